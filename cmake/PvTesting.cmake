@@ -1,0 +1,25 @@
+# pv_add_gtest(<name> SOURCES <files...> [LIBS <targets...>] [LABELS <label>])
+#
+# Builds one GoogleTest executable linked to the engine areas named in LIBS
+# (pv_runtime, pv_render, ...; ParlandorEngineStatic for all of them) and
+# registers its tests with CTest one by one, as <name>.<suite>.<test>.
+# One label: "unit" by default; tests that start threads are labelled
+# "threads", and those are the ones the ThreadSanitizer tree runs.
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+function(pv_add_gtest name)
+  cmake_parse_arguments(ARG "" "LABELS" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${PV_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  set(label unit)
+  if(ARG_LABELS)
+    set(label ${ARG_LABELS})
+  endif()
+  gtest_discover_tests(${name}
+    TEST_PREFIX "${name}."
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES LABELS ${label} TIMEOUT 600)
+endfunction()

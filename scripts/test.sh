@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Installs what the build needs, then builds and runs every test twice:
+# once in an optimised build with assertions, once under AddressSanitizer
+# and UndefinedBehaviorSanitizer, and the threaded tests once more under
+# ThreadSanitizer. Any failure or sanitizer finding fails the run.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+"$root/scripts/deps.sh"
+jobs="$(nproc)"
+status=0
+
+run_tree() {
+  local name="$1"; shift
+  local build="$root/build/$name"
+  local ctest_args=()
+  if [ "${1:-}" = "--label" ]; then ctest_args=(-L "$2"); shift 2; fi
+  echo "== $name: configure and build"
+  cmake -S "$root" -B "$build" -G Ninja "$@" >/dev/null
+  cmake --build "$build" -j "$jobs"
+  echo "== $name: tests"
+  local log="$build/ctest.log"
+  local rc=0
+  (cd "$build" && ctest --output-on-failure -j "$jobs" "${ctest_args[@]}") >"$log" 2>&1 || rc=$?
+  cat "$log"
+  [ "$rc" -eq 0 ] || status=1
+  # "NN% tests passed, F tests failed out of T"
+  local line
+  line="$(grep -E 'tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1 || true)"
+  if [ -n "$line" ]; then
+    local failed total
+    failed="$(sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\1/' <<<"$line")"
+    total="$(sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\2/' <<<"$line")"
+    all_failed=$((all_failed + failed))
+    all_passed=$((all_passed + total - failed))
+  fi
+}
+all_passed=0
+all_failed=0
+
+run_tree main -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  run_tree asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DPV_SANITIZE=address
+TSAN_OPTIONS=halt_on_error=1 \
+  run_tree tsan --label threads -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DPV_SANITIZE=thread
+
+[ "$all_failed" -eq 0 ] || status=1
+echo "${all_passed} passed, ${all_failed} failed"
+exit $status
