@@ -222,3 +222,5 @@ void pvv_land_done() {
 }  // extern "C"
 
 void pvv_land_jump(pvv_landing* landing, int value) { throw pvv_land_jump_t{landing, value}; }
+
+uint32_t pvv::ref_of_frame(const void* frame) { return pvv_ref_checked(frame); }

@@ -64,9 +64,45 @@ int pvv_land_run(pvv_landing* landing, Body&& body) {
 
 namespace pvv {
 constexpr std::size_t kFrameBlock = 0x400000;  // 4 MiB
+constexpr int kRuleSucceeded = 0;
+constexpr int kRuleFailed = 94;
 // A rule keys its landing by the offset of its frame's landing slot.
 constexpr uint32_t kRuleLandingSlot = 92;
+uint32_t ref_of_frame(const void* frame);  // the frame's arena offset
 inline uint64_t rule_landing_key(uint32_t frame_offset) {
   return static_cast<uint64_t>(static_cast<int64_t>(static_cast<int32_t>(frame_offset + kRuleLandingSlot)));
 }
+}  // namespace pvv
+
+namespace pvv {
+
+// The frame and landing every translated rule runs in: takes a zeroed
+// frame of frame_size bytes from the thread's frame stack, places the
+// landing keyed by the frame's landing slot, runs body(frame) under it and
+// gives both back. body returns kRuleSucceeded or kRuleFailed; an error jump
+// to the landing makes the rule fail.
+//
+// A frame stack with no room left makes the rule fail without running: a
+// rule that did not run must not look to its caller as if it had succeeded.
+template <class Body>
+int run_in_rule_frame(std::size_t frame_size, Body&& body) {
+  const int mark = pvv_land_mark();
+  auto* frame = static_cast<unsigned char*>(pvv_frame_push(frame_size));
+  if (frame == nullptr) return kRuleFailed;
+  __builtin_memset(frame, 0, frame_size);
+  pvv_landing* landing = pvv_land_place(rule_landing_key(ref_of_frame(frame)));
+  int result = kRuleFailed;
+  try {
+    const int jumped = pvv_land_run(landing, [&] { result = std::forward<Body>(body)(frame); });
+    if (jumped != 0) result = kRuleFailed;
+  } catch (...) {
+    pvv_frame_pop(frame);
+    pvv_land_release(mark);
+    throw;
+  }
+  pvv_frame_pop(frame);
+  pvv_land_release(mark);
+  return result;
+}
+
 }  // namespace pvv

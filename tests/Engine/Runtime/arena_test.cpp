@@ -3,6 +3,7 @@
 //
 // CTest runs every test in a process of its own, so each test sees a fresh
 // arena and "the first allocation of the process" is well defined.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -203,6 +204,18 @@ TEST(ArenaDeathTest, DamagedHeaderIsReportedWithTheBlockInFront) {
       },
       "pvv: arena block at 0x[0-9a-f]+ has an impossible size \\(mark=50565641 size=24 used=1\\)\n"
       "pvv: the block in front is at 0x[0-9a-f]+, 32 bytes, free\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ArenaTrace, ReportsTheMappingWhenAsked) {
+  setenv("PVV_ARENA_TRACE", "", 1);
+  ::testing::internal::CaptureStderr();
+  pvv_arena_alloc(8);
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_THAT(err, ::testing::MatchesRegex("pvv: arena at 0x[0-9a-f]+, 268435456 bytes\n"));
 }
 
 }  // namespace

@@ -144,3 +144,62 @@ TEST(ThreadContext, StartsZeroExceptTheGlideDials) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RuleFrame, RunsTheBodyInAZeroedFrameUnderItsOwnLanding) {
+  uint64_t key_seen = 0;
+  const int ok = pvv::run_in_rule_frame(100, [&](unsigned char* frame) {
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(frame[i], 0) << i;
+    key_seen = pvv::rule_landing_key(pvv_ref_checked(frame));
+    EXPECT_EQ(pvv_land_planted(key_seen)->planted, 1u);
+    frame[0] = 1;
+    return pvv::kRuleSucceeded;
+  });
+  EXPECT_EQ(ok, 0);
+  EXPECT_EQ(pvv_frame_mark(), 0u);  // frame given back
+  EXPECT_EQ(pvv_land_mark(), 0);    // landing released
+  // The next rule's frame is zeroed again although the last one wrote it.
+  pvv::run_in_rule_frame(100, [](unsigned char* frame) {
+    EXPECT_EQ(frame[0], 0);
+    return 0;
+  });
+  pvv_frame_done();
+}
+
+TEST(RuleFrame, AnErrorJumpToItsLandingMakesTheRuleFail) {
+  const int r = pvv::run_in_rule_frame(32, [](unsigned char* frame) -> int {
+    pvv_land_jump(pvv_land_planted(pvv::rule_landing_key(pvv_ref_checked(frame))), 1);
+  });
+  EXPECT_EQ(r, pvv::kRuleFailed);
+  EXPECT_EQ(pvv_frame_mark(), 0u);
+  pvv_frame_done();
+}
+
+TEST(RuleFrame, AJumpToAnOuterLandingUnwindsTheInnerRuleCleanly) {
+  pvv_landing* outer = pvv_land_place(0x5550);
+  const int got = pvv_land_run(outer, [&] {
+    pvv::run_in_rule_frame(48, [&](unsigned char*) -> int {
+      return pvv::run_in_rule_frame(48, [&](unsigned char*) -> int { pvv_land_jump(outer, 7); });
+    });
+  });
+  EXPECT_EQ(got, 7);
+  EXPECT_EQ(pvv_frame_mark(), 0u);
+  EXPECT_EQ(pvv_land_mark(), 1);  // only the outer landing is left
+  pvv_frame_done();
+}
+
+TEST(RuleFrame, NoRoomForTheFrameFailsTheRuleWithoutRunningIt) {
+  void* all = pvv_frame_push(pvv::kFrameBlock);
+  ASSERT_NE(all, nullptr);
+  bool ran = false;
+  EXPECT_EQ(pvv::run_in_rule_frame(16, [&](unsigned char*) {
+              ran = true;
+              return 0;
+            }),
+            pvv::kRuleFailed);
+  EXPECT_FALSE(ran);
+  pvv_frame_done();
+}
+
+}  // namespace
