@@ -43,6 +43,27 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 TSAN_OPTIONS=halt_on_error=1 \
   run_tree tsan --label threads -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DPV_SANITIZE=thread
 
+# A short fuzzing run over Unicode admission (libFuzzer needs clang).
+fuzz_target() {
+  local target="$1" binary="$2" corpus="$3" seconds="$4"
+  local build="$root/build/fuzz"
+  echo "== fuzz: $target for ${seconds}s"
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPV_BUILD_FUZZ=ON >/dev/null
+  cmake --build "$build" -j "$jobs" --target "$target"
+  local work log="$build/$target.log"
+  work="$(mktemp -d)"
+  if "$build/$binary" -max_total_time="$seconds" "$work" "$root/$corpus" >"$log" 2>&1; then
+    tail -n 2 "$log"
+    all_passed=$((all_passed + 1))
+  else
+    tail -n 40 "$log"
+    all_failed=$((all_failed + 1))
+  fi
+  rm -rf "$work"
+}
+fuzz_target fuzz_admission tests/Engine/Text/fuzz/fuzz_admission tests/Engine/Text/fuzz/corpus 30
+
 [ "$all_failed" -eq 0 ] || status=1
 echo "${all_passed} passed, ${all_failed} failed"
 exit $status

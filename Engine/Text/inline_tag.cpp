@@ -1,0 +1,112 @@
+#include "Engine/Text/inline_tag.h"
+
+namespace {
+
+bool digit(char c) { return c >= '0' && c <= '9'; }
+
+// Reads the digits at pos up to max; false when there is no first digit or
+// the value goes above max.
+bool number(const char* text, std::size_t length, std::size_t& pos, uint32_t max, uint32_t& value) {
+  if (pos >= length || !digit(text[pos])) return false;
+  uint64_t v = 0;
+  while (pos < length && digit(text[pos])) {
+    if (v > max / 10) return false;
+    v = v * 10 + static_cast<uint64_t>(text[pos] - '0');
+    if (v > max) return false;
+    ++pos;
+  }
+  value = static_cast<uint32_t>(v);
+  return true;
+}
+
+bool read(const char* t, std::size_t n, int allow_vp, kavro_inline_tag& r) {
+  if (!t || n < 2 || t[0] != '`') return false;
+  std::size_t pos = 1;
+  uint32_t v = 0;
+  auto simple = [&](std::size_t letters, uint32_t type, uint32_t max) {
+    pos += letters;
+    if (!number(t, n, pos, max, v)) return false;
+    r = {type, pos, v};
+    return true;
+  };
+  auto starts = [&](const char* s) {
+    std::size_t i = 0;
+    for (; s[i]; ++i)
+      if (1 + i >= n || t[1 + i] != s[i]) return false;
+    return true;
+  };
+  char c = t[1];
+  if (c == '[') {
+    for (std::size_t i = 2; i < n; ++i) {
+      if (t[i] == ']') {
+        r = {1, i + 1, 0};
+        return true;
+      }
+      if (t[i] == '\0' || t[i] == '[' || t[i] == '`') return false;
+    }
+    return false;
+  }
+  if (digit(c)) {
+    if (n > 2 && digit(t[2])) {
+      if (c == '0' && t[2] == '0' && !(n > 3 && digit(t[3]))) {
+        r = {3, 3, 0};
+        return true;
+      }
+      return false;
+    }
+    r = {3, 2, static_cast<uint32_t>(c - '0')};
+    return true;
+  }
+  if (c == 'l') {
+    pos = 2;
+    uint32_t major = 0, minor = 0, third = 0;
+    if (!number(t, n, pos, 32767, major)) return false;
+    if (pos + 1 < n && t[pos] == '.' && digit(t[pos + 1])) {
+      ++pos;
+      if (!number(t, n, pos, 65535, minor)) return false;
+      if (pos + 1 < n && t[pos] == '.' && digit(t[pos + 1])) {
+        ++pos;
+        if (!number(t, n, pos, 65535, third)) return false;
+      }
+    }
+    r = {14, pos, (major << 16) | minor};
+    return true;
+  }
+  if (starts("ts")) return simple(2, 2, 2);
+  if (starts("da")) return simple(2, 15, 1);
+  if (starts("pp")) return simple(2, 16, 1);
+  if (c == 'p') return simple(1, 8, 60000);
+  if (c == 'v') {
+    if (n > 2 && t[2] >= '1' && t[2] <= '9') {
+      r = {13, 3, static_cast<uint32_t>(t[2] - '0')};
+      return true;
+    }
+    if (starts("vwpm")) return simple(4, 17, 6000) && v != 0;
+    if (starts("vbhz")) {
+      if (!simple(4, 4, 24000) || v == 0) return false;
+      r.value = 1000 + v;
+      return true;
+    }
+    if (starts("vb")) return simple(2, 4, 100);
+    if (starts("vs")) return simple(2, 5, 250);
+    if (starts("vv")) return simple(2, 6, 100);
+    if (starts("vf")) return simple(2, 7, 100);
+    if (starts("vg")) return simple(2, 9, 1);
+    if (starts("vh")) return simple(2, 10, 100);
+    if (starts("vr")) return simple(2, 11, 100);
+    if (starts("vy")) return simple(2, 12, 100);
+    if (allow_vp && starts("vp")) return simple(2, 8, 60000);
+  }
+  return false;
+}
+
+}  // namespace
+
+extern "C" kavro_inline_tag* kavro_inline_tag_read(kavro_inline_tag* record, const char* text, std::size_t length,
+                                                   int allow_vp) {
+  if (!record) return record;
+  kavro_inline_tag r{0, 0, 0};
+  if (!read(text, length, allow_vp, r)) r = {0, 0, 0};
+  *record = r;
+  return record;
+}

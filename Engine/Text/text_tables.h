@@ -1,0 +1,98 @@
+// The constant character tables of the text front ends, in the layouts the
+// lookups search: sorted rows, one string pool addressed by 32-bit offsets
+// (offset 0 is the empty string), and the localized names front-coded in
+// blocks of 16. They are read once, on first use, from the data files
+// compiled into the library, and never released.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace pv::text {
+
+struct DataFiles {
+  std::string_view names, local_names, cldr, multi_names, emoji_keys, emoji_presentation,
+      compositions, compat, latin, latin_letters, greek, greek_native, greek_labels, mark_names,
+      native_flags, readings;
+};
+DataFiles embedded_data_files();
+
+constexpr int kLocalLanguages = 10;  // German, then the nine locale languages
+constexpr int kLocales = 9;
+constexpr int kDialects = 13;
+constexpr int kLocalBlock = 16;
+
+struct NameRow { uint32_t cp, english, german; };
+struct CldrRow { uint32_t key, german, english; };
+struct MultiRow { uint32_t key; uint32_t name[kLocales]; };
+struct CompositionRow { uint32_t first, second, composite; };
+struct CompatRow { uint32_t cp, text; };
+struct LatinRow { uint32_t cp, base, german, english; };
+struct RangeRow { uint32_t first, last; };
+struct GreekLabelRow { uint32_t key, german; uint32_t locale[kLocales]; };
+
+// One precomposed Latin letter: its ASCII base, the code point whose own
+// reading starts its reading, the marks read after that, and all its marks.
+struct LatinLetterRow {
+  uint32_t cp;
+  uint32_t base;
+  uint32_t reading_base;
+  uint32_t reading_mark[3];
+  uint32_t mark[3];
+};
+struct ReadingRow { uint32_t cp, german, english; };
+struct FlagRow { uint32_t cp; uint16_t flags; };
+struct MarkNameRow { uint32_t mark; uint32_t name[kDialects]; };
+
+struct Tables {
+  std::vector<char> strings;  // the pool
+  std::vector<NameRow> names;
+  std::vector<uint32_t> local_codepoints;  // the code points of `names`, in order
+  std::vector<uint32_t> local_blocks;      // per language, one offset per block
+  std::vector<char> local_text;
+  std::size_t blocks_per_language = 0;
+  std::vector<CldrRow> cldr;
+  std::vector<MultiRow> multi;
+  std::vector<uint32_t> emoji_keys;  // key offsets, byte order
+  std::vector<RangeRow> emoji_presentation;
+  std::vector<CompositionRow> compositions;
+  std::vector<CompatRow> compat;
+  std::vector<LatinRow> latin;
+  std::vector<LatinLetterRow> latin_letters;
+  std::vector<uint32_t> greek;
+  std::vector<uint32_t> greek_native;
+  std::vector<GreekLabelRow> greek_labels;
+  std::vector<MarkNameRow> mark_names;
+  std::vector<FlagRow> native_flags;
+  std::vector<ReadingRow> native_readings;
+  std::vector<ReadingRow> letter_readings;
+  std::vector<ReadingRow> mark_readings;
+
+  const char* str(uint32_t offset) const { return strings.data() + offset; }
+};
+
+// The process's tables, built on the first call (thread-safe).
+const Tables& tables();
+
+// Builds tables from the given files; tables() uses the embedded ones.
+void build_tables(const DataFiles& files, Tables& out);
+
+// Sorted-table searches: the first row whose key is not less than the
+// search key, accepted only on equality.
+template <typename Row>
+const Row* find_cp(const std::vector<Row>& rows, uint32_t cp) {
+  std::size_t lo = 0, hi = rows.size();
+  while (lo < hi) {
+    std::size_t mid = lo + (hi - lo) / 2;
+    if (rows[mid].cp < cp) lo = mid + 1; else hi = mid;
+  }
+  return lo < rows.size() && rows[lo].cp == cp ? &rows[lo] : nullptr;
+}
+bool contains_cp(const std::vector<uint32_t>& sorted, uint32_t cp);
+
+// Byte-wise comparison of a pooled, NUL-terminated key with a text.
+int compare_key(const char* key, std::string_view text);
+
+}  // namespace pv::text

@@ -1,0 +1,568 @@
+#include "Engine/Text/unicode_admission.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "Engine/Text/character_readings.h"
+#include "Engine/Text/cp1252.h"
+#include "Engine/Text/text_output.h"
+#include "Engine/Text/text_tables.h"
+#include "Engine/Text/unicode_names.h"
+
+namespace pv::text {
+
+namespace {
+
+constexpr std::size_t kLookahead = 155;
+constexpr std::string_view kRunOpen = " `ts2 ";
+constexpr std::string_view kRunClose = " `ts0 ";
+
+// Decodes one strict UTF-8 character at pos: its length, or 0 when the bytes
+// there are not a valid character (or there are none).
+std::size_t decode(const char* text, std::size_t length, std::size_t pos, uint32_t& cp) {
+  if (pos >= length) return 0;
+  auto b0 = static_cast<unsigned char>(text[pos]);
+  std::size_t n;
+  uint32_t v;
+  if (b0 < 0x80) { cp = b0; return 1; }
+  if (b0 >= 0xC2 && b0 <= 0xDF) { n = 2; v = b0 & 0x1Fu; }
+  else if (b0 >= 0xE0 && b0 <= 0xEF) { n = 3; v = b0 & 0x0Fu; }
+  else if (b0 >= 0xF0 && b0 <= 0xF4) { n = 4; v = b0 & 0x07u; }
+  else return 0;
+  if (length - pos < n) return 0;
+  for (std::size_t i = 1; i < n; ++i) {
+    auto b = static_cast<unsigned char>(text[pos + i]);
+    if ((b & 0xC0) != 0x80) return 0;
+    v = (v << 6) | (b & 0x3Fu);
+  }
+  if ((n == 3 && v < 0x800) || (n == 4 && (v < 0x10000 || v > 0x10FFFF)) || (v >= 0xD800 && v <= 0xDFFF)) return 0;
+  cp = v;
+  return n;
+}
+
+std::string utf8(uint32_t cp) {
+  TextOutput o;
+  o.scalar(cp);
+  return std::string(o.view());
+}
+
+bool admission_space(uint32_t cp) {
+  return cp == 0x09 || cp == 0x0A || cp == 0x0D || cp == 0x20 || cp == 0xA0 || cp == 0x1680 ||
+         (cp >= 0x2000 && cp <= 0x200A) || cp == 0x2028 || cp == 0x2029 || cp == 0x202F || cp == 0x205F ||
+         cp == 0x3000;
+}
+
+// Controls and separators that ordinary text turns into one space.
+bool blank_in_text(uint32_t cp) {
+  return (cp < 0x20 && cp != 0x09 && cp != 0x0A && cp != 0x0D) || (cp >= 0x7F && cp <= 0x9F) || cp == 0x1680 ||
+         (cp >= 0x2000 && cp <= 0x200A) || cp == 0x2028 || cp == 0x2029 || cp == 0x202F || cp == 0x205F ||
+         cp == 0x3000;
+}
+
+bool dropped_format(uint32_t cp) {
+  return cp == 0xFE0E || cp == 0xFE0F || cp == 0xFEFF || (cp >= 0x200B && cp <= 0x200D) || cp == 0x2060;
+}
+
+bool keycap_base(uint32_t cp) { return cp == '#' || cp == '*' || (cp >= '0' && cp <= '9'); }
+
+class Admission {
+ public:
+  Admission(const char* text, std::size_t length, const unsigned char* marks, int mode, int32_t dialect,
+            int annotations)
+      : text_(text), length_(length), marks_(marks), mode_(mode), dialect_(dialect), annotations_(annotations),
+        locale_(dialect == 0 ? 255 : locale_index(dialect)) {}
+
+  int run(uint64_t* map) {
+    std::size_t pos = 0;
+    while (pos < length_) {
+      std::size_t before = out_.length();
+      std::size_t end = 0;
+      int rc = unit(pos, end);
+      if (rc != 0) return rc;
+      map[pos] = before;
+      for (std::size_t i = pos + 1; i <= end; ++i) map[i] = out_.length();
+      pos = end;
+    }
+    if (spelled_open_ && !out_.add(kRunClose)) return -2;
+    if (!out_.reserve(out_.length())) return -2;
+    map[length_] = out_.length();
+    return 0;
+  }
+
+  TextOutput& output() { return out_; }
+
+ private:
+  unsigned char mark_at(std::size_t pos) const { return marks_ ? marks_[pos] : 0; }
+  bool same_mark(std::size_t pos, unsigned char m) const { return pos < length_ && mark_at(pos) == m; }
+
+  // The character at pos if it has mark m and is valid; its length or 0.
+  std::size_t next(std::size_t pos, unsigned char m, uint32_t& cp) const {
+    if (!same_mark(pos, m)) return 0;
+    return decode(text_, length_, pos, cp);
+  }
+
+  bool close_run() {
+    if (!spelled_open_) return true;
+    spelled_open_ = false;
+    return out_.add(kRunClose);
+  }
+  bool open_run() {
+    if (spelled_open_) return true;
+    spelled_open_ = true;
+    return out_.add(kRunOpen);
+  }
+
+  // A name that interrupts spelling: close the run (and any spelling the
+  // input asked for), speak the name, restore the input's own spell value.
+  bool say_wrapped(std::string_view name) {
+    if (spell_ != 0 || spelled_open_) {
+      spelled_open_ = false;
+      if (!out_.add(kRunClose)) return false;
+    }
+    if (!out_.say(name)) return false;
+    if (spell_ == 1) return out_.add(" `ts1 ");
+    if (spell_ == 2) return out_.add(" `ts2 ");
+    return true;
+  }
+
+  void track_inline_tag(std::size_t pos) {
+    if (pos + 1 >= length_ || text_[pos + 1] == '[') return;
+    std::size_t slashes = 0;
+    while (slashes < pos && text_[pos - 1 - slashes] == '\\') ++slashes;
+    if (slashes % 2 != 0) return;
+    if (length_ - pos < 4 || text_[pos + 1] != 't' || text_[pos + 2] != 's') return;
+    std::size_t i = pos + 3;
+    unsigned value = 0;
+    std::size_t digits = 0;
+    while (i < length_ && text_[i] >= '0' && text_[i] <= '9') {
+      if (value < 1000) value = value * 10 + static_cast<unsigned>(text_[i] - '0');
+      ++i;
+      ++digits;
+    }
+    if (digits > 0 && value <= 2) spell_ = static_cast<int>(value);
+  }
+
+  bool digit_before(std::size_t pos) const {
+    std::size_t p = pos;
+    while (p > 0) {
+      std::size_t start = p - 1;
+      while (start > 0 && (static_cast<unsigned char>(text_[start]) & 0xC0) == 0x80) --start;
+      uint32_t cp = 0;
+      if (decode(text_, length_, start, cp) == 0) return false;
+      if (!admission_space(cp)) return cp >= '0' && cp <= '9';
+      p = start;
+    }
+    return false;
+  }
+
+  bool digit_after(std::size_t pos) const {
+    uint32_t cp = 0;
+    std::size_t n;
+    while ((n = decode(text_, length_, pos, cp)) != 0 && admission_space(cp)) pos += n;
+    if (n == 0) return false;
+    if (cp >= '0' && cp <= '9') return true;
+    if ((cp == '-' || cp == '+') && pos + 1 < length_) return text_[pos + 1] >= '0' && text_[pos + 1] <= '9';
+    return false;
+  }
+
+  // Emoji and symbol sequences, longest named one first. Returns 1 when a
+  // name was spoken (end set), 0 when not, -2 for memory.
+  int emoji(uint32_t cp, std::size_t end, unsigned char m, std::size_t& consumed) {
+    std::string key = utf8(cp);
+    bool presentation = emoji_presentation(cp);
+    int chars = 1;
+    const char* best = nullptr;
+    std::size_t best_end = end;
+    std::size_t scan = end;
+    auto try_name = [&]() {
+      if (!emoji_key_exact(key)) return;
+      if (!(m != 0 || presentation || chars > 1)) return;
+      uint32_t after = 0;
+      if (m == 0 && next(scan, m, after) != 0 && after == 0xFE0E) return;
+      const char* n = dialect_ == 0 ? cldr_name(key, mode_ == 1) : language_label(key, locale_);
+      if (n) {
+        best = n;
+        best_end = scan;
+      }
+    };
+    if (emoji_key_prefix(key)) {
+      try_name();
+      for (;;) {
+        uint32_t c = 0;
+        std::size_t n = next(scan, m, c);
+        if (n == 0 || c == 0xFE0E) break;
+        if (c == 0xFE0F) {
+          presentation = true;
+          scan += n;
+          try_name();
+          continue;
+        }
+        if (key.size() + n > kLookahead) break;
+        key.append(text_ + scan, n);
+        scan += n;
+        ++chars;
+        if (!emoji_key_prefix(key)) break;
+        try_name();
+      }
+    }
+    if (!best) return 0;
+    if (!say_wrapped(best)) return -2;
+    consumed = best_end;
+    return 1;
+  }
+
+  // The longest collection from the character on that has a name, tried at
+  // every extension up to the lookahead bound. label_end is the end of the
+  // named collection, chars its length in characters.
+  template <typename Lookup>
+  const char* longest_named(uint32_t cp, std::size_t end, unsigned char m, Lookup lookup, std::size_t& label_end,
+                            int& label_chars, bool nul_is_empty) {
+    std::string key = utf8(cp);
+    const char* best = nullptr;
+    label_end = end;
+    label_chars = 0;
+    if (nul_is_empty && cp == 0) {
+      best = lookup(std::string_view());
+      label_chars = best ? 1 : 0;
+      return best;
+    }
+    if (const char* n = lookup(key)) {
+      best = n;
+      label_chars = 1;
+    }
+    std::size_t scan = end;
+    int chars = 1;
+    for (;;) {
+      uint32_t c = 0;
+      std::size_t n = next(scan, m, c);
+      if (n == 0) break;
+      if (c == 0xFE0F) {
+        scan += n;
+        continue;
+      }
+      if (key.size() + n > kLookahead) break;
+      key.append(text_ + scan, n);
+      scan += n;
+      ++chars;
+      if (const char* name = lookup(key)) {
+        best = name;
+        label_end = scan;
+        label_chars = chars;
+      }
+    }
+    return best;
+  }
+
+  // The end of a keycap starting at pos ("#", "*" or a digit, an optional
+  // U+FE0F, U+20E3), or 0.
+  std::size_t keycap_end(uint32_t cp, std::size_t end, unsigned char m) const {
+    if (!keycap_base(cp)) return 0;
+    uint32_t c = 0;
+    std::size_t n = next(end, m, c);
+    if (n != 0 && c == 0xFE0F) {
+      end += n;
+      n = next(end, m, c);
+    }
+    return n != 0 && c == 0x20E3 ? end + n : 0;
+  }
+
+  bool write_reading(const character_reading& r) {
+    if (r.text) return out_.say(r.text);
+    for (int i = 0; i < r.count; ++i) {
+      const char* piece = r.pieces[i];
+      const char* close = std::strchr(piece, ']');
+      std::size_t n = close ? static_cast<std::size_t>(close - piece) : std::strlen(piece);
+      if (!out_.add(i == 0 ? " `[" : " `2 `[") || !out_.add(std::string_view(piece, n)) || !out_.add("] "))
+        return false;
+    }
+    return true;
+  }
+
+  // A single character of a US English or German voice.
+  bool one(uint32_t cp, unsigned char m) {
+    if (cp == 0x1E9E) cp = 0xDF;
+    const Tables& t = tables();
+    const LatinRow* latin = find_cp(t.latin, cp);
+    const bool english = mode_ == 1;
+    if (m != 0) {
+      character_reading r{};
+      if (kavro_character_read_native(cp, english ? 1 : 0, &r) == 1) {
+        if (!r.text) return write_reading(r);
+        if (*r.text || r.count > 0) return out_.say(r.text);
+      }
+      if (latin && english && latin->english != 0) return out_.say(t.str(latin->english));
+      bool alnum = (cp >= '0' && cp <= '9') || (cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z');
+      if (alnum || (latin && (in_cp1252(cp) || find_cp(t.latin_letters, cp)))) {
+        return out_.add(" ") && out_.scalar(cp) && out_.add(" ");
+      }
+      switch (cp) {
+        case 0x00: return out_.say(english ? "null character" : "Nullzeichen");
+        case 0x09: return out_.say(english ? "tab" : "Tabulator");
+        case 0x0A: return out_.say(english ? "line feed" : "Zeilenvorschub");
+        case 0x0D: return out_.say(english ? "carriage return" : "Wagenrücklauf");
+        case 0x20: return out_.say(english ? "space" : "Leerzeichen");
+        default: break;
+      }
+      char buffer[kNameBuffer];
+      if (const char* n = name(cp, buffer, english ? 1 : 0)) return out_.say(n);
+      return language_unknown(out_, cp, 255) == 0;
+    }
+    if (blank_in_text(cp)) return out_.add(" ");
+    if (cp == 0x2010 || cp == 0x2011 || cp == 0x2212) return out_.add("-");
+    if (latin) {
+      if (in_cp1252(cp) || find_cp(t.latin_letters, cp)) return out_.scalar(cp);
+      return out_.add(t.str(latin->base));
+    }
+    if (cp == '`' && !annotations_) {
+      character_reading r{};
+      if (kavro_character_read_native(cp, english ? 1 : 0, &r) == 1 && r.text && *r.text) return out_.say(r.text);
+      return out_.add(" ");
+    }
+    if (english && (cp == 0x2018 || cp == 0x2019)) return out_.add("'");
+    if (english && (cp == 0x201C || cp == 0x201D)) return out_.add("\"");
+    if (in_cp1252(cp)) return out_.scalar(cp);
+    if (dropped_format(cp)) return true;
+    if (const CompatRow* c = find_cp(t.compat, cp)) return out_.add(t.str(c->text));
+    return out_.add(" ");
+  }
+
+  int english_or_german(uint32_t cp, std::size_t end, unsigned char m, std::size_t& consumed) {
+    const bool english = mode_ == 1;
+    if (m != 0) {
+      std::size_t label_end;
+      int chars;
+      const char* n = longest_named(cp, end, m, [&](std::string_view k) { return cldr_name(k, english); }, label_end,
+                                    chars, false);
+      if (n && chars > 1) {
+        if (!close_run() || !out_.say(n)) return -2;
+        consumed = label_end;
+        return 0;
+      }
+      if (!english && cp != '_' && cp != '`' && kavro_character_native_available(cp, 0)) {
+        if (!open_run() || !out_.scalar(cp)) return -2;
+        return 0;
+      }
+      if (!close_run()) return -2;
+      const char* own = cldr_name(utf8(cp), english);
+      if (own && !kavro_character_native_available(cp, english ? 1 : 0)) return out_.say(own) ? 0 : -2;
+      return one(cp, m) ? 0 : -2;
+    }
+    if (!close_run()) return -2;
+    if (std::size_t k = keycap_end(cp, end, m)) {
+      consumed = k;
+      return out_.add(" ") ? 0 : -2;
+    }
+    return one(cp, m) ? 0 : -2;
+  }
+
+  int other_language(uint32_t cp, std::size_t end, unsigned char m, std::size_t& consumed) {
+    const Tables& t = tables();
+    const bool owned = language_owns(cp, dialect_);
+    if (m != 0) {
+      const char* label = nullptr;
+      std::size_t label_end = end;
+      int label_chars = 0;
+      if (cp < 0x21 || !in_cp1252(cp) || keycap_base(cp)) {
+        label = longest_named(cp, end, m, [&](std::string_view k) { return language_label(k, locale_); }, label_end,
+                              label_chars, true);
+      }
+      const bool native = kavro_character_native_available_language(cp, dialect_);
+      if (in_cp1252(cp) && !native && !label) {
+        label = language_label(utf8(cp), locale_);
+        label_end = end;
+        label_chars = label ? 1 : 0;
+      }
+      extension_reading ext{};
+      bool have_ext = false;
+      if (!native) {
+        int rc = kavro_character_extension_read(cp, dialect_, &ext);
+        if (rc < 0) return -2;
+        have_ext = rc == 1;
+      }
+      const bool longer = label && label_chars > 1;
+      if (cp == '`' || cp == '\\') {
+        if (!close_run()) return -2;
+        const char* n = locale_ == 255 ? (cp == '`' ? "backquote" : "backslash") : language_label(utf8(cp), locale_);
+        if (n) return out_.say(n) ? 0 : -2;
+        return language_unknown(out_, cp, locale_) == 0 ? 0 : -2;
+      }
+      const bool printable = cp >= 0x21 && !(cp >= 0x7F && cp <= 0x9F);
+      if (printable && ((in_cp1252(cp) && native) || owned) && !have_ext && !longer) {
+        if (!open_run() || !out_.scalar(cp)) return -2;
+        return 0;
+      }
+      if (!close_run()) return -2;
+      if (label && !(have_ext && !longer)) {
+        if (!out_.say(label)) return -2;
+        consumed = label_end;
+        return 0;
+      }
+      if (have_ext) return reading(out_, ext) == 0 ? 0 : -2;
+      char buffer[kNameBuffer];
+      if (const char* n = language_name(cp, locale_, buffer)) return out_.say(n) ? 0 : -2;
+      return language_unknown(out_, cp, locale_) == 0 ? 0 : -2;
+    }
+    if (!close_run()) return -2;
+    if (std::size_t k = keycap_end(cp, end, m)) {
+      consumed = k;
+      return out_.add(" ") ? 0 : -2;
+    }
+    bool ok;
+    if (blank_in_text(cp)) ok = out_.add(" ");
+    else if (cp == 0x2010 || cp == 0x2011 || cp == 0x2212) ok = out_.add("-");
+    else if (dropped_format(cp)) ok = true;
+    else if (cp == '`' && !annotations_) ok = out_.add(" ` ");
+    else if (in_cp1252(cp) || owned || (mode_ == 3 && !(cp >= 0x1F000 && cp <= 0x1FAFF))) ok = out_.scalar(cp);
+    else if (const LatinRow* l = find_cp(t.latin, cp)) ok = out_.add(t.str(l->base));
+    else if (const CompatRow* c = find_cp(t.compat, cp)) ok = out_.add(t.str(c->text));
+    else if (const char* n = cp >= 0x370 && cp <= 0x3FF ? language_label(utf8(cp), locale_) : nullptr) ok = out_.say(n);
+    else ok = out_.add(" ");
+    return ok ? 0 : -2;
+  }
+
+  // One unit of input at pos: sets end to the end of what it consumed.
+  int unit(std::size_t pos, std::size_t& end) {
+    uint32_t cp = 0;
+    std::size_t n = decode(text_, length_, pos, cp);
+    if (n == 0) return -1;
+    const unsigned char m = mark_at(pos);
+    end = pos + n;
+
+    if (annotations_ && m == 0 && cp == '`') track_inline_tag(pos);
+
+    // Canonical composition with the following characters of the same run.
+    for (;;) {
+      if (!same_mark(end, m)) break;
+      uint32_t c = 0;
+      std::size_t k = decode(text_, length_, end, c);
+      if (k == 0) return -1;
+      uint32_t composite = 0;
+      if (cp >= 0x1100 && cp <= 0x1112 && c >= 0x1161 && c <= 0x1175) {
+        composite = 0xAC00 + (cp - 0x1100) * 588 + (c - 0x1161) * 28;
+      } else if (cp >= 0xAC00 && cp <= 0xD7A3 && (cp - 0xAC00) % 28 == 0 && c >= 0x11A8 && c <= 0x11C2) {
+        composite = cp + (c - 0x11A7);
+      } else {
+        const auto& rows = tables().compositions;
+        auto it = std::lower_bound(rows.begin(), rows.end(), std::pair<uint32_t, uint32_t>(cp, c),
+                                   [](const CompositionRow& r, const std::pair<uint32_t, uint32_t>& key) {
+                                     return r.first != key.first ? r.first < key.first : r.second < key.second;
+                                   });
+        if (it != rows.end() && it->first == cp && it->second == c) composite = it->composite;
+      }
+      if (composite == 0) break;
+      cp = composite;
+      end += k;
+    }
+
+    if (mode_ == 1 && m == 0 && spell_ == 0 && (cp == 0x2013 || cp == 0x2014) && digit_before(pos) &&
+        digit_after(end)) {
+      if (!close_run()) return -2;
+      return out_.add("-") ? 0 : -2;
+    }
+
+    uint32_t following = 0;
+    bool sequence_start = cp == 0xA9 || cp == 0xAE || (cp >= 0x203C && cp <= 0x3299) ||
+                          (cp >= 0x1F000 && cp <= 0x1FAFF);
+    if (keycap_base(cp) && next(end, m, following) != 0 && (following == 0xFE0F || following == 0x20E3))
+      sequence_start = true;
+    if (sequence_start) {
+      std::size_t consumed = end;
+      int rc = emoji(cp, end, m, consumed);
+      if (rc < 0) return rc;
+      if (rc == 1) {
+        end = consumed;
+        return 0;
+      }
+    }
+
+    if ((cp == 0xB5 || cp >= 0x370) && !language_owns(cp, dialect_)) {
+      if (const char* label = greek_label(cp, locale_)) {
+        char buffer[kNameBuffer];
+        const char* spoken = label;
+        if (mode_ == 0) {
+          if (const char* german = name(cp, buffer, 0)) spoken = german;
+        }
+        return say_wrapped(spoken) ? 0 : -2;
+      }
+    }
+
+    std::size_t consumed = end;
+    int rc = dialect_ == 0 ? english_or_german(cp, end, m, consumed) : other_language(cp, end, m, consumed);
+    end = consumed;
+    return rc;
+  }
+
+  const char* text_;
+  std::size_t length_;
+  const unsigned char* marks_;
+  int mode_;
+  int32_t dialect_;
+  int annotations_;
+  int locale_;
+  TextOutput out_;
+  bool spelled_open_ = false;
+  int spell_ = 0;
+};
+
+}  // namespace
+
+}  // namespace pv::text
+
+using namespace pv::text;
+
+extern "C" int unicode_admit(const char* text, std::size_t length, const unsigned char* marks, int mode,
+                             int32_t dialect, int annotations, char** out_text, std::size_t* out_length,
+                             uint64_t** out_map) {
+  if (!text || !out_text || !out_length || !out_map || length >= 0x1fffffffffffffffULL) return -1;
+  if (mode < 0 || mode > 3) return -1;
+  auto* map = static_cast<uint64_t*>(std::malloc((length + 1) * sizeof(uint64_t)));
+  if (!map) return -2;
+  Admission admission(text, length, marks, mode, dialect, annotations);
+  int rc = admission.run(map);
+  if (rc != 0) {
+    std::free(map);
+    return rc;
+  }
+  std::size_t n = admission.output().length();
+  char* out = admission.output().release();
+  if (!out) {
+    std::free(map);
+    return -2;
+  }
+  *out_text = out;
+  *out_length = n;
+  *out_map = map;
+  return 0;
+}
+
+extern "C" int kavro_unicode_admit_language(const char* text, std::size_t length, const unsigned char* marks,
+                                            int32_t dialect, int annotations, char** out_text,
+                                            std::size_t* out_length, uint64_t** out_map) {
+  int mode;
+  if (dialect == kDialectUsEnglish) {
+    mode = 1;
+    dialect = 0;
+  } else if (dialect == kDialectGerman) {
+    mode = 0;
+    dialect = 0;
+  } else {
+    if (dialect_index(dialect) < 0) return -1;
+    int language = dialect >> 16;
+    mode = ((dialect & ~0x20000) == 0x80000 || language == 6 || language == 18) ? 3 : 2;
+  }
+  return unicode_admit(text, length, marks, mode, dialect, annotations, out_text, out_length, out_map);
+}
+
+extern "C" int kavro_utf8_next(const char* data, std::size_t length, std::size_t* offset, uint32_t* cp) {
+  if (!data || !offset || !cp || *offset > length) return -1;
+  if (*offset == length) return 0;
+  uint32_t c = 0;
+  std::size_t n = decode(data, length, *offset, c);
+  if (n == 0) return -1;
+  *offset += n;
+  *cp = c;
+  return 1;
+}

@@ -1,0 +1,28 @@
+// Unicode admission: what of a request's UTF-8 text the rules of a voice
+// receive. Characters pass as text, are replaced, dropped, or spoken by
+// name; character-mode runs are spelled. A forward map ties every input
+// offset to the output offset where the text made from it begins.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" {
+
+// Admission modes.
+enum { kavro_admit_german = 0, kavro_admit_us_english = 1, kavro_admit_other = 2, kavro_admit_other_utf8 = 3 };
+
+// Admits the text for the voice's dialect. 0 success (the text, its length
+// and the map are the caller's, to release with free()), -1 bad argument,
+// unknown dialect or invalid UTF-8, -2 out of memory.
+int kavro_unicode_admit_language(const char* text, std::size_t length, const unsigned char* marks, int32_t dialect,
+                                 int annotations, char** out_text, std::size_t* out_length, uint64_t** out_map);
+
+int unicode_admit(const char* text, std::size_t length, const unsigned char* marks, int mode, int32_t dialect,
+                  int annotations, char** out_text, std::size_t* out_length, uint64_t** out_map);
+
+// Strict UTF-8 decoder: 1 with the code point and the offset advanced, 0 at
+// the end, -1 for a null argument, an offset beyond the length or an
+// invalid sequence.
+int kavro_utf8_next(const char* data, std::size_t length, std::size_t* offset, uint32_t* cp);
+}

@@ -1,0 +1,130 @@
+#include "Engine/Text/character_readings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Engine/Text/unicode_names.h"
+
+using namespace pv::text;
+
+namespace {
+
+std::vector<std::string> pieces(const character_reading& r) {
+  std::vector<std::string> out;
+  for (int i = 0; i < r.count; ++i) {
+    std::string p = r.pieces[i];
+    out.push_back(p.substr(0, p.find(']')));
+  }
+  return out;
+}
+
+TEST(CharacterReadings, NativeReadingsOfUsEnglishAndGerman) {
+  character_reading r{};
+  ASSERT_EQ(kavro_character_read_native('A', 1, &r), 1);
+  EXPECT_STREQ(r.text, "`[.1e]");
+  ASSERT_EQ(kavro_character_read_native('A', 0, &r), 1);
+  EXPECT_STREQ(r.text, "`[.1a]");
+  ASSERT_EQ(kavro_character_read_native(0x20AC, 0, &r), 1);
+  EXPECT_STREQ(r.text, "`[.1'oj'.0ro]");
+  ASSERT_EQ(kavro_character_read_native(0x20AC, 1, &r), 1);
+  EXPECT_STREQ(r.text, "`[.1yur.0oz]");
+  ASSERT_EQ(kavro_character_read_native('!', 1, &r), 1);
+  EXPECT_STREQ(r.text, "`2 `[.2Ek.0sklx.1me.0SXn] `0 `[.1pOnt]");
+  EXPECT_EQ(pieces(r), (std::vector<std::string>{".2Ek.0sklx.1me.0SXn", ".1pOnt"}));
+  // German plus and plus-minus are fixed in the engine.
+  ASSERT_EQ(kavro_character_read_native('+', 0, &r), 1);
+  EXPECT_STREQ(r.text, "`[.1plUs]");
+  ASSERT_EQ(kavro_character_read_native(0xB1, 0, &r), 1);
+  EXPECT_STREQ(r.text, "`[.1plUs] `2 `[.1mi.0nUs]");
+  EXPECT_EQ(kavro_character_read_native('A', 2, &r), -1);
+  EXPECT_EQ(kavro_character_read_native('A', 1, nullptr), -1);
+}
+
+TEST(CharacterReadings, LetterAndMarksMakeTheReadingOfOtherLatinLetters) {
+  character_reading aring{}, acute{}, r{};
+  ASSERT_EQ(kavro_character_read(0x00C5, 1, &aring), 1);
+  ASSERT_EQ(kavro_character_read_native(0x0301, 1, &acute), 0);  // marks are no characters of their own
+  ASSERT_EQ(kavro_character_read(0x01FA, 1, &r), 1);
+  EXPECT_EQ(r.text, nullptr);
+  std::vector<std::string> expected = pieces(aring);
+  expected.push_back(".0x.1kyut");
+  EXPECT_EQ(pieces(r), expected);
+  // Ÿ has an empty reading in both languages.
+  ASSERT_EQ(kavro_character_read_native(0x0178, 1, &r), 1);
+  EXPECT_STREQ(r.text, "");
+  EXPECT_EQ(r.count, 0);
+  EXPECT_FALSE(kavro_character_native_available(0x0178, 0));
+  EXPECT_EQ(kavro_character_read(0x4E00, 1, &r), 0);
+}
+
+TEST(CharacterReadings, NativeFlagsPerDialect) {
+  // How many of the 202 readable characters each dialect lacks.
+  const int lacks[13] = {0, 0, 0, 0, 0, 70, 123, 123, 0, 82, 0, 125, 65};
+  std::vector<uint32_t> readable;
+  for (uint32_t c = 0x21; c <= 0x7E; ++c) readable.push_back(c);
+  for (uint32_t c = 0xA1; c <= 0xFE; ++c)
+    if (c != 0xAD) readable.push_back(c);
+  for (uint32_t c : {0x152, 0x153, 0x160, 0x161, 0x2DC, 0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2026,
+                     0x20AC, 0x2122})
+    readable.push_back(c);
+  ASSERT_EQ(readable.size(), 202u);
+  for (int d = 0; d < 13; ++d) {
+    int missing = 0;
+    for (uint32_t c : readable) missing += !kavro_character_native_available_language(c, multi_languages[d]);
+    EXPECT_EQ(missing, lacks[d]) << "dialect " << d;
+  }
+  EXPECT_TRUE(kavro_character_native_available_language('\'', 0x50000));   // Italian keeps the apostrophe
+  EXPECT_FALSE(kavro_character_native_available_language(0x20AC, 0x50000));
+  EXPECT_TRUE(kavro_character_native_available_language(0x02DC, 0x30000));  // French reads the tilde
+  EXPECT_TRUE(kavro_character_native_available_language('A', 0x10000));
+  EXPECT_FALSE(kavro_character_native_available_language(0x2022, 0x40000));  // no German bullet reading
+  EXPECT_FALSE(kavro_character_native_available_language('A', 0x123456));
+}
+
+TEST(CharacterReadings, ExtensionReadingsSpellTheBaseAndNameTheMarks) {
+  extension_reading r{};
+  // A with circumflex and acute in a Japanese voice.
+  ASSERT_EQ(kavro_character_extension_read(0x1EA4, 0x80000, &r), 1);
+  EXPECT_EQ(r.base, 'A');
+  ASSERT_EQ(r.count, 2);
+  EXPECT_STREQ(r.labels[0], accent_label(0x0302, 9));
+  EXPECT_STREQ(r.labels[1], accent_label(0x0301, 9));
+  // é in a Greek voice.
+  ASSERT_EQ(kavro_character_extension_read(0x00E9, 0x120000, &r), 1);
+  EXPECT_EQ(r.base, 'e');
+  ASSERT_EQ(r.count, 1);
+  EXPECT_STREQ(r.labels[0], "οξεία");
+  TextOutput out;
+  ASSERT_EQ(reading(out, r), 0);
+  EXPECT_EQ(out.view(), " `ts2 e `ts0  οξεία ");
+  // A spacing caron in French is a label of its own, with no base.
+  ASSERT_EQ(kavro_character_extension_read(0x02C7, 0x30000, &r), 1);
+  EXPECT_EQ(r.base, 0u);
+  EXPECT_EQ(r.count, 1);
+  // Native characters have none.
+  EXPECT_EQ(kavro_character_extension_read(0x00E9, 0x30000, &r), 0);
+  EXPECT_EQ(kavro_character_extension_read(0x00E9, 0x10000, &r), -1);
+  EXPECT_EQ(kavro_character_extension_read(0x00E9, 0x120000, nullptr), -1);
+}
+
+TEST(CharacterReadings, AccentLabelsMapSpacingAccents) {
+  EXPECT_STREQ(accent_label(0x00B4, 1), accent_label(0x0301, 1));
+  EXPECT_STREQ(accent_label(0x02DC, 3), accent_label(0x0303, 3));
+  EXPECT_STREQ(accent_label(0x0301, 10), "akuutti");
+  EXPECT_EQ(accent_label(0x0041, 1), nullptr);
+  EXPECT_EQ(accent_label(0x0301, 13), nullptr);
+}
+
+TEST(CharacterReadings, LatinBase) {
+  unsigned char b = 0;
+  EXPECT_EQ(kavro_character_latin_base(0x0101, &b), 1);
+  EXPECT_EQ(b, 'a');
+  EXPECT_EQ(kavro_character_latin_base(0x0142, &b), 1);
+  EXPECT_EQ(b, 'l');
+  EXPECT_EQ(kavro_character_latin_base(0x4E00, &b), 0);
+  EXPECT_EQ(kavro_character_latin_base(0x0101, nullptr), -1);
+}
+
+}  // namespace
