@@ -1,0 +1,75 @@
+// What the rest of the engine uses of the bridge beyond its exported
+// functions: the dialect and rate tables, the process-wide switches and
+// text preparation.
+//
+// Only pv_* names with C linkage leave the shared library, so everything
+// here has C++ linkage or lives in a namespace: these are the engine's own
+// and must not become part of the exported interface.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "pv_bridge.h"
+
+namespace pv_bridge {
+
+// The dialects the bridge serves, in the order of pv_lang_index (and of
+// the dictionary slots).
+inline constexpr int32_t kLangCount = 14;
+inline constexpr int32_t pv_lang_ids[kLangCount] = {
+    0x10000, 0x10001, 0x20000, 0x20001, 0x30000, 0x30001, 0x40000,
+    0x50000, 0x60000, 0x70000, 0x80000, 0x90000, 0xA0000, 0x120000};
+
+// Output rates by rate code (the command interface's parameter 5).
+inline constexpr int32_t kRateCount = 7;
+inline constexpr int32_t pv_rate_by_code[kRateCount] = {8000,  11025, 22050, 16000,
+                                                        32000, 44100, 48000};
+
+// Rate code 0..6 of a supported rate, -1 otherwise.
+int32_t rate_code(int32_t rate_hz);
+
+// The process-wide switches. Several threads set and read them at once
+// (the provider configures while its workers speak), so each is an atomic
+// word; every speak reads each one once.
+extern std::atomic<int32_t> pv_voice_tags_on;         // 1 = backquotes kept
+extern std::atomic<int32_t> pv_phrase_prediction_on;  // 1 = on
+// bits 0-4 bass + 12, bits 5-9 mid + 12, bits 10-14 treble + 12, bit 15 flag
+extern std::atomic<int32_t> pv_tone_word;
+extern std::atomic<int32_t> pv_pause_mode_on;  // 0..2
+extern std::atomic<int32_t> pv_prepass_off;    // 1 = US English prepass off
+
+inline constexpr int32_t kToneWordDefault = 0x318C;  // 0, 0, 0 dB; flag off
+
+// Dialects whose prepared text stays UTF-8; all others become
+// Windows-1252.
+bool keeps_utf8(int32_t dialect);
+
+// The US English prepass over a Windows-1252 text, in place; returns
+// whether it changed anything. It may throw std::bad_alloc, and then leaves
+// the text as it was.
+bool us_prepass(std::string& text);
+
+}  // namespace pv_bridge
+
+// The caller's UTF-8 text as a voice of the dialect hands it to the
+// command interface: a newly allocated, terminated text (free it with
+// free()), or null when memory runs out.
+char* pv_prepare_text(const char* text, int32_t dialect);
+
+extern "C" {
+
+// 1 for the dialect ids that have a rule program, else 0. The bridge
+// serves fourteen of them; the traditional-script Mandarin program is
+// reached through the command interface only.
+int32_t kavro61_language_supported(int32_t dialect);
+
+// Windows-1252 bytes to UTF-8. Results: 0; -1 for bad arguments, or a zero
+// or unassigned byte (its position in *bad when bad is given); -2 when the
+// destination is too small (*out_length is then the length needed).
+int32_t kavro_cp1252_decode(const unsigned char* source, std::size_t length, char* destination,
+                            std::size_t destination_size, std::size_t* out_length,
+                            std::size_t* bad);
+}

@@ -1,0 +1,222 @@
+// Text preparation: the caller's UTF-8 text as a voice hands it to the
+// command interface.
+//
+// Invisible format characters are dropped, the platform's logo character
+// is read as a word, the text becomes Windows-1252 for the single-byte
+// languages, backquotes lose their annotation meaning unless voice tags are
+// allowed, and US English text goes through the prepass.
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "pv_bridge_internal.h"
+
+namespace {
+
+using namespace pv_bridge;
+
+constexpr uint32_t kLogo = 0xF8FF;
+
+struct Char {
+  uint32_t cp;      // code point; a malformed byte reads as a space
+  std::size_t len;  // bytes taken from the text
+};
+
+// One character of UTF-8 text. A lead byte whose sequence is cut short by
+// the end, has a byte that is no continuation byte, or spells a code point
+// the short way (an overlong form) is one byte read as a space, so that a
+// broken byte never swallows the characters after it and never turns into
+// a zero byte or a hidden backquote.
+Char utf8_at(const unsigned char* s, std::size_t n, std::size_t i) {
+  const unsigned char b = s[i];
+  if (b < 0x80) return {b, 1};
+  std::size_t len;
+  uint32_t cp;
+  uint32_t min;
+  if (b >= 0xC0 && b <= 0xDF) {
+    len = 2, cp = b & 0x1F, min = 0x80;
+  } else if (b >= 0xE0 && b <= 0xEF) {
+    len = 3, cp = b & 0x0F, min = 0x800;
+  } else if (b >= 0xF0 && b <= 0xF7) {
+    len = 4, cp = b & 0x07, min = 0x10000;
+  } else {
+    return {' ', 1};
+  }
+  if (i + len > n) return {' ', 1};
+  for (std::size_t k = 1; k < len; ++k) {
+    const unsigned char c = s[i + k];
+    if ((c & 0xC0) != 0x80) return {' ', 1};
+    cp = cp << 6 | (c & 0x3F);
+  }
+  if (cp < min || cp > 0x10FFFF) return {' ', 1};
+  return {cp, len};
+}
+
+bool is_format_char(uint32_t cp) {
+  return cp == 0x00AD || cp == 0x034F || cp == 0x061C || cp == 0x180E ||
+         (cp >= 0x200B && cp <= 0x200F) || (cp >= 0x202A && cp <= 0x202E) ||
+         (cp >= 0x2060 && cp <= 0x2064) || (cp >= 0x2066 && cp <= 0x206F) || cp == 0xFEFF;
+}
+
+bool is_ascii_alnum(uint32_t cp) {
+  return (cp >= '0' && cp <= '9') || (cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z');
+}
+
+// A character that can belong to a word, for spacing the logo's word.
+bool wordish(uint32_t cp) {
+  if (is_ascii_alnum(cp)) return true;
+  if (cp < 0xC0) return false;
+  if (cp == 0x00D7 || cp == 0x00F7) return false;
+  if (cp >= 0x2000 && cp <= 0x2BFF) return false;
+  if (cp >= 0x3000 && cp <= 0x303F) return false;
+  return !is_format_char(cp);
+}
+
+// The Windows-1252 byte of a code point; characters it cannot hold become
+// a space, typographic quotes and dashes their plain forms.
+void put_cp1252(std::string& out, uint32_t cp) {
+  static constexpr struct {
+    uint16_t cp;
+    unsigned char byte;
+  } high[19] = {{0x20AC, 0x80}, {0x201A, 0x82}, {0x0192, 0x83}, {0x201E, 0x84}, {0x2020, 0x86},
+                {0x2021, 0x87}, {0x02C6, 0x88}, {0x2030, 0x89}, {0x0160, 0x8A}, {0x2039, 0x8B},
+                {0x0152, 0x8C}, {0x017D, 0x8E}, {0x02DC, 0x98}, {0x2122, 0x99}, {0x0161, 0x9A},
+                {0x203A, 0x9B}, {0x0153, 0x9C}, {0x017E, 0x9E}, {0x0178, 0x9F}};
+  if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
+    out += static_cast<char>(cp);
+    return;
+  }
+  switch (cp) {
+    case 0x201C:
+    case 0x201D:
+      out += '"';
+      return;
+    case 0x2018:
+    case 0x2019:
+      out += '\'';
+      return;
+    case 0x2013:
+    case 0x2014:
+      out += '-';
+      return;
+    case 0x2026:
+      out += "...";
+      return;
+    default:
+      break;
+  }
+  for (const auto& h : high) {
+    if (h.cp == cp) {
+      out += static_cast<char>(h.byte);
+      return;
+    }
+  }
+  out += ' ';
+}
+
+// The character pass into out.
+void character_pass(const char* text, int32_t dialect, std::string& out) {
+  const auto* s = reinterpret_cast<const unsigned char*>(text);
+  const std::size_t n = std::strlen(text);
+  const bool utf8 = keeps_utf8(dialect);
+
+  std::size_t logos = 0;
+  for (std::size_t i = 0; i < n;) {
+    const Char c = utf8_at(s, n, i);
+    logos += c.cp == kLogo;
+    i += c.len;
+  }
+  out.reserve(n + 6 * logos + 1);
+
+  bool have_prev = false;
+  uint32_t prev = 0;  // the previous kept character
+  for (std::size_t i = 0; i < n;) {
+    const Char c = utf8_at(s, n, i);
+    const std::size_t start = i;
+    i += c.len;
+    if (is_format_char(c.cp)) continue;
+    if (c.cp == kLogo) {
+      if (have_prev && (wordish(prev) || prev == kLogo)) out += ' ';
+      out += "Apple";
+      std::size_t j = i;
+      while (j < n) {
+        const Char next = utf8_at(s, n, j);
+        if (!is_format_char(next.cp)) {
+          if (next.cp != kLogo && wordish(next.cp)) out += ' ';
+          break;
+        }
+        j += next.len;
+      }
+    } else if (utf8) {
+      if (c.len == 1 && s[start] >= 0x80) {
+        out += ' ';  // a malformed byte
+      } else {
+        out.append(text + start, c.len);
+      }
+    } else {
+      put_cp1252(out, c.cp);
+    }
+    have_prev = true;
+    prev = c.cp;
+  }
+}
+
+}  // namespace
+
+char* pv_prepare_text(const char* text, int32_t dialect) {
+  if (text == nullptr) text = "";
+  // Each switch is read once, so one text sees one setting throughout.
+  const bool tags = pv_voice_tags_on.load() != 0;
+  const bool prepass = dialect == 0x10000 && pv_prepass_off.load() == 0;
+  std::string out;
+  try {
+    character_pass(text, dialect, out);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+  if (!tags) {
+    for (char& c : out) {
+      if (c == '`') c = ' ';
+    }
+  }
+  if (prepass) {
+    try {
+      us_prepass(out);
+    } catch (const std::bad_alloc&) {
+      // The prepass only improves how the text reads; without memory for
+      // it the text goes as it is.
+    }
+  }
+  char* result = static_cast<char*>(std::malloc(out.size() + 1));
+  if (result == nullptr) return nullptr;
+  std::memcpy(result, out.c_str(), out.size() + 1);
+  return result;
+}
+
+extern "C" {
+
+int32_t pv_text_fold_lang(const char* text, int32_t dialect, char* dst, int32_t size) {
+  if (dst == nullptr || size < 1) return -1;
+  dst[0] = 0;
+  if (text == nullptr) return 0;
+  char* prepared = pv_prepare_text(text, dialect);
+  if (prepared == nullptr) return -1;
+  const std::size_t length = std::strlen(prepared);
+  std::size_t n = length < static_cast<std::size_t>(size) - 1 ? length : size - 1;
+  // A cut inside a UTF-8 character would leave a broken sequence at the
+  // end; cut before that character instead.
+  if (keeps_utf8(dialect)) {
+    while (n > 0 && n < length && (static_cast<unsigned char>(prepared[n]) & 0xC0) == 0x80) --n;
+  }
+  std::memcpy(dst, prepared, n);
+  dst[n] = 0;
+  std::free(prepared);
+  return static_cast<int32_t>(n);
+}
+
+int32_t pv_text_fold(const char* text, char* dst, int32_t size) {
+  return pv_text_fold_lang(text, 0x10000, dst, size);
+}
+
+}  // extern "C"

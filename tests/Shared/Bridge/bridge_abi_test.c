@@ -1,0 +1,161 @@
+/* The bridge as a C caller sees it: this program includes only the public
+ * header, links only the shipped library, and checks the information, unit,
+ * switch and text functions through their exported names. It prints each
+ * failure and exits non-zero when there is any. */
+#include <math.h>
+#include <stdio.h>
+#include <string.h>
+
+#include "pv_bridge.h"
+
+static int failures = 0;
+
+#define CHECK(cond)                                                   \
+  do {                                                                \
+    if (!(cond)) {                                                    \
+      fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #cond); \
+      ++failures;                                                     \
+    }                                                                 \
+  } while (0)
+
+#define CHECK_INT(got, want)                                                      \
+  do {                                                                            \
+    long g_ = (long)(got), w_ = (long)(want);                                     \
+    if (g_ != w_) {                                                               \
+      fprintf(stderr, "%s:%d: %s is %ld, expected %ld\n", __FILE__, __LINE__, #got, g_, w_); \
+      ++failures;                                                                 \
+    }                                                                             \
+  } while (0)
+
+#define CHECK_STR(got, want)                                                             \
+  do {                                                                                   \
+    const char *g_ = (got), *w_ = (want);                                                \
+    if (g_ == NULL || strcmp(g_, w_) != 0) {                                             \
+      fprintf(stderr, "%s:%d: %s is \"%s\", expected \"%s\"\n", __FILE__, __LINE__, #got, \
+              g_ ? g_ : "(null)", w_);                                                   \
+      ++failures;                                                                        \
+    }                                                                                    \
+  } while (0)
+
+static void check_information(void) {
+  const char *banner = pv_engine_description();
+  const char *head = "Kavro C 1.4.1 SPK ";
+  const char *tail = " build Kavro-C@97683543";
+  size_t n;
+  CHECK_INT(pv_engine_present(), 1);
+  CHECK_STR(pv_engine_name(), "kavro");
+  CHECK(banner != NULL);
+  if (banner != NULL) {
+    n = strlen(banner);
+    CHECK(n < 148);
+    CHECK(strncmp(banner, head, strlen(head)) == 0);
+    CHECK(n > strlen(head) + strlen(tail) && strcmp(banner + n - strlen(tail), tail) == 0);
+    CHECK(pv_engine_description() == banner);
+  }
+  CHECK_INT(pv_lang_count(), 14);
+  CHECK_INT(pv_lang_index(0x10000), 0);
+  CHECK_INT(pv_lang_index(0x60000), 8);
+  CHECK_INT(pv_lang_index(0x120000), 13);
+  CHECK_INT(pv_lang_index(0x60001), -1);
+  CHECK_INT(pv_sample_rate_supported(11025), 1);
+  CHECK_INT(pv_sample_rate_supported(48000), 1);
+  CHECK_INT(pv_sample_rate_supported(12000), 0);
+  CHECK_INT(pv_sample_rate_native(22050), 1);
+  CHECK_INT(pv_sample_rate_native(0), 0);
+}
+
+static void check_units(void) {
+  pv_voice_params v = {1, 50, 90, 30, 0, 0, 50, 92};
+  pv_voice_params out;
+  pv_prosody p = {2.0, 8.0, 2.0, 0.5};
+  CHECK_INT(pv_speed_units(50, 2.0), 84);
+  CHECK_INT(pv_speed_units(200, 4.0), 250);
+  CHECK_INT(pv_speed_units(50, 0.0), 50);
+  CHECK(fabs(pv_effective_speed(NULL, 2.0) - exp(34 / 49.6)) < 1e-12);
+  CHECK(fabs(pv_pitch_hz(50) - 78) < 1e-9);
+  CHECK(fabs(pv_pitch_hz(52.5) - sqrt(78.0 * 89.0)) < 1e-9);
+  CHECK(fabs(pv_pitch_dial(78) - 50) < 1e-9);
+
+  memset(&out, 0x55, sizeof out);
+  pv_apply_prosody(&v, &p, &out);
+  CHECK_INT(out.gender, 1);
+  CHECK_INT(out.head_size, 50);
+  CHECK_INT(out.pitch_baseline, 95);
+  CHECK_INT(out.pitch_fluctuation, 60);
+  CHECK_INT(out.speed, 84);
+  CHECK_INT(out.volume, 46);
+  pv_apply_prosody(&v, NULL, &out);
+  CHECK(memcmp(&v, &out, sizeof v) == 0);
+}
+
+static void check_switches(void) {
+  int32_t bass = 99, mid = 99, treble = 99, flag = 99;
+  CHECK_INT(pv_voice_tags(), 0);
+  CHECK_INT(pv_phrase_prediction(), 1);
+  CHECK_INT(pv_pause_mode(), 0);
+  CHECK_INT(pv_tone_available(), 1);
+  CHECK_INT(pv_pause_mode_available(), 1);
+  pv_tone(&bass, &mid, &treble, &flag);
+  CHECK(bass == 0 && mid == 0 && treble == 0 && flag == 0);
+
+  pv_set_tone(-20, 4, 12, 3);
+  pv_tone(&bass, &mid, &treble, NULL);
+  pv_tone(NULL, NULL, NULL, &flag);
+  CHECK(bass == -12 && mid == 4 && treble == 12 && flag == 1);
+  pv_set_tone(0, 0, 0, 0);
+
+  pv_set_pause_mode(5);
+  CHECK_INT(pv_pause_mode(), 2);
+  pv_set_pause_mode(0);
+  pv_set_phrase_prediction(0);
+  CHECK_INT(pv_phrase_prediction(), 0);
+  pv_set_phrase_prediction(1);
+}
+
+static void check_text(void) {
+  char dst[64];
+  CHECK_INT(pv_text_fold("Mail jane@example.com.", dst, sizeof dst), 24);
+  CHECK_STR(dst, "Mail jane @ example.com.");
+  CHECK_INT(pv_text_fold("\xE2\x80\x8B", dst, sizeof dst), 0); /* U+200B only */
+  CHECK_STR(dst, "");
+  CHECK_INT(pv_text_fold(NULL, dst, sizeof dst), 0);
+  CHECK_INT(pv_text_fold("x", NULL, 8), -1);
+  CHECK_INT(pv_text_fold("x", dst, 0), -1);
+  CHECK_INT(pv_text_fold("abcdef", dst, 4), 3);
+  CHECK_STR(dst, "abc");
+
+  /* UK English: an accented letter, curly quotes, an em dash, an ellipsis
+     and a bullet become Windows-1252. */
+  CHECK_INT(pv_text_fold_lang("\xC3\xA9 \xE2\x80\x9Cx\xE2\x80\x9D \xE2\x80\x94\xE2\x80\xA6\xE2\x80\xA2",
+                              0x10001, dst, sizeof dst), 11);
+  CHECK_STR(dst, "\xE9 \"x\" -... ");
+
+  /* A phonetic block is read as text unless voice tags are on. */
+  CHECK_INT(pv_text_fold("`[h@]", dst, sizeof dst), 5);
+  CHECK_STR(dst, " [h@]");
+  pv_set_voice_tags(1);
+  CHECK_INT(pv_voice_tags(), 1);
+  pv_text_fold("`[h@] `ts2 mp3", dst, sizeof dst);
+  CHECK_STR(dst, "`[h@] `ts2 mp3");
+  pv_set_voice_tags(0);
+
+  pv_text_fold("mp3", dst, sizeof dst);
+  CHECK_STR(dst, "mp 3");
+  pv_set_text_prepass(0);
+  pv_text_fold("mp3", dst, sizeof dst);
+  CHECK_STR(dst, "mp3");
+  pv_set_text_prepass(1);
+}
+
+int main(void) {
+  check_information();
+  check_units();
+  check_switches();
+  check_text();
+  if (failures != 0) {
+    fprintf(stderr, "%d bridge check(s) failed\n", failures);
+    return 1;
+  }
+  printf("bridge: all checks passed\n");
+  return 0;
+}

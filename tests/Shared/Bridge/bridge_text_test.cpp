@@ -1,0 +1,340 @@
+// Text preparation: the character pass, backquotes, the US English prepass,
+// the exported fold functions and the Windows-1252 decoder.
+#include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "Shared/Bridge/pv_bridge_internal.h"
+#include "pv_bridge.h"
+
+namespace {
+
+constexpr int32_t kUS = 0x10000;
+constexpr int32_t kUK = 0x10001;
+constexpr int32_t kMandarin = 0x60000;
+constexpr int32_t kJapanese = 0x80000;
+constexpr int32_t kGreek = 0x120000;
+
+std::string prepare(const std::string& text, int32_t dialect) {
+  char* p = pv_prepare_text(text.c_str(), dialect);
+  EXPECT_NE(p, nullptr);
+  if (p == nullptr) return "<null>";
+  std::string s = p;
+  std::free(p);
+  return s;
+}
+
+// The switches are process-wide; every test starts and ends at the
+// defaults (voice tags off, prepass on).
+class BridgeText : public ::testing::Test {
+ protected:
+  void SetUp() override { reset(); }
+  void TearDown() override { reset(); }
+  static void reset() {
+    pv_set_voice_tags(0);
+    pv_set_text_prepass(1);
+  }
+};
+
+struct Case {
+  const char* in;
+  const char* out;
+};
+
+void expect_cases(const Case* cases, std::size_t n, int32_t dialect) {
+  for (std::size_t i = 0; i < n; ++i) {
+    EXPECT_EQ(prepare(cases[i].in, dialect), cases[i].out) << "input: \"" << cases[i].in << '"';
+  }
+}
+
+TEST_F(BridgeText, CharacterPassToWindows1252) {
+  const Case cases[] = {
+      {"\u200B\u200B\u200B", ""},
+      {"a\u00ADb\u034Fc\u061Cd\u180Ee\u200Ff\u202Ag\u2064h\u206Fi\uFEFFj", "abcdefghij"},
+      {"Caf\u00E9 \u201Cquoted\u201D \u2014 wait\u2026 \u2022 x",
+       "Caf\xE9 \"quoted\" - wait...   x"},
+      {"\u2018it\u2019s\u2019 \u2013", "'it's' -"},
+      {"\u20AC5 \u2122 \u0152\u0153 \u0178 \u017D", "\x80" "5 \x99 \x8C\x9C \x9F \x8E"},
+      {"\u00A0\u00FF", "\xA0\xFF"},
+      {"\u0080\u009F \u0100 \u4F60", "      "},
+  };
+  expect_cases(cases, std::size(cases), kUK);
+}
+
+TEST_F(BridgeText, UnicodeDialectsKeepUtf8) {
+  for (int32_t dialect : {kMandarin, kJapanese, 0xA0000, kGreek, 0x110000}) {
+    EXPECT_EQ(prepare("\u4F60\u597D\u2014\u2026 \u0391\u03B2\u200B!", dialect),
+              "\u4F60\u597D\u2014\u2026 \u0391\u03B2!")
+        << std::hex << dialect;
+  }
+}
+
+TEST_F(BridgeText, LogoIsReadAsAWord) {
+  const Case cases[] = {
+      {"I \uF8FF it", "I Apple it"},
+      {"x\uF8FFy", "x Apple y"},
+      {"\uF8FF\uF8FF", "Apple Apple"},
+      {"(\uF8FF).", "(Apple)."},
+      {"a\u200B\uF8FF\u200Bb", "a Apple b"},
+      {"\u00E9\uF8FF\u00D7", "\xE9 Apple\xD7"},
+  };
+  expect_cases(cases, std::size(cases), kUK);
+  EXPECT_EQ(prepare("\u3042\uF8FF\u3001\uF8FF", kJapanese), "\u3042 Apple\u3001Apple");
+}
+
+// A broken byte reads as a space and never takes the characters after it.
+TEST_F(BridgeText, MalformedUtf8) {
+  const Case cases[] = {
+      {"\xC3(x)", " (x)"},
+      {"\xFF" "a", " a"},
+      {"ab\xE2\x82", "ab  "},
+      {"\xC0\x80x", "  x"},       // an overlong zero
+      {"\xC1\xA0[x]", "  [x]"},   // an overlong backquote
+      {"\xED\xA0", "  "},
+  };
+  pv_set_voice_tags(1);  // so a backquote would survive if one were made
+  expect_cases(cases, std::size(cases), kUK);
+  expect_cases(cases, std::size(cases), kJapanese);
+}
+
+TEST_F(BridgeText, BackquotesNeedVoiceTags) {
+  EXPECT_EQ(prepare("say `[hx] now `p100", kUK), "say  [hx] now  p100");
+  EXPECT_EQ(prepare("`l2 \u4F60", kMandarin), " l2 \u4F60");
+  pv_set_voice_tags(1);
+  EXPECT_EQ(prepare("say `[hx] now `p100", kUK), "say `[hx] now `p100");
+}
+
+TEST_F(BridgeText, PrepassTable) {
+  const Case cases[] = {
+      // e-mail addresses
+      {"Mail jane@example.com.", "Mail jane @ example.com."},
+      {"to jane.d+x@mail-1.example.org),", "to jane.d+x @ mail-1.example.org),"},
+      {"@home a@b 1@example.com jane@example.c0m jane@.com jane@x.c",
+       "@home a@b 1@example.com jane@example.c0m jane@.com jane@x.c"},
+      {"(jane@example.com)", "(jane@example.com)"},
+      // punctuation standing apart
+      {"Hello , world", "Hello, world"},
+      {"Stop . Go", "Stop.. Go"},
+      {"Stop . ...", "Stop...."},
+      {"Why? , ok", "Why?  ok"},
+      {"Wait. ...", "Wait...."},
+      {"3 . x", "3. x"},
+      {", . hello", "hello"},
+      {"end ) .", "end) "},
+      {"see ( this )", "see (this)"},
+      {"see ( [ this", "see ( [this"},
+      {"word ( . x", "word,   x"},
+      {"word? ( . x", "word?   x"},
+      {"( . hi", "hi"},
+      {":) ok :(", ":) ok :("},
+      // units
+      {"5 ms", "5 ms"},
+      {"the ms", "the MS"},
+      {"the kg's", "the KG's"},
+      {"twenty ms", "twenty ms"},
+      {"two-hundred kg", "two-hundred kg"},
+      {"an hr", "an hr"},
+      {"a kg", "a KG"},
+      {"kg per day", "kg per day"},
+      {"(ms),", "(MS),"},
+      {"10-ms", "10-MS"},
+      {"1,5-kg", "1,5-KG"},
+      {"ms-kg", "MS-KG"},
+      {"5 ms-kg", "5 ms-KG"},
+      {"Ms", "Ms"},
+      // tho and informal words
+      {"tho", "though"},
+      {"tho,", "though,"},
+      {"Tho thou tho's", "Tho thou tho's"},
+      {"obv", "Obv"},
+      {"probs!", "Probs!"},
+      {"obvious", "obvious"},
+      // file-name extensions
+      {"notes.zip", "notes dot zip"},
+      {"my.app,", "my dot app,"},
+      {"notes.ZIP a.zip x.y.zip notes.zips", "notes.ZIP a.zip x.y.zip notes.zips"},
+      {"http://x.zip", "http://x.zip"},
+      // letters glued to digits, brackets and symbols
+      {"mp3 abc123", "mp 3 abc 123"},
+      {"Win32 Win32s kHz5 MP3 a1 Mr2", "Win32 Win32s kHz5 MP3 a1 Mr2"},
+      {"iPhone5 rock'n'roll2", "iPhone 5 rock'n'roll 2"},
+      {"word(s) box(es) a(b)", "word(s) box(es) a(b)"},
+      {"call(me) ab[1] ab{x}", "call (me) ab [1] ab {x}"},
+      {"rock&roll AT&T abc@5 abc# ab\\cd", "rock &roll AT&T abc @5 abc # ab \\cd"},
+      // a period before a final comma, commas and semicolons
+      {"end.,", "end!,"},
+      {"etc., U.S., A., Inc.,", "etc., U.S., A., Inc.,"},
+      {"a,b 1,000 a;b 1;2 a,1", "a, b 1,000 a; b 1; 2 a, 1"},
+      // whitespace is kept as it was
+      {"  mp3\t\tx \n", "  mp 3\t\tx \n"},
+  };
+  expect_cases(cases, std::size(cases), kUS);
+}
+
+TEST_F(BridgeText, PrepassTextModes) {
+  pv_set_voice_tags(1);
+  const Case cases[] = {
+      {"`ts2 mp3 abc123 , x", "`ts2 mp3 abc123 , x"},
+      {"mp3 `ts2 mp3", "mp 3 `ts2 mp3"},
+      {"`ts2 mp3 `ts0 mp3", "`ts2 mp3 `ts0 mp 3"},
+      {"`ts3`ts2 mp3", "`ts3`ts2 mp3"},
+      {"`ts1 mp3 a,b ( x )", "`ts1 mp3 a, b (x)"},
+      {"`ts3 ( x ) a,b mp3", "`ts3 ( x ) a, b mp3"},
+      {"`p1 , hi", "`p1 hi"},
+      {"say `[hx]. mp3", "say `[hx]. mp 3"},
+  };
+  expect_cases(cases, std::size(cases), kUS);
+}
+
+TEST_F(BridgeText, PrepassOnlyForUsEnglishAndWhenOn) {
+  EXPECT_EQ(prepare("mp3 , x", kUK), "mp3 , x");
+  pv_set_text_prepass(0);
+  EXPECT_EQ(prepare("mp3 , x", kUS), "mp3 , x");
+  pv_set_text_prepass(1);
+  EXPECT_EQ(prepare("mp3 , x", kUS), "mp 3, x");
+}
+
+TEST_F(BridgeText, PrepassWordListsAreSearchable) {
+  // Binary-searched lists must stay in byte order: check a few members at
+  // both ends of each through the rules that use them.
+  const Case cases[] = {
+      {"ADF.,", "ADF.,"}, {"yrs.,", "yrs.,"}, {"Int'l.,", "Int'l.,"}, {"Blvd5", "Blvd5"},
+      {"wks5", "wks5"},   {"the bps", "the BPS"}, {"the wks", "the WKS"},
+  };
+  expect_cases(cases, std::size(cases), kUS);
+}
+
+TEST_F(BridgeText, FoldArguments) {
+  char dst[16];
+  EXPECT_EQ(pv_text_fold("x", nullptr, 16), -1);
+  EXPECT_EQ(pv_text_fold("x", dst, 0), -1);
+  EXPECT_EQ(pv_text_fold("x", dst, -5), -1);
+  std::strcpy(dst, "stale");
+  EXPECT_EQ(pv_text_fold(nullptr, dst, 16), 0);
+  EXPECT_STREQ(dst, "");
+  EXPECT_EQ(pv_text_fold("mp3 , x", dst, 16), 7);
+  EXPECT_STREQ(dst, "mp 3, x");
+  EXPECT_EQ(pv_text_fold("mp3 , x", dst, 5), 4);
+  EXPECT_STREQ(dst, "mp 3");
+  EXPECT_EQ(pv_text_fold("abc", dst, 1), 0);
+  EXPECT_STREQ(dst, "");
+  EXPECT_EQ(pv_text_fold_lang("Caf\u00E9", kUK, dst, 16), 4);
+  EXPECT_STREQ(dst, "Caf\xE9");
+}
+
+TEST_F(BridgeText, FoldCutsUtf8AtACharacter) {
+  char dst[8];
+  EXPECT_EQ(pv_text_fold_lang("\u3042\u3044\u3046", kJapanese, dst, 8), 6);
+  EXPECT_STREQ(dst, "\u3042\u3044");
+  EXPECT_EQ(pv_text_fold_lang("\u3042\u3044", kJapanese, dst, 3), 0);
+  EXPECT_STREQ(dst, "");
+  EXPECT_EQ(pv_text_fold_lang("ab\u3042", kJapanese, dst, 5), 2);
+  EXPECT_STREQ(dst, "ab");
+}
+
+TEST(BridgeCp1252, MatchesTheSystemConverter) {
+  iconv_t cd = iconv_open("UTF-8", "CP1252");
+  ASSERT_NE(cd, reinterpret_cast<iconv_t>(-1));
+  for (int b = 1; b < 256; ++b) {
+    const unsigned char in = static_cast<unsigned char>(b);
+    char ours[8];
+    std::size_t length = 99, bad = 99;
+    const int32_t rc = kavro_cp1252_decode(&in, 1, ours, sizeof ours, &length, &bad);
+    const bool unassigned = b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+    if (unassigned) {
+      EXPECT_EQ(rc, -1) << std::hex << b;
+      EXPECT_EQ(bad, 0u) << std::hex << b;
+      continue;
+    }
+    ASSERT_EQ(rc, 0) << std::hex << b;
+    char theirs[8] = {0};
+    char* src = reinterpret_cast<char*>(const_cast<unsigned char*>(&in));
+    std::size_t src_left = 1, dst_left = sizeof theirs - 1;
+    char* dst = theirs;
+    ASSERT_NE(iconv(cd, &src, &src_left, &dst, &dst_left), static_cast<std::size_t>(-1))
+        << std::hex << b;
+    EXPECT_EQ(std::string(ours, length), std::string(theirs)) << std::hex << b;
+  }
+  iconv_close(cd);
+}
+
+TEST(BridgeCp1252, ResultsAndLimits) {
+  const unsigned char text[] = {'C', 'a', 'f', 0xE9, ' ', 0x80};  // "Café €"
+  std::size_t length = 0, bad = 0;
+  char out[16];
+  EXPECT_EQ(kavro_cp1252_decode(nullptr, 3, out, sizeof out, &length, nullptr), -1);
+  EXPECT_EQ(kavro_cp1252_decode(text, 6, out, sizeof out, nullptr, nullptr), -1);
+  EXPECT_EQ(kavro_cp1252_decode(text, 6, nullptr, 4, &length, nullptr), -1);
+
+  EXPECT_EQ(kavro_cp1252_decode(text, 6, nullptr, 0, &length, nullptr), 0);
+  EXPECT_EQ(length, 9u);  // 3 + 2 + 1 + 3 bytes
+  EXPECT_EQ(kavro_cp1252_decode(text, 6, out, 9, &length, nullptr), -2) << "no room for the end";
+  EXPECT_EQ(length, 9u);
+  EXPECT_EQ(kavro_cp1252_decode(text, 6, out, 10, &length, nullptr), 0);
+  EXPECT_STREQ(out, "Caf\u00E9 \u20AC");
+
+  const unsigned char zero[] = {'a', 'b', 0, 'c'};
+  EXPECT_EQ(kavro_cp1252_decode(zero, 4, out, sizeof out, &length, &bad), -1);
+  EXPECT_EQ(bad, 2u);
+  const unsigned char hole[] = {'a', 0x9D};
+  EXPECT_EQ(kavro_cp1252_decode(hole, 2, out, sizeof out, &length, &bad), -1);
+  EXPECT_EQ(bad, 1u);
+  EXPECT_EQ(kavro_cp1252_decode(hole, 2, out, sizeof out, &length, nullptr), -1);
+
+  EXPECT_EQ(kavro_cp1252_decode(text, 0, out, 1, &length, nullptr), 0);
+  EXPECT_EQ(length, 0u);
+  EXPECT_STREQ(out, "");
+}
+
+// Every Latin-1 character but the soft hyphen (an invisible format
+// character, dropped) survives preparation and decoding unchanged.
+TEST_F(BridgeText, Latin1RoundTrip) {
+  std::string utf8;
+  for (uint32_t cp = 0xA0; cp <= 0xFF; ++cp) {
+    if (cp == 0xAD) continue;
+    utf8 += static_cast<char>(0xC0 | cp >> 6);
+    utf8 += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+  const std::string single = prepare(utf8, kUK);
+  ASSERT_EQ(single.size(), 95u);
+  char back[256];
+  std::size_t length = 0;
+  ASSERT_EQ(kavro_cp1252_decode(reinterpret_cast<const unsigned char*>(single.data()),
+                                single.size(), back, sizeof back, &length, nullptr),
+            0);
+  EXPECT_EQ(std::string(back, length), utf8);
+}
+
+// Random texts built from the characters the rules look at: preparation
+// never fails, and with voice tags off no backquote comes through.
+TEST_F(BridgeText, RandomTextsArePreparedSafely) {
+  static const char* const pieces[] = {
+      "a", "Z", "ms", "tho", "obv", "zip", "Win", "5", "32", ".", ",", ";", ":", "!", "?",
+      "(", ")", "[", "{", "\"", "'", "'s", "-", "@", "&", "#", "`", "`ts2", "`ts0", " ", "\t",
+      "\xC3", "\xA9", "\xE2\x80\x9C", "\xEF\xA3\xBF", "\xE2\x80\x8B", "\xF0\x9F\x98\x80", "\xFF"};
+  uint32_t seed = 12345;
+  auto next = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return seed >> 16;
+  };
+  for (int round = 0; round < 3000; ++round) {
+    std::string text;
+    const int length = next() % 24;
+    for (int i = 0; i < length; ++i) text += pieces[next() % std::size(pieces)];
+    const bool tags = round % 2 == 1;
+    pv_set_voice_tags(tags);
+    for (int32_t dialect : {kUS, kUK, kJapanese}) {
+      char* p = pv_prepare_text(text.c_str(), dialect);
+      ASSERT_NE(p, nullptr) << text;
+      if (!tags) {
+        EXPECT_EQ(std::strchr(p, '`'), nullptr) << text;
+      }
+      std::free(p);
+    }
+  }
+}
+
+}  // namespace
