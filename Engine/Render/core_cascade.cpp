@@ -1,0 +1,298 @@
+// Klatt resonators, antiresonators and the cascade branch.
+#include "Engine/Render/kavro_core.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr float kTimerFloor = 0.00001f;
+constexpr float kAudibleFloor = 0.0001f;
+
+bool positive_normal(float v) {
+  return std::isfinite(v) && v > 0.0f && std::isnormal(v);
+}
+
+// Coefficients at which sample `i` of a ramp runs; -1 when the ramp state is
+// inconsistent (that can only come from a corrupted record).
+int ramp_set(const kavro_core_resonator* r, int32_t* set) {
+  if (r->long_length >= 4) {
+    if (r->long_position < 0 || r->long_position >= r->long_length) return -1;
+    *set = static_cast<int32_t>((3LL * r->long_position) / r->long_length);
+    return 1;
+  }
+  if (r->ramp_left > 0) {
+    *set = 3 - r->ramp_left;
+    return 1;
+  }
+  return 0;
+}
+
+void ramp_advance(kavro_core_resonator* r) {
+  if (r->long_length >= 4) {
+    if (++r->long_position >= r->long_length) {
+      r->long_length = 0;
+      r->long_position = 0;
+    }
+  } else if (r->ramp_left > 0) {
+    --r->ramp_left;
+  }
+}
+
+void invert(float a, float b, float c, float* ia, float* ib, float* ic) {
+  *ia = 1.0f / a;
+  *ib = -b / a;
+  *ic = -c / a;
+}
+
+// Intermediate sets of a change from (old B, C) to (new B, C); for a zero the
+// sets are stored inverted.
+void make_ramp(kavro_core_resonator* r, float old_b, float old_c, float new_b, float new_c, bool zero,
+               int32_t long_length) {
+  for (int k = 1; k <= 3; ++k) {
+    float b = old_b + static_cast<float>(k) * (new_b - old_b) / 4.0f;
+    float c = old_c + static_cast<float>(k) * (new_c - old_c) / 4.0f;
+    float a = 1.0f - b - c;
+    if (zero) invert(a, b, c, &a, &b, &c);
+    r->ramp_a[k - 1] = a;
+    r->ramp_b[k - 1] = b;
+    r->ramp_c[k - 1] = c;
+  }
+  if (long_length > 3) {
+    r->long_length = long_length;
+    r->long_position = 0;
+    r->ramp_left = 0;
+  } else {
+    r->long_length = 0;
+    r->long_position = 0;
+    r->ramp_left = 3;
+  }
+}
+
+void hold_ramp(kavro_core_resonator* r, const kavro_core_triple& now) {
+  for (int k = 0; k < 3; ++k) {
+    r->ramp_a[k] = now.a;
+    r->ramp_b[k] = now.b;
+    r->ramp_c[k] = now.c;
+  }
+  r->long_length = 0;
+  r->long_position = 0;
+  r->ramp_left = 3;
+}
+
+}  // namespace
+
+extern "C" {
+
+int32_t kavro_core_timing_set(kavro_core_timing* t, float rate) {
+  if (t == nullptr || !positive_normal(rate)) return -1;
+  t->ms_per_sample = 1000.0f / rate;
+  t->samples_per_ms = rate * 0.001f;
+  t->pi_over_rate = t->ms_per_sample * static_cast<float>(M_PI) * 0.001f;
+  t->two_pi_over_rate = t->pi_over_rate * 2.0f;
+  if (rate == 8000.0f) {
+    t->rate_class = 0;
+  } else if (rate == 11025.0f) {
+    t->rate_class = 1;
+  } else if (rate == 16000.0f) {
+    t->rate_class = 2;
+  } else {
+    t->rate_class = 3;
+  }
+  t->rate = rate;
+  return 0;
+}
+
+void kavro_core_resonator_coefficients(const kavro_core_timing* t, float frequency, float bandwidth,
+                                       float* a, float* b, float* c) {
+  const double r = std::exp(-static_cast<double>(t->pi_over_rate) * bandwidth);
+  const float cc = static_cast<float>(-std::exp(-static_cast<double>(t->two_pi_over_rate) * bandwidth));
+  const float bb = static_cast<float>(2.0 * r * std::cos(static_cast<double>(t->two_pi_over_rate) * frequency));
+  *b = bb;
+  *c = cc;
+  *a = 1.0f - bb - cc;
+}
+
+int32_t kavro_core_resonator_process(kavro_core_resonator* r, float* x, size_t n) {
+  if (r == nullptr || (x == nullptr && n > 0) || r->ramp_left > 3 || r->ramp_left < 0) return -1;
+  if (r->long_length >= 4 && (r->long_position < 0 || r->long_position >= r->long_length)) return -1;
+  if (r->timer == 0.0f) return 0;
+  float y1 = r->y1, y2 = r->y2;
+  for (size_t i = 0; i < n; ++i) {
+    float a = r->a, b = r->b, c = r->c;
+    int32_t set = 0;
+    if (ramp_set(r, &set) > 0) {
+      a = r->ramp_a[set];
+      b = r->ramp_b[set];
+      c = r->ramp_c[set];
+      ramp_advance(r);
+    }
+    const float y = a * x[i] + b * y1 + c * y2;
+    y2 = y1;
+    y1 = y;
+    x[i] = y;
+  }
+  r->y1 = y1;
+  r->y2 = y2;
+  return 0;
+}
+
+int32_t kavro_core_antiresonator_process(kavro_core_resonator* r, const kavro_core_triple* steady,
+                                         float* x, size_t n) {
+  if (r == nullptr || steady == nullptr || (x == nullptr && n > 0) || r->ramp_left > 3 ||
+      r->ramp_left < 0)
+    return -1;
+  if (r->long_length >= 4 && (r->long_position < 0 || r->long_position >= r->long_length)) return -1;
+  if (r->timer == 0.0f) return 0;
+  float x1 = r->y1, x2 = r->y2;
+  for (size_t i = 0; i < n; ++i) {
+    float a = steady->a, b = steady->b, c = steady->c;
+    int32_t set = 0;
+    if (ramp_set(r, &set) > 0) {
+      a = r->ramp_a[set];
+      b = r->ramp_b[set];
+      c = r->ramp_c[set];
+      ramp_advance(r);
+    }
+    const float in = x[i];
+    x[i] = a * in + b * x1 + c * x2;
+    x2 = x1;
+    x1 = in;
+  }
+  r->y1 = x1;
+  r->y2 = x2;
+  return 0;
+}
+
+int32_t kavro_core_voiced_bank_process(kavro_core_cascade_bank* bank, float* x, size_t n) {
+  if (bank == nullptr || bank->formant_count > 8 || bank->formant_count < 0) return -1;
+  if (kavro_core_resonator_process(&bank->stages[KAVRO_CASCADE_NASAL_POLE], x, n) != 0) return -1;
+  if (kavro_core_antiresonator_process(&bank->stages[KAVRO_CASCADE_NASAL_ZERO], &bank->nasal_zero, x, n) != 0)
+    return -1;
+  if (kavro_core_resonator_process(&bank->stages[KAVRO_CASCADE_TRACHEAL_POLE], x, n) != 0) return -1;
+  if (kavro_core_antiresonator_process(&bank->stages[KAVRO_CASCADE_TRACHEAL_ZERO], &bank->tracheal_zero,
+                                       x, n) != 0)
+    return -1;
+  for (int k = bank->formant_count; k >= 1; --k) {
+    if (kavro_core_resonator_process(&bank->stages[KAVRO_CASCADE_F1 + k - 1], x, n) != 0) return -1;
+  }
+  return 0;
+}
+
+int32_t kavro_core_serial_frame_begin(kavro_core_cascade_frame* frame, kavro_core_cascade_bank* bank,
+                                      const kavro_core_timing* timing,
+                                      const kavro_core_frame_pairs* pairs, int64_t voicing_amplitude,
+                                      int64_t aspiration_amplitude, size_t samples, float rate) {
+  if (frame == nullptr || bank == nullptr || timing == nullptr || pairs == nullptr) return -1;
+  if (frame->begun) return -1;
+  if (pairs->formant_count < 1 || pairs->formant_count > 8) return -1;
+  if (!positive_normal(rate)) return -1;
+  const int used = KAVRO_CASCADE_F1 + pairs->formant_count;
+  for (int i = 0; i < used; ++i) {
+    if (!std::isfinite(pairs->pairs[i].frequency) || !std::isfinite(pairs->pairs[i].bandwidth)) return -1;
+  }
+
+  kavro_core_cascade_bank work = *bank;
+  kavro_core_cascade_frame state = *frame;
+
+  state.duration_ms = static_cast<float>(static_cast<double>(samples) * 1000.0 / rate);
+  const bool source = voicing_amplitude != 0 || aspiration_amplitude != 0;
+  if (source) state.timer = 20.0f;
+
+  // A long ramp keeps the click-free change as long in time as it was at the
+  // classic rate.
+  int32_t long_length = 0;
+  if (timing->classic_rate > 0.0f && rate > timing->classic_rate) {
+    const double len = std::fmin(static_cast<double>(timing->samples_per_ms) * 3000.0 / timing->classic_rate, 64.0);
+    long_length = static_cast<int32_t>(std::lround(len));
+  }
+
+  auto configure = [&](int i, bool zero) -> int {
+    kavro_core_resonator& r = work.stages[i];
+    const kavro_core_pair& p = pairs->pairs[i];
+    const kavro_core_pair& old = frame->last[i];
+    float a, b, c;
+    kavro_core_resonator_coefficients(timing, p.frequency, p.bandwidth, &a, &b, &c);
+    if (zero && a == 0.0f) return -1;
+    const bool changed = p.frequency != old.frequency || p.bandwidth != old.bandwidth;
+    if (changed) {
+      if (old.frequency != 0.0f && r.timer != 0.0f) {
+        make_ramp(&r, r.b, r.c, b, c, zero, long_length);
+      } else {
+        r.ramp_left = 0;
+        r.long_length = 0;
+        r.long_position = 0;
+      }
+      r.a = a;
+      r.b = b;
+      r.c = c;
+      if (zero) {
+        kavro_core_triple& t = (i == KAVRO_CASCADE_NASAL_ZERO) ? work.nasal_zero : work.tracheal_zero;
+        invert(a, b, c, &t.a, &t.b, &t.c);
+      }
+    }
+    r.timer = state.timer;
+    return 0;
+  };
+
+  if (state.timer > kTimerFloor) {
+    for (int pole = 0; pole < 4; pole += 2) {
+      const kavro_core_pair& pp = pairs->pairs[pole];
+      const kavro_core_pair& zp = pairs->pairs[pole + 1];
+      if (pp.frequency == zp.frequency && pp.bandwidth == zp.bandwidth) {
+        work.stages[pole].timer = 0.0f;
+        work.stages[pole + 1].timer = 0.0f;
+      } else {
+        if (configure(pole, false) != 0 || configure(pole + 1, true) != 0) return -1;
+      }
+    }
+    for (int i = KAVRO_CASCADE_F1; i < used; ++i) {
+      if (configure(i, false) != 0) return -1;
+    }
+  } else {
+    for (int i = KAVRO_CASCADE_F1; i < KAVRO_CASCADE_STAGES; ++i) work.stages[i].timer = 0.0f;
+    for (int i = 0; i < 4; ++i) {
+      kavro_core_resonator& r = work.stages[i];
+      const bool changed = pairs->pairs[i].frequency != frame->last[i].frequency ||
+                           pairs->pairs[i].bandwidth != frame->last[i].bandwidth;
+      if (r.timer != 0.0f && changed) {
+        kavro_core_triple now{r.a, r.b, r.c};
+        if (i == KAVRO_CASCADE_NASAL_ZERO) now = work.nasal_zero;
+        if (i == KAVRO_CASCADE_TRACHEAL_ZERO) now = work.tracheal_zero;
+        hold_ramp(&r, now);
+      }
+    }
+  }
+
+  for (int i = 0; i < used; ++i) state.last[i] = pairs->pairs[i];
+  state.formant_count = pairs->formant_count;
+  work.formant_count = pairs->formant_count;
+  state.no_source = source ? 0 : 1;
+  state.audible = state.timer > kAudibleFloor ? 1 : 0;
+  state.begun = 1;
+  *bank = work;
+  *frame = state;
+  return 0;
+}
+
+int32_t kavro_core_serial_frame_end(kavro_core_cascade_frame* frame, kavro_core_cascade_bank* bank) {
+  if (frame == nullptr || bank == nullptr || !frame->begun) return -1;
+  if (frame->no_source) {
+    frame->timer -= frame->duration_ms;
+    if (frame->timer < kTimerFloor) frame->timer = 0.0f;
+  }
+  for (int i = 0; i < KAVRO_CASCADE_STAGES; ++i) {
+    kavro_core_resonator& r = bank->stages[i];
+    if (r.timer == 0.0f) {
+      r.y1 = r.y2 = 0.0f;
+      r.ramp_left = 0;
+      r.long_length = 0;
+      r.long_position = 0;
+      frame->last[i] = kavro_core_pair{0.0f, 0.0f};
+    }
+  }
+  frame->begun = 0;
+  return 0;
+}
+
+}  // extern "C"

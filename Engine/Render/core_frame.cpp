@@ -1,0 +1,280 @@
+// Rendering of one renderer frame: the sources, filters and transfer stages
+// meet here, in a fixed order, block by block.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "Engine/Render/render_internal.h"
+
+namespace kavro {
+
+namespace {
+
+bool envelope_running(const kavro_core_state* s) { return s->envelope.timer > 0.0f; }
+
+void fill_pairs(const kavro_core_frame* f, kavro_core_frame_pairs* p) {
+  p->pairs[KAVRO_CASCADE_NASAL_POLE] = f->nasal_pole;
+  p->pairs[KAVRO_CASCADE_NASAL_ZERO] = f->nasal_zero;
+  p->pairs[KAVRO_CASCADE_TRACHEAL_POLE] = f->tracheal_pole;
+  p->pairs[KAVRO_CASCADE_TRACHEAL_ZERO] = f->tracheal_zero;
+  for (int k = 0; k < 8; ++k) p->pairs[KAVRO_CASCADE_F1 + k] = f->formants[k];
+  p->formant_count = static_cast<int32_t>(f->formant_count);
+}
+
+}  // namespace
+
+int32_t frame_open(kavro_core_state* s, const kavro_core_frame* f, int32_t voicing_disabled, size_t capacity,
+                   FrameRun* run) {
+  if (s == nullptr || f == nullptr || run == nullptr) return -1;
+  if (f->tilt < 0 || f->tilt > 35) return -1;
+  if (!std::isfinite(f->duration) || !(f->duration > 0.0f)) return -1;
+  if (!std::isfinite(f->colour) || f->colour < 0.0f || f->colour > 12.0f) return -1;
+  if (s->frame_counter == -1) return -1;
+  if (f->av < 0) return -1;
+  if (f->formant_count < 1 || f->formant_count > 8) return -1;
+  const float count = f->duration * s->timing.time_factor * s->timing.samples_per_ms;
+  if (!std::isfinite(count) || count < 1.0f || count > 9.0e15f) return -1;
+  const int64_t samples = static_cast<int64_t>(count);
+  if (capacity != 0 && static_cast<uint64_t>(samples) > capacity) return -1;
+
+  std::memset(run, 0, sizeof(*run));
+  run->frame = *f;
+  run->voicing_disabled = voicing_disabled;
+  run->total = samples;
+  fill_pairs(f, &run->pairs);
+  const kavro_core_timing& t = s->timing;
+
+  if (s->tract_transfer.body_gain > 0.0f && rate_transfer_prepare_body(&s->tract_transfer) != 0) return -1;
+
+  run->av_db = 0;
+  if (f->av >= 1 && !voicing_disabled) {
+    int64_t sum;
+    if (__builtin_add_overflow(f->av, s->voiced.timing.voicing_offset, &sum) ||
+        __builtin_add_overflow(sum, t.common_offset, &sum))
+      return -1;
+    run->av_db = std::max<int64_t>(sum, 0);
+  }
+
+  run->high_band_profile = t.noise_profile_rate == 16000.0f && t.rate >= 16000.0f;
+
+  kavro_core_modulation m{};
+  m.duration_ms = f->duration;
+  m.time_factor = t.time_factor;
+  m.f0 = f->f0;
+  m.open_quotient = f->oq;
+  m.amplitude_db = std::min<int64_t>(run->av_db, 400);
+  m.flutter = f->fl;
+  m.diplophonia = f->di;
+  m.voicing_present = (f->av >= 1 && !voicing_disabled) ? 1 : 0;
+  if (kavro_core_voiced_begin_modulated_frame(&s->voiced, &m) != 0) return -1;
+
+  if (kavro_core_aspiration_configure(&run->aspiration, s->aspiration_state, voicing_disabled ? 0 : f->ah,
+                                      t.common_offset, t.aspiration_offset) != 0)
+    return -1;
+  if (kavro_core_frication_configure(&run->frication, s->frication_state, f->af, t.common_offset,
+                                     t.frication_offset, f->ab) != 0)
+    return -1;
+
+  if (!voicing_disabled && t.classic_rate > 0.0f) {
+    s->tract_transfer.tilt_index = static_cast<int32_t>(f->tilt);
+    run->aspiration.gain *= static_cast<float>(std::sqrt(static_cast<double>(t.rate) / t.classic_rate));
+    if (rate_transfer_prepare(&s->tract_transfer, &run->pairs, t.classic_formant_count, t.rate, t.classic_rate) != 0)
+      return -1;
+  }
+
+  run->parallel_count = static_cast<int32_t>(f->formant_count);
+  if (s->noise_transfer.mode != 0 && s->tract_transfer.mode == 0 && t.classic_rate > 0.0f &&
+      t.classic_formant_count >= 1 && t.classic_formant_count <= 5)
+    run->parallel_count = t.classic_formant_count;
+  for (int i = 0; i < 8; ++i) {
+    run->parallel_frequencies[i] = f->formants[i].frequency;
+    run->parallel_bandwidths[i] = f->parallel_bandwidths[i];
+    run->parallel_amplitudes[i] = f->parallel_amplitudes[i];
+  }
+  if (run->high_band_profile &&
+      noise_profile_prepare(s, f->av, f->af, f->ab, run->parallel_frequencies, run->parallel_bandwidths,
+                            run->parallel_amplitudes, &run->parallel_count) != 0)
+    return -1;
+
+  if (f->af != 0 || envelope_running(s)) {
+    const float bypass = f->af != 0 ? run->frication.gain : 0.0f;
+    if (kavro_core_frication_bank_configure(&s->parallel, &t, run->parallel_frequencies,
+                                            run->parallel_bandwidths, run->parallel_amplitudes,
+                                            run->parallel_count, f->af, t.common_offset, bypass,
+                                            t.frication_offset) != 0)
+      return -1;
+  }
+
+  if (run->high_band_profile && f->af != 0 && noise_transfer_prepare(s, f) != 0) return -1;
+  return 0;
+}
+
+int32_t frame_block(kavro_core_state* s, FrameRun* run, float* out, float* noise, float* scratch, uint8_t* mask,
+                    int16_t* pcm, float* voiced_copy, size_t* length) {
+  const kavro_core_frame& f = run->frame;
+  const kavro_core_timing& t = s->timing;
+  const size_t n = static_cast<size_t>(std::min<int64_t>(KAVRO_RENDER_BLOCK, run->total - run->done));
+  if (n == 0) return -1;
+  const bool first = run->done == 0;
+  const bool voicing = !run->voicing_disabled;
+
+  const int64_t remaining = kavro_core_voiced_period_remaining(&s->voiced);
+  const bool silent = f.av == 0 && f.ah == 0 && f.af == 0 && s->cascade_frame.timer == 0.0f &&
+                      s->envelope.timer == 0.0f && remaining == 0;
+  const size_t before_boundary = static_cast<size_t>(std::min<int64_t>(remaining, static_cast<int64_t>(n)));
+
+  if (first) {
+    if (voicing && kavro_core_serial_frame_begin(&s->cascade_frame, &s->cascade, &t, &run->pairs, f.av, f.ah, n,
+                                                 t.rate) != 0)
+      return -1;
+    if (kavro_core_frication_envelope_begin(&s->envelope, &s->parallel, f.af, run->parallel_amplitudes, n,
+                                            t.rate) != 0)
+      return -1;
+  } else {
+    const float ms = static_cast<float>(static_cast<double>(n) * 1000.0 / t.rate);
+    if (voicing) {
+      s->cascade_frame.duration_ms = ms;
+      s->cascade_frame.audible = s->cascade_frame.timer > 0.0001f ? 1 : 0;
+      s->cascade_frame.begun = 1;
+    }
+    s->envelope.duration_ms = ms;
+    s->envelope.begun = 1;
+  }
+
+  if (kavro_core_voiced_fill_frame_with_mask(&s->voiced, out, mask, n) != 0) return -1;
+
+  if (silent && !first) {
+    std::fill(out, out + n, 0.0f);
+    std::fill(noise, noise + n, 0.0f);
+    if (voiced_copy) std::fill(voiced_copy, voiced_copy + n, 0.0f);
+    if (pcm) std::fill(pcm, pcm + n, int16_t{0});
+    s->cascade_frame.begun = 0;
+    s->envelope.begun = 0;
+    run->done += static_cast<int64_t>(n);
+    *length = n;
+    return 0;
+  }
+
+  if (!voicing) {
+    std::fill(out, out + n, 0.0f);
+  } else {
+    // A tilt change waits for the end of the glottal period under way.
+    if (kavro_core_resonator_process(&s->prefilter.resonator, out, before_boundary) != 0) return -1;
+    if (f.av >= 1 && n > before_boundary && f.tilt != s->prefilter.tilt_index) {
+      if (source_profile(&s->prefilter, &t, static_cast<int32_t>(f.tilt), t.classic_rate) != 0) return -1;
+    }
+    if (kavro_core_resonator_process(&s->prefilter.resonator, out + before_boundary, n - before_boundary) != 0)
+      return -1;
+
+    if (rate_transfer_process_voice(&s->tract_transfer, out, n) != 0) return -1;
+
+    if (rate_transfer_shapes_aspiration(&s->tract_transfer)) {
+      float* block = s->aspiration_block;
+      std::fill(block, block + n, 0.0f);
+      if (kavro_core_aspiration_mix(&run->aspiration, block, n, mask) != 0) return -1;
+      if (rate_transfer_process_aspiration(&s->tract_transfer, block, n, f.av > 0) != 0) return -1;
+      for (size_t i = 0; i < n; ++i) out[i] += block[i];
+    } else if (kavro_core_aspiration_mix(&run->aspiration, out, n, mask) != 0) {
+      return -1;
+    }
+
+    if (s->cascade_frame.audible) {
+      if (kavro_core_voiced_bank_process(&s->cascade, out, n) != 0) return -1;
+    } else if (f.af == 0 && !envelope_running(s)) {
+      std::fill(out, out + n, 0.0f);
+    }
+    if (rate_transfer_process(&s->tract_transfer, out, n) != 0) return -1;
+  }
+
+  if (voiced_copy) std::memcpy(voiced_copy, out, n * sizeof(float));
+
+  const bool side = t.noise_profile_rate > 0.0f;
+  const bool ran_out = f.af == 0 && !envelope_running(s);
+  if (ran_out) {
+    std::fill(noise, noise + n, 0.0f);
+    if (side) std::fill(s->side_block, s->side_block + n, 0.0f);
+  } else {
+    if (kavro_core_frication_fill_with_mask(&run->frication, noise, mask, n) != 0) return -1;
+    if (run->high_band_profile && noise_profile_process(s, noise, n) != 0) return -1;
+    float* target = out;
+    if (side) {
+      target = s->side_block;
+      std::fill(target, target + n, 0.0f);
+    }
+    if (kavro_core_frication_bank_mix(&s->parallel, noise, target, scratch, n) != 0) return -1;
+  }
+  if (kavro_core_frication_envelope_end(&s->envelope, &s->parallel) != 0) return -1;
+
+  if (side) {
+    if (!ran_out) {
+      if (rate_transfer_process(&s->noise_transfer, s->side_block, n) != 0) return -1;
+      for (size_t i = 0; i < n; ++i) out[i] += s->side_block[i];
+    } else if (run->high_band_profile) {
+      noise_transfer_clear(&s->noise_transfer);
+    }
+  }
+
+  if (voicing && kavro_core_serial_frame_end(&s->cascade_frame, &s->cascade) != 0) return -1;
+
+  if (pcm) {
+    for (size_t i = 0; i < n; ++i) {
+      const float v = std::clamp(std::trunc(out[i]), -32768.0f, 32767.0f);
+      pcm[i] = static_cast<int16_t>(std::isfinite(v) ? v : 0.0f);
+    }
+  }
+  run->done += static_cast<int64_t>(n);
+  *length = n;
+  return 0;
+}
+
+int32_t frame_close(kavro_core_state* s, FrameRun* run) {
+  if (run->done != run->total) return -1;
+  for (auto& r : s->parallel.resonators)
+    if (r.timer == 0.0f) r.y1 = r.y2 = 0.0f;
+  s->envelope.begun = 0;
+  if (kavro_core_voiced_end_modulated_frame(&s->voiced) != 0) return -1;
+  s->aspiration_state = run->aspiration.state;
+  s->frication_state = run->frication.state;
+  ++s->frame_counter;
+  return 0;
+}
+
+// The transfer stages pass everything through for now.
+int32_t rate_transfer_prepare_body(kavro_rate_transfer_state*) { return 0; }
+int32_t rate_transfer_prepare(kavro_rate_transfer_state*, const kavro_core_frame_pairs*, int32_t, float, float) {
+  return 0;
+}
+int32_t rate_transfer_process(kavro_rate_transfer_state*, float*, size_t) { return 0; }
+int32_t rate_transfer_process_voice(kavro_rate_transfer_state*, float*, size_t) { return 0; }
+bool rate_transfer_shapes_aspiration(const kavro_rate_transfer_state*) { return false; }
+int32_t rate_transfer_process_aspiration(kavro_rate_transfer_state*, float*, size_t, bool) { return 0; }
+int32_t noise_profile_prepare(kavro_core_state*, int64_t, int64_t, float, float*, float*, int64_t*, int32_t*) {
+  return 0;
+}
+int32_t noise_profile_process(kavro_core_state*, float*, size_t) { return 0; }
+int32_t noise_transfer_prepare(kavro_core_state*, const kavro_core_frame*) { return 0; }
+void noise_transfer_clear(kavro_rate_transfer_state*) {}
+
+}  // namespace kavro
+
+extern "C" int32_t voiced_frame_render_owned(kavro_core_state* state, const kavro_core_frame* frame, float* output,
+                                             float* noise, float* scratch, uint8_t* mask, int16_t* pcm,
+                                             size_t capacity, size_t* produced, float* voiced_copy,
+                                             int32_t voicing_disabled) {
+  if (output == nullptr || noise == nullptr || scratch == nullptr) return -1;
+  if (output == noise || output == scratch || noise == scratch) return -1;
+  if (state == nullptr || frame == nullptr || mask == nullptr || produced == nullptr || capacity == 0) return -1;
+  kavro::FrameRun run;
+  if (kavro::frame_open(state, frame, voicing_disabled, capacity, &run) != 0) return -1;
+  size_t at = 0;
+  while (run.done < run.total) {
+    size_t n = 0;
+    if (kavro::frame_block(state, &run, output + at, noise + at, scratch + at, mask + at, pcm ? pcm + at : nullptr,
+                           voiced_copy ? voiced_copy + at : nullptr, &n) != 0)
+      return -1;
+    at += n;
+  }
+  if (kavro::frame_close(state, &run) != 0) return -1;
+  *produced = at;
+  return 0;
+}

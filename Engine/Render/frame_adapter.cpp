@@ -1,0 +1,102 @@
+// Model frames: the high-rate extension and the adapter that validates a
+// model frame into a renderer frame.
+#include <algorithm>
+#include <cmath>
+
+#include "Engine/Render/kavro_render.h"
+
+namespace {
+
+bool whole(float v) { return std::trunc(v) == v; }
+
+const int kFormantF[8] = {KV_F1, KV_F2, KV_F3, KV_F4, KV_F5, KV_F6, KV_F7, KV_F8};
+const int kFormantB[8] = {KV_B1, KV_B2, KV_B3, KV_B4, KV_B5, KV_B6, KV_B7, KV_B8};
+
+int high_rate_formants(float rate) {
+  if (rate >= 44100.0f) return 8;
+  if (rate >= 32000.0f) return 7;
+  if (rate >= 16000.0f) return 6;
+  return 0;
+}
+
+}  // namespace
+
+extern "C" {
+
+int32_t kavro_frame_adapter_map(const kavro_model_frame* model, int32_t formant_count, kavro_core_frame* out) {
+  if (formant_count < 1 || formant_count > 8 || model == nullptr || out == nullptr) return -1;
+  const float* v = model->v;
+  for (int i = 0; i < KV_COUNT; ++i)
+    if (!std::isfinite(v[i])) return -1;
+  if (!(v[KV_UI] > 0.0f)) return -1;
+  if (v[KV_FL] < 0.0f) return -1;
+  if (v[KV_DI] < 0.0f || v[KV_DI] > 100.0f) return -1;
+  if (!whole(v[KV_TL]) || v[KV_TL] < 0.0f || v[KV_TL] > 100.0f || std::fabs(v[KV_AB]) > 400.0f) return -1;
+  if (!whole(v[KV_AV]) || v[KV_AV] < 0.0f || v[KV_AV] > 400.0f) return -1;
+  if (!whole(v[KV_AH]) || std::fabs(v[KV_AH]) > 400.0f) return -1;
+  if (!whole(v[KV_AF]) || v[KV_AF] < 0.0f || v[KV_AF] > 400.0f) return -1;
+  if (v[KV_AV] >= 1.0f && (!(v[KV_F0] > 0.0f) || v[KV_OQ] < 0.0f || v[KV_OQ] > 100.0f)) return -1;
+  for (int i = KV_FNP; i <= KV_BTZ; ++i)
+    if (v[i] < 0.0f) return -1;
+  for (int k = 0; k < 8; ++k) {
+    if (v[kFormantF[k]] < 0.0f || v[kFormantB[k]] < 0.0f || v[KV_B1F + k] < 0.0f) return -1;
+    const float a = v[KV_A1F + k];
+    if (!whole(a) || a < 0.0f || a > 400.0f) return -1;
+  }
+
+  kavro_core_frame f{};
+  f.duration = v[KV_UI];
+  f.ah = static_cast<int64_t>(v[KV_AH]);
+  f.af = static_cast<int64_t>(v[KV_AF]);
+  f.ab = v[KV_AB];
+  for (int k = 0; k < 8; ++k) {
+    f.formants[k] = kavro_core_pair{v[kFormantF[k]], v[kFormantB[k]]};
+    f.parallel_bandwidths[k] = v[KV_B1F + k];
+    f.parallel_amplitudes[k] = static_cast<int64_t>(v[KV_A1F + k]);
+  }
+  f.nasal_pole = kavro_core_pair{v[KV_FNP], v[KV_BNP]};
+  f.nasal_zero = kavro_core_pair{v[KV_FNZ], v[KV_BNZ]};
+  f.tracheal_pole = kavro_core_pair{v[KV_FTP], v[KV_BTP]};
+  f.tracheal_zero = kavro_core_pair{v[KV_FTZ], v[KV_BTZ]};
+  f.formant_count = formant_count;
+  f.colour = 0.0f;
+  f.high_band = 0;
+  f.sticky = 0;
+  f.f0 = v[KV_F0];
+  f.oq = v[KV_OQ];
+  f.av = static_cast<int64_t>(v[KV_AV]);
+  f.tilt = std::min<int64_t>(static_cast<int64_t>(v[KV_TL]), 35);
+  f.fl = v[KV_FL];
+  f.di = v[KV_DI];
+  *out = f;
+  return 0;
+}
+
+void kavro_german_voice_model_frame(const kavro_render_state* state, kavro_model_frame* frame) {
+  if (state == nullptr || frame == nullptr) return;
+  const float rate = state->applied_rate;
+  const int n = high_rate_formants(rate);
+  if (n == 0) return;
+  float* v = frame->v;
+  const int32_t head = state->applied_head_size;
+  const float c = (state->applied_gender != 0 ? 1.1794872f : 1.0f) * static_cast<float>((250 - head) / 2) / 100.0f;
+  v[KV_F6] = 5000.0f * c;
+  v[KV_B6] = 1000.0f * c;
+  v[KV_A1F + 5] = 0.0f;
+  if (n >= 7) {
+    v[KV_F7] = 6300.0f * c;
+    v[KV_B7] = 1250.0f * c;
+    v[KV_A1F + 6] = 0.0f;
+  }
+  if (n == 8) {
+    v[KV_F8] = 7500.0f * c;
+    v[KV_B8] = 1500.0f * c;
+    v[KV_A1F + 7] = 0.0f;
+  }
+  for (int k = 0; k < n; ++k) {
+    const float limit = rate / 2.0f - std::max(v[kFormantB[k]] / 2.0f, 100.0f);
+    if (v[kFormantF[k]] > limit) v[kFormantF[k]] = limit;
+  }
+}
+
+}  // extern "C"

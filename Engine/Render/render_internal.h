@@ -1,0 +1,54 @@
+// Pieces of the renderer shared between its source files.
+#pragma once
+
+#include "Engine/Render/kavro_render.h"
+
+namespace kavro {
+
+// One frame being rendered: its set-up, and how far its blocks have got. A
+// frame can be rendered a few blocks at a time; the samples are the same as
+// when all blocks are rendered in one go.
+struct FrameRun {
+  kavro_core_frame frame;
+  int32_t voicing_disabled;
+  int64_t av_db;
+  int64_t total;
+  int64_t done;
+  int32_t parallel_count;
+  float parallel_frequencies[8];
+  float parallel_bandwidths[8];
+  int64_t parallel_amplitudes[8];
+  kavro_core_frame_pairs pairs;
+  kavro_core_noise aspiration;
+  kavro_core_noise frication;
+  bool high_band_profile;
+};
+
+// Validates the frame and sets everything up for its first block. `capacity`
+// of 0 skips the capacity check (the caller renders in pieces).
+int32_t frame_open(kavro_core_state* state, const kavro_core_frame* frame, int32_t voicing_disabled,
+                   size_t capacity, FrameRun* run);
+// Renders the next block (at most 200 samples) into `output`; `noise`,
+// `scratch` and `mask` hold at least that block. Answers the block's length
+// in `length`.
+int32_t frame_block(kavro_core_state* state, FrameRun* run, float* output, float* noise, float* scratch,
+                    uint8_t* mask, int16_t* pcm, float* voiced_copy, size_t* length);
+int32_t frame_close(kavro_core_state* state, FrameRun* run);
+
+// Rate-transfer stages. They keep their signal as it is until the transfer
+// filters are built; each answers 0 or -1.
+int32_t rate_transfer_prepare_body(kavro_rate_transfer_state* tract);
+int32_t rate_transfer_prepare(kavro_rate_transfer_state* tract, const kavro_core_frame_pairs* pairs,
+                              int32_t classic_formant_count, float rate, float classic_rate);
+int32_t rate_transfer_process(kavro_rate_transfer_state* transfer, float* samples, size_t n);
+int32_t rate_transfer_process_voice(kavro_rate_transfer_state* tract, float* samples, size_t n);
+bool rate_transfer_shapes_aspiration(const kavro_rate_transfer_state* tract);
+int32_t rate_transfer_process_aspiration(kavro_rate_transfer_state* tract, float* samples, size_t n,
+                                         bool voiced);
+int32_t noise_profile_prepare(kavro_core_state* state, int64_t av, int64_t af, float ab, float* frequencies,
+                              float* bandwidths, int64_t* amplitudes, int32_t* count);
+int32_t noise_profile_process(kavro_core_state* state, float* samples, size_t n);
+int32_t noise_transfer_prepare(kavro_core_state* state, const kavro_core_frame* frame);
+void noise_transfer_clear(kavro_rate_transfer_state* noise);
+
+}  // namespace kavro

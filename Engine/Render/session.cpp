@@ -1,0 +1,287 @@
+// Render sessions: reset, frame rendering and the output stage (gain,
+// limiter or soft clip, 16-bit conversion).
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "Engine/Render/render_internal.h"
+
+namespace {
+
+constexpr float kBoost = 1.3397895f;
+constexpr double kKnee = 22000.0;
+constexpr double kSoftRange = 6000.0;
+constexpr double kQuietGain = 0.82;
+
+bool positive_normal(float v) { return std::isfinite(v) && v > 0.0f && std::isnormal(v); }
+
+bool cancelled(const kavro_session* s) {
+  const int32_t now = std::atomic_ref<const int32_t>(s->generation).load(std::memory_order_relaxed);
+  return now != s->generation_at_reset;
+}
+
+double limiter_target(int64_t x) {
+  const double m = std::fabs(static_cast<double>(x));
+  if (m <= kKnee) return 1.0;
+  return (kKnee + kSoftRange * (1.0 - std::exp(-(m - kKnee) / kSoftRange))) / m;
+}
+
+// Turns rendered samples into int16 PCM in place of the session's int16
+// buffer; `look` holds the look-ahead targets of the block.
+int32_t output_stage(kavro_session* s, const float* in, int16_t* out, float* look, size_t n) {
+  const float g = s->limiter_switch ? s->output_gain * kBoost : s->output_gain;
+  const double rate = s->rate;
+  int64_t xs_local[256];
+  size_t done = 0;
+  // Level and gain; the same for both passes of the look-ahead limiter.
+  auto scale = [&](size_t i, int64_t* x) -> bool {
+    const float v = s->level * in[i];
+    if (!std::isfinite(v) || std::fabs(v) >= 9.2e18f) return false;
+    int64_t xi = static_cast<int64_t>(v);
+    if (g != 1.0f) {
+      const float w = g * static_cast<float>(xi);
+      if (!std::isfinite(w) || std::fabs(w) >= 9.2e18f) return false;
+      xi = static_cast<int64_t>(w);
+    }
+    *x = xi;
+    return true;
+  };
+
+  const bool high = rate >= 22050.0;
+  if (s->limiter_switch && high) {
+    // Backward pass: targets that start falling 2 ms before a peak.
+    const double l = std::exp(-1.0 / (0.002 * rate));
+    double m = 1.0;
+    for (size_t k = n; k-- > 0;) {
+      int64_t x;
+      if (!scale(k, &x)) return -3;
+      m = std::min(limiter_target(x), 1.0 - l * (1.0 - m));
+      look[k] = static_cast<float>(m);
+    }
+  }
+  const double release_low = 1.0 - std::exp(-1.0 / (0.008 * rate));
+  const double release_high = 1.0 - std::exp(-1.0 / (0.03 * rate));
+  const uint32_t quiet_time = static_cast<uint32_t>(rate * 0.02);
+  double G = s->limiter_gain;
+  while (done < n) {
+    const size_t m = std::min<size_t>(n - done, 256);
+    for (size_t j = 0; j < m; ++j) {
+      const size_t i = done + j;
+      int64_t x;
+      if (!scale(i, &x)) return -3;
+      if (s->limiter_switch) {
+        if (!high) {
+          const double t = limiter_target(x);
+          if (t < G) {
+            G = t;
+          } else {
+            G = G + (1.0 - G) * release_low;
+            G = std::min(G, t);
+          }
+        } else {
+          const int64_t mag = x < 0 ? -x : x;
+          if (mag < 64) {
+            if (s->quiet_count < quiet_time) ++s->quiet_count;
+            if (s->quiet_count >= quiet_time) {
+              s->limiter_active = 0;
+              if (G > kQuietGain) G = kQuietGain;
+            }
+          } else {
+            s->quiet_count = 0;
+            s->limiter_active = 1;
+          }
+          const double t = look[i];
+          if (G > t) {
+            G = t;
+          } else if (s->limiter_active) {
+            G = G + (1.0 - G) * release_high;
+            G = std::min(G, t);
+          }
+        }
+        x = static_cast<int64_t>(G * static_cast<double>(x));
+      } else if (s->output_mode != 0 && rate >= 16000.0) {
+        const int64_t mag = x < 0 ? -x : x;
+        if (mag > 30000) {
+          const int64_t soft =
+              static_cast<int64_t>(30000.0 + 2600.0 * (1.0 - std::exp(-(static_cast<double>(mag) - 30000.0) / 2600.0)));
+          x = x < 0 ? -soft : soft;
+        }
+      }
+      xs_local[j] = std::clamp<int64_t>(x, -32768, 32767);
+    }
+    for (size_t j = 0; j < m; ++j) out[done + j] = static_cast<int16_t>(xs_local[j]);
+    done += m;
+  }
+  s->limiter_gain = G;
+  return 0;
+}
+
+bool grow(kavro_session* s, size_t need) {
+  if (s->capacity >= need) return true;
+  float* o = static_cast<float*>(std::malloc(need * sizeof(float)));
+  float* z = static_cast<float*>(std::malloc(need * sizeof(float)));
+  float* r = static_cast<float*>(std::malloc(need * sizeof(float)));
+  uint8_t* m = static_cast<uint8_t*>(std::malloc(need));
+  int16_t* p = static_cast<int16_t*>(std::malloc(need * sizeof(int16_t)));
+  if (!o || !z || !r || !m || !p) {
+    std::free(o);
+    std::free(z);
+    std::free(r);
+    std::free(m);
+    std::free(p);
+    return false;
+  }
+  std::free(s->output);
+  std::free(s->noise);
+  std::free(s->scratch);
+  std::free(s->mask);
+  std::free(s->pcm);
+  s->output = o;
+  s->noise = z;
+  s->scratch = r;
+  s->mask = m;
+  s->pcm = p;
+  s->capacity = need;
+  return true;
+}
+
+}  // namespace
+
+extern "C" {
+
+int32_t kavro_session_reset(kavro_session* s) {
+  if (s == nullptr || !positive_normal(s->rate) || !positive_normal(s->time_factor)) return -1;
+  s->level = 1.0f;
+  s->limiter_gain = s->rate >= 22050.0f ? kQuietGain : 1.0;
+  s->quiet_count = 0;
+  s->limiter_active = 0;
+
+  kavro_core_state& c = s->core;
+  std::memset(&c, 0, sizeof(c));
+  kavro_core_timing_set(&c.timing, s->rate);
+  c.timing.time_factor = s->time_factor;
+  c.timing.common_offset = s->common_offset;
+  c.timing.aspiration_offset = s->aspiration_offset;
+  c.timing.frication_offset = s->frication_offset;
+  c.timing.voicing_offset = s->voicing_offset;
+  c.aspiration_state = static_cast<uint16_t>(s->noise_seed);
+  c.frication_state = static_cast<uint16_t>(s->noise_seed);
+
+  kavro_core_timing_set(&c.voiced.timing, s->rate);
+  c.voiced.timing.voicing_offset = s->voicing_offset;
+  c.voiced.timing.classic_rate = s->classic_rate;
+  c.voiced.timing.classic_formant_count = s->classic_formant_count;
+  c.voiced.timing.noise_profile_rate = s->noise_profile_rate;
+
+  const int32_t m = s->output_mode == 3 ? 1 : s->output_mode;
+  c.tract_transfer.mode = s->rate < 16000.0f ? m : 0;
+  c.noise_transfer.mode = m;
+  c.tract_transfer.mellow = s->mellow;
+  float body = 0.0f;
+  if (s->output_mode == 3 && s->mellow == 0 && s->classic_rate > 0.0f) {
+    if (s->rate == 48000.0f) body = 0.41666666f;
+    else if (s->rate >= 44100.0f) body = 0.36666667f;
+    else if (s->rate >= 32000.0f) body = 0.26666668f;
+    else if (s->rate >= 22050.0f) body = 0.15f;
+  }
+  c.tract_transfer.body_gain = body;
+  s->generation_at_reset = std::atomic_ref<int32_t>(s->generation).load(std::memory_order_relaxed);
+  return 0;
+}
+
+void kavro_session_destroy(kavro_session* s) {
+  if (s == nullptr) return;
+  std::free(s->output);
+  std::free(s->noise);
+  std::free(s->scratch);
+  std::free(s->mask);
+  std::free(s->pcm);
+  std::free(s);
+}
+
+void kavro_session_set_voice(kavro_session* s, int32_t female, int32_t head_size) {
+  if (s == nullptr) return;
+  const bool big_head = female ? head_size > 40 : head_size > 30;
+  if (s->rate == 8000.0f && !big_head && !(female && head_size < 30)) {
+    s->common_offset = 7;
+  } else if (!female) {
+    s->common_offset = 4;
+  } else {
+    s->common_offset = head_size < 30 ? 5 : 3;
+  }
+  s->aspiration_offset = 6;
+  s->frication_offset = female ? -7 : 0;
+  s->voicing_offset = female ? -3 : -5;
+  s->classic_formant_count = s->rate >= 16000.0f ? (big_head ? 5 : 4) : 0;
+}
+
+int32_t kavro_session_render_frames(kavro_session* s, const kavro_core_frame* frames, size_t count,
+                                    kavro_sample_sink sink, void* context, size_t* frames_done) {
+  if (frames_done) *frames_done = 0;
+  if (s == nullptr || frames == nullptr || sink == nullptr) return -1;
+  if (!(s->time_factor > 0.0f) || !(s->core.timing.samples_per_ms > 0.0f)) return -1;
+  if (s->largest_frame < 1) return -1;
+  // Output-stage blocks are at most the largest frame; a longer frame is
+  // rendered a block at a time with exactly the samples it would have in one
+  // piece.
+  const size_t block = static_cast<size_t>(std::min<int64_t>(s->largest_frame, 1 << 20));
+
+  kavro_core_state& c = s->core;
+  for (size_t f = 0; f < count; ++f) {
+    if (cancelled(s)) return 1;
+    const kavro_core_frame& frame = frames[f];
+    if (frame.duration < 0.0f) return -1;
+    const float exact = frame.duration * s->time_factor * c.timing.samples_per_ms;
+    if (!std::isfinite(exact) || exact < 1.0f || exact > 9.0e15f) return -1;
+    const size_t samples = static_cast<size_t>(exact);
+    const size_t need = samples <= block ? samples : block + KAVRO_RENDER_BLOCK;
+    if (!grow(s, need)) return -2;
+
+    // Settings the session may have changed since the last frame.
+    c.timing.time_factor = s->time_factor;
+    c.timing.common_offset = s->common_offset;
+    c.timing.aspiration_offset = s->aspiration_offset;
+    c.timing.frication_offset = s->frication_offset;
+    c.timing.voicing_offset = s->voicing_offset;
+    c.voiced.timing.voicing_offset = s->voicing_offset;
+    c.timing.noise_profile_rate = s->noise_profile_rate;
+    c.timing.classic_formant_count = s->classic_formant_count;
+    c.timing.classic_rate = s->classic_rate;
+
+    kavro::FrameRun run;
+    if (kavro::frame_open(&c, &frame, 0, 0, &run) != 0) return -3;
+    if (run.total != static_cast<int64_t>(samples)) return -3;
+    size_t fill = 0;
+    bool closed = false;
+    while (!closed || fill > 0) {
+      if (!closed) {
+        size_t n = 0;
+        if (kavro::frame_block(&c, &run, s->output + fill, s->noise, s->scratch, s->mask, nullptr, nullptr, &n) != 0)
+          return -3;
+        fill += n;
+        if (run.done == run.total) {
+          if (kavro::frame_close(&c, &run) != 0) return -3;
+          closed = true;
+        }
+      }
+      while (fill >= block || (closed && fill > 0)) {
+        const size_t n = std::min(fill, block);
+        if (closed && fill <= block && cancelled(s)) return 1;
+        const int32_t r = output_stage(s, s->output, s->pcm, s->scratch, n);
+        if (r != 0) return r;
+        if (sink(context, s->pcm, n) != 0) return -4;
+        std::memmove(s->output, s->output + n, (fill - n) * sizeof(float));
+        fill -= n;
+        if (!closed && cancelled(s)) return 1;
+      }
+    }
+    if (frames_done) ++*frames_done;
+    if (cancelled(s)) return 1;
+  }
+  return 0;
+}
+
+}  // extern "C"

@@ -1,0 +1,255 @@
+// The capture callbacks and the render loop.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "tests/Engine/Render/render_test_util.h"
+
+namespace {
+
+using namespace render_test;
+
+struct SessionDeleter {
+  void operator()(kavro_session* s) const { kavro_session_destroy(s); }
+};
+using SessionPtr = std::unique_ptr<kavro_session, SessionDeleter>;
+
+TEST(Capture, SinkBlocksAreTenThenTwentyMilliseconds) {
+  for (float rate : {8000.0f, 11025.0f, 48000.0f}) {
+    SessionPtr s(text_session(rate));
+    Harness h(s.get());
+    for (int i = 0; i < 10; ++i) ASSERT_EQ(h.frame(vowel_model()), 0);
+    h.finish();
+    ASSERT_GE(h.out.calls.size(), 3u);
+    EXPECT_EQ(h.out.calls[0], static_cast<size_t>(rate / 100));
+    EXPECT_EQ(h.out.calls[1], static_cast<size_t>(rate / 50));
+    EXPECT_EQ(h.out.pcm.size(), 10u * static_cast<size_t>(10.0f * (rate * 0.001f)));
+    EXPECT_EQ(h.state.status, 0);
+  }
+}
+
+TEST(Capture, IndexesFollowTheSamplesAlreadyRendered) {
+  SessionPtr s(text_session(11025));
+  Harness h(s.get());
+  // Index 0 at source offset 0 (capture time 0), index 1 reached at 20 ms,
+  // index 2 past the end of the text.
+  h.set_positions({0, -1, INT64_MAX}, 3);
+  take_index(&h.capture, 0, 55);  // never moves an entry at 0
+  take_index(&h.capture, 1, 20);
+  take_index(&h.capture, 2, 30);  // nor one past the end
+  take_index(&h.capture, 7, 30);  // out of range: ignored
+  EXPECT_EQ(h.positions[0], 0);
+  EXPECT_EQ(h.positions[2], INT64_MAX);
+  for (int i = 0; i < 4; ++i) ASSERT_EQ(h.frame(vowel_model()), 0);
+  h.finish();
+  ASSERT_EQ(h.indexes.size(), 2u);
+  EXPECT_EQ(h.indexes[0], std::make_pair(0, size_t{0}));
+  // The partial block was flushed first: both 10 ms frames are out.
+  EXPECT_EQ(h.indexes[1], std::make_pair(1, size_t{220}));
+}
+
+TEST(Capture, PausesAndTheTrailingPauseTrim) {
+  for (int pause_mode : {0, 1}) {
+    SessionPtr s(text_session(11025));
+    Harness h(s.get());
+    h.state.pause_mode = pause_mode;
+    take_pause(&h.capture, 0, 3, 3);  // 3 ms or less: not recorded
+    EXPECT_EQ(h.capture.pause_count, 0u);
+    for (int i = 0; i < 10; ++i) ASSERT_EQ(h.frame(vowel_model()), 0);
+    take_pause(&h.capture, 100, 400, 400);
+    ASSERT_EQ(h.capture.pause_count, 1u);
+    EXPECT_EQ(h.capture.pauses[0].start, 103);
+    for (int i = 0; i < 30; ++i) ASSERT_EQ(h.frame(vowel_model(10.0f, 0.0f)), 0);
+    h.finish();
+    // In pause mode the 300 ms pause keeps only the step that starts in its
+    // first 3 ms.
+    EXPECT_EQ(h.out.pcm.size(), (pause_mode ? 11u : 40u) * 110u) << pause_mode;
+  }
+}
+
+TEST(Capture, SpeedFactorCarriesTheFraction) {
+  SessionPtr s(text_session(11025));
+  Harness h(s.get());
+  h.capture.controls_drive_voice = 1;
+  take_control(&h.capture, 6, 250, 0, 0);  // speed 250 against base 50
+  for (int i = 0; i < 100; ++i) ASSERT_EQ(h.frame(vowel_model()), 0);
+  h.finish();
+  // Each 10 ms step lasts 10 x 0.0488474 ms; the carried fraction adds up to
+  // whole 1 ms frames of 11 samples.
+  const double f = 0.04884742041712404;
+  double carry = 0;
+  size_t ms = 0;
+  for (int i = 0; i < 100; ++i) {
+    const double hh = carry + f * 10;
+    const double d = std::trunc(hh);
+    carry = hh - d;
+    ms += static_cast<size_t>(d);
+  }
+  EXPECT_EQ(ms, 48u);
+  EXPECT_EQ(h.out.pcm.size(), ms * 11u);
+}
+
+TEST(Capture, SpeedEqualToTheBaseKeepsEveryFrame) {
+  SessionPtr s(text_session(11025));
+  Harness h(s.get());
+  h.capture.controls_drive_voice = 1;
+  take_control(&h.capture, 6, 50, 0, 0);
+  kavro_model_frame odd = vowel_model(7.0f);
+  for (int i = 0; i < 5; ++i) ASSERT_EQ(h.frame(odd), 0);
+  h.finish();
+  EXPECT_EQ(h.out.pcm.size(), 5u * 77u);
+}
+
+TEST(Capture, SlowRateCodeMakesFramesLongerThanTheLargest) {
+  // Rate code 21 stretches 10 ms steps twenty-fold: 200 ms = 9600 samples at
+  // 48000 Hz. The utterance must not fail.
+  SessionPtr s(text_session(48000));
+  Harness h(s.get());
+  take_control(&h.capture, 8, 21, 0, 0);
+  for (int i = 0; i < 3; ++i) ASSERT_EQ(h.frame(vowel_model()), 0);
+  h.finish();
+  EXPECT_EQ(h.state.status, 0);
+  EXPECT_EQ(h.out.pcm.size(), 3u * 9600u);
+}
+
+TEST(Capture, FullBreathinessSilencesVoicing) {
+  // Base breathiness 0, control 100: av becomes 0 and ah 0 + 50, the same as
+  // a frame that asks for exactly that.
+  SessionPtr a(text_session(11025)), b(text_session(11025));
+  Harness breathy(a.get()), plain(b.get());
+  breathy.capture.controls_drive_voice = 1;
+  take_control(&breathy.capture, 5, 100, 0, 0);
+  plain.capture.controls_drive_voice = 1;
+  kavro_model_frame voiced = vowel_model(10.0f, 60.0f);
+  kavro_model_frame whisper = vowel_model(10.0f, 0.0f);
+  whisper.v[KV_AH] = 50;
+  for (int i = 0; i < 10; ++i) {
+    ASSERT_EQ(breathy.frame(voiced), 0);
+    ASSERT_EQ(plain.frame(whisper), 0);
+  }
+  breathy.finish();
+  plain.finish();
+  EXPECT_EQ(breathy.out.pcm, plain.out.pcm);
+}
+
+TEST(Capture, FiveMillisecondGridReusesMovingValues) {
+  auto span_tracks = [](const kavro_model_frame& m) {
+    std::vector<int32_t> t(4 * KV_COUNT);
+    for (int k = 0; k < KV_COUNT; ++k) {
+      const int32_t v = static_cast<int32_t>(m.v[k]);
+      t[4 * k + 0] = 0;
+      t[4 * k + 1] = v;
+      t[4 * k + 2] = 100;
+      t[4 * k + 3] = v;
+    }
+    t[4 * KV_F1 + 3] = 1000;  // F1 moves from 700 to 1000 Hz over 100 ms
+    return t;
+  };
+  const kavro_model_frame m = vowel_model(1.0f);
+  std::vector<int16_t> grid, step, reference;
+  for (int mode = 0; mode < 3; ++mode) {
+    SessionPtr s(text_session(11025));
+    Harness h(s.get());
+    if (mode < 2) {
+      h.capture.grid_switch = mode == 0 ? 1 : 0;
+      const std::vector<int32_t> t = span_tracks(m);
+      ASSERT_EQ(take_span(&h.capture, 0, 100, t.data(), 0), 0);
+    } else {
+      // The same as 1 ms frames whose F1 holds over each 5 ms window.
+      for (int ms = 0; ms < 100; ++ms) {
+        kavro_model_frame f = m;
+        f.v[KV_F1] = std::trunc(700.0f + 300.0f * static_cast<float>(ms - ms % 5) / 100.0f);
+        ASSERT_EQ(h.frame(f), 0);
+      }
+    }
+    h.finish();
+    (mode == 0 ? grid : mode == 1 ? step : reference) = h.out.pcm;
+  }
+  EXPECT_EQ(grid, reference);
+  EXPECT_NE(step, reference);
+}
+
+TEST(Capture, ControlsStaySortedAndOverflowIsReported) {
+  SessionPtr s(text_session(11025));
+  Harness h(s.get(), 3);
+  take_control(&h.capture, 7, 80, 20, 1);
+  take_control(&h.capture, 7, 70, 10, 0);
+  take_control(&h.capture, 7, 60, 20, 2);
+  ASSERT_EQ(h.capture.control_count, 3u);
+  EXPECT_EQ(h.capture.controls[0].value, 70);
+  EXPECT_EQ(h.capture.controls[1].value, 80);
+  EXPECT_EQ(h.capture.controls[2].value, 60);
+  EXPECT_EQ(h.capture.memory_failure, 0);
+  take_control(&h.capture, 7, 50, 30, 0);
+  EXPECT_EQ(h.capture.memory_failure, 1);
+  EXPECT_EQ(h.capture.control_count, 3u);
+}
+
+TEST(Capture, StopsOnCancelRejectAndCallbackStop) {
+  {
+    SessionPtr s(text_session(11025));
+    Harness h(s.get());
+    ASSERT_EQ(h.frame(vowel_model()), 0);
+    cancel(s.get());
+    EXPECT_EQ(h.frame(vowel_model()), 1);
+  }
+  {
+    SessionPtr s(text_session(11025));
+    Harness h(s.get());
+    kavro_model_frame bad = vowel_model();
+    bad.v[KV_DI] = 150;
+    EXPECT_EQ(h.frame(bad), 1);
+    EXPECT_EQ(h.state.status, -1);
+    EXPECT_EQ(h.frame(vowel_model()), 1);
+  }
+  {
+    SessionPtr s(text_session(11025));
+    Harness h(s.get());
+    h.out.stop_after = 0;
+    int32_t r = 0;
+    for (int i = 0; i < 5 && r == 0; ++i) r = h.frame(vowel_model());
+    EXPECT_EQ(r, 1);
+    EXPECT_EQ(h.state.status, -6);
+  }
+}
+
+TEST(Capture, ItemArrayIsReusedOnceRendered) {
+  SessionPtr s(text_session(11025));
+  Harness h(s.get());
+  for (int i = 0; i < 100; ++i) ASSERT_EQ(h.frame(vowel_model()), 0);
+  EXPECT_LE(h.capture.item_capacity, 16u);
+  h.finish();
+  EXPECT_EQ(h.out.pcm.size(), 100u * 110u);
+}
+
+TEST(Capture, PackedFricationAndVolume) {
+  SessionPtr s(text_session(11025));
+  Harness h(s.get());
+  h.capture.packed_frication_switch = 1;
+  h.capture.packed_volume_switch = 1;
+  kavro_model_frame m = vowel_model();
+  std::vector<int32_t> v = klatt_values(m);
+  v[KV_AF] = 10000 + (40 << 9) + 55;
+  ASSERT_EQ(take_frame(&h.capture, v.data(), 10000 + 80 * 100 + 5), 0);
+  const kavro_capture_item& item = h.capture.items[0];
+  EXPECT_EQ(item.tracks[KV_AF].va, 40);
+  EXPECT_EQ(item.extra_frication.va, 55);
+  EXPECT_EQ(item.extra_present, 1);
+  EXPECT_EQ(item.volume, 80);
+  EXPECT_EQ(item.rate_code, 5);
+  std::vector<int32_t> tracks(4 * KV_COUNT, 0);
+  for (int k = 0; k < KV_COUNT; ++k) tracks[4 * k + 1] = tracks[4 * k + 3] = v[k];
+  tracks[4 * KV_AF + 2] = 10;
+  tracks[4 * KV_AF + 1] = 1050;
+  tracks[4 * KV_AF + 3] = 30;
+  ASSERT_EQ(take_span(&h.capture, 0, 10, tracks.data(), 0), 0);
+  const kavro_capture_item& span = h.capture.items[h.capture.item_count - 1];
+  EXPECT_EQ(span.tracks[KV_AF].va, 50);
+  EXPECT_EQ(span.extra_frication.va, 48);
+  EXPECT_EQ(span.tracks[KV_AF].vb, 30);
+  EXPECT_EQ(span.extra_frication.vb, 30);
+  EXPECT_EQ(span.volume, 100);
+}
+
+}  // namespace

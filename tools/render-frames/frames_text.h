@@ -1,0 +1,35 @@
+// Reading Klatt frames from text, and rendering them through the capture
+// path of a text session as the engine would. Shared by the render-frames
+// tool, the renderer's tests and its benchmark.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Engine/Render/kavro_render.h"
+
+namespace render_frames {
+
+using KlattFrame = std::array<int32_t, KV_COUNT>;
+
+// Parses the frames text: one frame a line, 62 whole numbers in Klatt order
+// separated by blanks; empty lines and lines starting with '#' are skipped.
+// On failure answers false and puts a message naming the line in `error`.
+bool parse_frames(const std::string& text, const std::string& name, std::vector<KlattFrame>* frames,
+                  std::string* error);
+bool read_frames_file(const std::string& path, std::vector<KlattFrame>* frames, std::string* error);
+
+// The seven output rates of the engine.
+bool supported_rate(long rate);
+
+// A text session for `rate` set up as for a male voice of neutral head size
+// during synthesis (free it with kavro_session_destroy); null on failure.
+kavro_session* make_text_session(int32_t rate);
+
+// Renders frames through take_frame and process_spans into `pcm`; answers 0,
+// or the render state's status / -2 for memory.
+int32_t render_frames(kavro_session* session, const std::vector<KlattFrame>& frames, std::vector<int16_t>* pcm);
+
+}  // namespace render_frames
