@@ -77,8 +77,9 @@ constexpr std::size_t kFoundSize = 261;
 
 void copy_found(char* found, const char* path) {
   if (found == nullptr) return;
-  std::strncpy(found, path, kFoundSize - 1);
-  found[kFoundSize - 1] = '\0';
+  const std::size_t n = strnlen(path, kFoundSize - 1);
+  std::memcpy(found, path, n);
+  found[n] = '\0';
 }
 
 }  // namespace
@@ -300,8 +301,9 @@ namespace pvv {
 int file_open_exact(const char* path, char* found, std::size_t found_size) {
   if (path == nullptr || *path == '\0' || !try_open(path)) return 0;
   if (found != nullptr && found_size > 0) {
-    std::strncpy(found, path, found_size - 1);
-    found[found_size - 1] = '\0';
+    const std::size_t n = strnlen(path, found_size - 1);
+    std::memcpy(found, path, n);
+    found[n] = '\0';
   }
   return 1;
 }
