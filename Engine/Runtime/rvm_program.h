@@ -1,0 +1,218 @@
+// Rule programs: manifests, shared rule bodies and binding.
+//
+// Several programs run the same rule bodies over different stream schemas,
+// value orders and global layouts. A rule body is therefore written once,
+// against names: it declares what it needs (streams, fields, values,
+// globals, data symbols and the rules it calls), and each program that
+// binds it resolves those names against its own manifest when the program
+// is bound. The body reads the resolved numbers from its binding, never a
+// program's numbers directly, and a call by name reaches the binding
+// program's own rule of that name. A program that lacks something a bound
+// body needs fails to bind, with the missing names; it never runs.
+//
+// The manifest is the one description of a program: its rule table, link
+// entries, globals (one canonical name each, with the aliases other
+// programs use for the same role), streams and data symbols. Binding turns
+// it into the record's link table, argument masks, link names, layout
+// codes, compound table and symbol table; rule stubs and trampolines are
+// instantiated from it (rvm_call.h), so nobody types table rows twice.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Engine/Runtime/pvv_ref.h"
+#include "Engine/Runtime/rvm_call.h"
+#include "Engine/Runtime/rvm_instance.h"
+#include "Engine/Runtime/rvm_lang.h"
+
+namespace rvm {
+
+struct FieldDecl {
+  const char* name;
+  const char* const* values;  // enumerated values in the program's order; null for numeric fields
+  int value_count;
+};
+
+struct StreamDecl {
+  const char* name;
+  const FieldDecl* fields;
+  int field_count;
+};
+
+struct GlobalDecl {
+  const char* name;             // the canonical name of the role
+  uint8_t code;                 // layout code (kCodePointer, ...)
+  const char* stream;           // compounds: the stream of the token variable
+  int32_t size;                 // compounds: record bytes
+  const char* const* aliases;   // other names of the same role, null-terminated (or null)
+};
+
+struct LinkDecl {
+  const char* name;
+  rvm_link_fn fn;
+  int32_t mask;
+};
+
+struct SymbolDecl {
+  const char* name;
+  const void* address;  // inside one of the program's stores
+};
+
+// What a shared body needs, by name.
+enum class NeedKind : uint8_t { Stream, Field, Value, Global, Rule, Symbol };
+
+struct Need {
+  NeedKind kind;
+  const char* a;  // stream, global, rule or symbol name
+  const char* b;  // field
+  const char* c;  // value
+  uint8_t code;   // globals: the layout code the body expects
+};
+
+constexpr Need need_stream(const char* s) { return {NeedKind::Stream, s, nullptr, nullptr, 0}; }
+constexpr Need need_field(const char* s, const char* f) { return {NeedKind::Field, s, f, nullptr, 0}; }
+constexpr Need need_value(const char* s, const char* f, const char* v) { return {NeedKind::Value, s, f, v, 0}; }
+constexpr Need need_global(const char* g, uint8_t code) { return {NeedKind::Global, g, nullptr, nullptr, code}; }
+constexpr Need need_rule(const char* r) { return {NeedKind::Rule, r, nullptr, nullptr, 0}; }
+constexpr Need need_symbol(const char* s) { return {NeedKind::Symbol, s, nullptr, nullptr, 0}; }
+
+constexpr int kMaxNeeds = 32;
+
+// The names of one shared body resolved for one program: need i resolves
+// to number[i] (a stream, field or value number, a symbol index, or a
+// global handle) and, for a rule, to rule[i].
+struct Bound {
+  int32_t number[kMaxNeeds];
+  const rvm_rule* rule[kMaxNeeds];
+  bool ready;
+};
+
+struct SharedRule;
+using SharedBody = int32_t (*)(void* instance, const Bound& bound, const uint32_t* words, int32_t count);
+
+struct SharedRule {
+  const char* name;
+  const Need* needs;
+  int need_count;
+  SharedBody body;
+};
+
+// The binding of shared rule R in program P (P is a tag type, one per
+// program). Written once when P is bound, read by P's entry of R.
+template <const SharedRule& R, class P>
+struct BoundSlot {
+  static inline Bound value{};
+};
+
+// P's rule-table entry for shared rule R.
+template <const SharedRule& R, class P>
+int32_t shared_entry(void* instance, const uint32_t* words, int32_t count) {
+  return R.body(instance, BoundSlot<R, P>::value, words, count);
+}
+
+struct SharedBinding {
+  const SharedRule* rule;
+  Bound* slot;
+};
+
+template <const SharedRule& R, class P>
+constexpr SharedBinding bind_shared() {
+  return {&R, &BoundSlot<R, P>::value};
+}
+
+// The rule stub of entry I of rule table Rules, taking the instance offset
+// and K parameter offsets: packs them and runs the rule by its record.
+template <const auto& Rules, int I, int K>
+struct Stub {
+  static uintptr_t call(const uintptr_t* args) {
+    uint32_t words[K + 1];
+    for (int i = 0; i <= K; ++i) words[i] = static_cast<uint32_t>(args[i]);
+    return static_cast<uintptr_t>(static_cast<uint32_t>(rvm_run_rule(pvv::at(words[0]), &Rules[I], words, K + 1)));
+  }
+};
+
+template <const auto& Rules, int I, int K>
+constexpr LinkDecl stub_entry() {
+  return {Rules[I].name, &Stub<Rules, I, K>::call, 0};
+}
+
+// A link entry of a runtime operation or native function; the mask follows
+// from its parameter types.
+template <auto Fn>
+constexpr LinkDecl op_entry(const char* name) {
+  return {name, link_entry<Fn>(), argmask<Fn>()};
+}
+
+// A run wrapper: runs rule I of Rules on the instance through its record.
+template <const auto& Rules, int I>
+int32_t run_wrapper(void* instance) {
+  const uint32_t self = pvv::ref(instance);
+  return rvm_run_rule(instance, &Rules[I], &self, 1);
+}
+
+struct Manifest {
+  int32_t id;
+  const char* library_name;
+  int32_t instance_size;
+  const StreamDecl* streams;
+  int stream_count;
+  const GlobalDecl* globals;
+  int global_count;
+  const rvm_rule* rules;
+  int rule_count;
+  const LinkDecl* links;  // link entries 1..link_count; entry 0 stays empty
+  int link_count;
+  const SharedBinding* shared;
+  int shared_count;
+  const SymbolDecl* symbols;
+  int symbol_count;
+  const unsigned char* ini_text;
+  int32_t ini_size;
+};
+
+// The tables a manifest turns into; they live as long as the record.
+struct ProgramTables {
+  std::vector<rvm_link_fn> link;
+  std::vector<int32_t> mask;
+  std::vector<const char*> link_names;
+  std::vector<const void*> symbols;
+  std::vector<uint8_t> codes;
+  std::vector<rvm_compound> compounds;
+};
+
+// Binds a program: resolves every shared body's needs against the
+// manifest, then completes the record from it. On failure the record is
+// left unbound (id 0, instance size 0: no lookup finds it, no instance can
+// be made) and error names what was missing.
+bool bind_program(const Manifest& m, rvm_lang* record, ProgramTables& tables, std::string* error);
+
+// Name lookups in a manifest; -1 when absent.
+int stream_number(const Manifest& m, const char* stream);
+int field_number(const Manifest& m, const char* stream, const char* field);
+int value_number(const Manifest& m, const char* stream, const char* field, const char* value);
+// A global handle: (layout code << 24) | index among the globals of that
+// code; -1 when absent.
+int32_t global_handle(const Manifest& m, const char* name);
+
+// The value of a global (its cell + 4, or + 2 for a short) from its handle.
+void* global_value(void* instance, int32_t handle);
+
+// Access for shared bodies and native code.
+inline int16_t get_short(void* instance, int32_t handle) { return pvv::load<int16_t>(global_value(instance, handle)); }
+inline void set_short(void* instance, int32_t handle, int16_t v) { pvv::store<int16_t>(global_value(instance, handle), v); }
+inline int32_t get_int(void* instance, int32_t handle) { return pvv::load<int32_t>(global_value(instance, handle)); }
+inline void set_int(void* instance, int32_t handle, int32_t v) { pvv::store<int32_t>(global_value(instance, handle), v); }
+
+// Calls a rule the way one rule calls another: directly, without a new
+// landing or owner, with the instance offset and parameter offsets.
+template <class... P>
+int32_t call_rule(const rvm_rule* rule, void* instance, P... params) {
+  const uint32_t words[] = {pvv::ref(instance), static_cast<uint32_t>(params)...};
+  return rule->entry(instance, words, static_cast<int32_t>(sizeof...(P) + 1));
+}
+
+}  // namespace rvm

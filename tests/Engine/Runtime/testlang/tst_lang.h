@@ -1,0 +1,62 @@
+// The test language programs: two small rule programs that the runtime's
+// tests run, standing in for the real language programs.
+//
+// "tsta" (dialect 1.0) and "tstb" (dialect 1.1) bind the same shared rule
+// body, "classify", over different stream orders, value orders and global
+// layouts; each has its own "note_noun", which the shared body reaches by
+// name. Later runtime work grows them until they turn text into frames.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Engine/Runtime/rvm_lang.h"
+#include "Engine/Runtime/rvm_program.h"
+
+namespace tst {
+
+extern rvm_lang lang_a;
+extern rvm_lang lang_b;
+extern const rvm::Manifest& manifest_a();
+extern const rvm::Manifest& manifest_b();
+// A program whose manifest lacks a global that "classify" needs.
+extern const rvm::Manifest& manifest_broken();
+
+// Registers both programs (B first, so that the binding order, not the
+// registration order, puts A first). Call before the first lookup; calling
+// again does nothing.
+void register_programs();
+
+// Rule-table indexes and link-table indexes, the same in both programs.
+enum Rule : int { kRuleStart = 0, kRuleClassify = 1, kRuleNoteNoun = 2 };
+enum Link : int {
+  kLinkStart = 1,
+  kLinkClassify = 2,
+  kLinkNoteNoun = 3,
+  kLinkInitGlobals = 4,
+  kLinkProbe = 5,
+  kLinkEcho = 6,
+  kLinkRecord9 = 7,
+  kLinkRecord3 = 8,
+};
+
+// What the probe operations saw last.
+struct Probe {
+  void* instance;
+  uint32_t word;
+  void* pointer;
+  uint32_t args[25];
+  int calls;
+};
+extern Probe probe;
+
+// The authored store of program A and the symbols pointing into it.
+extern const unsigned char authored_a[64];
+
+// The programs' binders append their module's last letter here as they run.
+extern std::string bind_log;
+
+// Makes the next link-new of either program fail as without memory.
+extern bool fail_link_new;
+
+}  // namespace tst
