@@ -44,7 +44,8 @@ int32_t frame_open(kavro_core_state* s, const kavro_core_frame* f, int32_t voici
   fill_pairs(f, &run->pairs);
   const kavro_core_timing& t = s->timing;
 
-  if (s->tract_transfer.body_gain > 0.0f && rate_transfer_prepare_body(&s->tract_transfer) != 0) return -1;
+  if (s->tract_transfer.body_gain > 0.0f && rate_transfer_prepare_body(&s->tract_transfer, s->timing.rate) != 0)
+    return -1;
 
   run->av_db = 0;
   if (f->av >= 1 && !voicing_disabled) {
@@ -239,21 +240,109 @@ int32_t frame_close(kavro_core_state* s, FrameRun* run) {
   return 0;
 }
 
-// The transfer stages pass everything through for now.
-int32_t rate_transfer_prepare_body(kavro_rate_transfer_state*) { return 0; }
-int32_t rate_transfer_prepare(kavro_rate_transfer_state*, const kavro_core_frame_pairs*, int32_t, float, float) {
+// The rate-transfer stages (Engine/Render/Transfer). They only act on a
+// session with a classic rate or a noise-profile rate, so 8000 and 11025 Hz
+// output does not depend on them.
+int32_t rate_transfer_prepare_body(kavro_rate_transfer_state* tract, float rate) {
+  kavro_rate_transfer_prepare_body(tract, nullptr, rate);
   return 0;
 }
-int32_t rate_transfer_process(kavro_rate_transfer_state*, float*, size_t) { return 0; }
-int32_t rate_transfer_process_voice(kavro_rate_transfer_state*, float*, size_t) { return 0; }
-bool rate_transfer_shapes_aspiration(const kavro_rate_transfer_state*) { return false; }
-int32_t rate_transfer_process_aspiration(kavro_rate_transfer_state*, float*, size_t, bool) { return 0; }
-int32_t noise_profile_prepare(kavro_core_state*, int64_t, int64_t, float, float*, float*, int64_t*, int32_t*) {
+
+int32_t rate_transfer_prepare(kavro_rate_transfer_state* tract, const kavro_core_frame_pairs* pairs,
+                              int32_t classic_formant_count, float rate, float classic_rate) {
+  kavro_transfer_cascade cascade{};
+  for (int k = 0; k < 8; ++k) cascade.formants[k] = pairs->pairs[KAVRO_CASCADE_F1 + k];
+  cascade.nasal_pole = pairs->pairs[KAVRO_CASCADE_NASAL_POLE];
+  cascade.nasal_zero = pairs->pairs[KAVRO_CASCADE_NASAL_ZERO];
+  cascade.tracheal_pole = pairs->pairs[KAVRO_CASCADE_TRACHEAL_POLE];
+  cascade.tracheal_zero = pairs->pairs[KAVRO_CASCADE_TRACHEAL_ZERO];
+  cascade.formant_count = pairs->formant_count;
+  kavro_rate_transfer_prepare(tract, &cascade, static_cast<uint32_t>(classic_formant_count), rate, classic_rate);
   return 0;
 }
-int32_t noise_profile_process(kavro_core_state*, float*, size_t) { return 0; }
-int32_t noise_transfer_prepare(kavro_core_state*, const kavro_core_frame*) { return 0; }
-void noise_transfer_clear(kavro_rate_transfer_state*) {}
+
+int32_t rate_transfer_process(kavro_rate_transfer_state* transfer, float* samples, size_t n) {
+  kavro_rate_transfer_process(transfer, samples, n);
+  return 0;
+}
+
+int32_t rate_transfer_process_voice(kavro_rate_transfer_state* tract, float* samples, size_t n) {
+  kavro_rate_transfer_process_voice(tract, samples, n);
+  return 0;
+}
+
+bool rate_transfer_shapes_aspiration(const kavro_rate_transfer_state* tract) { return tract->prepared_rate > 0.0f; }
+
+int32_t rate_transfer_process_aspiration(kavro_rate_transfer_state* tract, float* samples, size_t n, bool voiced) {
+  kavro_rate_transfer_process_aspiration(tract, samples, n, voiced ? 1 : 0);
+  return 0;
+}
+
+int32_t noise_profile_prepare(kavro_core_state* s, int64_t av, int64_t af, float ab, float* frequencies,
+                              float* bandwidths, int64_t* amplitudes, int32_t* count) {
+  // The profile only asks whether the bypass is off; keep a fractional
+  // level non-zero.
+  int64_t ab_db = static_cast<int64_t>(ab);
+  if (ab_db == 0 && ab != 0.0f) ab_db = ab > 0.0f ? 1 : -1;
+  kavro_noise_profile_prepare(&s->noise_profile, av, af, ab_db, frequencies, bandwidths, amplitudes, count,
+                              s->timing.rate);
+  return 0;
+}
+
+int32_t noise_profile_process(kavro_core_state* s, float* samples, size_t n) {
+  kavro_noise_profile_process(&s->noise_profile, samples, n);
+  return 0;
+}
+
+namespace {
+
+// A frication bank for the frame's formants at a reference rate, for the
+// noise fits to compare against; it is never rendered.
+int32_t reference_bank(const kavro_core_state* s, const kavro_core_frame* f, float rate, int32_t count,
+                       kavro_core_parallel_bank* bank) {
+  kavro_core_timing t = s->timing;
+  if (kavro_core_timing_set(&t, rate) != 0) return -1;
+  t.noise_profile_rate = 0.0f;  // the reference rates had no noise profile
+  float frequencies[8];
+  for (int i = 0; i < 8; ++i) frequencies[i] = f->formants[i].frequency;
+  std::memset(bank, 0, sizeof(*bank));
+  return kavro_core_frication_bank_configure(bank, &t, frequencies, f->parallel_bandwidths, f->parallel_amplitudes,
+                                             count, f->af, t.common_offset, s->parallel.bypass_gain,
+                                             t.frication_offset);
+}
+
+}  // namespace
+
+int32_t noise_transfer_prepare(kavro_core_state* s, const kavro_core_frame* f) {
+  kavro_rate_transfer_state& noise = s->noise_transfer;
+  const float rate = s->timing.rate;
+  const bool high_band = f->high_band != 0, sticky = f->sticky != 0;
+  noise.high_band_limit = (rate >= 22050.0f && high_band && sticky) ? 1 : 0;
+  noise.noise_attenuation_db = rate < 32000.0f ? 0.0f : (high_band || sticky) ? 1.35f : rate == 32000.0f ? 0.25f : 0.0f;
+
+  int32_t fitted = 0;
+  const int32_t classic_count = s->timing.classic_formant_count;
+  if (noise.mode != 0 && classic_count >= 1 && classic_count <= 8) {
+    kavro_core_parallel_bank classic;
+    if (reference_bank(s, f, 11025.0f, classic_count, &classic) != 0) return -1;
+    fitted = kavro_rate_transfer_prepare_classic_bandwidth(&noise, &classic, &s->parallel, &s->noise_profile, rate,
+                                                           sticky ? 0.18f : 1.0f);
+  }
+  if (fitted != 0) return 0;
+  if (high_band) {
+    kavro_core_parallel_bank at_11025, at_22050;
+    if (reference_bank(s, f, 11025.0f, 5, &at_11025) != 0 || reference_bank(s, f, 22050.0f, 5, &at_22050) != 0)
+      return -1;
+    kavro_rate_transfer_prepare_noise_mix_profile(&noise, &at_11025, &at_22050, &s->parallel, &s->noise_profile,
+                                                  f->high_band == 2 ? 1 : 0, rate, rate == 16000.0f ? 0.25f : 0.5f);
+  } else {
+    kavro_rate_transfer_prepare_noise_mix_profile(&noise, nullptr, nullptr, &s->parallel, &s->noise_profile, 0, rate,
+                                                  0.0f);
+  }
+  return 0;
+}
+
+void noise_transfer_clear(kavro_rate_transfer_state* noise) { kavro_rate_transfer_clear_delay(noise); }
 
 }  // namespace kavro
 

@@ -16,6 +16,7 @@
 #include <cstdint>
 
 #include "Engine/Render/kavro_core.h"
+#include "Engine/Render/Transfer/kavro_transfer.h"
 
 extern "C" {
 
@@ -57,18 +58,8 @@ struct kavro_core_frame {
   float fl, di;
 };
 
-// State of a rate-transfer stage. The transfer filters themselves are not
-// part of this renderer yet: the stages pass their signal through, but the
-// words the render session and the frame render set are kept here so that the
-// stages slot in without changing the callers.
-struct kavro_rate_transfer_state {
-  int32_t mode;
-  int32_t mellow;
-  float body_gain;
-  int32_t tilt_index;
-  int32_t high_band_limit;
-  float noise_attenuation_db;
-};
+// The rate-transfer records (kavro_rate_transfer_state, kavro_noise_profile)
+// come from Engine/Render/Transfer/kavro_transfer.h.
 
 enum { KAVRO_RENDER_BLOCK = 200 };
 
@@ -85,6 +76,7 @@ struct kavro_core_state {
   int64_t frame_counter;  // -1 marks an unusable state
   kavro_rate_transfer_state tract_transfer;
   kavro_rate_transfer_state noise_transfer;
+  kavro_noise_profile noise_profile;
   float side_block[KAVRO_RENDER_BLOCK];
   float aspiration_block[KAVRO_RENDER_BLOCK];
 };

@@ -35,9 +35,9 @@ int32_t frame_block(kavro_core_state* state, FrameRun* run, float* output, float
                     uint8_t* mask, int16_t* pcm, float* voiced_copy, size_t* length);
 int32_t frame_close(kavro_core_state* state, FrameRun* run);
 
-// Rate-transfer stages. They keep their signal as it is until the transfer
-// filters are built; each answers 0 or -1.
-int32_t rate_transfer_prepare_body(kavro_rate_transfer_state* tract);
+// Rate-transfer stages: the frame renderer's side of Engine/Render/Transfer.
+// Each answers 0 or -1.
+int32_t rate_transfer_prepare_body(kavro_rate_transfer_state* tract, float rate);
 int32_t rate_transfer_prepare(kavro_rate_transfer_state* tract, const kavro_core_frame_pairs* pairs,
                               int32_t classic_formant_count, float rate, float classic_rate);
 int32_t rate_transfer_process(kavro_rate_transfer_state* transfer, float* samples, size_t n);

@@ -1,0 +1,174 @@
+// Voice colour at 16000 Hz and above: a fixed shaping of the 3.5-4.6 kHz
+// region of the voiced branch, a lower aspiration level while voicing, and
+// a small body peak at 3750 Hz that grows with the output rate.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+#include "Engine/Render/Transfer/transfer_internal.h"
+
+namespace kavro::transfer {
+
+namespace {
+
+constexpr double kTrebleA = 1.1885022274370185;   // 10^(3/40)
+constexpr double kShelfLead = 1.1220184543019636;  // 10^(1/20)
+constexpr double kPeakTrim = 0.9440608762859234;   // 10^(-0.5/20)
+
+inline double run(const kavro_transfer_biquad& q, double* s, double x) {
+  const double y = q.b0 * x + s[0];
+  s[0] = s[1] + q.b1 * x - q.a1 * y;
+  s[1] = q.b2 * x - q.a2 * y;
+  return y;
+}
+
+// One section of the fourth-order band filter from a zero root and a pole
+// root of the analogue prototype, through s = (1 - z^-1) / (1 + z^-1).
+kavro_transfer_biquad band_section(cplx zero, cplx pole) {
+  const double u = zero.real(), n = std::norm(zero);
+  const double x = pole.real(), p = std::norm(pole);
+  const double r = 1.0 - 2.0 * x + p;
+  kavro_transfer_biquad q;
+  q.b0 = (1.0 - 2.0 * u + n) / r;
+  q.b1 = (2.0 * n - 2.0) / r;
+  q.b2 = (1.0 + 2.0 * u + n) / r;
+  q.a1 = (2.0 * p - 2.0) / r;
+  q.a2 = (1.0 + 2.0 * x + p) / r;
+  return q;
+}
+
+}  // namespace
+
+kavro_transfer_biquad peaking(double rate, double f0, double q, double a) {
+  const double w0 = 2.0 * std::numbers::pi * f0 / rate;
+  const double alpha = std::sin(w0) / (2.0 * q);
+  const double cw = std::cos(w0);
+  const double a0 = 1.0 + alpha / a;
+  kavro_transfer_biquad k;
+  k.b0 = (1.0 + alpha * a) / a0;
+  k.b1 = -2.0 * cw / a0;
+  k.b2 = (1.0 - alpha * a) / a0;
+  k.a1 = -2.0 * cw / a0;
+  k.a2 = (1.0 - alpha / a) / a0;
+  return k;
+}
+
+kavro_transfer_biquad high_shelf(double rate, double f0, double a, double lead) {
+  const double w0 = 2.0 * std::numbers::pi * f0 / rate;
+  const double cw = std::cos(w0);
+  const double alpha = std::sin(w0) / std::numbers::sqrt2;  // shelf slope 1
+  const double ra = 2.0 * std::sqrt(a) * alpha;
+  const double a0 = (a + 1.0) - (a - 1.0) * cw + ra;
+  kavro_transfer_biquad k;
+  k.b0 = lead * ((a + 1.0) + (a - 1.0) * cw + ra) / a0;
+  k.b1 = -2.0 * lead * ((a - 1.0) + (a + 1.0) * cw) / a0;
+  k.b2 = lead * ((a + 1.0) + (a - 1.0) * cw - ra) / a0;
+  k.a1 = 2.0 * ((a - 1.0) - (a + 1.0) * cw) / a0;
+  k.a2 = ((a + 1.0) - (a - 1.0) * cw - ra) / a0;
+  return k;
+}
+
+void prepare_colour(kavro_rate_transfer_state* t, float output_rate) {
+  const double fs = output_rate;
+  const kavro_transfer_biquad p = peaking(fs, 4000.0, 2.0, kTrebleA);
+  t->treble_peak = p;
+  // The exact reciprocal, so that dip and peak around the tract FIR cancel
+  // for the voice.
+  t->treble_dip.b0 = 1.0 / p.b0;
+  t->treble_dip.b1 = p.b1 / p.b0;
+  t->treble_dip.b2 = p.a2 / p.b0;
+  t->treble_dip.a1 = p.b1 / p.b0;
+  t->treble_dip.a2 = p.b2 / p.b0;
+  t->presence_shelf = high_shelf(fs, 4500.0, kTrebleA, kShelfLead);
+  kavro_transfer_biquad pp = peaking(fs, 4600.0, 1.0, kTrebleA);
+  pp.b0 *= kPeakTrim;
+  pp.b1 *= kPeakTrim;
+  pp.b2 *= kPeakTrim;
+  t->presence_peak = pp;
+
+  // Band filter: a low-pass prototype with zeros g e^(3 pi i / 4) and poles
+  // e^(3 pi i / 4), moved to the band f1..f2 and split into two sections.
+  const double f1 = t->mellow ? 3000.0 : 3500.0, f2 = 4000.0;
+  const double g = t->mellow ? 0.81752303794365 : 1.1547819846894583;
+  const double w1 = std::tan(std::numbers::pi * f1 / fs), w2 = std::tan(std::numbers::pi * f2 / fs);
+  const double w0sq = w1 * w2;
+  const double bw = 2.2 * (w2 - w1);
+  const cplx unit = std::polar(1.0, 3.0 * std::numbers::pi / 4.0);
+  const cplx rz = g * unit, rp = unit;
+  auto roots = [&](cplx r, cplx* plus, cplx* minus) {
+    const cplx d = std::sqrt(r * r * bw * bw - 4.0 * w0sq);
+    *plus = (r * bw + d) / 2.0;
+    *minus = (r * bw - d) / 2.0;
+  };
+  cplx zp, zm, pp_, pm;
+  roots(rz, &zp, &zm);
+  roots(rp, &pp_, &pm);
+  t->band_a = band_section(zp, pp_);
+  t->band_b = band_section(zm, pm);
+
+  t->aspiration_coefficient = 1.0 - std::exp(-1.0 / (fs * 0.005));
+  t->prepared_rate = output_rate;
+}
+
+}  // namespace kavro::transfer
+
+using namespace kavro::transfer;
+
+extern "C" void kavro_rate_transfer_prepare_body(kavro_rate_transfer_state* t, const kavro_transfer_cascade*,
+                                                 float output_rate) {
+  if (t == nullptr) return;
+  if (output_rate < 22050.0f || !(t->body_gain > 0.0f)) return;
+  if (t->body_active && t->body_key[0] == t->body_gain && t->body_key[1] == output_rate) return;
+  t->body_key[0] = t->body_gain;
+  t->body_key[1] = output_rate;
+  t->body_target = peaking(output_rate, 3750.0, 1.0, std::pow(10.0, 3.0 * t->body_gain / 40.0));
+  if (!t->body_active) t->body_current = kavro_transfer_biquad{1.0, 0.0, 0.0, 0.0, 0.0};
+  const float samples = 0.005f * output_rate;
+  const uint32_t l = samples >= 1.0f ? static_cast<uint32_t>(samples) : 1u;
+  const double dl = l;
+  t->body_step.b0 = (t->body_target.b0 - t->body_current.b0) / dl;
+  t->body_step.b1 = (t->body_target.b1 - t->body_current.b1) / dl;
+  t->body_step.b2 = (t->body_target.b2 - t->body_current.b2) / dl;
+  t->body_step.a1 = (t->body_target.a1 - t->body_current.a1) / dl;
+  t->body_step.a2 = (t->body_target.a2 - t->body_current.a2) / dl;
+  t->body_ramp_left = l;
+  t->body_active = 1;
+}
+
+extern "C" void kavro_rate_transfer_process_voice(kavro_rate_transfer_state* t, float* x, size_t count) {
+  if (t == nullptr || x == nullptr || count == 0 || !(t->prepared_rate > 0.0f)) return;
+  const bool band_b = t->band_b.b0 != 0.0;
+  for (size_t i = 0; i < count; ++i) {
+    double y = run(t->treble_dip, t->treble_dip_state, x[i]);
+    y = run(t->presence_shelf, t->presence_shelf_state, y);
+    y = run(t->presence_peak, t->presence_peak_state, y);
+    y = run(t->band_a, t->band_a_state, y);
+    if (band_b) y = run(t->band_b, t->band_b_state, y);
+    if (t->body_active) {
+      if (t->body_ramp_left > 0) {
+        kavro_transfer_biquad& c = t->body_current;
+        const kavro_transfer_biquad& s = t->body_step;
+        c.b0 += s.b0;
+        c.b1 += s.b1;
+        c.b2 += s.b2;
+        c.a1 += s.a1;
+        c.a2 += s.a2;
+        if (--t->body_ramp_left == 0) c = t->body_target;
+      }
+      y = run(t->body_current, t->body_state, y);
+    }
+    x[i] = static_cast<float>(y);
+  }
+}
+
+extern "C" void kavro_rate_transfer_process_aspiration(kavro_rate_transfer_state* t, float* x, size_t count,
+                                                       int32_t voiced) {
+  if (t == nullptr || x == nullptr || count == 0 || !(t->prepared_rate > 0.0f)) return;
+  const double depth = t->mellow ? 0.5268487410385195 : 0.2056717652757185;
+  const double target = voiced ? 1.0 : 0.0;
+  for (size_t i = 0; i < count; ++i) {
+    t->aspiration_level += t->aspiration_coefficient * (target - t->aspiration_level);
+    x[i] = static_cast<float>((1.0 - depth * t->aspiration_level) * x[i]);
+  }
+}

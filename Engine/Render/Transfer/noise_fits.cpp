@@ -1,0 +1,269 @@
+// The two noise transfer fits. The classic-bandwidth fit makes the
+// frication below the classic Nyquist frequency match the classic rendering
+// and lets a measured amount of the output-rate high band through; the
+// mix-profile fit, its fallback, blends the output spectrum with a reference
+// built at 11025 and 22050 Hz.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "Engine/Render/Transfer/transfer_internal.h"
+
+namespace kavro::transfer {
+
+namespace {
+
+constexpr float kClassicMarker = -11026.0f;
+
+double gain_sum(const kavro_core_parallel_bank* bank, bool with_bypass) {
+  double s = with_bypass ? std::fabs(static_cast<double>(bank->bypass_gain)) : 0.0;
+  const int n = std::clamp(bank->count, 0, 8);
+  for (int i = 0; i < n; ++i) s += std::fabs(static_cast<double>(bank->resonators[i].a));
+  return s;
+}
+
+// Count, bypass gain and every resonator's (gain, b, c), gains divided by s.
+// 26 floats; an absent bank writes zeros.
+float* key_bank(float* key, const kavro_core_parallel_bank* bank, double s) {
+  if (bank == nullptr) {
+    std::fill(key, key + 26, 0.0f);
+    return key + 26;
+  }
+  *key++ = static_cast<float>(bank->count);
+  *key++ = static_cast<float>(bank->bypass_gain / s);
+  for (const kavro_core_resonator& r : bank->resonators) {
+    *key++ = static_cast<float>(r.a / s);
+    *key++ = r.b;
+    *key++ = r.c;
+  }
+  return key;
+}
+
+// Share of the output-rate high band let through: more at higher rates, less
+// for a frame whose frication is limited to the high band.
+double high_band_amount(const kavro_rate_transfer_state* record, double fs, double amount) {
+  double l = amount * (fs >= 48000.0   ? 1.0
+                       : fs >= 44100.0 ? 0.8
+                       : fs >= 32000.0 ? 0.5
+                       : fs >= 22050.0 ? 0.25
+                                       : 0.0);
+  if (record->high_band_limit) l *= fs >= 48000.0 ? 0.35 : fs >= 44100.0 ? 0.4 : fs >= 32000.0 ? 0.5 : 0.6;
+  return l;
+}
+
+// sum over the bins of w(k) |X(k)|^2 P(k), X the 512-point transform of the
+// record's target taps.
+double filtered_power(const kavro_rate_transfer_state* record, const double* power) {
+  double re[kPoints] = {}, im[kPoints];
+  for (int n = 0; n < kTaps; ++n) re[n] = record->taps_target[n];
+  real_transform(re, im);
+  double v = 0.0;
+  for (int k = 0; k < kBins; ++k) v += bin_weight(k) * (re[k] * re[k] + im[k] * im[k]) * power[k];
+  return v;
+}
+
+int32_t fit_classic(kavro_rate_transfer_state* record, const kavro_core_parallel_bank* classic,
+                    const kavro_core_parallel_bank* output, const kavro_noise_profile* profile, float output_rate,
+                    float amount, double amount_high, double level) {
+  const double fs = output_rate;
+  const int r = rate_index(output_rate);
+  NoiseClock local_clock;
+  const NoiseClock* clock;
+  if (r >= 0) {
+    clock = &noise_clock(r);
+  } else {
+    fill_noise_clock(&local_clock, fs);
+    clock = &local_clock;
+  }
+  const NoiseTable* table = noise_table_for(profile, output_rate);
+  double power[kBins];
+  for (int k = 0; k < kBins; ++k)
+    power[k] = table ? table->power[k] : profile_power(profile, fs * k / kPoints);
+
+  const double s2 = level * level;
+  double po[kBins], pc[kBins];
+  double c46 = 0.0, o46 = 0.0, pmax = 0.0;
+  for (int k = 0; k < kBins; ++k) {
+    const double f = fs * k / kPoints;
+    po[k] = std::norm(noise_response(output, clock->z_output[k])) / s2 * power[k] * 0.7943282347242815;
+    pc[k] = f <= 11025.0
+                ? (fs / 11025.0) * std::norm(noise_response(classic, clock->z_11025[k])) / s2 * clock->colour[k]
+                : 0.0;
+    if (f <= 4600.0) {
+      c46 += bin_weight(k) * pc[k];
+      o46 += bin_weight(k) * po[k];
+    }
+    pmax = std::max(pmax, po[k]);
+  }
+  if (!(c46 > 0.0) || !(o46 > 0.0)) return 0;
+
+
+  double hb[kBins];
+  double shb = 0.0;
+  for (int k = 0; k < kBins; ++k) {
+    if (amount_high == 0.0) {
+      hb[k] = 0.0;
+      continue;
+    }
+    const double roll = record->high_band_limit ? clock->rolloff[k] : 1.0;
+    hb[k] = roll * (c46 / o46) * amount_high * clock->taper[k] * po[k];
+    shb += bin_weight(k) * hb[k];
+  }
+  const double cap = fs >= 48000.0 ? 0.2 : fs >= 44100.0 ? 0.18 : fs >= 32000.0 ? 0.14 : fs >= 22050.0 ? 0.08 : 0.0;
+  const double limit = c46 * amount * cap;
+  const double scale = (record->high_band_limit && shb > limit) ? limit / shb : 1.0;
+
+  double work[kPoints];
+  double sc_all = 0.0, st = 0.0;
+  const double floor = 1e-8 * pmax;
+  for (int k = 0; k < kBins; ++k) {
+    const double target = pc[k] + scale * hb[k];
+    sc_all += bin_weight(k) * pc[k];
+    st += bin_weight(k) * target;
+    work[k] = std::min(std::max(std::sqrt(target / std::max(po[k], floor)), 0.0001), 4.0);
+  }
+  causal_kernel(record, work, 0);
+
+  const double v = filtered_power(record, po);
+  double l = 1.0;
+  if (v > 0.0) l = std::sqrt((fs >= 22050.0 ? sc_all : st) / v);
+  if (record->noise_attenuation_db > 0.0f) l *= std::pow(10.0, -record->noise_attenuation_db / 20.0);
+  const float lf = static_cast<float>(l);
+  for (float& t : record->taps_target) t *= lf;
+  ramp_start(record, ramp_3ms(output_rate));
+  return 1;
+}
+
+}  // namespace
+
+void fit_noise_mix(kavro_rate_transfer_state* record, const kavro_core_parallel_bank* bank_a,
+                   const kavro_core_parallel_bank* bank_b, const kavro_core_parallel_bank* output,
+                   const NoiseTable* table, int32_t unshelved, float output_rate, float c, double level) {
+  const NoiseClock& clock = *table->clock;
+  const double s2 = level * level;
+  double po[kBins], pr[kBins];
+  double o = 0.0, rs = 0.0, pmax = 0.0;
+  for (int k = 0; k < kBins; ++k) {
+    po[k] = std::norm(noise_response(output, clock.z_output[k])) / s2 * table->power[k];
+    double ref = 0.0;
+    if (clock.below_nyquist[k] != 0.0)
+      ref += clock.below_nyquist[k] * std::norm(noise_response(bank_a, clock.z_11025[k])) / s2;
+    if (clock.high_band[k] != 0.0) ref += clock.high_band[k] * std::norm(noise_response(bank_b, clock.z_22050[k])) / s2;
+    pr[k] = ref;
+    o += bin_weight(k) * po[k];
+    rs += bin_weight(k) * pr[k];
+    pmax = std::max(pmax, po[k]);
+  }
+  if (!(o > 0.0) || !(rs > 0.0)) return;
+
+  double work[kPoints];
+  const double floor = 1e-8 * pmax;
+  for (int k = 0; k < kBins; ++k) {
+    const double h = unshelved ? 1.0 : clock.shelf[k];
+    const double target = h * h * (po[k] * (1.0 - c) + o * pr[k] * c / rs);
+    work[k] = std::min(std::max(std::sqrt(target / std::max(po[k], floor)), 0.001), 4.0);
+  }
+  causal_kernel(record, work, 0);
+
+  const double v = filtered_power(record, po);
+  const float l = v > 0.0 ? static_cast<float>(std::sqrt(o / v)) : 1.0f;
+  for (float& t : record->taps_target) t *= l;
+  ramp_start(record, ramp_3ms(output_rate));
+}
+
+void fit_noise_profile(kavro_rate_transfer_state* record, const kavro_core_parallel_bank* bank_a,
+                       const kavro_core_parallel_bank* bank_b, const kavro_core_parallel_bank* output,
+                       const kavro_noise_profile* profile, const NoiseClock* clock, int32_t unshelved,
+                       float output_rate, float c, double level) {
+  NoiseTable table;
+  fill_noise_table(&table, profile, clock, output_rate);
+  fit_noise_mix(record, bank_a, bank_b, output, &table, unshelved, output_rate, c, level);
+}
+
+void fit_noise_clock(kavro_rate_transfer_state* record, const kavro_core_parallel_bank* bank_a,
+                     const kavro_core_parallel_bank* bank_b, const kavro_core_parallel_bank* output,
+                     const kavro_noise_profile* profile, int32_t unshelved, float output_rate, float c,
+                     double level) {
+  NoiseClock clock;
+  fill_noise_clock(&clock, output_rate);
+  fit_noise_profile(record, bank_a, bank_b, output, profile, &clock, unshelved, output_rate, c, level);
+}
+
+}  // namespace kavro::transfer
+
+using namespace kavro::transfer;
+
+extern "C" int32_t kavro_rate_transfer_prepare_classic_bandwidth(kavro_rate_transfer_state* record,
+                                                                 const kavro_core_parallel_bank* classic,
+                                                                 const kavro_core_parallel_bank* output,
+                                                                 const kavro_noise_profile* profile,
+                                                                 float output_rate, float amount) {
+  // A profile that was never designed predicts no spectrum to fit against.
+  if (record == nullptr || classic == nullptr || output == nullptr || profile == nullptr || !profile->valid)
+    return 0;
+  if (!(output_rate >= 16000.0f) || !std::isfinite(amount) || amount < 0.0f || amount > 1.0f) return 0;
+  const double s = gain_sum(output, true), sc = gain_sum(classic, true);
+  if (s < 1e-20 || sc < 1e-20) return 0;
+  const double amount_high = high_band_amount(record, output_rate, amount);
+
+  float key[58];
+  key[0] = kClassicMarker;
+  key[1] = static_cast<float>(profile->fricative_class);
+  key[2] = output_rate;
+  key[3] = static_cast<float>(amount_high);
+  key[4] = static_cast<float>(record->high_band_limit);
+  key[5] = record->noise_attenuation_db;
+  float* at = key + 6;
+  at = key_bank(at, classic, s);
+  key_bank(at, output, s);
+  if (record->active && keys_close(key, record->fit_key, 58)) return 1;
+  std::memcpy(record->fit_key, key, sizeof(key));
+  record->tap_count = 129;
+  return fit_classic(record, classic, output, profile, output_rate, amount, amount_high, s);
+}
+
+extern "C" void kavro_rate_transfer_prepare_noise_mix_profile(kavro_rate_transfer_state* record,
+                                                              const kavro_core_parallel_bank* bank_a,
+                                                              const kavro_core_parallel_bank* bank_b,
+                                                              const kavro_core_parallel_bank* output,
+                                                              const kavro_noise_profile* profile, int32_t unshelved,
+                                                              float output_rate, float c) {
+  if (record == nullptr) return;
+  record->tap_count = 65;
+  if (c <= 0.0f) {
+    if (record->active && record->fit_key[0] != -1.0f) {
+      std::memset(record->taps_target, 0, sizeof(record->taps_target));
+      record->taps_target[0] = 1.0f;
+      record->fit_key[0] = -1.0f;
+      ramp_start(record, ramp_1ms(output_rate));
+    }
+    return;
+  }
+  if (output == nullptr || profile == nullptr || !profile->valid) return;
+  const double s = gain_sum(output, false);
+  if (output->count <= 0 || s < 1e-20) return;
+
+  float key[82];
+  key[0] = output_rate;
+  key[1] = c;
+  key[2] = static_cast<float>(profile->fricative_class);
+  key[3] = unshelved ? 1.0f : 0.0f;
+  float* at = key + 4;
+  at = key_bank(at, bank_a, s);
+  at = key_bank(at, bank_b, s);
+  key_bank(at, output, s);
+  if (record->active && keys_close(key, record->fit_key, 82)) return;
+  std::memcpy(record->fit_key, key, sizeof(key));
+
+  const int r = rate_index(output_rate);
+  if (r < 0) {
+    fit_noise_clock(record, bank_a, bank_b, output, profile, unshelved, output_rate, c, s);
+    return;
+  }
+  const NoiseClock* clock = &noise_clock(r);
+  if (const NoiseTable* table = noise_table_for(profile, output_rate)) {
+    fit_noise_mix(record, bank_a, bank_b, output, table, unshelved, output_rate, c, s);
+    return;
+  }
+  fit_noise_profile(record, bank_a, bank_b, output, profile, clock, unshelved, output_rate, c, s);
+}

@@ -1,0 +1,177 @@
+// Power spectra of frication banks and of the noise profile, the output
+// colour of the classic rendering, and the per-rate tables the noise fits
+// read them from.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+#include "Engine/Render/Transfer/transfer_internal.h"
+
+namespace kavro::transfer {
+
+namespace {
+
+constexpr float kRates[5] = {16000.0f, 22050.0f, 32000.0f, 44100.0f, 48000.0f};
+
+// Output colour of the classic rendering in dB: every 125 Hz from 0 to
+// 5500 Hz, at 5512.5 Hz, every 125 Hz from 5625 to 11000 Hz, and at 11025 Hz.
+constexpr float kColourDb[91] = {
+    -1.9381998f,  -1.9337398f,  -1.9199412f,  -1.8956181f,  -1.8590561f,  -1.8084958f,  -1.7429332f,
+    -1.6631342f,  -1.5723225f,  -1.4755278f,  -1.3769766f,  -1.2767012f,  -1.1690091f,  -1.04415f,
+    -0.89178306f, -0.7040603f,  -0.4773736f,  -0.21291772f, 0.08355549f,  0.40258077f,  0.73230046f,
+    1.060091f,    1.3742354f,   1.6653483f,   1.927309f,    2.1575665f,   2.3568056f,   2.5280752f,
+    2.675553f,    2.8031547f,   2.9132059f,   3.0053723f,   3.0759952f,   3.1178937f,   3.1206021f,
+    3.0709257f,   2.9536483f,   2.7522335f,   2.4493856f,   2.0273972f,   1.4682503f,   0.7534657f,
+    -0.13629875f, -1.221919f,   -2.526804f,   -2.6703625f,  -4.07836f,    -5.910196f,   -8.065624f,
+    -10.603637f,  -13.610023f,  -17.220585f,  -21.677774f,  -27.506273f,  -36.364414f,  -63.578075f,
+    -41.87816f,   -40.327137f,  -42.158276f,  -46.86181f,   -57.944008f,  -58.630924f,  -52.219677f,
+    -51.56957f,   -53.7366f,    -59.130417f,  -76.303825f,  -65.209625f,  -60.979897f,  -60.9237f,
+    -63.51894f,   -69.70676f,   -112.43101f,  -72.34731f,   -68.99725f,   -69.16018f,   -71.89202f,
+    -78.52057f,   -96.99685f,   -79.14413f,   -76.24064f,   -76.61783f,   -79.48289f,   -85.87146f,
+    -120.09131f,  -90.02359f,   -87.142204f,  -87.67162f,   -89.6179f,    -91.09605f,   -91.14727f};
+
+NoiseClock g_clocks[5];
+NoiseTable g_tables[5][4];
+
+// Weight of the classic Nyquist band: 0 up to 5300 Hz, a raised-cosine
+// rise to 1 at 5512.5 Hz.
+double nyquist_fade(double f) {
+  if (f <= 5300.0) return 0.0;
+  if (f >= 5512.5) return 1.0;
+  return 0.5 - 0.5 * std::cos(std::numbers::pi * (f - 5300.0) / 212.5);
+}
+
+cplx unit_point(double f, double rate) {
+  const double phase = -2.0 * std::numbers::pi * f / rate;
+  return cplx(std::cos(phase), std::sin(phase));
+}
+
+}  // namespace
+
+cplx section_response(const double* q, cplx z) {
+  return (q[0] + q[1] * z + q[2] * z * z) / (1.0 + q[3] * z + q[4] * z * z);
+}
+
+cplx noise_response(const kavro_core_parallel_bank* bank, cplx z) {
+  if (bank == nullptr) return 0.0;
+  cplx h = 0.0;
+  if (bank->bypass_gain != 0.0f) {
+    cplx bypass = static_cast<double>(bank->bypass_gain);
+    if (bank->colour_rate > 0.0f && bank->colour_rate < bank->designed_rate) {
+      for (const kavro_core_biquad& s : bank->lowpass) {
+        const double q[5] = {s.b0, s.b1, s.b2, s.a1, s.a2};
+        bypass *= section_response(q, z);
+      }
+      bypass *= bank->lowpass_norm;
+    }
+    h += bypass;
+  }
+  const int n = std::clamp(bank->count, 0, 8);
+  for (int i = 0; i < n; ++i) {
+    const kavro_core_resonator& r = bank->resonators[i];
+    h += static_cast<double>(r.a) / (1.0 - static_cast<double>(r.b) * z - static_cast<double>(r.c) * z * z);
+  }
+  return h;
+}
+
+double profile_power(const kavro_noise_profile* p, double f) {
+  const cplx z = unit_point(f, p->rate);
+  cplx h1 = 1.0, h2 = 1.0;
+  for (int s = 0; s < 3; ++s) h1 *= section_response(p->sections_target[s], z);
+  for (int s = 3; s < 6; ++s) h2 *= section_response(p->sections_target[s], z);
+  const double m = std::abs(h1 + p->mix_target * h2) * 1.8836490894898006;  // 10^(5.5/20)
+  return m * m;
+}
+
+double classic_colour_power(double frequency) {
+  const double f = std::clamp(std::fabs(frequency), 0.0, 11025.0);
+  int lo;
+  double base, span;
+  if (f < 5500.0) {
+    lo = static_cast<int>(f / 125.0);
+    base = 125.0 * lo;
+    span = 125.0;
+  } else if (f < 5512.5) {
+    lo = 44;
+    base = 5500.0;
+    span = 12.5;
+  } else if (f < 5625.0) {
+    lo = 45;
+    base = 5512.5;
+    span = 112.5;
+  } else if (f < 11000.0) {
+    const int j = static_cast<int>((f - 5625.0) / 125.0);
+    lo = 46 + j;
+    base = 5625.0 + 125.0 * j;
+    span = 125.0;
+  } else {
+    lo = 89;
+    base = 11000.0;
+    span = 25.0;
+  }
+  lo = std::min(lo, 89);
+  const double t = std::clamp((f - base) / span, 0.0, 1.0);
+  const double db = kColourDb[lo] + t * (static_cast<double>(kColourDb[lo + 1]) - kColourDb[lo]);
+  return std::pow(10.0, db / 10.0);
+}
+
+void fill_noise_clock(NoiseClock* c, double fs) {
+  // -4 dB high shelf at 6300 Hz (4800 Hz at 16000 Hz), the profile's own
+  // shelf in the mix-profile fit.
+  const kavro_transfer_biquad shelf = high_shelf(fs, fs == 16000.0 ? 4800.0 : 6300.0, 0.7943282347242815,
+                                                 0.7943282347242815);
+  const double sq[5] = {shelf.b0, shelf.b1, shelf.b2, shelf.a1, shelf.a2};
+  const double corner = std::tan(1.1398068584452763);  // pi * 8000 / 22050
+  for (int k = 0; k < kBins; ++k) {
+    const double f = fs * k / kPoints;
+    const double w = nyquist_fade(f);
+    c->below_nyquist[k] = f < 5512.5 ? 1.0 - w : 0.0;
+    if (f < 11025.0) {
+      const double ratio = std::tan(std::numbers::pi * f / 22050.0) / corner;
+      const double r2 = ratio * ratio, r4 = r2 * r2;
+      c->high_band[k] = w * 25.1188643150958 / (1.0 + r4 * r4);
+    } else {
+      c->high_band[k] = 0.0;
+    }
+    c->z_output[k] = unit_point(f, fs);
+    c->z_11025[k] = unit_point(f, 11025.0);
+    c->z_22050[k] = unit_point(f, 22050.0);
+    c->shelf[k] = std::abs(section_response(sq, c->z_output[k]));
+    c->colour[k] = f <= 11025.0 ? classic_colour_power(f) : 0.0;
+    if (f <= 5512.5) {
+      c->taper[k] = 0.0;
+    } else if (f <= 6500.0) {
+      c->taper[k] = 0.5 - 0.5 * std::cos(std::numbers::pi * (f - 5512.5) / 987.5);
+    } else {
+      c->taper[k] = 1.0;
+    }
+    const double x = f / 8500.0, x2 = x * x;
+    c->rolloff[k] = 1.0 / (1.0 + x2 * x2);
+  }
+}
+
+const NoiseClock& noise_clock(int index) {
+  return lazy_build(g_clocks[index], [index](NoiseClock& c) { fill_noise_clock(&c, kRates[index]); });
+}
+
+void fill_noise_table(NoiseTable* t, const kavro_noise_profile* p, const NoiseClock* clock, double output_rate) {
+  std::memcpy(t->coefficients, p->sections_target, sizeof(t->coefficients));
+  t->mix_target = p->mix_target;
+  for (int k = 0; k < kBins; ++k) t->power[k] = profile_power(p, output_rate * k / kPoints);
+  t->clock = clock;
+}
+
+const NoiseTable* noise_table_for(const kavro_noise_profile* p, float output_rate) {
+  const int r = rate_index(output_rate);
+  if (r < 0 || p->rate != output_rate || p->fricative_class < 0 || p->fricative_class > 3) return nullptr;
+  const NoiseClock* clock = &noise_clock(r);
+  const NoiseTable& t =
+      lazy_build(g_tables[r][p->fricative_class], [&](NoiseTable& e) { fill_noise_table(&e, p, clock, output_rate); });
+  if (t.mix_target != p->mix_target ||
+      std::memcmp(t.coefficients, p->sections_target, sizeof(t.coefficients)) != 0)
+    return nullptr;
+  return &t;
+}
+
+}  // namespace kavro::transfer

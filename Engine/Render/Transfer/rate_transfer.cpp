@@ -1,0 +1,290 @@
+// The transfer record: the per-sample FIR with its tap ramp, and the tract
+// fit that makes the cascade at the output rate sound like the cascade at the
+// classic rate.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+#include "Engine/Render/Transfer/transfer_internal.h"
+
+namespace kavro::transfer {
+
+namespace {
+
+constexpr float kRates[5] = {16000.0f, 22050.0f, 32000.0f, 44100.0f, 48000.0f};
+
+TractGrid g_grids[5][2];
+
+struct Coefficients {
+  double a, b, c;
+};
+
+Coefficients resonator(double frequency, double bandwidth, double rate) {
+  const double r = std::exp(-std::numbers::pi * bandwidth / rate);
+  Coefficients k;
+  k.b = 2.0 * r * std::cos(2.0 * std::numbers::pi * frequency / rate);
+  k.c = -r * r;
+  k.a = 1.0 - k.b - k.c;
+  return k;
+}
+
+// |response|^2 of a unity-DC resonator at a point z standing for z^-1.
+double quotient(const Coefficients& k, cplx z) {
+  const cplx d = 1.0 - k.b * z - k.c * z * z;
+  return k.a * k.a / std::max(std::norm(d), 1e-30);
+}
+
+bool same_pair(const kavro_core_pair& a, const kavro_core_pair& b) {
+  return std::memcmp(&a, &b, sizeof(kavro_core_pair)) == 0;
+}
+
+}  // namespace
+
+int rate_index(float rate) {
+  for (int i = 0; i < 5; ++i)
+    if (rate == kRates[i]) return i;
+  return -1;
+}
+
+uint32_t ramp_1ms(float rate) {
+  const double samples = 0.001 * static_cast<double>(rate);
+  return samples >= 1.0 ? static_cast<uint32_t>(samples) : 1u;
+}
+
+uint32_t ramp_3ms(float rate) {
+  const float samples = 0.003f * rate;
+  return samples > 0.0f ? static_cast<uint32_t>(samples) : 0u;
+}
+
+void ramp_start(kavro_rate_transfer_state* r, uint32_t length) {
+  if (!r->active) {
+    std::memcpy(r->taps_current, r->taps_target, sizeof(r->taps_current));
+    r->active = 1;
+  }
+  // A zero length would divide by zero; the taps are then taken at once.
+  if (length == 0) {
+    std::memcpy(r->taps_current, r->taps_target, sizeof(r->taps_current));
+    std::memset(r->taps_step, 0, sizeof(r->taps_step));
+    r->ramp_left = 0;
+    return;
+  }
+  const float l = static_cast<float>(length);
+  for (int k = 0; k < kTaps; ++k) r->taps_step[k] = (r->taps_target[k] - r->taps_current[k]) / l;
+  r->ramp_left = length;
+}
+
+bool keys_close(const float* a, const float* b, int count) {
+  constexpr float kTolerance = 1.0f / 1048576.0f;  // 2^-20
+  for (int i = 0; i < count; ++i) {
+    const float x = a[i], y = b[i];
+    if (x == y) continue;
+    if (!(std::fabs(x - y) <= std::max(std::fabs(x), std::fabs(y)) * kTolerance)) return false;
+  }
+  return true;
+}
+
+void fill_tract_grid(TractGrid* g, double fs, double classic) {
+  for (int k = 0; k < kBins; ++k) {
+    const double f = fs * k / kPoints;
+    const double at = std::min(f, classic / 2.0);
+    g->frequency[k] = f;
+    const double pc = -2.0 * std::numbers::pi * at / classic;
+    const double po = -2.0 * std::numbers::pi * at / fs;
+    g->classic_re[k] = std::cos(pc);
+    g->classic_im[k] = std::sin(pc);
+    g->output_re[k] = std::cos(po);
+    g->output_im[k] = std::sin(po);
+  }
+}
+
+const TractGrid* tract_grid(float output_rate, float classic_rate) {
+  const int r = rate_index(output_rate);
+  const int c = classic_rate == 11025.0f ? 0 : classic_rate == 16000.0f ? 1 : -1;
+  if (r < 0 || c < 0) return nullptr;
+  return &lazy_build(g_grids[r][c], [&](TractGrid& g) { fill_tract_grid(&g, output_rate, classic_rate); });
+}
+
+void tract_gains(const kavro_transfer_cascade* cascade, uint32_t classic_count, float output_rate,
+                 float classic_rate, double* work) {
+  const double fs = output_rate, cr = classic_rate;
+  const int classic_n = static_cast<int>(std::clamp<uint32_t>(classic_count, 1, 5));
+  const int frame_n = static_cast<int>(std::clamp<int64_t>(cascade->formant_count, 0, 8));
+
+  Coefficients classic[8], output[8];
+  for (int i = 0; i < 8; ++i) {
+    const kavro_core_pair& p = cascade->formants[i];
+    if (i < classic_n) classic[i] = resonator(p.frequency, p.bandwidth, cr);
+    if (i < frame_n) output[i] = resonator(p.frequency, p.bandwidth, fs);
+  }
+  // Pole/zero pairs: nasal then tracheal. A zero equal to its pole cancels
+  // it exactly, so such a pair is left out of both products.
+  const kavro_core_pair* poles[2] = {&cascade->nasal_pole, &cascade->tracheal_pole};
+  const kavro_core_pair* zeros[2] = {&cascade->nasal_zero, &cascade->tracheal_zero};
+  Coefficients pole_c[2], pole_o[2], zero_c[2], zero_o[2];
+  bool cancels[2];
+  for (int j = 0; j < 2; ++j) {
+    cancels[j] = same_pair(*poles[j], *zeros[j]);
+    pole_c[j] = resonator(poles[j]->frequency, poles[j]->bandwidth, cr);
+    pole_o[j] = resonator(poles[j]->frequency, poles[j]->bandwidth, fs);
+    zero_c[j] = cancels[j] ? pole_c[j] : resonator(zeros[j]->frequency, zeros[j]->bandwidth, cr);
+    zero_o[j] = cancels[j] ? pole_o[j] : resonator(zeros[j]->frequency, zeros[j]->bandwidth, fs);
+  }
+
+  const float nyquist = classic_rate / 2.0f;
+  const float half_band = std::max(cascade->formants[classic_n - 1].bandwidth, classic_rate / 512.0f);
+  const double lo = static_cast<float>(nyquist - half_band);
+  const double hi = static_cast<float>(nyquist + half_band);
+  const TractGrid* grid = tract_grid(output_rate, classic_rate);
+  TractGrid local;
+  if (grid == nullptr) {
+    fill_tract_grid(&local, fs, cr);
+    grid = &local;
+  }
+
+  for (int k = 0; k < kBins; ++k) {
+    const double f = grid->frequency[k];
+    if (f >= hi) {
+      work[k] = 1.0;
+      continue;
+    }
+    const cplx zc(grid->classic_re[k], grid->classic_im[k]);
+    const cplx zo(grid->output_re[k], grid->output_im[k]);
+    double pc = 1.0, po = 1.0;
+    for (int i = 0; i < classic_n; ++i) pc *= quotient(classic[i], zc);
+    for (int i = 0; i < frame_n; ++i) po *= quotient(output[i], zo);
+    for (int j = 0; j < 2; ++j) {
+      if (cancels[j]) continue;
+      pc *= quotient(pole_c[j], zc) / std::max(quotient(zero_c[j], zc), 1e-30);
+      po *= quotient(pole_o[j], zo) / std::max(quotient(zero_o[j], zo), 1e-30);
+    }
+    double gain = std::sqrt(pc / std::max(po, 1e-30));
+    if (!std::isfinite(gain)) gain = 1.0;
+    if (f > lo) {
+      const double fade = 0.5 * (1.0 + std::cos(std::numbers::pi * (f - lo) / (hi - lo)));
+      gain = std::exp(fade * std::log(std::max(gain, 1e-12)));
+    }
+    work[k] = gain;
+  }
+}
+
+void fit_tract(kavro_rate_transfer_state* tract, const kavro_transfer_cascade* cascade, uint32_t classic_count,
+               float output_rate, float classic_rate) {
+  tract->tap_count = 129;
+  double work[kPoints];
+  tract_gains(cascade, classic_count, output_rate, classic_rate, work);
+  causal_kernel(tract, work, 1);
+  ramp_start(tract, ramp_1ms(output_rate));
+}
+
+}  // namespace kavro::transfer
+
+using namespace kavro::transfer;
+
+extern "C" void kavro_rate_transfer_prepare(kavro_rate_transfer_state* tract, const kavro_transfer_cascade* cascade,
+                                            uint32_t classic_formant_count, float output_rate, float classic_rate) {
+  if (tract == nullptr || cascade == nullptr) return;
+  if (!(classic_rate > 0.0f) || !(output_rate > classic_rate)) return;
+  if (output_rate >= 16000.0f && output_rate != tract->prepared_rate) prepare_colour(tract, output_rate);
+  const uint32_t count = (classic_formant_count >= 1 && classic_formant_count <= 5) ? classic_formant_count : 5;
+
+  float key[29];
+  key[0] = output_rate;
+  key[1] = classic_rate;
+  key[2] = static_cast<float>(count);
+  key[3] = static_cast<float>(cascade->formant_count);
+  for (int i = 0; i < 8; ++i) {
+    key[4 + 2 * i] = cascade->formants[i].frequency;
+    key[5 + 2 * i] = cascade->formants[i].bandwidth;
+  }
+  const kavro_core_pair extra[4] = {cascade->nasal_pole, cascade->nasal_zero, cascade->tracheal_pole,
+                                    cascade->tracheal_zero};
+  for (int j = 0; j < 4; ++j) {
+    key[20 + 2 * j] = extra[j].frequency;
+    key[21 + 2 * j] = extra[j].bandwidth;
+  }
+  key[28] = 0.0f;
+  if (tract->active && std::memcmp(key, tract->fit_key, sizeof(key)) == 0) return;
+  std::memcpy(tract->fit_key, key, sizeof(key));
+  fit_tract(tract, cascade, count, output_rate, classic_rate);
+}
+
+namespace {
+
+inline double treble(kavro_rate_transfer_state* r, double in) {
+  const kavro_transfer_biquad& q = r->treble_peak;
+  double* s = r->treble_peak_state;
+  const double y = q.b0 * in + s[0];
+  s[0] = s[1] + q.b1 * in - q.a1 * y;
+  s[1] = q.b2 * in - q.a2 * y;
+  return y;
+}
+
+inline void record_input(kavro_rate_transfer_state* r, float x) {
+  r->delay[r->ring_index] = x;
+  r->delay[r->ring_index + kTaps] = x;
+}
+
+// Four samples with fixed taps (no ramp running). Each output is the same
+// in-order double sum as one sample at a time; running four of them side by
+// side only hides the latency of the additions.
+void convolve_four(kavro_rate_transfer_state* r, float* x, int taps, bool with_treble) {
+  // window[0..127]: the 128 inputs before x[0], oldest first; then x[0..3].
+  float window[128 + 4];
+  const uint32_t newest = (r->ring_index + kTaps - 1) % kTaps;
+  const float* past = r->delay + newest + kTaps;  // past[-m] is m + 1 samples back
+  for (int m = 0; m < 128; ++m) window[127 - m] = past[-m];
+  for (int j = 0; j < 4; ++j) window[128 + j] = x[j];
+  double y0 = 0.0, y1 = 0.0, y2 = 0.0, y3 = 0.0;
+  const float* w = window + 128;
+  for (int k = 0; k < taps; ++k) {
+    const double t = r->taps_current[k];
+    y0 += t * w[0 - k];
+    y1 += t * w[1 - k];
+    y2 += t * w[2 - k];
+    y3 += t * w[3 - k];
+  }
+  const double y[4] = {y0, y1, y2, y3};
+  for (int j = 0; j < 4; ++j) {
+    record_input(r, x[j]);
+    x[j] = static_cast<float>(with_treble ? treble(r, y[j]) : y[j]);
+    r->ring_index = (r->ring_index + 1) % kTaps;
+  }
+}
+
+}  // namespace
+
+extern "C" void kavro_rate_transfer_process(kavro_rate_transfer_state* r, float* x, size_t count) {
+  if (r == nullptr || x == nullptr || count == 0 || !r->active) return;
+  const int taps = (r->tap_count == 0 || r->tap_count > 129) ? 129 : static_cast<int>(r->tap_count);
+  const bool with_treble = r->prepared_rate > 0.0f;
+  size_t i = 0;
+  while (i < count) {
+    if (r->ramp_left == 0 && r->fit_key[0] != -1.0f && count - i >= 4) {
+      convolve_four(r, x + i, taps, with_treble);
+      i += 4;
+      continue;
+    }
+    const uint32_t at = r->ring_index;
+    record_input(r, x[i]);
+    if (r->ramp_left > 0 || r->fit_key[0] != -1.0f) {
+      if (r->ramp_left == 1) {
+        std::memcpy(r->taps_current, r->taps_target, sizeof(r->taps_current));
+      } else if (r->ramp_left > 1) {
+        for (int k = 0; k < kTaps; ++k) r->taps_current[k] += r->taps_step[k];
+      }
+      const float* newest = r->delay + at + kTaps;
+      double y = 0.0;
+      for (int k = 0; k < taps; ++k) y += static_cast<double>(r->taps_current[k]) * newest[-k];
+      x[i] = static_cast<float>(with_treble ? treble(r, y) : y);
+      if (r->ramp_left > 0) --r->ramp_left;
+    }
+    r->ring_index = (at + 1) % kTaps;
+    ++i;
+  }
+}
+
+extern "C" void kavro_rate_transfer_clear_delay(kavro_rate_transfer_state* r) {
+  if (r == nullptr) return;
+  std::memset(r->delay, 0, sizeof(r->delay));
+}

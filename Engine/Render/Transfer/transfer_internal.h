@@ -1,0 +1,145 @@
+// Code of the rate transfer shared between its source files: the
+// process-wide tables, the transform and kernel, and the spectra the fits
+// compare.
+#pragma once
+
+#include <atomic>
+#include <complex>
+#include <cstdint>
+
+#include "Engine/Render/Transfer/kavro_transfer.h"
+
+namespace kavro::transfer {
+
+using cplx = std::complex<double>;
+
+constexpr int kBins = KAVRO_TRANSFER_BINS;
+constexpr int kPoints = KAVRO_TRANSFER_POINTS;
+constexpr int kTaps = KAVRO_TRANSFER_TAPS;
+
+// The five output rates whose tables are cached, in table order; -1 for any
+// other rate.
+int rate_index(float rate);
+
+// One entry of a process-wide table: a state word (0 empty, 1 being built,
+// 2 ready) in front of the data. The first thread to need the entry moves
+// the word from 0 to 1, fills the entry and publishes it with 2; the others
+// spin until they see 2. Entries are never released.
+struct LazyEntry {
+  std::atomic<uint32_t> state{0};
+};
+
+template <class Entry, class Fill>
+const Entry& lazy_build(Entry& entry, Fill&& fill) {
+  if (entry.state.load(std::memory_order_seq_cst) == 2) return entry;
+  uint32_t expected = 0;
+  if (entry.state.compare_exchange_strong(expected, 1, std::memory_order_seq_cst)) {
+    fill(entry);
+    entry.state.store(2, std::memory_order_seq_cst);
+    return entry;
+  }
+  while (entry.state.load(std::memory_order_seq_cst) != 2) {
+  }
+  return entry;
+}
+
+// 512-point forward DFT of real values, X(k) = sum x(n) e^(-2 pi i k n / 512);
+// on return `re` and `im` hold all 512 bins.
+void real_transform(double* re, double* im);
+// Makes sure the transform tables exist.
+void prepare_transform();
+// Tap window value n (0..128) for a tap count.
+double tap_window(uint32_t tap_count, int n);
+
+// Minimum-phase FIR with the 257 magnitudes in workspace[0..256] (the
+// workspace of 512 doubles is overwritten), windowed to the record's tap
+// count and written as its target taps; normalise scales to unity gain at
+// 0 Hz.
+void causal_kernel(kavro_rate_transfer_state* record, double* workspace, int normalise);
+
+// Starts moving the current taps to the target taps over `length` samples;
+// the first fit of a record applies at once.
+void ramp_start(kavro_rate_transfer_state* record, uint32_t length);
+uint32_t ramp_1ms(float rate);
+uint32_t ramp_3ms(float rate);
+
+// The 257 gains of the tract fit: the classic cascade's magnitude over the
+// output cascade's, faded to 1 around the classic Nyquist frequency.
+void tract_gains(const kavro_transfer_cascade* cascade, uint32_t classic_formant_count, float output_rate,
+                 float classic_rate, double* gains);
+// Tract fit for a cascade: writes the target taps and starts the 1 ms ramp.
+void fit_tract(kavro_rate_transfer_state* tract, const kavro_transfer_cascade* cascade,
+               uint32_t classic_formant_count, float output_rate, float classic_rate);
+
+// The grid of a (output rate, classic rate) pair: bin frequencies and the
+// unit-circle points of min(f, classic Nyquist) at both rates.
+struct TractGrid : LazyEntry {
+  double frequency[kBins];
+  double classic_re[kBins], classic_im[kBins];
+  double output_re[kBins], output_im[kBins];
+};
+void fill_tract_grid(TractGrid* grid, double output_rate, double classic_rate);
+// The cached grid, or null for a pair of rates that is not cached.
+const TractGrid* tract_grid(float output_rate, float classic_rate);
+
+// Cookbook designs, normalised by a0.
+kavro_transfer_biquad peaking(double rate, double f0, double q, double a);
+kavro_transfer_biquad high_shelf(double rate, double f0, double a, double numerator_factor);
+void prepare_colour(kavro_rate_transfer_state* tract, float output_rate);
+
+// Spectra of the noise fits.
+cplx section_response(const double* coefficients, cplx z);
+cplx noise_response(const kavro_core_parallel_bank* bank, cplx z);
+double profile_power(const kavro_noise_profile* profile, double frequency);
+double classic_colour_power(double frequency);
+
+struct NoiseClock : LazyEntry {
+  double below_nyquist[kBins];
+  double high_band[kBins];
+  double shelf[kBins];
+  double colour[kBins];
+  double taper[kBins];
+  double rolloff[kBins];
+  cplx z_output[kBins];
+  cplx z_11025[kBins];
+  cplx z_22050[kBins];
+};
+void fill_noise_clock(NoiseClock* clock, double output_rate);
+const NoiseClock& noise_clock(int rate_index);
+
+// What a fit needs of a noise profile: its targets, its predicted power at
+// the bins, and the clock of the rate.
+struct NoiseTable : LazyEntry {
+  double coefficients[30];
+  double mix_target;
+  double power[kBins];
+  const NoiseClock* clock;
+};
+// Power at the bins of `output_rate`.
+void fill_noise_table(NoiseTable* table, const kavro_noise_profile* profile, const NoiseClock* clock,
+                      double output_rate);
+// The cached table of the profile's rate and class when it matches the
+// profile bit for bit, else null.
+const NoiseTable* noise_table_for(const kavro_noise_profile* profile, float output_rate);
+
+// The mix-profile fit proper, with a noise table; the two others build a
+// private table (and clock) first. `level` is the output bank's gain sum.
+void fit_noise_mix(kavro_rate_transfer_state* record, const kavro_core_parallel_bank* bank_a,
+                   const kavro_core_parallel_bank* bank_b, const kavro_core_parallel_bank* output,
+                   const NoiseTable* table, int32_t unshelved, float output_rate, float c, double level);
+void fit_noise_profile(kavro_rate_transfer_state* record, const kavro_core_parallel_bank* bank_a,
+                       const kavro_core_parallel_bank* bank_b, const kavro_core_parallel_bank* output,
+                       const kavro_noise_profile* profile, const NoiseClock* clock, int32_t unshelved,
+                       float output_rate, float c, double level);
+void fit_noise_clock(kavro_rate_transfer_state* record, const kavro_core_parallel_bank* bank_a,
+                     const kavro_core_parallel_bank* bank_b, const kavro_core_parallel_bank* output,
+                     const kavro_noise_profile* profile, int32_t unshelved, float output_rate, float c,
+                     double level);
+
+// Two keys are equal within a relative 2^-20.
+bool keys_close(const float* a, const float* b, int count);
+
+// Trapezoid weight of bin k.
+inline double bin_weight(int k) { return (k == 0 || k == kBins - 1) ? 0.5 : 1.0; }
+
+}  // namespace kavro::transfer

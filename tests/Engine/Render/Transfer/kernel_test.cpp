@@ -1,0 +1,112 @@
+// The 512-point real transform and the minimum-phase kernel.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "tests/Engine/Render/Transfer/transfer_test_util.h"
+
+namespace {
+
+using namespace kavro::transfer;
+using transfer_test::cplx;
+
+TEST(RealTransform, MatchesNaiveDft) {
+  std::mt19937 gen(7);
+  std::uniform_real_distribution<double> dist(-1.0, 1.0);
+  double re[512], im[512], x[512];
+  for (double& v : x) v = dist(gen);
+  std::copy(x, x + 512, re);
+  real_transform(re, im);
+  for (int k = 0; k < 512; ++k) {
+    std::complex<long double> sum = 0.0L;
+    for (int n = 0; n < 512; ++n) {
+      const long double phase = -2.0L * std::numbers::pi_v<long double> * ((k * n) % 512) / 512.0L;
+      sum += static_cast<long double>(x[n]) * std::complex<long double>(std::cos(phase), std::sin(phase));
+    }
+    EXPECT_NEAR(re[k], static_cast<double>(sum.real()), 1e-11) << "bin " << k;
+    EXPECT_NEAR(im[k], static_cast<double>(sum.imag()), 1e-11) << "bin " << k;
+  }
+}
+
+TEST(RealTransform, ConstantGivesExactImpulse) {
+  double re[512], im[512];
+  std::fill(re, re + 512, 1.0);
+  real_transform(re, im);
+  EXPECT_EQ(re[0], 512.0);
+  for (int k = 1; k < 512; ++k) {
+    EXPECT_EQ(re[k], 0.0) << k;
+    EXPECT_EQ(im[k], 0.0) << k;
+  }
+}
+
+std::vector<float> kernel(const std::vector<double>& grid, int normalise, uint32_t tap_count = 129) {
+  auto r = transfer_test::record();
+  r->tap_count = tap_count;
+  double work[512] = {};
+  std::copy(grid.begin(), grid.end(), work);
+  causal_kernel(r.get(), work, normalise);
+  return std::vector<float>(r->taps_target, r->taps_target + 129);
+}
+
+TEST(CausalKernel, FlatGridsGiveSingleTap) {
+  struct Case {
+    double value;
+    int normalise;
+    float tap0;
+  } cases[] = {
+      {1.0, 0, 1.0f}, {1.0, 1, 1.0f}, {0.5, 0, 0.5f}, {0.5, 1, 1.0f},
+      // A zero magnitude is floored at 1e-12; the taps then sum to no more
+      // than 1e-12, so normalisation leaves them alone.
+      {0.0, 0, 1e-12f}, {0.0, 1, 1e-12f},
+  };
+  for (const Case& c : cases) {
+    const auto taps = kernel(std::vector<double>(257, c.value), c.normalise);
+    EXPECT_NEAR(taps[0], c.tap0, 1e-6 * c.tap0) << c.value << " normalise " << c.normalise;
+    for (int n = 1; n < 129; ++n) ASSERT_NEAR(taps[n], 0.0f, 1e-7 * c.tap0) << c.value << " tap " << n;
+  }
+  // The identity is exact, not merely close.
+  const auto identity = kernel(std::vector<double>(257, 1.0), 1);
+  EXPECT_EQ(identity[0], 1.0f);
+  for (int n = 1; n < 129; ++n) EXPECT_EQ(identity[n], 0.0f) << n;
+}
+
+TEST(CausalKernel, RecoversMinimumPhaseFilterFromItsMagnitude) {
+  // |1 - 0.5 z^-1| has the minimum-phase impulse response (1, -0.5); the
+  // kernel must find it from the magnitudes alone.
+  std::vector<double> grid(257);
+  for (int k = 0; k < 257; ++k)
+    grid[k] = std::abs(1.0 - 0.5 * std::polar(1.0, -2.0 * std::numbers::pi * k / 512.0));
+  const auto taps = kernel(grid, 0);
+  EXPECT_NEAR(taps[0], 1.0f, 1e-6);
+  EXPECT_NEAR(taps[1], -0.5f, 1e-6);
+  for (int n = 2; n < 129; ++n) EXPECT_NEAR(taps[n], 0.0f, 1e-6) << n;
+}
+
+TEST(CausalKernel, WindowsToTheTapCount) {
+  EXPECT_EQ(tap_window(129, 95), 1.0);
+  EXPECT_EQ(tap_window(129, 96), 1.0);
+  EXPECT_NEAR(tap_window(129, 112), 0.5, 1e-15);
+  EXPECT_NEAR(tap_window(129, 128), 0.0, 1e-15);
+  EXPECT_EQ(tap_window(0, 112), tap_window(129, 112));  // 0 means 129
+  EXPECT_EQ(tap_window(65, 48), 1.0);
+  EXPECT_NEAR(tap_window(65, 56), 0.5, 1e-15);
+  EXPECT_EQ(tap_window(65, 65), 0.0);
+  EXPECT_EQ(tap_window(65, 128), 0.0);
+
+  // A long response (a sharp resonance) shows the windows in the taps.
+  std::vector<double> grid(257);
+  for (int k = 0; k < 257; ++k) {
+    const cplx z = std::polar(1.0, -2.0 * std::numbers::pi * k / 512.0);
+    grid[k] = 1.0 / std::abs(1.0 - 1.9 * std::cos(0.3) * z + 0.9025 * z * z);
+  }
+  const auto long_taps = kernel(grid, 0, 129);
+  const auto short_taps = kernel(grid, 0, 65);
+  for (int n = 0; n < 48; ++n) EXPECT_EQ(short_taps[n], long_taps[n]) << n;
+  EXPECT_NEAR(short_taps[56], 0.5f * long_taps[56], 1e-6f * std::fabs(long_taps[56]) + 1e-12f);
+  for (int n = 65; n < 129; ++n) EXPECT_EQ(short_taps[n], 0.0f) << n;
+  EXPECT_NE(long_taps[100], 0.0f);
+  EXPECT_EQ(long_taps[128], 0.0f);
+}
+
+}  // namespace
