@@ -7,6 +7,8 @@
 // cost in ms of one second of audio.
 #include <benchmark/benchmark.h>
 
+#include "tools/render-frames/frames_text.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -53,26 +55,7 @@ void BM_TransferFir(benchmark::State& state) {
 }
 BENCHMARK(BM_TransferFir);
 
-kavro_session* text_session(float rate) {
-  auto* s = static_cast<kavro_session*>(std::calloc(1, sizeof(kavro_session)));
-  s->rate = rate;
-  s->time_factor = 1.0f;
-  s->output_gain = 2.02f;
-  s->noise_seed = 8;
-  s->common_offset = 4;
-  s->voicing_offset = -5;
-  s->aspiration_offset = 6;
-  s->largest_frame = 4096;
-  if (rate >= 16000.0f) {
-    s->classic_rate = 11025.0f;
-    s->classic_formant_count = 5;
-    s->noise_profile_rate = 16000.0f;
-  }
-  s->output_mode = 3;
-  s->limiter_switch = 1;
-  kavro_session_reset(s);
-  return s;
-}
+kavro_session* text_session(float rate) { return render_frames::make_text_session(static_cast<int32_t>(rate)); }
 
 kavro_core_frame vowel_frame(float rate) {
   kavro_core_frame f{};

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Engine/Render/kavro_render.h"
+#include "tools/render-frames/frames_text.h"
 
 namespace render_test {
 
@@ -25,24 +26,7 @@ inline kavro_session* output_session(float rate, int64_t largest = 4096) {
 
 // A text session as the command interface makes it for a neutral male voice.
 inline kavro_session* text_session(float rate) {
-  auto* s = static_cast<kavro_session*>(std::calloc(1, sizeof(kavro_session)));
-  s->rate = rate;
-  s->time_factor = 1.0f;
-  s->output_gain = 2.02f;
-  s->noise_seed = 8;
-  s->common_offset = 4;
-  s->voicing_offset = -5;
-  s->aspiration_offset = 6;
-  s->largest_frame = 4096;
-  if (rate >= 16000.0f) {
-    s->classic_rate = 11025.0f;
-    s->classic_formant_count = 5;
-    s->noise_profile_rate = 16000.0f;
-  }
-  s->output_mode = 3;
-  s->limiter_switch = 1;
-  kavro_session_reset(s);
-  return s;
+  return render_frames::make_text_session(static_cast<int32_t>(rate));
 }
 
 inline void cancel(kavro_session* s) {
