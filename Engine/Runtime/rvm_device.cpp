@@ -4,7 +4,10 @@
 #include <cstring>
 
 #include "Engine/Runtime/pvv_arena.h"
+#include "Engine/Runtime/rvm_acoustic.h"
 #include "Engine/Runtime/rvm_instance.h"
+#include "Engine/Runtime/rvm_stream_array.h"
+#include "Engine/Runtime/rvm_synth.h"
 
 extern "C" {
 
@@ -14,7 +17,15 @@ int dlang_new(void* instance) {
   if (s == nullptr) return -2;
   s->needs_binding = 1;
   s->marker = rvm::kNoStream;
+  if (!rvm_synth_layer::make_parts(s)) {
+    pvv_arena_free(s);
+    return -2;
+  }
   rvm::header(instance)->device = pvv::ref(s);
+  if (stmarray_new(instance) != 0) {
+    dlang_delete(instance);
+    return -2;
+  }
   return 0;
 }
 
@@ -23,6 +34,9 @@ void dlang_delete(void* instance) {
   rvm_header* h = rvm::header(instance);
   auto* s = rvm::record_at<rvm_synth>(h->device);
   if (s == nullptr) return;
+  dlangCleanup(instance);
+  stmarray_delete(instance);
+  rvm_synth_layer::free_parts(s);
   std::memset(s, 0, sizeof *s);
   pvv_arena_free(s);
   h->device = 0;

@@ -1,10 +1,12 @@
 // The synthesizer record of a language instance: where the program's
 // acoustic output meets the output side of the engine.
 //
-// Only its shape and its creation values are here, so that instances can
-// be made and deleted; the device layer (frame hook, output settings,
-// parameter binding, stream arrays, delayed indices) fills in the
-// behaviour and the records it owns.
+// The record's shape and its life are here; the device layer (rvm_synth.h:
+// frame hook, output settings, parameter binding, delayed indices) and the
+// acoustic output (rvm_acoustic.h) give it its behaviour. The pointers are
+// to arena blocks: device is an rvm_synth_device, binding an rvm_binding,
+// format an rvm_synth_format, array_sampler an rvm_array_sampler and
+// stream_arrays the instance's rvm_stream_array_set.
 #pragma once
 
 #include <cstdint>
@@ -41,8 +43,11 @@ constexpr uint8_t kNoStream = 255;
 }
 
 extern "C" {
-// 0, or -2 when the arena had no room (the header link then stays 0).
+// Makes the record with its device record, binding, format block and the
+// (empty) set of parameter tracks. 0, or -2 when the arena had no room:
+// nothing is kept and the header link stays 0.
 int dlang_new(void* instance);
-// Frees the record and clears the header link; null or absent does nothing.
+// Frees the record, its blocks, the sampler and the tracks, and clears the
+// header link; null or absent does nothing.
 void dlang_delete(void* instance);
 }

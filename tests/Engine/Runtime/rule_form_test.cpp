@@ -1,0 +1,263 @@
+// The rule form: small rules over the test program's chart, written the way
+// rule programs are, showing ordered alternatives, undone assignments,
+// kept chart edits, parameters written back on success, scan searches and
+// rule errors travelling out through the callers.
+#include <gtest/gtest.h>
+
+#include "Engine/Runtime/rvm_rule.h"
+#include "tests/Engine/Runtime/chart_fixture.h"
+
+namespace {
+
+using chartfx::kInp;
+using chartfx::kWord;
+
+constexpr int32_t kNoun = 1;
+
+// What the rules below saw, for the tests to read.
+struct Seen {
+  int alternatives_run = 0;
+  int body_runs = 0;
+  bool after_call = false;
+  uint32_t found = 0;
+};
+Seen seen;
+
+void settle_lpta(void* in, uint32_t m) {
+  rvm_location* l = rvm::lpta(in);
+  l->node = m;
+  l->offset = 0;
+  l->flags = rvm::kLocSettled;
+}
+
+// kind_code(out): out := 1 when the first word is a noun, else 2 when the
+// chart has a word at all, else 3. The alternatives assign before they
+// test, so a failed one must give its assignment back.
+int32_t kind_code(void* in, uint32_t, uint32_t out) {
+  return rvm::run_rule(in, {{out, rvm::kTypeShort}}, 0, [&](rvm::Rule& r) {
+    settle_lpta(in, rvm::chart(in)->start_mark);
+    if (setscan_r(in, kWord) != 0) return false;
+    return r.test([&] {
+      return r.first_of(
+          [&] {
+            ++seen.alternatives_run;
+            r.assign(r.param(0), rvm::kTypeShort, 1);
+            return testFldeq(in, kWord, 0, kNoun) == 0;
+          },
+          [&] {
+            ++seen.alternatives_run;
+            r.assign(r.param(0), rvm::kTypeShort, 2);
+            return testFldeq(in, kWord, 0, 0) == 0;
+          },
+          [&] {
+            ++seen.alternatives_run;
+            r.assign(r.param(0), rvm::kTypeShort, 3);
+            return true;
+          });
+    });
+  });
+}
+
+// mark_then_fail(out): inside a test, sets out to 9 and adds a mark to the
+// inp stream, then the test fails; the rule itself succeeds.
+int32_t mark_then_fail(void* in, uint32_t, uint32_t out) {
+  return rvm::run_rule(in, {{out, rvm::kTypeShort}}, 0, [&](rvm::Rule& r) {
+    const rvm_chart_state* c = rvm::chart(in);
+    const bool held = r.test([&] {
+      r.assign(r.param(0), rvm::kTypeShort, 9);
+      return vins_sync(in, kInp, c->start_mark, c->end_mark) != nullptr && false;
+    });
+    return !held;
+  });
+}
+
+// committed(): a group that held is not re-entered when the rest of the
+// condition fails.
+int32_t committed(void* in, uint32_t) {
+  return rvm::run_rule(in, {}, 0, [&](rvm::Rule& r) {
+    const bool held = r.test([&] {
+      const bool group = r.first_of([&] { return true; },
+                                    [&] {
+                                      ++seen.alternatives_run;
+                                      return true;
+                                    });
+      return group && false;
+    });
+    return !held;
+  });
+}
+
+// set_and_fail(out): sets out to 7 and fails.
+int32_t set_and_fail(void* in, uint32_t, uint32_t out) {
+  return rvm::run_rule(in, {{out, rvm::kTypeShort}}, 0, [&](rvm::Rule& r) {
+    r.assign(r.param(0), rvm::kTypeShort, 7);
+    return false;
+  });
+}
+
+// double_it(n): n := 2n, through a real parameter.
+int32_t double_it(void* in, uint32_t, uint32_t n) {
+  return rvm::run_rule(in, {{n, rvm::kTypeReal}}, 0, [&](rvm::Rule& r) {
+    r.assign(r.param(0), rvm::kTypeReal, rvm::var_word(r.param(0)) * 2);
+    return true;
+  });
+}
+
+// broken(): a chart walk that meets a rule error.
+int32_t broken(void* in, uint32_t) {
+  return rvm::run_rule(in, {}, 0, [&](rvm::Rule&) -> bool { forceErrorBacktrack(in); });
+}
+
+// caller(out): out := 1, then calls broken; nothing after the call runs.
+int32_t caller(void* in, uint32_t, uint32_t out) {
+  return rvm::run_rule(in, {{out, rvm::kTypeShort}}, 0, [&](rvm::Rule& r) {
+    r.assign(r.param(0), rvm::kTypeShort, 1);
+    const bool ok = r.call(broken);
+    seen.after_call = true;
+    return ok;
+  });
+}
+
+// outer(out): calls caller, which calls broken.
+int32_t outer(void* in, uint32_t, uint32_t out) {
+  return rvm::run_rule(in, {{out, rvm::kTypeShort}}, 0, [&](rvm::Rule& r) {
+    const bool ok = r.call(caller, out);
+    seen.after_call = true;
+    return ok;
+  });
+}
+
+// find_mark(target): searches the run of inp marks from the chart start
+// for the target mark, one scan choice at a time.
+int32_t find_mark(void* in, uint32_t, uint32_t target) {
+  return rvm::run_rule(in, {{target, rvm::kTypePointer}}, 1, [&](rvm::Rule& r) {
+    push_ptr_init(in, r.local(0));
+    settle_lpta(in, rvm::chart(in)->start_mark);
+    if (setscan_r(in, kInp) != 0) return false;
+    return r.test([&] {
+      return r.search([&](uint32_t again) {
+        ++seen.body_runs;
+        savescptr(in, again, r.local(0));
+        if (rvm::var_pointer(r.local(0)) != rvm::var_pointer(r.param(0))) return false;
+        seen.found = rvm::var_pointer(r.local(0));
+        return true;
+      });
+    });
+  });
+}
+
+class RuleForm : public chartfx::Chart {
+ protected:
+  void SetUp() override {
+    Chart::SetUp();
+    seen = Seen{};
+    cells_ = static_cast<unsigned char*>(pvv_arena_calloc(4, 8));
+    top_ = rvm::library(in_)->stack_top;
+    base_ = rvm::machine(in_)->stack_base;
+  }
+  void TearDown() override {
+    pvv_arena_free(cells_);
+    Chart::TearDown();
+  }
+  void* short_var(int i, int16_t v) {
+    void* cell = cells_ + 8 * i;
+    rvm::set_var_type(cell, rvm::kTypeShort);
+    rvm::set_var_short(cell, v);
+    return cell;
+  }
+  uint32_t off(void* cell) { return pvv::ref(cell); }
+  // Every rule leaves the machine as it found it.
+  void expect_balanced() {
+    EXPECT_EQ(rvm::library(in_)->stack_top, top_);
+    EXPECT_EQ(rvm::machine(in_)->stack_base, base_);
+    EXPECT_EQ(rvm::machine(in_)->landing_key, 0u);
+    EXPECT_EQ(rvm::bt(in_)->pointer_count, 0u);
+    EXPECT_EQ(c_->in_test, 0);
+  }
+  unsigned char* cells_ = nullptr;
+  uint32_t top_ = 0;
+  uint32_t base_ = 0;
+};
+
+TEST_F(RuleForm, AFailedFirstAlternativeFallsThroughToTheSecond) {
+  void* out = short_var(0, 0);
+  EXPECT_EQ(kind_code(in_, 0, off(out)), 0);
+  EXPECT_EQ(rvm::var_short(out), 2) << "the initial word has kind 0: the second alternative holds";
+  EXPECT_EQ(seen.alternatives_run, 2) << "the first that holds wins";
+  expect_balanced();
+  // With a noun in front the first alternative holds.
+  const uint32_t word = rvm::right(in_, start_, kWord);
+  rvm::tok_data(word)[0] = kNoun;
+  seen = Seen{};
+  EXPECT_EQ(kind_code(in_, 0, off(out)), 0);
+  EXPECT_EQ(rvm::var_short(out), 1);
+  EXPECT_EQ(seen.alternatives_run, 1);
+}
+
+TEST_F(RuleForm, AFailedTestUndoesAssignmentsButNotChartEdits) {
+  void* out = short_var(0, 4);
+  const int before = static_cast<int>(chain(kInp).size());
+  EXPECT_EQ(mark_then_fail(in_, 0, off(out)), 0);
+  EXPECT_EQ(rvm::var_short(out), 4) << "the assignment inside the failed test was undone";
+  EXPECT_EQ(static_cast<int>(chain(kInp).size()), before + 1) << "the new mark stays";
+  expect_linked(kInp);
+  expect_balanced();
+}
+
+TEST_F(RuleForm, AGroupThatHeldIsNotReentered) {
+  EXPECT_EQ(committed(in_, 0), 0);
+  EXPECT_EQ(seen.alternatives_run, 0);
+  expect_balanced();
+}
+
+TEST_F(RuleForm, ParametersGoBackOnlyWhenTheRuleSucceeds) {
+  void* out = short_var(0, 3);
+  EXPECT_EQ(set_and_fail(in_, 0, off(out)), 94);
+  EXPECT_EQ(rvm::var_short(out), 3);
+  expect_balanced();
+  // A 16-bit argument read as a real parameter comes back converted.
+  void* n = short_var(1, 21);
+  EXPECT_EQ(double_it(in_, 0, off(n)), 0);
+  EXPECT_EQ(rvm::var_short(n), 42);
+}
+
+TEST_F(RuleForm, AnErrorInANestedRuleMakesEveryCallerFail) {
+  void* out = short_var(0, 5);
+  EXPECT_EQ(outer(in_, 0, off(out)), 94);
+  EXPECT_FALSE(seen.after_call) << "no caller goes on after the error";
+  EXPECT_EQ(rvm::machine(in_)->error, 1u);
+  EXPECT_EQ(rvm::var_short(out), 5) << "failed rules write nothing back";
+  EXPECT_EQ(rvm::init_record(in_)->run, 234) << "the outermost rule ended above the bottom record";
+  expect_balanced();
+  int32_t level = 0;
+  EXPECT_EQ(backtrack_function(in_, &level), rvm::kNoLabel);
+  rvm::machine(in_)->error = 0;
+  EXPECT_EQ(kind_code(in_, 0, off(out)), 0) << "once the flag is cleared the instance runs again";
+}
+
+TEST_F(RuleForm, ASearchRetriesOneScanStepFurther) {
+  const uint32_t m1 = mark(kInp, start_, end_);
+  const uint32_t m2 = mark(kInp, m1, end_);
+  auto* target = cells_ + 8;
+  rvm::set_var_type(target, rvm::kTypePointer);
+  rvm::set_var_word(target, static_cast<int32_t>(m2));
+  EXPECT_EQ(find_mark(in_, 0, off(target)), 0);
+  EXPECT_EQ(seen.found, m2);
+  EXPECT_EQ(seen.body_runs, 3) << "start, m1, m2";
+  expect_balanced();
+  // A target that no scan step reaches: the search gives up and fails.
+  seen = Seen{};
+  rvm::set_var_word(target, static_cast<int32_t>(rvm::right(in_, start_, kWord)));
+  EXPECT_EQ(find_mark(in_, 0, off(target)), 94);
+  EXPECT_EQ(seen.body_runs, 4) << "start, m1, m2, end";
+  expect_balanced();
+}
+
+TEST_F(RuleForm, AFullPointerListRefusesTheRuleWithoutRunningIt) {
+  rvm::bt(in_)->pointer_count = rvm::kMaxPointerVars;
+  EXPECT_EQ(committed(in_, 0), 94);
+  EXPECT_EQ(rvm::library(in_)->stack_top, top_);
+  rvm::bt(in_)->pointer_count = 0;
+}
+
+}  // namespace
