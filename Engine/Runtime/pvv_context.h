@@ -39,6 +39,10 @@ struct pvv_thread_ctx {
   pvv_landing* land_live[64];
   uint64_t land_outer;
   int32_t land_outer_set;
+  // Landings placed beyond the 64 live slots, so that a release unplants
+  // every landing above its mark however deep rules nest.
+  pvv_landing** land_spill;
+  int32_t land_spill_capacity;
 
   // Language in force and rule owner.
   const rvm_lang* rvm_lang_current;

@@ -17,16 +17,10 @@ pthread_key_t g_fs_key;
 bool g_fs_keyed = false;
 std::once_flag g_fs_once;
 
-// Landings placed beyond the 64 live slots of the thread context. The
-// context's slots cover every sane rule nesting; deeper nesting spills
-// here so that releasing a landing always unplants it, however deep: a
-// landing left planted after its frame is gone could otherwise be jumped
-// to.
-struct LiveSpill {
-  pvv_landing** slots;
-  int32_t capacity;
-};
-constinit thread_local LiveSpill t_spill{nullptr, 0};
+// Landings placed beyond the 64 live slots of the thread context spill into
+// a growable list (land_spill) so that releasing a landing always unplants
+// it, however deep: a landing left planted after its frame is gone could
+// otherwise be jumped to.
 
 // Runs in a thread that ends without pvv_frame_done(): its frame block goes
 // back to the arena, and its landing records (on the process heap) go too,
@@ -70,21 +64,22 @@ void store_live(int32_t depth, pvv_landing* r) {
     pvv_tls.land_live[depth] = r;
     return;
   }
+  auto& c = pvv_tls;
   const int32_t k = depth - 64;
-  if (k >= t_spill.capacity) {
-    int32_t cap = t_spill.capacity == 0 ? 64 : t_spill.capacity * 2;
+  if (k >= c.land_spill_capacity) {
+    int32_t cap = c.land_spill_capacity == 0 ? 64 : c.land_spill_capacity * 2;
     while (cap <= k) cap *= 2;
-    auto* grown = static_cast<pvv_landing**>(std::realloc(t_spill.slots, sizeof(pvv_landing*) * cap));
+    auto* grown = static_cast<pvv_landing**>(std::realloc(c.land_spill, sizeof(pvv_landing*) * cap));
     if (grown == nullptr) pvv_fatal("pvv: no room for a landing place\n");
-    std::memset(grown + t_spill.capacity, 0, sizeof(pvv_landing*) * (cap - t_spill.capacity));
-    t_spill.slots = grown;
-    t_spill.capacity = cap;
+    std::memset(grown + c.land_spill_capacity, 0, sizeof(pvv_landing*) * (cap - c.land_spill_capacity));
+    c.land_spill = grown;
+    c.land_spill_capacity = cap;
   }
-  t_spill.slots[k] = r;
+  c.land_spill[k] = r;
 }
 
 pvv_landing*& live_slot(int32_t index) {
-  return index < 64 ? pvv_tls.land_live[index] : t_spill.slots[index - 64];
+  return index < 64 ? pvv_tls.land_live[index] : pvv_tls.land_spill[index - 64];
 }
 
 }  // namespace
@@ -211,9 +206,9 @@ void pvv_land_done() {
     head = nullptr;
   }
   std::memset(c.land_live, 0, sizeof c.land_live);
-  std::free(t_spill.slots);
-  t_spill.slots = nullptr;
-  t_spill.capacity = 0;
+  std::free(c.land_spill);
+  c.land_spill = nullptr;
+  c.land_spill_capacity = 0;
   c.land_depth = 0;
   c.land_outer = 0;
   c.land_outer_set = 0;
