@@ -71,6 +71,10 @@ struct pvv_thread_ctx {
   // Current English bank and word plan.
   void* current_bank;
   void* active_plan;
+
+  // The text of a token field handed out by field_value(); one per thread
+  // so that native code on several engine threads never shares it.
+  char field_text[84];
 };
 
 namespace pvv {

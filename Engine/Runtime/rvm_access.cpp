@@ -2,6 +2,8 @@
 // insertion and the set/action dictionary searches.
 #include "Engine/Runtime/rvm_access.h"
 
+#include "Engine/Runtime/pvv_context.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -152,8 +154,9 @@ int sync_in_stm(void* instance, int32_t s, uint32_t node) { return in_stream(ins
 int del_two_point(void* instance, int32_t s, uint32_t from, uint32_t to) { return vdel_2pt(instance, s, from, to); }
 
 const char* field_value(int32_t s, uint32_t token, int32_t field) {
-  static char buffer[kFieldTextSize];
-  field_text(s, token, field, buffer, sizeof buffer);
+  char* buffer = pvv_tls.field_text;
+  static_assert(sizeof pvv_tls.field_text == kFieldTextSize);
+  field_text(s, token, field, buffer, sizeof pvv_tls.field_text);
   return buffer;
 }
 
@@ -228,18 +231,24 @@ int insert_string(void* instance, int32_t s, uint32_t mark, const char* text) {
   if (mark == 0 || !in_stream(instance, mark, s) || fd.value_names == nullptr) return 0;
   uint32_t l = left(instance, mark, s);
   if (l == 0) return 0;
+  // Every letter is looked up before the chart changes, so a text the
+  // stream cannot spell leaves no part of itself behind.
+  auto letter = [&fd](char ch) {
+    for (int i = 0; i < fd.value_count; ++i) {
+      const char* name = fd.value_names[i];
+      if (name && name[0] == ch && name[1] == '\0') return i;
+    }
+    return -1;
+  };
+  for (const char* p = text; p != nullptr && *p; ++p)
+    if (letter(*p) < 0) return 0;
   if (!is_mark(l)) {
     void* g = vins_sync(instance, s, l, mark);
     if (g == nullptr) return 0;
     l = pvv::ref(g);
   }
   for (const char* p = text; p != nullptr && *p; ++p) {
-    int idx = -1;
-    for (int i = 0; i < fd.value_count && idx < 0; ++i) {
-      const char* name = fd.value_names[i];
-      if (name && name[0] == *p && name[1] == '\0') idx = i;
-    }
-    if (idx < 0) return 0;
+    const int idx = letter(*p);
     if (p != text) {
       void* g = vins_sync(instance, s, right(instance, l, s), mark);
       if (g == nullptr) return 0;

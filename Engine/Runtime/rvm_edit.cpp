@@ -459,7 +459,17 @@ int32_t delete_2pt(void* instance, int32_t s, int32_t mode) {
 
 int32_t delete_1pt(void* instance, int32_t s) {
   rvm_location* l = lpta(instance);
-  if (!settle_for_edit(instance, l, true)) rvm_raise_error(instance);
+  if (l->node == 0) rvm_raise_error(instance);
+  if (!(l->flags & kLocSettled)) {
+    const int code = vnormalize(instance, l);
+    if (code == kNormOffChart) rvm_raise_error(instance);
+    if (code == kNormInToken) {
+      const uint32_t g = vsplit_time(instance, l->stream, l->node, l->offset);
+      if (g == 0) rvm_raise_error(instance);
+      l->node = g;
+    }
+    settle_at(l, l->node);
+  }
   if (!vdel_1pt(instance, s, l->node)) rvm_raise_error(instance);
   return 0;
 }

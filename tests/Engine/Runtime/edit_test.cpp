@@ -6,7 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <algorithm>
+#include <cstdio>
 #include <sstream>
 
 #include "Engine/Runtime/rvm_edit.h"
@@ -28,9 +29,8 @@ void settle(rvm_location* l, uint32_t node, uint8_t stream) {
   l->flags = rvm::kLocSettled;
 }
 
-std::vector<int> letters(Chart* t, void* in, int s, const std::vector<uint32_t>& ch) {
-  (void)t;
-  (void)in;
+// The field-0 values of the tokens of a chain.
+std::vector<int> letters(int s, const std::vector<uint32_t>& ch) {
   std::vector<int> out;
   for (uint32_t x : ch)
     if (rvm::is_token(x)) out.push_back(s == kMs ? pvv::load<int16_t>(rvm::tok_data(x)) : *rvm::tok_data(x));
@@ -45,7 +45,7 @@ TEST_F(Chart, InsertRightLeavesARunBetweenNewMarks) {
   EXPECT_EQ(insert_r(in_, kInp, 4, literal, 0), 0);
   const std::vector<uint32_t> ch = chain(kInp);
   ASSERT_EQ(ch.size(), 8u);  // start t m t m t g end
-  EXPECT_EQ(letters(this, in_, kInp, ch), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(letters(kInp, ch), (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(r->node, ch[6]) << "rpta on the mark after the last token";
   EXPECT_EQ(l->node, ch[4]) << "lpta on the mark before the last token";
   EXPECT_EQ(ch[7], end_);
@@ -57,7 +57,7 @@ TEST_F(Chart, InsertRightLeavesARunBetweenNewMarks) {
   EXPECT_EQ(insert_l(in_, kMs, 5, two, 0), 0);
   const std::vector<uint32_t> after = chain(kMs);
   ASSERT_EQ(after.size(), 6u);  // start g t m t end
-  EXPECT_EQ(letters(this, in_, kMs, after), (std::vector<int>{-2, 3}));
+  EXPECT_EQ(letters(kMs, after), (std::vector<int>{-2, 3}));
   EXPECT_EQ(l->node, after[3]);
   EXPECT_EQ(r->node, end_) << "rpta stays where it was";
 }
@@ -83,15 +83,15 @@ TEST_F(Chart, TimeSplitsAndMerges) {
   std::vector<uint32_t> m = time_run({100});
   const uint32_t g = vsplit_time(in_, kMs, start_, 30);
   ASSERT_NE(g, 0u);
-  EXPECT_EQ(letters(this, in_, kMs, chain(kMs)), (std::vector<int>{30, 70}));
+  EXPECT_EQ(letters(kMs, chain(kMs)), (std::vector<int>{30, 70}));
   EXPECT_EQ(chain(kMs)[2], g);
   const uint32_t h = vsplit_time(in_, kMs, end_, -20);
-  EXPECT_EQ(letters(this, in_, kMs, chain(kMs)), (std::vector<int>{30, 50, 20}));
+  EXPECT_EQ(letters(kMs, chain(kMs)), (std::vector<int>{30, 50, 20}));
   EXPECT_EQ(chain(kMs)[4], h);
 
   // Taking out a mark between two time tokens joins them.
   EXPECT_EQ(vdel_1pt(in_, kMs, g), 1);
-  EXPECT_EQ(letters(this, in_, kMs, chain(kMs)), (std::vector<int>{80, 20}));
+  EXPECT_EQ(letters(kMs, chain(kMs)), (std::vector<int>{80, 20}));
   expect_linked(kMs);
   EXPECT_EQ(spine(), (std::vector<uint32_t>{start_, h, end_})) << "the mark is freed and off the spine";
   EXPECT_EQ(vdel_1pt(in_, kMs, 0), 0);
@@ -174,7 +174,7 @@ TEST_F(Chart, RangesProjectTheirEndsIntoTheTargetStream) {
   const uint8_t run[] = {rvm::kLitBytes, 3};
   EXPECT_EQ(insert_2pt_s(in_, kInp, 1, run + 1, 0), 0);
   EXPECT_TRUE(rvm::in_stream(in_, m[1], kInp));
-  EXPECT_EQ(letters(this, in_, kInp, chain(kInp)), (std::vector<int>{3}));
+  EXPECT_EQ(letters(kInp, chain(kInp)), (std::vector<int>{3}));
   EXPECT_EQ(chain(kInp), (std::vector<uint32_t>{start_, m[1], chain(kInp)[2], end_}));
   expect_linked(kInp);
   expect_linked(kMs);
@@ -184,7 +184,7 @@ TEST_F(Chart, RangesProjectTheirEndsIntoTheTargetStream) {
   l->flags = rvm::kLocOffset;
   settle(r, m[1], kMs);
   EXPECT_EQ(mark_s(in_, kInp, 0, 2, 0), 0);
-  EXPECT_EQ(letters(this, in_, kMs, chain(kMs)), (std::vector<int>{10, 20, 40}));
+  EXPECT_EQ(letters(kMs, chain(kMs)), (std::vector<int>{10, 20, 40}));
   EXPECT_TRUE(rvm::in_stream(in_, l->node, kInp));
 }
 
@@ -209,7 +209,7 @@ TEST_F(Chart, MarkingSetsAFieldOverTheRange) {
   settle(rvm::lpta(in_), start_, kWord);
   settle(rvm::rpta(in_), b, kWord);
   EXPECT_EQ(mark_s(in_, kWord, 0, 2, 0), 0);
-  std::vector<int> kinds = letters(this, in_, kWord, chain(kWord));
+  std::vector<int> kinds = letters(kWord, chain(kWord));
   EXPECT_EQ(kinds, (std::vector<int>{2, 2, 1})) << "mark_s sets the byte field";
   const uint32_t last = chain(kWord)[chain(kWord).size() - 2];
 
@@ -236,7 +236,7 @@ TEST_F(Chart, InsertingAVariableConvertsToTheStreamType) {
   settle(l, start_, kMs);
   settle(r, end_, kMs);
   EXPECT_EQ(insert_2ptv(in_, kMs, var, 0), 0);
-  EXPECT_EQ(letters(this, in_, kMs, chain(kMs)), (std::vector<int>{25}));
+  EXPECT_EQ(letters(kMs, chain(kMs)), (std::vector<int>{25}));
   // Registers out of order are no range to fill.
   settle(l, end_, kMs);
   settle(r, start_, kMs);
@@ -296,8 +296,15 @@ TEST_F(InsertTrace, WritesOneLinePerInsertionWhenNamed) {
   std::ifstream f(path);
   std::stringstream text;
   text << f.rdbuf();
-  EXPECT_TRUE(std::regex_match(text.str(), std::regex("ins field 2\tkind -4\tvalue 25\tbetween [0-9]+ [0-9]+\n")))
-      << text.str();
+  const std::string line = text.str();
+  const std::string head = "ins field 2\tkind -4\tvalue 25\tbetween ";
+  unsigned left = 0, right = 0;
+  char tail = 0;
+  EXPECT_EQ(line.compare(0, head.size(), head), 0) << line;
+  EXPECT_EQ(std::sscanf(line.c_str() + std::min(line.size(), head.size()), "%u %u%c", &left, &right, &tail), 3) << line;
+  EXPECT_EQ(tail, '\n');
+  EXPECT_NE(left, right) << "the two register marks";
+  EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1) << "one line for one insertion";
   struct stat st {};
   ASSERT_EQ(stat(path.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0077, 0u) << "the trace of spoken text is for its owner only";
