@@ -8,6 +8,7 @@
 #include "Engine/Runtime/rvm_device.h"
 #include "Engine/Runtime/rvm_heap.h"
 #include "Engine/Runtime/rvm_logio.h"
+#include "Engine/Runtime/rvm_start.h"
 
 namespace {
 
@@ -264,7 +265,7 @@ void* rvm_new() {
       return nullptr;
     }
   }
-  if (runtime_new(instance) != 0) {
+  if (runtime_new(instance) != 0 || !rvm_start_attach(instance)) {
     rvm_delete(instance);
     return nullptr;
   }

@@ -1,12 +1,21 @@
-// Machine memory, non-sequential streams and the matching clean-ups.
+// The start sequence of a language instance, machine memory,
+// non-sequential streams and the matching clean-ups.
 #include "Engine/Runtime/rvm_start.h"
 
 #include <cstring>
 
 #include "Engine/Runtime/pvv_arena.h"
+#include "Engine/Runtime/rvm_access.h"
+#include "Engine/Runtime/rvm_backtrack.h"
+#include "Engine/Runtime/rvm_chart.h"
+#include "Engine/Runtime/rvm_device.h"
+#include "Engine/Runtime/rvm_dict.h"
 #include "Engine/Runtime/rvm_heap.h"
 #include "Engine/Runtime/rvm_instance.h"
 #include "Engine/Runtime/rvm_logio.h"
+#include "Engine/Runtime/rvm_raise.h"
+#include "Engine/Runtime/rvm_scan.h"
+#include "Engine/Runtime/rvm_vars.h"
 
 namespace {
 
@@ -18,9 +27,249 @@ void free_link(uint32_t* link) {
   *link = 0;
 }
 
+// The configuration word of a started instance.
+constexpr int64_t kCommandWord = 14000;
+// The machine modes after which a run remakes the chart first.
+constexpr uint8_t kModeFresh = 255;
+constexpr uint8_t kModeRemake = 249;
+
+// The files' reporter during the start: reports are dropped, the failing
+// step's result is what counts.
+int ignore_report(void*, const char*, const char*, const char*) { return 0; }
+
+// ---- What the dictionaries see of an instance ------------------------------
+
+rvm_synth* synth_of(void* instance) {
+  if (instance == nullptr) return nullptr;
+  return static_cast<rvm_synth*>(pvv::at(rvm::header(instance)->device));
+}
+
+rvm_dict_set** dict_slot(void* instance) {
+  rvm_synth* s = synth_of(instance);
+  return s == nullptr ? nullptr : reinterpret_cast<rvm_dict_set**>(&s->current_dictionary);
+}
+
+unsigned char* dict_marker(void* instance) {
+  rvm_synth* s = synth_of(instance);
+  return s == nullptr ? nullptr : &s->marker;
+}
+
+int dict_stream_by_name(void* instance, const char* name) {
+  rvm::LangScope scope(rvm_lang_of(instance));
+  const int n = num_streams(instance);
+  for (int s = 0; s < n; ++s)
+    if (std::strcmp(stream_name(s), name) == 0) return s;
+  return -1;
+}
+
+int dict_single_letter(void* instance, int stream) {
+  if (stream < 0 || stream >= num_streams(instance)) return 0;
+  rvm::LangScope scope(rvm_lang_of(instance));
+  return single_letter_stream(stream);
+}
+
+int dict_is_letter(void* instance, int stream, unsigned char c) {
+  if (stream < 0 || stream >= num_streams(instance) || c == 0) return 0;
+  rvm::LangScope scope(rvm_lang_of(instance));
+  const char text[2] = {static_cast<char>(c), '\0'};
+  const char* matched = nullptr;
+  void* value = nullptr;
+  return non_unique_value(instance, stream, 0, text, &matched, &value) ? 1 : 0;
+}
+
+const rvm_lang* dict_language(void* instance) { return rvm_lang_of(instance); }
+
+const rvm_dict_services kDictServices = {dict_slot,      dict_marker,    dict_stream_by_name,
+                                         dict_single_letter, dict_is_letter, dict_language};
+
+// ---- Start steps -------------------------------------------------------------
+
+void reset_compound_globals(void* instance) {
+  rvm_header* h = rvm::header(instance);
+  rvm_compound_entry* compounds = rvm::compound_table(instance);
+  const int32_t n = h->compound_count2 / 2;
+  for (int32_t k = 0; k < n; ++k) {
+    auto* cell = static_cast<unsigned char*>(compounds[k].storage);
+    pvv::store<int16_t>(cell, 0, static_cast<int16_t>(compounds[k].type));
+    pvv::store<int16_t>(cell, 2, -1);
+    if (compounds[k].size > 0) std::memset(cell + 4, 0, static_cast<std::size_t>(compounds[k].size));
+  }
+}
+
+// The chart's anchors into the chart start and end globals.
+void mirror_chart(void* instance) {
+  rvm_header* h = rvm::header(instance);
+  const rvm_chart_state* c = rvm::chart(instance);
+  if (c == nullptr) return;
+  if (h->chart_start != 0) pvv::store<uint32_t>(pvv::at(h->chart_start), 4, c->start_mark);
+  if (h->chart_end != 0) pvv::store<uint32_t>(pvv::at(h->chart_end), 4, c->end_mark);
+}
+
+// The undefined value of a descriptor's stream's first field.
+void set_undefined(void* instance, rvm_set_desc* d) {
+  std::memset(d->undefined, 0, sizeof d->undefined);
+  d->undefined_length = 0;
+  if (d->stream >= rvm::header(instance)->stream_count) return;
+  switch (rvm::field_type(d->stream, 0)) {
+    case rvm::kTypeEnum8: d->undefined_length = 1; break;
+    case rvm::kTypeEnum16: d->undefined_length = 2; break;
+    case rvm::kTypeShort: {
+      const int16_t v = static_cast<int16_t>(0x8001);
+      std::memcpy(d->undefined, &v, sizeof v);
+      d->undefined_length = 2;
+      break;
+    }
+    case rvm::kTypeInt: {
+      const int32_t v = static_cast<int32_t>(0x80000001u);
+      std::memcpy(d->undefined, &v, sizeof v);
+      d->undefined_length = 4;
+      break;
+    }
+    default: break;
+  }
+}
+
+// The arena copy of the i-th program address of a table, 0 for none.
+uint32_t store_of(uint32_t table, int i) {
+  const auto* addresses = static_cast<const void* const*>(pvv::at(table));
+  if (addresses == nullptr || addresses[i] == nullptr) return 0;
+  return pvv::ref(rvm_low_at(addresses[i]));
+}
+
 }  // namespace
 
 extern "C" {
+
+int rvm_start_attach(void* instance) {
+  if (!rvm_proc_attach(instance) || !rvm_chart_attach(instance)) return 0;
+  if (rvm_linkbuf* lb = rvm::linkbuf_of(instance)) lb->machine_step = rvm_chart_files_ready;
+  rvm_dict_use_services(&kDictServices);
+  return 1;
+}
+
+int jynwinMainDLL(void* instance, int32_t argc, const char* const* argv) {
+  // The chart reads the stream declarations of the instance's own language.
+  rvm::LangScope scope(rvm_lang_of(instance));
+  rvm_init_record* init = rvm::init_record(instance);
+  rvm_machine* m = rvm::machine(instance);
+  if (init == nullptr || m == nullptr) return 0;
+  // A count without even the program name is taken as no arguments.
+  init->argument_count = argc > 1 ? argc - 1 : 0;
+  init->first_argument = argc >= 2 && argv != nullptr ? argv[1] : nullptr;
+  m->error = 0;
+  if (!vcmdinit(instance)) return 0;
+  return vinitrun(instance) != 0 ? 1 : 0;
+}
+
+int vcmdinit(void* instance) {
+  // The chart reads the stream declarations of the instance's own language.
+  rvm::LangScope scope(rvm_lang_of(instance));
+  rvm_header* h = rvm::header(instance);
+  rvm_init_record* init = rvm::init_record(instance);
+  rvm_chart_state* c = rvm::chart(instance);
+  rvm_logio* io = rvm::logio_of(instance);
+  if (init == nullptr || c == nullptr || io == nullptr) return 0;
+  // A second start keeps the callback the first one installed.
+  if (!dtSetErrorCallback(instance, embedErrorCallback) && io->error_callback != embedErrorCallback) return 0;
+  init->command_word = kCommandWord;
+  c->spine_mode = 0;
+  c->projection_mode = 1;
+  c->k = rvm::kword(instance);
+
+  const int32_t files = init->extra_files + h->file_count;
+  if (!logicalIOInit(instance, files, ignore_report)) return 0;
+  const auto* names = static_cast<const char* const*>(pvv::at(h->file_names));
+  for (int i = builtInLogicalFiles(instance); i < h->file_count; ++i)
+    if (names == nullptr || vfdef_lf(instance, names[i]) < 0) return 0;
+
+  rvm_io_class* null_class = logicalNullClass(instance);
+  struct Standard {
+    int stream;
+    int mode;  // 0 input, 1 output
+  };
+  const Standard standard[] = {{kStdPgmin, 0}, {kStdPgmout, 1}, {kStdCmdin, 0}, {kStdCmdout, 1}, {kStdPrompt, 1}};
+  for (const Standard& s : standard)
+    if (!logicalFileAddPhysical(instance, logicalStandardStream(instance, s.stream), "null", null_class, nullptr,
+                                s.mode))
+      return 0;
+  struct Opened {
+    const char* name;
+    int type;  // 0 input, 1 output
+  };
+  const Opened opened[] = {{"pgmin", 0}, {"pgmout", 1}, {"cmdin", 0}, {"cmdout", 1}, {"prompt", 1}};
+  for (const Opened& o : opened)
+    if (!logicalFileOpen(instance, o.name, o.type)) return 0;
+
+  if (!vmeminit(instance) || !vdelinit(instance) || !vdltinit(instance, 1) || !vdictinit(instance)) return 0;
+  vlinkinit(instance);
+  return 1;
+}
+
+int vdltinit(void* instance, int32_t init_streams) {
+  rvm::LangScope scope(rvm_lang_of(instance));
+  return rvm_chart_create(instance, init_streams);
+}
+
+int vdictinit(void* instance) {
+  rvm_header* h = rvm::header(instance);
+  rvm::LangScope scope(rvm_lang_of(instance));
+  auto* sets = static_cast<rvm_set_desc*>(pvv::at(h->set_descriptors));
+  for (int i = 0; sets != nullptr && i < h->set_count; ++i) {
+    set_undefined(instance, &sets[i]);
+    sets[i].store = store_of(h->set_addresses, i);
+  }
+  auto* actions = static_cast<rvm_act_desc*>(pvv::at(h->action_descriptors));
+  for (int i = 0; actions != nullptr && i < h->action_count; ++i) {
+    set_undefined(instance, &actions[i].common);
+    actions[i].common.store = store_of(h->action_addresses, i);
+  }
+  return 1;
+}
+
+int vlinkinit(void*) { return 1; }
+
+int vinitrun(void* instance) {
+  // The chart reads the stream declarations of the instance's own language.
+  rvm::LangScope scope(rvm_lang_of(instance));
+  rvm_header* h = rvm::header(instance);
+  rvm_machine* m = rvm::machine(instance);
+  rvm_init_record* init = rvm::init_record(instance);
+  rvm_bt_state* bt = rvm::bt(instance);
+  if (m == nullptr || init == nullptr || bt == nullptr) return 0;
+  bt->fence_length = 0;
+  const int n = h->stream_count;
+  uint8_t* list = rvm::scan_list(instance);
+  uint8_t* positions = rvm::stream_positions(instance);
+  uint8_t* flags = rvm::scan_flags(instance);
+  if (list != nullptr && positions != nullptr && flags != nullptr) {
+    for (int s = 0; s < n; ++s) {
+      list[s] = 0;
+      positions[s] = static_cast<uint8_t>(n);
+      flags[s] = 0;
+    }
+    flags[n] = 0;
+  }
+  mirror_chart(instance);
+  // A run starts without the previous run's error.
+  m->error = 0;
+  if (m->mode == kModeFresh || m->mode == kModeRemake) {
+    if (!vdltinit(instance, 1)) return 0;
+    mirror_chart(instance);
+  }
+  init->run = 0;
+  reset_compound_globals(instance);
+  return 1;
+}
+
+void embedErrorCallback(void* instance, int) { rvm_raise_error(instance); }
+
+int32_t init_user_dicts(void* instance, void* main_volume, void* root_volume, void* abbreviation_volume) {
+  setUserDictInputStream(instance, "inp");
+  void* volumes[3] = {main_volume, root_volume, abbreviation_volume};
+  for (int16_t i = 0; i < 3; ++i)
+    if (volumes[i] != nullptr) pvv::store<int16_t>(volumes[i], 2, i);
+  return 0;
+}
 
 int vmeminit(void* instance) {
   rvm_library* lib = rvm::library(instance);

@@ -8,8 +8,12 @@
 #include <vector>
 
 #include "Engine/Runtime/pvv_arena.h"
+#include "Engine/Runtime/rvm_access.h"
+#include "Engine/Runtime/rvm_chart.h"
 #include "Engine/Runtime/rvm_data.h"
+#include "Engine/Runtime/rvm_edit.h"
 #include "Engine/Runtime/rvm_instance.h"
+#include "Engine/Runtime/rvm_print.h"
 
 extern const char tst_data_b[];
 extern const unsigned long tst_data_b_size;
@@ -105,7 +109,9 @@ int32_t record3(uint32_t a1, uint32_t a2, uint32_t a3) {
 // ---------------------------------------------------------------------------
 // Module set-up: the module's share of the instance header.
 
-const char* const kFileNames[] = {"pgmin", "pgmout", "cmdin", "cmdout", "prompt", "prmout", "wordsin", "sprout"};
+const char* const kFileNames[] = {"pgmin",   "pgmout", "cmdin",    "cmdout",   "prompt",
+                                  "prmout",  "wordsin", "sprout", "errorout", "consprout"};
+constexpr int kFileNameCount = sizeof kFileNames / sizeof kFileNames[0];
 
 bool byte_array(uint32_t* pair, std::size_t length) {
   void* p = pvv_arena_calloc(1, length);
@@ -134,11 +140,11 @@ int link_new(void* instance, uint8_t streams) {
   h->stream_count = streams;
   h->small_a = 1;
   h->small_b = 2;
-  auto* names = static_cast<const char**>(pvv_arena_calloc(8, sizeof(const char*)));
+  auto* names = static_cast<const char**>(pvv_arena_calloc(kFileNameCount, sizeof(const char*)));
   if (names == nullptr) return -2;
-  for (int i = 0; i < 8; ++i) names[i] = kFileNames[i];
+  for (int i = 0; i < kFileNameCount; ++i) names[i] = kFileNames[i];
   h->file_names = pvv::ref(names);
-  h->file_count = 8;
+  h->file_count = kFileNameCount;
   char* dictionary = pvv_arena_strdup("tst.ddl");
   if (dictionary == nullptr) return -2;
   h->dictionary_name = pvv::ref(dictionary);
@@ -221,6 +227,122 @@ const rvm::GlobalDecl kGlobalsA[] = {
     {"last_stream", rvm::kCodeShort, nullptr, 0, nullptr},
 };
 
+// Program A's stream declarations, as the chart reads them: letters (the
+// manifest's three and the space), words with a kind and a letter count,
+// phones.
+void set_byte(void* data, const void* value) { std::memcpy(data, value, 1); }
+void set_short_at2(void* data, const void* value) { std::memcpy(static_cast<char*>(data) + 2, value, 2); }
+
+const char* const kLetterNamesA[] = {"a", "b", "c", " "};
+constexpr uint8_t kSpaceA = 3;
+const rvm_field_decl kInpFieldsA[] = {{"name", "%d", kLetterNamesA, 0, 4, rvm::kTypeEnum8, 1}};
+const rvm_field_decl kWordFieldsA[] = {{"kind", "%d", kKindsA, 0, 3, rvm::kTypeEnum8, 1},
+                                       {"count", "%d", nullptr, 0, 0, rvm::kTypeShort, 0}};
+const rvm_field_decl kPhoneFieldsA[] = {{"name", "%d", kPhonesA, 0, 3, rvm::kTypeEnum8, 1}};
+const uint16_t kOffsetsA[] = {0, 2};
+const rvm_field_setter kSettersA[] = {set_byte, set_short_at2};
+const unsigned char kZerosA[4] = {};
+const rvm_stream_decl kStreamTableA[] = {
+    {"inp", kInpFieldsA, kOffsetsA, kSettersA, nullptr, kZerosA, 0, 0, 1, 2, 0, 0, 1, '<', '>', 0, 0, 1},
+    {"word", kWordFieldsA, kOffsetsA, kSettersA, nullptr, kZerosA, 0, 0, 2, 4, 0, 0, 0, '[', ']', 0, 0, 1},
+    {"phone", kPhoneFieldsA, kOffsetsA, kSettersA, nullptr, kZerosA, 0, 0, 1, 2, 0, 0, 0, '(', ')', 0, 0, 1},
+};
+
+// RvmProc_main of program A: reads the input text letter by letter from
+// "wordsin" into the letter stream, makes one word token over each run of
+// letters between spaces (a noun when it starts with "a", else a verb),
+// classifies every word and writes its kind to "sprout".
+enum MainNeed { kMInp, kMWord, kMNoun, kMVerb, kMLetterA, kMClassify, kMainNeedCount };
+constexpr rvm::Need kMainNeeds[] = {
+    rvm::need_stream("inp"),
+    rvm::need_stream("word"),
+    rvm::need_value("word", "kind", "noun"),
+    rvm::need_value("word", "kind", "verb"),
+    rvm::need_value("inp", "name", "a"),
+    rvm::need_rule("classify"),
+};
+static_assert(sizeof kMainNeeds / sizeof kMainNeeds[0] == kMainNeedCount);
+
+constexpr int32_t kFileWordsin = 6;  // the module's file numbers (kFileNames)
+constexpr int32_t kFileSprout = 7;
+constexpr int kMaxLetters = 200;
+
+// One word token over the letters between the marks l and r; its kind is
+// classified and written out.
+bool make_word(void* instance, const rvm::Bound& b, uint32_t l, uint32_t r, uint8_t first, int16_t letters,
+               unsigned char* kind_cell) {
+  const int word = b.number[kMWord];
+  if (!vdef_proj(instance, l, word) || !vdef_proj(instance, r, word)) return false;
+  uint8_t kind = static_cast<uint8_t>(first == b.number[kMLetterA] ? b.number[kMNoun] : b.number[kMVerb]);
+  const rvm_value_ref value{&kind, rvm::kTypeEnum8, 0};
+  if (!vins_tok(instance, word, l, r, &value)) return false;
+  const uint32_t token = rvm::right(instance, l, word);
+  pvv::store<int16_t>(rvm::tok_data(token), 2, letters);
+  rvm::chart_touched(instance);
+  pvv::store<int16_t>(kind_cell, 0, rvm::kTagShort);
+  pvv::store<int16_t>(kind_cell, 2, kind);
+  rvm::call_rule(b.rule[kMClassify], instance, pvv::ref(kind_cell));
+  print_lit(instance, kFileSprout, kKindsA[kind]);
+  print_lit(instance, kFileSprout, " ");
+  return true;
+}
+
+int32_t main_body(void* instance, const rvm::Bound& b, const uint32_t*, int32_t) {
+  const int inp = b.number[kMInp];
+  open_input(instance, kFileWordsin);
+  open_output(instance, kFileSprout);
+  // A letter token variable and a 16-bit kind variable.
+  auto* cells = static_cast<unsigned char*>(pvv_arena_calloc(1, 16));
+  if (cells == nullptr) return 94;
+  unsigned char* letter = cells;
+  unsigned char* kind = cells + 8;
+  const rvm_chart_state* c = rvm::chart(instance);
+  for (int i = 0; i < kMaxLetters; ++i) {
+    pvv::store<int16_t>(letter, 0, static_cast<int16_t>(inp));
+    pvv::store<int16_t>(letter, 2, -1);
+    if (read_tvar(instance, kFileWordsin, letter) != 0) break;
+    const uint8_t v = letter[4];
+    if (v >= 4 || !insert_string(instance, inp, c->end_mark, kLetterNamesA[v])) break;
+  }
+  // Words: runs of letters other than the space.
+  uint32_t x = c->start_mark;
+  uint32_t word_start = 0;
+  uint8_t first = 0;
+  int16_t letters = 0;
+  bool ok = true;
+  for (int steps = 0; ok && x != 0 && x != c->end_mark && steps < 4 * kMaxLetters; ++steps) {
+    const uint32_t n = rvm::right(instance, x, inp);
+    if (n == 0) break;
+    if (rvm::is_mark(n)) {
+      x = n;
+      continue;
+    }
+    const uint8_t v = rvm::tok_data(n)[0];
+    if (v != kSpaceA) {
+      if (word_start == 0) {
+        word_start = x;
+        first = v;
+        letters = 0;
+      }
+      ++letters;
+    } else if (word_start != 0) {
+      ok = make_word(instance, b, word_start, x, first, letters, kind);
+      word_start = 0;
+    }
+    x = rvm::tok_right(n);
+  }
+  if (ok && word_start != 0) ok = make_word(instance, b, word_start, x, first, letters, kind);
+  pvv_arena_free(cells);
+  return ok ? 0 : 94;
+}
+constexpr rvm::SharedRule kMainA{"RvmProc_main", kMainNeeds, kMainNeedCount, main_body};
+// The entry point's rule record; the link and rule tables do not list it.
+const rvm_rule kMainRuleA = {"RvmProc_main", rvm::shared_entry<kMainA, ProgA>};
+int32_t proc_main_a(void* instance) {
+  const uint32_t self = pvv::ref(instance);
+  return rvm_run_rule(instance, &kMainRuleA, &self, 1);
+}
+
 constexpr rvm_rule kRulesA[] = {
     {"RvmProc_start", rvm::shared_entry<kStart, ProgA>},
     {"classify", rvm::shared_entry<kClassify, ProgA>},
@@ -242,6 +364,7 @@ const rvm::SharedBinding kSharedA[] = {
     rvm::bind_shared<kStart, ProgA>(),
     rvm::bind_shared<kClassify, ProgA>(),
     rvm::bind_shared<kNoteA, ProgA>(),
+    rvm::bind_shared<kMainA, ProgA>(),
 };
 
 const rvm::SymbolDecl kSymbolsA[] = {
@@ -388,6 +511,8 @@ void fill_fixed(rvm_lang& r, const char* name, uint32_t** symbols, rvm_instance_
 rvm_lang lang_a{};
 rvm_lang lang_b{};
 
+const void* stream_table_a() { return kStreamTableA; }
+
 const rvm::Manifest& manifest_a() {
   static const rvm::Manifest m{0x10000,
                                "Parlandor Test A",
@@ -456,6 +581,8 @@ void register_programs() {
   std::call_once(once, [] {
     fill_fixed(lang_a, "tsta", &g_symbols_a, link_new_a, rvm::run_wrapper<kRulesA, kRuleStart>);
     lang_a.authored_stores = kAuthoredA;
+    lang_a.stream_table = const_cast<rvm_stream_decl*>(kStreamTableA);
+    lang_a.proc_main = proc_main_a;
     fill_fixed(lang_b, "tstb", &g_symbols_b, link_new_b, rvm::run_wrapper<kRulesB, kRuleStart>);
     rvm_lang_register(&lang_b, bind_b, 0x10001);
     rvm_lang_register(&lang_a, bind_a, 0x10000);

@@ -22,6 +22,10 @@ extern const rvm::Manifest& manifest_b();
 // A program whose manifest lacks a global that "classify" needs.
 extern const rvm::Manifest& manifest_broken();
 
+// Program A's own stream declarations (tests of the chart put others in
+// their place); lang_a carries them from registration on.
+const void* stream_table_a();
+
 // Registers both programs (B first, so that the binding order, not the
 // registration order, puts A first). Call before the first lookup; calling
 // again does nothing.
