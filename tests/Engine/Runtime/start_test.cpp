@@ -19,6 +19,7 @@
 #include "Engine/Runtime/rvm_logio.h"
 #include "Engine/Runtime/rvm_scan.h"
 #include "Engine/Runtime/rvm_start.h"
+#include "Engine/Runtime/rvm_synth.h"
 #include "tests/Engine/Runtime/testlang/tst_lang.h"
 
 namespace {
@@ -284,6 +285,14 @@ std::string letters_of(void* in, int s) {
   return out;
 }
 
+struct Frames {
+  std::vector<std::vector<int32_t>> seen;
+};
+int32_t keep_frame(void* context, const int32_t* frame, int32_t) {
+  static_cast<Frames*>(context)->seen.emplace_back(frame, frame + 62);
+  return 1;
+}
+
 TEST_F(Start, TheTestModuleReadsWordsinBuildsTokensAndRunsItsRules) {
   // The engine runs a program's entry points with its language in force.
   rvm::LangScope scope(&tst::lang_a);
@@ -292,6 +301,10 @@ TEST_F(Start, TheTestModuleReadsWordsinBuildsTokensAndRunsItsRules) {
   rvm_linkbuf* links = rvm::linkbuf_of(inst_);
   ASSERT_EQ(spkLinkDataFromSPK(links->link_a, "ab ca"), 1);
   ASSERT_EQ(vinitrun(inst_), 1);
+  Frames frames;
+  rvm_synth* synth = rvm_synth_layer::synth_of(inst_);
+  synth->frame_hook = keep_frame;
+  synth->hook_context = &frames;
   ASSERT_EQ(tst::lang_a.proc_main(inst_), 0);
 
   EXPECT_EQ(letters_of(inst_, 0), "ab ca ") << "the link ends the line with a space";
@@ -316,6 +329,20 @@ TEST_F(Start, TheTestModuleReadsWordsinBuildsTokensAndRunsItsRules) {
   uint32_t count = 0;
   spkLinkDataToSPK(links->link_a, out, sizeof out - 1, &count);
   EXPECT_EQ(std::string(out, count), "noun verb ") << "the kinds come back through sprout";
+
+  // Four letters of 3 ms: a 12 ms range at a 5 ms period gives three frames,
+  // the last carrying the overshoot. The noun starts at 120 Hz, the verb at
+  // 6 ms at 100 Hz; voicing is 60 dB throughout.
+  ASSERT_EQ(frames.seen.size(), 3u);
+  const int ui = 0, f0 = 1, av = 2;
+  EXPECT_EQ(frames.seen[0][ui], 5);
+  EXPECT_EQ(frames.seen[1][ui], 5);
+  EXPECT_EQ(frames.seen[2][ui], 3);
+  EXPECT_EQ(frames.seen[0][f0], 1200);
+  EXPECT_LT(frames.seen[1][f0], 1200);
+  EXPECT_GT(frames.seen[1][f0], 1000);
+  EXPECT_EQ(frames.seen[2][f0], 1000);
+  for (const auto& f : frames.seen) EXPECT_EQ(f[av], 60);
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "Engine/Runtime/rvm_edit.h"
 #include "Engine/Runtime/rvm_instance.h"
 #include "Engine/Runtime/rvm_print.h"
+#include "Engine/Runtime/rvm_stream_array.h"
+#include "Engine/Runtime/rvm_synth.h"
 
 extern const char tst_data_b[];
 extern const unsigned long tst_data_b_size;
@@ -251,7 +253,10 @@ const rvm_stream_decl kStreamTableA[] = {
 // RvmProc_main of program A: reads the input text letter by letter from
 // "wordsin" into the letter stream, makes one word token over each run of
 // letters between spaces (a noun when it starts with "a", else a verb),
-// classifies every word and writes its kind to "sprout".
+// classifies every word and writes its kind to "sprout". Then it speaks:
+// every letter of a word lasts kLetterMs; each word starts with a pitch
+// point (120 Hz for a noun, 100 Hz for a verb) and a voicing point, and the
+// whole range goes to synthesis at a 5 ms frame period.
 enum MainNeed { kMInp, kMWord, kMNoun, kMVerb, kMLetterA, kMClassify, kMainNeedCount };
 constexpr rvm::Need kMainNeeds[] = {
     rvm::need_stream("inp"),
@@ -266,11 +271,42 @@ static_assert(sizeof kMainNeeds / sizeof kMainNeeds[0] == kMainNeedCount);
 constexpr int32_t kFileWordsin = 6;  // the module's file numbers (kFileNames)
 constexpr int32_t kFileSprout = 7;
 constexpr int kMaxLetters = 200;
+constexpr int32_t kLetterMs = 3;
+constexpr int16_t kNounF0 = 1200;  // tenths of Hz
+constexpr int16_t kVerbF0 = 1000;
+constexpr int16_t kVoicing = 60;   // dB
+
+// A 16-bit rule value, as rules hand values to the synthesis call.
+struct ShortValue {
+  int16_t type;
+  int16_t value;
+  int32_t word;
+};
+
+// Writes one word's points at time t and answers the time after it.
+int32_t speak_word(void* instance, int32_t t, bool noun, int16_t letters) {
+  addStreamArrayPtValTyped(instance, rvm_tracks::F0, noun ? kNounF0 : kVerbF0, -3, t);
+  addStreamArrayPtValTyped(instance, rvm_tracks::AV, kVoicing, -3, t);
+  return t + letters * kLetterMs;
+}
+
+// Synthesizes [0, end) ms at 11025 Hz with 5 ms frames.
+int32_t synthesize_range(void* instance, int16_t end) {
+  auto* v = static_cast<ShortValue*>(pvv_arena_calloc(12, sizeof(ShortValue)));
+  if (v == nullptr) return 1;
+  const int16_t head[12] = {0, end, 0, 0, 11025, 5, 5, 0, 0, 0, 0, 0};
+  for (int i = 0; i < 12; ++i) v[i] = {-4, head[i], 0};
+  const int32_t r = callSynthesizeArray(instance, 0, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7],
+                                        &v[8], &v[9], &v[10], &v[11], nullptr, nullptr, nullptr, nullptr,
+                                        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+  pvv_arena_free(v);
+  return r;
+}
 
 // One word token over the letters between the marks l and r; its kind is
 // classified and written out.
 bool make_word(void* instance, const rvm::Bound& b, uint32_t l, uint32_t r, uint8_t first, int16_t letters,
-               unsigned char* kind_cell) {
+               unsigned char* kind_cell, int32_t* time) {
   const int word = b.number[kMWord];
   if (!vdef_proj(instance, l, word) || !vdef_proj(instance, r, word)) return false;
   uint8_t kind = static_cast<uint8_t>(first == b.number[kMLetterA] ? b.number[kMNoun] : b.number[kMVerb]);
@@ -284,6 +320,7 @@ bool make_word(void* instance, const rvm::Bound& b, uint32_t l, uint32_t r, uint
   rvm::call_rule(b.rule[kMClassify], instance, pvv::ref(kind_cell));
   print_lit(instance, kFileSprout, kKindsA[kind]);
   print_lit(instance, kFileSprout, " ");
+  *time = speak_word(instance, *time, kind == b.number[kMNoun], letters);
   return true;
 }
 
@@ -309,7 +346,8 @@ int32_t main_body(void* instance, const rvm::Bound& b, const uint32_t*, int32_t)
   uint32_t word_start = 0;
   uint8_t first = 0;
   int16_t letters = 0;
-  bool ok = true;
+  int32_t time = 0;
+  bool ok = initStreamArrays(instance) == 1;
   for (int steps = 0; ok && x != 0 && x != c->end_mark && steps < 4 * kMaxLetters; ++steps) {
     const uint32_t n = rvm::right(instance, x, inp);
     if (n == 0) break;
@@ -326,13 +364,14 @@ int32_t main_body(void* instance, const rvm::Bound& b, const uint32_t*, int32_t)
       }
       ++letters;
     } else if (word_start != 0) {
-      ok = make_word(instance, b, word_start, x, first, letters, kind);
+      ok = make_word(instance, b, word_start, x, first, letters, kind, &time);
       word_start = 0;
     }
     x = rvm::tok_right(n);
   }
-  if (ok && word_start != 0) ok = make_word(instance, b, word_start, x, first, letters, kind);
+  if (ok && word_start != 0) ok = make_word(instance, b, word_start, x, first, letters, kind, &time);
   pvv_arena_free(cells);
+  if (ok && time > 0) ok = synthesize_range(instance, static_cast<int16_t>(time)) == 0;
   return ok ? 0 : 94;
 }
 constexpr rvm::SharedRule kMainA{"RvmProc_main", kMainNeeds, kMainNeedCount, main_body};
