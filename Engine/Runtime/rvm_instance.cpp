@@ -124,7 +124,10 @@ bool lay_out(void* instance, const rvm_lang* lang, const Counts& c) {
   return true;
 }
 
-void reset_compounds(void* instance) {
+
+}  // namespace
+
+void rvm::reset_compounds(void* instance) {
   rvm_header* h = rvm::header(instance);
   rvm_compound_entry* compounds = rvm::compound_table(instance);
   const int32_t n = h->compound_count2 / 2;
@@ -135,8 +138,6 @@ void reset_compounds(void* instance) {
     if (compounds[k].size > 0) std::memset(cell + 4, 0, static_cast<std::size_t>(compounds[k].size));
   }
 }
-
-}  // namespace
 
 extern "C" {
 
@@ -309,7 +310,7 @@ void initGlobalVars(void* instance) {
       else
         pvv::store<int32_t>(k.table[i].value, 0);
     }
-  reset_compounds(instance);
+  rvm::reset_compounds(instance);
 }
 
 void catchRvmError(void* instance) {

@@ -164,6 +164,9 @@ namespace rvm {
 
 inline rvm_header* header(void* instance) { return static_cast<rvm_header*>(instance); }
 
+// Every compound global back to its type tag, no selection and zero data.
+void reset_compounds(void* instance);
+
 template <class T>
 inline T* record_at(uint32_t link) {
   return static_cast<T*>(pvv::at(link));

@@ -84,17 +84,6 @@ const rvm_dict_services kDictServices = {dict_slot,      dict_marker,    dict_st
 
 // ---- Start steps -------------------------------------------------------------
 
-void reset_compound_globals(void* instance) {
-  rvm_header* h = rvm::header(instance);
-  rvm_compound_entry* compounds = rvm::compound_table(instance);
-  const int32_t n = h->compound_count2 / 2;
-  for (int32_t k = 0; k < n; ++k) {
-    auto* cell = static_cast<unsigned char*>(compounds[k].storage);
-    pvv::store<int16_t>(cell, 0, static_cast<int16_t>(compounds[k].type));
-    pvv::store<int16_t>(cell, 2, -1);
-    if (compounds[k].size > 0) std::memset(cell + 4, 0, static_cast<std::size_t>(compounds[k].size));
-  }
-}
 
 // The chart's anchors into the chart start and end globals.
 void mirror_chart(void* instance) {
@@ -257,7 +246,7 @@ int vinitrun(void* instance) {
     mirror_chart(instance);
   }
   init->run = 0;
-  reset_compound_globals(instance);
+  rvm::reset_compounds(instance);
   return 1;
 }
 
