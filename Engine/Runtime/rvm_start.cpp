@@ -10,6 +10,7 @@
 #include "Engine/Runtime/rvm_chart.h"
 #include "Engine/Runtime/rvm_device.h"
 #include "Engine/Runtime/rvm_dict.h"
+#include "Engine/Runtime/rvm_dict_chart.h"
 #include "Engine/Runtime/rvm_heap.h"
 #include "Engine/Runtime/rvm_instance.h"
 #include "Engine/Runtime/rvm_logio.h"
@@ -36,51 +37,6 @@ constexpr uint8_t kModeRemake = 249;
 // The files' reporter during the start: reports are dropped, the failing
 // step's result is what counts.
 int ignore_report(void*, const char*, const char*, const char*) { return 0; }
-
-// ---- What the dictionaries see of an instance ------------------------------
-
-rvm_synth* synth_of(void* instance) {
-  if (instance == nullptr) return nullptr;
-  return static_cast<rvm_synth*>(pvv::at(rvm::header(instance)->device));
-}
-
-rvm_dict_set** dict_slot(void* instance) {
-  rvm_synth* s = synth_of(instance);
-  return s == nullptr ? nullptr : reinterpret_cast<rvm_dict_set**>(&s->current_dictionary);
-}
-
-unsigned char* dict_marker(void* instance) {
-  rvm_synth* s = synth_of(instance);
-  return s == nullptr ? nullptr : &s->marker;
-}
-
-int dict_stream_by_name(void* instance, const char* name) {
-  rvm::LangScope scope(rvm_lang_of(instance));
-  const int n = num_streams(instance);
-  for (int s = 0; s < n; ++s)
-    if (std::strcmp(stream_name(s), name) == 0) return s;
-  return -1;
-}
-
-int dict_single_letter(void* instance, int stream) {
-  if (stream < 0 || stream >= num_streams(instance)) return 0;
-  rvm::LangScope scope(rvm_lang_of(instance));
-  return single_letter_stream(stream);
-}
-
-int dict_is_letter(void* instance, int stream, unsigned char c) {
-  if (stream < 0 || stream >= num_streams(instance) || c == 0) return 0;
-  rvm::LangScope scope(rvm_lang_of(instance));
-  const char text[2] = {static_cast<char>(c), '\0'};
-  const char* matched = nullptr;
-  void* value = nullptr;
-  return non_unique_value(instance, stream, 0, text, &matched, &value) ? 1 : 0;
-}
-
-const rvm_lang* dict_language(void* instance) { return rvm_lang_of(instance); }
-
-const rvm_dict_services kDictServices = {dict_slot,      dict_marker,    dict_stream_by_name,
-                                         dict_single_letter, dict_is_letter, dict_language};
 
 // ---- Start steps -------------------------------------------------------------
 
@@ -132,7 +88,7 @@ extern "C" {
 int rvm_start_attach(void* instance) {
   if (!rvm_proc_attach(instance) || !rvm_chart_attach(instance)) return 0;
   if (rvm_linkbuf* lb = rvm::linkbuf_of(instance)) lb->machine_step = rvm_chart_files_ready;
-  rvm_dict_use_services(&kDictServices);
+  rvm_dict_install_chart_services();
   return 1;
 }
 

@@ -6,6 +6,7 @@
 #include "Engine/Runtime/pvv_ref.h"
 #include "Engine/Runtime/rvm_access.h"
 #include "Engine/Runtime/rvm_backtrack.h"
+#include "Engine/Runtime/rvm_dict_chart.h"
 #include "Engine/Runtime/rvm_edit.h"
 #include "Engine/Runtime/rvm_instance.h"
 #include "Engine/Runtime/rvm_pointers.h"
@@ -423,6 +424,10 @@ int32_t kavro61_typed_savescptr(int32_t, void* instance, uint32_t label, void* p
 
 int32_t kavro61_typed_savetok(int32_t, void* instance, void* variable) { return savetok(instance, variable); }
 
+int32_t kavro61_typed_callUserDictLookup(int32_t, void* instance, void* volume, void* from, void* to) {
+  return callUserDictLookup(instance, volume, from, to);
+}
+
 int32_t kavro61_typed_setd_lookup(int32_t, void* instance, int32_t stream, int32_t set) {
   return setd_lookup(instance, stream, set);
 }
@@ -577,6 +582,7 @@ static_assert(forwards_to<decltype(kavro61_typed_rpta_loadpn), decltype(rpta_loa
 static_assert(forwards_to<decltype(kavro61_typed_rpta_movel), decltype(rpta_movel)>);
 static_assert(forwards_to<decltype(kavro61_typed_savescptr), decltype(savescptr)>);
 static_assert(forwards_to<decltype(kavro61_typed_savetok), decltype(savetok)>);
+static_assert(forwards_to<decltype(kavro61_typed_callUserDictLookup), decltype(callUserDictLookup)>);
 static_assert(forwards_to<decltype(kavro61_typed_setd_lookup), decltype(setd_lookup)>);
 static_assert(forwards_to<decltype(kavro61_typed_setscan_l), decltype(setscan_l)>);
 static_assert(forwards_to<decltype(kavro61_typed_setscan_nof_l), decltype(setscan_nof_l)>);

@@ -12,9 +12,6 @@
 // These names and shapes are the interface of every generated rule (some
 // ten thousand call sites): they do not change. No forwarder keeps state,
 // locks or allocates; each is one direct call.
-//
-// Not here yet: kavro61_typed_callUserDictLookup, whose chart-side lookup
-// (callUserDictLookup) the engine dictionaries do not provide yet.
 #pragma once
 
 #include <cstdint>
@@ -36,6 +33,7 @@ void* inline61_rflags(void* instance, uint8_t flags);
 int32_t setd_lookup(void* instance, int32_t stream, int32_t set);
 
 int32_t kavro61_typed_actd_goto(int32_t link, void* instance);
+int32_t kavro61_typed_callUserDictLookup(int32_t link, void* instance, void* volume, void* from, void* to);
 int32_t kavro61_typed_actd_lookup(int32_t link, void* instance, int32_t number, void* left_variable,
                                   void* right_variable);
 int32_t kavro61_typed_advanc(int32_t link, void* instance);
