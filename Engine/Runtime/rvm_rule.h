@@ -21,6 +21,21 @@
 // Every construct that answers false has undone what it recorded, and one
 // that holds closes its choices, so constructs nest freely.
 //
+// Loops drive the loop steps of the runtime and run the body once per step:
+//   tokens(step, stream, v, body)        for all tokens: step is one of the
+//   tokens(step, stream, v, to, body)    forall_* (or, with a limit, forto_*)
+//                                        steps; each step moves the pointer
+//                                        variable v on, and body runs with v
+//                                        at the new place.
+//   numbers(v, limit, step, body)        for v from its value to limit by
+//                                        step (for_test, then for_adv).
+// body() answers true to go on and false to leave the loop early. A loop
+// answers false only when its start is not on the stream. Loops are
+// statements, like test: their steps cut the stack back, so a loop never
+// sits inside a test's condition or an alternative. A token loop's body
+// runs as in a test (its assignments are trailed) until the next step cuts
+// back what it left; a number loop's body runs outside any test.
+//
 // A rule error (rvm_raise_error) lands in the running rule, which fails
 // (94); its exit then finds the error flag set and raises on into its
 // caller, so every rule up to the outermost fails in turn. The outermost
@@ -46,8 +61,10 @@
 #include "Engine/Runtime/pvv_frames.h"
 #include "Engine/Runtime/rvm_backtrack.h"
 #include "Engine/Runtime/rvm_chart.h"
+#include "Engine/Runtime/rvm_proc.h"
 #include "Engine/Runtime/rvm_scan.h"
 #include "Engine/Runtime/rvm_values.h"
+#include "Engine/Runtime/rvm_vars.h"
 
 namespace rvm {
 
@@ -60,32 +77,13 @@ struct Param {
 
 constexpr int kMaxRuleParams = 12;
 constexpr std::size_t kCellBytes = 8;
-constexpr int32_t kFrameRecordMin = 20;  // kind, save record, the caller's three fence arrays
-constexpr int32_t kRunWordAtBottom = 234;
 
-// What a procedure entry saves, in the rule's frame.
-struct ProcSave {
-  uint32_t loop_label;
-  uint32_t failure_label;
-  uint8_t in_test;
-  uint32_t stack_base;
-  uint32_t stack_top;
-  uint32_t test_mark;
-  int8_t fence_length;
-  uint32_t landing_key;
-  rvm_scan_state scan;
-  rvm_location lpta;
-  rvm_location rpta;
-  uint8_t test_result;
-  uint8_t value_top;
-};
-
-// Frame layout of one rule run: the save record, the rule's own fence
-// arrays (n, n and n + 1 bytes), the parameter cells, the local cells.
+// Frame layout of one rule run: the procedure save record, the rule's own
+// fence arrays (n, n and n + 1 bytes), the parameter cells, the local cells.
 struct FrameLayout {
   std::size_t fence_at, params_at, locals_at, size;
   FrameLayout(int streams, int locals) {
-    fence_at = (sizeof(ProcSave) + 7) & ~std::size_t{7};
+    fence_at = (sizeof(rvm_proc_save) + 7) & ~std::size_t{7};
     const std::size_t fence_bytes = 3 * static_cast<std::size_t>(streams) + 1;
     params_at = (fence_at + fence_bytes + 7) & ~std::size_t{7};
     locals_at = params_at + kMaxRuleParams * kCellBytes;
@@ -94,97 +92,6 @@ struct FrameLayout {
                                  pvv::kRuleLandingSlot + 4);
   }
 };
-
-// Procedure entry: 0 entered, 1 refused (the pointer-variable list is
-// full). Raises when the stack has no room for the frame record.
-inline int enter_procedure(void* in, ProcSave* save, uint8_t* positions, uint8_t* list, uint8_t* flags,
-                           uint32_t landing_key) {
-  rvm_header* h = header(in);
-  rvm_machine* m = machine(in);
-  rvm_library* lib = library(in);
-  rvm_bt_state* b = bt(in);
-  rvm_chart_state* c = chart(in);
-  h->pending_branch = 0;
-  // The record carries four words behind its kind; a smaller frame size
-  // would let it overwrite the caller's records.
-  const int32_t size = std::max(lib->record_sizes[kSizeFrame], kFrameRecordMin);
-  if (size > lib->stack_room || size > room_below(in, lib->stack_top)) rvm_raise_error(in);
-  if (b->pointer_count >= kMaxPointerVars) return 1;
-  b->pointer_vars[b->pointer_count++] = b->procedure_start;
-  b->procedure_start = b->pointer_count;
-  save->loop_label = b->loop_label;
-  save->failure_label = b->failure_label;
-  save->in_test = c->in_test;
-  save->stack_base = m->stack_base;
-  save->stack_top = lib->stack_top;
-  save->test_mark = lib->innermost_loop;
-  save->fence_length = b->fence_length;
-  save->landing_key = m->landing_key;
-  save->scan = c->scan;
-  save->lpta = *lpta(in);
-  save->rpta = *rpta(in);
-  save->test_result = c->test_result;
-  save->value_top = lib->value_top;
-  unsigned char* r = push_record(in, size);
-  r[0] = kRecFrame;
-  r[1] = 0;
-  pvv::store<uint32_t>(r, 4, pvv::ref(save));
-  pvv::store<uint32_t>(r, 8, h->stream_positions[1]);
-  pvv::store<uint32_t>(r, 12, h->scan_list[1]);
-  pvv::store<uint32_t>(r, 16, h->scan_flags[1]);
-  h->stream_positions[1] = pvv::ref(positions);
-  h->scan_list[1] = pvv::ref(list);
-  h->scan_flags[1] = pvv::ref(flags);
-  m->stack_base = lib->stack_top;
-  m->landing_key = landing_key;
-  return 0;
-}
-
-// Procedure exit. Answers true when the error flag must travel on into
-// the caller (raise through the restored landing once the frame is gone).
-inline bool leave_procedure(void* in) {
-  rvm_header* h = header(in);
-  rvm_machine* m = machine(in);
-  rvm_library* lib = library(in);
-  rvm_bt_state* b = bt(in);
-  rvm_chart_state* c = chart(in);
-  if (b->pointer_count != 0 && b->procedure_start != 0) {
-    b->pointer_count = b->procedure_start - 1;
-    b->procedure_start = b->pointer_vars[b->pointer_count];
-  }
-  const int32_t size = std::max(lib->record_sizes[kSizeFrame], kFrameRecordMin);
-  const unsigned char* r = static_cast<const unsigned char*>(pvv::at(m->stack_base));
-  const auto* below = static_cast<const unsigned char*>(pvv::at(m->stack_base + static_cast<uint32_t>(size)));
-  const bool at_bottom = below[0] == kRecBottom;
-  lib->stack_top = m->stack_base;
-  h->stream_positions[1] = pvv::load<uint32_t>(r, 8);
-  h->scan_list[1] = pvv::load<uint32_t>(r, 12);
-  h->scan_flags[1] = pvv::load<uint32_t>(r, 16);
-  const auto* save = static_cast<const ProcSave*>(pvv::at(pvv::load<uint32_t>(r, 4)));
-  b->loop_label = save->loop_label;
-  b->failure_label = save->failure_label;
-  c->in_test = save->in_test;
-  m->stack_base = save->stack_base;
-  lib->stack_top = save->stack_top;
-  lib->stack_room = room_below(in, lib->stack_top);
-  lib->innermost_loop = save->test_mark;
-  b->fence_length = save->fence_length;
-  m->landing_key = save->landing_key;
-  c->scan = save->scan;
-  *lpta(in) = save->lpta;
-  *rpta(in) = save->rpta;
-  c->test_result = save->test_result;
-  lib->value_top = save->value_top;
-  pvv_cancel_hook& hook = pvv_tls.analysis_cancel;
-  if (m->error == 0 && hook.fn != nullptr && ++pvv_tls.analysis_cancel_polls % kCancelPollEvery == 0 &&
-      hook.fn(hook.user, 0, 0) != 0)
-    m->error = 1;
-  if (at_bottom) {
-    init_record(in)->run = kRunWordAtBottom;
-    return false;
-  }
-  return m->error != 0;
-}
 
 // The running rule, as its body sees it.
 class Rule {
@@ -244,6 +151,39 @@ class Rule {
     }
   }
 
+  // The signatures of the token loop steps, with and without a limit.
+  using TokenStep = int32_t (*)(void*, uint32_t, uint32_t, uint32_t, int32_t, void*);
+  using TokenStepTo = int32_t (*)(void*, uint32_t, uint32_t, uint32_t, int32_t, void*, void*);
+
+  template <class Body>
+  bool tokens(TokenStep step, int32_t stream, void* variable, Body&& body) {
+    return token_loop([&](uint32_t out, uint32_t again, uint32_t enter) {
+      return step(in_, out, again, enter, stream, variable);
+    }, std::forward<Body>(body));
+  }
+  template <class Body>
+  bool tokens(TokenStepTo step, int32_t stream, void* variable, void* limit, Body&& body) {
+    return token_loop([&](uint32_t out, uint32_t again, uint32_t enter) {
+      return step(in_, out, again, enter, stream, variable, limit);
+    }, std::forward<Body>(body));
+  }
+
+  template <class Body>
+  bool numbers(void* variable, void* limit, void* step, Body&& body) {
+    const uint32_t out = label();
+    const uint32_t again = label();
+    startloop(in_, out);
+    // Already past the limit: the step leaves the way out pending.
+    if (for_test(in_, variable, limit, step) == 2) {
+      take_branch(out);
+      return true;
+    }
+    do {
+      if (!body()) return true;
+    } while (for_adv(in_, out, again, variable, limit, step) == 2);
+    return true;
+  }
+
   // Assigns a scalar to a variable; inside a test the old value is
   // trailed first, so a failed test gives it back.
   void assign(void* variable, int16_t type, int32_t value) {
@@ -269,6 +209,28 @@ class Rule {
   }
 
  private:
+  // step(out, again, enter) answers 2 after a step with the body's label
+  // pending, 0 at the end and 1 when the start is invalid.
+  template <class Step, class Body>
+  bool token_loop(Step&& step, Body&& body) {
+    const uint32_t out = label();
+    const uint32_t again = label();
+    const uint32_t enter = label();
+    for (;;) {
+      const int32_t r = step(out, again, enter);
+      if (r != 2) return r == 0;
+      take_branch(enter);
+      if (!body()) return true;
+    }
+  }
+
+  // Takes the branch a loop step left pending. Anything else (the error
+  // flag drops pending branches) makes the rule fail.
+  void take_branch(uint32_t l) {
+    int32_t level = 0;
+    if (backtrack_function(in_, &level) != l) fail();
+  }
+
   template <class Alt>
   bool try_alternative(Alt&& alt) {
     const uint32_t l = label();
@@ -309,14 +271,11 @@ int32_t run_rule(void* in, std::initializer_list<Param> params, int locals, Body
   pvv_landing* landing = pvv_land_place(pvv::rule_landing_key(pvv::ref_of_frame(frame)));
   int32_t result = pvv::kRuleFailed;
   bool entered = false;
-  bool raise_on = false;
   try {
     const int jumped = pvv_land_run(landing, [&] {
       const int n = streams(in);
       uint8_t* fence_area = frame + layout.fence_at;
-      if (enter_procedure(in, reinterpret_cast<ProcSave*>(frame), fence_area, fence_area + n, fence_area + 2 * n,
-                          key) != 0)
-        return;
+      if (ventproc(in, frame, fence_area, fence_area + n, fence_area + 2 * n, key) != 0) return;
       entered = true;
       fence(in, 0, nullptr);
       Rule rule(in, frame, layout, landing);
@@ -341,7 +300,9 @@ int32_t run_rule(void* in, std::initializer_list<Param> params, int locals, Body
       result = pvv::kRuleSucceeded;
     });
     if (jumped != 0) result = pvv::kRuleFailed;
-    if (entered) raise_on = leave_procedure(in);
+    // Leaving raises on into the caller when the error flag is set below
+    // the outermost rule; the handler below drops this frame on the way.
+    if (entered) vretproc(in, result);
   } catch (...) {
     pvv_frame_pop(frame);
     pvv_land_release(mark);
@@ -349,7 +310,6 @@ int32_t run_rule(void* in, std::initializer_list<Param> params, int locals, Body
   }
   pvv_frame_pop(frame);
   pvv_land_release(mark);
-  if (raise_on) rvm_raise_error(in);
   return result;
 }
 

@@ -4,6 +4,8 @@
 // rule errors travelling out through the callers.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Engine/Runtime/rvm_rule.h"
 #include "tests/Engine/Runtime/chart_fixture.h"
 
@@ -146,12 +148,70 @@ int32_t find_mark(void* in, uint32_t, uint32_t target) {
   });
 }
 
+// Loops, over program A's letter stream: letters are 1 "a", 2 "b", 4 " ".
+constexpr int16_t kLetterA = 1;
+constexpr int16_t kSpace = 4;
+
+// The letter token left of a mark of the letter stream, 0 when none.
+int16_t letter_before(void* in, uint32_t m) {
+  const uint32_t t = rvm::left(in, m, kInp);
+  return rvm::is_token(t) ? rvm::tok_data(t)[0] : 0;
+}
+
+// count_a(n, first_word_only, start): n := the number of "a" letters from
+// start rightwards, as program A tells nouns from verbs by their first
+// letter; with first_word_only set the loop is left at the first space.
+std::vector<uint32_t> visited;
+int32_t count_a(void* in, uint32_t, uint32_t n, uint32_t first_word_only, uint32_t start) {
+  return rvm::run_rule(in, {{n, rvm::kTypeShort}, {first_word_only, rvm::kTypeShort}, {start, rvm::kTypePointer}},
+                       0, [&](rvm::Rule& r) {
+                         r.assign(r.param(0), rvm::kTypeShort, 0);
+                         return r.tokens(forall_adv_r, kInp, r.param(2), [&] {
+                           const uint32_t at = rvm::var_pointer(r.param(2));
+                           visited.push_back(at);
+                           const int16_t letter = letter_before(in, at);
+                           if (letter == kSpace && rvm::var_short(r.param(1)) != 0) return false;
+                           if (letter == kLetterA)
+                             r.assign(r.param(0), rvm::kTypeShort, rvm::var_short(r.param(0)) + 1);
+                           return true;
+                         });
+                       });
+}
+
+// visit_upto(from, to): walks the letter stream from from towards to.
+int32_t visit_upto(void* in, uint32_t, uint32_t from, uint32_t to) {
+  return rvm::run_rule(in, {{from, rvm::kTypePointer}, {to, rvm::kTypePointer}}, 0, [&](rvm::Rule& r) {
+    return r.tokens(forto_adv_r, kInp, r.param(0), r.param(1), [&] {
+      visited.push_back(rvm::var_pointer(r.param(0)));
+      return true;
+    });
+  });
+}
+
+// sum_range(total, from, to, step): total := the sum of from, from + step,
+// ... up to to.
+std::vector<int> counted;
+int32_t sum_range(void* in, uint32_t, uint32_t total, uint32_t from, uint32_t to, uint32_t step) {
+  return rvm::run_rule(
+      in, {{total, rvm::kTypeShort}, {from, rvm::kTypeShort}, {to, rvm::kTypeShort}, {step, rvm::kTypeShort}}, 0,
+      [&](rvm::Rule& r) {
+        r.assign(r.param(0), rvm::kTypeShort, 0);
+        return r.numbers(r.param(1), r.param(2), r.param(3), [&] {
+          counted.push_back(rvm::var_short(r.param(1)));
+          r.assign(r.param(0), rvm::kTypeShort, rvm::var_short(r.param(0)) + rvm::var_short(r.param(1)));
+          return true;
+        });
+      });
+}
+
 class RuleForm : public chartfx::Chart {
  protected:
   void SetUp() override {
     Chart::SetUp();
     seen = Seen{};
-    cells_ = static_cast<unsigned char*>(pvv_arena_calloc(4, 8));
+    visited.clear();
+    counted.clear();
+    cells_ = static_cast<unsigned char*>(pvv_arena_calloc(8, 8));
     top_ = rvm::library(in_)->stack_top;
     base_ = rvm::machine(in_)->stack_base;
   }
@@ -164,6 +224,23 @@ class RuleForm : public chartfx::Chart {
     rvm::set_var_type(cell, rvm::kTypeShort);
     rvm::set_var_short(cell, v);
     return cell;
+  }
+  void* pointer_var(int i, uint32_t node) {
+    void* cell = cells_ + 8 * i;
+    rvm::set_var_type(cell, rvm::kTypePointer);
+    rvm::set_var_word(cell, static_cast<int32_t>(node));
+    return cell;
+  }
+  // A run of letter tokens from the start to the end mark; answers the
+  // marks in order, start and end included.
+  std::vector<uint32_t> letters(const std::vector<int16_t>& values) {
+    std::vector<uint32_t> marks{start_};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      const uint32_t m = i + 1 < values.size() ? mark(kInp, marks.back(), end_) : end_;
+      EXPECT_TRUE(token(kInp, marks.back(), m, values[i]));
+      marks.push_back(m);
+    }
+    return marks;
   }
   uint32_t off(void* cell) { return pvv::ref(cell); }
   // Every rule leaves the machine as it found it.
@@ -258,6 +335,83 @@ TEST_F(RuleForm, AFullPointerListRefusesTheRuleWithoutRunningIt) {
   EXPECT_EQ(committed(in_, 0), 94);
   EXPECT_EQ(rvm::library(in_)->stack_top, top_);
   rvm::bt(in_)->pointer_count = 0;
+}
+
+TEST_F(RuleForm, ATokenLoopRunsItsBodyAtEveryStepUntilTheEnd) {
+  // "ab a": two words, two a's.
+  const std::vector<uint32_t> m = letters({kLetterA, 2, kSpace, kLetterA});
+  void* n = short_var(0, 99);
+  void* first_word_only = short_var(1, 0);
+  void* start = pointer_var(2, start_);
+  EXPECT_EQ(count_a(in_, 0, off(n), off(first_word_only), off(start)), 0);
+  EXPECT_EQ(rvm::var_short(n), 2) << "assignments in the body outlive the next step's cut-back";
+  EXPECT_EQ(visited, (std::vector<uint32_t>{m[1], m[2], m[3], m[4]}));
+  EXPECT_EQ(rvm::var_pointer(start), end_) << "the loop variable is a parameter: it goes back on success";
+  expect_balanced();
+
+  // The body leaves the loop at the space; the loop still succeeds.
+  visited.clear();
+  rvm::set_var_short(first_word_only, 1);
+  rvm::set_var_word(start, static_cast<int32_t>(start_));
+  EXPECT_EQ(count_a(in_, 0, off(n), off(first_word_only), off(start)), 0);
+  EXPECT_EQ(rvm::var_short(n), 1);
+  EXPECT_EQ(visited, (std::vector<uint32_t>{m[1], m[2], m[3]}));
+  expect_balanced();
+
+  // From the end mark there is no step to make: the body never runs.
+  visited.clear();
+  rvm::set_var_word(start, static_cast<int32_t>(end_));
+  EXPECT_EQ(count_a(in_, 0, off(n), off(first_word_only), off(start)), 0);
+  EXPECT_EQ(rvm::var_short(n), 0);
+  EXPECT_TRUE(visited.empty());
+  expect_balanced();
+}
+
+TEST_F(RuleForm, ATokenLoopFromAMarkOffItsStreamFailsTheRule) {
+  letters({kLetterA});
+  void* n = short_var(0, 5);
+  void* first_word_only = short_var(1, 0);
+  void* start = pointer_var(2, mark(chartfx::kMs, start_, end_));
+  EXPECT_EQ(count_a(in_, 0, off(n), off(first_word_only), off(start)), 94);
+  EXPECT_EQ(rvm::var_short(n), 5);
+  EXPECT_TRUE(visited.empty());
+  expect_balanced();
+}
+
+TEST_F(RuleForm, ALimitedTokenLoopStopsAtItsLimit) {
+  const std::vector<uint32_t> m = letters({kLetterA, 2, kLetterA, 2});
+  void* from = pointer_var(0, start_);
+  void* to = pointer_var(1, m[3]);
+  EXPECT_EQ(visit_upto(in_, 0, off(from), off(to)), 0);
+  EXPECT_EQ(visited, (std::vector<uint32_t>{m[1], m[2]})) << "the step that reaches the limit ends the loop";
+  EXPECT_EQ(rvm::header(in_)->pending_branch, 0u);
+  expect_balanced();
+}
+
+TEST_F(RuleForm, ANumberLoopCountsFromItsStartToItsLimitByItsStep) {
+  struct Case {
+    int16_t from, to, step;
+    std::vector<int> values;
+    int16_t total;
+  };
+  const Case cases[] = {
+      {1, 4, 1, {1, 2, 3, 4}, 10},
+      {3, 1, -1, {3, 2, 1}, 6},
+      {0, 6, 3, {0, 3, 6}, 9},
+      {5, 4, 1, {}, 0},   // already past the limit: no run
+      {2, 2, 1, {2}, 2},  // the limit itself is run
+  };
+  for (const Case& c : cases) {
+    counted.clear();
+    void* total = short_var(0, -1);
+    void* from = short_var(1, c.from);
+    void* to = short_var(2, c.to);
+    void* step = short_var(3, c.step);
+    EXPECT_EQ(sum_range(in_, 0, off(total), off(from), off(to), off(step)), 0) << c.from << ".." << c.to;
+    EXPECT_EQ(counted, c.values) << c.from << ".." << c.to;
+    EXPECT_EQ(rvm::var_short(total), c.total) << c.from << ".." << c.to;
+    expect_balanced();
+  }
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
-// Scans: moves, fences and scan flags, string and field tests, scan choices
-// and the for-to loop steps.
+// Scans: moves, fences and scan flags, string and field tests, scan choices,
+// the for-to loop steps and the set-dictionary test over the registers.
 #include <gtest/gtest.h>
 
 #include "Engine/Runtime/rvm_backtrack.h"
 #include "Engine/Runtime/rvm_scan.h"
+#include "Engine/Runtime/rvm_typed.h"
 #include "Engine/Runtime/rvm_values.h"
 #include "tests/Engine/Runtime/chart_fixture.h"
 
@@ -19,6 +20,12 @@ class Scan : public chartfx::Chart {
     l->node = m;
     l->offset = 0;
     l->flags = rvm::kLocSettled;
+  }
+  void at_rpta(uint32_t m) {
+    rvm_location* r = rvm::rpta(in_);
+    r->node = m;
+    r->offset = 0;
+    r->flags = rvm::kLocSettled;
   }
   rvm_scan_state& scan() { return c_->scan; }
   void* ptr_var(uint32_t m) {
@@ -227,6 +234,22 @@ TEST_F(Scan, FenceListsLongerThanTheChartAreCut) {
   EXPECT_EQ(rvm::stream_positions(in_)[kWord], 0);
   EXPECT_EQ(rvm::stream_positions(in_)[kInp], 1);
   EXPECT_EQ(rvm::stream_positions(in_)[2], 2);
+}
+
+TEST_F(Scan, ASetLookupOverARangeOffTheChartRaises) {
+  // The left register asks for a place 50 ms right of a 10 ms chart.
+  time_run({10});
+  rvm_location* l = rvm::lpta(in_);
+  *l = rvm_location{start_, chartfx::kMs, 50, rvm::kLocOffset};
+  at_rpta(end_);
+  EXPECT_TRUE(raises([&] { setd_lookup(in_, kInp, 0); }));
+  EXPECT_EQ(rvm::machine(in_)->error, 1u);
+  rvm::machine(in_)->error = 0;
+  // Within the chart the range forms; with no set to search the key is no
+  // member of anything.
+  *l = rvm_location{start_, chartfx::kMs, 10, rvm::kLocOffset};
+  at_rpta(end_);
+  EXPECT_FALSE(raises([&] { EXPECT_EQ(setd_lookup(in_, kInp, 0), 1); }));
 }
 
 }  // namespace
