@@ -290,7 +290,9 @@ int32_t forto_adv_upto_l(void* instance, uint32_t failure_label, uint32_t loop_l
   if (scan(instance).position == target) return 0;
   if (!step_over(instance, true)) return 0;
   vscanadvUptoTokenOrMarker(instance, target);
-  if (scan(instance).position == target) return 0;
+  // Only a token that another token follows is visited: the last one
+  // before the chart's first mark ends the loop.
+  if (scan(instance).position == target || !next_is_token(instance)) return 0;
   return loop_body(instance, body_label, variable);
 }
 
@@ -591,6 +593,9 @@ int32_t insert_lv(void* instance, int32_t stream, void* variable, int32_t mode) 
 
 int32_t actd_lookup(void* instance, int32_t number, void* left_variable, void* right_variable) {
   rvm_header* h = header(instance);
+  // A null register is no text to look up, and the dictionary walk and the
+  // node counting would start from nowhere.
+  if (lpta(instance)->node == 0 || rpta(instance)->node == 0) rvm_raise_error(instance);
   if (vprt_range(instance, lpta(instance), rpta(instance)) == 0) rvm_raise_error(instance);
   if (number < 0 || number >= h->action_count || h->action_descriptors == 0) return 1;
   const auto* desc = static_cast<const rvm_act_desc*>(pvv::at(h->action_descriptors)) + number;
