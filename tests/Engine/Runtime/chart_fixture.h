@@ -13,12 +13,14 @@
 #include <memory>
 #include <vector>
 
+#include "Engine/Runtime/pvv_arena.h"
 #include "Engine/Runtime/pvv_frames.h"
 #include "Engine/Runtime/rvm_backtrack.h"
 #include "Engine/Runtime/rvm_chart.h"
 #include "Engine/Runtime/rvm_heap.h"
 #include "Engine/Runtime/rvm_instance.h"
 #include "Engine/Runtime/rvm_start.h"
+#include "Engine/Runtime/rvm_values.h"
 #include "tests/Engine/Runtime/testlang/tst_lang.h"
 
 namespace chartfx {
@@ -162,6 +164,33 @@ class Chart : public ::testing::Test {
   rvm_chart_state* c_ = nullptr;
   uint32_t start_ = 0;
   uint32_t end_ = 0;
+};
+
+// The chart fixture with 1 KiB of arena cells for rule variables.
+class VarChart : public Chart {
+ protected:
+  void SetUp() override {
+    Chart::SetUp();
+    cells_ = static_cast<unsigned char*>(pvv_arena_calloc(1, 1024));
+    ASSERT_NE(cells_, nullptr);
+  }
+  void TearDown() override {
+    pvv_arena_free(cells_);
+    Chart::TearDown();
+  }
+  // Variable cell i of the type holding v; a token variable starts with no
+  // field selected.
+  void* var(int i, int16_t type, int32_t v = 0) {
+    unsigned char* c = cells_ + 16 * i;
+    rvm::set_var_type(c, type);
+    if (type == rvm::kTypeShort)
+      rvm::set_var_short(c, static_cast<int16_t>(v));
+    else
+      rvm::set_var_word(c, v);
+    if (type >= 0) rvm::set_var_selector(c, rvm::kNoSelector);
+    return c;
+  }
+  unsigned char* cells_ = nullptr;
 };
 
 }  // namespace chartfx

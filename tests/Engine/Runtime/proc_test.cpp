@@ -12,35 +12,18 @@ namespace {
 
 using namespace rvm;
 
-class Proc : public chartfx::Chart {
+class Proc : public chartfx::VarChart {
  protected:
-  void SetUp() override {
-    Chart::SetUp();
-    cells_ = static_cast<unsigned char*>(pvv_arena_calloc(1, 1024));
-    ASSERT_NE(cells_, nullptr);
-  }
   void TearDown() override {
     pvv_tls.analysis_cancel = {};
     pvv_tls.analysis_cancel_polls = 0;
-    pvv_arena_free(cells_);
-    Chart::TearDown();
-  }
-  // A variable cell of the type holding v (a -4 value at byte 2).
-  void* var(int i, int16_t type, int32_t v = 0) {
-    unsigned char* c = cells_ + 16 * i;
-    set_var_type(c, type);
-    if (type == kTypeShort)
-      set_var_short(c, static_cast<int16_t>(v));
-    else
-      set_var_word(c, v);
-    return c;
+    VarChart::TearDown();
   }
   void* save() { return cells_ + 512; }
   void* area(int i) { return cells_ + 600 + 16 * i; }
   int32_t enter(uint32_t landing = 0x5550) {
     return ventproc(in_, save(), area(0), area(1), area(2), landing);
   }
-  unsigned char* cells_ = nullptr;
 };
 
 TEST_F(Proc, ReturnRestoresWhatTheProcedureChanged) {

@@ -24,27 +24,8 @@ using chartfx::kInp;
 using chartfx::kMs;
 using chartfx::kWord;
 
-class VarsMore : public chartfx::Chart {
+class VarsMore : public chartfx::VarChart {
  protected:
-  void SetUp() override {
-    Chart::SetUp();
-    cells_ = static_cast<unsigned char*>(pvv_arena_calloc(1, 1024));
-    ASSERT_NE(cells_, nullptr);
-  }
-  void TearDown() override {
-    pvv_arena_free(cells_);
-    Chart::TearDown();
-  }
-  void* var(int i, int16_t type, int32_t v = 0) {
-    unsigned char* c = cells_ + 16 * i;
-    set_var_type(c, type);
-    if (type == kTypeShort)
-      set_var_short(c, static_cast<int16_t>(v));
-    else
-      set_var_word(c, v);
-    if (type >= 0) set_var_selector(c, kNoSelector);
-    return c;
-  }
   void* ptr(int i, uint32_t node) { return var(i, kTypePointer, static_cast<int32_t>(node)); }
   void settle(rvm_location* l, uint32_t node) {
     l->node = node;
@@ -65,7 +46,6 @@ class VarsMore : public chartfx::Chart {
     return r;
   }
 
-  unsigned char* cells_ = nullptr;
 };
 
 TEST_F(VarsMore, ProjectionLinksTheMarkNextToTheNode) {

@@ -14,29 +14,7 @@ using chartfx::kInp;
 using chartfx::kMs;
 using chartfx::kWord;
 
-class Vars : public chartfx::Chart {
- protected:
-  void SetUp() override {
-    Chart::SetUp();
-    cells_ = static_cast<unsigned char*>(pvv_arena_calloc(1, 1024));
-    ASSERT_NE(cells_, nullptr);
-  }
-  void TearDown() override {
-    pvv_arena_free(cells_);
-    Chart::TearDown();
-  }
-  void* var(int i, int16_t type, int32_t v = 0) {
-    unsigned char* c = cells_ + 16 * i;
-    set_var_type(c, type);
-    if (type == kTypeShort)
-      set_var_short(c, static_cast<int16_t>(v));
-    else
-      set_var_word(c, v);
-    if (type >= 0) set_var_selector(c, kNoSelector);
-    return c;
-  }
-  unsigned char* cells_ = nullptr;
-};
+using Vars = chartfx::VarChart;
 
 TEST_F(Vars, MoveStoresByTheDestinationsType) {
   struct Case {
