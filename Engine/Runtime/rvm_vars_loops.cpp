@@ -475,14 +475,26 @@ void project_rl(void* instance, uint32_t mark, uint32_t l, uint32_t r, int32_t s
     set_link(r, 0, mark);
 }
 
-int32_t vproj_r(void* instance, uint32_t mark, uint32_t node, int32_t s) {
+namespace {
+
+// What both projections do first: a null mark or node raises; a mark that
+// is already in the stream needs nothing (false); in projection mode the
+// scan is settled around the mark in both directions.
+bool begin_projection(void* instance, uint32_t mark, uint32_t node, int32_t s) {
   if (mark == 0 || node == 0) rvm_raise_error(instance);
-  if (in_stream(instance, mark, s)) return 1;
-  rvm_chart_state* c = chart(instance);
-  if (c->projection_mode) {
+  if (in_stream(instance, mark, s)) return false;
+  if (chart(instance)->projection_mode) {
     vgetsc(instance, 1, 1, mark, s);
     vgetsc(instance, 0, 1, mark, s);
   }
+  return true;
+}
+
+}  // namespace
+
+int32_t vproj_r(void* instance, uint32_t mark, uint32_t node, int32_t s) {
+  if (!begin_projection(instance, mark, node, s)) return 1;
+  rvm_chart_state* c = chart(instance);
   const uint32_t r = right(instance, node, s);
   // Nothing to link to beyond the chart's last mark.
   if (r == 0) rvm_raise_error(instance);
@@ -497,13 +509,8 @@ int32_t vproj_r(void* instance, uint32_t mark, uint32_t node, int32_t s) {
 }
 
 int32_t vproj_l(void* instance, uint32_t mark, uint32_t node, int32_t s) {
-  if (mark == 0 || node == 0) rvm_raise_error(instance);
-  if (in_stream(instance, mark, s)) return 1;
+  if (!begin_projection(instance, mark, node, s)) return 1;
   rvm_chart_state* c = chart(instance);
-  if (c->projection_mode) {
-    vgetsc(instance, 1, 1, mark, s);
-    vgetsc(instance, 0, 1, mark, s);
-  }
   const uint32_t l = left(instance, node, s);
   if (l == 0) rvm_raise_error(instance);
   const uint32_t a = is_mark(l) ? l : tok_left(l);
