@@ -113,36 +113,41 @@ int32_t collect(void* context, const int16_t* samples, size_t count) {
 
 }  // namespace
 
-int32_t render_frames(kavro_session* session, const std::vector<KlattFrame>& frames, std::vector<int16_t>* pcm) {
+void neutral_render(kavro_session* session, kavro_render_voice* voice, kavro_render_state* state,
+                    kavro_capture* capture, int32_t (*sink)(void*, const int16_t*, size_t), void* sink_context) {
   const int32_t rate = static_cast<int32_t>(session->rate);
-  kavro_render_voice voice{};
-  voice.volume = 100;
-  kavro_render_state state{};
-  state.applied_head_size = 50;
-  state.applied_gender = 0;
-  state.applied_rate = session->rate;
-  state.voice = &voice;
-  state.last_mark_time = INT64_MIN;
-  state.last_mark_sequence = INT64_MIN;
-  state.mark_pitch_ratio = kavro_voice_pitch_f0_scale(65);
-  state.base_pitch_ratio = 1.0;
-  state.sink.callback = collect;
-  state.sink.context = pcm;
-  state.sink.gain = 1.0;
-  state.sink.block_length = static_cast<size_t>(rate / 100);
-  state.sink.next_block_length = static_cast<size_t>(rate / 50);
+  voice->volume = 100;
+  state->applied_head_size = 50;
+  state->applied_gender = 0;
+  state->applied_rate = session->rate;
+  state->voice = voice;
+  state->last_mark_time = INT64_MIN;
+  state->last_mark_sequence = INT64_MIN;
+  state->mark_pitch_ratio = kavro_voice_pitch_f0_scale(65);
+  state->base_pitch_ratio = 1.0;
+  state->sink.callback = sink;
+  state->sink.context = sink_context;
+  state->sink.gain = 1.0;
+  state->sink.block_length = static_cast<size_t>(rate / 100);
+  state->sink.next_block_length = static_cast<size_t>(rate / 50);
 
-  kavro_capture capture{};
-  capture.session = session;
-  capture.default_volume = 100;
-  capture.pitch_code = -1;
-  capture.speed_code = -1;
-  capture.base_pitch_code = 65;
-  capture.head_size = 50;
-  capture.rate = session->rate;
+  capture->session = session;
+  capture->default_volume = 100;
+  capture->pitch_code = -1;
+  capture->speed_code = -1;
+  capture->base_pitch_code = 65;
+  capture->head_size = 50;
+  capture->rate = session->rate;
   const int32_t base[8] = {0, 50, 65, 30, 0, 0, 50, 100};
-  std::memcpy(capture.base_voice, base, sizeof(base));
-  capture.render = &state;
+  std::memcpy(capture->base_voice, base, sizeof(base));
+  capture->render = state;
+}
+
+int32_t render_frames(kavro_session* session, const std::vector<KlattFrame>& frames, std::vector<int16_t>* pcm) {
+  kavro_render_voice voice{};
+  kavro_render_state state{};
+  kavro_capture capture{};
+  neutral_render(session, &voice, &state, &capture, collect, pcm);
 
   int32_t result = 0;
   for (const KlattFrame& f : frames) {

@@ -28,6 +28,11 @@ bool supported_rate(long rate);
 // during synthesis (free it with kavro_session_destroy); null on failure.
 kavro_session* make_text_session(int32_t rate);
 
+// Sets up a render state and capture for a male voice of neutral head size
+// at the session's rate, with its PCM going to sink(sink_context, ...).
+void neutral_render(kavro_session* session, kavro_render_voice* voice, kavro_render_state* state,
+                    kavro_capture* capture, int32_t (*sink)(void*, const int16_t*, size_t), void* sink_context);
+
 // Renders frames through take_frame and process_spans into `pcm`; answers 0,
 // or the render state's status / -2 for memory.
 int32_t render_frames(kavro_session* session, const std::vector<KlattFrame>& frames, std::vector<int16_t>* pcm);

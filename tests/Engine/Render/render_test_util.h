@@ -103,39 +103,16 @@ struct Harness {
   }
 
   explicit Harness(kavro_session* s, size_t control_slots = 16) : session(s) {
-    const int32_t rate = static_cast<int32_t>(s->rate);
-    voice.volume = 100;
-    state.applied_head_size = 50;
-    state.applied_rate = s->rate;
-    state.voice = &voice;
-    state.last_mark_time = INT64_MIN;
-    state.last_mark_sequence = INT64_MIN;
-    state.mark_pitch_ratio = kavro_voice_pitch_f0_scale(65);
-    state.base_pitch_ratio = 1.0;
-    state.sink.callback = collect;
-    state.sink.context = &out;
-    state.sink.gain = 1.0;
-    state.sink.block_length = static_cast<size_t>(rate / 100);
-    state.sink.next_block_length = static_cast<size_t>(rate / 50);
+    render_frames::neutral_render(s, &voice, &state, &capture, collect, &out);
     state.index_callback = on_index;
     state.index_context = this;
     state.controls_voice = kavro_voice_record{100, -1, 65, -1, 50, 0, 0, 0, s->rate, INT64_MIN, INT64_MIN};
-    capture.session = s;
-    capture.default_volume = 100;
-    capture.pitch_code = -1;
-    capture.speed_code = -1;
-    capture.base_pitch_code = 65;
-    capture.head_size = 50;
-    capture.rate = s->rate;
-    const int32_t base[8] = {0, 50, 65, 30, 0, 0, 50, 100};
-    std::memcpy(capture.base_voice, base, sizeof(base));
     controls.resize(control_slots);
     sequences.resize(control_slots);
     for (size_t i = 0; i < control_slots; ++i) sequences[i] = static_cast<int64_t>(i);
     capture.controls = controls.data();
     capture.control_capacity = control_slots;
     capture.sequence_table = sequences.data();
-    capture.render = &state;
   }
   ~Harness() { kavro_capture_release(&capture); }
 
