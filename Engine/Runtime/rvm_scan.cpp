@@ -5,6 +5,7 @@
 
 #include "Engine/Runtime/rvm_backtrack.h"
 #include "Engine/Runtime/rvm_pointers.h"
+#include "Engine/Runtime/rvm_raise.h"
 #include "Engine/Runtime/rvm_values.h"
 
 namespace rvm {
@@ -38,6 +39,12 @@ bool fence_allows(void* instance, const rvm_scan_state& s) {
     flags[i] = 0;
   }
   return true;
+}
+
+// A stream number the chart does not have, handed to a fence operation,
+// would reach past the mark's links or the fence arrays: a rule error.
+void check_fence_stream(void* instance, int32_t stream) {
+  if (stream < 0 || stream >= streams(instance)) rvm_raise_error(instance);
 }
 
 void moved(void* instance, rvm_scan_state& s) {
@@ -146,10 +153,10 @@ extern "C" {
 
 void fence(void* instance, int32_t count, const uint8_t* streams_listed) {
   const int n = streams(instance);
-  // The arrays hold n entries: a longer list, or a stream the chart does
-  // not have, would write past them.
+  // The arrays hold n entries: a longer list would write past them.
   if (count < 0) count = 0;
   if (count > n) count = n;
+  for (int i = 0; i < count; ++i) check_fence_stream(instance, streams_listed[i]);
   uint8_t* list = scan_list(instance);
   uint8_t* positions = stream_positions(instance);
   bt(instance)->fence_length = static_cast<int8_t>(count);
@@ -157,11 +164,12 @@ void fence(void* instance, int32_t count, const uint8_t* streams_listed) {
   for (int i = 0; i < count; ++i) {
     const uint8_t s = streams_listed[i];
     list[i] = s;
-    if (s < n) positions[s] = static_cast<uint8_t>(i);
+    positions[s] = static_cast<uint8_t>(i);
   }
 }
 
 void addfence(void* instance, int32_t stream) {
+  check_fence_stream(instance, stream);
   const uint32_t m = lpta(instance)->node;
   if (m == 0) return;
   const uint32_t w = kword(instance) + static_cast<uint32_t>(stream);
@@ -169,6 +177,7 @@ void addfence(void* instance, int32_t stream) {
 }
 
 void remfence(void* instance, int32_t stream) {
+  check_fence_stream(instance, stream);
   const uint32_t m = lpta(instance)->node;
   if (m == 0) return;
   const uint32_t w = kword(instance) + static_cast<uint32_t>(stream);
@@ -247,6 +256,7 @@ int32_t test_synch(void* instance, uint32_t label, int32_t count, const uint8_t*
     push_scan_choice(instance, label);
     return 0;
   }
+  for (int i = 0; i < count; ++i) check_fence_stream(instance, listed[i]);
   rvm_scan_state& s = scan(instance);
   Walk walk(instance, kWalkLimit - 1);
   for (;;) {

@@ -2,6 +2,8 @@
 // the for-to loop steps and the set-dictionary test over the registers.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Engine/Runtime/rvm_backtrack.h"
 #include "Engine/Runtime/rvm_scan.h"
 #include "Engine/Runtime/rvm_typed.h"
@@ -234,6 +236,38 @@ TEST_F(Scan, FenceListsLongerThanTheChartAreCut) {
   EXPECT_EQ(rvm::stream_positions(in_)[kWord], 0);
   EXPECT_EQ(rvm::stream_positions(in_)[kInp], 1);
   EXPECT_EQ(rvm::stream_positions(in_)[2], 2);
+}
+
+TEST_F(Scan, EveryFenceEntryRefusesAStreamTheChartDoesNotHave) {
+  // The chart has streams 0-2: 3 would reach past a mark's links and the
+  // fence arrays, and the list reads 255 for a stream number of -1.
+  const uint32_t m1 = mark(kInp, start_, end_);
+  at_lpta(m1);
+  ASSERT_EQ(setscan_r(in_, kInp), 0);
+  const uint8_t past[] = {kWord, 3};
+  const uint8_t wrapped[] = {255};
+  struct Entry {
+    const char* name;
+    std::function<void()> call;
+  };
+  const Entry entries[] = {
+      {"fence", [&] { fence(in_, 2, past); }},
+      {"fence 255", [&] { fence(in_, 1, wrapped); }},
+      {"typed fence", [&] { kavro61_typed_fence(0, in_, 2, past); }},
+      {"addfence", [&] { addfence(in_, 3); }},
+      {"addfence -1", [&] { addfence(in_, -1); }},
+      {"remfence", [&] { remfence(in_, 3); }},
+      {"remfence -1", [&] { remfence(in_, -1); }},
+      {"test_synch", [&] { test_synch(in_, 5, 2, past); }},
+  };
+  for (const Entry& e : entries) {
+    EXPECT_TRUE(raises(e.call)) << e.name;
+    EXPECT_EQ(rvm::machine(in_)->error, 1u) << e.name;
+    rvm::machine(in_)->error = 0;
+    EXPECT_EQ(rvm::bt(in_)->fence_length, 0) << e.name << " leaves no fence behind";
+  }
+  for (int s = 0; s < 3; ++s) EXPECT_FALSE(rvm::fenced(in_, m1, s));
+  EXPECT_EQ(scan().position, m1) << "the refused test did not move the scan";
 }
 
 TEST_F(Scan, ASetLookupOverARangeOffTheChartRaises) {
