@@ -164,7 +164,7 @@ TEST_F(LogicalFiles, AddingAndFindingNames) {
 TEST_F(LogicalFiles, AtMost127FilesWhateverTheCapacity) {
   init(200);
   int added = 0;
-  char name[8];
+  char name[16];  // room for any int, so the formatting cannot be cut
   for (int i = 0; i < 200; ++i) {
     std::snprintf(name, sizeof name, "f%d", i);
     if (add(name) >= 0) ++added;

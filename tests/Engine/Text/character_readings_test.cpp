@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "Engine/Text/spr_notation.h"
+#include "Engine/Text/text_tables.h"
 #include "Engine/Text/unicode_names.h"
 
 using namespace pv::text;
@@ -59,9 +62,9 @@ TEST(CharacterReadings, LetterAndMarksMakeTheReadingOfOtherLatinLetters) {
   EXPECT_EQ(kavro_character_read(0x4E00, 1, &r), 0);
 }
 
-TEST(CharacterReadings, NativeFlagsPerDialect) {
-  // How many of the 202 readable characters each dialect lacks.
-  const int lacks[13] = {0, 0, 0, 0, 0, 70, 123, 123, 0, 82, 0, 125, 65};
+// The 202 characters US English, German and the other dialects may read
+// natively, ascending.
+std::vector<uint32_t> readable_characters() {
   std::vector<uint32_t> readable;
   for (uint32_t c = 0x21; c <= 0x7E; ++c) readable.push_back(c);
   for (uint32_t c = 0xA1; c <= 0xFE; ++c)
@@ -69,6 +72,55 @@ TEST(CharacterReadings, NativeFlagsPerDialect) {
   for (uint32_t c : {0x152, 0x153, 0x160, 0x161, 0x2DC, 0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2026,
                      0x20AC, 0x2122})
     readable.push_back(c);
+  return readable;
+}
+
+TEST(CharacterReadings, NativeReadingsCoverExactlyTheReadableCharacters) {
+  std::vector<uint32_t> rows;
+  for (const ReadingRow& r : tables().native_readings) rows.push_back(r.cp);
+  EXPECT_EQ(rows, readable_characters());
+  // Every readable character but the bullet and the trade mark (which
+  // German spells) has a reading in both languages, the added symbols too.
+  for (uint32_t c : readable_characters()) {
+    EXPECT_TRUE(kavro_character_native_available(c, 1)) << std::hex << c;
+    if (c != 0x2022 && c != 0x2122) {
+      EXPECT_TRUE(kavro_character_native_available(c, 0)) << std::hex << c;
+    }
+  }
+  // Letters outside the set are read through their letter rows.
+  EXPECT_FALSE(kavro_character_native_available(0xFF, 1));
+  character_reading r{};
+  ASSERT_EQ(kavro_character_read_native(0xFF, 1, &r), 1);
+  EXPECT_EQ(pieces(r), (std::vector<std::string>{".1wY", ".0dY.1E.0rx.0sIs"}));
+}
+
+// Every stored reading must be phonetic text its language's reader takes:
+// German block by block, English as a whole.
+TEST(CharacterReadings, EveryStoredReadingParses) {
+  const Tables& t = tables();
+  for (const auto* table : {&t.native_readings, &t.letter_readings, &t.mark_readings}) {
+    for (const ReadingRow& row : *table) {
+      const std::string german = t.str(row.german);
+      for (std::size_t at = german.find("`["); at != std::string::npos; at = german.find("`[", at + 1)) {
+        const std::size_t end = german.find(']', at);
+        ASSERT_NE(end, std::string::npos) << std::hex << row.cp;
+        EXPECT_EQ(kavro_german_lexicon_validate_spr(german.data() + at, end + 1 - at), 1)
+            << std::hex << row.cp << " German " << german.substr(at, end + 1 - at);
+      }
+      const std::string english = t.str(row.english);
+      kavro_english_phone* phones = nullptr;
+      std::size_t count = 0, error = 0;
+      EXPECT_EQ(parse_english(english.data(), english.size(), &phones, &count, &error, 0), 0)
+          << std::hex << row.cp << " English " << english << " at " << std::dec << error;
+      std::free(phones);
+    }
+  }
+}
+
+TEST(CharacterReadings, NativeFlagsPerDialect) {
+  // How many of the 202 readable characters each dialect lacks.
+  const int lacks[13] = {0, 0, 0, 0, 0, 70, 123, 123, 0, 82, 0, 125, 65};
+  const std::vector<uint32_t> readable = readable_characters();
   ASSERT_EQ(readable.size(), 202u);
   for (int d = 0; d < 13; ++d) {
     int missing = 0;
