@@ -33,6 +33,14 @@ CP1252_EXTRA = [0x20AC, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 
                 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x017E, 0x0178]
 
 
+# Names where the engine's own reading differs from what the sources give;
+# they replace the generated value and are listed in the data README.
+NAME_OVERRIDES = {0x000A: "end of line"}
+LOCAL_NAME_OVERRIDES = {(0x263A, "de"): "weiß lächelndes Gesicht"}
+MARK_NAME_OVERRIDES = {(0x0301, "en"): "acute", (0x0301, "es"): "agudo", (0x0301, "fr"): "aigu",
+                       (0x0301, "it"): "acuto", (0x0301, "pt"): "agudo"}
+
+
 def in_cp1252(cp):
     return (0x01 <= cp <= 0x7F) or (0xA0 <= cp <= 0xFF) or cp in CP1252_EXTRA
 
@@ -173,6 +181,23 @@ MARKS_26 = [0x300, 0x301, 0x302, 0x303, 0x304, 0x306, 0x307, 0x308, 0x309, 0x30A
             0x32D, 0x32E, 0x330, 0x331, 0x335]
 
 
+def check_inputs(ucd, cldr, data):
+    """Stops with a plain message, not a traceback, when a source is missing."""
+    needed = [(ucd, ["UnicodeData.txt", "NameAliases.txt", "PropertyValueAliases.txt",
+                     "emoji/emoji-data.txt", "emoji/emoji-sequences.txt", "emoji/emoji-zwj-sequences.txt"],
+               "the Unicode Character Database", "unicode-data", "--ucd"),
+              (cldr, ["common/annotations/en.xml", "common/main/en.xml"],
+               "the CLDR annotations", "unicode-cldr-core", "--cldr"),
+              (data, ["german_names.tsv", "name_words.tsv", "mark_names_hand.tsv"],
+               "the hand-written tables", None, "--out")]
+    for folder, files, what, package, option in needed:
+        missing = [f for f in files if not os.path.isfile(os.path.join(folder, f))]
+        if missing:
+            source = "install the Debian package %s or give" % package if package else "give"
+            sys.exit("generate.py: %s not found in %s (missing %s); %s its folder with %s DIR"
+                     % (what, folder, ", ".join(missing), source, option))
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     ap = argparse.ArgumentParser()
@@ -181,6 +206,7 @@ def main():
     ap.add_argument("--out", default=os.path.join(here, "..", "..", "Engine", "Text", "data"))
     args = ap.parse_args()
     out = os.path.abspath(args.out)
+    check_inputs(args.ucd, args.cldr, out)
 
     names, decomp, category, digit = read_ucd(args.ucd)
     control = read_aliases(args.ucd)
@@ -202,6 +228,7 @@ def main():
                 english[cp] = control[cp].lower()
             continue
         english[cp] = n.lower()
+    english.update(NAME_OVERRIDES)
     # Greek letters of every block read as their bare letter name.
     greek = []
     greek_re = re.compile(r"\b(?:GREEK|MATHEMATICAL|COPTIC)\b.*?\b(?:CAPITAL|SMALL)?\s*(?:LETTER\s+)?"
@@ -273,13 +300,12 @@ def main():
           [("%04X" % a, "%04X" % b) for a, b in pres])
 
     # --- Canonical compositions --------------------------------------------
-    excluded = set()
-    for a, b in read_property_ranges(os.path.join(args.ucd, "DerivedNormalizationProps.txt"),
-                                     "Full_Composition_Exclusion"):
-        excluded.update(range(a, b + 1))
+    # Every two-character canonical decomposition, the composition
+    # exclusions among them: admission composes each such pair, so that
+    # U+0915 U+093C reads as U+0958 as well.
     comps = []
     for cp, d in decomp.items():
-        if d.startswith("<") or cp in excluded:
+        if d.startswith("<"):
             continue
         parts = [int(x, 16) for x in d.split()]
         if len(parts) == 2:
@@ -387,8 +413,8 @@ def main():
         n = names.get(cp, "")
         row = []
         for lang in LOCAL_LANGS:
-            text = ""
-            a = ann[lang].get(chr(cp))
+            text = LOCAL_NAME_OVERRIDES.get((cp, lang), "")
+            a = None if text else ann[lang].get(chr(cp))
             if a and ok(lang, a):
                 text = a
             m = letter_re.match(n)
@@ -417,7 +443,8 @@ def main():
     # --- Mark names per dialect -----------------------------------------------
     mark_rows = []
     for mark in MARKS_26:
-        mark_rows.append(["%04X" % mark] + [mark_name.get((mark, lang), "") for lang in DIALECT_LANGS])
+        mark_rows.append(["%04X" % mark] + [MARK_NAME_OVERRIDES.get((mark, lang), mark_name.get((mark, lang), ""))
+                                            for lang in DIALECT_LANGS])
     write("mark_names.tsv", "combining mark, names in dialect order (en es es fr fr it zh zh pt ja fi ko el)",
           mark_rows)
 

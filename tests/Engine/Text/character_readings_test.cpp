@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/Text/spr_notation.h"
@@ -164,7 +165,11 @@ TEST(CharacterReadings, ExtensionReadingsSpellTheBaseAndNameTheMarks) {
 TEST(CharacterReadings, AccentLabelsMapSpacingAccents) {
   EXPECT_STREQ(accent_label(0x00B4, 1), accent_label(0x0301, 1));
   EXPECT_STREQ(accent_label(0x02DC, 3), accent_label(0x0303, 3));
-  EXPECT_STREQ(accent_label(0x0301, 10), "akuutti");
+  // The acute's names by dialect index.
+  const std::pair<int, const char*> acute[] = {{0, "acute"},  {1, "agudo"},   {2, "agudo"}, {3, "aigu"},
+                                               {4, "aigu"},   {5, "acuto"},   {8, "agudo"}, {10, "akuutti"},
+                                               {12, "οξεία"}};
+  for (const auto& [dialect, label] : acute) EXPECT_STREQ(accent_label(0x0301, dialect), label) << dialect;
   EXPECT_EQ(accent_label(0x0041, 1), nullptr);
   EXPECT_EQ(accent_label(0x0301, 13), nullptr);
 }

@@ -90,6 +90,13 @@ TEST(UnicodeAdmission, CompositionAndThePositionMap) {
   EXPECT_EQ(a.map, (std::vector<uint64_t>{0, 1, 3, 3, 3, 4}));
   // Hangul jamo compose arithmetically, a trailing consonant too.
   EXPECT_EQ(admit("\xE1\x84\x80\xE1\x85\xA1\xE1\x86\xA8", kKorean).text, "\xEA\xB0\x81");  // U+AC01
+  // Pairs excluded from normalised composition compose as well: ka and
+  // nukta are read as the one letter qa, consumed as one character.
+  const std::string ka_nukta = "\xE0\xA4\x95\xE0\xA4\xBC";
+  Admitted qa = admit(ka_nukta, kUsEnglish, spelled(ka_nukta));
+  ASSERT_EQ(qa.rc, 0);
+  EXPECT_EQ(qa.text, " devanagari letter qa ");
+  EXPECT_EQ(qa.map, (std::vector<uint64_t>{0, 22, 22, 22, 22, 22, 22}));
   // Composition never reaches into a run of another mark.
   Admitted split = admit("e\xCC\x81", kUsEnglish, "100");
   ASSERT_EQ(split.rc, 0);

@@ -31,7 +31,10 @@ TEST(CharacterNames, EnglishAndGermanNamesAndRuleNames) {
       {0x0000, 0, "Nullzeichen"},
       {0xFE0F, 0, "Emoji-Darstellung"},
       {0x0416, 0, "kyrillisches stimmhaftes Scha"},  // table column wins
-      {0x263A, 0, "lächelndes Gesicht"},             // no column: the local name
+      {0x263A, 0, "weiß lächelndes Gesicht"},        // no column: the local name
+      {0x0000, 1, "null"},
+      {0x000A, 1, "end of line"},
+      {0x007F, 1, "delete"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(str(name(c.cp, buffer, c.english)), c.expected) << std::hex << c.cp;
