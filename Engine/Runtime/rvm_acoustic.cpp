@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cstring>
 
 #include "Engine/Runtime/pvv_arena.h"
+#include "Engine/Runtime/rvm_chart.h"
 #include "Engine/Runtime/rvm_device.h"
 #include "Engine/Runtime/rvm_instance.h"
 #include "Engine/Runtime/rvm_logio.h"
@@ -104,6 +106,141 @@ int32_t span_output(void* instance, rvm_synth* s, rvm_array_sampler* sampler, in
     t = e;
   }
   return 1;
+}
+
+// --- Chart-stream output -----------------------------------------------
+
+static_assert(sizeof(rvm_stream_sampler::cursors) / sizeof(rvm_stream_cursor) == kChannels);
+
+rvm_stream_sampler* stream_sampler_of(rvm_synth* s) { return static_cast<rvm_stream_sampler*>(s->stream_sampler); }
+
+void unstart(rvm_stream_sampler* sampler, int32_t start, int32_t end) {
+  sampler->start = start;
+  sampler->end = end;
+  for (rvm_stream_cursor& c : sampler->cursors) c = {};
+}
+
+bool undefined_duration(int s, int32_t d) {
+  const int16_t type = rvm::field_type(s, 0);
+  return (type == rvm::kTypeShort && d == rvm::kUndefinedShort) || (type == rvm::kTypeInt && d == rvm::kUndefinedInt);
+}
+
+// Sums the time stream's durations from mark from to mark to, walking right
+// along stream s; false when the chart's end (or a break in the links)
+// comes first, or, when strict, an undefined duration lies on the way.
+bool time_between(void* instance, uint32_t from, uint32_t to, int s, bool strict, int32_t* out) {
+  const rvm_chart_state* chart = rvm::chart(instance);
+  int64_t sum = 0;
+  rvm::Walk walk(instance);
+  for (uint32_t x = from; x != to;) {
+    if (x == 0 || x == chart->end_mark) return false;
+    if (rvm::is_mark(x)) {
+      if (!rvm::in_stream(instance, x, s)) return false;
+      x = rvm::right(instance, x, s);
+    } else {
+      const int32_t d = rvm::duration(s, x);
+      if (strict && undefined_duration(s, d)) return false;
+      sum += d;
+      x = rvm::tok_right(x);
+    }
+    walk.step();
+  }
+  *out = static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+  return true;
+}
+
+// The first token of stream s right of mark m, coincident marks passed; 0
+// when the stream ends first.
+uint32_t token_from(void* instance, uint32_t m, int s) {
+  rvm::Walk walk(instance);
+  for (uint32_t x = m; x != 0;) {
+    if (!rvm::is_mark(x)) return x;
+    if (!rvm::in_stream(instance, x, s)) return 0;
+    x = rvm::right(instance, x, s);
+    walk.step();
+  }
+  return 0;
+}
+
+// Field 0 of a parameter token as a number; false when it is undefined.
+bool value_of(int s, uint32_t token, int32_t* out) {
+  const rvm_stream_decl* d = rvm::stream_decl(s);
+  const unsigned char* at = rvm::tok_data(token) + d->field_offsets[0];
+  switch (d->fields[0].type) {
+    case rvm::kTypeShort: {
+      const int16_t v = pvv::load<int16_t>(at);
+      *out = v;
+      return v != rvm::kUndefinedShort;
+    }
+    case rvm::kTypeInt: {
+      const int32_t v = pvv::load<int32_t>(at);
+      *out = v;
+      return v != rvm::kUndefinedInt;
+    }
+    case rvm::kTypeReal: {
+      const int32_t v = pvv::load<int32_t>(at);
+      *out = v / rvm::kRealScale;
+      return v != rvm::kUndefinedReal;
+    }
+    default:
+      return false;
+  }
+}
+
+// The sync position after the one at c.at, whose token is token.
+bool set_next(void* instance, rvm_stream_cursor& c, int s, int ms, uint32_t token) {
+  const uint32_t following = token_from(instance, rvm::tok_right(token), s);
+  if (following != 0) {
+    c.next = rvm::tok_left(following);
+    c.next_token = following;
+    if (!value_of(s, following, &c.next_value)) return false;
+  } else {
+    c.next = rvm::tok_right(token);
+    c.next_token = 0;
+    c.next_value = c.value;
+  }
+  int32_t stretch = 0;
+  if (!time_between(instance, c.at, c.next, ms, true, &stretch)) return false;
+  c.next_time = c.at_time + stretch;
+  return true;
+}
+
+bool begin(void* instance, rvm_stream_cursor& c, int s, int ms) {
+  const uint32_t start = rvm::chart(instance)->start_mark;
+  const uint32_t first = token_from(instance, start, s);
+  if (first == 0) {
+    // A stream without tokens yields 0 throughout, as an empty track does.
+    c = {start, 0, 0, 0, 0, 0, 0};
+    return true;
+  }
+  c.at = rvm::tok_left(first);
+  if (!value_of(s, first, &c.value)) return false;
+  if (!time_between(instance, start, c.at, ms, true, &c.at_time)) return false;
+  return set_next(instance, c, s, ms, first);
+}
+
+// The value of stream s at chart time t (t never below the last sampled
+// time while the cursor is started); false ends the output.
+bool stream_value(void* instance, rvm_stream_cursor& c, int s, int ms, int32_t t, int32_t* out) {
+  if (c.at == 0 && !begin(instance, c, s, ms)) return false;
+  while (c.next != 0 && t >= c.next_time) {
+    c.at = c.next;
+    c.at_time = c.next_time;
+    c.value = c.next_value;
+    if (c.next_token == 0) {
+      c.next = 0;
+    } else if (!set_next(instance, c, s, ms, c.next_token)) {
+      return false;
+    }
+  }
+  if (c.next == 0 || t <= c.at_time) {
+    *out = c.value;
+    return true;
+  }
+  const int64_t step = static_cast<int64_t>(c.next_value) - c.value;
+  const int64_t duration = static_cast<int64_t>(c.next_time) - c.at_time;
+  *out = static_cast<int32_t>(c.value + step * (t - c.at_time) / duration);
+  return true;
 }
 
 std::atomic<rvm_acoustic::TokenPrinter> g_printer{nullptr};
@@ -223,10 +360,82 @@ int32_t sendArrayParameters(void* instance, int32_t start, int32_t end, int32_t 
   }
 }
 
+int32_t sendStreamParameters(void* instance, int32_t start, int32_t end, int32_t continuing, int32_t restart,
+                             int32_t keep_end, int32_t unused, int32_t frame_period, const int32_t* binding,
+                             const int32_t* default_frame) {
+  (void)unused;
+  rvm_synth* s = rvm_synth_layer::synth_of(instance);
+  const rvm_chart_state* chart = rvm::chart(instance);
+  if (s == nullptr || chart == nullptr || chart->initialised == 0 || binding == nullptr ||
+      default_frame == nullptr || frame_period < 1)
+    return 0;
+  const int n = rvm::streams(instance);
+  const int32_t* channel = binding + 1;  // after the mode word
+  const int32_t ms = channel[kChannels];  // then the time stream
+  if (ms < 0 || ms >= n) return 0;
+
+  if (start == 0) s->pending_ms = 0;
+  s->target_ms = end;
+  int32_t frame[kChannels];
+  std::memcpy(frame, default_frame, sizeof frame);
+  frame[rvm_synth_layer::kUi] = frame_period;
+
+  if (continuing != 0) {
+    if (restart == 0) start = s->resume_time;
+    if (keep_end == 0) {
+      // The chart ends where its time stream ends.
+      int32_t total = 0;
+      if (time_between(instance, chart->start_mark, chart->end_mark, ms, false, &total)) end = std::min(end, total);
+      end = std::max(end, start);
+      end -= (end - start) % frame_period;
+    }
+    s->resume_time = end;
+  }
+  s->now_ms = end;
+
+  rvm_stream_sampler* sampler = stream_sampler_of(s);
+  if (sampler == nullptr) {
+    sampler = static_cast<rvm_stream_sampler*>(pvv_arena_calloc(1, sizeof(rvm_stream_sampler)));
+    if (sampler == nullptr) return 0;
+    s->stream_sampler = sampler;
+    unstart(sampler, start, end);
+  } else if (continuing == 0 || restart != 0) {
+    unstart(sampler, start, end);
+  } else {
+    sampler->end = end;
+  }
+
+  const rvm_generation_hooks& hooks = rvm_synth_layer::hooks();
+  if (s->frame_hook != nullptr && hooks.clock_begin != nullptr)
+    hooks.clock_begin(s->hook_context, continuing != 0 && restart == 0);
+
+  int32_t t = start;
+  for (;;) {
+    if (checkInterrupt(instance) != 0) return 1;
+    if (t < sampler->start || t >= sampler->end) return 1;
+    for (int i = 0; i < kChannels; ++i) {
+      if (channel[i] < 0 || channel[i] >= n) continue;
+      if (!stream_value(instance, sampler->cursors[i], channel[i], ms, t, &frame[i])) return 0;
+    }
+    t += frame_period;
+    if (t > end) frame[rvm_synth_layer::kUi] = t - end;
+    if (klattSynthFrame(instance, frame) == 0) return 0;
+  }
+}
+
+int32_t timeDuration(void* instance, uint32_t from, uint32_t to, int32_t stream) {
+  if (from == to || rvm::chart(instance) == nullptr || stream < 0 || stream >= rvm::streams(instance)) return 0;
+  int32_t sum = 0;
+  return time_between(instance, from, to, stream, false, &sum) ? sum : 0;
+}
+
 void kavro61_array_reset(void* instance) {
   rvm_synth* s = rvm_synth_layer::synth_of(instance);
   if (s == nullptr) return;
   if (rvm_array_sampler* sampler = sampler_of(s)) unstart(sampler, 0, 0);
+  // The stream cursors hold chart marks, which a new generation's chart
+  // does not keep.
+  if (rvm_stream_sampler* sampler = stream_sampler_of(s)) unstart(sampler, 0, 0);
   s->target_ms = 0;
   s->pending_ms = 0;
   s->now_ms = 0;
@@ -251,6 +460,8 @@ void dlangCleanup(void* instance) {
     pvv_arena_free(sampler);
   }
   s->array_sampler = nullptr;
+  pvv_arena_free(s->stream_sampler);
+  s->stream_sampler = nullptr;
 }
 
 int32_t kavro61_english_bank_pitch(void* instance, rvm_pitch_list* pitch, int32_t start, int32_t end) {
@@ -361,6 +572,13 @@ int32_t placePhonemeText(void* instance, const void* token, const void* time, co
 namespace rvm_acoustic {
 
 void set_token_printer(TokenPrinter printer) { g_printer.store(printer, std::memory_order_release); }
+
+bool chart_time(void* instance, uint32_t mark, int32_t time_stream, int32_t* time) {
+  const rvm_chart_state* chart = rvm::chart(instance);
+  if (chart == nullptr || chart->initialised == 0 || time_stream < 0 || time_stream >= rvm::streams(instance))
+    return false;
+  return time_between(instance, chart->start_mark, mark, time_stream, true, time);
+}
 
 int32_t place_phoneme(void* instance, int32_t stream, const char* display, int32_t time, int32_t rate) {
   rvm_linkbuf* link = rvm::linkbuf_of(instance);

@@ -13,6 +13,10 @@
 // short during long utterances.
 //
 // Times are integer milliseconds on the instance's output clock.
+//
+// A second path, the device layer's stream mode, samples parameter streams
+// of the chart itself (sendStreamParameters, below). The rule call always
+// asks for tracks; stream mode is reached through synthesize.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +39,32 @@ struct rvm_array_sampler {
   int32_t start;          // first time the sampler may sample
   int32_t end;            // samples only times below it
   int32_t count;          // cursors in the block
+};
+
+// The chart-stream output: the device layer's stream mode, which samples
+// the chart's own parameter streams instead of the tracks. A parameter
+// stream's tokens carry a value in field 0 at their left mark; between two
+// such sync positions the value runs linearly, and the last token's value
+// holds from its right mark on. Times come from the time stream "ms": the
+// time of a mark is the sum of the durations of the time stream's tokens
+// from the chart's start mark to it, so every mark of a parameter stream
+// must also lie in the time stream.
+struct rvm_stream_cursor {
+  uint32_t at;          // mark of the current sync position; 0 = not started
+  uint32_t next;        // mark of the next one; 0 = none, the value holds
+  uint32_t next_token;  // the token starting at next; 0 when next ends the last token
+  int32_t at_time;
+  int32_t next_time;
+  int32_t value;
+  int32_t next_value;
+};
+
+// The stream sampler of an instance (rvm_synth::stream_sampler): one cursor
+// per channel.
+struct rvm_stream_sampler {
+  int32_t start;  // first time the sampler may sample
+  int32_t end;    // samples only times below it
+  rvm_stream_cursor cursors[62];
 };
 
 // Where the English bank keeps the host pitch track it takes: an arena list
@@ -61,6 +91,22 @@ int32_t sendArrayParameters(void* instance, int32_t start, int32_t end, int32_t 
 
 // The value of track index at time (time below the sampler's end).
 int32_t valueSetValue(void* instance, rvm_array_sampler* sampler, int32_t index, int32_t time);
+
+// Stream mode of the device layer: hands out [start, end) in chart time
+// (ms from the chart's start mark along the binding's time stream) with the
+// flags of sendArrayParameters; binding points at the mode word of an
+// rvm_binding made in stream mode. 1 when the range was handed out or the
+// instance was interrupted; 0 when the sampler could not be had, the frame
+// hook refused a frame, or a stream's value became undefined or untimed
+// (the output ends there).
+int32_t sendStreamParameters(void* instance, int32_t start, int32_t end, int32_t continuing, int32_t restart,
+                             int32_t keep_end, int32_t unused, int32_t frame_period, const int32_t* binding,
+                             const int32_t* default_frame);
+
+// The sum of field 0 (16 bits for type -4, 32 bits for -3, else 0) of the
+// stream's tokens from mark from to mark to, walking right; 0 when from is
+// to or when the chart's end comes first.
+int32_t timeDuration(void* instance, uint32_t from, uint32_t to, int32_t stream);
 
 void kavro61_array_reset(void* instance);
 void kavro61_array_bank_begin(void* instance, int32_t time);
@@ -89,6 +135,11 @@ namespace rvm_acoustic {
 // rule-language printer; without one placePhoneme cannot report.
 using TokenPrinter = bool (*)(void* instance, const void* token, char* buffer, int size);
 void set_token_printer(TokenPrinter printer);
+
+// The chart time of mark (its distance from the chart's start mark along
+// the time stream); false when the walk does not reach it or passes an
+// undefined duration.
+bool chart_time(void* instance, uint32_t mark, int32_t time_stream, int32_t* time);
 
 // placePhoneme with its values read: the token's stream and display text.
 int32_t place_phoneme(void* instance, int32_t stream, const char* display, int32_t time, int32_t rate);

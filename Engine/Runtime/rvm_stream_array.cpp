@@ -29,18 +29,6 @@ uint32_t words_left(const rvm_tvq* q) {
 // Takes back the word last pushed.
 void take_back(rvm_tvq* q) { q->tail = static_cast<uint16_t>(q->tail == 0 ? q->capacity - 1 : q->tail - 1); }
 
-// Only the 7-bit letters fold: track names are ASCII, and a byte above 127
-// must not match by the accident of a locale.
-int fold(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
-
-bool same_name(const char* a, const char* b) {
-  for (std::size_t i = 0;; ++i) {
-    const int ca = fold(static_cast<unsigned char>(a[i]));
-    if (ca != fold(static_cast<unsigned char>(b[i]))) return false;
-    if (ca == 0) return true;
-  }
-}
-
 rvm_stream_array* records_of(rvm_stream_array_set* set) {
   auto* block = static_cast<unsigned char*>(pvv::at(set->records));
   return block == nullptr ? nullptr : reinterpret_cast<rvm_stream_array*>(block + sizeof(int32_t));
@@ -110,6 +98,20 @@ rvm_synth* synth_of(void* instance) {
 }  // namespace
 
 namespace rvm_tracks {
+
+namespace {
+// Only the 7-bit letters fold: track names are ASCII, and a byte above 127
+// must not match by the accident of a locale.
+int fold(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
+}  // namespace
+
+bool same_name(const char* a, const char* b) {
+  for (std::size_t i = 0;; ++i) {
+    const int ca = fold(static_cast<unsigned char>(a[i]));
+    if (ca != fold(static_cast<unsigned char>(b[i]))) return false;
+    if (ca == 0) return true;
+  }
+}
 
 rvm_stream_array_set* set_of(void* instance) {
   rvm_synth* s = synth_of(instance);
@@ -297,7 +299,7 @@ int arrayStreamFind(void* instance, const char* name) {
   if (recs == nullptr) return -1;
   for (int i = 0; i < set->count; ++i) {
     const char* own = static_cast<const char*>(pvv::at(recs[i].name));
-    if (own != nullptr && same_name(own, name)) return i;
+    if (own != nullptr && rvm_tracks::same_name(own, name)) return i;
   }
   return -1;
 }

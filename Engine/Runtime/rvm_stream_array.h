@@ -87,6 +87,8 @@ enum Track : int {
 rvm_stream_array* track(void* instance, int index);
 // The instance's set, or null.
 rvm_stream_array_set* set_of(void* instance);
+// Names of tracks and parameter streams match with ASCII letters folded.
+bool same_name(const char* a, const char* b);
 
 }  // namespace rvm_tracks
 

@@ -8,6 +8,7 @@
 
 #include "Engine/Runtime/pvv_arena.h"
 #include "Engine/Runtime/rvm_acoustic.h"
+#include "Engine/Runtime/rvm_chart.h"
 #include "Engine/Runtime/rvm_heap.h"
 #include "Engine/Runtime/rvm_instance.h"
 #include "Engine/Runtime/rvm_logio.h"
@@ -154,10 +155,24 @@ int32_t assignParameters(void* instance, int32_t mode, rvm_binding* binding) {
   binding->mode = mode;
   binding->time_stream = -1;
   if (mode != rvm_synth_layer::kArrayMode) {
-    // The chart-stream path is never asked for by the rule call; without it
-    // nothing is bound.
-    for (int i = 0; i < kChannels; ++i) binding->channel[i] = -10;
-    return 0;
+    for (int i = 0; i < kChannels; ++i) binding->channel[i] = rvm_synth_layer::kNoChartStream;
+    const int n = instance != nullptr ? rvm::streams(instance) : 0;
+    for (int s = 0; s < n; ++s) {
+      const rvm_stream_decl* d = rvm::stream_decl(s);
+      if (d->name == nullptr) continue;
+      if (binding->time_stream < 0 && rvm_tracks::same_name(d->name, parmNames[kChannels])) {
+        binding->time_stream = s;
+        continue;
+      }
+      // Only a number can feed a channel: enumerated values and sync-mark
+      // pointers are no parameter values.
+      const int16_t type = d->field_count > 0 ? d->fields[0].type : rvm::kTypeEnum8;
+      if (type != rvm::kTypeShort && type != rvm::kTypeInt && type != rvm::kTypeReal) continue;
+      for (int i = 0; i < kChannels; ++i)
+        if (binding->channel[i] == rvm_synth_layer::kNoChartStream && rvm_tracks::same_name(d->name, parmNames[i]))
+          binding->channel[i] = s;
+    }
+    return binding->time_stream >= 0 ? 1 : 0;
   }
   int found = 0;
   for (int i = 0; i < kChannels; ++i) {
@@ -192,11 +207,26 @@ int32_t synthesize(void* instance, const rvm_synth_call* call, const int32_t* de
   const int32_t was_playing = d->playing;
   d->playing = 1;
 
-  if (call->mode != rvm_synth_layer::kArrayMode) {
-    d->playing = 0;
-    return finish(0);
+  const bool streams = call->mode != rvm_synth_layer::kArrayMode;
+  int32_t start = call->start_ms;
+  int32_t end = call->end_ms;
+  if (streams) {
+    // The range is a stretch of the chart, timed by its time stream.
+    const rvm_chart_state* chart = rvm::chart(instance);
+    if (chart == nullptr || chart->initialised == 0) {
+      d->playing = 0;
+      return finish(0);
+    }
+    const uint32_t from = call->from_mark != 0 ? call->from_mark : chart->start_mark;
+    const uint32_t to = call->to_mark != 0 ? call->to_mark : chart->end_mark;
+    if (!rvm_acoustic::chart_time(instance, from, binding->time_stream, &start) ||
+        !rvm_acoustic::chart_time(instance, to, binding->time_stream, &end)) {
+      d->playing = 0;
+      return finish(0);
+    }
   }
-  const int32_t span = call->end_ms - call->start_ms;
+  const auto send = streams ? sendStreamParameters : sendArrayParameters;
+  const int32_t span = end - start;
   if (span < 0 || (span == 0 && call->min_duration_ms == 0)) {
     d->playing = 0;
     return finish(0);
@@ -225,8 +255,7 @@ int32_t synthesize(void* instance, const rvm_synth_call* call, const int32_t* de
          std::memcmp(default_frame, format->last_frame, sizeof format->last_frame) != 0)) {
       // What is pending was written for the old settings: hand it out
       // before the new ones take over.
-      if (sendArrayParameters(instance, call->start_ms, call->start_ms, 1, 0, 1, 0, output_period,
-                              &binding->mode, format->last_frame) == 0)
+      if (send(instance, start, start, 1, 0, 1, 0, output_period, &binding->mode, format->last_frame) == 0)
         return finish(0);
     }
     format->last_hook_value = call->hook_value;
@@ -242,9 +271,8 @@ int32_t synthesize(void* instance, const rvm_synth_call* call, const int32_t* de
     d->remaining_ms = 0;
   }
 
-  const int32_t r = sendArrayParameters(instance, call->start_ms, call->end_ms, d->lazy_write,
-                                        was_playing == 0 ? 1 : 0, call->min_duration_ms == 0 ? 1 : 0, 0,
-                                        output_period, &binding->mode, default_frame);
+  const int32_t r = send(instance, start, end, d->lazy_write, was_playing == 0 ? 1 : 0,
+                         call->min_duration_ms == 0 ? 1 : 0, 0, output_period, &binding->mode, default_frame);
 
   if (call->min_duration_ms != 0) {
     d->remaining_ms = checkInterrupt(instance) != 0 ? 0 : std::max(0, d->remaining_ms - span);

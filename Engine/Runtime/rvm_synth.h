@@ -46,6 +46,9 @@ enum Channel : int { kUi = 0, kF0 = 1, kAv = 2, kOq = 3, kAf = 8 };
 
 enum Mode : int32_t { kStreamMode = 0, kArrayMode = 1 };
 
+// A channel without a parameter stream in stream mode.
+constexpr int32_t kNoChartStream = -10;
+
 }  // namespace rvm_synth_layer
 
 // Callbacks of the device record.
@@ -85,8 +88,9 @@ struct rvm_synth_device {
 };
 
 // The parameter binding (rvm_synth::binding): the mode, then for each
-// channel in frame order the stream array (array mode) or chart stream
-// (stream mode) that feeds it, -1 for none, then the time stream.
+// channel in frame order the stream array (array mode, -1 for none) or
+// chart stream (stream mode, kNoChartStream for none) that feeds it, then
+// the time stream of stream mode.
 struct rvm_binding {
   int32_t mode;
   int32_t channel[rvm_synth_layer::kChannels];
@@ -116,8 +120,10 @@ struct rvm_synth_format {
 // already read).
 struct rvm_synth_call {
   int32_t mode;          // rvm_synth_layer::Mode
-  int32_t start_ms;
+  int32_t start_ms;      // array mode
   int32_t end_ms;
+  uint32_t from_mark;    // stream mode: the chart range (0 = its start / end
+  uint32_t to_mark;      // mark); the times are the marks' chart times
   int32_t min_duration_ms;
   int32_t fourth_ms;     // only for the duration callback
   int32_t rate;          // 0 = none given
@@ -184,7 +190,9 @@ int32_t callSynthesizeArray(void* instance, uint32_t ignored, const void* start,
 
 // Non-zero success.
 int32_t synthesize(void* instance, const rvm_synth_call* call, const int32_t* default_frame);
-// Binds the 62 names; non-zero when anything was bound.
+// Binds the 62 names: in array mode to the tracks (non-zero when any was
+// found), in stream mode to the chart streams of the same name whose field
+// 0 is a number, and the time stream "ms" (non-zero when that exists).
 int32_t assignParameters(void* instance, int32_t mode, rvm_binding* binding);
 
 int32_t setSynthToNamedFile(void* instance, const char* name);
