@@ -74,6 +74,28 @@ int32_t affricate_af(const rvm_sampling_cursor& c, int32_t t, int32_t plain) {
   return rvm_acoustic::kAffricateBase + 512 * level + second;
 }
 
+// The opening both output paths share: the index clocks, the local frame
+// with its frame length, and for a continuing range the start at the resume
+// time and, unless the end is kept, the end trimmed by trim (to what the
+// written parameters reach) and cut to whole frame periods after the start.
+template <class Trim>
+void open_range(rvm_synth* s, int32_t& start, int32_t& end, int32_t continuing, int32_t restart, int32_t keep_end,
+                int32_t frame_period, const int32_t* default_frame, int32_t* frame, Trim trim) {
+  if (start == 0) s->pending_ms = 0;
+  s->target_ms = end;
+  std::memcpy(frame, default_frame, sizeof(int32_t) * kChannels);
+  frame[rvm_synth_layer::kUi] = frame_period;
+  if (continuing != 0) {
+    if (restart == 0) start = s->resume_time;
+    if (keep_end == 0) {
+      end = std::max(trim(end), start);
+      end -= (end - start) % frame_period;
+    }
+    s->resume_time = end;
+  }
+  s->now_ms = end;
+}
+
 int32_t span_output(void* instance, rvm_synth* s, rvm_array_sampler* sampler, int32_t start, int32_t end,
                     const int32_t* binding, const int32_t* default_frame) {
   const rvm_generation_hooks& hooks = rvm_synth_layer::hooks();
@@ -302,24 +324,12 @@ int32_t sendArrayParameters(void* instance, int32_t start, int32_t end, int32_t 
   if (hooked && hooks.bank_clock_restart != nullptr &&
       hooks.bank_clock_restart(s->hook_context, start, continuing, restart) != 0)
     restart = 1;
-  if (start == 0) s->pending_ms = 0;
-  s->target_ms = end;
-
   int32_t frame[kChannels];
-  std::memcpy(frame, default_frame, sizeof frame);
-  frame[rvm_synth_layer::kUi] = frame_period;
-
-  if (continuing != 0) {
-    if (restart == 0) start = s->resume_time;
-    if (keep_end == 0) {
-      for (int i = 0; i < kChannels; ++i)
-        if (channel[i] != -1) end = std::min(end, arrayStreamLastOffset(instance, channel[i]));
-      end = std::max(end, start);
-      end -= (end - start) % frame_period;
-    }
-    s->resume_time = end;
-  }
-  s->now_ms = end;
+  open_range(s, start, end, continuing, restart, keep_end, frame_period, default_frame, frame, [&](int32_t e) {
+    for (int i = 0; i < kChannels; ++i)
+      if (channel[i] != -1) e = std::min(e, arrayStreamLastOffset(instance, channel[i]));
+    return e;
+  });
 
   rvm_array_sampler* sampler = sampler_of(s);
   if (sampler != nullptr) {
@@ -374,24 +384,12 @@ int32_t sendStreamParameters(void* instance, int32_t start, int32_t end, int32_t
   const int32_t ms = channel[kChannels];  // then the time stream
   if (ms < 0 || ms >= n) return 0;
 
-  if (start == 0) s->pending_ms = 0;
-  s->target_ms = end;
   int32_t frame[kChannels];
-  std::memcpy(frame, default_frame, sizeof frame);
-  frame[rvm_synth_layer::kUi] = frame_period;
-
-  if (continuing != 0) {
-    if (restart == 0) start = s->resume_time;
-    if (keep_end == 0) {
-      // The chart ends where its time stream ends.
-      int32_t total = 0;
-      if (time_between(instance, chart->start_mark, chart->end_mark, ms, false, &total)) end = std::min(end, total);
-      end = std::max(end, start);
-      end -= (end - start) % frame_period;
-    }
-    s->resume_time = end;
-  }
-  s->now_ms = end;
+  open_range(s, start, end, continuing, restart, keep_end, frame_period, default_frame, frame, [&](int32_t e) {
+    // The chart ends where its time stream ends.
+    int32_t total = 0;
+    return time_between(instance, chart->start_mark, chart->end_mark, ms, false, &total) ? std::min(e, total) : e;
+  });
 
   rvm_stream_sampler* sampler = stream_sampler_of(s);
   if (sampler == nullptr) {
