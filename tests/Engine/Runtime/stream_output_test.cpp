@@ -145,9 +145,7 @@ TEST_F(StreamOutput, BindingTakesNumericStreamsByNameAndTheTimeStream) {
   table_[param::kMs].name = "time";
   EXPECT_EQ(assignParameters(in_, rvm_synth_layer::kStreamMode, &b), 0);
   const rvm_synth_call c = call();
-  int32_t frame[62];
-  std::memcpy(frame, DEFAULT_FRAME.v, sizeof frame);
-  EXPECT_EQ(synthesize(in_, &c, frame), 0);
+  EXPECT_EQ(synthesize(in_, &c, DEFAULT_FRAME.v), 0);
   EXPECT_TRUE(frames.empty());
 }
 
@@ -180,10 +178,8 @@ TEST_F(StreamOutput, FramesFollowTheParameterStreamsLinearlyBetweenSyncPositions
   track(param::kAv, {m[1], m[3]}, {50});
   track(param::kF1, {m[0], m[3]}, {70000});  // 32-bit values
   // F2 is empty: 0 throughout, as an empty track gives.
-  int32_t frame[62];
-  std::memcpy(frame, DEFAULT_FRAME.v, sizeof frame);
   const rvm_synth_call c = call();
-  ASSERT_NE(synthesize(in_, &c, frame), 0);
+  ASSERT_NE(synthesize(in_, &c, DEFAULT_FRAME.v), 0);
   ASSERT_EQ(binding()->time_stream, param::kMs);
   EXPECT_EQ(channel(kF0), (V{1000, 1100, 1200, 1150, 1099, 1099})) << "-50.5 truncates toward zero";
   EXPECT_EQ(channel(kAv), (V{50, 50, 50, 50, 50, 50}));
@@ -196,7 +192,7 @@ TEST_F(StreamOutput, FramesFollowTheParameterStreamsLinearlyBetweenSyncPositions
   // A range of the chart is timed by its marks: 10 to 20.
   frames.clear();
   const rvm_synth_call part = call(m[1], m[2]);
-  ASSERT_NE(synthesize(in_, &part, frame), 0);
+  ASSERT_NE(synthesize(in_, &part, DEFAULT_FRAME.v), 0);
   EXPECT_EQ(channel(kF0), (V{1200, 1150}));
   EXPECT_EQ(synth_->now_ms, 20);
 }
@@ -204,17 +200,15 @@ TEST_F(StreamOutput, FramesFollowTheParameterStreamsLinearlyBetweenSyncPositions
 TEST_F(StreamOutput, AnUndefinedOrUntimedValueEndsTheOutput) {
   const std::vector<uint32_t> m = time_run({10, 10, 10});
   track(param::kF0, m, {1000, 1200, rvm::kUndefinedShort});
-  int32_t frame[62];
-  std::memcpy(frame, DEFAULT_FRAME.v, sizeof frame);
   const rvm_synth_call c = call();
-  EXPECT_EQ(synthesize(in_, &c, frame), 0);
+  EXPECT_EQ(synthesize(in_, &c, DEFAULT_FRAME.v), 0);
   EXPECT_EQ(channel(kF0), (V{1000, 1100})) << "frames up to the stretch that reaches the undefined value";
 
   // A range whose end lies off the time stream has no time.
   frames.clear();
   const uint32_t off = mark(param::kWord, start_, end_);
   const rvm_synth_call untimed = call(m[0], off);
-  EXPECT_EQ(synthesize(in_, &untimed, frame), 0);
+  EXPECT_EQ(synthesize(in_, &untimed, DEFAULT_FRAME.v), 0);
   EXPECT_TRUE(frames.empty());
   EXPECT_EQ(rvm_synth_layer::device_of(in_)->playing, 0);
 }
