@@ -213,7 +213,7 @@ TEST_F(StreamOutput, AnUndefinedOrUntimedValueEndsTheOutput) {
   EXPECT_EQ(rvm_synth_layer::device_of(in_)->playing, 0);
 }
 
-TEST_F(StreamOutput, ContinuingTrimsToTheTimeStreamAndTheHookCanStopIt) {
+TEST_F(StreamOutput, ContinuingTrimsToTheTimeStreamAndInterruptsOrTheHookStopIt) {
   const std::vector<uint32_t> m = time_run({12});
   track(param::kF0, m, {900});
   ASSERT_EQ(assignParameters(in_, rvm_synth_layer::kStreamMode, binding()), 1);
@@ -227,6 +227,12 @@ TEST_F(StreamOutput, ContinuingTrimsToTheTimeStreamAndTheHookCanStopIt) {
   frames.clear();
   ASSERT_EQ(sendStreamParameters(in_, 0, 12, 1, 0, 1, 0, 1, &binding()->mode, DEFAULT_FRAME.v), 1);
   EXPECT_EQ(frames.size(), 2u);
+  // An interrupted instance stops before the next frame and answers 1.
+  frames.clear();
+  setInterrupt(in_, 1);
+  EXPECT_EQ(sendStreamParameters(in_, 0, 12, 0, 0, 1, 0, 5, &binding()->mode, DEFAULT_FRAME.v), 1);
+  EXPECT_TRUE(frames.empty());
+  setInterrupt(in_, 0);
   // A refused frame ends the output with 0.
   frames.clear();
   refuse_after = 1;
