@@ -1,0 +1,61 @@
+// The romanizer manager's trace tap: PVV_ROMTAP is read once per process,
+// so this program sets it before the first traced call.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "Engine/Runtime/pvv_support.h"
+#include "Engine/Services/romanizer.h"
+#include "tests/Engine/Services/romanizer_fixture.h"
+
+namespace {
+
+TEST(RomanizerTap, TracesEachCallAsOneHexLine) {
+  char pattern[] = "/tmp/pvv-romtap-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const std::string path = std::string(pattern) + "/trace";
+  setenv("PVV_ROMTAP", path.c_str(), 1);
+
+  rzt::Owner owner;
+  rz_manager* m = rz_ctor(cpp_new(sizeof(rz_manager)), &owner, &rzt::kOwnerOps);
+  EXPECT_EQ(rz_addText(m, "a`", 2, 0), 1);
+  char* out = nullptr;
+  EXPECT_EQ(rz_processSentence(m, &out, 0), 4);
+  EXPECT_EQ(rz_processRemaining(m, &out), 0);
+  EXPECT_EQ(rz_addText(m, nullptr, 0, 0), 1);
+  EXPECT_EQ(rz_addText(m, "hi", -1, 0), 1);
+  EXPECT_EQ(rz_addParam(m, "", 0), 1);
+  EXPECT_EQ(rz_insertIndex(m), 1);
+  EXPECT_EQ(rz_setParam(m, 2, 0x10000), 0);
+  EXPECT_EQ(rz_stop(m), 1);
+  EXPECT_EQ(rz_resume(m), 1);
+  rz_dtor(m);
+  cpp_delete(m);
+
+  std::ifstream in(path);
+  std::stringstream all;
+  all << in.rdbuf();
+  EXPECT_EQ(all.str(),
+            "ADDTEXT len=2 flag=0 rc=1 text=6160\n"
+            "PROCESS anno=0 rc=4 out=615c5c60\n"
+            "REMAIN rc=0 out=615c5c60\n"
+            "ADDTEXT len=0 flag=0 rc=1 text=-\n"
+            "ADDTEXT len=-1 flag=0 rc=1 text=6869\n"
+            "ADDPARAM len=0 rc=1 text=.\n"
+            "INDEX rc=1\n"
+            "SETPARAM which=2 value=65536 rc=0\n"
+            "STOP rc=1\n"
+            "RESUME rc=1\n");
+  struct stat st {};
+  ASSERT_EQ(stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u) << "the trace holds spoken text";
+  unlink(path.c_str());
+  rmdir(pattern);
+}
+
+}  // namespace
