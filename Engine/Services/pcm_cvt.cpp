@@ -107,7 +107,7 @@ void fx_cos_sin(int64_t num, int64_t den, int32_t* cos_out, int32_t* sin_out) {
     num = -num;
     den = -den;
   }
-  if (den == 0) {
+  if (den == 0) {  // no angle: the unit vector
     *cos_out = static_cast<int32_t>(kOne30);
     *sin_out = 0;
     return;
@@ -186,13 +186,16 @@ int32_t pcm_cvt_setSource(pcm_cvt* cvt, const pcm_format_head* format) {
 int32_t pcm_cvt_setDest(pcm_cvt* cvt, const pcm_format_head* format) {
   cvt->dest_rate = format->rate;
   const int32_t S = cvt->source_rate, D = cvt->dest_rate;
-  if (S <= 0 || D < S / 2) return -1;
+  if (S <= 0 || D <= 0 || D < S / 2) return -1;
   const int32_t method = D < S ? kPcmSinc : pvv::pcm::cvt_method();
   return pcm_resample_start(cvt, S, D, method) == 1 ? 0 : -1;
 }
 
 int32_t pcm_cvt_convert(pcm_cvt* cvt, const int32_t* block, int32_t bytes, const int32_t** out_data,
                         int32_t* out_bytes) {
+  // A converter whose rates were refused has no filter to run.
+  if (block != nullptr && cvt->source_rate != cvt->dest_rate && cvt->method == kPcmSinc && cvt->bank == nullptr)
+    return -1;
   if (block == nullptr || cvt->source_rate == cvt->dest_rate) {
     cvt->result_data = block;
     cvt->result_bytes = bytes;
@@ -217,6 +220,7 @@ int32_t pcm_cvt_convert(pcm_cvt* cvt, const int32_t* block, int32_t bytes, const
 }
 
 int32_t pcm_resample_start(pcm_cvt* cvt, int32_t S, int32_t D, int32_t method) {
+  if (S <= 0 || D <= 0) return 0;
   cvt->source_rate = S;
   cvt->dest_rate = D;
   cvt->method = method;

@@ -126,6 +126,13 @@ TEST(Converter, DownsamplingIsSincAndLimitedToHalfTheRate) {
   Converter c;
   EXPECT_EQ(c.rates(22050, 8000), -1) << "more than 2x downsampling";
   EXPECT_EQ(c.rates(0, 8000), -1);
+  EXPECT_EQ(c.rates(1, 0), -1);
+  // Refused rates leave no filter, and conversion says so instead of
+  // running one.
+  const int32_t block[2] = {1, 2};
+  const int32_t* data = nullptr;
+  int32_t bytes = 0;
+  EXPECT_EQ(pcm_cvt_convert(&c.cvt, block, 8, &data, &bytes), -1);
   ASSERT_EQ(c.rates(22050, 11025), 0);
   EXPECT_EQ(c.cvt.method, kPcmSinc);
   EXPECT_EQ(c.cvt.half_taps, 96);

@@ -1,5 +1,6 @@
 // The romanizer manager's trace tap: PVV_ROMTAP is read once per process,
-// so this program sets it before the first traced call.
+// so this program sets it before the first traced call. The managers of
+// several synthesis threads share the one file.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "Engine/Runtime/pvv_support.h"
 #include "Engine/Services/romanizer.h"
@@ -54,6 +57,34 @@ TEST(RomanizerTap, TracesEachCallAsOneHexLine) {
   struct stat st {};
   ASSERT_EQ(stat(path.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u) << "the trace holds spoken text";
+
+  // Four threads, each with its own manager: every line arrives whole.
+  constexpr int kThreads = 4, kTexts = 200;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([t] {
+      rzt::Owner own;
+      rz_manager* mine = rz_ctor(cpp_new(sizeof(rz_manager)), &own, &rzt::kOwnerOps);
+      const std::string text(40, static_cast<char>('a' + t));
+      for (int k = 0; k < kTexts; ++k) rz_addText(mine, text.data(), 40, 0);
+      rz_dtor(mine);
+      cpp_delete(mine);
+    });
+  }
+  for (std::thread& th : threads) th.join();
+  std::ifstream again(path);
+  std::string line;
+  int lines = 0, added = 0;
+  while (std::getline(again, line)) {
+    ++lines;
+    if (line.rfind("ADDTEXT len=40 flag=0 rc=1 text=", 0) != 0) continue;
+    const std::string hex = line.substr(32);
+    ASSERT_EQ(hex.size(), 80u) << line;
+    EXPECT_EQ(hex.find_first_not_of(hex.substr(0, 2)), std::string::npos) << "one thread's text: " << line;
+    ++added;
+  }
+  EXPECT_EQ(added, kThreads * kTexts);
+  EXPECT_EQ(lines, 10 + kThreads * kTexts);
   unlink(path.c_str());
   rmdir(pattern);
 }
