@@ -186,7 +186,9 @@ int32_t pcm_cvt_setSource(pcm_cvt* cvt, const pcm_format_head* format) {
 int32_t pcm_cvt_setDest(pcm_cvt* cvt, const pcm_format_head* format) {
   cvt->dest_rate = format->rate;
   const int32_t S = cvt->source_rate, D = cvt->dest_rate;
-  if (S <= 0 || D <= 0 || D < S / 2) return -1;
+  // At most 2x downsampling, compared exactly: with an odd S, S / 2 rounded
+  // down would let a filter through that reaches past the history.
+  if (S <= 0 || D <= 0 || int64_t{D} * 2 < S) return -1;
   const int32_t method = D < S ? kPcmSinc : pvv::pcm::cvt_method();
   return pcm_resample_start(cvt, S, D, method) == 1 ? 0 : -1;
 }
@@ -233,6 +235,8 @@ int32_t pcm_resample_start(pcm_cvt* cvt, int32_t S, int32_t D, int32_t method) {
   const int32_t half_length =
       D >= S ? half_taps : static_cast<int32_t>((int64_t{half_taps} * S + D - 1) / D);
   const int64_t cutoff = pvv::pcm::cvt_cutoff();
+  // Each phase reads 2 x half_length samples back, at most the history.
+  if (2 * half_length > kPcmHistory) return 0;
 
   // The windowed-sinc table over one half of the filter, 128 entries per
   // zero crossing.

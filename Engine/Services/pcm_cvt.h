@@ -67,7 +67,7 @@ extern "C" {
 pcm_cvt* pcm_cvt_ctor(void* memory);
 void pcm_cvt_dtor(pcm_cvt* cvt);
 int32_t pcm_cvt_setSource(pcm_cvt* cvt, const pcm_format_head* format);
-// -1 when S <= 0, D <= 0 or D < S / 2 (downsampling by more than 2 is
+// -1 when S <= 0, D <= 0 or 2 x D < S (downsampling by more than 2 is
 // refused), or when the filter bank cannot be built; else 0. Downsampling
 // always uses the sinc filter.
 int32_t pcm_cvt_setDest(pcm_cvt* cvt, const pcm_format_head* format);
@@ -78,8 +78,8 @@ int32_t pcm_cvt_setDest(pcm_cvt* cvt, const pcm_format_head* format);
 int32_t pcm_cvt_convert(pcm_cvt* cvt, const int32_t* block, int32_t bytes, const int32_t** out_data,
                         int32_t* out_bytes);
 
-// 1, or 0 when the filter table or bank cannot be allocated or a rate is
-// not positive.
+// 1, or 0 when the filter table or bank cannot be allocated, a rate is not
+// positive, or the sinc filter would reach back beyond the history.
 int32_t pcm_resample_start(pcm_cvt* cvt, int32_t source_rate, int32_t dest_rate, int32_t method);
 // Resamples n input samples into out (room for every output sample);
 // answers the number of output samples.

@@ -133,6 +133,8 @@ TEST(Converter, DownsamplingIsSincAndLimitedToHalfTheRate) {
   const int32_t* data = nullptr;
   int32_t bytes = 0;
   EXPECT_EQ(pcm_cvt_convert(&c.cvt, block, 8, &data, &bytes), -1);
+  EXPECT_EQ(c.rates(11025, 5512), -1) << "2.0002x: more than 2x";
+  EXPECT_EQ(c.rates(11026, 5513), 0);
   ASSERT_EQ(c.rates(22050, 11025), 0);
   EXPECT_EQ(c.cvt.method, kPcmSinc);
   EXPECT_EQ(c.cvt.half_taps, 96);
@@ -158,6 +160,12 @@ TEST(Converter, EveryPhaseOfTheBankSumsToExactlyOne) {
     }
     pcm_cvt_dtor(&cvt);
   }
+  // A filter reaching further back than the history is refused.
+  pcm_cvt far{};
+  pcm_cvt_ctor(&far);
+  EXPECT_EQ(pcm_resample_start(&far, 22050, 5000, kPcmSinc), 0);
+  EXPECT_EQ(far.bank, nullptr);
+  pcm_cvt_dtor(&far);
   // 8000 -> 24003 has 24003 phases by the gcd: more than the bank holds, so
   // phases are chosen by rounding.
   pcm_cvt cvt{};
