@@ -27,12 +27,14 @@ int32_t run_entry(void* instance, rvm_entry_point rvm_lang::*entry) {
   return (lang->*entry)(instance);
 }
 
-// The processing commands: sentences and remaining text.
-int32_t process(void* instance, const char* text, rvm_entry_point rvm_lang::*entry, bool run_after_bad_write) {
+// The processing commands. Processing the remaining text skips the entry
+// when the link could not take the text, and always flushes the delayed
+// synthesis queue afterwards (not when refused as busy: the outer run
+// still owns it).
+enum class Pass { Sentences, Remaining };
+int32_t process(void* instance, const char* text, Pass pass) {
   rvm_linkbuf* lb = links(instance);
-  if (lb == nullptr) {
-    return 1;
-  }
+  if (lb == nullptr) return 1;
   if (lb->busy) {
     setEngsynError(instance, -8);
     return 1;
@@ -44,11 +46,13 @@ int32_t process(void* instance, const char* text, rvm_entry_point rvm_lang::*ent
     bool run = true;
     if (spkLinkDataFromSPK(lb->link_a, text) == 0) {
       setEngsynError(instance, -2);
-      run = run_after_bad_write;
+      run = pass == Pass::Sentences;
     }
+    const auto entry = pass == Pass::Sentences ? &rvm_lang::proc_process_sentences : &rvm_lang::proc_process_remaining;
     if (run && (run_entry(instance, entry) != 0 || rvmErrorThrown(instance) != 0)) setEngsynError(instance, -3);
   }
   lb->busy = 0;
+  if (pass == Pass::Remaining) flushDelayedSynthQueue(instance);
   return outcome(instance);
 }
 
@@ -394,18 +398,11 @@ int32_t es_engsynRestart(void* instance) {
 int32_t es_engsynProcessSentences(void* instance, const char* text) {
   // A text the link could not take still runs the entry over what the link
   // holds; the -2 is reported all the same.
-  return process(instance, text, &rvm_lang::proc_process_sentences, true);
+  return process(instance, text, Pass::Sentences);
 }
 
 int32_t es_engsynProcessRemaining(void* instance, const char* text) {
-  rvm_linkbuf* lb = links(instance);
-  if (lb != nullptr && lb->busy) {
-    setEngsynError(instance, -8);
-    return 1;
-  }
-  const int32_t r = process(instance, text, &rvm_lang::proc_process_remaining, false);
-  flushDelayedSynthQueue(instance);
-  return r;
+  return process(instance, text, Pass::Remaining);
 }
 
 int32_t es_engsynClearInput(void* instance) {

@@ -317,6 +317,27 @@ TEST_F(Wrapper, EngineDataKeepsAStartedWrapperOrNone) {
   ed_deleteItself(data, 1);
 }
 
+std::vector<int32_t> g_indices;
+
+TEST_F(Wrapper, RemainingTextFlushesTheDelayedIndices) {
+  ASSERT_EQ(w->ops->start(w), 0);
+  ASSERT_EQ(w->ops->setSynthToCallback(
+                w, [](const int16_t*, int32_t, void*) -> int32_t { return 0; }, nullptr),
+            0);
+  ASSERT_EQ(w->ops->registerIndexCallback(w, [](int32_t index, void*) { g_indices.push_back(index); }, nullptr), 0);
+  g_indices.clear();
+  rvm_synth* synth = rvm_synth_layer::synth_of(instance());
+  synth->target_ms = synth->now_ms + 10;  // the indices fall after what was synthesised
+  ASSERT_EQ(w->ops->insertDelayedSynthesisIndex(w, 5, 0), 0);
+  ASSERT_EQ(w->ops->insertSynthesisIndex(w, 6), 0);
+  EXPECT_EQ(rvm_synth_layer::device_of(instance())->queue_count, 2);
+  ASSERT_EQ(w->ops->processSentences(w, "ab"), 0);
+  EXPECT_TRUE(g_indices.empty()) << "sentences leave the queue alone";
+  ASSERT_EQ(w->ops->processRemaining(w, ""), 0);
+  EXPECT_EQ(rvm_synth_layer::device_of(instance())->queue_count, 0);
+  EXPECT_EQ(g_indices, (std::vector<int32_t>{5, 6}));
+}
+
 TEST_F(Wrapper, RestartRunsTheStartAgainAndClearsTheFlags) {
   ASSERT_EQ(w->ops->start(w), 0);
   ASSERT_EQ(w->ops->processSentences(w, "ab"), 0);
