@@ -280,8 +280,8 @@ int32_t rz_addParam(rz_manager* m, const char* text, int32_t length) {
   int32_t rc = 1;
   if (m->current != nullptr) {
     rc = m->current->ops->addParam(m->current, text, length);
-  } else {
-    add_to_engine(m, text, length < 0 && text != nullptr ? static_cast<int32_t>(std::strlen(text)) : length);
+  } else if (text != nullptr) {
+    add_to_engine(m, text, length < 0 ? static_cast<int32_t>(std::strlen(text)) : length);
   }
   if (tap_file() != nullptr) {
     std::string line = head("ADDPARAM len=%d rc=%d text=", length, rc);

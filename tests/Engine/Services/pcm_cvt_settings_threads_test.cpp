@@ -1,9 +1,12 @@
 // The converter's settings come from the environment once per process, so
 // this program sets them before anything reads them and checks that later
-// changes are not seen.
+// changes are not seen. The first reads come from several threads at once,
+// as from several synthesis threads.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <thread>
+#include <vector>
 
 #include "Engine/Services/pcm_cvt.h"
 
@@ -13,6 +16,18 @@ TEST(ConverterSettings, AreReadOnceFromTheEnvironment) {
   setenv("PVV_UPSAMPLE", "zeros", 1);
   setenv("PVV_SINC_TAPS", "33", 1);
   setenv("PVV_SINC_CUTOFF", "0.9", 1);
+  std::vector<std::thread> threads;
+  std::vector<int32_t> seen(8, -1);
+  for (int t = 0; t < 8; ++t) {
+    threads.emplace_back([&seen, t] {
+      pcm_cvt mine{};
+      pcm_cvt_ctor(&mine);
+      seen[t] = mine.method * 1000 + pvv::pcm::cvt_taps();
+      pcm_cvt_dtor(&mine);
+    });
+  }
+  for (std::thread& th : threads) th.join();
+  for (int32_t v : seen) EXPECT_EQ(v, kPcmZeros * 1000 + 32);
   pcm_cvt cvt{};
   pcm_cvt_ctor(&cvt);
   EXPECT_EQ(cvt.method, kPcmZeros);
