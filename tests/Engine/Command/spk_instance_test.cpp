@@ -38,9 +38,11 @@ TEST(SpkNew, AcceptsTheFifteenDialectsAndTheWideTextFlagOnly) {
   EXPECT_EQ(spkGetParam(wide.s, 9), 0x10800);
   for (int32_t arg : {0x10100, 0x10200, 0x10400, 0x11000, 0x18000, 0x110000, 0x10002, 0, -1})
     EXPECT_EQ(spkNewEx(arg), nullptr) << std::hex << arg;
-  Instance plain;
-  ASSERT_NE(plain.s, nullptr);
-  EXPECT_EQ(spkNew() != nullptr, true);
+  spk_instance* fresh = spkNew();
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_EQ(fresh->dialect, 0x10000);
+  EXPECT_EQ(spkGetParam(fresh, 9), 0x10000);
+  spkDelete(fresh);
 }
 
 TEST(SpkNew, VoiceSlotsPresetsAndNames) {
