@@ -16,6 +16,18 @@
 
 namespace spk {
 
+// The code page of a dialect's spk text; 1252 for the Latin-script ones.
+int32_t code_page(int32_t dialect) {
+  switch (dialect) {
+    case 0x60000: return 936;
+    case 0x60001: return 950;
+    case 0x80000: return 932;
+    case 0xA0000: return 949;
+    case 0x120000: return 1253;
+    default: return 1252;
+  }
+}
+
 int32_t sample_hz(int32_t code) {
   static constexpr int32_t rates[7] = {8000, 11025, 22050, 16000, 32000, 44100, 48000};
   return code >= 0 && code <= 6 ? rates[code] : 0;
@@ -65,19 +77,29 @@ void clear_queue(spk_instance* s) {
 
 namespace {
 
-// The code page of a dialect's spk text; 1252 for the Latin-script ones.
-int32_t code_page(int32_t dialect) {
-  switch (dialect) {
-    case 0x60000: return 936;
-    case 0x60001: return 950;
-    case 0x80000: return 932;
-    case 0xA0000: return 949;
-    case 0x120000: return 1253;
-    default: return 1252;
-  }
+decoded_text failed(int32_t code) { return {nullptr, 0, code}; }
+
+// A zeroed session with the head values both kinds share; null for a rate
+// code above 6 or without memory.
+kavro_session* new_session(int32_t rate_code, float gain, uint32_t level) {
+  const int32_t hz = sample_hz(rate_code);
+  if (hz == 0) return nullptr;
+  auto* s = static_cast<kavro_session*>(std::calloc(1, sizeof(kavro_session)));
+  if (s == nullptr) return nullptr;
+  s->rate = static_cast<float>(hz);
+  s->time_factor = 1.0f;
+  s->output_gain = gain;
+  s->noise_seed = level;
+  s->largest_frame = 4096;  // frame-buffer size
+  return s;
 }
 
-decoded_text failed(int32_t code) { return {nullptr, 0, code}; }
+kavro_session* reset_or_free(kavro_session* s) {
+  if (kavro_session_reset(s) == 0) return s;
+  kavro_session_destroy(s);
+  return nullptr;
+}
+
 
 decoded_text decode_cp1252(const char* text) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(text);
@@ -178,32 +200,13 @@ using spk::record_status;
 extern "C" {
 
 kavro_session* make_session(int32_t rate_code) {
-  const int32_t hz = spk::sample_hz(rate_code);
-  if (hz == 0) return nullptr;
-  auto* s = static_cast<kavro_session*>(std::calloc(1, sizeof(kavro_session)));
-  if (s == nullptr) return nullptr;
-  s->rate = static_cast<float>(hz);
-  s->time_factor = 1.0f;
-  s->output_gain = 1.0f;
-  s->noise_seed = 100;  // level
-  s->largest_frame = 4096;
-  if (kavro_session_reset(s) != 0) {
-    kavro_session_destroy(s);
-    return nullptr;
-  }
-  return s;
+  kavro_session* s = spk::new_session(rate_code, 1.0f, 100);
+  return s != nullptr ? spk::reset_or_free(s) : nullptr;
 }
 
 kavro_session* make_text_session(int32_t gender, int32_t head_size, int32_t rate_code) {
-  const int32_t hz = spk::sample_hz(rate_code);
-  if (hz == 0) return nullptr;
-  auto* s = static_cast<kavro_session*>(std::calloc(1, sizeof(kavro_session)));
+  kavro_session* s = spk::new_session(rate_code, 2.02f, 8);
   if (s == nullptr) return nullptr;
-  s->rate = static_cast<float>(hz);
-  s->time_factor = 1.0f;
-  s->output_gain = 2.02f;
-  s->noise_seed = 8;  // level
-  s->largest_frame = 4096;
   if (rate_code >= 2) {
     // Above 11025 Hz the render keeps the sound of the 11025 Hz rendering.
     s->classic_rate = 11025.0f;
@@ -211,11 +214,7 @@ kavro_session* make_text_session(int32_t gender, int32_t head_size, int32_t rate
   }
   // Shape word, the three gender words and the transfer setting.
   kavro_session_set_voice(s, gender != 0 ? 1 : 0, head_size);
-  if (kavro_session_reset(s) != 0) {
-    kavro_session_destroy(s);
-    return nullptr;
-  }
-  return s;
+  return spk::reset_or_free(s);
 }
 
 spk_instance* spkNewEx(int32_t arg) {

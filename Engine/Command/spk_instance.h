@@ -161,6 +161,11 @@ inline constexpr const char* kPresetNames[9] = {
 // Output rate of a rate code 0..6, 0 for any other.
 int32_t sample_hz(int32_t code);
 
+// The code page of a dialect's spk text and voice names: 936, 950, 932,
+// 949 and 1253 for Mandarin (both scripts), Japanese, Korean and Greek,
+// 1252 for the Latin-script dialects.
+int32_t code_page(int32_t dialect);
+
 // Records a failure: under the spin lock, last status = bit and status |= bit.
 void record_status(spk_instance* instance, int32_t bit);
 // Records 2048 when the instance is busy, else `bit`.

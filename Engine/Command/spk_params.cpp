@@ -328,15 +328,7 @@ int32_t spkGetVoiceName(spk_instance* s, int32_t voice, char* out) {
     record_failure(s);
     return 0;
   }
-  int32_t page = 1252;
-  switch (s->dialect) {
-    case 0x60000: page = 936; break;
-    case 0x60001: page = 950; break;
-    case 0x80000: page = 932; break;
-    case 0xA0000: page = 949; break;
-    case 0x120000: page = 1253; break;
-    default: break;
-  }
+  const int32_t page = spk::code_page(s->dialect);
   const bool wide = (s->dialect_arg & spk::kWideText) != 0;
   char target[16];
   std::snprintf(target, sizeof target, "CP%d", page);
