@@ -11,8 +11,8 @@ struct eo_handle;
 
 extern "C" {
 
-// Deletes an engine-core command handle (null does nothing).
-void es_delete(eo_handle* handle) __attribute__((weak));
+// Deletes an engine-core command handle; 0.
+int32_t es_delete(eo_handle* handle) __attribute__((weak));
 
 // Voice units: an engine value of voice parameter number (0..7) in
 // real-world units (mode 1), and the engine value in [low, high] nearest

@@ -8,6 +8,7 @@
 #include "Engine/Command/engine_core.h"
 #include "Engine/Command/kavro61_languages.h"
 #include "Engine/Runtime/pvv_arena.h"
+#include "Engine/Runtime/rvm_dict.h"
 
 namespace {
 
@@ -158,3 +159,149 @@ extern "C" int32_t kavro61_worker_dictionary(kavro61_worker* w, const char* path
   }
   return dictionary_prepare(w);
 }
+
+namespace kavro61 {
+
+std::size_t fold_german(const char* word, std::size_t length, char* out, std::size_t capacity) {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < length; ++i) {
+    auto c = static_cast<unsigned char>(word[i]);
+    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) c = static_cast<unsigned char>(c + 0x20);
+    const char* piece = nullptr;
+    char one[2] = {static_cast<char>(c), 0};
+    switch (c) {
+      case 0xDF: piece = "ss"; break;
+      case 0xE4: piece = "a"; break;
+      case 0xF6: piece = "o"; break;
+      case 0xFC: piece = "u"; break;
+      default: piece = one; break;
+    }
+    for (const char* p = piece; *p != 0; ++p) {
+      if (n == capacity) {
+        out[n] = 0;
+        return n;
+      }
+      out[n++] = *p;
+    }
+  }
+  out[n] = 0;
+  return n;
+}
+
+}  // namespace kavro61
+
+namespace {
+
+constexpr int32_t kGerman = 0x40000;
+
+kavro61_worker* german_worker() {
+  kavro61_worker* w = pvv_tls.owner_worker;
+  return w != nullptr && w->dialect == kGerman ? w : nullptr;
+}
+
+bool word_start_byte(unsigned char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+         (c >= 0xC0 && c != 0xD7 && c != 0xF7);
+}
+
+bool in_index(const kavro61_worker* w, const char* key) {
+  uint64_t lo = 0, hi = w->word_count;
+  while (lo < hi) {
+    const uint64_t mid = lo + (hi - lo) / 2;
+    const int c = std::strcmp(w->words[mid], key);
+    if (c == 0) return true;
+    if (c < 0)
+      lo = mid + 1;
+    else
+      hi = mid;
+  }
+  return false;
+}
+
+// Overlay keys compare bytewise over the shorter length, the shorter key
+// first on a tie.
+int overlay_compare(const char* a, std::size_t an, const char* b, std::size_t bn) {
+  const int c = std::memcmp(a, b, an < bn ? an : bn);
+  if (c != 0) return c;
+  return an < bn ? -1 : (an > bn ? 1 : 0);
+}
+
+}  // namespace
+
+extern "C" {
+
+int32_t kavro61_worker_lexicon_overlay(kavro61_worker* w, const kavro61_overlay* overlay, const void* token) {
+  if (w == nullptr || w->dialect != kGerman) return -1;
+  if (overlay == w->overlay && token == w->overlay_token) return 0;
+  if (w->dictionary != nullptr) {
+    kavro61_dictionary_list list{};
+    if (overlay != nullptr) {
+      list.count = static_cast<int32_t>(overlay->count);
+      list.entries = overlay->entries;
+    }
+    if (kavro61_dictionary_set_overlay(static_cast<rvm_dict_set*>(w->dictionary), overlay != nullptr ? &list : nullptr) != 0)
+      return -1;
+  }
+  w->overlay = overlay;
+  w->overlay_token = token;
+  return 0;
+}
+
+size_t kavro61_dictionary_match(const char* word, size_t n) {
+  const kavro61_worker* w = german_worker();
+  if (w == nullptr || word == nullptr || n == 0 || w->word_count == 0) return 0;
+  if (!word_start_byte(static_cast<unsigned char>(word[0]))) return 0;
+  std::size_t end = 0;
+  while (end < n && end < 255 && static_cast<unsigned char>(word[end]) > 32 && word[end] != '`') ++end;
+  char folded[511];
+  const std::size_t m = kavro61::fold_german(word, end, folded, 510);
+  char piece[256];
+  for (std::size_t start = 0; start < m; ++start) {
+    if (w->word_starts[static_cast<unsigned char>(folded[start])] == 0) continue;
+    const std::size_t rest = m - start < 255 ? m - start : 255;
+    for (std::size_t len = 1; len <= rest; ++len) {
+      if ((w->word_lengths[len >> 6] & (uint64_t{1} << (len & 63))) == 0) continue;
+      std::memcpy(piece, folded + start, len);
+      piece[len] = 0;
+      if (in_index(w, piece)) return end;
+    }
+  }
+  return 0;
+}
+
+const rvm_dict_entry* kavro61_dictionary_long_override(const char* word, size_t n) {
+  const kavro61_worker* w = german_worker();
+  if (w == nullptr || word == nullptr || n <= 100) return nullptr;
+  if (w->dictionary != nullptr) {
+    const auto* set = static_cast<const rvm_dict_set*>(w->dictionary);
+    if (const rvm_dict_entry* e = kavro61_dictionary_find_lexical(set, word, static_cast<int32_t>(n))) return e;
+  }
+  if (kavro61_dictionary_match(word, n) != 0) return nullptr;
+  const kavro61_overlay* overlay = w->overlay;
+  if (overlay == nullptr || overlay->entries == nullptr) return nullptr;
+  uint64_t lo = 0, hi = overlay->count;
+  while (lo < hi) {
+    const uint64_t mid = lo + (hi - lo) / 2;
+    const rvm_dict_entry& e = overlay->entries[mid];
+    const int c = overlay_compare(e.key, static_cast<std::size_t>(e.key_length), word, n);
+    if (c == 0) return &e;
+    if (c < 0)
+      lo = mid + 1;
+    else
+      hi = mid;
+  }
+  return nullptr;
+}
+
+rvm_dict_resolver* kavro61_dictionary_resolver() {
+  const kavro61_worker* w = german_worker();
+  if (w == nullptr || w->dictionary == nullptr) return nullptr;
+  return kavro61_dictionary_resolver_data(static_cast<const rvm_dict_set*>(w->dictionary));
+}
+
+const kavro61_overlay* kavro61_dictionary_overlay_current() {
+  const kavro61_worker* w = german_worker();
+  return w != nullptr ? w->overlay : nullptr;
+}
+
+}  // extern "C"

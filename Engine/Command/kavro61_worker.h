@@ -16,6 +16,16 @@
 #include "Engine/Runtime/pvv_context.h"
 
 struct eo_handle;
+struct rvm_dict_entry;
+struct rvm_dict_resolver;
+
+// The German long-word overlay: entries {key, key length, value, value
+// length} sorted by key.
+struct kavro61_overlay {
+  unsigned char head[16];
+  const rvm_dict_entry* entries;
+  uint64_t count;
+};
 
 struct kavro61_worker {
   eo_handle* handle;  // kept engine-core command handle, or null
@@ -32,7 +42,7 @@ struct kavro61_worker {
   char* dict_dir;           // dictionary directory (arena copy)
   char* volume_paths[4];    // explicit dictionary file per volume (arena copies)
   void* dictionary;         // compiled dictionary set, or null
-  void* overlay;            // German long-word overlay table
+  const kavro61_overlay* overlay;  // German long-word overlay
   const void* overlay_token;
   const void* volume_data[4];  // in-memory dictionary volumes (owned elsewhere)
   uint64_t volume_sizes[4];
@@ -88,3 +98,29 @@ extern "C" {
 // prepares it. 0, or -1.
 int32_t kavro61_worker_dictionary(kavro61_worker* worker, const char* path);
 }
+
+extern "C" {
+// Installs a German worker's long-word overlay (null: none) with the
+// identity the caller compares; 0, or -1 for a missing or non-German worker.
+int32_t kavro61_worker_lexicon_overlay(kavro61_worker* worker, const kavro61_overlay* overlay, const void* token);
+
+// German words against the current worker's dictionary (0 or null unless
+// the thread's worker is German):
+// the word's byte length when a key of the word index occurs inside it;
+size_t kavro61_dictionary_match(const char* word, size_t length);
+// for words of more than 100 bytes, the compiled lexical entry or the
+// overlay entry of the word; null when neither holds it, or when the word
+// holds a key of the word index (the rules read it in parts);
+const rvm_dict_entry* kavro61_dictionary_long_override(const char* word, size_t length);
+// the resolver data of the compiled dictionary, and the overlay.
+rvm_dict_resolver* kavro61_dictionary_resolver();
+const kavro61_overlay* kavro61_dictionary_overlay_current();
+}
+
+namespace kavro61 {
+// Folds a German word as the word index keeps its keys: ASCII and Latin-1
+// capitals to small letters, ß to ss, ä ö ü to a o u. Writes at most
+// `capacity` bytes and a terminator (capacity + 1 in all) and answers the
+// folded length.
+std::size_t fold_german(const char* word, std::size_t length, char* out, std::size_t capacity);
+}  // namespace kavro61

@@ -15,8 +15,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "Engine/Command/kavro61_worker.h"
+
 struct kavro_session;
-struct kavro61_worker;
 struct spk_instance;
 
 // Message callback: (instance, message, value, user data). Messages: 0 a
@@ -53,13 +54,6 @@ struct spk_text_item {
   int32_t zero;
 };
 
-// The German long-word overlay slot: a sorted list of (key, value) texts.
-struct spk_overlay_table {
-  unsigned char head[16];
-  void* entries;
-  uint64_t count;
-};
-
 struct spk_equalizer_band {
   int32_t on, hz, gain, width;
 };
@@ -69,7 +63,7 @@ struct spk_instance {
   kavro_session* text_session;    // where synthesis renders; exchanged under `lock`
   kavro61_worker* worker;         // the dialect's worker; made lazily
   char* dict_dir;                 // handed to new workers; owned
-  spk_overlay_table overlay;
+  kavro61_overlay overlay;         // German long-word overlay slot
   void* overlay_storage;          // non-null when the slot is filled
   unsigned char overlay_reserved[8];
   void* overlay_names;

@@ -3,12 +3,17 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "Engine/Command/engine_core.h"
 #include "Engine/Command/kavro61_languages.h"
 #include "Engine/Command/kavro61_worker.h"
+#include "Engine/Runtime/pvv_arena.h"
+#include "Engine/Runtime/rvm_dict.h"
 #include "Engine/Runtime/rvm_lang.h"
 
 namespace {
@@ -105,6 +110,83 @@ TEST(Languages, SupportedListMatchesTheBindingOrder) {
   for (int32_t id : {0x110000, 0x10002, 0, 0x120001}) EXPECT_EQ(kavro61_language_supported(id), 0);
   EXPECT_EQ(kavro61::language_position(0x120000), 14);
   EXPECT_EQ(kavro61::language_position(0x110000), 15);
+}
+
+}  // namespace
+
+namespace {
+
+// A German worker whose word index holds the given folded keys.
+struct GermanIndex {
+  explicit GermanIndex(std::initializer_list<const char*> keys) : w(kavro61_worker_new(0x40000)) {
+    std::vector<std::string> sorted(keys.begin(), keys.end());
+    std::sort(sorted.begin(), sorted.end());
+    w->words = static_cast<char**>(pvv_arena_calloc(sorted.size(), sizeof(char*)));
+    for (const std::string& k : sorted) {
+      char* copy = static_cast<char*>(pvv_arena_alloc(k.size() + 1));
+      std::memcpy(copy, k.c_str(), k.size() + 1);
+      w->words[w->word_count++] = copy;
+      w->word_lengths[k.size() >> 6] |= uint64_t{1} << (k.size() & 63);
+      w->word_starts[static_cast<unsigned char>(k[0])] = 1;
+    }
+    previous = kavro61_worker_scope(w);
+  }
+  ~GermanIndex() {
+    kavro61_worker_scope(previous);
+    kavro61_worker_free(w);
+  }
+  kavro61_worker* w;
+  kavro61_worker* previous;
+};
+
+TEST(GermanWords, FoldingOfTheWordIndex) {
+  char out[16];
+  const std::string word = "\xC4rger Stra\xDF" "e \xD6L \xFC";
+  EXPECT_EQ(kavro61::fold_german(word.data(), word.size(), out, 15), 15u);
+  EXPECT_STREQ(out, "arger strasse o");
+  EXPECT_EQ(kavro61::fold_german("\xD7\xF7" "AZ", 4, out, 15), 4u);
+  EXPECT_STREQ(out, "\xD7\xF7" "az");
+}
+
+TEST(GermanWords, IndexKeysInsideAWord) {
+  GermanIndex index({"haus", "zz"});
+  EXPECT_EQ(kavro61_dictionary_match("RathausTuere", 12), 12u) << "a key in the middle";
+  EXPECT_EQ(kavro61_dictionary_match("Rathaus tuer", 12), 7u) << "the word ends at a blank";
+  EXPECT_EQ(kavro61_dictionary_match("Rathau", 6), 0u);
+  EXPECT_EQ(kavro61_dictionary_match("`Rathaus", 8), 0u);
+  EXPECT_EQ(kavro61_dictionary_match("-haus", 5), 0u) << "must start with a letter or digit";
+  EXPECT_EQ(kavro61_dictionary_match("Stra\xDF" "enhaus", 11), 11u);
+  kavro61_worker* english = kavro61_worker_new(0x10000);
+  kavro61_worker_scope(english);
+  EXPECT_EQ(kavro61_dictionary_match("Rathaus", 7), 0u) << "German workers only";
+  kavro61_worker_scope(index.w);
+  kavro61_worker_free(english);
+}
+
+TEST(GermanWords, LongWordsFromTheOverlay) {
+  GermanIndex index({"qqqq"});
+  const std::string plain(101, 'a');
+  const std::string holds_key = std::string(60, 'a') + "qqqq" + std::string(40, 'a');
+  const rvm_dict_entry entries[] = {
+      {plain.c_str(), 101, "`[a]", 4},
+      {holds_key.c_str(), static_cast<int32_t>(holds_key.size()), "`[b]", 4},
+  };
+  kavro61_overlay overlay{};
+  overlay.entries = entries;
+  overlay.count = 2;
+  EXPECT_EQ(kavro61_worker_lexicon_overlay(nullptr, &overlay, &overlay), -1);
+  kavro61_worker* finnish = kavro61_worker_new(0x90000);
+  EXPECT_EQ(kavro61_worker_lexicon_overlay(finnish, &overlay, &overlay), -1);
+  kavro61_worker_free(finnish);
+  ASSERT_EQ(kavro61_worker_lexicon_overlay(index.w, &overlay, &overlay), 0);
+  EXPECT_EQ(kavro61_dictionary_overlay_current(), &overlay);
+
+  EXPECT_EQ(kavro61_dictionary_long_override(plain.c_str(), 101), &entries[0]);
+  EXPECT_EQ(kavro61_dictionary_long_override(plain.c_str(), 100), nullptr) << "100 bytes: no lookup";
+  EXPECT_EQ(kavro61_dictionary_long_override((plain + "b").c_str(), 102), nullptr);
+  EXPECT_EQ(kavro61_dictionary_long_override(holds_key.c_str(), holds_key.size()), nullptr)
+      << "a word holding an index key is read in parts";
+  EXPECT_EQ(kavro61_dictionary_resolver(), nullptr) << "no compiled dictionary";
 }
 
 }  // namespace
