@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "Engine/Command/engine_core.h"
 #include "Engine/Command/kavro61_worker.h"
@@ -144,8 +145,15 @@ TEST(SpkVoices, PresetsAreReadOnlyAndCopyIntoTheActiveVoice) {
   spk_instance* s = in.s;
   EXPECT_EQ(spkSetVoiceParam(s, 3, 0, 1), -1);
   EXPECT_EQ(s->last_status.load(), SPK_STATUS_BAD_ARGUMENT);
-  EXPECT_EQ(spkGetVoiceParam(s, 17, 0), -1);
-  EXPECT_EQ(spkGetVoiceParam(s, 0, 8), -1);
+  // Slots and parameters outside 0..16 and 0..7, negative ones included.
+  for (const auto& [voice, parameter] : {std::pair{17, 0}, {0, 8}, {-1, 0}, {0, -1}}) {
+    EXPECT_EQ(spkGetVoiceParam(s, voice, parameter), -1) << voice << " " << parameter;
+    EXPECT_EQ(spkSetVoiceParam(s, voice, parameter, 0), -1) << voice << " " << parameter;
+  }
+  EXPECT_EQ(spkCopyVoice(s, -1, 0), 0);
+  EXPECT_EQ(spkCopyVoice(s, 0, -1), 0);
+  char name[64];
+  EXPECT_EQ(spkGetVoiceName(s, -1, name), 0);
   EXPECT_EQ(spkSetVoiceParam(s, 0, 0, 2), -1) << "gender is 0 or 1";
   EXPECT_EQ(spkSetVoiceParam(s, 9, 6, 251), -1);
   EXPECT_EQ(spkSetVoiceParam(s, 9, 6, 250), 50);
