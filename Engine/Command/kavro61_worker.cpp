@@ -160,6 +160,15 @@ extern "C" int32_t kavro61_worker_dictionary(kavro61_worker* w, const char* path
   return dictionary_prepare(w);
 }
 
+extern "C" int32_t kavro61_worker_dictionary_data(kavro61_worker* w, const void* const data[4], const uint64_t sizes[4]) {
+  if (w == nullptr || data == nullptr || sizes == nullptr || w->handle != nullptr || w->dict_dir != nullptr) return -1;
+  for (int v = 0; v < 4; ++v) {
+    w->volume_data[v] = data[v];
+    w->volume_sizes[v] = sizes[v];
+  }
+  return dictionary_prepare(w);
+}
+
 namespace kavro61 {
 
 std::size_t fold_german(const char* word, std::size_t length, char* out, std::size_t capacity) {

@@ -97,6 +97,9 @@ extern "C" {
 // directory (1..8191 bytes naming a directory; null: nothing to do, 0) and
 // prepares it. 0, or -1.
 int32_t kavro61_worker_dictionary(kavro61_worker* worker, const char* path);
+// Gives such a worker four in-memory dictionary volumes (kept, not owned)
+// and prepares it. 0, or -1.
+int32_t kavro61_worker_dictionary_data(kavro61_worker* worker, const void* const data[4], const uint64_t sizes[4]);
 }
 
 extern "C" {

@@ -60,7 +60,18 @@ TEST(Worker, DictionaryDirectoryIsCheckedAndSetOnce) {
   EXPECT_STREQ(w->dict_dir, "/tmp");
   EXPECT_GT(kavro61_unbuilt_count(), refused);
   EXPECT_EQ(kavro61_worker_dictionary(w, "/tmp"), -1) << "a second directory is refused";
+  const char volume[] = "word value";
+  const void* data[4] = {volume, nullptr, nullptr, nullptr};
+  const uint64_t sizes[4] = {sizeof volume - 1, 0, 0, 0};
+  EXPECT_EQ(kavro61_worker_dictionary_data(w, data, sizes), -1) << "a worker with a directory";
   kavro61_worker_free(w);
+
+  kavro61_worker* v = kavro61_worker_new(0x40000);
+  EXPECT_EQ(kavro61_worker_dictionary_data(v, nullptr, sizes), -1);
+  EXPECT_EQ(kavro61_worker_dictionary_data(v, data, sizes), -1) << "kept, but preparing needs the driver";
+  EXPECT_EQ(v->volume_data[0], volume);
+  EXPECT_EQ(v->volume_sizes[0], sizeof volume - 1);
+  kavro61_worker_free(v);
 }
 
 TEST(Scopes, EachScopeReturnsWhatItReplaces) {
