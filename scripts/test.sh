@@ -43,7 +43,8 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 TSAN_OPTIONS=halt_on_error=1 \
   run_tree tsan --label threads -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DPV_SANITIZE=thread
 
-# A short fuzzing run over Unicode admission (libFuzzer needs clang).
+# Short fuzzing runs over Unicode admission and the annotation reader
+# (libFuzzer needs clang).
 fuzz_target() {
   local target="$1" binary="$2" corpus="$3" seconds="$4"
   local build="$root/build/fuzz"
@@ -63,6 +64,7 @@ fuzz_target() {
   rm -rf "$work"
 }
 fuzz_target fuzz_admission tests/Engine/Text/fuzz/fuzz_admission tests/Engine/Text/fuzz/corpus 30
+fuzz_target fuzz_inline tests/Engine/Text/fuzz/fuzz_inline tests/Engine/Text/fuzz/inline_corpus 30
 
 [ "$all_failed" -eq 0 ] || status=1
 echo "${all_passed} passed, ${all_failed} failed"

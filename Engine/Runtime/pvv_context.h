@@ -11,6 +11,7 @@
 struct pvv_landing;
 struct rvm_lang;
 struct kavro61_worker;
+struct kavro61_options;
 
 // The cancellation hook of the render in progress: a non-zero answer of fn
 // for (user, a, b) means the request was cancelled.
@@ -65,7 +66,7 @@ struct pvv_thread_ctx {
   kavro61_worker* owner_worker;
   pvv_text_options text_options;
   pvv_glide_options glide_options;
-  void* options;
+  const kavro61_options* options;  // generation options of the render in progress
   void* pause_request;
 
   // Current English bank and word plan.

@@ -202,6 +202,13 @@ int rvm_lang_register(rvm_lang* record, void (*bind)(rvm_lang* record), int32_t 
 
 void rvm_lang_bind_all() { std::call_once(g_bind_once, bind_everything); }
 
+rvm_lang* rvm_lang_bound_for(int32_t dialect) {
+  std::lock_guard<std::mutex> lock(g_reg_mu);
+  for (int i = 0; i < g_registered_count; ++i)
+    if (g_registered[i].dialect == dialect && g_registered[i].record->id != 0) return g_registered[i].record;
+  return nullptr;
+}
+
 rvm_lang* const* rvm_languages() {
   rvm_lang_bind_all();
   return g_list;

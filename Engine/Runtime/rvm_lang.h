@@ -155,6 +155,11 @@ int rvm_lang_register(rvm_lang* record, void (*bind)(rvm_lang* record), int32_t 
 // list. Concurrent first callers wait until it is done.
 void rvm_lang_bind_all();
 
+// The record registered for a dialect once its binder has run (it has an
+// id), for a binder that completes its record from one bound before it;
+// null otherwise.
+rvm_lang* rvm_lang_bound_for(int32_t dialect);
+
 // The null-terminated list of bound records, in binding order; a record
 // whose binder left its id 0 (a program that could not be bound) is not
 // on it.

@@ -26,7 +26,7 @@ bool read(const char* t, std::size_t n, int allow_vp, kavro_inline_tag& r) {
   auto simple = [&](std::size_t letters, uint32_t type, uint32_t max) {
     pos += letters;
     if (!number(t, n, pos, max, v)) return false;
-    r = {type, pos, v};
+    r = {type, 0, pos, v, 0};
     return true;
   };
   auto starts = [&](const char* s) {
@@ -39,7 +39,7 @@ bool read(const char* t, std::size_t n, int allow_vp, kavro_inline_tag& r) {
   if (c == '[') {
     for (std::size_t i = 2; i < n; ++i) {
       if (t[i] == ']') {
-        r = {1, i + 1, 0};
+        r = {1, 0, i + 1, 0, 0};
         return true;
       }
       if (t[i] == '\0' || t[i] == '[' || t[i] == '`') return false;
@@ -49,12 +49,12 @@ bool read(const char* t, std::size_t n, int allow_vp, kavro_inline_tag& r) {
   if (digit(c)) {
     if (n > 2 && digit(t[2])) {
       if (c == '0' && t[2] == '0' && !(n > 3 && digit(t[3]))) {
-        r = {3, 3, 0};
+        r = {3, 0, 3, 0, 0};
         return true;
       }
       return false;
     }
-    r = {3, 2, static_cast<uint32_t>(c - '0')};
+    r = {3, 0, 2, static_cast<uint32_t>(c - '0'), 0};
     return true;
   }
   if (c == 'l') {
@@ -69,7 +69,7 @@ bool read(const char* t, std::size_t n, int allow_vp, kavro_inline_tag& r) {
         if (!number(t, n, pos, 65535, third)) return false;
       }
     }
-    r = {14, pos, (major << 16) | minor};
+    r = {14, 0, pos, (major << 16) | minor, 0};
     return true;
   }
   if (starts("ts")) return simple(2, 2, 2);
@@ -77,10 +77,9 @@ bool read(const char* t, std::size_t n, int allow_vp, kavro_inline_tag& r) {
   if (starts("pp")) return simple(2, 16, 1);
   if (c == 'p') return simple(1, 8, 60000);
   if (c == 'v') {
-    if (n > 2 && t[2] >= '1' && t[2] <= '9') {
-      r = {13, 3, static_cast<uint32_t>(t[2] - '0')};
-      return true;
-    }
+    // A preset is one digit 1..9: a second digit takes the number past its
+    // limit, which makes it no annotation.
+    if (n > 2 && t[2] >= '1' && t[2] <= '9') return simple(1, 13, 9);
     if (starts("vwpm")) return simple(4, 17, 6000) && v != 0;
     if (starts("vbhz")) {
       if (!simple(4, 4, 24000) || v == 0) return false;
@@ -105,8 +104,8 @@ bool read(const char* t, std::size_t n, int allow_vp, kavro_inline_tag& r) {
 extern "C" kavro_inline_tag* kavro_inline_tag_read(kavro_inline_tag* record, const char* text, std::size_t length,
                                                    int allow_vp) {
   if (!record) return record;
-  kavro_inline_tag r{0, 0, 0};
-  if (!read(text, length, allow_vp, r)) r = {0, 0, 0};
+  kavro_inline_tag r{};
+  if (!read(text, length, allow_vp, r)) r = {};
   *record = r;
   return record;
 }

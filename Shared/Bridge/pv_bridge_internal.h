@@ -14,6 +14,12 @@
 
 #include "pv_bridge.h"
 
+// The list of dialects with a rule program is the command interface's
+// (kavro61_language_supported); Windows-1252 decoding is the text front
+// ends' (kavro_cp1252_decode).
+#include "Engine/Command/kavro61_languages.h"
+#include "Engine/Text/cp1252.h"
+
 namespace pv_bridge {
 
 // The dialects the bridge serves, in the order of pv_lang_index (and of
@@ -59,17 +65,3 @@ bool us_prepass(std::string& text);
 // free()), or null when memory runs out.
 char* pv_prepare_text(const char* text, int32_t dialect);
 
-extern "C" {
-
-// 1 for the dialect ids that have a rule program, else 0. The bridge
-// serves fourteen of them; the traditional-script Mandarin program is
-// reached through the command interface only.
-int32_t kavro61_language_supported(int32_t dialect);
-
-// Windows-1252 bytes to UTF-8. Results: 0; -1 for bad arguments, or a zero
-// or unassigned byte (its position in *bad when bad is given); -2 when the
-// destination is too small (*out_length is then the length needed).
-int32_t kavro_cp1252_decode(const unsigned char* source, std::size_t length, char* destination,
-                            std::size_t destination_size, std::size_t* out_length,
-                            std::size_t* bad);
-}

@@ -7,12 +7,8 @@
 #include <cstring>
 #include <mutex>
 
+#include "Engine/Command/spk_instance.h"
 #include "pv_bridge_internal.h"
-
-// The command interface's version text. Declared weak so the bridge links
-// and reports "?" (as for an empty version text) while no command
-// interface is part of the library.
-extern "C" void spkVersion(char* buffer) __attribute__((weak));
 
 namespace pv_bridge {
 
@@ -69,7 +65,7 @@ const char* pv_engine_description(void) {
   static std::once_flag built;
   std::call_once(built, [] {
     char spk[64] = {0};
-    if (spkVersion != nullptr) spkVersion(spk);
+    spkVersion(spk);
     spk[sizeof spk - 1] = 0;
     std::snprintf(banner, sizeof banner, "Kavro C %s SPK %s build %s", kBridgeVersion,
                   spk[0] != 0 ? spk : "?", kBuildTag);

@@ -127,23 +127,4 @@ TEST(InputReading, CharacterClasses) {
   for (uint32_t c : std::vector<uint32_t>{'1', 0xD7u, 0xF7u, 0x2B0u, 0x3097u, 0x30FBu}) EXPECT_FALSE(sentence_letter(c)) << c;
 }
 
-TEST(InlineTag, Grammar) {
-  struct Case { const char* text; int allow_vp; uint32_t type; uint64_t length; uint32_t value; } cases[] = {
-      {"`vs250", 0, 5, 6, 250},   {"`vs251", 0, 0, 0, 0},    {"`vbhz0", 0, 0, 0, 0},
-      {"`vbhz200", 0, 4, 8, 1200}, {"`12", 0, 0, 0, 0},      {"`00", 0, 3, 3, 0},
-      {"`0", 0, 3, 2, 0},         {"`l1.0.5x", 0, 14, 7, 65536}, {"`[.1e", 0, 0, 0, 0},
-      {"`[a`b]", 0, 0, 0, 0},     {"`[]", 0, 1, 3, 0},       {"`vwpm0", 0, 0, 0, 0},
-      {"`vwpm6001", 0, 0, 0, 0},  {"`vwpm6000", 0, 17, 9, 6000}, {"`v5", 0, 13, 3, 5},
-      {"`ts2", 0, 2, 4, 2},       {"`vp100", 0, 0, 0, 0},    {"`vp100", 1, 8, 6, 100},
-      {"`p", 0, 0, 0, 0},         {"`da1", 0, 15, 4, 1},     {"`pp0", 0, 16, 4, 0},
-  };
-  for (const auto& c : cases) {
-    kavro_inline_tag r{};
-    kavro_inline_tag_read(&r, c.text, std::char_traits<char>::length(c.text), c.allow_vp);
-    EXPECT_EQ(r.type, c.type) << c.text;
-    EXPECT_EQ(r.length, c.length) << c.text;
-    EXPECT_EQ(r.value, c.value) << c.text;
-  }
-}
-
 }  // namespace

@@ -39,17 +39,11 @@ static int failures = 0;
 
 static void check_information(void) {
   const char *banner = pv_engine_description();
-  const char *head = "Kavro C 1.4.1 SPK ";
-  const char *tail = " build Kavro-C@97683543";
-  size_t n;
   CHECK_INT(pv_engine_present(), 1);
   CHECK_STR(pv_engine_name(), "kavro");
   CHECK(banner != NULL);
   if (banner != NULL) {
-    n = strlen(banner);
-    CHECK(n < 148);
-    CHECK(strncmp(banner, head, strlen(head)) == 0);
-    CHECK(n > strlen(head) + strlen(tail) && strcmp(banner + n - strlen(tail), tail) == 0);
+    CHECK_STR(banner, "Kavro C 1.4.1 SPK 1.2.2 build Kavro-C@97683543");
     CHECK(pv_engine_description() == banner);
   }
   CHECK_INT(pv_lang_count(), 14);

@@ -10,8 +10,6 @@
 #include "Shared/Bridge/pv_bridge_internal.h"
 #include "pv_bridge.h"
 
-extern "C" void spkVersion(char* buffer) __attribute__((weak));
-
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -31,18 +29,7 @@ TEST(BridgeInfo, IdentityAndBanner) {
   const char* banner = pv_engine_description();
   ASSERT_NE(banner, nullptr);
   EXPECT_EQ(pv_engine_description(), banner) << "the banner is built once";
-  const std::string text = banner;
-  const std::string head = "Kavro C 1.4.1 SPK ";
-  const std::string tail = " build Kavro-C@97683543";
-  ASSERT_GT(text.size(), head.size() + tail.size());
-  EXPECT_EQ(text.substr(0, head.size()), head);
-  EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
-  // The command interface's version, or "?" when this program has none.
-  char spk[64] = {0};
-  if (spkVersion != nullptr) spkVersion(spk);
-  EXPECT_EQ(text.substr(head.size(), text.size() - head.size() - tail.size()),
-            spk[0] != 0 ? spk : "?");
-  EXPECT_LT(text.size(), 148u);
+  EXPECT_STREQ(banner, "Kavro C 1.4.1 SPK 1.2.2 build Kavro-C@97683543");
 }
 
 TEST(BridgeInfo, DialectTable) {

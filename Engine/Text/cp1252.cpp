@@ -1,24 +1,10 @@
 // Windows-1252 to UTF-8, for single-byte text coming back from the bridge's
-// own preparation and from dictionary files.
-#include <cstring>
-
-#include "pv_bridge_internal.h"
+// own preparation, from dictionary files and from command-interface callers.
+#include "Engine/Text/cp1252.h"
 
 namespace {
 
-// Code points of the bytes 0x80..0x9F; 0 marks the five unassigned bytes.
-constexpr uint16_t cp1252_c1[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80-87
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,       // 88-8F
-    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90-97
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,  // 98-9F
-};
-
-// The code point of a byte, 0 for a zero or unassigned byte.
-uint32_t code_of(unsigned char b) {
-  if (b >= 0x80 && b <= 0x9F) return cp1252_c1[b - 0x80];
-  return b;
-}
+using pv::text::cp1252_code_point;
 
 std::size_t utf8_length(uint32_t cp) { return cp < 0x80 ? 1 : (cp < 0x800 ? 2 : 3); }
 
@@ -31,7 +17,7 @@ extern "C" int32_t kavro_cp1252_decode(const unsigned char* source, std::size_t 
   if (destination == nullptr && destination_size != 0) return -1;
   std::size_t needed = 0;
   for (std::size_t i = 0; i < length; ++i) {
-    const uint32_t cp = code_of(source[i]);
+    const uint32_t cp = cp1252_code_point(source[i]);
     if (cp == 0) {
       if (bad != nullptr) *bad = i;
       return -1;
@@ -43,7 +29,7 @@ extern "C" int32_t kavro_cp1252_decode(const unsigned char* source, std::size_t 
   if (needed >= destination_size) return -2;
   char* d = destination;
   for (std::size_t i = 0; i < length; ++i) {
-    const uint32_t cp = code_of(source[i]);
+    const uint32_t cp = cp1252_code_point(source[i]);
     if (cp < 0x80) {
       *d++ = static_cast<char>(cp);
     } else if (cp < 0x800) {
