@@ -13,6 +13,8 @@
 #include "Engine/Runtime/rvm_backtrack.h"
 #include "Engine/Runtime/rvm_chart.h"
 #include "Engine/Runtime/rvm_instance.h"
+#include "Engine/Runtime/rvm_logio.h"
+#include "Engine/Runtime/rvm_print.h"
 #include "Engine/Runtime/rvm_start.h"
 
 namespace {
@@ -203,6 +205,22 @@ TEST_F(Instance, UnbuiltRowsFailAndNameThemselvesOncePerRun) {
   EXPECT_EQ(rvm_lang_enus61.proc_start(in), 94);
   log = testing::internal::GetCapturedStderr();
   EXPECT_EQ(log, start);
+  rvm_delete(in);
+}
+
+TEST_F(Instance, UnbuiltRowsWriteToTheErrorLogOnceItIsOpen) {
+  void* in = make();
+  ASSERT_NE(in, nullptr);
+  rvm::LangScope scope(&rvm_lang_enus61);
+  ASSERT_EQ(initializeIO(in), 0);
+  ASSERT_EQ(open_output(in, enus61::kFileErrorout), 0);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(rvm_lang_enus61.proc_flush(in), 94);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  char out[128] = {};
+  uint32_t count = 0;
+  spkLinkDataToSPK(rvm::linkbuf_of(in)->link_b, out, sizeof out - 1, &count);
+  EXPECT_EQ(std::string(out, count), "enus61: the rule RvmProc_flush is not built yet\n");
   rvm_delete(in);
 }
 
