@@ -16,6 +16,8 @@ default):
                        body that other programs run too, or "-"
     layouts.decl       the two layout records of the native kernels: "layout
                        entry kind global"
+    links.decl         the entries rules call by link index: "name words mask"
+    enus61_links.inc   ENUS61_LINK(name, words, mask) rows for C++
     enus61_streams.inc the nine stream declarations as C++ tables
     enus61_rules.inc   ENUS61_RULE(index, name, kind, stub) rows for C++
     enus61_voices.inc  the voice table, the preset rows, the configuration
@@ -173,6 +175,21 @@ def parse_layouts(texts):
                     fail("layout %s %d: no two bytes" % (layout, entry))
                 name = "%s,%s" % (b.group(1), b.group(2))
             out.append((layout, entry, kind.replace(" ", "_"), name))
+    return out
+
+
+def parse_links(texts):
+    """The runtime and engine entries that rules call by link index, with
+    the argument count of their calls and their argument masks."""
+    record = find_section(texts, "Part 6.101")
+    columns = [[], []]
+    for row in table_after(record, "The entries that US English rules call through"):
+        for c, k in enumerate(range(0, len(row) - 2, 3)):
+            if row[k]:
+                columns[c].append((row[k].strip("`"), int(row[k + 1]), int(row[k + 2], 16)))
+    out = columns[0] + columns[1]
+    if len(out) != 49:
+        fail("%d link entries called by index, not 49" % len(out))
     return out
 
 
@@ -556,6 +573,18 @@ def write_rules(out, rules):
     write(os.path.join(out, "enus61_rules.inc"), "".join(inc))
 
 
+def write_links(out, links):
+    lines = ["# The runtime and engine entries that rules call by link index: name, the",
+             "# number of argument words of the calls, the argument mask."]
+    for l in links:
+        lines.append("%s %d 0x%x" % l)
+    write(os.path.join(out, "links.decl"), "\n".join(lines) + "\n")
+    inc = [HEADER, "// ENUS61_LINK(name, words, mask): entries called by link index.\n"]
+    for (name, n, mask) in links:
+        inc.append("ENUS61_LINK(%s, %d, 0x%x)\n" % (name, n, mask))
+    write(os.path.join(out, "enus61_links.inc"), "".join(inc))
+
+
 def write_layouts(out, layouts):
     lines = ["# The layout records of the native kernels: which module global each entry",
              "# designates.  layout entry kind global (\"-\": no global; for bytes, the",
@@ -772,6 +801,7 @@ def main():
             texts.append(f.read())
     rules = parse_rules(texts)
     layouts = parse_layouts(texts)
+    links = parse_links(texts)
     streams = parse_streams(texts)
     voices = parse_voices(texts)
     constants = parse_constants(texts)
@@ -779,6 +809,7 @@ def main():
     layouts = place_layouts(globals_rows, layouts)
     write_rules(args.out, rules)
     write_layouts(args.out, layouts)
+    write_links(args.out, links)
     write_streams(args.out, streams)
     write_voices(args.out, voices)
     write_globals(args.out, globals_rows, constants, layouts)

@@ -58,6 +58,9 @@ extern const rvm::StreamDecl kManifestStreams[kStreamCount];
 void stream_sizes(rvm_lang* record);
 const rvm::GlobalDecl* globals();
 int global_count();
+// The runtime operations rules call by link index (entries 1 onwards).
+const rvm::LinkDecl* links();
+int link_count();
 
 // The default configuration text (items ended by NUL, 0xFF and NUL last).
 const std::string& ini_text();
