@@ -12,9 +12,6 @@
 
 namespace enus61 {
 
-// The tag type of the program's bindings of shared rule bodies.
-struct Program {};
-
 constexpr int kRuleCount = 1021;
 constexpr int kStreamCount = 9;
 constexpr int32_t kDialect = 0x10000;
@@ -44,9 +41,9 @@ int unbuilt_count();
 // or, with forget_instance, the instance altogether (it is being deleted).
 void reset_reports(const void* instance, bool forget_instance);
 
-// The shared bodies the program binds, for its manifest.
-const rvm::SharedBinding* shared_bindings();
-int shared_count();
+// Resolves the globals of the hand-written rules against the manifest;
+// false, with what is missing added to missing, when the program lacks one.
+bool resolve_rule_globals(const rvm::Manifest& m, std::string* missing);
 
 // Runs row index on the instance as an entry point of the engine: a new
 // run, so unbuilt rules report themselves again.

@@ -170,8 +170,8 @@ const rvm::Manifest& manifest() {
                                kRuleCount,
                                links(),
                                link_count(),
-                               shared_bindings(),
-                               shared_count(),
+                               nullptr,
+                               0,
                                nullptr,
                                0,
                                reinterpret_cast<const unsigned char*>(ini_text().data()),
@@ -186,7 +186,8 @@ uint32_t* g_symbols = nullptr;
 
 void bind(rvm_lang* record) {
   std::string error;
-  if (!rvm::bind_program(manifest(), record, g_tables, &error))
+  // A program without the globals of its own rules is not bound at all.
+  if (!resolve_rule_globals(manifest(), &error) || !rvm::bind_program(manifest(), record, g_tables, &error))
     std::fprintf(stderr, "enus61: the program was not bound: %s\n", error.c_str());
 }
 

@@ -81,65 +81,48 @@ bool envelope(void* instance) {
   return true;
 }
 
+// The globals the hand-written rules set, resolved by name against the
+// program's manifest when the program is bound.
+struct Handles {
+  int32_t dialect_default, root_code_1, dialect_other, root_code_2;
+  int32_t root_lookup_stop, current_language, lang_english, dialect;
+  int32_t voice_first, voice_last;
+};
+Handles g_handles{};
+
 // The empty body: the rules with nothing to do.
-int32_t empty_body(void* instance, const rvm::Bound&, const uint32_t*, int32_t) {
-  return envelope(instance) ? 0 : kRuleFailed;
-}
-constexpr rvm::SharedRule kEmpty{"reset_eng_sent_vars", nullptr, 0, empty_body};
+int32_t empty_rule(void* instance, const uint32_t*, int32_t) { return envelope(instance) ? 0 : kRuleFailed; }
 
 // set_eng_global_constants: the English constants.
-enum { kEcDialectDefault, kEcRootCode1, kEcDialectOther, kEcRootCode2, kEcCount };
-constexpr rvm::Need kEngConstantNeeds[] = {
-    rvm::need_global("dialect_default", rvm::kCodeShort),
-    rvm::need_global("root_code_1", rvm::kCodeShort),
-    rvm::need_global("dialect_other", rvm::kCodeShort),
-    rvm::need_global("root_code_2", rvm::kCodeShort),
-};
-static_assert(sizeof kEngConstantNeeds / sizeof kEngConstantNeeds[0] == kEcCount);
-int32_t set_eng_global_constants(void* instance, const rvm::Bound& b, const uint32_t*, int32_t) {
+int32_t set_eng_global_constants(void* instance, const uint32_t*, int32_t) {
   if (!envelope(instance)) return kRuleFailed;
-  constexpr int16_t kValues[kEcCount] = {0, 1, 1, 2};
-  for (int i = 0; i < kEcCount; ++i) rvm::set_short(instance, b.number[i], kValues[i]);
+  const Handles& h = g_handles;
+  rvm::set_short(instance, h.dialect_default, 0);
+  rvm::set_short(instance, h.root_code_1, 1);
+  rvm::set_short(instance, h.dialect_other, 1);
+  rvm::set_short(instance, h.root_code_2, 2);
   return 0;
 }
-constexpr rvm::SharedRule kSetEngGlobalConstants{"set_eng_global_constants", kEngConstantNeeds, kEcCount,
-                                                 set_eng_global_constants};
 
 // init_eng_vars: the English start values.
-enum { kEvRootLookupStop, kEvCurrentLanguage, kEvLangEnglish, kEvDialect, kEvDialectDefault, kEvCount };
-constexpr rvm::Need kEngVarNeeds[] = {
-    rvm::need_global("root_lookup_stop", rvm::kCodeShort), rvm::need_global("current_language", rvm::kCodeShort),
-    rvm::need_global("lang_english", rvm::kCodeShort),     rvm::need_global("dialect", rvm::kCodeShort),
-    rvm::need_global("dialect_default", rvm::kCodeShort),
-};
-static_assert(sizeof kEngVarNeeds / sizeof kEngVarNeeds[0] == kEvCount);
-int32_t init_eng_vars(void* instance, const rvm::Bound& b, const uint32_t*, int32_t) {
+int32_t init_eng_vars(void* instance, const uint32_t*, int32_t) {
   if (!envelope(instance)) return kRuleFailed;
-  rvm::set_short(instance, b.number[kEvRootLookupStop], 0);
-  rvm::set_short(instance, b.number[kEvCurrentLanguage], rvm::get_short(instance, b.number[kEvLangEnglish]));
-  rvm::set_short(instance, b.number[kEvDialect], rvm::get_short(instance, b.number[kEvDialectDefault]));
+  const Handles& h = g_handles;
+  rvm::set_short(instance, h.root_lookup_stop, 0);
+  rvm::set_short(instance, h.current_language, rvm::get_short(instance, h.lang_english));
+  rvm::set_short(instance, h.dialect, rvm::get_short(instance, h.dialect_default));
   return 0;
 }
-constexpr rvm::SharedRule kInitEngVars{"init_eng_vars", kEngVarNeeds, kEvCount, init_eng_vars};
 
 // set_voice_param_constants: the voice table into its 80 consecutive
 // globals, row by row.
-constexpr rvm::Need kVoiceNeeds[] = {
-    rvm::need_global("voice_1_1", rvm::kCodeShort),
-    rvm::need_global("voice_10_8", rvm::kCodeShort),
-};
-int32_t set_voice_param_constants(void* instance, const rvm::Bound& b, const uint32_t*, int32_t) {
-  // The table's globals are declared in one run; a program whose first
-  // and last are not 79 apart cannot hold it.
-  if (b.number[1] - b.number[0] != 79) return kRuleFailed;
+int32_t set_voice_param_constants(void* instance, const uint32_t*, int32_t) {
   if (!envelope(instance)) return kRuleFailed;
   const auto& table = voice_table();
   for (int r = 0; r < 10; ++r)
-    for (int c = 0; c < 8; ++c) rvm::set_short(instance, b.number[0] + r * 8 + c, table[r][c]);
+    for (int c = 0; c < 8; ++c) rvm::set_short(instance, g_handles.voice_first + r * 8 + c, table[r][c]);
   return 0;
 }
-constexpr rvm::SharedRule kSetVoiceParamConstants{"set_voice_param_constants", kVoiceNeeds, 2,
-                                                  set_voice_param_constants};
 
 // ---------------------------------------------------------------------------
 // The table.
@@ -150,13 +133,13 @@ struct Built {
 };
 
 constexpr Built kBuilt[] = {
-    {"set_eng_global_constants", rvm::shared_entry<kSetEngGlobalConstants, Program>},
-    {"init_eng_vars", rvm::shared_entry<kInitEngVars, Program>},
-    {"set_voice_param_constants", rvm::shared_entry<kSetVoiceParamConstants, Program>},
+    {"set_eng_global_constants", set_eng_global_constants},
+    {"init_eng_vars", init_eng_vars},
+    {"set_voice_param_constants", set_voice_param_constants},
 };
 
 constexpr rvm_rule_entry entry_of(int index, std::string_view name, Kind kind) {
-  if (kind == Kind::Empty) return rvm::shared_entry<kEmpty, Program>;
+  if (kind == Kind::Empty) return empty_rule;
   for (const Built& b : kBuilt)
     if (b.name == name) return b.entry;
   return kUnbuilt[static_cast<std::size_t>(index)];
@@ -172,13 +155,6 @@ constexpr Row kRows[kRuleCount] = {
 #define ENUS61_RULE(index, name, kind, has_stub) {#name, kind, has_stub},
 #include "Engine/Languages/enus61/enus61_rules.inc"
 #undef ENUS61_RULE
-};
-
-const rvm::SharedBinding kShared[] = {
-    rvm::bind_shared<kEmpty, Program>(),
-    rvm::bind_shared<kSetEngGlobalConstants, Program>(),
-    rvm::bind_shared<kInitEngVars, Program>(),
-    rvm::bind_shared<kSetVoiceParamConstants, Program>(),
 };
 
 }  // namespace
@@ -216,8 +192,35 @@ void reset_reports(const void* instance, bool forget_instance) {
     it->second.reset();
 }
 
-const rvm::SharedBinding* shared_bindings() { return kShared; }
-int shared_count() { return static_cast<int>(sizeof kShared / sizeof kShared[0]); }
+bool resolve_rule_globals(const rvm::Manifest& m, std::string* missing) {
+  struct Item {
+    const char* name;
+    int32_t* handle;
+  };
+  Handles h{};
+  const Item items[] = {{"dialect_default", &h.dialect_default}, {"root_code_1", &h.root_code_1},
+                        {"dialect_other", &h.dialect_other},     {"root_code_2", &h.root_code_2},
+                        {"root_lookup_stop", &h.root_lookup_stop}, {"current_language", &h.current_language},
+                        {"lang_english", &h.lang_english},       {"dialect", &h.dialect},
+                        {"voice_1_1", &h.voice_first},           {"voice_10_8", &h.voice_last}};
+  const int32_t short_code = static_cast<int32_t>(rvm::kCodeShort) << 24;
+  bool ok = true;
+  for (const Item& i : items) {
+    *i.handle = rvm::global_handle(m, i.name);
+    // Every one of them is a 16-bit global.
+    if (*i.handle == -1 || (*i.handle & ~0xFFFFFF) != short_code) {
+      ok = false;
+      if (missing != nullptr) *missing += std::string(missing->empty() ? "" : "; ") + "16-bit global " + i.name;
+    }
+  }
+  // The voice table is one run of 80 globals.
+  if (ok && h.voice_last - h.voice_first != 79) {
+    ok = false;
+    if (missing != nullptr) *missing += std::string(missing->empty() ? "" : "; ") + "a voice table of 80 globals";
+  }
+  if (ok) g_handles = h;
+  return ok;
+}
 
 int32_t run_entry(void* instance, int index) {
   reset_reports(instance, false);

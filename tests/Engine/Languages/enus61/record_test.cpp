@@ -37,12 +37,29 @@ TEST_F(Record, BindsWithEveryNeedResolved) {
   ASSERT_NE(r.link, nullptr);
   EXPECT_EQ(r.link[0], nullptr) << "entry 0 is the empty slot";
   EXPECT_STREQ(r.link_names[0], "setjmp3");
-  const rvm::Manifest& m = enus61::manifest();
-  for (int i = 0; i < m.shared_count; ++i) EXPECT_TRUE(m.shared[i].slot->ready) << m.shared[i].rule->name;
+  std::string missing;
+  EXPECT_TRUE(enus61::resolve_rule_globals(enus61::manifest(), &missing));
+  EXPECT_EQ(missing, "");
   // Every entry point has its rule row.
   for (auto entry : {r.proc_start, r.proc_end, r.proc_flush, r.proc_process_sentences, r.proc_process_remaining,
                      r.proc_main})
     EXPECT_NE(entry, nullptr);
+}
+
+TEST_F(Record, AProgramWithoutTheGlobalsOfItsRulesIsRefused) {
+  // The same program with its globals cut after the language codes: the
+  // hand-written rules lose their dialect and voice globals.
+  rvm::Manifest m = enus61::manifest();
+  int keep = 0;
+  while (keep < m.global_count && std::string_view(m.globals[keep].name) != "dialect_default") ++keep;
+  m.global_count = keep;
+  std::string missing;
+  EXPECT_FALSE(enus61::resolve_rule_globals(m, &missing));
+  EXPECT_NE(missing.find("16-bit global dialect_default"), std::string::npos) << missing;
+  EXPECT_NE(missing.find("16-bit global voice_10_8"), std::string::npos) << missing;
+  EXPECT_EQ(missing.find("current_language"), std::string::npos) << "declared before the cut";
+  // The bound program keeps its own resolution.
+  EXPECT_TRUE(enus61::resolve_rule_globals(enus61::manifest(), nullptr));
 }
 
 TEST_F(Record, GlobalsHaveOneCanonicalNameAndTheirAliases) {
