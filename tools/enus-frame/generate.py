@@ -174,8 +174,16 @@ def parse_layouts(texts):
                 if not b:
                     fail("layout %s %d: no two bytes" % (layout, entry))
                 name = "%s,%s" % (b.group(1), b.group(2))
-            out.append((layout, entry, kind.replace(" ", "_"), name))
-    return out
+            # A value in brackets at the end of a row is the value of the
+            # row's own global.
+            v = re.search(r"\(value (-?\d+)\)$", use)
+            out.append([layout, entry, kind.replace(" ", "_"), name, v.group(1) if v else "-"])
+    # A global named in both records has its value wherever one gives it.
+    known = {r[3]: r[4] for r in out if r[4] != "-" and r[3] != "-"}
+    for r in out:
+        if r[4] == "-" and r[3] in known:
+            r[4] = known[r[3]]
+    return [tuple(r) for r in out]
 
 
 def parse_links(texts):
@@ -482,6 +490,17 @@ def parse_voices(texts):
     section_a = re.findall(r'"([^"]*)"', first)
     section_b = re.findall(r'"([^"]*)"', second.split("the eight voice presets")[0])
 
+    reg = find_section(texts, "Part 6.120")
+    registered = []
+    for row in table_after(reg, "The 37 rows"):
+        n, code, rest = int(row[0]), int(row[1]), [int(x) for x in row[2:10]]
+        registered.append((n, [code] + [0] * 6 + rest))
+    if [r[0] for r in registered] != list(range(37)):
+        fail("phoneme registration rows are not 0-36")
+    for n, vals in registered:
+        if vals != phonemes[n]:
+            fail("registered phoneme %d differs from its configuration item" % n)
+
     consts = find_section(texts, "Part 6.203")
     table = []
     for row in table_after(consts, "Voice table `kavro_scalar_voice_defaults.voices`"):
@@ -499,6 +518,26 @@ def parse_voices(texts):
     rows_of = [int(r) for r in re.findall(r"\d row (\d+)", preset_line.split("Preset 9")[0])]
     if len(rows_of) != 8:
         fail("preset rows: %s" % rows_of)
+    sapi = []
+    for row in table_after(voices, "Seven calls, each in its own test"):
+        sapi.append((int(row[0]), int(row[1]), int(row[2]), int(row[3])))
+    if [c[0] for c in sapi] != list(range(1, 8)):
+        fail("SAPI calls are not 1-7")
+    order_line = None
+    for line in voices:
+        if line.startswith("`register_voices`, for the presets in the order"):
+            order_line = line
+    register_order = [int(x) for x in re.findall(r"\d+", order_line.split("order")[1])]
+    texts_line = None
+    for line in voices:
+        if line.startswith("- Registration texts:"):
+            texts_line = line
+    m = re.search(r"one of (\d+) characters for the SAPI registration.*of ([\d, and]+) characters for presets 1 to 8",
+                  texts_line)
+    sapi_length = int(m.group(1))
+    preset_lengths = [int(x) for x in re.findall(r"\d+", m.group(2))]
+    if len(preset_lengths) != 8 or sorted(register_order) != list(range(1, 9)):
+        fail("registration texts or order incomplete")
     nine = re.search(r"its values are constants of the lookup rule: (.*)\.$", preset_line).group(1)
     preset9 = [int(x) for x in re.findall(r" (\d+)", nine)]
     if len(preset9) != 8:
@@ -516,7 +555,8 @@ def parse_voices(texts):
             fail("preset %d is not row %d" % (p + 1, rows_of[p]))
     return {"presets": presets, "phonemes": [phonemes[k] for k in range(37)], "ini_size": ini_size,
             "section_a": section_a, "section_b": section_b, "table": table, "rows_of": rows_of,
-            "preset9": preset9}
+            "preset9": preset9, "sapi": sapi, "register_order": register_order, "sapi_length": sapi_length,
+            "preset_lengths": preset_lengths}
 
 
 # ---------------------------------------------------------------------------
@@ -587,10 +627,11 @@ def write_links(out, links):
 
 def write_layouts(out, layouts):
     lines = ["# The layout records of the native kernels: which module global each entry",
-             "# designates.  layout entry kind global (\"-\": no global; for bytes, the",
-             "# two byte values)"]
+             "# designates.  layout entry kind global value",
+             "#   global: \"-\" when none; for bytes, the two byte values",
+             "#   value:  the value the program gives the global, \"-\" when it is not a constant"]
     for l in layouts:
-        lines.append("%s %d %s %s" % l)
+        lines.append("%s %d %s %s %s" % l)
     write(os.path.join(out, "layouts.decl"), "\n".join(lines) + "\n")
 
 
@@ -681,7 +722,18 @@ def write_voices(out, v):
     for k, vals in enumerate(v["phonemes"]):
         o.append("    %s,\n" % c_string("Phoneme%d=%s" % (k, " ".join(str(x) for x in vals))))
     o.append("};\n")
-    o.append("constexpr int32_t kIniSize = %d;\n" % v["ini_size"])
+    o.append("constexpr int32_t kIniSize = %d;\n\n" % v["ini_size"])
+    o.append("// The order in which the presets are offered to the engine.\n")
+    o.append("constexpr int kRegisterOrder[8] = {%s};\n" % ", ".join(str(x) for x in v["register_order"]))
+    o.append("// The characters of the registration texts: the prestored voices' text,\n"
+             "// then one per preset 1 to 8.\n")
+    o.append("constexpr int kSapiTextLength = %d;\n" % v["sapi_length"])
+    o.append("constexpr int kPresetTextLength[8] = {%s};\n" % ", ".join(str(x) for x in v["preset_lengths"]))
+    o.append("// The prestored voices offered to the engine: voice-table row and the two\n"
+             "// constants of each call.\n")
+    o.append("struct SapiCall {\n  int row;\n  int16_t first;\n  int16_t second;\n};\n")
+    o.append("constexpr SapiCall kSapiCalls[7] = {%s};\n" % ", ".join(
+        "{%d, %d, %d}" % (c[1], c[2], c[3]) for c in v["sapi"]))
     write(os.path.join(out, "enus61_voices.inc"), "".join(o))
 
 
@@ -754,10 +806,10 @@ def place_layouts(rows, layouts):
         for p in r[5]:
             placed[p] = r[1]
     out = []
-    for (layout, entry, kind, name) in layouts:
+    for (layout, entry, kind, name, value) in layouts:
         key = "%s:%d" % (layout, entry)
         if kind == "none":
-            out.append((layout, entry, "bytes", name))
+            out.append((layout, entry, "bytes", name, "-"))
             continue
         if name == "-":
             name = placed.pop(key, "-")
@@ -766,7 +818,7 @@ def place_layouts(rows, layouts):
         want = LAYOUT_KINDS[kind]
         if name != "-" and kind_of.get(name) != want:
             fail("layout %s: global %s is not a %s global" % (key, name, want))
-        out.append((layout, entry, want, name))
+        out.append((layout, entry, want, name, value))
     if placed:
         fail("globals placed at layout entries that do not exist: %s" % sorted(placed))
     return out
