@@ -174,9 +174,9 @@ def parse_layouts(texts):
                 if not b:
                     fail("layout %s %d: no two bytes" % (layout, entry))
                 name = "%s,%s" % (b.group(1), b.group(2))
-            # A value in brackets at the end of a row is the value of the
-            # row's own global.
-            v = re.search(r"\(value (-?\d+)\)$", use)
+            # A value in brackets in a row is the value of the row's own
+            # global.
+            v = re.search(r"\(value (-?\d+)\)", use)
             out.append([layout, entry, kind.replace(" ", "_"), name, v.group(1) if v else "-"])
     # A global named in both records has its value wherever one gives it.
     known = {r[3]: r[4] for r in out if r[4] != "-" and r[3] != "-"}
