@@ -760,13 +760,16 @@ def read_globals(out_dir):
                 name, stream, size = words[1], None, 0
                 rest = words[2:]
             places = [w[1:] for w in rest if w.startswith("@")]
-            rest = [w for w in rest if not w.startswith("@")]
+            values = [int(w[1:]) for w in rest if w.startswith(":")]
+            rest = [w for w in rest if not w.startswith("@") and not w.startswith(":")]
+            if len(values) > 1 or (values and kind not in ("short", "integer")):
+                fail("%s:%d: one constant value, for a 16- or 32-bit global" % (path, n))
             aliases = []
             if rest:
                 if rest[0] != "=":
                     fail("%s:%d: aliases follow '='" % (path, n))
                 aliases = rest[1:]
-            rows.append((kind, name, stream, size, aliases, places))
+            rows.append((kind, name, stream, size, aliases, places, values[0] if values else None))
     return rows
 
 
@@ -777,7 +780,7 @@ def expand_globals(rows, voices):
         if row[1] == "voice_table":
             for r in range(10):
                 for c in range(8):
-                    out.append(("short", "voice_%d_%d" % (r + 1, c + 1), None, 0, [], []))
+                    out.append(("short", "voice_%d_%d" % (r + 1, c + 1), None, 0, [], [], None))
         else:
             out.append(row)
     names = set()
@@ -798,9 +801,11 @@ def place_layouts(rows, layouts):
     else the global that globals.decl places there ("@layout:entry"); checks
     that the global exists with the entry's kind."""
     kind_of = {}
+    value_of = {}
     for r in rows:
         for n in [r[1]] + r[4]:
             kind_of[n] = r[0]
+            value_of[n] = r[6]
     placed = {}
     for r in rows:
         for p in r[5]:
@@ -818,6 +823,8 @@ def place_layouts(rows, layouts):
         want = LAYOUT_KINDS[kind]
         if name != "-" and kind_of.get(name) != want:
             fail("layout %s: global %s is not a %s global" % (key, name, want))
+        if value != "-" and value_of.get(name) != int(value):
+            fail("layout %s: global %s has the value %s, not %s" % (key, name, value_of.get(name), value))
         out.append((layout, entry, want, name, value))
     if placed:
         fail("globals placed at layout entries that do not exist: %s" % sorted(placed))
@@ -826,18 +833,30 @@ def place_layouts(rows, layouts):
 
 def write_globals(out, rows, constants, layouts):
     names = {r[1] for r in rows} | {a for r in rows for a in r[4]}
+    value_of = {}
+    for r in rows:
+        for n in [r[1]] + r[4]:
+            value_of[n] = r[6]
     for (name, setter, value) in constants:
         if name not in names:
             fail("constant global %s is not declared in globals.decl" % name)
+        if re.match(r"^-?\d+$", value) and setter == "set_eng_global_constants" and value_of[name] != int(value):
+            fail("constant global %s: %s in globals.decl, %s in the description" % (name, value_of[name], value))
     o = [HEADER, "// The module globals in declaration order (included by enus61_globals.cpp).\n\n"]
-    for (kind, name, stream, size, aliases, places) in rows:
+    for (kind, name, stream, size, aliases, places, value) in rows:
         if aliases:
             o.append("const char* const kAliases_%s[] = {%s, nullptr};\n" % (
                 name, ", ".join('"%s"' % a for a in aliases)))
     o.append("\nconst rvm::GlobalDecl kGlobals[] = {\n")
-    for (kind, name, stream, size, aliases, places) in rows:
+    for (kind, name, stream, size, aliases, places, value) in rows:
         o.append('    {"%s", %s, %s, %d, %s},\n' % (name, CODES[kind], '"%s"' % stream if stream else "nullptr", size,
                                                   "kAliases_%s" % name if aliases else "nullptr"))
+    o.append("};\n\n")
+    o.append("// The constant globals and the values the program gives them.\n")
+    o.append("const GlobalConstant kConstants[] = {\n")
+    for (kind, name, stream, size, aliases, places, value) in rows:
+        if value is not None:
+            o.append('    {"%s", %d},\n' % (name, value))
     o.append("};\n")
     write(os.path.join(out, "enus61_globals.inc"), "".join(o))
 

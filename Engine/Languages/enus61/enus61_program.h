@@ -55,6 +55,13 @@ extern const rvm::StreamDecl kManifestStreams[kStreamCount];
 void stream_sizes(rvm_lang* record);
 const rvm::GlobalDecl* globals();
 int global_count();
+// The constant globals with the values the program's constants give them.
+struct GlobalConstant {
+  const char* name;
+  int32_t value;
+};
+const GlobalConstant* constants();
+int constant_count();
 // The runtime operations rules call by link index (entries 1 onwards).
 const rvm::LinkDecl* links();
 int link_count();

@@ -81,6 +81,8 @@ TEST_F(Instance, IsMadeStartedResetAndDeleted) {
   const rvm_chart_state* c = rvm::chart(in);
   ASSERT_NE(c, nullptr);
   EXPECT_EQ(pvv::load<uint32_t>(pvv::at(h->chart_start), 4), c->start_mark);
+  EXPECT_EQ(rvm::get_int(in, rvm::global_handle(enus61::manifest(), "chart_start")), static_cast<int32_t>(c->start_mark));
+  EXPECT_EQ(rvm::get_int(in, rvm::global_handle(enus61::manifest(), "chart_end")), static_cast<int32_t>(c->end_mark));
   EXPECT_EQ(global(in, "spellout_mode"), 0);
   ASSERT_EQ(vinitrun(in), 1) << "the reset between runs";
   ASSERT_EQ(vinitrun(in), 1);

@@ -68,19 +68,29 @@ TEST_F(Record, GlobalsHaveOneCanonicalNameAndTheirAliases) {
     const char* name;
     const char* alias;
   };
-  const Case cases[] = {{"null_ptr", "nil_ptr"},         {"null_ptr", "null_pointer"},
-                        {"chart_left", "rvm_start"},     {"chart_left", "rvm_begin"},
-                        {"current_language", "language"}, {"lang_english", "lang_eng"},
-                        {"output_mode", "speech_output"}, {"spellout_mode", "spell_mode"},
-                        {"phrase_end_class", "punct_type"}};
+  const Case cases[] = {{"null_ptr", "nil_ptr"},
+                        {"null_ptr", "null_pointer"},
+                        {"rvm_start", "rvm_begin"},
+                        {"input_end", "inp_end"},
+                        {"current_language", "language"},
+                        {"lang_english", "lang_eng"},
+                        {"output_mode", "environment_mode"},
+                        {"output_mode", "speech_output"},
+                        {"spellout_mode", "spell_mode"},
+                        {"phr_prediction", "phrase_prediction"},
+                        {"user_dict_switch", "user_dicts_on"},
+                        {"phrase_end_class", "punct_type"},
+                        {"token_kind", "last_token_type"},
+                        {"pause_only", "no_words"},
+                        {"forced_sentence_chars", "char_limit"}};
   for (const Case& c : cases) {
     ASSERT_NE(rvm::global_handle(m, c.name), -1) << c.name;
     EXPECT_EQ(rvm::global_handle(m, c.alias), rvm::global_handle(m, c.name)) << c.alias;
   }
   // The runtime mirrors the chart's bounding marks into the second and
   // third pointer globals: the chart marks of the program.
-  EXPECT_EQ(rvm::global_handle(m, "chart_left"), (rvm::kCodePointer << 24) | 1);
-  EXPECT_EQ(rvm::global_handle(m, "chart_right"), (rvm::kCodePointer << 24) | 2);
+  EXPECT_EQ(rvm::global_handle(m, "chart_start"), (rvm::kCodePointer << 24) | 1);
+  EXPECT_EQ(rvm::global_handle(m, "chart_end"), (rvm::kCodePointer << 24) | 2);
   // The voice table is 80 consecutive 16-bit globals.
   EXPECT_EQ(rvm::global_handle(m, "voice_10_8") - rvm::global_handle(m, "voice_1_1"), 79);
   // What the counting and segment kernels name.
