@@ -2,6 +2,7 @@
 // and the module set-up, for the program's files and its tests.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -30,7 +31,7 @@ struct Row {
   bool stub;  // a link-table stub runs the rule by index
 };
 
-extern const rvm_rule kRules[kRuleCount];
+extern const std::array<rvm_rule, kRuleCount> kRules;
 const Row& row(int index);
 // The row of a rule name; -1 when the program has no such rule.
 int rule_index(const char* name);

@@ -30,9 +30,9 @@ int32_t entry_point(void* instance) {
 }
 
 constexpr std::string_view kRowNames[] = {
-#define ENUS61_RULE(index, name, kind, stub) #name,
-#include "Engine/Languages/enus61/enus61_rules.inc"
-#undef ENUS61_RULE
+#define ENUS61_ROW(index, name, kind, stub) #name,
+#include "Engine/Languages/enus61/enus61_rows.inc"
+#undef ENUS61_ROW
 };
 
 constexpr int row_of(std::string_view name) {
@@ -166,7 +166,7 @@ const rvm::Manifest& manifest() {
                                kStreamCount,
                                globals(),
                                global_count(),
-                               kRules,
+                               kRules.data(),
                                kRuleCount,
                                links(),
                                link_count(),

@@ -28,9 +28,9 @@ std::mutex g_report_mu;
 std::unordered_map<const void*, std::bitset<kRuleCount>> g_reported;
 
 const char* const kNames[kRuleCount] = {
-#define ENUS61_RULE(index, name, kind, stub) #name,
-#include "Engine/Languages/enus61/enus61_rules.inc"
-#undef ENUS61_RULE
+#define ENUS61_ROW(index, name, kind, stub) #name,
+#include "Engine/Languages/enus61/enus61_rows.inc"
+#undef ENUS61_ROW
 };
 
 // The program's error log is open once its rule I/O is: "errorout" open
@@ -94,7 +94,7 @@ Handles g_handles{};
 int32_t empty_rule(void* instance, const uint32_t*, int32_t) { return envelope(instance) ? 0 : kRuleFailed; }
 
 // set_eng_global_constants: the English constants.
-int32_t set_eng_global_constants(void* instance, const uint32_t*, int32_t) {
+int32_t set_eng_global_constants(void* instance, uint32_t) {
   if (!envelope(instance)) return kRuleFailed;
   const Handles& h = g_handles;
   rvm::set_short(instance, h.dialect_default, 0);
@@ -105,7 +105,7 @@ int32_t set_eng_global_constants(void* instance, const uint32_t*, int32_t) {
 }
 
 // init_eng_vars: the English start values.
-int32_t init_eng_vars(void* instance, const uint32_t*, int32_t) {
+int32_t init_eng_vars(void* instance, uint32_t) {
   if (!envelope(instance)) return kRuleFailed;
   const Handles& h = g_handles;
   rvm::set_short(instance, h.root_lookup_stop, 0);
@@ -116,7 +116,7 @@ int32_t init_eng_vars(void* instance, const uint32_t*, int32_t) {
 
 // set_voice_param_constants: the voice table into its 80 consecutive
 // globals, row by row.
-int32_t set_voice_param_constants(void* instance, const uint32_t*, int32_t) {
+int32_t set_voice_param_constants(void* instance, uint32_t) {
   if (!envelope(instance)) return kRuleFailed;
   const auto& table = voice_table();
   for (int r = 0; r < 10; ++r)
@@ -127,43 +127,52 @@ int32_t set_voice_param_constants(void* instance, const uint32_t*, int32_t) {
 // ---------------------------------------------------------------------------
 // The table.
 
-struct Built {
-  std::string_view name;
-  rvm_rule_entry entry;
-};
-
-constexpr Built kBuilt[] = {
-    {"set_eng_global_constants", set_eng_global_constants},
-    {"init_eng_vars", init_eng_vars},
-    {"set_voice_param_constants", set_voice_param_constants},
-};
-
-constexpr rvm_rule_entry entry_of(int index, std::string_view name, Kind kind) {
-  if (kind == Kind::Empty) return empty_rule;
-  for (const Built& b : kBuilt)
-    if (b.name == name) return b.entry;
-  return kUnbuilt[static_cast<std::size_t>(index)];
-}
-
 constexpr Kind body = Kind::Body;
 constexpr Kind native = Kind::Native;
 constexpr Kind empty = Kind::Empty;
 constexpr bool stub = true;
 constexpr bool nostub = false;
 
+// What the rows are, from the program's description.
 constexpr Row kRows[kRuleCount] = {
-#define ENUS61_RULE(index, name, kind, has_stub) {#name, kind, has_stub},
-#include "Engine/Languages/enus61/enus61_rules.inc"
-#undef ENUS61_RULE
+#define ENUS61_ROW(index, name, kind, has_stub) {#name, kind, has_stub},
+#include "Engine/Languages/enus61/enus61_rows.inc"
+#undef ENUS61_ROW
 };
+
+// What stands behind each row: the program's declaration list.
+#include "Engine/Languages/enus61/enus61_rules.inc"
+
+#define ENUS61_LISTED_NAME_(kind, name, target) #name,
+constexpr std::string_view kListed[] = {ENUS61_RULES(ENUS61_LISTED_NAME_)};
+#undef ENUS61_LISTED_NAME_
+static_assert(sizeof kListed / sizeof kListed[0] == kRuleCount, "the declaration list has one row per rule");
+
+constexpr bool listed_in_row_order() {
+  for (int i = 0; i < kRuleCount; ++i)
+    if (kListed[i] != std::string_view(kRows[i].name)) return false;
+  return true;
+}
+static_assert(listed_in_row_order(), "the declaration list follows the rule table's order");
+
+#define ENUS61_ENTRY_todo(target) nullptr
+#define ENUS61_ENTRY_empty(target) &empty_rule
+#define ENUS61_ENTRY_kernel(target) ::rvm::trampoline<target>()
+#define ENUS61_ENTRY_(kind, name, target) ENUS61_ENTRY_##kind(target),
+constexpr rvm_rule_entry kEntries[] = {ENUS61_RULES(ENUS61_ENTRY_)};
+#undef ENUS61_ENTRY_
+#undef ENUS61_ENTRY_kernel
+#undef ENUS61_ENTRY_empty
+#undef ENUS61_ENTRY_todo
+
+template <std::size_t... I>
+constexpr std::array<rvm_rule, kRuleCount> make_rules(std::index_sequence<I...>) {
+  return {rvm_rule{kRows[I].name, kEntries[I] != nullptr ? kEntries[I] : kUnbuilt[I]}...};
+}
 
 }  // namespace
 
-constexpr rvm_rule kRules[kRuleCount] = {
-#define ENUS61_RULE(index, name, kind, has_stub) {#name, entry_of(index, #name, kind)},
-#include "Engine/Languages/enus61/enus61_rules.inc"
-#undef ENUS61_RULE
-};
+constexpr std::array<rvm_rule, kRuleCount> kRules = make_rules(std::make_index_sequence<kRuleCount>{});
 
 const Row& row(int index) { return kRows[index]; }
 
