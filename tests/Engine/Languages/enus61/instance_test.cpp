@@ -133,6 +133,19 @@ TEST_F(Instance, AFailingLinkSetUpFreesWhatItMade) {
   enus61::act_dict_delete(nullptr);
 }
 
+TEST_F(Instance, AFailedLinkSetUpMakesNoInstance) {
+  rvm::LangScope scope(&rvm_lang_enus61);
+  const rvm_instance_new_fn saved = rvm_lang_enus61.link_new;
+  // The set table's block (the fourth) cannot be had.
+  rvm_lang_enus61.link_new = [](void* in) {
+    g_calls = 0;
+    g_fail_at = 4;
+    return enus61::link_new_with(in, failing_calloc);
+  };
+  EXPECT_EQ(rvm_new(), nullptr);
+  rvm_lang_enus61.link_new = saved;
+}
+
 TEST_F(Instance, TokensTakeTheStreamsDefaultsAndNameFeatures) {
   void* in = make();
   ASSERT_NE(in, nullptr);
