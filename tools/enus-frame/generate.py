@@ -49,11 +49,11 @@ def fail(msg):
 
 
 def section(text, title):
-    """The lines of the section whose heading begins with title."""
+    """The lines of the section whose heading, after its number, is title."""
     lines = text.split("\n")
     start = None
     for i, line in enumerate(lines):
-        if line.startswith("# ") and line[2:].startswith(title):
+        if line.startswith("# ") and ": " in line and line.split(": ", 1)[1].strip() == title:
             start = i
             break
     if start is None:
@@ -110,7 +110,7 @@ def names_list(line, prefix):
 # Rules.
 
 def parse_rules(texts):
-    calls = find_section(texts, "Part 6.103")
+    calls = find_section(texts, "Rule calls: stubs, run wrappers and the rule calling convention")
     rules = names_list(line_starting(calls, "Rule table of US English"),
                        line_starting(calls, "Rule table of US English").split("): ")[0] + "): ")
     m = re.search(r"the (\d+) rule names", line_starting(calls, "Rule table of US English"))
@@ -122,7 +122,7 @@ def parse_rules(texts):
         if n not in rules:
             fail("rule without a stub not in the table: " + n)
 
-    tramp = find_section(texts, "Part 6.201")
+    tramp = find_section(texts, "Rule-entry trampolines")
     natives = {}
     for row in table_after(tramp, "Native trampolines"):
         rule = row[0].strip("`")
@@ -136,7 +136,7 @@ def parse_rules(texts):
     if len(shared) != 10:
         fail("%d shared rows, not 10" % len(shared))
 
-    consts = find_section(texts, "Part 6.203")
+    consts = find_section(texts, "Module constant rules")
     empty_line = None
     for line in consts:
         if "The empty body of `reset_eng_sent_vars` also serves" in line:
@@ -164,7 +164,7 @@ def parse_rules(texts):
 
 
 def parse_layouts(texts):
-    tramp = find_section(texts, "Part 6.201")
+    tramp = find_section(texts, "Rule-entry trampolines")
     out = []
     for layout, marker in (("input", "Input `layout` (used by"), ("segment", "Segment `layout` (used by")):
         for row in table_after(tramp, marker):
@@ -191,7 +191,7 @@ def parse_layouts(texts):
 def parse_links(texts):
     """The runtime and engine entries that rules call by link index, with
     the argument count of their calls and their argument masks."""
-    record = find_section(texts, "Part 6.101")
+    record = find_section(texts, "Language record and rule tables")
     columns = [[], []]
     for row in table_after(record, "The entries that US English rules call through"):
         for c, k in enumerate(range(0, len(row) - 2, 3)):
@@ -390,7 +390,7 @@ def parse_defaults(lines, streams):
 
 
 def parse_streams(texts):
-    lines = find_section(texts, "Part 6.102")
+    lines = find_section(texts, "US English stream declarations")
     streams = []
     i = 0
     while i < len(lines):
@@ -466,7 +466,7 @@ def feature_row_bytes(s, row):
 # Voices and the configuration text.
 
 def parse_voices(texts):
-    record = find_section(texts, "Part 6.101")
+    record = find_section(texts, "Language record and rule tables")
     presets = []
     for row in table_after(record, "| preset | gender |"):
         presets.append((row[0], [int(x) for x in row[1:9]]))
@@ -492,7 +492,7 @@ def parse_voices(texts):
     section_a = re.findall(r'"([^"]*)"', first)
     section_b = re.findall(r'"([^"]*)"', second.split("the eight voice presets")[0])
 
-    reg = find_section(texts, "Part 6.120")
+    reg = find_section(texts, "Phoneme registration")
     registered = []
     for row in table_after(reg, "The 37 rows"):
         n, code, rest = int(row[0]), int(row[1]), [int(x) for x in row[2:10]]
@@ -503,7 +503,7 @@ def parse_voices(texts):
         if vals != phonemes[n]:
             fail("registered phoneme %d differs from its configuration item" % n)
 
-    consts = find_section(texts, "Part 6.203")
+    consts = find_section(texts, "Module constant rules")
     table = []
     for row in table_after(consts, "Voice table `kavro_scalar_voice_defaults.voices`"):
         table.append([int(x) for x in row[1:9]])
@@ -511,7 +511,7 @@ def parse_voices(texts):
         fail("voice table has %d rows" % len(table))
 
     # The preset rows of the voice table, and its lookup constants.
-    voices = find_section(texts, "Part 6.121")
+    voices = find_section(texts, "Voice table, preset lookup and voice registration")
     by_order = table_after(voices, "Row contents, written in")
     preset_line = None
     for line in voices:
@@ -565,7 +565,7 @@ def parse_voices(texts):
 # Module constants of the constant rules.
 
 def parse_constants(texts):
-    consts = find_section(texts, "Part 6.203")
+    consts = find_section(texts, "Module constant rules")
     out = []
     for row in table_after(consts, "Globals written"):
         name = row[0].strip("`")
