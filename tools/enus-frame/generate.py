@@ -209,12 +209,12 @@ def parse_links(texts):
 KINDS = {"enumerated": (-1, 1), "16-bit integer": (-4, 2), "real": (-5, 4)}
 
 
-def parse_field(spec):
+def parse_field(item):
     """'3 character_type, enumerated, 1, 1: undefined letter ...' ->
     (number, name, kind, offset, width, values or None)."""
     values = None
-    if ":" in spec:
-        spec, vals = spec.split(":", 1)
+    if ":" in item:
+        item, vals = item.split(":", 1)
         vals = vals.strip()
         if vals.endswith("."):
             vals = vals[:-1]
@@ -224,8 +224,8 @@ def parse_field(spec):
             values = "inp"
         else:
             values = vals.split()
-    spec = re.sub(r"\s*\([^)]*\)", "", spec).strip().rstrip(".")
-    parts = [p.strip() for p in spec.split(",")]
+    item = re.sub(r"\s*\([^)]*\)", "", item).strip().rstrip(".")
+    parts = [p.strip() for p in item.split(",")]
     number, name = parts[0].split()
     kind = parts[1]
     code, width = KINDS[kind]
@@ -411,9 +411,9 @@ def parse_streams(texts):
         s["stride"], s["length"] = (int(st.group(1)), int(st.group(2))) if st else (0, 0)
         if inline:
             inline = inline.rstrip(".")
-            specs = [x.strip() for x in re.split(r";(?![^(]*\))", inline)]
-            for spec in specs:
-                parts = re.sub(r"\s*\([^)]*\)", "", spec).split(",")
+            items = [x.strip() for x in re.split(r";(?![^(]*\))", inline)]
+            for item in items:
+                parts = re.sub(r"\s*\([^)]*\)", "", item).split(",")
                 number_name, kind, offset = parts[0].strip(), parts[1].strip(), parts[2].strip()
                 fnum, fname = number_name.split()
                 code, width = KINDS[kind]
