@@ -155,7 +155,19 @@ constexpr bool listed_in_row_order() {
 }
 static_assert(listed_in_row_order(), "the declaration list follows the rule table's order");
 
-#define ENUS61_ENTRY_todo(target) nullptr
+// A todo row takes the unbuilt body of its index; the entry listed for it
+// here is never used.
+#define ENUS61_TODO_todo true
+#define ENUS61_TODO_empty false
+#define ENUS61_TODO_kernel false
+#define ENUS61_TODO_(kind, name, target) ENUS61_TODO_##kind,
+constexpr bool kTodo[] = {ENUS61_RULES(ENUS61_TODO_)};
+#undef ENUS61_TODO_
+#undef ENUS61_TODO_kernel
+#undef ENUS61_TODO_empty
+#undef ENUS61_TODO_todo
+
+#define ENUS61_ENTRY_todo(target) &empty_rule
 #define ENUS61_ENTRY_empty(target) &empty_rule
 #define ENUS61_ENTRY_kernel(target) ::rvm::trampoline<target>()
 #define ENUS61_ENTRY_(kind, name, target) ENUS61_ENTRY_##kind(target),
@@ -167,7 +179,7 @@ constexpr rvm_rule_entry kEntries[] = {ENUS61_RULES(ENUS61_ENTRY_)};
 
 template <std::size_t... I>
 constexpr std::array<rvm_rule, kRuleCount> make_rules(std::index_sequence<I...>) {
-  return {rvm_rule{kRows[I].name, kEntries[I] != nullptr ? kEntries[I] : kUnbuilt[I]}...};
+  return {rvm_rule{kRows[I].name, kTodo[I] ? kUnbuilt[I] : kEntries[I]}...};
 }
 
 }  // namespace
@@ -183,9 +195,7 @@ int rule_index(const char* name) {
   return -1;
 }
 
-bool is_unbuilt(int index) {
-  return index >= 0 && index < kRuleCount && kRules[index].entry == kUnbuilt[static_cast<std::size_t>(index)];
-}
+bool is_unbuilt(int index) { return index >= 0 && index < kRuleCount && kTodo[index]; }
 
 int unbuilt_count() {
   int n = 0;
