@@ -17,6 +17,7 @@ default):
     layouts.decl       the two layout records of the native kernels: "layout
                        entry kind global"
     links.decl         the entries rules call by link index: "name words mask"
+    symbols.decl       the phonetic symbol table: "order phone flags"
     enus61_links.inc   ENUS61_LINK(name, words, mask) rows for C++
     enus61_streams.inc the nine stream declarations as C++ tables
     enus61_rows.inc    ENUS61_ROW(index, name, kind, stub) rows for C++
@@ -200,6 +201,28 @@ def parse_links(texts):
     out = columns[0] + columns[1]
     if len(out) != 49:
         fail("%d link entries called by index, not 49" % len(out))
+    return out
+
+
+def parse_symbols(texts, phones):
+    """The phonetic symbol table in test order: the phone each entry makes,
+    whether it makes the syllabic form, whether only the US dialect
+    accepts it."""
+    table = find_section(texts, "US English phonetic symbol table")
+    out = []
+    for row in table_after(table, "The entries in test order"):
+        order = int(row[0])
+        phone = re.match(r"`([^`]+)`", row[1]).group(1)
+        if phone not in phones:
+            fail("symbol %d makes no phone of the program: %s" % (order, phone))
+        flags = []
+        if "syllabic" in row[1]:
+            flags.append("syllabic")
+        if "dialect" in row[2]:
+            flags.append("dialect")
+        out.append((order, phone, ",".join(flags) or "-"))
+    if [o[0] for o in out] != list(range(1, len(out) + 1)):
+        fail("symbol entries are not numbered in order")
     return out
 
 
@@ -668,6 +691,16 @@ def write_links(out, links):
     write(os.path.join(out, "enus61_links.inc"), "".join(inc))
 
 
+def write_symbols(out, symbols):
+    lines = ["# The phonetic symbol table in test order: order, the phone the entry makes,",
+             "# flags (syllabic: the phone becomes a syllable nucleus; dialect: accepted",
+             "# only in the program's own dialect).  The symbol characters are the",
+             "# program's data."]
+    for sy in symbols:
+        lines.append("%d %s %s" % sy)
+    write(os.path.join(out, "symbols.decl"), "\n".join(lines) + "\n")
+
+
 def write_layouts(out, layouts):
     lines = ["# The layout records of the native kernels: which module global each entry",
              "# designates.  layout entry kind global value",
@@ -918,12 +951,14 @@ def main():
     links = parse_links(texts)
     streams = parse_streams(texts)
     voices = parse_voices(texts)
+    symbols = parse_symbols(texts, streams[2]["fields"][0][5])
     constants = parse_constants(texts)
     globals_rows = expand_globals(read_globals(args.out), voices)
     layouts = place_layouts(globals_rows, layouts)
     write_rules(args.out, rules)
     write_layouts(args.out, layouts)
     write_links(args.out, links)
+    write_symbols(args.out, symbols)
     write_streams(args.out, streams)
     write_voices(args.out, voices)
     write_globals(args.out, globals_rows, constants, layouts)
