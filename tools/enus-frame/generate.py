@@ -16,6 +16,7 @@ default):
                        body that other programs run too, or "-"
     layouts.decl       the two layout records of the native kernels: "layout
                        entry kind global"
+    enus61_layouts.inc ENUS61_LAYOUT(layout, entry, global, kind) rows for C++
     links.decl         the entries rules call by link index: "name words mask"
     symbols.decl       the phonetic symbol table: "order phone flags"
     enus61_links.inc   ENUS61_LINK(name, words, mask) rows for C++
@@ -709,6 +710,15 @@ def write_layouts(out, layouts):
     for l in layouts:
         lines.append("%s %d %s %s %s" % l)
     write(os.path.join(out, "layouts.decl"), "\n".join(lines) + "\n")
+    inc = [HEADER, "// ENUS61_LAYOUT(layout, entry, global, kind): the global of a layout entry;\n",
+           "// ENUS61_LAYOUT_BYTES(layout, entry, low, high): an entry of two bytes.\n"]
+    for (layout, entry, kind, name, value) in layouts:
+        if kind == "bytes":
+            lo, hi = name.split(",")
+            inc.append("ENUS61_LAYOUT_BYTES(%s, %d, %s, %s)\n" % (layout, entry, lo, hi))
+        elif name != "-":
+            inc.append("ENUS61_LAYOUT(%s, %d, %s, %s)\n" % (layout, entry, name, HANDLE_KINDS[kind]))
+    write(os.path.join(out, "enus61_layouts.inc"), "".join(inc))
 
 
 def write_streams(out, streams):
@@ -867,6 +877,9 @@ def expand_globals(rows, voices):
             names.add(n)
     return out
 
+
+# The kinds of globals as the rule form's handles name them.
+HANDLE_KINDS = {"pointer": "Ptr", "short": "Short", "integer": "Int", "real": "Real", "compound": "Token"}
 
 LAYOUT_KINDS = {"pointer": "pointer", "integer": "short", "real": "real", "compound_variable": "compound",
                 "none": "bytes"}

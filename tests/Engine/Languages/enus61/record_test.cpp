@@ -105,6 +105,35 @@ TEST_F(Record, GlobalsHaveOneCanonicalNameAndTheirAliases) {
   EXPECT_EQ(rvm_lang_enus61.compounds[11].size, 48);
 }
 
+TEST_F(Record, TheKernelsLayoutGlobalsExistWithTheirKinds) {
+  const rvm::Manifest& m = enus61::manifest();
+  struct Entry {
+    const char* layout;
+    int entry;
+    const char* global;
+    uint8_t code;
+  };
+  // The kinds by the names of the rule form's handles.
+  constexpr uint8_t Ptr = rvm::kCodePointer, Short = rvm::kCodeShort, Real = rvm::kCodeReal,
+                    Token = rvm::kCodeCompound;
+  const Entry entries[] = {
+#define ENUS61_LAYOUT(layout, entry, global, kind) {#layout, entry, #global, kind},
+#define ENUS61_LAYOUT_BYTES(layout, entry, low, high)
+#include "Engine/Languages/enus61/enus61_layouts.inc"
+#undef ENUS61_LAYOUT_BYTES
+#undef ENUS61_LAYOUT
+  };
+  int input = 0, segment = 0;
+  for (const Entry& e : entries) {
+    const int32_t h = rvm::global_handle(m, e.global);
+    ASSERT_NE(h, -1) << e.layout << " " << e.entry << " " << e.global;
+    EXPECT_EQ(static_cast<uint32_t>(h) >> 24, e.code) << e.global;
+    (std::string_view(e.layout) == "input" ? input : segment) += 1;
+  }
+  EXPECT_EQ(input, 9);
+  EXPECT_EQ(segment, 26) << "every segment entry but the two bytes";
+}
+
 TEST_F(Record, RuleRowsFollowTheProgramsOrder) {
   const rvm_rule* rules = rvm_lang_enus61.rules;
   const char* const first[] = {"tok_dict", "find_enclitic_to_left", "find_enclitic_to_right", "char_name"};
