@@ -1,8 +1,9 @@
 // The US English rule program ("enus61", dialect 0x10000).
 //
-// The record is registered explicitly by whoever starts the engine's
-// languages (registration must come before the first language lookup);
-// registering it again does nothing.
+// The record registers itself when the program's code is loaded (the
+// engine library loads all of it); code that links the program's area
+// alone may call the registration itself. Registering it again does
+// nothing.
 #pragma once
 
 #include "Engine/Runtime/rvm_lang.h"
