@@ -1,0 +1,95 @@
+// The US English program's own view of itself: its manifest, its rule rows
+// and the module set-up, for the program's files and its tests.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "Engine/Runtime/rvm_chart.h"
+#include "Engine/Runtime/rvm_lang.h"
+#include "Engine/Runtime/rvm_program.h"
+
+namespace enus61 {
+
+constexpr int kRuleCount = 1021;
+constexpr int kStreamCount = 9;
+constexpr int32_t kDialect = 0x10000;
+constexpr int32_t kInstanceSize = 4400;
+constexpr int32_t kRuleFailed = 94;
+// The program's logical file numbers that its frame uses.
+constexpr int32_t kFileWordsin = 6;
+constexpr int32_t kFileSprout = 8;
+constexpr int32_t kFileErrorout = 11;
+
+// What stands behind a row of the rule table.
+enum class Kind : uint8_t { Body, Native, Empty };
+struct Row {
+  const char* name;
+  Kind kind;
+  bool stub;  // a link-table stub runs the rule by index
+};
+
+extern const std::array<rvm_rule, kRuleCount> kRules;
+const Row& row(int index);
+// The row of a rule name; -1 when the program has no such rule.
+int rule_index(const char* name);
+// True while a row still runs the body of rules not built yet.
+bool is_unbuilt(int index);
+int unbuilt_count();
+// Forgets which unbuilt rules the instance has reported (a new run begins)
+// or, with forget_instance, the instance altogether (it is being deleted).
+void reset_reports(const void* instance, bool forget_instance);
+
+// Resolves the globals of the hand-written rules against the manifest;
+// false, with what is missing added to missing, when the program lacks one.
+bool resolve_rule_globals(const rvm::Manifest& m, std::string* missing);
+
+// Runs row index on the instance as an entry point of the engine: a new
+// run, so unbuilt rules report themselves again.
+int32_t run_entry(void* instance, int index);
+
+// Declarations.
+extern rvm_stream_decl kStreamTable[kStreamCount];
+extern const rvm::StreamDecl kManifestStreams[kStreamCount];
+void stream_sizes(rvm_lang* record);
+const rvm::GlobalDecl* globals();
+int global_count();
+// The constant globals with the values the program's constants give them.
+struct GlobalConstant {
+  const char* name;
+  int32_t value;
+};
+const GlobalConstant* constants();
+int constant_count();
+// The runtime operations rules call by link index (entries 1 onwards).
+const rvm::LinkDecl* links();
+int link_count();
+
+// The default configuration text (items ended by NUL, 0xFF and NUL last).
+const std::string& ini_text();
+// The voice table in the module's column order (gender, pitch baseline,
+// speed, volume, head size, pitch fluctuation, roughness, breathiness).
+const int16_t (&voice_table())[10][8];
+
+const rvm::Manifest& manifest();
+
+// Module set-up. link_new_with takes its blocks from alloc (calloc-like),
+// so that a failure part-way can be tried; link_new uses the arena.
+using Alloc = void* (*)(std::size_t count, std::size_t size);
+int link_new_with(void* instance, Alloc alloc);
+int link_new(void* instance);
+void link_delete(void* instance);
+int set_dict_new(void* instance);
+void set_dict_delete(void* instance);
+int act_dict_new(void* instance);
+void act_dict_delete(void* instance);
+
+// The module data the set-up copies, process-wide.
+extern const char* const kFileNames[12];
+extern const char kDictionaryFile[8];
+constexpr int kSpareSets = 75;
+constexpr int kSpareActions = 1;
+
+}  // namespace enus61

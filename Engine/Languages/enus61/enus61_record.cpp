@@ -1,0 +1,233 @@
+// The US English language record, its manifest and binder, the entry
+// points the engine runs, the default configuration text and the module's
+// set-up of an instance.
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "Engine/Languages/enus61/enus61.h"
+#include "Engine/Languages/enus61/enus61_program.h"
+#include "Engine/Runtime/pvv_arena.h"
+#include "Engine/Runtime/rvm_access.h"
+#include "Engine/Runtime/rvm_instance.h"
+
+namespace enus61 {
+namespace {
+
+#include "Engine/Languages/enus61/enus61_voices.inc"
+
+template <class T, std::size_t N>
+constexpr int count_of(const T (&)[N]) {
+  return static_cast<int>(N);
+}
+
+// The six entry points, each running its rule by row.
+template <int Index>
+int32_t entry_point(void* instance) {
+  return run_entry(instance, Index);
+}
+
+constexpr std::string_view kRowNames[] = {
+#define ENUS61_ROW(index, name, kind, stub) #name,
+#include "Engine/Languages/enus61/enus61_rows.inc"
+#undef ENUS61_ROW
+};
+
+constexpr int row_of(std::string_view name) {
+  for (int i = 0; i < count_of(kRowNames); ++i)
+    if (kRowNames[i] == name) return i;
+  return -1;
+}
+
+}  // namespace
+
+const char* const kFileNames[12] = {"pgmin",   "pgmout", "cmdin",  "cmdout",    "prompt",   "prmout",
+                                    "wordsin", "cmdfile", "sprout", "consprout", "execfile", "errorout"};
+const char kDictionaryFile[8] = "enu.ddl";
+
+const std::string& ini_text() {
+  static const std::string text = [] {
+    std::string t;
+    auto add = [&t](const char* item) {
+      t += item;
+      t += '\0';
+    };
+    for (const char* item : kIniFirst) add(item);
+    t += "\n\n\n\n";
+    for (const char* item : kIniSecond) add(item);
+    for (const char* item : kIniPresets) add(item);
+    for (const char* item : kIniPhonemes) add(item);
+    t += '\xFF';
+    t += '\0';
+    return t;
+  }();
+  return text;
+}
+
+const int16_t (&voice_table())[10][8] { return kVoiceTable; }
+
+// ---------------------------------------------------------------------------
+// Module set-up of an instance.
+
+namespace {
+
+// The program's set and action tables: one record per set and action
+// dictionary of its data. The data has none yet, so both are empty and the
+// tables hold only their spare room.
+constexpr int kSetCount = 0;
+constexpr int kActionCount = 0;
+
+bool stream_list(uint32_t* pair, std::size_t length, Alloc alloc) {
+  void* p = alloc(1, length);
+  if (p == nullptr) return false;
+  pair[0] = pair[1] = pvv::ref(p);
+  return true;
+}
+
+void drop(uint32_t* link) {
+  if (*link == 0) return;
+  pvv_arena_free(pvv::at(*link));
+  *link = 0;
+}
+
+}  // namespace
+
+int link_new_with(void* instance, Alloc alloc) {
+  if (instance == nullptr) return -2;
+  rvm_header* h = rvm::header(instance);
+  h->frame_size = 49;
+  if (!stream_list(h->scan_list, kStreamCount, alloc) || !stream_list(h->stream_positions, kStreamCount, alloc) ||
+      !stream_list(h->scan_flags, kStreamCount + 1, alloc))
+    return -2;
+  h->stream_count = kStreamCount;
+  h->small_a = 1;
+  h->small_b = 2;
+  // The names and the dictionary file are process-wide copies that every
+  // instance shares and none releases.
+  h->file_names = pvv::ref(rvm_low_copy(kFileNames, sizeof kFileNames));
+  h->file_count = static_cast<uint8_t>(count_of(kFileNames));
+  h->set_count = kSetCount;
+  h->dictionary_name = pvv::ref(rvm_low_copy(kDictionaryFile, sizeof kDictionaryFile));
+  h->action_count = kActionCount;
+  void* sets = alloc(kSetCount + kSpareSets, sizeof(rvm_set_desc));
+  if (sets == nullptr) return -2;
+  h->set_descriptors = pvv::ref(sets);
+  void* actions = alloc(kActionCount + kSpareActions, sizeof(rvm_act_desc));
+  if (actions == nullptr) return -2;
+  h->action_descriptors = pvv::ref(actions);
+  return 0;
+}
+
+int link_new(void* instance) { return link_new_with(instance, pvv_arena_calloc); }
+
+void link_delete(void* instance) {
+  if (instance == nullptr) return;
+  reset_reports(instance, true);
+  rvm_header* h = rvm::header(instance);
+  // Only what link new made (a failure part-way leaves the rest 0); the
+  // working copies of the stream lists are the same blocks.
+  drop(&h->stream_positions[0]);
+  drop(&h->scan_list[0]);
+  drop(&h->scan_flags[0]);
+  h->scan_list[1] = h->stream_positions[1] = h->scan_flags[1] = 0;
+  drop(&h->set_descriptors);
+  drop(&h->action_descriptors);
+}
+
+// The set and action stores: the program's data has no sets and no action
+// dictionaries yet, so there is nothing to make resident.
+int set_dict_new(void* instance) {
+  if (instance == nullptr) return -2;
+  rvm::header(instance)->set_addresses = 0;
+  return 0;
+}
+void set_dict_delete(void* instance) {
+  if (instance != nullptr) rvm::header(instance)->set_addresses = 0;
+}
+int act_dict_new(void* instance) {
+  if (instance == nullptr) return -2;
+  rvm::header(instance)->action_addresses = 0;
+  return 0;
+}
+void act_dict_delete(void* instance) {
+  if (instance != nullptr) rvm::header(instance)->action_addresses = 0;
+}
+
+// ---------------------------------------------------------------------------
+// Manifest and binding.
+
+const rvm::Manifest& manifest() {
+  static const rvm::Manifest m{kDialect,
+                               "Zorovu Zevudo ENU",
+                               kInstanceSize,
+                               kManifestStreams,
+                               kStreamCount,
+                               globals(),
+                               global_count(),
+                               kRules.data(),
+                               kRuleCount,
+                               links(),
+                               link_count(),
+                               nullptr,
+                               0,
+                               nullptr,
+                               0,
+                               reinterpret_cast<const unsigned char*>(ini_text().data()),
+                               static_cast<int32_t>(ini_text().size())};
+  return m;
+}
+
+namespace {
+
+rvm::ProgramTables g_tables;
+uint32_t* g_symbols = nullptr;
+
+void bind(rvm_lang* record) {
+  std::string error;
+  // A program without the globals of its own rules is not bound at all.
+  if (!resolve_rule_globals(manifest(), &error) || !rvm::bind_program(manifest(), record, g_tables, &error))
+    std::fprintf(stderr, "enus61: the program was not bound: %s\n", error.c_str());
+}
+
+}  // namespace
+}  // namespace enus61
+
+extern "C" {
+
+rvm_lang rvm_lang_enus61{};
+
+int rvm_lang_register_enus61() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    using namespace enus61;
+    rvm_lang& r = rvm_lang_enus61;
+    r.module_name = "enus61";
+    r.display_name = "enus61";
+    r.symbol_ref = &g_symbols;
+    r.stream_table = kStreamTable;
+    r.stream_sizes = stream_sizes;
+    r.link_new = link_new;
+    r.link_delete = link_delete;
+    r.set_dict_new = set_dict_new;
+    r.set_dict_delete = set_dict_delete;
+    r.act_dict_new = act_dict_new;
+    r.act_dict_delete = act_dict_delete;
+    r.proc_start = entry_point<row_of("RvmProc_start")>;
+    r.proc_end = entry_point<row_of("RvmProc_end")>;
+    r.proc_flush = entry_point<row_of("RvmProc_flush")>;
+    r.proc_process_sentences = entry_point<row_of("RvmProc_process_sentences")>;
+    r.proc_process_remaining = entry_point<row_of("RvmProc_process_remaining")>;
+    r.proc_main = entry_point<row_of("RvmProc_main")>;
+    r.send_changed = 1;
+  });
+  return rvm_lang_register(&rvm_lang_enus61, enus61::bind, enus61::kDialect);
+}
+}
+
+namespace {
+// The engine library registers the program when it is loaded, before any
+// language can be looked up.
+[[maybe_unused]] const int g_registered = rvm_lang_register_enus61();
+}  // namespace
