@@ -67,6 +67,7 @@ class Spy : public SynthSide {
   int32_t synthesize() override { return answer("synthesize"); }
   int32_t synchronize() override {
     log("synchronize");
+    if (syncReports) report(0, 1);
     return syncAnswer;
   }
   int32_t stop() override { return answer("stop"); }
@@ -130,6 +131,7 @@ class Spy : public SynthSide {
   int32_t failCode = -2;
   int32_t formatCode = 0;    // what output-format requests answer
   int32_t syncAnswer = 4;
+  bool syncReports = false;  // synchronize reports an index mark first
   uint32_t language = 0;
   st_callback callback = nullptr;
   void* callbackData = nullptr;
