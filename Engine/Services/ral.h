@@ -19,6 +19,8 @@ struct pvv_task;
 
 constexpr int32_t RAL_OK = 0;
 constexpr int32_t RAL_ERROR = 10041;
+// ralEventWaitFor only: the time ran out before the event was set.
+constexpr int32_t RAL_TIMEOUT = 10042;
 constexpr int kRalSlots = 1024;
 
 // The caller's record handed to every call: the key (out for
@@ -55,6 +57,8 @@ int32_t ralRecMutexSemaphoreSignal(ral_param* rec);
 int32_t ralEventSignal(ral_param* rec);
 int32_t ralEventUnSignal(ral_param* rec);
 int32_t ralEventWait(ral_param* rec);
+// Waits at most rec->arg milliseconds (negative: without limit).
+int32_t ralEventWaitFor(ral_param* rec);
 
 int32_t ralTaskCreate(ral_task_record* rec);
 int32_t ralTaskDelay(ral_param* rec);
