@@ -33,7 +33,9 @@ TEST(Annotations, AreReadByTheirLeadingLetters) {
     tf_annotations(c.text, &length, &type, &value, &extra);
     EXPECT_EQ(length, c.length) << c.text;
     EXPECT_EQ(type, c.type) << c.text;
-    if (c.type != 0) EXPECT_EQ(value, c.value) << c.text;
+    if (c.type != 0) {
+      EXPECT_EQ(value, c.value) << c.text;
+    }
     EXPECT_EQ(extra, c.extra) << c.text;
   }
   const struct {
