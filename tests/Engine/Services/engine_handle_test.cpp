@@ -422,3 +422,45 @@ TEST(HandleCreation, RetriesDeviceOutputAtOtherRates) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Handle, PhonemesAreGeneratedFromTheManualQueueAndTheOutputComesBack) {
+  char buffer[100];
+  EXPECT_EQ(pv_generatePhonemes(h_, 100, buffer), 0) << "no callback";
+  Calls calls;
+  eo_registerCallback(h_, &record, &calls);
+  EXPECT_EQ(pv_generatePhonemes(h_, 100, buffer), 0) << "not in manual mode";
+  pv_setParam(h_, 0, 1);
+  pv_sendParameters(h_);
+  et_addText(h_, "word");
+  drain();
+  EXPECT_EQ(pv_generatePhonemes(h_, 100, buffer), 1);
+  EXPECT_EQ(drain(),
+            "device off | phonemes 100 | block | text 0 word | unblock | synthesize | synchronize | phonemes off | "
+            "device 0 11025 10 2200 0 2200");
+  EXPECT_EQ(h_->outputMode, kOutputDevice);
+  EXPECT_EQ(h_->busy, 0);
+  EXPECT_EQ(pv_generatePhonemes(nullptr, 100, buffer), 0);
+}
+
+TEST_F(Handle, DeletingFromInsideACallbackIsRefused) {
+  struct Ctx {
+    eo_handle* h;
+    int32_t rc;
+  } ctx{h_, -1};
+  eo_registerCallback(
+      h_,
+      [](void*, int, uintptr_t, void* user) {
+        auto* c = static_cast<Ctx*>(user);
+        c->rc = es_delete(c->h);
+        return 1;
+      },
+      &ctx);
+  s_->syncReports = true;
+  EXPECT_EQ(es_synchronize(h_), 1);
+  EXPECT_EQ(ctx.rc, 0);
+  EXPECT_EQ(h_->status & kStatusReentrant, kStatusReentrant) << "and the handle lives on";
+}
+
+}  // namespace
