@@ -26,18 +26,6 @@ const uint32_t ERROR_BIT[21] = {
 
 namespace {
 
-void set_bit(eo_handle* h, uint32_t bit) {
-  h->status |= bit;
-  h->lastError = static_cast<int32_t>(bit);
-}
-
-// Refuses a call made while another operation of the handle runs.
-bool refused_busy(eo_handle* h) {
-  if (h->busy == 0) return false;
-  set_bit(h, kStatusReentrant);
-  return true;
-}
-
 uint32_t major_of(uint32_t language) { return (language >> 16) & 0xFF; }
 uint32_t minor_of(uint32_t language) { return language & 0xFF; }
 
@@ -51,10 +39,21 @@ void free_handle(eo_handle* h) {
 
 }  // namespace
 
+void eo_setStatus(eo_handle* h, uint32_t bit) {
+  h->status |= bit;
+  h->lastError = static_cast<int32_t>(bit);
+}
+
+bool eo_refusedBusy(eo_handle* h) {
+  if (h->busy == 0) return false;
+  eo_setStatus(h, kStatusReentrant);
+  return true;
+}
+
 int32_t setSPKerror(int32_t code, eo_handle* h) {
   if (h != nullptr && code >= -21 && code <= -1) {
     const uint32_t bit = ERROR_BIT[code + 21];
-    if (bit != 0) set_bit(h, bit);
+    if (bit != 0) eo_setStatus(h, bit);
   }
   return code;
 }
@@ -81,7 +80,7 @@ eo_handle* eo_newInstance(uint32_t language, int extended) {
   int32_t chosen = 0;
   bool ok = api_get_param(h->engine, kParamKindEngine, kEngLanguage, &chosen) == 0;
   if (!ok) {
-    set_bit(h, kStatusLanguage);
+    eo_setStatus(h, kStatusLanguage);
   } else {
     h->params[9] = chosen;
     std::memcpy(h->sentParams, h->params, sizeof h->params);
@@ -132,7 +131,7 @@ int32_t eo_getParam(eo_handle* h, int32_t number) {
 
 eo_handle* eo_registerCallback(eo_handle* h, eo_user_callback callback, void* data) {
   if (h == nullptr) return nullptr;
-  if (refused_busy(h)) return h;
+  if (eo_refusedBusy(h)) return h;
   h->callback = callback;
   h->userData = data;
   return h;
@@ -149,13 +148,13 @@ void eo_clearManualQueue(eo_handle* h) {
 }
 
 int32_t eo_clearInput(eo_handle* h) {
-  if (h == nullptr || refused_busy(h)) return 0;
+  if (h == nullptr || eo_refusedBusy(h)) return 0;
   eo_clearManualQueue(h);
   return 1;
 }
 
 int32_t eo_stop(eo_handle* h) {
-  if (h == nullptr || refused_busy(h)) return 0;
+  if (h == nullptr || eo_refusedBusy(h)) return 0;
   h->busy = 1;
   eo_clearManualQueue(h);
   const int32_t rc = api_stop(h->engine);
@@ -171,7 +170,7 @@ int32_t eo_stop(eo_handle* h) {
 }
 
 int32_t es_synchronize(eo_handle* h) {
-  if (h == nullptr || refused_busy(h)) return 0;
+  if (h == nullptr || eo_refusedBusy(h)) return 0;
   h->busy = 1;
   const int32_t rc = api_synchronize(h->engine);
   h->busy = 0;
@@ -185,7 +184,7 @@ int32_t es_synchronize(eo_handle* h) {
 }
 
 int32_t es_delete(eo_handle* h) {
-  if (h == nullptr || refused_busy(h)) return 0;
+  if (h == nullptr || eo_refusedBusy(h)) return 0;
   h->busy = 1;
   api_delete(h->engine);
   free_handle(h);
@@ -201,7 +200,7 @@ namespace {
 
 int deliver_phoneme(eo_handle* h, void* instance, uint32_t data) {
   if (data == 0) {
-    set_bit(h, kStatusEngineMessage);
+    eo_setStatus(h, kStatusEngineMessage);
     return 0;
   }
   const auto* entry = static_cast<const uint8_t*>(pvv::at(data));
@@ -267,11 +266,11 @@ int eo_callbackFn(void* instance, int type, uint32_t data, void* handle) {
   if (h == nullptr) return 0;
   if (type == 0 || type == 8) h->lastMessageData = data;
   switch (type) {
-    case 4: set_bit(h, kStatusEngineMessage); return 0;
-    case 5: set_bit(h, kStatusSound); return 0;
-    case 6: set_bit(h, kStatusMemory); return 0;
-    case 9: set_bit(h, kStatusConversion); return 0;
-    case 10: set_bit(h, kStatusLanguageChange); return 0;
+    case 4: eo_setStatus(h, kStatusEngineMessage); return 0;
+    case 5: eo_setStatus(h, kStatusSound); return 0;
+    case 6: eo_setStatus(h, kStatusMemory); return 0;
+    case 9: eo_setStatus(h, kStatusConversion); return 0;
+    case 10: eo_setStatus(h, kStatusLanguageChange); return 0;
     case 13:
     case 14: return deliver_index_text(h, instance, type, data);
     default: break;
@@ -289,7 +288,7 @@ int eo_callbackFn(void* instance, int type, uint32_t data, void* handle) {
 }
 
 int32_t vc_setVoiceParam(eo_handle* h, int32_t slot, int32_t number, int32_t value) {
-  if (h == nullptr || refused_busy(h)) return -1;
+  if (h == nullptr || eo_refusedBusy(h)) return -1;
   const int32_t mode = h->params[8] == 1 ? 1 : 0;
   if (slot != 0 && (slot < 9 || slot > 16)) return -1;
   if (number < 0 || number >= kVoiceParamCount) return -1;

@@ -100,6 +100,11 @@ int32_t eo_stop(eo_handle* h);
 int32_t es_synchronize(eo_handle* h);
 int32_t es_delete(eo_handle* h);
 int32_t setSPKerror(int32_t code, eo_handle* h);
+// Sets a status bit and makes it the last error.
+void eo_setStatus(eo_handle* h, uint32_t bit);
+// True when another operation of the handle runs: the call is refused and
+// the reentrant bit (last error 2048) recorded.
+bool eo_refusedBusy(eo_handle* h);
 // The message translator registered with the engine instance.
 int eo_callbackFn(void* instance, int type, uint32_t data, void* handle);
 int32_t registerLanguage();

@@ -22,11 +22,6 @@ int32_t rate_hz(int32_t rate) {
   return 0;
 }
 
-void reentrant(eo_handle* h) {
-  h->status |= kStatusReentrant;
-  h->lastError = 2048;
-}
-
 bool ok(eo_handle* h, int32_t rc) {
   if (rc == 0) return true;
   setSPKerror(rc, h);
@@ -125,10 +120,7 @@ int32_t pv_setOutputToPhonemeCallback(eo_handle* h, int32_t size, void* buffer) 
 
 int32_t pv_setOutputDevice(eo_handle* h, int32_t device) {
   if (h == nullptr) return 0;
-  if (h->busy != 0) {
-    reentrant(h);
-    return 0;
-  }
+  if (eo_refusedBusy(h)) return 0;
   std::memcpy(h->savedDeviceName, h->deviceName, sizeof h->deviceName);
   h->savedOutputBuffer = h->outputBuffer;
   h->savedOutputSize = h->outputSize;
@@ -147,10 +139,7 @@ int32_t pv_setOutputDevice(eo_handle* h, int32_t device) {
 
 int32_t pv_setOutputBuffer(eo_handle* h, int32_t size, int16_t* buffer) {
   if (h == nullptr) return 0;
-  if (h->busy != 0) {
-    reentrant(h);
-    return 0;
-  }
+  if (eo_refusedBusy(h)) return 0;
   if (h->callback == nullptr) return 0;
   if (size == 0 || buffer == nullptr) {
     h->params[5] = g_DefaultEnvironment[5];
@@ -173,10 +162,7 @@ int32_t pv_setOutputBuffer(eo_handle* h, int32_t size, int16_t* buffer) {
 
 int32_t pv_setParam(eo_handle* h, int32_t number, int32_t value) {
   if (h == nullptr) return -1;
-  if (h->busy != 0) {
-    reentrant(h);
-    return -1;
-  }
+  if (eo_refusedBusy(h)) return -1;
   if (number == 33 || number == 32) {
     int32_t& slot = number == 33 ? h->param33 : h->param32;
     if (value < 0 || value > (number == 33 ? 2 : 1)) return -1;
@@ -299,10 +285,7 @@ int32_t pv_sendParameters(eo_handle* h) {
 
 int32_t pv_generatePhonemes(eo_handle* h, int32_t size, void* buffer) {
   if (h == nullptr) return 0;
-  if (h->busy != 0) {
-    reentrant(h);
-    return 0;
-  }
+  if (eo_refusedBusy(h)) return 0;
   h->busy = 1;
   auto done = [h](int32_t result) {
     h->busy = 0;

@@ -16,17 +16,6 @@ namespace {
 
 bool digit(char c) { return c >= '0' && c <= '9'; }
 
-void set_status(eo_handle* h, uint32_t bit) {
-  h->status |= bit;
-  h->lastError = static_cast<int32_t>(bit);
-}
-
-bool refused_busy(eo_handle* h) {
-  if (h->busy == 0) return false;
-  set_status(h, kStatusReentrant);
-  return true;
-}
-
 void append(eo_handle* h, text_element* e) {
   if (h->queueTail == nullptr)
     h->queueHead = e;
@@ -221,7 +210,7 @@ int32_t et_processManualQueue(eo_handle* h) {
 
 int32_t et_addText(eo_handle* h, const char* text) {
   if (h == nullptr) return 0;
-  if (refused_busy(h)) return 0;
+  if (eo_refusedBusy(h)) return 0;
   const auto language = static_cast<uint32_t>(h->params[9]);
   const uint32_t middle = (language >> 8) & 0xFF;
   char* converted = nullptr;
@@ -237,7 +226,7 @@ int32_t et_addText(eo_handle* h, const char* text) {
     int32_t size = 2 * units;
     converted = static_cast<char*>(cpp_new(static_cast<std::size_t>(size) + 1));
     if (converted == nullptr) {
-      set_status(h, kStatusMemory);
+      eo_setStatus(h, kStatusMemory);
       return 0;
     }
     u8_convertUCS2toUTF8(wide, units, converted, &size);
@@ -269,7 +258,7 @@ int32_t et_addText(eo_handle* h, const char* text) {
   if (h->params[0] == 1) {
     text_element* e = et_createTextElement(h, chosen, static_cast<int32_t>(std::strlen(chosen)), annotated);
     if (e == nullptr) {
-      set_status(h, kStatusMemory);
+      eo_setStatus(h, kStatusMemory);
       result = 0;
     } else {
       append(h, e);
@@ -282,7 +271,7 @@ int32_t et_addText(eo_handle* h, const char* text) {
     const char* source = marked != nullptr ? marked : annotated != 0 ? body : use;
     char* copy = dupstr(source);
     if (copy == nullptr) {
-      set_status(h, kStatusMemory);
+      eo_setStatus(h, kStatusMemory);
       et_letGo(marked, converted != nullptr, converted);
       return 0;
     }
@@ -299,11 +288,11 @@ int32_t et_addText(eo_handle* h, const char* text) {
 
 int32_t et_insertIndex(eo_handle* h, int32_t value) {
   if (h == nullptr) return 1;
-  if (refused_busy(h)) return 0;
+  if (eo_refusedBusy(h)) return 0;
   if (h->params[0] == 1) {
     text_element* e = new_element(h);
     if (e == nullptr) {
-      set_status(h, kStatusMemory);
+      eo_setStatus(h, kStatusMemory);
       return 0;
     }
     e->kind = 1;
@@ -317,7 +306,7 @@ int32_t et_insertIndex(eo_handle* h, int32_t value) {
 
 int32_t et_synthesize(eo_handle* h) {
   if (h == nullptr) return 0;
-  if (refused_busy(h)) return 0;
+  if (eo_refusedBusy(h)) return 0;
   if (et_processManualQueue(h) == 0) return 0;
   return setSPKerror(api_synthesize(h->engine), h) == 0 ? 1 : 0;
 }

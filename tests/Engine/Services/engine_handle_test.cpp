@@ -56,12 +56,7 @@ class Handle : public ::testing::Test {
     if (h_ != nullptr) es_delete(h_);
     spy::Spy::failing().clear();
   }
-  // What the spy saw since the last call.
-  std::string drain() {
-    std::string s = s_->joined();
-    s_->lines.clear();
-    return s;
-  }
+  std::string drain() { return s_->drain(); }
   eo_handle* h_ = nullptr;
   spy::Spy* s_ = nullptr;
 };

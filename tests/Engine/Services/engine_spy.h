@@ -120,6 +120,12 @@ class Spy : public SynthSide {
   }
 
   void log(const std::string& line) { lines.push_back(line); }
+  // What was seen since the last drain.
+  std::string drain() {
+    std::string s = joined();
+    lines.clear();
+    return s;
+  }
   std::string joined() const {
     std::string s;
     for (const std::string& l : lines) s += (s.empty() ? "" : " | ") + l;

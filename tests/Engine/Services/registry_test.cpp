@@ -1,33 +1,17 @@
 // The engine registry, phoneme data and the standard voices.
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
 
 #include "Engine/Runtime/pvv_ref.h"
 #include "Engine/Services/registry.h"
+#include "tests/Engine/Runtime/testlang/tst_lang.h"
 
 namespace {
 
-// A configuration text: one item per line, "" between sections.
-std::string make_ini(std::initializer_list<const char*> items) {
-  std::string text;
-  for (const char* item : items) {
-    if (*item == '\0') {
-      text += "\n\n\n\n";
-      continue;
-    }
-    text += item;
-    text += '\0';
-  }
-  text += '\xFF';
-  text += '\0';
-  return text;
-}
-
 // Sections like the joint text of every language: Greek's "[18.0]" too.
 const std::string& joint() {
-  static const std::string text = make_ini({
+  static const std::string text = tst::make_ini({
       "[LanguageIndependent]", "LogLevel=4", "",
       "[1.0]", "Voice1=0 50 65 30 0 0 50 92", "Voice2=1 50 81", "Voice9=1 1 1 1 1 1 1 1",
       "Voice3Dataset1.0.11025=1 22 93 35 0 0 50 90",

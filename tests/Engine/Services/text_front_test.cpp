@@ -64,11 +64,7 @@ class Front : public ::testing::Test {
     s_->lines.clear();
   }
   void TearDown() override { es_delete(h_); }
-  std::string drain() {
-    std::string s = s_->joined();
-    s_->lines.clear();
-    return s;
-  }
+  std::string drain() { return s_->drain(); }
   // The filter front alone, on a copy of the text.
   std::string front(const char* text, int32_t annotated = 1) {
     char* copy = dupstr(text);
