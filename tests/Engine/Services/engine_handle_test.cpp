@@ -44,22 +44,7 @@ int record(void*, int code, uintptr_t data, void* user) {
   return c->answer;
 }
 
-class Handle : public ::testing::Test {
- protected:
-  void SetUp() override {
-    spy::install();
-    h_ = eo_newEx(0x10000);
-    ASSERT_NE(h_, nullptr);
-    s_ = spy::last();
-  }
-  void TearDown() override {
-    if (h_ != nullptr) es_delete(h_);
-    spy::Spy::failing().clear();
-  }
-  std::string drain() { return s_->drain(); }
-  eo_handle* h_ = nullptr;
-  spy::Spy* s_ = nullptr;
-};
+using Handle = spy::HandleTest;
 
 TEST_F(Handle, CreationLoadsDefaultsVoicesAndDeviceOutput) {
   EXPECT_EQ(drain(), "init 1.0 | device 0 11025 10 2200 0 2200");

@@ -3,6 +3,8 @@
 // sequence of calls emits and in what order.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -175,5 +177,23 @@ inline void install() {
   tst::register_programs();
   ei_setSynthSideFactory(&make);
 }
+
+// A command handle for the test language 1.0 over a fresh spy.
+class HandleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    install();
+    h_ = eo_newEx(0x10000);
+    ASSERT_NE(h_, nullptr);
+    s_ = last();
+  }
+  void TearDown() override {
+    if (h_ != nullptr) es_delete(h_);
+    Spy::failing().clear();
+  }
+  std::string drain() { return s_->drain(); }
+  eo_handle* h_ = nullptr;
+  Spy* s_ = nullptr;
+};
 
 }  // namespace spy

@@ -53,18 +53,14 @@ TEST(Annotations, AreReadByTheirLeadingLetters) {
   }
 }
 
-class Front : public ::testing::Test {
+// A handle whose first send is done.
+class Front : public spy::HandleTest {
  protected:
   void SetUp() override {
-    spy::install();
-    h_ = eo_newEx(0x10000);
-    ASSERT_NE(h_, nullptr);
-    s_ = spy::last();
+    HandleTest::SetUp();
     pv_sendParameters(h_);
     s_->lines.clear();
   }
-  void TearDown() override { es_delete(h_); }
-  std::string drain() { return s_->drain(); }
   // The filter front alone, on a copy of the text.
   std::string front(const char* text, int32_t annotated = 1) {
     char* copy = dupstr(text);
@@ -72,8 +68,6 @@ class Front : public ::testing::Test {
     cpp_delete(copy);
     return drain();
   }
-  eo_handle* h_ = nullptr;
-  spy::Spy* s_ = nullptr;
   int32_t rc_ = 0;
 };
 
