@@ -306,7 +306,8 @@ bool dialect_of(const char* text, uint8_t* major, uint8_t* minor) {
   return *major >= 1 && *major <= kVoiceMajors && *minor < kVoiceDialects;
 }
 
-standard_voice_table* g_standard = nullptr;
+// Process-wide, filled once and never changed afterwards.
+standard_voice_table g_standard;
 std::once_flag g_standard_once;
 
 }  // namespace
@@ -331,14 +332,11 @@ void isv_fill(standard_voice_table* table, ini_reader* reader) {
 
 const standard_voice_table& isv_table() {
   std::call_once(g_standard_once, [] {
-    // Process-wide and never freed: every handle reads it.
-    g_standard = static_cast<standard_voice_table*>(std::calloc(1, sizeof(standard_voice_table)));
-    if (g_standard == nullptr) std::abort();
     ini_reader reader;
     ini_ctor(&reader);
-    isv_fill(g_standard, &reader);
+    isv_fill(&g_standard, &reader);
   });
-  return *g_standard;
+  return g_standard;
 }
 
 const voice_block* isv_block(uint32_t major, uint32_t minor) {

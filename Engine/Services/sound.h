@@ -9,6 +9,7 @@
 // thread while an index callback is set.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 
@@ -92,7 +93,7 @@ class SoundThread : public QueueThread {
   TimerThread* timers;
   timer_record* pollTimer = nullptr;
   Message* pollMessage = nullptr;
-  int32_t polls = 0;  // poll messages run, for diagnostics
+  std::atomic<int32_t> polls{0};  // poll messages run, for diagnostics
 };
 
 int32_t snd_open(SoundThread* t);
