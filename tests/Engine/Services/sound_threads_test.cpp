@@ -116,3 +116,44 @@ TEST(SoundFormats, PcmFilesWriteTwoBytesPerSample) {
 }
 
 }  // namespace
+
+namespace {
+
+class Tick : public Message {
+ public:
+  explicit Tick(std::atomic<int>* n) : Message(kMsgTypeUser), count(n) {}
+  void run() override { ++*count; }
+  std::atomic<int>* count;
+};
+
+TEST(TimerThread, TimersPostTheirMessagesAndTheLastOneEndsTheThread) {
+  QueueThread target;
+  ASSERT_EQ(target.start(0), 1);
+  TimerThread timers;
+  std::atomic<int> a{0}, b{0}, c{0};
+  auto* ma = new Tick(&a);
+  auto* mb = new Tick(&b);
+  auto* mc = new Tick(&c);
+  for (Message* m : {static_cast<Message*>(ma), static_cast<Message*>(mb), static_cast<Message*>(mc)}) m->addRef();
+  timer_record* ra = tt_setTimer(&timers, &target, ma, 10);
+  EXPECT_EQ(timers.getStatus(), kThreadRunning) << "the first timer starts the thread";
+  timer_record* rb = tt_setTimer(&timers, &target, mb, 20);
+  timer_record* rc = tt_setTimer(&timers, &target, mc, 10);
+  ASSERT_TRUE(ra != nullptr && rb != nullptr && rc != nullptr);
+  EXPECT_EQ(timers.count, 3);
+  EXPECT_GE(timers.capacity, 3);
+  for (int i = 0; i < 500 && (a < 3 || b < 2 || c < 3); ++i) pvv_sleep_ms(10);
+  EXPECT_GE(a.load(), 3);
+  EXPECT_GE(b.load(), 2);
+  tt_killTimer(&timers, ra);
+  EXPECT_EQ(timers.count, 2);
+  EXPECT_EQ(timers.timers[0], rc) << "the last record takes the killed one's place";
+  EXPECT_EQ(rc->index, 0);
+  tt_killTimer(&timers, rb);
+  tt_killTimer(&timers, rc);
+  EXPECT_EQ(timers.count, 0);
+  EXPECT_EQ(timers.getStatus(), kThreadFinished) << "the last kill ends the thread";
+  for (Message* m : {static_cast<Message*>(ma), static_cast<Message*>(mb), static_cast<Message*>(mc)}) m->release();
+}
+
+}  // namespace
