@@ -444,3 +444,28 @@ TEST_F(Handle, DeletingFromInsideACallbackIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HandleCreation, ALifeOfAHandleGivesItsMemoryBack) {
+  spy::install();
+  es_delete(eo_newEx(0x10000));  // first-use tables stay
+  const pvv::ArenaStats before = pvv::arena_stats();
+  eo_handle* h = eo_newEx(0x10000);
+  ASSERT_NE(h, nullptr);
+  Calls calls;
+  eo_registerCallback(h, &record, &calls);
+  int16_t buffer[32];
+  pv_setOutputBuffer(h, 32, buffer);
+  pv_setParam(h, 0, 1);
+  pv_setParam(h, 1, 1);
+  et_addText(h, "a `vs80 b `ui\"m\" `gfa3 c");
+  et_insertIndex(h, 4);
+  et_addText(h, "left in the queue");
+  et_synthesize(h);
+  et_addText(h, "queued at the end");
+  es_delete(h);
+  EXPECT_EQ(pvv::arena_stats().free_bytes, before.free_bytes);
+}
+
+}  // namespace
