@@ -20,6 +20,9 @@ struct audio_format;
 // instance's owner: (instance, message type, data word, user data).
 using st_callback = int (*)(void* instance, int type, uint32_t data, void* userData);
 
+// Texts handed in (text, parameter text, names, index texts) are the
+// caller's and valid only during the call: an operation that keeps one
+// copies it.
 class SynthSide : public pvv::ArenaObject {
  public:
   virtual ~SynthSide() = default;

@@ -60,7 +60,11 @@ TEST(Heteronyms, RegisteredOnlyWhenSwitchedOn) {
     es_delete(h);
   }
   setenv("PVV_HETERO", "on", 1);
+  setenv("PVV_HETERO_TRACE", "1", 1);
+  testing::internal::CaptureStderr();
   eo_handle* h = eo_newEx(0x10000);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "hetero: register 0 load yes activate 0 language 0\n");
+  unsetenv("PVV_HETERO_TRACE");
   ASSERT_NE(h, nullptr);
   FilterManager& m = spy::last()->filters;
   EXPECT_EQ(h->filterManager, &m);
