@@ -143,9 +143,10 @@ int32_t drop(ral_param* rec) {
   return RAL_OK;
 }
 
-// Waits on the slot's primitive without limit. True when the wait
-// succeeded on a primitive that is still in the table.
-bool wait_slot(ral_param* rec, const char* name) {
+// Waits on the slot's primitive, without limit when ms is negative. True
+// when the wait succeeded on a primitive that is still in the table; a
+// wait that ran out of time sets *expired.
+bool wait_slot(ral_param* rec, const char* name, int32_t ms = -1, bool* expired = nullptr) {
   if (rec == nullptr) return false;
   int i;
   pvv_gate* obj;
@@ -159,9 +160,10 @@ bool wait_slot(ral_param* rec, const char* name) {
     ++ral_busy[i];
   }
   trace(name, rec->key, -1);
-  const int rc = kind == kKindEvent ? pvv_event_wait(obj, -1) : pvv_sem_wait(obj, -1);
+  const int rc = kind == kKindEvent ? pvv_event_wait(obj, ms) : pvv_sem_wait(obj, ms);
   LowLock lock;
   const bool dead = leave_slot(i);
+  if (expired != nullptr) *expired = rc == 1 && !dead;
   return rc == 0 && !dead;
 }
 
@@ -320,6 +322,14 @@ int32_t ralEventUnSignal(ral_param* rec) { return event_set(rec, false, "ralEven
 int32_t ralEventWait(ral_param* rec) {
   const int32_t rc = wait_slot(rec, "ralEventWait") ? RAL_OK : RAL_ERROR;
   trace("ralEventWait", rec ? rec->key : 0, rc);
+  return rc;
+}
+
+int32_t ralEventWaitFor(ral_param* rec) {
+  bool expired = false;
+  const bool seen = wait_slot(rec, "ralEventWaitFor", rec != nullptr ? rec->arg : -1, &expired);
+  const int32_t rc = seen ? RAL_OK : expired ? RAL_TIMEOUT : RAL_ERROR;
+  trace("ralEventWaitFor", rec ? rec->key : 0, rc);
   return rc;
 }
 

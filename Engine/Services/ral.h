@@ -2,7 +2,7 @@
 //
 // The thread and synchronisation classes never hold OS objects directly:
 // every semaphore, recursive mutex and event of the engine sits in one
-// process-wide handle table of 1024 slots, keyed by a 64-bit value the
+// process-wide handle table of 4096 slots, keyed by a 64-bit value the
 // caller chooses (a wrapper's own address for mutexes and events, a
 // counter for binary semaphores). The table is guarded by the runtime's
 // low-region lock; waits always happen outside it.
@@ -19,7 +19,13 @@ struct pvv_task;
 
 constexpr int32_t RAL_OK = 0;
 constexpr int32_t RAL_ERROR = 10041;
-constexpr int kRalSlots = 1024;
+// ralEventWaitFor only: the time ran out before the event was set.
+constexpr int32_t RAL_TIMEOUT = 10042;
+// One command handle takes about 30 slots while its output is the sound
+// device and 17 once it writes to a sample buffer; the speech provider's
+// worst case (four threads, each with a pool of voices whose workers hold
+// several handles) needs nearly 2000, so the table has room for twice that.
+constexpr int kRalSlots = 4096;
 
 // The caller's record handed to every call: the key (out for
 // ralBinarySemaphoreCreate) and one argument (initial state, or a delay).
@@ -55,6 +61,8 @@ int32_t ralRecMutexSemaphoreSignal(ral_param* rec);
 int32_t ralEventSignal(ral_param* rec);
 int32_t ralEventUnSignal(ral_param* rec);
 int32_t ralEventWait(ral_param* rec);
+// Waits at most rec->arg milliseconds (negative: without limit).
+int32_t ralEventWaitFor(ral_param* rec);
 
 int32_t ralTaskCreate(ral_task_record* rec);
 int32_t ralTaskDelay(ral_param* rec);

@@ -3,6 +3,9 @@
 #include <mutex>
 #include <new>
 
+#include "Engine/Services/registry.h"
+#include "Engine/Services/sound.h"
+
 namespace {
 
 // Storage for a process-wide Mutex that is constructed by the set-up
@@ -20,22 +23,14 @@ MutexStorage g_firstTime;
 
 std::once_flag g_once;
 
-// Registration of the built-in sound formats. The sound formats and the
-// sound manager are not built yet; this step stays empty until they are.
-void initializeSoundFormats() {}
-
-// Construction of the standard voice table. The engine registry and its
-// voice table are not built yet; this step stays empty until they are.
-void initializeStandardVoices() {}
-
 void run_steps() {
-  initializeSoundFormats();
+  initializeSoundFormats();  // the built-in sound formats
   // Placement construction is the Mutex constructor, sy_mutexCtor with 0.
   new (&g_filterLoad.m) Mutex(0);
   new (&g_lexer.m) Mutex(0);
   new (&g_initialization.m) Mutex(0);
   new (&g_firstTime.m) Mutex(0);
-  initializeStandardVoices();
+  isv_table();  // the standard voice table
 }
 
 }  // namespace

@@ -102,6 +102,11 @@ int sy_eventUnsignal(JynEvent* event) {
 JynEvent::JynEvent(int initiallySet) { sy_eventCtor(this, initiallySet); }
 JynEvent::~JynEvent() { sy_eventDtor(this); }
 int JynEvent::wait(int32_t timeout) { return sy_eventWait(this, timeout); }
+int JynEvent::waitFor(int32_t ms) {
+  ral_param rec{key(), ms};
+  const int32_t rc = ralEventWaitFor(&rec);
+  return rc == RAL_OK ? 1 : rc == RAL_TIMEOUT ? 2 : 0;
+}
 int JynEvent::signal() { return sy_eventSignal(this); }
 int JynEvent::unsignal() { return sy_eventUnsignal(this); }
 

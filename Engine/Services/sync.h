@@ -45,6 +45,8 @@ class JynEvent : public pvv::ArenaObject {
 
   // 1 when the event was seen set (it stays set), 0 on failure.
   int wait(int32_t timeout = -1);
+  // 1 set, 2 not set within ms milliseconds, 0 failed.
+  int waitFor(int32_t ms);
   int signal();
   int unsignal();
 

@@ -164,23 +164,8 @@ void link_delete(void* instance) {
 }
 
 // ---------------------------------------------------------------------------
-// Configuration texts: one item per line, "" for the blank lines between
-// sections; items end with NUL, the text with 0xFF and a NUL.
+// Configuration texts (make_ini, below).
 
-std::string make_ini(std::initializer_list<const char*> items) {
-  std::string text;
-  for (const char* item : items) {
-    if (*item == '\0') {
-      text += "\n\n\n\n";
-      continue;
-    }
-    text += item;
-    text += '\0';
-  }
-  text += '\xFF';
-  text += '\0';
-  return text;
-}
 
 const std::string& ini_a() {
   static const std::string text = make_ini({
@@ -546,6 +531,21 @@ void fill_fixed(rvm_lang& r, const char* name, uint32_t** symbols, rvm_instance_
 }
 
 }  // namespace
+
+std::string make_ini(std::initializer_list<const char*> items) {
+  std::string text;
+  for (const char* item : items) {
+    if (*item == '\0') {
+      text += "\n\n\n\n";
+      continue;
+    }
+    text += item;
+    text += '\0';
+  }
+  text += '\xFF';
+  text += '\0';
+  return text;
+}
 
 rvm_lang lang_a{};
 rvm_lang lang_b{};

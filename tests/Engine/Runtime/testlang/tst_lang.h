@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "Engine/Runtime/rvm_lang.h"
@@ -62,5 +63,9 @@ extern std::string bind_log;
 
 // Makes the next link-new of either program fail as without memory.
 extern bool fail_link_new;
+
+// A configuration text: one item per line, "" for the blank lines between
+// sections; items end with NUL, the text with 0xFF and a NUL.
+std::string make_ini(std::initializer_list<const char*> items);
 
 }  // namespace tst
