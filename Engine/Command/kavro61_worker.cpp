@@ -9,6 +9,7 @@
 #include "Engine/Command/kavro61_languages.h"
 #include "Engine/Runtime/pvv_arena.h"
 #include "Engine/Runtime/rvm_dict.h"
+#include "Engine/Services/engine_handle.h"
 
 namespace {
 
@@ -69,12 +70,7 @@ void kavro61_worker_free(kavro61_worker* w) {
   w->handle = nullptr;
   w->prepared = 0;
   w->plain = 0;
-  if (handle != nullptr) {
-    if (es_delete != nullptr)
-      es_delete(handle);
-    else
-      kavro61::unbuilt("engine-core handle deletion (es_delete)");
-  }
+  if (handle != nullptr) es_delete(handle);
   pvv_arena_free(w->dict_dir);
   for (char* path : w->volume_paths) pvv_arena_free(path);
   kavro61_worker_free(w->english);

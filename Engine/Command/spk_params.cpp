@@ -10,6 +10,7 @@
 #include "Engine/Command/kavro61_worker.h"
 #include "Engine/Command/spk_instance.h"
 #include "Engine/Render/kavro_render.h"
+#include "Engine/Services/voices.h"
 
 namespace {
 
@@ -102,12 +103,6 @@ bool rebuild_sessions(spk_instance* s, int32_t gender, int32_t head_size, int32_
 constexpr int32_t kBitPitch = 1 << 2, kBitSpeed = 1 << 6, kBitVolume = 1 << 7;
 
 int32_t voice_maximum(int32_t parameter) { return parameter == 0 ? 1 : (parameter == 6 ? 250 : 100); }
-
-bool units_available() {
-  if (spk2RealWorld != nullptr && realWorld2spk != nullptr) return true;
-  kavro61::unbuilt("voice units of the engine core (spk2RealWorld, realWorld2spk)");
-  return false;
-}
 
 // The eight values of a slot: the active parameters for slot 0.
 void slot_values(const spk_instance* s, int32_t voice, int32_t out[8]) {
@@ -218,10 +213,6 @@ int32_t spkGetVoiceParam(spk_instance* s, int32_t voice, int32_t parameter) {
   if (real && (s->real_world_held[voice] & (1 << parameter)) != 0) return s->real_world[voice][parameter];
   const int32_t value = voice == 0 ? spkGetParam(s, spk::voice_parameters[parameter]) : s->voices[voice - 1][parameter];
   if (!real) return value;
-  if (!units_available()) {
-    record_failure(s, SPK_STATUS_ENGINE);
-    return -1;
-  }
   return spk2RealWorld(1, parameter, value);
 }
 
@@ -237,10 +228,6 @@ int32_t spkSetVoiceParam(spk_instance* s, int32_t voice, int32_t parameter, int3
   if (real) {
     if (value <= 0 && parameter != 0) {
       record_failure(s);
-      return -1;
-    }
-    if (!units_available()) {
-      record_failure(s, SPK_STATUS_ENGINE);
       return -1;
     }
     const int32_t lo = spk2RealWorld(1, parameter, 0), hi = spk2RealWorld(1, parameter, maximum);

@@ -6,27 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "Engine/Command/engine_core.h"
 #include "Engine/Command/kavro61_worker.h"
 #include "Engine/Command/spk_instance.h"
 #include "Engine/Render/kavro_render.h"
-
-// Stand-ins for the engine core's voice units, which this test program
-// does not link: pitch (2) is 40 + 4 Hz per engine step, speed (6) and
-// volume (7) ten real-world units per step, the others unchanged.
-extern "C" int32_t spk2RealWorld(int32_t mode, int32_t number, int32_t value) {
-  if (mode != 1) return value;
-  if (number == 2) return 40 + 4 * value;
-  if (number == 6 || number == 7) return 10 * value + 1;
-  return value;
-}
-extern "C" int32_t realWorld2spk(int32_t mode, int32_t number, int32_t value, int32_t low, int32_t high) {
-  if (mode != 1) return value;
-  int32_t v = value;
-  if (number == 2) v = (value - 40 + 2) / 4;
-  if (number == 6 || number == 7) v = (value - 1 + 5) / 10;
-  return v < low ? low : (v > high ? high : v);
-}
 
 namespace {
 
@@ -187,40 +169,40 @@ TEST(SpkVoices, RealWorldUnits) {
   Instance in;
   spk_instance* s = in.s;
   ASSERT_EQ(spkSetParam(s, 8, 1), 0);
-  // Pitch 65 reads as 40 + 4 x 65 Hz; speed 50 as 501.
-  EXPECT_EQ(spkGetVoiceParam(s, 0, 2), 300);
-  EXPECT_EQ(spkGetVoiceParam(s, 0, 6), 501);
+  // Pitch 65 reads as 118 Hz, speed 50 as 176 words a minute.
+  EXPECT_EQ(spkGetVoiceParam(s, 0, 2), 118);
+  EXPECT_EQ(spkGetVoiceParam(s, 0, 6), 176);
   EXPECT_EQ(spkGetVoiceParam(s, 0, 1), 50) << "head size has no real-world unit";
 
   EXPECT_EQ(spkSetVoiceParam(s, 0, 2, 30000), -1) << "above 24000 Hz";
   EXPECT_EQ(spkSetVoiceParam(s, 0, 6, 0), -1) << "zero is refused but for gender";
   EXPECT_EQ(spkSetVoiceParam(s, 0, 6, 5000), -1) << "outside the real-world range";
 
-  EXPECT_EQ(spkSetVoiceParam(s, 0, 2, 30), 300) << "below the range";
+  EXPECT_EQ(spkSetVoiceParam(s, 0, 2, 30), 118) << "below the range";
   EXPECT_EQ(spkGetParam(s, 4104), 0);
   EXPECT_EQ(spkGetVoiceParam(s, 0, 2), 30) << "the given value is remembered";
   EXPECT_EQ(spkSetVoiceParam(s, 0, 2, 20000), 30);
   EXPECT_EQ(spkGetParam(s, 4104), 100) << "above the range: the maximum";
   EXPECT_EQ(spkSetVoiceParam(s, 0, 2, 201), 20000);
-  EXPECT_EQ(spkGetParam(s, 4104), 40);
+  EXPECT_EQ(spkGetParam(s, 4104), 81) << "203 Hz is the nearest step";
   EXPECT_EQ(spkGetVoiceParam(s, 0, 2), 201);
   EXPECT_EQ(s->queue_count, 0u);
   ASSERT_EQ(spkAddText(s, "x"), 1);
   EXPECT_EQ(s->queue[0].voice.pitch_hz, 201);
 
-  EXPECT_EQ(spkSetVoiceParam(s, 10, 7, 250), 1001);
-  EXPECT_EQ(s->voices[9][7], 25);
-  EXPECT_EQ(spkGetVoiceParam(s, 10, 7), 250);
+  EXPECT_EQ(spkSetVoiceParam(s, 10, 7, 6550), 65535);
+  EXPECT_EQ(s->voices[9][7], 10);
+  EXPECT_EQ(spkGetVoiceParam(s, 10, 7), 6550);
   EXPECT_EQ(spkSetVoiceParam(s, 10, 4, 7), 0);
   EXPECT_EQ(s->real_world_held[10], 1 << 7) << "roughness is not remembered";
 
   // Engine units again: the converted values, and an engine-unit setting
   // forgets the remembered pitch.
   ASSERT_EQ(spkSetParam(s, 8, 0), 1);
-  EXPECT_EQ(spkGetVoiceParam(s, 0, 2), 40);
-  ASSERT_EQ(spkSetParam(s, 4104, 50), 40);
+  EXPECT_EQ(spkGetVoiceParam(s, 0, 2), 81);
+  ASSERT_EQ(spkSetParam(s, 4104, 50), 81);
   ASSERT_EQ(spkSetParam(s, 8, 1), 0);
-  EXPECT_EQ(spkGetVoiceParam(s, 0, 2), 240);
+  EXPECT_EQ(spkGetVoiceParam(s, 0, 2), 78);
 }
 
 TEST(SpkVoices, NamesInTheDialectsCodePageOrUtf16) {
