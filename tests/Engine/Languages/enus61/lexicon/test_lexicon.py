@@ -13,6 +13,7 @@ import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.abspath(os.path.join(HERE, "..", "..", "..", "..", ".."))
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(REPO, "tools", "enus-lexicon"))
 import generate  # noqa: E402
 
