@@ -81,7 +81,10 @@ bool stress_pattern(std::string_view s, int32_t* out) {
 }
 
 std::string quoted(std::string_view s) {
-  return "\"" + std::string(s.substr(0, 40)) + (s.size() > 40 ? "...\"" : "\"");
+  std::string q(1, '"');
+  q.append(s.substr(0, 40));
+  q.append(s.size() > 40 ? "...\"" : "\"");
+  return q;
 }
 
 }  // namespace
