@@ -10,14 +10,12 @@
 #include <vector>
 
 #include "Engine/Languages/enus61/lexicon/enus61_lexicon.h"
+#include "tests/Engine/Languages/enus61/lexicon/phone_names.h"
 
 namespace {
 
-const char* const kPhones[] = {"GAP", "b", "p",  "d", "t",  "F",  "?",  "k",  "g",  "D",  "T",  "v",  "f",
-                               "z",   "s", "Z",  "S", "J",  "C",  "h",  "m",  "n",  "G",  "r",  "l",  "y",
-                               "w",   "i", "I",  "e", "E",  "A",  "X",  "Xx", "H",  "x",  "R",  "L",  "@",
-                               "c@",  "a@", "Aa", "H@", "a", "u",  "U",  "o",  "c",  "Y",  "W",  "O",  "#"};
-constexpr int kPhoneCount = sizeof kPhones / sizeof kPhones[0];
+using enus61_test::kPhoneCount;
+using enus61_test::kPhones;
 const char* const kNames[] = {"eng_words", "GAroots", "roots1a", "roots1b", "roots2",
                               "roots3",    "roots4",  "roots5",  "pnames",  "places"};
 

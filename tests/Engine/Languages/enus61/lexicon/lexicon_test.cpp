@@ -1,4 +1,5 @@
 #include "Engine/Languages/enus61/lexicon/enus61_lexicon.h"
+#include "tests/Engine/Languages/enus61/lexicon/phone_names.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +10,8 @@
 
 namespace {
 
-// The phone stream's name values in value order.
-const char* const kPhones[] = {"GAP", "b", "p",  "d", "t",  "F",  "?",  "k",  "g",  "D",  "T",  "v",  "f",
-                               "z",   "s", "Z",  "S", "J",  "C",  "h",  "m",  "n",  "G",  "r",  "l",  "y",
-                               "w",   "i", "I",  "e", "E",  "A",  "X",  "Xx", "H",  "x",  "R",  "L",  "@",
-                               "c@",  "a@", "Aa", "H@", "a", "u",  "U",  "o",  "c",  "Y",  "W",  "O",  "#"};
-constexpr int kPhoneCount = sizeof kPhones / sizeof kPhones[0];
+using enus61_test::kPhoneCount;
+using enus61_test::kPhones;
 
 std::string phones_of(const enus61::LexiconEntry& e) {
   std::string s;
