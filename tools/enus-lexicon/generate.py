@@ -193,6 +193,8 @@ def inflection_bases(word):
     for suffix in ("s", "es", "ed", "d", "ing"):
         if word.endswith(suffix):
             stem = word[: -len(suffix)]
+            if suffix == "d" and not stem.endswith("e"):
+                continue        # baked from bake, not chad from cha
             bases.append(stem)
             if suffix in ("ed", "ing"):
                 bases.append(stem + "e")

@@ -145,6 +145,8 @@ class Generation(unittest.TestCase):
             ("walking", ["eng_words"]),
             ("singing", ["eng_words"]),
             ("thing", ["roots5"]),      # not an inflection of "th"
+            ("taped", ["eng_words"]),
+            ("chad", ["roots1b"]),      # not an inflection of "cha"
             ("record", []),             # a homograph: set aside
             ("adam's", []),             # a possessive of an entry
             ("a.m.", []), ("all-out", []), ("hmm", []), ("zzz", []),
