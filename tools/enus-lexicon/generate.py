@@ -93,8 +93,9 @@ def pattern_value(digits):
 
 # ---------------------------------------------------------------------------
 # Homographs: words whose pronunciation follows their category or sense.
-# They go to the homograph data, never to the plain dictionaries, when the
-# source has two or more pronunciations for them.
+# They and their -s forms go to the homograph data, never to the
+# plain dictionaries, when the source has two or more pronunciations for
+# them.
 
 HOMOGRAPHS = """
 abstract abuse abuses addict address advocate affect affix aged alloy ally
@@ -117,6 +118,20 @@ sow subject subjects survey surveys suspect suspects tear tears torment
 transfer transfers transport upset update updates upgrade use used uses
 wind winds wound
 """.split()
+
+
+def is_homograph(word):
+    """A listed homograph, or its -s form, which can be a plural noun as
+    well as a verb (records).  The -ed and -ing forms are verbs or
+    adjectives alone, and their variants are free ones."""
+    if word in HOMOGRAPHS:
+        return True
+    if word.endswith("es") and word[:-2].endswith(("s", "x", "z", "ch", "sh")) and word[:-2] in HOMOGRAPHS:
+        return True
+    if word.endswith("ies") and word[:-3] + "y" in HOMOGRAPHS:
+        return True
+    return word.endswith("s") and word[:-1] in HOMOGRAPHS
+
 
 # ---------------------------------------------------------------------------
 # Source reading
@@ -206,21 +221,21 @@ def inflection_bases(word):
     return [b for b in bases if len(b) >= 3]
 
 
-def is_inflected(word, phones, lexicon):
-    """True when word is a regular inflection of another entry whose
-    phones begin it (walk, walked), so that it is a whole word and no root."""
+def is_inflected(word, phones, known):
+    """True when word is a regular inflection of another entry one of whose
+    pronunciations begins it (walk, walked), so that it is a whole word and
+    no root.  known maps spellings to their lists of phones."""
     for base in inflection_bases(word):
-        entry = lexicon.get(base)
-        if entry is None:
-            continue
-        bp = entry[0]
-        if len(bp) >= 2 and phones[: len(bp) - 1] == bp[: len(bp) - 1]:
-            return True
+        for bp in known.get(base, ()):
+            if len(bp) >= 2 and phones[: len(bp) - 1] == bp[: len(bp) - 1]:
+                return True
     return False
 
 
-def route(lexicon, notes, common, names, places):
+def route(lexicon, homographs, notes, common, names, places):
     """Name of the dictionary each key goes to."""
+    known = {w: [phones] for w, (phones, _) in lexicon.items()}
+    known.update({w: [phones for phones, _ in variants] for w, variants in homographs.items()})
     routes = {}
     for word, (phones, _) in lexicon.items():
         note = notes.get(word, "")
@@ -228,7 +243,7 @@ def route(lexicon, notes, common, names, places):
             routes[word] = "places"
         elif note.startswith("name") or (word in names and word not in common):
             routes[word] = "pnames"
-        elif is_inflected(word, phones, lexicon):
+        elif is_inflected(word, phones, known):
             routes[word] = "eng_words"
         else:
             routes[word] = root_dictionary(word)
@@ -313,12 +328,12 @@ def build(source, common, names, places):
         if not mapped:
             counts["bad_phones"] += 1
             continue
-        if word in HOMOGRAPHS and len(mapped) >= 2:
+        if is_homograph(word) and len(mapped) >= 2:
             homographs[word] = mapped
             continue
         lexicon[word] = mapped[0]
         notes[word] = variants[0][1]
-    routes = route(lexicon, notes, common, names, places)
+    routes = route(lexicon, homographs, notes, common, names, places)
     candidates = [w for w, r in routes.items()
                   if r not in ("pnames", "places") and w in common and "'" not in w]
     holdout = pick_holdout(candidates)

@@ -148,6 +148,8 @@ class Generation(unittest.TestCase):
             ("taped", ["eng_words"]),
             ("chad", ["roots1b"]),      # not an inflection of "cha"
             ("record", []),             # a homograph: set aside
+            ("records", []),            # and its -s form, noun or verb
+            ("recorded", ["eng_words"]),  # a verb alone: its variants are free
             ("adam's", []),             # a possessive of an entry
             ("a.m.", []), ("all-out", []), ("hmm", []), ("zzz", []),
         ]
@@ -164,7 +166,8 @@ class Generation(unittest.TestCase):
     def test_homographs_keep_every_pronunciation(self):
         with open(os.path.join(self.first, "lexicon", "homographs.tsv"), encoding="ascii") as f:
             rows = [line.rstrip("\n").split("\t") for line in f if not line.startswith("#")]
-        self.assertEqual(rows, [["record", "1", "10", "r E k R d"], ["record", "2", "01", "r X k c r d"]])
+        self.assertEqual(rows, [["record", "1", "10", "r E k R d"], ["record", "2", "01", "r X k c r d"],
+                                ["records", "1", "10", "r E k R d z"], ["records", "2", "01", "r X k c r d z"]])
 
     def test_header_names_the_dictionary_and_counts_its_entries(self):
         head, entries, _ = self.dicts["places"]
