@@ -6,6 +6,10 @@
 #include <cstring>
 #include <numbers>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "Engine/Render/Transfer/transfer_internal.h"
 
 namespace kavro::transfer {
@@ -225,30 +229,89 @@ inline void record_input(kavro_rate_transfer_state* r, float x) {
   r->delay[r->ring_index + kTaps] = x;
 }
 
-// Four samples with fixed taps (no ramp running). Each output is the same
-// in-order double sum as one sample at a time; running four of them side by
-// side only hides the latency of the additions.
-void convolve_four(kavro_rate_transfer_state* r, float* x, int taps, bool with_treble) {
-  // window[0..127]: the 128 inputs before x[0], oldest first; then x[0..3].
-  float window[128 + 4];
-  const uint32_t newest = (r->ring_index + kTaps - 1) % kTaps;
-  const float* past = r->delay + newest + kTaps;  // past[-m] is m + 1 samples back
-  for (int m = 0; m < 128; ++m) window[127 - m] = past[-m];
-  for (int j = 0; j < 4; ++j) window[128 + j] = x[j];
-  double y0 = 0.0, y1 = 0.0, y2 = 0.0, y3 = 0.0;
-  const float* w = window + 128;
-  for (int k = 0; k < taps; ++k) {
-    const double t = r->taps_current[k];
-    y0 += t * w[0 - k];
-    y1 += t * w[1 - k];
-    y2 += t * w[2 - k];
-    y3 += t * w[3 - k];
+// The transfer FIR sums in double. Each output is four partial sums, one
+// per tap position modulo 4, each taken in tap order and added as
+// (s0 + s1) + (s2 + s3): a fixed order, so SSE2 and the plain loop give the
+// same bits.
+inline double lanes_total(double s0, double s1, double s2, double s3) { return (s0 + s1) + (s2 + s3); }
+
+#if defined(__SSE2__)
+inline double lanes_total(__m128d low, __m128d high) {
+  return lanes_total(_mm_cvtsd_f64(low), _mm_cvtsd_f64(_mm_unpackhi_pd(low, low)), _mm_cvtsd_f64(high),
+                     _mm_cvtsd_f64(_mm_unpackhi_pd(high, high)));
+}
+#endif
+
+// One output with the current taps during a ramp: tap k times newest[-k].
+double convolve_one(const float* taps, const float* newest, int count) {
+  const int whole = count & ~3;
+#if defined(__SSE2__)
+  __m128d low = _mm_setzero_pd(), high = _mm_setzero_pd();
+  for (int k = 0; k < whole; k += 4) {
+    const __m128 t = _mm_loadu_ps(taps + k);
+    __m128 d = _mm_loadu_ps(newest - k - 3);
+    d = _mm_shuffle_ps(d, d, _MM_SHUFFLE(0, 1, 2, 3));  // newest[-k], newest[-k-1], ...
+    low = _mm_add_pd(low, _mm_mul_pd(_mm_cvtps_pd(t), _mm_cvtps_pd(d)));
+    high = _mm_add_pd(high, _mm_mul_pd(_mm_cvtps_pd(_mm_movehl_ps(t, t)), _mm_cvtps_pd(_mm_movehl_ps(d, d))));
   }
-  const double y[4] = {y0, y1, y2, y3};
-  for (int j = 0; j < 4; ++j) {
-    record_input(r, x[j]);
-    x[j] = static_cast<float>(with_treble ? treble(r, y[j]) : y[j]);
-    r->ring_index = (r->ring_index + 1) % kTaps;
+  double y = lanes_total(low, high);
+#else
+  double l[4] = {0.0, 0.0, 0.0, 0.0};
+  for (int k = 0; k < whole; k += 4)
+    for (int j = 0; j < 4; ++j) l[j] += static_cast<double>(taps[k + j]) * newest[-k - j];
+  double y = lanes_total(l[0], l[1], l[2], l[3]);
+#endif
+  for (int k = whole; k < count; ++k) y += static_cast<double>(taps[k]) * newest[-k];
+  return y;
+}
+
+constexpr int kRunChunk = 256;
+constexpr int kPadded = 132;  // 129 taps rounded up to whole groups of four
+
+// Up to kRunChunk outputs with fixed taps. The taps, reversed and padded in
+// front with zeros to a multiple of four, and the inputs with the 129 before
+// them are widened to double once; every output is then a dot product of
+// contiguous doubles.
+void convolve_run(const float* taps_in, int count, const float* delay, uint32_t ring_index, const float* x,
+                  size_t n, double* y) {
+  const int padded = (count + 3) & ~3;
+  alignas(16) double taps[kPadded];
+  for (int i = 0; i < padded; ++i) {
+    const int k = padded - 1 - i;
+    taps[i] = k < count ? static_cast<double>(taps_in[k]) : 0.0;
+  }
+  // window[3 + m], m = 0..128: the 129 inputs before x[0], oldest first;
+  // window[132 + j] = x[j].
+  alignas(16) double window[kPadded + kRunChunk];
+  window[0] = window[1] = window[2] = 0.0;
+  const uint32_t newest = (ring_index + kTaps - 1) % kTaps;
+  const float* past = delay + newest + kTaps;  // past[-m] is m + 1 samples back
+  for (int m = 0; m < kTaps; ++m) window[3 + 128 - m] = past[-m];
+  for (size_t j = 0; j < n; ++j) window[kPadded + j] = x[j];
+
+  const double* base = window + (kPadded + 1 - padded);
+  size_t j = 0;
+#if defined(__SSE2__)
+  for (; j + 2 <= n; j += 2) {
+    const double* w = base + j;
+    __m128d l0 = _mm_setzero_pd(), h0 = _mm_setzero_pd(), l1 = _mm_setzero_pd(), h1 = _mm_setzero_pd();
+    for (int i = 0; i < padded; i += 4) {
+      const __m128d ta = _mm_load_pd(taps + i), tb = _mm_load_pd(taps + i + 2);
+      l0 = _mm_add_pd(l0, _mm_mul_pd(ta, _mm_loadu_pd(w + i)));
+      h0 = _mm_add_pd(h0, _mm_mul_pd(tb, _mm_loadu_pd(w + i + 2)));
+      l1 = _mm_add_pd(l1, _mm_mul_pd(ta, _mm_loadu_pd(w + i + 1)));
+      h1 = _mm_add_pd(h1, _mm_mul_pd(tb, _mm_loadu_pd(w + i + 3)));
+    }
+    y[j] = lanes_total(l0, h0);
+    y[j + 1] = lanes_total(l1, h1);
+  }
+#endif
+  for (; j < n; ++j) {
+    const double* w = base + j;
+    double l[4] = {0.0, 0.0, 0.0, 0.0};
+    for (int i = 0; i < padded; i += 4)
+      for (int q = 0; q < 4; ++q) l[q] += taps[i + q] * w[i + q];
+    y[j] = lanes_total(l[0], l[1], l[2], l[3]);
   }
 }
 
@@ -260,9 +323,17 @@ extern "C" void kavro_rate_transfer_process(kavro_rate_transfer_state* r, float*
   const bool with_treble = r->prepared_rate > 0.0f;
   size_t i = 0;
   while (i < count) {
-    if (r->ramp_left == 0 && r->fit_key[0] != -1.0f && count - i >= 4) {
-      convolve_four(r, x + i, taps, with_treble);
-      i += 4;
+    if (r->ramp_left == 0 && r->fit_key[0] != -1.0f) {
+      // Fixed taps for the rest of the block.
+      const size_t n = std::min<size_t>(count - i, kRunChunk);
+      double y[kRunChunk];
+      convolve_run(r->taps_current, taps, r->delay, r->ring_index, x + i, n, y);
+      for (size_t j = 0; j < n; ++j) {
+        record_input(r, x[i + j]);
+        x[i + j] = static_cast<float>(with_treble ? treble(r, y[j]) : y[j]);
+        r->ring_index = (r->ring_index + 1) % kTaps;
+      }
+      i += n;
       continue;
     }
     const uint32_t at = r->ring_index;
@@ -273,9 +344,7 @@ extern "C" void kavro_rate_transfer_process(kavro_rate_transfer_state* r, float*
       } else if (r->ramp_left > 1) {
         for (int k = 0; k < kTaps; ++k) r->taps_current[k] += r->taps_step[k];
       }
-      const float* newest = r->delay + at + kTaps;
-      double y = 0.0;
-      for (int k = 0; k < taps; ++k) y += static_cast<double>(r->taps_current[k]) * newest[-k];
+      const double y = convolve_one(r->taps_current, r->delay + at + kTaps, taps);
       x[i] = static_cast<float>(with_treble ? treble(r, y) : y);
       if (r->ramp_left > 0) --r->ramp_left;
     }

@@ -81,6 +81,9 @@ TEST(FramesText, ParsesCommentsAndReportsBadLines) {
       {"10 x" + line.substr(2) + "\n", "f:1: value 2 (\"x\") is not a number"},
       {"10.5" + line.substr(2) + "\n", "f:1: value 1 (\"10.5\") is not a whole number in the 32-bit range"},
       {"4294967296" + line.substr(2) + "\n", "f:1: value 1 (\"4294967296\") is not a whole number in the 32-bit range"},
+      {"1e1" + line.substr(2) + "\n0" + line.substr(2) + "\n", "f:2: frame length ui 0 ms is out of range (1 to 60000)"},
+      {"60001" + line.substr(2) + "\n", "f:1: frame length ui 60001 ms is out of range (1 to 60000)"},
+      {"10 \x1b[1m\xc3" + line.substr(4) + "\n", "f:1: value 2 (\"\\x1b[1m\\xc3\") is not a number"},
   };
   for (const Bad& b : bad) {
     EXPECT_FALSE(render_frames::parse_frames(b.text, "f", &frames, &error));
