@@ -5,6 +5,10 @@
 #include <cstring>
 #include <numbers>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "Engine/Render/Transfer/transfer_internal.h"
 
 namespace kavro::transfer {
@@ -25,6 +29,11 @@ struct TransformTables : LazyEntry {
   double cos256[256], sin256[256];
   double window129[kTaps];
   double window65[kTaps];
+  // The twiddles e^(-i pi k / h) = wr + i wi of the stage of half-size h at
+  // [h + k], from the tables above, as (wr, wi) and, for the vector
+  // butterfly, as the pairs (wr, wr) and (-wi, wi).
+  alignas(16) double stage_twiddles[2 * kHalf];
+  alignas(16) double stage_vectors[4 * kHalf];
 };
 
 TransformTables g_transform;
@@ -68,6 +77,20 @@ void fill_transform(TransformTables& t) {
   rotate_fill(t.cos64, t.sin64, 64);
   rotate_fill(t.cos128, t.sin128, 128);
   rotate_fill(t.cos256, t.sin256, 256);
+  for (int h = 1; h < kHalf; h <<= 1) {
+    const double* tc = h <= 32 ? t.cos32 : h == 64 ? t.cos64 : t.cos128;
+    const double* ts = h <= 32 ? t.sin32 : h == 64 ? t.sin64 : t.sin128;
+    const int stride = h <= 32 ? 32 / h : 1;
+    for (int k = 0; k < h; ++k) {
+      const double wr = tc[k * stride], wi = -ts[k * stride];
+      t.stage_twiddles[2 * (h + k)] = wr;
+      t.stage_twiddles[2 * (h + k) + 1] = wi;
+      double* v = t.stage_vectors + 4 * (h + k);
+      v[0] = v[1] = wr;
+      v[2] = -wi;
+      v[3] = wi;
+    }
+  }
   for (int n = 0; n < kTaps; ++n) {
     t.window129[n] = window_formula(129, n);
     t.window65[n] = window_formula(65, n);
@@ -89,54 +112,78 @@ double tap_window(uint32_t tap_count, int n) {
   return window_formula(taps, n);
 }
 
-void real_transform(double* re, double* im) {
-  const TransformTables& t = transform_tables();
-  // Even samples as real parts, odd samples as imaginary parts of a
-  // 256-point complex sequence.
-  double zr[kHalf], zi[kHalf];
-  for (int n = 0; n < kHalf; ++n) {
-    zr[n] = re[2 * n];
-    zi[n] = re[2 * n + 1];
-  }
+namespace {
+
+// In-place 256-point forward complex DFT of z (real and imaginary parts
+// interleaved): bit-reversal swaps from the table, then radix-2 stages.
+void complex_transform(const TransformTables& t, double* z) {
   for (int s = 0; s < t.swap_count; ++s) {
-    const int a = t.swap_from[s], b = t.swap_to[s];
-    std::swap(zr[a], zr[b]);
-    std::swap(zi[a], zi[b]);
+    const int a = 2 * t.swap_from[s], b = 2 * t.swap_to[s];
+    std::swap(z[a], z[b]);
+    std::swap(z[a + 1], z[b + 1]);
   }
-  for (int h = 1; h < kHalf; h <<= 1) {
-    const double* tc;
-    const double* ts;
-    int stride = 1;
-    if (h <= 32) {
-      tc = t.cos32;
-      ts = t.sin32;
-      stride = 32 / h;
-    } else if (h == 64) {
-      tc = t.cos64;
-      ts = t.sin64;
-    } else {
-      tc = t.cos128;
-      ts = t.sin128;
-    }
+  // Butterflies: t = w z[q] (tr = wr zr - wi zi, ti = wr zi + wi zr), then
+  // z[q] = z[p] - t and z[p] = z[p] + t.
+#if defined(__SSE2__)
+  // (-wi) zi is exactly -(wi zi), so the vector form rounds as the plain one.
+  for (int start = 0; start < kHalf; start += 2) {  // h = 1: w = 1
+    double* p = z + 2 * start;
+    const __m128d a = _mm_load_pd(p), b = _mm_load_pd(p + 2);
+    _mm_store_pd(p, _mm_add_pd(a, b));
+    _mm_store_pd(p + 2, _mm_sub_pd(a, b));
+  }
+  for (int h = 2; h < kHalf; h <<= 1) {
+    const double* w = t.stage_vectors + 4 * h;
     for (int start = 0; start < kHalf; start += 2 * h) {
+      double* p = z + 2 * start;
+      double* q = p + 2 * h;
       for (int k = 0; k < h; ++k) {
-        // w = e^(-i pi k / h)
-        const double wr = tc[k * stride], wi = -ts[k * stride];
-        const int p = start + k, q = p + h;
-        const double tr = wr * zr[q] - wi * zi[q];
-        const double ti = wr * zi[q] + wi * zr[q];
-        zr[q] = zr[p] - tr;
-        zi[q] = zi[p] - ti;
-        zr[p] += tr;
-        zi[p] += ti;
+        const __m128d b = _mm_load_pd(q + 2 * k);        // zr, zi
+        const __m128d swapped = _mm_shuffle_pd(b, b, 1);  // zi, zr
+        const __m128d tw = _mm_add_pd(_mm_mul_pd(_mm_load_pd(w + 4 * k), b),
+                                      _mm_mul_pd(_mm_load_pd(w + 4 * k + 2), swapped));
+        const __m128d a = _mm_load_pd(p + 2 * k);
+        _mm_store_pd(q + 2 * k, _mm_sub_pd(a, tw));
+        _mm_store_pd(p + 2 * k, _mm_add_pd(a, tw));
       }
     }
   }
+#else
+  for (int h = 1; h < kHalf; h <<= 1) {
+    const double* w = t.stage_twiddles + 2 * h;
+    for (int start = 0; start < kHalf; start += 2 * h) {
+      double* p = z + 2 * start;
+      double* q = p + 2 * h;
+      for (int k = 0; k < h; ++k) {
+        const double wr = w[2 * k], wi = w[2 * k + 1];
+        const double zr = q[2 * k], zi = q[2 * k + 1];
+        const double tr = wr * zr - wi * zi;
+        const double ti = wr * zi + wi * zr;
+        q[2 * k] = p[2 * k] - tr;
+        q[2 * k + 1] = p[2 * k + 1] - ti;
+        p[2 * k] += tr;
+        p[2 * k + 1] += ti;
+      }
+    }
+  }
+#endif
+}
+
+}  // namespace
+
+void real_transform(double* re, double* im) {
+  const TransformTables& t = transform_tables();
+  // Even samples as real parts, odd samples as imaginary parts of a
+  // 256-point complex sequence: z[2n], z[2n + 1] are its real and imaginary
+  // parts, which is how the samples already lie.
+  alignas(16) double z[kPoints];
+  std::memcpy(z, re, sizeof(z));
+  complex_transform(t, z);
   // Split into the spectra of the even and odd samples, then combine.
   for (int k = 0; k <= kHalf; ++k) {
-    const int a = k % kHalf, b = (kHalf - k) % kHalf;
-    const double ar = zr[a], ai = zi[a];
-    const double br = zr[b], bi = -zi[b];  // conj Z(256 - k)
+    const int a = k == kHalf ? 0 : k, b = k == 0 ? 0 : kHalf - k;
+    const double ar = z[2 * a], ai = z[2 * a + 1];
+    const double br = z[2 * b], bi = -z[2 * b + 1];  // conj Z(256 - k)
     const double er = 0.5 * (ar + br), ei = 0.5 * (ai + bi);
     // O = (Zk - conj Z(256-k)) / 2i
     const double dr = 0.5 * (ar - br), di = 0.5 * (ai - bi);
@@ -157,6 +204,31 @@ void real_transform(double* re, double* im) {
   for (int k = 1; k < kHalf; ++k) {
     re[kPoints - k] = re[k];
     im[kPoints - k] = -im[k];
+  }
+}
+
+void inverse_real_transform(const double* re, const double* im, double* out) {
+  const TransformTables& t = transform_tables();
+  // The split step undone: with X(k) the bins and X(256 - k)* their
+  // mirror, Z(k) = (X(k) + X(256-k)*) + i e^(2 pi i k / 512) (X(k) - X(256-k)*)
+  // is twice the transform of x(2n) + i x(2n + 1); its inverse, taken as the
+  // conjugate of the forward transform of the conjugate, gives the samples.
+  alignas(16) double z[kPoints];
+  for (int k = 0; k < kHalf; ++k) {
+    const int m = kHalf - k;
+    const double ar = re[k], ai = im[k];
+    const double br = re[m], bi = -im[m];
+    const double sr = ar + br, si = ai + bi;
+    const double dr = ar - br, di = ai - bi;
+    const double c = t.cos256[k], sn = t.sin256[k];
+    const double tr = c * dr - sn * di, ti = c * di + sn * dr;
+    z[2 * k] = sr - ti;
+    z[2 * k + 1] = -(si + tr);
+  }
+  complex_transform(t, z);
+  for (int n = 0; n < kHalf; ++n) {
+    out[2 * n] = z[2 * n];
+    out[2 * n + 1] = -z[2 * n + 1];
   }
 }
 
@@ -183,24 +255,14 @@ void causal_kernel(kavro_rate_transfer_state* record, double* work, int normalis
   for (int k = 0; k < kBins; ++k) phase[k] = im[k];
 
   // Minimum-phase spectrum from the floored magnitudes, and its inverse
-  // transform. The spectrum is Hermitian, so the inverse is the real part of
-  // the forward transform of its real part plus the imaginary part of the
-  // forward transform of its imaginary part.
-  double hr[kPoints], hi[kPoints];
+  // transform.
+  double hr[kBins], hi[kBins];
   for (int k = 0; k < kBins; ++k) {
     hr[k] = mag[k] * std::cos(phase[k]);
     hi[k] = mag[k] * std::sin(phase[k]);
   }
-  for (int k = 1; k < kHalf; ++k) {
-    hr[kPoints - k] = hr[k];
-    hi[kPoints - k] = -hi[k];
-  }
-  double scratch[kPoints];
-  real_transform(hr, scratch);
-  double ir[kPoints];
-  std::memcpy(ir, hr, sizeof(ir));
-  real_transform(hi, scratch);
-  for (int n = 0; n < kPoints; ++n) work[n] = (ir[n] + scratch[n]) / kPoints;
+  inverse_real_transform(hr, hi, work);
+  for (int n = 0; n < kPoints; ++n) work[n] /= kPoints;
 
   for (int n = 0; n < kTaps; ++n)
     record->taps_target[n] = static_cast<float>(tap_window(record->tap_count, n) * work[n]);
