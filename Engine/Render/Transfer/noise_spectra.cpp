@@ -70,7 +70,12 @@ cplx noise_response(const kavro_core_parallel_bank* bank, cplx z) {
   const int n = std::clamp(bank->count, 0, 8);
   for (int i = 0; i < n; ++i) {
     const kavro_core_resonator& r = bank->resonators[i];
-    h += static_cast<double>(r.a) / (1.0 - static_cast<double>(r.b) * z - static_cast<double>(r.c) * z * z);
+    // a / d with d = 1 - b z - c z^2, as a conj(d) / |d|^2: the library's
+    // complex division guards against overflow that these denominators,
+    // bounded by the resonator's stability, cannot reach.
+    const cplx d = 1.0 - static_cast<double>(r.b) * z - static_cast<double>(r.c) * z * z;
+    const double scale = static_cast<double>(r.a) / (d.real() * d.real() + d.imag() * d.imag());
+    h += cplx(scale * d.real(), -scale * d.imag());
   }
   return h;
 }

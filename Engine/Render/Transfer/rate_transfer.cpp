@@ -22,6 +22,7 @@ TractGrid g_grids[5][2];
 
 struct Coefficients {
   double a, b, c;
+  double aa;  // a squared
 };
 
 Coefficients resonator(double frequency, double bandwidth, double rate) {
@@ -30,13 +31,18 @@ Coefficients resonator(double frequency, double bandwidth, double rate) {
   k.b = 2.0 * r * std::cos(2.0 * std::numbers::pi * frequency / rate);
   k.c = -r * r;
   k.a = 1.0 - k.b - k.c;
+  k.aa = k.a * k.a;
   return k;
 }
 
-// |response|^2 of a unity-DC resonator at a point z standing for z^-1.
-double quotient(const Coefficients& k, cplx z) {
-  const cplx d = 1.0 - k.b * z - k.c * z * z;
-  return k.a * k.a / std::max(std::norm(d), 1e-30);
+// |response|^2 of a unity-DC resonator at a point z = (zr, zi) standing for
+// z^-1: a^2 / |1 - b z - c z z|^2, in real arithmetic with the operations
+// of the complex form in the same order.
+inline double quotient(const Coefficients& k, double zr, double zi) {
+  const double cr = k.c * zr, ci = k.c * zi;            // c z
+  const double czr = cr * zr - ci * zi, czi = cr * zi + ci * zr;  // (c z) z
+  const double dr = (1.0 - k.b * zr) - czr, di = -(k.b * zi) - czi;
+  return k.aa / std::max(dr * dr + di * di, 1e-30);
 }
 
 bool same_pair(const kavro_core_pair& a, const kavro_core_pair& b) {
@@ -152,15 +158,15 @@ void tract_gains(const kavro_transfer_cascade* cascade, uint32_t classic_count, 
       work[k] = 1.0;
       continue;
     }
-    const cplx zc(grid->classic_re[k], grid->classic_im[k]);
-    const cplx zo(grid->output_re[k], grid->output_im[k]);
+    const double zcr = grid->classic_re[k], zci = grid->classic_im[k];
+    const double zor = grid->output_re[k], zoi = grid->output_im[k];
     double pc = 1.0, po = 1.0;
-    for (int i = 0; i < classic_n; ++i) pc *= quotient(classic[i], zc);
-    for (int i = 0; i < frame_n; ++i) po *= quotient(output[i], zo);
+    for (int i = 0; i < classic_n; ++i) pc *= quotient(classic[i], zcr, zci);
+    for (int i = 0; i < frame_n; ++i) po *= quotient(output[i], zor, zoi);
     for (int j = 0; j < 2; ++j) {
       if (cancels[j]) continue;
-      pc *= quotient(pole_c[j], zc) / std::max(quotient(zero_c[j], zc), 1e-30);
-      po *= quotient(pole_o[j], zo) / std::max(quotient(zero_o[j], zo), 1e-30);
+      pc *= quotient(pole_c[j], zcr, zci) / std::max(quotient(zero_c[j], zcr, zci), 1e-30);
+      po *= quotient(pole_o[j], zor, zoi) / std::max(quotient(zero_o[j], zor, zoi), 1e-30);
     }
     double gain = std::sqrt(pc / std::max(po, 1e-30));
     if (!std::isfinite(gain)) gain = 1.0;
@@ -265,6 +271,16 @@ double convolve_one(const float* taps, const float* newest, int count) {
   return y;
 }
 
+// One step of a ramp: every current tap moves by its step (float adds).
+void step_taps(kavro_rate_transfer_state* r) {
+  int k = 0;
+#if defined(__SSE2__)
+  for (; k + 4 <= kTaps; k += 4)
+    _mm_storeu_ps(r->taps_current + k, _mm_add_ps(_mm_loadu_ps(r->taps_current + k), _mm_loadu_ps(r->taps_step + k)));
+#endif
+  for (; k < kTaps; ++k) r->taps_current[k] += r->taps_step[k];
+}
+
 constexpr int kRunChunk = 256;
 constexpr int kPadded = 132;  // 129 taps rounded up to whole groups of four
 
@@ -331,7 +347,7 @@ extern "C" void kavro_rate_transfer_process(kavro_rate_transfer_state* r, float*
       for (size_t j = 0; j < n; ++j) {
         record_input(r, x[i + j]);
         x[i + j] = static_cast<float>(with_treble ? treble(r, y[j]) : y[j]);
-        r->ring_index = (r->ring_index + 1) % kTaps;
+        r->ring_index = r->ring_index + 1 == kTaps ? 0 : r->ring_index + 1;
       }
       i += n;
       continue;
@@ -342,13 +358,13 @@ extern "C" void kavro_rate_transfer_process(kavro_rate_transfer_state* r, float*
       if (r->ramp_left == 1) {
         std::memcpy(r->taps_current, r->taps_target, sizeof(r->taps_current));
       } else if (r->ramp_left > 1) {
-        for (int k = 0; k < kTaps; ++k) r->taps_current[k] += r->taps_step[k];
+        step_taps(r);
       }
       const double y = convolve_one(r->taps_current, r->delay + at + kTaps, taps);
       x[i] = static_cast<float>(with_treble ? treble(r, y) : y);
       if (r->ramp_left > 0) --r->ramp_left;
     }
-    r->ring_index = (at + 1) % kTaps;
+    r->ring_index = at + 1 == kTaps ? 0 : at + 1;
     ++i;
   }
 }
