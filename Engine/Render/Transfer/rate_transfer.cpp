@@ -6,8 +6,13 @@
 #include <cstring>
 #include <numbers>
 
+#include <atomic>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 #include "Engine/Render/Transfer/transfer_internal.h"
@@ -282,6 +287,50 @@ void step_taps(kavro_rate_transfer_state* r) {
 }
 
 constexpr int kRunChunk = 256;
+
+std::atomic<int> g_fir_choice{-1};  // -1: not chosen yet
+
+FirPath fir_path() {
+  int choice = g_fir_choice.load(std::memory_order_relaxed);
+  if (choice < 0) {
+#if defined(__x86_64__)
+    choice = __builtin_cpu_supports("avx") ? static_cast<int>(FirPath::avx) : static_cast<int>(FirPath::sse2);
+#else
+    choice = static_cast<int>(FirPath::sse2);
+#endif
+    g_fir_choice.store(choice, std::memory_order_relaxed);
+  }
+  return static_cast<FirPath>(choice);
+}
+
+#if defined(__x86_64__)
+// The fixed-tap outputs four at a time with 256-bit vectors: lane q of an
+// accumulator is the partial sum of the taps at q modulo 4, as in the SSE2
+// and plain forms, so all three give the same bits. Answers the outputs
+// done.
+__attribute__((target("avx"))) size_t dot_products_avx(const double* taps, int padded, const double* base,
+                                                        size_t n, double* y) {
+  size_t j = 0;
+  for (; j + 4 <= n; j += 4) {
+    const double* w = base + j;
+    __m256d a0 = _mm256_setzero_pd(), a1 = _mm256_setzero_pd(), a2 = _mm256_setzero_pd(), a3 = _mm256_setzero_pd();
+    for (int i = 0; i < padded; i += 4) {
+      const __m256d t = _mm256_load_pd(taps + i);
+      a0 = _mm256_add_pd(a0, _mm256_mul_pd(t, _mm256_loadu_pd(w + i)));
+      a1 = _mm256_add_pd(a1, _mm256_mul_pd(t, _mm256_loadu_pd(w + i + 1)));
+      a2 = _mm256_add_pd(a2, _mm256_mul_pd(t, _mm256_loadu_pd(w + i + 2)));
+      a3 = _mm256_add_pd(a3, _mm256_mul_pd(t, _mm256_loadu_pd(w + i + 3)));
+    }
+    const __m256d acc[4] = {a0, a1, a2, a3};
+    for (int q = 0; q < 4; ++q) {
+      alignas(32) double l[4];
+      _mm256_store_pd(l, acc[q]);
+      y[j + q] = lanes_total(l[0], l[1], l[2], l[3]);
+    }
+  }
+  return j;
+}
+#endif
 constexpr int kPadded = 132;  // 129 taps rounded up to whole groups of four
 
 // Up to kRunChunk outputs with fixed taps. The taps, reversed and padded in
@@ -291,7 +340,7 @@ constexpr int kPadded = 132;  // 129 taps rounded up to whole groups of four
 void convolve_run(const float* taps_in, int count, const float* delay, uint32_t ring_index, const float* x,
                   size_t n, double* y) {
   const int padded = (count + 3) & ~3;
-  alignas(16) double taps[kPadded];
+  alignas(32) double taps[kPadded];
   for (int i = 0; i < padded; ++i) {
     const int k = padded - 1 - i;
     taps[i] = k < count ? static_cast<double>(taps_in[k]) : 0.0;
@@ -307,6 +356,9 @@ void convolve_run(const float* taps_in, int count, const float* delay, uint32_t 
 
   const double* base = window + (kPadded + 1 - padded);
   size_t j = 0;
+#if defined(__x86_64__)
+  if (fir_path() == FirPath::avx) j = dot_products_avx(taps, padded, base, n, y);
+#endif
 #if defined(__SSE2__)
   for (; j + 2 <= n; j += 2) {
     const double* w = base + j;
@@ -332,6 +384,21 @@ void convolve_run(const float* taps_in, int count, const float* delay, uint32_t 
 }
 
 }  // namespace
+
+namespace kavro::transfer {
+
+void set_fir_path(FirPath path) { g_fir_choice.store(static_cast<int>(path), std::memory_order_relaxed); }
+
+bool fir_path_available(FirPath path) {
+#if defined(__x86_64__)
+  if (path == FirPath::avx) return __builtin_cpu_supports("avx");
+#endif
+  return path == FirPath::sse2;
+}
+
+}  // namespace kavro::transfer
+
+using namespace kavro::transfer;
 
 extern "C" void kavro_rate_transfer_process(kavro_rate_transfer_state* r, float* x, size_t count) {
   if (r == nullptr || x == nullptr || count == 0 || !r->active) return;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Render/Transfer/transfer_internal.h"
 #include "tools/render-frames/frames_text.h"
 
 namespace {
@@ -75,7 +76,21 @@ std::vector<Reference> references() {
   return out;
 }
 
-TEST(ReferenceRenderings, ClassicRatesAreBitIdenticalAndTransferRatesDifferOnlyByRounding) {
+// Every form of the transfer FIR this processor can run keeps to the
+// references.
+class ReferenceRenderings : public ::testing::TestWithParam<kavro::transfer::FirPath> {
+ protected:
+  void SetUp() override {
+    if (!kavro::transfer::fir_path_available(GetParam())) GTEST_SKIP() << "not on this processor";
+    kavro::transfer::set_fir_path(GetParam());
+  }
+  void TearDown() override {
+    const bool avx = kavro::transfer::fir_path_available(kavro::transfer::FirPath::avx);
+    kavro::transfer::set_fir_path(avx ? kavro::transfer::FirPath::avx : kavro::transfer::FirPath::sse2);
+  }
+};
+
+TEST_P(ReferenceRenderings, ClassicRatesAreBitIdenticalAndTransferRatesDifferOnlyByRounding) {
   const std::vector<Reference> refs = references();
   ASSERT_EQ(refs.size(), 63u) << "nine files at seven rates";
   size_t compared = 0;
@@ -105,5 +120,11 @@ TEST(ReferenceRenderings, ClassicRatesAreBitIdenticalAndTransferRatesDifferOnlyB
   }
   EXPECT_EQ(compared, 13u);
 }
+
+INSTANTIATE_TEST_SUITE_P(FirPaths, ReferenceRenderings,
+                         ::testing::Values(kavro::transfer::FirPath::sse2, kavro::transfer::FirPath::avx),
+                         [](const auto& info) {
+                           return std::string(info.param == kavro::transfer::FirPath::avx ? "avx" : "sse2");
+                         });
 
 }  // namespace
