@@ -1,7 +1,6 @@
 #include "tools/render-frames/frames_text.h"
 
 #include <cerrno>
-#include <charconv>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -59,31 +58,38 @@ bool parse_frames(std::string_view text, const std::string& name, std::vector<Kl
     if (i == line.size() || line[i] == '#') continue;
     KlattFrame frame{};
     size_t count = 0;
-    while (i < line.size()) {
-      size_t j = i;
-      while (j < line.size() && !blank(line[j])) ++j;
-      const std::string_view word = line.substr(i, j - i);
+    const char* c = line.data() + i;
+    const char* const stop = line.data() + line.size();
+    while (c < stop) {
       if (count == KV_COUNT) {
         *error = where() + "more than 62 numbers";
         return false;
       }
+      // Digits straight from the text; anything unusual goes to the slow
+      // path for the whole word.
+      const char* word = c;
+      const bool negative = *c == '-';
+      if (negative) ++c;
       int64_t v = 0;
-      const auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
-      if (ec == std::errc() && ptr == word.data() + word.size() && v >= INT32_MIN && v <= INT32_MAX) {
+      const char* digits = c;
+      while (c < stop && static_cast<unsigned>(*c - '0') <= 9 && c - digits < 11) v = v * 10 + (*c++ - '0');
+      if (negative) v = -v;
+      if (c > digits && c - digits <= 10 && (c == stop || blank(*c)) && v >= INT32_MIN && v <= INT32_MAX) {
         frame[count] = static_cast<int32_t>(v);
       } else {
+        while (c < stop && !blank(*c)) ++c;
+        const std::string_view text_word(word, static_cast<size_t>(c - word));
         int32_t slow = 0;
         bool is_number = false;
-        if (!slow_value(std::string(word), &slow, &is_number)) {
-          *error = where() + "value " + std::to_string(count + 1) + " (\"" + pv_tools::printable(word) + "\") " +
-                   (is_number ? "is not a whole number in the 32-bit range" : "is not a number");
+        if (!slow_value(std::string(text_word), &slow, &is_number)) {
+          *error = where() + "value " + std::to_string(count + 1) + " (\"" + pv_tools::printable(text_word) +
+                   "\") " + (is_number ? "is not a whole number in the 32-bit range" : "is not a number");
           return false;
         }
         frame[count] = slow;
       }
       ++count;
-      i = j;
-      while (i < line.size() && blank(line[i])) ++i;
+      while (c < stop && blank(*c)) ++c;
     }
     if (count != KV_COUNT) {
       *error = where() + "expected 62 numbers, found " + std::to_string(count);

@@ -47,10 +47,13 @@ struct WavStream {
 
   static int32_t take(void* context, const int16_t* pcm, size_t count) {
     auto* w = static_cast<WavStream*>(context);
+    const size_t at = w->buffer.size();
+    w->buffer.resize(at + 2 * count);
+    unsigned char* b = w->buffer.data() + at;
     for (size_t i = 0; i < count; ++i) {
       const auto v = static_cast<uint16_t>(pcm[i]);
-      w->buffer.push_back(static_cast<unsigned char>(v));
-      w->buffer.push_back(static_cast<unsigned char>(v >> 8));
+      b[2 * i] = static_cast<unsigned char>(v);
+      b[2 * i + 1] = static_cast<unsigned char>(v >> 8);
     }
     w->samples += count;
     if (w->buffer.size() >= 1 << 16) w->flush();
