@@ -50,6 +50,21 @@ inline double quotient(const Coefficients& k, double zr, double zi) {
   return k.aa / std::max(dr * dr + di * di, 1e-30);
 }
 
+#if defined(__SSE2__)
+// quotient for two points at once, lane by lane the same operations.
+// (max(1e-30, x) keeps x when x is not a number, as std::max(x, 1e-30) does.)
+inline __m128d quotient_pair(const Coefficients& k, __m128d zr, __m128d zi) {
+  const __m128d b = _mm_set1_pd(k.b), c = _mm_set1_pd(k.c);
+  const __m128d cr = _mm_mul_pd(c, zr), ci = _mm_mul_pd(c, zi);
+  const __m128d czr = _mm_sub_pd(_mm_mul_pd(cr, zr), _mm_mul_pd(ci, zi));
+  const __m128d czi = _mm_add_pd(_mm_mul_pd(cr, zi), _mm_mul_pd(ci, zr));
+  const __m128d dr = _mm_sub_pd(_mm_sub_pd(_mm_set1_pd(1.0), _mm_mul_pd(b, zr)), czr);
+  const __m128d di = _mm_sub_pd(_mm_xor_pd(_mm_mul_pd(b, zi), _mm_set1_pd(-0.0)), czi);
+  const __m128d norm = _mm_add_pd(_mm_mul_pd(dr, dr), _mm_mul_pd(di, di));
+  return _mm_div_pd(_mm_set1_pd(k.aa), _mm_max_pd(_mm_set1_pd(1e-30), norm));
+}
+#endif
+
 bool same_pair(const kavro_core_pair& a, const kavro_core_pair& b) {
   return std::memcmp(&a, &b, sizeof(kavro_core_pair)) == 0;
 }
@@ -157,12 +172,31 @@ void tract_gains(const kavro_transfer_cascade* cascade, uint32_t classic_count, 
     grid = &local;
   }
 
-  for (int k = 0; k < kBins; ++k) {
-    const double f = grid->frequency[k];
-    if (f >= hi) {
-      work[k] = 1.0;
-      continue;
+  // The ratio of the two cascades below the top of the taper band, two
+  // bins at a time where SSE2 is there (each lane does the scalar
+  // operations in their order, so the bits are the same), then the fade.
+  int below = 0;
+  while (below < kBins && grid->frequency[below] < hi) ++below;
+  int k = 0;
+#if defined(__SSE2__)
+  for (; k + 2 <= below; k += 2) {
+    const __m128d zcr = _mm_loadu_pd(grid->classic_re + k), zci = _mm_loadu_pd(grid->classic_im + k);
+    const __m128d zor = _mm_loadu_pd(grid->output_re + k), zoi = _mm_loadu_pd(grid->output_im + k);
+    __m128d pc = _mm_set1_pd(1.0), po = _mm_set1_pd(1.0);
+    for (int i = 0; i < classic_n; ++i) pc = _mm_mul_pd(pc, quotient_pair(classic[i], zcr, zci));
+    for (int i = 0; i < frame_n; ++i) po = _mm_mul_pd(po, quotient_pair(output[i], zor, zoi));
+    const __m128d tiny = _mm_set1_pd(1e-30);
+    for (int j = 0; j < 2; ++j) {
+      if (cancels[j]) continue;
+      pc = _mm_mul_pd(pc, _mm_div_pd(quotient_pair(pole_c[j], zcr, zci),
+                                     _mm_max_pd(tiny, quotient_pair(zero_c[j], zcr, zci))));
+      po = _mm_mul_pd(po, _mm_div_pd(quotient_pair(pole_o[j], zor, zoi),
+                                     _mm_max_pd(tiny, quotient_pair(zero_o[j], zor, zoi))));
     }
+    _mm_storeu_pd(work + k, _mm_sqrt_pd(_mm_div_pd(pc, _mm_max_pd(tiny, po))));
+  }
+#endif
+  for (; k < below; ++k) {
     const double zcr = grid->classic_re[k], zci = grid->classic_im[k];
     const double zor = grid->output_re[k], zoi = grid->output_im[k];
     double pc = 1.0, po = 1.0;
@@ -173,7 +207,15 @@ void tract_gains(const kavro_transfer_cascade* cascade, uint32_t classic_count, 
       pc *= quotient(pole_c[j], zcr, zci) / std::max(quotient(zero_c[j], zcr, zci), 1e-30);
       po *= quotient(pole_o[j], zor, zoi) / std::max(quotient(zero_o[j], zor, zoi), 1e-30);
     }
-    double gain = std::sqrt(pc / std::max(po, 1e-30));
+    work[k] = std::sqrt(pc / std::max(po, 1e-30));
+  }
+  for (k = 0; k < kBins; ++k) {
+    const double f = grid->frequency[k];
+    if (k >= below) {
+      work[k] = 1.0;
+      continue;
+    }
+    double gain = work[k];
     if (!std::isfinite(gain)) gain = 1.0;
     if (f > lo) {
       const double fade = 0.5 * (1.0 + std::cos(std::numbers::pi * (f - lo) / (hi - lo)));
