@@ -126,25 +126,46 @@ void complex_transform(const TransformTables& t, double* z) {
   // z[q] = z[p] - t and z[p] = z[p] + t.
 #if defined(__SSE2__)
   // (-wi) zi is exactly -(wi zi), so the vector form rounds as the plain one.
-  for (int start = 0; start < kHalf; start += 2) {  // h = 1: w = 1
-    double* p = z + 2 * start;
-    const __m128d a = _mm_load_pd(p), b = _mm_load_pd(p + 2);
-    _mm_store_pd(p, _mm_add_pd(a, b));
-    _mm_store_pd(p + 2, _mm_sub_pd(a, b));
-  }
-  for (int h = 2; h < kHalf; h <<= 1) {
-    const double* w = t.stage_vectors + 4 * h;
-    for (int start = 0; start < kHalf; start += 2 * h) {
+  // Stages go in pairs (h, 2h) over groups of four points, each butterfly
+  // with its own twiddle as in the one-stage form: the same operations, with
+  // half the loads and stores.
+  auto twiddle = [](const double* w, __m128d b) {
+    return _mm_add_pd(_mm_mul_pd(_mm_load_pd(w), b), _mm_mul_pd(_mm_load_pd(w + 2), _mm_shuffle_pd(b, b, 1)));
+  };
+  {
+    const double* w2 = t.stage_vectors + 4 * 2;
+    for (int start = 0; start < kHalf; start += 4) {  // h = 1 (w = 1), then h = 2
       double* p = z + 2 * start;
-      double* q = p + 2 * h;
+      const __m128d a0 = _mm_load_pd(p), a1 = _mm_load_pd(p + 2);
+      const __m128d a2 = _mm_load_pd(p + 4), a3 = _mm_load_pd(p + 6);
+      const __m128d b0 = _mm_add_pd(a0, a1), b1 = _mm_sub_pd(a0, a1);
+      const __m128d b2 = _mm_add_pd(a2, a3), b3 = _mm_sub_pd(a2, a3);
+      const __m128d t2 = twiddle(w2, b2), t3 = twiddle(w2 + 4, b3);
+      _mm_store_pd(p, _mm_add_pd(b0, t2));
+      _mm_store_pd(p + 4, _mm_sub_pd(b0, t2));
+      _mm_store_pd(p + 2, _mm_add_pd(b1, t3));
+      _mm_store_pd(p + 6, _mm_sub_pd(b1, t3));
+    }
+  }
+  for (int h = 4; h < kHalf; h <<= 2) {
+    const double* wh = t.stage_vectors + 4 * h;
+    const double* w2h = t.stage_vectors + 8 * h;
+    for (int start = 0; start < kHalf; start += 4 * h) {
+      double* p0 = z + 2 * start;
+      double* p1 = p0 + 2 * h;
+      double* p2 = p1 + 2 * h;
+      double* p3 = p2 + 2 * h;
       for (int k = 0; k < h; ++k) {
-        const __m128d b = _mm_load_pd(q + 2 * k);        // zr, zi
-        const __m128d swapped = _mm_shuffle_pd(b, b, 1);  // zi, zr
-        const __m128d tw = _mm_add_pd(_mm_mul_pd(_mm_load_pd(w + 4 * k), b),
-                                      _mm_mul_pd(_mm_load_pd(w + 4 * k + 2), swapped));
-        const __m128d a = _mm_load_pd(p + 2 * k);
-        _mm_store_pd(q + 2 * k, _mm_sub_pd(a, tw));
-        _mm_store_pd(p + 2 * k, _mm_add_pd(a, tw));
+        const __m128d a0 = _mm_load_pd(p0 + 2 * k), a1 = _mm_load_pd(p1 + 2 * k);
+        const __m128d a2 = _mm_load_pd(p2 + 2 * k), a3 = _mm_load_pd(p3 + 2 * k);
+        const __m128d t1 = twiddle(wh + 4 * k, a1), t3 = twiddle(wh + 4 * k, a3);
+        const __m128d b0 = _mm_add_pd(a0, t1), b1 = _mm_sub_pd(a0, t1);
+        const __m128d b2 = _mm_add_pd(a2, t3), b3 = _mm_sub_pd(a2, t3);
+        const __m128d u2 = twiddle(w2h + 4 * k, b2), u3 = twiddle(w2h + 4 * (k + h), b3);
+        _mm_store_pd(p0 + 2 * k, _mm_add_pd(b0, u2));
+        _mm_store_pd(p2 + 2 * k, _mm_sub_pd(b0, u2));
+        _mm_store_pd(p1 + 2 * k, _mm_add_pd(b1, u3));
+        _mm_store_pd(p3 + 2 * k, _mm_sub_pd(b1, u3));
       }
     }
   }
