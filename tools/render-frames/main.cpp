@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
   }
   unsigned char header[44] = {};
   out.failed = std::fwrite(header, 1, sizeof(header), out.file) != sizeof(header);
-  out.buffer.reserve(1 << 17);
+  out.buffer.reserve((1 << 16) + 4096);  // flushed at 64 KiB, a block at most past it
   const int32_t status = out.failed ? 0 : render_frames::render_frames(session, frames, WavStream::take, &out);
   kavro_session_destroy(session);
   const bool written = !out.failed && status == 0 && out.finish(static_cast<int32_t>(rate));

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/render-frames/frames_text.h"
+#include "tests/Engine/Render/render_test_util.h"
 
 namespace {
 
@@ -28,11 +28,8 @@ std::vector<render_frames::KlattFrame> load(const std::string& name) {
 }
 
 std::vector<int16_t> render(int32_t rate, const std::vector<render_frames::KlattFrame>& frames) {
-  kavro_session* s = render_frames::make_text_session(rate);
-  EXPECT_NE(s, nullptr);
   std::vector<int16_t> pcm;
-  EXPECT_EQ(render_frames::render_frames(s, frames, &pcm), 0);
-  kavro_session_destroy(s);
+  EXPECT_EQ(render_test::render_text(rate, frames, &pcm), 0);
   return pcm;
 }
 

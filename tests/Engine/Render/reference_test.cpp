@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "Engine/Render/Transfer/transfer_internal.h"
-#include "tools/render-frames/frames_text.h"
+#include "tests/Engine/Render/render_test_util.h"
 
 namespace {
 
@@ -35,11 +35,8 @@ std::vector<int16_t> render(const std::string& name, int32_t rate) {
   std::vector<render_frames::KlattFrame> frames;
   std::string error;
   EXPECT_TRUE(render_frames::read_frames_file(kCorpus + "/" + name + ".txt", &frames, &error)) << error;
-  kavro_session* s = render_frames::make_text_session(rate);
-  EXPECT_NE(s, nullptr);
   std::vector<int16_t> pcm;
-  EXPECT_EQ(render_frames::render_frames(s, frames, &pcm), 0);
-  kavro_session_destroy(s);
+  EXPECT_EQ(render_test::render_text(rate, frames, &pcm), 0);
   return pcm;
 }
 
