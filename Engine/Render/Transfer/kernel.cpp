@@ -192,7 +192,7 @@ void complex_transform(const TransformTables& t, double* z) {
 
 }  // namespace
 
-void real_transform(double* re, double* im) {
+void real_transform_bins(double* re, double* im) {
   const TransformTables& t = transform_tables();
   // Even samples as real parts, odd samples as imaginary parts of a
   // 256-point complex sequence: z[2n], z[2n + 1] are its real and imaginary
@@ -200,28 +200,47 @@ void real_transform(double* re, double* im) {
   alignas(16) double z[kPoints];
   std::memcpy(z, re, sizeof(z));
   complex_transform(t, z);
-  // Split into the spectra of the even and odd samples, then combine.
+  // Split into the spectra of the even and odd samples, then combine:
+  // E = (Z(k) + conj Z(256-k)) / 2, O = (Z(k) - conj Z(256-k)) / 2i,
+  // X(k) = E + w O with w = e^(-2 pi i k / 512) (-1 at k = 256).
+#if defined(__SSE2__)
+  const __m128d half = _mm_set1_pd(0.5), conj = _mm_set_pd(-0.0, 0.0);
+  for (int k = 0; k <= kHalf; ++k) {
+    const int a = k == kHalf ? 0 : k, b = k == 0 ? 0 : kHalf - k;
+    const __m128d za = _mm_load_pd(z + 2 * a);
+    const __m128d zb = _mm_xor_pd(_mm_load_pd(z + 2 * b), conj);
+    const __m128d e = _mm_mul_pd(half, _mm_add_pd(za, zb));
+    const __m128d d = _mm_mul_pd(half, _mm_sub_pd(za, zb));
+    const __m128d o = _mm_xor_pd(_mm_shuffle_pd(d, d, 1), conj);  // (di, -dr)
+    const double wr = k == kHalf ? -1.0 : t.cos256[k];
+    const double wi = k == kHalf ? 0.0 : -t.sin256[k];
+    // (-wi) oi is exactly -(wi oi), so this rounds as the scalar form.
+    const __m128d w = _mm_add_pd(_mm_mul_pd(_mm_set1_pd(wr), o),
+                                 _mm_mul_pd(_mm_set_pd(wi, -wi), _mm_shuffle_pd(o, o, 1)));
+    const __m128d x = _mm_add_pd(e, w);
+    _mm_storel_pd(re + k, x);
+    _mm_storeh_pd(im + k, x);
+  }
+#else
   for (int k = 0; k <= kHalf; ++k) {
     const int a = k == kHalf ? 0 : k, b = k == 0 ? 0 : kHalf - k;
     const double ar = z[2 * a], ai = z[2 * a + 1];
     const double br = z[2 * b], bi = -z[2 * b + 1];  // conj Z(256 - k)
     const double er = 0.5 * (ar + br), ei = 0.5 * (ai + bi);
-    // O = (Zk - conj Z(256-k)) / 2i
     const double dr = 0.5 * (ar - br), di = 0.5 * (ai - bi);
     const double or_ = di, oi = -dr;
-    double wr, wi;
-    if (k == kHalf) {
-      wr = -1.0;
-      wi = 0.0;
-    } else {
-      wr = t.cos256[k];
-      wi = -t.sin256[k];
-    }
+    const double wr = k == kHalf ? -1.0 : t.cos256[k];
+    const double wi = k == kHalf ? 0.0 : -t.sin256[k];
     re[k] = er + (wr * or_ - wi * oi);
     im[k] = ei + (wr * oi + wi * or_);
   }
+#endif
   im[0] = 0.0;
   im[kHalf] = 0.0;
+}
+
+void real_transform(double* re, double* im) {
+  real_transform_bins(re, im);
   for (int k = 1; k < kHalf; ++k) {
     re[kPoints - k] = re[k];
     im[kPoints - k] = -im[k];
@@ -263,7 +282,7 @@ void causal_kernel(kavro_rate_transfer_state* record, double* work, int normalis
     re[k] = mag[k] == 1.0 ? 0.0 : std::log(mag[k]);
   }
   for (int k = 1; k < kHalf; ++k) re[kPoints - k] = re[k];
-  real_transform(re, im);  // real cepstrum (times 512)
+  real_transform_bins(re, im);  // real cepstrum (times 512), n = 0..256
 
   // Fold to the causal cepstrum.
   double folded[kPoints];
@@ -271,7 +290,7 @@ void causal_kernel(kavro_rate_transfer_state* record, double* work, int normalis
   for (int n = 1; n < kHalf; ++n) folded[n] = 2.0 * re[n] / kPoints;
   folded[kHalf] = re[kHalf] / kPoints;
   for (int n = kHalf + 1; n < kPoints; ++n) folded[n] = 0.0;
-  real_transform(folded, im);
+  real_transform_bins(folded, im);
   double phase[kBins];
   for (int k = 0; k < kBins; ++k) phase[k] = im[k];
 

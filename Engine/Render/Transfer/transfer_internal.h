@@ -46,6 +46,8 @@ const Entry& lazy_build(Entry& entry, Fill&& fill) {
 // 512-point forward DFT of real values, X(k) = sum x(n) e^(-2 pi i k n / 512);
 // on return `re` and `im` hold all 512 bins.
 void real_transform(double* re, double* im);
+// The same for the bins 0..256 only (the rest of re and im is left as it is).
+void real_transform_bins(double* re, double* im);
 // Its inverse without the 1/512: out(n) = sum over all 512 bins of
 // X(k) e^(2 pi i k n / 512), from the bins k = 0..256 of a real signal.
 void inverse_real_transform(const double* re, const double* im, double* out);
