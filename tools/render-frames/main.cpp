@@ -116,6 +116,15 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  // A WAV file holds at most 2^32 - 37 bytes of samples.
+  int64_t total_ms = 0;
+  for (const render_frames::KlattFrame& f : frames) total_ms += f[KV_UI];
+  if (total_ms * rate / 1000 + static_cast<int64_t>(frames.size()) > (0xFFFFFFFFll - 36) / 2) {
+    std::fprintf(stderr, "render-frames: %s: the frames last %lld ms, more than a WAV file holds at %ld Hz\n",
+                 in_name.c_str(), static_cast<long long>(total_ms), rate);
+    return 1;
+  }
+
   kavro_session* session = render_frames::make_text_session(static_cast<int32_t>(rate));
   if (session == nullptr) {
     std::fprintf(stderr, "render-frames: cannot set up a render session at %ld Hz\n", rate);
