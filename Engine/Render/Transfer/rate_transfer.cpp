@@ -282,6 +282,34 @@ inline void record_input(kavro_rate_transfer_state* r, float x) {
   r->delay[r->ring_index + kTaps] = x;
 }
 
+// record_input for n samples in order, advancing the ring, a run of ring
+// positions at a time.
+void record_inputs(kavro_rate_transfer_state* r, const float* x, size_t n) {
+  while (n > 0) {
+    const size_t run = std::min<size_t>(n, kTaps - r->ring_index);
+    std::memcpy(r->delay + r->ring_index, x, run * sizeof(float));
+    std::memcpy(r->delay + r->ring_index + kTaps, x, run * sizeof(float));
+    r->ring_index = static_cast<uint32_t>((r->ring_index + run) % kTaps);
+    x += run;
+    n -= run;
+  }
+}
+
+// treble over a block, its state in registers.
+void treble_block(kavro_rate_transfer_state* r, double* y, size_t n) {
+  const kavro_transfer_biquad q = r->treble_peak;
+  double s0 = r->treble_peak_state[0], s1 = r->treble_peak_state[1];
+  for (size_t j = 0; j < n; ++j) {
+    const double in = y[j];
+    const double out = q.b0 * in + s0;
+    s0 = s1 + q.b1 * in - q.a1 * out;
+    s1 = q.b2 * in - q.a2 * out;
+    y[j] = out;
+  }
+  r->treble_peak_state[0] = s0;
+  r->treble_peak_state[1] = s1;
+}
+
 // The transfer FIR sums in double. Each output is four partial sums, one
 // per tap position modulo 4, each taken in tap order and added as
 // (s0 + s1) + (s2 + s3): a fixed order, so SSE2 and the plain loop give the
@@ -453,11 +481,9 @@ extern "C" void kavro_rate_transfer_process(kavro_rate_transfer_state* r, float*
       const size_t n = std::min<size_t>(count - i, kRunChunk);
       double y[kRunChunk];
       convolve_run(r->taps_current, taps, r->delay, r->ring_index, x + i, n, y);
-      for (size_t j = 0; j < n; ++j) {
-        record_input(r, x[i + j]);
-        x[i + j] = static_cast<float>(with_treble ? treble(r, y[j]) : y[j]);
-        r->ring_index = r->ring_index + 1 == kTaps ? 0 : r->ring_index + 1;
-      }
+      record_inputs(r, x + i, n);
+      if (with_treble) treble_block(r, y, n);
+      for (size_t j = 0; j < n; ++j) x[i + j] = static_cast<float>(y[j]);
       i += n;
       continue;
     }
