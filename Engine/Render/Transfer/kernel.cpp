@@ -302,10 +302,16 @@ void causal_kernel(kavro_rate_transfer_state* record, double* work, int normalis
     hi[k] = mag[k] * std::sin(phase[k]);
   }
   inverse_real_transform(hr, hi, work);
-  for (int n = 0; n < kPoints; ++n) work[n] /= kPoints;
-
-  for (int n = 0; n < kTaps; ++n)
-    record->taps_target[n] = static_cast<float>(tap_window(record->tap_count, n) * work[n]);
+  // Only the first 129 samples become taps; the rest of the workspace is
+  // left as the transform gave it.
+  const uint32_t count = record->tap_count == 0 ? 129u : record->tap_count;
+  const TransformTables& t = transform_tables();
+  const double* window = count == 129 ? t.window129 : count == 65 ? t.window65 : nullptr;
+  for (int n = 0; n < kTaps; ++n) {
+    work[n] /= kPoints;
+    const double w = window != nullptr ? window[n] : window_formula(count, n);
+    record->taps_target[n] = static_cast<float>(w * work[n]);
+  }
 
   if (normalise) {
     double sum = 0.0;
