@@ -63,4 +63,10 @@ extern std::string bind_log;
 // Makes the next link-new of either program fail as without memory.
 extern bool fail_link_new;
 
+// The module's share of the instance header that every test program makes
+// (fence arrays of the stream count, file names, dictionary name), and its
+// undoing.
+int module_link_new(void* instance, uint8_t streams);
+void module_link_delete(void* instance);
+
 }  // namespace tst

@@ -1,0 +1,243 @@
+// The kernels' common frame, argument reading and layout binding.
+#include "Engine/Runtime/rvm_kernel.h"
+
+#include <mutex>
+#include <vector>
+
+#include "Engine/Runtime/pvv_context.h"
+#include "Engine/Runtime/pvv_frames.h"
+#include "Engine/Runtime/rvm_backtrack.h"
+#include "Engine/Runtime/rvm_values.h"
+
+namespace rvm {
+
+namespace {
+
+constexpr uint8_t P = kCodePointer;
+constexpr uint8_t S = kCodeShort;
+constexpr uint8_t R = kCodeReal;
+constexpr uint8_t C = kCodeCompound;
+
+// The segment entries shared by US English and German (their globals have
+// the same roles; a program that names one otherwise declares the name
+// as an alias of its own global).
+#define PV_SEGMENT_SLOTS                                                                                    \
+  {"cur_voice", C}, {"pause_switch", S}, {"pt_voicing_time", R}, {"parm_av", S}, {"parm_af", S},           \
+      {"parm_fnp", S}, {"parm_fnz", S}, {"seg_right_ptr", P}, {"seg_end_time", R}, {"stretch_fac", R},     \
+      {"next_stretch_fac", R}, {"stretch_ref_ptr", P}, {"stretch_flag", S}, {"seg_min_dur", S},             \
+      {"trans_min_dur", S}, {"seg_kind_trans", S}, {"seg_kind_burst", S}, {"burst_dur", S},                \
+      {"lang_code_6", S}, {"current_language", S}, {"lang_code_3", S}, {"accent_stress_min", S},           \
+      {"word_stress_level", S}, {"pos_at", S}, {"accent_syll_pos", S}, {"phrase_final_word", S}
+#define PV_INPUT_SLOTS                                                                                       \
+  {"sentence_start", P}, {"count_mark", P}, {"input_char_count", S}, {"counted_chars", S}, {"lang_code_2", S}, \
+      {"current_language", S}, {"mode2_min_first", S}, {"mode2_min_second", S}, {"lang_code_6", S}
+
+struct Registered {
+  const rvm_lang* record;
+  const KernelLayouts* layouts;
+};
+std::mutex g_registry_lock;
+std::vector<Registered> g_registry;
+
+int32_t place_of(const Manifest& m, int index) {
+  std::size_t pos = kGlobalsStart;
+  for (int i = 0; i < m.global_count; ++i) {
+    const GlobalDecl& g = m.globals[i];
+    rvm_compound c{stream_number(m, g.stream), g.size};
+    const CellPlace place = place_cell(pos, g.code, g.code == kCodeCompound ? &c : nullptr);
+    if (i == index) return static_cast<int32_t>(place.at - kGlobalsStart);
+    pos = place.at + place.bytes;
+  }
+  return -1;
+}
+
+int index_of(const Manifest& m, const char* name) {
+  const int32_t h = global_handle(m, name);
+  if (h == -1) return -1;
+  const auto code = static_cast<uint8_t>(static_cast<uint32_t>(h) >> 24);
+  int k = static_cast<int>(h & 0xFFFFFF);
+  for (int i = 0; i < m.global_count; ++i)
+    if (m.globals[i].code == code && k-- == 0) return i;
+  return -1;
+}
+
+const char* code_name(uint8_t code) {
+  switch (code) {
+    case kCodePointer: return "pointer";
+    case kCodeReal: return "real";
+    case kCodeShort: return "16-bit integer";
+    case kCodeInteger: return "32-bit integer";
+    case kCodeCompound: return "compound";
+    default: return "unknown";
+  }
+}
+
+// Resolves one name; appends the fault to missing.
+uint32_t resolve(const Manifest& m, const char* role, const char* name, uint8_t code, std::string* missing) {
+  const int i = index_of(m, name);
+  std::string fault;
+  if (i < 0)
+    fault = std::string(role) + " names no global " + name;
+  else if (m.globals[i].code != code)
+    fault = std::string(role) + " names " + name + ", a " + code_name(m.globals[i].code) + " global, not a " +
+            code_name(code) + " one";
+  if (!fault.empty()) {
+    *missing += (missing->empty() ? "" : "; ") + fault;
+    return 0;
+  }
+  return static_cast<uint32_t>(place_of(m, i));
+}
+
+}  // namespace
+
+const KernelLayoutDecl kEnglishLayouts = {
+    {PV_INPUT_SLOTS}, {PV_SEGMENT_SLOTS}, 9, 10, "input_end", "accent_fallback_ptr", "stretch_ref_ptr",
+    "last_accent_ptr"};
+const KernelLayoutDecl kGermanLayouts = {
+    {PV_INPUT_SLOTS}, {PV_SEGMENT_SLOTS}, 8, 15, "input_end", "accent_fallback_ptr", "stretch_ref_ptr",
+    "last_accent_ptr"};
+const KernelLayoutDecl kFricationWrapperLayouts = {
+    {},
+    {{}, {}, {}, {}, {"parm_af", S}, {}, {}, {"seg_right_ptr", P}, {"seg_end_time", R}},
+    0,
+    0,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr};
+
+#undef PV_SEGMENT_SLOTS
+#undef PV_INPUT_SLOTS
+
+int32_t global_offset(const Manifest& m, const char* name) {
+  const int i = index_of(m, name);
+  return i < 0 ? -1 : place_of(m, i);
+}
+
+bool bind_kernel_layouts(const Manifest& m, rvm_lang* record, const KernelLayoutDecl& decl, KernelLayouts* out,
+                         std::string* error) {
+  std::string missing;
+  *out = KernelLayouts{};
+  for (int e = 0; e < kInputEntries; ++e)
+    if (decl.input[e].global != nullptr)
+      out->input.entry[e] = resolve(m, ("input layout entry " + std::to_string(e)).c_str(), decl.input[e].global,
+                                    decl.input[e].code, &missing);
+  for (int e = 0; e < kSegPhoneBytes; ++e) {
+    if (decl.segment[e].global == nullptr) continue;
+    const uint32_t off = resolve(m, ("segment layout entry " + std::to_string(e)).c_str(), decl.segment[e].global,
+                                 decl.segment[e].code, &missing);
+    // The segment record holds 16-bit offsets.
+    if (off > 0xFFFF) missing += (missing.empty() ? "" : "; ") + std::string(decl.segment[e].global) + " lies beyond the segment layout's reach";
+    out->segment.entry[e] = static_cast<uint16_t>(off);
+  }
+  out->segment.entry[kSegPhoneBytes] = static_cast<uint16_t>(decl.vc_code | (decl.after_field << 8));
+  const struct {
+    const char* name;
+    uint32_t* slot;
+  } places[] = {{decl.input_end, &out->input_end},
+                {decl.accent_fallback, &out->accent_fallback},
+                {decl.accent_start, &out->accent_start},
+                {decl.accent_result, &out->accent_result}};
+  for (const auto& p : places)
+    if (p.name != nullptr) *p.slot = resolve(m, "kernel place", p.name, kCodePointer, &missing);
+  if (!missing.empty()) {
+    record->id = 0;
+    record->instance_size = 0;
+    if (error != nullptr) *error = missing;
+    return false;
+  }
+  out->bound = true;
+  std::lock_guard<std::mutex> lock(g_registry_lock);
+  for (Registered& r : g_registry)
+    if (r.record == record) {
+      r.layouts = out;
+      return true;
+    }
+  g_registry.push_back({record, out});
+  return true;
+}
+
+const KernelLayouts* kernel_layouts(const rvm_lang* record) {
+  std::lock_guard<std::mutex> lock(g_registry_lock);
+  for (const Registered& r : g_registry)
+    if (r.record == record) return r.layouts;
+  return nullptr;
+}
+
+// ---- The common frame ------------------------------------------------------------
+
+KernelFrame::KernelFrame(void* instance) : in_(instance) {
+  if (instance == nullptr) return;
+  rvm_machine* m = machine(instance);
+  rvm_chart_state* c = chart(instance);
+  if (m == nullptr || c == nullptr) return;
+  // The same poll as the rule loops': the flag, then every 64th call the
+  // thread's cancel hook.
+  if (rvmErrorThrown(instance) != 0) return;
+  header(instance)->pending_branch = 0;
+  scan_ = c->scan;
+  lpta_ = *lpta(instance);
+  rpta_ = *rpta(instance);
+  test_result_ = c->test_result;
+  saved_ = true;
+  ok_ = true;
+}
+
+KernelFrame::~KernelFrame() {
+  if (!saved_) return;
+  rvm_chart_state* c = chart(in_);
+  c->scan = scan_;
+  *lpta(in_) = lpta_;
+  *rpta(in_) = rpta_;
+  c->test_result = test_result_;
+  header(in_)->pending_branch = 0;
+}
+
+void kernel_walk_limit(void* instance) {
+  rvm_machine* m = machine(instance);
+  if (m != nullptr) m->error = 1;
+  const uint64_t outer = pvv_land_current_outermost();
+  // Without an outermost landing (a kernel called outside any rule call)
+  // the running rule's landing is the only way out.
+  if (outer == 0) rvm_raise_error(instance);
+  pvv_land_jump(pvv_land_planted(outer), 1);
+}
+
+// ---- Arguments -------------------------------------------------------------------
+
+bool arg_int(void* instance, uint32_t argument, int32_t* value) {
+  void* cell = arg_cell(argument);
+  if (cell == nullptr) return false;
+  switch (var_type(cell)) {
+    case kTypeReal: *value = var_word(cell) / kRealScale; return true;
+    case kTypeInt: *value = var_word(cell); return true;
+    case kTypeShort: *value = var_short(cell); return true;
+    default: {
+      unsigned char local[8] = {};
+      if (get_parm(instance, local, cell, kTypeShort) != 0) return false;
+      *value = var_short(local);
+      return true;
+    }
+  }
+}
+
+bool arg_real(void* instance, uint32_t argument, int32_t* value) {
+  void* cell = arg_cell(argument);
+  if (cell == nullptr) return false;
+  if (var_type(cell) == kTypeReal) {
+    *value = var_word(cell);
+    return true;
+  }
+  unsigned char local[8] = {};
+  if (get_parm(instance, local, cell, kTypeReal) != 0) return false;
+  *value = var_word(local);
+  return true;
+}
+
+uint32_t arg_pointer(uint32_t argument) {
+  const void* cell = arg_cell(argument);
+  if (cell == nullptr || var_type(cell) != kTypePointer) return 0;
+  return var_pointer(cell);
+}
+
+}  // namespace rvm
