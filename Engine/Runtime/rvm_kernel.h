@@ -217,9 +217,37 @@ inline void set_result_short(uint32_t argument, int32_t value) {
 // Writes a real into a variable cell's 32-bit value.
 inline void set_result_word(uint32_t argument, int32_t value) { pvv::store<int32_t>(pvv::at(argument), 4, value); }
 
+// ---- Counting steps shared by the input kernels --------------------------------
+// initial plus the number of tokens of stream between positions a and b
+// (a 16-bit count).
+int32_t count_range(void* instance, uint32_t a, uint32_t b, int stream, int32_t initial);
+// How many characters of the caller's text a position stands for, from
+// base and the layout's counts (a 16-bit count); input_end is the offset
+// of the input-end position global.
+int32_t count_unnormalized(void* instance, uint32_t position, int32_t base, const rvm_input_layout* layout,
+                           uint32_t input_end);
+
 }  // namespace rvm
 
 extern "C" {
+
+// ---- Input counting and token ranges ------------------------------------------
+int32_t count_args(void* instance, uint32_t from_var, uint32_t to_var, uint32_t count_var, int32_t stream,
+                   int32_t cumulative);
+int32_t kavro61_input_normalized(void* instance, const rvm_input_layout* layout);
+int32_t kavro61_input_unnormalized(void* instance, uint32_t position_var, uint32_t count_var,
+                                   const rvm_input_layout* layout);
+int32_t kavro61_input_total(void* instance, uint32_t count_var, const rvm_input_layout* layout);
+int32_t kavro61_input_single(void* instance, uint32_t from_var, uint32_t to_var, uint32_t normalized_var,
+                             uint32_t unnormalized_var, const rvm_input_layout* layout);
+int32_t kavro61_input_minimum(void* instance, uint32_t kind_var, uint32_t first_var, uint32_t second_var,
+                              const rvm_input_layout* layout);
+// Without a layout the count is always made.
+int32_t word_args(void* instance, uint32_t from_var, uint32_t to_var, uint32_t count_var,
+                  const rvm_input_layout* layout);
+int32_t kavro61_input_space(void* instance, uint32_t position_var, uint32_t after_var);
+int32_t kavro61_input_inside(void* instance, uint32_t position_var);
+int32_t kavro61_input_uppercase(void* instance, uint32_t position_var, uint32_t flag_var);
 
 // ---- Parameter tracks --------------------------------------------------------
 void kavro61_submit_interval(void* instance, int32_t track, int32_t value, int32_t t1, int32_t t2);

@@ -14,6 +14,7 @@
 #include "Engine/Runtime/pvv_frames.h"
 #include "Engine/Runtime/rvm_backtrack.h"
 #include "Engine/Runtime/rvm_chart.h"
+#include "Engine/Runtime/rvm_edit.h"
 #include "Engine/Runtime/rvm_heap.h"
 #include "Engine/Runtime/rvm_instance.h"
 #include "Engine/Runtime/rvm_kernel.h"
@@ -123,6 +124,14 @@ class Kernel : public ::testing::TestWithParam<int> {
       marks.push_back(m);
     }
     return marks;
+  }
+  // Puts mark m into stream s as well.
+  void project(uint32_t m, int s) { EXPECT_EQ(vdef_proj(in_, m, s), 1); }
+  // A token of stream s over marks l..r of another stream.
+  uint32_t over(int s, uint32_t l, uint32_t r, int16_t v) {
+    project(l, s);
+    project(r, s);
+    return token(s, l, r, v);
   }
   // Sets field f of a token (a byte or a short as declared).
   void set_field(int s, uint32_t tok, int f, int16_t v) {

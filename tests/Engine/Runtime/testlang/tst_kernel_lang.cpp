@@ -24,8 +24,15 @@ constexpr int count_of(const T (&)[N]) {
   return static_cast<int>(N);
 }
 
-void set_byte(void* data, const void* value) { std::memcpy(data, value, 1); }
-void set_short(void* data, const void* value) { std::memcpy(data, value, 2); }
+// Setters store a field's value at its place in the token data.
+template <int At>
+void set_byte(void* data, const void* value) {
+  std::memcpy(static_cast<char*>(data) + At, value, 1);
+}
+template <int At>
+void set_short(void* data, const void* value) {
+  std::memcpy(static_cast<char*>(data) + At, value, 2);
+}
 
 // ---- Stream names for the manifests -----------------------------------------
 const char* const kCase[] = {"undefined", "lower", "upper"};
@@ -63,8 +70,10 @@ const char* const* phone_names() {
 // ---- Chart declarations --------------------------------------------------------
 const uint16_t kOffsets[] = {0, 1, 2, 3, 4, 5, 6};
 const uint16_t kShortOffsets[] = {0, 2, 4, 6, 8, 10, 12};
-const rvm_field_setter kByteSetters[] = {set_byte, set_byte, set_byte, set_byte, set_byte, set_byte, set_byte};
-const rvm_field_setter kShortSetters[] = {set_short, set_short, set_short, set_short, set_short, set_short, set_short};
+const rvm_field_setter kByteSetters[] = {set_byte<0>, set_byte<1>, set_byte<2>, set_byte<3>,
+                                         set_byte<4>, set_byte<5>, set_byte<6>};
+const rvm_field_setter kShortSetters[] = {set_short<0>, set_short<2>, set_short<4>, set_short<6>,
+                                          set_short<8>, set_short<10>, set_short<12>};
 const unsigned char kZeros[16] = {};
 
 const rvm_field_decl* inp_fields() {
@@ -221,6 +230,8 @@ void fill(rvm_lang& r, const char* name, uint32_t** symbols) {
   r.link_new = link_new;
   r.link_delete = tst::module_link_delete;
   r.stream_table = const_cast<rvm_stream_decl*>(stream_table());
+  r.code_points = kLetters;
+  r.code_point_count = kLetterCount;
   r.send_changed = 1;
 }
 

@@ -1,0 +1,293 @@
+// Kernels that count input: tokens between positions, normalized and
+// unnormalized character counts, words in a range, and single-token tests
+// on the input stream.
+#include "Engine/Runtime/rvm_kernel.h"
+#include "Engine/Runtime/rvm_edit.h"
+#include "Engine/Runtime/rvm_lang.h"
+#include "Engine/Runtime/rvm_scan.h"
+#include "Engine/Runtime/rvm_values.h"
+
+using namespace rvm;
+
+namespace {
+
+constexpr int32_t kFail = 94;
+constexpr int kCountStream = 0;
+constexpr int kInputStream = 1;
+constexpr int kWordStream = 4;
+constexpr int kLetcaseField = 1;
+constexpr uint8_t kUpper = 2;
+
+uint32_t global_pointer(void* in, uint32_t off) { return static_cast<uint32_t>(global_word(in, off)); }
+
+// Starts a scan at position on the stream; false when the position is not
+// on it.
+bool scan_from(void* in, uint32_t position, int stream, bool rightward) {
+  rvm_location* l = lpta(in);
+  l->node = position;
+  l->offset = 0;
+  l->flags = kLocSettled;
+  return (rightward ? setscan_r(in, stream) : setscan_l(in, stream)) == 0;
+}
+
+// The token of stream s next to mark m in the direction, marks skipped;
+// 0 at the end of the stream.
+uint32_t next_token_from(void* in, uint32_t m, int s, bool rightward) {
+  KernelWalk walk(in);
+  for (uint32_t n = rightward ? right(in, m, s) : left(in, m, s); n != 0; n = rightward ? right(in, n, s) : left(in, n, s)) {
+    if (!is_mark(n)) return n;
+    walk.step();
+  }
+  return 0;
+}
+
+// The character code that stands for the space in the module's character
+// list; -1 when the list has none.
+int space_code(void* in) {
+  const rvm_lang* lang = rvm_lang_of(in);
+  if (lang == nullptr || lang->code_points == nullptr) return -1;
+  const auto* list = static_cast<const uint8_t*>(lang->code_points);
+  for (int32_t i = 0; i < lang->code_point_count; ++i)
+    if (list[i] == ' ') return i;
+  return -1;
+}
+
+}  // namespace
+
+namespace rvm {
+
+int32_t count_range(void* in, uint32_t a, uint32_t b, int stream, int32_t initial) {
+  if (a == b) return static_cast<int16_t>(initial);
+  a = vmover(in, a, stream);
+  b = vmover(in, b, stream);
+  int32_t count = initial;
+  KernelWalk walk(in);
+  for (uint32_t x = a; x != b && walk.more();) {
+    const uint32_t n = right(in, x, stream);
+    if (n == 0) break;
+    if (is_mark(n)) {
+      x = n;
+      continue;
+    }
+    ++count;
+    x = vmover(in, tok_right(n), stream);
+  }
+  return static_cast<int16_t>(count);
+}
+
+// How many characters of the caller's text a chart position stands for.
+int32_t count_unnormalized(void* in, uint32_t position, int32_t base, const rvm_input_layout* layout,
+                           uint32_t input_end_offset) {
+  const uint32_t input_end = global_pointer(in, input_end_offset);
+  if (position != 0 && in_stream(in, position, kInputStream) && input_end != 0 &&
+      scan_from(in, position, kInputStream, true)) {
+    KernelWalk walk(in);
+    for (;;) {
+      if (chart(in)->scan.position == input_end) return static_cast<int16_t>(base);
+      if (vscanadv(in, 1, 1) == 0) break;
+      walk.step();
+    }
+  }
+  const int16_t n = global_short(in, layout->entry[kInNormalized]);
+  const int16_t u = global_short(in, layout->entry[kInUnnormalized]);
+  // The character-count token just left of the position.
+  uint32_t m = position;
+  if (m != 0 && !in_stream(in, m, kInputStream)) m = vgetsc(in, 0, 1, m, kInputStream);
+  if (m != 0 && !in_stream(in, m, kCountStream)) m = vgetsc(in, 1, 1, m, kCountStream);
+  const uint32_t token = m == 0 ? 0 : next_token_from(in, m, kCountStream, false);
+  const int32_t c = token == 0 ? 0 : pvv::load<int16_t>(tok_data(token));
+  if (n != 0) return static_cast<int16_t>(u + base - c);
+  return static_cast<int16_t>(token != 0 ? u - c : u);
+}
+
+}  // namespace rvm
+
+namespace {
+
+// The update of the normalized count: tokens from the last counted
+// position to the current one, and the last counted position moved on.
+void update_normalized(void* in, const rvm_input_layout* layout) {
+  const uint32_t last = global_pointer(in, layout->entry[kInLastCounted]);
+  const uint32_t current = global_pointer(in, layout->entry[kInCurrent]);
+  if (last != 0 && current != 0)
+    set_global_short(in, layout->entry[kInNormalized],
+                     static_cast<int16_t>(count_range(in, last, current, kInputStream,
+                                                      global_short(in, layout->entry[kInNormalized]))));
+  set_global_word(in, layout->entry[kInLastCounted], static_cast<int32_t>(current));
+}
+
+uint32_t input_end_of(void* in) {
+  const KernelLayouts* l = kernel_layouts(rvm_lang_of(in));
+  return l == nullptr ? 0 : l->input_end;
+}
+
+}  // namespace
+
+extern "C" {
+
+int32_t count_args(void* instance, uint32_t from_var, uint32_t to_var, uint32_t count_var, int32_t stream,
+                   int32_t cumulative) {
+  KernelFrame frame(instance);
+  if (!frame.ok()) return kFail;
+  const uint32_t from = arg_pointer(from_var);
+  const uint32_t to = arg_pointer(to_var);
+  if (from == 0 || to == 0 || count_var == 0) return kFail;
+  int32_t initial = 0;
+  if (cumulative != 0 && !arg_int(instance, count_var, &initial)) return kFail;
+  set_result_short(count_var, count_range(instance, from, to, stream, initial));
+  return 0;
+}
+
+int32_t kavro61_input_normalized(void* instance, const rvm_input_layout* layout) {
+  KernelFrame frame(instance);
+  if (!frame.ok() || layout == nullptr) return kFail;
+  update_normalized(instance, layout);
+  return 0;
+}
+
+int32_t kavro61_input_unnormalized(void* instance, uint32_t position_var, uint32_t count_var,
+                                   const rvm_input_layout* layout) {
+  KernelFrame frame(instance);
+  if (!frame.ok() || layout == nullptr) return kFail;
+  const uint32_t position = arg_pointer(position_var);
+  int32_t base = 0;
+  if (position == 0 || count_var == 0 || !arg_int(instance, count_var, &base)) return kFail;
+  set_result_short(count_var, count_unnormalized(instance, position, base, layout, input_end_of(instance)));
+  return 0;
+}
+
+int32_t kavro61_input_total(void* instance, uint32_t count_var, const rvm_input_layout* layout) {
+  KernelFrame frame(instance);
+  if (!frame.ok() || layout == nullptr) return kFail;
+  int32_t unused = 0;
+  if (count_var == 0 || !arg_int(instance, count_var, &unused)) return kFail;
+  update_normalized(instance, layout);
+  const uint32_t current = global_pointer(instance, layout->entry[kInCurrent]);
+  set_result_short(count_var, count_unnormalized(instance, current, 0, layout, input_end_of(instance)) +
+                                  global_short(instance, layout->entry[kInNormalized]));
+  return 0;
+}
+
+int32_t kavro61_input_single(void* instance, uint32_t from_var, uint32_t to_var, uint32_t normalized_var,
+                             uint32_t unnormalized_var, const rvm_input_layout* layout) {
+  KernelFrame frame(instance);
+  if (!frame.ok() || layout == nullptr) return kFail;
+  const uint32_t from = arg_pointer(from_var);
+  const uint32_t to = arg_pointer(to_var);
+  int32_t a = 0, b = 0;
+  if (from == 0 || to == 0 || normalized_var == 0 || unnormalized_var == 0 || !arg_int(instance, normalized_var, &a) ||
+      !arg_int(instance, unnormalized_var, &b))
+    return kFail;
+  const uint32_t last = global_pointer(instance, layout->entry[kInLastCounted]);
+  const int32_t normalized =
+      count_range(instance, last, from, kInputStream, global_short(instance, layout->entry[kInNormalized]));
+  // The character-count boundary at or left of to.
+  const uint32_t o = in_stream(instance, to, kCountStream) ? to : vgetsc(instance, 1, 1, to, kCountStream);
+  if (o == 0) return kFail;
+  const int32_t unnormalized = count_unnormalized(instance, o, count_range(instance, from, o, kInputStream, 0), layout,
+                                                  input_end_of(instance));
+  set_result_short(normalized_var, normalized);
+  set_result_short(unnormalized_var, unnormalized);
+  return 0;
+}
+
+int32_t kavro61_input_minimum(void* instance, uint32_t kind_var, uint32_t first_var, uint32_t second_var,
+                              const rvm_input_layout* layout) {
+  KernelFrame frame(instance);
+  if (!frame.ok() || layout == nullptr) return kFail;
+  int32_t kind = 0, first = 0, second = 0;
+  if (kind_var == 0 || first_var == 0 || second_var == 0 || !arg_int(instance, kind_var, &kind) ||
+      !arg_int(instance, first_var, &first) || !arg_int(instance, second_var, &second))
+    return kFail;
+  const bool modes_differ =
+      global_short(instance, layout->entry[kInModeA]) != global_short(instance, layout->entry[kInModeB]);
+  if (kind == 1) {
+    first = 1;
+    second = 0;
+  } else if (modes_differ && kind == 4) {
+    first = second = 6;
+  } else if (modes_differ && kind == 3) {
+    first = 4;
+    second = 5;
+  } else if (modes_differ && kind == 2) {
+    first = global_short(instance, layout->entry[kInMinFirst]);
+    second = global_short(instance, layout->entry[kInMinSecond]);
+  } else {
+    return 0;
+  }
+  set_result_short(first_var, first);
+  set_result_short(second_var, second);
+  return 0;
+}
+
+int32_t word_args(void* instance, uint32_t from_var, uint32_t to_var, uint32_t count_var,
+                  const rvm_input_layout* layout) {
+  KernelFrame frame(instance);
+  if (!frame.ok()) return kFail;
+  const uint32_t from = arg_pointer(from_var);
+  const uint32_t to = arg_pointer(to_var);
+  int32_t count = 0;
+  if (from == 0 || to == 0 || count_var == 0 || !arg_int(instance, count_var, &count)) return kFail;
+  if (layout != nullptr &&
+      global_short(instance, layout->entry[kInModeC]) == global_short(instance, layout->entry[kInModeB]))
+    return 0;
+  int32_t low = 1;
+  if (scan_from(instance, from, kWordStream, true) && vscanadvOverToken(instance, 1) != 0) {
+    const uint32_t w = next_token_from(instance, chart(instance)->scan.position, kWordStream, false);
+    if (w != 0) low = 1 - pvv::load<int16_t>(tok_data(w));
+  }
+  int32_t high = 0;
+  if (scan_from(instance, to, kWordStream, false)) {
+    const uint32_t w = token_at_scan(instance, kWordStream);
+    if (w != 0) high = pvv::load<int16_t>(tok_data(w));
+  }
+  const auto sum = static_cast<int16_t>(high + low);
+  set_result_short(count_var, sum < 0 ? 0 : sum);
+  return 0;
+}
+
+int32_t kavro61_input_space(void* instance, uint32_t position_var, uint32_t after_var) {
+  KernelFrame frame(instance);
+  if (!frame.ok()) return kFail;
+  const uint32_t position = arg_pointer(position_var);
+  if (position == 0 || after_var == 0 || !in_stream(instance, position, kInputStream)) return kFail;
+  const uint32_t t = next_token_from(instance, position, kInputStream, true);
+  if (t == 0 || tok_data(t)[0] != space_code(instance) || null_link(tok_right(t)) ||
+      right(instance, tok_right(t), kInputStream) == 0)
+    return kFail;
+  set_result_word(after_var, static_cast<int32_t>(tok_right(t)));
+  return 0;
+}
+
+int32_t kavro61_input_inside(void* instance, uint32_t position_var) {
+  KernelFrame frame(instance);
+  if (!frame.ok()) return kFail;
+  const uint32_t position = arg_pointer(position_var);
+  if (position == 0) return kFail;
+  const uint32_t q = in_stream(instance, position, kCountStream) ? vmovel(instance, position, kCountStream) : position;
+  // The word that holds q or starts at it.
+  const uint32_t w = in_stream(instance, q, kWordStream) ? q : vgetsc(instance, 1, 1, q, kWordStream);
+  if (w == 0 || w == position) return kFail;
+  const uint32_t word = next_token_from(instance, w, kWordStream, true);
+  if (word == 0 || !visleft(instance, position, tok_right(word))) return kFail;
+  return 0;
+}
+
+int32_t kavro61_input_uppercase(void* instance, uint32_t position_var, uint32_t flag_var) {
+  KernelFrame frame(instance);
+  if (!frame.ok()) return kFail;
+  const uint32_t position = arg_pointer(position_var);
+  int32_t flag = 0;
+  if (position == 0 || flag_var == 0 || !arg_int(instance, flag_var, &flag)) return kFail;
+  if (flag != 1) return 0;
+  if (!scan_from(instance, position, kInputStream, true) || vscanadvOverToken(instance, 1) == 0) return kFail;
+  const uint32_t t = next_token_from(instance, position, kInputStream, true);
+  if (t == 0) return kFail;
+  const rvm_stream_decl* d = stream_decl(kInputStream);
+  const uint8_t upper = kUpper;
+  d->setters[kLetcaseField](tok_data(t), &upper);
+  chart_touched(instance);
+  return 0;
+}
+
+}  // extern "C"
