@@ -227,9 +227,24 @@ int32_t count_range(void* instance, uint32_t a, uint32_t b, int stream, int32_t 
 int32_t count_unnormalized(void* instance, uint32_t position, int32_t base, const rvm_input_layout* layout,
                            uint32_t input_end);
 
+// The duration scaled by the speed factors in force at the position
+// (layout entries 9-12 and 26), rounded half away from zero in two steps.
+int32_t speed_value(void* instance, const rvm_segment_layout* layout, int32_t duration, uint32_t position);
+
 }  // namespace rvm
 
 extern "C" {
+
+// ---- Syllables, stress, speed and durations -------------------------------------
+int32_t kavro61_record_in_syllable(void* instance, uint32_t a_var, uint32_t syllable_var, uint32_t c_var);
+// field: the number of the word stream's `annot` field.
+int32_t kavro61_record_unstressed(void* instance, uint32_t from_var, uint32_t to_var, int32_t field);
+// Reads and writes the program's accent places (KernelLayouts).
+int32_t kavro61_record_last_accent(void* instance);
+int32_t kavro61_segment_speed(void* instance, const rvm_segment_layout* layout, uint32_t duration_var,
+                              uint32_t position_var);
+int32_t kavro61_segment_duration_with(void* instance, const rvm_segment_layout* layout, uint32_t duration_var,
+                                      uint32_t a_var, uint32_t b_var, uint32_t kind_var, kavro61_duration_hook hook);
 
 // ---- Input counting and token ranges ------------------------------------------
 int32_t count_args(void* instance, uint32_t from_var, uint32_t to_var, uint32_t count_var, int32_t stream,
