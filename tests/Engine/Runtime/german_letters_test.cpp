@@ -138,6 +138,16 @@ TEST_P(GermanRule, LongWordsAreReadWholeAndBadRangesFail) {
   EXPECT_EQ(normalize(m[5], m[2]), 94) << "the reading does not end at to";
 }
 
+TEST_P(GermanRule, AnEditFailsOnALetterWithoutACodeAndKeepsWhatWasDone) {
+  const std::vector<uint32_t> m = word("q'ua");
+  // The character list has no ö.
+  const kavro_letter_edit edits[] = {{kavro_edit_keep, 0}, {kavro_edit_delete, 0}, {kavro_edit_replace, 0xF6},
+                                     {kavro_edit_keep, 0}};
+  EXPECT_EQ(edit_word(in_, m.front(), m.back(), edits, 4), 94);
+  EXPECT_EQ(text(), "qua") << "the deletion before the failing step stays made";
+  EXPECT_EQ(rvm::error_flag(in_), 0u) << "a failed edit is an ordinary rule failure";
+}
+
 INSTANTIATE_TEST_SUITE_P(Programs, GermanRule, ::testing::Values(0, 1), kernelfx::program_name);
 
 }  // namespace

@@ -203,6 +203,33 @@ TEST_P(Tracks, TheFrameClearsAPendingBranchAndKeepsTheScanAndRegisters) {
   EXPECT_EQ(c_->test_result, 255) << "the pointer comparison's result does not leak";
 }
 
+TEST_P(Tracks, AWalkOverTheStepLimitRaisesIntoTheOutermostLanding) {
+  // More sync marks after the position than a walk may cross.
+  uint32_t last = start_;
+  for (int i = 0; i < rvm::kWalkLimit + 2; ++i) last = mark(tstk::kInp, last, end_);
+  const int mark_at = pvv_land_mark();
+  pvv_landing* outer = pvv_land_place(0x7780);
+  pvv_landing* inner = pvv_land_place(0x7790);
+  pvv_land_outermost(0x7780);
+  rvm::machine(in_)->landing_key = 0x7790;  // the running rule's landing
+  const uint32_t position = var(0, rvm::kTypePointer, static_cast<int32_t>(start_));
+  const uint32_t after = var(1, rvm::kTypePointer, 0);
+  c_->scan = {last, tstk::kInp, 0, 0, 0};
+  bool reached_inner = false;
+  const int jumped = pvv_land_run(outer, [&] {
+    const int r = pvv_land_run(inner, [&] { kavro61_input_space(in_, position, after); });
+    reached_inner = r != 0;
+  });
+  pvv_land_no_outermost();
+  pvv_land_release(mark_at);
+  EXPECT_NE(jumped, 0);
+  EXPECT_FALSE(reached_inner);
+  EXPECT_EQ(rvm::error_flag(in_), 1u);
+  EXPECT_EQ(c_->scan.position, last) << "the scan state is given back on the way out";
+  EXPECT_EQ(c_->scan.direction, 0);
+  catchRvmError(in_);
+}
+
 INSTANTIATE_TEST_SUITE_P(Programs, Tracks, ::testing::Values(0, 1), kernelfx::program_name);
 
 // ---- Binding ------------------------------------------------------------------
