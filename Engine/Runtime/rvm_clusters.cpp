@@ -40,26 +40,14 @@ struct Tables {
 
 Tables parse() {
   Tables t;
-  std::string_view text(pv_consonant_clusters_begin,
-                        static_cast<std::size_t>(pv_consonant_clusters_end - pv_consonant_clusters_begin));
-  while (!text.empty()) {
-    const std::size_t eol = text.find('\n');
-    std::string_view line = text.substr(0, eol);
-    text = eol == std::string_view::npos ? std::string_view{} : text.substr(eol + 1);
-    const std::size_t tab = line.find('\t');
-    if (line.empty() || line[0] == '#' || tab == std::string_view::npos) continue;
-    const std::string_view name = line.substr(0, tab);
-    for (int i = 0; i < kTableCount; ++i) {
-      if (name != kTableNames[i]) continue;
-      std::string_view rest = line.substr(tab + 1);
-      while (!rest.empty()) {
-        const std::size_t sp = rest.find(' ');
-        if (sp != 0) t.list[i].emplace_back(rest.substr(0, sp));
-        rest = sp == std::string_view::npos ? std::string_view{} : rest.substr(sp + 1);
+  const std::string_view text(pv_consonant_clusters_begin,
+                              static_cast<std::size_t>(pv_consonant_clusters_end - pv_consonant_clusters_begin));
+  for (auto& [name, words] : rvm::named_lists(text))
+    for (int i = 0; i < kTableCount; ++i)
+      if (name == kTableNames[i]) {
+        t.list[i] = std::move(words);
+        std::sort(t.list[i].begin(), t.list[i].end());
       }
-      std::sort(t.list[i].begin(), t.list[i].end());
-    }
-  }
   return t;
 }
 
@@ -250,11 +238,11 @@ namespace {
 
 using namespace rvm;
 
-constexpr int32_t kFail = 94;
-constexpr int kInputStream = 1;
-constexpr int kMorphStream = 3;
-constexpr int kWordStream = 4;
-constexpr int kLetterTypeField = 4;
+constexpr int32_t kFail = kKernelFail;
+constexpr int kInputStream = kStreamInput;
+constexpr int kMorphStream = kStreamMorph;
+constexpr int kWordStream = kStreamWord;
+constexpr int kLetterTypeField = kInputLetterType;
 constexpr int32_t kConsonant = 2;
 constexpr int kNoStop = -1;
 

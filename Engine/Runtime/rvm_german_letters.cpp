@@ -15,9 +15,9 @@ using namespace rvm;
 
 namespace {
 
-constexpr int32_t kFail = 94;
-constexpr int kInputStream = 1;
-constexpr int kLetterTypeField = 4;
+constexpr int32_t kFail = kKernelFail;
+constexpr int kInputStream = kStreamInput;
+constexpr int kLetterTypeField = kInputLetterType;
 constexpr int32_t kVowel = 1;
 constexpr uint8_t kConsonant = 2;
 constexpr int32_t kMaxCode = 205;

@@ -7,6 +7,7 @@
 #include "Engine/Runtime/pvv_context.h"
 #include "Engine/Runtime/pvv_frames.h"
 #include "Engine/Runtime/rvm_backtrack.h"
+#include "Engine/Runtime/rvm_scan.h"
 #include "Engine/Runtime/rvm_values.h"
 
 namespace rvm {
@@ -201,6 +202,51 @@ void kernel_walk_limit(void* instance) {
   // the running rule's landing is the only way out.
   if (outer == 0) rvm_raise_error(instance);
   pvv_land_jump(pvv_land_planted(outer), 1);
+}
+
+// ---- Chart steps --------------------------------------------------------------------
+
+bool kernel_scan_from(void* in, uint32_t position, int stream, bool rightward) {
+  rvm_location* l = lpta(in);
+  l->node = position;
+  l->offset = 0;
+  l->flags = kLocSettled;
+  return (rightward ? setscan_r(in, stream) : setscan_l(in, stream)) == 0;
+}
+
+uint32_t kernel_token_beside(void* in, uint32_t m, int s, bool rightward) {
+  KernelWalk walk(in);
+  for (uint32_t n = rightward ? right(in, m, s) : left(in, m, s); n != 0;
+       n = rightward ? right(in, n, s) : left(in, n, s)) {
+    if (!is_mark(n)) return n;
+    walk.step();
+  }
+  return 0;
+}
+
+int32_t kernel_field(int stream, uint32_t token, int f) {
+  const rvm_stream_decl* d = stream_decl(stream);
+  if (f < 0 || static_cast<uint32_t>(f) >= d->field_count) return -1;
+  return read_scalar(tok_data(token) + d->field_offsets[f], d->fields[f].type);
+}
+
+std::vector<std::pair<std::string, std::vector<std::string>>> named_lists(std::string_view text) {
+  std::vector<std::pair<std::string, std::vector<std::string>>> out;
+  while (!text.empty()) {
+    const std::size_t eol = text.find('\n');
+    const std::string_view line = text.substr(0, eol);
+    text = eol == std::string_view::npos ? std::string_view{} : text.substr(eol + 1);
+    const std::size_t tab = line.find('\t');
+    if (line.empty() || line[0] == '#' || tab == std::string_view::npos) continue;
+    auto& entry = out.emplace_back(std::string(line.substr(0, tab)), std::vector<std::string>{});
+    std::string_view rest = line.substr(tab + 1);
+    while (!rest.empty()) {
+      const std::size_t sp = rest.find(' ');
+      if (sp != 0) entry.second.emplace_back(rest.substr(0, sp));
+      rest = sp == std::string_view::npos ? std::string_view{} : rest.substr(sp + 1);
+    }
+  }
+  return out;
 }
 
 // ---- Arguments -------------------------------------------------------------------

@@ -22,6 +22,9 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "Engine/Runtime/pvv_ref.h"
 #include "Engine/Runtime/rvm_chart.h"
@@ -52,6 +55,25 @@ typedef int32_t (*kavro61_duration_hook)(void* instance, int32_t kind, int32_t d
                                          uint32_t b_variable, uint32_t kind_variable);
 
 namespace rvm {
+
+// A kernel's failure: the rule fails.
+constexpr int32_t kKernelFail = 94;
+
+// The streams of the programs that bind kernels, at the same numbers in
+// each of them.
+constexpr int kStreamCharCount = 0;
+constexpr int kStreamInput = 1;
+constexpr int kStreamPhone = 2;
+constexpr int kStreamMorph = 3;
+constexpr int kStreamWord = 4;
+constexpr int kStreamSyllable = 7;
+constexpr int kStreamDuration = 8;
+// Field numbers the kernels read.
+constexpr int kInputLetcase = 1;
+constexpr int kInputLetterType = 4;
+constexpr int kPhoneName = 0;
+constexpr int kPhoneClass = 1;
+constexpr int kPhoneManner = 4;
 
 // Input layout entries.
 enum InputEntry : int {
@@ -200,6 +222,23 @@ class KernelWalk {
   void* in_;
   int32_t left_;
 };
+
+// ---- Chart steps of the kernels ---------------------------------------------------
+// The position held by a pointer global.
+inline uint32_t global_pointer(void* in, uint32_t off) { return static_cast<uint32_t>(global_word(in, off)); }
+// Starts the scan at position on the stream, rightward or leftward; false
+// when the position is not on it.
+bool kernel_scan_from(void* instance, uint32_t position, int stream, bool rightward);
+// The token of stream s next to mark m in the direction, sync marks
+// skipped (a bounded kernel walk); 0 at the end of the stream.
+uint32_t kernel_token_beside(void* instance, uint32_t m, int s, bool rightward);
+// Field f of a token as a number (a byte or a short as declared); -1 for
+// a field the stream does not have.
+int32_t kernel_field(int stream, uint32_t token, int f);
+
+// Named lists of words in a compiled-in table text: lines "name<TAB>word
+// word ..."; lines starting with # are comments.
+std::vector<std::pair<std::string, std::vector<std::string>>> named_lists(std::string_view text);
 
 // ---- Arguments ------------------------------------------------------------------
 // The variable cell of an argument, or null when it is missing.

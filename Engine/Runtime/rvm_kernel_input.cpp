@@ -11,35 +11,11 @@ using namespace rvm;
 
 namespace {
 
-constexpr int32_t kFail = 94;
-constexpr int kCountStream = 0;
-constexpr int kInputStream = 1;
-constexpr int kWordStream = 4;
-constexpr int kLetcaseField = 1;
+constexpr int32_t kFail = kKernelFail;
+constexpr int kCountStream = kStreamCharCount;
+constexpr int kInputStream = kStreamInput;
+constexpr int kWordStream = kStreamWord;
 constexpr uint8_t kUpper = 2;
-
-uint32_t global_pointer(void* in, uint32_t off) { return static_cast<uint32_t>(global_word(in, off)); }
-
-// Starts a scan at position on the stream; false when the position is not
-// on it.
-bool scan_from(void* in, uint32_t position, int stream, bool rightward) {
-  rvm_location* l = lpta(in);
-  l->node = position;
-  l->offset = 0;
-  l->flags = kLocSettled;
-  return (rightward ? setscan_r(in, stream) : setscan_l(in, stream)) == 0;
-}
-
-// The token of stream s next to mark m in the direction, marks skipped;
-// 0 at the end of the stream.
-uint32_t next_token_from(void* in, uint32_t m, int s, bool rightward) {
-  KernelWalk walk(in);
-  for (uint32_t n = rightward ? right(in, m, s) : left(in, m, s); n != 0; n = rightward ? right(in, n, s) : left(in, n, s)) {
-    if (!is_mark(n)) return n;
-    walk.step();
-  }
-  return 0;
-}
 
 // The character code that stands for the space in the module's character
 // list; -1 when the list has none.
@@ -80,7 +56,7 @@ int32_t count_unnormalized(void* in, uint32_t position, int32_t base, const rvm_
                            uint32_t input_end_offset) {
   const uint32_t input_end = global_pointer(in, input_end_offset);
   if (position != 0 && in_stream(in, position, kInputStream) && input_end != 0 &&
-      scan_from(in, position, kInputStream, true)) {
+      kernel_scan_from(in, position, kInputStream, true)) {
     KernelWalk walk(in);
     for (;;) {
       if (chart(in)->scan.position == input_end) return static_cast<int16_t>(base);
@@ -94,7 +70,7 @@ int32_t count_unnormalized(void* in, uint32_t position, int32_t base, const rvm_
   uint32_t m = position;
   if (m != 0 && !in_stream(in, m, kInputStream)) m = vgetsc(in, 0, 1, m, kInputStream);
   if (m != 0 && !in_stream(in, m, kCountStream)) m = vgetsc(in, 1, 1, m, kCountStream);
-  const uint32_t token = m == 0 ? 0 : next_token_from(in, m, kCountStream, false);
+  const uint32_t token = m == 0 ? 0 : kernel_token_beside(in, m, kCountStream, false);
   const int32_t c = token == 0 ? 0 : pvv::load<int16_t>(tok_data(token));
   if (n != 0) return static_cast<int16_t>(u + base - c);
   return static_cast<int16_t>(token != 0 ? u - c : u);
@@ -232,12 +208,12 @@ int32_t word_args(void* instance, uint32_t from_var, uint32_t to_var, uint32_t c
       global_short(instance, layout->entry[kInModeC]) == global_short(instance, layout->entry[kInModeB]))
     return 0;
   int32_t low = 1;
-  if (scan_from(instance, from, kWordStream, true) && vscanadvOverToken(instance, 1) != 0) {
-    const uint32_t w = next_token_from(instance, chart(instance)->scan.position, kWordStream, false);
+  if (kernel_scan_from(instance, from, kWordStream, true) && vscanadvOverToken(instance, 1) != 0) {
+    const uint32_t w = kernel_token_beside(instance, chart(instance)->scan.position, kWordStream, false);
     if (w != 0) low = 1 - pvv::load<int16_t>(tok_data(w));
   }
   int32_t high = 0;
-  if (scan_from(instance, to, kWordStream, false)) {
+  if (kernel_scan_from(instance, to, kWordStream, false)) {
     const uint32_t w = token_at_scan(instance, kWordStream);
     if (w != 0) high = pvv::load<int16_t>(tok_data(w));
   }
@@ -251,7 +227,7 @@ int32_t kavro61_input_space(void* instance, uint32_t position_var, uint32_t afte
   if (!frame.ok()) return kFail;
   const uint32_t position = arg_pointer(position_var);
   if (position == 0 || after_var == 0 || !in_stream(instance, position, kInputStream)) return kFail;
-  const uint32_t t = next_token_from(instance, position, kInputStream, true);
+  const uint32_t t = kernel_token_beside(instance, position, kInputStream, true);
   if (t == 0 || tok_data(t)[0] != space_code(instance) || null_link(tok_right(t)) ||
       right(instance, tok_right(t), kInputStream) == 0)
     return kFail;
@@ -268,7 +244,7 @@ int32_t kavro61_input_inside(void* instance, uint32_t position_var) {
   // The word that holds q or starts at it.
   const uint32_t w = in_stream(instance, q, kWordStream) ? q : vgetsc(instance, 1, 1, q, kWordStream);
   if (w == 0 || w == position) return kFail;
-  const uint32_t word = next_token_from(instance, w, kWordStream, true);
+  const uint32_t word = kernel_token_beside(instance, w, kWordStream, true);
   if (word == 0 || !visleft(instance, position, tok_right(word))) return kFail;
   return 0;
 }
@@ -280,12 +256,12 @@ int32_t kavro61_input_uppercase(void* instance, uint32_t position_var, uint32_t 
   int32_t flag = 0;
   if (position == 0 || flag_var == 0 || !arg_int(instance, flag_var, &flag)) return kFail;
   if (flag != 1) return 0;
-  if (!scan_from(instance, position, kInputStream, true) || vscanadvOverToken(instance, 1) == 0) return kFail;
-  const uint32_t t = next_token_from(instance, position, kInputStream, true);
+  if (!kernel_scan_from(instance, position, kInputStream, true) || vscanadvOverToken(instance, 1) == 0) return kFail;
+  const uint32_t t = kernel_token_beside(instance, position, kInputStream, true);
   if (t == 0) return kFail;
   const rvm_stream_decl* d = stream_decl(kInputStream);
   const uint8_t upper = kUpper;
-  d->setters[kLetcaseField](tok_data(t), &upper);
+  d->setters[kInputLetcase](tok_data(t), &upper);
   chart_touched(instance);
   return 0;
 }

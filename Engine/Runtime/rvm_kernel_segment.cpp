@@ -14,46 +14,16 @@ using namespace rvm;
 
 namespace {
 
-constexpr int32_t kFail = 94;
-constexpr int kPhoneStream = 2;
-constexpr int kWordStream = 4;
-constexpr int kSyllableStream = 7;
-constexpr int kDurationStream = 8;
-constexpr int kPhoneName = 0;
-constexpr int kPhoneClass = 1;
-constexpr int kPhoneManner = 4;
+constexpr int32_t kFail = kKernelFail;
+constexpr int kPhoneStream = kStreamPhone;
+constexpr int kWordStream = kStreamWord;
+constexpr int kSyllableStream = kStreamSyllable;
+constexpr int kDurationStream = kStreamDuration;
 constexpr int32_t kPhoneHash = 51;
 constexpr int32_t kClassVowel = 1;
 constexpr int32_t kAfterH = 1;
 constexpr int32_t kNoChange = 1000000;  // 100 % as percent x 10000
 
-uint32_t global_pointer(void* in, uint32_t off) { return static_cast<uint32_t>(global_word(in, off)); }
-
-bool scan_from(void* in, uint32_t position, int stream, bool rightward) {
-  rvm_location* l = lpta(in);
-  l->node = position;
-  l->offset = 0;
-  l->flags = kLocSettled;
-  return (rightward ? setscan_r(in, stream) : setscan_l(in, stream)) == 0;
-}
-
-// Field f of a token as a number (a byte or a short as declared).
-int32_t field_of(int stream, uint32_t token, int f) {
-  const rvm_stream_decl* d = stream_decl(stream);
-  if (f < 0 || static_cast<uint32_t>(f) >= d->field_count) return -1;
-  const unsigned char* p = tok_data(token) + d->field_offsets[f];
-  return read_scalar(p, d->fields[f].type);
-}
-
-// The token of stream s right of mark m, marks skipped; 0 at the end.
-uint32_t token_right_of(void* in, uint32_t m, int s) {
-  KernelWalk walk(in);
-  for (uint32_t n = right(in, m, s); n != 0; n = right(in, n, s)) {
-    if (!is_mark(n)) return n;
-    walk.step();
-  }
-  return 0;
-}
 
 // Rounds a / b half away from zero (b > 0).
 int64_t round_div(int64_t a, int64_t b) {
@@ -72,16 +42,16 @@ int32_t speed_value(void* in, const rvm_segment_layout* layout, int32_t duration
   const uint16_t bytes = layout->entry[kSegPhoneBytes];
   const int vc = bytes & 0xFF;
   const int after = bytes >> 8;
-  const uint32_t phone = position != 0 && in_stream(in, position, kPhoneStream) ? token_right_of(in, position, kPhoneStream) : 0;
+  const uint32_t phone = position != 0 && in_stream(in, position, kPhoneStream) ? kernel_token_beside(in, position, kPhoneStream, true) : 0;
   // A boundary phone "#" of the exempt manner keeps its duration.
-  if (phone != 0 && field_of(kPhoneStream, phone, kPhoneName) == kPhoneHash &&
-      field_of(kPhoneStream, phone, kPhoneManner) == vc && scan_from(in, position, kPhoneStream, true) &&
+  if (phone != 0 && kernel_field(kPhoneStream, phone, kPhoneName) == kPhoneHash &&
+      kernel_field(kPhoneStream, phone, kPhoneManner) == vc && kernel_scan_from(in, position, kPhoneStream, true) &&
       vscanadvOverToken(in, 1) != 0)
     return duration;
   if (c != e && position != 0 && position == global_pointer(in, layout->entry[kSegSpeedRef]) && phone != 0) {
-    if (field_of(kPhoneStream, phone, after) == kAfterH) {
+    if (kernel_field(kPhoneStream, phone, after) == kAfterH) {
       c = e;
-    } else if (field_of(kPhoneStream, phone, kPhoneClass) == kClassVowel) {
+    } else if (kernel_field(kPhoneStream, phone, kPhoneClass) == kClassVowel) {
       set_global_short(in, layout->entry[kSegSpeedFlag], 1);
       return duration;
     }
@@ -119,7 +89,7 @@ int32_t kavro61_record_unstressed(void* instance, uint32_t from_var, uint32_t to
   const uint32_t from = arg_pointer(from_var);
   const uint32_t to = arg_pointer(to_var);
   if (from == 0 || to == 0 || !in_stream(instance, from, kWordStream)) return kFail;
-  if (!scan_from(instance, from, kWordStream, true)) return kFail;
+  if (!kernel_scan_from(instance, from, kWordStream, true)) return kFail;
   const rvm_scan_state& s = chart(instance)->scan;
   KernelWalk walk(instance);
   for (;;) {
@@ -132,7 +102,7 @@ int32_t kavro61_record_unstressed(void* instance, uint32_t from_var, uint32_t to
       walk.step();
     }
     const uint32_t word = token_at_scan(instance, kWordStream);
-    if (word == 0 || field_of(kWordStream, word, field) != 0) return kFail;
+    if (word == 0 || kernel_field(kWordStream, word, field) != 0) return kFail;
     if (vscanadvOverToken(instance, 1) == 0) return kFail;
     walk.step();
   }
@@ -168,7 +138,7 @@ int32_t kavro61_record_last_accent(void* instance) {
 
   uint32_t result = global_pointer(instance, layouts->accent_fallback);
   const uint32_t start = global_pointer(instance, layouts->accent_start);
-  if (start != 0 && in_stream(instance, start, kSyllableStream) && scan_from(instance, start, kSyllableStream, false)) {
+  if (start != 0 && in_stream(instance, start, kSyllableStream) && kernel_scan_from(instance, start, kSyllableStream, false)) {
     const rvm_scan_state& s = chart(instance)->scan;
     KernelWalk walk(instance);
     for (;;) {
@@ -177,7 +147,7 @@ int32_t kavro61_record_last_accent(void* instance) {
       if (is_mark(next)) {
         if (vscanadv(instance, 0, 1) == 0) break;
       } else {
-        const int32_t stress = field_of(kSyllableStream, next, 0);
+        const int32_t stress = kernel_field(kSyllableStream, next, 0);
         if (vscanadv(instance, 1, 1) == 0) break;
         if (stress == 1) {
           result = s.position;

@@ -11,7 +11,7 @@ using namespace rvm;
 
 namespace {
 
-constexpr int32_t kFail = 94;
+constexpr int32_t kFail = kKernelFail;
 
 // Reads value (integer), t1 and t2 (reals) and the positions of a and b.
 struct SegmentArgs {

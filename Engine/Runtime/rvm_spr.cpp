@@ -30,7 +30,7 @@ namespace {
 
 using namespace rvm;
 
-constexpr int kPhoneStream = 2;
+constexpr int kPhoneStream = kStreamPhone;
 
 struct PhoneTables {
   std::vector<std::string> english, german;
@@ -39,23 +39,10 @@ struct PhoneTables {
 const PhoneTables& tables() {
   static const PhoneTables t = [] {
     PhoneTables p;
-    std::string_view text(pv_spr_phones_begin, static_cast<std::size_t>(pv_spr_phones_end - pv_spr_phones_begin));
-    while (!text.empty()) {
-      const std::size_t eol = text.find('\n');
-      const std::string_view line = text.substr(0, eol);
-      text = eol == std::string_view::npos ? std::string_view{} : text.substr(eol + 1);
-      const std::size_t tab = line.find('\t');
-      if (line.empty() || line[0] == '#' || tab == std::string_view::npos) continue;
-      std::vector<std::string>* list = line.substr(0, tab) == "english" ? &p.english
-                                       : line.substr(0, tab) == "german" ? &p.german
-                                                                         : nullptr;
-      if (list == nullptr) continue;
-      std::string_view rest = line.substr(tab + 1);
-      while (!rest.empty()) {
-        const std::size_t sp = rest.find(' ');
-        if (sp != 0) list->emplace_back(rest.substr(0, sp));
-        rest = sp == std::string_view::npos ? std::string_view{} : rest.substr(sp + 1);
-      }
+    const std::string_view text(pv_spr_phones_begin, static_cast<std::size_t>(pv_spr_phones_end - pv_spr_phones_begin));
+    for (auto& [name, words] : named_lists(text)) {
+      if (name == "english") p.english = std::move(words);
+      if (name == "german") p.german = std::move(words);
     }
     return p;
   }();

@@ -84,19 +84,6 @@ using namespace tstk;
 
 class ClusterKernels : public Kernel {
  protected:
-  // Letters on the input stream, consonants marked "con", vowels "vow".
-  std::vector<uint32_t> letters(const std::string& t) {
-    std::vector<int16_t> codes;
-    for (char ch : t)
-      for (int i = 1; i < kLetterCount; ++i)
-        if (kLetters[i] == ch) codes.push_back(static_cast<int16_t>(i));
-    std::vector<uint32_t> m = run(kInp, codes);
-    for (std::size_t i = 0; i < t.size(); ++i) {
-      const bool vowel = std::string("aeiouy").find(t[i]) != std::string::npos;
-      set_field(kInp, rvm::right(in_, m[i], kInp), kInpLetterType, vowel ? 1 : 2);
-    }
-    return m;
-  }
   uint32_t ptr(uint32_t position) { return var(0, rvm::kTypePointer, static_cast<int32_t>(position)); }
   int32_t german(int32_t (*k)(void*, const uint32_t*, int32_t), uint32_t position) {
     const uint32_t words[] = {pvv::ref(in_), ptr(position)};

@@ -73,17 +73,7 @@ using namespace tstk;
 
 class GermanRule : public Kernel {
  protected:
-  std::vector<uint32_t> word(const std::string& t) {
-    std::vector<int16_t> codes;
-    for (char ch : t)
-      for (int i = 1; i < kLetterCount; ++i)
-        if (kLetters[i] == ch) codes.push_back(static_cast<int16_t>(i));
-    EXPECT_EQ(codes.size(), t.size());
-    std::vector<uint32_t> m = run(kInp, codes);
-    for (std::size_t i = 0; i < t.size(); ++i)
-      set_field(kInp, rvm::right(in_, m[i], kInp), kInpLetterType, vowel(t[i]) ? 1 : 2);
-    return m;
-  }
+  std::vector<uint32_t> word(const std::string& t) { return letters(t); }
   // The letters of the input stream, a consonant-marked vowel in upper case.
   std::string text() {
     std::string out;

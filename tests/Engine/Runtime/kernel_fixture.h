@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "Engine/Runtime/rvm_synth.h"
 #include "Engine/Runtime/rvm_values.h"
 #include "Engine/Runtime/rvm_vars.h"
+#include "tests/Engine/Runtime/chart_fixture.h"
 #include "tests/Engine/Runtime/testlang/tst_kernel_lang.h"
 
 namespace kernelfx {
@@ -102,14 +104,7 @@ class Kernel : public ::testing::TestWithParam<int> {
   // A token of stream s between l and r with field 0 = v (a byte or a
   // short as the field is declared); answers the token.
   uint32_t token(int s, uint32_t l, uint32_t r, int16_t v) {
-    unsigned char buf[2];
-    const int16_t t = rvm::field_type(s, 0);
-    if (t == rvm::kTypeEnum8)
-      buf[0] = static_cast<unsigned char>(v);
-    else
-      pvv::store<int16_t>(buf, v);
-    const rvm_value_ref ref{buf, t, 0};
-    EXPECT_EQ(vins_tok(in_, s, l, r, &ref), 1);
+    EXPECT_TRUE(chartfx::insert_token(in_, s, l, r, v));
     return rvm::right(in_, l, s);
   }
   // A run of tokens of stream s with the given field-0 values, from mark
@@ -125,6 +120,22 @@ class Kernel : public ::testing::TestWithParam<int> {
     }
     return marks;
   }
+  // The letters of text on the input stream (their codes in the test
+  // programs' character list), each marked "vow" when it is one of vowels,
+  // else "con"; answers the marks.
+  std::vector<uint32_t> letters(const std::string& text, const std::string& vowels = "aeiouy\xe9") {
+    std::vector<int16_t> codes;
+    for (char ch : text)
+      for (int i = 1; i < tstk::kLetterCount; ++i)
+        if (tstk::kLetters[i] == ch) codes.push_back(static_cast<int16_t>(i));
+    EXPECT_EQ(codes.size(), text.size()) << "every letter has a code";
+    std::vector<uint32_t> m = run(tstk::kInp, codes);
+    for (std::size_t i = 0; i < text.size() && i < codes.size(); ++i)
+      set_field(tstk::kInp, rvm::right(in_, m[i], tstk::kInp), tstk::kInpLetterType,
+                vowels.find(text[i]) != std::string::npos ? 1 : 2);
+    return m;
+  }
+
   // Puts mark m into stream s as well.
   void project(uint32_t m, int s) { EXPECT_EQ(vdef_proj(in_, m, s), 1); }
   // A token of stream s over marks l..r of another stream.

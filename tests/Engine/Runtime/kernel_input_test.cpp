@@ -12,20 +12,10 @@ namespace {
 using kernelfx::Kernel;
 using namespace tstk;
 
-int16_t code(char c) {
-  for (int i = 1; i < kLetterCount; ++i)
-    if (kLetters[i] == c) return static_cast<int16_t>(i);
-  return 0;
-}
-
 class Input : public Kernel {
  protected:
   // The letters of text on the input stream; answers the marks.
-  std::vector<uint32_t> text(const std::string& t) {
-    std::vector<int16_t> codes;
-    for (char c : t) codes.push_back(code(c));
-    return run(kInp, codes);
-  }
+  std::vector<uint32_t> text(const std::string& t) { return letters(t); }
   uint32_t ptr(int i, uint32_t position) { return var(i, rvm::kTypePointer, static_cast<int32_t>(position)); }
 };
 
