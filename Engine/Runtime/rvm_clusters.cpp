@@ -238,11 +238,6 @@ namespace {
 
 using namespace rvm;
 
-constexpr int32_t kFail = kKernelFail;
-constexpr int kInputStream = kStreamInput;
-constexpr int kMorphStream = kStreamMorph;
-constexpr int kWordStream = kStreamWord;
-constexpr int kLetterTypeField = kInputLetterType;
 constexpr int32_t kConsonant = 2;
 constexpr int kNoStop = -1;
 
@@ -258,7 +253,7 @@ uint32_t run_position(void* in, uint32_t var) {
   const void* cell = pvv::at(var);
   if (cell == nullptr || var_type(cell) != kTypePointer) return 0;
   const uint32_t p = var_pointer(cell);
-  return p != 0 && in_stream(in, p, kInputStream) ? p : 0;
+  return p != 0 && in_stream(in, p, kStreamInput) ? p : 0;
 }
 
 // Reads the consonant run next to position in the direction: at most max
@@ -269,12 +264,12 @@ Run read_run(void* in, uint32_t position, bool rightward, int max, int max_code,
   const rvm_lang* lang = rvm_lang_of(in);
   const auto* list = static_cast<const uint8_t*>(lang == nullptr ? nullptr : lang->code_points);
   const int32_t list_count = lang == nullptr ? 0 : lang->code_point_count;
-  const rvm_stream_decl* d = stream_decl(kInputStream);
+  const rvm_stream_decl* d = stream_decl(kStreamInput);
   KernelWalk walk(in, kWalkLimit - 1);
   uint32_t x = position;
   while (r.n < max) {
     if (r.n > 0 && stop != kNoStop && in_stream(in, x, stop)) break;
-    const uint32_t next = rightward ? right(in, x, kInputStream) : left(in, x, kInputStream);
+    const uint32_t next = rightward ? right(in, x, kStreamInput) : left(in, x, kStreamInput);
     if (next == 0) break;
     walk.step();
     if (is_mark(next)) {
@@ -282,7 +277,7 @@ Run read_run(void* in, uint32_t position, bool rightward, int max, int max_code,
       continue;
     }
     const unsigned char* data = tok_data(next);
-    const int32_t type = read_scalar(data + d->field_offsets[kLetterTypeField], d->fields[kLetterTypeField].type);
+    const int32_t type = read_scalar(data + d->field_offsets[kInputLetterType], d->fields[kInputLetterType].type);
     if (type != kConsonant) break;
     const int32_t code = read_scalar(data + d->field_offsets[0], d->fields[0].type);
     if (code > max_code || list == nullptr || code >= list_count) {
@@ -300,12 +295,12 @@ using Test = int (*)(const uint8_t*, int32_t);
 
 int32_t english(void* in, uint32_t var, bool rightward, int stop, Test test) {
   KernelFrame frame(in);
-  if (!frame.ok()) return kFail;
+  if (!frame.ok()) return kKernelFail;
   const uint32_t p = run_position(in, var);
-  if (p == 0) return kFail;
+  if (p == 0) return kKernelFail;
   const Run r = read_run(in, p, rightward, 5, 204, true, stop);
-  if (r.failed) return kFail;
-  return test(r.letters, r.n) != 0 ? 0 : kFail;
+  if (r.failed) return kKernelFail;
+  return test(r.letters, r.n) != 0 ? 0 : kKernelFail;
 }
 
 uint32_t german_position(void* in, const uint32_t* words, int32_t count) {
@@ -315,25 +310,25 @@ uint32_t german_position(void* in, const uint32_t* words, int32_t count) {
 
 int32_t german(void* in, const uint32_t* words, int32_t count, bool rightward, int stop, Test test) {
   KernelFrame frame(in);
-  if (!frame.ok()) return kFail;
+  if (!frame.ok()) return kKernelFail;
   const uint32_t p = german_position(in, words, count);
-  if (p == 0) return kFail;
+  if (p == 0) return kKernelFail;
   const Run r = read_run(in, p, rightward, 6, 205, false, stop);
-  return test(r.letters, r.n) != 0 ? 0 : kFail;
+  return test(r.letters, r.n) != 0 ? 0 : kKernelFail;
 }
 
 int32_t extended(void* in, const uint32_t* words, int32_t count, int32_t mode) {
   KernelFrame frame(in);
-  if (!frame.ok()) return kFail;
+  if (!frame.ok()) return kKernelFail;
   const uint32_t p = german_position(in, words, count);
-  if (p == 0) return kFail;
-  const Run a = read_run(in, p, false, 6, 205, false, kMorphStream);
+  if (p == 0) return kKernelFail;
+  const Run a = read_run(in, p, false, 6, 205, false, kStreamMorph);
   const bool legal_root = kavro_german_root_coda(a.letters, a.n) != 0;
   if (legal_root) return 0;
-  if (a.n < 2) return kFail;
+  if (a.n < 2) return kKernelFail;
   const uint8_t c1 = a.letters[a.n - 1];
   const uint8_t c2 = a.letters[a.n - 2];
-  return kavro_german_extended_coda(a.letters, a.n, a.letters, a.n - 1, c1, c2, 0, mode) != 0 ? 0 : kFail;
+  return kavro_german_extended_coda(a.letters, a.n, a.letters, a.n - 1, c1, c2, 0, mode) != 0 ? 0 : kKernelFail;
 }
 
 }  // namespace
@@ -347,13 +342,13 @@ int32_t kavro61_english_coda(void* instance, uint32_t var) {
   return english(instance, var, false, kNoStop, kavro_english_coda);
 }
 int32_t kavro61_english_syllable_onset(void* instance, uint32_t var) {
-  return english(instance, var, true, kMorphStream, kavro_english_syllable_onset);
+  return english(instance, var, true, kStreamMorph, kavro_english_syllable_onset);
 }
 int32_t kavro61_german_onset(void* instance, const uint32_t* words, int32_t count) {
-  return german(instance, words, count, true, kWordStream, kavro_german_onset);
+  return german(instance, words, count, true, kStreamWord, kavro_german_onset);
 }
 int32_t kavro61_german_root_coda(void* instance, const uint32_t* words, int32_t count) {
-  return german(instance, words, count, false, kMorphStream, kavro_german_root_coda);
+  return german(instance, words, count, false, kStreamMorph, kavro_german_root_coda);
 }
 int32_t kavro61_german_word_coda(void* instance, const uint32_t* words, int32_t count) {
   return extended(instance, words, count, 0);

@@ -15,9 +15,6 @@ using namespace rvm;
 
 namespace {
 
-constexpr int32_t kFail = kKernelFail;
-constexpr int kInputStream = kStreamInput;
-constexpr int kLetterTypeField = kInputLetterType;
 constexpr int32_t kVowel = 1;
 constexpr uint8_t kConsonant = 2;
 constexpr int32_t kMaxCode = 205;
@@ -67,7 +64,7 @@ int32_t code_of(const rvm_lang* lang, uint8_t byte) {
 
 // The input token right of mark m (sync marks skipped), 0 at the end.
 uint32_t char_right_of(void* in, uint32_t m, uint32_t* steps) {
-  for (uint32_t x = right(in, m, kInputStream); x != 0; x = right(in, x, kInputStream)) {
+  for (uint32_t x = right(in, m, kStreamInput); x != 0; x = right(in, x, kStreamInput)) {
     if (!is_mark(x)) return x;
     if (++*steps > static_cast<uint32_t>(kWalkLimit)) kernel_walk_limit(in);
   }
@@ -111,27 +108,27 @@ int32_t edit_word(void* instance, uint32_t from, uint32_t to, const kavro_letter
       if (t == 0) return false;
       const uint32_t left_end = tok_left(t);
       const uint32_t right_end = tok_right(t);
-      *lpta(instance) = {left_end, kInputStream, 0, kLocSettled};
-      *rpta(instance) = {right_end, kInputStream, 0, kLocSettled};
+      *lpta(instance) = {left_end, kStreamInput, 0, kLocSettled};
+      *rpta(instance) = {right_end, kStreamInput, 0, kLocSettled};
       switch (edits[i].op) {
         case kavro_edit_consonant:
-          if (mark_s(instance, kInputStream, kLetterTypeField, kConsonant, kRangeTwoRegisters) != 0) return false;
+          if (mark_s(instance, kStreamInput, kInputLetterType, kConsonant, kRangeTwoRegisters) != 0) return false;
           x = right_end;
           break;
         case kavro_edit_delete:
-          if (delete_2pt(instance, kInputStream, kRangeTwoRegisters) != 0) return false;
+          if (delete_2pt(instance, kStreamInput, kRangeTwoRegisters) != 0) return false;
           // The emptied position goes too, unless the caller holds it.
-          if (right_end != to && !vdel_1pt(instance, kInputStream, right_end)) return false;
+          if (right_end != to && !vdel_1pt(instance, kStreamInput, right_end)) return false;
           x = left_end;
           break;
         case kavro_edit_replace: {
           const int32_t code = code_of(lang, edits[i].byte);
           if (code < 0) return false;
           const uint8_t literal = static_cast<uint8_t>(code);
-          if (delete_2pt(instance, kInputStream, kRangeTwoRegisters) != 0) return false;
-          *lpta(instance) = {left_end, kInputStream, 0, kLocSettled};
-          *rpta(instance) = {right_end, kInputStream, 0, kLocSettled};
-          if (insert_2pt_s(instance, kInputStream, 1, &literal, kRangeTwoRegisters) != 0) return false;
+          if (delete_2pt(instance, kStreamInput, kRangeTwoRegisters) != 0) return false;
+          *lpta(instance) = {left_end, kStreamInput, 0, kLocSettled};
+          *rpta(instance) = {right_end, kStreamInput, 0, kLocSettled};
+          if (insert_2pt_s(instance, kStreamInput, 1, &literal, kRangeTwoRegisters) != 0) return false;
           x = right_end;
           break;
         }
@@ -147,25 +144,25 @@ int32_t edit_word(void* instance, uint32_t from, uint32_t to, const kavro_letter
 
 int32_t kavro61_normalize_german_letters(void* instance, const uint32_t* words, int32_t count) {
   KernelFrame frame(instance);
-  if (!frame.ok()) return kFail;
-  if (words == nullptr || count < 3) return kFail;
+  if (!frame.ok()) return kKernelFail;
+  if (words == nullptr || count < 3) return kKernelFail;
   uint32_t from = arg_pointer(words[1]);
   uint32_t to = arg_pointer(words[2]);
-  if (from == 0 || to == 0 || !in_stream(instance, from, kInputStream) || !in_stream(instance, to, kInputStream))
-    return kFail;
-  from = vmover(instance, from, kInputStream);
-  to = vmover(instance, to, kInputStream);
+  if (from == 0 || to == 0 || !in_stream(instance, from, kStreamInput) || !in_stream(instance, to, kStreamInput))
+    return kKernelFail;
+  from = vmover(instance, from, kStreamInput);
+  to = vmover(instance, to, kStreamInput);
   const rvm_lang* lang = rvm_lang_of(instance);
   const auto* list = static_cast<const uint8_t*>(lang == nullptr ? nullptr : lang->code_points);
   const int32_t list_count = lang == nullptr ? 0 : lang->code_point_count;
-  const rvm_stream_decl* d = stream_decl(kInputStream);
+  const rvm_stream_decl* d = stream_decl(kStreamInput);
 
   int32_t capacity = kFirstBuffer;
   auto* pairs = static_cast<kavro_letter_pair*>(pvv_arena_alloc(sizeof(kavro_letter_pair) * capacity));
   int32_t n = 0;
   uint32_t x = from;
   for (int32_t read = 0; pairs != nullptr && x != to && read < kReadLimit; ++read) {
-    const uint32_t next = right(instance, x, kInputStream);
+    const uint32_t next = right(instance, x, kStreamInput);
     if (next == 0) break;
     if (is_mark(next)) {
       x = next;
@@ -180,11 +177,11 @@ int32_t kavro61_normalize_german_letters(void* instance, const uint32_t* words, 
       pairs = static_cast<kavro_letter_pair*>(grown);
       capacity *= 2;
     }
-    const int32_t type = read_scalar(data + d->field_offsets[kLetterTypeField], d->fields[kLetterTypeField].type);
+    const int32_t type = read_scalar(data + d->field_offsets[kInputLetterType], d->fields[kInputLetterType].type);
     pairs[n++] = {list[code], static_cast<uint8_t>(type == kVowel ? 1 : 0)};
-    x = vmover(instance, tok_right(next), kInputStream);
+    x = vmover(instance, tok_right(next), kStreamInput);
   }
-  int32_t result = kFail;
+  int32_t result = kKernelFail;
   if (pairs != nullptr && x == to) {
     auto* edits = static_cast<kavro_letter_edit*>(pvv_arena_alloc(sizeof(kavro_letter_edit) * (n > 0 ? n : 1)));
     if (edits != nullptr) {

@@ -11,10 +11,6 @@ using namespace rvm;
 
 namespace {
 
-constexpr int32_t kFail = kKernelFail;
-constexpr int kCountStream = kStreamCharCount;
-constexpr int kInputStream = kStreamInput;
-constexpr int kWordStream = kStreamWord;
 constexpr uint8_t kUpper = 2;
 
 // The character code that stands for the space in the module's character
@@ -55,8 +51,8 @@ int32_t count_range(void* in, uint32_t a, uint32_t b, int stream, int32_t initia
 int32_t count_unnormalized(void* in, uint32_t position, int32_t base, const rvm_input_layout* layout,
                            uint32_t input_end_offset) {
   const uint32_t input_end = global_pointer(in, input_end_offset);
-  if (position != 0 && in_stream(in, position, kInputStream) && input_end != 0 &&
-      kernel_scan_from(in, position, kInputStream, true)) {
+  if (position != 0 && in_stream(in, position, kStreamInput) && input_end != 0 &&
+      kernel_scan_from(in, position, kStreamInput, true)) {
     KernelWalk walk(in);
     for (;;) {
       if (chart(in)->scan.position == input_end) return static_cast<int16_t>(base);
@@ -68,9 +64,9 @@ int32_t count_unnormalized(void* in, uint32_t position, int32_t base, const rvm_
   const int16_t u = global_short(in, layout->entry[kInUnnormalized]);
   // The character-count token just left of the position.
   uint32_t m = position;
-  if (m != 0 && !in_stream(in, m, kInputStream)) m = vgetsc(in, 0, 1, m, kInputStream);
-  if (m != 0 && !in_stream(in, m, kCountStream)) m = vgetsc(in, 1, 1, m, kCountStream);
-  const uint32_t token = m == 0 ? 0 : kernel_token_beside(in, m, kCountStream, false);
+  if (m != 0 && !in_stream(in, m, kStreamInput)) m = vgetsc(in, 0, 1, m, kStreamInput);
+  if (m != 0 && !in_stream(in, m, kStreamCharCount)) m = vgetsc(in, 1, 1, m, kStreamCharCount);
+  const uint32_t token = m == 0 ? 0 : kernel_token_beside(in, m, kStreamCharCount, false);
   const int32_t c = token == 0 ? 0 : pvv::load<int16_t>(tok_data(token));
   if (n != 0) return static_cast<int16_t>(u + base - c);
   return static_cast<int16_t>(token != 0 ? u - c : u);
@@ -87,7 +83,7 @@ void update_normalized(void* in, const rvm_input_layout* layout) {
   const uint32_t current = global_pointer(in, layout->entry[kInCurrent]);
   if (last != 0 && current != 0)
     set_global_short(in, layout->entry[kInNormalized],
-                     static_cast<int16_t>(count_range(in, last, current, kInputStream,
+                     static_cast<int16_t>(count_range(in, last, current, kStreamInput,
                                                       global_short(in, layout->entry[kInNormalized]))));
   set_global_word(in, layout->entry[kInLastCounted], static_cast<int32_t>(current));
 }
@@ -104,19 +100,19 @@ extern "C" {
 int32_t count_args(void* instance, uint32_t from_var, uint32_t to_var, uint32_t count_var, int32_t stream,
                    int32_t cumulative) {
   KernelFrame frame(instance);
-  if (!frame.ok()) return kFail;
+  if (!frame.ok()) return kKernelFail;
   const uint32_t from = arg_pointer(from_var);
   const uint32_t to = arg_pointer(to_var);
-  if (from == 0 || to == 0 || count_var == 0) return kFail;
+  if (from == 0 || to == 0 || count_var == 0) return kKernelFail;
   int32_t initial = 0;
-  if (cumulative != 0 && !arg_int(instance, count_var, &initial)) return kFail;
+  if (cumulative != 0 && !arg_int(instance, count_var, &initial)) return kKernelFail;
   set_result_short(count_var, count_range(instance, from, to, stream, initial));
   return 0;
 }
 
 int32_t kavro61_input_normalized(void* instance, const rvm_input_layout* layout) {
   KernelFrame frame(instance);
-  if (!frame.ok() || layout == nullptr) return kFail;
+  if (!frame.ok() || layout == nullptr) return kKernelFail;
   update_normalized(instance, layout);
   return 0;
 }
@@ -124,19 +120,19 @@ int32_t kavro61_input_normalized(void* instance, const rvm_input_layout* layout)
 int32_t kavro61_input_unnormalized(void* instance, uint32_t position_var, uint32_t count_var,
                                    const rvm_input_layout* layout) {
   KernelFrame frame(instance);
-  if (!frame.ok() || layout == nullptr) return kFail;
+  if (!frame.ok() || layout == nullptr) return kKernelFail;
   const uint32_t position = arg_pointer(position_var);
   int32_t base = 0;
-  if (position == 0 || count_var == 0 || !arg_int(instance, count_var, &base)) return kFail;
+  if (position == 0 || count_var == 0 || !arg_int(instance, count_var, &base)) return kKernelFail;
   set_result_short(count_var, count_unnormalized(instance, position, base, layout, input_end_of(instance)));
   return 0;
 }
 
 int32_t kavro61_input_total(void* instance, uint32_t count_var, const rvm_input_layout* layout) {
   KernelFrame frame(instance);
-  if (!frame.ok() || layout == nullptr) return kFail;
+  if (!frame.ok() || layout == nullptr) return kKernelFail;
   int32_t unused = 0;
-  if (count_var == 0 || !arg_int(instance, count_var, &unused)) return kFail;
+  if (count_var == 0 || !arg_int(instance, count_var, &unused)) return kKernelFail;
   update_normalized(instance, layout);
   const uint32_t current = global_pointer(instance, layout->entry[kInCurrent]);
   set_result_short(count_var, count_unnormalized(instance, current, 0, layout, input_end_of(instance)) +
@@ -147,20 +143,20 @@ int32_t kavro61_input_total(void* instance, uint32_t count_var, const rvm_input_
 int32_t kavro61_input_single(void* instance, uint32_t from_var, uint32_t to_var, uint32_t normalized_var,
                              uint32_t unnormalized_var, const rvm_input_layout* layout) {
   KernelFrame frame(instance);
-  if (!frame.ok() || layout == nullptr) return kFail;
+  if (!frame.ok() || layout == nullptr) return kKernelFail;
   const uint32_t from = arg_pointer(from_var);
   const uint32_t to = arg_pointer(to_var);
   int32_t a = 0, b = 0;
   if (from == 0 || to == 0 || normalized_var == 0 || unnormalized_var == 0 || !arg_int(instance, normalized_var, &a) ||
       !arg_int(instance, unnormalized_var, &b))
-    return kFail;
+    return kKernelFail;
   const uint32_t last = global_pointer(instance, layout->entry[kInLastCounted]);
   const int32_t normalized =
-      count_range(instance, last, from, kInputStream, global_short(instance, layout->entry[kInNormalized]));
+      count_range(instance, last, from, kStreamInput, global_short(instance, layout->entry[kInNormalized]));
   // The character-count boundary at or left of to.
-  const uint32_t o = in_stream(instance, to, kCountStream) ? to : vgetsc(instance, 1, 1, to, kCountStream);
-  if (o == 0) return kFail;
-  const int32_t unnormalized = count_unnormalized(instance, o, count_range(instance, from, o, kInputStream, 0), layout,
+  const uint32_t o = in_stream(instance, to, kStreamCharCount) ? to : vgetsc(instance, 1, 1, to, kStreamCharCount);
+  if (o == 0) return kKernelFail;
+  const int32_t unnormalized = count_unnormalized(instance, o, count_range(instance, from, o, kStreamInput, 0), layout,
                                                   input_end_of(instance));
   set_result_short(normalized_var, normalized);
   set_result_short(unnormalized_var, unnormalized);
@@ -170,11 +166,11 @@ int32_t kavro61_input_single(void* instance, uint32_t from_var, uint32_t to_var,
 int32_t kavro61_input_minimum(void* instance, uint32_t kind_var, uint32_t first_var, uint32_t second_var,
                               const rvm_input_layout* layout) {
   KernelFrame frame(instance);
-  if (!frame.ok() || layout == nullptr) return kFail;
+  if (!frame.ok() || layout == nullptr) return kKernelFail;
   int32_t kind = 0, first = 0, second = 0;
   if (kind_var == 0 || first_var == 0 || second_var == 0 || !arg_int(instance, kind_var, &kind) ||
       !arg_int(instance, first_var, &first) || !arg_int(instance, second_var, &second))
-    return kFail;
+    return kKernelFail;
   const bool modes_differ =
       global_short(instance, layout->entry[kInModeA]) != global_short(instance, layout->entry[kInModeB]);
   if (kind == 1) {
@@ -199,22 +195,22 @@ int32_t kavro61_input_minimum(void* instance, uint32_t kind_var, uint32_t first_
 int32_t word_args(void* instance, uint32_t from_var, uint32_t to_var, uint32_t count_var,
                   const rvm_input_layout* layout) {
   KernelFrame frame(instance);
-  if (!frame.ok()) return kFail;
+  if (!frame.ok()) return kKernelFail;
   const uint32_t from = arg_pointer(from_var);
   const uint32_t to = arg_pointer(to_var);
   int32_t count = 0;
-  if (from == 0 || to == 0 || count_var == 0 || !arg_int(instance, count_var, &count)) return kFail;
+  if (from == 0 || to == 0 || count_var == 0 || !arg_int(instance, count_var, &count)) return kKernelFail;
   if (layout != nullptr &&
       global_short(instance, layout->entry[kInModeC]) == global_short(instance, layout->entry[kInModeB]))
     return 0;
   int32_t low = 1;
-  if (kernel_scan_from(instance, from, kWordStream, true) && vscanadvOverToken(instance, 1) != 0) {
-    const uint32_t w = kernel_token_beside(instance, chart(instance)->scan.position, kWordStream, false);
+  if (kernel_scan_from(instance, from, kStreamWord, true) && vscanadvOverToken(instance, 1) != 0) {
+    const uint32_t w = kernel_token_beside(instance, chart(instance)->scan.position, kStreamWord, false);
     if (w != 0) low = 1 - pvv::load<int16_t>(tok_data(w));
   }
   int32_t high = 0;
-  if (kernel_scan_from(instance, to, kWordStream, false)) {
-    const uint32_t w = token_at_scan(instance, kWordStream);
+  if (kernel_scan_from(instance, to, kStreamWord, false)) {
+    const uint32_t w = token_at_scan(instance, kStreamWord);
     if (w != 0) high = pvv::load<int16_t>(tok_data(w));
   }
   const auto sum = static_cast<int16_t>(high + low);
@@ -224,42 +220,42 @@ int32_t word_args(void* instance, uint32_t from_var, uint32_t to_var, uint32_t c
 
 int32_t kavro61_input_space(void* instance, uint32_t position_var, uint32_t after_var) {
   KernelFrame frame(instance);
-  if (!frame.ok()) return kFail;
+  if (!frame.ok()) return kKernelFail;
   const uint32_t position = arg_pointer(position_var);
-  if (position == 0 || after_var == 0 || !in_stream(instance, position, kInputStream)) return kFail;
-  const uint32_t t = kernel_token_beside(instance, position, kInputStream, true);
+  if (position == 0 || after_var == 0 || !in_stream(instance, position, kStreamInput)) return kKernelFail;
+  const uint32_t t = kernel_token_beside(instance, position, kStreamInput, true);
   if (t == 0 || tok_data(t)[0] != space_code(instance) || null_link(tok_right(t)) ||
-      right(instance, tok_right(t), kInputStream) == 0)
-    return kFail;
+      right(instance, tok_right(t), kStreamInput) == 0)
+    return kKernelFail;
   set_result_word(after_var, static_cast<int32_t>(tok_right(t)));
   return 0;
 }
 
 int32_t kavro61_input_inside(void* instance, uint32_t position_var) {
   KernelFrame frame(instance);
-  if (!frame.ok()) return kFail;
+  if (!frame.ok()) return kKernelFail;
   const uint32_t position = arg_pointer(position_var);
-  if (position == 0) return kFail;
-  const uint32_t q = in_stream(instance, position, kCountStream) ? vmovel(instance, position, kCountStream) : position;
+  if (position == 0) return kKernelFail;
+  const uint32_t q = in_stream(instance, position, kStreamCharCount) ? vmovel(instance, position, kStreamCharCount) : position;
   // The word that holds q or starts at it.
-  const uint32_t w = in_stream(instance, q, kWordStream) ? q : vgetsc(instance, 1, 1, q, kWordStream);
-  if (w == 0 || w == position) return kFail;
-  const uint32_t word = kernel_token_beside(instance, w, kWordStream, true);
-  if (word == 0 || !visleft(instance, position, tok_right(word))) return kFail;
+  const uint32_t w = in_stream(instance, q, kStreamWord) ? q : vgetsc(instance, 1, 1, q, kStreamWord);
+  if (w == 0 || w == position) return kKernelFail;
+  const uint32_t word = kernel_token_beside(instance, w, kStreamWord, true);
+  if (word == 0 || !visleft(instance, position, tok_right(word))) return kKernelFail;
   return 0;
 }
 
 int32_t kavro61_input_uppercase(void* instance, uint32_t position_var, uint32_t flag_var) {
   KernelFrame frame(instance);
-  if (!frame.ok()) return kFail;
+  if (!frame.ok()) return kKernelFail;
   const uint32_t position = arg_pointer(position_var);
   int32_t flag = 0;
-  if (position == 0 || flag_var == 0 || !arg_int(instance, flag_var, &flag)) return kFail;
+  if (position == 0 || flag_var == 0 || !arg_int(instance, flag_var, &flag)) return kKernelFail;
   if (flag != 1) return 0;
-  if (!kernel_scan_from(instance, position, kInputStream, true) || vscanadvOverToken(instance, 1) == 0) return kFail;
-  const uint32_t t = kernel_token_beside(instance, position, kInputStream, true);
-  if (t == 0) return kFail;
-  const rvm_stream_decl* d = stream_decl(kInputStream);
+  if (!kernel_scan_from(instance, position, kStreamInput, true) || vscanadvOverToken(instance, 1) == 0) return kKernelFail;
+  const uint32_t t = kernel_token_beside(instance, position, kStreamInput, true);
+  if (t == 0) return kKernelFail;
+  const rvm_stream_decl* d = stream_decl(kStreamInput);
   const uint8_t upper = kUpper;
   d->setters[kInputLetcase](tok_data(t), &upper);
   chart_touched(instance);

@@ -11,7 +11,6 @@ using namespace rvm;
 
 namespace {
 
-constexpr int32_t kFail = kKernelFail;
 
 // Reads value (integer), t1 and t2 (reals) and the positions of a and b.
 struct SegmentArgs {
@@ -54,12 +53,12 @@ void kavro61_submit_interval(void* instance, int32_t track, int32_t value, int32
 int32_t append_interval(void* instance, uint32_t track_var, uint32_t value_var, uint32_t t1_var, uint32_t t2_var,
                         kavro61_filter_fn filter) {
   KernelFrame frame(instance);
-  if (!frame.ok()) return kFail;
-  if (track_var == 0 || value_var == 0 || t1_var == 0 || t2_var == 0) return kFail;
+  if (!frame.ok()) return kKernelFail;
+  if (track_var == 0 || value_var == 0 || t1_var == 0 || t2_var == 0) return kKernelFail;
   int32_t track = 0, value = 0, t1 = 0, t2 = 0;
   if (!arg_int(instance, track_var, &track) || !arg_int(instance, value_var, &value) ||
       !arg_real(instance, t1_var, &t1) || !arg_real(instance, t2_var, &t2))
-    return kFail;
+    return kKernelFail;
   if (filter != nullptr) value = filter(instance, track, value, kTypeReal, static_cast<int32_t>(t2_var));
   kavro61_submit_interval(instance, track, value, t1, t2);
   return 0;
@@ -68,12 +67,12 @@ int32_t append_interval(void* instance, uint32_t track_var, uint32_t value_var, 
 int32_t kavro61_segment_point(void* instance, uint32_t track_var, uint32_t value_var, uint32_t time_var,
                               uint32_t fourth_var, uint32_t fifth) {
   KernelFrame frame(instance);
-  if (!frame.ok()) return kFail;
-  if (track_var == 0 || value_var == 0 || time_var == 0 || fourth_var == 0 || fifth == 0) return kFail;
+  if (!frame.ok()) return kKernelFail;
+  if (track_var == 0 || value_var == 0 || time_var == 0 || fourth_var == 0 || fifth == 0) return kKernelFail;
   int32_t track = 0, value = 0, time = 0, fourth = 0;
   if (!arg_int(instance, track_var, &track) || !arg_int(instance, value_var, &value) ||
       !arg_real(instance, time_var, &time) || !arg_int(instance, fourth_var, &fourth))
-    return kFail;
+    return kKernelFail;
   kavro61_submit_interval(instance, track, value, time, time);
   return 0;
 }
@@ -82,15 +81,15 @@ int32_t kavro61_segment_voicing_custom(void* instance, const rvm_segment_layout*
                                        uint32_t t1_var, uint32_t t2_var, uint32_t a_var, uint32_t b_var,
                                        int32_t extra, kavro61_filter_fn filter) {
   KernelFrame frame(instance);
-  if (!frame.ok() || layout == nullptr) return kFail;
+  if (!frame.ok() || layout == nullptr) return kKernelFail;
   SegmentArgs s{};
-  if (!read_segment(instance, value_var, t1_var, t2_var, a_var, b_var, &s)) return kFail;
+  if (!read_segment(instance, value_var, t1_var, t2_var, a_var, b_var, &s)) return kKernelFail;
   if (s.value > 0) s.value += extra;
   // The test variable is a token variable: selecting its field 6 and
   // comparing it with 100 is what the rule did.
   unsigned char* test = global_cell(instance, layout->entry[kSegVoicingTest]);
   const int16_t stream = var_type(test);
-  if (stream < 0 || stream >= streams(instance) || stream_decl(stream)->field_count <= 6) return kFail;
+  if (stream < 0 || stream >= streams(instance) || stream_decl(stream)->field_count <= 6) return kKernelFail;
   set_var_short(test, 6);
   rvm_value_ref ref{};
   vinitloc_new(&ref, test);
@@ -111,9 +110,9 @@ int32_t kavro61_segment_frication_gain_default(void* instance, const rvm_segment
                                                uint32_t value_var, uint32_t t1_var, uint32_t t2_var,
                                                uint32_t a_var, uint32_t b_var, int32_t gain, int32_t fallback) {
   KernelFrame frame(instance);
-  if (!frame.ok() || layout == nullptr) return kFail;
+  if (!frame.ok() || layout == nullptr) return kKernelFail;
   SegmentArgs s{};
-  if (!read_segment(instance, value_var, t1_var, t2_var, a_var, b_var, &s)) return kFail;
+  if (!read_segment(instance, value_var, t1_var, t2_var, a_var, b_var, &s)) return kKernelFail;
   if (fallback > 0 && s.value == 0) s.value = fallback;
   if (s.value > 0) s.value += gain;
   const int32_t track = global_short(instance, layout->entry[kSegTrackAF]);
@@ -139,9 +138,9 @@ namespace {
 int32_t nasal(void* instance, const rvm_segment_layout* layout, kavro61_filter_fn filter, uint32_t value_var,
               uint32_t t1_var, uint32_t t2_var, uint32_t a_var, uint32_t b_var, bool zero) {
   KernelFrame frame(instance);
-  if (!frame.ok() || layout == nullptr) return kFail;
+  if (!frame.ok() || layout == nullptr) return kKernelFail;
   SegmentArgs s{};
-  if (!read_segment(instance, value_var, t1_var, t2_var, a_var, b_var, &s)) return kFail;
+  if (!read_segment(instance, value_var, t1_var, t2_var, a_var, b_var, &s)) return kKernelFail;
   const int32_t track = global_short(instance, layout->entry[zero ? kSegTrackFNZ : kSegTrackFNP]);
   const int32_t value =
       filter != nullptr ? filter(instance, track, s.value, kTypeReal, static_cast<int32_t>(t2_var)) : s.value;
@@ -154,7 +153,7 @@ int32_t nasal(void* instance, const rvm_segment_layout* layout, kavro61_filter_f
 int32_t wrapped_frication(void* instance, uint32_t value_var, uint32_t t1_var, uint32_t t2_var, uint32_t a_var,
                           uint32_t b_var) {
   const KernelLayouts* l = instance == nullptr ? nullptr : kernel_layouts(rvm_lang_of(instance));
-  if (l == nullptr) return kFail;
+  if (l == nullptr) return kKernelFail;
   return kavro61_segment_frication(instance, &l->segment, value_var, t1_var, t2_var, a_var, b_var);
 }
 

@@ -30,7 +30,6 @@ namespace {
 
 using namespace rvm;
 
-constexpr int kPhoneStream = kStreamPhone;
 
 struct PhoneTables {
   std::vector<std::string> english, german;
@@ -102,7 +101,7 @@ int32_t kavro61_spr_phone_at(void* instance, uint32_t position, kavro61_spr_phon
   if (position == 0 || instance == nullptr) return 0;
   KernelWalk walk(instance);
   for (uint32_t x = position;;) {
-    const uint32_t n = vgetsc(instance, 0, 0, x, kPhoneStream);
+    const uint32_t n = vgetsc(instance, 0, 0, x, kStreamPhone);
     if (n == 0) return 0;
     if (is_mark(n)) {
       x = n;
@@ -119,7 +118,7 @@ int32_t kavro61_spr_write(void* instance, uint32_t from, uint32_t to_variable, c
   if (literal != nullptr) {
     vf_puts(instance, kSprFile, literal, 1);
   } else {
-    vprt_strm(instance, kSprFile, from, arg_pointer(to_variable), kPhoneStream, 0, "");
+    vprt_strm(instance, kSprFile, from, arg_pointer(to_variable), kStreamPhone, 0, "");
     vf_puts(instance, kSprFile, "", 1);
   }
   if (new_to != 0 && to_variable != 0) set_result_word(to_variable, static_cast<int32_t>(new_to));
