@@ -6,12 +6,32 @@
 #include "Engine/Runtime/rvm_lang.h"
 #include "Engine/Runtime/rvm_scan.h"
 #include "Engine/Runtime/rvm_values.h"
+#include "Engine/Runtime/rvm_vars.h"
 
 using namespace rvm;
 
 namespace {
 
 constexpr uint8_t kUpper = 2;
+
+// Moves a mark over the consecutive sync marks that follow it in the
+// stream (to the last one before a token), as a bounded kernel walk.
+uint32_t over_marks_right(void* in, uint32_t m, int s) {
+  KernelWalk walk(in);
+  for (uint32_t n = right(in, m, s); n != 0 && is_mark(n); n = right(in, m, s)) {
+    walk.step();
+    m = n;
+  }
+  return m;
+}
+uint32_t over_marks_left(void* in, uint32_t m, int s) {
+  KernelWalk walk(in);
+  for (uint32_t n = left(in, m, s); n != 0 && is_mark(n); n = left(in, m, s)) {
+    walk.step();
+    m = n;
+  }
+  return m;
+}
 
 // The character code that stands for the space in the module's character
 // list; -1 when the list has none.
@@ -30,8 +50,8 @@ namespace rvm {
 
 int32_t count_range(void* in, uint32_t a, uint32_t b, int stream, int32_t initial) {
   if (a == b) return static_cast<int16_t>(initial);
-  a = vmover(in, a, stream);
-  b = vmover(in, b, stream);
+  a = over_marks_right(in, a, stream);
+  b = over_marks_right(in, b, stream);
   int32_t count = initial;
   KernelWalk walk(in);
   for (uint32_t x = a; x != b && walk.more();) {
@@ -42,7 +62,7 @@ int32_t count_range(void* in, uint32_t a, uint32_t b, int stream, int32_t initia
       continue;
     }
     ++count;
-    x = vmover(in, tok_right(n), stream);
+    x = over_marks_right(in, tok_right(n), stream);
   }
   return static_cast<int16_t>(count);
 }
@@ -154,8 +174,10 @@ int32_t kavro61_input_single(void* instance, uint32_t from_var, uint32_t to_var,
   const int32_t normalized =
       count_range(instance, last, from, kStreamInput, global_short(instance, layout->entry[kInNormalized]));
   // The character-count boundary at or left of to.
-  const uint32_t o = in_stream(instance, to, kStreamCharCount) ? to : vgetsc(instance, 1, 1, to, kStreamCharCount);
-  if (o == 0) return kKernelFail;
+  rvm_location* l = lpta(instance);
+  *l = {to, 0, 0, kLocSettled};
+  pta_ctxt(instance, 0, kStreamCharCount, 1);
+  const uint32_t o = l->node;
   const int32_t unnormalized = count_unnormalized(instance, o, count_range(instance, from, o, kStreamInput, 0), layout,
                                                   input_end_of(instance));
   set_result_short(normalized_var, normalized);
@@ -236,13 +258,13 @@ int32_t kavro61_input_inside(void* instance, uint32_t position_var) {
   if (!frame.ok()) return kKernelFail;
   const uint32_t position = arg_pointer(position_var);
   if (position == 0) return kKernelFail;
-  const uint32_t q = in_stream(instance, position, kStreamCharCount) ? vmovel(instance, position, kStreamCharCount) : position;
-  // The word that holds q or starts at it.
-  const uint32_t w = in_stream(instance, q, kStreamWord) ? q : vgetsc(instance, 1, 1, q, kStreamWord);
-  if (w == 0 || w == position) return kKernelFail;
-  const uint32_t word = kernel_token_beside(instance, w, kStreamWord, true);
-  if (word == 0 || !visleft(instance, position, tok_right(word))) return kKernelFail;
-  return 0;
+  const uint32_t q =
+      in_stream(instance, position, kStreamCharCount) ? over_marks_left(instance, position, kStreamCharCount) : position;
+  // The word boundary at q, or the next one to its right, and the word
+  // that follows it.
+  const uint32_t w = in_stream(instance, q, kStreamWord) ? q : vgetsc(instance, 0, 1, q, kStreamWord);
+  if (w == 0 || w == position || !kernel_scan_from(instance, w, kStreamWord, true)) return kKernelFail;
+  return vscanadvOverToken(instance, 1) != 0 ? 0 : kKernelFail;
 }
 
 int32_t kavro61_input_uppercase(void* instance, uint32_t position_var, uint32_t flag_var) {

@@ -131,10 +131,13 @@ TEST_P(Input, SpaceInsideAndUppercase) {
   EXPECT_EQ(kavro61_input_space(in_, ptr(0, m[1]), after), 94) << "not a space";
   EXPECT_EQ(kavro61_input_space(in_, ptr(0, m[4]), after), 94) << "the last token of the stream";
 
+  // Words tile the input: "ab", " c".
   over(kWord, m[0], m[2], 1);
+  over(kWord, m[2], m[4], 2);
   EXPECT_EQ(kavro61_input_inside(in_, ptr(0, m[1])), 0);
-  EXPECT_EQ(kavro61_input_inside(in_, ptr(0, m[0])), 94) << "the start of the word";
-  EXPECT_EQ(kavro61_input_inside(in_, ptr(0, m[3])), 94) << "outside every word";
+  EXPECT_EQ(kavro61_input_inside(in_, ptr(0, m[0])), 94) << "the start of a word";
+  EXPECT_EQ(kavro61_input_inside(in_, ptr(0, m[2])), 94) << "the start of a word";
+  EXPECT_EQ(kavro61_input_inside(in_, ptr(0, m[4])), 94) << "the end of the last word";
 
   const uint32_t letter = rvm::right(in_, m[1], kInp);
   EXPECT_EQ(kavro61_input_uppercase(in_, ptr(0, m[1]), var(1, rvm::kTypeShort, 0)), 0);
