@@ -10,6 +10,20 @@
 #include "Engine/Runtime/rvm_scan.h"
 #include "Engine/Runtime/rvm_values.h"
 
+__asm__(".pushsection .rodata\n"
+        ".balign 16\n"
+        ".globl pv_kernel_layouts_begin\n"
+        ".hidden pv_kernel_layouts_begin\n"
+        "pv_kernel_layouts_begin:\n"
+        ".incbin \"" PV_RUNTIME_DATA_DIR "/kernel_layouts.txt\"\n"
+        ".globl pv_kernel_layouts_end\n"
+        ".hidden pv_kernel_layouts_end\n"
+        "pv_kernel_layouts_end:\n"
+        ".byte 0\n"
+        ".popsection\n");
+extern "C" const char pv_kernel_layouts_begin[];
+extern "C" const char pv_kernel_layouts_end[];
+
 namespace rvm {
 
 namespace {
@@ -165,6 +179,63 @@ const KernelLayouts* kernel_layouts(const rvm_lang* record) {
   return nullptr;
 }
 
+// ---- Reference offsets ------------------------------------------------------------
+
+namespace {
+
+uint32_t reference_entry(const std::string& word) {
+  return word == "-" ? kAnyOffset : static_cast<uint32_t>(std::stoul(word));
+}
+
+}  // namespace
+
+bool reference_layouts(const char* program, ReferenceLayouts* out) {
+  if (program == nullptr) return false;
+  ReferenceLayouts r{};
+  for (uint32_t& e : r.input) e = kAnyOffset;
+  for (uint32_t& e : r.segment) e = kAnyOffset;
+  for (uint32_t& e : r.places) e = kAnyOffset;
+  bool found = false;
+  const std::string_view text(pv_kernel_layouts_begin,
+                              static_cast<std::size_t>(pv_kernel_layouts_end - pv_kernel_layouts_begin));
+  for (const auto& [name, words] : named_lists(text)) {
+    if (name != program || words.empty()) continue;
+    found = true;
+    const std::string& kind = words[0];
+    const std::size_t n = words.size() - 1;
+    if (kind == "input" && n == kInputEntries) {
+      for (int e = 0; e < kInputEntries; ++e) r.input[e] = reference_entry(words[1 + e]);
+    } else if (kind == "segment" && n == kSegmentEntries) {
+      for (int e = 0; e < kSegPhoneBytes; ++e) r.segment[e] = reference_entry(words[1 + e]);
+      const std::string& bytes = words[kSegmentEntries];
+      const std::size_t comma = bytes.find(',');
+      r.vc_code = static_cast<uint8_t>(std::stoul(bytes.substr(0, comma)));
+      r.after_field = static_cast<uint8_t>(std::stoul(bytes.substr(comma + 1)));
+    } else if (kind == "places" && n == 4) {
+      for (int e = 0; e < 4; ++e) r.places[e] = reference_entry(words[1 + e]);
+    }
+  }
+  if (found) *out = r;
+  return found;
+}
+
+std::string layout_differences(const KernelLayouts& bound, const ReferenceLayouts& reference) {
+  std::string out;
+  auto check = [&](const char* what, int e, uint32_t got, uint32_t want) {
+    if (want == kAnyOffset || got == want) return;
+    out += (out.empty() ? "" : "; ") + std::string(what) + " " + std::to_string(e) + " is at " + std::to_string(got) +
+           ", not " + std::to_string(want);
+  };
+  for (int e = 0; e < kInputEntries; ++e) check("input entry", e, bound.input.entry[e], reference.input[e]);
+  for (int e = 0; e < kSegPhoneBytes; ++e) check("segment entry", e, bound.segment.entry[e], reference.segment[e]);
+  const uint16_t bytes = static_cast<uint16_t>(reference.vc_code | (reference.after_field << 8));
+  if ((reference.vc_code != 0 || reference.after_field != 0) && bound.segment.entry[kSegPhoneBytes] != bytes)
+    out += (out.empty() ? "" : "; ") + std::string("segment entry 26 holds other bytes");
+  const uint32_t places[] = {bound.input_end, bound.accent_fallback, bound.accent_start, bound.accent_result};
+  for (int e = 0; e < 4; ++e) check("place", e, places[e], reference.places[e]);
+  return out;
+}
+
 // ---- The common frame ------------------------------------------------------------
 
 KernelFrame::KernelFrame(void* instance) : in_(instance) {
@@ -241,7 +312,7 @@ std::vector<std::pair<std::string, std::vector<std::string>>> named_lists(std::s
     auto& entry = out.emplace_back(std::string(line.substr(0, tab)), std::vector<std::string>{});
     std::string_view rest = line.substr(tab + 1);
     while (!rest.empty()) {
-      const std::size_t sp = rest.find(' ');
+      const std::size_t sp = rest.find_first_of(" \t");
       if (sp != 0) entry.second.emplace_back(rest.substr(0, sp));
       rest = sp == std::string_view::npos ? std::string_view{} : rest.substr(sp + 1);
     }

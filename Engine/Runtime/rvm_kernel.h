@@ -175,6 +175,24 @@ extern const KernelLayoutDecl kEnglishLayouts;
 extern const KernelLayoutDecl kGermanLayouts;
 extern const KernelLayoutDecl kFricationWrapperLayouts;
 
+// The offsets the US English ("english") and German ("german") programs and
+// the frication wrappers of the other Latin-script programs ("engb",
+// "frfr", "frca", "esmx", "ptbr", "fifi", "itit", "zhcn", "kokr") keep the
+// globals of their layouts at (data/kernel_layouts.txt): a program whose
+// globals follow its module's order binds to exactly these. Entries a
+// layout leaves unset read kAnyOffset. False for another program.
+constexpr uint32_t kAnyOffset = 0xFFFFFFFFu;
+struct ReferenceLayouts {
+  uint32_t input[kInputEntries];
+  uint32_t segment[kSegPhoneBytes];
+  uint8_t vc_code, after_field;
+  uint32_t places[4];  // input end, accent fallback, start, result
+};
+bool reference_layouts(const char* program, ReferenceLayouts* out);
+// Where bound layouts differ from a reference, one entry a clause; empty
+// when they agree.
+std::string layout_differences(const KernelLayouts& bound, const ReferenceLayouts& reference);
+
 // ---- Module globals through layout offsets ---------------------------------
 inline unsigned char* global_cell(void* instance, uint32_t offset) {
   return static_cast<unsigned char*>(instance) + kGlobalsStart + offset;
@@ -237,7 +255,8 @@ uint32_t kernel_token_beside(void* instance, uint32_t m, int s, bool rightward);
 int32_t kernel_field(int stream, uint32_t token, int f);
 
 // Named lists of words in a compiled-in table text: lines "name<TAB>word
-// word ..."; lines starting with # are comments.
+// word ..." (words apart by blanks or tabs); lines starting with # are
+// comments.
 std::vector<std::pair<std::string, std::vector<std::string>>> named_lists(std::string_view text);
 
 // ---- Arguments ------------------------------------------------------------------

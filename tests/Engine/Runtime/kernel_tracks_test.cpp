@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Engine/Runtime/pvv_context.h"
 #include "Engine/Runtime/rvm_kernel.h"
@@ -231,6 +233,67 @@ TEST_P(Tracks, AWalkOverTheStepLimitRaisesIntoTheOutermostLanding) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, Tracks, ::testing::Values(0, 1), kernelfx::program_name);
+
+// ---- Layout declarations and the modules' offsets --------------------------------
+
+// Every entry of a declaration with its name and its module's offset.
+std::vector<std::pair<std::string, uint32_t>> named_offsets(const rvm::KernelLayoutDecl& d,
+                                                             const rvm::ReferenceLayouts& r) {
+  std::vector<std::pair<std::string, uint32_t>> out;
+  for (int e = 0; e < rvm::kInputEntries; ++e)
+    if (d.input[e].global != nullptr) out.emplace_back(d.input[e].global, r.input[e]);
+  for (int e = 0; e < rvm::kSegPhoneBytes; ++e)
+    if (d.segment[e].global != nullptr) out.emplace_back(d.segment[e].global, r.segment[e]);
+  const char* places[] = {d.input_end, d.accent_fallback, d.accent_start, d.accent_result};
+  for (int e = 0; e < 4; ++e)
+    if (places[e] != nullptr) out.emplace_back(places[e], r.places[e]);
+  return out;
+}
+
+TEST(KernelLayouts, TheDeclaredNamesMatchTheModulesOffsetsOneToOne) {
+  const struct {
+    const char* program;
+    const rvm::KernelLayoutDecl* decl;
+    uint8_t vc, after;
+  } cases[] = {{"english", &rvm::kEnglishLayouts, 9, 10},           {"german", &rvm::kGermanLayouts, 8, 15},
+               {"engb", &rvm::kFricationWrapperLayouts, 0, 0},      {"kokr", &rvm::kFricationWrapperLayouts, 0, 0},
+               {"itit", &rvm::kFricationWrapperLayouts, 0, 0}};
+  for (const auto& c : cases) {
+    rvm::ReferenceLayouts r{};
+    ASSERT_TRUE(rvm::reference_layouts(c.program, &r)) << c.program;
+    EXPECT_EQ(r.vc_code, c.vc) << c.program;
+    EXPECT_EQ(r.after_field, c.after) << c.program;
+    EXPECT_EQ(c.decl->vc_code, c.vc) << c.program;
+    EXPECT_EQ(c.decl->after_field, c.after) << c.program;
+    // Two entries name the same global exactly when the module keeps them
+    // at the same place, and every named entry has a place.
+    const auto named = named_offsets(*c.decl, r);
+    for (const auto& [name, offset] : named) EXPECT_NE(offset, rvm::kAnyOffset) << c.program << " " << name;
+    for (std::size_t i = 0; i < named.size(); ++i)
+      for (std::size_t j = i + 1; j < named.size(); ++j)
+        EXPECT_EQ(named[i].first == named[j].first, named[i].second == named[j].second)
+            << c.program << ": " << named[i].first << " at " << named[i].second << ", " << named[j].first << " at "
+            << named[j].second;
+  }
+  rvm::ReferenceLayouts r{};
+  ASSERT_TRUE(rvm::reference_layouts("english", &r));
+  EXPECT_EQ(r.input[rvm::kInCurrent], 1348u);
+  EXPECT_EQ(r.segment[rvm::kSegVoicingTest], 3196u);
+  EXPECT_EQ(r.places[0], 616u);
+  EXPECT_FALSE(rvm::reference_layouts("tstk", &r));
+}
+
+TEST(KernelLayouts, DifferencesFromTheModulesOffsetsAreNamed) {
+  rvm::ReferenceLayouts r{};
+  ASSERT_TRUE(rvm::reference_layouts("engb", &r));
+  rvm::KernelLayouts bound{};
+  bound.segment.entry[rvm::kSegTrackAF] = 1042;
+  bound.segment.entry[rvm::kSegFricRef] = 720;
+  bound.segment.entry[rvm::kSegFricTime] = 1152;
+  EXPECT_EQ(rvm::layout_differences(bound, r), "");
+  bound.segment.entry[rvm::kSegFricTime] = 1160;
+  EXPECT_EQ(rvm::layout_differences(bound, r), "segment entry 8 is at 1160, not 1152");
+}
 
 // ---- Binding ------------------------------------------------------------------
 
