@@ -1,6 +1,7 @@
 // The kernels' common frame, argument reading and layout binding.
 #include "Engine/Runtime/rvm_kernel.h"
 
+#include <atomic>
 #include <mutex>
 #include <vector>
 
@@ -47,12 +48,17 @@ constexpr uint8_t C = kCodeCompound;
   {"sentence_start", P}, {"count_mark", P}, {"input_char_count", S}, {"counted_chars", S}, {"lang_code_2", S}, \
       {"current_language", S}, {"mode2_min_first", S}, {"mode2_min_second", S}, {"lang_code_6", S}
 
+// The bound layouts of each record. Kernels look them up on every call, so
+// reading takes no lock: a slot is filled under the lock and published by
+// the count.
 struct Registered {
-  const rvm_lang* record;
-  const KernelLayouts* layouts;
+  std::atomic<const rvm_lang*> record;
+  std::atomic<const KernelLayouts*> layouts;
 };
+constexpr int kMaxRegistered = 64;
 std::mutex g_registry_lock;
-std::vector<Registered> g_registry;
+Registered g_registry[kMaxRegistered];
+std::atomic<int> g_registered{0};
 
 int32_t place_of(const Manifest& m, int index) {
   std::size_t pos = kGlobalsStart;
@@ -137,6 +143,17 @@ bool bind_kernel_layouts(const Manifest& m, rvm_lang* record, const KernelLayout
     if (decl.input[e].global != nullptr)
       out->input.entry[e] = resolve(m, ("input layout entry " + std::to_string(e)).c_str(), decl.input[e].global,
                                     decl.input[e].code, &missing);
+  // The voicing test selects field 6 of its token variable: the variable's
+  // stream must have it.
+  if (const char* voice = decl.segment[kSegVoicingTest].global; voice != nullptr) {
+    const int i = index_of(m, voice);
+    if (i >= 0 && m.globals[i].code == kCodeCompound) {
+      const int s = stream_number(m, m.globals[i].stream);
+      if (s < 0 || m.streams[s].field_count <= 6)
+        missing += (missing.empty() ? "" : "; ") + std::string("segment layout entry 0 names ") + voice +
+                   ", whose stream has no field 6";
+    }
+  }
   for (int e = 0; e < kSegPhoneBytes; ++e) {
     if (decl.segment[e].global == nullptr) continue;
     const uint32_t off = resolve(m, ("segment layout entry " + std::to_string(e)).c_str(), decl.segment[e].global,
@@ -163,19 +180,29 @@ bool bind_kernel_layouts(const Manifest& m, rvm_lang* record, const KernelLayout
   }
   out->bound = true;
   std::lock_guard<std::mutex> lock(g_registry_lock);
-  for (Registered& r : g_registry)
-    if (r.record == record) {
-      r.layouts = out;
+  const int n = g_registered.load(std::memory_order_relaxed);
+  for (int i = 0; i < n; ++i)
+    if (g_registry[i].record.load(std::memory_order_relaxed) == record) {
+      g_registry[i].layouts.store(out, std::memory_order_release);
       return true;
     }
-  g_registry.push_back({record, out});
+  if (n == kMaxRegistered) {
+    record->id = 0;
+    record->instance_size = 0;
+    if (error != nullptr) *error = "too many programs with kernel layouts";
+    return false;
+  }
+  g_registry[n].record.store(record, std::memory_order_relaxed);
+  g_registry[n].layouts.store(out, std::memory_order_relaxed);
+  g_registered.store(n + 1, std::memory_order_release);
   return true;
 }
 
 const KernelLayouts* kernel_layouts(const rvm_lang* record) {
-  std::lock_guard<std::mutex> lock(g_registry_lock);
-  for (const Registered& r : g_registry)
-    if (r.record == record) return r.layouts;
+  const int n = g_registered.load(std::memory_order_acquire);
+  for (int i = 0; i < n; ++i)
+    if (g_registry[i].record.load(std::memory_order_relaxed) == record)
+      return g_registry[i].layouts.load(std::memory_order_acquire);
   return nullptr;
 }
 

@@ -313,6 +313,17 @@ TEST(KernelLayouts, ALayoutNamingAMissingOrMistypedGlobalFailsTheBinding) {
   EXPECT_NE(error.find("segment layout entry 3 names parm_av, a 16-bit integer global, not a real one"), std::string::npos)
       << error;
   EXPECT_EQ(rvm::kernel_layouts(&record), nullptr);
+
+  // The voicing test variable must be a token variable with a field 6.
+  const rvm::GlobalDecl globals[] = {{"cur_voice", rvm::kCodeCompound, "word", 4, nullptr}};
+  rvm::Manifest m = tstk::manifest_k();
+  m.globals = globals;
+  m.global_count = 1;
+  rvm::KernelLayoutDecl voice_only{};
+  voice_only.segment[rvm::kSegVoicingTest] = {"cur_voice", rvm::kCodeCompound};
+  record.id = 0x10010;
+  EXPECT_FALSE(rvm::bind_kernel_layouts(m, &record, voice_only, &out, &error));
+  EXPECT_EQ(error, "segment layout entry 0 names cur_voice, whose stream has no field 6");
 }
 
 }  // namespace
