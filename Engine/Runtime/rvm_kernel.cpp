@@ -34,16 +34,17 @@ constexpr uint8_t S = kCodeShort;
 constexpr uint8_t R = kCodeReal;
 constexpr uint8_t C = kCodeCompound;
 
-// The segment entries shared by US English and German (their globals have
-// the same roles; a program that names one otherwise declares the name
+// The segment entries shared by US English and German, by the US English
+// program's names (a program that names a role otherwise declares the name
 // as an alias of its own global).
-#define PV_SEGMENT_SLOTS                                                                                    \
-  {"cur_voice", C}, {"pause_switch", S}, {"pt_voicing_time", R}, {"parm_av", S}, {"parm_af", S},           \
-      {"parm_fnp", S}, {"parm_fnz", S}, {"seg_right_ptr", P}, {"seg_end_time", R}, {"stretch_fac", R},     \
-      {"next_stretch_fac", R}, {"stretch_ref_ptr", P}, {"stretch_flag", S}, {"seg_min_dur", S},             \
-      {"trans_min_dur", S}, {"seg_kind_trans", S}, {"seg_kind_burst", S}, {"burst_dur", S},                \
-      {"lang_code_6", S}, {"current_language", S}, {"lang_code_3", S}, {"accent_stress_min", S},           \
-      {"word_stress_level", S}, {"pos_at", S}, {"accent_syll_pos", S}, {"phrase_final_word", S}
+#define PV_SEGMENT_SLOTS                                                                                \
+  {"klatt_var", C}, {"voicing_enable", S}, {"voicing_point_flag", R}, {"av_track", S}, {"af_track", S}, \
+      {"fnp_track", S}, {"fnz_track", S}, {"fric_ref_position", P}, {"fric_point_time", R},             \
+      {"speed_factor_1", R}, {"speed_factor_2", R}, {"speed_ref_position", P}, {"speed_flag", S},       \
+      {"min_duration", S}, {"min_duration_special", S}, {"special_min_kind", S}, {"recorded_kind", S},  \
+      {"recorded_duration", S}, {"lang_code_6", S}, {"current_language", S}, {"lang_code_3", S},        \
+      {"lengthen_gate_lower", S}, {"lengthen_gate_upper", S}, {"lengthen_gate_equal_1", S},             \
+      {"lengthen_gate_equal_2", S}, {"lengthen_flag", S}
 #define PV_INPUT_SLOTS                                                                                       \
   {"sentence_start", P}, {"count_mark", P}, {"input_char_count", S}, {"counted_chars", S}, {"lang_code_2", S}, \
       {"current_language", S}, {"mode2_min_first", S}, {"mode2_min_second", S}, {"lang_code_6", S}
@@ -111,15 +112,17 @@ uint32_t resolve(const Manifest& m, const char* role, const char* name, uint8_t 
 
 }  // namespace
 
+// The accent search starts where the speed step's reference lies: the
+// modules keep both at one global.
 const KernelLayoutDecl kEnglishLayouts = {
-    {PV_INPUT_SLOTS}, {PV_SEGMENT_SLOTS}, 9, 10, "input_end", "accent_fallback_ptr", "stretch_ref_ptr",
-    "last_accent_ptr"};
+    {PV_INPUT_SLOTS}, {PV_SEGMENT_SLOTS}, 9, 10, "input_end", "accent_fallback", "speed_ref_position",
+    "accent_result"};
 const KernelLayoutDecl kGermanLayouts = {
-    {PV_INPUT_SLOTS}, {PV_SEGMENT_SLOTS}, 8, 15, "input_end", "accent_fallback_ptr", "stretch_ref_ptr",
-    "last_accent_ptr"};
+    {PV_INPUT_SLOTS}, {PV_SEGMENT_SLOTS}, 8, 15, "input_end", "accent_fallback", "speed_ref_position",
+    "accent_result"};
 const KernelLayoutDecl kFricationWrapperLayouts = {
     {},
-    {{}, {}, {}, {}, {"parm_af", S}, {}, {}, {"seg_right_ptr", P}, {"seg_end_time", R}},
+    {{}, {}, {}, {}, {"af_track", S}, {}, {}, {"fric_ref_position", P}, {"fric_point_time", R}},
     0,
     0,
     nullptr,

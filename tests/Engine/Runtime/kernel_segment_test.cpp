@@ -14,15 +14,15 @@ class Segment : public Kernel {
   void SetUp() override {
     Kernel::SetUp();
     if (HasFatalFailure()) return;
-    set_word("stretch_fac", 1000000);
-    set_word("next_stretch_fac", 1000000);
-    set_short("seg_min_dur", 4);
-    set_short("trans_min_dur", 3);
-    set_short("seg_kind_trans", 3);
-    set_short("seg_kind_burst", 1);
+    set_word("speed_factor_1", 1000000);
+    set_word("speed_factor_2", 1000000);
+    set_short("min_duration", 4);
+    set_short("min_duration_special", 3);
+    set_short("special_min_kind", 3);
+    set_short("recorded_kind", 1);
     // The lengthening gate closed: entry 21 not below entry 22.
-    set_short("accent_stress_min", 5);
-    set_short("word_stress_level", 0);
+    set_short("lengthen_gate_lower", 5);
+    set_short("lengthen_gate_upper", 0);
   }
   uint32_t ptr(int i, uint32_t position) { return var(i, rvm::kTypePointer, static_cast<int32_t>(position)); }
   // The durations of the duration stream, start to end.
@@ -51,8 +51,8 @@ TEST_P(Segment, SpeedValueScalesAndRoundsTwiceHalfAwayFromZero) {
       {1000000, 2000000, 50000, 50000},  // c is 100 %: unchanged away from the reference
   };
   for (const auto& c : cases) {
-    set_word("stretch_fac", c.c);
-    set_word("next_stretch_fac", c.e);
+    set_word("speed_factor_1", c.c);
+    set_word("speed_factor_2", c.e);
     EXPECT_EQ(rvm::speed_value(in_, segment(), c.duration, 0), c.expected) << c.c << " x " << c.duration;
   }
 }
@@ -62,17 +62,17 @@ TEST_P(Segment, SpeedValueAtTheReferenceAndAtAnExemptBoundaryPhone) {
   const uint32_t vowel = rvm::right(in_, m[2], kPhone);
   const uint32_t hash = rvm::right(in_, m[1], kPhone);
   set_field(kPhone, hash, kPhManner, kMannerVC);
-  set_word("stretch_fac", 2000000);
-  set_word("next_stretch_fac", 3000000);
+  set_word("speed_factor_1", 2000000);
+  set_word("speed_factor_2", 3000000);
   EXPECT_EQ(rvm::speed_value(in_, segment(), 10000, m[1]), 10000) << "a # of manner VC keeps its duration";
   EXPECT_EQ(rvm::speed_value(in_, segment(), 10000, m[0]), 20000);
-  set_word("stretch_ref_ptr", static_cast<int32_t>(m[2]));
+  set_word("speed_ref_position", static_cast<int32_t>(m[2]));
   set_field(kPhone, vowel, kPhAfter, 1);
   EXPECT_EQ(rvm::speed_value(in_, segment(), 10000, m[2]), 30000) << "after h takes the second factor";
   set_field(kPhone, vowel, kPhAfter, 0);
   set_field(kPhone, vowel, kPhClass, 1);
   EXPECT_EQ(rvm::speed_value(in_, segment(), 10000, m[2]), 10000) << "a vowel at the reference keeps its duration";
-  EXPECT_EQ(get_short("stretch_flag"), 1);
+  EXPECT_EQ(get_short("speed_flag"), 1);
 
   const uint32_t d = var(0, rvm::kTypeReal, 100000);
   EXPECT_EQ(kavro61_segment_speed(in_, segment(), d, ptr(1, m[0])), 0);
@@ -106,14 +106,14 @@ TEST_P(Segment, InsertedDurationsTakeTheirMinimumsAndRecordTheirKind) {
   EXPECT_EQ(durations(), expected);
   // The recorded kind keeps (inserted + 1) / 10000: 59999 + 1 gives 6,
   // while the token's truncation holds 5.
-  EXPECT_EQ(get_short("burst_dur"), 6);
+  EXPECT_EQ(get_short("recorded_duration"), 6);
 }
 
 TEST_P(Segment, LengtheningByTwentyPercentBehindItsGate) {
-  set_short("accent_stress_min", 5);
-  set_short("word_stress_level", 6);
-  set_short("pos_at", 2);
-  set_short("accent_syll_pos", 2);
+  set_short("lengthen_gate_lower", 5);
+  set_short("lengthen_gate_upper", 6);
+  set_short("lengthen_gate_equal_1", 2);
+  set_short("lengthen_gate_equal_2", 2);
   set_short("lang_code_6", 6);
   set_short("current_language", 1);
   set_short("lang_code_3", 3);
@@ -121,7 +121,7 @@ TEST_P(Segment, LengtheningByTwentyPercentBehindItsGate) {
   EXPECT_EQ(kavro61_segment_duration_with(in_, segment(), var(0, rvm::kTypeReal, 100000), ptr(1, start_), ptr(2, m),
                                           var(3, rvm::kTypeShort, 0), nullptr),
             0);
-  set_short("accent_syll_pos", 1);  // the gate closes
+  set_short("lengthen_gate_equal_2", 1);  // the gate closes
   EXPECT_EQ(kavro61_segment_duration_with(in_, segment(), var(0, rvm::kTypeReal, 100000), ptr(1, m), ptr(2, end_),
                                           var(3, rvm::kTypeShort, 0), nullptr),
             0);
@@ -174,15 +174,15 @@ TEST_P(Segment, TheMostStressedSyllableOfTheWordOrTheFallback) {
   over(kSyll, m[2], m[3], 1);
   over(kSyll, m[3], m[5], 0);
   over(kSyll, m[5], m[6], 0);
-  set_word("accent_fallback_ptr", static_cast<int32_t>(m[0]));
-  set_word("stretch_ref_ptr", static_cast<int32_t>(m[6]));
+  set_word("accent_fallback", static_cast<int32_t>(m[0]));
+  set_word("speed_ref_position", static_cast<int32_t>(m[6]));
   EXPECT_EQ(kavro61_record_last_accent(in_), 0);
-  EXPECT_EQ(static_cast<uint32_t>(get_word("last_accent_ptr")), m[2]);
+  EXPECT_EQ(static_cast<uint32_t>(get_word("accent_result")), m[2]);
   // Without a primary stress inside the word the search stops at its
   // start and the fallback is stored.
   set_field(kSyll, rvm::right(in_, m[2], kSyll), 0, 2);
   EXPECT_EQ(kavro61_record_last_accent(in_), 0);
-  EXPECT_EQ(static_cast<uint32_t>(get_word("last_accent_ptr")), m[0]);
+  EXPECT_EQ(static_cast<uint32_t>(get_word("accent_result")), m[0]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, Segment, ::testing::Values(0, 1), kernelfx::program_name);

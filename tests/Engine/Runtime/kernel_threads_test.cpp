@@ -45,7 +45,7 @@ TEST(KernelThreads, KernelsRunOnManyThreadsWithTheirOwnProgramsLayouts) {
           continue;
         }
         const rvm::KernelLayouts* l = rvm::kernel_layouts(lang);
-        pvv::store<int16_t>(rvm::global_cell(in, static_cast<uint32_t>(rvm::global_offset(m, "parm_af"))), 2, 21);
+        pvv::store<int16_t>(rvm::global_cell(in, static_cast<uint32_t>(rvm::global_offset(m, "af_track"))), 2, 21);
         auto* cells = static_cast<unsigned char*>(pvv_arena_calloc(5, 8));
         const rvm_chart_state* c = rvm::chart(in);
         const int16_t types[] = {rvm::kTypeShort, rvm::kTypeReal, rvm::kTypeReal, rvm::kTypePointer,

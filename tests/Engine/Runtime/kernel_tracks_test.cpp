@@ -21,10 +21,10 @@ class Tracks : public Kernel {
   void SetUp() override {
     Kernel::SetUp();
     if (HasFatalFailure()) return;
-    set_short("parm_av", kAV);
-    set_short("parm_af", kAF);
-    set_short("parm_fnp", kFNP);
-    set_short("parm_fnz", kFNZ);
+    set_short("av_track", kAV);
+    set_short("af_track", kAF);
+    set_short("fnp_track", kFNP);
+    set_short("fnz_track", kFNZ);
     a_ = start_;
     b_ = mark(tstk::kPhone, start_, end_);
   }
@@ -51,13 +51,15 @@ TEST_P(Tracks, LayoutsOfTheTwoProgramsDifferAndResolveTheirOwnGlobals) {
   // global is the input layout's current position.
   EXPECT_EQ(k->input.entry[rvm::kInCurrent], 0u);
   EXPECT_EQ(segment()->entry[rvm::kSegPhoneBytes], tstk::kMannerVC | (tstk::kPhAfter << 8));
-  // Program L knows the AF track as af_track; the layout's name is its alias.
-  EXPECT_EQ(static_cast<int32_t>(l->segment.entry[rvm::kSegTrackAF]), rvm::global_offset(tstk::manifest_l(), "af_track"));
+  // Program L knows the AF track as frication_track; the layout's name is
+  // its alias.
+  EXPECT_EQ(static_cast<int32_t>(l->segment.entry[rvm::kSegTrackAF]),
+            rvm::global_offset(tstk::manifest_l(), "frication_track"));
 }
 
 TEST_P(Tracks, FricationWritesAnIntervalOrOnePointAtTheReferenceTime) {
-  set_word("seg_right_ptr", static_cast<int32_t>(b_));
-  set_word("seg_end_time", 70000);
+  set_word("fric_ref_position", static_cast<int32_t>(b_));
+  set_word("fric_point_time", 70000);
   const struct {
     int32_t value, gain, fallback;
     bool at_reference;
@@ -82,7 +84,7 @@ TEST_P(Tracks, FricationWritesAnIntervalOrOnePointAtTheReferenceTime) {
 
 TEST_P(Tracks, VoicingFollowsTheVoiceTestTheEnableFlagAndThePointFlag) {
   // Field 6 of the voice variable is compared with 100.
-  unsigned char* voice = global("cur_voice");
+  unsigned char* voice = global("klatt_var");
   auto set_breath = [&](int16_t v) { pvv::store<int16_t>(voice, 4 + 12, v); };
   const struct {
     int16_t breath, enable;
@@ -97,8 +99,8 @@ TEST_P(Tracks, VoicingFollowsTheVoiceTestTheEnableFlagAndThePointFlag) {
   };
   for (const auto& c : cases) {
     set_breath(c.breath);
-    set_short("pause_switch", c.enable);
-    set_word("pt_voicing_time", c.point_flag);
+    set_short("voicing_enable", c.enable);
+    set_word("voicing_point_flag", c.point_flag);
     args(c.value, 2, 5, a_, b_);
     EXPECT_EQ(kavro61_segment_voicing_custom(in_, segment(), value_, t1_, t2_, av_, bv_, c.extra, nullptr), 0);
     EXPECT_EQ(points(kAV), c.expected) << "breath " << c.breath << " enable " << c.enable << " value " << c.value;
@@ -196,7 +198,7 @@ TEST_P(Tracks, TheFrameClearsAPendingBranchAndKeepsTheScanAndRegisters) {
   rvm::lpta(in_)->node = b_;
   c_->test_result = 255;
   args(10, 2, 5, b_, b_);
-  set_word("seg_right_ptr", static_cast<int32_t>(b_));
+  set_word("fric_ref_position", static_cast<int32_t>(b_));
   EXPECT_EQ(kavro61_segment_frication(in_, segment(), value_, t1_, t2_, av_, bv_), 0);
   EXPECT_EQ(rvm::header(in_)->pending_branch, 0u);
   EXPECT_EQ(c_->scan.position, b_);
@@ -299,7 +301,7 @@ TEST(KernelLayouts, DifferencesFromTheModulesOffsetsAreNamed) {
 
 TEST(KernelLayouts, ALayoutNamingAMissingOrMistypedGlobalFailsTheBinding) {
   rvm::KernelLayoutDecl bad = tstk::kLayouts;
-  bad.segment[rvm::kSegTrackAV] = {"parm_av", rvm::kCodeReal};   // a 16-bit global
+  bad.segment[rvm::kSegTrackAV] = {"av_track", rvm::kCodeReal};   // a 16-bit global
   bad.input[rvm::kInModeC] = {"no_such_global", rvm::kCodeShort};
   rvm_lang record{};
   record.id = 0x10010;
@@ -310,20 +312,20 @@ TEST(KernelLayouts, ALayoutNamingAMissingOrMistypedGlobalFailsTheBinding) {
   EXPECT_EQ(record.id, 0) << "the program is left unbound";
   EXPECT_EQ(record.instance_size, 0);
   EXPECT_NE(error.find("input layout entry 8 names no global no_such_global"), std::string::npos) << error;
-  EXPECT_NE(error.find("segment layout entry 3 names parm_av, a 16-bit integer global, not a real one"), std::string::npos)
+  EXPECT_NE(error.find("segment layout entry 3 names av_track, a 16-bit integer global, not a real one"), std::string::npos)
       << error;
   EXPECT_EQ(rvm::kernel_layouts(&record), nullptr);
 
   // The voicing test variable must be a token variable with a field 6.
-  const rvm::GlobalDecl globals[] = {{"cur_voice", rvm::kCodeCompound, "word", 4, nullptr}};
+  const rvm::GlobalDecl globals[] = {{"klatt_var", rvm::kCodeCompound, "word", 4, nullptr}};
   rvm::Manifest m = tstk::manifest_k();
   m.globals = globals;
   m.global_count = 1;
   rvm::KernelLayoutDecl voice_only{};
-  voice_only.segment[rvm::kSegVoicingTest] = {"cur_voice", rvm::kCodeCompound};
+  voice_only.segment[rvm::kSegVoicingTest] = {"klatt_var", rvm::kCodeCompound};
   record.id = 0x10010;
   EXPECT_FALSE(rvm::bind_kernel_layouts(m, &record, voice_only, &out, &error));
-  EXPECT_EQ(error, "segment layout entry 0 names cur_voice, whose stream has no field 6");
+  EXPECT_EQ(error, "segment layout entry 0 names klatt_var, whose stream has no field 6");
 }
 
 }  // namespace
