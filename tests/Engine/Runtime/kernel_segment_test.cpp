@@ -188,3 +188,47 @@ TEST_P(Segment, TheMostStressedSyllableOfTheWordOrTheFallback) {
 INSTANTIATE_TEST_SUITE_P(Programs, Segment, ::testing::Values(0, 1), kernelfx::program_name);
 
 }  // namespace
+
+namespace {
+
+// The native rows of a program reach the kernels through the rule
+// dispatcher with the program's own layouts.
+class NativeRows : public kernelfx::Kernel {
+ protected:
+  int32_t run(int rule, std::initializer_list<uint32_t> params) {
+    std::vector<uint32_t> words{pvv::ref(in_)};
+    words.insert(words.end(), params);
+    return rvm_run_rule(in_, &lang_->rules[rule], words.data(), static_cast<int32_t>(words.size()));
+  }
+  uint32_t ptr(int i, uint32_t position) { return var(i, rvm::kTypePointer, static_cast<int32_t>(position)); }
+};
+
+TEST_P(NativeRows, RowsRunTheirKernels) {
+  set_word("speed_factor_1", 1000000);
+  set_word("speed_factor_2", 1000000);
+  set_short("min_duration", 4);
+  set_short("special_min_kind", 3);
+  const uint32_t m = mark(tstk::kMs, start_, end_);
+  EXPECT_EQ(run(tstk::kRuleInsertDur, {var(0, rvm::kTypeReal, 32000), ptr(1, start_), ptr(2, m),
+                                       var(3, rvm::kTypeShort, 0)}),
+            0);
+  EXPECT_EQ(pvv::load<int16_t>(rvm::tok_data(rvm::right(in_, start_, tstk::kMs))), 4);
+
+  const std::vector<uint32_t> l = letters("str");
+  const uint32_t count = var(4, rvm::kTypeShort, 9);
+  EXPECT_EQ(run(tstk::kRuleCountChars, {ptr(5, l[0]), ptr(6, l[3]), count}), 0);
+  EXPECT_EQ(short_of(count), 3);
+  EXPECT_EQ(run(tstk::kRuleGermanOnset, {ptr(7, l[0])}), 0);
+
+  set_word("accent_fallback", static_cast<int32_t>(l[1]));
+  EXPECT_EQ(run(tstk::kRuleLastAccent, {}), 0);
+  EXPECT_EQ(static_cast<uint32_t>(get_word("accent_result")), l[1]);
+
+  // Only word 0: every parameter reaches the kernel as 0.
+  EXPECT_EQ(run(tstk::kRuleCountChars, {}), 94);
+  EXPECT_EQ(run(tstk::kRuleGermanOnset, {}), 94);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, NativeRows, ::testing::Values(0, 1), kernelfx::program_name);
+
+}  // namespace

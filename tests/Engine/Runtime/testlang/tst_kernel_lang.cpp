@@ -7,7 +7,9 @@
 #include <string>
 
 #include "Engine/Runtime/rvm_chart.h"
+#include "Engine/Runtime/rvm_call.h"
 #include "Engine/Runtime/rvm_instance.h"
+#include "Engine/Runtime/rvm_kernel_entries.h"
 #include "tests/Engine/Runtime/testlang/tst_lang.h"
 
 namespace tstk {
@@ -196,6 +198,15 @@ const rvm::GlobalDecl kGlobalsL[] = {
     {"pad_c", S, nullptr, 0, nullptr},          {"sent_start", P, nullptr, 0, kSentAlias},
 };
 
+// A few native rows, bound as a program binds them.
+constexpr rvm_rule kRules[] = {
+    {"insert_dur", rvm::trampoline<&rvm::native::insert_dur<>>()},
+    {"count_chars", rvm::trampoline<&rvm::native::count_chars>()},
+    {"find_most_stressed_syll", rvm::trampoline<&rvm::native::find_most_stressed_syll>()},
+    {"ger_legal_initial_cons", kavro61_german_onset},
+};
+static_assert(sizeof kRules / sizeof kRules[0] == kRuleCount);
+
 rvm::ProgramTables g_tables_k, g_tables_l;
 rvm::KernelLayouts g_layouts_k, g_layouts_l;
 uint32_t* g_symbols_k = nullptr;
@@ -219,7 +230,7 @@ rvm::KernelLayoutDecl make_layouts() {
 }
 
 rvm::Manifest make_manifest(int32_t id, const char* name, int32_t size, const rvm::GlobalDecl* globals, int count) {
-  return rvm::Manifest{id,      name,    size,    manifest_streams(), kStreamCount, globals, count, nullptr, 0,
+  return rvm::Manifest{id,      name,    size,    manifest_streams(), kStreamCount, globals, count, kRules, kRuleCount,
                        nullptr, 0,       nullptr, 0,                  nullptr,      0,       nullptr, 0};
 }
 

@@ -22,6 +22,9 @@ const rvm::Manifest& manifest_l();
 // code 4 as the exempting manner and field 5 as the phone's `after`.
 extern const rvm::KernelLayoutDecl kLayouts;
 
+// The rule table of both programs: native rows.
+enum Rule : int { kRuleInsertDur = 0, kRuleCountChars = 1, kRuleLastAccent = 2, kRuleGermanOnset = 3, kRuleCount = 4 };
+
 // Registers both programs; call before the first binding.
 void register_programs();
 
