@@ -14,23 +14,15 @@ namespace {
 
 constexpr uint8_t kUpper = 2;
 
-// Moves a mark over the consecutive sync marks that follow it in the
-// stream (to the last one before a token), as a bounded kernel walk.
+// The mark runs of the counting steps are kernel walks: over the step
+// limit they raise into the outermost landing.
 uint32_t over_marks_right(void* in, uint32_t m, int s) {
   KernelWalk walk(in);
-  for (uint32_t n = right(in, m, s); n != 0 && is_mark(n); n = right(in, m, s)) {
-    walk.step();
-    m = n;
-  }
-  return m;
+  return over_marks(in, m, s, true, walk);
 }
 uint32_t over_marks_left(void* in, uint32_t m, int s) {
   KernelWalk walk(in);
-  for (uint32_t n = left(in, m, s); n != 0 && is_mark(n); n = left(in, m, s)) {
-    walk.step();
-    m = n;
-  }
-  return m;
+  return over_marks(in, m, s, false, walk);
 }
 
 // The character code that stands for the space in the module's character
