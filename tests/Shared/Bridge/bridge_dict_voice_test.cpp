@@ -2,88 +2,22 @@
 // interface's dictionary functions: when a voice rebuilds, what it loads
 // and adds, the root pass with its suffix rules, the word pass, the listen
 // word and the bypass.
-#include <cstring>
-#include <list>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "dict_fake_spk.h"
 #include "dict_fixture.h"
 #include "pv_bridge.h"
 
 namespace {
 
 using namespace pv_bridge;
+using namespace dict_fake;
 
 constexpr int32_t kUS = 0x10000;
 constexpr int32_t kUK = 0x10001;
 constexpr int32_t kGerman = 0x40000;
-
-// A command interface that keeps each dictionary's volumes as maps and
-// records what the bridge asked of it.
-struct FakeDict {
-  std::map<std::string, std::string> volumes[3];
-  std::string loaded[3];
-};
-
-struct FakeInstance {
-  std::list<FakeDict> dicts;
-  FakeDict* active = nullptr;
-  int32_t load_result = 0;
-  bool new_fails = false;
-  bool set_fails = false;
-  int created = 0, deleted = 0, sets = 0, loads = 0, lookups = 0, updates = 0;
-  std::string last_lookup;
-
-  static FakeInstance& of(spk_instance* i) { return *reinterpret_cast<FakeInstance*>(i); }
-  spk_instance* handle() { return reinterpret_cast<spk_instance*>(this); }
-  static FakeDict& dict(spk_dict* d) { return *reinterpret_cast<FakeDict*>(d); }
-};
-
-spk_dict* fake_new(spk_instance* i) {
-  auto& f = FakeInstance::of(i);
-  if (f.new_fails) return nullptr;
-  ++f.created;
-  return reinterpret_cast<spk_dict*>(&f.dicts.emplace_back());
-}
-int32_t fake_set(spk_instance* i, spk_dict* d) {
-  auto& f = FakeInstance::of(i);
-  ++f.sets;
-  if (d != nullptr && f.set_fails) return 2;
-  f.active = d != nullptr ? &FakeInstance::dict(d) : nullptr;
-  return 0;
-}
-spk_dict* fake_delete(spk_instance* i, spk_dict* d) {
-  auto& f = FakeInstance::of(i);
-  ++f.deleted;
-  f.dicts.remove_if([d](const FakeDict& x) { return &x == reinterpret_cast<FakeDict*>(d); });
-  return nullptr;
-}
-int32_t fake_load(spk_instance* i, spk_dict* d, int32_t volume, const char* path) {
-  auto& f = FakeInstance::of(i);
-  ++f.loads;
-  if (f.load_result == 0) FakeInstance::dict(d).loaded[volume] = path;
-  return f.load_result;
-}
-const char* fake_lookup(spk_instance* i, spk_dict* d, int32_t volume, const char* key) {
-  auto& f = FakeInstance::of(i);
-  ++f.lookups;
-  auto& v = FakeInstance::dict(d).volumes[volume];
-  auto it = v.find(key);
-  if (it == v.end()) return nullptr;
-  f.last_lookup = it->second;
-  return f.last_lookup.c_str();
-}
-int32_t fake_update(spk_instance* i, spk_dict* d, int32_t volume, const char* key, const char* value) {
-  auto& f = FakeInstance::of(i);
-  ++f.updates;
-  if (std::strlen(key) > 128) return 5;  // as the command interface refuses long keys
-  FakeInstance::dict(d).volumes[volume][key] = value;
-  return 0;
-}
-
-constexpr pv_dict_ops kFakeOps = {fake_new, fake_set, fake_delete, fake_load, fake_lookup, fake_update};
 
 class VoiceDict : public DictFiles {
  protected:
