@@ -17,9 +17,6 @@ namespace {
 
 using namespace pv_bridge;
 
-constexpr int32_t kUS = 0x10000;
-constexpr int32_t kUK = 0x10001;
-
 struct Entry {
   std::string key;
   std::string value;

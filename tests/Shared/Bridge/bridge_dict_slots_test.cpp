@@ -17,10 +17,6 @@ namespace {
 
 using namespace pv_bridge;
 
-constexpr int32_t kUS = 0x10000;
-constexpr int32_t kUK = 0x10001;
-constexpr int32_t kGerman = 0x40000;
-
 class Slots : public DictFiles {
  public:
   // Runs f on the slot of dialect under the lock.

@@ -15,10 +15,6 @@ namespace {
 using namespace pv_bridge;
 using namespace dict_fake;
 
-constexpr int32_t kUS = 0x10000;
-constexpr int32_t kUK = 0x10001;
-constexpr int32_t kGerman = 0x40000;
-
 class VoiceDict : public DictFiles {
  protected:
   void prepare(const char* text, int32_t dialect = kUS) {

@@ -13,6 +13,11 @@
 
 #include "Shared/Bridge/pv_dict.h"
 
+// Dialects the tests use.
+inline constexpr int32_t kUS = 0x10000;
+inline constexpr int32_t kUK = 0x10001;
+inline constexpr int32_t kGerman = 0x40000;
+
 class DictFiles : public ::testing::Test {
  public:
   void SetUp() override {
