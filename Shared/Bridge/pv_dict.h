@@ -27,7 +27,7 @@ struct spk_dict;
 
 namespace pv_bridge {
 
-inline constexpr std::size_t kDictMaxFile = 67108864;  // 64 MiB
+inline constexpr std::size_t kDictMaxFile = 67108864;   // 64 MiB
 inline constexpr std::size_t kDictPathField = 1024;     // a slot's path fields
 inline constexpr std::size_t kDictSystemPathMax = 240;  // system paths this long count as empty
 inline constexpr std::size_t kDictListenField = 128;
@@ -116,10 +116,10 @@ struct pv_slot {
   char user_root_path[kDictPathField] = {};
   char user_abbr_path[kDictPathField] = {};
   int64_t user_signatures[3] = {-1, -1, -1};
-  pv_dict_table_ptr user_main_exact;   // kind 2
-  pv_dict_table_ptr user_main_folded;  // kind 0
-  pv_dict_table_ptr user_root_table;   // kind 0
-  pv_dict_table_ptr user_abbr_table;   // kind 2
+  pv_dict_table_ptr user_main_exact;        // kind 2
+  pv_dict_table_ptr user_main_folded;       // kind 0
+  pv_dict_table_ptr user_root_table;        // kind 0
+  pv_dict_table_ptr user_abbr_table;        // kind 2
   char listen_word[kDictListenField] = {};  // user entries leave this word alone
   int32_t listen_bypass = 0;                // 1 = no system dictionaries
   char adapted_main_path[kDictPathField] = {};
@@ -143,7 +143,7 @@ int32_t pv_dict_generation();
 // gives them: 0 for success.
 struct pv_dict_ops {
   spk_dict* (*new_dict)(spk_instance* instance);
-  int32_t (*set_dict)(spk_instance* instance, spk_dict* dict);  // dict may be null
+  int32_t (*set_dict)(spk_instance* instance, spk_dict* dict);       // dict may be null
   spk_dict* (*delete_dict)(spk_instance* instance, spk_dict* dict);  // null once deleted
   int32_t (*load_dict)(spk_instance* instance, spk_dict* dict, int32_t volume, const char* path);
   // The value, or null; valid until the next lookup on the instance.

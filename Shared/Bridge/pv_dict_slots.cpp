@@ -19,9 +19,11 @@ pv_slot* slots() {
   return all;
 }
 
-int32_t generation = 0;  // guarded by pv_dict_lock
+int32_t pv_dict_gen = 0;  // guarded by pv_dict_lock
 
-void raise_generation() { generation = static_cast<int32_t>(static_cast<uint32_t>(generation) + 1); }
+void raise_generation() {
+  pv_dict_gen = static_cast<int32_t>(static_cast<uint32_t>(pv_dict_gen) + 1);
+}
 
 // A caller's path as the slot keeps it: null and paths of limit bytes or
 // more count as empty.
@@ -40,11 +42,11 @@ void store(char* field, const char* text, std::size_t field_size) {
 
 pv_slot& pv_dict_slot(int32_t index) { return slots()[index]; }
 
-int32_t pv_dict_generation_locked() { return generation; }
+int32_t pv_dict_generation_locked() { return pv_dict_gen; }
 
 int32_t pv_dict_generation() {
   std::lock_guard<std::mutex> hold(pv_dict_lock);
-  return generation;
+  return pv_dict_gen;
 }
 
 int64_t pv_file_signature(const char* path) {
@@ -134,17 +136,20 @@ int32_t pv_dict_configure_user_lang(int32_t dialect, const char* main_path, cons
   }
   if (changed[1]) {
     pv_dict_table_free(s.user_root_table);
-    if (s.user_signatures[1] != -1) s.user_root_table = pv_dict_table_load(s.user_root_path, kDictFolded);
+    if (s.user_signatures[1] != -1)
+      s.user_root_table = pv_dict_table_load(s.user_root_path, kDictFolded);
   }
   if (changed[2]) {
     pv_dict_table_free(s.user_abbr_table);
-    if (s.user_signatures[2] != -1) s.user_abbr_table = pv_dict_table_load(s.user_abbr_path, kDictExact);
+    if (s.user_signatures[2] != -1)
+      s.user_abbr_table = pv_dict_table_load(s.user_abbr_path, kDictExact);
   }
   if (changed[0] || changed[1] || changed[2]) raise_generation();
   return 0;
 }
 
-int32_t pv_dict_configure_user(const char* main_path, const char* root_path, const char* abbr_path) {
+int32_t pv_dict_configure_user(const char* main_path, const char* root_path,
+                               const char* abbr_path) {
   return pv_dict_configure_user_lang(0x10000, main_path, root_path, abbr_path);
 }
 
@@ -172,7 +177,8 @@ int32_t pv_dict_user_entries_lang(int32_t dialect) {
   std::lock_guard<std::mutex> hold(pv_dict_lock);
   const pv_slot& s = pv_dict_slot(index);
   int32_t n = 0;
-  for (const auto* t : {s.user_main_exact.get(), s.user_root_table.get(), s.user_abbr_table.get()}) {
+  for (const auto* t :
+       {s.user_main_exact.get(), s.user_root_table.get(), s.user_abbr_table.get()}) {
     if (t != nullptr) n += t->count();
   }
   return n;

@@ -138,9 +138,9 @@ pv_dict_table_ptr pv_dict_table_load(const char* path, int32_t kind) {
 const char* pv_dict_table_find(const pv_dict_table* table, const char* key) {
   if (table == nullptr || key == nullptr) return nullptr;
   const auto& e = table->entries;
-  auto it = std::lower_bound(e.begin(), e.end(), key, [](const pv_dict_entry& entry, const char* k) {
-    return std::strcmp(entry.key, k) < 0;
-  });
+  auto it = std::lower_bound(
+      e.begin(), e.end(), key,
+      [](const pv_dict_entry& entry, const char* k) { return std::strcmp(entry.key, k) < 0; });
   if (it == e.end() || std::strcmp(it->key, key) != 0) return nullptr;
   return it->value;
 }

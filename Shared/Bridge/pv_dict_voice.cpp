@@ -30,7 +30,7 @@ struct SuffixRule {
 
 // Tried in this order on a word without a root entry; all of them.
 constexpr SuffixRule kSuffixRules[14] = {
-    {"'s", ""}, {"s'", ""}, {"ies", "y"}, {"es", ""},  {"s", ""},   {"ied", "y"}, {"ed", ""},
+    {"'s", ""},  {"s'", ""},  {"ies", "y"}, {"es", ""},  {"s", ""},  {"ied", "y"}, {"ed", ""},
     {"ed", "e"}, {"ing", ""}, {"ing", "e"}, {"ers", ""}, {"er", ""}, {"est", ""},  {"ly", ""}};
 
 bool ascii_letter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }

@@ -46,9 +46,20 @@ TEST_F(Files, TextFormatAndKindsOfTable) {
     std::vector<Entry> want;
   };
   const std::vector<Case> cases = {
-      {"case_only_differs_folded", "Hello\tone\r\nhello\ttwo", kDictFolded, true, {{"hello", "two", 2}}},
-      {"case_only_differs_main", "Hello\tone\r\nhello\ttwo", kDictMain, true, {{"hello", "two", 2}}},
-      {"case_only_differs_exact", "Hello\tone\r\nhello\ttwo", kDictExact, true,
+      {"case_only_differs_folded",
+       "Hello\tone\r\nhello\ttwo",
+       kDictFolded,
+       true,
+       {{"hello", "two", 2}}},
+      {"case_only_differs_main",
+       "Hello\tone\r\nhello\ttwo",
+       kDictMain,
+       true,
+       {{"hello", "two", 2}}},
+      {"case_only_differs_exact",
+       "Hello\tone\r\nhello\ttwo",
+       kDictExact,
+       true,
        {{"Hello", "one", 1}, {"hello", "two", 2}}},
       {"main_keeps_only_repeated_keys", "one\ta\ntwo\tb\n", kDictMain, true, {}},
       {"trimmed", "  key \t  the value \t \n", kDictExact, true, {{"key", "the value", 1}}},
@@ -60,14 +71,23 @@ TEST_F(Files, TextFormatAndKindsOfTable) {
       {"empty_file", "", kDictFolded, false, {}},
       // Any run of CR and LF ends one line; lines are numbered among the
       // non-empty ones, lines without entries included.
-      {"line_numbers", "\r\n\r\nx\ty\n\n\r\rnot an entry\r\nz\tw", kDictExact, true,
+      {"line_numbers",
+       "\r\n\r\nx\ty\n\n\r\rnot an entry\r\nz\tw",
+       kDictExact,
+       true,
        {{"x", "y", 1}, {"z", "w", 3}}},
       {"latest_line_wins", "a\t1\nb\t2\nA\t3\n", kDictFolded, true, {{"a", "3", 3}, {"b", "2", 2}}},
-      {"byte_order", "b\t1\na\t2\nB\t3\n\xE9\t4\n", kDictExact, true,
+      {"byte_order",
+       "b\t1\na\t2\nB\t3\n\xE9\t4\n",
+       kDictExact,
+       true,
        {{"B", "3", 3}, {"a", "2", 2}, {"b", "1", 1}, {"\xE9", "4", 4}}},
       // Latin-1 capitals fold; the multiplication sign, sharp s and the
       // Windows-1252 letters of 0x80..0x9F stay as they are.
-      {"latin1_folding", "\xC9T\xC9\t1\n\xD7\xDE\xDF\t2\n\x8A\xC0\t3\n", kDictFolded, true,
+      {"latin1_folding",
+       "\xC9T\xC9\t1\n\xD7\xDE\xDF\t2\n\x8A\xC0\t3\n",
+       kDictFolded,
+       true,
        {{"\x8A\xE0", "3", 3}, {"\xD7\xFE\xDF", "2", 2}, {"\xE9t\xE9", "1", 1}}},
       {"latin1_exact_unfolded", "\xC9T\xC9\t1\n", kDictExact, true, {{"\xC9T\xC9", "1", 1}}},
   };
@@ -103,7 +123,8 @@ TEST_F(Files, LookupFindsExactKeysOnly) {
 
 TEST_F(Files, CountEntries) {
   // Every entry line counts: no folding, nothing merged.
-  EXPECT_EQ(pv_dict_count_entries(write("two", "Hello\tone\r\nhello\ttwo\nHello\tthree").c_str()), 3);
+  EXPECT_EQ(pv_dict_count_entries(write("two", "Hello\tone\r\nhello\ttwo\nHello\tthree").c_str()),
+            3);
   EXPECT_EQ(pv_dict_count_entries(write("none", "no tab\n").c_str()), 0);
   EXPECT_EQ(pv_dict_count_entries(write("empty", "").c_str()), 0);
   EXPECT_EQ(pv_dict_count_entries(write("zero", std::string("a\tb\n\0", 5)).c_str()), 0);
@@ -138,15 +159,15 @@ TEST(UkAdaptation, ValuesAcceptedAdaptedAndRejected) {
     const char* want;
   };
   const Case cases[] = {
-      {"`[.1hE.0lR]", 1, "`[.1hE.0lx]"},              // unstressed R
-      {"`[.1Rid]", 1, "`[.1Rid]"},                    // stressed R stays
-      {"`[.2.0R.2R.3R]", 1, "`[.2.0x.2R.3R]"},        // each mark sets the stress
-      {"`[.0R.4R]", 1, "`[.0x.4x]"},                  // 4 is no stress digit
-      {"`[.0R] `[R]", 1, "`[.0x] `[R]"},              // every block starts stressed
-      {"R.0R `[.1a]", 1, "R.0R `[.1a]"},              // outside blocks nothing changes
-      {"`[.0ER", 1, "`[.0Ex"},                        // a block may run to the end
-      {"`.0R", 1, "`.0R"},                            // a backquote alone opens no block
-      {"Fish `[.1fIS]", 1, "Fish `[.1fIS]"},          // F outside a block is text
+      {"`[.1hE.0lR]", 1, "`[.1hE.0lx]"},        // unstressed R
+      {"`[.1Rid]", 1, "`[.1Rid]"},              // stressed R stays
+      {"`[.2.0R.2R.3R]", 1, "`[.2.0x.2R.3R]"},  // each mark sets the stress
+      {"`[.0R.4R]", 1, "`[.0x.4x]"},            // 4 is no stress digit
+      {"`[.0R] `[R]", 1, "`[.0x] `[R]"},        // every block starts stressed
+      {"R.0R `[.1a]", 1, "R.0R `[.1a]"},        // outside blocks nothing changes
+      {"`[.0ER", 1, "`[.0Ex"},                  // a block may run to the end
+      {"`.0R", 1, "`.0R"},                      // a backquote alone opens no block
+      {"Fish `[.1fIS]", 1, "Fish `[.1fIS]"},    // F outside a block is text
       {"plain words", 1, "plain words"},
       {"", 1, ""},
       {"`[.1Fo]", 0, ""},
@@ -187,7 +208,8 @@ TEST_F(Files, AdaptedTableKeepsOnlyAcceptedEntries) {
 }
 
 TEST_F(Files, AdaptedCopyIsWrittenPrivatelyUnderItsName) {
-  const std::string source = write("ENGmain.dic", "b\t`[.1b.0R]\na\t`[F]\nB\tlast\nb\t`[.1R]\nc\tplain\n");
+  const std::string source =
+      write("ENGmain.dic", "b\t`[.1b.0R]\na\t`[F]\nB\tlast\nb\t`[.1R]\nc\tplain\n");
   char out[kDictPathField];
   ASSERT_TRUE(pv_dict_write_adapted(kUK, source.c_str(), "main", out));
   const std::string want = private_dir() + "/kavro-dict-10001-main.dic";
@@ -227,7 +249,8 @@ TEST_F(Files, NoCopyForOtherDialectsOrUnreadableSources) {
   EXPECT_FALSE(pv_dict_write_adapted(kUK, (dir_ + "/missing").c_str(), "main", out));
   EXPECT_STREQ(out, "");
   EXPECT_FALSE(pv_dict_write_adapted(kUK, "", "abbr", out));
-  EXPECT_FALSE(pv_dict_write_adapted(kUK, write("zero", std::string("a\tb\0", 4)).c_str(), "abbr", out));
+  EXPECT_FALSE(
+      pv_dict_write_adapted(kUK, write("zero", std::string("a\tb\0", 4)).c_str(), "abbr", out));
   EXPECT_STREQ(out, "");
 }
 

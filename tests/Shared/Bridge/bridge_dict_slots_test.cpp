@@ -171,26 +171,32 @@ TEST_F(Slots, UserFileRewrittenInPlaceIsReadAgain) {
   };
   const Step steps[] = {
       // Same size, same second, one nanosecond later.
-      {"mtime_ns", [](Slots&, const std::string& p) {
+      {"mtime_ns",
+       [](Slots&, const std::string& p) {
          std::FILE* f = std::fopen(p.c_str(), "wb");
          std::fputs("alpha\ttwo\n", f);
          std::fclose(f);
          set_mtime(p, 1700000000, 6);
-       }, "two"},
+       },
+       "two"},
       // Same time, another size.
-      {"size", [](Slots&, const std::string& p) {
+      {"size",
+       [](Slots&, const std::string& p) {
          std::FILE* f = std::fopen(p.c_str(), "wb");
          std::fputs("alpha\tthree\n", f);
          std::fclose(f);
          set_mtime(p, 1700000000, 6);
-       }, "three"},
+       },
+       "three"},
       // Replaced by another file: another inode, even with size and time
       // the same.
-      {"inode", [](Slots& t, const std::string& p) {
+      {"inode",
+       [](Slots& t, const std::string& p) {
          const std::string other = t.write("replacement", "alpha\tfours\n");
          set_mtime(other, 1700000000, 6);
          ASSERT_EQ(std::rename(other.c_str(), p.c_str()), 0);
-       }, "fours"},
+       },
+       "fours"},
   };
   int32_t generation = 1;
   int64_t previous = first;
@@ -227,17 +233,20 @@ TEST_F(Slots, SignatureFormula) {
 }
 
 TEST_F(Slots, UkEnglishTablesAndCopiesAreAdapted) {
-  const std::string main_file = write("ENGmain.dic", "car\t`[.1kAR]\ncar\t`[.1kA.0R]\nfish\tx\nfish\t`[.1FIS]\n");
+  const std::string main_file =
+      write("ENGmain.dic", "car\t`[.1kAR]\ncar\t`[.1kA.0R]\nfish\tx\nfish\t`[.1FIS]\n");
   const std::string root_file = write("ENGroot.dic", "butter\t`[.1bV.0tR]\nwhat\t`[.1?at]\n");
   const std::string abbr_file = write("ENGabbr.dic", "Dr\t`[.1dA.0ktR]\n");
-  EXPECT_EQ(pv_dict_configure_lang(kUK, main_file.c_str(), root_file.c_str(), abbr_file.c_str()), 0);
+  EXPECT_EQ(pv_dict_configure_lang(kUK, main_file.c_str(), root_file.c_str(), abbr_file.c_str()),
+            0);
   with_slot(kUK, [&](pv_slot& s) {
     ASSERT_NE(s.root_table, nullptr);
     ASSERT_EQ(s.root_table->count(), 1);
     EXPECT_STREQ(pv_dict_table_find(s.root_table.get(), "butter"), "`[.1bV.0tx]");
     ASSERT_NE(s.main_table, nullptr);
     EXPECT_STREQ(pv_dict_table_find(s.main_table.get(), "car"), "`[.1kA.0x]");
-    EXPECT_EQ(pv_dict_table_find(s.main_table.get(), "fish"), nullptr);  // its last value is rejected
+    EXPECT_EQ(pv_dict_table_find(s.main_table.get(), "fish"),
+              nullptr);  // its last value is rejected
     EXPECT_EQ(std::string(s.adapted_main_path), private_dir() + "/kavro-dict-10001-main.dic");
     EXPECT_EQ(std::string(s.adapted_abbr_path), private_dir() + "/kavro-dict-10001-abbr.dic");
     EXPECT_STREQ(s.adapted_root_path, "");

@@ -58,8 +58,7 @@ inline int32_t fake_load(spk_instance* i, spk_dict* d, int32_t volume, const cha
   if (f.load_result == 0) FakeInstance::dict(d).loaded[volume] = path;
   return f.load_result;
 }
-inline const char* fake_lookup(spk_instance* i, spk_dict* d, int32_t volume,
-                               const char* key) {
+inline const char* fake_lookup(spk_instance* i, spk_dict* d, int32_t volume, const char* key) {
   auto& f = FakeInstance::of(i);
   ++f.lookups;
   auto& v = FakeInstance::dict(d).volumes[volume];
@@ -78,6 +77,6 @@ inline int32_t fake_update(spk_instance* i, spk_dict* d, int32_t volume, const c
 }
 
 inline constexpr pv_bridge::pv_dict_ops kFakeOps = {fake_new,  fake_set,    fake_delete,
-                                                   fake_load, fake_lookup, fake_update};
+                                                    fake_load, fake_lookup, fake_update};
 
 }  // namespace dict_fake
