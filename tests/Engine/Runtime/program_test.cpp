@@ -8,6 +8,7 @@
 #include "Engine/Runtime/pvv_arena.h"
 #include "Engine/Runtime/pvv_context.h"
 #include "Engine/Runtime/rvm_data.h"
+#include "Engine/Runtime/rvm_form.h"
 #include "Engine/Runtime/rvm_program.h"
 #include "tests/Engine/Runtime/testlang/tst_lang.h"
 
@@ -21,7 +22,7 @@ class Program : public ::testing::Test {
     for (int i = 0; i < 2; ++i) {
       rvm::LangScope scope(langs_[i]);
       inst_[i] = rvm_new();
-      ASSERT_NE(inst_[i], nullptr);
+      ASSERT_TRUE(tst::ready(inst_[i]));
     }
     kind_ = static_cast<unsigned char*>(pvv_arena_calloc(1, 4));
     pvv::store<int16_t>(kind_, 0, rvm::kTagShort);
@@ -91,7 +92,7 @@ TEST_F(Program, StubsRunRulesThroughTheLinkTableAndWrappersRunEntryRules) {
 
 TEST_F(Program, TheTablesAreMadeFromTheManifest) {
   const rvm_lang& a = tst::lang_a;
-  EXPECT_EQ(a.rule_count, 3);
+  EXPECT_EQ(a.rule_count, tst::kRuleCount);
   EXPECT_STREQ(a.rules[tst::kRuleClassify].name, "classify");
   EXPECT_STREQ(a.link_names[tst::kLinkClassify], "classify");
   EXPECT_STREQ(a.link_names[tst::kLinkInitGlobals], "initGlobalVars");
@@ -102,6 +103,29 @@ TEST_F(Program, TheTablesAreMadeFromTheManifest) {
   EXPECT_EQ(a.compounds[0].type, 1);
   EXPECT_EQ(tst::lang_b.compounds[1].type, 6) << "a compound's stream is found by name";
   EXPECT_EQ(a.send_changed, 1);
+}
+
+TEST_F(Program, DeclaredRowsThatAreNoBodyRunAsKernelsEmptyRulesOrCountedFailures) {
+  rvm::LangScope scope(&tst::lang_a);
+  auto* n = static_cast<unsigned char*>(pvv_arena_calloc(1, 4));
+  pvv::store<int16_t>(n, 0, rvm::kTagShort);
+  pvv::store<int16_t>(n, 2, 5);
+  const uint32_t words[] = {pvv::ref(n), pvv::ref(inst_[0])};  // last argument first
+  // The kernel's stub takes the one parameter its signature declares.
+  EXPECT_EQ(rvm_call_2(tst::kLinkTally, words, 2), 0);
+  EXPECT_EQ(pvv::load<int16_t>(n, 2), 15);
+  const uint32_t self = pvv::ref(inst_[0]);
+  EXPECT_EQ(rvm_run_rule(inst_[0], &tst::lang_a.rules[tst::kRuleResetVars], &self, 1), 0);
+  const int64_t before = rvm::unwritten_rule_runs();
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(rvm_run_rule(inst_[0], &tst::lang_a.rules[tst::kRuleNotWritten], &self, 1), 94);
+  EXPECT_EQ(rvm_run_rule(inst_[0], &tst::lang_a.rules[tst::kRuleNotWritten], &self, 1), 94);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(rvm::unwritten_rule_runs(), before + 2);
+  EXPECT_LE(said.find("pvv: rule not_written of tsta is not written yet"), said.size()) << said;
+  EXPECT_EQ(said.find("not_written", said.find("not_written") + 1), std::string::npos) << "said once: " << said;
+  EXPECT_STREQ(tst::lang_a.link_names[tst::kLinkTally], "tally");
+  pvv_arena_free(n);
 }
 
 TEST_F(Program, DataFromTheModuleDataTextIsReachedThroughItsSymbols) {

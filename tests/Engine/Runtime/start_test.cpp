@@ -40,6 +40,9 @@ class Start : public ::testing::Test {
   }
   void TearDown() override {
     rvm_delete(inst_);
+    // Rules run in frames of the thread's frame stack, which is taken from
+    // the arena at the first run; give it back before counting.
+    pvv_frame_done();
     EXPECT_EQ(pvv::arena_stats().free_bytes, before_.free_bytes) << "deletion gives the machine's memory back";
   }
   void* inst_ = nullptr;

@@ -31,17 +31,27 @@ const void* stream_table_a();
 // again does nothing.
 void register_programs();
 
-// Rule-table indexes and link-table indexes, the same in both programs.
-enum Rule : int { kRuleStart = 0, kRuleClassify = 1, kRuleNoteNoun = 2 };
+// Rule-table indexes and link-table indexes, the same in both programs:
+// one stub per rule (entries 1..kRuleCount), then the native operations.
+enum Rule : int {
+  kRuleStart = 0,
+  kRuleClassify = 1,
+  kRuleNoteNoun = 2,
+  kRuleTally = 3,      // a native kernel: tally(n) adds 10 to n
+  kRuleResetVars = 4,  // an empty rule: succeeds
+  kRuleNotWritten = 5, // declared, not written: fails and is counted
+  kRuleCount = 6
+};
 enum Link : int {
   kLinkStart = 1,
   kLinkClassify = 2,
   kLinkNoteNoun = 3,
-  kLinkInitGlobals = 4,
-  kLinkProbe = 5,
-  kLinkEcho = 6,
-  kLinkRecord9 = 7,
-  kLinkRecord3 = 8,
+  kLinkTally = 4,
+  kLinkInitGlobals = kRuleCount + 1,
+  kLinkProbe,
+  kLinkEcho,
+  kLinkRecord9,
+  kLinkRecord3,
 };
 
 // What the probe operations saw last.
@@ -59,6 +69,10 @@ extern const unsigned char authored_a[64];
 
 // The programs' binders append their module's last letter here as they run.
 extern std::string bind_log;
+
+// Readies a new instance of either program for running rules: machine
+// memory, the deletion records and (for A) the chart. True when ready.
+bool ready(void* instance);
 
 // Makes the next link-new of either program fail as without memory.
 extern bool fail_link_new;
