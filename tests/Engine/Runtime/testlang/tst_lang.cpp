@@ -19,12 +19,12 @@
 #include "Engine/Runtime/rvm_stream_array.h"
 #include "Engine/Runtime/rvm_synth.h"
 
-extern const char tst_data_b[];
-extern const unsigned long tst_data_b_size;
+extern const rvm::EmbeddedFile tst_data_files[];
 
 namespace tst {
 
 Probe probe{};
+SurveySeen survey_seen{};
 std::string bind_log;
 bool fail_link_new = false;
 
@@ -76,16 +76,48 @@ int32_t tally_kernel(void* instance, uint32_t, uint32_t n) {
   return pvv::kRuleSucceeded;
 }
 
+// survey(x, n, p): reads every kind of handle of the data and records what
+// it saw; x := x x 1.5 / 3 (written back, as n := n + counter), p := the
+// chart's left end when there is a chart.
+#define SURVEY_USES(X)                                                                                \
+  X(Text, word_lit, "survey.word") X(Texts, PL, "PL1..PL3") X(Streams, fence, "survey.fence")         \
+  X(Set, nouns, "nouns") X(Dictionary, endings, "endings") X(Action, plain, "endings:plain")           \
+  X(Action, plural, "endings:plural") X(Field, count, "word.count")                                   \
+  X(Token, cur_word, "cur_word") X(Int, counter, "counter") X(Stream, phone, "phone")
+RVM_USES(SurveyUses, SURVEY_USES);
+
+bool survey(rvm::Rule& r, const SurveyUses& u, rvm::RealVar x, rvm::ShortVar n, rvm::PtrVar p) {
+  SurveySeen& s = survey_seen;
+  s.word_count = u.word_lit.count;
+  s.word_stream = u.word_lit.stream;
+  s.word_first = u.word_lit.data()[0];
+  for (int i = 0; i < 3; ++i) s.pl[i] = u.PL[i + 1].data()[0];
+  s.fence_count = u.fence.count;
+  s.fence_first = u.fence.data()[0];
+  s.set = u.nouns;
+  s.dictionary = u.endings;
+  s.plain = u.plain;
+  s.plural = u.plural;
+  s.count_field = u.count.field;
+  s.token_stream = u.cur_word.stream;
+  s.phone = u.phone;
+  x.set(r, x.get() * rvm::Real::raw(15000) / 3);
+  n.set(r, static_cast<int16_t>(n.get() + u.counter.get(r.instance())));
+  const rvm_chart_state* c = rvm::chart(r.instance());
+  return p.set(r, c == nullptr ? 0u : c->start_mark);
+}
+RVM_SHARED(survey);
+
 // The two programs' declaration lists: the same rules in the same order,
 // each program binding its own note_noun.
 #define TSTA_RULES(X)                                                                     \
   X(shared, RvmProc_start, start_rule) X(shared, classify, classify_rule)                 \
   X(shared, note_noun, note_noun_a_rule) X(kernel, tally, &tally_kernel)                   \
-  X(empty, reset_vars, -) X(todo, not_written, -)
+  X(empty, reset_vars, -) X(todo, not_written, -) X(shared, survey, survey_rule)
 #define TSTB_RULES(X)                                                                     \
   X(shared, RvmProc_start, start_rule) X(shared, classify, classify_rule)                 \
   X(shared, note_noun, note_noun_b_rule) X(kernel, tally, &tally_kernel)                   \
-  X(empty, reset_vars, -) X(todo, not_written, -)
+  X(empty, reset_vars, -) X(todo, not_written, -) X(shared, survey, survey_rule)
 RVM_PROGRAM(ProgA, TSTA_RULES);
 RVM_PROGRAM(ProgB, TSTB_RULES);
 static_assert(ProgA::classify == kRuleClassify && ProgB::note_noun == kRuleNoteNoun && ProgA::rule_count == kRuleCount);
@@ -398,17 +430,10 @@ const rvm::LinkDecl kLinksA[] = {
 
 // The entry rule's binding, beside the bindings of the rule table.
 const rvm::SharedBinding kSharedA[] = {
-    ProgA_decl::shared[0], ProgA_decl::shared[1], ProgA_decl::shared[2], rvm::bind_shared<main_rule, ProgA>(),
+    ProgA_decl::shared[0], ProgA_decl::shared[1], ProgA_decl::shared[2],
+    ProgA_decl::shared[3], rvm::bind_shared<main_rule, ProgA>(),
 };
 
-const rvm::SymbolDecl kSymbolsA[] = {
-    {"store_start", authored_a},
-    {"numbers", authored_a + 4},
-    {"nothing", nullptr},
-    {"store_end", authored_a + sizeof authored_a},
-};
-
-const rvm_store kAuthoredA[] = {{authored_a, sizeof authored_a}, {nullptr, 0}};
 uint32_t* g_symbols_a = nullptr;
 rvm::ProgramTables g_tables_a;
 
@@ -419,8 +444,10 @@ rvm::ProgramTables g_tables_a;
 
 const char* const kKindsB[] = {"undefined", "verb", "noun"};
 const rvm::FieldDecl kWordB[] = {{"count", nullptr, 0}, {"stress", nullptr, 0}, {"kind", kKindsB, 3}};
+const char* const kPhonesB[] = {"k", "p", "t"};
 const rvm::FieldDecl kPlainB[] = {{"name", kPhonesA, 3}};
-const rvm::StreamDecl kStreamsB[] = {{"phone", kPlainB, 1},    {"inp", kPlainB, 1},    {"syllable", nullptr, 0},
+const rvm::FieldDecl kPhoneB[] = {{"name", kPhonesB, 3}};
+const rvm::StreamDecl kStreamsB[] = {{"phone", kPhoneB, 1},    {"inp", kPlainB, 1},    {"syllable", nullptr, 0},
                                      {"word", kWordB, 3},       {"morph", nullptr, 0},  {"inton", nullptr, 0},
                                      {"klatt", nullptr, 0}};
 
@@ -448,26 +475,32 @@ const rvm::LinkDecl kLinksB[] = {
 uint32_t* g_symbols_b = nullptr;
 rvm::ProgramTables g_tables_b;
 
-// B's data comes from its module data text (tstb.data).
-struct DataB {
+// A program's data: its module data text parsed against its streams, and
+// the manifest's share of it. A also keeps symbols into its own authored
+// store.
+struct ProgramData {
   rvm::DataStore store;
+  rvm::DataTables tables;
   std::vector<rvm::SymbolDecl> symbols;
-  rvm_store stores[2];
+  std::vector<rvm_store> stores;
   std::string error;
-  bool ok;
+  bool ok = false;
 };
 
-const DataB& data_b() {
-  static const DataB d = [] {
-    DataB x{};
-    x.ok = rvm::parse_data(tst_data_b, tst_data_b_size, &x.store, &x.error);
-    for (const rvm::DataSymbol& sym : x.store.symbols)
-      x.symbols.push_back({sym.name.c_str(), x.store.bytes.data() + sym.offset});
-    x.stores[0] = {x.store.bytes.data(), x.store.bytes.size()};
-    x.stores[1] = {nullptr, 0};
-    return x;
-  }();
-  return d;
+void load_data(ProgramData* d, const char* file, const rvm::StreamDecl* streams, int stream_count,
+               std::initializer_list<rvm::SymbolDecl> own, const rvm_store* own_store) {
+  const rvm::EmbeddedFile* f = rvm::find_embedded(tst_data_files, file);
+  if (f == nullptr) {
+    d->error = std::string("no data file ") + file;
+    return;
+  }
+  d->ok = rvm::parse_data(f->text, f->size, &d->store, &d->error, streams, stream_count, file);
+  rvm::data_tables(d->store, &d->tables);
+  d->symbols.assign(own.begin(), own.end());
+  d->symbols.insert(d->symbols.end(), d->tables.symbols.begin(), d->tables.symbols.end());
+  if (own_store != nullptr) d->stores.push_back(*own_store);
+  d->stores.push_back(d->tables.stores[0]);
+  d->stores.push_back({nullptr, 0});
 }
 
 // A program without the word counter: binding it must fail.
@@ -490,6 +523,29 @@ constexpr int count_of(const T (&)[N]) {
   return static_cast<int>(N);
 }
 
+// Made in place: the tables point into the store's own strings and bytes.
+const ProgramData& data_a() {
+  static ProgramData d;
+  static std::once_flag once;
+  std::call_once(once, [] {
+    static const rvm_store own{authored_a, sizeof authored_a};
+    load_data(&d, "tsta.data", kStreamsA, count_of(kStreamsA),
+              {{"store_start", authored_a, 0, nullptr, nullptr, 0},
+               {"numbers", authored_a + 4, 0, nullptr, nullptr, 0},
+               {"nothing", nullptr, 0, nullptr, nullptr, 0},
+               {"store_end", authored_a + sizeof authored_a, 0, nullptr, nullptr, 0}},
+              &own);
+  });
+  return d;
+}
+
+const ProgramData& data_b() {
+  static ProgramData d;
+  static std::once_flag once;
+  std::call_once(once, [] { load_data(&d, "tstb.data", kStreamsB, count_of(kStreamsB), {}, nullptr); });
+  return d;
+}
+
 int link_new_a(void* instance) { return link_new(instance, static_cast<uint8_t>(count_of(kStreamsA))); }
 int link_new_b(void* instance) { return link_new(instance, static_cast<uint8_t>(count_of(kStreamsB))); }
 
@@ -499,19 +555,21 @@ void bind_with(const rvm::Manifest& m, rvm_lang* record, rvm::ProgramTables& tab
     std::fprintf(stderr, "test program %s was not bound: %s\n", record->module_name, error.c_str());
 }
 
+void bind_data(rvm_lang* record, const ProgramData& d, const rvm::Manifest& m, rvm::ProgramTables& tables) {
+  if (!d.ok) {
+    std::fprintf(stderr, "test program %s has bad data: %s\n", record->module_name, d.error.c_str());
+    return;
+  }
+  record->authored_stores = d.stores.data();
+  bind_with(m, record, tables);
+}
 void bind_a(rvm_lang* record) {
   bind_log += 'a';
-  bind_with(manifest_a(), record, g_tables_a);
+  bind_data(record, data_a(), manifest_a(), g_tables_a);
 }
 void bind_b(rvm_lang* record) {
   bind_log += 'b';
-  const DataB& d = data_b();
-  if (!d.ok) {
-    std::fprintf(stderr, "test program tstb has bad data: %s\n", d.error.c_str());
-    return;
-  }
-  record->authored_stores = d.stores;
-  bind_with(manifest_b(), record, g_tables_b);
+  bind_data(record, data_b(), manifest_b(), g_tables_b);
 }
 
 void fill_fixed(rvm_lang& r, const char* name, uint32_t** symbols, rvm_instance_new_fn link_new_fn,
@@ -546,8 +604,8 @@ const rvm::Manifest& manifest_a() {
                                count_of(kLinksA),
                                kSharedA,
                                count_of(kSharedA),
-                               kSymbolsA,
-                               count_of(kSymbolsA),
+                               data_a().symbols.data(),
+                               static_cast<int>(data_a().symbols.size()),
                                reinterpret_cast<const unsigned char*>(ini_a().data()),
                                static_cast<int32_t>(ini_a().size())},
                                                  ProgA_program);
@@ -556,6 +614,8 @@ const rvm::Manifest& manifest_a() {
     rvm::Manifest x = m;
     x.shared = kSharedA;
     x.shared_count = count_of(kSharedA);
+    x.numbers = data_a().tables.numbers.data();
+    x.number_count = static_cast<int>(data_a().tables.numbers.size());
     return x;
   }();
   return with_main;
@@ -579,7 +639,9 @@ const rvm::Manifest& manifest_b() {
                                data_b().symbols.data(),
                                static_cast<int>(data_b().symbols.size()),
                                reinterpret_cast<const unsigned char*>(ini_b().data()),
-                               static_cast<int32_t>(ini_b().size())},
+                               static_cast<int32_t>(ini_b().size()),
+                               data_b().tables.numbers.data(),
+                               static_cast<int>(data_b().tables.numbers.size())},
                                                  ProgB_program);
   return m;
 }
@@ -615,7 +677,6 @@ void register_programs() {
   static std::once_flag once;
   std::call_once(once, [] {
     fill_fixed(lang_a, "tsta", &g_symbols_a, link_new_a, rvm::run_wrapper<ProgA_decl::rules, kRuleStart>);
-    lang_a.authored_stores = kAuthoredA;
     lang_a.stream_table = const_cast<rvm_stream_decl*>(kStreamTableA);
     lang_a.proc_main = proc_main_a;
     fill_fixed(lang_b, "tstb", &g_symbols_b, link_new_b, rvm::run_wrapper<ProgB_decl::rules, kRuleStart>);

@@ -40,7 +40,8 @@ enum Rule : int {
   kRuleTally = 3,      // a native kernel: tally(n) adds 10 to n
   kRuleResetVars = 4,  // an empty rule: succeeds
   kRuleNotWritten = 5, // declared, not written: fails and is counted
-  kRuleCount = 6
+  kRuleSurvey = 6,     // survey(x, n, p): reads every kind of handle
+  kRuleCount = 7
 };
 enum Link : int {
   kLinkStart = 1,
@@ -63,6 +64,16 @@ struct Probe {
   int calls;
 };
 extern Probe probe;
+
+// What the survey rule saw last.
+struct SurveySeen {
+  int32_t word_count, word_stream, word_first;
+  int32_t pl[3];
+  int32_t fence_count, fence_first;
+  int32_t set, dictionary, plain, plural;
+  int32_t count_field, token_stream, phone;
+};
+extern SurveySeen survey_seen;
 
 // The authored store of program A and the symbols pointing into it.
 extern const unsigned char authored_a[64];
