@@ -252,6 +252,22 @@ void unbind(rvm_lang* record) {
 
 namespace rvm {
 
+void stream_names(const rvm_stream_decl* table, int count, StreamNames* out) {
+  out->streams.clear();
+  out->fields.assign(static_cast<std::size_t>(count > 0 ? count : 0), {});
+  for (int i = 0; i < count; ++i) {
+    const rvm_stream_decl& d = table[i];
+    for (uint32_t f = 0; f < d.field_count; ++f) {
+      const rvm_field_decl& fd = d.fields[f];
+      out->fields[static_cast<std::size_t>(i)].push_back(
+          {fd.name, fd.value_names, fd.value_names == nullptr ? 0 : static_cast<int>(fd.value_count)});
+    }
+  }
+  for (int i = 0; i < count; ++i)
+    out->streams.push_back({table[i].name, out->fields[static_cast<std::size_t>(i)].data(),
+                            static_cast<int>(out->fields[static_cast<std::size_t>(i)].size())});
+}
+
 int stream_number(const Manifest& m, const char* stream) {
   int i = -1;
   find_stream(m, stream, &i);

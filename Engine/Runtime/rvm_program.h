@@ -27,6 +27,7 @@
 
 #include "Engine/Runtime/pvv_ref.h"
 #include "Engine/Runtime/rvm_call.h"
+#include "Engine/Runtime/rvm_chart.h"
 #include "Engine/Runtime/rvm_instance.h"
 #include "Engine/Runtime/rvm_lang.h"
 
@@ -223,6 +224,15 @@ struct ProgramTables {
 // left unbound (id 0, instance size 0: no lookup finds it, no instance can
 // be made) and error names what was missing.
 bool bind_program(const Manifest& m, rvm_lang* record, ProgramTables& tables, std::string* error);
+
+// The manifest's view of a chart stream table: stream names, field names
+// and the value names of enumerated fields, so a program declares its
+// streams once. out owns the field lists the streams point to.
+struct StreamNames {
+  std::vector<StreamDecl> streams;
+  std::vector<std::vector<FieldDecl>> fields;
+};
+void stream_names(const rvm_stream_decl* table, int count, StreamNames* out);
 
 // Name lookups in a manifest; -1 when absent.
 int stream_number(const Manifest& m, const char* stream);

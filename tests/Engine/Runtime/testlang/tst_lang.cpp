@@ -18,6 +18,7 @@
 #include "Engine/Runtime/rvm_start.h"
 #include "Engine/Runtime/rvm_stream_array.h"
 #include "Engine/Runtime/rvm_synth.h"
+#include "tests/Engine/Runtime/testlang/tst_enus.h"
 
 extern const rvm::EmbeddedFile tst_data_files[];
 
@@ -667,6 +668,9 @@ const rvm::Manifest& manifest_broken() {
   return m;
 }
 
+int module_link_new(void* instance, uint8_t streams) { return link_new(instance, streams); }
+void module_link_delete(void* instance) { link_delete(instance); }
+
 bool ready(void* instance) {
   if (instance == nullptr || vmeminit(instance) != 1 || vdelinit(instance) != 1) return false;
   // Program B declares no chart streams; its rules work on globals only.
@@ -682,6 +686,7 @@ void register_programs() {
     fill_fixed(lang_b, "tstb", &g_symbols_b, link_new_b, rvm::run_wrapper<ProgB_decl::rules, kRuleStart>);
     rvm_lang_register(&lang_b, bind_b, 0x10001);
     rvm_lang_register(&lang_a, bind_a, 0x10000);
+    tsu::register_program();
   });
 }
 

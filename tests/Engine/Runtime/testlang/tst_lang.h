@@ -85,6 +85,11 @@ extern std::string bind_log;
 // memory, the deletion records and (for A) the chart. True when ready.
 bool ready(void* instance);
 
+// The module set-up and tear-down that every test program shares: the
+// module's share of the instance header for a chart of that many streams.
+int module_link_new(void* instance, uint8_t streams);
+void module_link_delete(void* instance);
+
 // Makes the next link-new of either program fail as without memory.
 extern bool fail_link_new;
 
