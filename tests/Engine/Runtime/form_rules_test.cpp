@@ -25,9 +25,8 @@ using tsu::kWord;
 class FormRules : public ::testing::Test {
  protected:
   void SetUp() override {
-    tst::register_programs();
-    rvm_lang_bind_all();
-    ASSERT_EQ(tsu::lang.id, 0x10003) << "the acceptance program binds";
+    ASSERT_TRUE(tsu::bind_program());
+    ASSERT_EQ(tsu::lang.id, 0x10003);
     scope_ = std::make_unique<rvm::LangScope>(&tsu::lang);
     cells_ = static_cast<unsigned char*>(pvv_arena_calloc(1, 64));
     fresh();

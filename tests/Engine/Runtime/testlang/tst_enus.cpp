@@ -365,15 +365,19 @@ rvm_lang lang{};
 
 const rvm::Manifest& manifest() { return program().manifest; }
 
-void register_program() {
-  lang.module_name = "tstu";
-  lang.display_name = "tstu";
-  lang.symbol_ref = &g_symbols;
-  lang.link_new = link_new;
-  lang.link_delete = tst::module_link_delete;
-  lang.stream_table = const_cast<rvm_stream_decl*>(kStreamTable);
-  lang.send_changed = 1;
-  rvm_lang_register(&lang, bind, 0x10003);
+bool bind_program() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    lang.module_name = "tstu";
+    lang.display_name = "tstu";
+    lang.symbol_ref = &g_symbols;
+    lang.link_new = link_new;
+    lang.link_delete = tst::module_link_delete;
+    lang.stream_table = const_cast<rvm_stream_decl*>(kStreamTable);
+    lang.send_changed = 1;
+    bind(&lang);
+  });
+  return lang.id != 0;
 }
 
 }  // namespace tsu

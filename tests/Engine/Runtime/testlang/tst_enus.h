@@ -17,8 +17,9 @@ namespace tsu {
 
 extern rvm_lang lang;
 const rvm::Manifest& manifest();
-// Registers the program (tst::register_programs does it).
-void register_program();
+// Binds the program once, outside the registry (so that the registry's
+// tests see only A and B); true when it is bound.
+bool bind_program();
 
 // Stream numbers of the chart, and the value numbers the tests build with.
 enum Stream : int { kInp = 0, kPhone = 1, kWord = 2, kPhrase = 3 };

@@ -18,7 +18,6 @@
 #include "Engine/Runtime/rvm_start.h"
 #include "Engine/Runtime/rvm_stream_array.h"
 #include "Engine/Runtime/rvm_synth.h"
-#include "tests/Engine/Runtime/testlang/tst_enus.h"
 
 extern const rvm::EmbeddedFile tst_data_files[];
 
@@ -686,7 +685,6 @@ void register_programs() {
     fill_fixed(lang_b, "tstb", &g_symbols_b, link_new_b, rvm::run_wrapper<ProgB_decl::rules, kRuleStart>);
     rvm_lang_register(&lang_b, bind_b, 0x10001);
     rvm_lang_register(&lang_a, bind_a, 0x10000);
-    tsu::register_program();
   });
 }
 
