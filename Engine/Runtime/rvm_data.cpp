@@ -1,6 +1,10 @@
 // Parsing of module data texts.
 #include "Engine/Runtime/rvm_data.h"
 
+#include "Engine/Runtime/pvv_arena.h"
+#include "Engine/Runtime/rvm_access.h"
+#include "Engine/Runtime/rvm_instance.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -173,7 +177,6 @@ bool Parser::set(const std::vector<std::string>& w, int line, std::string* why) 
   const int s = stream(w[3], why);
   if (s < 0) return false;
   std::set<std::string> members;
-  std::size_t width = 0;
   for (std::size_t i = 4; i < w.size(); ++i) {
     std::string key;
     if (!spell(s, w[i], &key, why)) return false;
@@ -181,7 +184,6 @@ bool Parser::set(const std::vector<std::string>& w, int line, std::string* why) 
       *why = "set " + w[1] + " lists " + w[i] + " twice";
       return false;
     }
-    width = std::max(width, key.size() + 1);
   }
   if (members.empty()) {
     *why = "set " + w[1] + " has no members";
@@ -193,8 +195,7 @@ bool Parser::set(const std::vector<std::string>& w, int line, std::string* why) 
       return false;
     }
   if (!new_number(NeedKind::Set, w[1], static_cast<int32_t>(number), line, why)) return false;
-  out_->sets.push_back({w[1], static_cast<int32_t>(number), s, static_cast<int32_t>(members.size()),
-                        static_cast<int32_t>(width), out_->bytes.size(), line});
+  const std::size_t start = out_->bytes.size();
   // std::set orders the keys bytewise, as signed chars; the lookup compares
   // unsigned bytes, so order them that way.
   std::vector<std::string> sorted(members.begin(), members.end());
@@ -204,8 +205,10 @@ bool Parser::set(const std::vector<std::string>& w, int line, std::string* why) 
   });
   for (const std::string& m : sorted) {
     out_->bytes.insert(out_->bytes.end(), m.begin(), m.end());
-    out_->bytes.insert(out_->bytes.end(), width - m.size(), 0);
+    out_->bytes.push_back(0);
   }
+  out_->sets.push_back({w[1], static_cast<int32_t>(number), s, static_cast<int32_t>(members.size()), 1, start,
+                        out_->bytes.size() - start, line});
   return true;
 }
 
@@ -221,6 +224,7 @@ bool Parser::close_dictionary(std::string* why) {
                                         [](char x, char y) { return static_cast<unsigned char>(x) < static_cast<unsigned char>(y); });
   });
   dict_.count = static_cast<int32_t>(entries_.size());
+  dict_.width = 1;
   dict_.offset = out_->bytes.size();
   std::vector<unsigned char> body;
   for (const Entry& e : entries_) {
@@ -232,6 +236,7 @@ bool Parser::close_dictionary(std::string* why) {
     put16(&body, e.code);
   }
   out_->bytes.insert(out_->bytes.end(), body.begin(), body.end());
+  dict_.size = out_->bytes.size() - dict_.offset;
   out_->dictionaries.push_back(dict_);
   entries_.clear();
   actions_.clear();
@@ -249,7 +254,7 @@ bool Parser::item(const Line& l, std::string* why) {
       return false;
     }
     const std::vector<std::string> w = words(rest);
-    long left = 0;
+    long left = 255;
     long right = 255;
     if ((w.size() != 2 && w.size() != 4) ||
         (w.size() == 4 && (!whole_number(w[2], 0, 255, &left) || !whole_number(w[3], 0, 255, &right)))) {
@@ -385,7 +390,7 @@ bool Parser::item(const Line& l, std::string* why) {
       }
     if (!new_number(NeedKind::Dictionary, w[1], static_cast<int32_t>(number), l.number, why)) return false;
     in_dictionary_ = true;
-    dict_ = {w[1], static_cast<int32_t>(number), s, 0, 0, 0, l.number};
+    dict_ = {w[1], static_cast<int32_t>(number), s, 0, 1, 0, 0, l.number};
     return true;
   }
   *why = "unknown item " + word;
@@ -445,6 +450,69 @@ void data_tables(const DataStore& store, DataTables* out) {
   for (const DataNumber& n : store.numbers) out->numbers.push_back({n.kind, n.name.c_str(), n.number, file, n.line});
   out->stores[0] = {store.bytes.data(), store.bytes.size()};
   out->stores[1] = {nullptr, 0};
+}
+
+namespace {
+
+int32_t highest(const std::vector<DataTable>& tables) {
+  int32_t n = -1;
+  for (const DataTable& t : tables) n = std::max(n, t.number);
+  return n;
+}
+
+void drop(uint32_t* field) {
+  if (*field != 0) pvv_arena_free(pvv::at(*field));
+  *field = 0;
+}
+
+}  // namespace
+
+int install_tables(void* instance, const DataStore& store) {
+  rvm_header* h = header(instance);
+  const int32_t sets = highest(store.sets) + 1;
+  const int32_t dicts = highest(store.dictionaries) + 1;
+  // Descriptors and the program addresses of their entries; the start
+  // sequence (vdictinit) turns each address into its arena copy.
+  auto table = [](uint32_t* field, int32_t n, std::size_t size) {
+    if (n <= 0) return true;
+    void* p = pvv_arena_calloc(static_cast<std::size_t>(n), size);
+    *field = p == nullptr ? 0 : pvv::ref(p);
+    return p != nullptr;
+  };
+  if (!table(&h->set_descriptors, sets, sizeof(rvm_set_desc)) || !table(&h->set_addresses, sets, sizeof(void*)) ||
+      !table(&h->action_descriptors, dicts, sizeof(rvm_act_desc)) ||
+      !table(&h->action_addresses, dicts, sizeof(void*))) {
+    remove_tables(instance);
+    return -2;
+  }
+  h->set_count = static_cast<int16_t>(sets);
+  h->action_count = static_cast<int16_t>(dicts);
+  for (const DataTable& t : store.sets) {
+    rvm_set_desc& d = static_cast<rvm_set_desc*>(pvv::at(h->set_descriptors))[t.number];
+    d.stream = static_cast<uint8_t>(t.stream);
+    // The set search reads count x width bytes of zero-terminated keys.
+    d.count = static_cast<int32_t>(t.size) / t.width;
+    d.width = t.width;
+    static_cast<const void**>(pvv::at(h->set_addresses))[t.number] = store.bytes.data() + t.offset;
+  }
+  for (const DataTable& t : store.dictionaries) {
+    rvm_act_desc& d = static_cast<rvm_act_desc*>(pvv::at(h->action_descriptors))[t.number];
+    d.common.stream = static_cast<uint8_t>(t.stream);
+    d.common.count = t.count;
+    d.common.width = t.width;
+    static_cast<const void**>(pvv::at(h->action_addresses))[t.number] = store.bytes.data() + t.offset;
+  }
+  return 0;
+}
+
+void remove_tables(void* instance) {
+  rvm_header* h = header(instance);
+  drop(&h->set_descriptors);
+  drop(&h->set_addresses);
+  drop(&h->action_descriptors);
+  drop(&h->action_addresses);
+  h->set_count = 0;
+  h->action_count = 0;
 }
 
 const EmbeddedFile* find_embedded(const EmbeddedFile* files, const char* name) {

@@ -23,13 +23,14 @@
 //                          a stream list: one byte per stream number
 //   set <name> <number> <stream> <member> ...
 //                          a word set: each member spelled in letters of a
-//                          single-letter stream; sorted, checked for
-//                          duplicates, stored as count x width bytes,
-//                          zero-terminated (width: the longest member + 1)
+//                          single-letter stream; sorted (unsigned bytes),
+//                          checked for duplicates and stored one after the
+//                          other, each zero-terminated, as the set search
+//                          reads them
 //   actions <name> <number> <stream>
 //   entry <key> <action> [<left> <right>]
 //                          an action dictionary and its entries (keys in
-//                          letters; moves default to 0 and 255, none); the
+//                          letters; moves default to 255, none); the
 //                          action names are numbered 0, 1, ... in order of
 //                          first use, and rules name them as
 //                          "<dictionary>:<action>"
@@ -70,9 +71,10 @@ struct DataTable {
   std::string name;
   int32_t number;
   int32_t stream;
-  int32_t count;
-  int32_t width;  // sets: bytes per member
+  int32_t count;  // members or entries
+  int32_t width;  // bytes per token of a key (1: byte values)
   std::size_t offset;
+  std::size_t size;  // bytes of the entries
   int line;
 };
 
@@ -103,6 +105,16 @@ struct DataTables {
   rvm_store stores[2] = {};
 };
 void data_tables(const DataStore& store, DataTables* out);
+
+// Gives the instance the word sets and action dictionaries of a parsed
+// store: descriptors numbered as in the data (a number without a table is
+// an empty set or dictionary) and the program addresses of their entries,
+// which the start sequence (vdictinit) turns into the arena copies of the
+// program's stores. For a program's set-dictionary set-up: 0, or -2
+// without memory (what it made is then taken back).
+int install_tables(void* instance, const DataStore& store);
+// Takes back what install_tables made; for the tear-down.
+void remove_tables(void* instance);
 
 // A data file embedded in the program (cmake/PvData.cmake); a list ends
 // with a null name.

@@ -7,7 +7,12 @@
 
 #include "Engine/Runtime/pvv_arena.h"
 #include "Engine/Runtime/pvv_context.h"
+#include "Engine/Runtime/rvm_access.h"
+#include "Engine/Runtime/rvm_chart.h"
 #include "Engine/Runtime/rvm_data.h"
+#include "Engine/Runtime/rvm_pointers.h"
+#include "Engine/Runtime/rvm_typed.h"
+#include "Engine/Runtime/rvm_vars.h"
 #include "Engine/Runtime/rvm_form.h"
 #include "Engine/Runtime/rvm_program.h"
 #include "tests/Engine/Runtime/testlang/tst_lang.h"
@@ -170,6 +175,36 @@ TEST_F(Program, ABodyReachesEachProgramsOwnDataNumbersAndParameters) {
   }
 }
 
+TEST_F(Program, TheDataTextsSetsAndDictionariesAreSearchedByTheRuntime) {
+  rvm::LangScope scope(&tst::lang_a);
+  void* in = inst_[0];
+  rvm_chart_state* c = rvm::chart(in);
+  const int inp = rvm::stream_number(tst::manifest_a(), "inp");
+  auto spell = [&](const char* text) {
+    const uint8_t only_inp = static_cast<uint8_t>(inp);
+    ASSERT_EQ(initrvm(in, 1, &only_inp), 1);
+    ASSERT_EQ(insert_string(in, inp, c->end_mark, text), 1);
+    for (rvm_location* l : {rvm::lpta(in), rvm::rpta(in)}) {
+      l->node = l == rvm::lpta(in) ? c->start_mark : c->end_mark;
+      l->offset = 0;
+      l->flags = rvm::kLocSettled;
+    }
+  };
+  // A's set "nouns" (3) holds bc, cb and c; its dictionary "endings" (1)
+  // the keys bc (plural) and cb (plain).
+  struct Case {
+    const char* text;
+    int32_t in_set, in_dictionary;
+  };
+  const Case cases[] = {{"bc", 0, 0}, {"cb", 0, 0}, {"c", 0, 1}, {"b", 1, 1}, {"bcb", 1, 1}};
+  for (const Case& k : cases) {
+    spell(k.text);
+    EXPECT_EQ(setd_lookup(in, inp, 3), k.in_set) << k.text;
+    EXPECT_EQ(setd_lookup(in, inp, 2), 1) << "set 2 is none of A's";
+    EXPECT_EQ(actd_lookup(in, 1, nullptr, nullptr), k.in_dictionary) << k.text;
+  }
+}
+
 TEST_F(Program, DataFromTheModuleDataTextIsReachedThroughItsSymbols) {
   // Bound symbols are offsets into the arena copy of B's store.
   const uint32_t* table = *tst::lang_b.symbol_ref;
@@ -263,10 +298,11 @@ TEST(ProgramData, LettersAndPhonesAreWrittenByNameAndSetsAndDictionariesAreSorte
   const rvm::DataTable& set = d.sets[0];
   EXPECT_EQ(set.number, 525);
   EXPECT_EQ(set.count, 3);
-  EXPECT_EQ(set.width, 4) << "the longest member and its terminator";
+  EXPECT_EQ(set.width, 1);
+  ASSERT_EQ(set.size, 9u);
   const std::vector<unsigned char> members(d.bytes.begin() + static_cast<long>(set.offset),
-                                           d.bytes.begin() + static_cast<long>(set.offset) + 12);
-  EXPECT_EQ(members, (std::vector<unsigned char>{1, 2, 0, 0, 2, 0, 0, 0, 3, 1, 2, 0})) << "sorted: ab, b, cab";
+                                           d.bytes.begin() + static_cast<long>(set.offset + set.size));
+  EXPECT_EQ(members, (std::vector<unsigned char>{1, 2, 0, 2, 0, 3, 1, 2, 0})) << "sorted: ab, b, cab";
 
   ASSERT_EQ(d.dictionaries.size(), 1u);
   const rvm::DataTable& dict = d.dictionaries[0];
@@ -279,7 +315,8 @@ TEST(ProgramData, LettersAndPhonesAreWrittenByNameAndSetsAndDictionariesAreSorte
   EXPECT_EQ(pvv::load<int16_t>(p, 4), 13);
   const unsigned char* e = p + 6;
   EXPECT_EQ(std::vector<unsigned char>(e, e + 7), (std::vector<unsigned char>{1, 2, 0, 1, 2, 1, 0}));
-  EXPECT_EQ(std::vector<unsigned char>(e + 7, e + 13), (std::vector<unsigned char>{2, 0, 0, 255, 0, 0}));
+  EXPECT_EQ(std::vector<unsigned char>(e + 7, e + 13), (std::vector<unsigned char>{2, 0, 255, 255, 0, 0}))
+      << "no moves given: none";
   // Action codes by first use: expand 0, drop 1; rules name them by name.
   std::vector<std::string> numbers;
   for (const rvm::DataNumber& n : d.numbers) numbers.push_back(n.name + "=" + std::to_string(n.number));

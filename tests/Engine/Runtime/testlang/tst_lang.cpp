@@ -546,6 +546,8 @@ const ProgramData& data_b() {
   return d;
 }
 
+int set_dict_new_a(void* instance) { return rvm::install_tables(instance, data_a().store); }
+
 int link_new_a(void* instance) { return link_new(instance, static_cast<uint8_t>(count_of(kStreamsA))); }
 int link_new_b(void* instance) { return link_new(instance, static_cast<uint8_t>(count_of(kStreamsB))); }
 
@@ -673,7 +675,8 @@ void module_link_delete(void* instance) { link_delete(instance); }
 bool ready(void* instance) {
   if (instance == nullptr || vmeminit(instance) != 1 || vdelinit(instance) != 1) return false;
   // Program B declares no chart streams; its rules work on globals only.
-  return rvm_lang_of(instance)->stream_table == nullptr || vdltinit(instance, 1) == 1;
+  if (rvm_lang_of(instance)->stream_table == nullptr) return true;
+  return vdltinit(instance, 1) == 1 && vdictinit(instance) == 1;
 }
 
 void register_programs() {
@@ -682,6 +685,8 @@ void register_programs() {
     fill_fixed(lang_a, "tsta", &g_symbols_a, link_new_a, rvm::run_wrapper<ProgA_decl::rules, kRuleStart>);
     lang_a.stream_table = const_cast<rvm_stream_decl*>(kStreamTableA);
     lang_a.proc_main = proc_main_a;
+    lang_a.set_dict_new = set_dict_new_a;
+    lang_a.set_dict_delete = rvm::remove_tables;
     fill_fixed(lang_b, "tstb", &g_symbols_b, link_new_b, rvm::run_wrapper<ProgB_decl::rules, kRuleStart>);
     rvm_lang_register(&lang_b, bind_b, 0x10001);
     rvm_lang_register(&lang_a, bind_a, 0x10000);

@@ -82,7 +82,9 @@ extern const unsigned char authored_a[64];
 extern std::string bind_log;
 
 // Readies a new instance of either program for running rules: machine
-// memory, the deletion records and (for A) the chart. True when ready.
+// memory, the deletion records and, for A (B declares no chart streams),
+// the chart and the word sets and dictionaries of its data. True when
+// ready.
 bool ready(void* instance);
 
 // The module set-up and tear-down that every test program shares: the
