@@ -16,6 +16,27 @@ std::set<std::string>* g_unwritten_named = nullptr;  // under g_unwritten_mu; ne
 
 namespace rvm {
 
+bool member_meets_need(const Bound& b, const Need* needs, int need_count, int i, NeedKind kind, uint8_t code,
+                       const char* spec, const char* member, std::string* why) {
+  if (i >= need_count || i >= static_cast<int>(b.item.size())) {
+    *why = std::string("view member ") + member + " has no need";
+    return false;
+  }
+  const Need& n = needs[i];
+  if (n.kind != kind || n.code != code || n.name == nullptr || std::strcmp(n.name, spec) != 0) {
+    *why = std::string("view member ") + member + " (" + spec + ") meets need " + std::to_string(i) + " (" +
+           (n.name == nullptr ? "?" : n.name) + ")";
+    return false;
+  }
+  return true;
+}
+
+bool every_need_met(const Need* needs, int need_count, int members, std::string* why) {
+  if (members >= need_count) return true;
+  *why = std::string("need ") + needs[members].name + " has no view member";
+  return false;
+}
+
 int64_t unwritten_rule_runs() { return g_unwritten_runs.load(); }
 
 void note_unwritten(const char* program, const char* rule) {

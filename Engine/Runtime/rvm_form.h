@@ -4,12 +4,12 @@
 // 1. The use-list. Everything a body uses from its program is named once,
 //    in one list, with the kind of handle it needs (rvm_handles.h):
 //
-//      #define WH_WORD_USES(X)                                        \
-//        X(Stream, inp, "inp")                                        \
-//        X(Value, wh, "word.category=wh")                             \
-//        X(Ptr, cur_word_start, "cur_word_start")                     \
-//        X(Short, break_priority, "break_priority")                   \
-//        X(Text, lit3, "wh_word.lit3")                                \
+//      #define WH_WORD_USES(X)
+//        X(Stream, inp, "inp")
+//        X(Value, wh, "word.category=wh")
+//        X(Ptr, cur_word_start, "cur_word_start")
+//        X(Short, break_priority, "break_priority")
+//        X(Text, lit3, "wh_word.lit3")
 //        X(Rule, isit_wh, "isitWH")
 //      RVM_USES(WhWordUses, WH_WORD_USES)
 //
@@ -38,11 +38,11 @@
 // 3. The declaration list of a program: one row per rule, in rule-table
 //    order:
 //
-//      #define ENUS_RULES(X)                                          \
-//        X(shared, wh_word, wh_word_rule)        a rule body           \
-//        X(kernel, insert_dur, &insert_dur_fn)   a native function     \
-//        X(empty, reset_lang_sent_vars, -)       does nothing, succeeds \
-//        X(todo, get_nuc_AV, -)                  not written yet: fails \
+//      #define ENUS_RULES(X)
+//        X(shared, wh_word, wh_word_rule)        a rule body
+//        X(kernel, insert_dur, &insert_dur_fn)   a native function
+//        X(empty, reset_lang_sent_vars, -)       does nothing, succeeds
+//        X(todo, get_nuc_AV, -)                  not written yet: fails
 //                                                loudly and is counted
 //      RVM_PROGRAM(EnUs, ENUS_RULES)
 //
@@ -92,33 +92,24 @@ RVM_USES(NoUses, RVM_NO_USES_);
 
 // Makes the typed view of a body from its resolved needs, checking each
 // member against the need of its row.
+// Whether view member i (kind, code, name) meets need i of the table and
+// has a resolved item; why says what is wrong when not.
+bool member_meets_need(const Bound& b, const Need* needs, int need_count, int i, NeedKind kind, uint8_t code,
+                       const char* spec, const char* member, std::string* why);
+// Whether every need has had its member.
+bool every_need_met(const Need* needs, int need_count, int members, std::string* why);
+
 template <class Uses>
 std::shared_ptr<const void> make_view(const Bound& b, std::string* why) {
   auto view = std::make_shared<Uses>();
   int i = 0;
   bool ok = true;
   view->each([&](auto& handle, const char* member, NeedKind kind, uint8_t code, const char* spec) {
-    if (!ok) return;
-    if (i >= Uses::need_count || i >= static_cast<int>(b.item.size())) {
-      ok = false;
-      *why = std::string("view member ") + member + " has no need";
-      return;
-    }
-    const Need& n = Uses::needs[i];
-    if (n.kind != kind || n.code != code || n.name == nullptr || std::strcmp(n.name, spec) != 0) {
-      ok = false;
-      *why = std::string("view member ") + member + " (" + spec + ") meets need " + std::to_string(i) + " (" +
-             (n.name == nullptr ? "?" : n.name) + ")";
-      return;
-    }
-    ok = handle.bind(b.item[static_cast<std::size_t>(i)], why);
+    ok = ok && member_meets_need(b, Uses::needs, Uses::need_count, i, kind, code, spec, member, why) &&
+         handle.bind(b.item[static_cast<std::size_t>(i)], why);
     ++i;
   });
-  if (ok && i != Uses::need_count) {
-    ok = false;
-    *why = std::string("need ") + Uses::needs[i].name + " has no view member";
-  }
-  if (!ok) return nullptr;
+  if (!ok || !every_need_met(Uses::needs, Uses::need_count, i, why)) return nullptr;
   return view;
 }
 

@@ -6,8 +6,8 @@
 //
 //   const rvm::Row<int32_t> single_vowel[] = {
 //       {rvm::any_of(PL[93], PL[90]), 70},                          // A1
-//       {!tense & rvm::is(u.high), 75},                             // A2
-//       {rvm::is(u.R) & rvm::equals(u.stress, 0), 100},             // A4
+//       {!tense && rvm::is(u.high), 75},                            // A2
+//       {rvm::is(u.R) && rvm::equals(u.stress, 0), 100},            // A4
 //       {rvm::otherwise, 150},
 //   };
 //   const rvm::Row<int32_t>* row = rvm::first_row(r, single_vowel, [&] { return r.scan(u.nuc_start, u.phone, rvm::rightwards); });
@@ -17,7 +17,7 @@
 // answers false when there is no such token, and the test fails). Tests:
 // is(value) (a one-byte field), equals(field, n) (a field of any width),
 // named(literal) (the token spells the literal), any_of(literals...),
-// otherwise; combined with !, & and |.
+// otherwise; combined with !, && and ||.
 #pragma once
 
 #include <cstddef>
@@ -44,10 +44,12 @@ class Pred {
   friend Pred operator!(const Pred& p) {
     return Pred([p](Rule& r, const Place& at) { return !p(r, at); });
   }
-  friend Pred operator&(const Pred& a, const Pred& b) {
+  // Conditions combine as they read: "!tense && is(high)". The combined
+  // condition tests its parts in order and stops as soon as it is decided.
+  friend Pred operator&&(const Pred& a, const Pred& b) {
     return Pred([a, b](Rule& r, const Place& at) { return a(r, at) && b(r, at); });
   }
-  friend Pred operator|(const Pred& a, const Pred& b) {
+  friend Pred operator||(const Pred& a, const Pred& b) {
     return Pred([a, b](Rule& r, const Place& at) { return a(r, at) || b(r, at); });
   }
 

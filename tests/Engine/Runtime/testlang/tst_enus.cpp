@@ -102,10 +102,10 @@ bool start_dur(rvm::Rule& r, const StartDurUses& u) {
   const rvm::Pred tense = rvm::is(u.tense);
   const rvm::Row<int32_t> single_vowel[] = {
       {rvm::any_of(PL[93], PL[90]), 70},                                                  // A1
-      {!tense & rvm::is(u.high), 75},                                                     // A2
-      {!tense & rvm::is(u.mid), 85},                                                      // A3
-      {(tense & rvm::is(u.high)) | (rvm::is(u.R) & rvm::equals(u.stress, 0)), 100},       // A4
-      {tense & rvm::is(u.mid), 120},                                                      // A5
+      {!tense && rvm::is(u.high), 75},                                                    // A2
+      {!tense && rvm::is(u.mid), 85},                                                     // A3
+      {(tense && rvm::is(u.high)) || (rvm::is(u.R) && rvm::equals(u.stress, 0)), 100},    // A4
+      {tense && rvm::is(u.mid), 120},                                                     // A5
       {rvm::is(u.low), 130},                                                              // A6
   };
   const rvm::Row<int32_t> closed_by_85[] = {{rvm::any_of(PL[99], PL[92]), 125},
@@ -215,7 +215,8 @@ int32_t insert_dur_kernel(void* in, uint32_t, uint32_t ms, uint32_t from, uint32
   X(shared, assign_default_quest_features, default_features_rule)                                     \
   X(shared, precedes_end_quote, precedes_end_quote_rule) X(kernel, insert_dur, &insert_dur_kernel)
 RVM_PROGRAM(ProgU, TSTU_RULES);
-static_assert(ProgU::question_phrase == kQuestionPhrase && ProgU::wh_word == kWhWord && ProgU::start_dur == kStartDur);
+static_assert(int{ProgU::question_phrase} == kQuestionPhrase && int{ProgU::wh_word} == kWhWord &&
+              int{ProgU::start_dur} == kStartDur);
 
 // ---------------------------------------------------------------------------
 // Streams, in the shape of the US English program's (fewer values).

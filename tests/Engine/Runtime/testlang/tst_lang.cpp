@@ -120,7 +120,8 @@ RVM_SHARED(survey);
   X(empty, reset_vars, -) X(todo, not_written, -) X(shared, survey, survey_rule)
 RVM_PROGRAM(ProgA, TSTA_RULES);
 RVM_PROGRAM(ProgB, TSTB_RULES);
-static_assert(ProgA::classify == kRuleClassify && ProgB::note_noun == kRuleNoteNoun && ProgA::rule_count == kRuleCount);
+static_assert(int{ProgA::classify} == kRuleClassify && int{ProgB::note_noun} == kRuleNoteNoun &&
+              int{ProgA::rule_count} == kRuleCount && int{ProgA::survey} == kRuleSurvey);
 
 // ---------------------------------------------------------------------------
 // Native operations of the link tables.
