@@ -46,11 +46,21 @@
 //                                                loudly and is counted
 //      RVM_PROGRAM(EnUs, ENUS_RULES)
 //
-//    RVM_PROGRAM makes the program's tag type EnUs with the rule enum
-//    (EnUs::wh_word is the row's index), and EnUs_rules (the rule table),
-//    EnUs_stubs (one rule stub per row, its parameter count taken from the
-//    body or kernel), EnUs_shared (the bindings) and EnUs_program, which
-//    rvm::with_rules puts into the program's manifest.
+//    RVM_PROGRAM makes, at compile time, the program's tag type EnUs with
+//    the rule enum (EnUs::wh_word is the row's index) and, in namespace
+//    EnUs_decl, the rule table (rules), one rule stub per row (stubs, link
+//    entries 1..n, each with the parameter count of its body or kernel),
+//    the bindings (shared) and EnUs_program, which rvm::with_rules puts
+//    into the program's manifest. (The rows' macro arguments are written
+//    with a backslash at the end of each line, as any multi-line macro.)
+//
+// Writing a rule from its description: list in the use-list every stream,
+// field, value, global, literal, set, dictionary, action and rule the
+// description names (by the names the manifests and data give them);
+// declare its parameters by their kinds; write its steps with the chart
+// idioms of rvm::Rule (rvm_rule.h) and its decision tables as rows
+// (rvm_table.h); compute with rvm::Real (rvm_real.h). Ordered alternatives
+// are r.first_of, undone assignments r.test, scan retries r.search.
 #pragma once
 
 #include <array>
