@@ -262,7 +262,9 @@ TEST_F(FormRules, TheStartingNucleusDurationFollowsItsTablesRowByRow) {
     fresh();
     const std::vector<uint32_t> marks = phones(c.nucleus, c.stress);
     phones(c.after);
-    if (c.word_boundary_at_end) ASSERT_EQ(vdef_proj(in_, marks.back(), kWord), 1);
+    if (c.word_boundary_at_end) {
+      ASSERT_EQ(vdef_proj(in_, marks.back(), kWord), 1);
+    }
     set_ptr("nuc_start_ptr", marks.front());
     set_ptr("nuc_end_ptr", marks.back());
     rvm::set_int(in_, handle("nucdur"), rvm::Real(55).word());
