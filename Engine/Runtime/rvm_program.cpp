@@ -376,10 +376,16 @@ bool bind_program(const Manifest& m, rvm_lang* record, ProgramTables& t, std::st
   for (int i = 0; i < m.symbol_count; ++i) t.symbols.push_back(m.symbols[i].address);
   t.codes.clear();
   t.compounds.clear();
+  // A token variable holds one record of its stream: without a size of its
+  // own it takes the record size of the chart's declaration.
+  const auto* chart_streams = static_cast<const rvm_stream_decl*>(record->stream_table);
   for (int i = 0; i < m.global_count; ++i) {
     const GlobalDecl& g = m.globals[i];
     t.codes.push_back(g.code);
-    if (g.code == kCodeCompound) t.compounds.push_back({stream_number(m, g.stream), g.size});
+    if (g.code != kCodeCompound) continue;
+    const int s = stream_number(m, g.stream);
+    const int32_t size = g.size > 0 || chart_streams == nullptr ? g.size : chart_streams[s].data_length;
+    t.compounds.push_back({s, size});
   }
 
   record->id = m.id;

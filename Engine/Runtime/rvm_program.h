@@ -51,7 +51,8 @@ struct GlobalDecl {
   const char* name;             // the canonical name of the role
   uint8_t code;                 // layout code (kCodePointer, ...)
   const char* stream;           // compounds: the stream of the token variable
-  int32_t size;                 // compounds: record bytes
+  int32_t size;                 // compounds: record bytes; 0: those of the stream in the chart's
+                                // declaration (the record's stream table, in manifest order)
   const char* const* aliases;   // other names of the same role, null-terminated (or null)
 };
 

@@ -148,6 +148,12 @@ class FormRules : public ::testing::Test {
   uint32_t start_ = 0, end_ = 0, last_ = 0;
 };
 
+TEST_F(FormRules, ATokenVariableWithoutASizeTakesItsStreamsRecordSize) {
+  ASSERT_NE(tsu::lang.compounds, nullptr);
+  EXPECT_EQ(tsu::lang.compounds[0].type, tsu::kPhrase);
+  EXPECT_EQ(tsu::lang.compounds[0].size, 2);
+}
+
 TEST_F(FormRules, TheWhWordDetectorDecidesByTheFirstTestThatHolds) {
   struct Case {
     const char* what;

@@ -401,6 +401,8 @@ const rvm::GlobalDecl kGlobals[] = {
     {"origin_3", rvm::kCodeShort, nullptr, 0, nullptr},
     {"origin_6", rvm::kCodeShort, nullptr, 0, nullptr},
     {"strong_flag", rvm::kCodeShort, nullptr, 0, nullptr},
+    // Sized from its stream's record.
+    {"cur_phrase", rvm::kCodeCompound, "inton_phr", 0, nullptr},
 };
 
 template <class T, std::size_t N>
