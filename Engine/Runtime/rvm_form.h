@@ -53,6 +53,9 @@
 //    the bindings (shared) and EnUs_program, which rvm::with_rules puts
 //    into the program's manifest. (The rows' macro arguments are written
 //    with a backslash at the end of each line, as any multi-line macro.)
+//    A row may name a rule body of another file: its header declares it
+//    with RVM_SHARED_DECL(name), and the declaration list needs nothing
+//    else of it, so the list's file stays small.
 //
 // Writing a rule from its description: list in the use-list every stream,
 // field, value, global, literal, set, dictionary, action and rule the
@@ -173,6 +176,10 @@ constexpr SharedRule shared_rule(const char* name) {
 
 #define RVM_SHARED(name) constexpr ::rvm::SharedRule name##_rule = ::rvm::shared_rule<name>(#name)
 #define RVM_SHARED_LOCALS(name, n) constexpr ::rvm::SharedRule name##_rule = ::rvm::shared_rule<name, n>(#name)
+// In a header, so that a declaration list in another file can name the
+// rule: the body's own file then defines it with RVM_SHARED (after
+// including the header, so the definition has external linkage).
+#define RVM_SHARED_DECL(name) extern const ::rvm::SharedRule name##_rule
 
 // ---------------------------------------------------------------------------
 // Rule-table entries of the rows that are no rule body.
@@ -192,10 +199,23 @@ int32_t todo_entry(void* instance, const uint32_t*, int32_t) {
 
 inline int32_t empty_entry(void*, const uint32_t*, int32_t) { return pvv::kRuleSucceeded; }
 
+// The rule stub of row I: packs the instance offset and as many parameter
+// offsets as the row's rule declares (read when called, so that the rule
+// may be defined in another file) and runs the rule by its record.
+template <const auto& Rules, const auto& Params, int I>
+struct RowStub {
+  static uintptr_t call(const uintptr_t* args) {
+    const int k = Params[I] < kMaxRuleParams ? Params[I] : kMaxRuleParams;
+    uint32_t words[kMaxRuleParams + 1];
+    for (int i = 0; i <= k; ++i) words[i] = static_cast<uint32_t>(args[i]);
+    return static_cast<uintptr_t>(static_cast<uint32_t>(rvm_run_rule(pvv::at(words[0]), &Rules[I], words, k + 1)));
+  }
+};
+
 // One stub per rule-table row.
 template <const auto& Rules, const auto& Params, std::size_t... I>
 constexpr std::array<LinkDecl, sizeof...(I)> make_stubs(std::index_sequence<I...>) {
-  return {LinkDecl{Rules[I].name, &Stub<Rules, static_cast<int>(I), Params[I]>::call, 0}...};
+  return {LinkDecl{Rules[I].name, &RowStub<Rules, Params, static_cast<int>(I)>::call, 0}...};
 }
 
 // What a declaration list makes for its program.
@@ -246,7 +266,7 @@ inline Manifest with_rules(Manifest m, const ProgramRules& p) {
   namespace Tag##_decl {                                                                                        \
   using Self = Tag;                                                                                             \
   inline constexpr const char* names[] = {LIST(RVM_DECL_NAME_) nullptr};                                       \
-  inline constexpr int params[] = {LIST(RVM_DECL_PARAMS_) 0};                                                  \
+  inline const int params[] = {LIST(RVM_DECL_PARAMS_) 0};                                                      \
   inline constexpr rvm_rule rules[] = {LIST(RVM_DECL_ROW_) rvm_rule{nullptr, nullptr}};                        \
   inline constexpr auto stubs = ::rvm::make_stubs<rules, params>(std::make_index_sequence<Tag::rule_count>{}); \
   inline const ::rvm::SharedBinding shared[] = {LIST(RVM_DECL_BIND_)::rvm::SharedBinding{}};                    \

@@ -246,13 +246,7 @@ RVM_USES(StrongUses, STRONG_USES);
 bool strong_vowel(rvm::Rule& r, const StrongUses& u) { return u.flag.get(r.instance()) == 1; }
 RVM_SHARED(strong_vowel);
 
-// phone_inserted(): holds when a phone follows letter_start.
-#define INSERTED_USES(X) X(Stream, phone, "phone") X(Ptr, letter_start, "letter_start")
-RVM_USES(InsertedUses, INSERTED_USES);
-bool phone_inserted(rvm::Rule& r, const InsertedUses& u) {
-  return r.scan(u.letter_start, u.phone, rvm::rightwards) && r.token_next(u.phone);
-}
-RVM_SHARED(phone_inserted);
+// phone_inserted is written in a file of its own (tst_enus_more.cpp).
 
 // isitWH / isitAlt (first, last): hold when the word after first has that
 // category.

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Engine/Runtime/rvm_form.h"
 #include "Engine/Runtime/rvm_lang.h"
 #include "Engine/Runtime/rvm_program.h"
 
@@ -39,5 +40,8 @@ struct Segment {
   int16_t kind;
 };
 extern std::vector<Segment> segments;
+
+// A rule body of another file than the declaration list that names it.
+RVM_SHARED_DECL(phone_inserted);
 
 }  // namespace tsu
