@@ -22,14 +22,15 @@
 //                 program, an action's code             "abbreviations:expand"
 //   use::Rule     a rule of the binding program, called by name
 //
-// Variables (globals, parameters, locals) answer cell(), get() and
-// set(r, v); set always goes through the rule, which trails the old value
+// Variables (globals, parameters, locals) answer cell(in), get(r) (or
+// get(in)) and set(r, v); set always goes through the rule, which trails the old value
 // inside a test, so a failed test gives it back. set answers true, so that
 // "return u.break_priority.set(r, 2);" ends a rule with success.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "Engine/Runtime/pvv_fatal.h"
@@ -51,6 +52,11 @@ struct Var {
 
   void* cell(void* = nullptr) const { return at; }
   uint32_t offset(void* = nullptr) const { return pvv::ref(at); }
+  template <class R>
+    requires(!std::is_pointer_v<R>)
+  auto get(const R&) const {
+    return get();
+  }
   auto get(void* = nullptr) const {
     if constexpr (T == kTypePointer) return var_pointer(at);
     else if constexpr (T == kTypeShort) return var_short(at);
@@ -131,6 +137,12 @@ struct Global {
   }
   uint32_t offset(void* in) const { return pvv::ref(cell(in)); }
   auto get(void* in) const { return Var<T>{cell(in)}.get(); }
+  // The value, read through the running rule: u.pause.get(r).
+  template <class R>
+    requires(!std::is_pointer_v<R>)
+  auto get(const R& r) const {
+    return get(r.instance());
+  }
   template <class R, class V>
   bool set(R& r, V v) const {
     return Var<T>{cell(r.instance())}.set(r, v);

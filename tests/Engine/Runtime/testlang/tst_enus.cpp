@@ -35,24 +35,23 @@ namespace {
 RVM_USES(QuestionPhraseUses, QUESTION_PHRASE_USES);
 
 bool question_phrase(rvm::Rule& r, const QuestionPhraseUses& u, rvm::PtrVar first, rvm::PtrVar last) {
-  void* in = r.instance();
-  const int16_t cls = u.end_class.get(in);
-  if (cls != u.pe_question.get(in) && cls != u.pe_question_phrase.get(in) && cls != u.pe_multi.get(in)) return false;
+  const int16_t cls = u.end_class.get(r);
+  if (cls != u.pe_question.get(r) && cls != u.pe_question_phrase.get(r) && cls != u.pe_multi.get(r)) return false;
   // The kind from a start: quest_wh, quest_alt or plain (0).
   auto kind_from = [&](const auto& from) -> int16_t {
-    if (r.call(u.isit_wh, from, last)) return u.quest_wh.get(in);
-    if (r.call(u.isit_alt, from, last)) return u.quest_alt.get(in);
+    if (r.call(u.isit_wh, from, last)) return u.quest_wh.get(r);
+    if (r.call(u.isit_alt, from, last)) return u.quest_alt.get(r);
     return 0;
   };
   int16_t kind = 0;
-  if (u.language.get(in) != u.lang_6.get(in)) {
+  if (u.language.get(r) != u.lang_6.get(r)) {
     kind = kind_from(first);
-    if (kind == 0 && u.span_mark.get(in) != first.get()) kind = kind_from(u.span_mark);
+    if (kind == 0 && u.span_mark.get(r) != first.get()) kind = kind_from(u.span_mark);
   }
-  r.call(kind == 0 ? u.default_features : kind == u.quest_wh.get(in) ? u.wh_features : u.alt_features);
-  if (cls == u.pe_question_phrase.get(in) && r.call(u.before_quote, last)) {
-    u.end_quote.set(r, kind == 0 ? u.eq_yes_no.get(in) : u.eq_plain.get(in));
-    u.pause.set(r, u.pause_50.get(in));
+  r.call(kind == 0 ? u.default_features : kind == u.quest_wh.get(r) ? u.wh_features : u.alt_features);
+  if (cls == u.pe_question_phrase.get(r) && r.call(u.before_quote, last)) {
+    u.end_quote.set(r, kind == 0 ? u.eq_yes_no.get(r) : u.eq_plain.get(r));
+    u.pause.set(r, u.pause_50.get(r));
   }
   return true;
 }
@@ -183,7 +182,6 @@ RVM_SHARED_LOCALS(start_dur, 4);
 RVM_USES(IRulesUses, I_RULES_USES);
 
 bool i_rules(rvm::Rule& r, const IRulesUses& u) {
-  void* in = r.instance();
   const auto& P = u.P;
   r.fence(u.fence_morph);
   auto right = [&](rvm::Fencing f = rvm::unfenced) { return r.scan(u.letter_end, u.inp, rvm::rightwards, f); };
@@ -197,7 +195,7 @@ bool i_rules(rvm::Rule& r, const IRulesUses& u) {
   auto ends_morph = [&] { return r.same(u.letter_end, u.root_end); };
   auto root_in = [&](const rvm::use::Set& s) { return r.in_set(s, u.inp, u.root_start, u.root_end); };
   auto put = [&](const rvm::use::Text& phones) { return r.insert(phones, u.letter_start, u.letter_end); };
-  auto origin = [&](const rvm::use::Short& c) { return u.origin_class.get(in) == c.get(in); };
+  auto origin = [&](const rvm::use::Short& c) { return u.origin_class.get(r) == c.get(r); };
 
   r.test([&] {
     return r.first_of_from_scan(
@@ -243,7 +241,7 @@ RVM_SHARED(i_rules);
 // strong_vowel(): holds when strong_flag is 1.
 #define STRONG_USES(X) X(Short, flag, "strong_flag")
 RVM_USES(StrongUses, STRONG_USES);
-bool strong_vowel(rvm::Rule& r, const StrongUses& u) { return u.flag.get(r.instance()) == 1; }
+bool strong_vowel(rvm::Rule& r, const StrongUses& u) { return u.flag.get(r) == 1; }
 RVM_SHARED(strong_vowel);
 
 // phone_inserted is written in a file of its own (tst_enus_more.cpp).
@@ -274,7 +272,7 @@ constexpr rvm::SharedRule default_features_rule = rvm::shared_rule<features<3>>(
 // precedes_end_quote(last): holds when closing_quote is 1.
 #define QUOTE_USES(X) X(Short, closing, "closing_quote")
 RVM_USES(QuoteUses, QUOTE_USES);
-bool precedes_end_quote(rvm::Rule& r, const QuoteUses& u, rvm::PtrVar) { return u.closing.get(r.instance()) == 1; }
+bool precedes_end_quote(rvm::Rule& r, const QuoteUses& u, rvm::PtrVar) { return u.closing.get(r) == 1; }
 RVM_SHARED(precedes_end_quote);
 
 // insert_dur(duration, from, to, kind): a native kernel; records the call.
