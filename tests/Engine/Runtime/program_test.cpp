@@ -72,6 +72,14 @@ TEST_F(Program, OneBodyRunsOverEachProgramsOwnStreamsValuesAndGlobals) {
     // The body calls note_noun by name and reaches the program's own rule.
     EXPECT_EQ(short_global(i, "mode"), i == 0 ? 1 : 2) << "program " << i;
   }
+  // A missing argument has no variable to read or write back: the rule
+  // fails without running.
+  {
+    rvm::LangScope scope(langs_[0]);
+    const uint32_t self = pvv::ref(inst_[0]);
+    EXPECT_EQ(rvm_run_rule(inst_[0], &langs_[0]->rules[tst::kRuleClassify], &self, 1), 94);
+    EXPECT_EQ(short_global(0, "word_total"), 2) << "the body did not run";
+  }
   // B knows the counter as num_words; the shared name is its alias.
   EXPECT_EQ(rvm::global_handle(tst::manifest_b(), "num_words"), rvm::global_handle(tst::manifest_b(), "word_total"));
   EXPECT_EQ(short_global(1, "num_words"), 2);
