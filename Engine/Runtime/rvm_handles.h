@@ -12,6 +12,7 @@
 //   use::Ptr, use::Short, use::Int, use::Real, use::Token
 //                 a global of that kind (Token: a token variable, with its
 //                 stream)                              "cur_word_start"
+//   use::TokenField  a field of a token variable       "cur_phrase.type"
 //   use::Text     a literal of the data: its symbol, its length and the
 //                 stream whose values it holds         "wh_word.lit3"
 //   use::Texts    a numbered family of literals, indexed by the number in
@@ -162,6 +163,45 @@ using Real = Global<kCodeReal, kTypeReal>;
 struct Token : Global<kCodeCompound, 0> {
   static constexpr NeedKind kKind = NeedKind::Global;
   static constexpr uint8_t kCode = kCodeCompound;
+};
+
+// A field of a token-variable global ("cur_phrase.type"): read and set
+// through the variable's field selector, as the rules' own operations do
+// (the selector is reset afterwards); set trails inside a test.
+struct TokenField {
+  static constexpr NeedKind kKind = NeedKind::TokenField;
+  static constexpr uint8_t kCode = 0;
+  Token variable;
+  int32_t field = -1;
+
+  int32_t get(void* in) const {
+    void* cell = variable.cell(in);
+    set_var_selector(cell, static_cast<int16_t>(field));
+    rvm_value_ref ref{};
+    vinitloc_new(&ref, cell);
+    set_var_selector(cell, kNoSelector);
+    return read_scalar(ref.data, ref.type);
+  }
+  template <class R>
+    requires(!std::is_pointer_v<R>)
+  int32_t get(const R& r) const {
+    return get(r.instance());
+  }
+  template <class R>
+  bool set(R& r, int32_t v) const {
+    void* cell = variable.cell(r.instance());
+    unsigned char src[4];
+    pvv::store<int32_t>(src, v);
+    const rvm_value_ref from{src, kTypeInt, 0};
+    set_var_selector(cell, static_cast<int16_t>(field));
+    r.assign_from(cell, from);
+    set_var_selector(cell, kNoSelector);
+    return true;
+  }
+  bool bind(const Resolved& r, std::string* why) {
+    field = r.field;
+    return variable.bind(r, why);
+  }
 };
 
 // The address of bound data symbol k of the language in force.

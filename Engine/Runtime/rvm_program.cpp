@@ -49,6 +49,7 @@ const char* kind_word(rvm::NeedKind k) {
     case rvm::NeedKind::Set: return "set";
     case rvm::NeedKind::Dictionary: return "dictionary";
     case rvm::NeedKind::Action: return "action";
+    case rvm::NeedKind::TokenField: return "token field";
   }
   return "?";
 }
@@ -190,6 +191,28 @@ bool resolve(BindContext& c, const rvm::Need& n, rvm::Resolved* out) {
       }
       if (it->second.canonical != nullptr)
         c.aliases.push_back(std::string(c.rule_name) + ": " + spec + " is " + it->second.canonical);
+      return true;
+    }
+    case rvm::NeedKind::TokenField: {
+      // "global.field": the global must be a token variable of a stream
+      // that has the field.
+      const std::size_t dot = spec.find('.');
+      if (dot == std::string::npos) break;
+      const auto it = c.ix.globals.find(std::string_view(spec).substr(0, dot));
+      if (it == c.ix.globals.end() ||
+          static_cast<uint8_t>(static_cast<uint32_t>(it->second.handle) >> 24) != rvm::kCodeCompound)
+        break;
+      int k = 0;
+      for (int i = 0; i < c.m.global_count && out->stream < 0; ++i)
+        if (c.m.globals[i].code == rvm::kCodeCompound && k++ == (it->second.handle & 0xFFFFFF))
+          out->stream = c.m.globals[i].stream == nullptr ? -1 : c.ix.stream(c.m.globals[i].stream);
+      if (out->stream < 0) break;
+      const auto f = c.ix.fields.find(std::string(c.m.streams[out->stream].name) + spec.substr(dot));
+      if (f == c.ix.fields.end()) break;
+      out->field = f->second;
+      out->number = it->second.handle;  // a handle's code makes it negative: no "missing" check below
+      if (it->second.canonical != nullptr)
+        c.aliases.push_back(std::string(c.rule_name) + ": " + spec.substr(0, dot) + " is " + it->second.canonical);
       return true;
     }
     case rvm::NeedKind::Rule: {

@@ -79,7 +79,8 @@ struct SymbolDecl {
 //   Family  "PL85..PL100"       (the symbols PL85, PL86, ... PL100)
 //   Set     "root_p3"           Dictionary "abbreviations"
 //   Action  "abbreviations:expand" (an action of a dictionary, by name)
-enum class NeedKind : uint8_t { Stream, Field, Value, Global, Rule, Symbol, Family, Set, Dictionary, Action };
+//   TokenField "cur_phrase.type" (a field of a token-variable global)
+enum class NeedKind : uint8_t { Stream, Field, Value, Global, Rule, Symbol, Family, Set, Dictionary, Action, TokenField };
 
 struct Need {
   NeedKind kind;

@@ -192,7 +192,7 @@ TEST_F(FormRules, AQuestionPhraseGetsTheFeaturesOfItsKind) {
     const char* first_word;  // category of the word at first
     bool span_elsewhere;     // span_mark at a second word, a wh-word
     int32_t result;
-    int16_t features;  // 1 wh, 2 alt, 3 default, 0 none ran
+    int16_t features;  // 1 wh, 2 alt (the phrase's type "alt?"), 3 default, 0 none ran
     int16_t end_quote, pause;
   };
   const Case cases[] = {
@@ -225,7 +225,16 @@ TEST_F(FormRules, AQuestionPhraseGetsTheFeaturesOfItsKind) {
     void* f = ptr_cell(0, first);
     void* l = ptr_cell(1, last_);
     EXPECT_EQ(run(tsu::kQuestionPhrase, {pvv::ref(f), pvv::ref(l)}), c.result) << c.what;
-    EXPECT_EQ(get_short("features_set"), c.features) << c.what;
+    // The current phrase's record: its type is "alt?" only after the alternative setter.
+    auto* phrase = static_cast<unsigned char*>(rvm::global_value(in_, handle("cur_phrase")));
+    const bool alt = rvm::var_data(phrase)[0] == value("inton_phr.type=alt?");
+    if (c.features == 2) {
+      EXPECT_EQ(rvm::var_selector(phrase), rvm::kNoSelector) << "the field selector is reset";
+    }
+    if (c.features != 2) {
+      EXPECT_EQ(get_short("features_set"), c.features) << c.what;
+    }
+    EXPECT_EQ(alt, c.features == 2) << c.what;
     EXPECT_EQ(get_short("end_quote_class"), c.end_quote) << c.what;
     EXPECT_EQ(get_short("phrase_pause"), c.pause) << c.what;
   }

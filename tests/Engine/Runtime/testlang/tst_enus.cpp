@@ -57,6 +57,12 @@ bool question_phrase(rvm::Rule& r, const QuestionPhraseUses& u, rvm::PtrVar firs
 }
 RVM_SHARED(question_phrase);
 
+// The alternative question's features: the current phrase becomes "alt?".
+#define ALT_FEATURES_USES(X) X(TokenField, type, "cur_phrase.type") X(Value, alt, "inton_phr.type=alt?")
+RVM_USES(AltFeaturesUses, ALT_FEATURES_USES);
+bool assign_alt_quest_features(rvm::Rule& r, const AltFeaturesUses& u) { return u.type.set(r, u.alt.value); }
+RVM_SHARED(assign_alt_quest_features);
+
 // ---------------------------------------------------------------------------
 // The wh-word break detector: scans stay inside the intonation phrase; the
 // first test that holds decides.
@@ -257,7 +263,7 @@ bool word_kind(rvm::Rule& r, const KindTestUses& u, rvm::PtrVar first, rvm::PtrV
 constexpr rvm::SharedRule isit_wh_rule = rvm::shared_rule<word_kind<true>>("isitWH");
 constexpr rvm::SharedRule isit_alt_rule = rvm::shared_rule<word_kind<false>>("isitAlt");
 
-// The feature setters record which one ran in features_set (1 wh, 2 alt,
+// The other feature setters record which one ran in features_set (1 wh,
 // 3 default).
 #define FEATURES_USES(X) X(Short, set, "features_set")
 RVM_USES(FeaturesUses, FEATURES_USES);
@@ -266,7 +272,6 @@ bool features(rvm::Rule& r, const FeaturesUses& u) {
   return u.set.set(r, N);
 }
 constexpr rvm::SharedRule wh_features_rule = rvm::shared_rule<features<1>>("assign_wh_quest_features");
-constexpr rvm::SharedRule alt_features_rule = rvm::shared_rule<features<2>>("assign_alt_quest_features");
 constexpr rvm::SharedRule default_features_rule = rvm::shared_rule<features<3>>("assign_default_quest_features");
 
 // precedes_end_quote(last): holds when closing_quote is 1.
@@ -287,7 +292,7 @@ int32_t insert_dur_kernel(void* in, uint32_t, uint32_t ms, uint32_t from, uint32
   X(shared, question_phrase, question_phrase_rule) X(shared, wh_word, wh_word_rule)                   \
   X(shared, start_dur, start_dur_rule) X(shared, isitWH, isit_wh_rule) X(shared, isitAlt, isit_alt_rule) \
   X(shared, assign_wh_quest_features, wh_features_rule)                                               \
-  X(shared, assign_alt_quest_features, alt_features_rule)                                             \
+  X(shared, assign_alt_quest_features, assign_alt_quest_features_rule)                                \
   X(shared, assign_default_quest_features, default_features_rule)                                     \
   X(shared, precedes_end_quote, precedes_end_quote_rule) X(kernel, insert_dur, &insert_dur_kernel)      \
   X(shared, i_rules, i_rules_rule) X(shared, strong_vowel, strong_vowel_rule)                           \
