@@ -83,9 +83,9 @@
 // ---------------------------------------------------------------------------
 // Use-lists.
 
-#define RVM_USE_MEMBER_(kind, member, spec) ::rvm::use::kind member;
-#define RVM_USE_NEED_(kind, member, spec) ::rvm::Need{::rvm::use::kind::kKind, spec, ::rvm::use::kind::kCode},
-#define RVM_USE_VISIT_(kind, member, spec) f(member, #member, ::rvm::use::kind::kKind, ::rvm::use::kind::kCode, spec);
+#define RVM_USE_MEMBER_(kind, member, named) ::rvm::use::kind member;
+#define RVM_USE_NEED_(kind, member, named) ::rvm::Need{::rvm::use::kind::kKind, named, ::rvm::use::kind::kCode},
+#define RVM_USE_VISIT_(kind, member, named) f(member, #member, ::rvm::use::kind::kKind, ::rvm::use::kind::kCode, named);
 
 #define RVM_USES(Name, LIST)                                                              \
   struct Name {                                                                           \
@@ -108,7 +108,7 @@ RVM_USES(NoUses, RVM_NO_USES_);
 // Whether view member i (kind, code, name) meets need i of the table and
 // has a resolved item; why says what is wrong when not.
 bool member_meets_need(const Bound& b, const Need* needs, int need_count, int i, NeedKind kind, uint8_t code,
-                       const char* spec, const char* member, std::string* why);
+                       const char* named, const char* member, std::string* why);
 // Whether every need has had its member.
 bool every_need_met(const Need* needs, int need_count, int members, std::string* why);
 
@@ -117,8 +117,8 @@ std::shared_ptr<const void> make_view(const Bound& b, std::string* why) {
   auto view = std::make_shared<Uses>();
   int i = 0;
   bool ok = true;
-  view->each([&](auto& handle, const char* member, NeedKind kind, uint8_t code, const char* spec) {
-    ok = ok && member_meets_need(b, Uses::needs, Uses::need_count, i, kind, code, spec, member, why) &&
+  view->each([&](auto& handle, const char* member, NeedKind kind, uint8_t code, const char* named) {
+    ok = ok && member_meets_need(b, Uses::needs, Uses::need_count, i, kind, code, named, member, why) &&
          handle.bind(b.item[static_cast<std::size_t>(i)], why);
     ++i;
   });

@@ -50,8 +50,8 @@ class FormRules : public ::testing::Test {
   void set_short(const char* name, int16_t v) { rvm::set_short(in_, handle(name), v); }
   int16_t get_short(const char* name) { return rvm::get_short(in_, handle(name)); }
   void set_ptr(const char* name, uint32_t mark) { pvv::store<uint32_t>(rvm::global_value(in_, handle(name)), mark); }
-  int value(const char* spec) {
-    const std::string s = spec;
+  int value(const char* named) {
+    const std::string s = named;
     const std::size_t dot = s.find('.');
     const std::size_t eq = s.find('=');
     return rvm::value_number(tsu::manifest(), s.substr(0, dot).c_str(), s.substr(dot + 1, eq - dot - 1).c_str(),
