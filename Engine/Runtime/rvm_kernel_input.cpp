@@ -28,11 +28,8 @@ uint32_t over_marks_left(void* in, uint32_t m, int s) {
 // The character code that stands for the space in the module's character
 // list; -1 when the list has none.
 int space_code(void* in) {
-  const rvm_lang* lang = rvm_lang_of(in);
-  if (lang == nullptr || lang->code_points == nullptr) return -1;
-  const auto* list = static_cast<const uint8_t*>(lang->code_points);
-  for (int32_t i = 0; i < lang->code_point_count; ++i)
-    if (list[i] == ' ') return i;
+  for (int32_t code = 0; code < 256; ++code)
+    if (input_character(in, code) == ' ') return code;
   return -1;
 }
 
