@@ -235,7 +235,7 @@ int32_t kavro61_input_space(void* instance, uint32_t position_var, uint32_t afte
   const uint32_t position = arg_pointer(position_var);
   if (position == 0 || after_var == 0 || !in_stream(instance, position, kStreamInput)) return kKernelFail;
   const uint32_t t = kernel_token_beside(instance, position, kStreamInput, true);
-  if (t == 0 || tok_data(t)[0] != space_code(instance) || null_link(tok_right(t)) ||
+  if (t == 0 || kernel_field(kStreamInput, t, 0) != space_code(instance) || null_link(tok_right(t)) ||
       right(instance, tok_right(t), kStreamInput) == 0)
     return kKernelFail;
   set_result_word(after_var, static_cast<int32_t>(tok_right(t)));

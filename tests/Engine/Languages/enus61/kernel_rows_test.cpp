@@ -243,13 +243,6 @@ TEST_F(KernelRows, CountingKernelsCountTheTextOfTheInputStream) {
     EXPECT_EQ(short_of(count), c.expected) << c.rule << " " << c.from << ".." << c.to;
   }
   // The space after "Hi" is found from the mark before it, nowhere else.
-  // The text insertion leaves a blank as the gap, so the token gets the
-  // program's code for the space here.
-  const rvm_field_decl& name = enus61::kStreamTable[rvm::kStreamInput].fields[0];
-  int16_t space = 0;
-  while (space < name.value_count && std::string(name.value_names[space]) != " ") ++space;
-  ASSERT_LT(space, name.value_count);
-  rvm::tok_data(rvm::right(in_, m[2], rvm::kStreamInput))[0] = static_cast<unsigned char>(space);
   const uint32_t after = ptr(1, 0);
   EXPECT_EQ(run("space", {ptr(0, m[2]), after}), 0);
   EXPECT_EQ(rvm::var_pointer(pvv::at(after)), m[3]);
