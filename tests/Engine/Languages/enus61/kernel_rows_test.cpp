@@ -257,4 +257,24 @@ TEST_F(KernelRows, CountingKernelsCountTheTextOfTheInputStream) {
   EXPECT_EQ(static_cast<uint32_t>(rvm::get_int(in_, handle("count_mark"))), m[3]);
 }
 
+TEST_F(KernelRows, ConsonantClusterRowsReadTheProgramsLetters) {
+  // The run of consonants next to the mark at index at of the text.
+  const struct {
+    const char* rule;
+    const char* text;
+    int at;
+    int32_t expected;
+  } cases[] = {{"eng_legal_initial_cons", "strap", 0, 0}, {"eng_legal_initial_cons", "stlap", 0, 94},
+               {"eng_legal_initial_cons", "smog", 0, 0},  {"eng_legal_initial_cons", "tmog", 0, 94},
+               {"eng_legal_initial_cons", "vra", 0, 0},   {"eng_legal_initial_cons", "vja", 0, 94},
+               {"eng_legal_initial_cons", "thwa", 0, 94}, {"legal_initial_consonants", "thwa", 0, 0},
+               {"eng_legal_final_cons", "ands", 4, 0},    {"eng_legal_final_cons", "angth", 5, 0},
+               {"eng_legal_final_cons", "amth", 4, 94}};
+  for (const auto& c : cases) {
+    const std::vector<uint32_t> m = text(c.text);
+    ASSERT_GT(m.size(), static_cast<std::size_t>(c.at)) << c.text;
+    EXPECT_EQ(run(c.rule, {ptr(0, m[c.at])}), c.expected) << c.rule << " " << c.text;
+  }
+}
+
 }  // namespace
