@@ -3,7 +3,6 @@
 // a real instance whose globals hold the program's constants.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "Engine/Runtime/rvm_kernel.h"
 #include "Engine/Runtime/rvm_start.h"
 #include "Engine/Runtime/rvm_values.h"
+#include "tests/Engine/Runtime/var_cells.h"
 
 namespace {
 
@@ -118,16 +118,7 @@ class KernelRows : public ::testing::Test {
   }
 
   // Rule variable i of the type, holding v; answers its offset.
-  uint32_t var(int i, int16_t type, int32_t v = 0) {
-    unsigned char* c = cells_ + 16 * i;
-    std::memset(c, 0, 16);
-    rvm::set_var_type(c, type);
-    if (type == rvm::kTypeShort)
-      rvm::set_var_short(c, static_cast<int16_t>(v));
-    else
-      rvm::set_var_word(c, v);
-    return pvv::ref(c);
-  }
+  uint32_t var(int i, int16_t type, int32_t v = 0) { return varfx::cell(cells_, i, type, v); }
   uint32_t ptr(int i, uint32_t position) { return var(i, rvm::kTypePointer, static_cast<int32_t>(position)); }
   int16_t short_of(uint32_t cell) { return rvm::var_short(pvv::at(cell)); }
   int32_t word_of(uint32_t cell) { return rvm::var_word(pvv::at(cell)); }
