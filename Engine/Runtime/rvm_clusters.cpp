@@ -261,9 +261,6 @@ uint32_t run_position(void* in, uint32_t var) {
 // stream ends it before a position (after the first letter) in it.
 Run read_run(void* in, uint32_t position, bool rightward, int max, int max_code, bool english, int stop) {
   Run r{};
-  const rvm_lang* lang = rvm_lang_of(in);
-  const auto* list = static_cast<const uint8_t*>(lang == nullptr ? nullptr : lang->code_points);
-  const int32_t list_count = lang == nullptr ? 0 : lang->code_point_count;
   const rvm_stream_decl* d = stream_decl(kStreamInput);
   KernelWalk walk(in, kWalkLimit - 1);
   uint32_t x = position;
@@ -280,11 +277,12 @@ Run read_run(void* in, uint32_t position, bool rightward, int max, int max_code,
     const int32_t type = read_scalar(data + d->field_offsets[kInputLetterType], d->fields[kInputLetterType].type);
     if (type != kConsonant) break;
     const int32_t code = read_scalar(data + d->field_offsets[0], d->fields[0].type);
-    if (code > max_code || list == nullptr || code >= list_count) {
+    const int32_t letter = code > max_code ? -1 : input_character(in, code);
+    if (letter < 0) {
       r.failed = english;
       break;
     }
-    r.letters[r.n++] = list[code];
+    r.letters[r.n++] = static_cast<uint8_t>(letter);
     x = rightward ? tok_right(next) : tok_left(next);
   }
   if (!rightward) std::reverse(r.letters, r.letters + r.n);

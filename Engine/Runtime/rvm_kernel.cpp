@@ -387,4 +387,18 @@ uint32_t arg_pointer(uint32_t argument) {
   return var_pointer(cell);
 }
 
+int32_t input_character(void* instance, int32_t code) {
+  const rvm_lang* lang = rvm_lang_of(instance);
+  if (lang == nullptr || code < 0) return -1;
+  if (lang->code_points != nullptr)
+    return code < lang->code_point_count ? static_cast<const uint8_t*>(lang->code_points)[code] : -1;
+  // A program that keeps no code-point table names its characters in the
+  // input stream's name values; code 0 is the gap.
+  const rvm_stream_decl* d = stream_decl(kStreamInput);
+  if (d->field_count == 0 || d->fields[0].value_names == nullptr || code == 0 || code >= d->fields[0].value_count)
+    return -1;
+  const char* name = d->fields[0].value_names[code];
+  return name != nullptr && name[0] != '\0' && name[1] == '\0' ? static_cast<uint8_t>(name[0]) : -1;
+}
+
 }  // namespace rvm

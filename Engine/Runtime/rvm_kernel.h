@@ -275,6 +275,12 @@ inline void set_result_short(uint32_t argument, int32_t value) {
 // Writes a real into a variable cell's 32-bit value.
 inline void set_result_word(uint32_t argument, int32_t value) { pvv::store<int32_t>(pvv::at(argument), 4, value); }
 
+// The character (a byte of the module's 8-bit character set) that input
+// code stands for in the module's character list: the record's code-point
+// table, or the input stream's one-character name values for a program
+// without one; -1 for a code the list does not have.
+int32_t input_character(void* instance, int32_t code);
+
 // ---- Counting steps shared by the input kernels --------------------------------
 // initial plus the number of tokens of stream between positions a and b
 // (a 16-bit count).

@@ -28,11 +28,8 @@ uint32_t over_marks_left(void* in, uint32_t m, int s) {
 // The character code that stands for the space in the module's character
 // list; -1 when the list has none.
 int space_code(void* in) {
-  const rvm_lang* lang = rvm_lang_of(in);
-  if (lang == nullptr || lang->code_points == nullptr) return -1;
-  const auto* list = static_cast<const uint8_t*>(lang->code_points);
-  for (int32_t i = 0; i < lang->code_point_count; ++i)
-    if (list[i] == ' ') return i;
+  for (int32_t code = 0; code < 256; ++code)
+    if (input_character(in, code) == ' ') return code;
   return -1;
 }
 
@@ -238,7 +235,7 @@ int32_t kavro61_input_space(void* instance, uint32_t position_var, uint32_t afte
   const uint32_t position = arg_pointer(position_var);
   if (position == 0 || after_var == 0 || !in_stream(instance, position, kStreamInput)) return kKernelFail;
   const uint32_t t = kernel_token_beside(instance, position, kStreamInput, true);
-  if (t == 0 || tok_data(t)[0] != space_code(instance) || null_link(tok_right(t)) ||
+  if (t == 0 || kernel_field(kStreamInput, t, 0) != space_code(instance) || null_link(tok_right(t)) ||
       right(instance, tok_right(t), kStreamInput) == 0)
     return kKernelFail;
   set_result_word(after_var, static_cast<int32_t>(tok_right(t)));

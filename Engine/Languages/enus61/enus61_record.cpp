@@ -12,6 +12,7 @@
 #include "Engine/Runtime/pvv_arena.h"
 #include "Engine/Runtime/rvm_access.h"
 #include "Engine/Runtime/rvm_instance.h"
+#include "Engine/Runtime/rvm_kernel.h"
 
 namespace enus61 {
 namespace {
@@ -179,15 +180,23 @@ const rvm::Manifest& manifest() {
   return m;
 }
 
+bool bind_with(rvm_lang* record, const rvm::KernelLayoutDecl& layouts, rvm::ProgramTables& tables,
+               rvm::KernelLayouts* bound, std::string* error) {
+  // A program without the globals of its own rules, or of the kernels its
+  // native rows run, is not bound at all.
+  return resolve_rule_globals(manifest(), error) && rvm::bind_program(manifest(), record, tables, error) &&
+         rvm::bind_kernel_layouts(manifest(), record, layouts, bound, error);
+}
+
 namespace {
 
 rvm::ProgramTables g_tables;
+rvm::KernelLayouts g_layouts;
 uint32_t* g_symbols = nullptr;
 
 void bind(rvm_lang* record) {
   std::string error;
-  // A program without the globals of its own rules is not bound at all.
-  if (!resolve_rule_globals(manifest(), &error) || !rvm::bind_program(manifest(), record, g_tables, &error))
+  if (!bind_with(record, rvm::kEnglishLayouts, g_tables, &g_layouts, &error))
     std::fprintf(stderr, "enus61: the program was not bound: %s\n", error.c_str());
 }
 

@@ -27,6 +27,7 @@
 #include "Engine/Runtime/rvm_vars.h"
 #include "tests/Engine/Runtime/chart_fixture.h"
 #include "tests/Engine/Runtime/testlang/tst_kernel_lang.h"
+#include "tests/Engine/Runtime/var_cells.h"
 
 namespace kernelfx {
 
@@ -78,16 +79,7 @@ class Kernel : public ::testing::TestWithParam<int> {
   int32_t get_word(const char* name) { return pvv::load<int32_t>(global(name), 4); }
 
   // ---- Variable cells: cell i of the type holding v; answers its offset.
-  uint32_t var(int i, int16_t type, int32_t v = 0) {
-    unsigned char* c = cells_ + 16 * i;
-    std::memset(c, 0, 16);
-    rvm::set_var_type(c, type);
-    if (type == rvm::kTypeShort)
-      rvm::set_var_short(c, static_cast<int16_t>(v));
-    else
-      rvm::set_var_word(c, v);
-    return pvv::ref(c);
-  }
+  uint32_t var(int i, int16_t type, int32_t v = 0) { return varfx::cell(cells_, i, type, v); }
   int16_t short_of(uint32_t cell) { return rvm::var_short(pvv::at(cell)); }
   int32_t word_of(uint32_t cell) { return rvm::var_word(pvv::at(cell)); }
 
