@@ -7,6 +7,7 @@
 #include "Engine/Runtime/rvm_backtrack.h"
 #include "Engine/Runtime/rvm_chart.h"
 #include "Engine/Runtime/rvm_device.h"
+#include "Engine/Runtime/rvm_scan.h"
 #include "Engine/Runtime/rvm_synth.h"
 #include "Engine/Runtime/rvm_values.h"
 
@@ -222,6 +223,23 @@ uint32_t kavro61_english_time_seconds_begin(void* instance, const void* pointer_
       rest[4] > '5' || !digit(rest[5]))
     return 0;
   return where[i + 4];
+}
+
+void kavro61_url_optional_s(void* instance, uint8_t* out) {
+  if (instance == nullptr || out == nullptr) return;
+  const int s = input_stream(instance);
+  if (s < 0) return;
+  const rvm_field_decl& name = rvm::stream_decl(s)->fields[0];
+  if (name.value_names == nullptr) return;
+  for (const char* letter : {"s", "S"}) {
+    for (int code = 0; code < name.value_count && code < 256; ++code) {
+      if (name.value_names[code] == nullptr || std::strcmp(name.value_names[code], letter) != 0) continue;
+      *out = static_cast<uint8_t>(code);
+      const uint8_t data = static_cast<uint8_t>(code);
+      if (test_string_s(instance, s, 1, &data) == 0 || letter[0] == 'S') return;
+      break;
+    }
+  }
 }
 
 uint32_t kavro61_size_frequency(int32_t percent, int32_t frequency) {

@@ -61,6 +61,11 @@ int32_t kavro61_english_question_time(void* instance, uint32_t position, int32_t
 int32_t kavro61_german_question_time(void* instance, uint32_t position, int32_t code, int32_t level, int32_t time,
                                      int32_t* target_time);
 
+// Stores the input-character code of "s" (or, when the input at the rule's
+// scan is not "s", of "S") in out and tests the input against it, so that
+// the calling rule can test the letter in out.
+void kavro61_url_optional_s(void* instance, uint8_t* out);
+
 // The position of the first seconds digit of a clock time h:mm:ss that
 // starts at the pointer variable's position in the input, or 0.
 uint32_t kavro61_english_time_seconds_begin(void* instance, const void* pointer_variable);
@@ -86,6 +91,10 @@ struct kavro61_greek_run_entry {
 };
 
 extern "C" {
+// The Greek stress pass over the words from one pointer variable to the
+// other: words without a stress of their own take one on every third word
+// of each run, with conjunctions and preposition-article pairs considered.
+void kavro61_greek_adjust_word_stress(void* instance, const void* from_variable, const void* to_variable);
 // Finishes a run of unstressed candidate words at a stressed word of the
 // given stress level: stresses every third word (see the .cpp).
 void greek_finish_unstressed_run(kavro61_greek_run_entry* entries, int32_t count, int32_t level);

@@ -32,11 +32,13 @@ constexpr int kPause = 6;
 void set_byte(void* data, const void* value) { std::memcpy(data, value, 1); }
 void set_short(void* data, const void* value) { std::memcpy(data, value, 2); }
 
-const char* const kChars[] = {"undefined", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ":", "a", "ab"};
+const char* const kChars[] = {"undefined", "0", "1", "2", "3", "4", "5", "6", "7",
+                              "8",         "9", ":", "a", "ab", "S", "s"};
+constexpr uint8_t kCharCount = 16;
 const char* const kPhraseTypes[] = {".", ",", ";", "?", "??", "!", "!!", "alt?", "wh?"};
 const char* const kKinds[] = {"undefined", "pause"};
 
-const rvm_field_decl kInpFields[] = {{"name", "%d", kChars, 0, 14, rvm::kTypeEnum8, 1}};
+const rvm_field_decl kInpFields[] = {{"name", "%d", kChars, 0, kCharCount, rvm::kTypeEnum8, 1}};
 const rvm_field_decl kPhraseFields[] = {{"type", "%d", kPhraseTypes, 0, 9, rvm::kTypeEnum8, 1}};
 const rvm_field_decl kShortFields[] = {{"value", "%d", nullptr, 0, 0, rvm::kTypeShort, 1}};
 // A pause token: its name, an enumerated kind, then ten 16-bit fields
@@ -132,7 +134,7 @@ class RuleHooks : public ::testing::Test {
     for (std::size_t i = 0; i < text.size(); ++i) {
       const uint32_t m = i + 1 < text.size() ? mark(kInp, marks.back(), end_) : end_;
       uint8_t code = 0;
-      for (uint8_t k = 0; k < 14; ++k)
+      for (uint8_t k = 0; k < kCharCount; ++k)
         if (kChars[k] == std::string(1, text[i])) code = k;
       token(kInp, marks.back(), m, code);
       marks.push_back(m);
@@ -356,6 +358,25 @@ TEST_F(RuleHooks, ClockTimesWithSecondsAreRecognised) {
   EXPECT_EQ(kavro61_english_time_seconds_begin(in_, pointer_var(0)), 0u);
   rvm::set_var_type(cells_, rvm::kTypeInt);
   EXPECT_EQ(kavro61_english_time_seconds_begin(in_, cells_), 0u);
+}
+
+TEST_F(RuleHooks, WebAddressesTestForAnOptionalS) {
+  const struct {
+    const char* text;
+    uint8_t out;     // code left in out
+    bool advanced;   // the scan moved past the letter
+  } cases[] = {{"s", 15, true}, {"S", 14, true}, {"a", 14, false}};
+  for (const auto& c : cases) {
+    ASSERT_EQ(rvm_chart_create(in_, 1), 1);
+    start_ = rvm::chart(in_)->start_mark;
+    end_ = rvm::chart(in_)->end_mark;
+    input(c.text);
+    rvm::chart(in_)->scan = {start_, kInp, 1, 1, 0};
+    uint8_t out = 0;
+    kavro61_url_optional_s(in_, &out);
+    EXPECT_EQ(out, c.out) << c.text;
+    EXPECT_EQ(rvm::chart(in_)->scan.position != start_, c.advanced) << c.text;
+  }
 }
 
 TEST_F(RuleHooks, SizeFrequencyScalesWithoutOverflow) {
