@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Engine/Text/inline_tag.h"
+#include "Engine/Text/unicode_admission.h"
 
 namespace {
 
@@ -17,29 +18,6 @@ kavro_inline_tag tag_at(const char* text, std::size_t length, std::size_t pos) {
 }
 
 bool ascii_letter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
-// A well-formed UTF-8 sequence at pos: its length and code point, or 0.
-std::size_t utf8_at(const unsigned char* s, std::size_t length, std::size_t pos, uint32_t& cp) {
-  const unsigned char c = s[pos];
-  std::size_t n;
-  uint32_t min;
-  if (c >= 0xC2 && c <= 0xDF) {
-    n = 2, cp = c & 0x1F, min = 0x80;
-  } else if (c >= 0xE0 && c <= 0xEF) {
-    n = 3, cp = c & 0x0F, min = 0x800;
-  } else if (c >= 0xF0 && c <= 0xF4) {
-    n = 4, cp = c & 0x07, min = 0x10000;
-  } else {
-    return 0;
-  }
-  if (pos + n > length) return 0;
-  for (std::size_t i = 1; i < n; ++i) {
-    if ((s[pos + i] & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (s[pos + i] & 0x3F);
-  }
-  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-  return n;
-}
 
 // A new working text: bytes and offsets for length bytes, the offsets one
 // longer.
@@ -221,8 +199,9 @@ std::size_t voice_word_letter(const char* text, std::size_t length, std::size_t 
     }
   }
   uint32_t cp = 0;
-  const std::size_t n = utf8_at(s, length, pos, cp);
-  if (n == 0) return 0;
+  std::size_t next = pos;
+  if (kavro_utf8_next(text, length, &next, &cp) != 1) return 0;
+  const std::size_t n = next - pos;
   if ((cp >= 0xC0 && cp <= 0x2AF && cp != 0xD7 && cp != 0xF7) || (cp >= 0x300 && cp <= 0x3FF) ||
       (cp >= 0x1F00 && cp <= 0x1FFF))
     return n;

@@ -3,23 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "Engine/Command/kavro61_generate.h"
-#include "Engine/Runtime/pvv_arena.h"
-#include "Engine/Runtime/rvm_backtrack.h"
-#include "Engine/Runtime/rvm_chart.h"
-#include "Engine/Runtime/rvm_device.h"
 #include "Engine/Runtime/rvm_edit.h"
-#include "Engine/Runtime/rvm_heap.h"
-#include "Engine/Runtime/rvm_instance.h"
 #include "Engine/Runtime/rvm_rule_hooks.h"
-#include "Engine/Runtime/rvm_start.h"
-#include "Engine/Runtime/rvm_synth.h"
-#include "Engine/Runtime/rvm_values.h"
-#include "tests/Engine/Runtime/testlang/tst_lang.h"
+#include "tests/Engine/Runtime/hook_fixture.h"
 
 namespace {
 
@@ -61,8 +50,6 @@ const rvm_stream_decl kStreams[7] = {
 };
 #undef FILLER
 
-int32_t frame_hook(void*, const int32_t*, int32_t) { return 1; }
-
 // A word of the fixture: its phones (names separated by blanks; a phone
 // written with a trailing "'" is stressed), its stress level and annotation.
 struct Word {
@@ -71,45 +58,15 @@ struct Word {
   uint8_t annot;
 };
 
-class GreekStressPass : public ::testing::Test {
+class GreekStressPass : public hookfx::HookChart {
  protected:
+  GreekStressPass() : HookChart(kStreams) {}
   void SetUp() override {
-    tst::register_programs();
-    rvm_lang_bind_all();
-    saved_table_ = tst::lang_b.stream_table;
-    tst::lang_b.stream_table = const_cast<rvm_stream_decl*>(kStreams);
-    scope_ = std::make_unique<rvm::LangScope>(&tst::lang_b);
-    in_ = rvm_new();
-    ASSERT_NE(in_, nullptr);
-    ASSERT_EQ(vmeminit(in_), 1);
-    ASSERT_EQ(vdelinit(in_), 1);
-    ASSERT_EQ(rvm_backtrack_attach(in_), 1);
-    ASSERT_EQ(rvm_chart_create(in_, 1), 1);
-    start_ = rvm::chart(in_)->start_mark;
-    end_ = rvm::chart(in_)->end_mark;
-    synth_ = rvm_synth_layer::synth_of(in_);
-    cells_ = static_cast<unsigned char*>(pvv_arena_calloc(1, 64));
-    ASSERT_NE(cells_, nullptr);
+    HookChart::SetUp();
     request_.dialect = kavro61_greek;
-    context_.request = &request_;
-    context_.result = &result_;
-    synth_->frame_hook = frame_hook;
-    synth_->hook_context = &context_;
-  }
-  void TearDown() override {
-    pvv_arena_free(cells_);
-    rvm_delete(in_);
-    scope_.reset();
-    tst::lang_b.stream_table = saved_table_;
+    run();
   }
 
-  uint32_t mark(int s, uint32_t a, uint32_t b) { return pvv::ref(vins_sync(in_, s, a, b)); }
-  uint32_t token(int s, uint32_t l, uint32_t r) {
-    uint8_t zero = 0;
-    const rvm_value_ref ref{&zero, rvm::kTypeEnum8, 0};
-    EXPECT_EQ(vins_tok(in_, s, l, r, &ref), 1);
-    return rvm::right(in_, l, s);
-  }
   int phone_code(const std::string& name) {
     for (int i = 0; i < 35; ++i)
       if (name == kPhones[i]) return i;
@@ -156,31 +113,16 @@ class GreekStressPass : public ::testing::Test {
       left = right;
     }
   }
-  void* pointer_var(int i, uint32_t mark) {
-    unsigned char* c = cells_ + 16 * i;
-    rvm::set_var_type(c, rvm::kTypePointer);
-    pvv::store<uint32_t>(c, 4, mark);
-    return c;
-  }
   // Runs the pass over the whole chart; answers the words' stress levels.
   std::string pass(const std::vector<Word>& words) {
     lay_out(words);
-    kavro61_greek_adjust_word_stress(in_, pointer_var(0, start_), pointer_var(1, end_));
+    kavro61_greek_adjust_word_stress(in_, pointer_var(start_, 0), pointer_var(end_, 1));
     std::string out;
     for (uint32_t t : tokens_) out += static_cast<char>('0' + pvv::load<int16_t>(rvm::tok_data(t), 2));
     return out;
   }
 
-  std::unique_ptr<rvm::LangScope> scope_;
-  void* saved_table_ = nullptr;
-  void* in_ = nullptr;
-  rvm_synth* synth_ = nullptr;
-  uint32_t start_ = 0, end_ = 0;
-  unsigned char* cells_ = nullptr;
   std::vector<uint32_t> tokens_;
-  kavro61_request request_{};
-  kavro61_result result_{};
-  kavro61_generation context_{};
 };
 
 // Content words: "spiti", "neros", "kalos" with a stressed vowel.
@@ -215,10 +157,10 @@ TEST_F(GreekStressPass, OtherRequestsAndAnnotatedGreekTextAreLeftAlone) {
   EXPECT_EQ(pass({kSpiti, kNeros, kKalos}), "000");
   request_.dialect = kavro61_greek;
   context_.greek_digits = 1;
-  kavro61_greek_adjust_word_stress(in_, pointer_var(0, start_), pointer_var(1, end_));
+  kavro61_greek_adjust_word_stress(in_, pointer_var(start_, 0), pointer_var(end_, 1));
   for (uint32_t t : tokens_) EXPECT_EQ(pvv::load<int16_t>(rvm::tok_data(t), 2), 0);
   context_.greek_digits = 0;
-  kavro61_greek_adjust_word_stress(in_, pointer_var(0, start_), pointer_var(1, start_));
+  kavro61_greek_adjust_word_stress(in_, pointer_var(start_, 0), pointer_var(start_, 1));
   for (uint32_t t : tokens_) EXPECT_EQ(pvv::load<int16_t>(rvm::tok_data(t), 2), 0);
 }
 

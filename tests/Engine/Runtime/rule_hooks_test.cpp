@@ -5,23 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "Engine/Command/kavro61_generate.h"
-#include "Engine/Runtime/pvv_arena.h"
-#include "Engine/Runtime/pvv_context.h"
-#include "Engine/Runtime/rvm_backtrack.h"
-#include "Engine/Runtime/rvm_chart.h"
-#include "Engine/Runtime/rvm_device.h"
-#include "Engine/Runtime/rvm_heap.h"
-#include "Engine/Runtime/rvm_instance.h"
 #include "Engine/Runtime/rvm_rule_hooks.h"
-#include "Engine/Runtime/rvm_start.h"
-#include "Engine/Runtime/rvm_synth.h"
-#include "Engine/Runtime/rvm_values.h"
-#include "tests/Engine/Runtime/testlang/tst_lang.h"
+#include "tests/Engine/Runtime/hook_fixture.h"
 
 namespace {
 
@@ -70,8 +58,6 @@ const rvm_stream_decl kStreams[7] = {
      1},
 };
 
-int32_t frame_hook(void*, const int32_t*, int32_t) { return 1; }
-
 struct Pause {
   int64_t start, end, point;
 };
@@ -82,51 +68,15 @@ int32_t take_pause(void*, int64_t start, int64_t end, int64_t point) {
 }
 int32_t take_item(void*, int32_t, int32_t, int64_t) { return 0; }
 
-class RuleHooks : public ::testing::Test {
+class RuleHooks : public hookfx::HookChart {
  protected:
+  RuleHooks() : HookChart(kStreams) {}
   void SetUp() override {
+    HookChart::SetUp();
     pauses.clear();
-    tst::register_programs();
-    rvm_lang_bind_all();
-    saved_table_ = tst::lang_b.stream_table;
-    tst::lang_b.stream_table = const_cast<rvm_stream_decl*>(kStreams);
-    scope_ = std::make_unique<rvm::LangScope>(&tst::lang_b);
-    in_ = rvm_new();
-    ASSERT_NE(in_, nullptr);
-    ASSERT_EQ(rvm::streams(in_), 7);
-    ASSERT_EQ(vmeminit(in_), 1);
-    ASSERT_EQ(vdelinit(in_), 1);
-    ASSERT_EQ(rvm_backtrack_attach(in_), 1);
-    ASSERT_EQ(rvm_chart_create(in_, 1), 1);
-    start_ = rvm::chart(in_)->start_mark;
-    end_ = rvm::chart(in_)->end_mark;
-    synth_ = rvm_synth_layer::synth_of(in_);
-    ASSERT_NE(synth_, nullptr);
-    cells_ = static_cast<unsigned char*>(pvv_arena_calloc(1, 256));
-    ASSERT_NE(cells_, nullptr);
     request_.dialect = 0x10000;
   }
-  void TearDown() override {
-    pvv_tls.text_options = {};
-    pvv_arena_free(cells_);
-    rvm_delete(in_);
-    scope_.reset();
-    tst::lang_b.stream_table = saved_table_;
-  }
 
-  // Installs the fixture's request and context as a running generation.
-  void run() {
-    context_.request = &request_;
-    context_.result = &result_;
-    synth_->frame_hook = frame_hook;
-    synth_->hook_context = &context_;
-  }
-
-  uint32_t mark(int s, uint32_t a, uint32_t b) { return pvv::ref(vins_sync(in_, s, a, b)); }
-  void token(int s, uint32_t l, uint32_t r, uint8_t v) {
-    const rvm_value_ref ref{&v, rvm::kTypeEnum8, 0};
-    ASSERT_EQ(vins_tok(in_, s, l, r, &ref), 1);
-  }
   // The characters of text as input tokens from the start mark; answers the
   // mark in front of each character, and the end mark last.
   std::vector<uint32_t> input(const std::string& text) {
@@ -141,21 +91,6 @@ class RuleHooks : public ::testing::Test {
     }
     return marks;
   }
-  void* pointer_var(uint32_t mark) {
-    rvm::set_var_type(cells_, rvm::kTypePointer);
-    pvv::store<uint32_t>(cells_, 4, mark);
-    return cells_;
-  }
-
-  std::unique_ptr<rvm::LangScope> scope_;
-  void* saved_table_ = nullptr;
-  void* in_ = nullptr;
-  rvm_synth* synth_ = nullptr;
-  uint32_t start_ = 0, end_ = 0;
-  unsigned char* cells_ = nullptr;
-  kavro61_request request_{};
-  kavro61_result result_{};
-  kavro61_generation context_{};
 };
 
 TEST_F(RuleHooks, OutsideAGenerationEveryHookAnswersItsNeutralValue) {
@@ -180,7 +115,7 @@ TEST_F(RuleHooks, OutsideAGenerationEveryHookAnswersItsNeutralValue) {
     EXPECT_TRUE(pauses.empty());
     EXPECT_EQ(kavro61_greek_keep_lexical_duration(in_), 0);
     synth_->hook_context = nullptr;
-    synth_->frame_hook = frame_hook;
+    synth_->frame_hook = hookfx::frame_hook;
   }
   EXPECT_EQ(kavro61_german_affricate_frames(nullptr), 0);
 }
@@ -347,9 +282,7 @@ TEST_F(RuleHooks, ClockTimesWithSecondsAreRecognised) {
       {"12:30:45:10", -1}, {":30:45", -1}, {"12:3:45", -1}, {"a12:30:45", -1},
   };
   for (const auto& c : cases) {
-    ASSERT_EQ(rvm_chart_create(in_, 1), 1);
-    start_ = rvm::chart(in_)->start_mark;
-    end_ = rvm::chart(in_)->end_mark;
+    fresh_chart();
     const std::vector<uint32_t> marks = input(c.text);
     const uint32_t expected = c.seconds < 0 ? 0 : marks[static_cast<std::size_t>(c.seconds)];
     EXPECT_EQ(kavro61_english_time_seconds_begin(in_, pointer_var(start_)), expected) << c.text;
@@ -367,9 +300,7 @@ TEST_F(RuleHooks, WebAddressesTestForAnOptionalS) {
     bool advanced;   // the scan moved past the letter
   } cases[] = {{"s", 15, true}, {"S", 14, true}, {"a", 14, false}};
   for (const auto& c : cases) {
-    ASSERT_EQ(rvm_chart_create(in_, 1), 1);
-    start_ = rvm::chart(in_)->start_mark;
-    end_ = rvm::chart(in_)->end_mark;
+    fresh_chart();
     input(c.text);
     rvm::chart(in_)->scan = {start_, kInp, 1, 1, 0};
     uint8_t out = 0;
