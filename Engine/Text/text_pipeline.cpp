@@ -68,7 +68,7 @@ struct Working {
 };
 
 int32_t pitch_in_force(const kavro_render_voice& v, const Groups& g) {
-  if (v.pitch_override_1 != 0) return v.pitch_override_1 - 1;
+  if (v.pitch_override != 0) return v.pitch_override - 1;
   return g.german ? 65 : v.pitch;
 }
 
@@ -97,9 +97,9 @@ struct Current {
 bool remove_redundant(Working& w, const kavro_render_voice& v, int32_t pitch, int32_t volume, bool any_marks,
                       bool wpm_any, bool preset_extracted) {
   Current c{v.gender,
-            v.head_size_1 == 0 ? 50 : v.head_size_1 - 1,
+            v.head_size == 0 ? 50 : v.head_size - 1,
             pitch,
-            v.fluctuation_1 == 0 ? 30 : v.fluctuation_1 - 1,
+            v.fluctuation_override == 0 ? 30 : v.fluctuation_override - 1,
             v.roughness,
             v.breathiness,
             v.speed_override != 0 ? (v.speed_override < 0 ? 0 : v.speed_override) : v.speed,
@@ -266,8 +266,8 @@ int map_markers(const Working& w, std::size_t source_length, const int64_t* inde
   std::size_t i = 0, j = 0, out = 0;
   int64_t previous_source = -1, previous_position = -1;
   while (i < index_count || j < mark_count) {
-    const bool index = j >= mark_count || (i < index_count && index_positions[i] <= marks[j].source);
-    const int64_t source = index ? index_positions[i] : marks[j].source;
+    const bool index = j >= mark_count || (i < index_count && index_positions[i] <= marks[j].source_offset);
+    const int64_t source = index ? index_positions[i] : marks[j].source_offset;
     const std::size_t slot = index ? i : index_count + j;
     if (source < 0 || static_cast<uint64_t>(source) > source_length) return -1;
     if (!index && (marks[j].value < 0 || marks[j].value > 100)) return -1;

@@ -12,26 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 
-// The voice of a run, as the caller builds it per request.
-struct kavro_render_voice {
-  int32_t speed;              // used when speed_override is 0
-  int32_t pitch;              // 0..100, or 1000 + Hz; used when pitch_override_1 is 0
-  int32_t volume;             // not read here: the volume comes as its own argument
-  int32_t speed_override;     // 0 none, negative = speed 0, else the speed
-  int32_t pitch_override_1;   // 0 none, else the pitch plus 1
-  int32_t fluctuation_1;      // 0 means 30, else the fluctuation plus 1
-  int32_t pause_mode;         // 0..2; 1 enables the pause callback
-  int32_t head_size_1;        // 0 means 50, else the head size plus 1
-  int32_t roughness;
-  int32_t breathiness;
-  int32_t gender;  // 0 male, 1 female
-};
-
-// A change of a voice parameter at a point of the caller's text.
-struct kavro_param_mark {
-  int64_t source;  // byte offset in the caller's text
-  int32_t value;   // 0..100
-};
+#include "Engine/Render/kavro_render.h"  // kavro_render_voice, kavro_param_mark
 
 // A voice control at a working-text position. Codes: 0 gender, 1 head
 // size, 2 pitch baseline, 4 roughness, 5 breathiness, 7 volume, 8 rate code.

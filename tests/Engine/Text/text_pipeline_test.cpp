@@ -160,7 +160,7 @@ TEST(TextPipeline, BadArgumentsAndMarkersAreRefused) {
   EXPECT_EQ(Prepared(kEnglish, "hi", voice(25001)).result, -1);
   EXPECT_EQ(Prepared(kEnglish, "\xE4\xB8\xAD", voice()).result, -1);  // no single-byte form
   kavro_render_voice v = voice(101);
-  v.pitch_override_1 = 71;
+  v.pitch_override = 71;
   EXPECT_EQ(Prepared(kEnglish, "hi", v).result, 0);
   kavro_pipeline_run run{};
   EXPECT_EQ(kavro_text_pipeline_prepare(kEnglish, nullptr, 0, 1, 80, 0, &v, nullptr, 0, nullptr, 0, &run), -1);
