@@ -127,7 +127,9 @@ void drop(uint32_t* link) {
   *link = 0;
 }
 
-int link_new(void* instance, uint8_t streams) {
+}  // namespace
+
+int module_link_new(void* instance, uint8_t streams) {
   rvm_header* h = rvm::header(instance);
   h->frame_size = 49;
   if (!byte_array(h->scan_list, streams) || !byte_array(h->stream_positions, streams) ||
@@ -153,7 +155,7 @@ int link_new(void* instance, uint8_t streams) {
   return 0;
 }
 
-void link_delete(void* instance) {
+void module_link_delete(void* instance) {
   rvm_header* h = rvm::header(instance);
   drop(&h->scan_list[0]);
   drop(&h->stream_positions[0]);
@@ -162,6 +164,11 @@ void link_delete(void* instance) {
   drop(&h->file_names);
   drop(&h->dictionary_name);
 }
+
+namespace {
+
+int link_new(void* instance, uint8_t streams) { return module_link_new(instance, streams); }
+void link_delete(void* instance) { module_link_delete(instance); }
 
 // ---------------------------------------------------------------------------
 // Configuration texts (make_ini, below).

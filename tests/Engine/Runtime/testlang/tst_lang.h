@@ -68,4 +68,10 @@ extern bool fail_link_new;
 // sections; items end with NUL, the text with 0xFF and a NUL.
 std::string make_ini(std::initializer_list<const char*> items);
 
+// The module's share of the instance header that every test program makes
+// (fence arrays of the stream count, file names, dictionary name), and its
+// undoing.
+int module_link_new(void* instance, uint8_t streams);
+void module_link_delete(void* instance);
+
 }  // namespace tst

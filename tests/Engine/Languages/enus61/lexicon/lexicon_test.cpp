@@ -1,0 +1,157 @@
+#include "Engine/Languages/enus61/lexicon/enus61_lexicon.h"
+#include "tests/Engine/Languages/enus61/lexicon/phone_names.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using enus61_test::kPhoneCount;
+using enus61_test::kPhones;
+
+std::string phones_of(const enus61::LexiconEntry& e) {
+  std::string s;
+  for (int i = 0; i < e.phone_count; ++i) s += (i ? " " : "") + std::string(kPhones[e.phones[i]]);
+  return s;
+}
+
+std::string read_file(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+bool load(enus61::Lexicon& lex, const std::string& text, std::string* error) {
+  return lex.load(text.data(), text.size(), kPhones, kPhoneCount, error, "t.lex");
+}
+
+TEST(Lexicon, LoadsAndFindsEntries) {
+  enus61::Lexicon lex;
+  std::string error;
+  ASSERT_TRUE(load(lex,
+                   "# comment\n"
+                   "lexicon roots2 15 inp phone 4\n"
+                   "a 0 x\n"
+                   "aardvark 12 a r d v a r k\n"
+                   "c@t 1 k c@ t\n"
+                   "education 2010 E J x k e S x n\n",
+                   &error))
+      << error;
+  EXPECT_EQ(lex.name(), "roots2");
+  EXPECT_EQ(lex.number(), 15);
+  EXPECT_EQ(lex.size(), 4u);
+  enus61::LexiconEntry e{};
+  ASSERT_TRUE(lex.find("education", &e));
+  EXPECT_EQ(e.key, "education");
+  EXPECT_EQ(e.stress_pattern, 2010);
+  EXPECT_EQ(phones_of(e), "E J x k e S x n");
+  ASSERT_TRUE(lex.find("c@t", &e));  // two-character phone names
+  EXPECT_EQ(phones_of(e), "k c@ t");
+  ASSERT_TRUE(lex.find("a", &e));
+  EXPECT_EQ(e.stress_pattern, 0);
+  for (const char* missing : {"", "aa", "aardvarks", "b", "educatio", "zzz"}) {
+    EXPECT_FALSE(lex.find(missing, &e)) << missing;
+  }
+}
+
+TEST(Lexicon, RefusesBadTextsWithTheirLine) {
+  const std::string head = "lexicon eng_words 23 inp phone ";
+  const struct {
+    std::string text;
+    const char* error;
+  } cases[] = {
+      {"", "t.lex: no \"lexicon\" header"},
+      {"a 1 x\n", "t.lex:1: expected \"lexicon <name> <number> inp phone <entries>\""},
+      {"lexicon eng_words 23 inp phone\n", "t.lex:1: expected"},
+      {"lexicon eng_words 23 inp morph 0\n", "t.lex:1: keys are spelled on inp and pronounced on phone"},
+      {head + "2\nab 1 x b\n", "t.lex: the header counts 2 entries, the file has 1"},
+      {head + "2\nb 1 b x\na 1 x\n", "t.lex:3: key out of order: \"a\" after \"b\""},
+      {head + "2\na 1 x\na 1 e\n", "t.lex:3: duplicate key \"a\""},
+      {head + "1\n# note\n\nab 13 x b\n", "t.lex:4: bad stress pattern \"13\" of \"ab\""},
+      {head + "1\nab 2202020202 x b\n", "t.lex:2: bad stress pattern"},
+      {head + "1\nab 1x x b\n", "t.lex:2: bad stress pattern"},
+      {head + "1\nab 1\n", "t.lex:2: no phones for \"ab\""},
+      {head + "1\nab 1 x Q\n", "t.lex:2: unknown phone \"Q\" in \"ab\""},
+      {head + "1\nab 1 x GA\n", "t.lex:2: unknown phone \"GA\""},
+      {head + "1\n   \n", "t.lex:2: a line of blanks"},
+      {head + "1\n" + std::string(256, 'a') + " 1 x\n", "is longer than 255 bytes"},
+  };
+  for (const auto& c : cases) {
+    enus61::Lexicon lex;
+    std::string error;
+    EXPECT_FALSE(load(lex, c.text, &error)) << c.text;
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    EXPECT_EQ(lex.size(), 0u);
+    EXPECT_FALSE(lex.find("a", nullptr));
+  }
+}
+
+TEST(Lexicon, LongerPhoneNamesAndCarriageReturns) {
+  enus61::Lexicon lex;
+  std::string error;
+  ASSERT_TRUE(load(lex, "lexicon x 1 inp phone 1\r\nab 1 GAP x #\r\n", &error)) << error;
+  enus61::LexiconEntry e{};
+  ASSERT_TRUE(lex.find("ab", &e));
+  EXPECT_EQ(phones_of(e), "GAP x #");
+}
+
+// The checked-in dictionaries load, hold what the generator wrote, and
+// none of them holds a held-out word.
+TEST(Lexicon, CheckedInDictionaries) {
+  const char* names[] = {"eng_words", "GAroots", "roots1a", "roots1b", "roots2", "roots3",
+                         "roots4",    "roots5",  "pnames",  "places"};
+  std::vector<enus61::Lexicon> dicts(std::size(names));
+  std::size_t entries = 0;
+  for (std::size_t i = 0; i < dicts.size(); ++i) {
+    std::string path = std::string(PV_LEXICON_DIR) + "/" + names[i] + ".lex";
+    std::string text = read_file(path);
+    std::string error;
+    ASSERT_TRUE(dicts[i].load(text.data(), text.size(), kPhones, kPhoneCount, &error, path.c_str())) << error;
+    EXPECT_EQ(dicts[i].name(), names[i]);
+    entries += dicts[i].size();
+  }
+  EXPECT_GT(entries, 100000u);
+
+  auto find = [&](const char* key, enus61::LexiconEntry* e) -> const char* {
+    for (std::size_t i = 0; i < dicts.size(); ++i)
+      if (dicts[i].find(key, e)) return names[i];
+    return nullptr;
+  };
+  const struct {
+    const char* key;
+    const char* dict;
+    int32_t pattern;
+    const char* phones;
+  } words[] = {
+      {"nation", "roots3", 10, "n e S x n"},        {"walked", "eng_words", 1, "w c k t"},
+      {"mexico", "places", 102, "m E k s x k o"},   {"university", "roots5", 20100, "y u n x v R s x t i"},
+      {"the", "roots5", 0, "D x"},                  {"olivia", "pnames", 100, "o l I v i x"},
+  };
+  for (const auto& w : words) {
+    enus61::LexiconEntry e{};
+    const char* dict = find(w.key, &e);
+    ASSERT_NE(dict, nullptr) << w.key;
+    EXPECT_STREQ(dict, w.dict) << w.key;
+    EXPECT_EQ(e.stress_pattern, w.pattern) << w.key;
+    EXPECT_EQ(phones_of(e), w.phones) << w.key;
+  }
+  EXPECT_EQ(find("record", nullptr), nullptr);  // set aside as a homograph
+
+  std::istringstream holdout(read_file(PV_HOLDOUT_FILE));
+  std::string line;
+  int held = 0;
+  while (std::getline(holdout, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::string key = line.substr(0, line.find('\t'));
+    EXPECT_EQ(find(key.c_str(), nullptr), nullptr) << key;
+    ++held;
+  }
+  EXPECT_GE(held, 2000);
+}
+
+}  // namespace

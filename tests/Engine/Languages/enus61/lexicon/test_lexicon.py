@@ -1,0 +1,260 @@
+#!/usr/bin/env python3
+"""Tests of the US English lexicon generator and of the lexicon files it
+wrote: the phone mapping on a table of words, routing, determinism, and
+that the checked-in dictionaries are well formed and keep the held-out and
+homograph words out."""
+
+import filecmp
+import os
+import re
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+REPO = os.path.abspath(os.path.join(HERE, "..", "..", "..", "..", ".."))
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(REPO, "tools", "enus-lexicon"))
+import generate  # noqa: E402
+
+LEXICON = os.path.join(REPO, "Engine", "Languages", "enus61", "lexicon")
+HOLDOUT = os.path.join(REPO, "tests", "Engine", "Languages", "enus61", "data", "holdout.tsv")
+FIXTURE = os.path.join(HERE, "fixture")
+
+# The name values of the program's phone stream.
+PHONE_NAMES = ("GAP b p d t F ? k g D T v f z s Z S J C h m n G r l y w i I e E A X Xx H x R L "
+               "@ c@ a@ Aa H@ a u U o c Y W O #").split()
+VOWEL_PHONES = set("i I e E A X Xx H x R L @ c@ a@ Aa H@ a u U o c Y W O".split())
+
+
+def run_fixture(out):
+    args = ["--cmudict", os.path.join(FIXTURE, "cmudict"), "--lists", os.path.join(FIXTURE, "lists"),
+            "--out", os.path.join(out, "lexicon"), "--holdout", os.path.join(out, "holdout.tsv")]
+    with open(os.devnull, "w") as null:
+        saved, sys.stdout = sys.stdout, null
+        try:
+            generate.main(args)
+        finally:
+            sys.stdout = saved
+
+
+def read_lex(path):
+    """(header fields, {key: (pattern, phones)}, keys in file order)."""
+    head, entries, order = None, {}, []
+    with open(path, encoding="ascii") as f:
+        for line in f:
+            line = line.rstrip("\n")
+            if line.startswith("#"):
+                continue
+            fields = line.split(" ")
+            if head is None:
+                head = fields
+                continue
+            entries[fields[0]] = (int(fields[1]), fields[2:])
+            order.append(fields[0])
+    return head, entries, order
+
+
+def read_all(folder):
+    return {name[:-4]: read_lex(os.path.join(folder, name))
+            for name in sorted(os.listdir(folder)) if name.endswith(".lex")}
+
+
+class Mapping(unittest.TestCase):
+    def test_words_map_to_phones_and_stress(self):
+        table = [
+            # source pronunciation, phones, stress digits
+            ("AH0 B AE1 N D AH0 N", "x b A n d x n", "010"),         # abandon: reduced AH
+            ("B AH1 T ER0", "b H t R", "10"),                       # butter: stressed AH, ER0
+            ("B AH1 T AH0 N", "b H t x n", "10"),                   # button: schwa + n, no flap
+            ("B AA1 T AH0 L", "b a t x l", "10"),                   # bottle: schwa + l
+            ("R OW1 Z IH0 Z", "r o z X z", "10"),                   # roses: reduced IH
+            ("K EY0 AA1 T IH0 K", "k e a t X k", "010"),            # chaotic: unstressed EY stays
+            ("K R IH0 EY1 T", "k r I e t", "01"),                   # IH0 before a vowel keeps I
+            ("EH2 JH AH0 K EY1 SH AH0 N", "E J x k e S x n", "2010"),  # education
+            ("T R EH1 ZH ER0", "t r E Z R", "10"),
+            ("Y UW1 ZH AH0 W AH0 L", "y u Z x w x l", "100"),       # usual: glides
+            ("S IH1 NG IH0 NG", "s I G X G", "10"),
+            ("DH AH0", "D x", "0"),
+            ("TH IH1 NG", "T I G", "1"),
+            ("N OY1 Z", "n O z", "1"),
+            ("T AW1 AH0 L", "t W x l", "10"),
+            ("F AY1 ER0", "f Y R", "10"),
+            ("HH AE1 P IY0", "h A p i", "10"),                      # final IY0 stays i
+            ("W UH1 D", "w U d", "1"),
+            ("K AO1 T", "k c t", "1"),
+            ("JH AH1 JH", "J H J", "1"),
+            ("CH ER1 CH", "C R C", "1"),
+        ]
+        for arpabet, phones, digits in table:
+            with self.subTest(arpabet):
+                self.assertEqual(generate.map_phones(arpabet), (phones.split(), digits))
+
+    def test_unknown_symbols_and_vowelless_words_are_refused(self):
+        for arpabet in ("HH M", "SH", "B AX1 T", "B AH3 T", ""):
+            with self.subTest(arpabet):
+                self.assertIsNone(generate.map_phones(arpabet))
+
+    def test_pattern_values(self):
+        for digits, value in (("010", 10), ("2010", 2010), ("0", 0), ("000", 0), ("1", 1),
+                              ("2000100", 2000100), ("202020202", 202020202),
+                              ("2020202020", 2020202020), ("2202020202", 0)):
+            with self.subTest(digits):
+                self.assertEqual(generate.pattern_value(digits), value)
+
+    def test_mapped_phones_are_program_phones(self):
+        self.assertTrue(generate.LEXICON_PHONES <= set(PHONE_NAMES))
+        self.assertFalse({"F", "?", "GAP", "#"} & generate.LEXICON_PHONES)
+
+
+class Generation(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.TemporaryDirectory()
+        cls.first = os.path.join(cls.tmp.name, "first")
+        cls.second = os.path.join(cls.tmp.name, "second")
+        run_fixture(cls.first)
+        run_fixture(cls.second)
+        cls.dicts = read_all(os.path.join(cls.first, "lexicon"))
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.tmp.cleanup()
+
+    def where(self, key):
+        return [name for name, (_, entries, _) in self.dicts.items() if key in entries]
+
+    def test_two_runs_write_the_same_bytes(self):
+        names = sorted(os.listdir(os.path.join(self.first, "lexicon")))
+        self.assertIn("eng_words.lex", names)
+        _, mismatch, errors = filecmp.cmpfiles(os.path.join(self.first, "lexicon"),
+                                               os.path.join(self.second, "lexicon"), names, shallow=False)
+        self.assertEqual((mismatch, errors), ([], []))
+        self.assertTrue(filecmp.cmp(os.path.join(self.first, "holdout.tsv"),
+                                    os.path.join(self.second, "holdout.tsv"), shallow=False))
+
+    def test_routing(self):
+        table = [
+            ("aalborg", ["places"]),    # marked as a place by the source
+            ("kenya", ["places"]),      # a country, not an ordinary word
+            ("aalto", ["pnames"]),      # marked as a name by the source
+            ("adam", ["pnames"]),       # a first name, not an ordinary word
+            ("mark", ["roots3"]),       # a first name that is an ordinary word too
+            ("walk", ["roots5"]),
+            ("walked", ["eng_words"]),  # inflections of an entry are whole words
+            ("walking", ["eng_words"]),
+            ("singing", ["eng_words"]),
+            ("thing", ["roots5"]),      # not an inflection of "th"
+            ("taped", ["eng_words"]),
+            ("chad", ["roots1b"]),      # not an inflection of "cha"
+            ("record", []),             # a homograph: set aside
+            ("records", []),            # and its -s form, noun or verb
+            ("recorded", ["eng_words"]),  # a verb alone: its variants are free
+            ("adam's", []),             # a possessive of an entry
+            ("a.m.", []), ("all-out", []), ("hmm", []), ("zzz", []),
+        ]
+        for key, dicts in table:
+            with self.subTest(key):
+                self.assertEqual(self.where(key), dicts)
+
+    def test_first_pronunciation_is_kept(self):
+        _, roots2, _ = self.dicts["roots2"]
+        self.assertEqual(roots2["either"], (10, "i D R".split()))
+        _, roots5, _ = self.dicts["roots5"]
+        self.assertEqual(roots5["wanted"], (10, "w c n t X d".split()))
+
+    def test_homographs_keep_every_pronunciation(self):
+        with open(os.path.join(self.first, "lexicon", "homographs.tsv"), encoding="ascii") as f:
+            rows = [line.rstrip("\n").split("\t") for line in f if not line.startswith("#")]
+        self.assertEqual(rows, [["record", "1", "10", "r E k R d"], ["record", "2", "01", "r X k c r d"],
+                                ["records", "1", "10", "r E k R d z"], ["records", "2", "01", "r X k c r d z"]])
+
+    def test_header_names_the_dictionary_and_counts_its_entries(self):
+        head, entries, _ = self.dicts["places"]
+        self.assertEqual(head, ["lexicon", "places", "12", "inp", "phone", "2"])
+        self.assertEqual(sorted(entries), ["aalborg", "kenya"])
+        self.assertEqual(entries["aalborg"], (10, "c l b c r g".split()))
+        head, entries, _ = self.dicts["GAroots"]
+        self.assertEqual((head[1:3], head[-1], entries), (["GAroots", "24"], "0", {}))
+
+
+class HoldoutDraw(unittest.TestCase):
+    def test_draw_is_fixed_and_spread(self):
+        words = ["%s%s" % (first, "x" * n) for first in "abcdefghijklmnopqrstuvwxyz" for n in range(1, 12)]
+        words = [w + str(i) for w in words for i in range(30)]
+        first = generate.pick_holdout(words)
+        self.assertEqual(first, generate.pick_holdout(list(reversed(words))))
+        self.assertEqual({w[0] for w in first}, set("abcdefghijklmnopqrstuvwxyz"))
+        self.assertEqual({len(w) for w in first}, {len(w) for w in words})
+
+
+class CheckedInData(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.dicts = read_all(LEXICON)
+        with open(HOLDOUT, encoding="ascii") as f:
+            cls.holdout = [line.rstrip("\n").split("\t") for line in f if not line.startswith("#")]
+        with open(os.path.join(LEXICON, "homographs.tsv"), encoding="ascii") as f:
+            cls.homographs = {line.split("\t")[0] for line in f if not line.startswith("#")}
+
+    def test_every_dictionary_is_there(self):
+        self.assertEqual(sorted(self.dicts), sorted(generate.DICTIONARY_NUMBERS))
+
+    def test_files_are_well_formed(self):
+        key = re.compile(r"^[a-z']+$")
+        for name, (head, entries, order) in self.dicts.items():
+            with self.subTest(name):
+                self.assertEqual(head, ["lexicon", name, str(generate.DICTIONARY_NUMBERS[name]),
+                                        "inp", "phone", str(len(order))])
+                self.assertEqual(len(entries), len(order))
+                self.assertEqual(order, sorted(order, key=lambda k: k.encode("ascii")))
+                for k in order:
+                    pattern, phones = entries[k]
+                    self.assertRegex(k, key)
+                    self.assertTrue(set(phones) <= generate.LEXICON_PHONES, k)
+                    vowels = sum(p in VOWEL_PHONES for p in phones)
+                    self.assertGreater(vowels, 0, k)
+                    digits = str(pattern)
+                    self.assertTrue(pattern == 0 or len(digits) <= vowels, k)
+                    self.assertTrue(set(digits) <= set("012"), k)
+
+    def test_a_key_stands_in_one_dictionary(self):
+        seen = {}
+        for name, (_, entries, _) in self.dicts.items():
+            for k in entries:
+                self.assertNotIn(k, seen, "%s in %s and %s" % (k, seen.get(k), name))
+                seen[k] = name
+
+    def test_held_out_and_homograph_words_are_absent(self):
+        self.assertGreaterEqual(len(self.holdout), 2000)
+        words = [row[0] for row in self.holdout]
+        self.assertEqual(len(words), len(set(words)))
+        for name, (_, entries, _) in self.dicts.items():
+            self.assertFalse(set(words) & set(entries), name)
+            self.assertFalse(self.homographs & set(entries), name)
+        self.assertEqual({w[0] for w in words}, set("abcdefghijklmnopqrstuvwxyz"))
+        self.assertLessEqual(min(map(len, words)), 3)
+        self.assertGreaterEqual(max(map(len, words)), 14)
+
+    def test_held_out_rows_carry_phones_and_one_digit_per_syllable(self):
+        for word, phones, digits in self.holdout:
+            with self.subTest(word):
+                ph = phones.split()
+                self.assertTrue(set(ph) <= generate.LEXICON_PHONES)
+                self.assertEqual(sum(p in VOWEL_PHONES for p in ph), len(digits))
+
+    def test_known_words(self):
+        table = [("roots3", "nation", 10, "n e S x n"),
+                 ("roots5", "university", 20100, "y u n x v R s x t i"),
+                 ("roots1b", "dictionary", 1020, "d I k S x n E r i"),
+                 ("roots5", "the", 0, "D x"),
+                 ("places", "mexico", 102, "m E k s x k o")]
+        for name, word, pattern, phones in table:
+            with self.subTest(word):
+                self.assertEqual(self.dicts[name][1][word], (pattern, phones.split()))
+        self.assertIn("record", self.homographs)
+        self.assertIn("present", self.homographs)
+
+
+if __name__ == "__main__":
+    unittest.main()
