@@ -54,8 +54,10 @@ struct Working {
       std::free(o);
       return false;
     }
-    if (!bytes.empty()) std::memcpy(t, bytes.data(), bytes.size());
-    std::memcpy(o, sources.data(), sources.size() * sizeof(int64_t));
+    if (!bytes.empty()) {
+      std::memcpy(t, bytes.data(), bytes.size());
+      std::memcpy(o, sources.data(), sources.size() * sizeof(int64_t));
+    }
     o[bytes.size()] = offsets[length];
     t[bytes.size()] = '\0';
     std::free(text);
@@ -277,6 +279,8 @@ int map_markers(const Working& w, std::size_t source_length, const int64_t* inde
     if (position < previous_position) return -1;
     previous_position = position;
     run.marks[out++] = {position, static_cast<int32_t>(slot), index && g.cjk ? -2 : -1};
+    // Generation reaches neither end: the start is at time 0, and what lies
+    // at or behind the end gets the capture total once the run is done.
     if (source == 0)
       run.positions[slot] = 0;
     else if (static_cast<uint64_t>(source) >= source_length)
