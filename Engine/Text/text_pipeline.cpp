@@ -364,6 +364,20 @@ int prepare(int32_t dialect, const char* text, std::size_t length, int voice_tag
   if (extract && !extract_controls(w, !g.cjk && run.wpm_slow, run)) return -3;
   run.controls_extracted = extract ? 1 : 0;
   run.volume = extract ? 100 : volume;
+  if (run.control_count != 0) {
+    run.control_slots = static_cast<kavro_control*>(std::calloc(run.control_count, sizeof(kavro_control)));
+    if (run.control_slots == nullptr) return -3;
+  }
+  const int32_t voice_values[8] = {
+      voice.gender,
+      voice.head_size == 0 ? 50 : voice.head_size - 1,
+      run.pitch_dial,
+      voice.fluctuation_override == 0 ? 30 : voice.fluctuation_override - 1,
+      voice.roughness,
+      voice.breathiness,
+      voice.speed_override != 0 ? (voice.speed_override < 0 ? 0 : voice.speed_override) : voice.speed,
+      run.volume};
+  std::memcpy(run.voice, voice_values, sizeof voice_values);
 
   // 8, 9. Leading punctuation and the trailing pause.
   bool trailing_pause = false;
@@ -413,7 +427,69 @@ void kavro_text_pipeline_release(kavro_pipeline_run* run) {
   std::free(run->control_sources);
   std::free(run->marks);
   std::free(run->positions);
+  std::free(run->control_slots);
   std::memset(run, 0, sizeof *run);
+}
+
+void kavro_text_pipeline_capture(const kavro_pipeline_run* run, int32_t dialect, int32_t volume, int32_t grid_switch,
+                                 const kavro_render_voice* voice, const kavro_param_mark* marks,
+                                 std::size_t mark_count, std::size_t index_count, kavro_session* session,
+                                 kavro_pcm_callback pcm, kavro_index_callback index, void* context,
+                                 kavro_capture* capture, kavro_render_state* state) {
+  if (run == nullptr || voice == nullptr || session == nullptr || capture == nullptr || state == nullptr) return;
+  const Groups g(dialect);
+  std::memset(capture, 0, sizeof *capture);
+  std::memset(state, 0, sizeof *state);
+  const float rate = session->rate;
+  capture->session = session;
+  capture->sticky_switch = dialect == 0x20000 || dialect == 0x120000 ? 1 : 0;
+  capture->default_volume = volume;
+  capture->packed_volume_switch = g.cjk ? 1 : 0;
+  capture->controls_drive_voice = run->hz;
+  capture->pitch_code = -1;
+  capture->speed_code = -1;
+  capture->base_pitch_code = run->pitch_dial;
+  capture->packed_frication_switch = g.german ? 1 : 0;
+  capture->grid_switch = grid_switch;
+  capture->head_size = run->voice[1];
+  capture->roughness = run->voice[4];
+  capture->breathiness = run->voice[5];
+  capture->gender = run->voice[0];
+  capture->rate = rate;
+  std::memcpy(capture->base_voice, run->voice, sizeof capture->base_voice);
+  capture->positions = run->positions;
+  capture->positions_length = run->mark_count;
+  capture->controls = run->control_slots;
+  capture->control_capacity = run->control_count;
+  capture->sequence_table = run->control_sources;
+  capture->render = state;
+
+  state->applied_head_size = run->voice[1];
+  state->applied_roughness = run->voice[4];
+  state->applied_breathiness = run->voice[5];
+  state->applied_gender = run->voice[0];
+  state->applied_rate = rate;
+  state->voice = voice;
+  state->marks = marks;
+  state->index_count = static_cast<int64_t>(index_count);
+  state->mark_count = static_cast<int64_t>(mark_count);
+  // The render loop trims the trailing pause when the pause callback
+  // reports pauses.
+  state->pause_mode = run->pause_callback;
+  if (hz_pitch(run->pitch))
+    state->base_pitch_ratio = pitch_ratio(run->pitch);
+  else if (g.german && voice->pitch_override == 0)
+    state->base_pitch_ratio = (voice->pitch + 150) / 200.0;
+  else
+    state->base_pitch_ratio = 1.0;
+  state->mark_pitch_ratio = kavro_voice_pitch_f0_scale(run->pitch_dial);
+  state->sink.callback = pcm;
+  state->sink.context = context;
+  state->sink.gain = 1.0;
+  state->sink.block_length = static_cast<std::size_t>(rate) / 100;
+  state->sink.next_block_length = static_cast<std::size_t>(rate) / 50;
+  state->index_callback = index;
+  state->index_context = context;
 }
 
 std::size_t annotation_boundary(const char* text, std::size_t length, const int64_t* offsets, int64_t wanted,

@@ -58,6 +58,9 @@ struct kavro_pipeline_run {
   int32_t controls_extracted;
   int32_t pause_callback;  // the pause callback is handed to generation
   int32_t volume;          // initial volume of the request: 100 when controls were extracted
+  int32_t voice[8];        // the request's initial voice: gender, head size, pitch dial,
+                           // fluctuation, roughness, breathiness, speed, volume
+  kavro_control* control_slots;  // the capture's room for the controls (one per control mark)
 };
 
 extern "C" {
@@ -70,6 +73,15 @@ int kavro_text_pipeline_prepare(int32_t dialect, const char* text, std::size_t l
                                 const int64_t* index_positions, std::size_t index_count,
                                 const kavro_param_mark* marks, std::size_t mark_count, kavro_pipeline_run* run);
 void kavro_text_pipeline_release(kavro_pipeline_run* run);
+
+// Fills the capture, its render state and PCM sink for a prepared run, as
+// generation and the render loop take them. The records point into run,
+// voice, marks and session, which must outlive them.
+void kavro_text_pipeline_capture(const kavro_pipeline_run* run, int32_t dialect, int32_t volume, int32_t grid_switch,
+                                 const kavro_render_voice* voice, const kavro_param_mark* marks,
+                                 std::size_t mark_count, std::size_t index_count, kavro_session* session,
+                                 kavro_pcm_callback pcm, kavro_index_callback index, void* context,
+                                 kavro_capture* capture, kavro_render_state* state);
 
 // The working-text position for a source offset: the word boundary at or
 // after the byte that came from it (see the .cpp).

@@ -194,3 +194,66 @@ TEST(AnnotationBoundary, StepsOverAnnotationsToTheWordEdge) {
 }
 
 }  // namespace
+
+namespace {
+
+int32_t no_pcm(void*, const int16_t*, size_t) { return 0; }
+
+TEST(TextPipelineCapture, TheCaptureTakesTheRunsVoiceAndSwitches) {
+  kavro_session session{};
+  session.rate = 22050.0f;
+  int context = 0;
+  {
+    // German without a pitch override: the pitch dial is 65 and the base
+    // ratio follows the caller's pitch.
+    kavro_render_voice v = voice(90);
+    v.head_size = 61;
+    v.speed_override = -3;
+    Prepared p(kGerman, "`vv40 ja", v, 1, 0, {2}, {{3, 20}});
+    ASSERT_EQ(p.result, 0);
+    kavro_capture capture;
+    kavro_render_state state;
+    kavro_text_pipeline_capture(&p.run, kGerman, 80, 1, &v, nullptr, 1, 1, &session, no_pcm, nullptr, &context,
+                                &capture, &state);
+    const int32_t base[8] = {0, 60, 65, 30, 0, 0, 0, 100};
+    EXPECT_EQ(std::memcmp(capture.base_voice, base, sizeof base), 0);
+    EXPECT_EQ(capture.packed_frication_switch, 1);
+    EXPECT_EQ(capture.packed_volume_switch, 0);
+    EXPECT_EQ(capture.sticky_switch, 0);
+    EXPECT_EQ(capture.controls_drive_voice, 1);
+    EXPECT_EQ(capture.pitch_code, -1);
+    EXPECT_EQ(capture.speed_code, -1);
+    EXPECT_EQ(capture.base_pitch_code, 65);
+    EXPECT_EQ(capture.head_size, 60);
+    EXPECT_EQ(capture.positions, p.run.positions);
+    EXPECT_EQ(capture.positions_length, 2u);
+    EXPECT_EQ(capture.control_capacity, 1u);
+    EXPECT_NE(capture.controls, nullptr);
+    EXPECT_EQ(capture.sequence_table, p.run.control_sources);
+    EXPECT_EQ(capture.render, &state);
+    EXPECT_DOUBLE_EQ(state.base_pitch_ratio, 1.2);
+    EXPECT_EQ(state.sink.block_length, 220u);
+    EXPECT_EQ(state.sink.next_block_length, 441u);
+    EXPECT_EQ(state.sink.context, &context);
+    EXPECT_EQ(state.index_count, 1);
+    EXPECT_EQ(state.mark_count, 1);
+  }
+  {
+    // Mandarin with its pitch in Hz; Castilian keeps frication sticky.
+    const kavro_render_voice v = voice(1200);
+    Prepared p(kMandarin, "ni", v);
+    ASSERT_EQ(p.result, 0);
+    kavro_capture capture;
+    kavro_render_state state;
+    kavro_text_pipeline_capture(&p.run, kMandarin, 80, 0, &v, nullptr, 0, 0, &session, no_pcm, nullptr, nullptr,
+                                &capture, &state);
+    EXPECT_EQ(capture.packed_volume_switch, 1);
+    EXPECT_DOUBLE_EQ(state.base_pitch_ratio, pitch_ratio(1200));
+    EXPECT_DOUBLE_EQ(state.mark_pitch_ratio, kavro_voice_pitch_f0_scale(65));
+    kavro_text_pipeline_capture(&p.run, 0x20000, 80, 0, &v, nullptr, 0, 0, &session, no_pcm, nullptr, nullptr,
+                                &capture, &state);
+    EXPECT_EQ(capture.sticky_switch, 1);
+  }
+}
+
+}  // namespace
