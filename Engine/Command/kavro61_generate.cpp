@@ -12,6 +12,26 @@ extern "C" const kavro61_pause_request* kavro61_pause_request_scope(const kavro6
 
 namespace kavro61 {
 
+int32_t rate_step(int32_t c) {
+  if (c < 35610000 || c > 35640000) return 0;
+  const int64_t d = static_cast<int64_t>(c) - 13952;
+  const auto n = static_cast<int32_t>(((d / 16) % 4096) / 625);
+  return (d - 10000 * int64_t{n}) % 65536 == 0 && n >= 1 && n <= 4 ? n : 0;
+}
+
+int32_t retimed_hook_value(const kavro61_generation& g, int32_t words_per_minute, int32_t v) {
+  const kavro61_request* r = g.request;
+  if (r == nullptr || r->retime == 0 || g.engine == nullptr) return v;
+  const int32_t language = kavro61_language_number(r->dialect);
+  if (language != 6 && language != 8 && language != 10) return v;
+  const uint32_t u = static_cast<uint32_t>(v) - 10000u;
+  if (!(u / 8 > 1274 || u % 100 <= 20)) return v;
+  const int32_t n = rate_step(words_per_minute);
+  if (n == 0) return v;
+  if (v < 10000 || v > 20000) v = 10000 + 100 * r->voice[KAVRO61_VOLUME];
+  return v + n;
+}
+
 bool greek_digit_annotations(const char* text) {
   for (const char* p = text; p && *p; ++p)
     if (p[0] == '`' && p[1] >= '0' && p[1] <= '2') return true;

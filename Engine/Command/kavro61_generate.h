@@ -163,6 +163,18 @@ namespace kavro61 {
 bool generation_begin(kavro61_generation& context, const kavro61_request* request, kavro61_result* result,
                       kavro61_phoneme_text_fn phoneme_text, void* phoneme_text_data);
 
+// The rate step (1..4) that a reserved words-per-minute value of the
+// instance carries, or 0 for any other value.
+int32_t rate_step(int32_t words_per_minute);
+
+// The hook value a frame or span callback receives: for a Mandarin,
+// Japanese or Korean request that asks for re-timing, run with an engine,
+// whose instance carries a rate step in its words-per-minute word, a hook
+// value at a rate point (or outside the rate range, which then stands for
+// the request's volume) moves up by the step. Any other value passes
+// unchanged.
+int32_t retimed_hook_value(const kavro61_generation& context, int32_t words_per_minute, int32_t value);
+
 // True when a Greek text leaves its stress to its own annotations: it holds
 // a backquote followed by 0, 1 or 2.
 bool greek_digit_annotations(const char* text);

@@ -123,4 +123,39 @@ TEST(GenerationBegin, GreekTextsWithStressDigitsAreFlagged) {
   }
 }
 
+TEST(Retiming, ReservedRateValuesCarryTheirStep) {
+  EXPECT_EQ(kavro61::rate_step(35610000), 1);
+  EXPECT_EQ(kavro61::rate_step(35620000), 2);
+  EXPECT_EQ(kavro61::rate_step(35630000), 3);
+  EXPECT_EQ(kavro61::rate_step(35640000), 4);
+  for (int32_t c : {35600000, 35615000, 35640001, 1000000, 0, -35620000}) EXPECT_EQ(kavro61::rate_step(c), 0) << c;
+}
+
+TEST(Retiming, HookValuesMoveByTheStepForCjkRequests) {
+  kavro61_request r = plain();
+  r.dialect = 0x60000;
+  r.retime = 1;
+  r.voice[KAVRO61_VOLUME] = 80;
+  kavro61_generation g{};
+  g.request = &r;
+  int engine = 0;
+  g.engine = &engine;
+  const int32_t step2 = 35620000;
+  EXPECT_EQ(kavro61::retimed_hook_value(g, step2, 15000), 15002);
+  EXPECT_EQ(kavro61::retimed_hook_value(g, step2, 5), 10000 + 100 * 80 + 2);
+  EXPECT_EQ(kavro61::retimed_hook_value(g, step2, 10020), 10022);
+  EXPECT_EQ(kavro61::retimed_hook_value(g, step2, 10021), 10021);  // not at a rate point
+  EXPECT_EQ(kavro61::retimed_hook_value(g, 1000000, 15000), 15000);
+  r.dialect = 0xA0000;
+  EXPECT_EQ(kavro61::retimed_hook_value(g, 35640000, 15000), 15004);
+  r.dialect = 0x90000;  // Finnish
+  EXPECT_EQ(kavro61::retimed_hook_value(g, step2, 15000), 15000);
+  r.dialect = 0x80000;
+  r.retime = 0;
+  EXPECT_EQ(kavro61::retimed_hook_value(g, step2, 15000), 15000);
+  r.retime = 1;
+  g.engine = nullptr;
+  EXPECT_EQ(kavro61::retimed_hook_value(g, step2, 15000), 15000);
+}
+
 }  // namespace
