@@ -10,6 +10,23 @@ extern "C" const kavro61_pause_request* kavro61_pause_request_scope(const kavro6
   return previous;
 }
 
+extern "C" int32_t kavro61_wants_spans(void* context) {
+  const auto* g = static_cast<const kavro61_generation*>(context);
+  return g != nullptr && g->request != nullptr && g->request->span_callback != nullptr ? 1 : 0;
+}
+
+extern "C" void kavro61_clock_begin(void* context, int32_t continuing) {
+  auto* g = static_cast<kavro61_generation*>(context);
+  if (g != nullptr && g->result != nullptr && continuing == 0) g->clock_base = g->result->total;
+}
+
+extern "C" int32_t kavro61_bank_clock_restart(void* context, int32_t flag, int32_t a, int32_t b) {
+  auto* g = static_cast<kavro61_generation*>(context);
+  if (g == nullptr || flag != 0 || g->bank_clock_restart == 0) return 0;
+  g->bank_clock_restart = 0;
+  return a != 0 && b == 0 ? 1 : 0;
+}
+
 namespace kavro61 {
 
 int32_t rate_step(int32_t c) {

@@ -5,9 +5,9 @@
 // frame, span and index hooks, and the rule hooks (Engine/Runtime/
 // rvm_rule_hooks.h) find it through the instance's synthesizer record while
 // a run is in progress. So that the runtime can read these records without
-// depending on the command interface, this header is plain data and
-// declares nothing that needs linking, apart from the two begin/scope calls
-// at the end, which only the command interface's own code uses.
+// depending on the command interface, the records here are plain data; the
+// functions declared below are the command interface's own, and the
+// runtime calls none of them.
 #pragma once
 
 #include <cstdint>
@@ -147,6 +147,15 @@ constexpr int32_t kavro61_greek = 0x120000;
 constexpr int32_t kavro61_language_number(int32_t dialect) { return dialect / 65536; }
 
 extern "C" {
+// Hooks of the parameter output on a generation context (the frame hook's
+// context): whether the request takes spans; the start of a range, which
+// restarts the output clock unless it continues the previous one; and the
+// English bank's one-time restart of the caller's timing (1 when flag is 0,
+// a restart is pending, a is set and b is not).
+int32_t kavro61_wants_spans(void* context);
+void kavro61_clock_begin(void* context, int32_t continuing);
+int32_t kavro61_bank_clock_restart(void* context, int32_t flag, int32_t a, int32_t b);
+
 // Installs the thread's pause request (null: none) and returns the previous
 // one, which the caller puts back.
 const kavro61_pause_request* kavro61_pause_request_scope(const kavro61_pause_request* request);

@@ -158,4 +158,36 @@ TEST(Retiming, HookValuesMoveByTheStepForCjkRequests) {
   EXPECT_EQ(kavro61::retimed_hook_value(g, step2, 15000), 15000);
 }
 
+int32_t span_cb(void*, int32_t, int32_t, const int32_t*, int32_t) { return 0; }
+
+TEST(ContextHooks, SpansClockAndBankRestart) {
+  kavro61_request r = plain();
+  kavro61_result result{};
+  kavro61_generation g{};
+  g.request = &r;
+  g.result = &result;
+  EXPECT_EQ(kavro61_wants_spans(&g), 0);
+  r.span_callback = span_cb;
+  EXPECT_EQ(kavro61_wants_spans(&g), 1);
+  EXPECT_EQ(kavro61_wants_spans(nullptr), 0);
+
+  result.total = 1234;
+  kavro61_clock_begin(&g, 1);
+  EXPECT_EQ(g.clock_base, 0u);
+  kavro61_clock_begin(&g, 0);
+  EXPECT_EQ(g.clock_base, 1234u);
+
+  // The restart is answered once, and only for flag 0.
+  EXPECT_EQ(kavro61_bank_clock_restart(&g, 0, 1, 0), 0);
+  g.bank_clock_restart = 1;
+  EXPECT_EQ(kavro61_bank_clock_restart(&g, 1, 1, 0), 0);
+  EXPECT_EQ(g.bank_clock_restart, 1);
+  EXPECT_EQ(kavro61_bank_clock_restart(&g, 0, 1, 0), 1);
+  EXPECT_EQ(g.bank_clock_restart, 0);
+  EXPECT_EQ(kavro61_bank_clock_restart(&g, 0, 1, 0), 0);
+  g.bank_clock_restart = 1;
+  EXPECT_EQ(kavro61_bank_clock_restart(&g, 0, 1, 1), 0);
+  EXPECT_EQ(g.bank_clock_restart, 0);
+}
+
 }  // namespace
