@@ -1,0 +1,415 @@
+// The nucleus rules of the acoustic stage: the dispatcher that picks the
+// target rule of a nucleus phone, and the full vowels' formant targets.
+// Each vowel rule is a chain of decision tables over the nucleus's
+// neighbours; the tables' value columns are transcribed into
+// target_values.inc and the rows' conditions are written here.
+#include <cstdint>
+#include <functional>
+#include <span>
+
+#include "Engine/Languages/enus61/acoustic/target_values.inc"
+#include "Engine/Languages/enus61/acoustic/targets.h"
+#include "Engine/Languages/enus61/enus61_body.h"
+#include "Engine/Runtime/rvm_table.h"
+
+namespace enus61 {
+namespace acoustic {
+namespace {
+
+#define NUCLEUS_USES(X)                                                                                       \
+  X(Stream, phone, "phone") X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr")                      \
+  X(Ptr, word_scan, "word_scan_ptr") X(Short, F1_start, "F1_start") X(Short, F1_end, "F1_end")               \
+  X(Short, F2_start, "F2_start") X(Short, F2_end, "F2_end") X(Short, F3_start, "F3_start")                   \
+  X(Short, F3_end, "F3_end") X(Short, B1, "B1_target") X(TokenField, tract, "klatt_settings.vocal_tract")    \
+  X(TokenField, breathi, "klatt_settings.breathi") X(Field, stress, "phone.stress")                         \
+  X(Value, vow, "phone.class=vow") X(Value, after_h, "phone.after=h") X(Value, nas, "phone.manner_of_artic=nas") \
+  X(Value, glid, "phone.manner_of_artic=glid") X(Value, lab, "phone.place_of_artic=lab")                     \
+  X(Value, intd, "phone.place_of_artic=intd") X(Value, alv, "phone.place_of_artic=alv")                      \
+  X(Value, pal, "phone.place_of_artic=pal") X(Value, vel, "phone.place_of_artic=vel")                        \
+  X(Value, front, "phone.backness=front") X(Value, back, "phone.backness=back")                              \
+  X(Streams, fence, "nucleus_fence") X(Streams, edge_4028, "edge_4028") X(Streams, edge_4029, "edge_4029")  \
+  X(Streams, edge_4031, "edge_4031") X(Text, sel_X, "sel_X") X(Text, sel_a, "sel_a") X(Text, sel_i, "sel_i") \
+  X(Text, sel_x, "sel_x") X(Text, sel_I, "sel_I") X(Text, sel_E, "sel_E") X(Text, sel_y, "sel_y")             \
+  X(Text, sel_R, "sel_R") X(Text, sel_c, "sel_c") X(Text, sel_e, "sel_e") X(Text, sel_A, "sel_A")             \
+  X(Text, sel_H, "sel_H") X(Text, sel_r, "sel_r") X(Text, sel_l, "sel_l") X(Text, sel_u, "sel_u")             \
+  X(Text, sel_o, "sel_o") X(Text, sel_w, "sel_w") X(Text, sel_n, "sel_n") X(Text, sel_U, "sel_U")             \
+  X(Text, sel_m, "sel_m") X(Rule, ga_ph_X, "ga_ph_X") X(Rule, ga_ph_a, "ga_ph_a") X(Rule, ga_ph_i, "ga_ph_i") \
+  X(Rule, eng_ph_x, "eng_ph_x") X(Rule, ga_ph_I, "ga_ph_I") X(Rule, ga_ph_E, "ga_ph_E")                      \
+  X(Rule, ga_ph_y, "ga_ph_y") X(Rule, ga_ph_R, "ga_ph_R") X(Rule, ga_ph_c, "ga_ph_c") X(Rule, ga_ph_e, "ga_ph_e") \
+  X(Rule, ga_ph_A, "ga_ph_A") X(Rule, ga_ph_H, "ga_ph_H") X(Rule, ga_ph_r, "ga_ph_r") X(Rule, ga_ph_l, "ga_ph_l") \
+  X(Rule, ga_ph_u, "ga_ph_u") X(Rule, ga_ph_o, "ga_ph_o") X(Rule, ga_ph_w, "ga_ph_w") X(Rule, ga_ph_n, "ga_ph_n") \
+  X(Rule, ga_ph_U, "ga_ph_U") X(Rule, ga_ph_m, "ga_ph_m")                                                    \
+  X(Rule, female_breathiness, "adjust_eng_female_breathiness") X(Rule, nasalize, "nasalize_vow")            \
+  X(Rule, emit, "insert_acoustic_vals")
+RVM_USES(NucleusUses, NUCLEUS_USES);
+
+// The nucleus and its neighbours, as the tables' conditions see them.
+class Nucleus {
+ public:
+  Nucleus(rvm::Rule& r, const NucleusUses& u) : r_(r), u_(u) { r.fence(u.fence); }
+
+  // Places: the nucleus itself, the phones before and after it, and the
+  // phones one further out. A phone outside the fence is not there.
+  rvm::Place self() const {
+    return [this] { return r_.scan(u_.left, u_.phone, rvm::rightwards) && r_.token_next(u_.phone); };
+  }
+  rvm::Place prev() const {
+    return [this] { return r_.scan(u_.left, u_.phone, rvm::leftwards) && r_.token_next(u_.phone); };
+  }
+  rvm::Place next() const {
+    return [this] { return r_.scan(u_.right, u_.phone, rvm::rightwards) && r_.token_next(u_.phone); };
+  }
+  rvm::Place after_next() const {
+    return [this] {
+      return r_.scan(u_.right, u_.phone, rvm::rightwards) && r_.token_next(u_.phone) && r_.over_token() &&
+             r_.token_next(u_.phone);
+    };
+  }
+  bool holds(const rvm::Pred& p, const rvm::Place& at) const { return p(r_, at); }
+  bool exists(const rvm::Place& at) const { return at(); }
+  // Boundary of the list between the nucleus and the next phone, or
+  // between the previous phone and the nucleus.
+  bool edge_after(const rvm::use::Streams& list) const { return r_.synced(u_.right, list); }
+  bool edge_before(const rvm::use::Streams& list) const { return r_.synced(u_.left, list); }
+
+  int16_t get(Target t) const { return var(t).get(r_); }
+  void set(Target t, int16_t v) const { var(t).set(r_, v); }
+  void apply(const Changes& c) const {
+    for (int i = 0; i < c.count; ++i) set(Target(c.at[i].target), changed(get(Target(c.at[i].target)), c.at[i]));
+  }
+  // The first row whose condition holds applies its changes; true when one did.
+  bool first(std::span<const rvm::Row<const Changes*>> rows) const {
+    for (const auto& row : rows)
+      if (row.when(r_, self())) {
+        apply(*row.value);
+        return true;
+      }
+    return false;
+  }
+
+  rvm::Rule& r() const { return r_; }
+
+ private:
+  const rvm::use::Short& var(Target t) const {
+    switch (t) {
+      case F1s: return u_.F1_start;
+      case F1e: return u_.F1_end;
+      case F2s: return u_.F2_start;
+      case F2e: return u_.F2_end;
+      case F3s: return u_.F3_start;
+      case F3e: return u_.F3_end;
+      default: return u_.B1;
+    }
+  }
+  rvm::Rule& r_;
+  const NucleusUses& u_;
+};
+
+// A condition on one place, or on the rule's state (the place is ignored).
+rvm::Pred on(const rvm::Place& at, const rvm::Pred& p) {
+  return rvm::Pred([at, p](rvm::Rule& r, const rvm::Place&) { return p(r, at); });
+}
+rvm::Pred when(std::function<bool()> f) {
+  return rvm::Pred([f](rvm::Rule&, const rvm::Place&) { return f(); });
+}
+const rvm::Pred never = !rvm::otherwise;
+
+// ---------------------------------------------------------------------------
+// Front vowels.
+
+bool ga_ph_i(rvm::Rule& r, const NucleusUses& u) {
+  const Nucleus n(r, u);
+  const auto& v = k_ga_ph_i;
+  n.apply(v[0]);
+  const auto prev = n.prev(), next = n.next();
+  const rvm::Row<const Changes*> onset[] = {
+      {on(prev, rvm::named(u.sel_w)), &v[1]},
+      {on(prev, rvm::named(u.sel_r)) &&
+           on(next, !rvm::is(u.pal) && !rvm::is(u.vel) && !rvm::is(u.alv) && !rvm::is(u.front)) &&
+           when([&] { return n.exists(next); }),
+       &v[2]},
+  };
+  n.first(onset);
+  if (!n.edge_after(u.edge_4028)) {
+    const rvm::Row<const Changes*> offset[] = {{on(next, rvm::named(u.sel_r)), &v[3]},
+                                               {on(next, rvm::named(u.sel_l)), &v[4]}};
+    n.first(offset);
+  }
+  // An unstressed final i after a consonant other than a velar or a glide
+  // starts lower.
+  if (n.holds(rvm::equals(u.stress, 0), n.self()) &&
+      n.holds(!rvm::is(u.vow) && !rvm::is(u.vel) && !rvm::is(u.glid), prev) && n.exists(prev) &&
+      n.edge_after(u.edge_4028)) {
+    const int16_t* k = v[5].numbers;  // -300 from 1901, else -200 from 1801
+    const int16_t f2 = n.get(F2s);
+    if (f2 >= k[1])
+      n.set(F2s, static_cast<int16_t>(f2 + k[0]));
+    else if (f2 >= k[3])
+      n.set(F2s, static_cast<int16_t>(f2 + k[2]));
+  }
+  return true;
+}
+
+bool ga_ph_I(rvm::Rule& r, const NucleusUses& u) {
+  const Nucleus n(r, u);
+  const auto& v = k_ga_ph_I;
+  n.apply(v[0]);
+  const auto prev = n.prev(), next = n.next();
+  if (!n.holds(rvm::is(u.after_h), n.self())) {
+    const rvm::Row<const Changes*> onset[] = {{on(prev, rvm::named(u.sel_w)), &v[2]},
+                                              {on(prev, rvm::named(u.sel_l)), &v[3]},
+                                              {on(prev, rvm::named(u.sel_r)), &v[4]}};
+    n.first(onset);
+  }
+  if (n.exists(next) && !n.holds(rvm::is(u.after_h), next)) {
+    const rvm::Row<const Changes*> offset[] = {{on(next, rvm::named(u.sel_w)), &v[6]},
+                                               {on(next, rvm::named(u.sel_r)), &v[7]},
+                                               {on(next, rvm::named(u.sel_l)), &v[8]},
+                                               {on(next, rvm::is(u.vel)), &v[9]}};
+    n.first(offset);
+  }
+  return true;
+}
+
+bool ga_ph_e(rvm::Rule& r, const NucleusUses& u) {
+  const Nucleus n(r, u);
+  const auto& v = k_ga_ph_e;
+  n.apply(v[0]);
+  const auto prev = n.prev(), next = n.next();
+  const bool after_h = n.holds(rvm::is(u.after_h), n.self());
+  if (!after_h) {
+    const rvm::Row<const Changes*> onset[] = {
+        {on(prev, rvm::named(u.sel_y)), &v[2]}, {on(prev, rvm::named(u.sel_e)), &v[3]},
+        {on(prev, rvm::named(u.sel_l)), &v[4]}, {on(prev, rvm::named(u.sel_r)), &v[5]},
+        {on(prev, rvm::named(u.sel_R)), &v[6]}, {on(prev, rvm::is(u.vel)), &v[7]}};
+    n.first(onset);
+  }
+  if (!n.exists(next) || n.holds(rvm::is(u.after_h), next)) return true;
+  const rvm::Row<const Changes*> offset[] = {
+      {on(next, rvm::is(u.front) || rvm::is(u.pal) || rvm::is(u.alv) || rvm::is(u.vel)), &v[9]},
+      {when([&] { return !n.edge_after(u.edge_4031); }) && on(next, rvm::named(u.sel_l)), &v[10]}};
+  if (n.first(offset)) return true;
+  if (n.edge_after(u.edge_4029) || !n.holds(rvm::named(u.sel_r), next)) return true;
+  // The r coda: a word-initial (or h-initial) e keeps a high F3 that follows
+  // its F2 start; elsewhere F3 starts 500 above the F2 start.
+  const int16_t f2 = n.get(F2s);
+  if (r.same(u.left, u.word_scan) || after_h) {
+    n.set(F1e, 500);
+    n.set(F2e, 1750);
+    n.set(F3s, static_cast<int16_t>(f2 + 700));
+    n.set(F3e, static_cast<int16_t>(f2 + 700));
+  } else {
+    n.set(F1e, 520);
+    n.set(F2s, static_cast<int16_t>(f2 - 200));
+    n.set(F2e, 1650);
+    n.set(F3s, static_cast<int16_t>(f2 + 500));
+    n.set(F3e, 2300);
+  }
+  return true;
+}
+
+bool ga_ph_E(rvm::Rule& r, const NucleusUses& u) {
+  const Nucleus n(r, u);
+  const auto& v = k_ga_ph_E;
+  n.apply(v[0]);
+  const auto prev = n.prev(), next = n.next();
+  const rvm::Pred l_edge = when([&] { return n.edge_before(u.edge_4031); });
+  const rvm::Row<const Changes*> onset[] = {{on(prev, rvm::named(u.sel_w)), &v[1]},
+                                            {on(prev, rvm::named(u.sel_l)) && l_edge, &v[2]},
+                                            {on(prev, rvm::named(u.sel_l)), &v[3]},
+                                            {on(prev, rvm::is(u.lab)), &v[4]},
+                                            {on(prev, rvm::named(u.sel_R)), &v[5]},
+                                            {on(prev, rvm::named(u.sel_r)), &v[6]}};
+  n.first(onset);
+  const rvm::Row<const Changes*> offset[] = {{on(next, rvm::named(u.sel_l)), &v[7]},
+                                             {on(next, rvm::is(u.vel)), &v[8]},
+                                             {on(next, rvm::is(u.lab)), &v[9]}};
+  n.first(offset);
+  return true;
+}
+
+bool ga_ph_A(rvm::Rule& r, const NucleusUses& u) {
+  const Nucleus n(r, u);
+  const auto& v = k_ga_ph_A;
+  n.apply(v[0]);
+  const auto prev = n.prev(), next = n.next();
+  if (!n.holds(rvm::is(u.after_h), n.self())) {
+    const rvm::Row<const Changes*> onset[] = {
+        {on(prev, rvm::named(u.sel_w)), &v[2]}, {on(prev, rvm::named(u.sel_r)), &v[3]},
+        {on(prev, rvm::is(u.lab)), &v[4]},      {on(prev, rvm::is(u.pal)), &v[5]},
+        {on(prev, rvm::is(u.vel)), &v[6]}};
+    n.first(onset);
+  }
+  const rvm::Row<const Changes*> offset[] = {
+      {on(next, rvm::named(u.sel_w)), &v[7]}, {on(next, rvm::named(u.sel_l)), &v[8]},
+      {on(next, rvm::is(u.lab)), &v[9]},      {on(next, rvm::is(u.vel)), &v[10]}};
+  n.first(offset);
+  // Before a nasal of the same unit F2 rises; F1 falls at the end before a
+  // velar nasal, at the start before another.
+  if (!n.edge_after(u.edge_4028) && n.holds(rvm::is(u.nas), next)) {
+    const int16_t* k = v[11].numbers;  // +200; velar: -100, +200; else -100, -100
+    auto add_if_positive = [&](Target t, int16_t d) {
+      if (n.get(t) > 0) n.set(t, static_cast<int16_t>(n.get(t) + d));
+    };
+    add_if_positive(F2s, k[0]);
+    if (n.holds(rvm::is(u.vel), next)) {
+      n.set(F1e, static_cast<int16_t>(n.get(F1e) + k[1]));
+      n.set(F2e, static_cast<int16_t>(n.get(F2e) + k[2]));
+    } else {
+      n.set(F1s, static_cast<int16_t>(n.get(F1s) + k[3]));
+      add_if_positive(F2e, k[4]);
+    }
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Back and central vowels.
+
+bool ga_ph_a(rvm::Rule& r, const NucleusUses& u) {
+  const Nucleus n(r, u);
+  const auto prev = n.prev(), next = n.next();
+  // Before w in the same unit the diphthong starts from the A of "cat",
+  // lowered.
+  if (!n.edge_after(u.edge_4031) && n.holds(rvm::named(u.sel_w), next)) {
+    r.call(u.ga_ph_A);
+    if (n.get(F1e) >= 701) n.set(F1e, static_cast<int16_t>(n.get(F1e) - 50));
+    if (n.get(F2s) > 0) n.set(F2s, static_cast<int16_t>(n.get(F2s) - 250));
+    if (n.get(F2e) > 0) n.set(F2e, static_cast<int16_t>(n.get(F2e) - 250));
+    return true;
+  }
+  const auto& v = k_ga_ph_a;
+  n.apply(v[0]);
+  const rvm::Row<const Changes*> onset[] = {
+      {on(prev, rvm::named(u.sel_w)) && when([&] { return !n.edge_before(u.edge_4028); }), &v[1]},
+      {on(prev, rvm::is(u.alv)), &v[2]},
+      {on(prev, rvm::named(u.sel_l)), &v[3]}};
+  n.first(onset);
+  const rvm::Row<const Changes*> offset[] = {
+      {on(next, rvm::named(u.sel_w)), &v[4]}, {on(next, rvm::named(u.sel_y)), &v[5]},
+      {on(next, rvm::named(u.sel_l)), &v[6]}, {on(next, rvm::named(u.sel_r)), &v[7]},
+      {on(next, rvm::is(u.lab)), &v[8]},      {on(next, rvm::is(u.vel)), &v[9]}};
+  n.first(offset);
+  return true;
+}
+
+bool ga_ph_c(rvm::Rule& r, const NucleusUses& u) {
+  const Nucleus n(r, u);
+  const auto& v = k_ga_ph_c;
+  n.apply(v[0]);
+  const auto prev = n.prev(), next = n.next();
+  const rvm::Pred in_4031 = when([&] { return !n.edge_after(u.edge_4031); });
+  const rvm::Pred in_4028 = when([&] { return !n.edge_after(u.edge_4028); });
+  const rvm::Row<const Changes*> offset[] = {{in_4031 && on(next, rvm::named(u.sel_y)), &v[1]},
+                                             {in_4028 && on(next, rvm::named(u.sel_l)), &v[2]},
+                                             {in_4028 && on(next, rvm::named(u.sel_r)), &v[3]}};
+  n.first(offset);
+  const rvm::Row<const Changes*> onset[] = {{on(prev, rvm::named(u.sel_w)), &v[4]}};
+  n.first(onset);
+  return true;
+}
+
+bool ga_ph_o(rvm::Rule& r, const NucleusUses& u) {
+  const Nucleus n(r, u);
+  const auto& v = k_ga_ph_o;
+  n.apply(v[0]);
+  const auto prev = n.prev(), next = n.next();
+  const rvm::Row<const Changes*> onset[] = {{on(prev, rvm::named(u.sel_w)), &v[1]},
+                                            {on(prev, rvm::named(u.sel_i)), &v[2]},
+                                            {on(prev, rvm::named(u.sel_y)), &v[3]},
+                                            {on(prev, rvm::is(u.alv) || rvm::is(u.pal) || rvm::is(u.vel)), &v[4]}};
+  n.first(onset);
+  const rvm::Row<const Changes*> offset[] = {
+      {on(next, rvm::named(u.sel_w)), &v[5]},
+      {on(next, rvm::named(u.sel_l)) && when([&] { return n.edge_after(u.edge_4031); }), &v[6]},
+      {on(next, rvm::named(u.sel_l)), &v[7]},
+      {on(next, rvm::named(u.sel_r)), &v[8]}};
+  n.first(offset);
+  return true;
+}
+
+bool ga_ph_U(rvm::Rule& r, const NucleusUses& u) {
+  const Nucleus n(r, u);
+  const auto& v = k_ga_ph_U;
+  n.apply(v[0]);
+  const auto prev = n.prev(), next = n.next();
+  const rvm::Row<const Changes*> onset[] = {{on(prev, rvm::named(u.sel_w)), &v[1]},
+                                            {on(prev, rvm::named(u.sel_l)), &v[2]},
+                                            {on(prev, rvm::is(u.lab)), &v[3]}};
+  n.first(onset);
+  const rvm::Row<const Changes*> offset[] = {{on(next, rvm::named(u.sel_l)), &v[4]}};
+  n.first(offset);
+  return true;
+}
+
+bool ga_ph_H(rvm::Rule& r, const NucleusUses& u) {
+  const Nucleus n(r, u);
+  const auto& v = k_ga_ph_H;
+  n.apply(v[0]);
+  const auto prev = n.prev(), next = n.next();
+  const rvm::Row<const Changes*> onset[] = {{on(prev, rvm::named(u.sel_w)), &v[1]},
+                                            {on(prev, rvm::named(u.sel_l)), &v[2]},
+                                            {on(prev, rvm::is(u.lab)), &v[3]}};
+  n.first(onset);
+  const rvm::Row<const Changes*> offset[] = {{on(next, rvm::named(u.sel_l)), &v[4]},
+                                             {on(next, rvm::is(u.pal)), &v[5]},
+                                             {on(next, rvm::is(u.lab)), &v[6]}};
+  n.first(offset);
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// The dispatcher: the first selector the nucleus spells picks its rule;
+// then the female tract's corrections, nasalization and emission, whatever
+// the target rule answered.
+bool GA_vals(rvm::Rule& r, const NucleusUses& u) {
+  const Nucleus n(r, u);
+  const rvm::use::Text* sel[] = {&u.sel_X, &u.sel_a, &u.sel_i, &u.sel_x, &u.sel_I, &u.sel_E, &u.sel_y,
+                                 &u.sel_R, &u.sel_c, &u.sel_e, &u.sel_A, &u.sel_H, &u.sel_r, &u.sel_l,
+                                 &u.sel_u, &u.sel_o, &u.sel_w, &u.sel_n, &u.sel_U, &u.sel_m};
+  const rvm::use::Rule* rule[] = {&u.ga_ph_X, &u.ga_ph_a, &u.ga_ph_i, &u.eng_ph_x, &u.ga_ph_I, &u.ga_ph_E,
+                                  &u.ga_ph_y, &u.ga_ph_R, &u.ga_ph_c, &u.ga_ph_e, &u.ga_ph_A, &u.ga_ph_H,
+                                  &u.ga_ph_r, &u.ga_ph_l, &u.ga_ph_u, &u.ga_ph_o, &u.ga_ph_w, &u.ga_ph_n,
+                                  &u.ga_ph_U, &u.ga_ph_m};
+  for (int i = 0; i < 20; ++i)
+    if (r.scan(u.left, u.phone, rvm::rightwards) && r.text(*sel[i])) {
+      r.call(*rule[i]);
+      break;
+    }
+  if (u.tract.get(r) == 1) {
+    if (u.breathi.get(r) != 100) r.call(u.female_breathiness);
+    if (n.get(B1) < 300) n.set(B1, 300);
+  }
+  r.call(u.nasalize);
+  r.call(u.emit);
+  return true;
+}
+
+}  // namespace
+}  // namespace acoustic
+
+using acoustic::ga_ph_i;
+using acoustic::ga_ph_I;
+using acoustic::ga_ph_e;
+using acoustic::ga_ph_E;
+using acoustic::ga_ph_A;
+using acoustic::ga_ph_a;
+using acoustic::ga_ph_c;
+using acoustic::ga_ph_o;
+using acoustic::ga_ph_U;
+using acoustic::ga_ph_H;
+using acoustic::GA_vals;
+
+ENUS61_BODY(ga_ph_i);
+ENUS61_BODY(ga_ph_I);
+ENUS61_BODY(ga_ph_e);
+ENUS61_BODY(ga_ph_E);
+ENUS61_BODY(ga_ph_A);
+ENUS61_BODY(ga_ph_a);
+ENUS61_BODY(ga_ph_c);
+ENUS61_BODY(ga_ph_o);
+ENUS61_BODY(ga_ph_U);
+ENUS61_BODY(ga_ph_H);
+ENUS61_BODY(GA_vals);
+
+}  // namespace enus61

@@ -1,0 +1,51 @@
+// The value side of the nucleus target tables: a row's changes to the six
+// formant targets of the segment (and its first bandwidth).
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+
+namespace enus61::acoustic {
+
+// Targets in the order of a change list.
+enum Target : int8_t { F1s, F1e, F2s, F2e, F3s, F3e, B1 };
+constexpr int kTargetCount = 7;
+
+// set: the value replaces the target; add: the target moves by the signed
+// value; the conditional moves happen only while the target is positive or
+// at least the bound (a -1 or -2 target is left alone).
+enum class Op : uint8_t { set, add, add_if_positive, add_if_at_least };
+
+struct Change {
+  int8_t target;
+  Op op;
+  int16_t value;
+  int16_t bound;
+};
+
+struct Changes {
+  uint8_t count;
+  Change at[7];
+  // A row whose change its rule computes: the numbers it computes with.
+  uint8_t number_count = 0;
+  int16_t numbers[8] = {};
+};
+
+constexpr Changes computed(std::initializer_list<int16_t> ns) {
+  Changes c{0, {}};
+  for (int16_t n : ns) c.numbers[c.number_count++] = n;
+  return c;
+}
+
+// The target after one change.
+constexpr int16_t changed(int16_t now, const Change& c) {
+  switch (c.op) {
+    case Op::set: return c.value;
+    case Op::add: return static_cast<int16_t>(now + c.value);
+    case Op::add_if_positive: return now > 0 ? static_cast<int16_t>(now + c.value) : now;
+    case Op::add_if_at_least: return now >= c.bound ? static_cast<int16_t>(now + c.value) : now;
+  }
+  return now;
+}
+
+}  // namespace enus61::acoustic
