@@ -1,0 +1,382 @@
+// The nucleus rules: charts of phones with their word, morph and syllable
+// edges, the dispatcher run on the nucleus, and the formant targets it
+// leaves. Expected values come two ways: from the transcribed tables, row
+// by row (each case names the rows that must apply, in order), and as
+// plain numbers for a few contexts worked by hand from the tables.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <memory>
+#include <span>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Engine/Languages/enus61/acoustic/target_values.inc"
+#include "Engine/Languages/enus61/enus61.h"
+#include "Engine/Languages/enus61/enus61_program.h"
+#include "Engine/Runtime/pvv_arena.h"
+#include "Engine/Runtime/rvm_access.h"
+#include "Engine/Runtime/rvm_chart.h"
+#include "Engine/Runtime/rvm_edit.h"
+#include "Engine/Runtime/rvm_instance.h"
+#include "Engine/Runtime/rvm_pointers.h"
+#include "Engine/Runtime/rvm_start.h"
+#include "Engine/Runtime/rvm_values.h"
+#include "tests/Engine/Runtime/var_cells.h"
+
+namespace {
+
+using enus61::acoustic::Changes;
+using Targets = std::array<int16_t, 7>;  // F1 start/end, F2 start/end, F3 start/end, B1
+
+constexpr int16_t kB1Default = 90;
+
+// The targets the listed rows make, applied in order to unset formants.
+Targets from_rows(std::span<const Changes> table, std::initializer_list<int> rows) {
+  Targets t{-1, -1, -1, -1, -1, -1, kB1Default};
+  for (int row : rows) {
+    const Changes& c = table[row];
+    for (int i = 0; i < c.count; ++i) t[c.at[i].target] = enus61::acoustic::changed(t[c.at[i].target], c.at[i]);
+  }
+  return t;
+}
+
+std::string show(const Targets& t) {
+  std::ostringstream o;
+  o << t[0] << "/" << t[1] << " " << t[2] << "/" << t[3] << " " << t[4] << "/" << t[5] << " B1 " << t[6];
+  return o.str();
+}
+
+// A chart and the rows of the rule's table that apply to it, in order.
+struct Case {
+  const char* chart;
+  std::initializer_list<int> rows;
+};
+
+class NucleusTargets : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(rvm_lang_register_enus61(), 0);
+    rvm_lang_bind_all();
+    ASSERT_NE(rvm_lang_enus61.id, 0) << "the program binds with the nucleus rules";
+    scope_ = std::make_unique<rvm::LangScope>(&rvm_lang_enus61);
+    in_ = rvm_new();
+    ASSERT_NE(in_, nullptr);
+    ASSERT_EQ(jynwinMainDLL(in_, 1, nullptr), 1);
+    cells_ = static_cast<unsigned char*>(pvv_arena_calloc(1, 64));
+  }
+  void TearDown() override {
+    pvv_arena_free(cells_);
+    rvm_delete(in_);
+  }
+
+  int32_t handle(const char* name) {
+    const int32_t h = rvm::global_handle(enus61::manifest(), name);
+    EXPECT_NE(h, -1) << name;
+    return h;
+  }
+  int stream(const char* s) { return rvm::stream_number(enus61::manifest(), s); }
+  int value(const char* s, const char* field, const char* v) {
+    return rvm::value_number(enus61::manifest(), s, field, v);
+  }
+  void set_voice(const char* field, int16_t v) {
+    void* cell = rvm::global_value(in_, handle("klatt_settings"));
+    rvm::set_var_selector(cell, static_cast<int16_t>(rvm::field_number(enus61::manifest(), "klatt", field)));
+    rvm_value_ref ref{};
+    vinitloc_new(&ref, cell);
+    rvm::set_var_selector(cell, rvm::kNoSelector);
+    pvv::store<int16_t>(ref.data, v);
+  }
+
+  // A chart from a line of phone names separated by blanks: "|" ends a word
+  // (and its morph and syllable), "+" a morph (and syllable), "." a
+  // syllable; the nucleus is written "*name", with "'0" after it for stress
+  // 0 and "^h" for an h before it (either may follow any phone). The whole
+  // line is one intonation phrase unless "!" ends the phrase there.
+  void chart(const std::string& line) {
+    initrvm(in_, 0, nullptr);
+    const rvm_chart_state* c = rvm::chart(in_);
+    const int phone = stream("phone");
+    struct Phone {
+      uint8_t name;
+      int stress = -1;
+      bool after_h = false;
+    };
+    std::vector<Phone> phones;
+    std::vector<std::pair<int, char>> edges;  // after how many phones, which edge
+    int nucleus = -1;
+    std::istringstream words(line);
+    for (std::string w; words >> w;) {
+      if (w == "|" || w == "+" || w == "." || w == "!") {
+        edges.push_back({static_cast<int>(phones.size()), w[0]});
+        continue;
+      }
+      Phone p{};
+      if (w[0] == '*') {
+        nucleus = static_cast<int>(phones.size());
+        w.erase(0, 1);
+      }
+      for (std::size_t at; (at = w.find('\'')) != std::string::npos;) {
+        p.stress = w[at + 1] - '0';
+        w.erase(at, 2);
+      }
+      if (const std::size_t at = w.find("^h"); at != std::string::npos) {
+        p.after_h = true;
+        w.erase(at, 2);
+      }
+      const int v = value("phone", "name", w.c_str());
+      ASSERT_GE(v, 0) << w;
+      p.name = static_cast<uint8_t>(v);
+      phones.push_back(p);
+    }
+    ASSERT_GE(nucleus, 0) << line;
+    std::vector<uint8_t> names;
+    for (const Phone& p : phones) names.push_back(p.name);
+    load(c->start_mark, c->end_mark);
+    ASSERT_EQ(insert_2pt_s(in_, phone, static_cast<int32_t>(names.size()), names.data(), 0), 0);
+    marks_ = marks(phone);
+    ASSERT_EQ(marks_.size(), phones.size() + 1);
+    const int stress = rvm::field_number(enus61::manifest(), "phone", "stress");
+    const int after = rvm::field_number(enus61::manifest(), "phone", "after");
+    const int16_t h = static_cast<int16_t>(value("phone", "after", "h"));
+    for (std::size_t i = 0; i < phones.size(); ++i) {
+      if (phones[i].stress >= 0) {
+        const int16_t s = static_cast<int16_t>(phones[i].stress);
+        ASSERT_EQ(vmark(in_, phone, stress, marks_[i], marks_[i + 1], &s), 1);
+      }
+      if (phones[i].after_h) {
+        const uint8_t a = static_cast<uint8_t>(h);
+        ASSERT_EQ(vmark(in_, phone, after, marks_[i], marks_[i + 1], &a), 1);
+      }
+    }
+    // Units: each stream's tokens run from edge to edge of its own kind or
+    // a wider one.
+    auto units = [&](const char* s, const std::string& ends) {
+      int from = 0;
+      std::vector<std::pair<int, char>> all = edges;
+      all.push_back({static_cast<int>(phones.size()), 'e'});  // the end closes every unit
+      for (const auto& [at, kind] : all) {
+        if ((kind != 'e' && ends.find(kind) == std::string::npos) || at == from) continue;
+        token(s, marks_[from], marks_[at]);
+        from = at;
+      }
+    };
+    units("word", "|");
+    units("morph", "|+");
+    units("syllable", "|+.");
+    units("inton_phr", "!");
+    set_ptr("seg_left_ptr", marks_[nucleus]);
+    set_ptr("seg_right_ptr", marks_[nucleus + 1]);
+    set_ptr("word_scan_ptr", 0);
+    for (const char* t : {"F1_start", "F1_end", "F2_start", "F2_end", "F3_start", "F3_end"}) set_short(t, -1);
+    set_short("B1_target", kB1Default);
+  }
+
+  // One token of the stream between two marks of the phone stream.
+  void token(const char* s, uint32_t from, uint32_t to) {
+    load(from, to);
+    const int sn = stream(s);
+    if (enus61::kStreamTable[sn].fields[0].type == -1) {
+      const uint8_t one = 1;
+      ASSERT_EQ(insert_2pt_s(in_, sn, 1, &one, 0), 0) << s;
+    } else {
+      const int16_t one = 1;
+      ASSERT_EQ(insert_2pt_i(in_, sn, 1, reinterpret_cast<const uint8_t*>(&one), 0), 0) << s;
+    }
+  }
+  void load(uint32_t from, uint32_t to) {
+    const uint32_t a = varfx::cell(cells_, 0, rvm::kTypePointer, static_cast<int32_t>(from));
+    const uint32_t b = varfx::cell(cells_, 1, rvm::kTypePointer, static_cast<int32_t>(to));
+    lpta_rpta_loadp(in_, pvv::at(a), pvv::at(b));
+  }
+  std::vector<uint32_t> marks(int s) {
+    const rvm_chart_state* c = rvm::chart(in_);
+    std::vector<uint32_t> m{c->start_mark};
+    for (uint32_t x = c->start_mark; x != 0 && m.size() < 100;) {
+      const uint32_t n = rvm::right(in_, x, s);
+      if (n == 0) break;
+      if (!rvm::is_mark(n)) m.push_back(rvm::tok_right(n));
+      x = rvm::is_mark(n) ? n : rvm::tok_right(n);
+    }
+    return m;
+  }
+  void set_ptr(const char* name, uint32_t mark) { rvm::set_int(in_, handle(name), static_cast<int32_t>(mark)); }
+  void set_short(const char* name, int16_t v) { rvm::set_short(in_, handle(name), v); }
+  int16_t get_short(const char* name) { return rvm::get_short(in_, handle(name)); }
+
+  int32_t run(const char* rule) {
+    const int index = enus61::rule_index(rule);
+    EXPECT_GE(index, 0) << rule;
+    const uint32_t words[] = {pvv::ref(in_)};
+    return rvm_run_rule(in_, &enus61::kRules[index], words, 1);
+  }
+  // The targets after the dispatcher has run on the chart.
+  Targets targets(const std::string& line) {
+    chart(line);
+    EXPECT_EQ(run("GA_vals"), 0) << line;
+    Targets t{};
+    const char* names[] = {"F1_start", "F1_end", "F2_start", "F2_end", "F3_start", "F3_end", "B1_target"};
+    for (int i = 0; i < 7; ++i) t[i] = get_short(names[i]);
+    return t;
+  }
+
+  void expect_rows(std::span<const Changes> table, std::initializer_list<Case> cases) {
+    for (const Case& c : cases) EXPECT_EQ(show(targets(c.chart)), show(from_rows(table, c.rows))) << c.chart;
+  }
+  void expect_targets(const std::string& line, const Targets& t) { EXPECT_EQ(show(targets(line)), show(t)) << line; }
+
+  std::unique_ptr<rvm::LangScope> scope_;
+  void* in_ = nullptr;
+  unsigned char* cells_ = nullptr;
+  std::vector<uint32_t> marks_;
+};
+
+using namespace enus61::acoustic;
+
+TEST_F(NucleusTargets, FrontVowelRowsApplyInTheirContexts) {
+  expect_rows(k_ga_ph_i, {{"t *i'1 t", {0}},
+                          {"w *i'1 | t", {0, 1}},
+                          {"r *i'1 p", {0, 2}},
+                          {"r *i'1 t", {0}},
+                          {"r *i'1", {0}},
+                          {"t *i'1 r", {0, 3}},
+                          {"t *i'1 l", {0, 4}},
+                          {"t *i'1 | r", {0}}});
+  expect_rows(k_ga_ph_I, {{"w *I k", {0, 2, 9}},
+                          {"l *I w", {0, 3, 6}},
+                          {"r *I r", {0, 4, 7}},
+                          {"t *I l", {0, 8}},
+                          {"w *I^h t", {0}},
+                          {"t *I w^h", {0}},
+                          {"w *I", {0, 2}}});
+  expect_rows(k_ga_ph_e, {{"y *e t", {0, 2, 9}},
+                          {"e *e l", {0, 3, 10}},
+                          {"l *e p", {0, 4}},
+                          {"r *e i", {0, 5, 9}},
+                          {"R *e", {0, 6}},
+                          {"k *e l", {0, 7, 10}},
+                          {"l *e . l", {0, 4}},
+                          {"y *e^h t", {0, 9}},
+                          {"t *e + r", {0}}});
+  expect_rows(k_ga_ph_E, {{"w *E l", {0, 1, 7}},
+                          {"l . *E k", {0, 2, 8}},
+                          {"l *E p", {0, 3, 9}},
+                          {"p *E", {0, 4}},
+                          {"R *E", {0, 5}},
+                          {"r *E", {0, 6}}});
+  expect_rows(k_ga_ph_A, {{"w *A w", {0, 2, 7}},
+                          {"r *A l", {0, 3, 8}},
+                          {"p *A p", {0, 4, 9}},
+                          {"S *A k", {0, 5, 10}},
+                          {"k *A", {0, 6}},
+                          {"w *A^h", {0}},
+                          {"t *A | n", {0}}});
+}
+
+TEST_F(NucleusTargets, FrontVowelComputedChanges) {
+  // An unstressed i at the end of a word after t starts 300 lower; stressed,
+  // or after a glide, it does not.
+  expect_targets("t *i'0 | t", {270, 270, 1890, 2190, 2800, 2800, kB1Default});
+  expect_targets("t *i'1 | t", {270, 270, 2190, 2190, 2800, 2800, kB1Default});
+  expect_targets("w *i'0 | t", {270, 270, 2070, 2190, 2700, 2800, kB1Default});
+  // Before r in the same word: the offset applies, the final block cannot.
+  expect_targets("t *i'0 r", {270, 270, 1990, 1740, 2800, 2600, kB1Default});
+  // e before r: F3 follows the F2 start.
+  expect_targets("t *e r", {470, 520, 1600, 1650, 2300, 2300, kB1Default});
+  expect_targets("t *e . r", {470, 520, 1600, 1650, 2300, 2300, kB1Default});
+  expect_targets("t *e^h r", {470, 500, 1800, 1750, 2500, 2500, kB1Default});
+  chart("t *e r");
+  set_ptr("word_scan_ptr", marks_[1]);
+  EXPECT_EQ(run("GA_vals"), 0);
+  EXPECT_EQ(get_short("F1_end"), 500);
+  EXPECT_EQ(get_short("F2_end"), 1750);
+  EXPECT_EQ(get_short("F3_start"), 2500);
+  EXPECT_EQ(get_short("F3_end"), 2500);
+  // A before a nasal of its word: velar, alveolar.
+  expect_targets("t *A G", {750, 650, 1850, 1850, 2410, 2310, kB1Default});
+  expect_targets("t *A n", {650, 750, 1850, 1550, 2410, 2410, kB1Default});
+}
+
+TEST_F(NucleusTargets, BackVowelRowsApplyInTheirContexts) {
+  expect_rows(k_ga_ph_a, {{"t *a . w", {0, 2, 4}},
+                          {"w *a y", {0, 1, 5}},
+                          {"w | *a", {0}},
+                          {"l *a r", {0, 3, 7}},
+                          {"t *a l", {0, 2, 6}},
+                          {"t *a p", {0, 2, 8}},
+                          {"t *a k", {0, 2, 9}}});
+  expect_rows(k_ga_ph_c, {{"w *c y", {0, 1, 4}},
+                          {"t *c l", {0, 2}},
+                          {"t *c r", {0, 3}},
+                          {"t *c . y", {0}},
+                          {"t *c | l", {0}}});
+  expect_rows(k_ga_ph_o, {{"w *o w", {0, 1, 5}},
+                          {"i *o . l", {0, 2, 6}},
+                          {"y *o r", {0, 3, 8}},
+                          {"t *o l", {0, 4, 7}}});
+  expect_rows(k_ga_ph_U, {{"w *U l", {0, 1, 4}}, {"l *U", {0, 2}}, {"p *U", {0, 3}}});
+  expect_rows(k_ga_ph_H, {{"w *H l", {0, 1, 4}}, {"l *H S", {0, 2, 5}}, {"p *H p", {0, 3, 6}}});
+}
+
+TEST_F(NucleusTargets, BackVowelWorkedValues) {
+  // a before w in its syllable: the targets of A, lowered.
+  expect_targets("t *a w", {750, 700, 1400, 1300, 2410, 2410, kB1Default});
+  // a before r after l: 1000 is not above 1000, so F2 keeps its start.
+  expect_targets("l *a r", {700, 700, 1000, 1100, 2540, -2, kB1Default});
+  expect_targets("w *o l", {450, 450, 650, 780, 2300, -2, kB1Default});
+  expect_targets("w *U l", {350, 400, 850, 850, 2600, 2600, kB1Default});
+  expect_targets("t *c t", {700, 700, 1050, 1050, 2410, 2410, 200});
+}
+
+TEST_F(NucleusTargets, DispatcherFemaleTractAndUnmatchedNuclei) {
+  // The female tract floors B1 at 300 after the vowel's own 200, with or
+  // without the breathiness step; another tract keeps it.
+  const struct {
+    int16_t tract, breathi, b1;
+  } voices[] = {{1, 40, 300}, {1, 100, 300}, {0, 40, 200}, {2, 40, 200}};
+  for (const auto& v : voices) {
+    set_voice("vocal_tract", v.tract);
+    set_voice("breathi", v.breathi);
+    EXPECT_EQ(targets("t *c t")[6], v.b1) << "tract " << v.tract << ", breathiness " << v.breathi;
+  }
+  set_voice("vocal_tract", 1);
+  EXPECT_EQ(targets("t *i t")[6], 300) << "a lower default is floored too";
+  set_voice("vocal_tract", 0);
+  // A diphthong no selector names keeps the segment's defaults, and so does
+  // a nucleus whose rule is not built yet.
+  expect_targets("t *Y t", {-1, -1, -1, -1, -1, -1, kB1Default});
+  expect_targets("t *X t", {-1, -1, -1, -1, -1, -1, kB1Default});
+}
+
+TEST(NucleusTargetTables, TranscribedRowsHoldTheTablesNumbers) {
+  // A few rows read straight from the tables.
+  const Changes& i_base = k_ga_ph_i[0];
+  ASSERT_EQ(i_base.count, 6);
+  const int16_t i_values[] = {270, 270, 2190, 2190, 2800, 2800};
+  for (int k = 0; k < 6; ++k) {
+    EXPECT_EQ(i_base.at[k].target, k);
+    EXPECT_EQ(i_base.at[k].op, Op::set);
+    EXPECT_EQ(i_base.at[k].value, i_values[k]);
+  }
+  // A relative change and a special end value.
+  EXPECT_EQ(k_ga_ph_i[2].at[1].op, Op::add);
+  EXPECT_EQ(k_ga_ph_i[2].at[1].value, -120);
+  EXPECT_EQ(k_ga_ph_o[8].at[1].target, F3e);
+  EXPECT_EQ(k_ga_ph_o[8].at[1].value, -2);
+  EXPECT_EQ(k_ga_ph_o[8].at[1].op, Op::set);
+  // A conditional move and the bandwidth of c.
+  EXPECT_EQ(k_ga_ph_a[7].at[2].op, Op::add_if_at_least);
+  EXPECT_EQ(k_ga_ph_a[7].at[2].bound, 1001);
+  EXPECT_EQ(k_ga_ph_c[0].at[6].target, B1);
+  EXPECT_EQ(k_ga_ph_c[0].at[6].value, 200);
+  EXPECT_EQ(k_ga_ph_i[5].number_count, 4);
+  EXPECT_EQ(k_ga_ph_i[5].numbers[1], 1901);
+  // The conditional moves leave unset and special targets alone.
+  EXPECT_EQ(changed(-1, {F2s, Op::add_if_positive, -250, 0}), -1);
+  EXPECT_EQ(changed(-2, {F2s, Op::add_if_at_least, -100, 1001}), -2);
+  EXPECT_EQ(changed(1001, {F2s, Op::add_if_at_least, -100, 1001}), 901);
+}
+
+}  // namespace
