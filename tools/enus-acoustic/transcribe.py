@@ -27,9 +27,72 @@ RULES = {
 }
 # (rule, row index) of cells that are computations of their own
 COMPUTED = {("ga_ph_i", 5), ("ga_ph_e", 11), ("ga_ph_A", 11)}
+# Computed rows whose numbers stand in the text after the table.
+COMPUTED_TEXT = {("ga_ph_e", 11): r"- same position, or the nucleus's `after` is h: ([^\n]*)\n- otherwise: ([^\n]*)\n"}
 
 TARGETS = {"F1_start": 0, "F1_end": 1, "F2_start": 2, "F2_end": 3, "F3_start": 4, "F3_end": 5,
-           "B1_target": 6}
+           "B1_target": 6, "B2_target": 7, "B3_target": 8, "nasal_pole_target": 9, "nasal_zero_target": 10}
+
+# Rules written as prose: each row is the text that a pattern finds in the
+# rule's part of the description (group 1), read as changes, or as the
+# numbers a computed row holds.
+PROSE = {
+    "ga_ph_u": ("**The rule `ga_ph_u`**", "**Edge cases", [
+        (r"1\. Base: ([^\n]*)\.\n", "changes"),
+        (r"matches `sel_y`: ([^;]*);", "changes"),
+        (r"matches `sel_r`: ([^;]*);", "changes"),
+        (r"intd, alv or pal: ([^;]*);", "changes"),
+        (r"lab or vel: ([^\n]*)\.\n", "changes"),
+        (r"1\. next phone matches `sel_w`: ([^;]*);", "changes"),
+        (r"2\. \(only [^\n]*`sel_r`: ([^\n]*);", "numbers"),
+        (r"3\. \(same proviso\) next phone matches `sel_l`: ([^;]*);", "changes"),
+        (r"4\. next phone's `place_of_artic` is lab [^:]*: ([^;]*);", "changes"),
+        (r"5\. next phone matches the literal of data symbol 4030: ([^;]*);", "changes"),
+        (r"6\. next phone's `backness` is back: ([^;]*);", "changes"),
+        (r"7\. next phone's `class` is vow: ([^\n]*)\.\n", "changes"),
+        (r"(the end target is taken \d+ higher)", "numbers"),
+        (r"`place_of_artic` is alv, intd or pal: ([^\n]*)\.\n", "changes"),
+    ]),
+    "ga_ph_R": ("`ga_ph_R`: ", "\n", [
+        (r"^([^;]*);", "changes"),
+        (r"`sel_R`, ([^;]*);", "changes"),
+    ]),
+    "ga_ph_r": ("`ga_ph_r`: ", "\n", [
+        (r"^([^;]*);", "changes"),
+        (r"in that order\), ([^;]*);", "changes"),
+    ]),
+    "ga_ph_w": ("`ga_ph_w`: ", "\n", [
+        (r"then ([^\n]*)\.$", "changes"),
+    ]),
+    "ga_ph_m": ("`ga_ph_m`:", "`ga_ph_n`:", [
+        (r"1\. ([^\n]*)\.\n", "changes"),
+        (r"2\. [^:]*: ([^\n]*)\.\n", "changes"),
+    ]),
+    "ga_ph_n": ("`ga_ph_n`:", "`ga_ph_l`", [
+        (r"1\. ([^\n]*)\.\n", "changes"),
+        (r"matches `sel_n`: ([^;]*);", "changes"),
+        (r"not match `sel_A`: ([^\n]*)\.\n", "changes"),
+        (r"3\. ([^;]*);", "changes"),
+        (r"when `vocal_tract` is 1, ([^\n]*)\.\n", "changes"),
+    ]),
+    "ga_ph_l": ("`ga_ph_l` (", "**Edge cases", [
+        (r"1\. (`B3_target` \d+);", "changes"),
+        (r"call `eng_lat_Fv`; ([^\n]*)\.\n", "changes"),
+        (r"Set (`F1_start` \d+); in the second form", "changes"),
+        (r"in the second form also ([^\n]*)\.\n", "changes"),
+        (r"case low \(400\): every other case\. Set ([^\n]*)\.\n", "changes"),
+        (r"3\. When the next phone's `class` is vow: (`F1_start` drops by \d+ when it is above \d+)", "numbers"),
+        (r"and (`F1_end` becomes \d+)\.", "changes"),
+        (r"(add \d+ to `F2_start` when it lies between \d+ and \d+)", "numbers"),
+    ]),
+    "ga_ph_X": ("`ga_ph_X`\n", "`eng_ph_x`\n", [
+        (r"base (F1 [^\n]*)\.\n", "changes"),
+    ]),
+}
+# Tables whose columns are the targets they set: rule -> (header, columns).
+COLUMN_TABLES = {
+    "ga_ph_X": [("| previous phone | `F2_start` | `F3_start` |", 6), ("| next phone | `F2_end` | `F3_end` |", 7)],
+}
 FORMANT = {"F1": (0, 1), "F2": (2, 3), "F3": (4, 5)}
 
 
@@ -93,6 +156,61 @@ def changes(cell, where):
     return out
 
 
+def prose_rows(text, rule):
+    start, end, specs = PROSE[rule]
+    a = text.find(start)
+    if a < 0:
+        fail("%s: no text %r" % (rule, start))
+    b = text.find(end.replace("\\n", "\n"), a + len(start))
+    part = text[a + len(start): b if b >= 0 else len(text)]
+    rows = []
+    for pattern, mode in specs:
+        m = re.search(pattern, part, re.M)
+        if not m:
+            fail("%s: no text for %r" % (rule, pattern))
+        cell = re.sub(r"\s*\([^)]*\)", "", m.group(1)) if mode != "numbers" else m.group(1)
+        if mode == "numbers":
+            cell = re.sub(r"`[^`]*`|\bF[1-5]\b", "", cell)  # target names are no values
+            rows.append(("numbers", [int(x) for x in re.findall(r"[-+]?\d+", cell)]))
+        else:
+            cell = cell.replace("; ", ", ")
+            rows.append(("changes", changes(cell, "%s %r" % (rule, pattern))))
+    return rows
+
+
+def column_rows(text, rule):
+    rows = []
+    for header, count in COLUMN_TABLES[rule]:
+        i = text.find(header + "\n")
+        if i < 0:
+            fail("%s: no table %r" % (rule, header))
+        cols = [c.strip().strip("`") for c in header.strip("|").split("|")][1:]
+        lines = text[i:].splitlines()[2:]
+        got = 0
+        for line in lines:
+            if not line.startswith("|"):
+                break
+            cells = [c.strip() for c in line.strip().strip("|").split("|")][1:]
+            rows.append(("changes", [(TARGETS[c], "set", int(v), 0) for c, v in zip(cols, cells)]))
+            got += 1
+        if got != count:
+            fail("%s: table %r has %d rows, expected %d" % (rule, header, got, count))
+    return rows
+
+
+def emit(out, rule, rows):
+    out.append("inline constexpr Changes k_%s[] = {" % rule)
+    for i, (kind, v) in enumerate(rows):
+        if kind == "numbers":
+            out.append("    computed({%s}),  // %d" % (", ".join(str(n) for n in v), i))
+            continue
+        if len(v) > 7:
+            fail("%s row %d: more than seven changes" % (rule, i))
+        body = ", ".join("{%d, Op::%s, %d, %d}" % c for c in v)
+        out.append("    {%d, {%s}},  // %d" % (len(v), body, i))
+    out.append("};")
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("files", nargs="+")
@@ -116,6 +234,11 @@ def main():
             cell = row[-1]
             if (rule, i) in COMPUTED:
                 ns = numbers(cell)
+                if (rule, i) in COMPUTED_TEXT:
+                    m = re.search(COMPUTED_TEXT[(rule, i)], text)
+                    if not m:
+                        fail("%s row %d: no text for its change" % (rule, i))
+                    ns = numbers(m.group(1)) + numbers(m.group(2))
                 out.append("    computed({%s}),  // %d" % (", ".join(str(n) for n in ns), i))
                 continue
             cs = changes(cell, "%s row %d" % (rule, i))
@@ -124,6 +247,11 @@ def main():
             body = ", ".join("{%d, Op::%s, %d, %d}" % c for c in cs)
             out.append("    {%d, {%s}},  // %d" % (len(cs), body, i))
         out.append("};")
+    for rule in PROSE:
+        rows = prose_rows(text, rule)
+        if rule in COLUMN_TABLES:
+            rows += column_rows(text, rule)
+        emit(out, rule, rows)
     out += ["", "}  // namespace enus61::acoustic", ""]
     with open(a.out, "w", encoding="utf-8") as f:
         f.write("\n".join(out))

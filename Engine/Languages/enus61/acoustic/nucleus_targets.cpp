@@ -20,7 +20,16 @@ namespace {
   X(Stream, phone, "phone") X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr")                      \
   X(Ptr, word_scan, "word_scan_ptr") X(Short, F1_start, "F1_start") X(Short, F1_end, "F1_end")               \
   X(Short, F2_start, "F2_start") X(Short, F2_end, "F2_end") X(Short, F3_start, "F3_start")                   \
-  X(Short, F3_end, "F3_end") X(Short, B1, "B1_target") X(TokenField, tract, "klatt_settings.vocal_tract")    \
+  X(Short, F3_end, "F3_end") X(Short, B1, "B1_target") X(Short, B2, "B2_target") X(Short, B3, "B3_target")    \
+  X(Short, pole, "nasal_pole_target") X(Short, zero, "nasal_zero_target")                                    \
+  X(Value, con, "phone.class=con") X(Value, named_y, "phone.name=y") X(Value, named_i, "phone.name=i")      \
+  X(Value, named_w, "phone.name=w") X(Value, named_l, "phone.name=l") X(Value, named_a, "phone.name=a")      \
+  X(Value, named_x, "phone.name=x") X(Value, pause, "phone.name=#")                                         \
+  X(Text, lit_4028, "lit_4028") X(Text, lit_4029, "lit_4029") X(Text, lit_4030, "lit_4030")                 \
+  X(Text, con_w, "con_w") X(Text, con_l, "con_l") X(Text, con_y, "con_y") X(Text, lit_2234, "lit_2234")      \
+  X(Streams, edge_2212, "edge_2212") X(Rule, ret_locus, "eng_ret_Fv") X(Rule, lat_locus, "eng_lat_Fv")       \
+  X(Rule, bilab_locus, "eng_bilab_Fv") X(Rule, high_pal_locus, "eng_high_pal_Fv")                          \
+  X(TokenField, tract, "klatt_settings.vocal_tract")    \
   X(TokenField, breathi, "klatt_settings.breathi") X(Field, stress, "phone.stress")                         \
   X(Value, vow, "phone.class=vow") X(Value, after_h, "phone.after=h") X(Value, nas, "phone.manner_of_artic=nas") \
   X(Value, glid, "phone.manner_of_artic=glid") X(Value, lab, "phone.place_of_artic=lab")                     \
@@ -47,6 +56,9 @@ RVM_USES(NucleusUses, NUCLEUS_USES);
 class Nucleus {
  public:
   Nucleus(rvm::Rule& r, const NucleusUses& u) : r_(r), u_(u) { r.fence(u.fence); }
+  // The lateral nucleus scans with no fence, as the consonant rules do.
+  struct Unfenced {};
+  Nucleus(rvm::Rule& r, const NucleusUses& u, Unfenced) : r_(r), u_(u) { r.fence(std::initializer_list<int32_t>{}); }
 
   // Places: the nucleus itself, the phones before and after it, and the
   // phones one further out. A phone outside the fence is not there.
@@ -62,6 +74,12 @@ class Nucleus {
   rvm::Place after_next() const {
     return [this] {
       return r_.scan(u_.right, u_.phone, rvm::rightwards) && r_.token_next(u_.phone) && r_.over_token() &&
+             r_.token_next(u_.phone);
+    };
+  }
+  rvm::Place before_prev() const {
+    return [this] {
+      return r_.scan(u_.left, u_.phone, rvm::leftwards) && r_.token_next(u_.phone) && r_.over_token() &&
              r_.token_next(u_.phone);
     };
   }
@@ -89,6 +107,18 @@ class Nucleus {
 
   rvm::Rule& r() const { return r_; }
 
+  // Start and end both become half their sum, rounded down, when both are
+  // targets; with end_to_unset the end becomes -1 in every case and only the
+  // start takes the mean (the end raised by end_raise first).
+  void merge(Target start, Target end, bool end_to_unset, int16_t end_raise = 0) const {
+    const int16_t s = get(start), e = static_cast<int16_t>(get(end) + (get(end) > 0 ? end_raise : 0));
+    if (s > 0 && e > 0) {
+      set(start, static_cast<int16_t>((s + e) / 2));
+      if (!end_to_unset) set(end, static_cast<int16_t>((s + e) / 2));
+    }
+    if (end_to_unset) set(end, kUnset);
+  }
+
  private:
   const rvm::use::Short& var(Target t) const {
     switch (t) {
@@ -98,7 +128,11 @@ class Nucleus {
       case F2e: return u_.F2_end;
       case F3s: return u_.F3_start;
       case F3e: return u_.F3_end;
-      default: return u_.B1;
+      case B1: return u_.B1;
+      case B2: return u_.B2;
+      case B3: return u_.B3;
+      case NP: return u_.pole;
+      default: return u_.zero;
     }
   }
   rvm::Rule& r_;
@@ -191,19 +225,21 @@ bool ga_ph_e(rvm::Rule& r, const NucleusUses& u) {
   if (n.first(offset)) return true;
   if (n.edge_after(u.edge_4029) || !n.holds(rvm::named(u.sel_r), next)) return true;
   // The r coda: a word-initial (or h-initial) e keeps a high F3 that follows
-  // its F2 start; elsewhere F3 starts 500 above the F2 start.
+  // its F2 start; elsewhere F2 starts lower and F3 starts above the old F2
+  // start.
+  const int16_t* k = v[11].numbers;
   const int16_t f2 = n.get(F2s);
   if (r.same(u.left, u.word_scan) || after_h) {
-    n.set(F1e, 500);
-    n.set(F2e, 1750);
-    n.set(F3s, static_cast<int16_t>(f2 + 700));
-    n.set(F3e, static_cast<int16_t>(f2 + 700));
+    n.set(F1e, k[0]);
+    n.set(F2e, k[1]);
+    n.set(F3s, static_cast<int16_t>(f2 + k[2]));
+    n.set(F3e, static_cast<int16_t>(f2 + k[2]));
   } else {
-    n.set(F1e, 520);
-    n.set(F2s, static_cast<int16_t>(f2 - 200));
-    n.set(F2e, 1650);
-    n.set(F3s, static_cast<int16_t>(f2 + 500));
-    n.set(F3e, 2300);
+    n.set(F1e, k[3]);
+    n.set(F2s, static_cast<int16_t>(f2 + k[4]));
+    n.set(F2e, k[5]);
+    n.set(F3s, static_cast<int16_t>(f2 + k[6]));
+    n.set(F3e, k[7]);
   }
   return true;
 }
@@ -359,6 +395,193 @@ bool ga_ph_H(rvm::Rule& r, const NucleusUses& u) {
 }
 
 // ---------------------------------------------------------------------------
+// u: the fronting after coronals and y, and the smoothing of a u between
+// two fronting neighbours.
+bool ga_ph_u(rvm::Rule& r, const NucleusUses& u) {
+  const Nucleus n(r, u);
+  const auto& v = k_ga_ph_u;
+  n.apply(v[0]);
+  const auto prev = n.prev(), next = n.next(), next2 = n.after_next();
+  const rvm::Row<const Changes*> onset[] = {{on(prev, rvm::named(u.sel_y)), &v[1]},
+                                            {on(prev, rvm::named(u.sel_r)), &v[2]},
+                                            {on(prev, rvm::is(u.intd) || rvm::is(u.alv) || rvm::is(u.pal)), &v[3]},
+                                            {on(prev, rvm::is(u.lab) || rvm::is(u.vel)), &v[4]}};
+  n.first(onset);
+  const bool in_4031 = !n.edge_after(u.edge_4031);
+  if (n.holds(rvm::named(u.sel_w), next)) {
+    n.apply(v[5]);
+  } else if (in_4031 && n.holds(rvm::named(u.sel_r), next)) {
+    const int16_t* k = v[6].numbers;  // F1 end 320; F2 960 / 960, after a labial 820 / 820
+    const bool labial = n.holds(rvm::is(u.lab), prev);
+    n.set(F1e, k[0]);
+    n.set(F2s, labial ? k[3] : k[1]);
+    n.set(F2e, labial ? k[4] : k[2]);
+  } else {
+    const rvm::Row<const Changes*> offset[] = {
+        {when([in_4031] { return in_4031; }) && on(next, rvm::named(u.sel_l)), &v[7]},
+        {on(next, rvm::is(u.lab)) && on(next2, !rvm::is(u.named_i) && !rvm::is(u.named_y)), &v[8]},
+        {on(next, rvm::named(u.lit_4030)), &v[9]},
+        {on(next, rvm::is(u.back)), &v[10]},
+        {on(next, rvm::is(u.vow)), &v[11]}};
+    n.first(offset);
+  }
+  const rvm::Pred fronting = rvm::named(u.sel_y) || (rvm::is(u.vow) && rvm::is(u.front));
+  const rvm::Pred coronal = rvm::is(u.alv) || rvm::is(u.pal) || rvm::is(u.intd);
+  if (n.holds(fronting, prev) && n.holds(fronting, next)) {
+    n.merge(F2s, F2e, true);
+    n.merge(F3s, F3e, true);
+  } else if (n.holds(coronal, prev) && n.holds(coronal, next)) {
+    n.merge(F2s, F2e, true, v[12].numbers[0]);
+    n.merge(F3s, F3e, true);
+  } else if (n.holds(rvm::named(u.sel_y), prev) && n.holds(coronal, next)) {
+    n.apply(v[13]);
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Syllabic consonants and glides: their own F1, bandwidths and nasal
+// values; the place loci give F2 and F3.
+bool ga_ph_R(rvm::Rule& r, const NucleusUses& u) {
+  const Nucleus n(r, u);
+  n.apply(k_ga_ph_R[0]);
+  if (n.holds(rvm::named(u.sel_R), n.prev())) n.apply(k_ga_ph_R[1]);
+  r.call(u.ret_locus);
+  return true;
+}
+
+bool ga_ph_r(rvm::Rule& r, const NucleusUses& u) {
+  const Nucleus n(r, u);
+  n.apply(k_ga_ph_r[0]);
+  if (n.holds(rvm::named(u.sel_a) || rvm::named(u.sel_c), n.prev())) n.apply(k_ga_ph_r[1]);
+  r.call(u.ret_locus);
+  return true;
+}
+
+bool ga_ph_w(rvm::Rule& r, const NucleusUses& u) {
+  const Nucleus n(r, u);
+  r.call(u.bilab_locus);
+  n.apply(k_ga_ph_w[0]);
+  return true;
+}
+
+bool ga_ph_y(rvm::Rule& r, const NucleusUses& u) {
+  const Nucleus n(r, u);
+  r.call(u.high_pal_locus);
+  return true;
+}
+
+bool ga_ph_m(rvm::Rule& r, const NucleusUses& u) {
+  const Nucleus n(r, u);
+  n.apply(k_ga_ph_m[0]);
+  if (u.tract.get(r) == 1) n.apply(k_ga_ph_m[1]);
+  return true;
+}
+
+bool ga_ph_n(rvm::Rule& r, const NucleusUses& u) {
+  const Nucleus n(r, u);
+  const auto& v = k_ga_ph_n;
+  n.apply(v[0]);
+  const auto next = n.next();
+  const rvm::Row<const Changes*> offset[] = {
+      {when([&] { return !n.edge_after(u.edge_4028); }) && on(next, rvm::named(u.sel_n)), &v[1]},
+      {on(next, (rvm::is(u.pal) || rvm::is(u.named_y)) && !rvm::named(u.sel_A)), &v[2]}};
+  n.first(offset);
+  n.apply(v[3]);
+  if (u.tract.get(r) == 1) n.apply(v[4]);
+  return true;
+}
+
+bool ga_ph_l(rvm::Rule& r, const NucleusUses& u) {
+  const Nucleus n(r, u, Nucleus::Unfenced{});
+  const auto& v = k_ga_ph_l;
+  n.apply(v[0]);
+  r.call(u.lat_locus);
+  n.apply(v[1]);
+  const auto prev = n.prev(), next = n.next();
+  // F1 starts high unless a high glide (or the literal's vowel) precedes;
+  // after w it is high again across a syllable edge in front of the next
+  // phone, falling to the end.
+  if (!n.holds(rvm::named(u.lit_2234) || rvm::named(u.con_w) || rvm::named(u.con_y), prev)) {
+    n.apply(v[2]);
+  } else if (!n.edge_before(u.edge_2212) && n.holds(rvm::named(u.con_w), prev) &&
+             n.holds(rvm::named(u.con_l), n.self()) && n.edge_after(u.edge_2212)) {
+    n.apply(v[2]);
+    n.apply(v[3]);
+  } else {
+    n.apply(v[4]);
+  }
+  if (!n.holds(rvm::is(u.vow), next)) return true;
+  // Before a vowel F1 falls to the vowel; after a front phone F2 is raised
+  // where it is low.
+  const int16_t* drop = v[5].numbers;  // 50 when above 400
+  if (n.get(F1s) > drop[1]) n.set(F1s, static_cast<int16_t>(n.get(F1s) - drop[0]));
+  n.apply(v[6]);
+  if (n.holds(rvm::is(u.front) || rvm::is(u.named_y), prev) && n.holds(!rvm::is(u.back), next)) {
+    const int16_t* raise = v[7].numbers;  // 100 when 1..1199
+    for (Target t : {F2s, F2e})
+      if (n.get(t) >= raise[1] && n.get(t) <= raise[2]) n.set(t, static_cast<int16_t>(n.get(t) + raise[0]));
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// The reduced vowel X: its neighbours shape it unless both are of the
+// rounding or back kind; in the end it is flat.
+bool ga_ph_X(rvm::Rule& r, const NucleusUses& u) {
+  const Nucleus n(r, u);
+  const auto& v = k_ga_ph_X;
+  n.apply(v[0]);
+  const auto prev = n.prev(), next = n.next(), next2 = n.after_next();
+  const rvm::Pred set_b = rvm::is(u.named_w) || rvm::is(u.named_l) || rvm::is(u.lab) || rvm::is(u.back);
+  const rvm::Pred set_a = set_b || rvm::is(u.named_a) || rvm::is(u.named_x);
+  const bool next_not_pause = !n.holds(rvm::is(u.pause), next);
+  if (!n.holds(rvm::is(u.after_h), n.self()) && n.exists(prev) && !n.holds(rvm::is(u.pause), prev) &&
+      next_not_pause && !(n.holds(set_a, prev) && n.holds(set_b, next))) {
+    n.set(F2s, kNoTarget);
+    n.set(F3s, kNoTarget);
+  }
+  if (next_not_pause && !(n.holds(set_b, prev) && n.holds(set_b, next))) {
+    n.set(F2e, kNoTarget);
+    n.set(F3e, kNoTarget);
+  }
+  if (n.get(F2s) > 0 && n.get(F3s) > 0) {
+    const rvm::Row<const Changes*> onset[] = {
+        {on(prev, rvm::named(u.sel_w)), &v[1]},
+        {on(prev, rvm::named(u.sel_y) || rvm::named(u.sel_e) || rvm::named(u.sel_i)), &v[2]},
+        {on(prev, rvm::is(u.lab) || rvm::is(u.back)), &v[3]},
+        {on(prev, rvm::named(u.sel_l)), &v[4]},
+        {on(prev, rvm::is(u.pal)), &v[5]},
+        {on(prev, rvm::named(u.sel_r)), &v[6]}};
+    n.first(onset);
+  }
+  if (n.get(F2e) > 0 && n.get(F3e) > 0) {
+    // A t or d before a palatal ends the chain with the palatal's targets,
+    // or with none.
+    const rvm::Row<const Changes*> offset[] = {
+        {on(next, rvm::named(u.sel_w)), &v[7]},
+        {on(next, rvm::named(u.sel_y)), &v[8]},
+        {on(next, rvm::is(u.lab) || rvm::is(u.back)), &v[9]},
+        {on(next, rvm::named(u.sel_l)), &v[10]},
+        {on(next, rvm::is(u.pal)), &v[11]},
+        {on(next, rvm::named(u.lit_4028) || rvm::named(u.lit_4029)), nullptr},
+        {on(next, rvm::named(u.sel_r)), &v[13]}};
+    for (const auto& row : offset)
+      if (row.when(r, n.self())) {
+        if (row.value != nullptr) n.apply(*row.value);
+        else if (n.holds(rvm::is(u.pal), next2)) n.apply(v[12]);
+        break;
+      }
+  }
+  if (!n.holds(rvm::named(u.lit_4030), next)) {
+    n.merge(F1s, F1e, false);
+    n.merge(F2s, F2e, false);
+    n.merge(F3s, F3e, false);
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------
 // The dispatcher: the first selector the nucleus spells picks its rule;
 // then the female tract's corrections, nasalization and emission, whatever
 // the target rule answered.
@@ -398,6 +621,15 @@ using acoustic::ga_ph_c;
 using acoustic::ga_ph_o;
 using acoustic::ga_ph_U;
 using acoustic::ga_ph_H;
+using acoustic::ga_ph_u;
+using acoustic::ga_ph_R;
+using acoustic::ga_ph_r;
+using acoustic::ga_ph_w;
+using acoustic::ga_ph_y;
+using acoustic::ga_ph_m;
+using acoustic::ga_ph_n;
+using acoustic::ga_ph_l;
+using acoustic::ga_ph_X;
 using acoustic::GA_vals;
 
 ENUS61_BODY(ga_ph_i);
@@ -410,6 +642,15 @@ ENUS61_BODY(ga_ph_c);
 ENUS61_BODY(ga_ph_o);
 ENUS61_BODY(ga_ph_U);
 ENUS61_BODY(ga_ph_H);
+ENUS61_BODY(ga_ph_u);
+ENUS61_BODY(ga_ph_R);
+ENUS61_BODY(ga_ph_r);
+ENUS61_BODY(ga_ph_w);
+ENUS61_BODY(ga_ph_y);
+ENUS61_BODY(ga_ph_m);
+ENUS61_BODY(ga_ph_n);
+ENUS61_BODY(ga_ph_l);
+ENUS61_BODY(ga_ph_X);
 ENUS61_BODY(GA_vals);
 
 }  // namespace enus61

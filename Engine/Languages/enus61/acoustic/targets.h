@@ -1,5 +1,6 @@
 // The value side of the nucleus target tables: a row's changes to the six
-// formant targets of the segment (and its first bandwidth).
+// formant targets of the segment, its first three bandwidths and its nasal
+// pole and zero.
 #pragma once
 
 #include <cstdint>
@@ -8,8 +9,13 @@
 namespace enus61::acoustic {
 
 // Targets in the order of a change list.
-enum Target : int8_t { F1s, F1e, F2s, F2e, F3s, F3e, B1 };
-constexpr int kTargetCount = 7;
+enum Target : int8_t { F1s, F1e, F2s, F2e, F3s, F3e, B1, B2, B3, NP, NZ };
+constexpr int kTargetCount = 11;
+// A formant end with no target of the segment's own: the track runs from
+// the other end to the neighbouring segment's value.
+constexpr int16_t kNoTarget = -2;
+// A formant end that repeats the other end.
+constexpr int16_t kUnset = -1;
 
 // set: the value replaces the target; add: the target moves by the signed
 // value; the conditional moves happen only while the target is positive or

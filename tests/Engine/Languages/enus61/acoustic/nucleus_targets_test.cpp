@@ -347,7 +347,7 @@ TEST_F(NucleusTargets, DispatcherFemaleTractAndUnmatchedNuclei) {
   // A diphthong no selector names keeps the segment's defaults, and so does
   // a nucleus whose rule is not built yet.
   expect_targets("t *Y t", {-1, -1, -1, -1, -1, -1, kB1Default});
-  expect_targets("t *X t", {-1, -1, -1, -1, -1, -1, kB1Default});
+  expect_targets("t *x t", {-1, -1, -1, -1, -1, -1, kB1Default});
 }
 
 TEST(NucleusTargetTables, TranscribedRowsHoldTheTablesNumbers) {
