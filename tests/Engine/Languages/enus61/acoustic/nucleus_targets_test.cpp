@@ -31,7 +31,7 @@ namespace {
 using enus61::acoustic::Changes;
 using Targets = std::array<int16_t, 7>;  // F1 start/end, F2 start/end, F3 start/end, B1
 
-constexpr int16_t kB1Default = 90;
+constexpr int16_t kB1Default = 90, kB2Default = 110, kB3Default = 170;
 
 // The targets the listed rows make, applied in order to unset formants.
 Targets from_rows(std::span<const Changes> table, std::initializer_list<int> rows) {
@@ -171,7 +171,12 @@ class NucleusTargets : public ::testing::Test {
     set_ptr("seg_right_ptr", marks_[nucleus + 1]);
     set_ptr("word_scan_ptr", 0);
     for (const char* t : {"F1_start", "F1_end", "F2_start", "F2_end", "F3_start", "F3_end"}) set_short(t, -1);
+    // The segment's defaults as the segment reset leaves them.
     set_short("B1_target", kB1Default);
+    set_short("B2_target", kB2Default);
+    set_short("B3_target", kB3Default);
+    set_short("nasal_pole_target", 200);
+    set_short("nasal_zero_target", 200);
   }
 
   // One token of the stream between two marks of the phone stream.
@@ -377,6 +382,102 @@ TEST(NucleusTargetTables, TranscribedRowsHoldTheTablesNumbers) {
   EXPECT_EQ(changed(-1, {F2s, Op::add_if_positive, -250, 0}), -1);
   EXPECT_EQ(changed(-2, {F2s, Op::add_if_at_least, -100, 1001}), -2);
   EXPECT_EQ(changed(1001, {F2s, Op::add_if_at_least, -100, 1001}), 901);
+}
+
+TEST_F(NucleusTargets, URowsAndSmoothing) {
+  expect_rows(k_ga_ph_u, {{"r *u w", {0, 2, 5}},
+                          {"p *u l", {0, 4, 7}},
+                          {"p *u . l", {0, 4}},
+                          {"k *u p t", {0, 4, 8}},
+                          {"k *u p i", {0, 4}},
+                          {"p *u k", {0, 4, 9}},
+                          {"p *u o", {0, 4, 10}},
+                          {"p *u i", {0, 4, 11}},
+                          {"y *u G", {0, 1}}});
+  // Before r F2 is flat, lower after a labial.
+  expect_targets("t *u r", {270, 320, 960, 960, 2540, 2340, kB1Default});
+  expect_targets("p *u r", {270, 320, 820, 820, 2340, 2340, kB1Default});
+  // Between two fronting neighbours F2 and F3 hold their means (the
+  // coronal mean taken from an end 150 higher), their ends unset.
+  expect_targets("y *u y", {270, 270, 1235, -1, 2465, -1, kB1Default});
+  expect_targets("t *u t", {270, 270, 1310, -1, 2440, -1, kB1Default});
+  expect_targets("i *u i", {270, 270, 1060, -1, 2440, -1, kB1Default});
+}
+
+TEST_F(NucleusTargets, SyllabicConsonantsAndGlides) {
+  auto own = [&](const char* line) {
+    targets(line);
+    return std::array<int16_t, 4>{get_short("B2_target"), get_short("B3_target"), get_short("nasal_pole_target"),
+                                  get_short("nasal_zero_target")};
+  };
+  // r-coloured nuclei: their F1; F2 and F3 are the retroflex locus's.
+  expect_targets("t *R t", {440, 440, -1, -1, -1, -1, kB1Default});
+  expect_targets("R *R t", {510, 440, -1, -1, -1, -1, kB1Default});
+  expect_targets("a *r", {520, 520, -1, -1, -1, -1, kB1Default});
+  expect_targets("c *r", {520, 520, -1, -1, -1, -1, kB1Default});
+  expect_targets("t *r", {440, 440, -1, -1, -1, -1, kB1Default});
+  // Glides: w's B3; y is its locus alone.
+  EXPECT_EQ(own("t *w t")[1], 500);
+  expect_targets("t *y t", {-1, -1, -1, -1, -1, -1, kB1Default});
+  // Nasal nuclei.
+  expect_targets("t *m t", {300, 300, 1200, -1, 2400, -1, kB1Default});
+  EXPECT_EQ(own("t *m t"), (std::array<int16_t, 4>{200, kB3Default, 200, 320}));
+  EXPECT_EQ(own("t *n t"), (std::array<int16_t, 4>{200, kB3Default, 200, 320}));
+  expect_rows(k_ga_ph_n, {{"t *n n", {0, 1, 3}},
+                          {"t *n | n", {0, 3}},
+                          {"t *n y", {0, 2, 3}},
+                          {"t *n | y", {0, 2, 3}},
+                          {"t *n S", {0, 2, 3}}});
+  set_voice("vocal_tract", 1);
+  EXPECT_EQ(own("t *m t")[0], 350);
+  EXPECT_EQ(own("t *n t")[0], 350);
+  EXPECT_EQ(targets("t *m t")[6], 300);
+}
+
+TEST_F(NucleusTargets, LateralNucleusF1AndF2) {
+  auto f1 = [&](const char* line) {
+    const Targets t = targets(line);
+    return std::array<int16_t, 2>{t[0], t[1]};
+  };
+  using F1 = std::array<int16_t, 2>;
+  EXPECT_EQ(f1("t *l t"), (F1{450, -1}));
+  EXPECT_EQ(f1("y *l t"), (F1{400, -1}));
+  EXPECT_EQ(f1("u *l t"), (F1{400, -1}));
+  EXPECT_EQ(f1("w *l t"), (F1{400, -1}));
+  EXPECT_EQ(f1("w *l . t"), (F1{450, 400})) << "after w, a syllable ending after the l";
+  EXPECT_EQ(f1("w . *l . t"), (F1{400, -1})) << "not when one ends before it too";
+  EXPECT_EQ(f1("t *l i"), (F1{400, 300}));
+  EXPECT_EQ(f1("y *l i"), (F1{400, 300}));
+  EXPECT_EQ(targets("t *l t")[6], kB1Default);
+  EXPECT_EQ(get_short("B3_target"), 400);
+  // F2 below 1200 is raised after a front phone before a vowel that is not
+  // back; the start stands for what the lateral locus leaves.
+  const struct {
+    const char* line;
+    int16_t start, expected;
+  } raise[] = {{"i *l i", 1150, 1250}, {"y *l e", 1150, 1250}, {"i *l u", 1150, 1150},
+               {"i *l i", 1200, 1200}, {"i *l i", -1, -1},     {"t *l i", 1150, 1150}};
+  for (const auto& c : raise) {
+    chart(c.line);
+    set_short("F2_start", c.start);
+    EXPECT_EQ(run("GA_vals"), 0);
+    EXPECT_EQ(get_short("F2_start"), c.expected) << c.line << " from " << c.start;
+  }
+}
+
+TEST_F(NucleusTargets, ReducedVowelX) {
+  // Neighbours of the rounding or back kind on both sides keep X's own
+  // targets, shaped by the chains and then flattened to their means.
+  expect_targets("p *X p", {400, 400, 1400, 1400, 2450, 2450, kB1Default});
+  expect_targets("w *X l", {400, 400, 1350, 1350, 2550, 2550, kB1Default});
+  expect_targets("l *X w", {400, 400, 1400, 1400, 2550, 2550, kB1Default});
+  // Otherwise F2 and F3 run through from the neighbours.
+  expect_targets("t *X t", {400, 400, -2, -2, -2, -2, kB1Default});
+  expect_targets("p *X k", {400, 400, -2, -2, -2, -2, kB1Default});
+  // A pause keeps the targets on its side; an h before X keeps the start.
+  expect_targets("# *X p", {400, 400, 1600, -2, 2550, -2, kB1Default});
+  expect_targets("p *X #", {400, 400, 1500, 1500, 2500, 2500, kB1Default});
+  expect_targets("t *X^h t", {400, 400, 1600, -2, 2550, -2, kB1Default});
 }
 
 }  // namespace
