@@ -85,10 +85,21 @@ PROSE = {
         (r"and (`F1_end` becomes \d+)\.", "changes"),
         (r"(add \d+ to `F2_start` when it lies between \d+ and \d+)", "numbers"),
     ]),
+    "eng_ph_x": ("`eng_ph_x`\n", "**Edge cases", [
+        (r"base (F1 [^\n]*)\.\n", "changes"),
+    ]),
+    "eng_ph_x_lowering": ("`eng_ph_x`\n", "**Edge cases", []),
     "ga_ph_X": ("`ga_ph_X`\n", "`eng_ph_x`\n", [
         (r"base (F1 [^\n]*)\.\n", "changes"),
     ]),
 }
+# Tables of changes that follow a prose rule: rule -> [(header, rows)], and
+# cells of them that are computations: (rule, row) -> how to read them
+# ("numbers", or a pattern whose group 1 holds the changes).
+CHANGE_TABLES = {
+    "eng_ph_x": [("| previous phone | changes |", 10), ("| next phone | changes |", 11)],
+}
+CHANGE_CELLS = {("eng_ph_x", 16): r"pal: ([^;]*);", ("eng_ph_x", 18): "numbers"}
 # Tables whose columns are the targets they set: rule -> (header, columns).
 COLUMN_TABLES = {
     "ga_ph_X": [("| previous phone | `F2_start` | `F3_start` |", 6), ("| next phone | `F2_end` | `F3_end` |", 7)],
@@ -198,6 +209,45 @@ def column_rows(text, rule):
     return rows
 
 
+def change_rows(text, rule, first):
+    rows = []
+    for header, count in CHANGE_TABLES[rule]:
+        i = text.find(header + "\n")
+        if i < 0:
+            fail("%s: no table %r" % (rule, header))
+        got = 0
+        for line in text[i:].splitlines()[2:]:
+            if not line.startswith("|"):
+                break
+            cell = [c.strip() for c in line.strip().strip("|").split("|")][-1]
+            how = CHANGE_CELLS.get((rule, first + len(rows)))
+            if how == "numbers":
+                rows.append(("numbers", numbers(cell)))
+            elif how:
+                m = re.search(how, cell)
+                if not m:
+                    fail("%s row %d: cannot read %r" % (rule, first + len(rows), cell))
+                rows.append(("changes", changes(m.group(1), rule)))
+            else:
+                rows.append(("changes", changes(cell, "%s row %d" % (rule, first + len(rows)))))
+            got += 1
+        if got != count:
+            fail("%s: table %r has %d rows, expected %d" % (rule, header, got, count))
+    return rows
+
+
+def lowering(text):
+    """The lowerings of the reduced vowel x's F1 step, in order."""
+    a = text.find("6. F1 step, the rule's last statement.")
+    b = text.find("**Edge cases", a)
+    if a < 0 or b < 0:
+        fail("eng_ph_x: no F1 step")
+    ns = [int(x) for x in re.findall(r"L = (\d+)", text[a:b])]
+    if len(ns) != 7:
+        fail("eng_ph_x: %d lowerings, expected 7" % len(ns))
+    return [("numbers", ns)]
+
+
 def emit(out, rule, rows):
     out.append("inline constexpr Changes k_%s[] = {" % rule)
     for i, (kind, v) in enumerate(rows):
@@ -248,9 +298,14 @@ def main():
             out.append("    {%d, {%s}},  // %d" % (len(cs), body, i))
         out.append("};")
     for rule in PROSE:
+        if rule == "eng_ph_x_lowering":
+            emit(out, rule, lowering(text))
+            continue
         rows = prose_rows(text, rule)
         if rule in COLUMN_TABLES:
             rows += column_rows(text, rule)
+        if rule in CHANGE_TABLES:
+            rows += change_rows(text, rule, len(rows))
         emit(out, rule, rows)
     out += ["", "}  // namespace enus61::acoustic", ""]
     with open(a.out, "w", encoding="utf-8") as f:

@@ -27,7 +27,13 @@ namespace {
   X(Value, named_x, "phone.name=x") X(Value, pause, "phone.name=#")                                         \
   X(Text, lit_4028, "lit_4028") X(Text, lit_4029, "lit_4029") X(Text, lit_4030, "lit_4030")                 \
   X(Text, con_w, "con_w") X(Text, con_l, "con_l") X(Text, con_y, "con_y") X(Text, lit_2234, "lit_2234")      \
-  X(Streams, edge_2212, "edge_2212") X(Rule, ret_locus, "eng_ret_Fv") X(Rule, lat_locus, "eng_lat_Fv")       \
+  X(Streams, edge_2212, "edge_2212") X(Streams, edge_2209, "edge_2209") X(Streams, edge_2221, "edge_2221")  \
+  X(Text, con_r, "con_r") X(Text, con_t, "con_t") X(Text, con_d, "con_d") X(Text, lit_2231, "lit_2231")    \
+  X(Text, lit_2233, "lit_2233") X(Text, lit_2237, "lit_2237") X(Text, lit_2238, "lit_2238")               \
+  X(Text, lit_2242, "lit_2242") X(Value, glide, "phone.class=glide") X(Value, son, "phone.sonority=son")  \
+  X(Value, tense, "phone.manner_of_artic=tense") X(Value, high, "phone.place_of_artic=high")              \
+  X(Value, named_X, "phone.name=X") X(Value, named_e, "phone.name=e") X(Value, named_o, "phone.name=o")   \
+  X(Value, named_r, "phone.name=r") X(Rule, ret_locus, "eng_ret_Fv") X(Rule, lat_locus, "eng_lat_Fv")       \
   X(Rule, bilab_locus, "eng_bilab_Fv") X(Rule, high_pal_locus, "eng_high_pal_Fv")                          \
   X(TokenField, tract, "klatt_settings.vocal_tract")    \
   X(TokenField, breathi, "klatt_settings.breathi") X(Field, stress, "phone.stress")                         \
@@ -582,6 +588,139 @@ bool ga_ph_X(rvm::Rule& r, const NucleusUses& u) {
 }
 
 // ---------------------------------------------------------------------------
+// The reduced vowel x: runs through from its neighbours wherever they allow,
+// else takes their colour; its F1 is lowered between close neighbours.
+bool eng_ph_x(rvm::Rule& r, const NucleusUses& u) {
+  const Nucleus n(r, u, Nucleus::Unfenced{});
+  const auto& v = k_eng_ph_x;
+  n.apply(v[0]);
+  const auto P = n.prev(), PP = n.before_prev(), N = n.next(), NN = n.after_next();
+  // The edges between the phone before P and P, and between N and the
+  // phone after it.
+  const rvm::PtrVar before_p = r.ptr_local(), after_n = r.ptr_local();
+  const bool has_before_p = P() && r.over_token() && r.keep_scan(before_p);
+  const bool has_after_n = N() && r.over_token() && r.keep_scan(after_n);
+  auto edge_before_p = [&](const rvm::use::Streams& k) { return has_before_p && r.synced(before_p, k); };
+  auto edge_after_n = [&](const rvm::use::Streams& k) { return has_after_n && r.synced(after_n, k); };
+  const rvm::Pred reduced = rvm::is(u.named_x) || rvm::is(u.named_X);
+  const rvm::Pred son_consonant = rvm::is(u.son) && !rvm::is(u.vow);
+  const rvm::Pred five = rvm::named(u.con_l) || rvm::named(u.con_y) || rvm::named(u.lit_2231) ||
+                         rvm::named(u.lit_2233) || rvm::named(u.lit_2237);
+  const rvm::Pred back_or_lab = rvm::is(u.back) || rvm::is(u.lab);
+  auto real = [&](const rvm::Place& at) { return n.exists(at) && !n.holds(rvm::is(u.pause), at); };
+  const bool n_l = n.holds(rvm::named(u.con_l), N);
+  const bool l_across = n.edge_after(u.edge_2212) && n_l && real(P);
+  const bool l_after_back = n_l && n.holds(back_or_lab, P) && real(PP);
+  const bool n_plain = real(N) && !n.holds(rvm::is(u.named_l), N);
+
+  if (!n.holds(rvm::is(u.after_h), n.self())) {
+    const bool start_runs =
+        (n.holds(rvm::named(u.lit_2231), N) &&
+         (n.holds(son_consonant, P) || (n.holds(reduced, P) && n.holds(son_consonant, PP)))) ||
+        l_across ||
+        (n_plain && ((!n.edge_before(u.edge_2221) && !n.holds(five, P)) ||
+                     (n.holds(reduced, P) && !edge_before_p(u.edge_2221) && !n.holds(five, PP)))) ||
+        l_after_back;
+    if (start_runs) {
+      n.set(F2s, kNoTarget);
+      n.set(F3s, kNoTarget);
+    }
+  }
+  if (!n.holds(rvm::is(u.after_h), N)) {
+    const bool end_runs = (n_plain && !n.holds(rvm::is(u.named_l), P)) || l_across ||
+                          (n.holds(reduced, N) && edge_after_n(u.edge_2212) && n.holds(rvm::named(u.con_l), NN)) ||
+                          l_after_back;
+    if (end_runs) {
+      n.set(F2e, kNoTarget);
+      n.set(F3e, kNoTarget);
+    }
+  }
+
+  const rvm::Pred consonant = rvm::is(u.con) || rvm::is(u.glide);
+  const rvm::Pred other = !rvm::is(u.con) && !rvm::is(u.glide);
+  if (n.get(F2s) > 0 && n.get(F3s) > 0) {
+    const rvm::Row<const Changes*> onset[] = {
+        {on(P, consonant && rvm::named(u.con_r)), &v[1]},
+        {on(P, consonant && rvm::named(u.con_w)), &v[2]},
+        {on(P, consonant && rvm::named(u.con_y)), &v[3]},
+        {on(P, consonant && rvm::is(u.lab)), &v[4]},
+        {on(P, consonant && (rvm::is(u.pal) || rvm::is(u.alv))), &v[5]},
+        {on(P, consonant && rvm::named(u.con_l)), &v[6]},
+        {on(P, other && (rvm::named(u.lit_2233) || rvm::named(u.lit_2237) || rvm::named(u.con_y))), &v[7]},
+        {on(P, other && rvm::is(u.front)), &v[8]},
+        {on(P, other && rvm::is(u.back)), &v[9]},
+        {on(P, other && rvm::named(u.lit_2238)), &v[10]}};
+    n.first(onset);
+  }
+  if (n.get(F2e) > 0 && n.get(F3e) > 0) {
+    const bool l_edge = n.edge_after(u.edge_2212);
+    const rvm::Row<const Changes*> offset[] = {
+        {on(N, consonant && rvm::named(u.con_r)), &v[11]},
+        {on(N, consonant && rvm::named(u.con_w)), &v[12]},
+        {on(N, consonant && rvm::named(u.con_y)), &v[13]},
+        {on(N, consonant && rvm::is(u.lab)), &v[14]},
+        {on(N, consonant && rvm::is(u.pal)), &v[15]},
+        {on(N, consonant && (rvm::named(u.con_t) || rvm::named(u.con_d))), nullptr},  // before a palatal
+        {on(N, consonant && rvm::named(u.con_l)) && when([l_edge] { return l_edge; }), &v[17]},
+        {on(N, consonant && rvm::named(u.con_l)), &v[18]},
+        {on(N, other && rvm::is(u.back)), &v[19]},
+        {on(N, other && rvm::is(u.front)), &v[20]},
+        {on(N, other && rvm::named(u.lit_2238)), &v[21]}};
+    for (const auto& row : offset) {
+      if (!row.when(r, n.self())) continue;
+      if (row.value == nullptr) {
+        if (n.holds(rvm::is(u.pal), NN)) n.apply(v[16]);
+      } else if (row.value == &v[18]) {
+        // A dark l in the syllable: F2 falls to it, and after a consonant
+        // other than a nasal the whole vowel takes the l's F2.
+        const int16_t* k = v[18].numbers;  // F1 end 400, F2 end 950; F3 end 2700
+        n.set(F1e, k[0]);
+        n.set(F2e, k[1]);
+        if (!n.holds(rvm::is(u.vow) || rvm::is(u.nas), P)) {
+          n.set(F2s, n.get(F2e));
+          n.set(F3e, k[2]);
+        }
+      } else {
+        n.apply(*row.value);
+      }
+      break;
+    }
+  }
+
+  // F1 is lowered between close neighbours.
+  const int16_t* L = k_eng_ph_x_lowering[0].numbers;
+  const rvm::Pred p_close = rvm::is(u.high) || rvm::is(u.front) || rvm::is(u.named_e) || rvm::is(u.named_o) ||
+                            reduced || (rvm::is(u.con) && !rvm::is(u.named_l) && !rvm::is(u.named_r));
+  const rvm::Pred n_close = rvm::is(u.high) || rvm::is(u.front) || rvm::is(u.con) || reduced;
+  const rvm::Pred obstruent = rvm::is(u.con) && !rvm::is(u.son);
+  const bool p_is_close = n.holds(p_close, P);
+  const bool edge_p = n.edge_before(u.edge_2209), edge_n = n.edge_after(u.edge_2209);
+  int16_t lower = 0;
+  if ((p_is_close || n.holds(rvm::is(u.glid), P)) && n.holds(n_close, N)) {
+    if (edge_p && n.holds(rvm::named(u.lit_2242), P))
+      lower = 0;
+    else if (n.holds(rvm::is(u.vow), P))
+      lower = L[0];
+    else if (!edge_p && !edge_n)
+      lower = L[1];
+    else if (n.holds(obstruent, P) && n.holds(obstruent, N))
+      lower = L[2];
+    else
+      lower = L[3];
+  } else if (p_is_close && n.holds(rvm::named(u.lit_2231), N)) {
+    lower = L[4];
+  } else if (n.holds(rvm::named(u.con_l) || rvm::named(u.con_r) || rvm::named(u.lit_2238), P) &&
+             n.holds(rvm::is(u.con) || (rvm::is(u.tense) && rvm::is(u.high)), N)) {
+    lower = (edge_n || (edge_p && n.holds(rvm::named(u.con_l), P))) ? L[5] : L[6];
+  }
+  if (lower != 0) {
+    n.set(F1s, static_cast<int16_t>(n.get(F1s) - lower));
+    n.set(F1e, kUnset);
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------
 // The dispatcher: the first selector the nucleus spells picks its rule;
 // then the female tract's corrections, nasalization and emission, whatever
 // the target rule answered.
@@ -630,6 +769,7 @@ using acoustic::ga_ph_m;
 using acoustic::ga_ph_n;
 using acoustic::ga_ph_l;
 using acoustic::ga_ph_X;
+using acoustic::eng_ph_x;
 using acoustic::GA_vals;
 
 ENUS61_BODY(ga_ph_i);
@@ -651,6 +791,7 @@ ENUS61_BODY(ga_ph_m);
 ENUS61_BODY(ga_ph_n);
 ENUS61_BODY(ga_ph_l);
 ENUS61_BODY(ga_ph_X);
+ENUS61_BODY(eng_ph_x);
 ENUS61_BODY(GA_vals);
 
 }  // namespace enus61

@@ -349,10 +349,8 @@ TEST_F(NucleusTargets, DispatcherFemaleTractAndUnmatchedNuclei) {
   set_voice("vocal_tract", 1);
   EXPECT_EQ(targets("t *i t")[6], 300) << "a lower default is floored too";
   set_voice("vocal_tract", 0);
-  // A diphthong no selector names keeps the segment's defaults, and so does
-  // a nucleus whose rule is not built yet.
+  // A diphthong no selector names keeps the segment's defaults.
   expect_targets("t *Y t", {-1, -1, -1, -1, -1, -1, kB1Default});
-  expect_targets("t *x t", {-1, -1, -1, -1, -1, -1, kB1Default});
 }
 
 TEST(NucleusTargetTables, TranscribedRowsHoldTheTablesNumbers) {
@@ -478,6 +476,57 @@ TEST_F(NucleusTargets, ReducedVowelX) {
   expect_targets("# *X p", {400, 400, 1600, -2, 2550, -2, kB1Default});
   expect_targets("p *X #", {400, 400, 1500, 1500, 2500, 2500, kB1Default});
   expect_targets("t *X^h t", {400, 400, 1600, -2, 2550, -2, kB1Default});
+}
+
+TEST_F(NucleusTargets, ReducedVowelx) {
+  const struct {
+    const char* chart;
+    Targets expected;
+  } cases[] = {
+      // Between obstruents F2 and F3 run through; F1 is lowered 80, or 70
+      // with a word edge on one side, and held.
+      {"t *x t", {470, -1, -2, -2, -2, -2, kB1Default}},
+      {"t *x | t", {480, -1, -2, -2, -2, -2, kB1Default}},
+      {"t | *x t", {480, -1, -2, -2, -2, -2, kB1Default}},
+      // An h before x keeps its start; an h before the next phone its end.
+      {"t *x^h t", {470, -1, 1450, -2, 2450, -2, kB1Default}},
+      {"t *x t^h", {470, -1, -2, 1300, -2, 2550, kB1Default}},
+      // No next phone: x's own ends; before a pause F1 is lowered 50.
+      {"t *x", {550, 550, 1450, 1300, 2450, 2550, kB1Default}},
+      {"t *x #", {500, -1, 1450, 1300, 2450, 2550, kB1Default}},
+      // After l: its colour at the start, lowered 70, or 20 before a word
+      // edge; the offset chain by the next phone.
+      {"l *x t", {480, -1, 1100, 1300, 2600, 2550, kB1Default}},
+      {"l *x | t", {530, -1, 1100, 1300, 2600, 2550, kB1Default}},
+      {"l *x t S", {480, -1, 1100, 1450, 2600, 2450, kB1Default}},
+      {"l *x t a", {480, -1, 1100, 1300, 2600, 2550, kB1Default}},
+      {"l *x r", {480, -1, 1100, 1100, 2600, 2050, kB1Default}},
+      {"l *x u", {480, -1, 1100, 1200, 2600, 2450, kB1Default}},
+      {"l *x e", {550, 550, 1100, 1500, 2600, 2550, kB1Default}},
+      // Before a dark l: the l's F2 over the whole vowel after an oral
+      // consonant, not after a nasal; across a syllable edge, or after a
+      // labial with a phone before it, F2 and F3 run through.
+      {"b *x l", {470, -1, 950, 950, 2350, 2700, kB1Default}},
+      {"m *x l", {470, -1, 1200, 950, 2350, 2550, kB1Default}},
+      {"b *x . l", {470, -1, -2, -2, -2, -2, kB1Default}},
+      {"t b *x l", {470, -1, -2, -2, -2, -2, kB1Default}},
+      // An h across a word edge does not lower F1; a vowel before x lowers
+      // it 50; an open vowel not at all.
+      {"h | *x t", {550, 550, -2, -2, -2, -2, kB1Default}},
+      {"i *x t", {500, -1, 1600, -2, 2350, -2, kB1Default}},
+      {"a *x p", {550, 550, -2, -2, -2, -2, kB1Default}},
+      // Across a phrase edge the x before x decides by the phone before it.
+      {"t x ! *x t", {500, -1, -2, -2, -2, -2, kB1Default}},
+      {"l x ! *x t", {500, -1, 1300, -2, 2450, -2, kB1Default}},
+      // A reduced vowel and a syllable edge before l end the run-through.
+      {"l *x x . l", {550, 550, 1100, -2, 2600, -2, kB1Default}},
+      {"l *x x l", {550, 550, 1100, 1300, 2600, 2550, kB1Default}},
+  };
+  for (const auto& c : cases) expect_targets(c.chart, c.expected);
+  // The rows the cases above rest on, from the transcribed tables.
+  EXPECT_EQ(k_eng_ph_x_lowering[0].number_count, 7);
+  EXPECT_EQ(k_eng_ph_x[16].at[1].value, 1450);
+  EXPECT_EQ(k_eng_ph_x[18].numbers[2], 2700);
 }
 
 }  // namespace
