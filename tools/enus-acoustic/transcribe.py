@@ -104,6 +104,7 @@ CHANGE_CELLS = {("eng_ph_x", 16): r"pal: ([^;]*);", ("eng_ph_x", 18): "numbers"}
 COLUMN_TABLES = {
     "ga_ph_X": [("| previous phone | `F2_start` | `F3_start` |", 6), ("| next phone | `F2_end` | `F3_end` |", 7)],
 }
+TARGETS_ALL = dict(TARGETS, F4_start=11, F5_start=12)
 FORMANT = {"F1": (0, 1), "F2": (2, 3), "F3": (4, 5)}
 
 
@@ -254,11 +255,65 @@ def emit(out, rule, rows):
         if kind == "numbers":
             out.append("    computed({%s}),  // %d" % (", ".join(str(n) for n in v), i))
             continue
-        if len(v) > 7:
-            fail("%s row %d: more than seven changes" % (rule, i))
+        if len(v) > 8:
+            fail("%s row %d: more than eight changes" % (rule, i))
         body = ", ".join("{%d, Op::%s, %d, %d}" % c for c in v)
         out.append("    {%d, {%s}},  // %d" % (len(v), body, i))
     out.append("};")
+
+
+# Locus rules: their part of the description (from, to), and how many rows
+# they have: the defaults, then every numbered case and sub-case in order,
+# then the final step's numbers when the rule has one.
+LOCI = {
+    "eng_bilab_Fv": ("`eng_bilab_Fv` (bilabial glide):", "`eng_lab_Fv` (labial consonant):", 22),
+    "eng_lab_Fv": ("`eng_lab_Fv` (labial consonant):", "`eng_intd_Fv` (interdental consonant):", 21),
+    "eng_intd_Fv": ("`eng_intd_Fv` (interdental consonant):", "**State and lifecycle**", 11),
+}
+
+
+def locus_changes(cell, where):
+    """A locus case's changes: a signed number is a value of its own (-2,
+    -1), "+ N" a move."""
+    out = []
+    cell = cell.strip().rstrip(".;")
+    if cell in ("", "no change") or cell.endswith("no change"):
+        return ("changes", out)
+    if " when " in cell:
+        cell = re.sub(r"`[^`]*`|literal \d+", "", cell)
+        return ("numbers", [int(x) for x in re.findall(r"[-+]?\d+", cell)])
+    for item in re.split(r", | and ", cell):
+        m = re.fullmatch(r"`(\w+)` (\+ )?(-?\d+)", item.strip())
+        if not m or m.group(1) not in TARGETS_ALL:
+            fail("%s: cannot read %r" % (where, item))
+        out.append((TARGETS_ALL[m.group(1)], "add" if m.group(2) else "set", int(m.group(3)), 0))
+    return ("changes", out)
+
+
+def locus_rows(text, rule):
+    start, end, count = LOCI[rule]
+    a = text.find(start)
+    b = text.find(end, a + 1)
+    if a < 0 or b < 0:
+        fail("%s: no description" % rule)
+    part = text[a:b]
+    m = re.search(r"^\| defaults \| ([^|]*) \|$", part, re.M)
+    if not m:
+        fail("%s: no defaults" % rule)
+    rows = [locus_changes(re.sub(r"\s*\([^)]*\)", "", m.group(1)), rule + " defaults")]
+    for line in re.findall(r"^\d+\. (.*)$", part, re.M):
+        if "Then, first that holds: " in line:
+            for clause in line.split("Then, first that holds: ", 1)[1].split("; "):
+                rows.append(locus_changes(clause.rsplit(": ", 1)[-1] if ": " in clause else "no change",
+                                          rule + " " + clause))
+        else:
+            rows.append(locus_changes(line.rsplit(": ", 1)[-1] if ": " in line else "no change", rule + " " + line))
+    m = re.search(r"Merge\(F2, (\d+), start\).*?offset \+(\d+) Hz", part)
+    if m:
+        rows.append(("numbers", [int(m.group(1)), int(m.group(2))]))
+    if len(rows) != count:
+        fail("%s: %d rows, expected %d" % (rule, len(rows), count))
+    return rows
 
 
 def main():
@@ -293,7 +348,7 @@ def main():
                 continue
             cs = changes(cell, "%s row %d" % (rule, i))
             if len(cs) > 7:
-                fail("%s row %d: more than seven changes" % (rule, i))
+                fail("%s row %d: more than eight changes" % (rule, i))
             body = ", ".join("{%d, Op::%s, %d, %d}" % c for c in cs)
             out.append("    {%d, {%s}},  // %d" % (len(cs), body, i))
         out.append("};")
@@ -307,6 +362,8 @@ def main():
         if rule in CHANGE_TABLES:
             rows += change_rows(text, rule, len(rows))
         emit(out, rule, rows)
+    for rule in LOCI:
+        emit(out, rule, locus_rows(text, rule))
     out += ["", "}  // namespace enus61::acoustic", ""]
     with open(a.out, "w", encoding="utf-8") as f:
         f.write("\n".join(out))

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "Engine/Languages/enus61/acoustic/target_values.inc"
+#include "Engine/Languages/enus61/acoustic/segment.h"
 #include "Engine/Languages/enus61/acoustic/targets.h"
 #include "Engine/Languages/enus61/enus61_body.h"
 #include "Engine/Runtime/rvm_table.h"
@@ -20,7 +21,7 @@ namespace {
   X(Stream, phone, "phone") X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr")                      \
   X(Ptr, word_scan, "word_scan_ptr") X(Short, F1_start, "F1_start") X(Short, F1_end, "F1_end")               \
   X(Short, F2_start, "F2_start") X(Short, F2_end, "F2_end") X(Short, F3_start, "F3_start")                   \
-  X(Short, F3_end, "F3_end") X(Short, B1, "B1_target") X(Short, B2, "B2_target") X(Short, B3, "B3_target")    \
+  X(Short, F3_end, "F3_end") X(Short, F4_start, "F4_start") X(Short, F5_start, "F5_start") X(Short, B1, "B1_target") X(Short, B2, "B2_target") X(Short, B3, "B3_target")    \
   X(Short, pole, "nasal_pole_target") X(Short, zero, "nasal_zero_target")                                    \
   X(Value, con, "phone.class=con") X(Value, named_y, "phone.name=y") X(Value, named_i, "phone.name=i")      \
   X(Value, named_w, "phone.name=w") X(Value, named_l, "phone.name=l") X(Value, named_a, "phone.name=a")      \
@@ -58,101 +59,7 @@ namespace {
   X(Rule, emit, "insert_acoustic_vals")
 RVM_USES(NucleusUses, NUCLEUS_USES);
 
-// The nucleus and its neighbours, as the tables' conditions see them.
-class Nucleus {
- public:
-  Nucleus(rvm::Rule& r, const NucleusUses& u) : r_(r), u_(u) { r.fence(u.fence); }
-  // The lateral nucleus scans with no fence, as the consonant rules do.
-  struct Unfenced {};
-  Nucleus(rvm::Rule& r, const NucleusUses& u, Unfenced) : r_(r), u_(u) { r.fence(std::initializer_list<int32_t>{}); }
-
-  // Places: the nucleus itself, the phones before and after it, and the
-  // phones one further out. A phone outside the fence is not there.
-  rvm::Place self() const {
-    return [this] { return r_.scan(u_.left, u_.phone, rvm::rightwards) && r_.token_next(u_.phone); };
-  }
-  rvm::Place prev() const {
-    return [this] { return r_.scan(u_.left, u_.phone, rvm::leftwards) && r_.token_next(u_.phone); };
-  }
-  rvm::Place next() const {
-    return [this] { return r_.scan(u_.right, u_.phone, rvm::rightwards) && r_.token_next(u_.phone); };
-  }
-  rvm::Place after_next() const {
-    return [this] {
-      return r_.scan(u_.right, u_.phone, rvm::rightwards) && r_.token_next(u_.phone) && r_.over_token() &&
-             r_.token_next(u_.phone);
-    };
-  }
-  rvm::Place before_prev() const {
-    return [this] {
-      return r_.scan(u_.left, u_.phone, rvm::leftwards) && r_.token_next(u_.phone) && r_.over_token() &&
-             r_.token_next(u_.phone);
-    };
-  }
-  bool holds(const rvm::Pred& p, const rvm::Place& at) const { return p(r_, at); }
-  bool exists(const rvm::Place& at) const { return at(); }
-  // Boundary of the list between the nucleus and the next phone, or
-  // between the previous phone and the nucleus.
-  bool edge_after(const rvm::use::Streams& list) const { return r_.synced(u_.right, list); }
-  bool edge_before(const rvm::use::Streams& list) const { return r_.synced(u_.left, list); }
-
-  int16_t get(Target t) const { return var(t).get(r_); }
-  void set(Target t, int16_t v) const { var(t).set(r_, v); }
-  void apply(const Changes& c) const {
-    for (int i = 0; i < c.count; ++i) set(Target(c.at[i].target), changed(get(Target(c.at[i].target)), c.at[i]));
-  }
-  // The first row whose condition holds applies its changes; true when one did.
-  bool first(std::span<const rvm::Row<const Changes*>> rows) const {
-    for (const auto& row : rows)
-      if (row.when(r_, self())) {
-        apply(*row.value);
-        return true;
-      }
-    return false;
-  }
-
-  rvm::Rule& r() const { return r_; }
-
-  // Start and end both become half their sum, rounded down, when both are
-  // targets; with end_to_unset the end becomes -1 in every case and only the
-  // start takes the mean (the end raised by end_raise first).
-  void merge(Target start, Target end, bool end_to_unset, int16_t end_raise = 0) const {
-    const int16_t s = get(start), e = static_cast<int16_t>(get(end) + (get(end) > 0 ? end_raise : 0));
-    if (s > 0 && e > 0) {
-      set(start, static_cast<int16_t>((s + e) / 2));
-      if (!end_to_unset) set(end, static_cast<int16_t>((s + e) / 2));
-    }
-    if (end_to_unset) set(end, kUnset);
-  }
-
- private:
-  const rvm::use::Short& var(Target t) const {
-    switch (t) {
-      case F1s: return u_.F1_start;
-      case F1e: return u_.F1_end;
-      case F2s: return u_.F2_start;
-      case F2e: return u_.F2_end;
-      case F3s: return u_.F3_start;
-      case F3e: return u_.F3_end;
-      case B1: return u_.B1;
-      case B2: return u_.B2;
-      case B3: return u_.B3;
-      case NP: return u_.pole;
-      default: return u_.zero;
-    }
-  }
-  rvm::Rule& r_;
-  const NucleusUses& u_;
-};
-
-// A condition on one place, or on the rule's state (the place is ignored).
-rvm::Pred on(const rvm::Place& at, const rvm::Pred& p) {
-  return rvm::Pred([at, p](rvm::Rule& r, const rvm::Place&) { return p(r, at); });
-}
-rvm::Pred when(std::function<bool()> f) {
-  return rvm::Pred([f](rvm::Rule&, const rvm::Place&) { return f(); });
-}
-const rvm::Pred never = !rvm::otherwise;
+using Nucleus = Segment<NucleusUses>;
 
 // ---------------------------------------------------------------------------
 // Front vowels.

@@ -9,8 +9,8 @@
 namespace enus61::acoustic {
 
 // Targets in the order of a change list.
-enum Target : int8_t { F1s, F1e, F2s, F2e, F3s, F3e, B1, B2, B3, NP, NZ };
-constexpr int kTargetCount = 11;
+enum Target : int8_t { F1s, F1e, F2s, F2e, F3s, F3e, B1, B2, B3, NP, NZ, F4s, F5s };
+constexpr int kTargetCount = 13;
 // A formant end with no target of the segment's own: the track runs from
 // the other end to the neighbouring segment's value.
 constexpr int16_t kNoTarget = -2;
@@ -31,7 +31,7 @@ struct Change {
 
 struct Changes {
   uint8_t count;
-  Change at[7];
+  Change at[8];
   // A row whose change its rule computes: the numbers it computes with.
   uint8_t number_count = 0;
   int16_t numbers[8] = {};
