@@ -510,9 +510,9 @@ TEST_F(NucleusTargets, ReducedVowelx) {
       {"m *x l", {470, -1, 1200, 950, 2350, 2550, kB1Default}},
       {"b *x . l", {470, -1, -2, -2, -2, -2, kB1Default}},
       {"t b *x l", {470, -1, -2, -2, -2, -2, kB1Default}},
-      // An h across a word edge does not lower F1; a vowel before x lowers
+      // U across a word edge does not lower F1; a vowel before x lowers
       // it 50; an open vowel not at all.
-      {"h | *x t", {550, 550, -2, -2, -2, -2, kB1Default}},
+      {"U | *x t", {550, 550, -2, -2, -2, -2, kB1Default}},
       {"i *x t", {500, -1, 1600, -2, 2350, -2, kB1Default}},
       {"a *x p", {550, 550, -2, -2, -2, -2, kB1Default}},
       // Across a phrase edge the x before x decides by the phone before it.

@@ -1,0 +1,187 @@
+// The place loci of the acoustic stage: where a consonant's formants come
+// from at its left edge and head for at its right edge, by its place of
+// articulation and its neighbours. Each rule writes its defaults, then the
+// first left-edge case and the first right-edge case that hold; the cases'
+// values are transcribed into target_values.inc.
+#include <cstdint>
+
+#include "Engine/Languages/enus61/acoustic/segment.h"
+#include "Engine/Languages/enus61/acoustic/target_values.inc"
+#include "Engine/Languages/enus61/acoustic/targets.h"
+#include "Engine/Languages/enus61/enus61_body.h"
+#include "Engine/Runtime/rvm_table.h"
+
+namespace enus61 {
+namespace acoustic {
+namespace {
+
+#define LOCUS_USES(X)                                                                                          \
+  X(Stream, phone, "phone") X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr")                       \
+  X(Short, F1_start, "F1_start") X(Short, F1_end, "F1_end") X(Short, F2_start, "F2_start")                    \
+  X(Short, F2_end, "F2_end") X(Short, F3_start, "F3_start") X(Short, F3_end, "F3_end")                        \
+  X(Short, F4_start, "F4_start") X(Short, F5_start, "F5_start") X(Short, B1, "B1_target")                     \
+  X(Short, B2, "B2_target") X(Short, B3, "B3_target") X(Short, pole, "nasal_pole_target")                     \
+  X(Short, zero, "nasal_zero_target") X(Short, unstressed, "unstressed_syll")                                 \
+  X(Value, con, "phone.class=con") X(Value, glide, "phone.class=glide") X(Value, lab, "phone.place_of_artic=lab") \
+  X(Value, intd, "phone.place_of_artic=intd") X(Value, alv, "phone.place_of_artic=alv")                        \
+  X(Value, pal, "phone.place_of_artic=pal") X(Value, vel, "phone.place_of_artic=vel")                          \
+  X(Value, high, "phone.place_of_artic=high") X(Value, low, "phone.place_of_artic=low")                        \
+  X(Value, front, "phone.backness=front") X(Value, back, "phone.backness=back")                                \
+  X(Value, named_a, "phone.name=a") X(Value, named_A, "phone.name=A") X(Value, named_o, "phone.name=o")        \
+  X(Value, named_c, "phone.name=c") X(Streams, edge_2212, "edge_2212") X(Text, con_r, "con_r")                \
+  X(Text, con_y, "con_y") X(Text, con_l, "con_l") X(Text, lit_2231, "lit_2231") X(Text, lit_2233, "lit_2233")  \
+  X(Text, lit_2234, "lit_2234") X(Text, lit_2237, "lit_2237") X(Text, lit_2238, "lit_2238")                    \
+  X(Text, lit_2239, "lit_2239") X(Text, lit_2242, "lit_2242") X(Text, lit_2243, "lit_2243")                    \
+  X(Text, lit_2244, "lit_2244") X(Text, lit_2247, "lit_2247")
+RVM_USES(LocusUses, LOCUS_USES);
+
+using Locus = Segment<LocusUses>;
+using Rows = std::initializer_list<rvm::Row<const Changes*>>;
+
+bool first(const Locus& s, Rows rows) { return s.first(std::span<const rvm::Row<const Changes*>>(rows.begin(), rows.size())); }
+
+// Merge in start mode: when both edges are at least the threshold, the
+// start takes their mean (truncated) plus the offset and the end is unset.
+void merge_to_start(const Locus& s, Target start, Target end, int16_t threshold, int16_t offset) {
+  const int16_t a = s.get(start), b = s.get(end);
+  if (a < threshold || b < threshold) return;
+  const int32_t mean = ((rvm::Real(a) + rvm::Real(b)) / 2).to_int();
+  s.set(start, static_cast<int16_t>(mean + offset));
+  s.set(end, kUnset);
+}
+
+// The boundary of the list just left of the phone after next.
+bool edge_before_after_next(rvm::Rule& r, const LocusUses& u, const rvm::use::Streams& list) {
+  const rvm::PtrVar at = r.ptr_local();
+  return r.scan(u.right, u.phone, rvm::rightwards) && r.token_next(u.phone) && r.over_token() && r.keep_scan(at) &&
+         r.synced(at, list);
+}
+
+// ---------------------------------------------------------------------------
+// The bilabial glide.
+bool eng_bilab_Fv(rvm::Rule& r, const LocusUses& u) {
+  const Locus s(r, u, Locus::Unfenced{});
+  const auto& v = k_eng_bilab_Fv;
+  s.apply(v[0]);
+  const auto P = s.prev(), N = s.next();
+  const rvm::Pred consonant = rvm::is(u.con) || rvm::is(u.glide);
+  if (s.holds(consonant, P)) {
+    first(s, {{on(P, rvm::named(u.con_r)), &v[1]},
+              {on(P, rvm::named(u.con_y)), &v[2]},
+              {on(P, rvm::is(u.alv) || rvm::is(u.pal) || rvm::is(u.vel)), &v[3]}});
+  } else {
+    first(s, {{on(P, rvm::named(u.lit_2237) || rvm::named(u.lit_2233)), &v[5]},
+              {on(P, rvm::is(u.back)), &v[6]},
+              {when([&] { return s.edge_before(u.edge_2212); }) && on(P, rvm::is(u.low)), &v[7]},
+              {on(P, rvm::named(u.lit_2238)), &v[8]},
+              {rvm::otherwise, &v[9]}});
+  }
+  if (!s.edge_before(u.edge_2212) && s.holds(rvm::is(u.named_a) || rvm::is(u.named_A), P)) {
+    // After a and A the glide's F1 and F2 depend on what follows.
+    first(s, {{on(N, rvm::is(u.alv) || rvm::is(u.pal) || rvm::is(u.intd)), &v[10]},
+              {on(N, rvm::named(u.con_r)) ||
+                   (when([&] { return s.edge_after(u.edge_2212); }) && on(N, rvm::named(u.con_l))),
+               &v[11]},
+              {on(N, rvm::named(u.lit_2231)), &v[12]},
+              {rvm::otherwise, &v[13]}});
+  } else if (s.holds(consonant, N)) {
+    first(s, {{on(N, rvm::named(u.con_y)), &v[14]},
+              {on(N, rvm::named(u.con_r)), &v[15]},
+              {on(N, rvm::is(u.alv) || rvm::is(u.pal)), &v[16]},
+              {on(N, rvm::is(u.vel)), &v[17]}});
+  } else {
+    first(s, {{on(N, rvm::is(u.front)), &v[19]}});
+  }
+  if (u.unstressed.get(r) == 1) {
+    const int16_t* k = v[21].numbers;  // at least 101, plus 50
+    merge_to_start(s, F2s, F2e, k[0], k[1]);
+    merge_to_start(s, F3s, F3e, k[0], k[1]);
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Labial stops, fricatives and the nasal.
+bool eng_lab_Fv(rvm::Rule& r, const LocusUses& u) {
+  const Locus s(r, u, Locus::Unfenced{});
+  const auto& v = k_eng_lab_Fv;
+  s.apply(v[0]);
+  const auto P = s.prev(), N = s.next(), NN = s.after_next();
+  if (!first(s, {{on(P, rvm::is(u.lab)), &v[1]},
+                 {on(P, rvm::named(u.con_y)), &v[2]},
+                 {on(P, rvm::named(u.lit_2243)), &v[3]}})) {
+    if (s.holds(rvm::is(u.front), P)) {
+      const int16_t* k = v[4].numbers;  // after a high front vowel, else
+      s.set(F2s, s.holds(rvm::is(u.high), P) ? k[0] : k[1]);
+    } else {
+      first(s, {{on(P, rvm::is(u.back)), &v[5]},
+                {on(P, rvm::named(u.lit_2239)), &v[6]},
+                {on(P, rvm::named(u.con_l)), &v[7]},
+                {on(P, rvm::named(u.con_r)), &v[8]}});
+    }
+  }
+  if (first(s, {{on(N, rvm::is(u.lab)), &v[10]},
+                {on(N, rvm::named(u.con_l)), &v[11]},
+                {on(N, rvm::named(u.con_r)), &v[12]},
+                {on(N, rvm::named(u.con_y)), &v[13]}}))
+    return true;
+  if (s.holds(rvm::is(u.front), N)) {
+    const int16_t* k = v[14].numbers;  // before the literal's vowel F2 and F3, else F2
+    if (s.holds(rvm::named(u.lit_2237), N)) {
+      s.set(F2e, k[0]);
+      s.set(F3e, k[1]);
+    } else {
+      s.set(F2e, k[2]);
+    }
+    return true;
+  }
+  // Before a vowel and then l or r in its syllable.
+  const rvm::Pred then_in_syllable = when([&] { return !edge_before_after_next(r, u, u.edge_2212); });
+  const rvm::Pred unstressed = when([&] { return u.unstressed.get(r) == 1; });
+  first(s, {{on(N, rvm::named(u.lit_2239)), &v[15]},
+            {on(N, rvm::named(u.lit_2242)) && then_in_syllable && on(NN, rvm::named(u.con_l)), &v[16]},
+            {unstressed && on(N, rvm::named(u.lit_2244)) && then_in_syllable && on(NN, rvm::named(u.con_r)), &v[17]},
+            {unstressed && on(N, rvm::named(u.lit_2234)) && then_in_syllable && on(NN, rvm::named(u.con_r)), &v[18]},
+            {on(N, rvm::named(u.lit_2234)), &v[19]}});
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Interdental fricatives.
+bool eng_intd_Fv(rvm::Rule& r, const LocusUses& u) {
+  const Locus s(r, u, Locus::Unfenced{});
+  const auto& v = k_eng_intd_Fv;
+  s.apply(v[0]);
+  const auto P = s.prev(), N = s.next();
+  if (!first(s, {{on(P, rvm::is(u.intd) || rvm::is(u.alv)), &v[1]},
+                 {on(P, rvm::is(u.named_o) || rvm::is(u.named_c)), &v[2]}})) {
+    if (s.holds(rvm::is(u.front), P)) {
+      const int16_t* k = v[3].numbers;  // after the literals' vowels, else
+      s.set(F2s, s.holds(rvm::named(u.lit_2237) || rvm::named(u.lit_2233), P) ? k[0] : k[1]);
+    } else {
+      first(s, {{on(P, rvm::named(u.lit_2247)), &v[4]}});
+    }
+  }
+  if (!first(s, {{on(N, rvm::is(u.intd) || rvm::is(u.alv)), &v[6]}, {on(N, rvm::named(u.con_r)), &v[7]}})) {
+    if (s.holds(rvm::is(u.front), N)) {
+      const int16_t* k = v[8].numbers;  // before the literal's vowel, else
+      s.set(F2e, s.holds(rvm::named(u.lit_2237), N) ? k[0] : k[1]);
+    } else {
+      first(s, {{on(N, rvm::named(u.lit_2239)), &v[9]}});
+    }
+  }
+  return true;
+}
+
+}  // namespace
+}  // namespace acoustic
+
+using acoustic::eng_bilab_Fv;
+using acoustic::eng_intd_Fv;
+using acoustic::eng_lab_Fv;
+
+ENUS61_BODY(eng_bilab_Fv);
+ENUS61_BODY(eng_lab_Fv);
+ENUS61_BODY(eng_intd_Fv);
+
+}  // namespace enus61
