@@ -529,4 +529,100 @@ TEST_F(NucleusTargets, ReducedVowelx) {
   EXPECT_EQ(k_eng_ph_x[18].numbers[2], 2700);
 }
 
+// The place loci, run on the chart's marked phone with the syllable's
+// stress flag: F1, F2 and F3 at both edges, F4 and F5 at the start.
+using Locus = std::array<int16_t, 8>;
+
+class PlaceLoci : public NucleusTargets {
+ protected:
+  Locus locus(const char* rule, const std::string& line, int16_t unstressed = 0) {
+    chart(line);
+    set_short("F4_start", 3250);
+    set_short("F5_start", 3700);
+    set_short("unstressed_syll", unstressed);
+    EXPECT_EQ(run(rule), 0) << rule;
+    Locus l{};
+    const char* names[] = {"F1_start", "F1_end", "F2_start", "F2_end", "F3_start", "F3_end", "F4_start", "F5_start"};
+    for (int i = 0; i < 8; ++i) l[i] = get_short(names[i]);
+    return l;
+  }
+  struct Case {
+    const char* line;
+    int16_t unstressed;
+    Locus expected;
+  };
+  void expect(const char* rule, std::initializer_list<Case> cases) {
+    for (const Case& c : cases) {
+      const Locus got = locus(rule, c.line, c.unstressed);
+      EXPECT_EQ(std::vector<int16_t>(got.begin(), got.end()), std::vector<int16_t>(c.expected.begin(), c.expected.end()))
+          << rule << " in \"" << c.line << "\", unstressed " << c.unstressed;
+    }
+  }
+};
+
+TEST_F(PlaceLoci, BilabialGlide) {
+  expect("eng_bilab_Fv",
+         {// After r: F2 700, F3 1900; after another alveolar only F2; after a
+          // labial the defaults.
+          {"r *w a", 0, {290, 290, 700, 600, 1900, 2200, 3300, 3600}},
+          {"t *w a", 0, {290, 290, 700, 600, 2200, 2200, 3300, 3600}},
+          {"p *w a", 0, {290, 290, 600, 600, 2200, 2200, 3300, 3600}},
+          {"i *w a", 0, {290, 290, 900, 600, 2200, 2200, 3300, 3600}},
+          {"o *w a", 0, {290, 290, 600, 600, 2000, 2200, 3300, 3600}},
+          // After a in its syllable the glide's F1 and F2 follow the next
+          // phone; across a syllable edge a low vowel gives 800 and the
+          // ordinary right edge applies.
+          {"a *w t", 0, {450, 450, 1050, 1050, 2200, 2200, 3300, 3600}},
+          {"A *w r", 0, {550, 550, 1000, 1000, 2200, 2200, 3300, 3600}},
+          {"a *w #", 0, {550, 550, 900, 900, 2200, 2200, 3300, 3600}},
+          {"a *w o", 0, {490, 490, 800, 750, 2200, 2200, 3300, 3600}},
+          {"a . *w t", 0, {290, 290, 800, 800, 2200, 2200, 3300, 3600}},
+          {"p *w r", 0, {290, 290, 600, 750, 2200, -2, 3300, 3600}},
+          {"p *w k", 0, {290, 290, 600, 710, 2200, 2200, 3300, 3600}},
+          // Unstressed: each formant's edges merge into the start, 50 above
+          // their mean; a -2 edge blocks its formant.
+          {"p *w i", 1, {290, 290, 725, -1, 2250, -1, 3300, 3600}},
+          {"R *w i", 1, {290, 290, 725, -1, -2, 2200, 3300, 3600}}});
+}
+
+TEST_F(PlaceLoci, Labial) {
+  expect("eng_lab_Fv",
+         {{"p *p p", 0, {-1, -1, -2, -2, -2, -2, 3300, 3600}},
+          {"t *p u", 0, {-1, -1, 1000, 920, 2200, 2150, 3300, 3600}},
+          {"t *p u r", 1, {-1, -1, 1000, 920, 2200, 1850, 3300, 3600}},
+          {"t *p u . r", 1, {-1, -1, 1000, 920, 2200, 2150, 3300, 3600}},
+          {"t *p x r", 1, {-1, -1, 1000, 1000, 2200, 1850, 3300, 3600}},
+          {"t *p x r", 0, {-1, -1, 1000, 1000, 2200, 2250, 3300, 3600}},
+          {"t *p U l", 0, {-1, -1, 1000, 850, 2200, 2400, 3300, 3600}},
+          {"i *p e", 0, {-1, -1, 1300, 1400, 2200, 2400, 3300, 3600}},
+          {"e *p i", 0, {-1, -1, 1150, 1250, 2200, 2250, 3300, 3600}},
+          {"l *p r", 0, {-1, -1, 700, 850, 2200, 2250, 3300, 3600}},
+          {"r *p l", 0, {-1, -1, 1000, 850, -2, 2250, 3300, 3600}},
+          {"o *p y", 0, {-1, -1, 850, 1500, 2200, 2400, 3300, 3600}},
+          {"W *p Y", 0, {-1, -1, 1100, 1200, 2200, 2250, 3300, 3600}},
+          {"Y *p", 0, {-1, -1, 1300, 1000, 2200, 2250, 3300, 3600}}});
+}
+
+TEST_F(PlaceLoci, Interdental) {
+  // F4 and F5 are not the interdental's: they keep what they held.
+  expect("eng_intd_Fv", {{"t *T s", 0, {-1, -1, -2, -2, -2, -2, 3250, 3700}},
+                         {"o *T r", 0, {-1, -1, 1150, 1450, 2600, 2500, 3250, 3700}},
+                         {"c *T", 0, {-1, -1, 1150, 1450, 2600, 2600, 3250, 3700}},
+                         {"e *T e", 0, {-1, -1, 1800, 1850, 2600, 2600, 3250, 3700}},
+                         {"I *T I", 0, {-1, -1, 1600, 1550, 2600, 2600, 3250, 3700}},
+                         {"O *T Y", 0, {-1, -1, 1350, 1350, 2600, 2600, 3250, 3700}}});
+}
+
+TEST_F(PlaceLoci, TheTablesRowsTheCasesRestOn) {
+  EXPECT_EQ(k_eng_bilab_Fv[0].count, 8);
+  EXPECT_EQ(k_eng_bilab_Fv[10].at[2].op, Op::add);
+  EXPECT_EQ(k_eng_bilab_Fv[10].at[2].value, 350);
+  EXPECT_EQ(k_eng_bilab_Fv[21].numbers[0], 101);
+  EXPECT_EQ(k_eng_bilab_Fv[21].numbers[1], 50);
+  EXPECT_EQ(k_eng_lab_Fv[1].at[0].value, kNoTarget);
+  EXPECT_EQ(k_eng_lab_Fv[1].at[0].op, Op::set);
+  EXPECT_EQ(k_eng_intd_Fv[7].at[0].target, F3e);
+  EXPECT_EQ(k_eng_intd_Fv[7].at[0].value, 2500);
+}
+
 }  // namespace
