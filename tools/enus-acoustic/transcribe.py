@@ -104,7 +104,7 @@ CHANGE_CELLS = {("eng_ph_x", 16): r"pal: ([^;]*);", ("eng_ph_x", 18): "numbers"}
 COLUMN_TABLES = {
     "ga_ph_X": [("| previous phone | `F2_start` | `F3_start` |", 6), ("| next phone | `F2_end` | `F3_end` |", 7)],
 }
-TARGETS_ALL = dict(TARGETS, F4_start=11, F5_start=12)
+TARGETS_ALL = dict(TARGETS, F4_start=11, F5_start=12, F4_end=13, F5_end=14)
 FORMANT = {"F1": (0, 1), "F2": (2, 3), "F3": (4, 5)}
 
 
@@ -269,6 +269,7 @@ LOCI = {
     "eng_bilab_Fv": ("`eng_bilab_Fv` (bilabial glide):", "`eng_lab_Fv` (labial consonant):", 22),
     "eng_lab_Fv": ("`eng_lab_Fv` (labial consonant):", "`eng_intd_Fv` (interdental consonant):", 21),
     "eng_intd_Fv": ("`eng_intd_Fv` (interdental consonant):", "**State and lifecycle**", 11),
+    "eng_pal_Fv": ("`eng_pal_Fv`:\n", "**Failure handling**", 9),
 }
 
 

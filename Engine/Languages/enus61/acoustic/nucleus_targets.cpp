@@ -21,7 +21,7 @@ namespace {
   X(Stream, phone, "phone") X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr")                      \
   X(Ptr, word_scan, "word_scan_ptr") X(Short, F1_start, "F1_start") X(Short, F1_end, "F1_end")               \
   X(Short, F2_start, "F2_start") X(Short, F2_end, "F2_end") X(Short, F3_start, "F3_start")                   \
-  X(Short, F3_end, "F3_end") X(Short, F4_start, "F4_start") X(Short, F5_start, "F5_start") X(Short, B1, "B1_target") X(Short, B2, "B2_target") X(Short, B3, "B3_target")    \
+  X(Short, F3_end, "F3_end") X(Short, F4_start, "F4_start") X(Short, F5_start, "F5_start") X(Short, F4_end, "F4_end") X(Short, F5_end, "F5_end") X(Short, B1, "B1_target") X(Short, B2, "B2_target") X(Short, B3, "B3_target")    \
   X(Short, pole, "nasal_pole_target") X(Short, zero, "nasal_zero_target")                                    \
   X(Value, con, "phone.class=con") X(Value, named_y, "phone.name=y") X(Value, named_i, "phone.name=i")      \
   X(Value, named_w, "phone.name=w") X(Value, named_l, "phone.name=l") X(Value, named_a, "phone.name=a")      \

@@ -19,7 +19,7 @@ namespace {
   X(Stream, phone, "phone") X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr")                       \
   X(Short, F1_start, "F1_start") X(Short, F1_end, "F1_end") X(Short, F2_start, "F2_start")                    \
   X(Short, F2_end, "F2_end") X(Short, F3_start, "F3_start") X(Short, F3_end, "F3_end")                        \
-  X(Short, F4_start, "F4_start") X(Short, F5_start, "F5_start") X(Short, B1, "B1_target")                     \
+  X(Short, F4_start, "F4_start") X(Short, F5_start, "F5_start") X(Short, F4_end, "F4_end") X(Short, F5_end, "F5_end") X(Short, B1, "B1_target")                     \
   X(Short, B2, "B2_target") X(Short, B3, "B3_target") X(Short, pole, "nasal_pole_target")                     \
   X(Short, zero, "nasal_zero_target") X(Short, unstressed, "unstressed_syll")                                 \
   X(Value, con, "phone.class=con") X(Value, glide, "phone.class=glide") X(Value, lab, "phone.place_of_artic=lab") \
@@ -29,10 +29,11 @@ namespace {
   X(Value, front, "phone.backness=front") X(Value, back, "phone.backness=back")                                \
   X(Value, named_a, "phone.name=a") X(Value, named_A, "phone.name=A") X(Value, named_o, "phone.name=o")        \
   X(Value, named_c, "phone.name=c") X(Streams, edge_2212, "edge_2212") X(Text, con_r, "con_r")                \
-  X(Text, con_y, "con_y") X(Text, con_l, "con_l") X(Text, lit_2231, "lit_2231") X(Text, lit_2233, "lit_2233")  \
+  X(Text, con_y, "con_y") X(Text, con_w, "con_w") X(Text, con_l, "con_l") X(Text, lit_2231, "lit_2231") X(Text, lit_2233, "lit_2233")  \
   X(Text, lit_2234, "lit_2234") X(Text, lit_2237, "lit_2237") X(Text, lit_2238, "lit_2238")                    \
   X(Text, lit_2239, "lit_2239") X(Text, lit_2242, "lit_2242") X(Text, lit_2243, "lit_2243")                    \
-  X(Text, lit_2244, "lit_2244") X(Text, lit_2247, "lit_2247")
+  X(Text, lit_2244, "lit_2244") X(Text, lit_2245, "lit_2245") X(Text, lit_2247, "lit_2247") \
+  X(Value, named_r, "phone.name=r")
 RVM_USES(LocusUses, LOCUS_USES);
 
 using Locus = Segment<LocusUses>;
@@ -173,15 +174,41 @@ bool eng_intd_Fv(rvm::Rule& r, const LocusUses& u) {
   return true;
 }
 
+// ---------------------------------------------------------------------------
+// Palatal fricatives.
+bool eng_pal_Fv(rvm::Rule& r, const LocusUses& u) {
+  const Locus s(r, u, Locus::Unfenced{});
+  const auto& v = k_eng_pal_Fv;
+  s.apply(v[0]);
+  const auto P = s.prev(), N = s.next();
+  const rvm::Pred front_literal = rvm::named(u.lit_2237) || rvm::named(u.lit_2233);
+  if (!first(s, {{on(P, rvm::named(u.con_y)), &v[1]},
+                 {on(P, rvm::is(u.pal) || rvm::is(u.alv)) && on(N, !rvm::is(u.named_r)), &v[2]},
+                 {on(P, rvm::named(u.con_w)), &v[3]}}) &&
+      s.holds(rvm::is(u.front), P)) {
+    const int16_t* k = v[4].numbers;  // after the two literals' vowels, after the third, else
+    s.set(F2s, s.holds(front_literal, P) ? k[0] : s.holds(rvm::named(u.lit_2245), P) ? k[1] : k[2]);
+  }
+  if (!first(s, {{on(N, rvm::is(u.pal) || rvm::is(u.alv)), &v[6]}}) && s.holds(rvm::is(u.front), N)) {
+    const int16_t* k = v[7].numbers;  // before the two literals' vowels, else
+    const bool high = s.holds(front_literal, N);
+    s.set(F2e, high ? k[0] : k[2]);
+    s.set(F3e, high ? k[1] : k[3]);
+  }
+  return true;
+}
+
 }  // namespace
 }  // namespace acoustic
 
 using acoustic::eng_bilab_Fv;
 using acoustic::eng_intd_Fv;
 using acoustic::eng_lab_Fv;
+using acoustic::eng_pal_Fv;
 
 ENUS61_BODY(eng_bilab_Fv);
 ENUS61_BODY(eng_lab_Fv);
 ENUS61_BODY(eng_intd_Fv);
+ENUS61_BODY(eng_pal_Fv);
 
 }  // namespace enus61

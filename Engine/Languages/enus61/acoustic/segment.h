@@ -95,6 +95,8 @@ class Segment {
       case F3e: return u_.F3_end;
       case F4s: return u_.F4_start;
       case F5s: return u_.F5_start;
+      case F4e: return u_.F4_end;
+      case F5e: return u_.F5_end;
       case B1: return u_.B1;
       case B2: return u_.B2;
       case B3: return u_.B3;

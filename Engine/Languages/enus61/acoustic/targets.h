@@ -9,8 +9,8 @@
 namespace enus61::acoustic {
 
 // Targets in the order of a change list.
-enum Target : int8_t { F1s, F1e, F2s, F2e, F3s, F3e, B1, B2, B3, NP, NZ, F4s, F5s };
-constexpr int kTargetCount = 13;
+enum Target : int8_t { F1s, F1e, F2s, F2e, F3s, F3e, B1, B2, B3, NP, NZ, F4s, F5s, F4e, F5e };
+constexpr int kTargetCount = 15;
 // A formant end with no target of the segment's own: the track runs from
 // the other end to the neighbouring segment's value.
 constexpr int16_t kNoTarget = -2;
