@@ -291,6 +291,54 @@ def locus_changes(cell, where):
     return ("changes", out)
 
 
+# The high palatal glide's locus, whose steps are not all numbered cases:
+# each row is the text a pattern finds in its part of the description.
+HIGH_PAL = ("# Part 17.132:", "**Failure handling**", [
+    (r"`B3_target` := (\d+)", "numbers"),
+    (r"1\. Defaults: (.*?)\. Before them", "locus"),
+    (r"1\. Previous phone matches `con_y`: ([^\n]*)\n", "locus"),
+    (r"2\. Previous phone matches `con_w`: ([^\n]*)\n", "locus"),
+    (r"its `place_of_artic` is alv: ([^;]*);", "locus"),
+    (r"its `place_of_artic` is pal: ([^;]*);", "locus"),
+    (r"it matches `con_r`: (`F3_start` \d+)", "locus"),
+    (r"literal 2236 or literal 2234: ([^\n]*)\n", "locus"),
+    (r"1\. Next phone matches `con_y`: ([^\n]*)\n", "locus"),
+    (r"`con_w` or its `place_of_artic` is lab: ([^;]*);", "locus"),
+    (r"it matches `con_r`: (`F2_end` \d+);", "locus"),
+    (r"Then (Merge\(F2, \d+, both\))", "numbers"),
+    (r"(`F2_start` is lowered by \d+) first", "numbers"),
+    (r"literal 2241 or literal 2240: ([^\n]*)\n", "locus"),
+    (r"4\. Next phone matches literal 2237: ([^\n]*)\n", "locus"),
+    (r"phone after next matches `con_l`: (`F2_end` \d+)", "locus"),
+    (r"6\. Next phone matches literal 2231: ([^\n]*)\n", "locus"),
+    (r"tense: (`F1_start` and `F1_end` lowered by \d+)", "numbers"),
+    (r"`class` is vow: (`F1_start` and `F1_end` raised by \d+; `F3_start` and `F3_end` each lowered by \d+ when it is at least \d+); then", "numbers"),
+    (r"(`F2_start` and `F2_end` each lowered by \d+ when it is at least \d+)", "numbers"),
+    (r"or r: (Merge\(F2, \d+, start\))", "numbers"),
+    (r"tense: (`F2_start` raised by \d+)\.", "numbers"),
+])
+
+
+def high_pal_rows(text):
+    start, end, specs = HIGH_PAL
+    a = text.find(start)
+    b = text.find(end, a + 1)
+    if a < 0 or b < 0:
+        fail("eng_high_pal_Fv: no description")
+    part = text[a:b]
+    rows = []
+    for pattern, mode in specs:
+        m = re.search(pattern, part, re.M)
+        if not m:
+            fail("eng_high_pal_Fv: no text for %r" % pattern)
+        if mode == "numbers":
+            cell = re.sub(r"`[^`]*`|\bF[1-5]\b", "", m.group(1))
+            rows.append(("numbers", [int(x) for x in re.findall(r"[-+]?\d+", cell)]))
+        else:
+            rows.append(locus_changes(m.group(1), "eng_high_pal_Fv %r" % pattern))
+    return rows
+
+
 def locus_rows(text, rule):
     start, end, count = LOCI[rule]
     a = text.find(start)
@@ -365,6 +413,7 @@ def main():
         emit(out, rule, rows)
     for rule in LOCI:
         emit(out, rule, locus_rows(text, rule))
+    emit(out, "eng_high_pal_Fv", high_pal_rows(text))
     out += ["", "}  // namespace enus61::acoustic", ""]
     with open(a.out, "w", encoding="utf-8") as f:
         f.write("\n".join(out))

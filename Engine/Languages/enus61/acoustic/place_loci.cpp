@@ -33,7 +33,9 @@ namespace {
   X(Text, lit_2234, "lit_2234") X(Text, lit_2237, "lit_2237") X(Text, lit_2238, "lit_2238")                    \
   X(Text, lit_2239, "lit_2239") X(Text, lit_2242, "lit_2242") X(Text, lit_2243, "lit_2243")                    \
   X(Text, lit_2244, "lit_2244") X(Text, lit_2245, "lit_2245") X(Text, lit_2247, "lit_2247") \
-  X(Value, named_r, "phone.name=r")
+  X(Value, named_r, "phone.name=r") X(Value, named_l, "phone.name=l") X(Value, vow, "phone.class=vow") \
+  X(Value, tense, "phone.manner_of_artic=tense") X(Value, after_h, "phone.after=h") \
+  X(Streams, edge_2221, "edge_2221") X(Text, lit_2236, "lit_2236") X(Text, lit_2240, "lit_2240") X(Text, lit_2241, "lit_2241")
 RVM_USES(LocusUses, LOCUS_USES);
 
 using Locus = Segment<LocusUses>;
@@ -41,13 +43,25 @@ using Rows = std::initializer_list<rvm::Row<const Changes*>>;
 
 bool first(const Locus& s, Rows rows) { return s.first(std::span<const rvm::Row<const Changes*>>(rows.begin(), rows.size())); }
 
+// The mean of two targets as the rule language computes it: a real,
+// truncated.
+int16_t mean(int16_t a, int16_t b) { return static_cast<int16_t>(((rvm::Real(a) + rvm::Real(b)) / 2).to_int()); }
+
+// Merge in both mode: both edges take their mean when both are at least
+// the threshold.
+void merge_both(const Locus& s, Target start, Target end, int16_t threshold) {
+  const int16_t a = s.get(start), b = s.get(end);
+  if (a < threshold || b < threshold) return;
+  s.set(start, mean(a, b));
+  s.set(end, mean(a, b));
+}
+
 // Merge in start mode: when both edges are at least the threshold, the
 // start takes their mean (truncated) plus the offset and the end is unset.
 void merge_to_start(const Locus& s, Target start, Target end, int16_t threshold, int16_t offset) {
   const int16_t a = s.get(start), b = s.get(end);
   if (a < threshold || b < threshold) return;
-  const int32_t mean = ((rvm::Real(a) + rvm::Real(b)) / 2).to_int();
-  s.set(start, static_cast<int16_t>(mean + offset));
+  s.set(start, static_cast<int16_t>(mean(a, b) + offset));
   s.set(end, kUnset);
 }
 
@@ -198,10 +212,80 @@ bool eng_pal_Fv(rvm::Rule& r, const LocusUses& u) {
   return true;
 }
 
+// ---------------------------------------------------------------------------
+// The high palatal glide: its own F1, edges by its neighbours, then
+// reshaped by the stress and by vowels on either side.
+bool eng_high_pal_Fv(rvm::Rule& r, const LocusUses& u) {
+  const Locus s(r, u, Locus::Unfenced{});
+  const auto& v = k_eng_high_pal_Fv;
+  const auto P = s.prev(), N = s.next(), NN = s.after_next();
+  if (s.edge_before(u.edge_2221) && s.holds(rvm::named(u.lit_2237), N)) s.set(B3, v[0].numbers[0]);
+  s.apply(v[1]);
+  const rvm::Pred consonant_p = when([&] { return !s.edge_before(u.edge_2212); }) && on(P, rvm::is(u.con));
+  if (!first(s, {{on(P, rvm::named(u.con_y)), &v[2]}, {on(P, rvm::named(u.con_w)), &v[3]}})) {
+    if (s.holds(consonant_p, P))
+      first(s, {{on(P, rvm::is(u.alv)), &v[4]}, {on(P, rvm::is(u.pal)), &v[5]}, {on(P, rvm::named(u.con_r)), &v[6]}});
+    else
+      first(s, {{on(P, rvm::named(u.lit_2236) || rvm::named(u.lit_2234)), &v[7]}});
+  }
+  const bool unstressed = u.unstressed.get(r) == 1;
+  if (s.holds(rvm::named(u.con_y), N)) {
+    s.apply(v[8]);
+  } else if (s.holds(rvm::is(u.con) || rvm::is(u.after_h), N)) {
+    if (!unstressed) {
+      first(s, {{on(N, rvm::named(u.con_l)), nullptr},
+                {on(N, rvm::named(u.con_w) || rvm::is(u.lab)), &v[9]},
+                {on(N, rvm::is(u.vel)), nullptr},
+                {on(N, rvm::named(u.con_r)), &v[10]}});
+      merge_both(s, F2s, F2e, v[11].numbers[0]);
+    } else {
+      if (s.holds(rvm::named(u.lit_2244), P) && !s.edge_after(u.edge_2212) && s.holds(rvm::named(u.con_l), N))
+        s.set(F2s, static_cast<int16_t>(s.get(F2s) - v[12].numbers[0]));
+      s.set(F2e, kUnset);
+      s.set(F3e, kUnset);
+    }
+  } else {
+    first(s, {{on(N, rvm::named(u.lit_2241) || rvm::named(u.lit_2240)), &v[13]},
+              {on(N, rvm::named(u.lit_2237)), &v[14]},
+              {on(N, rvm::named(u.lit_2242) || rvm::named(u.lit_2239)) &&
+                   when([&] { return !edge_before_after_next(r, u, u.edge_2212); }) && on(NN, rvm::named(u.con_l)),
+               &v[15]},
+              {on(N, rvm::named(u.lit_2231)), &v[16]}});
+  }
+  // Vowel context.
+  auto move_if_positive = [&](Target t, int16_t d) {
+    if (s.get(t) >= 1) s.set(t, static_cast<int16_t>(s.get(t) + d));
+  };
+  if (!s.holds(rvm::is(u.con), P) && s.holds(rvm::is(u.high) && rvm::is(u.tense), N)) {
+    s.set(F1s, static_cast<int16_t>(s.get(F1s) - v[17].numbers[0]));
+    s.set(F1e, static_cast<int16_t>(s.get(F1e) - v[17].numbers[0]));
+  }
+  if (!s.edge_before(u.edge_2212) && s.holds(rvm::is(u.vow), P)) {
+    const int16_t* k = v[18].numbers;  // F1 +100; F3 -400 where positive
+    s.set(F1s, static_cast<int16_t>(s.get(F1s) + k[0]));
+    s.set(F1e, static_cast<int16_t>(s.get(F1e) + k[0]));
+    move_if_positive(F3s, static_cast<int16_t>(-k[1]));
+    move_if_positive(F3e, static_cast<int16_t>(-k[1]));
+    if (s.holds(rvm::is(u.vow) && !rvm::is(u.front), N)) {
+      move_if_positive(F2s, static_cast<int16_t>(-v[19].numbers[0]));
+      move_if_positive(F2e, static_cast<int16_t>(-v[19].numbers[0]));
+    }
+  }
+  if (s.holds(rvm::is(u.vow) || rvm::is(u.glide) || rvm::is(u.named_l) || rvm::is(u.named_r), N)) {
+    merge_to_start(s, F2s, F2e, v[20].numbers[0], 0);
+    merge_to_start(s, F3s, F3e, v[20].numbers[0], 0);
+  }
+  const rvm::Pred tense_vowel = rvm::is(u.vow) && rvm::is(u.tense);
+  if (s.edge_before(u.edge_2212) && s.holds(tense_vowel, P) && s.holds(tense_vowel, N))
+    s.set(F2s, static_cast<int16_t>(s.get(F2s) + v[21].numbers[0]));
+  return true;
+}
+
 }  // namespace
 }  // namespace acoustic
 
 using acoustic::eng_bilab_Fv;
+using acoustic::eng_high_pal_Fv;
 using acoustic::eng_intd_Fv;
 using acoustic::eng_lab_Fv;
 using acoustic::eng_pal_Fv;
@@ -210,5 +294,6 @@ ENUS61_BODY(eng_bilab_Fv);
 ENUS61_BODY(eng_lab_Fv);
 ENUS61_BODY(eng_intd_Fv);
 ENUS61_BODY(eng_pal_Fv);
+ENUS61_BODY(eng_high_pal_Fv);
 
 }  // namespace enus61

@@ -414,9 +414,9 @@ TEST_F(NucleusTargets, SyllabicConsonantsAndGlides) {
   expect_targets("a *r", {520, 520, -1, -1, -1, -1, kB1Default});
   expect_targets("c *r", {520, 520, -1, -1, -1, -1, kB1Default});
   expect_targets("t *r", {440, 440, -1, -1, -1, -1, kB1Default});
-  // Glides: w's B3; y is its locus alone.
+  // Glides: w's B3 after its locus; y is its locus alone.
   EXPECT_EQ(own("t *w t")[1], 500);
-  expect_targets("t *y t", {-1, -1, -1, -1, -1, -1, kB1Default});
+  expect_targets("t *y t", {300, 300, 2155, 2155, 2900, 2800, kB1Default});
   // Nasal nuclei.
   expect_targets("t *m t", {300, 300, 1200, -1, 2400, -1, kB1Default});
   EXPECT_EQ(own("t *m t"), (std::array<int16_t, 4>{200, kB3Default, 200, 320}));
@@ -624,6 +624,32 @@ TEST_F(PlaceLoci, Palatal) {
                         {"a *S t", 0, {-1, -1, 1700, -2, 2400, -2, 3600, 4000}}});
   EXPECT_EQ(get_short("F4_end"), 3600);
   EXPECT_EQ(get_short("F5_end"), 4000);
+}
+
+TEST_F(PlaceLoci, HighPalatalGlide) {
+  expect("eng_high_pal_Fv",
+         {// Stressed before a consonant: F2's edges meet at their mean.
+          {"t *y t", 0, {300, 300, 2155, 2155, 2900, 2800, 3250, 3700}},
+          {"y *y t", 0, {300, 300, -2, 2050, -2, 2800, 3250, 3700}},
+          {"w *y p", 0, {300, 300, 1825, 1825, 2700, -2, 3250, 3700}},
+          // Unstressed before a consonant the ends are unset.
+          {"t *y t", 1, {300, 300, 2260, -1, 2900, -1, 3250, 3700}},
+          {"x *y l", 1, {400, 400, 1700, -1, 2400, -1, 3250, 3700}},
+          // After a vowel of its syllable F1 rises, F3 falls, and before a
+          // back vowel F2 falls too; then F2 and F3 merge into the start.
+          {"a *y o", 0, {400, 400, 1850, -1, 2400, -1, 3250, 3700}},
+          {"a *y e", 0, {400, 400, 2175, -1, 2450, -1, 3250, 3700}},
+          // Between two tense vowels across a syllable edge: the merged F2
+          // start is raised 100; F1 falls before the high one.
+          {"e . *y i", 0, {200, 200, 2150, -1, 2800, -1, 3250, 3700}},
+          {"o . *y e", 0, {300, 300, 2125, -1, 2850, -1, 3250, 3700}},
+          {"u *y #", 0, {400, 400, 1750, 1850, 2400, 2400, 3250, 3700}}});
+  // At a phrase edge before e the glide's B3 is 200.
+  set_short("B3_target", 0);
+  locus("eng_high_pal_Fv", "# ! *y e");
+  EXPECT_EQ(get_short("B3_target"), 200);
+  locus("eng_high_pal_Fv", "# *y e");
+  EXPECT_EQ(get_short("B3_target"), kB3Default);
 }
 
 TEST_F(PlaceLoci, TheTablesRowsTheCasesRestOn) {
