@@ -270,6 +270,8 @@ LOCI = {
     "eng_lab_Fv": ("`eng_lab_Fv` (labial consonant):", "`eng_intd_Fv` (interdental consonant):", 21),
     "eng_intd_Fv": ("`eng_intd_Fv` (interdental consonant):", "**State and lifecycle**", 11),
     "eng_pal_Fv": ("`eng_pal_Fv`:\n", "**Failure handling**", 9),
+    "eng_vel_Fv": ("# Part 17.133:", "**Failure handling**", 27),
+    "eng_lat_Fv": ("`eng_lat_Fv`:\n", "**Failure handling**", 19),
 }
 
 
@@ -278,11 +280,11 @@ def locus_changes(cell, where):
     -1), "+ N" a move."""
     out = []
     cell = cell.strip().rstrip(".;")
+    if any(w in cell for w in (" when ", ":=", " if ", "raised", "lowered", "Merge(")):
+        cell = re.sub(r"`[^`]*`|literal \d+|boundary \d+|Merge\(F\d, ", "", cell)
+        return ("numbers", [int(x) for x in re.findall(r"[-+]?\d+", cell)])
     if cell in ("", "no change") or cell.endswith("no change"):
         return ("changes", out)
-    if " when " in cell:
-        cell = re.sub(r"`[^`]*`|literal \d+", "", cell)
-        return ("numbers", [int(x) for x in re.findall(r"[-+]?\d+", cell)])
     for item in re.split(r", | and ", cell):
         m = re.fullmatch(r"`(\w+)` (\+ )?(-?\d+)", item.strip())
         if not m or m.group(1) not in TARGETS_ALL:
@@ -347,10 +349,13 @@ def locus_rows(text, rule):
         fail("%s: no description" % rule)
     part = text[a:b]
     m = re.search(r"^\| defaults \| ([^|]*) \|$", part, re.M)
-    if not m:
-        fail("%s: no defaults" % rule)
-    rows = [locus_changes(re.sub(r"\s*\([^)]*\)", "", m.group(1)), rule + " defaults")]
-    for line in re.findall(r"^\d+\. (.*)$", part, re.M):
+    rows = [locus_changes(re.sub(r"\s*\([^)]*\)", "", m.group(1)), rule + " defaults")] if m else []
+    for line in re.findall(r"^\s*\d+\. (.*)$", part, re.M):
+        if line.endswith(":"):
+            continue  # a heading of the cases below it
+        if line.startswith("Defaults: "):
+            rows.append(locus_changes(line[len("Defaults: "):], rule + " defaults"))
+            continue
         if "Then, first that holds: " in line:
             for clause in line.split("Then, first that holds: ", 1)[1].split("; "):
                 rows.append(locus_changes(clause.rsplit(": ", 1)[-1] if ": " in clause else "no change",

@@ -35,7 +35,8 @@ namespace {
   X(Text, lit_2244, "lit_2244") X(Text, lit_2245, "lit_2245") X(Text, lit_2247, "lit_2247") \
   X(Value, named_r, "phone.name=r") X(Value, named_l, "phone.name=l") X(Value, vow, "phone.class=vow") \
   X(Value, tense, "phone.manner_of_artic=tense") X(Value, after_h, "phone.after=h") \
-  X(Streams, edge_2221, "edge_2221") X(Text, lit_2236, "lit_2236") X(Text, lit_2240, "lit_2240") X(Text, lit_2241, "lit_2241")
+  X(Streams, edge_2221, "edge_2221") X(Value, nas, "phone.manner_of_artic=nas") X(Value, named_y, "phone.name=y") \
+  X(Value, named_X, "phone.name=X") X(Real, seg_duration, "seg_duration") X(Text, lit_2236, "lit_2236") X(Text, lit_2240, "lit_2240") X(Text, lit_2241, "lit_2241")
 RVM_USES(LocusUses, LOCUS_USES);
 
 using Locus = Segment<LocusUses>;
@@ -281,6 +282,149 @@ bool eng_high_pal_Fv(rvm::Rule& r, const LocusUses& u) {
   return true;
 }
 
+// ---------------------------------------------------------------------------
+// Velars (and the glottal segments that borrow their values).
+bool eng_vel_Fv(rvm::Rule& r, const LocusUses& u) {
+  const Locus s(r, u, Locus::Unfenced{});
+  const auto& v = k_eng_vel_Fv;
+  s.apply(v[0]);
+  const auto P = s.prev(), N = s.next(), NN = s.after_next();
+  const rvm::Pred consonant = rvm::is(u.con) || rvm::is(u.glide);
+  auto both = [&](Target a, int16_t x, Target b, int16_t y) {
+    s.set(a, x);
+    s.set(b, y);
+  };
+  if (s.holds(consonant, P)) {
+    first(s, {{on(P, rvm::is(u.vel)), &v[1]},
+              {on(P, rvm::named(u.con_w) || rvm::named(u.con_l)), &v[2]},
+              {on(P, rvm::named(u.con_y)), &v[3]}});
+  } else if (s.holds(rvm::is(u.front), P)) {
+    const int16_t* k = v[5].numbers;  // after the first literal's vowel, the second's, else
+    const int i = s.holds(rvm::named(u.lit_2237), P) ? 0 : s.holds(rvm::named(u.lit_2233), P) ? 2 : 4;
+    both(F2s, k[i], F3s, k[i + 1]);
+  } else if (s.holds(rvm::is(u.back), P)) {
+    const int16_t* k = v[6].numbers;  // F2 and F3; F2; F2
+    if (s.holds(rvm::named(u.lit_2241) || rvm::named(u.lit_2236), P))
+      both(F2s, k[0], F3s, k[1]);
+    else if (s.holds(rvm::named(u.lit_2234), P))
+      s.set(F2s, k[2]);
+    else if (s.holds(rvm::named(u.lit_2240), P))
+      s.set(F2s, k[3]);
+  } else {
+    first(s, {{on(P, rvm::named(u.lit_2239)), &v[7]}});
+  }
+  const rvm::Pred then_l = when([&] { return !edge_before_after_next(r, u, u.edge_2212); }) && on(NN, rvm::named(u.con_l));
+  if (s.holds(consonant, N)) {
+    first(s, {{on(N, rvm::is(u.vel)), &v[9]},
+              {on(N, rvm::named(u.con_w)), &v[10]},
+              {on(N, rvm::named(u.con_r)), &v[11]},
+              {on(N, rvm::named(u.con_l)), &v[12]},
+              {on(N, rvm::is(u.pal) || rvm::is(u.alv)), &v[13]},
+              {on(N, rvm::named(u.con_y)), &v[14]}});
+  } else if (s.holds(rvm::is(u.front), N)) {
+    const int16_t* k = v[16].numbers;
+    const int i = s.holds(rvm::named(u.lit_2237), N) ? 0 : s.holds(rvm::named(u.lit_2233), N) ? 2 : 4;
+    both(F2e, k[i], F3e, k[i + 1]);
+  } else if (s.holds(rvm::is(u.back), N)) {
+    const int16_t* k = v[17].numbers;
+    if (s.holds(rvm::named(u.lit_2241), N))
+      both(F2e, k[0], F3e, k[1]);
+    else if (s.holds(rvm::named(u.lit_2234), N))
+      s.set(F2e, k[2]);
+    else if (s.holds(rvm::named(u.lit_2236), N))
+      s.set(F2e, s.holds(then_l, N) ? k[3] : k[4]);
+  } else {
+    first(s, {{on(N, rvm::named(u.lit_2242)) && then_l, &v[18]},
+              {on(N, rvm::named(u.lit_2239)), &v[19]},
+              {on(N, rvm::named(u.lit_2238)), &v[20]},
+              {on(N, rvm::named(u.lit_2231)) && on(P, rvm::is(u.back) || rvm::is(u.lab)), &v[21]}});
+  }
+  // After the literal's vowel F2 starts from its end.
+  if (s.holds(rvm::named(u.lit_2242), P)) {
+    const int16_t* k = v[23].numbers;  // 1..1199: end + 200; 1200..1800: the end
+    const int16_t e = s.get(F2e);
+    if (e >= k[0] && e <= k[1])
+      s.set(F2s, static_cast<int16_t>(e + k[2]));
+    else if (e >= k[3] && e <= k[4])
+      s.set(F2s, e);
+  }
+  // F2 shifts up before a front vowel, down before a back one or a labial.
+  if (!s.edge_after(u.edge_2212)) {
+    const int16_t f2 = s.get(F2s);
+    if (s.holds(rvm::is(u.front) || rvm::is(u.named_y), N)) {
+      const int16_t* k = v[24].numbers;
+      if (f2 >= k[0] && f2 <= k[1]) s.set(F2s, static_cast<int16_t>(f2 + k[2]));
+    } else if (s.holds(rvm::is(u.back) || rvm::is(u.lab), N)) {
+      const int16_t* k = v[25].numbers;
+      if (f2 >= k[0]) s.set(F2s, static_cast<int16_t>(f2 - k[1]));
+    }
+  }
+  // The velar nasal's high values rise.
+  if (s.holds(rvm::is(u.nas), s.self())) {
+    const int16_t* k = v[26].numbers;
+    const Target t[] = {F2s, F2e, F3s};
+    for (int i = 0; i < 3; ++i)
+      if (s.get(t[i]) >= k[2 * i + 1]) s.set(t[i], static_cast<int16_t>(s.get(t[i]) + k[2 * i]));
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Laterals.
+bool eng_lat_Fv(rvm::Rule& r, const LocusUses& u) {
+  const Locus s(r, u, Locus::Unfenced{});
+  const auto& v = k_eng_lat_Fv;
+  s.apply(v[0]);
+  const auto P = s.prev(), N = s.next(), NN = s.after_next();
+  const bool edge = s.edge_before(u.edge_2212);
+  if (!first(s, {{on(P, rvm::named(u.con_l)), &v[1]},
+                 {when([edge] { return !edge; }) && on(P, rvm::named(u.con_w)), &v[2]},
+                 {on(P, rvm::named(u.con_y)), &v[3]},
+                 {on(P, rvm::is(u.alv)), &v[4]}})) {
+    if (s.holds(rvm::named(u.lit_2238) || rvm::named(u.con_r), P)) {
+      const int16_t* k = v[5].numbers;  // F3; F2 after r in the syllable, else
+      s.set(F3s, k[0]);
+      s.set(F2s, !edge && s.holds(rvm::named(u.con_r), P) ? k[1] : k[2]);
+    } else if (s.holds(rvm::is(u.front), P)) {
+      const int16_t* k = v[6].numbers;  // after the literals' vowels; a low one of the third; else
+      if (s.holds(rvm::named(u.lit_2237) || rvm::named(u.lit_2233), P))
+        s.set(F2s, k[0]);
+      else if (!s.holds(rvm::is(u.low), P))
+        s.set(F2s, k[2]);
+      else if (s.holds(rvm::named(u.lit_2243), P))
+        s.set(F2s, k[1]);
+    } else {
+      first(s, {{on(P, rvm::named(u.lit_2240) || rvm::named(u.lit_2236)), &v[7]},
+                {on(P, rvm::named(u.lit_2239)), &v[8]}});
+    }
+  }
+  const rvm::Pred plain = !rvm::is(u.after_h);
+  if (!first(s, {{on(N, rvm::named(u.con_l)), &v[10]},
+                 {on(N, rvm::is(u.lab)) &&
+                      on(NN, !rvm::named(u.lit_2237) && !rvm::named(u.lit_2233) && !rvm::named(u.con_y)),
+                  &v[11]},
+                 {on(N, rvm::is(u.alv) || rvm::is(u.pal)), &v[12]}})) {
+    if (s.holds(rvm::is(u.front) && plain, N)) {
+      const int16_t* k = v[13].numbers;  // before the literal's vowel, else
+      s.set(F2e, s.holds(rvm::named(u.lit_2237), N) ? k[0] : k[1]);
+    } else {
+      first(s, {{on(N, rvm::named(u.lit_2238)), &v[14]}, {on(N, rvm::is(u.named_X) && plain), &v[15]}});
+    }
+  }
+  // After y or a tense front vowel F3 is lower.
+  if (s.holds(rvm::named(u.con_y) || (rvm::is(u.front) && rvm::is(u.tense)), P)) {
+    const int16_t* k = v[17].numbers;  // -100 where at least 1
+    if (s.get(F3s) >= k[1]) s.set(F3s, static_cast<int16_t>(s.get(F3s) - k[0]));
+    if (s.get(F3e) >= k[3]) s.set(F3e, static_cast<int16_t>(s.get(F3e) - k[2]));
+  }
+  // A short l (under 50 time units) is flat.
+  if (u.seg_duration.get(r) <= rvm::Real::raw(499999)) {
+    merge_both(s, F2s, F2e, v[18].numbers[0]);
+    merge_both(s, F3s, F3e, v[18].numbers[1]);
+  }
+  return true;
+}
+
 }  // namespace
 }  // namespace acoustic
 
@@ -288,12 +432,16 @@ using acoustic::eng_bilab_Fv;
 using acoustic::eng_high_pal_Fv;
 using acoustic::eng_intd_Fv;
 using acoustic::eng_lab_Fv;
+using acoustic::eng_lat_Fv;
 using acoustic::eng_pal_Fv;
+using acoustic::eng_vel_Fv;
 
 ENUS61_BODY(eng_bilab_Fv);
 ENUS61_BODY(eng_lab_Fv);
 ENUS61_BODY(eng_intd_Fv);
 ENUS61_BODY(eng_pal_Fv);
 ENUS61_BODY(eng_high_pal_Fv);
+ENUS61_BODY(eng_vel_Fv);
+ENUS61_BODY(eng_lat_Fv);
 
 }  // namespace enus61

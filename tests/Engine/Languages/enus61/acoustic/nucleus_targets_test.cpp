@@ -177,6 +177,7 @@ class NucleusTargets : public ::testing::Test {
     set_short("B3_target", kB3Default);
     set_short("nasal_pole_target", 200);
     set_short("nasal_zero_target", 200);
+    set_real("seg_duration", 80);
   }
 
   // One token of the stream between two marks of the phone stream.
@@ -210,6 +211,7 @@ class NucleusTargets : public ::testing::Test {
   void set_ptr(const char* name, uint32_t mark) { rvm::set_int(in_, handle(name), static_cast<int32_t>(mark)); }
   void set_short(const char* name, int16_t v) { rvm::set_short(in_, handle(name), v); }
   int16_t get_short(const char* name) { return rvm::get_short(in_, handle(name)); }
+  void set_real(const char* name, int32_t units) { rvm::set_int(in_, handle(name), units * 10000); }
 
   int32_t run(const char* rule) {
     const int index = enus61::rule_index(rule);
@@ -449,17 +451,15 @@ TEST_F(NucleusTargets, LateralNucleusF1AndF2) {
   EXPECT_EQ(targets("t *l t")[6], kB1Default);
   EXPECT_EQ(get_short("B3_target"), 400);
   // F2 below 1200 is raised after a front phone before a vowel that is not
-  // back; the start stands for what the lateral locus leaves.
+  // back, at both edges the lateral locus left.
   const struct {
     const char* line;
-    int16_t start, expected;
-  } raise[] = {{"i *l i", 1150, 1250}, {"y *l e", 1150, 1250}, {"i *l u", 1150, 1150},
-               {"i *l i", 1200, 1200}, {"i *l i", -1, -1},     {"t *l i", 1150, 1150}};
+    int16_t start, end;
+  } raise[] = {{"i *l i", 1050, 1050}, {"y *l e", 1000, 1000}, {"i *l u", 950, 800}, {"t *l i", 900, 950}};
   for (const auto& c : raise) {
-    chart(c.line);
-    set_short("F2_start", c.start);
-    EXPECT_EQ(run("GA_vals"), 0);
-    EXPECT_EQ(get_short("F2_start"), c.expected) << c.line << " from " << c.start;
+    const Targets t = targets(c.line);
+    EXPECT_EQ(t[2], c.start) << c.line;
+    EXPECT_EQ(t[3], c.end) << c.line;
   }
 }
 
