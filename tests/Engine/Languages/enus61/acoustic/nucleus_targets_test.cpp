@@ -535,8 +535,9 @@ using Locus = std::array<int16_t, 8>;
 
 class PlaceLoci : public NucleusTargets {
  protected:
-  Locus locus(const char* rule, const std::string& line, int16_t unstressed = 0) {
+  Locus locus(const char* rule, const std::string& line, int16_t unstressed = 0, int32_t duration = 80) {
     chart(line);
+    set_real("seg_duration", duration);
     set_short("F4_start", 3250);
     set_short("F5_start", 3700);
     set_short("unstressed_syll", unstressed);
@@ -650,6 +651,43 @@ TEST_F(PlaceLoci, HighPalatalGlide) {
   EXPECT_EQ(get_short("B3_target"), 200);
   locus("eng_high_pal_Fv", "# *y e");
   EXPECT_EQ(get_short("B3_target"), kB3Default);
+}
+
+TEST_F(PlaceLoci, Velar) {
+  expect("eng_vel_Fv", {{"k *k k", 0, {-1, -1, -2, -2, -2, -2, 3250, 3700}},
+                        {"w *k a", 0, {-1, -1, 1000, 1650, -2, 2300, 3250, 3700}},
+                        {"e *k i", 0, {-1, -1, 2200, 2050, 2700, 2600, 3250, 3700}},
+                        // The velar nasal raises the high values but F3's end.
+                        {"e *G i", 0, {-1, -1, 2300, 2150, 2800, 2600, 3250, 3700}},
+                        {"c *k #", 0, {-1, -1, 950, 1550, 2200, 2200, 3250, 3700}},
+                        {"u *k o", 0, {-1, -1, 1100, 1400, 2300, 2300, 3250, 3700}},
+                        // F2 starts lower before a back vowel, higher before a
+                        // front one, not across a syllable edge.
+                        {"a *k u", 0, {-1, -1, 1450, 1350, 2300, 2300, 3250, 3700}},
+                        {"l *k i", 0, {-1, -1, 1200, 2050, -2, 2600, 3250, 3700}},
+                        {"l *k . i", 0, {-1, -1, 1000, 2050, -2, 2600, 3250, 3700}},
+                        // After U the start follows the end.
+                        {"U *k r", 0, {-1, -1, 1250, 1250, 2300, 2300, 3250, 3700}},
+                        {"U *k w", 0, {-1, -1, 1200, 1000, 2300, -2, 3250, 3700}}});
+}
+
+TEST_F(PlaceLoci, Lateral) {
+  expect("eng_lat_Fv", {{"l *l l", 0, {-1, -1, -2, -2, -2, -2, 3250, 3700}},
+                        {"w *l a", 0, {-1, -1, 900, 800, 2800, 3000, 3250, 3700}},
+                        {"w . *l a", 0, {-1, -1, 800, 800, 3000, 3000, 3250, 3700}},
+                        {"r *l a", 0, {-1, -1, 1000, 800, 2700, 3000, 3250, 3700}},
+                        {"r . *l a", 0, {-1, -1, 900, 800, 2700, 3000, 3250, 3700}},
+                        {"e *l p", 0, {-1, -1, 950, 750, 2900, 2700, 3250, 3700}},
+                        {"E *l p e", 0, {-1, -1, 900, 800, 3000, 3000, 3250, 3700}},
+                        {"A *l t", 0, {-1, -1, 800, 950, 3000, 3000, 3250, 3700}},
+                        {"o *l X", 0, {-1, -1, 700, 950, 2900, 3000, 3250, 3700}}});
+  // A short l is flat at its means; one of 50 units is not short.
+  const Locus short_l = locus("eng_lat_Fv", "i *l e", 0, 40);
+  EXPECT_EQ((std::array<int16_t, 4>{short_l[2], short_l[3], short_l[4], short_l[5]}),
+            (std::array<int16_t, 4>{925, 925, 2900, 2900}));
+  const Locus long_l = locus("eng_lat_Fv", "i *l e", 0, 50);
+  EXPECT_EQ((std::array<int16_t, 4>{long_l[2], long_l[3], long_l[4], long_l[5]}),
+            (std::array<int16_t, 4>{950, 900, 2900, 2900}));
 }
 
 TEST_F(PlaceLoci, TheTablesRowsTheCasesRestOn) {
