@@ -272,6 +272,7 @@ LOCI = {
     "eng_pal_Fv": ("`eng_pal_Fv`:\n", "**Failure handling**", 9),
     "eng_vel_Fv": ("# Part 17.133:", "**Failure handling**", 27),
     "eng_lat_Fv": ("`eng_lat_Fv`:\n", "**Failure handling**", 19),
+    "eng_ret_Fv": ("`eng_ret_Fv`:\n", "`eng_lat_Fv`:\n", 20),
 }
 
 
@@ -279,10 +280,11 @@ def locus_changes(cell, where):
     """A locus case's changes: a signed number is a value of its own (-2,
     -1), "+ N" a move."""
     out = []
-    cell = cell.strip().rstrip(".;")
+    cell = re.sub(r",? except when .*$", "", cell.strip()).rstrip(".;")
     if any(w in cell for w in (" when ", ":=", " if ", "raised", "lowered", "Merge(")):
-        cell = re.sub(r"`[^`]*`|literal \d+|boundary \d+|Merge\(F\d, ", "", cell)
+        cell = re.sub(r"`[^`]*`|literal \d+|boundary \d+|Merge\(F\d, |\bis \d+", "", cell)
         return ("numbers", [int(x) for x in re.findall(r"[-+]?\d+", cell)])
+    cell = re.sub(r"\s*\([^)]*\)", "", cell)
     if cell in ("", "no change") or cell.endswith("no change"):
         return ("changes", out)
     for item in re.split(r", | and ", cell):
@@ -354,14 +356,15 @@ def locus_rows(text, rule):
         if line.endswith(":"):
             continue  # a heading of the cases below it
         if line.startswith("Defaults: "):
-            rows.append(locus_changes(line[len("Defaults: "):], rule + " defaults"))
+            for part in line[len("Defaults: "):].split("; "):
+                rows.append(locus_changes(part, rule + " defaults"))
             continue
         if "Then, first that holds: " in line:
             for clause in line.split("Then, first that holds: ", 1)[1].split("; "):
                 rows.append(locus_changes(clause.rsplit(": ", 1)[-1] if ": " in clause else "no change",
                                           rule + " " + clause))
         else:
-            rows.append(locus_changes(line.rsplit(": ", 1)[-1] if ": " in line else "no change", rule + " " + line))
+            rows.append(locus_changes(line.split(": ", 1)[1] if ": " in line else "no change", rule + " " + line))
     m = re.search(r"Merge\(F2, (\d+), start\).*?offset \+(\d+) Hz", part)
     if m:
         rows.append(("numbers", [int(m.group(1)), int(m.group(2))]))

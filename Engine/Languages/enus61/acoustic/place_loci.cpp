@@ -36,7 +36,8 @@ namespace {
   X(Value, named_r, "phone.name=r") X(Value, named_l, "phone.name=l") X(Value, vow, "phone.class=vow") \
   X(Value, tense, "phone.manner_of_artic=tense") X(Value, after_h, "phone.after=h") \
   X(Streams, edge_2221, "edge_2221") X(Value, nas, "phone.manner_of_artic=nas") X(Value, named_y, "phone.name=y") \
-  X(Value, named_X, "phone.name=X") X(Real, seg_duration, "seg_duration") X(Text, lit_2236, "lit_2236") X(Text, lit_2240, "lit_2240") X(Text, lit_2241, "lit_2241")
+  X(Value, named_X, "phone.name=X") X(Real, seg_duration, "seg_duration") X(Short, B3_word, "B3_word_default") \
+  X(Field, stress, "phone.stress") X(Streams, edge_2209, "edge_2209") X(Text, lit_2246, "lit_2246") X(Text, lit_2236, "lit_2236") X(Text, lit_2240, "lit_2240") X(Text, lit_2241, "lit_2241")
 RVM_USES(LocusUses, LOCUS_USES);
 
 using Locus = Segment<LocusUses>;
@@ -425,6 +426,69 @@ bool eng_lat_Fv(rvm::Rule& r, const LocusUses& u) {
   return true;
 }
 
+// ---------------------------------------------------------------------------
+// r: the retroflex locus of the consonant and of the r-coloured nuclei; a
+// consonant r before a stressed front vowel is lower throughout.
+bool eng_ret_Fv(rvm::Rule& r, const LocusUses& u) {
+  const Locus s(r, u, Locus::Unfenced{});
+  const auto& v = k_eng_ret_Fv;
+  s.set(B3, static_cast<int16_t>(u.B3_word.get(r) + v[0].numbers[0]));
+  s.apply(v[1]);
+  const auto P = s.prev(), N = s.next();
+  const bool syllable_edge = s.edge_before(u.edge_2212), word_edge = s.edge_before(u.edge_2209);
+  if (!first(s, {{on(P, rvm::named(u.con_r) || rvm::named(u.lit_2238)), &v[2]}})) {
+    if (s.holds(rvm::is(u.front), P)) {
+      const int16_t* k = v[3].numbers;
+      if (syllable_edge) {
+        if (s.holds(rvm::named(u.lit_2237), P)) s.set(F2s, k[0]);
+        s.set(F3s, s.holds(rvm::named(u.lit_2237), P) ? k[1] : k[2]);
+      } else if (s.holds(rvm::named(u.lit_2237) || rvm::named(u.lit_2233), P)) {
+        s.set(F2s, k[3]);
+      } else if (s.holds(rvm::named(u.lit_2245) || rvm::named(u.lit_2239) || rvm::named(u.lit_2246), P)) {
+        s.set(F2s, k[4]);
+        s.set(F3s, k[5]);
+      } else {
+        s.set(F3s, k[6]);
+      }
+    } else {
+      first(s, {{on(P, rvm::named(u.con_y)), &v[4]},
+                {when([&] { return !word_edge && syllable_edge; }) && on(P, rvm::named(u.con_w)), &v[5]},
+                {on(P, rvm::is(u.back)), &v[6]},
+                {on(P, rvm::named(u.lit_2244)), &v[7]},
+                {when([&] { return !word_edge; }) && on(P, rvm::named(u.con_l)), &v[8]},
+                {on(P, rvm::is(u.alv) || rvm::is(u.pal)), &v[9]},
+                {on(P, rvm::is(u.lab)), &v[10]}});
+    }
+  }
+  if (s.holds(rvm::named(u.con_r) || rvm::named(u.lit_2238), N)) {
+    // Two r-coloured vowels in a row keep the first one's end.
+    if (!(s.holds(rvm::named(u.lit_2238), s.self()) && s.holds(rvm::named(u.lit_2238), N))) s.apply(v[12]);
+  } else if (s.holds(rvm::is(u.front), N)) {
+    s.set(F3e, s.holds(rvm::named(u.lit_2237), N) ? v[13].numbers[0] : v[13].numbers[1]);
+  } else if (s.holds(rvm::is(u.back), N)) {
+    const int16_t* k = v[14].numbers;
+    if (s.holds(rvm::named(u.lit_2234), N)) {
+      s.set(F2e, k[0]);
+      s.set(F3e, k[1]);
+    } else if (s.holds(rvm::named(u.lit_2241) || rvm::named(u.lit_2240), N)) {
+      s.set(F2e, k[2]);
+    }
+  } else {
+    first(s, {{on(N, rvm::named(u.lit_2231)) && on(P, !rvm::is(u.back) && !rvm::is(u.lab)), &v[15]},
+              {on(N, rvm::named(u.lit_2239)), &v[16]},
+              {on(N, rvm::named(u.con_y)), &v[17]}});
+  }
+  const rvm::Pred stressed_front =
+      rvm::is(u.front) && (rvm::is(u.tense) || rvm::is(u.low)) && rvm::equals(u.stress, 1);
+  if (s.holds(rvm::named(u.con_r), s.self()) && !s.edge_after(u.edge_2212) && s.holds(stressed_front, N) &&
+      (word_edge || s.holds(!rvm::is(u.back) && !rvm::is(u.con), P))) {
+    const int16_t* k = v[19].numbers;  // F1, F2, F3
+    const Target t[] = {F1s, F1e, F2s, F2e, F3s, F3e};
+    for (int i = 0; i < 6; ++i) s.set(t[i], static_cast<int16_t>(s.get(t[i]) - k[i / 2]));
+  }
+  return true;
+}
+
 }  // namespace
 }  // namespace acoustic
 
@@ -434,6 +498,7 @@ using acoustic::eng_intd_Fv;
 using acoustic::eng_lab_Fv;
 using acoustic::eng_lat_Fv;
 using acoustic::eng_pal_Fv;
+using acoustic::eng_ret_Fv;
 using acoustic::eng_vel_Fv;
 
 ENUS61_BODY(eng_bilab_Fv);
@@ -443,5 +508,6 @@ ENUS61_BODY(eng_pal_Fv);
 ENUS61_BODY(eng_high_pal_Fv);
 ENUS61_BODY(eng_vel_Fv);
 ENUS61_BODY(eng_lat_Fv);
+ENUS61_BODY(eng_ret_Fv);
 
 }  // namespace enus61

@@ -411,11 +411,11 @@ TEST_F(NucleusTargets, SyllabicConsonantsAndGlides) {
                                   get_short("nasal_zero_target")};
   };
   // r-coloured nuclei: their F1; F2 and F3 are the retroflex locus's.
-  expect_targets("t *R t", {440, 440, -1, -1, -1, -1, kB1Default});
-  expect_targets("R *R t", {510, 440, -1, -1, -1, -1, kB1Default});
-  expect_targets("a *r", {520, 520, -1, -1, -1, -1, kB1Default});
-  expect_targets("c *r", {520, 520, -1, -1, -1, -1, kB1Default});
-  expect_targets("t *r", {440, 440, -1, -1, -1, -1, kB1Default});
+  expect_targets("t *R t", {440, 440, 1300, 1200, 1750, 1600, kB1Default});
+  expect_targets("R *R t", {510, 440, -2, 1200, -2, 1600, kB1Default});
+  expect_targets("a *r", {520, 520, 1200, 1200, 1650, 1600, kB1Default});
+  expect_targets("c *r", {520, 520, 1100, 1200, 1650, 1600, kB1Default});
+  expect_targets("t *r", {440, 440, 1300, 1200, 1750, 1600, kB1Default});
   // Glides: w's B3 after its locus; y is its locus alone.
   EXPECT_EQ(own("t *w t")[1], 500);
   expect_targets("t *y t", {300, 300, 2155, 2155, 2900, 2800, kB1Default});
@@ -688,6 +688,40 @@ TEST_F(PlaceLoci, Lateral) {
   const Locus long_l = locus("eng_lat_Fv", "i *l e", 0, 50);
   EXPECT_EQ((std::array<int16_t, 4>{long_l[2], long_l[3], long_l[4], long_l[5]}),
             (std::array<int16_t, 4>{950, 900, 2900, 2900}));
+}
+
+TEST_F(PlaceLoci, Retroflex) {
+  expect("eng_ret_Fv",
+         {{"r *r r", 0, {-1, -1, -2, -2, -2, -2, 3300, 3600}},
+          {"t *r u", 0, {-1, -1, 1300, 1100, 1750, 1500, 3300, 3600}},
+          {"e *r c", 0, {-1, -1, 1400, 1000, 1650, 1600, 3300, 3600}},
+          {"e . *r a", 0, {-1, -1, 1500, 1200, 1850, 1600, 3300, 3600}},
+          {"i . *r #", 0, {-1, -1, 1200, 1350, 1850, 1650, 3300, 3600}},
+          {"I *r y", 0, {-1, -1, 1300, 1500, 1850, 1800, 3300, 3600}},
+          {"w . *r Y", 0, {-1, -1, 1100, 1200, 1650, 1750, 3300, 3600}},
+          {"w | *r Y", 0, {-1, -1, 1050, 1200, 1650, 1750, 3300, 3600}},
+          {"l *r e", 0, {-1, -1, 1200, 1200, -2, 1650, 3300, 3600}},
+          {"p *r #", 0, {-1, -1, 1050, 1200, 1650, 1600, 3300, 3600}},
+          // Two r-coloured vowels: the first keeps its end.
+          {"t *R R", 0, {-1, -1, 1300, 1200, 1750, 1600, 3300, 3600}},
+          {"t *r R", 0, {-1, -1, 1300, -2, 1750, -2, 3300, 3600}}});
+  EXPECT_EQ(get_short("B3_target"), get_short("B3_word_default") + 100);
+  // A consonant r before a stressed tense front vowel, after a word edge:
+  // all three formants lower; not before an unstressed one, nor for R.
+  const auto lowered = [&](const char* line) {
+    chart(line);
+    set_short("F1_start", 400);
+    set_short("F1_end", 400);
+    EXPECT_EQ(run("eng_ret_Fv"), 0);
+    return std::array<int16_t, 6>{get_short("F1_start"), get_short("F1_end"), get_short("F2_start"),
+                                  get_short("F2_end"),   get_short("F3_start"), get_short("F3_end")};
+  };
+  using Six = std::array<int16_t, 6>;
+  EXPECT_EQ(lowered("t | *r i'1"), (Six{350, 350, 1200, 1100, 1550, 1550}));
+  EXPECT_EQ(lowered("# *r i'1"), (Six{350, 350, 1100, 1100, 1450, 1550}));
+  EXPECT_EQ(lowered("t | *r i'0"), (Six{400, 400, 1300, 1200, 1750, 1750}));
+  EXPECT_EQ(lowered("t | *r . i'1"), (Six{400, 400, 1300, 1200, 1750, 1750}));
+  EXPECT_EQ(lowered("t | *R i'1"), (Six{400, 400, 1300, 1200, 1750, 1750}));
 }
 
 TEST_F(PlaceLoci, TheTablesRowsTheCasesRestOn) {
