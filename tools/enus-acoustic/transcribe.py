@@ -273,6 +273,7 @@ LOCI = {
     "eng_vel_Fv": ("# Part 17.133:", "**Failure handling**", 27),
     "eng_lat_Fv": ("`eng_lat_Fv`:\n", "**Failure handling**", 19),
     "eng_ret_Fv": ("`eng_ret_Fv`:\n", "`eng_lat_Fv`:\n", 20),
+    "eng_alv_Fv": ("`eng_alv_Fv`:\n", "`eng_pal_Fv`:\n", 32),
 }
 
 
@@ -281,7 +282,7 @@ def locus_changes(cell, where):
     -1), "+ N" a move."""
     out = []
     cell = re.sub(r",? except when .*$", "", cell.strip()).rstrip(".;")
-    if any(w in cell for w in (" when ", ":=", " if ", "raised", "lowered", "Merge(")):
+    if cell.startswith("when ") or any(w in cell for w in (" when ", ":=", " if ", "raised", "lowered", "Merge(", "unless ", "with ")):
         cell = re.sub(r"`[^`]*`|literal \d+|boundary \d+|Merge\(F\d, |\bis \d+", "", cell)
         return ("numbers", [int(x) for x in re.findall(r"[-+]?\d+", cell)])
     cell = re.sub(r"\s*\([^)]*\)", "", cell)
@@ -365,6 +366,16 @@ def locus_rows(text, rule):
                                           rule + " " + clause))
         else:
             rows.append(locus_changes(line.split(": ", 1)[1] if ": " in line else "no change", rule + " " + line))
+    # A table of values by the voice's settings, and amplitude steps by the
+    # current phone's manner.
+    i = part.find("| `sr` of `klatt_settings` | `num_formants` | values |\n")
+    if i >= 0:
+        for line in part[i:].splitlines()[2:]:
+            if not line.startswith("|"):
+                break
+            rows.append(locus_changes(line.strip().strip("|").split("|")[-1].strip(), rule + " " + line))
+    for cell in re.findall(r"^\s*- current phone's `manner_of_artic` is \w+[^:]*: (.*)$", part, re.M):
+        rows.append(locus_changes(cell, rule + " amplitudes"))
     m = re.search(r"Merge\(F2, (\d+), start\).*?offset \+(\d+) Hz", part)
     if m:
         rows.append(("numbers", [int(m.group(1)), int(m.group(2))]))

@@ -37,7 +37,12 @@ namespace {
   X(Value, tense, "phone.manner_of_artic=tense") X(Value, after_h, "phone.after=h") \
   X(Streams, edge_2221, "edge_2221") X(Value, nas, "phone.manner_of_artic=nas") X(Value, named_y, "phone.name=y") \
   X(Value, named_X, "phone.name=X") X(Real, seg_duration, "seg_duration") X(Short, B3_word, "B3_word_default") \
-  X(Field, stress, "phone.stress") X(Streams, edge_2209, "edge_2209") X(Text, lit_2246, "lit_2246") X(Text, lit_2236, "lit_2236") X(Text, lit_2240, "lit_2240") X(Text, lit_2241, "lit_2241")
+  X(Field, stress, "phone.stress") X(Streams, edge_2209, "edge_2209") X(Text, lit_2246, "lit_2246") X(Text, con_z, "con_z") \
+  X(Value, fric, "phone.manner_of_artic=fric") X(Value, stop, "phone.manner_of_artic=stop") \
+  X(Value, voiced, "phone.voicing=voic") X(Short, num_formants, "num_formants") X(Short, female, "female_voice") \
+  X(TokenField, sr, "klatt_settings.sr") X(Short, A3F, "A3F_target") X(Short, A4F, "A4F_target") \
+  X(Short, A5F, "A5F_target") X(Short, A3F_burst, "A3F_burst") X(Short, A4F_burst, "A4F_burst") \
+  X(Short, A5F_burst, "A5F_burst") X(Text, lit_2236, "lit_2236") X(Text, lit_2240, "lit_2240") X(Text, lit_2241, "lit_2241")
 RVM_USES(LocusUses, LOCUS_USES);
 
 using Locus = Segment<LocusUses>;
@@ -489,9 +494,98 @@ bool eng_ret_Fv(rvm::Rule& r, const LocusUses& u) {
   return true;
 }
 
+// ---------------------------------------------------------------------------
+// Alveolars; for the oral ones also the higher formants by the voice's
+// sample rate and formant count, and their frication and burst amplitudes.
+bool eng_alv_Fv(rvm::Rule& r, const LocusUses& u) {
+  const Locus s(r, u, Locus::Unfenced{});
+  const auto& v = k_eng_alv_Fv;
+  s.apply(v[0]);
+  const auto P = s.prev(), N = s.next();
+  const bool nasal = s.holds(rvm::is(u.nas), s.self());
+  const rvm::Pred oral = when([nasal] { return !nasal; });
+  if (s.holds(rvm::is(u.alv), P)) {
+    s.apply(v[1]);
+  } else if (!s.edge_before(u.edge_2209) && s.holds(rvm::is(u.glide), P)) {
+    first(s, {{on(P, rvm::named(u.con_w)), &v[2]}, {on(P, rvm::named(u.con_y)), &v[3]}});
+  } else if (!first(s, {{on(P, rvm::is(u.intd) || rvm::is(u.vel)) && oral, &v[5]},
+                        {on(P, rvm::is(u.lab)), &v[6]},
+                        {on(P, rvm::named(u.con_l)) && oral, &v[7]}})) {
+    if (s.holds(rvm::is(u.front), P)) {
+      const rvm::Pred e_or_i = rvm::named(u.lit_2237) || rvm::named(u.lit_2233);
+      first(s, {{on(P, e_or_i) && on(N, rvm::named(u.lit_2238)), &v[8]},
+                {on(P, rvm::named(u.lit_2237)), &v[9]},
+                {on(P, rvm::named(u.lit_2245)), &v[10]},
+                {on(P, rvm::named(u.lit_2233)), &v[11]},
+                {on(P, rvm::named(u.lit_2246)), &v[12]},
+                {on(P, rvm::named(u.lit_2243)) && on(N, rvm::named(u.lit_2237) || rvm::named(u.con_y)), &v[13]}});
+    } else {
+      first(s, {{on(P, rvm::named(u.lit_2239)), &v[15]}});
+    }
+  }
+  if (!first(s, {{oral && on(N, rvm::is(u.alv) || rvm::is(u.intd)), &v[17]},
+                 {on(N, rvm::is(u.alv) || rvm::is(u.intd)), &v[18]},
+                 {on(N, rvm::named(u.con_r)), &v[19]},
+                 {on(N, rvm::named(u.con_w)), &v[20]},
+                 {on(N, rvm::named(u.con_y)), &v[21]}})) {
+    if (s.holds(rvm::is(u.front), N)) {
+      const int16_t* k = v[22].numbers;  // before e F2 and F3; before I or i F2; else F2
+      if (s.holds(rvm::named(u.lit_2237), N)) {
+        s.set(F2e, k[0]);
+        s.set(F3e, k[1]);
+      } else {
+        s.set(F2e, s.holds(rvm::named(u.lit_2245) || rvm::named(u.lit_2233), N) ? k[2] : k[3]);
+      }
+    } else if (!first(s, {{on(N, rvm::named(u.lit_2238)), &v[23]}}) && s.holds(rvm::named(u.lit_2231), N) &&
+               !s.holds(rvm::is(u.named_l) || rvm::is(u.back), P)) {
+      s.set(F2e, v[24].numbers[0]);
+      s.set(F3e, v[24].numbers[1]);
+    }
+  }
+  if (nasal) return true;
+  // Higher formants by the sample rate and the formant count.
+  const bool narrow = u.sr.get(r) == 8000;
+  const bool three = u.num_formants.get(r) == 3;
+  if (!narrow) {
+    if (three) {
+      s.apply(v[26]);
+    } else {
+      const int16_t* k = v[27].numbers;  // before r in the word, else
+      const bool before_r = !s.edge_after(u.edge_2209) && s.holds(rvm::named(u.con_r), N);
+      s.set(F4s, before_r ? k[0] : k[2]);
+      s.set(F5s, before_r ? k[1] : k[3]);
+    }
+  } else if (three) {
+    s.apply(v[28]);
+  } else {
+    s.set(F4s, v[29].numbers[0]);
+    if (u.female.get(r) == 1) s.set(F5s, v[29].numbers[1]);
+  }
+  // Frication and burst amplitudes.
+  if (s.holds(rvm::is(u.fric), s.self())) {
+    const int16_t* k = v[30].numbers;  // with 3 formants A3F, with 4 A4F, else A5F (and A4F for z)
+    const int16_t n = u.num_formants.get(r);
+    if (n == k[0]) {
+      u.A3F.set(r, k[1]);
+    } else if (n == k[2]) {
+      u.A4F.set(r, k[3]);
+    } else {
+      u.A5F.set(r, k[4]);
+      if (s.holds(rvm::named(u.con_z), s.self())) u.A4F.set(r, k[5]);
+    }
+  } else if (s.holds(rvm::is(u.stop) && rvm::is(u.voiced), s.self())) {
+    const int16_t* k = v[31].numbers;  // raised where at least 1: by 5, 5 and 7
+    const rvm::use::Short* burst[] = {&u.A3F_burst, &u.A4F_burst, &u.A5F_burst};
+    for (int i = 0; i < 3; ++i)
+      if (burst[i]->get(r) >= k[0]) burst[i]->set(r, static_cast<int16_t>(burst[i]->get(r) + k[1 + i]));
+  }
+  return true;
+}
+
 }  // namespace
 }  // namespace acoustic
 
+using acoustic::eng_alv_Fv;
 using acoustic::eng_bilab_Fv;
 using acoustic::eng_high_pal_Fv;
 using acoustic::eng_intd_Fv;
@@ -509,5 +603,6 @@ ENUS61_BODY(eng_high_pal_Fv);
 ENUS61_BODY(eng_vel_Fv);
 ENUS61_BODY(eng_lat_Fv);
 ENUS61_BODY(eng_ret_Fv);
+ENUS61_BODY(eng_alv_Fv);
 
 }  // namespace enus61
