@@ -724,6 +724,68 @@ TEST_F(PlaceLoci, Retroflex) {
   EXPECT_EQ(lowered("t | *R i'1"), (Six{400, 400, 1300, 1200, 1750, 1750}));
 }
 
+TEST_F(PlaceLoci, Alveolar) {
+  // With a wide band and five formants the oral alveolars' F4 and F5 are
+  // 4000 and 4300, 3300 and 3800 before r in the word; nasals keep theirs.
+  expect("eng_alv_Fv", {{"t *t t", 0, {-1, -1, -2, -2, -2, -2, 4000, 4300}},
+                        {"k *t a", 0, {-1, -1, -2, 1500, -2, 2550, 4000, 4300}},
+                        {"k *n a", 0, {-1, -1, 1500, 1500, 2550, 2550, 3250, 3700}},
+                        {"a *n t", 0, {-1, -1, 1500, -2, 2550, 2550, 3250, 3700}},
+                        {"a *t t", 0, {-1, -1, 1500, -2, 2550, -2, 4000, 4300}},
+                        {"p *t r", 0, {-1, -1, 1350, 1500, 2550, 2250, 3300, 3800}},
+                        {"p *t | r", 0, {-1, -1, 1350, 1500, 2550, 2250, 4000, 4300}},
+                        {"l *t y", 0, {-1, -1, 1100, 1800, 2650, 2550, 4000, 4300}},
+                        {"e *t R", 0, {-1, -1, 1700, 1500, 2550, 2450, 4000, 4300}},
+                        {"e *t e", 0, {-1, -1, 1800, 1750, 2650, 2750, 4000, 4300}},
+                        {"I *t I", 0, {-1, -1, 1600, 1650, 2650, 2550, 4000, 4300}},
+                        {"i *t A", 0, {-1, -1, 1800, 1600, 2550, 2550, 4000, 4300}},
+                        {"E *t", 0, {-1, -1, 1600, 1500, 2550, 2550, 4000, 4300}},
+                        {"Y *t #", 0, {-1, -1, 1600, 1700, 2550, 2650, 4000, 4300}},
+                        {"u *t #", 0, {-1, -1, 1500, 1500, 2550, 2550, 4000, 4300}}});
+  // The sample rate and the formant count.
+  const struct {
+    int16_t sr, formants, female;
+    Locus expected;
+  } voices[] = {{22050, 3, 0, {-1, -1, 1500, 1500, 3400, 2550, 3250, 3700}},
+                {8000, 3, 0, {-1, -1, 1500, 1500, 3800, 2550, 3250, 3700}},
+                {8000, 5, 0, {-1, -1, 1500, 1500, 2550, 2550, 3800, 3700}},
+                {8000, 5, 1, {-1, -1, 1500, 1500, 2550, 2550, 3800, 4000}}};
+  for (const auto& c : voices) {
+    set_voice("sr", c.sr);
+    set_short("num_formants", c.formants);
+    set_short("female_voice", c.female);
+    const Locus got = locus("eng_alv_Fv", "a *t a");
+    EXPECT_EQ(std::vector<int16_t>(got.begin(), got.end()), std::vector<int16_t>(c.expected.begin(), c.expected.end()))
+        << c.sr << " Hz, " << c.formants << " formants";
+  }
+  // Frication amplitudes by the formant count; voiced bursts raised where set.
+  set_voice("sr", 22050);
+  const struct {
+    const char* line;
+    int16_t formants, a3, a4, a5;
+  } fric[] = {{"a *s a", 3, 50, 0, 0}, {"a *s a", 4, 0, 50, 0}, {"a *s a", 5, 0, 0, 50}, {"a *z a", 5, 0, 50, 50},
+              {"a *n a", 5, 0, 0, 0}};
+  for (const auto& c : fric) {
+    for (const char* g : {"A3F_target", "A4F_target", "A5F_target"}) set_short(g, 0);
+    set_short("num_formants", c.formants);
+    locus("eng_alv_Fv", c.line);
+    EXPECT_EQ((std::array<int16_t, 3>{get_short("A3F_target"), get_short("A4F_target"), get_short("A5F_target")}),
+              (std::array<int16_t, 3>{c.a3, c.a4, c.a5}))
+        << c.line << " with " << c.formants << " formants";
+  }
+  for (const char* line : {"a *d a", "a *t a"}) {
+    chart(line);
+    set_short("A3F_burst", 0);
+    set_short("A4F_burst", -3);
+    set_short("A5F_burst", 10);
+    EXPECT_EQ(run("eng_alv_Fv"), 0);
+    const int16_t a5 = std::string(line) == "a *d a" ? 17 : 10;
+    EXPECT_EQ((std::array<int16_t, 3>{get_short("A3F_burst"), get_short("A4F_burst"), get_short("A5F_burst")}),
+              (std::array<int16_t, 3>{0, -3, a5}))
+        << line;
+  }
+}
+
 TEST_F(PlaceLoci, TheTablesRowsTheCasesRestOn) {
   EXPECT_EQ(k_eng_bilab_Fv[0].count, 8);
   EXPECT_EQ(k_eng_bilab_Fv[10].at[2].op, Op::add);
