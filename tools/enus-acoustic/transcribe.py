@@ -344,6 +344,32 @@ def high_pal_rows(text):
     return rows
 
 
+def consonant_rows(text):
+    """The glide and liquid consonants' constants, one row per rule: the
+    numbers of its steps in order (factors in tenths)."""
+    a = text.find("# Part 17.135:")
+    b = text.find("**Failure handling**", a)
+    if a < 0 or b < 0:
+        fail("no glide and liquid consonants")
+    part = text[a:b]
+    out = {}
+    for rule, count in (("eng_ph_w", 6), ("eng_ph_y", 3), ("eng_ph_l", 2), ("eng_ph_r", 9)):
+        i = part.find("`%s`:\n" % rule)
+        if i < 0:
+            fail("%s: no description" % rule)
+        j = part.find("\n`eng_ph_", i + 5)
+        sec = part[i: j if j > 0 else len(part)]
+        ns = []
+        for line in re.findall(r"^\s*\d+\. (.*)$", sec, re.M):
+            line = re.sub(r"`[^`]*`|literal \d+|boundary \d+|\([^)]*\)|\bF\d\b|\bis \d+", "", line)
+            for x in re.findall(r"\d+(?:\.\d+)?", line):
+                ns.append(int(round(float(x) * 10)) if "." in x else int(x))
+        if len(ns) != count:
+            fail("%s: %d numbers, expected %d" % (rule, len(ns), count))
+        out[rule] = [("numbers", ns)]
+    return out
+
+
 def locus_rows(text, rule):
     start, end, count = LOCI[rule]
     a = text.find(start)
@@ -433,6 +459,8 @@ def main():
     for rule in LOCI:
         emit(out, rule, locus_rows(text, rule))
     emit(out, "eng_high_pal_Fv", high_pal_rows(text))
+    for rule, rows in consonant_rows(text).items():
+        emit(out, rule, rows)
     out += ["", "}  // namespace enus61::acoustic", ""]
     with open(a.out, "w", encoding="utf-8") as f:
         f.write("\n".join(out))

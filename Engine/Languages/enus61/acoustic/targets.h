@@ -34,7 +34,7 @@ struct Changes {
   Change at[8];
   // A row whose change its rule computes: the numbers it computes with.
   uint8_t number_count = 0;
-  int16_t numbers[8] = {};
+  int16_t numbers[10] = {};
 };
 
 constexpr Changes computed(std::initializer_list<int16_t> ns) {

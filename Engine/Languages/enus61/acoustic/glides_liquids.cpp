@@ -1,0 +1,122 @@
+// The glide and liquid consonants: w, y, l and r take their formant edges
+// from their place loci and add their own F1, voicing, aspiration and
+// bandwidths. The constants are transcribed into target_values.inc.
+#include <cstdint>
+
+#include "Engine/Languages/enus61/acoustic/segment.h"
+#include "Engine/Languages/enus61/acoustic/target_values.inc"
+#include "Engine/Languages/enus61/acoustic/targets.h"
+#include "Engine/Languages/enus61/enus61_body.h"
+#include "Engine/Runtime/rvm_table.h"
+
+namespace enus61 {
+namespace acoustic {
+namespace {
+
+#define GLIDE_USES(X)                                                                                          \
+  X(Stream, phone, "phone") X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr")                       \
+  X(Short, F1_start, "F1_start") X(Short, F1_end, "F1_end") X(Short, F2_start, "F2_start")                    \
+  X(Short, F2_end, "F2_end") X(Short, F3_start, "F3_start") X(Short, F3_end, "F3_end")                        \
+  X(Short, F4_start, "F4_start") X(Short, F5_start, "F5_start") X(Short, F4_end, "F4_end")                    \
+  X(Short, F5_end, "F5_end") X(Short, B1, "B1_target") X(Short, B2, "B2_target") X(Short, B3, "B3_target")    \
+  X(Short, pole, "nasal_pole_target") X(Short, zero, "nasal_zero_target") X(Short, AV, "AV_target")           \
+  X(Short, AH, "AH_target") X(Short, TL, "TL_target") X(Short, nas_AV_done, "nas_AV_done")                    \
+  X(Short, B2_word, "B2_word_default") X(TokenField, tract, "klatt_settings.vocal_tract")                     \
+  X(Field, stress, "phone.stress") X(Value, voiced, "phone.voicing=voic") X(Value, asp, "phone.transition=asp") \
+  X(Value, con, "phone.class=con") X(Value, named_l, "phone.name=l") X(Value, named_r, "phone.name=r")         \
+  X(Value, son, "phone.sonority=son") X(Value, not_son, "phone.sonority=~son")                                \
+  X(Value, high, "phone.place_of_artic=high") X(Value, tense, "phone.manner_of_artic=tense")                  \
+  X(Streams, edge_2209, "edge_2209") X(Streams, edge_2212, "edge_2212") X(Streams, edge_2221, "edge_2221")    \
+  X(Rule, bilab_locus, "eng_bilab_Fv") X(Rule, high_pal_locus, "eng_high_pal_Fv")                            \
+  X(Rule, lat_locus, "eng_lat_Fv") X(Rule, ret_locus, "eng_ret_Fv")                                          \
+  X(Rule, female_breathiness, "adjust_eng_female_breathiness")
+RVM_USES(GlideUses, GLIDE_USES);
+
+using Consonant = Segment<GlideUses>;
+
+void female_breathiness(rvm::Rule& r, const GlideUses& u) {
+  if (u.tract.get(r) == 1) r.call(u.female_breathiness);
+}
+
+bool eng_ph_w(rvm::Rule& r, const GlideUses& u) {
+  const Consonant s(r, u, Consonant::Unfenced{});
+  const int16_t* k = k_eng_ph_w[0].numbers;  // TL, AH devoiced; AH after an aspirate; AV; B2, B3 factors in tenths
+  r.call(u.bilab_locus);
+  if (!s.holds(rvm::is(u.voiced), s.self())) {
+    u.TL.set(r, k[0]);
+    u.AH.set(r, k[1]);
+  } else if (!s.edge_before(u.edge_2212) && s.holds(rvm::is(u.asp), s.prev()) &&
+             s.holds(rvm::equals(u.stress, 1), s.self())) {
+    // A stressed w after an aspirated stop is breathed through.
+    r.mark(u.not_son, u.left, u.right);
+    u.AH.set(r, k[2]);
+  } else {
+    u.AV.set(r, k[3]);
+  }
+  const rvm::Real b2 = rvm::Real(u.B2_word.get(r));
+  u.B2.set(r, static_cast<int16_t>((b2 * rvm::Real(k[4]) / 10).to_int()));
+  u.B3.set(r, static_cast<int16_t>((b2 * rvm::Real(k[5]) / 10).to_int()));
+  return true;
+}
+
+bool eng_ph_y(rvm::Rule& r, const GlideUses& u) {
+  const Consonant s(r, u, Consonant::Unfenced{});
+  const int16_t* k = k_eng_ph_y[0].numbers;  // AV, B2, B3
+  r.call(u.high_pal_locus);
+  u.AV.set(r, k[0]);
+  u.B2.set(r, k[1]);
+  u.B3.set(r, k[2]);
+  female_breathiness(r, u);
+  return true;
+}
+
+bool eng_ph_l(rvm::Rule& r, const GlideUses& u) {
+  const Consonant s(r, u, Consonant::Unfenced{});
+  const int16_t* k = k_eng_ph_l[0].numbers;  // F1 start, AV
+  u.F1_start.set(r, k[0]);
+  u.AV.set(r, k[1]);
+  r.call(u.lat_locus);
+  female_breathiness(r, u);
+  return true;
+}
+
+bool eng_ph_r(rvm::Rule& r, const GlideUses& u) {
+  const Consonant s(r, u, Consonant::Unfenced{});
+  // F1 start and end; the lowerings at the start and at the end; the flag
+  // that leaves its voicing to the nasal rule; AV after a consonant, at a
+  // phrase start, else; B3.
+  const int16_t* k = k_eng_ph_r[0].numbers;
+  const auto P = s.prev(), N = s.next();
+  u.F1_start.set(r, k[0]);
+  u.F1_end.set(r, k[1]);
+  const bool phrase_start = s.edge_before(u.edge_2221);
+  if (s.holds(rvm::is(u.con) && !rvm::is(u.named_l) && !rvm::is(u.named_r), P) || phrase_start)
+    u.F1_start.set(r, static_cast<int16_t>(u.F1_start.get(r) - k[2]));
+  if (s.edge_before(u.edge_2209) && s.holds(rvm::is(u.high) && rvm::is(u.tense), N))
+    u.F1_end.set(r, static_cast<int16_t>(u.F1_end.get(r) - k[3]));
+  r.call(u.ret_locus);
+  if (s.holds(rvm::is(u.son), P) && s.holds(rvm::is(u.son), N))
+    u.nas_AV_done.set(r, k[4]);
+  else if (s.holds(rvm::is(u.con), P))
+    u.AV.set(r, k[5]);
+  else
+    u.AV.set(r, phrase_start ? k[6] : k[7]);
+  u.B3.set(r, k[8]);
+  female_breathiness(r, u);
+  return true;
+}
+
+}  // namespace
+}  // namespace acoustic
+
+using acoustic::eng_ph_l;
+using acoustic::eng_ph_r;
+using acoustic::eng_ph_w;
+using acoustic::eng_ph_y;
+
+ENUS61_BODY(eng_ph_w);
+ENUS61_BODY(eng_ph_y);
+ENUS61_BODY(eng_ph_l);
+ENUS61_BODY(eng_ph_r);
+
+}  // namespace enus61
