@@ -102,7 +102,7 @@ class NucleusTargets : public ::testing::Test {
     struct Phone {
       uint8_t name;
       int stress = -1;
-      bool after_h = false;
+      bool after_h = false, aspirated = false, devoiced = false;
     };
     std::vector<Phone> phones;
     std::vector<std::pair<int, char>> edges;  // after how many phones, which edge
@@ -122,10 +122,11 @@ class NucleusTargets : public ::testing::Test {
         p.stress = w[at + 1] - '0';
         w.erase(at, 2);
       }
-      if (const std::size_t at = w.find("^h"); at != std::string::npos) {
-        p.after_h = true;
-        w.erase(at, 2);
-      }
+      for (auto [mark, flag] : {std::pair{"^h", &p.after_h}, {"^a", &p.aspirated}, {"^v", &p.devoiced}})
+        if (const std::size_t at = w.find(mark); at != std::string::npos) {
+          *flag = true;
+          w.erase(at, 2);
+        }
       const int v = value("phone", "name", w.c_str());
       ASSERT_GE(v, 0) << w;
       p.name = static_cast<uint8_t>(v);
@@ -150,6 +151,18 @@ class NucleusTargets : public ::testing::Test {
         const uint8_t a = static_cast<uint8_t>(h);
         ASSERT_EQ(vmark(in_, phone, after, marks_[i], marks_[i + 1], &a), 1);
       }
+      if (phones[i].aspirated) {
+        const uint8_t a = static_cast<uint8_t>(value("phone", "transition", "asp"));
+        ASSERT_EQ(vmark(in_, phone, rvm::field_number(enus61::manifest(), "phone", "transition"), marks_[i],
+                        marks_[i + 1], &a),
+                  1);
+      }
+      if (phones[i].devoiced) {
+        const uint8_t a = static_cast<uint8_t>(value("phone", "voicing", "~voic"));
+        ASSERT_EQ(vmark(in_, phone, rvm::field_number(enus61::manifest(), "phone", "voicing"), marks_[i],
+                        marks_[i + 1], &a),
+                  1);
+      }
     }
     // Units: each stream's tokens run from edge to edge of its own kind or
     // a wider one.
@@ -167,6 +180,7 @@ class NucleusTargets : public ::testing::Test {
     units("morph", "|+");
     units("syllable", "|+.");
     units("inton_phr", "!");
+    nucleus_ = nucleus;
     set_ptr("seg_left_ptr", marks_[nucleus]);
     set_ptr("seg_right_ptr", marks_[nucleus + 1]);
     set_ptr("word_scan_ptr", 0);
@@ -178,6 +192,13 @@ class NucleusTargets : public ::testing::Test {
     set_short("nasal_pole_target", 200);
     set_short("nasal_zero_target", 200);
     set_real("seg_duration", 80);
+    for (const char* g : {"AV_target", "AH_target", "TL_target", "nas_AV_done"}) set_short(g, 0);
+  }
+  // A one-byte field of the nucleus's phone token.
+  int field_of_nucleus(const char* field) {
+    const uint32_t n = rvm::right(in_, marks_[nucleus_], stream("phone"));
+    const int f = rvm::field_number(enus61::manifest(), "phone", field);
+    return rvm::tok_data(n)[enus61::kStreamTable[stream("phone")].field_offsets[f]];
   }
 
   // One token of the stream between two marks of the phone stream.
@@ -238,6 +259,7 @@ class NucleusTargets : public ::testing::Test {
   void* in_ = nullptr;
   unsigned char* cells_ = nullptr;
   std::vector<uint32_t> marks_;
+  int nucleus_ = 0;
 };
 
 using namespace enus61::acoustic;
@@ -783,6 +805,50 @@ TEST_F(PlaceLoci, Alveolar) {
     EXPECT_EQ((std::array<int16_t, 3>{get_short("A3F_burst"), get_short("A4F_burst"), get_short("A5F_burst")}),
               (std::array<int16_t, 3>{0, -3, a5}))
         << line;
+  }
+}
+
+TEST_F(PlaceLoci, GlideAndLiquidConsonants) {
+  auto amplitudes = [&](const char* rule, const char* line) {
+    locus(rule, line);
+    return std::array<int16_t, 4>{get_short("AV_target"), get_short("AH_target"), get_short("TL_target"),
+                                  get_short("nas_AV_done")};
+  };
+  using Amps = std::array<int16_t, 4>;
+  set_short("B2_word_default", 90);
+  // w: voiced, breathed through after an aspirated stop when stressed, or
+  // devoiced; its bandwidths from the voice's second one in every case.
+  EXPECT_EQ(amplitudes("eng_ph_w", "p *w'1 a"), (Amps{50, 0, 0, 0}));
+  EXPECT_EQ(get_short("B2_target"), 72);
+  EXPECT_EQ(get_short("B3_target"), 495);
+  EXPECT_EQ(field_of_nucleus("sonority"), value("phone", "sonority", "son"));
+  EXPECT_EQ(amplitudes("eng_ph_w", "p^a *w'1 a"), (Amps{0, 55, 0, 0}));
+  EXPECT_EQ(field_of_nucleus("sonority"), value("phone", "sonority", "~son"));
+  EXPECT_EQ(amplitudes("eng_ph_w", "p^a *w'0 a"), (Amps{50, 0, 0, 0}));
+  EXPECT_EQ(amplitudes("eng_ph_w", "p^a . *w'1 a"), (Amps{50, 0, 0, 0}));
+  EXPECT_EQ(amplitudes("eng_ph_w", "p *w^v a"), (Amps{0, 60, 0, 0}));
+  EXPECT_EQ(get_short("B3_target"), 495);
+  // y, whatever its locus wrote.
+  EXPECT_EQ(amplitudes("eng_ph_y", "# ! *y e"), (Amps{53, 0, 0, 0}));
+  EXPECT_EQ(get_short("B2_target"), 250);
+  EXPECT_EQ(get_short("B3_target"), 500);
+  // l: its own F1 start, F2 and F3 from the locus.
+  EXPECT_EQ(amplitudes("eng_ph_l", "t *l a"), (Amps{50, 0, 0, 0}));
+  EXPECT_EQ(get_short("F1_start"), 300);
+  EXPECT_EQ(get_short("F2_start"), 900);
+  // r: F1 by its neighbours, voicing by their sonority, B3 120.
+  const struct {
+    const char* line;
+    int16_t f1_start, f1_end;
+    Amps amps;
+  } r_cases[] = {{"t *r a", 300, 400, {50, 0, 0, 0}}, {"a *r a", 400, 400, {0, 0, 0, 1}},
+                 {"a ! *r t", 300, 400, {52, 0, 0, 0}}, {"a *r t", 400, 400, {55, 0, 0, 0}},
+                 {"l *r a", 400, 400, {0, 0, 0, 1}},   {"a | *r i", 400, 300, {0, 0, 0, 1}}};
+  for (const auto& c : r_cases) {
+    EXPECT_EQ(amplitudes("eng_ph_r", c.line), c.amps) << c.line;
+    EXPECT_EQ(get_short("F1_start"), c.f1_start) << c.line;
+    EXPECT_EQ(get_short("F1_end"), c.f1_end) << c.line;
+    EXPECT_EQ(get_short("B3_target"), 120) << c.line;
   }
 }
 
