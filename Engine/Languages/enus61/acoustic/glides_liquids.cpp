@@ -13,23 +13,26 @@ namespace enus61 {
 namespace acoustic {
 namespace {
 
-#define GLIDE_USES(X)                                                                                          \
-  X(Stream, phone, "phone") X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr")                       \
-  X(Short, F1_start, "F1_start") X(Short, F1_end, "F1_end") X(Short, F2_start, "F2_start")                    \
-  X(Short, F2_end, "F2_end") X(Short, F3_start, "F3_start") X(Short, F3_end, "F3_end")                        \
-  X(Short, F4_start, "F4_start") X(Short, F5_start, "F5_start") X(Short, F4_end, "F4_end")                    \
-  X(Short, F5_end, "F5_end") X(Short, B1, "B1_target") X(Short, B2, "B2_target") X(Short, B3, "B3_target")    \
-  X(Short, pole, "nasal_pole_target") X(Short, zero, "nasal_zero_target") X(Short, AV, "AV_target")           \
-  X(Short, AH, "AH_target") X(Short, TL, "TL_target") X(Short, nas_AV_done, "nas_AV_done")                    \
-  X(Short, B2_word, "B2_word_default") X(TokenField, tract, "klatt_settings.vocal_tract")                     \
-  X(Field, stress, "phone.stress") X(Value, voiced, "phone.voicing=voic") X(Value, asp, "phone.transition=asp") \
-  X(Value, con, "phone.class=con") X(Value, named_l, "phone.name=l") X(Value, named_r, "phone.name=r")         \
-  X(Value, son, "phone.sonority=son") X(Value, not_son, "phone.sonority=~son")                                \
-  X(Value, high, "phone.place_of_artic=high") X(Value, tense, "phone.manner_of_artic=tense")                  \
-  X(Streams, edge_2209, "edge_2209") X(Streams, edge_2212, "edge_2212") X(Streams, edge_2221, "edge_2221")    \
-  X(Rule, bilab_locus, "eng_bilab_Fv") X(Rule, high_pal_locus, "eng_high_pal_Fv")                            \
-  X(Rule, lat_locus, "eng_lat_Fv") X(Rule, ret_locus, "eng_ret_Fv")                                          \
-  X(Rule, female_breathiness, "adjust_eng_female_breathiness")
+#define GLIDE_USES(X)                                                                                                  \
+  X(Stream, phone, "phone")                                                                                            \
+  X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr") X(Short, F1_start, "F1_start") X(                        \
+      Short, F1_end, "F1_end") X(Short, F2_start, "F2_start") X(Short, F2_end, "F2_end")                               \
+      X(Short, F3_start, "F3_start") X(Short, F3_end, "F3_end") X(Short, F4_start, "F4_start") X(                      \
+          Short, F5_start, "F5_start") X(Short, F4_end, "F4_end") X(Short, F5_end, "F5_end") X(Short, B1, "B1_target") \
+          X(Short, B2, "B2_target") X(Short, B3, "B3_target") X(Short, pole, "nasal_pole_target")                      \
+              X(Short, zero, "nasal_zero_target") X(Short, AV, "AV_target") X(Short, AH, "AH_target")                  \
+                  X(Short, TL, "TL_target") X(Short, nas_AV_done, "nas_AV_done") X(Short, B2_word, "B2_word_default")  \
+                      X(TokenField, tract, "klatt_settings.vocal_tract") X(Field, stress, "phone.stress")              \
+                          X(Value, voiced, "phone.voicing=voic") X(Value, asp, "phone.transition=asp")                 \
+                              X(Value, con, "phone.class=con") X(Value, named_l, "phone.name=l") X(                    \
+                                  Value, named_r, "phone.name=r") X(Value, son, "phone.sonority=son")                  \
+                                  X(Value, not_son, "phone.sonority=~son") X(Value, high, "phone.place_of_artic=high") \
+                                      X(Value, tense, "phone.manner_of_artic=tense")                                   \
+                                          X(Streams, edge_2209, "edge_2209") X(Streams, edge_2212, "edge_2212")        \
+                                              X(Streams, edge_2221, "edge_2221") X(Rule, bilab_locus, "eng_bilab_Fv")  \
+                                                  X(Rule, high_pal_locus, "eng_high_pal_Fv") X(                        \
+                                                      Rule, lat_locus, "eng_lat_Fv") X(Rule, ret_locus, "eng_ret_Fv")  \
+                                                      X(Rule, female_breathiness, "adjust_eng_female_breathiness")
 RVM_USES(GlideUses, GLIDE_USES);
 
 using Consonant = Segment<GlideUses>;

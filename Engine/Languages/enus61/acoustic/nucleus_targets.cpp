@@ -7,8 +7,8 @@
 #include <functional>
 #include <span>
 
-#include "Engine/Languages/enus61/acoustic/target_values.inc"
 #include "Engine/Languages/enus61/acoustic/segment.h"
+#include "Engine/Languages/enus61/acoustic/target_values.inc"
 #include "Engine/Languages/enus61/acoustic/targets.h"
 #include "Engine/Languages/enus61/enus61_body.h"
 #include "Engine/Runtime/rvm_table.h"
@@ -17,46 +17,159 @@ namespace enus61 {
 namespace acoustic {
 namespace {
 
-#define NUCLEUS_USES(X)                                                                                       \
-  X(Stream, phone, "phone") X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr")                      \
-  X(Ptr, word_scan, "word_scan_ptr") X(Short, F1_start, "F1_start") X(Short, F1_end, "F1_end")               \
-  X(Short, F2_start, "F2_start") X(Short, F2_end, "F2_end") X(Short, F3_start, "F3_start")                   \
-  X(Short, F3_end, "F3_end") X(Short, F4_start, "F4_start") X(Short, F5_start, "F5_start") X(Short, F4_end, "F4_end") X(Short, F5_end, "F5_end") X(Short, B1, "B1_target") X(Short, B2, "B2_target") X(Short, B3, "B3_target")    \
-  X(Short, pole, "nasal_pole_target") X(Short, zero, "nasal_zero_target")                                    \
-  X(Value, con, "phone.class=con") X(Value, named_y, "phone.name=y") X(Value, named_i, "phone.name=i")      \
-  X(Value, named_w, "phone.name=w") X(Value, named_l, "phone.name=l") X(Value, named_a, "phone.name=a")      \
-  X(Value, named_x, "phone.name=x") X(Value, pause, "phone.name=#")                                         \
-  X(Text, lit_4028, "lit_4028") X(Text, lit_4029, "lit_4029") X(Text, lit_4030, "lit_4030")                 \
-  X(Text, con_w, "con_w") X(Text, con_l, "con_l") X(Text, con_y, "con_y") X(Text, lit_2234, "lit_2234")      \
-  X(Streams, edge_2212, "edge_2212") X(Streams, edge_2209, "edge_2209") X(Streams, edge_2221, "edge_2221")  \
-  X(Text, con_r, "con_r") X(Text, con_t, "con_t") X(Text, con_d, "con_d") X(Text, lit_2231, "lit_2231")    \
-  X(Text, lit_2233, "lit_2233") X(Text, lit_2237, "lit_2237") X(Text, lit_2238, "lit_2238")               \
-  X(Text, lit_2242, "lit_2242") X(Value, glide, "phone.class=glide") X(Value, son, "phone.sonority=son")  \
-  X(Value, tense, "phone.manner_of_artic=tense") X(Value, high, "phone.place_of_artic=high")              \
-  X(Value, named_X, "phone.name=X") X(Value, named_e, "phone.name=e") X(Value, named_o, "phone.name=o")   \
-  X(Value, named_r, "phone.name=r") X(Rule, ret_locus, "eng_ret_Fv") X(Rule, lat_locus, "eng_lat_Fv")       \
-  X(Rule, bilab_locus, "eng_bilab_Fv") X(Rule, high_pal_locus, "eng_high_pal_Fv")                          \
-  X(TokenField, tract, "klatt_settings.vocal_tract")    \
-  X(TokenField, breathi, "klatt_settings.breathi") X(Field, stress, "phone.stress")                         \
-  X(Value, vow, "phone.class=vow") X(Value, after_h, "phone.after=h") X(Value, nas, "phone.manner_of_artic=nas") \
-  X(Value, glid, "phone.manner_of_artic=glid") X(Value, lab, "phone.place_of_artic=lab")                     \
-  X(Value, intd, "phone.place_of_artic=intd") X(Value, alv, "phone.place_of_artic=alv")                      \
-  X(Value, pal, "phone.place_of_artic=pal") X(Value, vel, "phone.place_of_artic=vel")                        \
-  X(Value, front, "phone.backness=front") X(Value, back, "phone.backness=back")                              \
-  X(Streams, fence, "nucleus_fence") X(Streams, edge_4028, "edge_4028") X(Streams, edge_4029, "edge_4029")  \
-  X(Streams, edge_4031, "edge_4031") X(Text, sel_X, "sel_X") X(Text, sel_a, "sel_a") X(Text, sel_i, "sel_i") \
-  X(Text, sel_x, "sel_x") X(Text, sel_I, "sel_I") X(Text, sel_E, "sel_E") X(Text, sel_y, "sel_y")             \
-  X(Text, sel_R, "sel_R") X(Text, sel_c, "sel_c") X(Text, sel_e, "sel_e") X(Text, sel_A, "sel_A")             \
-  X(Text, sel_H, "sel_H") X(Text, sel_r, "sel_r") X(Text, sel_l, "sel_l") X(Text, sel_u, "sel_u")             \
-  X(Text, sel_o, "sel_o") X(Text, sel_w, "sel_w") X(Text, sel_n, "sel_n") X(Text, sel_U, "sel_U")             \
-  X(Text, sel_m, "sel_m") X(Rule, ga_ph_X, "ga_ph_X") X(Rule, ga_ph_a, "ga_ph_a") X(Rule, ga_ph_i, "ga_ph_i") \
-  X(Rule, eng_ph_x, "eng_ph_x") X(Rule, ga_ph_I, "ga_ph_I") X(Rule, ga_ph_E, "ga_ph_E")                      \
-  X(Rule, ga_ph_y, "ga_ph_y") X(Rule, ga_ph_R, "ga_ph_R") X(Rule, ga_ph_c, "ga_ph_c") X(Rule, ga_ph_e, "ga_ph_e") \
-  X(Rule, ga_ph_A, "ga_ph_A") X(Rule, ga_ph_H, "ga_ph_H") X(Rule, ga_ph_r, "ga_ph_r") X(Rule, ga_ph_l, "ga_ph_l") \
-  X(Rule, ga_ph_u, "ga_ph_u") X(Rule, ga_ph_o, "ga_ph_o") X(Rule, ga_ph_w, "ga_ph_w") X(Rule, ga_ph_n, "ga_ph_n") \
-  X(Rule, ga_ph_U, "ga_ph_U") X(Rule, ga_ph_m, "ga_ph_m")                                                    \
-  X(Rule, female_breathiness, "adjust_eng_female_breathiness") X(Rule, nasalize, "nasalize_vow")            \
-  X(Rule, emit, "insert_acoustic_vals")
+#define NUCLEUS_USES(X)                                                                                                                                                      \
+  X(Stream, phone, "phone")                                                                                                                                                  \
+  X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr") X(Ptr, word_scan, "word_scan_ptr") X(                                                                          \
+      Short, F1_start, "F1_start") X(Short, F1_end, "F1_end") X(Short, F2_start, "F2_start")                                                                                 \
+      X(Short, F2_end, "F2_end") X(Short, F3_start, "F3_start") X(Short, F3_end, "F3_end") X(                                                                                \
+          Short, F4_start, "F4_start") X(Short, F5_start, "F5_start") X(Short, F4_end, "F4_end")                                                                             \
+          X(Short, F5_end, "F5_end") X(Short, B1, "B1_target") X(Short, B2, "B2_target") X(Short, B3, "B3_target") X(                                                        \
+              Short, pole, "nasal_pole_target") X(Short, zero, "nasal_zero_target") X(Value, con, "phone.class=con")                                                         \
+              X(Value, named_y, "phone.name=y") X(Value, named_i, "phone.name=i") X(Value, named_w, "phone.name=w") X(                                                       \
+                  Value, named_l, "phone.name=l") X(Value, named_a, "phone.name=a") X(Value, named_x, "phone.name=x")                                                        \
+                  X(Value,                                                                                                                                                   \
+                    pause, "phone.name=#") X(Text, lit_4028, "lit_4028") X(Text, lit_4029, "lit_4029")                                                                       \
+                      X(Text, lit_4030, "lit_4030") X(Text, con_w, "con_w") X(Text, con_l, "con_l") X(                                                                       \
+                          Text,                                                                                                                                              \
+                          con_y, "con_y") X(Text, lit_2234, "lit_2234")                                                                                                      \
+                          X(Streams, edge_2212, "edge_2212") X(Streams, edge_2209, "edge_2209")                                                                              \
+                              X(Streams, edge_2221, "edge_2221") X(Text, con_r, "con_r") X(Text, con_t, "con_t") X(                                                          \
+                                  Text,                                                                                                                                      \
+                                  con_d,                                                                                                                                     \
+                                  "con_d") X(Text, lit_2231,                                                                                                                 \
+                                             "lit_2231") X(Text, lit_2233,                                                                                                   \
+                                                           "lit_2233") X(Text, lit_2237,                                                                                     \
+                                                                         "lit_2237") X(Text, lit_2238,                                                                       \
+                                                                                       "lit_2238") X(Text, lit_2242,                                                         \
+                                                                                                     "lit_2242")                                                             \
+                                  X(Value, glide, "phone.class=glide") X(Value, son, "phone.sonority=son") X(                                                                \
+                                      Value, tense,                                                                                                                          \
+                                      "phone.manner_of_artic=tense") X(Value, high, "phone.place_of_artic=high")                                                             \
+                                      X(Value, named_X, "phone.name=X") X(Value, named_e, "phone.name=e") X(                                                                 \
+                                          Value, named_o,                                                                                                                    \
+                                          "phone.name=o") X(Value, named_r, "phone.name=r")                                                                                  \
+                                          X(Rule, ret_locus, "eng_ret_Fv") X(Rule, lat_locus, "eng_lat_Fv") X(                                                               \
+                                              Rule,                                                                                                                          \
+                                              bilab_locus, "eng_bilab_Fv") X(Rule, high_pal_locus, "eng_high_pal_Fv")                                                        \
+                                              X(TokenField, tract, "klatt_settings.vocal_tract") X(                                                                          \
+                                                  TokenField,                                                                                                                \
+                                                  breathi, "klatt_settings.breathi") X(Field, stress, "phone.stress")                                                        \
+                                                  X(Value, vow, "phone.class=vow") X(Value, after_h, "phone.after=h")                                                        \
+                                                      X(Value, nas, "phone.manner_of_artic=nas") X(                                                                          \
+                                                          Value, glid, "phone.manner_of_artic=glid")                                                                         \
+                                                          X(Value, lab, "phone.place_of_artic=lab") X(                                                                       \
+                                                              Value, intd, "phone.place_of_artic=intd")                                                                      \
+                                                              X(Value, alv, "phone.place_of_artic=alv") X(                                                                   \
+                                                                  Value, pal,                                                                                                \
+                                                                  "phone.place_of_artic=pal")                                                                                \
+                                                                  X(Value, vel, "phone.place_of_artic=vel") X(                                                               \
+                                                                      Value, front,                                                                                          \
+                                                                      "phone.backness=front")                                                                                \
+                                                                      X(Value, back, "phone.backness=back") X(                                                               \
+                                                                          Streams,                                                                                           \
+                                                                          fence, "nucleus_fence") X(Streams,                                                                 \
+                                                                                                    edge_4028,                                                               \
+                                                                                                    "edge_4028")                                                             \
+                                                                          X(Streams, edge_4029, "edge_4029") X(                                                              \
+                                                                              Streams, edge_4031,                                                                            \
+                                                                              "edge_4031") X(Text, sel_X, "sel_X")                                                           \
+                                                                              X(Text, sel_a,                                                                                 \
+                                                                                "sel_a") X(Text, sel_i, "sel_i")                                                             \
+                                                                                  X(Text, sel_x,                                                                             \
+                                                                                    "sel_x") X(Text, sel_I, "sel_I")                                                         \
+                                                                                      X(Text, sel_E, "sel_E") X(                                                             \
+                                                                                          Text,                                                                              \
+                                                                                          sel_y,                                                                             \
+                                                                                          "sel_y") X(Text,                                                                   \
+                                                                                                     sel_R, "sel_R") X(Text,                                                 \
+                                                                                                                       sel_c,                                                \
+                                                                                                                       "sel_c")                                              \
+                                                                                          X(Text, sel_e, "sel_e") X(                                                         \
+                                                                                              Text,                                                                          \
+                                                                                              sel_A,                                                                         \
+                                                                                              "sel_A") X(Text,                                                               \
+                                                                                                         sel_H, "sel_H") X(Text,                                             \
+                                                                                                                           sel_r,                                            \
+                                                                                                                           "sel_r")                                          \
+                                                                                              X(Text, sel_l, "sel_l") X(                                                     \
+                                                                                                  Text,                                                                      \
+                                                                                                  sel_u, "sel_u") X(Text, sel_o,                                             \
+                                                                                                                    "sel_o") X(Text,                                         \
+                                                                                                                               sel_w,                                        \
+                                                                                                                               "sel_w")                                      \
+                                                                                                  X(Text, sel_n,                                                             \
+                                                                                                    "sel_n") X(Text,                                                         \
+                                                                                                               sel_U,                                                        \
+                                                                                                               "sel_"                                                        \
+                                                                                                               "U")                                                          \
+                                                                                                      X(Text, sel_m,                                                         \
+                                                                                                        "sel_m") X(Rule,                                                     \
+                                                                                                                   ga_ph_X,                                                  \
+                                                                                                                   "g"                                                       \
+                                                                                                                   "a"                                                       \
+                                                                                                                   "_"                                                       \
+                                                                                                                   "p"                                                       \
+                                                                                                                   "h"                                                       \
+                                                                                                                   "_"                                                       \
+                                                                                                                   "X")                                                      \
+                                                                                                          X(                                                                 \
+                                                                                                              Rule,                                                          \
+                                                                                                              ga_ph_a,                                                       \
+                                                                                                              "ga_ph_"                                                       \
+                                                                                                              "a") X(Rule,                                                   \
+                                                                                                                     ga_ph_i,                                                \
+                                                                                                                     "ga_ph_i")                                              \
+                                                                                                              X(Rule,                                                        \
+                                                                                                                eng_ph_x,                                                    \
+                                                                                                                "eng_"                                                       \
+                                                                                                                "ph_"                                                        \
+                                                                                                                "x") X(Rule,                                                 \
+                                                                                                                       ga_ph_I,                                              \
+                                                                                                                       "ga_ph_I") X(Rule, ga_ph_E,                           \
+                                                                                                                                    "ga_ph_E")                               \
+                                                                                                                  X(Rule,                                                    \
+                                                                                                                    ga_ph_y,                                                 \
+                                                                                                                    "ga_ph_y") X(Rule,                                       \
+                                                                                                                                 ga_ph_R,                                    \
+                                                                                                                                 "ga_ph_R") X(Rule,                          \
+                                                                                                                                              ga_ph_c,                       \
+                                                                                                                                              "ga_ph_c")                     \
+                                                                                                                      X(Rule,                                                \
+                                                                                                                        ga_ph_e,                                             \
+                                                                                                                        "ga_ph_e") X(Rule,                                   \
+                                                                                                                                     ga_ph_A,                                \
+                                                                                                                                     "ga_ph_A") X(Rule,                      \
+                                                                                                                                                  ga_ph_H,                   \
+                                                                                                                                                  "ga_ph_H")                 \
+                                                                                                                          X(Rule,                                            \
+                                                                                                                            ga_ph_r,                                         \
+                                                                                                                            "ga_ph_r") X(Rule,                               \
+                                                                                                                                         ga_ph_l,                            \
+                                                                                                                                         "ga_ph_l")                          \
+                                                                                                                              X(Rule,                                        \
+                                                                                                                                ga_ph_u,                                     \
+                                                                                                                                "ga_ph_u") X(Rule,                           \
+                                                                                                                                             ga_ph_o,                        \
+                                                                                                                                             "ga_ph_o")                      \
+                                                                                                                                  X(Rule,                                    \
+                                                                                                                                    ga_ph_w,                                 \
+                                                                                                                                    "ga_ph_w") X(Rule,                       \
+                                                                                                                                                 ga_ph_n,                    \
+                                                                                                                                                 "ga_ph_n")                  \
+                                                                                                                                      X(Rule,                                \
+                                                                                                                                        ga_ph_U,                             \
+                                                                                                                                        "ga_ph_U") X(Rule,                   \
+                                                                                                                                                     ga_ph_m,                \
+                                                                                                                                                     "ga_ph_m")              \
+                                                                                                                                          X(Rule,                            \
+                                                                                                                                            female_breathiness,              \
+                                                                                                                                            "adjust_eng_female_breathiness") \
+                                                                                                                                              X(Rule,                        \
+                                                                                                                                                nasalize,                    \
+                                                                                                                                                "nasalize_vow")              \
+                                                                                                                                                  X(Rule,                    \
+                                                                                                                                                    emit,                    \
+                                                                                                                                                    "insert_acoustic_vals")
 RVM_USES(NucleusUses, NUCLEUS_USES);
 
 using Nucleus = Segment<NucleusUses>;
@@ -163,16 +276,13 @@ bool ga_ph_E(rvm::Rule& r, const NucleusUses& u) {
   n.apply(v[0]);
   const auto prev = n.prev(), next = n.next();
   const rvm::Pred l_edge = when([&] { return n.edge_before(u.edge_4031); });
-  const rvm::Row<const Changes*> onset[] = {{on(prev, rvm::named(u.sel_w)), &v[1]},
-                                            {on(prev, rvm::named(u.sel_l)) && l_edge, &v[2]},
-                                            {on(prev, rvm::named(u.sel_l)), &v[3]},
-                                            {on(prev, rvm::is(u.lab)), &v[4]},
-                                            {on(prev, rvm::named(u.sel_R)), &v[5]},
-                                            {on(prev, rvm::named(u.sel_r)), &v[6]}};
+  const rvm::Row<const Changes*> onset[] = {
+      {on(prev, rvm::named(u.sel_w)), &v[1]}, {on(prev, rvm::named(u.sel_l)) && l_edge, &v[2]},
+      {on(prev, rvm::named(u.sel_l)), &v[3]}, {on(prev, rvm::is(u.lab)), &v[4]},
+      {on(prev, rvm::named(u.sel_R)), &v[5]}, {on(prev, rvm::named(u.sel_r)), &v[6]}};
   n.first(onset);
-  const rvm::Row<const Changes*> offset[] = {{on(next, rvm::named(u.sel_l)), &v[7]},
-                                             {on(next, rvm::is(u.vel)), &v[8]},
-                                             {on(next, rvm::is(u.lab)), &v[9]}};
+  const rvm::Row<const Changes*> offset[] = {
+      {on(next, rvm::named(u.sel_l)), &v[7]}, {on(next, rvm::is(u.vel)), &v[8]}, {on(next, rvm::is(u.lab)), &v[9]}};
   n.first(offset);
   return true;
 }
@@ -183,15 +293,17 @@ bool ga_ph_A(rvm::Rule& r, const NucleusUses& u) {
   n.apply(v[0]);
   const auto prev = n.prev(), next = n.next();
   if (!n.holds(rvm::is(u.after_h), n.self())) {
-    const rvm::Row<const Changes*> onset[] = {
-        {on(prev, rvm::named(u.sel_w)), &v[2]}, {on(prev, rvm::named(u.sel_r)), &v[3]},
-        {on(prev, rvm::is(u.lab)), &v[4]},      {on(prev, rvm::is(u.pal)), &v[5]},
-        {on(prev, rvm::is(u.vel)), &v[6]}};
+    const rvm::Row<const Changes*> onset[] = {{on(prev, rvm::named(u.sel_w)), &v[2]},
+                                              {on(prev, rvm::named(u.sel_r)), &v[3]},
+                                              {on(prev, rvm::is(u.lab)), &v[4]},
+                                              {on(prev, rvm::is(u.pal)), &v[5]},
+                                              {on(prev, rvm::is(u.vel)), &v[6]}};
     n.first(onset);
   }
-  const rvm::Row<const Changes*> offset[] = {
-      {on(next, rvm::named(u.sel_w)), &v[7]}, {on(next, rvm::named(u.sel_l)), &v[8]},
-      {on(next, rvm::is(u.lab)), &v[9]},      {on(next, rvm::is(u.vel)), &v[10]}};
+  const rvm::Row<const Changes*> offset[] = {{on(next, rvm::named(u.sel_w)), &v[7]},
+                                             {on(next, rvm::named(u.sel_l)), &v[8]},
+                                             {on(next, rvm::is(u.lab)), &v[9]},
+                                             {on(next, rvm::is(u.vel)), &v[10]}};
   n.first(offset);
   // Before a nasal of the same unit F2 rises; F1 falls at the end before a
   // velar nasal, at the start before another.
@@ -300,9 +412,8 @@ bool ga_ph_H(rvm::Rule& r, const NucleusUses& u) {
                                             {on(prev, rvm::named(u.sel_l)), &v[2]},
                                             {on(prev, rvm::is(u.lab)), &v[3]}};
   n.first(onset);
-  const rvm::Row<const Changes*> offset[] = {{on(next, rvm::named(u.sel_l)), &v[4]},
-                                             {on(next, rvm::is(u.pal)), &v[5]},
-                                             {on(next, rvm::is(u.lab)), &v[6]}};
+  const rvm::Row<const Changes*> offset[] = {
+      {on(next, rvm::named(u.sel_l)), &v[4]}, {on(next, rvm::is(u.pal)), &v[5]}, {on(next, rvm::is(u.lab)), &v[6]}};
   n.first(offset);
   return true;
 }
@@ -449,8 +560,8 @@ bool ga_ph_X(rvm::Rule& r, const NucleusUses& u) {
   const rvm::Pred set_b = rvm::is(u.named_w) || rvm::is(u.named_l) || rvm::is(u.lab) || rvm::is(u.back);
   const rvm::Pred set_a = set_b || rvm::is(u.named_a) || rvm::is(u.named_x);
   const bool next_not_pause = !n.holds(rvm::is(u.pause), next);
-  if (!n.holds(rvm::is(u.after_h), n.self()) && n.exists(prev) && !n.holds(rvm::is(u.pause), prev) &&
-      next_not_pause && !(n.holds(set_a, prev) && n.holds(set_b, next))) {
+  if (!n.holds(rvm::is(u.after_h), n.self()) && n.exists(prev) && !n.holds(rvm::is(u.pause), prev) && next_not_pause &&
+      !(n.holds(set_a, prev) && n.holds(set_b, next))) {
     n.set(F2s, kNoTarget);
     n.set(F3s, kNoTarget);
   }
@@ -471,18 +582,19 @@ bool ga_ph_X(rvm::Rule& r, const NucleusUses& u) {
   if (n.get(F2e) > 0 && n.get(F3e) > 0) {
     // A t or d before a palatal ends the chain with the palatal's targets,
     // or with none.
-    const rvm::Row<const Changes*> offset[] = {
-        {on(next, rvm::named(u.sel_w)), &v[7]},
-        {on(next, rvm::named(u.sel_y)), &v[8]},
-        {on(next, rvm::is(u.lab) || rvm::is(u.back)), &v[9]},
-        {on(next, rvm::named(u.sel_l)), &v[10]},
-        {on(next, rvm::is(u.pal)), &v[11]},
-        {on(next, rvm::named(u.lit_4028) || rvm::named(u.lit_4029)), nullptr},
-        {on(next, rvm::named(u.sel_r)), &v[13]}};
+    const rvm::Row<const Changes*> offset[] = {{on(next, rvm::named(u.sel_w)), &v[7]},
+                                               {on(next, rvm::named(u.sel_y)), &v[8]},
+                                               {on(next, rvm::is(u.lab) || rvm::is(u.back)), &v[9]},
+                                               {on(next, rvm::named(u.sel_l)), &v[10]},
+                                               {on(next, rvm::is(u.pal)), &v[11]},
+                                               {on(next, rvm::named(u.lit_4028) || rvm::named(u.lit_4029)), nullptr},
+                                               {on(next, rvm::named(u.sel_r)), &v[13]}};
     for (const auto& row : offset)
       if (row.when(r, n.self())) {
-        if (row.value != nullptr) n.apply(*row.value);
-        else if (n.holds(rvm::is(u.pal), next2)) n.apply(v[12]);
+        if (row.value != nullptr)
+          n.apply(*row.value);
+        else if (n.holds(rvm::is(u.pal), next2))
+          n.apply(v[12]);
         break;
       }
   }
@@ -521,13 +633,12 @@ bool eng_ph_x(rvm::Rule& r, const NucleusUses& u) {
   const bool n_plain = real(N) && !n.holds(rvm::is(u.named_l), N);
 
   if (!n.holds(rvm::is(u.after_h), n.self())) {
-    const bool start_runs =
-        (n.holds(rvm::named(u.lit_2231), N) &&
-         (n.holds(son_consonant, P) || (n.holds(reduced, P) && n.holds(son_consonant, PP)))) ||
-        l_across ||
-        (n_plain && ((!n.edge_before(u.edge_2221) && !n.holds(five, P)) ||
-                     (n.holds(reduced, P) && !edge_before_p(u.edge_2221) && !n.holds(five, PP)))) ||
-        l_after_back;
+    const bool start_runs = (n.holds(rvm::named(u.lit_2231), N) &&
+                             (n.holds(son_consonant, P) || (n.holds(reduced, P) && n.holds(son_consonant, PP)))) ||
+                            l_across ||
+                            (n_plain && ((!n.edge_before(u.edge_2221) && !n.holds(five, P)) ||
+                                         (n.holds(reduced, P) && !edge_before_p(u.edge_2221) && !n.holds(five, PP)))) ||
+                            l_after_back;
     if (start_runs) {
       n.set(F2s, kNoTarget);
       n.set(F3s, kNoTarget);
@@ -636,10 +747,9 @@ bool GA_vals(rvm::Rule& r, const NucleusUses& u) {
   const rvm::use::Text* sel[] = {&u.sel_X, &u.sel_a, &u.sel_i, &u.sel_x, &u.sel_I, &u.sel_E, &u.sel_y,
                                  &u.sel_R, &u.sel_c, &u.sel_e, &u.sel_A, &u.sel_H, &u.sel_r, &u.sel_l,
                                  &u.sel_u, &u.sel_o, &u.sel_w, &u.sel_n, &u.sel_U, &u.sel_m};
-  const rvm::use::Rule* rule[] = {&u.ga_ph_X, &u.ga_ph_a, &u.ga_ph_i, &u.eng_ph_x, &u.ga_ph_I, &u.ga_ph_E,
-                                  &u.ga_ph_y, &u.ga_ph_R, &u.ga_ph_c, &u.ga_ph_e, &u.ga_ph_A, &u.ga_ph_H,
-                                  &u.ga_ph_r, &u.ga_ph_l, &u.ga_ph_u, &u.ga_ph_o, &u.ga_ph_w, &u.ga_ph_n,
-                                  &u.ga_ph_U, &u.ga_ph_m};
+  const rvm::use::Rule* rule[] = {&u.ga_ph_X, &u.ga_ph_a, &u.ga_ph_i, &u.eng_ph_x, &u.ga_ph_I, &u.ga_ph_E, &u.ga_ph_y,
+                                  &u.ga_ph_R, &u.ga_ph_c, &u.ga_ph_e, &u.ga_ph_A,  &u.ga_ph_H, &u.ga_ph_r, &u.ga_ph_l,
+                                  &u.ga_ph_u, &u.ga_ph_o, &u.ga_ph_w, &u.ga_ph_n,  &u.ga_ph_U, &u.ga_ph_m};
   for (int i = 0; i < 20; ++i)
     if (r.scan(u.left, u.phone, rvm::rightwards) && r.text(*sel[i])) {
       r.call(*rule[i]);
@@ -657,26 +767,26 @@ bool GA_vals(rvm::Rule& r, const NucleusUses& u) {
 }  // namespace
 }  // namespace acoustic
 
-using acoustic::ga_ph_i;
-using acoustic::ga_ph_I;
-using acoustic::ga_ph_e;
-using acoustic::ga_ph_E;
+using acoustic::eng_ph_x;
 using acoustic::ga_ph_A;
 using acoustic::ga_ph_a;
 using acoustic::ga_ph_c;
-using acoustic::ga_ph_o;
-using acoustic::ga_ph_U;
+using acoustic::ga_ph_e;
+using acoustic::ga_ph_E;
 using acoustic::ga_ph_H;
-using acoustic::ga_ph_u;
-using acoustic::ga_ph_R;
-using acoustic::ga_ph_r;
-using acoustic::ga_ph_w;
-using acoustic::ga_ph_y;
+using acoustic::ga_ph_i;
+using acoustic::ga_ph_I;
+using acoustic::ga_ph_l;
 using acoustic::ga_ph_m;
 using acoustic::ga_ph_n;
-using acoustic::ga_ph_l;
+using acoustic::ga_ph_o;
+using acoustic::ga_ph_R;
+using acoustic::ga_ph_r;
+using acoustic::ga_ph_U;
+using acoustic::ga_ph_u;
+using acoustic::ga_ph_w;
 using acoustic::ga_ph_X;
-using acoustic::eng_ph_x;
+using acoustic::ga_ph_y;
 using acoustic::GA_vals;
 
 ENUS61_BODY(ga_ph_i);

@@ -15,40 +15,76 @@ namespace enus61 {
 namespace acoustic {
 namespace {
 
-#define LOCUS_USES(X)                                                                                          \
-  X(Stream, phone, "phone") X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr")                       \
-  X(Short, F1_start, "F1_start") X(Short, F1_end, "F1_end") X(Short, F2_start, "F2_start")                    \
-  X(Short, F2_end, "F2_end") X(Short, F3_start, "F3_start") X(Short, F3_end, "F3_end")                        \
-  X(Short, F4_start, "F4_start") X(Short, F5_start, "F5_start") X(Short, F4_end, "F4_end") X(Short, F5_end, "F5_end") X(Short, B1, "B1_target")                     \
-  X(Short, B2, "B2_target") X(Short, B3, "B3_target") X(Short, pole, "nasal_pole_target")                     \
-  X(Short, zero, "nasal_zero_target") X(Short, unstressed, "unstressed_syll")                                 \
-  X(Value, con, "phone.class=con") X(Value, glide, "phone.class=glide") X(Value, lab, "phone.place_of_artic=lab") \
-  X(Value, intd, "phone.place_of_artic=intd") X(Value, alv, "phone.place_of_artic=alv")                        \
-  X(Value, pal, "phone.place_of_artic=pal") X(Value, vel, "phone.place_of_artic=vel")                          \
-  X(Value, high, "phone.place_of_artic=high") X(Value, low, "phone.place_of_artic=low")                        \
-  X(Value, front, "phone.backness=front") X(Value, back, "phone.backness=back")                                \
-  X(Value, named_a, "phone.name=a") X(Value, named_A, "phone.name=A") X(Value, named_o, "phone.name=o")        \
-  X(Value, named_c, "phone.name=c") X(Streams, edge_2212, "edge_2212") X(Text, con_r, "con_r")                \
-  X(Text, con_y, "con_y") X(Text, con_w, "con_w") X(Text, con_l, "con_l") X(Text, lit_2231, "lit_2231") X(Text, lit_2233, "lit_2233")  \
-  X(Text, lit_2234, "lit_2234") X(Text, lit_2237, "lit_2237") X(Text, lit_2238, "lit_2238")                    \
-  X(Text, lit_2239, "lit_2239") X(Text, lit_2242, "lit_2242") X(Text, lit_2243, "lit_2243")                    \
-  X(Text, lit_2244, "lit_2244") X(Text, lit_2245, "lit_2245") X(Text, lit_2247, "lit_2247") \
-  X(Value, named_r, "phone.name=r") X(Value, named_l, "phone.name=l") X(Value, vow, "phone.class=vow") \
-  X(Value, tense, "phone.manner_of_artic=tense") X(Value, after_h, "phone.after=h") \
-  X(Streams, edge_2221, "edge_2221") X(Value, nas, "phone.manner_of_artic=nas") X(Value, named_y, "phone.name=y") \
-  X(Value, named_X, "phone.name=X") X(Real, seg_duration, "seg_duration") X(Short, B3_word, "B3_word_default") \
-  X(Field, stress, "phone.stress") X(Streams, edge_2209, "edge_2209") X(Text, lit_2246, "lit_2246") X(Text, con_z, "con_z") \
-  X(Value, fric, "phone.manner_of_artic=fric") X(Value, stop, "phone.manner_of_artic=stop") \
-  X(Value, voiced, "phone.voicing=voic") X(Short, num_formants, "num_formants") X(Short, female, "female_voice") \
-  X(TokenField, sr, "klatt_settings.sr") X(Short, A3F, "A3F_target") X(Short, A4F, "A4F_target") \
-  X(Short, A5F, "A5F_target") X(Short, A3F_burst, "A3F_burst") X(Short, A4F_burst, "A4F_burst") \
-  X(Short, A5F_burst, "A5F_burst") X(Text, lit_2236, "lit_2236") X(Text, lit_2240, "lit_2240") X(Text, lit_2241, "lit_2241")
+#define LOCUS_USES(X)                                                                                                  \
+  X(Stream, phone, "phone")                                                                                            \
+  X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr") X(Short, F1_start, "F1_start") X(                        \
+      Short, F1_end, "F1_end") X(Short, F2_start, "F2_start") X(Short, F2_end, "F2_end")                               \
+      X(Short, F3_start, "F3_start") X(Short, F3_end, "F3_end") X(Short, F4_start, "F4_start") X(                      \
+          Short, F5_start, "F5_start") X(Short, F4_end, "F4_end") X(Short, F5_end, "F5_end") X(Short, B1, "B1_target") \
+          X(Short, B2, "B2_target") X(Short, B3, "B3_target") X(Short, pole, "nasal_pole_target") X(                   \
+              Short, zero, "nasal_zero_target") X(Short, unstressed, "unstressed_syll")                                \
+              X(Value, con, "phone.class=con") X(Value, glide, "phone.class=glide") X(                                 \
+                  Value, lab, "phone.place_of_artic=lab") X(Value, intd, "phone.place_of_artic=intd")                  \
+                  X(Value, alv, "phone.place_of_artic=alv") X(Value, pal, "phone.place_of_artic=pal") X(               \
+                      Value, vel, "phone.place_of_artic=vel") X(Value, high, "phone.place_of_artic=high")              \
+                      X(Value, low, "phone.place_of_artic=low") X(Value, front, "phone.backness=front") X(             \
+                          Value, back, "phone.backness=back") X(Value, named_a, "phone.name=a")                        \
+                          X(Value, named_A, "phone.name=A") X(Value, named_o, "phone.name=o") X(                       \
+                              Value, named_c,                                                                          \
+                              "phone.name=c")                                                                          \
+                              X(Streams, edge_2212, "edge_2212") X(Text, con_r, "con_r") X(Text, con_y, "con_y") X(    \
+                                  Text,                                                                                \
+                                  con_w, "con_w") X(Text, con_l, "con_l")                                              \
+                                  X(Text, lit_2231, "lit_2231") X(Text, lit_2233, "lit_2233") X(                       \
+                                      Text,                                                                            \
+                                      lit_2234,                                                                        \
+                                      "lit_2234") X(Text, lit_2237, "lit_2237")                                        \
+                                      X(Text, lit_2238, "lit_2238") X(Text, lit_2239, "lit_2239") X(                   \
+                                          Text,                                                                        \
+                                          lit_2242,                                                                    \
+                                          "lit_2242") X(Text, lit_2243, "lit_2243")                                    \
+                                          X(Text, lit_2244, "lit_2244") X(Text, lit_2245, "lit_2245") X(               \
+                                              Text,                                                                    \
+                                              lit_2247,                                                                \
+                                              "lit_2247") X(Value, named_r, "phone.name=r")                            \
+                                              X(Value, named_l, "phone.name=l") X(Value, vow, "phone.class=vow") X(    \
+                                                  Value, tense,                                                        \
+                                                  "phone.manner_of_artic=tense") X(Value, after_h, "phone.after=h")    \
+                                                  X(Streams, edge_2221, "edge_2221") X(                                \
+                                                      Value, nas,                                                      \
+                                                      "phone.manner_of_artic=nas") X(Value, named_y, "phone.name=y")   \
+                                                      X(Value, named_X, "phone.name=X") X(                             \
+                                                          Real,                                                        \
+                                                          seg_duration,                                                \
+                                                          "seg_duration") X(Short, B3_word, "B3_word_default")         \
+                                                          X(Field, stress, "phone.stress") X(                          \
+                                                              Streams, edge_2209,                                      \
+                                                              "edge_2209") X(Text, lit_2246,                           \
+                                                                             "lit_2246") X(Text, con_z, "con_z")       \
+                                                              X(Value, fric, "phone.manner_of_artic=fric") X(          \
+                                                                  Value, stop, "phone.manner_of_artic=stop")           \
+                                                                  X(Value, voiced, "phone.voicing=voic") X(            \
+                                                                      Short, num_formants,                             \
+                                                                      "num_formants") X(Short, female, "female_voice") \
+                                                                      X(TokenField, sr, "klatt_settings.sr") X(        \
+                                                                          Short, A3F,                                  \
+                                                                          "A3F_target") X(Short, A4F, "A4F_target")    \
+                                                                          X(Short, A5F, "A5F_target")                  \
+                                                                              X(Short, A3F_burst, "A3F_burst")         \
+                                                                                  X(Short, A4F_burst, "A4F_burst") X(  \
+                                                                                      Short, A5F_burst,                \
+                                                                                      "A5F_burst") X(Text, lit_2236,   \
+                                                                                                     "lit_2236")       \
+                                                                                      X(Text, lit_2240, "lit_2240") X( \
+                                                                                          Text, lit_2241, "lit_2241")
 RVM_USES(LocusUses, LOCUS_USES);
 
 using Locus = Segment<LocusUses>;
 using Rows = std::initializer_list<rvm::Row<const Changes*>>;
 
-bool first(const Locus& s, Rows rows) { return s.first(std::span<const rvm::Row<const Changes*>>(rows.begin(), rows.size())); }
+bool first(const Locus& s, Rows rows) {
+  return s.first(std::span<const rvm::Row<const Changes*>>(rows.begin(), rows.size()));
+}
 
 // The mean of two targets as the rule language computes it: a real,
 // truncated.
@@ -319,7 +355,8 @@ bool eng_vel_Fv(rvm::Rule& r, const LocusUses& u) {
   } else {
     first(s, {{on(P, rvm::named(u.lit_2239)), &v[7]}});
   }
-  const rvm::Pred then_l = when([&] { return !edge_before_after_next(r, u, u.edge_2212); }) && on(NN, rvm::named(u.con_l));
+  const rvm::Pred then_l =
+      when([&] { return !edge_before_after_next(r, u, u.edge_2212); }) && on(NN, rvm::named(u.con_l));
   if (s.holds(consonant, N)) {
     first(s, {{on(N, rvm::is(u.vel)), &v[9]},
               {on(N, rvm::named(u.con_w)), &v[10]},
@@ -400,8 +437,8 @@ bool eng_lat_Fv(rvm::Rule& r, const LocusUses& u) {
       else if (s.holds(rvm::named(u.lit_2243), P))
         s.set(F2s, k[1]);
     } else {
-      first(s, {{on(P, rvm::named(u.lit_2240) || rvm::named(u.lit_2236)), &v[7]},
-                {on(P, rvm::named(u.lit_2239)), &v[8]}});
+      first(s,
+            {{on(P, rvm::named(u.lit_2240) || rvm::named(u.lit_2236)), &v[7]}, {on(P, rvm::named(u.lit_2239)), &v[8]}});
     }
   }
   const rvm::Pred plain = !rvm::is(u.after_h);
@@ -483,8 +520,7 @@ bool eng_ret_Fv(rvm::Rule& r, const LocusUses& u) {
               {on(N, rvm::named(u.lit_2239)), &v[16]},
               {on(N, rvm::named(u.con_y)), &v[17]}});
   }
-  const rvm::Pred stressed_front =
-      rvm::is(u.front) && (rvm::is(u.tense) || rvm::is(u.low)) && rvm::equals(u.stress, 1);
+  const rvm::Pred stressed_front = rvm::is(u.front) && (rvm::is(u.tense) || rvm::is(u.low)) && rvm::equals(u.stress, 1);
   if (s.holds(rvm::named(u.con_r), s.self()) && !s.edge_after(u.edge_2212) && s.holds(stressed_front, N) &&
       (word_edge || s.holds(!rvm::is(u.back) && !rvm::is(u.con), P))) {
     const int16_t* k = v[19].numbers;  // F1, F2, F3

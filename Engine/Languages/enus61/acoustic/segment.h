@@ -10,6 +10,7 @@
 
 #include "Engine/Languages/enus61/acoustic/targets.h"
 #include "Engine/Languages/enus61/enus61_body.h"
+#include "Engine/Runtime/rvm_scan.h"
 #include "Engine/Runtime/rvm_table.h"
 
 namespace enus61::acoustic {
@@ -23,7 +24,7 @@ class Segment {
   Segment(rvm::Rule& r, const U& u) : r_(r), u_(u) { r.fence(u.fence); }
   // Scans with no fence, as the consonant rules do.
   struct Unfenced {};
-  Segment(rvm::Rule& r, const U& u, Unfenced) : r_(r), u_(u) { r.fence(std::initializer_list<int32_t>{}); }
+  Segment(rvm::Rule& r, const U& u, Unfenced) : r_(r), u_(u) { ::fence(r.instance(), 0, nullptr); }
 
   // Places: the nucleus itself, the phones before and after it, and the
   // phones one further out. A phone outside the fence is not there.
@@ -87,21 +88,36 @@ class Segment {
  private:
   const rvm::use::Short& var(Target t) const {
     switch (t) {
-      case F1s: return u_.F1_start;
-      case F1e: return u_.F1_end;
-      case F2s: return u_.F2_start;
-      case F2e: return u_.F2_end;
-      case F3s: return u_.F3_start;
-      case F3e: return u_.F3_end;
-      case F4s: return u_.F4_start;
-      case F5s: return u_.F5_start;
-      case F4e: return u_.F4_end;
-      case F5e: return u_.F5_end;
-      case B1: return u_.B1;
-      case B2: return u_.B2;
-      case B3: return u_.B3;
-      case NP: return u_.pole;
-      default: return u_.zero;
+      case F1s:
+        return u_.F1_start;
+      case F1e:
+        return u_.F1_end;
+      case F2s:
+        return u_.F2_start;
+      case F2e:
+        return u_.F2_end;
+      case F3s:
+        return u_.F3_start;
+      case F3e:
+        return u_.F3_end;
+      case F4s:
+        return u_.F4_start;
+      case F5s:
+        return u_.F5_start;
+      case F4e:
+        return u_.F4_end;
+      case F5e:
+        return u_.F5_end;
+      case B1:
+        return u_.B1;
+      case B2:
+        return u_.B2;
+      case B3:
+        return u_.B3;
+      case NP:
+        return u_.pole;
+      default:
+        return u_.zero;
     }
   }
   rvm::Rule& r_;

@@ -46,10 +46,14 @@ constexpr Changes computed(std::initializer_list<int16_t> ns) {
 // The target after one change.
 constexpr int16_t changed(int16_t now, const Change& c) {
   switch (c.op) {
-    case Op::set: return c.value;
-    case Op::add: return static_cast<int16_t>(now + c.value);
-    case Op::add_if_positive: return now > 0 ? static_cast<int16_t>(now + c.value) : now;
-    case Op::add_if_at_least: return now >= c.bound ? static_cast<int16_t>(now + c.value) : now;
+    case Op::set:
+      return c.value;
+    case Op::add:
+      return static_cast<int16_t>(now + c.value);
+    case Op::add_if_positive:
+      return now > 0 ? static_cast<int16_t>(now + c.value) : now;
+    case Op::add_if_at_least:
+      return now >= c.bound ? static_cast<int16_t>(now + c.value) : now;
   }
   return now;
 }

@@ -82,15 +82,10 @@ TEST_F(NucleusTargets, BackVowelRowsApplyInTheirContexts) {
                           {"t *a l", {0, 2, 6}},
                           {"t *a p", {0, 2, 8}},
                           {"t *a k", {0, 2, 9}}});
-  expect_rows(k_ga_ph_c, {{"w *c y", {0, 1, 4}},
-                          {"t *c l", {0, 2}},
-                          {"t *c r", {0, 3}},
-                          {"t *c . y", {0}},
-                          {"t *c | l", {0}}});
-  expect_rows(k_ga_ph_o, {{"w *o w", {0, 1, 5}},
-                          {"i *o . l", {0, 2, 6}},
-                          {"y *o r", {0, 3, 8}},
-                          {"t *o l", {0, 4, 7}}});
+  expect_rows(k_ga_ph_c,
+              {{"w *c y", {0, 1, 4}}, {"t *c l", {0, 2}}, {"t *c r", {0, 3}}, {"t *c . y", {0}}, {"t *c | l", {0}}});
+  expect_rows(k_ga_ph_o,
+              {{"w *o w", {0, 1, 5}}, {"i *o . l", {0, 2, 6}}, {"y *o r", {0, 3, 8}}, {"t *o l", {0, 4, 7}}});
   expect_rows(k_ga_ph_U, {{"w *U l", {0, 1, 4}}, {"l *U", {0, 2}}, {"p *U", {0, 3}}});
   expect_rows(k_ga_ph_H, {{"w *H l", {0, 1, 4}}, {"l *H S", {0, 2, 5}}, {"p *H p", {0, 3, 6}}});
 }
@@ -108,9 +103,7 @@ TEST_F(NucleusTargets, BackVowelWorkedValues) {
 TEST_F(NucleusTargets, DispatcherFemaleTractAndUnmatchedNuclei) {
   // The female tract floors B1 at 300 after the vowel's own 200, with or
   // without the breathiness step; another tract keeps it.
-  const struct {
-    int16_t tract, breathi, b1;
-  } voices[] = {{1, 40, 300}, {1, 100, 300}, {0, 40, 200}, {2, 40, 200}};
+  const struct { int16_t tract, breathi, b1; } voices[] = {{1, 40, 300}, {1, 100, 300}, {0, 40, 200}, {2, 40, 200}};
   for (const auto& v : voices) {
     set_voice("vocal_tract", v.tract);
     set_voice("breathi", v.breathi);

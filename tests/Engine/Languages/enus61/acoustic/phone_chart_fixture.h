@@ -162,9 +162,9 @@ class PhoneChart : public ::testing::Test {
       }
       if (phones[i].devoiced) {
         const uint8_t a = static_cast<uint8_t>(value("phone", "voicing", "~voic"));
-        ASSERT_EQ(vmark(in_, phone, rvm::field_number(enus61::manifest(), "phone", "voicing"), marks_[i],
-                        marks_[i + 1], &a),
-                  1);
+        ASSERT_EQ(
+            vmark(in_, phone, rvm::field_number(enus61::manifest(), "phone", "voicing"), marks_[i], marks_[i + 1], &a),
+            1);
       }
     }
     // Units: each stream's tokens run from edge to edge of its own kind or

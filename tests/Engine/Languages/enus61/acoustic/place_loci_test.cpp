@@ -33,7 +33,8 @@ class PlaceLoci : public PhoneChart {
   void expect(const char* rule, std::initializer_list<Case> cases) {
     for (const Case& c : cases) {
       const Locus got = locus(rule, c.line, c.unstressed);
-      EXPECT_EQ(std::vector<int16_t>(got.begin(), got.end()), std::vector<int16_t>(c.expected.begin(), c.expected.end()))
+      EXPECT_EQ(std::vector<int16_t>(got.begin(), got.end()),
+                std::vector<int16_t>(c.expected.begin(), c.expected.end()))
           << rule << " in \"" << c.line << "\", unstressed " << c.unstressed;
     }
   }
@@ -65,21 +66,20 @@ TEST_F(PlaceLoci, BilabialGlide) {
 }
 
 TEST_F(PlaceLoci, Labial) {
-  expect("eng_lab_Fv",
-         {{"p *p p", 0, {-1, -1, -2, -2, -2, -2, 3300, 3600}},
-          {"t *p u", 0, {-1, -1, 1000, 920, 2200, 2150, 3300, 3600}},
-          {"t *p u r", 1, {-1, -1, 1000, 920, 2200, 1850, 3300, 3600}},
-          {"t *p u . r", 1, {-1, -1, 1000, 920, 2200, 2150, 3300, 3600}},
-          {"t *p x r", 1, {-1, -1, 1000, 1000, 2200, 1850, 3300, 3600}},
-          {"t *p x r", 0, {-1, -1, 1000, 1000, 2200, 2250, 3300, 3600}},
-          {"t *p U l", 0, {-1, -1, 1000, 850, 2200, 2400, 3300, 3600}},
-          {"i *p e", 0, {-1, -1, 1300, 1400, 2200, 2400, 3300, 3600}},
-          {"e *p i", 0, {-1, -1, 1150, 1250, 2200, 2250, 3300, 3600}},
-          {"l *p r", 0, {-1, -1, 700, 850, 2200, 2250, 3300, 3600}},
-          {"r *p l", 0, {-1, -1, 1000, 850, -2, 2250, 3300, 3600}},
-          {"o *p y", 0, {-1, -1, 850, 1500, 2200, 2400, 3300, 3600}},
-          {"W *p Y", 0, {-1, -1, 1100, 1200, 2200, 2250, 3300, 3600}},
-          {"Y *p", 0, {-1, -1, 1300, 1000, 2200, 2250, 3300, 3600}}});
+  expect("eng_lab_Fv", {{"p *p p", 0, {-1, -1, -2, -2, -2, -2, 3300, 3600}},
+                        {"t *p u", 0, {-1, -1, 1000, 920, 2200, 2150, 3300, 3600}},
+                        {"t *p u r", 1, {-1, -1, 1000, 920, 2200, 1850, 3300, 3600}},
+                        {"t *p u . r", 1, {-1, -1, 1000, 920, 2200, 2150, 3300, 3600}},
+                        {"t *p x r", 1, {-1, -1, 1000, 1000, 2200, 1850, 3300, 3600}},
+                        {"t *p x r", 0, {-1, -1, 1000, 1000, 2200, 2250, 3300, 3600}},
+                        {"t *p U l", 0, {-1, -1, 1000, 850, 2200, 2400, 3300, 3600}},
+                        {"i *p e", 0, {-1, -1, 1300, 1400, 2200, 2400, 3300, 3600}},
+                        {"e *p i", 0, {-1, -1, 1150, 1250, 2200, 2250, 3300, 3600}},
+                        {"l *p r", 0, {-1, -1, 700, 850, 2200, 2250, 3300, 3600}},
+                        {"r *p l", 0, {-1, -1, 1000, 850, -2, 2250, 3300, 3600}},
+                        {"o *p y", 0, {-1, -1, 850, 1500, 2200, 2400, 3300, 3600}},
+                        {"W *p Y", 0, {-1, -1, 1100, 1200, 2200, 2250, 3300, 3600}},
+                        {"Y *p", 0, {-1, -1, 1300, 1000, 2200, 2250, 3300, 3600}}});
 }
 
 TEST_F(PlaceLoci, Interdental) {
@@ -169,20 +169,19 @@ TEST_F(PlaceLoci, Lateral) {
 }
 
 TEST_F(PlaceLoci, Retroflex) {
-  expect("eng_ret_Fv",
-         {{"r *r r", 0, {-1, -1, -2, -2, -2, -2, 3300, 3600}},
-          {"t *r u", 0, {-1, -1, 1300, 1100, 1750, 1500, 3300, 3600}},
-          {"e *r c", 0, {-1, -1, 1400, 1000, 1650, 1600, 3300, 3600}},
-          {"e . *r a", 0, {-1, -1, 1500, 1200, 1850, 1600, 3300, 3600}},
-          {"i . *r #", 0, {-1, -1, 1200, 1350, 1850, 1650, 3300, 3600}},
-          {"I *r y", 0, {-1, -1, 1300, 1500, 1850, 1800, 3300, 3600}},
-          {"w . *r Y", 0, {-1, -1, 1100, 1200, 1650, 1750, 3300, 3600}},
-          {"w | *r Y", 0, {-1, -1, 1050, 1200, 1650, 1750, 3300, 3600}},
-          {"l *r e", 0, {-1, -1, 1200, 1200, -2, 1650, 3300, 3600}},
-          {"p *r #", 0, {-1, -1, 1050, 1200, 1650, 1600, 3300, 3600}},
-          // Two r-coloured vowels: the first keeps its end.
-          {"t *R R", 0, {-1, -1, 1300, 1200, 1750, 1600, 3300, 3600}},
-          {"t *r R", 0, {-1, -1, 1300, -2, 1750, -2, 3300, 3600}}});
+  expect("eng_ret_Fv", {{"r *r r", 0, {-1, -1, -2, -2, -2, -2, 3300, 3600}},
+                        {"t *r u", 0, {-1, -1, 1300, 1100, 1750, 1500, 3300, 3600}},
+                        {"e *r c", 0, {-1, -1, 1400, 1000, 1650, 1600, 3300, 3600}},
+                        {"e . *r a", 0, {-1, -1, 1500, 1200, 1850, 1600, 3300, 3600}},
+                        {"i . *r #", 0, {-1, -1, 1200, 1350, 1850, 1650, 3300, 3600}},
+                        {"I *r y", 0, {-1, -1, 1300, 1500, 1850, 1800, 3300, 3600}},
+                        {"w . *r Y", 0, {-1, -1, 1100, 1200, 1650, 1750, 3300, 3600}},
+                        {"w | *r Y", 0, {-1, -1, 1050, 1200, 1650, 1750, 3300, 3600}},
+                        {"l *r e", 0, {-1, -1, 1200, 1200, -2, 1650, 3300, 3600}},
+                        {"p *r #", 0, {-1, -1, 1050, 1200, 1650, 1600, 3300, 3600}},
+                        // Two r-coloured vowels: the first keeps its end.
+                        {"t *R R", 0, {-1, -1, 1300, 1200, 1750, 1600, 3300, 3600}},
+                        {"t *r R", 0, {-1, -1, 1300, -2, 1750, -2, 3300, 3600}}});
   EXPECT_EQ(get_short("B3_target"), get_short("B3_word_default") + 100);
   // A consonant r before a stressed tense front vowel, after a word edge:
   // all three formants lower; not before an unstressed one, nor for R.
@@ -191,7 +190,7 @@ TEST_F(PlaceLoci, Retroflex) {
     set_short("F1_start", 400);
     set_short("F1_end", 400);
     EXPECT_EQ(run("eng_ret_Fv"), 0);
-    return std::array<int16_t, 6>{get_short("F1_start"), get_short("F1_end"), get_short("F2_start"),
+    return std::array<int16_t, 6>{get_short("F1_start"), get_short("F1_end"),   get_short("F2_start"),
                                   get_short("F2_end"),   get_short("F3_start"), get_short("F3_end")};
   };
   using Six = std::array<int16_t, 6>;
@@ -241,7 +240,10 @@ TEST_F(PlaceLoci, Alveolar) {
   const struct {
     const char* line;
     int16_t formants, a3, a4, a5;
-  } fric[] = {{"a *s a", 3, 50, 0, 0}, {"a *s a", 4, 0, 50, 0}, {"a *s a", 5, 0, 0, 50}, {"a *z a", 5, 0, 50, 50},
+  } fric[] = {{"a *s a", 3, 50, 0, 0},
+              {"a *s a", 4, 0, 50, 0},
+              {"a *s a", 5, 0, 0, 50},
+              {"a *z a", 5, 0, 50, 50},
               {"a *n a", 5, 0, 0, 0}};
   for (const auto& c : fric) {
     for (const char* g : {"A3F_target", "A4F_target", "A5F_target"}) set_short(g, 0);
@@ -297,9 +299,9 @@ TEST_F(PlaceLoci, GlideAndLiquidConsonants) {
     const char* line;
     int16_t f1_start, f1_end;
     Amps amps;
-  } r_cases[] = {{"t *r a", 300, 400, {50, 0, 0, 0}}, {"a *r a", 400, 400, {0, 0, 0, 1}},
+  } r_cases[] = {{"t *r a", 300, 400, {50, 0, 0, 0}},   {"a *r a", 400, 400, {0, 0, 0, 1}},
                  {"a ! *r t", 300, 400, {52, 0, 0, 0}}, {"a *r t", 400, 400, {55, 0, 0, 0}},
-                 {"l *r a", 400, 400, {0, 0, 0, 1}},   {"a | *r i", 400, 300, {0, 0, 0, 1}}};
+                 {"l *r a", 400, 400, {0, 0, 0, 1}},    {"a | *r i", 400, 300, {0, 0, 0, 1}}};
   for (const auto& c : r_cases) {
     EXPECT_EQ(amplitudes("eng_ph_r", c.line), c.amps) << c.line;
     EXPECT_EQ(get_short("F1_start"), c.f1_start) << c.line;
