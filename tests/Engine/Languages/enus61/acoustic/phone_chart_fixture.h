@@ -41,7 +41,11 @@ inline Targets from_rows(std::span<const Changes> table, std::initializer_list<i
   Targets t{-1, -1, -1, -1, -1, -1, kB1Default};
   for (int row : rows) {
     const Changes& c = table[row];
-    for (int i = 0; i < c.count; ++i) t[c.at[i].target] = enus61::acoustic::changed(t[c.at[i].target], c.at[i]);
+    // Only the formants and B1 are compared; the rows' other targets are
+    // checked where their rules are.
+    for (int i = 0; i < c.count; ++i)
+      if (static_cast<std::size_t>(c.at[i].target) < t.size())
+        t[c.at[i].target] = enus61::acoustic::changed(t[c.at[i].target], c.at[i]);
   }
   return t;
 }
