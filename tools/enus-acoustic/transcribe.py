@@ -270,7 +270,7 @@ LOCI = {
     "eng_lab_Fv": ("`eng_lab_Fv` (labial consonant):", "`eng_intd_Fv` (interdental consonant):", 21),
     "eng_intd_Fv": ("`eng_intd_Fv` (interdental consonant):", "**State and lifecycle**", 11),
     "eng_pal_Fv": ("`eng_pal_Fv`:\n", "**Failure handling**", 9),
-    "eng_vel_Fv": ("# Part 17.133:", "**Failure handling**", 27),
+    "eng_vel_Fv": (": Velar consonant locus\n", "**Failure handling**", 27),
     "eng_lat_Fv": ("`eng_lat_Fv`:\n", "**Failure handling**", 19),
     "eng_ret_Fv": ("`eng_ret_Fv`:\n", "`eng_lat_Fv`:\n", 20),
     "eng_alv_Fv": ("`eng_alv_Fv`:\n", "`eng_pal_Fv`:\n", 32),
@@ -298,7 +298,7 @@ def locus_changes(cell, where):
 
 # The high palatal glide's locus, whose steps are not all numbered cases:
 # each row is the text a pattern finds in its part of the description.
-HIGH_PAL = ("# Part 17.132:", "**Failure handling**", [
+HIGH_PAL = (": High palatal glide locus\n", "**Failure handling**", [
     (r"`B3_target` := (\d+)", "numbers"),
     (r"1\. Defaults: (.*?)\. Before them", "locus"),
     (r"1\. Previous phone matches `con_y`: ([^\n]*)\n", "locus"),
@@ -347,7 +347,7 @@ def high_pal_rows(text):
 def consonant_rows(text):
     """The glide and liquid consonants' constants, one row per rule: the
     numbers of its steps in order (factors in tenths)."""
-    a = text.find("# Part 17.135:")
+    a = text.find(": Glide and liquid consonants\n")
     b = text.find("**Failure handling**", a)
     if a < 0 or b < 0:
         fail("no glide and liquid consonants")
