@@ -1,0 +1,29 @@
+// The rule bodies of the US English speech stage, for the declaration
+// lists that name them (the program's, and the test programs that bind the
+// same bodies to the program's streams and globals).
+#pragma once
+
+#include "Engine/Runtime/rvm_form.h"
+#include "Engine/Runtime/rvm_table.h"
+
+namespace enus61::speech {
+
+// The nucleus duration of a syllable: the driver and its steps.
+RVM_SHARED_DECL(assign_eng_nuc_durs);
+RVM_SHARED_DECL(start_dur);
+RVM_SHARED_DECL(phrase_medial_dur);
+RVM_SHARED_DECL(pre_voice_lengthening);
+RVM_SHARED_DECL(word_final_lengthening);
+RVM_SHARED_DECL(phrase_final_dur);
+RVM_SHARED_DECL(pf_word_final_syll);
+RVM_SHARED_DECL(pf_non_final_1stress_syll);
+RVM_SHARED_DECL(dur_adjustments);
+RVM_SHARED_DECL(stretch_focus);
+
+// The voicing amplitude of a nucleus.
+RVM_SHARED_DECL(get_nuc_AV);
+RVM_SHARED_DECL(get_GA_nuc_AV);
+RVM_SHARED_DECL(adjust_AV_for_fem_voice);
+RVM_SHARED_DECL(adjust_nuc_AV_for_unstr);
+
+}  // namespace enus61::speech
