@@ -1,1 +1,531 @@
+// The nucleus duration rules and the nucleus voicing amplitude, run on
+// phone charts with the US English phones, syllables and words: each row
+// of their decision tables against its transcribed value, and worked
+// durations through the program's real arithmetic.
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Languages/enus61/speech/speech_values.inc"
+#include "Engine/Runtime/pvv_arena.h"
+#include "Engine/Runtime/rvm_chart.h"
+#include "Engine/Runtime/rvm_edit.h"
+#include "Engine/Runtime/rvm_form.h"
+#include "Engine/Runtime/rvm_values.h"
+#include "tests/Engine/Languages/enus61/speech/speech_program.h"
+#include "tests/Engine/Runtime/testlang/tst_lang.h"
+
+namespace {
+
+using namespace enus61::speech;
+
+constexpr int kInp = 1, kPhone = 2, kWord = 4, kKlatt = 6, kSyll = 7;
+
+class Nucleus : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(tsts::bind_program());
+    scope_ = std::make_unique<rvm::LangScope>(&tsts::lang);
+    cells_ = static_cast<unsigned char*>(pvv_arena_calloc(1, 64));
+    fresh();
+  }
+  void TearDown() override {
+    rvm_delete(in_);
+    pvv_arena_free(cells_);
+    scope_.reset();
+  }
+  // A new instance with an empty chart and the constants the rules use.
+  void fresh() {
+    if (in_ != nullptr) rvm_delete(in_);
+    in_ = rvm_new();
+    ASSERT_TRUE(tst::ready(in_));
+    last_ = rvm::chart(in_)->start_mark;
+    end_ = rvm::chart(in_)->end_mark;
+    tsts::segments.clear();
+    for (auto [name, v] : {std::pair{"yes", 1}, {"pos_at", 2}, {"lang_english", 1}, {"current_language", 1},
+                           {"lang_chinese", 6}, {"lang_french", 3}, {"phr_class_period", 13}, {"seg_min_dur", 3}})
+      set(name, static_cast<int16_t>(v));
+  }
+
+  int32_t handle(const char* name) {
+    const int32_t h = rvm::global_handle(tsts::manifest(), name);
+    EXPECT_NE(h, -1) << name;
+    return h;
+  }
+  void set(const char* name, int16_t v) { rvm::set_short(in_, handle(name), v); }
+  int16_t get(const char* name) { return rvm::get_short(in_, handle(name)); }
+  void set_ptr(const char* name, uint32_t mark) { pvv::store<uint32_t>(rvm::global_value(in_, handle(name)), mark); }
+  void set_nucdur(rvm::Real v) { rvm::set_int(in_, handle("nucdur"), v.word()); }
+  rvm::Real nucdur() { return rvm::Real::raw(rvm::get_int(in_, handle("nucdur"))); }
+  int value(const std::string& s) {
+    const std::size_t dot = s.find('.'), eq = s.find('=');
+    const int v = rvm::value_number(tsts::manifest(), s.substr(0, dot).c_str(), s.substr(dot + 1, eq - dot - 1).c_str(),
+                                    s.substr(eq + 1).c_str());
+    EXPECT_GE(v, 0) << s;
+    return v;
+  }
+
+  uint32_t token(int s, uint32_t l, uint32_t r, int16_t v) {
+    unsigned char buf[2];
+    if (rvm::field_type(s, 0) == rvm::kTypeEnum8)
+      buf[0] = static_cast<unsigned char>(v);
+    else
+      pvv::store<int16_t>(buf, v);
+    const rvm_value_ref ref{buf, rvm::field_type(s, 0), 0};
+    EXPECT_EQ(vins_tok(in_, s, l, r, &ref), 1);
+    return rvm::right(in_, l, s);
+  }
+  uint32_t mark_after(int s, uint32_t m) { return pvv::ref(vins_sync(in_, s, m, end_)); }
+
+  // Appends phones with the inventory's features (a blank leaves an empty
+  // span); answers the marks, the first one included.
+  std::vector<uint32_t> phones(const std::vector<std::string>& names, int16_t stress = 0) {
+    const rvm_stream_decl& decl = *rvm::stream_decl(kPhone);
+    std::vector<uint32_t> marks{last_};
+    for (const std::string& n : names) {
+      const uint32_t m = mark_after(kPhone, last_);
+      if (n != " ") {
+        const int code = value("phone.name=" + n);
+        unsigned char* d = rvm::tok_data(token(kPhone, last_, m, static_cast<int16_t>(code)));
+        const auto* features = static_cast<const unsigned char*>(decl.feature_table) + decl.feature_row_size * code;
+        for (int i = 0; i < 6; ++i) d[i] = features[i];
+        pvv::store<int16_t>(d, 6, stress);
+      }
+      last_ = m;
+      marks.push_back(m);
+    }
+    return marks;
+  }
+  unsigned char* phone_at(uint32_t mark) { return rvm::tok_data(rvm::right(in_, mark, kPhone)); }
+  void feature(uint32_t mark, const std::string& field_value, int offset) {
+    phone_at(mark)[offset] = static_cast<unsigned char>(value("phone." + field_value));
+  }
+  // A token of the syllable (value: its stress) or word stream over a range.
+  void span(int s, uint32_t from, uint32_t to, int16_t v = 0) {
+    EXPECT_EQ(vdef_proj(in_, from, s), 1);
+    EXPECT_EQ(vdef_proj(in_, to, s), 1);
+    token(s, from, to, v);
+  }
+  void letters(const char* text, uint32_t at_mark) {
+    // Letters on inp from the word's start: only the rule's look at them matters.
+    uint32_t l = at_mark;
+    EXPECT_EQ(vdef_proj(in_, l, kInp), 1);
+    for (const char* p = text; *p != '\0'; ++p) {
+      const uint32_t m = mark_after(kInp, l);
+      token(kInp, l, m, static_cast<int16_t>(value(std::string("inp.name=") + *p)));
+      l = m;
+    }
+  }
+  void set_vocal_tract(int16_t v) {
+    // A klatt token in the voice variable, as the voice rules leave it.
+    auto* cell = static_cast<unsigned char*>(rvm::global_value(in_, handle("cur_voice")));
+    rvm::set_var_type(cell, kKlatt);
+    rvm::set_var_selector(cell, rvm::kNoSelector);
+    pvv::store<int16_t>(rvm::var_data(cell), 8, v);
+  }
+
+  int32_t run(const char* rule, std::vector<uint32_t> params = {}) {
+    const int index = tsts::rule(rule);
+    EXPECT_GE(index, 0) << rule;
+    std::vector<uint32_t> words{pvv::ref(in_)};
+    words.insert(words.end(), params.begin(), params.end());
+    return rvm_run_rule(in_, &tsts::lang.rules[index], words.data(), static_cast<int32_t>(words.size()));
+  }
+
+  // One syllable word: onset, nucleus, coda phones, then the phones of a
+  // following word; sets the nucleus, syllable and word pointers.
+  struct Marks {
+    std::vector<uint32_t> onset, nucleus, coda, after;
+  };
+  Marks word(const std::vector<std::string>& onset, const std::vector<std::string>& nucleus,
+             const std::vector<std::string>& coda, const std::vector<std::string>& after = {}, int16_t stress = 1,
+             int16_t syll_value = 1) {
+    Marks m;
+    m.onset = phones(onset);
+    m.nucleus = phones(nucleus, stress);
+    m.coda = phones(coda);
+    span(kSyll, m.onset.front(), m.coda.back(), syll_value);
+    span(kWord, m.onset.front(), m.coda.back());
+    m.after = phones(after);
+    set_ptr("syll_start_ptr", m.onset.front());
+    set_ptr("syll_end_ptr", m.coda.back());
+    set_ptr("word_start_ptr", m.onset.front());
+    set_ptr("word_end_ptr", m.coda.back());
+    set_ptr("nuc_start_ptr", m.nucleus.front());
+    set_ptr("nuc_end_ptr", m.nucleus.back());
+    set("syll_stress", syll_value);
+    set("word_final_syll", 1);
+    return m;
+  }
+
+  std::unique_ptr<rvm::LangScope> scope_;
+  void* in_ = nullptr;
+  unsigned char* cells_ = nullptr;
+  uint32_t end_ = 0, last_ = 0;
+};
+
+TEST_F(Nucleus, TheStartingDurationFollowsItsTablesRowByRow) {
+  struct Seg {
+    int ms, from, to;  // from, to: indexes of the nucleus marks
+  };
+  struct Case {
+    const char* what;
+    std::vector<std::string> nucleus, after;
+    int16_t stress;
+    bool word_boundary_at_end;
+    int32_t ms;  // 55: unchanged
+    std::vector<Seg> segments;
+  };
+  const auto& A = kSingleVowelMs;
+  const auto& D = kClosedByRMs;
+  const auto& E = kClosedByLMs;
+  const Case cases[] = {
+      {"A1 schwa", {"x"}, {}, 0, false, A[0], {}},
+      {"A1 the reduced high vowel, before the lax high row", {"X"}, {}, 0, false, A[0], {}},
+      {"A2 lax high", {"I"}, {}, 0, false, A[1], {}},
+      {"A3 lax mid", {"E"}, {}, 0, false, A[2], {}},
+      {"A4 tense high", {"u"}, {}, 0, false, A[3], {}},
+      {"A4 R with stress 0", {"R"}, {}, 0, false, A[3], {}},
+      {"A5 R with another stress is tense and mid", {"R"}, {}, 1, false, A[4], {}},
+      {"A5 tense mid", {"o"}, {}, 0, false, A[4], {}},
+      {"A6 lax low", {"A"}, {}, 0, false, A[5], {}},
+      {"A6 tense low", {"Y"}, {}, 0, false, A[5], {}},
+      {"A7 before the same vowel", {"a@"}, {"a@"}, 0, false, kHiatusVowelMs[0], {}},
+      {"A7 the other vowel before it", {"c@"}, {"a@"}, 0, false, kHiatusVowelMs[0], {}},
+      {"A7 before another phone", {"a@"}, {"t"}, 0, false, kHiatusVowelMs[1], {}},
+      {"A7 at a word boundary", {"a@"}, {"a@"}, 0, true, kHiatusVowelMs[1], {}},
+      {"A7 at the end of the chart", {"a@"}, {}, 0, false, kHiatusVowelMs[1], {}},
+      {"A8 a vowel of no height outside the literals", {"Aa"}, {}, 0, false, 55, {}},
+      {"B vowel and y", {"a", "y"}, {}, 0, false, 140, {{20, 1, 2}}},
+      {"B vowel and w", {"a", "w"}, {}, 0, false, 130, {{10, 1, 2}}},
+      {"C two phones and a transition", {"a", " ", "i"}, {}, 0, false, 180, {{10, 0, 1}, {40, 2, 3}}},
+      {"D i closed by r", {"i", "r"}, {}, 0, false, D[0], {{40, 1, 2}}},
+      {"D U closed by r", {"U", "r"}, {}, 0, false, D[1], {{40, 1, 2}}},
+      {"D A closed by r", {"A", "r"}, {}, 0, false, D[2], {{40, 1, 2}}},
+      {"D o closed by r", {"o", "r"}, {}, 0, false, D[3], {{40, 1, 2}}},
+      {"D another vowel closed by r", {"e", "r"}, {}, 0, false, D[4], {{40, 1, 2}}},
+      {"E o closed by l", {"o", "l"}, {}, 0, false, E[0], {{30, 1, 2}}},
+      {"E E closed by l", {"E", "l"}, {}, 0, false, E[1], {{30, 1, 2}}},
+      {"E another vowel closed by l", {"a", "l"}, {}, 0, false, E[2], {{30, 1, 2}}},
+      {"F nothing fits", {"b", "t"}, {}, 0, false, 55, {}},
+  };
+  EXPECT_EQ(std::vector<int>(std::begin(A), std::end(A)), (std::vector<int>{70, 75, 85, 100, 120, 130}));
+  EXPECT_EQ(std::vector<int>(std::begin(D), std::end(D)), (std::vector<int>{125, 130, 165, 160, 150}));
+  EXPECT_EQ(std::vector<int>(std::begin(E), std::end(E)), (std::vector<int>{160, 130, 140}));
+  for (const Case& c : cases) {
+    fresh();
+    const std::vector<uint32_t> marks = phones(c.nucleus, c.stress);
+    phones(c.after);
+    if (c.word_boundary_at_end) {
+      ASSERT_EQ(vdef_proj(in_, marks.back(), kWord), 1);
+    }
+    set_ptr("nuc_start_ptr", marks.front());
+    set_ptr("nuc_end_ptr", marks.back());
+    set_nucdur(rvm::Real(55));
+    EXPECT_EQ(run("start_dur"), 0) << c.what;
+    EXPECT_EQ(nucdur().word(), rvm::Real(c.ms).word()) << c.what;
+    ASSERT_EQ(tsts::segments.size(), c.segments.size()) << c.what;
+    for (std::size_t i = 0; i < c.segments.size(); ++i) {
+      EXPECT_EQ(tsts::segments[i].ms_raw, rvm::Real(c.segments[i].ms).word()) << c.what;
+      EXPECT_EQ(tsts::segments[i].from, marks[static_cast<std::size_t>(c.segments[i].from)]) << c.what;
+      EXPECT_EQ(tsts::segments[i].to, marks[static_cast<std::size_t>(c.segments[i].to)]) << c.what;
+      EXPECT_EQ(tsts::segments[i].kind, 0) << c.what;
+    }
+  }
+}
+
+// Worked durations: a starting duration, the lengthening group the
+// syllable's place selects, the factor, exactly.
+TEST_F(Nucleus, PhrasePositionLengtheningScalesByTheFirstCaseThatMatches) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> onset, nucleus, coda, after;
+    int16_t syll_stress, word_stress;
+    bool pause_after, word_final;
+    int32_t start;        // ms
+    int32_t raw;          // the result, a real
+    const char* ghost;    // diaph_ghost of the phone after the nucleus, or null
+  };
+  const Case cases[] = {
+      {"medial, closed, before a voiced stop: 1.5", {"b"}, {"a"}, {"d"}, {"t"}, 1, 1, false, true, 130, 1950000},
+      {"medial, before a nasal and a voiceless stop: 1.2", {"b"}, {"A"}, {"n", "t"}, {}, 1, 1, false, true, 130, 1560000},
+      {"medial, A before a nasal: 1.4", {"b"}, {"A"}, {"n", "d"}, {}, 1, 1, false, true, 130, 1820000},
+      {"medial, before a flap for t: 1.25", {"b"}, {"E"}, {"F"}, {}, 1, 1, false, true, 85, 1062500, "+t"},
+      {"medial, reduced word: 1.5, then 0.75", {"b"}, {"E"}, {"d"}, {}, 1, -1, false, true, 85, 956250},
+      {"medial, open, tense, ends the word: 1.1 then 1.4", {"b"}, {"o"}, {}, {"d"}, 1, 1, false, true, 120, 1848000},
+      {"medial, before a voiceless phone: word end only, 1.4", {"b"}, {"o"}, {}, {"t"}, 1, 1, false, true, 120, 1680000},
+      {"medial, before a voiceless coda: nothing", {"b"}, {"E"}, {"t"}, {}, 1, 1, false, true, 85, 850000},
+      {"final, lax non-low, primary: 2.5", {"b"}, {"I"}, {}, {"#"}, 1, 1, true, true, 75, 1875000},
+      {"final, before a voiceless consonant, single lax: 1.8", {"b"}, {"I"}, {"t"}, {"#"}, 1, 1, true, true, 75, 1350000},
+      {"final, tense, primary, before nothing voiced: 2.0", {"b"}, {"o"}, {}, {"#"}, 1, 1, true, true, 120, 2400000},
+      {"final, unstressed, two phones: 1.2", {"b"}, {"x", "r"}, {}, {"#"}, 0, 1, true, true, 150, 1800000},
+      {"final, unstressed before a nasal: 1.6", {"b"}, {"x"}, {"n"}, {"#"}, 0, 1, true, true, 70, 1120000},
+      {"final, not word-final, unstressed: 1.1", {"b"}, {"x"}, {}, {"#"}, 0, 1, true, false, 70, 770000},
+  };
+  for (const Case& c : cases) {
+    fresh();
+    const Marks m = word(c.onset, c.nucleus, c.coda, c.after, c.syll_stress, c.syll_stress);
+    if (c.ghost != nullptr) feature(m.coda.front(), std::string("diaph_ghost=") + c.ghost, 10);
+    set("word_stress", c.word_stress);
+    set("pause_after_word", c.pause_after ? 1 : 0);
+    set("word_final_syll", c.word_final ? 1 : 0);
+    set_nucdur(rvm::Real(c.start));
+    if (run("phrase_medial_dur") != 0) run("phrase_final_dur");
+    EXPECT_EQ(nucdur().word(), c.raw) << c.what;
+  }
+}
+
+TEST_F(Nucleus, AnUnstressedSyllableOfAReducedWordLeavesTheMedialGroupAfterItsOwnFactor) {
+  word({"b"}, {"x"}, {"d"}, {}, 0, 0);
+  set("word_stress", -1);
+  set_nucdur(rvm::Real(70));
+  EXPECT_EQ(run("phrase_medial_dur"), 94);
+  EXPECT_EQ(nucdur().word(), 840000);
+  EXPECT_EQ(run("phrase_final_dur"), 94) << "the word is not before the pause";
+  EXPECT_EQ(nucdur().word(), 840000);
+}
+
+TEST_F(Nucleus, WordFinalLengtheningReadsTheLastPhoneRowByRow) {
+  const auto& W = kWordFinalTenths;
+  EXPECT_EQ(std::vector<int>(std::begin(W), std::end(W)), (std::vector<int>{12, 12, 14, 15, 15, 14, 12}));
+  struct Case {
+    const char* what;
+    std::string phone;
+    int16_t stress;
+    int tenths;  // 10: no change
+  };
+  const Case cases[] = {
+      {"tense, stress 0", "i", 0, W[0]}, {"tense o, stress 2", "o", 2, W[1]}, {"tense, stress 1", "o", 1, W[2]},
+      {"R is tense", "R", 1, W[2]},      {"lax, stress 0: PL95", "c", 0, W[6]}, {"lax vowel, other", "E", 1, 10},
+  };
+  for (const Case& c : cases) {
+    fresh();
+    word({"b"}, {c.phone}, {}, {}, c.stress);
+    set_nucdur(rvm::Real(100));
+    EXPECT_EQ(run("word_final_lengthening"), 0) << c.what;
+    EXPECT_EQ(nucdur().word(), rvm::Real(10 * c.tenths).word()) << c.what;
+  }
+  fresh();
+  word({"b"}, {"i"}, {"t"});
+  set_nucdur(rvm::Real(100));
+  EXPECT_EQ(run("word_final_lengthening"), 94) << "a coda: the nucleus does not end the word";
+  EXPECT_EQ(nucdur().word(), rvm::Real(100).word());
+}
+
+TEST_F(Nucleus, AdjustmentsApplyTheirPartsInOrder) {
+  const auto& A = kAdjustTenths;
+  EXPECT_EQ(std::vector<int>(std::begin(A), std::end(A)), (std::vector<int>{11, 9, 9}));
+  struct Case {
+    const char* what;
+    std::vector<std::string> onset, nucleus, coda;
+    int16_t syll_stress, word_stress;
+    bool aspirated_onset;
+    const char* spelling;
+    int32_t start, raw;
+  };
+  const Case cases[] = {
+      {"A1 before a voiced fricative", {"b"}, {"E"}, {"v"}, 1, 1, false, nullptr, 100, 1100000},
+      {"B after an aspirated release", {"t"}, {"E"}, {"d"}, 1, 1, true, nullptr, 100, 900000},
+      {"A1, then C for stress 0", {"b"}, {"E"}, {"v"}, 1, 0, false, nullptr, 100, 990000},
+      {"C a reduced word ending in A", {"b"}, {"A"}, {"d"}, 1, -1, false, nullptr, 100, 800000},
+      {"C another reduced word", {"b"}, {"E"}, {"d"}, 1, -1, false, nullptr, 100, 900000},
+      {"C the word spelled that, ending in schwa", {"D"}, {"x"}, {"t"}, 1, 0, false, "that", 123, 850000},
+      {"positive stress, no case", {"b"}, {"E"}, {"d"}, 1, 1, false, nullptr, 100, 1000000},
+  };
+  for (const Case& c : cases) {
+    fresh();
+    const Marks m = word(c.onset, c.nucleus, c.coda, {}, c.syll_stress, c.syll_stress);
+    if (c.aspirated_onset) feature(m.onset.front(), "transition=asp", 9);
+    if (c.spelling != nullptr) letters(c.spelling, m.onset.front());
+    set("word_stress", c.word_stress);
+    set_nucdur(rvm::Real(c.start));
+    EXPECT_EQ(run("dur_adjustments"), 0) << c.what;
+    EXPECT_EQ(nucdur().word(), c.raw) << c.what;
+  }
+}
+
+TEST_F(Nucleus, FocusStretchesOnlyTheAccentedSyllableOfAFocusedWord) {
+  struct Case {
+    const char* what;
+    int16_t language, level, pos, phr_final;
+    int32_t result, raw;
+  };
+  const Case cases[] = {
+      {"focused", 1, 6, 2, 0, 0, 1200000},          {"level 5 is not focus", 1, 5, 2, 0, 94, 1000000},
+      {"another syllable", 1, 7, 3, 0, 94, 1000000}, {"Chinese accepts the value", 6, 7, 2, 0, 0, 1000000},
+      {"French only phrase-final", 3, 7, 2, 0, 94, 1000000}, {"French phrase-final", 3, 7, 2, 1, 0, 1200000},
+  };
+  for (const Case& c : cases) {
+    fresh();
+    set("current_language", c.language);
+    set("word_stress_level", c.level);
+    set("accent_syll_pos", c.pos);
+    set("phr_final_word", c.phr_final);
+    rvm::set_var_type(cells_, rvm::kTypeReal);
+    rvm::set_var_word(cells_, rvm::Real(100).word());
+    EXPECT_EQ(run("stretch_focus", {pvv::ref(cells_)}), c.result) << c.what;
+    EXPECT_EQ(rvm::var_word(cells_), c.raw) << c.what;
+  }
+}
+
+TEST_F(Nucleus, TheStartingDurationThenTheLengtheningThenTheAdjustments) {
+  // The distribution is not built yet: the driver runs on past it.
+  word({"b"}, {"a"}, {"d"}, {"t"});
+  set("word_stress", 0);
+  set_nucdur(rvm::Real(1));
+  EXPECT_EQ(run("assign_eng_nuc_durs"), 0);
+  EXPECT_EQ(nucdur().word(), 1755000) << "130 x 1.5 x 0.9";
+}
+
+// ---------------------------------------------------------------------------
+// Voicing amplitude.
+
+TEST_F(Nucleus, TheVoicingBaseFollowsTheFirstPhoneRowByRow) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> nucleus, after;
+    int16_t tract;
+    int16_t start;
+  };
+  const Case cases[] = {
+      {"1", {"a"}, {}, 0, kVoicingRow1[0]},         {"2", {"A"}, {}, 0, kVoicingRow2[0]},
+      {"3", {"H"}, {}, 0, kVoicingRow3[0]},         {"4 before y", {"c", "y"}, {}, 0, kVoicingRow4[0]},
+      {"4 before r", {"c", "r"}, {}, 0, kVoicingRow4[0]}, {"4 before t", {"c"}, {"t"}, 0, kVoicingRow4[1]},
+      {"5", {"E"}, {}, 0, kVoicingRow5[0]},         {"6 i", {"i"}, {}, 0, kVoicingRow6[0]},
+      {"6 e", {"e"}, {}, 0, kVoicingRow6[0]},       {"7", {"I"}, {}, 0, kVoicingRow7[0]},
+      {"8 X", {"X"}, {}, 0, 53},                    {"8 x", {"x"}, {}, 0, 52},
+      {"9", {"R"}, {}, 0, kVoicingRow9[0]},         {"10", {"u"}, {}, 0, kVoicingRow10[0]},
+      {"11", {"o"}, {}, 0, kVoicingRow11[0]},       {"12 syllabic n, female", {"n"}, {}, 1, kVoicingRow12[0]},
+      {"12 syllabic m, male", {"m"}, {}, 0, kVoicingRow12[1]}, {"12 n and more", {"n", "r"}, {}, 0, kVoicingRow12[2]},
+      {"13", {"U"}, {}, 0, kVoicingRow13[0]},
+  };
+  EXPECT_EQ((std::vector<int>{kVoicingRow1[0], kVoicingRow2[0], kVoicingRow3[0], kVoicingRow4[0], kVoicingRow4[1],
+                              kVoicingRow12[0], kVoicingRow12[1], kVoicingRow12[2], kVoicingRow13[0]}),
+            (std::vector<int>{50, 49, 54, 56, 52, 53, 55, 57, 57}));
+  for (const Case& c : cases) {
+    fresh();
+    word({"b"}, c.nucleus, {}, c.after, 1);
+    set("word_stress", 1);
+    set("phr_initial_word", 1);
+    set_vocal_tract(c.tract);
+    EXPECT_EQ(run("get_nuc_AV"), 0) << c.what;
+    EXPECT_EQ(get("nuc_av_start"), c.start) << c.what;
+  }
+}
+
+TEST_F(Nucleus, TheVoicingOfTheReducedVowelsHasContexts) {
+  struct Case {
+    const char* what;
+    std::string before, vowel;
+    int16_t word_stress, prev_syll, own_syll;
+    bool syllable_after;  // the vowel ends a syllable inside the word
+    int16_t start;
+  };
+  const Case cases[] = {
+      {"reduced word, x", "b", "x", -1, 0, 1, false, 54},   {"reduced word, X", "b", "X", -1, 0, 1, false, 55},
+      {"open inside the word, x", "b", "x", 1, 0, 1, true, 53}, {"after i, x", "i", "x", 1, 0, 1, false, 48},
+      {"after i, X", "i", "X", 1, 0, 1, false, 53},          {"after a stressed syllable", "b", "X", 1, 1, 0, false, 51},
+      {"otherwise, x", "b", "x", 1, 0, 1, false, 52},
+  };
+  for (const Case& c : cases) {
+    fresh();
+    const std::vector<uint32_t> first = phones({"b"});
+    span(kSyll, first.front(), first.back(), c.prev_syll);
+    const std::vector<uint32_t> m = phones({c.before, c.vowel}, 1);
+    std::vector<uint32_t> rest;
+    if (c.syllable_after) {
+      span(kSyll, m.front(), m.back(), c.own_syll);
+      rest = phones({"t"});
+      span(kSyll, rest.front(), rest.back(), 0);
+    } else {
+      span(kSyll, m.front(), m.back(), c.own_syll);
+    }
+    span(kWord, first.front(), last_);
+    set_ptr("syll_start_ptr", m.front());
+    set_ptr("syll_end_ptr", m.back());
+    set_ptr("nuc_start_ptr", m[1]);
+    set_ptr("nuc_end_ptr", m[2]);
+    set("syll_stress", 1);
+    set("word_stress", c.word_stress);
+    set("phr_initial_word", 1);
+    EXPECT_EQ(run("get_GA_nuc_AV"), 0) << c.what;
+    EXPECT_EQ(get("nuc_av_start"), c.start) << c.what;
+  }
+}
+
+TEST_F(Nucleus, TheEndValueAndTheUnstressedReductions) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> nucleus;
+    int16_t syll_stress, word_stress;
+    bool initial_word, statement_final;
+    int16_t start, end;
+  };
+  const Case cases[] = {
+      {"primary stress keeps its values", {"a"}, 1, 1, false, false, 50, 48},
+      {"a final liquid: 4 dB lower", {"a", "l"}, 1, 1, false, false, 50, 46},
+      {"statement-final, unstressed", {"a"}, 0, 1, false, true, 45, 42},
+      {"statement-final, a diphthong", {"Y"}, 0, 1, false, true, 56, 52},
+      {"statement-final, default stress", {"a"}, 2, 1, false, true, 47, 44},
+      {"statement-final, primary in a stressed word", {"a"}, 1, 1, false, true, 48, 44},
+      {"statement-final, primary in an unstressed word", {"a"}, 1, 0, false, true, 46, 42},
+      {"an unstressed word, unstressed", {"a"}, 0, 0, false, false, 47, 44},
+      {"an unstressed word, a diphthong", {"W"}, 1, -1, false, false, 56, 53},
+      {"an unstressed word, stressed", {"a"}, 1, 0, false, false, 48, 45},
+      {"phrase-initial, unstressed", {"a"}, 0, 0, true, true, 47, 43},
+      {"phrase-initial, a diphthong", {"O"}, 2, 1, true, false, 56, 53},
+  };
+  for (const Case& c : cases) {
+    fresh();
+    const Marks m = word({"b"}, c.nucleus, {}, {}, c.syll_stress, c.syll_stress);
+    set_ptr("phrase_end_ptr", c.statement_final ? m.coda.back() : end_);
+    set("phrase_class", 13);
+    set("word_stress", c.word_stress);
+    set("phr_initial_word", c.initial_word ? 1 : 0);
+    EXPECT_EQ(run("get_nuc_AV"), 0) << c.what;
+    EXPECT_EQ(get("nuc_av_start"), c.start) << c.what;
+    EXPECT_EQ(get("nuc_av_end"), c.end) << c.what;
+  }
+}
+
+TEST_F(Nucleus, AFemaleTractLowersTheStartOnceWhenTheFormantsLieClose) {
+  struct Case {
+    const char* what;
+    int16_t tract, f1_on, f2_on, f1_off, f2_off;
+    int16_t change;
+  };
+  const Case cases[] = {
+      {"601 and 299 apart", 1, 601, 900, 0, 0, -2}, {"600 and 299 apart", 1, 600, 899, 0, 0, 0},
+      {"offset 651 and 399 apart", 1, 0, 0, 651, 1050, -2}, {"a high first formant", 1, 760, 1760, 760, 1760, -1},
+      {"the first and a later case", 1, 800, 900, 800, 900, -2}, {"a male tract", 0, 601, 900, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    fresh();
+    set_vocal_tract(c.tract);
+    set("f1_on_val", c.f1_on);
+    set("f2_on_val", c.f2_on);
+    set("f1_off_val", c.f1_off);
+    set("f2_off_val", c.f2_off);
+    set("nuc_av_start", 50);
+    EXPECT_EQ(run("adjust_AV_for_fem_voice"), 0) << c.what;
+    EXPECT_EQ(get("nuc_av_start"), 50 + c.change) << c.what;
+  }
+}
+
+TEST_F(Nucleus, AnotherLanguageOrDialectLeavesTheVoicingValues) {
+  for (auto [language, dialect] : {std::pair<int16_t, int16_t>{2, 0}, {1, 1}}) {
+    fresh();
+    word({"b"}, {"a"}, {});
+    set("current_language", language);
+    set("dialect", dialect);
+    set("nuc_av_start", -1);
+    set("nuc_av_end", 7);
+    EXPECT_EQ(run("get_nuc_AV"), 0);
+    EXPECT_EQ(get("nuc_av_start"), -1);
+    EXPECT_EQ(get("nuc_av_end"), 7);
+  }
+}
+
+}  // namespace
