@@ -19,6 +19,8 @@ RVM_SHARED_DECL(pf_word_final_syll);
 RVM_SHARED_DECL(pf_non_final_1stress_syll);
 RVM_SHARED_DECL(dur_adjustments);
 RVM_SHARED_DECL(stretch_focus);
+RVM_SHARED_DECL(distribute_nucdur);
+RVM_SHARED_DECL(apply_min_durs);
 
 // The voicing amplitude of a nucleus.
 RVM_SHARED_DECL(get_nuc_AV);

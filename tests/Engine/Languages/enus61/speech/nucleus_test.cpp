@@ -21,7 +21,7 @@ namespace {
 
 using namespace enus61::speech;
 
-constexpr int kInp = 1, kPhone = 2, kWord = 4, kKlatt = 6, kSyll = 7;
+constexpr int kInp = 1, kPhone = 2, kWord = 4, kKlatt = 6, kSyll = 7, kMs = 8;
 
 class Nucleus : public ::testing::Test {
  protected:
@@ -97,6 +97,11 @@ class Nucleus : public ::testing::Test {
       marks.push_back(m);
     }
     return marks;
+  }
+  // The value of the Ms token that starts at the mark, or -1.
+  int ms_after(uint32_t mark) {
+    const uint32_t t = rvm::right(in_, mark, kMs);
+    return rvm::is_token(t) ? pvv::load<int16_t>(rvm::tok_data(t)) : -1;
   }
   unsigned char* phone_at(uint32_t mark) { return rvm::tok_data(rvm::right(in_, mark, kPhone)); }
   void feature(uint32_t mark, const std::string& field_value, int offset) {
@@ -370,13 +375,69 @@ TEST_F(Nucleus, FocusStretchesOnlyTheAccentedSyllableOfAFocusedWord) {
   }
 }
 
-TEST_F(Nucleus, TheStartingDurationThenTheLengtheningThenTheAdjustments) {
-  // The distribution is not built yet: the driver runs on past it.
-  word({"b"}, {"a"}, {"d"}, {"t"});
+TEST_F(Nucleus, TheStartingDurationThenTheLengtheningThenTheAdjustmentsThenTheSegment) {
+  const Marks m = word({"b"}, {"a"}, {"d"}, {"t"});
   set("word_stress", 0);
+  set("cur_stretch_fac", 100);
+  set_ptr("ac_nuc_start_ptr", m.nucleus.front());
+  set_ptr("ac_nuc_end_ptr", m.nucleus.back());
   set_nucdur(rvm::Real(1));
   EXPECT_EQ(run("assign_eng_nuc_durs"), 0);
   EXPECT_EQ(nucdur().word(), 1755000) << "130 x 1.5 x 0.9";
+  EXPECT_EQ(ms_after(m.nucleus.front()), 175) << "175.5 in whole ms";
+}
+
+// The acoustic nucleus: the vowel [a] and the transition span after it,
+// 30 ms unless given.
+TEST_F(Nucleus, TheDistributionFitsTheAcousticNucleusToTheDuration) {
+  struct Case {
+    const char* what;
+    int32_t nucdur, transition;
+    int16_t stretch, level;
+    int vowel, transition_after;
+  };
+  const Case cases[] = {
+      {"no transition", 100, -1, 100, 0, 100, -1},
+      {"the vowel takes what the transition leaves", 100, 30, 100, 0, 70, 30},
+      {"shorter than the transition: shrunk, the vowel at its minimum", 20, 30, 100, 0, 3, 17},
+      {"the voice's stretch factor", 100, -1, 150, 0, 150, -1},
+      {"focus on the accented syllable", 100, -1, 100, 6, 120, -1},
+  };
+  for (const Case& c : cases) {
+    fresh();
+    const std::vector<uint32_t> m = phones({"b", "a", " "}, 1);
+    EXPECT_EQ(vdef_proj(in_, m[1], kMs), 1);
+    EXPECT_EQ(vdef_proj(in_, m[2], kMs), 1);
+    if (c.transition >= 0) span(kMs, m[2], m[3], static_cast<int16_t>(c.transition));
+    set_ptr("nuc_start_ptr", m[1]);
+    set_ptr("nuc_end_ptr", m[2]);
+    set_ptr("ac_nuc_start_ptr", m[1]);
+    set_ptr("ac_nuc_end_ptr", c.transition >= 0 ? m[3] : m[2]);
+    set("cur_stretch_fac", c.stretch);
+    set("word_stress_level", c.level);
+    set("accent_syll_pos", 2);
+    set("trans_min_dur", 1);
+    set_nucdur(rvm::Real(c.nucdur));
+    EXPECT_EQ(run("distribute_nucdur"), 0) << c.what;
+    EXPECT_EQ(ms_after(m[1]), c.vowel) << c.what;
+    if (c.transition >= 0) EXPECT_EQ(ms_after(m[2]), c.transition_after) << c.what;
+  }
+}
+
+TEST_F(Nucleus, ShortSegmentsAreRaisedToTheirMinimum) {
+  // [a] 0 ms, its transition span 0 ms, [b] 2 ms, its transition span 2 ms.
+  const std::vector<uint32_t> m = phones({"a", " ", "b", " "});
+  for (std::size_t i = 0; i + 1 < m.size(); ++i) span(kMs, m[i], m[i + 1], i < 2 ? 0 : 2);
+  set("trans_min_dur", 1);
+  rvm::set_var_type(cells_, rvm::kTypePointer);
+  rvm::set_var_word(cells_, static_cast<int32_t>(m.front()));
+  rvm::set_var_type(cells_ + 8, rvm::kTypePointer);
+  rvm::set_var_word(cells_ + 8, static_cast<int32_t>(m.back()));
+  EXPECT_EQ(run("apply_min_durs", {pvv::ref(cells_), pvv::ref(cells_ + 8)}), 0);
+  EXPECT_EQ(ms_after(m[0]), 3) << "a segment";
+  EXPECT_EQ(ms_after(m[1]), 1) << "a transition";
+  EXPECT_EQ(ms_after(m[2]), 3) << "a segment";
+  EXPECT_EQ(ms_after(m[3]), 2) << "a transition of 2 ms stays";
 }
 
 // ---------------------------------------------------------------------------

@@ -38,7 +38,7 @@ int32_t insert_dur_kernel(void* in, uint32_t, uint32_t ms, uint32_t from, uint32
   X(shared, pf_word_final_syll, pf_word_final_syll_rule)                                                       \
   X(shared, pf_non_final_1stress_syll, pf_non_final_1stress_syll_rule)                                         \
   X(shared, dur_adjustments, dur_adjustments_rule) X(shared, stretch_focus, stretch_focus_rule)                \
-  X(todo, distribute_nucdur, -) X(kernel, insert_dur, &insert_dur_kernel)                                      \
+  X(shared, distribute_nucdur, distribute_nucdur_rule) X(shared, apply_min_durs, apply_min_durs_rule) X(kernel, insert_dur, &insert_dur_kernel)                                      \
   X(shared, get_nuc_AV, get_nuc_AV_rule) X(shared, get_GA_nuc_AV, get_GA_nuc_AV_rule)                          \
   X(shared, adjust_AV_for_fem_voice, adjust_AV_for_fem_voice_rule)                                             \
   X(shared, adjust_nuc_AV_for_unstr, adjust_nuc_AV_for_unstr_rule)
