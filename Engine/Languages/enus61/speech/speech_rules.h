@@ -8,6 +8,18 @@
 
 namespace enus61::speech {
 
+// The duration pass of a syllable.
+RVM_SHARED_DECL(generate_durations);
+RVM_SHARED_DECL(find_nucleus);
+RVM_SHARED_DECL(find_eng_nucleus);
+RVM_SHARED_DECL(find_acoustic_nuc);
+RVM_SHARED_DECL(scale_word_final_trans);
+RVM_SHARED_DECL(scale_transdur);
+RVM_SHARED_DECL(assign_phone_durs);
+RVM_SHARED_DECL(assign_cons_durs);
+RVM_SHARED_DECL(assign_nuc_durs);
+RVM_SHARED_DECL(set_syll_offset_vals);
+
 // The nucleus duration of a syllable: the driver and its steps.
 RVM_SHARED_DECL(assign_eng_nuc_durs);
 RVM_SHARED_DECL(start_dur);

@@ -32,6 +32,12 @@ int32_t insert_dur_kernel(void* in, uint32_t, uint32_t ms, uint32_t from, uint32
 }
 
 #define TSTS_RULES(X)                                                                                          \
+  X(shared, generate_durations, generate_durations_rule) X(todo, insert_transitions, -) X(todo, insert_pause_durs, -) \
+  X(shared, find_nucleus, find_nucleus_rule) X(shared, find_eng_nucleus, find_eng_nucleus_rule)                \
+  X(shared, find_acoustic_nuc, find_acoustic_nuc_rule) X(shared, scale_word_final_trans, scale_word_final_trans_rule) \
+  X(shared, scale_transdur, scale_transdur_rule) X(shared, assign_phone_durs, assign_phone_durs_rule)         \
+  X(shared, assign_cons_durs, assign_cons_durs_rule) X(shared, assign_nuc_durs, assign_nuc_durs_rule)          \
+  X(shared, set_syll_offset_vals, set_syll_offset_vals_rule) X(todo, eng_cons_durs, -)                         \
   X(shared, assign_eng_nuc_durs, assign_eng_nuc_durs_rule) X(shared, start_dur, start_dur_rule)                \
   X(shared, phrase_medial_dur, phrase_medial_dur_rule) X(shared, pre_voice_lengthening, pre_voice_lengthening_rule) \
   X(shared, word_final_lengthening, word_final_lengthening_rule) X(shared, phrase_final_dur, phrase_final_dur_rule) \
