@@ -96,10 +96,9 @@ bool find_eng_nucleus(rvm::Rule& r, const NucleusUses& u) {
   auto to_next_phone = [&] {
     for (int i = 0; i < 64; ++i) {
       if (!r.keep_scan(at) || r.same(at, u.syll_end)) return false;
-      if (r.token_next(u.phone)) return true;
-      if (!r.over_mark()) return false;
+      if (!r.over_mark()) break;  // a phone comes next
     }
-    return false;
+    return r.token_next(u.phone);
   };
   if (!r.scan(u.syll_start, u.phone, rvm::rightwards)) return true;
   bool found = false;
@@ -146,14 +145,14 @@ bool find_acoustic_nuc(rvm::Rule& r, const AcousticUses& u) {
     u.carry.set(r, 0);
   } else {
     copy(u.ac_start, u.nuc_start);
-    if (r.scan(u.nuc_start, u.phone, rvm::leftwards) && !r.token_next(u.phone) && r.over_mark() && r.keep_scan(at) &&
+    if (r.scan(u.nuc_start, u.phone, rvm::leftwards) && r.over_mark() && r.keep_scan(at) &&
         r.token_next(u.phone) && r.is(u.tvoic))
       copy(u.ac_start, at);
   }
   // 2. the end
   copy(u.ac_end, u.nuc_end);
   const bool voiced_last = r.scan(u.nuc_end, u.phone, rvm::leftwards) && r.token_next(u.phone) && r.is(u.tvoic);
-  if (voiced_last && r.scan(u.nuc_end, u.phone, rvm::rightwards) && !r.token_next(u.phone) && r.over_mark() &&
+  if (voiced_last && r.scan(u.nuc_end, u.phone, rvm::rightwards) && r.over_mark() &&
       r.keep_scan(u.trans_end)) {
     if (r.token_next(u.phone) && r.is(u.vow)) {
       u.carry.set(r, 1);
@@ -206,7 +205,7 @@ RVM_USES(FinalTransUses, FINAL_TRANS_USES);
 bool scale_word_final_trans(rvm::Rule& r, const FinalTransUses& u) {
   const rvm::PtrVar q = r.ptr_local();
   const rvm::IntVar fac = r.int_local();
-  const bool span = r.scan(u.word_end, u.phone, rvm::rightwards) && !r.token_next(u.phone) && r.over_mark() &&
+  const bool span = r.scan(u.word_end, u.phone, rvm::rightwards) && r.over_mark() &&
                     r.keep_scan(q);
   auto scale_final = [&] {
     fac.set(r, u.next.get(r));
