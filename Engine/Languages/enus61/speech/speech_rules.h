@@ -20,6 +20,12 @@ RVM_SHARED_DECL(assign_cons_durs);
 RVM_SHARED_DECL(assign_nuc_durs);
 RVM_SHARED_DECL(set_syll_offset_vals);
 
+// Transitions.
+RVM_SHARED_DECL(get_trans_dur);
+RVM_SHARED_DECL(get_eng_trans_dur);
+RVM_SHARED_DECL(eng_trans_features);
+RVM_SHARED_DECL(get_pause_trans_dur);
+
 // The nucleus duration of a syllable: the driver and its steps.
 RVM_SHARED_DECL(assign_eng_nuc_durs);
 RVM_SHARED_DECL(start_dur);
