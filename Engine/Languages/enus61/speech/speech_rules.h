@@ -8,6 +8,10 @@
 
 namespace enus61::speech {
 
+// The stage's state per syllable.
+RVM_SHARED_DECL(set_syll_stream_word_ptrs);
+RVM_SHARED_DECL(init_syll_vars);
+
 // The duration pass of a syllable.
 RVM_SHARED_DECL(generate_durations);
 RVM_SHARED_DECL(find_nucleus);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Languages/enus61/enus61_program.h"
 #include "Engine/Runtime/pvv_arena.h"
 #include "Engine/Runtime/rvm_chart.h"
 #include "Engine/Runtime/rvm_dur.h"
@@ -46,9 +47,14 @@ class SpeechChart : public ::testing::Test {
     last_ = rvm::chart(in_)->start_mark;
     end_ = rvm::chart(in_)->end_mark;
     tsts::segments.clear();
-    for (auto [name, v] : {std::pair{"yes", 1}, {"pos_at", 2}, {"lang_english", 1}, {"current_language", 1},
-                           {"lang_chinese", 6}, {"lang_french", 3}, {"phr_class_period", 13}, {"seg_min_dur", 3}})
-      set(name, static_cast<int16_t>(v));
+    // The program's constants, then the running language.
+    const enus61::GlobalConstant* k = enus61::constants();
+    for (int i = 0; i < enus61::constant_count(); ++i) {
+      const int32_t h = handle(k[i].name);
+      if ((h >> 24) == rvm::kCodeShort) rvm::set_short(in_, h, static_cast<int16_t>(k[i].value));
+      else rvm::set_int(in_, h, k[i].value);
+    }
+    set("current_language", 1);
   }
 
   int32_t handle(const char* name) {
