@@ -17,6 +17,7 @@
 #include "Engine/Runtime/rvm_edit.h"
 #include "Engine/Runtime/rvm_pointers.h"
 #include "Engine/Runtime/rvm_form.h"
+#include "Engine/Runtime/rvm_instance.h"
 #include "Engine/Runtime/rvm_values.h"
 #include "tests/Engine/Languages/enus61/speech/speech_program.h"
 #include "tests/Engine/Runtime/testlang/tst_lang.h"
@@ -44,6 +45,7 @@ class SpeechChart : public ::testing::Test {
     if (in_ != nullptr) rvm_delete(in_);
     in_ = rvm_new();
     ASSERT_TRUE(tst::ready(in_));
+    rvm::reset_compounds(in_);  // the token variables hold empty tokens of their streams
     last_ = rvm::chart(in_)->start_mark;
     end_ = rvm::chart(in_)->end_mark;
     tsts::segments.clear();
@@ -157,10 +159,9 @@ class SpeechChart : public ::testing::Test {
     }
   }
   void set_vocal_tract(int16_t v) {
-    // A klatt token in the voice variable, as the voice rules leave it.
+    // The voice variable's klatt token: its vocal_tract field.
     auto* cell = static_cast<unsigned char*>(rvm::global_value(in_, handle("cur_voice")));
-    rvm::set_var_type(cell, kKlatt);
-    rvm::set_var_selector(cell, rvm::kNoSelector);
+    EXPECT_EQ(rvm::var_type(cell), kKlatt);
     pvv::store<int16_t>(rvm::var_data(cell), 8, v);
   }
 
