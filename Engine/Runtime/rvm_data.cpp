@@ -1,9 +1,16 @@
 // Parsing of module data texts.
 #include "Engine/Runtime/rvm_data.h"
 
+#include "Engine/Runtime/pvv_arena.h"
+#include "Engine/Runtime/rvm_access.h"
+#include "Engine/Runtime/rvm_instance.h"
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <set>
 
 namespace rvm {
 
@@ -24,6 +31,372 @@ bool numbers(const std::string& rest, long lo, long hi, std::vector<long>* out) 
   return true;
 }
 
+std::vector<std::string> words(const std::string& s) {
+  std::vector<std::string> out;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+    const std::size_t start = i;
+    while (i < s.size() && s[i] != ' ' && s[i] != '\t') ++i;
+    if (i > start) out.push_back(s.substr(start, i - start));
+  }
+  return out;
+}
+
+bool whole_number(const std::string& s, long lo, long hi, long* v) {
+  std::vector<long> one;
+  if (s.empty() || !numbers(s, lo, hi, &one) || one.size() != 1) return false;
+  *v = one[0];
+  return true;
+}
+
+struct Line {
+  std::string text;
+  int number;
+};
+
+class Parser {
+ public:
+  Parser(DataStore* out, const StreamDecl* streams, int stream_count)
+      : out_(out), streams_(streams), stream_count_(stream_count) {}
+
+  // The item of one logical line; false with why set.
+  bool item(const Line& l, std::string* why);
+  // Ends the dictionary being read, if any.
+  bool close_dictionary(std::string* why);
+
+ private:
+  struct Entry {
+    std::string key;
+    uint8_t left, right;
+    int16_t code;
+  };
+
+  int stream(const std::string& name, std::string* why) const {
+    for (int i = 0; i < stream_count_; ++i)
+      if (name == streams_[i].name) return i;
+    *why = streams_ == nullptr ? "no streams to resolve " + name + " against" : "stream " + name + " is not in the program";
+    return -1;
+  }
+  // The value number of a name of the stream's name field.
+  long value(int s, const std::string& name, const char* what, std::string* why) const {
+    const StreamDecl& d = streams_[s];
+    if (d.field_count > 0 && d.fields[0].values != nullptr)
+      for (int i = 0; i < d.fields[0].value_count; ++i)
+        if (name == d.fields[0].values[i]) return i;
+    *why = std::string(what) + " " + name + " is not in stream " + d.name;
+    return -1;
+  }
+  // A key spelled in letters: one byte per character, never 0 (it ends keys).
+  bool spell(int s, const std::string& text, std::string* key, std::string* why) const {
+    key->clear();
+    for (char ch : text) {
+      const long v = value(s, std::string(1, ch), "letter", why);
+      if (v < 0) return false;
+      if (v == 0 || v > 255) {
+        *why = std::string("letter ") + ch + " cannot stand in a key (value " + std::to_string(v) + ")";
+        return false;
+      }
+      key->push_back(static_cast<char>(v));
+    }
+    return true;
+  }
+  bool new_symbol(const std::string& name, int32_t count, const std::string& stream, int line, std::string* why) {
+    if (out_->find(name.c_str()) >= 0) {
+      *why = "symbol " + name + " is named twice";
+      return false;
+    }
+    out_->symbols.push_back({name, out_->bytes.size(), count, stream, line});
+    return true;
+  }
+  bool new_number(NeedKind kind, const std::string& name, int32_t number, int line, std::string* why) {
+    for (const DataNumber& n : out_->numbers)
+      if (n.kind == kind && n.name == name) {
+        *why = name + " is declared twice";
+        return false;
+      }
+    out_->numbers.push_back({kind, name, number, line});
+    return true;
+  }
+  bool literal(const std::vector<std::string>& w, int width, int line, std::string* why);
+  bool set(const std::vector<std::string>& w, int line, std::string* why);
+
+  DataStore* out_;
+  const StreamDecl* streams_;
+  int stream_count_;
+  // The dictionary being read.
+  bool in_dictionary_ = false;
+  DataTable dict_{};
+  std::vector<Entry> entries_;
+  std::vector<std::string> actions_;
+};
+
+void put16(std::vector<unsigned char>* b, long x) {
+  const auto u = static_cast<unsigned>(x) & 0xFFFFu;
+  b->push_back(static_cast<unsigned char>(u & 0xFF));
+  b->push_back(static_cast<unsigned char>(u >> 8));
+}
+
+bool Parser::literal(const std::vector<std::string>& w, int width, int line, std::string* why) {
+  if (w.size() < 3) {
+    *why = "a literal needs a name and a stream";
+    return false;
+  }
+  const int s = stream(w[2], why);
+  if (s < 0) return false;
+  if (w.size() == 3) {
+    *why = "literal " + w[1] + " has no values";
+    return false;
+  }
+  std::vector<long> v;
+  for (std::size_t i = 3; i < w.size(); ++i) {
+    const long x = value(s, w[i], "value", why);
+    if (x < 0) return false;
+    if (width == 1 && x > 255) {
+      *why = "value " + w[i] + " does not fit a byte: write literal16";
+      return false;
+    }
+    v.push_back(x);
+  }
+  if (!new_symbol(w[1], static_cast<int32_t>(v.size()), w[2], line, why)) return false;
+  for (long x : v) {
+    if (width == 1)
+      out_->bytes.push_back(static_cast<unsigned char>(x));
+    else
+      put16(&out_->bytes, x);
+  }
+  return true;
+}
+
+bool Parser::set(const std::vector<std::string>& w, int line, std::string* why) {
+  long number = 0;
+  if (w.size() < 4 || !whole_number(w[2], 0, 65535, &number)) {
+    *why = "a set needs a name, a number and a stream";
+    return false;
+  }
+  const int s = stream(w[3], why);
+  if (s < 0) return false;
+  std::set<std::string> members;
+  for (std::size_t i = 4; i < w.size(); ++i) {
+    std::string key;
+    if (!spell(s, w[i], &key, why)) return false;
+    if (!members.insert(key).second) {
+      *why = "set " + w[1] + " lists " + w[i] + " twice";
+      return false;
+    }
+  }
+  if (members.empty()) {
+    *why = "set " + w[1] + " has no members";
+    return false;
+  }
+  for (const DataTable& t : out_->sets)
+    if (t.number == number) {
+      *why = "set number " + w[2] + " is taken by " + t.name;
+      return false;
+    }
+  if (!new_number(NeedKind::Set, w[1], static_cast<int32_t>(number), line, why)) return false;
+  const std::size_t start = out_->bytes.size();
+  // std::set orders the keys bytewise, as signed chars; the lookup compares
+  // unsigned bytes, so order them that way.
+  std::vector<std::string> sorted(members.begin(), members.end());
+  std::sort(sorted.begin(), sorted.end(), [](const std::string& a, const std::string& b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [](char x, char y) { return static_cast<unsigned char>(x) < static_cast<unsigned char>(y); });
+  });
+  for (const std::string& m : sorted) {
+    out_->bytes.insert(out_->bytes.end(), m.begin(), m.end());
+    out_->bytes.push_back(0);
+  }
+  out_->sets.push_back({w[1], static_cast<int32_t>(number), s, static_cast<int32_t>(members.size()), 1, start,
+                        out_->bytes.size() - start, line});
+  return true;
+}
+
+bool Parser::close_dictionary(std::string* why) {
+  if (!in_dictionary_) return true;
+  in_dictionary_ = false;
+  if (entries_.empty()) {
+    *why = "dictionary " + dict_.name + " has no entries";
+    return false;
+  }
+  std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+    return std::lexicographical_compare(a.key.begin(), a.key.end(), b.key.begin(), b.key.end(),
+                                        [](char x, char y) { return static_cast<unsigned char>(x) < static_cast<unsigned char>(y); });
+  });
+  dict_.count = static_cast<int32_t>(entries_.size());
+  dict_.width = 1;
+  dict_.offset = out_->bytes.size();
+  std::vector<unsigned char> body;
+  for (const Entry& e : entries_) {
+    put16(&out_->bytes, static_cast<long>(body.size()));
+    body.insert(body.end(), e.key.begin(), e.key.end());
+    body.push_back(0);
+    body.push_back(e.left);
+    body.push_back(e.right);
+    put16(&body, e.code);
+  }
+  out_->bytes.insert(out_->bytes.end(), body.begin(), body.end());
+  dict_.size = out_->bytes.size() - dict_.offset;
+  out_->dictionaries.push_back(dict_);
+  entries_.clear();
+  actions_.clear();
+  return true;
+}
+
+bool Parser::item(const Line& l, std::string* why) {
+  const std::string& line = l.text;
+  const std::size_t blank = line.find(' ');
+  const std::string word = line.substr(0, blank);
+  const std::string rest = blank == std::string::npos ? "" : line.substr(blank + 1);
+  if (word == "entry") {
+    if (!in_dictionary_) {
+      *why = "an entry belongs to an actions item";
+      return false;
+    }
+    const std::vector<std::string> w = words(rest);
+    long left = 255;
+    long right = 255;
+    if ((w.size() != 2 && w.size() != 4) ||
+        (w.size() == 4 && (!whole_number(w[2], 0, 255, &left) || !whole_number(w[3], 0, 255, &right)))) {
+      *why = "an entry is a key, an action and optionally two moves 0..255";
+      return false;
+    }
+    Entry e{};
+    if (!spell(dict_.stream, w[0], &e.key, why)) return false;
+    for (const Entry& x : entries_)
+      if (x.key == e.key) {
+        *why = "dictionary " + dict_.name + " has key " + w[0] + " twice";
+        return false;
+      }
+    const auto at = std::find(actions_.begin(), actions_.end(), w[1]);
+    if (at == actions_.end()) {
+      if (!new_number(NeedKind::Action, dict_.name + ":" + w[1], static_cast<int32_t>(actions_.size()), l.number, why))
+        return false;
+      actions_.push_back(w[1]);
+    }
+    e.code = static_cast<int16_t>(std::find(actions_.begin(), actions_.end(), w[1]) - actions_.begin());
+    e.left = static_cast<uint8_t>(left);
+    e.right = static_cast<uint8_t>(right);
+    entries_.push_back(e);
+    return true;
+  }
+  if (!close_dictionary(why)) return false;
+  if (word == "symbol") {
+    if (rest.empty() || rest.find(' ') != std::string::npos) {
+      *why = "a symbol needs one name";
+      return false;
+    }
+    return new_symbol(rest, 0, "", 0, why);
+  }
+  if (word == "bytes") {
+    std::vector<long> v;
+    if (!numbers(rest, 0, 255, &v)) {
+      *why = "bytes are decimal numbers 0..255";
+      return false;
+    }
+    for (long b : v) out_->bytes.push_back(static_cast<unsigned char>(b));
+    return true;
+  }
+  if (word == "int16") {
+    std::vector<long> v;
+    if (!numbers(rest, -32768, 65535, &v)) {
+      *why = "int16 values are decimal numbers -32768..65535";
+      return false;
+    }
+    for (long x : v) put16(&out_->bytes, x);
+    return true;
+  }
+  if (word == "text") {
+    out_->bytes.insert(out_->bytes.end(), rest.begin(), rest.end());
+    out_->bytes.push_back(0);
+    return true;
+  }
+  const std::vector<std::string> w = words(line);
+  if (word == "literal") return literal(w, 1, l.number, why);
+  if (word == "literal16") return literal(w, 2, l.number, why);
+  if (word == "letters") {
+    // name, stream, then the characters after one blank
+    const std::vector<std::string> head = words(rest);
+    if (head.size() < 2) {
+      *why = "letters need a name, a stream and characters";
+      return false;
+    }
+    const int s = stream(head[1], why);
+    if (s < 0) return false;
+    const std::size_t at = rest.find(head[1], head[0].size()) + head[1].size();
+    const std::string chars = at < rest.size() ? rest.substr(at + 1) : "";
+    if (chars.empty()) {
+      *why = "letters " + head[0] + " has no characters";
+      return false;
+    }
+    std::vector<long> v;
+    for (char ch : chars) {
+      const long x = value(s, std::string(1, ch), "letter", why);
+      if (x < 0) return false;
+      if (x > 255) {
+        *why = std::string("letter ") + ch + " does not fit a byte";
+        return false;
+      }
+      v.push_back(x);
+    }
+    if (!new_symbol(head[0], static_cast<int32_t>(v.size()), head[1], l.number, why)) return false;
+    for (long x : v) out_->bytes.push_back(static_cast<unsigned char>(x));
+    return true;
+  }
+  if (word == "family") {
+    long first = 0;
+    if (w.size() < 4 || !whole_number(w[2], 0, 1000000, &first)) {
+      *why = "a family needs a prefix, a first number and a stream";
+      return false;
+    }
+    if (w.size() == 4) {
+      *why = "family " + w[1] + " has no values";
+      return false;
+    }
+    for (std::size_t i = 4; i < w.size(); ++i) {
+      if (!literal({"literal", w[1] + std::to_string(first + static_cast<long>(i - 4)), w[3], w[i]}, 1, l.number, why))
+        return false;
+    }
+    return true;
+  }
+  if (word == "streams") {
+    if (w.size() < 3) {
+      *why = "a stream list needs a name and streams";
+      return false;
+    }
+    std::vector<long> v;
+    for (std::size_t i = 2; i < w.size(); ++i) {
+      const int s = stream(w[i], why);
+      if (s < 0) return false;
+      v.push_back(s);
+    }
+    if (!new_symbol(w[1], static_cast<int32_t>(v.size()), "", l.number, why)) return false;
+    for (long x : v) out_->bytes.push_back(static_cast<unsigned char>(x));
+    return true;
+  }
+  if (word == "set") return set(w, l.number, why);
+  if (word == "actions") {
+    long number = 0;
+    if (w.size() != 4 || !whole_number(w[2], 0, 65535, &number)) {
+      *why = "an actions item is a name, a number and a stream";
+      return false;
+    }
+    const int s = stream(w[3], why);
+    if (s < 0) return false;
+    for (const DataTable& t : out_->dictionaries)
+      if (t.number == number) {
+        *why = "dictionary number " + w[2] + " is taken by " + t.name;
+        return false;
+      }
+    if (!new_number(NeedKind::Dictionary, w[1], static_cast<int32_t>(number), l.number, why)) return false;
+    in_dictionary_ = true;
+    dict_ = {w[1], static_cast<int32_t>(number), s, 0, 1, 0, 0, l.number};
+    return true;
+  }
+  *why = "unknown item " + word;
+  return false;
+}
+
 }  // namespace
 
 long DataStore::find(const char* name) const {
@@ -32,13 +405,17 @@ long DataStore::find(const char* name) const {
   return -1;
 }
 
-bool parse_data(const char* text, std::size_t length, DataStore* out, std::string* error) {
-  std::size_t pos = 0;
-  int line_number = 0;
-  auto fail = [&](const std::string& what) {
-    if (error != nullptr) *error = "line " + std::to_string(line_number) + ": " + what;
+bool parse_data(const char* text, std::size_t length, DataStore* out, std::string* error, const StreamDecl* streams,
+                int stream_count, const char* file) {
+  if (file != nullptr) out->file = file;
+  auto fail = [&](int line, const std::string& what) {
+    if (error != nullptr) *error = (file == nullptr ? std::string("line ") : std::string(file) + ":") + std::to_string(line) + ": " + what;
     return false;
   };
+  // Logical lines: a line that starts with "+" continues the one above.
+  std::vector<Line> lines;
+  std::size_t pos = 0;
+  int line_number = 0;
   while (pos < length) {
     const char* start = text + pos;
     const void* nl = std::memchr(start, '\n', length - pos);
@@ -48,33 +425,100 @@ bool parse_data(const char* text, std::size_t length, DataStore* out, std::strin
     std::string line(start, len);
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty() || line[0] == '#') continue;
-    const std::size_t blank = line.find(' ');
-    const std::string word = line.substr(0, blank);
-    const std::string rest = blank == std::string::npos ? "" : line.substr(blank + 1);
-    if (word == "symbol") {
-      if (rest.empty() || rest.find(' ') != std::string::npos) return fail("a symbol needs one name");
-      if (out->find(rest.c_str()) >= 0) return fail("symbol " + rest + " is named twice");
-      out->symbols.push_back({rest, out->bytes.size()});
-    } else if (word == "bytes") {
-      std::vector<long> v;
-      if (!numbers(rest, 0, 255, &v)) return fail("bytes are decimal numbers 0..255");
-      for (long b : v) out->bytes.push_back(static_cast<unsigned char>(b));
-    } else if (word == "int16") {
-      std::vector<long> v;
-      if (!numbers(rest, -32768, 65535, &v)) return fail("int16 values are decimal numbers -32768..65535");
-      for (long x : v) {
-        const auto u = static_cast<unsigned>(x) & 0xFFFFu;
-        out->bytes.push_back(static_cast<unsigned char>(u & 0xFF));
-        out->bytes.push_back(static_cast<unsigned char>(u >> 8));
-      }
-    } else if (word == "text") {
-      out->bytes.insert(out->bytes.end(), rest.begin(), rest.end());
-      out->bytes.push_back(0);
-    } else {
-      return fail("unknown item " + word);
+    if (line[0] == '+') {
+      if (lines.empty()) return fail(line_number, "a continuation line continues nothing");
+      lines.back().text += " " + line.substr(1);
+      continue;
     }
+    lines.push_back({line, line_number});
   }
+  Parser p(out, streams, stream_count);
+  std::string why;
+  for (const Line& l : lines)
+    if (!p.item(l, &why)) return fail(l.number, why);
+  if (!p.close_dictionary(&why)) return fail(line_number, why);
   return true;
+}
+
+void data_tables(const DataStore& store, DataTables* out) {
+  const char* file = store.file.empty() ? "data" : store.file.c_str();
+  out->symbols.clear();
+  out->numbers.clear();
+  for (const DataSymbol& s : store.symbols)
+    out->symbols.push_back({s.name.c_str(), store.bytes.data() + s.offset, s.count,
+                            s.stream.empty() ? nullptr : s.stream.c_str(), s.line == 0 ? nullptr : file, s.line});
+  for (const DataNumber& n : store.numbers) out->numbers.push_back({n.kind, n.name.c_str(), n.number, file, n.line});
+  out->stores[0] = {store.bytes.data(), store.bytes.size()};
+  out->stores[1] = {nullptr, 0};
+}
+
+namespace {
+
+int32_t highest(const std::vector<DataTable>& tables) {
+  int32_t n = -1;
+  for (const DataTable& t : tables) n = std::max(n, t.number);
+  return n;
+}
+
+void drop(uint32_t* field) {
+  if (*field != 0) pvv_arena_free(pvv::at(*field));
+  *field = 0;
+}
+
+}  // namespace
+
+int install_tables(void* instance, const DataStore& store) {
+  rvm_header* h = header(instance);
+  const int32_t sets = highest(store.sets) + 1;
+  const int32_t dicts = highest(store.dictionaries) + 1;
+  // Descriptors and the program addresses of their entries; the start
+  // sequence (vdictinit) turns each address into its arena copy.
+  auto table = [](uint32_t* field, int32_t n, std::size_t size) {
+    if (n <= 0) return true;
+    void* p = pvv_arena_calloc(static_cast<std::size_t>(n), size);
+    *field = p == nullptr ? 0 : pvv::ref(p);
+    return p != nullptr;
+  };
+  if (!table(&h->set_descriptors, sets, sizeof(rvm_set_desc)) || !table(&h->set_addresses, sets, sizeof(void*)) ||
+      !table(&h->action_descriptors, dicts, sizeof(rvm_act_desc)) ||
+      !table(&h->action_addresses, dicts, sizeof(void*))) {
+    remove_tables(instance);
+    return -2;
+  }
+  h->set_count = static_cast<int16_t>(sets);
+  h->action_count = static_cast<int16_t>(dicts);
+  for (const DataTable& t : store.sets) {
+    rvm_set_desc& d = static_cast<rvm_set_desc*>(pvv::at(h->set_descriptors))[t.number];
+    d.stream = static_cast<uint8_t>(t.stream);
+    // The set search reads count x width bytes of zero-terminated keys.
+    d.count = static_cast<int32_t>(t.size) / t.width;
+    d.width = t.width;
+    static_cast<const void**>(pvv::at(h->set_addresses))[t.number] = store.bytes.data() + t.offset;
+  }
+  for (const DataTable& t : store.dictionaries) {
+    rvm_act_desc& d = static_cast<rvm_act_desc*>(pvv::at(h->action_descriptors))[t.number];
+    d.common.stream = static_cast<uint8_t>(t.stream);
+    d.common.count = t.count;
+    d.common.width = t.width;
+    static_cast<const void**>(pvv::at(h->action_addresses))[t.number] = store.bytes.data() + t.offset;
+  }
+  return 0;
+}
+
+void remove_tables(void* instance) {
+  rvm_header* h = header(instance);
+  drop(&h->set_descriptors);
+  drop(&h->set_addresses);
+  drop(&h->action_descriptors);
+  drop(&h->action_addresses);
+  h->set_count = 0;
+  h->action_count = 0;
+}
+
+const EmbeddedFile* find_embedded(const EmbeddedFile* files, const char* name) {
+  for (const EmbeddedFile* f = files; f != nullptr && f->name != nullptr; ++f)
+    if (std::strcmp(f->name, name) == 0) return f;
+  return nullptr;
 }
 
 }  // namespace rvm

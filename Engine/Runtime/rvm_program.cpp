@@ -2,6 +2,8 @@
 #include "Engine/Runtime/rvm_program.h"
 
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -35,45 +37,210 @@ bool answers_to(const rvm::GlobalDecl& g, const char* name) {
   return false;
 }
 
-std::string describe(const rvm::Need& n) {
-  switch (n.kind) {
-    case rvm::NeedKind::Stream: return std::string("stream ") + n.a;
-    case rvm::NeedKind::Field: return std::string("field ") + n.a + "." + n.b;
-    case rvm::NeedKind::Value: return std::string("value ") + n.a + "." + n.b + "=" + n.c;
-    case rvm::NeedKind::Global: return std::string("global ") + n.a;
-    case rvm::NeedKind::Rule: return std::string("rule ") + n.a;
-    case rvm::NeedKind::Symbol: return std::string("symbol ") + n.a;
+const char* kind_word(rvm::NeedKind k) {
+  switch (k) {
+    case rvm::NeedKind::Stream: return "stream";
+    case rvm::NeedKind::Field: return "field";
+    case rvm::NeedKind::Value: return "value";
+    case rvm::NeedKind::Global: return "global";
+    case rvm::NeedKind::Rule: return "rule";
+    case rvm::NeedKind::Symbol: return "symbol";
+    case rvm::NeedKind::Family: return "family";
+    case rvm::NeedKind::Set: return "set";
+    case rvm::NeedKind::Dictionary: return "dictionary";
+    case rvm::NeedKind::Action: return "action";
   }
   return "?";
 }
 
-// Resolves one need; false when the program lacks it.
-bool resolve(const rvm::Manifest& m, const rvm::Need& n, int32_t* number, const rvm_rule** rule) {
-  *number = -1;
-  *rule = nullptr;
+const char* code_word(uint8_t code) {
+  switch (code) {
+    case rvm::kCodePointer: return "pointer";
+    case rvm::kCodeReal: return "real";
+    case rvm::kCodeShort: return "short";
+    case rvm::kCodeInteger: return "integer";
+    case rvm::kCodeCompound: return "token variable";
+    default: return "?";
+  }
+}
+
+// The manifest's names in hash maps, made once per binding.
+struct Index {
+  struct GlobalEntry {
+    int32_t handle;
+    const char* canonical;  // set when the name is an alias
+  };
+  std::unordered_map<std::string_view, int> streams;
+  std::unordered_map<std::string, int> fields;  // "stream.field"
+  std::unordered_map<std::string_view, GlobalEntry> globals;
+  std::unordered_map<std::string_view, int> rules;
+  std::unordered_map<std::string_view, int> symbols;
+  std::unordered_map<std::string, int32_t> numbers;  // "kind:name"
+
+  explicit Index(const rvm::Manifest& m) {
+    for (int i = 0; i < m.stream_count; ++i) {
+      streams.emplace(m.streams[i].name, i);
+      for (int f = 0; f < m.streams[i].field_count; ++f)
+        fields.emplace(std::string(m.streams[i].name) + "." + m.streams[i].fields[f].name, f);
+    }
+    int per_code[256] = {};
+    for (int i = 0; i < m.global_count; ++i) {
+      const rvm::GlobalDecl& g = m.globals[i];
+      const auto h = static_cast<int32_t>((static_cast<uint32_t>(g.code) << 24) | per_code[g.code]++);
+      globals.emplace(g.name, GlobalEntry{h, nullptr});
+      if (g.aliases != nullptr)
+        for (const char* const* a = g.aliases; *a != nullptr; ++a) globals.emplace(*a, GlobalEntry{h, g.name});
+    }
+    for (int i = 0; i < m.rule_count; ++i) rules.emplace(m.rules[i].name, i);
+    for (int i = 0; i < m.symbol_count; ++i) symbols.emplace(m.symbols[i].name, i);
+    for (int i = 0; i < m.number_count; ++i)
+      numbers.emplace(std::string(kind_word(m.numbers[i].kind)) + ":" + m.numbers[i].name, m.numbers[i].number);
+  }
+
+  int stream(std::string_view name) const {
+    const auto it = streams.find(name);
+    return it == streams.end() ? -1 : it->second;
+  }
+};
+
+struct BindContext {
+  const rvm::Manifest& m;
+  const Index& ix;
+  std::vector<bool>& symbol_used;
+  std::vector<bool>& number_used;
+  std::string& missing;
+  std::vector<std::string>& aliases;
+  const char* rule_name;
+
+  void say(const std::string& what) { missing += std::string(missing.empty() ? "" : "; ") + what; }
+  void lacks(const rvm::Need& n) { say(std::string(rule_name) + " needs " + kind_word(n.kind) + " " + n.name); }
+};
+
+bool resolve_symbol(BindContext& c, std::string_view name, rvm::Resolved* out) {
+  const auto it = c.ix.symbols.find(name);
+  if (it == c.ix.symbols.end()) return false;
+  const rvm::SymbolDecl& d = c.m.symbols[it->second];
+  out->number = it->second;
+  out->count = d.count;
+  out->stream = d.stream == nullptr ? -1 : c.ix.stream(d.stream);
+  c.symbol_used[static_cast<std::size_t>(it->second)] = true;
+  return true;
+}
+
+// "PL85..PL100": the prefix and the two numbers.
+bool split_family(const std::string& spec, std::string* prefix, int* first, int* last) {
+  const std::size_t dots = spec.find("..");
+  if (dots == std::string::npos) return false;
+  const std::string a = spec.substr(0, dots);
+  const std::string b = spec.substr(dots + 2);
+  std::size_t digits = a.size();
+  while (digits > 0 && a[digits - 1] >= '0' && a[digits - 1] <= '9') --digits;
+  if (digits == a.size() || b.empty() || b.substr(0, digits) != a.substr(0, digits)) return false;
+  *prefix = a.substr(0, digits);
+  const std::string from = a.substr(digits);
+  const std::string to = b.substr(digits);
+  if (to.empty() || to.find_first_not_of("0123456789") != std::string::npos) return false;
+  *first = std::stoi(from);
+  *last = std::stoi(to);
+  return *first <= *last && *last - *first < 100000;
+}
+
+// Resolves one need into out; false (with the reason said) when the
+// program lacks it.
+bool resolve(BindContext& c, const rvm::Need& n, rvm::Resolved* out) {
+  const std::string spec = n.name == nullptr ? "" : n.name;
   switch (n.kind) {
-    case rvm::NeedKind::Stream: *number = rvm::stream_number(m, n.a); break;
-    case rvm::NeedKind::Field: *number = rvm::field_number(m, n.a, n.b); break;
-    case rvm::NeedKind::Value: *number = rvm::value_number(m, n.a, n.b, n.c); break;
+    case rvm::NeedKind::Stream:
+      out->number = c.ix.stream(spec);
+      break;
+    case rvm::NeedKind::Field:
+    case rvm::NeedKind::Value: {
+      const std::size_t eq = spec.find('=');
+      const std::string field = n.kind == rvm::NeedKind::Value ? spec.substr(0, eq) : spec;
+      if (n.kind == rvm::NeedKind::Value && eq == std::string::npos) break;
+      const auto f = c.ix.fields.find(field);
+      if (f == c.ix.fields.end()) break;
+      out->stream = c.ix.stream(std::string_view(field).substr(0, field.find('.')));
+      out->field = f->second;
+      if (n.kind == rvm::NeedKind::Field) {
+        out->number = f->second;
+        break;
+      }
+      const rvm::FieldDecl& fd = c.m.streams[out->stream].fields[out->field];
+      const std::string value = spec.substr(eq + 1);
+      for (int i = 0; fd.values != nullptr && i < fd.value_count && out->number < 0; ++i)
+        if (value == fd.values[i]) out->number = i;
+      break;
+    }
     case rvm::NeedKind::Global: {
-      const int32_t h = rvm::global_handle(m, n.a);
-      if (h == -1 || static_cast<uint8_t>(static_cast<uint32_t>(h) >> 24) != n.code) return false;
-      *number = h;
+      const auto it = c.ix.globals.find(spec);
+      if (it == c.ix.globals.end()) break;
+      const auto code = static_cast<uint8_t>(static_cast<uint32_t>(it->second.handle) >> 24);
+      if (code != n.code) {
+        c.say(std::string(c.rule_name) + " needs global " + spec + " as a " + code_word(n.code) + ", the program has a " +
+              code_word(code));
+        return false;
+      }
+      out->number = it->second.handle;
+      if (code == rvm::kCodeCompound) {
+        int k = 0;
+        for (int i = 0; i < c.m.global_count; ++i)
+          if (c.m.globals[i].code == rvm::kCodeCompound && k++ == (it->second.handle & 0xFFFFFF))
+            out->stream = c.m.globals[i].stream == nullptr ? -1 : c.ix.stream(c.m.globals[i].stream);
+      }
+      if (it->second.canonical != nullptr)
+        c.aliases.push_back(std::string(c.rule_name) + ": " + spec + " is " + it->second.canonical);
       return true;
     }
-    case rvm::NeedKind::Rule:
-      for (int i = 0; i < m.rule_count && *rule == nullptr; ++i)
-        if (same(m.rules[i].name, n.a)) {
-          *rule = &m.rules[i];
-          *number = i;
-        }
+    case rvm::NeedKind::Rule: {
+      const auto it = c.ix.rules.find(spec);
+      if (it == c.ix.rules.end()) break;
+      out->number = it->second;
+      out->rule = &c.m.rules[it->second];
       break;
+    }
     case rvm::NeedKind::Symbol:
-      for (int i = 0; i < m.symbol_count && *number < 0; ++i)
-        if (same(m.symbols[i].name, n.a)) *number = i;
+      resolve_symbol(c, spec, out);
       break;
+    case rvm::NeedKind::Family: {
+      std::string prefix;
+      int first = 0;
+      int last = 0;
+      if (!split_family(spec, &prefix, &first, &last)) {
+        c.say(std::string(c.rule_name) + " names family " + spec + ", which is not of the form PL85..PL100");
+        return false;
+      }
+      out->first = first;
+      out->number = first;
+      bool all = true;
+      for (int k = first; k <= last; ++k) {
+        rvm::Resolved member;
+        if (!resolve_symbol(c, prefix + std::to_string(k), &member)) {
+          c.say(std::string(c.rule_name) + " needs symbol " + prefix + std::to_string(k) + " of family " + spec);
+          all = false;
+        }
+        out->members.push_back(member);
+      }
+      out->count = last - first + 1;
+      return all;
+    }
+    case rvm::NeedKind::Set:
+    case rvm::NeedKind::Dictionary:
+    case rvm::NeedKind::Action: {
+      const std::string key = std::string(kind_word(n.kind)) + ":" + spec;
+      const auto it = c.ix.numbers.find(key);
+      if (it == c.ix.numbers.end()) break;
+      out->number = it->second;
+      for (int i = 0; i < c.m.number_count; ++i)
+        if (c.m.numbers[i].kind == n.kind && same(c.m.numbers[i].name, n.name)) c.number_used[static_cast<std::size_t>(i)] = true;
+      break;
+    }
   }
-  return *number >= 0;
+  if (out->number < 0) {
+    c.lacks(n);
+    return false;
+  }
+  return true;
 }
 
 void unbind(rvm_lang* record) {
@@ -84,6 +251,22 @@ void unbind(rvm_lang* record) {
 }  // namespace
 
 namespace rvm {
+
+void stream_names(const rvm_stream_decl* table, int count, StreamNames* out) {
+  out->streams.clear();
+  out->fields.assign(static_cast<std::size_t>(count > 0 ? count : 0), {});
+  for (int i = 0; i < count; ++i) {
+    const rvm_stream_decl& d = table[i];
+    for (uint32_t f = 0; f < d.field_count; ++f) {
+      const rvm_field_decl& fd = d.fields[f];
+      out->fields[static_cast<std::size_t>(i)].push_back(
+          {fd.name, fd.value_names, fd.value_names == nullptr ? 0 : static_cast<int>(fd.value_count)});
+    }
+  }
+  for (int i = 0; i < count; ++i)
+    out->streams.push_back({table[i].name, out->fields[static_cast<std::size_t>(i)].data(),
+                            static_cast<int>(out->fields[static_cast<std::size_t>(i)].size())});
+}
 
 int stream_number(const Manifest& m, const char* stream) {
   int i = -1;
@@ -130,19 +313,26 @@ void* global_value(void* instance, int32_t handle) {
 
 bool bind_program(const Manifest& m, rvm_lang* record, ProgramTables& t, std::string* error) {
   std::string missing;
+  const Index ix(m);
+  std::vector<bool> symbol_used(static_cast<std::size_t>(m.symbol_count > 0 ? m.symbol_count : 0), false);
+  std::vector<bool> number_used(static_cast<std::size_t>(m.number_count > 0 ? m.number_count : 0), false);
+  t.aliases.clear();
   // Every shared body first: a program that cannot run one of them is not
   // bound at all.
   for (int s = 0; s < m.shared_count; ++s) {
     const SharedRule& r = *m.shared[s].rule;
     Bound& b = *m.shared[s].slot;
     b = Bound{};
-    if (r.need_count > kMaxNeeds) {
-      missing += std::string(missing.empty() ? "" : "; ") + r.name + ": too many needs";
-      continue;
-    }
+    BindContext c{m, ix, symbol_used, number_used, missing, t.aliases, r.name};
+    bool all = true;
+    b.item.resize(static_cast<std::size_t>(r.need_count));
     for (int i = 0; i < r.need_count; ++i)
-      if (!resolve(m, r.needs[i], &b.number[i], &b.rule[i]))
-        missing += std::string(missing.empty() ? "" : "; ") + r.name + " needs " + describe(r.needs[i]);
+      if (!resolve(c, r.needs[i], &b.item[static_cast<std::size_t>(i)])) all = false;
+    if (all && r.make_view != nullptr) {
+      std::string why;
+      b.view = r.make_view(b, &why);
+      if (b.view == nullptr) c.say(std::string(r.name) + ": " + why);
+    }
     b.ready = true;
   }
   // Compound globals name their stream; the program must have it.
@@ -150,6 +340,18 @@ bool bind_program(const Manifest& m, rvm_lang* record, ProgramTables& t, std::st
     if (m.globals[i].code == kCodeCompound && stream_number(m, m.globals[i].stream) < 0)
       missing += std::string(missing.empty() ? "" : "; ") + "global " + m.globals[i].name + " has no stream " +
                  (m.globals[i].stream == nullptr ? "(none)" : m.globals[i].stream);
+  // Data from the program's data texts that no body reaches is a fault of
+  // the data (a misspelt name, or a rule that was dropped).
+  auto unused = [&](const char* file, int line, const char* what, const char* name) {
+    missing += std::string(missing.empty() ? "" : "; ") + file + ":" + std::to_string(line) + ": " + what + " " + name +
+               " is used by no rule";
+  };
+  for (int i = 0; i < m.symbol_count; ++i)
+    if (m.symbols[i].file != nullptr && !symbol_used[static_cast<std::size_t>(i)])
+      unused(m.symbols[i].file, m.symbols[i].line, "symbol", m.symbols[i].name);
+  for (int i = 0; i < m.number_count; ++i)
+    if (m.numbers[i].file != nullptr && !number_used[static_cast<std::size_t>(i)])
+      unused(m.numbers[i].file, m.numbers[i].line, kind_word(m.numbers[i].kind), m.numbers[i].name);
   if (!missing.empty()) {
     for (int s = 0; s < m.shared_count; ++s) m.shared[s].slot->ready = false;
     unbind(record);
@@ -160,6 +362,11 @@ bool bind_program(const Manifest& m, rvm_lang* record, ProgramTables& t, std::st
   t.link.assign(1, nullptr);
   t.mask.assign(1, 0);
   t.link_names.assign(1, "setjmp3");
+  for (int i = 0; i < m.stub_count; ++i) {
+    t.link.push_back(m.stubs[i].fn);
+    t.mask.push_back(m.stubs[i].mask);
+    t.link_names.push_back(m.stubs[i].name);
+  }
   for (int i = 0; i < m.link_count; ++i) {
     t.link.push_back(m.links[i].fn);
     t.mask.push_back(m.links[i].mask);

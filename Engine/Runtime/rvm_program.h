@@ -20,12 +20,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "Engine/Runtime/pvv_ref.h"
 #include "Engine/Runtime/rvm_call.h"
+#include "Engine/Runtime/rvm_chart.h"
 #include "Engine/Runtime/rvm_instance.h"
 #include "Engine/Runtime/rvm_lang.h"
 
@@ -60,45 +62,70 @@ struct LinkDecl {
 struct SymbolDecl {
   const char* name;
   const void* address;  // inside one of the program's stores
+  int32_t count;        // elements: values of a literal, streams of a list
+  const char* stream;   // literals: the stream whose values they hold
+  const char* file;     // where the data text declared it (null: not from one)
+  int line;
 };
 
-// What a shared body needs, by name.
-enum class NeedKind : uint8_t { Stream, Field, Value, Global, Rule, Symbol };
+// What a rule body needs, by name. Names are written as in the data and
+// the manifests:
+//   Stream  "word"              Field   "phone.stress"
+//   Value   "word.category=wh"  Global  "break_priority" (code: its kind)
+//   Rule    "insert_dur"        Symbol  "wh_word.lit3" (a literal or list)
+//   Family  "PL85..PL100"       (the symbols PL85, PL86, ... PL100)
+//   Set     "root_p3"           Dictionary "abbreviations"
+//   Action  "abbreviations:expand" (an action of a dictionary, by name)
+enum class NeedKind : uint8_t { Stream, Field, Value, Global, Rule, Symbol, Family, Set, Dictionary, Action };
 
 struct Need {
   NeedKind kind;
-  const char* a;  // stream, global, rule or symbol name
-  const char* b;  // field
-  const char* c;  // value
-  uint8_t code;   // globals: the layout code the body expects
+  const char* name;
+  uint8_t code;  // globals: the layout code the body expects
 };
 
-constexpr Need need_stream(const char* s) { return {NeedKind::Stream, s, nullptr, nullptr, 0}; }
-constexpr Need need_field(const char* s, const char* f) { return {NeedKind::Field, s, f, nullptr, 0}; }
-constexpr Need need_value(const char* s, const char* f, const char* v) { return {NeedKind::Value, s, f, v, 0}; }
-constexpr Need need_global(const char* g, uint8_t code) { return {NeedKind::Global, g, nullptr, nullptr, code}; }
-constexpr Need need_rule(const char* r) { return {NeedKind::Rule, r, nullptr, nullptr, 0}; }
-constexpr Need need_symbol(const char* s) { return {NeedKind::Symbol, s, nullptr, nullptr, 0}; }
+// A named number of the program's data: a set's or dictionary's number,
+// an action's code ("dictionary:action").
+struct NumberDecl {
+  NeedKind kind;  // Set, Dictionary or Action
+  const char* name;
+  int32_t number;
+  const char* file;
+  int line;
+};
 
-constexpr int kMaxNeeds = 32;
+// One need resolved for one program.
+struct Resolved {
+  int32_t number = -1;  // stream, field or value number, global handle, symbol index, set, dictionary, action code
+  int32_t stream = -1;  // fields, values, literals and token globals: the stream
+  int32_t field = -1;   // values: the field
+  int32_t count = 0;    // symbols: the elements
+  const rvm_rule* rule = nullptr;
+  int32_t first = 0;               // families: the number of the first member
+  std::vector<Resolved> members;   // families: one per member, in number order
+};
 
-// The names of one shared body resolved for one program: need i resolves
-// to number[i] (a stream, field or value number, a symbol index, or a
-// global handle) and, for a rule, to rule[i].
+// The needs of one rule body resolved for one program, in need order, and
+// the body's typed view made from them.
 struct Bound {
-  int32_t number[kMaxNeeds];
-  const rvm_rule* rule[kMaxNeeds];
-  bool ready;
+  std::vector<Resolved> item;
+  std::shared_ptr<const void> view;
+  bool ready = false;
 };
 
 struct SharedRule;
 using SharedBody = int32_t (*)(void* instance, const Bound& bound, const uint32_t* words, int32_t count);
+// Makes the body's typed view from its resolved needs; null, with error
+// set, when they do not fit the view.
+using ViewMaker = std::shared_ptr<const void> (*)(const Bound& bound, std::string* error);
 
 struct SharedRule {
   const char* name;
   const Need* needs;
   int need_count;
   SharedBody body;
+  int param_count = 0;
+  ViewMaker make_view = nullptr;
 };
 
 // The binding of shared rule R in program P (P is a tag type, one per
@@ -172,6 +199,12 @@ struct Manifest {
   int symbol_count;
   const unsigned char* ini_text;
   int32_t ini_size;
+  // Named numbers of the program's data (sets, dictionaries, actions).
+  const NumberDecl* numbers = nullptr;
+  int number_count = 0;
+  // Rule stubs: the link entries before those of links.
+  const LinkDecl* stubs = nullptr;
+  int stub_count = 0;
 };
 
 // The tables a manifest turns into; they live as long as the record.
@@ -182,6 +215,8 @@ struct ProgramTables {
   std::vector<const void*> symbols;
   std::vector<uint8_t> codes;
   std::vector<rvm_compound> compounds;
+  // Names that the bodies reached through an alias: "rule: name is canonical".
+  std::vector<std::string> aliases;
 };
 
 // Binds a program: resolves every shared body's needs against the
@@ -189,6 +224,15 @@ struct ProgramTables {
 // left unbound (id 0, instance size 0: no lookup finds it, no instance can
 // be made) and error names what was missing.
 bool bind_program(const Manifest& m, rvm_lang* record, ProgramTables& tables, std::string* error);
+
+// The manifest's view of a chart stream table: stream names, field names
+// and the value names of enumerated fields, so a program declares its
+// streams once. out owns the field lists the streams point to.
+struct StreamNames {
+  std::vector<StreamDecl> streams;
+  std::vector<std::vector<FieldDecl>> fields;
+};
+void stream_names(const rvm_stream_decl* table, int count, StreamNames* out);
 
 // Name lookups in a manifest; -1 when absent.
 int stream_number(const Manifest& m, const char* stream);

@@ -55,14 +55,21 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <type_traits>
 #include <utility>
 
 #include "Engine/Runtime/pvv_context.h"
 #include "Engine/Runtime/pvv_frames.h"
 #include "Engine/Runtime/rvm_backtrack.h"
+#include "Engine/Runtime/pvv_fatal.h"
+#include "Engine/Runtime/rvm_access.h"
 #include "Engine/Runtime/rvm_chart.h"
+#include "Engine/Runtime/rvm_edit.h"
+#include "Engine/Runtime/rvm_handles.h"
+#include "Engine/Runtime/rvm_pointers.h"
 #include "Engine/Runtime/rvm_proc.h"
 #include "Engine/Runtime/rvm_scan.h"
+#include "Engine/Runtime/rvm_typed.h"
 #include "Engine/Runtime/rvm_values.h"
 #include "Engine/Runtime/rvm_vars.h"
 
@@ -82,16 +89,31 @@ constexpr std::size_t kCellBytes = 8;
 // fence arrays (n, n and n + 1 bytes), the parameter cells, the local cells.
 struct FrameLayout {
   std::size_t fence_at, params_at, locals_at, size;
-  FrameLayout(int streams, int locals) {
+  int locals;
+  FrameLayout(int streams, int local_cells) : locals(std::max(local_cells, 0)) {
     fence_at = (sizeof(rvm_proc_save) + 7) & ~std::size_t{7};
     const std::size_t fence_bytes = 3 * static_cast<std::size_t>(streams) + 1;
     params_at = (fence_at + fence_bytes + 7) & ~std::size_t{7};
     locals_at = params_at + kMaxRuleParams * kCellBytes;
     // The landing is keyed by a slot of the frame; the frame covers it.
-    size = std::max<std::size_t>(locals_at + static_cast<std::size_t>(std::max(locals, 0)) * kCellBytes,
+    size = std::max<std::size_t>(locals_at + static_cast<std::size_t>(locals) * kCellBytes,
                                  pvv::kRuleLandingSlot + 4);
   }
 };
+
+// Checks of how a rule is written, on in builds with assertions.
+#ifdef NDEBUG
+constexpr bool kRuleChecks = false;
+#else
+constexpr bool kRuleChecks = true;
+#endif
+
+// Scan directions and fencing of the chart idioms.
+enum class Dir : uint8_t { right, left };
+inline constexpr Dir rightwards = Dir::right;
+inline constexpr Dir leftwards = Dir::left;
+enum class Fencing : uint8_t { fenced, unfenced };
+inline constexpr Fencing unfenced = Fencing::unfenced;
 
 // The running rule, as its body sees it.
 class Rule {
@@ -112,6 +134,9 @@ class Rule {
 
   template <class Cond>
   bool test(Cond&& cond) {
+    // A test inside an alternative would open a choice that the group's
+    // commit cannot see: the alternative must say its condition without it.
+    if (kRuleChecks && alternatives_ > 0) pvv_fatal("pvv: a test was opened inside an alternative of first_of\n");
     const uint32_t l = label();
     starttest(in_, l);
     if (std::forward<Cond>(cond)()) return true;
@@ -122,7 +147,21 @@ class Rule {
   template <class... Alt>
   bool first_of(Alt&&... alts) {
     bspush_boa(in_);
-    const bool held = (try_alternative(std::forward<Alt>(alts)) || ...);
+    const bool held = (try_alternative(std::forward<Alt>(alts), false) || ...);
+    if (held) {
+      bspush_nboa(in_);
+      return true;
+    }
+    bspop_boa(in_);
+    return false;
+  }
+
+  // As first_of, but every alternative starts from the scan position the
+  // group started at: a failed alternative gives its scan moves back.
+  template <class... Alt>
+  bool first_of_from_scan(Alt&&... alts) {
+    bspush_boa(in_);
+    const bool held = (try_alternative(std::forward<Alt>(alts), true) || ...);
     if (held) {
       bspush_nboa(in_);
       return true;
@@ -204,8 +243,130 @@ class Rule {
 
   // Calls another rule directly; true when it succeeded.
   template <class Fn, class... P>
+    requires(!std::is_same_v<std::remove_cvref_t<Fn>, use::Rule>)
   bool call(Fn&& rule, P... params) {
     return std::forward<Fn>(rule)(in_, pvv::ref(in_), static_cast<uint32_t>(params)...) == pvv::kRuleSucceeded;
+  }
+  // Calls a rule of the binding program by its handle, with variables
+  // (globals, parameters, locals) as its arguments.
+  template <class... A>
+  bool call(const use::Rule& rule, const A&... args) {
+    return call_rule(rule.rule, in_, args.offset(in_)...) == pvv::kRuleSucceeded;
+  }
+
+  // ---- Typed locals: cells of this run's frame, taken in order. ----------
+  PtrVar ptr_local() {
+    PtrVar v{next_local()};
+    push_ptr_init(in_, v.at);
+    return v;
+  }
+  ShortVar short_local(int16_t value = 0) {
+    ShortVar v{next_local()};
+    set_var_type(v.at, kTypeShort);
+    set_var_short(v.at, value);
+    return v;
+  }
+  IntVar int_local(int32_t value = 0) {
+    IntVar v{next_local()};
+    set_var_type(v.at, kTypeInt);
+    set_var_word(v.at, value);
+    return v;
+  }
+  RealVar real_local(Real value = Real()) {
+    RealVar v{next_local()};
+    set_var_type(v.at, kTypeReal);
+    set_var_word(v.at, value.word());
+    return v;
+  }
+
+  // ---- Chart idioms. -------------------------------------------------------
+  // Each answers true when it holds; scans start from a pointer variable
+  // (a global, parameter or local).
+
+  // The rule's fence: scans stop at boundaries of these streams.
+  void fence(const use::Streams& list) { ::fence(in_, list.count, list.data()); }
+  void fence(std::initializer_list<int32_t> streams) {
+    uint8_t list[64];
+    int n = 0;
+    for (int32_t s : streams)
+      if (n < 64) list[n++] = static_cast<uint8_t>(s);
+    ::fence(in_, n, list);
+  }
+
+  // Starts a scan of stream from the pointer, in a direction.
+  template <class P>
+  bool scan(const P& from, int32_t stream, Dir d, Fencing f = Fencing::fenced) {
+    lpta_loadp(in_, from.cell(in_));
+    if (f == Fencing::fenced) return (d == Dir::right ? setscan_r(in_, stream) : setscan_l(in_, stream)) == 0;
+    return (d == Dir::right ? setscan_nof_r(in_, stream) : setscan_nof_l(in_, stream)) == 0;
+  }
+  // The token at the scan has the value (a one-byte field test).
+  bool is(const use::Value& v) { return testFldeq(in_, v.stream, v.field, v.value) == 0; }
+  // The token at the scan has a field of any width equal to value.
+  bool field_eq(const use::Field& f, int32_t value) {
+    if (npush_fld(in_, f.stream, f.field) != 0) return false;
+    if (value >= -32768 && value <= 32767)
+      npush_i(in_, static_cast<int16_t>(value));
+    else
+      npush_typed(in_, kTypeInt, value);
+    return if_testeq(in_) == 0;
+  }
+  // The next tokens of the scan spell the literal (the scan moves over them).
+  bool text(int32_t stream, const use::Text& t) { return test_string_s(in_, stream, t.count, t.data()) == 0; }
+  bool text(const use::Text& t) { return text(t.stream, t); }
+  // Steps: over the next token, or over one position (a token or a mark).
+  bool over_token() { return advance_tok(in_) == 0; }
+  bool over_mark() { return advanc(in_) == 0; }
+  // A token of the stream lies next to the scan position.
+  bool token_next(int32_t stream) { return token_at_scan(in_, stream) != 0; }
+  // The scan reaches the pointer.
+  template <class P>
+  bool at(const P& p) {
+    lpta_loadp(in_, p.cell(in_));
+    return test_ptr(in_) == 0;
+  }
+  // Two pointers denote the same position.
+  template <class P, class Q>
+  bool same(const P& a, const Q& b) {
+    lpta_loadp(in_, a.cell(in_));
+    rpta_loadpn(in_, b.cell(in_));
+    compare_ptas(in_);
+    return testeq(in_) == 0;
+  }
+  // The pointer's position is a boundary of every listed stream.
+  template <class P>
+  bool synced(const P& p, const use::Streams& list) {
+    const uint32_t mark = var_pointer(p.cell(in_));
+    if (mark == 0) return false;
+    for (int i = 0; i < list.count; ++i)
+      if (sync_in_stm(in_, list.data()[i], mark) == 0) return false;
+    return true;
+  }
+  // Keeps the scan position in a pointer variable. Keeping it leaves a scan
+  // choice, so it runs in a search of its own, which it closes: a later
+  // failure does not move the kept position on.
+  template <class P>
+  bool keep_scan(const P& var) {
+    return search([&](uint32_t again) { return savescptr(in_, again, var.cell(in_)) == 0; });
+  }
+  // Consumes a literal after the pointer: the scan from it spells the
+  // literal, and the pointer moves over it.
+  template <class P>
+  bool consume(const use::Text& t, const P& end, Fencing f = Fencing::unfenced) {
+    return scan(end, t.stream, Dir::right, f) && text(t) && keep_scan(end);
+  }
+  // Inserts the literal's tokens between the two pointers.
+  template <class P, class Q>
+  bool insert(const use::Text& t, const P& from, const Q& to, int32_t mode = 0) {
+    lpta_rpta_loadp(in_, from.cell(in_), to.cell(in_));
+    return insert_2pt_s(in_, t.stream, t.count, t.data(), mode) == 0;
+  }
+  // The tokens of the stream between the two pointers spell a member of
+  // the set.
+  template <class P, class Q>
+  bool in_set(const use::Set& set, int32_t stream, const P& from, const Q& to) {
+    lpta_rpta_loadp(in_, from.cell(in_), to.cell(in_));
+    return setd_lookup(in_, stream, set.number) == 0;
   }
 
  private:
@@ -232,12 +393,24 @@ class Rule {
   }
 
   template <class Alt>
-  bool try_alternative(Alt&& alt) {
+  bool try_alternative(Alt&& alt, bool from_scan) {
     const uint32_t l = label();
-    bspush_ca(in_, l);
-    if (std::forward<Alt>(alt)()) return true;
+    if (from_scan)
+      bspush_ca_scan(in_, l);
+    else
+      bspush_ca(in_, l);
+    ++alternatives_;
+    const bool held = std::forward<Alt>(alt)();
+    --alternatives_;
+    if (held) return true;
     back_to(l);
     return false;
+  }
+
+  void* next_local() {
+    if (used_locals_ >= layout_.locals)
+      pvv_fatal("pvv: a rule takes more than its %d local cells\n", layout_.locals);
+    return local(used_locals_++);
   }
 
   // Backtracks to this construct's own choice; anything else (an error, or
@@ -252,65 +425,24 @@ class Rule {
   FrameLayout layout_;
   pvv_landing* landing_;
   uint32_t next_label_ = 1;
+  int alternatives_ = 0;
+  int used_locals_ = 0;
 };
 
 // Runs one rule: frame, landing, procedure entry, parameters in, body,
-// parameters back on success, procedure exit. body(Rule&) answers true when
-// the rule succeeds. Answers 0 or 94.
+// parameters back on success, procedure exit. body(context, rule) answers
+// true when the rule succeeds. Answers 0 or 94. Compiled once, so that a
+// program's thousand bodies do not each carry a copy of it.
+using RuleBody = bool (*)(void* context, Rule& rule);
+int32_t run_rule_with(void* in, const Param* params, int count, int locals, RuleBody body, void* context);
+
+// The same with body(Rule&) any callable.
 template <class Body>
 int32_t run_rule(void* in, std::initializer_list<Param> params, int locals, Body&& body) {
-  if (params.size() > static_cast<std::size_t>(kMaxRuleParams)) return pvv::kRuleFailed;
-  const FrameLayout layout(streams(in), locals);
-  const int mark = pvv_land_mark();
-  auto* frame = static_cast<unsigned char*>(pvv_frame_push(layout.size));
-  // A rule that did not run must not look to its caller as if it had
-  // succeeded.
-  if (frame == nullptr) return pvv::kRuleFailed;
-  std::memset(frame, 0, layout.size);
-  const uint32_t key = pvv::ref_of_frame(frame) + pvv::kRuleLandingSlot;
-  pvv_landing* landing = pvv_land_place(pvv::rule_landing_key(pvv::ref_of_frame(frame)));
-  int32_t result = pvv::kRuleFailed;
-  bool entered = false;
-  try {
-    const int jumped = pvv_land_run(landing, [&] {
-      const int n = streams(in);
-      uint8_t* fence_area = frame + layout.fence_at;
-      if (ventproc(in, frame, fence_area, fence_area + n, fence_area + 2 * n, key) != 0) return;
-      entered = true;
-      fence(in, 0, nullptr);
-      Rule rule(in, frame, layout, landing);
-      int i = 0;
-      for (const Param& p : params)
-        if (get_parm(in, rule.param(i++), pvv::at(p.argument), p.type) != 0) return;
-      if (!std::forward<Body>(body)(rule)) return;
-      i = 0;
-      for (const Param& p : params) {
-        // Only scalar arguments take a value back; a token argument passed
-        // one field, which a whole-token store would overrun.
-        if (var_type(pvv::at(p.argument)) >= 0) {
-          ++i;
-          continue;
-        }
-        rvm_value_ref to{};
-        rvm_value_ref from{};
-        vinitloc_new(&to, pvv::at(p.argument));
-        vinitloc_new(&from, rule.param(i++));
-        vassign(&to, &from);
-      }
-      result = pvv::kRuleSucceeded;
-    });
-    if (jumped != 0) result = pvv::kRuleFailed;
-    // Leaving raises on into the caller when the error flag is set below
-    // the outermost rule; the handler below drops this frame on the way.
-    if (entered) vretproc(in, result);
-  } catch (...) {
-    pvv_frame_pop(frame);
-    pvv_land_release(mark);
-    throw;
-  }
-  pvv_frame_pop(frame);
-  pvv_land_release(mark);
-  return result;
+  using B = std::remove_reference_t<Body>;
+  RuleBody call = [](void* context, Rule& r) -> bool { return (*static_cast<B*>(context))(r); };
+  return run_rule_with(in, params.begin(), static_cast<int>(params.size()), locals, call,
+                       const_cast<void*>(static_cast<const void*>(&body)));
 }
 
 }  // namespace rvm

@@ -261,3 +261,24 @@ TEST(CleanLiteral, UnescapesAQuotedLiteralInPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+// The first instance of a process may come before any lookup has bound the
+// records; it must still see the program's data, bound. (ctest runs each
+// test in a process of its own, so here nothing is bound before.)
+TEST(InstanceFirst, AnInstanceMadeBeforeAnyLookupSeesTheBoundData) {
+  tst::register_programs();
+  rvm::LangScope scope(&tst::lang_a);
+  void* in = rvm_new();
+  ASSERT_NE(in, nullptr);
+  ASSERT_GT(tst::lang_a.symbol_count, 4);
+  const uint32_t* table = *tst::lang_a.symbol_ref;
+  ASSERT_NE(table, nullptr);
+  // The symbols from A's data text point into its arena copy.
+  for (int i = 4; i < tst::lang_a.symbol_count; ++i)
+    EXPECT_EQ(table[i], pvv::ref(rvm_low_at(tst::lang_a.symbols[i]))) << "symbol " << i;
+  rvm_delete(in);
+}
+
+}  // namespace

@@ -55,7 +55,8 @@ TEST(LangThreads, InstancesAreMadeAndRunOnSeveralThreadsAtOnce) {
       for (int round = 0; round < 50; ++round) {
         rvm::LangScope scope(lang);
         void* inst = rvm_new();
-        if (inst == nullptr) {
+        if (!tst::ready(inst)) {
+          rvm_delete(inst);
           ++failures;
           continue;
         }

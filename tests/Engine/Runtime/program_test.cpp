@@ -7,7 +7,13 @@
 
 #include "Engine/Runtime/pvv_arena.h"
 #include "Engine/Runtime/pvv_context.h"
+#include "Engine/Runtime/rvm_access.h"
+#include "Engine/Runtime/rvm_chart.h"
 #include "Engine/Runtime/rvm_data.h"
+#include "Engine/Runtime/rvm_pointers.h"
+#include "Engine/Runtime/rvm_typed.h"
+#include "Engine/Runtime/rvm_vars.h"
+#include "Engine/Runtime/rvm_form.h"
 #include "Engine/Runtime/rvm_program.h"
 #include "tests/Engine/Runtime/testlang/tst_lang.h"
 
@@ -21,7 +27,7 @@ class Program : public ::testing::Test {
     for (int i = 0; i < 2; ++i) {
       rvm::LangScope scope(langs_[i]);
       inst_[i] = rvm_new();
-      ASSERT_NE(inst_[i], nullptr);
+      ASSERT_TRUE(tst::ready(inst_[i]));
     }
     kind_ = static_cast<unsigned char*>(pvv_arena_calloc(1, 4));
     pvv::store<int16_t>(kind_, 0, rvm::kTagShort);
@@ -91,31 +97,126 @@ TEST_F(Program, StubsRunRulesThroughTheLinkTableAndWrappersRunEntryRules) {
 
 TEST_F(Program, TheTablesAreMadeFromTheManifest) {
   const rvm_lang& a = tst::lang_a;
-  EXPECT_EQ(a.rule_count, 3);
+  EXPECT_EQ(a.rule_count, tst::kRuleCount);
   EXPECT_STREQ(a.rules[tst::kRuleClassify].name, "classify");
   EXPECT_STREQ(a.link_names[tst::kLinkClassify], "classify");
   EXPECT_STREQ(a.link_names[tst::kLinkInitGlobals], "initGlobalVars");
   EXPECT_EQ(a.argmask[tst::kLinkClassify], 0) << "stubs take their arguments as offsets";
   EXPECT_EQ(a.argmask[tst::kLinkInitGlobals], 0x1);
   EXPECT_EQ(a.layout_count, 9);
-  EXPECT_EQ(a.symbol_count, 4);
+  EXPECT_EQ(a.symbol_count, 4 + 5) << "four into A's own store, five from its data text";
   EXPECT_EQ(a.compounds[0].type, 1);
   EXPECT_EQ(tst::lang_b.compounds[1].type, 6) << "a compound's stream is found by name";
   EXPECT_EQ(a.send_changed, 1);
+}
+
+TEST_F(Program, DeclaredRowsThatAreNoBodyRunAsKernelsEmptyRulesOrCountedFailures) {
+  rvm::LangScope scope(&tst::lang_a);
+  auto* n = static_cast<unsigned char*>(pvv_arena_calloc(1, 4));
+  pvv::store<int16_t>(n, 0, rvm::kTagShort);
+  pvv::store<int16_t>(n, 2, 5);
+  const uint32_t words[] = {pvv::ref(n), pvv::ref(inst_[0])};  // last argument first
+  // The kernel's stub takes the one parameter its signature declares.
+  EXPECT_EQ(rvm_call_2(tst::kLinkTally, words, 2), 0);
+  EXPECT_EQ(pvv::load<int16_t>(n, 2), 15);
+  const uint32_t self = pvv::ref(inst_[0]);
+  EXPECT_EQ(rvm_run_rule(inst_[0], &tst::lang_a.rules[tst::kRuleResetVars], &self, 1), 0);
+  const int64_t before = rvm::unwritten_rule_runs();
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(rvm_run_rule(inst_[0], &tst::lang_a.rules[tst::kRuleNotWritten], &self, 1), 94);
+  EXPECT_EQ(rvm_run_rule(inst_[0], &tst::lang_a.rules[tst::kRuleNotWritten], &self, 1), 94);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(rvm::unwritten_rule_runs(), before + 2);
+  EXPECT_LE(said.find("pvv: rule not_written of tsta is not written yet"), said.size()) << said;
+  EXPECT_EQ(said.find("not_written", said.find("not_written") + 1), std::string::npos) << "said once: " << said;
+  EXPECT_STREQ(tst::lang_a.link_names[tst::kLinkTally], "tally");
+  pvv_arena_free(n);
+}
+
+TEST_F(Program, ABodyReachesEachProgramsOwnDataNumbersAndParameters) {
+  // A and B bind the same survey body; their data texts use the same names
+  // with other numbers (B's set and dictionary are one higher, its phones
+  // and streams in another order).
+  struct Expect {
+    int set, dictionary, word_first, pl0, pl1, pl2, fence_first, count_field, token_stream, phone;
+  };
+  const Expect expect[2] = {{3, 1, 1, 0, 1, 2, 1, 1, 1, 2}, {4, 2, 2, 1, 2, 0, 3, 0, 3, 0}};
+  for (int i = 0; i < 2; ++i) {
+    rvm::LangScope scope(langs_[i]);
+    auto* cells = static_cast<unsigned char*>(pvv_arena_calloc(1, 32));
+    rvm::set_var_type(cells, rvm::kTypeReal);
+    rvm::set_var_word(cells, 7);  // 0.0007
+    rvm::set_var_type(cells + 8, rvm::kTypeShort);
+    rvm::set_var_short(cells + 8, 5);
+    rvm::set_var_type(cells + 16, rvm::kTypePointer);
+    const uint32_t words[] = {pvv::ref(inst_[i]), pvv::ref(cells), pvv::ref(cells + 8), pvv::ref(cells + 16)};
+    ASSERT_EQ(rvm_run_rule(inst_[i], &langs_[i]->rules[tst::kRuleSurvey], words, 4), 0) << "program " << i;
+    const tst::SurveySeen& s = tst::survey_seen;
+    const Expect& e = expect[i];
+    EXPECT_EQ(s.set, e.set) << i;
+    EXPECT_EQ(s.dictionary, e.dictionary) << i;
+    EXPECT_EQ(s.plural, 0) << i;
+    EXPECT_EQ(s.plain, 1) << i;
+    EXPECT_EQ(s.word_count, 2) << i;
+    EXPECT_EQ(s.word_stream, e.phone) << i;
+    EXPECT_EQ(s.word_first, e.word_first) << i;
+    EXPECT_EQ(s.pl[0], e.pl0) << i;
+    EXPECT_EQ(s.pl[1], e.pl1) << i;
+    EXPECT_EQ(s.pl[2], e.pl2) << i;
+    EXPECT_EQ(s.fence_count, 2) << i;
+    EXPECT_EQ(s.fence_first, e.fence_first) << i;
+    EXPECT_EQ(s.count_field, e.count_field) << i;
+    EXPECT_EQ(s.token_stream, e.token_stream) << i;
+    EXPECT_EQ(s.phone, e.phone) << i;
+    // Written back: 0.0007 x 1.5 = 0.0011 (halves away from zero), / 3 = 0.0004.
+    EXPECT_EQ(rvm::var_word(cells), 4) << i;
+    EXPECT_EQ(rvm::var_short(cells + 8), 5) << i;
+    pvv_arena_free(cells);
+  }
+}
+
+TEST_F(Program, TheDataTextsSetsAndDictionariesAreSearchedByTheRuntime) {
+  rvm::LangScope scope(&tst::lang_a);
+  void* in = inst_[0];
+  rvm_chart_state* c = rvm::chart(in);
+  const int inp = rvm::stream_number(tst::manifest_a(), "inp");
+  auto spell = [&](const char* text) {
+    const uint8_t only_inp = static_cast<uint8_t>(inp);
+    ASSERT_EQ(initrvm(in, 1, &only_inp), 1);
+    ASSERT_EQ(insert_string(in, inp, c->end_mark, text), 1);
+    for (rvm_location* l : {rvm::lpta(in), rvm::rpta(in)}) {
+      l->node = l == rvm::lpta(in) ? c->start_mark : c->end_mark;
+      l->offset = 0;
+      l->flags = rvm::kLocSettled;
+    }
+  };
+  // A's set "nouns" (3) holds bc, cb and c; its dictionary "endings" (1)
+  // the keys bc (plural) and cb (plain).
+  struct Case {
+    const char* text;
+    int32_t in_set, in_dictionary;
+  };
+  const Case cases[] = {{"bc", 0, 0}, {"cb", 0, 0}, {"c", 0, 1}, {"b", 1, 1}, {"bcb", 1, 1}};
+  for (const Case& k : cases) {
+    spell(k.text);
+    EXPECT_EQ(setd_lookup(in, inp, 3), k.in_set) << k.text;
+    EXPECT_EQ(setd_lookup(in, inp, 2), 1) << "set 2 is none of A's";
+    EXPECT_EQ(actd_lookup(in, 1, nullptr, nullptr), k.in_dictionary) << k.text;
+  }
 }
 
 TEST_F(Program, DataFromTheModuleDataTextIsReachedThroughItsSymbols) {
   // Bound symbols are offsets into the arena copy of B's store.
   const uint32_t* table = *tst::lang_b.symbol_ref;
   ASSERT_NE(table, nullptr);
-  ASSERT_EQ(tst::lang_b.symbol_count, 4);
+  ASSERT_EQ(tst::lang_b.symbol_count, 4 + 5);
   EXPECT_STREQ(static_cast<const char*>(pvv::at(table[0])), "hello");
   const auto* letters = static_cast<const unsigned char*>(pvv::at(table[1]));
   EXPECT_EQ(letters[0], 0);
   EXPECT_EQ(letters[2], 2);
   EXPECT_EQ(pvv::load<int16_t>(pvv::at(table[2]), 2), 120);
   EXPECT_EQ(pvv::load<int16_t>(pvv::at(table[2]), 4), -1);
-  EXPECT_EQ(table[3], table[0] + 6 + 3 + 6) << "the last symbol is just past the store";
+  EXPECT_EQ(table[3], table[0] + 6 + 3 + 6) << "end is just past the durations";
 }
 
 TEST(ProgramData, TheDataTextIsParsedOrRefusedWithItsLine) {
@@ -147,6 +248,124 @@ TEST(ProgramData, TheDataTextIsParsedOrRefusedWithItsLine) {
     EXPECT_FALSE(rvm::parse_data(b.text, std::strlen(b.text), &s, &e)) << b.text;
     EXPECT_EQ(e, b.error);
   }
+}
+
+// Streams for data texts: single letters (value 0 "_" can stand in no key)
+// and phones with names of more than one character.
+const char* const kLetterNames[] = {"_", "a", "b", "c", " "};
+const char* const kPhoneNames[] = {"GAP", "Aa", "c@", "n"};
+const rvm::FieldDecl kLetterField[] = {{"name", kLetterNames, 5}};
+const rvm::FieldDecl kPhoneField[] = {{"name", kPhoneNames, 4}};
+const rvm::StreamDecl kDataStreams[] = {{"inp", kLetterField, 1}, {"phone", kPhoneField, 1}, {"word", nullptr, 0}};
+
+bool parse(const char* text, rvm::DataStore* store, std::string* error) {
+  return rvm::parse_data(text, std::strlen(text), store, error, kDataStreams, 3, "x.data");
+}
+
+TEST(ProgramData, LettersAndPhonesAreWrittenByNameAndSetsAndDictionariesAreSortedAndSized) {
+  const char text[] =
+      "literal vowel phone Aa c@\n"
+      "letters word inp cab a\n"
+      "family PL 85 phone n\n"
+      "+ Aa\n"
+      "streams fence word inp\n"
+      "set roots 525 inp cab\n"
+      "+ ab b\n"
+      "actions abbr 19 inp\n"
+      "entry ca expand\n"
+      "entry ab drop 1 2\n"
+      "entry b expand\n";
+  rvm::DataStore d;
+  std::string error;
+  ASSERT_TRUE(parse(text, &d, &error)) << error;
+  auto bytes = [&](const char* name, std::size_t n) {
+    const long at = d.find(name);
+    EXPECT_GE(at, 0) << name;
+    return std::vector<unsigned char>(d.bytes.begin() + at, d.bytes.begin() + at + static_cast<long>(n));
+  };
+  EXPECT_EQ(bytes("vowel", 2), (std::vector<unsigned char>{1, 2}));
+  EXPECT_EQ(bytes("word", 5), (std::vector<unsigned char>{3, 1, 2, 4, 1})) << "the blank is a letter too";
+  EXPECT_EQ(bytes("PL85", 1), (std::vector<unsigned char>{3}));
+  EXPECT_EQ(bytes("PL86", 1), (std::vector<unsigned char>{1}));
+  EXPECT_EQ(bytes("fence", 2), (std::vector<unsigned char>{2, 0}));
+  ASSERT_EQ(d.symbols.size(), 5u);
+  EXPECT_EQ(d.symbols[0].count, 2);
+  EXPECT_EQ(d.symbols[0].stream, "phone");
+  EXPECT_EQ(d.symbols[1].count, 5);
+  EXPECT_EQ(d.symbols[4].line, 5) << "a family's members carry its line";
+
+  ASSERT_EQ(d.sets.size(), 1u);
+  const rvm::DataTable& set = d.sets[0];
+  EXPECT_EQ(set.number, 525);
+  EXPECT_EQ(set.count, 3);
+  EXPECT_EQ(set.width, 1);
+  ASSERT_EQ(set.size, 9u);
+  const std::vector<unsigned char> members(d.bytes.begin() + static_cast<long>(set.offset),
+                                           d.bytes.begin() + static_cast<long>(set.offset + set.size));
+  EXPECT_EQ(members, (std::vector<unsigned char>{1, 2, 0, 2, 0, 3, 1, 2, 0})) << "sorted: ab, b, cab";
+
+  ASSERT_EQ(d.dictionaries.size(), 1u);
+  const rvm::DataTable& dict = d.dictionaries[0];
+  EXPECT_EQ(dict.number, 19);
+  ASSERT_EQ(dict.count, 3);
+  // Offsets, then the entries in key order: ab (drop, 1, 2), b, ca.
+  const unsigned char* p = d.bytes.data() + dict.offset;
+  EXPECT_EQ(pvv::load<int16_t>(p, 0), 0);
+  EXPECT_EQ(pvv::load<int16_t>(p, 2), 7);
+  EXPECT_EQ(pvv::load<int16_t>(p, 4), 13);
+  const unsigned char* e = p + 6;
+  EXPECT_EQ(std::vector<unsigned char>(e, e + 7), (std::vector<unsigned char>{1, 2, 0, 1, 2, 1, 0}));
+  EXPECT_EQ(std::vector<unsigned char>(e + 7, e + 13), (std::vector<unsigned char>{2, 0, 255, 255, 0, 0}))
+      << "no moves given: none";
+  // Action codes by first use: expand 0, drop 1; rules name them by name.
+  std::vector<std::string> numbers;
+  for (const rvm::DataNumber& n : d.numbers) numbers.push_back(n.name + "=" + std::to_string(n.number));
+  EXPECT_EQ(numbers, (std::vector<std::string>{"roots=525", "abbr=19", "abbr:expand=0", "abbr:drop=1"}));
+}
+
+TEST(ProgramData, DataThatTheProgramCannotHoldIsRefusedWithFileAndLine) {
+  struct Bad {
+    const char* text;
+    const char* error;
+  };
+  const Bad bad[] = {
+      {"literal v phone Aa Q\n", "x.data:1: value Q is not in stream phone"},
+      {"\nletters w inp abz\n", "x.data:2: letter z is not in stream inp"},
+      {"literal v klatt a\n", "x.data:1: stream klatt is not in the program"},
+      {"literal v phone\n", "x.data:1: literal v has no values"},
+      {"set s 1 inp ab ba\n+ ab\n", "x.data:1: set s lists ab twice"},
+      {"set s 1 inp\n", "x.data:1: set s has no members"},
+      {"set s 1 inp a_\n", "x.data:1: letter _ cannot stand in a key (value 0)"},
+      {"set s 1 inp a\nset t 1 inp b\n", "x.data:2: set number 1 is taken by s"},
+      {"actions d 1 inp\nentry a x\nentry a y\n", "x.data:3: dictionary d has key a twice"},
+      {"actions d 1 inp\nliteral v phone n\n", "x.data:2: dictionary d has no entries"},
+      {"entry a x\n", "x.data:1: an entry belongs to an actions item"},
+      {"+ a\n", "x.data:1: a continuation line continues nothing"},
+      {"literal v0 phone n\nfamily v 0 phone n\n", "x.data:2: symbol v0 is named twice"},
+  };
+  for (const Bad& b : bad) {
+    rvm::DataStore d;
+    std::string e;
+    EXPECT_FALSE(parse(b.text, &d, &e)) << b.text;
+    EXPECT_EQ(e, b.error) << b.text;
+  }
+}
+
+TEST(ProgramBinding, DataThatNoBodyUsesFailsTheBindingWithItsLine) {
+  rvm::DataStore d;
+  std::string error;
+  ASSERT_TRUE(parse("literal used phone n\nliteral spare phone n\nset roots 3 inp ab\n", &d, &error)) << error;
+  rvm::DataTables t;
+  rvm::data_tables(d, &t);
+  const rvm::Manifest m{0x7F0001, "Data test", 256,     kDataStreams, 3,       nullptr,          0,       nullptr, 0,
+                        nullptr,  0,           nullptr, 0,            t.symbols.data(), static_cast<int>(t.symbols.size()),
+                        nullptr,  0,           t.numbers.data(), static_cast<int>(t.numbers.size())};
+  rvm_lang record{};
+  rvm::ProgramTables tables;
+  EXPECT_FALSE(rvm::bind_program(m, &record, tables, &error));
+  EXPECT_EQ(error,
+            "x.data:1: symbol used is used by no rule; x.data:2: symbol spare is used by no rule; "
+            "x.data:3: set roots is used by no rule");
 }
 
 TEST(ProgramBinding, AProgramLackingWhatASharedBodyNeedsIsNotBound) {

@@ -415,3 +415,117 @@ TEST_F(RuleForm, ANumberLoopCountsFromItsStartToItsLimitByItsStep) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// The chart idioms of the rule, with handles made here for the fixture's
+// streams (rule bodies get them from their binding).
+
+const rvm::use::Field kWordCount{kWord, 1};
+const rvm::use::Value kWordCount44{kWord, 1, 44};
+
+TEST_F(RuleForm, AFieldOfAnyWidthIsComparedWholeWhereTheByteTestSeesOneByte) {
+  // The fixture's initial word token: count 300 (low byte 44).
+  const uint32_t w = rvm::right(in_, start_, kWord);
+  ASSERT_NE(w, 0u);
+  pvv::store<int16_t>(rvm::tok_data(w), 2, 300);
+  void* from = pointer_var(0, start_);
+  struct Seen {
+    bool byte_44, wide_300, wide_44;
+  } got{};
+  EXPECT_EQ(rvm::run_rule(in_, {}, 0, [&](rvm::Rule& r) {
+              const rvm::PtrVar p{from};
+              got.byte_44 = r.scan(p, kWord, rvm::rightwards) && r.is(kWordCount44);
+              got.wide_300 = r.scan(p, kWord, rvm::rightwards) && r.field_eq(kWordCount, 300);
+              got.wide_44 = r.scan(p, kWord, rvm::rightwards) && r.field_eq(kWordCount, 44);
+              return true;
+            }),
+            0);
+  EXPECT_TRUE(got.byte_44) << "the one-byte test compares the low byte, as it is defined to";
+  EXPECT_TRUE(got.wide_300);
+  EXPECT_FALSE(got.wide_44);
+  expect_balanced();
+}
+
+TEST_F(RuleForm, AKeptScanPositionIsTheMarkTheScanReached) {
+  const std::vector<uint32_t> m = letters({1, 2, 3});
+  void* from = pointer_var(0, start_);
+  void* at_b = pointer_var(1, m[1]);
+  struct Seen {
+    uint32_t kept;
+    bool same, not_same, at;
+  } got{};
+  EXPECT_EQ(rvm::run_rule(in_, {}, 2, [&](rvm::Rule& r) {
+              const rvm::PtrVar start{from}, b{at_b};
+              const rvm::PtrVar kept = r.ptr_local();
+              if (!(r.scan(start, kInp, rvm::rightwards) && r.over_token() && r.keep_scan(kept))) return false;
+              got.kept = kept.get();
+              got.same = r.same(kept, b);
+              got.not_same = r.same(kept, start);
+              got.at = r.scan(start, kInp, rvm::rightwards) && r.over_token() && r.at(b);
+              return true;
+            }),
+            0);
+  EXPECT_EQ(got.kept, m[1]);
+  EXPECT_TRUE(got.same);
+  EXPECT_FALSE(got.not_same);
+  EXPECT_TRUE(got.at);
+  expect_balanced();
+}
+
+TEST_F(RuleForm, AGroupFromTheScanGivesEveryAlternativeTheSameStart) {
+  letters({1, 2});
+  void* from = pointer_var(0, start_);
+  const rvm::use::Value is_a{kInp, 0, 1};
+  for (const bool from_scan : {true, false}) {
+    bool second_held = false;
+    EXPECT_EQ(rvm::run_rule(in_, {}, 0, [&](rvm::Rule& r) {
+                const rvm::PtrVar start{from};
+                if (!r.scan(start, kInp, rvm::rightwards)) return false;
+                // The first alternative steps over "a", then fails; the
+                // second looks for "a" where the group began.
+                auto moves = [&] { return r.over_token() && false; };
+                auto finds_a = [&] { return second_held = r.is(is_a); };
+                return r.test([&] { return from_scan ? r.first_of_from_scan(moves, finds_a) : r.first_of(moves, finds_a); }) ||
+                       true;
+              }),
+              0);
+    EXPECT_EQ(second_held, from_scan) << (from_scan ? "restored" : "plain first_of keeps the moved scan");
+    expect_balanced();
+  }
+}
+
+TEST_F(RuleForm, LiteralsAreInsertedBetweenPointersAndConsumed) {
+  // Symbol 1 of program A is its store from byte 4: the values 1 and 2,
+  // the letters a and b.
+  const rvm::use::Text ab{1, 2, kInp};
+  void* from = pointer_var(0, start_);
+  void* to = pointer_var(1, end_);
+  void* moving = pointer_var(2, start_);
+  bool inserted = false, consumed = false, again = true;
+  EXPECT_EQ(rvm::run_rule(in_, {}, 0, [&](rvm::Rule& r) {
+              const rvm::PtrVar a{from}, b{to}, end{moving};
+              inserted = r.insert(ab, a, b);
+              consumed = r.consume(ab, end);
+              again = r.consume(ab, end);
+              return true;
+            }),
+            0);
+  EXPECT_TRUE(inserted);
+  EXPECT_TRUE(consumed);
+  EXPECT_FALSE(again) << "nothing left to consume";
+  const std::vector<uint32_t> ch = chain(kInp);
+  ASSERT_EQ(ch.size(), 5u);
+  EXPECT_EQ(*rvm::tok_data(ch[1]), 1);
+  EXPECT_EQ(*rvm::tok_data(ch[3]), 2);
+  EXPECT_EQ(rvm::var_pointer(moving), end_) << "consumed up to the end of the literal";
+  expect_balanced();
+}
+
+TEST_F(RuleForm, ATestInsideAnAlternativeStopsTheProgramWhereRulesAreChecked) {
+  if (!rvm::kRuleChecks) GTEST_SKIP() << "checked in builds with assertions";
+  EXPECT_DEATH(rvm::run_rule(in_, {}, 0,
+                             [&](rvm::Rule& r) {
+                               return r.first_of([&] { return r.test([] { return true; }); });
+                             }),
+               "pvv: a test was opened inside an alternative of first_of");
+}

@@ -14,6 +14,7 @@
 #include "Engine/Runtime/rvm_call.h"
 #include "Engine/Runtime/rvm_chart.h"
 #include "Engine/Runtime/rvm_device.h"
+#include "Engine/Runtime/rvm_data.h"
 #include "Engine/Runtime/rvm_dict.h"
 #include "Engine/Runtime/rvm_heap.h"
 #include "Engine/Runtime/rvm_logio.h"
@@ -40,6 +41,9 @@ class Start : public ::testing::Test {
   }
   void TearDown() override {
     rvm_delete(inst_);
+    // Rules run in frames of the thread's frame stack, which is taken from
+    // the arena at the first run; give it back before counting.
+    pvv_frame_done();
     EXPECT_EQ(pvv::arena_stats().free_bytes, before_.free_bytes) << "deletion gives the machine's memory back";
   }
   void* inst_ = nullptr;
@@ -198,6 +202,8 @@ TEST_F(Start, DictionaryDescriptorsTakeTheirStreamsUndefinedValueAndStore) {
   void* saved = tst::lang_a.stream_table;
   tst::lang_a.stream_table = const_cast<rvm_stream_decl*>(streams);
   rvm_header* h = rvm::header(inst_);
+  // This test's descriptors stand in for those of A's data.
+  rvm::remove_tables(inst_);
   auto* sets = static_cast<rvm_set_desc*>(pvv_arena_calloc(4, sizeof(rvm_set_desc)));
   auto* actions = static_cast<rvm_act_desc*>(pvv_arena_calloc(1, sizeof(rvm_act_desc)));
   // The module's address tables: program addresses inside its stores.

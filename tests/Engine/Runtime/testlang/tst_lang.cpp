@@ -12,17 +12,19 @@
 #include "Engine/Runtime/rvm_chart.h"
 #include "Engine/Runtime/rvm_data.h"
 #include "Engine/Runtime/rvm_edit.h"
+#include "Engine/Runtime/rvm_form.h"
 #include "Engine/Runtime/rvm_instance.h"
 #include "Engine/Runtime/rvm_print.h"
+#include "Engine/Runtime/rvm_start.h"
 #include "Engine/Runtime/rvm_stream_array.h"
 #include "Engine/Runtime/rvm_synth.h"
 
-extern const char tst_data_b[];
-extern const unsigned long tst_data_b_size;
+extern const rvm::EmbeddedFile tst_data_files[];
 
 namespace tst {
 
 Probe probe{};
+SurveySeen survey_seen{};
 std::string bind_log;
 bool fail_link_new = false;
 
@@ -31,53 +33,95 @@ const unsigned char authored_a[64] = {'t', 's', 't', 'a', 1, 2, 3, 4, 5, 6, 7, 8
 
 namespace {
 
-struct ProgA {};
-struct ProgB {};
-
 // ---------------------------------------------------------------------------
-// Rule bodies, written against names. Each declares its needs; the numbers
+// Rule bodies, written against names. Each lists what it uses; the numbers
 // come from the binding of the program that runs it.
 
 // classify(kind): records the word stream's number; when the 16-bit kind
 // variable holds the noun value, counts the word and calls note_noun.
-enum ClassifyNeed { kCWord, kCNoun, kCTotal, kCLast, kCNote, kClassifyNeedCount };
-constexpr rvm::Need kClassifyNeeds[] = {
-    rvm::need_stream("word"),
-    rvm::need_value("word", "kind", "noun"),
-    rvm::need_global("word_total", rvm::kCodeShort),
-    rvm::need_global("last_stream", rvm::kCodeShort),
-    rvm::need_rule("note_noun"),
-};
-static_assert(sizeof kClassifyNeeds / sizeof kClassifyNeeds[0] == kClassifyNeedCount);
+#define CLASSIFY_USES(X)                                                                    \
+  X(Stream, word, "word") X(Value, noun, "word.kind=noun") X(Short, total, "word_total")    \
+  X(Short, last, "last_stream") X(Rule, note_noun, "note_noun")
+RVM_USES(ClassifyUses, CLASSIFY_USES);
 
-int32_t classify_body(void* instance, const rvm::Bound& b, const uint32_t* words, int32_t count) {
-  rvm::set_short(instance, b.number[kCLast], static_cast<int16_t>(b.number[kCWord]));
-  const uint32_t kind = count > 1 ? words[1] : 0;
-  if (kind == 0) return 94;
-  const auto value = pvv::load<int16_t>(static_cast<unsigned char*>(pvv::at(kind)) + 2);
-  if (value != b.number[kCNoun]) return 94;
-  rvm::set_short(instance, b.number[kCTotal], static_cast<int16_t>(rvm::get_short(instance, b.number[kCTotal]) + 1));
-  return rvm::call_rule(b.rule[kCNote], instance);
+bool classify(rvm::Rule& r, const ClassifyUses& u, rvm::ShortVar kind) {
+  u.last.set(r, static_cast<int16_t>(u.word.number));
+  if (kind.get() != u.noun.value) return false;
+  u.total.set(r, static_cast<int16_t>(u.total.get(r.instance()) + 1));
+  return r.call(u.note_noun);
 }
-constexpr rvm::SharedRule kClassify{"classify", kClassifyNeeds, kClassifyNeedCount, classify_body};
+RVM_SHARED(classify);
 
 // Each program's own note_noun: sets mode to 1 (A) or 2 (B).
-constexpr rvm::Need kModeNeeds[] = {rvm::need_global("mode", rvm::kCodeShort)};
+#define MODE_USES(X) X(Short, mode, "mode")
+RVM_USES(ModeUses, MODE_USES);
 template <int16_t Mode>
-int32_t note_noun_body(void* instance, const rvm::Bound& b, const uint32_t*, int32_t) {
-  rvm::set_short(instance, b.number[0], Mode);
-  return 0;
+bool note_noun(rvm::Rule& r, const ModeUses& u) {
+  return u.mode.set(r, Mode);
 }
-constexpr rvm::SharedRule kNoteA{"note_noun", kModeNeeds, 1, note_noun_body<1>};
-constexpr rvm::SharedRule kNoteB{"note_noun", kModeNeeds, 1, note_noun_body<2>};
+constexpr rvm::SharedRule note_noun_a_rule = rvm::shared_rule<note_noun<1>>("note_noun");
+constexpr rvm::SharedRule note_noun_b_rule = rvm::shared_rule<note_noun<2>>("note_noun");
 
 // RvmProc_start: counts the starts in the 32-bit global "counter".
-constexpr rvm::Need kStartNeeds[] = {rvm::need_global("counter", rvm::kCodeInteger)};
-int32_t start_body(void* instance, const rvm::Bound& b, const uint32_t*, int32_t) {
-  rvm::set_int(instance, b.number[0], rvm::get_int(instance, b.number[0]) + 1);
-  return 0;
+#define START_USES(X) X(Int, counter, "counter")
+RVM_USES(StartUses, START_USES);
+bool start(rvm::Rule& r, const StartUses& u) { return u.counter.set(r, u.counter.get(r.instance()) + 1); }
+RVM_SHARED(start);
+
+// A native kernel: tally(n): n := n + 10; fails for a missing variable.
+int32_t tally_kernel(void* instance, uint32_t, uint32_t n) {
+  if (instance == nullptr || n == 0) return pvv::kRuleFailed;
+  void* cell = pvv::at(n);
+  rvm::set_var_short(cell, static_cast<int16_t>(rvm::var_short(cell) + 10));
+  return pvv::kRuleSucceeded;
 }
-constexpr rvm::SharedRule kStart{"RvmProc_start", kStartNeeds, 1, start_body};
+
+// survey(x, n, p): reads every kind of handle of the data and records what
+// it saw; x := x x 1.5 / 3 (written back, as n := n + counter), p := the
+// chart's left end when there is a chart.
+#define SURVEY_USES(X)                                                                                \
+  X(Text, word_lit, "survey.word") X(Texts, PL, "PL1..PL3") X(Streams, fence, "survey.fence")         \
+  X(Set, nouns, "nouns") X(Dictionary, endings, "endings") X(Action, plain, "endings:plain")           \
+  X(Action, plural, "endings:plural") X(Field, count, "word.count")                                   \
+  X(Token, cur_word, "cur_word") X(Int, counter, "counter") X(Stream, phone, "phone")
+RVM_USES(SurveyUses, SURVEY_USES);
+
+bool survey(rvm::Rule& r, const SurveyUses& u, rvm::RealVar x, rvm::ShortVar n, rvm::PtrVar p) {
+  SurveySeen& s = survey_seen;
+  s.word_count = u.word_lit.count;
+  s.word_stream = u.word_lit.stream;
+  s.word_first = u.word_lit.data()[0];
+  for (int i = 0; i < 3; ++i) s.pl[i] = u.PL[i + 1].data()[0];
+  s.fence_count = u.fence.count;
+  s.fence_first = u.fence.data()[0];
+  s.set = u.nouns;
+  s.dictionary = u.endings;
+  s.plain = u.plain;
+  s.plural = u.plural;
+  s.count_field = u.count.field;
+  s.token_stream = u.cur_word.stream;
+  s.phone = u.phone;
+  x.set(r, x.get() * rvm::Real::raw(15000) / 3);
+  n.set(r, static_cast<int16_t>(n.get() + u.counter.get(r.instance())));
+  const rvm_chart_state* c = rvm::chart(r.instance());
+  return p.set(r, c == nullptr ? 0u : c->start_mark);
+}
+RVM_SHARED(survey);
+
+// The two programs' declaration lists: the same rules in the same order,
+// each program binding its own note_noun.
+#define TSTA_RULES(X)                                                                     \
+  X(shared, RvmProc_start, start_rule) X(shared, classify, classify_rule)                 \
+  X(shared, note_noun, note_noun_a_rule) X(kernel, tally, &tally_kernel)                   \
+  X(empty, reset_vars, -) X(todo, not_written, -) X(shared, survey, survey_rule)
+#define TSTB_RULES(X)                                                                     \
+  X(shared, RvmProc_start, start_rule) X(shared, classify, classify_rule)                 \
+  X(shared, note_noun, note_noun_b_rule) X(kernel, tally, &tally_kernel)                   \
+  X(empty, reset_vars, -) X(todo, not_written, -) X(shared, survey, survey_rule)
+RVM_PROGRAM(ProgA, TSTA_RULES);
+RVM_PROGRAM(ProgB, TSTB_RULES);
+static_assert(int{ProgA::classify} == kRuleClassify && int{ProgB::note_noun} == kRuleNoteNoun &&
+              int{ProgA::rule_count} == kRuleCount && int{ProgA::survey} == kRuleSurvey);
 
 // ---------------------------------------------------------------------------
 // Native operations of the link tables.
@@ -242,16 +286,10 @@ const rvm_stream_decl kStreamTableA[] = {
 // every letter of a word lasts kLetterMs; each word starts with a pitch
 // point (120 Hz for a noun, 100 Hz for a verb) and a voicing point, and the
 // whole range goes to synthesis at a 5 ms frame period.
-enum MainNeed { kMInp, kMWord, kMNoun, kMVerb, kMLetterA, kMClassify, kMainNeedCount };
-constexpr rvm::Need kMainNeeds[] = {
-    rvm::need_stream("inp"),
-    rvm::need_stream("word"),
-    rvm::need_value("word", "kind", "noun"),
-    rvm::need_value("word", "kind", "verb"),
-    rvm::need_value("inp", "name", "a"),
-    rvm::need_rule("classify"),
-};
-static_assert(sizeof kMainNeeds / sizeof kMainNeeds[0] == kMainNeedCount);
+#define MAIN_USES(X)                                                                     \
+  X(Stream, inp, "inp") X(Stream, word, "word") X(Value, noun, "word.kind=noun")           \
+  X(Value, verb, "word.kind=verb") X(Value, letter_a, "inp.name=a") X(Rule, classify, "classify")
+RVM_USES(MainUses, MAIN_USES);
 
 constexpr int32_t kFileWordsin = 6;  // the module's file numbers (kFileNames)
 constexpr int32_t kFileSprout = 7;
@@ -290,11 +328,11 @@ int32_t synthesize_range(void* instance, int16_t end) {
 
 // One word token over the letters between the marks l and r; its kind is
 // classified and written out.
-bool make_word(void* instance, const rvm::Bound& b, uint32_t l, uint32_t r, uint8_t first, int16_t letters,
+bool make_word(void* instance, const MainUses& u, uint32_t l, uint32_t r, uint8_t first, int16_t letters,
                unsigned char* kind_cell, int32_t* time) {
-  const int word = b.number[kMWord];
+  const int word = u.word;
   if (!vdef_proj(instance, l, word) || !vdef_proj(instance, r, word)) return false;
-  uint8_t kind = static_cast<uint8_t>(first == b.number[kMLetterA] ? b.number[kMNoun] : b.number[kMVerb]);
+  uint8_t kind = static_cast<uint8_t>(first == u.letter_a.value ? u.noun.value : u.verb.value);
   const rvm_value_ref value{&kind, rvm::kTypeEnum8, 0};
   if (!vins_tok(instance, word, l, r, &value)) return false;
   const uint32_t token = rvm::right(instance, l, word);
@@ -302,20 +340,21 @@ bool make_word(void* instance, const rvm::Bound& b, uint32_t l, uint32_t r, uint
   rvm::chart_touched(instance);
   pvv::store<int16_t>(kind_cell, 0, rvm::kTagShort);
   pvv::store<int16_t>(kind_cell, 2, kind);
-  rvm::call_rule(b.rule[kMClassify], instance, pvv::ref(kind_cell));
+  rvm::call_rule(u.classify.rule, instance, pvv::ref(kind_cell));
   print_lit(instance, kFileSprout, kKindsA[kind]);
   print_lit(instance, kFileSprout, " ");
-  *time = speak_word(instance, *time, kind == b.number[kMNoun], letters);
+  *time = speak_word(instance, *time, kind == u.noun.value, letters);
   return true;
 }
 
-int32_t main_body(void* instance, const rvm::Bound& b, const uint32_t*, int32_t) {
-  const int inp = b.number[kMInp];
+bool proc_main(rvm::Rule& rule, const MainUses& u) {
+  void* instance = rule.instance();
+  const int inp = u.inp;
   open_input(instance, kFileWordsin);
   open_output(instance, kFileSprout);
   // A letter token variable and a 16-bit kind variable.
   auto* cells = static_cast<unsigned char*>(pvv_arena_calloc(1, 16));
-  if (cells == nullptr) return 94;
+  if (cells == nullptr) return false;
   unsigned char* letter = cells;
   unsigned char* kind = cells + 8;
   const rvm_chart_state* c = rvm::chart(instance);
@@ -349,34 +388,25 @@ int32_t main_body(void* instance, const rvm::Bound& b, const uint32_t*, int32_t)
       }
       ++letters;
     } else if (word_start != 0) {
-      ok = make_word(instance, b, word_start, x, first, letters, kind, &time);
+      ok = make_word(instance, u, word_start, x, first, letters, kind, &time);
       word_start = 0;
     }
     x = rvm::tok_right(n);
   }
-  if (ok && word_start != 0) ok = make_word(instance, b, word_start, x, first, letters, kind, &time);
+  if (ok && word_start != 0) ok = make_word(instance, u, word_start, x, first, letters, kind, &time);
   pvv_arena_free(cells);
   if (ok && time > 0) ok = synthesize_range(instance, static_cast<int16_t>(time)) == 0;
-  return ok ? 0 : 94;
+  return ok;
 }
-constexpr rvm::SharedRule kMainA{"RvmProc_main", kMainNeeds, kMainNeedCount, main_body};
+constexpr rvm::SharedRule main_rule = rvm::shared_rule<proc_main>("RvmProc_main");
 // The entry point's rule record; the link and rule tables do not list it.
-const rvm_rule kMainRuleA = {"RvmProc_main", rvm::shared_entry<kMainA, ProgA>};
+const rvm_rule kMainRuleA = {"RvmProc_main", rvm::shared_entry<main_rule, ProgA>};
 int32_t proc_main_a(void* instance) {
   const uint32_t self = pvv::ref(instance);
   return rvm_run_rule(instance, &kMainRuleA, &self, 1);
 }
 
-constexpr rvm_rule kRulesA[] = {
-    {"RvmProc_start", rvm::shared_entry<kStart, ProgA>},
-    {"classify", rvm::shared_entry<kClassify, ProgA>},
-    {"note_noun", rvm::shared_entry<kNoteA, ProgA>},
-};
-
 const rvm::LinkDecl kLinksA[] = {
-    rvm::stub_entry<kRulesA, kRuleStart, 0>(),
-    rvm::stub_entry<kRulesA, kRuleClassify, 1>(),
-    rvm::stub_entry<kRulesA, kRuleNoteNoun, 0>(),
     rvm::op_entry<&initGlobalVars>("initGlobalVars"),
     rvm::op_entry<&probe_fn>("tst_probe"),
     rvm::op_entry<&echo_fn>("tst_echo"),
@@ -384,21 +414,12 @@ const rvm::LinkDecl kLinksA[] = {
     rvm::op_entry<&record3>("tst_record3"),
 };
 
+// The entry rule's binding, beside the bindings of the rule table.
 const rvm::SharedBinding kSharedA[] = {
-    rvm::bind_shared<kStart, ProgA>(),
-    rvm::bind_shared<kClassify, ProgA>(),
-    rvm::bind_shared<kNoteA, ProgA>(),
-    rvm::bind_shared<kMainA, ProgA>(),
+    ProgA_decl::shared[0], ProgA_decl::shared[1], ProgA_decl::shared[2],
+    ProgA_decl::shared[3], rvm::bind_shared<main_rule, ProgA>(),
 };
 
-const rvm::SymbolDecl kSymbolsA[] = {
-    {"store_start", authored_a},
-    {"numbers", authored_a + 4},
-    {"nothing", nullptr},
-    {"store_end", authored_a + sizeof authored_a},
-};
-
-const rvm_store kAuthoredA[] = {{authored_a, sizeof authored_a}, {nullptr, 0}};
 uint32_t* g_symbols_a = nullptr;
 rvm::ProgramTables g_tables_a;
 
@@ -409,8 +430,10 @@ rvm::ProgramTables g_tables_a;
 
 const char* const kKindsB[] = {"undefined", "verb", "noun"};
 const rvm::FieldDecl kWordB[] = {{"count", nullptr, 0}, {"stress", nullptr, 0}, {"kind", kKindsB, 3}};
+const char* const kPhonesB[] = {"k", "p", "t"};
 const rvm::FieldDecl kPlainB[] = {{"name", kPhonesA, 3}};
-const rvm::StreamDecl kStreamsB[] = {{"phone", kPlainB, 1},    {"inp", kPlainB, 1},    {"syllable", nullptr, 0},
+const rvm::FieldDecl kPhoneB[] = {{"name", kPhonesB, 3}};
+const rvm::StreamDecl kStreamsB[] = {{"phone", kPhoneB, 1},    {"inp", kPlainB, 1},    {"syllable", nullptr, 0},
                                      {"word", kWordB, 3},       {"morph", nullptr, 0},  {"inton", nullptr, 0},
                                      {"klatt", nullptr, 0}};
 
@@ -427,16 +450,7 @@ const rvm::GlobalDecl kGlobalsB[] = {
     {"counter", rvm::kCodeInteger, nullptr, 0, nullptr},
 };
 
-constexpr rvm_rule kRulesB[] = {
-    {"RvmProc_start", rvm::shared_entry<kStart, ProgB>},
-    {"classify", rvm::shared_entry<kClassify, ProgB>},
-    {"note_noun", rvm::shared_entry<kNoteB, ProgB>},
-};
-
 const rvm::LinkDecl kLinksB[] = {
-    rvm::stub_entry<kRulesB, kRuleStart, 0>(),
-    rvm::stub_entry<kRulesB, kRuleClassify, 1>(),
-    rvm::stub_entry<kRulesB, kRuleNoteNoun, 0>(),
     rvm::op_entry<&initGlobalVars>("initGlobalVars"),
     rvm::op_entry<&probe_fn>("tst_probe"),
     rvm::op_entry<&echo_fn>("tst_echo"),
@@ -444,35 +458,35 @@ const rvm::LinkDecl kLinksB[] = {
     rvm::op_entry<&record3>("tst_record3"),
 };
 
-const rvm::SharedBinding kSharedB[] = {
-    rvm::bind_shared<kStart, ProgB>(),
-    rvm::bind_shared<kClassify, ProgB>(),
-    rvm::bind_shared<kNoteB, ProgB>(),
-};
-
 uint32_t* g_symbols_b = nullptr;
 rvm::ProgramTables g_tables_b;
 
-// B's data comes from its module data text (tstb.data).
-struct DataB {
+// A program's data: its module data text parsed against its streams, and
+// the manifest's share of it. A also keeps symbols into its own authored
+// store.
+struct ProgramData {
   rvm::DataStore store;
+  rvm::DataTables tables;
   std::vector<rvm::SymbolDecl> symbols;
-  rvm_store stores[2];
+  std::vector<rvm_store> stores;
   std::string error;
-  bool ok;
+  bool ok = false;
 };
 
-const DataB& data_b() {
-  static const DataB d = [] {
-    DataB x{};
-    x.ok = rvm::parse_data(tst_data_b, tst_data_b_size, &x.store, &x.error);
-    for (const rvm::DataSymbol& sym : x.store.symbols)
-      x.symbols.push_back({sym.name.c_str(), x.store.bytes.data() + sym.offset});
-    x.stores[0] = {x.store.bytes.data(), x.store.bytes.size()};
-    x.stores[1] = {nullptr, 0};
-    return x;
-  }();
-  return d;
+void load_data(ProgramData* d, const char* file, const rvm::StreamDecl* streams, int stream_count,
+               std::initializer_list<rvm::SymbolDecl> own, const rvm_store* own_store) {
+  const rvm::EmbeddedFile* f = rvm::find_embedded(tst_data_files, file);
+  if (f == nullptr) {
+    d->error = std::string("no data file ") + file;
+    return;
+  }
+  d->ok = rvm::parse_data(f->text, f->size, &d->store, &d->error, streams, stream_count, file);
+  rvm::data_tables(d->store, &d->tables);
+  d->symbols.assign(own.begin(), own.end());
+  d->symbols.insert(d->symbols.end(), d->tables.symbols.begin(), d->tables.symbols.end());
+  if (own_store != nullptr) d->stores.push_back(*own_store);
+  d->stores.push_back(d->tables.stores[0]);
+  d->stores.push_back({nullptr, 0});
 }
 
 // A program without the word counter: binding it must fail.
@@ -482,18 +496,43 @@ const rvm::GlobalDecl kGlobalsBroken[] = {
     {"last_stream", rvm::kCodeShort, nullptr, 0, nullptr},
 };
 constexpr rvm_rule kRulesBroken[] = {
-    {"classify", rvm::shared_entry<kClassify, ProgBroken>},
-    {"note_noun", rvm::shared_entry<kNoteA, ProgBroken>},
+    {"classify", rvm::shared_entry<classify_rule, ProgBroken>},
+    {"note_noun", rvm::shared_entry<note_noun_a_rule, ProgBroken>},
 };
 const rvm::SharedBinding kSharedBroken[] = {
-    rvm::bind_shared<kClassify, ProgBroken>(),
-    rvm::bind_shared<kNoteA, ProgBroken>(),
+    rvm::bind_shared<classify_rule, ProgBroken>(),
+    rvm::bind_shared<note_noun_a_rule, ProgBroken>(),
 };
 
 template <class T, std::size_t N>
 constexpr int count_of(const T (&)[N]) {
   return static_cast<int>(N);
 }
+
+// Made in place: the tables point into the store's own strings and bytes.
+const ProgramData& data_a() {
+  static ProgramData d;
+  static std::once_flag once;
+  std::call_once(once, [] {
+    static const rvm_store own{authored_a, sizeof authored_a};
+    load_data(&d, "tsta.data", kStreamsA, count_of(kStreamsA),
+              {{"store_start", authored_a, 0, nullptr, nullptr, 0},
+               {"numbers", authored_a + 4, 0, nullptr, nullptr, 0},
+               {"nothing", nullptr, 0, nullptr, nullptr, 0},
+               {"store_end", authored_a + sizeof authored_a, 0, nullptr, nullptr, 0}},
+              &own);
+  });
+  return d;
+}
+
+const ProgramData& data_b() {
+  static ProgramData d;
+  static std::once_flag once;
+  std::call_once(once, [] { load_data(&d, "tstb.data", kStreamsB, count_of(kStreamsB), {}, nullptr); });
+  return d;
+}
+
+int set_dict_new_a(void* instance) { return rvm::install_tables(instance, data_a().store); }
 
 int link_new_a(void* instance) { return link_new(instance, static_cast<uint8_t>(count_of(kStreamsA))); }
 int link_new_b(void* instance) { return link_new(instance, static_cast<uint8_t>(count_of(kStreamsB))); }
@@ -504,19 +543,21 @@ void bind_with(const rvm::Manifest& m, rvm_lang* record, rvm::ProgramTables& tab
     std::fprintf(stderr, "test program %s was not bound: %s\n", record->module_name, error.c_str());
 }
 
+void bind_data(rvm_lang* record, const ProgramData& d, const rvm::Manifest& m, rvm::ProgramTables& tables) {
+  if (!d.ok) {
+    std::fprintf(stderr, "test program %s has bad data: %s\n", record->module_name, d.error.c_str());
+    return;
+  }
+  record->authored_stores = d.stores.data();
+  bind_with(m, record, tables);
+}
 void bind_a(rvm_lang* record) {
   bind_log += 'a';
-  bind_with(manifest_a(), record, g_tables_a);
+  bind_data(record, data_a(), manifest_a(), g_tables_a);
 }
 void bind_b(rvm_lang* record) {
   bind_log += 'b';
-  const DataB& d = data_b();
-  if (!d.ok) {
-    std::fprintf(stderr, "test program tstb has bad data: %s\n", d.error.c_str());
-    return;
-  }
-  record->authored_stores = d.stores;
-  bind_with(manifest_b(), record, g_tables_b);
+  bind_data(record, data_b(), manifest_b(), g_tables_b);
 }
 
 void fill_fixed(rvm_lang& r, const char* name, uint32_t** symbols, rvm_instance_new_fn link_new_fn,
@@ -553,44 +594,58 @@ rvm_lang lang_b{};
 const void* stream_table_a() { return kStreamTableA; }
 
 const rvm::Manifest& manifest_a() {
-  static const rvm::Manifest m{0x10000,
+  static const rvm::Manifest m = rvm::with_rules(rvm::Manifest{0x10000,
                                "Parlandor Test A",
                                512,
                                kStreamsA,
                                count_of(kStreamsA),
                                kGlobalsA,
                                count_of(kGlobalsA),
-                               kRulesA,
-                               count_of(kRulesA),
+                               nullptr,
+                               0,
                                kLinksA,
                                count_of(kLinksA),
                                kSharedA,
                                count_of(kSharedA),
-                               kSymbolsA,
-                               count_of(kSymbolsA),
+                               data_a().symbols.data(),
+                               static_cast<int>(data_a().symbols.size()),
                                reinterpret_cast<const unsigned char*>(ini_a().data()),
-                               static_cast<int32_t>(ini_a().size())};
+                               static_cast<int32_t>(ini_a().size())},
+                                                 ProgA_program);
+  // The entry rule's binding rides along with those of the rule table.
+  static const rvm::Manifest with_main = [] {
+    rvm::Manifest x = m;
+    x.shared = kSharedA;
+    x.shared_count = count_of(kSharedA);
+    x.numbers = data_a().tables.numbers.data();
+    x.number_count = static_cast<int>(data_a().tables.numbers.size());
+    return x;
+  }();
+  return with_main;
   return m;
 }
 
 const rvm::Manifest& manifest_b() {
-  static const rvm::Manifest m{0x10001,
+  static const rvm::Manifest m = rvm::with_rules(rvm::Manifest{0x10001,
                                "Parlandor Test B",
                                400,
                                kStreamsB,
                                count_of(kStreamsB),
                                kGlobalsB,
                                count_of(kGlobalsB),
-                               kRulesB,
-                               count_of(kRulesB),
+                               nullptr,
+                               0,
                                kLinksB,
                                count_of(kLinksB),
-                               kSharedB,
-                               count_of(kSharedB),
+                               nullptr,
+                               0,
                                data_b().symbols.data(),
                                static_cast<int>(data_b().symbols.size()),
                                reinterpret_cast<const unsigned char*>(ini_b().data()),
-                               static_cast<int32_t>(ini_b().size())};
+                               static_cast<int32_t>(ini_b().size()),
+                               data_b().tables.numbers.data(),
+                               static_cast<int>(data_b().tables.numbers.size())},
+                                                 ProgB_program);
   return m;
 }
 
@@ -615,14 +670,25 @@ const rvm::Manifest& manifest_broken() {
   return m;
 }
 
+int module_link_new(void* instance, uint8_t streams) { return link_new(instance, streams); }
+void module_link_delete(void* instance) { link_delete(instance); }
+
+bool ready(void* instance) {
+  if (instance == nullptr || vmeminit(instance) != 1 || vdelinit(instance) != 1) return false;
+  // Program B declares no chart streams; its rules work on globals only.
+  if (rvm_lang_of(instance)->stream_table == nullptr) return true;
+  return vdltinit(instance, 1) == 1 && vdictinit(instance) == 1;
+}
+
 void register_programs() {
   static std::once_flag once;
   std::call_once(once, [] {
-    fill_fixed(lang_a, "tsta", &g_symbols_a, link_new_a, rvm::run_wrapper<kRulesA, kRuleStart>);
-    lang_a.authored_stores = kAuthoredA;
+    fill_fixed(lang_a, "tsta", &g_symbols_a, link_new_a, rvm::run_wrapper<ProgA_decl::rules, kRuleStart>);
     lang_a.stream_table = const_cast<rvm_stream_decl*>(kStreamTableA);
     lang_a.proc_main = proc_main_a;
-    fill_fixed(lang_b, "tstb", &g_symbols_b, link_new_b, rvm::run_wrapper<kRulesB, kRuleStart>);
+    lang_a.set_dict_new = set_dict_new_a;
+    lang_a.set_dict_delete = rvm::remove_tables;
+    fill_fixed(lang_b, "tstb", &g_symbols_b, link_new_b, rvm::run_wrapper<ProgB_decl::rules, kRuleStart>);
     rvm_lang_register(&lang_b, bind_b, 0x10001);
     rvm_lang_register(&lang_a, bind_a, 0x10000);
   });

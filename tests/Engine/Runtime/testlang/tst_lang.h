@@ -32,17 +32,28 @@ const void* stream_table_a();
 // again does nothing.
 void register_programs();
 
-// Rule-table indexes and link-table indexes, the same in both programs.
-enum Rule : int { kRuleStart = 0, kRuleClassify = 1, kRuleNoteNoun = 2 };
+// Rule-table indexes and link-table indexes, the same in both programs:
+// one stub per rule (entries 1..kRuleCount), then the native operations.
+enum Rule : int {
+  kRuleStart = 0,
+  kRuleClassify = 1,
+  kRuleNoteNoun = 2,
+  kRuleTally = 3,      // a native kernel: tally(n) adds 10 to n
+  kRuleResetVars = 4,  // an empty rule: succeeds
+  kRuleNotWritten = 5, // declared, not written: fails and is counted
+  kRuleSurvey = 6,     // survey(x, n, p): reads every kind of handle
+  kRuleCount = 7
+};
 enum Link : int {
   kLinkStart = 1,
   kLinkClassify = 2,
   kLinkNoteNoun = 3,
-  kLinkInitGlobals = 4,
-  kLinkProbe = 5,
-  kLinkEcho = 6,
-  kLinkRecord9 = 7,
-  kLinkRecord3 = 8,
+  kLinkTally = 4,
+  kLinkInitGlobals = kRuleCount + 1,
+  kLinkProbe,
+  kLinkEcho,
+  kLinkRecord9,
+  kLinkRecord3,
 };
 
 // What the probe operations saw last.
@@ -55,11 +66,32 @@ struct Probe {
 };
 extern Probe probe;
 
+// What the survey rule saw last.
+struct SurveySeen {
+  int32_t word_count, word_stream, word_first;
+  int32_t pl[3];
+  int32_t fence_count, fence_first;
+  int32_t set, dictionary, plain, plural;
+  int32_t count_field, token_stream, phone;
+};
+extern SurveySeen survey_seen;
+
 // The authored store of program A and the symbols pointing into it.
 extern const unsigned char authored_a[64];
 
 // The programs' binders append their module's last letter here as they run.
 extern std::string bind_log;
+
+// Readies a new instance of either program for running rules: machine
+// memory, the deletion records and, for A (B declares no chart streams),
+// the chart and the word sets and dictionaries of its data. True when
+// ready.
+bool ready(void* instance);
+
+// The module set-up and tear-down that every test program shares: the
+// module's share of the instance header for a chart of that many streams.
+int module_link_new(void* instance, uint8_t streams);
+void module_link_delete(void* instance);
 
 // Makes the next link-new of either program fail as without memory.
 extern bool fail_link_new;

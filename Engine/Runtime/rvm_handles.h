@@ -1,0 +1,236 @@
+// Typed handles: what a rule body holds instead of a program's numbers.
+//
+// A body names what it uses in its use-list (rvm_form.h); binding resolves
+// each name against the binding program and stores the result in a handle
+// of the body's typed view. A handle carries everything the runtime
+// operations take for it, so a body never passes a stream, field or value
+// number, a global handle, a symbol index or a set number by hand:
+//
+//   use::Stream   a stream number                      "word"
+//   use::Field    stream and field                     "phone.stress"
+//   use::Value    stream, field and value              "word.category=wh"
+//   use::Ptr, use::Short, use::Int, use::Real, use::Token
+//                 a global of that kind (Token: a token variable, with its
+//                 stream)                              "cur_word_start"
+//   use::Text     a literal of the data: its symbol, its length and the
+//                 stream whose values it holds         "wh_word.lit3"
+//   use::Texts    a numbered family of literals, indexed by the number in
+//                 their names: u.PL[93] is PL93        "PL85..PL100"
+//   use::Streams  a stream list of the data (fences, boundary tests)
+//   use::Set, use::Dictionary, use::Action
+//                 a word set's or action dictionary's number in this
+//                 program, an action's code             "abbreviations:expand"
+//   use::Rule     a rule of the binding program, called by name
+//
+// Variables (globals, parameters, locals) answer cell(), get() and
+// set(r, v); set always goes through the rule, which trails the old value
+// inside a test, so a failed test gives it back. set answers true, so that
+// "return u.break_priority.set(r, 2);" ends a rule with success.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Engine/Runtime/pvv_fatal.h"
+#include "Engine/Runtime/pvv_ref.h"
+#include "Engine/Runtime/rvm_chart.h"
+#include "Engine/Runtime/rvm_lang.h"
+#include "Engine/Runtime/rvm_program.h"
+#include "Engine/Runtime/rvm_real.h"
+#include "Engine/Runtime/rvm_values.h"
+
+namespace rvm {
+
+// A rule variable of kind T in a cell: a parameter's local copy, a local,
+// or (through the global handles below) a module global.
+template <int16_t T>
+struct Var {
+  static constexpr int16_t kType = T;
+  void* at = nullptr;
+
+  void* cell(void* = nullptr) const { return at; }
+  uint32_t offset(void* = nullptr) const { return pvv::ref(at); }
+  auto get(void* = nullptr) const {
+    if constexpr (T == kTypePointer) return var_pointer(at);
+    else if constexpr (T == kTypeShort) return var_short(at);
+    else if constexpr (T == kTypeReal) return Real::raw(var_word(at));
+    else return var_word(at);
+  }
+  template <class R, class V>
+  bool set(R& r, V v) const {
+    r.assign(at, T, word_of(v));
+    return true;
+  }
+
+ private:
+  static int32_t word_of(Real v) { return v.word(); }
+  static int32_t word_of(int32_t v) { return v; }
+  static int32_t word_of(uint32_t v) { return static_cast<int32_t>(v); }
+};
+
+using PtrVar = Var<kTypePointer>;
+using ShortVar = Var<kTypeShort>;
+using IntVar = Var<kTypeInt>;
+using RealVar = Var<kTypeReal>;
+
+namespace use {
+
+struct Stream {
+  static constexpr NeedKind kKind = NeedKind::Stream;
+  static constexpr uint8_t kCode = 0;
+  int32_t number = -1;
+  operator int32_t() const { return number; }
+  bool bind(const Resolved& r, std::string*) {
+    number = r.number;
+    return true;
+  }
+};
+
+struct Field {
+  static constexpr NeedKind kKind = NeedKind::Field;
+  static constexpr uint8_t kCode = 0;
+  int32_t stream = -1;
+  int32_t field = -1;
+  bool bind(const Resolved& r, std::string*) {
+    stream = r.stream;
+    field = r.number;
+    return true;
+  }
+};
+
+struct Value {
+  static constexpr NeedKind kKind = NeedKind::Value;
+  static constexpr uint8_t kCode = 0;
+  int32_t stream = -1;
+  int32_t field = -1;
+  int32_t value = -1;
+  bool bind(const Resolved& r, std::string*) {
+    stream = r.stream;
+    field = r.field;
+    value = r.number;
+    return true;
+  }
+};
+
+// A module global of layout code C and variable kind T.
+template <uint8_t C, int16_t T>
+struct Global {
+  static constexpr NeedKind kKind = NeedKind::Global;
+  static constexpr uint8_t kCode = C;
+  int32_t handle = -1;
+  int32_t stream = -1;  // token variables: their stream
+
+  // The variable cell: its value place is 4 bytes in (2 for a short); a
+  // token variable's storage is its cell.
+  void* cell(void* in) const {
+    auto* v = static_cast<unsigned char*>(global_value(in, handle));
+    if constexpr (C == kCodeCompound) return v;
+    else if constexpr (C == kCodeShort) return v - 2;
+    else return v - 4;
+  }
+  uint32_t offset(void* in) const { return pvv::ref(cell(in)); }
+  auto get(void* in) const { return Var<T>{cell(in)}.get(); }
+  template <class R, class V>
+  bool set(R& r, V v) const {
+    return Var<T>{cell(r.instance())}.set(r, v);
+  }
+  bool bind(const Resolved& r, std::string*) {
+    handle = r.number;
+    stream = r.stream;
+    return true;
+  }
+};
+
+using Ptr = Global<kCodePointer, kTypePointer>;
+using Short = Global<kCodeShort, kTypeShort>;
+using Int = Global<kCodeInteger, kTypeInt>;
+using Real = Global<kCodeReal, kTypeReal>;
+
+struct Token : Global<kCodeCompound, 0> {
+  static constexpr NeedKind kKind = NeedKind::Global;
+  static constexpr uint8_t kCode = kCodeCompound;
+};
+
+// The address of bound data symbol k of the language in force.
+inline const uint8_t* symbol_data(int32_t k) {
+  const rvm_lang* lang = rvm_lang_in_force();
+  if (lang->symbol_ref == nullptr || *lang->symbol_ref == nullptr)
+    pvv_fatal("pvv: data of %s read before its symbols were bound\n", lang->module_name);
+  return static_cast<const uint8_t*>(pvv::at((*lang->symbol_ref)[k]));
+}
+
+struct Text {
+  static constexpr NeedKind kKind = NeedKind::Symbol;
+  static constexpr uint8_t kCode = 0;
+  int32_t symbol = -1;
+  int32_t count = 0;
+  int32_t stream = -1;
+  const uint8_t* data() const { return symbol_data(symbol); }
+  bool bind(const Resolved& r, std::string*) {
+    symbol = r.number;
+    count = r.count;
+    stream = r.stream;
+    return true;
+  }
+};
+
+struct Texts {
+  static constexpr NeedKind kKind = NeedKind::Family;
+  static constexpr uint8_t kCode = 0;
+  int32_t first = 0;
+  std::vector<Text> member;
+  const Text& operator[](int n) const {
+    if (n < first || n - first >= static_cast<int>(member.size()))
+      pvv_fatal("pvv: literal %d is not in its family (%d..%d)\n", n, first, first + static_cast<int>(member.size()) - 1);
+    return member[static_cast<std::size_t>(n - first)];
+  }
+  bool bind(const Resolved& r, std::string* why) {
+    first = r.first;
+    member.assign(r.members.size(), Text{});
+    for (std::size_t i = 0; i < r.members.size(); ++i)
+      if (!member[i].bind(r.members[i], why)) return false;
+    return true;
+  }
+};
+
+struct Streams {
+  static constexpr NeedKind kKind = NeedKind::Symbol;
+  static constexpr uint8_t kCode = 0;
+  int32_t symbol = -1;
+  int32_t count = 0;
+  const uint8_t* data() const { return symbol_data(symbol); }
+  bool bind(const Resolved& r, std::string*) {
+    symbol = r.number;
+    count = r.count;
+    return true;
+  }
+};
+
+template <NeedKind K>
+struct Numbered {
+  static constexpr NeedKind kKind = K;
+  static constexpr uint8_t kCode = 0;
+  int32_t number = -1;
+  operator int32_t() const { return number; }
+  bool bind(const Resolved& r, std::string*) {
+    number = r.number;
+    return true;
+  }
+};
+using Set = Numbered<NeedKind::Set>;
+using Dictionary = Numbered<NeedKind::Dictionary>;
+using Action = Numbered<NeedKind::Action>;
+
+struct Rule {
+  static constexpr NeedKind kKind = NeedKind::Rule;
+  static constexpr uint8_t kCode = 0;
+  const rvm_rule* rule = nullptr;
+  bool bind(const Resolved& r, std::string*) {
+    rule = r.rule;
+    return true;
+  }
+};
+
+}  // namespace use
+}  // namespace rvm

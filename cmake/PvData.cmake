@@ -1,0 +1,49 @@
+# pv_embed_data(<target> <folder> <symbol>)
+#
+# Embeds every *.data file of a rule program's folder (module data texts,
+# Engine/Runtime/rvm_data.h) into <target>: one generated source defines
+#   extern const rvm::EmbeddedFile <symbol>[];
+# with one {file name, text, size} record per file, in name order, ended by
+# a record with a null name. The program's binder finds its files by name
+# (rvm::find_embedded) and parses them. Adding, removing or editing a data
+# file re-runs the configuration, so the embedded texts never go stale.
+function(pv_embed_data target folder symbol)
+  file(GLOB files CONFIGURE_DEPENDS ${folder}/*.data)
+  list(SORT files)
+  set(arrays "")
+  set(records "")
+  set(index 0)
+  foreach(path IN LISTS files)
+    get_filename_component(name ${path} NAME)
+    file(READ ${path} text)
+    string(FIND "${text}" ")pvdata\"" clash)
+    if(NOT clash EQUAL -1)
+      message(FATAL_ERROR "${path} holds the text )pvdata\" and cannot be embedded")
+    endif()
+    string(APPEND arrays "const char file${index}[] = R\"pvdata(${text})pvdata\";\n")
+    string(APPEND records "    {\"${name}\", file${index}, sizeof file${index} - 1},\n")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${path})
+    math(EXPR index "${index} + 1")
+  endforeach()
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${symbol}.cpp)
+  set(content
+"// Generated at configure time from the *.data files of ${folder}; edit those.
+#include \"Engine/Runtime/rvm_data.h\"
+
+namespace {
+${arrays}}  // namespace
+
+extern const rvm::EmbeddedFile ${symbol}[] = {
+${records}    {nullptr, nullptr, 0},
+};
+")
+  # Written only when it changes, so an unchanged configuration rebuilds nothing.
+  set(old "")
+  if(EXISTS ${out})
+    file(READ ${out} old)
+  endif()
+  if(NOT old STREQUAL content)
+    file(WRITE ${out} "${content}")
+  endif()
+  target_sources(${target} PRIVATE ${out})
+endfunction()

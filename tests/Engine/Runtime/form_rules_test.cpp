@@ -1,0 +1,281 @@
+// Three rules of the US English program written in the rule form, run on
+// a chart of the same shape: the question-phrase rule, the wh-word break
+// detector and the starting nucleus duration with its decision tables.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Runtime/pvv_arena.h"
+#include "Engine/Runtime/pvv_frames.h"
+#include "Engine/Runtime/rvm_chart.h"
+#include "Engine/Runtime/rvm_edit.h"
+#include "Engine/Runtime/rvm_form.h"
+#include "tests/Engine/Runtime/testlang/tst_enus.h"
+#include "tests/Engine/Runtime/testlang/tst_lang.h"
+
+namespace {
+
+using tsu::kInp;
+using tsu::kPhone;
+using tsu::kWord;
+
+class FormRules : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(tsu::bind_program());
+    ASSERT_EQ(tsu::lang.id, 0x10003);
+    scope_ = std::make_unique<rvm::LangScope>(&tsu::lang);
+    cells_ = static_cast<unsigned char*>(pvv_arena_calloc(1, 64));
+    fresh();
+  }
+  void TearDown() override {
+    rvm_delete(in_);
+    pvv_arena_free(cells_);
+    scope_.reset();
+  }
+  // A new instance with an empty chart.
+  void fresh() {
+    if (in_ != nullptr) rvm_delete(in_);
+    in_ = rvm_new();
+    ASSERT_TRUE(tst::ready(in_));
+    start_ = last_ = rvm::chart(in_)->start_mark;
+    end_ = rvm::chart(in_)->end_mark;
+    tsu::segments.clear();
+  }
+
+  int32_t handle(const char* name) { return rvm::global_handle(tsu::manifest(), name); }
+  void set_short(const char* name, int16_t v) { rvm::set_short(in_, handle(name), v); }
+  int16_t get_short(const char* name) { return rvm::get_short(in_, handle(name)); }
+  void set_ptr(const char* name, uint32_t mark) { pvv::store<uint32_t>(rvm::global_value(in_, handle(name)), mark); }
+  int value(const char* spec) {
+    const std::string s = spec;
+    const std::size_t dot = s.find('.');
+    const std::size_t eq = s.find('=');
+    return rvm::value_number(tsu::manifest(), s.substr(0, dot).c_str(), s.substr(dot + 1, eq - dot - 1).c_str(),
+                             s.substr(eq + 1).c_str());
+  }
+
+  // A token of stream s between l and r whose field 0 holds v.
+  uint32_t token(int s, uint32_t l, uint32_t r, int16_t v) {
+    unsigned char buf[2];
+    if (rvm::field_type(s, 0) == rvm::kTypeEnum8)
+      buf[0] = static_cast<unsigned char>(v);
+    else
+      pvv::store<int16_t>(buf, v);
+    const rvm_value_ref ref{buf, rvm::field_type(s, 0), 0};
+    EXPECT_EQ(vins_tok(in_, s, l, r, &ref), 1);
+    return rvm::right(in_, l, s);
+  }
+  uint32_t mark_after(int s, uint32_t m) { return pvv::ref(vins_sync(in_, s, m, end_)); }
+
+  // Appends a word: its letters on inp, the word token over them.
+  uint32_t word(const char* letters, const char* category, const char* subcat = "non") {
+    const uint32_t from = last_;
+    for (const char* p = letters; *p != '\0'; ++p) {
+      const uint32_t m = mark_after(kInp, last_);
+      token(kInp, last_, m, static_cast<int16_t>(value((std::string("inp.name=") + *p).c_str())));
+      last_ = m;
+    }
+    EXPECT_EQ(vdef_proj(in_, from, kWord), 1);
+    EXPECT_EQ(vdef_proj(in_, last_, kWord), 1);
+    unsigned char* d = rvm::tok_data(token(kWord, from, last_, 0));
+    d[2] = static_cast<unsigned char>(value((std::string("word.category=") + category).c_str()));
+    d[3] = static_cast<unsigned char>(value((std::string("word.subcat=") + subcat).c_str()));
+    return from;
+  }
+
+  // Appends phones (a blank leaves an empty span); answers the marks, the
+  // first one included.
+  std::vector<uint32_t> phones(const std::vector<std::string>& names, int16_t stress = 0) {
+    std::vector<uint32_t> marks{last_};
+    for (const std::string& n : names) {
+      const uint32_t m = mark_after(kPhone, last_);
+      if (n != " ") {
+        unsigned char* d = rvm::tok_data(token(kPhone, last_, m, static_cast<int16_t>(value(("phone.name=" + n).c_str()))));
+        const Features f = features(n);
+        d[0] = static_cast<unsigned char>(value((std::string("phone.class=") + f.cls).c_str()));
+        d[1] = static_cast<unsigned char>(value((std::string("phone.manner_of_artic=") + f.manner).c_str()));
+        d[2] = static_cast<unsigned char>(value((std::string("phone.place_of_artic=") + f.place).c_str()));
+        pvv::store<int16_t>(d, 4, stress);
+      }
+      last_ = m;
+      marks.push_back(m);
+    }
+    return marks;
+  }
+  struct Features {
+    const char* cls;
+    const char* manner;
+    const char* place;
+  };
+  static Features features(const std::string& n) {
+    if (n == "i" || n == "u") return {"vow", "tense", "high"};
+    if (n == "e" || n == "o") return {"vow", "tense", "mid"};
+    if (n == "I" || n == "U") return {"vow", "undefined", "high"};
+    if (n == "E") return {"vow", "undefined", "mid"};
+    if (n == "a" || n == "A" || n == "c") return {"vow", "undefined", "low"};
+    if (n == "x" || n == "X") return {"vow", "red", "undefined"};
+    if (n == "R") return {"vow", "undefined", "undefined"};
+    if (n == "y") return {"glide", "glid", "pal"};
+    if (n == "w") return {"glide", "glid", "lab"};
+    if (n == "r" || n == "l") return {"con", "liq", "alv"};
+    return {"con", "stop", "alv"};
+  }
+
+  // Pointer variable cell i holding mark.
+  void* ptr_cell(int i, uint32_t mark) {
+    unsigned char* c = cells_ + 8 * i;
+    rvm::set_var_type(c, rvm::kTypePointer);
+    rvm::set_var_word(c, static_cast<int32_t>(mark));
+    return c;
+  }
+  int32_t run(int rule, std::vector<uint32_t> params = {}) {
+    std::vector<uint32_t> words{pvv::ref(in_)};
+    words.insert(words.end(), params.begin(), params.end());
+    return rvm_run_rule(in_, &tsu::lang.rules[rule], words.data(), static_cast<int32_t>(words.size()));
+  }
+  int32_t nucdur_ms() { return rvm::Real::raw(rvm::get_int(in_, handle("nucdur"))).stored_int(); }
+
+  std::unique_ptr<rvm::LangScope> scope_;
+  void* in_ = nullptr;
+  unsigned char* cells_ = nullptr;
+  uint32_t start_ = 0, end_ = 0, last_ = 0;
+};
+
+TEST_F(FormRules, TheWhWordDetectorDecidesByTheFirstTestThatHolds) {
+  struct Case {
+    const char* what;
+    std::vector<std::vector<const char*>> words;  // letters, category, subcat
+    int current;                                  // index of the current word
+    int32_t result;
+    int16_t priority;  // 9: unchanged
+  };
+  const Case cases[] = {
+      {"not a wh-word", {{"dog", "noun"}}, 0, 94, 9},
+      {"after a preposition", {{"in", "prep"}, {"what", "wh"}}, 1, 0, 9},
+      {"before a not word", {{"what", "wh"}, {"not", "not"}}, 0, 0, 2},
+      {"begins with the three letters", {{"see", "verb"}, {"how", "wh"}}, 1, 0, 9},
+      {"begins with the five letters", {{"whichever", "wh"}}, 0, 0, 9},
+      {"after an -ing form", {{"going", "verb", "ing"}, {"what", "wh"}}, 1, 0, 4},
+      {"after a verb", {{"knows", "verb"}, {"what", "wh"}}, 1, 0, 9},
+      {"first in the phrase", {{"what", "wh"}}, 0, 0, 3},
+  };
+  for (const Case& c : cases) {
+    fresh();
+    std::vector<uint32_t> starts;
+    for (const auto& w : c.words) starts.push_back(word(w[0], w[1], w.size() > 2 ? w[2] : "non"));
+    starts.push_back(last_);
+    set_ptr("cur_word_start", starts[static_cast<std::size_t>(c.current)]);
+    set_ptr("cur_word_end", starts[static_cast<std::size_t>(c.current) + 1]);
+    set_short("cur_brk_priority", 9);
+    EXPECT_EQ(run(tsu::kWhWord), c.result) << c.what;
+    EXPECT_EQ(get_short("cur_brk_priority"), c.priority) << c.what << ": the US name reaches the UK global";
+  }
+}
+
+TEST_F(FormRules, AQuestionPhraseGetsTheFeaturesOfItsKind) {
+  struct Case {
+    const char* what;
+    int16_t end_class, language, closing_quote;
+    const char* first_word;  // category of the word at first
+    bool span_elsewhere;     // span_mark at a second word, a wh-word
+    int32_t result;
+    int16_t features;  // 1 wh, 2 alt, 3 default, 0 none ran
+    int16_t end_quote, pause;
+  };
+  const Case cases[] = {
+      {"a period ends no question", 0, 1, 0, "wh", false, 94, 0, 0, 0},
+      {"a wh-question", 14, 1, 0, "wh", false, 0, 1, 0, 0},
+      {"an alternative question", 15, 1, 0, "conj", false, 0, 2, 0, 0},
+      {"wh from the start of its major phrase", 14, 1, 0, "noun", true, 0, 1, 0, 0},
+      {"a plain question before a closing quote", 3, 1, 1, "noun", false, 0, 3, 4, 50},
+      {"a wh-question before a closing quote", 3, 1, 1, "wh", false, 0, 1, 1, 50},
+      {"no closing quote", 3, 1, 0, "noun", false, 0, 3, 0, 0},
+      {"language 6 is always plain", 14, 6, 0, "wh", false, 0, 3, 0, 0},
+  };
+  for (const Case& c : cases) {
+    fresh();
+    const uint32_t first = word("which", c.first_word);
+    const uint32_t second = word("what", "wh");
+    set_short("pe_question", 14);
+    set_short("pe_question_phrase", 3);
+    set_short("pe_multi_question", 15);
+    set_short("lang_code_6", 6);
+    set_short("quest_wh", 26);
+    set_short("quest_alt", 27);
+    set_short("eq_plain", 1);
+    set_short("eq_yes_no", 4);
+    set_short("pause_50", 50);
+    set_short("phrase_end_class", c.end_class);
+    set_short("current_language", c.language);
+    set_short("closing_quote", c.closing_quote);
+    set_ptr("span_mark", c.span_elsewhere ? second : first);
+    void* f = ptr_cell(0, first);
+    void* l = ptr_cell(1, last_);
+    EXPECT_EQ(run(tsu::kQuestionPhrase, {pvv::ref(f), pvv::ref(l)}), c.result) << c.what;
+    EXPECT_EQ(get_short("features_set"), c.features) << c.what;
+    EXPECT_EQ(get_short("end_quote_class"), c.end_quote) << c.what;
+    EXPECT_EQ(get_short("phrase_pause"), c.pause) << c.what;
+  }
+}
+
+TEST_F(FormRules, TheStartingNucleusDurationFollowsItsTablesRowByRow) {
+  struct Seg {
+    int ms, from, to;  // from, to: indexes of the nucleus marks
+  };
+  struct Case {
+    const char* what;
+    std::vector<std::string> nucleus;
+    std::vector<std::string> after;  // phones after the nucleus
+    int16_t stress;
+    bool word_boundary_at_end;
+    int32_t ms;  // 55: unchanged
+    std::vector<Seg> segments;
+  };
+  const Case cases[] = {
+      {"A1 a PL93 vowel", {"U"}, {}, 0, false, 70, {}},
+      {"A2 lax high", {"I"}, {}, 0, false, 75, {}},
+      {"A3 lax mid", {"E"}, {}, 0, false, 85, {}},
+      {"A4 tense high", {"i"}, {}, 0, false, 100, {}},
+      {"A4 R with stress 0", {"R"}, {}, 0, false, 100, {}},
+      {"A8 R with another stress", {"R"}, {}, 1, false, 55, {}},
+      {"A5 tense mid", {"o"}, {}, 0, false, 120, {}},
+      {"A6 low", {"a"}, {}, 0, false, 130, {}},
+      {"A7 PL89 before PL89", {"X"}, {"X"}, 0, false, 40, {}},
+      {"A7 PL91 before PL89", {"x"}, {"X"}, 0, false, 40, {}},
+      {"A7 PL89 before another phone", {"X"}, {"t"}, 0, false, 100, {}},
+      {"A7 PL89 at a boundary", {"X"}, {"X"}, 0, true, 100, {}},
+      {"A7 PL89 at the end of the chart", {"X"}, {}, 0, false, 100, {}},
+      {"B vowel and PL88", {"a", "y"}, {}, 0, false, 140, {{20, 1, 2}}},
+      {"B vowel and another glide", {"a", "w"}, {}, 0, false, 130, {{10, 1, 2}}},
+      {"C two phones and a transition", {"a", " ", "i"}, {}, 0, false, 180, {{10, 0, 1}, {40, 2, 3}}},
+      {"D PL99 closed by PL85", {"i", "r"}, {}, 0, false, 125, {{40, 1, 2}}},
+      {"D another phone closed by PL85", {"o", "r"}, {}, 0, false, 150, {{40, 1, 2}}},
+      {"E PL96 closed by PL86", {"A", "l"}, {}, 0, false, 160, {{30, 1, 2}}},
+      {"E PL87 closed by PL86", {"o", "l"}, {}, 0, false, 130, {{30, 1, 2}}},
+      {"F nothing fits", {"b", "t"}, {}, 0, false, 55, {}},
+  };
+  for (const Case& c : cases) {
+    fresh();
+    const std::vector<uint32_t> marks = phones(c.nucleus, c.stress);
+    phones(c.after);
+    if (c.word_boundary_at_end) ASSERT_EQ(vdef_proj(in_, marks.back(), kWord), 1);
+    set_ptr("nuc_start_ptr", marks.front());
+    set_ptr("nuc_end_ptr", marks.back());
+    rvm::set_int(in_, handle("nucdur"), rvm::Real(55).word());
+    EXPECT_EQ(run(tsu::kStartDur), 0) << c.what;
+    EXPECT_EQ(nucdur_ms(), c.ms) << c.what;
+    ASSERT_EQ(tsu::segments.size(), c.segments.size()) << c.what;
+    for (std::size_t i = 0; i < c.segments.size(); ++i) {
+      EXPECT_EQ(tsu::segments[i].ms_raw, rvm::Real(c.segments[i].ms).word()) << c.what;
+      EXPECT_EQ(tsu::segments[i].from, marks[static_cast<std::size_t>(c.segments[i].from)]) << c.what;
+      EXPECT_EQ(tsu::segments[i].to, marks[static_cast<std::size_t>(c.segments[i].to)]) << c.what;
+      EXPECT_EQ(tsu::segments[i].kind, 0) << c.what;
+    }
+  }
+}
+
+}  // namespace

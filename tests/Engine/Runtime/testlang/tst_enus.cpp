@@ -1,0 +1,384 @@
+// "tstu": three rules of the US English program in the rule form, over a
+// chart of the same shape, with the stand-ins they call.
+#include "tests/Engine/Runtime/testlang/tst_enus.h"
+
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <string>
+
+#include "Engine/Runtime/rvm_data.h"
+#include "Engine/Runtime/rvm_form.h"
+#include "Engine/Runtime/rvm_table.h"
+#include "tests/Engine/Runtime/testlang/tst_lang.h"
+
+extern const rvm::EmbeddedFile tst_data_files[];
+
+namespace tsu {
+
+std::vector<Segment> segments;
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Question phrase: is a phrase that ends in a question class a wh-, an
+// alternative or a yes/no question? (first, last: the phrase's span)
+#define QUESTION_PHRASE_USES(X)                                                                           \
+  X(Short, end_class, "phrase_end_class") X(Short, pe_question, "pe_question")                             \
+  X(Short, pe_question_phrase, "pe_question_phrase") X(Short, pe_multi, "pe_multi_question")               \
+  X(Short, language, "current_language") X(Short, lang_6, "lang_code_6") X(Ptr, span_mark, "span_mark")   \
+  X(Short, quest_wh, "quest_wh") X(Short, quest_alt, "quest_alt") X(Short, end_quote, "end_quote_class")   \
+  X(Short, eq_plain, "eq_plain") X(Short, eq_yes_no, "eq_yes_no") X(Short, pause, "phrase_pause")          \
+  X(Short, pause_50, "pause_50") X(Rule, isit_wh, "isitWH") X(Rule, isit_alt, "isitAlt")                   \
+  X(Rule, wh_features, "assign_wh_quest_features") X(Rule, alt_features, "assign_alt_quest_features")      \
+  X(Rule, default_features, "assign_default_quest_features") X(Rule, before_quote, "precedes_end_quote")
+RVM_USES(QuestionPhraseUses, QUESTION_PHRASE_USES);
+
+bool question_phrase(rvm::Rule& r, const QuestionPhraseUses& u, rvm::PtrVar first, rvm::PtrVar last) {
+  void* in = r.instance();
+  const int16_t cls = u.end_class.get(in);
+  if (cls != u.pe_question.get(in) && cls != u.pe_question_phrase.get(in) && cls != u.pe_multi.get(in)) return false;
+  // The kind from a start: quest_wh, quest_alt or plain (0).
+  auto kind_from = [&](const auto& from) -> int16_t {
+    if (r.call(u.isit_wh, from, last)) return u.quest_wh.get(in);
+    if (r.call(u.isit_alt, from, last)) return u.quest_alt.get(in);
+    return 0;
+  };
+  int16_t kind = 0;
+  if (u.language.get(in) != u.lang_6.get(in)) {
+    kind = kind_from(first);
+    if (kind == 0 && u.span_mark.get(in) != first.get()) kind = kind_from(u.span_mark);
+  }
+  r.call(kind == 0 ? u.default_features : kind == u.quest_wh.get(in) ? u.wh_features : u.alt_features);
+  if (cls == u.pe_question_phrase.get(in) && r.call(u.before_quote, last)) {
+    u.end_quote.set(r, kind == 0 ? u.eq_yes_no.get(in) : u.eq_plain.get(in));
+    u.pause.set(r, u.pause_50.get(in));
+  }
+  return true;
+}
+RVM_SHARED(question_phrase);
+
+// ---------------------------------------------------------------------------
+// The wh-word break detector: scans stay inside the intonation phrase; the
+// first test that holds decides.
+#define WH_WORD_USES(X)                                                                            \
+  X(Stream, inp, "inp") X(Stream, word, "word") X(Stream, phrase, "inton_phr")                     \
+  X(Value, wh, "word.category=wh") X(Value, prep, "word.category=prep")                            \
+  X(Value, not_, "word.category=not") X(Value, verb, "word.category=verb")                         \
+  X(Value, ing, "word.subcat=ing") X(Ptr, start, "cur_word_start") X(Ptr, end, "cur_word_end")     \
+  X(Short, priority, "break_priority") X(Text, lit3, "wh_word.lit3") X(Text, lit5, "wh_word.lit5")
+RVM_USES(WhWordUses, WH_WORD_USES);
+
+bool wh_word(rvm::Rule& r, const WhWordUses& u) {
+  r.fence({u.phrase});
+  auto word = [&](const rvm::use::Ptr& from, rvm::Dir d, const rvm::use::Value& v) {
+    return r.scan(from, u.word, d) && r.is(v);
+  };
+  auto begins = [&](const rvm::use::Text& t) { return r.scan(u.start, u.inp, rvm::rightwards) && r.text(t); };
+  if (!word(u.start, rvm::rightwards, u.wh)) return false;                        // 1
+  if (word(u.start, rvm::leftwards, u.prep)) return true;                         // 2
+  if (word(u.end, rvm::rightwards, u.not_)) return u.priority.set(r, 2);          // 3
+  if (begins(u.lit3) || begins(u.lit5)) return true;                              // 4
+  if (word(u.start, rvm::leftwards, u.ing)) return u.priority.set(r, 4);          // 5
+  if (word(u.start, rvm::leftwards, u.verb)) return true;                         // 6
+  return u.priority.set(r, 3);                                                    // 7
+}
+RVM_SHARED(wh_word);
+
+// ---------------------------------------------------------------------------
+// The starting nucleus duration: cases A to F, the first that matches
+// decides; A, D and E are decision tables on one phone of the nucleus.
+#define START_DUR_USES(X)                                                                                 \
+  X(Stream, phone, "phone") X(Field, stress, "phone.stress") X(Value, vow, "phone.class=vow")             \
+  X(Value, tense, "phone.manner_of_artic=tense") X(Value, glid, "phone.manner_of_artic=glid")             \
+  X(Value, high, "phone.place_of_artic=high") X(Value, mid, "phone.place_of_artic=mid")                   \
+  X(Value, low, "phone.place_of_artic=low") X(Value, R, "phone.name=R") X(Real, nucdur, "nucdur")         \
+  X(Ptr, nuc_start, "nuc_start_ptr") X(Ptr, nuc_end, "nuc_end_ptr") X(Short, seg_kind, "seg_kind_plain")   \
+  X(Rule, insert_dur, "insert_dur") X(Texts, PL, "PL85..PL100") X(Streams, PL97, "PL97")
+RVM_USES(StartDurUses, START_DUR_USES);
+
+bool start_dur(rvm::Rule& r, const StartDurUses& u) {
+  const auto& PL = u.PL;
+  const rvm::Pred tense = rvm::is(u.tense);
+  const rvm::Row<int32_t> single_vowel[] = {
+      {rvm::any_of(PL[93], PL[90]), 70},                                                  // A1
+      {!tense && rvm::is(u.high), 75},                                                    // A2
+      {!tense && rvm::is(u.mid), 85},                                                     // A3
+      {(tense && rvm::is(u.high)) || (rvm::is(u.R) && rvm::equals(u.stress, 0)), 100},    // A4
+      {tense && rvm::is(u.mid), 120},                                                     // A5
+      {rvm::is(u.low), 130},                                                              // A6
+  };
+  const rvm::Row<int32_t> closed_by_85[] = {{rvm::any_of(PL[99], PL[92]), 125},
+                                            {rvm::any_of(PL[100], PL[93], PL[90], PL[94]), 130},
+                                            {rvm::any_of(PL[98]), 165},
+                                            {rvm::any_of(PL[96], PL[95]), 160},
+                                            {rvm::otherwise, 150}};
+  const rvm::Row<int32_t> closed_by_86[] = {
+      {rvm::any_of(PL[96], PL[94]), 160}, {rvm::any_of(PL[87], PL[92]), 130}, {rvm::otherwise, 140}};
+
+  const rvm::PtrVar first_start = r.ptr_local(), first_end = r.ptr_local(), second_start = r.ptr_local();
+  const rvm::RealVar ms = r.real_local();
+  auto segment = [&](int32_t n, const auto& from, const auto& to) {
+    ms.set(r, rvm::Real(n));
+    r.call(u.insert_dur, ms, from, to, u.seg_kind);  // its result is ignored
+  };
+  auto first = [&] { return r.scan(u.nuc_start, u.phone, rvm::rightwards); };
+  auto last = [&] { return r.scan(u.nuc_end, u.phone, rvm::leftwards); };
+  auto set_nucdur = [&](int32_t n) { return u.nucdur.set(r, rvm::Real(n)); };
+
+  // A. one vowel, directly followed by nuc_end_ptr
+  if (first() && r.is(u.vow) && r.over_token() && r.at(u.nuc_end)) {
+    if (const auto* row = rvm::first_row(r, single_vowel, first)) return set_nucdur(row->value);
+    if (!rvm::any_of(PL[89], PL[91])(r, first)) return true;                               // A8
+    // A7: the phone after the nucleus, unless a PL97 boundary lies at its end.
+    const bool next = r.scan(u.nuc_end, u.phone, rvm::rightwards) && r.token_next(u.phone);
+    const bool forty = next && !r.synced(u.nuc_end, u.PL97) && r.text(PL[89]);
+    return set_nucdur(forty ? 40 : 100);
+  }
+  // B. vowel + glide, exactly one phone before the glide
+  if (last() && r.is(u.glid) && r.over_token() && r.keep_scan(second_start) && r.over_token() &&
+      r.at(u.nuc_start)) {
+    const bool glide_88 = last() && r.text(PL[88]);
+    set_nucdur(glide_88 ? 140 : 130);
+    segment(glide_88 ? 20 : 10, second_start, u.nuc_end);
+    return true;
+  }
+  // C. phone, an empty transition span, a phone beginning at nuc_start_ptr
+  if (last() && r.over_token() && r.keep_scan(second_start) && r.over_mark() && r.keep_scan(first_end) &&
+      r.over_token() && r.keep_scan(first_start) && r.at(u.nuc_start)) {
+    set_nucdur(180);
+    segment(10, first_start, first_end);
+    segment(40, second_start, u.nuc_end);
+    return true;
+  }
+  // D, E. closed by PL85 or PL86: the first phone decides
+  struct Closer {
+    const rvm::use::Text& phone;
+    std::span<const rvm::Row<int32_t>> rows;
+    int32_t segment_ms;
+  };
+  for (const Closer& c : {Closer{PL[85], closed_by_85, 40}, Closer{PL[86], closed_by_86, 30}}) {
+    if (!last() || !r.text(c.phone) || !r.keep_scan(second_start)) continue;
+    set_nucdur(rvm::first_row(r, c.rows, first)->value);
+    segment(c.segment_ms, second_start, u.nuc_end);
+    return true;
+  }
+  return true;  // F
+}
+RVM_SHARED_LOCALS(start_dur, 4);
+
+// ---------------------------------------------------------------------------
+// Stand-ins for the rules the three call, steered by globals.
+
+// isitWH / isitAlt (first, last): hold when the word after first has that
+// category.
+#define KIND_TEST_USES(X) X(Stream, word, "word") X(Value, wh, "word.category=wh") X(Value, conj, "word.category=conj")
+RVM_USES(KindTestUses, KIND_TEST_USES);
+template <bool Wh>
+bool word_kind(rvm::Rule& r, const KindTestUses& u, rvm::PtrVar first, rvm::PtrVar) {
+  return r.scan(first, u.word, rvm::rightwards) && r.is(Wh ? u.wh : u.conj);
+}
+constexpr rvm::SharedRule isit_wh_rule = rvm::shared_rule<word_kind<true>>("isitWH");
+constexpr rvm::SharedRule isit_alt_rule = rvm::shared_rule<word_kind<false>>("isitAlt");
+
+// The feature setters record which one ran in features_set (1 wh, 2 alt,
+// 3 default).
+#define FEATURES_USES(X) X(Short, set, "features_set")
+RVM_USES(FeaturesUses, FEATURES_USES);
+template <int16_t N>
+bool features(rvm::Rule& r, const FeaturesUses& u) {
+  return u.set.set(r, N);
+}
+constexpr rvm::SharedRule wh_features_rule = rvm::shared_rule<features<1>>("assign_wh_quest_features");
+constexpr rvm::SharedRule alt_features_rule = rvm::shared_rule<features<2>>("assign_alt_quest_features");
+constexpr rvm::SharedRule default_features_rule = rvm::shared_rule<features<3>>("assign_default_quest_features");
+
+// precedes_end_quote(last): holds when closing_quote is 1.
+#define QUOTE_USES(X) X(Short, closing, "closing_quote")
+RVM_USES(QuoteUses, QUOTE_USES);
+bool precedes_end_quote(rvm::Rule& r, const QuoteUses& u, rvm::PtrVar) { return u.closing.get(r.instance()) == 1; }
+RVM_SHARED(precedes_end_quote);
+
+// insert_dur(duration, from, to, kind): a native kernel; records the call.
+int32_t insert_dur_kernel(void* in, uint32_t, uint32_t ms, uint32_t from, uint32_t to, uint32_t kind) {
+  if (in == nullptr || ms == 0 || from == 0 || to == 0 || kind == 0) return pvv::kRuleFailed;
+  segments.push_back({rvm::var_word(pvv::at(ms)), rvm::var_pointer(pvv::at(from)), rvm::var_pointer(pvv::at(to)),
+                      rvm::var_short(pvv::at(kind))});
+  return pvv::kRuleSucceeded;
+}
+
+#define TSTU_RULES(X)                                                                                 \
+  X(shared, question_phrase, question_phrase_rule) X(shared, wh_word, wh_word_rule)                   \
+  X(shared, start_dur, start_dur_rule) X(shared, isitWH, isit_wh_rule) X(shared, isitAlt, isit_alt_rule) \
+  X(shared, assign_wh_quest_features, wh_features_rule)                                               \
+  X(shared, assign_alt_quest_features, alt_features_rule)                                             \
+  X(shared, assign_default_quest_features, default_features_rule)                                     \
+  X(shared, precedes_end_quote, precedes_end_quote_rule) X(kernel, insert_dur, &insert_dur_kernel)
+RVM_PROGRAM(ProgU, TSTU_RULES);
+static_assert(int{ProgU::question_phrase} == kQuestionPhrase && int{ProgU::wh_word} == kWhWord &&
+              int{ProgU::start_dur} == kStartDur);
+
+// ---------------------------------------------------------------------------
+// Streams, in the shape of the US English program's (fewer values).
+
+void set_byte(void* data, const void* value) { std::memcpy(data, value, 1); }
+void set_byte_at6(void* data, const void* value) { std::memcpy(static_cast<char*>(data) + 6, value, 1); }
+void set_short_at0(void* data, const void* value) { std::memcpy(data, value, 2); }
+
+const char* const kLetters[] = {"undefined", " ", "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l",
+                                "m", "n", "o", "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z"};
+const rvm_field_decl kInpFields[] = {{"name", "%d", kLetters, 0, 28, rvm::kTypeEnum8, 1}};
+const uint16_t kInpOffsets[] = {0};
+const rvm_field_setter kInpSetters[] = {set_byte};
+
+const char* const kPhones[] = {"GAP", "b", "t", "n", "r", "l", "y", "w", "i", "I", "e",
+                               "E",   "a", "A", "c", "o", "u", "U", "x", "X", "R"};
+const char* const kClasses[] = {"undefined", "vow", "con", "glide"};
+const char* const kManners[] = {"stop", "fric", "affr", "liq", "nas", "glid", "tense", "red", "AP", "VC", "undefined"};
+const char* const kPlaces[] = {"lab", "intd", "alv", "pal", "vel", "high", "mid", "low", "undefined"};
+// Record: class 0, manner 1, place 2, stress 4-5 (16-bit), name 6.
+const rvm_field_decl kPhoneFields[] = {{"name", "%d", kPhones, 0, 21, rvm::kTypeEnum8, 1},
+                                       {"class", "%d", kClasses, 0, 4, rvm::kTypeEnum8, 0},
+                                       {"manner_of_artic", "%d", kManners, 0, 11, rvm::kTypeEnum8, 0},
+                                       {"place_of_artic", "%d", kPlaces, 0, 9, rvm::kTypeEnum8, 0},
+                                       {"stress", "%d", nullptr, 0, 0, rvm::kTypeShort, 0}};
+const uint16_t kPhoneOffsets[] = {6, 0, 1, 2, 4};
+const rvm_field_setter kPhoneSetters[] = {set_byte_at6, set_byte, set_byte, set_byte, set_short_at0};
+
+const char* const kCategories[] = {"undef", "adj", "adv", "aux", "comp", "conj", "dem", "det", "interj", "not",
+                                   "noun",  "other", "postpos", "prep", "pro", "pro2", "quant", "there", "verb", "wh"};
+const char* const kSubcats[] = {"non", "any", "as", "be", "coord", "def", "does", "ed", "hav", "foreign", "get",
+                                "indef", "inf", "ing"};
+// Record: name 0-1 (16-bit), category 2, subcat 3.
+const rvm_field_decl kWordFields[] = {{"name", "%d", nullptr, 0, 0, rvm::kTypeShort, 1},
+                                      {"category", "%d", kCategories, 0, 20, rvm::kTypeEnum8, 0},
+                                      {"subcat", "%d", kSubcats, 0, 14, rvm::kTypeEnum8, 0}};
+const uint16_t kWordOffsets[] = {0, 2, 3};
+const rvm_field_setter kWordSetters[] = {set_short_at0, set_byte, set_byte};
+
+const char* const kPhraseTypes[] = {".", ",", ";", "?", "??", "!", "!!", "alt?", "wh?"};
+const rvm_field_decl kPhraseFields[] = {{"type", "%d", kPhraseTypes, 0, 9, rvm::kTypeEnum8, 1}};
+const uint16_t kPhraseOffsets[] = {0};
+const rvm_field_setter kPhraseSetters[] = {set_byte};
+
+const unsigned char kZeros[8] = {};
+const rvm_stream_decl kStreamTable[] = {
+    {"inp", kInpFields, kInpOffsets, kInpSetters, nullptr, kZeros, 0, 0, 1, 1, 0, 0, 1, '|', '|', 0, 0, 1},
+    {"phone", kPhoneFields, kPhoneOffsets, kPhoneSetters, nullptr, kZeros, 0, 0, 5, 8, 0, 0, 1, '\'', '\'', 0, 0, 1},
+    {"word", kWordFields, kWordOffsets, kWordSetters, nullptr, kZeros, 0, 0, 3, 4, 0, 0, 0, '\'', '\'', 0, 0, 1},
+    {"inton_phr", kPhraseFields, kPhraseOffsets, kPhraseSetters, nullptr, kZeros, 0, 0, 1, 2, 0, 0, 0, '\'', '\'', 0,
+     0, 1},
+};
+
+const char* const kBreakAliases[] = {"break_priority", nullptr};
+const rvm::GlobalDecl kGlobals[] = {
+    {"chart_first", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"chart_last", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"span_mark", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"cur_word_start", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"cur_word_end", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"nuc_start_ptr", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"nuc_end_ptr", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"nucdur", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"phrase_end_class", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"pe_question", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"pe_question_phrase", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"pe_multi_question", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"current_language", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"lang_code_6", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"quest_wh", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"quest_alt", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"end_quote_class", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"eq_plain", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"eq_yes_no", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"phrase_pause", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"pause_50", rvm::kCodeShort, nullptr, 0, nullptr},
+    // The UK program's name for the role, which the US body asks for by
+    // its US name.
+    {"cur_brk_priority", rvm::kCodeShort, nullptr, 0, kBreakAliases},
+    {"seg_kind_plain", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"features_set", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"closing_quote", rvm::kCodeShort, nullptr, 0, nullptr},
+};
+
+template <class T, std::size_t N>
+constexpr int count_of(const T (&)[N]) {
+  return static_cast<int>(N);
+}
+
+struct Program {
+  rvm::StreamNames names;
+  rvm::DataStore store;
+  rvm::DataTables data;
+  rvm::Manifest manifest{};
+  rvm::ProgramTables tables;
+  std::string error;
+  bool ok = false;
+};
+
+// Made in place: the manifest points into the names, the store and its
+// tables.
+Program& program() {
+  static Program p;
+  static std::once_flag once;
+  std::call_once(once, [] {
+    rvm::stream_names(kStreamTable, count_of(kStreamTable), &p.names);
+    const rvm::EmbeddedFile* f = rvm::find_embedded(tst_data_files, "tstu.data");
+    p.ok = f != nullptr && rvm::parse_data(f->text, f->size, &p.store, &p.error, p.names.streams.data(),
+                                           static_cast<int>(p.names.streams.size()), "tstu.data");
+    if (f == nullptr) p.error = "no data file tstu.data";
+    rvm::data_tables(p.store, &p.data);
+    rvm::Manifest m{};
+    m.id = 0x10003;
+    m.library_name = "Parlandor Test U";
+    m.instance_size = 1024;
+    m.streams = p.names.streams.data();
+    m.stream_count = static_cast<int>(p.names.streams.size());
+    m.globals = kGlobals;
+    m.global_count = count_of(kGlobals);
+    m.symbols = p.data.symbols.data();
+    m.symbol_count = static_cast<int>(p.data.symbols.size());
+    m.numbers = p.data.numbers.data();
+    m.number_count = static_cast<int>(p.data.numbers.size());
+    p.manifest = rvm::with_rules(m, ProgU_program);
+  });
+  return p;
+}
+
+uint32_t* g_symbols = nullptr;
+
+int link_new(void* instance) { return tst::module_link_new(instance, static_cast<uint8_t>(count_of(kStreamTable))); }
+
+void bind(rvm_lang* record) {
+  Program& p = program();
+  if (!p.ok) {
+    std::fprintf(stderr, "test program tstu has bad data: %s\n", p.error.c_str());
+    return;
+  }
+  record->authored_stores = p.data.stores;
+  if (!rvm::bind_program(p.manifest, record, p.tables, &p.error))
+    std::fprintf(stderr, "test program tstu was not bound: %s\n", p.error.c_str());
+}
+
+}  // namespace
+
+rvm_lang lang{};
+
+const rvm::Manifest& manifest() { return program().manifest; }
+
+bool bind_program() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    lang.module_name = "tstu";
+    lang.display_name = "tstu";
+    lang.symbol_ref = &g_symbols;
+    lang.link_new = link_new;
+    lang.link_delete = tst::module_link_delete;
+    lang.stream_table = const_cast<rvm_stream_decl*>(kStreamTable);
+    lang.send_changed = 1;
+    bind(&lang);
+  });
+  return lang.id != 0;
+}
+
+}  // namespace tsu

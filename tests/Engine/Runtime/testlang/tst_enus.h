@@ -1,0 +1,42 @@
+// "tstu": a small program with four streams of the US English program's
+// shape (inp, phone, word, inton_phr) that carries three real rules of
+// different kinds in the rule form, as the acceptance test of the form:
+// the question-phrase rule and the wh-word break detector of the phrase
+// stage, and the starting nucleus duration with its decision tables. The
+// rules they call are small stand-ins that the tests steer through
+// globals.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Engine/Runtime/rvm_lang.h"
+#include "Engine/Runtime/rvm_program.h"
+
+namespace tsu {
+
+extern rvm_lang lang;
+const rvm::Manifest& manifest();
+// Binds the program once, outside the registry (so that the registry's
+// tests see only A and B); true when it is bound.
+bool bind_program();
+
+// Stream numbers of the chart, and the value numbers the tests build with.
+enum Stream : int { kInp = 0, kPhone = 1, kWord = 2, kPhrase = 3 };
+
+// Rule-table indexes.
+enum Rule : int {
+  kQuestionPhrase = 0,
+  kWhWord = 1,
+  kStartDur = 2,
+};
+
+// A segment duration the stand-in of insert_dur was asked for.
+struct Segment {
+  int32_t ms_raw;  // a real
+  uint32_t from, to;
+  int16_t kind;
+};
+extern std::vector<Segment> segments;
+
+}  // namespace tsu
