@@ -288,10 +288,8 @@ bool init_vars(rvm::Rule& r, const InitVarsUses& u) {
   u.text_start.set(r, u.chart_left.get(in));
   // One blank opens the chart; the input's end mark is made known on every
   // stream.
-  rpta_loadpn(in, u.chart_right.cell(in));
-  lpta_loadp(in, u.chart_right.cell(in));
-  insert_l(in, u.blank.stream, 1, u.blank.data(), 0);
-  lpta_storep(in, u.input_end.cell(in));
+  r.insert(u.blank, u.chart_left, u.chart_right);
+  u.input_end.set(r, u.chart_left.get(in));
   const uint32_t project[4] = {pvv::ref(in), static_cast<uint32_t>(u.all.count),
                                pvv::ref(const_cast<uint8_t*>(u.all.data())), u.input_end.offset(in)};
   call_link(r, "proj_def_mult", project, 4);
