@@ -69,7 +69,7 @@ RVM_USES(IoUses, IO_USES);
 
 bool init_platform(rvm::Rule& r, const IoUses& u) {
   void* in = r.instance();
-  r.fence({});
+  clear_fence(r);
   const uint32_t self[1] = {pvv::ref(in)};
   if (call_link(r, "initializeIO", self, 1) != 0) return false;
   call_link(r, "turnLazyWriteOn", self, 1);
@@ -86,7 +86,7 @@ bool init_platform(rvm::Rule& r, const IoUses& u) {
 }
 
 bool close_platform(rvm::Rule& r, const rvm::NoUses&) {
-  r.fence({});
+  clear_fence(r);
   const uint32_t self[1] = {pvv::ref(r.instance())};
   call_link(r, "closeIO", self, 1);
   return true;
@@ -102,7 +102,7 @@ RVM_USES(StartUses, START_USES);
 
 bool RvmProc_start(rvm::Rule& r, const StartUses& u) {
   void* in = r.instance();
-  r.fence({});
+  clear_fence(r);
   r.call(u.platform);  // the start goes on without rule I/O
   r.call(u.constants);
   r.call(u.vars);
@@ -120,7 +120,7 @@ RVM_USES(ProcessUses, PROCESS_USES);
 // process_input in a test: its failure is absorbed, unless the error flag
 // is set (then the rule error has already left the rule).
 bool process(rvm::Rule& r, const ProcessUses& u, int16_t mode) {
-  r.fence({});
+  clear_fence(r);
   const rvm::ShortVar m = r.short_local(mode);
   r.test([&] { return r.call(u.process_input, m); });
   return true;
@@ -133,7 +133,7 @@ bool RvmProc_process_remaining(rvm::Rule& r, const ProcessUses& u) { return proc
 RVM_USES(FlushUses, FLUSH_USES);
 
 bool RvmProc_flush(rvm::Rule& r, const FlushUses& u) {
-  r.fence({});
+  clear_fence(r);
   r.call(u.reset);
   u.chars.set(r, int16_t{0});
   r.call(u.read_end);
@@ -144,7 +144,7 @@ bool RvmProc_flush(rvm::Rule& r, const FlushUses& u) {
 RVM_USES(EndUses, END_USES);
 
 bool RvmProc_end(rvm::Rule& r, const EndUses& u) {
-  r.fence({});
+  clear_fence(r);
   r.call(u.close);
   return true;
 }
@@ -156,7 +156,7 @@ bool RvmProc_end(rvm::Rule& r, const EndUses& u) {
 RVM_USES(SetupLangUses, SETUP_LANG_USES);
 
 bool setup_lang_reg(rvm::Rule& r, const SetupLangUses& u, rvm::ShortVar language, rvm::ShortVar dialect) {
-  r.fence({});
+  clear_fence(r);
   if (!r.insert(u.text, u.left, u.right)) return false;
   language.set(r, int16_t{1});
   dialect.set(r, int16_t{0});
@@ -171,7 +171,7 @@ RVM_USES(RegisterLangUses, REGISTER_LANG_USES);
 
 bool RvmProc_registerLanguages(rvm::Rule& r, const RegisterLangUses& u) {
   void* in = r.instance();
-  r.fence({});
+  clear_fence(r);
   r.call(u.voice_constants);
   r.call(u.sapi);
   const rvm::ShortVar six = r.short_local(6), one = r.short_local(1);
@@ -227,7 +227,7 @@ void store_constant(void* in, const ConstantCell& c) {
 
 bool set_global_constants(rvm::Rule& r, const ConstantsUses& u) {
   void* in = r.instance();
-  r.fence({});
+  clear_fence(r);
   // The voice table between the small constants and the rest, as the
   // program stores them.
   const auto& cells = constant_cells();
@@ -242,7 +242,7 @@ bool set_global_constants(rvm::Rule& r, const ConstantsUses& u) {
 #define LANG_CONSTANTS_USES(X) X(Rule, eng, "set_eng_global_constants")
 RVM_USES(LangConstantsUses, LANG_CONSTANTS_USES);
 bool set_lang_global_constants(rvm::Rule& r, const LangConstantsUses& u) {
-  r.fence({});
+  clear_fence(r);
   r.call(u.eng);
   return true;
 }
@@ -250,7 +250,7 @@ bool set_lang_global_constants(rvm::Rule& r, const LangConstantsUses& u) {
 #define LANG_VARS_USES(X) X(Rule, eng, "init_eng_vars")
 RVM_USES(LangVarsUses, LANG_VARS_USES);
 bool init_lang_vars(rvm::Rule& r, const LangVarsUses& u) {
-  r.fence({});
+  clear_fence(r);
   r.call(u.eng);
   return true;
 }
@@ -272,7 +272,7 @@ RVM_USES(InitVarsUses, INIT_VARS_USES);
 
 bool init_vars(rvm::Rule& r, const InitVarsUses& u) {
   void* in = r.instance();
-  r.fence({});
+  clear_fence(r);
   set_field(r, u.word, u.stress_level, rvm::kTypeShort, u.start_stress.get(in));
   set_field(r, u.phrase, u.bk_index, rvm::kTypeShort, 1);
   set_field(r, u.phrase_2, u.phrase_type, rvm::kTypeShort, 1);

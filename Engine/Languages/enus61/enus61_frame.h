@@ -39,6 +39,9 @@ class TokenLocal {
   void* at_;
 };
 
+// Empties the rule's fence, as every rule of the program does first.
+inline void clear_fence(rvm::Rule& r) { ::fence(r.instance(), 0, nullptr); }
+
 // Resets every stream of the chart (initrvm with the list of all streams).
 void reset_streams(rvm::Rule& r, const rvm::use::Streams& all);
 

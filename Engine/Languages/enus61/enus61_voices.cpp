@@ -47,7 +47,7 @@ RVM_USES(RegisterPhonesUses, REGISTER_PHONES_USES);
 
 bool register_eng_phones(rvm::Rule& r, const RegisterPhonesUses& u, rvm::ShortVar language, rvm::ShortVar dialect) {
   void* in = r.instance();
-  r.fence({});
+  clear_fence(r);
   rvm::ShortVar values[15];
   for (auto& v : values) v = r.short_local();
   const PhonemeRows& rows = phoneme_rows();
@@ -92,7 +92,7 @@ bool get_formant_voice_vals(rvm::Rule& r, const VoiceTableUses& u, rvm::ShortVar
                             rvm::ShortVar breathiness, rvm::ShortVar roughness, rvm::ShortVar volume,
                             rvm::ShortVar speed) {
   void* in = r.instance();
-  r.fence({});
+  clear_fence(r);
   const int16_t n = preset.get();
   if (static_cast<uint16_t>(n - 1) > 8) return false;
   int16_t v[8];  // in the engine's order
@@ -120,7 +120,7 @@ RVM_USES(RegisterVoicesUses, REGISTER_VOICES_USES);
 bool register_voices(rvm::Rule& r, const RegisterVoicesUses& u, rvm::ShortVar language, rvm::ShortVar dialect,
                      rvm::ShortVar, rvm::ShortVar) {
   void* in = r.instance();
-  r.fence({});
+  clear_fence(r);
   const rvm::ShortVar number = r.short_local();
   for (int preset : {1, 2, 3, 7, 8, 4, 5, 6}) {
     // A refused text ends the registration.
@@ -144,7 +144,7 @@ RVM_USES(RegisterSapiUses, REGISTER_SAPI_USES);
 
 bool register_SAPI_voices(rvm::Rule& r, const RegisterSapiUses& u) {
   void* in = r.instance();
-  r.fence({});
+  clear_fence(r);
   if (!r.insert(u.text, u.left, u.right)) return false;
   struct Call {
     int row;
@@ -204,35 +204,35 @@ void report(rvm::Rule& r, Setting type, rvm::ShortVar value) {
 RVM_USES(ApplyUses, APPLY_USES);
 
 bool apply_vocal_tract_val(rvm::Rule& r, const ApplyUses& u, rvm::ShortVar v) {
-  r.fence({});
+  clear_fence(r);
   report(r, kVocalTract, v);
   set_field(r, u.voice, u.vocal_tract, rvm::kTypeShort, v.get());
   return true;
 }
 
 bool apply_head_size_val(rvm::Rule& r, const ApplyUses& u, rvm::ShortVar v) {
-  r.fence({});
+  clear_fence(r);
   report(r, kHeadSizeSetting, v);
   set_field(r, u.voice, u.hed_size, rvm::kTypeShort, v.get());
   return true;
 }
 
 bool apply_pitch_fluct_val(rvm::Rule& r, const ApplyUses& u, rvm::ShortVar v) {
-  r.fence({});
+  clear_fence(r);
   report(r, kPitchFluctSetting, v);
   set_field(r, u.voice, u.rangeval, rvm::kTypeShort, v.get());
   return true;
 }
 
 bool apply_breathiness_val(rvm::Rule& r, const ApplyUses& u, rvm::ShortVar v) {
-  r.fence({});
+  clear_fence(r);
   report(r, kBreathinessSetting, v);
   set_field(r, u.voice, u.breathi, rvm::kTypeShort, v.get());
   return true;
 }
 
 bool apply_roughness_val(rvm::Rule& r, const ApplyUses& u, rvm::ShortVar v) {
-  r.fence({});
+  clear_fence(r);
   report(r, kRoughnessSetting, v);
   const rvm::Real diplo = rvm::Real(v.get()) * rvm::Real::raw(4000);  // x 0.4
   set_field(r, u.voice, u.diplo, rvm::kTypeShort, diplo.to_int());
@@ -241,7 +241,7 @@ bool apply_roughness_val(rvm::Rule& r, const ApplyUses& u, rvm::ShortVar v) {
 
 bool apply_pitch_baseline_val(rvm::Rule& r, const ApplyUses& u, rvm::ShortVar v) {
   void* in = r.instance();
-  r.fence({});
+  clear_fence(r);
   report(r, kPitchBaselineSetting, v);
   const rvm::Real power = rvm::Real(v.get()) * u.slope.get(in);
   const rvm::Real two_to = rvm::Real::raw(call_fixed(r, "fixed_exp2", power.word()));
@@ -253,7 +253,7 @@ bool apply_pitch_baseline_val(rvm::Rule& r, const ApplyUses& u, rvm::ShortVar v)
 
 bool apply_volume_val(rvm::Rule& r, const ApplyUses& u, rvm::ShortVar v) {
   void* in = r.instance();
-  r.fence({});
+  clear_fence(r);
   report(r, kVolumeSetting, v);
   const rvm::RealVar factor = r.real_local();
   const int16_t volume = v.get();
@@ -271,7 +271,7 @@ bool apply_volume_val(rvm::Rule& r, const ApplyUses& u, rvm::ShortVar v) {
 }
 
 bool apply_speed_val(rvm::Rule& r, const ApplyUses& u, rvm::ShortVar v) {
-  r.fence({});
+  clear_fence(r);
   report(r, kSpeedSetting, v);
   // Half the distance from the normal speed 50.
   const int32_t speed = (rvm::Real(50) + rvm::Real(v.get() - 50) * rvm::Real::raw(5000)).to_int();
@@ -297,7 +297,7 @@ RVM_USES(PresetUses, PRESET_USES);
 
 bool assign_prestored_voice_vals(rvm::Rule& r, const PresetUses& u, rvm::PtrVar start, rvm::PtrVar end,
                                  rvm::ShortVar preset) {
-  r.fence({});
+  clear_fence(r);
   rvm::ShortVar v[8];  // gender, head size, pitch baseline, pitch fluctuation, breathiness, roughness, volume, speed
   for (auto& x : v) x = r.short_local();
   if (!r.call(u.lookup, preset, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7])) {
@@ -331,7 +331,7 @@ RVM_USES(PauseUses, PAUSE_USES);
 
 bool insert_voice_change_pause(rvm::Rule& r, const PauseUses& u, rvm::PtrVar start, rvm::PtrVar end) {
   void* in = r.instance();
-  r.fence({});
+  clear_fence(r);
   const rvm::PtrVar word_start = r.ptr_local();
   // No pause at the start of the text.
   lpta_loadp(in, start.cell());
