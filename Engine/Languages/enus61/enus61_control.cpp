@@ -8,6 +8,10 @@
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/enus61_program.h"
 #include "Engine/Runtime/pvv_fatal.h"
+#include "Engine/Runtime/rvm_edit.h"
+#include "Engine/Runtime/rvm_print.h"
+#include "Engine/Runtime/rvm_scan.h"
+#include "Engine/Runtime/rvm_vars.h"
 #include "Engine/Runtime/rvm_lang.h"
 
 namespace enus61 {
@@ -53,6 +57,14 @@ TokenLocal::TokenLocal(rvm::Rule& r, int first, int32_t stream) : at_(r.local(fi
   std::memset(at_, 0, 4 + static_cast<std::size_t>(d->data_length));
   rvm::set_var_type(at_, static_cast<int16_t>(stream));
   rvm::set_var_selector(at_, rvm::kNoSelector);
+}
+
+void insert_left(rvm::Rule& r, const rvm::use::Text& t) {
+  // The insertion takes the literal with its kind first.
+  uint8_t literal[1 + 64] = {rvm::kLitBytes};
+  const int n = t.count < 64 ? t.count : 64;
+  std::memcpy(literal + 1, t.data(), static_cast<std::size_t>(n));
+  insert_l(r.instance(), t.stream, 1 + n, literal, 0);
 }
 
 void reset_streams(rvm::Rule& r, const rvm::use::Streams& all) {
@@ -288,8 +300,9 @@ bool init_vars(rvm::Rule& r, const InitVarsUses& u) {
   u.text_start.set(r, u.chart_left.get(in));
   // One blank opens the chart; the input's end mark is made known on every
   // stream.
-  r.insert(u.blank, u.chart_left, u.chart_right);
-  u.input_end.set(r, u.chart_left.get(in));
+  rpta_loadpn(in, u.chart_right.cell(in));
+  insert_left(r, u.blank);
+  lpta_storep(in, u.input_end.cell(in));
   const uint32_t project[4] = {pvv::ref(in), static_cast<uint32_t>(u.all.count),
                                pvv::ref(const_cast<uint8_t*>(u.all.data())), u.input_end.offset(in)};
   call_link(r, "proj_def_mult", project, 4);
@@ -308,6 +321,145 @@ bool init_vars(rvm::Rule& r, const InitVarsUses& u) {
   return true;
 }
 
+
+// ---------------------------------------------------------------------------
+// The reset between sentences.
+
+#define INIT_RVM_USES(X)                                                                                      \
+  X(Stream, char_count, "char_count") X(Stream, inp, "inp") X(Stream, phone, "phone") X(Stream, morph, "morph") \
+  X(Stream, word, "word") X(Stream, phrase, "inton_phr") X(Stream, klatt, "klatt") X(Stream, syllable, "syllable") \
+  X(Stream, ms, "Ms") X(Ptr, chart_left, "chart_start") X(Ptr, chart_right, "chart_end")                        \
+  X(Ptr, token_end, "token_end") X(Ptr, input_end, "input_end") X(Ptr, token_start, "token_start")             \
+  X(Ptr, null_ptr, "null_ptr") X(Short, output_mode, "output_mode") X(Short, consumed, "consumed_chars")       \
+  X(Short, chars, "input_char_count") X(Field, count, "char_count.name") X(Token, count_var, "char_count_var")   \
+  X(Text, blank, "blank") X(Streams, all, "all_streams") X(Rule, vars, "init_vars")                            \
+  X(Rule, delete_2_more, "delete_2_more")
+RVM_USES(InitRvmUses, INIT_RVM_USES);
+
+// Deletes the tokens of the stream between the two pointers.
+template <class P, class Q>
+void delete_between(void* in, int32_t stream, const P& from, const Q& to) {
+  lpta_rpta_loadp(in, from.cell(in), to.cell(in));
+  delete_2pt(in, stream, 0);
+}
+
+bool init_rvm(rvm::Rule& r, const InitRvmUses& u) {
+  void* in = r.instance();
+  clear_fence(r);
+  const uint32_t self[1] = {pvv::ref(in)};
+  call_link(r, "resetStreamArrayC", self, 1);
+  // No word left in the chart and no input pending: everything starts anew.
+  const bool words_left = r.scan(u.chart_left, u.word, rvm::rightwards) && r.token_next(u.word);
+  const bool input_pending = !(r.scan(u.token_end, u.inp, rvm::rightwards) && r.at(u.input_end));
+  if (!words_left && !input_pending) {
+    reset_streams(r, u.all);
+    r.call(u.vars);
+    return true;
+  }
+  if (u.output_mode.get(in) == 0) {
+    // The speech stage did not run: the characters the sentence consumed
+    // are the count of the char_count token before its end.
+    if (r.scan(u.token_end, u.char_count, rvm::leftwards)) {
+      const uint32_t token = rvm::token_at_scan(in, u.char_count);
+      if (token != 0) u.consumed.set(r, pvv::load<int16_t>(rvm::tok_data(token), 0));
+    }
+    for (int32_t s : {u.morph.number, u.word.number, u.phrase.number, u.klatt.number, u.syllable.number,
+                      u.ms.number, u.char_count.number, u.phone.number})
+      if (s == u.char_count.number)
+        delete_between(in, s, u.chart_left, u.token_end);
+      else
+        delete_between(in, s, u.chart_left, u.input_end);
+  } else {
+    r.call(u.delete_2_more);
+  }
+  // The characters of the finished sentence.
+  delete_between(in, u.inp, u.chart_left, u.token_end);
+  u.token_start.set(r, u.null_ptr.get(in));
+  u.chars.set(r, int16_t{0});
+  // The count tokens after the sentence are counted anew from what it left.
+  const rvm::PtrVar from = r.ptr_local(), to = r.ptr_local();
+  lpta_loadp(in, u.token_end.cell(in));
+  lpta_mover(in, u.char_count);
+  lpta_storep(in, from.cell());
+  void* count_cell = u.count_var.cell(in);
+  r.tokens(forall_adv_upto_r, u.char_count, from.cell(), [&] {
+    if (!r.scan(from, u.char_count, rvm::rightwards)) return true;
+    const uint32_t token = rvm::token_at_scan(in, u.char_count);
+    if (token == 0 || !r.over_token() || !r.keep_scan(to)) return true;
+    const int16_t now = static_cast<int16_t>(pvv::load<int16_t>(rvm::tok_data(token), 0) - u.consumed.get(in));
+    u.chars.set(r, now);
+    set_field(r, count_cell, u.count, rvm::kTypeShort, now);
+    lpta_rpta_loadp(in, from.cell(), to.cell());
+    insert_2ptv(in, u.char_count, count_cell, 0);
+    return true;
+  });
+  u.consumed.set(r, int16_t{0});
+  // Leading blanks.
+  const rvm::PtrVar blanks_end = r.ptr_local();
+  blanks_end.set(r, u.chart_left.get(in));
+  while (r.consume(u.blank, blanks_end)) {
+  }
+  delete_between(in, u.inp, u.chart_left, blanks_end);
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Sentences and the end of the input.
+
+#define CREATE_SENTENCE_USES(X)                                                                              \
+  X(Stream, word, "word") X(Text, blank, "blank") X(Short, phrase_kind, "phrase_end_class")                 \
+  X(Short, period, "pe_period") X(Rule, project, "project_word_boundary_sync") X(Rule, build, "build_phrases") \
+  X(Rule, delimit, "delimit_sentence")
+RVM_USES(CreateSentenceUses, CREATE_SENTENCE_USES);
+
+bool create_sentence(rvm::Rule& r, const CreateSentenceUses& u, rvm::PtrVar end) {
+  void* in = r.instance();
+  clear_fence(r);
+  const rvm::PtrVar start = r.ptr_local();
+  if (r.scan(end, u.word, rvm::leftwards) && !r.over_mark()) {
+    // No word position before the end: one is made for the sentence.
+    rpta_loadpn(in, end.cell());
+    insert_left(r, u.blank);
+    lpta_storep(in, start.cell());
+    r.call(u.project, start, end);
+  } else {
+    // The word boundary after the last word before the end.
+    lpta_loadp(in, end.cell());
+    lpta_ctxtl(in, u.word);
+    lpta_movel(in, u.word);
+    lpta_storep(in, start.cell());
+  }
+  u.phrase_kind.set(r, u.period.get(in));
+  if (!r.call(u.build, start, end)) r.call(u.delimit, start, end);
+  return true;
+}
+
+#define END_OF_RVM_USES(X) X(Stream, word, "word") X(Short, no_words, "pause_only") X(Rule, create, "create_sentence")
+RVM_USES(EndOfRvmUses, END_OF_RVM_USES);
+
+bool handle_end_of_rvm(rvm::Rule& r, const EndOfRvmUses& u, rvm::PtrVar end) {
+  clear_fence(r);
+  // Trailing punctuation or blanks alone make no sentence.
+  if (r.scan(end, u.word, rvm::leftwards) && r.token_next(u.word))
+    r.call(u.create, end);
+  else
+    u.no_words.set(r, int16_t{1});
+  return true;
+}
+
+#define READ_END_USES(X) X(Token, inp, "inp_var") X(Value, end_mark, "inp.name=^")
+RVM_USES(ReadEndUses, READ_END_USES);
+
+bool read_end(rvm::Rule& r, const ReadEndUses& u) {
+  void* in = r.instance();
+  clear_fence(r);
+  void* token = u.inp.cell(in);
+  while (read_tvar(in, kFileWordsin, token) == 0) {
+  }
+  settvar_s(in, token, u.end_mark.value);
+  return true;
+}
+
 }  // namespace
 
 ENUS61_BODY(init_platform);
@@ -323,5 +475,9 @@ ENUS61_BODY(set_global_constants);
 ENUS61_BODY(set_lang_global_constants);
 ENUS61_BODY(init_lang_vars);
 ENUS61_BODY(init_vars);
+ENUS61_BODY(init_rvm);
+ENUS61_BODY(create_sentence);
+ENUS61_BODY(handle_end_of_rvm);
+ENUS61_BODY(read_end);
 
 }  // namespace enus61

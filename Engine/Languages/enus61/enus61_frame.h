@@ -42,6 +42,10 @@ class TokenLocal {
 // Empties the rule's fence, as every rule of the program does first.
 inline void clear_fence(rvm::Rule& r) { ::fence(r.instance(), 0, nullptr); }
 
+// Inserts the literal's tokens to the left of the right pointer; the left
+// pointer is left at the new mark before them.
+void insert_left(rvm::Rule& r, const rvm::use::Text& t);
+
 // Resets every stream of the chart (initrvm with the list of all streams).
 void reset_streams(rvm::Rule& r, const rvm::use::Streams& all);
 
