@@ -382,7 +382,7 @@ bool init_rvm(rvm::Rule& r, const InitRvmUses& u) {
   lpta_mover(in, u.char_count);
   lpta_storep(in, from.cell());
   void* count_cell = u.count_var.cell(in);
-  r.tokens(forall_adv_upto_r, u.char_count, from.cell(), [&] {
+  auto recount = [&] {
     if (!r.scan(from, u.char_count, rvm::rightwards)) return true;
     const uint32_t token = rvm::token_at_scan(in, u.char_count);
     if (token == 0 || !r.over_token() || !r.keep_scan(to)) return true;
@@ -392,7 +392,11 @@ bool init_rvm(rvm::Rule& r, const InitRvmUses& u) {
     lpta_rpta_loadp(in, from.cell(), to.cell());
     insert_2ptv(in, u.char_count, count_cell, 0);
     return true;
-  });
+  };
+  // The body runs for the token after the start, then the loop step moves
+  // on from token to token.
+  recount();
+  r.tokens(forall_adv_upto_r, u.char_count, from.cell(), recount);
   u.consumed.set(r, int16_t{0});
   // Leading blanks.
   const rvm::PtrVar blanks_end = r.ptr_local();

@@ -8,12 +8,13 @@ namespace {
 class Control : public enus61_test::Program {
  protected:
   // A word token between two marks.
-  void insert_word(uint32_t from, uint32_t to) {
+  void insert_word(uint32_t from, uint32_t to) { insert_short("word", from, to, 1); }
+  // A token of a stream whose name is a 16-bit number.
+  void insert_short(const char* s, uint32_t from, uint32_t to, int16_t name) {
     rvm::LangScope scope(&rvm_lang_enus61);
     const uint32_t a = ptr_cell(30, from), b = ptr_cell(31, to);
     lpta_rpta_loadp(in_, pvv::at(a), pvv::at(b));
-    const int16_t name = 1;
-    ASSERT_EQ(insert_2pt_i(in_, stream("word"), 1, reinterpret_cast<const uint8_t*>(&name), 0), 0);
+    ASSERT_EQ(insert_2pt_i(in_, stream(s), 1, reinterpret_cast<const uint8_t*>(&name), 0), 0);
   }
 };
 
@@ -76,6 +77,24 @@ TEST_F(Control, APartialResetKeepsTheSwitchesAndThePendingInput) {
   EXPECT_TRUE(names("word").empty());
   EXPECT_EQ(ptr("token_start"), 0u);
   EXPECT_EQ(global("consumed_chars"), 0);
+}
+
+TEST_F(Control, ThePartialResetRecountsTheCharactersLeft) {
+  // The sentence "ab " took 3 characters of 5 counted; "cd" is left.
+  insert_text(ptr("chart_start"), ptr("input_end"), "ab cd");
+  const uint32_t sentence_end = mark_after("inp", 3);
+  insert_word(ptr("chart_start"), mark_after("inp", 2));
+  insert_short("char_count", ptr("chart_start"), sentence_end, 3);
+  const uint32_t after_c = mark_after("inp", 4);
+  insert_short("char_count", sentence_end, after_c, 4);
+  insert_short("char_count", after_c, ptr("input_end"), 5);
+  set_ptr("token_end", sentence_end);
+  set_global("output_mode", 0);
+  EXPECT_EQ(run("init_rvm"), 0);
+  EXPECT_EQ(names("char_count"), (std::vector<int32_t>{1, 2}));
+  EXPECT_EQ(global("input_char_count"), 2) << "the last count left";
+  EXPECT_EQ(global("consumed_chars"), 0);
+  EXPECT_EQ(letters(), "cd ");
 }
 
 TEST_F(Control, ThePartialResetDropsLeadingBlanks) {
