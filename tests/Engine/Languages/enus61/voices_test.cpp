@@ -1,22 +1,10 @@
 // US English voices and entry rules on a started instance: the preset
 // lookup, the voice parameter rules with their reports to the engine, a
 // whole preset, the registration calls and the start of an instance.
-#include <gtest/gtest.h>
-
-#include <cstring>
 #include <utility>
 #include <vector>
 
-#include "Engine/Languages/enus61/enus61.h"
-#include "Engine/Languages/enus61/enus61_program.h"
-#include "Engine/Runtime/pvv_arena.h"
-#include "Engine/Runtime/rvm_access.h"
-#include "Engine/Runtime/rvm_backtrack.h"
-#include "Engine/Runtime/rvm_chart.h"
-#include "Engine/Runtime/rvm_instance.h"
-#include "Engine/Runtime/rvm_logio.h"
-#include "Engine/Runtime/rvm_start.h"
-#include "Engine/Runtime/rvm_values.h"
+#include "tests/Engine/Languages/enus61/program_fixture.h"
 
 namespace {
 
@@ -26,58 +14,53 @@ int32_t record_report(int32_t type, int32_t value, void*) {
   return 0;
 }
 
-class Voices : public ::testing::Test {
+// Stands in for the engine's registration entries: records what each call
+// was given and answers as the engine does.
+std::vector<std::vector<int16_t>> g_phonemes, g_voices;
+int g_sapi_calls = 0;
+int16_t short_at(uintptr_t offset) { return rvm::var_short(pvv::at(static_cast<uint32_t>(offset))); }
+uintptr_t spy_phoneme(const uintptr_t* args) {
+  std::vector<int16_t> row;
+  for (int k = 3; k < 19; ++k) row.push_back(short_at(args[k]));
+  g_phonemes.push_back(row);
+  return static_cast<uintptr_t>(-1);
+}
+uintptr_t spy_voice(const uintptr_t* args) {
+  std::vector<int16_t> row;
+  for (int k = 3; k < 14; ++k)
+    if (k != 4 && k != 5) row.push_back(short_at(args[k]));  // the preset, then its eight values
+  g_voices.push_back(row);
+  return static_cast<uintptr_t>(-1);
+}
+uintptr_t spy_sapi(const uintptr_t*) {
+  ++g_sapi_calls;
+  return 0;
+}
+
+class Voices : public enus61_test::Program {
  protected:
   void SetUp() override {
-    ASSERT_EQ(rvm_lang_register_enus61(), 0);
-    rvm_lang_bind_all();
-    rvm::LangScope scope(&rvm_lang_enus61);
-    in_ = rvm_new();
-    ASSERT_NE(in_, nullptr);
-    ASSERT_EQ(jynwinMainDLL(in_, 1, nullptr), 1);
-    ASSERT_EQ(rvm_lang_enus61.proc_start(in_), 0);
-    ASSERT_EQ(rvmErrorThrown(in_), 0);
+    Program::SetUp();
     rvm::linkbuf_of(in_)->anno_callback.function = reinterpret_cast<rvm_generic_fn>(&record_report);
     g_reports.clear();
-    cells_ = static_cast<unsigned char*>(pvv_arena_calloc(16, 8));
-  }
-  void TearDown() override {
-    rvm::LangScope scope(&rvm_lang_enus61);
-    pvv_arena_free(cells_);
-    rvm_lang_enus61.proc_end(in_);
-    rvm_delete(in_);
-  }
-
-  int32_t handle(const char* name) const { return rvm::global_handle(enus61::manifest(), name); }
-  int16_t global(const char* name) const { return rvm::get_short(in_, handle(name)); }
-  int32_t word(const char* name) const { return rvm::get_int(in_, handle(name)); }
-
-  // A 16-bit variable cell holding v.
-  uint32_t short_cell(int i, int16_t v) {
-    unsigned char* c = cells_ + 8 * i;
-    rvm::set_var_type(c, rvm::kTypeShort);
-    rvm::set_var_short(c, v);
-    return pvv::ref(c);
-  }
-  int16_t cell_value(int i) const { return rvm::var_short(cells_ + 8 * i); }
-
-  template <class... P>
-  int32_t run(const char* rule, P... params) {
-    rvm::LangScope scope(&rvm_lang_enus61);
-    const uint32_t words[] = {pvv::ref(in_), static_cast<uint32_t>(params)...};
-    return rvm_run_rule(in_, &enus61::kRules[enus61::rule_index(rule)], words, sizeof...(P) + 1);
   }
 
   // A field of the voice in force.
-  int32_t voice(const char* field) const {
-    const int f = rvm::field_number(enus61::manifest(), "klatt", field);
-    const rvm_stream_decl& d = enus61::kStreamTable[6];
-    const auto* cell = static_cast<const unsigned char*>(rvm::global_value(in_, handle("klatt_var")));
-    return rvm::read_scalar(cell + 4 + d.field_offsets[f], d.fields[f].type);
-  }
+  int32_t voice(const char* field) const { return var_field("klatt_var", "klatt", field); }
 
-  void* in_ = nullptr;
-  unsigned char* cells_ = nullptr;
+  // Replaces the program's link entry of that name while the test runs.
+  struct Swap {
+    rvm_link_fn* slot;
+    rvm_link_fn old;
+    Swap(const char* name, rvm_link_fn fn) : slot(nullptr), old(nullptr) {
+      const rvm_lang& r = rvm_lang_enus61;
+      for (int i = 1; r.link_names[i] != nullptr; ++i)
+        if (std::strcmp(r.link_names[i], name) == 0) slot = const_cast<rvm_link_fn*>(&r.link[i]);
+      old = *slot;
+      *slot = fn;
+    }
+    ~Swap() { *slot = old; }
+  };
 };
 
 TEST_F(Voices, PresetsGiveTheTableInOutputOrder) {
@@ -189,8 +172,79 @@ TEST_F(Voices, TheStartLeavesTheStartValues) {
 }
 
 TEST_F(Voices, RegistrationOffersEveryPhonemeAndVoiceAndEndsWithEmptyStreams) {
-  EXPECT_EQ(run("RvmProc_registerLanguages"), 0);
+  g_phonemes.clear();
+  g_voices.clear();
+  g_sapi_calls = 0;
+  {
+    Swap phoneme("registerPhoneme", spy_phoneme), voice("registerVoice", spy_voice), sapi("registerSAPIVoice", spy_sapi);
+    EXPECT_EQ(run("RvmProc_registerLanguages"), 0);
+  }
   EXPECT_EQ(global("phoneme_counter"), 37);
+  ASSERT_EQ(g_phonemes.size(), 37u);
+  for (int n = 0; n < 37; ++n) EXPECT_EQ(g_phonemes[n][0], n) << "the counter of the call";
+  // Rows as the configuration lines give them.
+  EXPECT_EQ(g_phonemes[0], (std::vector<int16_t>{0, 65, 0, 0, 0, 0, 0, 0, 75, 150, 128, 100, 130, 175, 200, 125}));
+  EXPECT_EQ(g_phonemes[36], (std::vector<int16_t>{36, 164, 0, 0, 0, 0, 0, 0, 0, 170, 128, 0, 0, 0, 0, 0}));
+  // Eight presets in the registration order, each with its values in the
+  // engine's order, whatever the engine answers.
+  ASSERT_EQ(g_voices.size(), 8u);
+  std::vector<int16_t> order;
+  for (const auto& v : g_voices) order.push_back(v[0]);
+  EXPECT_EQ(order, (std::vector<int16_t>{1, 2, 3, 7, 8, 4, 5, 6}));
+  EXPECT_EQ(g_voices[3], (std::vector<int16_t>{7, 1, 45, 68, 30, 3, 40, 50, 90}));
+  EXPECT_EQ(g_sapi_calls, 7);
+  // The registration texts went with the last reset.
+  EXPECT_EQ(letters(), "");
+}
+
+TEST_F(Voices, TheVoiceChangePauseFollowsTheVoiceOfTheWordBefore) {
+  // "ab" is a word with the voice in force; the annotation follows it.
+  // The annotation's characters follow the word.
+  insert_text(ptr("chart_start"), ptr("input_end"), "ab`vh70");
+  const uint32_t after_word = mark_after("inp", 2);
+  {
+    rvm::LangScope scope(&rvm_lang_enus61);
+    const uint32_t a = ptr_cell(20, ptr("chart_start")), b = ptr_cell(21, after_word);
+    lpta_rpta_loadp(in_, pvv::at(a), pvv::at(b));
+    const int16_t name = 1;
+    ASSERT_EQ(insert_2pt_i(in_, stream("word"), 1, reinterpret_cast<const uint8_t*>(&name), 0), 0);
+    // The word's end is a boundary of its phones too.
+    ASSERT_EQ(vdef_proj(in_, after_word, stream("phone")), 1);
+    lpta_rpta_loadp(in_, pvv::at(a), pvv::at(b));
+    ASSERT_EQ(insert_2ptv(in_, stream("klatt"), rvm::global_value(in_, handle("klatt_var")) , 0), 0);
+  }
+  const uint32_t start = ptr_cell(0, after_word), end = ptr_cell(1, ptr("input_end"));
+  const int pause = value("phone", "name", "#");
+  // The same voice: no pause.
+  EXPECT_EQ(run("insert_voice_change_pause", start, end), 94);
+  EXPECT_TRUE(names("phone").empty());
+  // Roughness alone does not change the voice's character.
+  ASSERT_EQ(run("apply_roughness_val", short_cell(2, 50)), 0);
+  EXPECT_EQ(run("insert_voice_change_pause", start, end), 94);
+  // A new head size does.
+  ASSERT_EQ(run("apply_head_size_val", short_cell(2, 70)), 0);
+  EXPECT_EQ(run("insert_voice_change_pause", start, end), 0);
+  EXPECT_EQ(names("phone"), std::vector<int32_t>{pause});
+  EXPECT_EQ(mark_after("phone", 0), ptr("chart_start"));
+  // At the very start of the text there is none.
+  const uint32_t at_start = ptr_cell(3, ptr("chart_start"));
+  EXPECT_EQ(run("insert_voice_change_pause", at_start, end), 94);
+}
+
+TEST_F(Voices, WithoutAVoiceBeforeAnyFieldSetCausesAPause) {
+  // The annotation's characters follow the word.
+  insert_text(ptr("chart_start"), ptr("input_end"), "ab`vh70");
+  const uint32_t after_word = mark_after("inp", 2);
+  {
+    rvm::LangScope scope(&rvm_lang_enus61);
+    const uint32_t a = ptr_cell(20, ptr("chart_start")), b = ptr_cell(21, after_word);
+    lpta_rpta_loadp(in_, pvv::at(a), pvv::at(b));
+    const int16_t name = 1;
+    ASSERT_EQ(insert_2pt_i(in_, stream("word"), 1, reinterpret_cast<const uint8_t*>(&name), 0), 0);
+    ASSERT_EQ(vdef_proj(in_, after_word, stream("phone")), 1);
+  }
+  EXPECT_EQ(run("insert_voice_change_pause", ptr_cell(0, after_word), ptr_cell(1, ptr("input_end"))), 0);
+  EXPECT_EQ(names("phone").size(), 1u);
 }
 
 }  // namespace
