@@ -365,6 +365,153 @@ bool insert_voice_change_pause(rvm::Rule& r, const PauseUses& u, rvm::PtrVar sta
   return false;
 }
 
+
+// ---------------------------------------------------------------------------
+// Voice annotations: the voice letter, then a preset digit, the gender
+// letter and a digit, a feature letter and a number, or the rate word and
+// a number. A rule that answers 94 only says the annotation is not of its
+// form.
+
+#define VOICE_ANNO_USES(X)                                                                                    \
+  X(Stream, inp, "inp") X(Text, voice_letter, "voice_anno.letter") X(Rule, preset, "prestored_voice_anno")     \
+  X(Rule, vocal_tract, "vocal_tract_anno") X(Rule, feature, "voice_feature_anno") X(Rule, wpm, "wpm_anno")    \
+  X(Rule, invalid, "handle_invalid_anno")
+RVM_USES(VoiceAnnoUses, VOICE_ANNO_USES);
+
+bool voice_anno(rvm::Rule& r, const VoiceAnnoUses& u, rvm::PtrVar start, rvm::PtrVar at, rvm::PtrVar end) {
+  clear_fence(r);
+  if (!r.scan(at, u.inp, rvm::rightwards) || !r.text(u.voice_letter)) return false;
+  const rvm::PtrVar after = r.ptr_local();
+  r.keep_scan(after);
+  if (!r.call(u.preset, start, after, end) && !r.call(u.vocal_tract, start, after, end) &&
+      !r.call(u.feature, start, after, end) && !r.call(u.wpm, start, after, end))
+    r.call(u.invalid, start, end);
+  return true;
+}
+
+#define PRESET_ANNO_USES(X)                                                                                  \
+  X(Stream, inp, "inp") X(Value, digit, "inp.character_type=digit") X(Token, preset_digit, "preset_digit")   \
+  X(Rule, to_number, "token_to_number") X(Rule, apply, "assign_prestored_voice_vals")
+RVM_USES(PresetAnnoUses, PRESET_ANNO_USES);
+
+bool prestored_voice_anno(rvm::Rule& r, const PresetAnnoUses& u, rvm::PtrVar start, rvm::PtrVar at,
+                          rvm::PtrVar end) {
+  void* in = r.instance();
+  clear_fence(r);
+  // Exactly one digit.
+  if (!r.scan(at, u.inp, rvm::rightwards) || !r.is(u.digit)) return false;
+  savetok(in, u.preset_digit.cell(in));
+  if (!r.over_token()) return false;
+  if (r.is(u.digit) && r.over_token()) return false;
+  const rvm::ShortVar n = r.short_local();
+  r.call(u.to_number, u.preset_digit, n);
+  r.call(u.apply, start, end, n);
+  return true;
+}
+
+#define GENDER_ANNO_USES(X)                                                                                  \
+  X(Stream, inp, "inp") X(Value, digit, "inp.character_type=digit") X(Text, gender_letter, "voice_anno.gender") \
+  X(Short, digit_value, "anno_digit") X(Rule, to_digit, "token_to_digit") X(Rule, apply, "apply_vocal_tract_val") \
+  X(Rule, invalid, "handle_invalid_anno")
+RVM_USES(GenderAnnoUses, GENDER_ANNO_USES);
+
+bool vocal_tract_anno(rvm::Rule& r, const GenderAnnoUses& u, rvm::PtrVar start, rvm::PtrVar at, rvm::PtrVar end) {
+  void* in = r.instance();
+  clear_fence(r);
+  if (!r.scan(at, u.inp, rvm::rightwards) || !r.text(u.gender_letter)) return false;
+  const rvm::PtrVar after = r.ptr_local();
+  r.keep_scan(after);
+  // One digit, 0 or 1, running to the end.
+  const bool one_digit = r.test([&] {
+    return r.scan(after, u.inp, rvm::rightwards) && r.is(u.digit) && r.over_token() && r.at(end);
+  });
+  if (one_digit) {
+    r.call(u.to_digit, end, u.digit_value);
+    if (u.digit_value.get(in) <= 1) {
+      r.call(u.apply, u.digit_value);
+      return true;
+    }
+  }
+  r.call(u.invalid, start, end);
+  return true;
+}
+
+// The digits from the scan on, at least one, must run to the end.
+template <class E>
+bool digits_to(rvm::Rule& r, const rvm::use::Value& digit, const E& end) {
+  int n = 0;
+  while (r.is(digit) && r.over_token()) ++n;
+  return n > 0 && r.at(end);
+}
+
+#define FEATURE_ANNO_USES(X)                                                                                     \
+  X(Stream, inp, "inp") X(Value, digit, "inp.character_type=digit") X(Texts, letter, "voice_anno.feature1..voice_anno.feature7") \
+  X(Int, number, "anno_number") X(Rule, to_number, "string_to_number") X(Rule, invalid, "handle_invalid_anno")      \
+  X(Rule, head_size, "apply_head_size_val") X(Rule, pitch_baseline, "apply_pitch_baseline_val")                     \
+  X(Rule, pitch_fluct, "apply_pitch_fluct_val") X(Rule, roughness, "apply_roughness_val")                           \
+  X(Rule, breathiness, "apply_breathiness_val") X(Rule, volume, "apply_volume_val") X(Rule, speed, "apply_speed_val") \
+  X(Rule, pause, "insert_voice_change_pause")
+RVM_USES(FeatureAnnoUses, FEATURE_ANNO_USES);
+
+bool voice_feature_anno(rvm::Rule& r, const FeatureAnnoUses& u, rvm::PtrVar start, rvm::PtrVar at,
+                        rvm::PtrVar end) {
+  void* in = r.instance();
+  clear_fence(r);
+  // The letters in the order head size, pitch baseline, pitch fluctuation,
+  // roughness, breathiness, volume, speed.
+  const rvm::use::Rule* apply[7] = {&u.head_size, &u.pitch_baseline, &u.pitch_fluct, &u.roughness,
+                                    &u.breathiness, &u.volume,        &u.speed};
+  int which = -1;
+  for (int k = 0; k < 7 && which < 0; ++k)
+    if (r.scan(at, u.inp, rvm::rightwards) && r.text(u.letter[k + 1])) which = k;
+  if (which < 0) return false;
+  const rvm::PtrVar digits = r.ptr_local();
+  r.keep_scan(digits);
+  // Head size, pitch baseline and pitch fluctuation change the voice's
+  // character; speed has the higher limit.
+  const bool pause_after = which <= 2;
+  const bool is_speed = which == 6;
+  if (!r.test([&] { return r.scan(digits, u.inp, rvm::rightwards) && digits_to(r, u.digit, end); })) {
+    r.call(u.invalid, start, end);
+    return true;
+  }
+  r.call(u.to_number, digits, end, u.number);
+  const int32_t n = u.number.get(in);
+  if (n < 0) return true;
+  const int32_t limit = is_speed ? 250 : 100;
+  const rvm::ShortVar value = r.short_local(static_cast<int16_t>(n > limit ? limit : n));
+  r.call(*apply[which], value);
+  if (pause_after) r.call(u.pause, start, end);
+  return true;
+}
+
+#define WPM_ANNO_USES(X)                                                                                       \
+  X(Stream, inp, "inp") X(Value, digit, "inp.character_type=digit") X(Text, rate_word, "voice_anno.rate")      \
+  X(Int, number, "anno_number") X(Short, normal_rate, "normal_rate") X(Real, stretch, "duration_stretch")      \
+  X(Token, voice, "klatt_var") X(Field, stretch_fac, "klatt.stretch_fac") X(Rule, to_number, "string_to_number") \
+  X(Rule, invalid, "handle_invalid_anno")
+RVM_USES(WpmAnnoUses, WPM_ANNO_USES);
+
+bool wpm_anno(rvm::Rule& r, const WpmAnnoUses& u, rvm::PtrVar start, rvm::PtrVar at, rvm::PtrVar end) {
+  void* in = r.instance();
+  clear_fence(r);
+  if (!r.scan(at, u.inp, rvm::rightwards) || !r.text(u.rate_word)) return false;
+  const rvm::PtrVar digits = r.ptr_local();
+  r.keep_scan(digits);
+  if (!r.test([&] { return r.scan(digits, u.inp, rvm::rightwards) && digits_to(r, u.digit, end); })) {
+    r.call(u.invalid, start, end);
+    return true;
+  }
+  r.call(u.to_number, digits, end, u.number);
+  const int32_t n = u.number.get(in);
+  // The stretch of the normal rate over the rate asked for.
+  const rvm::Real stretch =
+      n == 0 ? rvm::Real(0) : (rvm::Real(100) * rvm::Real(u.normal_rate.get(in))) / rvm::Real(n);
+  u.stretch.set(r, stretch);
+  set_field(r, u.voice, u.stretch_fac, rvm::kTypeShort, stretch.stored_short());
+  return true;
+}
+
 }  // namespace
 
 ENUS61_BODY_LOCALS(register_eng_phones, 16);
@@ -381,5 +528,10 @@ ENUS61_BODY(apply_volume_val);
 ENUS61_BODY(apply_speed_val);
 ENUS61_BODY_LOCALS(assign_prestored_voice_vals, 8);
 ENUS61_BODY_LOCALS(insert_voice_change_pause, 12);
+ENUS61_BODY(voice_anno);
+ENUS61_BODY(prestored_voice_anno);
+ENUS61_BODY(vocal_tract_anno);
+ENUS61_BODY(voice_feature_anno);
+ENUS61_BODY(wpm_anno);
 
 }  // namespace enus61

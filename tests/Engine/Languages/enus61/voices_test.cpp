@@ -248,3 +248,80 @@ TEST_F(Voices, WithoutAVoiceBeforeAnyFieldSetCausesAPause) {
 }
 
 }  // namespace
+
+namespace {
+
+// Voice annotations written as inp characters; the number readers they
+// call are given the number the digits spell, in the global they fill.
+class VoiceAnnotations : public Voices {
+ protected:
+  // A new started instance in place of the test's.
+  void fresh() {
+    TearDown();
+    SetUp();
+  }
+  // Runs voice_anno over the annotation text (after the backquote).
+  int32_t annotate(const char* text, int32_t number = -1, int16_t digit = -1) {
+    insert_text(ptr("chart_start"), ptr("input_end"), (std::string("`") + text).c_str());
+    if (number >= 0) rvm::set_int(in_, handle("anno_number"), number);
+    if (digit >= 0) set_global("anno_digit", digit);
+    g_reports.clear();
+    testing::internal::CaptureStderr();
+    const int32_t result = run("voice_anno", ptr_cell(0, ptr("chart_start")), ptr_cell(1, mark_after("inp", 1)),
+                               ptr_cell(2, ptr("input_end")));
+    testing::internal::GetCapturedStderr();
+    return result;
+  }
+};
+
+TEST_F(VoiceAnnotations, FeaturesAreCappedAndTheCharacterChangesPause) {
+  struct Case {
+    const char* text;
+    int32_t number;
+    std::vector<std::pair<int, int>> reports;
+  };
+  const Case cases[] = {{"vh120", 120, {{6, 100}}}, {"vs300", 300, {{11, 250}}}, {"vs250", 250, {{11, 250}}},
+                        {"vb0", 0, {{7, 0}}},       {"vf40", 40, {{8, 40}}},    {"vr20", 20, {{9, 20}}},
+                        {"vy30", 30, {{10, 30}}},   {"vv80", 80, {{12, 80}}}};
+  for (const Case& c : cases) {
+    fresh();
+    EXPECT_EQ(annotate(c.text, c.number), 0) << c.text;
+    EXPECT_EQ(g_reports, c.reports) << c.text;
+  }
+}
+
+TEST_F(VoiceAnnotations, MalformedVoiceAnnotationsChangeNothing) {
+  for (const char* text : {"vbhz120", "vg", "vq12", "v12", "vh", "vwpm"}) {
+    fresh();
+    EXPECT_EQ(annotate(text, 50, 1), 0) << text << ": reported invalid, and the annotation is taken";
+    EXPECT_TRUE(g_reports.empty()) << text;
+  }
+  // Not a voice annotation at all: left to the other kinds.
+  EXPECT_EQ(annotate("ts1"), 94);
+}
+
+TEST_F(VoiceAnnotations, GenderIsOneDigitOfZeroOrOne) {
+  EXPECT_EQ(annotate("vg1", -1, 1), 0);
+  EXPECT_EQ(g_reports, (std::vector<std::pair<int, int>>{{5, 1}}));
+  EXPECT_EQ(voice("vocal_tract"), 1);
+  fresh();
+  EXPECT_EQ(annotate("vg2", -1, 2), 0);
+  EXPECT_TRUE(g_reports.empty());
+}
+
+TEST_F(VoiceAnnotations, TheRateSetsTheDurationStretch) {
+  struct Case {
+    const char* text;
+    int32_t number, stretch;
+    int16_t stretch_fac;
+  };
+  for (const Case& c : {Case{"vwpm89", 89, 2000000, 200}, Case{"vwpm178", 178, 1000000, 100}, Case{"vwpm0", 0, 0, 0}}) {
+    fresh();
+    EXPECT_EQ(annotate(c.text, c.number), 0) << c.text;
+    EXPECT_EQ(word("duration_stretch"), c.stretch) << c.text;
+    EXPECT_EQ(voice("stretch_fac"), c.stretch_fac) << c.text;
+    EXPECT_TRUE(g_reports.empty()) << "the rate is not reported";
+  }
+}
+
+}  // namespace
