@@ -21,13 +21,14 @@ namespace enus61 {
 
 int32_t call_link(rvm::Rule& r, const char* name, const uint32_t* args, int count) {
   const rvm_lang* lang = rvm_lang_in_force();
+  // The entries follow the stubs in the link table.
   int index = -1;
-  for (int i = 1; lang->link_names != nullptr && lang->link_names[i] != nullptr; ++i)
-    if (std::strcmp(lang->link_names[i], name) == 0) {
-      index = i;
+  for (int i = 0; i < link_count(); ++i)
+    if (std::strcmp(links()[i].name, name) == 0) {
+      index = 1 + manifest().stub_count + i;
       break;
     }
-  if (index < 0) pvv_fatal("pvv: %s has no link entry %s\n", lang->module_name, name);
+  if (index < 0 || lang->link == nullptr) pvv_fatal("pvv: %s has no link entry %s\n", lang->module_name, name);
   uint32_t words[25] = {};
   for (int k = 0; k < count; ++k) words[count - 1 - k] = args[k];
   (void)r;

@@ -54,7 +54,7 @@ class Voices : public enus61_test::Program {
     rvm_link_fn old;
     Swap(const char* name, rvm_link_fn fn) : slot(nullptr), old(nullptr) {
       const rvm_lang& r = rvm_lang_enus61;
-      for (int i = 1; r.link_names[i] != nullptr; ++i)
+      for (int i = 1; i < 1 + enus61::link_count(); ++i)
         if (std::strcmp(r.link_names[i], name) == 0) slot = const_cast<rvm_link_fn*>(&r.link[i]);
       old = *slot;
       *slot = fn;
@@ -125,7 +125,9 @@ TEST_F(Voices, ParameterRulesGiveTheReferenceValues) {
       EXPECT_EQ(voice("gain_fac"), c.gain) << c.v;
       EXPECT_EQ(voice("PSgain"), c.psgain) << c.v;
     }
-    if (c.diplo >= 0) EXPECT_EQ(voice("diplo"), c.diplo) << c.v;
+    if (c.diplo >= 0) {
+      EXPECT_EQ(voice("diplo"), c.diplo) << c.v;
+    }
     // Each reports the value it was given.
     const std::vector<std::pair<int, int>> reports = {{7, c.v}, {11, c.v}, {12, c.v}, {9, c.v}};
     EXPECT_EQ(g_reports, reports) << c.v;
