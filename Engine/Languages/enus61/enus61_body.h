@@ -17,3 +17,8 @@ struct Program61 {};
 #define ENUS61_BODY_LOCALS(name, n)            \
   extern const ::rvm::SharedRule name##_rule; \
   constexpr ::rvm::SharedRule name##_rule = ::rvm::shared_rule<name, n>(#name)
+// The same for a rule whose body is a function (or template instance) of
+// another name.
+#define ENUS61_BODY_AS(name, fn)               \
+  extern const ::rvm::SharedRule name##_rule; \
+  constexpr ::rvm::SharedRule name##_rule = ::rvm::shared_rule<fn>(#name)

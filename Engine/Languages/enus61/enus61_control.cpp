@@ -153,14 +153,16 @@ bool RvmProc_flush(rvm::Rule& r, const FlushUses& u) {
   return true;
 }
 
-#define END_USES(X) X(Rule, close, "close_platform")
-RVM_USES(EndUses, END_USES);
-
-bool RvmProc_end(rvm::Rule& r, const EndUses& u) {
+// The rules whose whole work is one call of another rule.
+template <class U>
+bool call_only(rvm::Rule& r, const U& u) {
   clear_fence(r);
-  r.call(u.close);
+  r.call(u.callee);
   return true;
 }
+
+#define END_USES(X) X(Rule, callee, "close_platform")
+RVM_USES(EndUses, END_USES);
 
 // ---------------------------------------------------------------------------
 // Language registration, which nothing of the engine runs.
@@ -252,21 +254,11 @@ bool set_global_constants(rvm::Rule& r, const ConstantsUses& u) {
   return true;
 }
 
-#define LANG_CONSTANTS_USES(X) X(Rule, eng, "set_eng_global_constants")
+// A language module's own constants and start values.
+#define LANG_CONSTANTS_USES(X) X(Rule, callee, "set_eng_global_constants")
 RVM_USES(LangConstantsUses, LANG_CONSTANTS_USES);
-bool set_lang_global_constants(rvm::Rule& r, const LangConstantsUses& u) {
-  clear_fence(r);
-  r.call(u.eng);
-  return true;
-}
-
-#define LANG_VARS_USES(X) X(Rule, eng, "init_eng_vars")
+#define LANG_VARS_USES(X) X(Rule, callee, "init_eng_vars")
 RVM_USES(LangVarsUses, LANG_VARS_USES);
-bool init_lang_vars(rvm::Rule& r, const LangVarsUses& u) {
-  clear_fence(r);
-  r.call(u.eng);
-  return true;
-}
 
 #define INIT_VARS_USES(X)                                                                                        \
   X(Token, word, "word_var") X(Field, stress_level, "word.stress_level") X(Short, start_stress, "start_stress_level") \
@@ -473,12 +465,12 @@ ENUS61_BODY(RvmProc_start);
 ENUS61_BODY(RvmProc_process_sentences);
 ENUS61_BODY(RvmProc_process_remaining);
 ENUS61_BODY(RvmProc_flush);
-ENUS61_BODY(RvmProc_end);
+ENUS61_BODY_AS(RvmProc_end, call_only<EndUses>);
 ENUS61_BODY(setup_lang_reg);
 ENUS61_BODY_LOCALS(RvmProc_registerLanguages, 12);
 ENUS61_BODY(set_global_constants);
-ENUS61_BODY(set_lang_global_constants);
-ENUS61_BODY(init_lang_vars);
+ENUS61_BODY_AS(set_lang_global_constants, call_only<LangConstantsUses>);
+ENUS61_BODY_AS(init_lang_vars, call_only<LangVarsUses>);
 ENUS61_BODY(init_vars);
 ENUS61_BODY(init_rvm);
 ENUS61_BODY(create_sentence);

@@ -203,31 +203,13 @@ void report(rvm::Rule& r, Setting type, rvm::ShortVar value) {
   X(Real, slope, "pitch_slope") X(Real, scale, "pitch_scale") X(Real, ceiling, "loudness_ceiling")
 RVM_USES(ApplyUses, APPLY_USES);
 
-bool apply_vocal_tract_val(rvm::Rule& r, const ApplyUses& u, rvm::ShortVar v) {
+// The parameters the voice record takes as they come: vocal tract, head
+// size, pitch fluctuation and breathiness.
+template <Setting S, rvm::use::Field ApplyUses::*F>
+bool apply_as_given(rvm::Rule& r, const ApplyUses& u, rvm::ShortVar v) {
   clear_fence(r);
-  report(r, kVocalTract, v);
-  set_field(r, u.voice, u.vocal_tract, rvm::kTypeShort, v.get());
-  return true;
-}
-
-bool apply_head_size_val(rvm::Rule& r, const ApplyUses& u, rvm::ShortVar v) {
-  clear_fence(r);
-  report(r, kHeadSizeSetting, v);
-  set_field(r, u.voice, u.hed_size, rvm::kTypeShort, v.get());
-  return true;
-}
-
-bool apply_pitch_fluct_val(rvm::Rule& r, const ApplyUses& u, rvm::ShortVar v) {
-  clear_fence(r);
-  report(r, kPitchFluctSetting, v);
-  set_field(r, u.voice, u.rangeval, rvm::kTypeShort, v.get());
-  return true;
-}
-
-bool apply_breathiness_val(rvm::Rule& r, const ApplyUses& u, rvm::ShortVar v) {
-  clear_fence(r);
-  report(r, kBreathinessSetting, v);
-  set_field(r, u.voice, u.breathi, rvm::kTypeShort, v.get());
+  report(r, S, v);
+  set_field(r, u.voice, u.*F, rvm::kTypeShort, v.get());
   return true;
 }
 
@@ -365,7 +347,6 @@ bool insert_voice_change_pause(rvm::Rule& r, const PauseUses& u, rvm::PtrVar sta
   return false;
 }
 
-
 // ---------------------------------------------------------------------------
 // Voice annotations: the voice letter, then a preset digit, the gender
 // letter and a digit, a feature letter and a number, or the rate word and
@@ -399,9 +380,8 @@ bool prestored_voice_anno(rvm::Rule& r, const PresetAnnoUses& u, rvm::PtrVar sta
   void* in = r.instance();
   clear_fence(r);
   // Exactly one digit.
-  if (!r.scan(at, u.inp, rvm::rightwards) || !r.is(u.digit)) return false;
-  savetok(in, u.preset_digit.cell(in));
-  if (!r.over_token()) return false;
+  if (!r.scan(at, u.inp, rvm::rightwards) || !r.is(u.digit) || !r.over_token()) return false;
+  savetok(in, u.preset_digit.cell(in));  // the token just passed
   if (r.is(u.digit) && r.over_token()) return false;
   const rvm::ShortVar n = r.short_local();
   r.call(u.to_number, u.preset_digit, n);
@@ -518,10 +498,10 @@ ENUS61_BODY_LOCALS(register_eng_phones, 16);
 ENUS61_BODY(get_formant_voice_vals);
 ENUS61_BODY(register_voices);
 ENUS61_BODY(register_SAPI_voices);
-ENUS61_BODY(apply_vocal_tract_val);
-ENUS61_BODY(apply_head_size_val);
-ENUS61_BODY(apply_pitch_fluct_val);
-ENUS61_BODY(apply_breathiness_val);
+ENUS61_BODY_AS(apply_vocal_tract_val, (apply_as_given<kVocalTract, &ApplyUses::vocal_tract>));
+ENUS61_BODY_AS(apply_head_size_val, (apply_as_given<kHeadSizeSetting, &ApplyUses::hed_size>));
+ENUS61_BODY_AS(apply_pitch_fluct_val, (apply_as_given<kPitchFluctSetting, &ApplyUses::rangeval>));
+ENUS61_BODY_AS(apply_breathiness_val, (apply_as_given<kBreathinessSetting, &ApplyUses::breathi>));
 ENUS61_BODY(apply_roughness_val);
 ENUS61_BODY(apply_pitch_baseline_val);
 ENUS61_BODY(apply_volume_val);

@@ -5,18 +5,7 @@
 
 namespace {
 
-class Control : public enus61_test::Program {
- protected:
-  // A word token between two marks.
-  void insert_word(uint32_t from, uint32_t to) { insert_short("word", from, to, 1); }
-  // A token of a stream whose name is a 16-bit number.
-  void insert_short(const char* s, uint32_t from, uint32_t to, int16_t name) {
-    rvm::LangScope scope(&rvm_lang_enus61);
-    const uint32_t a = ptr_cell(30, from), b = ptr_cell(31, to);
-    lpta_rpta_loadp(in_, pvv::at(a), pvv::at(b));
-    ASSERT_EQ(insert_2pt_i(in_, stream(s), 1, reinterpret_cast<const uint8_t*>(&name), 0), 0);
-  }
-};
+class Control : public enus61_test::Program {};
 
 TEST_F(Control, TheStartOpensTheChartWithABlankAfterTheInputEnd) {
   EXPECT_EQ(letters(), " ");

@@ -141,6 +141,14 @@ class Program : public ::testing::Test {
     lpta_rpta_loadp(in_, pvv::at(a), pvv::at(b));
     ASSERT_EQ(insert_2pt_s(in_, stream(s), static_cast<int32_t>(values.size()), values.data(), 0), 0) << s;
   }
+  // A token of a stream whose name is a 16-bit number, and a word token.
+  void insert_short(const char* s, uint32_t from, uint32_t to, int16_t name) {
+    rvm::LangScope scope(&rvm_lang_enus61);
+    const uint32_t a = ptr_cell(30, from), b = ptr_cell(31, to);
+    lpta_rpta_loadp(in_, pvv::at(a), pvv::at(b));
+    ASSERT_EQ(insert_2pt_i(in_, stream(s), 1, reinterpret_cast<const uint8_t*>(&name), 0), 0) << s;
+  }
+  void insert_word(uint32_t from, uint32_t to) { insert_short("word", from, to, 1); }
   void insert_text(uint32_t from, uint32_t to, const char* text) {
     std::vector<uint8_t> v;
     for (const char* p = text; *p != 0; ++p) v.push_back(static_cast<uint8_t>(value("inp", "name", std::string(1, *p).c_str())));

@@ -48,6 +48,23 @@ class Voices : public enus61_test::Program {
   // A field of the voice in force.
   int32_t voice(const char* field) const { return var_field("klatt_var", "klatt", field); }
 
+  // The word "ab", then the characters of an annotation; with_voice gives
+  // the word a copy of the voice in force. Answers the word's end.
+  uint32_t word_then_annotation(bool with_voice) {
+    insert_text(ptr("chart_start"), ptr("input_end"), "ab`vh70");
+    const uint32_t after_word = mark_after("inp", 2);
+    insert_word(ptr("chart_start"), after_word);
+    rvm::LangScope scope(&rvm_lang_enus61);
+    // The word's end is a boundary of its phones too.
+    EXPECT_EQ(vdef_proj(in_, after_word, stream("phone")), 1);
+    if (with_voice) {
+      const uint32_t a = ptr_cell(20, ptr("chart_start")), b = ptr_cell(21, after_word);
+      lpta_rpta_loadp(in_, pvv::at(a), pvv::at(b));
+      EXPECT_EQ(insert_2ptv(in_, stream("klatt"), rvm::global_value(in_, handle("klatt_var")), 0), 0);
+    }
+    return after_word;
+  }
+
   // Replaces the program's link entry of that name while the test runs.
   struct Swap {
     rvm_link_fn* slot;
@@ -201,20 +218,7 @@ TEST_F(Voices, RegistrationOffersEveryPhonemeAndVoiceAndEndsWithEmptyStreams) {
 
 TEST_F(Voices, TheVoiceChangePauseFollowsTheVoiceOfTheWordBefore) {
   // "ab" is a word with the voice in force; the annotation follows it.
-  // The annotation's characters follow the word.
-  insert_text(ptr("chart_start"), ptr("input_end"), "ab`vh70");
-  const uint32_t after_word = mark_after("inp", 2);
-  {
-    rvm::LangScope scope(&rvm_lang_enus61);
-    const uint32_t a = ptr_cell(20, ptr("chart_start")), b = ptr_cell(21, after_word);
-    lpta_rpta_loadp(in_, pvv::at(a), pvv::at(b));
-    const int16_t name = 1;
-    ASSERT_EQ(insert_2pt_i(in_, stream("word"), 1, reinterpret_cast<const uint8_t*>(&name), 0), 0);
-    // The word's end is a boundary of its phones too.
-    ASSERT_EQ(vdef_proj(in_, after_word, stream("phone")), 1);
-    lpta_rpta_loadp(in_, pvv::at(a), pvv::at(b));
-    ASSERT_EQ(insert_2ptv(in_, stream("klatt"), rvm::global_value(in_, handle("klatt_var")) , 0), 0);
-  }
+  const uint32_t after_word = word_then_annotation(true);
   const uint32_t start = ptr_cell(0, after_word), end = ptr_cell(1, ptr("input_end"));
   const int pause = value("phone", "name", "#");
   // The same voice: no pause.
@@ -234,17 +238,7 @@ TEST_F(Voices, TheVoiceChangePauseFollowsTheVoiceOfTheWordBefore) {
 }
 
 TEST_F(Voices, WithoutAVoiceBeforeAnyFieldSetCausesAPause) {
-  // The annotation's characters follow the word.
-  insert_text(ptr("chart_start"), ptr("input_end"), "ab`vh70");
-  const uint32_t after_word = mark_after("inp", 2);
-  {
-    rvm::LangScope scope(&rvm_lang_enus61);
-    const uint32_t a = ptr_cell(20, ptr("chart_start")), b = ptr_cell(21, after_word);
-    lpta_rpta_loadp(in_, pvv::at(a), pvv::at(b));
-    const int16_t name = 1;
-    ASSERT_EQ(insert_2pt_i(in_, stream("word"), 1, reinterpret_cast<const uint8_t*>(&name), 0), 0);
-    ASSERT_EQ(vdef_proj(in_, after_word, stream("phone")), 1);
-  }
+  const uint32_t after_word = word_then_annotation(false);
   EXPECT_EQ(run("insert_voice_change_pause", ptr_cell(0, after_word), ptr_cell(1, ptr("input_end"))), 0);
   EXPECT_EQ(names("phone").size(), 1u);
 }
@@ -300,6 +294,11 @@ TEST_F(VoiceAnnotations, MalformedVoiceAnnotationsChangeNothing) {
   }
   // Not a voice annotation at all: left to the other kinds.
   EXPECT_EQ(annotate("ts1"), 94);
+}
+
+TEST_F(VoiceAnnotations, APresetIsOneDigitKeptForItsLookup) {
+  EXPECT_EQ(annotate("v3"), 0);
+  EXPECT_EQ(var_field("preset_digit", "inp", "name"), value("inp", "name", "3"));
 }
 
 TEST_F(VoiceAnnotations, GenderIsOneDigitOfZeroOrOne) {
