@@ -320,17 +320,23 @@ bool insert_voice_change_pause(rvm::Rule& r, const PauseUses& u, rvm::PtrVar sta
   lpta_ctxtl(in, u.word);
   lpta_storep(in, word_start.cell());
   if (r.same(word_start, u.text_start)) return false;
-  // A pause phone right before the annotation, inside its word, is pause
-  // enough.
-  if (r.scan(start, u.phone, rvm::leftwards)) {
+  // Scans the stream leftwards from its context mark at or before the
+  // annotation's start.
+  auto scan_before = [&](int32_t stream) {
+    lpta_loadp(in, start.cell());
+    return lpta_tstctxtl(in, stream) == 0 && setscan_l(in, stream) == 0;
+  };
+  // A pause phone right before the annotation, with no word boundary
+  // between, is pause enough.
+  if (scan_before(u.phone)) {
     const bool boundary =
         r.search([&](uint32_t again) { return test_synch(in, again, u.words.count, u.words.data()) == 0; });
-    if (!boundary && r.scan(start, u.phone, rvm::leftwards) && r.is(u.pause_phone)) return false;
+    if (!boundary && scan_before(u.phone) && r.is(u.pause_phone)) return false;
   }
   // The voice of the word before: the klatt token left of the annotation,
   // all zero when there is none.
   TokenLocal previous(r, 4, u.klatt);
-  if (r.scan(start, u.klatt, rvm::leftwards) && r.token_next(u.klatt)) savetok(in, previous.cell());
+  if (scan_before(u.klatt) && r.token_next(u.klatt)) savetok(in, previous.cell());
   const void* now = u.voice.cell(in);
   const bool same = field_word(now, u.hed_size) == field_word(previous.cell(), u.hed_size) &&
                     field_word(now, u.vocal_tract) == field_word(previous.cell(), u.vocal_tract) &&
