@@ -118,15 +118,18 @@ int32_t kavro_core_resonator_process(kavro_core_resonator* r, float* x, size_t n
   if (r->long_length >= 4 && (r->long_position < 0 || r->long_position >= r->long_length)) return -1;
   if (r->timer == 0.0f) return 0;
   float y1 = r->y1, y2 = r->y2;
-  for (size_t i = 0; i < n; ++i) {
-    float a = r->a, b = r->b, c = r->c;
-    int32_t set = 0;
-    if (ramp_set(r, &set) > 0) {
-      a = r->ramp_a[set];
-      b = r->ramp_b[set];
-      c = r->ramp_c[set];
-      ramp_advance(r);
-    }
+  // The ramp's samples, then the steady coefficients for the rest (a ramp
+  // never starts again within a block).
+  size_t i = 0;
+  for (int32_t set = 0; i < n && ramp_set(r, &set) > 0; ++i) {
+    const float y = r->ramp_a[set] * x[i] + r->ramp_b[set] * y1 + r->ramp_c[set] * y2;
+    ramp_advance(r);
+    y2 = y1;
+    y1 = y;
+    x[i] = y;
+  }
+  const float a = r->a, b = r->b, c = r->c;
+  for (; i < n; ++i) {
     const float y = a * x[i] + b * y1 + c * y2;
     y2 = y1;
     y1 = y;
@@ -145,15 +148,16 @@ int32_t kavro_core_antiresonator_process(kavro_core_resonator* r, const kavro_co
   if (r->long_length >= 4 && (r->long_position < 0 || r->long_position >= r->long_length)) return -1;
   if (r->timer == 0.0f) return 0;
   float x1 = r->y1, x2 = r->y2;
-  for (size_t i = 0; i < n; ++i) {
-    float a = steady->a, b = steady->b, c = steady->c;
-    int32_t set = 0;
-    if (ramp_set(r, &set) > 0) {
-      a = r->ramp_a[set];
-      b = r->ramp_b[set];
-      c = r->ramp_c[set];
-      ramp_advance(r);
-    }
+  size_t i = 0;
+  for (int32_t set = 0; i < n && ramp_set(r, &set) > 0; ++i) {
+    const float in = x[i];
+    x[i] = r->ramp_a[set] * in + r->ramp_b[set] * x1 + r->ramp_c[set] * x2;
+    ramp_advance(r);
+    x2 = x1;
+    x1 = in;
+  }
+  const float a = steady->a, b = steady->b, c = steady->c;
+  for (; i < n; ++i) {
     const float in = x[i];
     x[i] = a * in + b * x1 + c * x2;
     x2 = x1;

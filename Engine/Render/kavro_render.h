@@ -329,4 +329,8 @@ void kavro_german_voice_model_frame(const kavro_render_state* state, kavro_model
 // written completely.
 int32_t kavro_write_wav(const char* path, const int16_t* samples, size_t count, int32_t rate);
 
+// The 44-byte header of such a file holding `count` samples; -1 when the
+// data would not fit a WAV file.
+int32_t kavro_wav_header(unsigned char header[44], size_t count, int32_t rate);
+
 }  // extern "C"

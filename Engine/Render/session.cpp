@@ -30,8 +30,11 @@ double limiter_target(int64_t x) {
 }
 
 // Turns rendered samples into int16 PCM in place of the session's int16
-// buffer; `look` holds the look-ahead targets of the block.
-int32_t output_stage(kavro_session* s, const float* in, int16_t* out, float* look, size_t n) {
+// buffer; `look` holds the look-ahead targets of the block. The look-ahead
+// limiter's backward pass leaves the scaled samples in `in` (a scaled
+// sample is the truncation of a float, so a float holds it exactly) for the
+// forward pass.
+int32_t output_stage(kavro_session* s, float* in, int16_t* out, float* look, size_t n) {
   const float g = s->limiter_switch ? s->output_gain * kBoost : s->output_gain;
   const double rate = s->rate;
   int64_t xs_local[256];
@@ -58,6 +61,7 @@ int32_t output_stage(kavro_session* s, const float* in, int16_t* out, float* loo
     for (size_t k = n; k-- > 0;) {
       int64_t x;
       if (!scale(k, &x)) return -3;
+      in[k] = static_cast<float>(x);
       m = std::min(limiter_target(x), 1.0 - l * (1.0 - m));
       look[k] = static_cast<float>(m);
     }
@@ -71,7 +75,11 @@ int32_t output_stage(kavro_session* s, const float* in, int16_t* out, float* loo
     for (size_t j = 0; j < m; ++j) {
       const size_t i = done + j;
       int64_t x;
-      if (!scale(i, &x)) return -3;
+      if (s->limiter_switch && high) {
+        x = static_cast<int64_t>(in[i]);
+      } else if (!scale(i, &x)) {
+        return -3;
+      }
       if (s->limiter_switch) {
         if (!high) {
           const double t = limiter_target(x);

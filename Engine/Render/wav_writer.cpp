@@ -3,11 +3,10 @@
 
 #include "Engine/Render/kavro_render.h"
 
-extern "C" int32_t kavro_write_wav(const char* path, const int16_t* samples, size_t count, int32_t rate) {
-  if (path == nullptr || (samples == nullptr && count > 0) || rate <= 0) return -1;
+extern "C" int32_t kavro_wav_header(unsigned char h[44], size_t count, int32_t rate) {
+  if (h == nullptr || rate <= 0) return -1;
   const uint64_t data_bytes = static_cast<uint64_t>(count) * 2u;
   if (data_bytes > 0xFFFFFFFFull - 36u) return -1;
-  unsigned char h[44];
   auto put32 = [&](int at, uint32_t v) {
     for (int i = 0; i < 4; ++i) h[at + i] = static_cast<unsigned char>(v >> (8 * i));
   };
@@ -28,13 +27,26 @@ extern "C" int32_t kavro_write_wav(const char* path, const int16_t* samples, siz
   put16(34, 16);
   h[36] = 'd'; h[37] = 'a'; h[38] = 't'; h[39] = 'a';
   put32(40, static_cast<uint32_t>(data_bytes));
+  return 0;
+}
+
+extern "C" int32_t kavro_write_wav(const char* path, const int16_t* samples, size_t count, int32_t rate) {
+  if (path == nullptr || (samples == nullptr && count > 0)) return -1;
+  unsigned char h[44];
+  if (kavro_wav_header(h, count, rate) != 0) return -1;
   std::FILE* f = std::fopen(path, "wb");
   if (f == nullptr) return -1;
   bool ok = std::fwrite(h, 1, sizeof(h), f) == sizeof(h);
-  for (size_t i = 0; ok && i < count; ++i) {
-    const uint16_t v = static_cast<uint16_t>(samples[i]);
-    const unsigned char b[2] = {static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8)};
-    ok = std::fwrite(b, 1, 2, f) == 2;
+  // Little-endian bytes, a buffer at a time.
+  unsigned char b[8192];
+  for (size_t i = 0; ok && i < count;) {
+    size_t n = 0;
+    for (; n < sizeof(b) / 2 && i < count; ++n, ++i) {
+      const uint16_t v = static_cast<uint16_t>(samples[i]);
+      b[2 * n] = static_cast<unsigned char>(v);
+      b[2 * n + 1] = static_cast<unsigned char>(v >> 8);
+    }
+    ok = std::fwrite(b, 1, 2 * n, f) == 2 * n;
   }
   ok = (std::fclose(f) == 0) && ok;
   return ok ? 0 : -1;

@@ -303,20 +303,12 @@ uint32_t VRSYNC(void* instance, uint32_t mark, int32_t s) { return mark_right_of
 
 uint32_t vmovel(void* instance, uint32_t mark, int32_t s) {
   Walk w(instance);
-  for (uint32_t n = left(instance, mark, s); n != 0 && is_mark(n); n = left(instance, mark, s)) {
-    w.step();
-    mark = n;
-  }
-  return mark;
+  return over_marks(instance, mark, s, false, w);
 }
 
 uint32_t vmover(void* instance, uint32_t mark, int32_t s) {
   Walk w(instance);
-  for (uint32_t n = right(instance, mark, s); n != 0 && is_mark(n); n = right(instance, mark, s)) {
-    w.step();
-    mark = n;
-  }
-  return mark;
+  return over_marks(instance, mark, s, true, w);
 }
 
 uint32_t lmost(void* instance, int32_t s, uint32_t mark) {

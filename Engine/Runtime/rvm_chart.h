@@ -265,6 +265,19 @@ class Walk {
   int32_t left_;
 };
 
+// Moves mark m over the consecutive sync marks next to it in stream s
+// (rightward or leftward) to the last one before a token or the end,
+// counting every step on walk (a Walk, or a walk of the caller's kind).
+template <class W>
+uint32_t over_marks(void* in, uint32_t m, int s, bool rightward, W& walk) {
+  for (uint32_t n = rightward ? right(in, m, s) : left(in, m, s); n != 0 && is_mark(n);
+       n = rightward ? right(in, m, s) : left(in, m, s)) {
+    walk.step();
+    m = n;
+  }
+  return m;
+}
+
 // Sets the run word of the init record and clears the pristine flag: every
 // chart edit does both.
 void chart_touched(void* instance);

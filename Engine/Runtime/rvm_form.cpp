@@ -17,14 +17,14 @@ std::set<std::string>* g_unwritten_named = nullptr;  // under g_unwritten_mu; ne
 namespace rvm {
 
 bool member_meets_need(const Bound& b, const Need* needs, int need_count, int i, NeedKind kind, uint8_t code,
-                       const char* spec, const char* member, std::string* why) {
+                       const char* named, const char* member, std::string* why) {
   if (i >= need_count || i >= static_cast<int>(b.item.size())) {
     *why = std::string("view member ") + member + " has no need";
     return false;
   }
   const Need& n = needs[i];
-  if (n.kind != kind || n.code != code || n.name == nullptr || std::strcmp(n.name, spec) != 0) {
-    *why = std::string("view member ") + member + " (" + spec + ") meets need " + std::to_string(i) + " (" +
+  if (n.kind != kind || n.code != code || n.name == nullptr || std::strcmp(n.name, named) != 0) {
+    *why = std::string("view member ") + member + " (" + named + ") meets need " + std::to_string(i) + " (" +
            (n.name == nullptr ? "?" : n.name) + ")";
     return false;
   }

@@ -46,11 +46,24 @@
 //                                                loudly and is counted
 //      RVM_PROGRAM(EnUs, ENUS_RULES)
 //
-//    RVM_PROGRAM makes the program's tag type EnUs with the rule enum
-//    (EnUs::wh_word is the row's index), and EnUs_rules (the rule table),
-//    EnUs_stubs (one rule stub per row, its parameter count taken from the
-//    body or kernel), EnUs_shared (the bindings) and EnUs_program, which
-//    rvm::with_rules puts into the program's manifest.
+//    RVM_PROGRAM makes, at compile time, the program's tag type EnUs with
+//    the rule enum (EnUs::wh_word is the row's index) and, in namespace
+//    EnUs_decl, the rule table (rules), one rule stub per row (stubs, link
+//    entries 1..n, each with the parameter count of its body or kernel),
+//    the bindings (shared) and EnUs_program, which rvm::with_rules puts
+//    into the program's manifest. (The rows' macro arguments are written
+//    with a backslash at the end of each line, as any multi-line macro.)
+//    A row may name a rule body of another file: its header declares it
+//    with RVM_SHARED_DECL(name), and the declaration list needs nothing
+//    else of it, so the list's file stays small.
+//
+// Writing a rule from its description: list in the use-list every stream,
+// field, value, global, literal, set, dictionary, action and rule the
+// description names (by the names the manifests and data give them);
+// declare its parameters by their kinds; write its steps with the chart
+// idioms of rvm::Rule (rvm_rule.h) and its decision tables as rows
+// (rvm_table.h); compute with rvm::Real (rvm_real.h). Ordered alternatives
+// are r.first_of, undone assignments r.test, scan retries r.search.
 #pragma once
 
 #include <array>
@@ -70,9 +83,9 @@
 // ---------------------------------------------------------------------------
 // Use-lists.
 
-#define RVM_USE_MEMBER_(kind, member, spec) ::rvm::use::kind member;
-#define RVM_USE_NEED_(kind, member, spec) ::rvm::Need{::rvm::use::kind::kKind, spec, ::rvm::use::kind::kCode},
-#define RVM_USE_VISIT_(kind, member, spec) f(member, #member, ::rvm::use::kind::kKind, ::rvm::use::kind::kCode, spec);
+#define RVM_USE_MEMBER_(kind, member, named) ::rvm::use::kind member;
+#define RVM_USE_NEED_(kind, member, named) ::rvm::Need{::rvm::use::kind::kKind, named, ::rvm::use::kind::kCode},
+#define RVM_USE_VISIT_(kind, member, named) f(member, #member, ::rvm::use::kind::kKind, ::rvm::use::kind::kCode, named);
 
 #define RVM_USES(Name, LIST)                                                              \
   struct Name {                                                                           \
@@ -95,7 +108,7 @@ RVM_USES(NoUses, RVM_NO_USES_);
 // Whether view member i (kind, code, name) meets need i of the table and
 // has a resolved item; why says what is wrong when not.
 bool member_meets_need(const Bound& b, const Need* needs, int need_count, int i, NeedKind kind, uint8_t code,
-                       const char* spec, const char* member, std::string* why);
+                       const char* named, const char* member, std::string* why);
 // Whether every need has had its member.
 bool every_need_met(const Need* needs, int need_count, int members, std::string* why);
 
@@ -104,8 +117,8 @@ std::shared_ptr<const void> make_view(const Bound& b, std::string* why) {
   auto view = std::make_shared<Uses>();
   int i = 0;
   bool ok = true;
-  view->each([&](auto& handle, const char* member, NeedKind kind, uint8_t code, const char* spec) {
-    ok = ok && member_meets_need(b, Uses::needs, Uses::need_count, i, kind, code, spec, member, why) &&
+  view->each([&](auto& handle, const char* member, NeedKind kind, uint8_t code, const char* named) {
+    ok = ok && member_meets_need(b, Uses::needs, Uses::need_count, i, kind, code, named, member, why) &&
          handle.bind(b.item[static_cast<std::size_t>(i)], why);
     ++i;
   });
@@ -163,6 +176,10 @@ constexpr SharedRule shared_rule(const char* name) {
 
 #define RVM_SHARED(name) constexpr ::rvm::SharedRule name##_rule = ::rvm::shared_rule<name>(#name)
 #define RVM_SHARED_LOCALS(name, n) constexpr ::rvm::SharedRule name##_rule = ::rvm::shared_rule<name, n>(#name)
+// In a header, so that a declaration list in another file can name the
+// rule: the body's own file then defines it with RVM_SHARED (after
+// including the header, so the definition has external linkage).
+#define RVM_SHARED_DECL(name) extern const ::rvm::SharedRule name##_rule
 
 // ---------------------------------------------------------------------------
 // Rule-table entries of the rows that are no rule body.
@@ -182,10 +199,23 @@ int32_t todo_entry(void* instance, const uint32_t*, int32_t) {
 
 inline int32_t empty_entry(void*, const uint32_t*, int32_t) { return pvv::kRuleSucceeded; }
 
+// The rule stub of row I: packs the instance offset and as many parameter
+// offsets as the row's rule declares (read when called, so that the rule
+// may be defined in another file) and runs the rule by its record.
+template <const auto& Rules, const auto& Params, int I>
+struct RowStub {
+  static uintptr_t call(const uintptr_t* args) {
+    const int k = Params[I] < kMaxRuleParams ? Params[I] : kMaxRuleParams;
+    uint32_t words[kMaxRuleParams + 1];
+    for (int i = 0; i <= k; ++i) words[i] = static_cast<uint32_t>(args[i]);
+    return static_cast<uintptr_t>(static_cast<uint32_t>(rvm_run_rule(pvv::at(words[0]), &Rules[I], words, k + 1)));
+  }
+};
+
 // One stub per rule-table row.
 template <const auto& Rules, const auto& Params, std::size_t... I>
 constexpr std::array<LinkDecl, sizeof...(I)> make_stubs(std::index_sequence<I...>) {
-  return {LinkDecl{Rules[I].name, &Stub<Rules, static_cast<int>(I), Params[I]>::call, 0}...};
+  return {LinkDecl{Rules[I].name, &RowStub<Rules, Params, static_cast<int>(I)>::call, 0}...};
 }
 
 // What a declaration list makes for its program.
@@ -236,7 +266,7 @@ inline Manifest with_rules(Manifest m, const ProgramRules& p) {
   namespace Tag##_decl {                                                                                        \
   using Self = Tag;                                                                                             \
   inline constexpr const char* names[] = {LIST(RVM_DECL_NAME_) nullptr};                                       \
-  inline constexpr int params[] = {LIST(RVM_DECL_PARAMS_) 0};                                                  \
+  inline const int params[] = {LIST(RVM_DECL_PARAMS_) 0};                                                      \
   inline constexpr rvm_rule rules[] = {LIST(RVM_DECL_ROW_) rvm_rule{nullptr, nullptr}};                        \
   inline constexpr auto stubs = ::rvm::make_stubs<rules, params>(std::make_index_sequence<Tag::rule_count>{}); \
   inline const ::rvm::SharedBinding shared[] = {LIST(RVM_DECL_BIND_)::rvm::SharedBinding{}};                    \

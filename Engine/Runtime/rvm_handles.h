@@ -12,6 +12,7 @@
 //   use::Ptr, use::Short, use::Int, use::Real, use::Token
 //                 a global of that kind (Token: a token variable, with its
 //                 stream)                              "cur_word_start"
+//   use::TokenField  a field of a token variable       "cur_phrase.type"
 //   use::Text     a literal of the data: its symbol, its length and the
 //                 stream whose values it holds         "wh_word.lit3"
 //   use::Texts    a numbered family of literals, indexed by the number in
@@ -22,14 +23,15 @@
 //                 program, an action's code             "abbreviations:expand"
 //   use::Rule     a rule of the binding program, called by name
 //
-// Variables (globals, parameters, locals) answer cell(), get() and
-// set(r, v); set always goes through the rule, which trails the old value
+// Variables (globals, parameters, locals) answer cell(in), get(r) (or
+// get(in)) and set(r, v); set always goes through the rule, which trails the old value
 // inside a test, so a failed test gives it back. set answers true, so that
 // "return u.break_priority.set(r, 2);" ends a rule with success.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "Engine/Runtime/pvv_fatal.h"
@@ -51,6 +53,11 @@ struct Var {
 
   void* cell(void* = nullptr) const { return at; }
   uint32_t offset(void* = nullptr) const { return pvv::ref(at); }
+  template <class R>
+    requires(!std::is_pointer_v<R>)
+  auto get(const R&) const {
+    return get();
+  }
   auto get(void* = nullptr) const {
     if constexpr (T == kTypePointer) return var_pointer(at);
     else if constexpr (T == kTypeShort) return var_short(at);
@@ -131,6 +138,12 @@ struct Global {
   }
   uint32_t offset(void* in) const { return pvv::ref(cell(in)); }
   auto get(void* in) const { return Var<T>{cell(in)}.get(); }
+  // The value, read through the running rule: u.pause.get(r).
+  template <class R>
+    requires(!std::is_pointer_v<R>)
+  auto get(const R& r) const {
+    return get(r.instance());
+  }
   template <class R, class V>
   bool set(R& r, V v) const {
     return Var<T>{cell(r.instance())}.set(r, v);
@@ -150,6 +163,45 @@ using Real = Global<kCodeReal, kTypeReal>;
 struct Token : Global<kCodeCompound, 0> {
   static constexpr NeedKind kKind = NeedKind::Global;
   static constexpr uint8_t kCode = kCodeCompound;
+};
+
+// A field of a token-variable global ("cur_phrase.type"): read and set
+// through the variable's field selector, as the rules' own operations do
+// (the selector is reset afterwards); set trails inside a test.
+struct TokenField {
+  static constexpr NeedKind kKind = NeedKind::TokenField;
+  static constexpr uint8_t kCode = 0;
+  Token variable;
+  int32_t field = -1;
+
+  int32_t get(void* in) const {
+    void* cell = variable.cell(in);
+    set_var_selector(cell, static_cast<int16_t>(field));
+    rvm_value_ref ref{};
+    vinitloc_new(&ref, cell);
+    set_var_selector(cell, kNoSelector);
+    return read_scalar(ref.data, ref.type);
+  }
+  template <class R>
+    requires(!std::is_pointer_v<R>)
+  int32_t get(const R& r) const {
+    return get(r.instance());
+  }
+  template <class R>
+  bool set(R& r, int32_t v) const {
+    void* cell = variable.cell(r.instance());
+    unsigned char src[4];
+    pvv::store<int32_t>(src, v);
+    const rvm_value_ref from{src, kTypeInt, 0};
+    set_var_selector(cell, static_cast<int16_t>(field));
+    r.assign_from(cell, from);
+    set_var_selector(cell, kNoSelector);
+    return true;
+  }
+  bool bind(const Resolved& r, std::string* why) {
+    field = r.field;
+    return variable.bind(r, why);
+  }
 };
 
 // The address of bound data symbol k of the language in force.

@@ -75,9 +75,11 @@ bool lay_out(void* instance, const rvm_lang* lang, const Counts& c) {
   int32_t np = 0, ni = 0, ns = 0, nr = 0, nc = 0;
   std::size_t pos = rvm::kGlobalsStart;
 
-  auto scalar = [&](rvm_global_entry* table, int32_t count, int32_t& k, int16_t tag, std::size_t alignment,
-                    std::size_t cell, std::size_t value_at) {
-    pos = align(pos, alignment);
+  auto scalar = [&](rvm_global_entry* table, int32_t count, int32_t& k, int16_t tag, uint8_t code,
+                    std::size_t value_at) {
+    const rvm::CellPlace place = rvm::place_cell(pos, code, nullptr);
+    pos = place.at;
+    const std::size_t cell = place.bytes;
     if (pos + cell > limit) return false;
     pvv::store<int16_t>(body, pos, tag);
     void* value = body + pos + value_at;
@@ -96,8 +98,9 @@ bool lay_out(void* instance, const rvm_lang* lang, const Counts& c) {
     switch (lang->layout_codes[i]) {
       case rvm::kCodeCompound: {
         const rvm_compound& d = lang->compounds[nc];
-        pos = align(pos, d.type == 6 ? 4 : 2);
-        const std::size_t storage = align(static_cast<std::size_t>(d.size < 0 ? 0 : d.size), 2) + 4;
+        const rvm::CellPlace place = rvm::place_cell(pos, rvm::kCodeCompound, &d);
+        pos = place.at;
+        const std::size_t storage = place.bytes;
         if (pos + storage > limit) return false;
         rvm_compound_entry e{body + pos, d.type, d.size};
         compounds[nc] = e;
@@ -106,10 +109,10 @@ bool lay_out(void* instance, const rvm_lang* lang, const Counts& c) {
         pos += storage;
         break;
       }
-      case rvm::kCodePointer: ok = scalar(pointers, c.pointer, np, rvm::kTagPointer, 4, 8, 4); break;
-      case rvm::kCodeReal: ok = scalar(reals, c.real, nr, rvm::kTagReal, 4, 8, 4); break;
-      case rvm::kCodeShort: ok = scalar(shorts, c.shorts, ns, rvm::kTagShort, 2, 4, 2); break;
-      case rvm::kCodeInteger: ok = scalar(integers, c.integer, ni, rvm::kTagInteger, 4, 8, 4); break;
+      case rvm::kCodePointer: ok = scalar(pointers, c.pointer, np, rvm::kTagPointer, rvm::kCodePointer, 4); break;
+      case rvm::kCodeReal: ok = scalar(reals, c.real, nr, rvm::kTagReal, rvm::kCodeReal, 4); break;
+      case rvm::kCodeShort: ok = scalar(shorts, c.shorts, ns, rvm::kTagShort, rvm::kCodeShort, 2); break;
+      case rvm::kCodeInteger: ok = scalar(integers, c.integer, ni, rvm::kTagInteger, rvm::kCodeInteger, 4); break;
       default: break;
     }
     if (!ok) return false;
@@ -126,6 +129,20 @@ bool lay_out(void* instance, const rvm_lang* lang, const Counts& c) {
 
 
 }  // namespace
+
+rvm::CellPlace rvm::place_cell(std::size_t pos, uint8_t code, const rvm_compound* compound) {
+  switch (code) {
+    case kCodeCompound: {
+      const int32_t size = compound == nullptr || compound->size < 0 ? 0 : compound->size;
+      return {align(pos, compound != nullptr && compound->type == 6 ? 4 : 2), align(static_cast<std::size_t>(size), 2) + 4};
+    }
+    case kCodeShort: return {align(pos, 2), 4};
+    case kCodePointer:
+    case kCodeReal:
+    case kCodeInteger: return {align(pos, 4), 8};
+    default: return {pos, 0};
+  }
+}
 
 void rvm::reset_compounds(void* instance) {
   rvm_header* h = rvm::header(instance);

@@ -164,6 +164,15 @@ namespace rvm {
 
 inline rvm_header* header(void* instance) { return static_cast<rvm_header*>(instance); }
 
+// Where the globals' cells go: a global of the code laid out at byte pos
+// of the instance starts at the aligned place and takes bytes (0 for codes
+// that make no global). compound is the global's entry for a compound.
+struct CellPlace {
+  std::size_t at;
+  std::size_t bytes;
+};
+CellPlace place_cell(std::size_t pos, uint8_t code, const rvm_compound* compound);
+
 // Every compound global back to its type tag, no selection and zero data.
 void reset_compounds(void* instance);
 

@@ -49,6 +49,7 @@ const char* kind_word(rvm::NeedKind k) {
     case rvm::NeedKind::Set: return "set";
     case rvm::NeedKind::Dictionary: return "dictionary";
     case rvm::NeedKind::Action: return "action";
+    case rvm::NeedKind::TokenField: return "token field";
   }
   return "?";
 }
@@ -128,11 +129,11 @@ bool resolve_symbol(BindContext& c, std::string_view name, rvm::Resolved* out) {
 }
 
 // "PL85..PL100": the prefix and the two numbers.
-bool split_family(const std::string& spec, std::string* prefix, int* first, int* last) {
-  const std::size_t dots = spec.find("..");
+bool split_family(const std::string& named, std::string* prefix, int* first, int* last) {
+  const std::size_t dots = named.find("..");
   if (dots == std::string::npos) return false;
-  const std::string a = spec.substr(0, dots);
-  const std::string b = spec.substr(dots + 2);
+  const std::string a = named.substr(0, dots);
+  const std::string b = named.substr(dots + 2);
   std::size_t digits = a.size();
   while (digits > 0 && a[digits - 1] >= '0' && a[digits - 1] <= '9') --digits;
   if (digits == a.size() || b.empty() || b.substr(0, digits) != a.substr(0, digits)) return false;
@@ -148,15 +149,15 @@ bool split_family(const std::string& spec, std::string* prefix, int* first, int*
 // Resolves one need into out; false (with the reason said) when the
 // program lacks it.
 bool resolve(BindContext& c, const rvm::Need& n, rvm::Resolved* out) {
-  const std::string spec = n.name == nullptr ? "" : n.name;
+  const std::string named = n.name == nullptr ? "" : n.name;
   switch (n.kind) {
     case rvm::NeedKind::Stream:
-      out->number = c.ix.stream(spec);
+      out->number = c.ix.stream(named);
       break;
     case rvm::NeedKind::Field:
     case rvm::NeedKind::Value: {
-      const std::size_t eq = spec.find('=');
-      const std::string field = n.kind == rvm::NeedKind::Value ? spec.substr(0, eq) : spec;
+      const std::size_t eq = named.find('=');
+      const std::string field = n.kind == rvm::NeedKind::Value ? named.substr(0, eq) : named;
       if (n.kind == rvm::NeedKind::Value && eq == std::string::npos) break;
       const auto f = c.ix.fields.find(field);
       if (f == c.ix.fields.end()) break;
@@ -167,17 +168,17 @@ bool resolve(BindContext& c, const rvm::Need& n, rvm::Resolved* out) {
         break;
       }
       const rvm::FieldDecl& fd = c.m.streams[out->stream].fields[out->field];
-      const std::string value = spec.substr(eq + 1);
+      const std::string value = named.substr(eq + 1);
       for (int i = 0; fd.values != nullptr && i < fd.value_count && out->number < 0; ++i)
         if (value == fd.values[i]) out->number = i;
       break;
     }
     case rvm::NeedKind::Global: {
-      const auto it = c.ix.globals.find(spec);
+      const auto it = c.ix.globals.find(named);
       if (it == c.ix.globals.end()) break;
       const auto code = static_cast<uint8_t>(static_cast<uint32_t>(it->second.handle) >> 24);
       if (code != n.code) {
-        c.say(std::string(c.rule_name) + " needs global " + spec + " as a " + code_word(n.code) + ", the program has a " +
+        c.say(std::string(c.rule_name) + " needs global " + named + " as a " + code_word(n.code) + ", the program has a " +
               code_word(code));
         return false;
       }
@@ -189,25 +190,47 @@ bool resolve(BindContext& c, const rvm::Need& n, rvm::Resolved* out) {
             out->stream = c.m.globals[i].stream == nullptr ? -1 : c.ix.stream(c.m.globals[i].stream);
       }
       if (it->second.canonical != nullptr)
-        c.aliases.push_back(std::string(c.rule_name) + ": " + spec + " is " + it->second.canonical);
+        c.aliases.push_back(std::string(c.rule_name) + ": " + named + " is " + it->second.canonical);
+      return true;
+    }
+    case rvm::NeedKind::TokenField: {
+      // "global.field": the global must be a token variable of a stream
+      // that has the field.
+      const std::size_t dot = named.find('.');
+      if (dot == std::string::npos) break;
+      const auto it = c.ix.globals.find(std::string_view(named).substr(0, dot));
+      if (it == c.ix.globals.end() ||
+          static_cast<uint8_t>(static_cast<uint32_t>(it->second.handle) >> 24) != rvm::kCodeCompound)
+        break;
+      int k = 0;
+      for (int i = 0; i < c.m.global_count && out->stream < 0; ++i)
+        if (c.m.globals[i].code == rvm::kCodeCompound && k++ == (it->second.handle & 0xFFFFFF))
+          out->stream = c.m.globals[i].stream == nullptr ? -1 : c.ix.stream(c.m.globals[i].stream);
+      if (out->stream < 0) break;
+      const auto f = c.ix.fields.find(std::string(c.m.streams[out->stream].name) + named.substr(dot));
+      if (f == c.ix.fields.end()) break;
+      out->field = f->second;
+      out->number = it->second.handle;  // a handle's code makes it negative: no "missing" check below
+      if (it->second.canonical != nullptr)
+        c.aliases.push_back(std::string(c.rule_name) + ": " + named.substr(0, dot) + " is " + it->second.canonical);
       return true;
     }
     case rvm::NeedKind::Rule: {
-      const auto it = c.ix.rules.find(spec);
+      const auto it = c.ix.rules.find(named);
       if (it == c.ix.rules.end()) break;
       out->number = it->second;
       out->rule = &c.m.rules[it->second];
       break;
     }
     case rvm::NeedKind::Symbol:
-      resolve_symbol(c, spec, out);
+      resolve_symbol(c, named, out);
       break;
     case rvm::NeedKind::Family: {
       std::string prefix;
       int first = 0;
       int last = 0;
-      if (!split_family(spec, &prefix, &first, &last)) {
-        c.say(std::string(c.rule_name) + " names family " + spec + ", which is not of the form PL85..PL100");
+      if (!split_family(named, &prefix, &first, &last)) {
+        c.say(std::string(c.rule_name) + " names family " + named + ", which is not of the form PL85..PL100");
         return false;
       }
       out->first = first;
@@ -216,7 +239,7 @@ bool resolve(BindContext& c, const rvm::Need& n, rvm::Resolved* out) {
       for (int k = first; k <= last; ++k) {
         rvm::Resolved member;
         if (!resolve_symbol(c, prefix + std::to_string(k), &member)) {
-          c.say(std::string(c.rule_name) + " needs symbol " + prefix + std::to_string(k) + " of family " + spec);
+          c.say(std::string(c.rule_name) + " needs symbol " + prefix + std::to_string(k) + " of family " + named);
           all = false;
         }
         out->members.push_back(member);
@@ -227,7 +250,7 @@ bool resolve(BindContext& c, const rvm::Need& n, rvm::Resolved* out) {
     case rvm::NeedKind::Set:
     case rvm::NeedKind::Dictionary:
     case rvm::NeedKind::Action: {
-      const std::string key = std::string(kind_word(n.kind)) + ":" + spec;
+      const std::string key = std::string(kind_word(n.kind)) + ":" + named;
       const auto it = c.ix.numbers.find(key);
       if (it == c.ix.numbers.end()) break;
       out->number = it->second;
@@ -376,10 +399,16 @@ bool bind_program(const Manifest& m, rvm_lang* record, ProgramTables& t, std::st
   for (int i = 0; i < m.symbol_count; ++i) t.symbols.push_back(m.symbols[i].address);
   t.codes.clear();
   t.compounds.clear();
+  // A token variable holds one record of its stream: without a size of its
+  // own it takes the record size of the chart's declaration.
+  const auto* chart_streams = static_cast<const rvm_stream_decl*>(record->stream_table);
   for (int i = 0; i < m.global_count; ++i) {
     const GlobalDecl& g = m.globals[i];
     t.codes.push_back(g.code);
-    if (g.code == kCodeCompound) t.compounds.push_back({stream_number(m, g.stream), g.size});
+    if (g.code != kCodeCompound) continue;
+    const int s = stream_number(m, g.stream);
+    const int32_t size = g.size > 0 || chart_streams == nullptr ? g.size : chart_streams[s].data_length;
+    t.compounds.push_back({s, size});
   }
 
   record->id = m.id;

@@ -3,9 +3,10 @@
 // Several programs run the same rule bodies over different stream schemas,
 // value orders and global layouts. A rule body is therefore written once,
 // against names: it declares what it needs (streams, fields, values,
-// globals, data symbols and the rules it calls), and each program that
+// globals, literals and stream lists, sets, dictionaries and actions, and
+// the rules it calls; rvm_form.h writes the list), and each program that
 // binds it resolves those names against its own manifest when the program
-// is bound. The body reads the resolved numbers from its binding, never a
+// is bound, through hash maps, however many names a body has. The body reads the resolved numbers from its binding, never a
 // program's numbers directly, and a call by name reaches the binding
 // program's own rule of that name. A program that lacks something a bound
 // body needs fails to bind, with the missing names; it never runs.
@@ -14,8 +15,9 @@
 // entries, globals (one canonical name each, with the aliases other
 // programs use for the same role), streams and data symbols. Binding turns
 // it into the record's link table, argument masks, link names, layout
-// codes, compound table and symbol table; rule stubs and trampolines are
-// instantiated from it (rvm_call.h), so nobody types table rows twice.
+// codes, compound table and symbol table; the rule table, rule stubs and
+// bindings come from the program's declaration list (rvm_form.h), so
+// nobody types table rows twice.
 #pragma once
 
 #include <cstddef>
@@ -49,7 +51,8 @@ struct GlobalDecl {
   const char* name;             // the canonical name of the role
   uint8_t code;                 // layout code (kCodePointer, ...)
   const char* stream;           // compounds: the stream of the token variable
-  int32_t size;                 // compounds: record bytes
+  int32_t size;                 // compounds: record bytes; 0: those of the stream in the chart's
+                                // declaration (the record's stream table, in manifest order)
   const char* const* aliases;   // other names of the same role, null-terminated (or null)
 };
 
@@ -76,7 +79,8 @@ struct SymbolDecl {
 //   Family  "PL85..PL100"       (the symbols PL85, PL86, ... PL100)
 //   Set     "root_p3"           Dictionary "abbreviations"
 //   Action  "abbreviations:expand" (an action of a dictionary, by name)
-enum class NeedKind : uint8_t { Stream, Field, Value, Global, Rule, Symbol, Family, Set, Dictionary, Action };
+//   TokenField "cur_phrase.type" (a field of a token-variable global)
+enum class NeedKind : uint8_t { Stream, Field, Value, Global, Rule, Symbol, Family, Set, Dictionary, Action, TokenField };
 
 struct Need {
   NeedKind kind;

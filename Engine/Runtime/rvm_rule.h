@@ -361,6 +361,29 @@ class Rule {
     lpta_rpta_loadp(in_, from.cell(in_), to.cell(in_));
     return insert_2pt_s(in_, t.stream, t.count, t.data(), mode) == 0;
   }
+  // Sets the field of every token of its stream between the two pointers:
+  // to the value (a one-byte field), or to n (a field of any width).
+  template <class P, class Q>
+  bool mark(const use::Value& v, const P& from, const Q& to, int32_t mode = 0) {
+    lpta_rpta_loadp(in_, from.cell(in_), to.cell(in_));
+    return mark_s(in_, v.stream, v.field, v.value, mode) == 0;
+  }
+  template <class P, class Q>
+  bool mark(const use::Field& f, int32_t n, const P& from, const Q& to, int32_t mode = 0) {
+    lpta_rpta_loadp(in_, from.cell(in_), to.cell(in_));
+    return mark_i(in_, f.stream, f.field, n, mode) == 0;
+  }
+  // Looks the tokens between the two pointers up in the action dictionary:
+  // the code of the entry's action (compare it with use::Action handles),
+  // or -1 when there is no entry. The entry's moves go to the optional
+  // pointer variables.
+  template <class P, class Q>
+  int32_t lookup(const use::Dictionary& d, const P& from, const Q& to, const PtrVar& left = {},
+                 const PtrVar& right = {}) {
+    lpta_rpta_loadp(in_, from.cell(in_), to.cell(in_));
+    if (actd_lookup(in_, d.number, left.at, right.at) != 0) return -1;
+    return static_cast<int32_t>(rvm_action_target(in_));
+  }
   // The tokens of the stream between the two pointers spell a member of
   // the set.
   template <class P, class Q>

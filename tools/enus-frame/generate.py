@@ -130,6 +130,7 @@ def parse_rules(texts):
         rule = row[0].strip("`")
         kernel = re.match(r"`([A-Za-z0-9_]+)`", row[2]).group(1)
         natives[rule] = kernel
+        NATIVE_CALLS[rule] = row[2]
     if len(natives) != 27:
         fail("%d native rows, not 27" % len(natives))
     shared = set()
@@ -623,7 +624,7 @@ def write(path, text):
         f.write(text)
 
 
-def write_rules(out, rules):
+def write_rules(out, rules, targets):
     lines = ["# The rule table of the program, in row order.",
              "# index name kind stub extra",
              "#   kind:  body (a rule body of its own), native (a kernel of the runtime does",
@@ -637,14 +638,49 @@ def write_rules(out, rules):
     for (i, name, kind, stub, extra) in rules:
         inc.append("ENUS61_ROW(%d, %s, %s, %s)\n" % (i, name, kind, stub))
     write(os.path.join(out, "enus61_rows.inc"), "".join(inc))
-    write_build_list(out, rules)
+    write_build_list(out, rules, targets)
 
 
 BUILD_LIST = "enus61_rules.inc"
+
+# The kernel call of each native row as the description gives it, filled by
+# parse_rules: "`kernel`(instance, ... extra arguments)".
+NATIVE_CALLS = {}
+# The program's filter endpoint, which some kernels take.
+FILTER_ENDPOINT = "kavro_enus61_filter_endpoint"
+
+
+def native_targets(rules, streams):
+    """The entry of each native row: the runtime's rule-shaped function of
+    the rule's name (rvm::native), with the module's choices as template
+    arguments.  A row whose kernel takes the program's filter endpoint
+    stays todo until the program has one: the endpoint reads the voice
+    globals of the acoustic stage."""
+    word = [s for s in streams if s["name"] == "word"][0]
+    annot = [f[0] for f in word["fields"] if f[1] == "annot"][0]
+    targets = {}
+    for (i, name, kind, stub, extra) in rules:
+        if kind != "native":
+            continue
+        call = NATIVE_CALLS[name]
+        if FILTER_ENDPOINT in call:
+            continue
+        args = ""
+        if name == "insert_dur":
+            if "no adjusting callback" not in call:
+                fail("insert_dur's kernel takes a duration hook: " + call)
+            args = "<>"
+        elif name == "test_stress_annot":
+            m = re.search(r"w2, (\d+)\)", call)
+            if m is None or int(m.group(1)) != annot:
+                fail("test_stress_annot's field is not the word stream's annot (field %d): %s" % (annot, call))
+            args = "<%d>" % annot
+        targets[name] = "&::rvm::native::%s%s" % (name, args)
+    return targets
 ROW_RE = re.compile(r"^\s*X\((\w+), (\w+), ([^)]*)\)")
 
 
-def write_build_list(out, rules):
+def write_build_list(out, rules, targets):
     """The program's declaration list, one X(kind, rule, target) row per
     rule in row order: todo (not built yet), empty, kernel (a native
     function) or shared (a rule body).  Rows already marked built in the
@@ -674,6 +710,8 @@ def write_build_list(out, rules):
             row = "X(%s, %s, %s)" % (kept[name][0], name, kept[name][1])
         elif kind == "empty":
             row = "X(empty, %s, -)" % name
+        elif name in targets:
+            row = "X(kernel, %s, %s)" % (name, targets[name])
         else:
             row = "X(todo, %s, -)" % name
         lines.append("  %s%s\n" % (row, " \\" if k + 1 < len(rules) else ""))
@@ -971,7 +1009,7 @@ def main():
     constants = parse_constants(texts)
     globals_rows = expand_globals(read_globals(args.out), voices)
     layouts = place_layouts(globals_rows, layouts)
-    write_rules(args.out, rules)
+    write_rules(args.out, rules, native_targets(rules, streams))
     write_layouts(args.out, layouts)
     write_links(args.out, links)
     write_symbols(args.out, symbols)

@@ -2,70 +2,133 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <filesystem>
+
+#include "tools/printable.h"
 
 namespace render_frames {
 
-bool parse_frames(const std::string& text, const std::string& name, std::vector<KlattFrame>* frames,
-                  std::string* error) {
-  std::istringstream in(text);
-  std::string line;
-  size_t number = 0;
+namespace {
+
+constexpr const char* kValueNames[KV_COUNT] = {
+    "ui",  "f0",  "av",  "oq",  "tl",  "fl",  "di",  "ah",  "af",  "f1",  "b1",  "df1", "db1",
+    "f2",  "b2",  "f3",  "b3",  "f4",  "b4",  "f5",  "b5",  "f6",  "b6",  "f7",  "b7",  "f8",
+    "b8",  "fnp", "bnp", "fnz", "bnz", "ftp", "btp", "ftz", "btz", "a1f", "a2f", "a3f", "a4f",
+    "a5f", "a6f", "a7f", "a8f", "ab",  "b1f", "b2f", "b3f", "b4f", "b5f", "b6f", "b7f", "b8f",
+    "anv", "a1v", "a2v", "a3v", "a4v", "a5v", "a6v", "a7v", "a8v", "atv"};
+
+bool blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+// A word that is not a plain decimal integer: anything strtod reads as a
+// whole number in range still counts ("1e3", "+5"), as it always has.
+bool slow_value(const std::string& word, int32_t* value, bool* is_number) {
+  errno = 0;
+  char* end = nullptr;
+  const double v = std::strtod(word.c_str(), &end);
+  *is_number = !(end == word.c_str() || *end != '\0' || errno == ERANGE);
+  if (!*is_number) return false;
+  if (v != static_cast<double>(static_cast<long long>(v)) || v < INT32_MIN || v > INT32_MAX) return false;
+  *value = static_cast<int32_t>(v);
+  return true;
+}
+
+}  // namespace
+
+const char* value_name(int k) { return (k >= 0 && k < KV_COUNT) ? kValueNames[k] : "?"; }
+
+bool parse_frames(std::string_view text, const std::string& name, std::vector<KlattFrame>* frames,
+                  std::string* error, std::vector<size_t>* lines) {
   frames->clear();
-  while (std::getline(in, line)) {
+  if (lines != nullptr) lines->clear();
+  size_t number = 0;
+  size_t at = 0;
+  const std::string shown = pv_tools::printable(name, 200);
+  auto where = [&] { return shown + ":" + std::to_string(number) + ": "; };
+  while (at < text.size()) {
+    size_t end = text.find('\n', at);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view line = text.substr(at, end - at);
+    at = end + 1;
     ++number;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    const size_t first = line.find_first_not_of(" \t");
-    if (first == std::string::npos || line[first] == '#') continue;
+    size_t i = 0;
+    while (i < line.size() && blank(line[i])) ++i;
+    if (i == line.size() || line[i] == '#') continue;
     KlattFrame frame{};
-    std::istringstream fields(line);
-    std::string word;
     size_t count = 0;
-    while (fields >> word) {
+    const char* c = line.data() + i;
+    const char* const stop = line.data() + line.size();
+    while (c < stop) {
       if (count == KV_COUNT) {
-        *error = name + ":" + std::to_string(number) + ": more than 62 numbers";
+        *error = where() + "more than 62 numbers";
         return false;
       }
-      errno = 0;
-      char* end = nullptr;
-      const double v = std::strtod(word.c_str(), &end);
-      if (end == word.c_str() || *end != '\0' || errno == ERANGE) {
-        *error = name + ":" + std::to_string(number) + ": value " + std::to_string(count + 1) + " (\"" + word +
-                 "\") is not a number";
-        return false;
+      // Digits straight from the text; anything unusual goes to the slow
+      // path for the whole word.
+      const char* word = c;
+      const bool negative = *c == '-';
+      if (negative) ++c;
+      int64_t v = 0;
+      const char* digits = c;
+      while (c < stop && static_cast<unsigned>(*c - '0') <= 9 && c - digits < 11) v = v * 10 + (*c++ - '0');
+      if (negative) v = -v;
+      if (c > digits && c - digits <= 10 && (c == stop || blank(*c)) && v >= INT32_MIN && v <= INT32_MAX) {
+        frame[count] = static_cast<int32_t>(v);
+      } else {
+        while (c < stop && !blank(*c)) ++c;
+        const std::string_view text_word(word, static_cast<size_t>(c - word));
+        int32_t slow = 0;
+        bool is_number = false;
+        if (!slow_value(std::string(text_word), &slow, &is_number)) {
+          *error = where() + "value " + std::to_string(count + 1) + " (\"" + pv_tools::printable(text_word) +
+                   "\") " + (is_number ? "is not a whole number in the 32-bit range" : "is not a number");
+          return false;
+        }
+        frame[count] = slow;
       }
-      if (v != static_cast<double>(static_cast<long long>(v)) || v < INT32_MIN || v > INT32_MAX) {
-        *error = name + ":" + std::to_string(number) + ": value " + std::to_string(count + 1) + " (\"" + word +
-                 "\") is not a whole number in the 32-bit range";
-        return false;
-      }
-      frame[count++] = static_cast<int32_t>(v);
+      ++count;
+      while (c < stop && blank(*c)) ++c;
     }
     if (count != KV_COUNT) {
-      *error = name + ":" + std::to_string(number) + ": expected 62 numbers, found " + std::to_string(count);
+      *error = where() + "expected 62 numbers, found " + std::to_string(count);
+      return false;
+    }
+    if (frame[KV_UI] < 1 || frame[KV_UI] > kLongestFrameMs) {
+      *error = where() + "frame length ui " + std::to_string(frame[KV_UI]) + " ms is out of range (1 to " +
+               std::to_string(kLongestFrameMs) + ")";
       return false;
     }
     frames->push_back(frame);
+    if (lines != nullptr) lines->push_back(number);
   }
   return true;
 }
 
-bool read_frames_file(const std::string& path, std::vector<KlattFrame>* frames, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    *error = path + ": cannot open: " + std::strerror(errno);
+bool read_frames_file(const std::string& path, std::vector<KlattFrame>* frames, std::string* error,
+                      std::vector<size_t>* lines) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    *error = pv_tools::printable(path, 200) + ": is a directory";
     return false;
   }
-  std::ostringstream all;
-  all << in.rdbuf();
-  if (in.bad()) {
-    *error = path + ": read error";
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (f == nullptr) {
+    *error = pv_tools::printable(path, 200) + ": cannot open: " + std::strerror(errno);
     return false;
   }
-  return parse_frames(all.str(), path, frames, error);
+  std::string all;
+  char buffer[65536];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof(buffer), f)) > 0) all.append(buffer, n);
+  const bool bad = std::ferror(f) != 0;
+  std::fclose(f);
+  if (bad) {
+    *error = pv_tools::printable(path, 200) + ": read error";
+    return false;
+  }
+  return parse_frames(all, path, frames, error, lines);
 }
 
 bool supported_rate(long rate) {
@@ -144,10 +207,15 @@ void neutral_render(kavro_session* session, kavro_render_voice* voice, kavro_ren
 }
 
 int32_t render_frames(kavro_session* session, const std::vector<KlattFrame>& frames, std::vector<int16_t>* pcm) {
+  return render_frames(session, frames, collect, pcm);
+}
+
+int32_t render_frames(kavro_session* session, const std::vector<KlattFrame>& frames,
+                      int32_t (*sink)(void*, const int16_t*, size_t), void* sink_context) {
   kavro_render_voice voice{};
   kavro_render_state state{};
   kavro_capture capture{};
-  neutral_render(session, &voice, &state, &capture, collect, pcm);
+  neutral_render(session, &voice, &state, &capture, sink, sink_context);
 
   int32_t result = 0;
   for (const KlattFrame& f : frames) {
@@ -159,12 +227,54 @@ int32_t render_frames(kavro_session* session, const std::vector<KlattFrame>& fra
     process_spans(&capture);
   }
   if (result == 0 && state.status == 0 && state.sink.fill > 0) {
-    collect(pcm, state.sink.block, state.sink.fill);
+    if (sink(sink_context, state.sink.block, state.sink.fill) != 0) state.status = -6;
     state.sink.fill = 0;
   }
   if (result == 0) result = state.status;
   kavro_capture_release(&capture);
   return result;
+}
+
+namespace {
+
+// A frame the renderer's frame check refuses, as the capture hands it on
+// for a neutral voice.
+bool refused(const KlattFrame& f) {
+  kavro_model_frame model{};
+  for (int k = 0; k < KV_COUNT; ++k) model.v[k] = static_cast<float>(f[k]);
+  kavro_core_frame core{};
+  return kavro_frame_adapter_map(&model, 5, &core) != 0;
+}
+
+}  // namespace
+
+std::string describe_failure(int32_t status, const std::vector<KlattFrame>& frames,
+                             const std::vector<size_t>* lines) {
+  if (status == -2) return "out of memory";
+  if (status == -6)
+    return "the renderer could not render a frame or deliver its samples (a frame too long for its "
+           "buffers, or the output could not be written)";
+  if (status != -1) return "rendering failed (status " + std::to_string(status) + ")";
+  // Find the first refused frame, and a value that, put back to a quiet
+  // frame's, makes the renderer take it.
+  KlattFrame quiet{};
+  quiet[KV_UI] = 10;
+  quiet[KV_F0] = 1000;
+  quiet[KV_OQ] = 50;
+  for (size_t i = 0; i < frames.size(); ++i) {
+    if (!refused(frames[i])) continue;
+    const std::string where =
+        lines != nullptr && i < lines->size() ? "line " + std::to_string((*lines)[i]) : "frame " + std::to_string(i + 1);
+    for (int k = 0; k < KV_COUNT; ++k) {
+      KlattFrame probe = frames[i];
+      probe[k] = quiet[k];
+      if (!refused(probe))
+        return where + ": the renderer refuses value " + std::to_string(k + 1) + " (" + value_name(k) + " " +
+               std::to_string(frames[i][k]) + ")";
+    }
+    return where + ": the renderer refuses the frame (its values are out of range together)";
+  }
+  return "a frame was rejected (a value is out of range)";
 }
 
 }  // namespace render_frames

@@ -198,6 +198,37 @@ def check_inputs(ucd, cldr, data):
                      % (what, folder, ", ".join(missing), source, option))
 
 
+# Code point runs of the base-letter table of the Latin letter classifier.
+LATIN_BASE_RUNS = [(0x00C0, 0x00D6), (0x00D8, 0x00F6), (0x00F8, 0x010F), (0x0112, 0x0125), (0x0128, 0x0130),
+                   (0x0134, 0x0137), (0x0139, 0x013E), (0x0141, 0x0148), (0x014C, 0x0165), (0x0168, 0x017E),
+                   (0x0192, 0x0192), (0x01A0, 0x01A1), (0x01AF, 0x01B0), (0x01CD, 0x01DC), (0x01DE, 0x01E1),
+                   (0x01E6, 0x01ED), (0x01F0, 0x01F0), (0x01F4, 0x01F5), (0x01F8, 0x01FB), (0x0200, 0x021B),
+                   (0x021E, 0x021F), (0x0226, 0x0233), (0x1E00, 0x1E99), (0x1EA0, 0x1EF9)]
+# Letters whose names do not name their base letter.
+LATIN_BASE_EXCEPTIONS = {0x00C6: "A", 0x00E6: "a", 0x00D0: "D", 0x00F0: "d", 0x00DE: "T", 0x00FE: "t",
+                         0x00DF: "s", 0x0152: "O", 0x0153: "o"}
+
+
+def latin_base_rows(names):
+    """Rows of latin_bases.tsv: every code point of the runs with the plain
+    letter its name is built on (LATIN CAPITAL/SMALL LETTER X ...)."""
+    name_re = re.compile(r"^LATIN (CAPITAL|SMALL) LETTER ([A-Z])(?: |$)")
+    rows = []
+    for first, last in LATIN_BASE_RUNS:
+        for cp in range(first, last + 1):
+            if cp in LATIN_BASE_EXCEPTIONS:
+                base = LATIN_BASE_EXCEPTIONS[cp]
+            else:
+                m = name_re.match(names.get(cp, ""))
+                if not m:
+                    sys.exit("no base letter in the name of %04X" % cp)
+                base = m.group(2) if m.group(1) == "CAPITAL" else m.group(2).lower()
+            rows.append(("%04X" % cp, base))
+    if len(rows) != 502:
+        sys.exit("latin base table has %d rows, not 502" % len(rows))
+    return rows
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     ap = argparse.ArgumentParser()
@@ -495,6 +526,7 @@ def main():
                 bits |= 1 << d
         flag_rows.append(("%04X" % cp, "%04X" % bits))
     write("native_flags.tsv", "code point, bit set of the dialects that read it natively", flag_rows)
+    write("latin_bases.tsv", "code point, base letter", latin_base_rows(names))
     print("written to", out)
 
 

@@ -4,6 +4,7 @@
 #include "Engine/Languages/enus61/enus61_body.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/enus61_program.h"
+#include "Engine/Runtime/rvm_kernel.h"
 #include "Engine/Runtime/rvm_pointers.h"
 
 namespace enus61 {
@@ -15,17 +16,16 @@ constexpr int kMaxStretch = 100000;
 
 #define FORCED_SYN_USES(X)                                                                              \
   X(Stream, inp, "inp") X(Short, forced, "forced_synthesis") X(Short, limit, "char_limit")              \
-  X(Short, one, "true_value") X(Rule, count_chars, "count_chars")
+  X(Short, one, "true_value")
 RVM_USES(ForcedSynUses, FORCED_SYN_USES);
 
 bool single_chars_forced_syn(rvm::Rule& r, const ForcedSynUses& u, rvm::PtrVar from, rvm::PtrVar to,
                              rvm::PtrVar end, rvm::ShortVar counted, rvm::ShortVar remaining) {
   void* in = r.instance();
   clear_fence(r);
-  // The characters of this step are added to the count (a counter that
-  // cannot count leaves it as it was).
-  const rvm::ShortVar stream = r.short_local(static_cast<int16_t>(u.inp.number)), add = r.short_local(1);
-  r.call(u.count_chars, from, to, counted, stream, add);
+  // The characters of this step are added to the count (a count that
+  // fails leaves it as it was).
+  count_args(in, from.offset(), to.offset(), counted.offset(), u.inp, 1);
   // At the limit, not only beyond it, the sentence is cut after this
   // character.
   if (static_cast<int16_t>(counted.get() + remaining.get()) >= u.limit.get(in)) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Engine/Runtime/rvm_chart.h"
+#include "Engine/Runtime/rvm_kernel.h"
 #include "Engine/Runtime/rvm_lang.h"
 #include "Engine/Runtime/rvm_program.h"
 
@@ -78,6 +79,13 @@ const std::string& ini_text();
 const int16_t (&voice_table())[10][8];
 
 const rvm::Manifest& manifest();
+
+// Binds record as the program with the kernels' layouts given by name:
+// the globals of the hand-written rules, the manifest, then the layouts
+// (kept in bound, which must outlive the record). False, with the faults
+// in error and the record left unbound, when any of them is missing.
+bool bind_with(rvm_lang* record, const rvm::KernelLayoutDecl& layouts, rvm::ProgramTables& tables,
+               rvm::KernelLayouts* bound, std::string* error);
 
 // Module set-up. link_new_with takes its blocks from alloc (calloc-like),
 // so that a failure part-way can be tried; link_new uses the arena.

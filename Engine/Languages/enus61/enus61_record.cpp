@@ -13,6 +13,7 @@
 #include "Engine/Runtime/rvm_access.h"
 #include "Engine/Runtime/rvm_data.h"
 #include "Engine/Runtime/rvm_instance.h"
+#include "Engine/Runtime/rvm_kernel.h"
 
 extern const rvm::EmbeddedFile enus61_data_files[];
 
@@ -215,20 +216,28 @@ const rvm::Manifest& manifest() {
   return m;
 }
 
+bool bind_with(rvm_lang* record, const rvm::KernelLayoutDecl& layouts, rvm::ProgramTables& tables,
+               rvm::KernelLayouts* bound, std::string* error) {
+  // A program whose data does not read, or without the globals of its own
+  // rules or of the kernels its native rows run, is not bound at all.
+  if (!data().ok) {
+    if (error != nullptr) *error = "bad data: " + data().error;
+    return false;
+  }
+  record->authored_stores = data().tables.stores;
+  return resolve_rule_globals(manifest(), error) && rvm::bind_program(manifest(), record, tables, error) &&
+         rvm::bind_kernel_layouts(manifest(), record, layouts, bound, error);
+}
+
 namespace {
 
 rvm::ProgramTables g_tables;
+rvm::KernelLayouts g_layouts;
 uint32_t* g_symbols = nullptr;
 
 void bind(rvm_lang* record) {
   std::string error;
-  if (!data().ok) {
-    std::fprintf(stderr, "enus61: the program was not bound: bad data: %s\n", data().error.c_str());
-    return;
-  }
-  record->authored_stores = data().tables.stores;
-  // A program without the globals of its own rules is not bound at all.
-  if (!resolve_rule_globals(manifest(), &error) || !rvm::bind_program(manifest(), record, g_tables, &error))
+  if (!bind_with(record, rvm::kEnglishLayouts, g_tables, &g_layouts, &error))
     std::fprintf(stderr, "enus61: the program was not bound: %s\n", error.c_str());
 }
 

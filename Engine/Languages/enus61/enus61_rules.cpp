@@ -17,6 +17,7 @@
 #include "Engine/Runtime/pvv_ref.h"
 #include "Engine/Runtime/rvm_backtrack.h"
 #include "Engine/Runtime/rvm_instance.h"
+#include "Engine/Runtime/rvm_kernel_entries.h"
 #include "Engine/Runtime/rvm_logio.h"
 
 namespace enus61 {

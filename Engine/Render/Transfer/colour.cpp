@@ -6,6 +6,10 @@
 #include <cstring>
 #include <numbers>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "Engine/Render/Transfer/transfer_internal.h"
 
 namespace kavro::transfer {
@@ -21,6 +25,36 @@ inline double run(const kavro_transfer_biquad& q, double* s, double x) {
   s[0] = s[1] + q.b1 * x - q.a1 * y;
   s[1] = q.b2 * x - q.a2 * y;
   return y;
+}
+
+// Two sections in a row over y[0..n): the first on sample i while the
+// second takes the first's output of sample i - 1, one section a lane. Each
+// lane does the scalar section's operations on the same inputs in the same
+// order, so the result is the same as running them one after the other.
+void run_pair(const kavro_transfer_biquad& p, double* ps, const kavro_transfer_biquad& q, double* qs, double* y,
+              size_t n) {
+  if (n == 0) return;
+#if defined(__SSE2__)
+  double carry = run(p, ps, y[0]);  // the first section's output waiting for the second
+  const __m128d b0 = _mm_set_pd(q.b0, p.b0), b1 = _mm_set_pd(q.b1, p.b1), b2 = _mm_set_pd(q.b2, p.b2);
+  const __m128d a1 = _mm_set_pd(q.a1, p.a1), a2 = _mm_set_pd(q.a2, p.a2);
+  __m128d s0 = _mm_set_pd(qs[0], ps[0]), s1 = _mm_set_pd(qs[1], ps[1]);
+  for (size_t i = 1; i < n; ++i) {
+    const __m128d in = _mm_set_pd(carry, y[i]);
+    const __m128d out = _mm_add_pd(_mm_mul_pd(b0, in), s0);
+    s0 = _mm_sub_pd(_mm_add_pd(s1, _mm_mul_pd(b1, in)), _mm_mul_pd(a1, out));
+    s1 = _mm_sub_pd(_mm_mul_pd(b2, in), _mm_mul_pd(a2, out));
+    _mm_storeh_pd(y + i - 1, out);
+    carry = _mm_cvtsd_f64(out);
+  }
+  _mm_storel_pd(ps, s0);
+  _mm_storeh_pd(qs, s0);
+  _mm_storel_pd(ps + 1, s1);
+  _mm_storeh_pd(qs + 1, s1);
+  y[n - 1] = run(q, qs, carry);
+#else
+  for (size_t i = 0; i < n; ++i) y[i] = run(q, qs, run(p, ps, y[i]));
+#endif
 }
 
 // One section of the fourth-order band filter from a zero root and a pole
@@ -139,26 +173,31 @@ extern "C" void kavro_rate_transfer_prepare_body(kavro_rate_transfer_state* t, c
 extern "C" void kavro_rate_transfer_process_voice(kavro_rate_transfer_state* t, float* x, size_t count) {
   if (t == nullptr || x == nullptr || count == 0 || !(t->prepared_rate > 0.0f)) return;
   const bool band_b = t->band_b.b0 != 0.0;
-  for (size_t i = 0; i < count; ++i) {
-    double y = run(t->treble_dip, t->treble_dip_state, x[i]);
-    y = run(t->presence_shelf, t->presence_shelf_state, y);
-    y = run(t->presence_peak, t->presence_peak_state, y);
-    y = run(t->band_a, t->band_a_state, y);
-    if (band_b) y = run(t->band_b, t->band_b_state, y);
-    if (t->body_active) {
-      if (t->body_ramp_left > 0) {
-        kavro_transfer_biquad& c = t->body_current;
-        const kavro_transfer_biquad& s = t->body_step;
-        c.b0 += s.b0;
-        c.b1 += s.b1;
-        c.b2 += s.b2;
-        c.a1 += s.a1;
-        c.a2 += s.a2;
-        if (--t->body_ramp_left == 0) c = t->body_target;
+  constexpr size_t kChunk = 256;
+  double y[kChunk];
+  for (size_t at = 0; at < count; at += kChunk) {
+    const size_t n = std::min(kChunk, count - at);
+    for (size_t i = 0; i < n; ++i) y[i] = x[at + i];
+    run_pair(t->treble_dip, t->treble_dip_state, t->presence_shelf, t->presence_shelf_state, y, n);
+    run_pair(t->presence_peak, t->presence_peak_state, t->band_a, t->band_a_state, y, n);
+    for (size_t i = 0; i < n; ++i) {
+      double v = y[i];
+      if (band_b) v = run(t->band_b, t->band_b_state, v);
+      if (t->body_active) {
+        if (t->body_ramp_left > 0) {
+          kavro_transfer_biquad& c = t->body_current;
+          const kavro_transfer_biquad& s = t->body_step;
+          c.b0 += s.b0;
+          c.b1 += s.b1;
+          c.b2 += s.b2;
+          c.a1 += s.a1;
+          c.a2 += s.a2;
+          if (--t->body_ramp_left == 0) c = t->body_target;
+        }
+        v = run(t->body_current, t->body_state, v);
       }
-      y = run(t->body_current, t->body_state, y);
+      x[at + i] = static_cast<float>(v);
     }
-    x[i] = static_cast<float>(y);
   }
 }
 

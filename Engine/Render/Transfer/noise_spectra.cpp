@@ -67,12 +67,23 @@ cplx noise_response(const kavro_core_parallel_bank* bank, cplx z) {
     }
     h += bypass;
   }
+  // Each resonator gives a / d with d = 1 - b z - c z^2, taken as
+  // a conj(d) / |d|^2 in real arithmetic: the library's complex division
+  // guards against overflow that these denominators, bounded by the
+  // resonator's stability, cannot reach.
   const int n = std::clamp(bank->count, 0, 8);
+  const double zr = z.real(), zi = z.imag();
+  const double z2r = zr * zr - zi * zi, z2i = 2.0 * zr * zi;
+  double hr = h.real(), hi = h.imag();
   for (int i = 0; i < n; ++i) {
     const kavro_core_resonator& r = bank->resonators[i];
-    h += static_cast<double>(r.a) / (1.0 - static_cast<double>(r.b) * z - static_cast<double>(r.c) * z * z);
+    const double b = r.b, c = r.c;
+    const double dr = 1.0 - b * zr - c * z2r, di = -(b * zi) - c * z2i;
+    const double scale = static_cast<double>(r.a) / (dr * dr + di * di);
+    hr += scale * dr;
+    hi -= scale * di;
   }
-  return h;
+  return cplx(hr, hi);
 }
 
 double profile_power(const kavro_noise_profile* p, double f) {

@@ -6,6 +6,15 @@
 #include <cstring>
 #include <numbers>
 
+#include <atomic>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "Engine/Render/Transfer/transfer_internal.h"
 
 namespace kavro::transfer {
@@ -18,6 +27,7 @@ TractGrid g_grids[5][2];
 
 struct Coefficients {
   double a, b, c;
+  double aa;  // a squared
 };
 
 Coefficients resonator(double frequency, double bandwidth, double rate) {
@@ -26,14 +36,34 @@ Coefficients resonator(double frequency, double bandwidth, double rate) {
   k.b = 2.0 * r * std::cos(2.0 * std::numbers::pi * frequency / rate);
   k.c = -r * r;
   k.a = 1.0 - k.b - k.c;
+  k.aa = k.a * k.a;
   return k;
 }
 
-// |response|^2 of a unity-DC resonator at a point z standing for z^-1.
-double quotient(const Coefficients& k, cplx z) {
-  const cplx d = 1.0 - k.b * z - k.c * z * z;
-  return k.a * k.a / std::max(std::norm(d), 1e-30);
+// |response|^2 of a unity-DC resonator at a point z = (zr, zi) standing for
+// z^-1: a^2 / |1 - b z - c z z|^2, in real arithmetic with the operations
+// of the complex form in the same order.
+inline double quotient(const Coefficients& k, double zr, double zi) {
+  const double cr = k.c * zr, ci = k.c * zi;            // c z
+  const double czr = cr * zr - ci * zi, czi = cr * zi + ci * zr;  // (c z) z
+  const double dr = (1.0 - k.b * zr) - czr, di = -(k.b * zi) - czi;
+  return k.aa / std::max(dr * dr + di * di, 1e-30);
 }
+
+#if defined(__SSE2__)
+// quotient for two points at once, lane by lane the same operations.
+// (max(1e-30, x) keeps x when x is not a number, as std::max(x, 1e-30) does.)
+inline __m128d quotient_pair(const Coefficients& k, __m128d zr, __m128d zi) {
+  const __m128d b = _mm_set1_pd(k.b), c = _mm_set1_pd(k.c);
+  const __m128d cr = _mm_mul_pd(c, zr), ci = _mm_mul_pd(c, zi);
+  const __m128d czr = _mm_sub_pd(_mm_mul_pd(cr, zr), _mm_mul_pd(ci, zi));
+  const __m128d czi = _mm_add_pd(_mm_mul_pd(cr, zi), _mm_mul_pd(ci, zr));
+  const __m128d dr = _mm_sub_pd(_mm_sub_pd(_mm_set1_pd(1.0), _mm_mul_pd(b, zr)), czr);
+  const __m128d di = _mm_sub_pd(_mm_xor_pd(_mm_mul_pd(b, zi), _mm_set1_pd(-0.0)), czi);
+  const __m128d norm = _mm_add_pd(_mm_mul_pd(dr, dr), _mm_mul_pd(di, di));
+  return _mm_div_pd(_mm_set1_pd(k.aa), _mm_max_pd(_mm_set1_pd(1e-30), norm));
+}
+#endif
 
 bool same_pair(const kavro_core_pair& a, const kavro_core_pair& b) {
   return std::memcmp(&a, &b, sizeof(kavro_core_pair)) == 0;
@@ -142,23 +172,50 @@ void tract_gains(const kavro_transfer_cascade* cascade, uint32_t classic_count, 
     grid = &local;
   }
 
-  for (int k = 0; k < kBins; ++k) {
+  // The ratio of the two cascades below the top of the taper band, two
+  // bins at a time where SSE2 is there (each lane does the scalar
+  // operations in their order, so the bits are the same), then the fade.
+  int below = 0;
+  while (below < kBins && grid->frequency[below] < hi) ++below;
+  int k = 0;
+#if defined(__SSE2__)
+  for (; k + 2 <= below; k += 2) {
+    const __m128d zcr = _mm_loadu_pd(grid->classic_re + k), zci = _mm_loadu_pd(grid->classic_im + k);
+    const __m128d zor = _mm_loadu_pd(grid->output_re + k), zoi = _mm_loadu_pd(grid->output_im + k);
+    __m128d pc = _mm_set1_pd(1.0), po = _mm_set1_pd(1.0);
+    for (int i = 0; i < classic_n; ++i) pc = _mm_mul_pd(pc, quotient_pair(classic[i], zcr, zci));
+    for (int i = 0; i < frame_n; ++i) po = _mm_mul_pd(po, quotient_pair(output[i], zor, zoi));
+    const __m128d tiny = _mm_set1_pd(1e-30);
+    for (int j = 0; j < 2; ++j) {
+      if (cancels[j]) continue;
+      pc = _mm_mul_pd(pc, _mm_div_pd(quotient_pair(pole_c[j], zcr, zci),
+                                     _mm_max_pd(tiny, quotient_pair(zero_c[j], zcr, zci))));
+      po = _mm_mul_pd(po, _mm_div_pd(quotient_pair(pole_o[j], zor, zoi),
+                                     _mm_max_pd(tiny, quotient_pair(zero_o[j], zor, zoi))));
+    }
+    _mm_storeu_pd(work + k, _mm_sqrt_pd(_mm_div_pd(pc, _mm_max_pd(tiny, po))));
+  }
+#endif
+  for (; k < below; ++k) {
+    const double zcr = grid->classic_re[k], zci = grid->classic_im[k];
+    const double zor = grid->output_re[k], zoi = grid->output_im[k];
+    double pc = 1.0, po = 1.0;
+    for (int i = 0; i < classic_n; ++i) pc *= quotient(classic[i], zcr, zci);
+    for (int i = 0; i < frame_n; ++i) po *= quotient(output[i], zor, zoi);
+    for (int j = 0; j < 2; ++j) {
+      if (cancels[j]) continue;
+      pc *= quotient(pole_c[j], zcr, zci) / std::max(quotient(zero_c[j], zcr, zci), 1e-30);
+      po *= quotient(pole_o[j], zor, zoi) / std::max(quotient(zero_o[j], zor, zoi), 1e-30);
+    }
+    work[k] = std::sqrt(pc / std::max(po, 1e-30));
+  }
+  for (k = 0; k < kBins; ++k) {
     const double f = grid->frequency[k];
-    if (f >= hi) {
+    if (k >= below) {
       work[k] = 1.0;
       continue;
     }
-    const cplx zc(grid->classic_re[k], grid->classic_im[k]);
-    const cplx zo(grid->output_re[k], grid->output_im[k]);
-    double pc = 1.0, po = 1.0;
-    for (int i = 0; i < classic_n; ++i) pc *= quotient(classic[i], zc);
-    for (int i = 0; i < frame_n; ++i) po *= quotient(output[i], zo);
-    for (int j = 0; j < 2; ++j) {
-      if (cancels[j]) continue;
-      pc *= quotient(pole_c[j], zc) / std::max(quotient(zero_c[j], zc), 1e-30);
-      po *= quotient(pole_o[j], zo) / std::max(quotient(zero_o[j], zo), 1e-30);
-    }
-    double gain = std::sqrt(pc / std::max(po, 1e-30));
+    double gain = work[k];
     if (!std::isfinite(gain)) gain = 1.0;
     if (f > lo) {
       const double fade = 0.5 * (1.0 + std::cos(std::numbers::pi * (f - lo) / (hi - lo)));
@@ -225,34 +282,193 @@ inline void record_input(kavro_rate_transfer_state* r, float x) {
   r->delay[r->ring_index + kTaps] = x;
 }
 
-// Four samples with fixed taps (no ramp running). Each output is the same
-// in-order double sum as one sample at a time; running four of them side by
-// side only hides the latency of the additions.
-void convolve_four(kavro_rate_transfer_state* r, float* x, int taps, bool with_treble) {
-  // window[0..127]: the 128 inputs before x[0], oldest first; then x[0..3].
-  float window[128 + 4];
-  const uint32_t newest = (r->ring_index + kTaps - 1) % kTaps;
-  const float* past = r->delay + newest + kTaps;  // past[-m] is m + 1 samples back
-  for (int m = 0; m < 128; ++m) window[127 - m] = past[-m];
-  for (int j = 0; j < 4; ++j) window[128 + j] = x[j];
-  double y0 = 0.0, y1 = 0.0, y2 = 0.0, y3 = 0.0;
-  const float* w = window + 128;
-  for (int k = 0; k < taps; ++k) {
-    const double t = r->taps_current[k];
-    y0 += t * w[0 - k];
-    y1 += t * w[1 - k];
-    y2 += t * w[2 - k];
-    y3 += t * w[3 - k];
+// record_input for n samples in order, advancing the ring, a run of ring
+// positions at a time.
+void record_inputs(kavro_rate_transfer_state* r, const float* x, size_t n) {
+  while (n > 0) {
+    const size_t run = std::min<size_t>(n, kTaps - r->ring_index);
+    std::memcpy(r->delay + r->ring_index, x, run * sizeof(float));
+    std::memcpy(r->delay + r->ring_index + kTaps, x, run * sizeof(float));
+    r->ring_index = static_cast<uint32_t>((r->ring_index + run) % kTaps);
+    x += run;
+    n -= run;
   }
-  const double y[4] = {y0, y1, y2, y3};
-  for (int j = 0; j < 4; ++j) {
-    record_input(r, x[j]);
-    x[j] = static_cast<float>(with_treble ? treble(r, y[j]) : y[j]);
-    r->ring_index = (r->ring_index + 1) % kTaps;
+}
+
+// treble over a block, its state in registers.
+void treble_block(kavro_rate_transfer_state* r, double* y, size_t n) {
+  const kavro_transfer_biquad q = r->treble_peak;
+  double s0 = r->treble_peak_state[0], s1 = r->treble_peak_state[1];
+  for (size_t j = 0; j < n; ++j) {
+    const double in = y[j];
+    const double out = q.b0 * in + s0;
+    s0 = s1 + q.b1 * in - q.a1 * out;
+    s1 = q.b2 * in - q.a2 * out;
+    y[j] = out;
+  }
+  r->treble_peak_state[0] = s0;
+  r->treble_peak_state[1] = s1;
+}
+
+// The transfer FIR sums in double. Each output is four partial sums, one
+// per tap position modulo 4, each taken in tap order and added as
+// (s0 + s1) + (s2 + s3): a fixed order, so SSE2 and the plain loop give the
+// same bits.
+inline double lanes_total(double s0, double s1, double s2, double s3) { return (s0 + s1) + (s2 + s3); }
+
+#if defined(__SSE2__)
+inline double lanes_total(__m128d low, __m128d high) {
+  return lanes_total(_mm_cvtsd_f64(low), _mm_cvtsd_f64(_mm_unpackhi_pd(low, low)), _mm_cvtsd_f64(high),
+                     _mm_cvtsd_f64(_mm_unpackhi_pd(high, high)));
+}
+#endif
+
+// One output with the current taps during a ramp: tap k times newest[-k].
+double convolve_one(const float* taps, const float* newest, int count) {
+  const int whole = count & ~3;
+#if defined(__SSE2__)
+  __m128d low = _mm_setzero_pd(), high = _mm_setzero_pd();
+  for (int k = 0; k < whole; k += 4) {
+    const __m128 t = _mm_loadu_ps(taps + k);
+    __m128 d = _mm_loadu_ps(newest - k - 3);
+    d = _mm_shuffle_ps(d, d, _MM_SHUFFLE(0, 1, 2, 3));  // newest[-k], newest[-k-1], ...
+    low = _mm_add_pd(low, _mm_mul_pd(_mm_cvtps_pd(t), _mm_cvtps_pd(d)));
+    high = _mm_add_pd(high, _mm_mul_pd(_mm_cvtps_pd(_mm_movehl_ps(t, t)), _mm_cvtps_pd(_mm_movehl_ps(d, d))));
+  }
+  double y = lanes_total(low, high);
+#else
+  double l[4] = {0.0, 0.0, 0.0, 0.0};
+  for (int k = 0; k < whole; k += 4)
+    for (int j = 0; j < 4; ++j) l[j] += static_cast<double>(taps[k + j]) * newest[-k - j];
+  double y = lanes_total(l[0], l[1], l[2], l[3]);
+#endif
+  for (int k = whole; k < count; ++k) y += static_cast<double>(taps[k]) * newest[-k];
+  return y;
+}
+
+// One step of a ramp: every current tap moves by its step (float adds).
+void step_taps(kavro_rate_transfer_state* r) {
+  int k = 0;
+#if defined(__SSE2__)
+  for (; k + 4 <= kTaps; k += 4)
+    _mm_storeu_ps(r->taps_current + k, _mm_add_ps(_mm_loadu_ps(r->taps_current + k), _mm_loadu_ps(r->taps_step + k)));
+#endif
+  for (; k < kTaps; ++k) r->taps_current[k] += r->taps_step[k];
+}
+
+constexpr int kRunChunk = 256;
+
+std::atomic<int> g_fir_choice{-1};  // -1: not chosen yet
+
+FirPath fir_path() {
+  int choice = g_fir_choice.load(std::memory_order_relaxed);
+  if (choice < 0) {
+#if defined(__x86_64__)
+    choice = __builtin_cpu_supports("avx") ? static_cast<int>(FirPath::avx) : static_cast<int>(FirPath::sse2);
+#else
+    choice = static_cast<int>(FirPath::sse2);
+#endif
+    g_fir_choice.store(choice, std::memory_order_relaxed);
+  }
+  return static_cast<FirPath>(choice);
+}
+
+#if defined(__x86_64__)
+// The fixed-tap outputs four at a time with 256-bit vectors: lane q of an
+// accumulator is the partial sum of the taps at q modulo 4, as in the SSE2
+// and plain forms, so all three give the same bits. Answers the outputs
+// done.
+__attribute__((target("avx"))) size_t dot_products_avx(const double* taps, int padded, const double* base,
+                                                        size_t n, double* y) {
+  size_t j = 0;
+  for (; j + 4 <= n; j += 4) {
+    const double* w = base + j;
+    __m256d a0 = _mm256_setzero_pd(), a1 = _mm256_setzero_pd(), a2 = _mm256_setzero_pd(), a3 = _mm256_setzero_pd();
+    for (int i = 0; i < padded; i += 4) {
+      const __m256d t = _mm256_load_pd(taps + i);
+      a0 = _mm256_add_pd(a0, _mm256_mul_pd(t, _mm256_loadu_pd(w + i)));
+      a1 = _mm256_add_pd(a1, _mm256_mul_pd(t, _mm256_loadu_pd(w + i + 1)));
+      a2 = _mm256_add_pd(a2, _mm256_mul_pd(t, _mm256_loadu_pd(w + i + 2)));
+      a3 = _mm256_add_pd(a3, _mm256_mul_pd(t, _mm256_loadu_pd(w + i + 3)));
+    }
+    const __m256d acc[4] = {a0, a1, a2, a3};
+    for (int q = 0; q < 4; ++q) {
+      alignas(32) double l[4];
+      _mm256_store_pd(l, acc[q]);
+      y[j + q] = lanes_total(l[0], l[1], l[2], l[3]);
+    }
+  }
+  return j;
+}
+#endif
+constexpr int kPadded = 132;  // 129 taps rounded up to whole groups of four
+
+// Up to kRunChunk outputs with fixed taps. The taps, reversed and padded in
+// front with zeros to a multiple of four, and the inputs with the 129 before
+// them are widened to double once; every output is then a dot product of
+// contiguous doubles.
+void convolve_run(const float* taps_in, int count, const float* delay, uint32_t ring_index, const float* x,
+                  size_t n, double* y) {
+  const int padded = (count + 3) & ~3;
+  alignas(32) double taps[kPadded];
+  for (int i = 0; i < padded; ++i) {
+    const int k = padded - 1 - i;
+    taps[i] = k < count ? static_cast<double>(taps_in[k]) : 0.0;
+  }
+  // window[3 + m], m = 0..128: the 129 inputs before x[0], oldest first;
+  // window[132 + j] = x[j].
+  alignas(16) double window[kPadded + kRunChunk];
+  window[0] = window[1] = window[2] = 0.0;
+  const uint32_t newest = (ring_index + kTaps - 1) % kTaps;
+  const float* past = delay + newest + kTaps;  // past[-m] is m + 1 samples back
+  for (int m = 0; m < kTaps; ++m) window[3 + 128 - m] = past[-m];
+  for (size_t j = 0; j < n; ++j) window[kPadded + j] = x[j];
+
+  const double* base = window + (kPadded + 1 - padded);
+  size_t j = 0;
+#if defined(__x86_64__)
+  if (fir_path() == FirPath::avx) j = dot_products_avx(taps, padded, base, n, y);
+#endif
+#if defined(__SSE2__)
+  for (; j + 2 <= n; j += 2) {
+    const double* w = base + j;
+    __m128d l0 = _mm_setzero_pd(), h0 = _mm_setzero_pd(), l1 = _mm_setzero_pd(), h1 = _mm_setzero_pd();
+    for (int i = 0; i < padded; i += 4) {
+      const __m128d ta = _mm_load_pd(taps + i), tb = _mm_load_pd(taps + i + 2);
+      l0 = _mm_add_pd(l0, _mm_mul_pd(ta, _mm_loadu_pd(w + i)));
+      h0 = _mm_add_pd(h0, _mm_mul_pd(tb, _mm_loadu_pd(w + i + 2)));
+      l1 = _mm_add_pd(l1, _mm_mul_pd(ta, _mm_loadu_pd(w + i + 1)));
+      h1 = _mm_add_pd(h1, _mm_mul_pd(tb, _mm_loadu_pd(w + i + 3)));
+    }
+    y[j] = lanes_total(l0, h0);
+    y[j + 1] = lanes_total(l1, h1);
+  }
+#endif
+  for (; j < n; ++j) {
+    const double* w = base + j;
+    double l[4] = {0.0, 0.0, 0.0, 0.0};
+    for (int i = 0; i < padded; i += 4)
+      for (int q = 0; q < 4; ++q) l[q] += taps[i + q] * w[i + q];
+    y[j] = lanes_total(l[0], l[1], l[2], l[3]);
   }
 }
 
 }  // namespace
+
+namespace kavro::transfer {
+
+void set_fir_path(FirPath path) { g_fir_choice.store(static_cast<int>(path), std::memory_order_relaxed); }
+
+bool fir_path_available(FirPath path) {
+#if defined(__x86_64__)
+  if (path == FirPath::avx) return __builtin_cpu_supports("avx");
+#endif
+  return path == FirPath::sse2;
+}
+
+}  // namespace kavro::transfer
+
+using namespace kavro::transfer;
 
 extern "C" void kavro_rate_transfer_process(kavro_rate_transfer_state* r, float* x, size_t count) {
   if (r == nullptr || x == nullptr || count == 0 || !r->active) return;
@@ -260,9 +476,15 @@ extern "C" void kavro_rate_transfer_process(kavro_rate_transfer_state* r, float*
   const bool with_treble = r->prepared_rate > 0.0f;
   size_t i = 0;
   while (i < count) {
-    if (r->ramp_left == 0 && r->fit_key[0] != -1.0f && count - i >= 4) {
-      convolve_four(r, x + i, taps, with_treble);
-      i += 4;
+    if (r->ramp_left == 0 && r->fit_key[0] != -1.0f) {
+      // Fixed taps for the rest of the block.
+      const size_t n = std::min<size_t>(count - i, kRunChunk);
+      double y[kRunChunk];
+      convolve_run(r->taps_current, taps, r->delay, r->ring_index, x + i, n, y);
+      record_inputs(r, x + i, n);
+      if (with_treble) treble_block(r, y, n);
+      for (size_t j = 0; j < n; ++j) x[i + j] = static_cast<float>(y[j]);
+      i += n;
       continue;
     }
     const uint32_t at = r->ring_index;
@@ -271,15 +493,13 @@ extern "C" void kavro_rate_transfer_process(kavro_rate_transfer_state* r, float*
       if (r->ramp_left == 1) {
         std::memcpy(r->taps_current, r->taps_target, sizeof(r->taps_current));
       } else if (r->ramp_left > 1) {
-        for (int k = 0; k < kTaps; ++k) r->taps_current[k] += r->taps_step[k];
+        step_taps(r);
       }
-      const float* newest = r->delay + at + kTaps;
-      double y = 0.0;
-      for (int k = 0; k < taps; ++k) y += static_cast<double>(r->taps_current[k]) * newest[-k];
+      const double y = convolve_one(r->taps_current, r->delay + at + kTaps, taps);
       x[i] = static_cast<float>(with_treble ? treble(r, y) : y);
       if (r->ramp_left > 0) --r->ramp_left;
     }
-    r->ring_index = (at + 1) % kTaps;
+    r->ring_index = at + 1 == kTaps ? 0 : at + 1;
     ++i;
   }
 }

@@ -46,6 +46,11 @@ const Entry& lazy_build(Entry& entry, Fill&& fill) {
 // 512-point forward DFT of real values, X(k) = sum x(n) e^(-2 pi i k n / 512);
 // on return `re` and `im` hold all 512 bins.
 void real_transform(double* re, double* im);
+// The same for the bins 0..256 only (the rest of re and im is left as it is).
+void real_transform_bins(double* re, double* im);
+// Its inverse without the 1/512: out(n) = sum over all 512 bins of
+// X(k) e^(2 pi i k n / 512), from the bins k = 0..256 of a real signal.
+void inverse_real_transform(const double* re, const double* im, double* out);
 // Makes sure the transform tables exist.
 void prepare_transform();
 // Tap window value n (0..128) for a tap count.
@@ -56,6 +61,13 @@ double tap_window(uint32_t tap_count, int n);
 // count and written as its target taps; normalise scales to unity gain at
 // 0 Hz.
 void causal_kernel(kavro_rate_transfer_state* record, double* workspace, int normalise);
+
+// The form of the transfer FIR's fixed-tap dot products: SSE2 (the x86-64
+// baseline) or 256-bit AVX where the processor has it, chosen on first use.
+// Both sum in the same order and give the same bits; tests set each in turn.
+enum class FirPath { sse2 = 0, avx = 1 };
+void set_fir_path(FirPath path);
+bool fir_path_available(FirPath path);
 
 // Starts moving the current taps to the target taps over `length` samples;
 // the first fit of a record applies at once.

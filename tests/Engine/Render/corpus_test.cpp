@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/render-frames/frames_text.h"
+#include "tests/Engine/Render/render_test_util.h"
 
 namespace {
 
@@ -28,11 +28,8 @@ std::vector<render_frames::KlattFrame> load(const std::string& name) {
 }
 
 std::vector<int16_t> render(int32_t rate, const std::vector<render_frames::KlattFrame>& frames) {
-  kavro_session* s = render_frames::make_text_session(rate);
-  EXPECT_NE(s, nullptr);
   std::vector<int16_t> pcm;
-  EXPECT_EQ(render_frames::render_frames(s, frames, &pcm), 0);
-  kavro_session_destroy(s);
+  EXPECT_EQ(render_test::render_text(rate, frames, &pcm), 0);
   return pcm;
 }
 
@@ -81,6 +78,9 @@ TEST(FramesText, ParsesCommentsAndReportsBadLines) {
       {"10 x" + line.substr(2) + "\n", "f:1: value 2 (\"x\") is not a number"},
       {"10.5" + line.substr(2) + "\n", "f:1: value 1 (\"10.5\") is not a whole number in the 32-bit range"},
       {"4294967296" + line.substr(2) + "\n", "f:1: value 1 (\"4294967296\") is not a whole number in the 32-bit range"},
+      {"1e1" + line.substr(2) + "\n0" + line.substr(2) + "\n", "f:2: frame length ui 0 ms is out of range (1 to 60000)"},
+      {"60001" + line.substr(2) + "\n", "f:1: frame length ui 60001 ms is out of range (1 to 60000)"},
+      {"10 \x1b[1m\xc3" + line.substr(4) + "\n", "f:1: value 2 (\"\\x1b[1m\\xc3\") is not a number"},
   };
   for (const Bad& b : bad) {
     EXPECT_FALSE(render_frames::parse_frames(b.text, "f", &frames, &error));

@@ -29,6 +29,17 @@ inline kavro_session* text_session(float rate) {
   return render_frames::make_text_session(static_cast<int32_t>(rate));
 }
 
+// Renders frames through a text session at `rate` into `pcm`; answers the
+// render status, or -100 when the session cannot be made.
+inline int32_t render_text(int32_t rate, const std::vector<render_frames::KlattFrame>& frames,
+                           std::vector<int16_t>* pcm) {
+  kavro_session* s = render_frames::make_text_session(rate);
+  if (s == nullptr) return -100;
+  const int32_t status = render_frames::render_frames(s, frames, pcm);
+  kavro_session_destroy(s);
+  return status;
+}
+
 inline void cancel(kavro_session* s) {
   std::atomic_ref<int32_t>(s->generation).fetch_add(1);
 }

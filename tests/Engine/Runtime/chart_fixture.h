@@ -65,6 +65,19 @@ inline const rvm_stream_decl kStreams[] = {
     {"ms", kMsFields, kMsOffsets, kMsSetters, nullptr, kMsDefault, 0, 0, 1, 2, 0, 0, 0, '(', ')', 1, 0, 1},
 };
 
+// Puts a token of stream s between marks l and r whose field 0 holds v (a
+// byte or a short as the field is declared); true when it was made.
+inline bool insert_token(void* in, int s, uint32_t l, uint32_t r, int16_t v) {
+  unsigned char buf[2];
+  const int16_t t = rvm::field_type(s, 0);
+  if (t == rvm::kTypeEnum8)
+    buf[0] = static_cast<unsigned char>(v);
+  else
+    pvv::store<int16_t>(buf, v);
+  const rvm_value_ref ref{buf, t, 0};
+  return vins_tok(in, s, l, r, &ref) == 1;
+}
+
 class Chart : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -136,16 +149,7 @@ class Chart : public ::testing::Test {
     return out;
   }
   uint32_t mark(int s, uint32_t a, uint32_t b) { return pvv::ref(vins_sync(in_, s, a, b)); }
-  bool token(int s, uint32_t l, uint32_t r, int16_t v) {
-    unsigned char buf[2];
-    const int16_t t = rvm::field_type(s, 0);
-    if (t == rvm::kTypeEnum8)
-      buf[0] = static_cast<unsigned char>(v);
-    else
-      pvv::store<int16_t>(buf, v);
-    const rvm_value_ref ref{buf, t, 0};
-    return vins_tok(in_, s, l, r, &ref) == 1;
-  }
+  bool token(int s, uint32_t l, uint32_t r, int16_t v) { return insert_token(in_, s, l, r, v); }
   int16_t dur(uint32_t t) { return pvv::load<int16_t>(rvm::tok_data(t)); }
   // A run of time tokens of the given durations from start to end of the
   // time stream; answers the marks in order, start and end included.

@@ -46,6 +46,11 @@ RVM_USES(PriorityUses, PRIORITY_USES);
 bool priority(rvm::Rule&, const PriorityUses&) { return true; }
 RVM_SHARED(priority);
 
+#define TOKEN_FIELD_USES(X) X(TokenField, not_a_token, "place.kind") X(TokenField, no_field, "word_var.size")
+RVM_USES(TokenFieldUses, TOKEN_FIELD_USES);
+bool token_fields(rvm::Rule&, const TokenFieldUses&) { return true; }
+RVM_SHARED(token_fields);
+
 struct Prog {};
 
 const char* const kKinds[] = {"undefined", "verb", "noun"};
@@ -65,6 +70,7 @@ std::vector<rvm::GlobalDecl> globals() {
   g.push_back({"cur_word_start", rvm::kCodeShort, nullptr, 0, nullptr});  // a short, where a pointer is asked for
   g.push_back({"alpha", rvm::kCodeShort, nullptr, 0, nullptr});
   g.push_back({"beta", rvm::kCodeShort, nullptr, 0, nullptr});
+  g.push_back({"word_var", rvm::kCodeCompound, "word", 4, nullptr});
   return g;
 }
 
@@ -110,6 +116,13 @@ TEST(FormBinding, AliasesAreReportedAndAGlobalOfAnotherKindIsMissing) {
   EXPECT_EQ(error, "priority needs global cur_word_start as a pointer, the program has a short");
   ASSERT_EQ(tables.aliases.size(), 1u);
   EXPECT_EQ(tables.aliases[0], "priority: break_priority is cur_brk_priority");
+}
+
+TEST(FormBinding, ATokenFieldNeedsATokenVariableWhoseStreamHasTheField) {
+  rvm::ProgramTables tables;
+  std::string error;
+  EXPECT_FALSE(bind_one(rvm::bind_shared<token_fields_rule, Prog>(), &tables, &error));
+  EXPECT_EQ(error, "token_fields needs token field place.kind; token_fields needs token field word_var.size");
 }
 
 }  // namespace

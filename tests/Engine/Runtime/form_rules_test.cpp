@@ -50,8 +50,8 @@ class FormRules : public ::testing::Test {
   void set_short(const char* name, int16_t v) { rvm::set_short(in_, handle(name), v); }
   int16_t get_short(const char* name) { return rvm::get_short(in_, handle(name)); }
   void set_ptr(const char* name, uint32_t mark) { pvv::store<uint32_t>(rvm::global_value(in_, handle(name)), mark); }
-  int value(const char* spec) {
-    const std::string s = spec;
+  int value(const char* named) {
+    const std::string s = named;
     const std::size_t dot = s.find('.');
     const std::size_t eq = s.find('=');
     return rvm::value_number(tsu::manifest(), s.substr(0, dot).c_str(), s.substr(dot + 1, eq - dot - 1).c_str(),
@@ -76,7 +76,10 @@ class FormRules : public ::testing::Test {
     const uint32_t from = last_;
     for (const char* p = letters; *p != '\0'; ++p) {
       const uint32_t m = mark_after(kInp, last_);
-      token(kInp, last_, m, static_cast<int16_t>(value((std::string("inp.name=") + *p).c_str())));
+      unsigned char* d =
+          rvm::tok_data(token(kInp, last_, m, static_cast<int16_t>(value((std::string("inp.name=") + *p).c_str()))));
+      const char* type = *p == ' ' ? "undefined" : std::strchr("aeiou", *p) != nullptr ? "vow" : "con";
+      d[1] = static_cast<unsigned char>(value((std::string("inp.letter_type=") + type).c_str()));
       last_ = m;
     }
     EXPECT_EQ(vdef_proj(in_, from, kWord), 1);
@@ -145,6 +148,12 @@ class FormRules : public ::testing::Test {
   uint32_t start_ = 0, end_ = 0, last_ = 0;
 };
 
+TEST_F(FormRules, ATokenVariableWithoutASizeTakesItsStreamsRecordSize) {
+  ASSERT_NE(tsu::lang.compounds, nullptr);
+  EXPECT_EQ(tsu::lang.compounds[0].type, tsu::kPhrase);
+  EXPECT_EQ(tsu::lang.compounds[0].size, 2);
+}
+
 TEST_F(FormRules, TheWhWordDetectorDecidesByTheFirstTestThatHolds) {
   struct Case {
     const char* what;
@@ -183,7 +192,7 @@ TEST_F(FormRules, AQuestionPhraseGetsTheFeaturesOfItsKind) {
     const char* first_word;  // category of the word at first
     bool span_elsewhere;     // span_mark at a second word, a wh-word
     int32_t result;
-    int16_t features;  // 1 wh, 2 alt, 3 default, 0 none ran
+    int16_t features;  // 1 wh, 2 alt (the phrase's type "alt?"), 3 default, 0 none ran
     int16_t end_quote, pause;
   };
   const Case cases[] = {
@@ -216,7 +225,16 @@ TEST_F(FormRules, AQuestionPhraseGetsTheFeaturesOfItsKind) {
     void* f = ptr_cell(0, first);
     void* l = ptr_cell(1, last_);
     EXPECT_EQ(run(tsu::kQuestionPhrase, {pvv::ref(f), pvv::ref(l)}), c.result) << c.what;
-    EXPECT_EQ(get_short("features_set"), c.features) << c.what;
+    // The current phrase's record: its type is "alt?" only after the alternative setter.
+    auto* phrase = static_cast<unsigned char*>(rvm::global_value(in_, handle("cur_phrase")));
+    const bool alt = rvm::var_data(phrase)[0] == value("inton_phr.type=alt?");
+    if (c.features == 2) {
+      EXPECT_EQ(rvm::var_selector(phrase), rvm::kNoSelector) << "the field selector is reset";
+    }
+    if (c.features != 2) {
+      EXPECT_EQ(get_short("features_set"), c.features) << c.what;
+    }
+    EXPECT_EQ(alt, c.features == 2) << c.what;
     EXPECT_EQ(get_short("end_quote_class"), c.end_quote) << c.what;
     EXPECT_EQ(get_short("phrase_pause"), c.pause) << c.what;
   }
@@ -262,7 +280,9 @@ TEST_F(FormRules, TheStartingNucleusDurationFollowsItsTablesRowByRow) {
     fresh();
     const std::vector<uint32_t> marks = phones(c.nucleus, c.stress);
     phones(c.after);
-    if (c.word_boundary_at_end) ASSERT_EQ(vdef_proj(in_, marks.back(), kWord), 1);
+    if (c.word_boundary_at_end) {
+      ASSERT_EQ(vdef_proj(in_, marks.back(), kWord), 1);
+    }
     set_ptr("nuc_start_ptr", marks.front());
     set_ptr("nuc_end_ptr", marks.back());
     rvm::set_int(in_, handle("nucdur"), rvm::Real(55).word());
@@ -275,6 +295,72 @@ TEST_F(FormRules, TheStartingNucleusDurationFollowsItsTablesRowByRow) {
       EXPECT_EQ(tsu::segments[i].to, marks[static_cast<std::size_t>(c.segments[i].to)]) << c.what;
       EXPECT_EQ(tsu::segments[i].kind, 0) << c.what;
     }
+  }
+}
+
+TEST_F(FormRules, TheLetterRuleForITakesTheFirstAlternativeThatHolds) {
+  struct Case {
+    const char* what;
+    const char* before;  // letters before the root, outside its morph
+    const char* root;
+    int i;               // the index of the i in the root
+    int16_t origin;      // origin_class
+    int16_t strong;      // strong_flag
+    const char* phone;   // the phone inserted for the i
+  };
+  const Case cases[] = {
+      {"a root of the P3 set", " ", "kiwi", 1, 0, 0, "A"},
+      {"a root of the P1 set", " ", "bit", 1, 0, 0, "I"},
+      {"a root of the P0 set", " ", "ski", 2, 0, 0, "X"},
+      {"before the morph-final pair after consonants", " ", "bill", 1, 0, 0, "I"},
+      {"the pair, but no non-consonant before the consonants", "", "bill", 1, 0, 0, "X"},
+      {"the pair, but not at the end of the morph", " ", "bills", 1, 0, 0, "X"},
+      {"origin 6 before a vowel", " ", "mia", 1, 6, 0, "i"},
+      {"origin 6 before a consonant", " ", "mid", 1, 6, 0, "I"},
+      {"origin 3 after a consonant before the letter", " ", "pin", 1, 3, 0, "E"},
+      {"origin 3 otherwise", " ", "pit", 1, 3, 0, "I"},
+      {"origin 2 before a consonant", " ", "pit", 1, 2, 0, "I"},
+      {"origin 2 before a vowel: the final step", " ", "pie", 1, 2, 0, "X"},
+      {"a strong vowel", " ", "lid", 1, 0, 1, "A"},
+      {"consonants and the i make the morph", " ", "hi", 1, 0, 0, "A"},
+      {"the i ends the morph after a vowel", " ", "ai", 1, 0, 0, "I"},
+      {"nothing holds: the final step", " ", "lid", 1, 0, 0, "X"},
+  };
+  for (const Case& c : cases) {
+    fresh();
+    if (*c.before != '\0') word(c.before, "undef");
+    const uint32_t root_start = last_;
+    std::vector<uint32_t> letters{last_};
+    for (const char* p = c.root; *p != '\0'; ++p) {
+      const char one[2] = {*p, '\0'};
+      word(one, "noun");
+      letters.push_back(last_);
+    }
+    word(" ", "undef");
+    ASSERT_EQ(vdef_proj(in_, root_start, tsu::kMorph), 1);
+    ASSERT_EQ(vdef_proj(in_, letters.back(), tsu::kMorph), 1);
+    token(tsu::kMorph, root_start, letters.back(), static_cast<int16_t>(value("morph.name=root")));
+    set_ptr("root_start", root_start);
+    set_ptr("root_end", letters.back());
+    set_ptr("letter_start", letters[static_cast<std::size_t>(c.i)]);
+    set_ptr("letter_end", letters[static_cast<std::size_t>(c.i) + 1]);
+    set_short("origin_2", 2);
+    set_short("origin_3", 3);
+    set_short("origin_6", 6);
+    set_short("origin_class", c.origin);
+    set_short("strong_flag", c.strong);
+    EXPECT_EQ(run(tsu::kIRules), 0) << c.what;
+    // Exactly one phone, between the i's marks.
+    std::vector<int> phones;
+    for (uint32_t x = start_; x != 0 && x != end_;) {
+      const uint32_t n = rvm::is_mark(x) ? rvm::right(in_, x, kPhone) : rvm::tok_right(x);
+      if (n != 0 && rvm::is_token(n)) phones.push_back(rvm::tok_data(n)[6]);
+      x = n;
+    }
+    ASSERT_EQ(phones.size(), 1u) << c.what;
+    EXPECT_EQ(phones[0], value((std::string("phone.name=") + c.phone).c_str())) << c.what;
+    const uint32_t before_i = rvm::right(in_, letters[static_cast<std::size_t>(c.i)], kPhone);
+    EXPECT_TRUE(before_i != 0 && rvm::is_token(before_i)) << c.what << ": the phone starts at the i";
   }
 }
 

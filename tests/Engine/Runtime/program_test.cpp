@@ -72,6 +72,14 @@ TEST_F(Program, OneBodyRunsOverEachProgramsOwnStreamsValuesAndGlobals) {
     // The body calls note_noun by name and reaches the program's own rule.
     EXPECT_EQ(short_global(i, "mode"), i == 0 ? 1 : 2) << "program " << i;
   }
+  // A missing argument has no variable to read or write back: the rule
+  // fails without running.
+  {
+    rvm::LangScope scope(langs_[0]);
+    const uint32_t self = pvv::ref(inst_[0]);
+    EXPECT_EQ(rvm_run_rule(inst_[0], &langs_[0]->rules[tst::kRuleClassify], &self, 1), 94);
+    EXPECT_EQ(short_global(0, "word_total"), 2) << "the body did not run";
+  }
   // B knows the counter as num_words; the shared name is its alias.
   EXPECT_EQ(rvm::global_handle(tst::manifest_b(), "num_words"), rvm::global_handle(tst::manifest_b(), "word_total"));
   EXPECT_EQ(short_global(1, "num_words"), 2);
@@ -197,12 +205,27 @@ TEST_F(Program, TheDataTextsSetsAndDictionariesAreSearchedByTheRuntime) {
     int32_t in_set, in_dictionary;
   };
   const Case cases[] = {{"bc", 0, 0}, {"cb", 0, 0}, {"c", 0, 1}, {"b", 1, 1}, {"bcb", 1, 1}};
+  auto* cells = static_cast<unsigned char*>(pvv_arena_calloc(1, 16));
   for (const Case& k : cases) {
     spell(k.text);
     EXPECT_EQ(setd_lookup(in, inp, 3), k.in_set) << k.text;
     EXPECT_EQ(setd_lookup(in, inp, 2), 1) << "set 2 is none of A's";
     EXPECT_EQ(actd_lookup(in, 1, nullptr, nullptr), k.in_dictionary) << k.text;
+    // The rule's lookup answers the action's code: plural 0, plain 1.
+    int32_t code = -2;
+    rvm::set_var_type(cells, rvm::kTypePointer);
+    rvm::set_var_word(cells, static_cast<int32_t>(c->start_mark));
+    rvm::set_var_type(cells + 8, rvm::kTypePointer);
+    rvm::set_var_word(cells + 8, static_cast<int32_t>(c->end_mark));
+    EXPECT_EQ(rvm::run_rule(in, {}, 0, [&](rvm::Rule& r) {
+                code = r.lookup(rvm::use::Dictionary{1}, rvm::PtrVar{cells}, rvm::PtrVar{cells + 8});
+                return true;
+              }),
+              0);
+    const int32_t want = k.in_dictionary != 0 ? -1 : std::string(k.text) == "bc" ? 0 : 1;
+    EXPECT_EQ(code, want) << k.text;
   }
+  pvv_arena_free(cells);
 }
 
 TEST_F(Program, DataFromTheModuleDataTextIsReachedThroughItsSymbols) {

@@ -521,6 +521,24 @@ TEST_F(RuleForm, LiteralsAreInsertedBetweenPointersAndConsumed) {
   expect_balanced();
 }
 
+TEST_F(RuleForm, FieldsAreMarkedOverARangeWithAValueOrANumberOfAnyWidth) {
+  letters({1, 2, 1});
+  void* from = pointer_var(0, start_);
+  void* to = pointer_var(1, end_);
+  const rvm::use::Value is_c{kInp, 0, 3};
+  EXPECT_EQ(rvm::run_rule(in_, {}, 0, [&](rvm::Rule& r) {
+              return r.mark(is_c, rvm::PtrVar{from}, rvm::PtrVar{to}) &&
+                     r.mark(kWordCount, 300, rvm::PtrVar{from}, rvm::PtrVar{to});
+            }),
+            0);
+  int marked = 0;
+  for (uint32_t x : chain(kInp))
+    if (rvm::is_token(x)) marked += *rvm::tok_data(x) == 3 ? 1 : 0;
+  EXPECT_EQ(marked, 3);
+  EXPECT_EQ(pvv::load<int16_t>(rvm::tok_data(rvm::right(in_, start_, kWord)), 2), 300);
+  expect_balanced();
+}
+
 TEST_F(RuleForm, ATestInsideAnAlternativeStopsTheProgramWhereRulesAreChecked) {
   if (!rvm::kRuleChecks) GTEST_SKIP() << "checked in builds with assertions";
   EXPECT_DEATH(rvm::run_rule(in_, {}, 0,

@@ -1,7 +1,7 @@
 /* The bridge as a C caller sees it: this program includes only the public
  * header, links only the shipped library, and checks the information, unit,
- * switch and text functions through their exported names. It prints each
- * failure and exits non-zero when there is any. */
+ * switch, text and dictionary functions through their exported names. It
+ * prints each failure and exits non-zero when there is any. */
 #include <math.h>
 #include <stdio.h>
 #include <string.h>
@@ -141,11 +141,43 @@ static void check_text(void) {
   pv_set_text_prepass(1);
 }
 
+static void check_dictionaries(void) {
+  const char *path = "bridge_abi_c_test_dict.txt";
+  char out[16];
+  FILE *f = fopen(path, "wb");
+  CHECK(f != NULL);
+  if (f != NULL) {
+    fputs("Pony\tp1\r\npony\tp2\nno entry\ncat\tc\n", f);
+    fclose(f);
+  }
+  CHECK_INT(pv_dict_count_entries(path), 3);
+  CHECK_INT(pv_dict_count_entries(""), -1);
+  CHECK_INT(pv_dict_configure(NULL, path, NULL), 0);
+  CHECK_INT(pv_dict_root_entries(), 2); /* Pony and pony are one key */
+  CHECK_INT(pv_dict_configure_lang(0x60001, NULL, NULL, NULL), -1);
+  CHECK_INT(pv_dict_configure_user(path, NULL, path), 0);
+  CHECK_INT(pv_dict_user_entries(), 6); /* user main and abbreviations as written */
+  CHECK_INT(pv_dict_user_entries_lang(0x40000), 0);
+  CHECK_INT(pv_dict_configure_user_lang(0x60001, NULL, NULL, NULL), -1);
+  CHECK_INT(pv_dict_set_listen(0x10000, "pony", 0), 0);
+  CHECK_INT(pv_dict_set_listen(0x60001, "pony", 0), -1);
+  CHECK_INT(pv_dict_adapt_value(0x10001, "`[.1a.0R]", out, sizeof out), 1);
+  CHECK_STR(out, "`[.1a.0x]");
+  CHECK_INT(pv_dict_adapt_value(0x10001, "`[F]", out, sizeof out), 0);
+  CHECK_STR(out, "");
+  CHECK_INT(pv_dict_configure(NULL, NULL, NULL), 0);
+  CHECK_INT(pv_dict_configure_user(NULL, NULL, NULL), 0);
+  CHECK_INT(pv_dict_root_entries(), 0);
+  CHECK_INT(pv_dict_user_entries(), 0);
+  remove(path);
+}
+
 int main(void) {
   check_information();
   check_units();
   check_switches();
   check_text();
+  check_dictionaries();
   if (failures != 0) {
     fprintf(stderr, "%d bridge check(s) failed\n", failures);
     return 1;

@@ -65,6 +65,36 @@ TEST(VoiceColour, FiltersHaveTheirDesignedLevels) {
   }
 }
 
+TEST(VoiceColour, FiltersMatchTheirAnaloguePrototypesAwayFromTheCentre) {
+  using transfer_test::analogue_band;
+  for (float rate : {16000.0f, 22050.0f, 32000.0f, 44100.0f, 48000.0f}) {
+    for (int mellow : {0, 1}) {
+      auto r = designed(rate, mellow);
+      for (double f = 50.0; f < 0.97 * rate / 2; f += 137.0) {
+        SCOPED_TRACE(std::to_string(rate) + " Hz, mellow " + std::to_string(mellow) + ", at " + std::to_string(f));
+        const double band = db(std::abs(biquad_response(r->band_a, f, rate) * biquad_response(r->band_b, f, rate)));
+        ASSERT_NEAR(band, db(std::abs(analogue_band(f, rate, mellow))), 1e-6);
+        ASSERT_NEAR(db(std::abs(biquad_response(r->treble_peak, f, rate))),
+                    db(std::abs(transfer_test::analogue_peaking(f, rate, 4000.0, 2.0, transfer_test::kThreeDbA))),
+                    1e-6);
+        const double chain = db(std::abs(biquad_response(r->presence_shelf, f, rate) *
+                                          biquad_response(r->presence_peak, f, rate))) + band;
+        ASSERT_NEAR(chain, transfer_test::analogue_colour_db(f, rate, mellow), 1e-6);
+      }
+    }
+    // The band filter alone, against 720 Hz: its skirts are wide (a band
+    // filter without its bandwidth factor is far narrower).
+    auto r = designed(rate);
+    auto band = [&](double f) {
+      return db(std::abs(biquad_response(r->band_a, f, rate) * biquad_response(r->band_b, f, rate)));
+    };
+    EXPECT_GE(band(3000) - band(720), 0.5) << rate;
+    EXPECT_LE(band(3000) - band(720), 0.63) << rate;
+    EXPECT_GE(band(3360) - band(720), 2.05) << rate;
+    EXPECT_LE(band(3360) - band(720), 2.1) << rate;
+  }
+}
+
 TEST(AspirationLevel, SettlesWithAFiveMillisecondTimeConstant) {
   const struct {
     int mellow;

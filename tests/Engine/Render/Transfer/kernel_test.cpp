@@ -40,6 +40,23 @@ TEST(RealTransform, ConstantGivesExactImpulse) {
   }
 }
 
+TEST(RealTransform, InverseGivesBackTheSamplesTimes512) {
+  std::mt19937 gen(11);
+  std::uniform_real_distribution<double> dist(-1.0, 1.0);
+  double re[512], im[512], x[512], back[512];
+  for (double& v : x) v = dist(gen);
+  std::copy(x, x + 512, re);
+  real_transform(re, im);
+  inverse_real_transform(re, im, back);
+  for (int n = 0; n < 512; ++n) EXPECT_NEAR(back[n] / 512.0, x[n], 1e-13) << "sample " << n;
+  // A flat spectrum is an exact impulse.
+  std::fill(re, re + 257, 3.0);
+  std::fill(im, im + 257, 0.0);
+  inverse_real_transform(re, im, back);
+  EXPECT_EQ(back[0], 1536.0);
+  for (int n = 1; n < 512; ++n) ASSERT_EQ(back[n], 0.0) << n;
+}
+
 std::vector<float> kernel(const std::vector<double>& grid, int normalise, uint32_t tap_count = 129) {
   auto r = transfer_test::record();
   r->tap_count = tap_count;

@@ -15,6 +15,7 @@
 
 #include "Engine/Render/Transfer/transfer_internal.h"
 #include "Engine/Render/kavro_render.h"
+#include "tests/Engine/Render/Transfer/transfer_test_util.h"
 
 namespace {
 
@@ -87,20 +88,6 @@ std::vector<double> harmonics(kavro_session* s, const kavro_core_frame& frame) {
   return levels;
 }
 
-// The voice colour the transfer adds on purpose (presence shelf and peak,
-// band filter), in dB.
-double colour_db(float rate, double f) {
-  kavro_rate_transfer_state r{};
-  kavro::transfer::prepare_colour(&r, rate);
-  const std::complex<double> z = std::polar(1.0, -2 * std::numbers::pi * f / rate);
-  std::complex<double> h = 1.0;
-  for (const kavro_transfer_biquad* q : {&r.presence_shelf, &r.presence_peak, &r.band_a, &r.band_b}) {
-    const double c[5] = {q->b0, q->b1, q->b2, q->a1, q->a2};
-    h *= kavro::transfer::section_response(c, z);
-  }
-  return 20 * std::log10(std::abs(h));
-}
-
 struct Difference {
   std::vector<double> with, without;  // dB from the 11025 Hz rendering, harmonics 2..50
   // Largest differences up to 4400 Hz. Above that, at rates that hold a
@@ -118,7 +105,7 @@ Difference compare(kavro_core_frame classic_frame, kavro_core_frame high_frame, 
   Difference d;
   for (size_t i = 0; i < ref.size(); ++i) {
     const double f = 100.0 * (i + 2);
-    d.with.push_back(with[i] - colour_db(rate, f) - ref[i]);
+    d.with.push_back(with[i] - transfer_test::analogue_colour_db(f, rate) - ref[i]);
     d.without.push_back(without[i] - ref[i]);
     if (f > 4400) continue;
     d.worst_with = std::max(d.worst_with, std::fabs(d.with.back()));

@@ -1,15 +1,16 @@
-// "tstu": a small program with four streams of the US English program's
-// shape (inp, phone, word, inton_phr) that carries three real rules of
+// "tstu": a small program with five streams of the US English program's
+// shape (inp, phone, word, inton_phr, morph) that carries real rules of
 // different kinds in the rule form, as the acceptance test of the form:
 // the question-phrase rule and the wh-word break detector of the phrase
-// stage, and the starting nucleus duration with its decision tables. The
-// rules they call are small stand-ins that the tests steer through
-// globals.
+// stage, the starting nucleus duration with its decision tables, and part
+// of the letter rule for i. The rules they call are small stand-ins that
+// the tests steer through globals.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
+#include "Engine/Runtime/rvm_form.h"
 #include "Engine/Runtime/rvm_lang.h"
 #include "Engine/Runtime/rvm_program.h"
 
@@ -22,13 +23,14 @@ const rvm::Manifest& manifest();
 bool bind_program();
 
 // Stream numbers of the chart, and the value numbers the tests build with.
-enum Stream : int { kInp = 0, kPhone = 1, kWord = 2, kPhrase = 3 };
+enum Stream : int { kInp = 0, kPhone = 1, kWord = 2, kPhrase = 3, kMorph = 4 };
 
 // Rule-table indexes.
 enum Rule : int {
   kQuestionPhrase = 0,
   kWhWord = 1,
   kStartDur = 2,
+  kIRules = 10,
 };
 
 // A segment duration the stand-in of insert_dur was asked for.
@@ -38,5 +40,8 @@ struct Segment {
   int16_t kind;
 };
 extern std::vector<Segment> segments;
+
+// A rule body of another file than the declaration list that names it.
+RVM_SHARED_DECL(phone_inserted);
 
 }  // namespace tsu

@@ -47,7 +47,7 @@ RVM_USES(ClassifyUses, CLASSIFY_USES);
 bool classify(rvm::Rule& r, const ClassifyUses& u, rvm::ShortVar kind) {
   u.last.set(r, static_cast<int16_t>(u.word.number));
   if (kind.get() != u.noun.value) return false;
-  u.total.set(r, static_cast<int16_t>(u.total.get(r.instance()) + 1));
+  u.total.set(r, static_cast<int16_t>(u.total.get(r) + 1));
   return r.call(u.note_noun);
 }
 RVM_SHARED(classify);
@@ -65,7 +65,7 @@ constexpr rvm::SharedRule note_noun_b_rule = rvm::shared_rule<note_noun<2>>("not
 // RvmProc_start: counts the starts in the 32-bit global "counter".
 #define START_USES(X) X(Int, counter, "counter")
 RVM_USES(StartUses, START_USES);
-bool start(rvm::Rule& r, const StartUses& u) { return u.counter.set(r, u.counter.get(r.instance()) + 1); }
+bool start(rvm::Rule& r, const StartUses& u) { return u.counter.set(r, u.counter.get(r) + 1); }
 RVM_SHARED(start);
 
 // A native kernel: tally(n): n := n + 10; fails for a missing variable.
@@ -102,7 +102,7 @@ bool survey(rvm::Rule& r, const SurveyUses& u, rvm::RealVar x, rvm::ShortVar n, 
   s.token_stream = u.cur_word.stream;
   s.phone = u.phone;
   x.set(r, x.get() * rvm::Real::raw(15000) / 3);
-  n.set(r, static_cast<int16_t>(n.get() + u.counter.get(r.instance())));
+  n.set(r, static_cast<int16_t>(n.get() + u.counter.get(r)));
   const rvm_chart_state* c = rvm::chart(r.instance());
   return p.set(r, c == nullptr ? 0u : c->start_mark);
 }
@@ -171,7 +171,9 @@ void drop(uint32_t* link) {
   *link = 0;
 }
 
-int link_new(void* instance, uint8_t streams) {
+}  // namespace
+
+int module_link_new(void* instance, uint8_t streams) {
   rvm_header* h = rvm::header(instance);
   h->frame_size = 49;
   if (!byte_array(h->scan_list, streams) || !byte_array(h->stream_positions, streams) ||
@@ -197,7 +199,7 @@ int link_new(void* instance, uint8_t streams) {
   return 0;
 }
 
-void link_delete(void* instance) {
+void module_link_delete(void* instance) {
   rvm_header* h = rvm::header(instance);
   drop(&h->scan_list[0]);
   drop(&h->stream_positions[0]);
@@ -206,6 +208,11 @@ void link_delete(void* instance) {
   drop(&h->file_names);
   drop(&h->dictionary_name);
 }
+
+namespace {
+
+int link_new(void* instance, uint8_t streams) { return module_link_new(instance, streams); }
+void link_delete(void* instance) { module_link_delete(instance); }
 
 // ---------------------------------------------------------------------------
 // Configuration texts (make_ini, below).
@@ -669,9 +676,6 @@ const rvm::Manifest& manifest_broken() {
                                0};
   return m;
 }
-
-int module_link_new(void* instance, uint8_t streams) { return link_new(instance, streams); }
-void module_link_delete(void* instance) { link_delete(instance); }
 
 bool ready(void* instance) {
   if (instance == nullptr || vmeminit(instance) != 1 || vdelinit(instance) != 1) return false;
