@@ -40,17 +40,17 @@ int32_t call_fixed(rvm::Rule& r, const char* name, int32_t x) {
   return call_link(r, name, args, 2);
 }
 
-void set_field(rvm::Rule& r, void* variable, const rvm::use::Field& f, int16_t type, int32_t value) {
-  rvm::set_var_selector(variable, static_cast<int16_t>(f.field));
-  r.assign(variable, type, value);
-  rvm::tvar_clear_selection(variable);
+void set_real(rvm::Rule& r, const rvm::use::TokenField& f, rvm::Real v) {
+  void* cell = f.variable.cell(r.instance());
+  rvm::set_var_selector(cell, static_cast<int16_t>(f.field));
+  r.assign(cell, rvm::kTypeReal, v.word());
+  rvm::tvar_clear_selection(cell);
 }
 
-int32_t field_word(const void* variable, const rvm::use::Field& f) {
-  const int16_t stream = rvm::var_type(variable);
-  const rvm_stream_decl* d = rvm::stream_decl(stream);
-  const auto* at = static_cast<const unsigned char*>(variable) + 4 + d->field_offsets[f.field];
-  return rvm::read_scalar(at, d->fields[f.field].type);
+int32_t field_word(const void* variable, int32_t field) {
+  const rvm_stream_decl* d = rvm::stream_decl(rvm::var_type(variable));
+  const auto* at = static_cast<const unsigned char*>(variable) + 4 + d->field_offsets[field];
+  return rvm::read_scalar(at, d->fields[field].type);
 }
 
 TokenLocal::TokenLocal(rvm::Rule& r, int first, int32_t stream) : at_(r.local(first)) {
@@ -261,9 +261,9 @@ RVM_USES(LangConstantsUses, LANG_CONSTANTS_USES);
 RVM_USES(LangVarsUses, LANG_VARS_USES);
 
 #define INIT_VARS_USES(X)                                                                                        \
-  X(Token, word, "word_var") X(Field, stress_level, "word.stress_level") X(Short, start_stress, "start_stress_level") \
-  X(Token, phrase, "phr_var") X(Token, phrase_2, "phr_var_2") X(Field, bk_index, "inton_phr.bk_index")              \
-  X(Field, phrase_type, "inton_phr.type") X(Short, year_mode, "year_mode") X(Short, one, "true_value")               \
+  X(TokenField, stress_level, "word_var.stress_level") X(Short, start_stress, "start_stress_level")                  \
+  X(TokenField, bk_index, "phr_var.bk_index") X(TokenField, type_2, "phr_var_2.type")                               \
+  X(TokenField, bk_index_2, "phr_var_2.bk_index") X(Short, year_mode, "year_mode") X(Short, one, "true_value")       \
   X(Short, copied_one, "start_flag_one") X(Short, zero_a, "start_zero_a") X(Short, spellout, "spellout_mode")       \
   X(Short, prediction, "phr_prediction") X(Short, abbr, "abbr_dict_switch") X(Short, start_switch, "start_switch") \
   X(Short, user_dicts, "user_dict_switch") X(Short, zero_b, "start_zero_b") X(Short, zero_c, "start_zero_c")        \
@@ -278,10 +278,10 @@ RVM_USES(InitVarsUses, INIT_VARS_USES);
 bool init_vars(rvm::Rule& r, const InitVarsUses& u) {
   void* in = r.instance();
   clear_fence(r);
-  set_field(r, u.word, u.stress_level, rvm::kTypeShort, u.start_stress.get(in));
-  set_field(r, u.phrase, u.bk_index, rvm::kTypeShort, 1);
-  set_field(r, u.phrase_2, u.phrase_type, rvm::kTypeShort, 1);
-  set_field(r, u.phrase_2, u.bk_index, rvm::kTypeShort, 1);
+  u.stress_level.set(r, u.start_stress.get(in));
+  u.bk_index.set(r, 1);
+  u.type_2.set(r, 1);
+  u.bk_index_2.set(r, 1);
   u.year_mode.set(r, int16_t{1});
   u.copied_one.set(r, u.one.get(in));
   u.zero_a.set(r, int16_t{0});
@@ -324,7 +324,7 @@ bool init_vars(rvm::Rule& r, const InitVarsUses& u) {
   X(Stream, ms, "Ms") X(Ptr, chart_left, "chart_start") X(Ptr, chart_right, "chart_end")                        \
   X(Ptr, token_end, "token_end") X(Ptr, input_end, "input_end") X(Ptr, token_start, "token_start")             \
   X(Ptr, null_ptr, "null_ptr") X(Short, output_mode, "output_mode") X(Short, consumed, "consumed_chars")       \
-  X(Short, chars, "input_char_count") X(Field, count, "char_count.name") X(Token, count_var, "char_count_var")   \
+  X(Short, chars, "input_char_count") X(TokenField, count, "char_count_var.name")   \
   X(Text, blank, "blank") X(Streams, all, "all_streams") X(Rule, vars, "init_vars")                            \
   X(Rule, delete_2_more, "delete_2_more")
 RVM_USES(InitRvmUses, INIT_RVM_USES);
@@ -374,14 +374,14 @@ bool init_rvm(rvm::Rule& r, const InitRvmUses& u) {
   lpta_loadp(in, u.token_end.cell(in));
   lpta_mover(in, u.char_count);
   lpta_storep(in, from.cell());
-  void* count_cell = u.count_var.cell(in);
+  void* count_cell = u.count.variable.cell(in);
   auto recount = [&] {
     if (!r.scan(from, u.char_count, rvm::rightwards)) return true;
     const uint32_t token = rvm::token_at_scan(in, u.char_count);
     if (token == 0 || !r.over_token() || !r.keep_scan(to)) return true;
     const int16_t now = static_cast<int16_t>(pvv::load<int16_t>(rvm::tok_data(token), 0) - u.consumed.get(in));
     u.chars.set(r, now);
-    set_field(r, count_cell, u.count, rvm::kTypeShort, now);
+    u.count.set(r, now);
     lpta_rpta_loadp(in, from.cell(), to.cell());
     insert_2ptv(in, u.char_count, count_cell, 0);
     return true;

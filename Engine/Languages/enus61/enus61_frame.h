@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "Engine/Runtime/rvm_form.h"
+#include "Engine/Runtime/rvm_real.h"
 
 namespace enus61 {
 
@@ -17,15 +18,12 @@ int32_t call_link(rvm::Rule& r, const char* name, const uint32_t* args, int coun
 // A fixed-point function of one real (fixed_exp, fixed_exp2): its real.
 int32_t call_fixed(rvm::Rule& r, const char* name, int32_t x);
 
-// Writes field f of the token variable (a global or a local's cell) as the
-// rule's assignment does: trailed inside a test.
-void set_field(rvm::Rule& r, void* variable, const rvm::use::Field& f, int16_t type, int32_t value);
-inline void set_field(rvm::Rule& r, const rvm::use::Token& t, const rvm::use::Field& f, int16_t type, int32_t value) {
-  set_field(r, t.cell(r.instance()), f, type, value);
-}
-// Field f of the token variable as a 32-bit word (16-bit fields
-// sign-extended, reals their stored word).
-int32_t field_word(const void* variable, const rvm::use::Field& f);
+// Sets a real field of a token-variable global to the real (the field
+// handle's own set takes whole numbers).
+void set_real(rvm::Rule& r, const rvm::use::TokenField& f, rvm::Real v);
+// Field number field of a token variable (a global's cell or a local's) as
+// a 32-bit word: 16-bit fields sign-extended, reals their stored word.
+int32_t field_word(const void* variable, int32_t field);
 
 // A token variable of the stream in the rule's local cells from first on
 // (a token takes several cells), all zero.

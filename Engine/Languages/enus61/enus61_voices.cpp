@@ -195,21 +195,22 @@ void report(rvm::Rule& r, Setting type, rvm::ShortVar value) {
 }
 
 #define APPLY_USES(X)                                                                                    \
-  X(Token, voice, "klatt_var") X(Field, vocal_tract, "klatt.vocal_tract") X(Field, hed_size, "klatt.hed_size") \
-  X(Field, rangeval, "klatt.Rangeval") X(Field, breathi, "klatt.breathi") X(Field, diplo, "klatt.diplo")      \
-  X(Field, midline, "klatt.Midline") X(Field, gain_fac, "klatt.gain_fac") X(Field, psgain, "klatt.PSgain")    \
-  X(Field, stretch_fac, "klatt.stretch_fac") X(Real, pitch_midline, "pitch_midline")                       \
+  X(TokenField, vocal_tract, "klatt_var.vocal_tract") X(TokenField, hed_size, "klatt_var.hed_size")                \
+  X(TokenField, rangeval, "klatt_var.Rangeval") X(TokenField, breathi, "klatt_var.breathi")                         \
+  X(TokenField, diplo, "klatt_var.diplo") X(TokenField, midline, "klatt_var.Midline")                               \
+  X(TokenField, gain_fac, "klatt_var.gain_fac") X(TokenField, psgain, "klatt_var.PSgain")                           \
+  X(TokenField, stretch_fac, "klatt_var.stretch_fac") X(Real, pitch_midline, "pitch_midline")                       \
   X(Real, stretch, "duration_stretch") X(Short, gain, "voice_gain") X(Real, floor, "pitch_floor")          \
   X(Real, slope, "pitch_slope") X(Real, scale, "pitch_scale") X(Real, ceiling, "loudness_ceiling")
 RVM_USES(ApplyUses, APPLY_USES);
 
 // The parameters the voice record takes as they come: vocal tract, head
 // size, pitch fluctuation and breathiness.
-template <Setting S, rvm::use::Field ApplyUses::*F>
+template <Setting S, rvm::use::TokenField ApplyUses::*F>
 bool apply_as_given(rvm::Rule& r, const ApplyUses& u, rvm::ShortVar v) {
   clear_fence(r);
   report(r, S, v);
-  set_field(r, u.voice, u.*F, rvm::kTypeShort, v.get());
+  (u.*F).set(r, v.get());
   return true;
 }
 
@@ -217,7 +218,7 @@ bool apply_roughness_val(rvm::Rule& r, const ApplyUses& u, rvm::ShortVar v) {
   clear_fence(r);
   report(r, kRoughnessSetting, v);
   const rvm::Real diplo = rvm::Real(v.get()) * rvm::Real::raw(4000);  // x 0.4
-  set_field(r, u.voice, u.diplo, rvm::kTypeShort, diplo.to_int());
+  u.diplo.set(r, diplo.to_int());
   return true;
 }
 
@@ -229,7 +230,7 @@ bool apply_pitch_baseline_val(rvm::Rule& r, const ApplyUses& u, rvm::ShortVar v)
   const rvm::Real two_to = rvm::Real::raw(call_fixed(r, "fixed_exp2", power.word()));
   const rvm::Real midline = u.floor.get(in) + u.scale.get(in) * two_to;
   u.pitch_midline.set(r, midline);
-  set_field(r, u.voice, u.midline, rvm::kTypeReal, midline.word());
+  set_real(r, u.midline, midline);
   return true;
 }
 
@@ -247,8 +248,8 @@ bool apply_volume_val(rvm::Rule& r, const ApplyUses& u, rvm::ShortVar v) {
     u.gain.set(r, static_cast<int16_t>((rvm::Real(volume * 10) * rvm::Real::raw(1250)).to_int()));
     factor.set(r, rvm::Real(1));
   }
-  set_field(r, u.voice, u.gain_fac, rvm::kTypeShort, u.gain.get(in));
-  set_field(r, u.voice, u.psgain, rvm::kTypeReal, factor.get().word());
+  u.gain_fac.set(r, u.gain.get(in));
+  set_real(r, u.psgain, factor.get());
   return true;
 }
 
@@ -262,7 +263,7 @@ bool apply_speed_val(rvm::Rule& r, const ApplyUses& u, rvm::ShortVar v) {
   const rvm::Real e = rvm::Real::raw(call_fixed(r, "fixed_exp", t.word()));
   const rvm::Real stretch = (e / rvm::Real::raw(1353)) * rvm::Real(100) + rvm::Real::raw(5000);
   u.stretch.set(r, stretch);
-  set_field(r, u.voice, u.stretch_fac, rvm::kTypeShort, stretch.stored_short());
+  u.stretch_fac.set(r, stretch.stored_short());
   return true;
 }
 
@@ -338,10 +339,9 @@ bool insert_voice_change_pause(rvm::Rule& r, const PauseUses& u, rvm::PtrVar sta
   TokenLocal previous(r, 4, u.klatt);
   if (scan_before(u.klatt) && r.token_next(u.klatt)) savetok(in, previous.cell());
   const void* now = u.voice.cell(in);
-  const bool same = field_word(now, u.hed_size) == field_word(previous.cell(), u.hed_size) &&
-                    field_word(now, u.vocal_tract) == field_word(previous.cell(), u.vocal_tract) &&
-                    field_word(now, u.midline) == field_word(previous.cell(), u.midline) &&
-                    field_word(now, u.rangeval) == field_word(previous.cell(), u.rangeval);
+  bool same = true;
+  for (const rvm::use::Field* f : {&u.hed_size, &u.vocal_tract, &u.midline, &u.rangeval})
+    same = same && field_word(now, f->field) == field_word(previous.cell(), f->field);
   if (same) return false;
   // Tried twice.
   for (int attempt = 0; attempt < 2; ++attempt) {
@@ -474,7 +474,7 @@ bool voice_feature_anno(rvm::Rule& r, const FeatureAnnoUses& u, rvm::PtrVar star
 #define WPM_ANNO_USES(X)                                                                                       \
   X(Stream, inp, "inp") X(Value, digit, "inp.character_type=digit") X(Text, rate_word, "voice_anno.rate")      \
   X(Int, number, "anno_number") X(Short, normal_rate, "normal_rate") X(Real, stretch, "duration_stretch")      \
-  X(Token, voice, "klatt_var") X(Field, stretch_fac, "klatt.stretch_fac") X(Rule, to_number, "string_to_number") \
+  X(TokenField, stretch_fac, "klatt_var.stretch_fac") X(Rule, to_number, "string_to_number")                   \
   X(Rule, invalid, "handle_invalid_anno")
 RVM_USES(WpmAnnoUses, WPM_ANNO_USES);
 
@@ -494,7 +494,7 @@ bool wpm_anno(rvm::Rule& r, const WpmAnnoUses& u, rvm::PtrVar start, rvm::PtrVar
   const rvm::Real stretch =
       n == 0 ? rvm::Real(0) : (rvm::Real(100) * rvm::Real(u.normal_rate.get(in))) / rvm::Real(n);
   u.stretch.set(r, stretch);
-  set_field(r, u.voice, u.stretch_fac, rvm::kTypeShort, stretch.stored_short());
+  u.stretch_fac.set(r, stretch.stored_short());
   return true;
 }
 
