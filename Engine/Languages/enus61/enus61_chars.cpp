@@ -15,7 +15,7 @@ namespace {
 constexpr int kMaxStretch = 100000;
 
 #define FORCED_SYN_USES(X)                                                                              \
-  X(Stream, inp, "inp") X(Short, forced, "forced_synthesis") X(Short, limit, "char_limit")              \
+  X(Stream, inp, "inp") X(Short, forced, "forced_syn_request") X(Short, limit, "forced_sentence_chars")              \
   X(Short, one, "true_value")
 RVM_USES(ForcedSynUses, FORCED_SYN_USES);
 
@@ -37,8 +37,8 @@ bool single_chars_forced_syn(rvm::Rule& r, const ForcedSynUses& u, rvm::PtrVar f
 
 #define SINGLE_CHARS_USES(X)                                                                                   \
   X(Stream, inp, "inp") X(Value, punct, "inp.character_type=punct") X(Value, letter, "inp.character_type=letter") \
-  X(Text, blank, "blank") X(Ptr, input_end, "input_end") X(Short, forced, "forced_synthesis")                  \
-  X(Short, last_kind, "last_token_type") X(Short, letters, "tk_letters") X(Short, single, "tk_single_char")    \
+  X(Text, blank, "blank") X(Ptr, input_end, "input_end") X(Short, forced, "forced_syn_request")                  \
+  X(Short, last_kind, "token_kind") X(Short, letters, "tk_letters") X(Short, single, "tk_single_char")    \
   X(Short, number, "tk_number") X(Rule, count_inp, "single_chars_count_inp") X(Rule, name, "char_name")        \
   X(Rule, forced_syn, "single_chars_forced_syn") X(Rule, separate, "separate_tokens")
 RVM_USES(SingleCharsUses, SINGLE_CHARS_USES);
