@@ -544,7 +544,7 @@ int main(int argc, char** argv) {
   std::string in_name;
   if (!o.words.empty()) {
     for (const std::string& w : o.words) joined += (joined.empty() ? "" : " ") + w;
-    in_name = "the text";
+    in_name = "the arguments";
     in = joined.empty() ? nullptr : fmemopen(joined.data(), joined.size(), "r");
     if (in == nullptr) return bad_usage("no text to speak");
   } else if (text_from_stdin) {
