@@ -11,6 +11,7 @@
 // The voice functions are referenced weakly: an engine library that does
 // not provide them yet still loads, and the speaker then says plainly that
 // no language can speak and exits with status 3, writing nothing.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -159,6 +160,11 @@ bool find_voice(const Names& names, std::string_view voice, int32_t* dialect, in
   if (const Language* l = find_language(names, voice)) {
     *dialect = l->id;
     *preset = 1;
+    return true;
+  }
+  if (const Preset* p = find_preset(names, voice)) {
+    *dialect = kDefaultDialect;
+    *preset = p->number;
     return true;
   }
   const std::string w = lower(voice);
@@ -623,7 +629,9 @@ int main(int argc, char** argv) {
   }
   struct stat st;
   const bool regular = fstat(fileno(out.file), &st) == 0 && S_ISREG(st.st_mode);
-  out.seekable = regular && std::ftell(out.file) == 0;
+  // Seeking back to the header is no use when every write goes to the end.
+  const int flags = fcntl(fileno(out.file), F_GETFL);
+  out.seekable = regular && flags != -1 && (flags & O_APPEND) == 0 && std::ftell(out.file) == 0;
   out.streaming = !regular;
 
   std::string failure;
