@@ -36,9 +36,9 @@
 
 namespace {
 
-constexpr int kFailed = 1;      // bad input or a failure while speaking
-constexpr int kBadUsage = 2;    // bad arguments
-constexpr int kCannotSpeak = 3; // no language can speak yet
+constexpr int kFailed = 1;       // bad input or a failure while speaking
+constexpr int kBadUsage = 2;     // bad arguments
+constexpr int kCannotSpeak = 3;  // no language can speak yet
 constexpr int32_t kDefaultRate = 11025;
 constexpr int32_t kDefaultDialect = 0x10000;
 
@@ -93,7 +93,8 @@ Names load_names() {
       // Only the dialects the engine serves, in the engine's own order.
       const auto id = static_cast<int32_t>(std::strtol(f[3].c_str(), nullptr, 0));
       const int32_t index = pv_lang_index(id);
-      if (index >= 0 && static_cast<size_t>(index) < served.size()) served[static_cast<size_t>(index)] = {f[1], f[2], f[4], id};
+      if (index >= 0 && static_cast<size_t>(index) < served.size())
+        served[static_cast<size_t>(index)] = {f[1], f[2], f[4], id};
     } else if (f.size() == 4 && f[0] == "preset") {
       names.presets.push_back({static_cast<int32_t>(std::atoi(f[1].c_str())), f[2], f[3]});
     }
@@ -189,7 +190,8 @@ const Language* language_of(const Names& names, int32_t id) {
 
 // The sample rates the engine offers: the usual audio rates it accepts.
 std::vector<int32_t> offered_rates() {
-  static const int32_t kCommon[] = {8000, 11025, 12000, 16000, 22050, 24000, 32000, 44100, 48000, 88200, 96000};
+  static const int32_t kCommon[] = {8000,  11025, 12000, 16000, 22050, 24000,
+                                    32000, 44100, 48000, 88200, 96000};
   std::vector<int32_t> rates;
   for (const int32_t r : kCommon)
     if (pv_sample_rate_supported(r) != 0) rates.push_back(r);
@@ -238,13 +240,17 @@ int bad_usage(const std::string& why) {
 void list_voices(const Names& names) {
   std::printf("Dialects (-v CODE, TAG or ID):\n");
   for (const Language& l : names.languages)
-    std::printf("  %-5s %-6s %-9s %s\n", l.code.c_str(), l.tag.c_str(), dialect_hex(l.id).c_str(), l.name.c_str());
+    std::printf("  %-5s %-6s %-9s %s\n", l.code.c_str(), l.tag.c_str(), dialect_hex(l.id).c_str(),
+                l.name.c_str());
   const int32_t served = pv_lang_count();
   if (served != static_cast<int32_t>(names.languages.size()))
-    std::printf("  (the engine serves %d dialects; %zu of them have names here)\n", served, names.languages.size());
-  std::printf("Presets (-v NAME or NUMBER, or DIALECT:PRESET; a voice name outside US English\n"
-              "ends in _CODE, as in marisel_engb):\n");
-  for (const Preset& p : names.presets) std::printf("  %d %-8s %s\n", p.number, p.slug.c_str(), p.kind.c_str());
+    std::printf("  (the engine serves %d dialects; %zu of them have names here)\n", served,
+                names.languages.size());
+  std::printf(
+      "Presets (-v NAME or NUMBER, or DIALECT:PRESET; a voice name outside US English\n"
+      "ends in _CODE, as in marisel_engb):\n");
+  for (const Preset& p : names.presets)
+    std::printf("  %d %-8s %s\n", p.number, p.slug.c_str(), p.kind.c_str());
   std::printf("Sample rates (--sample-rate HZ): %s\n", rate_list().c_str());
   if (!voices_built()) std::printf("No language can speak yet: this engine library has no voices.\n");
 }
@@ -334,10 +340,14 @@ class TextPieces {
         ++i;
         continue;
       }
-      if (c >= 0xC2 && c <= 0xDF) len = 2, cp = c & 0x1F, min = 0x80;
-      else if (c >= 0xE0 && c <= 0xEF) len = 3, cp = c & 0x0F, min = 0x800;
-      else if (c >= 0xF0 && c <= 0xF4) len = 4, cp = c & 0x07, min = 0x10000;
-      else return fail(i, "is not valid UTF-8");
+      if (c >= 0xC2 && c <= 0xDF)
+        len = 2, cp = c & 0x1F, min = 0x80;
+      else if (c >= 0xE0 && c <= 0xEF)
+        len = 3, cp = c & 0x0F, min = 0x800;
+      else if (c >= 0xF0 && c <= 0xF4)
+        len = 4, cp = c & 0x07, min = 0x10000;
+      else
+        return fail(i, "is not valid UTF-8");
       if (i + len > n) return fail(i, "is not valid UTF-8");
       for (size_t k = 1; k < len; ++k) {
         if ((b[i + k] & 0xC0) != 0x80) return fail(i, "is not valid UTF-8");
@@ -499,7 +509,8 @@ std::string parse(int argc, char** argv, Options* o) {
       o->have_pitch = true;
     } else if (a == "--sample-rate") {
       if (!need(a.c_str())) return a + " needs a rate in Hz";
-      if (!number(&o->rate) || o->rate > INT32_MAX || pv_sample_rate_supported(static_cast<int32_t>(o->rate)) == 0)
+      if (!number(&o->rate) || o->rate > INT32_MAX ||
+          pv_sample_rate_supported(static_cast<int32_t>(o->rate)) == 0)
         return "the sample rate must be one of " + rate_list() + " Hz, not \"" + printable(value) + "\"";
     } else if (a.size() > 1 && a[0] == '-') {
       return "unknown option \"" + printable(a) + "\" (parlandor-speak --help lists the options)";
@@ -513,7 +524,8 @@ std::string parse(int argc, char** argv, Options* o) {
 // The same file, reached by two names.
 bool same_file(const std::string& a, const std::string& b) {
   struct stat sa, sb;
-  return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+  return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
 }
 
 }  // namespace
@@ -535,9 +547,11 @@ int main(int argc, char** argv) {
   int32_t dialect = kDefaultDialect, preset = 1;
   if (!o.voice.empty() && !find_voice(names, o.voice, &dialect, &preset))
     return bad_usage("unknown voice \"" + printable(o.voice) + "\" (parlandor-speak --voices lists them)");
-  if (!o.words.empty() && !o.text_file.empty()) return bad_usage("give the text as arguments or with -f, not both");
+  if (!o.words.empty() && !o.text_file.empty())
+    return bad_usage("give the text as arguments or with -f, not both");
   if (o.wav_file.empty() == !o.to_stdout)
-    return bad_usage(o.to_stdout ? "give -w FILE or --stdout, not both" : "no output: give -w FILE or --stdout");
+    return bad_usage(o.to_stdout ? "give -w FILE or --stdout, not both"
+                                 : "no output: give -w FILE or --stdout");
   if (o.to_stdout && isatty(STDOUT_FILENO))
     return bad_usage("standard output is a terminal: redirect it, or write a file with -w FILE");
   const bool text_from_stdin = o.words.empty() && (o.text_file.empty() || o.text_file == "-");
@@ -586,8 +600,8 @@ int main(int argc, char** argv) {
   }
 
   const Language* language = language_of(names, dialect);
-  const std::string voice_name = (language != nullptr ? language->name : dialect_hex(dialect)) + ", preset " +
-                                 std::to_string(preset);
+  const std::string voice_name =
+      (language != nullptr ? language->name : dialect_hex(dialect)) + ", preset " + std::to_string(preset);
   if (!voices_built()) {
     close_in();
     complain("no language can speak yet: this engine library has no voices (" + voice_name + ", " +
@@ -597,7 +611,8 @@ int main(int argc, char** argv) {
   pv_voice* voice = pv_voice_open_lang(preset, dialect);
   if (voice == nullptr) {
     close_in();
-    complain("the engine cannot speak " + voice_name + " yet: it opened no voice for it; nothing was written");
+    complain("the engine cannot speak " + voice_name +
+             " yet: it opened no voice for it; nothing was written");
     return kCannotSpeak;
   }
 

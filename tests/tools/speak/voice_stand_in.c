@@ -44,8 +44,8 @@ void pv_voice_engine_error(pv_voice *voice, int32_t *status, int32_t *detail) {
   if (detail != NULL) *detail = voice != NULL ? voice->detail : 0;
 }
 
-int32_t pv_voice_speak(pv_voice *voice, const char *text, const pv_request *request,
-                       pv_pcm_callback callback, void *user) {
+int32_t pv_voice_speak(pv_voice *voice, const char *text, const pv_request *request, pv_pcm_callback callback,
+                       void *user) {
   if (voice == NULL || request == NULL || callback == NULL) return -1;
   if (pv_sample_rate_supported(request->sample_rate) == 0) return -1;
   voice->status = voice->detail = 0;
