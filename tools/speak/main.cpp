@@ -238,6 +238,7 @@ int bad_usage(const std::string& why) {
 }
 
 void list_voices(const Names& names) {
+  std::printf("Engine: %s\n", pv_engine_description());
   std::printf("Dialects (-v CODE, TAG or ID):\n");
   for (const Language& l : names.languages)
     std::printf("  %-5s %-6s %-9s %s\n", l.code.c_str(), l.tag.c_str(), dialect_hex(l.id).c_str(),
@@ -570,6 +571,7 @@ int main(int argc, char** argv) {
   } else if (text_from_stdin) {
     in = stdin;
     in_name = "standard input";
+    if (isatty(STDIN_FILENO)) complain("reading the text from the terminal; end it with Ctrl-D");
   } else {
     in_name = printable(o.text_file, 200);
     struct stat st;

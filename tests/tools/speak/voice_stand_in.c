@@ -4,7 +4,8 @@
  * be checked before any language speaks.
  *
  * Each utterance begins with two samples that carry the request: the speed
- * and the pitch baseline. A text longer than a piece of the speaker (16384
+ * and the pitch baseline; the preset's own are 60 + its number and 40 +
+ * the index of its dialect. A text longer than a piece of the speaker (16384
  * bytes) fails with status -8; a text holding "FAIL" fails with status -7,
  * detail 42, after its first block. */
 #include <stdlib.h>
@@ -34,7 +35,8 @@ void pv_voice_close(pv_voice *voice) { free(voice); }
 
 int32_t pv_voice_preset_params(pv_voice *voice, pv_voice_params *out) {
   if (voice == NULL || out == NULL) return -1;
-  const pv_voice_params p = {0, 50, 40, 50, 0, 0, 60, 90};
+  /* The speed and pitch tell which voice was opened. */
+  const pv_voice_params p = {0, 50, 40 + pv_lang_index(voice->dialect), 50, 0, 0, 60 + voice->preset, 90};
   *out = p;
   return 0;
 }
