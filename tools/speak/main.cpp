@@ -471,13 +471,15 @@ std::string parse(int argc, char** argv, Options* o) {
       a = a.substr(0, a.find('='));
       has_value = true;
     }
-    auto need = [&](const char* what) -> bool {
+    // The option's value: after "=", or the next argument.
+    auto need = [&]() -> bool {
       if (has_value) return true;
       if (i + 1 >= argc) return false;
       value = argv[++i];
-      (void)what;
       return true;
     };
+    if (has_value && (a == "--help" || a == "--voices" || a == "--stdout" || a == "--raw"))
+      return a + " takes no value";
     auto number = [&](long* out) { return parse_long(value, out); };
     if (a == "--") {
       for (++i; i < argc; ++i) o->words.emplace_back(argv[i]);
@@ -490,26 +492,26 @@ std::string parse(int argc, char** argv, Options* o) {
     } else if (a == "--raw") {
       o->raw = true;
     } else if (a == "-w" || a == "--wav") {
-      if (!need(a.c_str()) || value.empty()) return a + " needs a file name";
+      if (!need() || value.empty()) return a + " needs a file name";
       o->wav_file = value;
     } else if (a == "-f" || a == "--file") {
-      if (!need(a.c_str()) || value.empty()) return a + " needs a file name";
+      if (!need() || value.empty()) return a + " needs a file name";
       o->text_file = value;
     } else if (a == "-v" || a == "--voice") {
-      if (!need(a.c_str()) || value.empty()) return a + " needs a voice";
+      if (!need() || value.empty()) return a + " needs a voice";
       o->voice = value;
     } else if (a == "-s" || a == "--speed") {
-      if (!need(a.c_str())) return a + " needs a speed in words per minute";
+      if (!need()) return a + " needs a speed in words per minute";
       if (!number(&o->speed) || o->speed < 70 || o->speed > 1297)
         return "the speed must be 70 to 1297 words per minute, not \"" + printable(value) + "\"";
       o->have_speed = true;
     } else if (a == "-p" || a == "--pitch") {
-      if (!need(a.c_str())) return a + " needs a pitch in Hz";
+      if (!need()) return a + " needs a pitch in Hz";
       if (!number(&o->pitch) || o->pitch < 40 || o->pitch > 422)
         return "the pitch must be 40 to 422 Hz, not \"" + printable(value) + "\"";
       o->have_pitch = true;
     } else if (a == "--sample-rate") {
-      if (!need(a.c_str())) return a + " needs a rate in Hz";
+      if (!need()) return a + " needs a rate in Hz";
       if (!number(&o->rate) || o->rate > INT32_MAX ||
           pv_sample_rate_supported(static_cast<int32_t>(o->rate)) == 0)
         return "the sample rate must be one of " + rate_list() + " Hz, not \"" + printable(value) + "\"";
