@@ -8,8 +8,11 @@
 #include <string>
 
 #include "Engine/Runtime/rvm_chart.h"
+#include "Engine/Runtime/rvm_data.h"
 #include "Engine/Runtime/rvm_lang.h"
 #include "Engine/Runtime/rvm_program.h"
+
+extern const rvm::EmbeddedFile enus61_data_files[];
 
 namespace enus61 {
 
@@ -73,7 +76,20 @@ const std::string& ini_text();
 // speed, volume, head size, pitch fluctuation, roughness, breathiness).
 const int16_t (&voice_table())[10][8];
 
+// The program's data files, parsed into one store; ok false (with the
+// file, line and fault in error) when one of them is bad.
+struct ProgramData {
+  rvm::DataStore store;
+  rvm::DataTables tables;
+  std::string error;
+  bool ok = false;
+};
+const ProgramData& program_data();
+
 const rvm::Manifest& manifest();
+// The bindings of the rows that run a rule body.
+const rvm::SharedBinding* shared_bindings();
+int shared_binding_count();
 
 // Module set-up. link_new_with takes its blocks from alloc (calloc-like),
 // so that a failure part-way can be tried; link_new uses the arena.

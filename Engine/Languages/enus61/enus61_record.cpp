@@ -11,6 +11,7 @@
 #include "Engine/Languages/enus61/enus61_program.h"
 #include "Engine/Runtime/pvv_arena.h"
 #include "Engine/Runtime/rvm_access.h"
+#include "Engine/Runtime/rvm_data.h"
 #include "Engine/Runtime/rvm_instance.h"
 
 namespace enus61 {
@@ -158,6 +159,19 @@ void act_dict_delete(void* instance) {
 // ---------------------------------------------------------------------------
 // Manifest and binding.
 
+const ProgramData& program_data() {
+  static const ProgramData d = [] {
+    ProgramData p;
+    p.ok = true;
+    // Every data file of the folder, in name order, into one store.
+    for (const rvm::EmbeddedFile* f = enus61_data_files; p.ok && f->name != nullptr; ++f)
+      p.ok = rvm::parse_data(f->text, f->size, &p.store, &p.error, kManifestStreams, kStreamCount, f->name);
+    rvm::data_tables(p.store, &p.tables);
+    return p;
+  }();
+  return d;
+}
+
 const rvm::Manifest& manifest() {
   static const rvm::Manifest m{kDialect,
                                "Zorovu Zevudo ENU",
@@ -170,10 +184,10 @@ const rvm::Manifest& manifest() {
                                kRuleCount,
                                links(),
                                link_count(),
-                               nullptr,
-                               0,
-                               nullptr,
-                               0,
+                               shared_bindings(),
+                               shared_binding_count(),
+                               program_data().tables.symbols.data(),
+                               static_cast<int>(program_data().tables.symbols.size()),
                                reinterpret_cast<const unsigned char*>(ini_text().data()),
                                static_cast<int32_t>(ini_text().size())};
   return m;
@@ -186,6 +200,12 @@ uint32_t* g_symbols = nullptr;
 
 void bind(rvm_lang* record) {
   std::string error;
+  const ProgramData& data = program_data();
+  if (!data.ok) {
+    std::fprintf(stderr, "enus61: the program was not bound: %s\n", data.error.c_str());
+    return;
+  }
+  record->authored_stores = data.tables.stores;
   // A program without the globals of its own rules is not bound at all.
   if (!resolve_rule_globals(manifest(), &error) || !rvm::bind_program(manifest(), record, g_tables, &error))
     std::fprintf(stderr, "enus61: the program was not bound: %s\n", error.c_str());

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "Engine/Languages/enus61/enus61_bodies.h"
 #include "Engine/Languages/enus61/enus61_program.h"
 #include "Engine/Runtime/pvv_ref.h"
 #include "Engine/Runtime/rvm_backtrack.h"
@@ -160,9 +161,11 @@ static_assert(listed_in_row_order(), "the declaration list follows the rule tabl
 #define ENUS61_TODO_todo true
 #define ENUS61_TODO_empty false
 #define ENUS61_TODO_kernel false
+#define ENUS61_TODO_shared false
 #define ENUS61_TODO_(kind, name, target) ENUS61_TODO_##kind,
 constexpr bool kTodo[] = {ENUS61_RULES(ENUS61_TODO_)};
 #undef ENUS61_TODO_
+#undef ENUS61_TODO_shared
 #undef ENUS61_TODO_kernel
 #undef ENUS61_TODO_empty
 #undef ENUS61_TODO_todo
@@ -170,9 +173,11 @@ constexpr bool kTodo[] = {ENUS61_RULES(ENUS61_TODO_)};
 #define ENUS61_ENTRY_todo(target) &empty_rule
 #define ENUS61_ENTRY_empty(target) &empty_rule
 #define ENUS61_ENTRY_kernel(target) ::rvm::trampoline<target>()
+#define ENUS61_ENTRY_shared(target) &::rvm::shared_entry<target, Program>
 #define ENUS61_ENTRY_(kind, name, target) ENUS61_ENTRY_##kind(target),
 constexpr rvm_rule_entry kEntries[] = {ENUS61_RULES(ENUS61_ENTRY_)};
 #undef ENUS61_ENTRY_
+#undef ENUS61_ENTRY_shared
 #undef ENUS61_ENTRY_kernel
 #undef ENUS61_ENTRY_empty
 #undef ENUS61_ENTRY_todo
@@ -182,7 +187,23 @@ constexpr std::array<rvm_rule, kRuleCount> make_rules(std::index_sequence<I...>)
   return {rvm_rule{kRows[I].name, kTodo[I] ? kUnbuilt[I] : kEntries[I]}...};
 }
 
+// The rule bodies of the shared rows, bound when the program is.
+#define ENUS61_BIND_todo(target)
+#define ENUS61_BIND_empty(target)
+#define ENUS61_BIND_kernel(target)
+#define ENUS61_BIND_shared(target) ::rvm::bind_shared<target, Program>(),
+#define ENUS61_BIND_(kind, name, target) ENUS61_BIND_##kind(target)
+const ::rvm::SharedBinding kBindings[] = {ENUS61_RULES(ENUS61_BIND_)::rvm::SharedBinding{}};
+#undef ENUS61_BIND_
+#undef ENUS61_BIND_shared
+#undef ENUS61_BIND_kernel
+#undef ENUS61_BIND_empty
+#undef ENUS61_BIND_todo
+
 }  // namespace
+
+const ::rvm::SharedBinding* shared_bindings() { return kBindings; }
+int shared_binding_count() { return static_cast<int>(sizeof kBindings / sizeof kBindings[0]) - 1; }
 
 constexpr std::array<rvm_rule, kRuleCount> kRules = make_rules(std::make_index_sequence<kRuleCount>{});
 

@@ -1,0 +1,208 @@
+// Rules of the shared rule library that the program carries: token actions
+// and the clearing of the derived streams, the voice filters of acoustic
+// values and the scaling of the current duration.
+#include <algorithm>
+#include <cstdint>
+
+#include "Engine/Languages/enus61/enus61_bodies.h"
+#include "Engine/Languages/enus61/enus61_program.h"
+#include "Engine/Languages/enus61/enus61_tokens.h"
+#include "Engine/Runtime/rvm_backtrack.h"
+#include "Engine/Runtime/rvm_edit.h"
+#include "Engine/Runtime/rvm_pointers.h"
+#include "Engine/Runtime/rvm_real.h"
+
+namespace enus61 {
+namespace {
+
+using rvm::PtrVar;
+using rvm::RealVar;
+using rvm::Rule;
+using rvm::ShortVar;
+
+// ---------------------------------------------------------------------------
+// Token actions and chart clearing.
+
+#define LOWERCASE_USES(X) X(Rule, lowercase, "convert_to_lowercase") X(Rule, normalize, "normalize_letters")
+RVM_USES(LowercaseUses, LOWERCASE_USES);
+
+bool lowercase_and_normalize(Rule& r, const LowercaseUses& u, PtrVar from, PtrVar to) {
+  r.call(u.lowercase, from, to);
+  r.call(u.normalize, from, to);
+  return true;
+}
+
+#define SPELL_OUT_USES(X) X(Short, spellout_mode, "spellout_mode") X(Rule, single_chars_token, "single_chars_token")
+RVM_USES(SpellOutUses, SPELL_OUT_USES);
+
+// Leaves the spell-out mode at 0, whatever it was before.
+bool spell_out_token(Rule& r, const SpellOutUses& u, PtrVar from, PtrVar to) {
+  u.spellout_mode.set(r, 2);
+  r.call(u.single_chars_token, from, to);
+  return u.spellout_mode.set(r, 0);
+}
+
+#define RESET_END_USES(X) X(Stream, inp, "inp")
+RVM_USES(ResetEndUses, RESET_END_USES);
+
+// end := count input characters after start, never beyond limit. The count
+// is the caller's and is not written back.
+bool reset_endptr_bounded(Rule& r, const ResetEndUses& u, PtrVar start, PtrVar end, PtrVar limit, ShortVar count) {
+  void* in = r.instance();
+  const PtrVar cur = r.ptr_local();
+  const PtrVar stop = r.ptr_local();
+  auto over_marks = [&](const PtrVar& from, const PtrVar& to) {
+    ::lpta_loadp(in, from.cell());
+    ::lpta_mover(in, u.inp);
+    ::lpta_storep(in, to.cell());
+  };
+  over_marks(start, cur);
+  over_marks(limit, stop);
+  const int16_t given = count.get();
+  int n = given;
+  while (!r.same(cur, stop) && n >= 1) {
+    bsclear(in);
+    if (!(r.scan(cur, u.inp, rvm::rightwards) && r.over_token() && r.keep_scan(end))) break;
+    --n;
+    cur.set(r, end.get());
+  }
+  return count.set(r, given);
+}
+
+#define DELETE_MORPH_USES(X) X(Stream, morph, "morph")
+RVM_USES(DeleteMorphUses, DELETE_MORPH_USES);
+
+bool delete_morph_from_right(Rule& r, const DeleteMorphUses& u, PtrVar from, PtrVar to) {
+  void* in = r.instance();
+  ::lpta_rpta_loadp(in, from.cell(), to.cell());
+  if (delete_2pt(in, u.morph, 0) != 0) return false;
+  ::lpta_loadp(in, to.cell());
+  delete_1pt(in, u.morph);
+  return true;
+}
+
+#define DELETE_2_MORE_USES(X)                                                                             \
+  X(Stream, phone, "phone") X(Stream, morph, "morph") X(Stream, word, "word") X(Stream, phrase, "inton_phr") \
+  X(Stream, klatt, "klatt") X(Stream, syllable, "syllable") X(Stream, char_count, "char_count")             \
+  X(Stream, ms, "Ms") X(Ptr, chart_start, "chart_start") X(Ptr, input_end, "input_end")                     \
+  X(Ptr, token_end, "token_end")
+RVM_USES(Delete2MoreUses, DELETE_2_MORE_USES);
+
+// Clears the derived streams; inp is left as it is.
+bool delete_2_more(Rule& r, const Delete2MoreUses& u) {
+  void* in = r.instance();
+  for (int32_t stream : {u.phone.number, u.morph.number, u.word.number, u.phrase.number, u.klatt.number,
+                         u.syllable.number, u.char_count.number, u.ms.number}) {
+    const rvm::use::Ptr& right = stream == u.char_count.number ? u.token_end : u.input_end;
+    ::lpta_rpta_loadp(in, u.chart_start.cell(in), right.cell(in));
+    if (delete_2pt(in, stream, 0) != 0) return false;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Voice filters and duration scaling. Parameter codes: 1-5 the formant
+// frequencies F1-F5, 6-10 the bandwidths B1-B5.
+
+// value x factor (factor in ten-thousandths), as the rules multiply: the
+// real product, truncated to an integer.
+int16_t times(int32_t value, int32_t factor) { return (rvm::Real(value) * rvm::Real::raw(factor)).stored_short(); }
+// A product kept in 16 bits.
+int16_t times16(int32_t value, int32_t n) { return static_cast<int16_t>(static_cast<uint16_t>(value * n)); }
+
+#define SIZE_FILTER_USES(X)                                                                               \
+  X(Token, voice, "klatt_var") X(Field, vocal_tract, "klatt.vocal_tract") X(Field, hed_size, "klatt.hed_size") \
+  X(Short, tract_flag, "tract_flag") X(Short, scale, "head_size_scale")
+RVM_USES(SizeFilterUses, SIZE_FILTER_USES);
+
+bool size_filter(Rule& r, const SizeFilterUses& u, ShortVar code, ShortVar value) {
+  void* in = r.instance();
+  const int16_t c = code.get();
+  const int32_t v = value.get();
+  const int32_t tract = token_get(in, u.voice, u.vocal_tract);
+  const int32_t head = token_get(in, u.voice, u.hed_size);
+  if (c < 6) return value.set(r, static_cast<int16_t>(v * u.scale.get(in) / 100));
+  if (c == 9 && tract != 0) return value.set(r, std::min<int32_t>(head <= 40 ? times(v, 16000) : v, 3000));
+  if (c == 10 && head <= 40 && u.tract_flag.get(in) == 0) return value.set(r, times16(v, 8));
+  return true;
+}
+
+#define RANGE_FILTER_USES(X)                                                                           \
+  X(Short, f4_start, "target_f4_start") X(Short, f4_end, "target_f4_end")                              \
+  X(Short, f5_start, "target_f5_start") X(Short, f5_end, "target_f5_end")
+RVM_USES(RangeFilterUses, RANGE_FILTER_USES);
+
+bool filter_by_range(Rule& r, const RangeFilterUses& u, ShortVar code, ShortVar value) {
+  void* in = r.instance();
+  const int32_t v = value.get();
+  switch (code.get()) {
+    case 1:
+      return value.set(r, times(v, v < 351 ? 10700 : v <= 500 ? 11000 : v <= 650 ? 11800 : 12500));
+    case 2:
+      return value.set(r, times(v, v < 1101 ? 10700 : v <= 1300 ? 11500 : v <= 1700 ? 11700 : 12100));
+    case 3:
+      return value.set(r, times(v, 11900));
+    case 4:
+      if (u.f4_start.get(in) > 0 || u.f4_end.get(in) > 0)
+        return value.set(r, v <= 3000 ? times(v, 12000) : v <= 3650 ? times(v, 11500) : int16_t{4200});
+      return true;
+    case 5:
+      if (u.f5_start.get(in) >= 1 || u.f5_end.get(in) > 0)
+        return value.set(r, v <= 2700 ? times(v, 12000) : v <= 3999 ? times(v, 11500) : int16_t{4600});
+      return true;
+    default:
+      return true;
+  }
+}
+
+bool eightkHz_filter(Rule& r, const SizeFilterUses& u, ShortVar code, ShortVar value) {
+  void* in = r.instance();
+  const int32_t v = value.get();
+  switch (code.get()) {
+    case 3:
+      return value.set(r, std::min<int32_t>(v, 3600));
+    case 4:
+      return value.set(r, std::min<int32_t>(v, 3900));
+    case 9:
+      if (token_get(in, u.voice, u.vocal_tract) == 1) return value.set(r, 1000);
+      return value.set(r, std::min<int32_t>(times(v, 15000), 3000));
+    case 8: {
+      if (u.tract_flag.get(in) != 1) return true;
+      const int32_t head = token_get(in, u.voice, u.hed_size);
+      if (head < 30) return value.set(r, std::min<int32_t>(times16(v, 8), 3000));
+      if (head <= 40) return value.set(r, std::min<int32_t>(v * 4, 1000));
+      return value.set(r, std::min<int32_t>(v * 2, 500));
+    }
+    default:
+      return true;
+  }
+}
+
+#define SETDUR_USES(X) X(Real, duration, "current_duration")
+RVM_USES(SetdurUses, SETDUR_USES);
+
+bool setdur(Rule& r, const SetdurUses& u, RealVar factor, ShortVar limit) {
+  const rvm::Real scaled = u.duration.get(r.instance()) * factor.get();
+  const rvm::Real bound(limit.get());
+  const bool shortening = factor.get() < rvm::Real(1);
+  return u.duration.set(r, shortening ? std::max(scaled, bound) : std::min(scaled, bound));
+}
+
+bool print_F_trans(Rule&, const rvm::NoUses&, ShortVar) { return true; }
+
+}  // namespace
+
+extern const rvm::SharedRule lowercase_and_normalize_rule =
+    rvm::shared_rule<lowercase_and_normalize>("lowercase_and_normalize");
+extern const rvm::SharedRule spell_out_token_rule = rvm::shared_rule<spell_out_token>("spell_out_token");
+extern const rvm::SharedRule reset_endptr_bounded_rule = rvm::shared_rule<reset_endptr_bounded>("reset_endptr_bounded");
+extern const rvm::SharedRule delete_morph_from_right_rule =
+    rvm::shared_rule<delete_morph_from_right>("delete_morph_from_right");
+extern const rvm::SharedRule delete_2_more_rule = rvm::shared_rule<delete_2_more>("delete_2_more");
+extern const rvm::SharedRule size_filter_rule = rvm::shared_rule<size_filter>("size_filter");
+extern const rvm::SharedRule filter_by_range_rule = rvm::shared_rule<filter_by_range>("filter_by_range");
+extern const rvm::SharedRule eightkHz_filter_rule = rvm::shared_rule<eightkHz_filter>("eightkHz_filter");
+extern const rvm::SharedRule setdur_rule = rvm::shared_rule<setdur>("setdur");
+extern const rvm::SharedRule print_F_trans_rule = rvm::shared_rule<print_F_trans>("print_F_trans");
+
+}  // namespace enus61
