@@ -114,7 +114,7 @@ bool SPR_anno(Rule& r, const SprAnnoUses& u, PtrVar start, PtrVar body, PtrVar e
   X(Rule, textnorm, "textnorm_anno") X(Rule, environment, "environment_anno") X(Rule, voice, "voice_anno") \
   X(Rule, word_accent, "word_accent_anno") X(Rule, dict, "dict_anno")                                     \
   X(Rule, single_chars, "single_chars") X(Rule, invalid, "handle_invalid_anno")                           \
-  X(Rule, legal_end, "legal_end_of_anno")
+  X(Rule, legal_end, "legal_end_of_anno") X(Ptr, chart_end, "chart_end")
 RVM_USES(ProcessUses, PROCESS_USES);
 
 bool process_annotation(Rule& r, const ProcessUses& u, PtrVar start, PtrVar end) {
@@ -150,10 +150,14 @@ bool process_annotation(Rule& r, const ProcessUses& u, PtrVar start, PtrVar end)
                        r.call(u.dict, start, body, end);
     if (!taken) r.call(u.invalid, start, end);
   }
-  // 7. A properly ended annotation gets a space after it.
-  if (r.call(u.legal_end, end)) {
+  // 7. A properly ended annotation gets a space after it; at the chart's
+  // own end there is no place after it, and the insertion would stop the
+  // whole run.
+  if (r.call(u.legal_end, end) && !r.same(end, u.chart_end)) {
+    // The insertion takes a tagged literal: its kind, then the bytes.
+    const uint8_t space[] = {rvm::kLitBytes, u.space.data()[0]};
     ::lpta_loadp(in, end.cell());
-    insert_r(in, u.inp, u.space.count, u.space.data(), 0);
+    insert_r(in, u.inp, 2, space, 0);
   }
   return true;
 }
@@ -459,10 +463,10 @@ bool pause_anno(Rule& r, const PauseUses& u, PtrVar start, PtrVar body, PtrVar e
     // becomes its left bound, made known on the Ms stream too.
     ::lpta_rpta_loadp(in, end.cell(), end.cell());
     insert_l(in, u.phone, 0, nullptr, 0);
-    if (!(r.scan(end, u.phone, rvm::leftwards) && r.over_mark() && r.keep_scan(mark))) return false;
-    ::lpta_rpta_loadp(in, left.cell(), mark.cell());
-    proj_l(in, u.ms);
-    ::lpta_rpta_loadp(in, mark.cell(), end.cell());
+    ::lpta_storep(in, mark.cell());
+    // proj_l makes the right pointer's mark known on a stream, found
+    // leftwards from the left pointer's mark, which the stream knows.
+    ::lpta_rpta_loadp(in, end.cell(), mark.cell());
     proj_l(in, u.ms);
     left.set(r, mark.get());
   }
