@@ -8,6 +8,7 @@
 #include "Engine/Runtime/rvm_access.h"
 #include "Engine/Runtime/rvm_edit.h"
 #include "Engine/Runtime/rvm_pointers.h"
+#include "Engine/Runtime/rvm_scan.h"
 #include "Engine/Runtime/rvm_vars.h"
 
 namespace enus61 {
@@ -20,7 +21,7 @@ using rvm::ShortVar;
 // The symbol table: the symbol characters, the phone of each entry and its
 // flags (1 syllabic, 2 only in the program's own dialect), in test order.
 #define SYMBOLS_USES(X)                                                                              \
-  X(Stream, inp, "inp") X(Stream, phone, "phone") X(Field, name, "inp.name")                         \
+  X(Stream, inp, "inp") X(Stream, phone, "phone")                                                    \
   X(Text, symbols, "spr.symbols") X(Text, phones, "spr.phones") X(Text, flags, "spr.flags")          \
   X(Value, son, "phone.sonority=son") X(Value, vow, "phone.class=vow") X(Short, dialect, "dialect")  \
   X(Short, dialect_us, "dialect_default")
@@ -33,7 +34,7 @@ bool insert_eng_spr_phone(Rule& r, const SymbolsUses& u, PtrVar from, PtrVar to)
     const uint8_t flags = u.flags.data()[k];
     if ((flags & 2) != 0 && !own_dialect) continue;
     // Only the one character after from is compared.
-    if (!(r.scan(from, u.inp, rvm::rightwards) && r.field_eq(u.name, u.symbols.data()[k]))) continue;
+    if (!(r.scan(from, u.inp, rvm::rightwards) && test_string_s(in, u.inp, 1, u.symbols.data() + k) == 0)) continue;
     ::lpta_rpta_loadp(in, from.cell(), to.cell());
     if (insert_2pt_s(in, u.phone, 1, u.phones.data() + k, 0) != 0) continue;  // refused: the next entry
     if ((flags & 1) != 0) {
