@@ -85,6 +85,16 @@ class RuleChart : public ::testing::Test {
     set_ptr("token_end", end());
     set_ptr("chart_start", start());
   }
+  // A token of stream s over the whole chart whose field 0 holds v.
+  void put(int s, int16_t v) {
+    unsigned char buf[2];
+    if (rvm::field_type(s, 0) == rvm::kTypeEnum8)
+      buf[0] = static_cast<unsigned char>(v);
+    else
+      pvv::store<int16_t>(buf, v);
+    const rvm_value_ref ref{buf, rvm::field_type(s, 0), 0};
+    ASSERT_EQ(vins_tok(in_, s, start(), end(), &ref), 1);
+  }
   // The next item of stream s after x (a mark or a token).
   uint32_t next(uint32_t x, int s) const { return rvm::is_mark(x) ? rvm::right(in_, x, s) : rvm::tok_right(x); }
   // The mark after the n-th inp character.

@@ -1,0 +1,146 @@
+// Rules of the shared library the program carries: the voice filters, the
+// duration scaling, the token actions and the clearing of derived streams.
+#include "tests/Engine/Languages/enus61/rule_chart.h"
+
+namespace {
+
+using enus61_test::kInp;
+using enus61_test::kKlatt;
+using enus61_test::kMorph;
+using enus61_test::kPhone;
+using enus61_test::kWord;
+
+class Library : public enus61_test::RuleChart {
+ protected:
+  int16_t filter(const char* rule, int16_t code, int16_t value) {
+    EXPECT_EQ(run(rule, {short_var(0, code), short_var(1, value)}), 0);
+    return short_value(1);
+  }
+  void voice(int tract, int head) {
+    set_token_field("klatt_var", kKlatt, "vocal_tract", tract);
+    set_token_field("klatt_var", kKlatt, "hed_size", head);
+  }
+};
+
+TEST_F(Library, VoiceFiltersMoveValuesByTheirTables) {
+  struct Case {
+    const char* rule;
+    int tract, head, tract_flag;
+    int16_t code, value, expected;
+  };
+  const Case cases[] = {
+      // Head size: formants scaled by the head-size percentage.
+      {"size_filter", 0, 50, 0, 2, 1500, 1650},
+      {"size_filter", 0, 40, 0, 9, 3500, 3500},  // B4 without the second tract: unchanged
+      {"size_filter", 1, 40, 0, 9, 2000, 3000},
+      {"size_filter", 1, 40, 0, 9, 1000, 1600},
+      {"size_filter", 1, 41, 0, 9, 3500, 3000},
+      {"size_filter", 1, 41, 0, 9, 2000, 2000},
+      {"size_filter", 0, 40, 0, 10, 500, 4000},
+      {"size_filter", 0, 40, 1, 10, 500, 500},
+      {"size_filter", 0, 41, 0, 10, 500, 500},
+      {"size_filter", 0, 40, 0, 7, 500, 500},
+      // Bands of the second vocal tract.
+      {"filter_by_range", 0, 0, 0, 1, 350, 374},
+      {"filter_by_range", 0, 0, 0, 1, 351, 386},
+      {"filter_by_range", 0, 0, 0, 1, 650, 767},
+      {"filter_by_range", 0, 0, 0, 1, 651, 813},
+      {"filter_by_range", 0, 0, 0, 2, 1100, 1177},
+      {"filter_by_range", 0, 0, 0, 2, 1300, 1495},
+      {"filter_by_range", 0, 0, 0, 2, 1700, 1989},
+      {"filter_by_range", 0, 0, 0, 2, 1701, 2058},
+      {"filter_by_range", 0, 0, 0, 3, 2500, 2975},
+      {"filter_by_range", 0, 0, 0, 6, 80, 80},
+      // 8000 Hz limits.
+      {"eightkHz_filter", 0, 0, 0, 3, 3600, 3600},
+      {"eightkHz_filter", 0, 0, 0, 3, 3601, 3600},
+      {"eightkHz_filter", 0, 0, 0, 4, 4000, 3900},
+      {"eightkHz_filter", 1, 0, 0, 9, 2500, 1000},
+      {"eightkHz_filter", 0, 0, 0, 9, 1000, 1500},
+      {"eightkHz_filter", 0, 0, 0, 9, 2500, 3000},
+      {"eightkHz_filter", 0, 29, 1, 8, 300, 2400},
+      {"eightkHz_filter", 0, 29, 1, 8, 500, 3000},
+      {"eightkHz_filter", 0, 30, 1, 8, 200, 800},
+      {"eightkHz_filter", 0, 40, 1, 8, 300, 1000},
+      {"eightkHz_filter", 0, 41, 1, 8, 200, 400},
+      {"eightkHz_filter", 0, 41, 1, 8, 300, 500},
+      {"eightkHz_filter", 0, 29, 0, 8, 300, 300},
+  };
+  set_short("head_size_scale", 110);
+  for (const Case& c : cases) {
+    voice(c.tract, c.head);
+    set_short("tract_flag", static_cast<int16_t>(c.tract_flag));
+    EXPECT_EQ(filter(c.rule, c.code, c.value), c.expected) << c.rule << " code " << c.code << " value " << c.value;
+  }
+}
+
+TEST_F(Library, UpperFormantsAreRaisedOnlyWhenTheSegmentHasTargets) {
+  const struct {
+    int16_t code, f_start, f_end, value, expected;
+  } cases[] = {
+      {4, -1, -1, 3000, 3000}, {4, 0, 1, 3000, 3600}, {4, 1, -1, 3650, 4197}, {4, 1, -1, 3651, 4200},
+      {5, 0, 0, 2700, 2700},   {5, 1, -1, 2700, 3240}, {5, -1, 1, 3999, 4598}, {5, 1, 0, 4000, 4600},
+  };
+  for (const auto& c : cases) {
+    const bool f4 = c.code == 4;
+    set_short(f4 ? "target_f4_start" : "target_f5_start", c.f_start);
+    set_short(f4 ? "target_f4_end" : "target_f5_end", c.f_end);
+    EXPECT_EQ(filter("filter_by_range", c.code, c.value), c.expected) << c.code << " " << c.value;
+  }
+}
+
+TEST_F(Library, DurationsAreScaledAndBounded) {
+  const struct {
+    int32_t factor;  // times 10000
+    int16_t limit;
+    int32_t expected;  // times 10000
+  } cases[] = {{5000, 50, 500000}, {20000, 100, 1000000}, {20000, 200, 1600000}, {10000, 60, 600000},
+               {5000, 30, 400000}};
+  for (const auto& c : cases) {
+    set_real("current_duration", 800000);
+    ASSERT_EQ(run("setdur", {real_var(0, c.factor), short_var(1, c.limit)}), 0);
+    EXPECT_EQ(get_int("current_duration"), c.expected) << c.factor << " " << c.limit;
+  }
+  EXPECT_EQ(run("print_F_trans", {short_var(0, 3)}), 0);
+}
+
+TEST_F(Library, TheDerivedStreamsAreClearedAndTheInputKept) {
+  text("ab");
+  EXPECT_EQ(run("delete_2_more"), 0) << "nothing to clear";
+  EXPECT_EQ(insert_string(in_, kPhone, end(), "b"), 1);
+  put(kMorph, 2);  // root
+  put(kWord, 3);
+  ASSERT_EQ(stream(kMorph), "root");
+  ASSERT_EQ(run("delete_2_more"), 0);
+  EXPECT_EQ(stream(kPhone), "");
+  EXPECT_EQ(stream(kMorph), "");
+  EXPECT_EQ(stream(kWord), "");
+  EXPECT_EQ(input(), "ab");
+}
+
+TEST_F(Library, TokenActions) {
+  // The end moves count characters on, never past the limit.
+  text("abcdef");
+  const struct {
+    int16_t count;
+    int limit;
+    uint32_t expected;
+  } cases[] = {{0, 6, 0}, {2, 6, after(3)}, {9, 4, after(4)}, {-1, 6, 0}};
+  for (const auto& c : cases) {
+    ASSERT_EQ(run("reset_endptr_bounded", {ptr(0, after(1)), ptr(1, 0), ptr(2, after(c.limit)), short_var(3, c.count)}), 0);
+    EXPECT_EQ(ptr_value(1), c.expected) << c.count;
+    EXPECT_EQ(short_value(3), c.count) << "the count is not written back";
+  }
+  // Spelling a token out leaves the mode at 0, whatever it was.
+  set_short("spellout_mode", 3);
+  ASSERT_EQ(run("spell_out_token", {ptr(0, start()), ptr(1, end())}), 0);
+  EXPECT_EQ(get_short("spellout_mode"), 0);
+  EXPECT_EQ(run("lowercase_and_normalize", {ptr(0, start()), ptr(1, end())}), 0);
+  // Morphs between the pointers go, and the boundary at the right one.
+  put(kMorph, 2);
+  ASSERT_EQ(run("delete_morph_from_right", {ptr(0, start()), ptr(1, end())}), 0);
+  EXPECT_EQ(stream(kMorph), "");
+  EXPECT_EQ(run("delete_morph_from_right", {ptr(0, end()), ptr(1, start())}), 94) << "no range";
+}
+
+}  // namespace
