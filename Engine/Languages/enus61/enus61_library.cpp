@@ -1,6 +1,7 @@
 // Rules of the shared rule library that the program carries: token actions
-// and the clearing of the derived streams, the voice filters of acoustic
-// values and the scaling of the current duration.
+// and the clearing of the derived streams, token and word tests, phone
+// context rules of the acoustic stage, the voice filters of acoustic values
+// and the scaling of the current duration.
 #include <algorithm>
 #include <cstdint>
 
@@ -101,6 +102,115 @@ bool delete_2_more(Rule& r, const Delete2MoreUses& u) {
 }
 
 // ---------------------------------------------------------------------------
+// Token and word tests.
+
+#define END_OF_TOKEN_USES(X)                                                                         \
+  X(Stream, inp, "inp") X(Stream, char_count, "char_count") X(Value, punct, "inp.character_type=punct") \
+  X(Texts, trailing, "trail1..trail8") X(Ptr, reproc_end, "reproc_string_end") X(Ptr, null_ptr, "null_ptr")
+RVM_USES(EndOfTokenUses, END_OF_TOKEN_USES);
+
+// The token ends at at, or after punctuation and trailing characters
+// after it. Every position passed is tried; the rule changes nothing, so
+// trying them from the first on decides as trying them from the last back.
+bool end_of_token(Rule& r, const EndOfTokenUses& u, PtrVar at) {
+  void* in = r.instance();
+  const uint32_t reproc = u.reproc_end.get(in);
+  if (reproc != u.null_ptr.get(in) && reproc != at.get()) return false;
+  const PtrVar pos = r.ptr_local();
+  pos.set(r, at.get());
+  for (;;) {
+    if (boundary_over_marks(in, pos.get(), u.inp, u.char_count, true)) return true;
+    bool passed = r.scan(pos, u.inp, rvm::rightwards) && r.is(u.punct) && r.over_token();
+    for (int k = 1; !passed && k <= 8; ++k) passed = r.scan(pos, u.inp, rvm::rightwards) && r.text(u.trailing[k]);
+    if (!passed || !r.keep_scan(pos)) return false;
+  }
+}
+
+#define PREP_PHRASE_USES(X)                                                                            \
+  X(Stream, word, "word") X(Stream, phrase, "inton_phr") X(Value, prep, "word.category=prep")          \
+  X(Rule, is_noun_phrase, "is_noun_phrase")
+RVM_USES(PrepPhraseUses, PREP_PHRASE_USES);
+
+bool is_prep_phrase(Rule& r, const PrepPhraseUses& u, PtrVar at, PtrVar end) {
+  const PtrVar after = r.ptr_local();
+  r.fence({u.phrase});
+  if (!(r.scan(at, u.word, rvm::rightwards) && r.is(u.prep) && r.over_token() && r.keep_scan(after))) return false;
+  return r.call(u.is_noun_phrase, after, end);
+}
+
+#define PARENTHESES_USES(X) X(Stream, inp, "inp") X(Text, open, "paren.open") X(Text, close, "paren.close")
+RVM_USES(ParenthesesUses, PARENTHESES_USES);
+
+bool is_in_parentheses(Rule& r, const ParenthesesUses& u, PtrVar from, PtrVar to) {
+  return r.scan(from, u.inp, rvm::leftwards) && r.text(u.open) && r.scan(to, u.inp, rvm::rightwards) &&
+         r.text(u.close);
+}
+
+#define HYPHEN_USES(X) X(Stream, inp, "inp") X(Text, hyphen, "hyphen")
+RVM_USES(HyphenUses, HYPHEN_USES);
+
+bool hyphenated_prefix(Rule& r, const HyphenUses& u, PtrVar at) {
+  return r.scan(at, u.inp, rvm::rightwards) && r.text(u.hyphen) && !r.text(u.hyphen);
+}
+
+#define PROPER_NAMES_USES(X)                                                                               \
+  X(Rule, find_next_word, "find_next_word") X(Rule, find_previous_word, "find_previous_word")               \
+  X(Rule, is_proper_name, "is_proper_name")
+RVM_USES(ProperNamesUses, PROPER_NAMES_USES);
+
+bool between_proper_names(Rule& r, const ProperNamesUses& u, PtrVar from, PtrVar to) {
+  const PtrVar next_start = r.ptr_local(), next_end = r.ptr_local(), prev_start = r.ptr_local(),
+               prev_end = r.ptr_local();
+  return r.call(u.find_next_word, to, next_start, next_end) &&
+         r.call(u.find_previous_word, prev_start, prev_end, from) && r.call(u.is_proper_name, next_start) &&
+         r.call(u.is_proper_name, prev_start);
+}
+
+// ---------------------------------------------------------------------------
+// Phone context rules of the acoustic stage, on its current segment.
+
+#define NASALIZE_USES(X)                                                                                 \
+  X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Value, nas, "phone.manner_of_artic=nas")   \
+  X(Value, n, "phone.name=n") X(Ptr, seg_start, "segment_start") X(Ptr, seg_end, "segment_end")          \
+  X(Token, voice, "klatt_var") X(Field, vocal_tract, "klatt.vocal_tract") X(Short, word_b1, "word_b1")   \
+  X(Short, b1, "target_b1") X(Short, fnz, "target_fnz")
+RVM_USES(NasalizeUses, NASALIZE_USES);
+
+// A vowel before a nasal of its own syllable.
+bool nasalize_eng_vow(Rule& r, const NasalizeUses& u) {
+  void* in = r.instance();
+  if (!r.scan(u.seg_end, u.phone, rvm::rightwards)) return true;
+  if (boundary_over_marks(in, u.seg_end.get(in), u.phone, u.syllable, true)) return true;
+  if (!r.is(u.nas)) return true;
+  const int32_t tract = token_get(in, u.voice, u.vocal_tract);
+  if (tract == 0 || tract == 1) return u.b1.set(r, static_cast<int16_t>(u.word_b1.get(in) + 150));
+  if (r.scan(u.seg_start, u.phone, rvm::rightwards) && r.is(u.n)) return true;
+  return u.fnz.set(r, 305);
+}
+
+#define GLOTTAL_USES(X)                                                                                   \
+  X(Stream, phone, "phone") X(Stream, phrase, "inton_phr") X(Ptr, seg_start, "segment_start")             \
+  X(Short, diplo, "target_diplo") X(Short, f1_start, "target_f1_start") X(Rule, vel_fv, "eng_vel_Fv")
+RVM_USES(GlottalUses, GLOTTAL_USES);
+
+// A glottal stop; one that begins an intonation phrase gets its onset too.
+bool eng_ph_glot(Rule& r, const GlottalUses& u) {
+  void* in = r.instance();
+  u.diplo.set(r, 30);
+  if (!r.scan(u.seg_start, u.phone, rvm::leftwards)) return true;
+  if (boundary_over_marks(in, u.seg_start.get(in), u.phone, u.phrase, false)) {
+    u.f1_start.set(r, 450);
+    r.call(u.vel_fv);
+  }
+  return true;
+}
+
+#define AFTER_H_USES(X) X(Stream, phone, "phone") X(Value, h, "phone.after=h")
+RVM_USES(AfterHUses, AFTER_H_USES);
+
+bool is_after_h(Rule& r, const AfterHUses& u, PtrVar at) { return r.scan(at, u.phone, rvm::rightwards) && r.is(u.h); }
+
+// ---------------------------------------------------------------------------
 // Voice filters and duration scaling. Parameter codes: 1-5 the formant
 // frequencies F1-F5, 6-10 the bandwidths B1-B5.
 
@@ -199,6 +309,14 @@ extern const rvm::SharedRule reset_endptr_bounded_rule = rvm::shared_rule<reset_
 extern const rvm::SharedRule delete_morph_from_right_rule =
     rvm::shared_rule<delete_morph_from_right>("delete_morph_from_right");
 extern const rvm::SharedRule delete_2_more_rule = rvm::shared_rule<delete_2_more>("delete_2_more");
+extern const rvm::SharedRule end_of_token_rule = rvm::shared_rule<end_of_token>("end_of_token");
+extern const rvm::SharedRule is_prep_phrase_rule = rvm::shared_rule<is_prep_phrase>("is_prep_phrase");
+extern const rvm::SharedRule is_in_parentheses_rule = rvm::shared_rule<is_in_parentheses>("is_in_parentheses");
+extern const rvm::SharedRule hyphenated_prefix_rule = rvm::shared_rule<hyphenated_prefix>("hyphenated_prefix");
+extern const rvm::SharedRule between_proper_names_rule = rvm::shared_rule<between_proper_names>("between_proper_names");
+extern const rvm::SharedRule nasalize_eng_vow_rule = rvm::shared_rule<nasalize_eng_vow>("nasalize_eng_vow");
+extern const rvm::SharedRule eng_ph_glot_rule = rvm::shared_rule<eng_ph_glot>("eng_ph_glot");
+extern const rvm::SharedRule is_after_h_rule = rvm::shared_rule<is_after_h>("is_after_h");
 extern const rvm::SharedRule size_filter_rule = rvm::shared_rule<size_filter>("size_filter");
 extern const rvm::SharedRule filter_by_range_rule = rvm::shared_rule<filter_by_range>("filter_by_range");
 extern const rvm::SharedRule eightkHz_filter_rule = rvm::shared_rule<eightkHz_filter>("eightkHz_filter");

@@ -1,5 +1,6 @@
 // Rules of the shared library the program carries: the voice filters, the
 // duration scaling, the token actions and the clearing of derived streams.
+#include "Engine/Runtime/rvm_edit.h"
 #include "tests/Engine/Languages/enus61/rule_chart.h"
 
 namespace {
@@ -141,6 +142,83 @@ TEST_F(Library, TokenActions) {
   ASSERT_EQ(run("delete_morph_from_right", {ptr(0, start()), ptr(1, end())}), 0);
   EXPECT_EQ(stream(kMorph), "");
   EXPECT_EQ(run("delete_morph_from_right", {ptr(0, end()), ptr(1, start())}), 94) << "no range";
+}
+
+TEST_F(Library, TokenEndsParenthesesAndHyphens) {
+  // A token boundary (a char_count mark) after "ab.)".
+  text("ab.)c");
+  ASSERT_EQ(vdef_proj(in_, after(4), 0), 1);
+  const struct {
+    int at;
+    int32_t result;
+  } ends[] = {{4, 0}, {2, 0}, {3, 0}, {1, 94}};
+  for (const auto& c : ends) EXPECT_EQ(run("end_of_token", {ptr(0, after(c.at))}), c.result) << c.at;
+  // While a string is reprocessed only its end counts.
+  set_ptr("reproc_string_end", after(1));
+  EXPECT_EQ(run("end_of_token", {ptr(0, after(4))}), 94);
+  EXPECT_EQ(run("end_of_token", {ptr(0, after(1))}), 94) << "its end, but a letter follows";
+  set_ptr("reproc_string_end", 0);
+
+  text("(ab)");
+  EXPECT_EQ(run("is_in_parentheses", {ptr(0, after(1)), ptr(1, after(3))}), 0);
+  EXPECT_EQ(run("is_in_parentheses", {ptr(0, after(2)), ptr(1, after(3))}), 94);
+  const struct {
+    const char* text;
+    int32_t result;
+  } hyphens[] = {{"a-b", 0}, {"a--b", 94}, {"a-", 0}, {"ab", 94}};
+  for (const auto& c : hyphens) {
+    text(c.text);
+    EXPECT_EQ(run("hyphenated_prefix", {ptr(0, after(1))}), c.result) << c.text;
+  }
+}
+
+TEST_F(Library, PhoneContextsSetTheSegmentsTargets) {
+  const int after_field = field_of("after", kPhone);
+  const auto* phone = &enus61::kStreamTable[kPhone];
+  text("");
+  ASSERT_EQ(insert_string(in_, kPhone, end(), "pa"), 1);
+  EXPECT_EQ(run("is_after_h", {ptr(0, start())}), 94);
+  token_data(1, kPhone)[phone->field_offsets[after_field]] = 1;  // h
+  EXPECT_EQ(run("is_after_h", {ptr(0, start())}), 0);
+  EXPECT_EQ(run("is_after_h", {ptr(0, end())}), 94) << "no phone after the chart's end";
+
+  struct Case {
+    const char* phones;
+    int tract;
+    bool syllable_between;
+    int16_t b1, fnz;
+  };
+  const Case cases[] = {
+      {"am", 2, false, -1, 305}, {"am", 0, false, 230, -1}, {"am", 1, false, 230, -1},
+      {"am", 2, true, -1, -1},   {"nm", 2, false, -1, -1},  {"at", 2, false, -1, -1},
+  };
+  for (const Case& c : cases) {
+    text("");
+    ASSERT_EQ(insert_string(in_, kPhone, end(), c.phones), 1) << c.phones;
+    if (c.syllable_between) ASSERT_EQ(vdef_proj(in_, after(1, kPhone), 7), 1);
+    set_ptr("segment_start", start());
+    set_ptr("segment_end", after(1, kPhone));
+    set_token_field("klatt_var", kKlatt, "vocal_tract", c.tract);
+    set_short("word_b1", 80);
+    set_short("target_b1", -1);
+    set_short("target_fnz", -1);
+    ASSERT_EQ(run("nasalize_eng_vow"), 0) << c.phones;
+    EXPECT_EQ(get_short("target_b1"), c.b1) << c.phones << " tract " << c.tract;
+    EXPECT_EQ(get_short("target_fnz"), c.fnz) << c.phones << " tract " << c.tract;
+  }
+
+  // A glottal stop inside a phrase: diplophonia only.
+  text("");
+  ASSERT_EQ(insert_string(in_, kPhone, end(), "a?"), 1);
+  set_ptr("segment_start", after(1, kPhone));
+  set_short("target_f1_start", -1);
+  ASSERT_EQ(run("eng_ph_glot"), 0);
+  EXPECT_EQ(get_short("target_diplo"), 30);
+  EXPECT_EQ(get_short("target_f1_start"), -1);
+  // At the start of a phrase its onset too.
+  ASSERT_EQ(vdef_proj(in_, after(1, kPhone), 5), 1);
+  ASSERT_EQ(run("eng_ph_glot"), 0);
+  EXPECT_EQ(get_short("target_f1_start"), 450);
 }
 
 }  // namespace

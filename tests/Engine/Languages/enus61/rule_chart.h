@@ -97,14 +97,23 @@ class RuleChart : public ::testing::Test {
   }
   // The next item of stream s after x (a mark or a token).
   uint32_t next(uint32_t x, int s) const { return rvm::is_mark(x) ? rvm::right(in_, x, s) : rvm::tok_right(x); }
-  // The mark after the n-th inp character.
-  uint32_t after(int n) const {
+  // The mark after the n-th token of a stream (inp by default).
+  uint32_t after(int n, int s = kInp) const {
     uint32_t x = start();
     for (int i = 0; i < n && x != 0;) {
-      x = next(x, kInp);
+      x = next(x, s);
       if (rvm::is_token(x)) ++i;
     }
-    return x == 0 || n == 0 ? x : next(x, kInp);
+    return x == 0 || n == 0 ? x : next(x, s);
+  }
+  // The data of the n-th token (from 1) of a stream.
+  unsigned char* token_data(int n, int s) const {
+    uint32_t x = start();
+    for (int i = 0; i < n && x != 0;) {
+      x = next(x, s);
+      if (rvm::is_token(x)) ++i;
+    }
+    return x == 0 ? nullptr : rvm::tok_data(x);
   }
 
   // Rule variables in the test's cells.
