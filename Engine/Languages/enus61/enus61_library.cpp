@@ -4,6 +4,7 @@
 // and the scaling of the current duration.
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "Engine/Languages/enus61/enus61_bodies.h"
 #include "Engine/Languages/enus61/enus61_program.h"
@@ -12,6 +13,8 @@
 #include "Engine/Runtime/rvm_edit.h"
 #include "Engine/Runtime/rvm_pointers.h"
 #include "Engine/Runtime/rvm_real.h"
+#include "Engine/Runtime/rvm_scan.h"
+#include "Engine/Runtime/rvm_vars.h"
 
 namespace enus61 {
 namespace {
@@ -98,6 +101,151 @@ bool delete_2_more(Rule& r, const Delete2MoreUses& u) {
     ::lpta_rpta_loadp(in, u.chart_start.cell(in), right.cell(in));
     if (delete_2pt(in, stream, 0) != 0) return false;
   }
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Syllable stress. Syllables are spans between marks of the syllable stream;
+// a syllable token between two marks gives their stress.
+
+// Inserts one syllable token named value between the two marks; false when
+// the insertion is refused.
+bool insert_syllable(void* in, int32_t syllable, const rvm::use::Token& var, uint32_t from, uint32_t to,
+                     int16_t value) {
+  if (from == 0 || to == 0) return false;
+  settvar_i(in, var.cell(in), value);
+  for (auto [loc, node] : {std::pair{rvm::lpta(in), from}, std::pair{rvm::rpta(in), to}}) {
+    *loc = rvm_location{};
+    loc->node = node;
+    loc->flags = rvm::kLocSettled;
+  }
+  return insert_2ptv(in, syllable, var.cell(in), 0) == 0;
+}
+
+#define SYLLABLE_USES(X) X(Stream, syllable, "syllable") X(Stream, word, "word") X(Token, var, "syll_var")
+RVM_USES(SyllableUses, SYLLABLE_USES);
+
+// The syllable that begins at start (initial) or ends at end (final):
+// the next mark that way, or a farther one when the insertion is refused.
+template <bool Rightwards>
+bool edge_stress(Rule& r, const SyllableUses& u, PtrVar at, ShortVar value) {
+  void* in = r.instance();
+  const uint32_t p = at.get();
+  if (p == 0 || !rvm::in_stream(in, p, u.syllable)) return false;
+  auto step = [&](uint32_t x) { return Rightwards ? rvm::right(in, x, u.syllable) : rvm::left(in, x, u.syllable); };
+  for (uint32_t m = step(p); rvm::is_mark(m); m = step(m)) {
+    const bool done = Rightwards ? insert_syllable(in, u.syllable, u.var, p, m, value.get())
+                                 : insert_syllable(in, u.syllable, u.var, m, p, value.get());
+    if (done) return true;
+  }
+  return false;
+}
+
+bool insert_initial_stress(Rule& r, const SyllableUses& u, PtrVar start, ShortVar value) {
+  return edge_stress<true>(r, u, start, value);
+}
+bool insert_final_stress(Rule& r, const SyllableUses& u, PtrVar end, ShortVar value) {
+  return edge_stress<false>(r, u, end, value);
+}
+
+// The syllable before the one that ends at end, inside its word.
+bool insert_penult_stress(Rule& r, const SyllableUses& u, PtrVar end, ShortVar value) {
+  void* in = r.instance();
+  const uint32_t p = end.get();
+  if (p == 0 || !rvm::in_stream(in, p, u.syllable)) return false;
+  auto left_mark = [&](uint32_t x) -> uint32_t {
+    const uint32_t m = rvm::left(in, x, u.syllable);
+    return rvm::is_mark(m) ? m : 0;
+  };
+  // Steps to the left never cross a word boundary.
+  auto crosses = [&](uint32_t x) { return sync_in_stm(in, u.word, x) != 0; };
+  const uint32_t b = left_mark(p);
+  if (b == 0 || crosses(b)) return false;
+  for (uint32_t a = left_mark(b); a != 0; a = crosses(a) ? 0 : left_mark(a))
+    if (insert_syllable(in, u.syllable, u.var, a, b, value.get())) return true;
+  return false;
+}
+
+// Every syllable between from and to without a stress value gets 0.
+bool insert_zero_sylls(Rule& r, const SyllableUses& u, PtrVar from, PtrVar to) {
+  void* in = r.instance();
+  uint32_t x = from.get();
+  if (x == 0 || !rvm::in_stream(in, x, u.syllable)) return false;
+  rvm::Walk walk(in);
+  while (x != to.get()) {
+    const uint32_t n = rvm::right(in, x, u.syllable);
+    if (n == 0) return false;
+    if (rvm::is_mark(n)) {
+      insert_syllable(in, u.syllable, u.var, x, n, 0);
+      x = n;
+    } else {
+      x = rvm::tok_right(n);
+    }
+    walk.step();
+  }
+  return true;
+}
+
+#define ROOT_FINAL_USES(X) X(Stream, phone, "phone") X(Value, vow, "phone.class=vow") X(Rule, insert_stress, "insert_stress")
+RVM_USES(RootFinalUses, ROOT_FINAL_USES);
+
+// The syllable of the last vowel before end; succeeds whatever the
+// insertion does, also when there is no vowel.
+bool insert_root_final_stress(Rule& r, const RootFinalUses& u, PtrVar end, ShortVar value) {
+  const PtrVar right = r.ptr_local();
+  const PtrVar left = r.ptr_local();
+  if (r.scan(end, u.phone, rvm::leftwards, rvm::unfenced)) {
+    for (;;) {
+      r.keep_scan(right);
+      if (r.is(u.vow)) {
+        r.over_token();
+        r.keep_scan(left);
+        break;
+      }
+      if (!r.over_token()) break;
+    }
+  }
+  if (left.get() == 0) right.set(r, 0);
+  r.call(u.insert_stress, left, right, value);
+  return true;
+}
+
+#define FIRST_ROOT_VOW_USES(X) X(Stream, phone, "phone") X(Stream, morph, "morph") X(Value, vow, "phone.class=vow")
+RVM_USES(FirstRootVowUses, FIRST_ROOT_VOW_USES);
+
+// No vowel precedes at inside its morph.
+bool first_root_vow(Rule& r, const FirstRootVowUses& u, PtrVar at) {
+  void* in = r.instance();
+  r.fence({u.morph});
+  if (!r.scan(at, u.phone, rvm::leftwards)) return true;
+  // A scan leaves a boundary it starts on: at the morph's start nothing
+  // precedes.
+  if (boundary_over_marks(in, at.get(), u.phone, u.morph, false)) return true;
+  const int vow_field = u.vow.field;
+  const auto* decl = rvm::stream_decl(u.phone);
+  // Token by token leftwards, up to the morph's boundary.
+  while (r.over_token()) {
+    uint32_t t = rvm::right(in, rvm::chart(in)->scan.position, u.phone);
+    while (rvm::is_mark(t)) t = rvm::right(in, t, u.phone);
+    if (t != 0 && rvm::tok_data(t)[decl->field_offsets[vow_field]] == u.vow.value) return false;
+  }
+  return true;
+}
+
+#define PROMOTE_USES(X) X(Stream, word, "word") X(Field, stress, "word.stress_level") X(Rule, mark, "mark_word_stress")
+RVM_USES(PromoteUses, PROMOTE_USES);
+
+// Raises the word's stress level to value; never lowers it.
+bool promote_word(Rule& r, const PromoteUses& u, PtrVar word, ShortVar value) {
+  void* in = r.instance();
+  uint32_t token = 0;
+  if (r.scan(word, u.word, rvm::rightwards)) token = rvm::token_at_scan(in, u.word);
+  if (token != 0) {
+    const auto* decl = rvm::stream_decl(u.word);
+    const int16_t level = pvv::load<int16_t>(rvm::tok_data(token), decl->field_offsets[u.stress.field]);
+    if (value.get() <= level) return false;
+  }
+  r.call(u.mark, word, value);
   return true;
 }
 
@@ -309,6 +457,14 @@ extern const rvm::SharedRule reset_endptr_bounded_rule = rvm::shared_rule<reset_
 extern const rvm::SharedRule delete_morph_from_right_rule =
     rvm::shared_rule<delete_morph_from_right>("delete_morph_from_right");
 extern const rvm::SharedRule delete_2_more_rule = rvm::shared_rule<delete_2_more>("delete_2_more");
+extern const rvm::SharedRule insert_initial_stress_rule = rvm::shared_rule<insert_initial_stress>("insert_initial_stress");
+extern const rvm::SharedRule insert_final_stress_rule = rvm::shared_rule<insert_final_stress>("insert_final_stress");
+extern const rvm::SharedRule insert_penult_stress_rule = rvm::shared_rule<insert_penult_stress>("insert_penult_stress");
+extern const rvm::SharedRule insert_root_final_stress_rule =
+    rvm::shared_rule<insert_root_final_stress>("insert_root_final_stress");
+extern const rvm::SharedRule insert_zero_sylls_rule = rvm::shared_rule<insert_zero_sylls>("insert_zero_sylls");
+extern const rvm::SharedRule first_root_vow_rule = rvm::shared_rule<first_root_vow>("first_root_vow");
+extern const rvm::SharedRule promote_word_rule = rvm::shared_rule<promote_word>("promote_word");
 extern const rvm::SharedRule end_of_token_rule = rvm::shared_rule<end_of_token>("end_of_token");
 extern const rvm::SharedRule is_prep_phrase_rule = rvm::shared_rule<is_prep_phrase>("is_prep_phrase");
 extern const rvm::SharedRule is_in_parentheses_rule = rvm::shared_rule<is_in_parentheses>("is_in_parentheses");

@@ -144,6 +144,65 @@ TEST_F(Library, TokenActions) {
   EXPECT_EQ(run("delete_morph_from_right", {ptr(0, end()), ptr(1, start())}), 94) << "no range";
 }
 
+TEST_F(Library, SyllablesTakeTheirStress) {
+  constexpr int kSyllable = 7;
+  // Phones b E t i a; syllable marks after b, after t and after i; a word
+  // boundary after t.
+  auto chart = [&] {
+    text("");
+    ASSERT_EQ(insert_string(in_, kPhone, end(), "bEtia"), 1);
+    for (int k : {1, 3, 4}) ASSERT_EQ(vdef_proj(in_, after(k, kPhone), kSyllable), 1);
+  };
+  chart();
+  ASSERT_EQ(run("insert_initial_stress", {ptr(0, after(1, kPhone)), short_var(1, 1)}), 0);
+  EXPECT_EQ(stream(kSyllable), "1");
+  EXPECT_EQ(run("insert_initial_stress", {ptr(0, after(1, kPhone)), short_var(1, 2)}), 94) << "already stressed";
+  ASSERT_EQ(run("insert_final_stress", {ptr(0, end()), short_var(1, 2)}), 0);
+  EXPECT_EQ(stream(kSyllable), "1 2");
+  // The others get 0; the given ones stay.
+  ASSERT_EQ(run("insert_zero_sylls", {ptr(0, start()), ptr(1, end())}), 0);
+  EXPECT_EQ(stream(kSyllable), "0 1 0 2");
+
+  // The penultimate syllable, inside its word.
+  chart();
+  ASSERT_EQ(vdef_proj(in_, after(3, kPhone), kWord), 1);
+  ASSERT_EQ(run("insert_penult_stress", {ptr(0, after(3, kPhone)), short_var(1, 1)}), 0);
+  EXPECT_EQ(stream(kSyllable), "1");
+  ASSERT_EQ(run("insert_penult_stress", {ptr(0, end()), short_var(1, 2)}), 0);
+  EXPECT_EQ(stream(kSyllable), "1 2");
+  chart();
+  ASSERT_EQ(vdef_proj(in_, after(3, kPhone), kWord), 1);
+  ASSERT_EQ(vdef_proj(in_, after(4, kPhone), kWord), 1);
+  EXPECT_EQ(run("insert_penult_stress", {ptr(0, end()), short_var(1, 1)}), 94) << "a one-syllable word";
+  EXPECT_EQ(stream(kSyllable), "");
+  // Whatever the stress insertion does, the root-final rule succeeds.
+  EXPECT_EQ(run("insert_root_final_stress", {ptr(0, end()), short_var(1, 1)}), 0);
+  text("");
+  ASSERT_EQ(insert_string(in_, kPhone, end(), "bt"), 1);
+  EXPECT_EQ(run("insert_root_final_stress", {ptr(0, end()), short_var(1, 1)}), 0) << "no vowel";
+
+  // The first vowel of a morph: a morph boundary after E.
+  text("");
+  ASSERT_EQ(insert_string(in_, kPhone, end(), "bEtia"), 1);
+  ASSERT_EQ(vdef_proj(in_, after(2, kPhone), kMorph), 1);
+  const struct {
+    int at;
+    int32_t result;
+  } vowels[] = {{1, 0}, {2, 0}, {3, 0}, {4, 94}};
+  for (const auto& c : vowels) EXPECT_EQ(run("first_root_vow", {ptr(0, after(c.at, kPhone))}), c.result) << c.at;
+}
+
+TEST_F(Library, AWordIsPromotedNeverDemoted) {
+  text("ab");
+  put(kWord, 1);
+  const int offset = enus61::kStreamTable[kWord].field_offsets[field_of("stress_level", kWord)];
+  pvv::store<int16_t>(token_data(1, kWord), static_cast<std::size_t>(offset), 3);
+  EXPECT_EQ(run("promote_word", {ptr(0, start()), short_var(1, 3)}), 94);
+  EXPECT_EQ(run("promote_word", {ptr(0, start()), short_var(1, 2)}), 94);
+  EXPECT_EQ(run("promote_word", {ptr(0, start()), short_var(1, 5)}), 0);
+  EXPECT_EQ(run("promote_word", {ptr(0, end()), short_var(1, 1)}), 0) << "no word after it";
+}
+
 TEST_F(Library, TokenEndsParenthesesAndHyphens) {
   // A token boundary (a char_count mark) after "ab.)".
   text("ab.)c");
