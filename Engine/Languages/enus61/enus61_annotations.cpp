@@ -168,7 +168,7 @@ bool process_annotation(Rule& r, const ProcessUses& u, PtrVar start, PtrVar end)
 // The annotation's one digit, the last token before end: which of digits
 // it is (its index), or -1 when it is malformed.
 template <class U>
-int one_digit(Rule& r, const U& u, const rvm::use::Ptr&, PtrVar at, PtrVar end, int first, int last) {
+int one_digit(Rule& r, const U& u, PtrVar at, PtrVar end, int first, int last) {
   for (int d = first; d <= last; ++d)
     if (r.scan(at, u.inp, rvm::rightwards) && r.text(u.digit[d]) && r.at(end)) return d;
   return -1;
@@ -186,9 +186,8 @@ void report(Rule& r, int16_t setting, const rvm::use::Short& global) {
   annoCallback(r.instance(), type.cell(), global.cell(r.instance()));
 }
 
-#define SWITCH_USES(X)                                                                               \
-  X(Stream, inp, "inp") X(Texts, digit, "digit0..digit9") X(Rule, invalid, "handle_invalid_anno")   \
-  X(Ptr, null_ptr, "null_ptr")
+#define SWITCH_USES(X) \
+  X(Stream, inp, "inp") X(Texts, digit, "digit0..digit9") X(Rule, invalid, "handle_invalid_anno")
 
 #define SPELLOUT_USES(X) SWITCH_USES(X) X(Text, s, "anno.s") X(Short, mode, "spellout_mode")
 RVM_USES(SpelloutUses, SPELLOUT_USES);
@@ -196,7 +195,7 @@ RVM_USES(SpelloutUses, SPELLOUT_USES);
 bool spellout_mode_anno(Rule& r, const SpelloutUses& u, PtrVar start, PtrVar body, PtrVar end) {
   const PtrVar p = r.ptr_local();
   if (!keyword(r, u.inp, u.s, body, p)) return false;
-  const int d = one_digit(r, u, u.null_ptr, p, end, 0, 3);
+  const int d = one_digit(r, u, p, end, 0, 3);
   if (d < 0) return r.call(u.invalid, start, end);
   u.mode.set(r, d);
   report(r, 0, u.mode);
@@ -209,7 +208,7 @@ RVM_USES(YearUses, YEAR_USES);
 bool year_mode_anno(Rule& r, const YearUses& u, PtrVar start, PtrVar body, PtrVar end) {
   const PtrVar p = r.ptr_local();
   if (!keyword(r, u.inp, u.y, body, p)) return false;
-  const int d = one_digit(r, u, u.null_ptr, p, end, 0, 1);
+  const int d = one_digit(r, u, p, end, 0, 1);
   if (d < 0) return r.call(u.invalid, start, end);
   u.mode.set(r, d);
   report(r, 1, u.mode);
@@ -234,7 +233,7 @@ RVM_USES(PredictionUses, PREDICTION_USES);
 bool phr_prediction_anno(Rule& r, const PredictionUses& u, PtrVar start, PtrVar body, PtrVar end) {
   const PtrVar p = r.ptr_local();
   if (!keyword(r, u.inp, u.pp, body, p)) return false;
-  const int d = one_digit(r, u, u.null_ptr, p, end, 0, 1);
+  const int d = one_digit(r, u, p, end, 0, 1);
   if (d < 0) return r.call(u.invalid, start, end);
   u.switch_.set(r, d);
   report(r, 13, u.switch_);
@@ -252,7 +251,7 @@ bool dict_anno(Rule& r, const DictUses& u, PtrVar start, PtrVar body, PtrVar end
   if (!keyword(r, u.inp, u.d, body, p)) return false;
   const bool abbreviations = keyword(r, u.inp, u.a, p, q);
   if (!abbreviations && !keyword(r, u.inp, u.user, p, q)) return r.call(u.invalid, start, end);
-  const int d = one_digit(r, u, u.null_ptr, q, end, 0, 1);
+  const int d = one_digit(r, u, q, end, 0, 1);
   if (d < 0) return r.call(u.invalid, start, end);
   const rvm::use::Short& global = abbreviations ? u.abbr : u.user_switch;
   global.set(r, d);
@@ -266,7 +265,7 @@ RVM_USES(SprOutputUses, SPR_OUTPUT_USES);
 bool spr_output_anno(Rule& r, const SprOutputUses& u, PtrVar start, PtrVar body, PtrVar end) {
   const PtrVar p = r.ptr_local();
   if (!keyword(r, u.inp, u.spr, body, p)) return false;
-  const int d = one_digit(r, u, u.null_ptr, p, end, 0, 1);
+  const int d = one_digit(r, u, p, end, 0, 1);
   if (d < 0) return r.call(u.invalid, start, end);
   return u.output.set(r, d);
 }
@@ -285,21 +284,21 @@ bool environment_anno(Rule& r, const EnvironmentUses& u, PtrVar start, PtrVar bo
   if (!keyword(r, u.inp, u.e, body, p)) return false;
   if (r.call(u.spr_output, start, p, end)) return true;
   if (keyword(r, u.inp, u.sp, p, q)) {
-    const int d = one_digit(r, u, u.null_ptr, q, end, 0, 2);
+    const int d = one_digit(r, u, q, end, 0, 2);
     if (d < 0) return r.call(u.invalid, start, end);
     // Only ahead of the sentence's first word; 2 leaves the mode as it is.
     if (token_get(in, u.word, u.word_number) == 1 && d < 2) u.output_mode.set(r, d);
     return true;
   }
   if (keyword(r, u.inp, u.sr, p, q)) {
-    const int d = one_digit(r, u, u.null_ptr, q, end, 0, 2);
+    const int d = one_digit(r, u, q, end, 0, 2);
     if (d < 0) return r.call(u.invalid, start, end);
     static constexpr int16_t kRates[] = {8000, 11025, 16000};
     token_set(in, u.voice, u.sample_rate, kRates[d]);
     return true;
   }
   if (keyword(r, u.inp, u.third, p, q)) {
-    if (one_digit(r, u, u.null_ptr, q, end, 0, 1) < 0) return r.call(u.invalid, start, end);
+    if (one_digit(r, u, q, end, 0, 1) < 0) return r.call(u.invalid, start, end);
     return true;
   }
   return r.call(u.invalid, start, end);

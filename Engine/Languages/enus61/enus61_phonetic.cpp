@@ -106,6 +106,26 @@ bool delete_invalid_SPR(Rule& r, const DeleteInvalidUses& u, PtrVar from, PtrVar
   return delete_2pt(r.instance(), u.phone, 0) == 0;
 }
 
+// Removes the mark from stream s; the items on both sides become
+// neighbours.
+void remove_mark(void* in, int32_t s, uint32_t mark) {
+  rvm_location* l = rvm::lpta(in);
+  *l = rvm_location{};
+  l->node = mark;
+  l->flags = rvm::kLocSettled;
+  delete_1pt(in, s);
+}
+
+// When the item left of at on stream s is a mark and a token lies further
+// left before the chart's left mark, at leaves the stream.
+void close_gap(void* in, int32_t s, uint32_t at, uint32_t chart_left) {
+  if (at == 0 || !rvm::in_stream(in, at, s)) return;
+  uint32_t x = rvm::left(in, at, s);
+  if (!rvm::is_mark(x)) return;
+  while (rvm::is_mark(x) && x != chart_left) x = rvm::left(in, x, s);
+  if (rvm::is_token(x)) remove_mark(in, s, at);
+}
+
 // handle_SPR(start, open, end, mode): one phonetic block.
 #define HANDLE_SPR_USES(X)                                                                                 \
   X(Stream, inp, "inp") X(Stream, phone, "phone") X(Stream, morph, "morph") X(Text, close, "spr.close")    \
@@ -116,7 +136,8 @@ bool delete_invalid_SPR(Rule& r, const DeleteInvalidUses& u, PtrVar from, PtrVar
   X(Short, number, "scratch_number") X(Short, language, "current_language") X(Short, english, "lang_english") \
   X(Rule, end_of_word, "end_of_word") X(Rule, token_to_number, "token_to_number")                          \
   X(Rule, quotes, "find_pair_of_single_quotes") X(Rule, insert_phone, "insert_spr_phone")                  \
-  X(Rule, mark_syll, "mark_spr_syll_vals") X(Rule, delete_invalid, "delete_invalid_SPR")
+  X(Rule, mark_syll, "mark_spr_syll_vals") X(Rule, delete_invalid, "delete_invalid_SPR")                   \
+  X(Ptr, chart_start, "chart_start")
 RVM_USES(HandleSprUses, HANDLE_SPR_USES);
 
 bool handle_SPR(Rule& r, const HandleSprUses& u, PtrVar start, PtrVar open, PtrVar end, ShortVar mode) {
@@ -173,6 +194,9 @@ bool handle_SPR(Rule& r, const HandleSprUses& u, PtrVar start, PtrVar open, PtrV
         r.call(u.mark_syll, cur, sym_end, pending, primary, spare);
       }
     }
+    // Tidy the phone stream: an empty span left of the symbol (after a
+    // digit or a separator) closes up onto the phone before it.
+    close_gap(in, u.phone, cur.get(), u.chart_start.get(in));
     cur.set(r, next.get());
   }
   // 6. The vowels: one takes primary stress when it has none; more need
@@ -193,7 +217,12 @@ bool handle_SPR(Rule& r, const HandleSprUses& u, PtrVar start, PtrVar open, PtrV
   } else if (primary.get() != 1) {
     return invalid();
   }
-  // 8. A valid block: one root morph over it, its phones given.
+  // 8. A valid block: its phones reach its bounds, one root morph over
+  // it, its phones given.
+  const uint32_t first = rvm::right(in, start.get(), u.phone);
+  if (rvm::is_mark(first) && first != end.get()) remove_mark(in, u.phone, first);
+  const uint32_t last_mark = rvm::left(in, end.get(), u.phone);
+  if (rvm::is_mark(last_mark) && last_mark != start.get()) remove_mark(in, u.phone, last_mark);
   if (!r.insert(u.root, start, end)) return false;
   u.phonetic_input.set(r, 1);
   if (u.language.get(in) == u.english.get(in)) {

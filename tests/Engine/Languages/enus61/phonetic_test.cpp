@@ -1,5 +1,7 @@
 // Phonetic blocks: symbols become phones with their stress under one root
 // morph; an invalid block leaves no phone behind.
+#include <algorithm>
+
 #include "tests/Engine/Languages/enus61/rule_chart.h"
 
 namespace {
@@ -17,6 +19,15 @@ class Phonetic : public enus61_test::RuleChart {
     return run("handle_SPR", {ptr(0, start()), ptr(1, after(1)), ptr(2, 0), short_var(3, 1)});
   }
   std::string stress() const { return stream(kPhone, 7); }
+  // The phone stream from the chart's start to its end, a "|" for each
+  // mark between phones: the phones of a block follow one another without
+  // empty spans and reach the block's bounds.
+  std::string layout() const {
+    std::string out;
+    for (uint32_t x = next(start(), kPhone); x != 0 && x != end(); x = next(x, kPhone))
+      out += rvm::is_mark(x) ? std::string("|") : std::string(field_value(kPhone, x, 0));
+    return out;
+  }
 };
 
 TEST_F(Phonetic, SymbolsBecomePhonesWithTheirStress) {
@@ -49,6 +60,9 @@ TEST_F(Phonetic, SymbolsBecomePhonesWithTheirStress) {
     EXPECT_EQ(ptr_value(2), end()) << c.text << ": the end is after the closing character";
     EXPECT_EQ(stream(kPhone), c.phones) << c.text;
     EXPECT_EQ(stress(), c.stress) << c.text;
+    std::string joined = c.phones;
+    std::replace(joined.begin(), joined.end(), ' ', '|');
+    EXPECT_EQ(layout(), joined) << c.text;
     EXPECT_EQ(stream(kMorph), "root") << c.text;
     EXPECT_EQ(stream(kMorph, 2), "spr") << c.text;
     EXPECT_EQ(get_short("phonetic_input"), 1) << c.text;
