@@ -186,6 +186,20 @@ void report(Rule& r, int16_t setting, const rvm::use::Short& global) {
   annoCallback(r.instance(), type.cell(), global.cell(r.instance()));
 }
 
+// A switch: its keyword, one digit of 0..last and the annotation's end; the
+// global takes the digit and, given a setting number, the engine is told.
+template <class U>
+bool switch_anno(Rule& r, const U& u, const rvm::use::Text& word, PtrVar start, PtrVar body, PtrVar end, int last,
+                 const rvm::use::Short& global, int16_t setting) {
+  const PtrVar p = r.ptr_local();
+  if (!keyword(r, u.inp, word, body, p)) return false;
+  const int d = one_digit(r, u, p, end, 0, last);
+  if (d < 0) return r.call(u.invalid, start, end);
+  global.set(r, d);
+  if (setting >= 0) report(r, setting, global);
+  return true;
+}
+
 #define SWITCH_USES(X) \
   X(Stream, inp, "inp") X(Texts, digit, "digit0..digit9") X(Rule, invalid, "handle_invalid_anno")
 
@@ -193,26 +207,14 @@ void report(Rule& r, int16_t setting, const rvm::use::Short& global) {
 RVM_USES(SpelloutUses, SPELLOUT_USES);
 
 bool spellout_mode_anno(Rule& r, const SpelloutUses& u, PtrVar start, PtrVar body, PtrVar end) {
-  const PtrVar p = r.ptr_local();
-  if (!keyword(r, u.inp, u.s, body, p)) return false;
-  const int d = one_digit(r, u, p, end, 0, 3);
-  if (d < 0) return r.call(u.invalid, start, end);
-  u.mode.set(r, d);
-  report(r, 0, u.mode);
-  return true;
+  return switch_anno(r, u, u.s, start, body, end, 3, u.mode, 0);
 }
 
 #define YEAR_USES(X) SWITCH_USES(X) X(Text, y, "anno.y") X(Short, mode, "year_mode")
 RVM_USES(YearUses, YEAR_USES);
 
 bool year_mode_anno(Rule& r, const YearUses& u, PtrVar start, PtrVar body, PtrVar end) {
-  const PtrVar p = r.ptr_local();
-  if (!keyword(r, u.inp, u.y, body, p)) return false;
-  const int d = one_digit(r, u, p, end, 0, 1);
-  if (d < 0) return r.call(u.invalid, start, end);
-  u.mode.set(r, d);
-  report(r, 1, u.mode);
-  return true;
+  return switch_anno(r, u, u.y, start, body, end, 1, u.mode, 1);
 }
 
 #define TEXTNORM_USES(X)                                                                             \
@@ -231,13 +233,7 @@ bool textnorm_anno(Rule& r, const TextnormUses& u, PtrVar start, PtrVar body, Pt
 RVM_USES(PredictionUses, PREDICTION_USES);
 
 bool phr_prediction_anno(Rule& r, const PredictionUses& u, PtrVar start, PtrVar body, PtrVar end) {
-  const PtrVar p = r.ptr_local();
-  if (!keyword(r, u.inp, u.pp, body, p)) return false;
-  const int d = one_digit(r, u, p, end, 0, 1);
-  if (d < 0) return r.call(u.invalid, start, end);
-  u.switch_.set(r, d);
-  report(r, 13, u.switch_);
-  return true;
+  return switch_anno(r, u, u.pp, start, body, end, 1, u.switch_, 13);
 }
 
 #define DICT_USES(X)                                                                                  \
@@ -263,11 +259,7 @@ bool dict_anno(Rule& r, const DictUses& u, PtrVar start, PtrVar body, PtrVar end
 RVM_USES(SprOutputUses, SPR_OUTPUT_USES);
 
 bool spr_output_anno(Rule& r, const SprOutputUses& u, PtrVar start, PtrVar body, PtrVar end) {
-  const PtrVar p = r.ptr_local();
-  if (!keyword(r, u.inp, u.spr, body, p)) return false;
-  const int d = one_digit(r, u, p, end, 0, 1);
-  if (d < 0) return r.call(u.invalid, start, end);
-  return u.output.set(r, d);
+  return switch_anno(r, u, u.spr, start, body, end, 1, u.output, -1);
 }
 
 #define ENVIRONMENT_USES(X)                                                                             \
