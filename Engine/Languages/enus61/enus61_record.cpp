@@ -162,36 +162,23 @@ void act_dict_delete(void* instance) {
 // ---------------------------------------------------------------------------
 // Manifest and binding.
 
-namespace {
-
-// The program's data files, parsed against its streams once.
-struct Data {
-  rvm::DataStore store;
-  rvm::DataTables tables;
-  std::string error;
-  bool ok = false;
-};
-
-const Data& data() {
-  static const Data d = [] {
-    Data out;
-    const rvm::EmbeddedFile* f = rvm::find_embedded(enus61_data_files, "enus61.data");
-    if (f == nullptr) {
-      out.error = "no data file enus61.data";
-      return out;
-    }
-    out.ok = rvm::parse_data(f->text, f->size, &out.store, &out.error, kManifestStreams, kStreamCount, "enus61.data");
-    rvm::data_tables(out.store, &out.tables);
-    return out;
+const ProgramData& program_data() {
+  static const ProgramData d = [] {
+    ProgramData p;
+    p.ok = true;
+    // Every data file of the folder, in name order, into one store.
+    for (const rvm::EmbeddedFile* f = enus61_data_files; p.ok && f->name != nullptr; ++f)
+      p.ok = rvm::parse_data(f->text, f->size, &p.store, &p.error, kManifestStreams, kStreamCount, f->name);
+    rvm::data_tables(p.store, &p.tables);
+    return p;
   }();
   return d;
 }
 
-}  // namespace
 
 const rvm::Manifest& manifest() {
   static const rvm::Manifest m = [] {
-    const Data& d = data();
+    const ProgramData& d = program_data();
     rvm::Manifest out{kDialect,
                       "Zorovu Zevudo ENU",
                       kInstanceSize,
@@ -220,11 +207,11 @@ bool bind_with(rvm_lang* record, const rvm::KernelLayoutDecl& layouts, rvm::Prog
                rvm::KernelLayouts* bound, std::string* error) {
   // A program whose data does not read, or without the globals of its own
   // rules or of the kernels its native rows run, is not bound at all.
-  if (!data().ok) {
-    if (error != nullptr) *error = "bad data: " + data().error;
+  if (!program_data().ok) {
+    if (error != nullptr) *error = "bad data: " + program_data().error;
     return false;
   }
-  record->authored_stores = data().tables.stores;
+  record->authored_stores = program_data().tables.stores;
   return resolve_rule_globals(manifest(), error) && rvm::bind_program(manifest(), record, tables, error) &&
          rvm::bind_kernel_layouts(manifest(), record, layouts, bound, error);
 }
