@@ -31,6 +31,7 @@
 #include "Engine/Runtime/rvm_logio.h"
 #include "Engine/Runtime/rvm_synth.h"
 #include "Engine/Services/arena_object.h"
+#include "Engine/Services/registry.h"
 
 struct EngineWrapper;
 
@@ -176,9 +177,12 @@ struct vtbl_enginedata {
   void (*ed_deleteItself)(EngineData* record, int32_t flags);
 };
 
-struct EngineData : pvv::ArenaObject {
+// The registry fills the callback flags when it stores the record, and
+// destroying the record through the registry closes and releases the
+// wrapper.
+struct EngineData : RegistryObject {
+  ~EngineData() override;
   const vtbl_enginedata* ops;
-  int32_t callback_flags;  // filled by the engine registry when it stores the record
   EngineWrapper* wrapper;  // owned; null when the dialect's start failed
   int32_t (*factory)(int32_t kind, EngineWrapper** out);
   int32_t reserved[4];
