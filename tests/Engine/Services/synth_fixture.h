@@ -70,13 +70,13 @@ inline int32_t word_at(void* context, int32_t delta) {
 inline const rvm_generation_hooks kHooks = {nullptr, nullptr, nullptr, nullptr, &index_at, &word_at, nullptr};
 
 inline int32_t process_entry(void* instance) {
-  const int32_t rc = tst::lang_a.proc_main(instance);
   const rvm_linkbuf* links = rvm::linkbuf_of(instance);
   const char* input = links->link_a != nullptr ? dynaBufContents(links->link_a->input) : "";
   const struct {
     int16_t type, value;
     int32_t word;
   } consumed{-4, static_cast<int16_t>(std::strlen(input) + 1), 0};
+  const int32_t rc = tst::lang_a.proc_main(instance);
   synthesizingWord(instance, &consumed);
   return rc;
 }
