@@ -69,14 +69,26 @@ inline int32_t word_at(void* context, int32_t delta) {
 
 inline const rvm_generation_hooks kHooks = {nullptr, nullptr, nullptr, nullptr, &index_at, &word_at, nullptr};
 
+// Program A reads only its letters: the annotations and anything else
+// are taken out of its input first, as real rules read past them.
 inline int32_t process_entry(void* instance) {
   const rvm_linkbuf* links = rvm::linkbuf_of(instance);
-  const char* input = links->link_a != nullptr ? dynaBufContents(links->link_a->input) : "";
+  if (links->link_a == nullptr) return 94;
+  const std::string input = dynaBufContents(links->link_a->input);
+  std::string letters;
+  for (std::size_t i = 0; i < input.size(); ++i) {
+    if (input[i] == '`') {
+      while (i < input.size() && input[i] != ' ') ++i;
+      continue;
+    }
+    if (std::strchr("abc ", input[i]) != nullptr) letters += input[i];
+  }
+  spkLinkDataFromSPK(links->link_a, letters.c_str());
+  const int32_t rc = tst::lang_a.proc_main(instance);
   const struct {
     int16_t type, value;
     int32_t word;
-  } consumed{-4, static_cast<int16_t>(std::strlen(input) + 1), 0};
-  const int32_t rc = tst::lang_a.proc_main(instance);
+  } consumed{-4, static_cast<int16_t>(input.size() + 1), 0};
   synthesizingWord(instance, &consumed);
   return rc;
 }
