@@ -29,11 +29,11 @@ TEST_F(Threaded, MessagesRunOnTheThreadAndSynchronizePumpsTheReports) {
   ASSERT_EQ(t_->synthesize(), 0);
   EXPECT_EQ(t_->synchronize(), 4);
   // The device layer reaches the index after the text's frames; the owner
-  // hears of it when it synchronizes. (The flush runs the test program
-  // again, which speaks its chart once more.)
+  // hears of it when it synchronizes, on its own thread, while the flush
+  // may still be running the test program again over its chart.
   const std::string all = trace_.joined();
   EXPECT_EQ(all.substr(0, 18), "f120 f103 f100 at ") << all;
-  EXPECT_EQ(all.substr(all.size() - 8), " index 7") << all;
+  EXPECT_NE(all.find("index 7", 18), std::string::npos) << all;
   EXPECT_EQ(codes(), "0");
   EXPECT_EQ(t_->synchronize(), 2) << "nothing more to wait for";
   EXPECT_EQ(t_->block(), 0);
