@@ -25,6 +25,7 @@
 // dialect's start failed.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "Engine/Runtime/rvm_dict.h"
@@ -93,8 +94,9 @@ struct EngineWrapper : pvv::ArenaObject {
   const vtbl_enginewrapper* ops;
   int32_t refs;
   void* instance;  // made for the language in force at construction; null when that failed
-  int32_t failure;
-  int32_t abort;
+  // Latches; a stop on another thread sets them while a command runs.
+  std::atomic<int32_t> failure;
+  std::atomic<int32_t> abort;
 };
 
 extern "C" {
