@@ -96,7 +96,18 @@ int32_t stop_thread(SynthThread* t, bool afterCancel) {
   }
   q_suspend(t->app);
   if (t->romanizer != nullptr) rz_stop(t->romanizer);
+  // A thread held by a block would never become idle, and the stop would
+  // wait for good: let it go once what is queued behind the block has been
+  // dropped, and set the count back once the thread is idle.
+  if (t->blockSemaphore != nullptr) {
+    t->qt.queue.suspend();
+    t->blockSemaphore->release(1);
+  }
   t->qt.suspendQueue();
+  if (t->blockSemaphore != nullptr) {
+    pvv::MutexHold hold(t->blockSemaphore->countLock);
+    if (t->blockSemaphore->count > 0) t->blockSemaphore->count = 0;
+  }
   if (t->romanizer != nullptr) rz_clear(t->romanizer);
   if (t->wrapper != nullptr && t->wrapper->ops->flush(t->wrapper, 0) != 0) result = -15;
   {

@@ -54,6 +54,23 @@ TEST_F(Threaded, ABlockHoldsTheQueueUntilUnblocked) {
   EXPECT_EQ(trace_.joined().substr(0, 9), "f120 f120");
 }
 
+TEST_F(Threaded, AStopLetsABlockedThreadGo) {
+  hook_frames();
+  ASSERT_EQ(t_->block(), 0);
+  ASSERT_EQ(t_->addText("ab", 2, 0), 0);
+  EXPECT_EQ(t_->stop(), 0);
+  EXPECT_EQ(trace_.size(), 0u) << "the text behind the block was dropped";
+  // A block after the stop holds again.
+  ASSERT_EQ(t_->block(), 0);
+  ASSERT_EQ(t_->addText("ab", 2, 0), 0);
+  ASSERT_EQ(t_->synthesize(), 0);
+  std::this_thread::sleep_for(20ms);
+  EXPECT_EQ(trace_.size(), 0u);
+  ASSERT_EQ(t_->unblock(), 0);
+  EXPECT_EQ(t_->synchronize(), 4);
+  EXPECT_EQ(trace_.joined().substr(0, 9), "f120 f120");
+}
+
 TEST_F(Threaded, InlineABlockPostsNothing) {
   inline_road();
   EXPECT_EQ(t_->block(), 0);
