@@ -351,3 +351,32 @@ TEST_F(Module, TheEngineDataCacheKeepsOneRecordPerDialect) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Phonemes {
+  char buffer[8];
+  std::string seen;
+};
+int keep_phonemes(void*, int code, uint32_t data, void* user) {
+  auto* p = static_cast<Phonemes*>(user);
+  if (code == kUserPhonemesReady) p->seen += "[" + std::string(p->buffer) + "]" + std::to_string(data);
+  return 0;
+}
+
+TEST_F(Instance, PhonemesReachTheCallerBufferByBufferful) {
+  inline_road();
+  Phonemes p{};
+  api_register_callback(e_, &keep_phonemes, &p, 0, 0);
+  ASSERT_EQ(t_->registerPhonemeBuffer(p.buffer, sizeof p.buffer), 0);
+  EXPECT_EQ(t_->phonemeLength, 7);
+  ASSERT_EQ(t_->addText("ab ca", 5, 0), 0);
+  EXPECT_EQ(p.seen, "[noun ve]7") << "a full buffer at once";
+  ASSERT_EQ(t_->synthesize(), 0);
+  // The flush runs the test program again over its chart, which writes
+  // its words once more; the last part comes partly filled.
+  EXPECT_EQ(p.seen, "[noun ve]7[rb noun]7[ verb ]6");
+  EXPECT_EQ(t_->phonemeCollected, 0);
+}
+
+}  // namespace
