@@ -9,6 +9,7 @@
 #include <chrono>
 #include <thread>
 
+#include "Engine/Services/engine_handle.h"
 #include "tests/Engine/Services/synth_fixture.h"
 
 namespace {
@@ -110,6 +111,41 @@ TEST_F(Threaded, AStopMidTextLetsNoFrameOutAfterItReturns) {
   ASSERT_EQ(t_->addText("ab", 2, 0), 0);
   ASSERT_EQ(t_->synthesize(), 0);
   EXPECT_EQ(t_->synchronize(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+using HandleThreaded = synth::Module;
+
+int accept_all(void*, int, uintptr_t, void*) { return 1; }
+
+TEST_F(HandleThreaded, AStopThroughTheHandleMidTextLetsNoFrameOut) {
+  eo_handle* h = eo_newEx(0x10000);
+  ASSERT_NE(h, nullptr);
+  eo_registerCallback(h, &accept_all, nullptr);
+  int16_t samples[4096];
+  ASSERT_EQ(pvcore::pv_setOutputBuffer(h, 4096, samples), 1);
+  auto* t = static_cast<SynthThread*>(h->engine->thread);
+  synth::Trace trace;
+  synth::HookContext context{&trace, ew_machine(t->wrapper), &slow_frame};
+  rvm_synth* s = rvm_synth_layer::synth_of(context.instance);
+  s->frame_hook = &synth::take_frame;
+  s->hook_context = &context;
+  rvm_set_generation_hooks(&synth::kHooks);
+  g_frames = 0;
+  const char* words = "ab ca bc ab ca bc ab ca bc ab ca bc ab ca bc ab ca bc ab ca bc";
+  for (int i = 0; i < 4; ++i) ASSERT_EQ(et_addText(h, words), 1);
+  ASSERT_EQ(et_synthesize(h), 1);
+  ASSERT_TRUE(eventually([] { return g_frames.load() > 0; }));
+  EXPECT_EQ(eo_stop(h), 1);
+  const int after = g_frames.load();
+  std::this_thread::sleep_for(50ms);
+  EXPECT_EQ(g_frames.load(), after) << "nothing after the stop";
+  EXPECT_EQ(h->status, 0u);
+  rvm_set_generation_hooks(nullptr);
+  es_delete(h);
 }
 
 }  // namespace
