@@ -9,7 +9,6 @@
 #include <thread>
 #include <vector>
 
-#include "Engine/Runtime/pvv_frames.h"
 #include "Engine/Services/engine_handle.h"
 #include "Engine/Services/ral.h"
 #include "Engine/Services/sound.h"
@@ -90,9 +89,6 @@ TEST_F(Budget, TheProvidersWorstCaseFits) {
         for (int p = peak.load(); now > p && !peak.compare_exchange_weak(p, now);) {
         }
       }
-      // Making a handle runs the language's rules on this thread; their
-      // landing records go with the thread's frame state.
-      pvv_frame_done();
     });
   for (std::thread& th : threads) th.join();
   const int all = live() - before;
