@@ -22,6 +22,10 @@ struct TransformTables : LazyEntry {
   uint16_t swap_from[128];
   uint16_t swap_to[128];
   int swap_count;
+  // The same for the 128-point transform of the half-size real transforms.
+  uint16_t swap128_from[64];
+  uint16_t swap128_to[64];
+  int swap128_count;
   // cos and sin of pi k / h for the half-sizes h = 32, 64, 128, 256.
   double cos32[32], sin32[32];
   double cos64[64], sin64[64];
@@ -73,6 +77,17 @@ void fill_transform(TransformTables& t) {
       ++t.swap_count;
     }
   }
+  t.swap128_count = 0;
+  for (int j = 0; j < kHalf / 2; ++j) {
+    int r = 0;
+    for (int b = 0; b < 7; ++b)
+      if (j & (1 << b)) r |= 1 << (6 - b);
+    if (j < r) {
+      t.swap128_from[t.swap128_count] = static_cast<uint16_t>(j);
+      t.swap128_to[t.swap128_count] = static_cast<uint16_t>(r);
+      ++t.swap128_count;
+    }
+  }
   rotate_fill(t.cos32, t.sin32, 32);
   rotate_fill(t.cos64, t.sin64, 64);
   rotate_fill(t.cos128, t.sin128, 128);
@@ -114,16 +129,22 @@ double tap_window(uint32_t tap_count, int n) {
 
 namespace {
 
-// In-place 256-point forward complex DFT of z (real and imaginary parts
-// interleaved): bit-reversal swaps from the table, then radix-2 stages.
-void complex_transform(const TransformTables& t, double* z) {
-  for (int s = 0; s < t.swap_count; ++s) {
-    const int a = 2 * t.swap_from[s], b = 2 * t.swap_to[s];
+// In-place forward complex DFT of n = 128 or 256 points z (real and
+// imaginary parts interleaved): bit-reversal swaps from the table, then
+// radix-2 stages.
+void complex_transform(const TransformTables& t, double* z, int n) {
+  const bool full = n == kHalf;
+  const uint16_t* from = full ? t.swap_from : t.swap128_from;
+  const uint16_t* to = full ? t.swap_to : t.swap128_to;
+  const int swaps = full ? t.swap_count : t.swap128_count;
+  for (int s = 0; s < swaps; ++s) {
+    const int a = 2 * from[s], b = 2 * to[s];
     std::swap(z[a], z[b]);
     std::swap(z[a + 1], z[b + 1]);
   }
   // Butterflies: t = w z[q] (tr = wr zr - wi zi, ti = wr zi + wi zr), then
-  // z[q] = z[p] - t and z[p] = z[p] + t.
+  // z[q] = z[p] - t and z[p] = z[p] + t. The twiddles of a stage depend on
+  // its half-size only, so both sizes share the table.
 #if defined(__SSE2__)
   // (-wi) zi is exactly -(wi zi), so the vector form rounds as the plain one.
   // Stages go in pairs (h, 2h) over groups of four points, each butterfly
@@ -134,7 +155,7 @@ void complex_transform(const TransformTables& t, double* z) {
   };
   {
     const double* w2 = t.stage_vectors + 4 * 2;
-    for (int start = 0; start < kHalf; start += 4) {  // h = 1 (w = 1), then h = 2
+    for (int start = 0; start < n; start += 4) {  // h = 1 (w = 1), then h = 2
       double* p = z + 2 * start;
       const __m128d a0 = _mm_load_pd(p), a1 = _mm_load_pd(p + 2);
       const __m128d a2 = _mm_load_pd(p + 4), a3 = _mm_load_pd(p + 6);
@@ -147,10 +168,11 @@ void complex_transform(const TransformTables& t, double* z) {
       _mm_store_pd(p + 6, _mm_sub_pd(b1, t3));
     }
   }
-  for (int h = 4; h < kHalf; h <<= 2) {
+  int h = 4;
+  for (; 2 * h < n; h <<= 2) {
     const double* wh = t.stage_vectors + 4 * h;
     const double* w2h = t.stage_vectors + 8 * h;
-    for (int start = 0; start < kHalf; start += 4 * h) {
+    for (int start = 0; start < n; start += 4 * h) {
       double* p0 = z + 2 * start;
       double* p1 = p0 + 2 * h;
       double* p2 = p1 + 2 * h;
@@ -169,10 +191,21 @@ void complex_transform(const TransformTables& t, double* z) {
       }
     }
   }
+  if (h < n) {  // an odd number of stages: the last one alone
+    const double* wh = t.stage_vectors + 4 * h;
+    double* p = z;
+    double* q = z + 2 * h;
+    for (int k = 0; k < h; ++k) {
+      const __m128d a = _mm_load_pd(p + 2 * k);
+      const __m128d b = twiddle(wh + 4 * k, _mm_load_pd(q + 2 * k));
+      _mm_store_pd(p + 2 * k, _mm_add_pd(a, b));
+      _mm_store_pd(q + 2 * k, _mm_sub_pd(a, b));
+    }
+  }
 #else
-  for (int h = 1; h < kHalf; h <<= 1) {
+  for (int h = 1; h < n; h <<= 1) {
     const double* w = t.stage_twiddles + 2 * h;
-    for (int start = 0; start < kHalf; start += 2 * h) {
+    for (int start = 0; start < n; start += 2 * h) {
       double* p = z + 2 * start;
       double* q = p + 2 * h;
       for (int k = 0; k < h; ++k) {
@@ -192,28 +225,26 @@ void complex_transform(const TransformTables& t, double* z) {
 
 }  // namespace
 
-void real_transform_bins(double* re, double* im) {
-  const TransformTables& t = transform_tables();
-  // Even samples as real parts, odd samples as imaginary parts of a
-  // 256-point complex sequence: z[2n], z[2n + 1] are its real and imaginary
-  // parts, which is how the samples already lie.
-  alignas(16) double z[kPoints];
-  std::memcpy(z, re, sizeof(z));
-  complex_transform(t, z);
-  // Split into the spectra of the even and odd samples, then combine:
-  // E = (Z(k) + conj Z(256-k)) / 2, O = (Z(k) - conj Z(256-k)) / 2i,
-  // X(k) = E + w O with w = e^(-2 pi i k / 512) (-1 at k = 256).
+namespace {
+
+// The split step of a real transform of 2n samples (n = 128 or 256) from
+// the n-point complex transform z of its even/odd pairs, into the bins
+// 0..n: E = (Z(k) + conj Z(n-k)) / 2, O = (Z(k) - conj Z(n-k)) / 2i,
+// X(k) = E + w O with w = e^(-pi i k / n) (-1 at k = n), from cos and sin of
+// pi k / n.
+void split_bins(const double* z, int n, const double* cosv, const double* sinv, double* re, double* im) {
+  // The ends pair with themselves: X(0) = zr + zi, X(n) = zr - zi.
+  re[0] = z[0] + z[1];
+  re[n] = z[0] - z[1];
 #if defined(__SSE2__)
   const __m128d half = _mm_set1_pd(0.5), conj = _mm_set_pd(-0.0, 0.0);
-  for (int k = 0; k <= kHalf; ++k) {
-    const int a = k == kHalf ? 0 : k, b = k == 0 ? 0 : kHalf - k;
-    const __m128d za = _mm_load_pd(z + 2 * a);
-    const __m128d zb = _mm_xor_pd(_mm_load_pd(z + 2 * b), conj);
+  for (int k = 1; k < n; ++k) {
+    const __m128d za = _mm_load_pd(z + 2 * k);
+    const __m128d zb = _mm_xor_pd(_mm_load_pd(z + 2 * (n - k)), conj);
     const __m128d e = _mm_mul_pd(half, _mm_add_pd(za, zb));
     const __m128d d = _mm_mul_pd(half, _mm_sub_pd(za, zb));
     const __m128d o = _mm_xor_pd(_mm_shuffle_pd(d, d, 1), conj);  // (di, -dr)
-    const double wr = k == kHalf ? -1.0 : t.cos256[k];
-    const double wi = k == kHalf ? 0.0 : -t.sin256[k];
+    const double wr = cosv[k], wi = -sinv[k];
     // (-wi) oi is exactly -(wi oi), so this rounds as the scalar form.
     const __m128d w = _mm_add_pd(_mm_mul_pd(_mm_set1_pd(wr), o),
                                  _mm_mul_pd(_mm_set_pd(wi, -wi), _mm_shuffle_pd(o, o, 1)));
@@ -222,21 +253,39 @@ void real_transform_bins(double* re, double* im) {
     _mm_storeh_pd(im + k, x);
   }
 #else
-  for (int k = 0; k <= kHalf; ++k) {
-    const int a = k == kHalf ? 0 : k, b = k == 0 ? 0 : kHalf - k;
-    const double ar = z[2 * a], ai = z[2 * a + 1];
-    const double br = z[2 * b], bi = -z[2 * b + 1];  // conj Z(256 - k)
+  for (int k = 1; k < n; ++k) {
+    const double ar = z[2 * k], ai = z[2 * k + 1];
+    const double br = z[2 * (n - k)], bi = -z[2 * (n - k) + 1];  // conj Z(n - k)
     const double er = 0.5 * (ar + br), ei = 0.5 * (ai + bi);
     const double dr = 0.5 * (ar - br), di = 0.5 * (ai - bi);
     const double or_ = di, oi = -dr;
-    const double wr = k == kHalf ? -1.0 : t.cos256[k];
-    const double wi = k == kHalf ? 0.0 : -t.sin256[k];
+    const double wr = cosv[k], wi = -sinv[k];
     re[k] = er + (wr * or_ - wi * oi);
     im[k] = ei + (wr * oi + wi * or_);
   }
 #endif
   im[0] = 0.0;
-  im[kHalf] = 0.0;
+  im[n] = 0.0;
+}
+
+// Bins 0..128 of the 256-point real transform of x (256 values, 16-byte
+// aligned, overwritten).
+void half_real_transform(const TransformTables& t, double* x, double* re, double* im) {
+  complex_transform(t, x, kHalf / 2);
+  split_bins(x, kHalf / 2, t.cos128, t.sin128, re, im);
+}
+
+}  // namespace
+
+void real_transform_bins(double* re, double* im) {
+  const TransformTables& t = transform_tables();
+  // Even samples as real parts, odd samples as imaginary parts of a
+  // 256-point complex sequence: z[2n], z[2n + 1] are its real and imaginary
+  // parts, which is how the samples already lie.
+  alignas(16) double z[kPoints];
+  std::memcpy(z, re, sizeof(z));
+  complex_transform(t, z, kHalf);
+  split_bins(z, kHalf, t.cos256, t.sin256, re, im);
 }
 
 void real_transform(double* re, double* im) {
@@ -265,47 +314,173 @@ void inverse_real_transform(const double* re, const double* im, double* out) {
     z[2 * k] = sr - ti;
     z[2 * k + 1] = -(si + tr);
   }
-  complex_transform(t, z);
+  complex_transform(t, z, kHalf);
   for (int n = 0; n < kHalf; ++n) {
     out[2 * n] = z[2 * n];
     out[2 * n + 1] = -z[2 * n + 1];
   }
 }
 
-void causal_kernel(kavro_rate_transfer_state* record, double* work, int normalise) {
-  double mag[kBins];
-  double re[kPoints], im[kPoints];
-  // Log magnitude, evenly extended; a magnitude of exactly 1 contributes an
-  // exact 0 so that flat grids give exact impulses.
-  for (int k = 0; k < kBins; ++k) {
-    mag[k] = std::max(work[k], 1e-12);
-    re[k] = mag[k] == 1.0 ? 0.0 : std::log(mag[k]);
-  }
-  for (int k = 1; k < kHalf; ++k) re[kPoints - k] = re[k];
-  real_transform_bins(re, im);  // real cepstrum (times 512), n = 0..256
+namespace {
 
-  // Fold to the causal cepstrum.
-  double folded[kPoints];
-  folded[0] = re[0] / kPoints;
-  for (int n = 1; n < kHalf; ++n) folded[n] = 2.0 * re[n] / kPoints;
-  folded[kHalf] = re[kHalf] / kPoints;
-  for (int n = kHalf + 1; n < kPoints; ++n) folded[n] = 0.0;
-  real_transform_bins(folded, im);
-  double phase[kBins];
-  for (int k = 0; k < kBins; ++k) phase[k] = im[k];
+#if defined(__SSE2__)
+// Natural logarithm of two positive normal doubles: x = 2^e m with m in
+// [sqrt(1/2), sqrt(2)), ln m = 2 atanh(s) with s = (m - 1) / (m + 1),
+// |s| < 0.172, by its series up to s^17 (the rest is below 4e-16), and
+// e ln 2 added in two parts. Within a few units in the last place of the
+// library's, in plain arithmetic, so the same bits on every x86-64.
+inline __m128d log_pair(__m128d x) {
+  const __m128i bits = _mm_castpd_si128(x);
+  __m128i e = _mm_sub_epi64(_mm_srli_epi64(bits, 52), _mm_set1_epi64x(1023));
+  __m128d m = _mm_castsi128_pd(_mm_or_si128(_mm_and_si128(bits, _mm_set1_epi64x(0x000fffffffffffffll)),
+                                            _mm_set1_epi64x(0x3ff0000000000000ll)));
+  const __m128d big = _mm_cmpge_pd(m, _mm_set1_pd(std::numbers::sqrt2));
+  m = _mm_mul_pd(m, _mm_or_pd(_mm_and_pd(big, _mm_set1_pd(0.5)), _mm_andnot_pd(big, _mm_set1_pd(1.0))));
+  e = _mm_sub_epi64(e, _mm_castpd_si128(big));  // all ones is -1
+  const __m128d ed = _mm_cvtepi32_pd(_mm_shuffle_epi32(e, _MM_SHUFFLE(3, 1, 2, 0)));
+  const __m128d one = _mm_set1_pd(1.0);
+  const __m128d s = _mm_div_pd(_mm_sub_pd(m, one), _mm_add_pd(m, one));
+  const __m128d s2 = _mm_mul_pd(s, s);
+  __m128d p = _mm_set1_pd(1.0 / 17.0);
+#pragma GCC unroll 8
+  for (int i = 15; i >= 1; i -= 2) p = _mm_add_pd(_mm_mul_pd(p, s2), _mm_set1_pd(1.0 / i));
+  const __m128d lm = _mm_mul_pd(_mm_add_pd(s, s), p);
+  // ln 2 in two parts; the first has its low bits clear, so e times it is exact.
+  constexpr double kLn2High = 6.93147180369123816490e-01;
+  constexpr double kLn2Low = 1.90821492927058770002e-10;
+  return _mm_add_pd(_mm_mul_pd(ed, _mm_set1_pd(kLn2High)), _mm_add_pd(lm, _mm_mul_pd(ed, _mm_set1_pd(kLn2Low))));
+}
+
+// Sine and cosine of two doubles of moderate size: x = n pi/2 + r with
+// |r| <= pi/4 (pi/2 taken in three parts), Taylor series to r^15 and r^16
+// (the next terms are below 1e-16), then the quadrant n mod 4 swaps and
+// negates.
+inline void sincos_pair(__m128d x, __m128d* sin_out, __m128d* cos_out) {
+  constexpr double kPio2a = 1.57079632673412561417e+00;
+  constexpr double kPio2b = 6.07710050630396597660e-11;
+  constexpr double kPio2c = 2.02226624879595063154e-21;
+  const __m128i n = _mm_cvtpd_epi32(_mm_mul_pd(x, _mm_set1_pd(2.0 / std::numbers::pi)));
+  const __m128d nd = _mm_cvtepi32_pd(n);
+  __m128d r = _mm_sub_pd(x, _mm_mul_pd(nd, _mm_set1_pd(kPio2a)));
+  r = _mm_sub_pd(r, _mm_mul_pd(nd, _mm_set1_pd(kPio2b)));
+  r = _mm_sub_pd(r, _mm_mul_pd(nd, _mm_set1_pd(kPio2c)));
+  const __m128d r2 = _mm_mul_pd(r, r);
+  constexpr double kSin[7] = {-1.0 / 6.0,         1.0 / 120.0,         -1.0 / 5040.0,          1.0 / 362880.0,
+                              -1.0 / 39916800.0,  1.0 / 6227020800.0,  -1.0 / 1307674368000.0};
+  constexpr double kCos[8] = {-1.0 / 2.0,          1.0 / 24.0,          -1.0 / 720.0,
+                              1.0 / 40320.0,       -1.0 / 3628800.0,    1.0 / 479001600.0,
+                              -1.0 / 87178291200.0, 1.0 / 20922789888000.0};
+  __m128d ps = _mm_set1_pd(kSin[6]);
+#pragma GCC unroll 6
+  for (int i = 5; i >= 0; --i) ps = _mm_add_pd(_mm_mul_pd(ps, r2), _mm_set1_pd(kSin[i]));
+  const __m128d sn = _mm_add_pd(r, _mm_mul_pd(_mm_mul_pd(r, r2), ps));
+  __m128d pc = _mm_set1_pd(kCos[7]);
+#pragma GCC unroll 7
+  for (int i = 6; i >= 0; --i) pc = _mm_add_pd(_mm_mul_pd(pc, r2), _mm_set1_pd(kCos[i]));
+  const __m128d cs = _mm_add_pd(_mm_set1_pd(1.0), _mm_mul_pd(r2, pc));
+  // Quadrant: n odd swaps sine and cosine; bit 1 of n negates the sine,
+  // bit 1 of n + 1 the cosine.
+  const __m128i nn = _mm_shuffle_epi32(n, _MM_SHUFFLE(1, 1, 0, 0));
+  const __m128i one = _mm_set1_epi32(1), two = _mm_set1_epi32(2);
+  const __m128d swap = _mm_castsi128_pd(_mm_cmpeq_epi32(_mm_and_si128(nn, one), one));
+  const __m128d sin_sign = _mm_castsi128_pd(_mm_slli_epi64(_mm_and_si128(nn, two), 62));
+  const __m128d cos_sign = _mm_castsi128_pd(_mm_slli_epi64(_mm_and_si128(_mm_add_epi32(nn, one), two), 62));
+  *sin_out = _mm_xor_pd(_mm_or_pd(_mm_and_pd(swap, cs), _mm_andnot_pd(swap, sn)), sin_sign);
+  *cos_out = _mm_xor_pd(_mm_or_pd(_mm_and_pd(swap, sn), _mm_andnot_pd(swap, cs)), cos_sign);
+}
+#endif
+
+}  // namespace
+
+void causal_kernel(kavro_rate_transfer_state* record, double* work, int normalise) {
+  const TransformTables& t = transform_tables();
+  constexpr int kQuarter = kHalf / 2;
+  // Floored magnitudes and their logarithms (one spare slot for the pairs);
+  // a magnitude of exactly 1 contributes an exact 0 so that flat grids give
+  // exact impulses.
+  alignas(16) double mag[kBins + 1], logs[kBins + 1];
+  for (int k = 0; k < kBins; ++k) mag[k] = std::max(work[k], 1e-12);
+  mag[kBins] = 1.0;
+#if defined(__SSE2__)
+  for (int k = 0; k < kBins; k += 2) {
+    const __m128d m = _mm_load_pd(mag + k);
+    const __m128d unit = _mm_cmpeq_pd(m, _mm_set1_pd(1.0));
+    _mm_store_pd(logs + k, _mm_andnot_pd(unit, log_pair(m)));
+  }
+#else
+  for (int k = 0; k < kBins; ++k) logs[k] = mag[k] == 1.0 ? 0.0 : std::log(mag[k]);
+#endif
+
+  // The real cepstrum of the evenly extended log magnitude L is the cosine
+  // transform C(n) = L(0)/2 + (-1)^n L(256)/2 + sum over j = 1..255 of
+  // L(j) cos(pi j n / 256) (half the 512-point transform), taken from a
+  // 256-point real transform of u(j) = (L(j) + L(256-j))/2 -
+  // sin(pi j / 256) (L(j) - L(256-j)): its real parts are the even C(2m),
+  // its imaginary parts the differences C(2m-1) - C(2m+1).
+  alignas(16) double u[kHalf];
+  double ure[kQuarter + 1], uim[kQuarter + 1];
+  double cep[kHalf + 1];
+  u[0] = 0.5 * (logs[0] + logs[kHalf]);
+  u[kQuarter] = logs[kQuarter];
+  double odd = 0.5 * (logs[0] - logs[kHalf]);
+  for (int j = 1; j < kQuarter; ++j) {
+    const double a = 0.5 * (logs[j] + logs[kHalf - j]), b = logs[j] - logs[kHalf - j];
+    u[j] = a - t.sin256[j] * b;
+    u[kHalf - j] = a + t.sin256[j] * b;
+    odd += t.cos256[j] * b;
+  }
+  half_real_transform(t, u, ure, uim);
+  for (int m = 0; m <= kQuarter; ++m) cep[2 * m] = ure[m];
+  cep[1] = odd;
+  for (int m = 1; m < kQuarter; ++m) cep[2 * m + 1] = cep[2 * m - 1] - uim[m];
+
+  // Folded to the causal cepstrum c'(n) = C(n) / 128 for n = 1..255 (twice
+  // the cepstrum over 512; n = 0 and 256 add nothing to the phase), whose
+  // transform has the phase phi(k) = -S(k), S(k) = sum over n of
+  // c'(n) sin(pi n k / 256): a sine transform, from a 256-point real
+  // transform of u(j) = sin(pi j / 256) (y(j) + y(256-j)) + (y(j) - y(256-j))/2
+  // whose imaginary parts are -S(2m) and real parts S(2m+1) - S(2m-1).
+  constexpr double kFold = 1.0 / 128.0;
+  u[0] = 0.0;
+  u[kQuarter] = 2.0 * cep[kQuarter] * kFold;
+  for (int j = 1; j < kQuarter; ++j) {
+    const double y1 = cep[j] * kFold, y2 = cep[kHalf - j] * kFold;
+    const double a = t.sin256[j] * (y1 + y2), b = 0.5 * (y1 - y2);
+    u[j] = a + b;
+    u[kHalf - j] = a - b;
+  }
+  half_real_transform(t, u, ure, uim);
+  alignas(16) double phase[kBins + 1];
+  for (int m = 0; m <= kQuarter; ++m) phase[2 * m] = uim[m];
+  double sine = 0.5 * ure[0];
+  phase[1] = -sine;
+  for (int m = 1; m < kQuarter; ++m) {
+    sine += ure[m];
+    phase[2 * m + 1] = -sine;
+  }
+  phase[kBins] = 0.0;
 
   // Minimum-phase spectrum from the floored magnitudes, and its inverse
   // transform.
-  double hr[kBins], hi[kBins];
+  alignas(16) double hr[kBins + 1], hi[kBins + 1];
+#if defined(__SSE2__)
+  for (int k = 0; k < kBins; k += 2) {
+    __m128d sn, cs;
+    sincos_pair(_mm_load_pd(phase + k), &sn, &cs);
+    const __m128d m = _mm_load_pd(mag + k);
+    _mm_store_pd(hr + k, _mm_mul_pd(m, cs));
+    _mm_store_pd(hi + k, _mm_mul_pd(m, sn));
+  }
+#else
   for (int k = 0; k < kBins; ++k) {
     hr[k] = mag[k] * std::cos(phase[k]);
     hi[k] = mag[k] * std::sin(phase[k]);
   }
+#endif
   inverse_real_transform(hr, hi, work);
   // Only the first 129 samples become taps; the rest of the workspace is
   // left as the transform gave it.
   const uint32_t count = record->tap_count == 0 ? 129u : record->tap_count;
-  const TransformTables& t = transform_tables();
   const double* window = count == 129 ? t.window129 : count == 65 ? t.window65 : nullptr;
   for (int n = 0; n < kTaps; ++n) {
     work[n] /= kPoints;
