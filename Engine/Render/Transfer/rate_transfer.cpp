@@ -40,30 +40,28 @@ Coefficients resonator(double frequency, double bandwidth, double rate) {
   return k;
 }
 
-// |response|^2 of a unity-DC resonator at a point z = (zr, zi) standing for
-// z^-1: a^2 / |1 - b z - c z z|^2, in real arithmetic with the operations
-// of the complex form in the same order.
-inline double quotient(const Coefficients& k, double zr, double zi) {
-  const double cr = k.c * zr, ci = k.c * zi;            // c z
-  const double czr = cr * zr - ci * zi, czi = cr * zi + ci * zr;  // (c z) z
-  const double dr = (1.0 - k.b * zr) - czr, di = -(k.b * zi) - czi;
-  return k.aa / std::max(dr * dr + di * di, 1e-30);
-}
+// |1 - b z - c z^2|^2 at z = e^(-i w) is k0 + k1 cos w + k2 cos 2w with
+// k0 = 1 + b^2 + c^2, k1 = -2 b (1 - c), k2 = -2 c: the squared magnitude of
+// a resonator's denominator from two cosines per bin, its a^2 kept apart.
+struct Power {
+  double k0, k1, k2;
+};
+
+Power power(const Coefficients& k) { return {1.0 + k.b * k.b + k.c * k.c, -2.0 * k.b * (1.0 - k.c), -2.0 * k.c}; }
 
 #if defined(__SSE2__)
-// quotient for two points at once, lane by lane the same operations.
-// (max(1e-30, x) keeps x when x is not a number, as std::max(x, 1e-30) does.)
-inline __m128d quotient_pair(const Coefficients& k, __m128d zr, __m128d zi) {
-  const __m128d b = _mm_set1_pd(k.b), c = _mm_set1_pd(k.c);
-  const __m128d cr = _mm_mul_pd(c, zr), ci = _mm_mul_pd(c, zi);
-  const __m128d czr = _mm_sub_pd(_mm_mul_pd(cr, zr), _mm_mul_pd(ci, zi));
-  const __m128d czi = _mm_add_pd(_mm_mul_pd(cr, zi), _mm_mul_pd(ci, zr));
-  const __m128d dr = _mm_sub_pd(_mm_sub_pd(_mm_set1_pd(1.0), _mm_mul_pd(b, zr)), czr);
-  const __m128d di = _mm_sub_pd(_mm_xor_pd(_mm_mul_pd(b, zi), _mm_set1_pd(-0.0)), czi);
-  const __m128d norm = _mm_add_pd(_mm_mul_pd(dr, dr), _mm_mul_pd(di, di));
-  return _mm_div_pd(_mm_set1_pd(k.aa), _mm_max_pd(_mm_set1_pd(1e-30), norm));
+// The denominator at two bins, floored at 1e-30 (max(1e-30, x) keeps x
+// when x is not a number, as std::max(x, 1e-30) does).
+inline __m128d denominator_pair(const Power& p, __m128d c1, __m128d c2) {
+  const __m128d d = _mm_add_pd(_mm_add_pd(_mm_set1_pd(p.k0), _mm_mul_pd(_mm_set1_pd(p.k1), c1)),
+                               _mm_mul_pd(_mm_set1_pd(p.k2), c2));
+  return _mm_max_pd(_mm_set1_pd(1e-30), d);
 }
 #endif
+
+inline double denominator(const Power& p, double c1, double c2) {
+  return std::max((p.k0 + p.k1 * c1) + p.k2 * c2, 1e-30);
+}
 
 bool same_pair(const kavro_core_pair& a, const kavro_core_pair& b) {
   return std::memcmp(&a, &b, sizeof(kavro_core_pair)) == 0;
@@ -172,42 +170,64 @@ void tract_gains(const kavro_transfer_cascade* cascade, uint32_t classic_count, 
     grid = &local;
   }
 
-  // The ratio of the two cascades below the top of the taper band, two
-  // bins at a time where SSE2 is there (each lane does the scalar
-  // operations in their order, so the bits are the same), then the fade.
+  // The ratio of the two cascades below the top of the taper band: each
+  // resonator's response is a^2 over its denominator, so the squared gain is
+  // the constant product of the a^2 times the output-rate denominators and
+  // the classic zeros' over the classic denominators and the output zeros'.
+  // Two bins at a time where SSE2 is there.
   int below = 0;
   while (below < kBins && grid->frequency[below] < hi) ++below;
+  // Factors over the line: the output formants and poles (output rate),
+  // the classic zeros; under it: the classic formants and poles, the output
+  // zeros.
+  struct Factors {
+    Power p[10];
+    int n = 0;
+    void add(const Coefficients& k) { p[n++] = power(k); }
+  } over_c, over_o, under_c, under_o;
+  double aa_classic = 1.0, aa_output = 1.0;
+  for (int i = 0; i < classic_n; ++i) {
+    aa_classic *= classic[i].aa;
+    under_c.add(classic[i]);
+  }
+  for (int i = 0; i < frame_n; ++i) {
+    aa_output *= output[i].aa;
+    over_o.add(output[i]);
+  }
+  for (int j = 0; j < 2; ++j) {
+    if (cancels[j]) continue;
+    aa_classic *= pole_c[j].aa / zero_c[j].aa;
+    aa_output *= pole_o[j].aa / zero_o[j].aa;
+    under_c.add(pole_c[j]);
+    over_c.add(zero_c[j]);
+    over_o.add(pole_o[j]);
+    under_o.add(zero_o[j]);
+  }
+  const double scale = aa_classic / aa_output;
   int k = 0;
 #if defined(__SSE2__)
   for (; k + 2 <= below; k += 2) {
-    const __m128d zcr = _mm_loadu_pd(grid->classic_re + k), zci = _mm_loadu_pd(grid->classic_im + k);
-    const __m128d zor = _mm_loadu_pd(grid->output_re + k), zoi = _mm_loadu_pd(grid->output_im + k);
-    __m128d pc = _mm_set1_pd(1.0), po = _mm_set1_pd(1.0);
-    for (int i = 0; i < classic_n; ++i) pc = _mm_mul_pd(pc, quotient_pair(classic[i], zcr, zci));
-    for (int i = 0; i < frame_n; ++i) po = _mm_mul_pd(po, quotient_pair(output[i], zor, zoi));
-    const __m128d tiny = _mm_set1_pd(1e-30);
-    for (int j = 0; j < 2; ++j) {
-      if (cancels[j]) continue;
-      pc = _mm_mul_pd(pc, _mm_div_pd(quotient_pair(pole_c[j], zcr, zci),
-                                     _mm_max_pd(tiny, quotient_pair(zero_c[j], zcr, zci))));
-      po = _mm_mul_pd(po, _mm_div_pd(quotient_pair(pole_o[j], zor, zoi),
-                                     _mm_max_pd(tiny, quotient_pair(zero_o[j], zor, zoi))));
-    }
-    _mm_storeu_pd(work + k, _mm_sqrt_pd(_mm_div_pd(pc, _mm_max_pd(tiny, po))));
+    const __m128d cc1 = _mm_loadu_pd(grid->classic_re + k), oc1 = _mm_loadu_pd(grid->output_re + k);
+    const __m128d one = _mm_set1_pd(1.0);
+    const __m128d cc2 = _mm_sub_pd(_mm_add_pd(_mm_mul_pd(cc1, cc1), _mm_mul_pd(cc1, cc1)), one);
+    const __m128d oc2 = _mm_sub_pd(_mm_add_pd(_mm_mul_pd(oc1, oc1), _mm_mul_pd(oc1, oc1)), one);
+    __m128d num = _mm_set1_pd(scale), den = one;
+    for (int i = 0; i < over_c.n; ++i) num = _mm_mul_pd(num, denominator_pair(over_c.p[i], cc1, cc2));
+    for (int i = 0; i < over_o.n; ++i) num = _mm_mul_pd(num, denominator_pair(over_o.p[i], oc1, oc2));
+    for (int i = 0; i < under_c.n; ++i) den = _mm_mul_pd(den, denominator_pair(under_c.p[i], cc1, cc2));
+    for (int i = 0; i < under_o.n; ++i) den = _mm_mul_pd(den, denominator_pair(under_o.p[i], oc1, oc2));
+    _mm_storeu_pd(work + k, _mm_sqrt_pd(_mm_div_pd(num, den)));
   }
 #endif
   for (; k < below; ++k) {
-    const double zcr = grid->classic_re[k], zci = grid->classic_im[k];
-    const double zor = grid->output_re[k], zoi = grid->output_im[k];
-    double pc = 1.0, po = 1.0;
-    for (int i = 0; i < classic_n; ++i) pc *= quotient(classic[i], zcr, zci);
-    for (int i = 0; i < frame_n; ++i) po *= quotient(output[i], zor, zoi);
-    for (int j = 0; j < 2; ++j) {
-      if (cancels[j]) continue;
-      pc *= quotient(pole_c[j], zcr, zci) / std::max(quotient(zero_c[j], zcr, zci), 1e-30);
-      po *= quotient(pole_o[j], zor, zoi) / std::max(quotient(zero_o[j], zor, zoi), 1e-30);
-    }
-    work[k] = std::sqrt(pc / std::max(po, 1e-30));
+    const double cc1 = grid->classic_re[k], oc1 = grid->output_re[k];
+    const double cc2 = (cc1 * cc1 + cc1 * cc1) - 1.0, oc2 = (oc1 * oc1 + oc1 * oc1) - 1.0;
+    double num = scale, den = 1.0;
+    for (int i = 0; i < over_c.n; ++i) num *= denominator(over_c.p[i], cc1, cc2);
+    for (int i = 0; i < over_o.n; ++i) num *= denominator(over_o.p[i], oc1, oc2);
+    for (int i = 0; i < under_c.n; ++i) den *= denominator(under_c.p[i], cc1, cc2);
+    for (int i = 0; i < under_o.n; ++i) den *= denominator(under_o.p[i], oc1, oc2);
+    work[k] = std::sqrt(num / den);
   }
   for (k = 0; k < kBins; ++k) {
     const double f = grid->frequency[k];
