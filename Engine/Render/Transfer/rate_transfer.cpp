@@ -288,22 +288,8 @@ extern "C" void kavro_rate_transfer_prepare(kavro_rate_transfer_state* tract, co
 
 namespace {
 
-inline double treble(kavro_rate_transfer_state* r, double in) {
-  const kavro_transfer_biquad& q = r->treble_peak;
-  double* s = r->treble_peak_state;
-  const double y = q.b0 * in + s[0];
-  s[0] = s[1] + q.b1 * in - q.a1 * y;
-  s[1] = q.b2 * in - q.a2 * y;
-  return y;
-}
-
-inline void record_input(kavro_rate_transfer_state* r, float x) {
-  r->delay[r->ring_index] = x;
-  r->delay[r->ring_index + kTaps] = x;
-}
-
-// record_input for n samples in order, advancing the ring, a run of ring
-// positions at a time.
+// Writes n samples in order at the ring position and 129 further,
+// advancing the ring, a run of ring positions at a time.
 void record_inputs(kavro_rate_transfer_state* r, const float* x, size_t n) {
   while (n > 0) {
     const size_t run = std::min<size_t>(n, kTaps - r->ring_index);
@@ -342,39 +328,6 @@ inline double lanes_total(__m128d low, __m128d high) {
                      _mm_cvtsd_f64(_mm_unpackhi_pd(high, high)));
 }
 #endif
-
-// One output with the current taps during a ramp: tap k times newest[-k].
-double convolve_one(const float* taps, const float* newest, int count) {
-  const int whole = count & ~3;
-#if defined(__SSE2__)
-  __m128d low = _mm_setzero_pd(), high = _mm_setzero_pd();
-  for (int k = 0; k < whole; k += 4) {
-    const __m128 t = _mm_loadu_ps(taps + k);
-    __m128 d = _mm_loadu_ps(newest - k - 3);
-    d = _mm_shuffle_ps(d, d, _MM_SHUFFLE(0, 1, 2, 3));  // newest[-k], newest[-k-1], ...
-    low = _mm_add_pd(low, _mm_mul_pd(_mm_cvtps_pd(t), _mm_cvtps_pd(d)));
-    high = _mm_add_pd(high, _mm_mul_pd(_mm_cvtps_pd(_mm_movehl_ps(t, t)), _mm_cvtps_pd(_mm_movehl_ps(d, d))));
-  }
-  double y = lanes_total(low, high);
-#else
-  double l[4] = {0.0, 0.0, 0.0, 0.0};
-  for (int k = 0; k < whole; k += 4)
-    for (int j = 0; j < 4; ++j) l[j] += static_cast<double>(taps[k + j]) * newest[-k - j];
-  double y = lanes_total(l[0], l[1], l[2], l[3]);
-#endif
-  for (int k = whole; k < count; ++k) y += static_cast<double>(taps[k]) * newest[-k];
-  return y;
-}
-
-// One step of a ramp: every current tap moves by its step (float adds).
-void step_taps(kavro_rate_transfer_state* r) {
-  int k = 0;
-#if defined(__SSE2__)
-  for (; k + 4 <= kTaps; k += 4)
-    _mm_storeu_ps(r->taps_current + k, _mm_add_ps(_mm_loadu_ps(r->taps_current + k), _mm_loadu_ps(r->taps_step + k)));
-#endif
-  for (; k < kTaps; ++k) r->taps_current[k] += r->taps_step[k];
-}
 
 constexpr int kRunChunk = 256;
 
@@ -423,28 +376,20 @@ __attribute__((target("avx"))) size_t dot_products_avx(const double* taps, int p
 #endif
 constexpr int kPadded = 132;  // 129 taps rounded up to whole groups of four
 
-// Up to kRunChunk outputs with fixed taps. The taps, reversed and padded in
-// front with zeros to a multiple of four, and the inputs with the 129 before
-// them are widened to double once; every output is then a dot product of
-// contiguous doubles.
-void convolve_run(const float* taps_in, int count, const float* delay, uint32_t ring_index, const float* x,
-                  size_t n, double* y) {
+// The taps reversed and padded in front with zeros to a multiple of four,
+// widened to double; answers the padded count.
+int widen_taps(const float* taps_in, int count, double* taps) {
   const int padded = (count + 3) & ~3;
-  alignas(32) double taps[kPadded];
   for (int i = 0; i < padded; ++i) {
     const int k = padded - 1 - i;
     taps[i] = k < count ? static_cast<double>(taps_in[k]) : 0.0;
   }
-  // window[3 + m], m = 0..128: the 129 inputs before x[0], oldest first;
-  // window[132 + j] = x[j].
-  alignas(16) double window[kPadded + kRunChunk];
-  window[0] = window[1] = window[2] = 0.0;
-  const uint32_t newest = (ring_index + kTaps - 1) % kTaps;
-  const float* past = delay + newest + kTaps;  // past[-m] is m + 1 samples back
-  for (int m = 0; m < kTaps; ++m) window[3 + 128 - m] = past[-m];
-  for (size_t j = 0; j < n; ++j) window[kPadded + j] = x[j];
+  return padded;
+}
 
-  const double* base = window + (kPadded + 1 - padded);
+// Outputs y[j] = sum over i < padded of taps[i] base[j + i], as four
+// partial sums (i modulo 4) added as lanes_total does.
+void dot_products(const double* taps, int padded, const double* base, size_t n, double* y) {
   size_t j = 0;
 #if defined(__x86_64__)
   if (fir_path() == FirPath::avx) j = dot_products_avx(taps, padded, base, n, y);
@@ -473,6 +418,30 @@ void convolve_run(const float* taps_in, int count, const float* delay, uint32_t 
   }
 }
 
+// Up to kRunChunk outputs with fixed taps, and with a second set of taps
+// when `second` is given. The inputs with the 129 before them are widened
+// to double once; every output is then a dot product of contiguous doubles.
+void convolve_run(const float* taps_in, int count, const float* delay, uint32_t ring_index, const float* x,
+                  size_t n, double* y, const float* second = nullptr, double* y_second = nullptr) {
+  alignas(32) double taps[kPadded];
+  const int padded = widen_taps(taps_in, count, taps);
+  // window[3 + m], m = 0..128: the 129 inputs before x[0], oldest first;
+  // window[132 + j] = x[j].
+  alignas(16) double window[kPadded + kRunChunk];
+  window[0] = window[1] = window[2] = 0.0;
+  const uint32_t newest = (ring_index + kTaps - 1) % kTaps;
+  const float* past = delay + newest + kTaps;  // past[-m] is m + 1 samples back
+  for (int m = 0; m < kTaps; ++m) window[3 + 128 - m] = past[-m];
+  for (size_t j = 0; j < n; ++j) window[kPadded + j] = x[j];
+
+  const double* base = window + (kPadded + 1 - padded);
+  dot_products(taps, padded, base, n, y);
+  if (second != nullptr) {
+    widen_taps(second, count, taps);
+    dot_products(taps, padded, base, n, y_second);
+  }
+}
+
 }  // namespace
 
 namespace kavro::transfer {
@@ -496,31 +465,46 @@ extern "C" void kavro_rate_transfer_process(kavro_rate_transfer_state* r, float*
   const bool with_treble = r->prepared_rate > 0.0f;
   size_t i = 0;
   while (i < count) {
-    if (r->ramp_left == 0 && r->fit_key[0] != -1.0f) {
+    if (r->ramp_left == 0 && r->fit_key[0] == -1.0f) {
+      // The identity with no ramp: the samples pass unchanged, and are
+      // recorded for the filter that may follow.
+      record_inputs(r, x + i, count - i);
+      return;
+    }
+    double y[kRunChunk];
+    size_t n;
+    if (r->ramp_left == 0) {
       // Fixed taps for the rest of the block.
-      const size_t n = std::min<size_t>(count - i, kRunChunk);
-      double y[kRunChunk];
+      n = std::min<size_t>(count - i, kRunChunk);
       convolve_run(r->taps_current, taps, r->delay, r->ring_index, x + i, n, y);
-      record_inputs(r, x + i, n);
-      if (with_treble) treble_block(r, y, n);
-      for (size_t j = 0; j < n; ++j) x[i + j] = static_cast<float>(y[j]);
-      i += n;
-      continue;
-    }
-    const uint32_t at = r->ring_index;
-    record_input(r, x[i]);
-    if (r->ramp_left > 0 || r->fit_key[0] != -1.0f) {
-      if (r->ramp_left == 1) {
-        std::memcpy(r->taps_current, r->taps_target, sizeof(r->taps_current));
-      } else if (r->ramp_left > 1) {
-        step_taps(r);
+    } else {
+      // A ramp. The taps in use with `left` samples of it to go (counted
+      // before the sample) are the target less (left - 1) steps, so the
+      // output is the target's output less (left - 1) times the steps'
+      // output: two fixed-tap runs. The current taps are brought to where
+      // the per-sample steps put them when the run stops; the last sample
+      // of the ramp uses the target exactly.
+      n = std::min<size_t>({count - i, static_cast<size_t>(r->ramp_left), static_cast<size_t>(kRunChunk)});
+      double steps[kRunChunk];
+      convolve_run(r->taps_target, taps, r->delay, r->ring_index, x + i, n, y, r->taps_step, steps);
+      const uint32_t left = r->ramp_left;
+      for (size_t j = 0; j < n; ++j) {
+        const uint32_t to_go = left - static_cast<uint32_t>(j) - 1;
+        if (to_go > 0) y[j] -= static_cast<double>(to_go) * steps[j];
       }
-      const double y = convolve_one(r->taps_current, r->delay + at + kTaps, taps);
-      x[i] = static_cast<float>(with_treble ? treble(r, y) : y);
-      if (r->ramp_left > 0) --r->ramp_left;
+      r->ramp_left = left - static_cast<uint32_t>(n);
+      if (r->ramp_left == 0) {
+        std::memcpy(r->taps_current, r->taps_target, sizeof(r->taps_current));
+      } else {
+        const double back = r->ramp_left;
+        for (int k = 0; k < kTaps; ++k)
+          r->taps_current[k] = static_cast<float>(r->taps_target[k] - back * r->taps_step[k]);
+      }
     }
-    r->ring_index = at + 1 == kTaps ? 0 : at + 1;
-    ++i;
+    record_inputs(r, x + i, n);
+    if (with_treble) treble_block(r, y, n);
+    for (size_t j = 0; j < n; ++j) x[i + j] = static_cast<float>(y[j]);
+    i += n;
   }
 }
 
