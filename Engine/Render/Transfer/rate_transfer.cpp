@@ -316,16 +316,24 @@ void treble_block(kavro_rate_transfer_state* r, double* y, size_t n) {
   r->treble_peak_state[1] = s1;
 }
 
-// The transfer FIR sums in double. Each output is four partial sums, one
-// per tap position modulo 4, each taken in tap order and added as
-// (s0 + s1) + (s2 + s3): a fixed order, so SSE2 and the plain loop give the
-// same bits.
-inline double lanes_total(double s0, double s1, double s2, double s3) { return (s0 + s1) + (s2 + s3); }
+// The transfer FIR sums in single precision, eight partial sums per
+// output, one per tap position modulo 8 (counted from the front of the
+// padded taps), each taken in tap order; lanes q and q + 4 are added, then
+// the four as (s0 + s1) + (s2 + s3). A fixed order, so the plain, SSE2 and
+// AVX forms give the same bits. (The float sums stay within rounding of the
+// output: the stage's output is single precision, and the renderer's 16-bit
+// samples.)
+inline float lanes_total(const float* l) {
+  const float s0 = l[0] + l[4], s1 = l[1] + l[5], s2 = l[2] + l[6], s3 = l[3] + l[7];
+  return (s0 + s1) + (s2 + s3);
+}
 
 #if defined(__SSE2__)
-inline double lanes_total(__m128d low, __m128d high) {
-  return lanes_total(_mm_cvtsd_f64(low), _mm_cvtsd_f64(_mm_unpackhi_pd(low, low)), _mm_cvtsd_f64(high),
-                     _mm_cvtsd_f64(_mm_unpackhi_pd(high, high)));
+// The totals of four outputs from their four-lane sums s_q (lanes q and
+// q + 4 already added): a transpose, then (s0 + s1) + (s2 + s3) lane-wise.
+inline __m128 totals4(__m128 a, __m128 b, __m128 c, __m128 d) {
+  _MM_TRANSPOSE4_PS(a, b, c, d);
+  return _mm_add_ps(_mm_add_ps(a, b), _mm_add_ps(c, d));
 }
 #endif
 
@@ -348,96 +356,101 @@ FirPath fir_path() {
 
 #if defined(__x86_64__)
 // The fixed-tap outputs four at a time with 256-bit vectors: lane q of an
-// accumulator is the partial sum of the taps at q modulo 4, as in the SSE2
+// accumulator is the partial sum of the taps at q modulo 8, as in the SSE2
 // and plain forms, so all three give the same bits. Answers the outputs
 // done.
-__attribute__((target("avx"))) size_t dot_products_avx(const double* taps, int padded, const double* base,
-                                                        size_t n, double* y) {
+__attribute__((target("avx"))) size_t dot_products_avx(const float* taps, int padded, const float* base, size_t n,
+                                                        double* y) {
   size_t j = 0;
   for (; j + 4 <= n; j += 4) {
-    const double* w = base + j;
-    __m256d a0 = _mm256_setzero_pd(), a1 = _mm256_setzero_pd(), a2 = _mm256_setzero_pd(), a3 = _mm256_setzero_pd();
-    for (int i = 0; i < padded; i += 4) {
-      const __m256d t = _mm256_load_pd(taps + i);
-      a0 = _mm256_add_pd(a0, _mm256_mul_pd(t, _mm256_loadu_pd(w + i)));
-      a1 = _mm256_add_pd(a1, _mm256_mul_pd(t, _mm256_loadu_pd(w + i + 1)));
-      a2 = _mm256_add_pd(a2, _mm256_mul_pd(t, _mm256_loadu_pd(w + i + 2)));
-      a3 = _mm256_add_pd(a3, _mm256_mul_pd(t, _mm256_loadu_pd(w + i + 3)));
+    const float* w = base + j;
+    __m256 a0 = _mm256_setzero_ps(), a1 = _mm256_setzero_ps(), a2 = _mm256_setzero_ps(), a3 = _mm256_setzero_ps();
+    for (int i = 0; i < padded; i += 8) {
+      const __m256 t = _mm256_load_ps(taps + i);
+      a0 = _mm256_add_ps(a0, _mm256_mul_ps(t, _mm256_loadu_ps(w + i)));
+      a1 = _mm256_add_ps(a1, _mm256_mul_ps(t, _mm256_loadu_ps(w + i + 1)));
+      a2 = _mm256_add_ps(a2, _mm256_mul_ps(t, _mm256_loadu_ps(w + i + 2)));
+      a3 = _mm256_add_ps(a3, _mm256_mul_ps(t, _mm256_loadu_ps(w + i + 3)));
     }
-    const __m256d acc[4] = {a0, a1, a2, a3};
-    for (int q = 0; q < 4; ++q) {
-      alignas(32) double l[4];
-      _mm256_store_pd(l, acc[q]);
-      y[j + q] = lanes_total(l[0], l[1], l[2], l[3]);
-    }
+    // Lanes q and q + 4 of each accumulator added, then the totals.
+    const __m128 s0 = _mm_add_ps(_mm256_castps256_ps128(a0), _mm256_extractf128_ps(a0, 1));
+    const __m128 s1 = _mm_add_ps(_mm256_castps256_ps128(a1), _mm256_extractf128_ps(a1, 1));
+    const __m128 s2 = _mm_add_ps(_mm256_castps256_ps128(a2), _mm256_extractf128_ps(a2, 1));
+    const __m128 s3 = _mm_add_ps(_mm256_castps256_ps128(a3), _mm256_extractf128_ps(a3, 1));
+    _mm256_storeu_pd(y + j, _mm256_cvtps_pd(totals4(s0, s1, s2, s3)));
   }
   return j;
 }
 #endif
-constexpr int kPadded = 132;  // 129 taps rounded up to whole groups of four
+constexpr int kPadded = 136;  // 129 taps rounded up to whole groups of eight
 
-// The taps reversed and padded in front with zeros to a multiple of four,
-// widened to double; answers the padded count.
-int widen_taps(const float* taps_in, int count, double* taps) {
-  const int padded = (count + 3) & ~3;
+// The taps reversed and padded in front with zeros to a multiple of eight;
+// answers the padded count.
+int reverse_taps(const float* taps_in, int count, float* taps) {
+  const int padded = (count + 7) & ~7;
   for (int i = 0; i < padded; ++i) {
     const int k = padded - 1 - i;
-    taps[i] = k < count ? static_cast<double>(taps_in[k]) : 0.0;
+    taps[i] = k < count ? taps_in[k] : 0.0f;
   }
   return padded;
 }
 
-// Outputs y[j] = sum over i < padded of taps[i] base[j + i], as four
-// partial sums (i modulo 4) added as lanes_total does.
-void dot_products(const double* taps, int padded, const double* base, size_t n, double* y) {
+// Outputs y[j] = sum over i < padded of taps[i] base[j + i], as eight
+// partial sums (i modulo 8) added as lanes_total does.
+void dot_products(const float* taps, int padded, const float* base, size_t n, double* y) {
   size_t j = 0;
 #if defined(__x86_64__)
   if (fir_path() == FirPath::avx) j = dot_products_avx(taps, padded, base, n, y);
 #endif
 #if defined(__SSE2__)
-  for (; j + 2 <= n; j += 2) {
-    const double* w = base + j;
-    __m128d l0 = _mm_setzero_pd(), h0 = _mm_setzero_pd(), l1 = _mm_setzero_pd(), h1 = _mm_setzero_pd();
-    for (int i = 0; i < padded; i += 4) {
-      const __m128d ta = _mm_load_pd(taps + i), tb = _mm_load_pd(taps + i + 2);
-      l0 = _mm_add_pd(l0, _mm_mul_pd(ta, _mm_loadu_pd(w + i)));
-      h0 = _mm_add_pd(h0, _mm_mul_pd(tb, _mm_loadu_pd(w + i + 2)));
-      l1 = _mm_add_pd(l1, _mm_mul_pd(ta, _mm_loadu_pd(w + i + 1)));
-      h1 = _mm_add_pd(h1, _mm_mul_pd(tb, _mm_loadu_pd(w + i + 3)));
+  for (; j + 4 <= n; j += 4) {
+    const float* w = base + j;
+    __m128 l0 = _mm_setzero_ps(), h0 = _mm_setzero_ps(), l1 = _mm_setzero_ps(), h1 = _mm_setzero_ps();
+    __m128 l2 = _mm_setzero_ps(), h2 = _mm_setzero_ps(), l3 = _mm_setzero_ps(), h3 = _mm_setzero_ps();
+    for (int i = 0; i < padded; i += 8) {
+      const __m128 ta = _mm_load_ps(taps + i), tb = _mm_load_ps(taps + i + 4);
+      l0 = _mm_add_ps(l0, _mm_mul_ps(ta, _mm_loadu_ps(w + i)));
+      h0 = _mm_add_ps(h0, _mm_mul_ps(tb, _mm_loadu_ps(w + i + 4)));
+      l1 = _mm_add_ps(l1, _mm_mul_ps(ta, _mm_loadu_ps(w + i + 1)));
+      h1 = _mm_add_ps(h1, _mm_mul_ps(tb, _mm_loadu_ps(w + i + 5)));
+      l2 = _mm_add_ps(l2, _mm_mul_ps(ta, _mm_loadu_ps(w + i + 2)));
+      h2 = _mm_add_ps(h2, _mm_mul_ps(tb, _mm_loadu_ps(w + i + 6)));
+      l3 = _mm_add_ps(l3, _mm_mul_ps(ta, _mm_loadu_ps(w + i + 3)));
+      h3 = _mm_add_ps(h3, _mm_mul_ps(tb, _mm_loadu_ps(w + i + 7)));
     }
-    y[j] = lanes_total(l0, h0);
-    y[j + 1] = lanes_total(l1, h1);
+    const __m128 t = totals4(_mm_add_ps(l0, h0), _mm_add_ps(l1, h1), _mm_add_ps(l2, h2), _mm_add_ps(l3, h3));
+    _mm_storeu_pd(y + j, _mm_cvtps_pd(t));
+    _mm_storeu_pd(y + j + 2, _mm_cvtps_pd(_mm_movehl_ps(t, t)));
   }
 #endif
   for (; j < n; ++j) {
-    const double* w = base + j;
-    double l[4] = {0.0, 0.0, 0.0, 0.0};
-    for (int i = 0; i < padded; i += 4)
-      for (int q = 0; q < 4; ++q) l[q] += taps[i + q] * w[i + q];
-    y[j] = lanes_total(l[0], l[1], l[2], l[3]);
+    const float* w = base + j;
+    float l[8] = {};
+    for (int i = 0; i < padded; i += 8)
+      for (int q = 0; q < 8; ++q) l[q] += taps[i + q] * w[i + q];
+    y[j] = lanes_total(l);
   }
 }
 
 // Up to kRunChunk outputs with fixed taps, and with a second set of taps
-// when `second` is given. The inputs with the 129 before them are widened
-// to double once; every output is then a dot product of contiguous doubles.
+// when `second` is given: every output is a dot product of the reversed
+// taps with contiguous inputs (the 129 before the block, then the block).
 void convolve_run(const float* taps_in, int count, const float* delay, uint32_t ring_index, const float* x,
                   size_t n, double* y, const float* second = nullptr, double* y_second = nullptr) {
-  alignas(32) double taps[kPadded];
-  const int padded = widen_taps(taps_in, count, taps);
-  // window[3 + m], m = 0..128: the 129 inputs before x[0], oldest first;
-  // window[132 + j] = x[j].
-  alignas(16) double window[kPadded + kRunChunk];
-  window[0] = window[1] = window[2] = 0.0;
+  alignas(32) float taps[kPadded];
+  const int padded = reverse_taps(taps_in, count, taps);
+  // window[7 + m], m = 0..128: the 129 inputs before x[0], oldest first
+  // (they lie so in the doubled delay line); window[136 + j] = x[j].
+  alignas(32) float window[kPadded + kRunChunk];
+  std::fill(window, window + 7, 0.0f);
   const uint32_t newest = (ring_index + kTaps - 1) % kTaps;
-  const float* past = delay + newest + kTaps;  // past[-m] is m + 1 samples back
-  for (int m = 0; m < kTaps; ++m) window[3 + 128 - m] = past[-m];
-  for (size_t j = 0; j < n; ++j) window[kPadded + j] = x[j];
+  std::memcpy(window + 7, delay + newest + 1, kTaps * sizeof(float));
+  std::memcpy(window + kPadded, x, n * sizeof(float));
 
-  const double* base = window + (kPadded + 1 - padded);
+  const float* base = window + (kPadded + 1 - padded);
   dot_products(taps, padded, base, n, y);
   if (second != nullptr) {
-    widen_taps(second, count, taps);
+    reverse_taps(second, count, taps);
     dot_products(taps, padded, base, n, y_second);
   }
 }
