@@ -6,6 +6,10 @@
 #include <cstring>
 #include <numbers>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "Engine/Render/Transfer/transfer_internal.h"
 
 namespace kavro::transfer {
@@ -53,20 +57,22 @@ cplx section_response(const double* q, cplx z) {
   return (q[0] + q[1] * z + q[2] * z * z) / (1.0 + q[3] * z + q[4] * z * z);
 }
 
+cplx noise_response_bypass(const kavro_core_parallel_bank* bank, cplx z) {
+  cplx bypass = static_cast<double>(bank->bypass_gain);
+  if (bank->colour_rate > 0.0f && bank->colour_rate < bank->designed_rate) {
+    for (const kavro_core_biquad& s : bank->lowpass) {
+      const double q[5] = {s.b0, s.b1, s.b2, s.a1, s.a2};
+      bypass *= section_response(q, z);
+    }
+    bypass *= bank->lowpass_norm;
+  }
+  return bypass;
+}
+
 cplx noise_response(const kavro_core_parallel_bank* bank, cplx z) {
   if (bank == nullptr) return 0.0;
   cplx h = 0.0;
-  if (bank->bypass_gain != 0.0f) {
-    cplx bypass = static_cast<double>(bank->bypass_gain);
-    if (bank->colour_rate > 0.0f && bank->colour_rate < bank->designed_rate) {
-      for (const kavro_core_biquad& s : bank->lowpass) {
-        const double q[5] = {s.b0, s.b1, s.b2, s.a1, s.a2};
-        bypass *= section_response(q, z);
-      }
-      bypass *= bank->lowpass_norm;
-    }
-    h += bypass;
-  }
+  if (bank->bypass_gain != 0.0f) h += noise_response_bypass(bank, z);
   // Each resonator gives a / d with d = 1 - b z - c z^2, taken as
   // a conj(d) / |d|^2 in real arithmetic: the library's complex division
   // guards against overflow that these denominators, bounded by the
@@ -84,6 +90,45 @@ cplx noise_response(const kavro_core_parallel_bank* bank, cplx z) {
     hi -= scale * di;
   }
   return cplx(hr, hi);
+}
+
+void noise_power(const kavro_core_parallel_bank* bank, const cplx* z, int count, double* power) {
+  if (bank == nullptr) {
+    std::fill(power, power + count, 0.0);
+    return;
+  }
+  int k = 0;
+#if defined(__SSE2__)
+  // Two points at a time, each lane with the operations of noise_response in
+  // their order (the bypass, rarely there, point by point).
+  const int n = std::clamp(bank->count, 0, 8);
+  const bool bypass = bank->bypass_gain != 0.0f;
+  for (; k + 2 <= count; k += 2) {
+    const __m128d p0 = _mm_loadu_pd(reinterpret_cast<const double*>(z + k));
+    const __m128d p1 = _mm_loadu_pd(reinterpret_cast<const double*>(z + k + 1));
+    const __m128d zr = _mm_unpacklo_pd(p0, p1), zi = _mm_unpackhi_pd(p0, p1);
+    const __m128d z2r = _mm_sub_pd(_mm_mul_pd(zr, zr), _mm_mul_pd(zi, zi));
+    const __m128d z2i = _mm_mul_pd(_mm_mul_pd(_mm_set1_pd(2.0), zr), zi);
+    __m128d hr = _mm_setzero_pd(), hi = _mm_setzero_pd();
+    if (bypass) {
+      const cplx h0 = noise_response_bypass(bank, z[k]), h1 = noise_response_bypass(bank, z[k + 1]);
+      hr = _mm_add_pd(hr, _mm_set_pd(h1.real(), h0.real()));  // 0 + bypass, as h += bypass
+      hi = _mm_add_pd(hi, _mm_set_pd(h1.imag(), h0.imag()));
+    }
+    for (int i = 0; i < n; ++i) {
+      const kavro_core_resonator& r = bank->resonators[i];
+      const __m128d b = _mm_set1_pd(r.b), c = _mm_set1_pd(r.c);
+      const __m128d dr = _mm_sub_pd(_mm_sub_pd(_mm_set1_pd(1.0), _mm_mul_pd(b, zr)), _mm_mul_pd(c, z2r));
+      const __m128d di = _mm_sub_pd(_mm_xor_pd(_mm_mul_pd(b, zi), _mm_set1_pd(-0.0)), _mm_mul_pd(c, z2i));
+      const __m128d scale =
+          _mm_div_pd(_mm_set1_pd(static_cast<double>(r.a)), _mm_add_pd(_mm_mul_pd(dr, dr), _mm_mul_pd(di, di)));
+      hr = _mm_add_pd(hr, _mm_mul_pd(scale, dr));
+      hi = _mm_sub_pd(hi, _mm_mul_pd(scale, di));
+    }
+    _mm_storeu_pd(power + k, _mm_add_pd(_mm_mul_pd(hr, hr), _mm_mul_pd(hi, hi)));
+  }
+#endif
+  for (; k < count; ++k) power[k] = std::norm(noise_response(bank, z[k]));
 }
 
 double profile_power(const kavro_noise_profile* p, double f) {

@@ -102,6 +102,11 @@ void prepare_colour(kavro_rate_transfer_state* tract, float output_rate);
 // Spectra of the noise fits.
 cplx section_response(const double* coefficients, cplx z);
 cplx noise_response(const kavro_core_parallel_bank* bank, cplx z);
+// The bank's low-passed bypass alone (its gain non-zero).
+cplx noise_response_bypass(const kavro_core_parallel_bank* bank, cplx z);
+// |noise_response|^2 at `count` points, the same bits as std::norm of it
+// point by point; zeros for an absent bank.
+void noise_power(const kavro_core_parallel_bank* bank, const cplx* z, int count, double* power);
 double profile_power(const kavro_noise_profile* profile, double frequency);
 double classic_colour_power(double frequency);
 
