@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "tests/Engine/Render/render_test_util.h"
@@ -121,6 +122,57 @@ TEST(Cascade, LongRampAboveTheClassicRate) {
     ASSERT_EQ(kavro_core_resonator_process(&r, &skip, 1), 0);
   }
   EXPECT_NE(r.ramp_b[0], b_old);
+}
+
+// The bank one stage after the other, each over the whole block.
+void stage_by_stage(kavro_core_cascade_bank* bank, float* x, size_t n) {
+  ASSERT_EQ(kavro_core_resonator_process(&bank->stages[KAVRO_CASCADE_NASAL_POLE], x, n), 0);
+  ASSERT_EQ(kavro_core_antiresonator_process(&bank->stages[KAVRO_CASCADE_NASAL_ZERO], &bank->nasal_zero, x, n), 0);
+  ASSERT_EQ(kavro_core_resonator_process(&bank->stages[KAVRO_CASCADE_TRACHEAL_POLE], x, n), 0);
+  ASSERT_EQ(kavro_core_antiresonator_process(&bank->stages[KAVRO_CASCADE_TRACHEAL_ZERO], &bank->tracheal_zero, x, n),
+            0);
+  for (int k = bank->formant_count; k >= 1; --k)
+    ASSERT_EQ(kavro_core_resonator_process(&bank->stages[KAVRO_CASCADE_F1 + k - 1], x, n), 0);
+}
+
+TEST(Cascade, BankGivesTheBitsOfItsStagesOneAfterTheOther) {
+  // The bank runs its steady stages together; through short and long ramps,
+  // with and without nasal and tracheal pairs, over blocks long and short,
+  // the samples and the stage states are those of the stages run in turn.
+  const struct {
+    float rate, classic;
+    int formants;
+    bool nasal;
+  } cases[] = {{11025, 0, 5, false}, {11025, 0, 5, true}, {8000, 0, 4, true},
+               {22050, 11025, 6, false}, {44100, 11025, 8, true}};
+  uint32_t seed = 1;
+  auto noise = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<float>(static_cast<int32_t>(seed >> 8) - (1 << 23)) / 1024.0f;
+  };
+  for (const auto& c : cases) {
+    const kavro_core_timing t = timing_at(c.rate, c.classic);
+    kavro_core_cascade_bank bank{};
+    kavro_core_cascade_frame frame{};
+    for (int f = 0; f < 4; ++f) {
+      kavro_core_frame_pairs p = vowel_pairs(500 + 90 * f);
+      p.formant_count = c.formants;
+      for (int k = 5; k < c.formants; ++k) p.pairs[KAVRO_CASCADE_F1 + k] = {4500.0f + 1200 * (k - 5), 900};
+      if (c.nasal) p.pairs[KAVRO_CASCADE_NASAL_ZERO] = {400.0f + 40 * f, 120};
+      ASSERT_EQ(kavro_core_serial_frame_begin(&frame, &bank, &t, &p, 60, 0, 300, c.rate), 0);
+      kavro_core_cascade_bank single = bank;
+      for (size_t n : {1u, 2u, 7u, 8u, 9u, 13u, 60u, 200u}) {
+        std::vector<float> x(n);
+        for (float& v : x) v = noise();
+        std::vector<float> y = x;
+        ASSERT_EQ(kavro_core_voiced_bank_process(&bank, x.data(), n), 0);
+        stage_by_stage(&single, y.data(), n);
+        ASSERT_EQ(std::memcmp(x.data(), y.data(), n * sizeof(float)), 0) << c.rate << " frame " << f << " n " << n;
+        ASSERT_EQ(std::memcmp(&bank, &single, sizeof(bank)), 0) << c.rate << " frame " << f << " n " << n;
+      }
+      ASSERT_EQ(kavro_core_serial_frame_end(&frame, &bank), 0);
+    }
+  }
 }
 
 TEST(Cascade, EqualPoleAndZeroCancelAndTheBankRingsOutFor20ms) {
