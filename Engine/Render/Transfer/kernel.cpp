@@ -8,6 +8,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "Engine/Render/Transfer/transfer_internal.h"
 
@@ -38,6 +41,9 @@ struct TransformTables : LazyEntry {
   // butterfly, as the pairs (wr, wr) and (-wi, wi).
   alignas(16) double stage_twiddles[2 * kHalf];
   alignas(16) double stage_vectors[4 * kHalf];
+  // For the 256-bit butterflies, the twiddles of k and k + 1 (k even) at
+  // [4 (h + k)]: (wr_k, wr_k, wr_k+1, wr_k+1), (-wi_k, wi_k, -wi_k+1, wi_k+1).
+  alignas(32) double stage_pairs[4 * kHalf];
 };
 
 TransformTables g_transform;
@@ -104,6 +110,11 @@ void fill_transform(TransformTables& t) {
       v[0] = v[1] = wr;
       v[2] = -wi;
       v[3] = wi;
+      double* pair = t.stage_pairs + 4 * (h + (k & ~1));
+      const int lane = 2 * (k & 1);
+      pair[lane] = pair[lane + 1] = wr;
+      pair[4 + lane] = -wi;
+      pair[5 + lane] = wi;
     }
   }
   for (int n = 0; n < kTaps; ++n) {
@@ -128,6 +139,52 @@ double tap_window(uint32_t tap_count, int n) {
 }
 
 namespace {
+
+#if defined(__x86_64__)
+// The stages from h = 4 on with 256-bit vectors, two butterflies (k, k + 1)
+// at a time: each lane does the operations of the SSE2 form, so the bits are
+// the same.
+__attribute__((target("avx"))) inline __m256d twiddle_avx(const double* w, __m256d b) {
+  return _mm256_add_pd(_mm256_mul_pd(_mm256_loadu_pd(w), b), _mm256_mul_pd(_mm256_loadu_pd(w + 4), _mm256_permute_pd(b, 0x5)));
+}
+
+__attribute__((target("avx"))) void stages_avx(const TransformTables& t, double* z, int n) {
+  int h = 4;
+  for (; 2 * h < n; h <<= 2) {
+    const double* wh = t.stage_pairs + 4 * h;
+    const double* w2h = t.stage_pairs + 8 * h;
+    for (int start = 0; start < n; start += 4 * h) {
+      double* p0 = z + 2 * start;
+      double* p1 = p0 + 2 * h;
+      double* p2 = p1 + 2 * h;
+      double* p3 = p2 + 2 * h;
+      for (int k = 0; k < h; k += 2) {
+        const __m256d a0 = _mm256_loadu_pd(p0 + 2 * k), a1 = _mm256_loadu_pd(p1 + 2 * k);
+        const __m256d a2 = _mm256_loadu_pd(p2 + 2 * k), a3 = _mm256_loadu_pd(p3 + 2 * k);
+        const __m256d t1 = twiddle_avx(wh + 4 * k, a1), t3 = twiddle_avx(wh + 4 * k, a3);
+        const __m256d b0 = _mm256_add_pd(a0, t1), b1 = _mm256_sub_pd(a0, t1);
+        const __m256d b2 = _mm256_add_pd(a2, t3), b3 = _mm256_sub_pd(a2, t3);
+        const __m256d u2 = twiddle_avx(w2h + 4 * k, b2), u3 = twiddle_avx(w2h + 4 * (k + h), b3);
+        _mm256_storeu_pd(p0 + 2 * k, _mm256_add_pd(b0, u2));
+        _mm256_storeu_pd(p2 + 2 * k, _mm256_sub_pd(b0, u2));
+        _mm256_storeu_pd(p1 + 2 * k, _mm256_add_pd(b1, u3));
+        _mm256_storeu_pd(p3 + 2 * k, _mm256_sub_pd(b1, u3));
+      }
+    }
+  }
+  if (h < n) {
+    const double* wh = t.stage_pairs + 4 * h;
+    double* p = z;
+    double* q = z + 2 * h;
+    for (int k = 0; k < h; k += 2) {
+      const __m256d a = _mm256_loadu_pd(p + 2 * k);
+      const __m256d b = twiddle_avx(wh + 4 * k, _mm256_loadu_pd(q + 2 * k));
+      _mm256_storeu_pd(p + 2 * k, _mm256_add_pd(a, b));
+      _mm256_storeu_pd(q + 2 * k, _mm256_sub_pd(a, b));
+    }
+  }
+}
+#endif
 
 // In-place forward complex DFT of n = 128 or 256 points z (real and
 // imaginary parts interleaved): bit-reversal swaps from the table, then
@@ -168,6 +225,12 @@ void complex_transform(const TransformTables& t, double* z, int n) {
       _mm_store_pd(p + 6, _mm_sub_pd(b1, t3));
     }
   }
+#if defined(__x86_64__)
+  if (current_fir_path() == FirPath::avx) {
+    stages_avx(t, z, n);
+    return;
+  }
+#endif
   int h = 4;
   for (; 2 * h < n; h <<= 2) {
     const double* wh = t.stage_vectors + 4 * h;

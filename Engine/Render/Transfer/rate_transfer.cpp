@@ -461,6 +461,8 @@ namespace kavro::transfer {
 
 void set_fir_path(FirPath path) { g_fir_choice.store(static_cast<int>(path), std::memory_order_relaxed); }
 
+FirPath current_fir_path() { return fir_path(); }
+
 bool fir_path_available(FirPath path) {
 #if defined(__x86_64__)
   if (path == FirPath::avx) return __builtin_cpu_supports("avx");

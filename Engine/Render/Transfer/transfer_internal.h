@@ -62,12 +62,14 @@ double tap_window(uint32_t tap_count, int n);
 // 0 Hz.
 void causal_kernel(kavro_rate_transfer_state* record, double* workspace, int normalise);
 
-// The form of the transfer FIR's fixed-tap dot products: SSE2 (the x86-64
-// baseline) or 256-bit AVX where the processor has it, chosen on first use.
-// Both sum in the same order and give the same bits; tests set each in turn.
+// The form of the transfer FIR's fixed-tap dot products and of the
+// transform's butterflies: SSE2 (the x86-64 baseline) or 256-bit AVX where
+// the processor has it, chosen on first use. Both do the same operations in
+// the same order and give the same bits; tests set each in turn.
 enum class FirPath { sse2 = 0, avx = 1 };
 void set_fir_path(FirPath path);
 bool fir_path_available(FirPath path);
+FirPath current_fir_path();
 
 // Starts moving the current taps to the target taps over `length` samples;
 // the first fit of a record applies at once.
