@@ -399,6 +399,47 @@ TEST(ParallelBank, AlternatingSignsCancelAndBypassOff) {
   EXPECT_EQ(kavro_core_frication_bank_configure(&bank, &t, f, b, a, 9, 60, 4, 0.0f, 0), -1);
 }
 
+TEST(ParallelBank, MixGivesTheBitsOfItsResonatorsAddedInTurn) {
+  // The mix runs sounding resonators together after their ramps; through
+  // changing frames, over blocks long and short and with two to eight
+  // resonators, the output and the resonator states are those of each
+  // resonator filtering the noise and being added in order.
+  for (float rate : {11025.0f, 48000.0f}) {
+    for (int count : {2, 5, 8}) {
+      const kavro_core_timing t = timing_at(rate, rate > 11025 ? 11025.0f : 0.0f);
+      kavro_core_parallel_bank bank{};
+      kavro_core_noise g{};
+      kavro_core_frication_configure(&g, 100, 60, 4, 0, 0.0f);
+      for (int frame = 0; frame < 3; ++frame) {
+        float f[8], b[8];
+        int64_t a[8] = {};
+        for (int i = 0; i < 8; ++i) {
+          f[i] = 900.0f + 600.0f * i + 70.0f * frame;
+          b[i] = 150.0f + 40.0f * i;
+          if (i < count) a[i] = 40 + 3 * i - 5 * frame;
+        }
+        ASSERT_EQ(kavro_core_frication_bank_configure(&bank, &t, f, b, a, 8, 60, 4, 0.0f, 0), 0);
+        for (int i = 0; i < 8; ++i) bank.resonators[i].timer = a[i] != 0 ? 20.0f : 0.0f;
+        kavro_core_parallel_bank single = bank;
+        for (size_t n : {1u, 3u, 9u, 200u}) {
+          std::vector<float> noise(n), out(n, 0.25f), scratch(n);
+          kavro_core_frication_fill_with_mask(&g, noise.data(), nullptr, n);
+          std::vector<float> want = out;
+          ASSERT_EQ(kavro_core_frication_bank_mix(&bank, noise.data(), out.data(), scratch.data(), n), 0);
+          for (kavro_core_resonator& r : single.resonators) {
+            if (r.timer == 0.0f) continue;
+            std::vector<float> y = noise;
+            ASSERT_EQ(kavro_core_resonator_process(&r, y.data(), n), 0);
+            for (size_t k = 0; k < n; ++k) want[k] += y[k];
+          }
+          ASSERT_EQ(std::memcmp(out.data(), want.data(), n * sizeof(float)), 0) << rate << " " << count << " " << n;
+          ASSERT_EQ(std::memcmp(&bank, &single, sizeof(bank)), 0) << rate << " " << count << " " << n;
+        }
+      }
+    }
+  }
+}
+
 TEST(ParallelBank, BypassLowPassHasUnitPowerAndRingsOutFor20ms) {
   kavro_core_timing t = timing_at(48000);
   t.noise_profile_rate = 16000.0f;
