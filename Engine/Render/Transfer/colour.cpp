@@ -180,24 +180,30 @@ extern "C" void kavro_rate_transfer_process_voice(kavro_rate_transfer_state* t, 
     for (size_t i = 0; i < n; ++i) y[i] = x[at + i];
     run_pair(t->treble_dip, t->treble_dip_state, t->presence_shelf, t->presence_shelf_state, y, n);
     run_pair(t->presence_peak, t->presence_peak_state, t->band_a, t->band_a_state, y, n);
-    for (size_t i = 0; i < n; ++i) {
+    // While the body peak ramps, sample by sample; once it holds still (or
+    // is off) the last sections run as a pair, or alone.
+    size_t i = 0;
+    for (; i < n && t->body_active && t->body_ramp_left > 0; ++i) {
       double v = y[i];
       if (band_b) v = run(t->band_b, t->band_b_state, v);
-      if (t->body_active) {
-        if (t->body_ramp_left > 0) {
-          kavro_transfer_biquad& c = t->body_current;
-          const kavro_transfer_biquad& s = t->body_step;
-          c.b0 += s.b0;
-          c.b1 += s.b1;
-          c.b2 += s.b2;
-          c.a1 += s.a1;
-          c.a2 += s.a2;
-          if (--t->body_ramp_left == 0) c = t->body_target;
-        }
-        v = run(t->body_current, t->body_state, v);
-      }
-      x[at + i] = static_cast<float>(v);
+      kavro_transfer_biquad& c = t->body_current;
+      const kavro_transfer_biquad& s = t->body_step;
+      c.b0 += s.b0;
+      c.b1 += s.b1;
+      c.b2 += s.b2;
+      c.a1 += s.a1;
+      c.a2 += s.a2;
+      if (--t->body_ramp_left == 0) c = t->body_target;
+      y[i] = run(c, t->body_state, v);
     }
+    if (band_b && t->body_active) {
+      run_pair(t->band_b, t->band_b_state, t->body_current, t->body_state, y + i, n - i);
+    } else if (band_b) {
+      for (size_t j = i; j < n; ++j) y[j] = run(t->band_b, t->band_b_state, y[j]);
+    } else if (t->body_active) {
+      for (size_t j = i; j < n; ++j) y[j] = run(t->body_current, t->body_state, y[j]);
+    }
+    for (size_t j = 0; j < n; ++j) x[at + j] = static_cast<float>(y[j]);
   }
 }
 
