@@ -359,14 +359,34 @@ void real_transform(double* re, double* im) {
   }
 }
 
-void inverse_real_transform(const double* re, const double* im, double* out) {
+void inverse_real_transform(const double* re, const double* im, double* out, int samples) {
   const TransformTables& t = transform_tables();
   // The split step undone: with X(k) the bins and X(256 - k)* their
   // mirror, Z(k) = (X(k) + X(256-k)*) + i e^(2 pi i k / 512) (X(k) - X(256-k)*)
   // is twice the transform of x(2n) + i x(2n + 1); its inverse, taken as the
   // conjugate of the forward transform of the conjugate, gives the samples.
   alignas(16) double z[kPoints];
-  for (int k = 0; k < kHalf; ++k) {
+  int k = 0;
+#if defined(__SSE2__)
+  // Two bins at a time, each lane with the scalar operations below.
+  const __m128d negate = _mm_set1_pd(-0.0);
+  for (; k < kHalf; k += 2) {
+    const int m = kHalf - k;  // the mirrors of k and k + 1 are m and m - 1
+    const __m128d ar = _mm_loadu_pd(re + k), ai = _mm_loadu_pd(im + k);
+    const __m128d mr = _mm_loadu_pd(re + m - 1), mi = _mm_loadu_pd(im + m - 1);
+    const __m128d br = _mm_shuffle_pd(mr, mr, 1);
+    const __m128d bi = _mm_xor_pd(_mm_shuffle_pd(mi, mi, 1), negate);
+    const __m128d sr = _mm_add_pd(ar, br), si = _mm_add_pd(ai, bi);
+    const __m128d dr = _mm_sub_pd(ar, br), di = _mm_sub_pd(ai, bi);
+    const __m128d c = _mm_loadu_pd(t.cos256 + k), sn = _mm_loadu_pd(t.sin256 + k);
+    const __m128d tr = _mm_sub_pd(_mm_mul_pd(c, dr), _mm_mul_pd(sn, di));
+    const __m128d ti = _mm_add_pd(_mm_mul_pd(c, di), _mm_mul_pd(sn, dr));
+    const __m128d zr = _mm_sub_pd(sr, ti), zi = _mm_xor_pd(_mm_add_pd(si, tr), negate);
+    _mm_store_pd(z + 2 * k, _mm_unpacklo_pd(zr, zi));
+    _mm_store_pd(z + 2 * k + 2, _mm_unpackhi_pd(zr, zi));
+  }
+#endif
+  for (; k < kHalf; ++k) {
     const int m = kHalf - k;
     const double ar = re[k], ai = im[k];
     const double br = re[m], bi = -im[m];
@@ -378,9 +398,9 @@ void inverse_real_transform(const double* re, const double* im, double* out) {
     z[2 * k + 1] = -(si + tr);
   }
   complex_transform(t, z, kHalf);
-  for (int n = 0; n < kHalf; ++n) {
-    out[2 * n] = z[2 * n];
-    out[2 * n + 1] = -z[2 * n + 1];
+  for (int n = 0; n < samples; n += 2) {
+    out[n] = z[n];
+    out[n + 1] = -z[n + 1];
   }
 }
 
@@ -540,9 +560,9 @@ void causal_kernel(kavro_rate_transfer_state* record, double* work, int normalis
     hi[k] = mag[k] * std::sin(phase[k]);
   }
 #endif
-  inverse_real_transform(hr, hi, work);
   // Only the first 129 samples become taps; the rest of the workspace is
-  // left as the transform gave it.
+  // left as it was.
+  inverse_real_transform(hr, hi, work, kTaps + 1);
   const uint32_t count = record->tap_count == 0 ? 129u : record->tap_count;
   const double* window = count == 129 ? t.window129 : count == 65 ? t.window65 : nullptr;
   for (int n = 0; n < kTaps; ++n) {

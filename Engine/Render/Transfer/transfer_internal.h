@@ -49,8 +49,9 @@ void real_transform(double* re, double* im);
 // The same for the bins 0..256 only (the rest of re and im is left as it is).
 void real_transform_bins(double* re, double* im);
 // Its inverse without the 1/512: out(n) = sum over all 512 bins of
-// X(k) e^(2 pi i k n / 512), from the bins k = 0..256 of a real signal.
-void inverse_real_transform(const double* re, const double* im, double* out);
+// X(k) e^(2 pi i k n / 512), from the bins k = 0..256 of a real signal;
+// only the first `samples` (even) are written.
+void inverse_real_transform(const double* re, const double* im, double* out, int samples = kPoints);
 // Makes sure the transform tables exist.
 void prepare_transform();
 // Tap window value n (0..128) for a tap count.
