@@ -388,10 +388,16 @@ constexpr int kPadded = 136;  // 129 taps rounded up to whole groups of eight
 // answers the padded count.
 int reverse_taps(const float* taps_in, int count, float* taps) {
   const int padded = (count + 7) & ~7;
-  for (int i = 0; i < padded; ++i) {
-    const int k = padded - 1 - i;
-    taps[i] = k < count ? taps_in[k] : 0.0f;
+  int i = 0;
+  for (; i < padded && padded - 1 - i >= count; ++i) taps[i] = 0.0f;
+#if defined(__SSE2__)
+  // Four at a time: taps[i..i+3] are taps_in[k..k-3] with k = padded-1-i.
+  for (; i + 4 <= padded; i += 4) {
+    const __m128 v = _mm_loadu_ps(taps_in + (padded - 1 - i) - 3);
+    _mm_storeu_ps(taps + i, _mm_shuffle_ps(v, v, _MM_SHUFFLE(0, 1, 2, 3)));
   }
+#endif
+  for (; i < padded; ++i) taps[i] = taps_in[padded - 1 - i];
   return padded;
 }
 
