@@ -9,6 +9,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "Engine/Render/Transfer/transfer_internal.h"
 
@@ -92,12 +95,59 @@ cplx noise_response(const kavro_core_parallel_bank* bank, cplx z) {
   return cplx(hr, hi);
 }
 
+#if defined(__x86_64__)
+namespace {
+
+// noise_power for four points at a time with 256-bit vectors, lane by lane
+// the operations of noise_response; answers the points done.
+__attribute__((target("avx"))) int noise_power_avx(const kavro_core_parallel_bank* bank, const cplx* z, int count,
+                                                    double* power) {
+  const int n = std::clamp(bank->count, 0, 8);
+  const bool bypass = bank->bypass_gain != 0.0f;
+  int k = 0;
+  for (; k + 4 <= count; k += 4) {
+    // (re0, im0, re1, im1) and (re2, im2, re3, im3) to real and imaginary parts.
+    const __m256d p01 = _mm256_loadu_pd(reinterpret_cast<const double*>(z + k));
+    const __m256d p23 = _mm256_loadu_pd(reinterpret_cast<const double*>(z + k + 2));
+    const __m256d lo = _mm256_permute2f128_pd(p01, p23, 0x20), hi = _mm256_permute2f128_pd(p01, p23, 0x31);
+    const __m256d zr = _mm256_unpacklo_pd(lo, hi), zi = _mm256_unpackhi_pd(lo, hi);  // points 0, 1, 2, 3
+    const __m256d z2r = _mm256_sub_pd(_mm256_mul_pd(zr, zr), _mm256_mul_pd(zi, zi));
+    const __m256d z2i = _mm256_mul_pd(_mm256_mul_pd(_mm256_set1_pd(2.0), zr), zi);
+    __m256d hr = _mm256_setzero_pd(), hi_ = _mm256_setzero_pd();
+    if (bypass) {
+      cplx h[4];
+      for (int q = 0; q < 4; ++q) h[q] = noise_response_bypass(bank, z[k + q]);
+      hr = _mm256_add_pd(hr, _mm256_setr_pd(h[0].real(), h[1].real(), h[2].real(), h[3].real()));
+      hi_ = _mm256_add_pd(hi_, _mm256_setr_pd(h[0].imag(), h[1].imag(), h[2].imag(), h[3].imag()));
+    }
+    for (int i = 0; i < n; ++i) {
+      const kavro_core_resonator& r = bank->resonators[i];
+      const __m256d b = _mm256_set1_pd(r.b), c = _mm256_set1_pd(r.c);
+      const __m256d dr = _mm256_sub_pd(_mm256_sub_pd(_mm256_set1_pd(1.0), _mm256_mul_pd(b, zr)), _mm256_mul_pd(c, z2r));
+      const __m256d di =
+          _mm256_sub_pd(_mm256_xor_pd(_mm256_mul_pd(b, zi), _mm256_set1_pd(-0.0)), _mm256_mul_pd(c, z2i));
+      const __m256d scale = _mm256_div_pd(_mm256_set1_pd(static_cast<double>(r.a)),
+                                          _mm256_add_pd(_mm256_mul_pd(dr, dr), _mm256_mul_pd(di, di)));
+      hr = _mm256_add_pd(hr, _mm256_mul_pd(scale, dr));
+      hi_ = _mm256_sub_pd(hi_, _mm256_mul_pd(scale, di));
+    }
+    _mm256_storeu_pd(power + k, _mm256_add_pd(_mm256_mul_pd(hr, hr), _mm256_mul_pd(hi_, hi_)));
+  }
+  return k;
+}
+
+}  // namespace
+#endif
+
 void noise_power(const kavro_core_parallel_bank* bank, const cplx* z, int count, double* power) {
   if (bank == nullptr) {
     std::fill(power, power + count, 0.0);
     return;
   }
   int k = 0;
+#if defined(__x86_64__)
+  if (current_fir_path() == FirPath::avx) k = noise_power_avx(bank, z, count, power);
+#endif
 #if defined(__SSE2__)
   // Two points at a time, each lane with the operations of noise_response in
   // their order (the bypass, rarely there, point by point).
