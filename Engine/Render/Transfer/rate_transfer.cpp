@@ -63,6 +63,43 @@ inline double denominator(const Power& p, double c1, double c2) {
   return std::max((p.k0 + p.k1 * c1) + p.k2 * c2, 1e-30);
 }
 
+// Denominators on one side of the tract gain's ratio.
+struct Factors {
+  Power p[10];
+  int n = 0;
+  void add(const Coefficients& k) { p[n++] = power(k); }
+};
+
+#if defined(__x86_64__)
+// The squared gains of bins k..below four at a time with 256-bit vectors,
+// lane by lane the operations of the SSE2 and plain forms; answers the next
+// bin.
+__attribute__((target("avx"))) inline __m256d denominator_quad(const Power& p, __m256d c1, __m256d c2) {
+  const __m256d d = _mm256_add_pd(_mm256_add_pd(_mm256_set1_pd(p.k0), _mm256_mul_pd(_mm256_set1_pd(p.k1), c1)),
+                                  _mm256_mul_pd(_mm256_set1_pd(p.k2), c2));
+  return _mm256_max_pd(_mm256_set1_pd(1e-30), d);
+}
+
+__attribute__((target("avx"))) int tract_ratio_avx(const TractGrid* grid, const Factors& over_c,
+                                                    const Factors& over_o, const Factors& under_c,
+                                                    const Factors& under_o, double scale, int k, int below,
+                                                    double* work) {
+  const __m256d one = _mm256_set1_pd(1.0);
+  for (; k + 4 <= below; k += 4) {
+    const __m256d cc1 = _mm256_loadu_pd(grid->classic_re + k), oc1 = _mm256_loadu_pd(grid->output_re + k);
+    const __m256d cc2 = _mm256_sub_pd(_mm256_add_pd(_mm256_mul_pd(cc1, cc1), _mm256_mul_pd(cc1, cc1)), one);
+    const __m256d oc2 = _mm256_sub_pd(_mm256_add_pd(_mm256_mul_pd(oc1, oc1), _mm256_mul_pd(oc1, oc1)), one);
+    __m256d num = _mm256_set1_pd(scale), d = one;
+    for (int i = 0; i < over_c.n; ++i) num = _mm256_mul_pd(num, denominator_quad(over_c.p[i], cc1, cc2));
+    for (int i = 0; i < over_o.n; ++i) num = _mm256_mul_pd(num, denominator_quad(over_o.p[i], oc1, oc2));
+    for (int i = 0; i < under_c.n; ++i) d = _mm256_mul_pd(d, denominator_quad(under_c.p[i], cc1, cc2));
+    for (int i = 0; i < under_o.n; ++i) d = _mm256_mul_pd(d, denominator_quad(under_o.p[i], oc1, oc2));
+    _mm256_storeu_pd(work + k, _mm256_sqrt_pd(_mm256_div_pd(num, d)));
+  }
+  return k;
+}
+#endif
+
 bool same_pair(const kavro_core_pair& a, const kavro_core_pair& b) {
   return std::memcmp(&a, &b, sizeof(kavro_core_pair)) == 0;
 }
@@ -180,11 +217,7 @@ void tract_gains(const kavro_transfer_cascade* cascade, uint32_t classic_count, 
   // Factors over the line: the output formants and poles (output rate),
   // the classic zeros; under it: the classic formants and poles, the output
   // zeros.
-  struct Factors {
-    Power p[10];
-    int n = 0;
-    void add(const Coefficients& k) { p[n++] = power(k); }
-  } over_c, over_o, under_c, under_o;
+  Factors over_c, over_o, under_c, under_o;
   double aa_classic = 1.0, aa_output = 1.0;
   for (int i = 0; i < classic_n; ++i) {
     aa_classic *= classic[i].aa;
@@ -205,6 +238,9 @@ void tract_gains(const kavro_transfer_cascade* cascade, uint32_t classic_count, 
   }
   const double scale = aa_classic / aa_output;
   int k = 0;
+#if defined(__x86_64__)
+  if (current_fir_path() == FirPath::avx) k = tract_ratio_avx(grid, over_c, over_o, under_c, under_o, scale, k, below, work);
+#endif
 #if defined(__SSE2__)
   for (; k + 2 <= below; k += 2) {
     const __m128d cc1 = _mm_loadu_pd(grid->classic_re + k), oc1 = _mm_loadu_pd(grid->output_re + k);

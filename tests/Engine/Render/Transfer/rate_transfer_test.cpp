@@ -168,9 +168,9 @@ TEST(RateTransferProcess, BlockSizeDoesNotChangeASingleBit) {
 }
 
 TEST(RateTransferProcess, EveryFirFormGivesTheSameBits) {
-  // The SSE2 and AVX dot products sum in one order: a fitted filter through
-  // a ramp, a new fit mid-ramp and fixed taps, in uneven blocks, at both
-  // tap counts.
+  // The SSE2 and AVX forms (the fit's gains and transforms, the FIR's dot
+  // products) do the same operations: fits, a filter through a ramp, a new
+  // fit mid-ramp and fixed taps, in uneven blocks, at both tap counts.
   if (!fir_path_available(FirPath::avx)) GTEST_SKIP() << "no AVX on this processor";
   std::mt19937 gen(5);
   std::uniform_real_distribution<float> dist(-1000.0f, 1000.0f);
