@@ -473,6 +473,93 @@ inline void sincos_pair(__m128d x, __m128d* sin_out, __m128d* cos_out) {
 }
 #endif
 
+#if defined(__x86_64__)
+// log_pair for four values with 256-bit vectors: the exponent is taken a
+// half at a time with the SSE2 integer operations, the rest lane by lane
+// the operations of log_pair.
+__attribute__((target("avx"))) inline __m256d log_quad(__m256d x) {
+  auto exponent = [](__m128d h) {
+    const __m128i e = _mm_sub_epi64(_mm_srli_epi64(_mm_castpd_si128(h), 52), _mm_set1_epi64x(1023));
+    return _mm_cvtepi32_pd(_mm_shuffle_epi32(e, _MM_SHUFFLE(3, 1, 2, 0)));
+  };
+  __m256d ed = _mm256_insertf128_pd(_mm256_castpd128_pd256(exponent(_mm256_castpd256_pd128(x))),
+                                    exponent(_mm256_extractf128_pd(x, 1)), 1);
+  __m256d m = _mm256_or_pd(_mm256_and_pd(x, _mm256_castsi256_pd(_mm256_set1_epi64x(0x000fffffffffffffll))),
+                           _mm256_castsi256_pd(_mm256_set1_epi64x(0x3ff0000000000000ll)));
+  const __m256d big = _mm256_cmp_pd(m, _mm256_set1_pd(std::numbers::sqrt2), _CMP_GE_OQ);
+  m = _mm256_mul_pd(m, _mm256_or_pd(_mm256_and_pd(big, _mm256_set1_pd(0.5)), _mm256_andnot_pd(big, _mm256_set1_pd(1.0))));
+  ed = _mm256_add_pd(ed, _mm256_and_pd(big, _mm256_set1_pd(1.0)));
+  const __m256d one = _mm256_set1_pd(1.0);
+  const __m256d s = _mm256_div_pd(_mm256_sub_pd(m, one), _mm256_add_pd(m, one));
+  const __m256d s2 = _mm256_mul_pd(s, s);
+  __m256d p = _mm256_set1_pd(1.0 / 17.0);
+#pragma GCC unroll 8
+  for (int i = 15; i >= 1; i -= 2) p = _mm256_add_pd(_mm256_mul_pd(p, s2), _mm256_set1_pd(1.0 / i));
+  const __m256d lm = _mm256_mul_pd(_mm256_add_pd(s, s), p);
+  constexpr double kLn2High = 6.93147180369123816490e-01;
+  constexpr double kLn2Low = 1.90821492927058770002e-10;
+  return _mm256_add_pd(_mm256_mul_pd(ed, _mm256_set1_pd(kLn2High)),
+                       _mm256_add_pd(lm, _mm256_mul_pd(ed, _mm256_set1_pd(kLn2Low))));
+}
+
+// sincos_pair for four values: n rounded to nearest even as the conversion
+// does, its quadrant n mod 4 found in floating point.
+__attribute__((target("avx"))) inline void sincos_quad(__m256d x, __m256d* sin_out, __m256d* cos_out) {
+  constexpr double kPio2a = 1.57079632673412561417e+00;
+  constexpr double kPio2b = 6.07710050630396597660e-11;
+  constexpr double kPio2c = 2.02226624879595063154e-21;
+  const __m256d nd = _mm256_round_pd(_mm256_mul_pd(x, _mm256_set1_pd(2.0 / std::numbers::pi)),
+                                     _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
+  __m256d r = _mm256_sub_pd(x, _mm256_mul_pd(nd, _mm256_set1_pd(kPio2a)));
+  r = _mm256_sub_pd(r, _mm256_mul_pd(nd, _mm256_set1_pd(kPio2b)));
+  r = _mm256_sub_pd(r, _mm256_mul_pd(nd, _mm256_set1_pd(kPio2c)));
+  const __m256d r2 = _mm256_mul_pd(r, r);
+  constexpr double kSin[7] = {-1.0 / 6.0,         1.0 / 120.0,         -1.0 / 5040.0,          1.0 / 362880.0,
+                              -1.0 / 39916800.0,  1.0 / 6227020800.0,  -1.0 / 1307674368000.0};
+  constexpr double kCos[8] = {-1.0 / 2.0,          1.0 / 24.0,          -1.0 / 720.0,
+                              1.0 / 40320.0,       -1.0 / 3628800.0,    1.0 / 479001600.0,
+                              -1.0 / 87178291200.0, 1.0 / 20922789888000.0};
+  __m256d ps = _mm256_set1_pd(kSin[6]);
+#pragma GCC unroll 6
+  for (int i = 5; i >= 0; --i) ps = _mm256_add_pd(_mm256_mul_pd(ps, r2), _mm256_set1_pd(kSin[i]));
+  const __m256d sn = _mm256_add_pd(r, _mm256_mul_pd(_mm256_mul_pd(r, r2), ps));
+  __m256d pc = _mm256_set1_pd(kCos[7]);
+#pragma GCC unroll 7
+  for (int i = 6; i >= 0; --i) pc = _mm256_add_pd(_mm256_mul_pd(pc, r2), _mm256_set1_pd(kCos[i]));
+  const __m256d cs = _mm256_add_pd(_mm256_set1_pd(1.0), _mm256_mul_pd(r2, pc));
+  const __m256d q = _mm256_sub_pd(nd, _mm256_mul_pd(_mm256_set1_pd(4.0),
+                                                    _mm256_floor_pd(_mm256_mul_pd(nd, _mm256_set1_pd(0.25)))));
+  const __m256d q1 = _mm256_cmp_pd(q, _mm256_set1_pd(1.0), _CMP_EQ_OQ);
+  const __m256d q2 = _mm256_cmp_pd(q, _mm256_set1_pd(2.0), _CMP_EQ_OQ);
+  const __m256d q3 = _mm256_cmp_pd(q, _mm256_set1_pd(3.0), _CMP_EQ_OQ);
+  const __m256d swap = _mm256_or_pd(q1, q3);
+  const __m256d minus = _mm256_set1_pd(-0.0);
+  const __m256d sin_sign = _mm256_and_pd(_mm256_or_pd(q2, q3), minus);
+  const __m256d cos_sign = _mm256_and_pd(_mm256_or_pd(q1, q2), minus);
+  *sin_out = _mm256_xor_pd(_mm256_blendv_pd(sn, cs, swap), sin_sign);
+  *cos_out = _mm256_xor_pd(_mm256_blendv_pd(cs, sn, swap), cos_sign);
+}
+
+// The kernel's logarithms (k = 0..259) and rotations with them.
+__attribute__((target("avx"))) void logs_avx(const double* mag, double* logs) {
+  for (int k = 0; k < kBins + 3; k += 4) {
+    const __m256d m = _mm256_loadu_pd(mag + k);
+    const __m256d unit = _mm256_cmp_pd(m, _mm256_set1_pd(1.0), _CMP_EQ_OQ);
+    _mm256_storeu_pd(logs + k, _mm256_andnot_pd(unit, log_quad(m)));
+  }
+}
+
+__attribute__((target("avx"))) void rotations_avx(const double* mag, const double* phase, double* hr, double* hi) {
+  for (int k = 0; k < kBins + 3; k += 4) {
+    __m256d sn, cs;
+    sincos_quad(_mm256_loadu_pd(phase + k), &sn, &cs);
+    const __m256d m = _mm256_loadu_pd(mag + k);
+    _mm256_storeu_pd(hr + k, _mm256_mul_pd(m, cs));
+    _mm256_storeu_pd(hi + k, _mm256_mul_pd(m, sn));
+  }
+}
+#endif
+
 }  // namespace
 
 void causal_kernel(kavro_rate_transfer_state* record, double* work, int normalise) {
@@ -481,11 +568,19 @@ void causal_kernel(kavro_rate_transfer_state* record, double* work, int normalis
   // Floored magnitudes and their logarithms (one spare slot for the pairs);
   // a magnitude of exactly 1 contributes an exact 0 so that flat grids give
   // exact impulses.
-  alignas(16) double mag[kBins + 1], logs[kBins + 1];
+  constexpr int kPadded = kBins + 3;  // room for groups of four
+  alignas(16) double mag[kPadded], logs[kPadded];
   for (int k = 0; k < kBins; ++k) mag[k] = std::max(work[k], 1e-12);
-  mag[kBins] = 1.0;
+  for (int k = kBins; k < kPadded; ++k) mag[k] = 1.0;
+#if defined(__x86_64__)
+  const bool avx = current_fir_path() == FirPath::avx;
+  if (avx) logs_avx(mag, logs);
+#else
+  const bool avx = false;
+#endif
+  (void)avx;
 #if defined(__SSE2__)
-  for (int k = 0; k < kBins; k += 2) {
+  for (int k = 0; k < kBins && !avx; k += 2) {
     const __m128d m = _mm_load_pd(mag + k);
     const __m128d unit = _mm_cmpeq_pd(m, _mm_set1_pd(1.0));
     _mm_store_pd(logs + k, _mm_andnot_pd(unit, log_pair(m)));
@@ -533,7 +628,7 @@ void causal_kernel(kavro_rate_transfer_state* record, double* work, int normalis
     u[kHalf - j] = a - b;
   }
   half_real_transform(t, u, ure, uim);
-  alignas(16) double phase[kBins + 1];
+  alignas(16) double phase[kPadded];
   for (int m = 0; m <= kQuarter; ++m) phase[2 * m] = uim[m];
   double sine = 0.5 * ure[0];
   phase[1] = -sine;
@@ -541,13 +636,16 @@ void causal_kernel(kavro_rate_transfer_state* record, double* work, int normalis
     sine += ure[m];
     phase[2 * m + 1] = -sine;
   }
-  phase[kBins] = 0.0;
+  for (int k = kBins; k < kPadded; ++k) phase[k] = 0.0;
 
   // Minimum-phase spectrum from the floored magnitudes, and its inverse
   // transform.
-  alignas(16) double hr[kBins + 1], hi[kBins + 1];
+  alignas(16) double hr[kPadded], hi[kPadded];
+#if defined(__x86_64__)
+  if (avx) rotations_avx(mag, phase, hr, hi);
+#endif
 #if defined(__SSE2__)
-  for (int k = 0; k < kBins; k += 2) {
+  for (int k = 0; k < kBins && !avx; k += 2) {
     __m128d sn, cs;
     sincos_pair(_mm_load_pd(phase + k), &sn, &cs);
     const __m128d m = _mm_load_pd(mag + k);
