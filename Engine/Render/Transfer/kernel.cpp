@@ -290,6 +290,34 @@ void complex_transform(const TransformTables& t, double* z, int n) {
 
 namespace {
 
+#if defined(__x86_64__)
+// split_bins for k = 1.. in pairs (k, k + 1) with 256-bit vectors, lane by
+// lane the operations of the SSE2 form; answers the next k.
+__attribute__((target("avx"))) int split_pairs_avx(const double* z, int n, const double* cosv, const double* sinv,
+                                                   double* re, double* im) {
+  const __m256d half = _mm256_set1_pd(0.5), conj = _mm256_setr_pd(0.0, -0.0, 0.0, -0.0);
+  int k = 1;
+  for (; k + 1 < n; k += 2) {
+    const __m256d za = _mm256_loadu_pd(z + 2 * k);
+    const __m256d zm = _mm256_loadu_pd(z + 2 * (n - k - 1));  // Z(n-k-1), Z(n-k)
+    const __m256d zb = _mm256_xor_pd(_mm256_permute2f128_pd(zm, zm, 1), conj);
+    const __m256d e = _mm256_mul_pd(half, _mm256_add_pd(za, zb));
+    const __m256d d = _mm256_mul_pd(half, _mm256_sub_pd(za, zb));
+    const __m256d o = _mm256_xor_pd(_mm256_permute_pd(d, 0x5), conj);  // (di, -dr)
+    const __m128d c2 = _mm_loadu_pd(cosv + k), s2 = _mm_loadu_pd(sinv + k);
+    const __m256d wr = _mm256_permute_pd(_mm256_insertf128_pd(_mm256_castpd128_pd256(c2), c2, 1), 0xC);
+    const __m256d wi = _mm256_xor_pd(_mm256_permute_pd(_mm256_insertf128_pd(_mm256_castpd128_pd256(s2), s2, 1), 0xC),
+                                     conj);  // (sin, -sin): (-wi, wi) with wi = -sin
+    const __m256d w = _mm256_add_pd(_mm256_mul_pd(wr, o), _mm256_mul_pd(wi, _mm256_permute_pd(o, 0x5)));
+    const __m256d x = _mm256_add_pd(e, w);
+    const __m128d lo = _mm256_castpd256_pd128(x), hi = _mm256_extractf128_pd(x, 1);
+    _mm_storeu_pd(re + k, _mm_unpacklo_pd(lo, hi));
+    _mm_storeu_pd(im + k, _mm_unpackhi_pd(lo, hi));
+  }
+  return k;
+}
+#endif
+
 // The split step of a real transform of 2n samples (n = 128 or 256) from
 // the n-point complex transform z of its even/odd pairs, into the bins
 // 0..n: E = (Z(k) + conj Z(n-k)) / 2, O = (Z(k) - conj Z(n-k)) / 2i,
@@ -299,9 +327,13 @@ void split_bins(const double* z, int n, const double* cosv, const double* sinv, 
   // The ends pair with themselves: X(0) = zr + zi, X(n) = zr - zi.
   re[0] = z[0] + z[1];
   re[n] = z[0] - z[1];
+  int k = 1;
+#if defined(__x86_64__)
+  if (current_fir_path() == FirPath::avx) k = split_pairs_avx(z, n, cosv, sinv, re, im);
+#endif
 #if defined(__SSE2__)
   const __m128d half = _mm_set1_pd(0.5), conj = _mm_set_pd(-0.0, 0.0);
-  for (int k = 1; k < n; ++k) {
+  for (; k < n; ++k) {
     const __m128d za = _mm_load_pd(z + 2 * k);
     const __m128d zb = _mm_xor_pd(_mm_load_pd(z + 2 * (n - k)), conj);
     const __m128d e = _mm_mul_pd(half, _mm_add_pd(za, zb));
@@ -316,7 +348,7 @@ void split_bins(const double* z, int n, const double* cosv, const double* sinv, 
     _mm_storeh_pd(im + k, x);
   }
 #else
-  for (int k = 1; k < n; ++k) {
+  for (; k < n; ++k) {
     const double ar = z[2 * k], ai = z[2 * k + 1];
     const double br = z[2 * (n - k)], bi = -z[2 * (n - k) + 1];  // conj Z(n - k)
     const double er = 0.5 * (ar + br), ei = 0.5 * (ai + bi);
