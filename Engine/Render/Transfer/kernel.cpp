@@ -602,7 +602,13 @@ void causal_kernel(kavro_rate_transfer_state* record, double* work, int normalis
   // exact impulses.
   constexpr int kPadded = kBins + 3;  // room for groups of four
   alignas(16) double mag[kPadded], logs[kPadded];
-  for (int k = 0; k < kBins; ++k) mag[k] = std::max(work[k], 1e-12);
+  int floored = 0;
+#if defined(__SSE2__)
+  // max(1e-12, x) keeps x when x is not a number, as std::max(x, 1e-12) does.
+  for (; floored + 2 <= kBins; floored += 2)
+    _mm_store_pd(mag + floored, _mm_max_pd(_mm_set1_pd(1e-12), _mm_loadu_pd(work + floored)));
+#endif
+  for (; floored < kBins; ++floored) mag[floored] = std::max(work[floored], 1e-12);
   for (int k = kBins; k < kPadded; ++k) mag[k] = 1.0;
 #if defined(__x86_64__)
   const bool avx = current_fir_path() == FirPath::avx;
@@ -695,18 +701,34 @@ void causal_kernel(kavro_rate_transfer_state* record, double* work, int normalis
   inverse_real_transform(hr, hi, work, kTaps + 1);
   const uint32_t count = record->tap_count == 0 ? 129u : record->tap_count;
   const double* window = count == 129 ? t.window129 : count == 65 ? t.window65 : nullptr;
-  for (int n = 0; n < kTaps; ++n) {
-    work[n] /= kPoints;
+  // The 1/512 is a power of two, so multiplying by its reciprocal is exact.
+  constexpr double kScale = 1.0 / kPoints;
+  int n = 0;
+#if defined(__SSE2__)
+  for (; window != nullptr && n + 2 <= kTaps; n += 2) {
+    const __m128d h = _mm_mul_pd(_mm_loadu_pd(work + n), _mm_set1_pd(kScale));
+    _mm_storeu_pd(work + n, h);
+    const __m128 f = _mm_cvtpd_ps(_mm_mul_pd(_mm_loadu_pd(window + n), h));
+    _mm_storel_pi(reinterpret_cast<__m64*>(record->taps_target + n), f);
+  }
+#endif
+  for (; n < kTaps; ++n) {
+    work[n] *= kScale;
     const double w = window != nullptr ? window[n] : window_formula(count, n);
     record->taps_target[n] = static_cast<float>(w * work[n]);
   }
 
   if (normalise) {
     double sum = 0.0;
-    for (int n = 0; n < kTaps; ++n) sum += record->taps_target[n];
+    for (int k = 0; k < kTaps; ++k) sum += record->taps_target[k];
     if (std::fabs(sum) > 1e-12) {
       const float s = static_cast<float>(sum);
-      for (int n = 0; n < kTaps; ++n) record->taps_target[n] /= s;
+      int k = 0;
+#if defined(__SSE2__)
+      for (; k + 4 <= kTaps; k += 4)
+        _mm_storeu_ps(record->taps_target + k, _mm_div_ps(_mm_loadu_ps(record->taps_target + k), _mm_set1_ps(s)));
+#endif
+      for (; k < kTaps; ++k) record->taps_target[k] /= s;
     }
   }
 }
