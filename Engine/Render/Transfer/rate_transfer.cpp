@@ -401,6 +401,7 @@ __attribute__((target("avx"))) size_t dot_products_avx(const float* taps, int pa
   for (; j + 4 <= n; j += 4) {
     const float* w = base + j;
     __m256 a0 = _mm256_setzero_ps(), a1 = _mm256_setzero_ps(), a2 = _mm256_setzero_ps(), a3 = _mm256_setzero_ps();
+#pragma GCC unroll 17
     for (int i = 0; i < padded; i += 8) {
       const __m256 t = _mm256_load_ps(taps + i);
       a0 = _mm256_add_ps(a0, _mm256_mul_ps(t, _mm256_loadu_ps(w + i)));
