@@ -29,6 +29,11 @@ struct TransformTables : LazyEntry {
   uint16_t swap128_from[64];
   uint16_t swap128_to[64];
   int swap128_count;
+  // Where real sample j of a 256-point real transform goes when its pairs
+  // are written straight into bit-reversed order; the same for complex
+  // point k of the 256-point transform (as 2 k').
+  uint8_t place128[256];
+  uint16_t place256[256];
   // cos and sin of pi k / h for the half-sizes h = 32, 64, 128, 256.
   double cos32[32], sin32[32];
   double cos64[64], sin64[64];
@@ -82,6 +87,15 @@ void fill_transform(TransformTables& t) {
       t.swap_to[t.swap_count] = static_cast<uint16_t>(r);
       ++t.swap_count;
     }
+  }
+  for (int j = 0; j < kHalf; ++j) {
+    int r7 = 0, r8 = 0;
+    for (int b = 0; b < 7; ++b)
+      if ((j >> 1) & (1 << b)) r7 |= 1 << (6 - b);
+    for (int b = 0; b < 8; ++b)
+      if (j & (1 << b)) r8 |= 1 << (7 - b);
+    t.place128[j] = static_cast<uint8_t>(2 * r7 + (j & 1));
+    t.place256[j] = static_cast<uint16_t>(2 * r8);
   }
   t.swap128_count = 0;
   for (int j = 0; j < kHalf / 2; ++j) {
@@ -189,11 +203,11 @@ __attribute__((target("avx"))) void stages_avx(const TransformTables& t, double*
 // In-place forward complex DFT of n = 128 or 256 points z (real and
 // imaginary parts interleaved): bit-reversal swaps from the table, then
 // radix-2 stages.
-void complex_transform(const TransformTables& t, double* z, int n) {
+void complex_transform(const TransformTables& t, double* z, int n, bool reversed = false) {
   const bool full = n == kHalf;
   const uint16_t* from = full ? t.swap_from : t.swap128_from;
   const uint16_t* to = full ? t.swap_to : t.swap128_to;
-  const int swaps = full ? t.swap_count : t.swap128_count;
+  const int swaps = reversed ? 0 : full ? t.swap_count : t.swap128_count;  // reversed: already in that order
   for (int s = 0; s < swaps; ++s) {
     const int a = 2 * from[s], b = 2 * to[s];
     std::swap(z[a], z[b]);
@@ -364,9 +378,10 @@ void split_bins(const double* z, int n, const double* cosv, const double* sinv, 
 }
 
 // Bins 0..128 of the 256-point real transform of x (256 values, 16-byte
-// aligned, overwritten).
+// aligned, overwritten), its samples written at place128 (bit-reversed
+// order of the pairs).
 void half_real_transform(const TransformTables& t, double* x, double* re, double* im) {
-  complex_transform(t, x, kHalf / 2);
+  complex_transform(t, x, kHalf / 2, true);
   split_bins(x, kHalf / 2, t.cos128, t.sin128, re, im);
 }
 
@@ -414,8 +429,8 @@ void inverse_real_transform(const double* re, const double* im, double* out, int
     const __m128d tr = _mm_sub_pd(_mm_mul_pd(c, dr), _mm_mul_pd(sn, di));
     const __m128d ti = _mm_add_pd(_mm_mul_pd(c, di), _mm_mul_pd(sn, dr));
     const __m128d zr = _mm_sub_pd(sr, ti), zi = _mm_xor_pd(_mm_add_pd(si, tr), negate);
-    _mm_store_pd(z + 2 * k, _mm_unpacklo_pd(zr, zi));
-    _mm_store_pd(z + 2 * k + 2, _mm_unpackhi_pd(zr, zi));
+    _mm_store_pd(z + t.place256[k], _mm_unpacklo_pd(zr, zi));
+    _mm_store_pd(z + t.place256[k + 1], _mm_unpackhi_pd(zr, zi));
   }
 #endif
   for (; k < kHalf; ++k) {
@@ -426,10 +441,10 @@ void inverse_real_transform(const double* re, const double* im, double* out, int
     const double dr = ar - br, di = ai - bi;
     const double c = t.cos256[k], sn = t.sin256[k];
     const double tr = c * dr - sn * di, ti = c * di + sn * dr;
-    z[2 * k] = sr - ti;
-    z[2 * k + 1] = -(si + tr);
+    z[t.place256[k]] = sr - ti;
+    z[t.place256[k] + 1] = -(si + tr);
   }
-  complex_transform(t, z, kHalf);
+  complex_transform(t, z, kHalf, true);  // z was written in bit-reversed order
   for (int n = 0; n < samples; n += 2) {
     out[n] = z[n];
     out[n + 1] = -z[n + 1];
@@ -636,13 +651,14 @@ void causal_kernel(kavro_rate_transfer_state* record, double* work, int normalis
   alignas(16) double u[kHalf];
   double ure[kQuarter + 1], uim[kQuarter + 1];
   double cep[kHalf + 1];
-  u[0] = 0.5 * (logs[0] + logs[kHalf]);
-  u[kQuarter] = logs[kQuarter];
+  const uint8_t* at = t.place128;
+  u[at[0]] = 0.5 * (logs[0] + logs[kHalf]);
+  u[at[kQuarter]] = logs[kQuarter];
   double odd = 0.5 * (logs[0] - logs[kHalf]);
   for (int j = 1; j < kQuarter; ++j) {
     const double a = 0.5 * (logs[j] + logs[kHalf - j]), b = logs[j] - logs[kHalf - j];
-    u[j] = a - t.sin256[j] * b;
-    u[kHalf - j] = a + t.sin256[j] * b;
+    u[at[j]] = a - t.sin256[j] * b;
+    u[at[kHalf - j]] = a + t.sin256[j] * b;
     odd += t.cos256[j] * b;
   }
   half_real_transform(t, u, ure, uim);
@@ -657,13 +673,13 @@ void causal_kernel(kavro_rate_transfer_state* record, double* work, int normalis
   // transform of u(j) = sin(pi j / 256) (y(j) + y(256-j)) + (y(j) - y(256-j))/2
   // whose imaginary parts are -S(2m) and real parts S(2m+1) - S(2m-1).
   constexpr double kFold = 1.0 / 128.0;
-  u[0] = 0.0;
-  u[kQuarter] = 2.0 * cep[kQuarter] * kFold;
+  u[at[0]] = 0.0;
+  u[at[kQuarter]] = 2.0 * cep[kQuarter] * kFold;
   for (int j = 1; j < kQuarter; ++j) {
     const double y1 = cep[j] * kFold, y2 = cep[kHalf - j] * kFold;
     const double a = t.sin256[j] * (y1 + y2), b = 0.5 * (y1 - y2);
-    u[j] = a + b;
-    u[kHalf - j] = a - b;
+    u[at[j]] = a + b;
+    u[at[kHalf - j]] = a - b;
   }
   half_real_transform(t, u, ure, uim);
   alignas(16) double phase[kPadded];
