@@ -655,7 +655,26 @@ void causal_kernel(kavro_rate_transfer_state* record, double* work, int normalis
   u[at[0]] = 0.5 * (logs[0] + logs[kHalf]);
   u[at[kQuarter]] = logs[kQuarter];
   double odd = 0.5 * (logs[0] - logs[kHalf]);
-  for (int j = 1; j < kQuarter; ++j) {
+  int j = 1;
+#if defined(__SSE2__)
+  // j and j + 1 with their mirrors on two lanes, the sum of odd taken in
+  // order.
+  for (; j + 1 < kQuarter; j += 2) {
+    const __m128d x = _mm_loadu_pd(logs + j), mirror = _mm_loadu_pd(logs + kHalf - j - 1);
+    const __m128d y = _mm_shuffle_pd(mirror, mirror, 1);
+    const __m128d a = _mm_mul_pd(_mm_set1_pd(0.5), _mm_add_pd(x, y)), b = _mm_sub_pd(x, y);
+    const __m128d sb = _mm_mul_pd(_mm_loadu_pd(t.sin256 + j), b);
+    const __m128d lo = _mm_sub_pd(a, sb), hi = _mm_add_pd(a, sb);
+    _mm_storel_pd(u + at[j], lo);
+    _mm_storeh_pd(u + at[j + 1], lo);
+    _mm_storel_pd(u + at[kHalf - j], hi);
+    _mm_storeh_pd(u + at[kHalf - j - 1], hi);
+    const __m128d cb = _mm_mul_pd(_mm_loadu_pd(t.cos256 + j), b);
+    odd += _mm_cvtsd_f64(cb);
+    odd += _mm_cvtsd_f64(_mm_unpackhi_pd(cb, cb));
+  }
+#endif
+  for (; j < kQuarter; ++j) {
     const double a = 0.5 * (logs[j] + logs[kHalf - j]), b = logs[j] - logs[kHalf - j];
     u[at[j]] = a - t.sin256[j] * b;
     u[at[kHalf - j]] = a + t.sin256[j] * b;
@@ -675,7 +694,23 @@ void causal_kernel(kavro_rate_transfer_state* record, double* work, int normalis
   constexpr double kFold = 1.0 / 128.0;
   u[at[0]] = 0.0;
   u[at[kQuarter]] = 2.0 * cep[kQuarter] * kFold;
-  for (int j = 1; j < kQuarter; ++j) {
+  j = 1;
+#if defined(__SSE2__)
+  for (; j + 1 < kQuarter; j += 2) {
+    const __m128d fold = _mm_set1_pd(kFold);
+    const __m128d y1 = _mm_mul_pd(_mm_loadu_pd(cep + j), fold);
+    const __m128d mirror = _mm_loadu_pd(cep + kHalf - j - 1);
+    const __m128d y2 = _mm_mul_pd(_mm_shuffle_pd(mirror, mirror, 1), fold);
+    const __m128d a = _mm_mul_pd(_mm_loadu_pd(t.sin256 + j), _mm_add_pd(y1, y2));
+    const __m128d b = _mm_mul_pd(_mm_set1_pd(0.5), _mm_sub_pd(y1, y2));
+    const __m128d lo = _mm_add_pd(a, b), hi = _mm_sub_pd(a, b);
+    _mm_storel_pd(u + at[j], lo);
+    _mm_storeh_pd(u + at[j + 1], lo);
+    _mm_storel_pd(u + at[kHalf - j], hi);
+    _mm_storeh_pd(u + at[kHalf - j - 1], hi);
+  }
+#endif
+  for (; j < kQuarter; ++j) {
     const double y1 = cep[j] * kFold, y2 = cep[kHalf - j] * kFold;
     const double a = t.sin256[j] * (y1 + y2), b = 0.5 * (y1 - y2);
     u[at[j]] = a + b;
