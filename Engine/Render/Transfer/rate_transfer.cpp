@@ -561,7 +561,12 @@ extern "C" void kavro_rate_transfer_process(kavro_rate_transfer_state* r, float*
     }
     record_inputs(r, x + i, n);
     if (with_treble) treble_block(r, y, n);
-    for (size_t j = 0; j < n; ++j) x[i + j] = static_cast<float>(y[j]);
+    size_t j = 0;
+#if defined(__SSE2__)
+    for (; j + 2 <= n; j += 2)
+      _mm_storel_pi(reinterpret_cast<__m64*>(x + i + j), _mm_cvtpd_ps(_mm_loadu_pd(y + j)));
+#endif
+    for (; j < n; ++j) x[i + j] = static_cast<float>(y[j]);
     i += n;
   }
 }
