@@ -252,13 +252,21 @@ int32_t kavro_core_frication_bank_mix(kavro_core_parallel_bank* bank, const floa
   const size_t m = n - head;
   int i = 0;
 #if defined(__SSE2__)
-  for (; i + 4 <= count; i += 4) {
-    kavro_core_resonator* const* g = sounding + i;
-    const __m128 a = _mm_setr_ps(g[0]->a, g[1]->a, g[2]->a, g[3]->a);
-    const __m128 b = _mm_setr_ps(g[0]->b, g[1]->b, g[2]->b, g[3]->b);
-    const __m128 c = _mm_setr_ps(g[0]->c, g[1]->c, g[2]->c, g[3]->c);
-    __m128 y1 = _mm_setr_ps(g[0]->y1, g[1]->y1, g[2]->y1, g[3]->y1);
-    __m128 y2 = _mm_setr_ps(g[0]->y2, g[1]->y2, g[2]->y2, g[3]->y2);
+  // Groups of four, and a last group of two or three with idle lanes whose
+  // outputs are not added.
+  for (; i + 1 < count; i += 4) {
+    const int lanes = std::min(4, count - i);
+    float ca[4] = {}, cb[4] = {}, cc[4] = {}, s1[4] = {}, s2[4] = {};
+    for (int q = 0; q < lanes; ++q) {
+      const kavro_core_resonator* r = sounding[i + q];
+      ca[q] = r->a;
+      cb[q] = r->b;
+      cc[q] = r->c;
+      s1[q] = r->y1;
+      s2[q] = r->y2;
+    }
+    const __m128 a = _mm_loadu_ps(ca), b = _mm_loadu_ps(cb), c = _mm_loadu_ps(cc);
+    __m128 y1 = _mm_loadu_ps(s1), y2 = _mm_loadu_ps(s2);
     for (size_t k = 0; k < m; ++k) {
       const __m128 y = _mm_add_ps(_mm_add_ps(_mm_mul_ps(a, _mm_set1_ps(in[k])), _mm_mul_ps(b, y1)), _mm_mul_ps(c, y2));
       y2 = y1;
@@ -266,16 +274,15 @@ int32_t kavro_core_frication_bank_mix(kavro_core_parallel_bank* bank, const floa
       float o = out[k];
       o += _mm_cvtss_f32(y);
       o += _mm_cvtss_f32(_mm_shuffle_ps(y, y, _MM_SHUFFLE(1, 1, 1, 1)));
-      o += _mm_cvtss_f32(_mm_shuffle_ps(y, y, _MM_SHUFFLE(2, 2, 2, 2)));
-      o += _mm_cvtss_f32(_mm_shuffle_ps(y, y, _MM_SHUFFLE(3, 3, 3, 3)));
+      if (lanes > 2) o += _mm_cvtss_f32(_mm_shuffle_ps(y, y, _MM_SHUFFLE(2, 2, 2, 2)));
+      if (lanes > 3) o += _mm_cvtss_f32(_mm_shuffle_ps(y, y, _MM_SHUFFLE(3, 3, 3, 3)));
       out[k] = o;
     }
-    alignas(16) float l1[4], l2[4];
-    _mm_store_ps(l1, y1);
-    _mm_store_ps(l2, y2);
-    for (int q = 0; q < 4; ++q) {
-      g[q]->y1 = l1[q];
-      g[q]->y2 = l2[q];
+    _mm_storeu_ps(s1, y1);
+    _mm_storeu_ps(s2, y2);
+    for (int q = 0; q < lanes; ++q) {
+      sounding[i + q]->y1 = s1[q];
+      sounding[i + q]->y2 = s2[q];
     }
   }
 #endif

@@ -405,7 +405,7 @@ TEST(ParallelBank, MixGivesTheBitsOfItsResonatorsAddedInTurn) {
   // resonators, the output and the resonator states are those of each
   // resonator filtering the noise and being added in order.
   for (float rate : {11025.0f, 48000.0f}) {
-    for (int count : {2, 5, 8}) {
+    for (int count : {2, 3, 5, 6, 7, 8}) {
       const kavro_core_timing t = timing_at(rate, rate > 11025 ? 11025.0f : 0.0f);
       kavro_core_parallel_bank bank{};
       kavro_core_noise g{};
