@@ -300,7 +300,9 @@ int32_t kavro_core_voiced_bank_process(kavro_core_cascade_bank* bank, float* x, 
   const size_t m = n - ramps;
   int k = 0;
 #if defined(__SSE2__)
-  for (; k + 4 <= active; k += 4) steady_run4(steady + k, rest, m);
+  // The lanes need three samples to fill and three to empty.
+  if (m >= 3)
+    for (; k + 4 <= active; k += 4) steady_run4(steady + k, rest, m);
 #endif
   for (; k < active; ++k) steady_run(steady[k], rest, m);
   for (int i = 0; i < active; ++i) {

@@ -161,7 +161,7 @@ TEST(Cascade, BankGivesTheBitsOfItsStagesOneAfterTheOther) {
       if (c.nasal) p.pairs[KAVRO_CASCADE_NASAL_ZERO] = {400.0f + 40 * f, 120};
       ASSERT_EQ(kavro_core_serial_frame_begin(&frame, &bank, &t, &p, 60, 0, 300, c.rate), 0);
       kavro_core_cascade_bank single = bank;
-      for (size_t n : {1u, 2u, 7u, 8u, 9u, 13u, 60u, 200u}) {
+      for (size_t n : {13u, 1u, 2u, 7u, 8u, 9u, 60u, 200u}) {  // 13: a long ramp leaves one steady sample
         std::vector<float> x(n);
         for (float& v : x) v = noise();
         std::vector<float> y = x;
