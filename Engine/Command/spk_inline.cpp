@@ -93,7 +93,7 @@ spk_language_state* language_control(spk_language_state* st, const kavro_inline_
     case KAVRO_TAG_BREATHINESS: st->breathiness = v; st->flags |= kFlagBreathiness; break;
     case KAVRO_TAG_PRESET:
       if (v >= 1 && v <= 9) {
-        const uint8_t* p = spk::kPresets[v];
+        const uint8_t* p = spk::preset(v);
         st->gender = p[0];
         st->head_size = p[1];
         st->pitch = p[2];

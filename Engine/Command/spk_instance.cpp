@@ -252,7 +252,7 @@ spk_instance* spkNewEx(int32_t arg) {
   static constexpr int32_t band_hz[5] = {125, 500, 1200, 3000, 6000};
   for (int b = 0; b < 5; ++b) s->bands[b] = {0, band_hz[b], 12, 100};
   // The active voice is preset 1, kept in the parameter fields.
-  const uint8_t* p = spk::kPresets[1];
+  const uint8_t* p = spk::preset(1);
   s->gender = p[0];
   s->head_size = p[1];
   s->pitch = p[2];
@@ -264,7 +264,7 @@ spk_instance* spkNewEx(int32_t arg) {
   spk::set_name(s->voice_names[0], spk::kPresetNames[1]);
   for (int slot = 1; slot <= 16; ++slot) {
     const int preset = slot <= 8 ? slot : slot - 8;
-    for (int k = 0; k < 8; ++k) s->voices[slot - 1][k] = spk::kPresets[preset][k];
+    for (int k = 0; k < 8; ++k) s->voices[slot - 1][k] = spk::preset(preset)[k];
     spk::set_name(s->voice_names[slot], slot <= 8 ? spk::kPresetNames[slot] : "User-Defined");
   }
   s->error = 0;

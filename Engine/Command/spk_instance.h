@@ -16,6 +16,7 @@
 #include <cstdint>
 
 #include "Engine/Command/kavro61_worker.h"
+#include "Engine/Text/voice_controls.h"
 
 struct kavro_session;
 struct spk_instance;
@@ -139,15 +140,9 @@ inline constexpr int32_t spk_defaults[10] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0x10000}
 // Voice parameter index -> parameter number.
 inline constexpr int32_t voice_parameters[8] = {4112, 4109, 4104, 4105, 4110, 4111, 4103, 4106};
 
-// The nine voice presets of the preset annotation (gender, head size,
-// pitch baseline, pitch fluctuation, roughness, breathiness, speed,
-// volume); rows 1-8 are also the built-in voice slots 1-8.
-inline constexpr uint8_t kPresets[10][8] = {
-    {0, 0, 0, 0, 0, 0, 0, 0},  // no preset 0
-    {0, 50, 65, 30, 0, 0, 50, 100}, {1, 50, 81, 30, 0, 50, 50, 100}, {1, 22, 93, 35, 0, 0, 50, 100},
-    {0, 86, 56, 47, 0, 0, 50, 100}, {0, 50, 69, 34, 0, 0, 70, 100}, {1, 56, 89, 35, 0, 40, 70, 100},
-    {1, 45, 68, 30, 3, 40, 50, 100}, {0, 30, 61, 44, 18, 20, 50, 100}, {0, 50, 69, 34, 0, 0, 50, 100},
-};
+// Voice preset n (1..9) of the preset annotation, in the order of
+// kavro_inline_preset; presets 1-8 are also the built-in voice slots 1-8.
+inline const uint8_t* preset(int n) { return kavro_inline_preset.presets[n - 1]; }
 inline constexpr const char* kPresetNames[9] = {
     "",        "Adult Male 1",   "Adult Female 1",   "Child 1",       "Adult Male 2",
     "Adult Male 3", "Adult Female 2", "Elderly Female 1", "Elderly Male 1"};

@@ -11,8 +11,11 @@
 #include "Engine/Languages/enus61/enus61_program.h"
 #include "Engine/Runtime/pvv_arena.h"
 #include "Engine/Runtime/rvm_access.h"
+#include "Engine/Runtime/rvm_data.h"
 #include "Engine/Runtime/rvm_instance.h"
 #include "Engine/Runtime/rvm_kernel.h"
+
+extern const rvm::EmbeddedFile enus61_data_files[];
 
 namespace enus61 {
 namespace {
@@ -159,31 +162,56 @@ void act_dict_delete(void* instance) {
 // ---------------------------------------------------------------------------
 // Manifest and binding.
 
+const ProgramData& program_data() {
+  static const ProgramData d = [] {
+    ProgramData p;
+    p.ok = true;
+    // Every data file of the folder, in name order, into one store.
+    for (const rvm::EmbeddedFile* f = enus61_data_files; p.ok && f->name != nullptr; ++f)
+      p.ok = rvm::parse_data(f->text, f->size, &p.store, &p.error, kManifestStreams, kStreamCount, f->name);
+    rvm::data_tables(p.store, &p.tables);
+    return p;
+  }();
+  return d;
+}
+
+
 const rvm::Manifest& manifest() {
-  static const rvm::Manifest m{kDialect,
-                               "Zorovu Zevudo ENU",
-                               kInstanceSize,
-                               kManifestStreams,
-                               kStreamCount,
-                               globals(),
-                               global_count(),
-                               kRules.data(),
-                               kRuleCount,
-                               links(),
-                               link_count(),
-                               nullptr,
-                               0,
-                               nullptr,
-                               0,
-                               reinterpret_cast<const unsigned char*>(ini_text().data()),
-                               static_cast<int32_t>(ini_text().size())};
+  static const rvm::Manifest m = [] {
+    const ProgramData& d = program_data();
+    rvm::Manifest out{kDialect,
+                      "Zorovu Zevudo ENU",
+                      kInstanceSize,
+                      kManifestStreams,
+                      kStreamCount,
+                      globals(),
+                      global_count(),
+                      kRules.data(),
+                      kRuleCount,
+                      links(),
+                      link_count(),
+                      shared_bindings(),
+                      shared_binding_count(),
+                      d.tables.symbols.data(),
+                      static_cast<int>(d.tables.symbols.size()),
+                      reinterpret_cast<const unsigned char*>(ini_text().data()),
+                      static_cast<int32_t>(ini_text().size())};
+    out.numbers = d.tables.numbers.data();
+    out.number_count = static_cast<int>(d.tables.numbers.size());
+    return out;
+  }();
   return m;
 }
 
 bool bind_with(rvm_lang* record, const rvm::KernelLayoutDecl& layouts, rvm::ProgramTables& tables,
                rvm::KernelLayouts* bound, std::string* error) {
-  // A program without the globals of its own rules, or of the kernels its
-  // native rows run, is not bound at all.
+  // A program whose data does not read, or without the globals of its own
+  // rules or of the kernels its native rows run, is not bound at all.
+  if (!program_data().ok) {
+    if (error != nullptr) *error = "bad data: " + program_data().error;
+    return false;
+  }
+  record->authored_stores = program_data().tables.stores;
   return resolve_rule_globals(manifest(), error) && rvm::bind_program(manifest(), record, tables, error) &&
          rvm::bind_kernel_layouts(manifest(), record, layouts, bound, error);
 }

@@ -13,7 +13,7 @@
 #include "Engine/Runtime/rvm_values.h"
 #include "tests/Engine/Runtime/testlang/tst_lang.h"
 
-extern const rvm::EmbeddedFile enus61_speech_data_files[];
+extern const rvm::EmbeddedFile enus61_data_files[];
 
 namespace tsts {
 
@@ -68,7 +68,7 @@ Program& program() {
   static Program p;
   static std::once_flag once;
   std::call_once(once, [] {
-    const rvm::EmbeddedFile* f = rvm::find_embedded(enus61_speech_data_files, "speech.data");
+    const rvm::EmbeddedFile* f = rvm::find_embedded(enus61_data_files, "speech.data");
     p.ok = f != nullptr && rvm::parse_data(f->text, f->size, &p.store, &p.error, enus61::kManifestStreams,
                                            enus61::kStreamCount, "speech.data");
     if (f == nullptr) p.error = "no data file speech.data";

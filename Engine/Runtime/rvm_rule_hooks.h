@@ -1,0 +1,101 @@
+// Rule hooks: small native functions that rule programs call to ask about
+// the request being spoken, or to let its settings change a value (output
+// rate, the rate and volume controls of Mandarin, Japanese and Korean,
+// shortened pauses, pause reporting, question intonation, clock times,
+// web-address letters, head-size scaling).
+//
+// While the generation driver runs a request on an instance, the
+// instance's synthesizer record holds the driver's frame hook and its
+// context (Engine/Command/kavro61_generate.h). Outside a run every hook
+// answers its neutral value, so a rule program behaves as it would without
+// the driver.
+#pragma once
+
+#include <cstdint>
+
+struct kavro61_generation;
+
+namespace rvm_hooks {
+// Reserved rate values: 35600000 + n x 10000 (n = 1..4) carry a rate step
+// to the frame and span hooks; 35600000 is the cap below them. A volume of
+// 1000000 + v x 10000 carries a volume control v of 0..100.
+constexpr int32_t kRateCap = 35600000;
+constexpr int32_t kRateStep = 10000;
+constexpr int32_t kVolumeBase = 1000000;
+// The largest time to which a time unit can still be added.
+constexpr int32_t kLatestTime = 2147473647;
+// The intonation-phrase stream of the English and German programs.
+constexpr int32_t kPhraseStream = 5;
+
+// The generation running on the instance, or null.
+const kavro61_generation* running(void* instance);
+}  // namespace rvm_hooks
+
+extern "C" {
+
+// 3 for an output rate of 32000 Hz and above, 2 for 22050..31999, else 0.
+int32_t kavro61_labiodental_gain(void* instance);
+int32_t kavro61_german_affricate_markers(void* instance);
+// The same switch read from a generation context (the parameter output).
+int32_t kavro61_german_affricate_frames(void* context);
+int32_t kavro61_volume_factor(void* instance, int32_t volume, int32_t value);
+int32_t kavro61_cjk_duration_factor(void* instance, int32_t duration);
+int32_t kavro61_cjk_wpm_factor(void* instance, int32_t value, int32_t step);
+// With shortened pauses: the token variable's field (field), when it is a
+// 16-bit integer above 1, becomes 1; the whole token is selected again.
+void* kavro61_shorten_phrase_pause(void* instance, void* token_variable, int32_t field);
+void* kavro61_shorten_default_pause(void* instance, void* token_variable);
+// Reports a pause (times are reals) to the request's pause callback.
+void kavro61_note_pause(void* instance, int32_t start, int32_t end, int32_t point);
+
+// Question intonation of US English and German; each is exported under
+// both names. position is a chart mark.
+int32_t kavro61_english_is_question(void* instance, uint32_t position);
+int32_t kavro61_german_is_question(void* instance, uint32_t position);
+int32_t kavro61_english_question_tones(void* instance, uint32_t position, int32_t tone, int32_t level,
+                                       int16_t* out1, int16_t* out2, int16_t* out3);
+int32_t kavro61_german_question_tones(void* instance, uint32_t position, int32_t tone, int32_t level,
+                                      int16_t* out1, int16_t* out2, int16_t* out3);
+int32_t kavro61_english_question_time(void* instance, uint32_t position, int32_t code, int32_t level, int32_t time,
+                                      int32_t* target_time);
+int32_t kavro61_german_question_time(void* instance, uint32_t position, int32_t code, int32_t level, int32_t time,
+                                     int32_t* target_time);
+
+// Stores the input-character code of "s" (or, when the input at the rule's
+// scan is not "s", of "S") in out and tests the input against it, so that
+// the calling rule can test the letter in out.
+void kavro61_url_optional_s(void* instance, uint8_t* out);
+
+// The position of the first seconds digit of a clock time h:mm:ss that
+// starts at the pointer variable's position in the input, or 0.
+uint32_t kavro61_english_time_seconds_begin(void* instance, const void* pointer_variable);
+
+// frequency x percent / 100 (64-bit product, truncated toward zero).
+uint32_t kavro61_size_frequency(int32_t percent, int32_t frequency);
+
+// Greek, spoken by the Castilian Spanish program. The hooks act only for a
+// Greek request whose text does not set its own stress marks (a backquote
+// followed by 0, 1 or 2); for every other request they do nothing.
+
+// True for such a Greek request: the word keeps its lexical durations.
+int32_t kavro61_greek_keep_lexical_duration(void* instance);
+
+}  // extern "C"
+
+// One stress candidate word of the Greek stress pass.
+struct kavro61_greek_run_entry {
+  unsigned char* stress_level;  // the word token's 16-bit stress_level field
+  int32_t vowels;
+  int32_t conjunction;  // the word is a subordinating conjunction
+  int32_t follows;      // the word follows a preposition-article pair
+};
+
+extern "C" {
+// The Greek stress pass over the words from one pointer variable to the
+// other: words without a stress of their own take one on every third word
+// of each run, with conjunctions and preposition-article pairs considered.
+void kavro61_greek_adjust_word_stress(void* instance, const void* from_variable, const void* to_variable);
+// Finishes a run of unstressed candidate words at a stressed word of the
+// given stress level: stresses every third word (see the .cpp).
+void greek_finish_unstressed_run(kavro61_greek_run_entry* entries, int32_t count, int32_t level);
+}

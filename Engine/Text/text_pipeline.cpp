@@ -1,0 +1,520 @@
+#include "Engine/Text/text_pipeline.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#include "Engine/Text/inline_tag.h"
+#include "Engine/Text/input_reading.h"
+#include "Engine/Text/voice_controls.h"
+
+namespace {
+
+constexpr int64_t kBeyondEnd = std::numeric_limits<int64_t>::max();
+
+kavro_inline_tag tag_at(const char* text, std::size_t length, std::size_t pos) {
+  kavro_inline_tag t{};
+  kavro_inline_tag_read(&t, text + pos, length - pos, 1);
+  return t;
+}
+
+bool in(char c, const char* set) { return c != '\0' && std::strchr(set, c) != nullptr; }
+bool white(char c) { return c == '\0' || in(c, "\t\n\r "); }
+bool ascii_word(unsigned char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '\'';
+}
+
+struct Groups {
+  bool cjk, greek, german;
+  explicit Groups(int32_t dialect) {
+    const int32_t n = dialect / 65536;
+    cjk = n == 6 || n == 8 || n == 10;
+    greek = n == 18;
+    german = dialect == 0x40000;
+  }
+};
+
+// The working text during preparation; freed unless handed over.
+struct Working {
+  char* text = nullptr;
+  int64_t* offsets = nullptr;
+  std::size_t length = 0;
+  ~Working() {
+    std::free(text);
+    std::free(offsets);
+  }
+  // Replaces the text with bytes/offsets (copied); false without memory.
+  bool replace(const std::vector<char>& bytes, const std::vector<int64_t>& sources) {
+    auto* t = static_cast<char*>(std::malloc(bytes.size() + 1));
+    auto* o = static_cast<int64_t*>(std::malloc((bytes.size() + 1) * sizeof(int64_t)));
+    if (t == nullptr || o == nullptr) {
+      std::free(t);
+      std::free(o);
+      return false;
+    }
+    if (!bytes.empty()) {
+      std::memcpy(t, bytes.data(), bytes.size());
+      std::memcpy(o, sources.data(), sources.size() * sizeof(int64_t));
+    }
+    o[bytes.size()] = offsets[length];
+    t[bytes.size()] = '\0';
+    std::free(text);
+    std::free(offsets);
+    text = t;
+    offsets = o;
+    length = bytes.size();
+    return true;
+  }
+};
+
+int32_t pitch_in_force(const kavro_render_voice& v, const Groups& g) {
+  if (v.pitch_override != 0) return v.pitch_override - 1;
+  return g.german ? 65 : v.pitch;
+}
+
+bool hz_pitch(int32_t p) { return p >= 1001 && p <= 25000; }
+
+// The eight voice values of the redundancy walk.
+struct Current {
+  int32_t gender, head, pitch, fluctuation, roughness, breathiness, speed, volume;
+  int32_t* of(uint32_t type) {
+    switch (type) {
+      case KAVRO_TAG_GENDER: return &gender;
+      case KAVRO_TAG_HEAD_SIZE: return &head;
+      case KAVRO_TAG_PITCH: return &pitch;
+      case KAVRO_TAG_FLUCTUATION: return &fluctuation;
+      case KAVRO_TAG_ROUGHNESS: return &roughness;
+      case KAVRO_TAG_BREATHINESS: return &breathiness;
+      case KAVRO_TAG_SPEED: return &speed;
+      case KAVRO_TAG_VOLUME: return &volume;
+      default: return nullptr;
+    }
+  }
+};
+
+// Deletes voice annotations that repeat the value in force (Mandarin,
+// Japanese and Korean, whose programs read every one they see).
+bool remove_redundant(Working& w, const kavro_render_voice& v, int32_t pitch, int32_t volume, bool any_marks,
+                      bool wpm_any, bool preset_extracted) {
+  Current c{v.gender,
+            v.head_size == 0 ? 50 : v.head_size - 1,
+            pitch,
+            v.fluctuation_override == 0 ? 30 : v.fluctuation_override - 1,
+            v.roughness,
+            v.breathiness,
+            v.speed_override != 0 ? (v.speed_override < 0 ? 0 : v.speed_override) : v.speed,
+            volume};
+  std::vector<char> bytes;
+  std::vector<int64_t> sources;
+  bool changed = false;
+  for (std::size_t pos = 0; pos < w.length;) {
+    const kavro_inline_tag t = tag_at(w.text, w.length, pos);
+    const std::size_t step = t.length != 0 ? t.length : 1;
+    bool drop = false;
+    if (t.length != 0 && t.type == KAVRO_TAG_PRESET) {
+      const uint8_t* p = kavro_inline_preset.presets[t.value - 1];
+      Current next{p[0], p[1], p[2], p[3], p[4], p[5], p[6], 100};
+      drop = !any_marks && std::memcmp(&next, &c, sizeof c) == 0;
+      // When the preset becomes controls, its speed reaches the program
+      // only through the speed annotation put behind it: that one must
+      // not be taken for a repeat.
+      if (preset_extracted) next.speed = c.speed;
+      c = next;
+    } else if (int32_t* value = t.length != 0 ? c.of(t.type) : nullptr) {
+      const bool eligible = !(t.type == KAVRO_TAG_PITCH && any_marks) && !(t.type == KAVRO_TAG_SPEED && wpm_any);
+      drop = eligible && *value == static_cast<int32_t>(t.value);
+      *value = static_cast<int32_t>(t.value);
+    }
+    if (drop) {
+      changed = true;
+    } else {
+      bytes.insert(bytes.end(), w.text + pos, w.text + pos + step);
+      sources.insert(sources.end(), w.offsets + pos, w.offsets + pos + step);
+    }
+    pos += step;
+  }
+  return !changed || w.replace(bytes, sources);
+}
+
+int32_t control_code(uint32_t type) {
+  switch (type) {
+    case KAVRO_TAG_PITCH: return 2;
+    case KAVRO_TAG_VOLUME: return 7;
+    case KAVRO_TAG_GENDER: return 0;
+    case KAVRO_TAG_HEAD_SIZE: return 1;
+    case KAVRO_TAG_ROUGHNESS: return 4;
+    case KAVRO_TAG_BREATHINESS: return 5;
+    default: return -1;
+  }
+}
+
+// Turns voice annotations into control marks; false without memory.
+bool extract_controls(Working& w, bool rate_marks, kavro_pipeline_run& run) {
+  std::vector<kavro_control_mark> controls;
+  std::vector<int64_t> control_sources;
+  std::vector<char> bytes;
+  std::vector<int64_t> sources;
+  auto add = [&](int32_t code, int32_t value, std::size_t source_pos) {
+    controls.push_back({static_cast<int64_t>(bytes.size()), value, code});
+    control_sources.push_back(w.offsets[source_pos]);
+  };
+  for (std::size_t pos = 0; pos < w.length;) {
+    const kavro_inline_tag t = tag_at(w.text, w.length, pos);
+    const std::size_t step = t.length != 0 ? t.length : 1;
+    if (t.length != 0 && rate_marks &&
+        (t.type == KAVRO_TAG_SPEED || t.type == KAVRO_TAG_PRESET || t.type == KAVRO_TAG_WPM)) {
+      if (t.type == KAVRO_TAG_WPM) {
+        // Behind the annotation, which stays; a rate below 5 reads as 5 in
+        // the text, with its length kept.
+        const std::size_t at = bytes.size();
+        bytes.insert(bytes.end(), w.text + pos, w.text + pos + step);
+        sources.insert(sources.end(), w.offsets + pos, w.offsets + pos + step);
+        if (t.value < 5) {
+          std::size_t d = bytes.size();
+          while (d > at && bytes[d - 1] >= '0' && bytes[d - 1] <= '9') bytes[--d] = '0';
+          bytes.back() = '5';
+        }
+        controls.push_back({static_cast<int64_t>(bytes.size()), t.value < 5 ? static_cast<int32_t>(t.value) : 0, 8});
+        control_sources.push_back(w.offsets[pos]);
+        pos += step;
+        continue;
+      }
+      add(8, 0, pos);
+    }
+    const int32_t code = t.length != 0 ? control_code(t.type) : -1;
+    if (code >= 0) {
+      add(code, static_cast<int32_t>(t.value), pos);
+    } else if (t.length != 0 && t.type == KAVRO_TAG_PRESET) {
+      const uint8_t* p = kavro_inline_preset.presets[t.value - 1];
+      add(0, p[KAVRO_PRESET_GENDER], pos);
+      add(1, p[KAVRO_PRESET_HEAD_SIZE], pos);
+      add(2, p[KAVRO_PRESET_PITCH], pos);
+      add(4, p[KAVRO_PRESET_ROUGHNESS], pos);
+      add(5, p[KAVRO_PRESET_BREATHINESS], pos);
+      add(7, 100, pos);
+    } else {
+      bytes.insert(bytes.end(), w.text + pos, w.text + pos + step);
+      sources.insert(sources.end(), w.offsets + pos, w.offsets + pos + step);
+    }
+    pos += step;
+  }
+  for (kavro_control_mark& m : controls) {
+    auto p = static_cast<std::size_t>(m.position);
+    while (p < bytes.size() && white(bytes[p])) ++p;
+    m.position = static_cast<int64_t>(p);
+  }
+  if (!w.replace(bytes, sources)) return false;
+  if (!controls.empty()) {
+    run.controls = static_cast<kavro_control_mark*>(std::malloc(controls.size() * sizeof(kavro_control_mark)));
+    run.control_sources = static_cast<int64_t*>(std::malloc(controls.size() * sizeof(int64_t)));
+    if (run.controls == nullptr || run.control_sources == nullptr) return false;
+    std::memcpy(run.controls, controls.data(), controls.size() * sizeof(kavro_control_mark));
+    std::memcpy(run.control_sources, control_sources.data(), controls.size() * sizeof(int64_t));
+  }
+  run.control_count = controls.size();
+  return true;
+}
+
+// Sentence punctuation before the first word reads as blanks.
+void blank_leading_punctuation(Working& w) {
+  for (std::size_t pos = 0; pos < w.length;) {
+    const kavro_inline_tag t = tag_at(w.text, w.length, pos);
+    if (t.length != 0) {
+      if (t.type == KAVRO_TAG_PHONES || (t.type == KAVRO_TAG_TEXT_MODE && t.value != 0)) return;
+      pos += t.length;
+      continue;
+    }
+    const char c = w.text[pos];
+    if (c == '\t' || c == ' ') {
+      ++pos;
+    } else if (c == '\0' || in(c, "\n!(),.:;?")) {
+      w.text[pos++] = ' ';
+    } else {
+      return;
+    }
+  }
+}
+
+// True when the text ends in a pause of its own (a pause annotation with a
+// value, followed by nothing but punctuation and blanks).
+bool ends_in_pause(const Working& w) {
+  bool flag = false;
+  for (std::size_t pos = 0; pos < w.length;) {
+    const kavro_inline_tag t = tag_at(w.text, w.length, pos);
+    if (t.length != 0) {
+      if (t.type == KAVRO_TAG_PHONES) flag = false;
+      if (t.type == KAVRO_TAG_PAUSE) flag = t.value > 0;
+      pos += t.length;
+      continue;
+    }
+    const char c = w.text[pos++];
+    if (c != '\0' && !in(c, ".,!?;:\n()[]{}\"' \t")) flag = false;
+  }
+  return flag;
+}
+
+int map_markers(const Working& w, std::size_t source_length, const int64_t* index_positions,
+                std::size_t index_count, const kavro_param_mark* marks, std::size_t mark_count, const Groups& g,
+                kavro_pipeline_run& run) {
+  const std::size_t count = index_count + mark_count;
+  if (count == 0) return 0;
+  run.positions = static_cast<int64_t*>(std::malloc(count * sizeof(int64_t)));
+  run.marks = static_cast<kavro_index_mark*>(std::malloc(count * sizeof(kavro_index_mark)));
+  if (run.positions == nullptr || run.marks == nullptr) return -3;
+  for (std::size_t i = 0; i < count; ++i) run.positions[i] = -1;
+  kavro_boundary_state state{0};
+  std::size_t i = 0, j = 0, out = 0;
+  int64_t previous_source = -1, previous_position = -1;
+  while (i < index_count || j < mark_count) {
+    const bool index = j >= mark_count || (i < index_count && index_positions[i] <= marks[j].source_offset);
+    const int64_t source = index ? index_positions[i] : marks[j].source_offset;
+    const std::size_t slot = index ? i : index_count + j;
+    if (source < 0 || static_cast<uint64_t>(source) > source_length) return -1;
+    if (!index && (marks[j].value < 0 || marks[j].value > 100)) return -1;
+    if (source < previous_source) state.position = 0;
+    previous_source = source;
+    const auto position = static_cast<int64_t>(annotation_boundary(w.text, w.length, w.offsets, source, &state));
+    if (position < previous_position) return -1;
+    previous_position = position;
+    run.marks[out++] = {position, static_cast<int32_t>(slot), index && g.cjk ? -2 : -1};
+    // Generation reaches neither end: the start is at time 0, and what lies
+    // at or behind the end gets the capture total once the run is done.
+    if (source == 0)
+      run.positions[slot] = 0;
+    else if (static_cast<uint64_t>(source) >= source_length)
+      run.positions[slot] = kBeyondEnd;
+    if (index) {
+      ++i;
+    } else {
+      ++j;
+    }
+  }
+  run.mark_count = count;
+  return 0;
+}
+
+int prepare(int32_t dialect, const char* text, std::size_t length, int voice_tags, int32_t volume,
+            int32_t words_per_minute, const kavro_render_voice& voice, const int64_t* index_positions,
+            std::size_t index_count, const kavro_param_mark* marks, std::size_t mark_count, kavro_pipeline_run& run) {
+  const Groups g(dialect);
+  // 1. Pitch in force.
+  run.pitch = pitch_in_force(voice, g);
+  if (!((run.pitch >= 0 && run.pitch <= 100) || hz_pitch(run.pitch))) return -1;
+  run.pitch_dial = hz_pitch(run.pitch) ? 65 : run.pitch;
+
+  // 2. Input steps.
+  Working w;
+  const int read = english_input(text, length, voice_tags, g.cjk || g.greek ? 1 : 0, &w.text, &w.offsets, &w.length);
+  if (read == -2) return -3;
+  if (read != 0) return -1;
+  // Glued words are segmented here (word-segmentation input) once the
+  // segmentation of US English exists; until then no dialect takes it.
+  // The German compact input goes here once the German rules exist.
+  if (voice_tags && !g.cjk && normalize_word_voice_controls(&w.text, &w.offsets, &w.length, g.greek ? 1 : 0) != 0)
+    return -3;
+  // The German main, dictionary compound, long overlay and currency inputs
+  // go here, in that order, once the German rules exist.
+
+  // 3. Words-per-minute prefix, from source offset 0.
+  bool prefixed = false;
+  if (words_per_minute != 0) {
+    char prefix[32];
+    const int k = std::snprintf(prefix, sizeof prefix, "`vwpm%d ", words_per_minute);
+    if (k <= 0 || k > 15 || w.length > std::numeric_limits<std::size_t>::max() / sizeof(int64_t) - 64) return -3;
+    std::vector<char> bytes(prefix, prefix + k);
+    std::vector<int64_t> sources(static_cast<std::size_t>(k), 0);
+    bytes.insert(bytes.end(), w.text, w.text + w.length);
+    sources.insert(sources.end(), w.offsets, w.offsets + w.length);
+    if (!w.replace(bytes, sources)) return -3;
+    prefixed = true;
+  }
+
+  // 4. Rate scan.
+  bool hz_any = false;
+  if ((prefixed || voice_tags) && w.length != 0) {
+    for (std::size_t pos = 0; pos < w.length;) {
+      const kavro_inline_tag t = tag_at(w.text, w.length, pos);
+      if (t.type == KAVRO_TAG_WPM) {
+        run.wpm_any = 1;
+        if (t.value < 5) run.wpm_slow = 1;
+      }
+      if (t.type == KAVRO_TAG_PITCH && hz_pitch(static_cast<int32_t>(t.value))) hz_any = true;
+      pos += t.length != 0 ? t.length : 1;
+    }
+  }
+  run.hz = !g.cjk || hz_pitch(run.pitch) || hz_any ? 1 : 0;
+
+  // 5-7. Preset expansion, redundant annotations, control extraction.
+  bool extract = false;
+  if (!g.cjk) {
+    if (native_preset_speed_tags(&w.text, &w.offsets, &w.length) != 0 ||
+        native_preset_inflection_tags(&w.text, &w.offsets, &w.length) != 0)
+      return -3;
+    extract = true;
+  } else {
+    if (run.hz && native_preset_speed_tags(&w.text, &w.offsets, &w.length) != 0) return -3;
+    if (!remove_redundant(w, voice, run.pitch, volume, mark_count != 0, run.wpm_any != 0, run.hz != 0)) return -3;
+    if (run.hz) {
+      if (native_preset_inflection_tags(&w.text, &w.offsets, &w.length) != 0) return -3;
+      extract = true;
+    }
+  }
+  if (extract && !extract_controls(w, !g.cjk && run.wpm_slow, run)) return -3;
+  run.controls_extracted = extract ? 1 : 0;
+  run.volume = extract ? 100 : volume;
+  if (run.control_count != 0) {
+    run.control_slots = static_cast<kavro_control*>(std::calloc(run.control_count, sizeof(kavro_control)));
+    if (run.control_slots == nullptr) return -3;
+  }
+  const int32_t voice_values[8] = {
+      voice.gender,
+      voice.head_size == 0 ? 50 : voice.head_size - 1,
+      run.pitch_dial,
+      voice.fluctuation_override == 0 ? 30 : voice.fluctuation_override - 1,
+      voice.roughness,
+      voice.breathiness,
+      voice.speed_override != 0 ? (voice.speed_override < 0 ? 0 : voice.speed_override) : voice.speed,
+      run.volume};
+  std::memcpy(run.voice, voice_values, sizeof voice_values);
+
+  // 8, 9. Leading punctuation and the trailing pause.
+  bool trailing_pause = false;
+  if (w.length != 0) {
+    blank_leading_punctuation(w);
+    trailing_pause = ends_in_pause(w);
+  }
+  run.pause_callback = !trailing_pause && voice.pause_mode == 1 ? 1 : 0;
+
+  // 10. Markers.
+  const int r = map_markers(w, length, index_positions, index_count, marks, mark_count, g, run);
+  if (r != 0) return r;
+
+  run.text = w.text;
+  run.offsets = w.offsets;
+  run.length = w.length;
+  w.text = nullptr;
+  w.offsets = nullptr;
+  return 0;
+}
+
+}  // namespace
+
+extern "C" {
+
+int kavro_text_pipeline_prepare(int32_t dialect, const char* text, std::size_t length, int voice_tags,
+                                int32_t volume, int32_t words_per_minute, const kavro_render_voice* voice,
+                                const int64_t* index_positions, std::size_t index_count,
+                                const kavro_param_mark* marks, std::size_t mark_count, kavro_pipeline_run* run) {
+  if (run == nullptr) return -1;
+  std::memset(run, 0, sizeof *run);
+  if (text == nullptr || voice == nullptr || (index_count != 0 && index_positions == nullptr) ||
+      (mark_count != 0 && marks == nullptr) || index_count >= (std::size_t{1} << 31) ||
+      mark_count > (std::size_t{1} << 31) - 1 - index_count)
+    return -1;
+  const int r = prepare(dialect, text, length, voice_tags, volume, words_per_minute, *voice, index_positions,
+                        index_count, marks, mark_count, *run);
+  if (r != 0) kavro_text_pipeline_release(run);
+  return r;
+}
+
+void kavro_text_pipeline_release(kavro_pipeline_run* run) {
+  if (run == nullptr) return;
+  std::free(run->text);
+  std::free(run->offsets);
+  std::free(run->controls);
+  std::free(run->control_sources);
+  std::free(run->marks);
+  std::free(run->positions);
+  std::free(run->control_slots);
+  std::memset(run, 0, sizeof *run);
+}
+
+void kavro_text_pipeline_capture(const kavro_pipeline_run* run, int32_t dialect, int32_t volume, int32_t grid_switch,
+                                 const kavro_render_voice* voice, const kavro_param_mark* marks,
+                                 std::size_t mark_count, std::size_t index_count, kavro_session* session,
+                                 kavro_pcm_callback pcm, kavro_index_callback index, void* context,
+                                 kavro_capture* capture, kavro_render_state* state) {
+  if (run == nullptr || voice == nullptr || session == nullptr || capture == nullptr || state == nullptr) return;
+  const Groups g(dialect);
+  std::memset(capture, 0, sizeof *capture);
+  std::memset(state, 0, sizeof *state);
+  const float rate = session->rate;
+  capture->session = session;
+  capture->sticky_switch = dialect == 0x20000 || dialect == 0x120000 ? 1 : 0;
+  capture->default_volume = volume;
+  capture->packed_volume_switch = g.cjk ? 1 : 0;
+  capture->controls_drive_voice = run->hz;
+  capture->pitch_code = -1;
+  capture->speed_code = -1;
+  capture->base_pitch_code = run->pitch_dial;
+  capture->packed_frication_switch = g.german ? 1 : 0;
+  capture->grid_switch = grid_switch;
+  capture->head_size = run->voice[1];
+  capture->roughness = run->voice[4];
+  capture->breathiness = run->voice[5];
+  capture->gender = run->voice[0];
+  capture->rate = rate;
+  std::memcpy(capture->base_voice, run->voice, sizeof capture->base_voice);
+  capture->positions = run->positions;
+  capture->positions_length = run->mark_count;
+  capture->controls = run->control_slots;
+  capture->control_capacity = run->control_count;
+  capture->sequence_table = run->control_sources;
+  capture->render = state;
+
+  state->applied_head_size = run->voice[1];
+  state->applied_roughness = run->voice[4];
+  state->applied_breathiness = run->voice[5];
+  state->applied_gender = run->voice[0];
+  state->applied_rate = rate;
+  state->voice = voice;
+  state->marks = marks;
+  state->index_count = static_cast<int64_t>(index_count);
+  state->mark_count = static_cast<int64_t>(mark_count);
+  // The render loop trims the trailing pause when the pause callback
+  // reports pauses.
+  state->pause_mode = run->pause_callback;
+  if (hz_pitch(run->pitch))
+    state->base_pitch_ratio = pitch_ratio(run->pitch);
+  else if (g.german && voice->pitch_override == 0)
+    state->base_pitch_ratio = (voice->pitch + 150) / 200.0;
+  else
+    state->base_pitch_ratio = 1.0;
+  state->mark_pitch_ratio = kavro_voice_pitch_f0_scale(run->pitch_dial);
+  state->sink.callback = pcm;
+  state->sink.context = context;
+  state->sink.gain = 1.0;
+  state->sink.block_length = static_cast<std::size_t>(rate) / 100;
+  state->sink.next_block_length = static_cast<std::size_t>(rate) / 50;
+  state->index_callback = index;
+  state->index_context = context;
+}
+
+std::size_t annotation_boundary(const char* text, std::size_t length, const int64_t* offsets, int64_t wanted,
+                                kavro_boundary_state* state) {
+  if (text == nullptr || offsets == nullptr || length == 0 || state == nullptr) return 0;
+  // The first byte (or annotation) from the source offset on.
+  std::size_t p = state->position < length ? state->position : length;
+  while (p < length && offsets[p] < wanted) {
+    const kavro_inline_tag t = tag_at(text, length, p);
+    p += t.length != 0 ? t.length : 1;
+  }
+  if (p > length) p = length;
+  state->position = p;
+  if (p == 0) return 0;
+  // Back over the blanks and punctuation in front of it.
+  while (p > 0 && (white(text[p - 1]) || in(text[p - 1], "!(),.:;?"))) --p;
+  // At a word edge that is the place; inside a word, its end.
+  const auto* s = reinterpret_cast<const unsigned char*>(text);
+  if (p < length) {
+    const bool edge_before = p > 0 && s[p - 1] < 0x80 && !ascii_word(s[p - 1]);
+    const bool edge_after = s[p] < 0x80 && !ascii_word(s[p]);
+    if (edge_before || edge_after) return p;
+  }
+  while (p < length && (ascii_word(s[p]) || s[p] >= 0x80)) ++p;
+  return p;
+}
+
+}  // extern "C"

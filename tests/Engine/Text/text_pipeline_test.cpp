@@ -1,0 +1,259 @@
+// The text pipeline's preparation of one language run.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Engine/Text/text_pipeline.h"
+
+namespace {
+
+constexpr int32_t kEnglish = 0x10000;
+constexpr int32_t kMandarin = 0x60000;
+constexpr int32_t kGerman = 0x40000;
+
+kavro_render_voice voice(int32_t pitch = 50) {
+  kavro_render_voice v{};
+  v.speed = 50;
+  v.pitch = pitch;
+  v.volume = 100;
+  return v;
+}
+
+struct Prepared {
+  int result;
+  kavro_pipeline_run run{};
+  Prepared(int32_t dialect, const std::string& text, const kavro_render_voice& v, int voice_tags = 1,
+           int32_t wpm = 0, const std::vector<int64_t>& indexes = {}, const std::vector<kavro_param_mark>& marks = {},
+           int32_t volume = 80) {
+    result = kavro_text_pipeline_prepare(dialect, text.data(), text.size(), voice_tags, volume, wpm, &v,
+                                         indexes.empty() ? nullptr : indexes.data(), indexes.size(),
+                                         marks.empty() ? nullptr : marks.data(), marks.size(), &run);
+  }
+  ~Prepared() { kavro_text_pipeline_release(&run); }
+  std::string text() const { return std::string(run.text, run.length); }
+  // Controls as "code:value@position" words.
+  std::string controls() const {
+    std::string out;
+    for (std::size_t i = 0; i < run.control_count; ++i) {
+      if (!out.empty()) out += ' ';
+      out += std::to_string(run.controls[i].code) + ":" + std::to_string(run.controls[i].value) + "@" +
+             std::to_string(run.controls[i].position);
+    }
+    return out;
+  }
+};
+
+TEST(TextPipeline, APresetBecomesControlsWithItsSpeedAndInflectionInTheText) {
+  Prepared p(kEnglish, "`v2 word", voice());
+  ASSERT_EQ(p.result, 0);
+  EXPECT_EQ(p.text(), "`vf30 `vs50  word");
+  EXPECT_EQ(p.controls(), "0:1@0 1:50@0 2:81@0 4:0@0 5:50@0 7:100@0");
+  EXPECT_EQ(p.run.controls_extracted, 1);
+  EXPECT_EQ(p.run.volume, 100);
+  for (std::size_t i = 0; i < p.run.control_count; ++i) EXPECT_EQ(p.run.control_sources[i], 0);
+}
+
+TEST(TextPipeline, VoiceAnnotationsBecomeControlsBehindTheBlanks) {
+  Prepared p(kEnglish, "a `vb70 b`vv20c", voice());
+  ASSERT_EQ(p.result, 0);
+  // The volume annotation inside the word moved in front of it first.
+  EXPECT_EQ(p.text(), "a   bc");
+  EXPECT_EQ(p.controls(), "2:70@4 7:20@4");
+  EXPECT_EQ(p.run.control_sources[0], 2);
+  EXPECT_EQ(p.run.control_sources[1], 8);
+}
+
+TEST(TextPipeline, MandarinKeepsPresetsUnlessThePitchIsInHertz) {
+  {
+    Prepared p(kMandarin, "`v5 ni", voice(50));
+    ASSERT_EQ(p.result, 0);
+    EXPECT_EQ(p.text(), "`v5 ni");
+    EXPECT_EQ(p.run.control_count, 0u);
+    EXPECT_EQ(p.run.controls_extracted, 0);
+    EXPECT_EQ(p.run.volume, 80);
+  }
+  {
+    Prepared p(kMandarin, "`v5 ni", voice(1200));
+    ASSERT_EQ(p.result, 0);
+    EXPECT_EQ(p.run.pitch, 1200);
+    EXPECT_EQ(p.run.pitch_dial, 65);
+    // The preset's speed stays in the text although the preset set it.
+    EXPECT_EQ(p.text(), "`vf34 `vs70  ni");
+    EXPECT_EQ(p.controls(), "0:0@0 1:50@0 2:69@0 4:0@0 5:0@0 7:100@0");
+  }
+}
+
+TEST(TextPipeline, MandarinDropsAnnotationsThatRepeatTheVoice) {
+  // Speed 50 and gender 0 are in force; head size 60 is new, and the
+  // second head size 60 repeats it.
+  Prepared p(kMandarin, "`vs50 a `vg0 b `vh60 c `vh60 d", voice(50));
+  ASSERT_EQ(p.result, 0);
+  EXPECT_EQ(p.text(), " a  b `vh60 c  d");
+}
+
+TEST(TextPipeline, WordsPerMinuteComeFirstAndSlowRatesBecomeRateControls) {
+  Prepared p(kEnglish, "go", voice(), 1, 3);
+  ASSERT_EQ(p.result, 0);
+  EXPECT_EQ(p.text(), "`vwpm5 go");
+  EXPECT_EQ(p.run.offsets[0], 0);
+  EXPECT_EQ(p.run.offsets[7], 0);
+  EXPECT_EQ(p.run.wpm_slow, 1);
+  EXPECT_EQ(p.controls(), "8:3@7");
+  Prepared fast(kEnglish, "go", voice(), 1, 180);
+  EXPECT_EQ(fast.text(), "`vwpm180 go");
+  EXPECT_EQ(fast.run.control_count, 0u);
+}
+
+TEST(TextPipeline, LeadingPunctuationAndTheTrailingPause) {
+  kavro_render_voice v = voice();
+  v.pause_mode = 1;
+  {
+    Prepared p(kEnglish, "(!hi) `p500.", v);
+    ASSERT_EQ(p.result, 0);
+    EXPECT_EQ(p.text(), "  hi) `p500.");
+    EXPECT_EQ(p.run.pause_callback, 0);
+  }
+  {
+    Prepared p(kEnglish, "hi `p0.", v);
+    ASSERT_EQ(p.result, 0);
+    EXPECT_EQ(p.run.pause_callback, 1);
+  }
+  {
+    Prepared p(kEnglish, "hi `p500. end", v);
+    EXPECT_EQ(p.run.pause_callback, 1);
+  }
+  v.pause_mode = 2;
+  Prepared p(kEnglish, "hi", v);
+  EXPECT_EQ(p.run.pause_callback, 0);
+}
+
+TEST(TextPipeline, MarkersMapOntoWordBoundaries) {
+  // Index positions at the start, inside "world" and at the end; a
+  // parameter mark at "world".
+  Prepared p(kEnglish, "hello world.", voice(), 1, 0, {0, 8, 12}, {{6, 40}});
+  ASSERT_EQ(p.result, 0);
+  ASSERT_EQ(p.run.mark_count, 4u);
+  const int64_t positions[] = {0, 5, 11, 11};
+  const int32_t ids[] = {0, 3, 1, 2};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(p.run.marks[i].position, positions[i]) << i;
+    EXPECT_EQ(p.run.marks[i].identifier, ids[i]) << i;
+    EXPECT_EQ(p.run.marks[i].kind, -1) << i;
+  }
+  EXPECT_EQ(p.run.positions[0], 0);
+  EXPECT_EQ(p.run.positions[1], -1);
+  EXPECT_EQ(p.run.positions[2], INT64_MAX);
+  EXPECT_EQ(p.run.positions[3], -1);
+
+  Prepared cjk(kMandarin, "ni hao", voice(), 1, 0, {3});
+  ASSERT_EQ(cjk.result, 0);
+  EXPECT_EQ(cjk.run.marks[0].kind, -2);
+}
+
+TEST(TextPipeline, BadArgumentsAndMarkersAreRefused) {
+  EXPECT_EQ(Prepared(kEnglish, "hi", voice(), 1, 0, {}, {{1, 101}}).result, -1);
+  EXPECT_EQ(Prepared(kEnglish, "hi", voice(), 1, 0, {3}).result, -1);  // behind the text
+  EXPECT_EQ(Prepared(kEnglish, "hi", voice(101)).result, -1);
+  EXPECT_EQ(Prepared(kEnglish, "hi", voice(1000)).result, -1);
+  EXPECT_EQ(Prepared(kEnglish, "hi", voice(25001)).result, -1);
+  EXPECT_EQ(Prepared(kEnglish, "\xE4\xB8\xAD", voice()).result, -1);  // no single-byte form
+  kavro_render_voice v = voice(101);
+  v.pitch_override = 71;
+  EXPECT_EQ(Prepared(kEnglish, "hi", v).result, 0);
+  kavro_pipeline_run run{};
+  EXPECT_EQ(kavro_text_pipeline_prepare(kEnglish, nullptr, 0, 1, 80, 0, &v, nullptr, 0, nullptr, 0, &run), -1);
+  EXPECT_EQ(kavro_text_pipeline_prepare(kEnglish, "hi", 2, 1, 80, 0, &v, nullptr, 1, nullptr, 0, &run), -1);
+}
+
+TEST(TextPipeline, AnEmptyTextStillPreparesItsMarkers) {
+  Prepared p(kGerman, "", voice(), 1, 0, {0, 0});
+  ASSERT_EQ(p.result, 0);
+  EXPECT_EQ(p.run.length, 0u);
+  EXPECT_EQ(p.run.pitch, 65);  // German without an override
+  ASSERT_EQ(p.run.mark_count, 2u);
+  EXPECT_EQ(p.run.positions[0], 0);
+}
+
+TEST(AnnotationBoundary, StepsOverAnnotationsToTheWordEdge) {
+  const char* text = "ab `vs50 cd, ef";
+  const std::size_t n = std::strlen(text);
+  std::vector<int64_t> offsets(n + 1);
+  for (std::size_t i = 0; i <= n; ++i) offsets[i] = static_cast<int64_t>(i);
+  const struct {
+    int64_t wanted;
+    std::size_t position;
+  } cases[] = {{0, 0}, {1, 2}, {4, 8}, {10, 11}, {12, 11}, {13, 11}, {14, 15}, {15, 15}, {99, 15}};
+  for (const auto& c : cases) {
+    kavro_boundary_state state{0};
+    EXPECT_EQ(annotation_boundary(text, n, offsets.data(), c.wanted, &state), c.position) << c.wanted;
+  }
+  kavro_boundary_state state{0};
+  EXPECT_EQ(annotation_boundary("", 0, offsets.data(), 3, &state), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+int32_t no_pcm(void*, const int16_t*, size_t) { return 0; }
+
+TEST(TextPipelineCapture, TheCaptureTakesTheRunsVoiceAndSwitches) {
+  kavro_session session{};
+  session.rate = 22050.0f;
+  int context = 0;
+  {
+    // German without a pitch override: the pitch dial is 65 and the base
+    // ratio follows the caller's pitch.
+    kavro_render_voice v = voice(90);
+    v.head_size = 61;
+    v.speed_override = -3;
+    Prepared p(kGerman, "`vv40 ja", v, 1, 0, {2}, {{3, 20}});
+    ASSERT_EQ(p.result, 0);
+    kavro_capture capture;
+    kavro_render_state state;
+    kavro_text_pipeline_capture(&p.run, kGerman, 80, 1, &v, nullptr, 1, 1, &session, no_pcm, nullptr, &context,
+                                &capture, &state);
+    const int32_t base[8] = {0, 60, 65, 30, 0, 0, 0, 100};
+    EXPECT_EQ(std::memcmp(capture.base_voice, base, sizeof base), 0);
+    EXPECT_EQ(capture.packed_frication_switch, 1);
+    EXPECT_EQ(capture.packed_volume_switch, 0);
+    EXPECT_EQ(capture.sticky_switch, 0);
+    EXPECT_EQ(capture.controls_drive_voice, 1);
+    EXPECT_EQ(capture.pitch_code, -1);
+    EXPECT_EQ(capture.speed_code, -1);
+    EXPECT_EQ(capture.base_pitch_code, 65);
+    EXPECT_EQ(capture.head_size, 60);
+    EXPECT_EQ(capture.positions, p.run.positions);
+    EXPECT_EQ(capture.positions_length, 2u);
+    EXPECT_EQ(capture.control_capacity, 1u);
+    EXPECT_NE(capture.controls, nullptr);
+    EXPECT_EQ(capture.sequence_table, p.run.control_sources);
+    EXPECT_EQ(capture.render, &state);
+    EXPECT_DOUBLE_EQ(state.base_pitch_ratio, 1.2);
+    EXPECT_EQ(state.sink.block_length, 220u);
+    EXPECT_EQ(state.sink.next_block_length, 441u);
+    EXPECT_EQ(state.sink.context, &context);
+    EXPECT_EQ(state.index_count, 1);
+    EXPECT_EQ(state.mark_count, 1);
+  }
+  {
+    // Mandarin with its pitch in Hz; Castilian keeps frication sticky.
+    const kavro_render_voice v = voice(1200);
+    Prepared p(kMandarin, "ni", v);
+    ASSERT_EQ(p.result, 0);
+    kavro_capture capture;
+    kavro_render_state state;
+    kavro_text_pipeline_capture(&p.run, kMandarin, 80, 0, &v, nullptr, 0, 0, &session, no_pcm, nullptr, nullptr,
+                                &capture, &state);
+    EXPECT_EQ(capture.packed_volume_switch, 1);
+    EXPECT_DOUBLE_EQ(state.base_pitch_ratio, pitch_ratio(1200));
+    EXPECT_DOUBLE_EQ(state.mark_pitch_ratio, kavro_voice_pitch_f0_scale(65));
+    kavro_text_pipeline_capture(&p.run, 0x20000, 80, 0, &v, nullptr, 0, 0, &session, no_pcm, nullptr, nullptr,
+                                &capture, &state);
+    EXPECT_EQ(capture.sticky_switch, 1);
+  }
+}
+
+}  // namespace
