@@ -24,6 +24,10 @@ RVM_SHARED_DECL(assign_cons_durs);
 RVM_SHARED_DECL(assign_nuc_durs);
 RVM_SHARED_DECL(set_syll_offset_vals);
 
+// Pauses.
+RVM_SHARED_DECL(set_end_of_pause_trans);
+RVM_SHARED_DECL(insert_pause_durs);
+
 // Transitions.
 RVM_SHARED_DECL(get_trans_dur);
 RVM_SHARED_DECL(get_eng_trans_dur);

@@ -32,7 +32,8 @@ int32_t insert_dur_kernel(void* in, uint32_t, uint32_t ms, uint32_t from, uint32
 }
 
 #define TSTS_RULES(X)                                                                                          \
-  X(shared, generate_durations, generate_durations_rule) X(todo, insert_transitions, -) X(todo, insert_pause_durs, -) \
+  X(shared, generate_durations, generate_durations_rule) X(todo, insert_transitions, -) X(shared, insert_pause_durs, insert_pause_durs_rule) X(todo, delete_voice_change_pause, -) \
+  X(shared, set_end_of_pause_trans, set_end_of_pause_trans_rule) \
   X(shared, set_syll_stream_word_ptrs, set_syll_stream_word_ptrs_rule) X(shared, init_syll_vars, init_syll_vars_rule) \
   X(shared, get_trans_dur, get_trans_dur_rule) X(shared, get_eng_trans_dur, get_eng_trans_dur_rule)              \
   X(shared, eng_trans_features, eng_trans_features_rule) X(shared, get_pause_trans_dur, get_pause_trans_dur_rule) \
