@@ -884,10 +884,13 @@ def read_globals(out_dir):
                 name, stream, size = words[1], None, 0
                 rest = words[2:]
             places = [w[1:] for w in rest if w.startswith("@")]
-            values = [int(w[1:]) for w in rest if w.startswith(":")]
+            # A real constant is written as a decimal and kept as its stored
+            # word, the value times 10000.
+            values = [round(float(w[1:]) * 10000) if kind == "real" else int(w[1:])
+                      for w in rest if w.startswith(":")]
             rest = [w for w in rest if not w.startswith("@") and not w.startswith(":")]
-            if len(values) > 1 or (values and kind not in ("short", "integer")):
-                fail("%s:%d: one constant value, for a 16- or 32-bit global" % (path, n))
+            if len(values) > 1 or (values and kind not in ("short", "integer", "real")):
+                fail("%s:%d: one constant value, for a 16-bit, 32-bit or real global" % (path, n))
             aliases = []
             if rest:
                 if rest[0] != "=":

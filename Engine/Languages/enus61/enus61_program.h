@@ -47,6 +47,10 @@ void reset_reports(const void* instance, bool forget_instance);
 // false, with what is missing added to missing, when the program lacks one.
 bool resolve_rule_globals(const rvm::Manifest& m, std::string* missing);
 
+// The bindings of the rule bodies of the declaration list.
+const rvm::SharedBinding* shared_bindings();
+int shared_binding_count();
+
 // Runs row index on the instance as an entry point of the engine: a new
 // run, so unbuilt rules report themselves again.
 int32_t run_entry(void* instance, int index);

@@ -11,8 +11,11 @@
 #include "Engine/Languages/enus61/enus61_program.h"
 #include "Engine/Runtime/pvv_arena.h"
 #include "Engine/Runtime/rvm_access.h"
+#include "Engine/Runtime/rvm_data.h"
 #include "Engine/Runtime/rvm_instance.h"
 #include "Engine/Runtime/rvm_kernel.h"
+
+extern const rvm::EmbeddedFile enus61_data_files[];
 
 namespace enus61 {
 namespace {
@@ -159,24 +162,57 @@ void act_dict_delete(void* instance) {
 // ---------------------------------------------------------------------------
 // Manifest and binding.
 
+namespace {
+
+// The program's data files, parsed against its streams once.
+struct Data {
+  rvm::DataStore store;
+  rvm::DataTables tables;
+  std::string error;
+  bool ok = false;
+};
+
+const Data& data() {
+  static const Data d = [] {
+    Data out;
+    const rvm::EmbeddedFile* f = rvm::find_embedded(enus61_data_files, "enus61.data");
+    if (f == nullptr) {
+      out.error = "no data file enus61.data";
+      return out;
+    }
+    out.ok = rvm::parse_data(f->text, f->size, &out.store, &out.error, kManifestStreams, kStreamCount, "enus61.data");
+    rvm::data_tables(out.store, &out.tables);
+    return out;
+  }();
+  return d;
+}
+
+}  // namespace
+
 const rvm::Manifest& manifest() {
-  static const rvm::Manifest m{kDialect,
-                               "Zorovu Zevudo ENU",
-                               kInstanceSize,
-                               kManifestStreams,
-                               kStreamCount,
-                               globals(),
-                               global_count(),
-                               kRules.data(),
-                               kRuleCount,
-                               links(),
-                               link_count(),
-                               nullptr,
-                               0,
-                               nullptr,
-                               0,
-                               reinterpret_cast<const unsigned char*>(ini_text().data()),
-                               static_cast<int32_t>(ini_text().size())};
+  static const rvm::Manifest m = [] {
+    const Data& d = data();
+    rvm::Manifest out{kDialect,
+                      "Zorovu Zevudo ENU",
+                      kInstanceSize,
+                      kManifestStreams,
+                      kStreamCount,
+                      globals(),
+                      global_count(),
+                      kRules.data(),
+                      kRuleCount,
+                      links(),
+                      link_count(),
+                      shared_bindings(),
+                      shared_binding_count(),
+                      d.tables.symbols.data(),
+                      static_cast<int>(d.tables.symbols.size()),
+                      reinterpret_cast<const unsigned char*>(ini_text().data()),
+                      static_cast<int32_t>(ini_text().size())};
+    out.numbers = d.tables.numbers.data();
+    out.number_count = static_cast<int>(d.tables.numbers.size());
+    return out;
+  }();
   return m;
 }
 
@@ -196,6 +232,11 @@ uint32_t* g_symbols = nullptr;
 
 void bind(rvm_lang* record) {
   std::string error;
+  if (!data().ok) {
+    std::fprintf(stderr, "enus61: the program was not bound: bad data: %s\n", data().error.c_str());
+    return;
+  }
+  record->authored_stores = data().tables.stores;
   if (!bind_with(record, rvm::kEnglishLayouts, g_tables, &g_layouts, &error))
     std::fprintf(stderr, "enus61: the program was not bound: %s\n", error.c_str());
 }

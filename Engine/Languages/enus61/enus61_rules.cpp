@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "Engine/Languages/enus61/enus61_body.h"
 #include "Engine/Languages/enus61/enus61_program.h"
 #include "Engine/Runtime/pvv_ref.h"
 #include "Engine/Runtime/rvm_backtrack.h"
@@ -20,6 +21,22 @@
 #include "Engine/Runtime/rvm_logio.h"
 
 namespace enus61 {
+
+// The rule bodies the declaration list names, defined in the program's
+// body files.
+#define ENUS61_DECLARE_shared(target) extern const ::rvm::SharedRule target;
+#define ENUS61_DECLARE_todo(target)
+#define ENUS61_DECLARE_empty(target)
+#define ENUS61_DECLARE_kernel(target)
+#define ENUS61_DECLARE_(kind, name, target) ENUS61_DECLARE_##kind(target)
+#include "Engine/Languages/enus61/enus61_rules.inc"
+ENUS61_RULES(ENUS61_DECLARE_)
+#undef ENUS61_DECLARE_
+#undef ENUS61_DECLARE_kernel
+#undef ENUS61_DECLARE_empty
+#undef ENUS61_DECLARE_todo
+#undef ENUS61_DECLARE_shared
+
 namespace {
 
 // ---------------------------------------------------------------------------
@@ -141,8 +158,8 @@ constexpr Row kRows[kRuleCount] = {
 #undef ENUS61_ROW
 };
 
-// What stands behind each row: the program's declaration list.
-#include "Engine/Languages/enus61/enus61_rules.inc"
+// What stands behind each row: the program's declaration list (included
+// above).
 
 #define ENUS61_LISTED_NAME_(kind, name, target) #name,
 constexpr std::string_view kListed[] = {ENUS61_RULES(ENUS61_LISTED_NAME_)};
@@ -159,21 +176,25 @@ static_assert(listed_in_row_order(), "the declaration list follows the rule tabl
 // A todo row takes the unbuilt body of its index; the entry listed for it
 // here is never used.
 #define ENUS61_TODO_todo true
+#define ENUS61_TODO_shared false
 #define ENUS61_TODO_empty false
 #define ENUS61_TODO_kernel false
 #define ENUS61_TODO_(kind, name, target) ENUS61_TODO_##kind,
 constexpr bool kTodo[] = {ENUS61_RULES(ENUS61_TODO_)};
 #undef ENUS61_TODO_
 #undef ENUS61_TODO_kernel
+#undef ENUS61_TODO_shared
 #undef ENUS61_TODO_empty
 #undef ENUS61_TODO_todo
 
 #define ENUS61_ENTRY_todo(target) &empty_rule
 #define ENUS61_ENTRY_empty(target) &empty_rule
 #define ENUS61_ENTRY_kernel(target) ::rvm::trampoline<target>()
+#define ENUS61_ENTRY_shared(target) &::rvm::shared_entry<target, Program61>
 #define ENUS61_ENTRY_(kind, name, target) ENUS61_ENTRY_##kind(target),
 constexpr rvm_rule_entry kEntries[] = {ENUS61_RULES(ENUS61_ENTRY_)};
 #undef ENUS61_ENTRY_
+#undef ENUS61_ENTRY_shared
 #undef ENUS61_ENTRY_kernel
 #undef ENUS61_ENTRY_empty
 #undef ENUS61_ENTRY_todo
@@ -183,7 +204,23 @@ constexpr std::array<rvm_rule, kRuleCount> make_rules(std::index_sequence<I...>)
   return {rvm_rule{kRows[I].name, kTodo[I] ? kUnbuilt[I] : kEntries[I]}...};
 }
 
+// The bindings of the rows with a rule body.
+#define ENUS61_BIND_shared(target) ::rvm::bind_shared<target, Program61>(),
+#define ENUS61_BIND_todo(target)
+#define ENUS61_BIND_empty(target)
+#define ENUS61_BIND_kernel(target)
+#define ENUS61_BIND_(kind, name, target) ENUS61_BIND_##kind(target)
+const ::rvm::SharedBinding kShared[] = {ENUS61_RULES(ENUS61_BIND_)::rvm::SharedBinding{}};
+#undef ENUS61_BIND_
+#undef ENUS61_BIND_kernel
+#undef ENUS61_BIND_empty
+#undef ENUS61_BIND_todo
+#undef ENUS61_BIND_shared
+
 }  // namespace
+
+const ::rvm::SharedBinding* shared_bindings() { return kShared; }
+int shared_binding_count() { return static_cast<int>(sizeof kShared / sizeof kShared[0]) - 1; }
 
 constexpr std::array<rvm_rule, kRuleCount> kRules = make_rules(std::make_index_sequence<kRuleCount>{});
 
