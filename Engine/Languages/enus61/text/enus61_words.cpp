@@ -6,6 +6,7 @@
 
 #include "Engine/Languages/enus61/enus61_body.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Runtime/rvm_chart.h"
 #include "Engine/Runtime/rvm_edit.h"
 #include "Engine/Runtime/rvm_pointers.h"
 #include "Engine/Runtime/rvm_scan.h"
@@ -14,15 +15,16 @@
 namespace enus61 {
 namespace {
 
-// Projects the span between a and b onto a stream (leftwards or
-// rightwards), so that it gets marks at the span's ends.
+// Projects the span between a and b onto a stream: the end that is not a
+// position of the stream becomes one, next to the end that is.
 template <class P, class Q>
-void project(rvm::Rule& r, const P& a, const Q& b, int32_t stream, bool leftwards) {
-  lpta_rpta_loadp(r.instance(), a.cell(r.instance()), b.cell(r.instance()));
-  if (leftwards)
-    proj_l(r.instance(), stream);
-  else
-    proj_r(r.instance(), stream);
+void project(rvm::Rule& r, const P& a, const Q& b, int32_t stream) {
+  void* in = r.instance();
+  const uint32_t left = a.get(), right = b.get();
+  if (left == 0 || right == 0) return;
+  const bool left_in = rvm::in_stream(in, left, stream), right_in = rvm::in_stream(in, right, stream);
+  if (!left_in && right_in) vproj_l(in, left, right, stream);
+  if (left_in && !right_in) vproj_r(in, right, left, stream);
 }
 
 // Makes the pointer's position a sync point of every stream of the list.
@@ -89,7 +91,7 @@ bool insert_word(rvm::Rule& r, const InsertWordUses& u, rvm::PtrVar w, rvm::PtrV
   if (!rvm::in_stream(in, w.get(), u.char_count)) {
     const rvm::PtrVar before = r.ptr_local();
     if (r.scan(w, u.char_count, rvm::leftwards, rvm::unfenced) && r.keep_scan(before))
-      project(r, before, w, u.char_count, false);
+      project(r, before, w, u.char_count);
   }
   sync_all(r, u.at_start, w);
   sync_all(r, u.at_end, end);
@@ -166,7 +168,7 @@ RVM_USES(ProjectSyncUses, PROJECT_SYNC_USES);
 bool project_word_boundary_sync(rvm::Rule& r, const ProjectSyncUses& u, rvm::PtrVar a, rvm::PtrVar b) {
   clear_fence(r);
   for (int32_t s : {u.phone.number, u.morph.number, u.word.number, u.klatt.number, u.syllable.number, u.ms.number})
-    project(r, a, b, s, true);
+    project(r, a, b, s);
   return true;
 }
 
@@ -183,9 +185,8 @@ bool create_final_sync(rvm::Rule& r, const FinalSyncUses& u, rvm::PtrVar s, rvm:
   rpta_loadpn(in, e.cell());
   insert_left(r, u.final_boundary);
   lpta_storep(in, s.cell());
-  const bool word_before = r.scan(s, u.word, rvm::leftwards, rvm::unfenced) && r.over_mark();
-  if (!word_before) r.call(u.project_sync, s, e);
-  if (!r.scan(e, u.phone, rvm::leftwards, rvm::unfenced)) project(r, s, e, u.phone, true);
+  if (!rvm::in_stream(in, s.get(), u.word)) r.call(u.project_sync, s, e);
+  if (!rvm::in_stream(in, e.get(), u.phone)) project(r, s, e, u.phone);
   return true;
 }
 
