@@ -27,8 +27,25 @@ bool token_is(uint32_t token, const rvm::use::Value& v) {
   return token_field(token, f) == v.value;
 }
 
+// The nearest position of the stream at or after (or before) an input
+// position, found along the input stream.
+// The program's input stream, bound with the printer's other names.
+int32_t g_inp = -1;
+uint32_t on_stream(void* in, uint32_t mark, int32_t stream, bool rightwards) {
+  const int32_t kInp = g_inp;
+  if (kInp < 0) return rvm::in_stream(in, mark, stream) ? mark : 0;
+  for (uint32_t x = mark, steps = 0; x != 0 && steps < 200000; ++steps) {
+    if (rvm::in_stream(in, x, stream)) return x;
+    if (!rvm::in_stream(in, x, kInp)) return 0;
+    const uint32_t n = rightwards ? rvm::right(in, x, kInp) : rvm::left(in, x, kInp);
+    x = n == 0 || rvm::is_mark(n) ? n : rightwards ? rvm::tok_right(n) : rvm::tok_left(n);
+  }
+  return 0;
+}
+
 // The token of the stream after (or before) a position, passing marks.
 uint32_t token_after(void* in, uint32_t mark, int32_t stream) {
+  mark = on_stream(in, mark, stream, true);
   for (uint32_t x = mark, steps = 0; x != 0 && steps < 200000; ++steps) {
     const uint32_t n = rvm::right(in, x, stream);
     if (n == 0 || !rvm::is_mark(n)) return n;
@@ -37,6 +54,7 @@ uint32_t token_after(void* in, uint32_t mark, int32_t stream) {
   return 0;
 }
 uint32_t token_before(void* in, uint32_t mark, int32_t stream) {
+  mark = on_stream(in, mark, stream, false);
   for (uint32_t x = mark, steps = 0; x != 0 && steps < 200000; ++steps) {
     const uint32_t n = rvm::left(in, x, stream);
     if (n == 0 || !rvm::is_mark(n)) return n;
@@ -48,8 +66,8 @@ uint32_t token_before(void* in, uint32_t mark, int32_t stream) {
 void write(void* in, const std::string& text) { print_lit(in, kFileSprout, text.c_str()); }
 
 #define SPR_USES(X)                                                                                            \
-  X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Stream, word, "word") X(Stream, phrase, "inton_phr") \
-  X(Value, boundary, "phone.name=#") X(Value, vow, "phone.class=vow") X(Value, reduced, "phone.manner_of_artic=red") \
+  X(Stream, inp, "inp") X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Stream, word, "word")         \
+  X(Stream, phrase, "inton_phr") X(Value, boundary, "phone.name=#") X(Value, vow, "phone.class=vow") X(Value, reduced, "phone.manner_of_artic=red") \
   X(Field, stress_value, "syllable.name") X(Ptr, p1, "phone_ptr1") X(Ptr, p2, "phone_ptr2")                      \
   X(Ptr, rvm_start, "rvm_start") X(Ptr, origin, "sentence_origin") X(Ptr, stop, "sentence_stop")                 \
   X(Rule, between, "print_between_word_chars") X(Rule, word_stress, "print_word_stress")                         \
@@ -58,21 +76,43 @@ RVM_USES(SprUses, SPR_USES);
 
 bool print_spr(rvm::Rule& r, const SprUses& u) {
   void* in = r.instance();
+  g_inp = u.inp;
   clear_fence(r);
   // No generation driver hands this program a structured phone sequence,
   // so the printout is always the program's own.
   const rvm::PtrVar last = r.ptr_local(), q = r.ptr_local();
+  // The next position of the phone stream: over a phone, or over a stretch
+  // without one.
+  auto step = [&](uint32_t at) -> uint32_t {
+    const uint32_t n = at == 0 ? 0 : rvm::right(in, at, u.phone);
+    return n == 0 ? 0 : rvm::is_mark(n) ? n : rvm::tok_right(n);
+  };
+  auto phone_at = [&](uint32_t at) -> uint32_t {
+    const uint32_t n = at == 0 ? 0 : rvm::right(in, at, u.phone);
+    return n != 0 && !rvm::is_mark(n) ? n : 0;
+  };
   if (!(r.scan(u.rvm_start, u.phone, rvm::rightwards, rvm::unfenced) && r.keep_scan(u.p1))) return true;
-  if (!(r.scan(u.stop, u.phone, rvm::rightwards, rvm::unfenced) && r.keep_scan(last))) last.set(r, uint32_t{0});
-  for (int guard = 0; guard < 200000 && u.p1.get(r) != last.get(); ++guard) {
-    uint32_t phone = token_after(in, u.p1.get(r), u.phone);
-    // Boundary phones are not printed.
-    while (phone != 0 && token_is(phone, u.boundary)) {
-      u.p1.set(r, rvm::tok_right(phone));
-      if (u.p1.get(r) == last.get()) return true;
-      phone = token_after(in, u.p1.get(r), u.phone);
+  u.p1.set(r, step(u.p1.get(r)));
+  last.set(r, uint32_t{0});
+  if (r.scan(u.stop, u.phone, rvm::rightwards, rvm::unfenced) && r.keep_scan(last)) last.set(r, step(last.get()));
+  for (int guard = 0; guard < 200000 && u.p1.get(r) != 0 && u.p1.get(r) != last.get(); ++guard) {
+    uint32_t phone = phone_at(u.p1.get(r));
+    // Boundary phones and stretches without phones are passed over.
+    bool passed_last = false;
+    while (phone == 0 || token_is(phone, u.boundary)) {
+      const uint32_t next = step(u.p1.get(r));
+      if (next == 0 || u.p1.get(r) == u.stop.get(r)) {
+        passed_last = true;
+        break;
+      }
+      u.p1.set(r, next);
+      if (next == last.get()) {
+        passed_last = true;
+        break;
+      }
+      phone = phone_at(next);
     }
-    if (phone == 0) break;
+    if (passed_last) break;
     u.p2.set(r, rvm::tok_right(phone));
     const uint32_t p1 = u.p1.get(r);
     if (rvm::in_stream(in, p1, u.word)) {
@@ -96,8 +136,10 @@ bool print_spr(rvm::Rule& r, const SprUses& u) {
     const uint32_t p2 = u.p2.get(r);
     if (rvm::in_stream(in, p2, u.word)) {
       write(in, "]");
-      const uint32_t next_word = token_after(in, p2, u.word);
-      q.set(r, next_word != 0 ? rvm::tok_right(next_word) : p2);
+      // Up to the end of the next word, or to the next word-stream position
+      // when no word follows.
+      const uint32_t next = rvm::right(in, p2, u.word);
+      q.set(r, next == 0 ? p2 : rvm::is_mark(next) ? next : rvm::tok_right(next));
       r.call(u.between, u.p2, q);
     }
     if (p2 == u.stop.get(r)) break;
@@ -162,6 +204,7 @@ RVM_USES(AfterWordUses, AFTER_WORD_USES);
 // the walk stops at the next word boundary.
 bool print_after_word_chars(rvm::Rule& r, const AfterWordUses& u, rvm::PtrVar from, rvm::PtrVar to) {
   void* in = r.instance();
+  g_inp = u.inp;
   clear_fence(r);
   const uint32_t end = to.get();
   uint32_t x = from.get();
