@@ -29,11 +29,7 @@ bool token_is(uint32_t token, const rvm::use::Value& v) {
 
 // The nearest position of the stream at or after (or before) an input
 // position, found along the input stream.
-// The program's input stream, bound with the printer's other names.
-int32_t g_inp = -1;
-uint32_t on_stream(void* in, uint32_t mark, int32_t stream, bool rightwards) {
-  const int32_t kInp = g_inp;
-  if (kInp < 0) return rvm::in_stream(in, mark, stream) ? mark : 0;
+uint32_t on_stream(void* in, uint32_t mark, int32_t stream, int32_t kInp, bool rightwards) {
   for (uint32_t x = mark, steps = 0; x != 0 && steps < 200000; ++steps) {
     if (rvm::in_stream(in, x, stream)) return x;
     if (!rvm::in_stream(in, x, kInp)) return 0;
@@ -44,8 +40,8 @@ uint32_t on_stream(void* in, uint32_t mark, int32_t stream, bool rightwards) {
 }
 
 // The token of the stream after (or before) a position, passing marks.
-uint32_t token_after(void* in, uint32_t mark, int32_t stream) {
-  mark = on_stream(in, mark, stream, true);
+uint32_t token_after(void* in, uint32_t mark, int32_t stream, int32_t inp) {
+  mark = on_stream(in, mark, stream, inp, true);
   for (uint32_t x = mark, steps = 0; x != 0 && steps < 200000; ++steps) {
     const uint32_t n = rvm::right(in, x, stream);
     if (n == 0 || !rvm::is_mark(n)) return n;
@@ -53,8 +49,8 @@ uint32_t token_after(void* in, uint32_t mark, int32_t stream) {
   }
   return 0;
 }
-uint32_t token_before(void* in, uint32_t mark, int32_t stream) {
-  mark = on_stream(in, mark, stream, false);
+uint32_t token_before(void* in, uint32_t mark, int32_t stream, int32_t inp) {
+  mark = on_stream(in, mark, stream, inp, false);
   for (uint32_t x = mark, steps = 0; x != 0 && steps < 200000; ++steps) {
     const uint32_t n = rvm::left(in, x, stream);
     if (n == 0 || !rvm::is_mark(n)) return n;
@@ -76,7 +72,6 @@ RVM_USES(SprUses, SPR_USES);
 
 bool print_spr(rvm::Rule& r, const SprUses& u) {
   void* in = r.instance();
-  g_inp = u.inp;
   clear_fence(r);
   // No generation driver hands this program a structured phone sequence,
   // so the printout is always the program's own.
@@ -126,8 +121,8 @@ bool print_spr(rvm::Rule& r, const SprUses& u) {
       const int32_t value = token_field(syll, u.stress_value);
       bool reduced = false;
       if (value == 1 && rvm::in_stream(in, sylend, u.phrase)) {
-        uint32_t v = token_before(in, sylend, u.phone);
-        while (v != 0 && !token_is(v, u.vow)) v = token_before(in, rvm::tok_left(v), u.phone);
+        uint32_t v = token_before(in, sylend, u.phone, u.inp);
+        while (v != 0 && !token_is(v, u.vow)) v = token_before(in, rvm::tok_left(v), u.phone, u.inp);
         reduced = v != 0 && token_is(v, u.reduced);
       }
       write(in, reduced ? ".0" : "." + std::to_string(value));
@@ -158,22 +153,22 @@ bool printouts(rvm::Rule& r, const PrintoutsUses& u) {
 }
 
 #define WORD_STRESS_USES(X) \
-  X(Stream, word, "word") X(Stream, phrase, "inton_phr") X(Field, stress_level, "word.stress_level")
+  X(Stream, inp, "inp") X(Stream, word, "word") X(Stream, phrase, "inton_phr") X(Field, stress_level, "word.stress_level")
 RVM_USES(WordStressUses, WORD_STRESS_USES);
 
 bool print_word_stress(rvm::Rule& r, const WordStressUses& u, rvm::PtrVar word) {
   void* in = r.instance();
   clear_fence(r);
-  const uint32_t token = token_after(in, word.get(), u.word);
+  const uint32_t token = token_after(in, word.get(), u.word, u.inp);
   if (token == 0) return true;
   // The phrase's first word: from the phrase boundary at or before the word.
   uint32_t start = rvm::tok_left(token);
   for (int guard = 0; start != 0 && !rvm::in_stream(in, start, u.phrase) && guard < 200000; ++guard) {
-    const uint32_t before = token_before(in, start, u.word);
+    const uint32_t before = token_before(in, start, u.word, u.inp);
     if (before == 0) break;
     start = rvm::tok_left(before);
   }
-  const uint32_t first = start != 0 ? token_after(in, start, u.word) : token;
+  const uint32_t first = start != 0 ? token_after(in, start, u.word, u.inp) : token;
   if (first != 0 && rvm::in_stream(in, rvm::tok_right(first), u.phrase)) return true;  // a phrase of one word
   const int32_t s = token_field(token, u.stress_level);
   if (s == 3 || s == 1) return true;
@@ -204,7 +199,6 @@ RVM_USES(AfterWordUses, AFTER_WORD_USES);
 // the walk stops at the next word boundary.
 bool print_after_word_chars(rvm::Rule& r, const AfterWordUses& u, rvm::PtrVar from, rvm::PtrVar to) {
   void* in = r.instance();
-  g_inp = u.inp;
   clear_fence(r);
   const uint32_t end = to.get();
   uint32_t x = from.get();
@@ -231,9 +225,9 @@ bool print_after_word_chars(rvm::Rule& r, const AfterWordUses& u, rvm::PtrVar fr
     if (t == 0) break;
     if (name_is(t, u.punct)) {
       // Silent: no phone of its own between the phones around it.
-      const uint32_t before_phone = token_before(in, rvm::tok_left(t), u.phone);
-      const uint32_t after_phone = token_after(in, after, u.phone);
-      const bool silent = before_phone == 0 || token_after(in, rvm::tok_right(before_phone), u.phone) == after_phone;
+      const uint32_t before_phone = token_before(in, rvm::tok_left(t), u.phone, u.inp);
+      const uint32_t after_phone = token_after(in, after, u.phone, u.inp);
+      const bool silent = before_phone == 0 || token_after(in, rvm::tok_right(before_phone), u.phone, u.inp) == after_phone;
       if (silent) vprt_strm(in, kFileSprout, rvm::tok_left(t), after, u.inp, u.name.field, "");
       x = after;
       continue;
@@ -275,7 +269,7 @@ bool lang_specific_SPR(rvm::Rule& r, const LangSprUses& u, rvm::PtrVar p1, rvm::
 }
 
 #define ENG_SPR_USES(X)                                                                                    \
-  X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Field, name, "phone.name")                   \
+  X(Stream, inp, "inp") X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Field, name, "phone.name") \
   X(Value, vow, "phone.class=vow") X(Value, after_h, "phone.after=h")
 RVM_USES(EngSprUses, ENG_SPR_USES);
 
@@ -288,7 +282,7 @@ bool print_eng_SPR(rvm::Rule& r, const EngSprUses& u, rvm::PtrVar p1, rvm::PtrVa
   auto names_between = [&](uint32_t from, uint32_t to) {
     std::string out;
     for (uint32_t m = from, guard = 0; m != to && guard < 200000; ++guard) {
-      const uint32_t t = token_after(in, m, u.phone);
+      const uint32_t t = token_after(in, m, u.phone, u.inp);
       if (t == 0) break;
       const char* name = rvm::spr_phone_name(rvm::SprProgram::English, token_field(t, u.name));
       out += name != nullptr ? name : "";
@@ -296,7 +290,7 @@ bool print_eng_SPR(rvm::Rule& r, const EngSprUses& u, rvm::PtrVar p1, rvm::PtrVa
     }
     return out;
   };
-  const uint32_t phone = rvm::in_stream(in, at, u.phone) ? token_after(in, at, u.phone) : 0;
+  const uint32_t phone = rvm::in_stream(in, at, u.phone) ? token_after(in, at, u.phone, u.inp) : 0;
   if (phone == 0) {
     write(in, names_between(at, end));
     return true;
@@ -306,7 +300,7 @@ bool print_eng_SPR(rvm::Rule& r, const EngSprUses& u, rvm::PtrVar p1, rvm::PtrVa
   };
   const rvm::SprPhone self = fields(phone);
   const uint32_t after = rvm::tok_right(phone);
-  const uint32_t next = token_after(in, after, u.phone);
+  const uint32_t next = token_after(in, after, u.phone, u.inp);
   const rvm::SprPhone second = next != 0 ? fields(next) : rvm::SprPhone{};
   const bool in_syllable = next != 0 && !rvm::in_stream(in, after, u.syllable);
   const rvm::SprPiece piece = rvm::spr_piece(rvm::SprProgram::English, self, next != 0 ? &second : nullptr, in_syllable);
