@@ -28,6 +28,12 @@ uint32_t inp_token_after(void* in, uint32_t mark, int32_t inp) {
   }
   return 0;
 }
+// A field of a token (given by its node).
+int32_t token_field(uint32_t token, const rvm::use::Field& f) {
+  const rvm_stream_decl* d = rvm::stream_decl(f.stream);
+  return rvm::read_scalar(rvm::tok_data(token) + d->field_offsets[f.field], d->fields[f.field].type);
+}
+
 // True when the stream holds a token between the two positions.
 bool holds_token(void* in, uint32_t from, uint32_t to, int32_t stream) {
   for (uint32_t x = from, steps = 0; x != 0 && x != to && steps < 200000; ++steps) {
@@ -179,7 +185,7 @@ bool gettok(rvm::Rule& r, const GettokUses& u) {
     if (started) {
       // A token not preceded by blanks is still separated from the last one.
       const uint32_t before = rvm::left(in, u.input_end.get(r), u.inp);
-      if (before != 0 && !rvm::is_mark(before) && field_word(rvm::tok_data(before) - 4, u.inp_name) != u.blank_value.value) {
+      if (before != 0 && !rvm::is_mark(before) && token_field(before, u.inp_name) != u.blank_value.value) {
         insert_separator();
         const rvm::PtrVar at = r.ptr_local();
         lpta_storep(in, at.cell());
@@ -199,7 +205,7 @@ bool gettok(rvm::Rule& r, const GettokUses& u) {
     if (u.span_mark.get(r) == u.input_end.get(r)) {
       uint32_t x = token != 0 && !rvm::is_mark(token) ? rvm::tok_left(token) : u.input_end.get(r);
       for (uint32_t n = rvm::left(in, x, u.inp); n != 0 && !rvm::is_mark(n) &&
-                                                 field_word(rvm::tok_data(n) - 4, u.inp_name) == u.blank_value.value;
+                                                 token_field(n, u.inp_name) == u.blank_value.value;
            n = rvm::left(in, x, u.inp))
         x = rvm::tok_left(n);
       u.span_mark.set(r, x);
