@@ -250,24 +250,25 @@ bool insert_char_count(rvm::Rule& r, const CharCountUses& u) {
 #define SEPARATOR_RUN_USES(X) X(Stream, inp, "inp") X(Value, blank, "inp.name= ")
 RVM_USES(SeparatorRunUses, SEPARATOR_RUN_USES);
 
-// The position before the run of separators that ends at p, or 0 when no
-// separator ends there.
+// The position before the run of separators the current token begins
+// with (token_start lies before its separator), or 0 when the token has
+// none; blanks left of it belong to the run too.
 uint32_t before_separators(void* in, uint32_t p, int32_t inp, int32_t blank) {
+  if (p == 0) return 0;
+  const rvm_stream_decl* d = rvm::stream_decl(inp);
+  auto is_blank = [&](uint32_t t) {
+    return t != 0 && !rvm::is_mark(t) &&
+           rvm::read_scalar(rvm::tok_data(t) + d->field_offsets[0], d->fields[0].type) == blank;
+  };
+  if (!is_blank(inp_token_after(in, p, inp))) return 0;
   uint32_t x = p;
-  bool any = false;
-  for (int guard = 0; x != 0 && guard < 200000; ++guard) {
+  for (int guard = 0; guard < 200000; ++guard) {
     uint32_t n = rvm::left(in, x, inp);
-    while (n != 0 && rvm::is_mark(n)) {
-      x = n;
-      n = rvm::left(in, x, inp);
-    }
-    if (n == 0) break;
-    const rvm_stream_decl* d = rvm::stream_decl(inp);
-    if (rvm::read_scalar(rvm::tok_data(n) + d->field_offsets[0], d->fields[0].type) != blank) break;
-    any = true;
+    while (n != 0 && rvm::is_mark(n)) n = rvm::left(in, n, inp);
+    if (!is_blank(n)) break;
     x = rvm::tok_left(n);
   }
-  return any ? x : 0;
+  return x;
 }
 
 #define GET_TOK_USES(X)                                                                                       \
