@@ -181,3 +181,69 @@ TEST_F(Input, TwoSpacesInOneInputTokenBecomeOne) {
 }
 
 }  // namespace
+
+namespace {
+
+class Normalize : public enus61_test::Program {
+ protected:
+  // Reads a sentence and normalizes it as the sentence loop does; the
+  // program's error log of that.
+  std::string normalize(const char* text) {
+    write_input(text);
+    enus61::reset_reports(in_, false);
+    testing::internal::CaptureStderr();
+    run("reset_sent_vars");
+    run("get_tok");
+    run("get_input");
+    run("normalize_text", ptr_cell(0, ptr("sentence_start")), ptr_cell(1, ptr("sentence_cut")));
+    testing::internal::GetCapturedStderr();
+    char out[4096] = {};
+    uint32_t count = 0;
+    spkLinkDataToSPK(rvm::linkbuf_of(in_)->link_b, out, sizeof out - 1, &count);
+    return std::string(out, count);
+  }
+};
+
+TEST_F(Normalize, TheWalkOffersEveryTokenToTheChainAndLosesNothing) {
+  const std::string log = normalize("ok ; go");
+  // The letters went to the letter reader (not built yet) and on.
+  EXPECT_NE(log.find("letter_sequence"), std::string::npos) << log;
+  // The semicolon after a blank is a phrase end: phrases are built.
+  EXPECT_NE(log.find("build_phrases"), std::string::npos) << log;
+  EXPECT_EQ(letters().substr(0, 7), "ok ; go") << "no character was lost";
+  // The semicolon is a potential sentence end: the walk stopped there.
+  EXPECT_NE(ptr("sentence_end"), 0u);
+  EXPECT_EQ(global("reached_input_end"), 0);
+  EXPECT_EQ(rvmErrorThrown(in_), 0);
+}
+
+TEST_F(Normalize, PunctuationNeverReachesTheLetterReader) {
+  const std::string log = normalize(", ; :");
+  EXPECT_EQ(log.find("letter_sequence"), std::string::npos) << log;
+  EXPECT_NE(log.find("build_phrases"), std::string::npos) << log;
+}
+
+TEST_F(Normalize, NothingPendingAfterTheInputEndedGoesToTheEndOfTheChart) {
+  set_global("input_exhausted", 1);
+  set_global("pause_only", 0);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run("normalize_text", ptr_cell(0, ptr("chart_start")), ptr_cell(1, ptr("chart_start"))), 0);
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(global("pause_only"), 1) << "a sentence without words";
+}
+
+TEST_F(Normalize, ARunOnTextIsCutOnceItHoldsAThousandCharacters) {
+  set_global("sentence_char_total", 1000);
+  set_global("token_kind", 10);
+  insert_text(ptr("chart_start"), ptr("input_end"), "ab cd");
+  // Not at the end of an input token: no cut.
+  EXPECT_EQ(run("forced_synthesis", ptr_cell(0, mark_after("inp", 1))), 94);
+  // A sentence-ending mark was seen: the normal path ends the sentence.
+  set_global("phrase_end_class", 13);
+  EXPECT_EQ(run("forced_synthesis", ptr_cell(0, ptr("input_end"))), 94);
+  set_global("phrase_end_class", 0);
+  set_global("sentence_char_total", 999);
+  EXPECT_EQ(run("forced_synthesis", ptr_cell(0, ptr("input_end"))), 94);
+}
+
+}  // namespace
