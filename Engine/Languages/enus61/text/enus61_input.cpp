@@ -74,8 +74,7 @@ bool text_index(rvm::Rule& r, const TextIndexUses& u, rvm::PtrVar p) {
   clear_fence(r);
   const rvm::ShortVar delta = r.short_local(0), a = r.short_local(0), b = r.short_local(0);
   r.call(u.indices, p, delta, u.reported, a, b);
-  const int16_t d = delta.get();
-  synthesizingWord(r.instance(), &d);
+  synthesizingWord(r.instance(), delta.cell());
   return true;
 }
 
