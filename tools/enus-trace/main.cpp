@@ -156,7 +156,7 @@ class Trace {
     char buffer[4096];
     for (;;) {
       uint32_t count = 0;
-      spkLinkDataToSPK(link, buffer, sizeof buffer, &count);
+      spkLinkDataToSPK(link, buffer, sizeof buffer - 1, &count);  // it ends the text with a NUL
       if (count == 0) break;
       out.append(buffer, count);
     }
