@@ -8,6 +8,7 @@
 #include "Engine/Languages/enus61/enus61_body.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/enus61_program.h"
+#include "Engine/Languages/enus61/text/text_chart.h"
 #include "Engine/Runtime/rvm_acoustic.h"
 #include "Engine/Runtime/rvm_chart.h"
 #include "Engine/Runtime/rvm_edit.h"
@@ -19,20 +20,8 @@
 namespace enus61 {
 namespace {
 
-// The inp token right of a position (passing marks), or 0.
-uint32_t inp_token_after(void* in, uint32_t mark, int32_t inp) {
-  for (uint32_t x = mark, steps = 0; x != 0 && steps < 200000; ++steps) {
-    const uint32_t n = rvm::right(in, x, inp);
-    if (n == 0 || !rvm::is_mark(n)) return n;
-    x = n;
-  }
-  return 0;
-}
-// A field of a token (given by its node).
-int32_t token_field(uint32_t token, const rvm::use::Field& f) {
-  const rvm_stream_decl* d = rvm::stream_decl(f.stream);
-  return rvm::read_scalar(rvm::tok_data(token) + d->field_offsets[f.field], d->fields[f.field].type);
-}
+uint32_t inp_token_after(void* in, uint32_t mark, int32_t inp) { return text::next_token(in, mark, inp); }
+using text::token_field;
 
 // True when the stream holds a token between the two positions.
 bool holds_token(void* in, uint32_t from, uint32_t to, int32_t stream) {

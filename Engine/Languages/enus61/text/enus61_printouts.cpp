@@ -7,6 +7,7 @@
 #include "Engine/Languages/enus61/enus61_body.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/enus61_program.h"
+#include "Engine/Languages/enus61/text/text_chart.h"
 #include "Engine/Runtime/rvm_chart.h"
 #include "Engine/Runtime/rvm_print.h"
 #include "Engine/Runtime/rvm_spr.h"
@@ -14,18 +15,8 @@
 namespace enus61 {
 namespace {
 
-// A field of a token (given by its node).
-int32_t token_field(uint32_t token, const rvm::use::Field& f) {
-  const rvm_stream_decl* d = rvm::stream_decl(f.stream);
-  return rvm::read_scalar(rvm::tok_data(token) + d->field_offsets[f.field], d->fields[f.field].type);
-}
-bool token_is(uint32_t token, const rvm::use::Value& v) {
-  if (token == 0) return false;
-  rvm::use::Field f;
-  f.stream = v.stream;
-  f.field = v.field;
-  return token_field(token, f) == v.value;
-}
+using text::token_field;
+using text::token_is;
 
 // The nearest position of the stream at or after (or before) an input
 // position, found along the input stream.
@@ -41,22 +32,10 @@ uint32_t on_stream(void* in, uint32_t mark, int32_t stream, int32_t kInp, bool r
 
 // The token of the stream after (or before) a position, passing marks.
 uint32_t token_after(void* in, uint32_t mark, int32_t stream, int32_t inp) {
-  mark = on_stream(in, mark, stream, inp, true);
-  for (uint32_t x = mark, steps = 0; x != 0 && steps < 200000; ++steps) {
-    const uint32_t n = rvm::right(in, x, stream);
-    if (n == 0 || !rvm::is_mark(n)) return n;
-    x = n;
-  }
-  return 0;
+  return text::next_token(in, on_stream(in, mark, stream, inp, true), stream, true);
 }
 uint32_t token_before(void* in, uint32_t mark, int32_t stream, int32_t inp) {
-  mark = on_stream(in, mark, stream, inp, false);
-  for (uint32_t x = mark, steps = 0; x != 0 && steps < 200000; ++steps) {
-    const uint32_t n = rvm::left(in, x, stream);
-    if (n == 0 || !rvm::is_mark(n)) return n;
-    x = n;
-  }
-  return 0;
+  return text::next_token(in, on_stream(in, mark, stream, inp, false), stream, false);
 }
 
 void write(void* in, const std::string& text) { print_lit(in, kFileSprout, text.c_str()); }
