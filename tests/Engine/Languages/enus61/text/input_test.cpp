@@ -247,3 +247,26 @@ TEST_F(Normalize, ARunOnTextIsCutOnceItHoldsAThousandCharacters) {
 }
 
 }  // namespace
+
+namespace {
+
+class SentenceLoop : public enus61_test::Program {};
+
+TEST_F(SentenceLoop, CompleteSentencesOnlyLeavesATextWithoutAnEndPending) {
+  write_input("no end here");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run("process_input", short_cell(0, 3)), 0);
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(letters().substr(0, 11), "no end here") << "the text waits in the chart";
+  EXPECT_EQ(ptr("sentence_end"), 0u);
+  // Everything left: it is normalized; without words built it ends as a
+  // sentence of pauses, and the counters start again.
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run("process_input", short_cell(0, 0)), 0);
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(global("input_char_count"), 0);
+  EXPECT_EQ(global("reported_char_count"), 0);
+  EXPECT_EQ(rvmErrorThrown(in_), 0);
+}
+
+}  // namespace
