@@ -40,11 +40,22 @@ int32_t call_fixed(rvm::Rule& r, const char* name, int32_t x) {
   return call_link(r, name, args, 2);
 }
 
-void set_real(rvm::Rule& r, const rvm::use::TokenField& f, rvm::Real v) {
-  void* cell = f.variable.cell(r.instance());
-  rvm::set_var_selector(cell, static_cast<int16_t>(f.field));
-  r.assign(cell, rvm::kTypeReal, v.word());
+namespace {
+
+void assign_field(rvm::Rule& r, void* cell, int32_t field, int16_t type, int32_t value) {
+  rvm::set_var_selector(cell, static_cast<int16_t>(field));
+  r.assign(cell, type, value);
   rvm::tvar_clear_selection(cell);
+}
+
+}  // namespace
+
+void set_real(rvm::Rule& r, const rvm::use::TokenField& f, rvm::Real v) {
+  assign_field(r, f.variable.cell(r.instance()), f.field, rvm::kTypeReal, v.word());
+}
+
+void set_field(rvm::Rule& r, void* variable, const rvm::use::Field& f, int16_t type, int32_t value) {
+  assign_field(r, variable, f.field, type, value);
 }
 
 int32_t field_word(const void* variable, int32_t field) {

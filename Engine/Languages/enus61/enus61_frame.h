@@ -21,9 +21,16 @@ int32_t call_fixed(rvm::Rule& r, const char* name, int32_t x);
 // Sets a real field of a token-variable global to the real (the field
 // handle's own set takes whole numbers).
 void set_real(rvm::Rule& r, const rvm::use::TokenField& f, rvm::Real v);
+// Writes field f of a token variable (a global's cell or a local's) as the
+// rule's assignment does: trailed inside a test.
+void set_field(rvm::Rule& r, void* variable, const rvm::use::Field& f, int16_t type, int32_t value);
+inline void set_field(rvm::Rule& r, const rvm::use::Token& t, const rvm::use::Field& f, int16_t type, int32_t value) {
+  set_field(r, t.cell(r.instance()), f, type, value);
+}
 // Field number field of a token variable (a global's cell or a local's) as
 // a 32-bit word: 16-bit fields sign-extended, reals their stored word.
 int32_t field_word(const void* variable, int32_t field);
+inline int32_t field_word(const void* variable, const rvm::use::Field& f) { return field_word(variable, f.field); }
 
 // A token variable of the stream in the rule's local cells from first on
 // (a token takes several cells), all zero.

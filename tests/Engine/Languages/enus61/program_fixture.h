@@ -21,6 +21,7 @@
 #include "Engine/Runtime/rvm_pointers.h"
 #include "Engine/Runtime/rvm_start.h"
 #include "Engine/Runtime/rvm_values.h"
+#include "Engine/Runtime/rvm_vars.h"
 
 namespace enus61_test {
 
