@@ -155,15 +155,18 @@ TEST_F(Synthesize, CallbackStopEndsPromptlyWithMinusFive) {
   rec_ = Recorder{};
   rec_.stop_after = 300;
   add(text);
+  t0 = std::chrono::steady_clock::now();
   EXPECT_EQ(spkSynthesize(s_), 0);
+  const double stopped_call_ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
   const auto after_stop = std::chrono::steady_clock::now() - rec_.stopped_at;
   EXPECT_EQ(spkGetParam(s_, 4096), -5);
   EXPECT_NE(s_->status.load() & SPK_STATUS_ENGINE, 0);
   EXPECT_LT(rec_.samples, all / 10);
   const double whole_ms = std::chrono::duration<double, std::milli>(whole).count();
   const double stop_ms = std::chrono::duration<double, std::milli>(after_stop).count();
-  std::printf("whole text: %.1f ms for %llu samples; stop to return: %.2f ms\n", whole_ms,
-              static_cast<unsigned long long>(all), stop_ms);
+  std::printf("whole text: %.1f ms for %llu samples; stopped call: %.2f ms, of which stop to return: %.2f ms\n",
+              whole_ms, static_cast<unsigned long long>(all), stopped_call_ms, stop_ms);
   RecordProperty("stop_to_return_us", static_cast<int>(stop_ms * 1000));
   RecordProperty("whole_text_us", static_cast<int>(whole_ms * 1000));
 }
