@@ -44,6 +44,20 @@ int32_t on_message(spk_instance* s, int32_t message, int32_t value, void* user) 
   return 1;
 }
 
+// What the rule program read, run by run.
+std::vector<std::string> g_inputs;
+int32_t recording_entry(void* instance) {
+  const rvm_linkbuf* links = rvm::linkbuf_of(instance);
+  if (links->link_a != nullptr) g_inputs.push_back(dynaBufContents(links->link_a->input));
+  return synth::process_entry(instance);
+}
+
+std::string all_inputs() {
+  std::string s;
+  for (const std::string& i : g_inputs) s += i;
+  return s;
+}
+
 class Synthesize : public synth::Module {
  protected:
   void SetUp() override {
@@ -120,6 +134,95 @@ TEST_F(Synthesize, SpeaksAtEveryRateWithIndexRepliesInPlace) {
   EXPECT_NEAR(static_cast<double>(rec_.samples) / static_cast<double>(at_11025), 2.0, 0.1);
 }
 
+TEST_F(Synthesize, SentenceEndAndVoiceChangesReachTheRules) {
+  tst::lang_a.proc_process_sentences = &recording_entry;
+  tst::lang_a.proc_process_remaining = &recording_entry;
+  const struct {
+    const char* text;
+    bool period;
+  } cases[] = {{"ab ca", true}, {"ab ca!", false}, {"ab 12", false}, {"ab stra\xC3\x9F", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    g_inputs.clear();
+    add(c.text);
+    ASSERT_EQ(spkSynthesize(s_), 1);
+    const std::string read = all_inputs();
+    EXPECT_EQ(read.find('.') != std::string::npos, c.period) << read;
+  }
+  // Two items with different volumes: the volume becomes a control of
+  // the render, and annotations are in force only for the call.
+  add("ab ");
+  ASSERT_NE(spkSetParam(s_, 4106, 40), -1);
+  add("ca");
+  ASSERT_EQ(spkSynthesize(s_), 1);
+  EXPECT_EQ(spkGetParam(s_, 4107), 0);
+}
+
+TEST(VoiceControls, ChangesBecomeAnnotationsAndPositionsMove) {
+  spk_voice_block first{0, 50, 65, 30, 0, 0, 50, 100, 0, 0, 0, 0, 0, 0};
+  spk_voice_block louder = first;
+  louder.volume = 40;
+  spk_voice_block hz = first;
+  hz.pitch_hz = 180;
+  hz.words_per_minute = 200;
+  const spk_voice_change changes[] = {{3, louder}, {5, hz}};
+  char* text = static_cast<char*>(std::malloc(8));
+  std::memcpy(text, "ab caxy", 8);
+  uint64_t length = 7;
+  spk_index_item index[] = {{0, 1, 0}, {3, 2, 0}, {7, 3, 0}};
+  unsigned char* guards = static_cast<unsigned char*>(std::calloc(9, 1));
+  std::memset(guards, 1, 7);
+  ASSERT_EQ(insert_voice_controls(&text, &length, changes, 2, &first, nullptr, index, 3, nullptr, 0, &guards), 0);
+  const std::string out(text, length);
+  // Volume back at 100 with the second change, and the Hz pitch and the
+  // rate in words per minute.
+  EXPECT_EQ(out, "ab `vv40ca`vbhz180`vv100`vwpm200xy");
+  EXPECT_EQ(index[0].position, 0u);
+  EXPECT_EQ(index[1].position, 3u + 5);
+  EXPECT_EQ(index[2].position, 7u + out.size() - 7);
+  // No guard under the annotations.
+  EXPECT_EQ(guards[2], 1);
+  EXPECT_EQ(guards[3], 0);
+  EXPECT_EQ(guards[8], 1);
+  std::free(text);
+  std::free(guards);
+}
+
+TEST(VoiceControls, GuardsFollowThePositionMap) {
+  const unsigned char map[] = {0, 1, 1, 0};
+  const uint64_t positions[] = {0, 1, 3, 4, 5};
+  unsigned char* out = project_guards(map, 4, 5, positions);
+  ASSERT_NE(out, nullptr);
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(out), 5), std::string("\0\1\1\1\0", 5));
+  std::free(out);
+}
+
+TEST_F(Synthesize, BlockAnsweredZeroIsOfferedAgain) {
+  rec_.answer = 0;
+  struct Once {
+    static int32_t cb(spk_instance* s, int32_t message, int32_t value, void* user) {
+      auto* r = static_cast<Recorder*>(user);
+      const int32_t a = on_message(s, message, value, user);
+      if (message == 0 && r->answer == 0) {
+        r->answer = 1;
+        r->stopped_at = std::chrono::steady_clock::now();
+      } else if (message == 0 && r->events.size() == 2) {
+        r->index_at.push_back(static_cast<uint64_t>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - r->stopped_at)
+                .count()));
+      }
+      return a;
+    }
+  };
+  spkRegisterCallback(s_, &Once::cb, &rec_);
+  add("ab ca");
+  ASSERT_EQ(spkSynthesize(s_), 1);
+  ASSERT_GE(rec_.events.size(), 2u);
+  EXPECT_EQ(rec_.events[0], rec_.events[1]);  // the same block again
+  ASSERT_EQ(rec_.index_at.size(), 1u);
+  EXPECT_GE(rec_.index_at[0], 30u);
+}
+
 TEST_F(Synthesize, EmptyQueueSucceedsWithoutCallback) {
   EXPECT_EQ(spkSynthesize(s_), 1);
   EXPECT_TRUE(rec_.events.empty());
@@ -143,8 +246,12 @@ TEST_F(Synthesize, CallFromInsideTheCallbackIsRefused) {
 }
 
 TEST_F(Synthesize, CallbackStopEndsPromptlyWithMinusFive) {
+  // The first synthesis of the process also starts the runtime.
+  add("ab");
+  ASSERT_EQ(spkSynthesize(s_), 1);
+  rec_ = Recorder{};
   std::string text;
-  for (int i = 0; i < 400; ++i) text += "ab ca bc ";
+  for (int i = 0; i < 400; ++i) text += "ab ca bc. ";
   // The whole text, for comparison.
   add(text);
   auto t0 = std::chrono::steady_clock::now();
