@@ -11,10 +11,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "Engine/Command/engine_core.h"
+#include "Engine/Command/kavro61_languages.h"
 #include "Engine/Command/kavro61_worker.h"
 #include "Engine/Command/rules_render.h"
 #include "Engine/Command/spk_inline.h"
@@ -385,6 +387,213 @@ int32_t synthesize_generic(spk_instance* s, const char* text, uint64_t length, c
   s->error_position = -1;
   return r == -3 ? -7 : -2;
 }
+}  // extern "C"
+
+namespace {
+
+bool blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// The annotations that put the language-control state back in force at
+// the start of a run (at most 192 bytes).
+std::string run_prefix(const spk_language_state& st) {
+  std::string out;
+  char tag[40];
+  auto add = [&](const char* format, int32_t value) {
+    std::snprintf(tag, sizeof tag, format, value);
+    out += '`';
+    out += tag;
+  };
+  const struct {
+    int bit;
+    char letter;
+    int32_t value;
+  } voice[] = {{0, 'g', st.gender},    {1, 'h', st.head_size},  {2, 'b', st.pitch},  {3, 'f', st.fluctuation},
+               {4, 'r', st.roughness}, {5, 'y', st.breathiness}, {6, 's', st.speed}, {7, 'v', st.volume}};
+  for (const auto& v : voice) {
+    if ((st.flags & (1 << v.bit)) == 0) continue;
+    if (v.letter == 'b' && v.value >= 1001 && v.value <= 25000) {
+      add("vbhz%d ", v.value - 1000);
+    } else {
+      std::snprintf(tag, sizeof tag, "v%c%d ", v.letter, v.value);
+      out += '`';
+      out += tag;
+    }
+  }
+  if (st.words_per_minute != 0) add("vwpm%d ", st.words_per_minute);
+  if (st.text_mode != 0) add("ts%d ", st.text_mode);
+  static const char* const emphasis[] = {"", "00 ", "0 ", "1 ", "2 ", "3 ", "4 "};
+  if (st.emphasis >= 1 && st.emphasis <= 6) {
+    out += '`';
+    out += emphasis[st.emphasis];
+  }
+  if (st.dictionary != 0) add("da%d ", st.dictionary - 1);
+  if (st.phrase != 0) add("pp%d ", st.phrase - 1);
+  if (out.size() > 192) out.resize(192);
+  return out;
+}
+
+struct language_run {
+  uint64_t start, end;
+  int32_t dialect;
+};
+
+}  // namespace
+
+extern "C" int32_t synthesize_languages(spk_instance* s, char* text, uint64_t length, const unsigned char* literal,
+                                        const unsigned char* guards, int32_t admit, const spk_index_item* index_items,
+                                        uint64_t index_count, const spk_control_item* control_items,
+                                        uint64_t control_count, int32_t stop_snapshot) {
+  // 1, 2. Runs at the language switches; every switch is blanked.
+  std::vector<language_run> runs{{0, length, s->dialect}};
+  for (uint64_t p = 0; p < length; ++p) {
+    if (text[p] != '`') continue;
+    const kavro_inline_tag tag = spk::tag_at(text, length, literal, p);
+    if (tag.type != KAVRO_TAG_LANGUAGE) continue;
+    const auto value = static_cast<int32_t>(tag.value);
+    if (kavro61_language_supported(value) != 0 && value != runs.back().dialect) {
+      runs.back().end = p;
+      runs.push_back({p, length, value});
+    }
+    std::memset(text + p, ' ', tag.length);
+    p += tag.length - 1;
+  }
+  // 3.
+  spk_language_state state{};
+  if (reset_text_session(s, stop_snapshot) != 0) return -6;
+  const int32_t own_dialect = s->dialect;
+  kavro61_worker* own_worker = s->worker;
+  std::vector<kavro61_worker*> others;
+  uint64_t sent = 0, control_cursor = 0;
+  int32_t result = 0;
+  for (std::size_t r = 0; r < runs.size() && result == 0; ++r) {
+    const language_run& run = runs[r];
+    const bool last = r + 1 == runs.size();
+    if (s->stop_count.load() != stop_snapshot) {
+      result = 1;
+      break;
+    }
+    // The items of this run.
+    uint64_t index_end = sent;
+    while (index_end < index_count && (last || index_items[index_end].position < run.end)) ++index_end;
+    uint64_t control_end = control_cursor;
+    while (control_end < control_count && (last || control_items[control_end].position < run.end)) ++control_end;
+    // 4. Nothing to say: only blanks and annotations of type 2 and above.
+    bool content = false;
+    for (uint64_t p = run.start; p < run.end && !content;) {
+      if (blank(text[p])) {
+        ++p;
+        continue;
+      }
+      const kavro_inline_tag tag = spk::tag_at(text, length, literal, p);
+      if (tag.type >= 2) {
+        p += tag.length;
+        continue;
+      }
+      content = true;
+    }
+    if (!content) {
+      for (; sent < index_end; ++sent) send_index(s, index_items[sent].value);
+      language_advance(&state, text, length, literal, run.start, run.end, control_items, &control_cursor,
+                       control_end);
+      continue;
+    }
+    // 5. Admission of the run's text.
+    const char* body = text + run.start;
+    uint64_t body_length = run.end - run.start;
+    char* admitted = nullptr;
+    uint64_t* map = nullptr;
+    if (admit != 0) {
+      std::size_t admitted_length = 0;
+      const int a = kavro_unicode_admit_language(body, body_length, literal != nullptr ? literal + run.start : nullptr,
+                                                 run.dialect, s->annotations_now, &admitted, &admitted_length, &map);
+      if (a != 0) {
+        s->detail = 2;
+        result = a == -2 ? -7 : -1;
+        break;
+      }
+      body = admitted;
+      body_length = admitted_length;
+    }
+    // 6, 7. The prefix, the run text and its items.
+    const std::string prefix = run_prefix(state);
+    std::string run_text = prefix + std::string(body, body_length);
+    if (last && ends_in_letter(run_text.data(), run_text.size())) run_text += '.';
+    auto place = [&](uint64_t position) {
+      uint64_t at = position < run.start ? 0 : std::min(position, run.end) - run.start;
+      if (map != nullptr) at = map[std::min<uint64_t>(at, run.end - run.start)];
+      return prefix.size() + at;
+    };
+    std::vector<spk_index_item> run_index(index_items + sent, index_items + index_end);
+    for (spk_index_item& item : run_index) item.position = place(item.position);
+    std::vector<spk_control_item> run_controls(control_items + control_cursor, control_items + control_end);
+    for (spk_control_item& item : run_controls) item.position = place(item.position);
+    unsigned char* run_guards = nullptr;
+    if (guards != nullptr) {
+      run_guards = static_cast<unsigned char*>(std::calloc(run_text.size() + 2, 1));
+      if (run_guards == nullptr) {
+        std::free(admitted);
+        std::free(map);
+        result = -7;
+        break;
+      }
+      for (uint64_t i = 0; i < run.end - run.start; ++i) {
+        if (guards[run.start + i] == 0) continue;
+        const uint64_t from = map != nullptr ? map[i] : i;
+        const uint64_t to = map != nullptr ? map[i + 1] : i + 1;
+        for (uint64_t p = from; p < to; ++p) run_guards[prefix.size() + p] = 1;
+      }
+    }
+    std::free(admitted);
+    std::free(map);
+    // 8. The run's worker.
+    kavro61_worker* worker = nullptr;
+    if (run.dialect == own_dialect) {
+      if (own_worker == nullptr) own_worker = s->worker = kavro61_worker_new(own_dialect);
+      worker = own_worker;
+      if (worker == nullptr) result = -7;
+    } else {
+      for (kavro61_worker* w : others)
+        if (w->dialect == run.dialect) worker = w;
+      if (worker == nullptr) {
+        if (others.size() == 15) {
+          result = -7;
+        } else if ((worker = kavro61_worker_new(run.dialect)) == nullptr) {
+          result = -7;
+        } else {
+          others.push_back(worker);
+          if (kavro61_worker_dictionary(worker, s->dict_dir) != 0) result = -1;
+        }
+      }
+    }
+    if (result == 0) {
+      // 9. The run, then the state moves over it.
+      s->dialect = run.dialect;
+      s->worker = worker;
+      kavro61_worker* previous = kavro61_worker_scope(worker);
+      result = synthesize_generic(s, run_text.c_str(), run_text.size(), run_index.data(), run_index.size(),
+                                  run_controls.data(), run_controls.size(), stop_snapshot, admit, run_guards);
+      kavro61_worker_scope(previous);
+      s->dialect = own_dialect;
+      s->worker = own_worker;
+      if (result != 0 && s->error_position >= 0) {
+        const uint64_t at = static_cast<uint64_t>(s->error_position);
+        const uint64_t inside = at > prefix.size() ? std::min(at - prefix.size(), run.end - run.start) : 0;
+        s->error_position = static_cast<int32_t>(std::min<uint64_t>(run.start + inside, INT32_MAX));
+      }
+      sent = index_end;
+      language_advance(&state, text, length, literal, run.start, run.end, control_items, &control_cursor,
+                       control_end);
+    }
+    std::free(run_guards);
+  }
+  // 10.
+  s->dialect = own_dialect;
+  s->worker = own_worker;
+  for (kavro61_worker* w : others) kavro61_worker_free(w);
+  return result;
+}
+
+extern "C" {
 
 int32_t spkSynthesize(spk_instance* s) {
   // 1.
@@ -524,8 +733,8 @@ int32_t spkSynthesize(spk_instance* s) {
     // 11a: language switches are handed to the language runs.
     if (changes.empty() && s->annotations_now != 0 && s->generic_path == 1 &&
         inline_language_commands(text, n, literal) != 0) {
-      kavro61::unbuilt("language runs of command-interface synthesis");
-      result = -2;
+      result = synthesize_languages(s, text, n, literal, guards, admit ? 1 : 0, index_items.data(),
+                                    index_items.size(), control_items.data(), control_items.size(), stop_snapshot);
       return;
     }
     // 11b: Unicode admission.
@@ -578,8 +787,8 @@ int32_t spkSynthesize(spk_instance* s) {
       }
       s->annotations_now = 1;
       if (inline_language_commands(text, n, nullptr) != 0) {
-        kavro61::unbuilt("language runs of command-interface synthesis");
-        result = -2;
+        result = synthesize_languages(s, text, n, nullptr, guards, 0, index_items.data(), index_items.size(),
+                                      control_items.data(), control_items.size(), stop_snapshot);
         return;
       }
     }

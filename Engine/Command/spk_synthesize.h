@@ -29,6 +29,14 @@ int32_t synthesize_generic(spk_instance* instance, const char* text, uint64_t le
                            const spk_control_item* control_items, uint64_t control_count, int32_t stop_snapshot,
                            int32_t admit, const unsigned char* guard_map);
 
+// Splits the text at its language switches (which it blanks) and renders
+// each run with a worker of its dialect, the annotations in force before
+// it written in front; the result code of the first run that fails.
+int32_t synthesize_languages(spk_instance* instance, char* text, uint64_t length, const unsigned char* literal,
+                             const unsigned char* guard_map, int32_t admit, const spk_index_item* index_items,
+                             uint64_t index_count, const spk_control_item* control_items, uint64_t control_count,
+                             int32_t stop_snapshot);
+
 // 1 when the text holds a language-switch annotation outside literal bytes.
 int32_t inline_language_commands(const char* text, uint64_t length, const unsigned char* literal);
 

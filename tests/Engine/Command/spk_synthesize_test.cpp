@@ -279,3 +279,39 @@ TEST_F(Synthesize, CallbackStopEndsPromptlyWithMinusFive) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Synthesize, LanguageSwitchesSplitTheTextIntoRuns) {
+  tst::lang_a.proc_process_sentences = &recording_entry;
+  tst::lang_a.proc_process_remaining = &recording_entry;
+  // Annotations in force (parameter 4107) for the queued text.
+  ASSERT_NE(spkSetParam(s_, 4107, 1), -1);
+  g_inputs.clear();
+  // The switch to an unsupported dialect is blanked and opens no run; the
+  // switch back to the instance's own dialect opens none either.
+  add("ab `l99.0 ca `l1.0 bc");
+  add_index(4);
+  ASSERT_EQ(spkSynthesize(s_), 1);
+  const std::string read = all_inputs();
+  EXPECT_EQ(read.find("`l"), std::string::npos) << read;
+  EXPECT_NE(read.find("ab"), std::string::npos) << read;
+  EXPECT_NE(read.find("bc."), std::string::npos) << read;
+  ASSERT_FALSE(rec_.events.empty());
+  EXPECT_EQ(rec_.events.back(), "index 4");
+  // A switch to German opens a second run, spoken by a German worker (the
+  // test module stands in for German too): "ca" reaches the rules apart
+  // from "ab", and the instance keeps its dialect.
+  rec_ = Recorder{};
+  g_inputs.clear();
+  add("ab `l4.0 ca");
+  ASSERT_EQ(spkSynthesize(s_), 1);
+  EXPECT_EQ(s_->dialect, 0x10000);
+  bool apart = false;
+  for (const std::string& input : g_inputs)
+    apart = apart || (input.find("ca.") != std::string::npos && input.find("ab") == std::string::npos);
+  EXPECT_TRUE(apart) << all_inputs();
+  EXPECT_GT(rec_.samples, 0u);
+}
+
+}  // namespace
