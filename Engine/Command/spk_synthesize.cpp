@@ -517,7 +517,7 @@ extern "C" int32_t synthesize_languages(spk_instance* s, char* text, uint64_t le
     // 6, 7. The prefix, the run text and its items.
     const std::string prefix = run_prefix(state);
     std::string run_text = prefix + std::string(body, body_length);
-    if (last && ends_in_letter(run_text.data(), run_text.size())) run_text += '.';
+    const bool period = last && ends_in_letter(run_text.data(), run_text.size());
     auto place = [&](uint64_t position) {
       uint64_t at = position < run.start ? 0 : std::min(position, run.end) - run.start;
       if (map != nullptr) at = map[std::min<uint64_t>(at, run.end - run.start)];
@@ -527,6 +527,12 @@ extern "C" int32_t synthesize_languages(spk_instance* s, char* text, uint64_t le
     for (spk_index_item& item : run_index) item.position = place(item.position);
     std::vector<spk_control_item> run_controls(control_items + control_cursor, control_items + control_end);
     for (spk_control_item& item : run_controls) item.position = place(item.position);
+    if (period) {
+      // Index replies due at the end stay behind the sentence end.
+      for (spk_index_item& item : run_index)
+        if (item.position == run_text.size()) ++item.position;
+      run_text += '.';
+    }
     unsigned char* run_guards = nullptr;
     if (guards != nullptr) {
       run_guards = static_cast<unsigned char*>(std::calloc(run_text.size() + 2, 1));

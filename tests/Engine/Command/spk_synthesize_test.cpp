@@ -298,7 +298,7 @@ TEST_F(Synthesize, LanguageSwitchesSplitTheTextIntoRuns) {
   EXPECT_NE(read.find("ab"), std::string::npos) << read;
   EXPECT_NE(read.find("bc."), std::string::npos) << read;
   ASSERT_FALSE(rec_.events.empty());
-  EXPECT_EQ(rec_.events.back(), "index 4");
+  EXPECT_EQ(rec_.events.back(), "index 4") << [&] { std::string e; for (auto& x : rec_.events) e += x + ", "; return e + all_inputs(); }();
   // A switch to German opens a second run, spoken by a German worker (the
   // test module stands in for German too): "ca" reaches the rules apart
   // from "ab", and the instance keeps its dialect.
