@@ -8,6 +8,7 @@
 
 #include "Engine/Command/kavro61_generate.h"
 #include "Engine/Command/kavro61_worker.h"
+#include "Engine/Services/engine_handle.h"
 #include "tests/Engine/Services/synth_fixture.h"
 
 namespace {
@@ -128,6 +129,22 @@ TEST_F(Driver, MarksAndItemsReachTheirCallbacksInTextOrder) {
   EXPECT_EQ(seen_.events[0].rfind("item 11,22@", 0), 0u) << seen_.events[0];
   EXPECT_EQ(seen_.events[1].rfind("index 5@", 0), 0u) << seen_.events[1];
   EXPECT_EQ(seen_.events[2].rfind("item 33,44@", 0), 0u) << seen_.events[2];
+}
+
+TEST_F(Driver, IndexHandlesFromTheRuleSideAreChecked) {
+  kavro61_result result{};
+  kavro61_request r = request("ab");
+  ASSERT_EQ(kavro61_generate(&r, &result), 0);
+  ASSERT_NE(worker_->handle, nullptr);
+  // A context as the device layer sees it during a run, over the kept
+  // handle's engine: handles the index registry does not hold in use are
+  // ignored, whatever their value.
+  kavro61_generation g{};
+  g.request = &r;
+  g.result = &result;
+  g.engine = worker_->handle->engine->thread;
+  for (int32_t handle : {1, 2, 4096, 65535, 0x7FFFFFFF, -5, 0}) kavro61_index_at(&g, handle, 10);
+  EXPECT_TRUE(seen_.events.empty());
 }
 
 }  // namespace
