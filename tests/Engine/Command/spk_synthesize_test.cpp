@@ -276,6 +276,11 @@ TEST_F(Synthesize, CallbackStopEndsPromptlyWithMinusFive) {
               whole_ms, static_cast<unsigned long long>(all), stopped_call_ms, stop_ms);
   RecordProperty("stop_to_return_us", static_cast<int>(stop_ms * 1000));
   RecordProperty("whole_text_us", static_cast<int>(whole_ms * 1000));
+  // The worker's handle, kept through the cancel, speaks the next text.
+  rec_ = Recorder{};
+  add("ab ca");
+  EXPECT_EQ(spkSynthesize(s_), 1);
+  EXPECT_GT(rec_.samples, 0u);
 }
 
 }  // namespace
