@@ -7,6 +7,8 @@
 
 #include "Engine/Runtime/pvv_arena.h"
 #include "Engine/Runtime/pvv_ref.h"
+#include "Engine/Runtime/rvm_rule_hooks.h"
+#include "Engine/Services/engine_wrapper.h"
 #include "Engine/Services/filters.h"
 #include "Engine/Services/param_state.h"
 #include "Engine/Services/romanizer.h"
@@ -154,8 +156,8 @@ void changeFilterRun(SynthThread* t, int32_t filterId, int32_t mode, int32_t ind
 }
 
 void addParamRun(SynthThread* t, const char* text, int32_t length) {
-  // The generation context would learn here that parameter text follows;
-  // it hooks in with the generation driver.
+  // The word hook of a running generation skips parameter text.
+  kavro61_parameter_begin(t->wrapper != nullptr ? ew_machine(t->wrapper) : nullptr, length);
   if (rz_addParam(t->romanizer, text, length) == -1) {
     stb_postRomanizerError(t, 0);
     return;

@@ -11,6 +11,7 @@
 
 #include "Engine/Runtime/pvv_support.h"
 #include "Engine/Runtime/rvm_lang.h"
+#include "Engine/Runtime/rvm_rule_hooks.h"
 #include "Engine/Runtime/rvm_synth.h"
 #include "Engine/Services/engine_handle.h"
 #include "Engine/Services/filters.h"
@@ -274,8 +275,9 @@ void addTextRun(SynthThread* t, const char* text, int32_t length, int32_t, int32
     pvv::MutexHold hold(t->stateLock);
     t->outstanding += n - length;
   }
-  // The generation context would learn here that source text begins; it
-  // hooks in with the generation driver.
+  // From here on a running generation's word hook reports the marks the
+  // text passes.
+  kavro61_source_begin(t->wrapper != nullptr ? ew_machine(t->wrapper) : nullptr);
   if (rz_addText(t->romanizer, filtered, n, textFlags) == -1) {
     stb_postRomanizerError(t, 0);
     cpp_delete(converted);
