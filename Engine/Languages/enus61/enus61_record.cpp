@@ -175,12 +175,14 @@ struct Data {
 const Data& data() {
   static const Data d = [] {
     Data out;
-    const rvm::EmbeddedFile* f = rvm::find_embedded(enus61_data_files, "enus61.data");
-    if (f == nullptr) {
+    if (rvm::find_embedded(enus61_data_files, "enus61.data") == nullptr) {
       out.error = "no data file enus61.data";
       return out;
     }
-    out.ok = rvm::parse_data(f->text, f->size, &out.store, &out.error, kManifestStreams, kStreamCount, "enus61.data");
+    // Every data file of the folder, in name order, into one store.
+    out.ok = true;
+    for (const rvm::EmbeddedFile* f = enus61_data_files; out.ok && f->name != nullptr; ++f)
+      out.ok = rvm::parse_data(f->text, f->size, &out.store, &out.error, kManifestStreams, kStreamCount, f->name);
     rvm::data_tables(out.store, &out.tables);
     return out;
   }();
