@@ -17,8 +17,14 @@ bool reaches_across_marks(rvm::Rule& r, int32_t word_stream, const rvm::PtrVar& 
   if (!r.scan(from, word_stream, rvm::rightwards, rvm::unfenced)) return false;
   for (int n = 0; n < kMaxMarks; ++n) {
     if (r.at(target)) return true;
-    if (r.token_next(word_stream) || !r.over_mark()) return false;
+    if (!r.over_mark()) return false;  // a token, or the stream's end
   }
+  return false;
+}
+
+bool pass_marks(rvm::Rule& r, int32_t stream) {
+  for (int n = 0; n < kMaxMarks; ++n)
+    if (!r.over_mark()) return r.token_next(stream);  // a token, or the stream's end
   return false;
 }
 
@@ -127,6 +133,10 @@ bool mark_word_categories(rvm::Rule& r, const WordCategoriesUses& u) {
     if (first) cur.set(r, u.phrase_start.get(r));
     else cur.set(r, word_right.get());
     if (reaches_across_marks(r, u.word, cur, u.phrase_end)) return false;
+    // The word starts at the mark that touches its token, so that its span
+    // holds its own characters only.
+    if (!(r.scan(cur, u.word, rvm::rightwards, rvm::unfenced) && pass_marks(r, u.word) && r.keep_scan(cur)))
+      return false;
     return r.scan(cur, u.word, rvm::rightwards, rvm::unfenced) && r.over_token() && r.keep_scan(word_right);
   };
   auto word_is = [&](const rvm::use::Value& v) { return r.scan(cur, u.word, rvm::rightwards, rvm::unfenced) && r.is(v); };

@@ -56,7 +56,7 @@ bool left_across_marks(rvm::Rule& r, const CategoryDictUses& u, const rvm::use::
   if (!r.scan(from, u.word, rvm::leftwards, rvm::unfenced)) return false;
   for (int n = 0; n < kMaxMarks; ++n) {
     if (r.at(target)) return true;
-    if (r.token_next(u.word) || !r.over_mark()) return false;
+    if (!r.over_mark()) return false;  // a token, or the stream's end
   }
   return false;
 }
@@ -94,12 +94,12 @@ bool eng_gramm_cat_dict(rvm::Rule& r, const CategoryDictUses& u, rvm::PtrVar wor
       if (!left_across_marks(r, u, u.match_start, u.phrase_start)) level = u.lvl_stress_low.get(r);
       break;
     case Kind::to: {
-      const rvm::PtrVar before = r.ptr_local();
-      const bool has_previous = r.scan(u.match_start, u.word, rvm::leftwards, rvm::unfenced) && r.over_token() &&
-                                r.keep_scan(before);
+      const rvm::PtrVar before = r.ptr_local(), after = r.ptr_local();
+      const bool has_previous = r.scan(u.match_start, u.word, rvm::leftwards, rvm::unfenced) &&
+                                pass_marks(r, u.word) && r.keep_scan(after) && r.over_token() && r.keep_scan(before);
       if (has_previous) {
         u.prev_start.set(r, before.get());
-        u.prev_end.set(r, u.match_start.get(r));
+        u.prev_end.set(r, after.get());
       }
       if (!(has_previous && r.in_set(u.to_as_preposition, u.inp, u.prev_start, u.prev_end))) subcat = &u.sub_inf;
       break;
@@ -115,7 +115,7 @@ bool eng_gramm_cat_dict(rvm::Rule& r, const CategoryDictUses& u, rvm::PtrVar wor
         const bool opens = r.scan(conj, u.word, rvm::leftwards, rvm::unfenced) && [&] {
           for (int n = 0; n < kMaxMarks; ++n) {
             if (r.at(u.phrase_start)) return true;
-            if (r.token_next(u.word) || !r.over_mark()) return false;
+            if (!r.over_mark()) return false;
           }
           return false;
         }();

@@ -16,6 +16,10 @@ constexpr int kMaxMarks = 10000;
 // stream across marks only (no word token in between).
 bool reaches_across_marks(rvm::Rule& r, int32_t word_stream, const rvm::PtrVar& from, const rvm::use::Ptr& target);
 
+// Moves the scan across marks up to the next token of the stream; false
+// when the stream ends first.
+bool pass_marks(rvm::Rule& r, int32_t stream);
+
 // Whether the phrase from start to end holds exactly one word.
 bool one_word_phrase(rvm::Rule& r, int32_t word_stream, const rvm::use::Ptr& start, const rvm::use::Ptr& end);
 
