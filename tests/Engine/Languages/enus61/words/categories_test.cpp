@@ -327,6 +327,33 @@ TEST_F(Categories, TheDriverTagsUntaggedWordsAndRunsTwoPasses) {
   EXPECT_EQ(log().find("rule mark_eng_content_word is"), std::string::npos);
 }
 
+TEST_F(Categories, ContentWordsGoThroughTheirTestsInOrder) {
+  // The adverb sets come before the category sets and the endings.
+  phrase({"often", "early", "dog"});
+  ASSERT_EQ(tag(), 0);
+  EXPECT_EQ(value_of(0, "category"), "adv");
+  EXPECT_EQ(value_of(1, "category"), "adj_adv");
+  // A word no test catches stays untagged, after every test was tried.
+  EXPECT_EQ(value_of(2, "category"), "undef");
+  const std::string seen = log();
+  for (const char* rule : {"analyze_morphs1", "mark_verb_adj_from_sets", "mark_verb_by_ending", "mark_adj_by_rule"})
+    EXPECT_NE(seen.find(std::string("rule ") + rule + " is"), std::string::npos) << rule;
+  fresh();
+  // A spelled letter is a proper noun or adjective, singular.
+  phrase({"dog", "b"});
+  {
+    rvm::LangScope scope(&rvm_lang_enus61);
+    const uint32_t a = ptr_cell(0, mark_after("inp", 4)), b = ptr_cell(1, mark_after("inp", 5));
+    lpta_rpta_loadp(in_, pvv::at(a), pvv::at(b));
+    ASSERT_EQ(mark_s(in_, stream("word"), rvm::field_number(enus61::manifest(), "word", "subcat"),
+                     value("word", "subcat", "letname"), 0), 0);
+  }
+  ASSERT_EQ(tag(), 0);
+  EXPECT_EQ(value_of(1, "category"), "noun_adj");
+  EXPECT_EQ(value_of(1, "subcat"), "proper");
+  EXPECT_EQ(value_of(1, "number"), "sg");
+}
+
 TEST_F(Categories, ThePrintoutRunsOnlyAtLevelThree) {
   phrase({"dog", "the"});
   ASSERT_EQ(tag(), 0);
