@@ -355,14 +355,24 @@ TEST_F(Categories, ContentWordsGoThroughTheirTestsInOrder) {
 }
 
 TEST_F(Categories, ThePrintoutRunsOnlyAtLevelThree) {
-  phrase({"dog", "the"});
+  auto printed = [&] {
+    char out[4096] = {};
+    uint32_t count = 0;
+    spkLinkDataToSPK(rvm::linkbuf_of(in_)->link_a, out, sizeof out - 1, &count);
+    return std::string(out, count);
+  };
+  phrase({"dog's", "(the)"});
+  printed();
   ASSERT_EQ(tag(), 0);
-  EXPECT_EQ(log().find("rule print_normalized_inp is"), std::string::npos);
+  EXPECT_EQ(printed(), "");
   fresh();
-  phrase({"dog", "the"});
+  phrase({"dog's", "the,", "end"});
   set_global("phrase_printout_level", 3);
+  printed();
   ASSERT_EQ(tag(), 0);
-  EXPECT_NE(log().find("rule print_normalized_inp is"), std::string::npos);
+  // The words as they stand, a blank between them, and the end of the
+  // input closing the line.
+  EXPECT_EQ(printed(), "dog's the, end \n");
 }
 
 }  // namespace
