@@ -13,15 +13,6 @@
 
 namespace enus61 {
 
-bool reaches_across_marks(rvm::Rule& r, int32_t word_stream, const rvm::PtrVar& from, const rvm::use::Ptr& target) {
-  if (!r.scan(from, word_stream, rvm::rightwards, rvm::unfenced)) return false;
-  for (int n = 0; n < kMaxMarks; ++n) {
-    if (r.at(target)) return true;
-    if (!r.over_mark()) return false;  // a token, or the stream's end
-  }
-  return false;
-}
-
 bool pass_marks(rvm::Rule& r, int32_t stream) {
   for (int n = 0; n < kMaxMarks; ++n)
     if (!r.over_mark()) return r.token_next(stream);  // a token, or the stream's end

@@ -50,15 +50,8 @@ struct Entry {
   Kind kind;
 };
 
-// Whether the target is reached from the position leftwards on the word
-// stream across marks only.
-bool left_across_marks(rvm::Rule& r, const CategoryDictUses& u, const rvm::use::Ptr& from, const rvm::use::Ptr& target) {
-  if (!r.scan(from, u.word, rvm::leftwards, rvm::unfenced)) return false;
-  for (int n = 0; n < kMaxMarks; ++n) {
-    if (r.at(target)) return true;
-    if (!r.over_mark()) return false;  // a token, or the stream's end
-  }
-  return false;
+bool left_across_marks(rvm::Rule& r, const CategoryDictUses& u, const auto& from, const rvm::use::Ptr& target) {
+  return reaches_across_marks(r, u.word, from, target, rvm::leftwards);
 }
 
 bool eng_gramm_cat_dict(rvm::Rule& r, const CategoryDictUses& u, rvm::PtrVar word_left, rvm::PtrVar stem_right,
@@ -112,13 +105,7 @@ bool eng_gramm_cat_dict(rvm::Rule& r, const CategoryDictUses& u, rvm::PtrVar wor
                                r.keep_scan(conj) && r.scan(conj, u.word, rvm::rightwards, rvm::unfenced) &&
                                r.is(u.coord);
       if (!clitic_follows && after_coord && !left_across_marks(r, u, u.match_start, u.phrase_start)) {
-        const bool opens = r.scan(conj, u.word, rvm::leftwards, rvm::unfenced) && [&] {
-          for (int n = 0; n < kMaxMarks; ++n) {
-            if (r.at(u.phrase_start)) return true;
-            if (!r.over_mark()) return false;
-          }
-          return false;
-        }();
+        const bool opens = left_across_marks(r, u, conj, u.phrase_start);
         const bool you_and = r.scan(conj, u.inp, rvm::leftwards, rvm::unfenced) && r.text(u.i_keeps_stress);
         if (!opens && !you_and) level = u.lvl_unstressed.get(r);
       }

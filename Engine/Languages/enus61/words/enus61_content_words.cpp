@@ -35,10 +35,7 @@ RVM_USES(ContentWordUses, CONTENT_WORD_USES);
 
 bool mark_eng_content_word(rvm::Rule& r, const ContentWordUses& u, rvm::PtrVar word_left, rvm::PtrVar stem_left,
                            rvm::PtrVar stem_right, rvm::PtrVar word_right) {
-  u.word_start.set(r, word_left.get());
-  u.root_start.set(r, stem_left.get());
-  u.root_end.set(r, stem_right.get());
-  u.word_end.set(r, word_right.get());
+  set_current_word(r, u, word_left, stem_left, stem_right, word_right);
   r.fence({u.phrase});
   r.call(u.analyze);
   auto word_is = [&](const rvm::use::Value& v) { return r.scan(u.word_start, u.word, rvm::rightwards) && r.is(v); };

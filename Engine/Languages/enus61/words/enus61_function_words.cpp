@@ -103,10 +103,7 @@ RVM_USES(FunctWordsUses, FUNCT_WORDS_USES);
 
 bool eng_funct_words(rvm::Rule& r, const FunctWordsUses& u, rvm::PtrVar word_left, rvm::PtrVar stem_left,
                      rvm::PtrVar stem_right, rvm::PtrVar word_right) {
-  u.word_start.set(r, word_left.get());
-  u.root_start.set(r, stem_left.get());
-  u.root_end.set(r, stem_right.get());
-  u.word_end.set(r, word_right.get());
+  set_current_word(r, u, word_left, stem_left, stem_right, word_right);
   r.fence({u.phrase});
   const rvm::ShortVar level = r.short_local(u.stress_high.get(r));
   if (r.call(u.in_quotes, u.word_start, u.word_end)) return false;

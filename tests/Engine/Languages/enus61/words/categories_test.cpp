@@ -35,9 +35,9 @@ class Categories : public enus61_test::Program {
     SetUp();
   }
 
-  // The word tokens of the chart, in order.
-  std::vector<uint32_t> word_tokens() const {
-    const int sn = stream("word");
+  // The tokens of a stream, in order.
+  std::vector<uint32_t> chart_tokens(const char* name) const {
+    const int sn = stream(name);
     std::vector<uint32_t> out;
     for (uint32_t x = rvm::chart(in_)->start_mark; x != 0 && out.size() < 50;) {
       const uint32_t n = rvm::right(in_, x, sn);
@@ -51,18 +51,19 @@ class Categories : public enus61_test::Program {
     }
     return out;
   }
-  int32_t field(int word, const char* name) const {
-    const int sn = stream("word");
-    const rvm_stream_decl& d = enus61::kStreamTable[sn];
-    const int f = rvm::field_number(enus61::manifest(), "word", name);
-    return rvm::read_scalar(rvm::tok_data(word_tokens().at(static_cast<std::size_t>(word))) + d.field_offsets[f],
+  // A field of the k-th token of a stream: its number, or its value's name.
+  int32_t token_field(const char* s, int k, const char* name) const {
+    const rvm_stream_decl& d = enus61::kStreamTable[stream(s)];
+    const int f = rvm::field_number(enus61::manifest(), s, name);
+    return rvm::read_scalar(rvm::tok_data(chart_tokens(s).at(static_cast<std::size_t>(k))) + d.field_offsets[f],
                             d.fields[f].type);
   }
-  std::string value_of(int word, const char* name) const {
-    const int sn = stream("word");
-    const int f = rvm::field_number(enus61::manifest(), "word", name);
-    return enus61::kStreamTable[sn].fields[f].value_names[field(word, name)];
+  std::string token_value(const char* s, int k, const char* name) const {
+    const int f = rvm::field_number(enus61::manifest(), s, name);
+    return enus61::kStreamTable[stream(s)].fields[f].value_names[token_field(s, k, name)];
   }
+  int32_t field(int word, const char* name) const { return token_field("word", word, name); }
+  std::string value_of(int word, const char* name) const { return token_value("word", word, name); }
   // A stream's tokens as their names, blank-separated.
   std::string tokens(const char* s) const {
     const rvm_stream_decl& d = enus61::kStreamTable[stream(s)];
@@ -245,24 +246,9 @@ TEST_F(Categories, DictionaryContextsDecideStressSubcategoryAndCategory) {
   phrase({"dog", "didn't"});
   ASSERT_EQ(tag(), 0);
   EXPECT_EQ(tokens("phone"), "d I d n ? t");
-  {
-    const int sn = stream("phone");
-    const rvm_stream_decl& d = enus61::kStreamTable[sn];
-    std::vector<std::string> classes;
-    for (uint32_t x = rvm::chart(in_)->start_mark; x != 0;) {
-      const uint32_t n = rvm::right(in_, x, sn);
-      if (n == 0) break;
-      if (rvm::is_mark(n)) {
-        x = n;
-        continue;
-      }
-      const int f = rvm::field_number(enus61::manifest(), "phone", "class");
-      classes.push_back(d.fields[f].value_names[rvm::read_scalar(rvm::tok_data(n) + d.field_offsets[f], d.fields[f].type)]);
-      x = rvm::tok_right(n);
-    }
-    ASSERT_EQ(classes.size(), 6u);
-    EXPECT_EQ(classes[3], "vow") << "the syllabic n";
-  }
+  ASSERT_EQ(chart_tokens("phone").size(), 6u);
+  EXPECT_EQ(token_value("phone", 3, "class"), "vow") << "the syllabic n";
+  EXPECT_EQ(token_value("phone", 3, "sonority"), "son");
   fresh();
   // Another pronunciation variant: the v words get no phones, but still
   // their root morph.
