@@ -104,6 +104,9 @@ RVM_USES(FunctWordsUses, FUNCT_WORDS_USES);
 bool eng_funct_words(rvm::Rule& r, const FunctWordsUses& u, rvm::PtrVar word_left, rvm::PtrVar stem_left,
                      rvm::PtrVar stem_right, rvm::PtrVar word_right) {
   set_current_word(r, u, word_left, stem_left, stem_right, word_right);
+  // Whether the phrase holds this word alone, across every boundary as the
+  // driver asks it, before the scans are kept inside the phrase.
+  const bool alone = one_word_phrase(r, u.word, u.phrase_start, u.phrase_end);
   r.fence({u.phrase});
   const rvm::ShortVar level = r.short_local(u.stress_high.get(r));
   if (r.call(u.in_quotes, u.word_start, u.word_end)) return false;
@@ -121,7 +124,7 @@ bool eng_funct_words(rvm::Rule& r, const FunctWordsUses& u, rvm::PtrVar word_lef
   if (level.get() != u.stress_high.get(r)) {
     const bool annotated = r.scan(u.word_start, u.word, rvm::rightwards, rvm::unfenced) &&
                            (r.is(u.str) || r.is(u.acc) || r.is(u.str_acc));
-    if (!annotated && !one_word_phrase(r, u.word, u.phrase_start, u.phrase_end) &&
+    if (!annotated && !alone &&
         !r.call(u.hyphen, u.word_start, u.word_end))
       r.call(u.mark_stress, u.word_start, level);
   }

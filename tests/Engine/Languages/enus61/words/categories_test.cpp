@@ -202,6 +202,12 @@ TEST_F(Categories, FunctionWordSetsMarkTheirClasses) {
     EXPECT_EQ(seen.find("rule mark_word_stress is") != std::string::npos, c.stress_marked) << c.word;
     fresh();
   }
+  // The one word of a phrase gets no stress level from its class.
+  phrase({"although"});
+  ASSERT_EQ(tag(), 0);
+  EXPECT_EQ(value_of(0, "category"), "conj");
+  EXPECT_EQ(log().find("rule mark_word_stress is"), std::string::npos);
+  fresh();
   // A word of no class goes on to the content-word rules; its stem without
   // the clitic is what the sets are asked about.
   phrase({"dog", "via's"});
@@ -258,6 +264,20 @@ TEST_F(Categories, DictionaryContextsDecideStressSubcategoryAndCategory) {
   EXPECT_EQ(tokens("phone"), "m Y");
   EXPECT_EQ(tokens("morph"), "root root");
   EXPECT_EQ(field(2, "stress_level"), -1) << "my is low only in the base variant";
+  // A word whose stress the user annotated keeps it, and still gets its
+  // features.
+  fresh();
+  phrase({"dog", "the"});
+  {
+    rvm::LangScope scope(&rvm_lang_enus61);
+    const uint32_t a = ptr_cell(0, mark_after("inp", 4)), b = ptr_cell(1, mark_after("inp", 7));
+    lpta_rpta_loadp(in_, pvv::at(a), pvv::at(b));
+    ASSERT_EQ(mark_s(in_, stream("word"), rvm::field_number(enus61::manifest(), "word", "annot"),
+                     value("word", "annot", "str"), 0), 0);
+  }
+  ASSERT_EQ(tag(), 0);
+  EXPECT_EQ(field(1, "stress_level"), 0);
+  EXPECT_EQ(value_of(1, "category"), "det");
   // A key must be the whole word.
   fresh();
   phrase({"dog", "thee", "th"});
