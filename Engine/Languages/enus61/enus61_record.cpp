@@ -140,24 +140,22 @@ void link_delete(void* instance) {
   drop(&h->action_descriptors);
 }
 
-// The set and action stores: the program's data has no sets and no action
-// dictionaries yet, so there is nothing to make resident.
+// The set and action stores: the word sets and action dictionaries of the
+// program's data, numbered as the data numbers them. They take the place
+// of the empty tables of the link set-up; the action dictionaries come
+// with the sets, so the action set-up has nothing more to do.
 int set_dict_new(void* instance) {
   if (instance == nullptr) return -2;
-  rvm::header(instance)->set_addresses = 0;
-  return 0;
+  rvm_header* h = rvm::header(instance);
+  drop(&h->set_descriptors);
+  drop(&h->action_descriptors);
+  return rvm::install_tables(instance, program_data().store);
 }
 void set_dict_delete(void* instance) {
-  if (instance != nullptr) rvm::header(instance)->set_addresses = 0;
+  if (instance != nullptr) rvm::remove_tables(instance);
 }
-int act_dict_new(void* instance) {
-  if (instance == nullptr) return -2;
-  rvm::header(instance)->action_addresses = 0;
-  return 0;
-}
-void act_dict_delete(void* instance) {
-  if (instance != nullptr) rvm::header(instance)->action_addresses = 0;
-}
+int act_dict_new(void* instance) { return instance == nullptr ? -2 : 0; }
+void act_dict_delete(void* instance) { (void)instance; }
 
 // ---------------------------------------------------------------------------
 // Manifest and binding.
