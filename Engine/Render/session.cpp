@@ -37,8 +37,10 @@ double limiter_target(int64_t x) {
 // becomes the truncation of `g` times the truncation of `level` times it,
 // as whole numbers in floats (a float this large is a whole number, so a
 // float holds each truncation exactly). False if a value is not finite or
-// too large for an int64, with `in` then of no further use.
-bool scale_block(float* in, size_t n, float level, float g) {
+// too large for an int64, with `in` then of no further use; else `*peak` is
+// the largest magnitude.
+bool scale_block(float* in, size_t n, float level, float g, float* peak) {
+  float top = 0.0f;
   size_t i = 0;
 #if defined(__SSE2__)
   const __m128 vl = _mm_set1_ps(level);
@@ -53,15 +55,21 @@ bool scale_block(float* in, size_t n, float level, float g) {
     return _mm_or_ps(_mm_and_ps(small, t), _mm_andnot_ps(small, v));
   };
   __m128 ok = _mm_castsi128_ps(_mm_set1_epi32(-1));
+  __m128 top4 = _mm_setzero_ps();
   for (; i + 4 <= n; i += 4) {
     const __m128 v = _mm_mul_ps(vl, _mm_loadu_ps(in + i));
     const __m128 w = _mm_mul_ps(vg, trunc(v));
     // Not-a-number fails the comparison as well.
     ok = _mm_and_ps(ok, _mm_and_ps(_mm_cmplt_ps(_mm_andnot_ps(sign, v), limit),
                                    _mm_cmplt_ps(_mm_andnot_ps(sign, w), limit)));
-    _mm_storeu_ps(in + i, trunc(w));
+    const __m128 y = trunc(w);
+    top4 = _mm_max_ps(top4, _mm_andnot_ps(sign, y));
+    _mm_storeu_ps(in + i, y);
   }
   if (_mm_movemask_ps(ok) != 0xF) return false;
+  top4 = _mm_max_ps(top4, _mm_shuffle_ps(top4, top4, _MM_SHUFFLE(1, 0, 3, 2)));
+  top4 = _mm_max_ps(top4, _mm_shuffle_ps(top4, top4, _MM_SHUFFLE(2, 3, 0, 1)));
+  top = _mm_cvtss_f32(top4);
 #endif
   for (; i < n; ++i) {
     const float v = level * in[i];
@@ -69,27 +77,18 @@ bool scale_block(float* in, size_t n, float level, float g) {
     const float w = g * static_cast<float>(static_cast<int64_t>(v));
     if (!(std::fabs(w) < 9.2e18f)) return false;
     in[i] = static_cast<float>(static_cast<int64_t>(w));
+    top = std::max(top, std::fabs(in[i]));
   }
+  *peak = top;
   return true;
 }
 
-// The output stage at 22050 Hz and above with the limiter on: targets that
-// start falling 2 ms before a peak (a backward pass over the block), then a
-// gain that follows them down at once and releases towards them while the
-// output is not quiet.
-int32_t look_ahead_stage(kavro_session* s, float* in, int16_t* out, float* look, size_t n) {
-  const float g = s->output_gain * kBoost;
+// The forward pass of the look-ahead limiter: a gain that follows the
+// targets down at once and releases towards them while the output is not
+// quiet. `Flat` when every target is 1, which needs no targets read.
+template <bool Flat>
+void look_ahead_forward(kavro_session* s, const float* in, int16_t* out, const float* look, size_t n) {
   const double rate = s->rate;
-  if (!scale_block(in, n, s->level, g)) return -3;
-  const double l = std::exp(-1.0 / (0.002 * rate));
-  double m = 1.0;
-  for (size_t k = n; k-- > 0;) {
-    const double x = in[k];
-    const double falling = 1.0 - l * (1.0 - m);
-    // Under the knee the target is 1, never below the falling value.
-    m = std::fabs(x) <= kKnee ? falling : std::min(limiter_target(static_cast<int64_t>(x)), falling);
-    look[k] = static_cast<float>(m);
-  }
   const double release = 1.0 - std::exp(-1.0 / (0.03 * rate));
   const uint32_t quiet_time = static_cast<uint32_t>(rate * 0.02);
   uint32_t quiet = s->quiet_count;
@@ -107,7 +106,7 @@ int32_t look_ahead_stage(kavro_session* s, float* in, int16_t* out, float* look,
       quiet = 0;
       active = true;
     }
-    const double t = look[i];
+    const double t = Flat ? 1.0 : static_cast<double>(look[i]);
     if (G > t) {
       G = t;
     } else if (active) {
@@ -120,6 +119,30 @@ int32_t look_ahead_stage(kavro_session* s, float* in, int16_t* out, float* look,
   s->quiet_count = quiet;
   s->limiter_active = active ? 1 : 0;
   s->limiter_gain = G;
+}
+
+// The output stage at 22050 Hz and above with the limiter on: targets that
+// start falling 2 ms before a peak (a backward pass over the block), then
+// the forward pass. The backward pass starts at 1 at the block's end, so a
+// block with no sample past the knee has every target 1.
+int32_t look_ahead_stage(kavro_session* s, float* in, int16_t* out, float* look, size_t n) {
+  const float g = s->output_gain * kBoost;
+  float peak = 0.0f;
+  if (!scale_block(in, n, s->level, g, &peak)) return -3;
+  if (peak <= kKnee) {
+    look_ahead_forward<true>(s, in, out, look, n);
+    return 0;
+  }
+  const double l = std::exp(-1.0 / (0.002 * static_cast<double>(s->rate)));
+  double m = 1.0;
+  for (size_t k = n; k-- > 0;) {
+    const double x = in[k];
+    const double falling = 1.0 - l * (1.0 - m);
+    // Under the knee the target is 1, never below the falling value.
+    m = std::fabs(x) <= kKnee ? falling : std::min(limiter_target(static_cast<int64_t>(x)), falling);
+    look[k] = static_cast<float>(m);
+  }
+  look_ahead_forward<false>(s, in, out, look, n);
   return 0;
 }
 
