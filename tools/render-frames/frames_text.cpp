@@ -96,6 +96,7 @@ bool parse_frames(std::string_view text, const std::string& name, std::vector<Kl
         frame[count] = slow;
       }
       ++count;
+      if (c < stop && *c == ' ') ++c;  // the usual gap, then any more
       while (c < stop && blank(*c)) ++c;
     }
     if (count != KV_COUNT) {
