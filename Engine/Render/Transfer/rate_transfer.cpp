@@ -135,7 +135,14 @@ void ramp_start(kavro_rate_transfer_state* r, uint32_t length) {
     return;
   }
   const float l = static_cast<float>(length);
-  for (int k = 0; k < kTaps; ++k) r->taps_step[k] = (r->taps_target[k] - r->taps_current[k]) / l;
+  int k = 0;
+#if defined(__SSE2__)
+  const __m128 l4 = _mm_set1_ps(l);
+  for (; k + 4 <= kTaps; k += 4)
+    _mm_storeu_ps(r->taps_step + k,
+                  _mm_div_ps(_mm_sub_ps(_mm_loadu_ps(r->taps_target + k), _mm_loadu_ps(r->taps_current + k)), l4));
+#endif
+  for (; k < kTaps; ++k) r->taps_step[k] = (r->taps_target[k] - r->taps_current[k]) / l;
   r->ramp_left = length;
 }
 
