@@ -140,24 +140,23 @@ void link_delete(void* instance) {
   drop(&h->action_descriptors);
 }
 
-// The set and action stores: the program's data has no sets and no action
-// dictionaries yet, so there is nothing to make resident.
+// The set and action stores: the word sets (and action dictionaries, once
+// the data has some) of the program's data, made resident in one step; the
+// sets in place of the empty descriptors link new made. The action step
+// finds them made, and the tear-down of the sets takes both back.
+const ProgramData& program_data();
 int set_dict_new(void* instance) {
   if (instance == nullptr) return -2;
-  rvm::header(instance)->set_addresses = 0;
-  return 0;
+  rvm_header* h = rvm::header(instance);
+  if (!program_data().store.sets.empty()) drop(&h->set_descriptors);
+  if (!program_data().store.dictionaries.empty()) drop(&h->action_descriptors);
+  return rvm::install_tables(instance, program_data().store);
 }
 void set_dict_delete(void* instance) {
-  if (instance != nullptr) rvm::header(instance)->set_addresses = 0;
+  if (instance != nullptr) rvm::remove_tables(instance);
 }
-int act_dict_new(void* instance) {
-  if (instance == nullptr) return -2;
-  rvm::header(instance)->action_addresses = 0;
-  return 0;
-}
-void act_dict_delete(void* instance) {
-  if (instance != nullptr) rvm::header(instance)->action_addresses = 0;
-}
+int act_dict_new(void* instance) { return instance == nullptr ? -2 : 0; }
+void act_dict_delete(void*) {}
 
 // ---------------------------------------------------------------------------
 // Manifest and binding.
