@@ -32,6 +32,7 @@ class Letters : public enus61_test::Program {
     for (auto [a, b] : parts) insert("morph", mark_after("inp", a), mark_after("inp", b), {root});
     parts_ = parts;
     letters_ = letters;
+    set_ptr("word_end", mark_after("inp", static_cast<int>(letters.size())));
   }
   // Points the root variables at part p, the letter variables at letter k.
   void at_root(int p) {
@@ -87,14 +88,15 @@ class Letters : public enus61_test::Program {
   struct Word {
     const char* word;
     const char* phones;
-    int16_t origin = 0;  // origin_class after the walk, which starts it at 0
+    int16_t origin = 0;  // origin_class after the walk
+    int16_t start = 0;   // origin_class before it
   };
   // Walks each word with the rules of the letters given, on a fresh chart.
   void expect_words(const char* rules, std::initializer_list<Word> words) {
     for (const Word& w : words) {
       fresh();
       lay(w.word);
-      set_global("origin_class", 0);
+      set_global("origin_class", w.start);
       walk(rules);
       EXPECT_EQ(phones(), w.phones) << w.word;
       EXPECT_EQ(global("origin_class"), w.origin) << w.word;
@@ -232,6 +234,57 @@ TEST_F(Letters, XTakesTheLettersOfItsEndingButNotTheContext) {
     ASSERT_EQ(run_letter(0, c.x), 0) << c.word;
     EXPECT_EQ(consumed(), c.after) << c.word;
   }
+}
+
+// ---------------------------------------------------------------------------
+// i.
+
+TEST_F(Letters, IFollowsItsRootExceptionsAndItsContexts) {
+  expect_words("i", {
+                        {"pint", "Y"},          // whole-root exceptions
+                        {"ski", "i"},
+                        {"give", "I"},
+                        {"marine", "i"},        // the morph-final pair after consonants
+                        {"giant", "Y"},         // a vowel and an ending after the i
+                        {"riot", "Y"},
+                        {"media", "i"},         // a final -dia
+                        {"police", "i"},        // two letters on each side
+                        {"casino", "i"},        // -ino at the end
+                        {"arrive", "Y"},        // a vowel and rr before, v and a final e after
+                        {"hi", "Y"},            // consonants and a final i
+                        {"taxi", "i"},          // any other final i
+                        {"high", "Y"},          // igh: one vowel for the three letters
+                        {"bird", "R"},          // a run of r
+                        {"possible", "b x l"},  // -ible
+                        {"fish", "I"},          // nothing applies: the default
+                        {"in|it", "I I"},       // each i in its own morph
+                    });
+}
+
+TEST_F(Letters, IBeforeEIsOneFamily) {
+  expect_words("i", {
+                        {"pie", "Y"},      // final ie after consonants only
+                        {"movie", "i"},    // any other final ie
+                        {"series", "i"},   // whole roots
+                        {"diet", "Y x"},
+                        {"fiesta", "i E"},
+                        {"dies", "Y"},     // -ies that ends the word: the i alone
+                        {"chief", "i"},    // ief
+                        {"piece", "i"},    // after consonants only, before ce
+                        {"view", "y u"},   // iew: the two phones for the three letters
+                        {"adieu", "y u", 3},
+                    });
+}
+
+TEST_F(Letters, TheWordsOriginDecidesBeforeTheContexts) {
+  expect_words("i", {
+                        {"bio", "Y", 6, 6},      // Greek-looking: long before a vowel,
+                        {"bit", "i", 6, 6},      // front otherwise
+                        {"machine", "i", 3, 3},  // French: front
+                        {"rico", "i", 2, 2},     // Spanish before a consonant
+                        {"tia", "i", 2, 2},      // and before a
+                        {"tio", "I", 2, 2},      // before another vowel: the default
+                    });
 }
 
 }  // namespace
