@@ -32,8 +32,9 @@ bool i_rules(rvm::Rule& r, const IUses& u) {
     }
   };
   // Only consonant letters (none included) between the morph's start and
-  // the i.
-  auto only_cons_before = [&](rvm::Fencing f = rvm::unfenced) {
+  // the i: the fence stops the scan at the start, whatever the morph
+  // before ends in.
+  auto only_cons_before = [&](rvm::Fencing f = rvm::Fencing::fenced) {
     if (!l.left(f)) return false;
     cons();
     return l.at_start();
@@ -110,7 +111,7 @@ bool i_rules(rvm::Rule& r, const IUses& u) {
     if (from_k() && (text(k[21]) || (from_k() && text(k[22]))) && take_k() && put(1)) return true;
     // Only letters that are not vowels before the i; K and a right context.
     auto no_vowel_before = [&] {
-      if (!left()) return false;
+      if (!l.left(rvm::Fencing::fenced)) return false;
       while (other_than(u.vow)) r.over_token();
       return l.at_start();
     };

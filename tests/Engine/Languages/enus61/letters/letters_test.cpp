@@ -264,6 +264,7 @@ TEST_F(Letters, IFollowsItsRootExceptionsAndItsContexts) {
 TEST_F(Letters, IBeforeEIsOneFamily) {
   expect_words("i", {
                         {"pie", "Y"},      // final ie after consonants only
+                        {"un|tie", "Y"},   // of its own morph
                         {"movie", "i"},    // any other final ie
                         {"series", "i"},   // whole roots
                         {"diet", "Y x"},
