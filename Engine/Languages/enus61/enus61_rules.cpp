@@ -15,6 +15,7 @@
 #include "Engine/Languages/enus61/enus61_body.h"
 #include "Engine/Languages/enus61/enus61_bodies.h"
 #include "Engine/Languages/enus61/enus61_program.h"
+#include "Engine/Languages/enus61/speech/speech_rules.h"
 #include "Engine/Runtime/pvv_ref.h"
 #include "Engine/Runtime/rvm_backtrack.h"
 #include "Engine/Runtime/rvm_instance.h"
