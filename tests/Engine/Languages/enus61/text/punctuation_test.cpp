@@ -116,7 +116,10 @@ TEST_F(Punctuation, PunctuationInsideAWordIsReadByNameButACommaIsNot) {
     EXPECT_EQ(run_at("punctuation", 1, &rc), 2) << text;
     EXPECT_EQ(rc, 0);
     EXPECT_EQ(global("phrase_end_class"), 0) << text;
-    EXPECT_EQ(global("token_kind"), 10) << text;
+    // The reading by name leaves the token kind of the single characters
+    // (2) in place of punctuation's own (10).
+    EXPECT_EQ(global("token_kind"), 2) << text;
+    EXPECT_EQ(global("token_kind"), global("tk_single_char")) << text;
   }
   // A comma or semicolon between letters is classified.
   chart("a,b");

@@ -154,32 +154,38 @@ TEST_F(Words, TheWindowsReachOneAndTwoWordsBeyondTheWord) {
   }
 }
 
-TEST_F(Words, TheDriverRunsBothModulesAndTheSpeechOnlyWhenItIsWanted) {
+// The reset that ends the driver's run clears the sentence's words, so
+// each environment gets an instance of its own.
+class Driver : public Words, public testing::WithParamInterface<int16_t> {};
+
+TEST_P(Driver, TheDriverRunsBothModulesAndTheSpeechOnlyWhenItIsWanted) {
+  const int16_t environment = GetParam();
   chart("aa bb cc");
   EXPECT_EQ(build(0, 8), 0);
   set_ptr("sentence_origin", ptr("chart_start"));
   const uint32_t last_end = mark_after("inp", 8);
-  for (int16_t environment : {1, 0}) {
-    set_global("spr_pending", 1);
-    set_global("environment_mode", environment);
-    enus61::reset_reports(in_, false);
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(run("apply_rules"), 0);
-    testing::internal::GetCapturedStderr();
-    const std::string log = error_log();
-    EXPECT_EQ(global("spr_pending"), 0);
-    EXPECT_EQ(ptr("word_rules_start"), ptr("chart_start")) << "the windows start at the origin";
-    EXPECT_EQ(ptr("phrase_rules_start"), ptr("chart_start"));
-    // The modules it reached are not built yet and name themselves.
-    EXPECT_NE(log.find("word_level_rules"), std::string::npos) << log;
-    EXPECT_NE(log.find("phrase_level_rules"), std::string::npos) << log;
-    EXPECT_EQ(log.find("run_speech_module") != std::string::npos, environment != 0) << log;
-    // The last word's windows end at the end of the word stream.
-    EXPECT_EQ(ptr("phrase_rules_end"), last_end);
-    EXPECT_EQ(ptr("word_rules_end"), last_end);
-    EXPECT_EQ(rvmErrorThrown(in_), 0);
-  }
+  set_global("spr_pending", 1);
+  set_global("environment_mode", environment);
+  enus61::reset_reports(in_, false);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run("apply_rules"), 0);
+  testing::internal::GetCapturedStderr();
+  const std::string log = error_log();
+  EXPECT_EQ(global("spr_pending"), 0);
+  EXPECT_EQ(ptr("word_rules_start"), ptr("chart_start")) << "the windows start at the origin";
+  EXPECT_EQ(ptr("phrase_rules_start"), ptr("chart_start"));
+  // The modules it reached are not built yet and name themselves.
+  EXPECT_NE(log.find("word_level_rules"), std::string::npos) << log;
+  EXPECT_NE(log.find("phrase_level_rules"), std::string::npos) << log;
+  EXPECT_EQ(log.find("run_speech_module") != std::string::npos, environment != 0) << log;
+  // The last word's windows end at the end of the word stream.
+  EXPECT_EQ(ptr("phrase_rules_end"), last_end);
+  EXPECT_EQ(ptr("word_rules_end"), last_end);
+  EXPECT_TRUE(word_fields("name").empty()) << "the words of the finished sentence are gone";
+  EXPECT_EQ(rvmErrorThrown(in_), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Environments, Driver, testing::Values(int16_t{1}, int16_t{0}));
 
 TEST_F(Words, WithoutWordsTheDriverRunsNeitherModule) {
   chart(". ,");
