@@ -181,13 +181,11 @@ static_assert(listed_in_row_order(), "the declaration list follows the rule tabl
 #define ENUS61_TODO_shared false
 #define ENUS61_TODO_empty false
 #define ENUS61_TODO_kernel false
-#define ENUS61_TODO_shared false
 #define ENUS61_TODO_(kind, name, target) ENUS61_TODO_##kind,
 constexpr bool kTodo[] = {ENUS61_RULES(ENUS61_TODO_)};
 #undef ENUS61_TODO_
 #undef ENUS61_TODO_shared
 #undef ENUS61_TODO_kernel
-#undef ENUS61_TODO_shared
 #undef ENUS61_TODO_empty
 #undef ENUS61_TODO_todo
 
