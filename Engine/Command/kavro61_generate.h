@@ -189,3 +189,48 @@ int32_t retimed_hook_value(const kavro61_generation& context, int32_t words_per_
 bool greek_digit_annotations(const char* text);
 
 }  // namespace kavro61
+
+// The generation driver.
+extern "C" {
+// Runs a request: 0 done, 1 when the synthesizer's result word is set, -1
+// failure (the result's status says why).
+int32_t kavro61_generate(const kavro61_request* request, kavro61_result* result);
+// The same with the thread's pause request set to {mode, callback, data}
+// for the call.
+int32_t kavro61_generate_with_pauses(const kavro61_request* request, kavro61_result* result, int32_t pause_mode,
+                                     kavro61_pause_fn callback, void* data);
+// Phoneme text goes to callback instead of the request's buffer; -1 for a
+// null argument or a request without phoneme mode.
+int32_t kavro61_generate_phonemes(const kavro61_request* request, kavro61_result* result,
+                                  kavro61_phoneme_text_fn callback, void* data);
+// Runs the request on a rewritten text: every mark must lie in the old
+// text and moves to map[position]. Releases text and map (arena blocks).
+int32_t projected_generate(const kavro61_request* request, kavro61_result* result, kavro61_phoneme_text_fn callback,
+                           void* data, char* text, uint64_t* map);
+int32_t generate_core(const kavro61_request* request, kavro61_result* result, kavro61_phoneme_text_fn callback,
+                      void* data);
+
+// Hooks of a running generation (the context is the kavro61_generation).
+int32_t kavro61_array_span(void* context, int32_t from, int32_t to, const int32_t* data, int32_t value);
+void kavro61_index_at(void* context, int32_t index, int32_t time);
+int32_t kavro61_word_at(void* context, int32_t delta);
+}
+
+struct kavro61_worker;
+struct eo_handle;
+
+namespace kavro61 {
+// Starts the runtime once per process; callers that come while another
+// thread starts it wait until it is ready.
+void runtime_start();
+// Hands the request's settings to a handle; true when all were accepted.
+bool configure(eo_handle* handle, const kavro61_request* request, void* buffer);
+// Warms the worker's handle for a request like this one; true on success.
+bool prepare_next(kavro61_worker* worker, const kavro61_request* request);
+void restore_controller(kavro61_worker* worker);
+// Binds the worker's dictionary sources to the language instance: 0 bound
+// or nothing to bind, -1 failure.
+int32_t dictionary_bind(kavro61_worker* worker, void* instance);
+// The frame hook of the synthesizer record.
+int32_t frame(void* context, const int32_t* frame, int32_t value);
+}  // namespace kavro61

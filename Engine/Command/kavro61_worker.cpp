@@ -1,5 +1,7 @@
 #include "Engine/Command/kavro61_worker.h"
 
+#include "Engine/Command/kavro61_generate.h"
+
 #include <sys/stat.h>
 
 #include <cstring>
@@ -128,11 +130,22 @@ char* arena_copy(const char* text, std::size_t length) {
   return copy;
 }
 
+int32_t no_output(void*, const char*, uint64_t) { return 0; }
+
 // Makes the worker's handle and binds its dictionaries with one empty
-// generation run, which is the generation driver's.
-int32_t dictionary_prepare(kavro61_worker*) {
-  kavro61::unbuilt("dictionary preparation by the generation driver");
-  return -1;
+// phoneme run of the generation driver.
+int32_t dictionary_prepare(kavro61_worker* w) {
+  kavro61_request request{};
+  request.dialect = w->dialect;
+  request.phoneme_mode = 1;
+  const int32_t voice[8] = {0, 50, 65, 30, 0, 0, 50, 92};
+  std::memcpy(request.voice, voice, sizeof voice);
+  request.text = "";
+  kavro61_result result{};
+  kavro61_worker* previous = kavro61_worker_scope(w);
+  const int32_t rc = kavro61_generate_phonemes(&request, &result, &no_output, nullptr);
+  kavro61_worker_scope(previous);
+  return rc < 0 ? -1 : 0;
 }
 
 }  // namespace

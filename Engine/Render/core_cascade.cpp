@@ -1,8 +1,13 @@
 // Klatt resonators, antiresonators and the cascade branch.
 #include "Engine/Render/kavro_core.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -79,6 +84,74 @@ void hold_ramp(kavro_core_resonator* r, const kavro_core_triple& now) {
   r->long_position = 0;
   r->ramp_left = 3;
 }
+
+// A stage of the cascade with steady coefficients: out = a in + b s1 + c s2,
+// then s2 = s1 and s1 = out for a resonator, s1 = in for an antiresonator
+// (whose s1, s2 are its past inputs).
+struct Steady {
+  float a, b, c;
+  float s1, s2;
+  bool zero;
+};
+
+inline float steady_step(Steady& st, float in) {
+  const float out = st.a * in + st.b * st.s1 + st.c * st.s2;
+  st.s2 = st.s1;
+  st.s1 = st.zero ? in : out;
+  return out;
+}
+
+void steady_run(Steady& st, float* x, size_t n) {
+  for (size_t i = 0; i < n; ++i) x[i] = steady_step(st, x[i]);
+}
+
+#if defined(__SSE2__)
+// Four consecutive stages over a block at once: lane k runs stage k one
+// sample behind lane k - 1, so a step takes a new sample into lane 0, moves
+// each lane's output on to the next lane and gives lane 3's output out.
+// Every lane does the scalar operations in their order, so the bits are
+// those of running the stages one after the other. n >= 3; the first and
+// last steps, where some lanes have no sample yet or any more, run scalar.
+void steady_run4(Steady* st, float* x, size_t n) {
+  float p0[3], p1[2], p2;
+  for (int i = 0; i < 3; ++i) p0[i] = steady_step(st[0], x[i]);
+  p1[0] = steady_step(st[1], p0[0]);
+  p1[1] = steady_step(st[1], p0[1]);
+  p2 = steady_step(st[2], p1[0]);
+  const __m128 a = _mm_setr_ps(st[0].a, st[1].a, st[2].a, st[3].a);
+  const __m128 b = _mm_setr_ps(st[0].b, st[1].b, st[2].b, st[3].b);
+  const __m128 c = _mm_setr_ps(st[0].c, st[1].c, st[2].c, st[3].c);
+  const __m128 zero = _mm_castsi128_ps(_mm_setr_epi32(st[0].zero ? -1 : 0, st[1].zero ? -1 : 0,
+                                                       st[2].zero ? -1 : 0, st[3].zero ? -1 : 0));
+  __m128 s1 = _mm_setr_ps(st[0].s1, st[1].s1, st[2].s1, st[3].s1);
+  __m128 s2 = _mm_setr_ps(st[0].s2, st[1].s2, st[2].s2, st[3].s2);
+  __m128 prev = _mm_setr_ps(p0[2], p1[1], p2, 0.0f);
+  for (size_t t = 3; t < n; ++t) {
+    const __m128 in = _mm_move_ss(_mm_shuffle_ps(prev, prev, _MM_SHUFFLE(2, 1, 0, 0)), _mm_set_ss(x[t]));
+    const __m128 out = _mm_add_ps(_mm_add_ps(_mm_mul_ps(a, in), _mm_mul_ps(b, s1)), _mm_mul_ps(c, s2));
+    s2 = s1;
+    s1 = _mm_or_ps(_mm_and_ps(zero, in), _mm_andnot_ps(zero, out));
+    x[t - 3] = _mm_cvtss_f32(_mm_shuffle_ps(out, out, _MM_SHUFFLE(3, 3, 3, 3)));
+    prev = out;
+  }
+  alignas(16) float l1[4], l2[4], last[4];
+  _mm_store_ps(l1, s1);
+  _mm_store_ps(l2, s2);
+  _mm_store_ps(last, prev);
+  for (int k = 0; k < 4; ++k) {
+    st[k].s1 = l1[k];
+    st[k].s2 = l2[k];
+  }
+  // The last samples: stage 1 takes n - 1, stage 2 n - 2 and n - 1, stage 3
+  // n - 3 to n - 1.
+  const float q1 = steady_step(st[1], last[0]);
+  const float q2a = steady_step(st[2], last[1]);
+  const float q2b = steady_step(st[2], q1);
+  x[n - 3] = steady_step(st[3], last[2]);
+  x[n - 2] = steady_step(st[3], q2a);
+  x[n - 1] = steady_step(st[3], q2b);
+}
+#endif
 
 }  // namespace
 
@@ -170,15 +243,71 @@ int32_t kavro_core_antiresonator_process(kavro_core_resonator* r, const kavro_co
 
 int32_t kavro_core_voiced_bank_process(kavro_core_cascade_bank* bank, float* x, size_t n) {
   if (bank == nullptr || bank->formant_count > 8 || bank->formant_count < 0) return -1;
-  if (kavro_core_resonator_process(&bank->stages[KAVRO_CASCADE_NASAL_POLE], x, n) != 0) return -1;
-  if (kavro_core_antiresonator_process(&bank->stages[KAVRO_CASCADE_NASAL_ZERO], &bank->nasal_zero, x, n) != 0)
-    return -1;
-  if (kavro_core_resonator_process(&bank->stages[KAVRO_CASCADE_TRACHEAL_POLE], x, n) != 0) return -1;
-  if (kavro_core_antiresonator_process(&bank->stages[KAVRO_CASCADE_TRACHEAL_ZERO], &bank->tracheal_zero,
-                                       x, n) != 0)
-    return -1;
-  for (int k = bank->formant_count; k >= 1; --k) {
-    if (kavro_core_resonator_process(&bank->stages[KAVRO_CASCADE_F1 + k - 1], x, n) != 0) return -1;
+  // The stages in order: nasal pole and zero, tracheal pole and zero, then
+  // the formants from the highest down.
+  int order[KAVRO_CASCADE_STAGES];
+  int count = 0;
+  order[count++] = KAVRO_CASCADE_NASAL_POLE;
+  order[count++] = KAVRO_CASCADE_NASAL_ZERO;
+  order[count++] = KAVRO_CASCADE_TRACHEAL_POLE;
+  order[count++] = KAVRO_CASCADE_TRACHEAL_ZERO;
+  for (int k = bank->formant_count; k >= 1; --k) order[count++] = KAVRO_CASCADE_F1 + k - 1;
+  auto is_zero = [](int stage) { return stage == KAVRO_CASCADE_NASAL_ZERO || stage == KAVRO_CASCADE_TRACHEAL_ZERO; };
+  auto run = [&](float* at, size_t m) -> int32_t {
+    for (int i = 0; i < count; ++i) {
+      kavro_core_resonator* r = &bank->stages[order[i]];
+      const int32_t status =
+          !is_zero(order[i])
+              ? kavro_core_resonator_process(r, at, m)
+              : kavro_core_antiresonator_process(
+                    r, order[i] == KAVRO_CASCADE_NASAL_ZERO ? &bank->nasal_zero : &bank->tracheal_zero, at, m);
+      if (status != 0) return -1;
+    }
+    return 0;
+  };
+  // The samples up to the end of the longest ramp stage by stage; a record
+  // that is not sound is left to the stage functions to refuse.
+  size_t ramps = 0;
+  for (int i = 0; i < count; ++i) {
+    const kavro_core_resonator& r = bank->stages[order[i]];
+    if (r.ramp_left > 3 || r.ramp_left < 0) return run(x, n);
+    if (r.long_length >= 4 && (r.long_position < 0 || r.long_position >= r.long_length)) return run(x, n);
+    if (r.timer == 0.0f) continue;
+    const size_t left = r.long_length >= 4 ? static_cast<size_t>(r.long_length - r.long_position)
+                                           : static_cast<size_t>(r.ramp_left);
+    ramps = std::max(ramps, left);
+  }
+  if (ramps >= n || n < 8) return run(x, n);
+  if (ramps > 0 && run(x, ramps) != 0) return -1;
+  // The rest with steady coefficients, four stages at a time where SSE2 is
+  // there; the bits are those of the stage functions.
+  Steady steady[KAVRO_CASCADE_STAGES];
+  kavro_core_resonator* used[KAVRO_CASCADE_STAGES];
+  int active = 0;
+  for (int i = 0; i < count; ++i) {
+    kavro_core_resonator* r = &bank->stages[order[i]];
+    if (r->timer == 0.0f) continue;
+    Steady& st = steady[active];
+    if (is_zero(order[i])) {
+      const kavro_core_triple& t = order[i] == KAVRO_CASCADE_NASAL_ZERO ? bank->nasal_zero : bank->tracheal_zero;
+      st = {t.a, t.b, t.c, r->y1, r->y2, true};
+    } else {
+      st = {r->a, r->b, r->c, r->y1, r->y2, false};
+    }
+    used[active++] = r;
+  }
+  float* rest = x + ramps;
+  const size_t m = n - ramps;
+  int k = 0;
+#if defined(__SSE2__)
+  // The lanes need three samples to fill and three to empty.
+  if (m >= 3)
+    for (; k + 4 <= active; k += 4) steady_run4(steady + k, rest, m);
+#endif
+  for (; k < active; ++k) steady_run(steady[k], rest, m);
+  for (int i = 0; i < active; ++i) {
+    used[i]->y1 = steady[i].s1;
+    used[i]->y2 = steady[i].s2;
   }
   return 0;
 }

@@ -5,6 +5,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr float kAspirationScale = 0.000011921293f;
@@ -216,12 +220,76 @@ int32_t kavro_core_frication_bank_mix(kavro_core_parallel_bank* bank, const floa
       done += m;
     }
   }
+  // Each sounding resonator filters the noise and is added to the output in
+  // resonator order. After the longest ramp of the block (taken resonator
+  // by resonator), four resonators run at once on SSE2 lanes, their outputs
+  // added in the same order: the same operations, so the same bits.
+  kavro_core_resonator* sounding[8];
+  int count = 0;
+  size_t ramps = 0;
+  bool steady_ok = true;
   for (int i = 0; i < bank->count; ++i) {
     kavro_core_resonator& r = bank->resonators[i];
     if (r.timer == 0.0f) continue;
-    std::memcpy(scratch, noise, n * sizeof(float));
-    if (kavro_core_resonator_process(&r, scratch, n) != 0) return -1;
-    for (size_t k = 0; k < n; ++k) output[k] += scratch[k];
+    sounding[count++] = &r;
+    if (r.ramp_left > 3 || r.ramp_left < 0 ||
+        (r.long_length >= 4 && (r.long_position < 0 || r.long_position >= r.long_length))) {
+      steady_ok = false;
+      continue;
+    }
+    ramps = std::max(ramps, r.long_length >= 4 ? static_cast<size_t>(r.long_length - r.long_position)
+                                               : static_cast<size_t>(r.ramp_left));
+  }
+  const size_t head = (steady_ok && ramps < n) ? ramps : n;
+  for (int i = 0; i < count && head > 0; ++i) {
+    std::memcpy(scratch, noise, head * sizeof(float));
+    if (kavro_core_resonator_process(sounding[i], scratch, head) != 0) return -1;
+    for (size_t k = 0; k < head; ++k) output[k] += scratch[k];
+  }
+  if (head == n) return 0;
+  const float* in = noise + head;
+  float* out = output + head;
+  const size_t m = n - head;
+  int i = 0;
+#if defined(__SSE2__)
+  // Groups of four, and a last group of two or three with idle lanes whose
+  // outputs are not added.
+  for (; i + 1 < count; i += 4) {
+    const int lanes = std::min(4, count - i);
+    float ca[4] = {}, cb[4] = {}, cc[4] = {}, s1[4] = {}, s2[4] = {};
+    for (int q = 0; q < lanes; ++q) {
+      const kavro_core_resonator* r = sounding[i + q];
+      ca[q] = r->a;
+      cb[q] = r->b;
+      cc[q] = r->c;
+      s1[q] = r->y1;
+      s2[q] = r->y2;
+    }
+    const __m128 a = _mm_loadu_ps(ca), b = _mm_loadu_ps(cb), c = _mm_loadu_ps(cc);
+    __m128 y1 = _mm_loadu_ps(s1), y2 = _mm_loadu_ps(s2);
+    for (size_t k = 0; k < m; ++k) {
+      const __m128 y = _mm_add_ps(_mm_add_ps(_mm_mul_ps(a, _mm_set1_ps(in[k])), _mm_mul_ps(b, y1)), _mm_mul_ps(c, y2));
+      y2 = y1;
+      y1 = y;
+      float o = out[k];
+      o += _mm_cvtss_f32(y);
+      o += _mm_cvtss_f32(_mm_shuffle_ps(y, y, _MM_SHUFFLE(1, 1, 1, 1)));
+      if (lanes > 2) o += _mm_cvtss_f32(_mm_shuffle_ps(y, y, _MM_SHUFFLE(2, 2, 2, 2)));
+      if (lanes > 3) o += _mm_cvtss_f32(_mm_shuffle_ps(y, y, _MM_SHUFFLE(3, 3, 3, 3)));
+      out[k] = o;
+    }
+    _mm_storeu_ps(s1, y1);
+    _mm_storeu_ps(s2, y2);
+    for (int q = 0; q < lanes; ++q) {
+      sounding[i + q]->y1 = s1[q];
+      sounding[i + q]->y2 = s2[q];
+    }
+  }
+#endif
+  for (; i < count; ++i) {
+    std::memcpy(scratch, in, m * sizeof(float));
+    if (kavro_core_resonator_process(sounding[i], scratch, m) != 0) return -1;
+    for (size_t k = 0; k < m; ++k) out[k] += scratch[k];
   }
   return 0;
 }

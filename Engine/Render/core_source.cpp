@@ -217,35 +217,47 @@ int start_period(kavro_core_voiced_source* s, bool in_frame) {
 }
 
 int generate(kavro_core_voiced_source* s, float* out, uint8_t* mask, size_t n, bool in_frame) {
-  for (size_t i = 0; i < n; ++i) {
+  // A run at a time: silence, the delay, the open phase or the closed phase
+  // over as many samples as it lasts in the block.
+  size_t i = 0;
+  while (i < n) {
     if (s->delay_left == 0 && s->open_left == 0 && s->closed_left == 0) {
       if (!s->configured || !s->voicing_on) {
         if (s->configured) {
           s->configured = 0;
           s->carry_ms = 0.0f;
         }
-        out[i] = 0.0f;
-        if (mask) mask[i] = 0;
-        continue;
+        std::fill(out + i, out + n, 0.0f);
+        if (mask) std::fill(mask + i, mask + n, uint8_t{0});
+        return 0;
       }
       if (start_period(s, in_frame) != 0) return -1;
     }
     const uint8_t closed_mark = s->voicing_on ? 1 : 0;
+    size_t run;
     if (s->delay_left > 0) {
-      out[i] = 0.0f;
-      if (mask) mask[i] = closed_mark;
-      --s->delay_left;
+      run = std::min<size_t>(n - i, static_cast<size_t>(s->delay_left));
+      std::fill(out + i, out + i + run, 0.0f);
+      if (mask) std::fill(mask + i, mask + i + run, closed_mark);
+      s->delay_left -= static_cast<decltype(s->delay_left)>(run);
     } else if (s->open_left > 0) {
-      const float e = s->value;
-      out[i] = e - e * e * s->quadratic;
-      s->value = e + s->increment;
-      if (mask) mask[i] = 0;
-      --s->open_left;
+      run = std::min<size_t>(n - i, static_cast<size_t>(s->open_left));
+      float e = s->value;
+      const float q = s->quadratic, step = s->increment;
+      for (size_t k = 0; k < run; ++k) {
+        out[i + k] = e - e * e * q;
+        e = e + step;
+      }
+      s->value = e;
+      if (mask) std::fill(mask + i, mask + i + run, uint8_t{0});
+      s->open_left -= static_cast<decltype(s->open_left)>(run);
     } else {
-      out[i] = 0.0f;
-      if (mask) mask[i] = closed_mark;
-      --s->closed_left;
+      run = std::min<size_t>(n - i, static_cast<size_t>(s->closed_left));
+      std::fill(out + i, out + i + run, 0.0f);
+      if (mask) std::fill(mask + i, mask + i + run, closed_mark);
+      s->closed_left -= static_cast<decltype(s->closed_left)>(run);
     }
+    i += run;
     if (!s->voicing_on && s->delay_left == 0 && s->open_left == 0 && s->closed_left == 0) {
       s->configured = 0;
       s->carry_ms = 0.0f;

@@ -7,6 +7,10 @@
 #include <cstring>
 #include <new>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "Engine/Render/render_internal.h"
 
 namespace {
@@ -29,17 +33,127 @@ double limiter_target(int64_t x) {
   return (kKnee + kSoftRange * (1.0 - std::exp(-(m - kKnee) / kSoftRange))) / m;
 }
 
-// Turns rendered samples into int16 PCM in place of the session's int16
-// buffer; `look` holds the look-ahead targets of the block. The look-ahead
-// limiter's backward pass leaves the scaled samples in `in` (a scaled
-// sample is the truncation of a float, so a float holds it exactly) for the
-// forward pass.
-int32_t output_stage(kavro_session* s, float* in, int16_t* out, float* look, size_t n) {
-  const float g = s->limiter_switch ? s->output_gain * kBoost : s->output_gain;
+// Level and gain of the look-ahead limiter's input, in place: each sample
+// becomes the truncation of `g` times the truncation of `level` times it,
+// as whole numbers in floats (a float this large is a whole number, so a
+// float holds each truncation exactly). False if a value is not finite or
+// too large for an int64, with `in` then of no further use; else `*peak` is
+// the largest magnitude.
+bool scale_block(float* in, size_t n, float level, float g, float* peak) {
+  float top = 0.0f;
+  size_t i = 0;
+#if defined(__SSE2__)
+  const __m128 vl = _mm_set1_ps(level);
+  const __m128 vg = _mm_set1_ps(g);
+  const __m128 sign = _mm_set1_ps(-0.0f);
+  const __m128 limit = _mm_set1_ps(9.2e18f);
+  const __m128 whole = _mm_set1_ps(8388608.0f);  // 2^23: from here on every float is whole
+  // Truncation towards zero; lanes at or past 2^23 are whole already.
+  auto trunc = [&](__m128 v) {
+    const __m128 t = _mm_cvtepi32_ps(_mm_cvttps_epi32(v));
+    const __m128 small = _mm_cmplt_ps(_mm_andnot_ps(sign, v), whole);
+    return _mm_or_ps(_mm_and_ps(small, t), _mm_andnot_ps(small, v));
+  };
+  __m128 ok = _mm_castsi128_ps(_mm_set1_epi32(-1));
+  __m128 top4 = _mm_setzero_ps();
+  for (; i + 4 <= n; i += 4) {
+    const __m128 v = _mm_mul_ps(vl, _mm_loadu_ps(in + i));
+    const __m128 w = _mm_mul_ps(vg, trunc(v));
+    // Not-a-number fails the comparison as well.
+    ok = _mm_and_ps(ok, _mm_and_ps(_mm_cmplt_ps(_mm_andnot_ps(sign, v), limit),
+                                   _mm_cmplt_ps(_mm_andnot_ps(sign, w), limit)));
+    const __m128 y = trunc(w);
+    top4 = _mm_max_ps(top4, _mm_andnot_ps(sign, y));
+    _mm_storeu_ps(in + i, y);
+  }
+  if (_mm_movemask_ps(ok) != 0xF) return false;
+  top4 = _mm_max_ps(top4, _mm_shuffle_ps(top4, top4, _MM_SHUFFLE(1, 0, 3, 2)));
+  top4 = _mm_max_ps(top4, _mm_shuffle_ps(top4, top4, _MM_SHUFFLE(2, 3, 0, 1)));
+  top = _mm_cvtss_f32(top4);
+#endif
+  for (; i < n; ++i) {
+    const float v = level * in[i];
+    if (!(std::fabs(v) < 9.2e18f)) return false;
+    const float w = g * static_cast<float>(static_cast<int64_t>(v));
+    if (!(std::fabs(w) < 9.2e18f)) return false;
+    in[i] = static_cast<float>(static_cast<int64_t>(w));
+    top = std::max(top, std::fabs(in[i]));
+  }
+  *peak = top;
+  return true;
+}
+
+// The forward pass of the look-ahead limiter: a gain that follows the
+// targets down at once and releases towards them while the output is not
+// quiet. `Flat` when every target is 1, which needs no targets read.
+template <bool Flat>
+void look_ahead_forward(kavro_session* s, const float* in, int16_t* out, const float* look, size_t n) {
   const double rate = s->rate;
+  const double release = 1.0 - std::exp(-1.0 / (0.03 * rate));
+  const uint32_t quiet_time = static_cast<uint32_t>(rate * 0.02);
+  uint32_t quiet = s->quiet_count;
+  bool active = s->limiter_active != 0;
+  double G = s->limiter_gain;
+  for (size_t i = 0; i < n; ++i) {
+    const double x = in[i];
+    if (std::fabs(x) < 64.0) {
+      if (quiet < quiet_time) ++quiet;
+      if (quiet >= quiet_time) {
+        active = false;
+        if (G > kQuietGain) G = kQuietGain;
+      }
+    } else {
+      quiet = 0;
+      active = true;
+    }
+    const double t = Flat ? 1.0 : static_cast<double>(look[i]);
+    if (G > t) {
+      G = t;
+    } else if (active) {
+      G = G + (1.0 - G) * release;
+      G = std::min(G, t);
+    }
+    const int64_t y = static_cast<int64_t>(G * x);
+    out[i] = static_cast<int16_t>(std::clamp<int64_t>(y, -32768, 32767));
+  }
+  s->quiet_count = quiet;
+  s->limiter_active = active ? 1 : 0;
+  s->limiter_gain = G;
+}
+
+// The output stage at 22050 Hz and above with the limiter on: targets that
+// start falling 2 ms before a peak (a backward pass over the block), then
+// the forward pass. The backward pass starts at 1 at the block's end, so a
+// block with no sample past the knee has every target 1.
+int32_t look_ahead_stage(kavro_session* s, float* in, int16_t* out, float* look, size_t n) {
+  const float g = s->output_gain * kBoost;
+  float peak = 0.0f;
+  if (!scale_block(in, n, s->level, g, &peak)) return -3;
+  if (peak <= kKnee) {
+    look_ahead_forward<true>(s, in, out, look, n);
+    return 0;
+  }
+  const double l = std::exp(-1.0 / (0.002 * static_cast<double>(s->rate)));
+  double m = 1.0;
+  for (size_t k = n; k-- > 0;) {
+    const double x = in[k];
+    const double falling = 1.0 - l * (1.0 - m);
+    // Under the knee the target is 1, never below the falling value.
+    m = std::fabs(x) <= kKnee ? falling : std::min(limiter_target(static_cast<int64_t>(x)), falling);
+    look[k] = static_cast<float>(m);
+  }
+  look_ahead_forward<false>(s, in, out, look, n);
+  return 0;
+}
+
+// Turns rendered samples into int16 PCM in place of the session's int16
+// buffer; `look` holds the look-ahead targets of the block.
+int32_t output_stage(kavro_session* s, float* in, int16_t* out, float* look, size_t n) {
+  const double rate = s->rate;
+  if (s->limiter_switch && rate >= 22050.0) return look_ahead_stage(s, in, out, look, n);
+  const float g = s->limiter_switch ? s->output_gain * kBoost : s->output_gain;
   int64_t xs_local[256];
   size_t done = 0;
-  // Level and gain; the same for both passes of the look-ahead limiter.
   auto scale = [&](size_t i, int64_t* x) -> bool {
     const float v = s->level * in[i];
     if (!std::isfinite(v) || std::fabs(v) >= 9.2e18f) return false;
@@ -53,61 +167,21 @@ int32_t output_stage(kavro_session* s, float* in, int16_t* out, float* look, siz
     return true;
   };
 
-  const bool high = rate >= 22050.0;
-  if (s->limiter_switch && high) {
-    // Backward pass: targets that start falling 2 ms before a peak.
-    const double l = std::exp(-1.0 / (0.002 * rate));
-    double m = 1.0;
-    for (size_t k = n; k-- > 0;) {
-      int64_t x;
-      if (!scale(k, &x)) return -3;
-      in[k] = static_cast<float>(x);
-      m = std::min(limiter_target(x), 1.0 - l * (1.0 - m));
-      look[k] = static_cast<float>(m);
-    }
-  }
   const double release_low = 1.0 - std::exp(-1.0 / (0.008 * rate));
-  const double release_high = 1.0 - std::exp(-1.0 / (0.03 * rate));
-  const uint32_t quiet_time = static_cast<uint32_t>(rate * 0.02);
   double G = s->limiter_gain;
   while (done < n) {
     const size_t m = std::min<size_t>(n - done, 256);
     for (size_t j = 0; j < m; ++j) {
       const size_t i = done + j;
       int64_t x;
-      if (s->limiter_switch && high) {
-        x = static_cast<int64_t>(in[i]);
-      } else if (!scale(i, &x)) {
-        return -3;
-      }
+      if (!scale(i, &x)) return -3;
       if (s->limiter_switch) {
-        if (!high) {
-          const double t = limiter_target(x);
-          if (t < G) {
-            G = t;
-          } else {
-            G = G + (1.0 - G) * release_low;
-            G = std::min(G, t);
-          }
+        const double t = limiter_target(x);
+        if (t < G) {
+          G = t;
         } else {
-          const int64_t mag = x < 0 ? -x : x;
-          if (mag < 64) {
-            if (s->quiet_count < quiet_time) ++s->quiet_count;
-            if (s->quiet_count >= quiet_time) {
-              s->limiter_active = 0;
-              if (G > kQuietGain) G = kQuietGain;
-            }
-          } else {
-            s->quiet_count = 0;
-            s->limiter_active = 1;
-          }
-          const double t = look[i];
-          if (G > t) {
-            G = t;
-          } else if (s->limiter_active) {
-            G = G + (1.0 - G) * release_high;
-            G = std::min(G, t);
-          }
+          G = G + (1.0 - G) * release_low;
+          G = std::min(G, t);
         }
         x = static_cast<int64_t>(G * static_cast<double>(x));
       } else if (s->output_mode != 0 && rate >= 16000.0) {

@@ -22,14 +22,21 @@ std::once_flag g_fs_once;
 // it, however deep: a landing left planted after its frame is gone could
 // otherwise be jumped to.
 
+// The key's value on a thread that has landing records but no frame block:
+// the key needs a value for its destructor to run when the thread ends.
+char g_landings_only;
+
 // Runs in a thread that ends without pvv_frame_done(): its frame block goes
 // back to the arena, and its landing records (on the process heap) go too,
-// so a thread pool that never calls pvv_frame_done() leaks nothing.
+// so a thread pool that never calls pvv_frame_done() leaks nothing, even a
+// thread that placed landings without ever pushing a frame.
 void fs_gone(void* block) {
   if (block == nullptr) return;
-  pvv::arena_lock();
-  pvv::arena_free_locked(block);
-  pvv::arena_unlock();
+  if (block != &g_landings_only) {
+    pvv::arena_lock();
+    pvv::arena_free_locked(block);
+    pvv::arena_unlock();
+  }
   pvv_tls.fs_base = pvv_tls.fs_top = pvv_tls.fs_end = nullptr;
   pvv_land_done();
 }
@@ -145,6 +152,10 @@ pvv_landing* pvv_land_place(uint64_t key) {
     const unsigned b = bucket_of(key);
     r->next = c.land_tab[b];
     c.land_tab[b] = r;
+    if (c.fs_base == nullptr) {
+      std::call_once(g_fs_once, fs_open);
+      if (g_fs_keyed && pthread_getspecific(g_fs_key) == nullptr) pthread_setspecific(g_fs_key, &g_landings_only);
+    }
   }
   r->planted = 1;
   store_live(c.land_depth, r);

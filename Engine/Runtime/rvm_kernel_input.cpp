@@ -160,6 +160,9 @@ int32_t kavro61_input_single(void* instance, uint32_t from_var, uint32_t to_var,
       !arg_int(instance, unnormalized_var, &b))
     return kKernelFail;
   const uint32_t last = global_pointer(instance, layout->entry[kInLastCounted]);
+  // Before the input rules have set where counting starts there is nothing
+  // to count from: a pointer that is not set fails the kernel.
+  if (last == 0) return kKernelFail;
   const int32_t normalized =
       count_range(instance, last, from, kStreamInput, global_short(instance, layout->entry[kInNormalized]));
   // The character-count boundary at or left of to.

@@ -361,7 +361,7 @@ rvm_io_class* logicalNullClass(void* instance) {
 
 int checkInterrupt(void* instance) {
   rvm_logio* r = rvm::logio_of(instance);
-  return r != nullptr ? r->interrupt : 0;
+  return r != nullptr ? r->interrupt.load() : 0;
 }
 
 void setInterrupt(void* instance, int value) {

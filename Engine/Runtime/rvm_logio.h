@@ -15,6 +15,7 @@
 // time, so nothing here locks.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
@@ -94,7 +95,8 @@ struct rvm_logio {
   int32_t builtin;      // index of "prmout" + 1
   rvm_io_output* outputs;
   rvm_io_reporter reporter;
-  int32_t interrupt;
+  // Set by a stop on another thread while the rules run; polled by them.
+  std::atomic<int32_t> interrupt;
   rvm_io_class disk;
   rvm_io_class dynabuf;
   rvm_io_class terminal;
@@ -126,8 +128,9 @@ struct rvm_linkbuf {
   int32_t want_phoneme_indices;
   int32_t started;
   int32_t ended;
-  int32_t flush_request;
-  int32_t busy;
+  // Read and written by a stop from another thread while the rules run.
+  std::atomic<int32_t> flush_request;
+  std::atomic<int32_t> busy;
   rvm_callback_pair word_callback;
   rvm_callback_pair word_index_callback;
   rvm_callback_pair user_index_callback;

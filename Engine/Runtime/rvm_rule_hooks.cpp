@@ -22,6 +22,15 @@ const kavro61_generation* running(void* instance) {
 
 }  // namespace rvm_hooks
 
+extern "C" void kavro61_parameter_begin(void* instance, int32_t length) {
+  auto* g = const_cast<kavro61_generation*>(rvm_hooks::running(instance));
+  if (g != nullptr && length > 0) g->skip_count += static_cast<uint64_t>(length);
+}
+
+extern "C" void kavro61_source_begin(void* instance) {
+  if (auto* g = const_cast<kavro61_generation*>(rvm_hooks::running(instance))) g->source_begun = 1;
+}
+
 namespace {
 
 using rvm_hooks::running;

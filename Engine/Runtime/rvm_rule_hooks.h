@@ -33,6 +33,12 @@ const kavro61_generation* running(void* instance);
 
 extern "C" {
 
+// What the engine's message executors tell a running generation of the
+// instance: parameter text of this many bytes follows (the word hook skips
+// it), and source text begins. Nothing without a running generation.
+void kavro61_parameter_begin(void* instance, int32_t length);
+void kavro61_source_begin(void* instance);
+
 // 3 for an output rate of 32000 Hz and above, 2 for 22050..31999, else 0.
 int32_t kavro61_labiodental_gain(void* instance);
 int32_t kavro61_german_affricate_markers(void* instance);

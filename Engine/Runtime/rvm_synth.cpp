@@ -374,7 +374,7 @@ int32_t registerPhonemeCallback(void* instance, rvm_phoneme_callback callback, v
 
 int32_t synthDevicePlaying(void* instance) {
   rvm_synth_device* d = device_of(instance);
-  return d == nullptr ? 0 : d->playing;
+  return d == nullptr ? 0 : d->playing.load();
 }
 
 int32_t stopSynthesizing(void* instance) {

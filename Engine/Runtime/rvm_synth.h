@@ -19,6 +19,7 @@
 // Everything here runs on the thread that runs the instance's rules.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "Engine/Runtime/pvv_ref.h"
@@ -75,12 +76,14 @@ struct rvm_synth_device {
   pvv::offset_t queue_tail;
   int32_t queue_count;
   int32_t sleep_cycle;  // -1 when none
-  int32_t playing;
-  int32_t started;
-  int32_t synthesizing;
+  // The playing state is also read and ended by a stop from another
+  // thread while the rules synthesize.
+  std::atomic<int32_t> playing;
+  std::atomic<int32_t> started;
+  std::atomic<int32_t> synthesizing;
   int32_t lazy_write;
-  int32_t remaining_ms;
-  int64_t stop_ticks;  // processor clock at the last stop
+  std::atomic<int32_t> remaining_ms;
+  std::atomic<int64_t> stop_ticks;  // processor clock at the last stop
   rvm_index_callback index_callback;
   void* index_user;
   rvm_phoneme_callback phoneme_callback;

@@ -4,10 +4,12 @@
 #include <cstdio>
 
 #include "Engine/Services/filters.h"
+#include "Engine/Services/synth_thread.h"
 
 namespace {
 
-std::atomic<synth_side_factory> g_factory{nullptr};
+// The real synthesis thread unless a test puts a stand-in in its place.
+std::atomic<synth_side_factory> g_factory{&stl_newSynthSide};
 std::atomic<int> g_said{0};
 
 void ei_ctor_lang(EngineInstance* instance, uint32_t language) {

@@ -591,13 +591,25 @@ const char* es_engsynDictLookup(void*, rvm_dict_set* set, int32_t volume, const 
 
 const vtbl_enginedata vtbl_enginedata_table = {ed_deleteItself};
 
-void ed_deleteItself(EngineData* record, int32_t flags) {
-  if (record == nullptr) return;
+}  // extern "C"
+
+namespace {
+void drop_wrapper(EngineData* record) {
   if (EngineWrapper* w = record->wrapper) {
     w->ops->close(w);
     w->ops->release(w);
     record->wrapper = nullptr;
   }
+}
+}  // namespace
+
+EngineData::~EngineData() { drop_wrapper(this); }
+
+extern "C" {
+
+void ed_deleteItself(EngineData* record, int32_t flags) {
+  if (record == nullptr) return;
+  drop_wrapper(record);
   if (flags & 1) delete record;
 }
 
@@ -606,7 +618,7 @@ EngineData* ed_create(const rvm_lang* language) {
   auto* record = new EngineData;
   if (record == nullptr) return nullptr;
   record->ops = &vtbl_enginedata_table;
-  record->callback_flags = 0;
+  record->callbackFlags = 0;
   record->wrapper = nullptr;
   record->factory = getObject;
   std::memset(record->reserved, 0, sizeof record->reserved);

@@ -25,12 +25,14 @@
 // dialect's start failed.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "Engine/Runtime/rvm_dict.h"
 #include "Engine/Runtime/rvm_logio.h"
 #include "Engine/Runtime/rvm_synth.h"
 #include "Engine/Services/arena_object.h"
+#include "Engine/Services/registry.h"
 
 struct EngineWrapper;
 
@@ -92,8 +94,9 @@ struct EngineWrapper : pvv::ArenaObject {
   const vtbl_enginewrapper* ops;
   int32_t refs;
   void* instance;  // made for the language in force at construction; null when that failed
-  int32_t failure;
-  int32_t abort;
+  // Latches; a stop on another thread sets them while a command runs.
+  std::atomic<int32_t> failure;
+  std::atomic<int32_t> abort;
 };
 
 extern "C" {
@@ -176,9 +179,12 @@ struct vtbl_enginedata {
   void (*ed_deleteItself)(EngineData* record, int32_t flags);
 };
 
-struct EngineData : pvv::ArenaObject {
+// The registry fills the callback flags when it stores the record, and
+// destroying the record through the registry closes and releases the
+// wrapper.
+struct EngineData : RegistryObject {
+  ~EngineData() override;
   const vtbl_enginedata* ops;
-  int32_t callback_flags;  // filled by the engine registry when it stores the record
   EngineWrapper* wrapper;  // owned; null when the dialect's start failed
   int32_t (*factory)(int32_t kind, EngineWrapper** out);
   int32_t reserved[4];

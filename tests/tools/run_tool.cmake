@@ -3,8 +3,12 @@
 #   -DEXIT=0 | failure       exit code 0, or any non-zero code
 #   -DOUTPUT=regex           must match standard output and error together
 #   -DABSENT=path            the command must leave no file at path
+#   -DINPUT=path             standard input of the command (else empty)
 # Output must hold no escape or other control bytes but newlines and tabs.
-execute_process(COMMAND ${COMMAND} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT DEFINED INPUT)
+  set(INPUT /dev/null)
+endif()
+execute_process(COMMAND ${COMMAND} INPUT_FILE ${INPUT} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 set(all "${out}${err}")
 if(EXIT STREQUAL "failure")
   if(code EQUAL 0)

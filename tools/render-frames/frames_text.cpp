@@ -70,13 +70,20 @@ bool parse_frames(std::string_view text, const std::string& name, std::vector<Kl
       const char* word = c;
       const bool negative = *c == '-';
       if (negative) ++c;
-      int64_t v = 0;
+      // Unsigned, so a run of more digits than a value holds wraps harmlessly
+      // before the length sends it to the slow path.
+      uint64_t u = 0;
       const char* digits = c;
-      while (c < stop && static_cast<unsigned>(*c - '0') <= 9 && c - digits < 11) v = v * 10 + (*c++ - '0');
-      if (negative) v = -v;
-      if (c > digits && c - digits <= 10 && (c == stop || blank(*c)) && v >= INT32_MIN && v <= INT32_MAX) {
+      for (unsigned d; c < stop && (d = static_cast<unsigned char>(*c) - static_cast<unsigned>('0')) <= 9; ++c)
+        u = u * 10 + d;
+      const size_t length = static_cast<size_t>(c - digits);
+      bool plain = length - 1 < 10 && (c == stop || blank(*c));  // 1 to 10 digits, then a gap
+      if (plain) {
+        const int64_t v = negative ? -static_cast<int64_t>(u) : static_cast<int64_t>(u);
+        plain = v >= INT32_MIN && v <= INT32_MAX;
         frame[count] = static_cast<int32_t>(v);
-      } else {
+      }
+      if (!plain) {
         while (c < stop && !blank(*c)) ++c;
         const std::string_view text_word(word, static_cast<size_t>(c - word));
         int32_t slow = 0;
@@ -89,6 +96,7 @@ bool parse_frames(std::string_view text, const std::string& name, std::vector<Kl
         frame[count] = slow;
       }
       ++count;
+      if (c < stop && *c == ' ') ++c;  // the usual gap, then any more
       while (c < stop && blank(*c)) ++c;
     }
     if (count != KV_COUNT) {

@@ -4,6 +4,7 @@
 //
 // FRAMES.txt holds one frame a line: 62 whole numbers in Klatt parameter
 // order; lines starting with '#' are comments. OUT.wav is 16-bit mono PCM.
+#include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -50,10 +51,15 @@ struct WavStream {
     const size_t at = w->buffer.size();
     w->buffer.resize(at + 2 * count);
     unsigned char* b = w->buffer.data() + at;
-    for (size_t i = 0; i < count; ++i) {
-      const auto v = static_cast<uint16_t>(pcm[i]);
-      b[2 * i] = static_cast<unsigned char>(v);
-      b[2 * i + 1] = static_cast<unsigned char>(v >> 8);
+    if constexpr (std::endian::native == std::endian::little) {
+      // WAV samples are little-endian: the machine's own order.
+      std::memcpy(b, pcm, 2 * count);
+    } else {
+      for (size_t i = 0; i < count; ++i) {
+        const auto v = static_cast<uint16_t>(pcm[i]);
+        b[2 * i] = static_cast<unsigned char>(v);
+        b[2 * i + 1] = static_cast<unsigned char>(v >> 8);
+      }
     }
     w->samples += count;
     if (w->buffer.size() >= 1 << 16) w->flush();

@@ -1,62 +1,691 @@
-// parlandor-speak: speaks a text to a WAV file.
+// parlandor-speak: the command-line speaker.
 //
-//   parlandor-speak [--out FILE.wav] [--dialect ID] [--preset 1-8] [--rate HZ] [--] TEXT
+//   parlandor-speak [options] [TEXT...]      (see usage() below)
 //
-// The engine speaks through its rule programs; until one of them is built
-// this tool says so plainly and exits with status 3, rather than writing a
-// file that holds no speech.
+// A client of the engine library through its public header only. Text
+// comes from the arguments, a file or standard input and is read and
+// spoken a piece at a time; the samples go to the output as the voice's
+// callback hands them over, so neither the text nor its audio is ever held
+// whole in memory.
+//
+// The voice functions are referenced weakly: an engine library that does
+// not provide them yet still loads, and the speaker then says plainly that
+// no language can speak and exits with status 3, writing nothing.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "Shared/Bridge/pv_bridge.h"
+#include "tools/printable.h"
+
+#pragma weak pv_voice_open_lang
+#pragma weak pv_voice_speak
+#pragma weak pv_voice_close
+#pragma weak pv_voice_preset_params
+#pragma weak pv_voice_engine_error
 
 namespace {
 
-int usage(const char* why) {
-  std::fprintf(stderr,
-               "parlandor-speak: %s\n"
-               "usage: parlandor-speak [--out FILE.wav] [--dialect ID] [--preset 1-8] [--rate HZ] [--] TEXT\n",
-               why);
-  return 2;
+constexpr int kFailed = 1;       // bad input or a failure while speaking
+constexpr int kBadUsage = 2;     // bad arguments
+constexpr int kCannotSpeak = 3;  // no language can speak yet
+constexpr int32_t kDefaultRate = 11025;
+constexpr int32_t kDefaultDialect = 0x10000;
+
+using pv_tools::printable;
+
+void complain(const std::string& what) { std::fprintf(stderr, "parlandor-speak: %s\n", what.c_str()); }
+
+// ---- Names of dialects and presets --------------------------------------
+
+struct Language {
+  std::string code, tag, name;
+  int32_t id = 0;
+};
+
+struct Preset {
+  int32_t number = 0;
+  std::string slug, kind;
+};
+
+struct Names {
+  std::vector<Language> languages;  // those the engine serves, in its index order
+  std::vector<Preset> presets;
+};
+
+const char kVoicesText[] =
+#include "voices_text.inc"
+    ;
+
+// The first n - 1 words of a line, then the rest of it.
+std::vector<std::string> fields(std::string_view line, size_t n) {
+  std::vector<std::string> f;
+  while (!line.empty() && f.size() + 1 < n) {
+    const size_t space = line.find(' ');
+    f.emplace_back(line.substr(0, space));
+    line = space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
+  }
+  if (!line.empty()) f.emplace_back(line);
+  return f;
+}
+
+Names load_names() {
+  Names names;
+  std::vector<Language> served(static_cast<size_t>(pv_lang_count() > 0 ? pv_lang_count() : 0));
+  std::string_view text = kVoicesText;
+  while (!text.empty()) {
+    const size_t end = text.find('\n');
+    const std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    if (line.empty() || line[0] == '#') continue;
+    const std::vector<std::string> f = fields(line, 5);
+    if (f.size() == 5 && f[0] == "language") {
+      // Only the dialects the engine serves, in the engine's own order.
+      const auto id = static_cast<int32_t>(std::strtol(f[3].c_str(), nullptr, 0));
+      const int32_t index = pv_lang_index(id);
+      if (index >= 0 && static_cast<size_t>(index) < served.size())
+        served[static_cast<size_t>(index)] = {f[1], f[2], f[4], id};
+    } else if (f.size() == 4 && f[0] == "preset") {
+      names.presets.push_back({static_cast<int32_t>(std::atoi(f[1].c_str())), f[2], f[3]});
+    }
+  }
+  for (const Language& l : served)
+    if (l.id != 0) names.languages.push_back(l);
+  return names;
+}
+
+std::string lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+bool parse_long(std::string_view s, long* out, int base = 10) {
+  if (s.empty() || s.size() > 20) return false;
+  const std::string text(s);
+  char* end = nullptr;
+  errno = 0;
+  *out = std::strtol(text.c_str(), &end, base);
+  return errno == 0 && *end == '\0' && !(text[0] == ' ' || text[0] == '+' || text[0] == '\t');
+}
+
+std::string dialect_hex(int32_t id) {
+  char b[16];
+  std::snprintf(b, sizeof b, "0x%X", static_cast<unsigned>(id));
+  return b;
+}
+
+const Language* find_language(const Names& names, std::string_view word) {
+  const std::string w = lower(word);
+  long id = 0;
+  const bool numeric = parse_long(w, &id, 0);
+  for (const Language& l : names.languages) {
+    if (w == l.code || w == lower(l.tag) || (numeric && id == l.id)) return &l;
+  }
+  return nullptr;
+}
+
+const Preset* find_preset(const Names& names, std::string_view word) {
+  const std::string w = lower(word);
+  long n = 0;
+  const bool numeric = parse_long(w, &n);
+  for (const Preset& p : names.presets) {
+    if (w == p.slug || (numeric && n == p.number)) return &p;
+  }
+  return nullptr;
+}
+
+// A voice is a dialect, a preset, both as DIALECT:PRESET, or a published
+// voice name (the preset slug with the language's suffix, "marisel_engb").
+bool find_voice(const Names& names, std::string_view voice, int32_t* dialect, int32_t* preset) {
+  const size_t colon = voice.find(':');
+  if (colon != std::string_view::npos) {
+    const Language* l = find_language(names, voice.substr(0, colon));
+    const Preset* p = find_preset(names, voice.substr(colon + 1));
+    if (l == nullptr || p == nullptr) return false;
+    *dialect = l->id;
+    *preset = p->number;
+    return true;
+  }
+  if (const Language* l = find_language(names, voice)) {
+    *dialect = l->id;
+    *preset = 1;
+    return true;
+  }
+  if (const Preset* p = find_preset(names, voice)) {
+    *dialect = kDefaultDialect;
+    *preset = p->number;
+    return true;
+  }
+  const std::string w = lower(voice);
+  for (const Preset& p : names.presets) {
+    for (const Language& l : names.languages) {
+      const std::string slug = p.slug + (l.id == kDefaultDialect ? "" : "_" + l.code);
+      if (w == slug) {
+        *dialect = l.id;
+        *preset = p.number;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+const Language* language_of(const Names& names, int32_t id) {
+  for (const Language& l : names.languages)
+    if (l.id == id) return &l;
+  return nullptr;
+}
+
+// The sample rates the engine offers: the usual audio rates it accepts.
+std::vector<int32_t> offered_rates() {
+  static const int32_t kCommon[] = {8000,  11025, 12000, 16000, 22050, 24000,
+                                    32000, 44100, 48000, 88200, 96000};
+  std::vector<int32_t> rates;
+  for (const int32_t r : kCommon)
+    if (pv_sample_rate_supported(r) != 0) rates.push_back(r);
+  return rates;
+}
+
+std::string rate_list() {
+  std::string s;
+  for (const int32_t r : offered_rates()) s += (s.empty() ? "" : ", ") + std::to_string(r);
+  return s;
+}
+
+bool voices_built() {
+  return pv_voice_open_lang != nullptr && pv_voice_speak != nullptr && pv_voice_close != nullptr &&
+         pv_voice_preset_params != nullptr && pv_voice_engine_error != nullptr;
+}
+
+void usage(std::FILE* to) {
+  std::fprintf(to,
+               "usage: parlandor-speak [options] [TEXT...]\n"
+               "Speaks TEXT (the arguments joined by spaces), or the text of -f FILE, or standard\n"
+               "input, as 16-bit mono audio.\n"
+               "  -w, --wav FILE        write a WAV file\n"
+               "      --stdout          write WAV audio to standard output\n"
+               "      --raw             write bare 16-bit little-endian PCM instead of WAV\n"
+               "  -f, --file FILE       speak the text of FILE (UTF-8; - for standard input)\n"
+               "  -v, --voice VOICE     a dialect (code, tag or id: engb, en-GB, 0x10001), a preset\n"
+               "                        (tovin, 1..8), both as DIALECT:PRESET, or a voice name\n"
+               "                        such as marisel_engb; default enus:1\n"
+               "  -s, --speed WPM       speaking rate in words per minute, 70 to 1297\n"
+               "  -p, --pitch HZ        pitch baseline in Hz, 40 to 422\n"
+               "      --sample-rate HZ  one of %s; default %d\n"
+               "      --voices          list the dialects, presets and sample rates\n"
+               "  -h, --help            show this help\n"
+               "      --                the rest of the arguments are text\n"
+               "Exit status: 0 spoken, 1 bad input or a failure, 2 bad arguments,\n"
+               "3 the engine cannot speak the language yet.\n",
+               rate_list().c_str(), kDefaultRate);
+}
+
+int bad_usage(const std::string& why) {
+  complain(why);
+  return kBadUsage;
+}
+
+void list_voices(const Names& names) {
+  std::printf("Engine: %s\n", pv_engine_description());
+  std::printf("Dialects (-v CODE, TAG or ID):\n");
+  for (const Language& l : names.languages)
+    std::printf("  %-5s %-6s %-9s %s\n", l.code.c_str(), l.tag.c_str(), dialect_hex(l.id).c_str(),
+                l.name.c_str());
+  const int32_t served = pv_lang_count();
+  if (served != static_cast<int32_t>(names.languages.size()))
+    std::printf("  (the engine serves %d dialects; %zu of them have names here)\n", served,
+                names.languages.size());
+  std::printf(
+      "Presets (-v NAME or NUMBER, or DIALECT:PRESET; a voice name outside US English\n"
+      "ends in _CODE, as in marisel_engb):\n");
+  for (const Preset& p : names.presets)
+    std::printf("  %d %-8s %s\n", p.number, p.slug.c_str(), p.kind.c_str());
+  std::printf("Sample rates (--sample-rate HZ): %s\n", rate_list().c_str());
+  if (!voices_built()) std::printf("No language can speak yet: this engine library has no voices.\n");
+}
+
+// Words per minute to the engine's speed units: the engine's rate is
+// ((14 v + 1406) v + 70750) / 1000 words a minute at speed v; the bridge
+// takes v, so the speaker picks the v whose rate is nearest (the lower one
+// on a tie).
+int32_t wpm_of(int32_t v) { return ((14 * v + 1406) * v + 70750) / 1000; }
+
+int32_t speed_units_for(long wpm) {
+  int32_t best = 0;
+  for (int32_t v = 1; v <= 250; ++v)
+    if (std::labs(wpm_of(v) - wpm) < std::labs(wpm_of(best) - wpm)) best = v;
+  return best;
+}
+
+// ---- Text, a piece at a time ---------------------------------------------
+
+// Reads a text in pieces of at most kMaxPiece bytes, each cut after a
+// sentence end, else a line end, else a space, and never inside a UTF-8
+// sequence, so that each piece is checked and spoken on its own.
+class TextPieces {
+ public:
+  static constexpr size_t kMaxPiece = 16384;
+
+  TextPieces(std::FILE* in, std::string name) : in_(in), name_(std::move(name)) {}
+
+  // A piece in *piece; false at the end or on an error (error() says which).
+  bool next(std::string* piece) {
+    while (!eof_ && pending_.size() < kMaxPiece) {
+      char b[4096];
+      const size_t n = std::fread(b, 1, sizeof b, in_);
+      pending_.append(b, n);
+      if (n < sizeof b) {
+        if (std::ferror(in_)) {
+          error_ = name_ + ": cannot read: " + std::strerror(errno != 0 ? errno : EIO);
+          return false;
+        }
+        eof_ = true;
+      }
+    }
+    if (first_) {
+      first_ = false;
+      if (pending_.rfind("\xEF\xBB\xBF", 0) == 0) {  // a byte-order mark is not text
+        pending_.erase(0, 3);
+        offset_ = 3;
+      }
+    }
+    if (pending_.empty()) return false;
+    const size_t cut = eof_ && pending_.size() <= kMaxPiece ? pending_.size() : cut_point();
+    piece->assign(pending_, 0, cut);
+    pending_.erase(0, cut);
+    if (!check(*piece)) return false;
+    offset_ += cut;
+    return true;
+  }
+
+  const std::string& error() const { return error_; }
+
+ private:
+  size_t cut_point() const {
+    const std::string_view v(pending_.data(), kMaxPiece);
+    size_t best = 0;
+    for (size_t i = v.size() - 1; i > v.size() / 4; --i) {
+      const char c = v[i], p = v[i - 1];
+      if ((c == ' ' || c == '\n') && (p == '.' || p == '!' || p == '?' || p == '\n')) return i + 1;
+    }
+    if ((best = v.rfind('\n')) != std::string_view::npos) return best + 1;
+    if ((best = v.rfind(' ')) != std::string_view::npos && best > 0) return best + 1;
+    size_t at = v.size();
+    for (int back = 0; back < 3 && (static_cast<unsigned char>(pending_[at]) & 0xC0) == 0x80; ++back) --at;
+    return at;
+  }
+
+  // Valid UTF-8 without overlong forms, surrogates or code points past
+  // U+10FFFF; and no zero byte, which would end the text early.
+  bool check(const std::string& s) {
+    const auto* b = reinterpret_cast<const unsigned char*>(s.data());
+    const size_t n = s.size();
+    for (size_t i = 0; i < n;) {
+      const unsigned c = b[i];
+      size_t len = 0;
+      uint32_t cp = 0, min = 0;
+      if (c == 0) return fail(i, "holds a zero byte");
+      if (c < 0x80) {
+        ++i;
+        continue;
+      }
+      if (c >= 0xC2 && c <= 0xDF)
+        len = 2, cp = c & 0x1F, min = 0x80;
+      else if (c >= 0xE0 && c <= 0xEF)
+        len = 3, cp = c & 0x0F, min = 0x800;
+      else if (c >= 0xF0 && c <= 0xF4)
+        len = 4, cp = c & 0x07, min = 0x10000;
+      else
+        return fail(i, "is not valid UTF-8");
+      if (i + len > n) return fail(i, "is not valid UTF-8");
+      for (size_t k = 1; k < len; ++k) {
+        if ((b[i + k] & 0xC0) != 0x80) return fail(i, "is not valid UTF-8");
+        cp = cp << 6 | (b[i + k] & 0x3F);
+      }
+      if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return fail(i, "is not valid UTF-8");
+      i += len;
+    }
+    return true;
+  }
+
+  bool fail(size_t at, const char* what) {
+    error_ = name_ + ": the text " + what + " at byte " + std::to_string(offset_ + at + 1);
+    return false;
+  }
+
+  std::FILE* in_;
+  std::string name_;
+  std::string pending_;
+  std::string error_;
+  size_t offset_ = 0;
+  bool eof_ = false;
+  bool first_ = true;
+};
+
+// ---- Audio output --------------------------------------------------------
+
+// Writes the samples as they come. A WAV header whose sizes are patched at
+// the end when the output can seek back to it; otherwise the header says
+// "as long as it goes on", the usual form for streamed WAV.
+struct AudioOut {
+  std::FILE* file = nullptr;
+  bool wav = true;
+  bool seekable = false;
+  bool streaming = false;  // flush each block, for a reader at the other end
+  uint64_t bytes = 0;
+  int error = 0;          // errno of a failed write
+  bool too_long = false;  // more samples than a WAV file can hold
+
+  static constexpr uint64_t kWavLimit = 0xFFFFFFFFull - 36;
+
+  static void header(unsigned char h[44], uint32_t data_bytes, int32_t rate) {
+    auto put = [&](int at, uint32_t v, int n) {
+      for (int i = 0; i < n; ++i) h[at + i] = static_cast<unsigned char>(v >> (8 * i));
+    };
+    std::memcpy(h, "RIFF", 4);
+    put(4, data_bytes == 0xFFFFFFFFu ? data_bytes : data_bytes + 36, 4);
+    std::memcpy(h + 8, "WAVEfmt ", 8);
+    put(16, 16, 4);
+    put(20, 1, 2);  // PCM
+    put(22, 1, 2);  // mono
+    put(24, static_cast<uint32_t>(rate), 4);
+    put(28, static_cast<uint32_t>(rate) * 2, 4);
+    put(32, 2, 2);
+    put(34, 16, 2);
+    std::memcpy(h + 36, "data", 4);
+    put(40, data_bytes, 4);
+  }
+
+  bool write(const void* data, size_t n) {
+    if (error == 0 && std::fwrite(data, 1, n, file) != n) error = errno != 0 ? errno : EIO;
+    return error == 0;
+  }
+
+  bool begin(int32_t rate) {
+    if (!wav) return true;
+    unsigned char h[44];
+    header(h, seekable ? 0 : 0xFFFFFFFFu, rate);
+    return write(h, sizeof h);
+  }
+
+  static int32_t take(const int16_t* samples, int32_t count, void* user) {
+    auto* out = static_cast<AudioOut*>(user);
+    if (count <= 0) return 0;
+    if (out->wav && out->seekable && out->bytes + 2ull * static_cast<uint64_t>(count) > kWavLimit) {
+      out->too_long = true;
+      return 1;
+    }
+    unsigned char b[2 * 2048];
+    for (int32_t done = 0; done < count;) {
+      const int32_t n = count - done < 2048 ? count - done : 2048;
+      for (int32_t i = 0; i < n; ++i) {
+        const auto v = static_cast<uint16_t>(samples[done + i]);
+        b[2 * i] = static_cast<unsigned char>(v);
+        b[2 * i + 1] = static_cast<unsigned char>(v >> 8);
+      }
+      if (!out->write(b, 2 * static_cast<size_t>(n))) return 1;
+      done += n;
+    }
+    out->bytes += 2ull * static_cast<uint64_t>(count);
+    if (out->streaming && std::fflush(out->file) != 0) out->error = errno;
+    return out->error == 0 ? 0 : 1;
+  }
+
+  bool finish(int32_t rate) {
+    if (std::fflush(file) != 0 && error == 0) error = errno;
+    if (error != 0 || !wav || !seekable) return error == 0;
+    unsigned char h[44];
+    header(h, static_cast<uint32_t>(bytes), rate);
+    if (std::fseek(file, 0, SEEK_SET) != 0) error = errno;
+    return write(h, sizeof h) && std::fflush(file) == 0;
+  }
+};
+
+struct Options {
+  std::vector<std::string> words;
+  std::string text_file, wav_file, voice;
+  bool to_stdout = false, raw = false, list = false, help = false;
+  bool have_speed = false, have_pitch = false;
+  long speed = 0, pitch = 0, rate = kDefaultRate;
+};
+
+// Parses the arguments; an empty result means they are good.
+std::string parse(int argc, char** argv, Options* o) {
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i], value;
+    bool has_value = false;
+    if (a.rfind("--", 0) == 0 && a.find('=') != std::string::npos) {
+      value = a.substr(a.find('=') + 1);
+      a = a.substr(0, a.find('='));
+      has_value = true;
+    }
+    // The option's value: after "=", or the next argument.
+    auto need = [&]() -> bool {
+      if (has_value) return true;
+      if (i + 1 >= argc) return false;
+      value = argv[++i];
+      return true;
+    };
+    if (has_value && (a == "--help" || a == "--voices" || a == "--stdout" || a == "--raw"))
+      return a + " takes no value";
+    auto number = [&](long* out) { return parse_long(value, out); };
+    if (a == "--") {
+      for (++i; i < argc; ++i) o->words.emplace_back(argv[i]);
+    } else if (a == "-h" || a == "--help") {
+      o->help = true;
+    } else if (a == "--voices") {
+      o->list = true;
+    } else if (a == "--stdout") {
+      o->to_stdout = true;
+    } else if (a == "--raw") {
+      o->raw = true;
+    } else if (a == "-w" || a == "--wav") {
+      if (!need() || value.empty()) return a + " needs a file name";
+      o->wav_file = value;
+    } else if (a == "-f" || a == "--file") {
+      if (!need() || value.empty()) return a + " needs a file name";
+      o->text_file = value;
+    } else if (a == "-v" || a == "--voice") {
+      if (!need() || value.empty()) return a + " needs a voice";
+      o->voice = value;
+    } else if (a == "-s" || a == "--speed") {
+      if (!need()) return a + " needs a speed in words per minute";
+      if (!number(&o->speed) || o->speed < 70 || o->speed > 1297)
+        return "the speed must be 70 to 1297 words per minute, not \"" + printable(value) + "\"";
+      o->have_speed = true;
+    } else if (a == "-p" || a == "--pitch") {
+      if (!need()) return a + " needs a pitch in Hz";
+      if (!number(&o->pitch) || o->pitch < 40 || o->pitch > 422)
+        return "the pitch must be 40 to 422 Hz, not \"" + printable(value) + "\"";
+      o->have_pitch = true;
+    } else if (a == "--sample-rate") {
+      if (!need()) return a + " needs a rate in Hz";
+      if (!number(&o->rate) || o->rate > INT32_MAX ||
+          pv_sample_rate_supported(static_cast<int32_t>(o->rate)) == 0)
+        return "the sample rate must be one of " + rate_list() + " Hz, not \"" + printable(value) + "\"";
+    } else if (a.size() > 1 && a[0] == '-') {
+      return "unknown option \"" + printable(a) + "\" (parlandor-speak --help lists the options)";
+    } else {
+      o->words.push_back(a);
+    }
+  }
+  return "";
+}
+
+// The same file, reached by two names.
+bool same_file(const std::string& a, const std::string& b) {
+  struct stat sa, sb;
+  return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string out = "parlandor.wav";
-  std::string text;
-  long dialect = 0x10000, preset = 1, rate = 11025;
-  for (int i = 1; i < argc; ++i) {
-    const char* a = argv[i];
-    auto value = [&](const char* name) -> const char* {
-      if (i + 1 >= argc) return nullptr;
-      (void)name;
-      return argv[++i];
-    };
-    if (std::strcmp(a, "--") == 0) {
-      for (++i; i < argc; ++i) text += (text.empty() ? "" : " ") + std::string(argv[i]);
-      break;
-    } else if (std::strcmp(a, "--out") == 0) {
-      const char* v = value(a);
-      if (v == nullptr) return usage("--out needs a file name");
-      out = v;
-    } else if (std::strcmp(a, "--dialect") == 0 || std::strcmp(a, "--preset") == 0 || std::strcmp(a, "--rate") == 0) {
-      const char* v = value(a);
-      char* end = nullptr;
-      const long n = v ? std::strtol(v, &end, 0) : 0;
-      if (v == nullptr || *end != '\0') return usage("a number is missing after an option");
-      (a[2] == 'd' ? dialect : a[2] == 'p' ? preset : rate) = n;
-    } else if (a[0] == '-' && a[1] == '-') {
-      return usage("unknown option");
-    } else {
-      text += (text.empty() ? "" : " ") + std::string(a);
+  Options o;
+  const std::string problem = parse(argc, argv, &o);
+  if (!problem.empty()) return bad_usage(problem);
+  if (o.help) {
+    usage(stdout);
+    return 0;
+  }
+  const Names names = load_names();
+  if (o.list) {
+    list_voices(names);
+    return 0;
+  }
+
+  int32_t dialect = kDefaultDialect, preset = 1;
+  if (!o.voice.empty() && !find_voice(names, o.voice, &dialect, &preset))
+    return bad_usage("unknown voice \"" + printable(o.voice) + "\" (parlandor-speak --voices lists them)");
+  if (!o.words.empty() && !o.text_file.empty())
+    return bad_usage("give the text as arguments or with -f, not both");
+  if (o.wav_file.empty() == !o.to_stdout)
+    return bad_usage(o.to_stdout ? "give -w FILE or --stdout, not both"
+                                 : "no output: give -w FILE or --stdout");
+  if (o.to_stdout && isatty(STDOUT_FILENO))
+    return bad_usage("standard output is a terminal: redirect it, or write a file with -w FILE");
+  const bool text_from_stdin = o.words.empty() && (o.text_file.empty() || o.text_file == "-");
+  if (!o.text_file.empty() && o.text_file != "-" && same_file(o.text_file, o.wav_file))
+    return bad_usage("the output file is the text file");
+
+  // The text source: the arguments, a file or standard input.
+  std::string joined;
+  std::FILE* in = nullptr;
+  std::string in_name;
+  if (!o.words.empty()) {
+    for (const std::string& w : o.words) joined += (joined.empty() ? "" : " ") + w;
+    in_name = "the arguments";
+    in = joined.empty() ? nullptr : fmemopen(joined.data(), joined.size(), "r");
+    if (in == nullptr) return bad_usage("no text to speak");
+  } else if (text_from_stdin) {
+    in = stdin;
+    in_name = "standard input";
+    if (isatty(STDIN_FILENO)) complain("reading the text from the terminal; end it with Ctrl-D");
+  } else {
+    in_name = printable(o.text_file, 200);
+    struct stat st;
+    if (stat(o.text_file.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+      complain(in_name + ": is a directory");
+      return kFailed;
+    }
+    in = std::fopen(o.text_file.c_str(), "rb");
+    if (in == nullptr) {
+      complain(in_name + ": cannot read: " + std::strerror(errno));
+      return kFailed;
     }
   }
-  if (text.empty()) return usage("no text to speak");
-  if (preset < 1 || preset > 8) return usage("the preset must be 1 to 8");
-  std::fprintf(stderr,
-               "parlandor-speak: no language can speak yet: the engine has no rule program built "
-               "(dialect 0x%lx, preset %ld, %ld Hz); %s was not written\n",
-               dialect, preset, rate, out.c_str());
-  return 3;
+  auto close_in = [&] {
+    if (in != stdin) std::fclose(in);
+  };
+
+  TextPieces pieces(in, in_name);
+  std::string piece;
+  if (!pieces.next(&piece)) {
+    close_in();
+    if (!pieces.error().empty()) {
+      complain(pieces.error());
+      return kFailed;
+    }
+    complain("no text to speak");
+    return kBadUsage;
+  }
+
+  const Language* language = language_of(names, dialect);
+  const std::string voice_name =
+      (language != nullptr ? language->name : dialect_hex(dialect)) + ", preset " + std::to_string(preset);
+  if (!voices_built()) {
+    close_in();
+    complain("no language can speak yet: this engine library has no voices (" + voice_name + ", " +
+             std::to_string(o.rate) + " Hz); nothing was written");
+    return kCannotSpeak;
+  }
+  pv_voice* voice = pv_voice_open_lang(preset, dialect);
+  if (voice == nullptr) {
+    close_in();
+    complain("the engine cannot speak " + voice_name +
+             " yet: it opened no voice for it; nothing was written");
+    return kCannotSpeak;
+  }
+
+  pv_request request{};
+  if (pv_voice_preset_params(voice, &request.voice) != 0) {
+    pv_voice_close(voice);
+    close_in();
+    complain("the engine gave no parameters for " + voice_name + "; nothing was written");
+    return kFailed;
+  }
+  if (o.have_speed) request.voice.speed = speed_units_for(o.speed);
+  if (o.have_pitch) request.voice.pitch_baseline = static_cast<int32_t>(std::lround(pv_pitch_dial(o.pitch)));
+  request.prosody = {1, 0, 1, 1};
+  request.sample_rate = static_cast<int32_t>(o.rate);
+
+  AudioOut out;
+  out.wav = !o.raw;
+  const std::string out_name = o.to_stdout ? std::string("standard output") : printable(o.wav_file, 200);
+  if (o.to_stdout) {
+    out.file = stdout;
+  } else {
+    out.file = std::fopen(o.wav_file.c_str(), "wb");
+    if (out.file == nullptr) {
+      complain(out_name + ": cannot write: " + std::strerror(errno));
+      pv_voice_close(voice);
+      close_in();
+      return kFailed;
+    }
+  }
+  struct stat st;
+  const bool regular = fstat(fileno(out.file), &st) == 0 && S_ISREG(st.st_mode);
+  // Seeking back to the header is no use when every write goes to the end.
+  const int flags = fcntl(fileno(out.file), F_GETFL);
+  out.seekable = regular && flags != -1 && (flags & O_APPEND) == 0 && std::ftell(out.file) == 0;
+  out.streaming = !regular;
+
+  std::string failure;
+  if (!out.begin(request.sample_rate)) failure = out_name + ": cannot write: " + std::strerror(out.error);
+  while (failure.empty()) {
+    const int32_t rc = pv_voice_speak(voice, piece.c_str(), &request, AudioOut::take, &out);
+    if (out.too_long) {
+      failure = out_name + ": the audio is longer than a WAV file holds at " + std::to_string(o.rate) + " Hz";
+    } else if (out.error != 0) {
+      failure = out_name + ": cannot write: " + std::strerror(out.error);
+    } else if (rc != 0) {
+      int32_t status = 0, detail = 0;
+      pv_voice_engine_error(voice, &status, &detail);
+      failure = "the engine failed to speak " + voice_name + " (engine status " + std::to_string(status) +
+                ", detail " + std::to_string(detail) + ")";
+    } else if (!pieces.next(&piece)) {
+      if (!pieces.error().empty()) failure = pieces.error();
+      break;
+    }
+  }
+  pv_voice_close(voice);
+  close_in();
+  if (failure.empty() && !out.finish(request.sample_rate))
+    failure = out_name + ": cannot write: " + std::strerror(out.error);
+  if (!o.to_stdout && std::fclose(out.file) != 0 && failure.empty())
+    failure = out_name + ": cannot write: " + std::strerror(errno);
+
+  if (!failure.empty()) {
+    if (o.to_stdout || !regular) {
+      complain(failure + "; the audio on " + out_name + " is incomplete");
+    } else {
+      std::remove(o.wav_file.c_str());
+      complain(failure + "; " + out_name + " was not written");
+    }
+    return kFailed;
+  }
+  return 0;
 }

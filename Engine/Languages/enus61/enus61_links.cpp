@@ -51,6 +51,11 @@ int32_t synthesize_entry(void* instance, void* ignored, const void* start, const
                              at(a19), at(a20), at(a21), at(a22), at(a23));
 }
 
+// The engine's registration entries keep nothing: registering a
+// language, a voice or a phoneme answers -1, a voice description 0.
+int32_t register_entry(void*) { return -1; }
+int32_t register_sapi_entry(void*) { return 0; }
+
 }  // namespace
 
 const rvm::LinkDecl kLinks[] = {
@@ -99,6 +104,10 @@ const rvm::LinkDecl kLinks[] = {
     rvm::op_entry<&forto_adv_l>("forto_adv_l"),
     rvm::op_entry<&insert_lv>("insert_lv"),
     rvm::op_entry<&forto_adv_upto_l>("forto_adv_upto_l"),
+    rvm::op_entry<&register_entry>("registerLanguage"),
+    rvm::op_entry<&register_entry>("registerVoice"),
+    rvm::op_entry<&register_sapi_entry>("registerSAPIVoice"),
+    rvm::op_entry<&register_entry>("registerPhoneme"),
 };
 
 const rvm::LinkDecl* links() { return kLinks; }

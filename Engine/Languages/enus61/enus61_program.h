@@ -9,8 +9,11 @@
 
 #include "Engine/Runtime/rvm_chart.h"
 #include "Engine/Runtime/rvm_kernel.h"
+#include "Engine/Runtime/rvm_data.h"
 #include "Engine/Runtime/rvm_lang.h"
 #include "Engine/Runtime/rvm_program.h"
+
+extern const rvm::EmbeddedFile enus61_data_files[];
 
 namespace enus61 {
 
@@ -78,7 +81,20 @@ const std::string& ini_text();
 // speed, volume, head size, pitch fluctuation, roughness, breathiness).
 const int16_t (&voice_table())[10][8];
 
+// The program's data files, parsed into one store; ok false (with the
+// file, line and fault in error) when one of them is bad.
+struct ProgramData {
+  rvm::DataStore store;
+  rvm::DataTables tables;
+  std::string error;
+  bool ok = false;
+};
+const ProgramData& program_data();
+
 const rvm::Manifest& manifest();
+// The bindings of the rows that run a rule body.
+const rvm::SharedBinding* shared_bindings();
+int shared_binding_count();
 
 // Binds record as the program with the kernels' layouts given by name:
 // the globals of the hand-written rules, the manifest, then the layouts

@@ -140,60 +140,43 @@ void link_delete(void* instance) {
   drop(&h->action_descriptors);
 }
 
-// The set and action stores: the program's data has no sets and no action
-// dictionaries yet, so there is nothing to make resident.
+// The set and action stores: the word sets and action dictionaries of the
+// program's data, numbered as the data numbers them. They take the place
+// of the empty tables of the link set-up; the action dictionaries come
+// with the sets, so the action set-up has nothing more to do.
 int set_dict_new(void* instance) {
   if (instance == nullptr) return -2;
-  rvm::header(instance)->set_addresses = 0;
-  return 0;
+  rvm_header* h = rvm::header(instance);
+  drop(&h->set_descriptors);
+  drop(&h->action_descriptors);
+  return rvm::install_tables(instance, program_data().store);
 }
 void set_dict_delete(void* instance) {
-  if (instance != nullptr) rvm::header(instance)->set_addresses = 0;
+  if (instance != nullptr) rvm::remove_tables(instance);
 }
-int act_dict_new(void* instance) {
-  if (instance == nullptr) return -2;
-  rvm::header(instance)->action_addresses = 0;
-  return 0;
-}
-void act_dict_delete(void* instance) {
-  if (instance != nullptr) rvm::header(instance)->action_addresses = 0;
-}
+int act_dict_new(void* instance) { return instance == nullptr ? -2 : 0; }
+void act_dict_delete(void* instance) { (void)instance; }
 
 // ---------------------------------------------------------------------------
 // Manifest and binding.
 
-namespace {
-
-// The program's data files, parsed against its streams once.
-struct Data {
-  rvm::DataStore store;
-  rvm::DataTables tables;
-  std::string error;
-  bool ok = false;
-};
-
-const Data& data() {
-  static const Data d = [] {
-    Data out;
-    if (rvm::find_embedded(enus61_data_files, "enus61.data") == nullptr) {
-      out.error = "no data file enus61.data";
-      return out;
-    }
+const ProgramData& program_data() {
+  static const ProgramData d = [] {
+    ProgramData p;
+    p.ok = true;
     // Every data file of the folder, in name order, into one store.
-    out.ok = true;
-    for (const rvm::EmbeddedFile* f = enus61_data_files; out.ok && f->name != nullptr; ++f)
-      out.ok = rvm::parse_data(f->text, f->size, &out.store, &out.error, kManifestStreams, kStreamCount, f->name);
-    rvm::data_tables(out.store, &out.tables);
-    return out;
+    for (const rvm::EmbeddedFile* f = enus61_data_files; p.ok && f->name != nullptr; ++f)
+      p.ok = rvm::parse_data(f->text, f->size, &p.store, &p.error, kManifestStreams, kStreamCount, f->name);
+    rvm::data_tables(p.store, &p.tables);
+    return p;
   }();
   return d;
 }
 
-}  // namespace
 
 const rvm::Manifest& manifest() {
   static const rvm::Manifest m = [] {
-    const Data& d = data();
+    const ProgramData& d = program_data();
     rvm::Manifest out{kDialect,
                       "Zorovu Zevudo ENU",
                       kInstanceSize,
@@ -222,11 +205,11 @@ bool bind_with(rvm_lang* record, const rvm::KernelLayoutDecl& layouts, rvm::Prog
                rvm::KernelLayouts* bound, std::string* error) {
   // A program whose data does not read, or without the globals of its own
   // rules or of the kernels its native rows run, is not bound at all.
-  if (!data().ok) {
-    if (error != nullptr) *error = "bad data: " + data().error;
+  if (!program_data().ok) {
+    if (error != nullptr) *error = "bad data: " + program_data().error;
     return false;
   }
-  record->authored_stores = data().tables.stores;
+  record->authored_stores = program_data().tables.stores;
   return resolve_rule_globals(manifest(), error) && rvm::bind_program(manifest(), record, tables, error) &&
          rvm::bind_kernel_layouts(manifest(), record, layouts, bound, error);
 }

@@ -13,7 +13,9 @@
 #include <utility>
 
 #include "Engine/Languages/enus61/enus61_body.h"
+#include "Engine/Languages/enus61/enus61_bodies.h"
 #include "Engine/Languages/enus61/enus61_program.h"
+#include "Engine/Languages/enus61/speech/speech_rules.h"
 #include "Engine/Runtime/pvv_ref.h"
 #include "Engine/Runtime/rvm_backtrack.h"
 #include "Engine/Runtime/rvm_instance.h"
@@ -182,8 +184,8 @@ static_assert(listed_in_row_order(), "the declaration list follows the rule tabl
 #define ENUS61_TODO_(kind, name, target) ENUS61_TODO_##kind,
 constexpr bool kTodo[] = {ENUS61_RULES(ENUS61_TODO_)};
 #undef ENUS61_TODO_
-#undef ENUS61_TODO_kernel
 #undef ENUS61_TODO_shared
+#undef ENUS61_TODO_kernel
 #undef ENUS61_TODO_empty
 #undef ENUS61_TODO_todo
 

@@ -9,6 +9,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "Engine/Render/Transfer/transfer_internal.h"
 
@@ -56,6 +59,54 @@ void run_pair(const kavro_transfer_biquad& p, double* ps, const kavro_transfer_b
   for (size_t i = 0; i < n; ++i) y[i] = run(q, qs, run(p, ps, y[i]));
 #endif
 }
+
+#if defined(__x86_64__)
+// Four sections in a row over y[0..n), n >= 3, with 256-bit vectors: lane k
+// runs section k one sample behind lane k - 1, as run_pair does with two;
+// the first and last steps, where some lanes have no sample yet or any more,
+// run scalar. Every lane does the scalar section's operations in their
+// order, so the result is that of the sections one after the other.
+__attribute__((target("avx"))) void run_quad(const kavro_transfer_biquad* const* q, double* const* st, double* y,
+                                             size_t n) {
+  double p0[3], p1[2];
+  for (int i = 0; i < 3; ++i) p0[i] = run(*q[0], st[0], y[i]);
+  p1[0] = run(*q[1], st[1], p0[0]);
+  p1[1] = run(*q[1], st[1], p0[1]);
+  const double p2 = run(*q[2], st[2], p1[0]);
+  const __m256d b0 = _mm256_setr_pd(q[0]->b0, q[1]->b0, q[2]->b0, q[3]->b0);
+  const __m256d b1 = _mm256_setr_pd(q[0]->b1, q[1]->b1, q[2]->b1, q[3]->b1);
+  const __m256d b2 = _mm256_setr_pd(q[0]->b2, q[1]->b2, q[2]->b2, q[3]->b2);
+  const __m256d a1 = _mm256_setr_pd(q[0]->a1, q[1]->a1, q[2]->a1, q[3]->a1);
+  const __m256d a2 = _mm256_setr_pd(q[0]->a2, q[1]->a2, q[2]->a2, q[3]->a2);
+  __m256d s0 = _mm256_setr_pd(st[0][0], st[1][0], st[2][0], st[3][0]);
+  __m256d s1 = _mm256_setr_pd(st[0][1], st[1][1], st[2][1], st[3][1]);
+  __m256d prev = _mm256_setr_pd(p0[2], p1[1], p2, 0.0);
+  for (size_t t = 3; t < n; ++t) {
+    // (y[t], prev0, prev1, prev2): the lanes moved up by one.
+    const __m256d up = _mm256_shuffle_pd(_mm256_permute2f128_pd(prev, prev, 0x08), prev, 0x4);
+    const __m256d in = _mm256_blend_pd(up, _mm256_broadcast_sd(y + t), 0x1);
+    const __m256d out = _mm256_add_pd(_mm256_mul_pd(b0, in), s0);
+    s0 = _mm256_sub_pd(_mm256_add_pd(s1, _mm256_mul_pd(b1, in)), _mm256_mul_pd(a1, out));
+    s1 = _mm256_sub_pd(_mm256_mul_pd(b2, in), _mm256_mul_pd(a2, out));
+    _mm_storeh_pd(y + t - 3, _mm256_extractf128_pd(out, 1));
+    prev = out;
+  }
+  alignas(32) double l0[4], l1[4], last[4];
+  _mm256_store_pd(l0, s0);
+  _mm256_store_pd(l1, s1);
+  _mm256_store_pd(last, prev);
+  for (int k = 0; k < 4; ++k) {
+    st[k][0] = l0[k];
+    st[k][1] = l1[k];
+  }
+  const double q1 = run(*q[1], st[1], last[0]);
+  const double q2a = run(*q[2], st[2], last[1]);
+  const double q2b = run(*q[2], st[2], q1);
+  y[n - 3] = run(*q[3], st[3], last[2]);
+  y[n - 2] = run(*q[3], st[3], q2a);
+  y[n - 1] = run(*q[3], st[3], q2b);
+}
+#endif
 
 // One section of the fourth-order band filter from a zero root and a pole
 // root of the analogue prototype, through s = (1 - z^-1) / (1 + z^-1).
@@ -178,26 +229,41 @@ extern "C" void kavro_rate_transfer_process_voice(kavro_rate_transfer_state* t, 
   for (size_t at = 0; at < count; at += kChunk) {
     const size_t n = std::min(kChunk, count - at);
     for (size_t i = 0; i < n; ++i) y[i] = x[at + i];
-    run_pair(t->treble_dip, t->treble_dip_state, t->presence_shelf, t->presence_shelf_state, y, n);
-    run_pair(t->presence_peak, t->presence_peak_state, t->band_a, t->band_a_state, y, n);
-    for (size_t i = 0; i < n; ++i) {
+#if defined(__x86_64__)
+    if (current_fir_path() == FirPath::avx && n >= 8) {
+      const kavro_transfer_biquad* q[4] = {&t->treble_dip, &t->presence_shelf, &t->presence_peak, &t->band_a};
+      double* st[4] = {t->treble_dip_state, t->presence_shelf_state, t->presence_peak_state, t->band_a_state};
+      run_quad(q, st, y, n);
+    } else
+#endif
+    {
+      run_pair(t->treble_dip, t->treble_dip_state, t->presence_shelf, t->presence_shelf_state, y, n);
+      run_pair(t->presence_peak, t->presence_peak_state, t->band_a, t->band_a_state, y, n);
+    }
+    // While the body peak ramps, sample by sample; once it holds still (or
+    // is off) the last sections run as a pair, or alone.
+    size_t i = 0;
+    for (; i < n && t->body_active && t->body_ramp_left > 0; ++i) {
       double v = y[i];
       if (band_b) v = run(t->band_b, t->band_b_state, v);
-      if (t->body_active) {
-        if (t->body_ramp_left > 0) {
-          kavro_transfer_biquad& c = t->body_current;
-          const kavro_transfer_biquad& s = t->body_step;
-          c.b0 += s.b0;
-          c.b1 += s.b1;
-          c.b2 += s.b2;
-          c.a1 += s.a1;
-          c.a2 += s.a2;
-          if (--t->body_ramp_left == 0) c = t->body_target;
-        }
-        v = run(t->body_current, t->body_state, v);
-      }
-      x[at + i] = static_cast<float>(v);
+      kavro_transfer_biquad& c = t->body_current;
+      const kavro_transfer_biquad& s = t->body_step;
+      c.b0 += s.b0;
+      c.b1 += s.b1;
+      c.b2 += s.b2;
+      c.a1 += s.a1;
+      c.a2 += s.a2;
+      if (--t->body_ramp_left == 0) c = t->body_target;
+      y[i] = run(c, t->body_state, v);
     }
+    if (band_b && t->body_active) {
+      run_pair(t->band_b, t->band_b_state, t->body_current, t->body_state, y + i, n - i);
+    } else if (band_b) {
+      for (size_t j = i; j < n; ++j) y[j] = run(t->band_b, t->band_b_state, y[j]);
+    } else if (t->body_active) {
+      for (size_t j = i; j < n; ++j) y[j] = run(t->body_current, t->body_state, y[j]);
+    }
+    for (size_t j = 0; j < n; ++j) x[at + j] = static_cast<float>(y[j]);
   }
 }
 

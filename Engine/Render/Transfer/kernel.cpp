@@ -8,6 +8,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "Engine/Render/Transfer/transfer_internal.h"
 
@@ -22,6 +25,15 @@ struct TransformTables : LazyEntry {
   uint16_t swap_from[128];
   uint16_t swap_to[128];
   int swap_count;
+  // The same for the 128-point transform of the half-size real transforms.
+  uint16_t swap128_from[64];
+  uint16_t swap128_to[64];
+  int swap128_count;
+  // Where real sample j of a 256-point real transform goes when its pairs
+  // are written straight into bit-reversed order; the same for complex
+  // point k of the 256-point transform (as 2 k').
+  uint8_t place128[256];
+  uint16_t place256[256];
   // cos and sin of pi k / h for the half-sizes h = 32, 64, 128, 256.
   double cos32[32], sin32[32];
   double cos64[64], sin64[64];
@@ -34,6 +46,9 @@ struct TransformTables : LazyEntry {
   // butterfly, as the pairs (wr, wr) and (-wi, wi).
   alignas(16) double stage_twiddles[2 * kHalf];
   alignas(16) double stage_vectors[4 * kHalf];
+  // For the 256-bit butterflies, the twiddles of k and k + 1 (k even) at
+  // [4 (h + k)]: (wr_k, wr_k, wr_k+1, wr_k+1), (-wi_k, wi_k, -wi_k+1, wi_k+1).
+  alignas(32) double stage_pairs[4 * kHalf];
 };
 
 TransformTables g_transform;
@@ -73,6 +88,26 @@ void fill_transform(TransformTables& t) {
       ++t.swap_count;
     }
   }
+  for (int j = 0; j < kHalf; ++j) {
+    int r7 = 0, r8 = 0;
+    for (int b = 0; b < 7; ++b)
+      if ((j >> 1) & (1 << b)) r7 |= 1 << (6 - b);
+    for (int b = 0; b < 8; ++b)
+      if (j & (1 << b)) r8 |= 1 << (7 - b);
+    t.place128[j] = static_cast<uint8_t>(2 * r7 + (j & 1));
+    t.place256[j] = static_cast<uint16_t>(2 * r8);
+  }
+  t.swap128_count = 0;
+  for (int j = 0; j < kHalf / 2; ++j) {
+    int r = 0;
+    for (int b = 0; b < 7; ++b)
+      if (j & (1 << b)) r |= 1 << (6 - b);
+    if (j < r) {
+      t.swap128_from[t.swap128_count] = static_cast<uint16_t>(j);
+      t.swap128_to[t.swap128_count] = static_cast<uint16_t>(r);
+      ++t.swap128_count;
+    }
+  }
   rotate_fill(t.cos32, t.sin32, 32);
   rotate_fill(t.cos64, t.sin64, 64);
   rotate_fill(t.cos128, t.sin128, 128);
@@ -89,6 +124,11 @@ void fill_transform(TransformTables& t) {
       v[0] = v[1] = wr;
       v[2] = -wi;
       v[3] = wi;
+      double* pair = t.stage_pairs + 4 * (h + (k & ~1));
+      const int lane = 2 * (k & 1);
+      pair[lane] = pair[lane + 1] = wr;
+      pair[4 + lane] = -wi;
+      pair[5 + lane] = wi;
     }
   }
   for (int n = 0; n < kTaps; ++n) {
@@ -114,16 +154,68 @@ double tap_window(uint32_t tap_count, int n) {
 
 namespace {
 
-// In-place 256-point forward complex DFT of z (real and imaginary parts
-// interleaved): bit-reversal swaps from the table, then radix-2 stages.
-void complex_transform(const TransformTables& t, double* z) {
-  for (int s = 0; s < t.swap_count; ++s) {
-    const int a = 2 * t.swap_from[s], b = 2 * t.swap_to[s];
+#if defined(__x86_64__)
+// The stages from h = 4 on with 256-bit vectors, two butterflies (k, k + 1)
+// at a time: each lane does the operations of the SSE2 form, so the bits are
+// the same.
+__attribute__((target("avx"))) inline __m256d twiddle_avx(const double* w, __m256d b) {
+  return _mm256_add_pd(_mm256_mul_pd(_mm256_loadu_pd(w), b), _mm256_mul_pd(_mm256_loadu_pd(w + 4), _mm256_permute_pd(b, 0x5)));
+}
+
+__attribute__((target("avx"))) void stages_avx(const TransformTables& t, double* z, int n) {
+  int h = 4;
+  for (; 2 * h < n; h <<= 2) {
+    const double* wh = t.stage_pairs + 4 * h;
+    const double* w2h = t.stage_pairs + 8 * h;
+    for (int start = 0; start < n; start += 4 * h) {
+      double* p0 = z + 2 * start;
+      double* p1 = p0 + 2 * h;
+      double* p2 = p1 + 2 * h;
+      double* p3 = p2 + 2 * h;
+      for (int k = 0; k < h; k += 2) {
+        const __m256d a0 = _mm256_loadu_pd(p0 + 2 * k), a1 = _mm256_loadu_pd(p1 + 2 * k);
+        const __m256d a2 = _mm256_loadu_pd(p2 + 2 * k), a3 = _mm256_loadu_pd(p3 + 2 * k);
+        const __m256d t1 = twiddle_avx(wh + 4 * k, a1), t3 = twiddle_avx(wh + 4 * k, a3);
+        const __m256d b0 = _mm256_add_pd(a0, t1), b1 = _mm256_sub_pd(a0, t1);
+        const __m256d b2 = _mm256_add_pd(a2, t3), b3 = _mm256_sub_pd(a2, t3);
+        const __m256d u2 = twiddle_avx(w2h + 4 * k, b2), u3 = twiddle_avx(w2h + 4 * (k + h), b3);
+        _mm256_storeu_pd(p0 + 2 * k, _mm256_add_pd(b0, u2));
+        _mm256_storeu_pd(p2 + 2 * k, _mm256_sub_pd(b0, u2));
+        _mm256_storeu_pd(p1 + 2 * k, _mm256_add_pd(b1, u3));
+        _mm256_storeu_pd(p3 + 2 * k, _mm256_sub_pd(b1, u3));
+      }
+    }
+  }
+  if (h < n) {
+    const double* wh = t.stage_pairs + 4 * h;
+    double* p = z;
+    double* q = z + 2 * h;
+    for (int k = 0; k < h; k += 2) {
+      const __m256d a = _mm256_loadu_pd(p + 2 * k);
+      const __m256d b = twiddle_avx(wh + 4 * k, _mm256_loadu_pd(q + 2 * k));
+      _mm256_storeu_pd(p + 2 * k, _mm256_add_pd(a, b));
+      _mm256_storeu_pd(q + 2 * k, _mm256_sub_pd(a, b));
+    }
+  }
+}
+#endif
+
+// In-place forward complex DFT of n = 128 or 256 points z (real and
+// imaginary parts interleaved): bit-reversal swaps from the table, then
+// radix-2 stages.
+void complex_transform(const TransformTables& t, double* z, int n, bool reversed = false) {
+  const bool full = n == kHalf;
+  const uint16_t* from = full ? t.swap_from : t.swap128_from;
+  const uint16_t* to = full ? t.swap_to : t.swap128_to;
+  const int swaps = reversed ? 0 : full ? t.swap_count : t.swap128_count;  // reversed: already in that order
+  for (int s = 0; s < swaps; ++s) {
+    const int a = 2 * from[s], b = 2 * to[s];
     std::swap(z[a], z[b]);
     std::swap(z[a + 1], z[b + 1]);
   }
   // Butterflies: t = w z[q] (tr = wr zr - wi zi, ti = wr zi + wi zr), then
-  // z[q] = z[p] - t and z[p] = z[p] + t.
+  // z[q] = z[p] - t and z[p] = z[p] + t. The twiddles of a stage depend on
+  // its half-size only, so both sizes share the table.
 #if defined(__SSE2__)
   // (-wi) zi is exactly -(wi zi), so the vector form rounds as the plain one.
   // Stages go in pairs (h, 2h) over groups of four points, each butterfly
@@ -134,7 +226,7 @@ void complex_transform(const TransformTables& t, double* z) {
   };
   {
     const double* w2 = t.stage_vectors + 4 * 2;
-    for (int start = 0; start < kHalf; start += 4) {  // h = 1 (w = 1), then h = 2
+    for (int start = 0; start < n; start += 4) {  // h = 1 (w = 1), then h = 2
       double* p = z + 2 * start;
       const __m128d a0 = _mm_load_pd(p), a1 = _mm_load_pd(p + 2);
       const __m128d a2 = _mm_load_pd(p + 4), a3 = _mm_load_pd(p + 6);
@@ -147,10 +239,17 @@ void complex_transform(const TransformTables& t, double* z) {
       _mm_store_pd(p + 6, _mm_sub_pd(b1, t3));
     }
   }
-  for (int h = 4; h < kHalf; h <<= 2) {
+#if defined(__x86_64__)
+  if (current_fir_path() == FirPath::avx) {
+    stages_avx(t, z, n);
+    return;
+  }
+#endif
+  int h = 4;
+  for (; 2 * h < n; h <<= 2) {
     const double* wh = t.stage_vectors + 4 * h;
     const double* w2h = t.stage_vectors + 8 * h;
-    for (int start = 0; start < kHalf; start += 4 * h) {
+    for (int start = 0; start < n; start += 4 * h) {
       double* p0 = z + 2 * start;
       double* p1 = p0 + 2 * h;
       double* p2 = p1 + 2 * h;
@@ -169,10 +268,21 @@ void complex_transform(const TransformTables& t, double* z) {
       }
     }
   }
+  if (h < n) {  // an odd number of stages: the last one alone
+    const double* wh = t.stage_vectors + 4 * h;
+    double* p = z;
+    double* q = z + 2 * h;
+    for (int k = 0; k < h; ++k) {
+      const __m128d a = _mm_load_pd(p + 2 * k);
+      const __m128d b = twiddle(wh + 4 * k, _mm_load_pd(q + 2 * k));
+      _mm_store_pd(p + 2 * k, _mm_add_pd(a, b));
+      _mm_store_pd(q + 2 * k, _mm_sub_pd(a, b));
+    }
+  }
 #else
-  for (int h = 1; h < kHalf; h <<= 1) {
+  for (int h = 1; h < n; h <<= 1) {
     const double* w = t.stage_twiddles + 2 * h;
-    for (int start = 0; start < kHalf; start += 2 * h) {
+    for (int start = 0; start < n; start += 2 * h) {
       double* p = z + 2 * start;
       double* q = p + 2 * h;
       for (int k = 0; k < h; ++k) {
@@ -192,28 +302,58 @@ void complex_transform(const TransformTables& t, double* z) {
 
 }  // namespace
 
-void real_transform_bins(double* re, double* im) {
-  const TransformTables& t = transform_tables();
-  // Even samples as real parts, odd samples as imaginary parts of a
-  // 256-point complex sequence: z[2n], z[2n + 1] are its real and imaginary
-  // parts, which is how the samples already lie.
-  alignas(16) double z[kPoints];
-  std::memcpy(z, re, sizeof(z));
-  complex_transform(t, z);
-  // Split into the spectra of the even and odd samples, then combine:
-  // E = (Z(k) + conj Z(256-k)) / 2, O = (Z(k) - conj Z(256-k)) / 2i,
-  // X(k) = E + w O with w = e^(-2 pi i k / 512) (-1 at k = 256).
+namespace {
+
+#if defined(__x86_64__)
+// split_bins for k = 1.. in pairs (k, k + 1) with 256-bit vectors, lane by
+// lane the operations of the SSE2 form; answers the next k.
+__attribute__((target("avx"))) int split_pairs_avx(const double* z, int n, const double* cosv, const double* sinv,
+                                                   double* re, double* im) {
+  const __m256d half = _mm256_set1_pd(0.5), conj = _mm256_setr_pd(0.0, -0.0, 0.0, -0.0);
+  int k = 1;
+  for (; k + 1 < n; k += 2) {
+    const __m256d za = _mm256_loadu_pd(z + 2 * k);
+    const __m256d zm = _mm256_loadu_pd(z + 2 * (n - k - 1));  // Z(n-k-1), Z(n-k)
+    const __m256d zb = _mm256_xor_pd(_mm256_permute2f128_pd(zm, zm, 1), conj);
+    const __m256d e = _mm256_mul_pd(half, _mm256_add_pd(za, zb));
+    const __m256d d = _mm256_mul_pd(half, _mm256_sub_pd(za, zb));
+    const __m256d o = _mm256_xor_pd(_mm256_permute_pd(d, 0x5), conj);  // (di, -dr)
+    const __m128d c2 = _mm_loadu_pd(cosv + k), s2 = _mm_loadu_pd(sinv + k);
+    const __m256d wr = _mm256_permute_pd(_mm256_insertf128_pd(_mm256_castpd128_pd256(c2), c2, 1), 0xC);
+    const __m256d wi = _mm256_xor_pd(_mm256_permute_pd(_mm256_insertf128_pd(_mm256_castpd128_pd256(s2), s2, 1), 0xC),
+                                     conj);  // (sin, -sin): (-wi, wi) with wi = -sin
+    const __m256d w = _mm256_add_pd(_mm256_mul_pd(wr, o), _mm256_mul_pd(wi, _mm256_permute_pd(o, 0x5)));
+    const __m256d x = _mm256_add_pd(e, w);
+    const __m128d lo = _mm256_castpd256_pd128(x), hi = _mm256_extractf128_pd(x, 1);
+    _mm_storeu_pd(re + k, _mm_unpacklo_pd(lo, hi));
+    _mm_storeu_pd(im + k, _mm_unpackhi_pd(lo, hi));
+  }
+  return k;
+}
+#endif
+
+// The split step of a real transform of 2n samples (n = 128 or 256) from
+// the n-point complex transform z of its even/odd pairs, into the bins
+// 0..n: E = (Z(k) + conj Z(n-k)) / 2, O = (Z(k) - conj Z(n-k)) / 2i,
+// X(k) = E + w O with w = e^(-pi i k / n) (-1 at k = n), from cos and sin of
+// pi k / n.
+void split_bins(const double* z, int n, const double* cosv, const double* sinv, double* re, double* im) {
+  // The ends pair with themselves: X(0) = zr + zi, X(n) = zr - zi.
+  re[0] = z[0] + z[1];
+  re[n] = z[0] - z[1];
+  int k = 1;
+#if defined(__x86_64__)
+  if (current_fir_path() == FirPath::avx) k = split_pairs_avx(z, n, cosv, sinv, re, im);
+#endif
 #if defined(__SSE2__)
   const __m128d half = _mm_set1_pd(0.5), conj = _mm_set_pd(-0.0, 0.0);
-  for (int k = 0; k <= kHalf; ++k) {
-    const int a = k == kHalf ? 0 : k, b = k == 0 ? 0 : kHalf - k;
-    const __m128d za = _mm_load_pd(z + 2 * a);
-    const __m128d zb = _mm_xor_pd(_mm_load_pd(z + 2 * b), conj);
+  for (; k < n; ++k) {
+    const __m128d za = _mm_load_pd(z + 2 * k);
+    const __m128d zb = _mm_xor_pd(_mm_load_pd(z + 2 * (n - k)), conj);
     const __m128d e = _mm_mul_pd(half, _mm_add_pd(za, zb));
     const __m128d d = _mm_mul_pd(half, _mm_sub_pd(za, zb));
     const __m128d o = _mm_xor_pd(_mm_shuffle_pd(d, d, 1), conj);  // (di, -dr)
-    const double wr = k == kHalf ? -1.0 : t.cos256[k];
-    const double wi = k == kHalf ? 0.0 : -t.sin256[k];
+    const double wr = cosv[k], wi = -sinv[k];
     // (-wi) oi is exactly -(wi oi), so this rounds as the scalar form.
     const __m128d w = _mm_add_pd(_mm_mul_pd(_mm_set1_pd(wr), o),
                                  _mm_mul_pd(_mm_set_pd(wi, -wi), _mm_shuffle_pd(o, o, 1)));
@@ -222,21 +362,40 @@ void real_transform_bins(double* re, double* im) {
     _mm_storeh_pd(im + k, x);
   }
 #else
-  for (int k = 0; k <= kHalf; ++k) {
-    const int a = k == kHalf ? 0 : k, b = k == 0 ? 0 : kHalf - k;
-    const double ar = z[2 * a], ai = z[2 * a + 1];
-    const double br = z[2 * b], bi = -z[2 * b + 1];  // conj Z(256 - k)
+  for (; k < n; ++k) {
+    const double ar = z[2 * k], ai = z[2 * k + 1];
+    const double br = z[2 * (n - k)], bi = -z[2 * (n - k) + 1];  // conj Z(n - k)
     const double er = 0.5 * (ar + br), ei = 0.5 * (ai + bi);
     const double dr = 0.5 * (ar - br), di = 0.5 * (ai - bi);
     const double or_ = di, oi = -dr;
-    const double wr = k == kHalf ? -1.0 : t.cos256[k];
-    const double wi = k == kHalf ? 0.0 : -t.sin256[k];
+    const double wr = cosv[k], wi = -sinv[k];
     re[k] = er + (wr * or_ - wi * oi);
     im[k] = ei + (wr * oi + wi * or_);
   }
 #endif
   im[0] = 0.0;
-  im[kHalf] = 0.0;
+  im[n] = 0.0;
+}
+
+// Bins 0..128 of the 256-point real transform of x (256 values, 16-byte
+// aligned, overwritten), its samples written at place128 (bit-reversed
+// order of the pairs).
+void half_real_transform(const TransformTables& t, double* x, double* re, double* im) {
+  complex_transform(t, x, kHalf / 2, true);
+  split_bins(x, kHalf / 2, t.cos128, t.sin128, re, im);
+}
+
+}  // namespace
+
+void real_transform_bins(double* re, double* im) {
+  const TransformTables& t = transform_tables();
+  // Even samples as real parts, odd samples as imaginary parts of a
+  // 256-point complex sequence: z[2n], z[2n + 1] are its real and imaginary
+  // parts, which is how the samples already lie.
+  alignas(16) double z[kPoints];
+  std::memcpy(z, re, sizeof(z));
+  complex_transform(t, z, kHalf);
+  split_bins(z, kHalf, t.cos256, t.sin256, re, im);
 }
 
 void real_transform(double* re, double* im) {
@@ -247,14 +406,34 @@ void real_transform(double* re, double* im) {
   }
 }
 
-void inverse_real_transform(const double* re, const double* im, double* out) {
+void inverse_real_transform(const double* re, const double* im, double* out, int samples) {
   const TransformTables& t = transform_tables();
   // The split step undone: with X(k) the bins and X(256 - k)* their
   // mirror, Z(k) = (X(k) + X(256-k)*) + i e^(2 pi i k / 512) (X(k) - X(256-k)*)
   // is twice the transform of x(2n) + i x(2n + 1); its inverse, taken as the
   // conjugate of the forward transform of the conjugate, gives the samples.
   alignas(16) double z[kPoints];
-  for (int k = 0; k < kHalf; ++k) {
+  int k = 0;
+#if defined(__SSE2__)
+  // Two bins at a time, each lane with the scalar operations below.
+  const __m128d negate = _mm_set1_pd(-0.0);
+  for (; k < kHalf; k += 2) {
+    const int m = kHalf - k;  // the mirrors of k and k + 1 are m and m - 1
+    const __m128d ar = _mm_loadu_pd(re + k), ai = _mm_loadu_pd(im + k);
+    const __m128d mr = _mm_loadu_pd(re + m - 1), mi = _mm_loadu_pd(im + m - 1);
+    const __m128d br = _mm_shuffle_pd(mr, mr, 1);
+    const __m128d bi = _mm_xor_pd(_mm_shuffle_pd(mi, mi, 1), negate);
+    const __m128d sr = _mm_add_pd(ar, br), si = _mm_add_pd(ai, bi);
+    const __m128d dr = _mm_sub_pd(ar, br), di = _mm_sub_pd(ai, bi);
+    const __m128d c = _mm_loadu_pd(t.cos256 + k), sn = _mm_loadu_pd(t.sin256 + k);
+    const __m128d tr = _mm_sub_pd(_mm_mul_pd(c, dr), _mm_mul_pd(sn, di));
+    const __m128d ti = _mm_add_pd(_mm_mul_pd(c, di), _mm_mul_pd(sn, dr));
+    const __m128d zr = _mm_sub_pd(sr, ti), zi = _mm_xor_pd(_mm_add_pd(si, tr), negate);
+    _mm_store_pd(z + t.place256[k], _mm_unpacklo_pd(zr, zi));
+    _mm_store_pd(z + t.place256[k + 1], _mm_unpackhi_pd(zr, zi));
+  }
+#endif
+  for (; k < kHalf; ++k) {
     const int m = kHalf - k;
     const double ar = re[k], ai = im[k];
     const double br = re[m], bi = -im[m];
@@ -262,63 +441,345 @@ void inverse_real_transform(const double* re, const double* im, double* out) {
     const double dr = ar - br, di = ai - bi;
     const double c = t.cos256[k], sn = t.sin256[k];
     const double tr = c * dr - sn * di, ti = c * di + sn * dr;
-    z[2 * k] = sr - ti;
-    z[2 * k + 1] = -(si + tr);
+    z[t.place256[k]] = sr - ti;
+    z[t.place256[k] + 1] = -(si + tr);
   }
-  complex_transform(t, z);
-  for (int n = 0; n < kHalf; ++n) {
-    out[2 * n] = z[2 * n];
-    out[2 * n + 1] = -z[2 * n + 1];
+  complex_transform(t, z, kHalf, true);  // z was written in bit-reversed order
+  for (int n = 0; n < samples; n += 2) {
+    out[n] = z[n];
+    out[n + 1] = -z[n + 1];
   }
 }
 
-void causal_kernel(kavro_rate_transfer_state* record, double* work, int normalise) {
-  double mag[kBins];
-  double re[kPoints], im[kPoints];
-  // Log magnitude, evenly extended; a magnitude of exactly 1 contributes an
-  // exact 0 so that flat grids give exact impulses.
-  for (int k = 0; k < kBins; ++k) {
-    mag[k] = std::max(work[k], 1e-12);
-    re[k] = mag[k] == 1.0 ? 0.0 : std::log(mag[k]);
-  }
-  for (int k = 1; k < kHalf; ++k) re[kPoints - k] = re[k];
-  real_transform_bins(re, im);  // real cepstrum (times 512), n = 0..256
+namespace {
 
-  // Fold to the causal cepstrum.
-  double folded[kPoints];
-  folded[0] = re[0] / kPoints;
-  for (int n = 1; n < kHalf; ++n) folded[n] = 2.0 * re[n] / kPoints;
-  folded[kHalf] = re[kHalf] / kPoints;
-  for (int n = kHalf + 1; n < kPoints; ++n) folded[n] = 0.0;
-  real_transform_bins(folded, im);
-  double phase[kBins];
-  for (int k = 0; k < kBins; ++k) phase[k] = im[k];
+#if defined(__SSE2__)
+// Natural logarithm of two positive normal doubles: x = 2^e m with m in
+// [sqrt(1/2), sqrt(2)), ln m = 2 atanh(s) with s = (m - 1) / (m + 1),
+// |s| < 0.172, by its series up to s^17 (the rest is below 4e-16), and
+// e ln 2 added in two parts. Within a few units in the last place of the
+// library's, in plain arithmetic, so the same bits on every x86-64.
+inline __m128d log_pair(__m128d x) {
+  const __m128i bits = _mm_castpd_si128(x);
+  __m128i e = _mm_sub_epi64(_mm_srli_epi64(bits, 52), _mm_set1_epi64x(1023));
+  __m128d m = _mm_castsi128_pd(_mm_or_si128(_mm_and_si128(bits, _mm_set1_epi64x(0x000fffffffffffffll)),
+                                            _mm_set1_epi64x(0x3ff0000000000000ll)));
+  const __m128d big = _mm_cmpge_pd(m, _mm_set1_pd(std::numbers::sqrt2));
+  m = _mm_mul_pd(m, _mm_or_pd(_mm_and_pd(big, _mm_set1_pd(0.5)), _mm_andnot_pd(big, _mm_set1_pd(1.0))));
+  e = _mm_sub_epi64(e, _mm_castpd_si128(big));  // all ones is -1
+  const __m128d ed = _mm_cvtepi32_pd(_mm_shuffle_epi32(e, _MM_SHUFFLE(3, 1, 2, 0)));
+  const __m128d one = _mm_set1_pd(1.0);
+  const __m128d s = _mm_div_pd(_mm_sub_pd(m, one), _mm_add_pd(m, one));
+  const __m128d s2 = _mm_mul_pd(s, s);
+  __m128d p = _mm_set1_pd(1.0 / 17.0);
+#pragma GCC unroll 8
+  for (int i = 15; i >= 1; i -= 2) p = _mm_add_pd(_mm_mul_pd(p, s2), _mm_set1_pd(1.0 / i));
+  const __m128d lm = _mm_mul_pd(_mm_add_pd(s, s), p);
+  // ln 2 in two parts; the first has its low bits clear, so e times it is exact.
+  constexpr double kLn2High = 6.93147180369123816490e-01;
+  constexpr double kLn2Low = 1.90821492927058770002e-10;
+  return _mm_add_pd(_mm_mul_pd(ed, _mm_set1_pd(kLn2High)), _mm_add_pd(lm, _mm_mul_pd(ed, _mm_set1_pd(kLn2Low))));
+}
+
+// Sine and cosine of two doubles of moderate size: x = n pi/2 + r with
+// |r| <= pi/4 (pi/2 taken in three parts), Taylor series to r^15 and r^16
+// (the next terms are below 1e-16), then the quadrant n mod 4 swaps and
+// negates.
+inline void sincos_pair(__m128d x, __m128d* sin_out, __m128d* cos_out) {
+  constexpr double kPio2a = 1.57079632673412561417e+00;
+  constexpr double kPio2b = 6.07710050630396597660e-11;
+  constexpr double kPio2c = 2.02226624879595063154e-21;
+  const __m128i n = _mm_cvtpd_epi32(_mm_mul_pd(x, _mm_set1_pd(2.0 / std::numbers::pi)));
+  const __m128d nd = _mm_cvtepi32_pd(n);
+  __m128d r = _mm_sub_pd(x, _mm_mul_pd(nd, _mm_set1_pd(kPio2a)));
+  r = _mm_sub_pd(r, _mm_mul_pd(nd, _mm_set1_pd(kPio2b)));
+  r = _mm_sub_pd(r, _mm_mul_pd(nd, _mm_set1_pd(kPio2c)));
+  const __m128d r2 = _mm_mul_pd(r, r);
+  constexpr double kSin[7] = {-1.0 / 6.0,         1.0 / 120.0,         -1.0 / 5040.0,          1.0 / 362880.0,
+                              -1.0 / 39916800.0,  1.0 / 6227020800.0,  -1.0 / 1307674368000.0};
+  constexpr double kCos[8] = {-1.0 / 2.0,          1.0 / 24.0,          -1.0 / 720.0,
+                              1.0 / 40320.0,       -1.0 / 3628800.0,    1.0 / 479001600.0,
+                              -1.0 / 87178291200.0, 1.0 / 20922789888000.0};
+  __m128d ps = _mm_set1_pd(kSin[6]);
+#pragma GCC unroll 6
+  for (int i = 5; i >= 0; --i) ps = _mm_add_pd(_mm_mul_pd(ps, r2), _mm_set1_pd(kSin[i]));
+  const __m128d sn = _mm_add_pd(r, _mm_mul_pd(_mm_mul_pd(r, r2), ps));
+  __m128d pc = _mm_set1_pd(kCos[7]);
+#pragma GCC unroll 7
+  for (int i = 6; i >= 0; --i) pc = _mm_add_pd(_mm_mul_pd(pc, r2), _mm_set1_pd(kCos[i]));
+  const __m128d cs = _mm_add_pd(_mm_set1_pd(1.0), _mm_mul_pd(r2, pc));
+  // Quadrant: n odd swaps sine and cosine; bit 1 of n negates the sine,
+  // bit 1 of n + 1 the cosine.
+  const __m128i nn = _mm_shuffle_epi32(n, _MM_SHUFFLE(1, 1, 0, 0));
+  const __m128i one = _mm_set1_epi32(1), two = _mm_set1_epi32(2);
+  const __m128d swap = _mm_castsi128_pd(_mm_cmpeq_epi32(_mm_and_si128(nn, one), one));
+  const __m128d sin_sign = _mm_castsi128_pd(_mm_slli_epi64(_mm_and_si128(nn, two), 62));
+  const __m128d cos_sign = _mm_castsi128_pd(_mm_slli_epi64(_mm_and_si128(_mm_add_epi32(nn, one), two), 62));
+  *sin_out = _mm_xor_pd(_mm_or_pd(_mm_and_pd(swap, cs), _mm_andnot_pd(swap, sn)), sin_sign);
+  *cos_out = _mm_xor_pd(_mm_or_pd(_mm_and_pd(swap, sn), _mm_andnot_pd(swap, cs)), cos_sign);
+}
+#endif
+
+#if defined(__x86_64__)
+// log_pair for four values with 256-bit vectors: the exponent is taken a
+// half at a time with the SSE2 integer operations, the rest lane by lane
+// the operations of log_pair.
+__attribute__((target("avx"))) inline __m256d log_quad(__m256d x) {
+  auto exponent = [](__m128d h) {
+    const __m128i e = _mm_sub_epi64(_mm_srli_epi64(_mm_castpd_si128(h), 52), _mm_set1_epi64x(1023));
+    return _mm_cvtepi32_pd(_mm_shuffle_epi32(e, _MM_SHUFFLE(3, 1, 2, 0)));
+  };
+  __m256d ed = _mm256_insertf128_pd(_mm256_castpd128_pd256(exponent(_mm256_castpd256_pd128(x))),
+                                    exponent(_mm256_extractf128_pd(x, 1)), 1);
+  __m256d m = _mm256_or_pd(_mm256_and_pd(x, _mm256_castsi256_pd(_mm256_set1_epi64x(0x000fffffffffffffll))),
+                           _mm256_castsi256_pd(_mm256_set1_epi64x(0x3ff0000000000000ll)));
+  const __m256d big = _mm256_cmp_pd(m, _mm256_set1_pd(std::numbers::sqrt2), _CMP_GE_OQ);
+  m = _mm256_mul_pd(m, _mm256_or_pd(_mm256_and_pd(big, _mm256_set1_pd(0.5)), _mm256_andnot_pd(big, _mm256_set1_pd(1.0))));
+  ed = _mm256_add_pd(ed, _mm256_and_pd(big, _mm256_set1_pd(1.0)));
+  const __m256d one = _mm256_set1_pd(1.0);
+  const __m256d s = _mm256_div_pd(_mm256_sub_pd(m, one), _mm256_add_pd(m, one));
+  const __m256d s2 = _mm256_mul_pd(s, s);
+  __m256d p = _mm256_set1_pd(1.0 / 17.0);
+#pragma GCC unroll 8
+  for (int i = 15; i >= 1; i -= 2) p = _mm256_add_pd(_mm256_mul_pd(p, s2), _mm256_set1_pd(1.0 / i));
+  const __m256d lm = _mm256_mul_pd(_mm256_add_pd(s, s), p);
+  constexpr double kLn2High = 6.93147180369123816490e-01;
+  constexpr double kLn2Low = 1.90821492927058770002e-10;
+  return _mm256_add_pd(_mm256_mul_pd(ed, _mm256_set1_pd(kLn2High)),
+                       _mm256_add_pd(lm, _mm256_mul_pd(ed, _mm256_set1_pd(kLn2Low))));
+}
+
+// sincos_pair for four values: n rounded to nearest even as the conversion
+// does, its quadrant n mod 4 found in floating point.
+__attribute__((target("avx"))) inline void sincos_quad(__m256d x, __m256d* sin_out, __m256d* cos_out) {
+  constexpr double kPio2a = 1.57079632673412561417e+00;
+  constexpr double kPio2b = 6.07710050630396597660e-11;
+  constexpr double kPio2c = 2.02226624879595063154e-21;
+  const __m256d nd = _mm256_round_pd(_mm256_mul_pd(x, _mm256_set1_pd(2.0 / std::numbers::pi)),
+                                     _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
+  __m256d r = _mm256_sub_pd(x, _mm256_mul_pd(nd, _mm256_set1_pd(kPio2a)));
+  r = _mm256_sub_pd(r, _mm256_mul_pd(nd, _mm256_set1_pd(kPio2b)));
+  r = _mm256_sub_pd(r, _mm256_mul_pd(nd, _mm256_set1_pd(kPio2c)));
+  const __m256d r2 = _mm256_mul_pd(r, r);
+  constexpr double kSin[7] = {-1.0 / 6.0,         1.0 / 120.0,         -1.0 / 5040.0,          1.0 / 362880.0,
+                              -1.0 / 39916800.0,  1.0 / 6227020800.0,  -1.0 / 1307674368000.0};
+  constexpr double kCos[8] = {-1.0 / 2.0,          1.0 / 24.0,          -1.0 / 720.0,
+                              1.0 / 40320.0,       -1.0 / 3628800.0,    1.0 / 479001600.0,
+                              -1.0 / 87178291200.0, 1.0 / 20922789888000.0};
+  __m256d ps = _mm256_set1_pd(kSin[6]);
+#pragma GCC unroll 6
+  for (int i = 5; i >= 0; --i) ps = _mm256_add_pd(_mm256_mul_pd(ps, r2), _mm256_set1_pd(kSin[i]));
+  const __m256d sn = _mm256_add_pd(r, _mm256_mul_pd(_mm256_mul_pd(r, r2), ps));
+  __m256d pc = _mm256_set1_pd(kCos[7]);
+#pragma GCC unroll 7
+  for (int i = 6; i >= 0; --i) pc = _mm256_add_pd(_mm256_mul_pd(pc, r2), _mm256_set1_pd(kCos[i]));
+  const __m256d cs = _mm256_add_pd(_mm256_set1_pd(1.0), _mm256_mul_pd(r2, pc));
+  const __m256d q = _mm256_sub_pd(nd, _mm256_mul_pd(_mm256_set1_pd(4.0),
+                                                    _mm256_floor_pd(_mm256_mul_pd(nd, _mm256_set1_pd(0.25)))));
+  const __m256d q1 = _mm256_cmp_pd(q, _mm256_set1_pd(1.0), _CMP_EQ_OQ);
+  const __m256d q2 = _mm256_cmp_pd(q, _mm256_set1_pd(2.0), _CMP_EQ_OQ);
+  const __m256d q3 = _mm256_cmp_pd(q, _mm256_set1_pd(3.0), _CMP_EQ_OQ);
+  const __m256d swap = _mm256_or_pd(q1, q3);
+  const __m256d minus = _mm256_set1_pd(-0.0);
+  const __m256d sin_sign = _mm256_and_pd(_mm256_or_pd(q2, q3), minus);
+  const __m256d cos_sign = _mm256_and_pd(_mm256_or_pd(q1, q2), minus);
+  *sin_out = _mm256_xor_pd(_mm256_blendv_pd(sn, cs, swap), sin_sign);
+  *cos_out = _mm256_xor_pd(_mm256_blendv_pd(cs, sn, swap), cos_sign);
+}
+
+// The kernel's logarithms (k = 0..259) and rotations with them.
+__attribute__((target("avx"))) void logs_avx(const double* mag, double* logs) {
+  for (int k = 0; k < kBins + 3; k += 4) {
+    const __m256d m = _mm256_loadu_pd(mag + k);
+    const __m256d unit = _mm256_cmp_pd(m, _mm256_set1_pd(1.0), _CMP_EQ_OQ);
+    _mm256_storeu_pd(logs + k, _mm256_andnot_pd(unit, log_quad(m)));
+  }
+}
+
+__attribute__((target("avx"))) void rotations_avx(const double* mag, const double* phase, double* hr, double* hi) {
+  for (int k = 0; k < kBins + 3; k += 4) {
+    __m256d sn, cs;
+    sincos_quad(_mm256_loadu_pd(phase + k), &sn, &cs);
+    const __m256d m = _mm256_loadu_pd(mag + k);
+    _mm256_storeu_pd(hr + k, _mm256_mul_pd(m, cs));
+    _mm256_storeu_pd(hi + k, _mm256_mul_pd(m, sn));
+  }
+}
+#endif
+
+}  // namespace
+
+void causal_kernel(kavro_rate_transfer_state* record, double* work, int normalise) {
+  const TransformTables& t = transform_tables();
+  constexpr int kQuarter = kHalf / 2;
+  // Floored magnitudes and their logarithms (one spare slot for the pairs);
+  // a magnitude of exactly 1 contributes an exact 0 so that flat grids give
+  // exact impulses.
+  constexpr int kPadded = kBins + 3;  // room for groups of four
+  alignas(16) double mag[kPadded], logs[kPadded];
+  int floored = 0;
+#if defined(__SSE2__)
+  // max(1e-12, x) keeps x when x is not a number, as std::max(x, 1e-12) does.
+  for (; floored + 2 <= kBins; floored += 2)
+    _mm_store_pd(mag + floored, _mm_max_pd(_mm_set1_pd(1e-12), _mm_loadu_pd(work + floored)));
+#endif
+  for (; floored < kBins; ++floored) mag[floored] = std::max(work[floored], 1e-12);
+  for (int k = kBins; k < kPadded; ++k) mag[k] = 1.0;
+#if defined(__x86_64__)
+  const bool avx = current_fir_path() == FirPath::avx;
+  if (avx) logs_avx(mag, logs);
+#else
+  const bool avx = false;
+#endif
+  (void)avx;
+#if defined(__SSE2__)
+  for (int k = 0; k < kBins && !avx; k += 2) {
+    const __m128d m = _mm_load_pd(mag + k);
+    const __m128d unit = _mm_cmpeq_pd(m, _mm_set1_pd(1.0));
+    _mm_store_pd(logs + k, _mm_andnot_pd(unit, log_pair(m)));
+  }
+#else
+  for (int k = 0; k < kBins; ++k) logs[k] = mag[k] == 1.0 ? 0.0 : std::log(mag[k]);
+#endif
+
+  // The real cepstrum of the evenly extended log magnitude L is the cosine
+  // transform C(n) = L(0)/2 + (-1)^n L(256)/2 + sum over j = 1..255 of
+  // L(j) cos(pi j n / 256) (half the 512-point transform), taken from a
+  // 256-point real transform of u(j) = (L(j) + L(256-j))/2 -
+  // sin(pi j / 256) (L(j) - L(256-j)): its real parts are the even C(2m),
+  // its imaginary parts the differences C(2m-1) - C(2m+1).
+  alignas(16) double u[kHalf];
+  double ure[kQuarter + 1], uim[kQuarter + 1];
+  double cep[kHalf + 1];
+  const uint8_t* at = t.place128;
+  u[at[0]] = 0.5 * (logs[0] + logs[kHalf]);
+  u[at[kQuarter]] = logs[kQuarter];
+  double odd = 0.5 * (logs[0] - logs[kHalf]);
+  int j = 1;
+#if defined(__SSE2__)
+  // j and j + 1 with their mirrors on two lanes, the sum of odd taken in
+  // order.
+  for (; j + 1 < kQuarter; j += 2) {
+    const __m128d x = _mm_loadu_pd(logs + j), mirror = _mm_loadu_pd(logs + kHalf - j - 1);
+    const __m128d y = _mm_shuffle_pd(mirror, mirror, 1);
+    const __m128d a = _mm_mul_pd(_mm_set1_pd(0.5), _mm_add_pd(x, y)), b = _mm_sub_pd(x, y);
+    const __m128d sb = _mm_mul_pd(_mm_loadu_pd(t.sin256 + j), b);
+    const __m128d lo = _mm_sub_pd(a, sb), hi = _mm_add_pd(a, sb);
+    _mm_storel_pd(u + at[j], lo);
+    _mm_storeh_pd(u + at[j + 1], lo);
+    _mm_storel_pd(u + at[kHalf - j], hi);
+    _mm_storeh_pd(u + at[kHalf - j - 1], hi);
+    const __m128d cb = _mm_mul_pd(_mm_loadu_pd(t.cos256 + j), b);
+    odd += _mm_cvtsd_f64(cb);
+    odd += _mm_cvtsd_f64(_mm_unpackhi_pd(cb, cb));
+  }
+#endif
+  for (; j < kQuarter; ++j) {
+    const double a = 0.5 * (logs[j] + logs[kHalf - j]), b = logs[j] - logs[kHalf - j];
+    u[at[j]] = a - t.sin256[j] * b;
+    u[at[kHalf - j]] = a + t.sin256[j] * b;
+    odd += t.cos256[j] * b;
+  }
+  half_real_transform(t, u, ure, uim);
+  for (int m = 0; m <= kQuarter; ++m) cep[2 * m] = ure[m];
+  cep[1] = odd;
+  for (int m = 1; m < kQuarter; ++m) cep[2 * m + 1] = cep[2 * m - 1] - uim[m];
+
+  // Folded to the causal cepstrum c'(n) = C(n) / 128 for n = 1..255 (twice
+  // the cepstrum over 512; n = 0 and 256 add nothing to the phase), whose
+  // transform has the phase phi(k) = -S(k), S(k) = sum over n of
+  // c'(n) sin(pi n k / 256): a sine transform, from a 256-point real
+  // transform of u(j) = sin(pi j / 256) (y(j) + y(256-j)) + (y(j) - y(256-j))/2
+  // whose imaginary parts are -S(2m) and real parts S(2m+1) - S(2m-1).
+  constexpr double kFold = 1.0 / 128.0;
+  u[at[0]] = 0.0;
+  u[at[kQuarter]] = 2.0 * cep[kQuarter] * kFold;
+  j = 1;
+#if defined(__SSE2__)
+  for (; j + 1 < kQuarter; j += 2) {
+    const __m128d fold = _mm_set1_pd(kFold);
+    const __m128d y1 = _mm_mul_pd(_mm_loadu_pd(cep + j), fold);
+    const __m128d mirror = _mm_loadu_pd(cep + kHalf - j - 1);
+    const __m128d y2 = _mm_mul_pd(_mm_shuffle_pd(mirror, mirror, 1), fold);
+    const __m128d a = _mm_mul_pd(_mm_loadu_pd(t.sin256 + j), _mm_add_pd(y1, y2));
+    const __m128d b = _mm_mul_pd(_mm_set1_pd(0.5), _mm_sub_pd(y1, y2));
+    const __m128d lo = _mm_add_pd(a, b), hi = _mm_sub_pd(a, b);
+    _mm_storel_pd(u + at[j], lo);
+    _mm_storeh_pd(u + at[j + 1], lo);
+    _mm_storel_pd(u + at[kHalf - j], hi);
+    _mm_storeh_pd(u + at[kHalf - j - 1], hi);
+  }
+#endif
+  for (; j < kQuarter; ++j) {
+    const double y1 = cep[j] * kFold, y2 = cep[kHalf - j] * kFold;
+    const double a = t.sin256[j] * (y1 + y2), b = 0.5 * (y1 - y2);
+    u[at[j]] = a + b;
+    u[at[kHalf - j]] = a - b;
+  }
+  half_real_transform(t, u, ure, uim);
+  alignas(16) double phase[kPadded];
+  for (int m = 0; m <= kQuarter; ++m) phase[2 * m] = uim[m];
+  double sine = 0.5 * ure[0];
+  phase[1] = -sine;
+  for (int m = 1; m < kQuarter; ++m) {
+    sine += ure[m];
+    phase[2 * m + 1] = -sine;
+  }
+  for (int k = kBins; k < kPadded; ++k) phase[k] = 0.0;
 
   // Minimum-phase spectrum from the floored magnitudes, and its inverse
   // transform.
-  double hr[kBins], hi[kBins];
+  alignas(16) double hr[kPadded], hi[kPadded];
+#if defined(__x86_64__)
+  if (avx) rotations_avx(mag, phase, hr, hi);
+#endif
+#if defined(__SSE2__)
+  for (int k = 0; k < kBins && !avx; k += 2) {
+    __m128d sn, cs;
+    sincos_pair(_mm_load_pd(phase + k), &sn, &cs);
+    const __m128d m = _mm_load_pd(mag + k);
+    _mm_store_pd(hr + k, _mm_mul_pd(m, cs));
+    _mm_store_pd(hi + k, _mm_mul_pd(m, sn));
+  }
+#else
   for (int k = 0; k < kBins; ++k) {
     hr[k] = mag[k] * std::cos(phase[k]);
     hi[k] = mag[k] * std::sin(phase[k]);
   }
-  inverse_real_transform(hr, hi, work);
+#endif
   // Only the first 129 samples become taps; the rest of the workspace is
-  // left as the transform gave it.
+  // left as it was.
+  inverse_real_transform(hr, hi, work, kTaps + 1);
   const uint32_t count = record->tap_count == 0 ? 129u : record->tap_count;
-  const TransformTables& t = transform_tables();
   const double* window = count == 129 ? t.window129 : count == 65 ? t.window65 : nullptr;
-  for (int n = 0; n < kTaps; ++n) {
-    work[n] /= kPoints;
+  // The 1/512 is a power of two, so multiplying by its reciprocal is exact.
+  constexpr double kScale = 1.0 / kPoints;
+  int n = 0;
+#if defined(__SSE2__)
+  for (; window != nullptr && n + 2 <= kTaps; n += 2) {
+    const __m128d h = _mm_mul_pd(_mm_loadu_pd(work + n), _mm_set1_pd(kScale));
+    _mm_storeu_pd(work + n, h);
+    const __m128 f = _mm_cvtpd_ps(_mm_mul_pd(_mm_loadu_pd(window + n), h));
+    _mm_storel_pi(reinterpret_cast<__m64*>(record->taps_target + n), f);
+  }
+#endif
+  for (; n < kTaps; ++n) {
+    work[n] *= kScale;
     const double w = window != nullptr ? window[n] : window_formula(count, n);
     record->taps_target[n] = static_cast<float>(w * work[n]);
   }
 
   if (normalise) {
     double sum = 0.0;
-    for (int n = 0; n < kTaps; ++n) sum += record->taps_target[n];
+    for (int k = 0; k < kTaps; ++k) sum += record->taps_target[k];
     if (std::fabs(sum) > 1e-12) {
       const float s = static_cast<float>(sum);
-      for (int n = 0; n < kTaps; ++n) record->taps_target[n] /= s;
+      int k = 0;
+#if defined(__SSE2__)
+      for (; k + 4 <= kTaps; k += 4)
+        _mm_storeu_ps(record->taps_target + k, _mm_div_ps(_mm_loadu_ps(record->taps_target + k), _mm_set1_ps(s)));
+#endif
+      for (; k < kTaps; ++k) record->taps_target[k] /= s;
     }
   }
 }

@@ -83,12 +83,15 @@ int32_t fit_classic(kavro_rate_transfer_state* record, const kavro_core_parallel
   const double s2 = level * level;
   double po[kBins], pc[kBins];
   double c46 = 0.0, o46 = 0.0, pmax = 0.0;
+  int below_classic = 0;  // bins at or below 11025 Hz
+  while (below_classic < kBins && fs * below_classic / kPoints <= 11025.0) ++below_classic;
+  double output_power[kBins], classic_power[kBins];
+  noise_power(output, clock->z_output, kBins, output_power);
+  noise_power(classic, clock->z_11025, below_classic, classic_power);
   for (int k = 0; k < kBins; ++k) {
     const double f = fs * k / kPoints;
-    po[k] = std::norm(noise_response(output, clock->z_output[k])) / s2 * power[k] * 0.7943282347242815;
-    pc[k] = f <= 11025.0
-                ? (fs / 11025.0) * std::norm(noise_response(classic, clock->z_11025[k])) / s2 * clock->colour[k]
-                : 0.0;
+    po[k] = output_power[k] / s2 * power[k] * 0.7943282347242815;
+    pc[k] = f <= 11025.0 ? (fs / 11025.0) * classic_power[k] / s2 * clock->colour[k] : 0.0;
     if (f <= 4600.0) {
       c46 += bin_weight(k) * pc[k];
       o46 += bin_weight(k) * po[k];
@@ -143,12 +146,22 @@ void fit_noise_mix(kavro_rate_transfer_state* record, const kavro_core_parallel_
   const double s2 = level * level;
   double po[kBins], pr[kBins];
   double o = 0.0, rs = 0.0, pmax = 0.0;
+  // The banks' powers over the bins where their weights are not zero.
+  double output_power[kBins], a_power[kBins], b_power[kBins];
+  noise_power(output, clock.z_output, kBins, output_power);
+  auto weighted = [](const kavro_core_parallel_bank* bank, const double* weight, const cplx* z, double* power) {
+    int first = 0, end = kBins;
+    while (first < end && weight[first] == 0.0) ++first;
+    while (end > first && weight[end - 1] == 0.0) --end;
+    noise_power(bank, z + first, end - first, power + first);
+  };
+  weighted(bank_a, clock.below_nyquist, clock.z_11025, a_power);
+  weighted(bank_b, clock.high_band, clock.z_22050, b_power);
   for (int k = 0; k < kBins; ++k) {
-    po[k] = std::norm(noise_response(output, clock.z_output[k])) / s2 * table->power[k];
+    po[k] = output_power[k] / s2 * table->power[k];
     double ref = 0.0;
-    if (clock.below_nyquist[k] != 0.0)
-      ref += clock.below_nyquist[k] * std::norm(noise_response(bank_a, clock.z_11025[k])) / s2;
-    if (clock.high_band[k] != 0.0) ref += clock.high_band[k] * std::norm(noise_response(bank_b, clock.z_22050[k])) / s2;
+    if (clock.below_nyquist[k] != 0.0) ref += clock.below_nyquist[k] * a_power[k] / s2;
+    if (clock.high_band[k] != 0.0) ref += clock.high_band[k] * b_power[k] / s2;
     pr[k] = ref;
     o += bin_weight(k) * po[k];
     rs += bin_weight(k) * pr[k];

@@ -7,6 +7,10 @@
 #include <cstring>
 #include <numbers>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "Engine/Render/Transfer/transfer_internal.h"
 
 namespace {
@@ -192,7 +196,7 @@ extern "C" void kavro_noise_profile_prepare(kavro_noise_profile* p, int64_t av, 
 extern "C" void kavro_noise_profile_process(kavro_noise_profile* p, float* x, size_t count) {
   if (p == nullptr || x == nullptr || count == 0 || !p->valid) return;
   const bool branch2 = p->rate >= 32000.0f;
-  for (size_t i = 0; i < count; ++i) {
+  auto one = [p, branch2](float sample) {
     if (p->ramp_left > 0) {
       for (int s = 0; s < 6; ++s)
         for (int j = 0; j < 5; ++j) p->sections_current[s][j] += p->sections_step[s][j];
@@ -202,7 +206,7 @@ extern "C" void kavro_noise_profile_process(kavro_noise_profile* p, float* x, si
         p->mix_current = p->mix_target;
       }
     }
-    const double in = x[i];
+    const double in = sample;
     double y1 = run(p->sections_current[0], p->sections_state[0], in);
     y1 = run(p->sections_current[1], p->sections_state[1], y1);
     y1 = run(p->sections_current[2], p->sections_state[2], y1);
@@ -212,6 +216,54 @@ extern "C" void kavro_noise_profile_process(kavro_noise_profile* p, float* x, si
       y2 = run(p->sections_current[4], p->sections_state[4], y2);
       y2 = run(p->sections_current[5], p->sections_state[5], y2);
     }
-    x[i] = static_cast<float>((y1 + p->mix_current * y2) * kOutputGain);
+    return static_cast<float>((y1 + p->mix_current * y2) * kOutputGain);
+  };
+  size_t i = 0;
+  for (; i < count && p->ramp_left > 0; ++i) x[i] = one(x[i]);
+#if defined(__SSE2__)
+  if (branch2 && i < count) {
+    // With the sections holding still, the two branches run side by side,
+    // branch 1 in the low lane and branch 2 in the high one: each lane does
+    // the operations of `run` in their order, so the bits are the same.
+    __m128d q[3][5], s0[3], s1[3];
+    for (int j = 0; j < 3; ++j) {
+      for (int c = 0; c < 5; ++c) q[j][c] = _mm_set_pd(p->sections_current[3 + j][c], p->sections_current[j][c]);
+      s0[j] = _mm_set_pd(p->sections_state[3 + j][0], p->sections_state[j][0]);
+      s1[j] = _mm_set_pd(p->sections_state[3 + j][1], p->sections_state[j][1]);
+    }
+    const double mix = p->mix_current;
+    for (; i < count; ++i) {
+      __m128d v = _mm_set1_pd(static_cast<double>(x[i]));
+      for (int j = 0; j < 3; ++j) {
+        const __m128d y = _mm_add_pd(_mm_mul_pd(q[j][0], v), s0[j]);
+        s0[j] = _mm_sub_pd(_mm_add_pd(s1[j], _mm_mul_pd(q[j][1], v)), _mm_mul_pd(q[j][3], y));
+        s1[j] = _mm_sub_pd(_mm_mul_pd(q[j][2], v), _mm_mul_pd(q[j][4], y));
+        v = y;
+      }
+      const double y1 = _mm_cvtsd_f64(v), y2 = _mm_cvtsd_f64(_mm_unpackhi_pd(v, v));
+      x[i] = static_cast<float>((y1 + mix * y2) * kOutputGain);
+    }
+    for (int j = 0; j < 3; ++j) {
+      _mm_storel_pd(&p->sections_state[j][0], s0[j]);
+      _mm_storeh_pd(&p->sections_state[3 + j][0], s0[j]);
+      _mm_storel_pd(&p->sections_state[j][1], s1[j]);
+      _mm_storeh_pd(&p->sections_state[3 + j][1], s1[j]);
+    }
+    return;
   }
+#endif
+  if (!branch2) {
+    // Branch 1 alone with the sections holding still; the unfiltered sample
+    // is the second branch.
+    const double mix = p->mix_current;
+    for (; i < count; ++i) {
+      const double in = x[i];
+      double y1 = run(p->sections_current[0], p->sections_state[0], in);
+      y1 = run(p->sections_current[1], p->sections_state[1], y1);
+      y1 = run(p->sections_current[2], p->sections_state[2], y1);
+      x[i] = static_cast<float>((y1 + mix * in) * kOutputGain);
+    }
+    return;
+  }
+  for (; i < count; ++i) x[i] = one(x[i]);
 }

@@ -6,6 +6,13 @@
 #include <cstring>
 #include <numbers>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "Engine/Render/Transfer/transfer_internal.h"
 
 namespace kavro::transfer {
@@ -53,20 +60,22 @@ cplx section_response(const double* q, cplx z) {
   return (q[0] + q[1] * z + q[2] * z * z) / (1.0 + q[3] * z + q[4] * z * z);
 }
 
+cplx noise_response_bypass(const kavro_core_parallel_bank* bank, cplx z) {
+  cplx bypass = static_cast<double>(bank->bypass_gain);
+  if (bank->colour_rate > 0.0f && bank->colour_rate < bank->designed_rate) {
+    for (const kavro_core_biquad& s : bank->lowpass) {
+      const double q[5] = {s.b0, s.b1, s.b2, s.a1, s.a2};
+      bypass *= section_response(q, z);
+    }
+    bypass *= bank->lowpass_norm;
+  }
+  return bypass;
+}
+
 cplx noise_response(const kavro_core_parallel_bank* bank, cplx z) {
   if (bank == nullptr) return 0.0;
   cplx h = 0.0;
-  if (bank->bypass_gain != 0.0f) {
-    cplx bypass = static_cast<double>(bank->bypass_gain);
-    if (bank->colour_rate > 0.0f && bank->colour_rate < bank->designed_rate) {
-      for (const kavro_core_biquad& s : bank->lowpass) {
-        const double q[5] = {s.b0, s.b1, s.b2, s.a1, s.a2};
-        bypass *= section_response(q, z);
-      }
-      bypass *= bank->lowpass_norm;
-    }
-    h += bypass;
-  }
+  if (bank->bypass_gain != 0.0f) h += noise_response_bypass(bank, z);
   // Each resonator gives a / d with d = 1 - b z - c z^2, taken as
   // a conj(d) / |d|^2 in real arithmetic: the library's complex division
   // guards against overflow that these denominators, bounded by the
@@ -84,6 +93,92 @@ cplx noise_response(const kavro_core_parallel_bank* bank, cplx z) {
     hi -= scale * di;
   }
   return cplx(hr, hi);
+}
+
+#if defined(__x86_64__)
+namespace {
+
+// noise_power for four points at a time with 256-bit vectors, lane by lane
+// the operations of noise_response; answers the points done.
+__attribute__((target("avx"))) int noise_power_avx(const kavro_core_parallel_bank* bank, const cplx* z, int count,
+                                                    double* power) {
+  const int n = std::clamp(bank->count, 0, 8);
+  const bool bypass = bank->bypass_gain != 0.0f;
+  int k = 0;
+  for (; k + 4 <= count; k += 4) {
+    // (re0, im0, re1, im1) and (re2, im2, re3, im3) to real and imaginary parts.
+    const __m256d p01 = _mm256_loadu_pd(reinterpret_cast<const double*>(z + k));
+    const __m256d p23 = _mm256_loadu_pd(reinterpret_cast<const double*>(z + k + 2));
+    const __m256d lo = _mm256_permute2f128_pd(p01, p23, 0x20), hi = _mm256_permute2f128_pd(p01, p23, 0x31);
+    const __m256d zr = _mm256_unpacklo_pd(lo, hi), zi = _mm256_unpackhi_pd(lo, hi);  // points 0, 1, 2, 3
+    const __m256d z2r = _mm256_sub_pd(_mm256_mul_pd(zr, zr), _mm256_mul_pd(zi, zi));
+    const __m256d z2i = _mm256_mul_pd(_mm256_mul_pd(_mm256_set1_pd(2.0), zr), zi);
+    __m256d hr = _mm256_setzero_pd(), hi_ = _mm256_setzero_pd();
+    if (bypass) {
+      cplx h[4];
+      for (int q = 0; q < 4; ++q) h[q] = noise_response_bypass(bank, z[k + q]);
+      hr = _mm256_add_pd(hr, _mm256_setr_pd(h[0].real(), h[1].real(), h[2].real(), h[3].real()));
+      hi_ = _mm256_add_pd(hi_, _mm256_setr_pd(h[0].imag(), h[1].imag(), h[2].imag(), h[3].imag()));
+    }
+    for (int i = 0; i < n; ++i) {
+      const kavro_core_resonator& r = bank->resonators[i];
+      const __m256d b = _mm256_set1_pd(r.b), c = _mm256_set1_pd(r.c);
+      const __m256d dr = _mm256_sub_pd(_mm256_sub_pd(_mm256_set1_pd(1.0), _mm256_mul_pd(b, zr)), _mm256_mul_pd(c, z2r));
+      const __m256d di =
+          _mm256_sub_pd(_mm256_xor_pd(_mm256_mul_pd(b, zi), _mm256_set1_pd(-0.0)), _mm256_mul_pd(c, z2i));
+      const __m256d scale = _mm256_div_pd(_mm256_set1_pd(static_cast<double>(r.a)),
+                                          _mm256_add_pd(_mm256_mul_pd(dr, dr), _mm256_mul_pd(di, di)));
+      hr = _mm256_add_pd(hr, _mm256_mul_pd(scale, dr));
+      hi_ = _mm256_sub_pd(hi_, _mm256_mul_pd(scale, di));
+    }
+    _mm256_storeu_pd(power + k, _mm256_add_pd(_mm256_mul_pd(hr, hr), _mm256_mul_pd(hi_, hi_)));
+  }
+  return k;
+}
+
+}  // namespace
+#endif
+
+void noise_power(const kavro_core_parallel_bank* bank, const cplx* z, int count, double* power) {
+  if (bank == nullptr) {
+    std::fill(power, power + count, 0.0);
+    return;
+  }
+  int k = 0;
+#if defined(__x86_64__)
+  if (current_fir_path() == FirPath::avx) k = noise_power_avx(bank, z, count, power);
+#endif
+#if defined(__SSE2__)
+  // Two points at a time, each lane with the operations of noise_response in
+  // their order (the bypass, rarely there, point by point).
+  const int n = std::clamp(bank->count, 0, 8);
+  const bool bypass = bank->bypass_gain != 0.0f;
+  for (; k + 2 <= count; k += 2) {
+    const __m128d p0 = _mm_loadu_pd(reinterpret_cast<const double*>(z + k));
+    const __m128d p1 = _mm_loadu_pd(reinterpret_cast<const double*>(z + k + 1));
+    const __m128d zr = _mm_unpacklo_pd(p0, p1), zi = _mm_unpackhi_pd(p0, p1);
+    const __m128d z2r = _mm_sub_pd(_mm_mul_pd(zr, zr), _mm_mul_pd(zi, zi));
+    const __m128d z2i = _mm_mul_pd(_mm_mul_pd(_mm_set1_pd(2.0), zr), zi);
+    __m128d hr = _mm_setzero_pd(), hi = _mm_setzero_pd();
+    if (bypass) {
+      const cplx h0 = noise_response_bypass(bank, z[k]), h1 = noise_response_bypass(bank, z[k + 1]);
+      hr = _mm_add_pd(hr, _mm_set_pd(h1.real(), h0.real()));  // 0 + bypass, as h += bypass
+      hi = _mm_add_pd(hi, _mm_set_pd(h1.imag(), h0.imag()));
+    }
+    for (int i = 0; i < n; ++i) {
+      const kavro_core_resonator& r = bank->resonators[i];
+      const __m128d b = _mm_set1_pd(r.b), c = _mm_set1_pd(r.c);
+      const __m128d dr = _mm_sub_pd(_mm_sub_pd(_mm_set1_pd(1.0), _mm_mul_pd(b, zr)), _mm_mul_pd(c, z2r));
+      const __m128d di = _mm_sub_pd(_mm_xor_pd(_mm_mul_pd(b, zi), _mm_set1_pd(-0.0)), _mm_mul_pd(c, z2i));
+      const __m128d scale =
+          _mm_div_pd(_mm_set1_pd(static_cast<double>(r.a)), _mm_add_pd(_mm_mul_pd(dr, dr), _mm_mul_pd(di, di)));
+      hr = _mm_add_pd(hr, _mm_mul_pd(scale, dr));
+      hi = _mm_sub_pd(hi, _mm_mul_pd(scale, di));
+    }
+    _mm_storeu_pd(power + k, _mm_add_pd(_mm_mul_pd(hr, hr), _mm_mul_pd(hi, hi)));
+  }
+#endif
+  for (; k < count; ++k) power[k] = std::norm(noise_response(bank, z[k]));
 }
 
 double profile_power(const kavro_noise_profile* p, double f) {

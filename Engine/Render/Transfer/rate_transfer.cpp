@@ -40,28 +40,63 @@ Coefficients resonator(double frequency, double bandwidth, double rate) {
   return k;
 }
 
-// |response|^2 of a unity-DC resonator at a point z = (zr, zi) standing for
-// z^-1: a^2 / |1 - b z - c z z|^2, in real arithmetic with the operations
-// of the complex form in the same order.
-inline double quotient(const Coefficients& k, double zr, double zi) {
-  const double cr = k.c * zr, ci = k.c * zi;            // c z
-  const double czr = cr * zr - ci * zi, czi = cr * zi + ci * zr;  // (c z) z
-  const double dr = (1.0 - k.b * zr) - czr, di = -(k.b * zi) - czi;
-  return k.aa / std::max(dr * dr + di * di, 1e-30);
-}
+// |1 - b z - c z^2|^2 at z = e^(-i w) is k0 + k1 cos w + k2 cos 2w with
+// k0 = 1 + b^2 + c^2, k1 = -2 b (1 - c), k2 = -2 c: the squared magnitude of
+// a resonator's denominator from two cosines per bin, its a^2 kept apart.
+struct Power {
+  double k0, k1, k2;
+};
+
+Power power(const Coefficients& k) { return {1.0 + k.b * k.b + k.c * k.c, -2.0 * k.b * (1.0 - k.c), -2.0 * k.c}; }
 
 #if defined(__SSE2__)
-// quotient for two points at once, lane by lane the same operations.
-// (max(1e-30, x) keeps x when x is not a number, as std::max(x, 1e-30) does.)
-inline __m128d quotient_pair(const Coefficients& k, __m128d zr, __m128d zi) {
-  const __m128d b = _mm_set1_pd(k.b), c = _mm_set1_pd(k.c);
-  const __m128d cr = _mm_mul_pd(c, zr), ci = _mm_mul_pd(c, zi);
-  const __m128d czr = _mm_sub_pd(_mm_mul_pd(cr, zr), _mm_mul_pd(ci, zi));
-  const __m128d czi = _mm_add_pd(_mm_mul_pd(cr, zi), _mm_mul_pd(ci, zr));
-  const __m128d dr = _mm_sub_pd(_mm_sub_pd(_mm_set1_pd(1.0), _mm_mul_pd(b, zr)), czr);
-  const __m128d di = _mm_sub_pd(_mm_xor_pd(_mm_mul_pd(b, zi), _mm_set1_pd(-0.0)), czi);
-  const __m128d norm = _mm_add_pd(_mm_mul_pd(dr, dr), _mm_mul_pd(di, di));
-  return _mm_div_pd(_mm_set1_pd(k.aa), _mm_max_pd(_mm_set1_pd(1e-30), norm));
+// The denominator at two bins, floored at 1e-30 (max(1e-30, x) keeps x
+// when x is not a number, as std::max(x, 1e-30) does).
+inline __m128d denominator_pair(const Power& p, __m128d c1, __m128d c2) {
+  const __m128d d = _mm_add_pd(_mm_add_pd(_mm_set1_pd(p.k0), _mm_mul_pd(_mm_set1_pd(p.k1), c1)),
+                               _mm_mul_pd(_mm_set1_pd(p.k2), c2));
+  return _mm_max_pd(_mm_set1_pd(1e-30), d);
+}
+#endif
+
+inline double denominator(const Power& p, double c1, double c2) {
+  return std::max((p.k0 + p.k1 * c1) + p.k2 * c2, 1e-30);
+}
+
+// Denominators on one side of the tract gain's ratio.
+struct Factors {
+  Power p[10];
+  int n = 0;
+  void add(const Coefficients& k) { p[n++] = power(k); }
+};
+
+#if defined(__x86_64__)
+// The squared gains of bins k..below four at a time with 256-bit vectors,
+// lane by lane the operations of the SSE2 and plain forms; answers the next
+// bin.
+__attribute__((target("avx"))) inline __m256d denominator_quad(const Power& p, __m256d c1, __m256d c2) {
+  const __m256d d = _mm256_add_pd(_mm256_add_pd(_mm256_set1_pd(p.k0), _mm256_mul_pd(_mm256_set1_pd(p.k1), c1)),
+                                  _mm256_mul_pd(_mm256_set1_pd(p.k2), c2));
+  return _mm256_max_pd(_mm256_set1_pd(1e-30), d);
+}
+
+__attribute__((target("avx"))) int tract_ratio_avx(const TractGrid* grid, const Factors& over_c,
+                                                    const Factors& over_o, const Factors& under_c,
+                                                    const Factors& under_o, double scale, int k, int below,
+                                                    double* work) {
+  const __m256d one = _mm256_set1_pd(1.0);
+  for (; k + 4 <= below; k += 4) {
+    const __m256d cc1 = _mm256_loadu_pd(grid->classic_re + k), oc1 = _mm256_loadu_pd(grid->output_re + k);
+    const __m256d cc2 = _mm256_sub_pd(_mm256_add_pd(_mm256_mul_pd(cc1, cc1), _mm256_mul_pd(cc1, cc1)), one);
+    const __m256d oc2 = _mm256_sub_pd(_mm256_add_pd(_mm256_mul_pd(oc1, oc1), _mm256_mul_pd(oc1, oc1)), one);
+    __m256d num = _mm256_set1_pd(scale), d = one;
+    for (int i = 0; i < over_c.n; ++i) num = _mm256_mul_pd(num, denominator_quad(over_c.p[i], cc1, cc2));
+    for (int i = 0; i < over_o.n; ++i) num = _mm256_mul_pd(num, denominator_quad(over_o.p[i], oc1, oc2));
+    for (int i = 0; i < under_c.n; ++i) d = _mm256_mul_pd(d, denominator_quad(under_c.p[i], cc1, cc2));
+    for (int i = 0; i < under_o.n; ++i) d = _mm256_mul_pd(d, denominator_quad(under_o.p[i], oc1, oc2));
+    _mm256_storeu_pd(work + k, _mm256_sqrt_pd(_mm256_div_pd(num, d)));
+  }
+  return k;
 }
 #endif
 
@@ -100,7 +135,14 @@ void ramp_start(kavro_rate_transfer_state* r, uint32_t length) {
     return;
   }
   const float l = static_cast<float>(length);
-  for (int k = 0; k < kTaps; ++k) r->taps_step[k] = (r->taps_target[k] - r->taps_current[k]) / l;
+  int k = 0;
+#if defined(__SSE2__)
+  const __m128 l4 = _mm_set1_ps(l);
+  for (; k + 4 <= kTaps; k += 4)
+    _mm_storeu_ps(r->taps_step + k,
+                  _mm_div_ps(_mm_sub_ps(_mm_loadu_ps(r->taps_target + k), _mm_loadu_ps(r->taps_current + k)), l4));
+#endif
+  for (; k < kTaps; ++k) r->taps_step[k] = (r->taps_target[k] - r->taps_current[k]) / l;
   r->ramp_left = length;
 }
 
@@ -172,42 +214,63 @@ void tract_gains(const kavro_transfer_cascade* cascade, uint32_t classic_count, 
     grid = &local;
   }
 
-  // The ratio of the two cascades below the top of the taper band, two
-  // bins at a time where SSE2 is there (each lane does the scalar
-  // operations in their order, so the bits are the same), then the fade.
+  // The ratio of the two cascades below the top of the taper band: each
+  // resonator's response is a^2 over its denominator, so the squared gain is
+  // the constant product of the a^2 times the output-rate denominators and
+  // the classic zeros' over the classic denominators and the output zeros'.
+  // Two bins at a time where SSE2 is there.
   int below = 0;
   while (below < kBins && grid->frequency[below] < hi) ++below;
+  // Factors over the line: the output formants and poles (output rate),
+  // the classic zeros; under it: the classic formants and poles, the output
+  // zeros.
+  Factors over_c, over_o, under_c, under_o;
+  double aa_classic = 1.0, aa_output = 1.0;
+  for (int i = 0; i < classic_n; ++i) {
+    aa_classic *= classic[i].aa;
+    under_c.add(classic[i]);
+  }
+  for (int i = 0; i < frame_n; ++i) {
+    aa_output *= output[i].aa;
+    over_o.add(output[i]);
+  }
+  for (int j = 0; j < 2; ++j) {
+    if (cancels[j]) continue;
+    aa_classic *= pole_c[j].aa / zero_c[j].aa;
+    aa_output *= pole_o[j].aa / zero_o[j].aa;
+    under_c.add(pole_c[j]);
+    over_c.add(zero_c[j]);
+    over_o.add(pole_o[j]);
+    under_o.add(zero_o[j]);
+  }
+  const double scale = aa_classic / aa_output;
   int k = 0;
+#if defined(__x86_64__)
+  if (current_fir_path() == FirPath::avx) k = tract_ratio_avx(grid, over_c, over_o, under_c, under_o, scale, k, below, work);
+#endif
 #if defined(__SSE2__)
   for (; k + 2 <= below; k += 2) {
-    const __m128d zcr = _mm_loadu_pd(grid->classic_re + k), zci = _mm_loadu_pd(grid->classic_im + k);
-    const __m128d zor = _mm_loadu_pd(grid->output_re + k), zoi = _mm_loadu_pd(grid->output_im + k);
-    __m128d pc = _mm_set1_pd(1.0), po = _mm_set1_pd(1.0);
-    for (int i = 0; i < classic_n; ++i) pc = _mm_mul_pd(pc, quotient_pair(classic[i], zcr, zci));
-    for (int i = 0; i < frame_n; ++i) po = _mm_mul_pd(po, quotient_pair(output[i], zor, zoi));
-    const __m128d tiny = _mm_set1_pd(1e-30);
-    for (int j = 0; j < 2; ++j) {
-      if (cancels[j]) continue;
-      pc = _mm_mul_pd(pc, _mm_div_pd(quotient_pair(pole_c[j], zcr, zci),
-                                     _mm_max_pd(tiny, quotient_pair(zero_c[j], zcr, zci))));
-      po = _mm_mul_pd(po, _mm_div_pd(quotient_pair(pole_o[j], zor, zoi),
-                                     _mm_max_pd(tiny, quotient_pair(zero_o[j], zor, zoi))));
-    }
-    _mm_storeu_pd(work + k, _mm_sqrt_pd(_mm_div_pd(pc, _mm_max_pd(tiny, po))));
+    const __m128d cc1 = _mm_loadu_pd(grid->classic_re + k), oc1 = _mm_loadu_pd(grid->output_re + k);
+    const __m128d one = _mm_set1_pd(1.0);
+    const __m128d cc2 = _mm_sub_pd(_mm_add_pd(_mm_mul_pd(cc1, cc1), _mm_mul_pd(cc1, cc1)), one);
+    const __m128d oc2 = _mm_sub_pd(_mm_add_pd(_mm_mul_pd(oc1, oc1), _mm_mul_pd(oc1, oc1)), one);
+    __m128d num = _mm_set1_pd(scale), den = one;
+    for (int i = 0; i < over_c.n; ++i) num = _mm_mul_pd(num, denominator_pair(over_c.p[i], cc1, cc2));
+    for (int i = 0; i < over_o.n; ++i) num = _mm_mul_pd(num, denominator_pair(over_o.p[i], oc1, oc2));
+    for (int i = 0; i < under_c.n; ++i) den = _mm_mul_pd(den, denominator_pair(under_c.p[i], cc1, cc2));
+    for (int i = 0; i < under_o.n; ++i) den = _mm_mul_pd(den, denominator_pair(under_o.p[i], oc1, oc2));
+    _mm_storeu_pd(work + k, _mm_sqrt_pd(_mm_div_pd(num, den)));
   }
 #endif
   for (; k < below; ++k) {
-    const double zcr = grid->classic_re[k], zci = grid->classic_im[k];
-    const double zor = grid->output_re[k], zoi = grid->output_im[k];
-    double pc = 1.0, po = 1.0;
-    for (int i = 0; i < classic_n; ++i) pc *= quotient(classic[i], zcr, zci);
-    for (int i = 0; i < frame_n; ++i) po *= quotient(output[i], zor, zoi);
-    for (int j = 0; j < 2; ++j) {
-      if (cancels[j]) continue;
-      pc *= quotient(pole_c[j], zcr, zci) / std::max(quotient(zero_c[j], zcr, zci), 1e-30);
-      po *= quotient(pole_o[j], zor, zoi) / std::max(quotient(zero_o[j], zor, zoi), 1e-30);
-    }
-    work[k] = std::sqrt(pc / std::max(po, 1e-30));
+    const double cc1 = grid->classic_re[k], oc1 = grid->output_re[k];
+    const double cc2 = (cc1 * cc1 + cc1 * cc1) - 1.0, oc2 = (oc1 * oc1 + oc1 * oc1) - 1.0;
+    double num = scale, den = 1.0;
+    for (int i = 0; i < over_c.n; ++i) num *= denominator(over_c.p[i], cc1, cc2);
+    for (int i = 0; i < over_o.n; ++i) num *= denominator(over_o.p[i], oc1, oc2);
+    for (int i = 0; i < under_c.n; ++i) den *= denominator(under_c.p[i], cc1, cc2);
+    for (int i = 0; i < under_o.n; ++i) den *= denominator(under_o.p[i], oc1, oc2);
+    work[k] = std::sqrt(num / den);
   }
   for (k = 0; k < kBins; ++k) {
     const double f = grid->frequency[k];
@@ -268,22 +331,8 @@ extern "C" void kavro_rate_transfer_prepare(kavro_rate_transfer_state* tract, co
 
 namespace {
 
-inline double treble(kavro_rate_transfer_state* r, double in) {
-  const kavro_transfer_biquad& q = r->treble_peak;
-  double* s = r->treble_peak_state;
-  const double y = q.b0 * in + s[0];
-  s[0] = s[1] + q.b1 * in - q.a1 * y;
-  s[1] = q.b2 * in - q.a2 * y;
-  return y;
-}
-
-inline void record_input(kavro_rate_transfer_state* r, float x) {
-  r->delay[r->ring_index] = x;
-  r->delay[r->ring_index + kTaps] = x;
-}
-
-// record_input for n samples in order, advancing the ring, a run of ring
-// positions at a time.
+// Writes n samples in order at the ring position and 129 further,
+// advancing the ring, a run of ring positions at a time.
 void record_inputs(kavro_rate_transfer_state* r, const float* x, size_t n) {
   while (n > 0) {
     const size_t run = std::min<size_t>(n, kTaps - r->ring_index);
@@ -310,51 +359,26 @@ void treble_block(kavro_rate_transfer_state* r, double* y, size_t n) {
   r->treble_peak_state[1] = s1;
 }
 
-// The transfer FIR sums in double. Each output is four partial sums, one
-// per tap position modulo 4, each taken in tap order and added as
-// (s0 + s1) + (s2 + s3): a fixed order, so SSE2 and the plain loop give the
-// same bits.
-inline double lanes_total(double s0, double s1, double s2, double s3) { return (s0 + s1) + (s2 + s3); }
-
-#if defined(__SSE2__)
-inline double lanes_total(__m128d low, __m128d high) {
-  return lanes_total(_mm_cvtsd_f64(low), _mm_cvtsd_f64(_mm_unpackhi_pd(low, low)), _mm_cvtsd_f64(high),
-                     _mm_cvtsd_f64(_mm_unpackhi_pd(high, high)));
-}
-#endif
-
-// One output with the current taps during a ramp: tap k times newest[-k].
-double convolve_one(const float* taps, const float* newest, int count) {
-  const int whole = count & ~3;
-#if defined(__SSE2__)
-  __m128d low = _mm_setzero_pd(), high = _mm_setzero_pd();
-  for (int k = 0; k < whole; k += 4) {
-    const __m128 t = _mm_loadu_ps(taps + k);
-    __m128 d = _mm_loadu_ps(newest - k - 3);
-    d = _mm_shuffle_ps(d, d, _MM_SHUFFLE(0, 1, 2, 3));  // newest[-k], newest[-k-1], ...
-    low = _mm_add_pd(low, _mm_mul_pd(_mm_cvtps_pd(t), _mm_cvtps_pd(d)));
-    high = _mm_add_pd(high, _mm_mul_pd(_mm_cvtps_pd(_mm_movehl_ps(t, t)), _mm_cvtps_pd(_mm_movehl_ps(d, d))));
-  }
-  double y = lanes_total(low, high);
-#else
-  double l[4] = {0.0, 0.0, 0.0, 0.0};
-  for (int k = 0; k < whole; k += 4)
-    for (int j = 0; j < 4; ++j) l[j] += static_cast<double>(taps[k + j]) * newest[-k - j];
-  double y = lanes_total(l[0], l[1], l[2], l[3]);
-#endif
-  for (int k = whole; k < count; ++k) y += static_cast<double>(taps[k]) * newest[-k];
-  return y;
+// The transfer FIR sums in single precision, eight partial sums per
+// output, one per tap position modulo 8 (counted from the front of the
+// padded taps), each taken in tap order; lanes q and q + 4 are added, then
+// the four as (s0 + s1) + (s2 + s3). A fixed order, so the plain, SSE2 and
+// AVX forms give the same bits. (The float sums stay within rounding of the
+// output: the stage's output is single precision, and the renderer's 16-bit
+// samples.)
+inline float lanes_total(const float* l) {
+  const float s0 = l[0] + l[4], s1 = l[1] + l[5], s2 = l[2] + l[6], s3 = l[3] + l[7];
+  return (s0 + s1) + (s2 + s3);
 }
 
-// One step of a ramp: every current tap moves by its step (float adds).
-void step_taps(kavro_rate_transfer_state* r) {
-  int k = 0;
 #if defined(__SSE2__)
-  for (; k + 4 <= kTaps; k += 4)
-    _mm_storeu_ps(r->taps_current + k, _mm_add_ps(_mm_loadu_ps(r->taps_current + k), _mm_loadu_ps(r->taps_step + k)));
-#endif
-  for (; k < kTaps; ++k) r->taps_current[k] += r->taps_step[k];
+// The totals of four outputs from their four-lane sums s_q (lanes q and
+// q + 4 already added): a transpose, then (s0 + s1) + (s2 + s3) lane-wise.
+inline __m128 totals4(__m128 a, __m128 b, __m128 c, __m128 d) {
+  _MM_TRANSPOSE4_PS(a, b, c, d);
+  return _mm_add_ps(_mm_add_ps(a, b), _mm_add_ps(c, d));
 }
+#endif
 
 constexpr int kRunChunk = 256;
 
@@ -375,81 +399,109 @@ FirPath fir_path() {
 
 #if defined(__x86_64__)
 // The fixed-tap outputs four at a time with 256-bit vectors: lane q of an
-// accumulator is the partial sum of the taps at q modulo 4, as in the SSE2
+// accumulator is the partial sum of the taps at q modulo 8, as in the SSE2
 // and plain forms, so all three give the same bits. Answers the outputs
 // done.
-__attribute__((target("avx"))) size_t dot_products_avx(const double* taps, int padded, const double* base,
-                                                        size_t n, double* y) {
+__attribute__((target("avx"))) size_t dot_products_avx(const float* taps, int padded, const float* base, size_t n,
+                                                        double* y) {
   size_t j = 0;
   for (; j + 4 <= n; j += 4) {
-    const double* w = base + j;
-    __m256d a0 = _mm256_setzero_pd(), a1 = _mm256_setzero_pd(), a2 = _mm256_setzero_pd(), a3 = _mm256_setzero_pd();
-    for (int i = 0; i < padded; i += 4) {
-      const __m256d t = _mm256_load_pd(taps + i);
-      a0 = _mm256_add_pd(a0, _mm256_mul_pd(t, _mm256_loadu_pd(w + i)));
-      a1 = _mm256_add_pd(a1, _mm256_mul_pd(t, _mm256_loadu_pd(w + i + 1)));
-      a2 = _mm256_add_pd(a2, _mm256_mul_pd(t, _mm256_loadu_pd(w + i + 2)));
-      a3 = _mm256_add_pd(a3, _mm256_mul_pd(t, _mm256_loadu_pd(w + i + 3)));
+    const float* w = base + j;
+    __m256 a0 = _mm256_setzero_ps(), a1 = _mm256_setzero_ps(), a2 = _mm256_setzero_ps(), a3 = _mm256_setzero_ps();
+#pragma GCC unroll 17
+    for (int i = 0; i < padded; i += 8) {
+      const __m256 t = _mm256_load_ps(taps + i);
+      a0 = _mm256_add_ps(a0, _mm256_mul_ps(t, _mm256_loadu_ps(w + i)));
+      a1 = _mm256_add_ps(a1, _mm256_mul_ps(t, _mm256_loadu_ps(w + i + 1)));
+      a2 = _mm256_add_ps(a2, _mm256_mul_ps(t, _mm256_loadu_ps(w + i + 2)));
+      a3 = _mm256_add_ps(a3, _mm256_mul_ps(t, _mm256_loadu_ps(w + i + 3)));
     }
-    const __m256d acc[4] = {a0, a1, a2, a3};
-    for (int q = 0; q < 4; ++q) {
-      alignas(32) double l[4];
-      _mm256_store_pd(l, acc[q]);
-      y[j + q] = lanes_total(l[0], l[1], l[2], l[3]);
-    }
+    // Lanes q and q + 4 of each accumulator added, then the totals.
+    const __m128 s0 = _mm_add_ps(_mm256_castps256_ps128(a0), _mm256_extractf128_ps(a0, 1));
+    const __m128 s1 = _mm_add_ps(_mm256_castps256_ps128(a1), _mm256_extractf128_ps(a1, 1));
+    const __m128 s2 = _mm_add_ps(_mm256_castps256_ps128(a2), _mm256_extractf128_ps(a2, 1));
+    const __m128 s3 = _mm_add_ps(_mm256_castps256_ps128(a3), _mm256_extractf128_ps(a3, 1));
+    _mm256_storeu_pd(y + j, _mm256_cvtps_pd(totals4(s0, s1, s2, s3)));
   }
   return j;
 }
 #endif
-constexpr int kPadded = 132;  // 129 taps rounded up to whole groups of four
+constexpr int kPadded = 136;  // 129 taps rounded up to whole groups of eight
 
-// Up to kRunChunk outputs with fixed taps. The taps, reversed and padded in
-// front with zeros to a multiple of four, and the inputs with the 129 before
-// them are widened to double once; every output is then a dot product of
-// contiguous doubles.
-void convolve_run(const float* taps_in, int count, const float* delay, uint32_t ring_index, const float* x,
-                  size_t n, double* y) {
-  const int padded = (count + 3) & ~3;
-  alignas(32) double taps[kPadded];
-  for (int i = 0; i < padded; ++i) {
-    const int k = padded - 1 - i;
-    taps[i] = k < count ? static_cast<double>(taps_in[k]) : 0.0;
+// The taps reversed and padded in front with zeros to a multiple of eight;
+// answers the padded count.
+int reverse_taps(const float* taps_in, int count, float* taps) {
+  const int padded = (count + 7) & ~7;
+  int i = 0;
+  for (; i < padded && padded - 1 - i >= count; ++i) taps[i] = 0.0f;
+#if defined(__SSE2__)
+  // Four at a time: taps[i..i+3] are taps_in[k..k-3] with k = padded-1-i.
+  for (; i + 4 <= padded; i += 4) {
+    const __m128 v = _mm_loadu_ps(taps_in + (padded - 1 - i) - 3);
+    _mm_storeu_ps(taps + i, _mm_shuffle_ps(v, v, _MM_SHUFFLE(0, 1, 2, 3)));
   }
-  // window[3 + m], m = 0..128: the 129 inputs before x[0], oldest first;
-  // window[132 + j] = x[j].
-  alignas(16) double window[kPadded + kRunChunk];
-  window[0] = window[1] = window[2] = 0.0;
-  const uint32_t newest = (ring_index + kTaps - 1) % kTaps;
-  const float* past = delay + newest + kTaps;  // past[-m] is m + 1 samples back
-  for (int m = 0; m < kTaps; ++m) window[3 + 128 - m] = past[-m];
-  for (size_t j = 0; j < n; ++j) window[kPadded + j] = x[j];
+#endif
+  for (; i < padded; ++i) taps[i] = taps_in[padded - 1 - i];
+  return padded;
+}
 
-  const double* base = window + (kPadded + 1 - padded);
+// Outputs y[j] = sum over i < padded of taps[i] base[j + i], as eight
+// partial sums (i modulo 8) added as lanes_total does.
+void dot_products(const float* taps, int padded, const float* base, size_t n, double* y) {
   size_t j = 0;
 #if defined(__x86_64__)
   if (fir_path() == FirPath::avx) j = dot_products_avx(taps, padded, base, n, y);
 #endif
 #if defined(__SSE2__)
-  for (; j + 2 <= n; j += 2) {
-    const double* w = base + j;
-    __m128d l0 = _mm_setzero_pd(), h0 = _mm_setzero_pd(), l1 = _mm_setzero_pd(), h1 = _mm_setzero_pd();
-    for (int i = 0; i < padded; i += 4) {
-      const __m128d ta = _mm_load_pd(taps + i), tb = _mm_load_pd(taps + i + 2);
-      l0 = _mm_add_pd(l0, _mm_mul_pd(ta, _mm_loadu_pd(w + i)));
-      h0 = _mm_add_pd(h0, _mm_mul_pd(tb, _mm_loadu_pd(w + i + 2)));
-      l1 = _mm_add_pd(l1, _mm_mul_pd(ta, _mm_loadu_pd(w + i + 1)));
-      h1 = _mm_add_pd(h1, _mm_mul_pd(tb, _mm_loadu_pd(w + i + 3)));
+  for (; j + 4 <= n; j += 4) {
+    const float* w = base + j;
+    __m128 l0 = _mm_setzero_ps(), h0 = _mm_setzero_ps(), l1 = _mm_setzero_ps(), h1 = _mm_setzero_ps();
+    __m128 l2 = _mm_setzero_ps(), h2 = _mm_setzero_ps(), l3 = _mm_setzero_ps(), h3 = _mm_setzero_ps();
+    for (int i = 0; i < padded; i += 8) {
+      const __m128 ta = _mm_load_ps(taps + i), tb = _mm_load_ps(taps + i + 4);
+      l0 = _mm_add_ps(l0, _mm_mul_ps(ta, _mm_loadu_ps(w + i)));
+      h0 = _mm_add_ps(h0, _mm_mul_ps(tb, _mm_loadu_ps(w + i + 4)));
+      l1 = _mm_add_ps(l1, _mm_mul_ps(ta, _mm_loadu_ps(w + i + 1)));
+      h1 = _mm_add_ps(h1, _mm_mul_ps(tb, _mm_loadu_ps(w + i + 5)));
+      l2 = _mm_add_ps(l2, _mm_mul_ps(ta, _mm_loadu_ps(w + i + 2)));
+      h2 = _mm_add_ps(h2, _mm_mul_ps(tb, _mm_loadu_ps(w + i + 6)));
+      l3 = _mm_add_ps(l3, _mm_mul_ps(ta, _mm_loadu_ps(w + i + 3)));
+      h3 = _mm_add_ps(h3, _mm_mul_ps(tb, _mm_loadu_ps(w + i + 7)));
     }
-    y[j] = lanes_total(l0, h0);
-    y[j + 1] = lanes_total(l1, h1);
+    const __m128 t = totals4(_mm_add_ps(l0, h0), _mm_add_ps(l1, h1), _mm_add_ps(l2, h2), _mm_add_ps(l3, h3));
+    _mm_storeu_pd(y + j, _mm_cvtps_pd(t));
+    _mm_storeu_pd(y + j + 2, _mm_cvtps_pd(_mm_movehl_ps(t, t)));
   }
 #endif
   for (; j < n; ++j) {
-    const double* w = base + j;
-    double l[4] = {0.0, 0.0, 0.0, 0.0};
-    for (int i = 0; i < padded; i += 4)
-      for (int q = 0; q < 4; ++q) l[q] += taps[i + q] * w[i + q];
-    y[j] = lanes_total(l[0], l[1], l[2], l[3]);
+    const float* w = base + j;
+    float l[8] = {};
+    for (int i = 0; i < padded; i += 8)
+      for (int q = 0; q < 8; ++q) l[q] += taps[i + q] * w[i + q];
+    y[j] = lanes_total(l);
+  }
+}
+
+// Up to kRunChunk outputs with fixed taps, and with a second set of taps
+// when `second` is given: every output is a dot product of the reversed
+// taps with contiguous inputs (the 129 before the block, then the block).
+void convolve_run(const float* taps_in, int count, const float* delay, uint32_t ring_index, const float* x,
+                  size_t n, double* y, const float* second = nullptr, double* y_second = nullptr) {
+  alignas(32) float taps[kPadded];
+  const int padded = reverse_taps(taps_in, count, taps);
+  // window[7 + m], m = 0..128: the 129 inputs before x[0], oldest first
+  // (they lie so in the doubled delay line); window[136 + j] = x[j].
+  alignas(32) float window[kPadded + kRunChunk];
+  std::fill(window, window + 7, 0.0f);
+  const uint32_t newest = (ring_index + kTaps - 1) % kTaps;
+  std::memcpy(window + 7, delay + newest + 1, kTaps * sizeof(float));
+  std::memcpy(window + kPadded, x, n * sizeof(float));
+
+  const float* base = window + (kPadded + 1 - padded);
+  dot_products(taps, padded, base, n, y);
+  if (second != nullptr) {
+    reverse_taps(second, count, taps);
+    dot_products(taps, padded, base, n, y_second);
   }
 }
 
@@ -458,6 +510,8 @@ void convolve_run(const float* taps_in, int count, const float* delay, uint32_t 
 namespace kavro::transfer {
 
 void set_fir_path(FirPath path) { g_fir_choice.store(static_cast<int>(path), std::memory_order_relaxed); }
+
+FirPath current_fir_path() { return fir_path(); }
 
 bool fir_path_available(FirPath path) {
 #if defined(__x86_64__)
@@ -476,31 +530,51 @@ extern "C" void kavro_rate_transfer_process(kavro_rate_transfer_state* r, float*
   const bool with_treble = r->prepared_rate > 0.0f;
   size_t i = 0;
   while (i < count) {
-    if (r->ramp_left == 0 && r->fit_key[0] != -1.0f) {
+    if (r->ramp_left == 0 && r->fit_key[0] == -1.0f) {
+      // The identity with no ramp: the samples pass unchanged, and are
+      // recorded for the filter that may follow.
+      record_inputs(r, x + i, count - i);
+      return;
+    }
+    double y[kRunChunk];
+    size_t n;
+    if (r->ramp_left == 0) {
       // Fixed taps for the rest of the block.
-      const size_t n = std::min<size_t>(count - i, kRunChunk);
-      double y[kRunChunk];
+      n = std::min<size_t>(count - i, kRunChunk);
       convolve_run(r->taps_current, taps, r->delay, r->ring_index, x + i, n, y);
-      record_inputs(r, x + i, n);
-      if (with_treble) treble_block(r, y, n);
-      for (size_t j = 0; j < n; ++j) x[i + j] = static_cast<float>(y[j]);
-      i += n;
-      continue;
-    }
-    const uint32_t at = r->ring_index;
-    record_input(r, x[i]);
-    if (r->ramp_left > 0 || r->fit_key[0] != -1.0f) {
-      if (r->ramp_left == 1) {
-        std::memcpy(r->taps_current, r->taps_target, sizeof(r->taps_current));
-      } else if (r->ramp_left > 1) {
-        step_taps(r);
+    } else {
+      // A ramp. The taps in use with `left` samples of it to go (counted
+      // before the sample) are the target less (left - 1) steps, so the
+      // output is the target's output less (left - 1) times the steps'
+      // output: two fixed-tap runs. The current taps are brought to where
+      // the per-sample steps put them when the run stops; the last sample
+      // of the ramp uses the target exactly.
+      n = std::min<size_t>({count - i, static_cast<size_t>(r->ramp_left), static_cast<size_t>(kRunChunk)});
+      double steps[kRunChunk];
+      convolve_run(r->taps_target, taps, r->delay, r->ring_index, x + i, n, y, r->taps_step, steps);
+      const uint32_t left = r->ramp_left;
+      for (size_t j = 0; j < n; ++j) {
+        const uint32_t to_go = left - static_cast<uint32_t>(j) - 1;
+        if (to_go > 0) y[j] -= static_cast<double>(to_go) * steps[j];
       }
-      const double y = convolve_one(r->taps_current, r->delay + at + kTaps, taps);
-      x[i] = static_cast<float>(with_treble ? treble(r, y) : y);
-      if (r->ramp_left > 0) --r->ramp_left;
+      r->ramp_left = left - static_cast<uint32_t>(n);
+      if (r->ramp_left == 0) {
+        std::memcpy(r->taps_current, r->taps_target, sizeof(r->taps_current));
+      } else {
+        const double back = r->ramp_left;
+        for (int k = 0; k < kTaps; ++k)
+          r->taps_current[k] = static_cast<float>(r->taps_target[k] - back * r->taps_step[k]);
+      }
     }
-    r->ring_index = at + 1 == kTaps ? 0 : at + 1;
-    ++i;
+    record_inputs(r, x + i, n);
+    if (with_treble) treble_block(r, y, n);
+    size_t j = 0;
+#if defined(__SSE2__)
+    for (; j + 2 <= n; j += 2)
+      _mm_storel_pi(reinterpret_cast<__m64*>(x + i + j), _mm_cvtpd_ps(_mm_loadu_pd(y + j)));
+#endif
+    for (; j < n; ++j) x[i + j] = static_cast<float>(y[j]);
+    i += n;
   }
 }
 

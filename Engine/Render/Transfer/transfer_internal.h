@@ -49,8 +49,9 @@ void real_transform(double* re, double* im);
 // The same for the bins 0..256 only (the rest of re and im is left as it is).
 void real_transform_bins(double* re, double* im);
 // Its inverse without the 1/512: out(n) = sum over all 512 bins of
-// X(k) e^(2 pi i k n / 512), from the bins k = 0..256 of a real signal.
-void inverse_real_transform(const double* re, const double* im, double* out);
+// X(k) e^(2 pi i k n / 512), from the bins k = 0..256 of a real signal;
+// only the first `samples` (even) are written.
+void inverse_real_transform(const double* re, const double* im, double* out, int samples = kPoints);
 // Makes sure the transform tables exist.
 void prepare_transform();
 // Tap window value n (0..128) for a tap count.
@@ -62,12 +63,14 @@ double tap_window(uint32_t tap_count, int n);
 // 0 Hz.
 void causal_kernel(kavro_rate_transfer_state* record, double* workspace, int normalise);
 
-// The form of the transfer FIR's fixed-tap dot products: SSE2 (the x86-64
-// baseline) or 256-bit AVX where the processor has it, chosen on first use.
-// Both sum in the same order and give the same bits; tests set each in turn.
+// The form of the transfer FIR's fixed-tap dot products and of the
+// transform's butterflies: SSE2 (the x86-64 baseline) or 256-bit AVX where
+// the processor has it, chosen on first use. Both do the same operations in
+// the same order and give the same bits; tests set each in turn.
 enum class FirPath { sse2 = 0, avx = 1 };
 void set_fir_path(FirPath path);
 bool fir_path_available(FirPath path);
+FirPath current_fir_path();
 
 // Starts moving the current taps to the target taps over `length` samples;
 // the first fit of a record applies at once.
@@ -102,6 +105,11 @@ void prepare_colour(kavro_rate_transfer_state* tract, float output_rate);
 // Spectra of the noise fits.
 cplx section_response(const double* coefficients, cplx z);
 cplx noise_response(const kavro_core_parallel_bank* bank, cplx z);
+// The bank's low-passed bypass alone (its gain non-zero).
+cplx noise_response_bypass(const kavro_core_parallel_bank* bank, cplx z);
+// |noise_response|^2 at `count` points, the same bits as std::norm of it
+// point by point; zeros for an absent bank.
+void noise_power(const kavro_core_parallel_bank* bank, const cplx* z, int count, double* power);
 double profile_power(const kavro_noise_profile* profile, double frequency);
 double classic_colour_power(double frequency);
 

@@ -52,13 +52,11 @@ TEST(Worker, DictionaryDirectoryIsCheckedAndSetOnce) {
   EXPECT_EQ(w->dict_dir, nullptr);
   std::remove(file);
 
-  // A directory is kept, but preparing the worker needs the generation
-  // driver, which this build does not have: the call fails and says so.
-  const uint64_t refused = kavro61_unbuilt_count();
+  // A directory is kept, but preparing the worker runs the dialect's rule
+  // program, which this test does not have: the call fails.
   EXPECT_EQ(kavro61_worker_dictionary(w, "/tmp"), -1);
   ASSERT_NE(w->dict_dir, nullptr);
   EXPECT_STREQ(w->dict_dir, "/tmp");
-  EXPECT_GT(kavro61_unbuilt_count(), refused);
   EXPECT_EQ(kavro61_worker_dictionary(w, "/tmp"), -1) << "a second directory is refused";
   const char volume[] = "word value";
   const void* data[4] = {volume, nullptr, nullptr, nullptr};

@@ -69,6 +69,20 @@ TEST(FramesText, ParsesCommentsAndReportsBadLines) {
   EXPECT_EQ(frames.size(), 2u);
   EXPECT_EQ(frames[0][0], 10);
 
+  // Values at the edges of the digit reader: the 32-bit limits, more
+  // digits than a value holds (read the slow way), a sign, tabs.
+  const std::string rest = line.substr(2);
+  struct Good {
+    std::string word;
+    int32_t value;
+  } good[] = {{"2147483647", 2147483647}, {"-2147483648", INT32_MIN}, {"00000000007", 7},
+              {"0000000000000000000000000012", 12}, {"+5", 5}, {"-0", 0}, {"1e1", 10}};
+  for (const Good& g : good) {
+    ASSERT_TRUE(render_frames::parse_frames("10 " + g.word + "\t" + rest.substr(3) + "\n", "f", &frames, &error))
+        << g.word << ": " << error;
+    EXPECT_EQ(frames[0][1], g.value) << g.word;
+  }
+
   struct Bad {
     std::string text;
     std::string message;
@@ -78,6 +92,8 @@ TEST(FramesText, ParsesCommentsAndReportsBadLines) {
       {"10 x" + line.substr(2) + "\n", "f:1: value 2 (\"x\") is not a number"},
       {"10.5" + line.substr(2) + "\n", "f:1: value 1 (\"10.5\") is not a whole number in the 32-bit range"},
       {"4294967296" + line.substr(2) + "\n", "f:1: value 1 (\"4294967296\") is not a whole number in the 32-bit range"},
+      {"10 -2147483649" + line.substr(4) + "\n", "f:1: value 2 (\"-2147483649\") is not a whole number in the 32-bit range"},
+      {"10 -" + line.substr(4) + "\n", "f:1: value 2 (\"-\") is not a number"},
       {"1e1" + line.substr(2) + "\n0" + line.substr(2) + "\n", "f:2: frame length ui 0 ms is out of range (1 to 60000)"},
       {"60001" + line.substr(2) + "\n", "f:1: frame length ui 60001 ms is out of range (1 to 60000)"},
       {"10 \x1b[1m\xc3" + line.substr(4) + "\n", "f:1: value 2 (\"\\x1b[1m\\xc3\") is not a number"},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "tests/Engine/Render/render_test_util.h"
@@ -121,6 +122,57 @@ TEST(Cascade, LongRampAboveTheClassicRate) {
     ASSERT_EQ(kavro_core_resonator_process(&r, &skip, 1), 0);
   }
   EXPECT_NE(r.ramp_b[0], b_old);
+}
+
+// The bank one stage after the other, each over the whole block.
+void stage_by_stage(kavro_core_cascade_bank* bank, float* x, size_t n) {
+  ASSERT_EQ(kavro_core_resonator_process(&bank->stages[KAVRO_CASCADE_NASAL_POLE], x, n), 0);
+  ASSERT_EQ(kavro_core_antiresonator_process(&bank->stages[KAVRO_CASCADE_NASAL_ZERO], &bank->nasal_zero, x, n), 0);
+  ASSERT_EQ(kavro_core_resonator_process(&bank->stages[KAVRO_CASCADE_TRACHEAL_POLE], x, n), 0);
+  ASSERT_EQ(kavro_core_antiresonator_process(&bank->stages[KAVRO_CASCADE_TRACHEAL_ZERO], &bank->tracheal_zero, x, n),
+            0);
+  for (int k = bank->formant_count; k >= 1; --k)
+    ASSERT_EQ(kavro_core_resonator_process(&bank->stages[KAVRO_CASCADE_F1 + k - 1], x, n), 0);
+}
+
+TEST(Cascade, BankGivesTheBitsOfItsStagesOneAfterTheOther) {
+  // The bank runs its steady stages together; through short and long ramps,
+  // with and without nasal and tracheal pairs, over blocks long and short,
+  // the samples and the stage states are those of the stages run in turn.
+  const struct {
+    float rate, classic;
+    int formants;
+    bool nasal;
+  } cases[] = {{11025, 0, 5, false}, {11025, 0, 5, true}, {8000, 0, 4, true},
+               {22050, 11025, 6, false}, {44100, 11025, 8, true}};
+  uint32_t seed = 1;
+  auto noise = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<float>(static_cast<int32_t>(seed >> 8) - (1 << 23)) / 1024.0f;
+  };
+  for (const auto& c : cases) {
+    const kavro_core_timing t = timing_at(c.rate, c.classic);
+    kavro_core_cascade_bank bank{};
+    kavro_core_cascade_frame frame{};
+    for (int f = 0; f < 4; ++f) {
+      kavro_core_frame_pairs p = vowel_pairs(500 + 90 * f);
+      p.formant_count = c.formants;
+      for (int k = 5; k < c.formants; ++k) p.pairs[KAVRO_CASCADE_F1 + k] = {4500.0f + 1200 * (k - 5), 900};
+      if (c.nasal) p.pairs[KAVRO_CASCADE_NASAL_ZERO] = {400.0f + 40 * f, 120};
+      ASSERT_EQ(kavro_core_serial_frame_begin(&frame, &bank, &t, &p, 60, 0, 300, c.rate), 0);
+      kavro_core_cascade_bank single = bank;
+      for (size_t n : {13u, 1u, 2u, 7u, 8u, 9u, 60u, 200u}) {  // 13: a long ramp leaves one steady sample
+        std::vector<float> x(n);
+        for (float& v : x) v = noise();
+        std::vector<float> y = x;
+        ASSERT_EQ(kavro_core_voiced_bank_process(&bank, x.data(), n), 0);
+        stage_by_stage(&single, y.data(), n);
+        ASSERT_EQ(std::memcmp(x.data(), y.data(), n * sizeof(float)), 0) << c.rate << " frame " << f << " n " << n;
+        ASSERT_EQ(std::memcmp(&bank, &single, sizeof(bank)), 0) << c.rate << " frame " << f << " n " << n;
+      }
+      ASSERT_EQ(kavro_core_serial_frame_end(&frame, &bank), 0);
+    }
+  }
 }
 
 TEST(Cascade, EqualPoleAndZeroCancelAndTheBankRingsOutFor20ms) {
@@ -345,6 +397,47 @@ TEST(ParallelBank, AlternatingSignsCancelAndBypassOff) {
   for (float v : out) EXPECT_EQ(v, 0.0f);
   EXPECT_EQ(kavro_core_frication_bank_mix(&bank, noise.data(), noise.data(), scratch.data(), 200), -1);
   EXPECT_EQ(kavro_core_frication_bank_configure(&bank, &t, f, b, a, 9, 60, 4, 0.0f, 0), -1);
+}
+
+TEST(ParallelBank, MixGivesTheBitsOfItsResonatorsAddedInTurn) {
+  // The mix runs sounding resonators together after their ramps; through
+  // changing frames, over blocks long and short and with two to eight
+  // resonators, the output and the resonator states are those of each
+  // resonator filtering the noise and being added in order.
+  for (float rate : {11025.0f, 48000.0f}) {
+    for (int count : {2, 3, 5, 6, 7, 8}) {
+      const kavro_core_timing t = timing_at(rate, rate > 11025 ? 11025.0f : 0.0f);
+      kavro_core_parallel_bank bank{};
+      kavro_core_noise g{};
+      kavro_core_frication_configure(&g, 100, 60, 4, 0, 0.0f);
+      for (int frame = 0; frame < 3; ++frame) {
+        float f[8], b[8];
+        int64_t a[8] = {};
+        for (int i = 0; i < 8; ++i) {
+          f[i] = 900.0f + 600.0f * i + 70.0f * frame;
+          b[i] = 150.0f + 40.0f * i;
+          if (i < count) a[i] = 40 + 3 * i - 5 * frame;
+        }
+        ASSERT_EQ(kavro_core_frication_bank_configure(&bank, &t, f, b, a, 8, 60, 4, 0.0f, 0), 0);
+        for (int i = 0; i < 8; ++i) bank.resonators[i].timer = a[i] != 0 ? 20.0f : 0.0f;
+        kavro_core_parallel_bank single = bank;
+        for (size_t n : {1u, 3u, 9u, 200u}) {
+          std::vector<float> noise(n), out(n, 0.25f), scratch(n);
+          kavro_core_frication_fill_with_mask(&g, noise.data(), nullptr, n);
+          std::vector<float> want = out;
+          ASSERT_EQ(kavro_core_frication_bank_mix(&bank, noise.data(), out.data(), scratch.data(), n), 0);
+          for (kavro_core_resonator& r : single.resonators) {
+            if (r.timer == 0.0f) continue;
+            std::vector<float> y = noise;
+            ASSERT_EQ(kavro_core_resonator_process(&r, y.data(), n), 0);
+            for (size_t k = 0; k < n; ++k) want[k] += y[k];
+          }
+          ASSERT_EQ(std::memcmp(out.data(), want.data(), n * sizeof(float)), 0) << rate << " " << count << " " << n;
+          ASSERT_EQ(std::memcmp(&bank, &single, sizeof(bank)), 0) << rate << " " << count << " " << n;
+        }
+      }
+    }
+  }
 }
 
 TEST(ParallelBank, BypassLowPassHasUnitPowerAndRingsOutFor20ms) {

@@ -252,6 +252,22 @@ TEST(Session, LimitersBoundTheOutput) {
   EXPECT_LE(peak, 32600);
 }
 
+TEST(Session, OutputStageRefusesSamplesPastAnInt64) {
+  // Infinite, not-a-number and too-large levels, at a rate with the
+  // look-ahead limiter (its block is scaled on lanes) and one without;
+  // 2.2 ms frames leave lanes a tail of samples at 22050 Hz.
+  for (float rate : {11025.0f, 22050.0f}) {
+    for (float level : {INFINITY, std::nanf(""), 1e30f}) {
+      SessionPtr s(text_session(rate));
+      kavro_core_frame f = core_frame(vowel_model(2.2f));
+      s->level = level;
+      Collected out;
+      EXPECT_EQ(kavro_session_render_frames(s.get(), &f, 1, collect, &out, nullptr), -3) << rate << " " << level;
+      EXPECT_TRUE(out.pcm.empty());
+    }
+  }
+}
+
 TEST(Session, BitIdenticalRuns) {
   std::vector<kavro_core_frame> frames = vowel_then_silence(10.0f, 15, 5);
   frames[3].ah = 40;

@@ -57,6 +57,15 @@ TEST_P(Input, NormalizedCountsMoveTheLastCountedPosition) {
   EXPECT_EQ(short_of(total), 15);
 }
 
+TEST_P(Input, TheSingleStretchCountFailsBeforeCountingHasAStart) {
+  const std::vector<uint32_t> m = text("ab");
+  set_word("count_mark", 0);
+  const uint32_t counted = var(2, rvm::kTypeShort, 4), remaining = var(3, rvm::kTypeShort, 5);
+  EXPECT_EQ(kavro61_input_single(in_, ptr(0, m[0]), ptr(1, m[1]), counted, remaining, input()), 94);
+  EXPECT_EQ(short_of(counted), 4);
+  EXPECT_EQ(short_of(remaining), 5);
+}
+
 TEST_P(Input, UnnormalizedCountsFromTheCharacterCountTokenBeforeThePosition) {
   const std::vector<uint32_t> m = text("abcd");
   // One count token of 6 characters over the first two letters.

@@ -28,6 +28,24 @@ TEST(FrameStackThreads, AThreadThatEndsWithoutDoneReturnsItsBlock) {
   EXPECT_EQ(after.free_blocks, before.free_blocks);
 }
 
+// Run under LeakSanitizer in the sanitizer tree: a thread that places a
+// landing without ever pushing a frame must not leave its record behind.
+TEST(FrameStackThreads, AThreadWithLandingsButNoFrameFreesThemWhenItEnds) {
+  std::thread t([] {
+    pvv_landing* r = pvv_land_place(0x50);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(pvv_land_mark(), 1);
+    pvv_land_release(0);
+  });
+  t.join();
+  // The same thread may then push a frame: the block replaces the marker.
+  std::thread u([] {
+    pvv_land_place(0x60);
+    ASSERT_NE(pvv_frame_push(64), nullptr);
+  });
+  u.join();
+}
+
 TEST(FrameStackThreads, EachThreadHasItsOwnStackAndLandings) {
   void* mine = pvv_frame_push(32);
   pvv_land_place(0x80);

@@ -13,61 +13,32 @@
 #include "Engine/Services/ral.h"
 #include "Engine/Services/sound.h"
 #include "Engine/Services/static_init.h"
-#include "tests/Engine/Services/engine_spy.h"
+#include "tests/Engine/Services/synth_fixture.h"
 
 using namespace pvcore;
 
 namespace {
 
-SoundManager* g_sound = nullptr;
-
-// A synthesis side with the OS objects of the real one: its own queue
-// thread ("SPKThrd"), state lock and index-store lock, and device output
-// through the shared sound manager, whose entry brings a sound-output
-// thread.
-class BudgetSide : public spy::Spy {
- public:
-  BudgetSide(AppQueue* app, es_state* state, uint32_t language) : Spy(app, state, language) { thread.start(0); }
-  ~BudgetSide() override {
-    if (entry != nullptr) sm_removeAudioFormat(g_sound, entry);
-  }
-  int32_t newAudioFormat(audio_format* f) override {
-    if (entry != nullptr) sm_removeAudioFormat(g_sound, entry);
-    entry = nullptr;
-    return sm_requestAudioFormat(g_sound, f, &entry);
-  }
-  int32_t deleteAudioFormat() override {
-    if (entry != nullptr) sm_removeAudioFormat(g_sound, entry);
-    entry = nullptr;
-    return 0;
-  }
-  QueueThread thread;
-  Mutex stateLock;
-  Mutex indexLock;
-  sound_entry* entry = nullptr;
-};
-
-SynthSide* make_budget_side(AppQueue* app, es_state* state, uint32_t language) {
-  return new BudgetSide(app, state, language);
-}
-
 int answer(void*, int, uintptr_t, void*) { return 1; }
 
 int live() { return pvv::ral_census().live; }
 
-class Budget : public ::testing::Test {
+// Handles over the real synthesis thread of the test module.
+class Budget : public synth::Module {
  protected:
   void SetUp() override {
-    tst::register_programs();
-    rvm_lang_bind_all();
+    synth::Module::SetUp();
     pvvRunStaticInitialisers();  // the process-wide locks are made once
-    ei_setSynthSideFactory(&make_budget_side);
-    g_sound = new SoundManager();
+    ei_setSynthSideFactory(&stl_newSynthSide);
+    // The shared sound manager and phoneme data live while a synthesis
+    // thread does; one kept here keeps them out of the counts.
+    ASSERT_EQ(api_new(&keeper_, 0x10000), 0);
   }
   void TearDown() override {
-    delete g_sound;
-    ei_setSynthSideFactory(&spy::make);
+    api_delete(keeper_);
+    synth::Module::TearDown();
   }
+  EngineInstance* keeper_ = nullptr;
 };
 
 TEST_F(Budget, OneHandleInDeviceModeAndWithASampleBuffer) {
@@ -85,9 +56,10 @@ TEST_F(Budget, OneHandleInDeviceModeAndWithASampleBuffer) {
   RecordProperty("slots_device", device);
   RecordProperty("slots_samples", samples);
   // The engine core's own part: the app queue (4), the parameter state's
-  // lock (1); the stand-in synthesis side: a queue thread (10) and two
-  // locks; device output: a sound-output thread with its poll message (13).
-  EXPECT_EQ(samples, 4 + 1 + 10 + 2);
+  // lock (1); the synthesis thread: its queue thread (10), state lock,
+  // index-store lock, sound-done event and the romanizer manager's mutex;
+  // device output: a sound-output thread with its poll message (13).
+  EXPECT_EQ(samples, 4 + 1 + 10 + 4);
   EXPECT_EQ(device, samples + 13);
 }
 

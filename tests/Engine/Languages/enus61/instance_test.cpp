@@ -30,6 +30,9 @@ class Instance : public ::testing::Test {
     void* warm = rvm_new();
     ASSERT_NE(warm, nullptr);
     ASSERT_EQ(jynwinMainDLL(warm, 1, nullptr), 1);
+    // Its start takes the thread's frame stack, which the thread keeps.
+    rvm_lang_enus61.proc_start(warm);
+    rvm_lang_enus61.proc_end(warm);
     rvm_delete(warm);
     before_ = pvv::arena_stats();
   }
@@ -209,15 +212,16 @@ TEST_F(Instance, UnbuiltRowsFailAndNameThemselvesOncePerRun) {
   ASSERT_NE(in, nullptr);
   rvm::LangScope scope(&rvm_lang_enus61);
   testing::internal::CaptureStderr();
-  EXPECT_EQ(rvm_lang_enus61.proc_start(in), 94);
-  EXPECT_EQ(run(in, "RvmProc_start"), 94);
+  // The entry rule absorbs the failure of the unbuilt rule it reaches.
+  EXPECT_EQ(rvm_lang_enus61.proc_process_sentences(in), 0);
+  EXPECT_EQ(run(in, "reset_phrase_vars"), 94);
   EXPECT_EQ(run(in, "tok_dict"), 94);
   std::string log = testing::internal::GetCapturedStderr();
-  const std::string start = "enus61: the rule RvmProc_start is not built yet\n";
+  const std::string start = "enus61: the rule reset_phrase_vars is not built yet\n";
   EXPECT_EQ(log, start + "enus61: the rule tok_dict is not built yet\n");
   // A new run names it again.
   testing::internal::CaptureStderr();
-  EXPECT_EQ(rvm_lang_enus61.proc_start(in), 94);
+  EXPECT_EQ(rvm_lang_enus61.proc_process_remaining(in), 0);
   log = testing::internal::GetCapturedStderr();
   EXPECT_EQ(log, start);
   rvm_delete(in);
@@ -230,12 +234,12 @@ TEST_F(Instance, UnbuiltRowsWriteToTheErrorLogOnceItIsOpen) {
   ASSERT_EQ(initializeIO(in), 0);
   ASSERT_EQ(open_output(in, enus61::kFileErrorout), 0);
   testing::internal::CaptureStderr();
-  EXPECT_EQ(rvm_lang_enus61.proc_flush(in), 94);
+  EXPECT_EQ(rvm_lang_enus61.proc_process_sentences(in), 0);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   char out[128] = {};
   uint32_t count = 0;
   spkLinkDataToSPK(rvm::linkbuf_of(in)->link_b, out, sizeof out - 1, &count);
-  EXPECT_EQ(std::string(out, count), "enus61: the rule RvmProc_flush is not built yet\n");
+  EXPECT_EQ(std::string(out, count), "enus61: the rule reset_phrase_vars is not built yet\n");
   rvm_delete(in);
 }
 

@@ -54,9 +54,7 @@ TEST_F(Links, EveryEntryHasTheMaskItsCallsAreWrittenFor) {
     }
     EXPECT_EQ(rvm_lang_enus61.argmask[i], c.mask) << c.name;
   }
-  // The engine's registration entry points belong to the engine services.
-  const std::set<std::string> engine = {"registerLanguage", "registerSAPIVoice", "registerVoice", "registerPhoneme"};
-  EXPECT_EQ(missing, engine);
+  EXPECT_EQ(missing, std::set<std::string>{});
 }
 
 TEST_F(Links, AdaptedEntriesTakeTheInstanceFirst) {

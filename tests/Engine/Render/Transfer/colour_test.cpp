@@ -1,6 +1,7 @@
 // Voice colour, aspiration level and body peak of the tract transfer.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "tests/Engine/Render/Transfer/transfer_test_util.h"
@@ -113,6 +114,34 @@ TEST(AspirationLevel, SettlesWithAFiveMillisecondTimeConstant) {
     std::vector<float> z(5000, 1.0f);
     kavro_rate_transfer_process_aspiration(r.get(), z.data(), z.size(), 0);
     EXPECT_NEAR(z.back(), 1.0, 1e-6);
+  }
+}
+
+TEST(VoiceColour, BlockSizeDoesNotChangeASingleBit) {
+  // The chain runs its sections in pairs over a block and the body peak
+  // sample by sample while it ramps: one long call and one call per sample
+  // give the same samples and the same record, through the ramp and after
+  // it, with and without the body.
+  uint32_t seed = 3;
+  std::vector<float> input(700);
+  for (float& v : input) {
+    seed = seed * 1664525u + 1013904223u;
+    v = static_cast<float>(static_cast<int32_t>(seed >> 8) - (1 << 23)) / 8192.0f;
+  }
+  for (float rate : {22050.0f, 48000.0f}) {
+    for (int mellow : {0, 1}) {
+      for (float gain : {0.0f, 0.4f}) {
+        auto whole = designed(rate, mellow);
+        whole->body_gain = gain;
+        kavro_rate_transfer_prepare_body(whole.get(), nullptr, rate);
+        auto single = std::make_unique<kavro_rate_transfer_state>(*whole);
+        std::vector<float> a = input, b = input;
+        kavro_rate_transfer_process_voice(whole.get(), a.data(), a.size());
+        for (float& v : b) kavro_rate_transfer_process_voice(single.get(), &v, 1);
+        EXPECT_EQ(std::memcmp(a.data(), b.data(), a.size() * sizeof(float)), 0) << rate << " " << mellow << " " << gain;
+        EXPECT_EQ(std::memcmp(whole.get(), single.get(), sizeof(kavro_rate_transfer_state)), 0) << rate;
+      }
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 // The 512-point real transform and the minimum-phase kernel.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -98,6 +99,33 @@ TEST(CausalKernel, RecoversMinimumPhaseFilterFromItsMagnitude) {
   EXPECT_NEAR(taps[0], 1.0f, 1e-6);
   EXPECT_NEAR(taps[1], -0.5f, 1e-6);
   for (int n = 2; n < 129; ++n) EXPECT_NEAR(taps[n], 0.0f, 1e-6) << n;
+}
+
+TEST(CausalKernel, EveryTransformFormGivesTheSameBits) {
+  // The SSE2 and AVX butterflies do the same operations: the transform and
+  // a kernel with a sharp resonance come out bit for bit the same.
+  if (!fir_path_available(FirPath::avx)) GTEST_SKIP() << "no AVX on this processor";
+  std::vector<double> grid(257);
+  for (int k = 0; k < 257; ++k) {
+    const cplx z = std::polar(1.0, -2.0 * std::numbers::pi * k / 512.0);
+    grid[k] = 1.0 / std::abs(1.0 - 1.9 * std::cos(0.3) * z + 0.9025 * z * z);
+  }
+  std::mt19937 gen(13);
+  std::uniform_real_distribution<double> dist(-1.0, 1.0);
+  double x[512];
+  for (double& v : x) v = dist(gen);
+  auto run = [&](FirPath path) {
+    set_fir_path(path);
+    std::vector<double> out(x, x + 512), im(512);
+    real_transform(out.data(), im.data());
+    out.insert(out.end(), im.begin(), im.end());
+    for (float t : kernel(grid, 1)) out.push_back(t);
+    return out;
+  };
+  const std::vector<double> sse2 = run(FirPath::sse2), avx = run(FirPath::avx);
+  set_fir_path(FirPath::avx);
+  ASSERT_EQ(sse2.size(), avx.size());
+  EXPECT_EQ(std::memcmp(sse2.data(), avx.data(), sse2.size() * sizeof(double)), 0);
 }
 
 TEST(CausalKernel, WindowsToTheTapCount) {

@@ -133,6 +133,24 @@ TEST(NoiseSpectra, BankResponseIsTheRenderersBank) {
   }
   kavro_core_parallel_bank empty{};
   EXPECT_EQ(noise_response(&empty, transfer_test::unit(1000, 44100)), cplx(0.0));
+
+  // The power over many points (several at a time on SSE2 or AVX lanes) is
+  // the norm of the response point by point, bit for bit, with and without
+  // the bypass and over an odd count.
+  std::vector<cplx> z(257);
+  for (int i = 0; i < 257; ++i) z[i] = transfer_test::unit(44100.0 * i / 512, 44100);
+  kavro_core_parallel_bank plain = k;
+  plain.bypass_gain = 0.0f;
+  for (FirPath path : {FirPath::sse2, FirPath::avx}) {
+    if (!fir_path_available(path)) continue;
+    set_fir_path(path);
+    for (const kavro_core_parallel_bank* bank : {&k, &plain, &empty}) {
+      std::vector<double> power(257, -1.0);
+      noise_power(bank, z.data(), 257, power.data());
+      for (int i = 0; i < 257; ++i) ASSERT_EQ(power[i], std::norm(noise_response(bank, z[i]))) << i;
+    }
+  }
+  set_fir_path(fir_path_available(FirPath::avx) ? FirPath::avx : FirPath::sse2);
 }
 
 TEST(ClassicBandwidthFit, NoFitLeavesTheRecordUntouched) {

@@ -2,6 +2,8 @@
 // profile filter and its hold across frames without frication.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "tests/Engine/Render/Transfer/transfer_test_util.h"
@@ -153,6 +155,26 @@ TEST(NoiseProfile, RedesignRampsOverOneMillisecondAndEndsOnTarget) {
     kavro_noise_profile_process(&pr.p, x.data(), x.size());
     EXPECT_EQ(pr.p.ramp_left, 0u);
     EXPECT_EQ(std::memcmp(pr.p.sections_current, pr.p.sections_target, sizeof(pr.p.sections_target)), 0);
+  }
+}
+
+TEST(NoiseProfile, BlockSizeDoesNotChangeASingleBit) {
+  // After a redesign's ramp the branches run side by side (or branch 1
+  // alone): one long call and one call per sample give the same samples and
+  // the same record, with one branch and with two.
+  for (float rate : {22050.0f, 48000.0f}) {
+    Profile pr;
+    pr.prepare(rate, 0, 60, 0, amps(0, 0, 50));
+    pr.prepare(rate, 0, 60, 0, amps(40, 0, 0));
+    ASSERT_GT(pr.p.ramp_left, 0u);
+    kavro_noise_profile single = pr.p;
+    std::vector<float> a(300), b;
+    for (size_t i = 0; i < a.size(); ++i) a[i] = static_cast<float>(std::sin(0.37 * i) + 0.25 * std::cos(2.1 * i));
+    b = a;
+    kavro_noise_profile_process(&pr.p, a.data(), a.size());
+    for (float& v : b) kavro_noise_profile_process(&single, &v, 1);
+    EXPECT_EQ(std::memcmp(a.data(), b.data(), a.size() * sizeof(float)), 0) << rate;
+    EXPECT_EQ(std::memcmp(&pr.p, &single, sizeof(single)), 0) << rate;
   }
 }
 

@@ -167,6 +167,46 @@ TEST(RateTransferProcess, BlockSizeDoesNotChangeASingleBit) {
   }
 }
 
+TEST(RateTransferProcess, EveryFirFormGivesTheSameBits) {
+  // The SSE2 and AVX forms (the fit's gains and transforms, the FIR's dot
+  // products) do the same operations: fits, a filter through a ramp, a new
+  // fit mid-ramp and fixed taps, in uneven blocks, at both tap counts.
+  if (!fir_path_available(FirPath::avx)) GTEST_SKIP() << "no AVX on this processor";
+  std::mt19937 gen(5);
+  std::uniform_real_distribution<float> dist(-1000.0f, 1000.0f);
+  std::vector<float> input(900);
+  for (float& v : input) v = dist(gen);
+  auto render = [&](FirPath path, uint32_t tap_count) {
+    set_fir_path(path);
+    auto r = record();
+    kavro_transfer_cascade c = vowel();
+    kavro_rate_transfer_prepare(r.get(), &c, 5, 48000, 11025);
+    c.formants[1] = {1500, 90};
+    kavro_rate_transfer_prepare(r.get(), &c, 5, 48000, 11025);
+    r->tap_count = tap_count;
+    std::vector<float> out = input;
+    size_t at = 0;
+    for (size_t block : {3u, 17u, 200u, 1u, 130u, 549u}) {
+      if (at == 20) {
+        c.formants[2] = {2400, 120};
+        kavro_rate_transfer_prepare(r.get(), &c, 5, 48000, 11025);
+        r->tap_count = tap_count;
+      }
+      kavro_rate_transfer_process(r.get(), out.data() + at, block);
+      at += block;
+    }
+    EXPECT_EQ(at, input.size());
+    return std::make_pair(out, *r);
+  };
+  for (uint32_t tap_count : {129u, 65u}) {
+    const auto [sse2, sse2_record] = render(FirPath::sse2, tap_count);
+    const auto [avx, avx_record] = render(FirPath::avx, tap_count);
+    EXPECT_EQ(std::memcmp(sse2.data(), avx.data(), sse2.size() * sizeof(float)), 0) << tap_count;
+    EXPECT_EQ(std::memcmp(&sse2_record, &avx_record, sizeof(kavro_rate_transfer_state)), 0) << tap_count;
+  }
+  set_fir_path(FirPath::avx);
+}
+
 TEST(RateTransferProcess, IdentityPassesBitExactButKeepsRecording) {
   std::vector<float> delay_one(129, 0.0f);
   delay_one[1] = 1.0f;  // y[n] = x[n-1]

@@ -1,0 +1,25 @@
+// The per-request text pipeline from start to end: a language run of the
+// caller's text prepared (Engine/Text/text_pipeline.h), run once through
+// the generation driver with capture into the render session, and the last
+// PCM block and index callbacks flushed. It lives with the driver because
+// it runs it; the text front ends know nothing of the driver.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "Engine/Render/kavro_render.h"
+
+extern "C" {
+
+// 0 finished; 1 the session's generation counter changed during the run;
+// -1 bad argument, a text the input steps reject, a marker out of range or
+// a rule-program failure; -3 memory or a failed input step; -6 a callback
+// asked to stop; any other value is the render state's status.
+int32_t kavro_language_rules_render(int32_t dialect, const char* text, std::size_t length, int32_t voice_tags,
+                                    int32_t volume, int32_t words_per_minute, int32_t grid_switch,
+                                    const kavro_render_voice* voice, const int64_t* index_positions,
+                                    std::size_t index_count, const kavro_param_mark* marks, std::size_t mark_count,
+                                    kavro_session* session, kavro_pcm_callback pcm, kavro_index_callback index,
+                                    void* context);
+}

@@ -1,0 +1,491 @@
+// The program's control: the entry rules the engine runs, the rule I/O,
+// the constants and start values of the module globals, the reset of the
+// chart between sentences, sentence creation and the end of the input.
+#include <cstring>
+#include <vector>
+
+#include "Engine/Languages/enus61/enus61_body.h"
+#include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Languages/enus61/enus61_program.h"
+#include "Engine/Runtime/pvv_fatal.h"
+#include "Engine/Runtime/rvm_edit.h"
+#include "Engine/Runtime/rvm_print.h"
+#include "Engine/Runtime/rvm_scan.h"
+#include "Engine/Runtime/rvm_vars.h"
+#include "Engine/Runtime/rvm_lang.h"
+
+namespace enus61 {
+
+// ---------------------------------------------------------------------------
+// Shared pieces of the bodies.
+
+int32_t call_link(rvm::Rule& r, const char* name, const uint32_t* args, int count) {
+  const rvm_lang* lang = rvm_lang_in_force();
+  // The entries follow the stubs in the link table.
+  int index = -1;
+  for (int i = 0; i < link_count(); ++i)
+    if (std::strcmp(links()[i].name, name) == 0) {
+      index = 1 + manifest().stub_count + i;
+      break;
+    }
+  if (index < 0 || lang->link == nullptr) pvv_fatal("pvv: %s has no link entry %s\n", lang->module_name, name);
+  uint32_t words[25] = {};
+  for (int k = 0; k < count; ++k) words[count - 1 - k] = args[k];
+  (void)r;
+  return rvm::call_entry(lang->link[index], lang->argmask[index], words, count, count);
+}
+
+int32_t call_fixed(rvm::Rule& r, const char* name, int32_t x) {
+  const uint32_t args[2] = {pvv::ref(r.instance()), static_cast<uint32_t>(x)};
+  return call_link(r, name, args, 2);
+}
+
+namespace {
+
+void assign_field(rvm::Rule& r, void* cell, int32_t field, int16_t type, int32_t value) {
+  rvm::set_var_selector(cell, static_cast<int16_t>(field));
+  r.assign(cell, type, value);
+  rvm::tvar_clear_selection(cell);
+}
+
+}  // namespace
+
+void set_real(rvm::Rule& r, const rvm::use::TokenField& f, rvm::Real v) {
+  assign_field(r, f.variable.cell(r.instance()), f.field, rvm::kTypeReal, v.word());
+}
+
+void set_field(rvm::Rule& r, void* variable, const rvm::use::Field& f, int16_t type, int32_t value) {
+  assign_field(r, variable, f.field, type, value);
+}
+
+int32_t field_word(const void* variable, int32_t field) {
+  const rvm_stream_decl* d = rvm::stream_decl(rvm::var_type(variable));
+  const auto* at = static_cast<const unsigned char*>(variable) + 4 + d->field_offsets[field];
+  return rvm::read_scalar(at, d->fields[field].type);
+}
+
+TokenLocal::TokenLocal(rvm::Rule& r, int first, int32_t stream) : at_(r.local(first)) {
+  const rvm_stream_decl* d = rvm::stream_decl(stream);
+  std::memset(at_, 0, 4 + static_cast<std::size_t>(d->data_length));
+  rvm::set_var_type(at_, static_cast<int16_t>(stream));
+  rvm::set_var_selector(at_, rvm::kNoSelector);
+}
+
+void insert_left(rvm::Rule& r, const rvm::use::Text& t) {
+  // The insertion takes the literal with its kind first.
+  uint8_t literal[1 + 64] = {rvm::kLitBytes};
+  const int n = t.count < 64 ? t.count : 64;
+  std::memcpy(literal + 1, t.data(), static_cast<std::size_t>(n));
+  insert_l(r.instance(), t.stream, 1 + n, literal, 0);
+}
+
+void reset_streams(rvm::Rule& r, const rvm::use::Streams& all) {
+  initrvm(r.instance(), all.count, all.data());
+}
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Rule I/O.
+
+#define IO_USES(X) X(Token, inp, "inp_var") X(Token, char_count, "char_count_var")
+RVM_USES(IoUses, IO_USES);
+
+bool init_platform(rvm::Rule& r, const IoUses& u) {
+  void* in = r.instance();
+  clear_fence(r);
+  const uint32_t self[1] = {pvv::ref(in)};
+  if (call_link(r, "initializeIO", self, 1) != 0) return false;
+  call_link(r, "turnLazyWriteOn", self, 1);
+  const rvm::ShortVar two = r.short_local(2);
+  const uint32_t streams[4] = {pvv::ref(in), two.offset(), u.inp.offset(in), u.char_count.offset(in)};
+  call_link(r, "setNonSequential", streams, 4);  // the files open whatever it answers
+  const uint32_t wordsin[2] = {pvv::ref(in), static_cast<uint32_t>(kFileWordsin)};
+  const uint32_t sprout[2] = {pvv::ref(in), static_cast<uint32_t>(kFileSprout)};
+  const uint32_t errorout[2] = {pvv::ref(in), static_cast<uint32_t>(kFileErrorout)};
+  call_link(r, "open_input", wordsin, 2);
+  call_link(r, "open_output", sprout, 2);
+  call_link(r, "open_output", errorout, 2);
+  return true;
+}
+
+bool close_platform(rvm::Rule& r, const rvm::NoUses&) {
+  clear_fence(r);
+  const uint32_t self[1] = {pvv::ref(r.instance())};
+  call_link(r, "closeIO", self, 1);
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Entry rules.
+
+#define START_USES(X)                                                                                     \
+  X(Rule, platform, "init_platform") X(Rule, constants, "set_global_constants") X(Rule, vars, "init_vars") \
+  X(Short, main_dict, "user_dict_main") X(Short, root_dict, "user_dict_root") X(Short, abbr_dict, "user_dict_abbr")
+RVM_USES(StartUses, START_USES);
+
+bool RvmProc_start(rvm::Rule& r, const StartUses& u) {
+  void* in = r.instance();
+  clear_fence(r);
+  r.call(u.platform);  // the start goes on without rule I/O
+  r.call(u.constants);
+  r.call(u.vars);
+  const uint32_t dicts[4] = {pvv::ref(in), u.main_dict.offset(in), u.root_dict.offset(in), u.abbr_dict.offset(in)};
+  call_link(r, "init_user_dicts", dicts, 4);
+  const uint32_t self[1] = {pvv::ref(in)};
+  call_link(r, "initStreamArrays", self, 1);
+  call_link(r, "resetStreamArrayC", self, 1);
+  return true;
+}
+
+#define PROCESS_USES(X) X(Rule, process_input, "process_input")
+RVM_USES(ProcessUses, PROCESS_USES);
+
+// process_input in a test: its failure is absorbed, unless the error flag
+// is set (then the rule error has already left the rule).
+bool process(rvm::Rule& r, const ProcessUses& u, int16_t mode) {
+  clear_fence(r);
+  const rvm::ShortVar m = r.short_local(mode);
+  r.test([&] { return r.call(u.process_input, m); });
+  return true;
+}
+
+bool RvmProc_process_sentences(rvm::Rule& r, const ProcessUses& u) { return process(r, u, 3); }
+bool RvmProc_process_remaining(rvm::Rule& r, const ProcessUses& u) { return process(r, u, 0); }
+
+#define FLUSH_USES(X) X(Rule, reset, "init_rvm") X(Rule, read_end, "read_end") X(Short, chars, "input_char_count")
+RVM_USES(FlushUses, FLUSH_USES);
+
+bool RvmProc_flush(rvm::Rule& r, const FlushUses& u) {
+  clear_fence(r);
+  r.call(u.reset);
+  u.chars.set(r, int16_t{0});
+  r.call(u.read_end);
+  return true;
+}
+
+// The rules whose whole work is one call of another rule.
+template <class U>
+bool call_only(rvm::Rule& r, const U& u) {
+  clear_fence(r);
+  r.call(u.callee);
+  return true;
+}
+
+#define END_USES(X) X(Rule, callee, "close_platform")
+RVM_USES(EndUses, END_USES);
+
+// ---------------------------------------------------------------------------
+// Language registration, which nothing of the engine runs.
+
+#define SETUP_LANG_USES(X) X(Ptr, left, "chart_start") X(Ptr, right, "chart_end") X(Text, text, "setup_lang_reg.text")
+RVM_USES(SetupLangUses, SETUP_LANG_USES);
+
+bool setup_lang_reg(rvm::Rule& r, const SetupLangUses& u, rvm::ShortVar language, rvm::ShortVar dialect) {
+  clear_fence(r);
+  if (!r.insert(u.text, u.left, u.right)) return false;
+  language.set(r, int16_t{1});
+  dialect.set(r, int16_t{0});
+  return true;
+}
+
+#define REGISTER_LANG_USES(X)                                                                                \
+  X(Rule, voice_constants, "set_voice_param_constants") X(Rule, sapi, "register_SAPI_voices")                 \
+  X(Rule, setup, "setup_lang_reg") X(Rule, voices, "register_voices") X(Rule, phones, "register_eng_phones") \
+  X(Short, counter, "phoneme_counter") X(Streams, all, "all_streams")
+RVM_USES(RegisterLangUses, REGISTER_LANG_USES);
+
+bool RvmProc_registerLanguages(rvm::Rule& r, const RegisterLangUses& u) {
+  void* in = r.instance();
+  clear_fence(r);
+  r.call(u.voice_constants);
+  r.call(u.sapi);
+  const rvm::ShortVar six = r.short_local(6), one = r.short_local(1);
+  const rvm::ShortVar language = r.short_local(), dialect = r.short_local();
+  r.call(u.setup, language, dialect);
+  r.test([&] {
+    rvm::ShortVar flags[5];
+    for (auto& f : flags) f = r.short_local(1);
+    uint32_t args[11] = {pvv::ref(in), language.offset(), dialect.offset()};
+    for (int k = 0; k < 5; ++k) args[3 + k] = flags[k].offset();
+    args[8] = six.offset();
+    args[9] = one.offset();
+    args[10] = one.offset();
+    return call_link(r, "registerLanguage", args, 11) == 0;
+  });
+  reset_streams(r, u.all);
+  r.call(u.voices, language, dialect, six, one);
+  u.counter.set(r, int16_t{0});
+  r.call(u.phones, language, dialect);
+  reset_streams(r, u.all);
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Constants and start values.
+
+#define CONSTANTS_USES(X) X(Rule, voice_constants, "set_voice_param_constants") X(Rule, lang, "set_lang_global_constants")
+RVM_USES(ConstantsUses, CONSTANTS_USES);
+
+// The constant globals and their values, resolved once against the
+// program's manifest.
+struct ConstantCell {
+  int32_t handle;
+  int32_t value;
+};
+const std::vector<ConstantCell>& constant_cells() {
+  static const std::vector<ConstantCell> cells = [] {
+    std::vector<ConstantCell> out;
+    for (int i = 0; i < constant_count(); ++i)
+      out.push_back({rvm::global_handle(manifest(), constants()[i].name), constants()[i].value});
+    return out;
+  }();
+  return cells;
+}
+
+void store_constant(void* in, const ConstantCell& c) {
+  const int code = static_cast<int>(static_cast<uint32_t>(c.handle) >> 24);
+  if (code == rvm::kCodeShort)
+    rvm::set_short(in, c.handle, static_cast<int16_t>(c.value));
+  else
+    rvm::set_int(in, c.handle, c.value);
+}
+
+bool set_global_constants(rvm::Rule& r, const ConstantsUses& u) {
+  void* in = r.instance();
+  clear_fence(r);
+  // The voice table between the small constants and the rest, as the
+  // program stores them.
+  const auto& cells = constant_cells();
+  const std::size_t first_run = cells.size() / 2;
+  for (std::size_t i = 0; i < first_run; ++i) store_constant(in, cells[i]);
+  r.call(u.voice_constants);
+  for (std::size_t i = first_run; i < cells.size(); ++i) store_constant(in, cells[i]);
+  r.call(u.lang);
+  return true;
+}
+
+// A language module's own constants and start values.
+#define LANG_CONSTANTS_USES(X) X(Rule, callee, "set_eng_global_constants")
+RVM_USES(LangConstantsUses, LANG_CONSTANTS_USES);
+#define LANG_VARS_USES(X) X(Rule, callee, "init_eng_vars")
+RVM_USES(LangVarsUses, LANG_VARS_USES);
+
+#define INIT_VARS_USES(X)                                                                                        \
+  X(TokenField, stress_level, "word_var.stress_level") X(Short, start_stress, "start_stress_level")                  \
+  X(TokenField, bk_index, "phr_var.bk_index") X(TokenField, type_2, "phr_var_2.type")                               \
+  X(TokenField, bk_index_2, "phr_var_2.bk_index") X(Short, year_mode, "year_mode") X(Short, one, "true_value")       \
+  X(Short, copied_one, "start_flag_one") X(Short, zero_a, "start_zero_a") X(Short, spellout, "spellout_mode")       \
+  X(Short, prediction, "phr_prediction") X(Short, abbr, "abbr_dict_switch") X(Short, start_switch, "start_switch") \
+  X(Short, user_dicts, "user_dict_switch") X(Short, zero_b, "start_zero_b") X(Short, zero_c, "start_zero_c")        \
+  X(Ptr, chart_left, "chart_start") X(Ptr, chart_right, "chart_end") X(Ptr, token_start, "token_start")             \
+  X(Ptr, text_start, "rvm_start") X(Ptr, input_end, "input_end") X(Ptr, sentence_start, "sentence_start")           \
+  X(Ptr, token_end, "token_end") X(Ptr, phrase_start, "phrase_start") X(Short, zero_d, "start_zero_d")              \
+  X(Short, output_mode, "output_mode") X(Token, voice, "klatt_var") X(Short, four, "start_four")                    \
+  X(Short, zero_e, "start_zero_e") X(Short, zero_f, "start_zero_f") X(Real, stretch, "duration_stretch")            \
+  X(Text, blank, "blank") X(Streams, all, "all_streams") X(Rule, lang, "init_lang_vars")
+RVM_USES(InitVarsUses, INIT_VARS_USES);
+
+bool init_vars(rvm::Rule& r, const InitVarsUses& u) {
+  void* in = r.instance();
+  clear_fence(r);
+  u.stress_level.set(r, u.start_stress.get(in));
+  u.bk_index.set(r, 1);
+  u.type_2.set(r, 1);
+  u.bk_index_2.set(r, 1);
+  u.year_mode.set(r, int16_t{1});
+  u.copied_one.set(r, u.one.get(in));
+  u.zero_a.set(r, int16_t{0});
+  u.spellout.set(r, int16_t{0});
+  for (const auto* g : {&u.prediction, &u.abbr, &u.start_switch, &u.user_dicts}) g->set(r, u.one.get(in));
+  u.zero_b.set(r, int16_t{0});
+  u.zero_c.set(r, int16_t{0});
+  u.token_start.set(r, u.chart_left.get(in));
+  u.text_start.set(r, u.chart_left.get(in));
+  // One blank opens the chart; the input's end mark is made known on every
+  // stream.
+  rpta_loadpn(in, u.chart_right.cell(in));
+  insert_left(r, u.blank);
+  lpta_storep(in, u.input_end.cell(in));
+  const uint32_t project[4] = {pvv::ref(in), static_cast<uint32_t>(u.all.count),
+                               pvv::ref(const_cast<uint8_t*>(u.all.data())), u.input_end.offset(in)};
+  call_link(r, "proj_def_mult", project, 4);
+  u.sentence_start.set(r, u.chart_left.get(in));
+  u.token_end.set(r, u.input_end.get(in));
+  u.zero_d.set(r, int16_t{0});
+  u.output_mode.set(r, u.one.get(in));
+  const uint32_t voice[3] = {pvv::ref(in), u.voice.offset(in), 1};
+  call_link(r, "settvar_i", voice, 3);
+  u.four.set(r, int16_t{4});
+  u.zero_e.set(r, int16_t{0});
+  u.zero_f.set(r, int16_t{0});
+  u.phrase_start.set(r, u.chart_left.get(in));
+  u.stretch.set(r, rvm::Real(100));
+  r.call(u.lang);
+  return true;
+}
+
+
+// ---------------------------------------------------------------------------
+// The reset between sentences.
+
+#define INIT_RVM_USES(X)                                                                                      \
+  X(Stream, char_count, "char_count") X(Stream, inp, "inp") X(Stream, phone, "phone") X(Stream, morph, "morph") \
+  X(Stream, word, "word") X(Stream, phrase, "inton_phr") X(Stream, klatt, "klatt") X(Stream, syllable, "syllable") \
+  X(Stream, ms, "Ms") X(Ptr, chart_left, "chart_start") X(Ptr, chart_right, "chart_end")                        \
+  X(Ptr, token_end, "token_end") X(Ptr, input_end, "input_end") X(Ptr, token_start, "token_start")             \
+  X(Ptr, null_ptr, "null_ptr") X(Short, output_mode, "output_mode") X(Short, consumed, "consumed_chars")       \
+  X(Short, chars, "input_char_count") X(TokenField, count, "char_count_var.name")   \
+  X(Text, blank, "blank") X(Streams, all, "all_streams") X(Rule, vars, "init_vars")                            \
+  X(Rule, delete_2_more, "delete_2_more")
+RVM_USES(InitRvmUses, INIT_RVM_USES);
+
+// Deletes the tokens of the stream between the two pointers.
+template <class P, class Q>
+void delete_between(void* in, int32_t stream, const P& from, const Q& to) {
+  lpta_rpta_loadp(in, from.cell(in), to.cell(in));
+  delete_2pt(in, stream, 0);
+}
+
+bool init_rvm(rvm::Rule& r, const InitRvmUses& u) {
+  void* in = r.instance();
+  clear_fence(r);
+  const uint32_t self[1] = {pvv::ref(in)};
+  call_link(r, "resetStreamArrayC", self, 1);
+  // No word left in the chart and no input pending: everything starts anew.
+  const bool words_left = r.scan(u.chart_left, u.word, rvm::rightwards) && r.token_next(u.word);
+  const bool input_pending = !(r.scan(u.token_end, u.inp, rvm::rightwards) && r.at(u.input_end));
+  if (!words_left && !input_pending) {
+    reset_streams(r, u.all);
+    r.call(u.vars);
+    return true;
+  }
+  if (u.output_mode.get(in) == 0) {
+    // The speech stage did not run: the characters the sentence consumed
+    // are the count of the char_count token before its end.
+    if (r.scan(u.token_end, u.char_count, rvm::leftwards)) {
+      const uint32_t token = rvm::token_at_scan(in, u.char_count);
+      if (token != 0) u.consumed.set(r, pvv::load<int16_t>(rvm::tok_data(token), 0));
+    }
+    for (int32_t s : {u.morph.number, u.word.number, u.phrase.number, u.klatt.number, u.syllable.number,
+                      u.ms.number, u.char_count.number, u.phone.number})
+      if (s == u.char_count.number)
+        delete_between(in, s, u.chart_left, u.token_end);
+      else
+        delete_between(in, s, u.chart_left, u.input_end);
+  } else {
+    r.call(u.delete_2_more);
+  }
+  // The characters of the finished sentence.
+  delete_between(in, u.inp, u.chart_left, u.token_end);
+  u.token_start.set(r, u.null_ptr.get(in));
+  u.chars.set(r, int16_t{0});
+  // The count tokens after the sentence are counted anew from what it left.
+  const rvm::PtrVar from = r.ptr_local(), to = r.ptr_local();
+  lpta_loadp(in, u.token_end.cell(in));
+  lpta_mover(in, u.char_count);
+  lpta_storep(in, from.cell());
+  void* count_cell = u.count.variable.cell(in);
+  auto recount = [&] {
+    if (!r.scan(from, u.char_count, rvm::rightwards)) return true;
+    const uint32_t token = rvm::token_at_scan(in, u.char_count);
+    if (token == 0 || !r.over_token() || !r.keep_scan(to)) return true;
+    const int16_t now = static_cast<int16_t>(pvv::load<int16_t>(rvm::tok_data(token), 0) - u.consumed.get(in));
+    u.chars.set(r, now);
+    u.count.set(r, now);
+    lpta_rpta_loadp(in, from.cell(), to.cell());
+    insert_2ptv(in, u.char_count, count_cell, 0);
+    return true;
+  };
+  // The body runs for the token after the start, then the loop step moves
+  // on from token to token.
+  recount();
+  r.tokens(forall_adv_upto_r, u.char_count, from.cell(), recount);
+  u.consumed.set(r, int16_t{0});
+  // Leading blanks.
+  const rvm::PtrVar blanks_end = r.ptr_local();
+  blanks_end.set(r, u.chart_left.get(in));
+  while (r.consume(u.blank, blanks_end)) {
+  }
+  delete_between(in, u.inp, u.chart_left, blanks_end);
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Sentences and the end of the input.
+
+#define CREATE_SENTENCE_USES(X)                                                                              \
+  X(Stream, word, "word") X(Text, blank, "blank") X(Short, phrase_kind, "phrase_end_class")                 \
+  X(Short, period, "pe_period") X(Rule, project, "project_word_boundary_sync") X(Rule, build, "build_phrases") \
+  X(Rule, delimit, "delimit_sentence")
+RVM_USES(CreateSentenceUses, CREATE_SENTENCE_USES);
+
+bool create_sentence(rvm::Rule& r, const CreateSentenceUses& u, rvm::PtrVar end) {
+  void* in = r.instance();
+  clear_fence(r);
+  const rvm::PtrVar start = r.ptr_local();
+  if (r.scan(end, u.word, rvm::leftwards) && !r.over_mark()) {
+    // No word position before the end: one is made for the sentence.
+    rpta_loadpn(in, end.cell());
+    insert_left(r, u.blank);
+    lpta_storep(in, start.cell());
+    r.call(u.project, start, end);
+  } else {
+    // The word boundary after the last word before the end.
+    lpta_loadp(in, end.cell());
+    lpta_ctxtl(in, u.word);
+    lpta_movel(in, u.word);
+    lpta_storep(in, start.cell());
+  }
+  u.phrase_kind.set(r, u.period.get(in));
+  if (!r.call(u.build, start, end)) r.call(u.delimit, start, end);
+  return true;
+}
+
+#define END_OF_RVM_USES(X) X(Stream, word, "word") X(Short, no_words, "pause_only") X(Rule, create, "create_sentence")
+RVM_USES(EndOfRvmUses, END_OF_RVM_USES);
+
+bool handle_end_of_rvm(rvm::Rule& r, const EndOfRvmUses& u, rvm::PtrVar end) {
+  clear_fence(r);
+  // Trailing punctuation or blanks alone make no sentence.
+  if (r.scan(end, u.word, rvm::leftwards) && r.token_next(u.word))
+    r.call(u.create, end);
+  else
+    u.no_words.set(r, int16_t{1});
+  return true;
+}
+
+#define READ_END_USES(X) X(Token, inp, "inp_var") X(Value, end_mark, "inp.name=^")
+RVM_USES(ReadEndUses, READ_END_USES);
+
+bool read_end(rvm::Rule& r, const ReadEndUses& u) {
+  void* in = r.instance();
+  clear_fence(r);
+  void* token = u.inp.cell(in);
+  while (read_tvar(in, kFileWordsin, token) == 0) {
+  }
+  settvar_s(in, token, u.end_mark.value);
+  return true;
+}
+
+}  // namespace
+
+ENUS61_BODY(init_platform);
+ENUS61_BODY(close_platform);
+ENUS61_BODY(RvmProc_start);
+ENUS61_BODY(RvmProc_process_sentences);
+ENUS61_BODY(RvmProc_process_remaining);
+ENUS61_BODY(RvmProc_flush);
+ENUS61_BODY_AS(RvmProc_end, call_only<EndUses>);
+ENUS61_BODY(setup_lang_reg);
+ENUS61_BODY_LOCALS(RvmProc_registerLanguages, 12);
+ENUS61_BODY(set_global_constants);
+ENUS61_BODY_AS(set_lang_global_constants, call_only<LangConstantsUses>);
+ENUS61_BODY_AS(init_lang_vars, call_only<LangVarsUses>);
+ENUS61_BODY(init_vars);
+ENUS61_BODY(init_rvm);
+ENUS61_BODY(create_sentence);
+ENUS61_BODY(handle_end_of_rvm);
+ENUS61_BODY(read_end);
+
+}  // namespace enus61

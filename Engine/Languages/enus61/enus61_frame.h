@@ -1,0 +1,57 @@
+// Small pieces the program's rule bodies share: calls of link entries by
+// name, fields of token variables, token variables in a rule's own cells
+// and the reset of every stream.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+
+#include "Engine/Runtime/rvm_form.h"
+#include "Engine/Runtime/rvm_real.h"
+
+namespace enus61 {
+
+// Calls the program's link entry of that name with count argument words,
+// args[0] being argument 0 (the link call takes them last first). A name
+// the program lacks is a fault of the program.
+int32_t call_link(rvm::Rule& r, const char* name, const uint32_t* args, int count);
+// A fixed-point function of one real (fixed_exp, fixed_exp2): its real.
+int32_t call_fixed(rvm::Rule& r, const char* name, int32_t x);
+
+// Sets a real field of a token-variable global to the real (the field
+// handle's own set takes whole numbers).
+void set_real(rvm::Rule& r, const rvm::use::TokenField& f, rvm::Real v);
+// Writes field f of a token variable (a global's cell or a local's) as the
+// rule's assignment does: trailed inside a test.
+void set_field(rvm::Rule& r, void* variable, const rvm::use::Field& f, int16_t type, int32_t value);
+inline void set_field(rvm::Rule& r, const rvm::use::Token& t, const rvm::use::Field& f, int16_t type, int32_t value) {
+  set_field(r, t.cell(r.instance()), f, type, value);
+}
+// Field number field of a token variable (a global's cell or a local's) as
+// a 32-bit word: 16-bit fields sign-extended, reals their stored word.
+int32_t field_word(const void* variable, int32_t field);
+inline int32_t field_word(const void* variable, const rvm::use::Field& f) { return field_word(variable, f.field); }
+
+// A token variable of the stream in the rule's local cells from first on
+// (a token takes several cells), all zero.
+class TokenLocal {
+ public:
+  TokenLocal(rvm::Rule& r, int first, int32_t stream);
+  void* cell() const { return at_; }
+  uint32_t offset() const { return pvv::ref(at_); }
+
+ private:
+  void* at_;
+};
+
+// Empties the rule's fence, as every rule of the program does first.
+inline void clear_fence(rvm::Rule& r) { ::fence(r.instance(), 0, nullptr); }
+
+// Inserts the literal's tokens to the left of the right pointer; the left
+// pointer is left at the new mark before them.
+void insert_left(rvm::Rule& r, const rvm::use::Text& t);
+
+// Resets every stream of the chart (initrvm with the list of all streams).
+void reset_streams(rvm::Rule& r, const rvm::use::Streams& all);
+
+}  // namespace enus61

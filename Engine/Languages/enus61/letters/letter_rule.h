@@ -1,0 +1,71 @@
+// What the letter rules share: the names every one of them uses, and the
+// few chart idioms they are written in (scans from the current letter,
+// letter classes, the ends of the root morph, consuming and inserting).
+#pragma once
+
+#include "Engine/Languages/enus61/enus61_body.h"
+#include "Engine/Languages/enus61/enus61_frame.h"
+
+// The use-list entries of every letter rule; a rule's own list adds its
+// literals to these.
+#define ENUS61_LETTER_USES(X)                                                                                  \
+  X(Stream, inp, "inp") X(Streams, fence_morph, "letters.fence") X(Value, vow, "inp.letter_type=vow")           \
+  X(Value, con, "inp.letter_type=con") X(Ptr, letter_start, "letter_start") X(Ptr, letter_end, "letter_end")    \
+  X(Ptr, root_start, "root_start") X(Ptr, root_end, "root_end")
+
+namespace enus61 {
+
+// The current letter of a letter rule, between letter_start and
+// letter_end, inside the root morph from root_start to root_end.
+template <class U>
+class Letter {
+ public:
+  Letter(rvm::Rule& r, const U& u) : r_(r), u_(u) { r.fence(u.fence_morph); }
+
+  // Scans from after the consumed letters, and from before the current
+  // one. A fenced scan cannot leave the morph, not even by its first move,
+  // so at the end of the morph it finds nothing; an unfenced one runs on
+  // into the neighbouring morphs and words.
+  bool right(rvm::Fencing f = rvm::unfenced) { return scan(u_.letter_end, rvm::rightwards, f); }
+  bool left(rvm::Fencing f = rvm::unfenced) { return scan(u_.letter_start, rvm::leftwards, f); }
+  template <class P>
+  bool right_from(const P& p, rvm::Fencing f = rvm::unfenced) {
+    return scan(p, rvm::rightwards, f);
+  }
+  template <class P>
+  bool left_from(const P& p, rvm::Fencing f = rvm::unfenced) {
+    return scan(p, rvm::leftwards, f);
+  }
+  // The next letter in scan direction is of the class; the scan passes it.
+  bool letter(const rvm::use::Value& type) { return r_.is(type) && r_.over_token(); }
+  // The scan stands at an end of the root morph.
+  bool at_end() { return r_.at(u_.root_end); }
+  bool at_start() { return r_.at(u_.root_start); }
+  // The position ends the root morph, whether or not a letter follows it.
+  template <class P>
+  bool ends_morph(const P& p) {
+    return r_.same(p, u_.root_end) || (right_from(p) && at_end());
+  }
+  // Takes the letters of the literal after the consumed ones with the
+  // current letter.
+  bool take(const rvm::use::Text& t) { return r_.consume(t, u_.letter_end); }
+  // Inserts the phones for the current letter and the consumed ones.
+  bool put(const rvm::use::Text& phones) { return r_.insert(phones, u_.letter_start, u_.letter_end); }
+
+ private:
+  // The fence holds for every move of a scan, the first one included
+  // (a scan started without a fresh first move), or not at all.
+  template <class P>
+  bool scan(const P& from, rvm::Dir d, rvm::Fencing f) {
+    if (f == rvm::Fencing::fenced)
+      r_.fence(u_.fence_morph);
+    else
+      clear_fence(r_);
+    return r_.scan(from, u_.inp, d, rvm::unfenced);
+  }
+
+  rvm::Rule& r_;
+  const U& u_;
+};
+
+}  // namespace enus61

@@ -1,0 +1,97 @@
+// Small corrections of the nucleus duration (vowel height and stress
+// context, aspiration before the vowel, reduced words), and the focus
+// stretch that the distribution applies to it.
+#include "Engine/Languages/enus61/speech/speech_rules.h"
+#include "Engine/Languages/enus61/speech/speech_values.inc"
+
+namespace enus61::speech {
+
+#define ADJUST_USES(X)                                                                                     \
+  X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Stream, inp, "inp")                          \
+  X(Field, stress, "phone.stress") X(Field, syll_value, "syllable.name") X(Value, vow, "phone.class=vow")  \
+  X(Value, voic, "phone.voicing=voic") X(Value, fric, "phone.manner_of_artic=fric")                        \
+  X(Value, glid, "phone.manner_of_artic=glid") X(Value, tense, "phone.manner_of_artic=tense")              \
+  X(Value, high, "phone.place_of_artic=high") X(Value, low, "phone.place_of_artic=low")                    \
+  X(Value, R, "phone.name=R") X(Value, asp, "phone.transition=asp") X(Real, nucdur, "nucdur")              \
+  X(Ptr, nuc_start, "nuc_start_ptr") X(Ptr, nuc_end, "nuc_end_ptr") X(Ptr, syll_end, "syll_end_ptr")        \
+  X(Ptr, word_start, "word_start_ptr") X(Short, syll_stress, "syll_stress") X(Short, word_stress, "word_stress") \
+  X(Text, PL86, "PL86") X(Text, PL93, "PL93") X(Text, PL98, "PL98") X(Text, PL102, "PL102")                  \
+  X(Text, PL103, "PL103") X(Streams, PL101, "PL101") X(Streams, PL97, "PL97") X(Streams, PL84, "PL84")
+RVM_USES(AdjustUses, ADJUST_USES);
+
+namespace {
+// The i-th 16-bit value of a list of syllable values (little-endian).
+int16_t listed_value(const rvm::use::Streams& list, int i) {
+  const uint8_t* d = list.data();
+  return static_cast<int16_t>(d[2 * i] | d[2 * i + 1] << 8);
+}
+}  // namespace
+
+// dur_adjustments(): three parts in order, all inside the word.
+bool dur_adjustments(rvm::Rule& r, const AdjustUses& u) {
+  r.fence(u.PL97);
+  const rvm::PtrVar kept = r.ptr_local();
+  auto first = [&] { return r.scan(u.nuc_start, u.phone, rvm::rightwards) && r.token_next(u.phone); };
+  auto last = [&] { return r.scan(u.nuc_end, u.phone, rvm::leftwards) && r.token_next(u.phone); };
+  auto next = [&] { return r.scan(u.nuc_end, u.phone, rvm::rightwards) && r.token_next(u.phone); };
+  auto two_phones = [&] { return first() && r.over_token() && r.over_token() && r.at(u.nuc_end); };
+  auto tenths = [&](int32_t n) { return u.nucdur.set(r, u.nucdur.get(r) * rvm::Real(n) / rvm::Real(10)); };
+  const auto& A = kAdjustTenths;
+
+  // Part A, the first case that matches.
+  auto syllables_after = [&] {
+    if (r.synced(u.syll_end, u.PL97) || !r.scan(u.syll_end, u.syllable, rvm::rightwards)) return false;
+    for (int i = 0; i < 2; ++i)
+      if (!(r.token_next(u.syllable) && r.field_eq(u.syll_value, listed_value(u.PL101, i)) && r.over_token()))
+        return false;
+    return r.keep_scan(kept) && !r.synced(kept, u.PL97) && r.scan(kept, u.syllable, rvm::rightwards) &&
+           r.token_next(u.syllable);
+  };
+  if (u.syll_stress.get(r) == 1 && !r.synced(u.nuc_end, u.PL84) && next() && r.is(u.voic) && r.is(u.fric)) {
+    tenths(A[0]);  // A1
+  } else if (two_phones() && first() && r.field_eq(u.stress, 2)) {
+    tenths(A[1]);  // A2
+  } else if (last() && r.is(u.low) && r.field_eq(u.stress, 0) && syllables_after()) {
+    tenths(A[2]);  // A3
+  } else if (last() && (r.field_eq(u.stress, 1) || (last() && r.text(u.PL102))) && next() &&
+             (r.is(u.vow) || r.is(u.glid)) && r.field_eq(u.stress, 0)) {  // A4
+    if (last() && r.is(u.R) && r.field_eq(u.stress, 0))
+      tenths(11);
+    else if (last() && r.is(u.tense) && r.is(u.high))
+      tenths(11);
+    else if (first() && !r.is(u.high) && two_phones() && last() && r.text(u.PL86))
+      tenths(11);
+    else
+      tenths(12);
+  }
+  // Part B: an aspirated release before the nucleus.
+  if (r.scan(u.nuc_start, u.phone, rvm::leftwards) && r.token_next(u.phone) && r.is(u.asp)) tenths(9);
+  // Part C: words without positive stress.
+  if (u.word_stress.get(r) > 0) return true;
+  if (last() && r.text(u.PL93) && r.scan(u.word_start, u.inp, rvm::rightwards) && r.text(u.PL103))
+    return u.nucdur.set(r, rvm::Real(85));
+  if (u.word_stress.get(r) == 0) return tenths(9);
+  return tenths(last() && r.text(u.PL98) ? 8 : 9);
+}
+RVM_SHARED_LOCALS(dur_adjustments, 2);
+
+// stretch_focus(value): 1.2 times longer in a focused syllable (a word of
+// stress level above 5, on its accented syllable; in French only the
+// phrase-final word); fails, leaving the value, elsewhere.
+#define FOCUS_USES(X)                                                                                  \
+  X(Short, language, "current_language") X(Short, chinese, "lang_chinese") X(Short, french, "lang_french") \
+  X(Short, level, "word_stress_level") X(Short, accent_pos, "accent_syll_pos") X(Short, pos_at, "pos_at") \
+  X(Short, phr_final_word, "phr_final_word") X(Short, yes, "yes")
+RVM_USES(FocusUses, FOCUS_USES);
+
+bool stretch_focus(rvm::Rule& r, const FocusUses& u, rvm::RealVar value) {
+  const int16_t language = u.language.get(r);
+  if (language == u.chinese.get(r)) return true;
+  const bool focused = u.level.get(r) > 5 && u.accent_pos.get(r) == u.pos_at.get(r) &&
+                       (language != u.french.get(r) || u.phr_final_word.get(r) == u.yes.get(r));
+  if (!focused) return false;
+  return value.set(r, value.get() * rvm::Real(12) / rvm::Real(10));
+}
+RVM_SHARED(stretch_focus);
+
+}  // namespace enus61::speech

@@ -1,0 +1,243 @@
+// Phrase-position lengthening of the nucleus duration: the phrase-medial
+// group (before voiced consonants, at the word's end) and the phrase-final
+// group (the word before a pause). Exactly one group takes effect for a
+// syllable. Each factor is a ratio of two reals, multiplied and divided
+// with the program's rounding; within a rule the first case that matches
+// applies its factor, and factors do not chain.
+#include "Engine/Languages/enus61/speech/speech_rules.h"
+#include "Engine/Runtime/rvm_dur.h"
+#include "Engine/Runtime/rvm_pointers.h"
+#include "Engine/Languages/enus61/speech/speech_values.inc"
+
+namespace enus61::speech {
+namespace {
+
+// What every lengthening rule reads: the nucleus and its neighbours, the
+// syllable and word, and the phone features the cases test.
+#define POSITION_USES(X)                                                                                    \
+  X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Stream, word, "word") X(Stream, ms, "Ms")      \
+  X(Field, stress, "phone.stress") X(Value, vow, "phone.class=vow") X(Value, con, "phone.class=con")        \
+  X(Value, glide, "phone.class=glide") X(Value, voic, "phone.voicing=voic") X(Value, voiceless, "phone.voicing=~voic") \
+  X(Value, son, "phone.sonority=son") X(Value, stop, "phone.manner_of_artic=stop")                           \
+  X(Value, fric, "phone.manner_of_artic=fric") X(Value, nas, "phone.manner_of_artic=nas")                    \
+  X(Value, tense, "phone.manner_of_artic=tense") X(Value, high, "phone.place_of_artic=high")                 \
+  X(Value, mid, "phone.place_of_artic=mid") X(Value, low, "phone.place_of_artic=low")                        \
+  X(Value, front, "phone.backness=front") X(Value, cent, "phone.backness=cent") X(Value, e, "phone.name=e")  \
+  X(Value, o, "phone.name=o") X(Value, R, "phone.name=R") X(Value, flap, "phone.name=F")                        \
+  X(Value, plus_t, "phone.diaph_ghost=+t") X(Real, nucdur, "nucdur") X(Ptr, nuc_start, "nuc_start_ptr")       \
+  X(Ptr, nuc_end, "nuc_end_ptr") X(Ptr, syll_start, "syll_start_ptr") X(Ptr, syll_end, "syll_end_ptr")       \
+  X(Ptr, word_end, "word_end_ptr") X(Short, pause_after_word, "pause_after_word")                            \
+  X(Short, syll_stress, "syll_stress") X(Short, word_stress, "word_stress")                                   \
+  X(Short, word_final_syll, "word_final_syll") X(Short, yes, "yes")                                            \
+  X(Text, PL85, "PL85") X(Text, PL86, "PL86") X(Text, PL88, "PL88") X(Text, PL95, "PL95") X(Text, PL98, "PL98") \
+  X(Text, PL102, "PL102") X(Text, PL104, "PL104") X(Text, PL105, "PL105") X(Text, PL106, "PL106")             \
+  X(Streams, PL97, "PL97") X(Rule, pre_voice, "pre_voice_lengthening")                                        \
+  X(Rule, word_final, "word_final_lengthening") X(Rule, pf_word_final, "pf_word_final_syll")                  \
+  X(Rule, pf_non_final, "pf_non_final_1stress_syll")
+RVM_USES(PositionUses, POSITION_USES);
+
+// The places and tests the cases share.
+struct At {
+  rvm::Rule& r;
+  const PositionUses& u;
+
+  bool first() const { return r.scan(u.nuc_start, u.phone, rvm::rightwards) && r.token_next(u.phone); }
+  bool last() const { return r.scan(u.nuc_end, u.phone, rvm::leftwards) && r.token_next(u.phone); }
+  bool next() const { return r.scan(u.nuc_end, u.phone, rvm::rightwards) && r.token_next(u.phone); }
+  bool syll_last() const { return r.scan(u.syll_end, u.phone, rvm::leftwards) && r.token_next(u.phone); }
+  bool after_syll() const { return r.scan(u.syll_end, u.phone, rvm::rightwards) && r.token_next(u.phone); }
+  // The phone tokens of the nucleus (at most 4 are counted).
+  int phones() const {
+    if (!r.scan(u.nuc_start, u.phone, rvm::rightwards)) return 0;
+    for (int n = 0; n < 4; ++n) {
+      if (r.at(u.nuc_end)) return n;
+      if (!r.scan(u.nuc_start, u.phone, rvm::rightwards)) return n;
+      for (int i = 0; i <= n; ++i)
+        if (!r.over_token()) return n;
+    }
+    return 4;
+  }
+  bool single() const { return first() && r.over_token() && r.at(u.nuc_end); }
+  bool voiced_con() const { return r.is(u.voic) && r.is(u.con); }
+  bool voiceless_con() const { return r.is(u.voiceless) && r.is(u.con); }
+  bool word_edge(const rvm::use::Ptr& p) const { return r.synced(p, u.PL97); }
+  // The scan position, kept, is a boundary of the PL97 stream.
+  bool edge_here(const rvm::PtrVar& kept) const { return r.keep_scan(kept) && r.synced(kept, u.PL97); }
+  bool scale(int32_t num, int32_t den) const {
+    return u.nucdur.set(r, u.nucdur.get(r) * rvm::Real(num) / rvm::Real(den));
+  }
+  bool tenths(int32_t n) const { return scale(n, 10); }
+};
+
+}  // namespace
+
+// phrase_medial_dur(): fails for a word before the pause, and for an
+// unstressed syllable of a reduced word (after its own lengthening), so
+// that the phrase-final group is tried.
+bool phrase_medial_dur(rvm::Rule& r, const PositionUses& u) {
+  const At a{r, u};
+  if (u.pause_after_word.get(r) == u.yes.get(r)) return false;
+  if (u.syll_stress.get(r) != 0 || u.word_stress.get(r) >= 0) {
+    r.call(u.pre_voice);
+    r.call(u.word_final);
+    if (u.word_stress.get(r) < 0) a.scale(75, 100);
+    return true;
+  }
+  if ((a.next() && (a.voiced_con() || r.is(u.flap))) || a.word_edge(u.nuc_end)) a.tenths(12);
+  return false;
+}
+RVM_SHARED(phrase_medial_dur);
+
+// pre_voice_lengthening(): before a voiced consonant or the flap.
+bool pre_voice_lengthening(rvm::Rule& r, const PositionUses& u) {
+  const At a{r, u};
+  const rvm::PtrVar kept = r.ptr_local();
+  if (!(a.next() && (a.voiced_con() || r.text(u.PL104)))) return false;
+  // 1. a reduced word ending in PL98
+  if (u.word_stress.get(r) < 0 && a.last() && r.text(u.PL98)) return true;
+  // 2. not word-final, the last phone e, low or no vowel
+  if (u.word_final_syll.get(r) != u.yes.get(r) && a.last() && (r.is(u.e) || r.is(u.low) || !r.is(u.vow)))
+    return a.tenths(12);
+  // 3. open syllable: the nucleus ends on a syllable boundary
+  if (r.scan(u.nuc_end, u.syllable, rvm::rightwards)) {
+    if (!(a.syll_last() && r.field_eq(u.stress, 1))) return a.tenths(11);
+    if (a.syll_last() && (r.is(u.tense) || r.is(u.low))) return a.tenths(11);
+    if (a.syll_last() && r.over_token() && r.at(u.syll_start)) return a.tenths(12);
+    if (a.after_syll() && r.text(u.PL104)) return a.tenths(13);
+    return a.tenths(11);
+  }
+  // 4. closed syllable
+  if (a.last() && ((r.is(u.tense) && !r.is(u.high)) || r.is(u.low)) && a.next() && r.is(u.plus_t)) return false;  // a
+  if (u.syll_stress.get(r) != 1) return a.tenths(13);                                                               // b
+  if (u.word_final_syll.get(r) == u.yes.get(r) && a.last() && r.is(u.tense) && r.is(u.high) && a.next() &&
+      !r.is(u.fric))
+    return a.tenths(a.next() && r.is(u.plus_t) ? 13 : 17);  // c
+  if (u.word_stress.get(r) <= 0 && a.first() && r.text(u.PL105) && r.at(u.nuc_end)) return a.tenths(12);  // d
+  if (a.next() && r.is(u.nas) && r.over_token() && !a.edge_here(kept) && r.scan(kept, u.phone, rvm::rightwards) &&
+      r.token_next(u.phone) && a.voiceless_con())
+    return a.tenths(a.last() && r.is(u.tense) ? 13 : 12);                   // e
+  if (a.last() && r.text(u.PL98) && a.next() && r.is(u.nas)) return a.tenths(14);  // f
+  if (a.next() && r.is(u.plus_t)) return a.scale(125, 100);                       // g
+  return a.tenths(15);                                                             // h
+}
+RVM_SHARED_LOCALS(pre_voice_lengthening, 2);
+
+// word_final_lengthening(): a nucleus that ends the word; its last phone
+// decides.
+bool word_final_lengthening(rvm::Rule& r, const PositionUses& u) {
+  const At a{r, u};
+  if (!r.same(u.nuc_end, u.word_end)) return false;
+  const auto& W = kWordFinalTenths;
+  const rvm::Pred tense = rvm::is(u.tense);
+  const rvm::Row<int32_t> rows[] = {
+      {tense && rvm::equals(u.stress, 0), W[0]},
+      {tense && rvm::equals(u.stress, 2) && rvm::is(u.o), W[1]},
+      {tense, W[2]},
+      {rvm::is(u.glide), W[3]},
+      {rvm::is(u.R), W[4]},
+      {!rvm::equals(u.stress, 0) && !rvm::is(u.vow), W[5]},
+      {rvm::named(u.PL95), W[6]},
+  };
+  if (const auto* row = rvm::first_row(r, rows, [&] { return a.last(); })) a.tenths(row->value);
+  return true;
+}
+RVM_SHARED(word_final_lengthening);
+
+// phrase_final_dur(): the word before the pause.
+bool phrase_final_dur(rvm::Rule& r, const PositionUses& u) {
+  const At a{r, u};
+  if (u.pause_after_word.get(r) != u.yes.get(r)) return false;
+  if (r.call(u.pf_word_final) || r.call(u.pf_non_final)) return true;
+  return a.tenths(11);
+}
+RVM_SHARED(phrase_final_dur);
+
+// pf_word_final_syll(): the last syllable of the word before the pause.
+bool pf_word_final_syll(rvm::Rule& r, const PositionUses& u) {
+  const At a{r, u};
+  const rvm::PtrVar kept = r.ptr_local();
+  if (u.word_final_syll.get(r) != u.yes.get(r)) return false;
+  const int phones = a.phones();
+  if (u.syll_stress.get(r) == 0) {
+    const bool before_voiced =
+        a.next() && ((r.is(u.voic) && (r.is(u.stop) || r.is(u.fric))) || r.is(u.nas));
+    a.tenths(phones == 2 ? 12 : before_voiced ? 16 : 14);
+    // A closing PL85 keeps a fixed share: its span gets 50 ms.
+    if (a.last() && r.text(u.PL85) && r.keep_scan(kept)) {
+      const rvm::IntVar ms = r.int_local(50);
+      lpta_rpta_loadp(r.instance(), kept.cell(r.instance()), u.nuc_end.cell(r.instance()));
+      dur_ass61(r.instance(), u.ms, ms.at, 0);
+    }
+    return true;
+  }
+  // 1. a reduced word
+  if (u.word_stress.get(r) < 0) {
+    if (!r.scan(u.nuc_end, u.word, rvm::rightwards)) return a.tenths(17);
+    if (a.first() && r.text(u.PL102) && a.edge_here(kept)) return a.tenths(17);
+  }
+  const bool tense_or_low = a.last() && (r.is(u.tense) || r.is(u.low));
+  // 2. before a voiceless consonant, or a nasal and a voiceless consonant
+  if (a.next() && (a.voiceless_con() || (r.is(u.nas) && r.over_token() && r.token_next(u.phone) && a.voiceless_con())))
+    return a.tenths(tense_or_low ? 16 : phones == 1 ? 18 : 16);
+  // 3. closed by PL85 or PL86, two or three phones
+  const bool ends_85 = a.last() && r.text(u.PL85);
+  const bool ends_86 = a.last() && r.text(u.PL86);
+  if ((ends_85 || ends_86) && (phones == 2 || phones == 3)) {
+    if (ends_86) {
+      const bool before = a.last() && r.over_token() && r.token_next(u.phone) &&
+                          ((r.field_eq(u.stress, 1) && r.is(u.tense)) || r.is(u.low));
+      return a.tenths(before ? 18 : 17);
+    }
+    if (phones == 3) return a.tenths(17);
+    const bool at_edge = a.word_edge(u.nuc_end) || (a.next() && r.is(u.voic) && !r.is(u.son) && r.over_token() &&
+                                                    a.edge_here(kept));
+    if (!at_edge) return a.tenths(17);
+    return a.tenths(a.first() && r.is(u.low) && !r.is(u.front) ? 20 : 19);
+  }
+  // 4. a lax, non-low first phone
+  if (a.first() && !r.is(u.tense) && !r.is(u.low)) return a.tenths(u.syll_stress.get(r) == 1 ? 25 : 22);
+  // 5. default stress
+  if (u.syll_stress.get(r) == 2) {
+    if (a.first() && r.is(u.tense)) return a.tenths(19);
+    return a.tenths(phones == 1 ? 17 : 19);
+  }
+  // 6. primary stress, tense or low first phone
+  if (a.next() && r.is(u.voic)) return a.tenths(a.last() && r.is(u.high) ? 23 : 21);
+  return a.tenths(20);
+}
+RVM_SHARED_LOCALS(pf_word_final_syll, 3);
+
+// pf_non_final_1stress_syll(): another primary-stressed syllable of the
+// word before the pause.
+bool pf_non_final_1stress_syll(rvm::Rule& r, const PositionUses& u) {
+  const At a{r, u};
+  const rvm::PtrVar kept = r.ptr_local();
+  if (u.syll_stress.get(r) != 1) return false;
+  const bool next_syllable = r.scan(u.syll_end, u.syllable, rvm::rightwards) && r.token_next(u.syllable);
+  // A word boundary at the end of this syllable or of the next, or no next
+  // syllable.
+  const bool edge = a.word_edge(u.syll_end) || !next_syllable ||
+                    (r.scan(u.syll_end, u.syllable, rvm::rightwards) && r.over_token() && a.edge_here(kept));
+  const int phones = a.phones();
+  // 1. a single lax, non-central, non-low vowel
+  if (phones == 1 && a.first() && !r.is(u.tense) && !r.is(u.cent) && !r.is(u.low)) return a.tenths(edge ? 14 : 13);
+  // 2. the first phone followed by PL85, PL86 or PL88
+  auto second_is = [&](const rvm::use::Text& t) { return a.first() && r.over_token() && r.text(t); };
+  if (second_is(u.PL85) || second_is(u.PL86) || second_is(u.PL88)) {
+    if ((a.first() && !r.field_eq(u.stress, 1)) || edge) return a.tenths(12);
+    return true;
+  }
+  // 3. ends in PL106
+  if (a.last() && r.text(u.PL106)) return a.tenths(a.next() && r.is(u.voic) ? 14 : 11);
+  // 4. a single low vowel before a phone that is not voiced
+  if (phones == 1 && a.first() && r.is(u.low) && a.next() && !r.is(u.voic)) return a.tenths(12);
+  // 5. tense and mid
+  if (a.last() && r.is(u.tense) && r.is(u.mid)) return a.tenths(12);
+  // 6. tense or low, inside the word
+  if (a.last() && (r.is(u.tense) || r.is(u.low)) && !edge) return a.tenths(11);
+  // 7.
+  return a.tenths(phones == 3 ? 12 : 14);
+}
+RVM_SHARED_LOCALS(pf_non_final_1stress_syll, 2);
+
+}  // namespace enus61::speech

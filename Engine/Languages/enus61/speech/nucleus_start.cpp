@@ -1,0 +1,113 @@
+// The nucleus duration of a syllable: its driver, and the starting
+// (inherent) duration from the nucleus's shape and its vowel. A two-phone
+// nucleus also gets segments that fix how it is divided between its parts;
+// the distribution later gives the whole nucleus its duration and rescales
+// them in proportion.
+#include <span>
+
+#include "Engine/Languages/enus61/speech/speech_rules.h"
+#include "Engine/Languages/enus61/speech/speech_values.inc"
+
+namespace enus61::speech {
+
+// assign_eng_nuc_durs(): the steps in order; the phrase-final lengthening
+// only when the phrase-medial one did not apply.
+#define NUC_DURS_USES(X)                                                                          \
+  X(Rule, start_dur, "start_dur") X(Rule, medial, "phrase_medial_dur") X(Rule, final_, "phrase_final_dur") \
+  X(Rule, adjust, "dur_adjustments") X(Rule, distribute, "distribute_nucdur")
+RVM_USES(NucDursUses, NUC_DURS_USES);
+
+bool assign_eng_nuc_durs(rvm::Rule& r, const NucDursUses& u) {
+  r.call(u.start_dur);
+  if (!r.call(u.medial)) r.call(u.final_);
+  r.call(u.adjust);
+  r.call(u.distribute);
+  return true;
+}
+RVM_SHARED(assign_eng_nuc_durs);
+
+// start_dur(): cases A to F, the first that matches decides; A, D and E
+// are decision tables on one phone of the nucleus.
+#define START_DUR_USES(X)                                                                                 \
+  X(Stream, phone, "phone") X(Field, stress, "phone.stress") X(Value, vow, "phone.class=vow")             \
+  X(Value, tense, "phone.manner_of_artic=tense") X(Value, glid, "phone.manner_of_artic=glid")             \
+  X(Value, high, "phone.place_of_artic=high") X(Value, mid, "phone.place_of_artic=mid")                   \
+  X(Value, low, "phone.place_of_artic=low") X(Value, R, "phone.name=R") X(Real, nucdur, "nucdur")         \
+  X(Ptr, nuc_start, "nuc_start_ptr") X(Ptr, nuc_end, "nuc_end_ptr") X(Short, seg_kind, "seg_kind_plain")   \
+  X(Rule, insert_dur, "insert_dur") X(Texts, PL, "PL85..PL100") X(Streams, PL97, "PL97")
+RVM_USES(StartDurUses, START_DUR_USES);
+
+bool start_dur(rvm::Rule& r, const StartDurUses& u) {
+  const auto& PL = u.PL;
+  const auto& A = kSingleVowelMs;
+  const rvm::Pred tense = rvm::is(u.tense);
+  const rvm::Row<int32_t> single_vowel[] = {
+      {rvm::any_of(PL[93], PL[90]), A[0]},                                                 // A1
+      {!tense && rvm::is(u.high), A[1]},                                                   // A2
+      {!tense && rvm::is(u.mid), A[2]},                                                    // A3
+      {(tense && rvm::is(u.high)) || (rvm::is(u.R) && rvm::equals(u.stress, 0)), A[3]},    // A4
+      {tense && rvm::is(u.mid), A[4]},                                                     // A5
+      {rvm::is(u.low), A[5]},                                                              // A6
+  };
+  const auto& D = kClosedByRMs;
+  const rvm::Row<int32_t> closed_by_85[] = {{rvm::any_of(PL[99], PL[92]), D[0]},
+                                            {rvm::any_of(PL[100], PL[93], PL[90], PL[94]), D[1]},
+                                            {rvm::any_of(PL[98]), D[2]},
+                                            {rvm::any_of(PL[96], PL[95]), D[3]},
+                                            {rvm::otherwise, D[4]}};
+  const auto& E = kClosedByLMs;
+  const rvm::Row<int32_t> closed_by_86[] = {
+      {rvm::any_of(PL[96], PL[94]), E[0]}, {rvm::any_of(PL[87], PL[92]), E[1]}, {rvm::otherwise, E[2]}};
+
+  const rvm::PtrVar first_start = r.ptr_local(), first_end = r.ptr_local(), second_start = r.ptr_local();
+  const rvm::RealVar ms = r.real_local();
+  auto segment = [&](int32_t n, const auto& from, const auto& to) {
+    ms.set(r, rvm::Real(n));
+    r.call(u.insert_dur, ms, from, to, u.seg_kind);  // its result is ignored
+  };
+  auto first = [&] { return r.scan(u.nuc_start, u.phone, rvm::rightwards); };
+  auto last = [&] { return r.scan(u.nuc_end, u.phone, rvm::leftwards); };
+  auto set_nucdur = [&](int32_t n) { return u.nucdur.set(r, rvm::Real(n)); };
+
+  // A. one vowel, directly followed by nuc_end_ptr
+  if (first() && r.is(u.vow) && r.over_token() && r.at(u.nuc_end)) {
+    if (const auto* row = rvm::first_row(r, single_vowel, first)) return set_nucdur(row->value);
+    if (!rvm::any_of(PL[89], PL[91])(r, first)) return true;  // A8
+    // A7: shorter before the same reduced vowel, unless a word ends here.
+    const bool next = r.scan(u.nuc_end, u.phone, rvm::rightwards) && r.token_next(u.phone);
+    const bool before = next && !r.synced(u.nuc_end, u.PL97) && r.text(PL[89]);
+    return set_nucdur(kHiatusVowelMs[before ? 0 : 1]);
+  }
+  // B. vowel + glide, exactly one phone before the glide
+  if (last() && r.is(u.glid) && r.over_token() && r.keep_scan(second_start) && r.over_token() &&
+      r.at(u.nuc_start)) {
+    const bool glide_88 = last() && r.text(PL[88]);
+    set_nucdur(glide_88 ? 140 : 130);
+    segment(glide_88 ? 20 : 10, second_start, u.nuc_end);
+    return true;
+  }
+  // C. phone, an empty transition span, a phone beginning at nuc_start_ptr
+  if (last() && r.over_token() && r.keep_scan(second_start) && r.over_mark() && r.keep_scan(first_end) &&
+      r.over_token() && r.keep_scan(first_start) && r.at(u.nuc_start)) {
+    set_nucdur(180);
+    segment(10, first_start, first_end);
+    segment(40, second_start, u.nuc_end);
+    return true;
+  }
+  // D, E. closed by PL85 or PL86: the first phone decides
+  struct Closer {
+    const rvm::use::Text& phone;
+    std::span<const rvm::Row<int32_t>> rows;
+    int32_t segment_ms;
+  };
+  for (const Closer& c : {Closer{PL[85], closed_by_85, 40}, Closer{PL[86], closed_by_86, 30}}) {
+    if (!last() || !r.text(c.phone) || !r.keep_scan(second_start)) continue;
+    set_nucdur(rvm::first_row(r, c.rows, first)->value);
+    segment(c.segment_ms, second_start, u.nuc_end);
+    return true;
+  }
+  return true;  // F
+}
+RVM_SHARED_LOCALS(start_dur, 4);
+
+}  // namespace enus61::speech

@@ -1,0 +1,176 @@
+// The amplitude of voicing at the start and end of a syllable nucleus:
+// a base value from its first phone, lowered for a female vocal tract when
+// the first two formants lie close or the first is high, 2 dB lower at the
+// end (4 before a final liquid), and lowered again without primary stress,
+// most at the end of a statement.
+#include "Engine/Languages/enus61/speech/speech_rules.h"
+#include "Engine/Languages/enus61/speech/speech_values.inc"
+
+namespace enus61::speech {
+
+// get_nuc_AV(): only US English has these rules.
+#define NUC_AV_USES(X)                                                                                    \
+  X(Short, language, "current_language") X(Short, english, "lang_english") X(Short, dialect, "dialect")  \
+  X(Short, us, "dialect_us") X(Rule, ga, "get_GA_nuc_AV")
+RVM_USES(NucAvUses, NUC_AV_USES);
+
+bool get_nuc_AV(rvm::Rule& r, const NucAvUses& u) {
+  if (u.language.get(r) == u.english.get(r) && u.dialect.get(r) == u.us.get(r)) r.call(u.ga);
+  return true;
+}
+RVM_SHARED(get_nuc_AV);
+
+#define GA_AV_USES(X)                                                                                          \
+  X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Field, syll_value, "syllable.name")             \
+  X(Value, x, "phone.name=x") X(Ptr, nuc_start, "nuc_start_ptr") X(Ptr, nuc_end, "nuc_end_ptr")               \
+  X(Ptr, syll_start, "syll_start_ptr") X(Short, av_start, "nuc_av_start") X(Short, av_end, "nuc_av_end")       \
+  X(Short, word_stress, "word_stress") X(Short, no_stress, "no_stress") X(TokenField, tract, "cur_voice.vocal_tract") \
+  X(Texts, PL, "PL1908..PL1927") X(Streams, fence, "PL1907") X(Streams, PL1928, "PL1928")                      \
+  X(Streams, PL1932, "PL1932") X(Streams, PL1933, "PL1933") X(Streams, PL1934, "PL1934")                       \
+  X(Rule, fem, "adjust_AV_for_fem_voice") X(Rule, unstressed, "adjust_nuc_AV_for_unstr")
+RVM_USES(GaAvUses, GA_AV_USES);
+
+namespace {
+int16_t listed_value(const rvm::use::Streams& list) {
+  const uint8_t* d = list.data();
+  return static_cast<int16_t>(d[0] | d[1] << 8);
+}
+}  // namespace
+
+bool get_GA_nuc_AV(rvm::Rule& r, const GaAvUses& u) {
+  const auto& PL = u.PL;
+  r.fence(u.fence);
+  const rvm::PtrVar kept = r.ptr_local();
+  auto first = [&] { return r.scan(u.nuc_start, u.phone, rvm::rightwards) && r.token_next(u.phone); };
+  auto last = [&] { return r.scan(u.nuc_end, u.phone, rvm::leftwards) && r.token_next(u.phone); };
+  u.av_end.set(r, 0);
+
+  // The rows of the first phone; the value is the row's number.
+  const rvm::Row<int> rows[] = {
+      {rvm::named(PL[1909]), 1},  {rvm::named(PL[1918]), 2},  {rvm::named(PL[1919]), 3},
+      {rvm::named(PL[1916]), 4},  {rvm::named(PL[1913]), 5},  {rvm::any_of(PL[1910], PL[1917]), 6},
+      {rvm::named(PL[1912]), 7},  {rvm::any_of(PL[1911], PL[1908]), 8}, {rvm::named(PL[1915]), 9},
+      {rvm::named(PL[1922]), 10}, {rvm::named(PL[1923]), 11}, {rvm::any_of(PL[1925], PL[1927]), 12},
+  };
+  const rvm::Row<int>* row = rvm::first_row(r, rows, first);
+  int16_t v = kVoicingRow13[0];
+  switch (row == nullptr ? 13 : row->value) {
+    case 1: v = kVoicingRow1[0]; break;
+    case 2: v = kVoicingRow2[0]; break;
+    case 3: v = kVoicingRow3[0]; break;
+    case 4: {
+      const bool before = first() && r.over_token() && (r.text(PL[1920]) || (first() && r.over_token() && r.text(PL[1914])));
+      v = kVoicingRow4[before ? 0 : 1];
+      break;
+    }
+    case 5: v = kVoicingRow5[0]; break;
+    case 6: v = kVoicingRow6[0]; break;
+    case 7: v = kVoicingRow7[0]; break;
+    case 8: {
+      // A syllable boundary among the marks right after the first phone,
+      // with no word boundary at it or after it.
+      auto open_inside_word = [&] {
+        if (!(first() && r.over_token())) return false;
+        bool syllable_edge = false;
+        for (int i = 0; i < 16; ++i) {
+          if (!r.keep_scan(kept)) break;
+          if (r.synced(kept, u.PL1932)) syllable_edge = false;
+          else if (r.synced(kept, u.PL1928)) syllable_edge = true;
+          if (!r.over_mark()) break;
+        }
+        return syllable_edge;
+      };
+      const rvm::Pred after_front = rvm::any_of(PL[1910], PL[1917], PL[1914]);
+      if (u.word_stress.get(r) < u.no_stress.get(r))
+        v = 55;
+      else if (open_inside_word())
+        v = 54;
+      else if (after_front(r, [&] { return r.scan(u.nuc_start, u.phone, rvm::leftwards) && r.token_next(u.phone); }) &&
+               first() && r.is(u.x))
+        v = 49;
+      else if (r.scan(u.syll_start, u.syllable, rvm::leftwards) && r.token_next(u.syllable) &&
+               r.field_eq(u.syll_value, listed_value(u.PL1933)) && r.scan(u.syll_start, u.syllable, rvm::rightwards) &&
+               r.token_next(u.syllable) && r.field_eq(u.syll_value, listed_value(u.PL1934)))
+        v = 51;
+      else
+        v = 53;
+      if (first() && r.text(PL[1911])) --v;
+      break;
+    }
+    case 9: v = kVoicingRow9[0]; break;
+    case 10: v = kVoicingRow10[0]; break;
+    case 11: v = kVoicingRow11[0]; break;
+    case 12: {
+      const bool whole = first() && r.over_token() && r.at(u.nuc_end);
+      v = whole ? kVoicingRow12[u.tract.get(r.instance()) == 1 ? 0 : 1] : kVoicingRow12[2];
+      break;
+    }
+    default: break;
+  }
+  u.av_start.set(r, v);
+  r.call(u.fem);
+  if (u.av_end.get(r) == 0) u.av_end.set(r, static_cast<int16_t>(u.av_start.get(r) - 2));
+  if (last() && (r.text(PL[1921]) || (last() && r.text(PL[1920])))) u.av_end.set(r, static_cast<int16_t>(u.av_end.get(r) - 2));
+  r.call(u.unstressed);
+  return true;
+}
+RVM_SHARED_LOCALS(get_GA_nuc_AV, 2);
+
+// adjust_AV_for_fem_voice(): at most one reduction, for a female tract.
+#define FEM_USES(X)                                                                                     \
+  X(TokenField, tract, "cur_voice.vocal_tract") X(Short, av_start, "nuc_av_start")                      \
+  X(Short, f1_on, "f1_on_val") X(Short, f1_off, "f1_off_val") X(Short, f2_on, "f2_on_val") X(Short, f2_off, "f2_off_val")
+RVM_USES(FemUses, FEM_USES);
+
+bool adjust_AV_for_fem_voice(rvm::Rule& r, const FemUses& u) {
+  if (u.tract.get(r.instance()) != 1) return true;
+  const int f1_on = u.f1_on.get(r), f1_off = u.f1_off.get(r);
+  const auto d1 = static_cast<int16_t>(u.f2_on.get(r) - f1_on);
+  const auto d2 = static_cast<int16_t>(u.f2_off.get(r) - f1_off);
+  const bool close = (f1_on >= 601 && d1 < 300) || (f1_off > 650 && d2 < 400) || (f1_on > 650 && d1 < 400) ||
+                     (f1_on > 749 && d1 < 501) || (f1_off > 749 && d2 < 501);
+  const int down = close ? 2 : f1_on > 749 ? 1 : 0;
+  u.av_start.set(r, static_cast<int16_t>(u.av_start.get(r) - down));
+  return true;
+}
+RVM_SHARED(adjust_AV_for_fem_voice);
+
+// adjust_nuc_AV_for_unstr(): the first context that holds gives the
+// reductions of the start and end values.
+#define UNSTR_USES(X)                                                                                         \
+  X(Stream, phone, "phone") X(Ptr, nuc_start, "nuc_start_ptr") X(Ptr, syll_end, "syll_end_ptr")              \
+  X(Ptr, phrase_end, "phrase_end_ptr") X(Short, av_start, "nuc_av_start") X(Short, av_end, "nuc_av_end")     \
+  X(Short, phr_initial_word, "phr_initial_word") X(Short, phrase_class, "phrase_class")                       \
+  X(Short, period, "phr_class_period") X(Short, syll_stress, "syll_stress") X(Short, word_stress, "word_stress") \
+  X(Short, no_stress, "no_stress") X(Short, yes, "yes") X(Text, PL142, "PL142") X(Text, PL139, "PL139")      \
+  X(Text, PL108, "PL108")
+RVM_USES(UnstrUses, UNSTR_USES);
+
+bool adjust_nuc_AV_for_unstr(rvm::Rule& r, const UnstrUses& u) {
+  auto holds = [](bool b) { return rvm::Pred([b](rvm::Rule&, const rvm::Place&) { return b; }); };
+  const rvm::Pred kept_full = rvm::any_of(u.PL142, u.PL139, u.PL108);
+  const int16_t syll = u.syll_stress.get(r), word = u.word_stress.get(r), none = u.no_stress.get(r);
+  const bool medial_word = u.phr_initial_word.get(r) != u.yes.get(r);
+  const rvm::Row<Reduction> statement_final[] = {
+      {kept_full, kStatementFinal[0]},        {holds(syll == 0), kStatementFinal[1]},
+      {holds(syll == 2), kStatementFinal[2]}, {holds(word > none), kStatementFinal[3]},
+      {rvm::otherwise, kStatementFinal[4]}};
+  const rvm::Row<Reduction> unstressed_word[] = {
+      {kept_full, kUnstressedWord[0]}, {holds(syll == 0), kUnstressedWord[1]}, {rvm::otherwise, kUnstressedWord[2]}};
+  const rvm::Row<Reduction> other[] = {
+      {holds(syll == 1), kOtherSyllable[0]}, {kept_full, kOtherSyllable[1]}, {rvm::otherwise, kOtherSyllable[2]}};
+  auto first = [&] { return r.scan(u.nuc_start, u.phone, rvm::rightwards) && r.token_next(u.phone); };
+  const rvm::Row<Reduction>* row;
+  if (medial_word && u.phrase_class.get(r) == u.period.get(r) && r.same(u.syll_end, u.phrase_end))
+    row = rvm::first_row(r, statement_final, first);
+  else if (medial_word && word <= none)
+    row = rvm::first_row(r, unstressed_word, first);
+  else
+    row = rvm::first_row(r, other, first);
+  u.av_start.set(r, static_cast<int16_t>(u.av_start.get(r) + row->value.start));
+  u.av_end.set(r, static_cast<int16_t>(u.av_end.get(r) + row->value.end));
+  return true;
+}
+RVM_SHARED(adjust_nuc_AV_for_unstr);
+
+}  // namespace enus61::speech

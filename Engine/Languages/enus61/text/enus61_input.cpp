@@ -1,0 +1,689 @@
+// The sentence input stage, the tokenizer and the normalization
+// dispatcher: the text handed to the program is read character by
+// character into the input stream, cut into sentences, normalized token by
+// token through the chain of token handlers, built into words, and each
+// complete sentence is handed to the stage driver.
+#include <cstring>
+
+#include "Engine/Languages/enus61/enus61_body.h"
+#include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Languages/enus61/enus61_program.h"
+#include "Engine/Languages/enus61/text/text_chart.h"
+#include "Engine/Runtime/rvm_acoustic.h"
+#include "Engine/Runtime/rvm_chart.h"
+#include "Engine/Runtime/rvm_edit.h"
+#include "Engine/Runtime/rvm_pointers.h"
+#include "Engine/Runtime/rvm_print.h"
+#include "Engine/Runtime/rvm_scan.h"
+#include "Engine/Runtime/rvm_vars.h"
+
+namespace enus61 {
+namespace {
+
+uint32_t inp_token_after(void* in, uint32_t mark, int32_t inp) { return text::next_token(in, mark, inp); }
+using text::token_field;
+
+// True when the stream holds a token between the two positions.
+bool holds_token(void* in, uint32_t from, uint32_t to, int32_t stream) {
+  for (uint32_t x = from, steps = 0; x != 0 && x != to && steps < 200000; ++steps) {
+    const uint32_t n = rvm::right(in, x, stream);
+    if (n == 0) return false;
+    if (!rvm::is_mark(n)) return true;
+    x = n;
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------------------
+// Text positions.
+
+#define INDICES_USES(X) X(Stream, char_count, "char_count") X(Field, count, "char_count.name")
+RVM_USES(IndicesUses, INDICES_USES);
+
+bool get_indices(rvm::Rule& r, const IndicesUses& u, rvm::PtrVar p, rvm::ShortVar delta, rvm::ShortVar last,
+                 rvm::ShortVar, rvm::ShortVar) {
+  void* in = r.instance();
+  clear_fence(r);
+  if (!r.scan(p, u.char_count, rvm::leftwards, rvm::unfenced)) return true;
+  const uint32_t token = rvm::token_at_scan(in, u.char_count);
+  if (token == 0) return true;
+  const rvm_stream_decl* d = rvm::stream_decl(u.count.stream);
+  const int32_t x = rvm::read_scalar(rvm::tok_data(token) + d->field_offsets[u.count.field], d->fields[u.count.field].type);
+  delta.set(r, static_cast<int32_t>(x - last.get()));
+  last.set(r, x);
+  return true;
+}
+
+#define TEXT_INDEX_USES(X) X(Short, reported, "reported_char_count") X(Rule, indices, "get_indices")
+RVM_USES(TextIndexUses, TEXT_INDEX_USES);
+
+// Tells the engine how many input characters were spoken since the last
+// report.
+bool text_index(rvm::Rule& r, const TextIndexUses& u, rvm::PtrVar p) {
+  clear_fence(r);
+  const rvm::ShortVar delta = r.short_local(0), a = r.short_local(0), b = r.short_local(0);
+  r.call(u.indices, p, delta, u.reported, a, b);
+  synthesizingWord(r.instance(), delta.cell());
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// The tokenizer.
+
+#define GETTOK_USES(X)                                                                                            \
+  X(Stream, inp, "inp") X(Stream, char_count, "char_count") X(Token, input_char, "input_char")                   \
+  X(Field, inp_name, "inp.name") X(Field, letter_type, "inp.letter_type") X(Value, end_value, "inp.name=^")      \
+  X(Value, blank_value, "inp.name= ") X(Value, escape, "inp.name=\\") X(Value, acute, "inp.name=\xb4")            \
+  X(Value, apostrophe, "inp.name='") X(Value, acute_acc, "inp.letter_type=acute_acc") X(Value, dash, "inp.name=-") \
+  X(Value, period, "inp.name=.") X(Value, colon, "inp.name=:") X(Value, exclamation, "inp.name=!")               \
+  X(Value, question, "inp.name=?") X(Short, chars, "input_char_count") X(Short, exhausted, "input_exhausted")     \
+  X(Short, end_hits, "input_end_hits") X(Short, pending, "token_pending") X(Short, continues, "token_continues")   \
+  X(Short, cut, "token_cut") X(Short, max_chars, "max_token_chars") X(Short, char_pending, "char_pending")        \
+  X(Ptr, token_start, "token_start") X(Ptr, token_end, "token_end") X(Ptr, input_end, "input_end")                \
+  X(Ptr, chart_start, "chart_start") X(Ptr, rvm_start, "rvm_start") X(Ptr, sentence_end, "sentence_end")          \
+  X(Ptr, span_mark, "span_mark") X(Text, separator, "blank") X(Text, double_blank, "blank_run")                  \
+  X(Rule, text_index, "text_index")
+RVM_USES(GettokUses, GETTOK_USES);
+
+bool gettok(rvm::Rule& r, const GettokUses& u) {
+  void* in = r.instance();
+  clear_fence(r);
+  void* ch = u.input_char.cell(in);
+  const int16_t start_count = u.chars.get(r);
+  u.cut.set(r, int16_t{0});
+  u.continues.set(r, int16_t{0});
+  u.token_end.set(r, u.input_end.get(r));
+  auto name = [&] { return field_word(ch, u.inp_name); };
+  auto count = [&](int delta) { u.chars.set(r, static_cast<int16_t>(u.chars.get(r) + delta)); };
+  auto read = [&] {
+    if (read_tvar(in, kFileWordsin, ch) != 0) set_field(r, ch, u.inp_name, rvm::kTypeShort, u.end_value.value);
+  };
+  // Puts the separator before the input's end; the left pointer is left
+  // before it.
+  auto insert_separator = [&] {
+    rpta_loadpn(in, u.input_end.cell(in));
+    insert_left(r, u.separator);
+  };
+  auto project_count = [&](uint32_t from) {
+    if (from == 0 || rvm::in_stream(in, from, u.char_count)) return;
+    const uint32_t end = u.input_end.get(r);
+    if (rvm::in_stream(in, end, u.char_count)) vproj_l(in, from, end, u.char_count);
+  };
+  bool escaped = false, started = true;
+  int32_t previous = 0;
+  for (int guard = 0; guard < 100000; ++guard) {
+    previous = name();
+    if (u.char_pending.get(r) != 1) read();
+    count(1);
+    u.char_pending.set(r, int16_t{0});
+    int32_t c = name();
+    if (c == u.escape.value && !escaped) {
+      escaped = true;
+      continue;
+    }
+    if (c == u.end_value.value && !escaped) {
+      u.exhausted.set(r, int16_t{1});
+      u.end_hits.set(r, static_cast<int16_t>(u.end_hits.get(r) + 1));
+      count(-1);
+      if (u.pending.get(r) != 0) return true;
+      if (!holds_token(in, u.chart_start.get(r), u.input_end.get(r), u.inp)) r.call(u.text_index, u.input_end);
+      return false;
+    }
+    if (c == u.blank_value.value && !escaped) {
+      if (!started) {
+        u.char_pending.set(r, int16_t{1});
+        count(-1);
+        return true;
+      }
+      int run = 1;
+      for (;;) {
+        read();
+        if (name() != u.blank_value.value) break;
+        count(1);
+        ++run;
+      }
+      if (name() == u.end_value.value) {
+        u.exhausted.set(r, int16_t{1});
+        u.continues.set(r, int16_t{1});
+        u.end_hits.set(r, static_cast<int16_t>(u.end_hits.get(r) + 1));
+        u.char_pending.set(r, int16_t{0});
+        if (!holds_token(in, u.chart_start.get(r), u.input_end.get(r), u.inp)) u.token_start.set(r, u.rvm_start.get(r));
+        return true;
+      }
+      u.char_pending.set(r, int16_t{1});
+      const bool had_tokens = holds_token(in, u.chart_start.get(r), u.input_end.get(r), u.inp);
+      insert_separator();
+      lpta_storep(in, u.token_start.cell(in));
+      if (had_tokens) project_count(u.token_start.get(r));
+      if (run >= 2) {
+        rpta_loadpn(in, u.input_end.cell(in));
+        insert_left(r, u.double_blank);
+      }
+      u.continues.set(r, int16_t{1});
+      return true;
+    }
+    if (c == u.acute.value && !escaped) {
+      set_field(r, ch, u.inp_name, rvm::kTypeShort, u.apostrophe.value);
+      set_field(r, ch, u.letter_type, rvm::kTypeShort, u.acute_acc.value);
+      c = u.apostrophe.value;
+    }
+    // An ordinary character.
+    escaped = false;
+    u.end_hits.set(r, int16_t{0});
+    if (started) {
+      // A token not preceded by blanks is still separated from the last one.
+      const uint32_t before = rvm::left(in, u.input_end.get(r), u.inp);
+      if (before != 0 && !rvm::is_mark(before) && token_field(before, u.inp_name) != u.blank_value.value) {
+        insert_separator();
+        const rvm::PtrVar at = r.ptr_local();
+        lpta_storep(in, at.cell());
+        project_count(at.get());
+      }
+      started = false;
+    }
+    rpta_loadpn(in, u.input_end.cell(in));
+    const uint32_t args[4] = {pvv::ref(in), static_cast<uint32_t>(u.inp.number), u.input_char.offset(in), 0};
+    call_link(r, "insert_lv", args, 4);
+    const uint32_t token = rvm::left(in, u.input_end.get(r), u.inp);
+    // A start character followed by the dash marks a sentence end between them.
+    if (c == u.dash.value && (previous == u.period.value || previous == u.colon.value ||
+                              previous == u.exclamation.value || previous == u.question.value))
+      if (token != 0 && !rvm::is_mark(token)) u.sentence_end.set(r, rvm::tok_left(token));
+    u.pending.set(r, int16_t{1});
+    if (u.span_mark.get(r) == u.input_end.get(r)) {
+      uint32_t x = token != 0 && !rvm::is_mark(token) ? rvm::tok_left(token) : u.input_end.get(r);
+      for (uint32_t n = rvm::left(in, x, u.inp); n != 0 && !rvm::is_mark(n) &&
+                                                 token_field(n, u.inp_name) == u.blank_value.value;
+           n = rvm::left(in, x, u.inp))
+        x = rvm::tok_left(n);
+      u.span_mark.set(r, x);
+    }
+    if (u.chars.get(r) - start_count >= u.max_chars.get(r)) {
+      u.cut.set(r, int16_t{1});
+      return true;
+    }
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Reading tokens.
+
+#define CHAR_COUNT_USES(X)                                                                                   \
+  X(Stream, inp, "inp") X(Stream, char_count, "char_count") X(Token, count_var, "char_count_var")           \
+  X(Field, count, "char_count.name") X(Ptr, token_start, "token_start") X(Ptr, token_end, "token_end")      \
+  X(Ptr, sentence_start, "sentence_start") X(Ptr, input_end, "input_end") X(Short, chars, "input_char_count")
+RVM_USES(CharCountUses, CHAR_COUNT_USES);
+
+bool insert_char_count(rvm::Rule& r, const CharCountUses& u) {
+  void* in = r.instance();
+  clear_fence(r);
+  const rvm::PtrVar left = r.ptr_local();
+  const bool empty = !holds_token(in, u.sentence_start.get(r), u.input_end.get(r), u.inp);
+  if (u.token_start.get(r) == 0 || empty) {
+    // The start of the last count token before the token's end.
+    if (r.scan(u.token_end, u.char_count, rvm::leftwards, rvm::unfenced)) {
+      const uint32_t token = rvm::token_at_scan(in, u.char_count);
+      if (token != 0) left.set(r, rvm::tok_left(token));
+    }
+  } else {
+    left.set(r, u.token_start.get(r));
+  }
+  if (left.get() == 0) return false;
+  set_field(r, u.count_var, u.count, rvm::kTypeShort, u.chars.get(r));
+  lpta_rpta_loadp(in, left.cell(), u.token_end.cell(in));
+  return insert_2ptv(in, u.char_count, u.count_var.cell(in), 0) == 0;
+}
+
+#define SEPARATOR_RUN_USES(X) X(Stream, inp, "inp") X(Value, blank, "inp.name= ")
+RVM_USES(SeparatorRunUses, SEPARATOR_RUN_USES);
+
+// The position before the run of separators the current token begins
+// with (token_start lies before its separator), or 0 when the token has
+// none; blanks left of it belong to the run too.
+uint32_t before_separators(void* in, uint32_t p, int32_t inp, int32_t blank) {
+  if (p == 0) return 0;
+  const rvm_stream_decl* d = rvm::stream_decl(inp);
+  auto is_blank = [&](uint32_t t) {
+    return t != 0 && !rvm::is_mark(t) &&
+           rvm::read_scalar(rvm::tok_data(t) + d->field_offsets[0], d->fields[0].type) == blank;
+  };
+  if (!is_blank(inp_token_after(in, p, inp))) return 0;
+  uint32_t x = p;
+  for (int guard = 0; guard < 200000; ++guard) {
+    uint32_t n = rvm::left(in, x, inp);
+    while (n != 0 && rvm::is_mark(n)) n = rvm::left(in, n, inp);
+    if (!is_blank(n)) break;
+    x = rvm::tok_left(n);
+  }
+  return x;
+}
+
+#define GET_TOK_USES(X)                                                                                       \
+  X(Stream, inp, "inp") X(Value, blank, "inp.name= ") X(Short, exhausted, "input_exhausted")                  \
+  X(Short, continues, "token_continues") X(Short, pending, "token_pending") X(Ptr, chart_start, "chart_start") \
+  X(Ptr, input_end, "input_end") X(Ptr, token_start, "token_start") X(Ptr, token_end, "token_end")            \
+  X(Ptr, cut, "sentence_cut") X(Rule, gettok, "gettok") X(Rule, count, "insert_char_count")                   \
+  X(Rule, text_index, "text_index")
+RVM_USES(GetTokUses, GET_TOK_USES);
+
+bool get_tok(rvm::Rule& r, const GetTokUses& u) {
+  void* in = r.instance();
+  clear_fence(r);
+  if (u.exhausted.get(r) == 1) return false;
+  if (!r.call(u.gettok)) return false;
+  r.call(u.count);
+  if (u.continues.get(r) == 1) {
+    if (u.exhausted.get(r) != 1) {
+      if (!r.call(u.gettok)) return false;
+      r.call(u.count);
+    } else {
+      if (u.pending.get(r) == 0 && !holds_token(in, u.chart_start.get(r), u.input_end.get(r), u.inp))
+        r.call(u.text_index, u.token_end);
+      return false;
+    }
+  }
+  const uint32_t before = before_separators(in, u.token_start.get(r), u.inp, u.blank.value);
+  if (before != 0) u.cut.set(r, before);
+  return true;
+}
+
+#define SENT_END_USES(X)                                                                                          \
+  X(Stream, inp, "inp") X(Text, a, "sentence_end.final") X(Text, b, "sentence_end.not_after")                     \
+  X(Texts, trailing_chars, "sentence_end.trailing1..sentence_end.trailing5") X(Texts, final_chars, "sentence_end.end1..sentence_end.end5") \
+  X(Ptr, sentence_end, "sentence_end")
+RVM_USES(SentEndUses, SENT_END_USES);
+
+bool potential_sent_end(rvm::Rule& r, const SentEndUses& u, rvm::PtrVar p) {
+  clear_fence(r);
+  // A final character followed by these two is no sentence end.
+  const bool a_before = r.scan(p, u.inp, rvm::leftwards, rvm::unfenced) && r.text(u.a);
+  if (a_before && r.scan(p, u.inp, rvm::rightwards, rvm::unfenced) && r.text(u.b)) return false;
+  // Leftwards: trailing characters (as many as there are), then a final one.
+  if (!r.scan(p, u.inp, rvm::leftwards, rvm::unfenced)) return false;
+  for (int guard = 0; guard < 200000; ++guard) {
+    bool final_char = false;
+    const rvm::PtrVar here = r.ptr_local();
+    r.keep_scan(here);
+    for (int k = 1; k <= 5 && !final_char; ++k)
+      final_char = r.scan(here, u.inp, rvm::leftwards, rvm::unfenced) && r.text(u.final_chars[k]);
+    if (final_char) {
+      u.sentence_end.set(r, p.get());
+      return true;
+    }
+    bool trailing = false;
+    for (int k = 1; k <= 5 && !trailing; ++k)
+      trailing = r.scan(here, u.inp, rvm::leftwards, rvm::unfenced) && r.text(u.trailing_chars[k]);
+    if (!trailing) return false;
+  }
+  return false;
+}
+
+#define NO_READIN_USES(X)                                                                                     \
+  X(Stream, inp, "inp") X(Stream, char_count, "char_count") X(Value, blank, "inp.name= ")                      \
+  X(Short, max_chars, "max_sentence_chars") X(Short, token_cut, "token_cut") X(Ptr, sentence_start, "sentence_start") \
+  X(Ptr, input_end, "input_end") X(Ptr, token_start, "token_start") X(Ptr, token_end, "token_end")             \
+  X(Ptr, cut, "sentence_cut") X(Ptr, sentence_end, "sentence_end")
+RVM_USES(NoReadinUses, NO_READIN_USES);
+
+bool no_readin(rvm::Rule& r, const NoReadinUses& u, rvm::ShortVar n) {
+  void* in = r.instance();
+  clear_fence(r);
+  if (n.get() < u.max_chars.get(r)) return false;
+  if (!holds_token(in, u.sentence_start.get(r), u.input_end.get(r), u.inp)) return false;
+  if (u.token_cut.get(r) != 1) {
+    int tokens = 0;
+    for (uint32_t x = u.sentence_start.get(r), g = 0; x != 0 && tokens < 5 && g < 200000; ++g) {
+      const uint32_t t = rvm::right(in, x, u.char_count);
+      if (t == 0) break;
+      if (!rvm::is_mark(t)) ++tokens;
+      x = rvm::is_mark(t) ? t : rvm::tok_right(t);
+    }
+    if (tokens < 5) return false;
+  }
+  const uint32_t before = before_separators(in, u.token_start.get(r), u.inp, u.blank.value);
+  if (before != 0) u.cut.set(r, before);
+  if (!holds_token(in, u.sentence_start.get(r), u.cut.get(r), u.inp)) u.cut.set(r, u.token_end.get(r));
+  u.sentence_end.set(r, u.cut.get(r));
+  return true;
+}
+
+#define GET_INPUT_USES(X)                                                                                        \
+  X(Short, chars, "input_char_count") X(Short, exhausted, "input_exhausted") X(Short, max_chars, "max_sentence_chars") \
+  X(Ptr, cut, "sentence_cut") X(Ptr, input_end, "input_end") X(Ptr, sentence_end, "sentence_end")                 \
+  X(Rule, count_input, "count_input") X(Rule, no_readin, "no_readin") X(Rule, get_tok, "get_tok")                \
+  X(Rule, potential_end, "potential_sent_end")
+RVM_USES(GetInputUses, GET_INPUT_USES);
+
+bool get_input(rvm::Rule& r, const GetInputUses& u) {
+  clear_fence(r);
+  const rvm::ShortVar n = r.short_local(0);
+  r.call(u.count_input, n);
+  int16_t c = u.chars.get(r);
+  if (r.call(u.no_readin, n)) return true;
+  for (int guard = 0; guard < 100000; ++guard) {
+    r.call(u.get_tok);
+    n.set(r, static_cast<int32_t>(n.get() + (u.chars.get(r) - c)));
+    c = u.chars.get(r);
+    if (u.exhausted.get(r) == 1) {
+      u.cut.set(r, u.input_end.get(r));
+      break;
+    }
+    if (u.sentence_end.get(r) != 0) {
+      r.call(u.get_tok);
+      break;
+    }
+    if (n.get() >= u.max_chars.get(r)) {
+      u.sentence_end.set(r, u.cut.get(r));
+      break;
+    }
+    if (r.call(u.potential_end, u.cut)) break;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// The sentence loop and its resets.
+
+#define OUTPUT_NUMBER_USES(X) X(Short, number, "output_file_number")
+RVM_USES(OutputNumberUses, OUTPUT_NUMBER_USES);
+
+// Counts sentences up to 999 (from 1) or 1999 (from 1001).
+bool increment_output_file_number(rvm::Rule& r, const OutputNumberUses& u) {
+  const int16_t v = u.number.get(r);
+  if ((v >= 1 && v <= 998) || (v >= 1001 && v <= 1998) || v < 0) u.number.set(r, static_cast<int16_t>(v + 1));
+  return true;
+}
+
+#define RESET_SENT_USES(X)                                                                                         \
+  X(Ptr, origin, "sentence_origin") X(Ptr, chart_start, "chart_start") X(Ptr, sentence_start, "sentence_start")    \
+  X(Ptr, count_mark, "count_mark") X(Ptr, sentence_end, "sentence_end") X(Ptr, cut, "sentence_cut")                \
+  X(Ptr, span_mark, "span_mark") X(Short, pending, "token_pending") X(Short, pause_only, "pause_only")              \
+  X(Short, counted, "counted_chars") X(Short, complete, "sentence_complete") X(Token, word, "word_template")        \
+  X(Token, word_start, "word_start_template") X(Rule, phrase_vars, "reset_phrase_vars")                             \
+  X(Rule, output_number, "increment_output_file_number")
+RVM_USES(ResetSentUses, RESET_SENT_USES);
+
+bool reset_sent_vars(rvm::Rule& r, const ResetSentUses& u) {
+  void* in = r.instance();
+  clear_fence(r);
+  u.origin.set(r, u.chart_start.get(r));
+  u.sentence_start.set(r, u.chart_start.get(r));
+  u.count_mark.set(r, u.chart_start.get(r));
+  u.sentence_end.set(r, uint32_t{0});
+  for (const auto* g : {&u.pending, &u.pause_only, &u.counted, &u.complete}) g->set(r, int16_t{0});
+  u.cut.set(r, u.chart_start.get(r));
+  const rvm_stream_decl* d = rvm::stream_decl(u.word.stream);
+  std::memcpy(static_cast<unsigned char*>(u.word.cell(in)) + 4, static_cast<unsigned char*>(u.word_start.cell(in)) + 4,
+              static_cast<std::size_t>(d->data_length));
+  u.span_mark.set(r, u.origin.get(r));
+  r.call(u.phrase_vars);
+  r.call(u.output_number);
+  return true;
+}
+
+#define CLEAR_RVM_USES(X) X(Stream, inp, "inp") X(Ptr, chart_start, "chart_start") X(Ptr, input_end, "input_end") X(Rule, more, "delete_2_more")
+RVM_USES(ClearRvmUses, CLEAR_RVM_USES);
+
+bool clear_rvm(rvm::Rule& r, const ClearRvmUses& u) {
+  void* in = r.instance();
+  clear_fence(r);
+  r.call(u.more);
+  lpta_rpta_loadp(in, u.chart_start.cell(in), u.input_end.cell(in));
+  return delete_2pt(in, u.inp, 0) == 0;
+}
+
+#define NO_WORDS_USES(X)                                                                                        \
+  X(Stream, phone, "phone") X(Short, pause_only, "pause_only") X(Short, reported, "reported_char_count")        \
+  X(Short, chars, "input_char_count") X(Ptr, rvm_start, "rvm_start") X(Ptr, input_end, "input_end")            \
+  X(Rule, text_index, "text_index") X(Rule, pause, "handle_pause") X(Rule, clear, "clear_rvm")
+RVM_USES(NoWordsUses, NO_WORDS_USES);
+
+bool no_words_in_rvm(rvm::Rule& r, const NoWordsUses& u) {
+  void* in = r.instance();
+  clear_fence(r);
+  if (u.pause_only.get(r) != 1) return false;
+  const rvm::PtrVar first = r.ptr_local();
+  first.set(r, u.rvm_start.get(r));
+  if (r.scan(u.rvm_start, u.phone, rvm::rightwards, rvm::unfenced) && r.over_token()) r.keep_scan(first);
+  r.call(u.text_index, first);
+  if (holds_token(in, u.rvm_start.get(r), u.input_end.get(r), u.phone)) {
+    r.call(u.pause, u.rvm_start);
+    const uint32_t self[1] = {pvv::ref(in)};
+    call_link(r, "resetStreamArrayC", self, 1);
+  }
+  r.call(u.clear);
+  u.reported.set(r, int16_t{0});
+  u.chars.set(r, int16_t{0});
+  return true;
+}
+
+#define PROCESS_INPUT_USES(X)                                                                                    \
+  X(Stream, inp, "inp") X(Short, exhausted, "input_exhausted") X(Short, end_hits, "input_end_hits")              \
+  X(Short, complete, "sentence_complete") X(Ptr, chart_start, "chart_start") X(Ptr, input_end, "input_end")      \
+  X(Ptr, sentence_start, "sentence_start") X(Ptr, cut, "sentence_cut") X(Ptr, sentence_end, "sentence_end")       \
+  X(Rule, reset, "reset_sent_vars") X(Rule, get_tok, "get_tok") X(Rule, get_input, "get_input")                   \
+  X(Rule, normalize, "normalize_text") X(Rule, no_words, "no_words_in_rvm") X(Rule, apply, "apply_rules")
+RVM_USES(ProcessInputUses, PROCESS_INPUT_USES);
+
+bool process_input(rvm::Rule& r, const ProcessInputUses& u, rvm::ShortVar mode) {
+  void* in = r.instance();
+  clear_fence(r);
+  u.exhausted.set(r, int16_t{0});
+  auto pending = [&] { return holds_token(in, u.chart_start.get(r), u.input_end.get(r), u.inp); };
+  if (!pending()) {
+    r.call(u.reset);
+    if (!r.call(u.get_tok)) return true;
+    if (mode.get() == 3 && u.end_hits.get(r) == 1) return true;
+  }
+  u.end_hits.set(r, int16_t{0});
+  for (int guard = 0; guard < 100000; ++guard) {
+    r.call(u.get_input);
+    if (mode.get() == 3 && u.sentence_end.get(r) == 0) return true;
+    r.call(u.normalize, u.sentence_start, u.cut);
+    if (r.call(u.no_words)) return true;
+    if (u.complete.get(r) == 0) {
+      u.sentence_end.set(r, uint32_t{0});
+      continue;
+    }
+    r.call(u.apply);
+    if (!pending()) return true;
+    r.call(u.reset);
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// The normalization dispatcher.
+
+#define TOKEN_VARS_USES(X)                                                                                      \
+  X(Short, lone_mark, "lone_digit_mark") X(Short, lone_pending, "lone_digit_pending") X(Short, kind, "token_kind") \
+  X(Short, prev_kind, "prev_token_kind") X(Short, singular, "singular_amount") X(Short, letters, "letters_done")  \
+  X(Short, abbr, "abbr_mode") X(Short, digits, "digit_count") X(Short, number_kind, "number_kind")                \
+  X(Short, end_class, "phrase_end_class") X(Short, hyphen, "hyphen_reading") X(Short, user_error, "user_dict_error_seen") \
+  X(Short, slash_measure, "slash_before_measure_seen")
+RVM_USES(TokenVarsUses, TOKEN_VARS_USES);
+
+bool reset_token_vars(rvm::Rule& r, const TokenVarsUses& u, rvm::PtrVar) {
+  const bool lone = u.lone_mark.get(r) == 1 || (u.lone_pending.get(r) == 1 && u.kind.get(r) == 0);
+  u.lone_pending.set(r, static_cast<int16_t>(lone ? 1 : 0));
+  if (u.kind.get(r) != 0) u.prev_kind.set(r, u.kind.get(r));
+  for (const auto* g : {&u.singular, &u.lone_mark, &u.kind, &u.letters, &u.abbr, &u.digits, &u.number_kind,
+                        &u.end_class, &u.hyphen, &u.user_error, &u.slash_measure})
+    g->set(r, int16_t{0});
+  return true;
+}
+
+#define MERGE_SPACES_USES(X) X(Stream, inp, "inp") X(Stream, char_count, "char_count") X(Text, space, "blank")
+RVM_USES(MergeSpacesUses, MERGE_SPACES_USES);
+
+bool merge_adjacent_spaces(rvm::Rule& r, const MergeSpacesUses& u, rvm::PtrVar t) {
+  void* in = r.instance();
+  clear_fence(r);
+  const rvm::PtrVar two = r.ptr_local(), one = r.ptr_local();
+  if (!(r.scan(t, u.inp, rvm::leftwards, rvm::unfenced) && r.text(u.space) && r.keep_scan(one) &&
+        r.text(u.space) && r.keep_scan(two)))
+    return true;
+  if (rvm::in_stream(in, one.get(), u.char_count)) return true;
+  r.insert(u.space, two, t);
+  return true;
+}
+
+#define REPROC_END_USES(X)                                                                                   \
+  X(Stream, inp, "inp") X(Ptr, reproc_end, "reproc_end") X(Short, reproc_active, "reproc_active")           \
+  X(Short, letters, "letters_done")
+RVM_USES(ReprocEndUses, REPROC_END_USES);
+
+// Ends the re-processing once the walk has passed the rewritten text.
+bool init_ptr_End_reproc_string(rvm::Rule& r, const ReprocEndUses& u, rvm::PtrVar t, rvm::PtrVar e) {
+  void* in = r.instance();
+  clear_fence(r);
+  const uint32_t end = u.reproc_end.get(r);
+  if (end == 0) return false;
+  // Within the token just handled: from E back to T.
+  for (uint32_t x = e.get(), g = 0; x != 0 && g < 200000; ++g) {
+    if (x == end) {
+      u.reproc_end.set(r, uint32_t{0});
+      u.reproc_active.set(r, int16_t{0});
+      if (u.letters.get(r) == 1) u.letters.set(r, int16_t{0});
+      break;
+    }
+    if (x == t.get()) break;
+    const uint32_t n = rvm::left(in, x, u.inp);
+    x = n == 0 || rvm::is_mark(n) ? n : rvm::tok_left(n);
+  }
+  return true;
+}
+
+#define FORCED_USES(X)                                                                                           \
+  X(Stream, inp, "inp") X(Stream, char_count, "char_count") X(Value, punct, "inp.character_type=punct")         \
+  X(Short, request, "forced_syn_request") X(Short, end_class, "phrase_end_class") X(Short, sentence_min, "pe_sentence_min") \
+  X(Short, reached, "reached_input_end") X(Short, exhausted, "input_exhausted") X(Short, kind, "token_kind")     \
+  X(Short, letters, "letters_done") X(Short, total, "sentence_char_total") X(Short, forced, "forced_sentence_chars") \
+  X(Rule, create, "create_sentence") X(Rule, count_input, "count_input")
+RVM_USES(ForcedUses, FORCED_USES);
+
+bool forced_synthesis(rvm::Rule& r, const ForcedUses& u, rvm::PtrVar e) {
+  void* in = r.instance();
+  clear_fence(r);
+  if (u.request.get(r) == 1) {
+    r.call(u.create, e);
+    return true;
+  }
+  if (u.end_class.get(r) >= u.sentence_min.get(r)) return false;
+  if (u.reached.get(r) == 1 && u.exhausted.get(r) == 1) return false;
+  if (!rvm::in_stream(in, e.get(), u.char_count)) return false;
+  const uint32_t next = inp_token_after(in, e.get(), u.inp);
+  if (next != 0) {
+    const rvm_stream_decl* d = rvm::stream_decl(u.inp);
+    if (rvm::read_scalar(rvm::tok_data(next) + d->field_offsets[u.punct.field], d->fields[u.punct.field].type) == u.punct.value)
+      return false;
+  }
+  const int16_t kind = u.kind.get(r);
+  if (kind >= 1 && kind <= 9 && u.letters.get(r) != 1) r.call(u.count_input, u.total);
+  if (u.total.get(r) < u.forced.get(r)) return false;
+  r.call(u.create, e);
+  return true;
+}
+
+#define NORMALIZE_USES(X)                                                                                         \
+  X(Stream, inp, "inp") X(Short, exhausted, "input_exhausted") X(Short, reached, "reached_input_end")            \
+  X(Short, total, "sentence_char_total") X(Short, kind, "token_kind") X(Short, end_class, "phrase_end_class")    \
+  X(Short, complete, "sentence_complete") X(Ptr, input_end, "input_end") X(Ptr, sentence_start, "sentence_start") \
+  X(Rule, end_of_rvm, "handle_end_of_rvm") X(Rule, count_input, "count_input") X(Rule, reset_token, "reset_token_vars") \
+  X(Rule, merge, "merge_adjacent_spaces") X(Rule, space, "space") X(Rule, annotation, "process_annotation")      \
+  X(Rule, ellipsis, "ellipsis") X(Rule, extension, "three_letter_extension")                                       \
+  X(Rule, single_modes, "interpret_single_char_modes") X(Rule, tok_lookup, "tok_lookup")                          \
+  X(Rule, punctuation, "punctuation") X(Rule, parenthesis, "parenthesis") X(Rule, apostrophe, "apostrophe")        \
+  X(Rule, email, "email_address") X(Rule, url, "URL") X(Rule, pathname, "is_pathname")                             \
+  X(Rule, letters, "letter_sequence") X(Rule, digits, "convert_digits_to_words") X(Rule, hyphen, "hyphen")         \
+  X(Rule, slash, "slash") X(Rule, quote, "quote_mark") X(Rule, inverted, "span_inverted_punct")                    \
+  X(Rule, bracket, "bracket") X(Rule, misc, "misc_chars") X(Rule, reproc_end, "init_ptr_End_reproc_string")       \
+  X(Rule, build_words, "build_words") X(Rule, forced, "forced_synthesis") X(Rule, build_phrases, "build_phrases")  \
+  X(Rule, final_sync, "create_final_sync")
+RVM_USES(NormalizeUses, NORMALIZE_USES);
+
+bool normalize_text(rvm::Rule& r, const NormalizeUses& u, rvm::PtrVar p1, rvm::PtrVar p2) {
+  void* in = r.instance();
+  clear_fence(r);
+  const rvm::PtrVar t = r.ptr_local(), e = r.ptr_local();
+  if (u.exhausted.get(r) == 1 && !holds_token(in, p1.get(), p2.get(), u.inp)) {
+    r.call(u.end_of_rvm, e);
+    return true;
+  }
+  u.reached.set(r, int16_t{0});
+  r.call(u.count_input, u.total);
+  t.set(r, p1.get());
+  const uint32_t limit = p2.get();
+  for (int guard = 0; guard < 200000; ++guard) {
+    if (t.get() == 0 || t.get() == limit) return true;
+    if (inp_token_after(in, t.get(), u.inp) == 0) return true;
+    r.call(u.reset_token, t);
+    r.call(u.merge, t);
+    // The chain: the first handler that takes the token ends it.
+    const rvm::use::Rule* const with_end[] = {&u.space, &u.annotation, &u.ellipsis};
+    bool taken = false, reprocess = false;
+    for (const auto* h : with_end)
+      if (!taken && r.call(*h, t, e)) taken = true;
+    if (!taken && r.call(u.extension, t)) taken = reprocess = true;
+    if (!taken && r.call(u.single_modes, t, e)) taken = true;
+    if (!taken && r.call(u.tok_lookup, t)) taken = reprocess = true;
+    const rvm::use::Rule* const middle[] = {&u.punctuation, &u.parenthesis, &u.apostrophe};
+    for (const auto* h : middle)
+      if (!taken && r.call(*h, t, e)) taken = true;
+    const rvm::use::Rule* const rewriting[] = {&u.email, &u.url, &u.pathname};
+    for (const auto* h : rewriting)
+      if (!taken && r.call(*h, t)) taken = reprocess = true;
+    const rvm::use::Rule* const rest[] = {&u.letters, &u.digits, &u.hyphen, &u.slash, &u.quote, &u.inverted, &u.bracket};
+    for (const auto* h : rest)
+      if (!taken && r.call(*h, t, e)) taken = true;
+    if (!taken) r.call(u.misc, t, e);
+    if (reprocess) continue;  // the rewritten text is offered to the chain again
+    // Nothing took the token: the walk steps over one character.
+    if (e.get() == 0 || e.get() == t.get()) {
+      const uint32_t n = inp_token_after(in, t.get(), u.inp);
+      e.set(r, rvm::tok_right(n));
+    }
+    r.call(u.reproc_end, t, e);
+    const int16_t kind = u.kind.get(r);
+    if (kind >= 1 && kind <= 9) r.call(u.build_words, t, e);
+    u.sentence_start.set(r, e.get());
+    if (e.get() == u.input_end.get(r)) u.reached.set(r, int16_t{1});
+    if (r.call(u.forced, e)) return true;
+    if (u.end_class.get(r) != 0) r.call(u.build_phrases, t, e);
+    if (u.reached.get(r) == 1) {
+      if (u.exhausted.get(r) == 0)
+        r.call(u.final_sync, u.sentence_start, e);
+      else if (u.complete.get(r) == 0)
+        r.call(u.end_of_rvm, e);
+      return true;
+    }
+    if (u.complete.get(r) == 1) return true;
+    t.set(r, e.get());
+    e.set(r, uint32_t{0});
+  }
+  return true;
+}
+
+}  // namespace
+
+ENUS61_BODY(get_indices);
+ENUS61_BODY(text_index);
+ENUS61_BODY_LOCALS(gettok, 2);
+ENUS61_BODY_LOCALS(insert_char_count, 2);
+ENUS61_BODY(get_tok);
+ENUS61_BODY_LOCALS(potential_sent_end, 2);
+ENUS61_BODY(no_readin);
+ENUS61_BODY(get_input);
+ENUS61_BODY(increment_output_file_number);
+ENUS61_BODY(reset_sent_vars);
+ENUS61_BODY(clear_rvm);
+ENUS61_BODY(no_words_in_rvm);
+ENUS61_BODY(process_input);
+ENUS61_BODY(reset_token_vars);
+ENUS61_BODY_LOCALS(merge_adjacent_spaces, 2);
+ENUS61_BODY(init_ptr_End_reproc_string);
+ENUS61_BODY(forced_synthesis);
+ENUS61_BODY_LOCALS(normalize_text, 2);
+
+}  // namespace enus61

@@ -1,0 +1,171 @@
+// Setting apart what hangs on the end of a word before it is tagged: a
+// possessive ending, or up to two contracted auxiliaries. Each becomes a
+// clitic morph with its phones, and the word's stem end moves in front of
+// it, so that the category lookups see the host word alone. The word stays
+// one word token.
+#include "Engine/Languages/enus61/enus61_body.h"
+#include "Engine/Languages/enus61/enus61_frame.h"
+
+namespace enus61 {
+namespace {
+
+#define STRIP_CLITICS_USES(X) \
+  X(Short, language, "language") X(Short, english, "english") X(Rule, english_rules, "strip_eng_clitics")
+RVM_USES(StripCliticsUses, STRIP_CLITICS_USES);
+
+bool strip_clitics(rvm::Rule& r, const StripCliticsUses& u, rvm::PtrVar word_left, rvm::PtrVar stem_left,
+                   rvm::PtrVar stem_right, rvm::PtrVar word_right) {
+  (void)stem_left;
+  if (u.language.get(r) == u.english.get(r)) r.call(u.english_rules, word_left, stem_right, word_right);
+  return true;
+}
+
+#define STRIP_ENG_USES(X) X(Rule, possessive, "strip_possessive") X(Rule, contractions, "strip_contractions")
+RVM_USES(StripEngUses, STRIP_ENG_USES);
+
+bool strip_eng_clitics(rvm::Rule& r, const StripEngUses& u, rvm::PtrVar word_left, rvm::PtrVar stem_right,
+                       rvm::PtrVar word_right) {
+  if (!r.call(u.possessive, word_left, stem_right, word_right)) r.call(u.contractions, word_left, stem_right, word_right);
+  return true;
+}
+
+// The clitic morph over a clitic's span.
+#define CLITIC_MORPH_USES(X) X(Text, suffix, "clitics.suffix_morph") X(Value, clitic, "morph.type=clitic")
+
+#define STRIP_POSSESSIVE_USES(X)                                                                           \
+  X(Stream, inp, "inp") X(Stream, word, "word") X(Value, letter, "inp.character_type=letter")              \
+  X(Text, ending, "clitics.possessive") X(Text, mark, "clitics.mark") X(Text, plural, "clitics.plural_letter") \
+  X(Text, phone, "clitics.possessive_phone") CLITIC_MORPH_USES(X)
+RVM_USES(StripPossessiveUses, STRIP_POSSESSIVE_USES);
+
+bool strip_possessive(rvm::Rule& r, const StripPossessiveUses& u, rvm::PtrVar word_left, rvm::PtrVar stem_right,
+                      rvm::PtrVar word_right) {
+  (void)word_left;
+  r.fence({u.word});
+  const rvm::PtrVar host_end = r.ptr_local();
+  // The ending (the literal, read leftwards), then what must stand in
+  // front of it.
+  auto ends_in = [&](const rvm::use::Text& ending, auto&& before) {
+    return r.scan(word_right, u.inp, rvm::leftwards) && r.text(ending) && r.keep_scan(host_end) &&
+           r.scan(host_end, u.inp, rvm::leftwards) && before();
+  };
+  const bool singular = ends_in(u.ending, [&] { return r.is(u.letter); });
+  // A plural possessive keeps its plural letter in the host.
+  if (!singular && !ends_in(u.mark, [&] { return r.text(u.plural); })) return false;
+  if (!r.insert(u.phone, host_end, word_right)) return false;
+  if (!(r.insert(u.suffix, host_end, word_right) && r.mark(u.clitic, host_end, word_right))) return false;
+  stem_right.set(r, host_end.get());
+  return true;
+}
+
+#define STRIP_CONTRACTIONS_USES(X)                                                                         \
+  X(Stream, inp, "inp") X(Value, letter, "inp.character_type=letter") X(Value, lower, "inp.letcase=lower")  \
+  X(Text, aux_a, "clitics.aux_a") X(Text, aux_b, "clitics.aux_b") X(Text, aux_c1, "clitics.aux_c1")         \
+  X(Text, aux_c2, "clitics.aux_c2") X(Text, aux_c3, "clitics.aux_c3") X(Text, mark, "clitics.mark")         \
+  X(Text, h, "clitics.h") X(Rule, clitics, "clitics")
+RVM_USES(StripContractionsUses, STRIP_CONTRACTIONS_USES);
+
+bool strip_contractions(rvm::Rule& r, const StripContractionsUses& u, rvm::PtrVar word_left,
+                        rvm::PtrVar stem_right, rvm::PtrVar word_right) {
+  clear_fence(r);
+  const rvm::PtrVar end = r.ptr_local(), start = r.ptr_local(), at = r.ptr_local();
+  end.set(r, stem_right.get());
+  auto auxiliary = [&] {
+    auto from_end = [&] { return r.scan(end, u.inp, rvm::leftwards); };
+    return (from_end() && r.text(u.aux_a)) || (from_end() && r.text(u.aux_b)) ||
+           (from_end() && r.text(u.aux_c1) && r.text(u.aux_c2)) ||
+           (from_end() && r.text(u.aux_c1) && r.text(u.aux_c3));
+  };
+  // A host of nothing but lower-case h keeps its auxiliary.
+  auto only_h = [&] {
+    at.set(r, word_left.get());
+    int seen = 0;
+    for (; seen < 1000; ++seen) {
+      if (r.scan(at, u.inp, rvm::rightwards, rvm::unfenced) && r.at(start)) break;
+      if (!(r.scan(at, u.inp, rvm::rightwards, rvm::unfenced) && r.is(u.lower) && r.text(u.h) && r.keep_scan(at)))
+        return false;
+    }
+    return seen > 0;
+  };
+  // At most two auxiliaries, the outer first.
+  for (int count = 0; count <= 1; ++count) {
+    if (!(auxiliary() && r.text(u.mark) && r.keep_scan(start))) break;
+    if (!(r.scan(start, u.inp, rvm::leftwards) && r.is(u.letter))) break;
+    if (only_h()) break;
+    r.call(u.clitics, start, end, word_left, word_right);
+    end.set(r, start.get());
+  }
+  stem_right.set(r, end.get());
+  return true;
+}
+
+#define CLITICS_USES(X)                                                                                      \
+  X(Stream, inp, "inp") X(Stream, morph, "morph") X(Dictionary, dict, "contracted_auxiliaries")              \
+  X(Action, hav_modal, "contracted_auxiliaries:hav_modal") X(Action, modal, "contracted_auxiliaries:modal") \
+  X(Action, be, "contracted_auxiliaries:be") X(Action, hav, "contracted_auxiliaries:hav")                   \
+  X(Ptr, match_start, "dict_match_start") X(Ptr, match_end, "dict_match_end")                               \
+  X(Text, host_one, "clitics.host1") X(Texts, hosts, "clitics.host2..clitics.host6")                        \
+  X(Texts, hosts2, "clitics.second_host1..clitics.second_host3") X(Texts, one, "clitics.aux_one1..clitics.aux_one4") \
+  X(Texts, two, "clitics.aux_two1..clitics.aux_two4") X(Value, contracted, "word.contrac=auxil")            \
+  X(Value, sub_hav_modal, "word.subcat=hav_modal") X(Value, sub_modal, "word.subcat=modal")                \
+  X(Value, sub_be, "word.subcat=be") X(Value, sub_hav, "word.subcat=hav") CLITIC_MORPH_USES(X)
+RVM_USES(CliticsUses, CLITICS_USES);
+
+bool clitics(rvm::Rule& r, const CliticsUses& u, rvm::PtrVar clitic_left, rvm::PtrVar clitic_right,
+             rvm::PtrVar word_left, rvm::PtrVar word_right) {
+  r.fence({u.morph});
+  const int32_t action = r.lookup(u.dict, clitic_left, clitic_right);
+  if (action < 0) return false;
+  u.match_start.set(r, clitic_left.get());
+  u.match_end.set(r, clitic_right.get());
+  // The host must be the literal in full, from the word's start to the
+  // clitic.
+  auto host_is = [&](const rvm::use::Text& t) {
+    return r.scan(word_left, u.inp, rvm::rightwards, rvm::unfenced) && r.text(t) && r.at(clitic_left);
+  };
+  int host_class = 0;
+  bool one_char_host = false;
+  if (host_is(u.host_one)) {
+    host_class = 5;
+    one_char_host = true;
+  } else {
+    for (const rvm::use::Text& t : u.hosts.member)
+      if (host_is(t)) host_class = 5;
+    if (host_class == 0)
+      for (const rvm::use::Text& t : u.hosts2.member)
+        if (host_is(t)) host_class = 26;
+  }
+  // Which of the auxiliary's two forms the host calls for first.
+  int which = 0;  // 0 hav_modal, 1 modal, 2 be, 3 hav
+  bool short_form = false;
+  const rvm::use::Value* subcat = nullptr;
+  if (action == u.hav_modal) {
+    which = 0, short_form = host_class != 0, subcat = &u.sub_hav_modal;
+  } else if (action == u.modal) {
+    which = 1, short_form = host_class == 5, subcat = &u.sub_modal;
+  } else if (action == u.be) {
+    which = 2, short_form = host_class == 5 && one_char_host, subcat = &u.sub_be;
+  } else if (action == u.hav) {
+    which = 3, short_form = host_class == 5, subcat = &u.sub_hav;
+  } else {
+    return false;
+  }
+  const rvm::use::Text& first = short_form ? u.one.member[which] : u.two.member[which];
+  const rvm::use::Text& second = short_form ? u.two.member[which] : u.one.member[which];
+  if (!r.insert(first, u.match_start, u.match_end) && !r.insert(second, u.match_start, u.match_end)) return false;
+  if (!(r.insert(u.suffix, u.match_start, u.match_end) && r.mark(u.clitic, u.match_start, u.match_end))) return false;
+  // Only the auxiliary that ends the word marks it.
+  if (r.same(u.match_end, word_right) && r.mark(u.contracted, word_left, word_right))
+    r.mark(*subcat, word_left, word_right);
+  return true;
+}
+
+}  // namespace
+
+ENUS61_BODY(strip_clitics);
+ENUS61_BODY(strip_eng_clitics);
+ENUS61_BODY_LOCALS(strip_possessive, 2);
+ENUS61_BODY_LOCALS(strip_contractions, 4);
+ENUS61_BODY(clitics);
+
+}  // namespace enus61

@@ -1,0 +1,79 @@
+// The tagging stage's printout: the phrase's words as they stand after
+// normalization, with the characters between them that are worth seeing,
+// written to the program's printout file. Nothing in the program turns it
+// on; a developer sets the level by hand.
+#include "Engine/Languages/enus61/enus61_body.h"
+#include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Languages/enus61/words/enus61_words.h"
+#include "Engine/Runtime/rvm_print.h"
+
+namespace enus61 {
+namespace {
+
+// Far more characters than stand between two words.
+constexpr int kMaxBetween = 100000;
+
+#define INTERWORD_USES(X)                                                                                   \
+  X(Stream, inp, "inp") X(Field, name, "inp.name") X(Value, letter, "inp.character_type=letter")            \
+  X(Value, punct, "inp.character_type=punct") X(Value, digit, "inp.character_type=digit")                   \
+  X(Texts, shown, "printout.shown1..printout.shown9") X(Ptr, sent_start, "sentence_start")                  \
+  X(Short, file, "print_file_tagging")
+RVM_USES(InterwordUses, INTERWORD_USES);
+
+// Prints the letters, digits, punctuation and the few signs worth seeing
+// between from and to; the blanks and other delimiters are left out.
+bool print_interword_chars(rvm::Rule& r, const InterwordUses& u, rvm::PtrVar from, rvm::PtrVar to) {
+  clear_fence(r);
+  void* in = r.instance();
+  const rvm::PtrVar at = r.ptr_local(), next = r.ptr_local(), stop = r.ptr_local();
+  // The characters from from up to to.
+  stop.set(r, to.get());
+  at.set(r, from.get());
+  for (int n = 0; n < kMaxBetween && !r.same(at, stop); ++n) {
+    auto here = [&] { return r.scan(at, u.inp, rvm::rightwards, rvm::unfenced); };
+    if (!(here() && r.over_token() && r.keep_scan(next))) break;
+    bool shown = (here() && (r.is(u.letter) || r.is(u.punct) || r.is(u.digit)));
+    for (const rvm::use::Text& t : u.shown.member) shown = shown || (here() && r.text(t));
+    if (shown) vprt_strm(in, u.file.get(r), at.get(), next.get(), u.inp, u.name.field, "");
+    at.set(r, next.get());
+  }
+  if (!r.same(to, u.sent_start)) print_lit(in, u.file.get(r), " ");
+  return true;
+}
+
+#define NORMALIZED_USES(X)                                                                                 \
+  X(Stream, inp, "inp") X(Stream, word, "word") X(Field, name, "inp.name") X(Ptr, input_end, "input_end")   \
+  X(Ptr, closing_start, "closing_stretch_start") X(Ptr, closing_end, "closing_stretch_end")                \
+  X(Short, file, "print_file_tagging") X(Rule, interword, "print_interword_chars")
+RVM_USES(NormalizedUses, NORMALIZED_USES);
+
+bool print_normalized_inp(rvm::Rule& r, const NormalizedUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  clear_fence(r);
+  void* in = r.instance();
+  const rvm::PtrVar cur = r.ptr_local(), after = r.ptr_local(), before = r.ptr_local();
+  cur.set(r, start.get());
+  for (int n = 0; n < kMaxBetween; ++n) {
+    if (r.same(cur, end)) break;
+    if (!(r.scan(cur, u.word, rvm::rightwards, rvm::unfenced) && pass_marks(r, u.word) && r.keep_scan(cur) &&
+          r.over_token() && r.keep_scan(after)))
+      break;
+    // The characters between the word before (its end) and this one.
+    if (!(r.scan(cur, u.word, rvm::leftwards, rvm::unfenced) && pass_marks(r, u.word) && r.keep_scan(before)))
+      before.set(r, start.get());
+    r.call(u.interword, before, cur);
+    vprt_strm(in, u.file.get(r), cur.get(), after.get(), u.inp, u.name.field, "");
+    if (r.same(after, end)) break;
+    cur.set(r, after.get());
+  }
+  r.call(u.interword, u.closing_start, u.closing_end);
+  // The last phrase of the input closes its line.
+  print_lit(in, u.file.get(r), r.same(end, u.input_end) ? "\n" : " | ");
+  return true;
+}
+
+}  // namespace
+
+ENUS61_BODY_LOCALS(print_interword_chars, 4);
+ENUS61_BODY_LOCALS(print_normalized_inp, 4);
+
+}  // namespace enus61

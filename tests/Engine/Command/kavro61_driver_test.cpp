@@ -1,0 +1,150 @@
+// The generation driver over the test module: requests run through a
+// worker's kept handle, the frame and index hooks reach the request's
+// callbacks, and refusals end the run.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Engine/Command/kavro61_generate.h"
+#include "Engine/Command/kavro61_worker.h"
+#include "Engine/Services/engine_handle.h"
+#include "tests/Engine/Services/synth_fixture.h"
+
+namespace {
+
+struct Seen {
+  int frames = 0;
+  std::vector<std::string> events;
+  int refuse_at = -1;  // refuse the frame with this number
+};
+
+int32_t on_frame(void* user, const int32_t*, int32_t) {
+  auto* s = static_cast<Seen*>(user);
+  const bool refuse = s->frames == s->refuse_at;
+  ++s->frames;
+  return refuse ? 1 : 0;
+}
+int32_t on_index(void* user, int32_t index, int64_t time) {
+  static_cast<Seen*>(user)->events.push_back("index " + std::to_string(index) + "@" + std::to_string(time));
+  return 0;
+}
+int32_t on_item(void* user, int32_t b, int32_t a, int64_t time) {
+  static_cast<Seen*>(user)->events.push_back("item " + std::to_string(a) + "," + std::to_string(b) + "@" +
+                                             std::to_string(time));
+  return 0;
+}
+
+class Driver : public synth::Module {
+ protected:
+  void SetUp() override {
+    Module::SetUp();
+    worker_ = kavro61_worker_new(0x10000);
+    ASSERT_NE(worker_, nullptr);
+    previous_ = kavro61_worker_scope(worker_);
+  }
+  void TearDown() override {
+    kavro61_worker_scope(previous_);
+    kavro61_worker_free(worker_);
+    rvm_set_generation_hooks(nullptr);
+    Module::TearDown();
+  }
+  kavro61_request request(const char* text) {
+    kavro61_request r{};
+    r.dialect = 0x10000;
+    r.annotated = 1;
+    const int32_t voice[8] = {0, 50, 65, 30, 0, 0, 50, 100};
+    std::copy(voice, voice + 8, r.voice);
+    r.text = text;
+    r.frame_callback = &on_frame;
+    r.index_callback = &on_index;
+    r.item_callback = &on_item;
+    r.user = &seen_;
+    return r;
+  }
+
+  kavro61_worker* worker_ = nullptr;
+  kavro61_worker* previous_ = nullptr;
+  Seen seen_;
+};
+
+TEST_F(Driver, RefusesBadRequestsAtOnce) {
+  kavro61_result result{};
+  kavro61_request r = request("ab");
+  r.engine_rate = 16000;
+  EXPECT_EQ(generate_core(&r, &result, nullptr, nullptr), -1);
+  EXPECT_EQ(generate_core(nullptr, &result, nullptr, nullptr), -1);
+  r = request("ab");
+  r.mark_count = 1;  // announced without an array
+  EXPECT_EQ(kavro61_generate(&r, &result), -1);
+  EXPECT_EQ(seen_.frames, 0);
+  EXPECT_EQ(worker_->handle, nullptr);
+}
+
+TEST_F(Driver, PlainRequestsKeepAWarmHandle) {
+  kavro61_result result{};
+  kavro61_request r = request("ab ca");
+  ASSERT_EQ(kavro61_generate(&r, &result), 0);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.frames, static_cast<uint64_t>(seen_.frames));
+  EXPECT_GT(seen_.frames, 0);
+  // The output clock sums the frame lengths: 5 ms frames, the last one
+  // shorter.
+  EXPECT_LE(result.total, 5u * result.frames);
+  EXPECT_GT(result.total, 5u * (result.frames - 1));
+  eo_handle* kept = worker_->handle;
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(worker_->prepared, 1);
+  // The same settings again: the warmed handle is used as it is.
+  ASSERT_EQ(kavro61_generate(&r, &result), 0);
+  EXPECT_EQ(worker_->handle, kept);
+  EXPECT_EQ(worker_->prepared, 1);
+  // A text with a backquote resets the handle and is not followed by
+  // warming.
+  kavro61_request tagged = request("`vs60 ab");
+  ASSERT_EQ(kavro61_generate(&tagged, &result), 0);
+  EXPECT_EQ(worker_->prepared, 0);
+}
+
+TEST_F(Driver, RefusedFrameEndsTheRunWithStatusTwo) {
+  seen_.refuse_at = 0;
+  kavro61_result result{};
+  kavro61_request r = request("ab ca bc");
+  EXPECT_EQ(kavro61_generate(&r, &result), -1);
+  EXPECT_EQ(result.status, KAVRO61_REFUSED);
+  EXPECT_EQ(result.frames, 0u);  // the refused frame is not counted
+}
+
+TEST_F(Driver, MarksAndItemsReachTheirCallbacksInTextOrder) {
+  const kavro61_mark marks[] = {{3, 5, -1}};
+  const kavro61_item items[] = {{0, 11, 22}, {6, 33, 44}};
+  kavro61_result result{};
+  kavro61_request r = request("ab ca bc");
+  r.marks = marks;
+  r.mark_count = 1;
+  r.items = items;
+  r.item_count = 2;
+  ASSERT_EQ(kavro61_generate(&r, &result), 0);
+  ASSERT_EQ(seen_.events.size(), 3u);
+  EXPECT_EQ(seen_.events[0].rfind("item 11,22@", 0), 0u) << seen_.events[0];
+  EXPECT_EQ(seen_.events[1].rfind("index 5@", 0), 0u) << seen_.events[1];
+  EXPECT_EQ(seen_.events[2].rfind("item 33,44@", 0), 0u) << seen_.events[2];
+}
+
+TEST_F(Driver, IndexHandlesFromTheRuleSideAreChecked) {
+  kavro61_result result{};
+  kavro61_request r = request("ab");
+  ASSERT_EQ(kavro61_generate(&r, &result), 0);
+  ASSERT_NE(worker_->handle, nullptr);
+  // A context as the device layer sees it during a run, over the kept
+  // handle's engine: handles the index registry does not hold in use are
+  // ignored, whatever their value.
+  kavro61_generation g{};
+  g.request = &r;
+  g.result = &result;
+  g.engine = worker_->handle->engine->thread;
+  for (int32_t handle : {1, 2, 4096, 65535, 0x7FFFFFFF, -5, 0}) kavro61_index_at(&g, handle, 10);
+  EXPECT_TRUE(seen_.events.empty());
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+// US English single-character rules on a started instance, over
+// characters in the chart. The rules they call for names, counts and
+// token separation are not all built yet; those name themselves on the
+// error log, which tells whether they were reached.
+#include "tests/Engine/Languages/enus61/program_fixture.h"
+
+namespace {
+
+class Chars : public enus61_test::Program {
+ protected:
+  // What the error log received since the last look.
+  std::string log() {
+    char out[1024] = {};
+    uint32_t count = 0;
+    spkLinkDataToSPK(rvm::linkbuf_of(in_)->link_b, out, sizeof out - 1, &count);
+    return std::string(out, count);
+  }
+  static bool named(const std::string& log, const char* rule) {
+    return log.find(std::string("rule ") + rule + " is") != std::string::npos;
+  }
+  // A new run, so unbuilt rules name themselves again.
+  void new_run() { enus61::reset_reports(in_, false); }
+};
+
+TEST_F(Chars, TheLimitIsReachedAtExactlyAThousand) {
+  const uint32_t mark = ptr("input_end");
+  struct Case {
+    int16_t counted, remaining;
+    bool forced;
+  };
+  for (const Case& c : {Case{999, 1, true}, Case{998, 1, false}, Case{500, 600, true}, Case{0, 0, false}}) {
+    set_global("forced_synthesis", 0);
+    const uint32_t from = ptr_cell(0, mark), to = ptr_cell(1, mark), end = ptr_cell(2, ptr("chart_start"));
+    ASSERT_EQ(run("single_chars_forced_syn", from, to, end, short_cell(3, c.counted), short_cell(4, c.remaining)), 0);
+    EXPECT_EQ(global("forced_synthesis"), c.forced ? 1 : 0) << c.counted << "+" << c.remaining;
+    EXPECT_EQ(pvv::load<uint32_t>(pvv::at(end), 4), c.forced ? mark : ptr("chart_start")) << "the cut is after the character";
+    EXPECT_EQ(cell_value(3), c.counted) << "nothing between from and to";
+  }
+  log();
+}
+
+TEST_F(Chars, AStretchNamesItsCharactersAndDecidesAboutSeparation) {
+  // "ab" then a blank: the blank keeps the tokens together.
+  insert_text(ptr("chart_start"), ptr("input_end"), "ab c");
+  log();
+  new_run();
+  const uint32_t start = ptr_cell(0, ptr("chart_start")), end = ptr_cell(1, mark_after("inp", 2));
+  set_global("last_token_type", 1);
+  EXPECT_EQ(run("single_chars", start, end), 0);
+  std::string seen = log();
+  EXPECT_TRUE(named(seen, "char_name"));
+  EXPECT_FALSE(named(seen, "separate_tokens")) << "a blank follows";
+  EXPECT_EQ(global("last_token_type"), 2);
+  // After "a" comes the letter "b" and another token: kept together after
+  // letters, separated after a single character.
+  const uint32_t after_a = ptr_cell(1, mark_after("inp", 1));
+  new_run();
+  set_global("last_token_type", 1);
+  EXPECT_EQ(run("single_chars", start, after_a), 0);
+  EXPECT_FALSE(named(log(), "separate_tokens"));
+  new_run();
+  set_global("last_token_type", 2);
+  EXPECT_EQ(run("single_chars", start, after_a), 0);
+  EXPECT_TRUE(named(log(), "separate_tokens"));
+  // After a number nothing is separated; an empty stretch names nothing.
+  new_run();
+  set_global("last_token_type", 3);
+  EXPECT_EQ(run("single_chars", start, ptr_cell(2, ptr("chart_start"))), 0);
+  seen = log();
+  EXPECT_FALSE(named(seen, "separate_tokens"));
+  EXPECT_FALSE(named(seen, "char_name"));
+  EXPECT_EQ(global("last_token_type"), 2);
+}
+
+TEST_F(Chars, AStretchRunsUpToABlankOrTheInputEnd) {
+  insert_text(ptr("chart_start"), ptr("input_end"), "a.b c");
+  const uint32_t end = ptr_cell(1, ptr("input_end"));
+  EXPECT_EQ(run("single_chars_to_punct", ptr_cell(0, ptr("chart_start")), end), 0);
+  EXPECT_EQ(pvv::load<uint32_t>(pvv::at(end), 4), mark_after("inp", 3)) << "before the blank";
+  EXPECT_EQ(global("spellout_mode"), 0);
+  // Without a blank, the stretch runs to the end of what was read.
+  const uint32_t end2 = ptr_cell(2, ptr("input_end"));
+  EXPECT_EQ(run("single_chars_to_punct", ptr_cell(3, mark_after("inp", 4)), end2), 0);
+  EXPECT_EQ(pvv::load<uint32_t>(pvv::at(end2), 4), ptr("input_end"));
+}
+
+TEST_F(Chars, OnlyACharacterAfterASlashStartsAnAfterslashStretch) {
+  insert_text(ptr("chart_start"), ptr("input_end"), "ab c");
+  const uint32_t end = ptr_cell(1, ptr("input_end"));
+  EXPECT_EQ(run("is_afterslash_char", ptr_cell(0, ptr("chart_start")), end), 94) << "new tokens are not after a slash";
+  {
+    rvm::LangScope scope(&rvm_lang_enus61);
+    const uint32_t a = ptr_cell(4, ptr("chart_start")), b = ptr_cell(5, mark_after("inp", 1));
+    lpta_rpta_loadp(in_, pvv::at(a), pvv::at(b));
+    ASSERT_EQ(mark_s(in_, stream("inp"), 2, value("inp", "afterslash", "yes"), 0), 0);
+  }
+  EXPECT_EQ(run("is_afterslash_char", ptr_cell(0, ptr("chart_start")), end), 0);
+  EXPECT_EQ(pvv::load<uint32_t>(pvv::at(end), 4), mark_after("inp", 2));
+  log();
+}
+
+}  // namespace

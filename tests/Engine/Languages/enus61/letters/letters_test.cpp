@@ -1,0 +1,291 @@
+// The US English letter rules over words laid on the chart as the letter
+// stage lays them: the word's letters on inp, a root morph over each of its
+// parts, and the current letter between letter_start and letter_end. A
+// small walk of the test's own plays the stage's part: left to right over
+// the letters of each root, the rule of each letter that has one, on after
+// the letters the rule consumed.
+#include <string>
+#include <vector>
+
+#include "tests/Engine/Languages/enus61/program_fixture.h"
+
+namespace {
+
+class Letters : public enus61_test::Program {
+ protected:
+  // Lays the parts of a word ("in|tern" two morphs) and a blank after it;
+  // every part is a root morph.
+  void lay(const std::string& word) {
+    std::string letters;
+    std::vector<std::pair<int, int>> parts;
+    int from = 0;
+    for (char c : word + "|") {
+      if (c != '|') {
+        letters += c;
+        continue;
+      }
+      parts.emplace_back(from, static_cast<int>(letters.size()));
+      from = static_cast<int>(letters.size());
+    }
+    insert_text(ptr("chart_start"), ptr("input_end"), (letters + " ").c_str());
+    const auto root = static_cast<uint8_t>(value("morph", "name", "root"));
+    for (auto [a, b] : parts) insert("morph", mark_after("inp", a), mark_after("inp", b), {root});
+    parts_ = parts;
+    letters_ = letters;
+    set_ptr("word_end", mark_after("inp", static_cast<int>(letters.size())));
+  }
+  // Points the root variables at part p, the letter variables at letter k.
+  void at_root(int p) {
+    set_ptr("root_start", mark_after("inp", parts_[p].first));
+    set_ptr("root_end", mark_after("inp", parts_[p].second));
+  }
+  void at_letter(int k) {
+    set_ptr("letter_start", mark_after("inp", k));
+    set_ptr("letter_end", mark_after("inp", k + 1));
+  }
+  // Runs the rule of letter k (in root p) as the stage calls it.
+  int32_t run_letter(int p, int k) {
+    at_root(p);
+    at_letter(k);
+    return run((std::string(1, letters_[static_cast<std::size_t>(k)]) + "_rules").c_str());
+  }
+  // The letters the last rule consumed after its own.
+  int consumed() const {
+    for (int k = 0; k <= static_cast<int>(letters_.size()); ++k)
+      if (mark_after("inp", k) == ptr("letter_end")) return k;
+    return -1;
+  }
+  // The walk: every letter of the rules under test, each root in turn.
+  void walk(const std::string& rules) {
+    for (int p = 0; p < static_cast<int>(parts_.size()); ++p) {
+      for (int k = parts_[p].first; k < parts_[p].second;) {
+        if (rules.find(letters_[static_cast<std::size_t>(k)]) == std::string::npos) {
+          ++k;
+          continue;
+        }
+        run_letter(p, k);
+        const int next = consumed();
+        k = next > k ? next : k + 1;
+      }
+    }
+  }
+  // The phones of the chart, by name, blank-separated.
+  std::string phones() const {
+    std::string out;
+    for (int32_t v : names("phone")) {
+      if (!out.empty()) out += ' ';
+      out += enus61::kStreamTable[stream("phone")].fields[0].value_names[v];
+    }
+    return out;
+  }
+
+  // A new instance with an empty chart.
+  void fresh() {
+    TearDown();
+    SetUp();
+  }
+
+  struct Word {
+    const char* word;
+    const char* phones;
+    int16_t origin = 0;  // origin_class after the walk
+    int16_t start = 0;   // origin_class before it
+  };
+  // Walks each word with the rules of the letters given, on a fresh chart.
+  void expect_words(const char* rules, std::initializer_list<Word> words) {
+    for (const Word& w : words) {
+      fresh();
+      lay(w.word);
+      set_global("origin_class", w.start);
+      walk(rules);
+      EXPECT_EQ(phones(), w.phones) << w.word;
+      EXPECT_EQ(global("origin_class"), w.origin) << w.word;
+    }
+  }
+
+  std::vector<std::pair<int, int>> parts_;
+  std::string letters_;
+};
+
+// ---------------------------------------------------------------------------
+// The shared tests.
+
+TEST_F(Letters, APhoneIsInsertedOnlyOnceTheCurrentLetterHasOneInsideItsMorph) {
+  lay("ab|c");
+  at_root(0);
+  at_letter(1);
+  EXPECT_EQ(run("phone_inserted"), 94) << "nothing inserted yet";
+  // A phone of the next morph does not count: the test stays in the morph.
+  set_ptr("letter_start", mark_after("inp", 2));
+  set_ptr("letter_end", mark_after("inp", 3));
+  ASSERT_EQ(run("h_rules"), 0);  // a c before the h: silent, nothing inserted
+  insert("phone", mark_after("inp", 2), mark_after("inp", 3), {static_cast<uint8_t>(value("phone", "name", "k"))});
+  at_letter(1);
+  EXPECT_EQ(run("phone_inserted"), 94) << "the phone lies in the next morph";
+  insert("phone", mark_after("inp", 1), mark_after("inp", 2), {static_cast<uint8_t>(value("phone", "name", "b"))});
+  EXPECT_EQ(run("phone_inserted"), 0);
+}
+
+TEST_F(Letters, ALexicalPrefixIsLookedUpInTheSetItsFirstTwoLettersChoose) {
+  struct Case {
+    const char* span;
+    int32_t result;
+  };
+  // "in..." spans are asked only of their own set; a one-letter span of the
+  // other; "co" and "under" of the general set.
+  for (const Case& c : {Case{"un", 0}, Case{"under", 0}, Case{"co", 0}, Case{"in", 0}, Case{"inter", 0},
+                        Case{"intern", 94}, Case{"insub", 94}, Case{"e", 94}, Case{"sing", 94}}) {
+    SCOPED_TRACE(c.span);
+    fresh();
+    lay(c.span);
+    set_global("lex_prefix_found", 0);
+    const uint32_t first = ptr_cell(0, mark_after("inp", 0)), last = ptr_cell(1, mark_after("inp", static_cast<int>(std::string(c.span).size())));
+    EXPECT_EQ(run("has_lex_prefix", first, last), c.result);
+    EXPECT_EQ(global("lex_prefix_found"), c.result == 0 ? 1 : 0);
+  }
+  // Once the word has a prefix, any span is one.
+  set_global("lex_prefix_found", 1);
+  const uint32_t first = ptr_cell(0, mark_after("inp", 0)), last = ptr_cell(1, mark_after("inp", 4));
+  EXPECT_EQ(run("has_lex_prefix", first, last), 0);
+}
+
+// ---------------------------------------------------------------------------
+// The consonants.
+
+TEST_F(Letters, HIsSilentInDigraphsClustersAndAtTheEndOfAMorph) {
+  expect_words("h", {
+                        {"hat", "h"},         // a morph-initial h before a vowel
+                        {"ahead", "h"},       // after a vowel
+                        {"abhor", "h"},       // after a consonant after a vowel
+                        {"shop", ""},         // the second letter of sh, ch, th, ph
+                        {"chin", ""},
+                        {"thin", ""},
+                        {"graph", ""},
+                        {"ankh", ""},         // inside a consonant cluster
+                        {"rhyme", ""},        // after a morph-initial consonant
+                        {"ghost", ""},
+                        {"bah", ""},          // the end of the morph
+                        {"durham", ""},       // -ham after a consonant
+                        {"hydro", "h", 6},    // hy: one phone, a Greek-looking word
+                        {"un|hy", "h"},       // after a consonant of the morph before: not the initial hy
+                    });
+}
+
+TEST_F(Letters, AMorphInitialHyTakesTheYWithIt) {
+  lay("hymn");
+  ASSERT_EQ(run_letter(0, 0), 0);
+  EXPECT_EQ(consumed(), 2);
+  EXPECT_EQ(phones(), "h");
+  EXPECT_EQ(global("origin_class"), 6);
+}
+
+TEST_F(Letters, NBeforeGIsTheVelarNasalOnlyInItsContexts) {
+  expect_words("n", {
+                        {"sing", "G"},            // g ends the morph
+                        {"singing", "G G"},       // g, i and one more letter
+                        {"length", "G"},          // before th
+                        {"singer", "G"},          // -er at the end
+                        {"kingdom", "G"},         // -dom at the end
+                        {"sing|le", "G"},         // the g ends its morph
+                        {"angel", "n"},           // any other g
+                        {"range", "n"},
+                        {"ran", "n"},
+                        {"in", "n"},              // nothing but the blank after it
+                    });
+}
+
+TEST_F(Letters, NTakesTheGOnlyWhenItGetsTheVelarNasal) {
+  lay("sing");
+  ASSERT_EQ(run_letter(0, 2), 0);
+  EXPECT_EQ(consumed(), 4);
+  fresh();
+  lay("angel");
+  ASSERT_EQ(run_letter(0, 1), 0);
+  EXPECT_EQ(consumed(), 2) << "the g is left to its own rule";
+}
+
+TEST_F(Letters, XIsZAtTheStartOfAMorphAndKsOrKShElsewhere) {
+  expect_words("nx", {
+                         {"xylophone", "z n", 6},  // xy then l: Greek-looking
+                         {"xyst", "z", 6},
+                         {"xu", "z", 6},           // u not followed by c
+                         {"xuc", "z"},             // u then c: the plain initial z
+                         {"xerox", "z k s"},       // the plain initial z; k s inside
+                         {"box", "k s"},
+                         {"excel", "k s"},         // takes the c with it
+                         {"anxious", "n k S x"},   // x i o u before s
+                         {"complexion", "k S x n"},// x i o before n
+                         {"sexual", "k S x"},      // x u before a
+                         {"xiou|s", "z"},          // at the start of a morph no ending counts
+                         {"t|xc", "z"},            // x begins its morph, whatever stands before it
+                         {"txc", "k s"},           // no vowel before: k s, with the c
+                     });
+}
+
+TEST_F(Letters, XTakesTheLettersOfItsEndingButNotTheContext) {
+  struct Case {
+    const char* word;
+    int x, after;
+  };
+  for (const Case& c : {Case{"anxious", 2, 6}, Case{"complexion", 6, 9}, Case{"sexual", 2, 4}, Case{"excel", 1, 3},
+                        Case{"box", 2, 3}}) {
+    fresh();
+    lay(c.word);
+    ASSERT_EQ(run_letter(0, c.x), 0) << c.word;
+    EXPECT_EQ(consumed(), c.after) << c.word;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// i.
+
+TEST_F(Letters, IFollowsItsRootExceptionsAndItsContexts) {
+  expect_words("i", {
+                        {"pint", "Y"},          // whole-root exceptions
+                        {"ski", "i"},
+                        {"give", "I"},
+                        {"marine", "i"},        // the morph-final pair after consonants
+                        {"giant", "Y"},         // a vowel and an ending after the i
+                        {"riot", "Y"},
+                        {"media", "i"},         // a final -dia
+                        {"police", "i"},        // two letters on each side
+                        {"casino", "i"},        // -ino at the end
+                        {"arrive", "Y"},        // a vowel and rr before, v and a final e after
+                        {"hi", "Y"},            // consonants and a final i
+                        {"taxi", "i"},          // any other final i
+                        {"high", "Y"},          // igh: one vowel for the three letters
+                        {"bird", "R"},          // a run of r
+                        {"possible", "b x l"},  // -ible
+                        {"fish", "I"},          // nothing applies: the default
+                        {"in|it", "I I"},       // each i in its own morph
+                    });
+}
+
+TEST_F(Letters, IBeforeEIsOneFamily) {
+  expect_words("i", {
+                        {"pie", "Y"},      // final ie after consonants only
+                        {"un|tie", "Y"},   // of its own morph
+                        {"movie", "i"},    // any other final ie
+                        {"series", "i"},   // whole roots
+                        {"diet", "Y x"},
+                        {"fiesta", "i E"},
+                        {"dies", "Y"},     // -ies that ends the word: the i alone
+                        {"chief", "i"},    // ief
+                        {"piece", "i"},    // after consonants only, before ce
+                        {"view", "y u"},   // iew: the two phones for the three letters
+                        {"adieu", "y u", 3},
+                    });
+}
+
+TEST_F(Letters, TheWordsOriginDecidesBeforeTheContexts) {
+  expect_words("i", {
+                        {"bio", "Y", 6, 6},      // Greek-looking: long before a vowel,
+                        {"bit", "i", 6, 6},      // front otherwise
+                        {"machine", "i", 3, 3},  // French: front
+                        {"rico", "i", 2, 2},     // Spanish before a consonant
+                        {"tia", "i", 2, 2},      // and before a
+                        {"tio", "I", 2, 2},      // before another vowel: the default
+                    });
+}
+
+}  // namespace

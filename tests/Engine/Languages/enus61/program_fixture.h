@@ -1,0 +1,163 @@
+// A started US English instance for the rule tests: globals and fields by
+// name, rules run by name with variable cells of the test's own, text
+// written into "wordsin", and small chart edits.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Engine/Languages/enus61/enus61.h"
+#include "Engine/Languages/enus61/enus61_program.h"
+#include "Engine/Runtime/pvv_arena.h"
+#include "Engine/Runtime/rvm_access.h"
+#include "Engine/Runtime/rvm_backtrack.h"
+#include "Engine/Runtime/rvm_chart.h"
+#include "Engine/Runtime/rvm_edit.h"
+#include "Engine/Runtime/rvm_instance.h"
+#include "Engine/Runtime/rvm_logio.h"
+#include "Engine/Runtime/rvm_pointers.h"
+#include "Engine/Runtime/rvm_start.h"
+#include "Engine/Runtime/rvm_values.h"
+#include "Engine/Runtime/rvm_vars.h"
+
+namespace enus61_test {
+
+class Program : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(rvm_lang_register_enus61(), 0);
+    rvm_lang_bind_all();
+    rvm::LangScope scope(&rvm_lang_enus61);
+    in_ = rvm_new();
+    ASSERT_NE(in_, nullptr);
+    ASSERT_EQ(jynwinMainDLL(in_, 1, nullptr), 1);
+    ASSERT_EQ(rvm_lang_enus61.proc_start(in_), 0);
+    ASSERT_EQ(rvmErrorThrown(in_), 0);
+    cells_ = static_cast<unsigned char*>(pvv_arena_calloc(32, 8));
+  }
+  void TearDown() override {
+    rvm::LangScope scope(&rvm_lang_enus61);
+    pvv_arena_free(cells_);
+    rvm_lang_enus61.proc_end(in_);
+    rvm_delete(in_);
+  }
+
+  int32_t handle(const char* name) const { return rvm::global_handle(enus61::manifest(), name); }
+  int16_t global(const char* name) const { return rvm::get_short(in_, handle(name)); }
+  void set_global(const char* name, int16_t v) { rvm::set_short(in_, handle(name), v); }
+  int32_t word(const char* name) const { return rvm::get_int(in_, handle(name)); }
+  uint32_t ptr(const char* name) const { return static_cast<uint32_t>(word(name)); }
+  void set_ptr(const char* name, uint32_t mark) { rvm::set_int(in_, handle(name), static_cast<int32_t>(mark)); }
+  int stream(const char* name) const { return rvm::stream_number(enus61::manifest(), name); }
+  int value(const char* s, const char* field, const char* v) const {
+    return rvm::value_number(enus61::manifest(), s, field, v);
+  }
+
+  // Variable cell i of the test: a 16-bit integer or a pointer.
+  uint32_t short_cell(int i, int16_t v) {
+    unsigned char* c = cells_ + 8 * i;
+    rvm::set_var_type(c, rvm::kTypeShort);
+    rvm::set_var_short(c, v);
+    return pvv::ref(c);
+  }
+  uint32_t ptr_cell(int i, uint32_t mark) {
+    unsigned char* c = cells_ + 8 * i;
+    rvm::set_var_type(c, rvm::kTypePointer);
+    pvv::store<uint32_t>(c, 4, mark);
+    return pvv::ref(c);
+  }
+  int16_t cell_value(int i) const { return rvm::var_short(cells_ + 8 * i); }
+
+  template <class... P>
+  int32_t run(const char* rule, P... params) {
+    rvm::LangScope scope(&rvm_lang_enus61);
+    const int index = enus61::rule_index(rule);
+    EXPECT_GE(index, 0) << rule;
+    const uint32_t words[] = {pvv::ref(in_), static_cast<uint32_t>(params)...};
+    return rvm_run_rule(in_, &enus61::kRules[index], words, sizeof...(P) + 1);
+  }
+
+  // A field of a token variable global.
+  int32_t var_field(const char* global, const char* s, const char* field) const {
+    const int sn = stream(s);
+    const int f = rvm::field_number(enus61::manifest(), s, field);
+    const rvm_stream_decl& d = enus61::kStreamTable[sn];
+    const auto* cell = static_cast<const unsigned char*>(rvm::global_value(in_, handle(global)));
+    return rvm::read_scalar(cell + 4 + d.field_offsets[f], d.fields[f].type);
+  }
+
+  void write_input(const char* text) {
+    ASSERT_EQ(spkLinkDataFromSPK(rvm::linkbuf_of(in_)->link_a, text), 1);
+  }
+
+  // The tokens of a stream from the chart's start, as their name values.
+  std::vector<int32_t> names(const char* s) const {
+    const int sn = stream(s);
+    std::vector<int32_t> out;
+    const rvm_chart_state* c = rvm::chart(in_);
+    const rvm_stream_decl& d = enus61::kStreamTable[sn];
+    for (uint32_t x = c->start_mark; x != 0 && out.size() < 200;) {
+      const uint32_t n = rvm::right(in_, x, sn);
+      if (n == 0) break;
+      if (rvm::is_mark(n)) {
+        x = n;
+        continue;
+      }
+      out.push_back(rvm::read_scalar(rvm::tok_data(n) + d.field_offsets[0], d.fields[0].type));
+      x = rvm::tok_right(n);
+    }
+    return out;
+  }
+  // The inp stream as text.
+  std::string letters() const {
+    std::string out;
+    for (int32_t v : names("inp")) out += enus61::kStreamTable[1].fields[0].value_names[v];
+    return out;
+  }
+  // The mark after the first k tokens of the stream.
+  uint32_t mark_after(const char* s, int k) const {
+    const int sn = stream(s);
+    const rvm_chart_state* c = rvm::chart(in_);
+    uint32_t x = c->start_mark;
+    for (int seen = 0; seen < k && x != 0;) {
+      const uint32_t n = rvm::right(in_, x, sn);
+      if (n == 0) return 0;
+      if (rvm::is_mark(n)) {
+        x = n;
+        continue;
+      }
+      x = rvm::tok_right(n);
+      ++seen;
+    }
+    return x;
+  }
+
+  // Inserts tokens of the stream named by their values between two marks.
+  void insert(const char* s, uint32_t from, uint32_t to, const std::vector<uint8_t>& values) {
+    rvm::LangScope scope(&rvm_lang_enus61);
+    const uint32_t a = ptr_cell(30, from), b = ptr_cell(31, to);
+    lpta_rpta_loadp(in_, pvv::at(a), pvv::at(b));
+    ASSERT_EQ(insert_2pt_s(in_, stream(s), static_cast<int32_t>(values.size()), values.data(), 0), 0) << s;
+  }
+  // A token of a stream whose name is a 16-bit number, and a word token.
+  void insert_short(const char* s, uint32_t from, uint32_t to, int16_t name) {
+    rvm::LangScope scope(&rvm_lang_enus61);
+    const uint32_t a = ptr_cell(30, from), b = ptr_cell(31, to);
+    lpta_rpta_loadp(in_, pvv::at(a), pvv::at(b));
+    ASSERT_EQ(insert_2pt_i(in_, stream(s), 1, reinterpret_cast<const uint8_t*>(&name), 0), 0) << s;
+  }
+  void insert_word(uint32_t from, uint32_t to) { insert_short("word", from, to, 1); }
+  void insert_text(uint32_t from, uint32_t to, const char* text) {
+    std::vector<uint8_t> v;
+    for (const char* p = text; *p != 0; ++p) v.push_back(static_cast<uint8_t>(value("inp", "name", std::string(1, *p).c_str())));
+    insert("inp", from, to, v);
+  }
+
+  void* in_ = nullptr;
+  unsigned char* cells_ = nullptr;
+};
+
+}  // namespace enus61_test

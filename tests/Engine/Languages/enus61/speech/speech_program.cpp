@@ -1,0 +1,135 @@
+#include "tests/Engine/Languages/enus61/speech/speech_program.h"
+
+#include <cstdio>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "Engine/Languages/enus61/enus61_program.h"
+#include "Engine/Languages/enus61/speech/speech_rules.h"
+#include "Engine/Runtime/pvv_ref.h"
+#include "Engine/Runtime/rvm_data.h"
+#include "Engine/Runtime/rvm_form.h"
+#include "Engine/Runtime/rvm_values.h"
+#include "tests/Engine/Runtime/testlang/tst_lang.h"
+
+extern const rvm::EmbeddedFile enus61_data_files[];
+
+namespace tsts {
+
+std::vector<Segment> segments;
+
+namespace {
+
+using namespace enus61::speech;
+
+// insert_dur(duration, from, to, kind): records the call.
+int32_t insert_dur_kernel(void* in, uint32_t, uint32_t ms, uint32_t from, uint32_t to, uint32_t kind) {
+  if (in == nullptr || ms == 0 || from == 0 || to == 0 || kind == 0) return pvv::kRuleFailed;
+  segments.push_back({rvm::var_word(pvv::at(ms)), rvm::var_pointer(pvv::at(from)), rvm::var_pointer(pvv::at(to)),
+                      rvm::var_short(pvv::at(kind))});
+  return pvv::kRuleSucceeded;
+}
+
+#define TSTS_RULES(X)                                                                                          \
+  X(shared, generate_durations, generate_durations_rule) X(todo, insert_transitions, -) X(shared, insert_pause_durs, insert_pause_durs_rule) X(todo, delete_voice_change_pause, -) \
+  X(shared, set_end_of_pause_trans, set_end_of_pause_trans_rule) \
+  X(shared, set_syll_stream_word_ptrs, set_syll_stream_word_ptrs_rule) X(shared, init_syll_vars, init_syll_vars_rule) \
+  X(shared, get_trans_dur, get_trans_dur_rule) X(shared, get_eng_trans_dur, get_eng_trans_dur_rule)              \
+  X(shared, eng_trans_features, eng_trans_features_rule) X(shared, get_pause_trans_dur, get_pause_trans_dur_rule) \
+  X(todo, get_h_dur, -) X(todo, get_eng_vow_trans_dur, -) X(todo, get_eng_stop_trans_dur, -)                  \
+  X(todo, get_eng_fric_trans_dur, -) X(todo, get_eng_son_trans_dur, -) X(todo, get_eng_nas_trans_dur, -)       \
+  X(shared, find_nucleus, find_nucleus_rule) X(shared, find_eng_nucleus, find_eng_nucleus_rule)                \
+  X(shared, find_acoustic_nuc, find_acoustic_nuc_rule) X(shared, scale_word_final_trans, scale_word_final_trans_rule) \
+  X(shared, scale_transdur, scale_transdur_rule) X(shared, assign_phone_durs, assign_phone_durs_rule)         \
+  X(shared, assign_cons_durs, assign_cons_durs_rule) X(shared, assign_nuc_durs, assign_nuc_durs_rule)          \
+  X(shared, set_syll_offset_vals, set_syll_offset_vals_rule) X(todo, eng_cons_durs, -)                         \
+  X(shared, assign_eng_nuc_durs, assign_eng_nuc_durs_rule) X(shared, start_dur, start_dur_rule)                \
+  X(shared, phrase_medial_dur, phrase_medial_dur_rule) X(shared, pre_voice_lengthening, pre_voice_lengthening_rule) \
+  X(shared, word_final_lengthening, word_final_lengthening_rule) X(shared, phrase_final_dur, phrase_final_dur_rule) \
+  X(shared, pf_word_final_syll, pf_word_final_syll_rule)                                                       \
+  X(shared, pf_non_final_1stress_syll, pf_non_final_1stress_syll_rule)                                         \
+  X(shared, dur_adjustments, dur_adjustments_rule) X(shared, stretch_focus, stretch_focus_rule)                \
+  X(shared, distribute_nucdur, distribute_nucdur_rule) X(shared, apply_min_durs, apply_min_durs_rule) X(kernel, insert_dur, &insert_dur_kernel)                                      \
+  X(shared, get_nuc_AV, get_nuc_AV_rule) X(shared, get_GA_nuc_AV, get_GA_nuc_AV_rule)                          \
+  X(shared, adjust_AV_for_fem_voice, adjust_AV_for_fem_voice_rule)                                             \
+  X(shared, adjust_nuc_AV_for_unstr, adjust_nuc_AV_for_unstr_rule)
+RVM_PROGRAM(ProgS, TSTS_RULES);
+
+struct Program {
+  rvm::DataStore store;
+  rvm::DataTables data;
+  rvm::Manifest manifest{};
+  rvm::ProgramTables tables;
+  std::string error;
+  bool ok = false;
+};
+
+Program& program() {
+  static Program p;
+  static std::once_flag once;
+  std::call_once(once, [] {
+    const rvm::EmbeddedFile* f = rvm::find_embedded(enus61_data_files, "speech.data");
+    p.ok = f != nullptr && rvm::parse_data(f->text, f->size, &p.store, &p.error, enus61::kManifestStreams,
+                                           enus61::kStreamCount, "speech.data");
+    if (f == nullptr) p.error = "no data file speech.data";
+    rvm::data_tables(p.store, &p.data);
+    rvm::Manifest m{};
+    m.id = 0x10005;
+    m.library_name = "Parlandor Test S";
+    m.instance_size = enus61::kInstanceSize;
+    m.streams = enus61::kManifestStreams;
+    m.stream_count = enus61::kStreamCount;
+    m.globals = enus61::globals();
+    m.global_count = enus61::global_count();
+    m.symbols = p.data.symbols.data();
+    m.symbol_count = static_cast<int>(p.data.symbols.size());
+    m.numbers = p.data.numbers.data();
+    m.number_count = static_cast<int>(p.data.numbers.size());
+    p.manifest = rvm::with_rules(m, ProgS_program);
+  });
+  return p;
+}
+
+uint32_t* g_symbols = nullptr;
+
+int link_new(void* instance) { return tst::module_link_new(instance, static_cast<uint8_t>(enus61::kStreamCount)); }
+int set_dict_new(void* instance) { return rvm::install_tables(instance, program().store); }
+
+}  // namespace
+
+rvm_lang lang{};
+
+const rvm::Manifest& manifest() { return program().manifest; }
+
+int rule(const char* name) {
+  for (int i = 0; ProgS_decl::names[i] != nullptr; ++i)
+    if (std::string_view(ProgS_decl::names[i]) == name) return i;
+  return -1;
+}
+
+bool bind_program() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    lang.module_name = "tsts";
+    lang.display_name = "tsts";
+    lang.symbol_ref = &g_symbols;
+    lang.link_new = link_new;
+    lang.link_delete = tst::module_link_delete;
+    lang.set_dict_new = set_dict_new;
+    lang.set_dict_delete = rvm::remove_tables;
+    lang.stream_table = enus61::kStreamTable;
+    lang.send_changed = 1;
+    Program& p = program();
+    if (!p.ok) {
+      std::fprintf(stderr, "test program tsts has bad data: %s\n", p.error.c_str());
+      return;
+    }
+    lang.authored_stores = p.data.stores;
+    if (!rvm::bind_program(p.manifest, &lang, p.tables, &p.error))
+      std::fprintf(stderr, "test program tsts was not bound: %s\n", p.error.c_str());
+  });
+  return lang.id != 0;
+}
+
+}  // namespace tsts

@@ -1,0 +1,272 @@
+// The US English input stage over text written into "wordsin": tokens and
+// their counts, sentence ends, the tokenizer's special characters, and the
+// per-sentence and per-token resets.
+#include "tests/Engine/Languages/enus61/program_fixture.h"
+
+namespace {
+
+class Input : public enus61_test::Program {
+ protected:
+  // Reads the text token by token as the sentence loop does.
+  void read_all(const char* text) {
+    write_input(text);
+    testing::internal::CaptureStderr();
+    run("reset_sent_vars");
+    for (int i = 0; i < 200 && run("get_tok") == 0; ++i) {
+    }
+    testing::internal::GetCapturedStderr();
+  }
+  // Each count token as "characters=count".
+  std::vector<std::string> counts() const {
+    std::vector<std::string> out;
+    const int cc = stream("char_count"), inp = stream("inp");
+    const rvm_chart_state* c = rvm::chart(in_);
+    for (uint32_t x = c->start_mark; x != 0 && out.size() < 100;) {
+      const uint32_t n = rvm::right(in_, x, cc);
+      if (n == 0) break;
+      if (rvm::is_mark(n)) {
+        x = n;
+        continue;
+      }
+      std::string text;
+      for (uint32_t y = rvm::tok_left(n); y != 0 && y != rvm::tok_right(n);) {
+        const uint32_t t = rvm::right(in_, y, inp);
+        if (t == 0) break;
+        if (!rvm::is_mark(t)) text += enus61::kStreamTable[inp].fields[0].value_names[rvm::tok_data(t)[enus61::kStreamTable[inp].field_offsets[0]]];
+        y = rvm::is_mark(t) ? t : rvm::tok_right(t);
+      }
+      out.push_back(text + "=" + std::to_string(pvv::load<int16_t>(rvm::tok_data(n), 0)));
+      x = rvm::tok_right(n);
+    }
+    return out;
+  }
+};
+
+TEST_F(Input, SentencesBecomeTokensWithTheirCounts) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> tokens;
+  } cases[] = {
+      // The text reaches the program with a blank after it, which the last
+      // count takes in.
+      {"Hello, world.", {"Hello,=6", " world.=14"}},
+      {"Is it? Yes!", {"Is=2", " it?=6", " Yes!=12"}},
+      {"\"Hi,\" she said.", {"\"Hi,\"=5", " she=9", " said.=16"}},
+      {"One, two, three.", {"One,=4", " two,=9", " three.=17"}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    read_all(c.text);
+    EXPECT_EQ(counts(), c.tokens) << c.text;
+    EXPECT_EQ(global("input_exhausted"), 1) << c.text;
+    EXPECT_EQ(global("input_char_count"), static_cast<int16_t>(std::strlen(c.text) + 1)) << c.text;
+    TearDown();
+  }
+  SetUp();
+}
+
+TEST_F(Input, BlankRunsMakeOneSeparatorAndTwoOrMoreLeaveTwoBlanksMore) {
+  read_all("ab  cd e");
+  EXPECT_EQ(letters(), "ab   cd e ") << "the separator and the two blanks a run leaves";
+  EXPECT_EQ(counts(), (std::vector<std::string>{"ab=2", "   cd=6", " e=9"}));
+  SetUp();
+  read_all("ab cd");
+  EXPECT_EQ(letters(), "ab cd ") << "one blank: the separator alone";
+}
+
+TEST_F(Input, EmptyTextReadsNothing) {
+  read_all("");
+  EXPECT_EQ(global("input_exhausted"), 1);
+  EXPECT_EQ(global("input_char_count"), 0);
+  EXPECT_TRUE(counts().empty());
+  // The sentence loop succeeds without speaking.
+  write_input("");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run("process_input", short_cell(0, 0)), 0);
+  testing::internal::GetCapturedStderr();
+}
+
+TEST_F(Input, ALongWordIsCutAtAHundredCharacters) {
+  const std::string word(150, 'a');
+  write_input(word.c_str());
+  testing::internal::CaptureStderr();
+  run("reset_sent_vars");
+  EXPECT_EQ(run("get_tok"), 0);
+  EXPECT_EQ(global("token_cut"), 1);
+  EXPECT_EQ(global("input_char_count"), 100);
+  EXPECT_EQ(run("get_tok"), 0);
+  EXPECT_EQ(global("token_cut"), 0);
+  EXPECT_EQ(global("input_char_count"), 150);
+  testing::internal::GetCapturedStderr();
+}
+
+TEST_F(Input, AccentsAndTheDashAfterASentenceMark) {
+  read_all("it\xb4s");
+  EXPECT_EQ(letters(), "it's ");
+  SetUp();
+  read_all("Go!- now");
+  // Between the mark and the dash.
+  const uint32_t end = ptr("sentence_end");
+  ASSERT_NE(end, 0u);
+  uint32_t next = rvm::right(in_, end, stream("inp"));
+  while (next != 0 && rvm::is_mark(next)) next = rvm::right(in_, next, stream("inp"));
+  ASSERT_NE(next, 0u);
+  EXPECT_EQ(rvm::tok_data(next)[enus61::kStreamTable[stream("inp")].field_offsets[0]], value("inp", "name", "-"));
+}
+
+TEST_F(Input, ReadingStopsAtAPotentialSentenceEnd) {
+  struct Case {
+    const char* text;
+    int stops_after;  // tokens read, or 0 when reading runs to the end
+  } cases[] = {
+      {"Stop here. Next one", 2}, {"Is it? Yes", 2},   {"Wow! Yes", 1},
+      {"\"Stop.\" Next", 1},      {"(Stop.) Next", 1}, {"a . . . b c", 4},
+      {"no end here at all", 0},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    write_input(c.text);
+    testing::internal::CaptureStderr();
+    run("reset_sent_vars");
+    run("get_tok");
+    run("get_input");
+    testing::internal::GetCapturedStderr();
+    if (c.stops_after == 0) {
+      EXPECT_EQ(global("input_exhausted"), 1) << c.text;
+    } else {
+      EXPECT_EQ(global("input_exhausted"), 0) << c.text;
+      EXPECT_NE(ptr("sentence_end"), 0u) << c.text;
+      EXPECT_EQ(ptr("sentence_end"), ptr("sentence_cut")) << c.text;
+    }
+    TearDown();
+  }
+  SetUp();
+}
+
+TEST_F(Input, TheOutputFileCounterStopsAt999And1999) {
+  struct Case {
+    int16_t before, after;
+  } cases[] = {{1, 2}, {998, 999}, {999, 999}, {0, 0}, {1000, 1000}, {1001, 1002}, {1999, 1999}, {-5, -4}};
+  for (const Case& c : cases) {
+    set_global("output_file_number", c.before);
+    EXPECT_EQ(run("increment_output_file_number"), 0);
+    EXPECT_EQ(global("output_file_number"), c.after) << c.before;
+  }
+}
+
+TEST_F(Input, TheTokenResetKeepsThePreviousKindAndClearsTheFlags) {
+  set_global("token_kind", 10);
+  set_global("prev_token_kind", 1);
+  set_global("phrase_end_class", 13);
+  set_global("abbr_mode", 2);
+  set_global("lone_digit_mark", 1);
+  EXPECT_EQ(run("reset_token_vars", ptr_cell(0, 0)), 0);
+  EXPECT_EQ(global("prev_token_kind"), 10);
+  EXPECT_EQ(global("token_kind"), 0);
+  EXPECT_EQ(global("phrase_end_class"), 0);
+  EXPECT_EQ(global("abbr_mode"), 0);
+  EXPECT_EQ(global("lone_digit_pending"), 1);
+  // A token that set no kind keeps the previous one and the pending digit.
+  EXPECT_EQ(run("reset_token_vars", ptr_cell(0, 0)), 0);
+  EXPECT_EQ(global("prev_token_kind"), 10);
+  EXPECT_EQ(global("lone_digit_pending"), 1);
+}
+
+TEST_F(Input, TwoSpacesInOneInputTokenBecomeOne) {
+  read_all("ab  cd");
+  // The run's two extra blanks belong to one count token.
+  const std::string before = letters();
+  EXPECT_EQ(run("merge_adjacent_spaces", ptr_cell(0, mark_after("inp", 5))), 0);
+  EXPECT_EQ(letters().size() + 1, before.size()) << letters();
+}
+
+}  // namespace
+
+namespace {
+
+class Normalize : public enus61_test::Program {
+ protected:
+  // Reads a sentence and normalizes it as the sentence loop does; the
+  // program's error log of that.
+  std::string normalize(const char* text) {
+    write_input(text);
+    enus61::reset_reports(in_, false);
+    testing::internal::CaptureStderr();
+    run("reset_sent_vars");
+    run("get_tok");
+    run("get_input");
+    run("normalize_text", ptr_cell(0, ptr("sentence_start")), ptr_cell(1, ptr("sentence_cut")));
+    testing::internal::GetCapturedStderr();
+    char out[4096] = {};
+    uint32_t count = 0;
+    spkLinkDataToSPK(rvm::linkbuf_of(in_)->link_b, out, sizeof out - 1, &count);
+    return std::string(out, count);
+  }
+};
+
+TEST_F(Normalize, TheWalkOffersEveryTokenToTheChainAndLosesNothing) {
+  const std::string log = normalize("ok ; go");
+  // The letters went to the letter reader (not built yet) and on.
+  EXPECT_NE(log.find("letter_sequence"), std::string::npos) << log;
+  // The semicolon after a blank is a phrase end: phrases are built.
+  EXPECT_NE(log.find("build_phrases"), std::string::npos) << log;
+  EXPECT_EQ(letters().substr(0, 7), "ok ; go") << "no character was lost";
+  // The semicolon is a potential sentence end: the walk stopped there.
+  EXPECT_NE(ptr("sentence_end"), 0u);
+  EXPECT_EQ(global("reached_input_end"), 0);
+  EXPECT_EQ(rvmErrorThrown(in_), 0);
+}
+
+TEST_F(Normalize, PunctuationNeverReachesTheLetterReader) {
+  const std::string log = normalize(", ; :");
+  EXPECT_EQ(log.find("letter_sequence"), std::string::npos) << log;
+  EXPECT_NE(log.find("build_phrases"), std::string::npos) << log;
+}
+
+TEST_F(Normalize, NothingPendingAfterTheInputEndedGoesToTheEndOfTheChart) {
+  set_global("input_exhausted", 1);
+  set_global("pause_only", 0);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run("normalize_text", ptr_cell(0, ptr("chart_start")), ptr_cell(1, ptr("chart_start"))), 0);
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(global("pause_only"), 1) << "a sentence without words";
+}
+
+TEST_F(Normalize, ARunOnTextIsCutOnceItHoldsAThousandCharacters) {
+  set_global("sentence_char_total", 1000);
+  set_global("token_kind", 10);
+  insert_text(ptr("chart_start"), ptr("input_end"), "ab cd");
+  // Not at the end of an input token: no cut.
+  EXPECT_EQ(run("forced_synthesis", ptr_cell(0, mark_after("inp", 1))), 94);
+  // A sentence-ending mark was seen: the normal path ends the sentence.
+  set_global("phrase_end_class", 13);
+  EXPECT_EQ(run("forced_synthesis", ptr_cell(0, ptr("input_end"))), 94);
+  set_global("phrase_end_class", 0);
+  set_global("sentence_char_total", 999);
+  EXPECT_EQ(run("forced_synthesis", ptr_cell(0, ptr("input_end"))), 94);
+}
+
+}  // namespace
+
+namespace {
+
+class SentenceLoop : public enus61_test::Program {};
+
+TEST_F(SentenceLoop, CompleteSentencesOnlyLeavesATextWithoutAnEndPending) {
+  write_input("no end here");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run("process_input", short_cell(0, 3)), 0);
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(letters().substr(0, 11), "no end here") << "the text waits in the chart";
+  EXPECT_EQ(ptr("sentence_end"), 0u);
+  // Everything left: it is normalized; without words built it ends as a
+  // sentence of pauses, and the counters start again.
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run("process_input", short_cell(0, 0)), 0);
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(global("input_char_count"), 0);
+  EXPECT_EQ(global("reported_char_count"), 0);
+  EXPECT_EQ(rvmErrorThrown(in_), 0);
+}
+
+}  // namespace

@@ -1,0 +1,384 @@
+// US English word categories on a started instance: words written on the
+// chart as the word-building rules leave them (a word token over its
+// letters, a blank between words), run through the tagging driver, and
+// their categories, subcategories, numbers, stress levels, clitics and
+// phones read back. The deciders the driver calls later (disambiguation,
+// subcategories, the quote and hyphen tests) are not built yet; they fail
+// and name themselves, as every unbuilt rule does.
+#include <sstream>
+
+#include "tests/Engine/Languages/enus61/program_fixture.h"
+
+namespace {
+
+class Categories : public enus61_test::Program {
+ protected:
+  // Writes the words, a blank between them, each under a word token, and
+  // makes them the phrase.
+  void phrase(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& w : words) text += (text.empty() ? "" : " ") + w;
+    insert_text(ptr("chart_start"), ptr("input_end"), text.c_str());
+    int at = 0;
+    for (const std::string& w : words) {
+      insert_word(mark_after("inp", at), mark_after("inp", at + static_cast<int>(w.size())));
+      at += static_cast<int>(w.size()) + 1;
+    }
+    set_ptr("phrase_start", ptr("chart_start"));
+    set_ptr("phrase_end", mark_after("inp", at - 1));
+    enus61::reset_reports(in_, false);
+  }
+  int32_t tag() { return run("mark_word_categories"); }
+  // A new instance, for the next case of a table.
+  void fresh() {
+    TearDown();
+    SetUp();
+  }
+
+  // The tokens of a stream, in order.
+  std::vector<uint32_t> chart_tokens(const char* name) const {
+    const int sn = stream(name);
+    std::vector<uint32_t> out;
+    for (uint32_t x = rvm::chart(in_)->start_mark; x != 0 && out.size() < 50;) {
+      const uint32_t n = rvm::right(in_, x, sn);
+      if (n == 0) break;
+      if (rvm::is_mark(n)) {
+        x = n;
+        continue;
+      }
+      out.push_back(n);
+      x = rvm::tok_right(n);
+    }
+    return out;
+  }
+  // A field of the k-th token of a stream: its number, or its value's name.
+  int32_t token_field(const char* s, int k, const char* name) const {
+    const rvm_stream_decl& d = enus61::kStreamTable[stream(s)];
+    const int f = rvm::field_number(enus61::manifest(), s, name);
+    return rvm::read_scalar(rvm::tok_data(chart_tokens(s).at(static_cast<std::size_t>(k))) + d.field_offsets[f],
+                            d.fields[f].type);
+  }
+  std::string token_value(const char* s, int k, const char* name) const {
+    const int f = rvm::field_number(enus61::manifest(), s, name);
+    return enus61::kStreamTable[stream(s)].fields[f].value_names[token_field(s, k, name)];
+  }
+  int32_t field(int word, const char* name) const { return token_field("word", word, name); }
+  std::string value_of(int word, const char* name) const { return token_value("word", word, name); }
+  // A stream's tokens as their names, blank-separated.
+  std::string tokens(const char* s) const {
+    const rvm_stream_decl& d = enus61::kStreamTable[stream(s)];
+    std::ostringstream out;
+    for (int32_t v : names(s)) out << (out.tellp() > 0 ? " " : "") << d.fields[0].value_names[v];
+    return out.str();
+  }
+  std::string log() {
+    char out[4096] = {};
+    uint32_t count = 0;
+    spkLinkDataToSPK(rvm::linkbuf_of(in_)->link_b, out, sizeof out - 1, &count);
+    return std::string(out, count);
+  }
+};
+
+TEST_F(Categories, FunctionWordsOfEachRoleGetTheirFeatures) {
+  struct Case {
+    const char* word;
+    const char* category;
+    const char* subcat;
+    const char* number;
+    int stress;
+    const char* phones;
+  };
+  // Each word after "dog", so that none opens the phrase.
+  const Case cases[] = {
+      {"the", "det", "def", "nonapp", -2, "D x"},
+      {"an", "det", "indef", "sg", -2, "x n"},
+      {"of", "prep", "of", "nonapp", -2, "x v"},
+      {"with", "prep", "non", "nonapp", -2, "w I T"},
+      {"and", "conj", "coord", "nonapp", -2, "A n d"},
+      {"if", "conj", "subord", "nonapp", -1, "I f"},
+      {"is", "aux", "be", "sg", -2, "I z"},
+      {"were", "aux", "be", "ambig", -1, "w R"},
+      {"does", "aux", "does", "sg", -1, "d A z"},
+      {"has", "aux", "hav", "sg", -1, "h A z"},
+      {"would", "aux", "modal", "sg", -1, "w U d"},
+      {"won't", "aux", "modal", "ambig", 3, "w o n t"},
+      {"not", "not", "neg", "nonapp", 3, "n a t"},
+      {"them", "pro", "obj", "pl", -2, "D E m"},
+      {"ours", "pro", "nomposs", "nonapp", 3, "W R z"},
+      {"their", "det", "poss", "nonapp", -2, "D E r"},
+      {"these", "dem", "non", "pl", -1, "D i z"},
+      {"where", "wh", "non", "nonapp", -1, "w E r"},
+      {"who", "wh", "subj", "sg", 3, "h u"},
+      {"some", "quant", "some", "ambig", -2, "s A m"},
+      {"nothing", "pro2", "quantif", "sg", 3, "n A T I G"},
+      {"only", "adv", "only", "nonapp", 3, "o n l i"},
+      {"there", "there", "non", "nonapp", -1, "D E r"},
+  };
+  for (const Case& c : cases) {
+    phrase({"dog", c.word});
+    ASSERT_EQ(tag(), 0) << c.word;
+    EXPECT_EQ(value_of(1, "category"), c.category) << c.word;
+    EXPECT_EQ(value_of(1, "subcat"), c.subcat) << c.word;
+    EXPECT_EQ(value_of(1, "number"), c.number) << c.word;
+    EXPECT_EQ(value_of(1, "contrac"), std::string(c.word).find('\'') == std::string::npos ? "no" : "negat") << c.word;
+    EXPECT_EQ(field(1, "stress_level"), c.stress) << c.word;
+    EXPECT_EQ(tokens("phone"), c.phones) << c.word;
+    EXPECT_EQ(tokens("morph"), "root") << c.word << ": the dictionary's root morph";
+    fresh();
+  }
+}
+
+TEST_F(Categories, CliticsAndPossessivesAreSetApartBeforeTheLookup) {
+  struct Case {
+    const char* word;
+    const char* category;
+    const char* subcat;
+    const char* contrac;
+    const char* phones;
+    const char* morphs;
+  };
+  const Case cases[] = {
+      // A negated auxiliary is a dictionary word of its own.
+      {"don't", "aux", "does", "negat", "d o n t", "root"},
+      // The s clitic is set apart; the host keeps its category, and what
+      // the s is stays open for the contracted-s decider.
+      {"it's", "pro", "non", "no", "I t z", "root suf"},
+      {"john's", "undef", "non", "no", "z", "suf"},
+      // A plural possessive keeps its s in the host.
+      {"dogs'", "undef", "non", "no", "z", "suf"},
+      // Auxiliaries after a pronoun host take their one-phone form, after
+      // any other host their two-phone form; the word gets the auxiliary's
+      // subcategory.
+      {"we'll", "pro", "modal", "auxil", "w i l", "root suf"},
+      {"i've", "pro", "hav", "auxil", "Y v", "root suf"},
+      {"they'd", "pro", "hav_modal", "auxil", "D e d", "root suf"},
+      {"dog'll", "undef", "modal", "auxil", "x l", "suf"},
+      {"who'd", "wh", "hav_modal", "auxil", "h u d", "root suf"},
+      // Two auxiliaries: both split off, the outer one marks the word.
+      {"you'd've", "pro", "hav", "auxil", "y u d x v", "root suf suf"},
+      // Not split: a digit host, a host of h alone, a third auxiliary.
+      {"2's", "undef", "non", "no", "", ""},
+      {"h'll", "undef", "non", "no", "", ""},
+  };
+  for (const Case& c : cases) {
+    phrase({"dog", c.word});
+    ASSERT_EQ(tag(), 0) << c.word;
+    EXPECT_EQ(value_of(1, "category"), c.category) << c.word;
+    EXPECT_EQ(value_of(1, "subcat"), c.subcat) << c.word;
+    EXPECT_EQ(value_of(1, "contrac"), c.contrac) << c.word;
+    EXPECT_EQ(tokens("phone"), c.phones) << c.word;
+    EXPECT_EQ(tokens("morph"), c.morphs) << c.word;
+    fresh();
+  }
+  // At most two auxiliaries are stripped: the third stays in the host.
+  phrase({"we'd'll've"});
+  ASSERT_EQ(tag(), 0);
+  EXPECT_EQ(tokens("morph"), "suf suf");
+  EXPECT_EQ(value_of(0, "subcat"), "hav");
+}
+
+TEST_F(Categories, FunctionWordSetsMarkTheirClasses) {
+  struct Case {
+    const char* word;
+    const char* category;
+    const char* subcat;
+    const char* number;
+    bool stress_marked;  // a level was chosen, so the stress marker ran
+  };
+  const Case cases[] = {
+      {"above", "prep", "non", "nonapp", false}, {"till", "prep", "non", "nonapp", true},
+      {"via", "prep", "foreign", "nonapp", true}, {"although", "conj", "subord", "nonapp", true},
+      {"whoever", "wh", "non", "nonapp", false}, {"whence", "wh", "non", "nonapp", true},
+      {"myself", "pro", "refl", "sg", false},    {"themselves", "pro", "refl", "pl", false},
+      {"wow", "interj", "non", "nonapp", false}, {"several", "quant", "non", "nonapp", false},
+  };
+  for (const Case& c : cases) {
+    phrase({"dog", c.word});
+    ASSERT_EQ(tag(), 0) << c.word;
+    EXPECT_EQ(value_of(1, "category"), c.category) << c.word;
+    EXPECT_EQ(value_of(1, "subcat"), c.subcat) << c.word;
+    EXPECT_EQ(value_of(1, "number"), c.number) << c.word;
+    const std::string seen = log();
+    EXPECT_EQ(seen.find("rule mark_word_stress is") != std::string::npos, c.stress_marked) << c.word;
+    fresh();
+  }
+  // The one word of a phrase gets no stress level from its class.
+  phrase({"although"});
+  ASSERT_EQ(tag(), 0);
+  EXPECT_EQ(value_of(0, "category"), "conj");
+  EXPECT_EQ(log().find("rule mark_word_stress is"), std::string::npos);
+  fresh();
+  // A word of no class goes on to the content-word rules; its stem without
+  // the clitic is what the sets are asked about.
+  phrase({"dog", "via's"});
+  ASSERT_EQ(tag(), 0);
+  EXPECT_EQ(value_of(0, "category"), "undef");
+  EXPECT_EQ(value_of(1, "category"), "prep");
+  EXPECT_NE(log().find("rule assign_s_clitic_category is"), std::string::npos);
+}
+
+TEST_F(Categories, DictionaryContextsDecideStressSubcategoryAndCategory) {
+  // A conjunction that opens the phrase keeps the default level.
+  phrase({"and", "dog"});
+  ASSERT_EQ(tag(), 0);
+  EXPECT_EQ(field(0, "stress_level"), -1);
+  fresh();
+  // to: a preposition after a listed word, else the mark of an infinitive.
+  phrase({"due", "to", "want", "to"});
+  ASSERT_EQ(tag(), 0);
+  EXPECT_EQ(value_of(1, "subcat"), "non");
+  EXPECT_EQ(value_of(3, "subcat"), "inf");
+  fresh();
+  phrase({"to", "dog"});
+  ASSERT_EQ(tag(), 0);
+  EXPECT_EQ(value_of(0, "subcat"), "inf") << "nothing before it";
+  fresh();
+  // I after a conjunction inside the phrase is unstressed, except after
+  // "you and".
+  phrase({"dog", "and", "i", "you", "and", "i"});
+  ASSERT_EQ(tag(), 0);
+  EXPECT_EQ(field(2, "stress_level"), 0);
+  EXPECT_EQ(field(5, "stress_level"), -1);
+  fresh();
+  // it: low without a clitic; that: a demonstrative with one.
+  phrase({"dog", "it", "that's", "that"});
+  ASSERT_EQ(tag(), 0);
+  EXPECT_EQ(field(1, "stress_level"), -2);
+  EXPECT_EQ(value_of(2, "category"), "dem");
+  EXPECT_EQ(value_of(3, "category"), "undef");
+  EXPECT_EQ(value_of(3, "subcat"), "that");
+  fresh();
+  // A negated form with a syllabic n.
+  phrase({"dog", "didn't"});
+  ASSERT_EQ(tag(), 0);
+  EXPECT_EQ(tokens("phone"), "d I d n ? t");
+  ASSERT_EQ(chart_tokens("phone").size(), 6u);
+  EXPECT_EQ(token_value("phone", 3, "class"), "vow") << "the syllabic n";
+  EXPECT_EQ(token_value("phone", 3, "sonority"), "son");
+  fresh();
+  // Another pronunciation variant: the v words get no phones, but still
+  // their root morph.
+  set_global("pron_variant", 1);
+  phrase({"dog", "of", "my"});
+  ASSERT_EQ(tag(), 0);
+  EXPECT_EQ(tokens("phone"), "m Y");
+  EXPECT_EQ(tokens("morph"), "root root");
+  EXPECT_EQ(field(2, "stress_level"), -1) << "my is low only in the base variant";
+  // A word whose stress the user annotated keeps it, and still gets its
+  // features.
+  fresh();
+  phrase({"dog", "the"});
+  {
+    rvm::LangScope scope(&rvm_lang_enus61);
+    const uint32_t a = ptr_cell(0, mark_after("inp", 4)), b = ptr_cell(1, mark_after("inp", 7));
+    lpta_rpta_loadp(in_, pvv::at(a), pvv::at(b));
+    ASSERT_EQ(mark_s(in_, stream("word"), rvm::field_number(enus61::manifest(), "word", "annot"),
+                     value("word", "annot", "str"), 0), 0);
+  }
+  ASSERT_EQ(tag(), 0);
+  EXPECT_EQ(field(1, "stress_level"), 0);
+  EXPECT_EQ(value_of(1, "category"), "det");
+  // A key must be the whole word.
+  fresh();
+  phrase({"dog", "thee", "th"});
+  ASSERT_EQ(tag(), 0);
+  EXPECT_EQ(tokens("phone"), "");
+}
+
+TEST_F(Categories, TheDriverTagsUntaggedWordsAndRunsTwoPasses) {
+  // A word tagged before keeps its category; its clitic is still set apart.
+  phrase({"dog", "the's"});
+  set_global("language", 1);
+  {
+    rvm::LangScope scope(&rvm_lang_enus61);
+    const uint32_t a = ptr_cell(0, mark_after("inp", 4)), b = ptr_cell(1, mark_after("inp", 9));
+    lpta_rpta_loadp(in_, pvv::at(a), pvv::at(b));
+    ASSERT_EQ(mark_s(in_, stream("word"), rvm::field_number(enus61::manifest(), "word", "category"),
+                     value("word", "category", "noun"), 0), 0);
+  }
+  ASSERT_EQ(tag(), 0);
+  EXPECT_EQ(value_of(1, "category"), "noun");
+  EXPECT_EQ(tokens("phone"), "z") << "no dictionary phones";
+  std::string seen = log();
+  EXPECT_NE(seen.find("rule mark_subcategory is"), std::string::npos);
+  EXPECT_EQ(global("gcat_mode"), 3);
+  EXPECT_EQ(global("gcat_morph_mode"), 2);
+  EXPECT_EQ(global("gcat_dict_flag"), 0);
+  fresh();
+  // Words of a negative level are function words in the passes: an
+  // untagged one goes to the function-word disambiguation, a tagged one
+  // only to the subcategory.
+  phrase({"that", "the"});
+  ASSERT_EQ(tag(), 0);
+  seen = log();
+  EXPECT_NE(seen.find("rule disambiguate_functword is"), std::string::npos);
+  EXPECT_EQ(seen.find("rule disambiguate_content_word is"), std::string::npos);
+  fresh();
+  // One word: tagging only, no pass.
+  phrase({"the"});
+  ASSERT_EQ(tag(), 0);
+  EXPECT_EQ(value_of(0, "category"), "det");
+  EXPECT_EQ(global("gcat_mode"), 0);
+  seen = log();
+  EXPECT_EQ(seen.find("rule mark_subcategory is"), std::string::npos);
+  EXPECT_EQ(seen.find("rule disambiguate_content_word is"), std::string::npos);
+  fresh();
+  // Another language: the dictionary hook answers for the word, and
+  // nothing is split.
+  phrase({"dog", "john's"});
+  set_global("language", 4);
+  ASSERT_EQ(tag(), 0);
+  EXPECT_EQ(tokens("phone"), "");
+  EXPECT_EQ(tokens("morph"), "");
+  EXPECT_EQ(log().find("rule mark_eng_content_word is"), std::string::npos);
+}
+
+TEST_F(Categories, ContentWordsGoThroughTheirTestsInOrder) {
+  // The adverb sets come before the category sets and the endings.
+  phrase({"often", "early", "dog"});
+  ASSERT_EQ(tag(), 0);
+  EXPECT_EQ(value_of(0, "category"), "adv");
+  EXPECT_EQ(value_of(1, "category"), "adj_adv");
+  // A word no test catches stays untagged, after every test was tried.
+  EXPECT_EQ(value_of(2, "category"), "undef");
+  const std::string seen = log();
+  for (const char* rule : {"analyze_morphs1", "mark_verb_adj_from_sets", "mark_verb_by_ending", "mark_adj_by_rule"})
+    EXPECT_NE(seen.find(std::string("rule ") + rule + " is"), std::string::npos) << rule;
+  fresh();
+  // A spelled letter is a proper noun or adjective, singular.
+  phrase({"dog", "b"});
+  {
+    rvm::LangScope scope(&rvm_lang_enus61);
+    const uint32_t a = ptr_cell(0, mark_after("inp", 4)), b = ptr_cell(1, mark_after("inp", 5));
+    lpta_rpta_loadp(in_, pvv::at(a), pvv::at(b));
+    ASSERT_EQ(mark_s(in_, stream("word"), rvm::field_number(enus61::manifest(), "word", "subcat"),
+                     value("word", "subcat", "letname"), 0), 0);
+  }
+  ASSERT_EQ(tag(), 0);
+  EXPECT_EQ(value_of(1, "category"), "noun_adj");
+  EXPECT_EQ(value_of(1, "subcat"), "proper");
+  EXPECT_EQ(value_of(1, "number"), "sg");
+}
+
+TEST_F(Categories, ThePrintoutRunsOnlyAtLevelThree) {
+  auto printed = [&] {
+    char out[4096] = {};
+    uint32_t count = 0;
+    spkLinkDataToSPK(rvm::linkbuf_of(in_)->link_a, out, sizeof out - 1, &count);
+    return std::string(out, count);
+  };
+  phrase({"dog's", "(the)"});
+  printed();
+  ASSERT_EQ(tag(), 0);
+  EXPECT_EQ(printed(), "");
+  fresh();
+  phrase({"dog's", "the,", "end"});
+  set_global("phrase_printout_level", 3);
+  printed();
+  ASSERT_EQ(tag(), 0);
+  // The words as they stand, a blank between them, and the end of the
+  // input closing the line.
+  EXPECT_EQ(printed(), "dog's the, end \n");
+}
+
+}  // namespace
