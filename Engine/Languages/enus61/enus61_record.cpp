@@ -260,9 +260,3 @@ int rvm_lang_register_enus61() {
   return rvm_lang_register(&rvm_lang_enus61, enus61::bind, enus61::kDialect);
 }
 }
-
-namespace {
-// The engine library registers the program when it is loaded, before any
-// language can be looked up.
-[[maybe_unused]] const int g_registered = rvm_lang_register_enus61();
-}  // namespace
