@@ -12,32 +12,7 @@
 #include "Engine/Command/spk_synthesize.h"
 #include "Shared/Bridge/pv_bridge_internal.h"
 #include "Shared/Bridge/pv_dict.h"
-
-namespace {
-constexpr int32_t kBlock = 2048;
-}
-
-struct pv_voice {
-  spk_instance* instance;
-  int32_t preset;
-  int16_t pcm[kBlock];
-  pv_pcm_callback callback;
-  void* user;
-  int32_t stopped;
-  int32_t sent_rate;
-  pv_bridge::pv_voice_dict dict;
-  int32_t sent_tags;
-  int32_t dialect;
-  int32_t sent_prediction;
-  int32_t sent_tone;
-  int32_t sent_pause_mode;
-  int32_t error_status;
-  int32_t error_detail;
-  // The caller's callback closed the voice while it was speaking: the
-  // record still carries the running utterance, so the close waits for
-  // pv_voice_speak to return.
-  int32_t close_pending;
-};
+#include "Shared/Bridge/pv_voice.h"
 
 namespace {
 
@@ -126,7 +101,7 @@ extern "C" PV_EXPORT pv_voice* pv_voice_open_lang(int32_t preset, int32_t dialec
   voice->sent_prediction = prediction;
   voice->sent_tone = kToneWordDefault;
   spkRegisterCallback(voice->instance, &pv_on_message, voice);
-  if (spkSetOutputBuffer(voice->instance, kBlock, voice->pcm) == 0) {
+  if (spkSetOutputBuffer(voice->instance, pv_bridge::kVoiceBlock, voice->pcm) == 0) {
     free_voice(voice);
     return nullptr;
   }

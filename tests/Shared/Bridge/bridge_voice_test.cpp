@@ -1,13 +1,17 @@
 // Voices speaking through the public header, with the test module standing
 // in for US English: PCM through the caller's callback at every output
 // rate, a stop from the callback, and a close from inside the callback.
+// Only the last test looks into the voice's instance, to see which
+// switches a speak sent.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
 #include "Engine/Command/engine_core.h"
+#include "Engine/Command/spk_instance.h"
 #include "Shared/Bridge/pv_bridge.h"
+#include "Shared/Bridge/pv_voice.h"
 #include "tests/Engine/Services/synth_fixture.h"
 
 namespace {
@@ -126,6 +130,32 @@ TEST_F(Voice, PrimedVoiceSpeaksTheSame) {
   Listener after;
   ASSERT_EQ(pv_voice_speak(voice_, "ab ca", &request_, &listen, &after), 0);
   EXPECT_EQ(after.samples, before.samples);
+}
+
+// A speak sends the switches that changed since the voice last sent them,
+// and only those: a band the caller left alone is not sent again (here the
+// instance's mid band, changed behind the voice's back, stays as it is).
+TEST_F(Voice, SpeakSendsOnlyChangedSwitches) {
+  spk_instance* s = voice_->instance;
+  Listener l;
+  pv_set_tone(3, 0, 0, 0);
+  pv_set_pause_mode(1);
+  ASSERT_EQ(pv_voice_speak(voice_, "ab", &request_, &listen, &l), 0);
+  EXPECT_EQ(s->tone_bass, 15);
+  EXPECT_EQ(s->pause_mode, 1);
+  EXPECT_EQ(spkGetParam(s, 5), 1);
+
+  s->tone_mid = 7;
+  pv_set_tone(3, 0, -2, 1);
+  request_.sample_rate = 48000;
+  ASSERT_EQ(pv_voice_speak(voice_, "ab", &request_, &listen, &l), 0);
+  EXPECT_EQ(s->tone_bass, 15);
+  EXPECT_EQ(s->tone_mid, 7);
+  EXPECT_EQ(s->tone_treble, 10);
+  EXPECT_EQ(s->mellow, 1);
+  EXPECT_EQ(spkGetParam(s, 5), 6);
+  pv_set_tone(0, 0, 0, 0);
+  pv_set_pause_mode(0);
 }
 
 }  // namespace
