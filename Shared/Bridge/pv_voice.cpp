@@ -133,6 +133,9 @@ extern "C" PV_EXPORT void pv_voice_prime(pv_voice* voice) {
 extern "C" PV_EXPORT int32_t pv_voice_speak(pv_voice* voice, const char* text, const pv_request* request,
                                             pv_pcm_callback callback, void* user) {
   if (voice == nullptr || request == nullptr || callback == nullptr) return -1;
+  // A speak from inside this voice's own callback would take over the
+  // record of the utterance being delivered.
+  if (voice->callback != nullptr) return -1;
   if (text == nullptr || text[0] == 0 || !speakable(text)) return 0;
   const int32_t code = rate_code(request->sample_rate);
   if (code < 0) return -1;

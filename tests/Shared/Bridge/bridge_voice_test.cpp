@@ -21,6 +21,9 @@ struct Listener {
   std::vector<int32_t> blocks;
   int32_t stop_at_block = 0;  // answer non-zero on this block (1-based), 0 never
   pv_voice* close_on_first = nullptr;
+  pv_voice* speak_on_first = nullptr;  // speaks on this voice from the first block
+  const pv_request* request = nullptr;
+  int32_t inner = 7;  // what that speak answered
 };
 
 int32_t listen(const int16_t* samples, int32_t count, void* user) {
@@ -28,6 +31,11 @@ int32_t listen(const int16_t* samples, int32_t count, void* user) {
   l->samples += static_cast<uint64_t>(count);
   l->blocks.push_back(count);
   (void)samples;
+  if (l->speak_on_first != nullptr) {
+    Listener other;
+    l->inner = pv_voice_speak(l->speak_on_first, "ab", l->request, &listen, &other);
+    l->speak_on_first = nullptr;
+  }
   if (l->close_on_first != nullptr) {
     pv_voice_close(l->close_on_first);
     l->close_on_first = nullptr;
@@ -121,6 +129,17 @@ TEST_F(Voice, CloseFromTheCallbackWaitsForTheSpeak) {
   voice_ = nullptr;  // the speak frees it
   EXPECT_EQ(pv_voice_speak(voice, "ab ca bc ab ca bc", &request_, &listen, &l), 0);
   EXPECT_GT(l.blocks.size(), 1u);
+}
+
+TEST_F(Voice, SpeakFromTheCallbackIsRefused) {
+  Listener plain;
+  ASSERT_EQ(pv_voice_speak(voice_, "ab ca bc ab ca bc", &request_, &listen, &plain), 0);
+  Listener l;
+  l.speak_on_first = voice_;
+  l.request = &request_;
+  EXPECT_EQ(pv_voice_speak(voice_, "ab ca bc ab ca bc", &request_, &listen, &l), 0);
+  EXPECT_EQ(l.inner, -1);
+  EXPECT_EQ(l.samples, plain.samples);
 }
 
 TEST_F(Voice, PrimedVoiceSpeaksTheSame) {
