@@ -101,6 +101,10 @@ PV_EXPORT void pv_apply_prosody(const pv_voice_params *voice, const pv_prosody *
 
 /* ---- Voices and speaking ------------------------------------------- */
 
+/* The callback runs on the calling thread inside pv_voice_speak. From
+ * there pv_voice_close only marks the voice, which the speak frees as it
+ * returns; a pv_voice_speak on the same voice gives -1. */
+
 PV_EXPORT pv_voice *pv_voice_open(int32_t preset);
 PV_EXPORT pv_voice *pv_voice_open_lang(int32_t preset, int32_t dialect);
 PV_EXPORT void pv_voice_prime(pv_voice *voice);

@@ -20,6 +20,8 @@
 #include "Engine/Command/kavro61_languages.h"
 #include "Engine/Text/cp1252.h"
 
+struct spk_instance;
+
 namespace pv_bridge {
 
 // The dialects the bridge serves, in the order of pv_lang_index (and of
@@ -57,6 +59,11 @@ bool keeps_utf8(int32_t dialect);
 // whether it changed anything. It may throw std::bad_alloc, and then leaves
 // the text as it was.
 bool us_prepass(std::string& text);
+
+// The message callback a voice registers with its instance: waveform
+// blocks go to the caller's callback of the utterance in progress (user is
+// the voice); 1 takes a message, 2 stops the synthesis.
+int32_t pv_on_message(::spk_instance* instance, int32_t message, int32_t count, void* user);
 
 }  // namespace pv_bridge
 

@@ -379,6 +379,14 @@ class TextPieces {
 // Writes the samples as they come. A WAV header whose sizes are patched at
 // the end when the output can seek back to it; otherwise the header says
 // "as long as it goes on", the usual form for streamed WAV.
+// Whether the voice would speak any of the text: a letter, a digit or a
+// non-ASCII character.
+bool has_word_bytes(const std::string& text) {
+  for (unsigned char c : text)
+    if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0xC0) return true;
+  return false;
+}
+
 struct AudioOut {
   std::FILE* file = nullptr;
   bool wav = true;
@@ -654,8 +662,13 @@ int main(int argc, char** argv) {
   out.streaming = !regular;
 
   std::string failure;
+  int failure_code = kFailed;
+  // A text with words that yields no samples at all means the dialect's
+  // rules cannot speak yet: an empty file would pass for success.
+  bool has_words = false;
   if (!out.begin(request.sample_rate)) failure = out_name + ": cannot write: " + std::strerror(out.error);
   while (failure.empty()) {
+    has_words = has_words || has_word_bytes(piece);
     const int32_t rc = pv_voice_speak(voice, piece.c_str(), &request, AudioOut::take, &out);
     if (out.too_long) {
       failure = out_name + ": the audio is longer than a WAV file holds at " + std::to_string(o.rate) + " Hz";
@@ -673,6 +686,10 @@ int main(int argc, char** argv) {
   }
   pv_voice_close(voice);
   close_in();
+  if (failure.empty() && has_words && out.bytes == 0) {
+    failure = "the engine made no sound for " + voice_name + ": the rules of its language cannot speak yet";
+    failure_code = kCannotSpeak;
+  }
   if (failure.empty() && !out.finish(request.sample_rate))
     failure = out_name + ": cannot write: " + std::strerror(out.error);
   if (!o.to_stdout && std::fclose(out.file) != 0 && failure.empty())
@@ -685,7 +702,7 @@ int main(int argc, char** argv) {
       std::remove(o.wav_file.c_str());
       complain(failure + "; " + out_name + " was not written");
     }
-    return kFailed;
+    return failure_code;
   }
   return 0;
 }

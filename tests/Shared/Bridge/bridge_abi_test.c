@@ -172,12 +172,73 @@ static void check_dictionaries(void) {
   remove(path);
 }
 
+static int32_t count_blocks(const int16_t *samples, int32_t count, void *user) {
+  (void)samples;
+  (void)count;
+  ++*(int *)user;
+  return 0;
+}
+
+/* Voices: the checks that need no language's rules, so that they hold
+ * whatever the engine can speak. */
+static void check_voices(void) {
+  pv_voice *voice;
+  pv_voice_params params;
+  pv_dict_report report;
+  pv_request request;
+  char name[32];
+  int32_t status = 7, detail = 7;
+  int blocks = 0;
+
+  CHECK(pv_voice_open(0) == NULL);
+  CHECK(pv_voice_open_lang(9, 0x10000) == NULL);
+  CHECK(pv_voice_open_lang(1, 0x60001) == NULL);
+  pv_voice_engine_error(NULL, &status, &detail);
+  CHECK_INT(status, 0);
+  CHECK_INT(detail, 0);
+  pv_voice_dict_report(NULL, &report);
+  CHECK(report.in_force == 0 && report.main_rc == -1 && report.abbr_rc == -1 && report.root_added == 0 &&
+        report.user_added == 0);
+  CHECK_INT(pv_voice_preset_params(NULL, &params), -1);
+  pv_voice_close(NULL);
+
+  voice = pv_voice_open(2);
+  CHECK(voice != NULL);
+  if (voice == NULL) return;
+  pv_voice_prime(voice);
+  CHECK_INT(pv_voice_preset_params(voice, NULL), -1);
+  CHECK_INT(pv_voice_preset_params(voice, &params), 0);
+  CHECK_INT(params.gender, 1);
+  pv_voice_engine_name(voice, name, (int32_t)sizeof name);
+  CHECK_STR(name, "Adult Female 1");
+  pv_voice_engine_name(voice, name, 6);
+  CHECK_STR(name, "Adult");
+  pv_voice_dict_report(voice, &report);
+  CHECK(report.in_force == 0 && report.main_rc == -1 && report.abbr_rc == -1);
+
+  memset(&request, 0, sizeof request);
+  request.voice = params;
+  request.prosody.speed = request.prosody.range = request.prosody.volume = 1;
+  request.sample_rate = 12000;
+  CHECK_INT(pv_voice_speak(voice, "Hello", &request, count_blocks, &blocks), -1);
+  CHECK_INT(pv_voice_speak(voice, "Hello", NULL, count_blocks, &blocks), -1);
+  CHECK_INT(pv_voice_speak(voice, "Hello", &request, NULL, &blocks), -1);
+  request.sample_rate = 11025;
+  CHECK_INT(pv_voice_speak(voice, " ... !? -- ", &request, count_blocks, &blocks), 0);
+  CHECK_INT(pv_voice_speak(voice, "", &request, count_blocks, &blocks), 0);
+  CHECK_INT(blocks, 0);
+  pv_voice_engine_error(voice, &status, &detail);
+  CHECK_INT(status, 0);
+  pv_voice_close(voice);
+}
+
 int main(void) {
   check_information();
   check_units();
   check_switches();
   check_text();
   check_dictionaries();
+  check_voices();
   if (failures != 0) {
     fprintf(stderr, "%d bridge check(s) failed\n", failures);
     return 1;

@@ -1,0 +1,246 @@
+// Voices and speaking: a voice is one command-interface instance with its
+// own output buffer. Everything an utterance needs arrives in one
+// pv_voice_speak; the process-wide switches are pushed into the instance
+// only when they differ from what the voice last sent.
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "Engine/Command/engine_core.h"
+#include "Engine/Command/spk_instance.h"
+#include "Engine/Command/spk_synthesize.h"
+#include "Shared/Bridge/pv_bridge_internal.h"
+#include "Shared/Bridge/pv_dict.h"
+#include "Shared/Bridge/pv_voice.h"
+
+namespace {
+
+using namespace pv_bridge;
+
+bool served(int32_t dialect) {
+  for (int32_t id : pv_lang_ids)
+    if (id == dialect) return true;
+  return false;
+}
+
+void free_voice(pv_voice* voice) {
+  // The instance owns the voice's command-interface dictionary.
+  if (voice->instance != nullptr) spkDelete(voice->instance);
+  std::free(voice);
+}
+
+// The command interface's dictionary functions are not part of this build,
+// so the per-voice dictionary cannot be made: the step is refused and
+// counted, and the voice speaks without one.
+bool dict_ops(pv_dict_ops*) { return false; }
+
+// Sends the tone fields that differ from what the voice last sent.
+bool send_tone(pv_voice* voice, int32_t word) {
+  static constexpr struct {
+    int shift, bits, param;
+  } kFields[] = {{0, 5, 4120}, {5, 5, 4121}, {10, 5, 4122}, {15, 1, 4118}};
+  for (const auto& f : kFields) {
+    const int32_t mask = (1 << f.bits) - 1;
+    const int32_t now = (word >> f.shift) & mask;
+    if (now == ((voice->sent_tone >> f.shift) & mask)) continue;
+    if (spkSetParam(voice->instance, f.param, now) < 0) return false;
+  }
+  voice->sent_tone = word;
+  return true;
+}
+
+// The dialects whose prepared text stays UTF-8, and the Greek id beyond
+// the served ones that also takes UTF-8.
+bool queued_as_utf8(int32_t dialect) {
+  return dialect == 0x60000 || dialect == 0x80000 || dialect == 0xA0000 || dialect == 0x120000 ||
+         dialect == 0x110000;
+}
+
+bool speakable(const char* text) {
+  for (const auto* p = reinterpret_cast<const unsigned char*>(text); *p != 0; ++p) {
+    const unsigned char c = *p;
+    if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0xC0) return true;
+  }
+  return false;
+}
+
+int32_t pv_discard(spk_instance*, int32_t, int32_t, void*) { return 1; }
+
+}  // namespace
+
+// The command interface's messages for a voice: waveform blocks go to the
+// caller's callback; everything else is simply taken.
+int32_t pv_bridge::pv_on_message(spk_instance*, int32_t message, int32_t count, void* user) {
+  if (message != 0) return 1;
+  auto* voice = static_cast<pv_voice*>(user);
+  if (voice->stopped != 0) return 2;
+  if (voice->callback == nullptr) return 1;
+  if (voice->callback(voice->pcm, count, voice->user) != 0) {
+    voice->stopped = 1;
+    return 2;
+  }
+  return 1;
+}
+
+extern "C" PV_EXPORT pv_voice* pv_voice_open_lang(int32_t preset, int32_t dialect) {
+  if (preset < 1 || preset > 8 || !served(dialect)) return nullptr;
+  auto* voice = static_cast<pv_voice*>(std::calloc(1, sizeof(pv_voice)));
+  if (voice == nullptr) return nullptr;
+  new (&voice->dict) pv_voice_dict{};
+  voice->preset = preset;
+  voice->dialect = dialect;
+  int32_t prediction = pv_phrase_prediction_on.load();
+  voice->instance = spkNewEx(dialect);
+  if (voice->instance == nullptr && dialect == 0x10000) voice->instance = spkNew();
+  if (voice->instance == nullptr) {
+    std::free(voice);
+    return nullptr;
+  }
+  if (spkSetParam(voice->instance, 11, prediction) < 0) prediction = spkGetParam(voice->instance, 11);
+  voice->sent_prediction = prediction;
+  voice->sent_tone = kToneWordDefault;
+  spkRegisterCallback(voice->instance, &pv_on_message, voice);
+  if (spkSetOutputBuffer(voice->instance, pv_bridge::kVoiceBlock, voice->pcm) == 0) {
+    free_voice(voice);
+    return nullptr;
+  }
+  return voice;
+}
+
+extern "C" PV_EXPORT pv_voice* pv_voice_open(int32_t preset) { return pv_voice_open_lang(preset, 0x10000); }
+
+extern "C" PV_EXPORT void pv_voice_close(pv_voice* voice) {
+  if (voice == nullptr) return;
+  if (voice->callback != nullptr) {
+    voice->close_pending = 1;
+    return;
+  }
+  free_voice(voice);
+}
+
+extern "C" PV_EXPORT void pv_voice_prime(pv_voice* voice) {
+  if (voice == nullptr || voice->instance == nullptr) return;
+  spk_instance* s = voice->instance;
+  spkRegisterCallback(s, &pv_discard, nullptr);
+  spkClearInput(s);
+  if (spkAddText(s, "a") != 0) spkSynthesize(s);
+  spkSynchronize(s);
+  spkClearInput(s);
+  spkRegisterCallback(s, &pv_on_message, voice);
+}
+
+extern "C" PV_EXPORT int32_t pv_voice_speak(pv_voice* voice, const char* text, const pv_request* request,
+                                            pv_pcm_callback callback, void* user) {
+  if (voice == nullptr || request == nullptr || callback == nullptr) return -1;
+  // A speak from inside this voice's own callback would take over the
+  // record of the utterance being delivered.
+  if (voice->callback != nullptr) return -1;
+  if (text == nullptr || text[0] == 0 || !speakable(text)) return 0;
+  const int32_t code = rate_code(request->sample_rate);
+  if (code < 0) return -1;
+  spk_instance* s = voice->instance;
+
+  const int32_t prediction = pv_phrase_prediction_on.load();
+  if (prediction != voice->sent_prediction) {
+    if (spkSetParam(s, 11, prediction) < 0) return -1;
+    voice->sent_prediction = prediction;
+  }
+  const int32_t tone = pv_tone_word.load();
+  if (tone != voice->sent_tone && !send_tone(voice, tone)) return -1;
+  const int32_t pause = pv_pause_mode_on.load();
+  if (pause != voice->sent_pause_mode) {
+    if (spkSetParam(s, 4108, pause) < 0) return -1;
+    voice->sent_pause_mode = pause;
+  }
+  pv_voice_params effective;
+  pv_apply_prosody(&request->voice, &request->prosody, &effective);
+  if (request->sample_rate != voice->sent_rate) {
+    if (spkSetParam(s, 5, code) < 0) return -1;
+    voice->sent_rate = request->sample_rate;
+  }
+  if (spkCopyVoice(s, voice->preset, 0) == 0) return -1;
+  const int32_t values[8] = {effective.gender,    effective.head_size,   effective.pitch_baseline,
+                             effective.pitch_fluctuation, effective.roughness, effective.breathiness,
+                             effective.speed,     effective.volume};
+  for (int32_t i = 0; i < 8; ++i)
+    if (spkSetVoiceParam(s, 0, i, values[i]) < 0) return -1;
+
+  char* prepared = pv_prepare_text(text, voice->dialect);
+  if (prepared == nullptr) return -1;
+  const int32_t tags = pv_voice_tags_on.load() != 0 ? 1 : 0;
+  if (tags != voice->sent_tags) {
+    if (spkSetParam(s, 1, tags) < 0) {
+      std::free(prepared);
+      return -1;
+    }
+    voice->sent_tags = tags;
+  }
+  if (tags != 0 && spkGetParam(s, 2) != 0) spkSetParam(s, 2, 0);
+
+  pv_dict_ops ops{};
+  if (dict_ops(&ops))
+    pv_voice_prepare_dict(ops, s, voice->dialect, voice->dict, prepared);
+  else
+    kavro61::unbuilt("command-interface dictionaries (the voice's pronunciation dictionary)");
+
+  voice->callback = callback;
+  voice->user = user;
+  voice->stopped = 0;
+  voice->error_status = voice->error_detail = 0;
+  spkClearInput(s);
+  const int32_t queued =
+      queued_as_utf8(voice->dialect)
+          ? spkAddTextUtf8(s, reinterpret_cast<const uint8_t*>(prepared), std::strlen(prepared), 0)
+          : spkAddText(s, prepared);
+  const bool failed = queued == 0 || spkSynthesize(s) == 0;
+  if (failed) {
+    const int32_t status = spkGetParam(s, 4096);
+    if (!(voice->stopped != 0 && (status == -5 || status == 1))) {
+      voice->error_status = status != 0 ? status : -1;
+      voice->error_detail = spkGetParam(s, 4098);
+    }
+  }
+  spkSynchronize(s);
+  spkClearInput(s);
+  std::free(prepared);
+  voice->callback = nullptr;
+  const int32_t result = voice->stopped != 0 ? 1 : failed ? -1 : 0;
+  if (voice->close_pending != 0) free_voice(voice);
+  return result;
+}
+
+extern "C" PV_EXPORT int32_t pv_voice_preset_params(pv_voice* voice, pv_voice_params* out) {
+  if (voice == nullptr || out == nullptr) return -1;
+  int32_t* fields[8] = {&out->gender,    &out->head_size,   &out->pitch_baseline, &out->pitch_fluctuation,
+                        &out->roughness, &out->breathiness, &out->speed,          &out->volume};
+  for (int32_t i = 0; i < 8; ++i) *fields[i] = spkGetVoiceParam(voice->instance, voice->preset, i);
+  return 0;
+}
+
+extern "C" PV_EXPORT void pv_voice_engine_name(pv_voice* voice, char* dst, int32_t size) {
+  if (dst == nullptr || size < 1) return;
+  dst[0] = 0;
+  if (voice == nullptr) return;
+  char name[31] = {};
+  if (spkGetVoiceName(voice->instance, voice->preset, name) == 0) return;
+  const std::size_t n = std::min<std::size_t>(std::strlen(name), static_cast<std::size_t>(size - 1));
+  std::memcpy(dst, name, n);
+  dst[n] = 0;
+}
+
+extern "C" PV_EXPORT void pv_voice_engine_error(pv_voice* voice, int32_t* status, int32_t* detail) {
+  if (status != nullptr) *status = voice != nullptr ? voice->error_status : 0;
+  if (detail != nullptr) *detail = voice != nullptr ? voice->error_detail : 0;
+}
+
+extern "C" PV_EXPORT void pv_voice_dict_report(pv_voice* voice, pv_dict_report* out) {
+  if (out == nullptr) return;
+  *out = {0, -1, -1, 0, 0};
+  if (voice == nullptr) return;
+  out->in_force = voice->dict.dict != nullptr ? 1 : 0;
+  out->main_rc = voice->dict.main_rc;
+  out->abbr_rc = voice->dict.abbr_rc;
+  out->root_added = voice->dict.root_added;
+  out->user_added = voice->dict.user_added;
+}
