@@ -29,6 +29,7 @@ namespace {
 const rvm_generation_hooks kDriverHooks = {
     &kavro61_wants_spans, &kavro61_clock_begin, &kavro61_bank_clock_restart, &kavro61_array_span,
     &kavro61_index_at,    &kavro61_word_at,     nullptr,
+    &kavro61::frame,
 };
 
 SynthThread* thread_of(eo_handle* h) {

@@ -16,6 +16,9 @@ namespace rvm_hooks {
 const kavro61_generation* running(void* instance) {
   const rvm_synth* s = rvm_synth_layer::synth_of(instance);
   if (s == nullptr || s->frame_hook == nullptr || s->hook_context == nullptr) return nullptr;
+  // Another frame hook's context is not a generation and must not be read
+  // as one.
+  if (s->frame_hook != rvm_synth_layer::hooks().frame) return nullptr;
   const auto* g = static_cast<const kavro61_generation*>(s->hook_context);
   return g->request != nullptr ? g : nullptr;
 }

@@ -149,6 +149,10 @@ struct rvm_generation_hooks {
   void (*index_at)(void* context, int32_t index, int32_t time);
   int32_t (*word_at)(void* context, int32_t delta);
   int32_t (*german_affricate_frames)(void* context);
+  // The frame hook a generation installs. Only while the synthesizer's
+  // frame hook is this one is its hook_context a generation context: other
+  // users of the frame hook (tools, tests) hand it contexts of their own.
+  int32_t (*frame)(void* context, const int32_t* values, int32_t value);
 };
 
 namespace rvm_synth_layer {

@@ -24,6 +24,9 @@
 namespace hookfx {
 
 inline int32_t frame_hook(void*, const int32_t*, int32_t) { return 1; }
+// The fixture's generation: its frame hook is the one a generation installs.
+inline const rvm_generation_hooks kGenerationHooks = {nullptr, nullptr, nullptr, nullptr,
+                                                      nullptr, nullptr, nullptr, &frame_hook};
 
 class HookChart : public ::testing::Test {
  protected:
@@ -50,6 +53,7 @@ class HookChart : public ::testing::Test {
     ASSERT_NE(cells_, nullptr);
   }
   void TearDown() override {
+    rvm_set_generation_hooks(nullptr);
     pvv_tls.text_options = {};
     pvv_arena_free(cells_);
     rvm_delete(in_);
@@ -63,6 +67,7 @@ class HookChart : public ::testing::Test {
     context_.result = &result_;
     synth_->frame_hook = frame_hook;
     synth_->hook_context = &context_;
+    rvm_set_generation_hooks(&kGenerationHooks);
   }
   // Makes the chart anew (empty streams).
   void fresh_chart() {

@@ -120,6 +120,19 @@ TEST_F(RuleHooks, OutsideAGenerationEveryHookAnswersItsNeutralValue) {
   EXPECT_EQ(kavro61_german_affricate_frames(nullptr), 0);
 }
 
+// A frame hook other than the generation's carries a context of its own
+// (a tool's, a test's): the hooks must not read it as a generation.
+int32_t other_frame_hook(void*, const int32_t*, int32_t) { return 1; }
+
+TEST_F(RuleHooks, AnotherFrameHooksContextIsNoGeneration) {
+  run();
+  request_.output_rate = 48000;
+  ASSERT_EQ(kavro61_labiodental_gain(in_), 3);
+  synth_->frame_hook = other_frame_hook;
+  EXPECT_EQ(kavro61_labiodental_gain(in_), 0);
+  EXPECT_EQ(kavro61_volume_factor(in_, 50, 777), 777);
+}
+
 TEST_F(RuleHooks, LabiodentalGainFollowsTheOutputRate) {
   run();
   const struct {

@@ -67,7 +67,7 @@ inline int32_t word_at(void* context, int32_t delta) {
   return fn(delta, links->word_callback.data);
 }
 
-inline const rvm_generation_hooks kHooks = {nullptr, nullptr, nullptr, nullptr, &index_at, &word_at, nullptr};
+inline const rvm_generation_hooks kHooks = {nullptr, nullptr, nullptr, nullptr, &index_at, &word_at, nullptr, nullptr};
 
 // Program A reads only its letters: the annotations and anything else
 // are taken out of its input first, as real rules read past them.
