@@ -3,6 +3,7 @@
 
 #include <pthread.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -14,7 +15,10 @@
 namespace {
 
 pthread_key_t g_fs_key;
-bool g_fs_keyed = false;
+// Read by every thread that ends and written by the exit handler while
+// detached workers may still be finishing: atomic, so an ending thread sees
+// either the live key or none.
+std::atomic<bool> g_fs_keyed{false};
 std::once_flag g_fs_once;
 
 // Landings placed beyond the 64 live slots of the thread context spill into
@@ -42,14 +46,11 @@ void fs_gone(void* block) {
 }
 
 void fs_close() {
-  if (g_fs_keyed) {
-    pthread_key_delete(g_fs_key);
-    g_fs_keyed = false;
-  }
+  if (g_fs_keyed.exchange(false, std::memory_order_acq_rel)) pthread_key_delete(g_fs_key);
 }
 
 void fs_open() {
-  if (pthread_key_create(&g_fs_key, fs_gone) == 0) g_fs_keyed = true;
+  if (pthread_key_create(&g_fs_key, fs_gone) == 0) g_fs_keyed.store(true, std::memory_order_release);
 }
 
 struct FsCloser {
@@ -106,7 +107,7 @@ __attribute__((noinline)) void* pvv_frame_push(std::size_t n) {
     c.fs_top = c.fs_base;
     c.fs_end = c.fs_base + pvv::kFrameBlock;
     std::call_once(g_fs_once, fs_open);
-    if (g_fs_keyed) pthread_setspecific(g_fs_key, block);
+    if (g_fs_keyed.load(std::memory_order_acquire)) pthread_setspecific(g_fs_key, block);
   }
   const std::size_t size = round16(n);
   if (size > static_cast<std::size_t>(c.fs_end - c.fs_top)) return nullptr;
@@ -138,7 +139,7 @@ void pvv_frame_done() {
     pvv::arena_unlock();
   }
   c.fs_base = c.fs_top = c.fs_end = nullptr;
-  if (g_fs_keyed) pthread_setspecific(g_fs_key, nullptr);
+  if (g_fs_keyed.load(std::memory_order_acquire)) pthread_setspecific(g_fs_key, nullptr);
   pvv_land_done();
 }
 
@@ -154,7 +155,7 @@ pvv_landing* pvv_land_place(uint64_t key) {
     c.land_tab[b] = r;
     if (c.fs_base == nullptr) {
       std::call_once(g_fs_once, fs_open);
-      if (g_fs_keyed && pthread_getspecific(g_fs_key) == nullptr) pthread_setspecific(g_fs_key, &g_landings_only);
+      if (g_fs_keyed.load(std::memory_order_acquire) && pthread_getspecific(g_fs_key) == nullptr) pthread_setspecific(g_fs_key, &g_landings_only);
     }
   }
   r->planted = 1;
