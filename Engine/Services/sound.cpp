@@ -400,7 +400,13 @@ void sm_removeAudioFormat(SoundManager* m, sound_entry* entry) {
   const int32_t id = entry->id;
   cpp_delete(entry);
   if (id < 0 || id >= m->count) return;
-  m->entries[id] = m->entries[m->count - 1];
-  m->entries[id]->id = id;
+  // The last entry moves into the freed place; when the freed entry was the
+  // last one there is nothing to move (and nothing left to renumber).
+  const int32_t last = m->count - 1;
+  if (id != last) {
+    m->entries[id] = m->entries[last];
+    m->entries[id]->id = id;
+  }
+  m->entries[last] = nullptr;
   --m->count;
 }

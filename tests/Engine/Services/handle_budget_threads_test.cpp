@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <thread>
 #include <vector>
@@ -22,6 +23,19 @@ namespace {
 int answer(void*, int, uintptr_t, void*) { return 1; }
 
 int live() { return pvv::ral_census().live; }
+
+// Threads a handle starts may hold a passing handle of their own for a
+// moment while they come up; count once the figure has held for a while.
+int settled_live() {
+  int last = live();
+  for (int steady = 0, rounds = 0; steady < 5 && rounds < 400; ++rounds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    const int now = live();
+    steady = now == last ? steady + 1 : 0;
+    last = now;
+  }
+  return last;
+}
 
 // Handles over the real synthesis thread of the test module.
 class Budget : public synth::Module {
@@ -45,11 +59,11 @@ TEST_F(Budget, OneHandleInDeviceModeAndWithASampleBuffer) {
   const int before = live();
   eo_handle* h = eo_newEx(0x10000);
   ASSERT_NE(h, nullptr);
-  const int device = live() - before;
+  const int device = settled_live() - before;
   eo_registerCallback(h, &answer, nullptr);
   int16_t buffer[4096];
   ASSERT_EQ(pv_setOutputBuffer(h, 4096, buffer), 1);
-  const int samples = live() - before;
+  const int samples = settled_live() - before;
   es_delete(h);
   EXPECT_EQ(live(), before) << "every handle is given back";
   std::printf("handle slots: %d with device output, %d with a sample buffer\n", device, samples);

@@ -44,8 +44,10 @@ TEST(SoundManager, RequestsGetAThreadEachAndShareByUseCount) {
   EXPECT_EQ(m.count, 1);
   EXPECT_EQ(m.entries[0], b);
   EXPECT_EQ(b->id, 0) << "the last entry takes the freed place";
+  // Removing the last entry moves nothing and leaves no pointer to it.
   sm_removeAudioFormat(&m, b);
   EXPECT_EQ(m.count, 0);
+  EXPECT_EQ(m.entries[0], nullptr);
 }
 
 std::atomic<int> g_indices{0};
