@@ -176,6 +176,11 @@ struct TokenField {
 
   int32_t get(void* in) const {
     void* cell = variable.cell(in);
+    // A variable holding no token, or a token of a stream without this
+    // field, has no such field to read: it reads as undefined instead of
+    // reading past the token's data.
+    const int16_t t = var_type(cell);
+    if (t < 0 || field < 0 || static_cast<uint32_t>(field) >= stream_decl(t)->field_count) return kUndefinedInt;
     set_var_selector(cell, static_cast<int16_t>(field));
     rvm_value_ref ref{};
     vinitloc_new(&ref, cell);

@@ -118,7 +118,7 @@ void vinitloc_new(rvm_value_ref* ref, void* variable) {
   }
   ref->data = var_data(variable);
   const int16_t field = var_selector(variable);
-  if (t >= 0 && field >= 0) {
+  if (t >= 0 && field >= 0 && static_cast<uint32_t>(field) < stream_decl(t)->field_count) {
     const rvm_stream_decl* d = stream_decl(t);
     ref->data = var_data(variable) + d->field_offsets[field];
     ref->type = d->fields[field].type;

@@ -154,6 +154,21 @@ TEST_F(FormRules, ATokenVariableWithoutASizeTakesItsStreamsRecordSize) {
   EXPECT_EQ(tsu::lang.compounds[0].size, 2);
 }
 
+TEST_F(FormRules, ATokenFieldOfAVariableHoldingNoTokenReadsUndefined) {
+  rvm::use::TokenField type;
+  type.variable.handle = handle("cur_phrase");
+  type.field = 0;
+  void* cell = type.variable.cell(in_);
+  const int16_t held = rvm::var_type(cell);
+  ASSERT_GE(held, 0);
+  EXPECT_NE(type.get(in_), rvm::kUndefinedInt);
+  rvm::set_var_type(cell, -1);
+  EXPECT_EQ(type.get(in_), rvm::kUndefinedInt) << "no token: nothing past the cell is read";
+  rvm::set_var_type(cell, held);
+  type.field = 999;
+  EXPECT_EQ(type.get(in_), rvm::kUndefinedInt) << "a field its stream does not have";
+}
+
 TEST_F(FormRules, TheWhWordDetectorDecidesByTheFirstTestThatHolds) {
   struct Case {
     const char* what;
