@@ -63,38 +63,24 @@ RVM_USES(PnamesUses, PNAMES_USES);
 RVM_USES(PlacesUses, PLACES_USES);
 RVM_USES(EngWordsUses, ENG_WORDS_USES);
 
+// One rule per dictionary, each with the common shape.
+#define PRONOUNCING_DICTIONARY(rule, Uses, fence)                                   \
+  bool rule(rvm::Rule& r, const Uses& u, rvm::PtrVar left, rvm::PtrVar right) { \
+    return pronounce(r, u, u.dict, fence, left, right);                         \
+  }
 // The root dictionaries keep their scans inside the intonation phrase.
-bool GAroots(rvm::Rule& r, const GArootsUses& u, rvm::PtrVar left, rvm::PtrVar right) {
-  return pronounce(r, u, u.dict, Fence::phrase, left, right);
-}
-bool roots1a(rvm::Rule& r, const Roots1aUses& u, rvm::PtrVar left, rvm::PtrVar right) {
-  return pronounce(r, u, u.dict, Fence::phrase, left, right);
-}
-bool roots1b(rvm::Rule& r, const Roots1bUses& u, rvm::PtrVar left, rvm::PtrVar right) {
-  return pronounce(r, u, u.dict, Fence::phrase, left, right);
-}
-bool roots2(rvm::Rule& r, const Roots2Uses& u, rvm::PtrVar left, rvm::PtrVar right) {
-  return pronounce(r, u, u.dict, Fence::phrase, left, right);
-}
-bool roots3(rvm::Rule& r, const Roots3Uses& u, rvm::PtrVar left, rvm::PtrVar right) {
-  return pronounce(r, u, u.dict, Fence::phrase, left, right);
-}
-bool roots4(rvm::Rule& r, const Roots4Uses& u, rvm::PtrVar left, rvm::PtrVar right) {
-  return pronounce(r, u, u.dict, Fence::phrase, left, right);
-}
-bool roots5(rvm::Rule& r, const Roots5Uses& u, rvm::PtrVar left, rvm::PtrVar right) {
-  return pronounce(r, u, u.dict, Fence::phrase, left, right);
-}
+PRONOUNCING_DICTIONARY(GAroots, GArootsUses, Fence::phrase)
+PRONOUNCING_DICTIONARY(roots1a, Roots1aUses, Fence::phrase)
+PRONOUNCING_DICTIONARY(roots1b, Roots1bUses, Fence::phrase)
+PRONOUNCING_DICTIONARY(roots2, Roots2Uses, Fence::phrase)
+PRONOUNCING_DICTIONARY(roots3, Roots3Uses, Fence::phrase)
+PRONOUNCING_DICTIONARY(roots4, Roots4Uses, Fence::phrase)
+PRONOUNCING_DICTIONARY(roots5, Roots5Uses, Fence::phrase)
 // The name, place and word dictionaries scan without a fence.
-bool pnames(rvm::Rule& r, const PnamesUses& u, rvm::PtrVar left, rvm::PtrVar right) {
-  return pronounce(r, u, u.dict, Fence::none, left, right);
-}
-bool places(rvm::Rule& r, const PlacesUses& u, rvm::PtrVar left, rvm::PtrVar right) {
-  return pronounce(r, u, u.dict, Fence::none, left, right);
-}
-bool eng_words(rvm::Rule& r, const EngWordsUses& u, rvm::PtrVar start, rvm::PtrVar end) {
-  return pronounce(r, u, u.dict, Fence::none, start, end);
-}
+PRONOUNCING_DICTIONARY(pnames, PnamesUses, Fence::none)
+PRONOUNCING_DICTIONARY(places, PlacesUses, Fence::none)
+PRONOUNCING_DICTIONARY(eng_words, EngWordsUses, Fence::none)
+#undef PRONOUNCING_DICTIONARY
 
 }  // namespace
 
