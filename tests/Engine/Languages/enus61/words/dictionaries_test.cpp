@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "Engine/Languages/enus61/lexicon/enus61_lexicons.h"
+#include "Engine/Runtime/pvv_context.h"
+#include "Engine/Runtime/rvm_dict.h"
+#include "Engine/Runtime/rvm_dict_chart.h"
 #include "tests/Engine/Languages/enus61/program_fixture.h"
 
 namespace {
@@ -28,6 +31,13 @@ class Dictionaries : public enus61_test::Program {
     if (length_ > 0) insert_word(at(0), at(length_));
   }
   uint32_t at(int k) const { return mark_after("inp", k); }
+  // The letters between two marks.
+  std::string span(uint32_t from, uint32_t to) const {
+    rvm::LangScope scope(&rvm_lang_enus61);
+    char buffer[256];
+    const char* t = extract_string(in_, stream("inp"), from, to, buffer, sizeof buffer);
+    return t != nullptr ? t : "<none>";
+  }
 
   // A morph over letters a..b, with its kind, suffix type and mark.
   void morph(int a, int b, const char* name, const char* type = "undef", const char* assigned = "undef") {
@@ -329,6 +339,35 @@ TEST_F(Dictionaries, UserRootDictionaryOffOrUsed) {
   EXPECT_EQ(run("user_rootdict", ptr_cell(0, at(0)), ptr_cell(1, at(5))), 94);
   EXPECT_EQ(run("eng_words_dict_lookup", ptr_cell(0, at(0)), ptr_cell(1, at(5))), 94);
   EXPECT_EQ(morphs(), "");
+}
+
+// The user's root dictionary serves a part of a word only: its entry
+// replaces the span's letters, and the built-in dictionaries pronounce
+// what the entry spells.
+TEST_F(Dictionaries, UserRootEntryForAPartOfAWord) {
+  rvm_dict_install_chart_services();
+  rvm_dict_set set;
+  ds_ctor(&set, in_);
+  ASSERT_EQ(ds_failed(&set), 0);
+  setCurrentUserDict(in_, &set);
+  pvv_tls.main_text_analyzed = 0;
+  pvv_tls.word_scope = nullptr;
+  ASSERT_EQ(ds_updateEntry(&set, global("user_root_volume"), "wotter", "water"), 0);
+  lay("wotter");
+  const uint32_t start = at(0), end = at(6);
+  word_level();
+  set_global("user_root_dict_on", 1);
+  EXPECT_EQ(run("eng_roots_dict_lookup", ptr_cell(0, start), ptr_cell(1, end)), 94) << "the whole word";
+  EXPECT_EQ(span(start, end), "wotter");
+  set_global("root_changed", 1);
+  set_global("prefix_count", 1);
+  EXPECT_EQ(run("eng_roots_dict_lookup", ptr_cell(0, start), ptr_cell(1, end)), 0);
+  EXPECT_EQ(span(start, end), "water");
+  EXPECT_EQ(phones(), "w c t R");
+  EXPECT_EQ(global("root_found"), 1);
+  setCurrentUserDict(in_, nullptr);
+  ds_dtor(&set);
+  rvm_dict_use_services(nullptr);
 }
 
 // A span without a mark is a rule error, not a miss.
