@@ -110,13 +110,16 @@ bool load_lexicons(const rvm::EmbeddedFile* files, const rvm::StreamDecl* stream
       return false;
     }
     out->dictionaries.push_back(std::move(lexicon));
+    out->files.push_back(f->name);
   }
   return true;
 }
 
 void lexicon_numbers(const LexiconSet& set, std::vector<rvm::NumberDecl>* out) {
-  for (const Lexicon& l : set.dictionaries)
-    out->push_back({rvm::NeedKind::Dictionary, l.name().c_str(), l.number(), l.name().c_str(), 1});
+  for (std::size_t i = 0; i < set.dictionaries.size(); ++i) {
+    const Lexicon& l = set.dictionaries[i];
+    out->push_back({rvm::NeedKind::Dictionary, l.name().c_str(), l.number(), set.files[i], 1});
+  }
 }
 
 void register_lexicons(const rvm_lang* lang, const LexiconSet* set) {

@@ -22,6 +22,7 @@ namespace enus61 {
 
 struct LexiconSet {
   std::vector<Lexicon> dictionaries;
+  std::vector<const char*> files;  // each dictionary's file, as embedded
   // The character of each value of the key stream's name field (0: a value
   // no key can hold), and the key and phone streams' names.
   char letters[256] = {};
