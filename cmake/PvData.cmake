@@ -1,6 +1,7 @@
-# pv_embed_data(<target> <folder> <symbol>)
+# pv_embed_data(<target> <folder> <symbol> [PATTERN <glob>])
 #
-# Embeds every *.data file of a rule program's folder (module data texts,
+# Embeds every *.data file (or every file matching PATTERN) of a rule
+# program's folder (module data texts,
 # Engine/Runtime/rvm_data.h) into <target>: one generated source defines
 #   extern const rvm::EmbeddedFile <symbol>[];
 # with one {file name, text, size} record per file, in name order, ended by
@@ -8,7 +9,11 @@
 # (rvm::find_embedded) and parses them. Adding, removing or editing a data
 # file re-runs the configuration, so the embedded texts never go stale.
 function(pv_embed_data target folder symbol)
-  file(GLOB files CONFIGURE_DEPENDS ${folder}/*.data)
+  cmake_parse_arguments(PARSE_ARGV 3 EMBED "" "PATTERN" "")
+  if(NOT EMBED_PATTERN)
+    set(EMBED_PATTERN "*.data")
+  endif()
+  file(GLOB files CONFIGURE_DEPENDS ${folder}/${EMBED_PATTERN})
   list(SORT files)
   set(arrays "")
   set(records "")
@@ -27,7 +32,7 @@ function(pv_embed_data target folder symbol)
   endforeach()
   set(out ${CMAKE_CURRENT_BINARY_DIR}/${symbol}.cpp)
   set(content
-"// Generated at configure time from the *.data files of ${folder}; edit those.
+"// Generated at configure time from the ${EMBED_PATTERN} files of ${folder}; edit those.
 #include \"Engine/Runtime/rvm_data.h\"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Engine/Languages/enus61/lexicon/enus61_lexicons.h"
 #include "Engine/Runtime/rvm_chart.h"
 #include "Engine/Runtime/rvm_kernel.h"
 #include "Engine/Runtime/rvm_data.h"
@@ -14,6 +15,7 @@
 #include "Engine/Runtime/rvm_program.h"
 
 extern const rvm::EmbeddedFile enus61_data_files[];
+extern const rvm::EmbeddedFile enus61_lexicon_files[];
 
 namespace enus61 {
 
@@ -86,6 +88,8 @@ const int16_t (&voice_table())[10][8];
 struct ProgramData {
   rvm::DataStore store;
   rvm::DataTables tables;
+  // The pronouncing dictionaries; their numbers are among the tables'.
+  LexiconSet lexicons;
   std::string error;
   bool ok = false;
 };

@@ -168,6 +168,8 @@ const ProgramData& program_data() {
     for (const rvm::EmbeddedFile* f = enus61_data_files; p.ok && f->name != nullptr; ++f)
       p.ok = rvm::parse_data(f->text, f->size, &p.store, &p.error, kManifestStreams, kStreamCount, f->name);
     rvm::data_tables(p.store, &p.tables);
+    if (p.ok) p.ok = load_lexicons(enus61_lexicon_files, kManifestStreams, kStreamCount, &p.lexicons, &p.error);
+    if (p.ok) lexicon_numbers(p.lexicons, &p.tables.numbers);
     return p;
   }();
   return d;
@@ -210,6 +212,7 @@ bool bind_with(rvm_lang* record, const rvm::KernelLayoutDecl& layouts, rvm::Prog
     return false;
   }
   record->authored_stores = program_data().tables.stores;
+  register_lexicons(record, &program_data().lexicons);
   return resolve_rule_globals(manifest(), error) && rvm::bind_program(manifest(), record, tables, error) &&
          rvm::bind_kernel_layouts(manifest(), record, layouts, bound, error);
 }

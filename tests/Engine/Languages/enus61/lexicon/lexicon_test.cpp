@@ -1,4 +1,6 @@
 #include "Engine/Languages/enus61/lexicon/enus61_lexicon.h"
+#include "Engine/Languages/enus61/enus61_program.h"
+#include "Engine/Languages/enus61/lexicon/enus61_lexicons.h"
 #include "tests/Engine/Languages/enus61/lexicon/phone_names.h"
 
 #include <gtest/gtest.h>
@@ -152,6 +154,55 @@ TEST(Lexicon, CheckedInDictionaries) {
     ++held;
   }
   EXPECT_GE(held, 2000);
+}
+
+// The program's set: every ".lex" file of the embedded list, each under
+// its number; the key stream's letters for reading spans.
+TEST(LexiconSet, LoadsEveryLexiconFileOnce) {
+  const char roots[] = "lexicon roots2 15 inp phone 1\nab 1 A b\n";
+  const char names[] = "lexicon pnames 11 inp phone 1\nann 1 A n\n";
+  const char data[] = "not a lexicon\n";
+  const rvm::EmbeddedFile files[] = {{"a.data", data, sizeof data - 1},
+                                     {"pnames.lex", names, sizeof names - 1},
+                                     {"roots2.lex", roots, sizeof roots - 1},
+                                     {nullptr, nullptr, 0}};
+  enus61::LexiconSet set;
+  std::string error;
+  ASSERT_TRUE(enus61::load_lexicons(files, enus61::kManifestStreams, enus61::kStreamCount, &set, &error)) << error;
+  ASSERT_EQ(set.dictionaries.size(), 2u);
+  ASSERT_NE(set.by_number(15), nullptr);
+  EXPECT_EQ(set.by_number(15)->name(), "roots2");
+  EXPECT_EQ(set.by_number(13), nullptr);
+  EXPECT_EQ(set.letters[1], 'a');  // inp's value 1 is the letter a
+  EXPECT_EQ(set.letters[0], 0) << "GAP spells nothing";
+  std::vector<rvm::NumberDecl> numbers;
+  enus61::lexicon_numbers(set, &numbers);
+  ASSERT_EQ(numbers.size(), 2u);
+  EXPECT_STREQ(numbers[1].name, "roots2");
+  EXPECT_EQ(numbers[1].number, 15);
+  EXPECT_STREQ(numbers[1].file, "roots2.lex");
+}
+
+TEST(LexiconSet, RefusesABadFileOrARepeatedNumber) {
+  const char roots[] = "lexicon roots2 15 inp phone 1\nab 1 A b\n";
+  const char again[] = "lexicon roots3 15 inp phone 0\n";
+  const char bad[] = "lexicon roots4 17 inp phone 1\nab 1 A Q\n";
+  const char headless[] = "ab 1 A b\n";
+  const struct {
+    rvm::EmbeddedFile second;
+    const char* error;
+  } cases[] = {
+      {{"roots3.lex", again, sizeof again - 1}, "roots3.lex: dictionary 15 is loaded already"},
+      {{"roots4.lex", bad, sizeof bad - 1}, "roots4.lex:2: unknown phone \"Q\""},
+      {{"roots5.lex", headless, sizeof headless - 1}, "roots5.lex: no lexicon header"},
+  };
+  for (const auto& c : cases) {
+    const rvm::EmbeddedFile files[] = {{"roots2.lex", roots, sizeof roots - 1}, c.second, {nullptr, nullptr, 0}};
+    enus61::LexiconSet set;
+    std::string error;
+    EXPECT_FALSE(enus61::load_lexicons(files, enus61::kManifestStreams, enus61::kStreamCount, &set, &error));
+    EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,173 @@
+// The dictionary cascade: every dictionary lookup of the morphology. A
+// span of the current word is offered to the user's root dictionary and
+// the built-in dictionaries in a fixed order (whole words before roots,
+// the user's before the built-in ones, and among the roots GAroots,
+// roots1a to roots5, pnames, places, homog_roots), and the morph stream
+// records which dictionary answered: while the tagger runs, where the
+// span was found; in the word-level pass, that its phones came from a
+// dictionary.
+#include "Engine/Languages/enus61/enus61_body.h"
+#include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Languages/enus61/words/enus61_morph_chart.h"
+#include "Engine/Runtime/rvm_dict_chart.h"
+
+namespace enus61 {
+namespace {
+
+#define ROOTS_LOOKUP_USES(X)                                                                                   \
+  X(Stream, morph, "morph") X(Value, suf, "morph.name=suf") X(Value, clitic, "morph.type=clitic")            \
+  X(Short, root_changed, "root_changed") X(Short, prefix_count, "prefix_count") X(Short, root_count, "root_count") \
+  X(Rule, user_roots, "user_rootdict") X(Rule, internal, "eng_internal_dict_lookup")
+RVM_USES(RootsLookupUses, ROOTS_LOOKUP_USES);
+
+// A root candidate: looked up once per change of the span; the user's
+// root dictionary only when the span is not the whole word.
+bool eng_roots_dict_lookup(rvm::Rule& r, const RootsLookupUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  clear_fence(r);
+  if (u.root_changed.get(r) == 0) return false;
+  u.root_changed.set(r, 0);
+  const bool part_of_word = u.prefix_count.get(r) > 0 || u.root_count.get(r) > 1 ||
+                            (r.scan(end, u.morph, rvm::rightwards, rvm::unfenced) && r.is(u.suf) && !r.is(u.clitic));
+  if (part_of_word && r.call(u.user_roots, start, end)) return true;
+  return r.call(u.internal, start, end);
+}
+
+#define INTERNAL_LOOKUP_USES(X)                                                                                \
+  X(Short, dialect, "dialect") X(Short, us, "dialect_us") X(Short, root_hit, "root_hit")                     \
+  X(Ptr, word_start, "word_start") X(Ptr, word_end, "word_end") X(Rule, GAroots, "GAroots")                 \
+  X(Rule, roots1a, "roots1a") X(Rule, roots1b, "roots1b") X(Rule, roots2, "roots2") X(Rule, roots3, "roots3") \
+  X(Rule, roots4, "roots4") X(Rule, roots5, "roots5") X(Rule, pnames, "pnames") X(Rule, places, "places")     \
+  X(Rule, homog_roots, "homog_roots") X(Rule, insert_root, "insert_dict_root")
+RVM_USES(InternalLookupUses, INTERNAL_LOOKUP_USES);
+
+// The built-in roots; the first dictionary that has the span wins.
+bool eng_internal_dict_lookup(rvm::Rule& r, const InternalLookupUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  clear_fence(r);
+  const bool found = (u.dialect.get(r) == u.us.get(r) && r.call(u.GAroots, start, end)) ||
+                     r.call(u.roots1a, start, end) || r.call(u.roots1b, start, end) || r.call(u.roots2, start, end) ||
+                     r.call(u.roots3, start, end) || r.call(u.roots4, start, end) || r.call(u.roots5, start, end) ||
+                     r.call(u.pnames, start, end) || r.call(u.places, start, end) ||
+                     r.call(u.homog_roots, start, end, u.word_start, u.word_end);
+  if (!found) return false;
+  r.call(u.insert_root, start, end, u.root_hit);
+  return true;
+}
+
+#define WORDS_LOOKUP_USES(X)                                                                         \
+  X(Short, word_hit, "word_hit") X(Rule, user_roots, "user_rootdict") X(Rule, words, "eng_words") \
+  X(Rule, homographs, "eng_homog_words") X(Rule, insert_root, "insert_dict_root")
+RVM_USES(WordsLookupUses, WORDS_LOOKUP_USES);
+
+// A whole word: the user's entry, a fixed word, a homograph.
+bool eng_words_dict_lookup(rvm::Rule& r, const WordsLookupUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  clear_fence(r);
+  if (r.call(u.user_roots, start, end)) return true;
+  if (!r.call(u.words, start, end) && !r.call(u.homographs, start, end)) return false;
+  r.call(u.insert_root, start, end, u.word_hit);
+  return true;
+}
+
+#define INTERNAL_DICT_USES(X)                                                                  \
+  X(Short, language, "language") X(Short, english, "english") X(Rule, words, "eng_words_dict_lookup") \
+  X(Rule, roots, "eng_internal_dict_lookup")
+RVM_USES(InternalDictUses, INTERNAL_DICT_USES);
+
+// The whole word, then the roots; English only.
+bool internal_dict_lookup(rvm::Rule& r, const InternalDictUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  clear_fence(r);
+  if (u.language.get(r) != u.english.get(r)) return false;
+  return r.call(u.words, start, end) || r.call(u.roots, start, end);
+}
+
+#define INSERT_ROOT_USES(X)                                                                                     \
+  X(Stream, morph, "morph") X(Value, root, "morph.name=root") X(Value, rootdict, "morph.phonesAssigned=rootdict") \
+  X(Value, worddict, "morph.phonesAssigned=worddict") X(Value, dict, "morph.phonesAssigned=dict")                \
+  X(Short, tagging_pass, "tagging_pass") X(Short, root_hit, "root_hit") X(Short, root_found, "root_found")       \
+  X(Text, root_morph, "morphology.root")
+RVM_USES(InsertRootUses, INSERT_ROOT_USES);
+
+// Records a built-in hit: while tagging, a root morph saying where the
+// span was found; afterwards, that the morph's phones came from a
+// dictionary.
+bool insert_dict_root(rvm::Rule& r, const InsertRootUses& u, rvm::PtrVar start, rvm::PtrVar end, rvm::ShortVar kind) {
+  r.fence({u.morph});
+  if (u.tagging_pass.get(r) == 1) {
+    const rvm::use::Value& where = kind.get() == u.root_hit.get(r) ? u.rootdict : u.worddict;
+    if (!insert_morph(r, u.root_morph, where, start, end)) return false;
+    return u.root_found.set(r, 1);
+  }
+  if (r.scan(start, u.morph, rvm::rightwards) && r.is(u.root)) {
+    r.mark(u.dict, start, end);
+  } else if (!insert_morph(r, u.root_morph, u.dict, start, end)) {
+    return false;
+  }
+  return u.root_found.set(r, 1);
+}
+
+#define USER_ROOTDICT_USES(X)                                                                                   \
+  X(Stream, morph, "morph") X(Value, userdict, "morph.phonesAssigned=userdict") X(Short, on, "user_root_dict_on") \
+  X(Short, used, "user_root_used") X(Short, root_found, "root_found") X(Short, volume, "user_root_volume")      \
+  X(Short, from_user_dict, "spr_from_dictionary") X(Rule, is_spr, "is_spr") X(Rule, handle_spr, "handle_SPR")              \
+  X(Rule, legal, "isLegalWord") X(Rule, report, "user_dict_error") X(Rule, place, "insert_userdict_root")
+RVM_USES(UserRootdictUses, USER_ROOTDICT_USES);
+
+// The user's root dictionary: an entry replaces the span's letters and is
+// either phonetic input or spelled text. A bad entry is reported and the
+// cascade goes on with the built-in dictionaries, which read its text.
+bool user_rootdict(rvm::Rule& r, const UserRootdictUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  clear_fence(r);
+  if (u.on.get(r) == 0 || u.used.get(r) == 1) return false;
+  if (token_at(r, u.morph, start) && r.scan(start, u.morph, rvm::rightwards) && r.is(u.userdict)) return false;
+  void* in = r.instance();
+  if (callUserDictLookup(in, u.volume.cell(in), start.cell(), end.cell()) != 0) return false;
+  const rvm::PtrVar after = r.ptr_local();
+  if (r.call(u.is_spr, start, after)) {
+    // The last argument tells the phonetic input it comes from the user
+    // dictionary.
+    if (r.call(u.handle_spr, start, after, end, u.from_user_dict)) {
+      u.used.set(r, 1);
+      return u.root_found.set(r, 1);
+    }
+    r.call(u.report, start, end, u.volume);
+    return false;
+  }
+  if (!r.call(u.legal, start, end)) {
+    r.call(u.report, start, end, u.volume);
+    return false;
+  }
+  r.call(u.place, start, end);
+  u.used.set(r, 1);
+  return u.root_found.set(r, 1);
+}
+
+#define INSERT_USER_ROOT_USES(X)                                                                                 \
+  X(Value, userdict, "morph.phonesAssigned=userdict") X(Value, no, "morph.phonesAssigned=no")                   \
+  X(Short, used, "user_root_used") X(Short, language, "language") X(Short, keeps_case, "lang_code_10")          \
+  X(Short, tagging_pass, "tagging_pass") X(Text, root_morph, "morphology.root")                                \
+  X(Text, user_morph, "morphology.user_root") X(Rule, lowercase, "convert_to_lowercase")                       \
+  X(Rule, internal, "internal_dict_lookup")
+RVM_USES(InsertUserRootUses, INSERT_USER_ROOT_USES);
+
+// Places a spelled user entry: recorded while tagging, afterwards
+// pronounced by the built-in dictionaries or left to the letter rules.
+bool insert_userdict_root(rvm::Rule& r, const InsertUserRootUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  clear_fence(r);
+  u.used.set(r, 1);
+  if (u.language.get(r) != u.keeps_case.get(r)) r.call(u.lowercase, start, end);
+  if (u.tagging_pass.get(r) == 1 && insert_morph(r, u.root_morph, u.userdict, start, end)) return true;
+  if (r.call(u.internal, start, end)) return true;
+  insert_morph(r, u.user_morph, u.no, start, end);
+  return true;
+}
+
+}  // namespace
+
+ENUS61_BODY(eng_roots_dict_lookup);
+ENUS61_BODY(eng_internal_dict_lookup);
+ENUS61_BODY(eng_words_dict_lookup);
+ENUS61_BODY(internal_dict_lookup);
+ENUS61_BODY(insert_dict_root);
+ENUS61_BODY_LOCALS(user_rootdict, 2);
+ENUS61_BODY(insert_userdict_root);
+
+}  // namespace enus61

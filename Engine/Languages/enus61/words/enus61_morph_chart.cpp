@@ -1,0 +1,23 @@
+#include "Engine/Languages/enus61/words/enus61_morph_chart.h"
+
+#include "Engine/Runtime/rvm_chart.h"
+#include "Engine/Runtime/rvm_values.h"
+
+namespace enus61 {
+
+bool insert_morph(rvm::Rule& r, const rvm::use::Text& morph, const rvm::use::Value& mark, rvm::PtrVar from,
+                  rvm::PtrVar to) {
+  for (int attempt = 0; attempt < 2; ++attempt)
+    if (r.insert(morph, from, to)) return r.mark(mark, from, to);
+  return false;
+}
+
+bool token_at_cell(rvm::Rule& r, int32_t stream, const void* pointer_cell) {
+  void* in = r.instance();
+  const uint32_t at = rvm::var_pointer(pointer_cell);
+  if (at == 0 || !rvm::is_mark(at) || !rvm::in_stream(in, at, stream)) return false;
+  const uint32_t next = rvm::right(in, at, stream);
+  return next != 0 && !rvm::is_mark(next);
+}
+
+}  // namespace enus61

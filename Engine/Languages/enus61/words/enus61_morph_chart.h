@@ -1,0 +1,28 @@
+// Chart steps the morphology's rules share: a morph token over a span with
+// the mark of where its phones come from, and whether a token of a stream
+// stands right after a position.
+#pragma once
+
+#include "Engine/Runtime/rvm_form.h"
+
+namespace enus61 {
+
+// Inserts the one-token literal (a morph) between the two pointers and
+// marks it; a refused insertion is tried once more.
+bool insert_morph(rvm::Rule& r, const rvm::use::Text& morph, const rvm::use::Value& mark, rvm::PtrVar from,
+                  rvm::PtrVar to);
+template <class P, class Q>
+bool insert_morph(rvm::Rule& r, const rvm::use::Text& morph, const rvm::use::Value& mark, const P& from,
+                  const Q& to) {
+  return insert_morph(r, morph, mark, rvm::PtrVar{from.cell(r.instance())}, rvm::PtrVar{to.cell(r.instance())});
+}
+
+// The next node of the stream after the pointer's position is a token,
+// not a mark.
+bool token_at_cell(rvm::Rule& r, int32_t stream, const void* pointer_cell);
+template <class P>
+bool token_at(rvm::Rule& r, int32_t stream, const P& p) {
+  return token_at_cell(r, stream, p.cell(r.instance()));
+}
+
+}  // namespace enus61

@@ -1,0 +1,72 @@
+// The US English program's first binding, once per process as in a real
+// one: its data files parsed, its pronouncing dictionaries loaded from the
+// embedded lexicon texts, its rules, globals and layouts bound. Prints the
+// wall time and the growth of the heap and of the resident set across the
+// binding, then loads the dictionaries alone once more for their share.
+//
+// The time is one sample on a shared machine; for a steady figure count
+// the binding's instructions:
+//   valgrind --tool=callgrind --collect-atstart=no \
+//     --toggle-collect=rvm_lang_bind_all ./enus61_binding_bench
+#include <malloc.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "Engine/Languages/enus61/enus61.h"
+#include "Engine/Languages/enus61/enus61_program.h"
+#include "Engine/Languages/enus61/lexicon/enus61_lexicons.h"
+#include "Engine/Runtime/rvm_lang.h"
+
+namespace {
+
+double mib(double bytes) { return bytes / (1024.0 * 1024.0); }
+
+long resident_bytes() {
+  long pages = 0, resident = 0;
+  std::FILE* f = std::fopen("/proc/self/statm", "r");
+  if (f == nullptr) return 0;
+  if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+  std::fclose(f);
+  return resident * 4096;
+}
+
+double ms_since(std::chrono::steady_clock::time_point t) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+}
+
+}  // namespace
+
+int main() {
+  const long rss0 = resident_bytes();
+  const std::size_t heap0 = mallinfo2().uordblks;
+  auto t = std::chrono::steady_clock::now();
+  rvm_lang_register_enus61();
+  rvm_lang_bind_all();
+  const double bind_ms = ms_since(t);
+  const std::size_t heap1 = mallinfo2().uordblks;
+  const long rss1 = resident_bytes();
+  if (rvm_lang_enus61.id == 0) {
+    std::fprintf(stderr, "the program was not bound\n");
+    return 1;
+  }
+  const enus61::LexiconSet* bound = enus61::lexicons_of(&rvm_lang_enus61);
+  std::size_t entries = 0;
+  for (const enus61::Lexicon& l : bound->dictionaries) entries += l.size();
+
+  t = std::chrono::steady_clock::now();
+  enus61::LexiconSet again;
+  std::string error;
+  if (!enus61::load_lexicons(enus61_lexicon_files, enus61::kManifestStreams, enus61::kStreamCount, &again, &error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  const double lexicon_ms = ms_since(t);
+
+  std::printf("first binding:        %8.2f ms, heap +%.2f MiB, resident +%.2f MiB\n", bind_ms,
+              mib(static_cast<double>(heap1 - heap0)), mib(static_cast<double>(rss1 - rss0)));
+  std::printf("dictionaries alone:   %8.2f ms, %zu dictionaries, %zu entries, %.2f MiB loaded\n", lexicon_ms,
+              bound->dictionaries.size(), entries, mib(static_cast<double>(bound->bytes())));
+  return 0;
+}
