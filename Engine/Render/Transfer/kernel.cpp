@@ -240,7 +240,7 @@ void complex_transform(const TransformTables& t, double* z, int n, bool reversed
     }
   }
 #if defined(__x86_64__)
-  if (current_fir_path() == FirPath::avx) {
+  if (wide_lanes()) {
     stages_avx(t, z, n);
     return;
   }
@@ -343,7 +343,7 @@ void split_bins(const double* z, int n, const double* cosv, const double* sinv, 
   re[n] = z[0] - z[1];
   int k = 1;
 #if defined(__x86_64__)
-  if (current_fir_path() == FirPath::avx) k = split_pairs_avx(z, n, cosv, sinv, re, im);
+  if (wide_lanes()) k = split_pairs_avx(z, n, cosv, sinv, re, im);
 #endif
 #if defined(__SSE2__)
   const __m128d half = _mm_set1_pd(0.5), conj = _mm_set_pd(-0.0, 0.0);
@@ -626,7 +626,7 @@ void causal_kernel(kavro_rate_transfer_state* record, double* work, int normalis
   for (; floored < kBins; ++floored) mag[floored] = std::max(work[floored], 1e-12);
   for (int k = kBins; k < kPadded; ++k) mag[k] = 1.0;
 #if defined(__x86_64__)
-  const bool avx = current_fir_path() == FirPath::avx;
+  const bool avx = wide_lanes();
   if (avx) logs_avx(mag, logs);
 #else
   const bool avx = false;

@@ -246,7 +246,7 @@ void tract_gains(const kavro_transfer_cascade* cascade, uint32_t classic_count, 
   const double scale = aa_classic / aa_output;
   int k = 0;
 #if defined(__x86_64__)
-  if (current_fir_path() == FirPath::avx) k = tract_ratio_avx(grid, over_c, over_o, under_c, under_o, scale, k, below, work);
+  if (wide_lanes()) k = tract_ratio_avx(grid, over_c, over_o, under_c, under_o, scale, k, below, work);
 #endif
 #if defined(__SSE2__)
   for (; k + 2 <= below; k += 2) {
@@ -388,7 +388,9 @@ FirPath fir_path() {
   int choice = g_fir_choice.load(std::memory_order_relaxed);
   if (choice < 0) {
 #if defined(__x86_64__)
-    choice = __builtin_cpu_supports("avx") ? static_cast<int>(FirPath::avx) : static_cast<int>(FirPath::sse2);
+    choice = !__builtin_cpu_supports("avx")  ? static_cast<int>(FirPath::sse2)
+             : __builtin_cpu_supports("fma") ? static_cast<int>(FirPath::fma)
+                                             : static_cast<int>(FirPath::avx);
 #else
     choice = static_cast<int>(FirPath::sse2);
 #endif
@@ -425,6 +427,67 @@ __attribute__((target("avx"))) size_t dot_products_avx(const float* taps, int pa
   }
   return j;
 }
+
+// The fused form: lane q of an accumulator gathers the taps at q modulo 8
+// in tap order, each product added without rounding it first, eight outputs
+// at a time (one load of the taps serves eight), then four, then one; every
+// output takes the same operations wherever the block boundaries fall.
+// `Padded` is the padded tap count when known, 0 when not.
+template <int Padded>
+__attribute__((target("avx,fma"))) inline void dot_products_fused(const float* taps, int padded_count,
+                                                                  const float* base, size_t n, double* y) {
+  const int padded = Padded != 0 ? Padded : padded_count;
+  size_t j = 0;
+  for (; j + 8 <= n; j += 8) {
+    const float* w = base + j;
+    __m256 a[8];
+    for (__m256& v : a) v = _mm256_setzero_ps();
+#pragma GCC unroll 17
+    for (int i = 0; i < padded; i += 8) {
+      const __m256 t = _mm256_load_ps(taps + i);
+#pragma GCC unroll 8
+      for (int d = 0; d < 8; ++d) a[d] = _mm256_fmadd_ps(t, _mm256_loadu_ps(w + i + d), a[d]);
+    }
+    __m128 s[8];
+    for (int d = 0; d < 8; ++d) s[d] = _mm_add_ps(_mm256_castps256_ps128(a[d]), _mm256_extractf128_ps(a[d], 1));
+    _mm256_storeu_pd(y + j, _mm256_cvtps_pd(totals4(s[0], s[1], s[2], s[3])));
+    _mm256_storeu_pd(y + j + 4, _mm256_cvtps_pd(totals4(s[4], s[5], s[6], s[7])));
+  }
+  for (; j + 4 <= n; j += 4) {
+    const float* w = base + j;
+    __m256 a0 = _mm256_setzero_ps(), a1 = _mm256_setzero_ps(), a2 = _mm256_setzero_ps(), a3 = _mm256_setzero_ps();
+    for (int i = 0; i < padded; i += 8) {
+      const __m256 t = _mm256_load_ps(taps + i);
+      a0 = _mm256_fmadd_ps(t, _mm256_loadu_ps(w + i), a0);
+      a1 = _mm256_fmadd_ps(t, _mm256_loadu_ps(w + i + 1), a1);
+      a2 = _mm256_fmadd_ps(t, _mm256_loadu_ps(w + i + 2), a2);
+      a3 = _mm256_fmadd_ps(t, _mm256_loadu_ps(w + i + 3), a3);
+    }
+    const __m128 s0 = _mm_add_ps(_mm256_castps256_ps128(a0), _mm256_extractf128_ps(a0, 1));
+    const __m128 s1 = _mm_add_ps(_mm256_castps256_ps128(a1), _mm256_extractf128_ps(a1, 1));
+    const __m128 s2 = _mm_add_ps(_mm256_castps256_ps128(a2), _mm256_extractf128_ps(a2, 1));
+    const __m128 s3 = _mm_add_ps(_mm256_castps256_ps128(a3), _mm256_extractf128_ps(a3, 1));
+    _mm256_storeu_pd(y + j, _mm256_cvtps_pd(totals4(s0, s1, s2, s3)));
+  }
+  for (; j < n; ++j) {
+    const float* w = base + j;
+    __m256 a = _mm256_setzero_ps();
+    for (int i = 0; i < padded; i += 8) a = _mm256_fmadd_ps(_mm256_load_ps(taps + i), _mm256_loadu_ps(w + i), a);
+    alignas(32) float l[8];
+    _mm256_store_ps(l, a);
+    y[j] = lanes_total(l);
+  }
+}
+
+__attribute__((target("avx,fma"))) void dot_products_fma(const float* taps, int padded, const float* base, size_t n,
+                                                          double* y) {
+  if (padded == 136)
+    dot_products_fused<136>(taps, padded, base, n, y);
+  else if (padded == 72)
+    dot_products_fused<72>(taps, padded, base, n, y);
+  else
+    dot_products_fused<0>(taps, padded, base, n, y);
+}
 #endif
 constexpr int kPadded = 136;  // 129 taps rounded up to whole groups of eight
 
@@ -450,7 +513,12 @@ int reverse_taps(const float* taps_in, int count, float* taps) {
 void dot_products(const float* taps, int padded, const float* base, size_t n, double* y) {
   size_t j = 0;
 #if defined(__x86_64__)
-  if (fir_path() == FirPath::avx) j = dot_products_avx(taps, padded, base, n, y);
+  const FirPath path = fir_path();
+  if (path == FirPath::fma) {
+    dot_products_fma(taps, padded, base, n, y);
+    return;
+  }
+  if (path == FirPath::avx) j = dot_products_avx(taps, padded, base, n, y);
 #endif
 #if defined(__SSE2__)
   for (; j + 4 <= n; j += 4) {
@@ -511,11 +579,14 @@ namespace kavro::transfer {
 
 void set_fir_path(FirPath path) { g_fir_choice.store(static_cast<int>(path), std::memory_order_relaxed); }
 
+void reset_fir_path() { g_fir_choice.store(-1, std::memory_order_relaxed); }
+
 FirPath current_fir_path() { return fir_path(); }
 
 bool fir_path_available(FirPath path) {
 #if defined(__x86_64__)
   if (path == FirPath::avx) return __builtin_cpu_supports("avx");
+  if (path == FirPath::fma) return __builtin_cpu_supports("avx") && __builtin_cpu_supports("fma");
 #endif
   return path == FirPath::sse2;
 }

@@ -3,6 +3,8 @@
 // followed by the tract transfer, sounds like the cascade at 11025 Hz.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstddef>
 #include <random>
 #include <vector>
 
@@ -203,8 +205,21 @@ TEST(RateTransferProcess, EveryFirFormGivesTheSameBits) {
     const auto [avx, avx_record] = render(FirPath::avx, tap_count);
     EXPECT_EQ(std::memcmp(sse2.data(), avx.data(), sse2.size() * sizeof(float)), 0) << tap_count;
     EXPECT_EQ(std::memcmp(&sse2_record, &avx_record, sizeof(kavro_rate_transfer_state)), 0) << tap_count;
+    if (!fir_path_available(FirPath::fma)) continue;
+    // The fused dot products round once per tap: the same fits, taps and
+    // delay line (the treble peak's state follows the outputs), outputs
+    // within float rounding of a 129-term sum.
+    const auto [fused, fused_record] = render(FirPath::fma, tap_count);
+    EXPECT_EQ(std::memcmp(&fused_record, &avx_record, offsetof(kavro_rate_transfer_state, treble_peak_state)), 0)
+        << tap_count;
+    bool differs = false;
+    for (size_t i = 0; i < fused.size(); ++i) {
+      EXPECT_NEAR(fused[i], avx[i], 1e-4 * (1000.0 + std::fabs(avx[i]))) << tap_count << " at " << i;
+      differs = differs || fused[i] != avx[i];
+    }
+    EXPECT_TRUE(differs) << "the fused form was not the one run";
   }
-  set_fir_path(FirPath::avx);
+  reset_fir_path();
 }
 
 TEST(RateTransferProcess, IdentityPassesBitExactButKeepsRecording) {
