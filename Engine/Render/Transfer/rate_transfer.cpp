@@ -219,8 +219,9 @@ void tract_gains(const kavro_transfer_cascade* cascade, uint32_t classic_count, 
   // the constant product of the a^2 times the output-rate denominators and
   // the classic zeros' over the classic denominators and the output zeros'.
   // Two bins at a time where SSE2 is there.
-  int below = 0;
-  while (below < kBins && grid->frequency[below] < hi) ++below;
+  // The bin frequencies rise, so the first bin at or above hi (and later
+  // the first above lo) is found by bisection.
+  const int below = static_cast<int>(std::lower_bound(grid->frequency, grid->frequency + kBins, hi) - grid->frequency);
   // Factors over the line: the output formants and poles (output rate),
   // the classic zeros; under it: the classic formants and poles, the output
   // zeros.
@@ -272,20 +273,18 @@ void tract_gains(const kavro_transfer_cascade* cascade, uint32_t classic_count, 
     for (int i = 0; i < under_o.n; ++i) den *= denominator(under_o.p[i], oc1, oc2);
     work[k] = std::sqrt(num / den);
   }
-  for (k = 0; k < kBins; ++k) {
+  const int fade_from =
+      static_cast<int>(std::upper_bound(grid->frequency, grid->frequency + below, lo) - grid->frequency);
+  for (k = 0; k < fade_from; ++k)
+    if (!std::isfinite(work[k])) work[k] = 1.0;
+  for (; k < below; ++k) {
     const double f = grid->frequency[k];
-    if (k >= below) {
-      work[k] = 1.0;
-      continue;
-    }
     double gain = work[k];
     if (!std::isfinite(gain)) gain = 1.0;
-    if (f > lo) {
-      const double fade = 0.5 * (1.0 + std::cos(std::numbers::pi * (f - lo) / (hi - lo)));
-      gain = std::exp(fade * std::log(std::max(gain, 1e-12)));
-    }
-    work[k] = gain;
+    const double fade = 0.5 * (1.0 + std::cos(std::numbers::pi * (f - lo) / (hi - lo)));
+    work[k] = std::exp(fade * std::log(std::max(gain, 1e-12)));
   }
+  std::fill(work + below, work + kBins, 1.0);
 }
 
 void fit_tract(kavro_rate_transfer_state* tract, const kavro_transfer_cascade* cascade, uint32_t classic_count,
@@ -491,12 +490,29 @@ __attribute__((target("avx,fma"))) void dot_products_fma(const float* taps, int 
 #endif
 constexpr int kPadded = 136;  // 129 taps rounded up to whole groups of eight
 
+#if defined(__x86_64__)
+// taps[i..i+7] = taps_in[k..k-7] with k = padded-1-i, eight at a time from
+// i = `from`; answers the next i.
+__attribute__((target("avx"))) int reverse_eights_avx(const float* taps_in, int padded, int from, float* taps) {
+  int i = from;
+  for (; i + 8 <= padded; i += 8) {
+    const __m256 v = _mm256_loadu_ps(taps_in + (padded - 1 - i) - 7);
+    const __m256 r = _mm256_permute_ps(v, _MM_SHUFFLE(0, 1, 2, 3));  // reversed within each half
+    _mm256_storeu_ps(taps + i, _mm256_permute2f128_ps(r, r, 1));    // and the halves swapped
+  }
+  return i;
+}
+#endif
+
 // The taps reversed and padded in front with zeros to a multiple of eight;
 // answers the padded count.
 int reverse_taps(const float* taps_in, int count, float* taps) {
   const int padded = (count + 7) & ~7;
-  int i = 0;
-  for (; i < padded && padded - 1 - i >= count; ++i) taps[i] = 0.0f;
+  int i = padded - count;
+  std::fill(taps, taps + i, 0.0f);
+#if defined(__x86_64__)
+  if (wide_lanes()) i = reverse_eights_avx(taps_in, padded, i, taps);
+#endif
 #if defined(__SSE2__)
   // Four at a time: taps[i..i+3] are taps_in[k..k-3] with k = padded-1-i.
   for (; i + 4 <= padded; i += 4) {
