@@ -681,9 +681,13 @@ void causal_kernel(kavro_rate_transfer_state* record, double* work, int normalis
     odd += t.cos256[j] * b;
   }
   half_real_transform(t, u, ure, uim);
-  for (int m = 0; m <= kQuarter; ++m) cep[2 * m] = ure[m];
+  cep[0] = ure[0];
   cep[1] = odd;
-  for (int m = 1; m < kQuarter; ++m) cep[2 * m + 1] = cep[2 * m - 1] - uim[m];
+  for (int m = 1; m < kQuarter; ++m) {
+    cep[2 * m] = ure[m];
+    cep[2 * m + 1] = cep[2 * m - 1] - uim[m];
+  }
+  cep[kHalf] = ure[kQuarter];
 
   // Folded to the causal cepstrum c'(n) = C(n) / 128 for n = 1..255 (twice
   // the cepstrum over 512; n = 0 and 256 add nothing to the phase), whose
@@ -718,13 +722,15 @@ void causal_kernel(kavro_rate_transfer_state* record, double* work, int normalis
   }
   half_real_transform(t, u, ure, uim);
   alignas(16) double phase[kPadded];
-  for (int m = 0; m <= kQuarter; ++m) phase[2 * m] = uim[m];
   double sine = 0.5 * ure[0];
+  phase[0] = uim[0];
   phase[1] = -sine;
   for (int m = 1; m < kQuarter; ++m) {
     sine += ure[m];
+    phase[2 * m] = uim[m];
     phase[2 * m + 1] = -sine;
   }
+  phase[kHalf] = uim[kQuarter];
   for (int k = kBins; k < kPadded; ++k) phase[k] = 0.0;
 
   // Minimum-phase spectrum from the floored magnitudes, and its inverse

@@ -429,9 +429,23 @@ __attribute__((target("avx"))) size_t dot_products_avx(const float* taps, int pa
 
 // The fused form: lane q of an accumulator gathers the taps at q modulo 8
 // in tap order, each product added without rounding it first, eight outputs
-// at a time (one load of the taps serves eight), then four, then one; every
-// output takes the same operations wherever the block boundaries fall.
-// `Padded` is the padded tap count when known, 0 when not.
+// at a time (one load of the taps serves eight), then four, then one. The
+// lanes l0..l7 of an output are added as ((l0 + l1) + (l2 + l3)) +
+// ((l4 + l5) + (l6 + l7)), which pairwise horizontal adds give for eight
+// outputs at once; every output takes the same operations wherever the
+// block boundaries fall. `Padded` is the padded tap count when known, 0
+// when not.
+__attribute__((target("avx"))) inline __m256 fused_totals8(const __m256* a) {
+  const __m256 u0 = _mm256_hadd_ps(_mm256_hadd_ps(a[0], a[1]), _mm256_hadd_ps(a[2], a[3]));
+  const __m256 u1 = _mm256_hadd_ps(_mm256_hadd_ps(a[4], a[5]), _mm256_hadd_ps(a[6], a[7]));
+  return _mm256_add_ps(_mm256_permute2f128_ps(u0, u1, 0x20), _mm256_permute2f128_ps(u0, u1, 0x31));
+}
+
+__attribute__((target("avx"))) inline __m128 fused_totals4(__m256 a0, __m256 a1, __m256 a2, __m256 a3) {
+  const __m256 u = _mm256_hadd_ps(_mm256_hadd_ps(a0, a1), _mm256_hadd_ps(a2, a3));
+  return _mm_add_ps(_mm256_castps256_ps128(u), _mm256_extractf128_ps(u, 1));
+}
+
 template <int Padded>
 __attribute__((target("avx,fma"))) inline void dot_products_fused(const float* taps, int padded_count,
                                                                   const float* base, size_t n, double* y) {
@@ -447,10 +461,9 @@ __attribute__((target("avx,fma"))) inline void dot_products_fused(const float* t
 #pragma GCC unroll 8
       for (int d = 0; d < 8; ++d) a[d] = _mm256_fmadd_ps(t, _mm256_loadu_ps(w + i + d), a[d]);
     }
-    __m128 s[8];
-    for (int d = 0; d < 8; ++d) s[d] = _mm_add_ps(_mm256_castps256_ps128(a[d]), _mm256_extractf128_ps(a[d], 1));
-    _mm256_storeu_pd(y + j, _mm256_cvtps_pd(totals4(s[0], s[1], s[2], s[3])));
-    _mm256_storeu_pd(y + j + 4, _mm256_cvtps_pd(totals4(s[4], s[5], s[6], s[7])));
+    const __m256 totals = fused_totals8(a);
+    _mm256_storeu_pd(y + j, _mm256_cvtps_pd(_mm256_castps256_ps128(totals)));
+    _mm256_storeu_pd(y + j + 4, _mm256_cvtps_pd(_mm256_extractf128_ps(totals, 1)));
   }
   for (; j + 4 <= n; j += 4) {
     const float* w = base + j;
@@ -462,11 +475,7 @@ __attribute__((target("avx,fma"))) inline void dot_products_fused(const float* t
       a2 = _mm256_fmadd_ps(t, _mm256_loadu_ps(w + i + 2), a2);
       a3 = _mm256_fmadd_ps(t, _mm256_loadu_ps(w + i + 3), a3);
     }
-    const __m128 s0 = _mm_add_ps(_mm256_castps256_ps128(a0), _mm256_extractf128_ps(a0, 1));
-    const __m128 s1 = _mm_add_ps(_mm256_castps256_ps128(a1), _mm256_extractf128_ps(a1, 1));
-    const __m128 s2 = _mm_add_ps(_mm256_castps256_ps128(a2), _mm256_extractf128_ps(a2, 1));
-    const __m128 s3 = _mm_add_ps(_mm256_castps256_ps128(a3), _mm256_extractf128_ps(a3, 1));
-    _mm256_storeu_pd(y + j, _mm256_cvtps_pd(totals4(s0, s1, s2, s3)));
+    _mm256_storeu_pd(y + j, _mm256_cvtps_pd(fused_totals4(a0, a1, a2, a3)));
   }
   for (; j < n; ++j) {
     const float* w = base + j;
@@ -474,7 +483,7 @@ __attribute__((target("avx,fma"))) inline void dot_products_fused(const float* t
     for (int i = 0; i < padded; i += 8) a = _mm256_fmadd_ps(_mm256_load_ps(taps + i), _mm256_loadu_ps(w + i), a);
     alignas(32) float l[8];
     _mm256_store_ps(l, a);
-    y[j] = lanes_total(l);
+    y[j] = ((l[0] + l[1]) + (l[2] + l[3])) + ((l[4] + l[5]) + (l[6] + l[7]));
   }
 }
 
