@@ -193,14 +193,15 @@ void tract_gains(const kavro_transfer_cascade* cascade, uint32_t classic_count, 
   // it exactly, so such a pair is left out of both products.
   const kavro_core_pair* poles[2] = {&cascade->nasal_pole, &cascade->tracheal_pole};
   const kavro_core_pair* zeros[2] = {&cascade->nasal_zero, &cascade->tracheal_zero};
-  Coefficients pole_c[2], pole_o[2], zero_c[2], zero_o[2];
+  Coefficients pole_c[2]{}, pole_o[2]{}, zero_c[2]{}, zero_o[2]{};
   bool cancels[2];
   for (int j = 0; j < 2; ++j) {
     cancels[j] = same_pair(*poles[j], *zeros[j]);
+    if (cancels[j]) continue;  // neither enters the gains
     pole_c[j] = resonator(poles[j]->frequency, poles[j]->bandwidth, cr);
     pole_o[j] = resonator(poles[j]->frequency, poles[j]->bandwidth, fs);
-    zero_c[j] = cancels[j] ? pole_c[j] : resonator(zeros[j]->frequency, zeros[j]->bandwidth, cr);
-    zero_o[j] = cancels[j] ? pole_o[j] : resonator(zeros[j]->frequency, zeros[j]->bandwidth, fs);
+    zero_c[j] = resonator(zeros[j]->frequency, zeros[j]->bandwidth, cr);
+    zero_o[j] = resonator(zeros[j]->frequency, zeros[j]->bandwidth, fs);
   }
 
   const float nyquist = classic_rate / 2.0f;
