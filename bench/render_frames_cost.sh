@@ -12,7 +12,7 @@
 # aspiration and a pause.
 #
 # Last measured (AVX with fused multiply-add; M instructions per second of
-# audio, heap peak): 11025 Hz 2.70, 22050 Hz 14.38, 48000 Hz 21.62; 2.66 MB.
+# audio, heap peak): 11025 Hz 2.70, 22050 Hz 14.30, 48000 Hz 21.56; 2.66 MB.
 set -euo pipefail
 
 build=${1:-build/dev}
