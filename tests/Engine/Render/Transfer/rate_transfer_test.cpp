@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "Engine/Render/kavro_core.h"
@@ -148,25 +149,32 @@ TEST(RateTransferProcess, ConvolvesTheNewestSamplesOverTheTapCount) {
 
 TEST(RateTransferProcess, BlockSizeDoesNotChangeASingleBit) {
   // A fitted tract filter with its treble peak, through a ramp and after it:
-  // one long call and one call per sample give identical output.
+  // one long call and one call per sample give identical output, on every
+  // form of the FIR.
   std::mt19937 gen(11);
   std::uniform_real_distribution<float> dist(-1000.0f, 1000.0f);
   std::vector<float> input(1000);
   for (float& v : input) v = dist(gen);
-  for (uint32_t tap_count : {129u, 65u}) {
-    auto whole = record();
-    kavro_transfer_cascade c = vowel();
-    kavro_rate_transfer_prepare(whole.get(), &c, 5, 48000, 11025);
-    c.formants[1] = {1500, 90};
-    kavro_rate_transfer_prepare(whole.get(), &c, 5, 48000, 11025);
-    whole->tap_count = tap_count;
-    auto single = std::make_unique<kavro_rate_transfer_state>(*whole);
-    std::vector<float> a = input, b = input;
-    kavro_rate_transfer_process(whole.get(), a.data(), a.size());
-    for (float& v : b) kavro_rate_transfer_process(single.get(), &v, 1);
-    EXPECT_EQ(std::memcmp(a.data(), b.data(), a.size() * sizeof(float)), 0) << tap_count;
-    EXPECT_EQ(std::memcmp(whole.get(), single.get(), sizeof(kavro_rate_transfer_state)), 0);
+  for (FirPath path : {FirPath::sse2, FirPath::avx, FirPath::fma}) {
+    if (!fir_path_available(path)) continue;
+    set_fir_path(path);
+    for (uint32_t tap_count : {129u, 65u}) {
+      SCOPED_TRACE("path " + std::to_string(static_cast<int>(path)) + ", " + std::to_string(tap_count) + " taps");
+      auto whole = record();
+      kavro_transfer_cascade c = vowel();
+      kavro_rate_transfer_prepare(whole.get(), &c, 5, 48000, 11025);
+      c.formants[1] = {1500, 90};
+      kavro_rate_transfer_prepare(whole.get(), &c, 5, 48000, 11025);
+      whole->tap_count = tap_count;
+      auto single = std::make_unique<kavro_rate_transfer_state>(*whole);
+      std::vector<float> a = input, b = input;
+      kavro_rate_transfer_process(whole.get(), a.data(), a.size());
+      for (float& v : b) kavro_rate_transfer_process(single.get(), &v, 1);
+      EXPECT_EQ(std::memcmp(a.data(), b.data(), a.size() * sizeof(float)), 0);
+      EXPECT_EQ(std::memcmp(whole.get(), single.get(), sizeof(kavro_rate_transfer_state)), 0);
+    }
   }
+  reset_fir_path();
 }
 
 TEST(RateTransferProcess, EveryFirFormGivesTheSameBits) {
