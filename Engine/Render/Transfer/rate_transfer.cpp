@@ -400,17 +400,37 @@ FirPath fir_path() {
 }
 
 #if defined(__x86_64__)
-// The fixed-tap outputs four at a time with 256-bit vectors: lane q of an
-// accumulator is the partial sum of the taps at q modulo 8, as in the SSE2
-// and plain forms, so all three give the same bits. Answers the outputs
-// done.
-__attribute__((target("avx"))) size_t dot_products_avx(const float* taps, int padded, const float* base, size_t n,
-                                                        double* y) {
+// The fixed-tap outputs with 256-bit vectors, eight at a time (one load of
+// the taps serves eight), then four: lane q of an accumulator is the
+// partial sum of the taps at q modulo 8, as in the SSE2 and plain forms, so
+// all three give the same bits. `Padded` is the padded tap count when
+// known, 0 when not. Answers the outputs done.
+// Lanes q and q + 4 of an accumulator added, ready for the totals.
+__attribute__((target("avx"))) inline __m128 halves(__m256 v) {
+  return _mm_add_ps(_mm256_castps256_ps128(v), _mm256_extractf128_ps(v, 1));
+}
+
+template <int Padded>
+__attribute__((target("avx"))) inline size_t dot_products_wide(const float* taps, int padded_count, const float* base,
+                                                               size_t n, double* y) {
+  const int padded = Padded != 0 ? Padded : padded_count;
   size_t j = 0;
+  for (; j + 8 <= n; j += 8) {
+    const float* w = base + j;
+    __m256 a[8];
+    for (__m256& v : a) v = _mm256_setzero_ps();
+#pragma GCC unroll 17
+    for (int i = 0; i < padded; i += 8) {
+      const __m256 t = _mm256_load_ps(taps + i);
+#pragma GCC unroll 8
+      for (int d = 0; d < 8; ++d) a[d] = _mm256_add_ps(a[d], _mm256_mul_ps(t, _mm256_loadu_ps(w + i + d)));
+    }
+    _mm256_storeu_pd(y + j, _mm256_cvtps_pd(totals4(halves(a[0]), halves(a[1]), halves(a[2]), halves(a[3]))));
+    _mm256_storeu_pd(y + j + 4, _mm256_cvtps_pd(totals4(halves(a[4]), halves(a[5]), halves(a[6]), halves(a[7]))));
+  }
   for (; j + 4 <= n; j += 4) {
     const float* w = base + j;
     __m256 a0 = _mm256_setzero_ps(), a1 = _mm256_setzero_ps(), a2 = _mm256_setzero_ps(), a3 = _mm256_setzero_ps();
-#pragma GCC unroll 17
     for (int i = 0; i < padded; i += 8) {
       const __m256 t = _mm256_load_ps(taps + i);
       a0 = _mm256_add_ps(a0, _mm256_mul_ps(t, _mm256_loadu_ps(w + i)));
@@ -418,14 +438,16 @@ __attribute__((target("avx"))) size_t dot_products_avx(const float* taps, int pa
       a2 = _mm256_add_ps(a2, _mm256_mul_ps(t, _mm256_loadu_ps(w + i + 2)));
       a3 = _mm256_add_ps(a3, _mm256_mul_ps(t, _mm256_loadu_ps(w + i + 3)));
     }
-    // Lanes q and q + 4 of each accumulator added, then the totals.
-    const __m128 s0 = _mm_add_ps(_mm256_castps256_ps128(a0), _mm256_extractf128_ps(a0, 1));
-    const __m128 s1 = _mm_add_ps(_mm256_castps256_ps128(a1), _mm256_extractf128_ps(a1, 1));
-    const __m128 s2 = _mm_add_ps(_mm256_castps256_ps128(a2), _mm256_extractf128_ps(a2, 1));
-    const __m128 s3 = _mm_add_ps(_mm256_castps256_ps128(a3), _mm256_extractf128_ps(a3, 1));
-    _mm256_storeu_pd(y + j, _mm256_cvtps_pd(totals4(s0, s1, s2, s3)));
+    _mm256_storeu_pd(y + j, _mm256_cvtps_pd(totals4(halves(a0), halves(a1), halves(a2), halves(a3))));
   }
   return j;
+}
+
+__attribute__((target("avx"))) size_t dot_products_avx(const float* taps, int padded, const float* base, size_t n,
+                                                        double* y) {
+  if (padded == 136) return dot_products_wide<136>(taps, padded, base, n, y);
+  if (padded == 72) return dot_products_wide<72>(taps, padded, base, n, y);
+  return dot_products_wide<0>(taps, padded, base, n, y);
 }
 
 // The fused form: lane q of an accumulator gathers the taps at q modulo 8
