@@ -400,16 +400,16 @@ FirPath fir_path() {
 }
 
 #if defined(__x86_64__)
-// The fixed-tap outputs with 256-bit vectors, eight at a time (one load of
-// the taps serves eight), then four: lane q of an accumulator is the
-// partial sum of the taps at q modulo 8, as in the SSE2 and plain forms, so
-// all three give the same bits. `Padded` is the padded tap count when
-// known, 0 when not. Answers the outputs done.
 // Lanes q and q + 4 of an accumulator added, ready for the totals.
 __attribute__((target("avx"))) inline __m128 halves(__m256 v) {
   return _mm_add_ps(_mm256_castps256_ps128(v), _mm256_extractf128_ps(v, 1));
 }
 
+// The fixed-tap outputs with 256-bit vectors, eight at a time (one load of
+// the taps serves eight), then four: lane q of an accumulator is the
+// partial sum of the taps at q modulo 8, as in the SSE2 and plain forms, so
+// all three give the same bits. `Padded` is the padded tap count when
+// known, 0 when not. Answers the outputs done.
 template <int Padded>
 __attribute__((target("avx"))) inline size_t dot_products_wide(const float* taps, int padded_count, const float* base,
                                                                size_t n, double* y) {

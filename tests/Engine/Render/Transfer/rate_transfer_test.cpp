@@ -32,6 +32,19 @@ kavro_transfer_cascade vowel(int64_t count = 8) {
 
 void run(kavro_rate_transfer_state* r, std::vector<float>& x) { kavro_rate_transfer_process(r, x.data(), x.size()); }
 
+// A tract record fitted to the vowel at 48000 Hz, then refitted with a new
+// F2 so that a ramp runs, at the given tap count; `c` ends as the refitted
+// cascade.
+std::unique_ptr<kavro_rate_transfer_state> ramping(kavro_transfer_cascade& c, uint32_t tap_count) {
+  auto r = record();
+  c = vowel();
+  kavro_rate_transfer_prepare(r.get(), &c, 5, 48000, 11025);
+  c.formants[1] = {1500, 90};
+  kavro_rate_transfer_prepare(r.get(), &c, 5, 48000, 11025);
+  r->tap_count = tap_count;
+  return r;
+}
+
 TEST(RateTransferPrepare, DoesNothingWithoutAHigherRateThanTheClassic) {
   const struct {
     float rate, classic;
@@ -160,12 +173,8 @@ TEST(RateTransferProcess, BlockSizeDoesNotChangeASingleBit) {
     set_fir_path(path);
     for (uint32_t tap_count : {129u, 65u}) {
       SCOPED_TRACE("path " + std::to_string(static_cast<int>(path)) + ", " + std::to_string(tap_count) + " taps");
-      auto whole = record();
-      kavro_transfer_cascade c = vowel();
-      kavro_rate_transfer_prepare(whole.get(), &c, 5, 48000, 11025);
-      c.formants[1] = {1500, 90};
-      kavro_rate_transfer_prepare(whole.get(), &c, 5, 48000, 11025);
-      whole->tap_count = tap_count;
+      kavro_transfer_cascade c;
+      auto whole = ramping(c, tap_count);
       auto single = std::make_unique<kavro_rate_transfer_state>(*whole);
       std::vector<float> a = input, b = input;
       kavro_rate_transfer_process(whole.get(), a.data(), a.size());
@@ -188,12 +197,8 @@ TEST(RateTransferProcess, EveryFirFormGivesTheSameBits) {
   for (float& v : input) v = dist(gen);
   auto render = [&](FirPath path, uint32_t tap_count) {
     set_fir_path(path);
-    auto r = record();
-    kavro_transfer_cascade c = vowel();
-    kavro_rate_transfer_prepare(r.get(), &c, 5, 48000, 11025);
-    c.formants[1] = {1500, 90};
-    kavro_rate_transfer_prepare(r.get(), &c, 5, 48000, 11025);
-    r->tap_count = tap_count;
+    kavro_transfer_cascade c;
+    auto r = ramping(c, tap_count);
     std::vector<float> out = input;
     size_t at = 0;
     for (size_t block : {3u, 17u, 200u, 1u, 130u, 549u}) {
