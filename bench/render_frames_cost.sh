@@ -10,6 +10,9 @@
 # The utterance is written here: 10 ms frames cycling through a vowel glide
 # whose formants and pitch change every frame, a nasal, [s], [sh], [f],
 # aspiration and a pause.
+#
+# Last measured (AVX with fused multiply-add; M instructions per second of
+# audio, heap peak): 11025 Hz 2.70, 22050 Hz 14.30, 48000 Hz 21.56; 2.66 MB.
 set -euo pipefail
 
 build=${1:-build/dev}

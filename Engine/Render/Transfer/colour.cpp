@@ -230,7 +230,7 @@ extern "C" void kavro_rate_transfer_process_voice(kavro_rate_transfer_state* t, 
     const size_t n = std::min(kChunk, count - at);
     for (size_t i = 0; i < n; ++i) y[i] = x[at + i];
 #if defined(__x86_64__)
-    if (current_fir_path() == FirPath::avx && n >= 8) {
+    if (wide_lanes() && n >= 8) {
       const kavro_transfer_biquad* q[4] = {&t->treble_dip, &t->presence_shelf, &t->presence_peak, &t->band_a};
       double* st[4] = {t->treble_dip_state, t->presence_shelf_state, t->presence_peak_state, t->band_a_state};
       run_quad(q, st, y, n);

@@ -240,7 +240,7 @@ void complex_transform(const TransformTables& t, double* z, int n, bool reversed
     }
   }
 #if defined(__x86_64__)
-  if (current_fir_path() == FirPath::avx) {
+  if (wide_lanes()) {
     stages_avx(t, z, n);
     return;
   }
@@ -343,7 +343,7 @@ void split_bins(const double* z, int n, const double* cosv, const double* sinv, 
   re[n] = z[0] - z[1];
   int k = 1;
 #if defined(__x86_64__)
-  if (current_fir_path() == FirPath::avx) k = split_pairs_avx(z, n, cosv, sinv, re, im);
+  if (wide_lanes()) k = split_pairs_avx(z, n, cosv, sinv, re, im);
 #endif
 #if defined(__SSE2__)
   const __m128d half = _mm_set1_pd(0.5), conj = _mm_set_pd(-0.0, 0.0);
@@ -626,7 +626,7 @@ void causal_kernel(kavro_rate_transfer_state* record, double* work, int normalis
   for (; floored < kBins; ++floored) mag[floored] = std::max(work[floored], 1e-12);
   for (int k = kBins; k < kPadded; ++k) mag[k] = 1.0;
 #if defined(__x86_64__)
-  const bool avx = current_fir_path() == FirPath::avx;
+  const bool avx = wide_lanes();
   if (avx) logs_avx(mag, logs);
 #else
   const bool avx = false;
@@ -681,9 +681,13 @@ void causal_kernel(kavro_rate_transfer_state* record, double* work, int normalis
     odd += t.cos256[j] * b;
   }
   half_real_transform(t, u, ure, uim);
-  for (int m = 0; m <= kQuarter; ++m) cep[2 * m] = ure[m];
+  cep[0] = ure[0];
   cep[1] = odd;
-  for (int m = 1; m < kQuarter; ++m) cep[2 * m + 1] = cep[2 * m - 1] - uim[m];
+  for (int m = 1; m < kQuarter; ++m) {
+    cep[2 * m] = ure[m];
+    cep[2 * m + 1] = cep[2 * m - 1] - uim[m];
+  }
+  cep[kHalf] = ure[kQuarter];
 
   // Folded to the causal cepstrum c'(n) = C(n) / 128 for n = 1..255 (twice
   // the cepstrum over 512; n = 0 and 256 add nothing to the phase), whose
@@ -718,13 +722,15 @@ void causal_kernel(kavro_rate_transfer_state* record, double* work, int normalis
   }
   half_real_transform(t, u, ure, uim);
   alignas(16) double phase[kPadded];
-  for (int m = 0; m <= kQuarter; ++m) phase[2 * m] = uim[m];
   double sine = 0.5 * ure[0];
+  phase[0] = uim[0];
   phase[1] = -sine;
   for (int m = 1; m < kQuarter; ++m) {
     sine += ure[m];
+    phase[2 * m] = uim[m];
     phase[2 * m + 1] = -sine;
   }
+  phase[kHalf] = uim[kQuarter];
   for (int k = kBins; k < kPadded; ++k) phase[k] = 0.0;
 
   // Minimum-phase spectrum from the floored magnitudes, and its inverse

@@ -83,8 +83,12 @@ int32_t fit_classic(kavro_rate_transfer_state* record, const kavro_core_parallel
   const double s2 = level * level;
   double po[kBins], pc[kBins];
   double c46 = 0.0, o46 = 0.0, pmax = 0.0;
-  int below_classic = 0;  // bins at or below 11025 Hz
-  while (below_classic < kBins && fs * below_classic / kPoints <= 11025.0) ++below_classic;
+  // Bins at or below 11025 Hz: from the estimate, then the test itself
+  // moves it to the exact edge.
+  auto at_or_below = [&](int k) { return fs * k / kPoints <= 11025.0; };
+  int below_classic = std::clamp(static_cast<int>(11025.0 * kPoints / fs), 0, kBins);
+  while (below_classic < kBins && at_or_below(below_classic)) ++below_classic;
+  while (below_classic > 0 && !at_or_below(below_classic - 1)) --below_classic;
   double output_power[kBins], classic_power[kBins];
   noise_power(output, clock->z_output, kBins, output_power);
   noise_power(classic, clock->z_11025, below_classic, classic_power);

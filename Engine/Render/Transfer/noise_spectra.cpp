@@ -146,7 +146,7 @@ void noise_power(const kavro_core_parallel_bank* bank, const cplx* z, int count,
   }
   int k = 0;
 #if defined(__x86_64__)
-  if (current_fir_path() == FirPath::avx) k = noise_power_avx(bank, z, count, power);
+  if (wide_lanes()) k = noise_power_avx(bank, z, count, power);
 #endif
 #if defined(__SSE2__)
   // Two points at a time, each lane with the operations of noise_response in

@@ -193,14 +193,15 @@ void tract_gains(const kavro_transfer_cascade* cascade, uint32_t classic_count, 
   // it exactly, so such a pair is left out of both products.
   const kavro_core_pair* poles[2] = {&cascade->nasal_pole, &cascade->tracheal_pole};
   const kavro_core_pair* zeros[2] = {&cascade->nasal_zero, &cascade->tracheal_zero};
-  Coefficients pole_c[2], pole_o[2], zero_c[2], zero_o[2];
+  Coefficients pole_c[2]{}, pole_o[2]{}, zero_c[2]{}, zero_o[2]{};
   bool cancels[2];
   for (int j = 0; j < 2; ++j) {
     cancels[j] = same_pair(*poles[j], *zeros[j]);
+    if (cancels[j]) continue;  // neither enters the gains
     pole_c[j] = resonator(poles[j]->frequency, poles[j]->bandwidth, cr);
     pole_o[j] = resonator(poles[j]->frequency, poles[j]->bandwidth, fs);
-    zero_c[j] = cancels[j] ? pole_c[j] : resonator(zeros[j]->frequency, zeros[j]->bandwidth, cr);
-    zero_o[j] = cancels[j] ? pole_o[j] : resonator(zeros[j]->frequency, zeros[j]->bandwidth, fs);
+    zero_c[j] = resonator(zeros[j]->frequency, zeros[j]->bandwidth, cr);
+    zero_o[j] = resonator(zeros[j]->frequency, zeros[j]->bandwidth, fs);
   }
 
   const float nyquist = classic_rate / 2.0f;
@@ -219,8 +220,9 @@ void tract_gains(const kavro_transfer_cascade* cascade, uint32_t classic_count, 
   // the constant product of the a^2 times the output-rate denominators and
   // the classic zeros' over the classic denominators and the output zeros'.
   // Two bins at a time where SSE2 is there.
-  int below = 0;
-  while (below < kBins && grid->frequency[below] < hi) ++below;
+  // The bin frequencies rise, so the first bin at or above hi (and later
+  // the first above lo) is found by bisection.
+  const int below = static_cast<int>(std::lower_bound(grid->frequency, grid->frequency + kBins, hi) - grid->frequency);
   // Factors over the line: the output formants and poles (output rate),
   // the classic zeros; under it: the classic formants and poles, the output
   // zeros.
@@ -246,7 +248,7 @@ void tract_gains(const kavro_transfer_cascade* cascade, uint32_t classic_count, 
   const double scale = aa_classic / aa_output;
   int k = 0;
 #if defined(__x86_64__)
-  if (current_fir_path() == FirPath::avx) k = tract_ratio_avx(grid, over_c, over_o, under_c, under_o, scale, k, below, work);
+  if (wide_lanes()) k = tract_ratio_avx(grid, over_c, over_o, under_c, under_o, scale, k, below, work);
 #endif
 #if defined(__SSE2__)
   for (; k + 2 <= below; k += 2) {
@@ -272,20 +274,18 @@ void tract_gains(const kavro_transfer_cascade* cascade, uint32_t classic_count, 
     for (int i = 0; i < under_o.n; ++i) den *= denominator(under_o.p[i], oc1, oc2);
     work[k] = std::sqrt(num / den);
   }
-  for (k = 0; k < kBins; ++k) {
+  const int fade_from =
+      static_cast<int>(std::upper_bound(grid->frequency, grid->frequency + below, lo) - grid->frequency);
+  for (k = 0; k < fade_from; ++k)
+    if (!std::isfinite(work[k])) work[k] = 1.0;
+  for (; k < below; ++k) {
     const double f = grid->frequency[k];
-    if (k >= below) {
-      work[k] = 1.0;
-      continue;
-    }
     double gain = work[k];
     if (!std::isfinite(gain)) gain = 1.0;
-    if (f > lo) {
-      const double fade = 0.5 * (1.0 + std::cos(std::numbers::pi * (f - lo) / (hi - lo)));
-      gain = std::exp(fade * std::log(std::max(gain, 1e-12)));
-    }
-    work[k] = gain;
+    const double fade = 0.5 * (1.0 + std::cos(std::numbers::pi * (f - lo) / (hi - lo)));
+    work[k] = std::exp(fade * std::log(std::max(gain, 1e-12)));
   }
+  std::fill(work + below, work + kBins, 1.0);
 }
 
 void fit_tract(kavro_rate_transfer_state* tract, const kavro_transfer_cascade* cascade, uint32_t classic_count,
@@ -388,7 +388,9 @@ FirPath fir_path() {
   int choice = g_fir_choice.load(std::memory_order_relaxed);
   if (choice < 0) {
 #if defined(__x86_64__)
-    choice = __builtin_cpu_supports("avx") ? static_cast<int>(FirPath::avx) : static_cast<int>(FirPath::sse2);
+    choice = !__builtin_cpu_supports("avx")  ? static_cast<int>(FirPath::sse2)
+             : __builtin_cpu_supports("fma") ? static_cast<int>(FirPath::fma)
+                                             : static_cast<int>(FirPath::avx);
 #else
     choice = static_cast<int>(FirPath::sse2);
 #endif
@@ -398,17 +400,37 @@ FirPath fir_path() {
 }
 
 #if defined(__x86_64__)
-// The fixed-tap outputs four at a time with 256-bit vectors: lane q of an
-// accumulator is the partial sum of the taps at q modulo 8, as in the SSE2
-// and plain forms, so all three give the same bits. Answers the outputs
-// done.
-__attribute__((target("avx"))) size_t dot_products_avx(const float* taps, int padded, const float* base, size_t n,
-                                                        double* y) {
+// Lanes q and q + 4 of an accumulator added, ready for the totals.
+__attribute__((target("avx"))) inline __m128 halves(__m256 v) {
+  return _mm_add_ps(_mm256_castps256_ps128(v), _mm256_extractf128_ps(v, 1));
+}
+
+// The fixed-tap outputs with 256-bit vectors, eight at a time (one load of
+// the taps serves eight), then four: lane q of an accumulator is the
+// partial sum of the taps at q modulo 8, as in the SSE2 and plain forms, so
+// all three give the same bits. `Padded` is the padded tap count when
+// known, 0 when not. Answers the outputs done.
+template <int Padded>
+__attribute__((target("avx"))) inline size_t dot_products_wide(const float* taps, int padded_count, const float* base,
+                                                               size_t n, double* y) {
+  const int padded = Padded != 0 ? Padded : padded_count;
   size_t j = 0;
+  for (; j + 8 <= n; j += 8) {
+    const float* w = base + j;
+    __m256 a[8];
+    for (__m256& v : a) v = _mm256_setzero_ps();
+#pragma GCC unroll 17
+    for (int i = 0; i < padded; i += 8) {
+      const __m256 t = _mm256_load_ps(taps + i);
+#pragma GCC unroll 8
+      for (int d = 0; d < 8; ++d) a[d] = _mm256_add_ps(a[d], _mm256_mul_ps(t, _mm256_loadu_ps(w + i + d)));
+    }
+    _mm256_storeu_pd(y + j, _mm256_cvtps_pd(totals4(halves(a[0]), halves(a[1]), halves(a[2]), halves(a[3]))));
+    _mm256_storeu_pd(y + j + 4, _mm256_cvtps_pd(totals4(halves(a[4]), halves(a[5]), halves(a[6]), halves(a[7]))));
+  }
   for (; j + 4 <= n; j += 4) {
     const float* w = base + j;
     __m256 a0 = _mm256_setzero_ps(), a1 = _mm256_setzero_ps(), a2 = _mm256_setzero_ps(), a3 = _mm256_setzero_ps();
-#pragma GCC unroll 17
     for (int i = 0; i < padded; i += 8) {
       const __m256 t = _mm256_load_ps(taps + i);
       a0 = _mm256_add_ps(a0, _mm256_mul_ps(t, _mm256_loadu_ps(w + i)));
@@ -416,24 +438,113 @@ __attribute__((target("avx"))) size_t dot_products_avx(const float* taps, int pa
       a2 = _mm256_add_ps(a2, _mm256_mul_ps(t, _mm256_loadu_ps(w + i + 2)));
       a3 = _mm256_add_ps(a3, _mm256_mul_ps(t, _mm256_loadu_ps(w + i + 3)));
     }
-    // Lanes q and q + 4 of each accumulator added, then the totals.
-    const __m128 s0 = _mm_add_ps(_mm256_castps256_ps128(a0), _mm256_extractf128_ps(a0, 1));
-    const __m128 s1 = _mm_add_ps(_mm256_castps256_ps128(a1), _mm256_extractf128_ps(a1, 1));
-    const __m128 s2 = _mm_add_ps(_mm256_castps256_ps128(a2), _mm256_extractf128_ps(a2, 1));
-    const __m128 s3 = _mm_add_ps(_mm256_castps256_ps128(a3), _mm256_extractf128_ps(a3, 1));
-    _mm256_storeu_pd(y + j, _mm256_cvtps_pd(totals4(s0, s1, s2, s3)));
+    _mm256_storeu_pd(y + j, _mm256_cvtps_pd(totals4(halves(a0), halves(a1), halves(a2), halves(a3))));
   }
   return j;
 }
+
+__attribute__((target("avx"))) size_t dot_products_avx(const float* taps, int padded, const float* base, size_t n,
+                                                        double* y) {
+  if (padded == 136) return dot_products_wide<136>(taps, padded, base, n, y);
+  if (padded == 72) return dot_products_wide<72>(taps, padded, base, n, y);
+  return dot_products_wide<0>(taps, padded, base, n, y);
+}
+
+// The fused form: lane q of an accumulator gathers the taps at q modulo 8
+// in tap order, each product added without rounding it first, eight outputs
+// at a time (one load of the taps serves eight), then four, then one. The
+// lanes l0..l7 of an output are added as ((l0 + l1) + (l2 + l3)) +
+// ((l4 + l5) + (l6 + l7)), which pairwise horizontal adds give for eight
+// outputs at once; every output takes the same operations wherever the
+// block boundaries fall. `Padded` is the padded tap count when known, 0
+// when not.
+__attribute__((target("avx"))) inline __m256 fused_totals8(const __m256* a) {
+  const __m256 u0 = _mm256_hadd_ps(_mm256_hadd_ps(a[0], a[1]), _mm256_hadd_ps(a[2], a[3]));
+  const __m256 u1 = _mm256_hadd_ps(_mm256_hadd_ps(a[4], a[5]), _mm256_hadd_ps(a[6], a[7]));
+  return _mm256_add_ps(_mm256_permute2f128_ps(u0, u1, 0x20), _mm256_permute2f128_ps(u0, u1, 0x31));
+}
+
+__attribute__((target("avx"))) inline __m128 fused_totals4(__m256 a0, __m256 a1, __m256 a2, __m256 a3) {
+  const __m256 u = _mm256_hadd_ps(_mm256_hadd_ps(a0, a1), _mm256_hadd_ps(a2, a3));
+  return _mm_add_ps(_mm256_castps256_ps128(u), _mm256_extractf128_ps(u, 1));
+}
+
+template <int Padded>
+__attribute__((target("avx,fma"))) inline void dot_products_fused(const float* taps, int padded_count,
+                                                                  const float* base, size_t n, double* y) {
+  const int padded = Padded != 0 ? Padded : padded_count;
+  size_t j = 0;
+  for (; j + 8 <= n; j += 8) {
+    const float* w = base + j;
+    __m256 a[8];
+    for (__m256& v : a) v = _mm256_setzero_ps();
+#pragma GCC unroll 17
+    for (int i = 0; i < padded; i += 8) {
+      const __m256 t = _mm256_load_ps(taps + i);
+#pragma GCC unroll 8
+      for (int d = 0; d < 8; ++d) a[d] = _mm256_fmadd_ps(t, _mm256_loadu_ps(w + i + d), a[d]);
+    }
+    const __m256 totals = fused_totals8(a);
+    _mm256_storeu_pd(y + j, _mm256_cvtps_pd(_mm256_castps256_ps128(totals)));
+    _mm256_storeu_pd(y + j + 4, _mm256_cvtps_pd(_mm256_extractf128_ps(totals, 1)));
+  }
+  for (; j + 4 <= n; j += 4) {
+    const float* w = base + j;
+    __m256 a0 = _mm256_setzero_ps(), a1 = _mm256_setzero_ps(), a2 = _mm256_setzero_ps(), a3 = _mm256_setzero_ps();
+    for (int i = 0; i < padded; i += 8) {
+      const __m256 t = _mm256_load_ps(taps + i);
+      a0 = _mm256_fmadd_ps(t, _mm256_loadu_ps(w + i), a0);
+      a1 = _mm256_fmadd_ps(t, _mm256_loadu_ps(w + i + 1), a1);
+      a2 = _mm256_fmadd_ps(t, _mm256_loadu_ps(w + i + 2), a2);
+      a3 = _mm256_fmadd_ps(t, _mm256_loadu_ps(w + i + 3), a3);
+    }
+    _mm256_storeu_pd(y + j, _mm256_cvtps_pd(fused_totals4(a0, a1, a2, a3)));
+  }
+  for (; j < n; ++j) {
+    const float* w = base + j;
+    __m256 a = _mm256_setzero_ps();
+    for (int i = 0; i < padded; i += 8) a = _mm256_fmadd_ps(_mm256_load_ps(taps + i), _mm256_loadu_ps(w + i), a);
+    alignas(32) float l[8];
+    _mm256_store_ps(l, a);
+    y[j] = ((l[0] + l[1]) + (l[2] + l[3])) + ((l[4] + l[5]) + (l[6] + l[7]));
+  }
+}
+
+__attribute__((target("avx,fma"))) void dot_products_fma(const float* taps, int padded, const float* base, size_t n,
+                                                          double* y) {
+  if (padded == 136)
+    dot_products_fused<136>(taps, padded, base, n, y);
+  else if (padded == 72)
+    dot_products_fused<72>(taps, padded, base, n, y);
+  else
+    dot_products_fused<0>(taps, padded, base, n, y);
+}
 #endif
 constexpr int kPadded = 136;  // 129 taps rounded up to whole groups of eight
+
+#if defined(__x86_64__)
+// taps[i..i+7] = taps_in[k..k-7] with k = padded-1-i, eight at a time from
+// i = `from`; answers the next i.
+__attribute__((target("avx"))) int reverse_eights_avx(const float* taps_in, int padded, int from, float* taps) {
+  int i = from;
+  for (; i + 8 <= padded; i += 8) {
+    const __m256 v = _mm256_loadu_ps(taps_in + (padded - 1 - i) - 7);
+    const __m256 r = _mm256_permute_ps(v, _MM_SHUFFLE(0, 1, 2, 3));  // reversed within each half
+    _mm256_storeu_ps(taps + i, _mm256_permute2f128_ps(r, r, 1));    // and the halves swapped
+  }
+  return i;
+}
+#endif
 
 // The taps reversed and padded in front with zeros to a multiple of eight;
 // answers the padded count.
 int reverse_taps(const float* taps_in, int count, float* taps) {
   const int padded = (count + 7) & ~7;
-  int i = 0;
-  for (; i < padded && padded - 1 - i >= count; ++i) taps[i] = 0.0f;
+  int i = padded - count;
+  std::fill(taps, taps + i, 0.0f);
+#if defined(__x86_64__)
+  if (wide_lanes()) i = reverse_eights_avx(taps_in, padded, i, taps);
+#endif
 #if defined(__SSE2__)
   // Four at a time: taps[i..i+3] are taps_in[k..k-3] with k = padded-1-i.
   for (; i + 4 <= padded; i += 4) {
@@ -450,7 +561,12 @@ int reverse_taps(const float* taps_in, int count, float* taps) {
 void dot_products(const float* taps, int padded, const float* base, size_t n, double* y) {
   size_t j = 0;
 #if defined(__x86_64__)
-  if (fir_path() == FirPath::avx) j = dot_products_avx(taps, padded, base, n, y);
+  const FirPath path = fir_path();
+  if (path == FirPath::fma) {
+    dot_products_fma(taps, padded, base, n, y);
+    return;
+  }
+  if (path == FirPath::avx) j = dot_products_avx(taps, padded, base, n, y);
 #endif
 #if defined(__SSE2__)
   for (; j + 4 <= n; j += 4) {
@@ -511,11 +627,14 @@ namespace kavro::transfer {
 
 void set_fir_path(FirPath path) { g_fir_choice.store(static_cast<int>(path), std::memory_order_relaxed); }
 
+void reset_fir_path() { g_fir_choice.store(-1, std::memory_order_relaxed); }
+
 FirPath current_fir_path() { return fir_path(); }
 
 bool fir_path_available(FirPath path) {
 #if defined(__x86_64__)
   if (path == FirPath::avx) return __builtin_cpu_supports("avx");
+  if (path == FirPath::fma) return __builtin_cpu_supports("avx") && __builtin_cpu_supports("fma");
 #endif
   return path == FirPath::sse2;
 }

@@ -64,13 +64,20 @@ double tap_window(uint32_t tap_count, int n);
 void causal_kernel(kavro_rate_transfer_state* record, double* workspace, int normalise);
 
 // The form of the transfer FIR's fixed-tap dot products and of the
-// transform's butterflies: SSE2 (the x86-64 baseline) or 256-bit AVX where
-// the processor has it, chosen on first use. Both do the same operations in
-// the same order and give the same bits; tests set each in turn.
-enum class FirPath { sse2 = 0, avx = 1 };
+// transform's butterflies: SSE2 (the x86-64 baseline), 256-bit AVX, or AVX
+// with fused multiply-add where the processor has them, chosen on first use.
+// SSE2 and AVX do the same operations in the same order and give the same
+// bits. The fused form runs the fits as AVX does and only the FIR's dot
+// products fused, which rounds once per tap instead of twice: its output
+// differs from the others by rounding. Tests set each in turn.
+enum class FirPath { sse2 = 0, avx = 1, fma = 2 };
 void set_fir_path(FirPath path);
+// Back to the processor's own choice.
+void reset_fir_path();
 bool fir_path_available(FirPath path);
 FirPath current_fir_path();
+// The 256-bit forms of the fits, transforms and filters (AVX and fused).
+inline bool wide_lanes() { return current_fir_path() != FirPath::sse2; }
 
 // Starts moving the current taps to the target taps over `length` samples;
 // the first fit of a record applies at once.

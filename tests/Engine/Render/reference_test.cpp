@@ -81,10 +81,7 @@ class ReferenceRenderings : public ::testing::TestWithParam<kavro::transfer::Fir
     if (!kavro::transfer::fir_path_available(GetParam())) GTEST_SKIP() << "not on this processor";
     kavro::transfer::set_fir_path(GetParam());
   }
-  void TearDown() override {
-    const bool avx = kavro::transfer::fir_path_available(kavro::transfer::FirPath::avx);
-    kavro::transfer::set_fir_path(avx ? kavro::transfer::FirPath::avx : kavro::transfer::FirPath::sse2);
-  }
+  void TearDown() override { kavro::transfer::reset_fir_path(); }
 };
 
 TEST_P(ReferenceRenderings, ClassicRatesAreBitIdenticalAndTransferRatesDifferOnlyByRounding) {
@@ -119,9 +116,14 @@ TEST_P(ReferenceRenderings, ClassicRatesAreBitIdenticalAndTransferRatesDifferOnl
 }
 
 INSTANTIATE_TEST_SUITE_P(FirPaths, ReferenceRenderings,
-                         ::testing::Values(kavro::transfer::FirPath::sse2, kavro::transfer::FirPath::avx),
+                         ::testing::Values(kavro::transfer::FirPath::sse2, kavro::transfer::FirPath::avx,
+                                           kavro::transfer::FirPath::fma),
                          [](const auto& info) {
-                           return std::string(info.param == kavro::transfer::FirPath::avx ? "avx" : "sse2");
+                           switch (info.param) {
+                             case kavro::transfer::FirPath::avx: return std::string("avx");
+                             case kavro::transfer::FirPath::fma: return std::string("fma");
+                             default: return std::string("sse2");
+                           }
                          });
 
 }  // namespace

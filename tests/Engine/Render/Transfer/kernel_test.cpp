@@ -123,9 +123,14 @@ TEST(CausalKernel, EveryTransformFormGivesTheSameBits) {
     return out;
   };
   const std::vector<double> sse2 = run(FirPath::sse2), avx = run(FirPath::avx);
-  set_fir_path(FirPath::avx);
   ASSERT_EQ(sse2.size(), avx.size());
   EXPECT_EQ(std::memcmp(sse2.data(), avx.data(), sse2.size() * sizeof(double)), 0);
+  if (fir_path_available(FirPath::fma)) {  // fused only in the FIR: the fits are AVX's
+    const std::vector<double> fused = run(FirPath::fma);
+    ASSERT_EQ(fused.size(), avx.size());
+    EXPECT_EQ(std::memcmp(fused.data(), avx.data(), avx.size() * sizeof(double)), 0);
+  }
+  reset_fir_path();
 }
 
 TEST(CausalKernel, WindowsToTheTapCount) {

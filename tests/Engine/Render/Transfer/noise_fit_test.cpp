@@ -141,7 +141,7 @@ TEST(NoiseSpectra, BankResponseIsTheRenderersBank) {
   for (int i = 0; i < 257; ++i) z[i] = transfer_test::unit(44100.0 * i / 512, 44100);
   kavro_core_parallel_bank plain = k;
   plain.bypass_gain = 0.0f;
-  for (FirPath path : {FirPath::sse2, FirPath::avx}) {
+  for (FirPath path : {FirPath::sse2, FirPath::avx, FirPath::fma}) {
     if (!fir_path_available(path)) continue;
     set_fir_path(path);
     for (const kavro_core_parallel_bank* bank : {&k, &plain, &empty}) {
@@ -150,7 +150,7 @@ TEST(NoiseSpectra, BankResponseIsTheRenderersBank) {
       for (int i = 0; i < 257; ++i) ASSERT_EQ(power[i], std::norm(noise_response(bank, z[i]))) << i;
     }
   }
-  set_fir_path(fir_path_available(FirPath::avx) ? FirPath::avx : FirPath::sse2);
+  reset_fir_path();
 }
 
 TEST(ClassicBandwidthFit, NoFitLeavesTheRecordUntouched) {

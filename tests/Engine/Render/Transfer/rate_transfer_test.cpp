@@ -3,7 +3,10 @@
 // followed by the tract transfer, sounds like the cascade at 11025 Hz.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstddef>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "Engine/Render/kavro_core.h"
@@ -28,6 +31,19 @@ kavro_transfer_cascade vowel(int64_t count = 8) {
 }
 
 void run(kavro_rate_transfer_state* r, std::vector<float>& x) { kavro_rate_transfer_process(r, x.data(), x.size()); }
+
+// A tract record fitted to the vowel at 48000 Hz, then refitted with a new
+// F2 so that a ramp runs, at the given tap count; `c` ends as the refitted
+// cascade.
+std::unique_ptr<kavro_rate_transfer_state> ramping(kavro_transfer_cascade& c, uint32_t tap_count) {
+  auto r = record();
+  c = vowel();
+  kavro_rate_transfer_prepare(r.get(), &c, 5, 48000, 11025);
+  c.formants[1] = {1500, 90};
+  kavro_rate_transfer_prepare(r.get(), &c, 5, 48000, 11025);
+  r->tap_count = tap_count;
+  return r;
+}
 
 TEST(RateTransferPrepare, DoesNothingWithoutAHigherRateThanTheClassic) {
   const struct {
@@ -146,25 +162,28 @@ TEST(RateTransferProcess, ConvolvesTheNewestSamplesOverTheTapCount) {
 
 TEST(RateTransferProcess, BlockSizeDoesNotChangeASingleBit) {
   // A fitted tract filter with its treble peak, through a ramp and after it:
-  // one long call and one call per sample give identical output.
+  // one long call and one call per sample give identical output, on every
+  // form of the FIR.
   std::mt19937 gen(11);
   std::uniform_real_distribution<float> dist(-1000.0f, 1000.0f);
   std::vector<float> input(1000);
   for (float& v : input) v = dist(gen);
-  for (uint32_t tap_count : {129u, 65u}) {
-    auto whole = record();
-    kavro_transfer_cascade c = vowel();
-    kavro_rate_transfer_prepare(whole.get(), &c, 5, 48000, 11025);
-    c.formants[1] = {1500, 90};
-    kavro_rate_transfer_prepare(whole.get(), &c, 5, 48000, 11025);
-    whole->tap_count = tap_count;
-    auto single = std::make_unique<kavro_rate_transfer_state>(*whole);
-    std::vector<float> a = input, b = input;
-    kavro_rate_transfer_process(whole.get(), a.data(), a.size());
-    for (float& v : b) kavro_rate_transfer_process(single.get(), &v, 1);
-    EXPECT_EQ(std::memcmp(a.data(), b.data(), a.size() * sizeof(float)), 0) << tap_count;
-    EXPECT_EQ(std::memcmp(whole.get(), single.get(), sizeof(kavro_rate_transfer_state)), 0);
+  for (FirPath path : {FirPath::sse2, FirPath::avx, FirPath::fma}) {
+    if (!fir_path_available(path)) continue;
+    set_fir_path(path);
+    for (uint32_t tap_count : {129u, 65u}) {
+      SCOPED_TRACE("path " + std::to_string(static_cast<int>(path)) + ", " + std::to_string(tap_count) + " taps");
+      kavro_transfer_cascade c;
+      auto whole = ramping(c, tap_count);
+      auto single = std::make_unique<kavro_rate_transfer_state>(*whole);
+      std::vector<float> a = input, b = input;
+      kavro_rate_transfer_process(whole.get(), a.data(), a.size());
+      for (float& v : b) kavro_rate_transfer_process(single.get(), &v, 1);
+      EXPECT_EQ(std::memcmp(a.data(), b.data(), a.size() * sizeof(float)), 0);
+      EXPECT_EQ(std::memcmp(whole.get(), single.get(), sizeof(kavro_rate_transfer_state)), 0);
+    }
   }
+  reset_fir_path();
 }
 
 TEST(RateTransferProcess, EveryFirFormGivesTheSameBits) {
@@ -178,12 +197,8 @@ TEST(RateTransferProcess, EveryFirFormGivesTheSameBits) {
   for (float& v : input) v = dist(gen);
   auto render = [&](FirPath path, uint32_t tap_count) {
     set_fir_path(path);
-    auto r = record();
-    kavro_transfer_cascade c = vowel();
-    kavro_rate_transfer_prepare(r.get(), &c, 5, 48000, 11025);
-    c.formants[1] = {1500, 90};
-    kavro_rate_transfer_prepare(r.get(), &c, 5, 48000, 11025);
-    r->tap_count = tap_count;
+    kavro_transfer_cascade c;
+    auto r = ramping(c, tap_count);
     std::vector<float> out = input;
     size_t at = 0;
     for (size_t block : {3u, 17u, 200u, 1u, 130u, 549u}) {
@@ -203,8 +218,21 @@ TEST(RateTransferProcess, EveryFirFormGivesTheSameBits) {
     const auto [avx, avx_record] = render(FirPath::avx, tap_count);
     EXPECT_EQ(std::memcmp(sse2.data(), avx.data(), sse2.size() * sizeof(float)), 0) << tap_count;
     EXPECT_EQ(std::memcmp(&sse2_record, &avx_record, sizeof(kavro_rate_transfer_state)), 0) << tap_count;
+    if (!fir_path_available(FirPath::fma)) continue;
+    // The fused dot products round once per tap: the same fits, taps and
+    // delay line (the treble peak's state follows the outputs), outputs
+    // within float rounding of a 129-term sum.
+    const auto [fused, fused_record] = render(FirPath::fma, tap_count);
+    EXPECT_EQ(std::memcmp(&fused_record, &avx_record, offsetof(kavro_rate_transfer_state, treble_peak_state)), 0)
+        << tap_count;
+    bool differs = false;
+    for (size_t i = 0; i < fused.size(); ++i) {
+      EXPECT_NEAR(fused[i], avx[i], 1e-4 * (1000.0 + std::fabs(avx[i]))) << tap_count << " at " << i;
+      differs = differs || fused[i] != avx[i];
+    }
+    EXPECT_TRUE(differs) << "the fused form was not the one run";
   }
-  set_fir_path(FirPath::avx);
+  reset_fir_path();
 }
 
 TEST(RateTransferProcess, IdentityPassesBitExactButKeepsRecording) {
