@@ -1,0 +1,216 @@
+// The parameter tracks of the acoustic stage and the hand-off to
+// synthesis: a segment's targets become points and segments of the
+// synthesizer's tracks, frequencies and bandwidths pass the voice filter on
+// the way, and each finished range goes to the synthesizer with the voice's
+// settings.
+#include "Engine/Languages/enus61/acoustic/tracks.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "Engine/Languages/enus61/enus61_body.h"
+#include "Engine/Languages/enus61/enus61_program.h"
+#include "Engine/Render/kavro_render.h"
+#include "Engine/Runtime/rvm_acoustic.h"
+#include "Engine/Runtime/rvm_chart.h"
+#include "Engine/Runtime/rvm_kernel.h"
+#include "Engine/Runtime/rvm_program.h"
+#include "Engine/Runtime/rvm_rule_hooks.h"
+#include "Engine/Runtime/rvm_synth.h"
+#include "Engine/Runtime/rvm_values.h"
+#include "Engine/Runtime/rvm_vars.h"
+
+namespace enus61 {
+namespace acoustic {
+
+namespace {
+
+// A field of the voice record, read as the rules read it.
+int32_t voice_field(void* in, int32_t field) {
+  static const int32_t handle = rvm::global_handle(manifest(), "klatt_settings");
+  void* cell = rvm::global_value(in, handle);
+  rvm::set_var_selector(cell, static_cast<int16_t>(field));
+  rvm_value_ref ref{};
+  vinitloc_new(&ref, cell);
+  rvm::set_var_selector(cell, rvm::kNoSelector);
+  return rvm::read_scalar(ref.data, ref.type);
+}
+
+int16_t global_short(void* in, const char* name) {
+  return rvm::get_short(in, rvm::global_handle(manifest(), name));
+}
+
+}  // namespace
+
+int32_t filter_endpoint(void* in, int32_t track, int32_t value) {
+  static const int32_t head = rvm::field_number(manifest(), "klatt", "hed_size");
+  static const int32_t tract = rvm::field_number(manifest(), "klatt", "vocal_tract");
+  static const int32_t sr = rvm::field_number(manifest(), "klatt", "sr");
+  kavro_voice_filter v{};
+  v.head_size = voice_field(in, head);
+  v.female = voice_field(in, tract);
+  v.rate = voice_field(in, sr);
+  v.formant_scale = global_short(in, "size_filter_offset");
+  // The female tract's F4 and F5 are raised only in a segment with targets
+  // of its own there.
+  if (global_short(in, "F4_start") > 0 || global_short(in, "F4_end") > 0) v.flags |= 8;
+  if (global_short(in, "F5_start") > 0 || global_short(in, "F5_end") > 0) v.flags |= 16;
+  return static_cast<int16_t>(kavro_voice_filter_endpoint(&v, track, value));
+}
+
+int32_t filter_endpoint_fn(void* in, int32_t track, int32_t value, int32_t, int32_t) {
+  return filter_endpoint(in, track, value);
+}
+
+namespace {
+
+using rvm::Real;
+
+#define DO_F_USES(X) \
+  X(Real, start, "seg_start_time") X(Real, end, "seg_end_time") X(Real, duration, "seg_duration")
+RVM_USES(DoFUses, DO_F_USES);
+
+// One formant or bandwidth track over the segment: a start target at the
+// start, an end target at the end; an end of -1 holds the start over the
+// segment, 0 or -2 writes nothing at that end, so the track runs on.
+bool doF(rvm::Rule& r, const DoFUses& u, rvm::ShortVar track, rvm::ShortVar start, rvm::ShortVar end) {
+  void* in = r.instance();
+  if (rvmErrorThrown(in) != 0) return false;
+  const int32_t t = track.get();
+  int32_t s = start.get(), e = end.get();
+  const int32_t t0 = u.start.get(r).word(), t1 = u.end.get(r).word();
+  if (s > 0) {
+    // A segment too short for a movement gets one averaged target.
+    if (u.duration.get(r) < Real(16) && e > 0) {
+      s = (s + e) / 2;
+      e = -1;
+    }
+    const int32_t v = filter_endpoint(in, t, s);
+    kavro61_submit_interval(in, t, v, t0, t0);
+    if (e == -1) kavro61_submit_interval(in, t, v, t1, t1);
+  }
+  if (e > 0) {
+    const int32_t v = filter_endpoint(in, t, e);
+    if (s == -1)
+      kavro61_submit_interval(in, t, v, t0, t1);
+    else
+      kavro61_submit_interval(in, t, v, t1, t1);
+  }
+  return true;
+}
+
+// run_filters(track, value): the value as the voice filter leaves it.
+bool run_filters(rvm::Rule& r, const rvm::NoUses&, rvm::ShortVar track, rvm::ShortVar value) {
+  return value.set(r, static_cast<int16_t>(filter_endpoint(r.instance(), track.get(), value.get())));
+}
+
+#define DO_AF_USES(X) X(Stream, phone, "phone") X(Value, named_v, "phone.name=v") X(Value, named_f, "phone.name=f")
+RVM_USES(DoAFUses, DO_AF_USES);
+
+// The frication amplitude of a segment; the labiodental fricatives get a
+// gain step at the higher output rates.
+bool doAF(rvm::Rule& r, const DoAFUses& u, rvm::ShortVar amplitude, rvm::RealVar start, rvm::RealVar end,
+          rvm::PtrVar left, rvm::PtrVar right) {
+  void* in = r.instance();
+  const bool labiodental = r.scan(left, u.phone, rvm::rightwards) && r.token_next(u.phone) && (r.is(u.named_v) || r.is(u.named_f));
+  const int32_t gain = labiodental ? kavro61_labiodental_gain(in) : 0;
+  const rvm::KernelLayouts* l = rvm::kernel_layouts(rvm_lang_of(in));
+  if (l == nullptr) return false;
+  return kavro61_segment_frication_gain_default(in, &l->segment, amplitude.offset(), start.offset(), end.offset(),
+                                                left.offset(), right.offset(), gain, 0) == 0;
+}
+
+#define SYNTH_RANGE_USES(X)                                                                                     \
+  X(Short, off_a, "synthesis_off_a") X(Short, off_b, "synthesis_off_b") X(Rule, phoneme_index, "PhonemeIndex") \
+  X(Rule, internal, "callInternalSynthesizer")
+RVM_USES(SynthRangeUses, SYNTH_RANGE_USES);
+
+bool synthesizeRange(rvm::Rule& r, const SynthRangeUses& u, rvm::ShortVar mode, rvm::PtrVar from, rvm::PtrVar to,
+                     rvm::RealVar start, rvm::RealVar end, rvm::RealVar limit) {
+  r.fence({});
+  r.call(u.phoneme_index, from, to);
+  if (u.off_a.get(r) != 0 || u.off_b.get(r) != 0) return true;
+  return r.call(u.internal, mode, from, to, start, end, limit);
+}
+
+#define PHONEME_INDEX_USES(X)                                                                                   \
+  X(Stream, phone, "phone") X(Stream, inp, "inp") X(TokenField, rate, "current_voice.sr")                      \
+  X(Ptr, sentence_final, "sentence_final_ptr")
+RVM_USES(PhonemeIndexUses, PHONEME_INDEX_USES);
+
+// The code of the one-character token that marks the sentence's end.
+constexpr int16_t kSentenceEndCode = 197;
+
+// A token variable of the stream in the rule's frame: as many consecutive
+// local cells as the record needs after its type and selector words.
+void* record_local(rvm::Rule& r, int32_t stream) {
+  const int32_t bytes = 4 + rvm::value_length(static_cast<int16_t>(stream));
+  void* first = r.int_local().at;
+  for (int32_t taken = static_cast<int32_t>(rvm::kCellBytes); taken < bytes; taken += static_cast<int32_t>(rvm::kCellBytes))
+    r.int_local();
+  std::memset(first, 0, static_cast<std::size_t>(bytes));
+  rvm::set_var_type(first, static_cast<int16_t>(stream));
+  rvm::set_var_selector(first, rvm::kNoSelector);
+  return first;
+}
+
+bool PhonemeIndex(rvm::Rule& r, const PhonemeIndexUses& u, rvm::PtrVar from, rvm::PtrVar to) {
+  void* in = r.instance();
+  r.fence({});
+  const rvm::ShortVar rate = r.short_local(static_cast<int16_t>(u.rate.get(r)));
+  const rvm::ShortVar time = r.short_local(0);
+  void* phone = record_local(r, u.phone);
+  if (r.scan(from, u.phone, rvm::rightwards) && r.token_next(u.phone) && savetok(in, phone) == 0)
+    placePhoneme(in, phone, time.at, rate.at);
+  if (rvm::var_pointer(to.at) != 0 && rvm::var_pointer(to.at) == rvm::var_pointer(u.sentence_final.cell(in))) {
+    void* mark = record_local(r, u.inp);
+    settvar_s(in, mark, kSentenceEndCode);
+    placePhonemeText(in, mark, time.at, rate.at);
+  }
+  return true;
+}
+
+#define INTERNAL_USES(X)                                                                                       \
+  X(Real, limit_all, "synth_time_limit") X(Short, rate, "sample_rate") X(Short, flag, "synthesis_flag")        \
+  X(Short, formants, "num_formants") X(Real, gain, "overall_gain") X(Real, level_a, "source_level_a")          \
+  X(Real, level_b, "source_level_b") X(Real, level_c, "source_level_c") X(Short, diplo, "diplo_setting")       \
+  X(Real, df1, "df1_setting") X(Real, btz, "btz_setting") X(Real, b3f, "b3f_setting")                          \
+  X(Real, b4f, "b4f_setting") X(Real, b5f, "b5f_setting")
+RVM_USES(InternalUses, INTERNAL_USES);
+
+bool callInternalSynthesizer(rvm::Rule& r, const InternalUses& u, rvm::ShortVar mode, rvm::PtrVar, rvm::PtrVar,
+                             rvm::RealVar start, rvm::RealVar end, rvm::RealVar limit) {
+  void* in = r.instance();
+  r.fence({});
+  if (start.get() == end.get()) return true;
+  // The settings the engine replaces in its constant parameter record:
+  // df1, btz, b3f, b4f, b5f; a setting number 0 ends the list.
+  const rvm::ShortVar n_df1 = r.short_local(12), n_btz = r.short_local(35), n_b3f = r.short_local(47),
+                      n_b4f = r.short_local(48), n_b5f = r.short_local(49), n_end = r.short_local(0);
+  const int32_t failed = callSynthesizeArray(
+      in, 0, start.at, end.at, limit.at, u.limit_all.cell(in), u.rate.cell(in), u.flag.cell(in),
+      u.formants.cell(in), u.gain.cell(in), u.level_a.cell(in), u.level_b.cell(in), u.level_c.cell(in),
+      u.diplo.cell(in), n_df1.at, u.df1.cell(in), n_btz.at, u.btz.cell(in), n_b3f.at, u.b3f.cell(in), n_b4f.at,
+      u.b4f.cell(in), n_b5f.at, u.b5f.cell(in), n_end.at);
+  (void)mode;
+  return failed == 0;
+}
+
+}  // namespace
+}  // namespace acoustic
+
+using acoustic::callInternalSynthesizer;
+using acoustic::doAF;
+using acoustic::doF;
+using acoustic::PhonemeIndex;
+using acoustic::run_filters;
+using acoustic::synthesizeRange;
+
+ENUS61_BODY(doF);
+ENUS61_BODY(run_filters);
+ENUS61_BODY(doAF);
+ENUS61_BODY(synthesizeRange);
+ENUS61_BODY_LOCALS(PhonemeIndex, 8);
+ENUS61_BODY(callInternalSynthesizer);
+
+}  // namespace enus61
