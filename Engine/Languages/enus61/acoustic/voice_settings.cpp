@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "Engine/Languages/enus61/acoustic/target_values.inc"
 #include "Engine/Languages/enus61/enus61_body.h"
 #include "Engine/Runtime/rvm_chart.h"
 #include "Engine/Runtime/rvm_values.h"
@@ -119,23 +120,12 @@ bool set_word_default_acoustic_vals(rvm::Rule& r, const WordDefaultsUses& u) {
   }
   const int32_t head = std::clamp<int32_t>(u.head.get(r), 0, 100);
   u.head.set(r, head);
-  // B1..B5, F4, F5 of the voice.
-  struct Defaults {
-    int16_t b1, b2, b3, b4, b5, f4, f5;
-  };
-  const Defaults* d = nullptr;
-  static constexpr Defaults kSmallHead{200, 100, 350, 500, 500, 4200, 4600}, kMale{120, 100, 150, 330, 260, 3600, 3900},
-                            kWhisper{350, 100, 350, 1000, 1000, 4200, 4600}, kFemale{300, 200, 150, 300, 500, 4200, 4600};
-  if (small)
-    d = &kSmallHead;
-  else if (tract == 0)
-    d = &kMale;
-  else if (tract == 1)
-    d = u.breathi.get(r) == 100 ? &kWhisper : &kFemale;
-  if (d != nullptr) {
-    u.B1.set(r, d->b1), u.B2.set(r, d->b2), u.B3.set(r, d->b3), u.B4.set(r, d->b4), u.B5.set(r, d->b5);
-    u.F4.set(r, d->f4), u.F5.set(r, d->f5);
-  }
+  // B1..B5, F4, F5 of the voice: a small female head, a male tract, a
+  // whispered and another female tract; any other tract keeps them.
+  const int row = small ? 0 : tract == 0 ? 1 : tract == 1 ? (u.breathi.get(r) == 100 ? 2 : 3) : 4;
+  const rvm::use::Short* slots[] = {&u.B1, &u.B2, &u.B3, &u.B4, &u.B5, &u.F4, &u.F5};
+  for (int i = 0; i < 7; ++i)
+    if (k_word_defaults[row][i] != kKeep) slots[i]->set(r, k_word_defaults[row][i]);
   u.size_offset.set(r, (Real(125) - Real(head) * k(5000)).to_int());
   return true;
 }
