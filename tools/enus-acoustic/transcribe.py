@@ -430,9 +430,17 @@ VALUE_TABLES = {
                 ["AF_burst", "A2F_burst", "A3F_burst", "A5F_burst", "AB_burst"]),
     "k_aspiration": ("| row | condition | `AH_aspiration` |", 7, ["AH_aspiration"]),
     "p_burst": ("| row | condition | `AF_burst` |", 6, ["AF_burst"]),
+    "d_burst": ("| row | condition | `AF_burst` | other burst amplitudes |", 10,
+                ["AF_burst", "A2F_burst", "A3F_burst", "A4F_burst", "A5F_burst", "AB_burst"]),
+    "g_burst": ("| row | condition | `AF_burst` | other burst amplitudes |", 8,
+                ["AF_burst", "A2F_burst", "A3F_burst", "A4F_burst", "A5F_burst", "AB_burst"]),
+    "b_burst": ("| row | condition | `AF_burst` |", 5, ["AF_burst"]),
+    "fricatives": ("| rule | F1 targets (start, end) | locus rule | frication amplitudes | weakening before `lit_2231` |",
+                   9, ["F1_start", "F1_end", "AF_target", "AB_target", "A1F_target", "A2F_target", "A3F_target",
+                       "A4F_target", "AF_burst", "AB_burst", "else", "weakening", "weakening_else", "F5_start"]),
 }
 # Tables whose header several rules share: which occurrence is the table's.
-VALUE_TABLE_NTH = {"t_burst": 0, "k_burst": 1}
+VALUE_TABLE_NTH = {"t_burst": 0, "k_burst": 1, "d_burst": 2, "g_burst": 3, "b_burst": 1}
 
 
 def value_cell(cell):
@@ -459,6 +467,26 @@ def value_table(text, name):
             break
         cells = [c.strip() for c in line.strip().strip("|").split("|")]
         row = [KEEP] * len(slots)
+        if name == "fricatives":
+            # F1 start and end ("unset" keeps the reset's -1); the amplitudes
+            # named in the cell, with the value of its "else" when one has
+            # it; the weakening steps ("minus N"), the first and the "else".
+            f1 = re.sub(r";.*", "", cells[1]).split(", ")
+            row[0], row[1] = [KEEP if x.strip() == "unset" else int(x) for x in f1]
+            f5 = re.search(r"`F5_start` (\d+)", cells[1])
+            if f5:
+                row[slots.index("F5_start")] = int(f5.group(1))
+            for slot, v, alt in re.findall(r"`(\w+)` (\d+)(?: when [^,;]*?, else (\d+))?", cells[3]):
+                if slot not in slots:
+                    fail("%s: no slot %s" % (name, slot))
+                row[slots.index(slot)] = int(v)
+                if alt:
+                    row[slots.index("else")] = int(alt)
+            steps = [int(x) for x in re.findall(r"minus (\d+)", cells[4])]
+            for i, v in enumerate(steps[:2]):
+                row[slots.index("weakening") + i] = v
+            rows.append(row)
+            continue
         if name == "female_breathiness":
             for k, col in ((0, 1), (2, 2)):
                 ns = value_cell(cells[col])
@@ -481,7 +509,8 @@ def value_table(text, name):
                     for slot, v in re.findall(r"`(\w+)` (\d+)", cell):
                         if slot not in slots:
                             fail("%s: no slot %s" % (name, slot))
-                        row[slots.index(slot)] = int(v)
+                        if row[slots.index(slot)] == KEEP:
+                            row[slots.index(slot)] = int(v)
             # A row that every table but the first has: "also sets".
         rows.append(row)
     if len(rows) != count:

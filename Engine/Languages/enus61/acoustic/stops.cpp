@@ -1,9 +1,10 @@
-// The consonant values dispatcher and the voiceless stops: the dispatcher
+// The consonant values dispatcher and the stops: the dispatcher
 // picks a consonant's target rule by its phone, lets it write the
 // segment's targets, corrects aspiration and frication for a breathy voice
 // and emits the segment; the stop rules set F1, call their place's locus
-// and decide the release: the burst's frication and spectrum, and the
-// aspiration after it.
+// (the voiced ones also give the closure a voice bar) and decide the
+// release: the burst's frication and spectrum, and the aspiration or the
+// final voiced release after it.
 #include <cstdint>
 
 #include "Engine/Languages/enus61/acoustic/target_values.inc"
@@ -75,7 +76,10 @@ bool eng_con_vals(rvm::Rule& r, const ConValsUses& u) {
   X(Short, word_stress_level, "word_stress_level") X(Short, no_stress, "no_stress")                             \
   X(Short, stress_default, "stress_default") X(Short, small_head, "small_female_head")                          \
   X(TokenField, tract, "klatt_settings.vocal_tract") X(Rule, alv_locus, "eng_alv_Fv")                           \
-  X(Rule, vel_locus, "eng_vel_Fv") X(Rule, lab_locus, "eng_lab_Fv")
+  X(Rule, vel_locus, "eng_vel_Fv") X(Rule, lab_locus, "eng_lab_Fv") X(Ptr, next_right, "next_seg_right_ptr")    \
+  X(Ptr, chunk_end, "chunk_end_ptr") X(Value, alv, "phone.place_of_artic=alv") X(Value, voic, "phone.voicing=voic") \
+  X(Value, con, "phone.class=con") X(Short, A4F_burst, "A4F_burst") X(Rule, voice_bar, "do_voice_bar")          \
+  X(Rule, release, "final_voiced_release")
 RVM_USES(StopUses, STOP_USES);
 
 // A stop's neighbourhood: tests on the stop, the phones before it and the
@@ -99,6 +103,8 @@ class Stop {
   }
   bool edge_after(const rvm::use::Streams& l) const { return r_.synced(u_.right, l); }
   bool edge_before(const rvm::use::Streams& l) const { return r_.synced(u_.left, l); }
+  bool after_next() const { return at(u_.next_right, rvm::rightwards); }
+  bool after_next_is(const rvm::use::Text& t) const { return after_next() && r_.text(u_.phone, t); }
   bool aspirated() const { return self() && r_.is(u_.asp); }
   bool stress(int16_t s) const { return self() && r_.field_eq(u_.stress, s); }
   // The burst of a table row; kKeep leaves a value as it was.
@@ -106,6 +112,25 @@ class Stop {
     const rvm::use::Short* slots[] = {&u_.AF_burst, &u_.A2F_burst, &u_.A3F_burst, &u_.A5F_burst, &u_.AB_burst};
     for (int i = 0; i < 5; ++i)
       if (row[i] != kKeep) slots[i]->set(r_, row[i]);
+  }
+  // The burst of a voiced stop's row, which names A4F as well.
+  void voiced_burst(const int16_t* row) const {
+    const rvm::use::Short* slots[] = {&u_.AF_burst,  &u_.A2F_burst, &u_.A3F_burst,
+                                      &u_.A4F_burst, &u_.A5F_burst, &u_.AB_burst};
+    for (int i = 0; i < 6; ++i)
+      if (row[i] != kKeep) slots[i]->set(r_, row[i]);
+  }
+  // The syllable token at a rightward scan from the stop's right edge has
+  // the literal's value.
+  bool next_syllable_is(const rvm::use::Text& t) const {
+    void* in = r_.instance();
+    if (!(r_.scan(u_.right, u_.syllable, rvm::rightwards) && r_.token_next(u_.syllable))) return false;
+    const uint32_t token = rvm::right(in, rvm::var_pointer(u_.right.cell(in)), u_.syllable);
+    return rvm::is_token(token) && pvv::load<int16_t>(rvm::tok_data(token)) == pvv::load<int16_t>(t.data());
+  }
+  bool release(int16_t av, int16_t ah) const {
+    const rvm::ShortVar a = r_.short_local(av), h = r_.short_local(ah);
+    return r_.call(u_.release, a, h);
   }
   void lower(const rvm::use::Short& v, int16_t by) const { v.set(r_, static_cast<int16_t>(v.get(r_) - by)); }
 
@@ -246,10 +271,78 @@ bool eng_ph_p(rvm::Rule& r, const StopUses& u) {
   return true;
 }
 
+bool eng_ph_d(rvm::Rule& r, const StopUses& u) {
+  void* in = r.instance();
+  const Stop s(r, u);
+  u.F1_start.set(r, 200);
+  u.F1_end.set(r, 200);
+  r.call(u.alv_locus);
+  // A d that ends a voiced fricative before the pause has no voice bar.
+  if (!(s.prev() && r.is(u.voic) && r.is(u.fric) && s.self() && r.text(u.phone, u.lit_2231))) r.call(u.voice_bar);
+  const auto next_has = [&](const rvm::use::Value& v) { return s.next() && r.is(v); };
+  const bool final = (rvm::var_pointer(u.right.cell(in)) != 0 &&
+                      rvm::var_pointer(u.right.cell(in)) == rvm::var_pointer(u.chunk_end.cell(in))) ||
+                     s.next_syllable_is(u.lit_2232);
+  int row;
+  if (next_has(u.alv)) row = 0;
+  else if (s.prev() && r.is(u.son) && next_has(u.stop)) row = 1;
+  else if (next_has(u.stop)) row = 2;
+  else if (final) row = 3 + first_of({s.next_is({&u.con_y, &u.con_w}), s.next_is({&u.con_r})});
+  else row = 6 + first_of({s.next_is({&u.con_r}), next_has(u.nas), s.prev() && r.is(u.nas)});
+  s.voiced_burst(k_d_burst[row]);
+  if (k_d_burst[row][0] != kKeep && (s.next_is({&u.lit_2231}) || u.syll_stress.get(r) == 0)) s.lower(u.AF_burst, 3);
+  if (s.after_next_is(u.lit_2231)) s.prev_is({&u.con_l}) ? s.release(25, 40) : s.release(35, 40);
+  return true;
+}
+
+bool eng_ph_g(rvm::Rule& r, const StopUses& u) {
+  const Stop s(r, u);
+  u.F1_start.set(r, 300);
+  u.F1_end.set(r, 300);
+  r.call(u.vel_locus);
+  r.call(u.voice_bar);
+  const auto next_has = [&](const rvm::use::Value& v) { return s.next() && r.is(v); };
+  const int row = first_of({s.next_is({&u.con_g, &u.con_k}), !s.edge_after(u.edge_2212) && s.next_is({&u.con_r}),
+                            s.edge_after(u.edge_2212) && s.next_is({&u.con_r}), next_has(u.con) && !next_has(u.son),
+                            s.next_is({&u.lit_2231}), s.next() && !s.edge_after(u.edge_2212),
+                            s.prev_is({&u.con_r})});
+  s.voiced_burst(k_g_burst[row]);
+  // Inside the syllable the burst's second formant follows the next phone.
+  if (row == 5)
+    u.A2F_burst.set(r, next_has(u.front) || s.next_is({&u.con_y}) ? 65
+                       : next_has(u.vow) || s.next_is({&u.con_w, &u.con_l}) ? 70
+                                                                            : 65);
+  if (s.aspirated())
+    u.aspiration.set(r, 48);
+  else if (s.next_is({&u.lit_2231}))
+    s.release(35, 35);
+  return true;
+}
+
+bool eng_ph_b(rvm::Rule& r, const StopUses& u) {
+  const Stop s(r, u);
+  u.F1_start.set(r, 200);
+  u.F1_end.set(r, 200);
+  r.call(u.lab_locus);
+  r.call(u.voice_bar);
+  // Every b has the bypass path's burst spectrum, a burst or not.
+  u.AB_burst.set(r, 70);
+  const int row = first_of({s.next_is({&u.con_b, &u.con_p, &u.con_m}), s.next_is({&u.lit_2231}),
+                            s.next_syllable_is(u.lit_2232),
+                            s.next() && r.is(u.vow) && r.field_eq(u.stress, 1) &&
+                                u.word_stress_level.get(r) > u.no_stress.get(r)});
+  if (k_b_burst[row][0] != kKeep) u.AF_burst.set(r, k_b_burst[row][0]);
+  if (s.next_is({&u.lit_2231})) u.syll_stress.get(r) != 0 ? s.release(40, 44) : s.release(25, 44);
+  return true;
+}
+
 }  // namespace
 }  // namespace acoustic
 
 using acoustic::eng_con_vals;
+using acoustic::eng_ph_b;
+using acoustic::eng_ph_d;
+using acoustic::eng_ph_g;
 using acoustic::eng_ph_k;
 using acoustic::eng_ph_p;
 using acoustic::eng_ph_t;
@@ -258,5 +351,8 @@ ENUS61_BODY(eng_con_vals);
 ENUS61_BODY(eng_ph_t);
 ENUS61_BODY(eng_ph_k);
 ENUS61_BODY(eng_ph_p);
+ENUS61_BODY(eng_ph_d);
+ENUS61_BODY(eng_ph_g);
+ENUS61_BODY(eng_ph_b);
 
 }  // namespace enus61
