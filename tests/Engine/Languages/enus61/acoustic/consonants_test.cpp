@@ -36,8 +36,14 @@ class Consonants : public PhoneChart {
     set_short("B3_word_default", 150);
     set_short("nucleus_end_ptr", 0);
     for (const char* g : {"AF_target", "AF_burst", "A2F_burst", "A3F_burst", "A5F_burst", "AB_burst", "AH_aspiration",
-                          "release_AV", "breath_factor", "small_female_head", "word_stress_level", "noise_done"})
+                          "release_AV", "breath_factor", "small_female_head", "word_stress_level", "noise_done",
+                          "A1F_target", "A2F_target", "A3F_target", "A4F_target", "AB_target", "voiced_fric_flag",
+                          "A4F_burst", "num_formants"})
       set_short(g, 0);
+    set_real("pt_voicing_time", 0);
+    set_real("release_end_time", 0);
+    set_ptr("chunk_end_ptr", 0);
+    set_ptr("next_seg_right_ptr", marks_[std::min<std::size_t>(nucleus_ + 2, marks_.size() - 1)]);
     set_short("syll_stress", 1);
     set_short("AV_nucleus", -1);
   }
@@ -402,6 +408,146 @@ TEST_F(Consonants, AGlottalStopThatOpensAPhrase) {
   segment("a *? a");
   ASSERT_EQ(run("eng_glot_stop"), 0);
   EXPECT_EQ(get_short("F1_start"), -1);
+}
+
+// ---------------------------------------------------------------------------
+// The voiced stops.
+
+TEST_F(Consonants, TheVoicedStopsBurstsAndReleases) {
+  struct Case {
+    const char* rule;
+    const char* chart;
+    std::vector<int16_t> v;  // AF_burst, A2F_burst, A3F_burst, A4F_burst, A5F_burst, AB_burst, release_AV, AH_aspiration
+    int16_t syll_stress = 1;
+    bool final = false;
+  };
+  const Case cases[] = {
+      {"eng_ph_d", "a *d t", {0, 0, 0, 0, 0, 0, 0, 0}},          // an alveolar next: no burst
+      {"eng_ph_d", "a *d k", {0, 0, 0, 0, 0, 0, 0, 0}},          // a sonorant before a stop
+      {"eng_ph_d", "s *d k", {52, 60, 60, 0, 0, 0, 0, 0}},
+      {"eng_ph_d", "s *d k", {49, 60, 60, 0, 0, 0, 0, 0}, 0},    // unstressed: -3
+      {"eng_ph_d", "a *d #", {52, 0, 0, 0, 0, 0, 0, 0}, 1, true}, // final: 55, before the pause -3
+      {"eng_ph_d", "a *d #", {50, 0, 0, 0, 0, 0, 0, 0}},          // not final: 53 - 3
+      {"eng_ph_d", "n *d a", {55, 0, 0, 0, 0, 0, 0, 0}},
+      {"eng_ph_d", "a *d a #", {53, 0, 0, 0, 0, 0, 35, 40}},      // the pause after next: released
+      {"eng_ph_d", "l *d a #", {53, 0, 0, 0, 0, 0, 25, 40}},
+      {"eng_ph_g", "a *g k", {0, 0, 0, 0, 0, 0, 0, 0}},
+      {"eng_ph_g", "*g r", {60, 62, 0, 0, 0, 0, 0, 0}},
+      {"eng_ph_g", "*g . r", {57, 62, 0, 0, 0, 0, 0, 0}},
+      {"eng_ph_g", "*g s", {55, 60, 0, 0, 0, 0, 0, 0}},
+      {"eng_ph_g", "*g #", {55, 65, 0, 0, 0, 0, 35, 35}},
+      {"eng_ph_g", "*g a", {62, 70, 0, 0, 0, 0, 0, 0}},
+      {"eng_ph_g", "*g i", {62, 65, 0, 0, 0, 0, 0, 0}},
+      {"eng_ph_g", "r *g . a", {55, 0, 60, 55, 0, 0, 0, 0}},
+      {"eng_ph_g", "*g . a", {62, 65, 0, 0, 0, 0, 0, 0}},
+      {"eng_ph_g", "*g^a #", {55, 65, 0, 0, 0, 0, 0, 48}},       // aspirated: no release
+      {"eng_ph_b", "a *b m", {0, 0, 0, 0, 0, 70, 0, 0}},          // no burst, the bypass kept
+      {"eng_ph_b", "a *b #", {43, 0, 0, 0, 0, 70, 40, 44}},
+      {"eng_ph_b", "a *b #", {43, 0, 0, 0, 0, 70, 25, 44}, 0},
+      {"eng_ph_b", "a *b a'1", {51, 0, 0, 0, 0, 70, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    segment(c.chart);
+    set_short("syll_stress", c.syll_stress);
+    if (c.final) set_ptr("chunk_end_ptr", marks_[nucleus_ + 1]);
+    ASSERT_EQ(run(c.rule), 0);
+    EXPECT_EQ(shorts({"AF_burst", "A2F_burst", "A3F_burst", "A4F_burst", "A5F_burst", "AB_burst", "release_AV",
+                      "AH_aspiration"}),
+              c.v)
+        << c.rule << " in " << c.chart << " syllable stress " << c.syll_stress;
+  }
+  // A stressed vowel after b in a word above the lowest level: 56.
+  segment("a *b a'1");
+  set_short("word_stress_level", 1);
+  ASSERT_EQ(run("eng_ph_b"), 0);
+  EXPECT_EQ(get_short("AF_burst"), 56);
+  // The closure's voice bar after a vowel.
+  segment("a *d a");
+  ASSERT_EQ(run("eng_ph_d"), 0);
+  EXPECT_EQ(shorts({"F1_start", "TL_target", "AV_target"}), (std::vector<int16_t>{200, 35, 20}));
+}
+
+// ---------------------------------------------------------------------------
+// Fricatives and the flap.
+
+TEST_F(Consonants, TheFricativesFrication) {
+  struct Case {
+    const char* rule;
+    const char* chart;
+    int16_t female;
+    std::vector<int16_t> v;  // F1_start, F1_end, AF, AB, A2F, A3F, A4F, AF_burst
+  };
+  const Case cases[] = {
+      {"eng_ph_s", "a *s a", 0, {300, 300, 65, 0, 0, 0, 0, 0}},
+      {"eng_ph_s", "*s #", 0, {300, 300, 62, 0, 0, 0, 0, 0}},  // no previous phone: -3
+      {"eng_ph_s", "t *s #", 0, {300, 300, 60, 0, 0, 0, 0, 0}},
+      {"eng_ph_S", "*S #", 0, {300, -1, 53, 0, 0, 62, 59, 0}},  // -5
+      {"eng_ph_S", "i *S #", 0, {300, -1, 56, 0, 0, 62, 59, 0}},  // after a front vowel -2
+      {"eng_ph_S", "t *S r", 0, {300, -1, 58, 0, 60, 62, 0, 0}},
+      {"eng_ph_Z", "a *Z a", 0, {300, -1, 57, 0, 0, 62, 59, 0}},
+      {"eng_ph_Z", "a *Z a", 1, {300, -1, 57, 0, 0, 62, 68, 0}},
+      {"eng_ph_Z", "d *Z r", 0, {300, -1, 50, 0, 0, 62, 59, 0}},
+      {"eng_ph_f", "*f #", 0, {400, 400, 52, 65, 55, 0, 0, 0}},
+      {"eng_ph_f", "*f #", 1, {400, 400, 55, 65, 55, 0, 0, 0}},  // a female voice does not weaken
+      {"eng_ph_v", "*v #", 0, {300, 300, 57, 60, 0, 0, 0, 0}},
+      {"eng_ph_T", "*T #", 0, {400, 400, 57, 60, 0, 0, 0, 61}},
+      {"eng_ph_D", "a *D | a", 0, {400, -1, 48, 70, 0, 0, 0, 0}},
+      {"eng_ph_D", "a *D a", 0, {400, -1, 52, 70, 0, 0, 0, 0}},
+      {"eng_ph_F", "a *F a", 0, {300, 300, 0, 0, 0, 0, 0, 48}},
+  };
+  for (const Case& c : cases) {
+    segment(c.chart);
+    set_short("female_voice", c.female);
+    ASSERT_EQ(run(c.rule), 0);
+    EXPECT_EQ(shorts({"F1_start", "F1_end", "AF_target", "AB_target", "A2F_target", "A3F_target", "A4F_target",
+                      "AF_burst"}),
+              c.v)
+        << c.rule << " in " << c.chart << " female " << c.female;
+  }
+  segment("a *D a");
+  ASSERT_EQ(run("eng_ph_D"), 0);
+  EXPECT_EQ(get_short("F5_start"), 4240);
+  segment("a *F a");
+  ASSERT_EQ(run("eng_ph_F"), 0);
+  EXPECT_EQ(shorts({"AV_target", "TL_target"}), (std::vector<int16_t>{35, 35}));
+}
+
+TEST_F(Consonants, TheVoicedFricativesVoicing) {
+  struct Case {
+    const char* rule;
+    const char* chart;
+    int32_t duration;
+    std::vector<int32_t> v;  // AV_target, pt_voicing_time (whole units), voiced_fric_flag, AH_aspiration
+  };
+  const Case cases[] = {
+      {"eng_ph_z", "*z a", 80, {37, 140, 0, 0}},    // no previous phone: the last row; 80: the middle
+      {"eng_ph_z", "a *z | a", 81, {30, 141, 0, 0}},  // sonorants around, a word edge: 30; +20, then end - 40
+      {"eng_ph_z", "a *z t", 81, {0, 140, 0, 0}},   // a voiceless next; the middle before an obstruent
+      {"eng_ph_z", "m *z #", 90, {0, 170, 1, 0}},   // after a nasal before the pause: +70
+      {"eng_ph_z", "t *z #", 90, {0, 140, 1, 0}},
+      {"eng_ph_v", "a *v a", 90, {30, 150, 0, 0}},
+      {"eng_ph_v", "t *v t", 90, {30, 0, 0, 0}},    // no sonorant around: voiced throughout
+      {"eng_ph_v", "t *v #", 90, {30, 0, 1, 30}},
+      {"eng_ph_v", "a *v r", 60, {33, 130, 0, 0}},
+      {"eng_ph_v", "a *v d #", 60, {30, 130, 1, 0}},  // devoiced across a final d
+      {"eng_ph_D", "a *D a", 90, {35, 150, 0, 0}},
+      {"eng_ph_Z", "a *Z a", 90, {0, 150, 0, 0}},  // no tvoic: no voicing
+  };
+  for (const Case& c : cases) {
+    segment(c.chart);
+    set_real("seg_start_time", 100);
+    set_real("seg_end_time", 100 + c.duration);
+    set_real("seg_duration", c.duration);
+    ASSERT_EQ(run(c.rule), 0);
+    const std::vector<int32_t> got = {get_short("AV_target"), rvm::get_int(in_, handle("pt_voicing_time")) / 10000,
+                                      get_short("voiced_fric_flag"), get_short("AH_aspiration")};
+    EXPECT_EQ(got, c.v) << c.rule << " in " << c.chart << " over " << c.duration;
+  }
+  // A breathy voice tilts z and D.
+  segment("a *z a");
+  set_short("breath_factor", 12);
+  ASSERT_EQ(run("eng_ph_z"), 0);
+  EXPECT_EQ(get_short("TL_target"), 12);
 }
 
 }  // namespace
