@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "Engine/Languages/enus61/enus61_body.h"
+#include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Runtime/rvm_backtrack.h"
 #include "Engine/Runtime/rvm_chart.h"
 #include "Engine/Runtime/rvm_dur.h"
@@ -80,7 +81,7 @@ RVM_USES(SyllLevelUses, SYLL_LEVEL_USES);
 
 bool insert_syll_level_vals(rvm::Rule& r, const SyllLevelUses& u) {
   void* in = r.instance();
-  r.fence({});
+  clear_fence(r);
   const int32_t t0 = u.start.get(r).word(), t1 = u.end.get(r).word();
   // A whispered voice has no voicing at all.
   if (u.breathi.get(r) == 100) kavro61_submit_interval(in, u.AV.get(r), 0, t0, t1);
@@ -119,7 +120,7 @@ RVM_USES(AssignUses, ASSIGN_USES);
 
 bool assign_acoustic_vals(rvm::Rule& r, const AssignUses& u) {
   void* in = r.instance();
-  r.fence({});
+  clear_fence(r);
   if (u.position.get(r) == u.pre.get(r) && mark_of(in, u.left) == mark_of(in, u.nuc_start))
     u.position.set(r, u.in.get(r));
   r.call(u.defaults);
@@ -147,7 +148,7 @@ RVM_USES(GenerateUses, GENERATE_USES);
 bool generate_acoustic_vals(rvm::Rule& r, const GenerateUses& u) {
   void* in = r.instance();
   const rvm::PtrVar range_start = r.ptr_local(), loop_end = r.ptr_local();
-  r.fence({});
+  clear_fence(r);
   // The voice is read again at every word; the sentence's first syllable
   // reports where the text stands and has the pause before it spoken.
   if (u.syll_in_word.get(r) == 1) {

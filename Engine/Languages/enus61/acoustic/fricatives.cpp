@@ -5,6 +5,7 @@
 
 #include "Engine/Languages/enus61/acoustic/target_values.inc"
 #include "Engine/Languages/enus61/enus61_body.h"
+#include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Runtime/rvm_chart.h"
 #include "Engine/Runtime/rvm_values.h"
 
@@ -41,7 +42,7 @@ class Fricative {
  public:
   Fricative(rvm::Rule& r, const FricUses& u, FricRow row, const rvm::use::Rule& locus)
       : r_(r), u_(u), v_(k_fricatives[row]) {
-    r.fence({});
+    clear_fence(r);
     if (v_[cF5s] != kKeep) u.F5_start.set(r, v_[cF5s]);
     put(u.F1_start, cF1s);
     put(u.F1_end, cF1e);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "Engine/Languages/enus61/enus61_body.h"
+#include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Runtime/rvm_chart.h"
 #include "Engine/Runtime/rvm_values.h"
 
@@ -36,7 +37,7 @@ RVM_USES(NasalUses, NASAL_USES);
 // The nasal's neighbourhood; a phone that is not there matches nothing.
 class Nasal {
  public:
-  Nasal(rvm::Rule& r, const NasalUses& u) : r_(r), u_(u) { r.fence({}); }
+  Nasal(rvm::Rule& r, const NasalUses& u) : r_(r), u_(u) { clear_fence(r); }
   bool self(const rvm::use::Value& v) const { return at(u_.left, rvm::rightwards, 0) && r_.is(v); }
   bool prev(const rvm::use::Value& v) const { return at(u_.left, rvm::leftwards, 0) && r_.is(v); }
   bool next(const rvm::use::Value& v) const { return at(u_.right, rvm::rightwards, 0) && r_.is(v); }
@@ -167,7 +168,7 @@ RVM_USES(NasalizeVowUses, NASALIZE_VOW_USES);
 
 // The bandwidths of a nucleus that a nasal follows.
 bool nasalize_vow(rvm::Rule& r, const NasalizeVowUses& u) {
-  r.fence({});
+  clear_fence(r);
   const auto at = [&](const rvm::use::Ptr& p, rvm::Dir d) { return r.scan(p, u.phone, d) && r.token_next(u.phone); };
   if (!at(u.nuc_end, rvm::leftwards) || r.is(u.nas)) return true;
   if (r.synced(u.nuc_end, u.edge_26)) return true;

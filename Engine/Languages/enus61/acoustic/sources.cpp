@@ -8,6 +8,7 @@
 
 #include "Engine/Languages/enus61/acoustic/target_values.inc"
 #include "Engine/Languages/enus61/enus61_body.h"
+#include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Runtime/rvm_chart.h"
 #include "Engine/Runtime/rvm_kernel.h"
 #include "Engine/Runtime/rvm_table.h"
@@ -58,7 +59,7 @@ RVM_USES(HAmpsUses, H_AMPS_USES);
 // The aspiration of an h standing at the position, by the phone it
 // precedes.
 bool do_eng_h_amps(rvm::Rule& r, const HAmpsUses& u, rvm::PtrVar at) {
-  r.fence({});
+  clear_fence(r);
   const auto next = [&] { return r.scan(at, u.phone, rvm::rightwards) && r.token_next(u.phone); };
   const int row = first_row([&] { return next() && r.text(u.phone, u.con_y); }, [&] { return next() && r.is(u.named_A); },
                             [&] { return next() && r.is(u.low); },
@@ -89,7 +90,7 @@ RVM_USES(WordHUses, WORD_H_USES);
 // frication, aspirated over the time before the phone.
 bool word_initial_h(rvm::Rule& r, const WordHUses& u) {
   void* in = r.instance();
-  r.fence({});
+  clear_fence(r);
   r.call(u.do_h_amps, u.word_scan);
   rvm::set_var_word(u.h_left.cell(in), static_cast<int32_t>(rvm::var_pointer(u.left.cell(in))));
   if (r.scan(u.left, u.phone, rvm::leftwards) && r.token_next(u.phone) && r.over_token()) r.keep_scan(u.h_left);
@@ -109,7 +110,7 @@ RVM_USES(VoiceBarUses, VOICE_BAR_USES);
 
 // Whether a voiced stop's closure carries a voice bar, and how strong.
 bool do_voice_bar(rvm::Rule& r, const VoiceBarUses& u) {
-  r.fence({});
+  clear_fence(r);
   const auto prev = [&] { return r.scan(u.left, u.phone, rvm::leftwards) && r.token_next(u.phone); };
   const auto next = [&] { return r.scan(u.right, u.phone, rvm::rightwards) && r.token_next(u.phone); };
   const auto self = [&] { return r.scan(u.left, u.phone, rvm::rightwards) && r.token_next(u.phone); };
@@ -128,7 +129,7 @@ RVM_USES(NasAVUses, NAS_AV_USES);
 
 // A nasal's voicing reaches its target at 80 % of the segment.
 bool modulate_nas_AV(rvm::Rule& r, const NasAVUses& u) {
-  r.fence({});
+  clear_fence(r);
   if (u.done.get(r) != 0) return true;
   const rvm::RealVar at = r.real_local(u.start.get(r) + u.duration.get(r) * k(8000));
   voicing(r, u.AV, at, at, u.left, u.right);
@@ -147,7 +148,7 @@ RVM_USES(NoiseUses, NOISE_USES);
 // A sibilant's frication rises to the middle of the segment and falls.
 bool modulate_noise(rvm::Rule& r, const NoiseUses& u) {
   void* in = r.instance();
-  r.fence({});
+  clear_fence(r);
   const int16_t af = u.AF.get(r);
   const rvm::ShortVar low = r.short_local(static_cast<int16_t>(af - 5)), high = r.short_local(static_cast<int16_t>(af + 5));
   const rvm::RealVar mid = r.real_local(u.start.get(r) + u.duration.get(r) * k(5000));
@@ -177,7 +178,7 @@ RVM_USES(BreathyUses, BREATHY_USES);
 
 // The breathiness of a vowel or sonorant of a female voice.
 bool adjust_eng_female_breathiness(rvm::Rule& r, const BreathyUses& u) {
-  r.fence({});
+  clear_fence(r);
   const auto self = [&] { return r.scan(u.left, u.phone, rvm::rightwards) && r.token_next(u.phone); };
   const auto next = [&] { return r.scan(u.right, u.phone, rvm::rightwards) && r.token_next(u.phone); };
   const int row = first_row([&] { return self() && (r.is(u.named_u) || r.is(u.named_R) || r.is(u.named_r)); },
@@ -220,7 +221,7 @@ RVM_USES(TLvUses, TLV_USES);
 
 // Breathiness lowers a consonant's aspiration and frication.
 bool adjust_AH_AF_for_TLv_w(rvm::Rule& r, const TLvUses& u) {
-  r.fence({});
+  clear_fence(r);
   Real f(u.breath_factor.get(r));
   if (u.sr.get(r) == 8000 && u.tract.get(r) == 1) f = f * k(12500);
   const auto next = [&] { return r.scan(u.right, u.phone, rvm::rightwards) && r.token_next(u.phone); };
@@ -257,7 +258,7 @@ bool adjust_AH_AF_for_TLv_w(rvm::Rule& r, const TLvUses& u) {
 RVM_USES(GlotStopUses, GLOT_STOP_USES);
 
 bool eng_glot_stop(rvm::Rule& r, const GlotStopUses& u) {
-  r.fence({});
+  clear_fence(r);
   u.glot_stop_AV.set(r, static_cast<int16_t>(u.AV_default.get(r) / 3));
   // A glottal stop that opens a phrase gets a velar-like onset.
   if (r.synced(u.left, u.edge_2221)) {
@@ -275,7 +276,7 @@ RVM_USES(ReleaseUses, RELEASE_USES);
 // The release of a final voiced stop or nasal lasts half the next
 // segment, at most 30 units.
 bool final_voiced_release(rvm::Rule& r, const ReleaseUses& u, rvm::ShortVar av, rvm::ShortVar ah) {
-  r.fence({});
+  clear_fence(r);
   const int32_t n = (u.next_end.get(r) - u.end.get(r)).to_int();
   const int32_t length = n <= 30 ? n / 2 : 30;
   u.release_end.set(r, u.end.get(r) + Real(length));

@@ -9,6 +9,7 @@
 
 #include "Engine/Languages/enus61/acoustic/target_values.inc"
 #include "Engine/Languages/enus61/enus61_body.h"
+#include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Runtime/pvv_ref.h"
 #include "Engine/Runtime/rvm_chart.h"
 #include "Engine/Runtime/rvm_values.h"
@@ -35,7 +36,7 @@ namespace {
 RVM_USES(ConValsUses, CON_VALS_USES);
 
 bool eng_con_vals(rvm::Rule& r, const ConValsUses& u) {
-  r.fence({});
+  clear_fence(r);
   const std::pair<const rvm::use::Text*, const rvm::use::Rule*> selectors[] = {
       {&u.con_n, &u.ph_n}, {&u.con_t, &u.ph_t}, {&u.con_s, &u.ph_s}, {&u.con_d, &u.ph_d},
       {&u.con_k, &u.ph_k}, {&u.con_r, &u.ph_r}, {&u.con_f, &u.ph_f}, {&u.con_p, &u.ph_p},
@@ -86,7 +87,7 @@ RVM_USES(StopUses, STOP_USES);
 // phone after it; a phone that is not there matches nothing.
 class Stop {
  public:
-  Stop(rvm::Rule& r, const StopUses& u) : r_(r), u_(u) { r.fence({}); }
+  Stop(rvm::Rule& r, const StopUses& u) : r_(r), u_(u) { clear_fence(r); }
   bool self() const { return at(u_.left, rvm::rightwards); }
   bool prev() const { return at(u_.left, rvm::leftwards); }
   bool prev2() const { return prev() && r_.over_token() && r_.token_next(u_.phone); }

@@ -6,17 +6,15 @@
 #include "Engine/Languages/enus61/acoustic/tracks.h"
 
 #include <cstdint>
-#include <cstring>
 
 #include "Engine/Languages/enus61/enus61_body.h"
+#include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/enus61_program.h"
 #include "Engine/Render/kavro_render.h"
-#include "Engine/Runtime/rvm_acoustic.h"
 #include "Engine/Runtime/rvm_chart.h"
 #include "Engine/Runtime/rvm_kernel.h"
 #include "Engine/Runtime/rvm_program.h"
 #include "Engine/Runtime/rvm_rule_hooks.h"
-#include "Engine/Runtime/rvm_synth.h"
 #include "Engine/Runtime/rvm_values.h"
 #include "Engine/Runtime/rvm_vars.h"
 
@@ -127,7 +125,7 @@ RVM_USES(SynthRangeUses, SYNTH_RANGE_USES);
 
 bool synthesizeRange(rvm::Rule& r, const SynthRangeUses& u, rvm::ShortVar mode, rvm::PtrVar from, rvm::PtrVar to,
                      rvm::RealVar start, rvm::RealVar end, rvm::RealVar limit) {
-  r.fence({});
+  clear_fence(r);
   r.call(u.phoneme_index, from, to);
   if (u.off_a.get(r) != 0 || u.off_b.get(r) != 0) return true;
   return r.call(u.internal, mode, from, to, start, end, limit);
@@ -141,31 +139,23 @@ RVM_USES(PhonemeIndexUses, PHONEME_INDEX_USES);
 // The code of the one-character token that marks the sentence's end.
 constexpr int16_t kSentenceEndCode = 197;
 
-// A token variable of the stream in the rule's frame: as many consecutive
-// local cells as the record needs after its type and selector words.
-void* record_local(rvm::Rule& r, int32_t stream) {
-  const int32_t bytes = 4 + rvm::value_length(static_cast<int16_t>(stream));
-  void* first = r.int_local().at;
-  for (int32_t taken = static_cast<int32_t>(rvm::kCellBytes); taken < bytes; taken += static_cast<int32_t>(rvm::kCellBytes))
-    r.int_local();
-  std::memset(first, 0, static_cast<std::size_t>(bytes));
-  rvm::set_var_type(first, static_cast<int16_t>(stream));
-  rvm::set_var_selector(first, rvm::kNoSelector);
-  return first;
-}
-
 bool PhonemeIndex(rvm::Rule& r, const PhonemeIndexUses& u, rvm::PtrVar from, rvm::PtrVar to) {
   void* in = r.instance();
-  r.fence({});
-  const rvm::ShortVar rate = r.short_local(static_cast<int16_t>(u.rate.get(r)));
+  clear_fence(r);
+  // Cells 0 and 1: the report's time and rate; 2 on: the phone; 5 on: the
+  // sentence-end character.
   const rvm::ShortVar time = r.short_local(0);
-  void* phone = record_local(r, u.phone);
-  if (r.scan(from, u.phone, rvm::rightwards) && r.token_next(u.phone) && savetok(in, phone) == 0)
-    placePhoneme(in, phone, time.at, rate.at);
+  const rvm::ShortVar rate = r.short_local(static_cast<int16_t>(u.rate.get(r)));
+  const TokenLocal phone(r, 2, u.phone), mark(r, 5, u.inp);
+  const auto report = [&](const char* entry, const TokenLocal& token) {
+    const uint32_t args[] = {pvv::ref(in), token.offset(), time.offset(), rate.offset()};
+    call_link(r, entry, args, 4);
+  };
+  if (r.scan(from, u.phone, rvm::rightwards) && r.token_next(u.phone) && savetok(in, phone.cell()) == 0)
+    report("placePhoneme", phone);
   if (rvm::var_pointer(to.at) != 0 && rvm::var_pointer(to.at) == rvm::var_pointer(u.sentence_final.cell(in))) {
-    void* mark = record_local(r, u.inp);
-    settvar_s(in, mark, kSentenceEndCode);
-    placePhonemeText(in, mark, time.at, rate.at);
+    settvar_s(in, mark.cell(), kSentenceEndCode);
+    report("placePhonemeText", mark);
   }
   return true;
 }
@@ -181,18 +171,20 @@ RVM_USES(InternalUses, INTERNAL_USES);
 bool callInternalSynthesizer(rvm::Rule& r, const InternalUses& u, rvm::ShortVar mode, rvm::PtrVar, rvm::PtrVar,
                              rvm::RealVar start, rvm::RealVar end, rvm::RealVar limit) {
   void* in = r.instance();
-  r.fence({});
+  clear_fence(r);
   if (start.get() == end.get()) return true;
   // The settings the engine replaces in its constant parameter record:
   // df1, btz, b3f, b4f, b5f; a setting number 0 ends the list.
   const rvm::ShortVar n_df1 = r.short_local(12), n_btz = r.short_local(35), n_b3f = r.short_local(47),
                       n_b4f = r.short_local(48), n_b5f = r.short_local(49), n_end = r.short_local(0);
-  const int32_t failed = callSynthesizeArray(
-      in, 0, start.at, end.at, limit.at, u.limit_all.cell(in), u.rate.cell(in), u.flag.cell(in),
-      u.formants.cell(in), u.gain.cell(in), u.level_a.cell(in), u.level_b.cell(in), u.level_c.cell(in),
-      u.diplo.cell(in), n_df1.at, u.df1.cell(in), n_btz.at, u.btz.cell(in), n_b3f.at, u.b3f.cell(in), n_b4f.at,
-      u.b4f.cell(in), n_b5f.at, u.b5f.cell(in), n_end.at);
-  (void)mode;
+  const uint32_t args[25] = {pvv::ref(in),          mode.offset(),         start.offset(),        end.offset(),
+                             limit.offset(),        u.limit_all.offset(in), u.rate.offset(in),    u.flag.offset(in),
+                             u.formants.offset(in), u.gain.offset(in),     u.level_a.offset(in), u.level_b.offset(in),
+                             u.level_c.offset(in),  u.diplo.offset(in),    n_df1.offset(),       u.df1.offset(in),
+                             n_btz.offset(),        u.btz.offset(in),      n_b3f.offset(),       u.b3f.offset(in),
+                             n_b4f.offset(),        u.b4f.offset(in),      n_b5f.offset(),       u.b5f.offset(in),
+                             n_end.offset()};
+  const int32_t failed = call_link(r, "callSynthesizeArray", args, 25);
   return failed == 0;
 }
 

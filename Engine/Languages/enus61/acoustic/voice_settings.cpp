@@ -8,6 +8,7 @@
 
 #include "Engine/Languages/enus61/acoustic/target_values.inc"
 #include "Engine/Languages/enus61/enus61_body.h"
+#include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Runtime/rvm_chart.h"
 #include "Engine/Runtime/rvm_values.h"
 
@@ -33,7 +34,7 @@ constexpr Real k(int32_t ten_thousandths) { return Real::raw(ten_thousandths); }
 RVM_USES(KlattUses, KLATT_USES);
 
 bool set_klattparms(rvm::Rule& r, const KlattUses& u) {
-  r.fence({});
+  clear_fence(r);
   const int32_t tract = u.tract.get(r);
   u.sample_rate.set(r, u.sr.get(r));
   u.small_head.set(r, 0);
@@ -72,7 +73,7 @@ bool set_klattparms(rvm::Rule& r, const KlattUses& u) {
 RVM_USES(FormantsUses, FORMANTS_USES);
 
 bool set_num_formants(rvm::Rule& r, const FormantsUses& u) {
-  r.fence({});
+  clear_fence(r);
   const int32_t sr = u.sr.get(r), tract = u.tract.get(r), head = u.head.get(r);
   if (tract == 0)
     u.num_formants.set(r, sr == 16000 ? 7 : head <= 30 ? 4 : 5);
@@ -98,7 +99,7 @@ bool set_num_formants(rvm::Rule& r, const FormantsUses& u) {
 RVM_USES(WordDefaultsUses, WORD_DEFAULTS_USES);
 
 bool set_word_default_acoustic_vals(rvm::Rule& r, const WordDefaultsUses& u) {
-  r.fence({});
+  clear_fence(r);
   const int32_t tract = u.tract.get(r);
   const Real breathi(u.breathi.get(r));
   const bool small = u.small_head.get(r) == 1;
@@ -156,7 +157,7 @@ RVM_USES(SegDefaultsUses, SEG_DEFAULTS_USES);
 
 bool set_seg_default_acoustic_vals(rvm::Rule& r, const SegDefaultsUses& u) {
   void* in = r.instance();
-  r.fence({});
+  clear_fence(r);
   // The burst rules measure from the segment's start.
   rvm::set_var_word(u.burst_ref.cell(in), static_cast<int32_t>(rvm::var_pointer(u.left.cell(in))));
   u.duration.set(r, u.end.get(r) - u.start.get(r));

@@ -238,7 +238,7 @@ TEST_F(Consonants, NasalTargets) {
     segment("a *n'1 a");
     set_voice("vocal_tract", 1);
     ASSERT_EQ(run(rule), 0);
-    EXPECT_EQ(shorts({"nasal_pole_target", "nasal_zero_target"}), (std::vector<int16_t>{250, zero})) << rule;
+    EXPECT_EQ(shorts({"nasal_pole_target", "nasal_zero_target"}), (std::vector<int16_t>{250, static_cast<int16_t>(zero)})) << rule;
   }
 }
 
