@@ -16,7 +16,6 @@ class Consonants : public PhoneChart {
  protected:
   void SetUp() override {
     PhoneChart::SetUp();
-    args_ = static_cast<unsigned char*>(pvv_arena_calloc(1, 256));
     ASSERT_EQ(run("set_global_constants"), 0);
     set_voice("sr", 22050);
     set_voice("vocal_tract", 0);
@@ -24,7 +23,6 @@ class Consonants : public PhoneChart {
     set_short("current_language", 1);
   }
   void TearDown() override {
-    pvv_arena_free(args_);
     PhoneChart::TearDown();
   }
   // The chart, with the word defaults of a voice and the segment's other
@@ -47,29 +45,11 @@ class Consonants : public PhoneChart {
     set_short("syll_stress", 1);
     set_short("AV_nucleus", -1);
   }
-  struct Arg {
-    int16_t type;
-    int32_t value;
-  };
-  int32_t run_with(const char* rule, std::initializer_list<Arg> args) {
-    std::vector<uint32_t> words{pvv::ref(in_)};
-    int i = 0;
-    for (const Arg& a : args) words.push_back(varfx::cell(args_, i++, a.type, a.value));
-    return rvm_run_rule(in_, &enus61::kRules[enus61::rule_index(rule)], words.data(),
-                        static_cast<int32_t>(words.size()));
-  }
   std::vector<int16_t> shorts(std::initializer_list<const char*> names) {
     std::vector<int16_t> out;
     for (const char* n : names) out.push_back(get_short(n));
     return out;
   }
-  std::vector<std::pair<int32_t, int32_t>> points(int track) {
-    std::vector<std::pair<int32_t, int32_t>> out;
-    int32_t t = 0, v = 0;
-    while (out.size() < 1000 && arrayStreamNextVal(in_, track, &t, &v) == 1) out.emplace_back(t, v);
-    return out;
-  }
-  unsigned char* args_ = nullptr;
 };
 
 // ---------------------------------------------------------------------------

@@ -30,7 +30,6 @@ class Stage : public PhoneChart {
  protected:
   void SetUp() override {
     PhoneChart::SetUp();
-    args_ = static_cast<unsigned char*>(pvv_arena_calloc(1, 256));
     ASSERT_EQ(initStreamArrays(in_), 1);
     // The track numbers and the syllable positions are program constants.
     ASSERT_EQ(run("set_global_constants"), 0);
@@ -38,7 +37,6 @@ class Stage : public PhoneChart {
   }
   void TearDown() override {
     g_frames = nullptr;
-    pvv_arena_free(args_);
     PhoneChart::TearDown();
   }
 
@@ -61,27 +59,7 @@ class Stage : public PhoneChart {
   int32_t get_word(const char* name) { return rvm::get_int(in_, handle(name)); }
   void set_raw(const char* name, int32_t word) { rvm::set_int(in_, handle(name), word); }
 
-  // A rule with arguments: cells of the given types and values.
-  struct Arg {
-    int16_t type;
-    int32_t value;
-  };
-  int32_t run_with(const char* rule, std::initializer_list<Arg> args) {
-    std::vector<uint32_t> words{pvv::ref(in_)};
-    int i = 0;
-    for (const Arg& a : args) words.push_back(varfx::cell(args_, i++, a.type, a.value));
-    const int index = enus61::rule_index(rule);
-    EXPECT_GE(index, 0) << rule;
-    return rvm_run_rule(in_, &enus61::kRules[index], words.data(), static_cast<int32_t>(words.size()));
-  }
-  int16_t arg_short(int i) { return rvm::var_short(args_ + 16 * i); }
 
-  std::vector<std::pair<int32_t, int32_t>> points(int track) {
-    std::vector<std::pair<int32_t, int32_t>> out;
-    int32_t t = 0, v = 0;
-    while (out.size() < 1000 && arrayStreamNextVal(in_, track, &t, &v) == 1) out.emplace_back(t, v);
-    return out;
-  }
 
   // Durations on the Ms stream, one per phone of the chart, from edge to
   // edge.
@@ -100,7 +78,6 @@ class Stage : public PhoneChart {
     s->hook_context = this;
   }
 
-  unsigned char* args_ = nullptr;
   std::vector<Frame> frames_;
 };
 
