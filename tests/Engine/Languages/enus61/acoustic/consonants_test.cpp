@@ -32,7 +32,7 @@ class Consonants : public PhoneChart {
     set_short("B1_word_default", 120);
     set_short("B2_word_default", 100);
     set_short("B3_word_default", 150);
-    set_short("nucleus_end_ptr", 0);
+    set_ptr("nucleus_end_ptr", 0);
     for (const char* g : {"AF_target", "AF_burst", "A2F_burst", "A3F_burst", "A5F_burst", "AB_burst", "AH_aspiration",
                           "release_AV", "breath_factor", "small_female_head", "word_stress_level", "noise_done",
                           "A1F_target", "A2F_target", "A3F_target", "A4F_target", "AB_target", "voiced_fric_flag",

@@ -373,6 +373,36 @@ TEST_F(Stage, TheDriverWalksTheSyllablesPhonesAndHandsEachOn) {
   EXPECT_EQ(get_short("syll_position"), 0) << "t is an onset: pre_nucleus";
 }
 
+TEST_F(Stage, AWordInitialHIsAspiratedBeforeItsVowel) {
+  voice(22050, 0, 50);
+  set_short("current_language", 1);
+  set_short("breath_factor", 10);
+  // A pause, then the word "ha": the h is the vowel's mark, the pause's
+  // time the h's.
+  chart("# | *a^h'1 t");
+  durations({20, 100, 50});
+  for (bool word_start : {true, false}) {
+    ASSERT_EQ(initStreamArrays(in_), 1);
+    resetStreamArrayC(in_);
+    set_short("syll_in_word", 2);
+    set_ptr("syll_left_ptr", marks_[1]);
+    set_ptr("syll_right_ptr", marks_[3]);
+    set_ptr("nucleus_start_ptr", marks_[1]);
+    set_ptr("nucleus_end_ptr", marks_[2]);
+    set_ptr("prev_seg_right_ptr", marks_[0]);
+    set_ptr("word_scan_ptr", word_start ? marks_[1] : marks_[3]);
+    set_raw("seg_end_time", 0);
+    ASSERT_EQ(run("generate_acoustic_vals"), 0);
+    // Before the low a: 40 - 0.1 x 5 x 10, over the time before the vowel.
+    const std::vector<std::pair<int32_t, int32_t>> ah = points(20);
+    if (word_start) {
+      EXPECT_EQ(ah, (std::vector<std::pair<int32_t, int32_t>>{{0, 35}, {20, 35}}));
+    } else {
+      EXPECT_TRUE(ah.empty()) << "an h inside the word is the segment reset's";
+    }
+  }
+}
+
 TEST_F(Stage, SyllableLevelValuesAndAWhisperedVoice) {
   chart("p *a");
   set_raw("syll_start_time", 10 * 10000);
