@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "Engine/Command/kavro61_generate.h"
 #include "Engine/Runtime/rvm_stream_array.h"
 #include "Engine/Runtime/rvm_synth.h"
 #include "tests/Engine/Languages/enus61/acoustic/phone_chart_fixture.h"
@@ -278,6 +279,43 @@ TEST_F(Stage, TrackValuesPassTheVoiceFilter) {
                      {{rvm::kTypeShort, 1}, {rvm::kTypeShort, 400}, {rvm::kTypeReal, 0}, {rvm::kTypeReal, 100000}}),
             0);
   EXPECT_EQ(points(1), (std::vector<std::pair<int32_t, int32_t>>{{0, 440}, {10, 440}}));
+}
+
+int32_t generation_frame(void*, const int32_t*, int32_t) { return 1; }
+const rvm_generation_hooks kGeneration = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                          &generation_frame};
+
+TEST_F(Stage, LabiodentalFricationIsLouderAtHighOutputRates) {
+  kavro61_request request{};
+  kavro61_generation generation{};
+  generation.request = &request;
+  rvm_synth* s = rvm_synth_layer::synth_of(in_);
+  s->frame_hook = generation_frame;
+  s->hook_context = &generation;
+  rvm_set_generation_hooks(&kGeneration);
+  struct Case {
+    const char* chart;
+    int32_t rate;
+    int32_t af;
+  };
+  const Case cases[] = {{"a *f a", 44100, 58}, {"a *v a", 22050, 57}, {"a *f a", 16000, 55}, {"a *s a", 44100, 55}};
+  for (const Case& c : cases) {
+    request.output_rate = c.rate;
+    chart(c.chart);
+    ASSERT_EQ(initStreamArrays(in_), 1);
+    resetStreamArrayC(in_);
+    ASSERT_EQ(run_with("doAF", {{rvm::kTypeShort, 55},
+                                {rvm::kTypeReal, 100 * 10000},
+                                {rvm::kTypeReal, 180 * 10000},
+                                {rvm::kTypePointer, static_cast<int32_t>(marks_[1])},
+                                {rvm::kTypePointer, static_cast<int32_t>(marks_[2])}}),
+              0);
+    EXPECT_EQ(points(21), (std::vector<std::pair<int32_t, int32_t>>{{100, c.af}, {180, c.af}}))
+        << c.chart << " at " << c.rate;
+  }
+  rvm_set_generation_hooks(nullptr);
+  s->frame_hook = nullptr;
+  s->hook_context = nullptr;
 }
 
 // ---------------------------------------------------------------------------
