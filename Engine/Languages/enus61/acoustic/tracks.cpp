@@ -34,25 +34,35 @@ int32_t voice_field(void* in, int32_t field) {
   return rvm::read_scalar(ref.data, ref.type);
 }
 
-int16_t global_short(void* in, const char* name) {
-  return rvm::get_short(in, rvm::global_handle(manifest(), name));
+// What the filter reads, resolved once against the program.
+struct FilterPlaces {
+  int32_t head, tract, sr;                               // fields of the voice record
+  int32_t offset, f4_start, f4_end, f5_start, f5_end;  // globals
+};
+const FilterPlaces& filter_places() {
+  static const FilterPlaces p = [] {
+    const rvm::Manifest& m = manifest();
+    return FilterPlaces{rvm::field_number(m, "klatt", "hed_size"), rvm::field_number(m, "klatt", "vocal_tract"),
+                        rvm::field_number(m, "klatt", "sr"),       rvm::global_handle(m, "size_filter_offset"),
+                        rvm::global_handle(m, "F4_start"),         rvm::global_handle(m, "F4_end"),
+                        rvm::global_handle(m, "F5_start"),         rvm::global_handle(m, "F5_end")};
+  }();
+  return p;
 }
 
 }  // namespace
 
 int32_t filter_endpoint(void* in, int32_t track, int32_t value) {
-  static const int32_t head = rvm::field_number(manifest(), "klatt", "hed_size");
-  static const int32_t tract = rvm::field_number(manifest(), "klatt", "vocal_tract");
-  static const int32_t sr = rvm::field_number(manifest(), "klatt", "sr");
+  const FilterPlaces& p = filter_places();
   kavro_voice_filter v{};
-  v.head_size = voice_field(in, head);
-  v.female = voice_field(in, tract);
-  v.rate = voice_field(in, sr);
-  v.formant_scale = global_short(in, "size_filter_offset");
+  v.head_size = voice_field(in, p.head);
+  v.female = voice_field(in, p.tract);
+  v.rate = voice_field(in, p.sr);
+  v.formant_scale = rvm::get_short(in, p.offset);
   // The female tract's F4 and F5 are raised only in a segment with targets
   // of its own there.
-  if (global_short(in, "F4_start") > 0 || global_short(in, "F4_end") > 0) v.flags |= 8;
-  if (global_short(in, "F5_start") > 0 || global_short(in, "F5_end") > 0) v.flags |= 16;
+  if (rvm::get_short(in, p.f4_start) > 0 || rvm::get_short(in, p.f4_end) > 0) v.flags |= 8;
+  if (rvm::get_short(in, p.f5_start) > 0 || rvm::get_short(in, p.f5_end) > 0) v.flags |= 16;
   return static_cast<int16_t>(kavro_voice_filter_endpoint(&v, track, value));
 }
 
