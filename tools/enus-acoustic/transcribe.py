@@ -410,6 +410,122 @@ def locus_rows(text, rule):
     return rows
 
 
+# Tables of values written as plain numbers: name -> (header line, rows,
+# slots). A column named after a slot holds its number; a column of other
+# amplitudes holds "`slot` value" items; a slot a row leaves alone, or a
+# "none", is KEEP. Cells of the tables whose values are reductions or
+# offsets ("bf - 2 when bf >= 4", "0.65 f") are read as their numbers, the
+# factors in ten-thousandths.
+KEEP = -32768
+VALUE_TABLES = {
+    "word_defaults": ("| case (first match) | B1 | B2 | B3 | B4 | B5 | F4 | F5 |", 5,
+                      ["B1", "B2", "B3", "B4", "B5", "F4", "F5"]),
+    "h_amps": ("| phone right of the position | K | X |", 5, ["K", "X"]),
+    "female_breathiness": ("| current phone | TL_target | AH_target | also |", 6,
+                           ["TL", "TL_bound", "AH", "AH_bound"]),
+    "aspiration_reduction": ("| next phone | reduction |", 6, ["reduction"]),
+    "t_burst": ("| row | condition | `AF_burst` | other burst amplitudes |", 10,
+                ["AF_burst", "A2F_burst", "A3F_burst", "A5F_burst", "AB_burst"]),
+    "k_burst": ("| row | condition | `AF_burst` | other burst amplitudes |", 22,
+                ["AF_burst", "A2F_burst", "A3F_burst", "A5F_burst", "AB_burst"]),
+    "k_aspiration": ("| row | condition | `AH_aspiration` |", 7, ["AH_aspiration"]),
+    "p_burst": ("| row | condition | `AF_burst` |", 6, ["AF_burst"]),
+    "d_burst": ("| row | condition | `AF_burst` | other burst amplitudes |", 10,
+                ["AF_burst", "A2F_burst", "A3F_burst", "A4F_burst", "A5F_burst", "AB_burst"]),
+    "g_burst": ("| row | condition | `AF_burst` | other burst amplitudes |", 8,
+                ["AF_burst", "A2F_burst", "A3F_burst", "A4F_burst", "A5F_burst", "AB_burst"]),
+    "b_burst": ("| row | condition | `AF_burst` |", 5, ["AF_burst"]),
+    "fricatives": ("| rule | F1 targets (start, end) | locus rule | frication amplitudes | weakening before `lit_2231` |",
+                   9, ["F1_start", "F1_end", "AF_target", "AB_target", "A1F_target", "A2F_target", "A3F_target",
+                       "A4F_target", "AF_burst", "AB_burst", "else", "weakening", "weakening_else", "F5_start"]),
+}
+# Tables whose header several rules share: which occurrence is the table's.
+VALUE_TABLE_NTH = {"t_burst": 0, "k_burst": 1, "d_burst": 2, "g_burst": 3, "b_burst": 1}
+
+
+def value_cell(cell):
+    """The numbers of a value cell: factors in ten-thousandths, signs kept."""
+    cell = re.sub(r"`[^`]*`", "", cell)
+    cell = re.sub(r"([-+]) (\d)", r"\1\2", cell)
+    out = []
+    for x in re.findall(r"[-+]?\d+(?:\.\d+)?", cell):
+        out.append(int(round(float(x) * 10000)) if "." in x else int(x))
+    return out
+
+
+def value_table(text, name):
+    header, count, slots = VALUE_TABLES[name]
+    at = -1
+    for _ in range(VALUE_TABLE_NTH.get(name, 0) + 1):
+        at = text.find(header + "\n", at + 1)
+        if at < 0:
+            fail("%s: no table %r" % (name, header))
+    cols = [c.strip().strip("`") for c in header.strip("|").split("|")]
+    rows = []
+    for line in text[at:].splitlines()[2:]:
+        if not line.startswith("|"):
+            break
+        cells = [c.strip() for c in line.strip().strip("|").split("|")]
+        row = [KEEP] * len(slots)
+        if name == "fricatives":
+            # F1 start and end ("unset" keeps the reset's -1); the amplitudes
+            # named in the cell, with the value of its "else" when one has
+            # it; the weakening steps ("minus N"), the first and the "else".
+            f1 = re.sub(r";.*", "", cells[1]).split(", ")
+            row[0], row[1] = [KEEP if x.strip() == "unset" else int(x) for x in f1]
+            f5 = re.search(r"`F5_start` (\d+)", cells[1])
+            if f5:
+                row[slots.index("F5_start")] = int(f5.group(1))
+            for slot, v, alt in re.findall(r"`(\w+)` (\d+)(?: when [^,;]*?, else (\d+))?", cells[3]):
+                if slot not in slots:
+                    fail("%s: no slot %s" % (name, slot))
+                row[slots.index(slot)] = int(v)
+                if alt:
+                    row[slots.index("else")] = int(alt)
+            steps = [int(x) for x in re.findall(r"minus (\d+)", cells[4])]
+            for i, v in enumerate(steps[:2]):
+                row[slots.index("weakening") + i] = v
+            rows.append(row)
+            continue
+        if name == "female_breathiness":
+            for k, col in ((0, 1), (2, 2)):
+                ns = value_cell(cells[col])
+                row[k] = ns[0] if ns else 0
+                row[k + 1] = ns[1] if len(ns) > 1 else KEEP
+        elif name == "aspiration_reduction":
+            ns = value_cell(cells[1])
+            row[0] = ns[0] if ns else 0
+        else:
+            for col, cell in zip(cols, cells):
+                if col in slots:
+                    ns = value_cell(cell)
+                    if cell.startswith("none"):
+                        continue
+                    if not ns and cell != "unchanged" and cell != "":
+                        fail("%s: cannot read %r" % (name, cell))
+                    if ns:
+                        row[slots.index(col)] = ns[0]
+                elif col in ("other burst amplitudes",):
+                    for slot, v in re.findall(r"`(\w+)` (\d+)", cell):
+                        if slot not in slots:
+                            fail("%s: no slot %s" % (name, slot))
+                        if row[slots.index(slot)] == KEEP:
+                            row[slots.index(slot)] = int(v)
+            # A row that every table but the first has: "also sets".
+        rows.append(row)
+    if len(rows) != count:
+        fail("%s: %d rows, expected %d" % (name, len(rows), count))
+    return slots, rows
+
+
+def emit_values(out, name, slots, rows):
+    out.append("// %s" % ", ".join(slots))
+    out.append("inline constexpr int16_t k_%s[][%d] = {" % (name, len(slots)))
+    for i, row in enumerate(rows):
+        out.append("    {%s},  // %d" % (", ".join("kKeep" if v == KEEP else str(v) for v in row), i))
+    out.append("};")
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("files", nargs="+")
@@ -461,6 +577,12 @@ def main():
     emit(out, "eng_high_pal_Fv", high_pal_rows(text))
     for rule, rows in consonant_rows(text).items():
         emit(out, rule, rows)
+    out.append("")
+    out.append("// The value tables of the voice, source and stop rules; kKeep: the row")
+    out.append("// leaves that value alone.")
+    out.append("inline constexpr int16_t kKeep = %d;" % KEEP)
+    for name in VALUE_TABLES:
+        emit_values(out, name, *value_table(text, name))
     out += ["", "}  // namespace enus61::acoustic", ""]
     with open(a.out, "w", encoding="utf-8") as f:
         f.write("\n".join(out))

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "Engine/Languages/enus61/acoustic/tracks.h"
 #include "Engine/Languages/enus61/enus61_body.h"
 #include "Engine/Languages/enus61/enus61_bodies.h"
 #include "Engine/Languages/enus61/enus61_program.h"

@@ -62,13 +62,13 @@ TEST(KernelLayouts, ALayoutNamingAMissingOrMistypedGlobalLeavesTheProgramUnbound
   ASSERT_NE(rvm::kernel_layouts(&rvm_lang_enus61), nullptr);
 }
 
-TEST(KernelLayouts, NativeRowsRunKernelsButThoseNeedingTheFilterEndpoint) {
+TEST(KernelLayouts, EveryNativeRowRunsAKernel) {
   int built = 0;
   for (int i = 0; i < enus61::kRuleCount; ++i)
     if (enus61::row(i).kind == enus61::Kind::Native && !enus61::is_unbuilt(i)) ++built;
-  EXPECT_EQ(built, 24);
+  EXPECT_EQ(built, 27);
   for (const char* rule : {"add_filtered_val", "doFNP", "doFNZ"})
-    EXPECT_TRUE(enus61::is_unbuilt(enus61::rule_index(rule))) << rule;
+    EXPECT_FALSE(enus61::is_unbuilt(enus61::rule_index(rule))) << rule;
 }
 
 class KernelRows : public ::testing::Test {

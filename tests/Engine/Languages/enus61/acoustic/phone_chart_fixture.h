@@ -25,6 +25,7 @@
 #include "Engine/Runtime/rvm_instance.h"
 #include "Engine/Runtime/rvm_pointers.h"
 #include "Engine/Runtime/rvm_start.h"
+#include "Engine/Runtime/rvm_stream_array.h"
 #include "Engine/Runtime/rvm_values.h"
 #include "tests/Engine/Runtime/var_cells.h"
 
@@ -73,8 +74,10 @@ class PhoneChart : public ::testing::Test {
     ASSERT_NE(in_, nullptr);
     ASSERT_EQ(jynwinMainDLL(in_, 1, nullptr), 1);
     cells_ = static_cast<unsigned char*>(pvv_arena_calloc(1, 64));
+    args_ = static_cast<unsigned char*>(pvv_arena_calloc(1, 256));
   }
   void TearDown() override {
+    pvv_arena_free(args_);
     pvv_arena_free(cells_);
     rvm_delete(in_);
   }
@@ -247,6 +250,29 @@ class PhoneChart : public ::testing::Test {
     const uint32_t words[] = {pvv::ref(in_)};
     return rvm_run_rule(in_, &enus61::kRules[index], words, 1);
   }
+  // A rule with arguments: cells of the given types and values.
+  struct Arg {
+    int16_t type;
+    int32_t value;
+  };
+  int32_t run_with(const char* rule, std::initializer_list<Arg> args) {
+    std::vector<uint32_t> words{pvv::ref(in_)};
+    int i = 0;
+    for (const Arg& a : args) words.push_back(varfx::cell(args_, i++, a.type, a.value));
+    const int index = enus61::rule_index(rule);
+    EXPECT_GE(index, 0) << rule;
+    return rvm_run_rule(in_, &enus61::kRules[index], words.data(), static_cast<int32_t>(words.size()));
+  }
+  // The short value of argument i after the rule ran.
+  int16_t arg_short(int i) { return rvm::var_short(args_ + 16 * i); }
+  // Every point of a parameter track, taken.
+  std::vector<std::pair<int32_t, int32_t>> points(int track) {
+    std::vector<std::pair<int32_t, int32_t>> out;
+    int32_t t = 0, v = 0;
+    while (out.size() < 1000 && arrayStreamNextVal(in_, track, &t, &v) == 1) out.emplace_back(t, v);
+    return out;
+  }
+
   // The targets after the dispatcher has run on the chart.
   Targets targets(const std::string& line) {
     chart(line);
@@ -265,6 +291,7 @@ class PhoneChart : public ::testing::Test {
   std::unique_ptr<rvm::LangScope> scope_;
   void* in_ = nullptr;
   unsigned char* cells_ = nullptr;
+  unsigned char* args_ = nullptr;
   std::vector<uint32_t> marks_;
   int nucleus_ = 0;
 };

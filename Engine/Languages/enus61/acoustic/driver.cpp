@@ -1,0 +1,206 @@
+// The acoustic stage's driver: once per syllable it walks the syllable's
+// phones, fixes each phone's times, resets the segment, lets the consonant
+// or nucleus rules write its targets and hands everything up to the end of
+// the phone to the synthesizer, so audio leaves phone by phone.
+#include <cstdint>
+
+#include "Engine/Languages/enus61/enus61_body.h"
+#include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Runtime/rvm_backtrack.h"
+#include "Engine/Runtime/rvm_chart.h"
+#include "Engine/Runtime/rvm_dur.h"
+#include "Engine/Runtime/rvm_kernel.h"
+#include "Engine/Runtime/rvm_values.h"
+#include "Engine/Runtime/rvm_vars.h"
+
+namespace enus61 {
+namespace acoustic {
+namespace {
+
+using rvm::Real;
+
+uint32_t mark_of(void* in, const rvm::use::Ptr& p) { return rvm::var_pointer(p.cell(in)); }
+void put(void* in, const rvm::use::Ptr& p, uint32_t mark) {
+  rvm::set_var_word(p.cell(in), static_cast<int32_t>(mark));
+}
+void put(const rvm::PtrVar& p, uint32_t mark) { rvm::set_var_word(p.at, static_cast<int32_t>(mark)); }
+
+// The position one phone beyond a position, in a direction; the position
+// itself when no phone lies there.
+template <class P>
+uint32_t one_phone(rvm::Rule& r, const P& from, int32_t phone, rvm::Dir d, const rvm::PtrVar& at) {
+  void* in = r.instance();
+  put(at, rvm::var_pointer(from.cell(in)));
+  if (r.scan(from, phone, d) && r.token_next(phone) && r.over_token()) r.keep_scan(at);
+  return rvm::var_pointer(at.at);
+}
+
+// The duration on the Ms stream between two positions, as a real of whole
+// units (0 when either is not set).
+template <class P, class Q>
+Real duration(rvm::Rule& r, int32_t ms, const P& a, const Q& b) {
+  void* in = r.instance();
+  if (rvm::var_pointer(a.cell(in)) == 0 || rvm::var_pointer(b.cell(in)) == 0) return Real(0);
+  const rvm::IntVar n = r.int_local();
+  lpta_rpta_loadp(in, a.cell(in), b.cell(in));
+  dur_expr(in, ms, n.at);
+  return Real(n.get());
+}
+
+#define OFFSET_USES(X)                                                                                           \
+  X(Stream, phone, "phone") X(Stream, ms, "Ms") X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr")     \
+  X(Ptr, prev_right, "prev_seg_right_ptr") X(Ptr, next_right, "next_seg_right_ptr")                            \
+  X(Real, prev_end, "prev_seg_end_time") X(Real, start, "seg_start_time") X(Real, end, "seg_end_time")          \
+  X(Real, next_end, "next_seg_end_time")
+RVM_USES(OffsetUses, OFFSET_USES);
+
+bool set_phone_offset_vals(rvm::Rule& r, const OffsetUses& u) {
+  void* in = r.instance();
+  u.prev_end.set(r, u.end.get(r));
+  // A gap between the phones (a pause token) counts.
+  u.start.set(r, u.end.get(r) + duration(r, u.ms, u.prev_right, u.left));
+  u.end.set(r, u.start.get(r) + duration(r, u.ms, u.left, u.right));
+  put(in, u.next_right, one_phone(r, u.right, u.phone, rvm::rightwards, r.ptr_local()));
+  u.next_end.set(r, u.end.get(r) + duration(r, u.ms, u.right, u.next_right));
+  return true;
+}
+
+#define INIT_SYLL_USES(X) X(Short, position, "syll_position") X(Short, pre, "pre_nucleus")
+RVM_USES(InitSyllUses, INIT_SYLL_USES);
+
+bool init_syll_acoustic_vars(rvm::Rule& r, const InitSyllUses& u) {
+  if (rvmErrorThrown(r.instance()) != 0) return false;
+  return u.position.set(r, u.pre.get(r));
+}
+
+#define SYLL_LEVEL_USES(X)                                                                                       \
+  X(TokenField, breathi, "klatt_settings.breathi") X(Real, start, "syll_start_time")                            \
+  X(Real, end, "syll_end_time") X(Short, flutter, "flutter_value") X(Short, AV, "AV_track")                     \
+  X(Short, FL, "FL_track") X(Short, FTP, "FTP_track") X(Short, FTZ, "FTZ_track")
+RVM_USES(SyllLevelUses, SYLL_LEVEL_USES);
+
+bool insert_syll_level_vals(rvm::Rule& r, const SyllLevelUses& u) {
+  void* in = r.instance();
+  clear_fence(r);
+  const int32_t t0 = u.start.get(r).word(), t1 = u.end.get(r).word();
+  // A whispered voice has no voicing at all.
+  if (u.breathi.get(r) == 100) kavro61_submit_interval(in, u.AV.get(r), 0, t0, t1);
+  kavro61_submit_interval(in, u.FL.get(r), u.flutter.get(r), t0, t1);
+  kavro61_submit_interval(in, u.FTP.get(r), 250, t0, t1);
+  kavro61_submit_interval(in, u.FTZ.get(r), 250, t0, t1);
+  return true;
+}
+
+#define CON_VALS_USES(X) \
+  X(Short, language, "current_language") X(Short, english, "lang_english") X(Rule, eng_con_vals, "eng_con_vals")
+RVM_USES(ConValsUses, CON_VALS_USES);
+
+bool con_vals(rvm::Rule& r, const ConValsUses& u) {
+  if (u.language.get(r) == u.english.get(r)) r.call(u.eng_con_vals);
+  return true;
+}
+
+#define NUCLEUS_VALS_USES(X)                                                                                      \
+  X(Short, language, "current_language") X(Short, english, "lang_english") X(Short, dialect, "dialect")           \
+  X(Short, us, "dialect_us") X(Rule, GA_vals, "GA_vals")
+RVM_USES(NucleusValsUses, NUCLEUS_VALS_USES);
+
+bool nucleus_vals(rvm::Rule& r, const NucleusValsUses& u) {
+  if (u.language.get(r) == u.english.get(r) && u.dialect.get(r) == u.us.get(r)) r.call(u.GA_vals);
+  return true;
+}
+
+#define ASSIGN_USES(X)                                                                                            \
+  X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr") X(Ptr, prev_right, "prev_seg_right_ptr")            \
+  X(Ptr, nuc_start, "nucleus_start_ptr") X(Ptr, nuc_end, "nucleus_end_ptr") X(Short, position, "syll_position")  \
+  X(Short, pre, "pre_nucleus") X(Short, in, "in_nucleus") X(Short, post, "post_nucleus")                        \
+  X(Rule, defaults, "set_seg_default_acoustic_vals") X(Rule, nucleus_vals, "nucleus_vals")                      \
+  X(Rule, con_vals, "con_vals")
+RVM_USES(AssignUses, ASSIGN_USES);
+
+bool assign_acoustic_vals(rvm::Rule& r, const AssignUses& u) {
+  void* in = r.instance();
+  clear_fence(r);
+  if (u.position.get(r) == u.pre.get(r) && mark_of(in, u.left) == mark_of(in, u.nuc_start))
+    u.position.set(r, u.in.get(r));
+  r.call(u.defaults);
+  const bool nucleus = u.position.get(r) == u.in.get(r);
+  r.call(nucleus ? u.nucleus_vals : u.con_vals);
+  if (nucleus && mark_of(in, u.right) == mark_of(in, u.nuc_end)) u.position.set(r, u.post.get(r));
+  put(in, u.prev_right, mark_of(in, u.right));
+  return true;
+}
+
+#define GENERATE_USES(X)                                                                                          \
+  X(Stream, phone, "phone") X(Stream, char_count, "char_count") X(Value, after_h, "phone.after=h")               \
+  X(Short, syll_in_word, "syll_in_word") X(Ptr, syll_left, "syll_left_ptr") X(Ptr, syll_right, "syll_right_ptr") \
+  X(Ptr, origin, "sentence_origin_ptr") X(Ptr, sentence_start, "sentence_start_ptr")                            \
+  X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr") X(Ptr, word_scan, "word_scan_ptr")                \
+  X(Short, mode, "synth_mode") X(Real, prev_end, "prev_seg_end_time") X(Real, end, "seg_end_time")              \
+  X(Real, limit, "synth_time_limit") X(Rule, klattparms, "set_klattparms")                                       \
+  X(Rule, word_defaults, "set_word_default_acoustic_vals") X(Rule, text_index, "text_index")                    \
+  X(Rule, handle_pause, "handle_pause") X(Rule, init_syll, "init_syll_acoustic_vars")                            \
+  X(Rule, syll_level, "insert_syll_level_vals") X(Rule, offsets, "set_phone_offset_vals")                       \
+  X(Rule, word_initial_h, "word_initial_h") X(Rule, assign, "assign_acoustic_vals")                             \
+  X(Rule, synthesize, "synthesizeRange")
+RVM_USES(GenerateUses, GENERATE_USES);
+
+bool generate_acoustic_vals(rvm::Rule& r, const GenerateUses& u) {
+  void* in = r.instance();
+  const rvm::PtrVar range_start = r.ptr_local(), loop_end = r.ptr_local();
+  clear_fence(r);
+  // The voice is read again at every word; the sentence's first syllable
+  // reports where the text stands and has the pause before it spoken.
+  if (u.syll_in_word.get(r) == 1) {
+    r.call(u.klattparms);
+    r.call(u.word_defaults);
+    if (mark_of(in, u.syll_left) != 0 && mark_of(in, u.syll_left) == mark_of(in, u.origin)) {
+      const rvm::PtrVar text_at = r.ptr_local();
+      one_phone(r, u.sentence_start, u.phone, rvm::rightwards, text_at);
+      if (r.scan(text_at, u.char_count, rvm::leftwards) && r.keep_scan(text_at)) r.call(u.text_index, text_at);
+      r.call(u.handle_pause, u.sentence_start);
+    }
+  }
+  r.call(u.init_syll);
+  r.call(u.syll_level);
+  put(in, u.left, mark_of(in, u.syll_left));
+  put(loop_end, mark_of(in, u.syll_right));
+  while (mark_of(in, u.left) != 0 && mark_of(in, u.left) != rvm::var_pointer(loop_end.at)) {
+    if (rvmErrorThrown(in) != 0) return false;
+    // The current phone; none ends the walk.
+    if (!(r.scan(u.left, u.phone, rvm::rightwards) && r.token_next(u.phone) && r.over_token() && r.keep_scan(u.right)))
+      break;
+    r.call(u.offsets);
+    // An h at the start of the word, before this phone: the word position
+    // lies in the gap just before it, and the phone says an h precedes it.
+    const bool after_h = r.scan(u.left, u.phone, rvm::rightwards) && r.token_next(u.phone) && r.is(u.after_h);
+    if (after_h && mark_of(in, u.word_scan) != 0 && r.scan(u.left, u.phone, rvm::leftwards) && r.at(u.word_scan))
+      r.call(u.word_initial_h);
+    r.call(u.assign);
+    one_phone(r, u.left, u.phone, rvm::leftwards, range_start);
+    r.call(u.synthesize, u.mode, range_start, u.right, u.prev_end, u.end, u.limit);
+    put(in, u.left, mark_of(in, u.right));
+  }
+  return true;
+}
+
+}  // namespace
+}  // namespace acoustic
+
+using acoustic::set_phone_offset_vals;
+using acoustic::init_syll_acoustic_vars;
+using acoustic::insert_syll_level_vals;
+using acoustic::con_vals;
+using acoustic::nucleus_vals;
+using acoustic::assign_acoustic_vals;
+using acoustic::generate_acoustic_vals;
+
+ENUS61_BODY(set_phone_offset_vals);
+ENUS61_BODY(init_syll_acoustic_vars);
+ENUS61_BODY(insert_syll_level_vals);
+ENUS61_BODY(con_vals);
+ENUS61_BODY(nucleus_vals);
+ENUS61_BODY(assign_acoustic_vals);
+ENUS61_BODY(generate_acoustic_vals);
+
+}  // namespace enus61

@@ -1,0 +1,256 @@
+// The fricatives and the flap: F1, the place's locus, the frication source
+// (overall and parallel amplitudes), its weakening before the pause, and
+// for the voiced ones their voicing and the time at which it stops.
+#include <cstdint>
+
+#include "Engine/Languages/enus61/acoustic/target_values.inc"
+#include "Engine/Languages/enus61/enus61_body.h"
+#include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Runtime/rvm_chart.h"
+#include "Engine/Runtime/rvm_values.h"
+
+namespace enus61 {
+namespace acoustic {
+namespace {
+
+using rvm::Real;
+
+#define FRIC_USES(X)                                                                                            \
+  X(Stream, phone, "phone") X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr")                         \
+  X(Streams, edge_2209, "edge_2209") X(Streams, edge_2212, "edge_2212") X(Text, lit_2231, "lit_2231")           \
+  X(Text, con_t, "con_t") X(Text, con_r, "con_r") X(Text, con_y, "con_y") X(Text, con_d, "con_d")               \
+  X(Value, son, "phone.sonority=son") X(Value, voic, "phone.voicing=voic") X(Value, stop, "phone.manner_of_artic=stop") \
+  X(Value, fric, "phone.manner_of_artic=fric") X(Value, nas, "phone.manner_of_artic=nas")                       \
+  X(Value, con, "phone.class=con") X(Value, front, "phone.backness=front") X(Value, tvoic, "phone.transition=tvoic") \
+  X(Real, start, "seg_start_time") X(Real, end, "seg_end_time") X(Real, duration, "seg_duration")                \
+  X(Real, voicing_time, "pt_voicing_time") X(Short, voiced_fric, "voiced_fric_flag")                           \
+  X(Short, breath_factor, "breath_factor") X(Short, female, "female_voice") X(Short, num_formants, "num_formants") \
+  X(Short, F1_start, "F1_start") X(Short, F1_end, "F1_end") X(Short, F5_start, "F5_start")                      \
+  X(Short, B2, "B2_target") X(Short, B3, "B3_target") X(Short, AF, "AF_target") X(Short, AB, "AB_target")       \
+  X(Short, A1F, "A1F_target") X(Short, A2F, "A2F_target") X(Short, A3F, "A3F_target") X(Short, A4F, "A4F_target") \
+  X(Short, AF_burst, "AF_burst") X(Short, AB_burst, "AB_burst") X(Short, AV, "AV_target") X(Short, TL, "TL_target") \
+  X(Short, aspiration, "AH_aspiration") X(Rule, alv_locus, "eng_alv_Fv") X(Rule, pal_locus, "eng_pal_Fv")       \
+  X(Rule, lab_locus, "eng_lab_Fv") X(Rule, intd_locus, "eng_intd_Fv") X(Rule, modulate, "modulate_noise")
+RVM_USES(FricUses, FRIC_USES);
+
+// The rows of the fricatives' table.
+enum FricRow { kS, kZ, kSh, kZh, kF, kV, kTh, kDh, kFlap };
+// Its columns.
+enum FricColumn { cF1s, cF1e, cAF, cAB, cA1F, cA2F, cA3F, cA4F, cAFb, cABb, cElse, cWeaken, cWeakenElse, cF5s };
+
+class Fricative {
+ public:
+  Fricative(rvm::Rule& r, const FricUses& u, FricRow row, const rvm::use::Rule& locus)
+      : r_(r), u_(u), v_(k_fricatives[row]) {
+    clear_fence(r);
+    if (v_[cF5s] != kKeep) u.F5_start.set(r, v_[cF5s]);
+    put(u.F1_start, cF1s);
+    put(u.F1_end, cF1e);
+    r.call(locus);
+  }
+  // The table's frication amplitudes.
+  void amplitudes() const {
+    put(u_.AF, cAF), put(u_.AB, cAB), put(u_.A1F, cA1F), put(u_.A2F, cA2F), put(u_.AF_burst, cAFb),
+        put(u_.AB_burst, cABb);
+  }
+  int16_t value(FricColumn c) const { return v_[c]; }
+  void put(const rvm::use::Short& var, FricColumn c) const {
+    if (v_[c] != kKeep) var.set(r_, v_[c]);
+  }
+  void lower(const rvm::use::Short& var, int16_t by) const { var.set(r_, static_cast<int16_t>(var.get(r_) - by)); }
+
+  bool self(const rvm::use::Value& v) const { return at(u_.left, rvm::rightwards, 0) && r_.is(v); }
+  bool prev(const rvm::use::Value& v) const { return at(u_.left, rvm::leftwards, 0) && r_.is(v); }
+  bool next(const rvm::use::Value& v) const { return at(u_.right, rvm::rightwards, 0) && r_.is(v); }
+  bool has_prev() const { return at(u_.left, rvm::leftwards, 0); }
+  bool has_next() const { return at(u_.right, rvm::rightwards, 0); }
+  bool prev_is(const rvm::use::Text& t) const { return at(u_.left, rvm::leftwards, 0) && r_.text(u_.phone, t); }
+  bool next_is(const rvm::use::Text& t, int further = 0) const {
+    return at(u_.right, rvm::rightwards, further) && r_.text(u_.phone, t);
+  }
+  bool before_pause() const { return next_is(u_.lit_2231); }
+
+  // The voicing time of a segment too short for its rows: its middle.
+  void half_point() const {
+    u_.voicing_time.set(r_, u_.start.get(r_) + u_.duration.get(r_) * Real(5) / Real(10));
+  }
+  void voiced_until(Real t) const { u_.voicing_time.set(r_, t); }
+  bool long_segment() const { return u_.duration.get(r_) > Real(80); }
+  // Voicing ends before a final pause, also across a final d.
+  void final_devoicing() const {
+    if (before_pause() || (next_is(u_.con_d) && next_is(u_.lit_2231, 1))) u_.voiced_fric.set(r_, 1);
+  }
+  // Voicing time of v and D: voiced from a sonorant before it, up to a
+  // sonorant after it.
+  void procedure_a() const {
+    if (!long_segment()) return half_point();
+    if (prev(u_.son)) voiced_until(u_.start.get(r_) + Real(40));
+    if (next(u_.son)) voiced_until(u_.end.get(r_) - Real(40));
+  }
+
+ private:
+  bool at(const rvm::use::Ptr& from, rvm::Dir d, int further) const {
+    if (!(r_.scan(from, u_.phone, d) && r_.token_next(u_.phone))) return false;
+    for (int i = 0; i < further; ++i)
+      if (!(r_.over_token() && r_.token_next(u_.phone))) return false;
+    return true;
+  }
+  rvm::Rule& r_;
+  const FricUses& u_;
+  const int16_t* v_;
+};
+
+bool eng_ph_s(rvm::Rule& r, const FricUses& u) {
+  const Fricative f(r, u, kS, u.alv_locus);
+  f.amplitudes();
+  if (u.AF.get(r) != 0 && f.before_pause()) f.lower(u.AF, f.prev_is(u.con_t) ? f.value(cWeaken) : f.value(cWeakenElse));
+  r.call(u.modulate);
+  return true;
+}
+
+bool eng_ph_z(rvm::Rule& r, const FricUses& u) {
+  const Fricative f(r, u, kZ, u.alv_locus);
+  f.amplitudes();
+  if (u.AF.get(r) != 0 && f.before_pause()) f.lower(u.AF, f.value(cWeaken));
+  const bool word_edge_after = r.synced(u.right, u.edge_2209);
+  int16_t av = 37;
+  if (f.prev(u.son) && word_edge_after && f.next(u.son))
+    av = 30;
+  else if ((f.has_next() && word_edge_after) || !f.self(u.voic) || (f.has_next() && !f.next(u.voic)) ||
+           (!r.synced(u.left, u.edge_2212) && f.prev(u.stop) && !f.prev(u.voic)) || (f.prev(u.nas) && f.before_pause()))
+    av = 0;
+  u.AV.set(r, av);
+  // Voicing time: before the pause by what precedes; else from and to the
+  // sonorants around it.
+  if (!f.long_segment()) {
+    f.half_point();
+  } else if (f.before_pause()) {
+    f.voiced_until(u.start.get(r) + Real(f.prev(u.nas) ? 70 : f.prev(u.voic) && f.prev(u.fric) ? 50 : 40));
+  } else if (f.prev(u.son) && f.next(u.con) && !f.next(u.son)) {
+    f.half_point();
+  } else if (f.prev(u.son) || f.prev(u.nas)) {
+    f.voiced_until(u.start.get(r) + Real(f.prev(u.son) ? 20 : 40));
+    if (f.next(u.son)) f.voiced_until(u.end.get(r) - Real(40));
+  } else if (f.next(u.son)) {
+    f.voiced_until(u.end.get(r) - Real(40));
+  }
+  f.final_devoicing();
+  if (u.breath_factor.get(r) >= 1) u.TL.set(r, u.breath_factor.get(r));
+  return true;
+}
+
+bool eng_ph_S(rvm::Rule& r, const FricUses& u) {
+  const Fricative f(r, u, kSh, u.pal_locus);
+  u.A2F.set(r, u.num_formants.get(r) == 3 ? 59 : 0);
+  if (f.prev_is(u.con_t) && !r.synced(u.right, u.edge_2212) && f.next_is(u.con_r)) {
+    u.A2F.set(r, 60), u.A3F.set(r, 62), u.A4F.set(r, 0);
+  } else {
+    u.A3F.set(r, 62), u.A4F.set(r, 59);
+  }
+  u.AF.set(r, 58);
+  if (f.before_pause() && u.AF.get(r) != 0) f.lower(u.AF, f.prev(u.front) ? 2 : 5);
+  // The release of a t into S (the affricate) rises and falls.
+  if (f.has_prev() && f.prev_is(u.con_t) && !r.synced(u.left, u.edge_2212)) r.call(u.modulate);
+  return true;
+}
+
+bool eng_ph_Z(rvm::Rule& r, const FricUses& u) {
+  const Fricative f(r, u, kZh, u.pal_locus);
+  f.put(u.AF, cAF);
+  if (u.AF.get(r) != 0 && f.before_pause()) f.lower(u.AF, f.value(cWeaken));
+  if (f.prev(u.tvoic) || f.self(u.tvoic)) u.AV.set(r, 40);
+  if (!f.long_segment()) {
+    f.half_point();
+  } else {
+    if (f.prev(u.son) || f.prev(u.nas)) f.voiced_until(u.start.get(r) + Real(40));
+    if (f.next(u.son)) f.voiced_until(u.end.get(r) - Real(40));
+  }
+  f.final_devoicing();
+  f.put(u.A3F, cA3F);
+  u.A4F.set(r, u.female.get(r) == 1 ? f.value(cA4F) : f.value(cElse));
+  // After d (the voiced affricate): before r the frication is plain,
+  // else it rises and falls unless the pause follows.
+  if (f.has_prev() && !r.synced(u.left, u.edge_2212) && f.prev_is(u.con_d)) {
+    if (f.has_next() && !r.synced(u.right, u.edge_2212) && f.next_is(u.con_r))
+      u.AF.set(r, 50);
+    else if (f.has_next() && !f.before_pause())
+      r.call(u.modulate);
+  }
+  return true;
+}
+
+bool eng_ph_f(rvm::Rule& r, const FricUses& u) {
+  const Fricative f(r, u, kF, u.lab_locus);
+  f.amplitudes();
+  if (u.female.get(r) == 0 && u.AF.get(r) != 0 && f.before_pause()) f.lower(u.AF, f.value(cWeaken));
+  return true;
+}
+
+bool eng_ph_v(rvm::Rule& r, const FricUses& u) {
+  const Fricative f(r, u, kV, u.lab_locus);
+  f.amplitudes();
+  if (u.female.get(r) == 0 && u.AF.get(r) != 0 && f.before_pause()) f.lower(u.AF, f.value(cWeaken));
+  u.B2.set(r, 95);
+  u.B3.set(r, 125);
+  u.AV.set(r, f.next_is(u.con_r) || f.next_is(u.con_y) ? 33 : 30);
+  f.procedure_a();
+  f.final_devoicing();
+  if (f.before_pause()) u.aspiration.set(r, 30);
+  return true;
+}
+
+bool eng_ph_T(rvm::Rule& r, const FricUses& u) {
+  const Fricative f(r, u, kTh, u.intd_locus);
+  f.amplitudes();
+  if (f.before_pause()) {
+    f.lower(u.AF, f.value(cWeaken));
+    f.lower(u.AF_burst, f.value(cWeaken));
+  }
+  return true;
+}
+
+bool eng_ph_D(rvm::Rule& r, const FricUses& u) {
+  const Fricative f(r, u, kDh, u.intd_locus);
+  f.amplitudes();
+  // Weaker frication where a word follows.
+  if (!(f.has_next() && r.synced(u.right, u.edge_2209))) u.AF.set(r, f.value(cElse));
+  if (u.AF.get(r) != 0 && f.before_pause()) f.lower(u.AF, f.value(cWeaken));
+  u.AV.set(r, 35);
+  f.procedure_a();
+  f.final_devoicing();
+  if (u.AV.get(r) >= 1 && u.breath_factor.get(r) >= 1) u.TL.set(r, u.breath_factor.get(r));
+  return true;
+}
+
+bool eng_ph_F(rvm::Rule& r, const FricUses& u) {
+  const Fricative f(r, u, kFlap, u.alv_locus);
+  f.amplitudes();
+  u.AV.set(r, 35);
+  u.TL.set(r, 35);
+  return true;
+}
+
+}  // namespace
+}  // namespace acoustic
+
+using acoustic::eng_ph_D;
+using acoustic::eng_ph_f;
+using acoustic::eng_ph_F;
+using acoustic::eng_ph_s;
+using acoustic::eng_ph_S;
+using acoustic::eng_ph_T;
+using acoustic::eng_ph_v;
+using acoustic::eng_ph_z;
+using acoustic::eng_ph_Z;
+
+ENUS61_BODY(eng_ph_s);
+ENUS61_BODY(eng_ph_z);
+ENUS61_BODY(eng_ph_S);
+ENUS61_BODY(eng_ph_Z);
+ENUS61_BODY(eng_ph_f);
+ENUS61_BODY(eng_ph_v);
+ENUS61_BODY(eng_ph_T);
+ENUS61_BODY(eng_ph_D);
+ENUS61_BODY(eng_ph_F);
+
+}  // namespace enus61

@@ -1,0 +1,206 @@
+// The nasal consonants m, n and G (the velar nasal) and the nasal colouring
+// of a vowel before a nasal: the nasals' first formant, place loci,
+// voicing, nasal pole and zero, bandwidths and release; the vowel's
+// bandwidths.
+#include <cstdint>
+
+#include "Engine/Languages/enus61/enus61_body.h"
+#include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Runtime/rvm_chart.h"
+#include "Engine/Runtime/rvm_values.h"
+
+namespace enus61 {
+namespace acoustic {
+namespace {
+
+using rvm::Real;
+
+constexpr Real k(int32_t ten_thousandths) { return Real::raw(ten_thousandths); }
+
+#define NASAL_USES(X)                                                                                           \
+  X(Stream, phone, "phone") X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr")                         \
+  X(Text, context, "lit_2231") X(Value, son, "phone.sonority=son") X(Value, con, "phone.class=con")             \
+  X(Value, vow, "phone.class=vow") X(Value, voiceless, "phone.voicing=~voic") X(Value, voiced, "phone.voicing=voic") \
+  X(Value, stop, "phone.manner_of_artic=stop") X(Value, fric, "phone.manner_of_artic=fric")                     \
+  X(Value, tense, "phone.manner_of_artic=tense") X(Value, high, "phone.place_of_artic=high")                    \
+  X(Value, low, "phone.place_of_artic=low") X(Value, after_h, "phone.after=h") X(Value, pause, "phone.name=#")   \
+  X(Field, stress, "phone.stress") X(TokenField, tract, "klatt_settings.vocal_tract")                           \
+  X(Short, breath_factor, "breath_factor") X(Short, B1d, "B1_word_default") X(Short, B2d, "B2_word_default")    \
+  X(Short, B3d, "B3_word_default") X(Short, F1_start, "F1_start") X(Short, F1_end, "F1_end")                    \
+  X(Short, F5_start, "F5_start") X(Short, B1, "B1_target") X(Short, B2, "B2_target") X(Short, B3, "B3_target")  \
+  X(Short, AV, "AV_target") X(Short, TL, "TL_target") X(Short, aspiration, "AH_aspiration")                     \
+  X(Short, pole, "nasal_pole_target") X(Short, zero, "nasal_zero_target") X(Short, AV_done, "nas_AV_done")      \
+  X(Rule, lab_locus, "eng_lab_Fv") X(Rule, alv_locus, "eng_alv_Fv") X(Rule, vel_locus, "eng_vel_Fv")            \
+  X(Rule, modulate, "modulate_nas_AV") X(Rule, release, "final_voiced_release")
+RVM_USES(NasalUses, NASAL_USES);
+
+// The nasal's neighbourhood; a phone that is not there matches nothing.
+class Nasal {
+ public:
+  Nasal(rvm::Rule& r, const NasalUses& u) : r_(r), u_(u) { clear_fence(r); }
+  bool self(const rvm::use::Value& v) const { return at(u_.left, rvm::rightwards, 0) && r_.is(v); }
+  bool prev(const rvm::use::Value& v) const { return at(u_.left, rvm::leftwards, 0) && r_.is(v); }
+  bool next(const rvm::use::Value& v) const { return at(u_.right, rvm::rightwards, 0) && r_.is(v); }
+  bool after_next(const rvm::use::Value& v) const { return at(u_.right, rvm::rightwards, 1) && r_.is(v); }
+  bool has_prev() const { return at(u_.left, rvm::leftwards, 0); }
+  bool has_next() const { return at(u_.right, rvm::rightwards, 0); }
+  // The phone (0: next, 1: after next) spells the nasal context literal.
+  bool next_in_context(int further = 0) const {
+    return at(u_.right, rvm::rightwards, further) && r_.text(u_.phone, u_.context);
+  }
+  bool prev_stress(int16_t s) const { return at(u_.left, rvm::leftwards, 0) && r_.field_eq(u_.stress, s); }
+  bool self_stress(int16_t s) const { return at(u_.left, rvm::rightwards, 0) && r_.field_eq(u_.stress, s); }
+
+  // The female tract's raised pole and zero, and her tilt.
+  void female(int16_t tl_offset, int16_t tl_bound) const {
+    if (u_.tract.get(r_) != 1) return;
+    add(u_.pole, 50);
+    add(u_.zero, 100);
+    if (u_.breath_factor.get(r_) >= tl_bound) u_.TL.set(r_, static_cast<int16_t>(u_.breath_factor.get(r_) + tl_offset));
+  }
+  void add(const rvm::use::Short& v, int16_t by) const { v.set(r_, static_cast<int16_t>(v.get(r_) + by)); }
+  int16_t times(const rvm::use::Short& v, int32_t factor) const { return static_cast<int16_t>((Real(v.get(r_)) * k(factor)).to_int()); }
+  void release(int16_t av, int16_t ah) const {
+    const rvm::ShortVar a = r_.short_local(av), h = r_.short_local(ah);
+    r_.call(u_.release, a, h);
+  }
+
+ private:
+  bool at(const rvm::use::Ptr& from, rvm::Dir d, int further) const {
+    if (!(r_.scan(from, u_.phone, d) && r_.token_next(u_.phone))) return false;
+    for (int i = 0; i < further; ++i)
+      if (!(r_.over_token() && r_.token_next(u_.phone))) return false;
+    return true;
+  }
+  rvm::Rule& r_;
+  const NasalUses& u_;
+};
+
+bool eng_ph_n(rvm::Rule& r, const NasalUses& u) {
+  const Nasal n(r, u);
+  u.F1_start.set(r, n.prev(u.high) && n.prev(u.tense) && n.next(u.vow) ? 250 : 200);
+  r.call(u.alv_locus);
+  if (!n.prev(u.son)) {
+    u.AV.set(r, 49);
+  } else if (n.next_in_context()) {
+    u.AV.set(r, 43);
+  } else if (n.next(u.voiceless)) {
+    u.AV.set(r, 45);
+  } else if ((n.next(u.son) && !n.next(u.after_h)) ||
+             (n.next(u.voiced) && n.next(u.stop) && n.after_next(u.son) && !n.after_next(u.after_h))) {
+    // Voiced into the next sonorant: no voicing point of its own.
+    u.AV_done.set(r, 1);
+  } else {
+    u.AV.set(r, 49);
+  }
+  if (n.self_stress(0) && (n.next(u.con) || n.next_in_context())) n.add(u.AV, -2);
+  u.zero.set(r, static_cast<int16_t>(u.pole.get(r) + 150));
+  u.B2.set(r, n.times(u.B2d, 20000));
+  u.B3.set(r, n.times(u.B3d, 6000));
+  n.female(0, 1);
+  const bool final_release = n.prev(u.son) && n.next_in_context();
+  if (final_release) r.call(u.modulate);
+  if (final_release)
+    n.release(static_cast<int16_t>(u.AV.get(r) - 2), static_cast<int16_t>(u.AV.get(r) - 4));
+  else if (n.next_in_context(1))
+    n.release(45, 45);
+  return true;
+}
+
+bool eng_ph_m(rvm::Rule& r, const NasalUses& u) {
+  const Nasal n(r, u);
+  u.F1_start.set(r, n.next_in_context() ? 200 : n.next(u.high) && n.next(u.tense) ? 250 : 300);
+  r.call(u.lab_locus);
+  const bool obstruent_next = n.next(u.stop) || n.next(u.fric);
+  if (n.prev(u.son) && n.next_in_context())
+    u.AV.set(r, 46);
+  else if (n.next(u.voiceless) || (n.prev_stress(0) && obstruent_next) || (obstruent_next && n.next_in_context(1)))
+    u.AV.set(r, 48);
+  else
+    u.AV.set(r, 52);
+  if (n.prev(u.low) && n.next_in_context()) n.add(u.AV, -3);
+  u.zero.set(r, static_cast<int16_t>(u.pole.get(r) + 150));
+  u.B2.set(r, n.times(u.B2d, 15000));
+  u.B3.set(r, n.times(u.B3d, 7000));
+  n.female(-5, 6);
+  const bool final_release = n.prev(u.son) && n.next_in_context();
+  if (final_release) r.call(u.modulate);
+  if (final_release)
+    n.release(static_cast<int16_t>(u.AV.get(r) - 2), static_cast<int16_t>(u.AV.get(r) + 2));
+  else if (n.next_in_context(1))
+    n.release(45, 45);
+  return true;
+}
+
+bool eng_ph_G(rvm::Rule& r, const NasalUses& u) {
+  const Nasal n(r, u);
+  u.F1_start.set(r, n.next_in_context() ? 300 : 250);
+  r.call(u.vel_locus);
+  // F1 runs on to the next segment; a high fifth formant.
+  u.F1_end.set(r, 0);
+  u.F5_start.set(r, 4400);
+  if (n.prev(u.son) && (n.next(u.voiceless) || n.next(u.stop) || n.next(u.pause)))
+    u.AV.set(r, 44);
+  else if (n.next_in_context() || (n.next(u.con) && n.next_in_context(1)))
+    u.AV.set(r, 43);
+  else if (n.next(u.con) && !n.next(u.son))
+    u.AV.set(r, 45);
+  else
+    u.AV.set(r, 49);
+  u.zero.set(r, static_cast<int16_t>(u.pole.get(r) + 200));
+  u.B1.set(r, n.times(u.B1d, 9000));
+  u.B2.set(r, n.times(u.B2d, 15000));
+  u.B3.set(r, n.times(u.B1, 12000));
+  n.female(0, 1);
+  if (n.prev(u.son) && n.next_in_context()) r.call(u.modulate);
+  if (n.next_in_context(1)) u.aspiration.set(r, static_cast<int16_t>(u.AV.get(r) - 2));
+  return true;
+}
+
+#define NASALIZE_VOW_USES(X)                                                                                     \
+  X(Stream, phone, "phone") X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr")                          \
+  X(Ptr, nuc_end, "nucleus_end_ptr") X(Streams, edge_26, "edge_26") X(Text, lit_24, "lit_24")                    \
+  X(Text, lit_25, "lit_25") X(Value, nas, "phone.manner_of_artic=nas") X(Value, front, "phone.backness=front")    \
+  X(Value, back, "phone.backness=back") X(Value, low, "phone.place_of_artic=low") X(Value, pal, "phone.place_of_artic=pal") \
+  X(TokenField, tract, "klatt_settings.vocal_tract") X(Short, B1d, "B1_word_default") X(Short, B1, "B1_target")  \
+  X(Short, B2, "B2_target") X(Short, B3, "B3_target") X(Short, B4, "B4_target") X(Short, B5, "B5_target")
+RVM_USES(NasalizeVowUses, NASALIZE_VOW_USES);
+
+// The bandwidths of a nucleus that a nasal follows.
+bool nasalize_vow(rvm::Rule& r, const NasalizeVowUses& u) {
+  clear_fence(r);
+  const auto at = [&](const rvm::use::Ptr& p, rvm::Dir d) { return r.scan(p, u.phone, d) && r.token_next(u.phone); };
+  if (!at(u.nuc_end, rvm::leftwards) || r.is(u.nas)) return true;
+  if (r.synced(u.nuc_end, u.edge_26)) return true;
+  if (!(at(u.nuc_end, rvm::rightwards) && r.is(u.nas))) return true;
+  const auto add = [&](const rvm::use::Short& v, int16_t by) { v.set(r, static_cast<int16_t>(v.get(r) + by)); };
+  u.B1.set(r, static_cast<int16_t>(u.B1d.get(r) + 150 + (u.tract.get(r) == 1 ? 50 : 0)));
+  const auto self = [&] { return at(u.left, rvm::rightwards); };
+  if (self() && r.text(u.phone, u.lit_24)) {
+    add(u.B3, 150);
+  } else if ((self() && r.is(u.front) && !r.is(u.low)) || (self() && r.text(u.phone, u.lit_25))) {
+    add(u.B1, -50);
+    add(u.B5, 50);
+  } else if (self() && r.is(u.back) && !(at(u.right, rvm::rightwards) && (r.is(u.pal) || r.is(u.front)))) {
+    add(u.B1, 50);
+    add(u.B2, 100);
+    add(u.B4, -50);
+    add(u.B5, -50);
+  }
+  return true;
+}
+
+}  // namespace
+}  // namespace acoustic
+
+using acoustic::eng_ph_G;
+using acoustic::eng_ph_m;
+using acoustic::eng_ph_n;
+using acoustic::nasalize_vow;
+
+ENUS61_BODY(eng_ph_n);
+ENUS61_BODY(eng_ph_m);
+ENUS61_BODY(eng_ph_G);
+ENUS61_BODY(nasalize_vow);
+
+}  // namespace enus61

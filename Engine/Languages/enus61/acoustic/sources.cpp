@@ -1,0 +1,312 @@
+// The source and amplitude rules of the acoustic stage: the aspiration of
+// an h, the voice bar of voiced stops, the voicing contour of nasals, the
+// frication contour of sibilants, the breathiness of female voices, the
+// reduction of aspiration and frication by breathiness, the glottal stop
+// and the release of final voiced stops and nasals.
+#include <cstdint>
+#include <span>
+
+#include "Engine/Languages/enus61/acoustic/target_values.inc"
+#include "Engine/Languages/enus61/enus61_body.h"
+#include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Runtime/rvm_chart.h"
+#include "Engine/Runtime/rvm_kernel.h"
+#include "Engine/Runtime/rvm_table.h"
+#include "Engine/Runtime/rvm_values.h"
+
+namespace enus61 {
+namespace acoustic {
+namespace {
+
+using rvm::Real;
+
+constexpr Real k(int32_t ten_thousandths) { return Real::raw(ten_thousandths); }
+
+// The segment kernels' layouts of the running program.
+const rvm_segment_layout* segment_layout(void* in) {
+  const rvm::KernelLayouts* l = rvm::kernel_layouts(rvm_lang_of(in));
+  return l == nullptr ? nullptr : &l->segment;
+}
+
+// The voicing amplitude over a span, through the voicing kernel (which
+// leaves a whispered voice unvoiced unless the pause switch is on).
+template <class A, class S, class E, class L, class R>
+bool voicing(rvm::Rule& r, const A& amplitude, const S& start, const E& end, const L& left, const R& right) {
+  void* in = r.instance();
+  const rvm_segment_layout* l = segment_layout(in);
+  return l != nullptr && kavro61_segment_voicing_custom(in, l, amplitude.offset(in), start.offset(in), end.offset(in),
+                                                          left.offset(in), right.offset(in), 0, nullptr) == 0;
+}
+
+// A first-match table over a phone: the index of the first row that holds,
+// or the last row (otherwise) when none does.
+template <class... Cond>
+int first_row(Cond&&... conds) {
+  int i = 0;
+  bool found = false;
+  ((found || (conds() ? (found = true) : (++i, false))), ...);
+  return i;
+}
+
+#define H_AMPS_USES(X)                                                                                          \
+  X(Stream, phone, "phone") X(Text, con_y, "con_y") X(Value, named_A, "phone.name=A")                          \
+  X(Value, low, "phone.place_of_artic=low") X(Value, front, "phone.backness=front")                             \
+  X(Value, named_y, "phone.name=y") X(Value, named_H, "phone.name=H") X(Field, stress, "phone.stress")         \
+  X(TokenField, tract, "klatt_settings.vocal_tract") X(Short, breath_factor, "breath_factor")                   \
+  X(Short, aspiration, "AH_aspiration")
+RVM_USES(HAmpsUses, H_AMPS_USES);
+
+// The aspiration of an h standing at the position, by the phone it
+// precedes.
+bool do_eng_h_amps(rvm::Rule& r, const HAmpsUses& u, rvm::PtrVar at) {
+  clear_fence(r);
+  const auto next = [&] { return r.scan(at, u.phone, rvm::rightwards) && r.token_next(u.phone); };
+  const int row = first_row([&] { return next() && r.text(u.phone, u.con_y); }, [&] { return next() && r.is(u.named_A); },
+                            [&] { return next() && r.is(u.low); },
+                            [&] { return next() && (r.is(u.front) || r.is(u.named_y) || r.is(u.named_H)); });
+  const int16_t* v = k_h_amps[row];
+  int32_t ah = (Real(v[0]) - Real(v[1]) * k(1000) * Real(u.breath_factor.get(r))).to_int();
+  if (next() && r.field_eq(u.stress, 0)) ah -= 3;
+  if (u.tract.get(r) == 1) ah -= 2;
+  return u.aspiration.set(r, ah);
+}
+
+#define DO_H_USES(X) X(Short, language, "current_language") X(Short, english, "lang_english") X(Rule, eng, "do_eng_h_amps")
+RVM_USES(DoHUses, DO_H_USES);
+
+bool do_h_amps(rvm::Rule& r, const DoHUses& u, rvm::PtrVar at) {
+  if (u.language.get(r) == u.english.get(r)) r.call(u.eng, at);
+  return true;
+}
+
+#define WORD_H_USES(X)                                                                                          \
+  X(Stream, phone, "phone") X(Ptr, word_scan, "word_scan_ptr") X(Ptr, left, "seg_left_ptr")                     \
+  X(Ptr, h_left, "h_left_ptr") X(Real, prev_end, "prev_seg_end_time") X(Real, start, "seg_start_time")           \
+  X(Short, aspiration, "AH_aspiration") X(Short, AH_track, "AH_track") X(Rule, do_h_amps, "do_h_amps")           \
+  X(Rule, doAF, "doAF")
+RVM_USES(WordHUses, WORD_H_USES);
+
+// An h that begins the word, before the current phone: unvoiced, without
+// frication, aspirated over the time before the phone.
+bool word_initial_h(rvm::Rule& r, const WordHUses& u) {
+  void* in = r.instance();
+  clear_fence(r);
+  r.call(u.do_h_amps, u.word_scan);
+  rvm::set_var_word(u.h_left.cell(in), static_cast<int32_t>(rvm::var_pointer(u.left.cell(in))));
+  if (r.scan(u.left, u.phone, rvm::leftwards) && r.token_next(u.phone) && r.over_token()) r.keep_scan(u.h_left);
+  const rvm::ShortVar zero = r.short_local(0);
+  voicing(r, zero, u.prev_end, u.start, u.h_left, u.left);
+  r.call(u.doAF, zero, u.prev_end, u.start, u.h_left, u.left);
+  kavro61_submit_interval(in, u.AH_track.get(r), u.aspiration.get(r), u.prev_end.get(r).word(), u.start.get(r).word());
+  return true;
+}
+
+#define VOICE_BAR_USES(X)                                                                                       \
+  X(Stream, phone, "phone") X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr")                         \
+  X(Value, fric, "phone.manner_of_artic=fric") X(Value, stop, "phone.manner_of_artic=stop")                     \
+  X(Value, nas, "phone.manner_of_artic=nas") X(Value, voiceless, "phone.voicing=~voic") X(Text, lit_38, "lit_38") \
+  X(Text, lit_39, "lit_39") X(Short, num_formants, "num_formants") X(Short, TL, "TL_target") X(Short, AV, "AV_target")
+RVM_USES(VoiceBarUses, VOICE_BAR_USES);
+
+// Whether a voiced stop's closure carries a voice bar, and how strong.
+bool do_voice_bar(rvm::Rule& r, const VoiceBarUses& u) {
+  clear_fence(r);
+  const auto prev = [&] { return r.scan(u.left, u.phone, rvm::leftwards) && r.token_next(u.phone); };
+  const auto next = [&] { return r.scan(u.right, u.phone, rvm::rightwards) && r.token_next(u.phone); };
+  const auto self = [&] { return r.scan(u.left, u.phone, rvm::rightwards) && r.token_next(u.phone); };
+  if (!prev() || r.is(u.fric)) return true;
+  if (prev() && r.is(u.voiceless) && r.is(u.stop)) return true;
+  if (next() && r.is(u.fric)) return true;
+  if (prev() && r.text(u.phone, u.lit_38) && self() && r.text(u.phone, u.lit_39)) return true;
+  u.TL.set(r, 35);
+  return u.AV.set(r, u.num_formants.get(r) == 3 || (prev() && r.is(u.nas)) ? 35 : 20);
+}
+
+#define NAS_AV_USES(X)                                                                                          \
+  X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr") X(Real, start, "seg_start_time")                  \
+  X(Real, duration, "seg_duration") X(Short, AV, "AV_target") X(Short, done, "nas_AV_done")
+RVM_USES(NasAVUses, NAS_AV_USES);
+
+// A nasal's voicing reaches its target at 80 % of the segment.
+bool modulate_nas_AV(rvm::Rule& r, const NasAVUses& u) {
+  clear_fence(r);
+  if (u.done.get(r) != 0) return true;
+  const rvm::RealVar at = r.real_local(u.start.get(r) + u.duration.get(r) * k(8000));
+  voicing(r, u.AV, at, at, u.left, u.right);
+  return u.done.set(r, 1);
+}
+
+#define NOISE_USES(X)                                                                                           \
+  X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr") X(Real, start, "seg_start_time")                  \
+  X(Real, end, "seg_end_time") X(Real, duration, "seg_duration") X(Short, AF, "AF_target")                      \
+  X(Short, AB, "AB_target") X(Short, A1F, "A1F_target") X(Short, A2F, "A2F_target") X(Short, A3F, "A3F_target") \
+  X(Short, A4F, "A4F_target") X(Short, A5F, "A5F_target") X(Short, AB_track, "AB_track")                        \
+  X(Short, A1F_track, "A1F_track") X(Short, A2F_track, "A2F_track") X(Short, A3F_track, "A3F_track")            \
+  X(Short, A4F_track, "A4F_track") X(Short, A5F_track, "A5F_track") X(Short, done, "noise_done") X(Rule, doAF, "doAF")
+RVM_USES(NoiseUses, NOISE_USES);
+
+// A sibilant's frication rises to the middle of the segment and falls.
+bool modulate_noise(rvm::Rule& r, const NoiseUses& u) {
+  void* in = r.instance();
+  clear_fence(r);
+  const int16_t af = u.AF.get(r);
+  const rvm::ShortVar low = r.short_local(static_cast<int16_t>(af - 5)), high = r.short_local(static_cast<int16_t>(af + 5));
+  const rvm::RealVar mid = r.real_local(u.start.get(r) + u.duration.get(r) * k(5000));
+  r.call(u.doAF, low, u.start, u.start, u.left, u.right);
+  r.call(u.doAF, high, mid, mid, u.left, u.right);
+  r.call(u.doAF, low, u.end, u.end, u.left, u.right);
+  const int32_t t0 = u.start.get(r).word(), t1 = u.end.get(r).word();
+  const std::pair<const rvm::use::Short*, const rvm::use::Short*> parallel[] = {
+      {&u.AB_track, &u.AB},   {&u.A1F_track, &u.A1F}, {&u.A2F_track, &u.A2F},
+      {&u.A3F_track, &u.A3F}, {&u.A4F_track, &u.A4F}, {&u.A5F_track, &u.A5F}};
+  for (const auto& [track, value] : parallel) kavro61_submit_interval(in, track->get(r), value->get(r), t0, t1);
+  return u.done.set(r, 1);
+}
+
+#define BREATHY_USES(X)                                                                                         \
+  X(Stream, phone, "phone") X(Stream, inton_phr, "inton_phr") X(Ptr, left, "seg_left_ptr")                      \
+  X(Ptr, right, "seg_right_ptr") X(Ptr, phrase, "phrase_ptr") X(Value, named_u, "phone.name=u")                 \
+  X(Value, named_R, "phone.name=R") X(Value, named_r, "phone.name=r") X(Value, named_c, "phone.name=c")          \
+  X(Value, named_A, "phone.name=A") X(Value, named_y, "phone.name=y") X(Value, named_n, "phone.name=n")          \
+  X(Value, named_X, "phone.name=X") X(Value, named_x, "phone.name=x") X(Value, back, "phone.backness=back")      \
+  X(Value, front, "phone.backness=front") X(Value, nas, "phone.manner_of_artic=nas") X(Field, stress, "phone.stress") \
+  X(Value, period, "inton_phr.type=.") X(Streams, edge_2221, "edge_2221") X(Streams, edge_2209, "edge_2209")     \
+  X(Short, breath_factor, "breath_factor") X(Short, breath_level, "breath_level") X(Short, TL, "TL_target")      \
+  X(Short, AH, "AH_target") X(Short, AV_nucleus, "AV_nucleus") X(Short, AV_adjust, "AV_nucleus_adjust")          \
+  X(Short, TL_done, "breathy_TL_done") X(Short, AH_done, "breathy_AH_done")
+RVM_USES(BreathyUses, BREATHY_USES);
+
+// The breathiness of a vowel or sonorant of a female voice.
+bool adjust_eng_female_breathiness(rvm::Rule& r, const BreathyUses& u) {
+  clear_fence(r);
+  const auto self = [&] { return r.scan(u.left, u.phone, rvm::rightwards) && r.token_next(u.phone); };
+  const auto next = [&] { return r.scan(u.right, u.phone, rvm::rightwards) && r.token_next(u.phone); };
+  const int row = first_row([&] { return self() && (r.is(u.named_u) || r.is(u.named_R) || r.is(u.named_r)); },
+                            [&] { return self() && r.is(u.back) && !r.is(u.named_c); },
+                            [&] { return self() && r.is(u.named_A); },
+                            [&] { return self() && (r.is(u.front) || r.is(u.named_y)); },
+                            [&] { return self() && r.is(u.named_n); });
+  const int16_t* v = k_female_breathiness[row];
+  const int16_t bf = u.breath_factor.get(r), bl = u.breath_level.get(r);
+  // A value whose condition does not hold is left as it was.
+  if (v[1] == kKeep || bf >= v[1]) u.TL.set(r, static_cast<int16_t>(bf + v[0]));
+  if (v[3] == kKeep || bl >= v[3]) u.AH.set(r, static_cast<int16_t>(bl + v[2]));
+  if (row == 1) {
+    u.AV_nucleus.set(r, static_cast<int16_t>(u.AV_nucleus.get(r) - 1));
+    u.AV_adjust.set(r, static_cast<int16_t>(u.AV_adjust.get(r) - 1));
+  }
+  if (self() && (r.field_eq(u.stress, 0) || r.is(u.named_X) || r.is(u.named_x))) {
+    if (u.TL.get(r) >= 1) u.TL.set(r, static_cast<int16_t>(u.TL.get(r) + 1));
+    if (u.AH.get(r) >= 1) u.AH.set(r, static_cast<int16_t>(u.AH.get(r) + 3));
+  }
+  // Before the end of a statement the breath fades less.
+  if (r.synced(u.right, u.edge_2221) && r.scan(u.phrase, u.inton_phr, rvm::rightwards) && r.token_next(u.inton_phr) &&
+      r.is(u.period) && u.AH.get(r) >= 4)
+    u.AH.set(r, static_cast<int16_t>(u.AH.get(r) - 4));
+  if (self() && (r.is(u.front) || r.is(u.named_y)) && !r.synced(u.right, u.edge_2209) && next() && r.is(u.nas))
+    u.TL.set(r, static_cast<int16_t>(u.TL.get(r) + 1));
+  u.TL_done.set(r, 1);
+  return u.AH_done.set(r, 1);
+}
+
+#define TLV_USES(X)                                                                                             \
+  X(Stream, phone, "phone") X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr")                         \
+  X(Value, front, "phone.backness=front") X(Value, back, "phone.backness=back") X(Value, low, "phone.place_of_artic=low") \
+  X(Value, high, "phone.place_of_artic=high") X(Value, lab, "phone.place_of_artic=lab")                         \
+  X(Value, named_y, "phone.name=y") X(Value, named_H, "phone.name=H") X(Value, named_w, "phone.name=w")         \
+  X(Value, named_l, "phone.name=l") X(Value, pause, "phone.name=#") X(TokenField, sr, "klatt_settings.sr")       \
+  X(TokenField, tract, "klatt_settings.vocal_tract") X(Short, breath_factor, "breath_factor")                    \
+  X(Short, aspiration, "AH_aspiration") X(Short, AF, "AF_target") X(Short, AV, "AV_target") X(Short, TL, "TL_target")
+RVM_USES(TLvUses, TLV_USES);
+
+// Breathiness lowers a consonant's aspiration and frication.
+bool adjust_AH_AF_for_TLv_w(rvm::Rule& r, const TLvUses& u) {
+  clear_fence(r);
+  Real f(u.breath_factor.get(r));
+  if (u.sr.get(r) == 8000 && u.tract.get(r) == 1) f = f * k(12500);
+  const auto next = [&] { return r.scan(u.right, u.phone, rvm::rightwards) && r.token_next(u.phone); };
+  const auto self = [&] { return r.scan(u.left, u.phone, rvm::rightwards) && r.token_next(u.phone); };
+  if (u.aspiration.get(r) >= 1) {
+    const int row = first_row(
+        [&] { return next() && r.is(u.front) && r.is(u.low); },
+        [&] { return next() && (r.is(u.front) || r.is(u.named_y) || r.is(u.named_H) || r.is(u.low)); },
+        [&] {
+          return next() && !r.is(u.back) && !r.is(u.lab) && !r.is(u.named_w) && !r.is(u.named_l) && !r.is(u.pause);
+        },
+        [&] { return self() && !r.is(u.lab) && next() && r.is(u.pause); },
+        [&] { return next() && r.is(u.back) && r.is(u.high); });
+    const Real reduction = f * k(k_aspiration_reduction[row][0]);
+    u.aspiration.set(r, (Real(u.aspiration.get(r)) - reduction).to_int());
+  }
+  const int16_t af = u.AF.get(r);
+  if (af >= 1) {
+    if (u.AV.get(r) < 1) {
+      if (af >= 71)
+        u.AF.set(r, (Real(af) - f * k(3000)).to_int());
+      else if (af >= 65)
+        u.AF.set(r, (Real(af) - f * k(2000)).to_int());
+    } else {
+      u.TL.set(r, f.to_int());
+    }
+  }
+  return true;
+}
+
+#define GLOT_STOP_USES(X)                                                                                       \
+  X(Ptr, left, "seg_left_ptr") X(Streams, edge_2221, "edge_2221") X(Short, AV_default, "AV_word_default")       \
+  X(Short, glot_stop_AV, "glot_stop_AV") X(Short, F1_start, "F1_start") X(Rule, vel_locus, "eng_vel_Fv")
+RVM_USES(GlotStopUses, GLOT_STOP_USES);
+
+bool eng_glot_stop(rvm::Rule& r, const GlotStopUses& u) {
+  clear_fence(r);
+  u.glot_stop_AV.set(r, static_cast<int16_t>(u.AV_default.get(r) / 3));
+  // A glottal stop that opens a phrase gets a velar-like onset.
+  if (r.synced(u.left, u.edge_2221)) {
+    u.F1_start.set(r, 450);
+    r.call(u.vel_locus);
+  }
+  return true;
+}
+
+#define RELEASE_USES(X)                                                                                         \
+  X(Real, end, "seg_end_time") X(Real, next_end, "next_seg_end_time") X(Real, release_end, "release_end_time")  \
+  X(Short, release_AV, "release_AV") X(Short, aspiration, "AH_aspiration")
+RVM_USES(ReleaseUses, RELEASE_USES);
+
+// The release of a final voiced stop or nasal lasts half the next
+// segment, at most 30 units.
+bool final_voiced_release(rvm::Rule& r, const ReleaseUses& u, rvm::ShortVar av, rvm::ShortVar ah) {
+  clear_fence(r);
+  const int32_t n = (u.next_end.get(r) - u.end.get(r)).to_int();
+  const int32_t length = n <= 30 ? n / 2 : 30;
+  u.release_end.set(r, u.end.get(r) + Real(length));
+  u.release_AV.set(r, av.get());
+  return u.aspiration.set(r, ah.get());
+}
+
+}  // namespace
+}  // namespace acoustic
+
+using acoustic::adjust_AH_AF_for_TLv_w;
+using acoustic::adjust_eng_female_breathiness;
+using acoustic::do_eng_h_amps;
+using acoustic::do_h_amps;
+using acoustic::do_voice_bar;
+using acoustic::eng_glot_stop;
+using acoustic::final_voiced_release;
+using acoustic::modulate_nas_AV;
+using acoustic::modulate_noise;
+using acoustic::word_initial_h;
+
+ENUS61_BODY(do_eng_h_amps);
+ENUS61_BODY(do_h_amps);
+ENUS61_BODY(word_initial_h);
+ENUS61_BODY(do_voice_bar);
+ENUS61_BODY(modulate_nas_AV);
+ENUS61_BODY(modulate_noise);
+ENUS61_BODY(adjust_eng_female_breathiness);
+ENUS61_BODY(adjust_AH_AF_for_TLv_w);
+ENUS61_BODY(eng_glot_stop);
+ENUS61_BODY(final_voiced_release);
+
+}  // namespace enus61

@@ -1,0 +1,359 @@
+// The consonant values dispatcher and the stops: the dispatcher
+// picks a consonant's target rule by its phone, lets it write the
+// segment's targets, corrects aspiration and frication for a breathy voice
+// and emits the segment; the stop rules set F1, call their place's locus
+// (the voiced ones also give the closure a voice bar) and decide the
+// release: the burst's frication and spectrum, and the aspiration or the
+// final voiced release after it.
+#include <cstdint>
+
+#include "Engine/Languages/enus61/acoustic/target_values.inc"
+#include "Engine/Languages/enus61/enus61_body.h"
+#include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Runtime/pvv_ref.h"
+#include "Engine/Runtime/rvm_chart.h"
+#include "Engine/Runtime/rvm_values.h"
+
+namespace enus61 {
+namespace acoustic {
+namespace {
+
+#define CON_VALS_USES(X)                                                                                        \
+  X(Stream, phone, "phone") X(Ptr, left, "seg_left_ptr") X(Short, breath_factor, "breath_factor")               \
+  X(Short, AF, "AF_target") X(Short, aspiration, "AH_aspiration") X(Text, con_n, "con_n") X(Text, con_t, "con_t") \
+  X(Text, con_s, "con_s") X(Text, con_d, "con_d") X(Text, con_k, "con_k") X(Text, con_r, "con_r")               \
+  X(Text, con_f, "con_f") X(Text, con_p, "con_p") X(Text, con_z, "con_z") X(Text, con_v, "con_v")               \
+  X(Text, con_D, "con_D") X(Text, con_m, "con_m") X(Text, con_w, "con_w") X(Text, con_F, "con_F")               \
+  X(Text, con_b, "con_b") X(Text, con_l, "con_l") X(Text, con_g, "con_g") X(Text, con_S, "con_S")               \
+  X(Text, con_G, "con_G") X(Text, con_y, "con_y") X(Text, con_T, "con_T") X(Text, con_Z, "con_Z")               \
+  X(Text, con_glot, "con_glot") X(Rule, ph_n, "eng_ph_n") X(Rule, ph_t, "eng_ph_t") X(Rule, ph_s, "eng_ph_s")   \
+  X(Rule, ph_d, "eng_ph_d") X(Rule, ph_k, "eng_ph_k") X(Rule, ph_r, "eng_ph_r") X(Rule, ph_f, "eng_ph_f")       \
+  X(Rule, ph_p, "eng_ph_p") X(Rule, ph_z, "eng_ph_z") X(Rule, ph_v, "eng_ph_v") X(Rule, ph_D, "eng_ph_D")       \
+  X(Rule, ph_m, "eng_ph_m") X(Rule, ph_w, "eng_ph_w") X(Rule, ph_F, "eng_ph_F") X(Rule, ph_b, "eng_ph_b")       \
+  X(Rule, ph_l, "eng_ph_l") X(Rule, ph_g, "eng_ph_g") X(Rule, ph_S, "eng_ph_S") X(Rule, ph_G, "eng_ph_G")       \
+  X(Rule, ph_y, "eng_ph_y") X(Rule, ph_T, "eng_ph_T") X(Rule, ph_Z, "eng_ph_Z") X(Rule, glot_stop, "eng_glot_stop") \
+  X(Rule, breathy, "adjust_AH_AF_for_TLv_w") X(Rule, emit, "insert_acoustic_vals")
+RVM_USES(ConValsUses, CON_VALS_USES);
+
+bool eng_con_vals(rvm::Rule& r, const ConValsUses& u) {
+  clear_fence(r);
+  const std::pair<const rvm::use::Text*, const rvm::use::Rule*> selectors[] = {
+      {&u.con_n, &u.ph_n}, {&u.con_t, &u.ph_t}, {&u.con_s, &u.ph_s}, {&u.con_d, &u.ph_d},
+      {&u.con_k, &u.ph_k}, {&u.con_r, &u.ph_r}, {&u.con_f, &u.ph_f}, {&u.con_p, &u.ph_p},
+      {&u.con_z, &u.ph_z}, {&u.con_v, &u.ph_v}, {&u.con_D, &u.ph_D}, {&u.con_m, &u.ph_m},
+      {&u.con_w, &u.ph_w}, {&u.con_F, &u.ph_F}, {&u.con_b, &u.ph_b}, {&u.con_l, &u.ph_l},
+      {&u.con_g, &u.ph_g}, {&u.con_S, &u.ph_S}, {&u.con_G, &u.ph_G}, {&u.con_y, &u.ph_y},
+      {&u.con_T, &u.ph_T}, {&u.con_Z, &u.ph_Z}, {&u.con_glot, &u.glot_stop}};
+  for (const auto& [selector, rule] : selectors)
+    if (r.scan(u.left, u.phone, rvm::rightwards) && r.text(u.phone, *selector)) {
+      r.call(*rule);
+      break;
+    }
+  if (u.breath_factor.get(r) >= 1 && (u.AF.get(r) > 0 || u.aspiration.get(r) > 0)) r.call(u.breathy);
+  r.call(u.emit);
+  return true;
+}
+
+// The phones around a stop and the boundaries beside it.
+#define STOP_USES(X)                                                                                            \
+  X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Ptr, left, "seg_left_ptr")                        \
+  X(Ptr, right, "seg_right_ptr") X(Streams, edge_2209, "edge_2209") X(Streams, edge_2212, "edge_2212")          \
+  X(Streams, edge_2221, "edge_2221") X(Value, asp, "phone.transition=asp") X(Value, son, "phone.sonority=son")    \
+  X(Value, vow, "phone.class=vow") X(Value, stop, "phone.manner_of_artic=stop") X(Value, fric, "phone.manner_of_artic=fric") \
+  X(Value, nas, "phone.manner_of_artic=nas") X(Value, liq, "phone.manner_of_artic=liq")                         \
+  X(Value, tense, "phone.manner_of_artic=tense") X(Value, low, "phone.place_of_artic=low")                      \
+  X(Value, front, "phone.backness=front") X(Value, cent, "phone.backness=cent") X(Value, after_h, "phone.after=h") \
+  X(Value, named_G, "phone.name=G") X(Value, named_l, "phone.name=l") X(Value, named_y, "phone.name=y")         \
+  X(Value, named_X, "phone.name=X") X(Field, stress, "phone.stress") X(Text, con_t, "con_t")                    \
+  X(Text, con_d, "con_d") X(Text, con_n, "con_n") X(Text, con_y, "con_y") X(Text, con_m, "con_m")               \
+  X(Text, con_l, "con_l") X(Text, con_r, "con_r") X(Text, con_S, "con_S") X(Text, con_w, "con_w")               \
+  X(Text, con_s, "con_s") X(Text, con_g, "con_g") X(Text, con_k, "con_k") X(Text, con_b, "con_b")               \
+  X(Text, con_p, "con_p") X(Text, lit_2231, "lit_2231") X(Text, lit_2233, "lit_2233") X(Text, lit_2234, "lit_2234") \
+  X(Text, lit_2236, "lit_2236") X(Text, lit_2237, "lit_2237") X(Text, lit_2238, "lit_2238")                     \
+  X(Text, lit_2232, "lit_2232") X(Text, lit_2235, "lit_2235") X(Short, F1_start, "F1_start")                    \
+  X(Short, F1_end, "F1_end") X(Short, AF_burst, "AF_burst") X(Short, A2F_burst, "A2F_burst")                    \
+  X(Short, A3F_burst, "A3F_burst") X(Short, A5F_burst, "A5F_burst") X(Short, AB_burst, "AB_burst")              \
+  X(Short, aspiration, "AH_aspiration") X(Short, syll_stress, "syll_stress")                                    \
+  X(Short, word_stress_level, "word_stress_level") X(Short, no_stress, "no_stress")                             \
+  X(Short, stress_default, "stress_default") X(Short, small_head, "small_female_head")                          \
+  X(TokenField, tract, "klatt_settings.vocal_tract") X(Rule, alv_locus, "eng_alv_Fv")                           \
+  X(Rule, vel_locus, "eng_vel_Fv") X(Rule, lab_locus, "eng_lab_Fv") X(Ptr, next_right, "next_seg_right_ptr")    \
+  X(Ptr, chunk_end, "chunk_end_ptr") X(Value, alv, "phone.place_of_artic=alv") X(Value, voic, "phone.voicing=voic") \
+  X(Value, con, "phone.class=con") X(Short, A4F_burst, "A4F_burst") X(Rule, voice_bar, "do_voice_bar")          \
+  X(Rule, release, "final_voiced_release")
+RVM_USES(StopUses, STOP_USES);
+
+// A stop's neighbourhood: tests on the stop, the phones before it and the
+// phone after it; a phone that is not there matches nothing.
+class Stop {
+ public:
+  Stop(rvm::Rule& r, const StopUses& u) : r_(r), u_(u) { clear_fence(r); }
+  bool self() const { return at(u_.left, rvm::rightwards); }
+  bool prev() const { return at(u_.left, rvm::leftwards); }
+  bool prev2() const { return prev() && r_.over_token() && r_.token_next(u_.phone); }
+  bool next() const { return at(u_.right, rvm::rightwards); }
+  bool next_is(std::initializer_list<const rvm::use::Text*> ts) const {
+    for (const rvm::use::Text* t : ts)
+      if (next() && r_.text(u_.phone, *t)) return true;
+    return false;
+  }
+  bool prev_is(std::initializer_list<const rvm::use::Text*> ts) const {
+    for (const rvm::use::Text* t : ts)
+      if (prev() && r_.text(u_.phone, *t)) return true;
+    return false;
+  }
+  bool edge_after(const rvm::use::Streams& l) const { return r_.synced(u_.right, l); }
+  bool edge_before(const rvm::use::Streams& l) const { return r_.synced(u_.left, l); }
+  bool after_next() const { return at(u_.next_right, rvm::rightwards); }
+  bool after_next_is(const rvm::use::Text& t) const { return after_next() && r_.text(u_.phone, t); }
+  bool aspirated() const { return self() && r_.is(u_.asp); }
+  bool stress(int16_t s) const { return self() && r_.field_eq(u_.stress, s); }
+  // The burst of a table row; kKeep leaves a value as it was.
+  void burst(const int16_t* row) const {
+    const rvm::use::Short* slots[] = {&u_.AF_burst, &u_.A2F_burst, &u_.A3F_burst, &u_.A5F_burst, &u_.AB_burst};
+    for (int i = 0; i < 5; ++i)
+      if (row[i] != kKeep) slots[i]->set(r_, row[i]);
+  }
+  // The burst of a voiced stop's row, which names A4F as well.
+  void voiced_burst(const int16_t* row) const {
+    const rvm::use::Short* slots[] = {&u_.AF_burst,  &u_.A2F_burst, &u_.A3F_burst,
+                                      &u_.A4F_burst, &u_.A5F_burst, &u_.AB_burst};
+    for (int i = 0; i < 6; ++i)
+      if (row[i] != kKeep) slots[i]->set(r_, row[i]);
+  }
+  // The syllable token at a rightward scan from the stop's right edge has
+  // the literal's value.
+  bool next_syllable_is(const rvm::use::Text& t) const {
+    void* in = r_.instance();
+    if (!(r_.scan(u_.right, u_.syllable, rvm::rightwards) && r_.token_next(u_.syllable))) return false;
+    const uint32_t token = rvm::right(in, rvm::var_pointer(u_.right.cell(in)), u_.syllable);
+    return rvm::is_token(token) && pvv::load<int16_t>(rvm::tok_data(token)) == pvv::load<int16_t>(t.data());
+  }
+  bool release(int16_t av, int16_t ah) const {
+    const rvm::ShortVar a = r_.short_local(av), h = r_.short_local(ah);
+    return r_.call(u_.release, a, h);
+  }
+  void lower(const rvm::use::Short& v, int16_t by) const { v.set(r_, static_cast<int16_t>(v.get(r_) - by)); }
+
+ private:
+  bool at(const rvm::use::Ptr& from, rvm::Dir d) const {
+    return r_.scan(from, u_.phone, d) && r_.token_next(u_.phone);
+  }
+  rvm::Rule& r_;
+  const StopUses& u_;
+};
+
+int first_of(std::initializer_list<bool> holds) {
+  int i = 0;
+  for (bool h : holds) {
+    if (h) return i;
+    ++i;
+  }
+  return i;
+}
+
+bool eng_ph_t(rvm::Rule& r, const StopUses& u) {
+  const Stop s(r, u);
+  u.F1_start.set(r, 300);
+  u.F1_end.set(r, 300);
+  r.call(u.alv_locus);
+  // The rows' conditions are evaluated in order; the first that holds wins.
+  int row = 9;
+  if (s.next_is({&u.con_t, &u.con_d, &u.con_n, &u.con_y, &u.con_m, &u.con_l})) row = 0;
+  else if (s.edge_after(u.edge_2212) && s.next_is({&u.con_r})) row = 1;
+  else if (s.next_is({&u.lit_2231})) row = 2;
+  else if (!s.edge_after(u.edge_2212) && s.next_is({&u.con_S})) row = 3;
+  else if (s.edge_after(u.edge_2212) && s.next_is({&u.con_w})) row = 4;
+  else if (s.edge_after(u.edge_2209) && s.next_is({&u.con_s})) row = 5;
+  else if (s.next_is({&u.con_g, &u.con_k})) row = 6;
+  else if (s.next_is({&u.con_b, &u.con_p})) row = 7;
+  else if (s.aspirated() && s.next() && r.is(u.son) && u.word_stress_level.get(r) >= u.no_stress.get(r)) row = 8;
+  s.burst(k_t_burst[row]);
+  if (s.stress(0) && u.AF_burst.get(r) != 0) s.lower(u.AF_burst, 3);
+  if (s.aspirated()) {
+    u.aspiration.set(r, s.next_is({&u.lit_2231}) ? 50 : 47);
+    if (u.aspiration.get(r) != 0 && s.stress(0)) s.lower(u.aspiration, 2);
+  }
+  return true;
+}
+
+// The name of the syllable token left of a position.
+int16_t syllable_name(void* in, uint32_t mark, int32_t syllable) {
+  uint32_t x = mark;
+  for (int steps = 0; x != 0 && steps < 1000; ++steps) {
+    const uint32_t n = rvm::left(in, x, syllable);
+    if (n == 0) return -1;
+    if (rvm::is_token(n)) return pvv::load<int16_t>(rvm::tok_data(n));
+    x = n;
+  }
+  return -1;
+}
+
+bool eng_ph_k(rvm::Rule& r, const StopUses& u) {
+  void* in = r.instance();
+  const Stop s(r, u);
+  u.F1_start.set(r, 300);
+  u.F1_end.set(r, 300);
+  r.call(u.vel_locus);
+  if (s.prev() && !s.edge_before(u.edge_2212) && (s.prev_is({&u.con_r, &u.con_l}) || (s.prev() && r.is(u.low))))
+    u.F1_start.set(r, 400);
+  const auto next_has = [&](const rvm::use::Value& v) { return s.next() && r.is(v); };
+  const auto prev_has = [&](const rvm::use::Value& v) { return s.prev() && r.is(v); };
+  const auto front_y_X = [&](bool before) {
+    const auto has = [&](const rvm::use::Value& v) { return (before ? s.prev2() : s.prev()) && r.is(v); };
+    return has(u.front) || has(u.named_y) || has(u.named_X);
+  };
+  int row;
+  if (s.next_is({&u.con_k, &u.con_g})) row = 0;
+  else if (s.next_is({&u.con_w})) row = 1;
+  else if (s.next_is({&u.con_r})) row = 2;
+  else if (s.next() && !s.edge_after(u.edge_2212))
+    row = 3 + first_of({s.next_is({&u.lit_2233}), s.next_is({&u.lit_2237, &u.con_y}), next_has(u.front),
+                        s.next_is({&u.lit_2236, &u.lit_2234}) || next_has(u.cent), next_has(u.vow),
+                        s.next_is({&u.con_t}), s.next_is({&u.con_l})});
+  else
+    row = 11 + first_of({next_has(u.stop), next_has(u.nas), next_has(u.fric),
+                         (front_y_X(false) || (prev_has(u.named_G) && front_y_X(true))) && s.next_is({&u.lit_2231}),
+                         prev_has(u.cent) && ((next_has(u.tense) && next_has(u.front)) ||
+                                              s.next_is({&u.con_y, &u.lit_2231})),
+                         prev_has(u.cent), s.prev_is({&u.lit_2238, &u.con_r}), s.next_is({&u.con_y}),
+                         next_has(u.tense) && next_has(u.front), s.next_is({&u.lit_2231})});
+  s.burst(k_k_burst[row]);
+  if (row != 0) {
+    // Weaker in unstressed and default-stressed syllables and for a small head.
+    if (u.word_stress_level.get(r) == u.stress_default.get(r) || u.syll_stress.get(r) == 0)
+      s.lower(u.AF_burst, next_has(u.son) ? 4 : 6);
+    else if (u.syll_stress.get(r) == 2)
+      s.lower(u.AF_burst, 2);
+    if (u.small_head.get(r) == 1) s.lower(u.AF_burst, 3);
+  }
+  if (!s.aspirated()) return true;
+  const int asp = first_of({s.next_is({&u.lit_2231}) && s.prev_is({&u.lit_2237, &u.lit_2233}), s.next_is({&u.lit_2231}),
+                            !s.edge_after(u.edge_2212) && s.next_is({&u.con_r}),
+                            s.edge_after(u.edge_2212) && s.next_is({&u.con_y}), next_has(u.front),
+                            next_has(u.named_y)});
+  u.aspiration.set(r, k_k_aspiration[asp][0]);
+  if (next_has(u.after_h)) return true;
+  if (u.syll_stress.get(r) != 1) s.lower(u.aspiration, 2);
+  // The end of the k's syllable: at the k's right edge or further right.
+  const rvm::PtrVar end = r.ptr_local();
+  rvm::set_var_word(end.at, static_cast<int32_t>(rvm::var_pointer(u.right.cell(in))));
+  for (int steps = 0; steps < 64 && !r.synced(end, u.edge_2212); ++steps)
+    if (!(r.scan(end, u.phone, rvm::rightwards) && r.token_next(u.phone) && r.over_token() && r.keep_scan(end))) break;
+  if (r.synced(end, u.edge_2212)) {
+    const int16_t name = syllable_name(in, rvm::var_pointer(end.at), u.syllable);
+    const int16_t a = pvv::load<int16_t>(u.lit_2232.data()), b = pvv::load<int16_t>(u.lit_2235.data());
+    if ((name == a || name == b) && r.synced(end, u.edge_2221)) s.lower(u.aspiration, 2);
+  }
+  return true;
+}
+
+bool eng_ph_p(rvm::Rule& r, const StopUses& u) {
+  const Stop s(r, u);
+  u.F1_start.set(r, 300);
+  u.F1_end.set(r, 300);
+  r.call(u.lab_locus);
+  const auto next_has = [&](const rvm::use::Value& v) { return s.next() && r.is(v); };
+  const bool prev_front_vowel = s.prev() && r.is(u.front) && r.is(u.vow);
+  const int row = first_of({s.next_is({&u.con_p, &u.con_b, &u.con_m}),
+                            s.prev() && s.edge_before(u.edge_2209) && next_has(u.vow),
+                            s.aspirated() && !s.edge_after(u.edge_2212) && next_has(u.liq),
+                            next_has(u.named_l) && s.next() && r.field_eq(u.stress, 1),
+                            (prev_front_vowel || s.prev_is({&u.con_l})) && s.edge_after(u.edge_2209) &&
+                                !next_has(u.stop)});
+  if (k_p_burst[row][0] != kKeep) {
+    u.AF_burst.set(r, k_p_burst[row][0]);
+    // Every burst of a p has the bypass path's spectrum.
+    u.AB_burst.set(r, 70);
+  }
+  if (u.tract.get(r) == 1 && s.aspirated() && s.stress(1)) s.lower(u.AF_burst, -5);
+  if (s.next_is({&u.lit_2231}) && u.AF_burst.get(r) != 0) s.lower(u.AF_burst, 3);
+  if (s.aspirated()) u.aspiration.set(r, s.next_is({&u.con_r, &u.con_l}) ? 54 : 49);
+  return true;
+}
+
+bool eng_ph_d(rvm::Rule& r, const StopUses& u) {
+  void* in = r.instance();
+  const Stop s(r, u);
+  u.F1_start.set(r, 200);
+  u.F1_end.set(r, 200);
+  r.call(u.alv_locus);
+  // A d that ends a voiced fricative before the pause has no voice bar.
+  if (!(s.prev() && r.is(u.voic) && r.is(u.fric) && s.self() && r.text(u.phone, u.lit_2231))) r.call(u.voice_bar);
+  const auto next_has = [&](const rvm::use::Value& v) { return s.next() && r.is(v); };
+  const bool final = (rvm::var_pointer(u.right.cell(in)) != 0 &&
+                      rvm::var_pointer(u.right.cell(in)) == rvm::var_pointer(u.chunk_end.cell(in))) ||
+                     s.next_syllable_is(u.lit_2232);
+  int row;
+  if (next_has(u.alv)) row = 0;
+  else if (s.prev() && r.is(u.son) && next_has(u.stop)) row = 1;
+  else if (next_has(u.stop)) row = 2;
+  else if (final) row = 3 + first_of({s.next_is({&u.con_y, &u.con_w}), s.next_is({&u.con_r})});
+  else row = 6 + first_of({s.next_is({&u.con_r}), next_has(u.nas), s.prev() && r.is(u.nas)});
+  s.voiced_burst(k_d_burst[row]);
+  if (k_d_burst[row][0] != kKeep && (s.next_is({&u.lit_2231}) || u.syll_stress.get(r) == 0)) s.lower(u.AF_burst, 3);
+  if (s.after_next_is(u.lit_2231)) s.prev_is({&u.con_l}) ? s.release(25, 40) : s.release(35, 40);
+  return true;
+}
+
+bool eng_ph_g(rvm::Rule& r, const StopUses& u) {
+  const Stop s(r, u);
+  u.F1_start.set(r, 300);
+  u.F1_end.set(r, 300);
+  r.call(u.vel_locus);
+  r.call(u.voice_bar);
+  const auto next_has = [&](const rvm::use::Value& v) { return s.next() && r.is(v); };
+  const int row = first_of({s.next_is({&u.con_g, &u.con_k}), !s.edge_after(u.edge_2212) && s.next_is({&u.con_r}),
+                            s.edge_after(u.edge_2212) && s.next_is({&u.con_r}), next_has(u.con) && !next_has(u.son),
+                            s.next_is({&u.lit_2231}), s.next() && !s.edge_after(u.edge_2212),
+                            s.prev_is({&u.con_r})});
+  s.voiced_burst(k_g_burst[row]);
+  // Inside the syllable the burst's second formant follows the next phone.
+  if (row == 5)
+    u.A2F_burst.set(r, next_has(u.front) || s.next_is({&u.con_y}) ? 65
+                       : next_has(u.vow) || s.next_is({&u.con_w, &u.con_l}) ? 70
+                                                                            : 65);
+  if (s.aspirated())
+    u.aspiration.set(r, 48);
+  else if (s.next_is({&u.lit_2231}))
+    s.release(35, 35);
+  return true;
+}
+
+bool eng_ph_b(rvm::Rule& r, const StopUses& u) {
+  const Stop s(r, u);
+  u.F1_start.set(r, 200);
+  u.F1_end.set(r, 200);
+  r.call(u.lab_locus);
+  r.call(u.voice_bar);
+  // Every b has the bypass path's burst spectrum, a burst or not.
+  u.AB_burst.set(r, 70);
+  const int row = first_of({s.next_is({&u.con_b, &u.con_p, &u.con_m}), s.next_is({&u.lit_2231}),
+                            s.next_syllable_is(u.lit_2232),
+                            s.next() && r.is(u.vow) && r.field_eq(u.stress, 1) &&
+                                u.word_stress_level.get(r) > u.no_stress.get(r)});
+  if (k_b_burst[row][0] != kKeep) u.AF_burst.set(r, k_b_burst[row][0]);
+  if (s.next_is({&u.lit_2231})) u.syll_stress.get(r) != 0 ? s.release(40, 44) : s.release(25, 44);
+  return true;
+}
+
+}  // namespace
+}  // namespace acoustic
+
+using acoustic::eng_con_vals;
+using acoustic::eng_ph_b;
+using acoustic::eng_ph_d;
+using acoustic::eng_ph_g;
+using acoustic::eng_ph_k;
+using acoustic::eng_ph_p;
+using acoustic::eng_ph_t;
+
+ENUS61_BODY(eng_con_vals);
+ENUS61_BODY(eng_ph_t);
+ENUS61_BODY(eng_ph_k);
+ENUS61_BODY(eng_ph_p);
+ENUS61_BODY(eng_ph_d);
+ENUS61_BODY(eng_ph_g);
+ENUS61_BODY(eng_ph_b);
+
+}  // namespace enus61

@@ -1,0 +1,199 @@
+// The voice settings of the acoustic stage and the segment reset: the
+// synthesizer settings of the voice in force (rate, formant count, gains,
+// the five overridden constant parameters), the voice's word defaults
+// (source levels, bandwidths, higher formants, the size filter's offset),
+// and the targets every phone starts from.
+#include <algorithm>
+#include <cstdint>
+
+#include "Engine/Languages/enus61/acoustic/target_values.inc"
+#include "Engine/Languages/enus61/enus61_body.h"
+#include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Runtime/rvm_chart.h"
+#include "Engine/Runtime/rvm_values.h"
+
+namespace enus61 {
+namespace acoustic {
+namespace {
+
+using rvm::Real;
+
+// A real constant from its value in ten-thousandths.
+constexpr Real k(int32_t ten_thousandths) { return Real::raw(ten_thousandths); }
+
+#define KLATT_USES(X)                                                                                            \
+  X(TokenField, sr, "klatt_settings.sr") X(TokenField, tract, "klatt_settings.vocal_tract")                      \
+  X(TokenField, head, "klatt_settings.hed_size") X(TokenField, gain_fac, "klatt_settings.gain_fac")              \
+  X(TokenField, diplo, "klatt_settings.diplo") X(Short, sample_rate, "sample_rate")                              \
+  X(Short, gain_factor, "gain_factor") X(Short, female, "female_voice") X(Short, small_head, "small_female_head") \
+  X(Short, num_formants, "num_formants") X(Short, diplo_setting, "diplo_setting")                                \
+  X(Real, overall_gain, "overall_gain") X(Real, level_a, "source_level_a") X(Real, level_b, "source_level_b")    \
+  X(Real, level_c, "source_level_c") X(Real, df1, "df1_setting") X(Real, btz, "btz_setting")                     \
+  X(Real, b3f, "b3f_setting") X(Real, b4f, "b4f_setting") X(Real, b5f, "b5f_setting")                            \
+  X(Rule, set_num_formants, "set_num_formants")
+RVM_USES(KlattUses, KLATT_USES);
+
+bool set_klattparms(rvm::Rule& r, const KlattUses& u) {
+  clear_fence(r);
+  const int32_t tract = u.tract.get(r);
+  u.sample_rate.set(r, u.sr.get(r));
+  u.small_head.set(r, 0);
+  if (tract == 1) {
+    u.female.set(r, 1);
+    if (u.head.get(r) < 30) u.small_head.set(r, 1);
+  } else {
+    u.female.set(r, 0);
+  }
+  r.call(u.set_num_formants);
+  u.gain_factor.set(r, u.gain_fac.get(r));
+  Real base;
+  if (u.small_head.get(r) == 1) {
+    u.b3f.set(r, Real(1000)), u.b4f.set(r, Real(1000)), u.df1.set(r, Real(0)), u.btz.set(r, Real(90));
+    base = Real(5);
+  } else if (u.num_formants.get(r) == 3) {
+    u.b3f.set(r, Real(1000)), u.b4f.set(r, Real(1000)), u.df1.set(r, Real(100)), u.btz.set(r, Real(15));
+    base = Real(7);
+  } else {
+    u.b3f.set(r, Real(350)), u.b4f.set(r, Real(500)), u.b5f.set(r, Real(500));
+    u.df1.set(r, Real(0)), u.btz.set(r, Real(90));
+    base = Real(tract == 1 ? 3 : 4);
+  }
+  // A quarter dB per percent of gain away from 100.
+  u.overall_gain.set(r, base + Real(u.gain_factor.get(r) - 100) * k(2500));
+  u.level_a.set(r, Real(6));
+  u.level_c.set(r, Real(tract == 1 ? -3 : -5));
+  u.level_b.set(r, Real(tract == 0 || tract == 2 ? 0 : tract == 1 ? -7 : -10));
+  u.diplo_setting.set(r, u.diplo.get(r));
+  return true;
+}
+
+#define FORMANTS_USES(X)                                                                                         \
+  X(TokenField, sr, "klatt_settings.sr") X(TokenField, tract, "klatt_settings.vocal_tract")                      \
+  X(TokenField, head, "klatt_settings.hed_size") X(Short, num_formants, "num_formants")
+RVM_USES(FormantsUses, FORMANTS_USES);
+
+bool set_num_formants(rvm::Rule& r, const FormantsUses& u) {
+  clear_fence(r);
+  const int32_t sr = u.sr.get(r), tract = u.tract.get(r), head = u.head.get(r);
+  if (tract == 0)
+    u.num_formants.set(r, sr == 16000 ? 7 : head <= 30 ? 4 : 5);
+  else if (tract == 1)
+    u.num_formants.set(r, sr == 16000 ? (head <= 30 ? 4 : 5) : head <= 40 ? 4 : 5);
+  // An 8000 Hz voice has one cascade formant less, and at least three
+  // unless it had three already.
+  if (sr == 8000) {
+    const int16_t n = u.num_formants.get(r);
+    u.num_formants.set(r, n < 3 ? 3 : n - 1);
+  }
+  return true;
+}
+
+#define WORD_DEFAULTS_USES(X)                                                                                    \
+  X(TokenField, sr, "klatt_settings.sr") X(TokenField, tract, "klatt_settings.vocal_tract")                      \
+  X(TokenField, head, "klatt_settings.hed_size") X(TokenField, breathi, "klatt_settings.breathi")                \
+  X(Short, num_formants, "num_formants") X(Short, small_head, "small_female_head")                               \
+  X(Short, AV_default, "AV_word_default") X(Short, breath_factor, "breath_factor")                               \
+  X(Short, breath_level, "breath_level") X(Short, B1, "B1_word_default") X(Short, B2, "B2_word_default")         \
+  X(Short, B3, "B3_word_default") X(Short, B4, "B4_word_default") X(Short, B5, "B5_word_default")                \
+  X(Short, F4, "F4_word_default") X(Short, F5, "F5_word_default") X(Short, size_offset, "size_filter_offset")
+RVM_USES(WordDefaultsUses, WORD_DEFAULTS_USES);
+
+bool set_word_default_acoustic_vals(rvm::Rule& r, const WordDefaultsUses& u) {
+  clear_fence(r);
+  const int32_t tract = u.tract.get(r);
+  const Real breathi(u.breathi.get(r));
+  const bool small = u.small_head.get(r) == 1;
+  if (tract == 0) {
+    u.AV_default.set(r, (Real(56) + breathi * k(4300)).to_int());
+    u.breath_factor.set(r, (breathi * k(3500)).to_int());
+    u.breath_level.set(r, (Real(34) + breathi * k(2000)).to_int());
+  } else if (tract == 1) {
+    const int16_t n = u.num_formants.get(r);
+    u.AV_default.set(r, n == 3 ? 70 : n == 4 ? 85 : 100);
+    int32_t factor = (breathi * k(3600)).to_int(), level = (breathi * k(5000)).to_int();
+    if (u.sr.get(r) == 8000) {
+      factor = (Real(factor) * k(8000)).to_int();
+      level = (Real(level) * k(8000)).to_int();
+    }
+    if (small) factor += 18;
+    u.breath_factor.set(r, factor);
+    u.breath_level.set(r, level);
+  }
+  const int32_t head = std::clamp<int32_t>(u.head.get(r), 0, 100);
+  u.head.set(r, head);
+  // B1..B5, F4, F5 of the voice: a small female head, a male tract, a
+  // whispered and another female tract; any other tract keeps them.
+  const int row = small ? 0 : tract == 0 ? 1 : tract == 1 ? (u.breathi.get(r) == 100 ? 2 : 3) : 4;
+  const rvm::use::Short* slots[] = {&u.B1, &u.B2, &u.B3, &u.B4, &u.B5, &u.F4, &u.F5};
+  for (int i = 0; i < 7; ++i)
+    if (k_word_defaults[row][i] != kKeep) slots[i]->set(r, k_word_defaults[row][i]);
+  u.size_offset.set(r, (Real(125) - Real(head) * k(5000)).to_int());
+  return true;
+}
+
+#define SEG_DEFAULTS_USES(X)                                                                                     \
+  X(Stream, phone, "phone") X(Value, after_h, "phone.after=h") X(Streams, no_h_edge, "edge_37")                  \
+  X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr") X(Ptr, burst_ref, "burst_ref_ptr")                 \
+  X(Real, start, "seg_start_time") X(Real, end, "seg_end_time") X(Real, duration, "seg_duration")                \
+  X(Short, voiced_fric, "voiced_fric_flag") X(Real, release_end, "release_end_time")                             \
+  X(Short, nas_AV_done, "nas_AV_done") X(Short, breathy_AH_done, "breathy_AH_done")                              \
+  X(Short, noise_done, "noise_done") X(Short, breathy_TL_done, "breathy_TL_done")                                \
+  X(Short, F1s, "F1_start") X(Short, F1e, "F1_end") X(Short, F2s, "F2_start") X(Short, F2e, "F2_end")            \
+  X(Short, F3s, "F3_start") X(Short, F3e, "F3_end") X(Short, F4s, "F4_start") X(Short, F4e, "F4_end")            \
+  X(Short, F5s, "F5_start") X(Short, F5e, "F5_end") X(Short, F4d, "F4_word_default")                             \
+  X(Short, F5d, "F5_word_default") X(Short, B1d, "B1_word_default") X(Short, B2d, "B2_word_default")             \
+  X(Short, B3d, "B3_word_default") X(Short, B4d, "B4_word_default") X(Short, B5d, "B5_word_default")             \
+  X(Short, B1, "B1_target") X(Short, B2, "B2_target") X(Short, B3, "B3_target") X(Short, B4, "B4_target")        \
+  X(Short, B5, "B5_target") X(Short, AV, "AV_target") X(Short, AV_nucleus, "AV_nucleus")                         \
+  X(Short, AF, "AF_target") X(Short, AH, "AH_target") X(Short, TL, "TL_target")                                  \
+  X(Short, pole, "nasal_pole_target") X(Short, zero, "nasal_zero_target") X(Short, A1F, "A1F_target")            \
+  X(Short, A2F, "A2F_target") X(Short, A3F, "A3F_target") X(Short, A4F, "A4F_target")                            \
+  X(Short, A5F, "A5F_target") X(Short, AB, "AB_target") X(Short, A1F_burst, "A1F_burst")                         \
+  X(Short, A2F_burst, "A2F_burst") X(Short, A3F_burst, "A3F_burst") X(Short, A4F_burst, "A4F_burst")             \
+  X(Short, A5F_burst, "A5F_burst") X(Short, AB_burst, "AB_burst") X(Short, AF_burst, "AF_burst")                 \
+  X(Short, aspiration, "AH_aspiration") X(Short, release_AV, "release_AV") X(Short, glot_stop_AV, "glot_stop_AV") \
+  X(Short, glot_AV, "glot_AV") X(Rule, do_h_amps, "do_h_amps")
+RVM_USES(SegDefaultsUses, SEG_DEFAULTS_USES);
+
+bool set_seg_default_acoustic_vals(rvm::Rule& r, const SegDefaultsUses& u) {
+  void* in = r.instance();
+  clear_fence(r);
+  // The burst rules measure from the segment's start.
+  rvm::set_var_word(u.burst_ref.cell(in), static_cast<int32_t>(rvm::var_pointer(u.left.cell(in))));
+  u.duration.set(r, u.end.get(r) - u.start.get(r));
+  u.voiced_fric.set(r, 0);
+  u.release_end.set(r, Real(0));
+  for (const auto* done : {&u.nas_AV_done, &u.breathy_AH_done, &u.noise_done, &u.breathy_TL_done}) done->set(r, 0);
+  for (const auto* f : {&u.F1s, &u.F1e, &u.F2s, &u.F2e, &u.F3s, &u.F3e, &u.F4e, &u.F5e}) f->set(r, -1);
+  u.F4s.set(r, u.F4d.get(r));
+  u.F5s.set(r, u.F5d.get(r));
+  u.B1.set(r, u.B1d.get(r)), u.B2.set(r, u.B2d.get(r)), u.B3.set(r, u.B3d.get(r));
+  u.B4.set(r, u.B4d.get(r)), u.B5.set(r, u.B5d.get(r));
+  u.AV.set(r, 0), u.AV_nucleus.set(r, -1), u.AF.set(r, 0), u.AH.set(r, 0), u.TL.set(r, 0);
+  u.pole.set(r, 200), u.zero.set(r, 200);
+  for (const auto* a : {&u.A1F, &u.A2F, &u.A3F, &u.A4F, &u.A5F, &u.AB, &u.A1F_burst, &u.A2F_burst, &u.A3F_burst,
+                        &u.A4F_burst, &u.A5F_burst, &u.AB_burst})
+    a->set(r, 0);
+  // An h between this segment and the next phone aspirates its end.
+  const bool h_follows = !r.synced(u.right, u.no_h_edge) && r.scan(u.right, u.phone, rvm::rightwards) &&
+                         r.token_next(u.phone) && r.is(u.after_h);
+  if (!h_follows || !r.call(u.do_h_amps, u.right)) u.aspiration.set(r, 0);
+  u.release_AV.set(r, 0), u.AF_burst.set(r, 0);
+  u.glot_stop_AV.set(r, -1), u.glot_AV.set(r, -1);
+  return true;
+}
+
+}  // namespace
+}  // namespace acoustic
+
+using acoustic::set_klattparms;
+using acoustic::set_num_formants;
+using acoustic::set_word_default_acoustic_vals;
+using acoustic::set_seg_default_acoustic_vals;
+
+ENUS61_BODY(set_klattparms);
+ENUS61_BODY(set_num_formants);
+ENUS61_BODY(set_word_default_acoustic_vals);
+ENUS61_BODY(set_seg_default_acoustic_vals);
+
+}  // namespace enus61
