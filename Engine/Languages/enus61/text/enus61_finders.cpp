@@ -96,7 +96,7 @@ bool previous_word_edges(rvm::Rule& r, const PreviousWordUses& u, const rvm::Ptr
   void* in = r.instance();
   if (at.get() == 0) return false;
   lpta_loadp(in, at.cell());
-  if (lpta_ctxtl(in, u.word) != 0) return false;
+  if (lpta_tstctxtl(in, u.word) != 0) return false;
   lpta_movel(in, u.word);
   lpta_storep(in, end.cell());
   if (!(r.scan(end, u.word, rvm::leftwards) && r.token_next(u.word) && r.over_token())) return false;

@@ -21,10 +21,11 @@ namespace {
 constexpr int kMaxWalk = 200000;
 
 // Moves the pointer with the left register: to its context of the stream
-// on the left (or right), then over the marks next to it; what the
-// register functions answer is left to the caller.
+// on the left (or right), then over the marks next to it. A null pointer
+// stays null.
 template <class P>
 void word_boundary_left(void* in, const P& p, int32_t stream) {
+  if (p.get(in) == 0) return;
   lpta_loadp(in, p.cell(in));
   lpta_ctxtl(in, stream);
   lpta_movel(in, stream);
@@ -32,6 +33,7 @@ void word_boundary_left(void* in, const P& p, int32_t stream) {
 }
 template <class P>
 void word_boundary_right(void* in, const P& p, int32_t stream) {
+  if (p.get(in) == 0) return;
   lpta_loadp(in, p.cell(in));
   lpta_ctxtr(in, stream);
   lpta_mover(in, stream);
@@ -39,6 +41,7 @@ void word_boundary_right(void* in, const P& p, int32_t stream) {
 }
 template <class P>
 void move_right_over_marks(void* in, const P& p, int32_t stream) {
+  if (p.get(in) == 0) return;
   lpta_loadp(in, p.cell(in));
   lpta_mover(in, stream);
   lpta_storep(in, p.cell(in));
