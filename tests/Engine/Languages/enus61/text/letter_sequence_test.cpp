@@ -121,6 +121,17 @@ TEST_F(LetterSequence, AUAfterQBeforeAVowelIsAConsonant) {
   }
 }
 
+TEST_F(LetterSequence, LigaturesBecomeLetterPairs) {
+  chart("c\xe6sar \x9c" "dipus bus");
+  ASSERT_EQ(run("normalize_letters", ptr_cell(0, ptr("chart_start")), ptr_cell(1, mark_after("inp", 16))), 0);
+  EXPECT_EQ(letters(), "caesar oedipus bus ");
+  // Only in English.
+  chart("c\xe6sar");
+  set_global("language", 4);
+  ASSERT_EQ(run("normalize_letters", ptr_cell(0, ptr("chart_start")), ptr_cell(1, mark_after("inp", 5))), 0);
+  EXPECT_EQ(letters(), "c\xe6sar ");
+}
+
 TEST_F(LetterSequence, WhichLetterSequencesAreSpelled) {
   struct Case {
     const char* text;
