@@ -7,29 +7,10 @@ namespace {
 
 class Finders : public enus61_test::Program {
  protected:
-  // A fresh instance for the next case of a table.
-  void fresh() {
-    TearDown();
-  }
   void chart(const char* text) {
     insert_text(ptr("chart_start"), ptr("input_end"), text);
     set_global("token_kind", 0);
     set_global("abbr_kind", 0);
-  }
-  // Quiet runs: rules not built yet name themselves on standard error.
-  template <class... P>
-  int32_t quiet(const char* rule, P... params) {
-    testing::internal::CaptureStderr();
-    const int32_t rc = run(rule, params...);
-    testing::internal::GetCapturedStderr();
-    return rc;
-  }
-  // The characters before the position in cell i, or -1.
-  int at_char(int i) const {
-    const uint32_t at = pvv::load<uint32_t>(cells_ + 8 * i, 4);
-    for (int k = 0; k <= static_cast<int>(letters().size()); ++k)
-      if (mark_after("inp", k) == at) return k;
-    return -1;
   }
 };
 
@@ -50,7 +31,7 @@ TEST_F(Finders, WhereAWordEnds) {
     chart(c.text);
     const uint32_t p = ptr_cell(0, mark_after("inp", c.at));
     EXPECT_EQ(run("end_of_word", p), c.ends ? 0 : 94) << c.text;
-    EXPECT_EQ(at_char(0), c.at) << c.text << ": the caller's position stays";
+    EXPECT_EQ(chars_before(0), c.at) << c.text << ": the caller's position stays";
   }
   // At the end of the input read so far, whatever follows.
   chart("abc");
@@ -74,8 +55,8 @@ TEST_F(Finders, TheNextWordAfterItsSeparators) {
     const int32_t rc = run("find_next_word", ptr_cell(0, ptr("chart_start")), ptr_cell(1, 0), ptr_cell(2, 0));
     EXPECT_EQ(rc, c.start < 0 ? 94 : 0) << c.text;
     if (c.start >= 0) {
-      EXPECT_EQ(at_char(1), c.start) << c.text;
-      EXPECT_EQ(at_char(2), c.end) << c.text;
+      EXPECT_EQ(chars_before(1), c.start) << c.text;
+      EXPECT_EQ(chars_before(2), c.end) << c.text;
     }
   }
 }
@@ -89,15 +70,15 @@ TEST_F(Finders, ThePreviousWordAndThePhraseBoundaryAfterIt) {
   };
   // From a position that is no word point: the word token before it.
   ASSERT_EQ(previous("find_previous_word"), 0);
-  EXPECT_EQ(at_char(0), 3);
-  EXPECT_EQ(at_char(1), 5);
+  EXPECT_EQ(chars_before(0), 3);
+  EXPECT_EQ(chars_before(1), 5);
   // A phrase boundary at its end: only the weaker test lets it through,
   // while no phrase is built before it.
   vdef_proj(in_, mark_after("inp", 5), stream("inton_phr"));
   EXPECT_EQ(previous("find_previous_word"), 94);
   ASSERT_EQ(previous("find_prev_word_optional_comma"), 0);
-  EXPECT_EQ(at_char(0), 3);
-  EXPECT_EQ(at_char(1), 5);
+  EXPECT_EQ(chars_before(0), 3);
+  EXPECT_EQ(chars_before(1), 5);
   insert_short("inton_phr", ptr("chart_start"), mark_after("inp", 2), 1);
   EXPECT_EQ(previous("find_prev_word_optional_comma"), 94);
   // No word before the first.
@@ -109,9 +90,9 @@ TEST_F(Finders, TheEncliticAtAWordsEdge) {
   const uint32_t limit = ptr_cell(0, ptr("chart_start"));
   uint32_t pos = ptr_cell(1, mark_after("inp", 5));
   ASSERT_EQ(run("find_enclitic_to_left", limit, pos, ptr_cell(2, 0), ptr_cell(3, 0)), 0);
-  EXPECT_EQ(at_char(1), 3);
-  EXPECT_EQ(at_char(2), 3);
-  EXPECT_EQ(at_char(3), 5);
+  EXPECT_EQ(chars_before(1), 3);
+  EXPECT_EQ(chars_before(2), 3);
+  EXPECT_EQ(chars_before(3), 5);
   // The enclitic never makes up the whole stretch, and needs its mark.
   for (const char* text : {"'s x", "ibm x", "ibms x"}) {
     chart(text);
@@ -119,18 +100,18 @@ TEST_F(Finders, TheEncliticAtAWordsEdge) {
     pos = ptr_cell(1, mark_after("inp", end));
     EXPECT_EQ(run("find_enclitic_to_left", ptr_cell(0, ptr("chart_start")), pos, ptr_cell(2, 0), ptr_cell(3, 0)), 94)
         << text;
-    EXPECT_EQ(at_char(1), end) << text;
+    EXPECT_EQ(chars_before(1), end) << text;
   }
   // To the right: the enclitic and a word end after it.
   chart("x's y");
   ASSERT_EQ(run("find_enclitic_to_right", ptr_cell(0, mark_after("inp", 1)), ptr_cell(1, 0)), 0);
-  EXPECT_EQ(at_char(1), 3);
+  EXPECT_EQ(chars_before(1), 3);
   chart("x'sy");
   EXPECT_EQ(run("find_enclitic_to_right", ptr_cell(0, mark_after("inp", 1)), ptr_cell(1, 0)), 94);
   // In another language the finders answer at once, changing nothing.
   set_global("language", 4);
   EXPECT_EQ(run("find_enclitic_to_right", ptr_cell(0, mark_after("inp", 1)), ptr_cell(1, 0)), 0);
-  EXPECT_EQ(at_char(1), -1);
+  EXPECT_EQ(chars_before(1), -1);
 }
 
 TEST_F(Finders, SeparatingATokenWhereNoWordEnds) {
@@ -185,14 +166,14 @@ TEST_F(Finders, PeriodsAndMarksThatEndTheSentence) {
 TEST_F(Finders, ATrailingPeriodStaysUnlessItBelongsToTheWord) {
   // No period: the rule fails.
   chart("ab x");
-  EXPECT_EQ(quiet("process_trailing_period", ptr_cell(0, ptr("chart_start")), ptr_cell(1, mark_after("inp", 2)),
+  EXPECT_EQ(run_quietly("process_trailing_period", ptr_cell(0, ptr("chart_start")), ptr_cell(1, mark_after("inp", 2)),
                   ptr_cell(2, 0)),
             94);
   // A period that ends the sentence, and one that does not (no enclitic
   // follows it), both stay.
   for (const char* text : {"ab. The x", "ab. x"}) {
     chart(text);
-    EXPECT_EQ(quiet("process_trailing_period", ptr_cell(0, ptr("chart_start")), ptr_cell(1, mark_after("inp", 2)),
+    EXPECT_EQ(run_quietly("process_trailing_period", ptr_cell(0, ptr("chart_start")), ptr_cell(1, mark_after("inp", 2)),
                     ptr_cell(2, 0)),
               0)
         << text;

@@ -16,19 +16,6 @@ class LetterSequence : public enus61_test::Program {
     insert_text(ptr("chart_start"), ptr("input_end"), text);
     for (const char* g : {"token_kind", "letter_reading", "abbr_entry_rejected"}) set_global(g, 0);
   }
-  template <class... P>
-  int32_t quiet(const char* rule, P... params) {
-    testing::internal::CaptureStderr();
-    const int32_t rc = run(rule, params...);
-    testing::internal::GetCapturedStderr();
-    return rc;
-  }
-  int at_char(int i) const {
-    const uint32_t at = pvv::load<uint32_t>(cells_ + 8 * i, 4);
-    for (int k = 0; k <= static_cast<int>(letters().size()); ++k)
-      if (mark_after("inp", k) == at) return k;
-    return -1;
-  }
   // A field of the n-th input character, as its value name.
   std::string inp_field(int n, const char* field) const {
     const rvm_stream_decl& d = enus61::kStreamTable[stream("inp")];
@@ -58,14 +45,14 @@ TEST_F(LetterSequence, TheReadingOfARunOfLetters) {
   };
   for (const Case& c : cases) {
     chart(c.text);
-    EXPECT_EQ(quiet("letter_sequence", ptr_cell(0, ptr("chart_start")), ptr_cell(1, 0)), c.rc) << c.text;
+    EXPECT_EQ(run_quietly("letter_sequence", ptr_cell(0, ptr("chart_start")), ptr_cell(1, 0)), c.rc) << c.text;
     EXPECT_EQ(letters(), c.after) << c.text;
     if (c.rc != 0) {
       EXPECT_EQ(global("token_kind"), 0) << c.text;
       continue;
     }
     EXPECT_EQ(global("token_kind"), global("letters_kind")) << c.text;
-    EXPECT_EQ(at_char(1), c.end) << c.text;
+    EXPECT_EQ(chars_before(1), c.end) << c.text;
     EXPECT_EQ(global("letter_reading"), c.reading) << c.text;
   }
 }
@@ -87,9 +74,9 @@ TEST_F(LetterSequence, EndPointerRepairs) {
   }
   // The end again after so many characters; a count below 1 leaves it.
   ASSERT_EQ(run("reset_endptr", ptr_cell(0, ptr("chart_start")), ptr_cell(1, a), short_cell(2, 3)), 0);
-  EXPECT_EQ(at_char(1), 3);
+  EXPECT_EQ(chars_before(1), 3);
   ASSERT_EQ(run("reset_endptr", ptr_cell(0, ptr("chart_start")), ptr_cell(1, a), short_cell(2, 0)), 0);
-  EXPECT_EQ(at_char(1), 2);
+  EXPECT_EQ(chars_before(1), 2);
 }
 
 TEST_F(LetterSequence, LowerCasingTouchesOnlyCapitalLetters) {
