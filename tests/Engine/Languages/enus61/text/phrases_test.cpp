@@ -158,6 +158,30 @@ TEST_F(Phrases, EachSentenceIsClosedByItsMajorPhrase) {
   }
 }
 
+TEST_F(Phrases, WhatIsReadAfterASentenceEndIsKeptForTheNextSentence) {
+  // The sentence loop: each complete sentence's words and phrases, then
+  // the stage driver and the clearing of what the sentence used.
+  write_input("Stop! Now go. Dr. Smith came.");
+  std::vector<std::string> seen;
+  testing::internal::CaptureStderr();
+  run("reset_sent_vars");
+  run("get_tok");
+  for (int i = 0; i < 40 && seen.size() < 4; ++i) {
+    run("get_input");
+    run("normalize_text", ptr_cell(0, ptr("sentence_start")), ptr_cell(1, ptr("sentence_cut")));
+    if (global("sentence_complete") != 1) continue;
+    seen.push_back(words() + " | " + phrases().back());
+    run("apply_rules");
+    run("reset_sent_vars");
+  }
+  testing::internal::GetCapturedStderr();
+  // The abbreviation rules are not built yet: "Dr." ends a sentence.
+  EXPECT_EQ(seen, (std::vector<std::string>{"stop/undef/non | 1 ! LHS l lb 2 8",
+                                             "now/undef/non go/undef/non | 1 , H l lb 2 0",
+                                             "dr/undef/non | 1 , H l lb 2 0",
+                                             "smith/undef/non came/undef/non | 1 , H l lb 2 0"}));
+}
+
 TEST_F(Phrases, WordsCarryTheirCategoriesIntoThePhrases) {
   sentence("Is it red or blue?");
   EXPECT_EQ(words(), "is/aux/be it/pro/subj_obj red/undef/non or/conj/coord blue/undef/non");
