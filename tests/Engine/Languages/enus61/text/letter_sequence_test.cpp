@@ -157,3 +157,21 @@ TEST_F(LetterSequence, WhatMayStandAsAWord) {
 }
 
 }  // namespace
+
+namespace {
+
+class UserDictError : public enus61_test::Program {};
+
+TEST_F(UserDictError, OnlyARejectedAbbreviationEntryIsRecorded) {
+  insert_text(ptr("chart_start"), ptr("input_end"), "abc");
+  const uint32_t start = ptr_cell(0, ptr("chart_start")), end = ptr_cell(1, mark_after("inp", 3));
+  set_global("abbr_entry_rejected", 0);
+  // No user dictionary holds a last string here: the span stays.
+  EXPECT_EQ(run("user_dict_error", start, end, short_cell(2, global("user_dict_root"))), 0);
+  EXPECT_EQ(global("abbr_entry_rejected"), 0);
+  EXPECT_EQ(run("user_dict_error", start, end, short_cell(2, global("user_abbr_volume"))), 0);
+  EXPECT_EQ(global("abbr_entry_rejected"), 1);
+  EXPECT_EQ(letters(), "abc ");
+}
+
+}  // namespace
