@@ -2,6 +2,7 @@
 // word's edge, and whether a period ends the sentence. The finders change
 // nothing; only the trailing-period rule deletes a period that belongs to
 // the word before it.
+#include <set>
 #include <vector>
 
 #include "Engine/Languages/enus61/enus61_body.h"
@@ -23,16 +24,17 @@ constexpr int kMaxRun = 1000;
 #define END_OF_WORD_USES(X)                                                                                  \
   X(Stream, inp, "inp") X(Value, punct, "inp.character_type=punct") X(Value, delimiter, "inp.character_type=eow_dlmtr") \
   X(Ptr, input_end, "input_end") X(Short, language, "language") X(Short, english, "english")                \
-  X(Text, mark, "word.trailing_mark") X(Text, s, "word.s") X(Text, S, "word.S") X(Rule, self, "end_of_word")
+  X(Text, mark, "word.trailing_mark") X(Text, s, "word.s") X(Text, S, "word.S")
 RVM_USES(EndOfWordUses, END_OF_WORD_USES);
 
-bool end_of_word(rvm::Rule& r, const EndOfWordUses& u, rvm::PtrVar p) {
-  clear_fence(r);
-  // The caller's p is never moved: the rule works on a copy of its own.
-  const rvm::PtrVar at = r.ptr_local();
-  at.set(r, p.get());
+// Whether a word ends at pos (step 1 included); positions already found
+// to end no word are not tried again, so a long run of trailing marks
+// costs each of its positions once.
+bool word_ends_at(rvm::Rule& r, const EndOfWordUses& u, uint32_t pos, std::set<uint32_t>& failed,
+                  const rvm::PtrVar& at, const rvm::PtrVar& past) {
+  if (pos == 0 || failed.count(pos) != 0) return false;
+  at.set(r, pos);
   if (u.language.get(r) == u.english.get(r)) {
-    const rvm::PtrVar past = r.ptr_local();
     auto ending = [&](const rvm::use::Text& second) {
       return r.scan(at, u.inp, rvm::rightwards) && r.text(u.mark) && r.text(second) && r.keep_scan(past);
     };
@@ -46,16 +48,21 @@ bool end_of_word(rvm::Rule& r, const EndOfWordUses& u, rvm::PtrVar p) {
   // Marks that may trail a word: a word end after all of them, then after
   // one fewer, down to one.
   std::vector<uint32_t> after;
-  const rvm::PtrVar q = r.ptr_local();
-  q.set(r, at.get());
-  while (static_cast<int>(after.size()) < kMaxRun && r.scan(q, u.inp, rvm::rightwards) && r.text(u.mark) &&
-         r.keep_scan(q))
-    after.push_back(q.get());
-  for (auto k = after.size(); k > 0; --k) {
-    q.set(r, after[k - 1]);
-    if (r.call(u.self, q)) return true;
-  }
+  while (static_cast<int>(after.size()) < kMaxRun && r.scan(at, u.inp, rvm::rightwards) && r.text(u.mark) &&
+         r.keep_scan(at))
+    after.push_back(at.get());
+  for (auto k = after.size(); k > 0; --k)
+    if (word_ends_at(r, u, after[k - 1], failed, at, past)) return true;
+  failed.insert(pos);
   return false;
+}
+
+bool end_of_word(rvm::Rule& r, const EndOfWordUses& u, rvm::PtrVar p) {
+  clear_fence(r);
+  // The caller's p is never moved: the rule works on positions of its own.
+  const rvm::PtrVar at = r.ptr_local(), past = r.ptr_local();
+  std::set<uint32_t> failed;
+  return word_ends_at(r, u, p.get(), failed, at, past);
 }
 
 #define NEXT_WORD_USES(X)                                                                                   \

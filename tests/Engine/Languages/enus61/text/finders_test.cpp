@@ -33,6 +33,12 @@ TEST_F(Finders, WhereAWordEnds) {
     EXPECT_EQ(run("end_of_word", p), c.ends ? 0 : 94) << c.text;
     EXPECT_EQ(chars_before(0), c.at) << c.text << ": the caller's position stays";
   }
+  // A long run of trailing marks is settled once per position.
+  const std::string marks(60, '\'');
+  chart(("ab" + marks + "x").c_str());
+  EXPECT_EQ(run("end_of_word", ptr_cell(0, mark_after("inp", 2))), 94);
+  chart(("ab" + marks + "'s x").c_str());
+  EXPECT_EQ(run("end_of_word", ptr_cell(0, mark_after("inp", 2))), 0);
   // At the end of the input read so far, whatever follows.
   chart("abc");
   set_ptr("input_end", mark_after("inp", 2));
