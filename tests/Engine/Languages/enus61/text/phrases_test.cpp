@@ -204,6 +204,15 @@ TEST_F(Phrases, CommasInsideTheSentenceBecomeBoundariesOfTheMajorPhrase) {
   EXPECT_EQ(phrases(), std::vector<std::string>{"1 , H l lb 2 0"});
 }
 
+TEST_F(Phrases, ACommaInsideQuotes) {
+  sentence("\"Hi,\" she said.");
+  EXPECT_EQ(words(), "hi/interj/non she/pro/subj said/undef/non");
+  EXPECT_TRUE(rvm::in_stream(in_, after_word(0), stream("inton_phr")));
+  ASSERT_EQ(tokens("inton_phr").size(), 1u);
+  EXPECT_EQ(rvm::tok_left(tokens("inton_phr")[0]), after_word(0));
+  EXPECT_EQ(rvm::tok_right(tokens("inton_phr")[0]), after_word(2));
+}
+
 TEST_F(Phrases, AnExclamationInsideQuotesClosesAPhraseOfItsOwn) {
   sentence("\"Go!\" he said.");
   // The mark does not end the sentence: the phrase over "go" is no
@@ -513,6 +522,40 @@ TEST_F(Phrases, WithoutPhrasePredictionUnpunctuatedTextGetsNoBreaks) {
   set_global("phrase_prediction", 0);
   EXPECT_EQ(run("find_unpuncted_phrases", ptr_cell(0, before_word(0)), ptr_cell(1, after_word(2))), 94);
   EXPECT_TRUE(tokens("inton_phr").empty());
+}
+
+TEST_F(Phrases, BuildingTheMajorPhraseOfAStretch) {
+  struct Case {
+    int16_t punct, language;
+    int16_t complete;  // delimited as a sentence
+    bool stress_pass;  // the phrase-level stress pass ran
+  } cases[] = {{13, 1, 1, true}, {12, 1, 1, true}, {1, 1, 0, true}, {13, 6, 1, false}, {13, 8, 1, false}};
+  for (const Case& c : cases) {
+    SetUp();
+    insert_text(ptr("chart_start"), ptr("input_end"), "a b.   c");
+    insert_word(ptr("chart_start"), mark_after("inp", 1));
+    insert_word(mark_after("inp", 2), mark_after("inp", 3));
+    set_ptr("phrase_start", ptr("chart_start"));
+    set_global("punct_type", c.punct);
+    set_global("language", c.language);
+    set_global("sentence_complete", 0);
+    enus61::reset_reports(in_, false);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run("build_phrases", ptr_cell(0, mark_after("inp", 3)), ptr_cell(1, mark_after("inp", 4))), 0);
+    testing::internal::GetCapturedStderr();
+    char out[4096] = {};
+    uint32_t count = 0;
+    spkLinkDataToSPK(rvm::linkbuf_of(in_)->link_b, out, sizeof out - 1, &count);
+    const std::string log(out, count);
+    const std::string what = std::to_string(c.punct) + "/" + std::to_string(c.language);
+    ASSERT_EQ(tokens("inton_phr").size(), 1u) << what;
+    EXPECT_EQ(rvm::tok_left(tokens("inton_phr")[0]), before_word(0)) << what;
+    EXPECT_EQ(rvm::tok_right(tokens("inton_phr")[0]), after_word(1)) << what;
+    EXPECT_EQ(global("sentence_complete"), c.complete) << what;
+    EXPECT_EQ(log.find("adjust_words_in_phrase") != std::string::npos, c.stress_pass) << what << log;
+    // The next stretch starts after the blanks that follow the punctuation.
+    EXPECT_EQ(ptr("phrase_start"), mark_after("inp", 7)) << what;
+  }
 }
 
 TEST_F(Phrases, AStretchWithoutWordsBuildsNoPhrase) {
