@@ -204,6 +204,20 @@ TEST_F(Phrases, CommasInsideTheSentenceBecomeBoundariesOfTheMajorPhrase) {
   EXPECT_EQ(phrases(), std::vector<std::string>{"1 , H l lb 2 0"});
 }
 
+TEST_F(Phrases, AnInlinePhoneticBlockIsOneWordWithItsPhones) {
+  sentence("Say `[bEt] now.");
+  const std::vector<uint32_t> w = tokens("word");
+  ASSERT_EQ(w.size(), 3u) << words();
+  std::string phones;
+  for (uint32_t t : tokens("phone"))
+    if (field_text(t, "phone", "name") != "#") phones += (phones.empty() ? "" : " ") + field_text(t, "phone", "name");
+  EXPECT_EQ(phones, "b E t");
+  // The block's word spans its phones; the words around it have none yet.
+  const uint32_t first = tokens("phone")[0];
+  EXPECT_EQ(rvm::tok_left(w[1]), rvm::tok_left(first));
+  EXPECT_EQ(phrases().size(), 1u);
+}
+
 TEST_F(Phrases, ACommaInsideQuotes) {
   sentence("\"Hi,\" she said.");
   EXPECT_EQ(words(), "hi/interj/non she/pro/subj said/undef/non");
