@@ -137,7 +137,7 @@ void close_gap(void* in, int32_t s, uint32_t at, uint32_t chart_left) {
   X(Rule, end_of_word, "end_of_word") X(Rule, token_to_number, "token_to_number")                          \
   X(Rule, quotes, "find_pair_of_single_quotes") X(Rule, insert_phone, "insert_spr_phone")                  \
   X(Rule, mark_syll, "mark_spr_syll_vals") X(Rule, delete_invalid, "delete_invalid_SPR")                   \
-  X(Ptr, chart_start, "chart_start")
+  X(Ptr, chart_start, "chart_start") X(Short, spr_pending, "spr_pending")
 RVM_USES(HandleSprUses, HANDLE_SPR_USES);
 
 bool handle_SPR(Rule& r, const HandleSprUses& u, PtrVar start, PtrVar open, PtrVar end, ShortVar mode) {
@@ -225,6 +225,8 @@ bool handle_SPR(Rule& r, const HandleSprUses& u, PtrVar start, PtrVar open, PtrV
   if (rvm::is_mark(last_mark) && last_mark != start.get()) remove_mark(in, u.phone, last_mark);
   if (!r.insert(u.root, start, end)) return false;
   u.phonetic_input.set(r, 1);
+  // Inline phonetic text: word building makes one word of these phones.
+  if (mode.get() == 0) u.spr_pending.set(r, int16_t{1});
   if (u.language.get(in) == u.english.get(in)) {
     ::lpta_rpta_loadp(in, start.cell(), end.cell());
     mark_s(in, u.morph, u.spr.field, u.spr.value, 0);

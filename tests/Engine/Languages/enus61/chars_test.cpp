@@ -1,7 +1,7 @@
 // US English single-character rules on a started instance, over
-// characters in the chart. The rules they call for names, counts and
-// token separation are not all built yet; those name themselves on the
-// error log, which tells whether they were reached.
+// characters in the chart. The rules they call for names and counts are
+// not all built yet; those name themselves on the error log, which tells
+// whether they were reached.
 #include "tests/Engine/Languages/enus61/program_fixture.h"
 
 namespace {
@@ -49,7 +49,7 @@ TEST_F(Chars, AStretchNamesItsCharactersAndDecidesAboutSeparation) {
   EXPECT_EQ(run("single_chars", start, end), 0);
   std::string seen = log();
   EXPECT_TRUE(named(seen, "char_name"));
-  EXPECT_FALSE(named(seen, "separate_tokens")) << "a blank follows";
+  EXPECT_EQ(letters(), "ab c ") << "a blank follows: no separator";
   EXPECT_EQ(global("last_token_type"), 2);
   // After "a" comes the letter "b" and another token: kept together after
   // letters, separated after a single character.
@@ -57,17 +57,18 @@ TEST_F(Chars, AStretchNamesItsCharactersAndDecidesAboutSeparation) {
   new_run();
   set_global("last_token_type", 1);
   EXPECT_EQ(run("single_chars", start, after_a), 0);
-  EXPECT_FALSE(named(log(), "separate_tokens"));
+  EXPECT_EQ(letters(), "ab c ");
   new_run();
   set_global("last_token_type", 2);
   EXPECT_EQ(run("single_chars", start, after_a), 0);
-  EXPECT_TRUE(named(log(), "separate_tokens"));
+  EXPECT_EQ(letters(), "a  b c ") << "the separator after a";
+  log();
   // After a number nothing is separated; an empty stretch names nothing.
   new_run();
   set_global("last_token_type", 3);
   EXPECT_EQ(run("single_chars", start, ptr_cell(2, ptr("chart_start"))), 0);
   seen = log();
-  EXPECT_FALSE(named(seen, "separate_tokens"));
+  EXPECT_EQ(letters(), "a  b c ");
   EXPECT_FALSE(named(seen, "char_name"));
   EXPECT_EQ(global("last_token_type"), 2);
 }

@@ -103,21 +103,17 @@ TEST_F(Control, TheEndOfTheChartMakesASentenceOnlyOfWords) {
   EXPECT_EQ(run("handle_end_of_rvm", end), 0);
   EXPECT_EQ(global("pause_only"), 1);
   EXPECT_NE(global("phrase_end_class"), 13) << "no sentence was created";
-  // With a word the sentence is created; the phrase rules are not built
-  // yet, so it is only delimited (and that fails too), and it still
-  // succeeds.
+  // With a word the sentence is created, delimited and closed by its
+  // phrase, which takes the period's class.
   insert_word(ptr("chart_start"), mark_after("inp", 1));
   set_global("pause_only", 0);
+  testing::internal::CaptureStderr();
   EXPECT_EQ(run("handle_end_of_rvm", end), 0);
-  // The unbuilt rules it reached named themselves on the error log.
-  char out[256] = {};
-  uint32_t count = 0;
-  spkLinkDataToSPK(rvm::linkbuf_of(in_)->link_b, out, sizeof out - 1, &count);
-  const std::string log(out, count);
+  testing::internal::GetCapturedStderr();
   EXPECT_EQ(global("pause_only"), 0);
-  EXPECT_EQ(global("phrase_end_class"), 13);
-  EXPECT_NE(log.find("build_phrases"), std::string::npos);
-  EXPECT_NE(log.find("delimit_sentence"), std::string::npos);
+  EXPECT_EQ(global("sentence_complete"), 1);
+  EXPECT_EQ(global("phrase_end_class"), 0) << "the phrase took it";
+  EXPECT_EQ(names("inton_phr"), std::vector<int32_t>{1});
 }
 
 TEST_F(Control, ReadEndOnExhaustedInputLeavesTheEndMark) {

@@ -98,12 +98,24 @@ TEST_F(Phonetic, InvalidBlocksLeaveNoPhones) {
 }
 
 TEST_F(Phonetic, AnInlineBlockNeedsAWordEndAfterIt) {
-  // The word-end test belongs to the letter rules; until it is built the
-  // inline block is refused and read as characters, its text untouched.
+  // Before a blank: the block's phones under one root morph; its
+  // characters stay on the input.
   text("`[bEt] x");
   ASSERT_EQ(run("process_annotation", {ptr(0, start()), ptr(1, 0)}), 0);
-  EXPECT_EQ(stream(kPhone), "");
+  EXPECT_EQ(stream(kPhone), "b E t");
+  EXPECT_EQ(stream(kMorph), "root");
   EXPECT_EQ(input(), "`[bEt] x");
+  EXPECT_EQ(get_short("phonetic_input"), 1);
+  // Before punctuation too; before a letter no word ends there, and the
+  // block is read as characters.
+  text("`[bEt], x");
+  ASSERT_EQ(run("process_annotation", {ptr(0, start()), ptr(1, 0)}), 0);
+  EXPECT_EQ(stream(kPhone), "b E t");
+  text("`[bEt]x");
+  set_short("phonetic_input", 0);
+  run("process_annotation", {ptr(0, start()), ptr(1, 0)});
+  EXPECT_EQ(stream(kPhone), "");
+  EXPECT_EQ(input(), "`[bEt]x");
 }
 
 TEST_F(Phonetic, StressMarksNeedARangeAndQuotesTheirPair) {

@@ -80,6 +80,24 @@ class Program : public ::testing::Test {
     return rvm_run_rule(in_, &enus61::kRules[index], words, sizeof...(P) + 1);
   }
 
+  // A rule run with standard error captured: rules not built yet name
+  // themselves there.
+  template <class... P>
+  int32_t run_quietly(const char* rule, P... params) {
+    testing::internal::CaptureStderr();
+    const int32_t rc = run(rule, params...);
+    testing::internal::GetCapturedStderr();
+    return rc;
+  }
+  // How many input characters lie before the position in cell i; -1 when
+  // it is no position after a character.
+  int chars_before(int i) const {
+    const uint32_t at = pvv::load<uint32_t>(cells_ + 8 * i, 4);
+    for (int k = 0; k <= static_cast<int>(letters().size()); ++k)
+      if (mark_after("inp", k) == at) return k;
+    return -1;
+  }
+
   // A field of a token variable global.
   int32_t var_field(const char* global, const char* s, const char* field) const {
     const int sn = stream(s);

@@ -205,11 +205,11 @@ class Normalize : public enus61_test::Program {
 };
 
 TEST_F(Normalize, TheWalkOffersEveryTokenToTheChainAndLosesNothing) {
-  const std::string log = normalize("ok ; go");
-  // The letters went to the letter reader (not built yet) and on.
-  EXPECT_NE(log.find("letter_sequence"), std::string::npos) << log;
-  // The semicolon after a blank is a phrase end: phrases are built.
-  EXPECT_NE(log.find("build_phrases"), std::string::npos) << log;
+  normalize("ok ; go");
+  // The letters became a word; the semicolon after a blank is a phrase
+  // end, so a phrase was built over it.
+  EXPECT_EQ(names("word").size(), 1u);
+  EXPECT_EQ(names("inton_phr"), std::vector<int32_t>{1});
   EXPECT_EQ(letters().substr(0, 7), "ok ; go") << "no character was lost";
   // The semicolon is a potential sentence end: the walk stopped there.
   EXPECT_NE(ptr("sentence_end"), 0u);
@@ -218,9 +218,10 @@ TEST_F(Normalize, TheWalkOffersEveryTokenToTheChainAndLosesNothing) {
 }
 
 TEST_F(Normalize, PunctuationNeverReachesTheLetterReader) {
-  const std::string log = normalize(", ; :");
-  EXPECT_EQ(log.find("letter_sequence"), std::string::npos) << log;
-  EXPECT_NE(log.find("build_phrases"), std::string::npos) << log;
+  normalize(", ; :");
+  // No word: no phrase either.
+  EXPECT_TRUE(names("word").empty());
+  EXPECT_TRUE(names("inton_phr").empty());
 }
 
 TEST_F(Normalize, NothingPendingAfterTheInputEndedGoesToTheEndOfTheChart) {

@@ -1,0 +1,770 @@
+// Phrases: each stretch of text closed by punctuation is delimited, its
+// words tagged, cut at commas and potential breaks, and closed by a major
+// phrase whose type, tones, break index, window and pause come from the
+// punctuation and, for questions, from the kind of question. Every phrase
+// is built in the current phrase variable and written to the chart as one
+// intonation-phrase token, with a pause phone at the break.
+#include "Engine/Languages/enus61/enus61_body.h"
+#include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Languages/enus61/enus61_tokens.h"
+#include "Engine/Languages/enus61/text/text_chart.h"
+#include "Engine/Runtime/rvm_chart.h"
+#include "Engine/Runtime/rvm_edit.h"
+#include "Engine/Runtime/rvm_pointers.h"
+#include "Engine/Runtime/rvm_rule_hooks.h"
+#include "Engine/Runtime/rvm_scan.h"
+#include "Engine/Runtime/rvm_vars.h"
+
+namespace enus61 {
+namespace {
+
+constexpr int kMaxWalk = 200000;
+
+// Moves the pointer with the left register: to its context of the stream
+// on the left (or right), then over the marks next to it. A null pointer
+// stays null.
+template <class P>
+void word_boundary_left(void* in, const P& p, int32_t stream) {
+  if (p.get(in) == 0) return;
+  lpta_loadp(in, p.cell(in));
+  lpta_ctxtl(in, stream);
+  lpta_movel(in, stream);
+  lpta_storep(in, p.cell(in));
+}
+template <class P>
+void word_boundary_right(void* in, const P& p, int32_t stream) {
+  if (p.get(in) == 0) return;
+  lpta_loadp(in, p.cell(in));
+  lpta_ctxtr(in, stream);
+  lpta_mover(in, stream);
+  lpta_storep(in, p.cell(in));
+}
+template <class P>
+void move_right_over_marks(void* in, const P& p, int32_t stream) {
+  if (p.get(in) == 0) return;
+  lpta_loadp(in, p.cell(in));
+  lpta_mover(in, stream);
+  lpta_storep(in, p.cell(in));
+}
+
+// ---------------------------------------------------------------------------
+// Sentences and major phrases.
+
+#define DELIMIT_SENTENCE_USES(X)                                                                                \
+  X(Stream, word, "word") X(Stream, phrase, "inton_phr") X(Stream, char_count, "char_count")                   \
+  X(Ptr, origin, "sentence_origin") X(Ptr, stop, "sentence_stop") X(Ptr, limit, "sentence_limit")              \
+  X(Ptr, word_start, "cur_word_start") X(Ptr, word_end, "cur_word_end") X(Ptr, closing_start, "closing_stretch_start") \
+  X(Ptr, closing_end, "closing_stretch_end") X(Short, delimited, "sent_delimited")                              \
+  X(Streams, limit_streams, "sentence_limit_streams") X(Rule, divide, "divide_char_count_token")
+RVM_USES(DelimitSentenceUses, DELIMIT_SENTENCE_USES);
+
+bool delimit_sentence(rvm::Rule& r, const DelimitSentenceUses& u, rvm::PtrVar left, rvm::PtrVar right) {
+  void* in = r.instance();
+  // The end of the sentence's last word, and the start of its first.
+  u.stop.set(r, left.get());
+  word_boundary_left(in, u.stop, u.word);
+  move_right_over_marks(in, u.origin, u.word);
+  for (const rvm::use::Ptr* p : {&u.origin, &u.stop})
+    if (p->get(r) != 0) vdef_proj(in, p->get(r), u.phrase);
+  u.limit.set(r, right.get());
+  const uint32_t project[4] = {pvv::ref(in), static_cast<uint32_t>(u.limit_streams.count),
+                               pvv::ref(const_cast<uint8_t*>(u.limit_streams.data())), u.limit.offset(in)};
+  if (right.get() != 0) call_link(r, "proj_def_mult", project, 4);
+  if (!r.scan(u.limit, u.char_count, rvm::rightwards, rvm::unfenced)) r.call(u.divide, u.limit);
+  u.word_start.set(r, uint32_t{0});
+  u.word_end.set(r, uint32_t{0});
+  // What the phrase features and the tagging printout read of it.
+  u.delimited.set(r, int16_t{1});
+  u.closing_start.set(r, u.stop.get(r));
+  u.closing_end.set(r, u.limit.get(r));
+  return true;
+}
+
+#define BUILD_PHRASES_USES(X)                                                                                     \
+  X(Stream, inp, "inp") X(Stream, word, "word") X(Stream, phrase, "inton_phr") X(Ptr, rvm_begin, "rvm_begin")     \
+  X(Ptr, phrase_start, "phrase_start") X(Ptr, phrase_end, "phrase_end") X(Short, punct_type, "punct_type")       \
+  X(Short, sent_punct_min, "sent_punct_min") X(Short, language, "language") X(Short, chinese, "chinese")         \
+  X(Short, japanese, "japanese") X(Text, skipped, "phrase.skip") X(Rule, delimit_sentence, "delimit_sentence")   \
+  X(Rule, delimit_major, "delimit_major_phrase") X(Rule, categories, "mark_word_categories")                     \
+  X(Rule, comma_rules, "apply_comma_phr_rules") X(Rule, insert_major, "insert_major_phrase")                     \
+  X(Rule, adjust_words, "adjust_words_in_phrase")
+RVM_USES(BuildPhrasesUses, BUILD_PHRASES_USES);
+
+bool build_phrases(rvm::Rule& r, const BuildPhrasesUses& u, rvm::PtrVar first, rvm::PtrVar second) {
+  void* in = r.instance();
+  clear_fence(r);
+  // A stretch that ends at the chart's start holds no word.
+  const rvm::PtrVar end = r.ptr_local(), after_phrases = r.ptr_local();
+  end.set(r, first.get());
+  lpta_loadp(in, end.cell());
+  if (first.get() == 0 || lpta_ctxtl(in, u.word) != 0) return false;
+  lpta_storep(in, end.cell());
+  if (r.same(end, u.rvm_begin)) return false;
+  // A word must follow the last phrase already built.
+  lpta_loadp(in, first.cell());
+  if (lpta_tstctxtl(in, u.phrase) != 0 || lpta_tstmovel(in, u.phrase) != 0) return false;
+  lpta_storep(in, after_phrases.cell());
+  if (!(r.scan(after_phrases, u.word, rvm::rightwards) && r.over_token())) return false;
+
+  if (u.punct_type.get(r) >= u.sent_punct_min.get(r)) r.call(u.delimit_sentence, first, second);
+  r.call(u.delimit_major, first);
+  r.call(u.categories);
+  r.call(u.comma_rules);
+  r.call(u.insert_major, first, second);
+  const int16_t language = u.language.get(r);
+  if (language != u.chinese.get(r) && language != u.japanese.get(r)) {
+    // The phrase-level stress pass over every phrase of the stretch.
+    const rvm::PtrVar p = r.ptr_local(), stop = r.ptr_local(), q = r.ptr_local();
+    p.set(r, u.phrase_start.get(r));
+    move_right_over_marks(in, p, u.phrase);
+    stop.set(r, u.phrase_end.get(r));
+    move_right_over_marks(in, stop, u.phrase);
+    for (int steps = 0; steps < kMaxWalk && p.get() != 0 && !r.same(p, stop); ++steps) {
+      if (!(r.scan(p, u.phrase, rvm::rightwards) && r.over_token() && r.keep_scan(q))) break;
+      r.call(u.adjust_words, p, q);
+      p.set(r, q.get());
+      move_right_over_marks(in, p, u.phrase);
+    }
+  }
+  // The next stretch begins after the closing punctuation and the blanks.
+  const rvm::PtrVar next = r.ptr_local();
+  next.set(r, second.get());
+  if (second.get() == 0 || !r.scan(next, u.inp, rvm::rightwards)) return true;
+  for (int steps = 0; steps < kMaxWalk && r.text(u.skipped); ++steps) {
+  }
+  r.keep_scan(next);
+  u.phrase_start.set(r, next.get());
+  return true;
+}
+
+#define DELIMIT_MAJOR_USES(X) \
+  X(Stream, word, "word") X(Stream, phrase, "inton_phr") X(Ptr, phrase_start, "phrase_start") X(Ptr, phrase_end, "phrase_end")
+RVM_USES(DelimitMajorUses, DELIMIT_MAJOR_USES);
+
+bool delimit_major_phrase(rvm::Rule& r, const DelimitMajorUses& u, rvm::PtrVar first) {
+  void* in = r.instance();
+  clear_fence(r);
+  word_boundary_right(in, u.phrase_start, u.word);
+  u.phrase_end.set(r, first.get());
+  word_boundary_left(in, u.phrase_end, u.word);
+  for (const rvm::use::Ptr* p : {&u.phrase_start, &u.phrase_end})
+    if (p->get(r) != 0) vdef_proj(in, p->get(r), u.phrase);
+  return true;
+}
+
+#define INSERT_MAJOR_USES(X)                                                                                  \
+  X(Stream, phrase, "inton_phr") X(Ptr, phrase_end, "phrase_end") X(Rule, features, "assign_major_phr_features") \
+  X(Rule, insert, "insert_phrase")
+RVM_USES(InsertMajorUses, INSERT_MAJOR_USES);
+
+bool insert_major_phrase(rvm::Rule& r, const InsertMajorUses& u, rvm::PtrVar first, rvm::PtrVar second) {
+  clear_fence(r);
+  // The nearest phrase boundary left of the phrase end with no phrase
+  // token between them: the start of the stretch, or the end of its last
+  // comma phrase.
+  const rvm::PtrVar p = r.ptr_local();
+  if (r.scan(u.phrase_end, u.phrase, rvm::leftwards, rvm::unfenced) && r.over_mark()) r.keep_scan(p);
+  r.call(u.features, p, u.phrase_end);
+  r.call(u.insert, p, u.phrase_end, first, second);
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Phrase tokens and pauses.
+
+#define INSERT_PHRASE_USES(X)                                                                             \
+  X(Stream, phrase, "inton_phr") X(Token, current, "currPhr") X(TokenField, name, "currPhr.name")       \
+  X(Short, last, "last_phr_num") X(Rule, pause, "insert_phrase_pause") X(Rule, reset, "reset_phrase_vars")
+RVM_USES(InsertPhraseUses, INSERT_PHRASE_USES);
+
+bool insert_phrase(rvm::Rule& r, const InsertPhraseUses& u, rvm::PtrVar start, rvm::PtrVar end, rvm::PtrVar pause_left,
+                   rvm::PtrVar pause_right) {
+  void* in = r.instance();
+  u.name.set(r, u.last.get(r) + 1);
+  if (start.get() == 0 || end.get() == 0) return false;
+  lpta_rpta_loadp(in, start.cell(), end.cell());
+  if (insert_2ptv(in, u.phrase, u.current.cell(in), 0) != 0) return false;
+  r.call(u.pause, pause_left, pause_right);
+  r.call(u.reset);
+  return true;
+}
+
+#define PHRASE_PAUSE_USES(X)                                                                                  \
+  X(Stream, word, "word") X(Stream, phone, "phone") X(Value, boundary, "phone.name=#")                       \
+  X(Value, ap, "phone.manner_of_artic=AP") X(Field, duration, "phone.duration") X(Short, pause, "phr_pause") \
+  X(Short, pause_150, "pause_150")
+RVM_USES(PhrasePauseUses, PHRASE_PAUSE_USES);
+
+bool insert_phrase_pause(rvm::Rule& r, const PhrasePauseUses& u, rvm::PtrVar left, rvm::PtrVar right) {
+  void* in = r.instance();
+  r.fence({u.word});
+  if (u.pause.get(r) == 0) return true;
+  // No second pause right after one that an annotation put there.
+  const rvm::PtrVar at = r.ptr_local();
+  bool after_annotated = false;
+  if (right.get() != 0) {
+    lpta_loadp(in, right.cell());
+    if (lpta_tstctxtl(in, u.phone) == 0) {
+      lpta_storep(in, at.cell());
+      after_annotated = r.scan(at, u.phone, rvm::leftwards) && r.token_next(u.phone) && r.is(u.boundary) &&
+                        r.is(u.ap) && r.over_token();
+    }
+  }
+  if (!after_annotated && left.get() != 0 && right.get() != 0) {
+    TokenLocal pause(r, 2, u.phone);
+    settvar_s(in, pause.cell(), u.boundary.value);
+    set_field(r, pause.cell(), u.duration, rvm::kTypeShort, u.pause.get(r));
+    kavro61_shorten_default_pause(in, pause.cell());
+    lpta_rpta_loadp(in, left.cell(), right.cell());
+    insert_2ptv(in, u.phone, pause.cell(), 0);
+  }
+  u.pause.set(r, u.pause_150.get(r));
+  return true;
+}
+
+#define RESET_PHRASE_USES(X)                                                                                     \
+  X(TokenField, name, "currPhr.name") X(Short, last, "last_phr_num") X(Short, kind, "curr_phr_kind")             \
+  X(Short, next_kind, "next_phr_kind") X(Short, comma, "comma_punct") X(Rule, defaults, "set_phrase_defaults")
+RVM_USES(ResetPhraseUses, RESET_PHRASE_USES);
+
+bool reset_phrase_vars(rvm::Rule& r, const ResetPhraseUses& u) {
+  u.last.set(r, static_cast<int16_t>(u.name.get(r)));
+  u.kind.set(r, u.next_kind.get(r));
+  u.next_kind.set(r, int16_t{0});
+  r.call(u.defaults, u.comma);
+  return true;
+}
+
+#define PHRASE_DEFAULTS_USES(X)                                                                            \
+  X(Token, current, "currPhr") X(Token, defaults, "phr_defaults") X(Token, comma_defaults, "comma_phr_defaults") \
+  X(Short, pause, "phr_pause") X(Short, pause_150, "pause_150") X(Short, comma, "comma_punct")
+RVM_USES(PhraseDefaultsUses, PHRASE_DEFAULTS_USES);
+
+bool set_phrase_defaults(rvm::Rule& r, const PhraseDefaultsUses& u, rvm::ShortVar kind) {
+  void* in = r.instance();
+  u.pause.set(r, u.pause_150.get(r));
+  const rvm::use::Token& from = kind.get() == u.comma.get(r) ? u.comma_defaults : u.defaults;
+  copyvar(in, u.current.cell(in), from.cell(in));
+  return true;
+}
+
+#define PREV_PAUSE_USES(X)                                                                                     \
+  X(Stream, phone, "phone") X(Stream, phrase, "inton_phr") X(Value, boundary, "phone.name=#")                  \
+  X(Value, ap, "phone.manner_of_artic=AP") X(Field, duration, "phone.duration")
+RVM_USES(PrevPauseUses, PREV_PAUSE_USES);
+
+bool adjust_prev_phr_pause(rvm::Rule& r, const PrevPauseUses& u, rvm::PtrVar pos, rvm::ShortVar dur) {
+  r.fence({u.phrase});
+  const rvm::PtrVar after = r.ptr_local(), before = r.ptr_local();
+  if (!(r.scan(pos, u.phone, rvm::leftwards) && r.over_mark())) return true;
+  r.keep_scan(after);
+  if (!(r.token_next(u.phone) && r.is(u.boundary) && !r.is(u.ap))) return true;
+  if (!(r.scan(after, u.phone, rvm::leftwards) && r.over_token() && r.keep_scan(before))) return true;
+  r.mark(u.duration, dur.get(), before, after);
+  return true;
+}
+
+#define CURR_PHR_VALS_USES(X)                                                                                     \
+  X(Stream, word, "word") X(Stream, phrase, "inton_phr") X(Short, kind, "curr_phr_kind")                         \
+  X(Short, said, "said_phr_kind") X(Short, tag, "tag_phr_kind") X(Short, vocative, "vocative_phr_kind")          \
+  X(Short, said_quest, "said_quest_phr_kind") X(Short, language, "language") X(Short, english, "english")       \
+  X(Short, chinese, "chinese") X(Short, french, "french") X(TokenField, nuc_tone, "currPhr.nuc_tone")             \
+  X(TokenField, phr_tone, "currPhr.phr_tone") X(TokenField, bound_tone, "currPhr.bound_tone")                    \
+  X(Value, none, "inton_phr.nuc_tone=none") X(Value, none_zero, "inton_phr.nuc_tone=noneZero")                   \
+  X(Value, h, "inton_phr.phr_tone=h") X(Value, hb, "inton_phr.bound_tone=hb")
+RVM_USES(CurrPhrValsUses, CURR_PHR_VALS_USES);
+
+bool assign_currPhr_vals(rvm::Rule& r, const CurrPhrValsUses& u, rvm::PtrVar start) {
+  r.fence({u.phrase});
+  const int16_t kind = u.kind.get(r), language = u.language.get(r);
+  if (kind == 0) return false;
+  // Fewer than seven words from the start to the phrase's end.
+  auto is_short = [&] {
+    if (!r.scan(start, u.word, rvm::rightwards)) return true;
+    for (int i = 0; i < 7; ++i)
+      if (!r.over_token()) return true;
+    return false;
+  };
+  if (kind == u.said.get(r)) {
+    if (language == u.english.get(r) && is_short()) {
+      u.nuc_tone.set(r, u.none_zero.value);
+      u.bound_tone.set(r, u.hb.value);
+    }
+  } else if (kind == u.tag.get(r)) {
+    u.nuc_tone.set(r, u.none_zero.value);
+  } else if (kind == u.said_quest.get(r)) {
+    u.nuc_tone.set(r, u.none.value);
+    if (is_short()) {
+      u.nuc_tone.set(r, u.none_zero.value);
+      u.phr_tone.set(r, u.h.value);
+      u.bound_tone.set(r, u.hb.value);
+    }
+  } else if (kind == u.vocative.get(r)) {
+    if (language != u.chinese.get(r) && language != u.french.get(r)) {
+      u.nuc_tone.set(r, u.none.value);
+      u.bound_tone.set(r, u.hb.value);
+    }
+  }
+  u.kind.set(r, int16_t{0});
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Phrase features at punctuation.
+
+#define MAJOR_FEATURES_USES(X)                                                                                \
+  X(Short, punct_type, "punct_type") X(Rule, period, "period_phrase") X(Rule, comma, "comma_phrase")        \
+  X(Rule, question, "question_phrase") X(Rule, exclam, "exclam_phrase") X(Rule, semicolon, "semicolon_phrase") \
+  X(Rule, sent_final, "assign_sent_final_features") X(Rule, kind_tones, "assign_currPhr_vals")               \
+  X(Rule, annotation, "assign_phr_final_anno_features")
+RVM_USES(MajorFeaturesUses, MAJOR_FEATURES_USES);
+
+bool assign_major_phr_features(rvm::Rule& r, const MajorFeaturesUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  static_cast<void>(r.call(u.period, start, end) || r.call(u.comma) || r.call(u.question, start, end) ||
+                    r.call(u.exclam, end) || r.call(u.semicolon));
+  r.call(u.sent_final);
+  r.call(u.kind_tones, start);
+  r.call(u.annotation);
+  u.punct_type.set(r, int16_t{0});
+  return true;
+}
+
+#define PERIOD_PHRASE_USES(X) X(Short, punct_type, "punct_type") X(Short, period, "period_punct")
+RVM_USES(PeriodPhraseUses, PERIOD_PHRASE_USES);
+
+bool period_phrase(rvm::Rule& r, const PeriodPhraseUses& u, rvm::PtrVar, rvm::PtrVar) {
+  return u.punct_type.get(r) == u.period.get(r);
+}
+
+#define COMMA_PHRASE_USES(X) X(Short, punct_type, "punct_type") X(Short, comma, "comma_punct") X(Rule, defaults, "set_phrase_defaults")
+RVM_USES(CommaPhraseUses, COMMA_PHRASE_USES);
+
+bool comma_phrase(rvm::Rule& r, const CommaPhraseUses& u) {
+  if (u.punct_type.get(r) != u.comma.get(r)) return false;
+  r.call(u.defaults, u.comma);
+  return true;
+}
+
+#define SEMICOLON_PHRASE_USES(X)                                                                              \
+  X(Short, punct_type, "punct_type") X(Short, semicolon, "semicolon_punct") X(TokenField, type, "currPhr.type") \
+  X(Value, type_semicolon, "inton_phr.type=;") X(Short, pause, "phr_pause") X(Short, pause_250, "pause_250")
+RVM_USES(SemicolonPhraseUses, SEMICOLON_PHRASE_USES);
+
+bool semicolon_phrase(rvm::Rule& r, const SemicolonPhraseUses& u) {
+  if (u.punct_type.get(r) != u.semicolon.get(r)) return false;
+  u.type.set(r, u.type_semicolon.value);
+  u.pause.set(r, u.pause_250.get(r));
+  return true;
+}
+
+#define EXCLAM_PHRASE_USES(X)                                                                                      \
+  X(Short, punct_type, "punct_type") X(Short, exclam, "exclam_punct") X(Short, inner, "inner_exclam_punct")        \
+  X(Short, exclam2, "exclam2_punct") X(TokenField, type, "currPhr.type") X(TokenField, nuc_tone, "currPhr.nuc_tone") \
+  X(Value, one, "inton_phr.type=!") X(Value, two, "inton_phr.type=!!") X(Value, lhs, "inton_phr.nuc_tone=LHS")     \
+  X(Short, language, "language") X(Short, korean, "korean") X(Short, french, "french")                           \
+  X(Short, next_kind, "next_phr_kind") X(Short, said, "said_phr_kind") X(Short, pause, "phr_pause")              \
+  X(Short, pause_50, "pause_50") X(Rule, window, "set_window_size") X(Rule, end_quote, "precedes_end_quote")
+RVM_USES(ExclamPhraseUses, EXCLAM_PHRASE_USES);
+
+bool exclam_phrase(rvm::Rule& r, const ExclamPhraseUses& u, rvm::PtrVar end) {
+  const int16_t kind = u.punct_type.get(r);
+  if (kind == u.exclam.get(r) || kind == u.inner.get(r))
+    u.type.set(r, u.one.value);
+  else if (kind == u.exclam2.get(r))
+    u.type.set(r, u.two.value);
+  else
+    return false;
+  const int16_t language = u.language.get(r);
+  if (language != u.korean.get(r) && language != u.french.get(r)) u.nuc_tone.set(r, u.lhs.value);
+  r.call(u.window);
+  if (kind == u.inner.get(r) && r.call(u.end_quote, end)) {
+    u.next_kind.set(r, u.said.get(r));
+    u.pause.set(r, u.pause_50.get(r));
+  }
+  return true;
+}
+
+#define SENT_FINAL_USES(X)                                                                                 \
+  X(Short, delimited, "sent_delimited") X(Short, punct_type, "punct_type") X(Short, period, "period_punct") \
+  X(Short, pause, "phr_pause") X(Short, pause_400, "pause_400") X(TokenField, bk_index, "currPhr.bk_index")
+RVM_USES(SentFinalUses, SENT_FINAL_USES);
+
+bool assign_sent_final_features(rvm::Rule& r, const SentFinalUses& u) {
+  if (u.delimited.get(r) == 1 && u.punct_type.get(r) >= u.period.get(r)) {
+    u.pause.set(r, u.pause_400.get(r));
+    u.bk_index.set(r, 2);
+  }
+  return true;
+}
+
+#define ANNO_FEATURES_USES(X)                                                                                     \
+  X(Short, code, "phr_final_anno_code") X(Short, language, "language") X(Short, english, "english")              \
+  X(TokenField, nuc_tone, "currPhr.nuc_tone") X(TokenField, phr_tone, "currPhr.phr_tone")                        \
+  X(TokenField, bound_tone, "currPhr.bound_tone") X(TokenField, bk_index, "currPhr.bk_index")                    \
+  X(Value, L, "inton_phr.nuc_tone=L") X(Value, l, "inton_phr.phr_tone=l") X(Value, h, "inton_phr.phr_tone=h")   \
+  X(Value, lb, "inton_phr.bound_tone=lb") X(Value, hb, "inton_phr.bound_tone=hb") X(Short, pause, "phr_pause")   \
+  X(Short, pause_50, "pause_50") X(Short, pause_750, "pause_750")
+RVM_USES(AnnoFeaturesUses, ANNO_FEATURES_USES);
+
+bool assign_phr_final_anno_features(rvm::Rule& r, const AnnoFeaturesUses& u) {
+  const int16_t code = u.code.get(r);
+  const bool english = u.language.get(r) == u.english.get(r);
+  if (code == 0) return true;
+  if (code == 1 || code == 5) {
+    u.phr_tone.set(r, u.l.value);
+    u.bound_tone.set(r, u.hb.value);
+    if (code == 5) u.pause.set(r, u.pause_50.get(r));
+  } else if (code == 4) {
+    u.bk_index.set(r, 3);
+    u.pause.set(r, u.pause_750.get(r));
+  } else if (code == 2 && english) {
+    u.phr_tone.set(r, u.h.value);
+    u.bound_tone.set(r, u.lb.value);
+  } else if (code == 3 && english) {
+    u.nuc_tone.set(r, u.L.value);
+    u.phr_tone.set(r, u.l.value);
+    u.bound_tone.set(r, u.hb.value);
+  } else {
+    return false;  // the code stays pending
+  }
+  u.code.set(r, int16_t{0});
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Questions.
+
+#define QUESTION_PHRASE_USES(X)                                                                                   \
+  X(Short, punct_type, "punct_type") X(Short, quest, "quest_punct") X(Short, inner, "inner_quest_punct")          \
+  X(Short, quest2, "quest2_punct") X(Short, language, "current_language") X(Short, code_6, "lang_code_6")         \
+  X(Short, quest_wh, "quest_wh") X(Short, quest_alt, "quest_alt") X(Ptr, major_start, "span_mark")                \
+  X(Short, end_quote_class, "end_quote_class") X(Short, eq_plain, "eq_plain") X(Short, eq_yes_no, "eq_yes_no")  \
+  X(Short, pause, "phrase_pause") X(Short, pause_50, "pause_50") X(Rule, is_wh, "isitWH") X(Rule, is_alt, "isitAlt") \
+  X(Rule, wh_features, "assign_wh_quest_features") X(Rule, alt_features, "assign_alt_quest_features")           \
+  X(Rule, default_features, "assign_default_quest_features") X(Rule, end_quote, "precedes_end_quote")
+RVM_USES(QuestionPhraseUses, QUESTION_PHRASE_USES);
+
+bool question_phrase(rvm::Rule& r, const QuestionPhraseUses& u, rvm::PtrVar first, rvm::PtrVar last) {
+  const int16_t kind = u.punct_type.get(r);
+  if (kind != u.quest.get(r) && kind != u.inner.get(r) && kind != u.quest2.get(r)) return false;
+  int16_t question = 0;
+  auto classify = [&](const auto& from) {
+    if (r.call(u.is_wh, from, last)) question = u.quest_wh.get(r);
+    else if (r.call(u.is_alt, from, last)) question = u.quest_alt.get(r);
+    return question != 0;
+  };
+  if (u.language.get(r) != u.code_6.get(r) && !classify(first) && u.major_start.get(r) != first.get())
+    classify(u.major_start);
+  if (question == u.quest_wh.get(r) && question != 0)
+    r.call(u.wh_features);
+  else if (question == u.quest_alt.get(r) && question != 0)
+    r.call(u.alt_features);
+  else
+    r.call(u.default_features);
+  if (kind == u.inner.get(r) && r.call(u.end_quote, last)) {
+    u.end_quote_class.set(r, question == 0 ? u.eq_yes_no.get(r) : u.eq_plain.get(r));
+    u.pause.set(r, u.pause_50.get(r));
+  }
+  return true;
+}
+
+#define ALT_FEATURES_USES(X) X(TokenField, type, "currPhr.type") X(Value, alt, "inton_phr.type=alt?")
+RVM_USES(AltFeaturesUses, ALT_FEATURES_USES);
+
+bool assign_alt_quest_features(rvm::Rule& r, const AltFeaturesUses& u) { return u.type.set(r, u.alt.value); }
+
+#define WH_FEATURES_USES(X) X(TokenField, type, "currPhr.type") X(Value, wh, "inton_phr.type=wh?")
+RVM_USES(WhFeaturesUses, WH_FEATURES_USES);
+
+bool assign_wh_quest_features(rvm::Rule& r, const WhFeaturesUses& u) { return u.type.set(r, u.wh.value); }
+
+#define DEFAULT_QUEST_USES(X)                                                                                     \
+  X(Short, punct_type, "punct_type") X(Short, quest2, "quest2_punct") X(Short, language, "language")             \
+  X(Short, italian, "italian") X(Short, korean, "korean") X(TokenField, type, "currPhr.type")                   \
+  X(TokenField, nuc_tone, "currPhr.nuc_tone") X(TokenField, phr_tone, "currPhr.phr_tone")                        \
+  X(TokenField, bound_tone, "currPhr.bound_tone") X(Value, one, "inton_phr.type=?") X(Value, two, "inton_phr.type=??") \
+  X(Value, L, "inton_phr.nuc_tone=L") X(Value, h, "inton_phr.phr_tone=h") X(Value, hb, "inton_phr.bound_tone=hb") \
+  X(Rule, window, "set_window_size")
+RVM_USES(DefaultQuestUses, DEFAULT_QUEST_USES);
+
+bool assign_default_quest_features(rvm::Rule& r, const DefaultQuestUses& u) {
+  u.type.set(r, u.punct_type.get(r) == u.quest2.get(r) ? u.two.value : u.one.value);
+  const int16_t language = u.language.get(r);
+  if (language != u.italian.get(r) && language != u.korean.get(r)) u.nuc_tone.set(r, u.L.value);
+  u.bound_tone.set(r, u.hb.value);
+  u.phr_tone.set(r, u.h.value);
+  r.call(u.window);
+  return true;
+}
+
+#define WINDOW_USES(X)                                                                                        \
+  X(TokenField, type, "currPhr.type") X(TokenField, window, "currPhr.wind_size") X(Value, two_q, "inton_phr.type=??") \
+  X(Value, one_x, "inton_phr.type=!") X(Value, two_x, "inton_phr.type=!!")
+RVM_USES(WindowUses, WINDOW_USES);
+
+bool set_window_size(rvm::Rule& r, const WindowUses& u) {
+  if (u.window.get(r) != 0) return true;
+  const int32_t type = u.type.get(r);
+  if (type == u.two_q.value) u.window.set(r, 7);
+  else if (type == u.one_x.value) u.window.set(r, 8);
+  else if (type == u.two_x.value) u.window.set(r, 10);
+  return true;
+}
+
+#define ISIT_USES(X) X(Short, language, "language") X(Short, english, "english") X(Rule, wh, "isit_eng_WH") X(Rule, alt, "isit_eng_Alt")
+RVM_USES(IsitUses, ISIT_USES);
+
+bool isitWH(rvm::Rule& r, const IsitUses& u, rvm::PtrVar start, rvm::PtrVar) {
+  return u.language.get(r) != u.english.get(r) || r.call(u.wh, start);
+}
+
+bool isitAlt(rvm::Rule& r, const IsitUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  return u.language.get(r) != u.english.get(r) || r.call(u.alt, start, end);
+}
+
+// Whether the literal's characters follow the position and end where a
+// word ends.
+template <class U, class P>
+bool word_is_text(rvm::Rule& r, const U& u, const P& at, const rvm::use::Text& t, const rvm::PtrVar& scratch) {
+  if (!(r.scan(at, u.inp, rvm::rightwards) && r.text(t) && r.keep_scan(scratch))) return false;
+  void* in = r.instance();
+  return boundary_over_marks(in, scratch.get(), u.inp, u.word, true) ||
+         boundary_over_marks(in, scratch.get(), u.inp, u.word, false);
+}
+
+#define ENG_WH_USES(X)                                                                                        \
+  X(Stream, inp, "inp") X(Stream, word, "word") X(Value, prep, "word.category=prep") X(Value, wh, "word.category=wh") \
+  X(Text, opening, "question.wh_opening") X(Rule, pick_up, "is_pick_up_word")
+RVM_USES(EngWhUses, ENG_WH_USES);
+
+bool isit_eng_WH(rvm::Rule& r, const EngWhUses& u, rvm::PtrVar start) {
+  clear_fence(r);
+  const rvm::PtrVar p = r.ptr_local(), q = r.ptr_local(), scratch = r.ptr_local();
+  auto word_end_after = [&](const rvm::PtrVar& from, const rvm::PtrVar& to) {
+    return r.scan(from, u.word, rvm::rightwards) && r.token_next(u.word) && r.over_token() && r.keep_scan(to);
+  };
+  auto word_is = [&](const rvm::use::Value& v) {
+    return r.scan(p, u.word, rvm::rightwards) && r.token_next(u.word) && r.is(v);
+  };
+  if (word_end_after(start, q)) p.set(r, start.get());
+  for (int i = 1; i <= 2; ++i) {
+    if (word_is(u.prep) || r.call(u.pick_up, p, q)) {
+      const rvm::PtrVar n = scratch;
+      if (word_end_after(q, n)) {
+        p.set(r, q.get());
+        q.set(r, n.get());
+      }
+      continue;
+    }
+    if (word_is_text(r, u, p, u.opening, scratch)) return true;
+    break;
+  }
+  return word_is(u.wh);
+}
+
+#define ENG_ALT_USES(X)                                                                                       \
+  X(Stream, inp, "inp") X(Stream, word, "word") X(Value, conj, "word.category=conj")                         \
+  X(Text, conjunction, "question.alt_conjunction")
+RVM_USES(EngAltUses, ENG_ALT_USES);
+
+bool isit_eng_Alt(rvm::Rule& r, const EngAltUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  void* in = r.instance();
+  clear_fence(r);
+  const rvm::PtrVar w = r.ptr_local(), stop = r.ptr_local(), scratch = r.ptr_local();
+  w.set(r, start.get());
+  move_right_over_marks(in, w, u.word);
+  stop.set(r, end.get());
+  move_right_over_marks(in, stop, u.word);
+  for (int steps = 0; steps < kMaxWalk && w.get() != 0 && !r.same(w, stop); ++steps) {
+    if (r.scan(w, u.word, rvm::rightwards) && r.token_next(u.word) && r.is(u.conj) &&
+        word_is_text(r, u, w, u.conjunction, scratch))
+      return true;
+    if (!(r.scan(w, u.word, rvm::rightwards) && r.over_token() && r.keep_scan(w))) break;
+    move_right_over_marks(in, w, u.word);
+  }
+  return false;
+}
+
+#define PICK_UP_USES(X) X(Stream, inp, "inp") X(Stream, word, "word") X(Value, coord, "word.subcat=coord") X(Set, words, "pick_up_words")
+RVM_USES(PickUpUses, PICK_UP_USES);
+
+bool is_pick_up_word(rvm::Rule& r, const PickUpUses& u, rvm::PtrVar word_start, rvm::PtrVar word_end) {
+  clear_fence(r);
+  if (r.scan(word_start, u.word, rvm::rightwards) && r.token_next(u.word) && r.is(u.coord)) return true;
+  return word_start.get() != 0 && word_end.get() != 0 && r.in_set(u.words, u.inp, word_start, word_end);
+}
+
+// ---------------------------------------------------------------------------
+// Break finders: the wh-word, the conjunction, the infinitive after be.
+
+#define WH_WORD_USES(X)                                                                                     \
+  X(Stream, inp, "inp") X(Stream, word, "word") X(Stream, phrase, "inton_phr")                             \
+  X(Value, wh, "word.category=wh") X(Value, prep, "word.category=prep") X(Value, not_, "word.category=not") \
+  X(Value, verb, "word.category=verb") X(Value, ing, "word.subcat=ing") X(Ptr, start, "cur_word_start")    \
+  X(Ptr, end, "cur_word_end") X(Short, priority, "break_priority") X(Text, lit3, "wh_word.lit3")           \
+  X(Text, lit5, "wh_word.lit5")
+RVM_USES(WhWordUses, WH_WORD_USES);
+
+bool wh_word(rvm::Rule& r, const WhWordUses& u) {
+  r.fence({u.phrase});
+  auto word = [&](const rvm::use::Ptr& from, rvm::Dir d, const rvm::use::Value& v) {
+    return r.scan(from, u.word, d) && r.token_next(u.word) && r.is(v);
+  };
+  auto begins = [&](const rvm::use::Text& t) { return r.scan(u.start, u.inp, rvm::rightwards) && r.text(t); };
+  if (!word(u.start, rvm::rightwards, u.wh)) return false;
+  if (word(u.start, rvm::leftwards, u.prep)) return true;
+  if (word(u.end, rvm::rightwards, u.not_)) return u.priority.set(r, int16_t{2});
+  if (begins(u.lit3) || begins(u.lit5)) return true;
+  if (word(u.start, rvm::leftwards, u.ing)) return u.priority.set(r, int16_t{4});
+  if (word(u.start, rvm::leftwards, u.verb)) return true;
+  return u.priority.set(r, int16_t{3});
+}
+
+#define OBLIGATORY_USES(X)                                                                                       \
+  X(Stream, inp, "inp") X(Stream, word, "word") X(Stream, phrase, "inton_phr") X(Value, coord, "word.subcat=coord") \
+  X(Value, wh, "word.category=wh") X(Field, category, "word.category") X(Ptr, major_start, "span_mark")          \
+  X(Ptr, major_end, "major_phrase_end") X(Text, and_, "obligatory.and") X(Text, or_, "obligatory.or")           \
+  X(Text, n, "obligatory.n")
+RVM_USES(ObligatoryUses, OBLIGATORY_USES);
+
+bool find_eng_obligatory_phrase(rvm::Rule& r, const ObligatoryUses& u, rvm::PtrVar before, rvm::PtrVar after,
+                                rvm::ShortVar found) {
+  void* in = r.instance();
+  clear_fence(r);
+  auto boundary = [&](uint32_t m) { return m != 0 && boundary_over_marks(in, m, u.word, u.phrase, true); };
+  if (before.get() == 0 || boundary(before.get())) return false;
+  if (after.get() == u.major_end.get(r)) return false;
+  if (!(r.scan(before, u.word, rvm::rightwards) && r.token_next(u.word) && r.is(u.coord))) return false;
+  const rvm::PtrVar p = r.ptr_local();
+  // a. The conjunction closes its phrase, alone or with a wh-word.
+  if (r.scan(after, u.word, rvm::rightwards)) {
+    if (r.token_next(u.word) && r.is(u.wh)) {
+      r.over_token();
+      r.keep_scan(p);
+    } else {
+      p.set(r, after.get());
+    }
+    if (boundary(p.get())) return found.set(r, int16_t{1});
+  }
+  // b. The same category on both sides of the boundary before the word
+  // before the conjunction and after the conjunction.
+  auto spelled = [&](auto&& match) { return r.scan(before, u.inp, rvm::rightwards) && match() && r.at(after); };
+  const bool conjunction = spelled([&] { return r.text(u.and_); }) || spelled([&] { return r.text(u.or_); }) ||
+                           spelled([&] { return r.text(u.n) && r.text(u.or_); });
+  if (!conjunction) return false;
+  const rvm::PtrVar w1 = r.ptr_local(), w0 = r.ptr_local();
+  auto word_start_left = [&](const rvm::PtrVar& from, const rvm::PtrVar& to) {
+    return r.scan(from, u.word, rvm::leftwards) && r.token_next(u.word) && r.over_token() && r.keep_scan(to);
+  };
+  if (!word_start_left(before, w1) || r.same(w1, u.major_start)) return false;
+  if (!boundary(w1.get()) && !boundary_over_marks(in, w1.get(), u.word, u.phrase, false)) return false;
+  if (!word_start_left(w1, w0)) return false;
+  auto category = [&](const rvm::PtrVar& at) {
+    return r.scan(at, u.word, rvm::rightwards) && r.token_next(u.word) ? text::token_field(rvm::token_at_scan(in, u.word), u.category)
+                                                                       : -1;
+  };
+  const int32_t c1 = category(w1), c0 = category(w0), c2 = category(after);
+  if (c1 < 0 || c1 != c0 || c1 != c2) return false;
+  return found.set(r, int16_t{1});
+}
+
+#define AFTER_BE_USES(X)                                                                                      \
+  X(Stream, inp, "inp") X(Stream, word, "word") X(Value, be, "word.subcat=be") X(Value, prep, "word.category=prep") \
+  X(Value, inf, "word.subcat=inf") X(Ptr, start, "cur_word_start") X(Short, priority, "break_priority")         \
+  X(Text, to, "be_break.to")
+RVM_USES(AfterBeUses, AFTER_BE_USES);
+
+bool phrase_break_after_be(rvm::Rule& r, const AfterBeUses& u) {
+  clear_fence(r);
+  if (!(r.scan(u.start, u.word, rvm::leftwards) && r.token_next(u.word) && r.is(u.be))) return false;
+  // The word itself spells the infinitive marker and is tagged as one.
+  if (!(r.scan(u.start, u.inp, rvm::rightwards) && r.text(u.to))) return false;
+  if (!(r.scan(u.start, u.word, rvm::rightwards) && r.token_next(u.word) && r.is(u.prep) && r.is(u.inf))) return false;
+  return u.priority.set(r, int16_t{2});
+}
+
+#define COMMA_PHRASE_INSERT_USES(X)                                                                          \
+  X(Stream, inp, "inp") X(Stream, word, "word") X(Stream, phrase, "inton_phr") X(Text, comma, "phrase.comma") \
+  X(Rule, values, "assign_currPhr_vals") X(Rule, insert, "insert_phrase")
+RVM_USES(CommaPhraseInsertUses, COMMA_PHRASE_INSERT_USES);
+
+bool insert_comma_phrase(rvm::Rule& r, const CommaPhraseInsertUses& u, rvm::PtrVar first, rvm::PtrVar last) {
+  void* in = r.instance();
+  r.fence({u.word});
+  const rvm::PtrVar end = r.ptr_local(), before = r.ptr_local(), after = r.ptr_local(), at = r.ptr_local();
+  end.set(r, last.get());
+  move_right_over_marks(in, end, u.word);
+  if (end.get() != 0) vdef_proj(in, end.get(), u.phrase);
+  // The comma, looked for leftwards within the word.
+  at.set(r, end.get());
+  for (int steps = 0; steps < kMaxWalk && r.scan(at, u.inp, rvm::leftwards) && r.token_next(u.inp); ++steps) {
+    if (r.text(u.comma)) {
+      r.keep_scan(before);
+      after.set(r, at.get());
+      break;
+    }
+    if (!(r.scan(at, u.inp, rvm::leftwards) && r.over_token() && r.keep_scan(at))) break;
+  }
+  r.call(u.values, first);
+  r.call(u.insert, first, end, before, after);
+  return true;
+}
+
+#define UNPUNCTED_USES(X)                                                                                   \
+  X(Short, prediction, "phrase_prediction") X(Rule, mark, "mark_potential_phrase_breaks")                  \
+  X(Rule, insert, "insert_unpuncted_phrases") X(Rule, init, "init_word_ptrs")
+RVM_USES(UnpunctedUses, UNPUNCTED_USES);
+
+bool find_unpuncted_phrases(rvm::Rule& r, const UnpunctedUses& u, rvm::PtrVar first, rvm::PtrVar last) {
+  if (u.prediction.get(r) == 0) return false;
+  const rvm::ShortVar count = r.short_local();
+  if (r.call(u.mark, first, last, count)) r.call(u.insert, first, last, count);
+  r.call(u.init);
+  return true;
+}
+
+#define LANG_COMMA_USES(X) X(Short, language, "current_language") X(Short, english, "lang_english") X(Rule, eng, "apply_eng_comma_rules")
+RVM_USES(LangCommaUses, LANG_COMMA_USES);
+
+bool apply_lang_comma_rules(rvm::Rule& r, const LangCommaUses& u, rvm::PtrVar first, rvm::PtrVar last) {
+  if (u.language.get(r) == u.english.get(r) && !r.call(u.eng, first, last)) return false;
+  return true;
+}
+
+}  // namespace
+
+ENUS61_BODY(delimit_sentence);
+ENUS61_BODY(build_phrases);
+ENUS61_BODY(delimit_major_phrase);
+ENUS61_BODY(insert_major_phrase);
+ENUS61_BODY(insert_phrase);
+ENUS61_BODY_LOCALS(insert_phrase_pause, 12);
+ENUS61_BODY(reset_phrase_vars);
+ENUS61_BODY(set_phrase_defaults);
+ENUS61_BODY(adjust_prev_phr_pause);
+ENUS61_BODY(assign_currPhr_vals);
+ENUS61_BODY(assign_major_phr_features);
+ENUS61_BODY(period_phrase);
+ENUS61_BODY(comma_phrase);
+ENUS61_BODY(semicolon_phrase);
+ENUS61_BODY(exclam_phrase);
+ENUS61_BODY(assign_sent_final_features);
+ENUS61_BODY(assign_phr_final_anno_features);
+ENUS61_BODY(question_phrase);
+ENUS61_BODY(assign_alt_quest_features);
+ENUS61_BODY(assign_wh_quest_features);
+ENUS61_BODY(assign_default_quest_features);
+ENUS61_BODY(set_window_size);
+ENUS61_BODY(isitWH);
+ENUS61_BODY(isitAlt);
+ENUS61_BODY(isit_eng_WH);
+ENUS61_BODY(isit_eng_Alt);
+ENUS61_BODY(is_pick_up_word);
+ENUS61_BODY(wh_word);
+ENUS61_BODY(find_eng_obligatory_phrase);
+ENUS61_BODY(phrase_break_after_be);
+ENUS61_BODY(insert_comma_phrase);
+ENUS61_BODY(find_unpuncted_phrases);
+ENUS61_BODY(apply_lang_comma_rules);
+
+}  // namespace enus61

@@ -1,0 +1,584 @@
+// US English phrases: real sentences read from "wordsin" and cut into
+// intonation phrases with their features and pauses, and the phrase rules
+// on words laid on the chart by hand (categories set by the test).
+#include <sstream>
+
+#include "Engine/Languages/enus61/enus61_tokens.h"
+#include "tests/Engine/Languages/enus61/program_fixture.h"
+
+namespace {
+
+class Phrases : public enus61_test::Program {
+ protected:
+  // Reads the first sentence of the text and normalizes it, as the
+  // sentence loop does before the stage driver runs.
+  void sentence(const char* text) {
+    write_input(text);
+    testing::internal::CaptureStderr();
+    run("reset_sent_vars");
+    run("get_tok");
+    for (int i = 0; i < 20 && global("sentence_complete") == 0; ++i) {
+      run("get_input");
+      run("normalize_text", ptr_cell(0, ptr("sentence_start")), ptr_cell(1, ptr("sentence_cut")));
+    }
+    testing::internal::GetCapturedStderr();
+  }
+  // The value name (or number) of a field of a token's data.
+  std::string field_text(uint32_t tok, const char* s, const char* field) const {
+    const rvm_stream_decl& d = enus61::kStreamTable[stream(s)];
+    const int f = rvm::field_number(enus61::manifest(), s, field);
+    const int32_t v = rvm::read_scalar(rvm::tok_data(tok) + d.field_offsets[f], d.fields[f].type);
+    return d.fields[f].value_names != nullptr ? d.fields[f].value_names[v] : std::to_string(v);
+  }
+  // The tokens of a stream from the chart's start.
+  std::vector<uint32_t> tokens(const char* s) const {
+    std::vector<uint32_t> out;
+    const int sn = stream(s);
+    for (uint32_t x = rvm::chart(in_)->start_mark; x != 0 && out.size() < 100;) {
+      const uint32_t n = rvm::right(in_, x, sn);
+      if (n == 0) break;
+      if (rvm::is_mark(n)) {
+        x = n;
+        continue;
+      }
+      out.push_back(n);
+      x = rvm::tok_right(n);
+    }
+    return out;
+  }
+  // Each phrase as "name type nuc_tone phr_tone bound_tone bk_index wind_size".
+  std::vector<std::string> phrases() const {
+    std::vector<std::string> out;
+    for (uint32_t t : tokens("inton_phr")) {
+      std::string p;
+      for (const char* f : {"name", "type", "nuc_tone", "phr_tone", "bound_tone", "bk_index", "wind_size"})
+        p += (p.empty() ? "" : " ") + field_text(t, "inton_phr", f);
+      out.push_back(p);
+    }
+    return out;
+  }
+  // The pause phones' durations.
+  std::vector<int> pauses() const {
+    std::vector<int> out;
+    for (uint32_t t : tokens("phone"))
+      if (field_text(t, "phone", "name") == "#") out.push_back(std::stoi(field_text(t, "phone", "duration")));
+    return out;
+  }
+  // Each word as its letters and "category/subcat".
+  std::string words() const {
+    std::string out;
+    const int inp = stream("inp");
+    for (uint32_t t : tokens("word")) {
+      std::string letters;
+      for (uint32_t x = rvm::tok_left(t); x != 0 && x != rvm::tok_right(t);) {
+        const uint32_t n = rvm::right(in_, x, inp);
+        if (n == 0) break;
+        if (!rvm::is_mark(n)) letters += field_text(n, "inp", "name");
+        x = rvm::is_mark(n) ? n : rvm::tok_right(n);
+      }
+      out += (out.empty() ? "" : " ") + letters + "/" + field_text(t, "word", "category") + "/" +
+             field_text(t, "word", "subcat");
+    }
+    return out;
+  }
+
+  // Words laid on the chart by hand: the text, one word token over each
+  // run of non-blanks, with the categories and subcategories given.
+  void lay(const char* text, const std::vector<std::pair<const char*, const char*>>& tags) {
+    insert_text(ptr("chart_start"), ptr("input_end"), text);
+    const std::string t(text);
+    std::size_t i = 0, w = 0;
+    while (i < t.size()) {
+      while (i < t.size() && t[i] == ' ') ++i;
+      const std::size_t j = t.find(' ', i) == std::string::npos ? t.size() : t.find(' ', i);
+      if (j > i) {
+        insert_word(mark_after("inp", static_cast<int>(i)), mark_after("inp", static_cast<int>(j)));
+        if (w < tags.size()) tag(static_cast<int>(w), tags[w].first, tags[w].second);
+        ++w;
+      }
+      i = j;
+    }
+  }
+  void tag(int n, const char* category, const char* subcat) {
+    const uint32_t t = tokens("word")[static_cast<std::size_t>(n)];
+    const rvm_stream_decl& d = enus61::kStreamTable[stream("word")];
+    const int c = rvm::field_number(enus61::manifest(), "word", "category");
+    const int s = rvm::field_number(enus61::manifest(), "word", "subcat");
+    rvm::tok_data(t)[d.field_offsets[c]] = static_cast<uint8_t>(value("word", "category", category));
+    rvm::tok_data(t)[d.field_offsets[s]] = static_cast<uint8_t>(value("word", "subcat", subcat));
+  }
+  // The position before (or after) the n-th word.
+  uint32_t before_word(int n) const { return rvm::tok_left(tokens("word")[static_cast<std::size_t>(n)]); }
+  uint32_t after_word(int n) const { return rvm::tok_right(tokens("word")[static_cast<std::size_t>(n)]); }
+
+  // A field of the current phrase.
+  std::string current(const char* field) const {
+    const int f = rvm::field_number(enus61::manifest(), "inton_phr", field);
+    const rvm_stream_decl& d = enus61::kStreamTable[stream("inton_phr")];
+    const int32_t v = var_field("currPhr", "inton_phr", field);
+    return d.fields[f].value_names != nullptr ? d.fields[f].value_names[v] : std::to_string(v);
+  }
+  void set_current(const char* field, int32_t v) {
+    rvm::LangScope scope(&rvm_lang_enus61);
+    void* cell = rvm::global_value(in_, handle("currPhr"));
+    enus61::set_field_value(cell, rvm::field_number(enus61::manifest(), "inton_phr", field), v);
+  }
+  void defaults() { ASSERT_EQ(run("set_phrase_defaults", short_cell(20, 0)), 0); }
+};
+
+TEST_F(Phrases, EachSentenceIsClosedByItsMajorPhrase) {
+  struct Case {
+    const char* text;
+    const char* phrase;  // name type nuc_tone phr_tone bound_tone bk_index wind_size
+    int pause;
+  } cases[] = {
+      // The comma rules (not built yet) load the ordinary defaults before
+      // the major phrase; until then a period's phrase keeps the type of
+      // the comma defaults it starts from.
+      {"It rained.", "1 , H l lb 2 0", 400},
+      {"Is it raining?", "1 ? L h hb 2 0", 400},      // yes/no
+      {"Really??", "1 ?? L h hb 2 7", 400},           // doubled mark: a window of 7
+      {"What is it?", "1 wh? H l lb 2 0", 400},       // wh-question: default tones
+      {"And what is it?", "1 wh? H l lb 2 0", 400},   // a conjunction before the wh-word
+      {"Is it red or blue?", "1 alt? H l lb 2 0", 400},
+      {"Stop!", "1 ! LHS l lb 2 8", 400},
+      {"Stop!!", "1 !! LHS l lb 2 10", 400},
+      // The semicolon cuts the sentence there, but is no sentence end of
+      // its own: break index 1 and its own pause.
+      {"It rained; we left.", "1 ; H l lb 1 0", 250},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    sentence(c.text);
+    EXPECT_EQ(phrases(), std::vector<std::string>{c.phrase}) << c.text;
+    EXPECT_EQ(pauses(), std::vector<int>{c.pause}) << c.text;
+    EXPECT_EQ(global("sentence_complete"), 1) << c.text;
+    EXPECT_EQ(global("punct_type"), 0) << c.text << ": the phrase took the punctuation";
+    EXPECT_EQ(global("phr_pause"), 150) << c.text;
+  }
+}
+
+TEST_F(Phrases, WhatIsReadAfterASentenceEndIsKeptForTheNextSentence) {
+  // The sentence loop: each complete sentence's words and phrases, then
+  // the stage driver and the clearing of what the sentence used.
+  write_input("Stop! Now go. Dr. Smith came.");
+  std::vector<std::string> seen;
+  testing::internal::CaptureStderr();
+  run("reset_sent_vars");
+  run("get_tok");
+  for (int i = 0; i < 40 && seen.size() < 4; ++i) {
+    run("get_input");
+    run("normalize_text", ptr_cell(0, ptr("sentence_start")), ptr_cell(1, ptr("sentence_cut")));
+    if (global("sentence_complete") != 1) continue;
+    seen.push_back(words() + " | " + phrases().back());
+    run("apply_rules");
+    run("reset_sent_vars");
+  }
+  testing::internal::GetCapturedStderr();
+  // The abbreviation rules are not built yet: "Dr." ends a sentence.
+  EXPECT_EQ(seen, (std::vector<std::string>{"stop/undef/non | 1 ! LHS l lb 2 8",
+                                             "now/undef/non go/undef/non | 1 , H l lb 2 0",
+                                             "dr/undef/non | 1 , H l lb 2 0",
+                                             "smith/undef/non came/undef/non | 1 , H l lb 2 0"}));
+}
+
+TEST_F(Phrases, WordsCarryTheirCategoriesIntoThePhrases) {
+  sentence("Is it red or blue?");
+  EXPECT_EQ(words(), "is/aux/be it/pro/subj_obj red/undef/non or/conj/coord blue/undef/non");
+  SetUp();
+  sentence("And what is it?");
+  EXPECT_EQ(words(), "and/conj/coord what/wh/non is/aux/be it/pro/subj_obj");
+}
+
+TEST_F(Phrases, CommasInsideTheSentenceBecomeBoundariesOfTheMajorPhrase) {
+  // The comma rules that make the comma phrases are not built yet: the
+  // commas leave boundaries after their words, and the major phrase runs
+  // from the last of them (the comma phrases before it are theirs).
+  sentence("One, two, three.");
+  EXPECT_EQ(words(), "one/undef/one two/undef/non three/undef/non");
+  const int phrase = stream("inton_phr");
+  EXPECT_TRUE(rvm::in_stream(in_, after_word(0), phrase));
+  EXPECT_TRUE(rvm::in_stream(in_, after_word(1), phrase));
+  ASSERT_EQ(tokens("inton_phr").size(), 1u);
+  EXPECT_EQ(rvm::tok_left(tokens("inton_phr")[0]), after_word(1));
+  EXPECT_EQ(phrases(), std::vector<std::string>{"1 , H l lb 2 0"});
+}
+
+TEST_F(Phrases, AnInlinePhoneticBlockIsOneWordWithItsPhones) {
+  sentence("Say `[bEt] now.");
+  const std::vector<uint32_t> w = tokens("word");
+  ASSERT_EQ(w.size(), 3u) << words();
+  std::string phones;
+  for (uint32_t t : tokens("phone"))
+    if (field_text(t, "phone", "name") != "#") phones += (phones.empty() ? "" : " ") + field_text(t, "phone", "name");
+  EXPECT_EQ(phones, "b E t");
+  // The block's word spans its phones; the words around it have none yet.
+  const uint32_t first = tokens("phone")[0];
+  EXPECT_EQ(rvm::tok_left(w[1]), rvm::tok_left(first));
+  EXPECT_EQ(phrases().size(), 1u);
+}
+
+TEST_F(Phrases, ACommaInsideQuotes) {
+  sentence("\"Hi,\" she said.");
+  EXPECT_EQ(words(), "hi/interj/non she/pro/subj said/undef/non");
+  EXPECT_TRUE(rvm::in_stream(in_, after_word(0), stream("inton_phr")));
+  ASSERT_EQ(tokens("inton_phr").size(), 1u);
+  EXPECT_EQ(rvm::tok_left(tokens("inton_phr")[0]), after_word(0));
+  EXPECT_EQ(rvm::tok_right(tokens("inton_phr")[0]), after_word(2));
+}
+
+TEST_F(Phrases, AnExclamationInsideQuotesClosesAPhraseOfItsOwn) {
+  sentence("\"Go!\" he said.");
+  // The mark does not end the sentence: the phrase over "go" is no
+  // sentence end, and the sentence goes on.
+  EXPECT_EQ(phrases(), (std::vector<std::string>{"1 ! LHS l lb 1 8", "2 , H l lb 2 0"}));
+  EXPECT_EQ(pauses(), (std::vector<int>{150, 400}));
+}
+
+TEST_F(Phrases, PhrasesAreNumberedFromOneInEverySentence) {
+  lay("a b c", {});
+  defaults();
+  set_global("last_phr_num", 0);
+  ASSERT_EQ(run("insert_phrase", ptr_cell(0, before_word(0)), ptr_cell(1, after_word(0)), ptr_cell(2, after_word(0)),
+                ptr_cell(3, before_word(1))),
+            0);
+  ASSERT_EQ(run("insert_phrase", ptr_cell(0, before_word(1)), ptr_cell(1, after_word(2)), ptr_cell(2, 0), ptr_cell(3, 0)),
+            0);
+  // The first from the ordinary defaults; the next from the comma
+  // defaults that each insertion loads.
+  EXPECT_EQ(phrases(), (std::vector<std::string>{"1 . H l lb 1 0", "2 , H l lb 1 0"}));
+  EXPECT_EQ(global("last_phr_num"), 2);
+  // The sentence reset closes the defaults' phrase, whose name is 0.
+  testing::internal::CaptureStderr();
+  run("reset_sent_vars");
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(global("last_phr_num"), 0);
+  // A refused insertion (no range) inserts nothing and resets nothing.
+  set_global("phr_pause", 50);
+  EXPECT_EQ(run("insert_phrase", ptr_cell(0, 0), ptr_cell(1, 0), ptr_cell(2, 0), ptr_cell(3, 0)), 94);
+  EXPECT_EQ(global("phr_pause"), 50);
+}
+
+TEST_F(Phrases, ThePausePhoneAtABreak) {
+  lay("a b", {});
+  // The break's positions are phone positions, as word building leaves them.
+  for (uint32_t m : {after_word(0), before_word(1), after_word(1)}) vdef_proj(in_, m, stream("phone"));
+  const uint32_t left = ptr_cell(0, after_word(0)), right = ptr_cell(1, before_word(1));
+  set_global("phr_pause", 0);
+  ASSERT_EQ(run("insert_phrase_pause", left, right), 0);
+  EXPECT_TRUE(pauses().empty()) << "no pause asked for";
+  EXPECT_EQ(global("phr_pause"), 0) << "the phrase reset gives the default back";
+  set_global("phr_pause", 150);
+  ASSERT_EQ(run("insert_phrase_pause", left, right), 0);
+  EXPECT_EQ(pauses(), std::vector<int>{150});
+  // The pause before a position (one boundary further on) shortened; one
+  // of an annotation is kept; from the pause's own end nothing is done.
+  ASSERT_EQ(run("adjust_prev_phr_pause", ptr_cell(2, before_word(1)), short_cell(3, 25)), 0);
+  EXPECT_EQ(pauses(), std::vector<int>{150});
+  ASSERT_EQ(run("adjust_prev_phr_pause", ptr_cell(2, after_word(1)), short_cell(3, 25)), 0);
+  EXPECT_EQ(pauses(), std::vector<int>{25});
+  const uint32_t pause = tokens("phone")[0];
+  rvm::tok_data(pause)[enus61::kStreamTable[stream("phone")].field_offsets[rvm::field_number(enus61::manifest(), "phone",
+                                                                                             "manner_of_artic")]] =
+      static_cast<uint8_t>(value("phone", "manner_of_artic", "AP"));
+  ASSERT_EQ(run("adjust_prev_phr_pause", ptr_cell(2, after_word(1)), short_cell(3, 300)), 0);
+  EXPECT_EQ(pauses(), std::vector<int>{25});
+  // Right after the annotation's pause no second one is put in.
+  ASSERT_EQ(run("insert_phrase_pause", left, right), 0);
+  EXPECT_EQ(pauses(), std::vector<int>{25});
+  EXPECT_EQ(global("phr_pause"), 150);
+}
+
+TEST_F(Phrases, TheTonesOfTheSpecialPhraseKinds) {
+  struct Case {
+    int16_t kind, language;
+    int words;
+    const char* tones;  // nuc_tone phr_tone bound_tone
+  } cases[] = {
+      {1, 1, 6, "noneZero l hb"}, {1, 1, 7, "H l lb"},     {1, 3, 6, "H l lb"},  // said: only short, only English
+      {2, 1, 9, "noneZero l lb"},                                                // tag
+      {3, 1, 9, "none l hb"},     {3, 6, 9, "H l lb"},     {3, 3, 9, "H l lb"},  // vocative: not Chinese or French
+      {4, 1, 6, "noneZero h hb"}, {4, 1, 7, "none l lb"},                        // said after a question
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    std::string text;
+    for (int i = 0; i < c.words; ++i) text += i == 0 ? "w" : " w";
+    lay(text.c_str(), {});
+    // The phrase's end is a phrase boundary, as the phrase makers leave it.
+    vdef_proj(in_, after_word(c.words - 1), stream("inton_phr"));
+    defaults();
+    set_global("curr_phr_kind", c.kind);
+    set_global("language", c.language);
+    ASSERT_EQ(run("assign_currPhr_vals", ptr_cell(0, before_word(0))), 0);
+    EXPECT_EQ(current("nuc_tone") + " " + current("phr_tone") + " " + current("bound_tone"), c.tones)
+        << "kind " << c.kind << ", language " << c.language << ", " << c.words << " words";
+    EXPECT_EQ(global("curr_phr_kind"), 0);
+  }
+  set_global("curr_phr_kind", 0);
+  EXPECT_EQ(run("assign_currPhr_vals", ptr_cell(0, before_word(0))), 94);
+}
+
+TEST_F(Phrases, APendingPhraseFinalAnnotation) {
+  struct Case {
+    int16_t code, language;
+    int32_t rc;
+    const char* features;  // nuc_tone phr_tone bound_tone bk_index pause, the code left
+  } cases[] = {
+      {0, 1, 0, "H l lb 1 150 0"},  {1, 1, 0, "H l hb 1 150 0"},  {5, 1, 0, "H l hb 1 50 0"},
+      {4, 1, 0, "H l lb 3 750 0"},  {2, 1, 0, "H h lb 1 150 0"},  {3, 1, 0, "L l hb 1 150 0"},
+      {2, 3, 94, "H l lb 1 150 2"}, {3, 3, 94, "H l lb 1 150 3"}, {7, 1, 94, "H l lb 1 150 7"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(run("set_phrase_defaults", short_cell(20, 13)), 0);
+    set_global("phr_final_anno_code", c.code);
+    set_global("language", c.language);
+    EXPECT_EQ(run("assign_phr_final_anno_features"), c.rc) << c.code;
+    std::ostringstream got;
+    got << current("nuc_tone") << " " << current("phr_tone") << " " << current("bound_tone") << " "
+        << current("bk_index") << " " << global("phr_pause") << " " << global("phr_final_anno_code");
+    EXPECT_EQ(got.str(), c.features) << "code " << c.code << ", language " << c.language;
+  }
+}
+
+TEST_F(Phrases, FeaturesOfTheClosingPunctuation) {
+  struct Case {
+    int16_t punct, language, delimited;
+    const char* features;  // type nuc_tone bk_index wind_size pause
+  } cases[] = {
+      {13, 1, 1, ". H 2 0 400"},   {13, 1, 0, ". H 1 0 150"},  // a period without a delimited sentence
+      {1, 1, 0, ", H 1 0 150"},    {12, 1, 1, "; H 1 0 250"},
+      {16, 1, 1, "! LHS 2 8 400"}, {17, 1, 1, "!! LHS 2 10 400"}, {4, 1, 0, "! LHS 1 8 150"},
+      {16, 10, 1, "! H 2 8 400"},  {16, 3, 1, "! H 2 8 400"},  // Korean and French keep H
+      {2, 1, 0, ". H 1 0 150"},    {5, 1, 0, ". H 1 0 150"},   // no rule for the kind
+  };
+  lay("a b", {});
+  for (const Case& c : cases) {
+    ASSERT_EQ(run("set_phrase_defaults", short_cell(20, 13)), 0);
+    set_global("punct_type", c.punct);
+    set_global("language", c.language);
+    set_global("sent_delimited", c.delimited);
+    set_global("phr_final_anno_code", 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run("assign_major_phr_features", ptr_cell(0, before_word(0)), ptr_cell(1, after_word(1))), 0);
+    testing::internal::GetCapturedStderr();
+    std::ostringstream got;
+    got << current("type") << " " << current("nuc_tone") << " " << current("bk_index") << " " << current("wind_size")
+        << " " << global("phr_pause");
+    EXPECT_EQ(got.str(), c.features) << "punctuation " << c.punct << ", language " << c.language;
+    EXPECT_EQ(global("punct_type"), 0);
+  }
+  // An annotation's pause comes after the sentence end's.
+  ASSERT_EQ(run("set_phrase_defaults", short_cell(20, 13)), 0);
+  set_global("punct_type", 13);
+  set_global("language", 1);
+  set_global("sent_delimited", 1);
+  set_global("phr_final_anno_code", 4);
+  testing::internal::CaptureStderr();
+  run("assign_major_phr_features", ptr_cell(0, before_word(0)), ptr_cell(1, after_word(1)));
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(global("phr_pause"), 750);
+  EXPECT_EQ(current("bk_index"), "3");
+}
+
+TEST_F(Phrases, TheQuestionKinds) {
+  struct Case {
+    const char* text;
+    std::vector<std::pair<const char*, const char*>> tags;
+    const char* type;
+  } cases[] = {
+      {"who came", {{"wh", "non"}, {"verb", "non"}}, "wh?"},
+      // Up to two prepositions or pick-up words before the wh-word.
+      {"so in which", {{"adv", "non"}, {"prep", "non"}, {"wh", "non"}}, "wh?"},
+      {"so in to which", {{"adv", "non"}, {"prep", "non"}, {"prep", "non"}, {"wh", "non"}}, "?"},
+      {"but what", {{"conj", "coord"}, {"wh", "non"}}, "wh?"},
+      {"what about it", {{"pro", "non"}, {"prep", "non"}, {"pro", "non"}}, "wh?"},  // the opening alone
+      // The alternative conjunction anywhere, the first word included.
+      {"tea or coffee", {{"noun", "non"}, {"conj", "coord"}, {"noun", "non"}}, "alt?"},
+      {"or not", {{"conj", "coord"}, {"not", "non"}}, "alt?"},
+      {"is it", {{"aux", "be"}, {"pro", "non"}}, "?"},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    lay(c.text, c.tags);
+    defaults();
+    set_global("punct_type", 14);
+    set_ptr("span_mark", before_word(0));
+    const int n = static_cast<int>(tokens("word").size());
+    ASSERT_EQ(run("question_phrase", ptr_cell(0, before_word(0)), ptr_cell(1, after_word(n - 1))), 0) << c.text;
+    EXPECT_EQ(current("type"), c.type) << c.text;
+  }
+  // Not from the phrase's own start, but from the start of its major phrase.
+  SetUp();
+  lay("who came here", {{"wh", "non"}, {"verb", "non"}, {"adv", "non"}});
+  defaults();
+  set_global("punct_type", 14);
+  set_ptr("span_mark", before_word(0));
+  ASSERT_EQ(run("question_phrase", ptr_cell(0, before_word(2)), ptr_cell(1, after_word(2))), 0);
+  EXPECT_EQ(current("type"), "wh?");
+  // Other kinds of punctuation make no question, and change nothing.
+  defaults();
+  for (int16_t kind : {13, 16, 1}) {
+    set_global("punct_type", kind);
+    EXPECT_EQ(run("question_phrase", ptr_cell(0, before_word(0)), ptr_cell(1, after_word(2))), 94);
+    EXPECT_EQ(current("type"), ".");
+  }
+}
+
+TEST_F(Phrases, YesNoQuestionTonesAndTheWindow) {
+  struct Case {
+    int16_t punct, language, window;
+    const char* features;  // type nuc_tone phr_tone bound_tone wind_size
+  } cases[] = {
+      {14, 1, 0, "? L h hb 0"}, {15, 1, 0, "?? L h hb 7"}, {15, 5, 0, "?? H h hb 7"},
+      {14, 10, 0, "? H h hb 0"}, {15, 1, 5, "?? L h hb 5"},  // a window already set stays
+  };
+  for (const Case& c : cases) {
+    defaults();
+    set_global("punct_type", c.punct);
+    set_global("language", c.language);
+    set_current("wind_size", c.window);
+    ASSERT_EQ(run("assign_default_quest_features"), 0);
+    EXPECT_EQ(current("type") + " " + current("nuc_tone") + " " + current("phr_tone") + " " + current("bound_tone") +
+                  " " + current("wind_size"),
+              c.features)
+        << c.punct << "/" << c.language;
+  }
+}
+
+TEST_F(Phrases, BreakFindersForWhWordsConjunctionsAndInfinitives) {
+  struct Case {
+    const char* text;
+    std::vector<std::pair<const char*, const char*>> tags;
+    int word;        // the current word
+    int32_t rc;
+    int16_t priority;  // afterwards, from 9
+  } cases[] = {
+      {"who came", {{"wh", "non"}, {"verb", "non"}}, 0, 0, 3},           // first in the phrase
+      {"seeing who", {{"verb", "ing"}, {"wh", "non"}}, 1, 0, 4},         // after an -ing form
+      {"who not", {{"wh", "non"}, {"not", "non"}}, 0, 0, 2},             // before not
+      {"in who", {{"prep", "non"}, {"wh", "non"}}, 1, 0, 9},             // after a preposition
+      {"saw which", {{"verb", "non"}, {"wh", "non"}}, 1, 0, 9},          // the literal
+      {"saw who", {{"verb", "non"}, {"wh", "non"}}, 1, 0, 9},            // after a verb
+      {"it came", {{"pro", "non"}, {"verb", "non"}}, 1, 94, 9},          // no wh-word
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    lay(c.text, c.tags);
+    set_ptr("cur_word_start", before_word(c.word));
+    set_ptr("cur_word_end", after_word(c.word));
+    set_global("break_priority", 9);
+    EXPECT_EQ(run("wh_word"), c.rc) << c.text;
+    EXPECT_EQ(global("break_priority"), c.priority) << c.text;
+  }
+  // The infinitive marker after a form of be.
+  SetUp();
+  lay("is to go", {{"aux", "be"}, {"prep", "inf"}, {"verb", "non"}});
+  set_ptr("cur_word_start", before_word(1));
+  set_global("break_priority", 9);
+  EXPECT_EQ(run("phrase_break_after_be"), 0);
+  EXPECT_EQ(global("break_priority"), 2);
+  tag(1, "prep", "non");
+  set_global("break_priority", 9);
+  EXPECT_EQ(run("phrase_break_after_be"), 94);
+  EXPECT_EQ(global("break_priority"), 9);
+}
+
+TEST_F(Phrases, AnObligatoryBreakBeforeACoordinatingConjunction) {
+  auto found = [&](int word) {
+    const int32_t rc = run("find_eng_obligatory_phrase", ptr_cell(0, before_word(word)), ptr_cell(1, after_word(word)),
+                           short_cell(2, 0));
+    return rc == 0 && cell_value(2) == 1;
+  };
+  // Closing its phrase (a boundary after it).
+  lay("red and then go", {{"adj", "non"}, {"conj", "coord"}, {"adv", "non"}, {"verb", "non"}});
+  set_ptr("major_phrase_end", after_word(3));
+  vdef_proj(in_, after_word(1), stream("inton_phr"));
+  EXPECT_TRUE(found(1));
+  // Not with a boundary before it, nor at the end of the major phrase.
+  SetUp();
+  lay("red and", {{"adj", "non"}, {"conj", "coord"}});
+  set_ptr("major_phrase_end", after_word(1));
+  EXPECT_FALSE(found(1));
+  SetUp();
+  lay("red and blue", {{"adj", "non"}, {"conj", "coord"}, {"adj", "non"}});
+  set_ptr("major_phrase_end", after_word(2));
+  vdef_proj(in_, before_word(1), stream("inton_phr"));
+  EXPECT_FALSE(found(1));
+  // The same category on both sides of the boundary before the word
+  // before it and after it; another category: no break.
+  for (const char* third : {"noun", "verb"}) {
+    SetUp();
+    lay("cats dogs and mice", {{"noun", "non"}, {"noun", "non"}, {"conj", "coord"}, {third, "non"}});
+    set_ptr("span_mark", ptr("chart_start"));
+    set_ptr("major_phrase_end", after_word(3));
+    vdef_proj(in_, before_word(1), stream("inton_phr"));
+    EXPECT_EQ(found(2), std::string(third) == "noun") << third;
+  }
+}
+
+TEST_F(Phrases, ACommaPhraseTakesThePauseAtItsComma) {
+  insert_text(ptr("chart_start"), ptr("input_end"), "one, two");
+  insert_word(ptr("chart_start"), mark_after("inp", 4));  // the comma within the word's span
+  insert_word(mark_after("inp", 5), mark_after("inp", 8));
+  ASSERT_EQ(run("set_phrase_defaults", short_cell(20, 1)), 0);
+  set_global("last_phr_num", 0);
+  ASSERT_EQ(run("insert_comma_phrase", ptr_cell(0, ptr("chart_start")), ptr_cell(1, mark_after("inp", 4))), 0);
+  EXPECT_EQ(phrases(), std::vector<std::string>{"1 , H l lb 1 0"});
+  ASSERT_EQ(pauses(), std::vector<int>{150});
+  // The pause stands where the comma does.
+  const uint32_t pause = tokens("phone")[0];
+  EXPECT_EQ(rvm::tok_left(pause), mark_after("inp", 3));
+}
+
+TEST_F(Phrases, WithoutPhrasePredictionUnpunctuatedTextGetsNoBreaks) {
+  lay("a b c", {});
+  set_global("phrase_prediction", 0);
+  EXPECT_EQ(run("find_unpuncted_phrases", ptr_cell(0, before_word(0)), ptr_cell(1, after_word(2))), 94);
+  EXPECT_TRUE(tokens("inton_phr").empty());
+}
+
+TEST_F(Phrases, BuildingTheMajorPhraseOfAStretch) {
+  struct Case {
+    int16_t punct, language;
+    int16_t complete;  // delimited as a sentence
+    bool stress_pass;  // the phrase-level stress pass ran
+  } cases[] = {{13, 1, 1, true}, {12, 1, 1, true}, {1, 1, 0, true}, {13, 6, 1, false}, {13, 8, 1, false}};
+  for (const Case& c : cases) {
+    SetUp();
+    insert_text(ptr("chart_start"), ptr("input_end"), "a b.   c");
+    insert_word(ptr("chart_start"), mark_after("inp", 1));
+    insert_word(mark_after("inp", 2), mark_after("inp", 3));
+    set_ptr("phrase_start", ptr("chart_start"));
+    set_global("punct_type", c.punct);
+    set_global("language", c.language);
+    set_global("sentence_complete", 0);
+    enus61::reset_reports(in_, false);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run("build_phrases", ptr_cell(0, mark_after("inp", 3)), ptr_cell(1, mark_after("inp", 4))), 0);
+    testing::internal::GetCapturedStderr();
+    char out[4096] = {};
+    uint32_t count = 0;
+    spkLinkDataToSPK(rvm::linkbuf_of(in_)->link_b, out, sizeof out - 1, &count);
+    const std::string log(out, count);
+    const std::string what = std::to_string(c.punct) + "/" + std::to_string(c.language);
+    ASSERT_EQ(tokens("inton_phr").size(), 1u) << what;
+    EXPECT_EQ(rvm::tok_left(tokens("inton_phr")[0]), before_word(0)) << what;
+    EXPECT_EQ(rvm::tok_right(tokens("inton_phr")[0]), after_word(1)) << what;
+    EXPECT_EQ(global("sentence_complete"), c.complete) << what;
+    EXPECT_EQ(log.find("adjust_words_in_phrase") != std::string::npos, c.stress_pass) << what << log;
+    // The next stretch starts after the blanks that follow the punctuation.
+    EXPECT_EQ(ptr("phrase_start"), mark_after("inp", 7)) << what;
+  }
+}
+
+TEST_F(Phrases, AStretchWithoutWordsBuildsNoPhrase) {
+  insert_text(ptr("chart_start"), ptr("input_end"), ". x");
+  set_global("punct_type", 13);
+  EXPECT_EQ(run("build_phrases", ptr_cell(0, ptr("chart_start")), ptr_cell(1, mark_after("inp", 1))), 94);
+  EXPECT_TRUE(tokens("inton_phr").empty());
+  EXPECT_EQ(global("sentence_complete"), 0);
+  EXPECT_EQ(global("punct_type"), 13);
+}
+
+}  // namespace
