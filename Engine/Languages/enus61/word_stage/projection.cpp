@@ -2,6 +2,8 @@
 // speech stage times and voices (a diphthong as its nucleus and a glide,
 // an r-coloured vowel as a vowel and r, the vowels the US dialect merges).
 #include "Engine/Languages/enus61/word_stage/word_chart.h"
+#include "Engine/Runtime/rvm_edit.h"
+#include "Engine/Runtime/rvm_pointers.h"
 
 namespace enus61 {
 namespace {
@@ -30,11 +32,12 @@ bool break_into_phones(Rule& r, const BreakPhonesUses& u, PtrVar start, PtrVar e
   // The nucleus, then a glide after it: a y or w of its own, neither a
   // consonant nor placed.
   auto diphthong = [&](const Lit& nucleus, const Lit& glide) {
-    if (!put(nucleus)) return;
+    const uint8_t pair[2] = {nucleus.data()[0], glide.data()[0]};
+    ::lpta_rpta_loadp(in, u.curr_letter.cell(in), u.next_letter.cell(in));
+    if (insert_2pt_s(in, u.phone, 2, pair, 0) != 0) return;
     const uint32_t first = c.token_after(u.curr_letter.get(in), u.phone);
     if (first == 0) return;
     glide_at.set(r, rvm::tok_right(first));
-    if (!r.insert(glide, glide_at, u.next_letter)) return;
     r.mark(u.glide, glide_at, u.next_letter);
     r.mark(u.place_undefined, glide_at, u.next_letter);
   };

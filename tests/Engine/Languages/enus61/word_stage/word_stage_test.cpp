@@ -1,0 +1,404 @@
+// The US English word stage over words laid on the chart by hand, as the
+// morph analysis and the letter rules will leave them: the word's letters
+// on inp under one word token, a morph token over each morph's letters and
+// the morph's phones between the morph's marks. Syllables, adjustments and
+// the projection are read back as phone names, with "|" where a syllable
+// begins inside the word.
+#include <string>
+#include <vector>
+
+#include "Engine/Languages/enus61/enus61_tokens.h"
+#include "tests/Engine/Languages/enus61/program_fixture.h"
+
+namespace {
+
+struct Morph {
+  const char* kind;     // pre, root or suf
+  const char* letters;  // its spelling
+  const char* phones;   // its phones, blank-separated
+  const char* source = "no";  // phonesAssigned
+};
+
+class WordStage : public enus61_test::Program {
+ protected:
+  void fresh() {
+    TearDown();
+    SetUp();
+  }
+  uint8_t phone(const std::string& name) const { return static_cast<uint8_t>(value("phone", "name", name.c_str())); }
+  std::vector<uint8_t> phone_values(const std::string& names) const {
+    std::vector<uint8_t> out;
+    std::string cur;
+    for (char ch : names + " ") {
+      if (ch != ' ') {
+        cur += ch;
+      } else if (!cur.empty()) {
+        out.push_back(phone(cur));
+        cur.clear();
+      }
+    }
+    return out;
+  }
+  // Lays one word and a blank after it, and points current_word and
+  // current_word_end at it; numPrefixes counts its prefixes.
+  void lay(const std::vector<Morph>& morphs, const char* after = " ") {
+    std::string text;
+    for (const Morph& m : morphs) text += m.letters;
+    insert_text(ptr("chart_start"), ptr("input_end"), (text + after).c_str());
+    const int length = static_cast<int>(text.size());
+    insert_word(mark_after("inp", 0), mark_after("inp", length));
+    int at = 0;
+    int16_t prefixes = 0;
+    for (const Morph& m : morphs) {
+      const int n = static_cast<int>(std::string(m.letters).size());
+      const uint32_t a = mark_after("inp", at), b = mark_after("inp", at + n);
+      insert("morph", a, b, {static_cast<uint8_t>(value("morph", "name", m.kind))});
+      set_morph_field(static_cast<int>(&m - morphs.data()), "phonesAssigned", m.source);
+      if (*m.phones != 0) insert("phone", a, b, phone_values(m.phones));
+      if (std::string(m.kind) == "pre") ++prefixes;
+      at += n;
+    }
+    set_global("numPrefixes", prefixes);
+    set_ptr("current_word", mark_after("inp", 0));
+    set_ptr("current_word_end", mark_after("inp", length));
+    enus61::reset_reports(in_, false);
+  }
+  void set_morph_field(int k, const char* field, const char* v) {
+    const uint32_t t = tokens("morph").at(static_cast<std::size_t>(k));
+    const rvm_stream_decl& d = enus61::kStreamTable[stream("morph")];
+    const int f = rvm::field_number(enus61::manifest(), "morph", field);
+    rvm::tok_data(t)[d.field_offsets[f]] = static_cast<uint8_t>(value("morph", field, v));
+  }
+  std::vector<uint32_t> tokens(const char* s) const {
+    const int sn = stream(s);
+    std::vector<uint32_t> out;
+    for (uint32_t x = rvm::chart(in_)->start_mark; x != 0 && out.size() < 100;) {
+      const uint32_t n = rvm::right(in_, x, sn);
+      if (n == 0) break;
+      if (rvm::is_mark(n)) {
+        x = n;
+      } else {
+        out.push_back(n);
+        x = rvm::tok_right(n);
+      }
+    }
+    return out;
+  }
+  int32_t field(uint32_t t, const char* s, const char* name) const {
+    const rvm_stream_decl& d = enus61::kStreamTable[stream(s)];
+    const int f = rvm::field_number(enus61::manifest(), s, name);
+    return rvm::read_scalar(rvm::tok_data(t) + d.field_offsets[f], d.fields[f].type);
+  }
+  // The phones, "|" before each one that begins a syllable after the
+  // word's first.
+  std::string phones() const {
+    const int ps = stream("phone"), ss = stream("syllable");
+    std::string out;
+    for (uint32_t t : tokens("phone")) {
+      if (!out.empty()) {
+        out += ' ';
+        if (enus61::boundary_over_marks(in_, rvm::tok_left(t), ps, ss, false)) out += "| ";
+      }
+      out += enus61::kStreamTable[ps].fields[0].value_names[field(t, "phone", "name")];
+    }
+    return out;
+  }
+  std::vector<int32_t> stresses() const { return names("syllable"); }
+  uint32_t word_start() const { return ptr("current_word"); }
+  uint32_t word_end() const { return ptr("current_word_end"); }
+  int32_t run_on_word(const char* rule) { return run(rule, ptr_cell(0, word_start()), ptr_cell(1, word_end())); }
+};
+
+// ---------------------------------------------------------------------------
+// Syllables.
+
+TEST_F(WordStage, EachVowelBeginsASyllableWithTheLongestOnsetEnglishAllows) {
+  struct Case {
+    const char* name;
+    std::vector<Morph> morphs;
+    const char* syllables;
+    std::vector<int32_t> stress;
+  };
+  const std::vector<Case> cases = {
+      {"cat", {{"root", "cat", "k A t"}}, "k A t", {1}},
+      {"walking", {{"root", "walk", "w c k"}, {"suf", "ing", "I G"}}, "w c | k I G", {0, 0}},
+      // s, a voiceless stop and r begin one onset.
+      {"extra", {{"root", "extra", "E k s t r x"}}, "E k | s t r x", {0, 0}},
+      // tl is no onset: only the l begins the syllable.
+      {"atlas", {{"root", "atlas", "A t l x s"}}, "A t | l x s", {0, 0}},
+      // ng only closes a syllable.
+      {"singer", {{"root", "singer", "s I G R"}}, "s I G | R", {0, 0}},
+      {"pupil", {{"root", "pupil", "p y u p x l"}}, "p y u | p x l", {0, 0}},
+      {"rescue", {{"root", "rescue", "r E s k y u"}}, "r E s | k y u", {0, 0}},
+      // Two vowels in a row are two syllables.
+      {"create", {{"root", "create", "k r i e t"}}, "k r i | e t", {0, 0}},
+      // A prefix is cut by itself; its syllable is filled while the word has
+      // one, the root's after.
+      {"remake", {{"pre", "re", "r i"}, {"root", "make", "m e k"}}, "r i | m e k", {1, 0}},
+      // The s of the prefix does not join the root's onset.
+      {"distress", {{"pre", "dis", "d I s"}, {"root", "tress", "t r E s"}}, "d I s | t r E s", {1, 0}},
+      {"unable", {{"pre", "un", "H n"}, {"root", "able", "e b x l"}}, "H n | e | b x l", {1, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fresh();
+    lay(c.morphs);
+    EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+    EXPECT_EQ(phones(), c.syllables);
+    EXPECT_EQ(stresses(), c.stress);
+    EXPECT_EQ(global("numSylls"), static_cast<int16_t>(c.stress.size()));
+  }
+}
+
+TEST_F(WordStage, SuffixesWithoutARootGetNoSyllables) {
+  lay({{"suf", "s", "s"}});
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  EXPECT_TRUE(stresses().empty());
+  EXPECT_EQ(global("numSylls"), 0);
+}
+
+// ---------------------------------------------------------------------------
+// The word loop and a word's variables.
+
+TEST_F(WordStage, TheWordLoopRunsEveryWordAndHandsItsEndBack) {
+  // Two words, each a root whose phones are on the chart.
+  insert_text(ptr("chart_start"), ptr("input_end"), "bite boy ");
+  insert_word(mark_after("inp", 0), mark_after("inp", 4));
+  insert_word(mark_after("inp", 5), mark_after("inp", 8));
+  const uint8_t root = static_cast<uint8_t>(value("morph", "name", "root"));
+  insert("morph", mark_after("inp", 0), mark_after("inp", 4), {root});
+  insert("morph", mark_after("inp", 5), mark_after("inp", 8), {root});
+  insert("phone", mark_after("inp", 0), mark_after("inp", 4), phone_values("b Y t"));
+  insert("phone", mark_after("inp", 5), mark_after("inp", 8), phone_values("b O"));
+  const uint32_t first = ptr_cell(0, ptr("chart_start")), last = ptr_cell(1, mark_after("inp", 8));
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run("word_level_rules", first, last), 0);
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(rvm::var_pointer(pvv::at(first)), mark_after("inp", 8)) << "the first variable takes the second";
+  // Both words were syllabified and projected.
+  EXPECT_EQ(phones(), "b a y t | b c y");
+  EXPECT_EQ(stresses(), (std::vector<int32_t>{1, 1}));
+  EXPECT_EQ(global("word_is_phonetic"), 0);
+  EXPECT_EQ(rvmErrorThrown(in_), 0);
+}
+
+TEST_F(WordStage, ALoopWhoseBoundsMeetRunsNoWordAndStillHandsTheEndBack) {
+  lay({{"root", "cat", "k A t"}});
+  const uint32_t first = ptr_cell(0, word_end()), last = ptr_cell(1, word_end());
+  EXPECT_EQ(run("word_level_rules", first, last), 0);
+  EXPECT_TRUE(stresses().empty());
+  EXPECT_EQ(rvm::var_pointer(pvv::at(first)), word_end());
+}
+
+TEST_F(WordStage, AWordOpeningWithPhoneticInputIsFlaggedByEitherOpening) {
+  struct Case {
+    const char* text;
+    int32_t result;
+    int after;  // characters the opening takes
+  };
+  for (const Case& c : {Case{"`[kAt]", 0, 2}, Case{"\\`[kAt]", 0, 3}, Case{"cat", 94, 0}, Case{"[kAt]", 94, 0}}) {
+    SCOPED_TRACE(c.text);
+    fresh();
+    insert_text(ptr("chart_start"), ptr("input_end"), c.text);
+    const uint32_t after = ptr_cell(1, 0);
+    EXPECT_EQ(run("is_spr", ptr_cell(0, ptr("chart_start")), after), c.result);
+    EXPECT_EQ(rvm::var_pointer(pvv::at(after)), c.result == 0 ? mark_after("inp", c.after) : 0u);
+  }
+}
+
+TEST_F(WordStage, TheWordsOriginSetsTheClassicalFlagAndTheLetterRulesLanguage) {
+  struct Case {
+    const char* origin;
+    int16_t classical, language;
+  };
+  for (const Case& c : {Case{"undfn", 0, 0}, Case{"grk", 1, 0}, Case{"latin", 1, 0}, Case{"spnsh", 0, 2},
+                        Case{"frnch", 0, 3}}) {
+    SCOPED_TRACE(c.origin);
+    fresh();
+    lay({{"root", "word", ""}});
+    const uint32_t w = tokens("word").at(0);
+    const rvm_stream_decl& d = enus61::kStreamTable[stream("word")];
+    rvm::tok_data(w)[d.field_offsets[rvm::field_number(enus61::manifest(), "word", "origin")]] =
+        static_cast<uint8_t>(value("word", "origin", c.origin));
+    set_global("suffixStress", 3);
+    set_global("numPrefixes", 2);
+    set_global("morphs_changed", 0);
+    rvm::set_int(in_, handle("stressPattern"), 102);
+    EXPECT_EQ(run("init_eng_symbolic_vars"), 0);
+    EXPECT_EQ(global("classicalOrigin"), c.classical);
+    EXPECT_EQ(global("word_origin_lang"), c.language);
+    EXPECT_EQ(global("suffixStress"), 0);
+    EXPECT_EQ(word("stressPattern"), 0);
+    // The morph analysis starts over.
+    EXPECT_EQ(global("numPrefixes"), 0);
+    EXPECT_EQ(global("morphs_changed"), 1);
+    EXPECT_EQ(global("morph_analysis_state"), 1);
+    EXPECT_EQ(global("compound_split_allowed"), 1);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Range deletions.
+
+TEST_F(WordStage, ADeletedSyllableMergesIntoTheNeighbourOnItsDissolvedSide) {
+  lay({{"root", "walking", "w c k I G"}});
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  ASSERT_EQ(phones(), "w c | k I G");
+  const uint32_t middle = rvm::tok_right(tokens("syllable").at(0));
+  // Same position: refused.
+  EXPECT_EQ(run("delete_syll_from_left", ptr_cell(0, middle), ptr_cell(1, middle)), 94);
+  EXPECT_EQ(stresses().size(), 2u);
+  // From the left: the first syllable now reaches the word's end.
+  EXPECT_EQ(run("delete_syll_from_left", ptr_cell(0, middle), ptr_cell(1, word_end())), 0);
+  EXPECT_EQ(phones(), "w c k I G");
+  ASSERT_EQ(tokens("syllable").size(), 1u);
+  EXPECT_EQ(rvm::tok_right(tokens("syllable").at(0)), word_end());
+
+  fresh();
+  lay({{"root", "walking", "w c k I G"}});
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  const uint32_t mid = rvm::tok_right(tokens("syllable").at(0));
+  // From the right: the second syllable starts at the word's start; the
+  // start stays a boundary.
+  EXPECT_EQ(run("delete_syll_from_right", ptr_cell(0, word_start()), ptr_cell(1, mid)), 0);
+  ASSERT_EQ(tokens("syllable").size(), 1u);
+  EXPECT_EQ(rvm::tok_left(tokens("syllable").at(0)), word_start());
+}
+
+TEST_F(WordStage, DeletingAMorphFromTheLeftLetsTheMorphBeforeReachOver) {
+  lay({{"root", "cat", "k A t"}, {"suf", "s", "s"}, {"suf", "s", "s"}});
+  const uint32_t a = rvm::tok_left(tokens("morph").at(1)), b = word_end();
+  EXPECT_EQ(run("delete_morph_from_left", ptr_cell(0, a), ptr_cell(1, b)), 0);
+  ASSERT_EQ(tokens("morph").size(), 1u);
+  EXPECT_EQ(rvm::tok_right(tokens("morph").at(0)), b);
+  EXPECT_EQ(run("delete_morph_from_left", ptr_cell(0, 0), ptr_cell(1, b)), 94) << "a null position";
+}
+
+// ---------------------------------------------------------------------------
+// Adjustments before syllables.
+
+TEST_F(WordStage, EndingsTakeTheFormThePhoneBeforeThemAsksFor) {
+  struct Case {
+    std::vector<Morph> morphs;
+    const char* phones;
+  };
+  const std::vector<Case> cases = {
+      {{{"root", "cat", "k A t"}, {"suf", "s", "s"}}, "k A t s"},
+      {{{"root", "dog", "d c g"}, {"suf", "s", "s"}}, "d c g z"},
+      {{{"root", "bus", "b H s"}, {"suf", "s", "s"}}, "b H s X z"},
+      {{{"root", "judge", "J H J"}, {"suf", "s", "s"}}, "J H J X z"},
+      {{{"root", "walk", "w c k"}, {"suf", "ed", "d"}}, "w c k t"},
+      {{{"root", "want", "w a n t"}, {"suf", "ed", "d"}}, "w a n t X d"},
+      {{{"root", "nod", "n a d"}, {"suf", "ed", "d"}}, "n a d X d"},
+      {{{"root", "play", "p l e"}, {"suf", "ed", "d"}}, "p l e d"},
+      // A final y said as in happy is the vowel of apply before -ing after l.
+      {{{"root", "apply", "x p l i"}, {"suf", "ing", "I G"}}, "x p l Y I G"},
+      {{{"root", "happy", "h A p i"}, {"suf", "er", "R"}}, "h A p i R"},
+      {{{"root", "happy", "h A p i"}, {"suf", "ness", "n x s"}}, "h A p i n x s"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.phones);
+    fresh();
+    lay(c.morphs);
+    EXPECT_EQ(run_on_word("pre_syll_phone_adjustments"), 0);
+    EXPECT_EQ(phones(), c.phones);
+  }
+}
+
+TEST_F(WordStage, OnlyAMorphOfTheEndingsKindIsAdjusted) {
+  lay({{"root", "cats", "k A t s"}, {"suf", "s", "z"}});
+  const uint32_t root_end = rvm::tok_right(tokens("morph").at(0));
+  // A root of several phones is no ending; z is no plural ending's phone.
+  EXPECT_EQ(run("adjust_plur_poss_pronunc", ptr_cell(0, word_start()), ptr_cell(1, root_end)), 94);
+  EXPECT_EQ(run("adjust_plur_poss_pronunc", ptr_cell(0, root_end), ptr_cell(1, word_end())), 94);
+  EXPECT_EQ(run("adjust_past_tense_pronunc", ptr_cell(0, root_end), ptr_cell(1, word_end())), 94);
+  // A morph that does not end in y is not the final-y rule's.
+  EXPECT_EQ(run("adjust_final_y", ptr_cell(0, root_end)), 94);
+  EXPECT_EQ(phones(), "k A t s z");
+}
+
+TEST_F(WordStage, APluralEndingAfterAPluralMorphGoesWithItsMorph) {
+  lay({{"root", "cat", "k A t"}, {"suf", "s", "s"}, {"suf", "'", "s"}});
+  set_morph_field(1, "type", "s");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run_on_word("pre_syll_phone_adjustments"), 0);
+  testing::internal::GetCapturedStderr();
+  // The possessive's morph is gone; the plural's now reaches the word end.
+  ASSERT_EQ(tokens("morph").size(), 2u);
+  EXPECT_EQ(rvm::tok_right(tokens("morph").at(1)), word_end());
+}
+
+// ---------------------------------------------------------------------------
+// The projection of composite phones.
+
+TEST_F(WordStage, CompositePhonesBecomeTheirSurfacePhones) {
+  struct Case {
+    const char* before;
+    const char* after;
+  };
+  for (const Case& c : {Case{"b Y t", "b a y t"}, Case{"W t", "A w t"}, Case{"b O", "b c y"}, Case{"k a@", "k a r"},
+                        Case{"f c@", "f c r"}, Case{"b Aa T", "b A T"}, Case{"h R r i", "h H r i"},
+                        Case{"s t o r i", "s t c r i"}, Case{"m A r i", "m E r i"}, Case{"h R", "h R"},
+                        Case{"k A t", "k A t"}}) {
+    SCOPED_TRACE(c.before);
+    fresh();
+    lay({{"root", "word", c.before}});
+    EXPECT_EQ(run_on_word("break_into_phones"), 0);
+    EXPECT_EQ(phones(), c.after);
+  }
+}
+
+TEST_F(WordStage, ADiphthongsGlideIsNeitherAConsonantNorPlaced) {
+  lay({{"root", "bite", "b Y t"}});
+  EXPECT_EQ(run_on_word("break_into_phones"), 0);
+  const uint32_t glide = tokens("phone").at(2);
+  EXPECT_EQ(field(glide, "phone", "name"), phone("y"));
+  EXPECT_EQ(field(glide, "phone", "class"), value("phone", "class", "glide"));
+  EXPECT_EQ(field(glide, "phone", "place_of_artic"), value("phone", "place_of_artic", "undefined"));
+  EXPECT_EQ(field(tokens("phone").at(1), "phone", "class"), value("phone", "class", "vow"));
+}
+
+TEST_F(WordStage, AnROfTheNextWordDoesNotChangeTheVowelBeforeIt) {
+  // "her red": the R ends its word.
+  insert_text(ptr("chart_start"), ptr("input_end"), "her red ");
+  insert_word(mark_after("inp", 0), mark_after("inp", 3));
+  insert_word(mark_after("inp", 4), mark_after("inp", 7));
+  insert("phone", mark_after("inp", 0), mark_after("inp", 3), phone_values("h R"));
+  insert("phone", mark_after("inp", 4), mark_after("inp", 7), phone_values("r E d"));
+  EXPECT_EQ(run("break_into_phones", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 3))), 0);
+  EXPECT_EQ(phones(), "h R r E d");
+}
+
+// ---------------------------------------------------------------------------
+// Adjustments after syllables.
+
+TEST_F(WordStage, ALetterRootsNBeforeAVelarIsTheVelarNasal) {
+  struct Case {
+    const char* source;
+    const char* phones;
+  };
+  // Only a root whose phones the letter rules made gets the phone pass.
+  for (const Case& c : {Case{"no", "T I G k"}, Case{"dict", "T I n k"}, Case{"spr", "T I n k"}}) {
+    SCOPED_TRACE(c.source);
+    fresh();
+    lay({{"root", "think", "T I n k", c.source}});
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run_on_word("post_syll_adjustments"), 0);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(phones(), c.phones);
+  }
+  // A syllabic n is a vowel, and stays.
+  fresh();
+  lay({{"root", "think", "T I n k"}});
+  const uint32_t n = tokens("phone").at(2);
+  rvm::tok_data(n)[enus61::kStreamTable[stream("phone")].field_offsets[1]] =
+      static_cast<uint8_t>(value("phone", "class", "vow"));
+  set_ptr("curr_morph", word_start());
+  set_ptr("morph_end", word_end());
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run("phone_based_rules"), 0);
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(phones(), "T I n k");
+}
+
+}  // namespace
