@@ -65,6 +65,17 @@ class WordChart {
     return false;
   }
 
+  // The position of stream s at m or nearest to its left; 0 when none.
+  uint32_t at_or_left(uint32_t m, int32_t s) {
+    for (uint32_t x = m; x != 0; x = rvm::spine_left(x)) {
+      if (rvm::in_stream(in_, x, s)) return x;
+      walk_.step();
+    }
+    return 0;
+  }
+  // The same to the right.
+  uint32_t at_or_right(uint32_t m, int32_t s) { return on(m, s); }
+
   // A one-byte field of a token.
   int field(uint32_t t, int32_t stream, int32_t f) const {
     return rvm::tok_data(t)[rvm::stream_decl(stream)->field_offsets[f]];

@@ -382,6 +382,7 @@ TEST_F(WordStage, ALetterRootsNBeforeAVelarIsTheVelarNasal) {
     SCOPED_TRACE(c.source);
     fresh();
     lay({{"root", "think", "T I n k", c.source}});
+    set_global("numSylls", 1);  // a one-syllable word keeps its vowel
     testing::internal::CaptureStderr();
     EXPECT_EQ(run_on_word("post_syll_adjustments"), 0);
     testing::internal::GetCapturedStderr();
@@ -395,6 +396,7 @@ TEST_F(WordStage, ALetterRootsNBeforeAVelarIsTheVelarNasal) {
       static_cast<uint8_t>(value("phone", "class", "vow"));
   set_ptr("curr_morph", word_start());
   set_ptr("morph_end", word_end());
+  set_global("numSylls", 1);
   testing::internal::CaptureStderr();
   EXPECT_EQ(run("phone_based_rules"), 0);
   testing::internal::GetCapturedStderr();
