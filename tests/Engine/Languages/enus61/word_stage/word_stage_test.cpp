@@ -61,6 +61,9 @@ class WordStage : public enus61_test::Program {
     set_global("numPrefixes", prefixes);
     set_ptr("current_word", mark_after("inp", 0));
     set_ptr("current_word_end", mark_after("inp", length));
+    // The last morph is the current one, as for the root passes.
+    set_ptr("curr_morph", mark_after("inp", at - static_cast<int>(std::string(morphs.back().letters).size())));
+    set_ptr("morph_end", mark_after("inp", length));
     enus61::reset_reports(in_, false);
   }
   void set_morph_field(int k, const char* field, const char* v) {
@@ -104,6 +107,53 @@ class WordStage : public enus61_test::Program {
     return out;
   }
   std::vector<int32_t> stresses() const { return names("syllable"); }
+
+  // Lays one root whose phones follow its letters: phones[k] are the
+  // phones of letter k ("" for a silent letter), so that the letters can
+  // be read from a phone's position.
+  void lay_aligned(const std::string& letters_of_root, const std::vector<std::string>& phones) {
+    insert_text(ptr("chart_start"), ptr("input_end"), (letters_of_root + " ").c_str());
+    const int length = static_cast<int>(letters_of_root.size());
+    insert_word(mark_after("inp", 0), mark_after("inp", length));
+    insert("morph", mark_after("inp", 0), mark_after("inp", length), {static_cast<uint8_t>(value("morph", "name", "root"))});
+    set_morph_field(0, "phonesAssigned", "no");
+    for (int k = 0; k < length && k < static_cast<int>(phones.size()); ++k)
+      if (!phones[static_cast<std::size_t>(k)].empty())
+        insert("phone", mark_after("inp", k), mark_after("inp", k + 1), phone_values(phones[static_cast<std::size_t>(k)]));
+    set_ptr("current_word", mark_after("inp", 0));
+    set_ptr("current_word_end", mark_after("inp", length));
+    set_ptr("curr_morph", mark_after("inp", 0));
+    set_ptr("morph_end", mark_after("inp", length));
+    enus61::reset_reports(in_, false);
+  }
+  // The phones' stress values and the syllables' names, in order.
+  void set_phone_stress(const std::vector<int16_t>& values) {
+    const std::vector<uint32_t> ts = tokens("phone");
+    const rvm_stream_decl& d = enus61::kStreamTable[stream("phone")];
+    const int f = rvm::field_number(enus61::manifest(), "phone", "stress");
+    for (std::size_t k = 0; k < values.size() && k < ts.size(); ++k)
+      pvv::store<int16_t>(rvm::tok_data(ts[k]), d.field_offsets[f], values[k]);
+  }
+  void set_syllable_names(const std::vector<int16_t>& values) {
+    const std::vector<uint32_t> ts = tokens("syllable");
+    for (std::size_t k = 0; k < values.size() && k < ts.size(); ++k) pvv::store<int16_t>(rvm::tok_data(ts[k]), 0, values[k]);
+  }
+  void set_phone_field(int k, const char* f, const char* v) {
+    const uint32_t t = tokens("phone").at(static_cast<std::size_t>(k));
+    const rvm_stream_decl& d = enus61::kStreamTable[stream("phone")];
+    rvm::tok_data(t)[d.field_offsets[rvm::field_number(enus61::manifest(), "phone", f)]] =
+        static_cast<uint8_t>(value("phone", f, v));
+  }
+  // Runs a phone rule on phone k, between curr_letter and next_letter.
+  int32_t run_on_phone(const char* rule, int k) {
+    const uint32_t t = tokens("phone").at(static_cast<std::size_t>(k));
+    set_ptr("curr_letter", rvm::tok_left(t));
+    set_ptr("next_letter", rvm::tok_right(t));
+    return run(rule, static_cast<uint32_t>(handle_offset("curr_letter")), static_cast<uint32_t>(handle_offset("next_letter")));
+  }
+  uint32_t handle_offset(const char* name) const {
+    return pvv::ref(static_cast<unsigned char*>(rvm::global_value(in_, handle(name))) - 4);
+  }
   uint32_t word_start() const { return ptr("current_word"); }
   uint32_t word_end() const { return ptr("current_word_end"); }
   int32_t run_on_word(const char* rule) { return run(rule, ptr_cell(0, word_start()), ptr_cell(1, word_end())); }
@@ -401,6 +451,181 @@ TEST_F(WordStage, ALetterRootsNBeforeAVelarIsTheVelarNasal) {
   EXPECT_EQ(run("phone_based_rules"), 0);
   testing::internal::GetCapturedStderr();
   EXPECT_EQ(phones(), "T I n k");
+}
+
+// ---------------------------------------------------------------------------
+// Vowel reduction.
+
+TEST_F(WordStage, AnUnstressedVowelIsReducedAsItsSpellingAndTheNextPhoneSay) {
+  struct Case {
+    const char* letters;
+    std::vector<std::string> phones;
+    int vowel;  // the phone offered
+    int32_t result;
+    const char* after;
+  };
+  const std::vector<Case> cases = {
+      // -on at the end of the root: schwa.
+      {"lemon", {"l", "E", "m", "a", "n"}, 3, 0, "l E m x n"},
+      // No listed spelling: the high one before a velar, schwa before a
+      // labial.
+      {"uk", {"U", "k"}, 0, 0, "X k"},
+      {"up", {"U", "p"}, 0, 0, "x p"},
+      // e before r: schwa, then said with the r as one vowel.
+      {"ter", {"t", "E", "r"}, 1, 0, "t R"},
+      // A tense vowel ending the root keeps its quality.
+      {"zo", {"z", "o"}, 1, 94, "z o"},
+      // Before another vowel the vowel keeps its quality, e said i.
+      {"eo", {"E", "o"}, 0, 94, "i o"},
+      // Already reduced: nothing to do.
+      {"ax", {"x", "k s"}, 0, 0, "x k s"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.letters);
+    fresh();
+    lay_aligned(c.letters, c.phones);
+    set_global("numSylls", 2);
+    EXPECT_EQ(run_on_phone("reduce_vowel", c.vowel), c.result);
+    EXPECT_EQ(phones(), c.after);
+  }
+  // A word of one syllable keeps every vowel.
+  fresh();
+  lay_aligned("up", {"U", "p"});
+  set_global("numSylls", 1);
+  EXPECT_EQ(run_on_phone("reduce_vowel", 0), 94);
+  EXPECT_EQ(phones(), "U p");
+}
+
+TEST_F(WordStage, OnlyADestressedFunctionWordHasItsVowelsReduced) {
+  struct Case {
+    const char* letters;
+    std::vector<std::string> phones;
+    int16_t level;
+    int32_t result;
+    const char* after;
+  };
+  for (const Case& c : {Case{"at", {"A", "t"}, -2, 0, "x t"}, Case{"it", {"I", "t"}, -2, 0, "X t"},
+                        Case{"your", {"y", "R", "", ""}, -2, 0, "y R"}, Case{"at", {"A", "t"}, -1, 94, "A t"},
+                        Case{"at", {"A", "t"}, 0, 94, "A t"}, Case{"to", {"t", "u"}, -2, 94, "t u"},
+                        Case{"into", {"I", "n", "t", "u"}, -2, 94, "I n t u"}}) {
+    SCOPED_TRACE(c.letters);
+    fresh();
+    lay_aligned(c.letters, c.phones);
+    const uint32_t w = tokens("word").at(0);
+    const rvm_stream_decl& d = enus61::kStreamTable[stream("word")];
+    pvv::store<int16_t>(rvm::tok_data(w), d.field_offsets[rvm::field_number(enus61::manifest(), "word", "stress_level")],
+                        c.level);
+    EXPECT_EQ(run_on_word("reduce_funct_vowel"), c.result);
+    EXPECT_EQ(phones(), c.after);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Liquids.
+
+TEST_F(WordStage, AnUnstressedLiquidAfterAStressedVowelJoinsItsSyllable) {
+  lay({{"root", "melon", "m E l x n"}});
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  ASSERT_EQ(phones(), "m E | l x n");
+  set_syllable_names({1, 0});
+  set_phone_stress({1, 1, 0, 0, 0});
+  EXPECT_EQ(run_on_phone("GA_liquid_resyll", 2), 0);
+  EXPECT_EQ(phones(), "m E l | x n");
+  EXPECT_EQ(stresses(), (std::vector<int32_t>{1, 0}));
+  EXPECT_EQ(field(tokens("phone").at(2), "phone", "stress"), 1);
+  // Already in the stressed syllable: nothing to do.
+  EXPECT_EQ(run_on_phone("GA_liquid_resyll", 2), 94);
+
+  // An l before a tense vowel stays the onset.
+  fresh();
+  lay({{"root", "melee", "m E l e"}});
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  set_syllable_names({1, 0});
+  set_phone_stress({1, 1, 0, 0});
+  EXPECT_EQ(run_on_phone("GA_liquid_resyll", 2), 94);
+  EXPECT_EQ(phones(), "m E | l e");
+}
+
+TEST_F(WordStage, SchwaAndRInOneSyllableAreOneRColouredVowel) {
+  lay({{"root", "sur", "s x r"}});
+  const uint32_t end = ptr_cell(1, 0);
+  const uint32_t x = tokens("phone").at(1);
+  EXPECT_EQ(run("schwa_r_to_R", ptr_cell(0, rvm::tok_left(x)), ptr_cell(1, rvm::tok_right(x))), 0);
+  (void)end;
+  EXPECT_EQ(phones(), "s R");
+  EXPECT_EQ(rvm::var_pointer(pvv::at(ptr_cell(2, 0))), 0u);
+  // Anything but schwa and r is left.
+  fresh();
+  lay({{"root", "sir", "s X r"}});
+  EXPECT_EQ(run_on_phone("schwa_r_to_R", 1), 94);
+  EXPECT_EQ(phones(), "s X r");
+}
+
+// ---------------------------------------------------------------------------
+// Consonants.
+
+TEST_F(WordStage, ATOrDBetweenAVowelAndAnUnstressedSyllableIsFlapped) {
+  struct Case {
+    const char* phones;
+    int consonant;
+    int32_t result;
+    const char* after;
+    const char* ghost;
+  };
+  for (const Case& c : {Case{"w c t R", 2, 0, "w c | F R", "+t"}, Case{"r Y d R", 2, 0, "r Y | F R", "+d"},
+                        Case{"p a r t i", 3, 0, "p a r | F i", "+t"}, Case{"w I n t R", 3, 94, "w I n | t R", "undefined"}}) {
+    SCOPED_TRACE(c.phones);
+    fresh();
+    lay({{"root", "word", c.phones}});
+    EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+    set_syllable_names({1, 0});
+    EXPECT_EQ(run_on_phone("flap_or_glot_stop", c.consonant), c.result);
+    EXPECT_EQ(phones(), c.after);
+    EXPECT_EQ(field(tokens("phone").at(static_cast<std::size_t>(c.consonant)), "phone", "diaph_ghost"),
+              value("phone", "diaph_ghost", c.ghost));
+  }
+}
+
+TEST_F(WordStage, AnUnstressedTBeforeASyllabicNIsAGlottalStop) {
+  lay({{"root", "button", "b H t n"}});
+  set_phone_field(3, "class", "vow");
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  ASSERT_EQ(phones(), "b H | t n");
+  set_syllable_names({1, 0});
+  set_phone_stress({1, 1, 0, 0});
+  EXPECT_EQ(run_on_phone("flap_or_glot_stop", 2), 0);
+  EXPECT_EQ(phones(), "b H | ? n");
+  EXPECT_EQ(field(tokens("phone").at(3), "phone", "class"), value("phone", "class", "vow"));
+  EXPECT_EQ(field(tokens("phone").at(3), "phone", "sonority"), value("phone", "sonority", "son"));
+
+  // After an unstressed phone: nothing changes and the rule fails.
+  fresh();
+  lay({{"root", "button", "b H t n"}});
+  set_phone_field(3, "class", "vow");
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  set_syllable_names({1, 0});
+  EXPECT_EQ(run_on_phone("flap_or_glot_stop", 2), 94);
+  EXPECT_EQ(phones(), "b H | t n");
+}
+
+TEST_F(WordStage, AnSAfterAStressedVowelIsVoicedBeforeASyllabicNasal) {
+  struct Case {
+    const char* phones;
+    int32_t result;
+    const char* after;
+  };
+  // Before n; before m only inside the root.
+  for (const Case& c : {Case{"r i s n", 0, "r i z n"}, Case{"p r I s m", 94, "p r I s m"}, Case{"b i s t", 94, "b i s t"}}) {
+    SCOPED_TRACE(c.phones);
+    fresh();
+    lay({{"root", "word", c.phones}});
+    std::vector<int16_t> stress(8, 0);
+    stress[std::string(c.phones)[0] == 'p' ? 2 : 1] = 1;
+    set_phone_stress(stress);
+    const int s = std::string(c.phones)[0] == 'p' ? 3 : 2;
+    EXPECT_EQ(run_on_phone("voice_phone_s", s), c.result);
+    EXPECT_EQ(phones(), c.after);
+  }
 }
 
 }  // namespace
