@@ -22,8 +22,11 @@ class WordChart {
   // the mark itself when it lies on the stream, else the next mark of the
   // stream to its right. 0 for a null mark.
   uint32_t on(uint32_t m, int32_t s) {
-    if (m == 0) return 0;
-    return rvm::in_stream(in_, m, s) ? m : sync_to_right(in_, s, m);
+    for (uint32_t x = m; x != 0; x = rvm::spine_right(in_, x)) {
+      if (rvm::in_stream(in_, x, s)) return x;
+      walk_.step();
+    }
+    return 0;
   }
   // The last mark before the first token of stream s at or after m (the
   // last mark of the stream when no token follows).

@@ -41,7 +41,8 @@ bool assign_eng_stress(Rule& r, const StageUses& u, PtrVar start, PtrVar end) {
     // A destressed word that does not end a phrase loses its stress.
     const uint32_t w = c.token_after(start.get(), u.word);
     if (w == 0 || c.field16(w, u.level) >= 0) return true;
-    if (boundary_over_marks(in, rvm::tok_right(w), u.word, u.phrase_end.data()[0], true)) return true;
+    // The fence stops the look-ahead at the word's own end.
+    if (sync_in_stm(in, u.phrase_end.data()[0], rvm::tok_right(w)) != 0) return true;
     insert_syllable(in, u.syllable, u.var, c.on(start.get(), u.syllable), c.at_or_left(end.get(), u.syllable),
                     u.destressed_syll.get(in));
     return true;
@@ -170,13 +171,14 @@ bool zero_stress_syll(Rule& r, const ZeroUses& u, PtrVar at) {
   r.fence(u.fence);
   const uint32_t p = at.get();
   if (p == 0 || !rvm::in_stream(in, p, u.syllable)) return false;
-  const uint32_t s = rvm::right(in, p, u.syllable);
-  if (s == 0 || rvm::is_mark(s)) return false;
   WordChart c(r);
+  const uint32_t s = c.token_after(p, u.syllable);
+  if (s == 0) return false;
   if (c.field16(s, u.name) == 1) return false;
-  const PtrVar b = r.ptr_local();
+  const PtrVar a = r.ptr_local(), b = r.ptr_local();
+  a.set(r, rvm::tok_left(s));
   b.set(r, rvm::tok_right(s));
-  return r.mark(u.name, 0, at, b);
+  return r.mark(u.name, 0, a, b);
 }
 
 // a modulo b as the runtime's modulo: b = 0 gives a, b = -1 gives 0,

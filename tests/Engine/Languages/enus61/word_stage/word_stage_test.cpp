@@ -628,4 +628,187 @@ TEST_F(WordStage, AnSAfterAStressedVowelIsVoicedBeforeASyllabicNasal) {
   }
 }
 
+// ---------------------------------------------------------------------------
+// Word stress.
+
+TEST_F(WordStage, DigitsComeOffAStressPatternFromTheRight) {
+  struct Case {
+    int32_t x, digit, rest;
+  };
+  for (const Case& c : {Case{1020, 0, 102}, Case{7, 7, 0}, Case{0, 0, 0}}) {
+    const uint32_t x = ptr_cell(0, 0), d = ptr_cell(1, 0);
+    rvm::set_var_type(pvv::at(x), rvm::kTypeInt);
+    rvm::set_var_word(pvv::at(x), c.x);
+    rvm::set_var_type(pvv::at(d), rvm::kTypeInt);
+    EXPECT_EQ(run("strip_last_digit", x, d), 0);
+    EXPECT_EQ(rvm::var_word(pvv::at(d)), c.digit) << c.x;
+    EXPECT_EQ(rvm::var_word(pvv::at(x)), c.rest) << c.x;
+  }
+  struct Mod {
+    int32_t a, b, c;
+  };
+  for (const Mod& m : {Mod{7, 3, 1}, Mod{-7, 3, -1}, Mod{5, 0, 5}, Mod{5, -1, 0}}) {
+    uint32_t cells[3];
+    for (int i = 0; i < 3; ++i) {
+      cells[i] = ptr_cell(i, 0);
+      rvm::set_var_type(pvv::at(cells[i]), rvm::kTypeInt);
+    }
+    rvm::set_var_word(pvv::at(cells[0]), m.a);
+    rvm::set_var_word(pvv::at(cells[1]), m.b);
+    EXPECT_EQ(run("modulus", cells[0], cells[1], cells[2]), 0);
+    EXPECT_EQ(rvm::var_word(pvv::at(cells[2])), m.c) << m.a << " mod " << m.b;
+  }
+}
+
+TEST_F(WordStage, ADictionaryPatternIsWrittenOntoTheRootsSyllables) {
+  struct Case {
+    int32_t pattern;
+    std::vector<int32_t> stress;
+  };
+  // Digits of 0 leave a syllable as it was; the leading 1 of 1002 is
+  // dropped at the root's start.
+  for (const Case& c : {Case{102, {1, 0, 2}}, Case{1002, {0, 0, 2}}, Case{10, {0, 1, 0}}}) {
+    SCOPED_TRACE(c.pattern);
+    fresh();
+    lay({{"root", "banana", "b x n A n x"}});
+    EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+    ASSERT_EQ(phones(), "b x | n A | n x");
+    rvm::set_int(in_, handle("stressPattern"), c.pattern);
+    EXPECT_EQ(run("insert_stress_pattern", ptr_cell(0, word_start()), ptr_cell(1, word_end())), 0);
+    EXPECT_EQ(stresses(), c.stress);
+    EXPECT_EQ(word("stressPattern"), 0);
+  }
+}
+
+TEST_F(WordStage, StressValuesAreWrittenThroughThePrimitives) {
+  lay({{"root", "banana", "b x n A n x"}});
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  const std::vector<uint32_t> sylls = tokens("syllable");
+  const uint32_t b1 = rvm::tok_right(sylls[0]), b2 = rvm::tok_right(sylls[1]);
+  // A demoted root writes 2, whatever it is asked for; a range over two
+  // syllables leaves one.
+  set_global("rootStressSecondary", 1);
+  EXPECT_EQ(run("insert_stressval", ptr_cell(0, word_start()), ptr_cell(1, b2), short_cell(2, 1)), 0);
+  EXPECT_EQ(stresses(), (std::vector<int32_t>{2, 0}));
+  set_global("rootStressSecondary", 0);
+  // Marking leaves the tokens; a value 0 applies nothing.
+  EXPECT_EQ(run("apply_stressVal", ptr_cell(0, b2), ptr_cell(1, word_end()), short_cell(2, 0)), 0);
+  EXPECT_EQ(run("mark_syll_stress", ptr_cell(0, b2), ptr_cell(1, word_end()), short_cell(2, 1)), 0);
+  EXPECT_EQ(stresses(), (std::vector<int32_t>{2, 1}));
+  EXPECT_EQ(field(tokens("phone").back(), "phone", "stress"), 1) << "the phones are marked too";
+  // A primary stress is not zeroed; a secondary one is.
+  EXPECT_EQ(run("zero_stress_syll", ptr_cell(0, b2)), 94);
+  EXPECT_EQ(run("zero_stress_syll", ptr_cell(0, word_start())), 0);
+  EXPECT_EQ(stresses(), (std::vector<int32_t>{0, 1}));
+  // insert_stress widens its range to the syllable around it.
+  const uint32_t inside = rvm::tok_right(tokens("phone").at(0));
+  EXPECT_EQ(run("insert_stress", ptr_cell(0, inside), ptr_cell(1, inside), short_cell(2, 2)), 0);
+  EXPECT_EQ(stresses(), (std::vector<int32_t>{2, 1}));
+  (void)b1;
+}
+
+TEST_F(WordStage, TheFixedTwoSyllablePatternsNeedTwoSyllables) {
+  lay({{"root", "cat", "k A t"}});
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  set_ptr("curr_morph", word_start());
+  EXPECT_EQ(run("insert_eng_stress", ptr_cell(0, 0), short_cell(1, 2)), 94);
+  EXPECT_EQ(stresses(), (std::vector<int32_t>{1}));
+  fresh();
+  lay({{"root", "hotel", "h o t E l"}});
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  set_ptr("curr_morph", word_start());
+  EXPECT_EQ(run("insert_eng_stress", ptr_cell(0, 0), short_cell(1, 4)), 0);
+  EXPECT_EQ(stresses(), (std::vector<int32_t>{0, 1}));
+}
+
+TEST_F(WordStage, ARootIsMeasuredByItsVowelsAndSyllables) {
+  struct Case {
+    std::vector<Morph> morphs;
+    int16_t count;
+    bool ends_at_word_end;
+  };
+  for (const Case& c : {Case{{{"root", "walk", "w c k"}, {"suf", "ing", "I G"}}, 1, false},
+                        Case{{{"root", "stay", "s t e"}, {"suf", "s", "z"}}, 1, true},
+                        Case{{{"root", "banana", "b x n A n x"}}, 3, true}}) {
+    fresh();
+    lay(c.morphs);
+    EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+    const uint32_t root_end = rvm::tok_right(tokens("morph").at(0));
+    const uint32_t last = ptr_cell(3, 0);
+    EXPECT_EQ(run("get_numRootSylls", ptr_cell(0, word_start()), ptr_cell(1, root_end), short_cell(2, 0), last), 0);
+    EXPECT_EQ(cell_value(2), c.count) << phones();
+    EXPECT_EQ(rvm::var_pointer(pvv::at(last)) == word_end(), c.ends_at_word_end) << phones();
+  }
+}
+
+TEST_F(WordStage, ASyllableIsHeavyUnlessItEndsInAShortOrReducedVowel) {
+  struct Case {
+    const char* letters;
+    std::vector<std::string> phones;
+    int boundary;  // letters before it
+    int32_t result;
+  };
+  for (const Case& c : {Case{"bana", {"b", "A", "n", "x"}, 2, 94}, Case{"bena", {"b", "e", "n", "x"}, 2, 0},
+                        Case{"bxna", {"b", "x", "n", "x"}, 2, 94}, Case{"banna", {"b", "A", "n", "", "x"}, 2, 0},
+                        Case{"bassa", {"b", "A", "s", "", "x"}, 2, 94}, Case{"bea", {"b", "i", "x"}, 2, 94}}) {
+    SCOPED_TRACE(c.letters);
+    fresh();
+    lay_aligned(c.letters, c.phones);
+    EXPECT_EQ(run("heavy_syllable", ptr_cell(0, mark_after("inp", c.boundary))), c.result);
+  }
+}
+
+TEST_F(WordStage, TheLeOfAbleAndIbleDoesNotCountForStress) {
+  for (const char* w : {"capable", "terrible", "noble", "castle"}) {
+    SCOPED_TRACE(w);
+    fresh();
+    lay_aligned(w, {});
+    const int n = static_cast<int>(std::string(w).size());
+    const uint32_t end = ptr_cell(0, mark_after("inp", n));
+    const bool moves = std::string(w) != "noble" && std::string(w) != "castle";
+    EXPECT_EQ(run("set_extrametrical_syll", end), moves ? 0 : 94);
+    EXPECT_EQ(rvm::var_pointer(pvv::at(end)), mark_after("inp", moves ? n - 2 : n));
+  }
+}
+
+TEST_F(WordStage, TheStageStressesEachRootTheSecondOneSecondary) {
+  // A compound of two one-syllable roots.
+  lay({{"root", "black", "b l A k"}, {"root", "bird", "b R d"}});
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  ASSERT_EQ(phones(), "b l A k | b R d");
+  EXPECT_EQ(run_on_word("assign_eng_stress"), 0);
+  EXPECT_EQ(stresses(), (std::vector<int32_t>{1, 2}));
+  EXPECT_EQ(global("rootStressSecondary"), 1);
+
+  // A dictionary pattern, and a root given phonetically, whose marks win
+  // over the pattern.
+  fresh();
+  lay({{"root", "banana", "b x n A n x"}});
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  rvm::set_int(in_, handle("stressPattern"), 10);
+  EXPECT_EQ(run_on_word("assign_eng_stress"), 0);
+  EXPECT_EQ(stresses(), (std::vector<int32_t>{0, 1, 0}));
+  fresh();
+  lay({{"root", "banana", "b x n A n x", "spr"}});
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  set_phone_stress({0, 1, 0, 0, 0, 2});
+  rvm::set_int(in_, handle("stressPattern"), 10);
+  EXPECT_EQ(run_on_word("assign_eng_stress"), 0);
+  EXPECT_EQ(stresses(), (std::vector<int32_t>{1, 0, 2}));
+}
+
+TEST_F(WordStage, ADestressedOneSyllableWordLosesItsStress) {
+  for (int16_t level : {int16_t{-2}, int16_t{0}}) {
+    fresh();
+    lay({{"root", "the", "D x"}});
+    EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+    const uint32_t w = tokens("word").at(0);
+    const rvm_stream_decl& d = enus61::kStreamTable[stream("word")];
+    pvv::store<int16_t>(rvm::tok_data(w), d.field_offsets[rvm::field_number(enus61::manifest(), "word", "stress_level")],
+                        level);
+    EXPECT_EQ(run_on_word("assign_eng_stress"), 0);
+    EXPECT_EQ(stresses(), (std::vector<int32_t>{level < 0 ? 0 : 1})) << level;
+  }
+}
+
 }  // namespace
