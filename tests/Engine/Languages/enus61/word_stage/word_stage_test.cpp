@@ -717,8 +717,9 @@ TEST_F(WordStage, TheFixedTwoSyllablePatternsNeedTwoSyllables) {
   lay({{"root", "hotel", "h o t E l"}});
   EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
   set_ptr("curr_morph", word_start());
+  // Code 4: the ending's secondary stress, then primary stress.
   EXPECT_EQ(run("insert_eng_stress", ptr_cell(0, 0), short_cell(1, 4)), 0);
-  EXPECT_EQ(stresses(), (std::vector<int32_t>{0, 1}));
+  EXPECT_EQ(stresses(), (std::vector<int32_t>{2, 1}));
 }
 
 TEST_F(WordStage, ARootIsMeasuredByItsVowelsAndSyllables) {
@@ -808,6 +809,95 @@ TEST_F(WordStage, ADestressedOneSyllableWordLosesItsStress) {
                         level);
     EXPECT_EQ(run_on_word("assign_eng_stress"), 0);
     EXPECT_EQ(stresses(), (std::vector<int32_t>{level < 0 ? 0 : 1})) << level;
+  }
+}
+
+TEST_F(WordStage, ARootWithoutAPatternIsStressedByItsEndingOrItsWeight) {
+  struct Case {
+    const char* letters;
+    const char* phones;
+    std::vector<int32_t> stress;
+  };
+  for (const Case& c : {// -ato: the penultimate, whatever the word's origin.
+                        Case{"tomato", "t x m e t o", {0, 1, 0}},
+                        // A light (reduced) penultimate: the antepenultimate.
+                        Case{"cinema", "s I n x m x", {1, 0, 0}},
+                        // A heavy penultimate takes the stress.
+                        Case{"aroma", "x r o m x", {0, 1, 0}},
+                        // Two syllables: the first.
+                        Case{"lemon", "l E m x n", {1, 0}}}) {
+    SCOPED_TRACE(c.letters);
+    fresh();
+    lay({{"root", c.letters, c.phones}});
+    EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run_on_word("assign_eng_stress"), 0);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(stresses(), c.stress);
+  }
+}
+
+TEST_F(WordStage, AlternationsPutSecondaryStressesBeforeTheMainOne) {
+  // Strong: every second syllable before the main stress.
+  lay({{"root", "papapapapa", "p a p a p a p a p a"}});
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  set_ptr("curr_morph", word_start());
+  set_ptr("morph_end", word_end());
+  EXPECT_EQ(run("apply_strong_alternation", short_cell(0, 1), short_cell(1, 0)), 0);
+  EXPECT_EQ(stresses(), (std::vector<int32_t>{2, 0, 2, 0, 1}));
+  // A secondary main stress on the second syllable: the first takes the
+  // alternation's stress.
+  fresh();
+  lay({{"root", "papa", "p a p a"}});
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  set_ptr("curr_morph", word_start());
+  set_ptr("morph_end", word_end());
+  EXPECT_EQ(run("apply_strong_alternation", short_cell(0, 2), short_cell(1, 0)), 0);
+  EXPECT_EQ(stresses(), (std::vector<int32_t>{1, 2}));
+  // Long: no secondary stress when fewer than three syllables lie up to
+  // the main one.
+  fresh();
+  lay({{"root", "papapapa", "p a p a p a p a"}});
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  set_ptr("curr_morph", word_start());
+  set_ptr("morph_end", word_end());
+  EXPECT_EQ(run("apply_long_alternation", short_cell(0, 1), short_cell(1, 2)), 0);
+  EXPECT_EQ(stresses(), (std::vector<int32_t>{0, 1, 0, 0}));
+}
+
+TEST_F(WordStage, PrefixesAndStressBearingSuffixesTakeTheirStressFirst) {
+  // A prefix of the primary set: primary stress, and the root is demoted.
+  lay({{"pre", "in", "I n"}, {"root", "come", "k H m"}});
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  const uint32_t last = ptr_cell(1, 0);
+  EXPECT_EQ(run("assign_prefix_stress", ptr_cell(0, word_start()), last), 0);
+  EXPECT_EQ(stresses(), (std::vector<int32_t>{1, 0}));
+  EXPECT_EQ(global("prefixStress"), 1);
+  EXPECT_EQ(rvm::var_pointer(pvv::at(last)), rvm::tok_right(tokens("morph").at(0)));
+  // Any other prefix: secondary; one with a reduced vowel: none.
+  for (const char* p : {"r i", "r x"}) {
+    fresh();
+    lay({{"pre", "re", p}, {"root", "make", "m e k"}});
+    EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+    EXPECT_EQ(run("assign_prefix_stress", ptr_cell(0, word_start()), ptr_cell(1, 0)), 0);
+    EXPECT_EQ(stresses(), (std::vector<int32_t>{std::string(p) == "r i" ? 2 : 0, 0})) << p;
+    EXPECT_EQ(global("prefixStress"), 0);
+  }
+  struct Case {
+    std::vector<Morph> morphs;
+    int32_t result;
+    int16_t suffix_stress;
+  };
+  for (const Case& c : {Case{{{"root", "employ", "E m p l O"}, {"suf", "ee", "i"}}, 0, 1},
+                        Case{{{"root", "engine", "E n J I n"}, {"suf", "eer", "i r"}}, 0, 1},
+                        Case{{{"root", "real", "r i l"}, {"suf", "ize", "Y z"}}, 0, 2},
+                        Case{{{"root", "walk", "w c k"}, {"suf", "ing", "I G"}}, 94, 0}}) {
+    fresh();
+    lay(c.morphs);
+    EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+    EXPECT_EQ(run("assign_suffix_stress", ptr_cell(0, word_end())), c.result) << c.morphs[1].letters;
+    EXPECT_EQ(global("suffixStress"), c.suffix_stress) << c.morphs[1].letters;
+    if (c.result == 0) EXPECT_EQ(stresses().back(), c.suffix_stress) << c.morphs[1].letters;
   }
 }
 
