@@ -199,22 +199,33 @@ void target(rvm::Rule& r, const U& u, WordChart& c, const PtrVar& a, const PtrVa
   X(Rule, stressval, "insert_stressval") X(Rule, heavy, "heavy_syllable")
 RVM_USES(AlternationUses, ALTERNATION_USES);
 
+// The main stress of both alternations: value on the target, n syllables
+// before the root's last. True when the alternation is complete with it:
+// no target, or the target is the root's second syllable (whose first
+// syllable then takes the alternation's stress after a secondary main
+// stress). root: the root's start on the syllable stream.
+bool main_stress(Rule& r, const AlternationUses& u, WordChart& c, const PtrVar& a, const PtrVar& b,
+                 const ShortVar& value, int16_t n, uint32_t* root) {
+  void* in = r.instance();
+  const int16_t s = value.get();
+  target(r, u, c, a, b, n);
+  if (a.get() == 0 || b.get() == 0) return true;
+  r.call(u.stressval, a, b, value);
+  *root = c.on(u.curr_morph.get(in), u.syllable);
+  const uint32_t first = c.token_after(*root, u.syllable);
+  if (first == 0 || rvm::tok_right(first) != a.get()) return false;
+  if (s == 2) insert_syllable(in, u.syllable, u.var, *root, a.get(), u.alternation.get(in));
+  return true;
+}
+
 bool apply_strong_alternation(Rule& r, const AlternationUses& u, ShortVar s, ShortVar n) {
   void* in = r.instance();
   r.fence(u.fence2);
   WordChart c(r);
   const PtrVar a = r.ptr_local(), b = r.ptr_local();
   const ShortVar value = r.short_local(s.get());
-  target(r, u, c, a, b, n.get());
-  if (a.get() == 0 || b.get() == 0) return true;
-  r.call(u.stressval, a, b, value);
-  const uint32_t root = c.on(u.curr_morph.get(in), u.syllable);
-  const uint32_t first = c.token_after(root, u.syllable);
-  // The target is the root's second syllable.
-  if (first != 0 && rvm::tok_right(first) == a.get()) {
-    if (s.get() == 2) insert_syllable(in, u.syllable, u.var, root, a.get(), u.alternation.get(in));
-    return true;
-  }
+  uint32_t root = 0;
+  if (main_stress(r, u, c, a, b, value, n.get(), &root)) return true;
   value.set(r, int16_t{s.get() == 1 ? 2 : 1});
   // Every second syllable before the target.
   for (uint32_t x = a.get(); x != 0 && x != root;) {
@@ -238,15 +249,8 @@ bool apply_long_alternation(Rule& r, const AlternationUses& u, ShortVar s, Short
   WordChart c(r);
   const PtrVar a = r.ptr_local(), b = r.ptr_local(), end2 = r.ptr_local();
   const ShortVar value = r.short_local(s.get());
-  target(r, u, c, a, b, n.get());
-  if (a.get() == 0 || b.get() == 0) return true;
-  r.call(u.stressval, a, b, value);
-  const uint32_t root = c.on(u.curr_morph.get(in), u.syllable);
-  const uint32_t first = c.token_after(root, u.syllable);
-  if (first != 0 && rvm::tok_right(first) == a.get()) {
-    if (s.get() == 2) insert_syllable(in, u.syllable, u.var, root, a.get(), u.alternation.get(in));
-    return true;
-  }
+  uint32_t root = 0;
+  if (main_stress(r, u, c, a, b, value, n.get(), &root)) return true;
   if (a.get() == root) {
     if (s.get() == 1) insert_syllable(in, u.syllable, u.var, a.get(), b.get(), u.alternation.get(in));
     return true;
