@@ -901,4 +901,29 @@ TEST_F(WordStage, PrefixesAndStressBearingSuffixesTakeTheirStressFirst) {
   }
 }
 
+TEST_F(WordStage, ListedRootsTakeTheirFixedStress) {
+  struct Case {
+    const char* letters;
+    const char* phones;
+    int16_t lex_prefix;
+    std::vector<int32_t> stress;
+  };
+  for (const Case& c : {Case{"hotel", "h o t E l", 0, {0, 1}}, Case{"airport", "E r p c r t", 0, {1, 2}},
+                        Case{"thirteen", "T R t i n", 0, {2, 1}}, Case{"satellite", "s A t x l Y t", 0, {1, 0, 2}},
+                        Case{"alligator", "A l x g e t R", 0, {1, 0, 2, 0}}, Case{"pizza", "p i t s x", 0, {1, 0}},
+                        // A root that begins with a lexical prefix: its second
+                        // syllable, whatever the sets say.
+                        Case{"cigarette", "s I g x r E t", 1, {0, 1, 0}}}) {
+    SCOPED_TRACE(c.letters);
+    fresh();
+    lay({{"root", c.letters, c.phones}});
+    EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+    set_global("rootHasLexPrefix", c.lex_prefix);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run_on_word("assign_eng_stress"), 0);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(stresses(), c.stress);
+  }
+}
+
 }  // namespace
