@@ -926,4 +926,30 @@ TEST_F(WordStage, ListedRootsTakeTheirFixedStress) {
   }
 }
 
+TEST_F(WordStage, TheAdjustmentsAfterSyllablesRunOverTheWholeWordAndItsRoot) {
+  // The whole-word pass flaps the t of water; the root's pass leaves the
+  // stressed vowel and the r-coloured one.
+  lay({{"root", "water", "w c t R"}});
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  set_syllable_names({1, 0});
+  set_phone_stress({0, 1, 0, 0});
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run_on_word("post_syll_adjustments"), 0);
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(phones(), "w c | F R");
+}
+
+TEST_F(WordStage, ARootBeforeTheSuffixMovesItsStressToItsLastSyllable) {
+  lay({{"root", "papapa", "p a p a p a"}, {"suf", "ette", "E t"}});
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  set_syllable_names({1, 0, 0, 0});
+  set_ptr("morph_end", rvm::tok_right(tokens("morph").at(0)));
+  EXPECT_EQ(run("syllable_based_rules"), 0);
+  EXPECT_EQ(stresses(), (std::vector<int32_t>{2, 0, 1, 0}));
+  // Another pattern is left alone.
+  set_syllable_names({0, 1, 0, 0});
+  EXPECT_EQ(run("syllable_based_rules"), 0);
+  EXPECT_EQ(stresses(), (std::vector<int32_t>{0, 1, 0, 0}));
+}
+
 }  // namespace
