@@ -120,8 +120,52 @@ bool except_stress2(Rule& r, const Group2Uses& u, PtrVar root_start, PtrVar root
   return false;
 }
 
+// ---------------------------------------------------------------------------
+#define NVA_USES(X)                                                                                              \
+  X(Stream, inp, "inp") X(Stream, word, "word") X(Streams, fence, "stress.nva_fence")                              \
+  X(Value, noun, "word.category=noun") X(Value, verb, "word.category=verb") X(Value, adj, "word.category=adj")     \
+  X(Value, adv, "word.category=adv") X(Value, be, "word.subcat=be") X(Short, reading, "nva_reading")               \
+  X(Short, reading_noun, "reading_noun") X(Short, reading_verb, "reading_verb") X(Short, reading_adj, "reading_adj") \
+  X(Ptr, prev_start, "prev_word_start") X(Ptr, prev_end, "prev_word_end") X(Ptr, next_start, "next_word_start")    \
+  X(Ptr, next_end, "next_word_end") X(Set, before_adj, "before_adjective") X(Rule, from_morphs, "get_root_POS_from_morph") \
+  X(Rule, copula, "is_copula_verb")
+RVM_USES(NvaUses, NVA_USES);
+
+// Whether the word is read as a noun, a verb or an adjective: its morphs
+// first, then its category, then the word before it.
+bool test_nva(Rule& r, const NvaUses& u, PtrVar start, PtrVar end) {
+  void* in = r.instance();
+  clear_fence(r);
+  WordChart c(r);
+  const PtrVar ws = r.ptr_local(), we = r.ptr_local();
+  ws.set(r, c.at_or_left(start.get(), u.word));
+  we.set(r, c.at_or_right(end.get(), u.word));
+  r.fence(u.fence);
+  if (r.call(u.from_morphs, ws, start, end, we, u.reading)) return true;
+  if (const uint32_t next = c.token_after(we.get(), u.word); next != 0) {
+    u.next_start.set(r, rvm::tok_left(next));
+    u.next_end.set(r, rvm::tok_right(next));
+  }
+  const uint32_t word = c.token_after(ws.get(), u.word);
+  if (c.is(word, u.noun)) return u.reading.set(r, u.reading_noun.get(in));
+  if (c.is(word, u.verb)) return u.reading.set(r, u.reading_verb.get(in));
+  if (c.is(word, u.adj)) return u.reading.set(r, u.reading_adj.get(in));
+  // The word before, past any adverbs.
+  uint32_t before = c.token_before(ws.get(), u.word);
+  while (c.is(before, u.adv)) before = c.token_before(rvm::tok_left(before), u.word);
+  if (before != 0) {
+    u.prev_start.set(r, rvm::tok_left(before));
+    u.prev_end.set(r, rvm::tok_right(before));
+    if (c.is(before, u.be) || r.call(u.copula, u.prev_start, u.prev_end) ||
+        r.in_set(u.before_adj, u.inp, u.prev_start, u.prev_end))
+      return u.reading.set(r, u.reading_adj.get(in));
+  }
+  return u.reading.set(r, int16_t{0});
+}
+
 }  // namespace
 
+ENUS61_BODY(test_nva);
 ENUS61_BODY(exceptional_stress_from_dict);
 ENUS61_BODY(except_stress1);
 ENUS61_BODY(except_stress2);

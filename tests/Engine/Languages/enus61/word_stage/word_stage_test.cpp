@@ -952,4 +952,36 @@ TEST_F(WordStage, ARootBeforeTheSuffixMovesItsStressToItsLastSyllable) {
   EXPECT_EQ(stresses(), (std::vector<int32_t>{0, 1, 0, 0}));
 }
 
+TEST_F(WordStage, AWordIsReadByItsCategoryOrAfterALinkingVerb) {
+  struct Case {
+    const char* before;  // the words before it
+    const char* category;
+    int16_t reading;
+  };
+  for (const Case& c : {Case{"it", "noun", 1}, Case{"it", "verb", 2}, Case{"it", "adj", 3}, Case{"it", "undef", 0},
+                        Case{"seems", "undef", 3}, Case{"seems very", "undef", 3}}) {
+    SCOPED_TRACE(std::string(c.before) + " / " + c.category);
+    fresh();
+    const std::string text = std::string(c.before) + " perfect";
+    insert_text(ptr("chart_start"), ptr("input_end"), (text + " ").c_str());
+    int at = 0;
+    std::vector<std::pair<int, int>> words;
+    for (std::size_t i = 0; i <= text.size(); ++i)
+      if (i == text.size() || text[i] == ' ') {
+        words.emplace_back(at, static_cast<int>(i));
+        at = static_cast<int>(i) + 1;
+      }
+    for (auto [a, b] : words) insert_word(mark_after("inp", a), mark_after("inp", b));
+    const rvm_stream_decl& d = enus61::kStreamTable[stream("word")];
+    const int cat = rvm::field_number(enus61::manifest(), "word", "category");
+    const std::vector<uint32_t> ws = tokens("word");
+    if (ws.size() == 3) rvm::tok_data(ws[1])[d.field_offsets[cat]] = static_cast<uint8_t>(value("word", "category", "adv"));
+    rvm::tok_data(ws.back())[d.field_offsets[cat]] = static_cast<uint8_t>(value("word", "category", c.category));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run("test_nva", ptr_cell(0, rvm::tok_left(ws.back())), ptr_cell(1, rvm::tok_right(ws.back()))), 0);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(global("nva_reading"), c.reading);
+  }
+}
+
 }  // namespace
