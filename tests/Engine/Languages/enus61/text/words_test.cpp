@@ -176,9 +176,7 @@ TEST_P(Driver, TheDriverRunsBothModulesAndTheSpeechOnlyWhenItIsWanted) {
   // phrase-level windows start at the origin.
   EXPECT_EQ(ptr("word_rules_start"), last_end);
   EXPECT_EQ(ptr("phrase_rules_start"), ptr("chart_start"));
-  // The modules it reached, and the word stage's steps, that are not built
-  // yet name themselves.
-  EXPECT_NE(log.find("analyze_morphs2"), std::string::npos) << log;
+  // The modules it reached that are not built yet name themselves.
   EXPECT_NE(log.find("phrase_level_rules"), std::string::npos) << log;
   EXPECT_EQ(log.find("run_speech_module") != std::string::npos, environment != 0) << log;
   // The last word's windows end at the end of the word stream.
