@@ -133,7 +133,9 @@ bool assign_eng_syll_init_con(Rule& r, const OnsetUses& u, PtrVar vowel, PtrVar 
   const uint32_t v = vowel.get();
   // The phones before the vowel, nearest first, inside the fence.
   std::array<uint32_t, 3> before{};
-  for (uint32_t x = v, k = 0; k < before.size(); ++k) {
+  // A vowel at the fence's boundary has nothing before it.
+  const bool at_boundary = sync_in_stm(in, fence, v) != 0;
+  for (uint32_t x = v, k = 0; !at_boundary && k < before.size(); ++k) {
     const uint32_t t = c.token_before(x, u.phone, fence);
     if (t == 0) break;
     before[k] = t;

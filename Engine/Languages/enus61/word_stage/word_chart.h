@@ -48,14 +48,16 @@ class WordChart {
     return 0;
   }
   // The token left of m (over marks); 0 at the stream's start, and, with
-  // a fence stream, when a boundary of that stream is passed (m included).
+  // a fence stream, when a boundary of that stream is passed on the way (m
+  // itself may be one: from a word's end the scan reads the word's last
+  // token).
   uint32_t token_before(uint32_t m, int32_t s, int32_t fence = -1) {
     if (m == 0 || !rvm::in_stream(in_, m, s)) return 0;
     for (uint32_t x = m;;) {
-      if (fence >= 0 && sync_in_stm(in_, fence, x) != 0) return 0;
       const uint32_t n = rvm::left(in_, x, s);
       if (n == 0 || !rvm::is_mark(n)) return n;
       x = n;
+      if (fence >= 0 && sync_in_stm(in_, fence, x) != 0) return 0;
       walk_.step();
     }
   }

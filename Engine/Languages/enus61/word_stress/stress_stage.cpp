@@ -267,6 +267,30 @@ bool insert_eng_stress(Rule& r, const EngStressUses& u, PtrVar, ShortVar code) {
   }
 }
 
+#define ADJ_STRESS_USES(X)                                                                                   \
+  X(Stream, phone, "phone") X(Streams, fence, "stress.fence") X(Ptr, morph_end, "morph_end")                   \
+  X(Text, full, "stress.adj_full") X(Text, reduced, "stress.adj_reduced") X(Rule, strong, "apply_strong_alternation")
+RVM_USES(AdjStressUses, ADJ_STRESS_USES);
+
+// An adjective in -ate: its vowel reduced, the stress on the
+// antepenultimate (moderate, the adjective).
+bool insert_adj_stress(Rule& r, const AdjStressUses& u, PtrVar, PtrVar) {
+  void* in = r.instance();
+  r.fence(u.fence);
+  WordChart c(r);
+  const uint32_t last = c.token_before(c.on(u.morph_end.get(in), u.phone), u.phone, u.fence.data()[0]);
+  if (last == 0) return false;
+  const uint32_t vowel = c.token_before(rvm::tok_left(last), u.phone, u.fence.data()[0]);
+  if (!c.named(vowel, u.full)) return false;
+  const PtrVar a = r.ptr_local(), b = r.ptr_local();
+  a.set(r, rvm::tok_left(vowel));
+  b.set(r, rvm::tok_right(vowel));
+  r.insert(u.reduced, a, b);
+  const ShortVar s = r.short_local(1), n = r.short_local(2);
+  r.call(u.strong, s, n);
+  return true;
+}
+
 // ---------------------------------------------------------------------------
 // Measures.
 
@@ -371,6 +395,7 @@ ENUS61_BODY(modulus);
 ENUS61_BODY(strip_last_digit);
 ENUS61_BODY(insert_stress_pattern);
 ENUS61_BODY(insert_eng_stress);
+ENUS61_BODY(insert_adj_stress);
 ENUS61_BODY(find_last_syll);
 ENUS61_BODY(get_numRootSylls);
 ENUS61_BODY(heavy_syllable);

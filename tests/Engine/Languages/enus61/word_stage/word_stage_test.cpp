@@ -984,4 +984,19 @@ TEST_F(WordStage, AWordIsReadByItsCategoryOrAfterALinkingVerb) {
   }
 }
 
+TEST_F(WordStage, AnAdjectiveInAteHasItsVowelReducedAndItsStressOnTheAntepenultimate) {
+  lay({{"root", "moderate", "m a d R e t"}});
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  ASSERT_EQ(phones(), "m a | d R | e t");
+  EXPECT_EQ(run("insert_adj_stress", ptr_cell(0, 0), ptr_cell(1, 0)), 0);
+  EXPECT_EQ(phones(), "m a | d R | x t");
+  EXPECT_EQ(stresses(), (std::vector<int32_t>{1, 0, 0}));
+  // Another ending: nothing changes.
+  fresh();
+  lay({{"root", "modern", "m a d R n"}});
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  EXPECT_EQ(run("insert_adj_stress", ptr_cell(0, 0), ptr_cell(1, 0)), 94);
+  EXPECT_EQ(phones(), "m a | d R n");
+}
+
 }  // namespace
