@@ -104,7 +104,7 @@ bool init_eng_symbolic_vars(Rule& r, const SymbolicVarsUses& u) {
     clear_fence(r);
     return r.scan(u.current_word, u.word, rvm::rightwards, rvm::unfenced) && r.is(v);
   };
-  u.classical.set(r, int16_t{origin(u.grk) || origin(u.latin) ? 1 : 0});
+  u.classical.set(r, static_cast<int16_t>(origin(u.grk) || origin(u.latin) ? 1 : 0));
   for (const rvm::use::Short* v : {&u.suffix_stress, &u.prefix_stress}) v->set(r, int16_t{0});
   u.pattern.set(r, 0);
   u.stripped.set(r, int16_t{0});

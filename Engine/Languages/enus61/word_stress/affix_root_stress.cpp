@@ -171,7 +171,7 @@ bool default_stress(Rule& r, const DefaultUses& u) {
     }
   } else {
     // A heavy penultimate takes the stress, a light one passes it on.
-    n.set(r, int16_t{r.call(u.heavy, l) ? 1 : 2});
+    n.set(r, static_cast<int16_t>(r.call(u.heavy, l) ? 1 : 2));
     r.call(u.strong, s, n);
   }
   if (l.get() != 0 && e.get() != 0 && r.call(u.two_stress_ending))
@@ -219,14 +219,13 @@ bool main_stress(Rule& r, const AlternationUses& u, WordChart& c, const PtrVar& 
 }
 
 bool apply_strong_alternation(Rule& r, const AlternationUses& u, ShortVar s, ShortVar n) {
-  void* in = r.instance();
   r.fence(u.fence2);
   WordChart c(r);
   const PtrVar a = r.ptr_local(), b = r.ptr_local();
   const ShortVar value = r.short_local(s.get());
   uint32_t root = 0;
   if (main_stress(r, u, c, a, b, value, n.get(), &root)) return true;
-  value.set(r, int16_t{s.get() == 1 ? 2 : 1});
+  value.set(r, static_cast<int16_t>(s.get() == 1 ? 2 : 1));
   // Every second syllable before the target.
   for (uint32_t x = a.get(); x != 0 && x != root;) {
     const uint32_t skipped = c.token_before(x, u.syllable);
@@ -255,7 +254,7 @@ bool apply_long_alternation(Rule& r, const AlternationUses& u, ShortVar s, Short
     if (s.get() == 1) insert_syllable(in, u.syllable, u.var, a.get(), b.get(), u.alternation.get(in));
     return true;
   }
-  value.set(r, int16_t{s.get() == 1 ? 2 : 1});
+  value.set(r, static_cast<int16_t>(s.get() == 1 ? 2 : 1));
   if (u.sylls.get(in) - n.get() < 3) return true;
   const uint32_t t1 = c.token_before(a.get(), u.syllable);
   const uint32_t t2 = t1 != 0 ? c.token_before(rvm::tok_left(t1), u.syllable) : 0;

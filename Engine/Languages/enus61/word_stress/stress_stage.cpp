@@ -338,7 +338,6 @@ RVM_USES(HeavyUses, HEAVY_USES);
 
 // Heavy (true) or light.
 bool heavy_syllable(Rule& r, const HeavyUses& u, PtrVar boundary) {
-  void* in = r.instance();
   r.fence(u.fence);
   WordChart c(r);
   const PtrVar at = r.ptr_local();

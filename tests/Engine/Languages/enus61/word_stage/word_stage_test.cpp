@@ -897,7 +897,9 @@ TEST_F(WordStage, PrefixesAndStressBearingSuffixesTakeTheirStressFirst) {
     EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
     EXPECT_EQ(run("assign_suffix_stress", ptr_cell(0, word_end())), c.result) << c.morphs[1].letters;
     EXPECT_EQ(global("suffixStress"), c.suffix_stress) << c.morphs[1].letters;
-    if (c.result == 0) EXPECT_EQ(stresses().back(), c.suffix_stress) << c.morphs[1].letters;
+    if (c.result == 0) {
+      EXPECT_EQ(stresses().back(), c.suffix_stress) << c.morphs[1].letters;
+    }
   }
 }
 
