@@ -51,6 +51,16 @@ inline void clear_fence(rvm::Rule& r) { ::fence(r.instance(), 0, nullptr); }
 // pointer is left at the new mark before them.
 void insert_left(rvm::Rule& r, const rvm::use::Text& t);
 
+// Inserts one syllable token named value between the two marks; false when
+// the insertion is refused.
+bool insert_syllable(void* in, int32_t syllable, const rvm::use::Token& var, uint32_t from, uint32_t to,
+                     int16_t value);
+
+// Removes the tokens of the stream between a and b, then the position a
+// (from_left) or b, so that the neighbouring token spans the stretch; false,
+// with nothing changed, when the two do not bound a range.
+bool delete_range(rvm::Rule& r, int32_t stream, const rvm::PtrVar& a, const rvm::PtrVar& b, bool from_left);
+
 // Resets every stream of the chart (initrvm with the list of all streams).
 void reset_streams(rvm::Rule& r, const rvm::use::Streams& all);
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "Engine/Languages/enus61/enus61_bodies.h"
+#include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/enus61_program.h"
 #include "Engine/Languages/enus61/enus61_tokens.h"
 #include "Engine/Runtime/rvm_backtrack.h"
@@ -77,12 +78,7 @@ bool reset_endptr_bounded(Rule& r, const ResetEndUses& u, PtrVar start, PtrVar e
 RVM_USES(DeleteMorphUses, DELETE_MORPH_USES);
 
 bool delete_morph_from_right(Rule& r, const DeleteMorphUses& u, PtrVar from, PtrVar to) {
-  void* in = r.instance();
-  ::lpta_rpta_loadp(in, from.cell(), to.cell());
-  if (delete_2pt(in, u.morph, 0) != 0) return false;
-  ::lpta_loadp(in, to.cell());
-  delete_1pt(in, u.morph);
-  return true;
+  return delete_range(r, u.morph, from, to, false);
 }
 
 #define DELETE_2_MORE_USES(X)                                                                             \
@@ -108,8 +104,8 @@ bool delete_2_more(Rule& r, const Delete2MoreUses& u) {
 // Syllable stress. Syllables are spans between marks of the syllable stream;
 // a syllable token between two marks gives their stress.
 
-// Inserts one syllable token named value between the two marks; false when
-// the insertion is refused.
+}  // namespace
+
 bool insert_syllable(void* in, int32_t syllable, const rvm::use::Token& var, uint32_t from, uint32_t to,
                      int16_t value) {
   if (from == 0 || to == 0) return false;
@@ -121,6 +117,8 @@ bool insert_syllable(void* in, int32_t syllable, const rvm::use::Token& var, uin
   }
   return insert_2ptv(in, syllable, var.cell(in), 0) == 0;
 }
+
+namespace {
 
 #define SYLLABLE_USES(X) X(Stream, syllable, "syllable") X(Stream, word, "word") X(Token, var, "syll_var")
 RVM_USES(SyllableUses, SYLLABLE_USES);

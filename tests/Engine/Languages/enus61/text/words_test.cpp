@@ -172,10 +172,11 @@ TEST_P(Driver, TheDriverRunsBothModulesAndTheSpeechOnlyWhenItIsWanted) {
   testing::internal::GetCapturedStderr();
   const std::string log = error_log();
   EXPECT_EQ(global("spr_pending"), 0);
-  EXPECT_EQ(ptr("word_rules_start"), ptr("chart_start")) << "the windows start at the origin";
+  // The word-level pass writes where it finished into its start; the
+  // phrase-level windows start at the origin.
+  EXPECT_EQ(ptr("word_rules_start"), last_end);
   EXPECT_EQ(ptr("phrase_rules_start"), ptr("chart_start"));
-  // The modules it reached are not built yet and name themselves.
-  EXPECT_NE(log.find("word_level_rules"), std::string::npos) << log;
+  // The modules it reached that are not built yet name themselves.
   EXPECT_NE(log.find("phrase_level_rules"), std::string::npos) << log;
   EXPECT_EQ(log.find("run_speech_module") != std::string::npos, environment != 0) << log;
   // The last word's windows end at the end of the word stream.

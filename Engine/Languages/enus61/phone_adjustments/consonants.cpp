@@ -1,0 +1,185 @@
+// Consonant adjustments: an s voiced between voiced sounds and in a few
+// root beginnings (ex-, re-), an h dropped after a consonant, and a t or
+// d after a vowel flapped before an unstressed vowel, or said as a glottal
+// stop before a syllabic n.
+#include "Engine/Languages/enus61/word_stage/word_chart.h"
+#include "Engine/Runtime/rvm_pointers.h"
+
+namespace enus61 {
+namespace {
+
+using rvm::PtrVar;
+using rvm::Rule;
+using Lit = rvm::use::Text;
+
+// ---------------------------------------------------------------------------
+#define VOICE_S_USES(X)                                                                                         \
+  X(Stream, inp, "inp") X(Stream, phone, "phone") X(Streams, fence, "adjust.boundary") X(Value, voic, "phone.voicing=voic") \
+  X(Value, vow, "phone.class=vow") X(Value, w, "phone.name=w") X(Value, y, "phone.name=y") X(Field, stress, "phone.stress") \
+  X(Ptr, curr_morph, "curr_morph") X(Ptr, morph_end, "morph_end") X(Text, voiced, "adjust.pp_voiced")            \
+  X(Text, ca_p1, "consonants.ca_p1") X(Text, ca_p2, "consonants.ca_p2") X(Text, lq_c2, "liquids.lq_c2")          \
+  X(Text, lq_c4, "liquids.lq_c4") X(Text, c9, "reduce.vr_c9") X(Text, m2a, "consonants.vs_m2a")                  \
+  X(Text, m2b, "consonants.vs_m2b") X(Text, m4, "consonants.vs_m4")
+RVM_USES(VoiceSUses, VOICE_S_USES);
+
+bool voice_phone_s(Rule& r, const VoiceSUses& u, PtrVar v_start, PtrVar v_end) {
+  void* in = r.instance();
+  r.fence(u.fence);
+  WordChart c(r);
+  const PtrVar at = r.ptr_local(), letter_end = r.ptr_local(), before = r.ptr_local();
+  const uint32_t s = c.token_after(v_start.get(), u.phone);
+  if (s == 0) return false;
+  const uint32_t prev = c.token_before(c.on(v_start.get(), u.phone), u.phone);
+  const uint32_t next = c.token_after(v_end.get(), u.phone);
+  auto voice = [&] { return r.insert(u.voiced, v_start, v_end); };
+  // 1. Between voiced sounds, the s stressed and no vowel or glide after it.
+  if (c.is(prev, u.voic) && c.field16(s, u.stress) == 1 && c.is(next, u.voic) && !c.is(next, u.vow) &&
+      !c.is(next, u.w) && !c.is(next, u.y))
+    return voice();
+  // 2. After a stressed vowel, before n, or m inside the root.
+  if (c.is(prev, u.vow) && c.field16(prev, u.stress) != 0 &&
+      (c.named(next, u.ca_p1) ||
+       (c.named(next, u.ca_p2) && !c.reaches(rvm::tok_right(next), u.morph_end.get(in), u.phone))))
+    return voice();
+  // The letters before the position, read leftwards, spell the literal
+  // from the morph's start.
+  auto begins_root = [&](const PtrVar& from, const Lit& lit) {
+    return r.scan(from, u.inp, rvm::leftwards, rvm::unfenced) && r.text(lit) && r.keep_scan(at) &&
+           c.reaches(c.on(u.curr_morph.get(in), u.inp), c.on(at.get(), u.inp), u.inp);
+  };
+  // 3. ex- before a stressed vowel, an h after the x taken along (exhaust).
+  if (begins_root(v_end, u.m2a)) {
+    for (bool with_h : {true, false}) {
+      letter_end.set(r, v_end.get());
+      if (with_h && !(r.scan(letter_end, u.inp, rvm::rightwards, rvm::unfenced) && r.text(u.c9) && r.keep_scan(letter_end)))
+        continue;
+      const uint32_t vowel = c.token_after(letter_end.get(), u.phone);
+      if (!c.is(vowel, u.vow) || c.field16(vowel, u.stress) == 0) continue;
+      if (c.named(prev, u.lq_c2)) {
+        before.set(r, rvm::tok_left(prev));
+        r.insert(u.lq_c4, before, v_start);
+      }
+      v_end.set(r, letter_end.get());
+      return voice();
+    }
+  }
+  // The phone after the s's letter.
+  auto after_letter = [&]() -> uint32_t {
+    letter_end.set(r, v_start.get());
+    if (!(r.scan(letter_end, u.inp, rvm::rightwards, rvm::unfenced) && r.over_token() && r.keep_scan(letter_end))) return 0;
+    return c.token_after(letter_end.get(), u.phone);
+  };
+  // 4. re- before a primary-stressed vowel (resist).
+  if (begins_root(v_start, u.m2b)) {
+    const uint32_t t = after_letter();
+    if (c.is(t, u.vow) && c.field16(t, u.stress) == 1) return voice();
+  }
+  // 5. A four-letter beginning before a voiced sound (transit).
+  if (begins_root(v_start, u.m4) && c.is(after_letter(), u.voic)) return voice();
+  return false;
+}
+
+#define DELETE_H_USES(X)                                                                                   \
+  X(Stream, phone, "phone") X(Streams, pb_boundary, "adjust.pb_boundary") X(Text, h, "adjust.pb_h")        \
+  X(Rule, from_left, "delete_phone_from_left") X(Rule, from_right, "delete_phone_from_right")
+RVM_USES(DeleteHUses, DELETE_H_USES);
+
+bool delete_h(Rule& r, const DeleteHUses& u, PtrVar v_start, PtrVar v_end) {
+  void* in = r.instance();
+  clear_fence(r);
+  WordChart c(r);
+  const uint32_t h = c.token_after(v_start.get(), u.phone);
+  if (c.named(h, u.h) && boundary_over_marks(in, rvm::tok_right(h), u.phone, u.pb_boundary.data()[0], true))
+    r.call(u.from_left, v_start, v_end);
+  else
+    r.call(u.from_right, v_start, v_end);
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+#define FLAP_USES(X)                                                                                            \
+  X(Stream, phone, "phone") X(Stream, morph, "morph") X(Stream, syllable, "syllable") X(Streams, fence, "adjust.fence") \
+  X(Streams, boundary, "adjust.boundary") X(Value, con, "phone.class=con") X(Value, vow, "phone.class=vow")        \
+  X(Value, r_, "phone.name=r") X(Value, t_, "phone.name=t") X(Value, n, "phone.name=n") X(Value, R, "phone.name=R") \
+  X(Value, u_, "phone.name=u") X(Value, H, "phone.name=H") X(Value, son, "phone.sonority=son")                    \
+  X(Value, root, "morph.name=root") X(Value, plus_t, "phone.diaph_ghost=+t") X(Value, plus_d, "phone.diaph_ghost=+d") \
+  X(Field, stress, "phone.stress") X(Field, name, "syllable.name") X(Short, second, "sb_second")                   \
+  X(Short, third, "sb_third") X(Short, last, "sb_last") X(Text, voiceless, "adjust.pt_voiceless")                  \
+  X(Text, suffix, "adjust.pt_suffix") X(Text, ca_p1, "consonants.ca_p1") X(Text, ca_p3, "consonants.ca_p3")        \
+  X(Text, flap, "consonants.flap") X(Text, n_phone, "consonants.n") X(Rule, from_right, "delete_phone_from_right")
+RVM_USES(FlapUses, FLAP_USES);
+
+bool flap_or_glot_stop(Rule& r, const FlapUses& u, PtrVar v_start, PtrVar v_end) {
+  void* in = r.instance();
+  r.fence(u.fence);
+  WordChart c(r);
+  const uint32_t t = c.token_after(v_start.get(), u.phone);
+  const bool voiceless = c.named(t, u.voiceless);
+  if (!voiceless && !c.named(t, u.suffix)) return false;
+  const uint32_t prev = c.token_before(c.on(v_start.get(), u.phone), u.phone);
+  if (prev == 0 || (c.is(prev, u.con) && !c.is(prev, u.r_))) return false;
+  // 2. At the start of an unstressed syllable, or between two roots where
+  // a stressed syllable meets an unstressed one.
+  const uint32_t vs = v_start.get(), ve = v_end.get();
+  auto syllable_after = [&](uint32_t m) { return rvm::in_stream(in, m, u.syllable) ? rvm::right(in, m, u.syllable) : 0u; };
+  auto syllable_before = [&](uint32_t m) { return rvm::in_stream(in, m, u.syllable) ? rvm::left(in, m, u.syllable) : 0u; };
+  auto named = [&](uint32_t syll, int16_t v) { return rvm::is_token(syll) && c.field16(syll, u.name) == v; };
+  bool placed = named(syllable_after(vs), u.second.get(in));
+  if (!placed) {
+    const uint32_t m = c.token_before(c.on(ve, u.morph), u.morph), following = c.token_after(ve, u.morph);
+    placed = rvm::in_stream(in, ve, u.morph) && c.is(m, u.root) && c.is(following, u.root) &&
+             named(syllable_before(ve), u.third.get(in)) && named(syllable_after(ve), u.last.get(in));
+  }
+  if (!placed) return false;
+  // 3. An unstressed t before a syllabic n, with at most one phone between
+  // (not an r-coloured vowel, u or the vowel of cut).
+  if (c.is(t, u.t_) && c.field16(t, u.stress) == 0) {
+    for (bool with_phone : {true, false}) {
+      uint32_t n_start = ve;
+      if (with_phone) {
+        const uint32_t between = c.token_after(ve, u.phone);
+        if (between == 0 || c.is(between, u.R) || c.is(between, u.u_) || c.is(between, u.H)) continue;
+        n_start = rvm::tok_right(between);
+      }
+      if (boundary_over_marks(in, n_start, u.phone, u.boundary.data()[0], true)) continue;
+      const uint32_t nasal = c.token_after(n_start, u.phone);
+      if (!c.named(nasal, u.ca_p1)) continue;
+      if (c.field16(prev, u.stress) == 0) return false;
+      const PtrVar from = r.ptr_local(), to = r.ptr_local();
+      r.insert(u.ca_p3, v_start, v_end);
+      if (rvm::in_stream(in, n_start, u.syllable) && n_start != ve) {
+        from.set(r, ve);
+        to.set(r, n_start);
+        r.insert(u.n_phone, from, to);
+        r.mark(u.vow, from, to);
+        r.mark(u.son, from, to);
+        return true;
+      }
+      from.set(r, ve);
+      to.set(r, n_start);
+      if (n_start != ve) r.call(u.from_right, from, to);
+      const uint32_t n_now = c.token_after(v_end.get(), u.phone);
+      if (n_now != 0) {
+        to.set(r, rvm::tok_right(n_now));
+        r.mark(u.son, v_end, to);
+        r.mark(u.vow, v_end, to);
+      }
+      return true;
+    }
+  }
+  // 4. The flap, before a vowel that is not a syllabic n.
+  const uint32_t next = c.token_after(ve, u.phone);
+  if (c.is(next, u.vow) && !c.is(next, u.n)) {
+    r.insert(u.flap, v_start, v_end);
+    r.mark(voiceless ? u.plus_t : u.plus_d, v_start, v_end);
+  }
+  return true;
+}
+
+}  // namespace
+
+ENUS61_BODY(voice_phone_s);
+ENUS61_BODY(delete_h);
+ENUS61_BODY(flap_or_glot_stop);
+
+}  // namespace enus61

@@ -1,0 +1,251 @@
+// Liquids and schwa: a doubled l across a morph boundary said once, a
+// reduced vowel before a root-final l dropped before -ing, an unstressed
+// liquid after a stressed vowel joined to its syllable, schwa and r said
+// as one r-coloured vowel, an unstressed r-coloured vowel before a vowel
+// said as r, and a reduced vowel between a consonant and r dropped.
+#include "Engine/Languages/enus61/word_stage/word_chart.h"
+#include "Engine/Runtime/rvm_edit.h"
+#include "Engine/Runtime/rvm_pointers.h"
+#include "Engine/Runtime/rvm_vars.h"
+
+namespace enus61 {
+namespace {
+
+using rvm::PtrVar;
+using rvm::Rule;
+using Lit = rvm::use::Text;
+
+// ---------------------------------------------------------------------------
+#define DEGEMINATE_USES(X)                                                                                    \
+  X(Stream, inp, "inp") X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Streams, fence, "adjust.fence") \
+  X(Text, lq_p1, "liquids.lq_p1") X(Text, s1, "liquids.dg_s1") X(Text, next, "liquids.dg_next")                  \
+  X(Text, c4, "reduce.vr_c4") X(Text, c8, "reduce.vr_c8") X(Rule, merge, "delete_syll_from_right")              \
+  X(Rule, delete_phone, "delete_phone_from_left")
+RVM_USES(DegeminateUses, DEGEMINATE_USES);
+
+bool degeminate_l(Rule& r, const DegeminateUses& u, PtrVar p, PtrVar m_end) {
+  r.fence(u.fence);
+  WordChart c(r);
+  if (!c.named(c.token_after(m_end.get(), u.phone), u.lq_p1)) return false;
+  const PtrVar at = r.ptr_local();
+  // -ical before -ly: the vowel before the l goes too (basically).
+  const bool special = r.scan(m_end, u.inp, rvm::leftwards) && r.text(u.s1) && r.keep_scan(at) &&
+                       (r.scan(at, u.inp, rvm::leftwards) && (r.text(u.c4) || (r.scan(at, u.inp, rvm::leftwards) && r.text(u.c8)))) &&
+                       r.scan(m_end, u.inp, rvm::rightwards, rvm::unfenced) && r.text(u.next);
+  if (special) {
+    const uint32_t before = c.token_before(c.on(p.get(), u.phone), u.phone);
+    if (before != 0) p.set(r, rvm::tok_left(before));
+    at.set(r, c.at_or_left(p.get(), u.syllable));
+    r.call(u.merge, at, m_end);
+  }
+  r.call(u.delete_phone, p, m_end);
+  return true;
+}
+
+#define SCHWA_L_USES(X)                                                                                        \
+  X(Stream, phone, "phone") X(Stream, morph, "morph") X(Stream, syllable, "syllable") X(Streams, fence, "adjust.fence") \
+  X(Streams, pb_boundary, "adjust.pb_boundary") X(Value, root, "morph.name=root") X(Value, suf, "morph.name=suf")  \
+  X(Value, ing, "morph.type=ing") X(Value, con, "phone.class=con") X(Value, vow, "phone.class=vow")               \
+  X(Text, lq_p1, "liquids.lq_p1") X(Text, red_a, "reduce.vr_red_a") X(Text, red_b, "reduce.vr_red_b")            \
+  X(Texts, lq_c, "liquids.lq_c1..liquids.lq_c10") X(Rule, merge, "delete_syll_from_right")                       \
+  X(Rule, delete_phone, "delete_phone_from_left")
+RVM_USES(SchwaLUses, SCHWA_L_USES);
+
+bool delete_schwa_bef_l(Rule& r, const SchwaLUses& u, PtrVar m_end) {
+  void* in = r.instance();
+  r.fence(u.fence);
+  WordChart c(r);
+  const uint32_t e = m_end.get();
+  const uint32_t morph = c.token_before(c.on(e, u.morph), u.morph), suffix = c.token_after(e, u.morph);
+  if (!c.is(morph, u.root) || !c.is(suffix, u.suf) || !c.is(suffix, u.ing)) return false;
+  const uint32_t l = c.token_before(c.on(e, u.phone), u.phone);
+  if (!c.named(l, u.lq_p1)) return false;
+  if (!boundary_over_marks(in, rvm::tok_left(l), u.phone, u.pb_boundary.data()[0], false)) return false;
+  const uint32_t vowel = c.token_before(rvm::tok_left(l), u.phone);
+  if (!c.named(vowel, u.red_a) && !c.named(vowel, u.red_b)) return false;
+  const uint32_t before = c.token_before(rvm::tok_left(vowel), u.phone);
+  int which = 0;
+  for (int k = 1; k <= 10 && which == 0; ++k)
+    if (c.named(before, u.lq_c[k])) which = k;
+  if (which == 0) return false;
+  // A vowel further left in the root, past any consonants.
+  uint32_t t = c.token_before(rvm::tok_left(before), u.phone, u.fence.data()[0]);
+  while (c.is(t, u.con)) t = c.token_before(rvm::tok_left(t), u.phone, u.fence.data()[0]);
+  if (!c.is(t, u.vow)) return false;
+  if (which >= 9) return false;
+  const PtrVar s = r.ptr_local(), s_start = r.ptr_local(), l_start = r.ptr_local();
+  s_start.set(r, rvm::tok_left(vowel));
+  l_start.set(r, rvm::tok_left(l));
+  s.set(r, c.at_or_left(s_start.get(), u.syllable));
+  r.call(u.merge, s, l_start);
+  r.call(u.delete_phone, s_start, l_start);
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+#define RESYLL_USES(X)                                                                                          \
+  X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Streams, fence, "adjust.boundary")                 \
+  X(Value, liq, "phone.manner_of_artic=liq") X(Value, vow, "phone.class=vow") X(Value, red, "phone.manner_of_artic=red") \
+  X(Value, tense, "phone.manner_of_artic=tense") X(Field, stress, "phone.stress") X(Field, name, "syllable.name")   \
+  X(Short, new_name, "sb_second") X(Token, var, "syll_var") X(Text, lq_p1, "liquids.lq_p1")
+RVM_USES(ResyllUses, RESYLL_USES);
+
+bool GA_liquid_resyll(Rule& r, const ResyllUses& u, PtrVar v_start, PtrVar v_end) {
+  void* in = r.instance();
+  clear_fence(r);
+  WordChart c(r);
+  const uint32_t liquid = c.token_after(v_start.get(), u.phone);
+  if (!c.is(liquid, u.liq) || c.field16(liquid, u.stress) != 0) return false;
+  const uint32_t vowel = c.token_before(c.on(v_start.get(), u.phone), u.phone);
+  if (!c.is(vowel, u.vow) || c.field16(vowel, u.stress) == 0 || c.is(vowel, u.red)) return false;
+  r.fence(u.fence);
+  if (c.named(liquid, u.lq_p1) && c.is(c.token_after(rvm::tok_right(liquid), u.phone), u.tense)) return false;
+  const uint32_t v = v_start.get();
+  if (!rvm::in_stream(in, v, u.syllable)) return false;
+  const uint32_t left = rvm::left(in, v, u.syllable), right = rvm::right(in, v, u.syllable);
+  if (left == 0 || rvm::is_mark(left) || right == 0 || rvm::is_mark(right)) return false;
+  const int16_t value = c.field16(left, u.name);
+  const uint32_t a = rvm::tok_left(left), b = rvm::tok_right(right);
+  vdel_2pt(in, u.syllable, a, b);
+  // The boundary moves after the liquid.
+  vdel_1pt(in, u.syllable, v);
+  ::lpta_loadp(in, v_end.cell());
+  proj_def(in, u.syllable);
+  insert_syllable(in, u.syllable, u.var, a, v_end.get(), value);
+  insert_syllable(in, u.syllable, u.var, v_end.get(), b, u.new_name.get(in));
+  r.mark(u.stress, value, v_start, v_end);
+  return true;
+}
+
+#define SCHWA_R_USES(X)                                                                                        \
+  X(Stream, phone, "phone") X(Stream, morph, "morph") X(Stream, syllable, "syllable") X(Streams, fence, "adjust.fence") \
+  X(Text, red_a, "reduce.vr_red_a") X(Text, lq_p2, "liquids.lq_p2") X(Text, pb_r, "adjust.pb_r")
+RVM_USES(SchwaRUses, SCHWA_R_USES);
+
+bool schwa_r_to_R(Rule& r, const SchwaRUses& u, PtrVar v_start, PtrVar v_end) {
+  void* in = r.instance();
+  r.fence(u.fence);
+  WordChart c(r);
+  const uint32_t schwa = c.token_after(v_start.get(), u.phone);
+  if (!c.named(schwa, u.red_a)) return false;
+  const uint32_t mid = rvm::tok_right(schwa);
+  const uint32_t liquid = c.token_after(mid, u.phone);
+  if (!c.named(liquid, u.lq_p2)) return false;
+  const uint32_t end = rvm::tok_right(liquid);
+  if (boundary_over_marks(in, mid, u.phone, u.syllable, true)) {
+    // Across a syllable boundary only where the r ends a morph; the
+    // boundary then moves after it.
+    if (!boundary_over_marks(in, end, u.phone, u.morph, true)) return false;
+    const PtrVar e = r.ptr_local();
+    e.set(r, end);
+    ::lpta_loadp(in, e.cell());
+    proj_def(in, u.syllable);
+    for (uint32_t x = mid; rvm::is_mark(x); x = rvm::right(in, x, u.phone))
+      if (rvm::in_stream(in, x, u.syllable)) {
+        vdel_1pt(in, u.syllable, x);
+        break;
+      }
+  }
+  v_end.set(r, end);
+  r.insert(u.pb_r, v_start, v_end);
+  return true;
+}
+
+#define R_TO_R_USES(X)                                                                                          \
+  X(Stream, inp, "inp") X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Streams, fence, "adjust.fence") \
+  X(Value, R, "phone.name=R") X(Field, stress, "phone.stress") X(Text, lq_p2, "liquids.lq_p2")                   \
+  X(Text, c8, "reduce.vr_c8") X(Text, s4, "reduce.vr_s4") X(Text, rr_s1, "liquids.rr_s1")
+RVM_USES(RToRUses, R_TO_R_USES);
+
+bool R_to_r(Rule& r, const RToRUses& u, PtrVar v_start, PtrVar v_end) {
+  void* in = r.instance();
+  r.fence(u.fence);
+  WordChart c(r);
+  const uint32_t t = c.token_after(v_start.get(), u.phone);
+  if (!c.is(t, u.R) || c.field16(t, u.stress) != 0) return false;
+  const PtrVar end = r.ptr_local();
+  end.set(r, rvm::tok_right(t));
+  auto letters = [&](const Lit& tail) {
+    return r.scan(end, u.inp, rvm::rightwards, rvm::unfenced) && r.text(u.c8) && r.text(tail);
+  };
+  if (!(letters(u.s4) || letters(u.rr_s1))) return false;
+  v_end.set(r, end.get());
+  r.insert(u.lq_p2, v_start, v_end);
+  const uint32_t a = c.at_or_left(v_start.get(), u.syllable);
+  const uint32_t b = c.at_or_right(v_end.get(), u.syllable);
+  if (a != 0 && b != 0 && a != b) vdel_2pt(in, u.syllable, a, b);
+  if (rvm::in_stream(in, v_end.get(), u.syllable)) vdel_1pt(in, u.syllable, v_end.get());
+  return true;
+}
+
+#define SCHWA_R_SYLL_USES(X)                                                                                     \
+  X(Stream, inp, "inp") X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Streams, fence, "adjust.fence") \
+  X(Value, con_letter, "inp.letter_type=con") X(Value, red, "phone.manner_of_artic=red") X(Value, vow, "phone.class=vow") \
+  X(Value, con, "phone.class=con") X(Value, lab, "phone.place_of_artic=lab") X(Value, stop, "phone.manner_of_artic=stop") \
+  X(Field, stress, "phone.stress") X(Ptr, curr_morph, "curr_morph") X(Ptr, morph_end, "morph_end")                 \
+  X(Text, lq_p2, "liquids.lq_p2") X(Text, p3, "reduce.vr_p3") X(Text, end4, "liquids.sr_end4")                     \
+  X(Text, c5, "reduce.vr_c5") X(Text, c1, "liquids.sr_c1") X(Text, x1, "liquids.sr_x1") X(Text, x2, "liquids.sr_x2") \
+  X(Text, x2_pre, "liquids.sr_x2_pre") X(Text, x3, "liquids.sr_x3") X(Rule, merge, "delete_syll_from_left")         \
+  X(Rule, delete_phone, "delete_phone_from_left")
+RVM_USES(SchwaRSyllUses, SCHWA_R_SYLL_USES);
+
+bool delete_schwa_r_syll(Rule& r, const SchwaRSyllUses& u, PtrVar v_start) {
+  void* in = r.instance();
+  r.fence(u.fence);
+  WordChart c(r);
+  const uint32_t morph = u.curr_morph.get(in);
+  // Not the root's first vowel: some vowel letter lies before it.
+  {
+    uint32_t x = c.on(v_start.get(), u.inp);
+    bool only_consonants = true;
+    for (uint32_t guard = 0; x != 0 && !c.reaches(c.on(morph, u.inp), x, u.inp) && guard < 1000; ++guard) {
+      const uint32_t t = c.token_before(x, u.inp);
+      if (t == 0) break;
+      if (!c.is(t, u.con_letter)) {
+        only_consonants = false;
+        break;
+      }
+      x = rvm::tok_left(t);
+    }
+    if (only_consonants) return false;
+  }
+  const uint32_t vowel = c.token_after(v_start.get(), u.phone);
+  if (!c.is(vowel, u.red)) return false;
+  const uint32_t liquid = c.token_after(rvm::tok_right(vowel), u.phone);
+  if (!c.named(liquid, u.lq_p2)) return false;
+  const uint32_t last = c.token_after(rvm::tok_right(liquid), u.phone);
+  if (!c.is(last, u.vow) || c.field16(last, u.stress) != 0) return false;
+  const PtrVar v_end = r.ptr_local(), at = r.ptr_local(), s = r.ptr_local();
+  v_end.set(r, rvm::tok_right(vowel));
+  // The root's last letters, read leftwards from its end.
+  auto root_ends = [&](const Lit& lit) {
+    return r.scan(u.morph_end, u.inp, rvm::leftwards) && r.text(lit) && r.keep_scan(at);
+  };
+  const bool spelled = root_ends(u.end4) && c.reaches(c.on(v_start.get(), u.inp), at.get(), u.inp) &&
+                       r.scan(at, u.inp, rvm::leftwards) && (r.text(u.c5) || (r.scan(at, u.inp, rvm::leftwards) && r.text(u.c1)));
+  if (!spelled) {
+    const uint32_t before = c.token_before(c.on(v_start.get(), u.phone), u.phone);
+    if (!c.is(before, u.con) || !c.is(before, u.lab)) return false;
+    if (c.is(c.token_before(rvm::tok_left(before), u.phone), u.stop)) return false;
+    if (c.named(last, u.p3)) return false;
+    if (c.named(c.token_after(rvm::tok_right(last), u.phone), u.lq_p2)) return false;
+    if (root_ends(u.x1)) return false;
+    if (root_ends(u.x2) && !(r.scan(at, u.inp, rvm::leftwards) && r.text(u.x2_pre))) return false;
+    if (root_ends(u.x3)) return false;
+  }
+  s.set(r, c.at_or_left(v_start.get(), u.syllable));
+  r.call(u.merge, s, v_end);
+  r.call(u.delete_phone, v_start, v_end);
+  return true;
+}
+
+}  // namespace
+
+ENUS61_BODY(degeminate_l);
+ENUS61_BODY(delete_schwa_bef_l);
+ENUS61_BODY(GA_liquid_resyll);
+ENUS61_BODY(schwa_r_to_R);
+ENUS61_BODY(R_to_r);
+ENUS61_BODY(delete_schwa_r_syll);
+
+}  // namespace enus61

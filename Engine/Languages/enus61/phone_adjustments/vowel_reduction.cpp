@@ -1,0 +1,218 @@
+// Vowel reduction: an unstressed full vowel of a root the letter rules
+// pronounced becomes one of the two reduced vowels (which one the spelling
+// and the next phone decide), unless it stands before another vowel, ends
+// the root tense or is followed by a phone that keeps it; every vowel of a
+// destressed function word is reduced, but for a few words.
+#include "Engine/Languages/enus61/word_stage/word_chart.h"
+
+namespace enus61 {
+namespace {
+
+using rvm::PtrVar;
+using rvm::Rule;
+using Lit = rvm::use::Text;
+
+// ---------------------------------------------------------------------------
+#define REDUCE_USES(X)                                                                                     \
+  X(Stream, phone, "phone") X(Value, red, "phone.manner_of_artic=red") X(Value, n, "phone.name=n")             \
+  X(Short, sylls, "numSylls") X(Short, dialect, "dialect") X(Short, dialect_us, "dialect_us")                 \
+  X(Ptr, curr_letter, "curr_letter") X(Text, pb_r, "adjust.pb_r") X(Rule, keep, "no_reduce_vowel")            \
+  X(Rule, reduce_ga, "reduce_GA_vowels")
+RVM_USES(ReduceUses, REDUCE_USES);
+
+bool reduce_vowel(Rule& r, const ReduceUses& u, PtrVar v_start, PtrVar v_end) {
+  void* in = r.instance();
+  clear_fence(r);
+  WordChart c(r);
+  if (u.sylls.get(in) == 1) return false;
+  const uint32_t t = c.token_after(u.curr_letter.get(in), u.phone);
+  const bool us = u.dialect.get(in) == u.dialect_us.get(in);
+  if (c.is(t, u.red) || c.is(t, u.n)) return true;
+  if (us && c.named(t, u.pb_r)) return true;
+  if (r.call(u.keep, v_start, v_end)) return false;
+  if (us) r.call(u.reduce_ga, v_start, v_end);
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+#define KEEP_USES(X)                                                                                           \
+  X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Streams, fence, "adjust.boundary")                 \
+  X(Value, tense, "phone.manner_of_artic=tense") X(Value, vow, "phone.class=vow") X(Value, A, "phone.name=A")       \
+  X(Field, stress, "phone.stress") X(Short, dialect, "dialect") X(Short, dialect_us, "dialect_us")                \
+  X(Ptr, morph_end, "morph_end") X(Text, p1, "reduce.vr_p1") X(Text, p2, "reduce.vr_p2") X(Text, p3, "reduce.vr_p3") \
+  X(Text, p4, "reduce.vr_p4") X(Text, p5, "reduce.vr_p5") X(Text, p6, "reduce.vr_p6") X(Text, p7, "reduce.vr_p7")  \
+  X(Text, p8, "reduce.vr_p8") X(Text, p9, "reduce.vr_p9") X(Text, pair, "reduce.vr_pair")                         \
+  X(Text, lq_p1, "liquids.lq_p1") X(Text, lq_p2, "liquids.lq_p2") X(Rule, merge, "delete_syll_from_right")
+RVM_USES(KeepUses, KEEP_USES);
+
+bool no_reduce_vowel(Rule& r, const KeepUses& u, PtrVar v_start, PtrVar v_end) {
+  void* in = r.instance();
+  r.fence(u.fence);
+  WordChart c(r);
+  const uint32_t vowel = c.token_after(v_start.get(), u.phone);
+  if (vowel == 0) return false;
+  const bool at_end = c.reaches(rvm::tok_right(vowel), u.morph_end.get(in), u.phone);
+  if (u.dialect.get(in) == u.dialect_us.get(in) && c.is(vowel, u.tense) && at_end) return true;
+  // Before another vowel, wherever it lies.
+  const uint32_t next = c.token_after(v_end.get(), u.phone);
+  if (c.is(next, u.vow)) {
+    auto put = [&](const Lit& lit) { r.insert(lit, v_start, v_end); };
+    const uint32_t before = c.token_before(c.on(v_start.get(), u.phone), u.phone);
+    if (c.named(vowel, u.p1) || c.named(vowel, u.p2)) {
+      put(u.p3);
+    } else if (c.named(vowel, u.p4)) {
+      put(u.p5);
+    } else if ((c.named(vowel, u.p6) && !at_end) || c.named(vowel, u.p7)) {
+      put(u.p8);
+    } else if (before != 0 && !c.named(before, u.lq_p2) && c.named(vowel, u.p5) && c.is(next, u.A) &&
+               c.field16(next, u.stress) == 0 && c.named(c.token_after(rvm::tok_right(next), u.phone), u.lq_p1)) {
+      // The vowel becomes the glide of the A's syllable.
+      put(u.p9);
+      const PtrVar s = r.ptr_local();
+      s.set(r, c.at_or_left(v_start.get(), u.syllable));
+      r.call(u.merge, s, v_end);
+    }
+    return true;
+  }
+  // A vowel and the phone after it that keep the vowel as it is.
+  return u.pair.count == 2 && c.field(vowel, u.phone, 0) == u.pair.data()[0] && next != 0 &&
+         c.field(next, u.phone, 0) == u.pair.data()[1];
+}
+
+// ---------------------------------------------------------------------------
+#define GA_USES(X)                                                                                              \
+  X(Stream, inp, "inp") X(Stream, phone, "phone") X(Streams, fence, "adjust.fence")                               \
+  X(Streams, boundary, "adjust.boundary") X(Streams, pb_boundary, "adjust.pb_boundary")                           \
+  X(Value, alv, "phone.place_of_artic=alv") X(Value, pal, "phone.place_of_artic=pal")                             \
+  X(Value, vel, "phone.place_of_artic=vel") X(Value, con, "phone.class=con") X(Value, r_, "phone.name=r")          \
+  X(Ptr, curr_morph, "curr_morph") X(Ptr, morph_end, "morph_end") X(Text, red_a, "reduce.vr_red_a")               \
+  X(Text, red_b, "reduce.vr_red_b") X(Text, lq_p1, "liquids.lq_p1") X(Text, lq_p2, "liquids.lq_p2")              \
+  X(Texts, s, "reduce.vr_s1..reduce.vr_s4") X(Texts, l, "reduce.vr_c1..reduce.vr_c12")                            \
+  X(Rule, schwa_r, "schwa_r_to_R") X(Rule, delete_schwa_r, "delete_schwa_r_syll")
+RVM_USES(GaUses, GA_USES);
+
+bool reduce_GA_vowels(Rule& r, const GaUses& u, PtrVar v_start, PtrVar v_end) {
+  void* in = r.instance();
+  r.fence(u.fence);
+  WordChart c(r);
+  const PtrVar after = r.ptr_local();
+  const int32_t pb = u.pb_boundary.data()[0], adj = u.boundary.data()[0];
+  const uint32_t end = u.morph_end.get(in);
+  // The letters from v_start spell the literals in turn; after holds the
+  // position after them.
+  auto spells = [&](std::initializer_list<const Lit*> lits) {
+    after.set(r, v_start.get());
+    for (const Lit* lit : lits)
+      if (!(r.scan(after, u.inp, rvm::rightwards, rvm::unfenced) && r.text(*lit) && r.keep_scan(after))) return false;
+    return true;
+  };
+  auto ends_morph = [&] { return c.reaches(c.on(after.get(), u.inp), end, u.inp); };
+  auto at_pb = [&] { return boundary_over_marks(in, c.on(after.get(), u.inp), u.inp, pb, true); };
+  auto letter = [&](int k) { return &u.l[k]; };
+  const bool starts_morph = c.reaches(c.on(u.curr_morph.get(in), u.phone), v_start.get(), u.phone);
+  const uint32_t next = c.token_after(v_end.get(), u.phone);
+  const Lit* choice = &u.red_a;
+  auto pick = [&](const Lit& lit) {
+    choice = &lit;
+    return true;
+  };
+  const bool decided =
+      (spells({&u.s[1]}) && ends_morph() && pick(u.red_b)) ||
+      (r.scan(v_start, u.inp, rvm::leftwards, rvm::unfenced) && r.text(*letter(1)) && spells({&u.s[2]}) &&
+       pick(u.red_b)) ||
+      (spells({&u.s[3]}) && ends_morph() && pick(u.red_b)) ||
+      (spells({letter(2)}) &&
+       ([&] {
+         const uint32_t p = c.token_after(after.get(), u.phone);
+         return (!c.is(p, u.alv) && !c.is(p, u.pal)) || at_pb();
+       }()) &&
+       pick(u.red_a)) ||
+      (starts_morph && (spells({letter(3), letter(1)}) || spells({letter(3), letter(5)}) ||
+                        spells({letter(4), letter(1)}) || spells({letter(4), letter(5)})) &&
+       pick(u.red_b)) ||
+      (starts_morph && (spells({letter(4), letter(6)}) || spells({letter(4), letter(7)})) && pick(u.red_b)) ||
+      (boundary_over_marks(in, v_start.get(), u.phone, adj, true) && spells({letter(8)}) && pick(u.red_a)) ||
+      (((spells({letter(8)}) && ends_morph()) || (spells({letter(8), letter(9)}) && ends_morph()) ||
+        (spells({letter(8), letter(10), letter(9)}) && ends_morph()) || (spells({letter(8), &u.s[4]}) && ends_morph())) &&
+       pick(u.red_a)) ||
+      (((spells({letter(8)}) && at_pb()) || (spells({letter(8), letter(9)}) && at_pb())) && pick(u.red_a)) ||
+      ((c.named(next, u.lq_p1) || c.named(next, u.lq_p2)) &&
+       ([&] {
+         uint32_t t = next;
+         for (;;) {
+           if (boundary_over_marks(in, rvm::tok_right(t), u.phone, pb, true)) return true;
+           t = c.token_after(rvm::tok_right(t), u.phone);
+           if (!c.is(t, u.con)) return false;
+         }
+       }()) &&
+       pick(u.red_a)) ||
+      (((spells({letter(11), letter(1)}) && ends_morph()) || (spells({letter(11), letter(12)}) && ends_morph())) &&
+       pick(u.red_a)) ||
+      (c.is(next, u.r_) && boundary_over_marks(in, rvm::tok_right(next), u.phone, adj, true) && pick(u.red_a)) ||
+      ((c.is(next, u.alv) || c.is(next, u.pal)) && pick(u.red_b)) ||
+      (boundary_over_marks(in, v_end.get(), u.phone, pb, true) && !c.named(next, u.lq_p2) && pick(u.red_b)) ||
+      (c.is(next, u.vel) && pick(u.red_b));
+  (void)decided;
+  r.insert(*choice, v_start, v_end);
+  if (!r.call(u.schwa_r, v_start, v_end)) r.call(u.delete_schwa_r, v_start);
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+#define FUNCT_USES(X)                                                                                          \
+  X(Stream, inp, "inp") X(Stream, phone, "phone") X(Stream, word, "word") X(Streams, fw_sync, "reduce.fw_sync")   \
+  X(Field, level, "word.stress_level") X(Value, vow, "phone.class=vow") X(Short, destressed, "destressed_level")   \
+  X(Ptr, curr_letter, "curr_letter") X(Ptr, next_letter, "next_letter") X(Text, p2, "reduce.vr_p2")               \
+  X(Text, p6, "reduce.vr_p6") X(Text, red_a, "reduce.vr_red_a") X(Text, red_b, "reduce.vr_red_b")                 \
+  X(Texts, w, "reduce.fw_w1..reduce.fw_w6") X(Text, s1, "reduce.fw_s1")
+RVM_USES(FunctUses, FUNCT_USES);
+
+bool reduce_funct_vowel(Rule& r, const FunctUses& u, PtrVar w_start, PtrVar w_end) {
+  void* in = r.instance();
+  clear_fence(r);
+  WordChart c(r);
+  const uint32_t word = c.token_after(w_start.get(), u.word);
+  if (word == 0 || c.field16(word, u.level) != u.destressed.get(in)) return false;
+  const PtrVar from = r.ptr_local(), at = r.ptr_local();
+  // The word's letters from the position are exactly the literals.
+  auto exactly = [&](uint32_t start, std::initializer_list<const Lit*> lits) {
+    at.set(r, start);
+    for (const Lit* lit : lits)
+      if (!(r.scan(at, u.inp, rvm::rightwards, rvm::unfenced) && r.text(*lit) && r.keep_scan(at))) return false;
+    return c.reaches(c.on(at.get(), u.inp), w_end.get(), u.inp);
+  };
+  bool first = true;
+  for (uint32_t t = c.token_after(w_start.get(), u.phone, w_end.get()); t != 0;
+       t = c.token_after(u.next_letter.get(in), u.phone, w_end.get())) {
+    u.curr_letter.set(r, rvm::tok_left(t));
+    u.next_letter.set(r, rvm::tok_right(t));
+    if (!c.is(t, u.vow)) continue;
+    if (first) {
+      first = false;
+      const uint32_t s = w_start.get();
+      if (exactly(s, {&u.w[1]}) || exactly(s, {&u.w[2], &u.w[1]}) || exactly(s, {&u.w[3], &u.w[1]}) ||
+          exactly(s, {&u.w[4]}))
+        return false;
+      if (boundary_over_marks(in, c.on(s, u.inp), u.inp, u.fw_sync.data()[0], true) &&
+          (exactly(s, {&u.w[5]}) || exactly(s, {&u.w[6]})))
+        return false;
+    }
+    from.set(r, u.curr_letter.get(in));
+    if (c.named(t, u.p2))
+      r.insert(u.red_b, u.curr_letter, u.next_letter);
+    else if (r.scan(from, u.inp, rvm::rightwards, rvm::unfenced) && r.text(u.s1))
+      r.insert(u.p6, u.curr_letter, u.next_letter);
+    else
+      r.insert(u.red_a, u.curr_letter, u.next_letter);
+  }
+  return true;
+}
+
+}  // namespace
+
+ENUS61_BODY(reduce_vowel);
+ENUS61_BODY(no_reduce_vowel);
+ENUS61_BODY_LOCALS(reduce_GA_vowels, 4);
+ENUS61_BODY(reduce_funct_vowel);
+
+}  // namespace enus61

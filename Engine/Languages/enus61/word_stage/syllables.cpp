@@ -1,0 +1,214 @@
+// Syllables: one per vowel phone, cut morph group by morph group (each
+// prefix alone, each root with the suffixes after it), the consonants
+// before a vowel split by the longest onset English allows.
+#include <array>
+#include <cstddef>
+
+#include "Engine/Languages/enus61/word_stage/word_chart.h"
+#include "Engine/Runtime/rvm_pointers.h"
+#include "Engine/Runtime/rvm_vars.h"
+
+namespace enus61 {
+namespace {
+
+using rvm::PtrVar;
+using rvm::Rule;
+
+// ---------------------------------------------------------------------------
+#define CREATE_SYLLABLES_USES(X)                                                                          \
+  X(Stream, morph, "morph") X(Streams, fence, "syllables.fence") X(Text, prefix, "syllables.prefix")        \
+  X(Value, root, "morph.name=root") X(Value, suf, "morph.name=suf") X(Short, count, "numSylls")             \
+  X(Short, prefixes, "numPrefixes") X(Ptr, curr_morph, "curr_morph") X(Rule, group, "break_into_eng_syllables")
+RVM_USES(CreateSyllablesUses, CREATE_SYLLABLES_USES);
+
+bool create_eng_syllables(Rule& r, const CreateSyllablesUses& u, PtrVar start, PtrVar end) {
+  void* in = r.instance();
+  r.fence(u.fence);
+  WordChart c(r);
+  const PtrVar from = r.ptr_local(), to = r.ptr_local();
+  u.count.set(r, int16_t{0});
+  // Each prefix by itself.
+  if (u.prefixes.get(in) != 0) {
+    for (uint32_t t = c.token_after(start.get(), u.morph, end.get()); t != 0;
+         t = c.token_after(rvm::tok_right(t), u.morph, end.get())) {
+      if (!c.named(t, u.prefix)) continue;
+      from.set(r, rvm::tok_left(t));
+      to.set(r, rvm::tok_right(t));
+      r.call(u.group, from, to);
+    }
+  }
+  // Each root with the suffixes that follow it.
+  for (uint32_t p = c.before_token(start.get(), u.morph); p != 0 && p != end.get();) {
+    const uint32_t t = c.token_after(p, u.morph, end.get());
+    if (t == 0) break;
+    u.curr_morph.set(r, p);
+    uint32_t after = rvm::tok_right(t);
+    if (c.is(t, u.root)) {
+      for (uint32_t s = c.token_after(after, u.morph, end.get()); c.is(s, u.suf);
+           s = c.token_after(after, u.morph, end.get()))
+        after = rvm::tok_right(s);
+      to.set(r, after);
+      r.call(u.group, u.curr_morph, to);
+    }
+    p = after;
+    c.step();
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+#define BREAK_SYLLABLES_USES(X)                                                                              \
+  X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Value, vow, "phone.class=vow")                   \
+  X(Short, count, "numSylls") X(Short, lone, "syll_lone") X(Short, other, "syll_default") X(Token, var, "syll_var") \
+  X(Rule, onset, "assign_eng_syll_init_con")
+RVM_USES(BreakSyllablesUses, BREAK_SYLLABLES_USES);
+
+bool break_into_eng_syllables(Rule& r, const BreakSyllablesUses& u, PtrVar start, PtrVar end) {
+  void* in = r.instance();
+  clear_fence(r);
+  WordChart c(r);
+  const PtrVar vowel = r.ptr_local(), onset = r.ptr_local(), at = r.ptr_local();
+  auto project = [&](uint32_t m) {
+    if (m == 0) return;
+    at.set(r, m);
+    ::lpta_loadp(in, at.cell());
+    proj_def(in, u.syllable);
+  };
+  // A group that begins with consonants no onset takes gets a syllable for
+  // them too: its start is a syllable boundary.
+  project(start.get());
+  const uint32_t stop = c.before_token(end.get(), u.phone);
+  // A vowel no onset rule takes begins where its group begins, or where
+  // the vowel before it began.
+  onset.set(r, start.get());
+  for (uint32_t p = c.before_token(start.get(), u.phone); p != 0 && p != stop;) {
+    const uint32_t t = c.token_after(p, u.phone);
+    if (t == 0) break;
+    if (c.is(t, u.vow)) {
+      vowel.set(r, p);
+      r.call(u.onset, vowel, onset);
+      project(onset.get());
+      u.count.set(r, static_cast<int16_t>(u.count.get(in) + 1));
+    }
+    p = c.before_token(rvm::tok_right(t), u.phone);
+  }
+  project(end.get());
+  // One token in every gap between neighbouring boundaries, right to left.
+  for (uint32_t q = end.get(); q != 0 && q != start.get();) {
+    const uint32_t n = rvm::left(in, q, u.syllable);
+    if (n == 0) break;
+    if (rvm::is_mark(n)) {
+      const int16_t first = u.count.get(in) == 1 ? u.lone.get(in) : u.other.get(in);
+      const int16_t second = u.count.get(in) == 1 ? u.other.get(in) : u.lone.get(in);
+      if (!insert_syllable(in, u.syllable, u.var, n, q, first)) insert_syllable(in, u.syllable, u.var, n, q, second);
+      q = n;
+    } else {
+      q = rvm::tok_left(n);
+    }
+    c.step();
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+#define ONSET_USES(X)                                                                                             \
+  X(Stream, phone, "phone") X(Stream, morph, "morph") X(Streams, fence, "syllables.fence")                        \
+  X(Value, con, "phone.class=con") X(Value, stop, "phone.manner_of_artic=stop")                                   \
+  X(Value, fric, "phone.manner_of_artic=fric") X(Value, liq, "phone.manner_of_artic=liq")                         \
+  X(Value, voic, "phone.voicing=voic") X(Value, w, "phone.name=w") X(Value, pre, "morph.name=pre")                \
+  X(Ptr, curr_morph, "curr_morph") X(Ptr, current_word, "current_word") X(Ptr, current_word_end, "current_word_end") \
+  X(Text, onset_first, "syllables.onset_first") X(Text, glide_after_con, "syllables.glide_after_con")            \
+  X(Text, coda_only, "syllables.coda_only") X(Text, forbid_a, "syllables.forbid_a")                               \
+  X(Text, forbid_b, "syllables.forbid_b") X(Text, forbid_c, "syllables.forbid_c")                                 \
+  X(Text, forbid_d, "syllables.forbid_d") X(Text, forbid_e, "syllables.forbid_e")                                 \
+  X(Text, forbid_f, "syllables.forbid_f") X(Text, forbid_g, "syllables.forbid_g")                                 \
+  X(Text, forbid_h, "syllables.forbid_h")
+RVM_USES(OnsetUses, ONSET_USES);
+
+bool assign_eng_syll_init_con(Rule& r, const OnsetUses& u, PtrVar vowel, PtrVar onset) {
+  void* in = r.instance();
+  r.fence(u.fence);
+  WordChart c(r);
+  const int32_t fence = u.fence.data()[0];
+  const uint32_t v = vowel.get();
+  // The phones before the vowel, nearest first, inside the fence.
+  std::array<uint32_t, 3> before{};
+  // A vowel at the fence's boundary has nothing before it.
+  const bool at_boundary = sync_in_stm(in, fence, v) != 0;
+  for (uint32_t x = v, k = 0; !at_boundary && k < before.size(); ++k) {
+    const uint32_t t = c.token_before(x, u.phone, fence);
+    if (t == 0) break;
+    before[k] = t;
+    x = rvm::tok_left(t);
+  }
+  auto con = [&](uint32_t t) { return c.is(t, u.con); };
+  // 1. No consonant before the vowel: an empty onset, unless a longer one
+  // is found below.
+  if (!con(before[0])) onset.set(r, v);
+  // Only consonants between the position and the vowel.
+  auto only_consonants_from = [&](uint32_t from) {
+    if (from == 0) return false;
+    for (uint32_t x = v;;) {
+      if (x == from) return true;
+      if (sync_in_stm(in, fence, x) != 0) return false;
+      const uint32_t n = rvm::left(in, x, u.phone);
+      if (n == 0) return false;
+      if (rvm::is_mark(n)) {
+        x = n;
+      } else {
+        if (!con(n)) return false;
+        x = rvm::tok_left(n);
+      }
+      c.step();
+    }
+  };
+  // 2. The morph's start.
+  if (only_consonants_from(u.curr_morph.get(in))) return onset.set(r, u.curr_morph.get(in));
+  // 3. The end of one of the word's prefixes.
+  for (uint32_t t = c.token_after(u.current_word.get(in), u.morph, u.current_word_end.get(in)); t != 0;
+       t = c.token_after(rvm::tok_right(t), u.morph, u.current_word_end.get(in)))
+    if (c.is(t, u.pre) && only_consonants_from(rvm::tok_right(t))) return onset.set(r, rvm::tok_right(t));
+  // 4. Onset shapes, longest first. A candidate whose phones begin with a
+  // forbidden sequence is refused.
+  auto forbidden = [&](uint32_t from) {
+    uint8_t phones[4] = {};
+    std::size_t n = 0;
+    for (uint32_t t = c.token_after(from, u.phone); t != 0 && n < 4; t = c.token_after(rvm::tok_right(t), u.phone))
+      phones[n++] = static_cast<uint8_t>(c.field(t, u.phone, 0));
+    auto begins = [&](std::initializer_list<const rvm::use::Text*> seq) {
+      std::size_t k = 0;
+      for (const rvm::use::Text* lit : seq)
+        for (int i = 0; i < lit->count; ++i, ++k)
+          if (k >= n || phones[k] != lit->data()[i]) return false;
+      return true;
+    };
+    return begins({&u.onset_first, &u.forbid_a}) || begins({&u.forbid_a}) ||
+           begins({&u.onset_first, &u.forbid_b, &u.forbid_d}) || begins({&u.onset_first, &u.forbid_c, &u.forbid_d}) ||
+           begins({&u.forbid_e}) || begins({&u.forbid_f, &u.forbid_h}) || begins({&u.forbid_g, &u.forbid_h});
+  };
+  auto take = [&](uint32_t candidate) { return candidate != 0 && !forbidden(candidate) && onset.set(r, candidate); };
+  auto voiceless = [&](uint32_t t, const rvm::use::Value& manner) { return c.is(t, manner) && !c.is(t, u.voic); };
+  auto liquid_or_w = [&](uint32_t t) { return c.is(t, u.liq) || c.is(t, u.w); };
+  const uint32_t c1 = before[0], c2 = before[1], c3 = before[2];
+  // s, a voiceless stop, then a liquid, w or nothing.
+  if (c.is(c1, u.liq) && voiceless(c2, u.stop) && c.named(c3, u.onset_first) && take(rvm::tok_left(c3))) return true;
+  if (c.is(c1, u.w) && voiceless(c2, u.stop) && c.named(c3, u.onset_first) && take(rvm::tok_left(c3))) return true;
+  if (voiceless(c1, u.stop) && c.named(c2, u.onset_first) && take(rvm::tok_left(c2))) return true;
+  // A voiceless fricative, or any stop, before a liquid or w.
+  if (liquid_or_w(c1) && voiceless(c2, u.fric) && take(rvm::tok_left(c2))) return true;
+  if (liquid_or_w(c1) && c.is(c2, u.stop) && take(rvm::tok_left(c2))) return true;
+  // A consonant other than a liquid before the glide.
+  if (c.named(c1, u.glide_after_con) && con(c2) && !c.is(c2, u.liq) && take(rvm::tok_left(c2))) return true;
+  // A consonant that only closes a syllable; any other one begins it.
+  if (c.named(c1, u.coda_only) && take(v)) return true;
+  if (con(c1) && take(rvm::tok_left(c1))) return true;
+  return true;
+}
+
+}  // namespace
+
+ENUS61_BODY(create_eng_syllables);
+ENUS61_BODY(break_into_eng_syllables);
+ENUS61_BODY(assign_eng_syll_init_con);
+
+}  // namespace enus61

@@ -1,0 +1,402 @@
+// Word stress: the stage that gives each morph of a word its stress (the
+// user's marks, a dictionary pattern or the root rules), the primitives
+// every stress rule writes through, and the measures of a root (its last
+// syllable, its syllable count, the weight of a syllable).
+#include "Engine/Languages/enus61/word_stage/word_chart.h"
+#include "Engine/Runtime/rvm_edit.h"
+#include "Engine/Runtime/rvm_pointers.h"
+#include "Engine/Runtime/rvm_vars.h"
+
+namespace enus61 {
+namespace {
+
+using rvm::IntVar;
+using rvm::PtrVar;
+using rvm::Rule;
+using rvm::ShortVar;
+using Lit = rvm::use::Text;
+
+// ---------------------------------------------------------------------------
+// The stage.
+
+#define STAGE_USES(X)                                                                                            \
+  X(Stream, word, "word") X(Stream, morph, "morph") X(Streams, fence, "stress.fence")                             \
+  X(Streams, phrase_end, "stress.phrase_end") X(Field, level, "word.stress_level") X(Value, root, "morph.name=root") \
+  X(Value, spr, "morph.phonesAssigned=spr") X(Short, sylls, "numSylls") X(Short, prefixes, "numPrefixes")          \
+  X(Short, suffixes, "suffix_count") X(Short, prefix_stress, "prefixStress") X(Short, suffix_stress, "suffixStress") \
+  X(Short, secondary, "rootStressSecondary") X(Int, pattern, "stressPattern") X(Short, root_sylls, "numRootSylls")  \
+  X(Ptr, last_end, "lastRootSyllEnd") X(Ptr, curr_morph, "curr_morph") X(Ptr, morph_end, "morph_end")              \
+  X(Short, destressed_syll, "destressed_syll") X(Token, var, "syll_var") X(Stream, syllable, "syllable")           \
+  X(Rule, prefix_rule, "assign_prefix_stress") X(Rule, suffix_rule, "assign_suffix_stress")                         \
+  X(Rule, user, "assign_user_stress") X(Rule, apply_pattern, "insert_stress_pattern")                               \
+  X(Rule, extrametrical, "set_extrametrical_syll") X(Rule, count, "get_numRootSylls")                               \
+  X(Rule, stressval, "insert_stressval") X(Rule, root_stress, "assign_root_stress")
+RVM_USES(StageUses, STAGE_USES);
+
+bool assign_eng_stress(Rule& r, const StageUses& u, PtrVar start, PtrVar end) {
+  void* in = r.instance();
+  r.fence(u.fence);
+  WordChart c(r);
+  if (u.sylls.get(in) == 1) {
+    // A destressed word that does not end a phrase loses its stress.
+    const uint32_t w = c.token_after(start.get(), u.word);
+    if (w == 0 || c.field16(w, u.level) >= 0) return true;
+    // The fence stops the look-ahead at the word's own end.
+    if (sync_in_stm(in, u.phrase_end.data()[0], rvm::tok_right(w)) != 0) return true;
+    insert_syllable(in, u.syllable, u.var, c.on(start.get(), u.syllable), c.at_or_left(end.get(), u.syllable),
+                    u.destressed_syll.get(in));
+    return true;
+  }
+  u.curr_morph.set(r, start.get());
+  if (u.prefixes.get(in) != 0) r.call(u.prefix_rule, start, u.curr_morph);
+  if (u.suffixes.get(in) != 0) r.call(u.suffix_rule, end);
+  u.secondary.set(r, int16_t{0});
+  if (u.prefix_stress.get(in) == 1 || u.suffix_stress.get(in) == 1) u.secondary.set(r, int16_t{1});
+  const ShortVar one = r.short_local(1);
+  const PtrVar loop_end = r.ptr_local();
+  loop_end.set(r, end.get());
+  for (uint32_t t = c.token_after(start.get(), u.morph, loop_end.get()); t != 0;) {
+    u.curr_morph.set(r, rvm::tok_left(t));
+    const uint32_t after = rvm::tok_right(t);
+    if (c.is(t, u.root)) {
+      u.morph_end.set(r, after);
+      if (c.is(t, u.spr)) {
+        r.call(u.user, u.curr_morph, u.morph_end);
+      } else if (u.pattern.get(in) != 0) {
+        r.call(u.apply_pattern, u.curr_morph, u.morph_end);
+      } else {
+        r.call(u.extrametrical, u.morph_end);
+        r.call(u.count, u.curr_morph, u.morph_end, u.root_sylls, u.last_end);
+        if (u.root_sylls.get(in) == 1)
+          r.call(u.stressval, u.curr_morph, u.last_end, one);
+        else
+          r.call(u.root_stress, u.curr_morph, u.morph_end);
+      }
+      u.secondary.set(r, int16_t{1});
+    }
+    if (after == loop_end.get()) break;
+    t = c.token_after(after, u.morph, loop_end.get());
+  }
+  u.curr_morph.set(r, loop_end.get());
+  return true;
+}
+
+#define USER_USES(X)                                                                                        \
+  X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Value, vow, "phone.class=vow")                  \
+  X(Field, stress, "phone.stress") X(Field, name, "syllable.name") X(Short, sylls, "numSylls")
+RVM_USES(UserUses, USER_USES);
+
+bool assign_user_stress(Rule& r, const UserUses& u, PtrVar root_start, PtrVar root_end) {
+  void* in = r.instance();
+  clear_fence(r);
+  WordChart c(r);
+  const PtrVar a = r.ptr_local(), b = r.ptr_local();
+  for (uint32_t s = c.token_after(root_start.get(), u.syllable, root_end.get()); s != 0;
+       s = c.token_after(rvm::tok_right(s), u.syllable, root_end.get())) {
+    uint32_t v = c.token_after(rvm::tok_left(s), u.phone);
+    while (v != 0 && !c.is(v, u.vow)) v = c.token_after(rvm::tok_right(v), u.phone);
+    if (v == 0) break;
+    const int16_t value = c.field16(v, u.stress);
+    if (u.sylls.get(in) >= 2 && value < 1) continue;
+    a.set(r, rvm::tok_left(s));
+    b.set(r, rvm::tok_right(s));
+    r.mark(u.name, value, a, b);
+  }
+  return true;
+}
+
+#define EXTRAMETRICAL_USES(X)                                                                             \
+  X(Stream, inp, "inp") X(Streams, fence, "stress.fence") X(Text, ending, "stress.xm_ending")              \
+  X(Text, before, "stress.xm_before") X(Text, first, "stress.xm_first") X(Text, second, "stress.xm_second")
+RVM_USES(ExtrametricalUses, EXTRAMETRICAL_USES);
+
+// -able and -ible: the le does not count for stress.
+bool set_extrametrical_syll(Rule& r, const ExtrametricalUses& u, PtrVar root_end) {
+  r.fence(u.fence);
+  const PtrVar at = r.ptr_local(), mid = r.ptr_local();
+  if (!(r.scan(root_end, u.inp, rvm::leftwards) && r.text(u.ending) && r.keep_scan(mid))) return false;
+  if (!(r.scan(mid, u.inp, rvm::leftwards) && r.text(u.before) && r.keep_scan(at))) return false;
+  if (!(r.scan(at, u.inp, rvm::leftwards) && r.text(u.first)) && !(r.scan(at, u.inp, rvm::leftwards) && r.text(u.second)))
+    return false;
+  return root_end.set(r, mid.get());
+}
+
+// ---------------------------------------------------------------------------
+// Primitives.
+
+#define STRESSVAL_USES(X)                                                                                     \
+  X(Stream, syllable, "syllable") X(Streams, fence, "stress.fence") X(Short, secondary, "rootStressSecondary")  \
+  X(Token, var, "syll_var")
+RVM_USES(StressvalUses, STRESSVAL_USES);
+
+bool insert_stressval(Rule& r, const StressvalUses& u, PtrVar left, PtrVar right, ShortVar value) {
+  void* in = r.instance();
+  r.fence(u.fence);
+  const int16_t v = u.secondary.get(in) == 1 ? int16_t{2} : value.get();
+  WordChart c(r);
+  return insert_syllable(in, u.syllable, u.var, c.on(left.get(), u.syllable), c.on(right.get(), u.syllable), v);
+}
+
+bool insert_stress(Rule& r, const StressvalUses& u, PtrVar left, PtrVar right, ShortVar value) {
+  void* in = r.instance();
+  clear_fence(r);
+  WordChart c(r);
+  const uint32_t a = c.at_or_left(left.get(), u.syllable), b = c.at_or_right(right.get(), u.syllable);
+  if (a == 0 || b == 0) return false;
+  left.set(r, a);
+  right.set(r, b);
+  return insert_syllable(in, u.syllable, u.var, a, b, value.get());
+}
+
+#define MARK_USES(X) X(Field, name, "syllable.name") X(Field, stress, "phone.stress")
+RVM_USES(MarkUses, MARK_USES);
+
+bool mark_syll_stress(Rule& r, const MarkUses& u, PtrVar left, PtrVar right, ShortVar value) {
+  clear_fence(r);
+  if (!r.mark(u.name, value.get(), left, right)) return false;
+  return r.mark(u.stress, value.get(), left, right);
+}
+
+bool apply_stressVal(Rule& r, const MarkUses& u, PtrVar left, PtrVar right, ShortVar value) {
+  clear_fence(r);
+  if (value.get() == 0) return true;
+  return r.mark(u.name, value.get(), left, right);
+}
+
+#define ZERO_USES(X) X(Stream, syllable, "syllable") X(Streams, fence, "stress.fence") X(Field, name, "syllable.name")
+RVM_USES(ZeroUses, ZERO_USES);
+
+bool zero_stress_syll(Rule& r, const ZeroUses& u, PtrVar at) {
+  void* in = r.instance();
+  r.fence(u.fence);
+  const uint32_t p = at.get();
+  if (p == 0 || !rvm::in_stream(in, p, u.syllable)) return false;
+  WordChart c(r);
+  const uint32_t s = c.token_after(p, u.syllable);
+  if (s == 0) return false;
+  if (c.field16(s, u.name) == 1) return false;
+  const PtrVar a = r.ptr_local(), b = r.ptr_local();
+  a.set(r, rvm::tok_left(s));
+  b.set(r, rvm::tok_right(s));
+  return r.mark(u.name, 0, a, b);
+}
+
+// a modulo b as the runtime's modulo: b = 0 gives a, b = -1 gives 0,
+// otherwise the remainder of truncating division.
+int32_t modulo(int32_t a, int32_t b) {
+  if (b == 0) return a;
+  if (b == -1) return 0;
+  return a % b;
+}
+
+bool modulus(Rule& r, const rvm::NoUses&, IntVar a, IntVar b, IntVar result) {
+  return result.set(r, modulo(a.get(), b.get()));
+}
+
+bool strip_last_digit(Rule& r, const rvm::NoUses&, IntVar x, IntVar digit) {
+  const int32_t v = x.get();
+  digit.set(r, modulo(v, 10));
+  return x.set(r, v / 10);
+}
+
+#define PATTERN_USES(X)                                                                                     \
+  X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Value, vow, "phone.class=vow")                  \
+  X(Int, pattern, "stressPattern") X(Rule, strip, "strip_last_digit") X(Rule, apply, "apply_stressVal")
+RVM_USES(PatternUses, PATTERN_USES);
+
+// The pattern's last digit belongs to the root's last syllable, the one
+// before it to the syllable before, and so on; digits left over at the
+// root's start are dropped.
+bool insert_stress_pattern(Rule& r, const PatternUses& u, PtrVar root_start, PtrVar root_end) {
+  void* in = r.instance();
+  clear_fence(r);
+  WordChart c(r);
+  const IntVar digit = r.int_local(0);
+  const ShortVar value = r.short_local(0);
+  const PtrVar a = r.ptr_local(), b = r.ptr_local();
+  uint32_t v = c.token_before(c.on(root_end.get(), u.phone), u.phone);
+  while (v != 0 && !c.is(v, u.vow)) v = c.token_before(rvm::tok_left(v), u.phone);
+  if (v != 0) {
+    const uint32_t stop = c.on(root_start.get(), u.syllable);
+    uint32_t q = c.at_or_right(rvm::tok_right(v), u.syllable);
+    while (q != 0 && q != stop) {
+      const uint32_t s = c.token_before(q, u.syllable);
+      if (s == 0) break;
+      r.call(u.strip, u.pattern, digit);
+      value.set(r, static_cast<int16_t>(digit.get()));
+      a.set(r, rvm::tok_left(s));
+      b.set(r, q);
+      r.call(u.apply, a, b, value);
+      if (u.pattern.get(in) == 0) break;
+      q = rvm::tok_left(s);
+    }
+  }
+  return u.pattern.set(r, 0);
+}
+
+#define ENG_STRESS_USES(X)                                                                                   \
+  X(Stream, syllable, "syllable") X(Streams, fence, "stress.fence") X(Ptr, curr_morph, "curr_morph")          \
+  X(Token, var, "syll_var") X(Short, ending, "root_ending_stress") X(Rule, stressval, "insert_stressval")
+RVM_USES(EngStressUses, ENG_STRESS_USES);
+
+bool insert_eng_stress(Rule& r, const EngStressUses& u, PtrVar, ShortVar code) {
+  void* in = r.instance();
+  r.fence(u.fence);
+  WordChart c(r);
+  const PtrVar start = r.ptr_local(), e1 = r.ptr_local(), e2 = r.ptr_local();
+  const ShortVar one = r.short_local(1);
+  start.set(r, c.on(u.curr_morph.get(in), u.syllable));
+  const uint32_t s1 = c.token_after(start.get(), u.syllable);
+  if (s1 != 0) e1.set(r, rvm::tok_right(s1));
+  const uint32_t s2 = s1 != 0 ? c.token_after(rvm::tok_right(s1), u.syllable) : 0;
+  if (s2 != 0) e2.set(r, rvm::tok_right(s2));
+  auto ending = [&](const PtrVar& a, const PtrVar& b) {
+    return a.get() != 0 && b.get() != 0 && insert_syllable(in, u.syllable, u.var, a.get(), b.get(), u.ending.get(in));
+  };
+  switch (code.get()) {
+    case 1:
+      return r.call(u.stressval, start, e1, one);
+    case 2:
+      return e2.get() != 0 && r.call(u.stressval, e1, e2, one);
+    case 3:
+      return r.call(u.stressval, start, e1, one) && ending(e1, e2);
+    case 4:
+      return ending(start, e1) && e2.get() != 0 && r.call(u.stressval, e1, e2, one);
+    default:
+      return true;
+  }
+}
+
+#define ADJ_STRESS_USES(X)                                                                                   \
+  X(Stream, phone, "phone") X(Streams, fence, "stress.fence") X(Ptr, morph_end, "morph_end")                   \
+  X(Text, full, "stress.adj_full") X(Text, reduced, "stress.adj_reduced") X(Rule, strong, "apply_strong_alternation")
+RVM_USES(AdjStressUses, ADJ_STRESS_USES);
+
+// An adjective in -ate: its vowel reduced, the stress on the
+// antepenultimate (moderate, the adjective).
+bool insert_adj_stress(Rule& r, const AdjStressUses& u, PtrVar, PtrVar) {
+  void* in = r.instance();
+  r.fence(u.fence);
+  WordChart c(r);
+  const uint32_t last = c.token_before(c.on(u.morph_end.get(in), u.phone), u.phone, u.fence.data()[0]);
+  if (last == 0) return false;
+  const uint32_t vowel = c.token_before(rvm::tok_left(last), u.phone, u.fence.data()[0]);
+  if (!c.named(vowel, u.full)) return false;
+  const PtrVar a = r.ptr_local(), b = r.ptr_local();
+  a.set(r, rvm::tok_left(vowel));
+  b.set(r, rvm::tok_right(vowel));
+  r.insert(u.reduced, a, b);
+  const ShortVar s = r.short_local(1), n = r.short_local(2);
+  r.call(u.strong, s, n);
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Measures.
+
+#define LAST_SYLL_USES(X) X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Value, vow, "phone.class=vow")
+RVM_USES(LastSyllUses, LAST_SYLL_USES);
+
+bool find_last_syll(Rule& r, const LastSyllUses& u, PtrVar root_end, PtrVar syll_start, PtrVar syll_end) {
+  clear_fence(r);
+  WordChart c(r);
+  uint32_t v = c.token_before(c.on(root_end.get(), u.phone), u.phone);
+  while (v != 0 && !c.is(v, u.vow)) v = c.token_before(rvm::tok_left(v), u.phone);
+  if (v == 0) return true;
+  const uint32_t s = c.at_or_left(rvm::tok_left(v), u.syllable);
+  if (s == 0) return true;
+  const uint32_t t = c.token_after(s, u.syllable);
+  if (t == 0) return true;
+  syll_start.set(r, s);
+  return syll_end.set(r, rvm::tok_right(t));
+}
+
+#define ROOT_SYLLS_USES(X) X(Stream, syllable, "syllable") X(Rule, last, "find_last_syll")
+RVM_USES(RootSyllsUses, ROOT_SYLLS_USES);
+
+bool get_numRootSylls(Rule& r, const RootSyllsUses& u, PtrVar root_start, PtrVar root_end, ShortVar count,
+                      PtrVar last_end) {
+  clear_fence(r);
+  WordChart c(r);
+  const PtrVar start = r.ptr_local();
+  r.call(u.last, root_end, start, last_end);
+  int16_t n = 0;
+  const uint32_t stop = last_end.get();
+  for (uint32_t s = c.token_after(root_start.get(), u.syllable, stop); s != 0;
+       s = c.token_after(rvm::tok_right(s), u.syllable, stop))
+    ++n;
+  return count.set(r, n);
+}
+
+#define HEAVY_USES(X)                                                                                              \
+  X(Stream, inp, "inp") X(Stream, phone, "phone") X(Streams, fence, "stress.fence") X(Value, con, "phone.class=con") \
+  X(Value, vow, "phone.class=vow") X(Value, red, "phone.manner_of_artic=red") X(Value, con_letter, "inp.letter_type=con") \
+  X(Text, end_phones, "heavy.ending") X(Text, end_letters, "heavy.letters") X(Text, pair_not, "heavy.pair_not")       \
+  X(Text, after_pair, "heavy.after_pair") X(Texts, a, "heavy.a1..heavy.a3") X(Texts, b, "heavy.b1..heavy.b7")          \
+  X(Text, x, "heavy.x") X(Text, y, "heavy.y")
+RVM_USES(HeavyUses, HEAVY_USES);
+
+// Heavy (true) or light.
+bool heavy_syllable(Rule& r, const HeavyUses& u, PtrVar boundary) {
+  r.fence(u.fence);
+  WordChart c(r);
+  const PtrVar at = r.ptr_local();
+  const uint32_t p = boundary.get();
+  const uint32_t before = c.token_before(c.on(p, u.phone), u.phone);
+  const uint32_t before2 = before != 0 ? c.token_before(rvm::tok_left(before), u.phone) : 0;
+  const uint32_t after = c.token_after(p, u.phone);
+  // 1. The ending's two phones, a consonant, and the letters after it.
+  if (before2 != 0 && u.end_phones.count == 2 && c.field(before2, u.phone, 0) == u.end_phones.data()[0] &&
+      c.field(before, u.phone, 0) == u.end_phones.data()[1] && c.is(after, u.con)) {
+    at.set(r, c.on(rvm::tok_right(after), u.inp));
+    if (r.scan(at, u.inp, rvm::rightwards, rvm::unfenced) && r.text(u.end_letters)) return true;
+  }
+  // 2. A doubled consonant letter after the boundary.
+  at.set(r, c.on(p, u.inp));
+  if (at.get() != 0 && !(r.scan(at, u.inp, rvm::rightwards, rvm::unfenced) && r.text(u.pair_not))) {
+    const uint32_t l1 = c.token_after(at.get(), u.inp);
+    const uint32_t l2 = l1 != 0 ? c.token_after(rvm::tok_right(l1), u.inp) : 0;
+    if (c.is(l1, u.con_letter) && l2 != 0 && c.field(l1, u.inp, 0) == c.field(l2, u.inp, 0) &&
+        !c.named(c.token_after(rvm::tok_right(l2), u.inp), u.after_pair))
+      return true;
+  }
+  auto light_vowel = [&](uint32_t t, bool with_b) {
+    for (int k = 1; k <= 3; ++k)
+      if (c.named(t, u.a[k])) return true;
+    if (with_b)
+      for (int k = 1; k <= 7; ++k)
+        if (c.named(t, u.b[k])) return true;
+    return c.is(t, u.red);
+  };
+  // 3. A short or reduced vowel at the boundary.
+  if (before != 0 && light_vowel(before, true)) return false;
+  if (c.named(before, u.x) && before2 != 0 && light_vowel(before2, false)) return false;
+  // 4, 5. Vowels meeting.
+  if (c.is(before, u.vow) && c.is(after, u.vow)) return false;
+  if (c.is(before, u.vow) && c.is(before2, u.vow)) return false;
+  // 6. Y, then X and a vowel.
+  if (c.named(before, u.y) && c.named(after, u.x) && c.is(c.token_after(rvm::tok_right(after), u.phone), u.vow))
+    return false;
+  return true;
+}
+
+}  // namespace
+
+ENUS61_BODY(assign_eng_stress);
+ENUS61_BODY(assign_user_stress);
+ENUS61_BODY(set_extrametrical_syll);
+ENUS61_BODY(insert_stressval);
+ENUS61_BODY(insert_stress);
+ENUS61_BODY(mark_syll_stress);
+ENUS61_BODY(apply_stressVal);
+ENUS61_BODY(zero_stress_syll);
+ENUS61_BODY(modulus);
+ENUS61_BODY(strip_last_digit);
+ENUS61_BODY(insert_stress_pattern);
+ENUS61_BODY(insert_eng_stress);
+ENUS61_BODY(insert_adj_stress);
+ENUS61_BODY(find_last_syll);
+ENUS61_BODY(get_numRootSylls);
+ENUS61_BODY(heavy_syllable);
+
+}  // namespace enus61

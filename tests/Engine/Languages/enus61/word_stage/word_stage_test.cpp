@@ -1,0 +1,1004 @@
+// The US English word stage over words laid on the chart by hand, as the
+// morph analysis and the letter rules will leave them: the word's letters
+// on inp under one word token, a morph token over each morph's letters and
+// the morph's phones between the morph's marks. Syllables, adjustments and
+// the projection are read back as phone names, with "|" where a syllable
+// begins inside the word.
+#include <string>
+#include <vector>
+
+#include "Engine/Languages/enus61/enus61_tokens.h"
+#include "tests/Engine/Languages/enus61/program_fixture.h"
+
+namespace {
+
+struct Morph {
+  const char* kind;     // pre, root or suf
+  const char* letters;  // its spelling
+  const char* phones;   // its phones, blank-separated
+  const char* source = "no";  // phonesAssigned
+};
+
+class WordStage : public enus61_test::Program {
+ protected:
+  void fresh() {
+    TearDown();
+    SetUp();
+  }
+  uint8_t phone(const std::string& name) const { return static_cast<uint8_t>(value("phone", "name", name.c_str())); }
+  std::vector<uint8_t> phone_values(const std::string& names) const {
+    std::vector<uint8_t> out;
+    std::string cur;
+    for (char ch : names + " ") {
+      if (ch != ' ') {
+        cur += ch;
+      } else if (!cur.empty()) {
+        out.push_back(phone(cur));
+        cur.clear();
+      }
+    }
+    return out;
+  }
+  // Lays one word and a blank after it, and points current_word and
+  // current_word_end at it; numPrefixes counts its prefixes.
+  void lay(const std::vector<Morph>& morphs, const char* after = " ") {
+    std::string text;
+    for (const Morph& m : morphs) text += m.letters;
+    insert_text(ptr("chart_start"), ptr("input_end"), (text + after).c_str());
+    const int length = static_cast<int>(text.size());
+    insert_word(mark_after("inp", 0), mark_after("inp", length));
+    int at = 0;
+    int16_t prefixes = 0;
+    for (const Morph& m : morphs) {
+      const int n = static_cast<int>(std::string(m.letters).size());
+      const uint32_t a = mark_after("inp", at), b = mark_after("inp", at + n);
+      insert("morph", a, b, {static_cast<uint8_t>(value("morph", "name", m.kind))});
+      set_morph_field(static_cast<int>(&m - morphs.data()), "phonesAssigned", m.source);
+      if (*m.phones != 0) insert("phone", a, b, phone_values(m.phones));
+      if (std::string(m.kind) == "pre") ++prefixes;
+      at += n;
+    }
+    set_global("numPrefixes", prefixes);
+    set_ptr("current_word", mark_after("inp", 0));
+    set_ptr("current_word_end", mark_after("inp", length));
+    // The last morph is the current one, as for the root passes.
+    set_ptr("curr_morph", mark_after("inp", at - static_cast<int>(std::string(morphs.back().letters).size())));
+    set_ptr("morph_end", mark_after("inp", length));
+    enus61::reset_reports(in_, false);
+  }
+  void set_morph_field(int k, const char* field, const char* v) {
+    const uint32_t t = tokens("morph").at(static_cast<std::size_t>(k));
+    const rvm_stream_decl& d = enus61::kStreamTable[stream("morph")];
+    const int f = rvm::field_number(enus61::manifest(), "morph", field);
+    rvm::tok_data(t)[d.field_offsets[f]] = static_cast<uint8_t>(value("morph", field, v));
+  }
+  std::vector<uint32_t> tokens(const char* s) const {
+    const int sn = stream(s);
+    std::vector<uint32_t> out;
+    for (uint32_t x = rvm::chart(in_)->start_mark; x != 0 && out.size() < 100;) {
+      const uint32_t n = rvm::right(in_, x, sn);
+      if (n == 0) break;
+      if (rvm::is_mark(n)) {
+        x = n;
+      } else {
+        out.push_back(n);
+        x = rvm::tok_right(n);
+      }
+    }
+    return out;
+  }
+  int32_t field(uint32_t t, const char* s, const char* name) const {
+    const rvm_stream_decl& d = enus61::kStreamTable[stream(s)];
+    const int f = rvm::field_number(enus61::manifest(), s, name);
+    return rvm::read_scalar(rvm::tok_data(t) + d.field_offsets[f], d.fields[f].type);
+  }
+  // The phones, "|" before each one that begins a syllable after the
+  // word's first.
+  std::string phones() const {
+    const int ps = stream("phone"), ss = stream("syllable");
+    std::string out;
+    for (uint32_t t : tokens("phone")) {
+      if (!out.empty()) {
+        out += ' ';
+        if (enus61::boundary_over_marks(in_, rvm::tok_left(t), ps, ss, false)) out += "| ";
+      }
+      out += enus61::kStreamTable[ps].fields[0].value_names[field(t, "phone", "name")];
+    }
+    return out;
+  }
+  std::vector<int32_t> stresses() const { return names("syllable"); }
+
+  // Lays one root whose phones follow its letters: phones[k] are the
+  // phones of letter k ("" for a silent letter), so that the letters can
+  // be read from a phone's position.
+  void lay_aligned(const std::string& letters_of_root, const std::vector<std::string>& phones) {
+    insert_text(ptr("chart_start"), ptr("input_end"), (letters_of_root + " ").c_str());
+    const int length = static_cast<int>(letters_of_root.size());
+    insert_word(mark_after("inp", 0), mark_after("inp", length));
+    insert("morph", mark_after("inp", 0), mark_after("inp", length), {static_cast<uint8_t>(value("morph", "name", "root"))});
+    set_morph_field(0, "phonesAssigned", "no");
+    for (int k = 0; k < length && k < static_cast<int>(phones.size()); ++k)
+      if (!phones[static_cast<std::size_t>(k)].empty())
+        insert("phone", mark_after("inp", k), mark_after("inp", k + 1), phone_values(phones[static_cast<std::size_t>(k)]));
+    set_ptr("current_word", mark_after("inp", 0));
+    set_ptr("current_word_end", mark_after("inp", length));
+    set_ptr("curr_morph", mark_after("inp", 0));
+    set_ptr("morph_end", mark_after("inp", length));
+    enus61::reset_reports(in_, false);
+  }
+  // The phones' stress values and the syllables' names, in order.
+  void set_phone_stress(const std::vector<int16_t>& values) {
+    const std::vector<uint32_t> ts = tokens("phone");
+    const rvm_stream_decl& d = enus61::kStreamTable[stream("phone")];
+    const int f = rvm::field_number(enus61::manifest(), "phone", "stress");
+    for (std::size_t k = 0; k < values.size() && k < ts.size(); ++k)
+      pvv::store<int16_t>(rvm::tok_data(ts[k]), d.field_offsets[f], values[k]);
+  }
+  void set_syllable_names(const std::vector<int16_t>& values) {
+    const std::vector<uint32_t> ts = tokens("syllable");
+    for (std::size_t k = 0; k < values.size() && k < ts.size(); ++k) pvv::store<int16_t>(rvm::tok_data(ts[k]), 0, values[k]);
+  }
+  void set_phone_field(int k, const char* f, const char* v) {
+    const uint32_t t = tokens("phone").at(static_cast<std::size_t>(k));
+    const rvm_stream_decl& d = enus61::kStreamTable[stream("phone")];
+    rvm::tok_data(t)[d.field_offsets[rvm::field_number(enus61::manifest(), "phone", f)]] =
+        static_cast<uint8_t>(value("phone", f, v));
+  }
+  // Runs a phone rule on phone k, between curr_letter and next_letter.
+  int32_t run_on_phone(const char* rule, int k) {
+    const uint32_t t = tokens("phone").at(static_cast<std::size_t>(k));
+    set_ptr("curr_letter", rvm::tok_left(t));
+    set_ptr("next_letter", rvm::tok_right(t));
+    return run(rule, static_cast<uint32_t>(handle_offset("curr_letter")), static_cast<uint32_t>(handle_offset("next_letter")));
+  }
+  uint32_t handle_offset(const char* name) const {
+    return pvv::ref(static_cast<unsigned char*>(rvm::global_value(in_, handle(name))) - 4);
+  }
+  uint32_t word_start() const { return ptr("current_word"); }
+  uint32_t word_end() const { return ptr("current_word_end"); }
+  int32_t run_on_word(const char* rule) { return run(rule, ptr_cell(0, word_start()), ptr_cell(1, word_end())); }
+};
+
+// ---------------------------------------------------------------------------
+// Syllables.
+
+TEST_F(WordStage, EachVowelBeginsASyllableWithTheLongestOnsetEnglishAllows) {
+  struct Case {
+    const char* name;
+    std::vector<Morph> morphs;
+    const char* syllables;
+    std::vector<int32_t> stress;
+  };
+  const std::vector<Case> cases = {
+      {"cat", {{"root", "cat", "k A t"}}, "k A t", {1}},
+      {"walking", {{"root", "walk", "w c k"}, {"suf", "ing", "I G"}}, "w c | k I G", {0, 0}},
+      // s, a voiceless stop and r begin one onset.
+      {"extra", {{"root", "extra", "E k s t r x"}}, "E k | s t r x", {0, 0}},
+      // tl is no onset: only the l begins the syllable.
+      {"atlas", {{"root", "atlas", "A t l x s"}}, "A t | l x s", {0, 0}},
+      // ng only closes a syllable.
+      {"singer", {{"root", "singer", "s I G R"}}, "s I G | R", {0, 0}},
+      {"pupil", {{"root", "pupil", "p y u p x l"}}, "p y u | p x l", {0, 0}},
+      {"rescue", {{"root", "rescue", "r E s k y u"}}, "r E s | k y u", {0, 0}},
+      // Two vowels in a row are two syllables.
+      {"create", {{"root", "create", "k r i e t"}}, "k r i | e t", {0, 0}},
+      // A prefix is cut by itself; its syllable is filled while the word has
+      // one, the root's after.
+      {"remake", {{"pre", "re", "r i"}, {"root", "make", "m e k"}}, "r i | m e k", {1, 0}},
+      // The s of the prefix does not join the root's onset.
+      {"distress", {{"pre", "dis", "d I s"}, {"root", "tress", "t r E s"}}, "d I s | t r E s", {1, 0}},
+      {"unable", {{"pre", "un", "H n"}, {"root", "able", "e b x l"}}, "H n | e | b x l", {1, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fresh();
+    lay(c.morphs);
+    EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+    EXPECT_EQ(phones(), c.syllables);
+    EXPECT_EQ(stresses(), c.stress);
+    EXPECT_EQ(global("numSylls"), static_cast<int16_t>(c.stress.size()));
+  }
+}
+
+TEST_F(WordStage, SuffixesWithoutARootGetNoSyllables) {
+  lay({{"suf", "s", "s"}});
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  EXPECT_TRUE(stresses().empty());
+  EXPECT_EQ(global("numSylls"), 0);
+}
+
+// ---------------------------------------------------------------------------
+// The word loop and a word's variables.
+
+TEST_F(WordStage, TheWordLoopRunsEveryWordAndHandsItsEndBack) {
+  // Two words, each a root whose phones are on the chart.
+  insert_text(ptr("chart_start"), ptr("input_end"), "bite boy ");
+  insert_word(mark_after("inp", 0), mark_after("inp", 4));
+  insert_word(mark_after("inp", 5), mark_after("inp", 8));
+  const uint8_t root = static_cast<uint8_t>(value("morph", "name", "root"));
+  insert("morph", mark_after("inp", 0), mark_after("inp", 4), {root});
+  insert("morph", mark_after("inp", 5), mark_after("inp", 8), {root});
+  insert("phone", mark_after("inp", 0), mark_after("inp", 4), phone_values("b Y t"));
+  insert("phone", mark_after("inp", 5), mark_after("inp", 8), phone_values("b O"));
+  const uint32_t first = ptr_cell(0, ptr("chart_start")), last = ptr_cell(1, mark_after("inp", 8));
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run("word_level_rules", first, last), 0);
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(rvm::var_pointer(pvv::at(first)), mark_after("inp", 8)) << "the first variable takes the second";
+  // Both words were syllabified and projected.
+  EXPECT_EQ(phones(), "b a y t | b c y");
+  EXPECT_EQ(stresses(), (std::vector<int32_t>{1, 1}));
+  EXPECT_EQ(global("word_is_phonetic"), 0);
+  EXPECT_EQ(rvmErrorThrown(in_), 0);
+}
+
+TEST_F(WordStage, ALoopWhoseBoundsMeetRunsNoWordAndStillHandsTheEndBack) {
+  lay({{"root", "cat", "k A t"}});
+  const uint32_t first = ptr_cell(0, word_end()), last = ptr_cell(1, word_end());
+  EXPECT_EQ(run("word_level_rules", first, last), 0);
+  EXPECT_TRUE(stresses().empty());
+  EXPECT_EQ(rvm::var_pointer(pvv::at(first)), word_end());
+}
+
+TEST_F(WordStage, AWordOpeningWithPhoneticInputIsFlaggedByEitherOpening) {
+  struct Case {
+    const char* text;
+    int32_t result;
+    int after;  // characters the opening takes
+  };
+  for (const Case& c : {Case{"`[kAt]", 0, 2}, Case{"\\`[kAt]", 0, 3}, Case{"cat", 94, 0}, Case{"[kAt]", 94, 0}}) {
+    SCOPED_TRACE(c.text);
+    fresh();
+    insert_text(ptr("chart_start"), ptr("input_end"), c.text);
+    const uint32_t after = ptr_cell(1, 0);
+    EXPECT_EQ(run("is_spr", ptr_cell(0, ptr("chart_start")), after), c.result);
+    EXPECT_EQ(rvm::var_pointer(pvv::at(after)), c.result == 0 ? mark_after("inp", c.after) : 0u);
+  }
+}
+
+TEST_F(WordStage, TheWordsOriginSetsTheClassicalFlagAndTheLetterRulesLanguage) {
+  struct Case {
+    const char* origin;
+    int16_t classical, language;
+  };
+  for (const Case& c : {Case{"undfn", 0, 0}, Case{"grk", 1, 0}, Case{"latin", 1, 0}, Case{"spnsh", 0, 2},
+                        Case{"frnch", 0, 3}}) {
+    SCOPED_TRACE(c.origin);
+    fresh();
+    lay({{"root", "word", ""}});
+    const uint32_t w = tokens("word").at(0);
+    const rvm_stream_decl& d = enus61::kStreamTable[stream("word")];
+    rvm::tok_data(w)[d.field_offsets[rvm::field_number(enus61::manifest(), "word", "origin")]] =
+        static_cast<uint8_t>(value("word", "origin", c.origin));
+    set_global("suffixStress", 3);
+    set_global("numPrefixes", 2);
+    set_global("morphs_changed", 0);
+    rvm::set_int(in_, handle("stressPattern"), 102);
+    EXPECT_EQ(run("init_eng_symbolic_vars"), 0);
+    EXPECT_EQ(global("classicalOrigin"), c.classical);
+    EXPECT_EQ(global("word_origin_lang"), c.language);
+    EXPECT_EQ(global("suffixStress"), 0);
+    EXPECT_EQ(word("stressPattern"), 0);
+    // The morph analysis starts over.
+    EXPECT_EQ(global("numPrefixes"), 0);
+    EXPECT_EQ(global("morphs_changed"), 1);
+    EXPECT_EQ(global("morph_analysis_state"), 1);
+    EXPECT_EQ(global("compound_split_allowed"), 1);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Range deletions.
+
+TEST_F(WordStage, ADeletedSyllableMergesIntoTheNeighbourOnItsDissolvedSide) {
+  lay({{"root", "walking", "w c k I G"}});
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  ASSERT_EQ(phones(), "w c | k I G");
+  const uint32_t middle = rvm::tok_right(tokens("syllable").at(0));
+  // Same position: refused.
+  EXPECT_EQ(run("delete_syll_from_left", ptr_cell(0, middle), ptr_cell(1, middle)), 94);
+  EXPECT_EQ(stresses().size(), 2u);
+  // From the left: the first syllable now reaches the word's end.
+  EXPECT_EQ(run("delete_syll_from_left", ptr_cell(0, middle), ptr_cell(1, word_end())), 0);
+  EXPECT_EQ(phones(), "w c k I G");
+  ASSERT_EQ(tokens("syllable").size(), 1u);
+  EXPECT_EQ(rvm::tok_right(tokens("syllable").at(0)), word_end());
+
+  fresh();
+  lay({{"root", "walking", "w c k I G"}});
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  const uint32_t mid = rvm::tok_right(tokens("syllable").at(0));
+  // From the right: the second syllable starts at the word's start; the
+  // start stays a boundary.
+  EXPECT_EQ(run("delete_syll_from_right", ptr_cell(0, word_start()), ptr_cell(1, mid)), 0);
+  ASSERT_EQ(tokens("syllable").size(), 1u);
+  EXPECT_EQ(rvm::tok_left(tokens("syllable").at(0)), word_start());
+}
+
+TEST_F(WordStage, DeletingAMorphFromTheLeftLetsTheMorphBeforeReachOver) {
+  lay({{"root", "cat", "k A t"}, {"suf", "s", "s"}, {"suf", "s", "s"}});
+  const uint32_t a = rvm::tok_left(tokens("morph").at(1)), b = word_end();
+  EXPECT_EQ(run("delete_morph_from_left", ptr_cell(0, a), ptr_cell(1, b)), 0);
+  ASSERT_EQ(tokens("morph").size(), 1u);
+  EXPECT_EQ(rvm::tok_right(tokens("morph").at(0)), b);
+  EXPECT_EQ(run("delete_morph_from_left", ptr_cell(0, 0), ptr_cell(1, b)), 94) << "a null position";
+}
+
+// ---------------------------------------------------------------------------
+// Adjustments before syllables.
+
+TEST_F(WordStage, EndingsTakeTheFormThePhoneBeforeThemAsksFor) {
+  struct Case {
+    std::vector<Morph> morphs;
+    const char* phones;
+  };
+  const std::vector<Case> cases = {
+      {{{"root", "cat", "k A t"}, {"suf", "s", "s"}}, "k A t s"},
+      {{{"root", "dog", "d c g"}, {"suf", "s", "s"}}, "d c g z"},
+      {{{"root", "bus", "b H s"}, {"suf", "s", "s"}}, "b H s X z"},
+      {{{"root", "judge", "J H J"}, {"suf", "s", "s"}}, "J H J X z"},
+      {{{"root", "walk", "w c k"}, {"suf", "ed", "d"}}, "w c k t"},
+      {{{"root", "want", "w a n t"}, {"suf", "ed", "d"}}, "w a n t X d"},
+      {{{"root", "nod", "n a d"}, {"suf", "ed", "d"}}, "n a d X d"},
+      {{{"root", "play", "p l e"}, {"suf", "ed", "d"}}, "p l e d"},
+      // A final y said as in happy is the vowel of apply before -ing after l.
+      {{{"root", "apply", "x p l i"}, {"suf", "ing", "I G"}}, "x p l Y I G"},
+      {{{"root", "happy", "h A p i"}, {"suf", "er", "R"}}, "h A p i R"},
+      {{{"root", "happy", "h A p i"}, {"suf", "ness", "n x s"}}, "h A p i n x s"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.phones);
+    fresh();
+    lay(c.morphs);
+    EXPECT_EQ(run_on_word("pre_syll_phone_adjustments"), 0);
+    EXPECT_EQ(phones(), c.phones);
+  }
+}
+
+TEST_F(WordStage, OnlyAMorphOfTheEndingsKindIsAdjusted) {
+  lay({{"root", "cats", "k A t s"}, {"suf", "s", "z"}});
+  const uint32_t root_end = rvm::tok_right(tokens("morph").at(0));
+  // A root of several phones is no ending; z is no plural ending's phone.
+  EXPECT_EQ(run("adjust_plur_poss_pronunc", ptr_cell(0, word_start()), ptr_cell(1, root_end)), 94);
+  EXPECT_EQ(run("adjust_plur_poss_pronunc", ptr_cell(0, root_end), ptr_cell(1, word_end())), 94);
+  EXPECT_EQ(run("adjust_past_tense_pronunc", ptr_cell(0, root_end), ptr_cell(1, word_end())), 94);
+  // A morph that does not end in y is not the final-y rule's.
+  EXPECT_EQ(run("adjust_final_y", ptr_cell(0, root_end)), 94);
+  EXPECT_EQ(phones(), "k A t s z");
+}
+
+TEST_F(WordStage, APluralEndingAfterAPluralMorphGoesWithItsMorph) {
+  lay({{"root", "cat", "k A t"}, {"suf", "s", "s"}, {"suf", "'", "s"}});
+  set_morph_field(1, "type", "s");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run_on_word("pre_syll_phone_adjustments"), 0);
+  testing::internal::GetCapturedStderr();
+  // The possessive's morph is gone; the plural's now reaches the word end.
+  ASSERT_EQ(tokens("morph").size(), 2u);
+  EXPECT_EQ(rvm::tok_right(tokens("morph").at(1)), word_end());
+}
+
+// ---------------------------------------------------------------------------
+// The projection of composite phones.
+
+TEST_F(WordStage, CompositePhonesBecomeTheirSurfacePhones) {
+  struct Case {
+    const char* before;
+    const char* after;
+  };
+  for (const Case& c : {Case{"b Y t", "b a y t"}, Case{"W t", "A w t"}, Case{"b O", "b c y"}, Case{"k a@", "k a r"},
+                        Case{"f c@", "f c r"}, Case{"b Aa T", "b A T"}, Case{"h R r i", "h H r i"},
+                        Case{"s t o r i", "s t c r i"}, Case{"m A r i", "m E r i"}, Case{"h R", "h R"},
+                        Case{"k A t", "k A t"}}) {
+    SCOPED_TRACE(c.before);
+    fresh();
+    lay({{"root", "word", c.before}});
+    EXPECT_EQ(run_on_word("break_into_phones"), 0);
+    EXPECT_EQ(phones(), c.after);
+  }
+}
+
+TEST_F(WordStage, ADiphthongsGlideIsNeitherAConsonantNorPlaced) {
+  lay({{"root", "bite", "b Y t"}});
+  EXPECT_EQ(run_on_word("break_into_phones"), 0);
+  const uint32_t glide = tokens("phone").at(2);
+  EXPECT_EQ(field(glide, "phone", "name"), phone("y"));
+  EXPECT_EQ(field(glide, "phone", "class"), value("phone", "class", "glide"));
+  EXPECT_EQ(field(glide, "phone", "place_of_artic"), value("phone", "place_of_artic", "undefined"));
+  EXPECT_EQ(field(tokens("phone").at(1), "phone", "class"), value("phone", "class", "vow"));
+}
+
+TEST_F(WordStage, AnROfTheNextWordDoesNotChangeTheVowelBeforeIt) {
+  // "her red": the R ends its word.
+  insert_text(ptr("chart_start"), ptr("input_end"), "her red ");
+  insert_word(mark_after("inp", 0), mark_after("inp", 3));
+  insert_word(mark_after("inp", 4), mark_after("inp", 7));
+  insert("phone", mark_after("inp", 0), mark_after("inp", 3), phone_values("h R"));
+  insert("phone", mark_after("inp", 4), mark_after("inp", 7), phone_values("r E d"));
+  EXPECT_EQ(run("break_into_phones", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 3))), 0);
+  EXPECT_EQ(phones(), "h R r E d");
+}
+
+// ---------------------------------------------------------------------------
+// Adjustments after syllables.
+
+TEST_F(WordStage, ALetterRootsNBeforeAVelarIsTheVelarNasal) {
+  struct Case {
+    const char* source;
+    const char* phones;
+  };
+  // Only a root whose phones the letter rules made gets the phone pass.
+  for (const Case& c : {Case{"no", "T I G k"}, Case{"dict", "T I n k"}, Case{"spr", "T I n k"}}) {
+    SCOPED_TRACE(c.source);
+    fresh();
+    lay({{"root", "think", "T I n k", c.source}});
+    set_global("numSylls", 1);  // a one-syllable word keeps its vowel
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run_on_word("post_syll_adjustments"), 0);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(phones(), c.phones);
+  }
+  // A syllabic n is a vowel, and stays.
+  fresh();
+  lay({{"root", "think", "T I n k"}});
+  const uint32_t n = tokens("phone").at(2);
+  rvm::tok_data(n)[enus61::kStreamTable[stream("phone")].field_offsets[1]] =
+      static_cast<uint8_t>(value("phone", "class", "vow"));
+  set_ptr("curr_morph", word_start());
+  set_ptr("morph_end", word_end());
+  set_global("numSylls", 1);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run("phone_based_rules"), 0);
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(phones(), "T I n k");
+}
+
+// ---------------------------------------------------------------------------
+// Vowel reduction.
+
+TEST_F(WordStage, AnUnstressedVowelIsReducedAsItsSpellingAndTheNextPhoneSay) {
+  struct Case {
+    const char* letters;
+    std::vector<std::string> phones;
+    int vowel;  // the phone offered
+    int32_t result;
+    const char* after;
+  };
+  const std::vector<Case> cases = {
+      // -on at the end of the root: schwa.
+      {"lemon", {"l", "E", "m", "a", "n"}, 3, 0, "l E m x n"},
+      // No listed spelling: the high one before a velar, schwa before a
+      // labial.
+      {"uk", {"U", "k"}, 0, 0, "X k"},
+      {"up", {"U", "p"}, 0, 0, "x p"},
+      // e before r: schwa, then said with the r as one vowel.
+      {"ter", {"t", "E", "r"}, 1, 0, "t R"},
+      // A tense vowel ending the root keeps its quality.
+      {"zo", {"z", "o"}, 1, 94, "z o"},
+      // Before another vowel the vowel keeps its quality, e said i.
+      {"eo", {"E", "o"}, 0, 94, "i o"},
+      // Already reduced: nothing to do.
+      {"ax", {"x", "k s"}, 0, 0, "x k s"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.letters);
+    fresh();
+    lay_aligned(c.letters, c.phones);
+    set_global("numSylls", 2);
+    EXPECT_EQ(run_on_phone("reduce_vowel", c.vowel), c.result);
+    EXPECT_EQ(phones(), c.after);
+  }
+  // A word of one syllable keeps every vowel.
+  fresh();
+  lay_aligned("up", {"U", "p"});
+  set_global("numSylls", 1);
+  EXPECT_EQ(run_on_phone("reduce_vowel", 0), 94);
+  EXPECT_EQ(phones(), "U p");
+}
+
+TEST_F(WordStage, OnlyADestressedFunctionWordHasItsVowelsReduced) {
+  struct Case {
+    const char* letters;
+    std::vector<std::string> phones;
+    int16_t level;
+    int32_t result;
+    const char* after;
+  };
+  for (const Case& c : {Case{"at", {"A", "t"}, -2, 0, "x t"}, Case{"it", {"I", "t"}, -2, 0, "X t"},
+                        Case{"your", {"y", "R", "", ""}, -2, 0, "y R"}, Case{"at", {"A", "t"}, -1, 94, "A t"},
+                        Case{"at", {"A", "t"}, 0, 94, "A t"}, Case{"to", {"t", "u"}, -2, 94, "t u"},
+                        Case{"into", {"I", "n", "t", "u"}, -2, 94, "I n t u"}}) {
+    SCOPED_TRACE(c.letters);
+    fresh();
+    lay_aligned(c.letters, c.phones);
+    const uint32_t w = tokens("word").at(0);
+    const rvm_stream_decl& d = enus61::kStreamTable[stream("word")];
+    pvv::store<int16_t>(rvm::tok_data(w), d.field_offsets[rvm::field_number(enus61::manifest(), "word", "stress_level")],
+                        c.level);
+    EXPECT_EQ(run_on_word("reduce_funct_vowel"), c.result);
+    EXPECT_EQ(phones(), c.after);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Liquids.
+
+TEST_F(WordStage, AnUnstressedLiquidAfterAStressedVowelJoinsItsSyllable) {
+  lay({{"root", "melon", "m E l x n"}});
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  ASSERT_EQ(phones(), "m E | l x n");
+  set_syllable_names({1, 0});
+  set_phone_stress({1, 1, 0, 0, 0});
+  EXPECT_EQ(run_on_phone("GA_liquid_resyll", 2), 0);
+  EXPECT_EQ(phones(), "m E l | x n");
+  EXPECT_EQ(stresses(), (std::vector<int32_t>{1, 0}));
+  EXPECT_EQ(field(tokens("phone").at(2), "phone", "stress"), 1);
+  // Already in the stressed syllable: nothing to do.
+  EXPECT_EQ(run_on_phone("GA_liquid_resyll", 2), 94);
+
+  // An l before a tense vowel stays the onset.
+  fresh();
+  lay({{"root", "melee", "m E l e"}});
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  set_syllable_names({1, 0});
+  set_phone_stress({1, 1, 0, 0});
+  EXPECT_EQ(run_on_phone("GA_liquid_resyll", 2), 94);
+  EXPECT_EQ(phones(), "m E | l e");
+}
+
+TEST_F(WordStage, SchwaAndRInOneSyllableAreOneRColouredVowel) {
+  lay({{"root", "sur", "s x r"}});
+  const uint32_t end = ptr_cell(1, 0);
+  const uint32_t x = tokens("phone").at(1);
+  EXPECT_EQ(run("schwa_r_to_R", ptr_cell(0, rvm::tok_left(x)), ptr_cell(1, rvm::tok_right(x))), 0);
+  (void)end;
+  EXPECT_EQ(phones(), "s R");
+  EXPECT_EQ(rvm::var_pointer(pvv::at(ptr_cell(2, 0))), 0u);
+  // Anything but schwa and r is left.
+  fresh();
+  lay({{"root", "sir", "s X r"}});
+  EXPECT_EQ(run_on_phone("schwa_r_to_R", 1), 94);
+  EXPECT_EQ(phones(), "s X r");
+}
+
+// ---------------------------------------------------------------------------
+// Consonants.
+
+TEST_F(WordStage, ATOrDBetweenAVowelAndAnUnstressedSyllableIsFlapped) {
+  struct Case {
+    const char* phones;
+    int consonant;
+    int32_t result;
+    const char* after;
+    const char* ghost;
+  };
+  for (const Case& c : {Case{"w c t R", 2, 0, "w c | F R", "+t"}, Case{"r Y d R", 2, 0, "r Y | F R", "+d"},
+                        Case{"p a r t i", 3, 0, "p a r | F i", "+t"}, Case{"w I n t R", 3, 94, "w I n | t R", "undefined"}}) {
+    SCOPED_TRACE(c.phones);
+    fresh();
+    lay({{"root", "word", c.phones}});
+    EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+    set_syllable_names({1, 0});
+    EXPECT_EQ(run_on_phone("flap_or_glot_stop", c.consonant), c.result);
+    EXPECT_EQ(phones(), c.after);
+    EXPECT_EQ(field(tokens("phone").at(static_cast<std::size_t>(c.consonant)), "phone", "diaph_ghost"),
+              value("phone", "diaph_ghost", c.ghost));
+  }
+}
+
+TEST_F(WordStage, AnUnstressedTBeforeASyllabicNIsAGlottalStop) {
+  lay({{"root", "button", "b H t n"}});
+  set_phone_field(3, "class", "vow");
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  ASSERT_EQ(phones(), "b H | t n");
+  set_syllable_names({1, 0});
+  set_phone_stress({1, 1, 0, 0});
+  EXPECT_EQ(run_on_phone("flap_or_glot_stop", 2), 0);
+  EXPECT_EQ(phones(), "b H | ? n");
+  EXPECT_EQ(field(tokens("phone").at(3), "phone", "class"), value("phone", "class", "vow"));
+  EXPECT_EQ(field(tokens("phone").at(3), "phone", "sonority"), value("phone", "sonority", "son"));
+
+  // After an unstressed phone: nothing changes and the rule fails.
+  fresh();
+  lay({{"root", "button", "b H t n"}});
+  set_phone_field(3, "class", "vow");
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  set_syllable_names({1, 0});
+  EXPECT_EQ(run_on_phone("flap_or_glot_stop", 2), 94);
+  EXPECT_EQ(phones(), "b H | t n");
+}
+
+TEST_F(WordStage, AnSAfterAStressedVowelIsVoicedBeforeASyllabicNasal) {
+  struct Case {
+    const char* phones;
+    int32_t result;
+    const char* after;
+  };
+  // Before n; before m only inside the root.
+  for (const Case& c : {Case{"r i s n", 0, "r i z n"}, Case{"p r I s m", 94, "p r I s m"}, Case{"b i s t", 94, "b i s t"}}) {
+    SCOPED_TRACE(c.phones);
+    fresh();
+    lay({{"root", "word", c.phones}});
+    std::vector<int16_t> stress(8, 0);
+    stress[std::string(c.phones)[0] == 'p' ? 2 : 1] = 1;
+    set_phone_stress(stress);
+    const int s = std::string(c.phones)[0] == 'p' ? 3 : 2;
+    EXPECT_EQ(run_on_phone("voice_phone_s", s), c.result);
+    EXPECT_EQ(phones(), c.after);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Word stress.
+
+TEST_F(WordStage, DigitsComeOffAStressPatternFromTheRight) {
+  struct Case {
+    int32_t x, digit, rest;
+  };
+  for (const Case& c : {Case{1020, 0, 102}, Case{7, 7, 0}, Case{0, 0, 0}}) {
+    const uint32_t x = ptr_cell(0, 0), d = ptr_cell(1, 0);
+    rvm::set_var_type(pvv::at(x), rvm::kTypeInt);
+    rvm::set_var_word(pvv::at(x), c.x);
+    rvm::set_var_type(pvv::at(d), rvm::kTypeInt);
+    EXPECT_EQ(run("strip_last_digit", x, d), 0);
+    EXPECT_EQ(rvm::var_word(pvv::at(d)), c.digit) << c.x;
+    EXPECT_EQ(rvm::var_word(pvv::at(x)), c.rest) << c.x;
+  }
+  struct Mod {
+    int32_t a, b, c;
+  };
+  for (const Mod& m : {Mod{7, 3, 1}, Mod{-7, 3, -1}, Mod{5, 0, 5}, Mod{5, -1, 0}}) {
+    uint32_t cells[3];
+    for (int i = 0; i < 3; ++i) {
+      cells[i] = ptr_cell(i, 0);
+      rvm::set_var_type(pvv::at(cells[i]), rvm::kTypeInt);
+    }
+    rvm::set_var_word(pvv::at(cells[0]), m.a);
+    rvm::set_var_word(pvv::at(cells[1]), m.b);
+    EXPECT_EQ(run("modulus", cells[0], cells[1], cells[2]), 0);
+    EXPECT_EQ(rvm::var_word(pvv::at(cells[2])), m.c) << m.a << " mod " << m.b;
+  }
+}
+
+TEST_F(WordStage, ADictionaryPatternIsWrittenOntoTheRootsSyllables) {
+  struct Case {
+    int32_t pattern;
+    std::vector<int32_t> stress;
+  };
+  // Digits of 0 leave a syllable as it was; the leading 1 of 1002 is
+  // dropped at the root's start.
+  for (const Case& c : {Case{102, {1, 0, 2}}, Case{1002, {0, 0, 2}}, Case{10, {0, 1, 0}}}) {
+    SCOPED_TRACE(c.pattern);
+    fresh();
+    lay({{"root", "banana", "b x n A n x"}});
+    EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+    ASSERT_EQ(phones(), "b x | n A | n x");
+    rvm::set_int(in_, handle("stressPattern"), c.pattern);
+    EXPECT_EQ(run("insert_stress_pattern", ptr_cell(0, word_start()), ptr_cell(1, word_end())), 0);
+    EXPECT_EQ(stresses(), c.stress);
+    EXPECT_EQ(word("stressPattern"), 0);
+  }
+}
+
+TEST_F(WordStage, StressValuesAreWrittenThroughThePrimitives) {
+  lay({{"root", "banana", "b x n A n x"}});
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  const std::vector<uint32_t> sylls = tokens("syllable");
+  const uint32_t b1 = rvm::tok_right(sylls[0]), b2 = rvm::tok_right(sylls[1]);
+  // A demoted root writes 2, whatever it is asked for; a range over two
+  // syllables leaves one.
+  set_global("rootStressSecondary", 1);
+  EXPECT_EQ(run("insert_stressval", ptr_cell(0, word_start()), ptr_cell(1, b2), short_cell(2, 1)), 0);
+  EXPECT_EQ(stresses(), (std::vector<int32_t>{2, 0}));
+  set_global("rootStressSecondary", 0);
+  // Marking leaves the tokens; a value 0 applies nothing.
+  EXPECT_EQ(run("apply_stressVal", ptr_cell(0, b2), ptr_cell(1, word_end()), short_cell(2, 0)), 0);
+  EXPECT_EQ(run("mark_syll_stress", ptr_cell(0, b2), ptr_cell(1, word_end()), short_cell(2, 1)), 0);
+  EXPECT_EQ(stresses(), (std::vector<int32_t>{2, 1}));
+  EXPECT_EQ(field(tokens("phone").back(), "phone", "stress"), 1) << "the phones are marked too";
+  // A primary stress is not zeroed; a secondary one is.
+  EXPECT_EQ(run("zero_stress_syll", ptr_cell(0, b2)), 94);
+  EXPECT_EQ(run("zero_stress_syll", ptr_cell(0, word_start())), 0);
+  EXPECT_EQ(stresses(), (std::vector<int32_t>{0, 1}));
+  // insert_stress widens its range to the syllable around it.
+  const uint32_t inside = rvm::tok_right(tokens("phone").at(0));
+  EXPECT_EQ(run("insert_stress", ptr_cell(0, inside), ptr_cell(1, inside), short_cell(2, 2)), 0);
+  EXPECT_EQ(stresses(), (std::vector<int32_t>{2, 1}));
+  (void)b1;
+}
+
+TEST_F(WordStage, TheFixedTwoSyllablePatternsNeedTwoSyllables) {
+  lay({{"root", "cat", "k A t"}});
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  set_ptr("curr_morph", word_start());
+  EXPECT_EQ(run("insert_eng_stress", ptr_cell(0, 0), short_cell(1, 2)), 94);
+  EXPECT_EQ(stresses(), (std::vector<int32_t>{1}));
+  fresh();
+  lay({{"root", "hotel", "h o t E l"}});
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  set_ptr("curr_morph", word_start());
+  // Code 4: the ending's secondary stress, then primary stress.
+  EXPECT_EQ(run("insert_eng_stress", ptr_cell(0, 0), short_cell(1, 4)), 0);
+  EXPECT_EQ(stresses(), (std::vector<int32_t>{2, 1}));
+}
+
+TEST_F(WordStage, ARootIsMeasuredByItsVowelsAndSyllables) {
+  struct Case {
+    std::vector<Morph> morphs;
+    int16_t count;
+    bool ends_at_word_end;
+  };
+  for (const Case& c : {Case{{{"root", "walk", "w c k"}, {"suf", "ing", "I G"}}, 1, false},
+                        Case{{{"root", "stay", "s t e"}, {"suf", "s", "z"}}, 1, true},
+                        Case{{{"root", "banana", "b x n A n x"}}, 3, true}}) {
+    fresh();
+    lay(c.morphs);
+    EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+    const uint32_t root_end = rvm::tok_right(tokens("morph").at(0));
+    const uint32_t last = ptr_cell(3, 0);
+    EXPECT_EQ(run("get_numRootSylls", ptr_cell(0, word_start()), ptr_cell(1, root_end), short_cell(2, 0), last), 0);
+    EXPECT_EQ(cell_value(2), c.count) << phones();
+    EXPECT_EQ(rvm::var_pointer(pvv::at(last)) == word_end(), c.ends_at_word_end) << phones();
+  }
+}
+
+TEST_F(WordStage, ASyllableIsHeavyUnlessItEndsInAShortOrReducedVowel) {
+  struct Case {
+    const char* letters;
+    std::vector<std::string> phones;
+    int boundary;  // letters before it
+    int32_t result;
+  };
+  for (const Case& c : {Case{"bana", {"b", "A", "n", "x"}, 2, 94}, Case{"bena", {"b", "e", "n", "x"}, 2, 0},
+                        Case{"bxna", {"b", "x", "n", "x"}, 2, 94}, Case{"banna", {"b", "A", "n", "", "x"}, 2, 0},
+                        Case{"bassa", {"b", "A", "s", "", "x"}, 2, 94}, Case{"bea", {"b", "i", "x"}, 2, 94}}) {
+    SCOPED_TRACE(c.letters);
+    fresh();
+    lay_aligned(c.letters, c.phones);
+    EXPECT_EQ(run("heavy_syllable", ptr_cell(0, mark_after("inp", c.boundary))), c.result);
+  }
+}
+
+TEST_F(WordStage, TheLeOfAbleAndIbleDoesNotCountForStress) {
+  for (const char* w : {"capable", "terrible", "noble", "castle"}) {
+    SCOPED_TRACE(w);
+    fresh();
+    lay_aligned(w, {});
+    const int n = static_cast<int>(std::string(w).size());
+    const uint32_t end = ptr_cell(0, mark_after("inp", n));
+    const bool moves = std::string(w) != "noble" && std::string(w) != "castle";
+    EXPECT_EQ(run("set_extrametrical_syll", end), moves ? 0 : 94);
+    EXPECT_EQ(rvm::var_pointer(pvv::at(end)), mark_after("inp", moves ? n - 2 : n));
+  }
+}
+
+TEST_F(WordStage, TheStageStressesEachRootTheSecondOneSecondary) {
+  // A compound of two one-syllable roots.
+  lay({{"root", "black", "b l A k"}, {"root", "bird", "b R d"}});
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  ASSERT_EQ(phones(), "b l A k | b R d");
+  EXPECT_EQ(run_on_word("assign_eng_stress"), 0);
+  EXPECT_EQ(stresses(), (std::vector<int32_t>{1, 2}));
+  EXPECT_EQ(global("rootStressSecondary"), 1);
+
+  // A dictionary pattern, and a root given phonetically, whose marks win
+  // over the pattern.
+  fresh();
+  lay({{"root", "banana", "b x n A n x"}});
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  rvm::set_int(in_, handle("stressPattern"), 10);
+  EXPECT_EQ(run_on_word("assign_eng_stress"), 0);
+  EXPECT_EQ(stresses(), (std::vector<int32_t>{0, 1, 0}));
+  fresh();
+  lay({{"root", "banana", "b x n A n x", "spr"}});
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  set_phone_stress({0, 1, 0, 0, 0, 2});
+  rvm::set_int(in_, handle("stressPattern"), 10);
+  EXPECT_EQ(run_on_word("assign_eng_stress"), 0);
+  EXPECT_EQ(stresses(), (std::vector<int32_t>{1, 0, 2}));
+}
+
+TEST_F(WordStage, ADestressedOneSyllableWordLosesItsStress) {
+  for (int16_t level : {int16_t{-2}, int16_t{0}}) {
+    fresh();
+    lay({{"root", "the", "D x"}});
+    EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+    const uint32_t w = tokens("word").at(0);
+    const rvm_stream_decl& d = enus61::kStreamTable[stream("word")];
+    pvv::store<int16_t>(rvm::tok_data(w), d.field_offsets[rvm::field_number(enus61::manifest(), "word", "stress_level")],
+                        level);
+    EXPECT_EQ(run_on_word("assign_eng_stress"), 0);
+    EXPECT_EQ(stresses(), (std::vector<int32_t>{level < 0 ? 0 : 1})) << level;
+  }
+}
+
+TEST_F(WordStage, ARootWithoutAPatternIsStressedByItsEndingOrItsWeight) {
+  struct Case {
+    const char* letters;
+    const char* phones;
+    std::vector<int32_t> stress;
+  };
+  for (const Case& c : {// -ato: the penultimate, whatever the word's origin.
+                        Case{"tomato", "t x m e t o", {0, 1, 0}},
+                        // A light (reduced) penultimate: the antepenultimate.
+                        Case{"cinema", "s I n x m x", {1, 0, 0}},
+                        // A heavy penultimate takes the stress.
+                        Case{"aroma", "x r o m x", {0, 1, 0}},
+                        // Two syllables: the first.
+                        Case{"lemon", "l E m x n", {1, 0}}}) {
+    SCOPED_TRACE(c.letters);
+    fresh();
+    lay({{"root", c.letters, c.phones}});
+    EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run_on_word("assign_eng_stress"), 0);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(stresses(), c.stress);
+  }
+}
+
+TEST_F(WordStage, AlternationsPutSecondaryStressesBeforeTheMainOne) {
+  // Strong: every second syllable before the main stress.
+  lay({{"root", "papapapapa", "p a p a p a p a p a"}});
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  set_ptr("curr_morph", word_start());
+  set_ptr("morph_end", word_end());
+  EXPECT_EQ(run("apply_strong_alternation", short_cell(0, 1), short_cell(1, 0)), 0);
+  EXPECT_EQ(stresses(), (std::vector<int32_t>{2, 0, 2, 0, 1}));
+  // A secondary main stress on the second syllable: the first takes the
+  // alternation's stress.
+  fresh();
+  lay({{"root", "papa", "p a p a"}});
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  set_ptr("curr_morph", word_start());
+  set_ptr("morph_end", word_end());
+  EXPECT_EQ(run("apply_strong_alternation", short_cell(0, 2), short_cell(1, 0)), 0);
+  EXPECT_EQ(stresses(), (std::vector<int32_t>{1, 2}));
+  // Long: no secondary stress when fewer than three syllables lie up to
+  // the main one.
+  fresh();
+  lay({{"root", "papapapa", "p a p a p a p a"}});
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  set_ptr("curr_morph", word_start());
+  set_ptr("morph_end", word_end());
+  EXPECT_EQ(run("apply_long_alternation", short_cell(0, 1), short_cell(1, 2)), 0);
+  EXPECT_EQ(stresses(), (std::vector<int32_t>{0, 1, 0, 0}));
+}
+
+TEST_F(WordStage, PrefixesAndStressBearingSuffixesTakeTheirStressFirst) {
+  // A prefix of the primary set: primary stress, and the root is demoted.
+  lay({{"pre", "in", "I n"}, {"root", "come", "k H m"}});
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  const uint32_t last = ptr_cell(1, 0);
+  EXPECT_EQ(run("assign_prefix_stress", ptr_cell(0, word_start()), last), 0);
+  EXPECT_EQ(stresses(), (std::vector<int32_t>{1, 0}));
+  EXPECT_EQ(global("prefixStress"), 1);
+  EXPECT_EQ(rvm::var_pointer(pvv::at(last)), rvm::tok_right(tokens("morph").at(0)));
+  // Any other prefix: secondary; one with a reduced vowel: none.
+  for (const char* p : {"r i", "r x"}) {
+    fresh();
+    lay({{"pre", "re", p}, {"root", "make", "m e k"}});
+    EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+    EXPECT_EQ(run("assign_prefix_stress", ptr_cell(0, word_start()), ptr_cell(1, 0)), 0);
+    EXPECT_EQ(stresses(), (std::vector<int32_t>{std::string(p) == "r i" ? 2 : 0, 0})) << p;
+    EXPECT_EQ(global("prefixStress"), 0);
+  }
+  struct Case {
+    std::vector<Morph> morphs;
+    int32_t result;
+    int16_t suffix_stress;
+  };
+  for (const Case& c : {Case{{{"root", "employ", "E m p l O"}, {"suf", "ee", "i"}}, 0, 1},
+                        Case{{{"root", "engine", "E n J I n"}, {"suf", "eer", "i r"}}, 0, 1},
+                        Case{{{"root", "real", "r i l"}, {"suf", "ize", "Y z"}}, 0, 2},
+                        Case{{{"root", "walk", "w c k"}, {"suf", "ing", "I G"}}, 94, 0}}) {
+    fresh();
+    lay(c.morphs);
+    EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+    EXPECT_EQ(run("assign_suffix_stress", ptr_cell(0, word_end())), c.result) << c.morphs[1].letters;
+    EXPECT_EQ(global("suffixStress"), c.suffix_stress) << c.morphs[1].letters;
+    if (c.result == 0) {
+      EXPECT_EQ(stresses().back(), c.suffix_stress) << c.morphs[1].letters;
+    }
+  }
+}
+
+TEST_F(WordStage, ListedRootsTakeTheirFixedStress) {
+  struct Case {
+    const char* letters;
+    const char* phones;
+    int16_t lex_prefix;
+    std::vector<int32_t> stress;
+  };
+  for (const Case& c : {Case{"hotel", "h o t E l", 0, {0, 1}}, Case{"airport", "E r p c r t", 0, {1, 2}},
+                        Case{"thirteen", "T R t i n", 0, {2, 1}}, Case{"satellite", "s A t x l Y t", 0, {1, 0, 2}},
+                        Case{"alligator", "A l x g e t R", 0, {1, 0, 2, 0}}, Case{"pizza", "p i t s x", 0, {1, 0}},
+                        // A root that begins with a lexical prefix: its second
+                        // syllable, whatever the sets say.
+                        Case{"cigarette", "s I g x r E t", 1, {0, 1, 0}}}) {
+    SCOPED_TRACE(c.letters);
+    fresh();
+    lay({{"root", c.letters, c.phones}});
+    EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+    set_global("rootHasLexPrefix", c.lex_prefix);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run_on_word("assign_eng_stress"), 0);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(stresses(), c.stress);
+  }
+}
+
+TEST_F(WordStage, TheAdjustmentsAfterSyllablesRunOverTheWholeWordAndItsRoot) {
+  // The whole-word pass flaps the t of water; the root's pass leaves the
+  // stressed vowel and the r-coloured one.
+  lay({{"root", "water", "w c t R"}});
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  set_syllable_names({1, 0});
+  set_phone_stress({0, 1, 0, 0});
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run_on_word("post_syll_adjustments"), 0);
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(phones(), "w c | F R");
+}
+
+TEST_F(WordStage, ARootBeforeTheSuffixMovesItsStressToItsLastSyllable) {
+  lay({{"root", "papapa", "p a p a p a"}, {"suf", "ette", "E t"}});
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  set_syllable_names({1, 0, 0, 0});
+  set_ptr("morph_end", rvm::tok_right(tokens("morph").at(0)));
+  EXPECT_EQ(run("syllable_based_rules"), 0);
+  EXPECT_EQ(stresses(), (std::vector<int32_t>{2, 0, 1, 0}));
+  // Another pattern is left alone.
+  set_syllable_names({0, 1, 0, 0});
+  EXPECT_EQ(run("syllable_based_rules"), 0);
+  EXPECT_EQ(stresses(), (std::vector<int32_t>{0, 1, 0, 0}));
+}
+
+TEST_F(WordStage, AWordIsReadByItsCategoryOrAfterALinkingVerb) {
+  struct Case {
+    const char* before;  // the words before it
+    const char* category;
+    int16_t reading;
+  };
+  for (const Case& c : {Case{"it", "noun", 1}, Case{"it", "verb", 2}, Case{"it", "adj", 3}, Case{"it", "undef", 0},
+                        Case{"seems", "undef", 3}, Case{"seems very", "undef", 3}}) {
+    SCOPED_TRACE(std::string(c.before) + " / " + c.category);
+    fresh();
+    const std::string text = std::string(c.before) + " perfect";
+    insert_text(ptr("chart_start"), ptr("input_end"), (text + " ").c_str());
+    int at = 0;
+    std::vector<std::pair<int, int>> words;
+    for (std::size_t i = 0; i <= text.size(); ++i)
+      if (i == text.size() || text[i] == ' ') {
+        words.emplace_back(at, static_cast<int>(i));
+        at = static_cast<int>(i) + 1;
+      }
+    for (auto [a, b] : words) insert_word(mark_after("inp", a), mark_after("inp", b));
+    const rvm_stream_decl& d = enus61::kStreamTable[stream("word")];
+    const int cat = rvm::field_number(enus61::manifest(), "word", "category");
+    const std::vector<uint32_t> ws = tokens("word");
+    if (ws.size() == 3) rvm::tok_data(ws[1])[d.field_offsets[cat]] = static_cast<uint8_t>(value("word", "category", "adv"));
+    rvm::tok_data(ws.back())[d.field_offsets[cat]] = static_cast<uint8_t>(value("word", "category", c.category));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run("test_nva", ptr_cell(0, rvm::tok_left(ws.back())), ptr_cell(1, rvm::tok_right(ws.back()))), 0);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(global("nva_reading"), c.reading);
+  }
+}
+
+TEST_F(WordStage, AnAdjectiveInAteHasItsVowelReducedAndItsStressOnTheAntepenultimate) {
+  lay({{"root", "moderate", "m a d R e t"}});
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  ASSERT_EQ(phones(), "m a | d R | e t");
+  EXPECT_EQ(run("insert_adj_stress", ptr_cell(0, 0), ptr_cell(1, 0)), 0);
+  EXPECT_EQ(phones(), "m a | d R | x t");
+  EXPECT_EQ(stresses(), (std::vector<int32_t>{1, 0, 0}));
+  // Another ending: nothing changes.
+  fresh();
+  lay({{"root", "modern", "m a d R n"}});
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  EXPECT_EQ(run("insert_adj_stress", ptr_cell(0, 0), ptr_cell(1, 0)), 94);
+  EXPECT_EQ(phones(), "m a | d R n");
+}
+
+}  // namespace
