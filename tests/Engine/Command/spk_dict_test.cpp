@@ -287,3 +287,39 @@ TEST_F(Dicts, UpdatesInForceReachTheRulesAtTheNextSynthesis) {
 }
 
 }  // namespace
+
+namespace {
+
+// Switching the instance's language takes the dictionary chosen for the
+// new language into force, with the worker it parked, and parks the one
+// that was in force. (Program B, which stands in for UK English, does not
+// run as a whole: nothing here generates with it.)
+TEST_F(Dicts, LanguageSwitchesParkAndTakeWorkers) {
+  ASSERT_EQ(spkUpdateDict(s_, d_, 0, "ab", "ba"), 0);
+  ASSERT_EQ(spkSetDict(s_, d_), 0);
+  kavro61_worker* us = s_->worker;
+
+  ASSERT_NE(spkSetParam(s_, 9, 0x10001), -1);
+  EXPECT_EQ(s_->dict_active, nullptr);
+  EXPECT_EQ(d_->parked_worker, us);
+  ASSERT_NE(s_->worker, nullptr);
+  EXPECT_EQ(s_->worker->dialect, 0x10001);
+
+  ASSERT_NE(spkSetParam(s_, 9, 0x10000), -1);
+  EXPECT_EQ(s_->worker, us);  // taken back, not rebuilt
+  EXPECT_EQ(s_->dict_active, d_);
+  EXPECT_EQ(d_->parked_worker, nullptr);
+  EXPECT_EQ(generation_value(s_->worker, 0, "ab"), "ba");
+
+  // After an update the dictionary has no worker until one is needed; a
+  // switch back makes it from the volumes as they then stand.
+  ASSERT_EQ(spkUpdateDict(s_, d_, 0, "ab", "cc"), 0);
+  EXPECT_EQ(s_->worker, nullptr);
+  ASSERT_NE(spkSetParam(s_, 9, 0x10001), -1);
+  EXPECT_EQ(d_->parked_worker, nullptr);
+  ASSERT_NE(spkSetParam(s_, 9, 0x10000), -1);
+  ASSERT_NE(s_->worker, nullptr);
+  EXPECT_EQ(generation_value(s_->worker, 0, "ab"), "cc");
+}
+
+}  // namespace
