@@ -274,6 +274,17 @@ void restore_controller(kavro61_worker* w) {
 
 void* handle_instance(eo_handle* h) { return machine_of(h); }
 
+kavro61_request phoneme_request(int32_t dialect, const char* text, int32_t volume) {
+  kavro61_request r{};
+  r.dialect = dialect;
+  r.annotated = 1;
+  r.phoneme_mode = 1;
+  const int32_t voice[8] = {0, 50, 65, 30, 0, 0, 50, volume};
+  std::memcpy(r.voice, voice, sizeof voice);
+  r.text = text;
+  return r;
+}
+
 }  // namespace kavro61
 
 namespace {
@@ -484,13 +495,7 @@ int dictionary_compile_alias(kavro61_worker* w, const char* value, char* out, in
     for (const char* p = std::strchr(value, '`'); p != nullptr; p = std::strchr(p + 1, '`'))
       if (p[1] != 't' || p[2] != 's') return 0;
   }
-  kavro61_request request{};
-  request.dialect = w->dialect;
-  request.annotated = 1;
-  request.phoneme_mode = 1;
-  const int32_t voice[8] = {0, 50, 65, 30, 0, 0, 50, 92};
-  std::memcpy(request.voice, voice, sizeof voice);
-  request.text = value;
+  kavro61_request request = phoneme_request(w->dialect, value, 92);
   std::string generated_text(8192, '\0');
   request.phoneme_text = generated_text.data();
   request.phoneme_size = generated_text.size();

@@ -220,6 +220,9 @@ struct kavro61_worker;
 struct eo_handle;
 
 namespace kavro61 {
+// A phoneme request of the dictionary code: the dialect, annotations read,
+// phoneme mode, the voice {0, 50, 65, 30, 0, 0, 50, volume} and the text.
+kavro61_request phoneme_request(int32_t dialect, const char* text, int32_t volume);
 // Starts the runtime once per process; callers that come while another
 // thread starts it wait until it is ready.
 void runtime_start();

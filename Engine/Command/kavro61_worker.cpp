@@ -149,13 +149,7 @@ char* arena_copy(const char* text, std::size_t length) {
 // Makes the worker's handle and binds its dictionaries with one empty
 // phoneme run of the generation driver.
 int32_t dictionary_prepare(kavro61_worker* w) {
-  kavro61_request request{};
-  request.dialect = w->dialect;
-  request.annotated = 1;
-  request.phoneme_mode = 1;
-  const int32_t voice[8] = {0, 50, 65, 30, 0, 0, 50, 92};
-  std::memcpy(request.voice, voice, sizeof voice);
-  request.text = "";
+  kavro61_request request = kavro61::phoneme_request(w->dialect, "", 92);
   char phonemes[512];
   request.phoneme_text = phonemes;
   request.phoneme_size = sizeof phonemes;

@@ -89,12 +89,8 @@ kavro61_worker* dictionary_api_worker(const spk_dict* d) {
     kavro61_worker_free(w);
     return nullptr;
   }
-  kavro61_request request{};
-  request.dialect = d->language;
-  request.phoneme_mode = 1;
-  const int32_t voice[8] = {0, 50, 65, 30, 0, 0, 50, 100};
-  std::memcpy(request.voice, voice, sizeof voice);
-  request.text = "";
+  kavro61_request request = kavro61::phoneme_request(d->language, "", 100);
+  request.annotated = 0;
   kavro61_result result{};
   kavro61_worker* previous = kavro61_worker_scope(w);
   const int32_t rc = kavro61_generate_phonemes(&request, &result, &discard_text, nullptr);
@@ -287,6 +283,22 @@ int32_t read_volume_file(const char* path, char** text, uint64_t* length) {
 
 // White space as the dictionary text reader trims it from keys.
 bool is_space(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// The checks of a lookup or update, which also makes the lookup worker:
+// 0, or the code of the refusal (recorded as the interface records it).
+int32_t entry_call(spk_instance* s, spk_dict* d, int32_t volume) {
+  if (s == nullptr) return kBadCall;
+  if (busy(s) || d == nullptr || !in_list(s, d)) {
+    spk::record_failure(s);
+    return kBadCall;
+  }
+  if (bad_volume(volume)) return kBadVolume;
+  if (!ensure_lookup(d)) {
+    spk::record_status(s, SPK_STATUS_MEMORY);
+    return kNoMemory;
+  }
+  return kOk;
+}
 
 }  // namespace
 
@@ -481,16 +493,7 @@ int32_t spkDictLookupA(spk_instance* s, spk_dict* d, int32_t volume, const char*
   }
   *out = nullptr;
   if (length != nullptr) *length = 0;
-  if (s == nullptr) return kBadCall;
-  if (busy(s) || d == nullptr || !in_list(s, d)) {
-    record_failure(s);
-    return kBadCall;
-  }
-  if (bad_volume(volume)) return kBadVolume;
-  if (!ensure_lookup(d)) {
-    record_status(s, SPK_STATUS_MEMORY);
-    return kNoMemory;
-  }
+  if (const int32_t refused = entry_call(s, d, volume); refused != kOk) return refused;
   if (key == nullptr) return kBadText;
   const bool w = wide(s);
   converted k = dictionary_convert(s, key, w, false);
@@ -518,16 +521,7 @@ const char* spkDictLookup(spk_instance* s, spk_dict* d, int32_t volume, const ch
 }
 
 int32_t spkUpdateDictA(spk_instance* s, spk_dict* d, int32_t volume, const char* key, const char* value) {
-  if (s == nullptr) return kBadCall;
-  if (busy(s) || d == nullptr || !in_list(s, d)) {
-    record_failure(s);
-    return kBadCall;
-  }
-  if (bad_volume(volume)) return kBadVolume;
-  if (!ensure_lookup(d)) {
-    record_status(s, SPK_STATUS_MEMORY);
-    return kNoMemory;
-  }
+  if (const int32_t refused = entry_call(s, d, volume); refused != kOk) return refused;
   if (key == nullptr) return kBadText;
   const bool w = wide(s);
   auto unfit = [](const converted& c, uint64_t most) {

@@ -240,7 +240,9 @@ TEST(CompileAlias, PhonesOfTheGeneratedText) {
     char out[64] = {};
     const bool ok = kavro61::compile_alias_phones(c.value, c.generated, c.voiced_final, out, c.size);
     EXPECT_EQ(ok, c.out != nullptr) << c.generated;
-    if (ok && c.out != nullptr) EXPECT_STREQ(out, c.out) << c.generated;
+    if (ok && c.out != nullptr) {
+      EXPECT_STREQ(out, c.out) << c.generated;
+    }
   }
 }
 
