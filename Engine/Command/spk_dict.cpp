@@ -117,9 +117,17 @@ uint64_t written_length(rvm_dict_set* set, void* instance, int32_t volume) {
   return n;
 }
 
-// The lookup worker, made when missing.
+// The lookup worker, made when missing. Its dictionary reads updates
+// through the language instance it is attached to (for the letters of the
+// language); one whose handle has gone is made again.
 bool ensure_lookup(spk_dict* d) {
-  if (d->lookup_worker != nullptr) return true;
+  if (d->lookup_worker != nullptr) {
+    const rvm_dict_set* set = lookup_set(d);
+    if (set != nullptr && set->instance != nullptr) return true;
+    if (spk::dict_write_texts(d) != kOk) return false;
+    kavro61_worker_free(d->lookup_worker);
+    d->lookup_worker = nullptr;
+  }
   kavro61_worker* w = dictionary_api_worker(d);
   if (w == nullptr) return false;
   d->lookup_worker = w;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Command/kavro61_generate.h"
 #include "Engine/Command/spk_dict.h"
 #include "Engine/Command/spk_synthesize.h"
 #include "Engine/Runtime/rvm_dict.h"
@@ -149,6 +150,13 @@ TEST_F(Dicts, UpdatesChangeTheVolumeAndItsText) {
   EXPECT_EQ(lookup(1, "ab"), "-");
   ASSERT_EQ(spk::dict_write_texts(d_), 0);
   EXPECT_EQ(lines_of(d_->volumes[1]), (std::set<std::string>{k128 + "\tc", "cab\tba cb"}));
+
+  // A lookup worker whose handle went (its dictionary no longer knows the
+  // language's letters) is made again, and nothing is lost.
+  kavro61::release_handle(d_->lookup_worker);
+  ASSERT_EQ(spkUpdateDict(s_, d_, 1, "bc", "ca"), 0);
+  EXPECT_EQ(lookup(1, "bc"), "ca");
+  EXPECT_EQ(lookup(1, "cab"), "ba cb");
 }
 
 // An update edits the lookup dictionary in place; what it gives must be
