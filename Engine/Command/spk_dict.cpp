@@ -106,15 +106,17 @@ uint64_t line_length(const char* key, const char* value) {
   return value == nullptr ? 0 : std::strlen(key) + std::strlen(value) + 2;
 }
 
-// The length of a volume's text as dictionary_serialize writes it.
-uint64_t written_length(rvm_dict_set* set, void* instance, int32_t volume) {
-  uint64_t n = 0;
+// The length of a volume's text as dictionary_serialize writes it, and
+// its entries.
+void measure(rvm_dict_set* set, void* instance, int32_t volume, uint64_t* length, uint64_t* entries) {
+  *length = *entries = 0;
   const char* key = nullptr;
   const char* value = nullptr;
   for (int32_t rc = es_engsynDictFindFirst(instance, set, volume, &key, &value); rc == 0;
-       rc = es_engsynDictFindNext(instance, set, volume, &key, &value))
-    n += line_length(key, value);
-  return n;
+       rc = es_engsynDictFindNext(instance, set, volume, &key, &value)) {
+    *length += line_length(key, value);
+    ++*entries;
+  }
 }
 
 // The lookup worker, made when missing. Its dictionary reads updates
@@ -131,7 +133,8 @@ bool ensure_lookup(spk_dict* d) {
   kavro61_worker* w = dictionary_api_worker(d);
   if (w == nullptr) return false;
   d->lookup_worker = w;
-  for (int32_t v = 0; v < 3; ++v) d->written_lengths[v] = written_length(lookup_set(d), lookup_instance(d), v);
+  for (int32_t v = 0; v < 3; ++v)
+    measure(lookup_set(d), lookup_instance(d), v, &d->written_lengths[v], &d->entry_counts[v]);
   d->stale_texts = 0;
   return true;
 }
@@ -591,17 +594,23 @@ int32_t spkUpdateDictA(spk_instance* s, spk_dict* d, int32_t volume, const char*
     return rc == kNoMemory ? kNoMemory : kBadDict;
   }
   uint64_t written = d->written_lengths[volume];
+  uint64_t entries = d->entry_counts[volume];
   if (trimmed == key_text) {
     const char* now = es_engsynDictLookup(instance, set, volume, name);
     written = written - line_length(name, old_key ? old_key->c_str() : nullptr) + line_length(name, now);
+    entries = entries - (old_key ? 1 : 0) + (now != nullptr ? 1 : 0);
   } else {
-    written = written_length(set, instance, volume);
+    measure(set, instance, volume, &written, &entries);
   }
   if (written > spk::kDictMaxFile) {
     restore();
     return kNoMemory;
   }
+  // A rebuild would size the volume's table to its text; growing in place
+  // keeps its chains as short.
+  ds_reserve(set, volume, entries);
   d->written_lengths[volume] = written;
+  d->entry_counts[volume] = entries;
   d->stale_texts |= 1 << volume;
   drop_generation_worker(s, d);
   reset_cursor(d);

@@ -42,8 +42,10 @@ struct spk_dict {
   // Bit v: volume v was changed in the lookup worker and its text is made
   // again from there when next needed.
   int32_t stale_texts;
-  // The length of each volume's text as it will be written.
+  // The length of each volume's text as it will be written, and its
+  // entries.
   uint64_t written_lengths[3];
+  uint64_t entry_counts[3];
 };
 
 namespace spk {
