@@ -1,7 +1,6 @@
-// What the command interface calls of layers not built yet (dictionary
-// binding, the German modelled voice, the Greek text rewrite, the rate
-// word of the Mandarin, Japanese and Korean programs, command-interface
-// dictionaries): every such caller fails through
+// What the command interface calls of layers not built yet (the German
+// modelled voice, the Greek text rewrite, the rate word of the Mandarin,
+// Japanese and Korean programs): every such caller fails through
 // kavro61::unbuilt() rather than pretending to work, and the refusals are
 // counted. The engine core itself (command handles, voice units) is called
 // directly through its own headers.

@@ -3,6 +3,8 @@
 // with the frame, index and message hooks of the request installed on the
 // language instance for the run.
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -17,11 +19,13 @@
 #include "Engine/Runtime/rvm_acoustic.h"
 #include "Engine/Runtime/rvm_backtrack.h"
 #include "Engine/Runtime/rvm_device.h"
+#include "Engine/Runtime/rvm_dict.h"
 #include "Engine/Runtime/rvm_synth.h"
 #include "Engine/Services/engine_handle.h"
 #include "Engine/Services/engine_wrapper.h"
 #include "Engine/Services/static_init.h"
 #include "Engine/Services/synth_thread.h"
+#include "Engine/Text/spr_notation.h"
 
 namespace {
 
@@ -110,14 +114,7 @@ void snapshot_controller(kavro61_worker* w) {
   std::memcpy(w->controller, &c, sizeof c);
 }
 
-void drop_handle(kavro61_worker* w) {
-  if (w == nullptr || w->handle == nullptr) return;
-  eo_handle* h = w->handle;
-  w->handle = nullptr;
-  w->prepared = 0;
-  w->plain = 0;
-  es_delete(h);
-}
+void drop_handle(kavro61_worker* w) { kavro61::release_handle(w); }
 
 bool holds_backquote(const char* text) { return std::strchr(text, '`') != nullptr; }
 
@@ -275,21 +272,250 @@ void restore_controller(kavro61_worker* w) {
   w->handle->param33 = c.param33;
 }
 
+void* handle_instance(eo_handle* h) { return machine_of(h); }
+
+kavro61_request phoneme_request(int32_t dialect, const char* text, int32_t volume) {
+  kavro61_request r{};
+  r.dialect = dialect;
+  r.annotated = 1;
+  r.phoneme_mode = 1;
+  const int32_t voice[8] = {0, 50, 65, 30, 0, 0, 50, volume};
+  std::memcpy(r.voice, voice, sizeof voice);
+  r.text = text;
+  return r;
+}
+
+}  // namespace kavro61
+
+namespace {
+
+constexpr int32_t kGerman = 0x40000;
+
+// The three-letter code that names a dialect's dictionary files.
+const char* dictionary_code(int32_t dialect) {
+  switch (dialect) {
+    case 0x10000: return "ENU";
+    case 0x10001: return "ENG";
+    case 0x20000: return "ESP";
+    case 0x20001: return "ESM";
+    case 0x30000: return "FRA";
+    case 0x30001: return "FRC";
+    case 0x40000: return "DEU";
+    case 0x50000: return "ITA";
+    case 0x60000:
+    case 0x60001: return "CHS";
+    case 0x70000: return "PTB";
+    case 0x80000: return "JPN";
+    case 0x90000: return "FIN";
+    case 0xA0000: return "KOR";
+    case 0x120000: return "ELL";
+    default: return nullptr;
+  }
+}
+
+// Reads an open dictionary file whole into a volume.
+int read_file(rvm_dict_set* set, int32_t volume, std::FILE* f) {
+  if (std::fseek(f, 0, SEEK_END) != 0) return rvm_dict::kBadFile;
+  const long length = std::ftell(f);
+  if (length < 0 || std::fseek(f, 0, SEEK_SET) != 0) return rvm_dict::kBadFile;
+  return kavro61_dictionary_read(set, volume, f, static_cast<std::size_t>(length));
+}
+
+// Fills a new set from the worker's sources; the number of volumes read,
+// or -1.
+int read_sources(const kavro61_worker* w, rvm_dict_set* set, const char* code) {
+  bool explicit_volume = false;
+  for (int v = 0; v < 4; ++v) explicit_volume = explicit_volume || w->volume_paths[v] || w->volume_data[v];
+  int read = 0;
+  if (!explicit_volume) {
+    if (w->dict_dir == nullptr) return 0;
+    static constexpr const char* kNames[3] = {"main.dic", "Root.dic", "abbr.dic"};
+    const std::size_t dir_length = std::strlen(w->dict_dir);
+    if (dir_length >= 8192) return -1;
+    // The directory and the file name are joined with a separator unless
+    // the directory already ends in one.
+    const char* separator = dir_length > 0 && w->dict_dir[dir_length - 1] == '/' ? "" : "/";
+    for (int v = 0; v < 3; ++v) {
+      char name[40];
+      if (std::snprintf(name, sizeof name, "%s%s", code, kNames[v]) > 32) return -1;
+      std::string path = std::string(w->dict_dir) + separator + name;
+      std::FILE* f = std::fopen(path.c_str(), "rb");
+      if (f == nullptr) {
+        if (errno == ENOENT) continue;
+        return -1;
+      }
+      const int rc = read_file(set, v, f);
+      std::fclose(f);
+      if (rc != rvm_dict::kOk) return -1;
+      ++read;
+    }
+    return read;
+  }
+  for (int v = 0; v < 4; ++v) {
+    int rc;
+    if (w->volume_data[v] != nullptr) {
+      rc = kavro61_dictionary_read_data(set, v, static_cast<const char*>(w->volume_data[v]),
+                                        static_cast<std::size_t>(w->volume_sizes[v]));
+    } else if (w->volume_paths[v] != nullptr) {
+      std::FILE* f = std::fopen(w->volume_paths[v], "rb");
+      if (f == nullptr) return -1;
+      rc = read_file(set, v, f);
+      std::fclose(f);
+    } else {
+      continue;
+    }
+    if (rc != rvm_dict::kOk) return -1;
+    ++read;
+  }
+  return read;
+}
+
+int compile_alias(kavro61_worker* w, const char* value, char* out, int32_t size, int32_t pass) {
+  return kavro61::dictionary_compile_alias(w, value, out, size, pass);
+}
+
+}  // namespace
+
+namespace kavro61 {
+
 int32_t dictionary_bind(kavro61_worker* w, void* instance) {
   if (w == nullptr || instance == nullptr) return 0;
+  const char* code = dictionary_code(w->dialect);
+  if (code == nullptr) return 0;
   bool explicit_volume = false;
   for (int v = 0; v < 4; ++v) explicit_volume = explicit_volume || w->volume_paths[v] || w->volume_data[v];
   if (w->dict_dir == nullptr && !explicit_volume && w->overlay == nullptr) return 0;
   if (w->bound_once != 0 && w->dictionary == nullptr && w->overlay == nullptr) return 0;
-  unbuilt("dictionary binding of the generation driver");
-  return -1;
+  // A compiled dictionary survives a new handle: it is only attached anew.
+  if (w->dictionary != nullptr)
+    return kavro61_dictionary_attach(static_cast<rvm_dict_set*>(w->dictionary), instance) == 0 ? 0 : -1;
+  rvm_dict_set* set = es_engsynNewDict(instance);
+  if (set == nullptr) return -1;
+  const int read = read_sources(w, set, code);
+  if (read < 0) {
+    es_engsynDeleteDict(instance, set);
+    return -1;
+  }
+  w->bound_once = 1;
+  if (read == 0 && w->overlay == nullptr) {
+    es_engsynDeleteDict(instance, set);
+    return 0;
+  }
+  w->dictionary = set;
+  if (w->dialect == kGerman) {
+    kavro61_worker* compiler = kavro61_worker_new(kGerman);
+    if (compiler == nullptr) return -1;
+    const int rc = kavro61_dictionary_compile_words(set, compiler, &compile_alias, 1);
+    kavro61_worker_free(compiler);
+    if (rc != 0) return -1;
+  }
+  if (w->overlay != nullptr) {
+    const kavro61_dictionary_list list{static_cast<int32_t>(w->overlay->count), w->overlay->entries};
+    if (kavro61_dictionary_set_overlay(set, &list) != 0) return -1;
+  }
+  if (w->dialect == kGerman && !dictionary_index(w)) return -1;
+  return kavro61_dictionary_attach(set, instance) == 0 ? 0 : -1;
+}
+
+namespace {
+bool voiceless_partner(char voiced, char generated) {
+  static constexpr char kVoiced[] = "bdgvz";
+  static constexpr char kVoiceless[] = "ptkfs";
+  const char* at = std::strchr(kVoiced, voiced);
+  return at != nullptr && voiced != 0 && kVoiceless[at - kVoiced] == generated;
+}
+
+// The position of the last phone of a phonetic string, or -1.
+long last_phone(const char* text, std::size_t length) {
+  kavro_spr_state state{};
+  kavro_spr_token token{};
+  long at = -1;
+  while (kavro_german_spr_next(text, length, &state, &token) == 1)
+    if (token.kind == kavro_spr_phone) at = static_cast<long>(token.start);
+  return at;
+}
+}  // namespace
+
+bool compile_alias_phones(const char* value, const char* generated, char voiced_final, char* out, int32_t size) {
+  if (size < 4) return false;
+  const auto room = static_cast<std::size_t>(size);
+  std::size_t n = 0;
+  out[n++] = '`';
+  out[n++] = '[';
+  int groups = 0;
+  bool phones = false;
+  bool inside = false;
+  for (const char* p = generated; *p != 0; ++p) {
+    if (*p == '[') {
+      inside = true;
+      ++groups;
+      continue;
+    }
+    if (*p == ']') {
+      inside = false;
+      continue;
+    }
+    if (!inside || static_cast<unsigned char>(*p) < '!') continue;
+    if (n + 2 > room) return false;  // the phone, and the closing bracket with its terminator after it
+    out[n++] = *p;
+    phones = true;
+  }
+  if (groups == 0 || !phones) return false;
+  if (groups > 1 && std::strncmp(value, "`ts1", 4) != 0 && std::strncmp(value, "`ts2", 4) != 0) return false;
+  bool first = true;
+  for (std::size_t i = 2; i + 1 < n; ++i) {
+    if (out[i] != '.' || out[i + 1] != '1') continue;
+    if (!first) out[i + 1] = '2';
+    first = false;
+  }
+  if (n + 2 > room) return false;
+  out[n++] = ']';
+  out[n] = 0;
+  if (voiced_final != 0) {
+    const long at = last_phone(out, n);
+    if (at >= 0 && voiceless_partner(voiced_final, out[at])) out[at] = voiced_final;
+  }
+  return true;
+}
+
+int dictionary_compile_alias(kavro61_worker* w, const char* value, char* out, int32_t size, int32_t pass) {
+  if (w == nullptr || value == nullptr || out == nullptr || size < 1) return 0;
+  const std::size_t n = std::strlen(value);
+  char voiced_final = 0;
+  const bool block = n >= 3 && n < static_cast<std::size_t>(size) && value[0] == '`' && value[1] == '[' &&
+                     value[n - 1] == ']' && std::strchr(value + 2, '[') == nullptr;
+  if (block) {
+    if (pass == 1 && kavro_german_lexicon_validate_spr(value, n) == 1) {
+      const long at = last_phone(value, n);
+      if (at >= 0 && std::strchr("bdgvz", value[at]) != nullptr) voiced_final = value[at];
+    }
+  } else if (pass == 0) {
+    return 0;
+  } else {
+    for (const char* p = std::strchr(value, '`'); p != nullptr; p = std::strchr(p + 1, '`'))
+      if (p[1] != 't' || p[2] != 's') return 0;
+  }
+  kavro61_request request = phoneme_request(w->dialect, value, 92);
+  std::string generated_text(8192, '\0');
+  request.phoneme_text = generated_text.data();
+  request.phoneme_size = generated_text.size();
+  kavro61_result result{};
+  kavro61_worker* previous = kavro61_worker_scope(w);
+  const int32_t rc = kavro61_generate(&request, &result);
+  kavro61_worker_scope(previous);
+  if (rc != 0 || result.text_done > 8190) return 0;
+  if (!compile_alias_phones(value, generated_text.c_str(), voiced_final, out, size)) return 0;
+  return kavro_german_lexicon_validate_spr(out, std::strlen(out)) == 1 ? 1 : 0;
 }
 
 bool prepare_next(kavro61_worker* w, const kavro61_request* r) {
   eo_handle* h = w->handle;
   if (h == nullptr) return false;
   if (api_reset(h->engine, static_cast<uint32_t>(w->dialect)) != 0) return false;
-  if (dictionary_bind(w, machine_of(h)) != 0) return false;
+  if (dictionary_bind(w, machine_of(h)) != 0) {
+    dictionary_clear(w);
+    return false;
+  }
   restore_controller(w);
   eo_registerCallback(h, &idle_message, nullptr);
   const bool ok = configure(h, r, w->output_buffer) && pvcore::pv_sendParameters(h) == 1 && et_synthesize(h) == 1 &&
@@ -462,6 +688,7 @@ int32_t generate_core(const kavro61_request* r, kavro61_result* result, kavro61_
   // 8. Messages run on this thread; the dictionaries.
   kavro61_inline_scope(&h->engine->app);
   if (w != nullptr && kavro61::dictionary_bind(w, instance) != 0) {
+    kavro61::dictionary_clear(w);
     drop_handle(w);
     result->status = KAVRO61_DICTIONARIES_FAILED;
     return finish(-1);

@@ -220,6 +220,9 @@ struct kavro61_worker;
 struct eo_handle;
 
 namespace kavro61 {
+// A phoneme request of the dictionary code: the dialect, annotations read,
+// phoneme mode, the voice {0, 50, 65, 30, 0, 0, 50, volume} and the text.
+kavro61_request phoneme_request(int32_t dialect, const char* text, int32_t volume);
 // Starts the runtime once per process; callers that come while another
 // thread starts it wait until it is ready.
 void runtime_start();
@@ -231,6 +234,20 @@ void restore_controller(kavro61_worker* worker);
 // Binds the worker's dictionary sources to the language instance: 0 bound
 // or nothing to bind, -1 failure.
 int32_t dictionary_bind(kavro61_worker* worker, void* instance);
+// The language instance behind a command handle, or null.
+void* handle_instance(eo_handle* handle);
+// German dictionary compilation: the phonetic string the German rules make
+// of a dictionary value (pass 0 main, 1 root), written into out (size
+// bytes); non-zero when one was written.
+int dictionary_compile_alias(kavro61_worker* worker, const char* value, char* out, int32_t size, int32_t pass);
+// The steps of dictionary_compile_alias after the generation: out becomes
+// a backquote, "[" and the phones inside the bracket groups of the
+// generated text, every ".1" after the first turned into ".2", and "]";
+// a voiced final (one of "bdgvz", 0 for none) the generation made
+// voiceless is restored. False when there is no room, no bracket group or
+// no phone, or more than one group where the value does not begin with
+// "`ts1" or "`ts2".
+bool compile_alias_phones(const char* value, const char* generated, char voiced_final, char* out, int32_t size);
 // The frame hook of the synthesizer record.
 int32_t frame(void* context, const int32_t* frame, int32_t value);
 }  // namespace kavro61

@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -12,6 +13,7 @@
 #include "Engine/Runtime/pvv_arena.h"
 #include "Engine/Runtime/rvm_dict.h"
 #include "Engine/Services/engine_handle.h"
+#include "Engine/Services/engine_wrapper.h"
 
 namespace {
 
@@ -28,7 +30,10 @@ kavro61_worker* make(int32_t dialect) {
   return w;
 }
 
-// Frees the word index and forgets the compiled dictionary.
+}  // namespace
+
+namespace kavro61 {
+
 void dictionary_clear(kavro61_worker* w) {
   if (w->words != nullptr) {
     for (uint64_t i = 0; i < w->word_count; ++i) pvv_arena_free(w->words[i]);
@@ -40,14 +45,25 @@ void dictionary_clear(kavro61_worker* w) {
   for (unsigned char& b : w->word_starts) b = 0;
   w->bound_once = 0;
   if (w->dictionary != nullptr) {
-    // A compiled dictionary exists only once the generation driver has
-    // bound one to the worker's handle; releasing it is the driver's.
-    kavro61::unbuilt("dictionary release of the generation driver");
+    auto* set = static_cast<rvm_dict_set*>(w->dictionary);
+    void* instance = handle_instance(w->handle);
+    kavro61_dictionary_detach(set, instance);
+    es_engsynDeleteDict(instance, set);
     w->dictionary = nullptr;
   }
 }
 
-}  // namespace
+void release_handle(kavro61_worker* w) {
+  if (w == nullptr || w->handle == nullptr) return;
+  eo_handle* h = w->handle;
+  if (w->dictionary != nullptr) kavro61_dictionary_detach(static_cast<rvm_dict_set*>(w->dictionary), handle_instance(h));
+  w->handle = nullptr;
+  w->prepared = 0;
+  w->plain = 0;
+  es_delete(h);
+}
+
+}  // namespace kavro61
 
 extern "C" {
 
@@ -67,7 +83,7 @@ kavro61_worker* kavro61_worker_new(int32_t dialect) {
 
 void kavro61_worker_free(kavro61_worker* w) {
   if (w == nullptr) return;
-  dictionary_clear(w);
+  kavro61::dictionary_clear(w);
   eo_handle* handle = w->handle;
   w->handle = nullptr;
   w->prepared = 0;
@@ -130,20 +146,16 @@ char* arena_copy(const char* text, std::size_t length) {
   return copy;
 }
 
-int32_t no_output(void*, const char*, uint64_t) { return 0; }
-
 // Makes the worker's handle and binds its dictionaries with one empty
 // phoneme run of the generation driver.
 int32_t dictionary_prepare(kavro61_worker* w) {
-  kavro61_request request{};
-  request.dialect = w->dialect;
-  request.phoneme_mode = 1;
-  const int32_t voice[8] = {0, 50, 65, 30, 0, 0, 50, 92};
-  std::memcpy(request.voice, voice, sizeof voice);
-  request.text = "";
+  kavro61_request request = kavro61::phoneme_request(w->dialect, "", 92);
+  char phonemes[512];
+  request.phoneme_text = phonemes;
+  request.phoneme_size = sizeof phonemes;
   kavro61_result result{};
   kavro61_worker* previous = kavro61_worker_scope(w);
-  const int32_t rc = kavro61_generate_phonemes(&request, &result, &no_output, nullptr);
+  const int32_t rc = kavro61_generate(&request, &result);
   kavro61_worker_scope(previous);
   return rc < 0 ? -1 : 0;
 }
@@ -323,3 +335,56 @@ const kavro61_overlay* kavro61_dictionary_overlay_current() {
 }
 
 }  // extern "C"
+
+extern "C" const char* kavro61_dictionary_main_text(const char* word, size_t n) {
+  const kavro61_worker* w = german_worker();
+  if (w == nullptr || w->dictionary == nullptr || word == nullptr || n < 1 || n > 128) return nullptr;
+  char key[129];
+  std::memcpy(key, word, n);
+  key[n] = 0;
+  const char* text = es_engsynDictLookup(kavro61::handle_instance(w->handle), static_cast<rvm_dict_set*>(w->dictionary),
+                                         0, key);
+  // A translation with a backquote carries annotations of its own; the
+  // main text is read without them.
+  if (text == nullptr || std::strchr(text, '`') != nullptr) return nullptr;
+  return text;
+}
+
+namespace kavro61 {
+
+bool dictionary_index(kavro61_worker* w) {
+  auto* set = static_cast<rvm_dict_set*>(w->dictionary);
+  if (set == nullptr) return true;
+  void* instance = handle_instance(w->handle);
+  uint64_t capacity = w->word_count;
+  for (int32_t volume = 0; volume < 3; ++volume) {
+    const char* key = nullptr;
+    const char* value = nullptr;
+    for (int32_t rc = es_engsynDictFindFirst(instance, set, volume, &key, &value); rc == 0;
+         rc = es_engsynDictFindNext(instance, set, volume, &key, &value)) {
+      const std::size_t n = std::strlen(key);
+      if (volume != 2 && kavro61_dictionary_contains_lexical(set, key, static_cast<int32_t>(n)) != 0) continue;
+      char folded[511];
+      const std::size_t m = fold_german(key, n, folded, 510);
+      if (m == 0 || m > 255) continue;
+      if (w->word_count == capacity) {
+        const uint64_t grown = capacity == 0 ? 32 : capacity * 2;
+        auto* words = static_cast<char**>(pvv_arena_alloc(grown * sizeof(char*)));
+        if (words == nullptr) return false;
+        if (w->word_count != 0) std::memcpy(words, w->words, w->word_count * sizeof(char*));
+        pvv_arena_free(w->words);
+        w->words = words;
+        capacity = grown;
+      }
+      char* copy = arena_copy(folded, m);
+      if (copy == nullptr) return false;
+      w->words[w->word_count++] = copy;
+      w->word_lengths[m >> 6] |= uint64_t{1} << (m & 63);
+      w->word_starts[static_cast<unsigned char>(folded[0])] = 1;
+    }
+  }
+  std::sort(w->words, w->words + w->word_count, [](const char* a, const char* b) { return std::strcmp(a, b) < 0; });
+  return true;
+}
+
+}  // namespace kavro61

@@ -87,6 +87,16 @@ void* kavro61_worker_dictionary_handle(const kavro61_worker* worker);
 }
 
 namespace kavro61 {
+// Frees the German word index and deletes the compiled dictionary (detached
+// from the handle's language instance first).
+void dictionary_clear(kavro61_worker* worker);
+// Detaches the compiled dictionary from the handle's language instance (it
+// stays compiled), forgets the handle and deletes it.
+void release_handle(kavro61_worker* worker);
+// Builds the German word index of the worker's compiled dictionary: the
+// folded keys of volume 2, and of volumes 0 and 1 those the lexical table
+// does not hold, sorted. False on a memory failure.
+bool dictionary_index(kavro61_worker* worker);
 // Puts a whole text-options record back (the restoring half of a scope).
 void text_options_restore(const pvv_text_options& options);
 void glide_options_restore(const pvv_glide_options& options);
@@ -118,6 +128,9 @@ const rvm_dict_entry* kavro61_dictionary_long_override(const char* word, size_t 
 // the resolver data of the compiled dictionary, and the overlay.
 rvm_dict_resolver* kavro61_dictionary_resolver();
 const kavro61_overlay* kavro61_dictionary_overlay_current();
+// the translation of a word of 1..128 bytes in the main volume of the
+// compiled dictionary; null when there is none or it holds a backquote.
+const char* kavro61_dictionary_main_text(const char* word, size_t length);
 }
 
 namespace kavro61 {

@@ -11,6 +11,7 @@
 
 #include "Engine/Command/kavro61_languages.h"
 #include "Engine/Command/kavro61_worker.h"
+#include "Engine/Command/spk_dict.h"
 #include "Engine/Render/kavro_render.h"
 #include "Engine/Text/cp1252.h"
 
@@ -288,8 +289,7 @@ int32_t spkDelete(spk_instance* s) {
   kavro_session_destroy(s->text_session);
   kavro61_worker_free(s->worker);
   std::free(s->dict_dir);
-  // Dictionaries are made only by the dictionary calls, which keep their
-  // own list; without them the list is always empty.
+  spk::free_dicts(s);
   std::free(s->owned[0]);
   std::free(s->owned[1]);
   delete s;

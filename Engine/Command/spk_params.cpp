@@ -8,6 +8,7 @@
 #include "Engine/Command/engine_core.h"
 #include "Engine/Command/kavro61_languages.h"
 #include "Engine/Command/kavro61_worker.h"
+#include "Engine/Command/spk_dict.h"
 #include "Engine/Command/spk_instance.h"
 #include "Engine/Render/kavro_render.h"
 #include "Engine/Services/voices.h"
@@ -371,21 +372,10 @@ int32_t switch_spk_language(spk_instance* s, int32_t value) {
   const int position = kavro61::language_position(dialect);
   if (kavro61_language_supported(dialect) == 0 || position >= kavro61::kLanguageCount) return -1;
   if (dialect != s->dialect) {
-    if (s->dict_by_language[position] != nullptr || s->dict_active != nullptr) {
-      // Dictionaries park their workers; they are made only by the
-      // dictionary calls of the command interface.
-      kavro61::unbuilt("command-interface dictionaries");
-      return -1;
-    }
-    kavro61_worker* worker = kavro61_worker_new(dialect);
+    auto* dict = static_cast<spk_dict*>(s->dict_by_language[position]);
+    kavro61_worker* worker = spk::language_worker(s, dict, dialect);
     if (worker == nullptr) return -1;
-    if (kavro61_worker_dictionary(worker, s->dict_dir) != 0) {
-      kavro61_worker_free(worker);
-      return -1;
-    }
-    kavro61_worker_free(s->worker);
-    s->worker = worker;
-    s->dict_active = nullptr;
+    spk::install_worker(s, worker, dict);
     s->dialect = dialect;
   }
   s->dialect_arg = value;

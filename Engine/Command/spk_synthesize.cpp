@@ -18,6 +18,7 @@
 #include "Engine/Command/engine_core.h"
 #include "Engine/Command/kavro61_languages.h"
 #include "Engine/Command/kavro61_worker.h"
+#include "Engine/Command/spk_dict.h"
 #include "Engine/Command/rules_render.h"
 #include "Engine/Command/spk_inline.h"
 #include "Engine/Command/spk_instance.h"
@@ -554,7 +555,7 @@ extern "C" int32_t synthesize_languages(spk_instance* s, char* text, uint64_t le
     // 8. The run's worker.
     kavro61_worker* worker = nullptr;
     if (run.dialect == own_dialect) {
-      if (own_worker == nullptr) own_worker = s->worker = kavro61_worker_new(own_dialect);
+      if (own_worker == nullptr) own_worker = spk::instance_worker(s);
       worker = own_worker;
       if (worker == nullptr) result = -7;
     } else {
@@ -819,12 +820,9 @@ int32_t spkSynthesize(spk_instance* s) {
       result = -2;
       return;
     }
-    if (s->worker == nullptr) {
-      s->worker = kavro61_worker_new(s->dialect);
-      if (s->worker == nullptr) {
-        result = -7;
-        return;
-      }
+    if (spk::instance_worker(s) == nullptr) {
+      result = -7;
+      return;
     }
     kavro61_worker* previous = kavro61_worker_scope(s->worker);
     result = synthesize_generic(s, text, n, index_items.data(), index_items.size(), control_items.data(),

@@ -183,6 +183,25 @@ int hashInsertString(HashTable* t, const char* key, void* value) {
   return 1;
 }
 
+int hashResize(HashTable* t, int32_t size) {
+  if (t == nullptr || size <= 0) return 0;
+  auto* buckets = static_cast<HashEntry**>(pvv_arena_calloc(static_cast<std::size_t>(size), sizeof(HashEntry*)));
+  if (buckets == nullptr) return 0;
+  for (int32_t b = 0; b < t->size; ++b) {
+    for (HashEntry* e = t->buckets[b]; e != nullptr;) {
+      HashEntry* next = e->next;
+      HashEntry*& head = buckets[hashString(e->key) % static_cast<uint32_t>(size)];
+      e->next = head;
+      head = e;
+      e = next;
+    }
+  }
+  pvv_arena_free(t->buckets);
+  t->buckets = buckets;
+  t->size = size;
+  return 1;
+}
+
 void* hashLookupString(const HashTable* t, const char* key) {
   for (HashEntry* e = t->buckets[hashString(key) % static_cast<uint32_t>(t->size)]; e != nullptr; e = e->next)
     if (std::strcmp(e->key, key) == 0) return e->value;

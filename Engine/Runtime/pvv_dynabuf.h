@@ -54,6 +54,9 @@ int hashInsertString(HashTable* table, const char* key, void* value);
 void* hashLookupString(const HashTable* table, const char* key);
 int hashDeleteString(HashTable* table, const char* key, int free_key, int free_value);
 int hashDelete(HashTable* table, int free_keys, int free_values);
+// Spreads the entries over a new number of buckets (iterators over the
+// table end); 1, or 0 when memory runs out (the table is unchanged).
+int hashResize(HashTable* table, int32_t size);
 int hashIterConstruct(HashIter* iterator, HashTable* table);
 int hashIterNext(HashIter* iterator);
 const char* hashIterString(const HashIter* iterator);

@@ -532,6 +532,13 @@ const char* ds_lookup(rvm_dict_set* set, int32_t index, const char* key) {
   return static_cast<const char*>(hashLookupString(v->table, key));
 }
 
+void ds_reserve(rvm_dict_set* set, int32_t index, uint64_t entries) {
+  if (set == nullptr || set->construction_error != 0 || !valid_index(index)) return;
+  rvm_dict_volume* v = set->volumes[index];
+  if (v->table == nullptr || entries <= 2 * static_cast<uint64_t>(v->table->size) || entries > INT32_MAX / 2) return;
+  if (hashResize(v->table, static_cast<int32_t>(2 * entries + 1))) v->iter_live = 0;
+}
+
 rvm_dict_set* getCurrentUserDict(void* instance) {
   rvm_dict_set** slot = slot_of(instance);
   return slot != nullptr ? *slot : nullptr;

@@ -168,6 +168,10 @@ int ds_updateEntry(rvm_dict_set* set, int32_t volume, const char* key, const cha
 int ds_findFirst(rvm_dict_set* set, int32_t volume, const char** key, const char** translation);
 int ds_findNext(rvm_dict_set* set, int32_t volume, const char** key, const char** translation);
 const char* ds_lookup(rvm_dict_set* set, int32_t volume, const char* key);
+// Lets a volume that grows entry by entry keep short bucket chains: with
+// more than two entries per bucket for this count, its table is spread
+// over 2 x entries + 1 buckets. Nothing is looked up differently.
+void ds_reserve(rvm_dict_set* set, int32_t volume, uint64_t entries);
 
 rvm_dict_set* getCurrentUserDict(void* instance);
 void setCurrentUserDict(void* instance, rvm_dict_set* set);

@@ -6,8 +6,7 @@
 // itself; the user's main and abbreviation entries are added wholesale at
 // each build. Root forms, user main entries under the exact spelling used,
 // and the later entries of keys the main file repeats (its own loader keeps
-// another one) are added only for the words of an utterance, because every
-// added entry costs the command interface a rebuild of its workers.
+// another one) are added only for the words of an utterance.
 #include <cstring>
 
 #include "pv_dict.h"

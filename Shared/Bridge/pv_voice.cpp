@@ -7,7 +7,7 @@
 #include <cstring>
 #include <new>
 
-#include "Engine/Command/engine_core.h"
+#include "Engine/Command/spk_dict.h"
 #include "Engine/Command/spk_instance.h"
 #include "Engine/Command/spk_synthesize.h"
 #include "Shared/Bridge/pv_bridge_internal.h"
@@ -30,10 +30,10 @@ void free_voice(pv_voice* voice) {
   std::free(voice);
 }
 
-// The command interface's dictionary functions are not part of this build,
-// so the per-voice dictionary cannot be made: the step is refused and
-// counted, and the voice speaks without one.
-bool dict_ops(pv_dict_ops*) { return false; }
+// The per-voice dictionary build works through the command interface's
+// dictionary functions.
+const pv_dict_ops kDictOps = {&spkNewDict,    &spkSetDict,    &spkDeleteDict,
+                              &spkLoadDict,   &spkDictLookup, &spkUpdateDict};
 
 // Sends the tone fields that differ from what the voice last sent.
 bool send_tone(pv_voice* voice, int32_t word) {
@@ -178,11 +178,7 @@ extern "C" PV_EXPORT int32_t pv_voice_speak(pv_voice* voice, const char* text, c
   }
   if (tags != 0 && spkGetParam(s, 2) != 0) spkSetParam(s, 2, 0);
 
-  pv_dict_ops ops{};
-  if (dict_ops(&ops))
-    pv_voice_prepare_dict(ops, s, voice->dialect, voice->dict, prepared);
-  else
-    kavro61::unbuilt("command-interface dictionaries (the voice's pronunciation dictionary)");
+  pv_voice_prepare_dict(kDictOps, s, voice->dialect, voice->dict, prepared);
 
   voice->callback = callback;
   voice->user = user;

@@ -3,12 +3,18 @@
 // callbacks, and refusals end the run.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "Engine/Command/kavro61_generate.h"
 #include "Engine/Command/kavro61_worker.h"
+#include "Engine/Runtime/rvm_dict.h"
 #include "Engine/Services/engine_handle.h"
+#include "tests/Engine/Command/dict_module.h"
 #include "tests/Engine/Services/synth_fixture.h"
 
 namespace {
@@ -145,6 +151,99 @@ TEST_F(Driver, IndexHandlesFromTheRuleSideAreChecked) {
   g.engine = worker_->handle->engine->thread;
   for (int32_t handle : {1, 2, 4096, 65535, 0x7FFFFFFF, -5, 0}) kavro61_index_at(&g, handle, 10);
   EXPECT_TRUE(seen_.events.empty());
+}
+
+}  // namespace
+
+namespace {
+
+std::string make_dir() {
+  char name[] = "/tmp/pv-dict-dir-XXXXXX";
+  return mkdtemp(name) != nullptr ? name : "";
+}
+
+void write_file(const std::string& path, const std::string& content) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fwrite(content.data(), 1, content.size(), f);
+  std::fclose(f);
+}
+
+// The test module stands in for US English, whose files are named
+// ENUmain.dic, ENURoot.dic and ENUabbr.dic.
+TEST_F(Driver, DirectoryDictionariesBindWhatIsThere) {
+  dict_module::install();
+  const std::string dir = make_dir();
+  ASSERT_FALSE(dir.empty());
+
+  // None of the three files: nothing is bound, and that is no failure.
+  kavro61_worker* none = kavro61_worker_new(0x10000);
+  ASSERT_EQ(kavro61_worker_dictionary(none, dir.c_str()), 0);
+  EXPECT_EQ(kavro61_worker_dictionary_handle(none), nullptr);
+  EXPECT_EQ(none->bound_once, 1);
+  kavro61_worker_free(none);
+
+  // Only the main volume: one volume bound, attached to the instance.
+  write_file(dir + "/ENUmain.dic", "ab\tba\ncc\tab c\n");
+  kavro61_worker* one = kavro61_worker_new(0x10000);
+  ASSERT_EQ(kavro61_worker_dictionary(one, (dir + "/").c_str()), 0);
+  auto* set = static_cast<rvm_dict_set*>(kavro61_worker_dictionary_handle(one));
+  ASSERT_NE(set, nullptr);
+  EXPECT_STREQ(ds_lookup(set, 0, "cc"), "ab c");
+  EXPECT_EQ(ds_lookup(set, 1, "ab"), nullptr);
+  ASSERT_NE(one->handle, nullptr);
+  void* instance = kavro61::handle_instance(one->handle);
+  EXPECT_EQ(getCurrentUserDict(instance), set);
+  // Releasing the handle detaches the dictionary, which stays compiled.
+  kavro61::release_handle(one);
+  EXPECT_EQ(one->handle, nullptr);
+  EXPECT_EQ(kavro61_worker_dictionary_handle(one), set);
+  EXPECT_EQ(set->instance, nullptr);
+  kavro61_worker_free(one);
+
+  // A volume that is there but cannot be read fails the binding, and the
+  // worker is left without dictionary and handle.
+  ASSERT_EQ(mkdir((dir + "/ENURoot.dic").c_str(), 0700), 0);
+  kavro61_worker* bad = kavro61_worker_new(0x10000);
+  EXPECT_EQ(kavro61_worker_dictionary(bad, dir.c_str()), -1);
+  EXPECT_EQ(kavro61_worker_dictionary_handle(bad), nullptr);
+  EXPECT_EQ(bad->handle, nullptr);
+  kavro61_worker_free(bad);
+
+  rmdir((dir + "/ENURoot.dic").c_str());
+  std::remove((dir + "/ENUmain.dic").c_str());
+  rmdir(dir.c_str());
+}
+
+// What German dictionary compilation makes of the generated phones.
+TEST(CompileAlias, PhonesOfTheGeneratedText) {
+  const struct {
+    const char* value;
+    const char* generated;
+    char voiced_final;
+    int32_t size;
+    const char* out;  // null: refused
+  } cases[] = {
+      {"`[.1hUnd]", "[.1 h U n t]", 'd', 64, "`[.1hUnd]"},  // the voiced final stays
+      {"`[.1hUnd]", "[.1 h U n t]", 0, 64, "`[.1hUnt]"},
+      {"`[.1hUnd]", "[.1 h U n p]", 'd', 64, "`[.1hUnp]"},  // not its partner
+      {"`[.1ta]", "x [.1 t a] y", 0, 64, "`[.1ta]"},         // outside the brackets: dropped
+      {"`[.1ta]", "[.1ta.1ta.1ta]", 0, 64, "`[.1ta.2ta.2ta]"},
+      {"`ts1 ab", "[.1ta] [.1ta]", 0, 64, "`[.1ta.2ta]"},  // two groups for a `ts1 value
+      {"ab", "[.1ta] [.1ta]", 0, 64, nullptr},
+      {"ab", "no group", 0, 64, nullptr},
+      {"ab", "[   ]", 0, 64, nullptr},
+      {"ab", "[.1ta]", 0, 7, nullptr},  // "`[.1ta]" and its terminator need 8
+      {"ab", "[.1ta]", 0, 8, "`[.1ta]"},
+  };
+  for (const auto& c : cases) {
+    char out[64] = {};
+    const bool ok = kavro61::compile_alias_phones(c.value, c.generated, c.voiced_final, out, c.size);
+    EXPECT_EQ(ok, c.out != nullptr) << c.generated;
+    if (ok && c.out != nullptr) {
+      EXPECT_STREQ(out, c.out) << c.generated;
+    }
+  }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "Engine/Command/kavro61_languages.h"
 #include "Engine/Command/kavro61_worker.h"
 #include "Engine/Runtime/pvv_arena.h"
+#include "Engine/Runtime/pvv_support.h"
 #include "Engine/Runtime/rvm_dict.h"
 #include "Engine/Runtime/rvm_lang.h"
 
@@ -196,6 +197,55 @@ TEST(GermanWords, LongWordsFromTheOverlay) {
   EXPECT_EQ(kavro61_dictionary_long_override(holds_key.c_str(), holds_key.size()), nullptr)
       << "a word holding an index key is read in parts";
   EXPECT_EQ(kavro61_dictionary_resolver(), nullptr) << "no compiled dictionary";
+}
+
+}  // namespace
+
+namespace {
+
+// A compiled dictionary made by hand for a German worker (the German rules
+// that compile one do not exist yet): the word index and the main text
+// come from its volumes.
+rvm_dict_set* hand_made_set() {
+  auto* set = static_cast<rvm_dict_set*>(cpp_new(sizeof(rvm_dict_set)));
+  std::memset(static_cast<void*>(set), 0, sizeof *set);
+  ds_ctor(set, nullptr);
+  return set;
+}
+
+TEST(GermanWords, IndexAndMainTextOfTheCompiledDictionary) {
+  kavro61_worker* w = kavro61_worker_new(0x40000);
+  ASSERT_NE(w, nullptr);
+  rvm_dict_set* set = hand_made_set();
+  ASSERT_EQ(ds_updateEntry(set, 0, "Haus", "`[haUs]"), 0);
+  ASSERT_EQ(ds_updateEntry(set, 0, "Stra\xDF" "e", "Gasse"), 0);
+  ASSERT_EQ(ds_updateEntry(set, 1, "T\xDCR", "tuer"), 0);
+  ASSERT_EQ(ds_updateEntry(set, 2, "Dr", "Doktor"), 0);
+  ASSERT_EQ(ds_updateEntry(set, 2, std::string(300, 'x').substr(0, 128).c_str(), "lang"), 0);
+  w->dictionary = set;
+  ASSERT_TRUE(kavro61::dictionary_index(w));
+  std::vector<std::string> words(w->words, w->words + w->word_count);
+  EXPECT_EQ(words, (std::vector<std::string>{"dr", "haus", "strasse", "tur", std::string(128, 'x')}));
+  EXPECT_NE(w->word_lengths[2] & uint64_t{1}, 0u);              // 128
+  EXPECT_NE(w->word_lengths[0] & (uint64_t{1} << 4), 0u);    // "haus"
+  EXPECT_EQ(w->word_starts[static_cast<unsigned char>('t')], 1);
+  EXPECT_EQ(w->word_starts[static_cast<unsigned char>('g')], 0);
+
+  kavro61_worker* previous = kavro61_worker_scope(w);
+  EXPECT_EQ(kavro61_dictionary_match("Rathaus", 7), 7u);
+  EXPECT_STREQ(kavro61_dictionary_main_text("Stra\xDF" "e!", 6), "Gasse") << "the word is the given bytes";
+  EXPECT_EQ(kavro61_dictionary_main_text("Haus", 4), nullptr) << "a translation with a backquote";
+  EXPECT_EQ(kavro61_dictionary_main_text("Dr", 2), nullptr) << "main volume only";
+  EXPECT_EQ(kavro61_dictionary_main_text("Haus", 0), nullptr);
+  EXPECT_EQ(kavro61_dictionary_main_text(std::string(129, 'a').c_str(), 129), nullptr);
+  kavro61_worker_scope(previous);
+
+  // Clearing frees the index and deletes the dictionary.
+  kavro61::dictionary_clear(w);
+  EXPECT_EQ(w->dictionary, nullptr);
+  EXPECT_EQ(w->word_count, 0u);
+  EXPECT_EQ(w->word_starts[static_cast<unsigned char>('t')], 0);
+  kavro61_worker_free(w);
 }
 
 }  // namespace

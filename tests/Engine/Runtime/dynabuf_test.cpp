@@ -157,6 +157,22 @@ TEST(Hash, IterationVisitsEveryEntryOnceBucketByBucketNewestFirst) {
   hashDelete(t, 0, 0);
 }
 
+TEST(Hash, ResizingKeepsEveryEntryFindable) {
+  HashTable* t = hashNew(1, 0, 0);
+  std::vector<std::string> keys;
+  for (int i = 0; i < 60; ++i) keys.push_back("w" + std::to_string(i));
+  for (std::size_t i = 0; i < keys.size(); ++i) hashInsertString(t, keys[i].c_str(), &keys[i]);
+  EXPECT_EQ(hashResize(t, 0), 0);
+  ASSERT_EQ(hashResize(t, 121), 1);
+  EXPECT_EQ(t->size, 121);
+  for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(hashLookupString(t, keys[i].c_str()), &keys[i]) << keys[i];
+  int visited = 0;
+  HashIter it;
+  for (int more = hashIterConstruct(&it, t); more; more = hashIterNext(&it)) ++visited;
+  EXPECT_EQ(visited, 60);
+  hashDelete(t, 0, 0);
+}
+
 TEST(Hash, DeletingABigTableFreesEveryBlock) {
   pvv_arena_alloc(16);
   const auto before = pvv::arena_stats();

@@ -1,17 +1,20 @@
 // Voices speaking through the public header, with the test module standing
 // in for US English: PCM through the caller's callback at every output
-// rate, a stop from the callback, and a close from inside the callback.
-// Only the last test looks into the voice's instance, to see which
-// switches a speak sent.
+// rate, a stop from the callback, a close from inside the callback, and a
+// user dictionary. Only the dictionary test (to see what the rules read)
+// and the last test (to see which switches a speak sent) look inside.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <string>
 #include <vector>
 
-#include "Engine/Command/engine_core.h"
 #include "Engine/Command/spk_instance.h"
+#include "Engine/Runtime/rvm_dict.h"
 #include "Shared/Bridge/pv_bridge.h"
 #include "Shared/Bridge/pv_voice.h"
+#include "tests/Engine/Command/dict_module.h"
 #include "tests/Engine/Services/synth_fixture.h"
 
 namespace {
@@ -47,6 +50,7 @@ class Voice : public synth::Module {
  protected:
   void SetUp() override {
     Module::SetUp();
+    dict_module::install();
     voice_ = pv_voice_open(1);
     ASSERT_NE(voice_, nullptr);
     ASSERT_EQ(pv_voice_preset_params(voice_, &request_.voice), 0);
@@ -105,19 +109,67 @@ TEST_F(Voice, TextWithoutLettersOrDigitsIsNotSpoken) {
   EXPECT_EQ(pv_voice_speak(voice_, nullptr, &request_, &listen, &l), 0);
 }
 
-// The per-voice dictionary needs the command interface's dictionary calls,
-// which this build lacks: the speak goes on without it and the refusal is
-// counted, and the report says no dictionary is in force.
-TEST_F(Voice, MissingDictionaryCallsAreCounted) {
-  const uint64_t before = kavro61_unbuilt_count();
-  Listener l;
-  ASSERT_EQ(pv_voice_speak(voice_, "ab ca", &request_, &listen, &l), 0);
-  EXPECT_GT(kavro61_unbuilt_count(), before);
+// A user dictionary configured through the bridge's files reaches the
+// rule program: its main entries are in force from the first speak, a root
+// entry once an utterance uses the word (or one of its inflections), and
+// the entries reach the language instance's dictionary while it speaks.
+std::vector<std::string> g_seen;
+int32_t looking_entry(void* instance) {
+  rvm_dict_set* set = getCurrentUserDict(instance);
+  const char* main = set != nullptr ? ds_lookup(set, 0, "cab") : nullptr;
+  const char* root = set != nullptr ? ds_lookup(set, 1, "abc") : nullptr;
+  g_seen.push_back(std::string(main != nullptr ? main : "-") + " " + (root != nullptr ? root : "-"));
+  return synth::process_entry(instance);
+}
+
+std::string user_file(const char* name, const std::string& content) {
+  const std::string path = ::testing::TempDir() + name;
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  EXPECT_NE(f, nullptr);
+  std::fwrite(content.data(), 1, content.size(), f);
+  std::fclose(f);
+  return path;
+}
+
+TEST_F(Voice, UserDictionaryReachesTheRules) {
+  const std::string main = user_file("pv-user-main.txt", "cab\tbac\n");
+  const std::string root = user_file("pv-user-root.txt", "abc\tcc\n");
+  ASSERT_EQ(pv_dict_configure_user_lang(0x10000, main.c_str(), root.c_str(), nullptr), 0);
+  EXPECT_EQ(pv_dict_user_entries_lang(0x10000), 2);
+  tst::lang_a.proc_process_sentences = &looking_entry;
+  tst::lang_a.proc_process_remaining = &looking_entry;
+
+  g_seen.clear();
+  Listener first;
+  ASSERT_EQ(pv_voice_speak(voice_, "ca ba", &request_, &listen, &first), 0);
+  EXPECT_GT(first.samples, 0u);
+  ASSERT_FALSE(g_seen.empty());
+  EXPECT_EQ(g_seen.back(), "bac -");
   pv_dict_report r{};
   pv_voice_dict_report(voice_, &r);
+  EXPECT_EQ(r.in_force, 1);
+  EXPECT_EQ(r.user_added, 1);
+  EXPECT_EQ(r.root_added, 0);
+
+  // "abcs" finds the root "abc" through the plural rule.
+  g_seen.clear();
+  Listener second;
+  ASSERT_EQ(pv_voice_speak(voice_, "ca abcs", &request_, &listen, &second), 0);
+  ASSERT_FALSE(g_seen.empty());
+  EXPECT_EQ(g_seen.back(), "bac cc");
+  pv_voice_dict_report(voice_, &r);
+  EXPECT_EQ(r.root_added, 1);
+
+  ASSERT_EQ(pv_dict_configure_user_lang(0x10000, nullptr, nullptr, nullptr), 0);
+  std::remove(main.c_str());
+  std::remove(root.c_str());
+  g_seen.clear();
+  Listener third;
+  ASSERT_EQ(pv_voice_speak(voice_, "ca abcs", &request_, &listen, &third), 0);
+  ASSERT_FALSE(g_seen.empty());
+  EXPECT_EQ(g_seen.back(), "- -");
+  pv_voice_dict_report(voice_, &r);
   EXPECT_EQ(r.in_force, 0);
-  EXPECT_EQ(r.main_rc, -1);
-  EXPECT_EQ(r.abbr_rc, -1);
 }
 
 // Closing the voice from its own callback must not free the record the
