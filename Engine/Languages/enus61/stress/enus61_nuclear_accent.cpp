@@ -32,7 +32,7 @@ std::vector<PhraseWord> words_from(rvm::Rule& r, int32_t word, uint32_t edge, rv
   std::vector<PhraseWord> out;
   at.set(r, edge);
   while (out.size() < max) {
-    const uint32_t token = stress::cross_word(r, word, at, d, rvm::unfenced, reached);
+    const uint32_t token = stress::cross_word(r, word, at, d, rvm::unfenced, reached, &at);
     if (token == 0) break;
     const uint32_t a = at.get(), b = reached.get();
     out.push_back(d == rvm::rightwards ? PhraseWord{a, b, token} : PhraseWord{b, a, token});
@@ -50,7 +50,7 @@ std::vector<PhraseWord> phrase_words_leftwards(rvm::Rule& r, const U& u, const r
   at.set(r, from);
   for (int n = 0; n < stress::kMaxSteps; ++n) {
     if (stress::only_marks_to(r, u.word, at, phrase_start, rvm::leftwards)) break;
-    const uint32_t token = stress::cross_word(r, u.word, at, rvm::leftwards, rvm::Fencing::fenced, reached);
+    const uint32_t token = stress::cross_word(r, u.word, at, rvm::leftwards, rvm::Fencing::fenced, reached, &at);
     if (token == 0) break;
     out.push_back(PhraseWord{reached.get(), at.get(), token});
     at.set(r, reached.get());
@@ -194,7 +194,7 @@ bool adjust_accents(rvm::Rule& r, const AccentsUses& u, rvm::PtrVar phrase_start
     at.set(r, nucleus_end.get());
     for (int n = 0; n < stress::kMaxSteps; ++n) {
       if (stress::only_marks_to(r, u.word, at, phrase_end, rvm::rightwards)) break;
-      const uint32_t token = stress::cross_word(r, u.word, at, rvm::rightwards, rvm::Fencing::fenced, reached);
+      const uint32_t token = stress::cross_word(r, u.word, at, rvm::rightwards, rvm::Fencing::fenced, reached, &at);
       if (token == 0) break;
       after.push_back(PhraseWord{at.get(), reached.get(), token});
       at.set(r, reached.get());
@@ -247,7 +247,7 @@ bool adjust_eng_accents(rvm::Rule& r, const EngAccentsUses& u, rvm::PtrVar phras
   at.set(r, phrase_start.get());
   for (int n = 0; n < stress::kMaxSteps; ++n) {
     if (stress::only_marks_to(r, u.word, at, phrase_end, rvm::rightwards)) break;
-    const uint32_t token = stress::cross_word(r, u.word, at, rvm::rightwards, rvm::Fencing::fenced, reached);
+    const uint32_t token = stress::cross_word(r, u.word, at, rvm::rightwards, rvm::Fencing::fenced, reached, &at);
     if (token == 0) break;
     words.push_back(PhraseWord{at.get(), reached.get(), token});
     at.set(r, reached.get());

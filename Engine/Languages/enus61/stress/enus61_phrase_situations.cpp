@@ -29,7 +29,7 @@ std::vector<Word> words_towards(rvm::Rule& r, int32_t word, uint32_t from, const
   at.set(r, from);
   for (int n = 0; n < stress::kMaxSteps; ++n) {
     if (stress::only_marks_to(r, word, at, limit, d)) break;
-    const uint32_t token = stress::cross_word(r, word, at, d, rvm::Fencing::fenced, reached);
+    const uint32_t token = stress::cross_word(r, word, at, d, rvm::Fencing::fenced, reached, &at);
     if (token == 0) break;
     out.push_back(d == rvm::rightwards ? Word{at.get(), reached.get(), token} : Word{reached.get(), at.get(), token});
     at.set(r, reached.get());
@@ -100,7 +100,7 @@ bool phr_final_str_situation(rvm::Rule& r, const PhrFinalUses& u, rvm::PtrVar ph
   std::vector<Word> words;
   at.set(r, phrase_end.get());
   for (int n = 0; n < stress::kMaxSteps; ++n) {
-    const uint32_t token = stress::cross_word(r, u.word, at, rvm::leftwards, rvm::Fencing::fenced, reached);
+    const uint32_t token = stress::cross_word(r, u.word, at, rvm::leftwards, rvm::Fencing::fenced, reached, &at);
     if (token == 0) break;
     words.push_back(Word{reached.get(), at.get(), token});
     at.set(r, reached.get());

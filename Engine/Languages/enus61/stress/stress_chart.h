@@ -40,21 +40,32 @@ bool any_of(uint32_t token, const V&... v) {
 // direction, the fence as the rule has it (lenient: the first move is
 // free; strict: it is fenced too). The word's token, or 0 when the
 // stream ends or the fence stops the scan; after receives the mark
-// reached.
+// reached (the word's far edge), near, when given, the mark next to the
+// token on this side (its near edge, past the marks of the gap).
 template <class P>
-uint32_t cross_word(rvm::Rule& r, int32_t word, const P& from, rvm::Dir d, rvm::Fencing f, const rvm::PtrVar& after) {
-  if (!r.scan(from, word, d, f)) return 0;
-  const uint32_t token = rvm::token_at_scan(r.instance(), word);
-  if (token == 0 || !r.over_token()) return 0;
-  r.keep_scan(after);
-  return token;
-}
+uint32_t cross_word(rvm::Rule& r, int32_t word, const P& from, rvm::Dir d, rvm::Fencing f, const rvm::PtrVar& after,
+                    const rvm::PtrVar* near = nullptr);
 
 // Moves the scan across marks only as far as it goes: to the mark next
 // to a token, or the stream's end, or a fence.
 inline void across_marks(rvm::Rule& r) {
   for (int n = 0; n < kMaxSteps && r.over_mark(); ++n) {
   }
+}
+
+template <class P>
+uint32_t cross_word(rvm::Rule& r, int32_t word, const P& from, rvm::Dir d, rvm::Fencing f, const rvm::PtrVar& after,
+                    const rvm::PtrVar* near) {
+  if (!r.scan(from, word, d, f)) return 0;
+  const uint32_t token = rvm::token_at_scan(r.instance(), word);
+  if (token == 0) return 0;
+  if (near != nullptr) {
+    across_marks(r);
+    r.keep_scan(*near);
+  }
+  if (!r.over_token()) return 0;
+  r.keep_scan(after);
+  return token;
 }
 
 // Whether only marks lie between the position and the target on the
