@@ -17,12 +17,6 @@ class PhraseStress : public enus61_test::StressChart {
     TearDown();
     SetUp();
   }
-  std::string log() {
-    char out[8192] = {};
-    uint32_t count = 0;
-    spkLinkDataToSPK(rvm::linkbuf_of(in_)->link_b, out, sizeof out - 1, &count);
-    return std::string(out, count);
-  }
   // One phrase of nouns at the given levels.
   void nouns(const std::vector<int>& at, const char* tone = "H", const char* type = ".") {
     static const char* const names[] = {"ant", "bee", "cat", "dog", "eel", "fox", "gnu", "hen"};

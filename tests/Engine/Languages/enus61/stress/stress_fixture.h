@@ -71,22 +71,6 @@ class StressChart : public Program {
     return run("adjust_words_in_phrase", ptr_cell(0, starts_[p]), ptr_cell(1, ends_[p]));
   }
 
-  // The tokens of a stream, in order.
-  std::vector<uint32_t> chart_tokens(const char* name) const {
-    const int sn = stream(name);
-    std::vector<uint32_t> out;
-    for (uint32_t x = rvm::chart(in_)->start_mark; x != 0 && out.size() < 200;) {
-      const uint32_t n = rvm::right(in_, x, sn);
-      if (n == 0) break;
-      if (rvm::is_mark(n)) {
-        x = n;
-        continue;
-      }
-      out.push_back(n);
-      x = rvm::tok_right(n);
-    }
-    return out;
-  }
   unsigned char* field_at(const char* s, int k, const char* name, int16_t* type) const {
     const rvm_stream_decl& d = enus61::kStreamTable[stream(s)];
     const int f = rvm::field_number(enus61::manifest(), s, name);

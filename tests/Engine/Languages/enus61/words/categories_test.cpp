@@ -35,22 +35,6 @@ class Categories : public enus61_test::Program {
     SetUp();
   }
 
-  // The tokens of a stream, in order.
-  std::vector<uint32_t> chart_tokens(const char* name) const {
-    const int sn = stream(name);
-    std::vector<uint32_t> out;
-    for (uint32_t x = rvm::chart(in_)->start_mark; x != 0 && out.size() < 50;) {
-      const uint32_t n = rvm::right(in_, x, sn);
-      if (n == 0) break;
-      if (rvm::is_mark(n)) {
-        x = n;
-        continue;
-      }
-      out.push_back(n);
-      x = rvm::tok_right(n);
-    }
-    return out;
-  }
   // A field of the k-th token of a stream: its number, or its value's name.
   int32_t token_field(const char* s, int k, const char* name) const {
     const rvm_stream_decl& d = enus61::kStreamTable[stream(s)];
@@ -76,12 +60,6 @@ class Categories : public enus61_test::Program {
     std::ostringstream out;
     for (int32_t v : names(s)) out << (out.tellp() > 0 ? " " : "") << d.fields[0].value_names[v];
     return out.str();
-  }
-  std::string log() {
-    char out[4096] = {};
-    uint32_t count = 0;
-    spkLinkDataToSPK(rvm::linkbuf_of(in_)->link_b, out, sizeof out - 1, &count);
-    return std::string(out, count);
   }
 };
 
