@@ -288,9 +288,12 @@ bool is_minor_phrase_break(rvm::Rule& r, const MinorBreakUses& u, rvm::PtrVar wo
   auto right = [&](std::size_t max) { return words_from(r, u.word, word_end.get(), rvm::rightwards, max, at, reached); };
   // A word joined to the next one by the joining character.
   if (r.scan(word_end, u.inp, rvm::rightwards) && r.text(u.joint) && !right(1).empty()) return false;
-  // One of the first three words of its phrase.
-  const std::vector<PhraseWord> before = words_from(r, u.word, word_start.get(), rvm::leftwards, 2, at, reached);
-  if (stress::phrase_edge_from(in, word_start.get(), u.word, u.phrase, false) || before.size() < 2) return false;
+  // One of the first three words of its phrase: its start, or the start of
+  // one of the two words before it, is a phrase boundary.
+  const std::vector<PhraseWord> before = words_from(r, u.word, word_start.get(), rvm::leftwards, 3, at, reached);
+  if (before.size() < 3) return false;
+  for (uint32_t start : {word_start.get(), before[0].start, before[1].start})
+    if (stress::phrase_edge_from(in, start, u.word, u.phrase, false)) return false;
   const std::vector<PhraseWord> next = right(kMaxLook);
   auto category_of = [&](std::size_t i, const rvm::use::Value& v) { return i < next.size() && token_is(next[i].token, v); };
   std::size_t advs = 0;

@@ -111,7 +111,7 @@ bool adjust_word_stress(rvm::Rule& r, const WordStressUses& u, rvm::PtrVar phras
     at.set(r, phrase_start.get());
     for (int n = 0; n < stress::kMaxSteps; ++n) {
       if (stress::only_marks_to(r, u.word, at, phrase_end, rvm::rightwards)) break;
-      const uint32_t next = stress::cross_word(r, u.word, at, rvm::rightwards, rvm::Fencing::fenced, after);
+      const uint32_t next = stress::cross_word(r, u.word, at, rvm::rightwards, rvm::Fencing::fenced, after, &at);
       if (next == 0) break;
       if (token_field(next, u.stress_level) > zero) {
         u.cur_word_start.set(r, at.get());

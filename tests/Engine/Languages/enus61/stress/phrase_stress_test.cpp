@@ -48,6 +48,12 @@ TEST_F(PhraseStress, StatementsQuestionsAndListsTakeTheirNucleus) {
   EXPECT_EQ(get("word", 3, "brk_priority"), 20);
   EXPECT_EQ(get("word", 2, "brk_priority"), 0);
   fresh();
+  // The third word of its phrase is no place for one.
+  sentence({{{{"big", 3, "adj"}, {"old", 3, "adj"}, {"dogs", 3}, {"chased", 3, "verb", "ed"}, {"cats", 3}}, ".", "L"}});
+  ASSERT_EQ(stress_phrase(), 0);
+  EXPECT_EQ(get("word", 2, "brk_priority"), 0);
+  EXPECT_EQ(level(4), 5);
+  fresh();
 
   // A question: the stressed word before the nucleus loses its stress.
   sentence({{{{"is", -2, "aux", "be"}, {"the", -2, "det", "def"}, {"dog", 3}, {"barking", 3, "verb", "ing"}}, "?", "H"}});
