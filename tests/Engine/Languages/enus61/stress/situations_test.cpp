@@ -115,4 +115,17 @@ TEST_F(Situations, LongRunsOfUnstressedWordsGetOneStressBack) {
   }
 }
 
+TEST_F(Situations, ALongPhraseIsWalkedToItsFirstWord) {
+  // 150 unstressed words: every fifth takes stress back, the last the nucleus.
+  std::vector<HandWord> words(150, HandWord{"ab", 0, "noun_adj"});
+  sentence({{words, ".", "L"}});
+  ASSERT_EQ(run("adjust_words_in_phrase", ptr_cell(0, starts_[0]), ptr_cell(1, ends_[0])), 0);
+  EXPECT_EQ(rvmErrorThrown(in_), 0);
+  std::vector<int> expected(150, 0);
+  for (std::size_t k = 4; k < 150; k += 5) expected[k] = 3;
+  expected[149] = 5;
+  EXPECT_EQ(levels(), expected);
+  EXPECT_EQ(name_of("word", 0, "category"), "adj") << "the walk reached the first word";
+}
+
 }  // namespace
