@@ -73,6 +73,33 @@ TEST_F(PhraseStress, StatementsQuestionsAndListsTakeTheirNucleus) {
   EXPECT_EQ(acc(5), "l");
 }
 
+TEST_F(PhraseStress, AMinorBreakFollowsANounBeforeAClauseOrAVerbBeforeItsPreposition) {
+  struct Case {
+    const char* what;
+    std::vector<HandWord> words;  // the fourth is the word asked about
+    int result;
+  };
+  const HandWord x{"ab", 3, "other"}, dog{"dog", 3}, home{"home", 3}, it{"it", 0, "pro", "obj"};
+  const HandWord will{"will", 0, "aux", "modal"}, go{"go", 3, "verb"}, at{"at", 0, "prep"};
+  const Case cases[] = {
+      {"a noun, adverbs, a verb and more", {x, x, x, dog, {"often", 3, "adv"}, go, home}, 0},
+      {"a noun and a verb that ends the phrase", {x, x, x, dog, go}, 94},
+      {"a noun, an auxiliary and two more", {x, x, x, dog, will, go, home}, 0},
+      {"a noun, an auxiliary and one more", {x, x, x, dog, will, go}, 94},
+      {"a subject's verb before its preposition",
+       {x, {"we", 0, "pro", "subj"}, {"often", 3, "adv"}, {"looked", 3, "verb"}, at, it}, 0},
+      {"a noun's verb before its preposition", {x, {"dogs", 3}, {"often", 3, "adv"}, {"looked", 3, "verb"}, at, it}, 94},
+      {"a noun before a noun phrase", {x, x, x, dog, {"the", -2, "det"}, {"big", 3, "adj"}, {"cat", 3}}, 0},
+      {"a noun before determiners alone", {x, x, x, dog, {"the", -2, "det"}, {"big", 3, "adj"}}, 94},
+  };
+  for (const Case& c : cases) {
+    sentence({{c.words}});
+    EXPECT_EQ(run("is_minor_phrase_break", ptr_cell(0, word_marks_[3].first), ptr_cell(1, word_marks_[3].second)), c.result)
+        << c.what;
+    fresh();
+  }
+}
+
 TEST_F(PhraseStress, TheFirstPassThatFindsAWordPlacesTheNucleus) {
   struct Case {
     std::vector<int> before, after;
