@@ -129,6 +129,29 @@ class Program : public ::testing::Test {
     }
     return out;
   }
+  // The tokens of a stream, in order.
+  std::vector<uint32_t> chart_tokens(const char* name) const {
+    const int sn = stream(name);
+    std::vector<uint32_t> out;
+    for (uint32_t x = rvm::chart(in_)->start_mark; x != 0 && out.size() < 200;) {
+      const uint32_t n = rvm::right(in_, x, sn);
+      if (n == 0) break;
+      if (rvm::is_mark(n)) {
+        x = n;
+        continue;
+      }
+      out.push_back(n);
+      x = rvm::tok_right(n);
+    }
+    return out;
+  }
+  // What the error log received since the last look.
+  std::string log() {
+    char out[8192] = {};
+    uint32_t count = 0;
+    spkLinkDataToSPK(rvm::linkbuf_of(in_)->link_b, out, sizeof out - 1, &count);
+    return std::string(out, count);
+  }
   // The inp stream as text.
   std::string letters() const {
     std::string out;

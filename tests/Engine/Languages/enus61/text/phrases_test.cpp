@@ -184,10 +184,10 @@ TEST_F(Phrases, WhatIsReadAfterASentenceEndIsKeptForTheNextSentence) {
 
 TEST_F(Phrases, WordsCarryTheirCategoriesIntoThePhrases) {
   sentence("Is it red or blue?");
-  EXPECT_EQ(words(), "is/aux/be it/pro/subj_obj red/undef/non or/conj/coord blue/undef/non");
+  EXPECT_EQ(words(), "is/aux/be it/pro/subj red/undef/non or/conj/coord blue/undef/non");
   SetUp();
   sentence("And what is it?");
-  EXPECT_EQ(words(), "and/conj/coord what/wh/non is/aux/be it/pro/subj_obj");
+  EXPECT_EQ(words(), "and/conj/coord what/wh/non is/aux/be it/pro/subj");
 }
 
 TEST_F(Phrases, CommasInsideTheSentenceBecomeBoundariesOfTheMajorPhrase) {
@@ -566,7 +566,7 @@ TEST_F(Phrases, BuildingTheMajorPhraseOfAStretch) {
     EXPECT_EQ(rvm::tok_left(tokens("inton_phr")[0]), before_word(0)) << what;
     EXPECT_EQ(rvm::tok_right(tokens("inton_phr")[0]), after_word(1)) << what;
     EXPECT_EQ(global("sentence_complete"), c.complete) << what;
-    EXPECT_EQ(log.find("adjust_words_in_phrase") != std::string::npos, c.stress_pass) << what << log;
+    EXPECT_EQ(log.find("have_words") != std::string::npos, c.stress_pass) << what << log;
     // The next stretch starts after the blanks that follow the punctuation.
     EXPECT_EQ(ptr("phrase_start"), mark_after("inp", 7)) << what;
   }

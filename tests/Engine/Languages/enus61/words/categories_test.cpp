@@ -35,22 +35,6 @@ class Categories : public enus61_test::Program {
     SetUp();
   }
 
-  // The tokens of a stream, in order.
-  std::vector<uint32_t> chart_tokens(const char* name) const {
-    const int sn = stream(name);
-    std::vector<uint32_t> out;
-    for (uint32_t x = rvm::chart(in_)->start_mark; x != 0 && out.size() < 50;) {
-      const uint32_t n = rvm::right(in_, x, sn);
-      if (n == 0) break;
-      if (rvm::is_mark(n)) {
-        x = n;
-        continue;
-      }
-      out.push_back(n);
-      x = rvm::tok_right(n);
-    }
-    return out;
-  }
   // A field of the k-th token of a stream: its number, or its value's name.
   int32_t token_field(const char* s, int k, const char* name) const {
     const rvm_stream_decl& d = enus61::kStreamTable[stream(s)];
@@ -63,6 +47,12 @@ class Categories : public enus61_test::Program {
     return enus61::kStreamTable[stream(s)].fields[f].value_names[token_field(s, k, name)];
   }
   int32_t field(int word, const char* name) const { return token_field("word", word, name); }
+  // Gives the k-th word a stress level by hand.
+  void set_stress(int k, int16_t level) {
+    const rvm_stream_decl& d = enus61::kStreamTable[stream("word")];
+    const int f = rvm::field_number(enus61::manifest(), "word", "stress_level");
+    pvv::store<int16_t>(rvm::tok_data(chart_tokens("word").at(static_cast<std::size_t>(k))) + d.field_offsets[f], level);
+  }
   std::string value_of(int word, const char* name) const { return token_value("word", word, name); }
   // A stream's tokens as their names, blank-separated.
   std::string tokens(const char* s) const {
@@ -70,12 +60,6 @@ class Categories : public enus61_test::Program {
     std::ostringstream out;
     for (int32_t v : names(s)) out << (out.tellp() > 0 ? " " : "") << d.fields[0].value_names[v];
     return out.str();
-  }
-  std::string log() {
-    char out[4096] = {};
-    uint32_t count = 0;
-    spkLinkDataToSPK(rvm::linkbuf_of(in_)->link_b, out, sizeof out - 1, &count);
-    return std::string(out, count);
   }
 };
 
@@ -183,30 +167,31 @@ TEST_F(Categories, FunctionWordSetsMarkTheirClasses) {
     const char* category;
     const char* subcat;
     const char* number;
-    bool stress_marked;  // a level was chosen, so the stress marker ran
+    int stress;  // the level its class chose, or the level it came with (5)
   };
   const Case cases[] = {
-      {"above", "prep", "non", "nonapp", false}, {"till", "prep", "non", "nonapp", true},
-      {"via", "prep", "foreign", "nonapp", true}, {"although", "conj", "subord", "nonapp", true},
-      {"whoever", "wh", "non", "nonapp", false}, {"whence", "wh", "non", "nonapp", true},
-      {"myself", "pro", "refl", "sg", false},    {"themselves", "pro", "refl", "pl", false},
-      {"wow", "interj", "non", "nonapp", false}, {"several", "quant", "non", "nonapp", false},
+      {"above", "prep", "non", "nonapp", 5}, {"till", "prep", "non", "nonapp", 0},
+      {"via", "prep", "foreign", "nonapp", -1}, {"although", "conj", "subord", "nonapp", 0},
+      {"whoever", "wh", "non", "nonapp", 5}, {"whence", "wh", "non", "nonapp", 0},
+      {"myself", "pro", "refl", "sg", 5},    {"themselves", "pro", "refl", "pl", 5},
+      {"wow", "interj", "non", "nonapp", 5}, {"several", "quant", "non", "nonapp", 5},
   };
   for (const Case& c : cases) {
     phrase({"dog", c.word});
+    set_stress(1, 5);
     ASSERT_EQ(tag(), 0) << c.word;
     EXPECT_EQ(value_of(1, "category"), c.category) << c.word;
     EXPECT_EQ(value_of(1, "subcat"), c.subcat) << c.word;
     EXPECT_EQ(value_of(1, "number"), c.number) << c.word;
-    const std::string seen = log();
-    EXPECT_EQ(seen.find("rule mark_word_stress is") != std::string::npos, c.stress_marked) << c.word;
+    EXPECT_EQ(field(1, "stress_level"), c.stress) << c.word;
     fresh();
   }
   // The one word of a phrase gets no stress level from its class.
   phrase({"although"});
+  set_stress(0, 5);
   ASSERT_EQ(tag(), 0);
   EXPECT_EQ(value_of(0, "category"), "conj");
-  EXPECT_EQ(log().find("rule mark_word_stress is"), std::string::npos);
+  EXPECT_EQ(field(0, "stress_level"), 5);
   fresh();
   // A word of no class goes on to the content-word rules; its stem without
   // the clitic is what the sets are asked about.
