@@ -95,11 +95,7 @@ bool a_rules(rvm::Rule& r, const AUses& u) {
     if (next() && text(19)) {
       bool prior = r.scan(u.letter_start, u.phone, rvm::leftwards, rvm::unfenced) && r.text(u.P[PN]);
       while (prior && r.token_next(u.phone) && r.is(u.phone_con)) r.over_token();
-      if (prior && before()) {
-        while (con()) {
-        }
-        if (starts() && put(PD)) return true;
-      }
+      if (prior && starts() && put(PD)) return true;
     }
     // 17.-18. qua-.
     if (beforef() && text(20) && nextf() && text(11) && put(PG)) return true;
@@ -151,15 +147,11 @@ bool a_rules(rvm::Rule& r, const AUses& u) {
       bool prior = r.scan(u.letter_start, u.phone, rvm::leftwards, rvm::unfenced) &&
                    (r.text(u.P[PN]) || (r.scan(u.letter_start, u.phone, rvm::leftwards, rvm::unfenced) && r.text(u.P[PA])));
       while (prior && r.token_next(u.phone) && r.is(u.phone_con)) r.over_token();
-      if (prior && before()) {
-        while (con()) {
-        }
-        if (starts()) {
-          bool listed = false;
-          for (int n : {45, 46, 47, 48, 49, 50, 51})
-            if (next() && text(n)) listed = true;
-          if (!listed && put(PE)) return true;
-        }
+      if (prior && starts()) {
+        bool listed = false;
+        for (int n : {45, 46, 47, 48, 49, 50, 51})
+          if (next() && text(n)) listed = true;
+        if (!listed && put(PE)) return true;
       }
     }
     // 25. A consonant (not x), c52 and the end.

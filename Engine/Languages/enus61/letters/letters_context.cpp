@@ -101,7 +101,9 @@ bool strong_vowel(rvm::Rule& r, const StrongUses& u) {
     return false;
   };
   if (weak_final()) {
-    const bool oci = l.left_from(u.root_end, rvm::Fencing::fenced) && text(N[1]) && con() && text(N[3]);
+    // From the end of the morph, whose mark the first move may leave.
+    r.fence(u.fence_morph);
+    const bool oci = r.scan(u.root_end, u.inp, rvm::leftwards, rvm::Fencing::fenced) && text(N[1]) && con() && text(N[3]);
     if (!oci) return true;
   }
   // 4.4 label, major, nature, data, token, famous.
@@ -164,7 +166,8 @@ bool one_eng_syllable(rvm::Rule& r, const OneSyllUses& u, rvm::PtrVar start, rvm
   r.fence(u.fence);
   const auto& E = u.E;
   auto text = [&](int n) { return r.text(E[n]); };
-  auto from_start = [&] { return r.scan(start, u.inp, rvm::rightwards, rvm::unfenced); };
+  // The span's first move may leave the mark at start, which bounds a morph.
+  auto from_start = [&] { return r.scan(start, u.inp, rvm::rightwards, rvm::Fencing::fenced); };
   auto ends = [&] { return r.at(end); };
   auto con = [&] { return r.token_next(u.inp) && r.is(u.con) && r.over_token(); };
   auto cons = [&] {
@@ -189,7 +192,7 @@ bool one_eng_syllable(rvm::Rule& r, const OneSyllUses& u, rvm::PtrVar start, rvm
   // 2. eon.
   if (from_start() && text(6)) return false;
   // 3. table, acre: a final e after l or r after consonants after a vowel.
-  if (r.scan(end, u.inp, rvm::leftwards, rvm::unfenced) && text(1) && (text(7) || (r.scan(end, u.inp, rvm::leftwards, rvm::unfenced) && text(1) && text(4)))) {
+  if (r.scan(end, u.inp, rvm::leftwards, rvm::Fencing::fenced) && text(1) && (text(7) || (r.scan(end, u.inp, rvm::leftwards, rvm::Fencing::fenced) && text(1) && text(4)))) {
     int n = 0;
     while (r.token_next(u.inp) && r.is(u.con) && !r.is(u.name_r) && !r.is(u.name_l) && r.over_token()) ++n;
     if (n > 0 && r.token_next(u.inp) && !r.is(u.con)) return false;
@@ -214,11 +217,11 @@ bool one_eng_syllable(rvm::Rule& r, const OneSyllUses& u, rvm::PtrVar start, rvm
   for (int k = lead; k >= 0; --k) {
     for (int g = 1; g <= 10; ++g) {
       if (!(after_lead(k) && group(g) && r.keep_scan(after))) continue;
-      if ((g == 5 || g == 6) && !(r.scan(after, u.inp, rvm::rightwards, rvm::unfenced) && not_then(11))) continue;
-      r.scan(after, u.inp, rvm::rightwards, rvm::unfenced);
+      if ((g == 5 || g == 6) && !(r.scan(after, u.inp, rvm::rightwards, rvm::Fencing::fenced) && not_then(11))) continue;
+      r.scan(after, u.inp, rvm::rightwards, rvm::Fencing::fenced);
       cons();
       if (ends()) return true;
-      r.scan(after, u.inp, rvm::rightwards, rvm::unfenced);
+      r.scan(after, u.inp, rvm::rightwards, rvm::Fencing::fenced);
       cons();
       if (text(1) && ends()) return true;
     }

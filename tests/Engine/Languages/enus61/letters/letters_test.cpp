@@ -288,4 +288,126 @@ TEST_F(Letters, TheWordsOriginDecidesBeforeTheContexts) {
                     });
 }
 
+
+// ---------------------------------------------------------------------------
+// a, and the strong-vowel test it asks.
+
+TEST_F(Letters, AFollowsItsRootsOriginsAndContexts) {
+  expect_words("a", {
+                        {"father", "a"},     // whole roots
+                        {"many", "E"},
+                        {"have", "A"},
+                        {"taco", "a", 2, 2},  // a Spanish word before a consonant
+                        {"avocado", "A a", 2},  // -ado at the end marks it Spanish
+                        {"cake", "e"},       // a strong a
+                        {"nation", "e"},
+                        {"baby", "e"},
+                        {"table", "e"},
+                        {"ball", "c"},       // -all, -alk, war
+                        {"talk", "c"},
+                        {"car", "a"},        // ar at the end or before a consonant
+                        {"card", "a"},
+                        {"calm", "a"},
+                        {"day", "e"},        // ay and ai
+                        {"rain", "e"},
+                        {"bonsai", "Y"},
+                        {"law", "c"},        // aw, and au
+                        {"cause", "c"},
+                        {"aunt", "A"},
+                        {"faux", "o", 3},
+                        {"marry", "E"},
+                        {"cat", "A"},        // nothing applies: the default
+                    });
+}
+
+TEST_F(Letters, ATakesTheLettersOfItsDigraphs) {
+  struct Case {
+    const char* word;
+    int a, after;
+  };
+  for (const Case& c : {Case{"day", 1, 3}, Case{"rain", 1, 3}, Case{"law", 1, 3}, Case{"cause", 1, 3},
+                        Case{"cat", 1, 2}, Case{"awake", 0, 1}}) {
+    fresh();
+    lay(c.word);
+    ASSERT_EQ(run_letter(0, c.a), 0) << c.word;
+    EXPECT_EQ(consumed(), c.after) << c.word;
+  }
+}
+
+TEST_F(Letters, AAfterTheWPhoneOfTheMorphsStartBeforeRIsTheAOfAll) {
+  for (const char* word : {"war", "swarm", "quart"}) {
+    fresh();
+    lay(word);
+    const int a = static_cast<int>(std::string(word).find('a'));
+    // The consonants before the a have their phones, w last.
+    for (int k = 0; k < a; ++k) {
+      const std::string phone = word[k] == 'q' ? "k" : word[k] == 'u' ? "w" : std::string(1, word[k]);
+      insert("phone", mark_after("inp", k), mark_after("inp", k + 1),
+             {static_cast<uint8_t>(value("phone", "name", phone.c_str()))});
+    }
+    ASSERT_EQ(run_letter(0, a), 0) << word;
+    EXPECT_EQ(phones().substr(phones().size() - 1), "c") << word;
+  }
+  fresh();
+  lay("car");
+  insert("phone", mark_after("inp", 0), mark_after("inp", 1), {static_cast<uint8_t>(value("phone", "name", "k"))});
+  ASSERT_EQ(run_letter(0, 1), 0);
+  EXPECT_EQ(phones(), "k a") << "no w before: the a of car";
+}
+
+TEST_F(Letters, AVowelIsStrongBeforeTheEndingsOfAnOpenSyllable) {
+  struct Case {
+    const char* word;
+    int vowel;
+    int32_t result;
+  };
+  for (const Case& c : {Case{"cake", 1, 0}, Case{"range", 1, 0}, Case{"nation", 1, 0}, Case{"asia", 0, 0},
+                        Case{"baby", 1, 0}, Case{"focus", 1, 0}, Case{"patient", 1, 0}, Case{"label", 1, 0},
+                        Case{"cat", 1, 94}, Case{"camp", 1, 94},
+                        // Not the first vowel: only the endings of the first three tests count.
+                        Case{"abacus", 2, 94}}) {
+    fresh();
+    lay(c.word);
+    at_root(0);
+    at_letter(c.vowel);
+    EXPECT_EQ(run("strong_vowel"), c.result) << c.word;
+    EXPECT_EQ(consumed(), c.vowel + 1) << c.word << ": the test consumes nothing";
+  }
+}
+
+TEST_F(Letters, ASpanIsOneSyllableByItsVowelGroups) {
+  struct Case {
+    const char* span;
+    int32_t result;
+  };
+  for (const Case& c : {Case{"cat", 0}, Case{"strength", 0}, Case{"cake", 0}, Case{"rain", 0}, Case{"pie", 0},
+                        Case{"gym", 0}, Case{"day", 0}, Case{"cruel", 94}, Case{"eon", 94}, Case{"table", 94},
+                        Case{"being", 94}, Case{"nation", 94}, Case{"tsk", 94}}) {
+    fresh();
+    lay(c.span);
+    const int n = static_cast<int>(std::string(c.span).size());
+    const uint32_t first = ptr_cell(0, mark_after("inp", 0)), last = ptr_cell(1, mark_after("inp", n));
+    EXPECT_EQ(run("one_eng_syllable", first, last), c.result) << c.span;
+  }
+  // An empty span has no vowel group.
+  const uint32_t first = ptr_cell(0, mark_after("inp", 1)), last = ptr_cell(1, mark_after("inp", 1));
+  EXPECT_EQ(run("one_eng_syllable", first, last), 94);
+}
+
+TEST_F(Letters, AFinalReOrLeFollowsAConsonantAfterAVowel) {
+  struct Case {
+    const char* word;
+    int letter;
+    int32_t result;
+  };
+  for (const Case& c : {Case{"table", 3, 0}, Case{"acre", 2, 0}, Case{"style", 3, 94} /* y is no consonant */, Case{"hole", 2, 94},
+                        Case{"ble", 1, 94}, Case{"le", 0, 94}, Case{"tables", 3, 94}}) {
+    fresh();
+    lay(c.word);
+    at_root(0);
+    at_letter(c.letter);
+    EXPECT_EQ(run("re_or_le_at_endRoot"), c.result) << c.word;
+  }
+}
+
 }  // namespace
