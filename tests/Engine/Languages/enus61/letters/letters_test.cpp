@@ -410,4 +410,144 @@ TEST_F(Letters, AFinalReOrLeFollowsAConsonantAfterAVowel) {
   }
 }
 
+
+// ---------------------------------------------------------------------------
+// b, d, k, m, p; l, r, z.
+
+TEST_F(Letters, BDKMPAreSilentOrSpelledWithTheirNeighboursInTheirContexts) {
+  expect_words("bdkmp", {
+                            {"debt", "d t"},      // bt at the end: one t for both
+                            {"bib", "b b"},
+                            {"edge", "J"},        // dg, dj
+                            {"adjust", "J"},
+                            {"brandt", "b t"},    // a final dt
+                            {"bad", "b d"},
+                            {"knit", "n"},        // kn at the start
+                            {"funky", "k i"},     // k y at the end after a consonant
+                            {"risky", "k"},       // not after s
+                            {"mnemonic", "n m"},  // mn at the start
+                            {"hymn", "m"},        // mn and mb at the end: one m
+                            {"lamb", "m"},
+                            {"timbre", "m b R"},  // four letters from the m
+                            {"phone", "f"},       // ph
+                            {"psalm", "s m"},     // ps, pn, pf at the start only
+                            {"pneuma", "n m"},
+                            {"apt", "p"},
+                        });
+}
+
+TEST_F(Letters, APsychAtTheStartMarksTheWordsLastSyllable) {
+  lay("psych");
+  set_global("final_stress_mark", 0);
+  ASSERT_EQ(run_letter(0, 0), 0);
+  EXPECT_EQ(phones(), "s Y k");
+  EXPECT_EQ(consumed(), 5);
+  EXPECT_EQ(global("final_stress_mark"), 1);
+}
+
+TEST_F(Letters, LRZFollowTheirEndingsAndRootSets) {
+  expect_words("lrz", {
+                          {"calm", ""},          // a silent l
+                          {"half", ""},
+                          {"realm", "r l"},      // unless the root is listed
+                          {"folk", ""},
+                          {"table", "x l"},      // -le after a consonant after a vowel
+                          {"lap", "l"},
+                          {"genre", "r x", 3},   // French -re: both letters
+                          {"acre", "x r"},       // a listed -re root
+                          {"metre", "x r"},      // -re after a consonant: the r alone
+                          {"flour", "l x r"},    // a listed root ending in our
+                          {"rat", "r"},
+                          {"fizzle", "z x l"},   // zz before a consonant: one z
+                          {"lopez", "l z", 2},   // a final z of a longer root: Spanish
+                          {"fez", "z"},          // of one syllable: not
+                          {"rendezvous", "r"},   // silent after e after a consonant
+                          {"schulz", "l t s"},
+                          {"zoo", "z"},
+                      });
+}
+
+// ---------------------------------------------------------------------------
+// British spellings.
+
+TEST_F(Letters, BritishEndingsAreWrittenTheAmericanWay) {
+  struct Case {
+    const char* root;
+    const char* after;
+    int32_t result;
+  };
+  for (const Case& c : {Case{"centre", "center", 0}, Case{"theatre", "theater", 0}, Case{"analyse", "analyze", 0},
+                        Case{"genre", "genre", 0},   // a root that keeps -re
+                        Case{"acre", "acre", 94},    // -re after c: only the listed roots change
+                        Case{"here", "here", 94},    // after a vowel: no ending
+                        Case{"fibre", "fiber", 0}, Case{"tre", "tre", 94}}) {  // no syllable before the ending
+    fresh();
+    lay(c.root);
+    set_global("morphs_changed", 0);
+    at_root(0);
+    EXPECT_EQ(run("change_british_spelling", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 0))),
+              c.result)
+        << c.root;
+    EXPECT_EQ(letters().substr(0, std::string(c.after).size() + 1), std::string(c.after) + " ") << c.root;
+    EXPECT_EQ(global("morphs_changed"), c.result == 0 ? 1 : 0) << c.root;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The stage.
+
+class Stage : public Letters {
+ protected:
+  // Marks every morph of the word as one that no dictionary pronounced.
+  void unpronounced() {
+    const int s = stream("morph");
+    int field = -1;
+    for (int f = 0; f < static_cast<int>(enus61::kStreamTable[s].field_count); ++f)
+      if (std::string(enus61::kStreamTable[s].fields[f].name) == "phonesAssigned") field = f;
+    ASSERT_GE(field, 0);
+    rvm::LangScope scope(&rvm_lang_enus61);
+    lpta_rpta_loadp(in_, pvv::at(ptr_cell(30, mark_after("inp", 0))),
+                    pvv::at(ptr_cell(31, mark_after("inp", static_cast<int>(letters_.size())))));
+    ASSERT_EQ(mark_s(in_, s, field, value("morph", "phonesAssigned", "no"), 0), 0);
+  }
+  int32_t stage(const std::string& word) {
+    lay(word);
+    unpronounced();
+    return run("generate_diaphones", ptr_cell(0, mark_after("inp", 0)),
+               ptr_cell(1, mark_after("inp", static_cast<int>(letters_.size()))));
+  }
+};
+
+TEST_F(Stage, EveryRootIsPronouncedLetterByLetter) {
+  struct Case {
+    const char* word;
+    const char* phones;
+  };
+  for (const Case& c : {Case{"bad", "b A d"}, Case{"kin", "k I n"}, Case{"milk", "m I l k"}, Case{"fax", "f A k s"},
+                        Case{"lamb", "l A m"}, Case{"bad|pal", "b A d p A l"}, Case{"v\xe9l", "v e l"},
+                        Case{"ni\xf1" "a", "n I n y a"}}) {
+    fresh();
+    ASSERT_EQ(stage(c.word), 0) << c.word;
+    EXPECT_EQ(phones(), c.phones) << c.word;
+    EXPECT_EQ(ptr("letter_start"), 0u) << "the letter pointers are left null";
+    EXPECT_EQ(ptr("letter_end"), 0u);
+  }
+}
+
+TEST_F(Stage, AWordOfTwoRootsHasNoOriginForItsLetters) {
+  lay("bad|pal");
+  unpronounced();
+  set_global("origin_class", 2);
+  set_global("root_count", 2);
+  ASSERT_EQ(run("generate_diaphones", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 6))), 0);
+  EXPECT_EQ(global("origin_class"), 0);
+  EXPECT_EQ(phones(), "b A d p A l") << "no Spanish a before the consonants";
+}
+
+TEST_F(Stage, ARootWithPhonesAlreadyIsLeftAlone) {
+  lay("bad");
+  ASSERT_EQ(run("generate_diaphones", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 3))), 0);
+  EXPECT_EQ(phones(), "") << "the morph is not marked as unpronounced";
+}
+
 }  // namespace
