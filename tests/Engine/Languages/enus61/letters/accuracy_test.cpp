@@ -11,8 +11,8 @@
 namespace {
 
 // Measured on the checked-in hold-out words.
-constexpr double kPhoneErrorRate = 0.5591;
-constexpr double kWordAccuracy = 0.0130;
+constexpr double kPhoneErrorRate = 0.3231;
+constexpr double kWordAccuracy = 0.1276;
 constexpr double kPoint = 0.01;
 
 TEST(LetterAccuracy, HeldOutWordsAreNoWorseThanRecorded) {

@@ -551,3 +551,66 @@ TEST_F(Stage, ARootWithPhonesAlreadyIsLeftAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whole roots through the stage, a table per letter rule group: each word's
+// phones are the ones the lexicon gives it, but for the reduced vowels a
+// later stage makes.
+struct Spoken {
+  const char* word;
+  const char* phones;
+};
+
+class StageWords : public Stage {
+ protected:
+  void expect(std::initializer_list<Spoken> words) {
+    for (const Spoken& w : words) {
+      fresh();
+      ASSERT_EQ(stage(w.word), 0) << w.word;
+      EXPECT_EQ(phones(), w.phones) << w.word;
+    }
+  }
+};
+
+TEST_F(StageWords, E) {
+  expect({{"bed", "b E d"}, {"be", "b i"}, {"meet", "m i t"}, {"team", "t i m"}, {"head", "h E d"},
+          {"great", "g r e t"}, {"ear", "I r"}, {"learn", "l R n"}, {"veil", "v e l"}, {"money", "m H n i"},
+          {"few", "f y u"}, {"new", "n u"}, {"her", "h R"}, {"eight", "e t"}, {"cassette", "k A s E t"}});
+}
+
+TEST_F(StageWords, O) {
+  expect({{"go", "g o"}, {"hot", "h a t"}, {"boat", "b o t"}, {"oak", "o k"}, {"broad", "b r c d"},
+          {"boy", "b O"}, {"coin", "k O n"}, {"food", "f u d"}, {"door", "d c r"}, {"soul", "s o l"},
+          {"soup", "s u p"}, {"out", "W t"}, {"how", "h W"}, {"low", "l o"}, {"town", "t W n"},
+          {"son", "s H n"}, {"other", "H D R"}, {"work", "w R k"}, {"worn", "w c r n"}, {"most", "m o s t"},
+          {"cold", "k o l d"}, {"solo", "s o l o"}});
+}
+
+TEST_F(StageWords, TSC) {
+  expect({{"tin", "t I n"}, {"thin", "T I n"}, {"mother", "m H D R"}, {"match", "m A C"}, {"blitz", "b l I t s"},
+          {"ship", "S I p"}, {"school", "s k u l"}, {"scheme", "s k i m"}, {"rose", "r o z"}, {"press", "p r E s"},
+          {"castle", "k A s x l"}, {"cat", "k A t"}, {"czar", "z a r"}, {"chef", "S E f"},
+          {"chemistry", "k E m I s t r i"}});
+}
+
+TEST_F(StageWords, G) {
+  expect({{"gem", "J E m"}, {"give", "g I v"}, {"gin", "J I n"}, {"magic", "m A J I k"}, {"region", "r i J x n"},
+          {"guess", "g E s"}, {"league", "l i g"}, {"gnome", "n o m"}, {"night", "n Y t"}, {"laugh", "l A f"},
+          {"egg", "E g"}});
+}
+
+TEST_F(StageWords, YQW) {
+  expect({{"my", "m Y"}, {"type", "t Y p"}, {"gym", "J I m"}, {"myth", "m I T"}, {"satisfy", "s A t I s f Y"},
+          {"yes", "y E s"}, {"byte", "b Y t"}, {"queen", "k w i n"}, {"write", "r Y t"}, {"wet", "w E t"}});
+}
+
+TEST_F(StageWords, AFinalSOfAFrenchWordIsSilent) {
+  lay("pas");
+  unpronounced();
+  set_global("origin_class", 3);
+  ASSERT_EQ(run("generate_diaphones", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 3))), 0);
+  EXPECT_EQ(phones(), "p a");
+}
+
+}  // namespace
