@@ -605,6 +605,13 @@ TEST_F(StageWords, YQW) {
           {"yes", "y E s"}, {"byte", "b Y t"}, {"queen", "k w i n"}, {"write", "r Y t"}, {"wet", "w E t"}});
 }
 
+TEST_F(StageWords, U) {
+  // The glide before the long u after p, b, f, k, m, h and at the start.
+  expect({{"cute", "k y u t"}, {"music", "m y u z I k"}, {"unit", "y u n I t"}, {"huge", "h y u J"},
+          {"cut", "k H t"}, {"sun", "s H n"}, {"put", "p U t"}, {"push", "p U S"}, {"rush", "r H S"},
+          {"burn", "b R n"}, {"due", "d u"}, {"rule", "r u l"}, {"truth", "t r u T"}});
+}
+
 TEST_F(StageWords, AFinalSOfAFrenchWordIsSilent) {
   lay("pas");
   unpronounced();
