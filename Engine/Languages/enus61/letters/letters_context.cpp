@@ -2,7 +2,10 @@
 // vowel letter is strong (spoken with its full value) by the letters after
 // it, whether a final -re or -le follows a consonant after a vowel, and
 // whether a span of letters spells one English syllable.
+#include <cstring>
+
 #include "Engine/Languages/enus61/letters/letter_rule.h"
+#include "Engine/Runtime/rvm_chart.h"
 
 namespace enus61 {
 namespace {
@@ -14,6 +17,18 @@ bool cons_not(rvm::Rule& r, const U& u, std::initializer_list<const rvm::use::Va
   for (const rvm::use::Value* v : names)
     if (r.is(*v)) return false;
   return r.over_token();
+}
+
+// The letters on both sides of the mark are the same token (letter and
+// features): a doubled letter.
+bool same_letters(void* in, int32_t stream, uint32_t m) {
+  if (m == 0) return false;
+  uint32_t a = rvm::left(in, m, stream), b = rvm::right(in, m, stream);
+  while (rvm::is_mark(a)) a = rvm::left(in, a, stream);
+  while (rvm::is_mark(b)) b = rvm::right(in, b, stream);
+  if (!rvm::is_token(a) || !rvm::is_token(b)) return false;
+  const int32_t n = rvm::stream_decl(stream)->data_length;
+  return std::memcmp(rvm::tok_data(a), rvm::tok_data(b), static_cast<std::size_t>(n)) == 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -229,9 +244,44 @@ bool one_eng_syllable(rvm::Rule& r, const OneSyllUses& u, rvm::PtrVar start, rvm
   return false;
 }
 
+
+// ---------------------------------------------------------------------------
+#define LEX_PRE_USES(X)                                                                                    \
+  ENUS61_LETTER_USES(X)                                                                                    \
+  X(Texts, X_, "test_lex_pre.X1..test_lex_pre.X24")
+RVM_USES(LexPreUses, LEX_PRE_USES);
+
+// The root begins with one of the spellings of a lexical prefix (ab-,
+// acc-, re-, ex-, de-, pre-, dis-, sub-, ...). A doubled consonant is an
+// assimilated prefix (accept, offer, suppose).
+bool test_lex_pre(rvm::Rule& r, const LexPreUses& u) {
+  r.fence(u.fence_morph);
+  const rvm::PtrVar first = r.ptr_local();
+  auto from_start = [&] { return r.scan(u.root_start, u.inp, rvm::rightwards, rvm::Fencing::fenced); };
+  auto text = [&](int n) { return r.text(u.X_[n]); };
+  auto doubled = [&] {
+    if (!(r.token_next(u.inp) && r.is(u.con) && r.over_token() && r.keep_scan(first))) return false;
+    return same_letters(r.instance(), u.inp, first.get(r));
+  };
+  auto then_one = [&](int lead, std::initializer_list<int> rest, bool or_doubled) {
+    for (int n : rest)
+      if (from_start() && text(lead) && text(n)) return true;
+    return or_doubled && from_start() && text(lead) && doubled();
+  };
+  if (then_one(1, {2, 3}, true) || then_one(4, {5, 6, 7, 8}, false) || then_one(9, {5, 6, 10}, false)) return true;
+  for (int n : {11, 12, 13, 14, 15})
+    if (from_start() && text(n)) return true;
+  if (then_one(16, {17}, true) || then_one(18, {7, 6, 5}, false) || then_one(19, {20, 21}, false)) return true;
+  if (then_one(22, {17, 8}, true)) return true;
+  for (int n : {23, 24})
+    if (from_start() && text(22) && text(20) && text(n)) return true;
+  return false;
+}
+
 }  // namespace
 
 ENUS61_BODY(strong_vowel);
+ENUS61_BODY(test_lex_pre);
 ENUS61_BODY(re_or_le_at_endRoot);
 ENUS61_BODY(one_eng_syllable);
 

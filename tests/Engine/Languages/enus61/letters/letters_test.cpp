@@ -411,6 +411,40 @@ TEST_F(Letters, AFinalReOrLeFollowsAConsonantAfterAVowel) {
 }
 
 
+
+TEST_F(Letters, ARootBeginsWithTheSpellingOfALexicalPrefix) {
+  struct Case {
+    const char* root;
+    int32_t result;
+  };
+  for (const Case& c : {Case{"abide", 0}, Case{"accept", 0}, Case{"offer", 0}, Case{"suppose", 0}, Case{"resist", 0},
+                        Case{"prefer", 0}, Case{"combat", 0}, Case{"apple", 0}, Case{"arm", 94}, Case{"cat", 94},
+                        Case{"o", 94}}) {
+    fresh();
+    lay(c.root);
+    at_root(0);
+    at_letter(0);
+    EXPECT_EQ(run("test_lex_pre"), c.result) << c.root;
+  }
+}
+
+TEST_F(Letters, AGlideGoesBeforeAUOnlyAfterTheLabialsVelarsAndH) {
+  struct Case {
+    const char* word;
+    const char* before;  // the phone of the letter before the u
+    int32_t result;
+  };
+  for (const Case& c : {Case{"cute", "k", 0}, Case{"mute", "m", 0}, Case{"tune", "t", 94}, Case{"rude", "r", 94},
+                        Case{"mu", "m", 94} /* the u ends the root */}) {
+    fresh();
+    lay(c.word);
+    insert("phone", mark_after("inp", 0), mark_after("inp", 1), {static_cast<uint8_t>(value("phone", "name", c.before))});
+    at_root(0);
+    at_letter(1);
+    EXPECT_EQ(run("y_ins_left_env"), c.result) << c.word;
+  }
+}
+
 // ---------------------------------------------------------------------------
 // b, d, k, m, p; l, r, z.
 
