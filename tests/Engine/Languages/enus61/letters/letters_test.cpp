@@ -646,6 +646,21 @@ TEST_F(StageWords, U) {
           {"burn", "b R n"}, {"due", "d u"}, {"rule", "r u l"}, {"truth", "t r u T"}});
 }
 
+TEST_F(StageWords, J) {
+  expect({{"jam", "J A m"}, {"navajo", "n A v A h o"}, {"juan", "w a n"}, {"rioja", "r i o h a"}, {"django", "J A n g o"}});
+}
+
+TEST_F(StageWords, AJReadAsInSpanishMarksTheWord) {
+  for (const char* w : {"navajo", "rioja"}) {
+    fresh();
+    ASSERT_EQ(stage(w), 0);
+    EXPECT_EQ(global("origin_class"), 2) << w;
+  }
+  fresh();
+  ASSERT_EQ(stage("jam"), 0);
+  EXPECT_EQ(global("origin_class"), 0);
+}
+
 TEST_F(StageWords, AFinalSOfAFrenchWordIsSilent) {
   lay("pas");
   unpronounced();
