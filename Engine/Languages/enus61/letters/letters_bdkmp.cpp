@@ -108,10 +108,9 @@ RVM_USES(LrzUses, LRZ_USES);
 bool l_rules(rvm::Rule& r, const LrzUses& u) {
   Letter<LrzUses> l(r, u);
   const auto& L = u.L;
-  auto root_in = [&](const rvm::use::Set& s) { return r.in_set(s, u.inp, u.root_start, u.root_end); };
   // L1: the silent l of calm, folk, half, salmon: LL1 before, one of
   // LL2-LL5 after, then the end or LL6 and the end.
-  if (l.left() && r.text(L[1]) && !root_in(u.l_spoken)) {
+  if (l.left() && r.text(L[1]) && !l.root_in(u.l_spoken)) {
     for (int n : {2, 3, 4, 5})
       if ((l.right() && r.text(L[n]) && l.at_end()) || (l.right() && r.text(L[n]) && r.text(L[6]) && l.at_end()))
         return true;
@@ -146,11 +145,11 @@ bool r_rules(rvm::Rule& r, const LrzUses& u) {
   auto root_in = [&](const rvm::use::Set& s) { return r.in_set(s, u.inp, u.root_start, u.root_end); };
   auto to_end = [&] { return u.letter_end.set(r, u.root_end.get(r)); };
   if (l.right() && r.text(L[6]) && l.at_end()) {
-    if (root_in(u.re_french) && r.test([&] { return to_end() && l.put(u.P[5]); }))
+    if (l.root_in(u.re_french) && r.test([&] { return to_end() && l.put(u.P[5]); }))
       return u.origin_class.set(r, u.lang_french.get(r));
-    if (root_in(u.re_two) && r.test([&] { return to_end() && l.put(u.P[6]); })) return true;
+    if (l.root_in(u.re_two) && r.test([&] { return to_end() && l.put(u.P[6]); })) return true;
     if (r.call(u.re_or_le) && l.put(u.P[7])) return true;
-  } else if (l.left(rvm::Fencing::fenced) && r.text(L[13]) && l.ends_morph(u.letter_end) && root_in(u.r_after) &&
+  } else if (l.left(rvm::Fencing::fenced) && r.text(L[13]) && l.ends_morph(u.letter_end) && l.root_in(u.r_after) &&
              l.put(u.P[7])) {
     return true;
   }

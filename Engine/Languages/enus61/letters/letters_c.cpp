@@ -31,25 +31,10 @@ bool c_rules(rvm::Rule& r, const CUses& u) {
   const rvm::use::Text &CP1 = u.SP[9], &CP2 = u.SP[2], &CP3 = u.SP[12];
   const rvm::PtrVar p = r.ptr_local(), mark = r.ptr_local();
   auto text = [&](const rvm::use::Text& t) { return r.text(t); };
-  auto next = [&] { return l.right(); };
-  auto nextf = [&] { return l.right(rvm::Fencing::fenced); };
-  auto before = [&] { return l.left(); };
-  auto beforef = [&] { return l.left(rvm::Fencing::fenced); };
-  auto ends = [&] { return l.at_end(); };
-  auto vow = [&] { return l.letter(u.vow); };
-  auto con = [&] { return l.letter(u.con); };
-  auto root_in = [&](const rvm::use::Set& s) { return r.in_set(s, u.inp, u.root_start, u.root_end); };
-  auto first_letter = [&] { return r.same(u.letter_start, u.root_start); };
-  auto vowel_somewhere_before = [&] {
-    if (!(l.left_from(u.letter_end) && r.over_token())) return false;
-    while (r.token_next(u.inp) && !r.is(u.vow))
-      if (!r.over_token()) return false;
-    return r.token_next(u.inp);
-  };
 
   auto rule = [&]() -> int {  // 0 on to the ending step, 1 silent
     // 1. -ceous, -cious, -cia, -cian, -cion, -cial, -cient, -cienc.
-    if (vowel_somewhere_before()) {
+    if (l.vowel_before()) {
       struct Shape {
         const rvm::use::Text *a, *b;  // consumed
         const rvm::use::Text *c, *d;  // context; null: the end of the morph
@@ -61,17 +46,17 @@ bool c_rules(rvm::Rule& r, const CUses& u) {
                               {&u.CL9, nullptr, &CL6, &CL10, false},     {&u.CL9, nullptr, &CL6, &CL11, false}};
       for (const Shape& s : shapes) {
         if (r.test([&] {
-              if (!(next() && text(*s.a) && (s.b == nullptr || text(*s.b)) && r.keep_scan(u.letter_end))) return false;
+              if (!(l.next() && text(*s.a) && (s.b == nullptr || text(*s.b)) && r.keep_scan(u.letter_end))) return false;
               if (s.c != nullptr && !(l.right() && text(*s.c) && (s.d == nullptr || text(*s.d)))) return false;
-              if (s.end && !(s.c == nullptr ? l.ends_morph(u.letter_end) : ends())) return false;
+              if (s.end && !(s.c == nullptr ? l.ends_morph(u.letter_end) : l.ends())) return false;
               return l.put(CP1);
             }))
           return 0;
       }
     }
     // 2. -ecia-, -icia-: the sh alone, or with the letters before -lty.
-    if ((before() && text(CL1)) || (before() && text(CL12)) || (before() && text(CL4)) || (before() && text(CL13))) {
-      if (next() && text(u.CL5) && r.keep_scan(p)) {
+    if ((l.before() && text(CL1)) || (l.before() && text(CL12)) || (l.before() && text(CL4)) || (l.before() && text(CL13))) {
+      if (l.next() && text(u.CL5) && r.keep_scan(p)) {
         if ((l.right_from(p, rvm::Fencing::fenced) && text(u.CL14)) ||
             (l.right_from(p, rvm::Fencing::fenced) && text(u.CL15))) {
           if (r.insert(CP1, u.letter_start, p)) {
@@ -83,55 +68,55 @@ bool c_rules(rvm::Rule& r, const CUses& u) {
       }
     }
     // 3. The s of ce, ci, cy.
-    if (((nextf() && text(CL1)) || (nextf() && text(CL4)) || (nextf() && text(CL16)) ||
-         (!first_letter() && nextf() && text(u.CL17))) &&
+    if (((l.nextf() && text(CL1)) || (l.nextf() && text(CL4)) || (l.nextf() && text(CL16)) ||
+         (!l.first() && l.nextf() && text(u.CL17))) &&
         l.put(CP3))
       return 0;
     // 4. cch: the k.
-    if (next() && text(CL18) && r.keep_scan(u.letter_end)) return 0;
+    if (l.next() && text(CL18) && r.keep_scan(u.letter_end)) return 0;
     // 5. cci after a vowel (accident, cappuccino).
-    if (beforef() && vow() &&
+    if (l.beforef() && l.vow() &&
         r.test([&] {
-          if (!(nextf() && text(CL11) && r.keep_scan(u.letter_end) && text(CL4) && r.keep_scan(mark))) return false;
+          if (!(l.nextf() && text(CL11) && r.keep_scan(u.letter_end) && text(CL4) && r.keep_scan(mark))) return false;
           auto m = [&] { return l.right_from(mark); };
-          if (l.ends_morph(mark) || (m() && vow())) return true;
+          if (l.ends_morph(mark) || (m() && l.vow())) return true;
           for (const rvm::use::Text* t : {&CL19, &CL8, &CL6, &CL10})
-            if ((m() && text(*t) && vow()) || (m() && text(*t) && text(CL6) && vow())) return true;
+            if ((m() && text(*t) && l.vow()) || (m() && text(*t) && text(CL6) && l.vow())) return true;
           return false;
         }))
-      return l.put(root_in(u.cc_two) ? u.CP4 : u.CP5), 0;
+      return l.put(l.root_in(u.cc_two) ? u.CP4 : u.CP5), 0;
     // 6. czar.
-    if (first_letter() && r.test([&] { return nextf() && text(u.CL20) && r.keep_scan(u.letter_end) && l.put(u.CP6); }))
+    if (l.first() && r.test([&] { return l.nextf() && text(u.CL20) && r.keep_scan(u.letter_end) && l.put(u.CP6); }))
       return 0;
     // 7. ch.
-    if (next() && text(CL21) && r.keep_scan(u.letter_end)) {
-      if (root_in(u.ch_sh)) return l.put(CP2), 0;
-      if (root_in(u.ch_k)) return 0;
+    if (l.next() && text(CL21) && r.keep_scan(u.letter_end)) {
+      if (l.root_in(u.ch_sh)) return l.put(CP2), 0;
+      if (l.root_in(u.ch_k)) return 0;
       if (u.origin_class.get(r) == u.lang_french.get(r)) return l.put(CP2), 0;
-      if ((l.right() && text(CL8)) || (l.right() && text(CL19)) || (l.right() && text(CL10) && ends())) return 0;
+      if ((l.right() && text(CL8)) || (l.right() && text(CL19)) || (l.right() && text(CL10) && l.ends())) return 0;
       if (l.right() && text(CL22) && r.keep_scan(mark) && !r.synced(mark, u.boundary) &&
           !(l.right_from(mark) && text(u.CL23)))
         return 0;
-      if ((beforef() && text(u.CL24)) || (beforef() && text(u.CL25))) return 0;
+      if ((l.beforef() && text(u.CL24)) || (l.beforef() && text(u.CL25))) return 0;
       {
-        bool left = (beforef() && text(CL4) && text(CL26)) || (beforef() && text(CL4) && text(CL1)) ||
-                    (beforef() && text(CL4) && text(CL8));
-        if (!left && beforef() && text(u.CL27) && con()) {
-          while (con()) {
+        bool left = (l.beforef() && text(CL4) && text(CL26)) || (l.beforef() && text(CL4) && text(CL1)) ||
+                    (l.beforef() && text(CL4) && text(CL8));
+        if (!left && l.beforef() && text(u.CL27) && l.con()) {
+          while (l.con()) {
           }
-          left = vow();
+          left = l.vow();
         }
         if (left && l.ends_morph(u.letter_end)) return 0;
       }
-      if (beforef() && text(CL26) && l.right(rvm::Fencing::fenced) && text(CL28) && ends()) return 0;
-      if (before() && vow() &&
-          r.test([&] { return l.right() && text(u.CL24) && ends() && r.keep_scan(u.letter_end) && l.put(u.CP7); })) {
+      if (l.beforef() && text(CL26) && l.right(rvm::Fencing::fenced) && text(CL28) && l.ends()) return 0;
+      if (l.before() && l.vow() &&
+          r.test([&] { return l.right() && text(u.CL24) && l.ends() && r.keep_scan(u.letter_end) && l.put(u.CP7); })) {
         u.origin_class.set(r, u.lang_french.get(r));
         return 0;
       }
-      if (before() && text(CL29)) {
+      if (l.before() && text(CL29)) {
         auto ce = [&] { return l.right() && text(CL1); };
-        if ((ce() && text(CL8)) || (ce() && text(CL10)) || (ce() && text(CL19)) || (ce() && ends())) {
+        if ((ce() && text(CL8)) || (ce() && text(CL10)) || (ce() && text(CL19)) || (ce() && l.ends())) {
           if (l.put(CP2)) u.origin_class.set(r, u.lang_french.get(r));
           return 0;
         }
@@ -140,12 +125,12 @@ bool c_rules(rvm::Rule& r, const CUses& u) {
     }
     // 8.
     if (r.test([&] {
-          return next() && text(u.CL30) && r.keep_scan(u.letter_end) && text(CL10) && !(text(CL13)) && l.put(u.CP8);
+          return l.next() && text(u.CL30) && r.keep_scan(u.letter_end) && text(CL10) && !(text(CL13)) && l.put(u.CP8);
         }))
       return 0;
     // 9. cs: silent after CL32 at the start.
-    if (next() && text(CL31) && r.keep_scan(u.letter_end)) {
-      if (before() && text(u.CL32) && l.at_start()) return 1;
+    if (l.next() && text(CL31) && r.keep_scan(u.letter_end)) {
+      if (l.before() && text(u.CL32) && l.at_start()) return 1;
       return l.put(u.CP5), 0;
     }
     return 0;

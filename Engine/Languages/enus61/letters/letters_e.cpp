@@ -30,34 +30,17 @@ bool e_rules(rvm::Rule& r, const EUses& u) {
   const rvm::PtrVar after = r.ptr_local(), mark = r.ptr_local(), back = r.ptr_local();
   auto put = [&](int n) { return l.put(u.P[n]); };
   auto text = [&](int n) { return r.text(c[n]); };
-  auto next = [&] { return l.right(); };
-  auto nextf = [&] { return l.right(rvm::Fencing::fenced); };
-  auto before = [&] { return l.left(); };
-  auto beforef = [&] { return l.left(rvm::Fencing::fenced); };
-  auto ends = [&] { return l.at_end(); };
-  auto starts = [&] { return l.at_start(); };
-  auto con = [&] { return l.letter(u.con); };
-  auto vow = [&] { return l.letter(u.vow); };
-  auto root_in = [&](const rvm::use::Set& s) { return r.in_set(s, u.inp, u.root_start, u.root_end); };
-  auto first_letter = [&] { return r.same(u.root_start, u.letter_start); };
   auto e_ends = [&] { return l.ends_morph(u.letter_end); };
   auto from_after = [&] { return l.right_from(after); };
   auto from_after_f = [&] { return l.right_from(after, rvm::Fencing::fenced); };
   auto take = [&](int n) { return l.take(c[n]); };
   // Only consonant letters (none included) back to the start of the morph.
   auto only_cons_before = [&] {
-    if (first_letter()) return true;
-    if (!before()) return false;
-    while (con()) {
+    if (l.first()) return true;
+    if (!l.before()) return false;
+    while (l.con()) {
     }
-    return starts();
-  };
-  // A consonant letter whose name is none of the values; the scan passes it.
-  auto cons_not = [&](std::initializer_list<const rvm::use::Value*> names) {
-    if (!r.token_next(u.inp) || !r.is(u.con)) return false;
-    for (const rvm::use::Value* v : names)
-      if (r.is(*v)) return false;
-    return r.over_token();
+    return l.starts();
   };
   auto not_con = [&] { return r.token_next(u.inp) && !r.is(u.con) && r.over_token(); };
 
@@ -66,25 +49,25 @@ bool e_rules(rvm::Rule& r, const EUses& u) {
   auto rule = [&]() -> bool {
     // 1. A classical word's final -es.
     if (u.classical_origin.get(r) == 1 &&
-        r.test([&] { return next() && text(1) && ends() && take(1) && put(PD); }))
+        r.test([&] { return l.next() && text(1) && l.ends() && take(1) && put(PD); }))
       return true;
     // 2.-5. Whole roots.
-    if (((before() && text(2) && starts()) || (before() && text(3) && starts())) && root_in(u.s515) && put(PA))
+    if (((l.before() && text(2) && l.starts()) || (l.before() && text(3) && l.starts())) && l.root_in(u.s515) && put(PA))
       return true;
-    if (root_in(u.s516) && put(PA)) return true;
-    if (root_in(u.s514) && put(PB)) return true;
-    if (root_in(u.s513) && put(PC)) return true;
+    if (l.root_in(u.s516) && put(PA)) return true;
+    if (l.root_in(u.s514) && put(PB)) return true;
+    if (l.root_in(u.s513) && put(PC)) return true;
     // 6.-7. Spanish and French words before a consonant.
     const int16_t origin = u.origin_class.get(r);
-    if (origin == u.origin_2.get(r) && next() && cons_not({&u.name_w}) && put(PB)) return true;
-    if (origin == u.origin_3.get(r) && next() && cons_not({&u.name_w, &u.name_y})) {
+    if (origin == u.origin_2.get(r) && l.next() && l.cons_not({&u.name_w}) && put(PB)) return true;
+    if (origin == u.origin_3.get(r) && l.next() && l.cons_not({&u.name_w, &u.name_y})) {
       if (r.test([&] {
-            return next() && text(4) && r.keep_scan(u.letter_end) &&
-                   ((l.right() && text(5) && ends()) || l.ends_morph(u.letter_end)) && put(PC);
+            return l.next() && text(4) && r.keep_scan(u.letter_end) &&
+                   ((l.right() && text(5) && l.ends()) || l.ends_morph(u.letter_end)) && put(PC);
           }))
         return true;
-      if (only_cons_before() && (l.ends_morph(u.letter_end) || (next() && text(5) && ends()))) return put(PC);
-      if (l.ends_morph(u.letter_end) || (next() && text(5) && ends())) {
+      if (only_cons_before() && (l.ends_morph(u.letter_end) || (l.next() && text(5) && l.ends()))) return put(PC);
+      if (l.ends_morph(u.letter_end) || (l.next() && text(5) && l.ends())) {
         silent = true;
         return true;
       }
@@ -93,10 +76,10 @@ bool e_rules(rvm::Rule& r, const EUses& u) {
     // 8. -ero, -elo, -era, -ela: Spanish.
     for (int a : {6, 7})
       for (int b : {8, 9})
-        if (next() && text(a) && text(b) && ends() && put(PC)) return u.origin_class.set(r, u.origin_2.get(r));
+        if (l.next() && text(a) && text(b) && l.ends() && put(PC)) return u.origin_class.set(r, u.origin_2.get(r));
     // 9. ee; French -ee.
-    if (r.test([&] { return next() && text(10) && take(10); })) {
-      if (r.same(u.letter_end, u.root_end) && root_in(u.s521)) {
+    if (r.test([&] { return l.next() && text(10) && take(10); })) {
+      if (r.same(u.letter_end, u.root_end) && l.root_in(u.s521)) {
         if (put(PC)) return u.origin_class.set(r, u.origin_3.get(r));
         return false;
       }
@@ -106,141 +89,141 @@ bool e_rules(rvm::Rule& r, const EUses& u) {
     {
       auto shape = [&](int k) {
         switch (k) {
-          case 1: return next() && cons_not({&u.name_l, &u.name_r, &u.name_t}) && text(11);
-          case 2: return next() && text(12) && text(13) && text(14);
-          case 3: return next() && text(12) && text(13) && text(15);
-          case 4: return next() && text(12) && text(16);
-          case 5: return (next() && text(12) && text(17) && text(15)) || (next() && text(12) && text(18) && text(15));
-          case 6: return next() && text(19);
+          case 1: return l.next() && l.cons_not({&u.name_l, &u.name_r, &u.name_t}) && text(11);
+          case 2: return l.next() && text(12) && text(13) && text(14);
+          case 3: return l.next() && text(12) && text(13) && text(15);
+          case 4: return l.next() && text(12) && text(16);
+          case 5: return (l.next() && text(12) && text(17) && text(15)) || (l.next() && text(12) && text(18) && text(15));
+          case 6: return l.next() && text(19);
           case 7: {
             for (int n : {20, 21, 22, 23})
-              if (next() && text(n) && text(24) && ends()) return true;
+              if (l.next() && text(n) && text(24) && l.ends()) return true;
             return false;
           }
-          case 8: return next() && text(25);
-          default: return next() && text(26);
+          case 8: return l.next() && text(25);
+          default: return l.next() && text(26);
         }
       };
       for (int k = 1; k <= 9; ++k)
-        if (shape(k) && ends() && put(PA)) return true;
+        if (shape(k) && l.ends() && put(PA)) return true;
     }
     // 11. A word beginning with c27 right before the e, a consonant but m,
     // v or y after it: the default.
     if (r.scan(u.word_start, u.inp, rvm::rightwards, rvm::Fencing::fenced) && text(27) && r.at(u.letter_start) &&
-        r.scan(u.letter_start, u.inp, rvm::rightwards, rvm::Fencing::fenced) && text(28) && next() &&
+        r.scan(u.letter_start, u.inp, rvm::rightwards, rvm::Fencing::fenced) && text(28) && l.next() &&
         r.token_next(u.inp) && !r.is(u.vow) && !r.is(u.name_m) && !r.is(u.name_v) && !r.is(u.name_y))
       return true;
     // 12. A final e after consonants and apostrophes only (be, she).
     if (e_ends()) {
-      bool only = first_letter();
-      if (!only && beforef()) {
+      bool only = l.first();
+      if (!only && l.beforef()) {
         while (r.token_next(u.inp) && (r.is(u.con) || r.is(u.apostrophe)) && r.over_token()) {
         }
-        only = starts();
+        only = l.starts();
       }
       if (only && put(PA)) return true;
     }
     // 13.-14. Final e of Spanish and French loans (karate, coyote).
     if (e_ends()) {
-      const bool shape = (beforef() && text(29) && text(30) && text(31)) ||
-                         (beforef() && text(29) && text(30) && text(32)) || (beforef() && text(29) && text(33));
-      if (shape && !starts() && put(PC)) return true;
-      if (beforef() && text(34)) {
+      const bool shape = (l.beforef() && text(29) && text(30) && text(31)) ||
+                         (l.beforef() && text(29) && text(30) && text(32)) || (l.beforef() && text(29) && text(33));
+      if (shape && !l.starts() && put(PC)) return true;
+      if (l.beforef() && text(34)) {
         u.origin_class.set(r, u.origin_2.get(r));
         if (put(PC)) return true;
       }
     }
     // 15. -eus, -eous: three phones for the letters.
-    if (!only_cons_before() && r.test([&] { return next() && text(35) && ends() && take(35) && put(PG); })) return true;
-    if (r.test([&] { return next() && text(36) && ends() && take(36) && put(PG); })) return true;
+    if (!only_cons_before() && r.test([&] { return l.next() && text(35) && l.ends() && take(35) && put(PG); })) return true;
+    if (r.test([&] { return l.next() && text(36) && l.ends() && take(36) && put(PG); })) return true;
     // 16.-17. A final e after -ph, -acn (catastrophe, acne); silent after a consonant.
-    if (e_ends() && ((before() && text(37)) || (before() && text(38))) && put(PA)) return true;
-    if (e_ends() && before() && con()) {
+    if (e_ends() && ((l.before() && text(37)) || (l.before() && text(38))) && put(PA)) return true;
+    if (e_ends() && l.before() && l.con()) {
       silent = true;
       return true;
     }
     // 18. A morph-initial e before an open syllable (even, equal, ego).
-    if (first_letter()) {
+    if (l.first()) {
       auto m = [&] { return l.right_from(mark, rvm::Fencing::fenced); };
       const bool shape =
-          (nextf() && text(39) && r.keep_scan(mark) && !(m() && text(40)) && m() && not_con()) ||
-          (nextf() && text(41) && not_con()) || (nextf() && text(42) && not_con()) ||
-          (nextf() && text(43) && r.keep_scan(mark) &&
+          (l.nextf() && text(39) && r.keep_scan(mark) && !(m() && text(40)) && m() && not_con()) ||
+          (l.nextf() && text(41) && not_con()) || (l.nextf() && text(42) && not_con()) ||
+          (l.nextf() && text(43) && r.keep_scan(mark) &&
            !((m() && text(44) && text(45)) || (m() && text(44) && text(46))) && m() && not_con()) ||
-          (nextf() && text(47) && r.keep_scan(mark) && !(m() && text(48)));
+          (l.nextf() && text(47) && r.keep_scan(mark) && !(m() && text(48)));
       if (shape && put(PA)) return true;
     }
     // 19. ez: Spanish names (Lopez).
-    if (next() && text(49) && r.keep_scan(after)) {
-      if (before() && text(50) && from_after() && text(51)) return take(49) && put(PF);
-      if (((before() && text(52)) || (before() && text(53))) && l.ends_morph(after)) {
+    if (l.next() && text(49) && r.keep_scan(after)) {
+      if (l.before() && text(50) && from_after() && text(51)) return take(49) && put(PF);
+      if (((l.before() && text(52)) || (l.before() && text(53))) && l.ends_morph(after)) {
         if (put(PC)) return u.origin_class.set(r, u.origin_2.get(r));
         return false;
       }
       return put(PA);
     }
     // 20. -ess, -ents: the default.
-    if (((next() && text(54)) || (next() && text(55))) && text(56) && ends()) return true;
+    if (((l.next() && text(54)) || (l.next() && text(55))) && text(56) && l.ends()) return true;
     // 21. area, idea, museum.
-    if (((nextf() && text(57) && ends()) || (nextf() && text(58) && ends())) && beforef()) {
-      while (con()) {
+    if (((l.nextf() && text(57) && l.ends()) || (l.nextf() && text(58) && l.ends())) && l.beforef()) {
+      while (l.con()) {
       }
-      if (vow() && put(PA)) return true;
+      if (l.vow() && put(PA)) return true;
     }
     // 22. er before a consonant or at the end: the r-coloured vowel.
-    if ((first_letter() || (beforef() && con())) &&
+    if ((l.first() || (l.beforef() && l.con())) &&
         r.test([&] {
-          return nextf() && text(59) && r.keep_scan(u.letter_end) &&
-                 ((l.right() && cons_not({&u.name_r})) || l.ends_morph(u.letter_end)) && put(PH);
+          return l.nextf() && text(59) && r.keep_scan(u.letter_end) &&
+                 ((l.right() && l.cons_not({&u.name_r})) || l.ends_morph(u.letter_end)) && put(PH);
         }))
       return true;
     // 23.-24. The short e before ss and a vowel, and of precious.
-    if (only_cons_before() && next() && text(60) && vow() && !(text(61) && ends()) && put(PB)) return true;
-    if (before() && text(62)) {
-      while (con()) {
+    if (only_cons_before() && l.next() && text(60) && l.vow() && !(text(61) && l.ends()) && put(PB)) return true;
+    if (l.before() && text(62)) {
+      while (l.con()) {
       }
-      if (starts() && next() && con() && text(63) && put(PB)) return true;
+      if (l.starts() && l.next() && l.con() && text(63) && put(PB)) return true;
     }
     // 25. A closed root of one syllable ending in -est: the default.
     {
       r.fence(u.fence_morph);
       if (r.scan(u.root_end, u.inp, rvm::leftwards, rvm::Fencing::fenced) && text(64) && r.over_token()) {
-        while (con()) {
+        while (l.con()) {
         }
-        if (starts()) return true;
+        if (l.starts()) return true;
       }
     }
     // 26. ea.
-    if (next() && text(65) && r.keep_scan(after)) {
-      if (root_in(u.s517)) return take(65);
-      if (root_in(u.s518)) return take(65) && put(PC);
-      if (root_in(u.s519)) return take(65) && put(PA);
-      if (root_in(u.s520)) return take(65) && put(PJ);
+    if (l.next() && text(65) && r.keep_scan(after)) {
+      if (l.root_in(u.s517)) return take(65);
+      if (l.root_in(u.s518)) return take(65) && put(PC);
+      if (l.root_in(u.s519)) return take(65) && put(PA);
+      if (l.root_in(u.s520)) return take(65) && put(PJ);
       if (from_after() && text(66)) {
         take(65);
         take(66);
         if (l.right() && text(67)) take(67);
         return put(PK);
       }
-      if (u.lex_prefix_found.get(r) == 0 && before() && con()) {
-        while (con()) {
+      if (u.lex_prefix_found.get(r) == 0 && l.before() && l.con()) {
+        while (l.con()) {
         }
-        if (vow()) {
-          const bool tail = (from_after() && text(68) && (text(69) || (from_after() && text(68) && text(70))) && ends()) ||
-                            (from_after() && con() && ends());
+        if (l.vow()) {
+          const bool tail = (from_after() && text(68) && (text(69) || (from_after() && text(68) && text(70))) && l.ends()) ||
+                            (from_after() && l.con() && l.ends());
           if (tail) return put(PA);
         }
       }
       take(65);
-      if (l.right() && cons_not({&u.name_r})) {
-        while (cons_not({&u.name_r})) {
+      if (l.right() && l.cons_not({&u.name_r})) {
+        while (l.cons_not({&u.name_r})) {
         }
-        if ((text(69) && ends()) || ends()) return put(PA);
+        if ((text(69) && l.ends()) || l.ends()) return put(PA);
       }
-      if (before()) {
-        while (con()) {
+      if (l.before()) {
+        while (l.con()) {
         }
-        if (vow()) return put(PA);
+        if (l.vow()) return put(PA);
       }
       if (r.test([&] {
             if (!(l.right() && text(71) && r.keep_scan(mark))) return false;
@@ -252,25 +235,25 @@ bool e_rules(rvm::Rule& r, const EUses& u) {
       return put(PA);
     }
     // 27. ei.
-    if (r.test([&] { return next() && text(76) && take(76); })) {
-      if (root_in(u.s523)) return put(PE);
-      if (root_in(u.s522)) return put(PC);
+    if (r.test([&] { return l.next() && text(76) && take(76); })) {
+      if (l.root_in(u.s523)) return put(PE);
+      if (l.root_in(u.s522)) return put(PC);
       if (!(l.right() && text(77)) && l.ends_morph(u.letter_end)) return put(PC);
-      if (beforef() && text(78) && starts() && !(l.right(rvm::Fencing::fenced) && text(79))) return put(PE);
-      if (before() && text(80) && !(before() && text(80) && text(81)) && l.right() && text(82)) {
+      if (l.beforef() && text(78) && l.starts() && !(l.right(rvm::Fencing::fenced) && text(79))) return put(PE);
+      if (l.before() && text(80) && !(l.before() && text(80) && text(81)) && l.right() && text(82)) {
         if (take(82) && put(PA)) return true;
         return false;
       }
-      if (l.right(rvm::Fencing::fenced) && text(83) && con()) return put(PC);
+      if (l.right(rvm::Fencing::fenced) && text(83) && l.con()) return put(PC);
       if (l.right() && text(84) && r.keep_scan(mark)) {
-        if (l.ends_morph(mark)) return put(before() && text(85) ? PN : PO);
+        if (l.ends_morph(mark)) return put(l.before() && text(85) ? PN : PO);
         return put(PE);
       }
       if (only_cons_before() && l.right() && text(86)) {
-        const bool c_start = ((before() && text(87)) || (before() && text(88))) && starts();
+        const bool c_start = ((l.before() && text(87)) || (l.before() && text(88))) && l.starts();
         return put(c_start ? PC : PE);
       }
-      if (first_letter() || (beforef() && text(79) && starts()) || (beforef() && text(89) && starts())) return put(PE);
+      if (l.first() || (l.beforef() && text(79) && l.starts()) || (l.beforef() && text(89) && l.starts())) return put(PE);
       if (r.test([&] { return l.right() && text(90) && take(90) && put(PC); }))
         return u.origin_class.set(r, u.origin_3.get(r));
       for (int n : {86, 89, 80, 79})
@@ -281,57 +264,57 @@ bool e_rules(rvm::Rule& r, const EUses& u) {
     // 28. A strong e.
     if (r.call(u.strong_vowel) && put(PA)) return true;
     // 29. ey.
-    if (r.test([&] { return next() && text(91) && take(91); })) {
-      if (before()) {
-        while (con()) {
+    if (r.test([&] { return l.next() && text(91) && take(91); })) {
+      if (l.before()) {
+        while (l.con()) {
         }
         if (r.token_next(u.inp) && !r.is(u.con) &&
-            ((l.right() && text(92) && ends()) || l.ends_morph(u.letter_end)))
+            ((l.right() && text(92) && l.ends()) || l.ends_morph(u.letter_end)))
           return put(PA);
       }
-      if (r.test([&] { return l.right() && text(93) && ends() && take(93) && put(PC); })) return true;
+      if (r.test([&] { return l.right() && text(93) && l.ends() && take(93) && put(PC); })) return true;
       return put(PC);
     }
     // 30. eu and ew.
     {
       back.set(r, u.letter_end.get(r));
-      const bool x = r.test([&] { return next() && text(94) && take(94); });
-      const bool w = !x && r.test([&] { return next() && text(95) && take(95); });
+      const bool x = r.test([&] { return l.next() && text(94) && take(94); });
+      const bool w = !x && r.test([&] { return l.next() && text(95) && take(95); });
       if (x || w) {
         // A French eu at the end (adieu, milieu).
-        if (x && (l.ends_morph(u.letter_end) || (l.right() && text(96) && ends()))) {
+        if (x && (l.ends_morph(u.letter_end) || (l.right() && text(96) && l.ends()))) {
           u.letter_end.set(r, u.root_end.get(r));
           if (put(PI)) return u.origin_class.set(r, u.origin_3.get(r));
           return false;
         }
-        if (!first_letter() && l.right() && text(114) && ends()) {
-          if (beforef() && cons_not({&u.name_d}) && starts()) return put(PI);
+        if (!l.first() && l.right() && text(114) && l.ends()) {
+          if (l.beforef() && l.cons_not({&u.name_d}) && l.starts()) return put(PI);
           u.letter_end.set(r, back.get(r));  // the letter goes back to its own rule
           return put(PA);
         }
         // The glide and u after f, h (not after c, s, t), p, m, v, k, or at
         // the start (few, hew, pew, ewe, euro).
-        const bool glide = (beforef() && text(97)) ||
-                           (beforef() && text(98) &&
-                            !((r.token_next(u.inp) && text(99)) || (beforef() && text(98) && text(100)) ||
-                              (beforef() && text(98) && text(101)))) ||
-                           (beforef() && text(102)) || (beforef() && text(103)) || (beforef() && text(104)) ||
-                           (beforef() && text(105)) || first_letter();
+        const bool glide = (l.beforef() && text(97)) ||
+                           (l.beforef() && text(98) &&
+                            !((r.token_next(u.inp) && text(99)) || (l.beforef() && text(98) && text(100)) ||
+                              (l.beforef() && text(98) && text(101)))) ||
+                           (l.beforef() && text(102)) || (l.beforef() && text(103)) || (l.beforef() && text(104)) ||
+                           (l.beforef() && text(105)) || l.first();
         if (glide) return put(PP);
-        if (x && r.test([&] { return l.right() && text(99) && ends() && take(99); }))
-          return put(before() && text(106) ? PL : PH);
+        if (x && r.test([&] { return l.right() && text(99) && l.ends() && take(99); }))
+          return put(l.before() && text(106) ? PL : PH);
         return put(PI);
       }
     }
     // 31.-33.
-    if (next() && text(107) && put(PA)) return true;
-    if (beforef() && text(108) && nextf() && text(109) && put(PA)) return true;
-    if (r.test([&] { return next() && text(110) && ends() && take(110) && put(PM); }))
+    if (l.next() && text(107) && put(PA)) return true;
+    if (l.beforef() && text(108) && l.nextf() && text(109) && put(PA)) return true;
+    if (r.test([&] { return l.next() && text(110) && l.ends() && take(110) && put(PM); }))
       return u.origin_class.set(r, u.origin_3.get(r));
     // 34. -et of French words (ballet): the last test.
     if (l.left_from(u.letter_end) && r.over_token() && (text(111) || (l.left_from(u.letter_end) && r.over_token() && text(112))) &&
-        vow() && next() && text(113) && ends()) {
-      if (root_in(u.s524) && take(113) && put(PC)) return u.origin_class.set(r, u.origin_3.get(r));
+        l.vow() && l.next() && text(113) && l.ends()) {
+      if (l.root_in(u.s524) && take(113) && put(PC)) return u.origin_class.set(r, u.origin_3.get(r));
       return false;
     }
     return false;

@@ -20,119 +20,103 @@ bool g_rules(rvm::Rule& r, const GUses& u) {
   auto put = [&](int n) { return l.put(u.P[n]); };
   auto text = [&](int n) { return r.text(u.L[n]); };
   auto take = [&](int n) { return l.take(u.L[n]); };
-  auto next = [&] { return l.right(); };
-  auto nextf = [&] { return l.right(rvm::Fencing::fenced); };
-  auto before = [&] { return l.left(); };
-  auto beforef = [&] { return l.left(rvm::Fencing::fenced); };
-  auto ends = [&] { return l.at_end(); };
-  auto vow = [&] { return l.letter(u.vow); };
-  auto con = [&] { return l.letter(u.con); };
-  auto non_con = [&] { return r.token_next(u.inp) && !r.is(u.con) && r.over_token(); };
-  auto root_in = [&](const rvm::use::Set& s) { return r.in_set(s, u.inp, u.root_start, u.root_end); };
-  auto first_letter = [&] { return r.same(u.letter_start, u.root_start); };
-  auto vowel_somewhere_before = [&] {
-    if (!(l.left_from(u.letter_end) && r.over_token())) return false;
-    while (r.token_next(u.inp) && !r.is(u.vow))
-      if (!r.over_token()) return false;
-    return r.token_next(u.inp);
-  };
 
   auto rule = [&]() -> int {  // 0 on to the ending step, 1 silent
-    if (root_in(u.hard)) return 0;
-    if (root_in(u.soft)) return put(1), 0;
+    if (l.root_in(u.hard)) return 0;
+    if (l.root_in(u.soft)) return put(1), 0;
     // 3. -ges after a, u, n, r (ages, changes); -gges.
-    if (next() && text(1) && text(2) && ends()) return 0;
-    if (next() && text(2) && ends()) {
+    if (l.next() && text(1) && text(2) && l.ends()) return 0;
+    if (l.next() && text(2) && l.ends()) {
       for (int n : {3, 4, 5, 6})
-        if (before() && text(n)) return put(1), 0;
+        if (l.before() && text(n)) return put(1), 0;
       return 0;
     }
     // 4. gi at the start: giant, gin, giraffe; give, girl keep the hard g.
-    if (first_letter() && next() && text(7) && r.keep_scan(p)) {
+    if (l.first() && l.next() && text(7) && r.keep_scan(p)) {
       if (l.right_from(p) && r.token_next(u.inp) && r.is(u.vow)) {
         if (r.test([&] { return l.right_from(p) && text(8) && r.keep_scan(u.letter_end) && put(2); })) return 0;
         for (int n : {9, 10, 11})
-          if (l.right_from(p) && text(n) && !ends() && r.test([&] { return take(7) && put(3); })) return 0;
+          if (l.right_from(p) && text(n) && !l.ends() && r.test([&] { return take(7) && put(3); })) return 0;
         return put(1), 0;
       }
       auto m = [&] { return l.right_from(p); };
-      if ((m() && text(5) && non_con()) || (m() && text(5) && text(5) && non_con()) || (m() && text(6) && vow()))
+      if ((m() && text(5) && l.non_con()) || (m() && text(5) && text(5) && l.non_con()) || (m() && text(6) && l.vow()))
         return put(1), 0;
       return 0;
     }
     // 5. -geon (pigeon).
-    if (!first_letter() && r.test([&] {
-          return nextf() && text(12) && r.keep_scan(u.letter_end) && !(l.right() && text(13)) &&
-                 !(l.right() && con() && vow() && ends()) && put(4);
+    if (!l.first() && r.test([&] {
+          return l.nextf() && text(12) && r.keep_scan(u.letter_end) && !(l.right() && text(13)) &&
+                 !(l.right() && l.con() && l.vow() && l.ends()) && put(4);
         }))
       return 0;
     // 6. -geous, -gious, -geon, -gion after a vowel.
-    if (vowel_somewhere_before()) {
+    if (l.vowel_before()) {
       static constexpr int kShapes[4][3] = {{8, 14, 15}, {7, 14, 15}, {8, 10, 5}, {7, 10, 5}};
       for (const auto& s : kShapes)
         if (r.test([&] {
-              return next() && text(s[0]) && text(s[1]) && r.keep_scan(mark) && text(s[2]) &&
+              return l.next() && text(s[0]) && text(s[1]) && r.keep_scan(mark) && text(s[2]) &&
                      l.take(u.L[s[0]]) && l.take(u.L[s[1]]) && put(4);
             }))
           return 0;
       if (r.test([&] {
-            return next() && text(12) && r.keep_scan(mark) && text(5) && !(r.token_next(u.inp) && r.is(u.vow)) &&
+            return l.next() && text(12) && r.keep_scan(mark) && text(5) && !(r.token_next(u.inp) && r.is(u.vow)) &&
                    take(12) && put(4);
           }))
         return 0;
     }
     // 7.-8. -nger but not -nge (finger); -rgi.
-    if (next() && text(16) && ends() && before() && text(5) && !(text(8))) return 0;
-    if (beforef() && text(6) && nextf() && text(7) && ends() && put(1)) return 0;
+    if (l.next() && text(16) && l.ends() && l.before() && text(5) && !(text(8))) return 0;
+    if (l.beforef() && text(6) && l.nextf() && text(7) && l.ends() && put(1)) return 0;
     // 9. gg.
-    if (r.test([&] { return next() && text(1) && take(1); })) {
-      if (l.right() && text(17) && ends()) return put(1), 0;
+    if (r.test([&] { return l.next() && text(1) && take(1); })) {
+      if (l.right() && text(17) && l.ends()) return put(1), 0;
       return 0;
     }
     // 10.-11.
-    if (before() && text(18)) return 0;
-    if (before() && text(19) && next() && text(20)) return 0;
+    if (l.before() && text(18)) return 0;
+    if (l.before() && text(19) && l.next() && text(20)) return 0;
     // 12. The soft g of magic, gem, gym, -uges.
     {
-      const bool gi = !first_letter() && next() && text(7) && !(text(21) || (next() && text(7) && text(1)) ||
-                                                               (next() && text(7) && text(22)) ||
-                                                               (next() && text(7) && text(23))) &&
-                      !(next() && text(7) && ends());
-      const bool ge = (next() && text(8) && !(text(24))) || (next() && text(25));
-      const bool uges = before() && text(4) && next() && text(26) && ends();
+      const bool gi = !l.first() && l.next() && text(7) && !(text(21) || (l.next() && text(7) && text(1)) ||
+                                                               (l.next() && text(7) && text(22)) ||
+                                                               (l.next() && text(7) && text(23))) &&
+                      !(l.next() && text(7) && l.ends());
+      const bool ge = (l.next() && text(8) && !(text(24))) || (l.next() && text(25));
+      const bool uges = l.before() && text(4) && l.next() && text(26) && l.ends();
       if ((gi || ge || uges) && put(1)) return 0;
     }
     // 13. gu before a vowel: the u is silent or a glide.
-    if (next() && text(11) && vow() && take(11)) {
-      if (root_in(u.gu_hard)) return 0;
+    if (l.next() && text(11) && l.vow() && take(11)) {
+      if (l.root_in(u.gu_hard)) return 0;
       if (l.right() && text(27)) return put(5), 0;
-      if (before() && text(5)) {
+      if (l.before() && text(5)) {
         auto ui = [&] { return l.right() && text(7); };
         if ((ui() && text(5)) || (ui() && text(15)) || (ui() && text(3))) return put(6), 0;
       }
-      if (vowel_somewhere_before() && r.test([&] { return l.right() && text(8) && ends() && take(8); })) return 0;
+      if (l.vowel_before() && r.test([&] { return l.right() && text(8) && l.ends() && take(8); })) return 0;
       if ((l.right() && text(9)) || (l.right() && text(10)) || (l.right() && text(28))) return put(6), 0;
-      if (l.right() && text(20) && ends()) u.origin_class.set(r, u.lang_spanish.get(r));
+      if (l.right() && text(20) && l.ends()) u.origin_class.set(r, u.lang_spanish.get(r));
       return 0;
     }
     // 14. gn at the start (gnome).
-    if (first_letter() && r.test([&] { return nextf() && text(5) && take(5) && put(7); })) return 0;
+    if (l.first() && r.test([&] { return l.nextf() && text(5) && take(5) && put(7); })) return 0;
     // 15. A final gn, gne, gnes after a vowel (sign, champagne): silent.
-    if (vowel_somewhere_before()) {
-      if (next() && text(5) && ends()) return 1;
-      if ((next() && text(5) && text(8) && ends()) || (next() && text(5) && text(8) && text(15) && ends()) ||
-          (next() && text(5) && text(8) && text(29) && ends())) {
+    if (l.vowel_before()) {
+      if (l.next() && text(5) && l.ends()) return 1;
+      if ((l.next() && text(5) && text(8) && l.ends()) || (l.next() && text(5) && text(8) && text(15) && l.ends()) ||
+          (l.next() && text(5) && text(8) && text(29) && l.ends())) {
         u.origin_class.set(r, u.lang_french.get(r));
         return 1;
       }
     }
     // 16. A final gh (laugh).
-    if (r.test([&] { return next() && text(30) && ends() && take(30) && put(8); })) return 0;
+    if (r.test([&] { return l.next() && text(30) && l.ends() && take(30) && put(8); })) return 0;
     // 17. gh, ght: silent (night).
-    if (r.test([&] { return next() && text(22) && take(22) && ((l.right() && text(31)) || l.ends_morph(u.letter_end)); })) {
+    if (r.test([&] { return l.next() && text(22) && take(22) && ((l.right() && text(31)) || l.ends_morph(u.letter_end)); })) {
       bool listed = false;
       for (int n : {4, 6, 30, 5})
-        if (before() && text(n)) listed = true;
+        if (l.before() && text(n)) listed = true;
       if (!listed) return 1;
     }
     return 0;

@@ -17,10 +17,7 @@ RVM_USES(JUses, J_USES);
 bool j_as_spanish_h(rvm::Rule& r, const JUses& u) {
   Letter<JUses> l(r, u);
   auto text = [&](int n) { return r.text(u.L[n]); };
-  auto nextf = [&] { return l.right(rvm::Fencing::fenced); };
-  auto beforef = [&] { return l.left(rvm::Fencing::fenced); };
-  auto ends = [&] { return l.at_end(); };
-  auto end_or_s = [&] { return ends() || (text(3) && ends()); };
+  auto end_or_s = [&] { return l.ends() || (text(3) && l.ends()); };
   const rvm::PtrVar m = r.ptr_local();
   // From the kept mark, after any number of letters, the tail holds.
   auto after_any = [&](auto&& tail) {
@@ -40,13 +37,13 @@ bool j_as_spanish_h(rvm::Rule& r, const JUses& u) {
   };
   auto holds = [&]() -> bool {
     if (r.in_set(u.spanish, u.inp, u.root_start, u.root_end)) return true;
-    if (beforef() && l.letter(u.vow) && ((nextf() && text(6) && end_or_s()) || (nextf() && text(7) && end_or_s())))
+    if (l.beforef() && l.letter(u.vow) && ((l.nextf() && text(6) && end_or_s()) || (l.nextf() && text(7) && end_or_s())))
       return true;
-    if (beforef() && text(2) &&
-        ((nextf() && text(1) && end_or_s()) || (nextf() && text(1) && r.keep_scan(m) && one_of_then_end({1, 8}))))
+    if (l.beforef() && text(2) &&
+        ((l.nextf() && text(1) && end_or_s()) || (l.nextf() && text(1) && r.keep_scan(m) && one_of_then_end({1, 8}))))
       return true;
     for (int n : {2, 9, 8})
-      if (beforef() && text(n) && nextf() && text(8) && end_or_s()) return true;
+      if (l.beforef() && text(n) && l.nextf() && text(8) && end_or_s()) return true;
     if (l.left() && text(8) && !(l.left() && text(8) && text(10)) &&
         ((l.right() && text(1)) || (l.right() && text(3)))) {
       bool listed = false;
@@ -54,18 +51,18 @@ bool j_as_spanish_h(rvm::Rule& r, const JUses& u) {
         if ((l.right() && text(1) && text(n)) || (l.right() && text(3) && text(n))) listed = true;
       if (!listed) return true;
     }
-    if ((nextf() && text(15) && ends()) ||
-        (nextf() && text(15) && r.keep_scan(m) &&
-         after_any([&] { return r.token_next(u.inp) && r.is(u.con) && r.over_token() && l.letter(u.vow) && ends(); })))
+    if ((l.nextf() && text(15) && l.ends()) ||
+        (l.nextf() && text(15) && r.keep_scan(m) &&
+         after_any([&] { return r.token_next(u.inp) && r.is(u.con) && r.over_token() && l.letter(u.vow) && l.ends(); })))
       return true;
-    auto after_a = [&](bool with16) { return nextf() && text(1) && (!with16 || text(16)); };
+    auto after_a = [&](bool with16) { return l.nextf() && text(1) && (!with16 || text(16)); };
     bool s7 = false;
     for (bool with16 : {true, false})
       s7 = s7 || (after_a(with16) && end_or_s()) ||
            (after_a(with16) && r.keep_scan(m) && one_of_then_end({1, 2, 8}));
-    if (beforef() && text(1) && s7) {
+    if (l.beforef() && text(1) && s7) {
       // A lone final a after the j (baja is listed) is not enough.
-      return !(nextf() && text(1) && ends());
+      return !(l.nextf() && text(1) && l.ends());
     }
     return false;
   };

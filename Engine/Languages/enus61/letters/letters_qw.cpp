@@ -17,7 +17,6 @@ bool q_rules(rvm::Rule& r, const QwUses& u) {
   auto put = [&](int n) { return l.put(u.P[n]); };
   auto text = [&](int n) { return r.text(u.L[n]); };
   auto after = [&] { return l.right(); };
-  auto ends = [&] { return l.at_end(); };
   // Q1: qu before a vowel or y; any other q is k alone.
   if (!(after() && text(1) && r.token_next(u.inp) && (r.is(u.vow) || r.is(u.name_y)))) return put(2);
   l.take(u.L[1]);
@@ -25,21 +24,21 @@ bool q_rules(rvm::Rule& r, const QwUses& u) {
   if (r.in_set(u.k, u.inp, u.root_start, u.root_end)) return put(2);
   // Q4: -que after a vowel (unique): French.
   if (r.test([&] {
-        if (!(after() && text(2) && ends() && l.take(u.L[2]))) return false;
+        if (!(after() && text(2) && l.ends() && l.take(u.L[2]))) return false;
         if (!(l.left() && r.over_token())) return false;
         while (r.token_next(u.inp) && !r.is(u.vow))
           if (!r.over_token()) return false;
         return r.token_next(u.inp) && put(2);
       }))
     return u.origin_class.set(r, u.lang_french.get(r));
-  if (((after() && text(3) && ends()) || (after() && text(4) && ends())) && put(2)) return true;
+  if (((after() && text(3) && l.ends()) || (after() && text(4) && l.ends())) && put(2)) return true;
   // Q6: Spanish endings (Vasquez, tequila, mosquito).
   {
     bool spanish = false;
     for (int n : {5, 6, 7})
-      spanish = spanish || (after() && text(2) && text(n) && ends());
-    spanish = spanish || (after() && text(8) && text(9) && ends()) || (after() && text(8) && text(10) && ends()) ||
-              (after() && text(8) && text(10) && text(5) && ends()) || (after() && text(11) && ends()) ||
+      spanish = spanish || (after() && text(2) && text(n) && l.ends());
+    spanish = spanish || (after() && text(8) && text(9) && l.ends()) || (after() && text(8) && text(10) && l.ends()) ||
+              (after() && text(8) && text(10) && text(5) && l.ends()) || (after() && text(11) && l.ends()) ||
               (after() && text(12));
     if (spanish) {
       u.origin_class.set(r, u.lang_spanish.get(r));

@@ -19,9 +19,6 @@ bool t_rules(rvm::Rule& r, const TUses& u) {
   const rvm::PtrVar back = r.ptr_local();
   auto put = [&](int n) { return l.put(u.P[n]); };
   auto text = [&](int n) { return r.text(lit(n)); };
-  auto next = [&] { return l.right(); };
-  auto nextf = [&] { return l.right(rvm::Fencing::fenced); };
-  auto ends = [&] { return l.at_end(); };
   auto take = [&](int n) { return l.take(lit(n)); };
   // A vowel letter somewhere before the t.
   auto vowel_before = [&](rvm::Fencing f) {
@@ -35,19 +32,19 @@ bool t_rules(rvm::Rule& r, const TUses& u) {
   if (r.in_set(u.plain, u.inp, u.root_start, u.root_end)) return put(1);
   // 2. -tion, -tial, -tious, -tient, -tium: sh, or ch after s.
   if (vowel_before(rvm::unfenced)) {
-    auto after_i = [&] { return next() && text(1); };
-    const bool shape = (after_i() && text(2) && text(3)) || (after_i() && text(4)) || (after_i() && text(2) && ends()) ||
-                       (after_i() && text(5) && text(3) && ends()) || (after_i() && text(5) && ends()) ||
-                       (after_i() && text(5) && text(3) && text(6) && ends()) ||
-                       (after_i() && text(7) && text(6) && ends()) || (after_i() && text(8) && text(9) && ends()) ||
-                       (after_i() && text(10) && ends()) || (after_i() && text(11) && ends()) ||
-                       (after_i() && text(12) && ends()) || (after_i() && text(13) && text(14) && ends()) ||
-                       (after_i() && text(15) && ends());
+    auto after_i = [&] { return l.next() && text(1); };
+    const bool shape = (after_i() && text(2) && text(3)) || (after_i() && text(4)) || (after_i() && text(2) && l.ends()) ||
+                       (after_i() && text(5) && text(3) && l.ends()) || (after_i() && text(5) && l.ends()) ||
+                       (after_i() && text(5) && text(3) && text(6) && l.ends()) ||
+                       (after_i() && text(7) && text(6) && l.ends()) || (after_i() && text(8) && text(9) && l.ends()) ||
+                       (after_i() && text(10) && l.ends()) || (after_i() && text(11) && l.ends()) ||
+                       (after_i() && text(12) && l.ends()) || (after_i() && text(13) && text(14) && l.ends()) ||
+                       (after_i() && text(15) && l.ends());
     if (shape) {
-      auto tail = [&] { return nextf() && text(16); };
-      const bool question = (tail() && text(17) && ends()) || (tail() && text(7) && text(6) && ends()) ||
-                            (tail() && text(3) && text(6) && ends()) || (tail() && text(18) && ends()) ||
-                            (tail() && text(19) && ends());
+      auto tail = [&] { return l.nextf() && text(16); };
+      const bool question = (tail() && text(17) && l.ends()) || (tail() && text(7) && text(6) && l.ends()) ||
+                            (tail() && text(3) && text(6) && l.ends()) || (tail() && text(18) && l.ends()) ||
+                            (tail() && text(19) && l.ends());
       if (question) {
         const bool c_before = l.left(rvm::Fencing::fenced) && r.token_next(u.inp) && r.is(u.con) && !r.is(u.name_r);
         return put(c_before ? 3 : 2);
@@ -59,15 +56,15 @@ bool t_rules(rvm::Rule& r, const TUses& u) {
   }
   // 3. -the, -ther, -thern after a vowel or r: the voiced th.
   if (l.left() && ((r.token_next(u.inp) && !r.is(u.con)) || (l.left() && text(21)))) {
-    auto from = [&] { return next() && text(22) && text(9); };
-    if ((from() && text(21) && text(3) && ends()) || (from() && text(21) && ends()) || (from() && ends())) {
+    auto from = [&] { return l.next() && text(22) && text(9); };
+    if ((from() && text(21) && text(3) && l.ends()) || (from() && text(21) && l.ends()) || (from() && l.ends())) {
       if (r.test([&] { return take(22) && put(5); })) return true;
     }
   }
   // 4. th; tth after a or two vowels.
-  if (r.test([&] { return nextf() && text(22) && take(22) && put(6); })) return true;
+  if (r.test([&] { return l.nextf() && text(22) && take(22) && put(6); })) return true;
   back.set(r, u.letter_end.get(r));
-  if (r.test([&] { return nextf() && text(14) && text(22) && r.keep_scan(u.letter_end); })) {
+  if (r.test([&] { return l.nextf() && text(14) && text(22) && r.keep_scan(u.letter_end); })) {
     const bool a_or_vv = (l.left(rvm::Fencing::fenced) && text(5)) ||
                          (l.left(rvm::Fencing::fenced) && l.letter(u.vow) && l.letter(u.vow));
     if (a_or_vv) return put(6);
@@ -78,23 +75,23 @@ bool t_rules(rvm::Rule& r, const TUses& u) {
   }
   // 5. tch, tsch.
   for (bool with23 : {true, false})
-    if (r.test([&] { return nextf() && (!with23 || text(23)) && text(24) && r.keep_scan(u.letter_end) && put(3); }))
+    if (r.test([&] { return l.nextf() && (!with23 || text(23)) && text(24) && r.keep_scan(u.letter_end) && put(3); }))
       return true;
   // 6. -ture, -tual after a vowel in the morph.
   if (vowel_before(rvm::Fencing::fenced) &&
-      ((nextf() && text(25) && text(9) && ends()) || (nextf() && text(10) && ends())) && put(3))
+      ((l.nextf() && text(25) && text(9) && l.ends()) || (l.nextf() && text(10) && l.ends())) && put(3))
     return true;
   // 7. tz, tzsch.
-  if (r.test([&] { return next() && text(26) && take(26); })) {
-    if (r.test([&] { return next() && text(27) && take(27); })) {
-      if (ends()) return put(3);
-      if (r.test([&] { return next() && text(9) && ends() && take(9); })) return put(3);
+  if (r.test([&] { return l.next() && text(26) && take(26); })) {
+    if (r.test([&] { return l.next() && text(27) && take(27); })) {
+      if (l.ends()) return put(3);
+      if (r.test([&] { return l.next() && text(9) && l.ends() && take(9); })) return put(3);
       return put(8);
     }
     return put(7);
   }
   // 8. -tia- inside the morph after a vowel: sh, with the i.
-  if (l.left(rvm::Fencing::fenced) && l.letter(u.vow) && nextf() && text(1) && text(4) &&
+  if (l.left(rvm::Fencing::fenced) && l.letter(u.vow) && l.nextf() && text(1) && text(4) &&
       r.test([&] { return take(1) && put(2); }))
     return true;
   return put(1);

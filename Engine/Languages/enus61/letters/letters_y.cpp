@@ -17,81 +17,71 @@ bool y_rules(rvm::Rule& r, const YUses& u) {
   Letter<YUses> l(r, u);
   auto put = [&](int n) { return l.put(u.P[n]); };
   auto text = [&](int n) { return r.text(u.L[n]); };
-  auto next = [&] { return l.right(); };
-  auto nextf = [&] { return l.right(rvm::Fencing::fenced); };
-  auto before = [&] { return l.left(); };
-  auto beforef = [&] { return l.left(rvm::Fencing::fenced); };
-  auto ends = [&] { return l.at_end(); };
-  auto starts = [&] { return l.at_start(); };
-  auto vow = [&] { return l.letter(u.vow); };
-  auto con = [&] { return l.letter(u.con); };
-  auto root_in = [&](const rvm::use::Set& s) { return r.in_set(s, u.inp, u.root_start, u.root_end); };
-  auto non_vow = [&] { return r.token_next(u.inp) && !r.is(u.vow) && r.over_token(); };
   auto vow_not_i = [&] { return r.token_next(u.inp) && r.is(u.vow) && !r.is(u.name_i) && r.over_token(); };
   auto y_ends = [&] { return l.ends_morph(u.letter_end); };
 
-  if (root_in(u.long_y)) return put(1);
-  if (root_in(u.front_y)) return put(2);
-  if (root_in(u.short_y)) return put(3);
+  if (l.root_in(u.long_y)) return put(1);
+  if (l.root_in(u.front_y)) return put(2);
+  if (l.root_in(u.short_y)) return put(3);
   // 4. A morph-initial y: the glide before a vowel.
   if (r.same(u.letter_start, u.root_start)) {
-    if (next() && vow()) return put(4);
-    if (next() && r.over_token() && vow()) return put(2);
+    if (l.next() && l.vow()) return put(4);
+    if (l.next() && r.over_token() && l.vow()) return put(2);
     return put(3);
   }
   // 5. yr before a consonant (myrtle).
-  if (before() && con() &&
-      r.test([&] { return next() && text(1) && l.take(u.L[1]) && !(l.right() && r.token_next(u.inp) && r.is(u.vow)) && put(5); }))
+  if (l.before() && l.con() &&
+      r.test([&] { return l.next() && text(1) && l.take(u.L[1]) && !(l.right() && r.token_next(u.inp) && r.is(u.vow)) && put(5); }))
     return true;
   // 6. No vowel before the y in the morph.
   {
     bool no_vowel = false;
-    if (beforef() && non_vow()) {
-      while (non_vow()) {
+    if (l.beforef() && l.non_vow()) {
+      while (l.non_vow()) {
       }
-      no_vowel = starts();
+      no_vowel = l.starts();
     }
     if (no_vowel) {
-      if ((beforef() && text(2) && starts()) || (beforef() && text(2) && text(3) && starts())) {
+      if ((l.beforef() && text(2) && l.starts()) || (l.beforef() && text(2) && text(3) && l.starts())) {
         for (int n : {4, 5, 6, 7})
-          if (nextf() && text(n)) return put(3);
+          if (l.nextf() && text(n)) return put(3);
         if (put(1)) return u.final_stress_mark.set(r, 1);
       }
-      if (beforef() && text(4) && starts()) {
+      if (l.beforef() && text(4) && l.starts()) {
         for (int n : {8, 9, 10, 11, 1})
-          if (next() && text(n)) return put(3);
+          if (l.next() && text(n)) return put(3);
       }
       {
-        bool c6 = y_ends() || (next() && text(12) && vow_not_i());
+        bool c6 = y_ends() || (l.next() && text(12) && vow_not_i());
         for (int n : {8, 1, 0}) {
           if (c6) break;
-          c6 = next() && r.token_next(u.inp) && r.is(u.con) && !r.is(u.name_z) && r.over_token() && (n == 0 || text(n)) &&
+          c6 = l.next() && r.token_next(u.inp) && r.is(u.con) && !r.is(u.name_z) && r.over_token() && (n == 0 || text(n)) &&
                vow_not_i();
         }
         if (c6 && put(1)) return true;
       }
-      if (r.test([&] { return next() && text(13) && l.take(u.L[13]) && put(1); })) return true;
-      if (next() && vow_not_i() && put(1)) return true;
-      if (next() && non_vow() && put(3)) return true;
+      if (r.test([&] { return l.next() && text(13) && l.take(u.L[13]) && put(1); })) return true;
+      if (l.next() && vow_not_i() && put(1)) return true;
+      if (l.next() && l.non_vow() && put(3)) return true;
       return true;  // silent
     }
   }
   // 7. -yte, -yse, -yze, -yme (byte, analyse, enzyme).
   for (int n : {14, 4, 3, 8})
-    if (next() && text(n) && text(13) && ends() && put(1)) return true;
+    if (l.next() && text(n) && text(13) && l.ends() && put(1)) return true;
   // 8. A final y after a consonant: -fy is long, the rest the i of happy.
-  if (y_ends() && before() && con()) {
-    const bool fy = (r.scan(u.letter_start, u.inp, rvm::rightwards, rvm::Fencing::fenced) && text(15) && beforef() && text(16)) ||
-                    (r.scan(u.letter_start, u.inp, rvm::rightwards, rvm::Fencing::fenced) && text(15) && beforef() &&
+  if (y_ends() && l.before() && l.con()) {
+    const bool fy = (r.scan(u.letter_start, u.inp, rvm::rightwards, rvm::Fencing::fenced) && text(15) && l.beforef() && text(16)) ||
+                    (r.scan(u.letter_start, u.inp, rvm::rightwards, rvm::Fencing::fenced) && text(15) && l.beforef() &&
                      text(4) && text(16));
     return put(fy ? 1 : 2);
   }
   // 9.-10. -ype; crystal.
-  if (before() && con() && next() && text(17) && ends() && put(1)) return true;
-  if (before() && non_vow() && next() && non_vow() && put(3)) return true;
+  if (l.before() && l.con() && l.next() && text(17) && l.ends() && put(1)) return true;
+  if (l.before() && l.non_vow() && l.next() && l.non_vow() && put(3)) return true;
   // 11. -Cye at the end: the e with the y (goodbye).
-  if (before() && con() && r.test([&] { return next() && text(13) && ends() && l.take(u.L[13]); }))
-    return put(before() && text(18) ? 1 : 2);
+  if (l.before() && l.con() && r.test([&] { return l.next() && text(13) && l.ends() && l.take(u.L[13]); }))
+    return put(l.before() && text(18) ? 1 : 2);
   return put(4);
 }
 
