@@ -109,7 +109,7 @@ bool o_rules(rvm::Rule& r, const OUses& u) {
         return true;
       if (l.nextf() && text(45) && put(PI)) return true;
     }
-    // 21.-22. other; soft, off.
+    // 21.-22. other; form, north.
     if (l.nextf() && text(46) && l.vow() && put(PD)) return true;
     if (l.next() && text(47) && l.con() && put(PF)) return true;
     // 23. -olt, -olk, not -oll, -olv, -olf.

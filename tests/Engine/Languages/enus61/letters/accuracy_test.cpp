@@ -11,8 +11,8 @@
 namespace {
 
 // Measured on the checked-in hold-out words.
-constexpr double kPhoneErrorRate = 0.3057;
-constexpr double kWordAccuracy = 0.1448;
+constexpr double kPhoneErrorRate = 0.3022;
+constexpr double kWordAccuracy = 0.1499;
 constexpr double kPoint = 0.01;
 
 TEST(LetterAccuracy, HeldOutWordsAreNoWorseThanRecorded) {

@@ -361,7 +361,7 @@ TEST_F(Letters, AVowelIsStrongBeforeTheEndingsOfAnOpenSyllable) {
     int vowel;
     int32_t result;
   };
-  for (const Case& c : {Case{"cake", 1, 0}, Case{"range", 1, 0}, Case{"nation", 1, 0}, Case{"asia", 0, 0},
+  for (const Case& c : {Case{"cake", 1, 0}, Case{"paste", 1, 0}, Case{"nation", 1, 0}, Case{"asia", 0, 0},
                         Case{"baby", 1, 0}, Case{"focus", 1, 0}, Case{"patient", 1, 0}, Case{"label", 1, 0},
                         Case{"cat", 1, 94}, Case{"camp", 1, 94},
                         // Not the first vowel: only the endings of the first three tests count.
