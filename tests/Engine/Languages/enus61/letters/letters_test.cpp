@@ -670,3 +670,19 @@ TEST_F(StageWords, AFinalSOfAFrenchWordIsSilent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Stage, AWordWhoseFirstRootIsSilentKeepsItsStartOnThePhoneStream) {
+  // "ab" and then the word "h|bad", whose first root (the h alone) is
+  // silent: the clean-up must not take the word's own start point off the
+  // phone stream, which would join its phones to the word before.
+  lay("ab|h|bad");
+  unpronounced();
+  ASSERT_EQ(run("generate_diaphones", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 2))), 0);
+  ASSERT_EQ(run("generate_diaphones", ptr_cell(0, mark_after("inp", 2)), ptr_cell(1, mark_after("inp", 6))), 0);
+  EXPECT_EQ(phones(), "A b b A d");
+  EXPECT_TRUE(rvm::in_stream(in_, mark_after("inp", 2), stream("phone")));
+}
+
+}  // namespace
