@@ -6,6 +6,8 @@
 #include "Engine/Languages/enus61/enus61_body.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 
+#include <initializer_list>
+
 // The use-list entries of every letter rule; a rule's own list adds its
 // literals to these.
 #define ENUS61_LETTER_USES(X)                                                                                  \
@@ -46,6 +48,40 @@ class Letter {
   bool ends_morph(const P& p) {
     return r_.same(p, u_.root_end) || (right_from(p) && at_end());
   }
+  // The shorthands of the letter rules' contexts: the letters after the
+  // consumed ones and before the current one (fenced or not), the ends of
+  // the morph, the next letter's class.
+  bool next() { return right(); }
+  bool nextf() { return right(rvm::Fencing::fenced); }
+  bool before() { return left(); }
+  bool beforef() { return left(rvm::Fencing::fenced); }
+  bool ends() { return at_end(); }
+  bool starts() { return at_start(); }
+  bool vow() { return letter(u_.vow); }
+  bool con() { return letter(u_.con); }
+  // The next letter exists and is not of the class; the scan passes it.
+  bool non_con() { return r_.token_next(u_.inp) && !r_.is(u_.con) && r_.over_token(); }
+  bool non_vow() { return r_.token_next(u_.inp) && !r_.is(u_.vow) && r_.over_token(); }
+  // A consonant whose name is none of the values; the scan passes it.
+  bool cons_not(std::initializer_list<const rvm::use::Value*> names) {
+    if (!r_.token_next(u_.inp) || !r_.is(u_.con)) return false;
+    for (const rvm::use::Value* v : names)
+      if (r_.is(*v)) return false;
+    return r_.over_token();
+  }
+  // The whole root morph is a member of the set.
+  bool root_in(const rvm::use::Set& s) { return r_.in_set(s, u_.inp, u_.root_start, u_.root_end); }
+  // The current letter is the first of the morph.
+  bool first() { return r_.same(u_.letter_start, u_.root_start); }
+  // A vowel letter somewhere before the current one, in any morph: the
+  // scan passes the letter and any number of others.
+  bool vowel_before() {
+    if (!(left_from(u_.letter_end) && r_.over_token())) return false;
+    while (r_.token_next(u_.inp) && !r_.is(u_.vow))
+      if (!r_.over_token()) return false;
+    return r_.token_next(u_.inp);
+  }
+
   // Takes the letters of the literal after the consumed ones with the
   // current letter.
   bool take(const rvm::use::Text& t) { return r_.consume(t, u_.letter_end); }

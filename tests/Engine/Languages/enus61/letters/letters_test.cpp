@@ -288,4 +288,401 @@ TEST_F(Letters, TheWordsOriginDecidesBeforeTheContexts) {
                     });
 }
 
+
+// ---------------------------------------------------------------------------
+// a, and the strong-vowel test it asks.
+
+TEST_F(Letters, AFollowsItsRootsOriginsAndContexts) {
+  expect_words("a", {
+                        {"father", "a"},     // whole roots
+                        {"many", "E"},
+                        {"have", "A"},
+                        {"taco", "a", 2, 2},  // a Spanish word before a consonant
+                        {"avocado", "A a", 2},  // -ado at the end marks it Spanish
+                        {"cake", "e"},       // a strong a
+                        {"nation", "e"},
+                        {"baby", "e"},
+                        {"table", "e"},
+                        {"ball", "c"},       // -all, -alk, war
+                        {"talk", "c"},
+                        {"car", "a"},        // ar at the end or before a consonant
+                        {"card", "a"},
+                        {"calm", "a"},
+                        {"day", "e"},        // ay and ai
+                        {"rain", "e"},
+                        {"bonsai", "Y"},
+                        {"law", "c"},        // aw, and au
+                        {"cause", "c"},
+                        {"aunt", "A"},
+                        {"faux", "o", 3},
+                        {"marry", "E"},
+                        {"cat", "A"},        // nothing applies: the default
+                    });
+}
+
+TEST_F(Letters, ATakesTheLettersOfItsDigraphs) {
+  struct Case {
+    const char* word;
+    int a, after;
+  };
+  for (const Case& c : {Case{"day", 1, 3}, Case{"rain", 1, 3}, Case{"law", 1, 3}, Case{"cause", 1, 3},
+                        Case{"cat", 1, 2}, Case{"awake", 0, 1}}) {
+    fresh();
+    lay(c.word);
+    ASSERT_EQ(run_letter(0, c.a), 0) << c.word;
+    EXPECT_EQ(consumed(), c.after) << c.word;
+  }
+}
+
+TEST_F(Letters, AAfterTheWPhoneOfTheMorphsStartBeforeRIsTheAOfAll) {
+  for (const char* word : {"war", "swarm", "quart"}) {
+    fresh();
+    lay(word);
+    const int a = static_cast<int>(std::string(word).find('a'));
+    // The consonants before the a have their phones, w last.
+    for (int k = 0; k < a; ++k) {
+      const std::string phone = word[k] == 'q' ? "k" : word[k] == 'u' ? "w" : std::string(1, word[k]);
+      insert("phone", mark_after("inp", k), mark_after("inp", k + 1),
+             {static_cast<uint8_t>(value("phone", "name", phone.c_str()))});
+    }
+    ASSERT_EQ(run_letter(0, a), 0) << word;
+    EXPECT_EQ(phones().substr(phones().size() - 1), "c") << word;
+  }
+  fresh();
+  lay("car");
+  insert("phone", mark_after("inp", 0), mark_after("inp", 1), {static_cast<uint8_t>(value("phone", "name", "k"))});
+  ASSERT_EQ(run_letter(0, 1), 0);
+  EXPECT_EQ(phones(), "k a") << "no w before: the a of car";
+}
+
+TEST_F(Letters, AVowelIsStrongBeforeTheEndingsOfAnOpenSyllable) {
+  struct Case {
+    const char* word;
+    int vowel;
+    int32_t result;
+  };
+  for (const Case& c : {Case{"cake", 1, 0}, Case{"paste", 1, 0}, Case{"nation", 1, 0}, Case{"asia", 0, 0},
+                        Case{"baby", 1, 0}, Case{"focus", 1, 0}, Case{"patient", 1, 0}, Case{"label", 1, 0},
+                        Case{"cat", 1, 94}, Case{"camp", 1, 94},
+                        // Not the first vowel: only the endings of the first three tests count.
+                        Case{"abacus", 2, 94}}) {
+    fresh();
+    lay(c.word);
+    at_root(0);
+    at_letter(c.vowel);
+    EXPECT_EQ(run("strong_vowel"), c.result) << c.word;
+    EXPECT_EQ(consumed(), c.vowel + 1) << c.word << ": the test consumes nothing";
+  }
+}
+
+TEST_F(Letters, ASpanIsOneSyllableByItsVowelGroups) {
+  struct Case {
+    const char* span;
+    int32_t result;
+  };
+  for (const Case& c : {Case{"cat", 0}, Case{"strength", 0}, Case{"cake", 0}, Case{"rain", 0}, Case{"pie", 0},
+                        Case{"gym", 0}, Case{"day", 0}, Case{"cruel", 94}, Case{"eon", 94}, Case{"table", 94},
+                        Case{"being", 94}, Case{"nation", 94}, Case{"tsk", 94}}) {
+    fresh();
+    lay(c.span);
+    const int n = static_cast<int>(std::string(c.span).size());
+    const uint32_t first = ptr_cell(0, mark_after("inp", 0)), last = ptr_cell(1, mark_after("inp", n));
+    EXPECT_EQ(run("one_eng_syllable", first, last), c.result) << c.span;
+  }
+  // An empty span has no vowel group.
+  const uint32_t first = ptr_cell(0, mark_after("inp", 1)), last = ptr_cell(1, mark_after("inp", 1));
+  EXPECT_EQ(run("one_eng_syllable", first, last), 94);
+}
+
+TEST_F(Letters, AFinalReOrLeFollowsAConsonantAfterAVowel) {
+  struct Case {
+    const char* word;
+    int letter;
+    int32_t result;
+  };
+  for (const Case& c : {Case{"table", 3, 0}, Case{"acre", 2, 0}, Case{"style", 3, 94} /* y is no consonant */, Case{"hole", 2, 94},
+                        Case{"ble", 1, 94}, Case{"le", 0, 94}, Case{"tables", 3, 94}}) {
+    fresh();
+    lay(c.word);
+    at_root(0);
+    at_letter(c.letter);
+    EXPECT_EQ(run("re_or_le_at_endRoot"), c.result) << c.word;
+  }
+}
+
+
+
+TEST_F(Letters, ARootBeginsWithTheSpellingOfALexicalPrefix) {
+  struct Case {
+    const char* root;
+    int32_t result;
+  };
+  for (const Case& c : {Case{"abide", 0}, Case{"accept", 0}, Case{"offer", 0}, Case{"suppose", 0}, Case{"resist", 0},
+                        Case{"prefer", 0}, Case{"combat", 0}, Case{"apple", 0}, Case{"arm", 94}, Case{"cat", 94},
+                        Case{"o", 94}}) {
+    fresh();
+    lay(c.root);
+    at_root(0);
+    at_letter(0);
+    EXPECT_EQ(run("test_lex_pre"), c.result) << c.root;
+  }
+}
+
+TEST_F(Letters, AGlideGoesBeforeAUOnlyAfterTheLabialsVelarsAndH) {
+  struct Case {
+    const char* word;
+    const char* before;  // the phone of the letter before the u
+    int32_t result;
+  };
+  for (const Case& c : {Case{"cute", "k", 0}, Case{"mute", "m", 0}, Case{"tune", "t", 94}, Case{"rude", "r", 94},
+                        Case{"mu", "m", 94} /* the u ends the root */}) {
+    fresh();
+    lay(c.word);
+    insert("phone", mark_after("inp", 0), mark_after("inp", 1), {static_cast<uint8_t>(value("phone", "name", c.before))});
+    at_root(0);
+    at_letter(1);
+    EXPECT_EQ(run("y_ins_left_env"), c.result) << c.word;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// b, d, k, m, p; l, r, z.
+
+TEST_F(Letters, BDKMPAreSilentOrSpelledWithTheirNeighboursInTheirContexts) {
+  expect_words("bdkmp", {
+                            {"debt", "d t"},      // bt at the end: one t for both
+                            {"bib", "b b"},
+                            {"edge", "J"},        // dg, dj
+                            {"adjust", "J"},
+                            {"brandt", "b t"},    // a final dt
+                            {"bad", "b d"},
+                            {"knit", "n"},        // kn at the start
+                            {"funky", "k i"},     // k y at the end after a consonant
+                            {"risky", "k"},       // not after s
+                            {"mnemonic", "n m"},  // mn at the start
+                            {"hymn", "m"},        // mn and mb at the end: one m
+                            {"lamb", "m"},
+                            {"timbre", "m b R"},  // four letters from the m
+                            {"phone", "f"},       // ph
+                            {"psalm", "s m"},     // ps, pn, pf at the start only
+                            {"pneuma", "n m"},
+                            {"apt", "p"},
+                        });
+}
+
+TEST_F(Letters, APsychAtTheStartMarksTheWordsLastSyllable) {
+  lay("psych");
+  set_global("final_stress_mark", 0);
+  ASSERT_EQ(run_letter(0, 0), 0);
+  EXPECT_EQ(phones(), "s Y k");
+  EXPECT_EQ(consumed(), 5);
+  EXPECT_EQ(global("final_stress_mark"), 1);
+}
+
+TEST_F(Letters, LRZFollowTheirEndingsAndRootSets) {
+  expect_words("lrz", {
+                          {"calm", ""},          // a silent l
+                          {"half", ""},
+                          {"realm", "r l"},      // unless the root is listed
+                          {"folk", ""},
+                          {"table", "x l"},      // -le after a consonant after a vowel
+                          {"lap", "l"},
+                          {"genre", "r x", 3},   // French -re: both letters
+                          {"acre", "x r"},       // a listed -re root
+                          {"metre", "x r"},      // -re after a consonant: the r alone
+                          {"flour", "l x r"},    // a listed root ending in our
+                          {"rat", "r"},
+                          {"fizzle", "z x l"},   // zz before a consonant: one z
+                          {"lopez", "l z", 2},   // a final z of a longer root: Spanish
+                          {"fez", "z"},          // of one syllable: not
+                          {"rendezvous", "r"},   // silent after e after a consonant
+                          {"schulz", "l t s"},
+                          {"zoo", "z"},
+                      });
+}
+
+// ---------------------------------------------------------------------------
+// British spellings.
+
+TEST_F(Letters, BritishEndingsAreWrittenTheAmericanWay) {
+  struct Case {
+    const char* root;
+    const char* after;
+    int32_t result;
+  };
+  for (const Case& c : {Case{"centre", "center", 0}, Case{"theatre", "theater", 0}, Case{"analyse", "analyze", 0},
+                        Case{"genre", "genre", 0},   // a root that keeps -re
+                        Case{"acre", "acre", 94},    // -re after c: only the listed roots change
+                        Case{"here", "here", 94},    // after a vowel: no ending
+                        Case{"fibre", "fiber", 0}, Case{"tre", "tre", 94}}) {  // no syllable before the ending
+    fresh();
+    lay(c.root);
+    set_global("morphs_changed", 0);
+    at_root(0);
+    EXPECT_EQ(run("change_british_spelling", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 0))),
+              c.result)
+        << c.root;
+    EXPECT_EQ(letters().substr(0, std::string(c.after).size() + 1), std::string(c.after) + " ") << c.root;
+    EXPECT_EQ(global("morphs_changed"), c.result == 0 ? 1 : 0) << c.root;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The stage.
+
+class Stage : public Letters {
+ protected:
+  // Marks every morph of the word as one that no dictionary pronounced.
+  void unpronounced() {
+    const int s = stream("morph");
+    int field = -1;
+    for (int f = 0; f < static_cast<int>(enus61::kStreamTable[s].field_count); ++f)
+      if (std::string(enus61::kStreamTable[s].fields[f].name) == "phonesAssigned") field = f;
+    ASSERT_GE(field, 0);
+    rvm::LangScope scope(&rvm_lang_enus61);
+    lpta_rpta_loadp(in_, pvv::at(ptr_cell(30, mark_after("inp", 0))),
+                    pvv::at(ptr_cell(31, mark_after("inp", static_cast<int>(letters_.size())))));
+    ASSERT_EQ(mark_s(in_, s, field, value("morph", "phonesAssigned", "no"), 0), 0);
+  }
+  int32_t stage(const std::string& word) {
+    lay(word);
+    unpronounced();
+    return run("generate_diaphones", ptr_cell(0, mark_after("inp", 0)),
+               ptr_cell(1, mark_after("inp", static_cast<int>(letters_.size()))));
+  }
+};
+
+TEST_F(Stage, EveryRootIsPronouncedLetterByLetter) {
+  struct Case {
+    const char* word;
+    const char* phones;
+  };
+  for (const Case& c : {Case{"bad", "b A d"}, Case{"kin", "k I n"}, Case{"milk", "m I l k"}, Case{"fax", "f A k s"},
+                        Case{"lamb", "l A m"}, Case{"bad|pal", "b A d p A l"}, Case{"v\xe9l", "v e l"},
+                        Case{"ni\xf1" "a", "n I n y a"}}) {
+    fresh();
+    ASSERT_EQ(stage(c.word), 0) << c.word;
+    EXPECT_EQ(phones(), c.phones) << c.word;
+    EXPECT_EQ(ptr("letter_start"), 0u) << "the letter pointers are left null";
+    EXPECT_EQ(ptr("letter_end"), 0u);
+  }
+}
+
+TEST_F(Stage, AWordOfTwoRootsHasNoOriginForItsLetters) {
+  lay("bad|pal");
+  unpronounced();
+  set_global("origin_class", 2);
+  set_global("root_count", 2);
+  ASSERT_EQ(run("generate_diaphones", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 6))), 0);
+  EXPECT_EQ(global("origin_class"), 0);
+  EXPECT_EQ(phones(), "b A d p A l") << "no Spanish a before the consonants";
+}
+
+TEST_F(Stage, ARootWithPhonesAlreadyIsLeftAlone) {
+  lay("bad");
+  ASSERT_EQ(run("generate_diaphones", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 3))), 0);
+  EXPECT_EQ(phones(), "") << "the morph is not marked as unpronounced";
+}
+
+}  // namespace
+
+namespace {
+
+// Whole roots through the stage, a table per letter rule group: each word's
+// phones are the ones the lexicon gives it, but for the reduced vowels a
+// later stage makes.
+struct Spoken {
+  const char* word;
+  const char* phones;
+};
+
+class StageWords : public Stage {
+ protected:
+  void expect(std::initializer_list<Spoken> words) {
+    for (const Spoken& w : words) {
+      fresh();
+      ASSERT_EQ(stage(w.word), 0) << w.word;
+      EXPECT_EQ(phones(), w.phones) << w.word;
+    }
+  }
+};
+
+TEST_F(StageWords, E) {
+  expect({{"bed", "b E d"}, {"be", "b i"}, {"meet", "m i t"}, {"team", "t i m"}, {"head", "h E d"},
+          {"great", "g r e t"}, {"ear", "I r"}, {"learn", "l R n"}, {"veil", "v e l"}, {"money", "m H n i"},
+          {"few", "f y u"}, {"new", "n u"}, {"her", "h R"}, {"eight", "e t"}, {"cassette", "k A s E t"}});
+}
+
+TEST_F(StageWords, O) {
+  expect({{"go", "g o"}, {"hot", "h a t"}, {"boat", "b o t"}, {"oak", "o k"}, {"broad", "b r c d"},
+          {"boy", "b O"}, {"coin", "k O n"}, {"food", "f u d"}, {"door", "d c r"}, {"soul", "s o l"},
+          {"soup", "s u p"}, {"out", "W t"}, {"how", "h W"}, {"low", "l o"}, {"town", "t W n"},
+          {"son", "s H n"}, {"other", "H D R"}, {"work", "w R k"}, {"worn", "w c r n"}, {"most", "m o s t"},
+          {"cold", "k o l d"}, {"solo", "s o l o"}});
+}
+
+TEST_F(StageWords, TSC) {
+  expect({{"tin", "t I n"}, {"thin", "T I n"}, {"mother", "m H D R"}, {"match", "m A C"}, {"blitz", "b l I t s"},
+          {"ship", "S I p"}, {"school", "s k u l"}, {"scheme", "s k i m"}, {"rose", "r o z"}, {"press", "p r E s"},
+          {"castle", "k A s x l"}, {"cat", "k A t"}, {"czar", "z a r"}, {"chef", "S E f"},
+          {"chemistry", "k E m I s t r i"}});
+}
+
+TEST_F(StageWords, G) {
+  expect({{"gem", "J E m"}, {"give", "g I v"}, {"gin", "J I n"}, {"magic", "m A J I k"}, {"region", "r i J x n"},
+          {"guess", "g E s"}, {"league", "l i g"}, {"gnome", "n o m"}, {"night", "n Y t"}, {"laugh", "l A f"},
+          {"egg", "E g"}});
+}
+
+TEST_F(StageWords, YQW) {
+  expect({{"my", "m Y"}, {"type", "t Y p"}, {"gym", "J I m"}, {"myth", "m I T"}, {"satisfy", "s A t I s f Y"},
+          {"yes", "y E s"}, {"byte", "b Y t"}, {"queen", "k w i n"}, {"write", "r Y t"}, {"wet", "w E t"}});
+}
+
+TEST_F(StageWords, U) {
+  // The glide before the long u after p, b, f, k, m, h and at the start.
+  expect({{"cute", "k y u t"}, {"music", "m y u z I k"}, {"unit", "y u n I t"}, {"huge", "h y u J"},
+          {"cut", "k H t"}, {"sun", "s H n"}, {"put", "p U t"}, {"push", "p U S"}, {"rush", "r H S"},
+          {"burn", "b R n"}, {"due", "d u"}, {"rule", "r u l"}, {"truth", "t r u T"}});
+}
+
+TEST_F(StageWords, J) {
+  expect({{"jam", "J A m"}, {"navajo", "n A v A h o"}, {"juan", "w a n"}, {"rioja", "r i o h a"}, {"django", "J A n g o"}});
+}
+
+TEST_F(StageWords, AJReadAsInSpanishMarksTheWord) {
+  for (const char* w : {"navajo", "rioja"}) {
+    fresh();
+    ASSERT_EQ(stage(w), 0);
+    EXPECT_EQ(global("origin_class"), 2) << w;
+  }
+  fresh();
+  ASSERT_EQ(stage("jam"), 0);
+  EXPECT_EQ(global("origin_class"), 0);
+}
+
+TEST_F(StageWords, AFinalSOfAFrenchWordIsSilent) {
+  lay("pas");
+  unpronounced();
+  set_global("origin_class", 3);
+  ASSERT_EQ(run("generate_diaphones", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 3))), 0);
+  EXPECT_EQ(phones(), "p a");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Stage, AWordWhoseFirstRootIsSilentKeepsItsStartOnThePhoneStream) {
+  // "ab" and then the word "h|bad", whose first root (the h alone) is
+  // silent: the clean-up must not take the word's own start point off the
+  // phone stream, which would join its phones to the word before.
+  lay("ab|h|bad");
+  unpronounced();
+  ASSERT_EQ(run("generate_diaphones", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 2))), 0);
+  ASSERT_EQ(run("generate_diaphones", ptr_cell(0, mark_after("inp", 2)), ptr_cell(1, mark_after("inp", 6))), 0);
+  EXPECT_EQ(phones(), "A b b A d");
+  EXPECT_TRUE(rvm::in_stream(in_, mark_after("inp", 2), stream("phone")));
+}
+
 }  // namespace

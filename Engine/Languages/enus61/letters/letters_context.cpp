@@ -1,0 +1,288 @@
+// The spelling tests the letter rules and the morphology ask: whether a
+// vowel letter is strong (spoken with its full value) by the letters after
+// it, whether a final -re or -le follows a consonant after a vowel, and
+// whether a span of letters spells one English syllable.
+#include <cstring>
+
+#include "Engine/Languages/enus61/letters/letter_rule.h"
+#include "Engine/Runtime/rvm_chart.h"
+
+namespace enus61 {
+namespace {
+
+// A consonant letter whose name is none of the values; the scan passes it.
+template <class U>
+bool cons_not(rvm::Rule& r, const U& u, std::initializer_list<const rvm::use::Value*> names) {
+  if (!r.token_next(u.inp) || !r.is(u.con)) return false;
+  for (const rvm::use::Value* v : names)
+    if (r.is(*v)) return false;
+  return r.over_token();
+}
+
+// The letters on both sides of the mark are the same token (letter and
+// features): a doubled letter.
+bool same_letters(void* in, int32_t stream, uint32_t m) {
+  if (m == 0) return false;
+  uint32_t a = rvm::left(in, m, stream), b = rvm::right(in, m, stream);
+  while (rvm::is_mark(a)) a = rvm::left(in, a, stream);
+  while (rvm::is_mark(b)) b = rvm::right(in, b, stream);
+  if (!rvm::is_token(a) || !rvm::is_token(b)) return false;
+  const int32_t n = rvm::stream_decl(stream)->data_length;
+  return std::memcmp(rvm::tok_data(a), rvm::tok_data(b), static_cast<std::size_t>(n)) == 0;
+}
+
+// ---------------------------------------------------------------------------
+#define STRONG_USES(X)                                                                                     \
+  ENUS61_LETTER_USES(X)                                                                                    \
+  X(Value, name_t, "inp.name=t") X(Value, name_x, "inp.name=x") X(Value, name_w, "inp.name=w")             \
+  X(Value, name_r, "inp.name=r") X(Value, name_l, "inp.name=l") X(Texts, S, "strong_vowel.S1..strong_vowel.S25") \
+  X(Texts, N, "strong_vowel.N1..strong_vowel.N13")
+RVM_USES(StrongUses, STRONG_USES);
+
+bool strong_vowel(rvm::Rule& r, const StrongUses& u) {
+  Letter<StrongUses> l(r, u);
+  const auto& S = u.S;
+  const auto& N = u.N;
+  auto text = [&](const rvm::use::Text& t) { return r.text(t); };
+  auto fenced = [&] { return l.right(rvm::Fencing::fenced); };
+  auto next = [&] { return l.right(); };
+  auto ends = [&] { return l.at_end(); };
+  auto con = [&] { return l.letter(u.con); };
+  auto cons_but = [&](std::initializer_list<const rvm::use::Value*> names) { return cons_not(r, u, names); };
+  // One of the literals, each tried from a fresh scan.
+  auto any_of = [&](auto&& from, std::initializer_list<int> lits, auto&& then) {
+    for (int n : lits)
+      if (from() && text(N[n]) && then()) return true;
+    return false;
+  };
+  auto yes = [] { return true; };
+
+  // 1. The rest of the root is one of the endings that keep a vowel full.
+  if ((fenced() && text(S[1]) && text(S[2]) && ends()) || (fenced() && text(S[1]) && ends()) ||
+      (fenced() && text(S[3]) && ends()) || (fenced() && text(S[4]) && ends()) || (fenced() && text(S[5]) && ends()) ||
+      (fenced() && cons_but({&u.name_t}) && text(S[6]) && ends()) || (fenced() && text(S[7]) && ends()))
+    return true;
+  // 2. A consonant and a vowel pair, or a weak ending, after a vowel other
+  // than N1.
+  if (!(r.scan(u.letter_start, u.inp, rvm::rightwards, rvm::unfenced) && text(N[1]))) {
+    auto after_c = [&] { return next() && cons_but({&u.name_x}); };
+    if (any_of([&] { return after_c() && text(N[1]); }, {2, 3, 4, 5}, yes) || (after_c() && text(S[8])) ||
+        (after_c() && text(S[9]) && ends()))
+      return true;
+  }
+  // 3. A final e after one consonant or one of three pairs.
+  for (int lead = 10; lead <= 13; ++lead) {  // 13: a consonant
+    auto from = [&] {
+      return fenced() && (lead < 13 ? text(S[lead]) : cons_but({&u.name_w, &u.name_x})) && text(N[2]);
+    };
+    if ((from() && text(S[13]) && ends()) || (from() && ends())) return true;
+  }
+  // 4. The first vowel of the root, before one of the shapes of an open
+  // syllable.
+  if (!l.left(rvm::Fencing::fenced)) {
+    if (!l.at_start()) return false;
+  } else {
+    while (con()) {
+    }
+    if (!l.at_start()) return false;
+  }
+  // 4.1 patient, patience.
+  auto cons_rw = [&] { return next() && cons_but({&u.name_r, &u.name_w}); };
+  const rvm::PtrVar at = r.ptr_local();
+  for (int vowel : {2, 3}) {
+    if (!(cons_rw() && text(N[6]) && text(N[vowel]) && text(N[7]) && r.keep_scan(at))) continue;
+    if ((l.right_from(at) && text(N[8])) || (l.right_from(at) && text(N[9]) && text(N[2])) ||
+        (l.right_from(at) && text(N[9]) && text(N[10])))
+      return true;
+  }
+  // 4.2 paper, baby, able, angel, bacon, patent, decency.
+  if ((next() && con() && text(S[2]) && ends()) || (next() && con() && text(N[10]) && ends()) ||
+      (next() && text(S[14]) && ends()) || (next() && text(S[15]) && ends()) ||
+      (next() && cons_but({&u.name_l}) && text(S[16]) && ends()))
+    return true;
+  for (int vowel : {2, 3}) {
+    if (!(next() && con() && text(N[vowel]) && text(N[7]) && r.keep_scan(at))) continue;
+    if ((l.right_from(at) && text(N[8]) && ends()) || (l.right_from(at) && text(S[17]) && ends())) return true;
+  }
+  // 4.3 asian, focus, vocal, and a final i; not a root ending in o, a
+  // consonant and i.
+  auto weak_final = [&] {
+    for (bool with_c : {true, false}) {
+      auto from = [&] { return next() && (!with_c || cons_but({&u.name_x})); };
+      if ((from() && text(S[18]) && ends()) || (from() && text(N[1]) && ends()) || (from() && text(S[19]) && ends()) ||
+          (from() && text(S[20]) && ends()))
+        return true;
+    }
+    return false;
+  };
+  if (weak_final()) {
+    // From the end of the morph, whose mark the first move may leave.
+    r.fence(u.fence_morph);
+    const bool oci = r.scan(u.root_end, u.inp, rvm::leftwards, rvm::Fencing::fenced) && text(N[1]) && con() && text(N[3]);
+    if (!oci) return true;
+  }
+  // 4.4 label, major, nature, data, token, famous.
+  for (int shape = 0; shape < 3; ++shape) {
+    auto from = [&] {
+      if (!next()) return false;
+      if (shape == 0) return text(N[8]) && text(N[11]);
+      if (shape == 1) return text(N[12]) && text(N[11]);
+      return cons_but({&u.name_w, &u.name_x});
+    };
+    auto tail = [&] {
+      if (!(from() && r.keep_scan(at))) return false;
+      auto at_ = [&] { return l.right_from(at); };
+      return (at_() && text(N[3]) && text(N[13]) && ends()) || (at_() && text(N[2]) && text(N[13]) && ends()) ||
+             (at_() && text(S[21]) && ends()) || (at_() && text(S[22]) && ends()) ||
+             (at_() && text(N[4]) && text(N[6]) && ends()) || (at_() && text(N[4]) && ends()) ||
+             (at_() && text(N[2]) && text(N[7]) && ends()) || (at_() && text(N[3]) && text(N[7]) && ends()) ||
+             (at_() && text(N[4]) && text(N[7]) && ends()) || (at_() && text(S[23]) && ends());
+    };
+    if (tail()) return true;
+  }
+  // 4.5 gracious(ly), precious(ness).
+  for (bool with_i : {true, false}) {
+    for (int n : {24, 25}) {
+      if (next() && cons_but({&u.name_x}) && (!with_i || text(N[6])) && text(N[3]) && text(S[n])) return true;
+    }
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------------------
+#define RE_LE_USES(X)                                                                                      \
+  ENUS61_LETTER_USES(X)                                                                                    \
+  X(Value, name_h, "inp.name=h") X(Value, name_r, "inp.name=r") X(Value, name_w, "inp.name=w")             \
+  X(Value, name_l, "inp.name=l") X(Value, name_y, "inp.name=y") X(Text, final_e, "strong_vowel.N2")
+RVM_USES(ReLeUses, RE_LE_USES);
+
+// The current letter and a final e end the root, after a consonant (not
+// h, r, w or l) that has a vowel, or y, somewhere before it: table, acre.
+bool re_or_le_at_endRoot(rvm::Rule& r, const ReLeUses& u) {
+  Letter<ReLeUses> l(r, u);
+  if (!(l.right() && r.text(u.final_e) && l.at_end())) return false;
+  if (!(l.left() && cons_not(r, u, {&u.name_h, &u.name_r, &u.name_w, &u.name_l}))) return false;
+  while (r.token_next(u.inp)) {
+    if (r.is(u.vow) || r.is(u.name_y)) return true;
+    if (!r.over_token()) break;
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------------------
+#define ONE_SYLL_USES(X)                                                                                   \
+  X(Stream, inp, "inp") X(Streams, fence, "one_eng_syllable.fence") X(Value, vow, "inp.letter_type=vow")    \
+  X(Value, con, "inp.letter_type=con") X(Value, name_r, "inp.name=r") X(Value, name_l, "inp.name=l")       \
+  X(Texts, E, "one_eng_syllable.E1..one_eng_syllable.E15")
+RVM_USES(OneSyllUses, ONE_SYLL_USES);
+
+bool one_eng_syllable(rvm::Rule& r, const OneSyllUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  clear_fence(r);
+  r.fence(u.fence);
+  const auto& E = u.E;
+  auto text = [&](int n) { return r.text(E[n]); };
+  // The span's first move may leave the mark at start, which bounds a morph.
+  auto from_start = [&] { return r.scan(start, u.inp, rvm::rightwards, rvm::Fencing::fenced); };
+  auto ends = [&] { return r.at(end); };
+  auto con = [&] { return r.token_next(u.inp) && r.is(u.con) && r.over_token(); };
+  auto cons = [&] {
+    int n = 0;
+    while (con()) ++n;
+    return n;
+  };
+  // The leading consonants: the run from start, then a scan past k of them.
+  from_start();
+  const int lead = cons();
+  auto after_lead = [&](int k) {
+    if (!from_start()) return false;
+    for (int i = 0; i < k; ++i)
+      if (!con()) return false;
+    return true;
+  };
+  // 1. cruel, duets: two vowels where the letters look like one.
+  for (int k = lead; k >= 0; --k)
+    if ((after_lead(k) && text(2) && text(3) && ends()) || (after_lead(k) && text(2) && text(4) && ends()) ||
+        (after_lead(k) && text(2) && text(5) && ends()))
+      return false;
+  // 2. eon.
+  if (from_start() && text(6)) return false;
+  // 3. table, acre: a final e after l or r after consonants after a vowel.
+  if (r.scan(end, u.inp, rvm::leftwards, rvm::Fencing::fenced) && text(1) && (text(7) || (r.scan(end, u.inp, rvm::leftwards, rvm::Fencing::fenced) && text(1) && text(4)))) {
+    int n = 0;
+    while (r.token_next(u.inp) && r.is(u.con) && !r.is(u.name_r) && !r.is(u.name_l) && r.over_token()) ++n;
+    if (n > 0 && r.token_next(u.inp) && !r.is(u.con)) return false;
+  }
+  // 4. Consonants, one vowel group, consonants, an optional final e.
+  auto not_then = [&](int n) { return !(text(n)); };
+  auto group = [&](int g) {
+    switch (g) {
+      case 1: return r.token_next(u.inp) && r.is(u.vow) && r.over_token();
+      case 2: return text(8);
+      case 3: return r.token_next(u.inp) && r.is(u.vow) && r.over_token() && text(8);
+      case 4: return text(9);
+      case 5: return text(1) && text(10);
+      case 6: return text(13) && text(10);
+      case 7: return text(12);
+      case 8: return text(14);
+      case 9: return text(1) && text(1);
+      default: return text(15) && text(1);
+    }
+  };
+  const rvm::PtrVar after = r.ptr_local();
+  for (int k = lead; k >= 0; --k) {
+    for (int g = 1; g <= 10; ++g) {
+      if (!(after_lead(k) && group(g) && r.keep_scan(after))) continue;
+      if ((g == 5 || g == 6) && !(r.scan(after, u.inp, rvm::rightwards, rvm::Fencing::fenced) && not_then(11))) continue;
+      r.scan(after, u.inp, rvm::rightwards, rvm::Fencing::fenced);
+      cons();
+      if (ends()) return true;
+      r.scan(after, u.inp, rvm::rightwards, rvm::Fencing::fenced);
+      cons();
+      if (text(1) && ends()) return true;
+    }
+  }
+  return false;
+}
+
+
+// ---------------------------------------------------------------------------
+#define LEX_PRE_USES(X)                                                                                    \
+  ENUS61_LETTER_USES(X)                                                                                    \
+  X(Texts, X_, "test_lex_pre.X1..test_lex_pre.X24")
+RVM_USES(LexPreUses, LEX_PRE_USES);
+
+// The root begins with one of the spellings of a lexical prefix (ab-,
+// acc-, re-, ex-, de-, pre-, dis-, sub-, ...). A doubled consonant is an
+// assimilated prefix (accept, offer, suppose).
+bool test_lex_pre(rvm::Rule& r, const LexPreUses& u) {
+  r.fence(u.fence_morph);
+  const rvm::PtrVar first = r.ptr_local();
+  auto from_start = [&] { return r.scan(u.root_start, u.inp, rvm::rightwards, rvm::Fencing::fenced); };
+  auto text = [&](int n) { return r.text(u.X_[n]); };
+  auto doubled = [&] {
+    if (!(r.token_next(u.inp) && r.is(u.con) && r.over_token() && r.keep_scan(first))) return false;
+    return same_letters(r.instance(), u.inp, first.get(r));
+  };
+  auto then_one = [&](int lead, std::initializer_list<int> rest, bool or_doubled) {
+    for (int n : rest)
+      if (from_start() && text(lead) && text(n)) return true;
+    return or_doubled && from_start() && text(lead) && doubled();
+  };
+  if (then_one(1, {2, 3}, true) || then_one(4, {5, 6, 7, 8}, false) || then_one(9, {5, 6, 10}, false)) return true;
+  for (int n : {11, 12, 13, 14, 15})
+    if (from_start() && text(n)) return true;
+  if (then_one(16, {17}, true) || then_one(18, {7, 6, 5}, false) || then_one(19, {20, 21}, false)) return true;
+  if (then_one(22, {17, 8}, true)) return true;
+  for (int n : {23, 24})
+    if (from_start() && text(22) && text(20) && text(n)) return true;
+  return false;
+}
+
+}  // namespace
+
+ENUS61_BODY(strong_vowel);
+ENUS61_BODY(test_lex_pre);
+ENUS61_BODY(re_or_le_at_endRoot);
+ENUS61_BODY(one_eng_syllable);
+
+}  // namespace enus61

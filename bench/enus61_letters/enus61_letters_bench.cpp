@@ -1,0 +1,38 @@
+// Prints how well the letter rules alone pronounce the lexicon's held-out
+// words: phone error rate (edits per reference phone) and the share of
+// words right, also with the lexicon's reduced vowels matched by any vowel.
+//   enus61_letters_bench [--misses] [holdout.tsv]
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "tests/Engine/Languages/enus61/letters/letter_accuracy.h"
+
+int main(int argc, char** argv) {
+  bool misses = false;
+  const char* path = PV_HOLDOUT_FILE;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--misses") == 0)
+      misses = true;
+    else
+      path = argv[i];
+  }
+  std::vector<std::string> wrong;
+  const auto t0 = std::chrono::steady_clock::now();
+  const enus61_accuracy::Figures f = enus61_accuracy::measure(path, misses ? &wrong : nullptr);
+  const auto t1 = std::chrono::steady_clock::now();
+  if (!f.error.empty()) {
+    std::fprintf(stderr, "enus61_letters_bench: %s\n", f.error.c_str());
+    return 1;
+  }
+  for (const std::string& w : wrong) std::printf("%s\n", w.c_str());
+  std::printf("held-out words       %d (%ld phones)\n", f.words, f.phones);
+  std::printf("phone error rate     %.2f%%\n", 100 * f.phone_error_rate());
+  std::printf("words right          %.2f%%\n", 100 * f.word_accuracy());
+  std::printf("reduced vowels free: phone error rate %.2f%%, words right %.2f%%\n", 100 * f.phone_error_rate_unreduced(),
+              100 * f.word_accuracy_unreduced());
+  std::printf("time                 %.0f ms\n", std::chrono::duration<double, std::milli>(t1 - t0).count());
+  return 0;
+}
