@@ -10,6 +10,7 @@
 #include "Engine/Command/engine_core.h"
 #include "Engine/Command/kavro61_clock.h"
 #include "Engine/Command/kavro61_generate.h"
+#include "Engine/Command/kavro61_german_final.h"
 #include "Engine/Command/kavro61_worker.h"
 #include "Engine/Runtime/pvv_arena.h"
 #include "Engine/Runtime/pvv_context.h"
@@ -374,9 +375,10 @@ int32_t kavro61_word_at(void* context, int32_t delta) {
   return g->engine != nullptr ? stb_staticWordCallback(delta, g->engine) : 0;
 }
 
-int32_t generate_core(const kavro61_request* r, kavro61_result* result, kavro61_phoneme_text_fn callback,
-                      void* data) {
-  // 1. (The German final-a record comes with the German program.)
+namespace {
+
+int32_t run_request(const kavro61_request* r, kavro61_result* result, kavro61_phoneme_text_fn callback,
+                    void* data) {
   kavro61_generation g;
   if (!kavro61::generation_begin(g, r, result, callback, data)) return -1;
 
@@ -524,6 +526,24 @@ int32_t generate_core(const kavro61_request* r, kavro61_result* result, kavro61_
   kavro61_inline_scope(scope);
   if (result->result_word != 0) return 1;
   return failed || result->status != 0 ? -1 : 0;
+}
+
+}  // namespace
+
+int32_t generate_core(const kavro61_request* r, kavro61_result* result, kavro61_phoneme_text_fn callback,
+                      void* data) {
+  // 1. A fresh word-final -a set for the run's German words.
+  kavro61_german_final finals{};
+  kavro61_german_final* previous = kavro61_german_final_scope(&finals);
+  int32_t rc = run_request(r, result, callback, data);
+  // 17. A set that could not grow lost some of the run's finals.
+  kavro61_german_final_scope(previous);
+  if (finals.disabled != 0 && result != nullptr) {
+    result->status = KAVRO61_PHONEME_OVERFLOW;
+    rc = -1;
+  }
+  kavro61_german_final_dispose(&finals);
+  return rc;
 }
 
 int32_t projected_generate(const kavro61_request* r, kavro61_result* result, kavro61_phoneme_text_fn callback,
