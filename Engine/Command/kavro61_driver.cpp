@@ -616,6 +616,33 @@ int32_t route(const kavro61_request* r, kavro61_result* result, kavro61_phoneme_
 
 int32_t kavro61_generate(const kavro61_request* r, kavro61_result* result) { return route(r, result, nullptr, nullptr); }
 
+int32_t greek_english(const kavro61_request* r, const char* text, char* buffer, uint64_t size) {
+  if (r == nullptr || text == nullptr || buffer == nullptr || size == 0) return -1;
+  // The word alone, read by the US English rules for its phonemes: nothing
+  // of the Greek request's marks or callbacks goes with it.
+  kavro61_request english = *r;
+  english.dialect = 0x10000;
+  english.annotated = 0;
+  english.phoneme_mode = 1;
+  english.text = text;
+  english.phoneme_text = buffer;
+  english.phoneme_size = size;
+  english.marks = nullptr;
+  english.mark_count = 0;
+  english.items = nullptr;
+  english.item_count = 0;
+  english.frame_callback = nullptr;
+  english.index_callback = nullptr;
+  english.span_callback = nullptr;
+  english.item_callback = nullptr;
+  kavro61_worker* greek = pvv_tls.owner_worker;
+  kavro61_worker* previous = kavro61_worker_scope(greek != nullptr ? greek->english : nullptr);
+  kavro61_result result{};
+  const int32_t rc = generate_core(&english, &result, nullptr, nullptr);
+  kavro61_worker_scope(previous);
+  return rc == 0 ? 0 : -1;
+}
+
 int32_t kavro61_generate_with_pauses(const kavro61_request* r, kavro61_result* result, int32_t mode,
                                      kavro61_pause_fn callback, void* data) {
   const kavro61_pause_request request{mode, callback, data};

@@ -3,6 +3,8 @@
 // callbacks, and refusals end the run.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -183,6 +185,48 @@ TEST_F(Driver, EachRunHasItsOwnWordFinalSetAndALossFailsTheRun) {
   }
   kavro61_german_final_scope(previous);
   kavro61_german_final_dispose(&outer);
+}
+
+TEST_F(Driver, EnglishWordsOfAGreekRequestRunOnTheEnglishSubWorker) {
+  kavro61_worker* greek = kavro61_worker_new(kavro61_greek);
+  ASSERT_NE(greek, nullptr);
+  ASSERT_NE(greek->english, nullptr);
+  kavro61_worker* outer = kavro61_worker_scope(greek);
+  kavro61_request r = request("ignored");
+  r.dialect = kavro61_greek;
+  const kavro61_mark mark{0, 5, -1};
+  r.marks = &mark;
+  r.mark_count = 1;
+  char buffer[256];
+  std::memset(buffer, 'x', sizeof buffer);
+  ASSERT_EQ(greek_english(&r, "ab", buffer, sizeof buffer), 0);
+  // The same phonemes as an English phoneme request of the word.
+  kavro61_request direct = request("ab");
+  direct.phoneme_mode = 1;
+  direct.annotated = 0;
+  direct.frame_callback = nullptr;
+  direct.index_callback = nullptr;
+  direct.item_callback = nullptr;
+  char expected[256] = {};
+  direct.phoneme_text = expected;
+  direct.phoneme_size = sizeof expected;
+  kavro61_result result{};
+  ASSERT_EQ(kavro61_generate(&direct, &result), 0);
+  EXPECT_GT(std::strlen(expected), 0u);
+  EXPECT_STREQ(buffer, expected);
+  // It ran on the English sub-worker, not on the Greek worker.
+  EXPECT_NE(greek->english->handle, nullptr);
+  EXPECT_EQ(greek->handle, nullptr);
+  // Phonemes that do not fit fail the word.
+  EXPECT_EQ(greek_english(&r, "ab", buffer, 3), -1);
+  // The Greek request's callbacks see nothing of the English run.
+  EXPECT_EQ(seen_.frames, 0);
+  EXPECT_TRUE(seen_.events.empty());
+  EXPECT_EQ(pvv_tls.owner_worker, greek);
+  EXPECT_EQ(greek_english(&r, "ab", buffer, 0), -1);
+  EXPECT_EQ(greek_english(&r, nullptr, buffer, sizeof buffer), -1);
+  kavro61_worker_scope(outer);
+  kavro61_worker_free(greek);
 }
 
 TEST_F(Driver, MarksAndItemsReachTheirCallbacksInTextOrder) {
