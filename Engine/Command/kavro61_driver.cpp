@@ -12,6 +12,7 @@
 #include "Engine/Command/engine_core.h"
 #include "Engine/Command/kavro61_clock.h"
 #include "Engine/Command/kavro61_generate.h"
+#include "Engine/Command/kavro61_german_final.h"
 #include "Engine/Command/kavro61_worker.h"
 #include "Engine/Runtime/pvv_arena.h"
 #include "Engine/Runtime/pvv_context.h"
@@ -600,9 +601,10 @@ int32_t kavro61_word_at(void* context, int32_t delta) {
   return g->engine != nullptr ? stb_staticWordCallback(delta, g->engine) : 0;
 }
 
-int32_t generate_core(const kavro61_request* r, kavro61_result* result, kavro61_phoneme_text_fn callback,
-                      void* data) {
-  // 1. (The German final-a record comes with the German program.)
+namespace {
+
+int32_t run_request(const kavro61_request* r, kavro61_result* result, kavro61_phoneme_text_fn callback,
+                    void* data) {
   kavro61_generation g;
   if (!kavro61::generation_begin(g, r, result, callback, data)) return -1;
 
@@ -753,6 +755,24 @@ int32_t generate_core(const kavro61_request* r, kavro61_result* result, kavro61_
   return failed || result->status != 0 ? -1 : 0;
 }
 
+}  // namespace
+
+int32_t generate_core(const kavro61_request* r, kavro61_result* result, kavro61_phoneme_text_fn callback,
+                      void* data) {
+  // 1. A fresh word-final -a set for the run's German words.
+  kavro61_german_final finals{};
+  kavro61_german_final* previous = kavro61_german_final_scope(&finals);
+  int32_t rc = run_request(r, result, callback, data);
+  // 17. A set that could not grow lost some of the run's finals.
+  kavro61_german_final_scope(previous);
+  if (finals.disabled != 0 && result != nullptr) {
+    result->status = KAVRO61_PHONEME_OVERFLOW;
+    rc = -1;
+  }
+  kavro61_german_final_dispose(&finals);
+  return rc;
+}
+
 int32_t projected_generate(const kavro61_request* r, kavro61_result* result, kavro61_phoneme_text_fn callback,
                            void* data, char* text, uint64_t* map) {
   int32_t rc = -1;
@@ -822,6 +842,33 @@ int32_t route(const kavro61_request* r, kavro61_result* result, kavro61_phoneme_
 }  // namespace
 
 int32_t kavro61_generate(const kavro61_request* r, kavro61_result* result) { return route(r, result, nullptr, nullptr); }
+
+int32_t greek_english(const kavro61_request* r, const char* text, char* buffer, uint64_t size) {
+  if (r == nullptr || text == nullptr || buffer == nullptr || size == 0) return -1;
+  // The word alone, read by the US English rules for its phonemes: nothing
+  // of the Greek request's marks or callbacks goes with it.
+  kavro61_request english = *r;
+  english.dialect = 0x10000;
+  english.annotated = 0;
+  english.phoneme_mode = 1;
+  english.text = text;
+  english.phoneme_text = buffer;
+  english.phoneme_size = size;
+  english.marks = nullptr;
+  english.mark_count = 0;
+  english.items = nullptr;
+  english.item_count = 0;
+  english.frame_callback = nullptr;
+  english.index_callback = nullptr;
+  english.span_callback = nullptr;
+  english.item_callback = nullptr;
+  kavro61_worker* greek = pvv_tls.owner_worker;
+  kavro61_worker* previous = kavro61_worker_scope(greek != nullptr ? greek->english : nullptr);
+  kavro61_result result{};
+  const int32_t rc = generate_core(&english, &result, nullptr, nullptr);
+  kavro61_worker_scope(previous);
+  return rc == 0 ? 0 : -1;
+}
 
 int32_t kavro61_generate_with_pauses(const kavro61_request* r, kavro61_result* result, int32_t mode,
                                      kavro61_pause_fn callback, void* data) {

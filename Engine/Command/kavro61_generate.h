@@ -203,6 +203,10 @@ int32_t kavro61_generate_with_pauses(const kavro61_request* request, kavro61_res
 // null argument or a request without phoneme mode.
 int32_t kavro61_generate_phonemes(const kavro61_request* request, kavro61_result* result,
                                   kavro61_phoneme_text_fn callback, void* data);
+// The phonemes of an English word inside a Greek request, read by the US
+// English rules on the Greek worker's English sub-worker into buffer
+// (NUL-terminated); 0, or -1 when they could not be made or do not fit.
+int32_t greek_english(const kavro61_request* request, const char* text, char* buffer, uint64_t size);
 // Runs the request on a rewritten text: every mark must lie in the old
 // text and moves to map[position]. Releases text and map (arena blocks).
 int32_t projected_generate(const kavro61_request* request, kavro61_result* result, kavro61_phoneme_text_fn callback,

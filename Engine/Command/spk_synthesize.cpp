@@ -236,6 +236,11 @@ int32_t insert_voice_controls(char** text, uint64_t* length, const spk_voice_cha
   return 0;
 }
 
+int32_t preflight_cancelled(void* context) {
+  const auto* p = static_cast<const spk_preflight*>(context);
+  return p != nullptr && p->instance != nullptr && p->instance->stop_count.load() != p->stop_snapshot ? 1 : 0;
+}
+
 int32_t send_pcm(void* context, const int16_t* samples, size_t count) {
   auto* send = static_cast<spk_send*>(context);
   if (count == 0) return 0;

@@ -57,3 +57,16 @@ unsigned char* project_guards(const unsigned char* map, uint64_t n, uint64_t m, 
 // The PCM callback of the render: 0 all delivered, -1 stop.
 int32_t send_pcm(void* send, const int16_t* samples, size_t count);
 }
+
+// What the cancel test of a check that runs before speaking compares: the
+// instance's stop counter as it was when the synthesis began.
+struct spk_preflight {
+  spk_instance* instance;
+  int32_t stop_snapshot;
+};
+
+extern "C" {
+// The cancel test of such a check (context: an spk_preflight): 1 once a
+// stop has come since the snapshot.
+int32_t preflight_cancelled(void* context);
+}

@@ -73,6 +73,9 @@ struct pvv_thread_ctx {
   void* current_bank;
   void* active_plan;
 
+  // The generation's word-final -a set of the German rules.
+  void* german_final;
+
   // The text of a token field handed out by field_value(); one per thread
   // so that native code on several engine threads never shares it.
   char field_text[84];

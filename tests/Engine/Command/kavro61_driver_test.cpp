@@ -7,11 +7,16 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "Engine/Command/kavro61_bank.h"
 #include "Engine/Command/kavro61_generate.h"
+#include "Engine/Command/kavro61_german_final.h"
 #include "Engine/Command/kavro61_worker.h"
+#include "Engine/Runtime/pvv_arena.h"
+#include "Engine/Runtime/pvv_context.h"
 #include "Engine/Runtime/rvm_dict.h"
 #include "Engine/Services/engine_handle.h"
 #include "tests/Engine/Command/dict_module.h"
@@ -119,6 +124,114 @@ TEST_F(Driver, RefusedFrameEndsTheRunWithStatusTwo) {
   EXPECT_EQ(kavro61_generate(&r, &result), -1);
   EXPECT_EQ(result.status, KAVRO61_REFUSED);
   EXPECT_EQ(result.frames, 0u);  // the refused frame is not counted
+}
+
+TEST_F(Driver, ABankRequestCapturesEveryFrameItIsHanded) {
+  auto* bank = static_cast<kavro61_bank*>(pvv_arena_calloc(1, sizeof(kavro61_bank)));
+  ASSERT_NE(bank, nullptr);
+  kavro61_result result{};
+  kavro61_request r = request("ab ca");
+  r.frame_callback = &bank_take_frame;
+  r.index_callback = nullptr;
+  r.item_callback = nullptr;
+  r.user = bank;
+  ASSERT_EQ(kavro61_generate(&r, &result), 0);
+  EXPECT_GT(result.frames, 0u);
+  EXPECT_EQ(bank->span_count, result.frames);
+  EXPECT_EQ(bank->capture_failed, 0);
+  uint64_t total = 0;
+  for (uint64_t i = 0; i < bank->span_count; ++i) total += bank->spans[i].quads[kavro61_bank_tracks][1];
+  EXPECT_EQ(total, result.total);
+  pvv_arena_free(bank->spans);
+  pvv_arena_free(bank);
+}
+
+// Frames of a run see a fresh word-final -a set; the last one can mark it
+// as having lost a pair.
+struct FinalsSeen {
+  int frames = 0;
+  int outer_seen = 0;
+  int own_seen = 0;
+  bool disable = false;
+};
+int outer_instance = 0, run_instance = 0;
+int32_t on_frame_finals(void* user, const int32_t*, int32_t) {
+  auto* f = static_cast<FinalsSeen*>(user);
+  ++f->frames;
+  f->outer_seen += kavro61_german_final_matches(&outer_instance, 3, 4);
+  kavro61_german_final_record(&run_instance, 10, 11);
+  f->own_seen += kavro61_german_final_matches(&run_instance, 10, 11);
+  if (f->disable) static_cast<kavro61_german_final*>(pvv_tls.german_final)->disabled = 1;
+  return 0;
+}
+
+TEST_F(Driver, EachRunHasItsOwnWordFinalSetAndALossFailsTheRun) {
+  kavro61_german_final outer{};
+  kavro61_german_final* previous = kavro61_german_final_scope(&outer);
+  kavro61_german_final_record(&outer_instance, 3, 4);
+  for (const bool disable : {false, true}) {
+    FinalsSeen f;
+    f.disable = disable;
+    kavro61_result result{};
+    kavro61_request r = request("ab ca");
+    r.frame_callback = &on_frame_finals;
+    r.index_callback = nullptr;
+    r.item_callback = nullptr;
+    r.user = &f;
+    EXPECT_EQ(kavro61_generate(&r, &result), disable ? -1 : 0) << disable;
+    EXPECT_EQ(result.status, disable ? KAVRO61_PHONEME_OVERFLOW : KAVRO61_OK) << disable;
+    ASSERT_GT(f.frames, 0);
+    EXPECT_EQ(f.outer_seen, 0) << disable;
+    EXPECT_EQ(f.own_seen, f.frames) << disable;
+    // The caller's set is back, untouched by the run.
+    EXPECT_EQ(pvv_tls.german_final, &outer);
+    EXPECT_EQ(kavro61_german_final_matches(&outer_instance, 3, 4), 1);
+    EXPECT_EQ(kavro61_german_final_matches(&run_instance, 10, 11), 0);
+  }
+  kavro61_german_final_scope(previous);
+  kavro61_german_final_dispose(&outer);
+}
+
+TEST_F(Driver, EnglishWordsOfAGreekRequestRunOnTheEnglishSubWorker) {
+  kavro61_worker* greek = kavro61_worker_new(kavro61_greek);
+  ASSERT_NE(greek, nullptr);
+  ASSERT_NE(greek->english, nullptr);
+  kavro61_worker* outer = kavro61_worker_scope(greek);
+  kavro61_request r = request("ignored");
+  r.dialect = kavro61_greek;
+  const kavro61_mark mark{0, 5, -1};
+  r.marks = &mark;
+  r.mark_count = 1;
+  char buffer[256];
+  std::memset(buffer, 'x', sizeof buffer);
+  ASSERT_EQ(greek_english(&r, "ab", buffer, sizeof buffer), 0);
+  // The same phonemes as an English phoneme request of the word.
+  kavro61_request direct = request("ab");
+  direct.phoneme_mode = 1;
+  direct.annotated = 0;
+  direct.frame_callback = nullptr;
+  direct.index_callback = nullptr;
+  direct.item_callback = nullptr;
+  char expected[256] = {};
+  direct.phoneme_text = expected;
+  direct.phoneme_size = sizeof expected;
+  kavro61_result result{};
+  ASSERT_EQ(kavro61_generate(&direct, &result), 0);
+  EXPECT_GT(std::strlen(expected), 0u);
+  EXPECT_STREQ(buffer, expected);
+  // It ran on the English sub-worker, not on the Greek worker.
+  EXPECT_NE(greek->english->handle, nullptr);
+  EXPECT_EQ(greek->handle, nullptr);
+  // Phonemes that do not fit fail the word.
+  EXPECT_EQ(greek_english(&r, "ab", buffer, 3), -1);
+  // The Greek request's callbacks see nothing of the English run.
+  EXPECT_EQ(seen_.frames, 0);
+  EXPECT_TRUE(seen_.events.empty());
+  EXPECT_EQ(pvv_tls.owner_worker, greek);
+  EXPECT_EQ(greek_english(&r, "ab", buffer, 0), -1);
+  EXPECT_EQ(greek_english(&r, nullptr, buffer, sizeof buffer), -1);
+  kavro61_worker_scope(outer);
+  kavro61_worker_free(greek);
 }
 
 TEST_F(Driver, MarksAndItemsReachTheirCallbacksInTextOrder) {

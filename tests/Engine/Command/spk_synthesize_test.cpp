@@ -229,6 +229,14 @@ TEST_F(Synthesize, EmptyQueueSucceedsWithoutCallback) {
   EXPECT_EQ(spkGetParam(s_, 4096), 0);
 }
 
+TEST_F(Synthesize, PreflightCancelTestSeesAStopSinceItsSnapshot) {
+  spk_preflight preflight{s_, s_->stop_count.load()};
+  EXPECT_EQ(preflight_cancelled(&preflight), 0);
+  s_->stop_count.fetch_add(1);
+  EXPECT_EQ(preflight_cancelled(&preflight), 1);
+  EXPECT_EQ(preflight_cancelled(nullptr), 0);
+}
+
 TEST_F(Synthesize, NoOutputBufferGivesMinusFourAndStatus32) {
   spkSetOutputBuffer(s_, 0, nullptr);
   add("ab");
