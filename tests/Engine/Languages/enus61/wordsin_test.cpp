@@ -10,19 +10,7 @@ namespace {
 
 class Wordsin : public enus61_test::Program {
  protected:
-  // Reads the text's first sentence and normalizes it, as the sentence loop
-  // does before the speech stage.
-  void sentence(const char* text) {
-    write_input(text);
-    testing::internal::CaptureStderr();
-    run("reset_sent_vars");
-    run("get_tok");
-    for (int i = 0; i < 20 && global("sentence_complete") == 0; ++i) {
-      run("get_input");
-      run("normalize_text", ptr_cell(0, ptr("sentence_start")), ptr_cell(1, ptr("sentence_cut")));
-    }
-    testing::internal::GetCapturedStderr();
-  }
+  void sentence(const char* text) { read_sentence(text); }
   // The rest of the sentence's rules, and what the printout wrote.
   std::string printout() {
     set_global("spr_output_on", 1);
