@@ -29,6 +29,8 @@ default):
                        items and the phoneme items as C++ tables
     enus61_globals.inc the module globals as C++ tables, read from the
                        module's own globals.decl (authored, not generated)
+    constants.decl     the constants set_global_constants stores, in its
+                       order, with the global that holds each
 
 Nothing here is typed from the description by hand: every row comes from a
 table or list of the markdown, and the script stops with a message when a
@@ -602,6 +604,100 @@ def parse_constants(texts):
 
 
 # ---------------------------------------------------------------------------
+# The constant globals that set_global_constants stores, in its order.
+
+def expand_constant_cell(cell, real):
+    """The runs of values of one cell of the constants table, in order: a
+    list of runs, and the index of a run whose repetitions the table's total
+    decides (or None) with the run it repeats."""
+    text = re.sub(r"`[^`]*`", " ", cell)
+    m = re.search(r"\((\d+) values\)", text)
+    count = int(m.group(1)) if m else None
+    text = re.sub(r"\(\d+ values\)", " ", text)
+    # A row of short runs lists them in brackets; other bracketed notes are
+    # comments.
+    m = re.search(r"\(([^()]*\d[^()]*)\)", text)
+    if m and not re.search(r"\d", text[:m.start()]):
+        text = m.group(1)
+    text = re.sub(r"\([^()]*\)", " ", text)
+    runs = []
+    repeat = None
+    for part in (p.strip() for p in re.split(r",|\bthen\b", text)):
+        part = re.sub(r"\b(values|further short runs)\b", " ", part).strip()
+        if not part:
+            continue
+        mm = re.fullmatch(r"(-?\d+)-(-?\d+) and (-?\d+)-(-?\d+) runs", part)
+        if mm:
+            # One run of the first kind, then runs of the second kind, as
+            # many as the table's total leaves room for.
+            runs.append(list(range(int(mm.group(1)), int(mm.group(2)) + 1)))
+            repeat = (len(runs), list(range(int(mm.group(3)), int(mm.group(4)) + 1)))
+            runs.append([])
+            continue
+        vals = []
+        words = part.replace(" to ", "-to-").split()
+        i = 0
+        while i < len(words):
+            w = words[i]
+            r = re.fullmatch(r"(-?\d+)-(?:to-)?(\d+)", w)
+            if w == "..." and vals and i + 1 < len(words):
+                vals.extend(range(vals[-1] + 1, int(words[i + 1]) + 1))
+                i += 2
+                continue
+            if r:
+                vals.extend(range(int(r.group(1)), int(r.group(2)) + 1))
+            elif real and re.fullmatch(r"-?\d+\.\d+", w):
+                vals.append(round(float(w) * 10000))
+            elif re.fullmatch(r"-?\d+", w):
+                vals.append(int(w))
+            else:
+                fail("constants table: cannot read %r in %r" % (w, cell))
+            i += 1
+        runs.append(vals)
+    if count is not None and sum(len(r) for r in runs) != count:
+        fail("constants table: %r holds %d values, not %d" % (cell, sum(len(r) for r in runs), count))
+    return runs, repeat
+
+
+def parse_constant_table(texts):
+    """The constants in the order the program stores them: a list of (kind,
+    stored value, row) with the row numbered from 0, and the number of
+    constants stored before the voice table and before the second run."""
+    sec = find_section(texts, "Module variables, constants and the reset between sentences")
+    marker = "Constant globals ("
+    total = int(re.search(r"\((\d+) values", line_starting(sec, marker)).group(1))
+    rows = []
+    for cells in table_after(sec, marker):
+        kind = {"16-bit": "short", "real": "real"}.get(cells[1])
+        if kind is None:
+            fail("constants table: kind %r" % cells[1])
+        runs, repeat = expand_constant_cell(cells[0], kind == "real")
+        rows.append((kind, runs, repeat))
+    known = sum(len(r) for (_, runs, _) in rows for r in runs)
+    repeats = [r for r in rows if r[2]]
+    if len(repeats) > 1:
+        fail("constants table: more than one row of repeated runs")
+    if repeats:
+        _, runs, (at, run) = repeats[0]
+        left = total - known
+        if left < len(run) or left % len(run):
+            fail("constants table: %d values left for runs of %d" % (left, len(run)))
+        runs[at] = run * (left // len(run))
+    out = []
+    second_run = None
+    for n, (kind, runs, _) in enumerate(rows):
+        if [v for r in runs for v in r] == [1000, 500, 100]:
+            second_run = len(out)
+        for r in runs:
+            out.extend((kind, v, n) for v in r)
+    if len(out) != total:
+        fail("constants table: %d values, not %d" % (len(out), total))
+    if second_run is None:
+        fail("constants table: no run 1000, 500, 100")
+    return out, second_run
+
+
+# ---------------------------------------------------------------------------
 # Writers.
 
 def c_string(b):
@@ -896,11 +992,14 @@ def read_globals(out_dir):
                 name, stream, size = words[1], None, 0
                 rest = words[2:]
             places = [w[1:] for w in rest if w.startswith("@")]
+            slots = [int(w[1:]) for w in rest if w.startswith("%")]
+            if len(slots) > 1 or (slots and kind not in ("short", "real")):
+                fail("%s:%d: one place in the constants table, for a 16-bit or real global" % (path, n))
             # A real constant is written as a decimal and kept as its stored
             # word, the value times 10000.
             values = [round(float(w[1:]) * 10000) if kind == "real" else int(w[1:])
                       for w in rest if w.startswith(":")]
-            rest = [w for w in rest if not w.startswith("@") and not w.startswith(":")]
+            rest = [w for w in rest if w[0] not in "@:%"]
             if len(values) > 1 or (values and kind not in ("short", "integer", "real")):
                 fail("%s:%d: one constant value, for a 16-bit, 32-bit or real global" % (path, n))
             aliases = []
@@ -908,20 +1007,45 @@ def read_globals(out_dir):
                 if rest[0] != "=":
                     fail("%s:%d: aliases follow '='" % (path, n))
                 aliases = rest[1:]
-            rows.append((kind, name, stream, size, aliases, places, values[0] if values else None))
+            if slots and values:
+                fail("%s:%d: %s takes its value from the constants table" % (path, n, name))
+            rows.append((kind, name, stream, size, aliases, places, values[0] if values else None,
+                         slots[0] if slots else None))
     return rows
 
 
-def expand_globals(rows, voices):
-    """The authored rows, with the voice table's 80 globals in its place."""
+def expand_globals(rows, voices, table):
+    """The authored rows, with the voice table's 80 globals in its place and
+    the constants no authored global claims ("%place") in the place of
+    "constant_table"; a claimed constant gets the table's value."""
+    claimed = {}
+    for row in rows:
+        slot = row[7]
+        if slot is None:
+            continue
+        if not 1 <= slot <= len(table):
+            fail("global %s: no place %d in the constants table" % (row[1], slot))
+        if slot in claimed:
+            fail("place %d of the constants table: %s and %s" % (slot, claimed[slot], row[1]))
+        if table[slot - 1][0] != row[0]:
+            fail("global %s: place %d of the constants table is a %s" % (row[1], slot, table[slot - 1][0]))
+        claimed[slot] = row[1]
     out = []
     for row in rows:
         if row[1] == "voice_table":
             for r in range(10):
                 for c in range(8):
-                    out.append(("short", "voice_%d_%d" % (r + 1, c + 1), None, 0, [], [], None))
+                    out.append(("short", "voice_%d_%d" % (r + 1, c + 1), None, 0, [], [], None, None))
+        elif row[1] == "constant_table":
+            for slot, (kind, value, _) in enumerate(table, 1):
+                if slot not in claimed:
+                    out.append((kind, "constant_%d" % slot, None, 0, [], [], value, slot))
+        elif row[7] is not None:
+            out.append(row[:6] + (table[row[7] - 1][1], row[7]))
         else:
             out.append(row)
+    if not any(r[1] == "constant_table" for r in rows):
+        fail("globals.decl places no constant_table")
     names = set()
     for row in out:
         for n in [row[1]] + row[4]:
@@ -973,7 +1097,7 @@ def place_layouts(rows, layouts):
     return out
 
 
-def write_globals(out, rows, constants, layouts):
+def write_globals(out, rows, constants, layouts, table, second_run):
     names = {r[1] for r in rows} | {a for r in rows for a in r[4]}
     value_of = {}
     for r in rows:
@@ -985,21 +1109,37 @@ def write_globals(out, rows, constants, layouts):
         if re.match(r"^-?\d+$", value) and setter == "set_eng_global_constants" and value_of[name] != int(value):
             fail("constant global %s: %s in globals.decl, %s in the description" % (name, value_of[name], value))
     o = [HEADER, "// The module globals in declaration order (included by enus61_globals.cpp).\n\n"]
-    for (kind, name, stream, size, aliases, places, value) in rows:
+    for (kind, name, stream, size, aliases, places, value, _) in rows:
         if aliases:
             o.append("const char* const kAliases_%s[] = {%s, nullptr};\n" % (
                 name, ", ".join('"%s"' % a for a in aliases)))
     o.append("\nconst rvm::GlobalDecl kGlobals[] = {\n")
-    for (kind, name, stream, size, aliases, places, value) in rows:
+    for (kind, name, stream, size, aliases, places, value, _) in rows:
         o.append('    {"%s", %s, %s, %d, %s},\n' % (name, CODES[kind], '"%s"' % stream if stream else "nullptr", size,
                                                   "kAliases_%s" % name if aliases else "nullptr"))
     o.append("};\n\n")
-    o.append("// The constant globals and the values the program gives them.\n")
+    # The table's constants in the order the program stores them, then the
+    # constants of globals.decl outside the table.
+    by_slot = {r[7]: r for r in rows if r[7] is not None}
+    if sorted(by_slot) != list(range(1, len(table) + 1)):
+        fail("the constants table's places are not all held")
+    o.append("// The constant globals and the values the program gives them: the\n")
+    o.append("// constants table in its order (place 1 onwards), then the others.\n")
     o.append("const GlobalConstant kConstants[] = {\n")
-    for (kind, name, stream, size, aliases, places, value) in rows:
-        if value is not None:
-            o.append('    {"%s", %d},\n' % (name, value))
+    for slot in range(1, len(table) + 1):
+        o.append('    {"%s", %d, %d},\n' % (by_slot[slot][1], by_slot[slot][6], slot))
+    for r in rows:
+        if r[6] is not None and r[7] is None:
+            o.append('    {"%s", %d, 0},\n' % (r[1], r[6]))
     o.append("};\n")
+    o.append("// The table's constants stored before the voice table.\n")
+    o.append("constexpr int kConstantsBeforeVoices = %d;\n" % second_run)
+    write(os.path.join(out, "constants.decl"), "".join(
+        ["# Generated by tools/enus-frame/generate.py; do not edit.\n",
+         "# The constants set_global_constants stores, in its order: place, kind, value\n",
+         "# (a real one as stored, times 10000), the global that holds it.\n"] +
+        ["%d %s %d %s\n" % (slot, table[slot - 1][0], table[slot - 1][1], by_slot[slot][1])
+         for slot in range(1, len(table) + 1)]))
     write(os.path.join(out, "enus61_globals.inc"), "".join(o))
 
 
@@ -1019,7 +1159,8 @@ def main():
     voices = parse_voices(texts)
     symbols = parse_symbols(texts, streams[2]["fields"][0][5])
     constants = parse_constants(texts)
-    globals_rows = expand_globals(read_globals(args.out), voices)
+    table, second_run = parse_constant_table(texts)
+    globals_rows = expand_globals(read_globals(args.out), voices, table)
     layouts = place_layouts(globals_rows, layouts)
     write_rules(args.out, rules, native_targets(rules, streams))
     write_layouts(args.out, layouts)
@@ -1027,7 +1168,7 @@ def main():
     write_symbols(args.out, symbols)
     write_streams(args.out, streams)
     write_voices(args.out, voices)
-    write_globals(args.out, globals_rows, constants, layouts)
+    write_globals(args.out, globals_rows, constants, layouts, table, second_run)
     print("rules %d (native %d, empty %d), streams %d, globals %d" % (
         len(rules), sum(r[2] == "native" for r in rules), sum(r[2] == "empty" for r in rules), len(streams),
         len(globals_rows)))

@@ -254,13 +254,14 @@ void store_constant(void* in, const ConstantCell& c) {
 bool set_global_constants(rvm::Rule& r, const ConstantsUses& u) {
   void* in = r.instance();
   clear_fence(r);
-  // The voice table between the small constants and the rest, as the
-  // program stores them.
+  // The table's constants up to the run of 1 to 10, the voice table, the
+  // sizes run (1000, 500, 100), then the rest of the table and the
+  // constants outside it; the language's own constants last.
   const auto& cells = constant_cells();
-  const std::size_t first_run = cells.size() / 2;
-  for (std::size_t i = 0; i < first_run; ++i) store_constant(in, cells[i]);
+  const std::size_t before_voices = static_cast<std::size_t>(constants_before_voices());
+  for (std::size_t i = 0; i < before_voices; ++i) store_constant(in, cells[i]);
   r.call(u.voice_constants);
-  for (std::size_t i = first_run; i < cells.size(); ++i) store_constant(in, cells[i]);
+  for (std::size_t i = before_voices; i < cells.size(); ++i) store_constant(in, cells[i]);
   r.call(u.lang);
   return true;
 }

@@ -66,13 +66,18 @@ extern const rvm::StreamDecl kManifestStreams[kStreamCount];
 void stream_sizes(rvm_lang* record);
 const rvm::GlobalDecl* globals();
 int global_count();
-// The constant globals with the values the program's constants give them.
+// The constant globals with the values the program's constants give them:
+// first the constants table in the order the program stores it (place 1
+// onwards), then the constants outside it (place 0).
 struct GlobalConstant {
   const char* name;
   int32_t value;
+  int32_t place;
 };
 const GlobalConstant* constants();
 int constant_count();
+// How many of the table's constants are stored before the voice table.
+int constants_before_voices();
 // The runtime operations rules call by link index (entries 1 onwards).
 const rvm::LinkDecl* links();
 int link_count();

@@ -43,5 +43,6 @@ const rvm::GlobalDecl* globals() { return kGlobals; }
 int global_count() { return static_cast<int>(sizeof kGlobals / sizeof kGlobals[0]); }
 const GlobalConstant* constants() { return kConstants; }
 int constant_count() { return static_cast<int>(sizeof kConstants / sizeof kConstants[0]); }
+int constants_before_voices() { return kConstantsBeforeVoices; }
 
 }  // namespace enus61

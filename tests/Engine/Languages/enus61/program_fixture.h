@@ -110,6 +110,19 @@ class Program : public ::testing::Test {
   void write_input(const char* text) {
     ASSERT_EQ(spkLinkDataFromSPK(rvm::linkbuf_of(in_)->link_a, text), 1);
   }
+  // Writes the text and reads its first sentence, normalized, as the
+  // sentence loop does before the speech stage runs.
+  void read_sentence(const char* text) {
+    write_input(text);
+    testing::internal::CaptureStderr();
+    run("reset_sent_vars");
+    run("get_tok");
+    for (int i = 0; i < 20 && global("sentence_complete") == 0; ++i) {
+      run("get_input");
+      run("normalize_text", ptr_cell(0, ptr("sentence_start")), ptr_cell(1, ptr("sentence_cut")));
+    }
+    testing::internal::GetCapturedStderr();
+  }
 
   // The tokens of a stream from the chart's start, as their name values.
   std::vector<int32_t> names(const char* s) const {

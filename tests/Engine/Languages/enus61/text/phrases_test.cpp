@@ -10,19 +10,7 @@ namespace {
 
 class Phrases : public enus61_test::Program {
  protected:
-  // Reads the first sentence of the text and normalizes it, as the
-  // sentence loop does before the stage driver runs.
-  void sentence(const char* text) {
-    write_input(text);
-    testing::internal::CaptureStderr();
-    run("reset_sent_vars");
-    run("get_tok");
-    for (int i = 0; i < 20 && global("sentence_complete") == 0; ++i) {
-      run("get_input");
-      run("normalize_text", ptr_cell(0, ptr("sentence_start")), ptr_cell(1, ptr("sentence_cut")));
-    }
-    testing::internal::GetCapturedStderr();
-  }
+  void sentence(const char* text) { read_sentence(text); }
   // The value name (or number) of a field of a token's data.
   std::string field_text(uint32_t tok, const char* s, const char* field) const {
     const rvm_stream_decl& d = enus61::kStreamTable[stream(s)];

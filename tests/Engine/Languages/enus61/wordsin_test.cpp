@@ -1,0 +1,112 @@
+// Annotations and phonetic blocks written as text into "wordsin": what the
+// sentence's reading leaves in the chart and the globals, and the phonetic
+// printout of the finished sentence.
+#include <string>
+#include <vector>
+
+#include "tests/Engine/Languages/enus61/program_fixture.h"
+
+namespace {
+
+class Wordsin : public enus61_test::Program {
+ protected:
+  void sentence(const char* text) { read_sentence(text); }
+  // The rest of the sentence's rules, and what the printout wrote.
+  std::string printout() {
+    set_global("spr_output_on", 1);
+    testing::internal::CaptureStderr();
+    run("apply_rules");
+    testing::internal::GetCapturedStderr();
+    std::string out;
+    char buffer[4096];
+    for (uint32_t count = 1; count != 0;) {
+      count = 0;
+      spkLinkDataToSPK(rvm::linkbuf_of(in_)->link_a, buffer, sizeof buffer - 1, &count);
+      out.append(buffer, count);
+    }
+    return out;
+  }
+  // A field of the n-th word token.
+  int32_t word_field(int n, const char* field) const {
+    const int ws = stream("word");
+    const rvm_stream_decl& d = enus61::kStreamTable[ws];
+    const int f = rvm::field_number(enus61::manifest(), "word", field);
+    int seen = 0;
+    for (uint32_t x = rvm::chart(in_)->start_mark; x != 0;) {
+      const uint32_t t = rvm::right(in_, x, ws);
+      if (t == 0) break;
+      if (rvm::is_mark(t)) {
+        x = t;
+        continue;
+      }
+      if (seen++ == n) return rvm::read_scalar(rvm::tok_data(t) + d.field_offsets[f], d.fields[f].type);
+      x = rvm::tok_right(t);
+    }
+    ADD_FAILURE() << "no word " << n;
+    return -1;
+  }
+  std::string phones() const {
+    std::string out;
+    for (int32_t v : names("phone")) out += std::string(out.empty() ? "" : " ") + enus61::kStreamTable[stream("phone")].fields[0].value_names[v];
+    return out;
+  }
+};
+
+TEST_F(Wordsin, AnnotationsLeaveTheirValuesInTheGlobals) {
+  struct Case {
+    const char* text;
+    const char* global;
+    int32_t value;  // reals times 10000
+  } cases[] = {
+      {"`vwpm89 Yes.", "duration_stretch", 2000000},
+      {"`vwpm178 Yes.", "duration_stretch", 1000000},
+      {"`ts2 Yes.", "spellout_mode", 2},
+      {"`ts7 Yes.", "spellout_mode", 0},  // refused: 0 to 3
+      {"`ty0 Yes.", "year_mode", 0},
+      {"`pp0 Yes.", "phr_prediction", 0},
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    sentence(c.text);
+    const int32_t h = handle(c.global);
+    const int32_t got = (static_cast<uint32_t>(h) >> 24) == rvm::kCodeShort ? rvm::get_short(in_, h) : rvm::get_int(in_, h);
+    EXPECT_EQ(got, c.value) << c.text;
+    EXPECT_EQ(names("word").size(), 1u) << c.text << ": the word after the annotation is read";
+  }
+}
+
+TEST_F(Wordsin, AnnotationsAndPhoneticBlocksLeaveTheirTokens) {
+  struct Case {
+    const char* text;
+    const char* phones;  // the phone stream after normalization
+    const char* pauses;  // the Ms stream
+    int16_t stress;      // the first word's stress_level (5: the nucleus of a one-word phrase)
+    int32_t tract, head_size;
+    const char* printout;  // a piece of the phonetic printout, or ""
+  } cases[] = {
+      {"`p300 Yes.", "# #", "300", 5, 0, 50, ""},
+      {"`p40000 Yes.", "# # #", "32767 7233", 5, 0, 50, ""},
+      {"`4 Say it.", "I t #", "", 7, 0, 50, ""},
+      {"Say `[bEt] it.", "b E t I t #", "", 0, 0, 50, "`[.1bEt]"},
+      {"`v3 Yes.", "#", "", 5, 1, 22, ""},
+      {"`vh70 Yes.", "#", "", 5, 0, 70, ""},
+      {"`q9 Yes.", "#", "", 5, 0, 50, ""},  // no annotation of that kind: read as characters
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    sentence(c.text);
+    EXPECT_EQ(phones(), c.phones) << c.text;
+    std::string ms;
+    for (int32_t v : names("Ms")) ms += (ms.empty() ? "" : " ") + std::to_string(v);
+    EXPECT_EQ(ms, c.pauses) << c.text;
+    EXPECT_EQ(word_field(0, "stress_level"), c.stress) << c.text;
+    EXPECT_EQ(var_field("klatt_var", "klatt", "vocal_tract"), c.tract) << c.text;
+    EXPECT_EQ(var_field("klatt_var", "klatt", "hed_size"), c.head_size) << c.text;
+    const std::string spr = printout();
+    EXPECT_NE(spr.find(c.printout), std::string::npos) << c.text << ": " << spr;
+  }
+}
+
+}  // namespace
