@@ -111,6 +111,24 @@ def main():
         fail("unstressed adjustments: tables of %r rows, expected 5, 3 and 3" % [len(t) for t in unstr])
     unstr_v = [[(numbers(r[1])[0], numbers(r[2])[0]) for r in t] for t in unstr]
 
+    pauses = need("Pauses in the speech stage")
+    silence = one_table(pauses, "| parameter number and stream name | value |", 0, 8, "silence")
+    silence_v = []
+    for r in silence:
+        # "1 to 5 `F1` to `F5`" names a range of parameter numbers, "11 `FNP`,
+        # 12 `FNZ`" single ones; one value for several parameters is each's.
+        numbered = r[0].split("`")[0]
+        span = [int(x) for x in re.findall(r"\d+", numbered)]
+        count = span[1] - span[0] + 1 if " to " in numbered else len(re.findall(r"`[^`]+`", r[0]))
+        vals = numbers(r[1])
+        if len(vals) == 1:
+            vals = vals * count
+        if len(vals) != count:
+            fail("silence: row %r gives %d values for %d parameters" % (r[0], len(vals), count))
+        silence_v += vals
+    if len(silence_v) != 28:
+        fail("silence: %d parameters, expected 28" % len(silence_v))
+
     def ints(xs):
         return ", ".join(str(x) for x in xs)
 
@@ -140,6 +158,9 @@ def main():
     o.append("struct Reduction {\n  int16_t start, end;\n};\n")
     for name, t in zip(["kStatementFinal", "kUnstressedWord", "kOtherSyllable"], unstr_v):
         o.append("inline constexpr Reduction %s[] = {%s};\n" % (name, ", ".join("{%d, %d}" % p for p in t)))
+    o.append("// The constant values of the parameter streams 0-27 over a pause at the\n"
+             "// end of the input: every amplitude 0.\n")
+    o.append("inline constexpr int16_t kSilenceValues[] = {%s};\n" % ints(silence_v))
     o.append("\n}  // namespace enus61::speech\n")
     os.makedirs(os.path.dirname(a.out) or ".", exist_ok=True)
     with open(a.out, "w", encoding="utf-8") as f:

@@ -8,7 +8,11 @@
 
 namespace enus61::speech {
 
-// The stage's state per syllable.
+// The driver and the stage's state per word, phrase and syllable.
+RVM_SHARED_DECL(run_speech_module);
+RVM_SHARED_DECL(init_word_vars);
+RVM_SHARED_DECL(init_phrase_vars);
+RVM_SHARED_DECL(init_phr_feature_vars);
 RVM_SHARED_DECL(set_syll_stream_word_ptrs);
 RVM_SHARED_DECL(init_syll_vars);
 
@@ -27,8 +31,12 @@ RVM_SHARED_DECL(set_syll_offset_vals);
 // Pauses.
 RVM_SHARED_DECL(set_end_of_pause_trans);
 RVM_SHARED_DECL(insert_pause_durs);
+RVM_SHARED_DECL(delete_voice_change_pause);
+RVM_SHARED_DECL(define_all_params_for_silence);
+RVM_SHARED_DECL(handle_pause);
 
 // Transitions.
+RVM_SHARED_DECL(insert_transitions);
 RVM_SHARED_DECL(get_trans_dur);
 RVM_SHARED_DECL(get_eng_trans_dur);
 RVM_SHARED_DECL(eng_trans_features);

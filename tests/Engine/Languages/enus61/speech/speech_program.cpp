@@ -9,7 +9,9 @@
 #include "Engine/Languages/enus61/speech/speech_rules.h"
 #include "Engine/Runtime/pvv_ref.h"
 #include "Engine/Runtime/rvm_data.h"
+#include "Engine/Runtime/rvm_edit.h"
 #include "Engine/Runtime/rvm_form.h"
+#include "Engine/Runtime/rvm_kernel_entries.h"
 #include "Engine/Runtime/rvm_values.h"
 #include "tests/Engine/Runtime/testlang/tst_lang.h"
 
@@ -18,6 +20,7 @@ extern const rvm::EmbeddedFile enus61_data_files[];
 namespace tsts {
 
 std::vector<Segment> segments;
+std::vector<Call> calls;
 
 namespace {
 
@@ -31,8 +34,43 @@ int32_t insert_dur_kernel(void* in, uint32_t, uint32_t ms, uint32_t from, uint32
   return pvv::kRuleSucceeded;
 }
 
+// The stand-ins: each records its call and succeeds.
+template <const char* Name>
+int32_t record0(void* in, uint32_t) {
+  if (in == nullptr) return pvv::kRuleFailed;
+  calls.push_back({Name, {}});
+  return pvv::kRuleSucceeded;
+}
+template <const char* Name, class... A>
+int32_t record(void* in, uint32_t, A... a) {
+  if (in == nullptr) return pvv::kRuleFailed;
+  Call c{Name, {}};
+  for (uint32_t w : {static_cast<uint32_t>(a)...}) c.args.push_back(w == 0 ? 0 : rvm::var_word(pvv::at(w)));
+  calls.push_back(c);
+  return pvv::kRuleSucceeded;
+}
+constexpr char kTextIndex[] = "text_index", kKlattparms[] = "set_klattparms",
+               kDefaults[] = "set_seg_default_acoustic_vals", kAcoustic[] = "insert_acoustic_vals",
+               kSynthesize[] = "synthesizeRange", kAppend[] = "addStreamArraySsVal", kIntonation[] = "generate_intonation",
+               kAcousticVals[] = "generate_acoustic_vals",
+               kCountSylls[] = "count_sylls";
+
+// delete_phone_from_left(left, right): the phones between the two marks go.
+int32_t delete_phones(void* in, uint32_t, uint32_t left, uint32_t right) {
+  if (in == nullptr || left == 0 || right == 0) return pvv::kRuleFailed;
+  calls.push_back({"delete_phone_from_left", {rvm::var_word(pvv::at(left)), rvm::var_word(pvv::at(right))}});
+  vdel_2pt(in, 2, rvm::var_pointer(pvv::at(left)), rvm::var_pointer(pvv::at(right)));
+  return pvv::kRuleSucceeded;
+}
+
+// The syllable count the word's syllables give.
+int32_t count_sylls(void* in, uint32_t self, uint32_t from, uint32_t to, uint32_t count) {
+  record<kCountSylls>(in, self, from, to);
+  return ::rvm::native::count_sylls(in, self, from, to, count);
+}
+
 #define TSTS_RULES(X)                                                                                          \
-  X(shared, generate_durations, generate_durations_rule) X(todo, insert_transitions, -) X(shared, insert_pause_durs, insert_pause_durs_rule) X(todo, delete_voice_change_pause, -) \
+  X(shared, generate_durations, generate_durations_rule) X(shared, insert_transitions, insert_transitions_rule) X(shared, insert_pause_durs, insert_pause_durs_rule) X(shared, delete_voice_change_pause, delete_voice_change_pause_rule) \
   X(shared, set_end_of_pause_trans, set_end_of_pause_trans_rule) \
   X(shared, set_syll_stream_word_ptrs, set_syll_stream_word_ptrs_rule) X(shared, init_syll_vars, init_syll_vars_rule) \
   X(shared, get_trans_dur, get_trans_dur_rule) X(shared, get_eng_trans_dur, get_eng_trans_dur_rule)              \
@@ -53,7 +91,17 @@ int32_t insert_dur_kernel(void* in, uint32_t, uint32_t ms, uint32_t from, uint32
   X(shared, distribute_nucdur, distribute_nucdur_rule) X(shared, apply_min_durs, apply_min_durs_rule) X(kernel, insert_dur, &insert_dur_kernel)                                      \
   X(shared, get_nuc_AV, get_nuc_AV_rule) X(shared, get_GA_nuc_AV, get_GA_nuc_AV_rule)                          \
   X(shared, adjust_AV_for_fem_voice, adjust_AV_for_fem_voice_rule)                                             \
-  X(shared, adjust_nuc_AV_for_unstr, adjust_nuc_AV_for_unstr_rule)
+  X(shared, adjust_nuc_AV_for_unstr, adjust_nuc_AV_for_unstr_rule)                                           \
+  X(shared, run_speech_module, run_speech_module_rule) X(shared, init_word_vars, init_word_vars_rule)          \
+  X(shared, init_phrase_vars, init_phrase_vars_rule) X(shared, init_phr_feature_vars, init_phr_feature_vars_rule) \
+  X(shared, handle_pause, handle_pause_rule) X(shared, define_all_params_for_silence, define_all_params_for_silence_rule) \
+  X(kernel, delete_phone_from_left, &delete_phones) X(kernel, count_sylls, &count_sylls)                       \
+  X(todo, find_most_stressed_syll, -) X(kernel, text_index, (&record<kTextIndex, uint32_t>))                   \
+  X(kernel, generate_intonation, &record0<kIntonation>) X(kernel, generate_acoustic_vals, &record0<kAcousticVals>) \
+  X(kernel, set_klattparms, &record0<kKlattparms>) X(kernel, set_seg_default_acoustic_vals, &record0<kDefaults>) \
+  X(kernel, insert_acoustic_vals, &record0<kAcoustic>)                                                         \
+  X(kernel, synthesizeRange, (&record<kSynthesize, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t>)) \
+  X(kernel, addStreamArraySsVal, (&record<kAppend, uint32_t, uint32_t, uint32_t, uint32_t>))
 RVM_PROGRAM(ProgS, TSTS_RULES);
 
 struct Program {

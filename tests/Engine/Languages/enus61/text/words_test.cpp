@@ -166,6 +166,7 @@ TEST_P(Driver, TheDriverRunsBothModulesAndTheSpeechOnlyWhenItIsWanted) {
   const uint32_t last_end = mark_after("inp", 8);
   set_global("spr_pending", 1);
   set_global("environment_mode", environment);
+  set_global("syll_num_in_word", 7);  // the speech stage starts each word at 0
   enus61::reset_reports(in_, false);
   testing::internal::CaptureStderr();
   EXPECT_EQ(run("apply_rules"), 0);
@@ -177,7 +178,7 @@ TEST_P(Driver, TheDriverRunsBothModulesAndTheSpeechOnlyWhenItIsWanted) {
   // The modules it reached are not built yet and name themselves.
   EXPECT_NE(log.find("word_level_rules"), std::string::npos) << log;
   EXPECT_NE(log.find("phrase_level_rules"), std::string::npos) << log;
-  EXPECT_EQ(log.find("run_speech_module") != std::string::npos, environment != 0) << log;
+  EXPECT_EQ(global("syll_num_in_word") == 0, environment != 0) << "the speech stage ran";
   // The last word's windows end at the end of the word stream.
   EXPECT_EQ(ptr("phrase_rules_end"), last_end);
   EXPECT_EQ(ptr("word_rules_end"), last_end);
