@@ -107,8 +107,8 @@ RVM_USES(DeleteVcUses, DELETE_VC_USES);
 bool delete_voice_change_pause(rvm::Rule& r, const DeleteVcUses& u, rvm::PtrVar left, rvm::PtrVar right) {
   void* in = r.instance();
   r.call(u.remove, left, right);
-  if (right.get() != 0 && !(r.scan(right, u.phone, rvm::rightwards, rvm::unfenced) && r.token_next(u.phone)) &&
-      r.scan(right, u.phone, rvm::rightwards, rvm::unfenced)) {
+  // A mark next (not a token): the gap after the pause.
+  if (right.get() != 0 && r.scan(right, u.phone, rvm::rightwards, rvm::unfenced) && r.over_mark()) {
     lpta_loadp(in, right.at);
     delete_1pt(in, u.phone);
   }
@@ -159,8 +159,8 @@ bool handle_pause(rvm::Rule& r, const HandlePauseUses& u, rvm::PtrVar pos) {
   // the chart's end.
   auto to_phone = [&](const rvm::PtrVar& v) {
     if (!r.scan(v, u.phone, rvm::rightwards, rvm::unfenced)) return false;
-    for (int i = 0; i < 256 && !r.token_next(u.phone); ++i)
-      if (!r.over_mark()) return false;
+    for (int i = 0; i < 256 && r.over_mark(); ++i) {
+    }
     return r.token_next(u.phone) && r.keep_scan(v);
   };
   auto is_pause = [&](const rvm::PtrVar& v) {

@@ -146,8 +146,7 @@ bool insert_transitions(rvm::Rule& r, const InsertTransitionsUses& u) {
     for (int i = 0; i < 256; ++i) {
       if (!r.keep_scan(v) || (bounded && r.same(v, limit))) return false;
       if (!r.scan(v, u.phone, rvm::rightwards, rvm::unfenced)) return false;
-      if (r.token_next(u.phone)) return true;
-      if (!r.over_mark()) return false;
+      if (!r.over_mark()) return r.token_next(u.phone);
     }
     return false;
   };
@@ -155,7 +154,7 @@ bool insert_transitions(rvm::Rule& r, const InsertTransitionsUses& u) {
   copy(from, u.syll_start);
   copy(to, u.syll_end);
   if (!r.same(u.syll_end, u.sent_end) && r.scan(u.syll_end, u.syllable, rvm::rightwards, rvm::unfenced) &&
-      !r.token_next(u.syllable) && r.over_mark())
+      r.over_mark())
     r.keep_scan(to);
   // 2. a sentence's start: what lies before its first syllable too, and
   // the span before a phone that a dropped h left
@@ -163,7 +162,7 @@ bool insert_transitions(rvm::Rule& r, const InsertTransitionsUses& u) {
     copy(from, u.block_start);
     copy(at, u.syll_start);
     if (to_phone(at, false) && r.scan(at, u.phone, rvm::rightwards, rvm::unfenced) && r.is(u.after_h) &&
-        r.scan(at, u.phone, rvm::leftwards, rvm::unfenced) && !r.token_next(u.phone) && r.over_mark() &&
+        r.scan(at, u.phone, rvm::leftwards, rvm::unfenced) && r.over_mark() &&
         r.keep_scan(span_end) && r.same(span_end, u.block_start)) {
       copy(u.h_start, span_end);
       d.set(r, 0);
@@ -179,7 +178,7 @@ bool insert_transitions(rvm::Rule& r, const InsertTransitionsUses& u) {
   for (int guard = 0; guard < 256; ++guard) {
     copy(u.phone_start, at);
     if (!(r.scan(at, u.phone, rvm::rightwards, rvm::unfenced) && r.over_token() && r.keep_scan(u.phone_end))) break;
-    if (r.scan(u.phone_end, u.phone, rvm::rightwards, rvm::unfenced) && !r.token_next(u.phone) && r.over_mark()) {
+    if (r.scan(u.phone_end, u.phone, rvm::rightwards, rvm::unfenced) && r.over_mark()) {
       r.keep_scan(u.trans_end);
     } else {
       lpta_loadp(in, u.phone_end.cell(in));

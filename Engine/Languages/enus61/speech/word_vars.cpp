@@ -169,7 +169,7 @@ bool init_word_vars(rvm::Rule& r, const WordVarsUses& u) {
   if (r.scan(u.syll_word_end, u.phrase, rvm::rightwards, rvm::unfenced)) u.phr_final_word.set(r, yes);
   // 10. a pause phone follows, across empty spans
   if (r.scan(u.syll_word_end, u.phone, rvm::rightwards, rvm::unfenced)) {
-    for (int i = 0; i < 64 && !r.token_next(u.phone) && r.over_mark(); ++i) {
+    for (int i = 0; i < 64 && r.over_mark(); ++i) {
     }
     if (r.token_next(u.phone) && r.text(u.pause)) u.pause_after_word.set(r, yes);
   }
@@ -204,8 +204,7 @@ bool run_speech_module(rvm::Rule& r, const SpeechModuleUses& u) {
     if (!r.scan(p, u.syllable, rvm::rightwards, rvm::unfenced)) return false;
     for (int i = 0; i < 256; ++i) {
       if (!r.keep_scan(v)) return false;
-      if ((bounded && r.same(v, bound)) || r.token_next(u.syllable) || !r.scan(v, u.syllable, rvm::rightwards, rvm::unfenced) ||
-          !r.over_mark())
+      if ((bounded && r.same(v, bound)) || !r.scan(v, u.syllable, rvm::rightwards, rvm::unfenced) || !r.over_mark())
         return true;
     }
     return true;
@@ -229,8 +228,7 @@ bool run_speech_module(rvm::Rule& r, const SpeechModuleUses& u) {
   if (u.output.get(r) != u.synth.get(r)) return true;
   // 4. the pause position: the mark after the empty span that follows the
   // word
-  if (r.scan(u.word_end, u.phone, rvm::rightwards, rvm::unfenced) && !r.token_next(u.phone) && r.over_mark())
-    r.keep_scan(pause);
+  if (r.scan(u.word_end, u.phone, rvm::rightwards, rvm::unfenced) && r.over_mark()) r.keep_scan(pause);
   // Without one there is no span after the word and so no pause to hand
   // over; the words after it are still spoken.
   if (pause.get() == 0) return true;
