@@ -45,7 +45,10 @@ template <const char* Name, class... A>
 int32_t record(void* in, uint32_t, A... a) {
   if (in == nullptr) return pvv::kRuleFailed;
   Call c{Name, {}};
-  for (uint32_t w : {static_cast<uint32_t>(a)...}) c.args.push_back(w == 0 ? 0 : rvm::var_word(pvv::at(w)));
+  for (uint32_t w : {static_cast<uint32_t>(a)...}) {
+    const void* v = w == 0 ? nullptr : pvv::at(w);
+    c.args.push_back(v == nullptr ? 0 : rvm::var_type(v) == rvm::kTypeShort ? rvm::var_short(v) : rvm::var_word(v));
+  }
   calls.push_back(c);
   return pvv::kRuleSucceeded;
 }
