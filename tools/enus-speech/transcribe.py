@@ -62,6 +62,51 @@ def tenths(cell):
     return [int(round(n * 10)) for n in ns]
 
 
+def decision_values(cell):
+    """The values of a decision row's cell in text order: those after an
+    arrow, "otherwise" or "else", those before "if" or "when", and "none"
+    (no burst) as 0; numbers inside conditions are not values."""
+    cell = re.sub(r"`[^`]*`", "", cell)
+    found = {}
+    for pat in (r"\u2192\s*(\d+)", r"otherwise\s+(\d+)", r"else\s+(\d+)", r"(\d+)\s+(?:if|when)\b"):
+        for m in re.finditer(pat, cell):
+            found[m.start(1)] = int(m.group(1))
+    for m in re.finditer(r"\bnone\b", cell):
+        found[m.start()] = 0
+    return [found[k] for k in sorted(found)]
+
+
+def member_values(sec, member, what):
+    """The values of a consonant member's decision list: its table's rows in
+    order (each row's inner values, then its ms column), or the sentence
+    that states it."""
+    lines = sec.splitlines()
+    for i, line in enumerate(lines):
+        if not line.startswith("`%s`" % member) or (what == "burst") != ("`burst_dur`" in line.split(":")[0]):
+            continue
+        head, _, rest = line.partition(":")
+        if rest.strip():
+            if what == "cons" and "`cons_dur`" not in head and "`cons_dur`" in rest:
+                rest = rest.split(";")[0] if "burst" in rest else rest
+            vals = decision_values(rest) if "`cons_dur`" in head or what == "burst" else None
+            return vals if vals else numbers(rest)
+        j = i + 1
+        while j < len(lines) and not lines[j].startswith("|"):
+            j += 1
+        vals = []
+        for row in lines[j + 2:]:
+            if not row.startswith("|"):
+                break
+            cells = [c.strip() for c in row.strip().strip("|").split("|")]
+            vals += decision_values(cells[-2])
+            if cells[-1] == "none":
+                vals.append(0)
+            elif re.fullmatch(r"\d+", cells[-1]):
+                vals.append(int(cells[-1]))
+        return vals
+    fail("no %s list of %s" % (what, member))
+
+
 def one_table(sec, header, index, rows, what):
     found = tables(sec, header)
     if len(found) <= index:
@@ -129,6 +174,38 @@ def main():
     if len(silence_v) != 28:
         fail("silence: %d parameters, expected 28" % len(silence_v))
 
+    stops = need("Consonant durations: dispatch and stops")
+    liquids = need("Consonant durations: h, liquids and glides")
+    cons = {}
+    for m, sec in [("p", stops), ("t", stops), ("k", stops), ("b", stops), ("d", stops), ("g", stops),
+                   ("l", liquids), ("r", liquids), ("w", liquids), ("y", liquids)]:
+        cons[m] = member_values(sec, "eng_ph_%s_dur" % m, "cons")
+    bursts = {m: member_values(stops, "eng_ph_%s_dur" % m, "burst") for m in ["p", "t", "k", "b", "d", "g"]}
+    def line_of(sec, start):
+        for line in sec.splitlines():
+            if line.startswith(start):
+                return line
+        fail("no line %r" % start)
+
+    glot = line_of(stops, "`eng_ph_glot_dur` (")
+    cons["glot"] = decision_values(glot.split("`cons_dur`:")[1].split("No burst")[0])
+    flap = line_of(stops, "`eng_ph_F_dur` (")
+    flap_v = numbers(flap.split(":", 1)[1].split("in every context")[0])
+    expected = {"p": 10, "t": 14, "k": 15, "b": 9, "d": 11, "g": 6, "l": 6, "r": 5, "w": 7, "y": 5, "glot": 3}
+    for m, n in expected.items():
+        if len(cons[m]) != n:
+            fail("eng_ph_%s_dur: %d values %r, expected %d" % (m, len(cons[m]), cons[m], n))
+    burst_n = {"p": 3, "t": 4, "k": 7, "b": 2, "d": 3, "g": 4}
+    for m, n in burst_n.items():
+        if len(bursts[m]) != n:
+            fail("eng_ph_%s_dur bursts: %d values %r, expected %d" % (m, len(bursts[m]), bursts[m], n))
+    if len(flap_v) != 2:
+        fail("eng_ph_F_dur: values %r" % flap_v)
+    h_sec = liquids[liquids.index("`get_h_dur(from, to, dur)`"):]
+    h_v = [int(x) for x in re.findall(r"`dur` := (\d+)", h_sec.split("**State")[0])]
+    if len(h_v) != 4:
+        fail("get_h_dur: values %r" % h_v)
+
     def ints(xs):
         return ", ".join(str(x) for x in xs)
 
@@ -161,6 +238,16 @@ def main():
     o.append("// The constant values of the parameter streams 0-27 over a pause at the\n"
              "// end of the input: every amplitude 0.\n")
     o.append("inline constexpr int16_t kSilenceValues[] = {%s};\n" % ints(silence_v))
+    o.append("// Consonant durations (ms), each member's rows in order: a row's inner\n"
+             "// values, then its own; bursts (ms, 0 none) likewise.\n")
+    for m in expected:
+        o.append("inline constexpr int16_t kCons_%s[] = {%s};\n" % (m, ints(cons[m])))
+    for m in burst_n:
+        o.append("inline constexpr int16_t kBurst_%s[] = {%s};\n" % (m, ints(bursts[m])))
+    o.append("// The flap's duration and burst.\n")
+    o.append("inline constexpr int16_t kFlap[] = {%s};\n" % ints(flap_v))
+    o.append("// The h: no word, stressed in a stressed word, in a reduced word, otherwise.\n")
+    o.append("inline constexpr int16_t kHDur[] = {%s};\n" % ints(h_v))
     o.append("\n}  // namespace enus61::speech\n")
     os.makedirs(os.path.dirname(a.out) or ".", exist_ok=True)
     with open(a.out, "w", encoding="utf-8") as f:

@@ -42,6 +42,23 @@ RVM_SHARED_DECL(get_eng_trans_dur);
 RVM_SHARED_DECL(eng_trans_features);
 RVM_SHARED_DECL(get_pause_trans_dur);
 
+// Consonant durations.
+RVM_SHARED_DECL(eng_cons_durs);
+RVM_SHARED_DECL(insert_burst_dur);
+RVM_SHARED_DECL(eng_ph_p_dur);
+RVM_SHARED_DECL(eng_ph_t_dur);
+RVM_SHARED_DECL(eng_ph_k_dur);
+RVM_SHARED_DECL(eng_ph_b_dur);
+RVM_SHARED_DECL(eng_ph_d_dur);
+RVM_SHARED_DECL(eng_ph_g_dur);
+RVM_SHARED_DECL(eng_ph_glot_dur);
+RVM_SHARED_DECL(eng_ph_F_dur);
+RVM_SHARED_DECL(eng_ph_l_dur);
+RVM_SHARED_DECL(eng_ph_r_dur);
+RVM_SHARED_DECL(eng_ph_w_dur);
+RVM_SHARED_DECL(eng_ph_y_dur);
+RVM_SHARED_DECL(get_h_dur);
+
 // The nucleus duration of a syllable: the driver and its steps.
 RVM_SHARED_DECL(assign_eng_nuc_durs);
 RVM_SHARED_DECL(start_dur);

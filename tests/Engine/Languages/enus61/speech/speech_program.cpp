@@ -78,13 +78,13 @@ int32_t count_sylls(void* in, uint32_t self, uint32_t from, uint32_t to, uint32_
   X(shared, set_syll_stream_word_ptrs, set_syll_stream_word_ptrs_rule) X(shared, init_syll_vars, init_syll_vars_rule) \
   X(shared, get_trans_dur, get_trans_dur_rule) X(shared, get_eng_trans_dur, get_eng_trans_dur_rule)              \
   X(shared, eng_trans_features, eng_trans_features_rule) X(shared, get_pause_trans_dur, get_pause_trans_dur_rule) \
-  X(todo, get_h_dur, -) X(todo, get_eng_vow_trans_dur, -) X(todo, get_eng_stop_trans_dur, -)                  \
+  X(shared, get_h_dur, get_h_dur_rule) X(todo, get_eng_vow_trans_dur, -) X(todo, get_eng_stop_trans_dur, -)                  \
   X(todo, get_eng_fric_trans_dur, -) X(todo, get_eng_son_trans_dur, -) X(todo, get_eng_nas_trans_dur, -)       \
   X(shared, find_nucleus, find_nucleus_rule) X(shared, find_eng_nucleus, find_eng_nucleus_rule)                \
   X(shared, find_acoustic_nuc, find_acoustic_nuc_rule) X(shared, scale_word_final_trans, scale_word_final_trans_rule) \
   X(shared, scale_transdur, scale_transdur_rule) X(shared, assign_phone_durs, assign_phone_durs_rule)         \
   X(shared, assign_cons_durs, assign_cons_durs_rule) X(shared, assign_nuc_durs, assign_nuc_durs_rule)          \
-  X(shared, set_syll_offset_vals, set_syll_offset_vals_rule) X(todo, eng_cons_durs, -)                         \
+  X(shared, set_syll_offset_vals, set_syll_offset_vals_rule) X(shared, eng_cons_durs, eng_cons_durs_rule)                         \
   X(shared, assign_eng_nuc_durs, assign_eng_nuc_durs_rule) X(shared, start_dur, start_dur_rule)                \
   X(shared, phrase_medial_dur, phrase_medial_dur_rule) X(shared, pre_voice_lengthening, pre_voice_lengthening_rule) \
   X(shared, word_final_lengthening, word_final_lengthening_rule) X(shared, phrase_final_dur, phrase_final_dur_rule) \
@@ -104,7 +104,17 @@ int32_t count_sylls(void* in, uint32_t self, uint32_t from, uint32_t to, uint32_
   X(kernel, set_klattparms, &record0<kKlattparms>) X(kernel, set_seg_default_acoustic_vals, &record0<kDefaults>) \
   X(kernel, insert_acoustic_vals, &record0<kAcoustic>)                                                         \
   X(kernel, synthesizeRange, (&record<kSynthesize, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t>)) \
-  X(kernel, addStreamArraySsVal, (&record<kAppend, uint32_t, uint32_t, uint32_t, uint32_t>))
+  X(kernel, addStreamArraySsVal, (&record<kAppend, uint32_t, uint32_t, uint32_t, uint32_t>))              \
+  X(shared, insert_burst_dur, insert_burst_dur_rule) X(shared, eng_ph_p_dur, eng_ph_p_dur_rule)               \
+  X(shared, eng_ph_t_dur, eng_ph_t_dur_rule) X(shared, eng_ph_k_dur, eng_ph_k_dur_rule)                        \
+  X(shared, eng_ph_b_dur, eng_ph_b_dur_rule) X(shared, eng_ph_d_dur, eng_ph_d_dur_rule)                        \
+  X(shared, eng_ph_g_dur, eng_ph_g_dur_rule) X(shared, eng_ph_glot_dur, eng_ph_glot_dur_rule)                  \
+  X(shared, eng_ph_F_dur, eng_ph_F_dur_rule) X(shared, eng_ph_l_dur, eng_ph_l_dur_rule)                        \
+  X(shared, eng_ph_r_dur, eng_ph_r_dur_rule) X(shared, eng_ph_w_dur, eng_ph_w_dur_rule)                        \
+  X(shared, eng_ph_y_dur, eng_ph_y_dur_rule) X(todo, eng_ph_n_dur, -) X(todo, eng_ph_s_dur, -)                \
+  X(todo, eng_ph_z_dur, -) X(todo, eng_ph_f_dur, -) X(todo, eng_ph_m_dur, -) X(todo, eng_ph_D_dur, -)          \
+  X(todo, eng_ph_v_dur, -) X(todo, eng_ph_G_dur, -) X(todo, eng_ph_S_dur, -) X(todo, eng_ph_Z_dur, -)          \
+  X(todo, eng_ph_T_dur, -)
 RVM_PROGRAM(ProgS, TSTS_RULES);
 
 struct Program {
