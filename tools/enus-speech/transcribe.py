@@ -82,14 +82,16 @@ def member_values(sec, member, what):
     that states it."""
     lines = sec.splitlines()
     for i, line in enumerate(lines):
-        if not line.startswith("`%s`" % member) or (what == "burst") != ("`burst_dur`" in line.split(":")[0]):
+        if not line.startswith("`%s`" % member):
             continue
         head, _, rest = line.partition(":")
-        if rest.strip():
-            if what == "cons" and "`cons_dur`" not in head and "`cons_dur`" in rest:
-                rest = rest.split(";")[0] if "burst" in rest else rest
-            vals = decision_values(rest) if "`cons_dur`" in head or what == "burst" else None
-            return vals if vals else numbers(rest)
+        burst_line = head.strip() == "`%s`, `burst_dur`" % member
+        table_line = line.rstrip().endswith(":")
+        if (what == "burst") != burst_line or not (table_line or "`cons_dur`" in head or burst_line):
+            continue
+        if not table_line:
+            # the list said in one sentence
+            return decision_values(rest)
         j = i + 1
         while j < len(lines) and not lines[j].startswith("|"):
             j += 1
@@ -174,24 +176,37 @@ def main():
     if len(silence_v) != 28:
         fail("silence: %d parameters, expected 28" % len(silence_v))
 
-    stops = need("Consonant durations: dispatch and stops")
-    liquids = need("Consonant durations: h, liquids and glides")
-    cons = {}
-    for m, sec in [("p", stops), ("t", stops), ("k", stops), ("b", stops), ("d", stops), ("g", stops),
-                   ("l", liquids), ("r", liquids), ("w", liquids), ("y", liquids)]:
-        cons[m] = member_values(sec, "eng_ph_%s_dur" % m, "cons")
-    bursts = {m: member_values(stops, "eng_ph_%s_dur" % m, "burst") for m in ["p", "t", "k", "b", "d", "g"]}
     def line_of(sec, start):
         for line in sec.splitlines():
             if line.startswith(start):
                 return line
         fail("no line %r" % start)
 
+    stops = need("Consonant durations: dispatch and stops")
+    liquids = need("Consonant durations: h, liquids and glides")
+    cons = {}
+    for m, sec in [("p", stops), ("t", stops), ("k", stops), ("b", stops), ("d", stops), ("g", stops),
+                   ("l", liquids), ("r", liquids), ("w", liquids), ("y", liquids)]:
+        cons[m] = member_values(sec, "eng_ph_%s_dur" % m, "cons")
+    fricatives = need("Consonant durations: fricatives")
+    nasals = need("Consonant durations: nasals")
+    for m, sec in [("f", fricatives), ("v", fricatives), ("T", fricatives), ("D", fricatives), ("s", fricatives),
+                   ("z", fricatives), ("S", fricatives), ("Z", fricatives), ("m", nasals), ("n", nasals),
+                   ("G", nasals)]:
+        cons[m] = member_values(sec, "eng_ph_%s_dur" % m, "cons")
+    t_line = line_of(fricatives, "`eng_ph_T_dur` (")
+    burst_T = [int(x) for x in re.findall(r"(\d+) ms", t_line.split("`burst_dur`:")[1])]
+    s_line = line_of(fricatives, "`eng_ph_S_dur` (")
+    short_S = [int(x) for x in re.findall(r"multiplication by (\d+) followed by a division by (\d+)", s_line)[0]]
+    if len(burst_T) != 2:
+        fail("eng_ph_T_dur: bursts %r" % burst_T)
+    bursts = {m: member_values(stops, "eng_ph_%s_dur" % m, "burst") for m in ["p", "t", "k", "b", "d", "g"]}
     glot = line_of(stops, "`eng_ph_glot_dur` (")
     cons["glot"] = decision_values(glot.split("`cons_dur`:")[1].split("No burst")[0])
     flap = line_of(stops, "`eng_ph_F_dur` (")
     flap_v = numbers(flap.split(":", 1)[1].split("in every context")[0])
-    expected = {"p": 10, "t": 14, "k": 15, "b": 9, "d": 11, "g": 6, "l": 6, "r": 5, "w": 7, "y": 5, "glot": 3}
+    expected = {"p": 10, "t": 14, "k": 15, "b": 9, "d": 11, "g": 6, "l": 6, "r": 5, "w": 7, "y": 5, "glot": 3,
+                "f": 7, "v": 9, "T": 6, "D": 7, "s": 23, "z": 12, "S": 14, "Z": 3, "m": 21, "n": 27, "G": 9}
     for m, n in expected.items():
         if len(cons[m]) != n:
             fail("eng_ph_%s_dur: %d values %r, expected %d" % (m, len(cons[m]), cons[m], n))
@@ -244,6 +259,9 @@ def main():
         o.append("inline constexpr int16_t kCons_%s[] = {%s};\n" % (m, ints(cons[m])))
     for m in burst_n:
         o.append("inline constexpr int16_t kBurst_%s[] = {%s};\n" % (m, ints(bursts[m])))
+    o.append("inline constexpr int16_t kBurst_T[] = {%s};\n" % ints(burst_T))
+    o.append("// S after a fricative: times the first, divided by the second.\n")
+    o.append("inline constexpr int16_t kShortAfterFricative[] = {%s};\n" % ints(short_S))
     o.append("// The flap's duration and burst.\n")
     o.append("inline constexpr int16_t kFlap[] = {%s};\n" % ints(flap_v))
     o.append("// The h: no word, stressed in a stressed word, in a reduced word, otherwise.\n")

@@ -58,6 +58,17 @@ RVM_SHARED_DECL(eng_ph_r_dur);
 RVM_SHARED_DECL(eng_ph_w_dur);
 RVM_SHARED_DECL(eng_ph_y_dur);
 RVM_SHARED_DECL(get_h_dur);
+RVM_SHARED_DECL(eng_ph_f_dur);
+RVM_SHARED_DECL(eng_ph_v_dur);
+RVM_SHARED_DECL(eng_ph_T_dur);
+RVM_SHARED_DECL(eng_ph_D_dur);
+RVM_SHARED_DECL(eng_ph_s_dur);
+RVM_SHARED_DECL(eng_ph_z_dur);
+RVM_SHARED_DECL(eng_ph_S_dur);
+RVM_SHARED_DECL(eng_ph_Z_dur);
+RVM_SHARED_DECL(eng_ph_m_dur);
+RVM_SHARED_DECL(eng_ph_n_dur);
+RVM_SHARED_DECL(eng_ph_G_dur);
 
 // The nucleus duration of a syllable: the driver and its steps.
 RVM_SHARED_DECL(assign_eng_nuc_durs);

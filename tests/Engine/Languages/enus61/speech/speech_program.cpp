@@ -111,10 +111,10 @@ int32_t count_sylls(void* in, uint32_t self, uint32_t from, uint32_t to, uint32_
   X(shared, eng_ph_g_dur, eng_ph_g_dur_rule) X(shared, eng_ph_glot_dur, eng_ph_glot_dur_rule)                  \
   X(shared, eng_ph_F_dur, eng_ph_F_dur_rule) X(shared, eng_ph_l_dur, eng_ph_l_dur_rule)                        \
   X(shared, eng_ph_r_dur, eng_ph_r_dur_rule) X(shared, eng_ph_w_dur, eng_ph_w_dur_rule)                        \
-  X(shared, eng_ph_y_dur, eng_ph_y_dur_rule) X(todo, eng_ph_n_dur, -) X(todo, eng_ph_s_dur, -)                \
-  X(todo, eng_ph_z_dur, -) X(todo, eng_ph_f_dur, -) X(todo, eng_ph_m_dur, -) X(todo, eng_ph_D_dur, -)          \
-  X(todo, eng_ph_v_dur, -) X(todo, eng_ph_G_dur, -) X(todo, eng_ph_S_dur, -) X(todo, eng_ph_Z_dur, -)          \
-  X(todo, eng_ph_T_dur, -)
+  X(shared, eng_ph_y_dur, eng_ph_y_dur_rule) X(shared, eng_ph_n_dur, eng_ph_n_dur_rule) X(shared, eng_ph_s_dur, eng_ph_s_dur_rule)                \
+  X(shared, eng_ph_z_dur, eng_ph_z_dur_rule) X(shared, eng_ph_f_dur, eng_ph_f_dur_rule) X(shared, eng_ph_m_dur, eng_ph_m_dur_rule) X(shared, eng_ph_D_dur, eng_ph_D_dur_rule)          \
+  X(shared, eng_ph_v_dur, eng_ph_v_dur_rule) X(shared, eng_ph_G_dur, eng_ph_G_dur_rule) X(shared, eng_ph_S_dur, eng_ph_S_dur_rule) X(shared, eng_ph_Z_dur, eng_ph_Z_dur_rule)          \
+  X(shared, eng_ph_T_dur, eng_ph_T_dur_rule)
 RVM_PROGRAM(ProgS, TSTS_RULES);
 
 struct Program {
