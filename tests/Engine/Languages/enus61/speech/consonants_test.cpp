@@ -3,6 +3,7 @@
 // release bursts.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -23,16 +24,50 @@ struct Context {
   int16_t word_stress = 1, syll_stress = 1;
   bool unstressed = false;
   int block_start = -1;           // the mark block_start_ptr holds
+  std::vector<int> phrases = {};  // marks that are phrase boundaries
 };
 
 struct Case {
   const char* what;
   const char* rule;
   Context at;
-  int ms, burst;  // burst -1: not looked at
+  double ms;
+  int burst;  // -1: not looked at
 };
 
-TEST_F(Consonants, EachRuleTimesItsConsonantByTheFirstRowThatHolds) {
+constexpr int kPhrase = 5;
+
+class ConsonantRules : public SpeechChart {
+ protected:
+  void check(const Case& c) {
+    fresh();
+    const Context& x = c.at;
+    const std::vector<uint32_t> m = phones(x.phones);
+    auto at = [&](int i) { return m[static_cast<std::size_t>(i)]; };
+    for (std::size_t i = 0; i < x.stress.size(); ++i)
+      if (x.stress[i] != 0) pvv::store<int16_t>(phone_at(m[i]), 6, x.stress[i]);
+    for (int w : x.words) EXPECT_EQ(vdef_proj(in_, at(w), kWord), 1);
+    for (int s : x.sylls) EXPECT_EQ(vdef_proj(in_, at(s), kSyll), 1);
+    for (int p : x.phrases) EXPECT_EQ(vdef_proj(in_, at(p), kPhrase), 1);
+    if (x.words.size() == 2) {
+      span(kWord, at(x.words[0]), at(x.words[1]));
+      set_ptr("word_start_ptr", at(x.words[0]));
+      set_ptr("word_end_ptr", at(x.words[1]));
+    }
+    if (x.block_start >= 0) set_ptr("block_start_ptr", at(x.block_start));
+    set_ptr("phone_start_ptr", at(x.c));
+    set_ptr("phone_end_ptr", at(x.c + 1));
+    set("word_stress", x.word_stress);
+    set("syll_stress", x.syll_stress);
+    set("unstressed_syll", x.unstressed ? 1 : 0);
+    set("burst_dur", 0);
+    EXPECT_EQ(run(c.rule), 0) << c.what;
+    EXPECT_EQ(real("cons_dur").word(), static_cast<int32_t>(std::llround(c.ms * 10000))) << c.what << ": " << real("cons_dur").to_int();
+    if (c.burst >= 0) EXPECT_EQ(get("burst_dur"), c.burst) << c.what;
+  }
+};
+
+TEST_F(ConsonantRules, EachStopLiquidAndGlideIsTimedByTheFirstRowThatHolds) {
   const Case cases[] = {
       {"p at the block start", "eng_ph_p_dur", {{"p", "a"}, 0, {}, {}, {}, 1, 1, false, 0}, 5, 5},
       {"p at the block start, reduced word", "eng_ph_p_dur", {{"p", "a"}, 0, {}, {}, {}, -1, 1, false, 0}, 5, 0},
@@ -87,30 +122,54 @@ TEST_F(Consonants, EachRuleTimesItsConsonantByTheFirstRowThatHolds) {
       {"y after k in its syllable", "eng_ph_y_dur", {{"k", "y", "u"}, 1}, 10, -1},
       {"y before u", "eng_ph_y_dur", {{"a", "y", "u"}, 1}, 20, -1},
   };
-  for (const Case& c : cases) {
-    fresh();
-    const Context& x = c.at;
-    const std::vector<uint32_t> m = phones(x.phones);
-    for (std::size_t i = 0; i < x.stress.size(); ++i)
-      if (x.stress[i] != 0) pvv::store<int16_t>(phone_at(m[i]), 6, x.stress[i]);
-    for (int w : x.words) EXPECT_EQ(vdef_proj(in_, m[static_cast<std::size_t>(w)], kWord), 1);
-    for (int s : x.sylls) EXPECT_EQ(vdef_proj(in_, m[static_cast<std::size_t>(s)], kSyll), 1);
-    if (x.words.size() == 2) {
-      span(kWord, m[static_cast<std::size_t>(x.words[0])], m[static_cast<std::size_t>(x.words[1])]);
-      set_ptr("word_start_ptr", m[static_cast<std::size_t>(x.words[0])]);
-      set_ptr("word_end_ptr", m[static_cast<std::size_t>(x.words[1])]);
-    }
-    if (x.block_start >= 0) set_ptr("block_start_ptr", m[static_cast<std::size_t>(x.block_start)]);
-    set_ptr("phone_start_ptr", m[static_cast<std::size_t>(x.c)]);
-    set_ptr("phone_end_ptr", m[static_cast<std::size_t>(x.c) + 1]);
-    set("word_stress", x.word_stress);
-    set("syll_stress", x.syll_stress);
-    set("unstressed_syll", x.unstressed ? 1 : 0);
-    set("burst_dur", 0);
-    EXPECT_EQ(run(c.rule), 0) << c.what;
-    EXPECT_EQ(real("cons_dur").word(), rvm::Real(c.ms).word()) << c.what << ": " << real("cons_dur").to_int();
-    if (c.burst >= 0) EXPECT_EQ(get("burst_dur"), c.burst) << c.what;
-  }
+  for (const Case& c : cases) check(c);
+}
+
+TEST_F(ConsonantRules, EachFricativeAndNasalIsTimedByTheFirstRowThatHolds) {
+  const Case cases[] = {
+      {"D at the block start", "eng_ph_D_dur", {{"D", "a"}, 0, {}, {}, {}, 1, 1, false, 0}, 15, -1},
+      {"D ending an unstressed word", "eng_ph_D_dur", {{"a", "D", "a"}, 1, {2}, {}, {}, 1, 0, true}, 25, -1},
+      {"D ending a stressed word", "eng_ph_D_dur", {{"a", "D", "a"}, 1, {2}}, 70, -1},
+      {"D before the pause, stressed", "eng_ph_D_dur", {{"a", "D", "#"}, 1}, 120, -1},
+      {"z first, before the pause", "eng_ph_z_dur", {{"z", "#"}, 0}, 110, -1},
+      {"z in a reduced word", "eng_ph_z_dur", {{"a", "z", "a"}, 1, {}, {}, {}, -1}, 55, -1},
+      {"z starting a word", "eng_ph_z_dur", {{"z", "a"}, 0, {0}}, 130, -1},
+      {"f first in an unstressed syllable", "eng_ph_f_dur", {{"f", "a"}, 0, {}, {}, {}, 1, 0, true}, 100, -1},
+      {"f last, after a fricative", "eng_ph_f_dur", {{"v", "f"}, 1}, 80, -1},
+      {"f last", "eng_ph_f_dur", {{"a", "f"}, 1}, 110, -1},
+      {"f last, after s", "eng_ph_f_dur", {{"s", "f"}, 1}, 60, -1},
+      {"Z before a vowel", "eng_ph_Z_dur", {{"a", "Z", "a"}, 1}, 80, -1},
+      {"Z before the pause", "eng_ph_Z_dur", {{"a", "Z", "#"}, 1}, 100, -1},
+      {"Z after d", "eng_ph_Z_dur", {{"d", "Z", "a"}, 1}, 50, -1},
+      {"S after a fricative: 150 becomes 99", "eng_ph_S_dur", {{"f", "S", "a"}, 1}, 99, -1},
+      {"S after a fricative: 80 becomes 52.8", "eng_ph_S_dur", {{"f", "S", "a"}, 1, {}, {}, {}, -1}, 52.8, -1},
+      {"S after a vowel keeps its row", "eng_ph_S_dur", {{"a", "S", "a"}, 1}, 150, -1},
+      {"T in a reduced word", "eng_ph_T_dur", {{"a", "T", "a"}, 1, {}, {}, {}, -1}, 70, 10},
+      {"T otherwise", "eng_ph_T_dur", {{"a", "T", "a"}, 1}, 90, 20},
+      {"v unstressed before a vowel", "eng_ph_v_dur", {{"a", "v", "a"}, 1, {}, {}, {}, 1, 0, true}, 50, -1},
+      {"s in a reduced word before s", "eng_ph_s_dur", {{"a", "s", "s"}, 1, {}, {}, {}, -1}, 60, -1},
+      {"s in a reduced word", "eng_ph_s_dur", {{"t", "s", "a"}, 1, {}, {}, {}, -1}, 80, -1},
+      {"n before n", "eng_ph_n_dur", {{"a", "n", "n", "a"}, 1}, 40, -1},
+      {"n of a reduced word at a phrase start", "eng_ph_n_dur", {{"n", "a"}, 0, {}, {}, {}, -1, 1, false, -1, {0}}, 75, -1},
+      {"n of a reduced word between vowels", "eng_ph_n_dur", {{"a", "n", "a"}, 1, {}, {}, {1, 0, 0}, -1}, 20, -1},
+      {"n after y after a vowel, before t", "eng_ph_n_dur", {{"a", "y", "n", "t", "a"}, 2}, 40, -1},
+      {"n after y after a vowel, before d", "eng_ph_n_dur", {{"a", "y", "n", "d", "a"}, 2}, 60, -1},
+      {"m starting a word, unstressed", "eng_ph_m_dur", {{"m", "a"}, 0, {0}, {}, {}, 1, 0}, 45, -1},
+      {"m starting a word after a vowel, stressed", "eng_ph_m_dur", {{"a", "m", "a"}, 1, {1}, {}, {0, 1, 0}}, 80, -1},
+      {"m ending an unstressed word", "eng_ph_m_dur", {{"a", "m", "b", "a"}, 1, {2}, {}, {}, 1, 0, true}, 70, -1},
+      {"m before the pause", "eng_ph_m_dur", {{"a", "m", "#"}, 1}, 100, -1},
+      {"G unstressed", "eng_ph_G_dur", {{"a", "G", "a"}, 1, {}, {}, {}, 1, 0}, 60, -1},
+      {"G stressed before a vowel", "eng_ph_G_dur", {{"a", "G", "a"}, 1}, 70, -1},
+      {"G stressed before k", "eng_ph_G_dur", {{"a", "G", "k", "a"}, 1}, 50, -1},
+      {"G after a low vowel before s", "eng_ph_G_dur", {{"A", "G", "s", "a"}, 1}, 60, -1},
+      {"G after I before s", "eng_ph_G_dur", {{"I", "G", "s", "a"}, 1}, 75, -1},
+      {"G last, unstressed", "eng_ph_G_dur", {{"a", "G"}, 1, {}, {}, {}, 1, 0}, 60, -1},
+      {"G last, stressed", "eng_ph_G_dur", {{"a", "G"}, 1}, 70, -1},
+      {"G before k and the pause", "eng_ph_G_dur", {{"a", "G", "k", "#"}, 1}, 85, -1},
+      {"G before s and the pause", "eng_ph_G_dur", {{"a", "G", "s", "#"}, 1}, 100, -1},
+      {"G before the pause after a lax vowel", "eng_ph_G_dur", {{"I", "G", "#"}, 1}, 150, -1},
+  };
+  for (const Case& c : cases) check(c);
 }
 
 // "t y" across a morph boundary: the y rule's fourth row.
