@@ -221,6 +221,27 @@ def main():
     if len(h_v) != 4:
         fail("get_h_dur: values %r" % h_v)
 
+    def table_values(sec, header, index, rows, what):
+        vals = []
+        for r in one_table(sec, header, index, rows, what):
+            vals += decision_values(r[-2])
+            if re.fullmatch(r"\d+", r[-1]):
+                vals.append(int(r[-1]))
+        return vals
+
+    fric_nas = need("Fricative and nasal transitions")
+    stop_tr = need("Stop transition durations")
+    trans = {
+        "Fric": table_values(fric_nas, "| row | conditions | ms |", 0, 13, "fricative transitions"),
+        "Nas": table_values(fric_nas, "| row | conditions | ms |", 1, 8, "nasal transitions"),
+        "Stop": table_values(stop_tr, "| row | conditions | ms |", 0, 10, "stop transitions"),
+        "VoicelessStop": table_values(stop_tr, "| row | conditions | ms |", 1, 5, "voiceless stop transitions"),
+    }
+    trans_n = {"Fric": 21, "Nas": 17, "Stop": 15, "VoicelessStop": 22}
+    for k, n in trans_n.items():
+        if len(trans[k]) != n:
+            fail("%s transitions: %d values %r, expected %d" % (k, len(trans[k]), trans[k], n))
+
     def ints(xs):
         return ", ".join(str(x) for x in xs)
 
@@ -262,6 +283,10 @@ def main():
     o.append("inline constexpr int16_t kBurst_T[] = {%s};\n" % ints(burst_T))
     o.append("// S after a fricative: times the first, divided by the second.\n")
     o.append("inline constexpr int16_t kShortAfterFricative[] = {%s};\n" % ints(short_S))
+    o.append("// Transition durations (ms) after a fricative, a nasal, a stop and a\n"
+             "// voiceless stop, each list's rows in order.\n")
+    for k in trans_n:
+        o.append("inline constexpr int16_t kTrans%s[] = {%s};\n" % (k, ints(trans[k])))
     o.append("// The flap's duration and burst.\n")
     o.append("inline constexpr int16_t kFlap[] = {%s};\n" % ints(flap_v))
     o.append("// The h: no word, stressed in a stressed word, in a reduced word, otherwise.\n")

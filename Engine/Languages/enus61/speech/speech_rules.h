@@ -41,6 +41,9 @@ RVM_SHARED_DECL(get_trans_dur);
 RVM_SHARED_DECL(get_eng_trans_dur);
 RVM_SHARED_DECL(eng_trans_features);
 RVM_SHARED_DECL(get_pause_trans_dur);
+RVM_SHARED_DECL(get_eng_fric_trans_dur);
+RVM_SHARED_DECL(get_eng_nas_trans_dur);
+RVM_SHARED_DECL(get_eng_stop_trans_dur);
 
 // Consonant durations.
 RVM_SHARED_DECL(eng_cons_durs);
