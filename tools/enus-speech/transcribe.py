@@ -237,7 +237,11 @@ def main():
         "Stop": table_values(stop_tr, "| row | conditions | ms |", 0, 10, "stop transitions"),
         "VoicelessStop": table_values(stop_tr, "| row | conditions | ms |", 1, 5, "voiceless stop transitions"),
     }
-    trans_n = {"Fric": 21, "Nas": 17, "Stop": 15, "VoicelessStop": 22}
+    son_tr = need("Sonorant transition durations")
+    for i, k in enumerate(["Son55", "Son61", "Son62", "Son54"]):
+        trans[k] = table_values(son_tr, "| row | conditions | ms |", i, [8, 8, 6, 7][i], "sonorant transitions")
+    trans_n = {"Fric": 21, "Nas": 17, "Stop": 15, "VoicelessStop": 22, "Son55": 8, "Son61": 10, "Son62": 6,
+               "Son54": 7}
     for k, n in trans_n.items():
         if len(trans[k]) != n:
             fail("%s transitions: %d values %r, expected %d" % (k, len(trans[k]), trans[k], n))
@@ -283,8 +287,8 @@ def main():
     o.append("inline constexpr int16_t kBurst_T[] = {%s};\n" % ints(burst_T))
     o.append("// S after a fricative: times the first, divided by the second.\n")
     o.append("inline constexpr int16_t kShortAfterFricative[] = {%s};\n" % ints(short_S))
-    o.append("// Transition durations (ms) after a fricative, a nasal, a stop and a\n"
-             "// voiceless stop, each list's rows in order.\n")
+    o.append("// Transition durations (ms) after a fricative, a nasal, a stop, a\n"
+             "// voiceless stop, and each of the four sonorants, each list's rows in order.\n")
     for k in trans_n:
         o.append("inline constexpr int16_t kTrans%s[] = {%s};\n" % (k, ints(trans[k])))
     o.append("// The flap's duration and burst.\n")

@@ -22,7 +22,9 @@ namespace enus61::speech {
   X(Text, PL75, "PL75") X(Text, PL76, "PL76") X(Text, PL77, "PL77") X(Text, PL78, "PL78") X(Text, PL79, "PL79") \
   X(Text, PL80, "PL80") X(Text, PL82, "PL82") X(Streams, PL50s, "PL50") X(Streams, PL51s, "PL51")           \
   X(Ptr, phone_start, "phone_start_ptr") X(Ptr, phone_end, "phone_end_ptr") X(Ptr, trans_end, "trans_end_ptr") \
-  X(Short, dialect, "dialect") X(Short, uk, "dialect_uk")
+  X(Short, dialect, "dialect") X(Short, uk, "dialect_uk") X(Value, son, "phone.sonority=son")                 \
+  X(Value, con, "phone.class=con") X(Value, name_o, "phone.name=o") X(Value, name_X, "phone.name=X")            \
+  X(Text, PL65, "PL65") X(Text, PL66, "PL66") X(Text, PL81, "PL81")
 RVM_USES(ConsTransUses, CONS_TRANS_USES);
 
 namespace {
@@ -200,5 +202,69 @@ bool get_eng_stop_trans_dur(rvm::Rule& r, const ConsTransUses& u, rvm::IntVar du
   }, V[14]));                                                                                          // 10
 }
 RVM_SHARED(get_eng_stop_trans_dur);
+
+// get_eng_son_trans_dur(dur): after a liquid or glide, by which one it is
+// and the phone after it.
+bool get_eng_son_trans_dur(rvm::Rule& r, const ConsTransUses& u, rvm::IntVar dur) {
+  const Sides s{r, u};
+  const auto& PL = u.PL;
+  auto named_any = [&](std::initializer_list<const rvm::use::Text*> ts) {
+    for (const rvm::use::Text* t : ts)
+      if (s.named(kB, *t)) return true;
+    return false;
+  };
+  auto obstruent_or_nasal = [&] { return s.is(kB, u.nas) || s.is(kB, u.stop) || s.is(kB, u.fric); };
+  // Between A-1 and A: every mark from A's start leftwards up to A-1.
+  auto between_A1_and_A = [&](const rvm::use::Streams& list) { return s.at_start_of_A(list); };
+  int32_t t = kTransSon55[7];  // an A that is none of the four: 30
+  if (s.named(kA, PL[55])) {
+    const auto& V = kTransSon55;
+    t = pick(r, {
+        {when([&] { return s.named(kB, u.PL46); }), V[0]},
+        {when([&] { return s.named(kB, u.PL66); }), V[1]},
+        {when([&] { return !s.at_transition(u.PL51s) && s.named(kB, PL[50]); }), V[2]},
+        {when([&] { return s.named(kB, u.PL71); }), V[3]},
+        {when([&] { return s.is(kB, u.alv) || s.is(kB, u.pal) || obstruent_or_nasal(); }), V[4]},
+        {when([&] { return named_any({&u.PL60, &u.PL76}); }), V[5]},
+        {when([&] { return s.is(kB, u.son) && !s.is(kB, u.name_o) && !s.is(kB, u.name_c); }), V[6]},
+    }, V[7]);
+  } else if (s.named(kA, u.PL61)) {
+    const auto& V = kTransSon61;
+    t = pick(r, {
+        {when(obstruent_or_nasal), V[0]},
+        {when([&] { return s.at_start_of_A(u.PL50s); }), 0,
+         {{when([&] { return s.named(kB, u.PL60); }), V[1]}, {when([&] { return s.is(kB, u.front); }), V[2]},
+          {rvm::otherwise, V[3]}}},
+        {when([&] { return s.named(kB, PL[54]); }), V[4]},
+        {when([&] { return named_any({&u.PL73, &u.PL81, &u.PL57, &u.PL62, &u.PL79}); }), V[5]},
+        {when([&] { return named_any({&u.PL65, &u.PL67}); }), V[6]},
+        {when([&] { return s.is(kB, u.son) && !s.is(kB, u.name_l) && !s.is(kB, u.name_r); }), V[7]},
+        {when([&] { return s.is(kB, u.vel); }), V[8]},
+    }, V[9]);
+  } else if (s.named(kA, u.PL62)) {
+    const auto& V = kTransSon62;
+    t = pick(r, {
+        {when([&] { return !s.at_transition(u.PL51s) && s.named(kB, u.PL71); }), V[0]},
+        {when([&] { return s.named(kB, u.PL76); }), V[1]},
+        {when([&] { return !s.at_transition(u.PL51s) && s.named(kB, PL[55]); }), V[2]},
+        {when([&] {
+           return !between_A1_and_A(u.PL51s) && s.is(kA1, u.name_a) && !s.at_transition(u.PL51s) && s.named(kB, u.PL61);
+         }), V[3]},
+        {when([&] { return s.is(kB, u.con) && !s.is(kB, u.alv) && !s.is(kB, u.pal); }), V[4]},
+    }, V[5]);
+  } else if (s.named(kA, PL[54])) {
+    const auto& V = kTransSon54;
+    t = pick(r, {
+        {when([&] { return s.is(kB, u.front) || s.is(kB, u.name_X); }), V[0]},
+        {when([&] { return !s.at_transition(u.PL51s) && (s.named(kB, u.PL61) || s.named(kB, PL[55])); }), V[1]},
+        {when([&] { return s.named(kB, u.PL61); }), V[2]},
+        {when([&] { return s.named(kB, PL[55]); }), V[3]},
+        {when([&] { return s.is(kB, u.son); }), V[4]},
+        {when([&] { return s.is(kB, u.con); }), V[5]},
+    }, V[6]);
+  }
+  return dur.set(r, t);
+}
+RVM_SHARED(get_eng_son_trans_dur);
 
 }  // namespace enus61::speech
