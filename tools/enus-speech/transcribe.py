@@ -240,7 +240,10 @@ def main():
     son_tr = need("Sonorant transition durations")
     for i, k in enumerate(["Son55", "Son61", "Son62", "Son54"]):
         trans[k] = table_values(son_tr, "| row | conditions | ms |", i, [8, 8, 6, 7][i], "sonorant transitions")
-    trans_n = {"Fric": 21, "Nas": 17, "Stop": 15, "VoicelessStop": 22, "Son55": 8, "Son61": 10, "Son62": 6,
+    vow_tr = need("Vowel transition durations")
+    for i, (k, rows) in enumerate([("VowCommon", 8), ("VowBack", 18), ("VowFront", 17), ("VowCentral", 18)]):
+        trans[k] = table_values(vow_tr, "| row | conditions | ms |", i, rows, "vowel transitions")
+    trans_n = {"VowCommon": 7, "VowBack": 18, "VowFront": 22, "VowCentral": 18, "Fric": 21, "Nas": 17, "Stop": 15, "VoicelessStop": 22, "Son55": 8, "Son61": 10, "Son62": 6,
                "Son54": 7}
     for k, n in trans_n.items():
         if len(trans[k]) != n:

@@ -45,6 +45,7 @@ RVM_SHARED_DECL(get_eng_fric_trans_dur);
 RVM_SHARED_DECL(get_eng_nas_trans_dur);
 RVM_SHARED_DECL(get_eng_stop_trans_dur);
 RVM_SHARED_DECL(get_eng_son_trans_dur);
+RVM_SHARED_DECL(get_eng_vow_trans_dur);
 
 // Consonant durations.
 RVM_SHARED_DECL(eng_cons_durs);

@@ -78,7 +78,7 @@ int32_t count_sylls(void* in, uint32_t self, uint32_t from, uint32_t to, uint32_
   X(shared, set_syll_stream_word_ptrs, set_syll_stream_word_ptrs_rule) X(shared, init_syll_vars, init_syll_vars_rule) \
   X(shared, get_trans_dur, get_trans_dur_rule) X(shared, get_eng_trans_dur, get_eng_trans_dur_rule)              \
   X(shared, eng_trans_features, eng_trans_features_rule) X(shared, get_pause_trans_dur, get_pause_trans_dur_rule) \
-  X(shared, get_h_dur, get_h_dur_rule) X(todo, get_eng_vow_trans_dur, -) X(shared, get_eng_stop_trans_dur, get_eng_stop_trans_dur_rule)                  \
+  X(shared, get_h_dur, get_h_dur_rule) X(shared, get_eng_vow_trans_dur, get_eng_vow_trans_dur_rule) X(shared, get_eng_stop_trans_dur, get_eng_stop_trans_dur_rule)                  \
   X(shared, get_eng_fric_trans_dur, get_eng_fric_trans_dur_rule) X(shared, get_eng_son_trans_dur, get_eng_son_trans_dur_rule) X(shared, get_eng_nas_trans_dur, get_eng_nas_trans_dur_rule)       \
   X(shared, find_nucleus, find_nucleus_rule) X(shared, find_eng_nucleus, find_eng_nucleus_rule)                \
   X(shared, find_acoustic_nuc, find_acoustic_nuc_rule) X(shared, scale_word_final_trans, scale_word_final_trans_rule) \
