@@ -194,4 +194,65 @@ TEST_F(TransitionChart, EachClassRuleTimesTheTransitionByTheFirstRowThatHolds) {
   }
 }
 
+TEST_F(TransitionChart, AVowelsTransitionFollowsTheCommonRowsThenItsBacknessList) {
+  struct Case {
+    const char* what;
+    Chart chart;
+    int ms;
+    bool word_at_start = false;
+    int16_t y_stress = 0;
+  };
+  const Case cases[] = {
+      {"a front vowel before h", {{"b"}, "i", "h", false, false, false}, 25},
+      {"a back vowel before h", {{"b"}, "u", "h", false, false, false}, 50},
+      {"a back vowel before k", {{"b"}, "u", "k", false, false, false}, 40},
+      {"a back vowel before k across words", {{"b"}, "u", "k", false, false, false}, 20, true},
+      {"a back vowel before G across words", {{"b"}, "u", "G", false, false, false}, 30, true},
+      {"a front vowel before m", {{"b"}, "E", "m", false, false, false}, 20},
+      {"a front vowel before d", {{"b"}, "E", "d", false, false, false}, 25},
+      {"a front vowel before s", {{"b"}, "E", "s", false, false, false}, 25},
+      {"a central vowel before t", {{"b"}, "x", "t", false, false, false}, 40},
+      {"a central vowel before F", {{"b"}, "x", "F", false, false, false}, 20},
+      {"a front vowel before an unstressed vowel", {{"b"}, "E", "a", false, false, false}, 30},
+      {"a front vowel before a stressed vowel", {{"b"}, "E", "a", false, false, false}, 65, false, 1},
+      {"a back vowel before a vowel", {{"b"}, "u", "a", false, false, false}, 65},
+      {"a central vowel before a vowel", {{"b"}, "x", "a", false, false, false}, 65},
+      {"a diphthong", {{"b"}, "Y", "t", false, false, false}, 30},
+  };
+  for (const Case& c : cases) {
+    fresh();
+    build(c.chart);
+    if (c.word_at_start) EXPECT_EQ(vdef_proj(in_, ptr("phone_end_ptr"), kWord), 1);
+    pvv::store<int16_t>(phone_at(ptr("trans_end_ptr")), 6, c.y_stress);
+    void* dur = int_cell(0, 99);
+    EXPECT_EQ(run("get_eng_vow_trans_dur", {pvv::ref(dur)}), 0) << c.what;
+    EXPECT_EQ(rvm::var_word(dur), c.ms) << c.what;
+  }
+  // At the chart's end: 30 whatever the backness.
+  for (const char* v : {"a", "i", "u", "O"}) {
+    fresh();
+    const std::vector<uint32_t> m = phones({"b", v, " "});
+    set_ptr("phone_end_ptr", m[2]);
+    set_ptr("trans_end_ptr", m[3]);
+    void* dur = int_cell(0, 99);
+    EXPECT_EQ(run("get_eng_vow_trans_dur", {pvv::ref(dur)}), 0) << v;
+    EXPECT_EQ(rvm::var_word(dur), 30) << v;
+  }
+  // The sentence ends at the transition: with the pause after one more
+  // mark the transition runs to that mark and lasts 60 ms; before another
+  // phone the end stays.
+  for (const char* after : {"#", "b"}) {
+    fresh();
+    const std::vector<uint32_t> m = phones({"b", "x", " ", " ", after});
+    set_ptr("phone_end_ptr", m[2]);
+    set_ptr("trans_end_ptr", m[3]);
+    set_ptr("sent_end_ptr", m[3]);
+    void* dur = int_cell(0, 99);
+    EXPECT_EQ(run("get_eng_vow_trans_dur", {pvv::ref(dur)}), 0) << after;
+    const bool pause = std::string(after) == "#";
+    EXPECT_EQ(rvm::var_word(dur), pause ? 60 : 20) << after;  // before b: a stop after a central vowel
+    EXPECT_EQ(ptr("trans_end_ptr"), pause ? m[4] : m[3]) << after;
+  }
+}
+
 }  // namespace
