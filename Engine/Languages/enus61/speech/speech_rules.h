@@ -89,6 +89,10 @@ RVM_SHARED_DECL(stretch_focus);
 RVM_SHARED_DECL(distribute_nucdur);
 RVM_SHARED_DECL(apply_min_durs);
 
+// The release and the partial voicing of obstruents.
+RVM_SHARED_DECL(do_release);
+RVM_SHARED_DECL(do_pt_voicing);
+
 // The voicing amplitude of a nucleus.
 RVM_SHARED_DECL(get_nuc_AV);
 RVM_SHARED_DECL(get_GA_nuc_AV);

@@ -56,7 +56,7 @@ constexpr char kTextIndex[] = "text_index", kKlattparms[] = "set_klattparms",
                kDefaults[] = "set_seg_default_acoustic_vals", kAcoustic[] = "insert_acoustic_vals",
                kSynthesize[] = "synthesizeRange", kAppend[] = "addStreamArraySsVal", kIntonation[] = "generate_intonation",
                kAcousticVals[] = "generate_acoustic_vals",
-               kCountSylls[] = "count_sylls";
+               kCountSylls[] = "count_sylls", kDoAV[] = "doAV";
 
 // delete_phone_from_left(left, right): the phones between the two marks go.
 int32_t delete_phones(void* in, uint32_t, uint32_t left, uint32_t right) {
@@ -114,7 +114,9 @@ int32_t count_sylls(void* in, uint32_t self, uint32_t from, uint32_t to, uint32_
   X(shared, eng_ph_y_dur, eng_ph_y_dur_rule) X(shared, eng_ph_n_dur, eng_ph_n_dur_rule) X(shared, eng_ph_s_dur, eng_ph_s_dur_rule)                \
   X(shared, eng_ph_z_dur, eng_ph_z_dur_rule) X(shared, eng_ph_f_dur, eng_ph_f_dur_rule) X(shared, eng_ph_m_dur, eng_ph_m_dur_rule) X(shared, eng_ph_D_dur, eng_ph_D_dur_rule)          \
   X(shared, eng_ph_v_dur, eng_ph_v_dur_rule) X(shared, eng_ph_G_dur, eng_ph_G_dur_rule) X(shared, eng_ph_S_dur, eng_ph_S_dur_rule) X(shared, eng_ph_Z_dur, eng_ph_Z_dur_rule)          \
-  X(shared, eng_ph_T_dur, eng_ph_T_dur_rule)
+  X(shared, eng_ph_T_dur, eng_ph_T_dur_rule)                                                                   \
+  X(shared, do_release, do_release_rule) X(shared, do_pt_voicing, do_pt_voicing_rule)                       \
+  X(kernel, doAV, (&record<kDoAV, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t>))
 RVM_PROGRAM(ProgS, TSTS_RULES);
 
 struct Program {
