@@ -93,6 +93,15 @@ RVM_SHARED_DECL(apply_min_durs);
 RVM_SHARED_DECL(do_release);
 RVM_SHARED_DECL(do_pt_voicing);
 
+// The phrase-level pass over a sentence and the deletion of phones.
+RVM_SHARED_DECL(delete_phone_from_left);
+RVM_SHARED_DECL(delete_phone_from_right);
+RVM_SHARED_DECL(copy_stress_to_phones);
+RVM_SHARED_DECL(mark_h);
+RVM_SHARED_DECL(phrase_level_rules);
+RVM_SHARED_DECL(lang_phrase_level_rules);
+RVM_SHARED_DECL(eng_phrase_level_rules);
+
 // The voicing amplitude of a nucleus.
 RVM_SHARED_DECL(get_nuc_AV);
 RVM_SHARED_DECL(get_GA_nuc_AV);

@@ -56,15 +56,8 @@ constexpr char kTextIndex[] = "text_index", kKlattparms[] = "set_klattparms",
                kDefaults[] = "set_seg_default_acoustic_vals", kAcoustic[] = "insert_acoustic_vals",
                kSynthesize[] = "synthesizeRange", kAppend[] = "addStreamArraySsVal", kIntonation[] = "generate_intonation",
                kAcousticVals[] = "generate_acoustic_vals",
-               kCountSylls[] = "count_sylls", kDoAV[] = "doAV";
-
-// delete_phone_from_left(left, right): the phones between the two marks go.
-int32_t delete_phones(void* in, uint32_t, uint32_t left, uint32_t right) {
-  if (in == nullptr || left == 0 || right == 0) return pvv::kRuleFailed;
-  calls.push_back({"delete_phone_from_left", {rvm::var_word(pvv::at(left)), rvm::var_word(pvv::at(right))}});
-  vdel_2pt(in, 2, rvm::var_pointer(pvv::at(left)), rvm::var_pointer(pvv::at(right)));
-  return pvv::kRuleSucceeded;
-}
+               kCountSylls[] = "count_sylls", kDoAV[] = "doAV", kFlap[] = "word_final_flap",
+               kFunctionWords[] = "eng_funct_phrs_lvl_rules", kCreak[] = "do_word_initial_creak";
 
 // The syllable count the word's syllables give.
 int32_t count_sylls(void* in, uint32_t self, uint32_t from, uint32_t to, uint32_t count) {
@@ -98,7 +91,7 @@ int32_t count_sylls(void* in, uint32_t self, uint32_t from, uint32_t to, uint32_
   X(shared, run_speech_module, run_speech_module_rule) X(shared, init_word_vars, init_word_vars_rule)          \
   X(shared, init_phrase_vars, init_phrase_vars_rule) X(shared, init_phr_feature_vars, init_phr_feature_vars_rule) \
   X(shared, handle_pause, handle_pause_rule) X(shared, define_all_params_for_silence, define_all_params_for_silence_rule) \
-  X(kernel, delete_phone_from_left, &delete_phones) X(kernel, count_sylls, &count_sylls)                       \
+  X(shared, delete_phone_from_left, delete_phone_from_left_rule) X(kernel, count_sylls, &count_sylls)                       \
   X(todo, find_most_stressed_syll, -) X(kernel, text_index, (&record<kTextIndex, uint32_t>))                   \
   X(kernel, generate_intonation, &record0<kIntonation>) X(kernel, generate_acoustic_vals, &record0<kAcousticVals>) \
   X(kernel, set_klattparms, &record0<kKlattparms>) X(kernel, set_seg_default_acoustic_vals, &record0<kDefaults>) \
@@ -116,7 +109,14 @@ int32_t count_sylls(void* in, uint32_t self, uint32_t from, uint32_t to, uint32_
   X(shared, eng_ph_v_dur, eng_ph_v_dur_rule) X(shared, eng_ph_G_dur, eng_ph_G_dur_rule) X(shared, eng_ph_S_dur, eng_ph_S_dur_rule) X(shared, eng_ph_Z_dur, eng_ph_Z_dur_rule)          \
   X(shared, eng_ph_T_dur, eng_ph_T_dur_rule)                                                                   \
   X(shared, do_release, do_release_rule) X(shared, do_pt_voicing, do_pt_voicing_rule)                       \
-  X(kernel, doAV, (&record<kDoAV, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t>))
+  X(kernel, doAV, (&record<kDoAV, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t>))                         \
+  X(shared, delete_phone_from_right, delete_phone_from_right_rule) X(shared, copy_stress_to_phones, copy_stress_to_phones_rule) \
+  X(shared, mark_h, mark_h_rule) X(shared, phrase_level_rules, phrase_level_rules_rule)                        \
+  X(shared, lang_phrase_level_rules, lang_phrase_level_rules_rule)                                             \
+  X(shared, eng_phrase_level_rules, eng_phrase_level_rules_rule) X(todo, reduce_accent_for_selected_words, -)   \
+  X(kernel, word_final_flap, (&record<kFlap, uint32_t, uint32_t, uint32_t, uint32_t>))                       \
+  X(kernel, eng_funct_phrs_lvl_rules, (&record<kFunctionWords, uint32_t, uint32_t>))                         \
+  X(kernel, do_word_initial_creak, (&record<kCreak, uint32_t>))
 RVM_PROGRAM(ProgS, TSTS_RULES);
 
 struct Program {
