@@ -50,8 +50,9 @@ TEST_F(Pauses, ThePausesAfterAWordGetTheirDurations) {
     std::vector<int> given;
     for (const tsts::Segment& s : tsts::segments) given.push_back(rvm::Real::raw(s.ms_raw).to_int());
     EXPECT_EQ(given, c.segments) << c.what;
+    // From the word's last phone, which takes over a removed pause's place.
     std::vector<int16_t> left;
-    for (uint32_t x = w.back(); x != 0 && x != next.front();) {
+    for (uint32_t x = rvm::tok_right(rvm::right(in_, w[1], kPhone)); x != 0 && x != next.front();) {
       const uint32_t n = rvm::right(in_, x, kPhone);
       if (rvm::is_token(n)) left.push_back(pvv::load<int16_t>(rvm::tok_data(n), 12));
       x = rvm::is_token(n) ? rvm::tok_right(n) : n;
