@@ -177,7 +177,9 @@ RVM_USES(EngPhraseUses, ENG_PHRASE_USES);
 
 bool eng_phrase_level_rules(rvm::Rule& r, const EngPhraseUses& u, rvm::PtrVar first, rvm::PtrVar last) {
   void* in = r.instance();
-  r.fence({u.phrase});
+  // Nothing here looks across a phrase boundary but the step to the next
+  // word, which stops at one itself (a phrase fence would also stop the
+  // step over a word that begins the chart).
   const rvm::PtrVar limit = r.ptr_local();
   auto to_word = [&](const auto& v) {
     if (rvm::var_pointer(v.cell(in)) == 0 || !r.scan(v, u.word, rvm::rightwards, rvm::unfenced)) return false;
