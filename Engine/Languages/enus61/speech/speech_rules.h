@@ -101,6 +101,10 @@ RVM_SHARED_DECL(mark_h);
 RVM_SHARED_DECL(phrase_level_rules);
 RVM_SHARED_DECL(lang_phrase_level_rules);
 RVM_SHARED_DECL(eng_phrase_level_rules);
+RVM_SHARED_DECL(word_final_flap);
+RVM_SHARED_DECL(delete_h_of_funct_word);
+RVM_SHARED_DECL(eng_funct_phrs_lvl_rules);
+RVM_SHARED_DECL(do_word_initial_creak);
 
 // The voicing amplitude of a nucleus.
 RVM_SHARED_DECL(get_nuc_AV);

@@ -124,19 +124,8 @@ TEST_F(PhraseChart, EachWordIsFlappedOnlyBeforeTheNextWordOfItsPhraseInUsEnglish
     if (c.phrase_between) EXPECT_EQ(vdef_proj(in_, b.front(), kPhrase), 1);
     set("dialect", c.dialect);
     EXPECT_EQ(run2("eng_phrase_level_rules", a.front(), b.back()), 0) << c.what;
-    int flaps = 0, function_words = 0, creaks = 0;
-    for (const tsts::Call& k : tsts::calls) {
-      const std::string n = k.rule;
-      flaps += n == "word_final_flap";
-      function_words += n == "eng_funct_phrs_lvl_rules";
-      creaks += n == "do_word_initial_creak";
-      if (n == "word_final_flap")
-        EXPECT_EQ(k.args, (std::vector<int32_t>{static_cast<int32_t>(a.front()), static_cast<int32_t>(a.back()),
-                                                static_cast<int32_t>(b.front()), static_cast<int32_t>(b.back())}));
-    }
-    EXPECT_EQ(flaps, c.flaps) << c.what;
-    EXPECT_EQ(function_words, 2) << c.what;
-    EXPECT_EQ(creaks, 2) << c.what;
+    const std::vector<std::string> flapped{"b", "a", "F", "i", "t"}, kept{"b", "a", "t", "i", "t"};
+    EXPECT_EQ(names(), c.flaps == 1 ? flapped : kept) << c.what;
   }
 }
 

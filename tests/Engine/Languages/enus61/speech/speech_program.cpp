@@ -56,8 +56,7 @@ constexpr char kTextIndex[] = "text_index", kKlattparms[] = "set_klattparms",
                kDefaults[] = "set_seg_default_acoustic_vals", kAcoustic[] = "insert_acoustic_vals",
                kSynthesize[] = "synthesizeRange", kAppend[] = "addStreamArraySsVal", kIntonation[] = "generate_intonation",
                kAcousticVals[] = "generate_acoustic_vals",
-               kCountSylls[] = "count_sylls", kDoAV[] = "doAV", kFlap[] = "word_final_flap",
-               kFunctionWords[] = "eng_funct_phrs_lvl_rules", kCreak[] = "do_word_initial_creak";
+               kCountSylls[] = "count_sylls", kDoAV[] = "doAV";
 
 // The syllable count the word's syllables give.
 int32_t count_sylls(void* in, uint32_t self, uint32_t from, uint32_t to, uint32_t count) {
@@ -114,9 +113,10 @@ int32_t count_sylls(void* in, uint32_t self, uint32_t from, uint32_t to, uint32_
   X(shared, mark_h, mark_h_rule) X(shared, phrase_level_rules, phrase_level_rules_rule)                        \
   X(shared, lang_phrase_level_rules, lang_phrase_level_rules_rule)                                             \
   X(shared, eng_phrase_level_rules, eng_phrase_level_rules_rule) X(todo, reduce_accent_for_selected_words, -)   \
-  X(kernel, word_final_flap, (&record<kFlap, uint32_t, uint32_t, uint32_t, uint32_t>))                       \
-  X(kernel, eng_funct_phrs_lvl_rules, (&record<kFunctionWords, uint32_t, uint32_t>))                         \
-  X(kernel, do_word_initial_creak, (&record<kCreak, uint32_t>))
+  X(shared, word_final_flap, word_final_flap_rule)                                                             \
+  X(shared, delete_h_of_funct_word, delete_h_of_funct_word_rule)                                              \
+  X(shared, eng_funct_phrs_lvl_rules, eng_funct_phrs_lvl_rules_rule)                                          \
+  X(shared, do_word_initial_creak, do_word_initial_creak_rule)
 RVM_PROGRAM(ProgS, TSTS_RULES);
 
 struct Program {
