@@ -152,7 +152,13 @@ bool eng_funct_phrs_lvl_rules(rvm::Rule& r, const WordEdgeUses& u, rvm::PtrVar w
                        r.is(u.indef);
     const uint8_t* v = u.syll.data();
     const int16_t blocking = static_cast<int16_t>(v[0] | v[1] << 8);
-    const bool blocked = indef || (r.scan(we, u.syllable, rvm::rightwards, rvm::unfenced) &&
+    // the first syllable after the word's end
+    const rvm::PtrVar syll = r.ptr_local();
+    void* in = r.instance();
+    lpta_loadp(in, we.at);
+    const bool found = lpta_tstctxtr(in, u.syllable) == 0;
+    if (found) lpta_storep(in, syll.at);
+    const bool blocked = indef || (found && r.scan(syll, u.syllable, rvm::rightwards, rvm::unfenced) &&
                                    r.token_next(u.syllable) && r.field_eq(u.syll_value, blocking));
     if (!blocked) e.replace(last, we, u.reduced);
   } else if (e.after(we) && (r.is(u.pal) || r.is(u.alv) || r.is(u.vel))) {
@@ -169,7 +175,7 @@ bool eng_funct_phrs_lvl_rules(rvm::Rule& r, const WordEdgeUses& u, rvm::PtrVar w
   }
   return true;
 }
-RVM_SHARED_LOCALS(eng_funct_phrs_lvl_rules, 4);
+RVM_SHARED_LOCALS(eng_funct_phrs_lvl_rules, 5);
 
 // do_word_initial_creak(ws): a word that begins with a vowel gets a
 // glottal onset after the same vowel, after the phone that calls for one,

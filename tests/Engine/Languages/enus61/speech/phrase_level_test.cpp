@@ -130,3 +130,149 @@ TEST_F(PhraseChart, EachWordIsFlappedOnlyBeforeTheNextWordOfItsPhraseInUsEnglish
 }
 
 }  // namespace
+
+namespace {
+
+using speech_test::kInp;
+using speech_test::kPhone;
+using speech_test::kWord;
+using speech_test::kSyll;
+
+class EdgeChart : public PhraseChart {
+ protected:
+  // Two words, the first destressed to level, with an empty span between;
+  // answers the marks of each.
+  std::pair<std::vector<uint32_t>, std::vector<uint32_t>> two(const std::vector<std::string>& a,
+                                                              const std::vector<std::string>& b, int16_t level,
+                                                              const char* letters_of_a = nullptr) {
+    const std::vector<uint32_t> x = phones(a);
+    phones({" "});
+    const std::vector<uint32_t> y = phones(b);
+    span(kWord, x.front(), x.back());
+    span(kWord, y.front(), y.back());
+    span(kSyll, y.front(), y.back(), 0);
+    pvv::store<int16_t>(rvm::tok_data(rvm::right(in_, x.front(), kWord)), 8, level);
+    if (letters_of_a != nullptr) letters_over(letters_of_a, x.front(), x.back());
+    return {x, y};
+  }
+  // The word's letters on the input stream, over the word's own marks.
+  void letters_over(const std::string& text, uint32_t from, uint32_t to) {
+    EXPECT_EQ(vdef_proj(in_, from, kInp), 1);
+    EXPECT_EQ(vdef_proj(in_, to, kInp), 1);
+    uint32_t l = from;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const uint32_t m = i + 1 == text.size() ? to : pvv::ref(vins_sync(in_, kInp, l, to));
+      token(kInp, l, m, static_cast<int16_t>(value(std::string("inp.name=") + text[i])));
+      l = m;
+    }
+  }
+  std::vector<std::string> run_on(const char* rule, const std::vector<uint32_t>& x, int32_t expect = 0) {
+    EXPECT_EQ(run2(rule, x.front(), x.back()), expect) << rule;
+    return names();
+  }
+};
+
+TEST_F(EdgeChart, DestressedFunctionWordsAreReducedByTheWordAfterThem) {
+  using V = std::vector<std::string>;
+  {
+    const auto [x, y] = two({"A", "n", "d"}, {"b", "i"}, -1);
+    set_ptr("sent_start_ptr", y.front());
+    EXPECT_EQ(run_on("eng_funct_phrs_lvl_rules", x), (V{"A", "n", "b", "i"})) << "'and' loses its d";
+  }
+  fresh();
+  {
+    const auto [x, y] = two({"A", "n", "d"}, {"b", "i"}, -1);
+    set_ptr("sent_start_ptr", x.front());
+    EXPECT_EQ(run_on("eng_funct_phrs_lvl_rules", x), (V{"A", "n", "d", "b", "i"})) << "first in its sentence";
+  }
+  fresh();
+  {
+    const auto [x, y] = two({"A", "n", "d"}, {"b", "i"}, -1);
+    EXPECT_EQ(vdef_proj(in_, x.back(), 5), 1);
+    EXPECT_EQ(run_on("eng_funct_phrs_lvl_rules", x), (V{"A", "n", "d", "b", "i"})) << "at a phrase's end";
+  }
+  fresh();
+  {
+    const auto [x, y] = two({"A", "n", "d"}, {"b", "i"}, 0);
+    EXPECT_EQ(run_on("eng_funct_phrs_lvl_rules", x, 94), (V{"A", "n", "d", "b", "i"})) << "not destressed";
+  }
+  fresh();
+  {
+    const auto [x, y] = two({"D", "x"}, {"E", "n"}, -1);
+    EXPECT_EQ(run_on("eng_funct_phrs_lvl_rules", x), (V{"D", "i", "E", "n"})) << "'the' before a vowel";
+  }
+  fresh();
+  {
+    const auto [x, y] = two({"D", "x"}, {"E", "n"}, -1);
+    EXPECT_EQ(vdef_proj(in_, x.back(), 5), 1);
+    EXPECT_EQ(run_on("eng_funct_phrs_lvl_rules", x, 94), (V{"D", "x", "E", "n"})) << "'the' at a phrase's end";
+  }
+  struct ToCase {
+    const char* what;
+    std::vector<std::string> next;
+    int16_t next_syllable;
+    const char* vowel;
+  };
+  const ToCase to_cases[] = {
+      {"'to' before k", {"k", "a"}, 0, "X"},
+      {"'to' before b", {"b", "a"}, 0, "x"},
+      {"'to' before an unstressed vowel", {"a", "b"}, 0, "x"},
+      {"'to' before a stressed vowel", {"a", "b"}, 1, "u"},
+  };
+  for (const ToCase& c : to_cases) {
+    fresh();
+    const auto [x, y] = two({"t", "u"}, c.next, -1, "to");
+    pvv::store<int16_t>(rvm::tok_data(rvm::right(in_, y.front(), kSyll)), 0, c.next_syllable);
+    const V got = run_on("eng_funct_phrs_lvl_rules", x);
+    ASSERT_EQ(got.size(), 4u) << c.what;
+    EXPECT_EQ(got[1], c.vowel) << c.what;
+  }
+  // Its t is flapped after a stressed vowel of the word before.
+  fresh();
+  const std::vector<uint32_t> before = phones({"s", "i"}, 1);
+  span(kWord, before.front(), before.back());
+  const auto [x, y] = two({"t", "u"}, {"b", "a"}, -1, "to");
+  EXPECT_EQ(run_on("eng_funct_phrs_lvl_rules", x), (V{"s", "i", "F", "x", "b", "a"}));
+  EXPECT_EQ(phone_at(x.front())[10], value("phone.diaph_ghost=+t"));
+}
+
+TEST_F(EdgeChart, AFinalTIsFlappedBeforeAnHOnlyWhenTheHGoes) {
+  using V = std::vector<std::string>;
+  for (int16_t level : {-1, 1}) {
+    fresh();
+    const std::vector<uint32_t> x = phones({"b", "a", "t"});
+    phones({" "});
+    const std::vector<uint32_t> y = phones({"h", "I", "m"});
+    span(kWord, x.front(), x.back());
+    span(kWord, y.front(), y.back());
+    pvv::store<int16_t>(rvm::tok_data(rvm::right(in_, y.front(), kWord)), 8, level);
+    letters_over("him", y.front(), y.back());
+    void* ws = ptr_cell(0, x.front());
+    void* we = ptr_cell(1, x.back());
+    void* nws = ptr_cell(2, y.front());
+    void* nwe = ptr_cell(3, y.back());
+    EXPECT_EQ(run("word_final_flap", {pvv::ref(ws), pvv::ref(we), pvv::ref(nws), pvv::ref(nwe)}), 0);
+    EXPECT_EQ(names(), level < 0 ? (V{"b", "a", "F", "I", "m"}) : (V{"b", "a", "t", "h", "I", "m"})) << level;
+  }
+}
+
+TEST_F(EdgeChart, AWordThatBeginsASentenceWithAVowelHasAGlottalOnset) {
+  const std::vector<uint32_t> x = phones({"a", "t"});
+  set_ptr("sent_start_ptr", x.front());
+  void* ws = ptr_cell(0, x.front());
+  EXPECT_EQ(run("do_word_initial_creak", {pvv::ref(ws)}), 0);
+  EXPECT_EQ(after_of(x.front()), value("phone.after=glot"));
+  fresh();
+  const std::vector<uint32_t> y = phones({"b", "a"});
+  set_ptr("sent_start_ptr", y.front());
+  void* ws2 = ptr_cell(0, y.front());
+  EXPECT_EQ(run("do_word_initial_creak", {pvv::ref(ws2)}), 94) << "a consonant first";
+  // After the same vowel ending the word before.
+  fresh();
+  const std::vector<uint32_t> z = phones({"b", "i", "i", "t"});
+  void* ws3 = ptr_cell(0, z[2]);
+  EXPECT_EQ(run("do_word_initial_creak", {pvv::ref(ws3)}), 0);
+  EXPECT_EQ(after_of(z[2]), value("phone.after=glot"));
+}
+
+}  // namespace
