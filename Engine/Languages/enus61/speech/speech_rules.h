@@ -101,6 +101,8 @@ RVM_SHARED_DECL(mark_h);
 RVM_SHARED_DECL(phrase_level_rules);
 RVM_SHARED_DECL(lang_phrase_level_rules);
 RVM_SHARED_DECL(eng_phrase_level_rules);
+RVM_SHARED_DECL(reduce_accent_for_selected_words);
+RVM_SHARED_DECL(apply_half_stress);
 RVM_SHARED_DECL(word_final_flap);
 RVM_SHARED_DECL(delete_h_of_funct_word);
 RVM_SHARED_DECL(eng_funct_phrs_lvl_rules);

@@ -56,7 +56,7 @@ constexpr char kTextIndex[] = "text_index", kKlattparms[] = "set_klattparms",
                kDefaults[] = "set_seg_default_acoustic_vals", kAcoustic[] = "insert_acoustic_vals",
                kSynthesize[] = "synthesizeRange", kAppend[] = "addStreamArraySsVal", kIntonation[] = "generate_intonation",
                kAcousticVals[] = "generate_acoustic_vals",
-               kCountSylls[] = "count_sylls", kDoAV[] = "doAV";
+               kCountSylls[] = "count_sylls", kDoAV[] = "doAV", kMarkStress[] = "mark_word_stress";
 
 // The syllable count the word's syllables give.
 int32_t count_sylls(void* in, uint32_t self, uint32_t from, uint32_t to, uint32_t count) {
@@ -112,11 +112,12 @@ int32_t count_sylls(void* in, uint32_t self, uint32_t from, uint32_t to, uint32_
   X(shared, delete_phone_from_right, delete_phone_from_right_rule) X(shared, copy_stress_to_phones, copy_stress_to_phones_rule) \
   X(shared, mark_h, mark_h_rule) X(shared, phrase_level_rules, phrase_level_rules_rule)                        \
   X(shared, lang_phrase_level_rules, lang_phrase_level_rules_rule)                                             \
-  X(shared, eng_phrase_level_rules, eng_phrase_level_rules_rule) X(todo, reduce_accent_for_selected_words, -)   \
+  X(shared, eng_phrase_level_rules, eng_phrase_level_rules_rule) X(shared, reduce_accent_for_selected_words, reduce_accent_for_selected_words_rule)   \
   X(shared, word_final_flap, word_final_flap_rule)                                                             \
   X(shared, delete_h_of_funct_word, delete_h_of_funct_word_rule)                                              \
   X(shared, eng_funct_phrs_lvl_rules, eng_funct_phrs_lvl_rules_rule)                                          \
-  X(shared, do_word_initial_creak, do_word_initial_creak_rule)
+  X(shared, do_word_initial_creak, do_word_initial_creak_rule)                                                \
+  X(shared, apply_half_stress, apply_half_stress_rule) X(kernel, mark_word_stress, (&record<kMarkStress, uint32_t, uint32_t>))
 RVM_PROGRAM(ProgS, TSTS_RULES);
 
 struct Program {

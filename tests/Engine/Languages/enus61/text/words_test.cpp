@@ -177,7 +177,7 @@ TEST_P(Driver, TheDriverRunsBothModulesAndTheSpeechOnlyWhenItIsWanted) {
   EXPECT_EQ(ptr("phrase_rules_start"), ptr("chart_start"));
   // The modules it reached are not built yet and name themselves.
   EXPECT_NE(log.find("word_level_rules"), std::string::npos) << log;
-  EXPECT_NE(log.find("reduce_accent_for_selected_words"), std::string::npos) << "the phrase-level pass ran: " << log;
+  EXPECT_NE(ptr("text_word_start_ptr"), 0u) << "the phrase-level pass walked the words";
   EXPECT_EQ(global("syll_num_in_word") == 0, environment != 0) << "the speech stage ran";
   // The last word's windows end at the end of the word stream.
   EXPECT_EQ(ptr("phrase_rules_end"), last_end);
