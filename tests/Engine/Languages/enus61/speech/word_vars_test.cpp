@@ -186,3 +186,56 @@ TEST_F(Words, TheDriverRunsEachSyllableThenHandsThePauseOver) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace speech_test;
+
+// One stressed phrase-final word "bat" before a pause, through the whole
+// driver: every phone, transition and the pause get the durations their
+// rules give (the nucleus's own rules are checked on their own).
+TEST_F(Words, AWordBeforeAPauseIsTimedPhoneByPhone) {
+  tsts::calls.clear();
+  const std::vector<uint32_t> m = phones({"b", "a", "t"}, 1);
+  span(kSyll, m.front(), m.back(), 1);
+  span(kWord, m.front(), m.back());
+  pvv::store<int16_t>(rvm::tok_data(rvm::right(in_, m.front(), kWord)), 8, 3);
+  span(kPhrase, m.front(), m.back());
+  const std::vector<uint32_t> pause = phones({"#"});
+  pvv::store<int16_t>(phone_at(pause[0]), 12, 200);
+  for (uint32_t x : {m[0], m[2]}) pvv::store<int16_t>(phone_at(x), 6, 0);  // only the vowel is stressed
+  set_ptr("word_start_ptr", m.front());
+  set_ptr("word_end_ptr", m.back());
+  set_ptr("sent_start_ptr", m.front());
+  set_ptr("sent_end_ptr", pause.back());
+  set_ptr("block_start_ptr", m.front());
+  set_ptr("time_ref_ptr", m.front());
+  set("speech_output", 2);
+  // The phone tokens: the transitions put new marks between them.
+  const uint32_t b_tok = rvm::right(in_, m[0], kPhone), a_tok = rvm::right(in_, m[1], kPhone),
+                 t_tok = rvm::right(in_, m[2], kPhone), pause_tok = rvm::right(in_, pause[0], kPhone);
+  EXPECT_EQ(run("run_speech_module"), 0);
+  auto ms_of = [&](uint32_t from, int16_t kind) {
+    for (const tsts::Segment& s : tsts::segments)
+      if (s.from == from && s.kind == kind) return rvm::Real::raw(s.ms_raw).to_int();
+    return -1;
+  };
+  // The consonants, with the bursts of the stops.
+  EXPECT_EQ(ms_of(rvm::tok_left(b_tok), 0), 90) << "b starting a stressed syllable";
+  EXPECT_EQ(ms_of(rvm::tok_left(t_tok), 0), 60) << "t after the vowel";
+  int bursts = 0;
+  for (const tsts::Segment& s : tsts::segments) bursts += s.kind == 1;
+  EXPECT_EQ(bursts, 2);
+  // The transitions: b into the vowel, the vowel into t, t aspirated into
+  // the pause, the pause's own.
+  EXPECT_EQ(ms_of(rvm::tok_right(b_tok), 3), 30);
+  EXPECT_EQ(ms_of(rvm::tok_right(a_tok), 3), 18);
+  EXPECT_EQ(ms_of(rvm::tok_right(t_tok), 3), 80);
+  EXPECT_EQ(ms_of(rvm::tok_right(pause_tok), 3), 1);
+  EXPECT_EQ(rvm::tok_data(t_tok)[9], value("phone.transition=asp"));
+  EXPECT_EQ(ms_of(rvm::tok_left(pause_tok), 0), 200) << "the pause";
+  EXPECT_EQ(get("phr_final_syll"), 1);
+  EXPECT_EQ(get("pause_after_syll"), 1);
+}
+
+}  // namespace
