@@ -26,13 +26,7 @@ bool eng_cons_durs(rvm::Rule& r, const ConsDursUses& u, rvm::PtrVar from, rvm::P
   const rvm::use::Rule* const members[] = {&u.ph_t, &u.ph_n, &u.ph_s, &u.ph_k, &u.ph_d, &u.ph_r, &u.ph_z, &u.ph_f,
                                            &u.ph_p, &u.ph_w, &u.ph_m, &u.ph_D, &u.ph_F, &u.ph_b, &u.ph_l, &u.ph_v,
                                            &u.ph_G, &u.ph_g, &u.ph_S, &u.ph_y, &u.ph_Z, &u.ph_T, &u.ph_glot};
-  // From v over the marks up to the next token (the last mark before it).
-  auto to_token = [&](const rvm::PtrVar& v) {
-    if (v.get() == 0 || !r.scan(v, u.phone, rvm::rightwards, rvm::unfenced)) return false;
-    for (int i = 0; i < 256 && r.over_mark(); ++i) {
-    }
-    return r.keep_scan(v);
-  };
+  auto to_token = [&](const rvm::PtrVar& v) { return over_marks(r, v, u.phone); };
   // 1. the stretch
   rvm::set_var_word(at.at, static_cast<int32_t>(from.get()));
   rvm::set_var_word(limit.at, static_cast<int32_t>(to.get()));

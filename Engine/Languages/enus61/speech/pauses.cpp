@@ -158,10 +158,7 @@ bool handle_pause(rvm::Rule& r, const HandlePauseUses& u, rvm::PtrVar pos) {
   // From v over the empty spans to where the next phone starts; false at
   // the chart's end.
   auto to_phone = [&](const rvm::PtrVar& v) {
-    if (!r.scan(v, u.phone, rvm::rightwards, rvm::unfenced)) return false;
-    for (int i = 0; i < 256 && r.over_mark(); ++i) {
-    }
-    return r.token_next(u.phone) && r.keep_scan(v);
+    return over_marks(r, v, u.phone) && r.scan(v, u.phone, rvm::rightwards, rvm::unfenced) && r.token_next(u.phone);
   };
   auto is_pause = [&](const rvm::PtrVar& v) {
     return r.scan(v, u.phone, rvm::rightwards, rvm::unfenced) && r.token_next(u.phone) && r.text(u.pause);

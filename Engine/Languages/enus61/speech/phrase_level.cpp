@@ -54,13 +54,7 @@ RVM_USES(CopyStressUses, COPY_STRESS_USES);
 bool copy_stress_to_phones(rvm::Rule& r, const CopyStressUses& u, rvm::PtrVar first, rvm::PtrVar last) {
   void* in = r.instance();
   const rvm::PtrVar at = r.ptr_local(), end = r.ptr_local(), limit = r.ptr_local();
-  // From v over the marks to where the next syllable token starts.
-  auto to_syllable = [&](const rvm::PtrVar& v) {
-    if (v.get() == 0 || !r.scan(v, u.syllable, rvm::rightwards, rvm::unfenced)) return false;
-    for (int i = 0; i < 256 && r.over_mark(); ++i) {
-    }
-    return r.keep_scan(v);
-  };
+  auto to_syllable = [&](const rvm::PtrVar& v) { return over_marks(r, v, u.syllable); };
   rvm::set_var_word(at.at, static_cast<int32_t>(first.get()));
   rvm::set_var_word(limit.at, static_cast<int32_t>(last.get()));
   if (!to_syllable(at)) return true;
@@ -91,12 +85,7 @@ RVM_USES(MarkHUses, MARK_H_USES);
 bool mark_h(rvm::Rule& r, const MarkHUses& u, rvm::PtrVar first, rvm::PtrVar last) {
   void* in = r.instance();
   const rvm::PtrVar s = r.ptr_local(), e = r.ptr_local(), limit = r.ptr_local(), next = r.ptr_local();
-  auto to_phone = [&](const rvm::PtrVar& v) {
-    if (v.get() == 0 || !r.scan(v, u.phone, rvm::rightwards, rvm::unfenced)) return false;
-    for (int i = 0; i < 256 && r.over_mark(); ++i) {
-    }
-    return r.keep_scan(v);
-  };
+  auto to_phone = [&](const rvm::PtrVar& v) { return over_marks(r, v, u.phone); };
   rvm::set_var_word(s.at, static_cast<int32_t>(first.get()));
   rvm::set_var_word(limit.at, static_cast<int32_t>(last.get()));
   if (!to_phone(s)) return true;
@@ -181,12 +170,7 @@ bool eng_phrase_level_rules(rvm::Rule& r, const EngPhraseUses& u, rvm::PtrVar fi
   // word, which stops at one itself (a phrase fence would also stop the
   // step over a word that begins the chart).
   const rvm::PtrVar limit = r.ptr_local();
-  auto to_word = [&](const auto& v) {
-    if (rvm::var_pointer(v.cell(in)) == 0 || !r.scan(v, u.word, rvm::rightwards, rvm::unfenced)) return false;
-    for (int i = 0; i < 256 && r.over_mark(); ++i) {
-    }
-    return r.keep_scan(v);
-  };
+  auto to_word = [&](const auto& v) { return over_marks(r, v, u.word); };
   rvm::set_var_word(u.start.cell(in), static_cast<int32_t>(first.get()));
   rvm::set_var_word(limit.at, static_cast<int32_t>(last.get()));
   if (!to_word(u.start)) return true;

@@ -8,6 +8,17 @@
 
 namespace enus61::speech {
 
+// Moves the pointer variable v right over the marks of the stream, to the
+// last mark before the next token (or the stream's last mark). False when
+// v is unset or not a boundary of the stream.
+template <class P>
+bool over_marks(rvm::Rule& r, const P& v, int32_t stream) {
+  if (rvm::var_pointer(v.cell(r.instance())) == 0 || !r.scan(v, stream, rvm::rightwards, rvm::unfenced)) return false;
+  for (int i = 0; i < 4096 && r.over_mark(); ++i) {
+  }
+  return r.keep_scan(v);
+}
+
 // The driver and the stage's state per word, phrase and syllable.
 RVM_SHARED_DECL(run_speech_module);
 RVM_SHARED_DECL(init_word_vars);

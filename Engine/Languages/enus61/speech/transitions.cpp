@@ -154,11 +154,8 @@ bool insert_transitions(rvm::Rule& r, const InsertTransitionsUses& u) {
   copy(from, u.syll_start);
   copy(to, u.syll_end);
   if (!r.same(u.syll_end, u.sent_end) && r.scan(u.syll_end, u.syllable, rvm::rightwards, rvm::unfenced) &&
-      r.over_mark()) {
-    for (int i = 0; i < 256 && r.over_mark(); ++i) {
-    }
-    r.keep_scan(to);
-  }
+      r.over_mark())
+    over_marks(r, to, u.syllable);
   // 2. a sentence's start: what lies before its first syllable too, and
   // the span before a phone that a dropped h left
   if (r.same(u.syll_start, u.sent_start)) {
