@@ -134,6 +134,22 @@ TEST_F(Spans, APauseRunIsTimedOnTheOutputTimeAndHandedOver) {
       EXPECT_EQ(calls_of("insert_acoustic_vals").size(), 1u) << c.what;
     }
   }
+  // A pause with no span after it: its transition ends where it does, and
+  // no end of an earlier transition is taken for it.
+  fresh();
+  tsts::calls.clear();
+  {
+    const std::vector<uint32_t> w = phones({"b", "a", " ", "#", "d"});
+    span(kWord, w.front(), w[2]);
+    span(kWord, w[4], w[5]);
+    span(kMs, w[3], w[4], 100);
+    set_ptr("trans_end_ptr", w[0]);  // left from an earlier phone
+    set_real("seg_trans_end_time", rvm::Real(420));
+    void* pos = ptr_cell(0, w[2]);
+    EXPECT_EQ(run("handle_pause", {pvv::ref(pos)}), 0);
+    EXPECT_EQ(ptr("trans_end_ptr"), w[4]);
+    EXPECT_EQ(real("seg_trans_end_time").word(), rvm::Real(520).word()) << "a transition of 0 ms";
+  }
   // No pause phone after the position: nothing happens.
   fresh();
   tsts::calls.clear();

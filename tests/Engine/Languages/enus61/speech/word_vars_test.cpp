@@ -191,6 +191,26 @@ namespace {
 
 using namespace speech_test;
 
+// A word whose end no empty span follows has no pause position: it hands
+// no pause over and reports no text position, and the rule run goes on.
+TEST_F(Words, AWordWithoutASpanAfterItHandsNoPauseOver) {
+  tsts::calls.clear();
+  const std::vector<uint32_t> w = phones({"b", "a"});
+  span(kWord, w.front(), w.back());
+  const std::vector<uint32_t> next = phones({"d", "a"});
+  span(kWord, next.front(), next.back());
+  EXPECT_EQ(vdef_proj(in_, w.front(), 0), 1);
+  set_ptr("word_start_ptr", w.front());
+  set_ptr("word_end_ptr", w.back());
+  set("speech_output", 1);
+  EXPECT_EQ(run("run_speech_module"), 0);
+  for (const tsts::Call& c : tsts::calls) {
+    EXPECT_NE(std::string(c.rule), "text_index");
+    EXPECT_NE(std::string(c.rule), "synthesizeRange");
+  }
+  EXPECT_EQ(rvmErrorThrown(in_), 0);
+}
+
 // One stressed phrase-final word "bat" before a pause, through the whole
 // driver: every phone, transition and the pause get the durations their
 // rules give (the nucleus's own rules are checked on their own).
