@@ -353,9 +353,12 @@ bool Parser::item(const Line& l, std::string* why) {
       *why = "family " + w[1] + " has no values";
       return false;
     }
+    // "family PL 07 ...": the members' numbers keep the first one's digits.
+    const std::size_t width = w[2].size() > 1 && w[2][0] == '0' ? w[2].size() : 0;
     for (std::size_t i = 4; i < w.size(); ++i) {
-      if (!literal({"literal", w[1] + std::to_string(first + static_cast<long>(i - 4)), w[3], w[i]}, 1, l.number, why))
-        return false;
+      std::string number = std::to_string(first + static_cast<long>(i - 4));
+      if (number.size() < width) number.insert(0, width - number.size(), '0');
+      if (!literal({"literal", w[1] + number, w[3], w[i]}, 1, l.number, why)) return false;
     }
     return true;
   }

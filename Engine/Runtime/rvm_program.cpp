@@ -129,7 +129,7 @@ bool resolve_symbol(BindContext& c, std::string_view name, rvm::Resolved* out) {
 }
 
 // "PL85..PL100": the prefix and the two numbers.
-bool split_family(const std::string& named, std::string* prefix, int* first, int* last) {
+bool split_family(const std::string& named, std::string* prefix, int* first, int* last, int* width) {
   const std::size_t dots = named.find("..");
   if (dots == std::string::npos) return false;
   const std::string a = named.substr(0, dots);
@@ -143,6 +143,8 @@ bool split_family(const std::string& named, std::string* prefix, int* first, int
   if (to.empty() || to.find_first_not_of("0123456789") != std::string::npos) return false;
   *first = std::stoi(from);
   *last = std::stoi(to);
+  // "PL07..PL34": the members' numbers are written with as many digits.
+  *width = from.size() > 1 && from[0] == '0' ? static_cast<int>(from.size()) : 0;
   return *first <= *last && *last - *first < 100000;
 }
 
@@ -229,7 +231,8 @@ bool resolve(BindContext& c, const rvm::Need& n, rvm::Resolved* out) {
       std::string prefix;
       int first = 0;
       int last = 0;
-      if (!split_family(named, &prefix, &first, &last)) {
+      int width = 0;
+      if (!split_family(named, &prefix, &first, &last, &width)) {
         c.say(std::string(c.rule_name) + " names family " + named + ", which is not of the form PL85..PL100");
         return false;
       }
@@ -238,8 +241,10 @@ bool resolve(BindContext& c, const rvm::Need& n, rvm::Resolved* out) {
       bool all = true;
       for (int k = first; k <= last; ++k) {
         rvm::Resolved member;
-        if (!resolve_symbol(c, prefix + std::to_string(k), &member)) {
-          c.say(std::string(c.rule_name) + " needs symbol " + prefix + std::to_string(k) + " of family " + named);
+        std::string number = std::to_string(k);
+        if (static_cast<int>(number.size()) < width) number.insert(0, static_cast<std::size_t>(width) - number.size(), '0');
+        if (!resolve_symbol(c, prefix + number, &member)) {
+          c.say(std::string(c.rule_name) + " needs symbol " + prefix + number + " of family " + named);
           all = false;
         }
         out->members.push_back(member);

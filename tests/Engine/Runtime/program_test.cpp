@@ -285,6 +285,14 @@ bool parse(const char* text, rvm::DataStore* store, std::string* error) {
   return rvm::parse_data(text, std::strlen(text), store, error, kDataStreams, 3, "x.data");
 }
 
+TEST(ProgramData, AFamilyWhoseFirstNumberHasALeadingZeroNamesItsMembersWithAsManyDigits) {
+  rvm::DataStore d;
+  std::string error;
+  ASSERT_TRUE(parse("family PL 09 phone n Aa c@\n", &d, &error)) << error;
+  for (const char* name : {"PL09", "PL10", "PL11"}) EXPECT_GE(d.find(name), 0) << name;
+  EXPECT_LT(d.find("PL9"), 0);
+}
+
 TEST(ProgramData, LettersAndPhonesAreWrittenByNameAndSetsAndDictionariesAreSortedAndSized) {
   const char text[] =
       "literal vowel phone Aa c@\n"

@@ -4,7 +4,12 @@
 // the pauses before it leave of the short pause.
 #include "Engine/Languages/enus61/speech/speech_rules.h"
 #include "Engine/Runtime/rvm_chart.h"
+#include "Engine/Runtime/rvm_dur.h"
+#include "Engine/Runtime/rvm_edit.h"
+#include "Engine/Runtime/rvm_pointers.h"
+#include "Engine/Runtime/rvm_rule_hooks.h"
 #include "Engine/Runtime/rvm_values.h"
+#include "Engine/Languages/enus61/speech/speech_values.inc"
 
 namespace enus61::speech {
 
@@ -93,5 +98,133 @@ bool insert_pause_durs(rvm::Rule& r, const PauseDursUses& u) {
   return true;
 }
 RVM_SHARED_LOCALS(insert_pause_durs, 6);
+
+// delete_voice_change_pause(left, right): the pause's phones go, and with
+// them the gap after it unless a phone follows there.
+#define DELETE_VC_USES(X) X(Stream, phone, "phone") X(Rule, remove, "delete_phone_from_left")
+RVM_USES(DeleteVcUses, DELETE_VC_USES);
+
+bool delete_voice_change_pause(rvm::Rule& r, const DeleteVcUses& u, rvm::PtrVar left, rvm::PtrVar right) {
+  void* in = r.instance();
+  r.call(u.remove, left, right);
+  // A mark next (not a token): the gap after the pause.
+  if (right.get() != 0 && r.scan(right, u.phone, rvm::rightwards, rvm::unfenced) && r.over_mark()) {
+    lpta_loadp(in, right.at);
+    delete_1pt(in, u.phone);
+  }
+  return true;
+}
+RVM_SHARED(delete_voice_change_pause);
+
+// define_all_params_for_silence(from, to, start, end): every parameter
+// stream holds its constant over the pause; with the amplitudes at 0 the
+// stretch is silent.
+#define SILENCE_USES(X)                                                                                      \
+  X(TokenField, cur_sr, "cur_voice.sr") X(TokenField, input_sr, "input_voice.sr") X(Rule, append, "addStreamArraySsVal")
+RVM_USES(SilenceUses, SILENCE_USES);
+
+bool define_all_params_for_silence(rvm::Rule& r, const SilenceUses& u, rvm::PtrVar, rvm::PtrVar, rvm::RealVar start,
+                                   rvm::RealVar end) {
+  u.cur_sr.set(r, u.input_sr.get(r));
+  const rvm::IntVar track = r.int_local(), value = r.int_local();
+  for (int p = 0; p < static_cast<int>(std::size(kSilenceValues)); ++p) {
+    track.set(r, p);
+    value.set(r, kSilenceValues[p]);
+    r.call(u.append, track, value, start, end);  // a failed one is skipped
+  }
+  return true;
+}
+RVM_SHARED_LOCALS(define_all_params_for_silence, 2);
+
+// handle_pause(pos): each run of pause phones up to the next word is timed
+// on the running output time, given its parameters (the fixed silence at
+// the end of the input) and handed to synthesis with the speech before it.
+#define HANDLE_PAUSE_USES(X)                                                                                  \
+  X(Stream, phone, "phone") X(Stream, word, "word") X(Stream, ms, "Ms") X(Text, pause, "PL46")              \
+  X(Ptr, phone_start, "phone_start_ptr") X(Ptr, phone_end, "phone_end_ptr") X(Ptr, trans_end, "trans_end_ptr") \
+  X(Ptr, time_ref_ptr, "time_ref_ptr") X(Ptr, block_end, "block_end_ptr") X(Real, prev_time_ref, "prev_time_ref") \
+  X(Real, seg_start, "seg_start_time") X(Real, time_ref, "time_ref") X(Real, seg_trans_end, "seg_trans_end_time") \
+  X(Real, range_tail, "range_tail") X(Short, input_ended, "input_ended") X(Short, mode, "synth_range_mode")     \
+  X(Rule, pause_trans, "set_end_of_pause_trans") X(Rule, silence, "define_all_params_for_silence")             \
+  X(Rule, klattparms, "set_klattparms") X(Rule, defaults, "set_seg_default_acoustic_vals")                     \
+  X(Rule, acoustic, "insert_acoustic_vals") X(Rule, synthesize, "synthesizeRange") X(Rule, text_index, "text_index")
+RVM_USES(HandlePauseUses, HANDLE_PAUSE_USES);
+
+bool handle_pause(rvm::Rule& r, const HandlePauseUses& u, rvm::PtrVar pos) {
+  void* in = r.instance();
+  const rvm::PtrVar w = r.ptr_local(), at = r.ptr_local(), run_end = r.ptr_local();
+  const rvm::IntVar ms = r.int_local();
+  const rvm::RealVar tail = r.real_local();
+  // From v over the empty spans to where the next phone starts; false at
+  // the chart's end.
+  auto to_phone = [&](const rvm::PtrVar& v) {
+    return over_marks(r, v, u.phone) && r.scan(v, u.phone, rvm::rightwards, rvm::unfenced) && r.token_next(u.phone);
+  };
+  auto is_pause = [&](const rvm::PtrVar& v) {
+    return r.scan(v, u.phone, rvm::rightwards, rvm::unfenced) && r.token_next(u.phone) && r.text(u.pause);
+  };
+  auto span_ms = [&](const auto& a, const auto& b) {
+    lpta_rpta_loadp(in, a.cell(in), b.cell(in));
+    ms.set(r, 0);
+    dur_expr(in, u.ms, ms.at);
+    return ms.get();
+  };
+  // 1. a pause phone after pos, across empty spans
+  if (pos.get() == 0 || !r.scan(pos, u.phone, rvm::rightwards, rvm::unfenced)) return false;
+  rvm::set_var_word(at.at, static_cast<int32_t>(pos.get()));
+  if (!to_phone(at) || !is_pause(at)) return false;
+  // 2. the loop ends at the next word boundary
+  lpta_loadp(in, at.at);
+  if (lpta_tstctxtr(in, u.word) != 0) return false;
+  lpta_storep(in, w.at);
+  // 3. the pause runs
+  for (int guard = 0; guard < 256 && !r.same(at, w); ++guard) {
+    if (!is_pause(at)) {
+      if (!(r.scan(at, u.phone, rvm::rightwards, rvm::unfenced) && r.over_token() && r.keep_scan(at) && to_phone(at))) break;
+      continue;
+    }
+    // the run: consecutive pause phones, across the spans between them
+    rvm::set_var_word(u.phone_start.cell(in), static_cast<int32_t>(at.get()));
+    for (int i = 0; i < 256 && is_pause(at); ++i) {
+      if (!(r.scan(at, u.phone, rvm::rightwards, rvm::unfenced) && r.over_token() && r.keep_scan(run_end))) break;
+      rvm::set_var_word(at.at, static_cast<int32_t>(run_end.get()));
+      if (!to_phone(at)) break;
+    }
+    rvm::set_var_word(u.phone_end.cell(in), static_cast<int32_t>(run_end.get()));
+    // The transition's end: without a span after the run it has none, and
+    // not the end of one timed before.
+    rvm::set_var_word(u.trans_end.cell(in), static_cast<int32_t>(run_end.get()));
+    r.call(u.pause_trans, u.phone_end, u.trans_end);
+    // 4. the times
+    const int32_t p = span_ms(u.phone_start, u.phone_end);
+    u.prev_time_ref.set(r, u.time_ref.get(r));
+    u.seg_start.set(r, u.seg_trans_end.get(r));
+    u.time_ref.set(r, u.seg_trans_end.get(r) + rvm::Real(p));
+    const int32_t t = span_ms(u.phone_end, u.trans_end);
+    u.seg_trans_end.set(r, u.time_ref.get(r) + rvm::Real(t));
+    // 5.
+    kavro61_note_pause(in, u.seg_start.get(r).word(), u.time_ref.get(r).word(), u.seg_trans_end.get(r).word());
+    // 6. the parameters
+    if (u.input_ended.get(r) == 1) {
+      r.call(u.silence, u.phone_start, u.phone_end, u.seg_start, u.time_ref);
+      r.call(u.klattparms);
+    } else {
+      r.call(u.defaults);
+      r.call(u.acoustic);
+    }
+    // 7. synthesis of everything up to the pause's end
+    tail.set(r, r.same(u.trans_end, u.block_end) ? rvm::Real() : u.range_tail.get(r));
+    r.call(u.synthesize, u.mode, u.phone_start, u.trans_end, u.prev_time_ref, u.time_ref, tail);
+    // 8.
+    rvm::set_var_word(u.time_ref_ptr.cell(in), static_cast<int32_t>(rvm::var_pointer(u.phone_end.cell(in))));
+    r.call(u.text_index, u.trans_end);
+    // 9.
+    if (r.same(u.trans_end, w)) return true;
+    rvm::set_var_word(at.at, static_cast<int32_t>(rvm::var_pointer(u.trans_end.cell(in))));
+    if (r.same(at, w) || !to_phone(at)) break;
+  }
+  return true;
+}
+RVM_SHARED_LOCALS(handle_pause, 6);
 
 }  // namespace enus61::speech

@@ -8,7 +8,22 @@
 
 namespace enus61::speech {
 
-// The stage's state per syllable.
+// Moves the pointer variable v right over the marks of the stream, to the
+// last mark before the next token (or the stream's last mark). False when
+// v is unset or not a boundary of the stream.
+template <class P>
+bool over_marks(rvm::Rule& r, const P& v, int32_t stream) {
+  if (rvm::var_pointer(v.cell(r.instance())) == 0 || !r.scan(v, stream, rvm::rightwards, rvm::unfenced)) return false;
+  for (int i = 0; i < 4096 && r.over_mark(); ++i) {
+  }
+  return r.keep_scan(v);
+}
+
+// The driver and the stage's state per word, phrase and syllable.
+RVM_SHARED_DECL(run_speech_module);
+RVM_SHARED_DECL(init_word_vars);
+RVM_SHARED_DECL(init_phrase_vars);
+RVM_SHARED_DECL(init_phr_feature_vars);
 RVM_SHARED_DECL(set_syll_stream_word_ptrs);
 RVM_SHARED_DECL(init_syll_vars);
 
@@ -27,12 +42,49 @@ RVM_SHARED_DECL(set_syll_offset_vals);
 // Pauses.
 RVM_SHARED_DECL(set_end_of_pause_trans);
 RVM_SHARED_DECL(insert_pause_durs);
+RVM_SHARED_DECL(delete_voice_change_pause);
+RVM_SHARED_DECL(define_all_params_for_silence);
+RVM_SHARED_DECL(handle_pause);
 
 // Transitions.
+RVM_SHARED_DECL(insert_transitions);
 RVM_SHARED_DECL(get_trans_dur);
 RVM_SHARED_DECL(get_eng_trans_dur);
 RVM_SHARED_DECL(eng_trans_features);
 RVM_SHARED_DECL(get_pause_trans_dur);
+RVM_SHARED_DECL(get_eng_fric_trans_dur);
+RVM_SHARED_DECL(get_eng_nas_trans_dur);
+RVM_SHARED_DECL(get_eng_stop_trans_dur);
+RVM_SHARED_DECL(get_eng_son_trans_dur);
+RVM_SHARED_DECL(get_eng_vow_trans_dur);
+
+// Consonant durations.
+RVM_SHARED_DECL(eng_cons_durs);
+RVM_SHARED_DECL(insert_burst_dur);
+RVM_SHARED_DECL(eng_ph_p_dur);
+RVM_SHARED_DECL(eng_ph_t_dur);
+RVM_SHARED_DECL(eng_ph_k_dur);
+RVM_SHARED_DECL(eng_ph_b_dur);
+RVM_SHARED_DECL(eng_ph_d_dur);
+RVM_SHARED_DECL(eng_ph_g_dur);
+RVM_SHARED_DECL(eng_ph_glot_dur);
+RVM_SHARED_DECL(eng_ph_F_dur);
+RVM_SHARED_DECL(eng_ph_l_dur);
+RVM_SHARED_DECL(eng_ph_r_dur);
+RVM_SHARED_DECL(eng_ph_w_dur);
+RVM_SHARED_DECL(eng_ph_y_dur);
+RVM_SHARED_DECL(get_h_dur);
+RVM_SHARED_DECL(eng_ph_f_dur);
+RVM_SHARED_DECL(eng_ph_v_dur);
+RVM_SHARED_DECL(eng_ph_T_dur);
+RVM_SHARED_DECL(eng_ph_D_dur);
+RVM_SHARED_DECL(eng_ph_s_dur);
+RVM_SHARED_DECL(eng_ph_z_dur);
+RVM_SHARED_DECL(eng_ph_S_dur);
+RVM_SHARED_DECL(eng_ph_Z_dur);
+RVM_SHARED_DECL(eng_ph_m_dur);
+RVM_SHARED_DECL(eng_ph_n_dur);
+RVM_SHARED_DECL(eng_ph_G_dur);
 
 // The nucleus duration of a syllable: the driver and its steps.
 RVM_SHARED_DECL(assign_eng_nuc_durs);
@@ -47,6 +99,25 @@ RVM_SHARED_DECL(dur_adjustments);
 RVM_SHARED_DECL(stretch_focus);
 RVM_SHARED_DECL(distribute_nucdur);
 RVM_SHARED_DECL(apply_min_durs);
+
+// The release and the partial voicing of obstruents.
+RVM_SHARED_DECL(do_release);
+RVM_SHARED_DECL(do_pt_voicing);
+
+// The phrase-level pass over a sentence and the deletion of phones.
+RVM_SHARED_DECL(delete_phone_from_left);
+RVM_SHARED_DECL(delete_phone_from_right);
+RVM_SHARED_DECL(copy_stress_to_phones);
+RVM_SHARED_DECL(mark_h);
+RVM_SHARED_DECL(phrase_level_rules);
+RVM_SHARED_DECL(lang_phrase_level_rules);
+RVM_SHARED_DECL(eng_phrase_level_rules);
+RVM_SHARED_DECL(reduce_accent_for_selected_words);
+RVM_SHARED_DECL(apply_half_stress);
+RVM_SHARED_DECL(word_final_flap);
+RVM_SHARED_DECL(delete_h_of_funct_word);
+RVM_SHARED_DECL(eng_funct_phrs_lvl_rules);
+RVM_SHARED_DECL(do_word_initial_creak);
 
 // The voicing amplitude of a nucleus.
 RVM_SHARED_DECL(get_nuc_AV);

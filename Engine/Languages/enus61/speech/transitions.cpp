@@ -2,6 +2,9 @@
 // voiced transition of the phone before it) and its duration, which the
 // rule of the phone's class gives; the transition after a pause.
 #include "Engine/Languages/enus61/speech/speech_rules.h"
+#include "Engine/Runtime/rvm_edit.h"
+#include "Engine/Runtime/rvm_pointers.h"
+#include "Engine/Runtime/rvm_vars.h"
 
 namespace enus61::speech {
 
@@ -110,5 +113,90 @@ bool get_eng_trans_dur(rvm::Rule& r, const TransitionUses& u, rvm::IntVar dur) {
   return dur.set(r, t.get());
 }
 RVM_SHARED_LOCALS(get_eng_trans_dur, 2);
+
+// insert_transitions(): after each phone of the syllable (and of the
+// stretch after it that belongs to no syllable) an empty span, made when
+// there is none, timed by the transition rules. The span after the
+// syllable's last phone lies between two syllable boundaries: the next
+// syllable starts after it.
+#define INSERT_TRANSITIONS_USES(X)                                                                            \
+  X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Value, after_h, "phone.after=h")               \
+  X(Ptr, syll_start, "syll_start_ptr") X(Ptr, syll_end, "syll_end_ptr") X(Ptr, sent_start, "sent_start_ptr") \
+  X(Ptr, sent_end, "sent_end_ptr") X(Ptr, block_start, "block_start_ptr") X(Ptr, h_start, "h_trans_start_ptr") \
+  X(Ptr, phone_start, "phone_start_ptr") X(Ptr, phone_end, "phone_end_ptr") X(Ptr, trans_end, "trans_end_ptr") \
+  X(Short, kind, "seg_kind_trans") X(Rule, trans_dur, "get_trans_dur") X(Rule, h_dur, "get_h_dur")             \
+  X(Rule, insert_dur, "insert_dur")
+RVM_USES(InsertTransitionsUses, INSERT_TRANSITIONS_USES);
+
+bool insert_transitions(rvm::Rule& r, const InsertTransitionsUses& u) {
+  void* in = r.instance();
+  const rvm::PtrVar from = r.ptr_local(), to = r.ptr_local(), limit = r.ptr_local(), at = r.ptr_local(),
+                    span_end = r.ptr_local();
+  const rvm::IntVar d = r.int_local();
+  const rvm::RealVar ms = r.real_local();
+  auto copy = [&](const auto& v, const auto& p) { rvm::set_var_word(v.cell(in), static_cast<int32_t>(rvm::var_pointer(p.cell(in)))); };
+  auto timed = [&](const auto& a, const auto& b) {
+    ms.set(r, rvm::Real(d.get()));
+    r.call(u.insert_dur, ms, a, b, u.kind);
+  };
+  // From v over the empty spans to where the next phone starts, stopping
+  // at the limit when one is given; false when no phone comes.
+  auto to_phone = [&](const rvm::PtrVar& v, bool bounded) {
+    if (!r.scan(v, u.phone, rvm::rightwards, rvm::unfenced)) return false;
+    for (int i = 0; i < 256; ++i) {
+      if (!r.keep_scan(v) || (bounded && r.same(v, limit))) return false;
+      if (!r.scan(v, u.phone, rvm::rightwards, rvm::unfenced)) return false;
+      if (!r.over_mark()) return r.token_next(u.phone);
+    }
+    return false;
+  };
+  // 1. the range, with the stretch after the syllable that belongs to none
+  copy(from, u.syll_start);
+  copy(to, u.syll_end);
+  if (!r.same(u.syll_end, u.sent_end) && r.scan(u.syll_end, u.syllable, rvm::rightwards, rvm::unfenced) &&
+      r.over_mark())
+    over_marks(r, to, u.syllable);
+  // 2. a sentence's start: what lies before its first syllable too, and
+  // the span before a phone that a dropped h left
+  if (r.same(u.syll_start, u.sent_start)) {
+    copy(from, u.block_start);
+    copy(at, u.syll_start);
+    if (to_phone(at, false) && r.scan(at, u.phone, rvm::rightwards, rvm::unfenced) && r.is(u.after_h) &&
+        r.scan(at, u.phone, rvm::leftwards, rvm::unfenced) && r.over_mark() &&
+        r.keep_scan(span_end) && r.same(span_end, u.block_start)) {
+      copy(u.h_start, span_end);
+      d.set(r, 0);
+      r.call(u.h_dur, u.h_start, u.syll_start, d);
+      timed(u.h_start, at);
+    }
+  }
+  // 3. each phone
+  copy(limit, to);
+  if (r.scan(to, u.phone, rvm::rightwards, rvm::unfenced)) to_phone(limit, false);
+  copy(at, from);
+  if (!to_phone(at, true)) return true;
+  for (int guard = 0; guard < 256; ++guard) {
+    copy(u.phone_start, at);
+    if (!(r.scan(at, u.phone, rvm::rightwards, rvm::unfenced) && r.over_token() && r.keep_scan(u.phone_end))) break;
+    if (r.scan(u.phone_end, u.phone, rvm::rightwards, rvm::unfenced) && r.over_mark()) {
+      r.keep_scan(u.trans_end);
+    } else {
+      lpta_loadp(in, u.phone_end.cell(in));
+      insert_r(in, u.phone, 0, nullptr, 0);
+      rpta_storep(in, u.trans_end.cell(in));
+      if (r.same(u.phone_end, u.syll_end)) {
+        lpta_rpta_loadp(in, u.phone_end.cell(in), u.trans_end.cell(in));
+        proj_r(in, u.syllable);
+      }
+    }
+    d.set(r, 0);
+    r.call(u.trans_dur, d);
+    timed(u.phone_end, u.trans_end);
+    copy(at, u.phone_end);
+    if (r.same(at, limit) || !to_phone(at, true)) break;
+  }
+  return true;
+}
+RVM_SHARED_LOCALS(insert_transitions, 8);
 
 }  // namespace enus61::speech

@@ -84,7 +84,7 @@ class KernelRows : public ::testing::Test {
     for (int i = 0; i < enus61::constant_count(); ++i) {
       const int32_t h = rvm::global_handle(enus61::manifest(), c[i].name);
       ASSERT_NE(h, -1) << c[i].name;
-      if ((h >> 24) == rvm::kCodeShort)
+      if ((static_cast<uint32_t>(h) >> 24) == rvm::kCodeShort)
         rvm::set_short(in_, h, static_cast<int16_t>(c[i].value));
       else
         rvm::set_int(in_, h, c[i].value);

@@ -40,7 +40,7 @@ class RuleChart : public ::testing::Test {
     for (int i = 0; i < enus61::constant_count(); ++i) {
       const enus61::GlobalConstant& k = enus61::constants()[i];
       const int32_t h = handle(k.name);
-      if ((h >> 24) == rvm::kCodeShort) rvm::set_short(in_, h, static_cast<int16_t>(k.value));
+      if ((static_cast<uint32_t>(h) >> 24) == rvm::kCodeShort) rvm::set_short(in_, h, static_cast<int16_t>(k.value));
     }
     ASSERT_EQ(run("set_eng_global_constants"), 0);
     ASSERT_EQ(run("init_eng_vars"), 0);

@@ -88,7 +88,7 @@ TEST_F(Wordsin, AnnotationsAndPhoneticBlocksLeaveTheirTokens) {
       {"`p300 Yes.", "# #", "300", 5, 0, 50, ""},
       {"`p40000 Yes.", "# # #", "32767 7233", 5, 0, 50, ""},
       {"`4 Say it.", "I t #", "", 7, 0, 50, ""},
-      {"Say `[bEt] it.", "b E t I t #", "", 0, 0, 50, "`[.1bEt]"},
+      {"Say `[bEt] it.", "b E t I t #", "", 0, 0, 50, "`[.1bEF]"},  // the t flaps before the next word's vowel
       {"`v3 Yes.", "#", "", 5, 1, 22, ""},
       {"`vh70 Yes.", "#", "", 5, 0, 70, ""},
       {"`q9 Yes.", "#", "", 5, 0, 50, ""},  // no annotation of that kind: read as characters

@@ -48,6 +48,7 @@ TEST_F(Durations, TheNucleusIsTheFirstVowelWithTheGlideAndLiquidsThatExtendIt) {
 
 TEST_F(Durations, ASyllableWithoutAVowelHasAZeroWidthNucleusAtItsEnd) {
   const std::vector<uint32_t> m = phones({"s", "t"});
+  phones({"#"});  // the t is released into the pause: its transition is not voiced
   span(kSyll, m.front(), m.back(), 0);
   span(kMs, m[0], m[1], 50);
   span(kMs, m[1], m[2], 60);

@@ -27,4 +27,13 @@ struct Segment {
 };
 extern std::vector<Segment> segments;
 
+// A call of a stand-in of the rules around the stage (the acoustic and
+// synthesis rules, the text index, the parameter tracks): its name and its
+// arguments' words (a pointer's mark, a real's raw word, a number).
+struct Call {
+  const char* rule;
+  std::vector<int32_t> args;
+};
+extern std::vector<Call> calls;
+
 }  // namespace tsts

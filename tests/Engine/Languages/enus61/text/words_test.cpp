@@ -166,19 +166,20 @@ TEST_P(Driver, TheDriverRunsBothModulesAndTheSpeechOnlyWhenItIsWanted) {
   const uint32_t last_end = mark_after("inp", 8);
   set_global("spr_pending", 1);
   set_global("environment_mode", environment);
+  set_global("syll_num_in_word", 7);  // a count no word of the text reaches
   enus61::reset_reports(in_, false);
   testing::internal::CaptureStderr();
   EXPECT_EQ(run("apply_rules"), 0);
   testing::internal::GetCapturedStderr();
-  const std::string log = error_log();
+  (void)error_log();
   EXPECT_EQ(global("spr_pending"), 0);
   // The word-level pass writes where it finished into its start; the
   // phrase-level windows start at the origin.
   EXPECT_EQ(ptr("word_rules_start"), last_end);
   EXPECT_EQ(ptr("phrase_rules_start"), ptr("chart_start"));
-  // The modules it reached that are not built yet name themselves.
-  EXPECT_NE(log.find("phrase_level_rules"), std::string::npos) << log;
-  EXPECT_EQ(log.find("run_speech_module") != std::string::npos, environment != 0) << log;
+  EXPECT_NE(ptr("text_word_start_ptr"), 0u) << "the phrase-level pass walked the words";
+  // The speech stage counts each word's syllables from 0 again.
+  EXPECT_EQ(global("syll_num_in_word") != 7, environment != 0) << "the speech stage ran";
   // The last word's windows end at the end of the word stream.
   EXPECT_EQ(ptr("phrase_rules_end"), last_end);
   EXPECT_EQ(ptr("word_rules_end"), last_end);

@@ -1,0 +1,132 @@
+// What the consonant duration rules share: one use-list, and the context
+// of the consonant C between phone_start_ptr and phone_end_ptr as their
+// decision tables read it: the phones around it (P before it, P-1 before
+// that, N after it, N+1 after that; a test on a phone that is not there
+// does not hold), the boundaries at its edges, and the rows themselves
+// (a group row holds once its leading condition holds, and then one of its
+// own rows, the last of which always holds, gives the value).
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <span>
+
+#include "Engine/Languages/enus61/speech/speech_rules.h"
+#include "Engine/Runtime/rvm_scan.h"
+
+namespace enus61::speech {
+
+#define CONS_USES(X)                                                                                         \
+  X(Stream, phone, "phone") X(Stream, word_stream, "word") X(Stream, syllable, "syllable")                   \
+  X(Stream, phrase, "inton_phr") X(Stream, ms, "Ms") X(Field, stress, "phone.stress")                         \
+  X(Field, duration, "phone.duration") X(Field, word_level, "word.stress_level") X(Value, vow, "phone.class=vow") \
+  X(Value, con, "phone.class=con") X(Value, voic, "phone.voicing=voic") X(Value, son, "phone.sonority=son")   \
+  X(Value, stop, "phone.manner_of_artic=stop") X(Value, fric, "phone.manner_of_artic=fric")                  \
+  X(Value, liq, "phone.manner_of_artic=liq") X(Value, nas, "phone.manner_of_artic=nas")                      \
+  X(Value, glid, "phone.manner_of_artic=glid") X(Value, tense, "phone.manner_of_artic=tense")                \
+  X(Value, alv, "phone.place_of_artic=alv") X(Value, high, "phone.place_of_artic=high")                      \
+  X(Value, lab, "phone.place_of_artic=lab") X(Value, vel, "phone.place_of_artic=vel")                        \
+  X(Value, low, "phone.place_of_artic=low") X(Value, name_l, "phone.name=l") X(Value, name_y, "phone.name=y") \
+  X(Value, name_m, "phone.name=m") X(Value, name_b, "phone.name=b") X(Value, name_x, "phone.name=x")         \
+  X(Value, name_X, "phone.name=X") X(Value, name_w, "phone.name=w") X(Value, name_pause, "phone.name=#")      \
+  X(Texts, PL, "PL07..PL34") X(Streams, PL07s, "PL07") X(Streams, PL10s, "PL10") X(Streams, PL11s, "PL11")   \
+  X(Streams, PL19s, "PL19") X(Ptr, phone_start, "phone_start_ptr") X(Ptr, phone_end, "phone_end_ptr")       \
+  X(Ptr, block_start, "block_start_ptr") X(Ptr, word_start, "word_start_ptr") X(Ptr, word_end, "word_end_ptr") \
+  X(Ptr, burst_start, "burst_start_ptr") X(Real, cons_dur, "cons_dur") X(Short, burst_dur, "burst_dur")       \
+  X(Short, word_stress, "word_stress") X(Short, syll_stress, "syll_stress") X(Short, unstressed, "unstressed_syll") \
+  X(Short, yes, "yes") X(Short, plain, "seg_kind_plain") X(Short, burst_kind, "seg_kind_burst")              \
+  X(Short, language, "current_language") X(Short, german, "lang_german") \
+  X(Rule, insert_dur, "insert_dur") X(Rule, burst, "insert_burst_dur")
+RVM_USES(ConsUses, CONS_USES);
+
+// A condition of a row: a test of the chart around C.
+inline rvm::Pred when(std::function<bool()> f) {
+  return rvm::Pred([f = std::move(f)](rvm::Rule&, const rvm::Place&) { return f(); });
+}
+
+// A row of a consonant's decision list: its value, or, for a group row,
+// its own rows.
+struct ConsRow {
+  rvm::Pred lead;
+  int32_t value = 0;
+  std::initializer_list<rvm::Row<int32_t>> group{};
+};
+
+// The value of the first row that holds; fallback when none does.
+inline int32_t pick(rvm::Rule& r, std::initializer_list<ConsRow> rows, int32_t fallback = 0) {
+  static const rvm::Place nowhere = [] { return true; };
+  for (const ConsRow& row : rows) {
+    if (!row.lead(r, nowhere)) continue;
+    if (row.group.size() == 0) return row.value;
+    for (const rvm::Row<int32_t>& sub : row.group)
+      if (sub.when(r, nowhere)) return sub.value;
+    return fallback;
+  }
+  return fallback;
+}
+
+// The consonant's surroundings.
+struct Around {
+  rvm::Rule& r;
+  const ConsUses& u;
+
+  // The scan at P (leftwards), P-1, N, N+1 (rightwards); false when there
+  // is no such phone.
+  bool P() const { return r.scan(u.phone_start, u.phone, rvm::leftwards, rvm::unfenced) && r.token_next(u.phone); }
+  bool P1() const { return P() && r.over_token() && r.token_next(u.phone); }
+  bool N() const { return r.scan(u.phone_end, u.phone, rvm::rightwards, rvm::unfenced) && r.token_next(u.phone); }
+  bool N1() const { return N() && r.over_token() && r.token_next(u.phone); }
+  bool C() const { return r.scan(u.phone_start, u.phone, rvm::rightwards, rvm::unfenced) && r.token_next(u.phone); }
+
+  // Tests on one of them: a one-byte value, a phone literal, a field.
+  template <class At>
+  bool is(At at, const rvm::use::Value& v) const { return (this->*at)() && r.is(v); }
+  template <class At>
+  bool named(At at, int pl) const { return (this->*at)() && r.text(u.PL[pl]); }
+  template <class At>
+  bool named_any(At at, std::initializer_list<int> pls) const {
+    for (int pl : pls)
+      if (named(at, pl)) return true;
+    return false;
+  }
+  template <class At>
+  bool stress(At at, int32_t n) const { return (this->*at)() && r.field_eq(u.stress, n); }
+  // A phone that is there and is not v.
+  template <class At>
+  bool is_not(At at, const rvm::use::Value& v) const { return (this->*at)() && !r.is(v); }
+
+  // A boundary of every stream of the list at C's end (moving right over
+  // marks only) or at its start (moving left).
+  bool boundary(const rvm::use::Ptr& from, rvm::Dir d, const rvm::use::Streams& list) const {
+    void* in = r.instance();
+    if (!r.scan(from, u.phone, d, rvm::unfenced)) return false;
+    return r.search([&](uint32_t again) { return test_synch(in, again, list.count, list.data()) == 0; });
+  }
+  bool after(const rvm::use::Streams& list) const { return boundary(u.phone_end, rvm::rightwards, list); }
+  bool before(const rvm::use::Streams& list) const { return boundary(u.phone_start, rvm::leftwards, list); }
+  // C's end (start) is itself a boundary of the stream.
+  bool end_on(int32_t stream) const { return r.scan(u.phone_end, stream, rvm::rightwards, rvm::unfenced); }
+  bool start_on(int32_t stream) const { return r.scan(u.phone_start, stream, rvm::rightwards, rvm::unfenced); }
+  // C starts the stretch being processed: only marks between it and
+  // block_start_ptr.
+  bool at_block_start() const {
+    if (rvm::var_pointer(u.block_start.cell(r.instance())) == 0) return false;
+    if (r.same(u.phone_start, u.block_start)) return true;
+    return r.scan(u.block_start, u.phone, rvm::rightwards, rvm::unfenced) && r.at(u.phone_start);
+  }
+  bool unstressed() const { return u.unstressed.get(r) == u.yes.get(r); }
+  int16_t word_stress() const { return u.word_stress.get(r); }
+  int16_t syll_stress() const { return u.syll_stress.get(r); }
+
+  bool set(int32_t ms) const { return u.cons_dur.set(r, rvm::Real(ms)); }
+  bool burst(int32_t ms) const { return u.burst_dur.set(r, ms); }
+};
+
+// Member functions of Around as places for is(), named(), stress().
+inline constexpr auto kP = &Around::P;
+inline constexpr auto kP1 = &Around::P1;
+inline constexpr auto kN = &Around::N;
+inline constexpr auto kN1 = &Around::N1;
+inline constexpr auto kC = &Around::C;
+
+}  // namespace enus61::speech
