@@ -21,7 +21,7 @@
 namespace enus61::spelling {
 
 struct El {
-  enum Kind : uint8_t { lit, vow, con, non_con, non_vow, any, con_star, con_plus, non_vow_plus, absent, either, keep };
+  enum Kind : uint8_t { lit, vow, con, non_con, non_vow, any, named, con_star, con_plus, non_vow_plus, absent, either, keep };
   Kind kind = any;
   const rvm::use::Text* text = nullptr;
   std::vector<int> except;  // name values a vow or con element refuses
@@ -35,6 +35,8 @@ inline El C(std::initializer_list<int> except = {}) { return El{El::con, nullptr
 // One token that is not a consonant, and one that is not a vowel.
 inline El Q() { return El{El::non_con, nullptr, {}, {}, nullptr}; }
 inline El N() { return El{El::non_vow, nullptr, {}, {}, nullptr}; }
+// One token whose name is n.
+inline El Is(int n) { return El{El::named, nullptr, {n}, {}, nullptr}; }
 inline El any() { return El{El::any, nullptr, {}, {}, nullptr}; }
 inline El Cstar() { return El{El::con_star, nullptr, {}, {}, nullptr}; }
 inline El Cplus() { return El{El::con_plus, nullptr, {}, {}, nullptr}; }
@@ -107,6 +109,7 @@ class Spelling {
         return true;
       case El::non_con: return !c_.is(t, con_);
       case El::non_vow: return !c_.is(t, vow_);
+      case El::named: return name(t) == e.except.front();
       default: return true;
     }
   }
@@ -137,6 +140,7 @@ class Spelling {
       case El::con:
       case El::non_con:
       case El::non_vow:
+      case El::named:
       case El::any: {
         uint32_t q = 0;
         const uint32_t t = step(pos, &q);

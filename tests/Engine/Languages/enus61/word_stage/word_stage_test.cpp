@@ -1025,6 +1025,17 @@ TEST_F(WordStage, RootsAreStressedByTheirSpelling) {
     std::vector<int32_t> stress;
   };
   for (const Case& c : {
+           // Primary stress on the last syllable, and the alternation's
+           // secondary stress two syllables before it (lemonade); -ain after
+           // two consonants (maintain) and a French ending after a root
+           // that begins with two vowel letters (roulette) mark the first
+           // syllable as well.
+           Case{"roulette", "r|u||l|E|t||", {2, 1}},
+           Case{"lemonade", "l|E|m|x|n|e|d|", {2, 0, 1}},
+           Case{"maintain", "m|e||n|t|e||n", {2, 1}},
+           // -ment: final in two syllables, antepenultimate in more.
+           Case{"ferment", "f|R||m|E|n|t", {0, 1}},
+           Case{"argument", "a|r|g|y u|m|x|n|t", {1, 0, 0}},
            // Secondary stress on the last syllable, primary two before it.
            Case{"celebrate", "s|E|l|x|b|r|e|t|", {1, 0, 2}},
            Case{"attitude", "A|t||I|t|u|d|", {1, 0, 2}},
@@ -1127,4 +1138,45 @@ TEST_F(WordStage, ASpellingRuleThatDoesNotApplyChangesNothing) {
       EXPECT_EQ(stresses(), before);
     }
   }
+}
+
+TEST_F(WordStage, AFinalStressEndingFollowedByAnotherMorphIsLeftToTheLaterRules) {
+  struct Case {
+    const char* type;
+    int32_t result;
+  };
+  // maintained: the ed morph takes the root out of the rule; the s ending
+  // (maintains) does not.
+  for (const Case& c : {Case{"ed", 94}, Case{"s", 0}}) {
+    SCOPED_TRACE(c.type);
+    fresh();
+    lay({{"root", "maintain", "m e n t e n"}, {"suf", c.type[0] == 'e' ? "ed" : "s", c.type[0] == 'e' ? "d" : "z"}});
+    set_morph_field(1, "type", c.type);
+    EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+    set_ptr("curr_morph", word_start());
+    set_ptr("morph_end", rvm::tok_right(tokens("morph").at(0)));
+    EXPECT_EQ(run("final_one"), c.result);
+    EXPECT_EQ(global("final_stress_mark"), c.result == 0 ? 1 : 0);
+    EXPECT_EQ(stresses(), c.result == 0 ? (std::vector<int32_t>{0, 1}) : (std::vector<int32_t>{0, 0})) << phones();
+  }
+}
+
+TEST_F(WordStage, AFrenchEndingMarksTheWordAsFrench) {
+  // -ette; the root begins with a consonant and two vowel letters, so its
+  // first syllable is to be marked later.
+  lay_aligned("roulette", per_letter("r|u||l|E|t||"));
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  EXPECT_EQ(run("final_one"), 0);
+  EXPECT_EQ(global("word_origin_lang"), global("lang_french"));
+  EXPECT_EQ(global("final_stress_mark"), 1);
+  EXPECT_EQ(stresses(), (std::vector<int32_t>{0, 1}));
+  // A word of French origin is stressed on its last syllable whatever its
+  // ending; in four syllables through the long alternation, whose
+  // secondary stress on the second syllable is taken back.
+  fresh();
+  lay_aligned("papapapa", per_letter("p|a|p|a|p|a|p|a"));
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  set_global("word_origin_lang", global("lang_french"));
+  EXPECT_EQ(run("final_one"), 0);
+  EXPECT_EQ(stresses(), (std::vector<int32_t>{2, 0, 0, 1})) << phones();
 }
