@@ -1171,8 +1171,7 @@ TEST_F(WordStage, AFrenchEndingMarksTheWordAsFrench) {
   EXPECT_EQ(global("final_stress_mark"), 1);
   EXPECT_EQ(stresses(), (std::vector<int32_t>{0, 1}));
   // A word of French origin is stressed on its last syllable whatever its
-  // ending; in four syllables through the long alternation, whose
-  // secondary stress on the second syllable is taken back.
+  // ending, in four syllables through the long alternation.
   fresh();
   lay_aligned("papapapa", per_letter("p|a|p|a|p|a|p|a"));
   EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
