@@ -1002,3 +1002,180 @@ TEST_F(WordStage, AnAdjectiveInAteHasItsVowelReducedAndItsStressOnTheAntepenulti
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// Root stress by spelling.
+
+// Splits "b|Y|a|l|x|J|i" into one entry per letter ("" for a silent one).
+std::vector<std::string> per_letter(const std::string& s) {
+  std::vector<std::string> out(1);
+  for (char ch : s) {
+    if (ch == '|')
+      out.emplace_back();
+    else if (ch != ' ' || !out.back().empty())
+      out.back() += ch;
+  }
+  return out;
+}
+
+TEST_F(WordStage, RootsAreStressedByTheirSpelling) {
+  struct Case {
+    const char* letters;
+    const char* phones;  // per letter
+    std::vector<int32_t> stress;
+  };
+  for (const Case& c : {
+           // Primary stress on the last syllable, and the alternation's
+           // secondary stress two syllables before it (lemonade); -ain after
+           // two consonants (maintain) and a French ending after a root
+           // that begins with two vowel letters (roulette) mark the first
+           // syllable as well.
+           Case{"roulette", "r|u||l|E|t||", {2, 1}},
+           Case{"lemonade", "l|E|m|x|n|e|d|", {2, 0, 1}},
+           Case{"maintain", "m|e||n|t|e||n", {2, 1}},
+           // -ment: final in two syllables, antepenultimate in more.
+           Case{"ferment", "f|R||m|E|n|t", {0, 1}},
+           Case{"argument", "a|r|g|y u|m|x|n|t", {1, 0, 0}},
+           // Secondary stress on the last syllable, primary two before it.
+           Case{"celebrate", "s|E|l|x|b|r|e|t|", {1, 0, 2}},
+           Case{"attitude", "A|t||I|t|u|d|", {1, 0, 2}},
+           Case{"telescope", "t|E|l|x|s|k|o|p|", {1, 0, 2}},
+           // Primary stress on the antepenultimate.
+           Case{"biology", "b|Y|a|l|x|J|i", {0, 1, 0, 0}},
+           Case{"economy", "I|k|a|n|x|m|i", {0, 1, 0, 0}},
+           Case{"political", "p|x|l|I|t|I|k|x|l", {0, 1, 0, 0}},
+           // -ative by the letters before it and the root's length.
+           Case{"relative", "r|E|l|x|t|I|v|", {1, 0, 0}},
+           Case{"cumulative", "k y|u|m|y x|l|e|t|I|v|", {1, 0, 0, 0}},
+           Case{"representative", "r|E|p|r|I|z|E|n|t|x|t|I|v|", {2, 0, 1, 0, 0}},
+           Case{"administrative", "x|d|m|I|n|x|s|t|r|e|t|I|v|", {0, 1, 0, 0, 0}},
+           Case{"possibility", "p|a|s||x|b|I|l|x|t|i", {2, 0, 1, 0, 0}},
+           // An unstressed first syllable before the main stress takes a
+           // secondary one, here by its letters (a consonant, a vowel, n).
+           Case{"contemplative", "k|x|n|t|E|m|p|l|x|t|I|v|", {2, 1, 0, 0}}}) {
+    SCOPED_TRACE(c.letters);
+    fresh();
+    lay_aligned(c.letters, per_letter(c.phones));
+    EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run_on_word("assign_eng_stress"), 0);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(stresses(), c.stress) << phones();
+  }
+}
+
+TEST_F(WordStage, TheFirstSyllableTakesTheMarkOnlyWhenItIsUnstressedBeforeAStressedOne) {
+  struct Case {
+    const char* letters;
+    const char* phones;
+    std::vector<int16_t> before;
+    int16_t final_mark;
+    int16_t root_sylls;
+    int32_t result;
+    std::vector<int32_t> after;
+  };
+  for (const Case& c : {
+           // A stressed first syllable, or two unstressed ones: nothing,
+           // whatever the flag says.
+           Case{"fantastic", "f|A|n|t|A|s|t|I|k", {1, 0, 0}, 1, 3, 0, {1, 0, 0}},
+           Case{"fantastic", "f|A|n|t|A|s|t|I|k", {0, 0, 1}, 1, 3, 0, {0, 0, 1}},
+           // The flag marks without a spelling test; the listed roots never.
+           Case{"lemonade", "l|E|m|x|n|e|d|", {0, 1, 0}, 1, 3, 0, {2, 1, 0}},
+           Case{"cantata", "k|x|n|t|a|t|x", {0, 1, 0}, 1, 3, 94, {0, 1, 0}},
+           // Nothing calls for it.
+           Case{"lemonade", "l|E|m|x|n|e|d|", {0, 1, 0}, 0, 3, 94, {0, 1, 0}},
+           // A four-syllable root in -ation after a consonant; the same
+           // ending in five syllables does not.
+           Case{"dedication", "d|E|d|I|k|e|S||x|n", {0, 0, 1, 0}, 0, 4, 0, {0, 0, 1, 0}},
+           Case{"hesitation", "h|E|z|I|t|e|S||x|n", {0, 1, 0, 0}, 0, 4, 0, {2, 1, 0, 0}},
+           Case{"hesitation", "h|E|z|I|t|e|S||x|n", {0, 1, 0, 0}, 0, 5, 94, {0, 1, 0, 0}},
+           // Phones: a closed syllable with the vowel of cat. Letters: mont;
+           // over.
+           Case{"fantastic", "f|A|n|t|A|s|t|I|k", {0, 1, 0}, 0, 3, 0, {2, 1, 0}},
+           Case{"taxonomy", "t|A|k s|a|n|x|m|i", {0, 1, 0, 0}, 0, 4, 0, {2, 1, 0, 0}},
+           Case{"montana", "m|a|n|t|A|n|x", {0, 1, 0}, 0, 3, 0, {2, 1, 0}},
+           Case{"overdo", "o|v|x|r|d|u", {0, 1, 0}, 0, 3, 0, {2, 1, 0}}}) {
+    SCOPED_TRACE(c.letters);
+    fresh();
+    lay_aligned(c.letters, per_letter(c.phones));
+    EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+    ASSERT_EQ(tokens("syllable").size(), c.before.size()) << phones();
+    set_syllable_names(c.before);
+    set_global("final_stress_mark", c.final_mark);
+    set_global("numRootSylls", c.root_sylls);
+    EXPECT_EQ(run("two_stress_begin", ptr_cell(0, word_start())), c.result);
+    EXPECT_EQ(stresses(), c.after) << phones();
+  }
+}
+
+TEST_F(WordStage, ASpellingRuleThatDoesNotApplyChangesNothing) {
+  struct Case {
+    const char* rule;
+    const char* letters;
+    const char* phones;
+    int16_t root_sylls;
+    int root_end;  // letters; 0 for the whole word
+    int32_t result;
+  };
+  for (const Case& c : {// No ending of the rule.
+                        Case{"final_two", "lemon", "l|E|m|x|n", 2, 0, 94},
+                        // -ality needs three root syllables.
+                        Case{"antepenult_one", "vitality", "v|Y|t|A|l|x|t|i", 2, 0, 94},
+                        Case{"antepenult_one", "vitality", "v|Y|t|A|l|x|t|i", 3, 0, 0},
+                        // -ibility followed by -es in the word, and -ative in
+                        // fewer than three root syllables.
+                        Case{"special_cases", "possibilityes", "p|a|s||x|b|I|l|x|t|i||z", 5, 11, 94},
+                        Case{"special_cases", "native", "n|e|t|I|v|", 2, 0, 94}}) {
+    SCOPED_TRACE(c.letters);
+    fresh();
+    lay_aligned(c.letters, per_letter(c.phones));
+    EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+    const std::vector<int32_t> before = stresses();
+    set_global("numRootSylls", c.root_sylls);
+    if (c.root_end != 0) set_ptr("morph_end", mark_after("inp", c.root_end));
+    EXPECT_EQ(run(c.rule), c.result);
+    if (c.result == 94) {
+      EXPECT_EQ(stresses(), before);
+    }
+  }
+}
+
+TEST_F(WordStage, AFinalStressEndingFollowedByAnotherMorphIsLeftToTheLaterRules) {
+  struct Case {
+    const char* type;
+    int32_t result;
+  };
+  // maintained: the ed morph takes the root out of the rule; the s ending
+  // (maintains) does not.
+  for (const Case& c : {Case{"ed", 94}, Case{"s", 0}}) {
+    SCOPED_TRACE(c.type);
+    fresh();
+    lay({{"root", "maintain", "m e n t e n"}, {"suf", c.type[0] == 'e' ? "ed" : "s", c.type[0] == 'e' ? "d" : "z"}});
+    set_morph_field(1, "type", c.type);
+    EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+    set_ptr("curr_morph", word_start());
+    set_ptr("morph_end", rvm::tok_right(tokens("morph").at(0)));
+    EXPECT_EQ(run("final_one"), c.result);
+    EXPECT_EQ(global("final_stress_mark"), c.result == 0 ? 1 : 0);
+    EXPECT_EQ(stresses(), c.result == 0 ? (std::vector<int32_t>{0, 1}) : (std::vector<int32_t>{0, 0})) << phones();
+  }
+}
+
+TEST_F(WordStage, AFrenchEndingMarksTheWordAsFrench) {
+  // -ette; the root begins with a consonant and two vowel letters, so its
+  // first syllable is to be marked later.
+  lay_aligned("roulette", per_letter("r|u||l|E|t||"));
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  EXPECT_EQ(run("final_one"), 0);
+  EXPECT_EQ(global("word_origin_lang"), global("lang_french"));
+  EXPECT_EQ(global("final_stress_mark"), 1);
+  EXPECT_EQ(stresses(), (std::vector<int32_t>{0, 1}));
+  // A word of French origin is stressed on its last syllable whatever its
+  // ending, in four syllables through the long alternation.
+  fresh();
+  lay_aligned("papapapa", per_letter("p|a|p|a|p|a|p|a"));
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  set_global("word_origin_lang", global("lang_french"));
+  EXPECT_EQ(run("final_one"), 0);
+  EXPECT_EQ(stresses(), (std::vector<int32_t>{2, 0, 0, 1})) << phones();
+}
