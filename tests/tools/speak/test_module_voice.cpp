@@ -10,8 +10,9 @@
 namespace {
 
 int install() {
+  // Registered only: the programs are bound when a language is first
+  // looked up, after every file's statics (the module's among them) exist.
   tst::register_programs();
-  rvm_lang_bind_all();
   synth::speak_letters();
   dict_module::install();
   return 0;
