@@ -22,6 +22,7 @@
 #include "Engine/Runtime/rvm_synth.h"
 #include "Engine/Services/synth_thread.h"
 #include "tests/Engine/Runtime/testlang/tst_lang.h"
+#include "tests/Engine/Services/synth_module.h"
 
 namespace synth {
 
@@ -69,31 +70,6 @@ inline int32_t word_at(void* context, int32_t delta) {
 
 inline const rvm_generation_hooks kHooks = {nullptr, nullptr, nullptr, nullptr, &index_at, &word_at, nullptr, nullptr};
 
-// Program A reads only its letters: the annotations and anything else
-// are taken out of its input first, as real rules read past them.
-inline int32_t process_entry(void* instance) {
-  const rvm_linkbuf* links = rvm::linkbuf_of(instance);
-  if (links->link_a == nullptr) return 94;
-  const std::string input = dynaBufContents(links->link_a->input);
-  std::string letters;
-  for (std::size_t i = 0; i < input.size(); ++i) {
-    if (input[i] == '`') {
-      while (i < input.size() && input[i] != ' ') ++i;
-      continue;
-    }
-    if (std::strchr("abc ", input[i]) != nullptr) letters += input[i];
-  }
-  spkLinkDataFromSPK(links->link_a, letters.c_str());
-  const int32_t rc = tst::lang_a.proc_main(instance);
-  const struct {
-    int16_t type, value;
-    int32_t word;
-  } consumed{-4, static_cast<int16_t>(input.size() + 1), 0};
-  synthesizingWord(instance, &consumed);
-  return rc;
-}
-inline int32_t flush_entry(void*) { return 0; }
-
 struct Event {
   int code;
   uint32_t data;
@@ -105,9 +81,7 @@ class Module : public ::testing::Test {
     tst::register_programs();
     rvm_lang_bind_all();
     saved_ = tst::lang_a;
-    tst::lang_a.proc_process_sentences = &process_entry;
-    tst::lang_a.proc_process_remaining = &process_entry;
-    tst::lang_a.proc_flush = &flush_entry;
+    speak_letters();
   }
   void TearDown() override { tst::lang_a = saved_; }
 
