@@ -53,7 +53,8 @@ class SpeechChart : public ::testing::Test {
     const enus61::GlobalConstant* k = enus61::constants();
     for (int i = 0; i < enus61::constant_count(); ++i) {
       const int32_t h = handle(k[i].name);
-      if ((h >> 24) == rvm::kCodeShort) rvm::set_short(in_, h, static_cast<int16_t>(k[i].value));
+      // The handle's top byte is the global's kind.
+      if ((static_cast<uint32_t>(h) >> 24) == rvm::kCodeShort) rvm::set_short(in_, h, static_cast<int16_t>(k[i].value));
       else rvm::set_int(in_, h, k[i].value);
     }
     set("current_language", 1);

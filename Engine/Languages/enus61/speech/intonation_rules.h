@@ -1,0 +1,31 @@
+// The rule bodies of the US English intonation: the driver and the pitch
+// window, and the insertion of F0 targets.
+#pragma once
+
+#include "Engine/Runtime/rvm_form.h"
+
+namespace enus61::speech {
+
+// The state per phrase, word and syllable, and which rule draws the accent.
+RVM_SHARED_DECL(generate_intonation);
+RVM_SHARED_DECL(init_phrase_inton_vars);
+RVM_SHARED_DECL(init_nuclwrd_vars);
+RVM_SHARED_DECL(init_word_inton_vars);
+RVM_SHARED_DECL(init_syll_inton_vars);
+RVM_SHARED_DECL(is_target_syll);
+
+// The pitch window, its declination and the changes of voice.
+RVM_SHARED_DECL(init_voice_vars);
+RVM_SHARED_DECL(set_f0_wind_and_base);
+RVM_SHARED_DECL(f0_step);
+RVM_SHARED_DECL(add_f0_for_new_voice);
+RVM_SHARED_DECL(add_f0_for_next_voice);
+RVM_SHARED_DECL(modulate_pwind);
+
+// F0 targets.
+RVM_SHARED_DECL(insert_f0);
+RVM_SHARED_DECL(set_f0_range_ptrs);
+RVM_SHARED_DECL(valid_f0_posn);
+RVM_SHARED_DECL(shift_tone);
+
+}  // namespace enus61::speech
