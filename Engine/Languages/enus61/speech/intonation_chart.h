@@ -25,6 +25,22 @@ inline bool to_next_token(rvm::Rule& r, int32_t stream) {
   return false;
 }
 
+// The number of tokens of the stream the scan moves over until it reaches
+// the pointer's position or ends.
+template <class P>
+int tokens_until(rvm::Rule& r, int32_t stream, const P& end) {
+  int count = 0;
+  for (int guard = 0; guard < 1024 && !r.at(end); ++guard) {
+    if (r.token_next(stream)) {
+      if (!r.over_token()) break;
+      ++count;
+    } else if (!r.over_mark()) {
+      break;
+    }
+  }
+  return count;
+}
+
 // The value of a field of the token the scan stands before (an enumerated
 // field: its value number); the undefined int when no token is next.
 inline int32_t field_at_scan(rvm::Rule& r, const rvm::use::Field& f) {

@@ -28,4 +28,32 @@ RVM_SHARED_DECL(set_f0_range_ptrs);
 RVM_SHARED_DECL(valid_f0_posn);
 RVM_SHARED_DECL(shift_tone);
 
+// The anchors of an accent's targets and the language dispatch.
+RVM_SHARED_DECL(position_t_ptrs);
+RVM_SHARED_DECL(nucl_high_tone);
+RVM_SHARED_DECL(nucl_low_tone);
+RVM_SHARED_DECL(nucl_low_high_star_tone);
+RVM_SHARED_DECL(nucl_low_star_high_tone);
+RVM_SHARED_DECL(nucl_high_low_star_tone);
+RVM_SHARED_DECL(nucl_high_star_low_tone);
+RVM_SHARED_DECL(prenucl_f0);
+RVM_SHARED_DECL(high_tone);
+RVM_SHARED_DECL(low_tone);
+RVM_SHARED_DECL(low_high_star_tone);
+RVM_SHARED_DECL(low_star_high_tone);
+RVM_SHARED_DECL(high_low_star_tone);
+RVM_SHARED_DECL(high_star_low_tone);
+RVM_SHARED_DECL(eng_position_t_ptrs);
+RVM_SHARED_DECL(nucl_acc_t1pos);
+
+// The nuclear accent.
+RVM_SHARED_DECL(nucl_f0);
+RVM_SHARED_DECL(eng_nucl_high_tone);
+RVM_SHARED_DECL(eng_nucl_low_tone);
+RVM_SHARED_DECL(eng_nucl_low_high_star_tone);
+RVM_SHARED_DECL(eng_nucl_low_star_high_tone);
+RVM_SHARED_DECL(eng_nucl_high_low_star_tone);
+RVM_SHARED_DECL(eng_nucl_high_star_low_tone);
+RVM_SHARED_DECL(starTone_continuation_phr);
+
 }  // namespace enus61::speech

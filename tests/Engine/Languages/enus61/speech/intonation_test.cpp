@@ -472,8 +472,10 @@ TEST_F(Targets, AChangeOfVoiceBetweenWordsBridgesTheF0) {
   EXPECT_EQ(run("add_f0_for_new_voice"), 0);
   EXPECT_EQ(real("f0_base"), rvm::Real(55)) << "the new voice's window";
   ASSERT_EQ(tsti::points.size(), 1u) << "a target in the pause before the word";
-  printf("DBG %d %d\n", tsti::points[0].value, tsti::points[0].time.word());
-  // The pause's 100 ms, 95 % of them, before the syllable start.
+  // 95 % into the pause's 100 ms before the syllable start, at level 50
+  // of the new window on the phrase's third syllable: 46.97 + 25 Hz.
+  EXPECT_EQ(tsti::points[0].time, rvm::Real(1395));
+  EXPECT_EQ(tsti::points[0].value, 71);
   EXPECT_EQ(get("last_f0_level"), 50);
   // Only the declination differs: no change.
   tsti::points.clear();
