@@ -98,8 +98,12 @@ bool eng_nucl_high_tone(rvm::Rule& r, const NuclToneUses& u) {
   r.call(u.continuation, t.t2, t.l2);
   if (u.accent_state.get(r) == 1) t.l2.set(r, scaled(t.l2.get(), 12000));
   // The phrase after this one has no nucleus of its own.
-  if (r.scan(u.phrase_end, u.phrase, rvm::rightwards) && !r.token_next(u.phrase) && r.over_mark() &&
-      to_next_token(r, u.phrase) && (r.is(u.no_tone) || r.is(u.no_tone_zero)))
+  const uint32_t end = u.phrase_end.get(r);
+  const uint32_t further = end != 0 ? rvm::right(r.instance(), end, u.phrase) : 0;
+  const rvm::PtrVar next = r.ptr_local();
+  rvm::set_var_word(next.at, static_cast<int32_t>(further));
+  if (rvm::is_mark(further) && r.scan(next, u.phrase, rvm::rightwards) && to_next_token(r, u.phrase) &&
+      (r.is(u.no_tone) || r.is(u.no_tone_zero)))
     t.l2.set(r, scaled(t.l2.get(), 11000));
   second_target(r, u, t);
   return true;

@@ -53,7 +53,7 @@ int32_t estimate_nsylls(void* in, uint32_t, uint32_t, uint32_t, uint32_t n) {
   return pvv::kRuleSucceeded;
 }
 
-constexpr char kInitial[] = "phr_initial_F0", kNuclear[] = "nucl_f0", kPrenuclear[] = "prenucl_f0",
+constexpr char kInitial[] = "phr_initial_F0", kPrenuclear[] = "prenucl_f0",
                kPostnuclear[] = "postnucl_f0", kFirstPost[] = "first_postnucl_accent", kT3[] = "insert_target_t3",
                kFinal[] = "insert_phrase_final_tones";
 
@@ -68,10 +68,23 @@ constexpr char kInitial[] = "phr_initial_F0", kNuclear[] = "nucl_f0", kPrenuclea
   X(shared, valid_f0_posn, valid_f0_posn_rule) X(shared, shift_tone, shift_tone_rule)                         \
   X(kernel, addStreamArrayPtVal, &point) X(kernel, in_syllable, &::rvm::native::in_syllable)                  \
   X(kernel, num_words_in_range, &::rvm::native::num_words_in_range) X(kernel, estimate_nsylls, &estimate_nsylls) \
-  X(kernel, phr_initial_F0, &record<kInitial>) X(kernel, nucl_f0, &record<kNuclear>)                         \
+  X(kernel, phr_initial_F0, &record<kInitial>)                         \
   X(kernel, prenucl_f0, &record<kPrenuclear>) X(kernel, postnucl_f0, &record<kPostnuclear>)                   \
   X(kernel, first_postnucl_accent, &record<kFirstPost>) X(kernel, insert_target_t3, &record<kT3>)             \
-  X(kernel, insert_phrase_final_tones, &record<kFinal>)
+  X(kernel, insert_phrase_final_tones, &record<kFinal>)                                                      \
+  X(shared, position_t_ptrs, position_t_ptrs_rule) X(shared, eng_position_t_ptrs, eng_position_t_ptrs_rule)    \
+  X(shared, nucl_acc_t1pos, nucl_acc_t1pos_rule) X(shared, nucl_f0, nucl_f0_rule)                              \
+  X(shared, nucl_high_tone, nucl_high_tone_rule) X(shared, nucl_low_tone, nucl_low_tone_rule)                  \
+  X(shared, nucl_low_high_star_tone, nucl_low_high_star_tone_rule)                                             \
+  X(shared, nucl_low_star_high_tone, nucl_low_star_high_tone_rule)                                             \
+  X(shared, nucl_high_low_star_tone, nucl_high_low_star_tone_rule)                                             \
+  X(shared, nucl_high_star_low_tone, nucl_high_star_low_tone_rule)                                             \
+  X(shared, eng_nucl_high_tone, eng_nucl_high_tone_rule) X(shared, eng_nucl_low_tone, eng_nucl_low_tone_rule)  \
+  X(shared, eng_nucl_low_high_star_tone, eng_nucl_low_high_star_tone_rule)                                     \
+  X(shared, eng_nucl_low_star_high_tone, eng_nucl_low_star_high_tone_rule)                                     \
+  X(shared, eng_nucl_high_low_star_tone, eng_nucl_high_low_star_tone_rule)                                     \
+  X(shared, eng_nucl_high_star_low_tone, eng_nucl_high_star_low_tone_rule)                                     \
+  X(shared, starTone_continuation_phr, starTone_continuation_phr_rule)
 RVM_PROGRAM(ProgI, TSTI_RULES);
 
 struct Program {
