@@ -41,6 +41,32 @@ int tokens_until(rvm::Rule& r, int32_t stream, const P& end) {
   return count;
 }
 
+// Whether two marks stand at one boundary of the stream: b is reached
+// from a over marks alone.
+inline bool same_boundary(void* in, uint32_t a, uint32_t b, int32_t stream) {
+  if (a == 0 || b == 0) return false;
+  for (uint32_t x = a; rvm::is_mark(x); x = rvm::right(in, x, stream))
+    if (x == b) return true;
+  for (uint32_t x = a; rvm::is_mark(x); x = rvm::left(in, x, stream))
+    if (x == b) return true;
+  return false;
+}
+
+// The number of tokens of the stream from the scan to where it ends (its
+// fence), up to a limit.
+inline int tokens_to_end(rvm::Rule& r, int32_t stream, int limit) {
+  int count = 0;
+  for (int guard = 0; guard < 1024 && count < limit; ++guard) {
+    if (r.token_next(stream)) {
+      if (!r.over_token()) break;
+      ++count;
+    } else if (!r.over_mark()) {
+      break;
+    }
+  }
+  return count;
+}
+
 // The value of a field of the token the scan stands before (an enumerated
 // field: its value number); the undefined int when no token is next.
 inline int32_t field_at_scan(rvm::Rule& r, const rvm::use::Field& f) {
@@ -65,5 +91,22 @@ int32_t ms_between(rvm::Rule& r, int32_t ms_stream, const P& from, const Q& to, 
   dur_expr(in, ms_stream, scratch.at);
   return rvm::var_word(scratch.at);
 }
+
+// A public tone rule runs its English body in an English or German run.
+#define ENG_DISPATCH_USES(X, named)                                                                          \
+  X(Short, language, "current_language") X(Short, english, "lang_english") X(Short, german, "lang_german")  \
+  X(Rule, body, named)
+
+template <class U>
+bool run_english_body(rvm::Rule& r, const U& u) {
+  const int16_t language = u.language.get(r);
+  if (language == u.english.get(r) || language == u.german.get(r)) r.call(u.body);
+  return true;
+}
+
+#define ENG_DISPATCH(rule, Uses, LIST)                                                                       \
+  RVM_USES(Uses, LIST);                                                                                      \
+  bool rule(rvm::Rule& r, const Uses& u) { return run_english_body(r, u); }                                 \
+  RVM_SHARED(rule)
 
 }  // namespace enus61::speech

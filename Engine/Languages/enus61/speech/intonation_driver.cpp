@@ -77,7 +77,7 @@ bool init_phrase_inton_vars(rvm::Rule& r, const PhraseIntonUses& u) {
 }
 RVM_SHARED_LOCALS(init_phrase_inton_vars, 2);
 
-#define NUCLEUS_USES(X)                                                                                      \
+#define NUCLEAR_WORD_USES(X)                                                                                      \
   X(Stream, phrase, "inton_phr") X(Stream, word, "word") X(Streams, fence, "IN1")                            \
   X(Value, no_tone, "inton_phr.nuc_tone=none") X(Value, no_tone_zero, "inton_phr.nuc_tone=noneZero")         \
   X(Field, level, "word.stress_level") X(Field, accent, "word.acc_valu") X(Value, acc_h, "word.acc_valu=h")  \
@@ -88,9 +88,9 @@ RVM_SHARED_LOCALS(init_phrase_inton_vars, 2);
   X(Short, none, "tone_none") X(Short, tone_h, "tone_H") X(Short, tone_l, "tone_L") X(Short, tone_lsh, "tone_LSH") \
   X(Short, tone_lhs, "tone_LHS") X(Short, tone_hsl, "tone_HSL") X(Short, tone_hls, "tone_HLS")              \
   X(Short, accent_level, "accent_stress_level")
-RVM_USES(NucleusUses, NUCLEUS_USES);
+RVM_USES(NuclearWordUses, NUCLEAR_WORD_USES);
 
-bool init_nuclwrd_vars(rvm::Rule& r, const NucleusUses& u) {
+bool init_nuclwrd_vars(rvm::Rule& r, const NuclearWordUses& u) {
   u.nuc_word.set(r, 0u);
   if (r.scan(u.phrase_start, u.phrase, rvm::rightwards) && r.token_next(u.phrase) &&
       (r.is(u.no_tone) || r.is(u.no_tone_zero))) {

@@ -8,23 +8,6 @@
 
 namespace enus61::speech {
 
-// A public tone rule runs its English body in an English or German run.
-#define ENG_DISPATCH_USES(X, named)                                                                          \
-  X(Short, language, "current_language") X(Short, english, "lang_english") X(Short, german, "lang_german")  \
-  X(Rule, body, named)
-
-template <class U>
-bool run_english_body(rvm::Rule& r, const U& u) {
-  const int16_t language = u.language.get(r);
-  if (language == u.english.get(r) || language == u.german.get(r)) r.call(u.body);
-  return true;
-}
-
-#define ENG_DISPATCH(rule, Uses, LIST)                                                                       \
-  RVM_USES(Uses, LIST);                                                                                      \
-  bool rule(rvm::Rule& r, const Uses& u) { return run_english_body(r, u); }                                 \
-  RVM_SHARED(rule)
-
 #define POSITION_T_PTRS_USES(X) ENG_DISPATCH_USES(X, "eng_position_t_ptrs")
 #define NUCL_HIGH_USES(X) ENG_DISPATCH_USES(X, "eng_nucl_high_tone")
 #define NUCL_LOW_USES(X) ENG_DISPATCH_USES(X, "eng_nucl_low_tone")

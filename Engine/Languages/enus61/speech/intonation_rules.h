@@ -56,4 +56,17 @@ RVM_SHARED_DECL(eng_nucl_high_low_star_tone);
 RVM_SHARED_DECL(eng_nucl_high_star_low_tone);
 RVM_SHARED_DECL(starTone_continuation_phr);
 
+// The phrase's edges and the trailing target.
+RVM_SHARED_DECL(phr_initial_F0);
+RVM_SHARED_DECL(phrase_tone);
+RVM_SHARED_DECL(boundary_tone);
+RVM_SHARED_DECL(eng_phr_initial_F0);
+RVM_SHARED_DECL(set_first_postnuc_value);
+RVM_SHARED_DECL(insert_phrase_final_tones);
+RVM_SHARED_DECL(eng_phrase_tone);
+RVM_SHARED_DECL(continuation_phr_phrase_tone);
+RVM_SHARED_DECL(insert_preset_phrase_tone);
+RVM_SHARED_DECL(eng_boundary_tone);
+RVM_SHARED_DECL(insert_target_t3);
+
 }  // namespace enus61::speech

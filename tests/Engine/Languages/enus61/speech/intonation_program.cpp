@@ -53,9 +53,7 @@ int32_t estimate_nsylls(void* in, uint32_t, uint32_t, uint32_t, uint32_t n) {
   return pvv::kRuleSucceeded;
 }
 
-constexpr char kInitial[] = "phr_initial_F0", kPrenuclear[] = "prenucl_f0",
-               kPostnuclear[] = "postnucl_f0", kFirstPost[] = "first_postnucl_accent", kT3[] = "insert_target_t3",
-               kFinal[] = "insert_phrase_final_tones";
+constexpr char kPrenuclear[] = "prenucl_f0", kPostnuclear[] = "postnucl_f0", kFirstPost[] = "first_postnucl_accent";
 
 #define TSTI_RULES(X)                                                                                          \
   X(shared, generate_intonation, generate_intonation_rule) X(shared, init_phrase_inton_vars, init_phrase_inton_vars_rule) \
@@ -68,10 +66,9 @@ constexpr char kInitial[] = "phr_initial_F0", kPrenuclear[] = "prenucl_f0",
   X(shared, valid_f0_posn, valid_f0_posn_rule) X(shared, shift_tone, shift_tone_rule)                         \
   X(kernel, addStreamArrayPtVal, &point) X(kernel, in_syllable, &::rvm::native::in_syllable)                  \
   X(kernel, num_words_in_range, &::rvm::native::num_words_in_range) X(kernel, estimate_nsylls, &estimate_nsylls) \
-  X(kernel, phr_initial_F0, &record<kInitial>)                         \
+                          \
   X(kernel, prenucl_f0, &record<kPrenuclear>) X(kernel, postnucl_f0, &record<kPostnuclear>)                   \
-  X(kernel, first_postnucl_accent, &record<kFirstPost>) X(kernel, insert_target_t3, &record<kT3>)             \
-  X(kernel, insert_phrase_final_tones, &record<kFinal>)                                                      \
+  X(kernel, first_postnucl_accent, &record<kFirstPost>) \
   X(shared, position_t_ptrs, position_t_ptrs_rule) X(shared, eng_position_t_ptrs, eng_position_t_ptrs_rule)    \
   X(shared, nucl_acc_t1pos, nucl_acc_t1pos_rule) X(shared, nucl_f0, nucl_f0_rule)                              \
   X(shared, nucl_high_tone, nucl_high_tone_rule) X(shared, nucl_low_tone, nucl_low_tone_rule)                  \
@@ -84,7 +81,13 @@ constexpr char kInitial[] = "phr_initial_F0", kPrenuclear[] = "prenucl_f0",
   X(shared, eng_nucl_low_star_high_tone, eng_nucl_low_star_high_tone_rule)                                     \
   X(shared, eng_nucl_high_low_star_tone, eng_nucl_high_low_star_tone_rule)                                     \
   X(shared, eng_nucl_high_star_low_tone, eng_nucl_high_star_low_tone_rule)                                     \
-  X(shared, starTone_continuation_phr, starTone_continuation_phr_rule)
+  X(shared, starTone_continuation_phr, starTone_continuation_phr_rule)                                         \
+  X(shared, phr_initial_F0, phr_initial_F0_rule) X(shared, eng_phr_initial_F0, eng_phr_initial_F0_rule)        \
+  X(shared, set_first_postnuc_value, set_first_postnuc_value_rule)                                             \
+  X(shared, insert_phrase_final_tones, insert_phrase_final_tones_rule) X(shared, phrase_tone, phrase_tone_rule) \
+  X(shared, eng_phrase_tone, eng_phrase_tone_rule) X(shared, continuation_phr_phrase_tone, continuation_phr_phrase_tone_rule) \
+  X(shared, insert_preset_phrase_tone, insert_preset_phrase_tone_rule) X(shared, boundary_tone, boundary_tone_rule) \
+  X(shared, eng_boundary_tone, eng_boundary_tone_rule) X(shared, insert_target_t3, insert_target_t3_rule)
 RVM_PROGRAM(ProgI, TSTI_RULES);
 
 struct Program {

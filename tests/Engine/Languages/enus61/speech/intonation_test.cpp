@@ -416,10 +416,10 @@ TEST_F(Phrase, EachSyllableTakesOneAccentRuleByItsPlaceToTheNucleus) {
     int16_t word_pos, syll_pos;
     std::vector<std::string> rules;  // the accent rule and the rules every syllable runs
   };
-  const std::vector<std::string> each{"first_postnucl_accent", "insert_target_t3", "insert_phrase_final_tones"};
+  const std::vector<std::string> each{"first_postnucl_accent"};
   auto with = [&](std::vector<std::string> first, bool phrase_start = false) {
     std::vector<std::string> v;
-    if (phrase_start) v = {"estimate_nsylls", "phr_initial_F0"};
+    if (phrase_start) v = {"estimate_nsylls"};
     v.insert(v.end(), first.begin(), first.end());
     v.insert(v.end(), each.begin(), each.end());
     return v;
