@@ -41,6 +41,16 @@ int tokens_until(rvm::Rule& r, int32_t stream, const P& end) {
   return count;
 }
 
+// Whether the scan reaches the pointer's position over marks alone.
+template <class P>
+bool over_marks_to(rvm::Rule& r, int32_t stream, const P& to) {
+  for (int guard = 0; guard < 256; ++guard) {
+    if (r.at(to)) return true;
+    if (r.token_next(stream) || !r.over_mark()) return false;
+  }
+  return false;
+}
+
 // Whether two marks stand at one boundary of the stream: b is reached
 // from a over marks alone.
 inline bool same_boundary(void* in, uint32_t a, uint32_t b, int32_t stream) {

@@ -69,4 +69,15 @@ RVM_SHARED_DECL(insert_preset_phrase_tone);
 RVM_SHARED_DECL(eng_boundary_tone);
 RVM_SHARED_DECL(insert_target_t3);
 
+// The prenuclear accents.
+RVM_SHARED_DECL(eng_prenucl_f0);
+RVM_SHARED_DECL(realize_prenucl_tone);
+RVM_SHARED_DECL(after_comma_phrase);
+RVM_SHARED_DECL(eng_high_tone);
+RVM_SHARED_DECL(eng_low_tone);
+RVM_SHARED_DECL(eng_low_high_star_tone);
+RVM_SHARED_DECL(eng_low_star_high_tone);
+RVM_SHARED_DECL(eng_high_low_star_tone);
+RVM_SHARED_DECL(eng_high_star_low_tone);
+
 }  // namespace enus61::speech

@@ -15,7 +15,7 @@
 namespace speech_test {
 
 constexpr int kPhrase = 5;
-constexpr int kWordLevel = 8, kWordDstep = 11, kPhraseType = 2, kPhraseNucTone = 3;
+constexpr int kWordCategory = 2, kWordLevel = 8, kWordAccent = 10, kWordBrk = 14, kWordDstep = 11, kPhraseType = 2, kPhraseNucTone = 3;
 
 struct Syll {
   std::vector<std::string> phones;
@@ -24,6 +24,9 @@ struct Syll {
 struct Word {
   std::vector<Syll> sylls;
   int16_t level = 5;
+  const char* accent = "h";
+  int16_t brk = 0;
+  const char* category = "noun";
 };
 
 class Accents : public IntonationChart {
@@ -55,7 +58,11 @@ class Accents : public IntonationChart {
         index += static_cast<int>(s.phones.size());
       }
       span(kWord, word_start, last_, static_cast<int16_t>(w + 1));
-      pvv::store<int16_t>(rvm::tok_data(rvm::right(in_, word_start, kWord)), kWordLevel, ws[w].level);
+      unsigned char* d = rvm::tok_data(rvm::right(in_, word_start, kWord));
+      pvv::store<int16_t>(d, kWordLevel, ws[w].level);
+      pvv::store<int16_t>(d, kWordBrk, ws[w].brk);
+      d[kWordAccent] = static_cast<unsigned char>(value(std::string("word.acc_valu=") + ws[w].accent));
+      d[kWordCategory] = static_cast<unsigned char>(value(std::string("word.category=") + ws[w].category));
       starts_.push_back(word_start);
     }
     starts_.push_back(last_);
@@ -97,6 +104,8 @@ class Accents : public IntonationChart {
     set("phr_final_syll", k + 1 == sylls_.size() ? 1 : 0);
     set("syll_stress", words_[w].sylls[k - first].value);
     set("syll_num_in_phrase", static_cast<int16_t>(k + 1));
+    set("syll_num_in_word", static_cast<int16_t>(k - first + 1));
+    set("word_nsylls", static_cast<int16_t>(last - first + 1));
   }
   std::size_t vowel(std::size_t k) {
     const SyllMarks& s = sylls_[k];

@@ -53,7 +53,7 @@ int32_t estimate_nsylls(void* in, uint32_t, uint32_t, uint32_t, uint32_t n) {
   return pvv::kRuleSucceeded;
 }
 
-constexpr char kPrenuclear[] = "prenucl_f0", kPostnuclear[] = "postnucl_f0", kFirstPost[] = "first_postnucl_accent";
+constexpr char kPostnuclear[] = "postnucl_f0", kFirstPost[] = "first_postnucl_accent";
 
 #define TSTI_RULES(X)                                                                                          \
   X(shared, generate_intonation, generate_intonation_rule) X(shared, init_phrase_inton_vars, init_phrase_inton_vars_rule) \
@@ -67,7 +67,7 @@ constexpr char kPrenuclear[] = "prenucl_f0", kPostnuclear[] = "postnucl_f0", kFi
   X(kernel, addStreamArrayPtVal, &point) X(kernel, in_syllable, &::rvm::native::in_syllable)                  \
   X(kernel, num_words_in_range, &::rvm::native::num_words_in_range) X(kernel, estimate_nsylls, &estimate_nsylls) \
                           \
-  X(kernel, prenucl_f0, &record<kPrenuclear>) X(kernel, postnucl_f0, &record<kPostnuclear>)                   \
+  X(kernel, postnucl_f0, &record<kPostnuclear>)                   \
   X(kernel, first_postnucl_accent, &record<kFirstPost>) \
   X(shared, position_t_ptrs, position_t_ptrs_rule) X(shared, eng_position_t_ptrs, eng_position_t_ptrs_rule)    \
   X(shared, nucl_acc_t1pos, nucl_acc_t1pos_rule) X(shared, nucl_f0, nucl_f0_rule)                              \
@@ -87,7 +87,17 @@ constexpr char kPrenuclear[] = "prenucl_f0", kPostnuclear[] = "postnucl_f0", kFi
   X(shared, insert_phrase_final_tones, insert_phrase_final_tones_rule) X(shared, phrase_tone, phrase_tone_rule) \
   X(shared, eng_phrase_tone, eng_phrase_tone_rule) X(shared, continuation_phr_phrase_tone, continuation_phr_phrase_tone_rule) \
   X(shared, insert_preset_phrase_tone, insert_preset_phrase_tone_rule) X(shared, boundary_tone, boundary_tone_rule) \
-  X(shared, eng_boundary_tone, eng_boundary_tone_rule) X(shared, insert_target_t3, insert_target_t3_rule)
+  X(shared, eng_boundary_tone, eng_boundary_tone_rule) X(shared, insert_target_t3, insert_target_t3_rule)     \
+  X(shared, prenucl_f0, prenucl_f0_rule) X(shared, eng_prenucl_f0, eng_prenucl_f0_rule)                        \
+  X(shared, realize_prenucl_tone, realize_prenucl_tone_rule) X(shared, after_comma_phrase, after_comma_phrase_rule) \
+  X(shared, high_tone, high_tone_rule) X(shared, low_tone, low_tone_rule)                                      \
+  X(shared, low_high_star_tone, low_high_star_tone_rule) X(shared, low_star_high_tone, low_star_high_tone_rule) \
+  X(shared, high_low_star_tone, high_low_star_tone_rule) X(shared, high_star_low_tone, high_star_low_tone_rule) \
+  X(shared, eng_high_tone, eng_high_tone_rule) X(shared, eng_low_tone, eng_low_tone_rule)                      \
+  X(shared, eng_low_high_star_tone, eng_low_high_star_tone_rule)                                               \
+  X(shared, eng_low_star_high_tone, eng_low_star_high_tone_rule)                                               \
+  X(shared, eng_high_low_star_tone, eng_high_low_star_tone_rule)                                               \
+  X(shared, eng_high_star_low_tone, eng_high_star_low_tone_rule)
 RVM_PROGRAM(ProgI, TSTI_RULES);
 
 struct Program {

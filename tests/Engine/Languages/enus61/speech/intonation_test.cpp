@@ -425,7 +425,7 @@ TEST_F(Phrase, EachSyllableTakesOneAccentRuleByItsPlaceToTheNucleus) {
     return v;
   };
   const Syll sylls[] = {
-      {w1[0], w1[2], w1[0], 1, 1, 2, 1, 0, 0, with({"prenucl_f0"}, true)},
+      {w1[0], w1[2], w1[0], 1, 1, 2, 1, 0, 0, with({}, true)},
       // In the nuclear word only its last accented syllable is a target.
       {w2[0], w2[2], w2[0], 1, 2, 0, 0, 2, 0, with({})},
       {w2[2], w2[4], w2[0], 2, 3, 2, 1, 2, 2, with({})},
