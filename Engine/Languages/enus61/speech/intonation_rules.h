@@ -80,4 +80,12 @@ RVM_SHARED_DECL(eng_low_star_high_tone);
 RVM_SHARED_DECL(eng_high_low_star_tone);
 RVM_SHARED_DECL(eng_high_star_low_tone);
 
+// The postnuclear accents.
+RVM_SHARED_DECL(postnucl_f0);
+RVM_SHARED_DECL(eng_postnucl_f0);
+RVM_SHARED_DECL(postnucl_high_tone);
+RVM_SHARED_DECL(first_postnucl_accent);
+RVM_SHARED_DECL(eng_first_postnucl_accent);
+RVM_SHARED_DECL(no_acc_in_continuation_phr);
+
 }  // namespace enus61::speech

@@ -38,13 +38,6 @@ int32_t point(void* in, uint32_t, uint32_t track, uint32_t value, uint32_t time,
   return pvv::kRuleSucceeded;
 }
 
-template <const char* Name>
-int32_t record(void* in, uint32_t) {
-  if (in == nullptr) return pvv::kRuleFailed;
-  calls.emplace_back(Name);
-  return pvv::kRuleSucceeded;
-}
-
 // estimate_nsylls(start, end, n): writes the count the test chose.
 int32_t estimate_nsylls(void* in, uint32_t, uint32_t, uint32_t, uint32_t n) {
   if (in == nullptr || n == 0) return pvv::kRuleFailed;
@@ -52,8 +45,6 @@ int32_t estimate_nsylls(void* in, uint32_t, uint32_t, uint32_t, uint32_t n) {
   rvm::set_var_short(pvv::at(n), estimate);
   return pvv::kRuleSucceeded;
 }
-
-constexpr char kPostnuclear[] = "postnucl_f0", kFirstPost[] = "first_postnucl_accent";
 
 #define TSTI_RULES(X)                                                                                          \
   X(shared, generate_intonation, generate_intonation_rule) X(shared, init_phrase_inton_vars, init_phrase_inton_vars_rule) \
@@ -66,9 +57,6 @@ constexpr char kPostnuclear[] = "postnucl_f0", kFirstPost[] = "first_postnucl_ac
   X(shared, valid_f0_posn, valid_f0_posn_rule) X(shared, shift_tone, shift_tone_rule)                         \
   X(kernel, addStreamArrayPtVal, &point) X(kernel, in_syllable, &::rvm::native::in_syllable)                  \
   X(kernel, num_words_in_range, &::rvm::native::num_words_in_range) X(kernel, estimate_nsylls, &estimate_nsylls) \
-                          \
-  X(kernel, postnucl_f0, &record<kPostnuclear>)                   \
-  X(kernel, first_postnucl_accent, &record<kFirstPost>) \
   X(shared, position_t_ptrs, position_t_ptrs_rule) X(shared, eng_position_t_ptrs, eng_position_t_ptrs_rule)    \
   X(shared, nucl_acc_t1pos, nucl_acc_t1pos_rule) X(shared, nucl_f0, nucl_f0_rule)                              \
   X(shared, nucl_high_tone, nucl_high_tone_rule) X(shared, nucl_low_tone, nucl_low_tone_rule)                  \
@@ -97,7 +85,11 @@ constexpr char kPostnuclear[] = "postnucl_f0", kFirstPost[] = "first_postnucl_ac
   X(shared, eng_low_high_star_tone, eng_low_high_star_tone_rule)                                               \
   X(shared, eng_low_star_high_tone, eng_low_star_high_tone_rule)                                               \
   X(shared, eng_high_low_star_tone, eng_high_low_star_tone_rule)                                               \
-  X(shared, eng_high_star_low_tone, eng_high_star_low_tone_rule)
+  X(shared, eng_high_star_low_tone, eng_high_star_low_tone_rule)                                              \
+  X(shared, postnucl_f0, postnucl_f0_rule) X(shared, eng_postnucl_f0, eng_postnucl_f0_rule)                    \
+  X(shared, postnucl_high_tone, postnucl_high_tone_rule) X(shared, first_postnucl_accent, first_postnucl_accent_rule) \
+  X(shared, eng_first_postnucl_accent, eng_first_postnucl_accent_rule)                                         \
+  X(shared, no_acc_in_continuation_phr, no_acc_in_continuation_phr_rule)
 RVM_PROGRAM(ProgI, TSTI_RULES);
 
 struct Program {

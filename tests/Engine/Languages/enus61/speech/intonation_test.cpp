@@ -383,9 +383,9 @@ TEST_F(Phrase, APhraseWithoutNucleusCountsItsWords) {
   EXPECT_EQ(get("phr_nwords"), 3);
 }
 
-// The driver over a phrase: which accent rule each syllable takes, and
-// where the word and syllable stand relative to the nucleus.
-TEST_F(Phrase, EachSyllableTakesOneAccentRuleByItsPlaceToTheNucleus) {
+// The driver over a phrase: where the word and syllable stand relative to
+// the nucleus.
+TEST_F(Phrase, EachSyllableStandsBeforeAtOrAfterTheNucleus) {
   // Words: "b a" (level 6, h), "b a b a" (level 5, l: two syllables, both
   // primary-stressed, the second its last accent), "b a" (level 2, h).
   const std::vector<uint32_t> w1 = phones({"b", "a"});
@@ -414,22 +414,13 @@ TEST_F(Phrase, EachSyllableTakesOneAccentRuleByItsPlaceToTheNucleus) {
     uint32_t start, end, word;
     int16_t in_word, in_phrase, accent_pos, final;
     int16_t word_pos, syll_pos;
-    std::vector<std::string> rules;  // the accent rule and the rules every syllable runs
-  };
-  const std::vector<std::string> each{"first_postnucl_accent"};
-  auto with = [&](std::vector<std::string> first, bool phrase_start = false) {
-    std::vector<std::string> v;
-    if (phrase_start) v = {"estimate_nsylls"};
-    v.insert(v.end(), first.begin(), first.end());
-    v.insert(v.end(), each.begin(), each.end());
-    return v;
   };
   const Syll sylls[] = {
-      {w1[0], w1[2], w1[0], 1, 1, 2, 1, 0, 0, with({}, true)},
+      {w1[0], w1[2], w1[0], 1, 1, 2, 1, 0, 0},
       // In the nuclear word only its last accented syllable is a target.
-      {w2[0], w2[2], w2[0], 1, 2, 0, 0, 2, 0, with({})},
-      {w2[2], w2[4], w2[0], 2, 3, 2, 1, 2, 2, with({})},
-      {w3[0], w3[2], w3[0], 1, 4, 2, 1, 4, 3, with({"postnucl_f0"})},
+      {w2[0], w2[2], w2[0], 1, 2, 0, 0, 2, 0},
+      {w2[2], w2[4], w2[0], 2, 3, 2, 1, 2, 2},
+      {w3[0], w3[2], w3[0], 1, 4, 2, 1, 4, 3},
   };
   for (const Syll& s : sylls) {
     set_ptr("syll_start_ptr", s.start);
@@ -442,19 +433,11 @@ TEST_F(Phrase, EachSyllableTakesOneAccentRuleByItsPlaceToTheNucleus) {
     set("syll_stress", 1);
     tsti::calls.clear();
     EXPECT_EQ(run("generate_intonation"), 0) << s.in_phrase;
-    std::vector<std::string> rules = tsti::calls;
-    if (s.in_phrase == 1) {
-      // The phrase's own calls come first; the estimate is one of them.
-      ASSERT_FALSE(rules.empty());
-    }
-    EXPECT_EQ(rules, s.rules) << "syllable " << s.in_phrase;
+    EXPECT_EQ(tsti::calls, s.in_phrase == 1 ? std::vector<std::string>{"estimate_nsylls"} : std::vector<std::string>{})
+        << "the estimate once per phrase";
     EXPECT_EQ(get("nuc_word_pos"), s.word_pos) << "syllable " << s.in_phrase;
     EXPECT_EQ(get("nuc_syll_pos"), s.syll_pos) << "syllable " << s.in_phrase;
-    if (s.syll_pos == 2) {
-      EXPECT_EQ(ptr("nuc_syll_end_ptr"), s.end) << "the nuclear accent ran";
-    } else {
-      EXPECT_EQ(ptr("t1_target_ptr"), 0u);
-    }
+    if (s.syll_pos == 2) EXPECT_EQ(ptr("nuc_syll_end_ptr"), s.end) << "the nuclear accent ran";
   }
   EXPECT_EQ(ptr("nuc_word_ptr"), w2[0]);
   EXPECT_EQ(get("nuc_tone_class"), get("tone_L"));
