@@ -88,4 +88,9 @@ RVM_SHARED_DECL(first_postnucl_accent);
 RVM_SHARED_DECL(eng_first_postnucl_accent);
 RVM_SHARED_DECL(no_acc_in_continuation_phr);
 
+// The syllable count of a phrase.
+RVM_SHARED_DECL(estimate_nsylls);
+RVM_SHARED_DECL(estimate_lang_nsylls);
+RVM_SHARED_DECL(estimate_eng_nsylls);
+
 }  // namespace enus61::speech

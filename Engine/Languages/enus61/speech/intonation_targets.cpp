@@ -81,7 +81,10 @@ bool set_f0_range_ptrs(rvm::Rule& r, const RangeUses& u, rvm::PtrVar p, rvm::Ptr
     s.set(r, static_cast<int16_t>(s.get() - 1));
     previous = true;
   }
-  if (r.scan(p, u.phone, rvm::rightwards) && r.token_next(u.phone) && r.is(u.vowel)) {
+  // A vowel directly after the position, no further mark between.
+  const bool vowel_next = p.get() != 0 && rvm::is_token(rvm::right(in, p.get(), u.phone)) &&
+                          r.scan(p, u.phone, rvm::rightwards) && r.token_next(u.phone) && r.is(u.vowel);
+  if (vowel_next) {
     put(start, previous ? u.prev_ac_start.get(r) : u.ac_start.get(r));
     put(end, previous ? u.prev_ac_end.get(r) : u.ac_end.get(r));
     // Over a nasal that closes the same syllable.

@@ -1,8 +1,9 @@
 // The intonation of whole phrases, syllable by syllable as the speech
 // stage's driver calls it: a statement's fall, a yes/no question's rise and
 // a continuation rise, read from the F0 track. The voice (midline 100 Hz,
-// range 100 %) gives a window from 10 Hz with a 100 Hz span, so a target of
-// level L is 10 + L Hz, and never below the 50 Hz floor.
+// range 100 %, no declination) gives a window from 10 Hz with a 100 Hz
+// span, so a target of level L is 10 + L Hz, and never below the 50 Hz
+// floor.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,7 +23,8 @@ class Phrases : public Accents {
   // destressed one, and the nucleus.
   void speak(const char* type, int16_t phrase_class, int16_t bk, const char* phr, const char* bound) {
     lay({{{{{"b", "a"}, 1}}, 6, "h"}, {{{{"b", "a"}, 0}}, 0, "h"}, {{{{"b", "a"}, 1}}, 5, "h"}}, type);
-    for (const char* voice : {"cur_voice", "prev_voice", "next_voice"}) set_voice(voice, 100, 100);
+    // No declination: the base's change is 0 Hz over the phrase.
+    for (const char* voice : {"cur_voice", "prev_voice", "next_voice"}) set_voice(voice, 100, 100, -9999, 0);
     set("phrase_class", phrase_class);
     set("phr_bk_index", bk);
     set("phr_tone_class", get(phr));

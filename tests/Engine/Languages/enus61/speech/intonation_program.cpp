@@ -19,8 +19,6 @@ extern const rvm::EmbeddedFile enus61_data_files[];
 namespace tsti {
 
 std::vector<Point> points;
-std::vector<std::string> calls;
-int16_t estimate = 0;
 
 namespace {
 
@@ -38,14 +36,6 @@ int32_t point(void* in, uint32_t, uint32_t track, uint32_t value, uint32_t time,
   return pvv::kRuleSucceeded;
 }
 
-// estimate_nsylls(start, end, n): writes the count the test chose.
-int32_t estimate_nsylls(void* in, uint32_t, uint32_t, uint32_t, uint32_t n) {
-  if (in == nullptr || n == 0) return pvv::kRuleFailed;
-  calls.emplace_back("estimate_nsylls");
-  rvm::set_var_short(pvv::at(n), estimate);
-  return pvv::kRuleSucceeded;
-}
-
 #define TSTI_RULES(X)                                                                                          \
   X(shared, generate_intonation, generate_intonation_rule) X(shared, init_phrase_inton_vars, init_phrase_inton_vars_rule) \
   X(shared, init_nuclwrd_vars, init_nuclwrd_vars_rule) X(shared, init_word_inton_vars, init_word_inton_vars_rule) \
@@ -56,7 +46,7 @@ int32_t estimate_nsylls(void* in, uint32_t, uint32_t, uint32_t, uint32_t n) {
   X(shared, insert_f0, insert_f0_rule) X(shared, set_f0_range_ptrs, set_f0_range_ptrs_rule)                   \
   X(shared, valid_f0_posn, valid_f0_posn_rule) X(shared, shift_tone, shift_tone_rule)                         \
   X(kernel, addStreamArrayPtVal, &point) X(kernel, in_syllable, &::rvm::native::in_syllable)                  \
-  X(kernel, num_words_in_range, &::rvm::native::num_words_in_range) X(kernel, estimate_nsylls, &estimate_nsylls) \
+  X(kernel, num_words_in_range, &::rvm::native::num_words_in_range) X(shared, estimate_nsylls, estimate_nsylls_rule) \
   X(shared, position_t_ptrs, position_t_ptrs_rule) X(shared, eng_position_t_ptrs, eng_position_t_ptrs_rule)    \
   X(shared, nucl_acc_t1pos, nucl_acc_t1pos_rule) X(shared, nucl_f0, nucl_f0_rule)                              \
   X(shared, nucl_high_tone, nucl_high_tone_rule) X(shared, nucl_low_tone, nucl_low_tone_rule)                  \
@@ -89,7 +79,8 @@ int32_t estimate_nsylls(void* in, uint32_t, uint32_t, uint32_t, uint32_t n) {
   X(shared, postnucl_f0, postnucl_f0_rule) X(shared, eng_postnucl_f0, eng_postnucl_f0_rule)                    \
   X(shared, postnucl_high_tone, postnucl_high_tone_rule) X(shared, first_postnucl_accent, first_postnucl_accent_rule) \
   X(shared, eng_first_postnucl_accent, eng_first_postnucl_accent_rule)                                         \
-  X(shared, no_acc_in_continuation_phr, no_acc_in_continuation_phr_rule)
+  X(shared, no_acc_in_continuation_phr, no_acc_in_continuation_phr_rule)                                       \
+  X(shared, estimate_lang_nsylls, estimate_lang_nsylls_rule) X(shared, estimate_eng_nsylls, estimate_eng_nsylls_rule)
 RVM_PROGRAM(ProgI, TSTI_RULES);
 
 struct Program {

@@ -1,7 +1,7 @@
 // "tsti": the intonation rule bodies bound to the US English program's own
-// streams, globals and intonation literals, with the tone rules they call
-// as recording stand-ins and the F0 track recorded, so that a test can lay
-// syllables, words and phrases on the chart and read the targets.
+// streams, globals and intonation literals, with the F0 track recorded, so
+// that a test can lay syllables, words and phrases on the chart and read
+// the targets.
 #pragma once
 
 #include <cstdint>
@@ -24,10 +24,6 @@ struct Point {
   rvm::Real time;
 };
 extern std::vector<Point> points;
-// The stand-ins called, in order.
-extern std::vector<std::string> calls;
-// What the syllable-count stand-in writes.
-extern int16_t estimate;
 
 }  // namespace tsti
 
@@ -43,8 +39,6 @@ class IntonationChart : public SpeechChart {
     cells_ = static_cast<unsigned char*>(pvv_arena_calloc(1, 64));
     fresh();
     tsti::points.clear();
-    tsti::calls.clear();
-    tsti::estimate = 0;
   }
   int32_t run(const char* rule, std::vector<uint32_t> params = {}) {
     const int index = tsti::rule(rule);

@@ -1,6 +1,5 @@
 // The intonation driver, the pitch window and the insertion of F0 targets,
-// over syllables, words and phrases laid on the chart by hand; the tone
-// rules the driver calls are recording stand-ins.
+// over syllables, words and phrases laid on the chart by hand.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -355,7 +354,6 @@ TEST_F(Phrase, AQuestionEndsLowHighWhateverItsTones) {
   const Case cases[] = {{"?", true}, {"??", true}, {"alt?", true}, {"wh?", true}, {".", false}, {"!", false}};
   for (const Case& c : cases) {
     fresh();
-    tsti::estimate = 4;
     words({6, 2}, {"hsl", "h"});
     rvm::tok_data(rvm::right(in_, ptr("phrase_start_ptr"), kPhrase))[kPhraseType] =
         static_cast<unsigned char>(value(std::string("inton_phr.type=") + c.type));
@@ -363,7 +361,7 @@ TEST_F(Phrase, AQuestionEndsLowHighWhateverItsTones) {
     set("phr_tone_class", get("tone_L"));
     set("bound_tone_class", get("tone_L"));
     EXPECT_EQ(run("init_phrase_inton_vars"), 0) << c.type;
-    EXPECT_EQ(get("est_nsylls"), 4) << c.type;
+    EXPECT_EQ(get("est_nsylls"), 2) << c.type << ": one syllable a word";
     EXPECT_EQ(real("f0_base"), rvm::Real(66)) << c.type << ": the window of the phrase";
     EXPECT_EQ(get("nuc_tone_class"), get(c.question ? "tone_L" : "tone_HSL")) << c.type;
     EXPECT_EQ(get("phr_tone_class"), get(c.question ? "tone_H" : "tone_L")) << c.type;
@@ -431,10 +429,8 @@ TEST_F(Phrase, EachSyllableStandsBeforeAtOrAfterTheNucleus) {
     set("accent_syll_pos", s.accent_pos);
     set("word_final_syll", s.final);
     set("syll_stress", 1);
-    tsti::calls.clear();
     EXPECT_EQ(run("generate_intonation"), 0) << s.in_phrase;
-    EXPECT_EQ(tsti::calls, s.in_phrase == 1 ? std::vector<std::string>{"estimate_nsylls"} : std::vector<std::string>{})
-        << "the estimate once per phrase";
+    EXPECT_EQ(get("est_nsylls"), 4) << "the phrase's syllables";
     EXPECT_EQ(get("nuc_word_pos"), s.word_pos) << "syllable " << s.in_phrase;
     EXPECT_EQ(get("nuc_syll_pos"), s.syll_pos) << "syllable " << s.in_phrase;
     if (s.syll_pos == 2) EXPECT_EQ(ptr("nuc_syll_end_ptr"), s.end) << "the nuclear accent ran";
