@@ -50,11 +50,15 @@ RVM_USES(NuclToneUses, NUCL_TONE_USES);
 
 namespace {
 
-// The two targets of a nuclear accent, as the rule's variables.
+// The two targets of a nuclear accent, as the rule's variables, from the
+// rule's defaults; the first target's time is corrected for where its
+// anchor ended up.
 struct Targets {
   rvm::ShortVar t1, l1, t2, l2;
-  Targets(rvm::Rule& r, int16_t a, int16_t b, int16_t c, int16_t d)
-      : t1(r.short_local(a)), l1(r.short_local(b)), t2(r.short_local(c)), l2(r.short_local(d)) {}
+  Targets(rvm::Rule& r, const NuclToneUses& u, int16_t a, int16_t b, int16_t c, int16_t d)
+      : t1(r.short_local(a)), l1(r.short_local(b)), t2(r.short_local(c)), l2(r.short_local(d)) {
+    r.call(u.t1pos, t1);
+  }
 };
 
 struct Place {
@@ -87,9 +91,8 @@ int16_t scaled(int16_t level, int32_t factor_raw) {
 }  // namespace
 
 bool eng_nucl_high_tone(rvm::Rule& r, const NuclToneUses& u) {
-  const Targets t(r, 10, 50, 40, 100);
+  const Targets t(r, u, 10, 50, 40, 100);
   const Place w = place(r, u);
-  r.call(u.t1pos, t.t1);
   if (r.same(u.t1, u.nuc_start)) t.l1.set(r, 98);
   first_target(r, u, t);
   t.t2.set(r, time_by_place(w, r.same(u.syll_end, u.phrase_end), 40));
@@ -111,9 +114,8 @@ bool eng_nucl_high_tone(rvm::Rule& r, const NuclToneUses& u) {
 RVM_SHARED_LOCALS(eng_nucl_high_tone, 6);
 
 bool eng_nucl_low_tone(rvm::Rule& r, const NuclToneUses& u) {
-  const Targets t(r, 10, 50, 20, 25);
+  const Targets t(r, u, 10, 50, 20, 25);
   const Place w = place(r, u);
-  r.call(u.t1pos, t.t1);
   first_target(r, u, t);
   if (w.initial) t.t2.set(r, w.final ? 60 : 15);
   second_target(r, u, t);
@@ -122,9 +124,8 @@ bool eng_nucl_low_tone(rvm::Rule& r, const NuclToneUses& u) {
 RVM_SHARED_LOCALS(eng_nucl_low_tone, 6);
 
 bool eng_nucl_low_high_star_tone(rvm::Rule& r, const NuclToneUses& u) {
-  const Targets t(r, 10, 15, 90, 130);
+  const Targets t(r, u, 10, 15, 90, 130);
   const Place w = place(r, u);
-  r.call(u.t1pos, t.t1);
   // The one primary stress of the phrase before the nucleus, just before it.
   auto single_accent_just_before = [&] {
     if (!(r.scan(u.syll_start, u.syllable, rvm::leftwards) && to_next_token(r, u.syllable))) return false;
@@ -160,9 +161,8 @@ bool eng_nucl_low_high_star_tone(rvm::Rule& r, const NuclToneUses& u) {
 RVM_SHARED_LOCALS(eng_nucl_low_high_star_tone, 6);
 
 bool eng_nucl_low_star_high_tone(rvm::Rule& r, const NuclToneUses& u) {
-  const Targets t(r, 10, 50, 20, 25);
+  const Targets t(r, u, 10, 50, 20, 25);
   const Place w = place(r, u);
-  r.call(u.t1pos, t.t1);
   first_target(r, u, t);
   if (w.initial) t.t2.set(r, w.final ? 15 : 60);
   second_target(r, u, t);
@@ -173,9 +173,8 @@ bool eng_nucl_low_star_high_tone(rvm::Rule& r, const NuclToneUses& u) {
 RVM_SHARED_LOCALS(eng_nucl_low_star_high_tone, 8);
 
 bool eng_nucl_high_low_star_tone(rvm::Rule& r, const NuclToneUses& u) {
-  const Targets t(r, 100, 95, 20, 25);
+  const Targets t(r, u, 100, 95, 20, 25);
   const Place w = place(r, u);
-  r.call(u.t1pos, t.t1);
   if (r.same(u.t1, u.t2)) t.l1.set(r, 98);
   first_target(r, u, t);
   t.t2.set(r, time_by_place(w, w.word_final && w.bk >= 2, 20));
@@ -185,8 +184,7 @@ bool eng_nucl_high_low_star_tone(rvm::Rule& r, const NuclToneUses& u) {
 RVM_SHARED_LOCALS(eng_nucl_high_low_star_tone, 6);
 
 bool eng_nucl_high_star_low_tone(rvm::Rule& r, const NuclToneUses& u) {
-  const Targets t(r, 10, 50, 40, 100);
-  r.call(u.t1pos, t.t1);
+  const Targets t(r, u, 10, 50, 40, 100);
   if (r.same(u.t1, u.t2)) t.l1.set(r, 98);
   first_target(r, u, t);
   if (u.bk.get(r) >= 3) t.l2.set(r, 75);

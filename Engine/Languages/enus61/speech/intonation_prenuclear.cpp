@@ -113,6 +113,12 @@ bool at_word(rvm::Rule& r, const PrenuclToneUses& u) {
   return r.scan(u.word_start, u.word, rvm::rightwards) && to_next_token(r, u.word);
 }
 
+// The time and level of the accent's trailing target.
+void trailing(rvm::Rule& r, const PrenuclToneUses& u, int16_t time, int16_t level) {
+  u.t3_time.set(r, time);
+  u.t3_level.set(r, level);
+}
+
 void draw(rvm::Rule& r, const PrenuclToneUses& u, const Accent& a) {
   r.call(u.insert, u.t1, a.t1, a.l1);
   r.call(u.insert, u.t2, a.t2, a.l2);
@@ -150,30 +156,24 @@ void low_first_target(rvm::Rule& r, const PrenuclToneUses& u, const Accent& a, c
 
 }  // namespace
 
-bool eng_low_tone(rvm::Rule& r, const PrenuclToneUses& u) {
+// L* and L*+H differ only in the level of the trailing target.
+static bool low_star(rvm::Rule& r, const PrenuclToneUses& u, int16_t t3_level) {
   const Accent a(r, 20, 50, 75, 0);
-  u.t3_time.set(r, 80);
-  u.t3_level.set(r, 50);
+  trailing(r, u, 80, t3_level);
   low_first_target(r, u, a, u.acc_l, 25, 20);
   draw(r, u, a);
   return true;
 }
+
+bool eng_low_tone(rvm::Rule& r, const PrenuclToneUses& u) { return low_star(r, u, 50); }
 RVM_SHARED_LOCALS(eng_low_tone, 6);
 
-bool eng_low_star_high_tone(rvm::Rule& r, const PrenuclToneUses& u) {
-  const Accent a(r, 20, 50, 75, 0);
-  u.t3_time.set(r, 80);
-  u.t3_level.set(r, 85);
-  low_first_target(r, u, a, u.acc_l, 25, 20);
-  draw(r, u, a);
-  return true;
-}
+bool eng_low_star_high_tone(rvm::Rule& r, const PrenuclToneUses& u) { return low_star(r, u, 85); }
 RVM_SHARED_LOCALS(eng_low_star_high_tone, 6);
 
 bool eng_high_star_low_tone(rvm::Rule& r, const PrenuclToneUses& u) {
   const Accent a(r, 20, 50, 75, 100);
-  u.t3_time.set(r, 80);
-  u.t3_level.set(r, 0);
+  trailing(r, u, 80, 0);
   low_first_target(r, u, a, u.acc_h, 75, 80);
   first_high_accent(r, u, a);
   draw(r, u, a);
@@ -183,8 +183,7 @@ RVM_SHARED_LOCALS(eng_high_star_low_tone, 6);
 
 bool eng_high_low_star_tone(rvm::Rule& r, const PrenuclToneUses& u) {
   const Accent a(r, 30, 100, 75, 0);
-  u.t3_time.set(r, 80);
-  u.t3_level.set(r, 50);
+  trailing(r, u, 80, 50);
   r.call(u.shift, a.t1);
   draw(r, u, a);
   return true;
@@ -193,8 +192,7 @@ RVM_SHARED_LOCALS(eng_high_low_star_tone, 6);
 
 bool eng_low_high_star_tone(rvm::Rule& r, const PrenuclToneUses& u) {
   const Accent a(r, 60, 0, 75, 100);
-  u.t3_time.set(r, 80);
-  u.t3_level.set(r, 50);
+  trailing(r, u, 80, 50);
   first_high_accent(r, u, a);
   draw(r, u, a);
   return true;
@@ -206,8 +204,7 @@ bool eng_high_tone(rvm::Rule& r, const PrenuclToneUses& u) {
   void* in = r.instance();
   const bool english = u.language.get(r) == u.english.get(r);
   const Accent a(r, 20, 50, 75, 100);
-  u.t3_time.set(r, english ? 160 : 80);
-  u.t3_level.set(r, 50);
+  trailing(r, u, english ? 160 : 80, 50);
   // 1. The first target by what comes before the accent.
   const std::vector<int32_t> before = syllables_before(r, u, 3);
   const int32_t level_before = word_before(r, u, u.word_level);
