@@ -4,6 +4,7 @@
 // for a later syllable.
 #include "Engine/Languages/enus61/speech/intonation_chart.h"
 #include "Engine/Languages/enus61/speech/intonation_rules.h"
+#include "Engine/Languages/enus61/speech/intonation_values.inc"
 #include "Engine/Runtime/rvm_rule_hooks.h"
 
 namespace enus61::speech {
@@ -134,21 +135,12 @@ bool eng_phrase_tone(rvm::Rule& r, const EdgeUses& u) {
     }
     if (ends) time = 85;
   }
-  int16_t level = 25;
-  if (phr == h && tone == l)
-    level = 100;
-  else if (phr == h)
-    level = 80;
-  else if (bk > 2)
-    level = -25;
-  else if (exclamation)
-    level = -10;
-  else if (!nucleus && bound == h)
-    level = 10;
-  else if (bk == 2)
-    level = -20;
-  else if (in_nuclear_word)
-    level = 20;
+  // The level table's rows, in order; the last one holds otherwise.
+  const bool rows[] = {phr == h && tone == l, phr == h, bk > 2, exclamation, !nucleus && bound == h, bk == 2,
+                       in_nuclear_word};
+  int row = 0;
+  while (row < 7 && !rows[row]) ++row;
+  const int16_t level = kPhraseToneLevels[row];
   return target(r, u, u.nuc_start, time, level);
 }
 RVM_SHARED_LOCALS(eng_phrase_tone, 4);

@@ -4,6 +4,7 @@
 // in the phrase, its stress and the phrase's break.
 #include "Engine/Languages/enus61/speech/intonation_chart.h"
 #include "Engine/Languages/enus61/speech/intonation_rules.h"
+#include "Engine/Languages/enus61/speech/intonation_values.inc"
 
 namespace enus61::speech {
 
@@ -55,11 +56,14 @@ namespace {
 // anchor ended up.
 struct Targets {
   rvm::ShortVar t1, l1, t2, l2;
-  Targets(rvm::Rule& r, const NuclToneUses& u, int16_t a, int16_t b, int16_t c, int16_t d)
-      : t1(r.short_local(a)), l1(r.short_local(b)), t2(r.short_local(c)), l2(r.short_local(d)) {
+  Targets(rvm::Rule& r, const NuclToneUses& u, const ToneDefaults& d)
+      : t1(r.short_local(d.t1)), l1(r.short_local(d.l1)), t2(r.short_local(d.t2)), l2(r.short_local(d.l2)) {
     r.call(u.t1pos, t1);
   }
 };
+
+// The rows of the nuclear defaults.
+enum NuclearRow { kHigh, kLow, kLowHighStar, kLowStarHigh, kHighLowStar, kHighStarLow };
 
 struct Place {
   bool initial, final, word_final;
@@ -91,7 +95,7 @@ int16_t scaled(int16_t level, int32_t factor_raw) {
 }  // namespace
 
 bool eng_nucl_high_tone(rvm::Rule& r, const NuclToneUses& u) {
-  const Targets t(r, u, 10, 50, 40, 100);
+  const Targets t(r, u, kNuclearDefaults[kHigh]);
   const Place w = place(r, u);
   if (r.same(u.t1, u.nuc_start)) t.l1.set(r, 98);
   first_target(r, u, t);
@@ -114,7 +118,7 @@ bool eng_nucl_high_tone(rvm::Rule& r, const NuclToneUses& u) {
 RVM_SHARED_LOCALS(eng_nucl_high_tone, 6);
 
 bool eng_nucl_low_tone(rvm::Rule& r, const NuclToneUses& u) {
-  const Targets t(r, u, 10, 50, 20, 25);
+  const Targets t(r, u, kNuclearDefaults[kLow]);
   const Place w = place(r, u);
   first_target(r, u, t);
   if (w.initial) t.t2.set(r, w.final ? 60 : 15);
@@ -124,7 +128,7 @@ bool eng_nucl_low_tone(rvm::Rule& r, const NuclToneUses& u) {
 RVM_SHARED_LOCALS(eng_nucl_low_tone, 6);
 
 bool eng_nucl_low_high_star_tone(rvm::Rule& r, const NuclToneUses& u) {
-  const Targets t(r, u, 10, 15, 90, 130);
+  const Targets t(r, u, kNuclearDefaults[kLowHighStar]);
   const Place w = place(r, u);
   // The one primary stress of the phrase before the nucleus, just before it.
   auto single_accent_just_before = [&] {
@@ -161,19 +165,20 @@ bool eng_nucl_low_high_star_tone(rvm::Rule& r, const NuclToneUses& u) {
 RVM_SHARED_LOCALS(eng_nucl_low_high_star_tone, 6);
 
 bool eng_nucl_low_star_high_tone(rvm::Rule& r, const NuclToneUses& u) {
-  const Targets t(r, u, 10, 50, 20, 25);
+  const Targets t(r, u, kNuclearDefaults[kLowStarHigh]);
   const Place w = place(r, u);
   first_target(r, u, t);
   if (w.initial) t.t2.set(r, w.final ? 15 : 60);
   second_target(r, u, t);
   // The rise after the low star.
-  r.call(u.insert, u.t2, r.short_local(u.phr_final.get(r) == 1 ? 45 : 99), r.short_local(100));
+  r.call(u.insert, u.t2, r.short_local(u.phr_final.get(r) == 1 ? 45 : kNuclearThird[0]),
+         r.short_local(kNuclearThird[1]));
   return true;
 }
 RVM_SHARED_LOCALS(eng_nucl_low_star_high_tone, 8);
 
 bool eng_nucl_high_low_star_tone(rvm::Rule& r, const NuclToneUses& u) {
-  const Targets t(r, u, 100, 95, 20, 25);
+  const Targets t(r, u, kNuclearDefaults[kHighLowStar]);
   const Place w = place(r, u);
   if (r.same(u.t1, u.t2)) t.l1.set(r, 98);
   first_target(r, u, t);
@@ -184,7 +189,7 @@ bool eng_nucl_high_low_star_tone(rvm::Rule& r, const NuclToneUses& u) {
 RVM_SHARED_LOCALS(eng_nucl_high_low_star_tone, 6);
 
 bool eng_nucl_high_star_low_tone(rvm::Rule& r, const NuclToneUses& u) {
-  const Targets t(r, u, 10, 50, 40, 100);
+  const Targets t(r, u, kNuclearDefaults[kHighStarLow]);
   if (r.same(u.t1, u.t2)) t.l1.set(r, 98);
   first_target(r, u, t);
   if (u.bk.get(r) >= 3) t.l2.set(r, 75);

@@ -3,6 +3,7 @@
 // the phrase rising above the later ones, which step down.
 #include "Engine/Languages/enus61/speech/intonation_chart.h"
 #include "Engine/Languages/enus61/speech/intonation_rules.h"
+#include "Engine/Languages/enus61/speech/intonation_values.inc"
 
 namespace enus61::speech {
 
@@ -72,10 +73,21 @@ RVM_USES(PrenuclToneUses, PRENUCL_TONE_USES);
 
 namespace {
 
+// The rows of the prenuclear defaults.
+enum PrenuclearRow { kHighStar, kLowStar, kLowStarHigh, kHighStarLow, kHighLowStar, kLowHighStar };
+
+// The targets of an accent as the rule's variables, from its row's
+// defaults, with the trailing target's time and level.
 struct Accent {
   rvm::ShortVar t1, l1, t2, l2;
-  Accent(rvm::Rule& r, int16_t a, int16_t b, int16_t c, int16_t d)
-      : t1(r.short_local(a)), l1(r.short_local(b)), t2(r.short_local(c)), l2(r.short_local(d)) {}
+  Accent(rvm::Rule& r, const PrenuclToneUses& u, PrenuclearRow row)
+      : t1(r.short_local(kPrenuclearDefaults[row].targets.t1)),
+        l1(r.short_local(kPrenuclearDefaults[row].targets.l1)),
+        t2(r.short_local(kPrenuclearDefaults[row].targets.t2)),
+        l2(r.short_local(kPrenuclearDefaults[row].targets.l2)) {
+    u.t3_time.set(r, kPrenuclearDefaults[row].t3_time);
+    u.t3_level.set(r, kPrenuclearDefaults[row].t3_level);
+  }
 };
 
 // A field of the word before the current one (steps back: 0 that word,
@@ -111,12 +123,6 @@ bool t1_on_vowel(rvm::Rule& r, const PrenuclToneUses& u) {
 // The current word's token, the scan standing before it.
 bool at_word(rvm::Rule& r, const PrenuclToneUses& u) {
   return r.scan(u.word_start, u.word, rvm::rightwards) && to_next_token(r, u.word);
-}
-
-// The time and level of the accent's trailing target.
-void trailing(rvm::Rule& r, const PrenuclToneUses& u, int16_t time, int16_t level) {
-  u.t3_time.set(r, time);
-  u.t3_level.set(r, level);
 }
 
 void draw(rvm::Rule& r, const PrenuclToneUses& u, const Accent& a) {
@@ -157,23 +163,21 @@ void low_first_target(rvm::Rule& r, const PrenuclToneUses& u, const Accent& a, c
 }  // namespace
 
 // L* and L*+H differ only in the level of the trailing target.
-static bool low_star(rvm::Rule& r, const PrenuclToneUses& u, int16_t t3_level) {
-  const Accent a(r, 20, 50, 75, 0);
-  trailing(r, u, 80, t3_level);
+static bool low_star(rvm::Rule& r, const PrenuclToneUses& u, PrenuclearRow row) {
+  const Accent a(r, u, row);
   low_first_target(r, u, a, u.acc_l, 25, 20);
   draw(r, u, a);
   return true;
 }
 
-bool eng_low_tone(rvm::Rule& r, const PrenuclToneUses& u) { return low_star(r, u, 50); }
+bool eng_low_tone(rvm::Rule& r, const PrenuclToneUses& u) { return low_star(r, u, kLowStar); }
 RVM_SHARED_LOCALS(eng_low_tone, 6);
 
-bool eng_low_star_high_tone(rvm::Rule& r, const PrenuclToneUses& u) { return low_star(r, u, 85); }
+bool eng_low_star_high_tone(rvm::Rule& r, const PrenuclToneUses& u) { return low_star(r, u, kLowStarHigh); }
 RVM_SHARED_LOCALS(eng_low_star_high_tone, 6);
 
 bool eng_high_star_low_tone(rvm::Rule& r, const PrenuclToneUses& u) {
-  const Accent a(r, 20, 50, 75, 100);
-  trailing(r, u, 80, 0);
+  const Accent a(r, u, kHighStarLow);
   low_first_target(r, u, a, u.acc_h, 75, 80);
   first_high_accent(r, u, a);
   draw(r, u, a);
@@ -182,8 +186,7 @@ bool eng_high_star_low_tone(rvm::Rule& r, const PrenuclToneUses& u) {
 RVM_SHARED_LOCALS(eng_high_star_low_tone, 6);
 
 bool eng_high_low_star_tone(rvm::Rule& r, const PrenuclToneUses& u) {
-  const Accent a(r, 30, 100, 75, 0);
-  trailing(r, u, 80, 50);
+  const Accent a(r, u, kHighLowStar);
   r.call(u.shift, a.t1);
   draw(r, u, a);
   return true;
@@ -191,8 +194,7 @@ bool eng_high_low_star_tone(rvm::Rule& r, const PrenuclToneUses& u) {
 RVM_SHARED_LOCALS(eng_high_low_star_tone, 6);
 
 bool eng_low_high_star_tone(rvm::Rule& r, const PrenuclToneUses& u) {
-  const Accent a(r, 60, 0, 75, 100);
-  trailing(r, u, 80, 50);
+  const Accent a(r, u, kLowHighStar);
   first_high_accent(r, u, a);
   draw(r, u, a);
   return true;
@@ -203,8 +205,9 @@ RVM_SHARED_LOCALS(eng_low_high_star_tone, 6);
 bool eng_high_tone(rvm::Rule& r, const PrenuclToneUses& u) {
   void* in = r.instance();
   const bool english = u.language.get(r) == u.english.get(r);
-  const Accent a(r, 20, 50, 75, 100);
-  trailing(r, u, english ? 160 : 80, 50);
+  const Accent a(r, u, kHighStar);
+  // The later trailing target is English's.
+  if (!english) u.t3_time.set(r, kPrenuclearDefaults[kLowStar].t3_time);
   // 1. The first target by what comes before the accent.
   const std::vector<int32_t> before = syllables_before(r, u, 3);
   const int32_t level_before = word_before(r, u, u.word_level);
@@ -255,13 +258,8 @@ bool eng_high_tone(rvm::Rule& r, const PrenuclToneUses& u) {
     const int left = u.nsylls.get(r) - u.in_word.get(r);
     const int32_t next = word_after(r, u, u.word_level);
     const bool none = next == rvm::kUndefinedInt;
-    int16_t t2 = 97;
-    if (left == 0)
-      t2 = none || next <= 0 ? 85 : 55;
-    else if (left == 1)
-      t2 = none || next <= 0 ? 97 : 65;
-    else if (left == 2)
-      t2 = 85;
+    const int row = left >= 3 ? 7 : left == 2 ? 6 : 3 * left + (none ? 0 : next > 0 ? 1 : 2);
+    const int16_t t2 = kLaterHighT2[row];
     a.t2.set(r, t2);
     a.l2.set(r, static_cast<int16_t>(a.l2.get() + 6 * state));
     a.l1.set(r, static_cast<int16_t>(a.l1.get() + 3 * state));
