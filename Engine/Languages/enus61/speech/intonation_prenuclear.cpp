@@ -1,0 +1,300 @@
+// The prenuclear accents of a phrase: each stressed word's own tone, its
+// first target moved by the words around it, and the first high accent of
+// the phrase rising above the later ones, which step down.
+#include "Engine/Languages/enus61/speech/intonation_chart.h"
+#include "Engine/Languages/enus61/speech/intonation_rules.h"
+#include "Engine/Languages/enus61/speech/intonation_values.inc"
+
+namespace enus61::speech {
+
+#define PRENUCL_F0_USES(X)                                                                                   \
+  X(Stream, word, "word") X(Field, accent, "word.acc_valu") X(Value, acc_h, "word.acc_valu=h")               \
+  X(Value, acc_l, "word.acc_valu=l") X(Value, acc_lhs, "word.acc_valu=lhs") X(Value, acc_lsh, "word.acc_valu=lsh") \
+  X(Value, acc_hls, "word.acc_valu=hls") X(Value, acc_hsl, "word.acc_valu=hsl") X(Ptr, word_start, "word_start_ptr") \
+  X(Short, level, "word_stress_level") X(Rule, positions, "eng_position_t_ptrs") X(Rule, realize, "realize_prenucl_tone") \
+  X(Rule, high, "high_tone") X(Rule, low, "low_tone") X(Rule, low_high_star, "low_high_star_tone")          \
+  X(Rule, low_star_high, "low_star_high_tone") X(Rule, high_low_star, "high_low_star_tone")                  \
+  X(Rule, high_star_low, "high_star_low_tone")
+RVM_USES(PrenuclF0Uses, PRENUCL_F0_USES);
+
+// eng_prenucl_f0(): a stressed word's prenuclear accent.
+bool eng_prenucl_f0(rvm::Rule& r, const PrenuclF0Uses& u) {
+  if (u.level.get(r) > 0) {
+    r.call(u.positions);
+    r.call(u.realize);
+  }
+  return true;
+}
+RVM_SHARED(eng_prenucl_f0);
+
+// realize_prenucl_tone(): the tone rule the word's accent value names.
+bool realize_prenucl_tone(rvm::Rule& r, const PrenuclF0Uses& u) {
+  if (!(r.scan(u.word_start, u.word, rvm::rightwards) && to_next_token(r, u.word))) return true;
+  const int32_t accent = field_at_scan(r, u.accent);
+  const std::pair<const rvm::use::Value*, const rvm::use::Rule*> rules[] = {
+      {&u.acc_h, &u.high},           {&u.acc_l, &u.low},             {&u.acc_lhs, &u.low_high_star},
+      {&u.acc_lsh, &u.low_star_high}, {&u.acc_hls, &u.high_low_star}, {&u.acc_hsl, &u.high_star_low}};
+  for (const auto& [value, rule] : rules)
+    if (accent == value->value) {
+      r.call(*rule);
+      break;
+    }
+  return true;
+}
+RVM_SHARED(realize_prenucl_tone);
+
+#define AFTER_COMMA_USES(X)                                                                                  \
+  X(Stream, phrase, "inton_phr") X(Value, comma, "inton_phr.type=,") X(Ptr, phrase_start, "phrase_start_ptr")
+RVM_USES(AfterCommaUses, AFTER_COMMA_USES);
+
+// after_comma_phrase(): the phrase before this one is a comma phrase.
+bool after_comma_phrase(rvm::Rule& r, const AfterCommaUses& u) {
+  return r.scan(u.phrase_start, u.phrase, rvm::leftwards) && to_next_token(r, u.phrase) && r.is(u.comma);
+}
+RVM_SHARED(after_comma_phrase);
+
+// What the prenuclear tone rules read of the words and syllables around
+// the accent.
+#define PRENUCL_TONE_USES(X)                                                                                 \
+  X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Stream, word, "word") X(Stream, phrase, "inton_phr") \
+  X(Field, syll_value, "syllable.name") X(Field, word_level, "word.stress_level") X(Field, accent, "word.acc_valu") \
+  X(Field, brk, "word.brk_priority") X(Value, acc_h, "word.acc_valu=h") X(Value, acc_l, "word.acc_valu=l")  \
+  X(Value, conj, "word.category=conj") X(Value, wh, "word.category=wh") X(Value, verb, "word.category=verb") \
+  X(Value, vowel, "phone.class=vow") X(Ptr, t1, "t1_target_ptr") X(Ptr, t2, "t2_target_ptr")               \
+  X(Ptr, syll_start, "syll_start_ptr") X(Ptr, syll_end, "syll_end_ptr") X(Ptr, word_start, "word_start_ptr") \
+  X(Ptr, word_end, "word_end_ptr") X(Ptr, phrase_start, "phrase_start_ptr") X(Ptr, sent_start, "sent_start_ptr") \
+  X(Ptr, nuc_word, "nuc_word_ptr") X(Short, accent_state, "prenuc_accent_state") X(Short, phrase_class, "phrase_class") \
+  X(Short, question, "pe_question") X(Short, exclamation, "pe_exclamation") X(Short, comma_class, "pe_comma") \
+  X(Short, level, "word_stress_level") X(Short, accent_level, "accent_stress_level") X(Short, nsylls, "word_nsylls") \
+  X(Short, in_word, "syll_num_in_word") X(Short, language, "current_language") X(Short, english, "lang_english") \
+  X(Short, t3_time, "t3_target_time") X(Short, t3_level, "t3_target_level") X(Rule, insert, "insert_f0")     \
+  X(Rule, shift, "shift_tone") X(Rule, after_comma, "after_comma_phrase")
+RVM_USES(PrenuclToneUses, PRENUCL_TONE_USES);
+
+namespace {
+
+// The rows of the prenuclear defaults.
+enum PrenuclearRow { kHighStar, kLowStar, kLowStarHigh, kHighStarLow, kHighLowStar, kLowHighStar };
+
+// The targets of an accent as the rule's variables, from its row's
+// defaults, with the trailing target's time and level.
+struct Accent {
+  rvm::ShortVar t1, l1, t2, l2;
+  Accent(rvm::Rule& r, const PrenuclToneUses& u, PrenuclearRow row)
+      : t1(r.short_local(kPrenuclearDefaults[row].targets.t1)),
+        l1(r.short_local(kPrenuclearDefaults[row].targets.l1)),
+        t2(r.short_local(kPrenuclearDefaults[row].targets.t2)),
+        l2(r.short_local(kPrenuclearDefaults[row].targets.l2)) {
+    u.t3_time.set(r, kPrenuclearDefaults[row].t3_time);
+    u.t3_level.set(r, kPrenuclearDefaults[row].t3_level);
+  }
+};
+
+// A field of the word before the current one (steps back: 0 that word,
+// 1 the one before it); the undefined int when there is none.
+int32_t word_before(rvm::Rule& r, const PrenuclToneUses& u, const rvm::use::Field& f, int steps = 0) {
+  if (!(r.scan(u.word_start, u.word, rvm::leftwards) && to_next_token(r, u.word))) return rvm::kUndefinedInt;
+  for (int i = 0; i < steps; ++i)
+    if (!(r.over_token() && to_next_token(r, u.word))) return rvm::kUndefinedInt;
+  return field_at_scan(r, f);
+}
+
+// The values of the syllable tokens before the current one, nearest first.
+std::vector<int32_t> syllables_before(rvm::Rule& r, const PrenuclToneUses& u, int n) {
+  std::vector<int32_t> v;
+  if (!r.scan(u.syll_start, u.syllable, rvm::leftwards)) return v;
+  while (static_cast<int>(v.size()) < n && to_next_token(r, u.syllable)) {
+    v.push_back(field_at_scan(r, u.syll_value));
+    if (!r.over_token()) break;
+  }
+  return v;
+}
+
+// A field of the word after the current one; the undefined int when none.
+int32_t word_after(rvm::Rule& r, const PrenuclToneUses& u, const rvm::use::Field& f) {
+  if (!(r.scan(u.word_end, u.word, rvm::rightwards) && to_next_token(r, u.word))) return rvm::kUndefinedInt;
+  return field_at_scan(r, f);
+}
+
+bool t1_on_vowel(rvm::Rule& r, const PrenuclToneUses& u) {
+  return u.t1.get(r) != 0 && r.scan(u.t1, u.phone, rvm::rightwards) && r.token_next(u.phone) && r.is(u.vowel);
+}
+
+// The current word's token, the scan standing before it.
+bool at_word(rvm::Rule& r, const PrenuclToneUses& u) {
+  return r.scan(u.word_start, u.word, rvm::rightwards) && to_next_token(r, u.word);
+}
+
+void draw(rvm::Rule& r, const PrenuclToneUses& u, const Accent& a) {
+  r.call(u.insert, u.t1, a.t1, a.l1);
+  r.call(u.insert, u.t2, a.t2, a.l2);
+}
+
+// The first high accent of a phrase (H*+L, L+H*): higher, and later in an
+// exclamation; it uses the phrase's state up.
+void first_high_accent(rvm::Rule& r, const PrenuclToneUses& u, const Accent& a) {
+  if (u.accent_state.get(r) != 1) return;
+  const int16_t phrase_class = u.phrase_class.get(r);
+  if (phrase_class == u.exclamation.get(r)) {
+    a.l2.set(r, 150);
+    a.t2.set(r, 90);
+  } else if (phrase_class != u.question.get(r)) {
+    a.l2.set(r, 130);
+  }
+  u.accent_state.set(r, 0);
+}
+
+// L*, L*+H and H*+L: the first target by the accent before; low_value and
+// opening are L1 after a like accent and at the sentence's start.
+void low_first_target(rvm::Rule& r, const PrenuclToneUses& u, const Accent& a, const rvm::use::Value& like,
+                      int16_t low_value, int16_t opening) {
+  const std::vector<int32_t> before = syllables_before(r, u, 1);
+  const int32_t level_before = word_before(r, u, u.word_level);
+  if (level_before != rvm::kUndefinedInt && level_before > 0 && !before.empty() && before[0] == 1) {
+    a.t1.set(r, t1_on_vowel(r, u) ? 99 : 50);
+    if (word_before(r, u, u.accent) == like.value) a.l1.set(r, low_value);
+  } else if (u.t1.get(r) != 0 && u.sent_start.get(r) != 0 && r.same(u.t1, u.sent_start)) {
+    a.t1.set(r, 10);
+    a.l1.set(r, opening);
+  }
+  r.call(u.shift, a.t1);
+}
+
+}  // namespace
+
+// L* and L*+H differ only in the level of the trailing target.
+static bool low_star(rvm::Rule& r, const PrenuclToneUses& u, PrenuclearRow row) {
+  const Accent a(r, u, row);
+  low_first_target(r, u, a, u.acc_l, 25, 20);
+  draw(r, u, a);
+  return true;
+}
+
+bool eng_low_tone(rvm::Rule& r, const PrenuclToneUses& u) { return low_star(r, u, kLowStar); }
+RVM_SHARED_LOCALS(eng_low_tone, 6);
+
+bool eng_low_star_high_tone(rvm::Rule& r, const PrenuclToneUses& u) { return low_star(r, u, kLowStarHigh); }
+RVM_SHARED_LOCALS(eng_low_star_high_tone, 6);
+
+bool eng_high_star_low_tone(rvm::Rule& r, const PrenuclToneUses& u) {
+  const Accent a(r, u, kHighStarLow);
+  low_first_target(r, u, a, u.acc_h, 75, 80);
+  first_high_accent(r, u, a);
+  draw(r, u, a);
+  return true;
+}
+RVM_SHARED_LOCALS(eng_high_star_low_tone, 6);
+
+bool eng_high_low_star_tone(rvm::Rule& r, const PrenuclToneUses& u) {
+  const Accent a(r, u, kHighLowStar);
+  r.call(u.shift, a.t1);
+  draw(r, u, a);
+  return true;
+}
+RVM_SHARED_LOCALS(eng_high_low_star_tone, 6);
+
+bool eng_low_high_star_tone(rvm::Rule& r, const PrenuclToneUses& u) {
+  const Accent a(r, u, kLowHighStar);
+  first_high_accent(r, u, a);
+  draw(r, u, a);
+  return true;
+}
+RVM_SHARED_LOCALS(eng_low_high_star_tone, 6);
+
+// eng_high_tone(): H*, the accent whose heights step down along a phrase.
+bool eng_high_tone(rvm::Rule& r, const PrenuclToneUses& u) {
+  void* in = r.instance();
+  const bool english = u.language.get(r) == u.english.get(r);
+  const Accent a(r, u, kHighStar);
+  // The later trailing target is English's.
+  if (!english) u.t3_time.set(r, kPrenuclearDefaults[kLowStar].t3_time);
+  // 1. The first target by what comes before the accent.
+  const std::vector<int32_t> before = syllables_before(r, u, 3);
+  const int32_t level_before = word_before(r, u, u.word_level);
+  const bool word_before_stressed = level_before != rvm::kUndefinedInt && level_before > 0;
+  if (!before.empty() && before[0] == 1 && word_before_stressed) {
+    const uint32_t t1 = u.t1.get(r);
+    a.t1.set(r, t1_on_vowel(r, u) && !rvm::is_mark(rvm::right(in, t1, u.phone)) ? 99 : 50);
+    if (word_before(r, u, u.accent) == u.acc_h.value) a.l1.set(r, 75);
+  } else if (u.t1.get(r) != 0 && sync_in_stm(in, u.phrase, u.t1.get(r)) != 0) {
+    a.t1.set(r, 5);
+    a.l1.set(r, 80);
+  } else if (english && (level_before == 3 || (level_before != rvm::kUndefinedInt && level_before < 0 &&
+                                               word_before(r, u, u.word_level, 1) == 3))) {
+    if (before.size() >= 2 && before[0] == 0 && before[1] == 1)
+      a.l1.set(r, 60);
+    else if (before.size() >= 3 && before[0] == 0 && before[1] == 0 && before[2] == 1)
+      a.l1.set(r, 55);
+  }
+  // 2.
+  r.call(u.shift, a.t1);
+  const int16_t state = u.accent_state.get(r);
+  const int16_t phrase_class = u.phrase_class.get(r);
+  if (english && state == 1) {
+    // 3. The phrase's first H* rises higher, unless something after it or
+    // about it keeps it.
+    a.t2.set(r, 97);
+    const bool verb = at_word(r, u) && r.is(u.verb);
+    const bool conj_or_wh = at_word(r, u) && (r.is(u.conj) || r.is(u.wh));
+    const bool nucleus_next =
+        u.nuc_word.get(r) != 0 && r.scan(u.word_end, u.word, rvm::rightwards) && over_marks_to(r, u.word, u.nuc_word);
+    if (phrase_class == u.exclamation.get(r)) {
+      a.l2.set(r, 150);
+      a.t2.set(r, 90);
+    } else if (phrase_class == u.question.get(r) || conj_or_wh || nucleus_next) {
+    } else if (r.call(u.after_comma)) {
+      if (phrase_class != u.comma_class.get(r) && !verb) a.l2.set(r, 110);
+    } else if (verb) {
+      a.l2.set(r, 115);
+    } else {
+      // The first, second or third word of the phrase.
+      const int words_before =
+          r.scan(u.word_start, u.word, rvm::leftwards) ? tokens_until(r, u.word, u.phrase_start) : 0;
+      if (words_before < 3) a.l2.set(r, 130);
+    }
+  } else if (english) {
+    // 4. A later H*: the second target by what follows, and the heights
+    // stepped down by the phrase's count.
+    const int left = u.nsylls.get(r) - u.in_word.get(r);
+    const int32_t next = word_after(r, u, u.word_level);
+    const bool none = next == rvm::kUndefinedInt;
+    const int row = left >= 3 ? 7 : left == 2 ? 6 : 3 * left + (none ? 0 : next > 0 ? 1 : 2);
+    const int16_t t2 = kLaterHighT2[row];
+    a.t2.set(r, t2);
+    a.l2.set(r, static_cast<int16_t>(a.l2.get() + 6 * state));
+    a.l1.set(r, static_cast<int16_t>(a.l1.get() + 3 * state));
+    u.t3_level.set(r, static_cast<int16_t>(u.t3_level.get(r) + 3 * state));
+  }
+  // 5.
+  int16_t next_state = static_cast<int16_t>(state - 1);
+  if (next_state < -3) next_state = -2;
+  u.accent_state.set(r, next_state);
+  // 6. The break after the word.
+  const int32_t brk = at_word(r, u) ? field_at_scan(r, u.brk) : 0;
+  if (brk == 10)
+    a.l2.set(r, static_cast<int16_t>(a.l2.get() + 20));
+  else if (brk == 20)
+    a.l2.set(r, static_cast<int16_t>(a.l2.get() + 25));
+  else if (u.level.get(r) == 1)
+    a.l2.set(r, 70);
+  // 7. The trailing target.
+  if (english) {
+    const bool next_destressed = word_after(r, u, u.word_level) == 0;
+    const bool next_default = r.scan(u.syll_end, u.syllable, rvm::rightwards) && to_next_token(r, u.syllable) &&
+                              field_at_scan(r, u.syll_value) == 2;
+    if (next_destressed || next_default) {
+      u.t3_time.set(r, 97);
+    } else if (brk == 20) {
+      u.t3_time.set(r, 97);
+      u.t3_level.set(r, 50);
+    }
+  }
+  // 8.
+  if (u.level.get(r) > u.accent_level.get(r))
+    a.l2.set(r, static_cast<int16_t>((rvm::Real(a.l2.get()) * rvm::Real::raw(12000)).to_int()));
+  draw(r, u, a);
+  return true;
+}
+RVM_SHARED_LOCALS(eng_high_tone, 6);
+
+}  // namespace enus61::speech
