@@ -21,6 +21,7 @@
 #include "Engine/Runtime/rvm_backtrack.h"
 #include "Engine/Runtime/rvm_device.h"
 #include "Engine/Runtime/rvm_dict.h"
+#include "Engine/Runtime/rvm_lang.h"
 #include "Engine/Runtime/rvm_synth.h"
 #include "Engine/Services/engine_handle.h"
 #include "Engine/Services/engine_wrapper.h"
@@ -311,6 +312,28 @@ const char* dictionary_code(int32_t dialect) {
     case 0xA0000: return "KOR";
     case 0x120000: return "ELL";
     default: return nullptr;
+  }
+}
+
+// What a dialect without a rule program of its own is refused as.
+const char* missing_program(int32_t dialect) {
+  switch (dialect) {
+    case 0x10000: return "the US English rule program";
+    case 0x10001: return "the UK English rule program";
+    case 0x20000: return "the Castilian Spanish rule program";
+    case 0x20001: return "the Latin American Spanish rule program";
+    case 0x30000: return "the French rule program";
+    case 0x30001: return "the Canadian French rule program";
+    case 0x40000: return "the German rule program";
+    case 0x50000: return "the Italian rule program";
+    case 0x60000:
+    case 0x60001: return "the Mandarin rule program";
+    case 0x70000: return "the Brazilian Portuguese rule program";
+    case 0x80000: return "the Japanese rule program";
+    case 0x90000: return "the Finnish rule program";
+    case 0xA0000: return "the Korean rule program";
+    case 0x120000: return "the Greek rule program";
+    default: return "the dialect's rule program";
   }
 }
 
@@ -630,6 +653,14 @@ int32_t run_request(const kavro61_request* r, kavro61_result* result, kavro61_ph
   eo_handle* h = w != nullptr ? w->handle : nullptr;
   auto make_handle = [&]() -> eo_handle* {
     kavro61_inline_scope(nullptr);
+    // Without a program of its own a dialect's handle would start the first
+    // language that does start and speak the text with another language's
+    // rules: it is refused instead, and counted.
+    rvm_lang_bind_all();
+    if (rvm_lang_bound_for(r->dialect) == nullptr) {
+      kavro61::unbuilt(missing_program(r->dialect));
+      return nullptr;
+    }
     eo_handle* made = eo_newEx(static_cast<uint32_t>(r->dialect));
     if (made != nullptr && w != nullptr) {
       w->handle = made;

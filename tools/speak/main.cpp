@@ -690,7 +690,7 @@ int main(int argc, char** argv) {
   close_in();
   // Pauses alone come out as silence: a text with words that gave nothing
   // but silence was not spoken either.
-  if (failure.empty() && has_words && !out.heard) {
+  if (failure.empty() && has_words && out.bytes == 0) {
     failure = "the engine made no sound for " + voice_name + ": the rules of its language cannot speak yet";
     failure_code = kCannotSpeak;
   }

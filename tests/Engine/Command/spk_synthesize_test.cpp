@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Command/engine_core.h"
 #include "Engine/Command/spk_synthesize.h"
 #include "tests/Engine/Services/synth_fixture.h"
 
@@ -312,18 +313,24 @@ TEST_F(Synthesize, LanguageSwitchesSplitTheTextIntoRuns) {
   EXPECT_NE(read.find("bc."), std::string::npos) << read;
   ASSERT_FALSE(rec_.events.empty());
   EXPECT_EQ(rec_.events.back(), "index 4") << [&] { std::string e; for (auto& x : rec_.events) e += x + ", "; return e + all_inputs(); }();
-  // A switch to German opens a second run, spoken by a German worker (the
-  // test module stands in for German too): "ca" reaches the rules apart
-  // from "ab", and the instance keeps its dialect.
+  // A switch to German opens a second run for a German worker. This build
+  // has no German program, so that run is refused and counted instead of
+  // being spoken by another language's rules; "ab" before it is spoken and
+  // the instance keeps its dialect.
   rec_ = Recorder{};
   g_inputs.clear();
+  const uint64_t refused = kavro61_unbuilt_count();
   add("ab `l4.0 ca");
-  ASSERT_EQ(spkSynthesize(s_), 1);
+  EXPECT_EQ(spkSynthesize(s_), 0) << "a refused run fails the call";
+  EXPECT_GT(kavro61_unbuilt_count(), refused);
   EXPECT_EQ(s_->dialect, 0x10000);
-  bool apart = false;
-  for (const std::string& input : g_inputs)
-    apart = apart || (input.find("ca.") != std::string::npos && input.find("ab") == std::string::npos);
-  EXPECT_TRUE(apart) << all_inputs();
+  bool english = false, german = false;
+  for (const std::string& input : g_inputs) {
+    english = english || (input.find("ab") != std::string::npos && input.find("ca") == std::string::npos);
+    german = german || input.find("ca.") != std::string::npos;
+  }
+  EXPECT_TRUE(english) << all_inputs();
+  EXPECT_FALSE(german) << all_inputs();
   EXPECT_GT(rec_.samples, 0u);
 }
 
