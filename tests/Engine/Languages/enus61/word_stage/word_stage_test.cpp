@@ -1064,6 +1064,87 @@ TEST_F(WordStage, RootsAreStressedByTheirSpelling) {
   }
 }
 
+TEST_F(WordStage, PenultimateEndingsStressTheSyllableBeforeTheLast) {
+  struct Case {
+    const char* letters;
+    const char* phones;  // per letter
+    std::vector<int32_t> stress;
+  };
+  for (const Case& c : {
+           // -ic; the closed first syllable with the vowel of cat then takes
+           // the extra stress.
+           Case{"fantastic", "f|A|n|t|A|s|t|I|k", {2, 1, 0}},
+           // The ending's letters after the first one lie in the last
+           // syllable (-iour).
+           Case{"behaviour", "b|I|h|e|v|y|R||", {0, 1, 0}},
+           // Whole endings; the alternation puts a secondary stress two
+           // syllables before the main one.
+           Case{"referendum", "r|E|f|x|r|E|n|d|x|m", {2, 0, 1, 0}},
+           Case{"tradition", "t|r|x|d|I|S||x|n", {0, 1, 0}},
+           Case{"vendetta", "v|E|n|d|E|t||x", {2, 1, 0}},
+           Case{"arizona", "A|r|I|z|o|n|x", {2, 0, 1, 0}},
+           // A vowel other than e after consonants, and the endings that
+           // keep the stress earlier.
+           Case{"banana", "b|x|n|A|n|x", {0, 1, 0}},
+           Case{"spaghetti", "s|p|x|g|E|t||i", {0, 1, 0}},
+           Case{"camera", "k|A|m|x|r|x", {1, 0, 0}},
+           // -eum, but not after l.
+           Case{"museum", "m y|u|z|i|x|m", {0, 1, 0}},
+           // Secondary stress on the penultimate, the main stress before it.
+           Case{"ceremony", "s|E|r|x|m|o|n|i", {1, 0, 2, 0}},
+           Case{"missionary", "m|I|S|S||x|n|E|r|i", {1, 0, 2, 0}},
+           // Five syllables in -ization: the long alternation from the
+           // penultimate.
+           Case{"civilization", "s|I|v|x|l|x|z|e|S||x|n", {2, 0, 0, 1, 0}}}) {
+    SCOPED_TRACE(c.letters);
+    fresh();
+    lay_aligned(c.letters, per_letter(c.phones));
+    EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run_on_word("assign_eng_stress"), 0);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(stresses(), c.stress) << phones();
+  }
+}
+
+TEST_F(WordStage, APenultimateRuleRefusesARootOfTheWrongLength) {
+  struct Case {
+    const char* rule;
+    const char* letters;
+    const char* phones;
+    int16_t root_sylls;
+    int32_t result;
+  };
+  for (const Case& c : {// -que after two consonants needs four syllables.
+                        Case{"penult_one_two_longalt", "kapalsque", "k|A|p|x|l|s|k||", 3, 94},
+                        Case{"penult_one_two_longalt", "kapapalsque", "k|A|p|x|p|x|l|s|k||", 4, 0},
+                        // -erature through the long alternation needs five.
+                        Case{"penult_one_two_longalt", "temperature", "t|E|m|p|x|r|x|C|x|r|", 4, 94},
+                        // -ity needs four.
+                        Case{"penult_two", "acidity", "x|s|I|d|x|t|i", 3, 94},
+                        Case{"penult_two", "university", "y u|n|x|v|R|s|x|t|i", 5, 0},
+                        // -elu in more than three syllables is refused at once.
+                        Case{"penult_one", "kapapelu", "k|A|p|x|p|E|l|u", 4, 94},
+                        Case{"penult_one", "kapelu", "k|A|p|E|l|u", 3, 0},
+                        // A final vowel with no vowel letter before it.
+                        Case{"penult_one", "ska", "s|k|a", 2, 94}}) {
+    SCOPED_TRACE(c.letters);
+    fresh();
+    lay_aligned(c.letters, per_letter(c.phones));
+    EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+    const std::vector<int32_t> before = stresses();
+    set_global("numRootSylls", c.root_sylls);
+    set_ptr("curr_morph", word_start());
+    set_ptr("morph_end", mark_after("inp", static_cast<int>(std::string(c.letters).size())));
+    EXPECT_EQ(run(c.rule), c.result);
+    if (c.result == 94) {
+      EXPECT_EQ(stresses(), before);
+    } else {
+      EXPECT_NE(stresses(), before);
+    }
+  }
+}
+
 TEST_F(WordStage, TheFirstSyllableTakesTheMarkOnlyWhenItIsUnstressedBeforeAStressedOne) {
   struct Case {
     const char* letters;
