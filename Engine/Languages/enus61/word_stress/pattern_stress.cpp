@@ -283,8 +283,6 @@ bool penult_two(Rule& r, const PenultTwoUses& u) {
   X(Text, rs108, "stress.RS108") X(Text, rs109, "stress.RS109") X(Rule, strong, "apply_strong_alternation")
 RVM_USES(PenultOneUses, PENULT_ONE_USES);
 
-int16_t value16(const rvm::use::Text& t) { return pvv::load<int16_t>(t.data()); }
-
 bool penult_one(Rule& r, const PenultOneUses& u) {
   void* in = r.instance();
   r.fence(u.fence);
