@@ -1145,6 +1145,43 @@ TEST_F(WordStage, APenultimateRuleRefusesARootOfTheWrongLength) {
   }
 }
 
+TEST_F(WordStage, AStressedIOrFinalYIsTheVowelOfBiteWhereItsLettersSaySo) {
+  struct Case {
+    const char* letters;
+    const char* phones;  // per letter
+    std::vector<int16_t> phone_stress;
+    std::vector<int16_t> syllables;
+    bool french;
+    const char* after;
+  };
+  for (const Case& c : {
+           // A stressed i before another vowel; not when unstressed, nor
+           // before -on, nor in a word of another language.
+           Case{"bias", "b|I|x|s", {0, 1, 0, 0}, {1, 0}, false, "b Y | x s"},
+           Case{"bias", "b|I|x|s", {0, 0, 0, 0}, {1, 0}, false, "b I | x s"},
+           Case{"champion", "C||A|m|p|I|x|n", {0, 1, 0, 0, 1, 0, 0}, {1, 0, 0}, false, "C A m | p I | x n"},
+           Case{"bias", "b|I|x|s", {0, 1, 0, 0}, {1, 0}, true, "b I | x s"},
+           // A root's first letter before a consonant and a vowel, unless
+           // idio- follows.
+           Case{"idea", "I|d|i|x", {1, 0, 1, 0}, {1, 1, 0}, false, "Y | d i | x"},
+           Case{"idiom", "I|d|i|x|m", {1, 0, 0, 0, 0}, {1, 0, 0}, false, "I | d i | x m"},
+           // A final y after a consonant, stressed after an unstressed
+           // syllable; not after a stressed one.
+           Case{"classify", "k|l|A|s||x|f|i", {0, 0, 1, 0, 0, 0, 2}, {1, 0, 2}, false, "k l A | s x | f Y"},
+           Case{"classify", "k|l|A|s||x|f|i", {0, 0, 1, 0, 0, 0, 0}, {1, 0, 0}, false, "k l A | s x | f i"},
+           Case{"happy", "h|A|p||i", {0, 1, 0, 2}, {1, 2}, false, "h A | p i"}}) {
+    SCOPED_TRACE(c.letters);
+    fresh();
+    lay_aligned(c.letters, per_letter(c.phones));
+    EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+    set_syllable_names(c.syllables);
+    set_phone_stress(c.phone_stress);
+    if (c.french) set_global("word_origin_lang", global("lang_french"));
+    EXPECT_EQ(run("letter_based_rules"), 0);
+    EXPECT_EQ(phones(), c.after);
+  }
+}
+
 TEST_F(WordStage, TheFirstSyllableTakesTheMarkOnlyWhenItIsUnstressedBeforeAStressedOne) {
   struct Case {
     const char* letters;
