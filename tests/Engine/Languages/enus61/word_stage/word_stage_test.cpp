@@ -1018,7 +1018,21 @@ std::vector<std::string> per_letter(const std::string& s) {
   return out;
 }
 
-TEST_F(WordStage, RootsAreStressedByTheirSpelling) {
+class SpellingStress : public WordStage {
+ protected:
+  // The stress the stage gives a root laid letter by letter.
+  std::vector<int32_t> stress_of(const char* letters, const char* phones_per_letter) {
+    fresh();
+    lay_aligned(letters, per_letter(phones_per_letter));
+    EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run_on_word("assign_eng_stress"), 0);
+    testing::internal::GetCapturedStderr();
+    return stresses();
+  }
+};
+
+TEST_F(SpellingStress, RootsAreStressedByTheirSpelling) {
   struct Case {
     const char* letters;
     const char* phones;  // per letter
@@ -1054,17 +1068,11 @@ TEST_F(WordStage, RootsAreStressedByTheirSpelling) {
            // secondary one, here by its letters (a consonant, a vowel, n).
            Case{"contemplative", "k|x|n|t|E|m|p|l|x|t|I|v|", {2, 1, 0, 0}}}) {
     SCOPED_TRACE(c.letters);
-    fresh();
-    lay_aligned(c.letters, per_letter(c.phones));
-    EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(run_on_word("assign_eng_stress"), 0);
-    testing::internal::GetCapturedStderr();
-    EXPECT_EQ(stresses(), c.stress) << phones();
+    EXPECT_EQ(stress_of(c.letters, c.phones), c.stress) << phones();
   }
 }
 
-TEST_F(WordStage, PenultimateEndingsStressTheSyllableBeforeTheLast) {
+TEST_F(SpellingStress, PenultimateEndingsStressTheSyllableBeforeTheLast) {
   struct Case {
     const char* letters;
     const char* phones;  // per letter
@@ -1097,51 +1105,7 @@ TEST_F(WordStage, PenultimateEndingsStressTheSyllableBeforeTheLast) {
            // penultimate.
            Case{"civilization", "s|I|v|x|l|x|z|e|S||x|n", {2, 0, 0, 1, 0}}}) {
     SCOPED_TRACE(c.letters);
-    fresh();
-    lay_aligned(c.letters, per_letter(c.phones));
-    EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(run_on_word("assign_eng_stress"), 0);
-    testing::internal::GetCapturedStderr();
-    EXPECT_EQ(stresses(), c.stress) << phones();
-  }
-}
-
-TEST_F(WordStage, APenultimateRuleRefusesARootOfTheWrongLength) {
-  struct Case {
-    const char* rule;
-    const char* letters;
-    const char* phones;
-    int16_t root_sylls;
-    int32_t result;
-  };
-  for (const Case& c : {// -que after two consonants needs four syllables.
-                        Case{"penult_one_two_longalt", "kapalsque", "k|A|p|x|l|s|k||", 3, 94},
-                        Case{"penult_one_two_longalt", "kapapalsque", "k|A|p|x|p|x|l|s|k||", 4, 0},
-                        // -erature through the long alternation needs five.
-                        Case{"penult_one_two_longalt", "temperature", "t|E|m|p|x|r|x|C|x|r|", 4, 94},
-                        // -ity needs four.
-                        Case{"penult_two", "acidity", "x|s|I|d|x|t|i", 3, 94},
-                        Case{"penult_two", "university", "y u|n|x|v|R|s|x|t|i", 5, 0},
-                        // -elu in more than three syllables is refused at once.
-                        Case{"penult_one", "kapapelu", "k|A|p|x|p|E|l|u", 4, 94},
-                        Case{"penult_one", "kapelu", "k|A|p|E|l|u", 3, 0},
-                        // A final vowel with no vowel letter before it.
-                        Case{"penult_one", "ska", "s|k|a", 2, 94}}) {
-    SCOPED_TRACE(c.letters);
-    fresh();
-    lay_aligned(c.letters, per_letter(c.phones));
-    EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
-    const std::vector<int32_t> before = stresses();
-    set_global("numRootSylls", c.root_sylls);
-    set_ptr("curr_morph", word_start());
-    set_ptr("morph_end", mark_after("inp", static_cast<int>(std::string(c.letters).size())));
-    EXPECT_EQ(run(c.rule), c.result);
-    if (c.result == 94) {
-      EXPECT_EQ(stresses(), before);
-    } else {
-      EXPECT_NE(stresses(), before);
-    }
+    EXPECT_EQ(stress_of(c.letters, c.phones), c.stress) << phones();
   }
 }
 
@@ -1243,7 +1207,20 @@ TEST_F(WordStage, ASpellingRuleThatDoesNotApplyChangesNothing) {
                         // -ibility followed by -es in the word, and -ative in
                         // fewer than three root syllables.
                         Case{"special_cases", "possibilityes", "p|a|s||x|b|I|l|x|t|i||z", 5, 11, 94},
-                        Case{"special_cases", "native", "n|e|t|I|v|", 2, 0, 94}}) {
+                        Case{"special_cases", "native", "n|e|t|I|v|", 2, 0, 94},
+                        // -que after two consonants needs four syllables.
+                        Case{"penult_one_two_longalt", "kapalsque", "k|A|p|x|l|s|k||", 3, 0, 94},
+                        Case{"penult_one_two_longalt", "kapapalsque", "k|A|p|x|p|x|l|s|k||", 4, 0, 0},
+                        // -erature through the long alternation needs five.
+                        Case{"penult_one_two_longalt", "temperature", "t|E|m|p|x|r|x|C|x|r|", 4, 0, 94},
+                        // -ity needs four.
+                        Case{"penult_two", "acidity", "x|s|I|d|x|t|i", 3, 0, 94},
+                        Case{"penult_two", "university", "y u|n|x|v|R|s|x|t|i", 5, 0, 0},
+                        // -elu in more than three syllables is refused at once.
+                        Case{"penult_one", "kapapelu", "k|A|p|x|p|E|l|u", 4, 0, 94},
+                        Case{"penult_one", "kapelu", "k|A|p|E|l|u", 3, 0, 0},
+                        // A final vowel with no vowel letter before it.
+                        Case{"penult_one", "ska", "s|k|a", 2, 0, 94}}) {
     SCOPED_TRACE(c.letters);
     fresh();
     lay_aligned(c.letters, per_letter(c.phones));
