@@ -14,6 +14,9 @@
 
 namespace enus61 {
 
+// The value of a one-value integer literal.
+inline int16_t value16(const rvm::use::Text& t) { return pvv::load<int16_t>(t.data()); }
+
 class WordChart {
  public:
   explicit WordChart(rvm::Rule& r) : r_(r), in_(r.instance()), walk_(r.instance()) {}

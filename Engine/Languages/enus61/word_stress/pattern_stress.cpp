@@ -1,6 +1,6 @@
 // Root stress by spelling: the endings that put secondary stress on the
-// root's last syllable, the endings that put primary stress on its
-// antepenultimate, the two endings whose stressed syllable depends on the
+// root's last syllable, the endings that stress its penultimate, the
+// endings that put primary stress on its antepenultimate, the two endings whose stressed syllable depends on the
 // letters before them and on the root's length, and the extra stress on
 // an unstressed first syllable that the root's beginning or ending calls
 // for.
@@ -19,14 +19,17 @@ using spelling::El;
 using spelling::Is;
 using spelling::keep;
 using spelling::L;
+using spelling::most;
+using spelling::N;
 using spelling::none_of;
 using spelling::Nplus;
+using spelling::Nstar;
 using spelling::one_of;
 using spelling::Q;
 using spelling::V;
 
 // Letter names of the inp character list.
-constexpr int kA = 1, kI = 3, kO = 4, kC = 12, kL = 19, kN = 21, kR = 24, kX = 29, kY = 30;
+constexpr int kA = 1, kE = 2, kI = 3, kO = 4, kC = 12, kL = 19, kN = 21, kR = 24, kX = 29, kY = 30;
 
 template <class U>
 void alternation(Rule& r, const U& u, int16_t value, int16_t count) {
@@ -190,6 +193,188 @@ bool final_one(Rule& r, const FinalOneUses& u) {
 }
 
 // ---------------------------------------------------------------------------
+// Penultimate stress. Long roots in -que after two consonants, and five-
+// syllable roots in -erature and -ation, through the long alternation.
+#define PENULT_LONGALT_USES(X)                                                                                   \
+  X(Stream, inp, "inp") X(Streams, fence, "stress.fence") X(Value, vow, "inp.letter_type=vow")                      \
+  X(Value, con, "inp.letter_type=con") X(Ptr, morph_end, "morph_end") X(Short, root_sylls, "numRootSylls")           \
+  X(Text, rs4, "stress.RS4") X(Text, rs6, "stress.RS6") X(Text, rs12, "stress.RS12") X(Text, rs13, "stress.RS13")  \
+  X(Text, rs14, "stress.RS14") X(Text, rs15, "stress.RS15") X(Text, rs16, "stress.RS16")                           \
+  X(Text, rs17, "stress.RS17") X(Text, rs18, "stress.RS18") X(Rule, long_alt, "apply_long_alternation")            \
+  X(Rule, final_two_opt, "apply_longalt_final_two_opt")
+RVM_USES(PenultLongaltUses, PENULT_LONGALT_USES);
+
+bool penult_one_two_longalt(Rule& r, const PenultLongaltUses& u) {
+  r.fence(u.fence);
+  const int16_t sylls = u.root_sylls.get(r.instance());
+  if (sylls < 4) return false;
+  spelling::Spelling s(r, u.inp, u.fence, u.vow, u.con);
+  const uint32_t end = u.morph_end.get(r.instance());
+  auto long_alternation = [&](int16_t value, int16_t count) {
+    const ShortVar v = r.short_local(value), n = r.short_local(count);
+    r.call(u.long_alt, v, n);
+    return true;
+  };
+  if (s.ends(end, {C(), C(), L(u.rs12)})) {
+    r.call(u.final_two_opt);
+    return true;
+  }
+  if (sylls >= 5 && s.ends(end, {one_of({{L(u.rs6)}, {L(u.rs4)}}), L(u.rs13)})) return long_alternation(2, 0);
+  if (sylls >= 5 &&
+      s.ends(end, {one_of({{L(u.rs15)}, {L(u.rs16)}, {L(u.rs17)}, {L(u.rs18)}}), L(u.rs14)}))
+    return long_alternation(1, 1);
+  return false;
+}
+
+// Secondary stress on the penultimate (dictionary, ceremony), primary by
+// the alternation before it.
+#define PENULT_TWO_USES(X)                                                                                       \
+  X(Stream, inp, "inp") X(Streams, fence, "stress.fence") X(Value, vow, "inp.letter_type=vow")                      \
+  X(Value, con, "inp.letter_type=con") X(Ptr, morph_end, "morph_end") X(Short, root_sylls, "numRootSylls")           \
+  X(Text, rs4, "stress.RS4") X(Text, rs6, "stress.RS6") X(Text, rs9, "stress.RS9") X(Text, rs11, "stress.RS11")    \
+  X(Text, rs15, "stress.RS15") X(Text, rs22, "stress.RS22") X(Text, rs59, "stress.RS59")                           \
+  X(Text, rs130, "stress.RS130") X(Text, rs131, "stress.RS131") X(Text, rs132, "stress.RS132")                      \
+  X(Text, rs133, "stress.RS133") X(Text, rs134, "stress.RS134") X(Text, rs135, "stress.RS135")                      \
+  X(Rule, strong, "apply_strong_alternation")
+RVM_USES(PenultTwoUses, PENULT_TWO_USES);
+
+bool penult_two(Rule& r, const PenultTwoUses& u) {
+  r.fence(u.fence);
+  const int16_t sylls = u.root_sylls.get(r.instance());
+  if (sylls < 3) return false;
+  spelling::Spelling s(r, u.inp, u.fence, u.vow, u.con);
+  const uint32_t end = u.morph_end.get(r.instance());
+  for (const std::vector<El>& p :
+       {std::vector<El>{one_of({{V()}, {L(u.rs22)}, {L(u.rs9)}}), one_of({{L(u.rs59)}, {L(u.rs11)}}), L(u.rs131)},
+        {L(u.rs132)}, {L(u.rs133)}, {L(u.rs134)}, {L(u.rs135), one_of({{L(u.rs6)}, {L(u.rs4)}}), L(u.rs6)}})
+    if (s.ends(end, p)) {
+      alternation(r, u, 2, 1);
+      return true;
+    }
+  if (s.ends(end, {none_of({{V(), L(u.rs15)}}), L(u.rs130)}) && sylls >= 4) {
+    alternation(r, u, 2, 1);
+    return true;
+  }
+  return false;
+}
+
+// Primary stress on the penultimate, by the ending; a root that is a
+// single vowel, consonants and -ation also marks its first syllable.
+#define PENULT_ONE_USES(X)                                                                                       \
+  X(Stream, inp, "inp") X(Stream, syllable, "syllable") X(Streams, fence, "stress.fence")                          \
+  X(Value, vow, "inp.letter_type=vow") X(Value, con, "inp.letter_type=con") X(Token, var, "syll_var")                \
+  X(Ptr, curr_morph, "curr_morph") X(Ptr, morph_end, "morph_end") X(Ptr, last_end, "lastRootSyllEnd")             \
+  X(Short, root_sylls, "numRootSylls") X(Short, origin, "word_origin_lang") X(Short, french, "lang_french")         \
+  X(Text, rs1, "stress.RS1") X(Text, rs2, "stress.RS2") X(Text, rs4, "stress.RS4") X(Text, rs6, "stress.RS6")      \
+  X(Text, rs7, "stress.RS7") X(Text, rs8, "stress.RS8") X(Text, rs9, "stress.RS9") X(Text, rs10, "stress.RS10")    \
+  X(Text, rs11, "stress.RS11") X(Text, rs14, "stress.RS14") X(Text, rs22, "stress.RS22")                           \
+  X(Text, rs33, "stress.RS33") X(Text, rs39, "stress.RS39") X(Text, rs40, "stress.RS40")                           \
+  X(Text, rs45, "stress.RS45") X(Text, rs59, "stress.RS59") X(Text, rs63, "stress.RS63")                           \
+  X(Text, rs64, "stress.RS64") X(Text, rs70, "stress.RS70") X(Text, rs80, "stress.RS80")                           \
+  X(Text, rs81, "stress.RS81") X(Text, rs82, "stress.RS82") X(Text, rs83, "stress.RS83")                           \
+  X(Text, rs84, "stress.RS84") X(Text, rs85, "stress.RS85") X(Text, rs86, "stress.RS86")                           \
+  X(Text, rs87, "stress.RS87") X(Text, rs88, "stress.RS88") X(Text, rs89, "stress.RS89")                           \
+  X(Text, rs90, "stress.RS90") X(Text, rs91, "stress.RS91") X(Text, rs92, "stress.RS92")                           \
+  X(Text, rs93, "stress.RS93") X(Text, rs94, "stress.RS94") X(Text, rs95, "stress.RS95")                           \
+  X(Text, rs96, "stress.RS96") X(Text, rs97, "stress.RS97") X(Text, rs98, "stress.RS98")                           \
+  X(Text, rs99, "stress.RS99") X(Text, rs100, "stress.RS100") X(Text, rs101, "stress.RS101")                       \
+  X(Text, rs102, "stress.RS102") X(Text, rs103, "stress.RS103") X(Text, rs104, "stress.RS104")                     \
+  X(Text, rs105, "stress.RS105") X(Text, rs106, "stress.RS106") X(Text, rs107, "stress.RS107")                     \
+  X(Text, rs108, "stress.RS108") X(Text, rs109, "stress.RS109") X(Rule, strong, "apply_strong_alternation")
+RVM_USES(PenultOneUses, PENULT_ONE_USES);
+
+bool penult_one(Rule& r, const PenultOneUses& u) {
+  void* in = r.instance();
+  r.fence(u.fence);
+  WordChart c(r);
+  spelling::Spelling s(r, u.inp, u.fence, u.vow, u.con);
+  const uint32_t start = u.curr_morph.get(in), end = u.morph_end.get(in);
+  const int16_t sylls = u.root_sylls.get(in);
+  auto penult = [&] {
+    alternation(r, u, 1, 1);
+    return true;
+  };
+  // The position, moved rightwards onto the syllable stream, is the end
+  // of the syllable that holds the root's last vowel.
+  auto in_last_syllable = [&](uint32_t a) { return a != 0 && c.on(a, u.syllable) == u.last_end.get(in); };
+  auto r_or = [&](const rvm::use::Text& t) { return one_of({{L(u.rs59)}, {L(t)}}); };
+
+  uint32_t a = 0;
+  if (s.ends(end, {keep(&a), L(u.rs80), r_or(u.rs82)}, [&](uint32_t) { return in_last_syllable(a); }))
+    return penult();
+
+  for (const std::vector<El>& p :
+       {std::vector<El>{one_of({{L(u.rs6)}, {L(u.rs4)}}), L(u.rs81), r_or(u.rs82)},
+        {one_of({{L(u.rs84)}, {L(u.rs85)}}), L(u.rs83)},
+        {one_of({{L(u.rs6)}, {L(u.rs2)}}), L(u.rs87), r_or(u.rs82)},
+        {L(u.rs86)},
+        {L(u.rs88)},
+        {one_of({{L(u.rs6)}, {L(u.rs4)}}), L(u.rs90), one_of({{L(u.rs8)}, {L(u.rs33)}})},
+        {L(u.rs89)},
+        {L(u.rs91)},
+        {L(u.rs92)},
+        {L(u.rs93)},
+        {L(u.rs94)},
+        {one_of({{L(u.rs95)}, {L(u.rs97)}}), L(u.rs2), L(u.rs8)},
+        {L(u.rs96), L(u.rs8)}})
+    if (s.ends(end, p)) return penult();
+
+  a = 0;
+  if (s.ends(end,
+             {one_of({{L(u.rs70)}, {L(u.rs11)}, {L(u.rs8)}, {L(u.rs59)}, {L(u.rs22)}}), keep(&a), L(u.rs4),
+              one_of({{L(u.rs10)}, {L(u.rs1)}}), one_of({{L(u.rs9)}, {L(u.rs22)}, {L(u.rs45)}, {}})},
+             [&](uint32_t) { return in_last_syllable(a); })) {
+    const uint32_t root = c.before_token(start, u.inp);
+    if (s.ends(end, {most(Nstar()), V(), most(Cplus()), L(u.rs14)},
+               [&](uint32_t pos) { return c.before_token(pos, u.inp) == root; })) {
+      const uint32_t from = c.on(start, u.syllable);
+      if (const uint32_t first = c.token_after(from, u.syllable); first != 0) {
+        const PtrVar mark_c = r.ptr_local();
+        mark_c.set(r, rvm::tok_right(first));
+        insert_syllable(in, u.syllable, u.var, from, mark_c.get(), value16(u.rs98));
+      }
+    }
+    return penult();
+  }
+
+  if (s.ends(end, {L(u.rs93)}) || s.ends(end, {L(u.rs6), one_of({{L(u.rs22)}, {L(u.rs7)}}), L(u.rs10)})) {
+    if (sylls > 3) return false;
+    return penult();
+  }
+
+  // The endings that keep their stress earlier (America, formula, hysteria).
+  const bool kept_earlier = !s.ends(end, {none_of({{L(u.rs101), L(u.rs4)},
+                                               {L(u.rs101), L(u.rs1)},
+                                               {L(u.rs99)},
+                                               {L(u.rs100), L(u.rs10)},
+                                               {L(u.rs101), L(u.rs10)},
+                                               {L(u.rs102), L(u.rs10)},
+                                               {L(u.rs4), L(u.rs70), L(u.rs10)},
+                                               {L(u.rs6), L(u.rs70), L(u.rs10)},
+                                               {L(u.rs1), L(u.rs9), L(u.rs1)},
+                                               {L(u.rs6), L(u.rs9), L(u.rs1)},
+                                               {L(u.rs103), L(u.rs1)},
+                                               {L(u.rs4), L(u.rs70), L(u.rs1)},
+                                               {L(u.rs4), L(u.rs105), L(u.rs1)},
+                                               {L(u.rs10), L(u.rs104), L(u.rs1)},
+                                               {L(u.rs10), L(u.rs106), L(u.rs1)},
+                                               {L(u.rs10), L(u.rs33), L(u.rs1)},
+                                               {L(u.rs10), L(u.rs7), L(u.rs1)},
+                                               {L(u.rs10), L(u.rs9), L(u.rs1)},
+                                               {L(u.rs108)},
+                                               {L(u.rs108), L(u.rs22)},
+                                               {L(u.rs107)}})});
+  if (!kept_earlier && s.ends(end, {V(), most(Nplus()), V({kE})})) return penult();
+
+  if (s.ends(end, {none_of({{L(u.rs22)}}), L(u.rs109)})) return penult();
+
+  if (u.origin.get(in) == u.french.get(in) &&
+      s.ends(end, {one_of({{L(u.rs40)}, {L(u.rs63)}, {L(u.rs64)}}), L(u.rs39)}))
+    return penult();
+  return false;
+}
+
+// ---------------------------------------------------------------------------
 #define FINAL_TWO_USES(X)                                                                                        \
   X(Stream, inp, "inp") X(Streams, fence, "stress.fence") X(Value, vow, "inp.letter_type=vow")                      \
   X(Value, con, "inp.letter_type=con") X(Ptr, morph_end, "morph_end") X(Text, rs4, "stress.RS4")                   \
@@ -302,7 +487,6 @@ bool special_cases(Rule& r, const SpecialUses& u) {
   X(Text, rs147, "stress.RS147") X(Text, rs148, "stress.RS148") X(Text, rs149, "stress.RS149")
 RVM_USES(TwoStressBeginUses, TWO_STRESS_BEGIN_USES);
 
-int16_t value16(const rvm::use::Text& t) { return pvv::load<int16_t>(t.data()); }
 
 bool two_stress_begin(Rule& r, const TwoStressBeginUses& u, PtrVar root_start) {
   void* in = r.instance();
@@ -355,6 +539,9 @@ bool two_stress_begin(Rule& r, const TwoStressBeginUses& u, PtrVar root_start) {
 }  // namespace
 
 ENUS61_BODY(final_one);
+ENUS61_BODY(penult_one_two_longalt);
+ENUS61_BODY(penult_one);
+ENUS61_BODY(penult_two);
 ENUS61_BODY(final_two);
 ENUS61_BODY(antepenult_one);
 ENUS61_BODY(special_cases);

@@ -5,8 +5,9 @@
 // consonants, negative look-aheads and alternatives; a keep element
 // records the position reached. Patterns are written in reading order and
 // matched from the end they are read from, trying the alternatives and the
-// run lengths in the order written (fewest letters first) and backtracking
-// into them when the rest does not match. The scan stops at a boundary of
+// run lengths in the order written (fewest letters first, or most first for
+// a run marked `most`) and backtracking into them when the rest does not
+// match. The scan stops at a boundary of
 // the rule's fence streams, except on its first move, as the lenient scans
 // of the rule form do.
 #pragma once
@@ -21,12 +22,13 @@
 namespace enus61::spelling {
 
 struct El {
-  enum Kind : uint8_t { lit, vow, con, non_con, non_vow, any, named, con_star, con_plus, non_vow_plus, absent, either, keep };
+  enum Kind : uint8_t { lit, vow, con, non_con, non_vow, any, named, con_star, con_plus, non_vow_plus, non_vow_star, absent, either, keep };
   Kind kind = any;
   const rvm::use::Text* text = nullptr;
   std::vector<int> except;  // name values a vow or con element refuses
   std::vector<std::vector<El>> alts;
   uint32_t* slot = nullptr;
+  bool most = false;  // a run tries its longest length first
 };
 
 inline El L(const rvm::use::Text& t) { return El{El::lit, &t, {}, {}, nullptr}; }
@@ -41,6 +43,12 @@ inline El any() { return El{El::any, nullptr, {}, {}, nullptr}; }
 inline El Cstar() { return El{El::con_star, nullptr, {}, {}, nullptr}; }
 inline El Cplus() { return El{El::con_plus, nullptr, {}, {}, nullptr}; }
 inline El Nplus() { return El{El::non_vow_plus, nullptr, {}, {}, nullptr}; }
+inline El Nstar() { return El{El::non_vow_star, nullptr, {}, {}, nullptr}; }
+// The run tried with as many letters as it can take first.
+inline El most(El e) {
+  e.most = true;
+  return e;
+}
 // At this point none of the sequences matches (nothing is consumed).
 inline El none_of(std::vector<std::vector<El>> seqs) { return El{El::absent, nullptr, {}, std::move(seqs), nullptr}; }
 // The first of the sequences that lets the rest match; an empty sequence
@@ -148,9 +156,25 @@ class Spelling {
       }
       case El::con_star:
       case El::con_plus:
-      case El::non_vow_plus: {
-        const El one = e.kind == El::non_vow_plus ? N() : C();
-        bool first = e.kind == El::con_star;
+      case El::non_vow_plus:
+      case El::non_vow_star: {
+        const bool non_vow = e.kind == El::non_vow_plus || e.kind == El::non_vow_star;
+        const El one = non_vow ? N() : C();
+        const bool may_be_empty = e.kind == El::con_star || e.kind == El::non_vow_star;
+        if (e.most) {
+          std::vector<uint32_t> ends;
+          if (may_be_empty) ends.push_back(pos);
+          for (uint32_t q = pos;;) {
+            uint32_t n = 0;
+            const uint32_t t = step(q, &n);
+            if (t == 0 || !kind_ok(one, t)) break;
+            ends.push_back(q = n);
+          }
+          for (auto it = ends.rbegin(); it != ends.rend(); ++it)
+            if (rest(*it)) return true;
+          return false;
+        }
+        bool first = may_be_empty;
         for (uint32_t q = pos;;) {
           if (first && rest(q)) return true;
           first = true;

@@ -1018,7 +1018,21 @@ std::vector<std::string> per_letter(const std::string& s) {
   return out;
 }
 
-TEST_F(WordStage, RootsAreStressedByTheirSpelling) {
+class SpellingStress : public WordStage {
+ protected:
+  // The stress the stage gives a root laid letter by letter.
+  std::vector<int32_t> stress_of(const char* letters, const char* phones_per_letter) {
+    fresh();
+    lay_aligned(letters, per_letter(phones_per_letter));
+    EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run_on_word("assign_eng_stress"), 0);
+    testing::internal::GetCapturedStderr();
+    return stresses();
+  }
+};
+
+TEST_F(SpellingStress, RootsAreStressedByTheirSpelling) {
   struct Case {
     const char* letters;
     const char* phones;  // per letter
@@ -1054,13 +1068,81 @@ TEST_F(WordStage, RootsAreStressedByTheirSpelling) {
            // secondary one, here by its letters (a consonant, a vowel, n).
            Case{"contemplative", "k|x|n|t|E|m|p|l|x|t|I|v|", {2, 1, 0, 0}}}) {
     SCOPED_TRACE(c.letters);
+    EXPECT_EQ(stress_of(c.letters, c.phones), c.stress) << phones();
+  }
+}
+
+TEST_F(SpellingStress, PenultimateEndingsStressTheSyllableBeforeTheLast) {
+  struct Case {
+    const char* letters;
+    const char* phones;  // per letter
+    std::vector<int32_t> stress;
+  };
+  for (const Case& c : {
+           // -ic; the closed first syllable with the vowel of cat then takes
+           // the extra stress.
+           Case{"fantastic", "f|A|n|t|A|s|t|I|k", {2, 1, 0}},
+           // The ending's letters after the first one lie in the last
+           // syllable (-iour).
+           Case{"behaviour", "b|I|h|e|v|y|R||", {0, 1, 0}},
+           // Whole endings; the alternation puts a secondary stress two
+           // syllables before the main one.
+           Case{"referendum", "r|E|f|x|r|E|n|d|x|m", {2, 0, 1, 0}},
+           Case{"tradition", "t|r|x|d|I|S||x|n", {0, 1, 0}},
+           Case{"vendetta", "v|E|n|d|E|t||x", {2, 1, 0}},
+           Case{"arizona", "A|r|I|z|o|n|x", {2, 0, 1, 0}},
+           // A vowel other than e after consonants, and the endings that
+           // keep the stress earlier.
+           Case{"banana", "b|x|n|A|n|x", {0, 1, 0}},
+           Case{"spaghetti", "s|p|x|g|E|t||i", {0, 1, 0}},
+           Case{"camera", "k|A|m|x|r|x", {1, 0, 0}},
+           // -eum, but not after l.
+           Case{"museum", "m y|u|z|i|x|m", {0, 1, 0}},
+           // Secondary stress on the penultimate, the main stress before it.
+           Case{"ceremony", "s|E|r|x|m|o|n|i", {1, 0, 2, 0}},
+           Case{"missionary", "m|I|S|S||x|n|E|r|i", {1, 0, 2, 0}},
+           // Five syllables in -ization: the long alternation from the
+           // penultimate.
+           Case{"civilization", "s|I|v|x|l|x|z|e|S||x|n", {2, 0, 0, 1, 0}}}) {
+    SCOPED_TRACE(c.letters);
+    EXPECT_EQ(stress_of(c.letters, c.phones), c.stress) << phones();
+  }
+}
+
+TEST_F(WordStage, AStressedIOrFinalYIsTheVowelOfBiteWhereItsLettersSaySo) {
+  struct Case {
+    const char* letters;
+    const char* phones;  // per letter
+    std::vector<int16_t> phone_stress;
+    std::vector<int16_t> syllables;
+    bool french;
+    const char* after;
+  };
+  for (const Case& c : {
+           // A stressed i before another vowel; not when unstressed, nor
+           // before -on, nor in a word of another language.
+           Case{"bias", "b|I|x|s", {0, 1, 0, 0}, {1, 0}, false, "b Y | x s"},
+           Case{"bias", "b|I|x|s", {0, 0, 0, 0}, {1, 0}, false, "b I | x s"},
+           Case{"champion", "C||A|m|p|I|x|n", {0, 1, 0, 0, 1, 0, 0}, {1, 0, 0}, false, "C A m | p I | x n"},
+           Case{"bias", "b|I|x|s", {0, 1, 0, 0}, {1, 0}, true, "b I | x s"},
+           // A root's first letter before a consonant and a vowel, unless
+           // idio- follows.
+           Case{"idea", "I|d|i|x", {1, 0, 1, 0}, {1, 1, 0}, false, "Y | d i | x"},
+           Case{"idiom", "I|d|i|x|m", {1, 0, 0, 0, 0}, {1, 0, 0}, false, "I | d i | x m"},
+           // A final y after a consonant, stressed after an unstressed
+           // syllable; not after a stressed one.
+           Case{"classify", "k|l|A|s||x|f|i", {0, 0, 1, 0, 0, 0, 2}, {1, 0, 2}, false, "k l A | s x | f Y"},
+           Case{"classify", "k|l|A|s||x|f|i", {0, 0, 1, 0, 0, 0, 0}, {1, 0, 0}, false, "k l A | s x | f i"},
+           Case{"happy", "h|A|p||i", {0, 1, 0, 2}, {1, 2}, false, "h A | p i"}}) {
+    SCOPED_TRACE(c.letters);
     fresh();
     lay_aligned(c.letters, per_letter(c.phones));
     EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(run_on_word("assign_eng_stress"), 0);
-    testing::internal::GetCapturedStderr();
-    EXPECT_EQ(stresses(), c.stress) << phones();
+    set_syllable_names(c.syllables);
+    set_phone_stress(c.phone_stress);
+    if (c.french) set_global("word_origin_lang", global("lang_french"));
+    EXPECT_EQ(run("letter_based_rules"), 0);
+    EXPECT_EQ(phones(), c.after);
   }
 }
 
@@ -1125,7 +1207,20 @@ TEST_F(WordStage, ASpellingRuleThatDoesNotApplyChangesNothing) {
                         // -ibility followed by -es in the word, and -ative in
                         // fewer than three root syllables.
                         Case{"special_cases", "possibilityes", "p|a|s||x|b|I|l|x|t|i||z", 5, 11, 94},
-                        Case{"special_cases", "native", "n|e|t|I|v|", 2, 0, 94}}) {
+                        Case{"special_cases", "native", "n|e|t|I|v|", 2, 0, 94},
+                        // -que after two consonants needs four syllables.
+                        Case{"penult_one_two_longalt", "kapalsque", "k|A|p|x|l|s|k||", 3, 0, 94},
+                        Case{"penult_one_two_longalt", "kapapalsque", "k|A|p|x|p|x|l|s|k||", 4, 0, 0},
+                        // -erature through the long alternation needs five.
+                        Case{"penult_one_two_longalt", "temperature", "t|E|m|p|x|r|x|C|x|r|", 4, 0, 94},
+                        // -ity needs four.
+                        Case{"penult_two", "acidity", "x|s|I|d|x|t|i", 3, 0, 94},
+                        Case{"penult_two", "university", "y u|n|x|v|R|s|x|t|i", 5, 0, 0},
+                        // -elu in more than three syllables is refused at once.
+                        Case{"penult_one", "kapapelu", "k|A|p|x|p|E|l|u", 4, 0, 94},
+                        Case{"penult_one", "kapelu", "k|A|p|E|l|u", 3, 0, 0},
+                        // A final vowel with no vowel letter before it.
+                        Case{"penult_one", "ska", "s|k|a", 2, 0, 94}}) {
     SCOPED_TRACE(c.letters);
     fresh();
     lay_aligned(c.letters, per_letter(c.phones));

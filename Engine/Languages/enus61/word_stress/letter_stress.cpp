@@ -1,0 +1,102 @@
+// Letters whose pronunciation follows the stress the word was given: a
+// stressed i before another vowel, or at the start of a root before a
+// consonant and a vowel, is the vowel of bite (bias, idea); a root-final y
+// after a consonant that follows an unstressed syllable and is itself
+// stressed is that vowel too (classify).
+#include "Engine/Languages/enus61/word_stress/spelling.h"
+
+namespace enus61 {
+namespace {
+
+using rvm::PtrVar;
+using rvm::Rule;
+using spelling::C;
+using spelling::Cstar;
+using spelling::El;
+using spelling::L;
+using spelling::none_of;
+using spelling::one_of;
+using spelling::V;
+
+#define STRONG_I_USES(X)                                                                                        \
+  X(Stream, inp, "inp") X(Stream, phone, "phone") X(Streams, fence, "adjust.si_fence")                           \
+  X(Value, vow, "inp.letter_type=vow") X(Value, con, "inp.letter_type=con") X(Value, ph_vow, "phone.class=vow")   \
+  X(Value, ph_i, "phone.name=i") X(Field, stress, "phone.stress") X(Short, sylls, "numSylls")                    \
+  X(Ptr, curr_morph, "curr_morph") X(Ptr, morph_end, "morph_end") X(Short, origin, "word_origin_lang")          \
+  X(Short, english, "lang_english") X(Text, strong, "adjust.si_strong") X(Text, l11, "adjust.si_L11")            \
+  X(Text, l12, "adjust.si_L12") X(Text, l13, "adjust.si_L13") X(Text, l14, "adjust.si_L14")                     \
+  X(Text, l15, "adjust.si_L15") X(Text, l16, "adjust.si_L16") X(Text, l17, "adjust.si_L17")                     \
+  X(Text, l18, "adjust.si_L18") X(Text, l19, "adjust.si_L19") X(Text, l20, "adjust.si_L20")                     \
+  X(Text, l21, "adjust.si_L21") X(Text, l22, "adjust.si_L22")
+RVM_USES(StrongIUses, STRONG_I_USES);
+
+bool stress_based_strong_i(Rule& r, const StrongIUses& u, PtrVar p, PtrVar p_end) {
+  void* in = r.instance();
+  clear_fence(r);
+  r.fence(u.fence);
+  if (u.sylls.get(in) == 1) return false;
+  WordChart c(r);
+  const uint32_t ph = c.token_after(p.get(), u.phone);
+  if (ph == 0 || c.field16(ph, u.stress) == 0) return false;
+  if (!c.is(ph, u.ph_vow) || !c.reaches(rvm::tok_right(ph), p_end.get(), u.phone)) return false;
+
+  spelling::Spelling s(r, u.inp, u.fence, u.vow, u.con);
+  const rvm::use::Streams no_fence{};
+  spelling::Spelling unfenced(r, u.inp, no_fence, u.vow, u.con);
+  const uint32_t root = c.before_token(u.curr_morph.get(in), u.inp);
+  auto at_root_start = [&](uint32_t pos) { return c.before_token(pos, u.inp) == root; };
+  auto at_root_end = [&](uint32_t pos) { return pos == u.morph_end.get(in) || c.reaches(pos, u.morph_end.get(in), u.inp); };
+  const uint32_t at = p.get(), after = p_end.get();
+
+  // The second letter of a root after one consonant, before these two
+  // letters, keeps the short vowel.
+  if (s.ends(at, {C()}, at_root_start) && s.begins(after, {L(u.l11)})) return false;
+  if (u.origin.get(in) != 0 && u.origin.get(in) != u.english.get(in)) return false;
+
+  const uint32_t next = c.token_after(after, u.phone);
+  if (next != 0 && c.is(next, u.ph_vow) && !c.is(next, u.ph_i) &&
+      !(s.ends(at, {L(u.l12)}) && s.begins(after, {L(u.l13)})) &&
+      !(s.ends(at, {L(u.l14)}, at_root_start) && s.begins(after, {L(u.l13), one_of({{L(u.l15)}, {L(u.l16)}})})) &&
+      !(s.ends(at, {Cstar()}, at_root_start) && s.begins(after, {V()}, at_root_end)) &&
+      !unfenced.begins(after, {one_of({{L(u.l13)}, {L(u.l17)}}), L(u.l18)}) && r.insert(u.strong, p, p_end))
+    return true;
+
+  return at_root_start(at) && s.begins(after, {C(), V()}) &&
+         s.begins(after, {none_of({{L(u.l16)},
+                                   {L(u.l15)},
+                                   {L(u.l19), one_of({{L(u.l20)}, {L(u.l21)}}), L(u.l17)},
+                                   {L(u.l22)}})}) &&
+         r.insert(u.strong, p, p_end);
+}
+
+#define STRONG_Y_USES(X)                                                                                        \
+  X(Stream, inp, "inp") X(Stream, syllable, "syllable") X(Streams, fence, "adjust.sy_fence")                      \
+  X(Value, con, "inp.letter_type=con") X(Field, syll_value, "syllable.name") X(Short, sylls, "numSylls")          \
+  X(Ptr, morph_end, "morph_end") X(Text, w4, "adjust.sy_W4") X(Text, strong, "adjust.sy_strong")
+RVM_USES(StrongYUses, STRONG_Y_USES);
+
+bool stress_based_strong_y(Rule& r, const StrongYUses& u, PtrVar p, PtrVar p_end) {
+  void* in = r.instance();
+  clear_fence(r);
+  r.fence(u.fence);
+  if (u.sylls.get(in) == 1) return false;
+  WordChart c(r);
+  const uint32_t end = u.morph_end.get(in);
+  const uint32_t y = c.token_before(c.at_or_left(end, u.inp), u.inp);
+  if (y == 0 || rvm::tok_left(y) != p.get()) return false;
+  if (!c.is(c.token_before(p.get(), u.inp), u.con)) return false;
+  const int16_t w4 = value16(u.w4);
+  const uint32_t start = c.at_or_left(p.get(), u.syllable);
+  const uint32_t before = c.token_before(start, u.syllable);
+  const uint32_t own = c.token_after(start, u.syllable);
+  if (before == 0 || own == 0 || c.field16(before, u.syll_value) != w4 || c.field16(own, u.syll_value) == w4)
+    return false;
+  return r.insert(u.strong, p, p_end);
+}
+
+}  // namespace
+
+ENUS61_BODY(stress_based_strong_i);
+ENUS61_BODY(stress_based_strong_y);
+
+}  // namespace enus61
