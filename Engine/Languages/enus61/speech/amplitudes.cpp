@@ -274,7 +274,8 @@ bool do_non_son_amps(rvm::Rule& r, const AmpsUses& u) {
   // The closure ends where the burst begins.
   if (u.AF_burst.get(r) != 0) {
     int32_t d = 0;
-    if (self_phone(r, u)) {
+    // The token is read from the left of the position past it.
+    if (self_phone(r, u) && r.over_token()) {
       const TokenLocal phone(r, kTokenCell, u.phone);
       if (savetok(in, phone.cell()) == 0) d = field_word(phone.cell(), u.duration);
     }
