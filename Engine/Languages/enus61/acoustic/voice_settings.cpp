@@ -152,7 +152,8 @@ bool set_word_default_acoustic_vals(rvm::Rule& r, const WordDefaultsUses& u) {
   X(Short, A2F_burst, "A2F_burst") X(Short, A3F_burst, "A3F_burst") X(Short, A4F_burst, "A4F_burst")             \
   X(Short, A5F_burst, "A5F_burst") X(Short, AB_burst, "AB_burst") X(Short, AF_burst, "AF_burst")                 \
   X(Short, aspiration, "AH_aspiration") X(Short, release_AV, "release_AV") X(Short, glot_stop_AV, "glot_stop_AV") \
-  X(Short, glot_AV, "glot_AV") X(Rule, do_h_amps, "do_h_amps")
+  X(Short, glot_AV, "glot_AV") X(Short, trans_before, "trans_fric_before") X(Short, trans_AF, "trans_AF")          \
+  X(Rule, do_h_amps, "do_h_amps")
 RVM_USES(SegDefaultsUses, SEG_DEFAULTS_USES);
 
 bool set_seg_default_acoustic_vals(rvm::Rule& r, const SegDefaultsUses& u) {
@@ -180,6 +181,8 @@ bool set_seg_default_acoustic_vals(rvm::Rule& r, const SegDefaultsUses& u) {
   if (!h_follows || !r.call(u.do_h_amps, u.right)) u.aspiration.set(r, 0);
   u.release_AV.set(r, 0), u.AF_burst.set(r, 0);
   u.glot_stop_AV.set(r, -1), u.glot_AV.set(r, -1);
+  // No rule of this voice gives a transition its own frication.
+  u.trans_before.set(r, -1), u.trans_AF.set(r, -1);
   return true;
 }
 

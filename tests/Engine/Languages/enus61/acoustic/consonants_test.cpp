@@ -161,6 +161,12 @@ TEST_F(Consonants, ThePsBurstAndTheFemaleStressedRaise) {
 TEST_F(Consonants, TheDispatcherRunsThePhonesRuleAndTheBreathinessCorrection) {
   // t gets its rule's targets; h has no rule and keeps the defaults.
   segment("*t'1^a a");
+  // The t's release as the speech stage timed it: with none, the emission
+  // takes its burst away.
+  const int16_t release = 12;
+  ASSERT_EQ(vmark(in_, stream("phone"), rvm::field_number(enus61::manifest(), "phone", "duration"), marks_[nucleus_],
+                  marks_[nucleus_ + 1], &release),
+            1);
   ASSERT_EQ(run("eng_con_vals"), 0);
   EXPECT_EQ(shorts({"AF_burst", "AH_aspiration"}), (std::vector<int16_t>{65, 47}));
   segment("*h a");

@@ -432,7 +432,10 @@ TEST_F(Stage, AWordInitialHIsAspiratedBeforeItsVowel) {
     set_raw("seg_end_time", 0);
     ASSERT_EQ(run("generate_acoustic_vals"), 0);
     // Before the low a: 40 - 0.1 x 5 x 10, over the time before the vowel.
-    const std::vector<std::pair<int32_t, int32_t>> ah = points(20);
+    // The time before the vowel (the t's own aspiration follows later).
+    std::vector<std::pair<int32_t, int32_t>> ah;
+    for (const auto& p : points(20))
+      if (p.first <= 20) ah.push_back(p);
     if (word_start) {
       EXPECT_EQ(ah, (std::vector<std::pair<int32_t, int32_t>>{{0, 35}, {20, 35}}));
     } else {
@@ -456,6 +459,156 @@ TEST_F(Stage, SyllableLevelValuesAndAWhisperedVoice) {
     EXPECT_EQ(points(13), (std::vector<std::pair<int32_t, int32_t>>{{10, 250}, {60, 250}}));
     EXPECT_EQ(points(14), (std::vector<std::pair<int32_t, int32_t>>{{10, 250}, {60, 250}}));
   }
+}
+
+// ---------------------------------------------------------------------------
+// Amplitudes and sources of a segment.
+
+using Points = std::vector<std::pair<int32_t, int32_t>>;
+
+class Sources : public Stage {
+ protected:
+  void on(int i, int32_t start, int32_t end) {
+    set_ptr("seg_left_ptr", marks_[i]);
+    set_ptr("seg_right_ptr", marks_[i + 1]);
+    set_real("seg_start_time", start);
+    set_real("seg_end_time", end);
+    set_real("prev_seg_end_time", start);
+    set_real("next_seg_end_time", end + 30);
+    set_real("seg_duration", end - start);
+    ASSERT_EQ(initStreamArrays(in_), 1);
+    resetStreamArrayC(in_);
+  }
+  void phone_field(int i, const char* field, int16_t v) {
+    const int f = rvm::field_number(enus61::manifest(), "phone", field);
+    if (enus61::kStreamTable[stream("phone")].fields[f].type == -1) {
+      const uint8_t b = static_cast<uint8_t>(v);
+      ASSERT_EQ(vmark(in_, stream("phone"), f, marks_[i], marks_[i + 1], &b), 1);
+    } else {
+      ASSERT_EQ(vmark(in_, stream("phone"), f, marks_[i], marks_[i + 1], &v), 1);
+    }
+  }
+  // What the segment reset leaves for the source rules.
+  void plain_source() {
+    for (const char* g : {"glot_stop_AV", "glot_AV", "trans_fric_before", "trans_AF"}) set_short(g, -1);
+    for (const char* g : {"AF_burst", "noise_done", "breathy_AH_done", "breathy_TL_done", "AF_target"})
+      set_short(g, 0);
+    set_raw("pt_voicing_val", 0);
+    set_short("oq_val", 60);
+    set_voice("diplo", 5);
+  }
+};
+
+TEST_F(Sources, ANucleusIsVoicedFromItsOnsetToItsOffsetByVoice) {
+  struct Case {
+    int16_t tract, breathi;
+    bool av, tl_ah;
+  };
+  // A whispered voice has no voicing points; a child's tract no breathy
+  // tilt and aspiration.
+  const Case cases[] = {{0, 0, true, true}, {0, 100, false, true}, {1, 40, true, true}, {2, 0, true, false}};
+  for (const Case& c : cases) {
+    voice(22050, c.tract, 50, 100, c.breathi);
+    chart("p *a t");
+    durations({40, 100, 30});
+    on(1, 40, 140);
+    plain_source();
+    for (const char* p : {"nuc_start_ptr", "ac_nuc_start_ptr"}) set_ptr(p, marks_[1]);
+    for (const char* p : {"nuc_end_ptr", "ac_nuc_end_ptr"}) set_ptr(p, marks_[2]);
+    set_ptr("prev_ac_nuc_end_ptr", 0);
+    set_short("syll_position", get_short("in_nucleus"));
+    // Values already given (0 asks no one for them).
+    set_short("nuc_av_start", 0);
+    set_short("nuc_av_end", 56);
+    set_short("breathy_TL_done", 1);
+    set_short("breathy_AH_done", 1);
+    set_short("TL_target", 3);
+    set_short("AH_target", 40);
+    ASSERT_EQ(run("do_son_amps"), 0);
+    const std::string what = "tract " + std::to_string(c.tract) + " breathi " + std::to_string(c.breathi);
+    EXPECT_EQ(points(19), (c.av ? Points{{41, 0}, {140, 56}} : Points{})) << what;
+    EXPECT_EQ(points(15), (c.tl_ah ? Points{{41, 3}, {140, 3}} : Points{})) << what;
+    EXPECT_EQ(points(20), (c.tl_ah ? Points{{41, 40}, {140, 40}} : Points{})) << what;
+    // No frication over a sonorant; the voice's source over the phone.
+    for (int track : {21, 22, 23, 24, 25, 26, 27}) EXPECT_EQ(points(track), (Points{{40, 0}, {140, 0}})) << track;
+    EXPECT_EQ(points(18), (Points{{40, 5}, {140, 5}})) << what;
+    EXPECT_EQ(points(16), (Points{{40, 60}, {140, 60}})) << what;
+  }
+}
+
+TEST_F(Sources, ANasalConsonantHasItsZeroAsOnePointInItsMiddle) {
+  voice(22050, 0, 50);
+  set_short("size_filter_offset", 100);
+  chart("*a n");
+  set_short("nasal_pole_target", 270);
+  set_short("nasal_zero_target", 450);
+  on(1, 100, 180);
+  ASSERT_EQ(run("do_FTZ_FTP"), 0);
+  const Points zero = points(12);
+  ASSERT_EQ(zero.size(), 1u);
+  EXPECT_EQ(zero[0].first, 140);
+  EXPECT_EQ(points(11).size(), 2u) << "the pole holds over the phone";
+  on(0, 20, 100);
+  ASSERT_EQ(run("do_FTZ_FTP"), 0);
+  const Points vowel = points(12);
+  ASSERT_EQ(vowel.size(), 2u);
+  EXPECT_EQ(vowel[0].first, 20);
+  EXPECT_EQ(vowel[1].first, 100);
+}
+
+TEST_F(Sources, AReleasedStopIsSilentOverItsBurstWhichHasItsOwnFrication) {
+  voice(22050, 0, 50);
+  for (int16_t release : {10, 0}) {
+    chart("*a t");
+    phone_field(1, "duration", release);
+    on(1, 100, 180);
+    plain_source();
+    set_short("AF_burst", 60);
+    set_short("A2F_burst", 50);
+    set_short("A2F_target", 0);
+    set_short("AV_target", 0);
+    set_short("AH_target", 0);
+    set_short("TL_target", 0);
+    ASSERT_EQ(run("do_non_son_amps"), 0);
+    if (release == 10) {
+      // The closure to 170, the burst from there to the phone's end.
+      EXPECT_EQ(points(23), (Points{{100, 0}, {170, 0}, {170, 50}, {180, 50}}));
+      for (int track : {19, 20, 15}) EXPECT_EQ(points(track).back(), std::make_pair(180, 0)) << track;
+      const Points af = points(21);
+      ASSERT_FALSE(af.empty());
+      EXPECT_EQ(af.back(), std::make_pair(180, 60));
+    } else {
+      // No release duration: no burst at all.
+      EXPECT_EQ(points(23), (Points{{100, 0}, {180, 0}}));
+      EXPECT_EQ(get_short("AF_burst"), 0);
+    }
+    EXPECT_EQ(points(18), (Points{{100, 5}, {release == 10 ? 170 : 180, 5}})) << release;
+  }
+}
+
+TEST_F(Sources, AGlottalOnsetIsCreakyOnlyWhereItHasRoom) {
+  voice(22050, 0, 50);
+  chart("*a p");
+  phone_field(0, "after", static_cast<int16_t>(value("phone", "after", "glot")));
+  plain_source();
+  // At the sentence's start, 60 ms long: DI 100 and a third of OQ at the
+  // start, the voice's values from 21 ms on.
+  on(0, 0, 60);
+  set_ptr("sent_start_ptr", marks_[0]);
+  ASSERT_EQ(run("do_glot_onset"), 0);
+  EXPECT_EQ(points(18), (Points{{0, 100}, {21, 5}, {60, 5}}));
+  EXPECT_EQ(points(16), (Points{{0, 20}, {21, 60}, {60, 60}}));
+  // Short, with little time after it: the voice's values only.
+  on(0, 0, 30);
+  set_real("next_seg_end_time", 35);
+  ASSERT_EQ(run("do_glot_onset"), 0);
+  EXPECT_EQ(points(18), (Points{{0, 5}, {30, 5}}));
+  // Elsewhere, with no token-free stretch before the vowel: nothing.
+  on(0, 0, 60);
+  set_ptr("sent_start_ptr", marks_[1]);
+  ASSERT_EQ(run("do_glot_onset"), 0);
+  EXPECT_TRUE(points(18).empty());
+  EXPECT_TRUE(points(16).empty());
 }
 
 }  // namespace

@@ -1,0 +1,393 @@
+// The segment's targets become the synthesizer's tracks: formants and
+// bandwidths over the phone, the nasal pole and zero, then the source (the
+// amplitudes of voicing, aspiration, tilt and frication, the open quotient
+// and diplophonia) of a sonorant or an obstruent, and the creak of a vowel
+// with a glottal onset.
+#include <cstdint>
+
+#include "Engine/Languages/enus61/acoustic/tracks.h"
+#include "Engine/Languages/enus61/enus61_body.h"
+#include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Runtime/rvm_chart.h"
+#include "Engine/Runtime/rvm_dur.h"
+#include "Engine/Runtime/rvm_kernel.h"
+#include "Engine/Runtime/rvm_pointers.h"
+#include "Engine/Runtime/rvm_values.h"
+#include "Engine/Runtime/rvm_vars.h"
+
+namespace enus61 {
+namespace speech {
+namespace {
+
+using rvm::Real;
+
+constexpr Real ms(int32_t n) { return Real(n); }
+// The phone token read in a run sits past the cells taken in order.
+constexpr int kTokenCell = 32;
+
+// The targets, tracks and times every amplitude rule reads.
+#define AMPS_USES(X)                                                                                              \
+  X(Stream, phone, "phone") X(Stream, ms, "Ms") X(Value, son, "phone.sonority=son")                               \
+  X(Value, nas, "phone.manner_of_artic=nas") X(Value, con, "phone.class=con") X(Value, vow, "phone.class=vow")     \
+  X(Value, tvoic, "phone.transition=tvoic") X(Value, glot, "phone.after=glot") X(Field, duration, "phone.duration") \
+  X(Text, glot_prev, "glot_prev_lit") X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr")                 \
+  X(Ptr, prev_right, "prev_seg_right_ptr") X(Ptr, nuc_start, "nuc_start_ptr") X(Ptr, nuc_end, "nuc_end_ptr")      \
+  X(Ptr, ac_start, "ac_nuc_start_ptr") X(Ptr, ac_end, "ac_nuc_end_ptr") X(Ptr, prev_ac_end, "prev_ac_nuc_end_ptr") \
+  X(Ptr, prev_nuc_end, "prev_nuc_end_ptr") X(Ptr, sent_start, "sent_start_ptr") X(Real, start, "seg_start_time")  \
+  X(Real, end, "seg_end_time") X(Real, prev_end, "prev_seg_end_time") X(Real, next_end, "next_seg_end_time")      \
+  X(Real, duration_ms, "seg_duration") X(Short, position, "syll_position") X(Short, in_nucleus, "in_nucleus")      \
+  X(TokenField, breathi, "klatt_settings.breathi") X(TokenField, tract, "klatt_settings.vocal_tract")             \
+  X(TokenField, diplo, "klatt_settings.diplo") X(Short, av_start, "nuc_av_start") X(Short, av_end, "nuc_av_end")  \
+  X(Short, AV, "AV_target") X(Short, AH, "AH_target") X(Short, TL, "TL_target") X(Short, OQ, "oq_val")           \
+  X(Short, AH_done, "breathy_AH_done") X(Short, TL_done, "breathy_TL_done") X(Short, nas_done, "nas_AV_done")      \
+  X(Short, noise_done, "noise_done") X(Real, pt_voicing, "pt_voicing_val") X(Short, glot_oq, "glot_stop_AV")      \
+  X(Short, glot_di, "glot_AV") X(Short, AF, "AF_target") X(Short, A1F, "A1F_target") X(Short, A2F, "A2F_target")  \
+  X(Short, A3F, "A3F_target") X(Short, A4F, "A4F_target") X(Short, A5F, "A5F_target") X(Short, AB, "AB_target")   \
+  X(Short, AF_burst, "AF_burst") X(Short, A1F_burst, "A1F_burst") X(Short, A2F_burst, "A2F_burst")               \
+  X(Short, A3F_burst, "A3F_burst") X(Short, A4F_burst, "A4F_burst") X(Short, A5F_burst, "A5F_burst")             \
+  X(Short, AB_burst, "AB_burst") X(Short, trans_before, "trans_fric_before") X(Short, trans_AF, "trans_AF")        \
+  X(Short, trans_A1F, "trans_A1F") X(Short, trans_A2F, "trans_A2F") X(Short, trans_A3F, "trans_A3F")             \
+  X(Short, trans_A4F, "trans_A4F") X(Short, trans_A5F, "trans_A5F") X(Short, trans_AB, "trans_AB")               \
+  X(Short, AV_track, "AV_track") X(Short, AH_track, "AH_track") X(Short, TL_track, "TL_track")                   \
+  X(Short, OQ_track, "OQ_track") X(Short, DI_track, "DI_track") X(Short, A1F_track, "A1F_track")                 \
+  X(Short, A2F_track, "A2F_track") X(Short, A3F_track, "A3F_track") X(Short, A4F_track, "A4F_track")             \
+  X(Short, A5F_track, "A5F_track") X(Short, AB_track, "AB_track") X(Rule, nuc_AV, "get_nuc_AV")                  \
+  X(Rule, doAV, "doAV") X(Rule, doAF, "doAF") X(Rule, fric_amps, "do_fric_amps") X(Rule, glot_onset, "do_glot_onset") \
+  X(Rule, pt_voicing_rule, "do_pt_voicing")
+RVM_USES(AmpsUses, AMPS_USES);
+
+uint32_t mark_of(void* in, const rvm::use::Ptr& p) { return rvm::var_pointer(p.cell(in)); }
+uint32_t mark_of(const rvm::PtrVar& p) { return rvm::var_pointer(p.at); }
+void put(const rvm::PtrVar& p, uint32_t mark) { rvm::set_var_word(p.at, static_cast<int32_t>(mark)); }
+
+// The Ms time of a position: the running time of the segment's start plus
+// the duration from its left edge (negative before it).
+template <class P>
+Real time_of(rvm::Rule& r, const AmpsUses& u, const P& at) {
+  void* in = r.instance();
+  const uint32_t a = mark_of(in, u.left), b = rvm::var_pointer(at.cell(in));
+  if (a == 0 || b == 0 || a == b) return u.start.get(r);
+  const rvm::IntVar n = r.int_local();
+  lpta_rpta_loadp(in, u.left.cell(in), at.cell(in));
+  dur_expr(in, u.ms, n.at);
+  if (n.get() > 0) return u.start.get(r) + Real(n.get());
+  lpta_rpta_loadp(in, at.cell(in), u.left.cell(in));
+  dur_expr(in, u.ms, n.at);
+  return u.start.get(r) - Real(n.get());
+}
+
+// A value on a track over [t0, t1] (a point when the two are equal).
+void put_track(rvm::Rule& r, const rvm::use::Short& track, int32_t value, Real t0, Real t1) {
+  kavro61_submit_interval(r.instance(), track.get(r), value, t0.word(), t1.word());
+}
+
+// The phone right after the segment (across marks), or the segment itself.
+bool next_phone(rvm::Rule& r, const AmpsUses& u) {
+  return r.scan(u.right, u.phone, rvm::rightwards) && r.token_next(u.phone);
+}
+bool self_phone(rvm::Rule& r, const AmpsUses& u) {
+  return r.scan(u.left, u.phone, rvm::rightwards) && r.token_next(u.phone);
+}
+bool prev_phone(rvm::Rule& r, const AmpsUses& u) {
+  return r.scan(u.left, u.phone, rvm::leftwards) && r.token_next(u.phone);
+}
+
+// The cells the amplitude calls pass their values in, taken once per run.
+struct Scratch {
+  explicit Scratch(rvm::Rule& r)
+      : av(r.short_local()),
+        v{r.short_local(), r.short_local(), r.short_local(), r.short_local(), r.short_local(), r.short_local(),
+          r.short_local()} {}
+  rvm::ShortVar av;
+  rvm::ShortVar v[7];
+};
+
+// Voicing through the voicing kernel's rule.
+void voicing(rvm::Rule& r, const AmpsUses& u, const Scratch& s, int16_t value, const rvm::RealVar& t0,
+             const rvm::RealVar& t1, const rvm::PtrVar& a, const rvm::PtrVar& b) {
+  s.av.set(r, value);
+  r.call(u.doAV, s.av, t0, t1, a, b);
+}
+
+// The seven frication values over a span through do_fric_amps.
+void fric(rvm::Rule& r, const AmpsUses& u, const Scratch& s, const int16_t (&v)[7], const rvm::RealVar& t0,
+          const rvm::RealVar& t1, const rvm::PtrVar& a, const rvm::PtrVar& b) {
+  for (int i = 0; i < 7; ++i) s.v[i].set(r, v[i]);
+  r.call(u.fric_amps, s.v[0], s.v[1], s.v[2], s.v[3], s.v[4], s.v[5], s.v[6], t0, t1, a, b);
+}
+
+rvm::PtrVar ptr_of(rvm::Rule& r, const rvm::use::Ptr& p) {
+  const rvm::PtrVar v = r.ptr_local();
+  put(v, mark_of(r.instance(), p));
+  return v;
+}
+
+// The source of a sonorant: DI and OQ over the phone, or its creaky onset.
+void son_source(rvm::Rule& r, const AmpsUses& u) {
+  if (self_phone(r, u) && r.is(u.glot)) {
+    r.call(u.glot_onset);
+    return;
+  }
+  put_track(r, u.DI_track, u.diplo.get(r), u.start.get(r), u.end.get(r));
+  put_track(r, u.OQ_track, u.OQ.get(r), u.start.get(r), u.end.get(r));
+}
+
+}  // namespace
+
+// insert_acoustic_vals(): the whole segment, formants first.
+#define INSERT_USES(X)                                                                                            \
+  X(Stream, phone, "phone") X(Value, son, "phone.sonority=son") X(Ptr, left, "seg_left_ptr")                     \
+  X(Real, start, "seg_start_time") X(Real, end, "seg_end_time") X(Short, F1s, "F1_start") X(Short, F1e, "F1_end") \
+  X(Short, F2s, "F2_start") X(Short, F2e, "F2_end") X(Short, F3s, "F3_start") X(Short, F3e, "F3_end")            \
+  X(Short, F4s, "F4_start") X(Short, F4e, "F4_end") X(Short, F5s, "F5_start") X(Short, F5e, "F5_end")            \
+  X(Short, B1, "B1_target") X(Short, B2, "B2_target") X(Short, B3, "B3_target") X(Short, B4, "B4_target")        \
+  X(Short, B5, "B5_target") X(Short, F1_track, "F1_track") X(Short, F2_track, "F2_track")                        \
+  X(Short, F3_track, "F3_track") X(Short, F4_track, "F4_track") X(Short, F5_track, "F5_track")                   \
+  X(Short, B1_track, "B1_track") X(Short, B2_track, "B2_track") X(Short, B3_track, "B3_track")                   \
+  X(Short, B4_track, "B4_track") X(Short, B5_track, "B5_track") X(Rule, doF, "doF")                              \
+  X(Rule, ftz_ftp, "do_FTZ_FTP") X(Rule, son_amps, "do_son_amps") X(Rule, non_son_amps, "do_non_son_amps")       \
+  X(Rule, release, "do_release")
+RVM_USES(InsertUses, INSERT_USES);
+
+bool insert_acoustic_vals(rvm::Rule& r, const InsertUses& u) {
+  void* in = r.instance();
+  clear_fence(r);
+  const rvm::use::Short* formants[5][3] = {{&u.F1_track, &u.F1s, &u.F1e},
+                                           {&u.F2_track, &u.F2s, &u.F2e},
+                                           {&u.F3_track, &u.F3s, &u.F3e},
+                                           {&u.F4_track, &u.F4s, &u.F4e},
+                                           {&u.F5_track, &u.F5s, &u.F5e}};
+  for (const auto& f : formants) {
+    const rvm::ShortVar track = r.short_local(f[0]->get(r)), on = r.short_local(f[1]->get(r)),
+                        off = r.short_local(f[2]->get(r));
+    r.call(u.doF, track, on, off);
+  }
+  // Bandwidths hold over the whole phone, through the voice filter.
+  const rvm::use::Short* bandwidths[5][2] = {
+      {&u.B1_track, &u.B1}, {&u.B2_track, &u.B2}, {&u.B3_track, &u.B3}, {&u.B4_track, &u.B4}, {&u.B5_track, &u.B5}};
+  for (const auto& b : bandwidths) {
+    const int32_t track = b[0]->get(r);
+    kavro61_submit_interval(in, track, acoustic::filter_endpoint(in, track, b[1]->get(r)), u.start.get(r).word(),
+                            u.end.get(r).word());
+  }
+  r.call(u.ftz_ftp);
+  const bool sonorant = r.scan(u.left, u.phone, rvm::rightwards) && r.token_next(u.phone) && r.is(u.son);
+  r.call(sonorant ? u.son_amps : u.non_son_amps);
+  r.call(u.release);
+  return true;
+}
+
+// do_FTZ_FTP(): the nasal pole over the phone; the nasal zero over the
+// phone, or as one point in the middle of a nasal consonant.
+#define FTZ_USES(X)                                                                                               \
+  X(Stream, phone, "phone") X(Value, nas, "phone.manner_of_artic=nas") X(Value, con, "phone.class=con")           \
+  X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr") X(Real, start, "seg_start_time")                  \
+  X(Real, end, "seg_end_time") X(Real, duration, "seg_duration") X(Short, pole, "nasal_pole_target")              \
+  X(Short, zero, "nasal_zero_target") X(Rule, doFNP, "doFNP") X(Rule, doFNZ, "doFNZ")
+RVM_USES(FtzUses, FTZ_USES);
+
+bool do_FTZ_FTP(rvm::Rule& r, const FtzUses& u) {
+  clear_fence(r);
+  const rvm::ShortVar pole = r.short_local(u.pole.get(r)), zero = r.short_local(u.zero.get(r));
+  r.call(u.doFNP, pole, u.start, u.end, u.left, u.right);
+  const bool nasal = r.scan(u.left, u.phone, rvm::rightwards) && r.token_next(u.phone) && r.is(u.nas) && r.is(u.con);
+  if (nasal) {
+    const rvm::RealVar mid = r.real_local(u.start.get(r) + u.duration.get(r) * Real::raw(5000));
+    r.call(u.doFNZ, zero, mid, mid, u.left, u.left);
+  } else {
+    r.call(u.doFNZ, zero, u.start, u.end, u.left, u.right);
+  }
+  return true;
+}
+
+// do_fric_amps(a1f, a2f, a3f, a4f, a5f, ab, af, t0, t1, left, right).
+#define FRIC_USES(X)                                                                                             \
+  X(Short, A1F_track, "A1F_track") X(Short, A2F_track, "A2F_track") X(Short, A3F_track, "A3F_track")            \
+  X(Short, A4F_track, "A4F_track") X(Short, A5F_track, "A5F_track") X(Short, AB_track, "AB_track") X(Rule, doAF, "doAF")
+RVM_USES(FricUses, FRIC_USES);
+
+bool do_fric_amps(rvm::Rule& r, const FricUses& u, rvm::ShortVar a1f, rvm::ShortVar a2f, rvm::ShortVar a3f,
+                  rvm::ShortVar a4f, rvm::ShortVar a5f, rvm::ShortVar ab, rvm::ShortVar af, rvm::RealVar t0,
+                  rvm::RealVar t1, rvm::PtrVar left, rvm::PtrVar right) {
+  void* in = r.instance();
+  const std::pair<const rvm::use::Short*, rvm::ShortVar> parallel[] = {
+      {&u.A1F_track, a1f}, {&u.A2F_track, a2f}, {&u.A3F_track, a3f},
+      {&u.A4F_track, a4f}, {&u.A5F_track, a5f}, {&u.AB_track, ab}};
+  for (const auto& [track, value] : parallel)
+    kavro61_submit_interval(in, track->get(r), value.get(), t0.get().word(), t1.get().word());
+  r.call(u.doAF, af, t0, t1, left, right);
+  return true;
+}
+
+// do_son_amps(): voicing of a nucleus from its acoustic onset to its
+// offset, or of another sonorant over the phone; no frication; the source.
+bool do_son_amps(rvm::Rule& r, const AmpsUses& u) {
+  void* in = r.instance();
+  clear_fence(r);
+  const bool tract_ok = u.tract.get(r) == 0 || u.tract.get(r) == 1;
+  const Scratch s(r);
+  const rvm::PtrVar left = ptr_of(r, u.left), right = ptr_of(r, u.right);
+  const rvm::RealVar t_on = r.real_local(), t_off = r.real_local();
+  if (u.position.get(r) == u.in_nucleus.get(r)) {
+    if (mark_of(in, u.left) == mark_of(in, u.nuc_start)) {
+      if (u.av_start.get(r) != 0) r.call(u.nuc_AV);
+      // A hiatus: the previous acoustic nucleus ends where this one begins.
+      const bool hiatus = mark_of(in, u.prev_ac_end) == mark_of(in, u.ac_start);
+      t_on.set(r, time_of(r, u, hiatus ? u.nuc_start : u.ac_start) + ms(1));
+      const bool vowel_next = r.scan(u.nuc_end, u.phone, rvm::rightwards) && r.token_next(u.phone) && r.is(u.vow);
+      t_off.set(r, time_of(r, u, vowel_next ? u.nuc_end : u.ac_end));
+      const rvm::PtrVar on_mark = ptr_of(r, hiatus ? u.nuc_start : u.ac_start);
+      const rvm::PtrVar off_mark = ptr_of(r, vowel_next ? u.nuc_end : u.ac_end);
+      if (u.breathi.get(r) != 100) {
+        voicing(r, u, s, u.av_start.get(r), t_on, t_on, on_mark, on_mark);
+        voicing(r, u, s, u.av_end.get(r), t_off, t_off, off_mark, off_mark);
+      }
+      if (tract_ok && u.TL_done.get(r) == 1) put_track(r, u.TL_track, u.TL.get(r), t_on.get(), t_off.get());
+      if (tract_ok && u.AH_done.get(r) == 1) put_track(r, u.AH_track, u.AH.get(r), t_on.get(), t_off.get());
+    }
+  } else {
+    rvm::RealVar t_s = r.real_local(u.start.get(r));
+    const bool after_voiced_con = prev_phone(r, u) && r.is(u.con) && r.is(u.tvoic);
+    if (after_voiced_con && mark_of(in, u.prev_right) != mark_of(in, u.nuc_end) &&
+        mark_of(in, u.prev_right) != mark_of(in, u.prev_nuc_end))
+      t_s.set(r, u.prev_end.get(r));
+    const rvm::RealVar t_e = r.real_local(u.end.get(r));
+    if (u.nas_done.get(r) == 0) voicing(r, u, s, u.AV.get(r), t_s, t_e, left, right);
+    if (tract_ok && u.TL_done.get(r) == 1) put_track(r, u.TL_track, u.TL.get(r), t_s.get(), t_e.get());
+    if (tract_ok && u.AH_done.get(r) == 1) put_track(r, u.AH_track, u.AH.get(r), t_s.get(), t_e.get());
+  }
+  const rvm::RealVar t0 = r.real_local(u.start.get(r)), t1 = r.real_local(u.end.get(r));
+  fric(r, u, s, {0, 0, 0, 0, 0, 0, 0}, t0, t1, left, right);
+  son_source(r, u);
+  return true;
+}
+
+// do_non_son_amps(): closure and frication of an obstruent, its burst,
+// and the frication of its transitions.
+bool do_non_son_amps(rvm::Rule& r, const AmpsUses& u) {
+  void* in = r.instance();
+  clear_fence(r);
+  const Scratch s(r);
+  const rvm::PtrVar left = ptr_of(r, u.left), right = ptr_of(r, u.right), prev = ptr_of(r, u.prev_right);
+  const rvm::RealVar t_s = r.real_local(u.start.get(r)), t_e = r.real_local(u.end.get(r)),
+                     t_end = r.real_local(u.end.get(r)), t_prev = r.real_local(u.prev_end.get(r));
+  // The closure ends where the burst begins.
+  if (u.AF_burst.get(r) != 0) {
+    int32_t d = 0;
+    // The token is read from the left of the position past it.
+    if (self_phone(r, u) && r.over_token()) {
+      const TokenLocal phone(r, kTokenCell, u.phone);
+      if (savetok(in, phone.cell()) == 0) d = field_word(phone.cell(), u.duration);
+    }
+    if (d != 0)
+      t_e.set(r, u.start.get(r) + u.duration_ms.get(r) - Real(d));
+    else
+      u.AF_burst.set(r, 0);
+  }
+  if (u.trans_before.get(r) != -1)
+    fric(r, u, s,
+         {u.trans_A1F.get(r), u.trans_A2F.get(r), u.trans_A3F.get(r), u.trans_A4F.get(r), u.trans_A5F.get(r),
+          u.trans_AB.get(r), u.trans_AF.get(r)},
+         t_prev, t_s, prev, left);
+  if (u.noise_done.get(r) != 1)
+    fric(r, u, s,
+         {u.A1F.get(r), u.A2F.get(r), u.A3F.get(r), u.A4F.get(r), u.A5F.get(r), u.AB.get(r), u.AF.get(r)}, t_s,
+         t_e, left, right);
+  if (u.nas_done.get(r) == 0) {
+    if (u.pt_voicing.get(r).word() != 0)
+      r.call(u.pt_voicing_rule);
+    else
+      voicing(r, u, s, u.AV.get(r), t_s, t_e, left, right);
+  }
+  if (u.AH_done.get(r) == 0) put_track(r, u.AH_track, u.AH.get(r), t_s.get(), t_e.get());
+  if (u.TL_done.get(r) == 0) put_track(r, u.TL_track, u.TL.get(r), t_s.get(), t_e.get());
+  const int16_t oq = u.glot_oq.get(r) != -1 ? u.glot_oq.get(r) : u.OQ.get(r);
+  const int32_t di = u.glot_di.get(r) != -1 ? u.glot_di.get(r) : u.diplo.get(r);
+  put_track(r, u.OQ_track, oq, t_s.get(), t_e.get());
+  put_track(r, u.DI_track, di, t_s.get(), t_e.get());
+  if (u.AF_burst.get(r) != 0 && u.noise_done.get(r) != 1) {
+    fric(r, u, s,
+         {u.A1F_burst.get(r), u.A2F_burst.get(r), u.A3F_burst.get(r), u.A4F_burst.get(r), u.A5F_burst.get(r),
+          u.AB_burst.get(r), u.AF_burst.get(r)},
+         t_e, t_end, left, right);
+    voicing(r, u, s, 0, t_e, t_end, left, right);
+    put_track(r, u.AH_track, 0, t_e.get(), t_end.get());
+    put_track(r, u.TL_track, 0, t_e.get(), t_end.get());
+  }
+  if (u.trans_AF.get(r) != -1)
+    fric(r, u, s,
+         {u.trans_A1F.get(r), u.trans_A2F.get(r), u.trans_A3F.get(r), u.trans_A4F.get(r), u.trans_A5F.get(r),
+          u.trans_AB.get(r), u.trans_AF.get(r)},
+         t_end, t_end, right, right);
+  return true;
+}
+
+// do_glot_onset(): a creaky onset, DI 100 and a third of the open
+// quotient, that the synthesizer's interpolation fades into the voice's
+// own values.
+bool do_glot_onset(rvm::Rule& r, const AmpsUses& u) {
+  void* in = r.instance();
+  clear_fence(r);
+  const int32_t oq = u.OQ.get(r), creak_oq = (oq + 1) / 3, di = u.diplo.get(r);
+  const Real t0 = u.start.get(r), t1 = u.end.get(r);
+  const auto creak = [&](Real a, Real b) {
+    put_track(r, u.DI_track, 100, a, b);
+    put_track(r, u.OQ_track, creak_oq, a, b);
+  };
+  const auto normal = [&](Real a) {
+    put_track(r, u.DI_track, di, a, t1);
+    put_track(r, u.OQ_track, oq, a, t1);
+  };
+  const bool initial = mark_of(in, u.left) == mark_of(in, u.sent_start) ||
+                       (prev_phone(r, u) && r.text(u.phone, u.glot_prev));
+  if (initial) {
+    const Real d = t1 - t0, e = u.next_end.get(r) - t0;
+    if (d > ms(50)) {
+      creak(t0, t0);
+      normal(t0 + ms(21));
+    } else if (e <= ms(40) || (next_phone(r, u) && r.is(u.glot))) {
+      normal(t0);
+    } else {
+      creak(t0, t0);
+      normal(t0 + (e > ms(65) ? ms(21) : ms(16)));
+    }
+    return true;
+  }
+  // The token-free stretch just before the vowel.
+  const rvm::PtrVar first = r.ptr_local();
+  put(first, mark_of(in, u.left));
+  if (r.scan(u.left, u.phone, rvm::leftwards, rvm::unfenced) && !r.token_next(u.phone)) {
+    for (int i = 0; i < 4096 && r.over_mark() && !r.token_next(u.phone); ++i) {
+    }
+    r.keep_scan(first);
+  }
+  int32_t span = 0;
+  if (mark_of(first) != 0 && mark_of(first) != mark_of(in, u.left)) {
+    const rvm::IntVar n = r.int_local();
+    lpta_rpta_loadp(in, first.at, u.left.cell(in));
+    if (dur_expr(in, u.ms, n.at) == 0) span = n.get();
+  }
+  if (span < 4) return true;
+  const Real early = Real(span * 66 / 100), late = Real(span * 33 / 100);
+  creak(t0 - early, t0 - late);
+  normal(t0 - late);
+  return true;
+}
+
+}  // namespace speech
+
+using speech::do_fric_amps;
+using speech::do_FTZ_FTP;
+using speech::do_glot_onset;
+using speech::do_non_son_amps;
+using speech::do_son_amps;
+using speech::insert_acoustic_vals;
+
+ENUS61_BODY_LOCALS(insert_acoustic_vals, 16);
+ENUS61_BODY_LOCALS(do_FTZ_FTP, 4);
+ENUS61_BODY(do_fric_amps);
+ENUS61_BODY_LOCALS(do_son_amps, 32);
+ENUS61_BODY_LOCALS(do_non_son_amps, 48);
+ENUS61_BODY_LOCALS(do_glot_onset, 8);
+
+}  // namespace enus61
