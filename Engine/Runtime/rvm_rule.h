@@ -112,6 +112,11 @@ constexpr bool kRuleChecks = true;
 enum class Dir : uint8_t { right, left };
 inline constexpr Dir rightwards = Dir::right;
 inline constexpr Dir leftwards = Dir::left;
+// The two scan starts of the runtime: `fenced` is setscan_l/setscan_r, whose
+// first move may cross the fence (the lenient scan); `unfenced` is
+// setscan_nof_l/setscan_nof_r, fenced from the first move on (the strict
+// scan: started on a fence mark it cannot leave it). The names follow the
+// runtime entries, not how far each scan reaches.
 enum class Fencing : uint8_t { fenced, unfenced };
 inline constexpr Fencing unfenced = Fencing::unfenced;
 

@@ -112,7 +112,7 @@ TEST_F(Synthesize, SpeaksAtEveryRateWithIndexRepliesInPlace) {
     ASSERT_GT(rec_.samples, 0u);
     // Blocks never exceed the output buffer.
     for (const std::string& e : rec_.events)
-      if (e.rfind("pcm ", 0) == 0) EXPECT_LE(std::stoi(e.substr(4)), 512);
+      if (e.rfind("pcm ", 0) == 0) { EXPECT_LE(std::stoi(e.substr(4)), 512); }
     // Both replies, in order; the first after the samples of "ab ca" and
     // before those of "bc ab", the second after all of them.
     std::vector<std::string> replies;

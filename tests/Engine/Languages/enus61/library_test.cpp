@@ -254,7 +254,7 @@ TEST_F(Library, PhoneContextsSetTheSegmentsTargets) {
   for (const Case& c : cases) {
     text("");
     ASSERT_EQ(insert_string(in_, kPhone, end(), c.phones), 1) << c.phones;
-    if (c.syllable_between) ASSERT_EQ(vdef_proj(in_, after(1, kPhone), 7), 1);
+    if (c.syllable_between) { ASSERT_EQ(vdef_proj(in_, after(1, kPhone), 7), 1); }
     set_ptr("segment_start", start());
     set_ptr("segment_end", after(1, kPhone));
     set_token_field("klatt_var", kKlatt, "vocal_tract", c.tract);

@@ -80,7 +80,7 @@ class RuleChart : public ::testing::Test {
   // character; the input ends at the chart's end.
   void text(const std::string& t) {
     initrvm(in_, 0, nullptr);
-    if (!t.empty()) ASSERT_EQ(insert_string(in_, kInp, end(), t.c_str()), 1) << t;
+    if (!t.empty()) { ASSERT_EQ(insert_string(in_, kInp, end(), t.c_str()), 1) << t; }
     set_ptr("input_end", end());
     set_ptr("token_end", end());
     set_ptr("chart_start", start());

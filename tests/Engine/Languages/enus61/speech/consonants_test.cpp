@@ -63,7 +63,7 @@ class ConsonantRules : public SpeechChart {
     set("burst_dur", 0);
     EXPECT_EQ(run(c.rule), 0) << c.what;
     EXPECT_EQ(real("cons_dur").word(), static_cast<int32_t>(std::llround(c.ms * 10000))) << c.what << ": " << real("cons_dur").to_int();
-    if (c.burst >= 0) EXPECT_EQ(get("burst_dur"), c.burst) << c.what;
+    if (c.burst >= 0) { EXPECT_EQ(get("burst_dur"), c.burst) << c.what; }
   }
 };
 

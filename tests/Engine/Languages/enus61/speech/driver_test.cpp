@@ -57,7 +57,7 @@ TEST_F(Driver, EachSyllableStandsBeforeAtOrAfterTheAccentedOne) {
       EXPECT_EQ(ptr("prev_nuc_end_ptr"), starts[i]) << c.what << ": the nucleus end kept";
       EXPECT_EQ(ptr("nuc_end_ptr"), 0u) << c.what << ": found anew";
     }
-    if (c.accented == 1) EXPECT_EQ(ptr("last_accent_ptr"), starts[1]);
+    if (c.accented == 1) { EXPECT_EQ(ptr("last_accent_ptr"), starts[1]); }
   }
 }
 

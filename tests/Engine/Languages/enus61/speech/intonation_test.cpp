@@ -433,7 +433,7 @@ TEST_F(Phrase, EachSyllableStandsBeforeAtOrAfterTheNucleus) {
     EXPECT_EQ(get("est_nsylls"), 4) << "the phrase's syllables";
     EXPECT_EQ(get("nuc_word_pos"), s.word_pos) << "syllable " << s.in_phrase;
     EXPECT_EQ(get("nuc_syll_pos"), s.syll_pos) << "syllable " << s.in_phrase;
-    if (s.syll_pos == 2) EXPECT_EQ(ptr("nuc_syll_end_ptr"), s.end) << "the nuclear accent ran";
+    if (s.syll_pos == 2) { EXPECT_EQ(ptr("nuc_syll_end_ptr"), s.end) << "the nuclear accent ran"; }
   }
   EXPECT_EQ(ptr("nuc_word_ptr"), w2[0]);
   EXPECT_EQ(get("nuc_tone_class"), get("tone_L"));

@@ -271,7 +271,7 @@ TEST_F(Nucleus, TheDistributionFitsTheAcousticNucleusToTheDuration) {
     set_nucdur(rvm::Real(c.nucdur));
     EXPECT_EQ(run("distribute_nucdur"), 0) << c.what;
     EXPECT_EQ(ms_after(m[1]), c.vowel) << c.what;
-    if (c.transition >= 0) EXPECT_EQ(ms_after(m[2]), c.transition_after) << c.what;
+    if (c.transition >= 0) { EXPECT_EQ(ms_after(m[2]), c.transition_after) << c.what; }
   }
 }
 

@@ -121,7 +121,7 @@ TEST_F(PhraseChart, EachWordIsFlappedOnlyBeforeTheNextWordOfItsPhraseInUsEnglish
     const std::vector<uint32_t> b = phones({"i", "t"});
     span(kWord, a.front(), a.back());
     span(kWord, b.front(), b.back());
-    if (c.phrase_between) EXPECT_EQ(vdef_proj(in_, b.front(), kPhrase), 1);
+    if (c.phrase_between) { EXPECT_EQ(vdef_proj(in_, b.front(), kPhrase), 1); }
     set("dialect", c.dialect);
     EXPECT_EQ(run2("eng_phrase_level_rules", a.front(), b.back()), 0) << c.what;
     const std::vector<std::string> flapped{"b", "a", "F", "i", "t"}, kept{"b", "a", "t", "i", "t"};

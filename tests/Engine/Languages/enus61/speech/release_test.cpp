@@ -145,8 +145,10 @@ TEST_F(ReleaseChart, APartlyVoicedObstruentChangesItsVoicingAtItsPoint) {
     EXPECT_EQ(av[0][0], 52);
     EXPECT_EQ(av[0][1], rvm::Real(90).word());
     EXPECT_EQ(av[0][2], rvm::Real(90).word()) << "a single point";
-    if (devoice == 1) EXPECT_EQ(av[1], (std::vector<int32_t>{0, rvm::Real(90).word(), rvm::Real(100).word(),
-                                                             static_cast<int32_t>(m[1]), static_cast<int32_t>(m[2])}));
+    if (devoice == 1) {
+      EXPECT_EQ(av[1], (std::vector<int32_t>{0, rvm::Real(90).word(), rvm::Real(100).word(),
+                                             static_cast<int32_t>(m[1]), static_cast<int32_t>(m[2])}));
+    }
   }
 }
 

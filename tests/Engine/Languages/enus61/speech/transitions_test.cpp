@@ -24,9 +24,9 @@ class TransitionChart : public SpeechChart {
   uint32_t build(const Chart& c) {
     const std::vector<uint32_t> pre = phones(c.before);
     const std::vector<uint32_t> m = phones({c.x, " ", c.y});
-    if (c.before_starts) EXPECT_EQ(vdef_proj(in_, pre.front(), kSyll), 1);
-    if (c.x_starts) EXPECT_EQ(vdef_proj(in_, m[0], kSyll), 1);
-    if (c.x_ends) EXPECT_EQ(vdef_proj(in_, m[1], kSyll), 1);
+    if (c.before_starts) { EXPECT_EQ(vdef_proj(in_, pre.front(), kSyll), 1); }
+    if (c.x_starts) { EXPECT_EQ(vdef_proj(in_, m[0], kSyll), 1); }
+    if (c.x_ends) { EXPECT_EQ(vdef_proj(in_, m[1], kSyll), 1); }
     if (c.y_after != nullptr) feature(m[2], std::string("after=") + c.y_after, 11);
     set_ptr("phone_start_ptr", m[0]);
     set_ptr("phone_end_ptr", m[1]);
@@ -172,7 +172,7 @@ TEST_F(TransitionChart, EachClassRuleTimesTheTransitionByTheFirstRowThatHolds) {
   for (const Case& c : cases) {
     fresh();
     const uint32_t x = build(c.chart);
-    if (c.word_at_transition) EXPECT_EQ(vdef_proj(in_, ptr("phone_end_ptr"), kWord), 1);
+    if (c.word_at_transition) { EXPECT_EQ(vdef_proj(in_, ptr("phone_end_ptr"), kWord), 1); }
     if (c.x_feature != nullptr) feature(x, std::string("transition=") + c.x_feature, 9);
     pvv::store<int16_t>(phone_at(x), 6, c.x_stress);
     if (!c.chart.before.empty()) pvv::store<int16_t>(phone_at(rvm::left(in_, x, kPhone) == 0 ? x : rvm::tok_left(rvm::left(in_, x, kPhone))), 6, c.before_stress);
@@ -222,7 +222,7 @@ TEST_F(TransitionChart, AVowelsTransitionFollowsTheCommonRowsThenItsBacknessList
   for (const Case& c : cases) {
     fresh();
     build(c.chart);
-    if (c.word_at_start) EXPECT_EQ(vdef_proj(in_, ptr("phone_end_ptr"), kWord), 1);
+    if (c.word_at_start) { EXPECT_EQ(vdef_proj(in_, ptr("phone_end_ptr"), kWord), 1); }
     pvv::store<int16_t>(phone_at(ptr("trans_end_ptr")), 6, c.y_stress);
     void* dur = int_cell(0, 99);
     EXPECT_EQ(run("get_eng_vow_trans_dur", {pvv::ref(dur)}), 0) << c.what;
