@@ -110,3 +110,24 @@ TEST_F(Wordsin, AnnotationsAndPhoneticBlocksLeaveTheirTokens) {
 }
 
 }  // namespace
+
+namespace {
+
+// The text stage runs the word-level rules over windows that look two words
+// ahead and the phrase-level rules one word ahead: each word's phones must
+// still be inserted once, in the order of the words.
+TEST_F(Wordsin, EveryWordsPhonesAreInsertedOnceWhileTheWindowsLookAhead) {
+  sentence("The big dog ran to the red barn.");
+  // Reading the sentence gives the function words their dictionary phones;
+  // the others come from the word-level rules as the windows move on.
+  EXPECT_EQ(phones(), "D x t x D x #");
+  const std::string spr = printout();
+  const std::string words = "`[.1bIg] `0 `[.1dag] `2 `[.1rAn] `00 `[.0tx] `00 `[.0Dx] `0 `[.1rEd] `0 `[.1barn]";
+  ASSERT_GE(spr.size(), words.size()) << spr;
+  EXPECT_NE(spr.find(words), std::string::npos) << spr;
+  std::size_t blocks = 0;
+  for (std::size_t at = spr.find("`["); at != std::string::npos; at = spr.find("`[", at + 1)) ++blocks;
+  EXPECT_LE(blocks, 8u) << "eight words, no block twice: " << spr;
+}
+
+}  // namespace
