@@ -12,9 +12,9 @@
 #include "Engine/Runtime/rvm_form.h"
 #include "Engine/Runtime/rvm_kernel_entries.h"
 #include "Engine/Runtime/rvm_values.h"
+#include "tests/Engine/Languages/enus61/speech/stage_program.h"
 #include "tests/Engine/Runtime/testlang/tst_lang.h"
 
-extern const rvm::EmbeddedFile enus61_data_files[];
 
 namespace tsti {
 
@@ -83,44 +83,13 @@ int32_t point(void* in, uint32_t, uint32_t track, uint32_t value, uint32_t time,
   X(shared, estimate_lang_nsylls, estimate_lang_nsylls_rule) X(shared, estimate_eng_nsylls, estimate_eng_nsylls_rule)
 RVM_PROGRAM(ProgI, TSTI_RULES);
 
-struct Program {
-  rvm::DataStore store;
-  rvm::DataTables data;
-  rvm::Manifest manifest{};
-  rvm::ProgramTables tables;
-  std::string error;
-  bool ok = false;
-};
-
-Program& program() {
-  static Program p;
+enus61_test::StageProgram& program() {
+  static enus61_test::StageProgram p;
   static std::once_flag once;
-  std::call_once(once, [] {
-    const rvm::EmbeddedFile* f = rvm::find_embedded(enus61_data_files, "intonation.data");
-    p.ok = f != nullptr && rvm::parse_data(f->text, f->size, &p.store, &p.error, enus61::kManifestStreams,
-                                           enus61::kStreamCount, "intonation.data");
-    if (f == nullptr) p.error = "no data file intonation.data";
-    rvm::data_tables(p.store, &p.data);
-    rvm::Manifest m{};
-    m.id = 0x10006;
-    m.library_name = "Parlandor Test I";
-    m.instance_size = enus61::kInstanceSize;
-    m.streams = enus61::kManifestStreams;
-    m.stream_count = enus61::kStreamCount;
-    m.globals = enus61::globals();
-    m.global_count = enus61::global_count();
-    m.symbols = p.data.symbols.data();
-    m.symbol_count = static_cast<int>(p.data.symbols.size());
-    m.numbers = p.data.numbers.data();
-    m.number_count = static_cast<int>(p.data.numbers.size());
-    p.manifest = rvm::with_rules(m, ProgI_program);
-  });
+  std::call_once(once, [] { enus61_test::read_stage_program(p, "intonation.data", 0x10006, "Parlandor Test I", ProgI_program); });
   return p;
 }
 
-uint32_t* g_symbols = nullptr;
-
-int link_new(void* instance) { return tst::module_link_new(instance, static_cast<uint8_t>(enus61::kStreamCount)); }
 int set_dict_new(void* instance) { return rvm::install_tables(instance, program().store); }
 
 }  // namespace
@@ -135,25 +104,7 @@ int rule(const char* name) {
 
 bool bind_program() {
   static std::once_flag once;
-  std::call_once(once, [] {
-    lang.module_name = "tsti";
-    lang.display_name = "tsti";
-    lang.symbol_ref = &g_symbols;
-    lang.link_new = link_new;
-    lang.link_delete = tst::module_link_delete;
-    lang.set_dict_new = set_dict_new;
-    lang.set_dict_delete = rvm::remove_tables;
-    lang.stream_table = enus61::kStreamTable;
-    lang.send_changed = 1;
-    Program& p = program();
-    if (!p.ok) {
-      std::fprintf(stderr, "test program tsti has bad data: %s\n", p.error.c_str());
-      return;
-    }
-    lang.authored_stores = p.data.stores;
-    if (!rvm::bind_program(p.manifest, &lang, p.tables, &p.error))
-      std::fprintf(stderr, "test program tsti was not bound: %s\n", p.error.c_str());
-  });
+  std::call_once(once, [] { enus61_test::bind_stage_program(program(), lang, "tsti", set_dict_new); });
   return lang.id != 0;
 }
 

@@ -13,9 +13,9 @@
 #include "Engine/Runtime/rvm_form.h"
 #include "Engine/Runtime/rvm_kernel_entries.h"
 #include "Engine/Runtime/rvm_values.h"
+#include "tests/Engine/Languages/enus61/speech/stage_program.h"
 #include "tests/Engine/Runtime/testlang/tst_lang.h"
 
-extern const rvm::EmbeddedFile enus61_data_files[];
 
 namespace tsts {
 
@@ -120,44 +120,13 @@ int32_t count_sylls(void* in, uint32_t self, uint32_t from, uint32_t to, uint32_
   X(shared, apply_half_stress, apply_half_stress_rule) X(kernel, mark_word_stress, (&record<kMarkStress, uint32_t, uint32_t>))
 RVM_PROGRAM(ProgS, TSTS_RULES);
 
-struct Program {
-  rvm::DataStore store;
-  rvm::DataTables data;
-  rvm::Manifest manifest{};
-  rvm::ProgramTables tables;
-  std::string error;
-  bool ok = false;
-};
-
-Program& program() {
-  static Program p;
+enus61_test::StageProgram& program() {
+  static enus61_test::StageProgram p;
   static std::once_flag once;
-  std::call_once(once, [] {
-    const rvm::EmbeddedFile* f = rvm::find_embedded(enus61_data_files, "speech.data");
-    p.ok = f != nullptr && rvm::parse_data(f->text, f->size, &p.store, &p.error, enus61::kManifestStreams,
-                                           enus61::kStreamCount, "speech.data");
-    if (f == nullptr) p.error = "no data file speech.data";
-    rvm::data_tables(p.store, &p.data);
-    rvm::Manifest m{};
-    m.id = 0x10005;
-    m.library_name = "Parlandor Test S";
-    m.instance_size = enus61::kInstanceSize;
-    m.streams = enus61::kManifestStreams;
-    m.stream_count = enus61::kStreamCount;
-    m.globals = enus61::globals();
-    m.global_count = enus61::global_count();
-    m.symbols = p.data.symbols.data();
-    m.symbol_count = static_cast<int>(p.data.symbols.size());
-    m.numbers = p.data.numbers.data();
-    m.number_count = static_cast<int>(p.data.numbers.size());
-    p.manifest = rvm::with_rules(m, ProgS_program);
-  });
+  std::call_once(once, [] { enus61_test::read_stage_program(p, "speech.data", 0x10005, "Parlandor Test S", ProgS_program); });
   return p;
 }
 
-uint32_t* g_symbols = nullptr;
-
-int link_new(void* instance) { return tst::module_link_new(instance, static_cast<uint8_t>(enus61::kStreamCount)); }
 int set_dict_new(void* instance) { return rvm::install_tables(instance, program().store); }
 
 }  // namespace
@@ -174,25 +143,7 @@ int rule(const char* name) {
 
 bool bind_program() {
   static std::once_flag once;
-  std::call_once(once, [] {
-    lang.module_name = "tsts";
-    lang.display_name = "tsts";
-    lang.symbol_ref = &g_symbols;
-    lang.link_new = link_new;
-    lang.link_delete = tst::module_link_delete;
-    lang.set_dict_new = set_dict_new;
-    lang.set_dict_delete = rvm::remove_tables;
-    lang.stream_table = enus61::kStreamTable;
-    lang.send_changed = 1;
-    Program& p = program();
-    if (!p.ok) {
-      std::fprintf(stderr, "test program tsts has bad data: %s\n", p.error.c_str());
-      return;
-    }
-    lang.authored_stores = p.data.stores;
-    if (!rvm::bind_program(p.manifest, &lang, p.tables, &p.error))
-      std::fprintf(stderr, "test program tsts was not bound: %s\n", p.error.c_str());
-  });
+  std::call_once(once, [] { enus61_test::bind_stage_program(program(), lang, "tsts", set_dict_new); });
   return lang.id != 0;
 }
 

@@ -18,26 +18,10 @@ class Phrases : public enus61_test::Program {
     const int32_t v = rvm::read_scalar(rvm::tok_data(tok) + d.field_offsets[f], d.fields[f].type);
     return d.fields[f].value_names != nullptr ? d.fields[f].value_names[v] : std::to_string(v);
   }
-  // The tokens of a stream from the chart's start.
-  std::vector<uint32_t> tokens(const char* s) const {
-    std::vector<uint32_t> out;
-    const int sn = stream(s);
-    for (uint32_t x = rvm::chart(in_)->start_mark; x != 0 && out.size() < 100;) {
-      const uint32_t n = rvm::right(in_, x, sn);
-      if (n == 0) break;
-      if (rvm::is_mark(n)) {
-        x = n;
-        continue;
-      }
-      out.push_back(n);
-      x = rvm::tok_right(n);
-    }
-    return out;
-  }
   // Each phrase as "name type nuc_tone phr_tone bound_tone bk_index wind_size".
   std::vector<std::string> phrases() const {
     std::vector<std::string> out;
-    for (uint32_t t : tokens("inton_phr")) {
+    for (uint32_t t : chart_tokens("inton_phr")) {
       std::string p;
       for (const char* f : {"name", "type", "nuc_tone", "phr_tone", "bound_tone", "bk_index", "wind_size"})
         p += (p.empty() ? "" : " ") + field_text(t, "inton_phr", f);
@@ -48,7 +32,7 @@ class Phrases : public enus61_test::Program {
   // The pause phones' durations.
   std::vector<int> pauses() const {
     std::vector<int> out;
-    for (uint32_t t : tokens("phone"))
+    for (uint32_t t : chart_tokens("phone"))
       if (field_text(t, "phone", "name") == "#") out.push_back(std::stoi(field_text(t, "phone", "duration")));
     return out;
   }
@@ -56,7 +40,7 @@ class Phrases : public enus61_test::Program {
   std::string words() const {
     std::string out;
     const int inp = stream("inp");
-    for (uint32_t t : tokens("word")) {
+    for (uint32_t t : chart_tokens("word")) {
       std::string letters;
       for (uint32_t x = rvm::tok_left(t); x != 0 && x != rvm::tok_right(t);) {
         const uint32_t n = rvm::right(in_, x, inp);
@@ -88,7 +72,7 @@ class Phrases : public enus61_test::Program {
     }
   }
   void tag(int n, const char* category, const char* subcat) {
-    const uint32_t t = tokens("word")[static_cast<std::size_t>(n)];
+    const uint32_t t = chart_tokens("word")[static_cast<std::size_t>(n)];
     const rvm_stream_decl& d = enus61::kStreamTable[stream("word")];
     const int c = rvm::field_number(enus61::manifest(), "word", "category");
     const int s = rvm::field_number(enus61::manifest(), "word", "subcat");
@@ -96,8 +80,8 @@ class Phrases : public enus61_test::Program {
     rvm::tok_data(t)[d.field_offsets[s]] = static_cast<uint8_t>(value("word", "subcat", subcat));
   }
   // The position before (or after) the n-th word.
-  uint32_t before_word(int n) const { return rvm::tok_left(tokens("word")[static_cast<std::size_t>(n)]); }
-  uint32_t after_word(int n) const { return rvm::tok_right(tokens("word")[static_cast<std::size_t>(n)]); }
+  uint32_t before_word(int n) const { return rvm::tok_left(chart_tokens("word")[static_cast<std::size_t>(n)]); }
+  uint32_t after_word(int n) const { return rvm::tok_right(chart_tokens("word")[static_cast<std::size_t>(n)]); }
 
   // A field of the current phrase.
   std::string current(const char* field) const {
@@ -187,21 +171,21 @@ TEST_F(Phrases, CommasInsideTheSentenceBecomeBoundariesOfTheMajorPhrase) {
   const int phrase = stream("inton_phr");
   EXPECT_TRUE(rvm::in_stream(in_, after_word(0), phrase));
   EXPECT_TRUE(rvm::in_stream(in_, after_word(1), phrase));
-  ASSERT_EQ(tokens("inton_phr").size(), 1u);
-  EXPECT_EQ(rvm::tok_left(tokens("inton_phr")[0]), after_word(1));
+  ASSERT_EQ(chart_tokens("inton_phr").size(), 1u);
+  EXPECT_EQ(rvm::tok_left(chart_tokens("inton_phr")[0]), after_word(1));
   EXPECT_EQ(phrases(), std::vector<std::string>{"1 , H l lb 2 0"});
 }
 
 TEST_F(Phrases, AnInlinePhoneticBlockIsOneWordWithItsPhones) {
   sentence("Say `[bEt] now.");
-  const std::vector<uint32_t> w = tokens("word");
+  const std::vector<uint32_t> w = chart_tokens("word");
   ASSERT_EQ(w.size(), 3u) << words();
   std::string phones;
-  for (uint32_t t : tokens("phone"))
+  for (uint32_t t : chart_tokens("phone"))
     if (field_text(t, "phone", "name") != "#") phones += (phones.empty() ? "" : " ") + field_text(t, "phone", "name");
   EXPECT_EQ(phones, "b E t");
   // The block's word spans its phones; the words around it have none yet.
-  const uint32_t first = tokens("phone")[0];
+  const uint32_t first = chart_tokens("phone")[0];
   EXPECT_EQ(rvm::tok_left(w[1]), rvm::tok_left(first));
   EXPECT_EQ(phrases().size(), 1u);
 }
@@ -210,9 +194,9 @@ TEST_F(Phrases, ACommaInsideQuotes) {
   sentence("\"Hi,\" she said.");
   EXPECT_EQ(words(), "hi/interj/non she/pro/subj said/undef/non");
   EXPECT_TRUE(rvm::in_stream(in_, after_word(0), stream("inton_phr")));
-  ASSERT_EQ(tokens("inton_phr").size(), 1u);
-  EXPECT_EQ(rvm::tok_left(tokens("inton_phr")[0]), after_word(0));
-  EXPECT_EQ(rvm::tok_right(tokens("inton_phr")[0]), after_word(2));
+  ASSERT_EQ(chart_tokens("inton_phr").size(), 1u);
+  EXPECT_EQ(rvm::tok_left(chart_tokens("inton_phr")[0]), after_word(0));
+  EXPECT_EQ(rvm::tok_right(chart_tokens("inton_phr")[0]), after_word(2));
 }
 
 TEST_F(Phrases, AnExclamationInsideQuotesClosesAPhraseOfItsOwn) {
@@ -265,7 +249,7 @@ TEST_F(Phrases, ThePausePhoneAtABreak) {
   EXPECT_EQ(pauses(), std::vector<int>{150});
   ASSERT_EQ(run("adjust_prev_phr_pause", ptr_cell(2, after_word(1)), short_cell(3, 25)), 0);
   EXPECT_EQ(pauses(), std::vector<int>{25});
-  const uint32_t pause = tokens("phone")[0];
+  const uint32_t pause = chart_tokens("phone")[0];
   rvm::tok_data(pause)[enus61::kStreamTable[stream("phone")].field_offsets[rvm::field_number(enus61::manifest(), "phone",
                                                                                              "manner_of_artic")]] =
       static_cast<uint8_t>(value("phone", "manner_of_artic", "AP"));
@@ -392,7 +376,7 @@ TEST_F(Phrases, TheQuestionKinds) {
     defaults();
     set_global("punct_type", 14);
     set_ptr("span_mark", before_word(0));
-    const int n = static_cast<int>(tokens("word").size());
+    const int n = static_cast<int>(chart_tokens("word").size());
     ASSERT_EQ(run("question_phrase", ptr_cell(0, before_word(0)), ptr_cell(1, after_word(n - 1))), 0) << c.text;
     EXPECT_EQ(current("type"), c.type) << c.text;
   }
@@ -515,7 +499,7 @@ TEST_F(Phrases, ACommaPhraseTakesThePauseAtItsComma) {
   EXPECT_EQ(phrases(), std::vector<std::string>{"1 , H l lb 1 0"});
   ASSERT_EQ(pauses(), std::vector<int>{150});
   // The pause stands where the comma does.
-  const uint32_t pause = tokens("phone")[0];
+  const uint32_t pause = chart_tokens("phone")[0];
   EXPECT_EQ(rvm::tok_left(pause), mark_after("inp", 3));
 }
 
@@ -523,7 +507,7 @@ TEST_F(Phrases, WithoutPhrasePredictionUnpunctuatedTextGetsNoBreaks) {
   lay("a b c", {});
   set_global("phrase_prediction", 0);
   EXPECT_EQ(run("find_unpuncted_phrases", ptr_cell(0, before_word(0)), ptr_cell(1, after_word(2))), 94);
-  EXPECT_TRUE(tokens("inton_phr").empty());
+  EXPECT_TRUE(chart_tokens("inton_phr").empty());
 }
 
 TEST_F(Phrases, BuildingTheMajorPhraseOfAStretch) {
@@ -550,9 +534,9 @@ TEST_F(Phrases, BuildingTheMajorPhraseOfAStretch) {
     spkLinkDataToSPK(rvm::linkbuf_of(in_)->link_b, out, sizeof out - 1, &count);
     const std::string log(out, count);
     const std::string what = std::to_string(c.punct) + "/" + std::to_string(c.language);
-    ASSERT_EQ(tokens("inton_phr").size(), 1u) << what;
-    EXPECT_EQ(rvm::tok_left(tokens("inton_phr")[0]), before_word(0)) << what;
-    EXPECT_EQ(rvm::tok_right(tokens("inton_phr")[0]), after_word(1)) << what;
+    ASSERT_EQ(chart_tokens("inton_phr").size(), 1u) << what;
+    EXPECT_EQ(rvm::tok_left(chart_tokens("inton_phr")[0]), before_word(0)) << what;
+    EXPECT_EQ(rvm::tok_right(chart_tokens("inton_phr")[0]), after_word(1)) << what;
     EXPECT_EQ(global("sentence_complete"), c.complete) << what;
     EXPECT_EQ(log.find("have_words") != std::string::npos, c.stress_pass) << what << log;
     // The next stretch starts after the blanks that follow the punctuation.
@@ -564,7 +548,7 @@ TEST_F(Phrases, AStretchWithoutWordsBuildsNoPhrase) {
   insert_text(ptr("chart_start"), ptr("input_end"), ". x");
   set_global("punct_type", 13);
   EXPECT_EQ(run("build_phrases", ptr_cell(0, ptr("chart_start")), ptr_cell(1, mark_after("inp", 1))), 94);
-  EXPECT_TRUE(tokens("inton_phr").empty());
+  EXPECT_TRUE(chart_tokens("inton_phr").empty());
   EXPECT_EQ(global("sentence_complete"), 0);
   EXPECT_EQ(global("punct_type"), 13);
 }
