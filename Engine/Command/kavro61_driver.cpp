@@ -293,48 +293,45 @@ namespace {
 
 constexpr int32_t kGerman = 0x40000;
 
-// The three-letter code that names a dialect's dictionary files.
-const char* dictionary_code(int32_t dialect) {
-  switch (dialect) {
-    case 0x10000: return "ENU";
-    case 0x10001: return "ENG";
-    case 0x20000: return "ESP";
-    case 0x20001: return "ESM";
-    case 0x30000: return "FRA";
-    case 0x30001: return "FRC";
-    case 0x40000: return "DEU";
-    case 0x50000: return "ITA";
-    case 0x60000:
-    case 0x60001: return "CHS";
-    case 0x70000: return "PTB";
-    case 0x80000: return "JPN";
-    case 0x90000: return "FIN";
-    case 0xA0000: return "KOR";
-    case 0x120000: return "ELL";
-    default: return nullptr;
-  }
+// Per dialect: the three-letter code that names its dictionary files, and
+// what it is refused as when its rule program is not part of this build.
+struct DialectNames {
+  int32_t dialect;
+  const char* code;
+  const char* program;
+};
+constexpr DialectNames kDialectNames[] = {
+    {0x10000, "ENU", "the US English rule program"},
+    {0x10001, "ENG", "the UK English rule program"},
+    {0x20000, "ESP", "the Castilian Spanish rule program"},
+    {0x20001, "ESM", "the Latin American Spanish rule program"},
+    {0x30000, "FRA", "the French rule program"},
+    {0x30001, "FRC", "the Canadian French rule program"},
+    {0x40000, "DEU", "the German rule program"},
+    {0x50000, "ITA", "the Italian rule program"},
+    {0x60000, "CHS", "the Mandarin rule program"},
+    {0x60001, "CHS", "the Mandarin rule program"},
+    {0x70000, "PTB", "the Brazilian Portuguese rule program"},
+    {0x80000, "JPN", "the Japanese rule program"},
+    {0x90000, "FIN", "the Finnish rule program"},
+    {0xA0000, "KOR", "the Korean rule program"},
+    {0x120000, "ELL", "the Greek rule program"},
+};
+
+const DialectNames* dialect_names(int32_t dialect) {
+  for (const DialectNames& d : kDialectNames)
+    if (d.dialect == dialect) return &d;
+  return nullptr;
 }
 
-// What a dialect without a rule program of its own is refused as.
+const char* dictionary_code(int32_t dialect) {
+  const DialectNames* d = dialect_names(dialect);
+  return d != nullptr ? d->code : nullptr;
+}
+
 const char* missing_program(int32_t dialect) {
-  switch (dialect) {
-    case 0x10000: return "the US English rule program";
-    case 0x10001: return "the UK English rule program";
-    case 0x20000: return "the Castilian Spanish rule program";
-    case 0x20001: return "the Latin American Spanish rule program";
-    case 0x30000: return "the French rule program";
-    case 0x30001: return "the Canadian French rule program";
-    case 0x40000: return "the German rule program";
-    case 0x50000: return "the Italian rule program";
-    case 0x60000:
-    case 0x60001: return "the Mandarin rule program";
-    case 0x70000: return "the Brazilian Portuguese rule program";
-    case 0x80000: return "the Japanese rule program";
-    case 0x90000: return "the Finnish rule program";
-    case 0xA0000: return "the Korean rule program";
-    case 0x120000: return "the Greek rule program";
-    default: return "the dialect's rule program";
-  }
+  const DialectNames* d = dialect_names(dialect);
+  return d != nullptr ? d->program : "the dialect's rule program";
 }
 
 // Reads an open dictionary file whole into a volume.

@@ -393,7 +393,6 @@ struct AudioOut {
   bool seekable = false;
   bool streaming = false;  // flush each block, for a reader at the other end
   uint64_t bytes = 0;
-  bool heard = false;     // a sample other than silence came
   int error = 0;          // errno of a failed write
   bool too_long = false;  // more samples than a WAV file can hold
 
@@ -441,7 +440,6 @@ struct AudioOut {
       const int32_t n = count - done < 2048 ? count - done : 2048;
       for (int32_t i = 0; i < n; ++i) {
         const auto v = static_cast<uint16_t>(samples[done + i]);
-        out->heard = out->heard || v != 0;
         b[2 * i] = static_cast<unsigned char>(v);
         b[2 * i + 1] = static_cast<unsigned char>(v >> 8);
       }
@@ -688,8 +686,6 @@ int main(int argc, char** argv) {
   }
   pv_voice_close(voice);
   close_in();
-  // Pauses alone come out as silence: a text with words that gave nothing
-  // but silence was not spoken either.
   if (failure.empty() && has_words && out.bytes == 0) {
     failure = "the engine made no sound for " + voice_name + ": the rules of its language cannot speak yet";
     failure_code = kCannotSpeak;
