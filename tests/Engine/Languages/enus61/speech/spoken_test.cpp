@@ -1,0 +1,192 @@
+// The speech stage on real charts: sentences whose words are phonetic
+// blocks go through the program's sentence loop (the text and word stages
+// pass the blocks' phones on unchanged), and the phones' durations, the
+// pauses and the F0 targets are read from the chart and the tracks after
+// the last word's speech stage.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Engine/Runtime/rvm_stream_array.h"
+#include "tests/Engine/Languages/enus61/program_fixture.h"
+
+namespace enus61_test {
+namespace {
+
+struct Point {
+  int32_t time, value;
+};
+
+class Spoken : public Program {
+ protected:
+  // Reads the sentence and runs the sentence driver's word loop: each word's
+  // text module, then its speech module, with synthesis off so that the
+  // tracks keep their points.
+  void speak(const char* text) {
+    read_sentence(text);
+    ASSERT_EQ(global("sentence_complete"), 1) << text;
+    set_global("synthesis_off_a", 1);
+    rvm::LangScope scope(&rvm_lang_enus61);
+    testing::internal::CaptureStderr();
+    run("init_symbolic_vars");
+    const int w = stream("word");
+    for (uint32_t x = ptr("rvm_start"); x != 0;) {
+      uint32_t n = rvm::right(in_, x, w);
+      while (n != 0 && rvm::is_mark(n)) n = rvm::right(in_, n, w);
+      if (n == 0) break;
+      set_ptr("tm_word", rvm::tok_left(n));
+      set_ptr("tm_word_end", rvm::tok_right(n));
+      run("run_text_module");
+      run("run_speech_module");
+      x = ptr("tm_word_end");
+    }
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(rvmErrorThrown(in_), 0) << text;
+  }
+
+  // The Ms durations in chart order.
+  std::vector<int32_t> spans() const {
+    rvm::LangScope scope(&rvm_lang_enus61);
+    std::vector<int32_t> out;
+    const int ms = stream("Ms");
+    for (uint32_t t : chart_tokens("Ms")) out.push_back(rvm::duration(ms, t));
+    return out;
+  }
+  // Each phone with its duration (the Ms spans from its start to its end).
+  std::vector<std::pair<std::string, int32_t>> phones() const {
+    rvm::LangScope scope(&rvm_lang_enus61);
+    std::vector<std::pair<std::string, int32_t>> out;
+    const int ph = stream("phone"), ms = stream("Ms");
+    const rvm_stream_decl& d = enus61::kStreamTable[ph];
+    for (uint32_t t : chart_tokens("phone")) {
+      int32_t sum = 0;
+      for (uint32_t x = rvm::tok_left(t); x != 0 && x != rvm::tok_right(t); x = rvm::spine_right(in_, x)) {
+        const uint32_t m = rvm::in_stream(in_, x, ms) ? rvm::right(in_, x, ms) : 0;
+        if (rvm::is_token(m)) sum += rvm::duration(ms, m);
+      }
+      const int32_t v = rvm::read_scalar(rvm::tok_data(t) + d.field_offsets[0], d.fields[0].type);
+      out.emplace_back(d.fields[0].value_names[v], sum);
+    }
+    return out;
+  }
+  // The types of the sentence's intonation phrases, and their tones.
+  std::string phrase_types() const {
+    rvm::LangScope scope(&rvm_lang_enus61);
+    std::string out;
+    const int s = stream("inton_phr");
+    const rvm_stream_decl& d = enus61::kStreamTable[s];
+    for (const char* field : {"type", "phr_tone", "bound_tone", "nuc_tone"}) {
+      const int f = rvm::field_number(enus61::manifest(), "inton_phr", field);
+      for (uint32_t t : chart_tokens("inton_phr")) {
+        const int32_t v = rvm::read_scalar(rvm::tok_data(t) + d.field_offsets[f], d.fields[f].type);
+        out += std::string(" ") + (d.fields[f].value_names != nullptr ? d.fields[f].value_names[v] : std::to_string(v).c_str());
+      }
+    }
+    return out;
+  }
+  std::vector<Point> track(int index) {
+    std::vector<Point> out;
+    Point p{};
+    while (arrayStreamNextVal(in_, index, &p.time, &p.value) == 1) out.push_back(p);
+    return out;
+  }
+};
+
+// A phrase-final word: the consonants, bursts and transitions of the stop
+// and nucleus rules, the low vowel's 130 ms lengthened by 1.6 before a
+// voiceless stop at the phrase's end over its acoustic nucleus (the voiced
+// transitions on either side), and the sentence's closing pause.
+TEST_F(Spoken, APhraseFinalWordsPhonesTransitionsAndPause) {
+  speak("`[.1bat].");
+  // b, its burst, b-a, a, a-t, t, its burst, t-pause (aspirated), the pause.
+  EXPECT_EQ(spans(), (std::vector<int32_t>{90, 5, 30, 160, 18, 60, 10, 80, 400}));
+  EXPECT_EQ(30 + 160 + 18, 208) << "130 x 1.6";
+  const auto p = phones();
+  ASSERT_EQ(p.size(), 4u);
+  EXPECT_EQ(p[0], (std::pair<std::string, int32_t>{"b", 95}));
+  EXPECT_EQ(p[1], (std::pair<std::string, int32_t>{"a", 160}));
+  EXPECT_EQ(p[2], (std::pair<std::string, int32_t>{"t", 70}));
+  EXPECT_EQ(p[3], (std::pair<std::string, int32_t>{"#", 400}));
+}
+
+// A pause phone the text asks for: its own length, a 1 ms transition after
+// it, the stop before it aspirated into it as before the sentence's pause.
+TEST_F(Spoken, APauseBetweenWordsKeepsItsLength) {
+  speak("`[.1bat] `p200 `[.1bat].");
+  const auto p = phones();
+  ASSERT_EQ(p.size(), 8u);
+  EXPECT_EQ(p[3], (std::pair<std::string, int32_t>{"#", 200}));
+  EXPECT_EQ(p[7], (std::pair<std::string, int32_t>{"#", 400}));
+  const std::vector<int32_t> s = spans();
+  ASSERT_EQ(s.size(), 19u);
+  EXPECT_EQ(s[7], 80) << "t aspirated into the pause";
+  EXPECT_EQ(s[9], 1) << "the transition after a pause";
+  EXPECT_GT(p[1].second, 69) << "longer than the same vowel inside the phrase";
+}
+
+// The F0 targets of the last word's nucleus, at their time percentages of
+// its acoustic nucleus (208 ms, from the end of the b's burst): a statement
+// ends in a low phrase tone at 70 % and a lower boundary tone at 99 %; a
+// yes/no question and a wh-question (every question takes L* H- H%) in a
+// high phrase tone at 90 % and a higher boundary tone at 99 %.
+TEST_F(Spoken, TheLastWordsTonesOfAStatementAndOfQuestions) {
+  struct Case {
+    const char* text;
+    int32_t nucleus_start;  // ms
+    bool rises;
+  };
+  const Case cases[] = {
+      {"`[.1bat] `[.1bat].", 333, false},
+      {"`[.1bat] `[.1bat]?", 333, true},
+      {"Where is `[.1bat]?", 426, true},
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    speak(c.text);
+    const std::vector<Point> f0 = track(0);
+    ASSERT_GE(f0.size(), 4u) << c.text;
+    const Point first = f0.front(), phrase = f0[f0.size() - 2], boundary = f0.back();
+    EXPECT_LE(first.time, 4) << c.text << ": the phrase-initial target at the start";
+    EXPECT_EQ(phrase.time, c.nucleus_start + 208 * (c.rises ? 90 : 70) / 100) << c.text;
+    EXPECT_EQ(boundary.time, c.nucleus_start + 208 * 99 / 100) << c.text;
+    const int32_t highest = std::max_element(f0.begin(), f0.end(), [](Point a, Point b) { return a.value < b.value; })->value;
+    if (c.rises) {
+      EXPECT_GT(boundary.value, phrase.value) << c.text;
+      EXPECT_GT(phrase.value, first.value) << c.text;
+      EXPECT_EQ(boundary.value, highest) << c.text;
+    } else {
+      EXPECT_LT(boundary.value, phrase.value) << c.text;
+      EXPECT_LT(phrase.value, first.value) << c.text;
+      EXPECT_GT(highest, first.value) << c.text << ": the nuclear accent's peak";
+    }
+    // The voice's pitch range: tenths of Hz.
+    for (const Point& q : f0) {
+      EXPECT_GE(q.value, 600) << c.text;
+      EXPECT_LE(q.value, 1600) << c.text;
+    }
+  }
+}
+
+// The sentence driver itself, with the sentence starting after blanks (its
+// origin is then a later mark than the chart's start): the word is still the
+// sentence's first and brings the voice in force, so its syllable lasts as
+// long as through the word loop above (b and its burst 95 ms, b-a 30, a
+// 160, a-t 18, t and its burst 70).
+TEST_F(Spoken, TheSentenceDriverStartsEachWordAtItsToken) {
+  for (const char* text : {"`[.1bat].", "  `[.1bat]."}) {
+    TearDown();
+    SetUp();
+    read_sentence(text);
+    set_global("synthesis_off_a", 1);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run("apply_rules"), 0) << text;
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(word("syll_end_time") - word("syll_start_time"), rvm::Real(373).word()) << text;
+  }
+}
+
+}  // namespace
+}  // namespace enus61_test
