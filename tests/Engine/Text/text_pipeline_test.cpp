@@ -239,6 +239,31 @@ TEST(TextPipelineCapture, TheCaptureTakesTheRunsVoiceAndSwitches) {
     EXPECT_EQ(state.mark_count, 1);
   }
   {
+    // English text without a voice annotation: no control comes, so the
+    // controls drive the request's own voice at the caller's volume, with
+    // no pitch or speed code that would rescale the rules' pitch or time.
+    kavro_render_voice v = voice();
+    v.head_size = 1 + 44;
+    v.breathiness = 20;
+    Prepared p(kEnglish, "Hello world.", v, 0);
+    ASSERT_EQ(p.result, 0);
+    ASSERT_EQ(p.run.control_count, 0u);
+    kavro_capture capture;
+    kavro_render_state state;
+    kavro_text_pipeline_capture(&p.run, kEnglish, 80, 0, &v, nullptr, 0, 0, &session, no_pcm, nullptr, nullptr,
+                                &capture, &state);
+    EXPECT_EQ(capture.controls_drive_voice, 1);
+    const kavro_voice_record& c = state.controls_voice;
+    EXPECT_EQ(c.volume, 80);
+    EXPECT_EQ(c.pitch_code, -1);
+    EXPECT_EQ(c.speed, -1);
+    EXPECT_EQ(c.base_pitch_code, capture.base_pitch_code);
+    EXPECT_EQ(c.head_size, 44);
+    EXPECT_EQ(c.breathiness, 20);
+    EXPECT_EQ(c.gender, capture.gender);
+    EXPECT_EQ(c.rate, 22050.0f);
+  }
+  {
     // Mandarin with its pitch in Hz; Castilian keeps frication sticky.
     const kavro_render_voice v = voice(1200);
     Prepared p(kMandarin, "ni", v);

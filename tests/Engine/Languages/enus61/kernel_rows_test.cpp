@@ -35,6 +35,14 @@ TEST(KernelLayouts, TheProgramBindsWithEveryLayoutEntryResolved) {
   EXPECT_EQ(bound->input.entry[rvm::kInModeB], bound->segment.entry[rvm::kSegLenB]) << "current_language";
   EXPECT_EQ(bound->input.entry[rvm::kInModeC], bound->segment.entry[rvm::kSegLenA]) << "lang_code_6";
   EXPECT_EQ(bound->segment.entry[rvm::kSegSpeedRef], bound->accent_start);
+  // The accent search and the speed step work on the speech stage's word:
+  // they start at its end, fall back to its start and leave the accented
+  // syllable where the syllable loop looks for it.
+  auto at = [](const char* name) { return static_cast<uint32_t>(rvm::global_offset(enus61::manifest(), name)); };
+  EXPECT_EQ(bound->accent_start, at("syll_word_end_ptr"));
+  EXPECT_EQ(bound->accent_fallback, at("syll_word_start_ptr"));
+  EXPECT_EQ(bound->accent_result, at("last_accent_ptr"));
+  EXPECT_EQ(bound->segment.entry[rvm::kSegSpeedFlag], at("rescale_final_trans"));
   EXPECT_NE(bound->input.entry[rvm::kInCurrent], bound->input.entry[rvm::kInLastCounted]);
   EXPECT_EQ(bound->input_end, static_cast<uint32_t>(rvm::global_offset(enus61::manifest(), "input_end")));
   EXPECT_EQ(bound->segment.entry[rvm::kSegPhoneBytes], 9 | 10 << 8) << "VC is 9, after is phone field 10";
@@ -214,6 +222,35 @@ TEST_F(KernelRows, InsertDurKeepsTheProgramsMinimumDurations) {
   marks(rvm::kStreamDuration, &got);
   EXPECT_EQ(got, (std::vector<int16_t>{3, 1, 5}));
   EXPECT_EQ(global("recorded_duration"), 5) << "(57000 + 1) / 10000 in whole units";
+}
+
+// Every segment the speech stage times takes the stretch factor of the
+// word's voice, and 1.2 times more in the accented syllable of a focused
+// word (stress level above 5).
+TEST_F(KernelRows, InsertDurTakesTheVoicesStretchAndTheFocus) {
+  initrvm(in_, 0, nullptr);
+  const rvm_chart_state* c = rvm::chart(in_);
+  const struct {
+    int16_t stretch, level, position;
+    int16_t expected;
+  } cases[] = {{150, 0, 0, 15}, {100, 6, 2, 12}, {100, 6, 3, 10}, {100, 5, 2, 10}, {150, 6, 2, 18}};
+  uint32_t left = c->start_mark;
+  std::vector<int16_t> expected;
+  for (const auto& k : cases) {
+    set_word("cur_stretch_fac", rvm::Real(k.stretch).word());
+    set_word("next_stretch_fac", rvm::Real(k.stretch).word());
+    set_global("word_stress_level", k.level);
+    set_global("accent_syll_pos", k.position);
+    const uint32_t right = pvv::ref(vins_sync(in_, rvm::kStreamDuration, left, c->end_mark));
+    EXPECT_EQ(run("insert_dur", {var(0, rvm::kTypeReal, rvm::Real(10).word()), ptr(1, left), ptr(2, right),
+                                 var(3, rvm::kTypeShort, 0)}),
+              0);
+    left = right;
+    expected.push_back(k.expected);
+  }
+  std::vector<int16_t> got;
+  marks(rvm::kStreamDuration, &got);
+  EXPECT_EQ(got, expected) << "10 ms segments";
 }
 
 TEST_F(KernelRows, CountingKernelsCountTheTextOfTheInputStream) {

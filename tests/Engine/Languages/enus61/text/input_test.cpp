@@ -172,6 +172,26 @@ TEST_F(Input, TheTokenResetKeepsThePreviousKindAndClearsTheFlags) {
   EXPECT_EQ(global("lone_digit_pending"), 1);
 }
 
+// Each sentence's speech starts its time axis at 0 and hands its ranges to
+// synthesis with the 10000 ms tail that keeps the synthesizer going
+// between them.
+TEST_F(Input, TheSentenceResetStartsTheSpeechStagesTimeAxis) {
+  for (const char* t : {"prev_time_ref", "seg_start_time", "time_ref", "seg_trans_end_time", "syll_start_time",
+                        "syll_end_time", "last_f0_time"})
+    rvm::set_int(in_, handle(t), rvm::Real(500).word());
+  set_global("vowel_hiatus_carry", 1);
+  set_ptr("nuc_syll_end_ptr", ptr("input_end"));
+  set_ptr("time_ref_ptr", ptr("input_end"));
+  EXPECT_EQ(run("reset_sent_vars"), 0);
+  for (const char* t : {"prev_time_ref", "seg_start_time", "time_ref", "seg_trans_end_time", "syll_start_time",
+                        "syll_end_time", "last_f0_time"})
+    EXPECT_EQ(word(t), 0) << t;
+  EXPECT_EQ(word("synth_time_limit"), rvm::Real(10000).word());
+  EXPECT_EQ(global("vowel_hiatus_carry"), 0);
+  EXPECT_EQ(ptr("nuc_syll_end_ptr"), 0u);
+  EXPECT_EQ(ptr("time_ref_ptr"), ptr("chart_start"));
+}
+
 TEST_F(Input, TwoSpacesInOneInputTokenBecomeOne) {
   read_all("ab  cd");
   // The run's two extra blanks belong to one count token.
