@@ -73,7 +73,9 @@ bool set_phone_offset_vals(rvm::Rule& r, const OffsetUses& u) {
   // A gap between the phones (a pause token) counts.
   u.start.set(r, u.end.get(r) + duration(r, u.ms, u.prev_right, u.left));
   u.end.set(r, u.start.get(r) + duration(r, u.ms, u.left, u.right));
-  put(in, u.next_right, one_phone(r, u.right, u.phone, rvm::rightwards, r.ptr_local()));
+  // The stretch after the phone (its transition) ends where the next phone
+  // starts.
+  up_to_phone(r, u.right, u.phone, u.next_right);
   u.next_end.set(r, u.end.get(r) + duration(r, u.ms, u.right, u.next_right));
   return true;
 }

@@ -394,7 +394,7 @@ TEST_F(Stage, TheDriverWalksTheSyllablesPhonesAndHandsEachOn) {
   EXPECT_EQ(get_word("prev_seg_end_time"), 40 * 10000);
   EXPECT_EQ(get_word("seg_start_time"), 40 * 10000);
   EXPECT_EQ(get_word("seg_end_time"), 140 * 10000);
-  EXPECT_EQ(get_word("next_seg_end_time"), 170 * 10000);
+  EXPECT_EQ(get_word("next_seg_end_time"), 140 * 10000) << "no transition after the vowel: the pause starts there";
   EXPECT_EQ(get_short("syll_position"), 2) << "post_nucleus";
   EXPECT_EQ(rvm::get_int(in_, handle("prev_seg_right_ptr")), static_cast<int32_t>(marks_[2]));
   ASSERT_FALSE(frames_.empty());

@@ -86,6 +86,53 @@ class Spoken : public Program {
     }
     return out;
   }
+  // Each phone with its start and end time (ms from the chart's start) and
+  // the Ms spans inside it.
+  struct Timed {
+    std::string name;
+    int32_t start, end;
+    std::vector<int32_t> spans;
+  };
+  std::vector<Timed> timed() const {
+    rvm::LangScope scope(&rvm_lang_enus61);
+    const int ph = stream("phone"), ms = stream("Ms");
+    const rvm_stream_decl& d = enus61::kStreamTable[ph];
+    std::vector<Timed> out;
+    int32_t now = 0;
+    Timed* open = nullptr;
+    for (uint32_t x = rvm::chart(in_)->start_mark; x != 0; x = rvm::spine_right(in_, x)) {
+      if (open != nullptr && rvm::in_stream(in_, x, ph) && rvm::left(in_, x, ph) != 0 &&
+          rvm::is_token(rvm::left(in_, x, ph))) {
+        open->end = now;
+        open = nullptr;
+      }
+      if (rvm::in_stream(in_, x, ph)) {
+        const uint32_t t = rvm::right(in_, x, ph);
+        if (rvm::is_token(t)) {
+          const int32_t v = rvm::read_scalar(rvm::tok_data(t) + d.field_offsets[0], d.fields[0].type);
+          out.push_back({d.fields[0].value_names[v], now, now, {}});
+          open = &out.back();
+        }
+      }
+      const uint32_t m = rvm::in_stream(in_, x, ms) ? rvm::right(in_, x, ms) : 0;
+      if (rvm::is_token(m)) {
+        now += rvm::duration(ms, m);
+        if (open != nullptr) open->spans.push_back(rvm::duration(ms, m));
+      }
+    }
+    return out;
+  }
+  // A track's value at a time, as the acoustic output samples it: held
+  // before the first point and after the last, straight between points.
+  static int32_t at(const std::vector<Point>& track, int32_t t) {
+    if (track.empty()) return 0;
+    if (t <= track.front().time) return track.front().value;
+    for (std::size_t i = 1; i < track.size(); ++i) {
+      const Point a = track[i - 1], b = track[i];
+      if (t < b.time) return b.time == a.time ? b.value : a.value + (b.value - a.value) * (t - a.time) / (b.time - a.time);
+    }
+    return track.back().value;
+  }
   std::vector<Point> track(int index) {
     std::vector<Point> out;
     Point p{};
@@ -185,6 +232,48 @@ TEST_F(Spoken, TheSentenceDriverStartsEachWordAtItsToken) {
     EXPECT_EQ(run("apply_rules"), 0) << text;
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(word("syll_end_time") - word("syll_start_time"), rvm::Real(373).word()) << text;
+  }
+}
+
+// The frames of a short sentence, sampled from the tracks the rules wrote:
+// voicing with a pitch and an open quotient in the vowels, frication and no
+// voicing in the voiceless fricative, silence in the closures of the
+// voiceless stops and frication in their bursts, silence in the pause.
+TEST_F(Spoken, AShortSentencesFramesLieInTheirRanges) {
+  speak("`[.1sIt] `[.1dak].");
+  const std::vector<Timed> phones = timed();
+  const std::vector<Point> f0 = track(0), oq = track(16), av = track(19), ah = track(20), af = track(21);
+  std::string seen;
+  for (const Timed& p : phones) seen += p.name;
+  ASSERT_EQ(seen, "sItdak#");
+
+  for (const Timed& p : phones) {
+    const int32_t mid = (p.start + p.end) / 2;
+    const std::string where = p.name + " at " + std::to_string(mid) + " ms";
+    if (p.name == "I" || p.name == "a") {
+      EXPECT_GE(at(av, mid), 40) << where;
+      EXPECT_GE(at(f0, mid), 600) << where;
+      EXPECT_LE(at(f0, mid), 1600) << where;
+      EXPECT_GT(at(oq, mid), 0) << where;
+      EXPECT_LE(at(oq, mid), 100) << where;
+      EXPECT_EQ(at(af, mid), 0) << where;
+    } else if (p.name == "s") {
+      EXPECT_GT(at(af, mid), 40) << where;
+      EXPECT_EQ(at(av, mid), 0) << where;
+    } else if (p.name == "t" || p.name == "k") {
+      // A released stop's last span is its burst; the t before the d is
+      // not released.
+      const int32_t burst = p.spans.size() >= 2 ? p.spans.back() : 0, closure = (p.start + p.end - burst) / 2;
+      EXPECT_EQ(at(av, closure), 0) << p.name << " closure";
+      EXPECT_EQ(at(af, closure), 0) << p.name << " closure";
+      EXPECT_EQ(at(ah, closure), 0) << p.name << " closure";
+      EXPECT_EQ(burst, p.name == "k" ? 10 : 0) << p.name;
+      if (burst != 0) EXPECT_GT(at(af, p.end - burst / 2), 0) << p.name << " burst";
+    } else if (p.name == "#") {
+      EXPECT_EQ(at(av, mid), 0) << where;
+      EXPECT_EQ(at(af, mid), 0) << where;
+      EXPECT_EQ(at(ah, mid), 0) << where;
+    }
   }
 }
 
