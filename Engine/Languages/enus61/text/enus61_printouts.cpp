@@ -65,8 +65,11 @@ bool print_spr(rvm::Rule& r, const SprUses& u) {
     const uint32_t n = at == 0 ? 0 : rvm::right(in, at, u.phone);
     return n != 0 && !rvm::is_mark(n) ? n : 0;
   };
+  // The first position: right before the chart's first phone, over the
+  // marks before it (the first word's start among them).
   if (!(r.scan(u.rvm_start, u.phone, rvm::rightwards, rvm::unfenced) && r.keep_scan(u.p1))) return true;
-  u.p1.set(r, step(u.p1.get(r)));
+  for (uint32_t n = rvm::right(in, u.p1.get(r), u.phone); rvm::is_mark(n); n = rvm::right(in, n, u.phone))
+    u.p1.set(r, n);
   last.set(r, uint32_t{0});
   if (r.scan(u.stop, u.phone, rvm::rightwards, rvm::unfenced) && r.keep_scan(last)) last.set(r, step(last.get()));
   for (int guard = 0; guard < 200000 && u.p1.get(r) != 0 && u.p1.get(r) != last.get(); ++guard) {

@@ -88,6 +88,14 @@ TEST_F(Printout, WordsSyllablesPhonesAndSilentPunctuation) {
   EXPECT_EQ(print(), "`2 `[.3hE.1lo] `[.3wRld].");
 }
 
+// A sentence whose first phone opens the chart: its first word is printed
+// whole, after what lies between the chart's start and the sentence (the
+// separator).
+TEST_F(Printout, TheFirstWordAtTheChartsStartIsPrintedWhole) {
+  sentence("hello world.", {{0, 5, 5, {"3 h E", "1 l o"}}, {6, 11, 1, {"3 w R l d"}}});
+  EXPECT_EQ(print(), " `2 `[.3hE.1lo] `[.3wRld].");
+}
+
 TEST_F(Printout, NothingIsWrittenWhenThePrintoutIsOff) {
   sentence(" hello world.", {{1, 6, 5, {"3 h E", "1 l o"}}, {7, 12, 1, {"3 w R l d"}}});
   set_global("spr_output_on", 0);
