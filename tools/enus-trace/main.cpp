@@ -13,7 +13,8 @@
 //              boundaries ("\xa7" is the phrase-end marker)
 //   --timing   after the speech stage: each phone with its start and end
 //              time in ms (the Ms stream summed from the chart's start),
-//              and the points of the F0 and AV tracks (time ms:value);
+//              and the points of the F0, F1, F2, AV and AF tracks
+//              (time ms:value);
 //              synthesis is off, so the tracks keep their points
 //   --log      what the program wrote on its error log (the rules it
 //              reached that are not built yet)
@@ -47,8 +48,8 @@ void usage(std::FILE* to) {
       "usage: enus-trace [--tokens] [--words] [--phrases] [--timing] [--log] [--no-spr] TEXT\n"
       "Runs the US English program over TEXT and prints, per sentence, its\n"
       "phonetic printout, and with the options the input tokens, the words,\n"
-      "the intonation-phrase boundaries, the phones' times and the F0 and AV\n"
-      "tracks, and the program's error log.\n",
+      "the intonation-phrase boundaries, the phones' times and the F0, F1, F2,\n"
+      "AV and AF tracks, and the program's error log.\n",
       to);
 }
 
@@ -306,7 +307,8 @@ class Trace {
       std::printf(" %s %d-%d", field_text(phone, t, "name").c_str(), time_of(rvm::tok_left(t)),
                   time_of(rvm::tok_right(t)));
     std::printf("\nms:%s\n", spans.c_str());
-    for (const auto& [name, track] : {std::pair{"f0", 0}, std::pair{"av", 19}}) {
+    for (const auto& [name, track] :
+         {std::pair{"f0", 0}, std::pair{"f1", 1}, std::pair{"f2", 2}, std::pair{"av", 19}, std::pair{"af", 21}}) {
       std::printf("%s:", name);
       int32_t time = 0, value = 0;
       while (arrayStreamNextVal(in_, track, &time, &value) == 1) std::printf(" %d:%d", time, value);
