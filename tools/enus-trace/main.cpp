@@ -257,18 +257,8 @@ class Trace {
   // The sentence driver's steps, with the timing printed after the last
   // word's speech stage, before the chart is reset.
   void apply_rules_timed() {
-    rule("init_symbolic_vars");
-    const int w = stream("word");
-    for (uint32_t x = ptr("rvm_start"); x != 0;) {
-      uint32_t n = rvm::right(in_, x, w);
-      while (n != 0 && rvm::is_mark(n)) n = rvm::right(in_, n, w);
-      if (n == 0) break;
-      set_ptr("tm_word", rvm::tok_left(n));
-      set_ptr("tm_word_end", rvm::tok_right(n));
-      rule("run_text_module");
-      if (short_of("environment_mode") != short_of("env_no_speech")) rule("run_speech_module");
-      x = ptr("tm_word_end");
-    }
+    enus61::reset_reports(in_, false);
+    enus61::speak_sentence_words(in_);
     print_timing();
     rule("printouts");
     rule("init_rvm");

@@ -60,6 +60,12 @@ int shared_binding_count();
 // run, so unbuilt rules report themselves again.
 int32_t run_entry(void* instance, int index);
 
+// The sentence driver's word loop on a normalized sentence: each word's
+// text module, then its speech module, as apply_rules runs them, but
+// without its printout and the chart's reset, so that the tools and tests
+// that look at a spoken sentence's chart and tracks can run it instead.
+void speak_sentence_words(void* instance);
+
 // Declarations.
 extern rvm_stream_decl kStreamTable[kStreamCount];
 extern const rvm::StreamDecl kManifestStreams[kStreamCount];

@@ -2,8 +2,11 @@
 // the text module (word-level, then phrase-level rules) sees the sentence
 // from its start to one or two words beyond the word, and the speech
 // module speaks what is ready; then the printouts and the chart's reset.
+#include "Engine/Languages/enus61/enus61.h"
 #include "Engine/Languages/enus61/enus61_body.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Languages/enus61/enus61_program.h"
+#include "Engine/Runtime/rvm_access.h"
 #include "Engine/Runtime/rvm_vars.h"
 
 namespace enus61 {
@@ -93,6 +96,28 @@ bool apply_rules(rvm::Rule& r, const ApplyRulesUses& u) {
 }
 
 }  // namespace
+
+void speak_sentence_words(void* in) {
+  rvm::LangScope scope(&rvm_lang_enus61);
+  auto run = [&](const char* name) {
+    const uint32_t words[] = {pvv::ref(in)};
+    rvm_run_rule(in, &kRules[rule_index(name)], words, 1);
+  };
+  auto handle = [](const char* name) { return rvm::global_handle(manifest(), name); };
+  run("init_symbolic_vars");
+  const int word = rvm::stream_number(manifest(), "word");
+  for (uint32_t x = static_cast<uint32_t>(rvm::get_int(in, handle("rvm_start"))); x != 0 && rvmErrorThrown(in) == 0;) {
+    uint32_t n = rvm::right(in, x, word);
+    while (n != 0 && rvm::is_mark(n)) n = rvm::right(in, n, word);
+    if (n == 0) break;
+    rvm::set_int(in, handle("tm_word"), static_cast<int32_t>(rvm::tok_left(n)));
+    rvm::set_int(in, handle("tm_word_end"), static_cast<int32_t>(rvm::tok_right(n)));
+    run("run_text_module");
+    if (rvm::get_short(in, handle("environment_mode")) != rvm::get_short(in, handle("env_no_speech")))
+      run("run_speech_module");
+    x = static_cast<uint32_t>(rvm::get_int(in, handle("tm_word_end")));
+  }
+}
 
 ENUS61_BODY(init_symbolic_vars);
 ENUS61_BODY_LOCALS(init_tm_vars, 2);

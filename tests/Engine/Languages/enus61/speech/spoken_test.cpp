@@ -21,27 +21,15 @@ struct Point {
 
 class Spoken : public Program {
  protected:
-  // Reads the sentence and runs the sentence driver's word loop: each word's
-  // text module, then its speech module, with synthesis off so that the
-  // tracks keep their points.
+  // Reads the sentence and speaks its words as the sentence driver does,
+  // with synthesis off so that the tracks keep their points.
   void speak(const char* text) {
     read_sentence(text);
     ASSERT_EQ(global("sentence_complete"), 1) << text;
     set_global("synthesis_off_a", 1);
     rvm::LangScope scope(&rvm_lang_enus61);
     testing::internal::CaptureStderr();
-    run("init_symbolic_vars");
-    const int w = stream("word");
-    for (uint32_t x = ptr("rvm_start"); x != 0;) {
-      uint32_t n = rvm::right(in_, x, w);
-      while (n != 0 && rvm::is_mark(n)) n = rvm::right(in_, n, w);
-      if (n == 0) break;
-      set_ptr("tm_word", rvm::tok_left(n));
-      set_ptr("tm_word_end", rvm::tok_right(n));
-      run("run_text_module");
-      run("run_speech_module");
-      x = ptr("tm_word_end");
-    }
+    enus61::speak_sentence_words(in_);
     testing::internal::GetCapturedStderr();
     ASSERT_EQ(rvmErrorThrown(in_), 0) << text;
   }
