@@ -35,15 +35,16 @@ uint32_t one_phone(rvm::Rule& r, const P& from, int32_t phone, rvm::Dir d, const
   return rvm::var_pointer(at.at);
 }
 
-// Where the next phone starts from a position: over the marks of the phone
-// stream (a transition span among them) up to its token; the position
-// itself when none follows.
+// Where the next phone in a direction begins (rightwards) or ends
+// (leftwards) from a position: over the marks of the phone stream (a
+// transition span among them) up to its token; the position itself when
+// none lies there.
 template <class P, class V>
-void up_to_phone(rvm::Rule& r, const P& from, int32_t phone, const V& at) {
+void up_to_phone(rvm::Rule& r, const P& from, int32_t phone, const V& at, rvm::Dir d = rvm::rightwards) {
   void* in = r.instance();
   const uint32_t start = rvm::var_pointer(from.cell(in));
   rvm::set_var_word(at.cell(in), static_cast<int32_t>(start));
-  if (start == 0 || !r.scan(from, phone, rvm::rightwards) || !r.token_next(phone)) return;
+  if (start == 0 || !r.scan(from, phone, d) || !r.token_next(phone)) return;
   vscanadvUptoToken(in);
   r.keep_scan(at);
 }
@@ -195,7 +196,8 @@ bool generate_acoustic_vals(rvm::Rule& r, const GenerateUses& u) {
     if (after_h && mark_of(in, u.word_scan) != 0 && r.scan(u.left, u.phone, rvm::leftwards) && r.at(u.word_scan))
       r.call(u.word_initial_h);
     r.call(u.assign);
-    one_phone(r, u.left, u.phone, rvm::leftwards, range_start);
+    // The range reports the phone that follows its start: this one.
+    up_to_phone(r, u.left, u.phone, range_start, rvm::leftwards);
     r.call(u.synthesize, u.mode, range_start, u.right, u.prev_end, u.end, u.limit);
     up_to_phone(r, u.right, u.phone, u.left);
   }
