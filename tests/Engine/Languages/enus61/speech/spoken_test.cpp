@@ -146,6 +146,26 @@ TEST_F(Spoken, APhraseFinalWordsPhonesTransitionsAndPause) {
   EXPECT_EQ(p[3], (std::pair<std::string, int32_t>{"#", 400}));
 }
 
+// A word-final consonant before the sentence's pause: the pause lengthens
+// it most (s 180 ms, f 150 ms; a released stop keeps its closure and
+// burst, t 60 + 10 ms).
+TEST_F(Spoken, AConsonantBeforeThePauseTakesItsLongestDuration) {
+  const struct {
+    const char* text;
+    const char* phone;
+    int32_t ms;
+  } cases[] = {{"`[.1bas].", "s", 180}, {"`[.1baf].", "f", 150}, {"`[.1bat].", "t", 70}};
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    speak(c.text);
+    const auto p = phones();
+    ASSERT_EQ(p.size(), 4u) << c.text;
+    EXPECT_EQ(p[2], (std::pair<std::string, int32_t>{c.phone, c.ms})) << c.text;
+    EXPECT_EQ(p[3], (std::pair<std::string, int32_t>{"#", 400})) << c.text;
+  }
+}
+
 // A pause phone the text asks for: its own length, a 1 ms transition after
 // it, the stop before it aspirated into it as before the sentence's pause.
 TEST_F(Spoken, APauseBetweenWordsKeepsItsLength) {
