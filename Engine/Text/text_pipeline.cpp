@@ -469,6 +469,11 @@ void kavro_text_pipeline_capture(const kavro_pipeline_run* run, int32_t dialect,
   state->applied_breathiness = run->voice[5];
   state->applied_gender = run->voice[0];
   state->applied_rate = rate;
+  // Until a control says otherwise, the controls drive the voice the items
+  // would carry: the request's voice at its volume, no pitch or speed code
+  // of its own (so neither pitch nor speed is rescaled).
+  state->controls_voice = kavro_voice_record{volume,       -1, run->pitch_dial, -1, run->voice[1], run->voice[4],
+                                             run->voice[5], run->voice[0], rate, 0, 0};
   state->voice = voice;
   state->marks = marks;
   state->index_count = static_cast<int64_t>(index_count);

@@ -1,7 +1,7 @@
 // enus-trace: runs the US English program over a text and prints what it
 // made of each sentence.
 //
-//   enus-trace [--tokens] [--words] [--phrases] [--log] [--no-spr] TEXT
+//   enus-trace [--tokens] [--words] [--phrases] [--timing] [--log] [--no-spr] TEXT
 //
 // By default each sentence's phonetic printout (what the program writes on
 // "sprout") is printed on a line of its own. The options add, before it:
@@ -11,6 +11,10 @@
 //              and stress level
 //   --phrases  the normalized characters with "|" at intonation-phrase
 //              boundaries ("\xa7" is the phrase-end marker)
+//   --timing   after the speech stage: each phone with its start and end
+//              time in ms (the Ms stream summed from the chart's start),
+//              and the points of the F0 and AV tracks (time ms:value);
+//              synthesis is off, so the tracks keep their points
 //   --log      what the program wrote on its error log (the rules it
 //              reached that are not built yet)
 //   --no-spr   leaves the phonetic printout out
@@ -28,21 +32,23 @@
 #include "Engine/Runtime/rvm_instance.h"
 #include "Engine/Runtime/rvm_logio.h"
 #include "Engine/Runtime/rvm_start.h"
+#include "Engine/Runtime/rvm_stream_array.h"
 #include "Engine/Runtime/rvm_values.h"
 
 namespace {
 
 struct Options {
-  bool tokens = false, words = false, phrases = false, log = false, spr = true;
+  bool tokens = false, words = false, phrases = false, timing = false, log = false, spr = true;
   std::string text;
 };
 
 void usage(std::FILE* to) {
   std::fputs(
-      "usage: enus-trace [--tokens] [--words] [--phrases] [--log] [--no-spr] TEXT\n"
+      "usage: enus-trace [--tokens] [--words] [--phrases] [--timing] [--log] [--no-spr] TEXT\n"
       "Runs the US English program over TEXT and prints, per sentence, its\n"
       "phonetic printout, and with the options the input tokens, the words,\n"
-      "the intonation-phrase boundaries and the program's error log.\n",
+      "the intonation-phrase boundaries, the phones' times and the F0 and AV\n"
+      "tracks, and the program's error log.\n",
       to);
 }
 
@@ -75,6 +81,7 @@ class Trace {
     rvm::LangScope scope(&rvm_lang_enus61);
     if (spkLinkDataFromSPK(rvm::linkbuf_of(in_)->link_a, o_.text.c_str()) != 1) return 1;
     set_short("spr_output_on", 1);
+    if (o_.timing) set_short("synthesis_off_a", 1);
     for (int pass = 0; pass < 10000 && pass_once(); ++pass) {
     }
     return report();
@@ -102,7 +109,8 @@ class Trace {
         }
         continue;
       }
-      rule("apply_rules");
+      if (o_.timing) apply_rules_timed();
+      else rule("apply_rules");
       print_spr();
       if (!pending()) break;
       rule("reset_sent_vars");
@@ -245,6 +253,67 @@ class Trace {
     }
   }
 
+  // The sentence driver's steps, with the timing printed after the last
+  // word's speech stage, before the chart is reset.
+  void apply_rules_timed() {
+    rule("init_symbolic_vars");
+    const int w = stream("word");
+    for (uint32_t x = ptr("rvm_start"); x != 0;) {
+      uint32_t n = rvm::right(in_, x, w);
+      while (n != 0 && rvm::is_mark(n)) n = rvm::right(in_, n, w);
+      if (n == 0) break;
+      set_ptr("tm_word", rvm::tok_left(n));
+      set_ptr("tm_word_end", rvm::tok_right(n));
+      rule("run_text_module");
+      if (short_of("environment_mode") != short_of("env_no_speech")) rule("run_speech_module");
+      x = ptr("tm_word_end");
+    }
+    print_timing();
+    rule("printouts");
+    rule("init_rvm");
+  }
+
+  // The phones' times after the speech stage, and the F0 and AV tracks.
+  void print_timing() {
+    const int ms = stream("Ms"), phone = stream("phone");
+    std::vector<std::pair<uint32_t, int32_t>> at;  // a mark of the Ms stream and its time
+    int32_t now = 0;
+    std::string spans;
+    const uint32_t end = ptr("input_end");
+    for (uint32_t x = ptr("chart_start"); x != 0; x = rvm::spine_right(in_, x)) {
+      if (rvm::in_stream(in_, x, ms)) {
+        at.emplace_back(x, now);
+        const uint32_t t = rvm::right(in_, x, ms);
+        if (rvm::is_token(t)) {
+          spans += " " + std::to_string(rvm::duration(ms, t));
+          now += rvm::duration(ms, t);
+        }
+      }
+      if (x == end) break;
+    }
+    // A mark off the Ms stream takes the time of the last one before it.
+    auto time_of = [&](uint32_t m) {
+      int32_t t = -1;
+      for (uint32_t x = ptr("chart_start"); x != 0; x = rvm::spine_right(in_, x)) {
+        for (const auto& [mark, time] : at)
+          if (mark == x) t = time;
+        if (x == m || x == end) break;
+      }
+      return t;
+    };
+    std::printf("timing:");
+    for (uint32_t t : tokens(phone))
+      std::printf(" %s %d-%d", field_text(phone, t, "name").c_str(), time_of(rvm::tok_left(t)),
+                  time_of(rvm::tok_right(t)));
+    std::printf("\nms:%s\n", spans.c_str());
+    for (const auto& [name, track] : {std::pair{"f0", 0}, std::pair{"av", 19}}) {
+      std::printf("%s:", name);
+      int32_t time = 0, value = 0;
+      while (arrayStreamNextVal(in_, track, &time, &value) == 1) std::printf(" %d:%d", time, value);
+      std::printf("\n");
+    }
+  }
+
   Options o_;
   void* in_ = nullptr;
   unsigned char* cells_ = nullptr;
@@ -264,6 +333,7 @@ int main(int argc, char** argv) {
     if (a == "--tokens") o.tokens = true;
     else if (a == "--words") o.words = true;
     else if (a == "--phrases") o.phrases = true;
+    else if (a == "--timing") o.timing = true;
     else if (a == "--log") o.log = true;
     else if (a == "--no-spr") o.spr = false;
     else if (a.size() > 1 && a[0] == '-' && a != "--") {

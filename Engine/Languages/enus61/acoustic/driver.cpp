@@ -35,6 +35,19 @@ uint32_t one_phone(rvm::Rule& r, const P& from, int32_t phone, rvm::Dir d, const
   return rvm::var_pointer(at.at);
 }
 
+// Where the next phone starts from a position: over the marks of the phone
+// stream (a transition span among them) up to its token; the position
+// itself when none follows.
+template <class P, class V>
+void up_to_phone(rvm::Rule& r, const P& from, int32_t phone, const V& at) {
+  void* in = r.instance();
+  const uint32_t start = rvm::var_pointer(from.cell(in));
+  rvm::set_var_word(at.cell(in), static_cast<int32_t>(start));
+  if (start == 0 || !r.scan(from, phone, rvm::rightwards) || !r.token_next(phone)) return;
+  vscanadvUptoToken(in);
+  r.keep_scan(at);
+}
+
 // The duration on the Ms stream between two positions, as a real of whole
 // units (0 when either is not set).
 template <class P, class Q>
@@ -163,8 +176,11 @@ bool generate_acoustic_vals(rvm::Rule& r, const GenerateUses& u) {
   }
   r.call(u.init_syll);
   r.call(u.syll_level);
-  put(in, u.left, mark_of(in, u.syll_left));
-  put(loop_end, mark_of(in, u.syll_right));
+  // Each phone's segment starts right before its token, after the
+  // transition span before it, so that a nucleus's first phone starts
+  // where the nucleus does.
+  up_to_phone(r, u.syll_left, u.phone, u.left);
+  up_to_phone(r, u.syll_right, u.phone, loop_end);
   while (mark_of(in, u.left) != 0 && mark_of(in, u.left) != rvm::var_pointer(loop_end.at)) {
     if (rvmErrorThrown(in) != 0) return false;
     // The current phone; none ends the walk.
@@ -179,7 +195,7 @@ bool generate_acoustic_vals(rvm::Rule& r, const GenerateUses& u) {
     r.call(u.assign);
     one_phone(r, u.left, u.phone, rvm::leftwards, range_start);
     r.call(u.synthesize, u.mode, range_start, u.right, u.prev_end, u.end, u.limit);
-    put(in, u.left, mark_of(in, u.right));
+    up_to_phone(r, u.right, u.phone, u.left);
   }
   return true;
 }

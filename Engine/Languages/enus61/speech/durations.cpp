@@ -198,8 +198,8 @@ RVM_SHARED_LOCALS(scale_transdur, 2);
 // the voices' stretch factors.
 #define FINAL_TRANS_USES(X)                                                                                    \
   X(Stream, phone, "phone") X(Ptr, word_end, "word_end_ptr") X(Ptr, nuc_end, "nuc_end_ptr")                    \
-  X(Ptr, ac_end, "ac_nuc_end_ptr") X(Ptr, trans_end, "trans_end_ptr") X(Short, cur, "cur_stretch_fac")        \
-  X(Short, next, "next_stretch_fac") X(Short, rescale, "rescale_final_trans") X(Rule, scale, "scale_transdur")
+  X(Ptr, ac_end, "ac_nuc_end_ptr") X(Ptr, trans_end, "trans_end_ptr") X(Real, cur, "cur_stretch_fac")         \
+  X(Real, next, "next_stretch_fac") X(Short, rescale, "rescale_final_trans") X(Rule, scale, "scale_transdur")
 RVM_USES(FinalTransUses, FINAL_TRANS_USES);
 
 bool scale_word_final_trans(rvm::Rule& r, const FinalTransUses& u) {
@@ -208,14 +208,14 @@ bool scale_word_final_trans(rvm::Rule& r, const FinalTransUses& u) {
   const bool span = r.scan(u.word_end, u.phone, rvm::rightwards) && r.over_mark() &&
                     r.keep_scan(q);
   auto scale_final = [&] {
-    fac.set(r, u.next.get(r));
+    fac.set(r, u.next.get(r).to_int());
     if (span) r.call(u.scale, u.word_end, q, fac);
   };
   if (r.same(u.word_end, u.nuc_end)) {
     scale_final();
   } else {
     if (!r.same(u.nuc_end, u.ac_end)) {
-      fac.set(r, u.cur.get(r));
+      fac.set(r, u.cur.get(r).to_int());
       r.call(u.scale, u.nuc_end, u.ac_end, fac);
     }
     if (!r.same(u.ac_end, u.trans_end)) scale_final();

@@ -15,7 +15,7 @@ namespace enus61::speech {
 #define DISTRIBUTE_USES(X)                                                                                    \
   X(Stream, phone, "phone") X(Stream, ms, "Ms") X(Real, nucdur, "nucdur") X(Ptr, nuc_start, "nuc_start_ptr")  \
   X(Ptr, nuc_end, "nuc_end_ptr") X(Ptr, ac_start, "ac_nuc_start_ptr") X(Ptr, ac_end, "ac_nuc_end_ptr")        \
-  X(Ptr, phone_end, "phone_end_ptr") X(Short, stretch, "cur_stretch_fac") X(Short, seg_min, "seg_min_dur")    \
+  X(Ptr, phone_end, "phone_end_ptr") X(Real, stretch, "cur_stretch_fac") X(Short, seg_min, "seg_min_dur")     \
   X(Rule, focus, "stretch_focus") X(Rule, min_durs, "apply_min_durs")
 RVM_USES(DistributeUses, DISTRIBUTE_USES);
 
@@ -48,7 +48,7 @@ bool distribute_nucdur(rvm::Rule& r, const DistributeUses& u) {
     r.keep_scan(u.phone_end);
   const int32_t total = span_ms(u.ac_start, u.ac_end);
   r.call(u.focus, u.nucdur);
-  u.nucdur.set(r, u.nucdur.get(r) * rvm::Real(u.stretch.get(r)) / rvm::Real(100));
+  u.nucdur.set(r, u.nucdur.get(r) * u.stretch.get(r) / rvm::Real(100));
   const rvm::Real dur = u.nucdur.get(r);
 
   bool fitted = false;

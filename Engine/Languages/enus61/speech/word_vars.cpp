@@ -112,8 +112,8 @@ RVM_SHARED(init_phrase_vars);
   X(Ptr, word_end, "word_end_ptr") X(Ptr, syll_word_start, "syll_word_start_ptr")                                \
   X(Ptr, syll_word_end, "syll_word_end_ptr") X(Token, cur_voice, "cur_voice") X(Token, prev_voice, "prev_voice") \
   X(Token, next_voice, "next_voice") X(TokenField, cur_stretch, "cur_voice.stretch_fac")                        \
-  X(TokenField, next_stretch, "next_voice.stretch_fac") X(Short, cur_stretch_fac, "cur_stretch_fac")            \
-  X(Short, next_stretch_fac, "next_stretch_fac") X(Short, pause_after_word, "pause_after_word")                  \
+  X(TokenField, next_stretch, "next_voice.stretch_fac") X(Real, cur_stretch_fac, "cur_stretch_fac")             \
+  X(Real, next_stretch_fac, "next_stretch_fac") X(Short, pause_after_word, "pause_after_word")                  \
   X(Short, phr_initial, "phr_initial_word") X(Short, sent_initial, "sent_initial_word")                         \
   X(Short, phr_final_word, "phr_final_word") X(Short, level, "word_stress_level") X(Short, word_stress, "word_stress") \
   X(Short, nsylls, "word_nsylls") X(Short, nuc_syll_pos, "nuc_syll_pos") X(Short, just_after, "pos_just_after")  \
@@ -145,8 +145,8 @@ bool init_word_vars(rvm::Rule& r, const WordVarsUses& u) {
   copyvar(in, u.cur_voice.cell(in), u.next_voice.cell(in));
   voice_after(u.word_end);
   // 4.
-  u.cur_stretch_fac.set(r, u.cur_stretch.get(r));
-  u.next_stretch_fac.set(r, u.next_stretch.get(r));
+  u.cur_stretch_fac.set(r, rvm::Real(u.cur_stretch.get(r)));
+  u.next_stretch_fac.set(r, rvm::Real(u.next_stretch.get(r)));
   // 5.
   if (!r.call(u.word_ptrs)) return false;
   // 6. the word's stress; a fully accented word right after the nucleus

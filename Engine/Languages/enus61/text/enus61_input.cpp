@@ -401,33 +401,37 @@ bool increment_output_file_number(rvm::Rule& r, const OutputNumberUses& u) {
   X(Ptr, span_mark, "span_mark") X(Short, pending, "token_pending") X(Short, pause_only, "pause_only")              \
   X(Short, counted, "counted_chars") X(Short, complete, "sentence_complete") X(Token, word, "word_template")        \
   X(Token, word_start, "word_start_template") X(Rule, phrase_vars, "reset_phrase_vars")                             \
-  X(Rule, output_number, "increment_output_file_number") X(Ptr, input_end, "input_end")                            \
-  X(Ptr, block_end, "block_end_ptr") X(Ptr, nuc_syll_end, "nuc_syll_end_ptr") X(Ptr, time_ref_ptr, "time_ref_ptr") \
-  X(Short, hiatus, "vowel_hiatus_carry") X(Real, prev_time_ref, "prev_time_ref") X(Real, seg_start, "seg_start_time") \
-  X(Real, time_ref, "time_ref") X(Real, trans_end, "seg_trans_end_time") X(Real, syll_start, "syll_start_time")     \
-  X(Real, syll_end, "syll_end_time") X(Real, last_f0, "last_f0_time") X(Real, range_tail, "range_tail")
+  X(Rule, output_number, "increment_output_file_number") X(Ptr, nuc_syll_end, "nuc_syll_end_ptr")                 \
+  X(Ptr, time_ref_ptr, "time_ref_ptr") X(Ptr, sentence_final, "sentence_final_ptr") X(Ptr, phrase_ptr, "phrase_ptr") \
+  X(Real, prev_time_ref, "prev_time_ref") X(Real, seg_start_time, "seg_start_time") X(Real, time_ref, "time_ref")  \
+  X(Real, trans_end_time, "seg_trans_end_time") X(Real, syll_start_time, "syll_start_time")                       \
+  X(Real, syll_end_time, "syll_end_time") X(Real, last_f0_time, "last_f0_time") X(Real, range_tail, "range_tail")   \
+  X(Short, hiatus, "vowel_hiatus_carry") X(Ptr, input_end, "input_end") X(Ptr, block_end, "block_end_ptr")
 RVM_USES(ResetSentUses, RESET_SENT_USES);
 
 bool reset_sent_vars(rvm::Rule& r, const ResetSentUses& u) {
   void* in = r.instance();
   clear_fence(r);
   u.origin.set(r, u.chart_start.get(r));
-  u.block_end.set(r, u.input_end.get(r));
-  u.nuc_syll_end.set(r, uint32_t{0});
   u.sentence_start.set(r, u.chart_start.get(r));
   u.count_mark.set(r, u.chart_start.get(r));
   u.sentence_end.set(r, uint32_t{0});
-  for (const auto* g : {&u.pending, &u.pause_only, &u.counted, &u.complete, &u.hiatus}) g->set(r, int16_t{0});
+  for (const auto* g : {&u.pending, &u.pause_only, &u.counted, &u.complete}) g->set(r, int16_t{0});
   u.cut.set(r, u.chart_start.get(r));
   const rvm_stream_decl* d = rvm::stream_decl(u.word.stream);
   std::memcpy(static_cast<unsigned char*>(u.word.cell(in)) + 4, static_cast<unsigned char*>(u.word_start.cell(in)) + 4,
               static_cast<std::size_t>(d->data_length));
-  // The speech stage's clock starts again with each sentence: a time or a
-  // mark kept from the sentence before points into a chart that is gone.
+  // The speech and acoustic stages start the sentence's time axis at 0,
+  // with nothing pending from the sentence before; synthesis keeps going
+  // between the ranges it is handed (the range tail).
+  for (const auto* p : {&u.nuc_syll_end, &u.sentence_final, &u.phrase_ptr}) p->set(r, uint32_t{0});
   u.time_ref_ptr.set(r, u.chart_start.get(r));
-  for (const auto* g : {&u.prev_time_ref, &u.seg_start, &u.time_ref, &u.trans_end, &u.syll_start, &u.syll_end, &u.last_f0})
-    g->set(r, rvm::Real(0));
+  u.block_end.set(r, u.input_end.get(r));
+  for (const auto* t : {&u.prev_time_ref, &u.seg_start_time, &u.time_ref, &u.trans_end_time, &u.syll_start_time,
+                        &u.syll_end_time, &u.last_f0_time})
+    t->set(r, rvm::Real());
   u.range_tail.set(r, rvm::Real(10000));
+  u.hiatus.set(r, int16_t{0});
   u.span_mark.set(r, u.origin.get(r));
   r.call(u.phrase_vars);
   r.call(u.output_number);

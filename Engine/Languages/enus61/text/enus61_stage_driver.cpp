@@ -66,16 +66,25 @@ RVM_USES(ApplyRulesUses, APPLY_RULES_USES);
 bool apply_rules(rvm::Rule& r, const ApplyRulesUses& u) {
   clear_fence(r);
   r.call(u.symbolic);
-  // tm_word: the position one word token right of the chart's start.
-  if (r.scan(u.rvm_start, u.word, rvm::rightwards, rvm::unfenced) && r.keep_scan(u.tm_word)) {
+  // tm_word: the position right before the first word token from the
+  // chart's start (over the marks in between), so that the word's start
+  // is its own token's start: the speech stage compares it with the
+  // sentence's and the phrase's starts.
+  if (r.scan(u.rvm_start, u.word, rvm::rightwards, rvm::unfenced)) {
+    vscanadvUptoToken(r.instance());
+    r.keep_scan(u.tm_word);
     for (;;) {
       if (!(r.scan(u.tm_word, u.word, rvm::rightwards, rvm::unfenced) && r.token_next(u.word))) break;
+      vscanadvUptoToken(r.instance());
       r.over_token();
       r.keep_scan(u.tm_word_end);
       r.call(u.text_module);
       if (u.environment.get(r) != u.no_speech.get(r)) r.call(u.speech);
-      // On to the next word position.
-      u.tm_word.set(r, u.tm_word_end.get(r));
+      // On to the next word position: over the word and up to the next
+      // word token.
+      if (!(r.scan(u.tm_word_end, u.word, rvm::rightwards, rvm::unfenced) && r.token_next(u.word))) break;
+      vscanadvUptoToken(r.instance());
+      r.keep_scan(u.tm_word);
     }
   }
   r.call(u.printouts);

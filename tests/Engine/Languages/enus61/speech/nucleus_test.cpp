@@ -229,7 +229,7 @@ TEST_F(Nucleus, FocusStretchesOnlyTheAccentedSyllableOfAFocusedWord) {
 TEST_F(Nucleus, TheStartingDurationThenTheLengtheningThenTheAdjustmentsThenTheSegment) {
   const Marks m = word({"b"}, {"a"}, {"d"}, {"t"});
   set("word_stress", 0);
-  set("cur_stretch_fac", 100);
+  set_real("cur_stretch_fac", rvm::Real(100));
   set_ptr("ac_nuc_start_ptr", m.nucleus.front());
   set_ptr("ac_nuc_end_ptr", m.nucleus.back());
   set_nucdur(rvm::Real(1));
@@ -264,7 +264,7 @@ TEST_F(Nucleus, TheDistributionFitsTheAcousticNucleusToTheDuration) {
     set_ptr("nuc_end_ptr", m[2]);
     set_ptr("ac_nuc_start_ptr", m[1]);
     set_ptr("ac_nuc_end_ptr", c.transition >= 0 ? m[3] : m[2]);
-    set("cur_stretch_fac", c.stretch);
+    set_real("cur_stretch_fac", rvm::Real(c.stretch));
     set("word_stress_level", c.level);
     set("accent_syll_pos", 2);
     set("trans_min_dur", 1);

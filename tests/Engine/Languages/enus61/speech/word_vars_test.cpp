@@ -116,7 +116,7 @@ TEST_F(Words, AWordsFlagsStressAndSyllables) {
   EXPECT_EQ(get("word_stress_level"), 3);
   EXPECT_EQ(get("word_stress"), 3);
   EXPECT_EQ(get("word_nsylls"), 2);
-  EXPECT_EQ(get("cur_stretch_fac"), 120) << "the voice the sentence's first word brings";
+  EXPECT_EQ(real("cur_stretch_fac"), rvm::Real(120)) << "the voice the sentence's first word brings";
   EXPECT_EQ(ptr("phrase_start_ptr"), first.front());
   EXPECT_EQ(ptr("phrase_end_ptr"), first.back());
   EXPECT_EQ(get("syll_num_in_phrase"), 0);
@@ -131,7 +131,7 @@ TEST_F(Words, AWordsFlagsStressAndSyllables) {
   EXPECT_EQ(get("sent_initial_word"), 0);
   EXPECT_EQ(get("phr_initial_word"), 1);
   EXPECT_EQ(get("pause_after_word"), 0);
-  EXPECT_EQ(get("cur_stretch_fac"), 120);
+  EXPECT_EQ(real("cur_stretch_fac"), rvm::Real(120));
   EXPECT_EQ(get("word_stress_level"), 3);
   EXPECT_EQ(get("word_stress"), 0);
   EXPECT_EQ(get("word_nsylls"), 1);
