@@ -23,6 +23,7 @@ trap 'rm -rf "$work"' EXIT
 
 # Runs the tool under callgrind; prints "instructions samples renderer".
 count() {
+  trap - EXIT  # a subshell: the work folder belongs to the script
   local out="$work/cg.out" log="$work/log"
   valgrind --tool=callgrind --callgrind-out-file="$out" "$tool" "$@" >"$log" 2>&1 ||
     { cat "$log" >&2; exit 1; }
@@ -30,7 +31,7 @@ count() {
   total=$(awk '/^(summary|totals):/ { print $2; exit }' "$out")
   samples=$(awk '/^run 1:/ { print $3; exit }' "$log")
   render=$(callgrind_annotate --inclusive=yes "$out" 2>/dev/null |
-    awk '/kavro_session_render_frames/ { gsub(",", "", $1); print $1; exit }')
+    awk '/kavro_session_render_frames/ && !done { gsub(",", "", $1); print $1; done = 1 }')
   echo "$total ${samples:-0} ${render:-0}"
 }
 
