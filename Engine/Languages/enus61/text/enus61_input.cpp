@@ -301,9 +301,11 @@ bool potential_sent_end(rvm::Rule& r, const SentEndUses& u, rvm::PtrVar p) {
   if (a_before && r.scan(p, u.inp, rvm::rightwards, rvm::unfenced) && r.text(u.b)) return false;
   // Leftwards: trailing characters (as many as there are), then a final one.
   if (!r.scan(p, u.inp, rvm::leftwards, rvm::unfenced)) return false;
+  // One cell for the walk: each step only moves it (a cell taken per step
+  // ran out of the rule's cells at the second trailing character).
+  const rvm::PtrVar here = r.ptr_local();
   for (int guard = 0; guard < 200000; ++guard) {
     bool final_char = false;
-    const rvm::PtrVar here = r.ptr_local();
     r.keep_scan(here);
     for (int k = 1; k <= 5 && !final_char; ++k)
       final_char = r.scan(here, u.inp, rvm::leftwards, rvm::unfenced) && r.text(u.final_chars[k]);

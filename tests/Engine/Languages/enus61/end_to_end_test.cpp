@@ -248,4 +248,16 @@ TEST(UsEnglishEndToEnd, TheFirstHarvardListIsTenSentencesApart) {
   }
 }
 
+// Texts that once stopped the engine, each spoken whole: an empty pair of
+// quotes before the sentence's end (the sentence-end test walked over
+// trailing characters taking a new cell per step, and aborted at the
+// second).
+TEST(UsEnglishEndToEnd, TextsThatOnceStoppedTheEngineAreSpoken) {
+  for (const char* text : {"The box \"\" was thrown.", "Installing \"\xE2\x80\x9D\" Avoiding coddled."}) {
+    SCOPED_TRACE(text);
+    const Audio a = speak(1, text, 11025);
+    expect_speech(a);
+  }
+}
+
 }  // namespace
