@@ -5,6 +5,7 @@
 #                       0xFFFFFFFF), or bare samples
 #   -DRATE=hz           the sample rate the WAV header must hold
 #   -DSAMPLES=n         how many samples there must be
+#   -DAT_LEAST=n        how many samples there must be at least
 #   -DFIRST=a;b         the values of the first samples
 file(REMOVE ${FILE})
 execute_process(COMMAND sh -c "${COMMAND}" RESULT_VARIABLE code ERROR_VARIABLE err)
@@ -60,6 +61,9 @@ if(samples EQUAL 0)
 endif()
 if(NOT SAMPLES STREQUAL "" AND NOT samples EQUAL SAMPLES)
   message(FATAL_ERROR "${samples} samples, not ${SAMPLES}")
+endif()
+if(NOT AT_LEAST STREQUAL "" AND samples LESS AT_LEAST)
+  message(FATAL_ERROR "${samples} samples, fewer than ${AT_LEAST}")
 endif()
 set(at ${data_at})
 foreach(want IN LISTS FIRST)

@@ -61,11 +61,12 @@ class Segment {
   void apply(const Changes& c) const {
     for (int i = 0; i < c.count; ++i) set(Target(c.at[i].target), changed(get(Target(c.at[i].target)), c.at[i]));
   }
-  // The first row whose condition holds applies its changes; true when one did.
+  // The first row whose condition holds applies its changes (a row without
+  // changes only stops the search); true when one held.
   bool first(std::span<const rvm::Row<const Changes*>> rows) const {
     for (const auto& row : rows)
       if (row.when(r_, self())) {
-        apply(*row.value);
+        if (row.value != nullptr) apply(*row.value);
         return true;
       }
     return false;

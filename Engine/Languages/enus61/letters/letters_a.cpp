@@ -84,7 +84,7 @@ bool a_rules(rvm::Rule& r, const AUses& u) {
     // 16. war, swar-, quar- after the phone N and consonants.
     if (l.next() && text(19)) {
       bool prior = r.scan(u.letter_start, u.phone, rvm::leftwards, rvm::unfenced) && r.text(u.P[PN]);
-      while (prior && r.token_next(u.phone) && r.is(u.phone_con)) r.over_token();
+      while (prior && r.token_next(u.phone) && r.is(u.phone_con)) prior = r.over_token();
       if (prior && l.starts() && put(PD)) return true;
     }
     // 17.-18. qua-.
@@ -136,7 +136,7 @@ bool a_rules(rvm::Rule& r, const AUses& u) {
     {
       bool prior = r.scan(u.letter_start, u.phone, rvm::leftwards, rvm::unfenced) &&
                    (r.text(u.P[PN]) || (r.scan(u.letter_start, u.phone, rvm::leftwards, rvm::unfenced) && r.text(u.P[PA])));
-      while (prior && r.token_next(u.phone) && r.is(u.phone_con)) r.over_token();
+      while (prior && r.token_next(u.phone) && r.is(u.phone_con)) prior = r.over_token();
       if (prior && l.starts()) {
         bool listed = false;
         for (int n : {45, 46, 47, 48, 49, 50, 51})

@@ -112,7 +112,9 @@ bool i_rules(rvm::Rule& r, const IUses& u) {
     // Only letters that are not vowels before the i; K and a right context.
     auto no_vowel_before = [&] {
       if (!l.left(rvm::Fencing::fenced)) return false;
-      while (other_than(u.vow)) r.over_token();
+      // A step the fence refuses ends the walk where it stands.
+      while (other_than(u.vow))
+        if (!r.over_token()) break;
       return l.at_start();
     };
     if (no_vowel_before()) {

@@ -94,6 +94,8 @@ struct Spelling {
     return rvm::is_token(t) && literal.count == 1 && field(t, u.name) == literal.data()[0];
   }
   bool vowel(uint32_t t) const { return rvm::is_token(t) && field(t, u.letter_type) == u.vowel.value; }
+  // No character (the stretch's edge) is neither a vowel nor a consonant.
+  bool consonant(uint32_t t) const { return rvm::is_token(t) && field(t, u.letter_type) == u.consonant.value; }
   // The mark is a boundary of a stream of the fence.
   bool fence_at(uint32_t mark) const {
     for (int i = 0; i < u.fence.count; ++i) {
@@ -158,11 +160,11 @@ bool estimate_eng_nsylls(rvm::Rule& r, const SpellingUses& u, rvm::ShortVar n, r
       ++count;
       go_on = rvm::tok_right(next);
     };
-    if (s.field(ch, u.letter_type) == u.consonant.value) {
+    if (s.consonant(ch)) {
     } else if (s.vowel(ch)) {
       if (s.is(ch, e)) {
         const bool earlier_vowel = s.vowel_before(ch);
-        if (s.is(prev, l) && s.field(s.before(prev), u.letter_type) == u.consonant.value &&
+        if (s.is(prev, l) && s.consonant(s.before(prev)) &&
             (s.ends_after(ch) || s.ends_after_one_of(ch, s_, d))) {
           ++count;  // -le, -les, -led
         } else if (s.ends_after(ch) && earlier_vowel) {

@@ -301,9 +301,11 @@ bool potential_sent_end(rvm::Rule& r, const SentEndUses& u, rvm::PtrVar p) {
   if (a_before && r.scan(p, u.inp, rvm::rightwards, rvm::unfenced) && r.text(u.b)) return false;
   // Leftwards: trailing characters (as many as there are), then a final one.
   if (!r.scan(p, u.inp, rvm::leftwards, rvm::unfenced)) return false;
+  // One cell for the walk: each step only moves it (a cell taken per step
+  // ran out of the rule's cells at the second trailing character).
+  const rvm::PtrVar here = r.ptr_local();
   for (int guard = 0; guard < 200000; ++guard) {
     bool final_char = false;
-    const rvm::PtrVar here = r.ptr_local();
     r.keep_scan(here);
     for (int k = 1; k <= 5 && !final_char; ++k)
       final_char = r.scan(here, u.inp, rvm::leftwards, rvm::unfenced) && r.text(u.final_chars[k]);
@@ -406,7 +408,7 @@ bool increment_output_file_number(rvm::Rule& r, const OutputNumberUses& u) {
   X(Real, prev_time_ref, "prev_time_ref") X(Real, seg_start_time, "seg_start_time") X(Real, time_ref, "time_ref")  \
   X(Real, trans_end_time, "seg_trans_end_time") X(Real, syll_start_time, "syll_start_time")                       \
   X(Real, syll_end_time, "syll_end_time") X(Real, last_f0_time, "last_f0_time") X(Real, range_tail, "range_tail")   \
-  X(Short, hiatus, "vowel_hiatus_carry")
+  X(Short, hiatus, "vowel_hiatus_carry") X(Ptr, input_end, "input_end") X(Ptr, block_end, "block_end_ptr")
 RVM_USES(ResetSentUses, RESET_SENT_USES);
 
 bool reset_sent_vars(rvm::Rule& r, const ResetSentUses& u) {
@@ -426,6 +428,7 @@ bool reset_sent_vars(rvm::Rule& r, const ResetSentUses& u) {
   // between the ranges it is handed (the range tail).
   for (const auto* p : {&u.nuc_syll_end, &u.sentence_final, &u.phrase_ptr}) p->set(r, uint32_t{0});
   u.time_ref_ptr.set(r, u.chart_start.get(r));
+  u.block_end.set(r, u.input_end.get(r));
   for (const auto* t : {&u.prev_time_ref, &u.seg_start_time, &u.time_ref, &u.trans_end_time, &u.syll_start_time,
                         &u.syll_end_time, &u.last_f0_time})
     t->set(r, rvm::Real());

@@ -131,3 +131,16 @@ TEST_F(Wordsin, EveryWordsPhonesAreInsertedOnceWhileTheWindowsLookAhead) {
 }
 
 }  // namespace
+
+namespace {
+
+// Words whose letters made a walk of the letter rules stand still at a fence
+// (the walk stepped over nothing and tried again, for ever): the sentence
+// must come to its printout.
+TEST_F(Wordsin, LetterWalksThatMeetAFenceEnd) {
+  sentence("hieroglyph friendships.");
+  const std::string spr = printout();
+  EXPECT_NE(spr.find("`[.0fri.1End"), std::string::npos) << spr;
+}
+
+}  // namespace

@@ -111,6 +111,10 @@ TEST_F(PlaceLoci, HighPalatalGlide) {
           {"t *y t", 0, {300, 300, 2155, 2155, 2900, 2800, 3250, 3700}},
           {"y *y t", 0, {300, 300, -2, 2050, -2, 2800, 3250, 3700}},
           {"w *y p", 0, {300, 300, 1825, 1825, 2700, -2, 3250, 3700}},
+          // An l or a velar after it has no changes of its own (the l then
+          // merges F2 and F3 into the start like a vowel).
+          {"t *y k", 0, {300, 300, 2155, 2155, 2900, 2800, 3250, 3700}},
+          {"t *y l", 0, {300, 300, 2155, -1, 2850, -1, 3250, 3700}},
           // Unstressed before a consonant the ends are unset.
           {"t *y t", 1, {300, 300, 2260, -1, 2900, -1, 3250, 3700}},
           {"x *y l", 1, {400, 400, 1700, -1, 2400, -1, 3250, 3700}},

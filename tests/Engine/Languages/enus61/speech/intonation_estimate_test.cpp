@@ -86,6 +86,8 @@ TEST_F(Estimate, AWordWithoutPhonesIsCountedFromItsSpelling) {
       {"hmm", 0},    {"strength", 1}, {"make", 1},  {"makes", 1}, {"table", 2},  {"tables", 2}, {"buses", 2},
       {"wanted", 2}, {"jumped", 1},   {"tied", 1},  {"boat", 1},  {"see", 1},    {"via", 2},    {"happy", 2},
       {"cause", 1},  {"people", 2},   {"poet", 1},
+      // An l that starts the stretch has no letter before it to test.
+      {"lemons", 2}, {"led", 1},      {"les", 1},
   };
   for (const Case& c : cases) {
     fresh();

@@ -291,3 +291,25 @@ TEST_F(SentenceLoop, CompleteSentencesOnlyLeavesATextWithoutAnEndPending) {
 }
 
 }  // namespace
+
+namespace {
+
+// The speech stage's clock and marks start again with each sentence: kept
+// from the sentence before they point into a chart that has been cleared.
+TEST_F(Input, TheSentenceResetStartsTheSpeechStagesClockAgain) {
+  const char* reals[] = {"prev_time_ref", "seg_start_time", "time_ref", "seg_trans_end_time",
+                         "syll_start_time", "syll_end_time", "last_f0_time", "range_tail"};
+  for (const char* g : reals) rvm::set_int(in_, handle(g), 123 * 10000);
+  set_ptr("time_ref_ptr", 0x7777);
+  set_ptr("nuc_syll_end_ptr", 0x7777);
+  set_ptr("block_end_ptr", 0x7777);
+  set_global("vowel_hiatus_carry", 1);
+  run("reset_sent_vars");
+  for (const char* g : reals) EXPECT_EQ(word(g), std::string(g) == "range_tail" ? 10000 * 10000 : 0) << g;
+  EXPECT_EQ(ptr("time_ref_ptr"), ptr("chart_start"));
+  EXPECT_EQ(ptr("nuc_syll_end_ptr"), 0u);
+  EXPECT_EQ(ptr("block_end_ptr"), ptr("input_end"));
+  EXPECT_EQ(global("vowel_hiatus_carry"), 0);
+}
+
+}  // namespace

@@ -1,0 +1,263 @@
+// US English spoken through the engine library's public header, as an
+// application speaks it: the audio the rules make at every output rate,
+// with every preset, at two speeds, and for the first list of the Harvard
+// sentences. The checks are on the audio alone: its length for the text,
+// its pitch, clipping and the pauses between sentences.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Shared/Bridge/pv_bridge.h"
+
+namespace {
+
+constexpr int32_t kUsEnglish = 0x10000;
+
+struct Audio {
+  int32_t rate = 0;
+  std::vector<int16_t> samples;
+  double seconds() const { return static_cast<double>(samples.size()) / rate; }
+};
+
+int32_t collect(const int16_t* samples, int32_t count, void* user) {
+  auto* audio = static_cast<Audio*>(user);
+  audio->samples.insert(audio->samples.end(), samples, samples + count);
+  return 0;
+}
+
+// Speaks text with a preset of US English; fails the test when the engine
+// reports an error.
+Audio speak(int32_t preset, const std::string& text, int32_t rate, double speed = 1.0) {
+  Audio audio;
+  audio.rate = rate;
+  pv_voice* voice = pv_voice_open_lang(preset, kUsEnglish);
+  EXPECT_NE(voice, nullptr);
+  if (voice == nullptr) return audio;
+  pv_request request{};
+  EXPECT_EQ(pv_voice_preset_params(voice, &request.voice), 0);
+  request.prosody = {speed, 0, 1, 1};
+  request.sample_rate = rate;
+  EXPECT_EQ(pv_voice_speak(voice, text.c_str(), &request, collect, &audio), 0);
+  int32_t status = 1, detail = 1;
+  pv_voice_engine_error(voice, &status, &detail);
+  EXPECT_EQ(status, 0) << "detail " << detail;
+  pv_voice_close(voice);
+  return audio;
+}
+
+pv_voice_params preset_params(int32_t preset) {
+  pv_voice_params params{};
+  pv_voice* voice = pv_voice_open_lang(preset, kUsEnglish);
+  EXPECT_NE(voice, nullptr);
+  if (voice != nullptr) {
+    EXPECT_EQ(pv_voice_preset_params(voice, &params), 0);
+    pv_voice_close(voice);
+  }
+  return params;
+}
+
+// The longest run of samples at full scale.
+size_t longest_clipped_run(const Audio& a) {
+  size_t run = 0, longest = 0;
+  for (int16_t s : a.samples) {
+    run = (s >= 32767 || s <= -32767) ? run + 1 : 0;
+    longest = std::max(longest, run);
+  }
+  return longest;
+}
+
+// Peak level of each 10 ms of the audio.
+std::vector<int> peaks_per_10ms(const Audio& a) {
+  const size_t hop = static_cast<size_t>(a.rate / 100);
+  std::vector<int> peaks;
+  for (size_t at = 0; at < a.samples.size(); at += hop) {
+    int peak = 0;
+    for (size_t i = at; i < std::min(a.samples.size(), at + hop); ++i) peak = std::max(peak, std::abs(int{a.samples[i]}));
+    peaks.push_back(peak);
+  }
+  return peaks;
+}
+
+constexpr int kSilent = 64;   // peak below which 10 ms count as silence
+constexpr int kLoud = 1000;   // peak above which 10 ms count as sounding
+
+double sounding_share(const Audio& a) {
+  const std::vector<int> peaks = peaks_per_10ms(a);
+  const auto loud = std::count_if(peaks.begin(), peaks.end(), [](int p) { return p > kLoud; });
+  return peaks.empty() ? 0.0 : static_cast<double>(loud) / static_cast<double>(peaks.size());
+}
+
+// The stretches of sound (in seconds) between silences of at least gap_ms;
+// silence at the start and the end is dropped.
+std::vector<double> stretches(const Audio& a, int gap_ms) {
+  const std::vector<int> peaks = peaks_per_10ms(a);
+  std::vector<double> out;
+  int start = -1, last_sound = -1, quiet = 0;
+  for (int i = 0; i < static_cast<int>(peaks.size()); ++i) {
+    if (peaks[i] >= kSilent) {
+      if (start < 0) start = i;
+      last_sound = i;
+      quiet = 0;
+    } else if (start >= 0 && ++quiet * 10 >= gap_ms) {
+      out.push_back((last_sound + 1 - start) / 100.0);
+      start = -1;
+    }
+  }
+  if (start >= 0) out.push_back((last_sound + 1 - start) / 100.0);
+  return out;
+}
+
+// Median pitch of the voiced stretches: in each 30 ms window loud enough,
+// the shortest lag (60-500 Hz) whose normalised autocorrelation comes
+// within 10% of the window's best, so that a multiple of the period does
+// not halve the estimate.
+double median_pitch(const Audio& a) {
+  const int window = a.rate * 30 / 1000;
+  const int hop = a.rate / 100;
+  const int lo = a.rate / 500, hi = a.rate / 60;
+  std::vector<double> found;
+  std::vector<double> nac(static_cast<size_t>(hi + 1));
+  for (int at = 0; at + window + hi < static_cast<int>(a.samples.size()); at += hop) {
+    const int16_t* x = a.samples.data() + at;
+    double energy = 0;
+    for (int i = 0; i < window; ++i) energy += static_cast<double>(x[i]) * x[i];
+    if (energy / window < 1500.0 * 1500.0) continue;
+    double best = 0;
+    for (int lag = lo; lag <= hi; ++lag) {
+      double c = 0, e2 = 0;
+      for (int i = 0; i < window; ++i) {
+        c += static_cast<double>(x[i]) * x[i + lag];
+        e2 += static_cast<double>(x[i + lag]) * x[i + lag];
+      }
+      nac[lag] = c / std::sqrt(energy * e2 + 1);
+      best = std::max(best, nac[lag]);
+    }
+    if (best < 0.6) continue;
+    for (int lag = lo; lag <= hi; ++lag) {
+      if (nac[lag] >= 0.9 * best) {
+        found.push_back(static_cast<double>(a.rate) / lag);
+        break;
+      }
+    }
+  }
+  if (found.empty()) return 0;
+  std::nth_element(found.begin(), found.begin() + found.size() / 2, found.end());
+  return found[found.size() / 2];
+}
+
+// Plain speech: sound for much of it, no clipping.
+void expect_speech(const Audio& a) {
+  ASSERT_FALSE(a.samples.empty());
+  EXPECT_GT(sounding_share(a), 0.25);
+  EXPECT_LT(longest_clipped_run(a), 3u);
+}
+
+TEST(UsEnglishEndToEnd, HelloWorldAtEveryRateLastsAsLongAndKeepsItsPitch) {
+  const Audio reference = speak(1, "Hello world.", 22050);
+  expect_speech(reference);
+  // Two words and the pause after a sentence.
+  EXPECT_GT(reference.seconds(), 0.8);
+  EXPECT_LT(reference.seconds(), 3.0);
+  const double pitch = median_pitch(reference);
+  const pv_voice_params tovin = preset_params(1);
+  EXPECT_NEAR(pitch, pv_pitch_hz(tovin.pitch_baseline), 0.25 * pv_pitch_hz(tovin.pitch_baseline));
+  for (int32_t rate : {8000, 11025, 16000, 32000, 44100, 48000}) {
+    SCOPED_TRACE(rate);
+    const Audio a = speak(1, "Hello world.", rate);
+    expect_speech(a);
+    EXPECT_NEAR(a.seconds(), reference.seconds(), 0.01 * reference.seconds());
+    EXPECT_NEAR(median_pitch(a), pitch, 0.1 * pitch);
+  }
+}
+
+TEST(UsEnglishEndToEnd, EveryPresetSpeaksInItsOwnVoice) {
+  struct Spoken {
+    pv_voice_params params;
+    Audio audio;
+    double pitch;
+  };
+  std::vector<Spoken> voices;
+  for (int32_t preset = 1; preset <= 8; ++preset) {
+    SCOPED_TRACE(preset);
+    Spoken s{preset_params(preset), speak(preset, "Hello world.", 11025), 0};
+    expect_speech(s.audio);
+    s.pitch = median_pitch(s.audio);
+    const double baseline = pv_pitch_hz(s.params.pitch_baseline);
+    EXPECT_GT(s.pitch, 0.6 * baseline);
+    EXPECT_LT(s.pitch, 1.7 * baseline);
+    voices.push_back(s);
+  }
+  for (size_t i = 0; i < voices.size(); ++i) {
+    for (size_t j = 0; j < voices.size(); ++j) {
+      if (i == j) continue;
+      SCOPED_TRACE(testing::Message() << "presets " << i + 1 << " and " << j + 1);
+      const Spoken &a = voices[i], &b = voices[j];
+      EXPECT_NE(a.audio.samples, b.audio.samples);
+      // A voice pitched clearly higher sounds higher; a faster one is shorter.
+      if (a.params.pitch_baseline >= b.params.pitch_baseline + 10) {
+        EXPECT_GT(a.pitch, b.pitch);
+      }
+      if (a.params.speed > b.params.speed) {
+        EXPECT_LT(a.audio.seconds(), 0.9 * b.audio.seconds());
+      }
+    }
+  }
+}
+
+TEST(UsEnglishEndToEnd, TheSpeedFactorShortensTheSpeech) {
+  const std::string text = "The birch canoe slid on the smooth planks.";
+  const Audio normal = speak(1, text, 11025);
+  const Audio fast = speak(1, text, 11025, 2.0);
+  const Audio slow = speak(1, text, 11025, 0.6);
+  expect_speech(fast);
+  expect_speech(slow);
+  EXPECT_LT(fast.seconds(), 0.8 * normal.seconds());
+  EXPECT_GT(slow.seconds(), 1.2 * normal.seconds());
+}
+
+TEST(UsEnglishEndToEnd, TheFirstHarvardListIsTenSentencesApart) {
+  std::ifstream in(PV_HARVARD_FILE);
+  ASSERT_TRUE(in);
+  std::string text, line;
+  size_t letters = 0;
+  int sentences = 0;
+  while (std::getline(in, line)) {
+    text += (text.empty() ? "" : " ") + line;
+    letters += static_cast<size_t>(std::count_if(line.begin(), line.end(), [](unsigned char c) { return std::isalpha(c); }));
+    ++sentences;
+  }
+  ASSERT_EQ(sentences, 10);
+  const Audio a = speak(1, text, 11025);
+  expect_speech(a);
+  // About ten letters a second in plain reading, with the pauses.
+  EXPECT_GT(a.seconds() / static_cast<double>(letters), 0.04);
+  EXPECT_LT(a.seconds() / static_cast<double>(letters), 0.15);
+  // Each sentence is a stretch of sound of its own: the pauses between
+  // sentences are far longer than any within one.
+  const std::vector<double> spoken = stretches(a, 300);
+  ASSERT_EQ(spoken.size(), 10u);
+  for (double seconds : spoken) {
+    EXPECT_GT(seconds, 1.0);
+    EXPECT_LT(seconds, 4.5);
+  }
+}
+
+// Texts that once stopped the engine, each spoken whole: an empty pair of
+// quotes before the sentence's end (the sentence-end test walked over
+// trailing characters taking a new cell per step, and aborted at the
+// second).
+TEST(UsEnglishEndToEnd, TextsThatOnceStoppedTheEngineAreSpoken) {
+  for (const char* text : {"The box \"\" was thrown.", "Installing \"\xE2\x80\x9D\" Avoiding coddled."}) {
+    SCOPED_TRACE(text);
+    const Audio a = speak(1, text, 11025);
+    expect_speech(a);
+  }
+}
+
+}  // namespace
