@@ -1274,3 +1274,204 @@ TEST_F(WordStage, AFrenchEndingMarksTheWordAsFrench) {
   EXPECT_EQ(run("final_one"), 0);
   EXPECT_EQ(stresses(), (std::vector<int32_t>{2, 0, 0, 1})) << phones();
 }
+
+// ---------------------------------------------------------------------------
+// Stress by word class.
+
+struct Word {
+  const char* letters;
+  const char* category = "undef";
+  const char* subcat = "non";
+};
+
+class ClassStress : public WordStage {
+ protected:
+  // Lays the words, the one at `target` with a root morph (its phones) and
+  // an optional suffix morph after it, and stresses it.
+  std::vector<int32_t> stress_in(const std::vector<Word>& words, std::size_t target, const char* phones,
+                                 const char* suffix = "", const char* suffix_phones = "", bool capital = false) {
+    fresh();
+    std::string text;
+    std::vector<std::pair<int, int>> spans;
+    for (const Word& w : words) {
+      if (!text.empty()) text += ' ';
+      spans.emplace_back(static_cast<int>(text.size()), static_cast<int>(text.size() + std::string(w.letters).size()));
+      text += w.letters;
+    }
+    insert_text(ptr("chart_start"), ptr("input_end"), (text + " ").c_str());
+    for (auto [a, b] : spans) insert_word(mark_after("inp", a), mark_after("inp", b));
+    // One intonation phrase over the words.
+    insert_short("inton_phr", mark_after("inp", 0), mark_after("inp", spans.back().second), 1);
+    const rvm_stream_decl& d = enus61::kStreamTable[stream("word")];
+    const int cat = rvm::field_number(enus61::manifest(), "word", "category");
+    const int sub = rvm::field_number(enus61::manifest(), "word", "subcat");
+    const std::vector<uint32_t> ws = tokens("word");
+    for (std::size_t k = 0; k < words.size(); ++k) {
+      rvm::tok_data(ws[k])[d.field_offsets[cat]] = static_cast<uint8_t>(value("word", "category", words[k].category));
+      rvm::tok_data(ws[k])[d.field_offsets[sub]] = static_cast<uint8_t>(value("word", "subcat", words[k].subcat));
+    }
+    const auto [a, b] = spans[target];
+    const int root_end = b - static_cast<int>(std::string(suffix).size());
+    insert("morph", mark_after("inp", a), mark_after("inp", root_end), {static_cast<uint8_t>(value("morph", "name", "root"))});
+    set_morph_field(0, "phonesAssigned", "no");
+    insert("phone", mark_after("inp", a), mark_after("inp", root_end), phone_values(phones));
+    if (*suffix != 0) {
+      insert("morph", mark_after("inp", root_end), mark_after("inp", b), {static_cast<uint8_t>(value("morph", "name", "suf"))});
+      insert("phone", mark_after("inp", root_end), mark_after("inp", b), phone_values(suffix_phones));
+    }
+    if (capital) {
+      const rvm_stream_decl& id = enus61::kStreamTable[stream("inp")];
+      const int lc = rvm::field_number(enus61::manifest(), "inp", "letcase");
+      const uint32_t first = tokens("inp").at(static_cast<std::size_t>(a));
+      rvm::tok_data(first)[id.field_offsets[lc]] = static_cast<uint8_t>(value("inp", "letcase", "upper"));
+      rvm::tok_data(tokens("inp").at(static_cast<std::size_t>(a + 1)))[id.field_offsets[lc]] =
+          static_cast<uint8_t>(value("inp", "letcase", "lower"));
+    }
+    set_ptr("sentence_start", mark_after("inp", 0));
+    set_ptr("current_word", mark_after("inp", a));
+    set_ptr("current_word_end", mark_after("inp", b));
+    set_ptr("curr_morph", mark_after("inp", a));
+    set_ptr("morph_end", mark_after("inp", root_end));
+    enus61::reset_reports(in_, false);
+    EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run_on_word("assign_eng_stress"), 0);
+    testing::internal::GetCapturedStderr();
+    return stresses();
+  }
+  std::vector<int32_t> stress_of(const char* letters, const char* category, const char* phones) {
+    return stress_in({{letters, category}}, 0, phones);
+  }
+};
+
+using Stresses = std::vector<int32_t>;
+
+TEST_F(ClassStress, TheNounAndTheVerbOfARootAreStressedApart) {
+  struct Case {
+    const char* letters;
+    const char* category;
+    const char* phones;
+    Stresses stress;
+  };
+  for (const Case& c : {
+           // The noun on the first syllable with a secondary second, the verb
+           // on the second.
+           Case{"object", "noun", "a b J E k t", {1, 2}}, Case{"object", "verb", "a b J E k t", {0, 1}},
+           // Undecided: the noun's pattern.
+           Case{"object", "undef", "a b J E k t", {1, 2}},
+           // The noun on the first syllable alone.
+           Case{"permit", "noun", "p R m I t", {1, 0}}, Case{"permit", "verb", "p R m I t", {0, 1}},
+           Case{"increase", "noun", "I n k r i s", {1, 2}}, Case{"increase", "verb", "I n k r i s", {0, 1}},
+           // The others with a secondary first syllable.
+           Case{"address", "noun", "A d r E s", {1, 2}}, Case{"address", "verb", "A d r E s", {2, 1}},
+           Case{"console", "verb", "k a n s o l", {2, 1}}, Case{"console", "noun", "k a n s o l", {1, 2}},
+           Case{"minute", "adj", "m Y n u t", {2, 1}}, Case{"minute", "noun", "m Y n u t", {1, 0}},
+           Case{"perfect", "verb", "p R f E k t", {0, 1}}, Case{"perfect", "adj", "p R f E k t", {1, 0}},
+           Case{"compact", "verb", "k a m p A k t", {1, 0}}, Case{"compact", "adj", "k a m p A k t", {2, 1}},
+           Case{"suspect", "verb", "s x s p E k t", {0, 1}}, Case{"suspect", "adj", "s x s p E k t", {1, 2}},
+           Case{"rebel", "noun", "r E b E l", {1, 2}}, Case{"rebel", "verb", "r E b E l", {0, 1}},
+           Case{"convict", "noun", "k a n v I k t", {1, 0}}, Case{"content", "noun", "k a n t E n t", {1, 2}},
+           Case{"content", "adj", "k a n t E n t", {0, 1}}, Case{"inverse", "adj", "I n v R s", {1, 2}},
+           Case{"detail", "noun", "d i t e l", {1, 2}}, Case{"detail", "verb", "d i t e l", {2, 1}},
+           // The -ate words: the verb with a secondary -ate, the noun on its
+           // first syllable alone.
+           Case{"estimate", "verb", "E s t x m e t", {1, 0, 2}}, Case{"estimate", "noun", "E s t x m e t", {1, 0, 0}},
+           Case{"attribute", "noun", "A t r I b y u t", {1, 0, 2}},
+           Case{"attribute", "verb", "A t r I b y u t", {0, 1, 0}},
+           Case{"document", "verb", "d a k y x m E n t", {1, 0, 2}},
+           Case{"document", "noun", "d a k y x m E n t", {1, 0, 0}}}) {
+    SCOPED_TRACE(std::string(c.letters) + " / " + c.category);
+    EXPECT_EQ(stress_of(c.letters, c.category, c.phones), c.stress) << phones();
+  }
+}
+
+TEST_F(ClassStress, AnAdjectiveInAteIsReducedAndTheVerbKeepsItsVowel) {
+  struct Case {
+    const char* letters;
+    const char* category;
+    const char* phones;
+    Stresses stress;
+    const char* after;
+  };
+  for (const Case& c : {
+           Case{"appropriate", "adj", "x p r o p r i e t", {0, 1, 0, 0}, "x | p r o | p r i | x t"},
+           Case{"appropriate", "verb", "x p r o p r i e t", {0, 1, 0, 2}, "x | p r o | p r i | e t"},
+           // The noun too where the root begins so (ad-, as-, de-, du-, g-);
+           // another root of the set keeps -ate as the verb's.
+           Case{"advocate", "noun", "A d v x k e t", {1, 0, 0}, "A d | v x | k x t"},
+           Case{"advocate", "verb", "A d v x k e t", {1, 0, 2}, "A d | v x | k e t"},
+           Case{"separate", "adj", "s E p x r e t", {1, 0, 0}, "s E | p x | r x t"},
+           Case{"separate", "verb", "s E p x r e t", {1, 0, 2}, "s E | p x | r e t"}}) {
+    SCOPED_TRACE(std::string(c.letters) + " / " + c.category);
+    EXPECT_EQ(stress_of(c.letters, c.category, c.phones), c.stress);
+    EXPECT_EQ(phones(), c.after);
+  }
+}
+
+TEST_F(ClassStress, TheNounOfAbuseAndTheAdjectiveOfDiffuseEndVoiceless) {
+  struct Case {
+    const char* letters;
+    const char* category;
+    const char* phones;
+    Stresses stress;
+    const char* after;
+  };
+  for (const Case& c : {Case{"abuse", "noun", "x b y u z", {0, 1}, "x | b y u s"},
+                        Case{"abuse", "verb", "x b y u z", {0, 1}, "x | b y u z"},
+                        Case{"refuse", "noun", "r I f y u z", {1, 2}, "r I | f y u s"},
+                        Case{"refuse", "verb", "r I f y u z", {0, 1}, "r I | f y u z"},
+                        Case{"diffuse", "adj", "d I f y u z", {0, 1}, "d I | f y u s"},
+                        Case{"diffuse", "verb", "d I f y u s", {0, 1}, "d I | f y u z"}}) {
+    SCOPED_TRACE(std::string(c.letters) + " / " + c.category);
+    EXPECT_EQ(stress_of(c.letters, c.category, c.phones), c.stress);
+    EXPECT_EQ(phones(), c.after);
+  }
+}
+
+TEST_F(ClassStress, TheNeighbouringWordsAndTheLetterCaseDecideWhereTheCategoryDoesNot) {
+  // A permit is required: a noun, even tagged as a verb.
+  EXPECT_EQ(stress_in({{"permit", "verb"}, {"is", "aux", "be"}, {"required", "verb"}}, 0, "p R m I t"), (Stresses{1, 0}));
+  EXPECT_EQ(stress_in({{"permit", "verb"}, {"is", "aux", "be"}, {"granted", "verb"}}, 0, "p R m I t"), (Stresses{0, 1}));
+  // A ten percent increase.
+  EXPECT_EQ(stress_in({{"ten"}, {"percent"}, {"increase", "verb"}}, 2, "I n k r i s"), (Stresses{1, 2}));
+  EXPECT_EQ(stress_in({{"ten"}, {"dollars"}, {"increase", "verb"}}, 2, "I n k r i s"), (Stresses{1, 2}));
+  EXPECT_EQ(stress_in({{"prices"}, {"increase", "verb"}}, 1, "I n k r i s"), (Stresses{0, 1}));
+  // An instinct; instinct before a noun; alone, the adjective's stress.
+  EXPECT_EQ(stress_in({{"an", "det"}, {"instinct", "adj"}}, 1, "I n s t I G k t"), (Stresses{1, 2}));
+  EXPECT_EQ(stress_in({{"an", "det"}, {"very", "adv"}, {"instinct", "adj"}}, 2, "I n s t I G k t"), (Stresses{1, 2}));
+  EXPECT_EQ(stress_in({{"instinct", "adj"}, {"reaction", "noun"}}, 0, "I n s t I G k t"), (Stresses{1, 2}));
+  EXPECT_EQ(stress_in({{"instinct", "adj"}}, 0, "I n s t I G k t"), (Stresses{0, 1}));
+  // compact: a compact disc, a compact between nations.
+  EXPECT_EQ(stress_in({{"compact", "noun"}, {"disc", "noun"}}, 0, "k a m p A k t"), (Stresses{2, 1}));
+  EXPECT_EQ(stress_in({{"compact", "adj"}, {"between", "prep"}}, 0, "k a m p A k t"), (Stresses{1, 0}));
+  // It is compact (at the phrase's end); it is compact enough.
+  EXPECT_EQ(stress_in({{"it", "pro"}, {"is", "aux", "be"}, {"compact", "noun"}}, 2, "k a m p A k t"), (Stresses{2, 1}));
+  EXPECT_EQ(stress_in({{"is", "aux", "be"}, {"compact", "noun"}, {"enough", "adv"}}, 1, "k a m p A k t"), (Stresses{1, 0}));
+  // To his heart's content.
+  EXPECT_EQ(stress_in({{"his", "det", "poss"}, {"heart's", "noun"}, {"content", "noun"}}, 2, "k a n t E n t"),
+            (Stresses{0, 1}));
+  // inverse as a name inside the sentence, and at its start.
+  EXPECT_EQ(stress_in({{"the", "det"}, {"inverse", "noun"}}, 1, "I n v R s", "", "", true), (Stresses{1, 2}));
+  EXPECT_EQ(stress_in({{"inverse", "noun"}}, 0, "I n v R s", "", "", true), (Stresses{0, 1}));
+  // The detail too.
+  EXPECT_EQ(stress_in({{"detail", "verb"}, {"too", "adv"}}, 0, "d i t e l"), (Stresses{1, 2}));
+  // trustees: a plural s after the root leaves the last syllable secondary.
+  EXPECT_EQ(stress_in({{"trustees", "noun"}}, 0, "t r x s t i", "s", "z"), (Stresses{1, 2}));
+  EXPECT_EQ(stress_in({{"trustee", "noun"}}, 0, "t r x s t i"), (Stresses{0, 1}));
+}
+
+TEST_F(ClassStress, TheRootsEndingReadsItBeforeItsWordsCategory) {
+  // -ing makes a verb of a word tagged as a noun.
+  EXPECT_EQ(stress_in({{"objecting", "noun"}}, 0, "a b J E k t", "ing", "I G"), (Stresses{0, 1, 0}));
+  // record before a morph of its word: by the word's category alone.
+  EXPECT_EQ(stress_in({{"records", "noun"}}, 0, "r E k R d", "s", "z"), (Stresses{1, 2}));
+  EXPECT_EQ(stress_in({{"recording", "verb"}}, 0, "r E k R d", "ing", "I G"), (Stresses{0, 1, 0}));
+  // A root that no entry names.
+  fresh();
+  lay({{"root", "banana", "b x n A n x"}});
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run("multi_stress", ptr_cell(0, ptr("curr_morph")), ptr_cell(1, ptr("morph_end"))), 94);
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(stresses(), (Stresses{0, 0, 0}));
+}
