@@ -1475,3 +1475,101 @@ TEST_F(ClassStress, TheRootsEndingReadsItBeforeItsWordsCategory) {
   testing::internal::GetCapturedStderr();
   EXPECT_EQ(stresses(), (Stresses{0, 0, 0}));
 }
+
+// ---------------------------------------------------------------------------
+// Endings with a second stress.
+
+class EndingStress : public WordStage {
+ protected:
+  // Stresses the root (which sets its measures), then asks whether its
+  // ending keeps a secondary stress.
+  int32_t second_stress(const char* letters, const char* phones, const char* suffix = nullptr,
+                        const char* suffix_phones = nullptr) {
+    fresh();
+    if (suffix != nullptr)
+      lay({{"root", letters, phones}, {"suf", suffix, suffix_phones}});
+    else
+      lay({{"root", letters, phones}});
+    EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+    testing::internal::CaptureStderr();
+    set_ptr("curr_morph", word_start());
+    set_ptr("morph_end", rvm::tok_right(tokens("morph").at(0)));
+    EXPECT_EQ(run_on_word("assign_eng_stress"), 0);
+    set_ptr("curr_morph", word_start());
+    set_ptr("morph_end", rvm::tok_right(tokens("morph").at(0)));
+    const int32_t result = run("two_stress_ending");
+    testing::internal::GetCapturedStderr();
+    return result;
+  }
+};
+
+TEST_F(EndingStress, EndingsThatKeepASecondaryStressOnTheLastSyllable) {
+  struct Case {
+    const char* letters;
+    const char* phones;
+    int32_t result;
+  };
+  for (const Case& c : {
+           Case{"index", "I n d E k s", 0}, Case{"catalog", "k A t x l c g", 0}, Case{"marathon", "m A r x T a n", 0},
+           Case{"background", "b A k g r W n d", 0}, Case{"hurricane", "h R x k e n", 0},
+           Case{"architect", "a r k x t E k t", 0}, Case{"counterfeit", "k W n t R f I t", 0},
+           Case{"kilogram", "k I l x g r A m", 0}, Case{"notebook", "n o t b U k", 0},
+           Case{"photograph", "f o t x g r A f", 0}, Case{"avenue", "A v x n u", 0}, Case{"cowboy", "k W b O", 0},
+           // -ate after an unstressed syllable, -ize after a consonant other
+           // than l, the vowel of bite last or before one consonant.
+           Case{"celebrate", "s E l x b r e t", 0}, Case{"baptize", "b A p t Y z", 0},
+           Case{"porcupine", "p c r k y x p Y n", 0},
+           // A reduced last vowel.
+           Case{"lemon", "l E m x n", 94},
+           // The vowel of bite before s: no ending of the list either.
+           Case{"paradise", "p A r x d Y s", 94},
+           // -ine, but a root of the one-stress list.
+           Case{"engine", "E n J I n", 94},
+           // -otte: the consonant before -te doubled.
+           Case{"gavotte", "g x v a t", 94}, Case{"anecdote", "A n x k d o t", 0},
+           // Not -dor for a word of no recorded origin.
+           Case{"matador", "m A t x d c r", 94}}) {
+    SCOPED_TRACE(c.letters);
+    EXPECT_EQ(second_stress(c.letters, c.phones), c.result) << phones();
+  }
+}
+
+TEST_F(EndingStress, TheWordsOriginAndWhatFollowsTheRootDecideFirst) {
+  // -ate at the word's end, before an inflection, and before -ly.
+  EXPECT_EQ(second_stress("ornate", "c r n e t"), 0);
+  EXPECT_EQ(second_stress("ornate", "c r n e t", "ly", "l i"), 94);
+  EXPECT_EQ(second_stress("donate", "d o n e t", "ing", "I G"), 0);
+  // A word of Greek or Latin origin, even a listed one-stress root with a
+  // reduced last vowel; -dor in a word of Spanish origin.
+  fresh();
+  lay({{"root", "engine", "E n J x n"}});
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  set_global("classicalOrigin", 1);
+  EXPECT_EQ(run("two_stress_ending"), 0);
+  set_global("classicalOrigin", 0);
+  EXPECT_EQ(run("two_stress_ending"), 94);
+  fresh();
+  lay({{"root", "matador", "m A t x d c r"}});
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  set_global("word_origin_lang", global("lang_spanish"));
+  EXPECT_EQ(run("two_stress_ending"), 0);
+}
+
+TEST_F(EndingStress, TheDefaultStressAddsTheSecondaryStress) {
+  struct Case {
+    const char* letters;
+    const char* phones;
+    Stresses stress;
+  };
+  for (const Case& c : {Case{"asteroid", "A s t x r O d", {1, 0, 2}}, Case{"marathon", "m A r x T a n", {1, 0, 2}},
+                        Case{"lemon", "l E m x n", {1, 0}}}) {
+    SCOPED_TRACE(c.letters);
+    fresh();
+    lay({{"root", c.letters, c.phones}});
+    EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run_on_word("assign_eng_stress"), 0);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(stresses(), c.stress) << phones();
+  }
+}
