@@ -1573,3 +1573,55 @@ TEST_F(EndingStress, TheDefaultStressAddsTheSecondaryStress) {
     EXPECT_EQ(stresses(), c.stress) << phones();
   }
 }
+
+// ---------------------------------------------------------------------------
+// The consonant before an unstressed u.
+
+TEST_F(WordStage, TheConsonantBeforeAnUnstressedUIsPalatalisedOrTakesAGlide) {
+  struct Case {
+    const char* letters;
+    const char* phones;  // per letter
+    std::vector<int16_t> syllables;
+    const char* after;
+  };
+  for (const Case& c : {
+           // t and d become ch and j.
+           Case{"nature", "n|e|t|u|r|", {1, 0}, "n e | C u r"},
+           Case{"graduate", "g|r|A|d|u|e|t|", {1, 0, 2}, "g r A | J u | e t"},
+           // l and n after a vowel stay before; the u's syllable begins with
+           // the glide (a silent e after the u does not make it the last
+           // letter).
+           Case{"value", "v|A|l|u|", {1, 0}, "v A l | y u"},
+           Case{"avenue", "A|v|x|n|u|", {1, 0, 2}, "A | v x n | y u"},
+           // After another stop the glide comes before the vowel.
+           Case{"regular", "r|E|g|u|l|x|r", {1, 0, 0}, "r E | g y u | l x r"},
+           // s before -ure is zh, but not ss.
+           Case{"measure", "m|E||z|u|r|", {1, 0}, "m E | Z u r"},
+           Case{"pressure", "p|r|E|S|||u|r|", {1, 0}, "p r E | S u r"},
+           // Nothing: a one-syllable root, the root's first vowel, a
+           // stressed u, the root's last letter, -angu-.
+           Case{"cube", "k|y u|b|", {1}, "k y u b"},
+           Case{"menu", "m|E|n|u", {1, 0}, "m E | n u"},
+           Case{"reduce", "r|I|d|u|s|", {0, 1}, "r I | d u s"},
+           Case{"language", "l|A|G|g|w|I|J|", {1, 0}, "l A G | g w I J"}}) {
+    SCOPED_TRACE(c.letters);
+    fresh();
+    lay_aligned(c.letters, per_letter(c.phones));
+    EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+    set_syllable_names(c.syllables);
+    EXPECT_EQ(run("letter_based_rules"), 0);
+    EXPECT_EQ(phones(), c.after);
+  }
+}
+
+TEST_F(WordStage, ThePalatalisedPhonesKeepTheUsStress) {
+  lay_aligned("regular", per_letter("r|E|g|u|l|x|r"));
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  set_syllable_names({1, 0, 0});
+  set_phone_stress({0, 1, 0, 3, 0, 0, 0});
+  EXPECT_EQ(run("letter_based_rules"), 0);
+  ASSERT_EQ(phones(), "r E | g y u | l x r");
+  const std::vector<uint32_t> ts = tokens("phone");
+  EXPECT_EQ(field(ts[3], "phone", "stress"), 3);
+  EXPECT_EQ(field(ts[4], "phone", "stress"), 3);
+}
