@@ -1290,6 +1290,28 @@ class ClassStress : public WordStage {
   // an optional suffix morph after it, and stresses it.
   std::vector<int32_t> stress_in(const std::vector<Word>& words, std::size_t target, const char* phones,
                                  const char* suffix = "", const char* suffix_phones = "", bool capital = false) {
+    lay_words(words, target, phones, suffix, suffix_phones, capital);
+    EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run_on_word("assign_eng_stress"), 0);
+    testing::internal::GetCapturedStderr();
+    return stresses();
+  }
+  // The reading a test gives the root of the target word; prefix letters
+  // of the word come before the root, suffix letters after it.
+  int32_t reading(const char* test, const std::vector<Word>& words, std::size_t target, int prefix,
+                  const char* suffix = "", const char* suffix_type = "undef") {
+    lay_words(words, target, "", suffix, "");
+    if (*suffix != 0) set_morph_field(1, "type", suffix_type);
+    set_global("nva_reading", 9);
+    int at = 0;
+    for (std::size_t k = 0; k < target; ++k) at += static_cast<int>(std::string(words[k].letters).size()) + 1;
+    const int root_end = at + static_cast<int>(std::string(words[target].letters).size() - std::string(suffix).size());
+    EXPECT_EQ(run(test, ptr_cell(0, mark_after("inp", at + prefix)), ptr_cell(1, mark_after("inp", root_end))), 0);
+    return global("nva_reading");
+  }
+  void lay_words(const std::vector<Word>& words, std::size_t target, const char* phones, const char* suffix,
+                 const char* suffix_phones, bool capital = false) {
     fresh();
     std::string text;
     std::vector<std::pair<int, int>> spans;
@@ -1314,10 +1336,10 @@ class ClassStress : public WordStage {
     const int root_end = b - static_cast<int>(std::string(suffix).size());
     insert("morph", mark_after("inp", a), mark_after("inp", root_end), {static_cast<uint8_t>(value("morph", "name", "root"))});
     set_morph_field(0, "phonesAssigned", "no");
-    insert("phone", mark_after("inp", a), mark_after("inp", root_end), phone_values(phones));
+    if (*phones != 0) insert("phone", mark_after("inp", a), mark_after("inp", root_end), phone_values(phones));
     if (*suffix != 0) {
       insert("morph", mark_after("inp", root_end), mark_after("inp", b), {static_cast<uint8_t>(value("morph", "name", "suf"))});
-      insert("phone", mark_after("inp", root_end), mark_after("inp", b), phone_values(suffix_phones));
+      if (*suffix_phones != 0) insert("phone", mark_after("inp", root_end), mark_after("inp", b), phone_values(suffix_phones));
     }
     if (capital) {
       const rvm_stream_decl& id = enus61::kStreamTable[stream("inp")];
@@ -1333,11 +1355,6 @@ class ClassStress : public WordStage {
     set_ptr("curr_morph", mark_after("inp", a));
     set_ptr("morph_end", mark_after("inp", root_end));
     enus61::reset_reports(in_, false);
-    EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(run_on_word("assign_eng_stress"), 0);
-    testing::internal::GetCapturedStderr();
-    return stresses();
   }
   std::vector<int32_t> stress_of(const char* letters, const char* category, const char* phones) {
     return stress_in({{letters, category}}, 0, phones);
@@ -1624,4 +1641,41 @@ TEST_F(WordStage, ThePalatalisedPhonesKeepTheUsStress) {
   const std::vector<uint32_t> ts = tokens("phone");
   EXPECT_EQ(field(ts[3], "phone", "stress"), 3);
   EXPECT_EQ(field(ts[4], "phone", "stress"), 3);
+}
+
+TEST_F(ClassStress, TheRootsAffixesOrItsWordsCategoryGiveTheReading) {
+  struct Case {
+    const char* test;
+    std::vector<Word> words;
+    std::size_t target;
+    int prefix;
+    const char* suffix;
+    const char* suffix_type;
+    int32_t reading;
+  };
+  for (const Case& c : {
+           // The letters after the root need only begin with the ending
+           // (-ing, -izing, -ment); the prefix must reach the word's start.
+           Case{"test_noun_verb", {{"walking", "noun"}}, 0, 0, "ing", "ing", 2},
+           Case{"test_noun_verb", {{"realizing", "noun"}}, 0, 0, "izing", "ing", 2},
+           Case{"test_noun_adj", {{"movements", "adj"}}, 0, 0, "ments", "s", 1},
+           Case{"test_verb_adj", {{"readable", "verb"}}, 0, 0, "able", "undef", 3},
+           Case{"test_noun_verb", {{"befriend", "noun"}}, 0, 2, "", "undef", 2},
+           Case{"test_noun_verb", {{"xbefriend", "noun"}}, 0, 3, "", "undef", 1},
+           // un- makes an adjective, but not before a plural ending.
+           Case{"test_noun_adj", {{"unkind", "noun"}}, 0, 2, "", "undef", 3},
+           Case{"test_noun_adj", {{"unknowns", "noun"}}, 0, 2, "s", "s", 1},
+           // The whole word as its root: the category decides.
+           Case{"test_noun_verb", {{"record", "verb_adj"}}, 0, 0, "", "undef", 2},
+           Case{"test_noun_verb", {{"record", "noun_verb"}}, 0, 0, "", "undef", 0},
+           Case{"test_noun_verb", {{"widen", "undef"}}, 0, 0, "en", "undef", 2},
+           Case{"test_verb_adj", {{"record", "noun"}}, 0, 0, "", "undef", 3},
+           Case{"test_noun_adj", {{"golden", "undef"}}, 0, 0, "en", "undef", 3},
+           Case{"test_noun_adj", {{"his", "det", "poss"}}, 0, 0, "", "undef", 1},
+           // After a linking verb an adjective; no word before: undecided.
+           Case{"test_noun_adj", {{"seems", "verb"}, {"content", "undef"}}, 1, 0, "", "undef", 3},
+           Case{"test_noun_adj", {{"content", "undef"}}, 0, 0, "", "undef", 0}}) {
+    SCOPED_TRACE(std::string(c.test) + " " + c.words[c.target].letters);
+    EXPECT_EQ(reading(c.test, c.words, c.target, c.prefix, c.suffix, c.suffix_type), c.reading);
+  }
 }
