@@ -2,7 +2,8 @@
 // around the root inside its word decide first (-ing, -ize, -ment, -able,
 // be-, un- ...); when they cannot, the word's category and a few endings
 // do. The homograph roots and the stress of class-dependent roots read
-// the answer from the reading global.
+// the answer from the reading global. And whether a noun phrase begins
+// at a word.
 #include "Engine/Languages/enus61/word_stress/spelling.h"
 
 namespace enus61 {
@@ -14,6 +15,10 @@ using rvm::ShortVar;
 using spelling::El;
 using spelling::L;
 using spelling::one_of;
+
+// More words than a phrase ever holds: a walk that meets them has met a
+// fault of the chart.
+constexpr int kMaxWordsInPhrase = 10000;
 
 #define ROOT_POS_USES(X)                                                                                         \
   X(Stream, inp, "inp") X(Stream, word, "word") X(Stream, morph, "morph") X(Streams, fence, "pos.fence")          \
@@ -154,8 +159,44 @@ bool test_noun_adj(Rule& r, const TestsUses& u, PtrVar start, PtrVar end) {
   return u.reading.set(r, int16_t{0}), true;
 }
 
+// ---------------------------------------------------------------------------
+#define NOUN_PHRASE_USES(X)                                                                                      \
+  X(Stream, word, "word") X(Stream, phrase, "inton_phr") X(Value, det, "word.category=det")                       \
+  X(Value, pro, "word.category=pro") X(Value, dem, "word.category=dem") X(Value, pro2, "word.category=pro2")       \
+  X(Value, quant, "word.category=quant") X(Value, adj, "word.category=adj") X(Value, adv, "word.category=adv")     \
+  X(Value, noun, "word.category=noun") X(Value, noun_adj, "word.category=noun_adj")
+RVM_USES(NounPhraseUses, NOUN_PHRASE_USES);
+
+// A noun phrase begins with the word after the position: a determiner or
+// pronoun, or adjectives (each perhaps after an adverb) and then a noun.
+bool begins_noun_phrase(Rule& r, const NounPhraseUses& u, PtrVar at) {
+  void* in = r.instance();
+  clear_fence(r);
+  r.fence({u.phrase});
+  WordChart c(r);
+  // The word token after the word that ends at m, inside the phrase.
+  auto word_after = [&](uint32_t m) {
+    if (boundary_over_marks(in, c.on(m, u.word), u.word, u.phrase, true)) return uint32_t{0};
+    return c.token_after(m, u.word);
+  };
+  uint32_t w = c.token_after(at.get(), u.word);
+  if (w == 0) return false;
+  for (const rvm::use::Value* v : {&u.det, &u.pro, &u.dem, &u.pro2, &u.quant})
+    if (c.is(w, *v)) return true;
+  for (int n = 0; w != 0 && n < kMaxWordsInPhrase; ++n) {
+    if (c.is(w, u.adv)) {
+      w = word_after(rvm::tok_right(w));
+      if (!c.is(w, u.adj)) return false;
+    }
+    if (!c.is(w, u.adj)) break;
+    w = word_after(rvm::tok_right(w));
+  }
+  return c.is(w, u.noun) || c.is(w, u.noun_adj);
+}
+
 }  // namespace
 
+ENUS61_BODY(begins_noun_phrase);
 ENUS61_BODY(get_root_POS_from_morph);
 ENUS61_BODY(test_noun_verb);
 ENUS61_BODY(test_verb_adj);

@@ -1322,8 +1322,14 @@ class ClassStress : public WordStage {
     }
     insert_text(ptr("chart_start"), ptr("input_end"), (text + " ").c_str());
     for (auto [a, b] : spans) insert_word(mark_after("inp", a), mark_after("inp", b));
-    // One intonation phrase over the words.
-    insert_short("inton_phr", mark_after("inp", 0), mark_after("inp", spans.back().second), 1);
+    // One intonation phrase over the words, or two split after a word.
+    if (phrase_split_ >= 0) {
+      const int split = spans[static_cast<std::size_t>(phrase_split_)].second;
+      insert_short("inton_phr", mark_after("inp", 0), mark_after("inp", split), 1);
+      insert_short("inton_phr", mark_after("inp", split), mark_after("inp", spans.back().second), 1);
+    } else {
+      insert_short("inton_phr", mark_after("inp", 0), mark_after("inp", spans.back().second), 1);
+    }
     const rvm_stream_decl& d = enus61::kStreamTable[stream("word")];
     const int cat = rvm::field_number(enus61::manifest(), "word", "category");
     const int sub = rvm::field_number(enus61::manifest(), "word", "subcat");
@@ -1359,6 +1365,7 @@ class ClassStress : public WordStage {
   std::vector<int32_t> stress_of(const char* letters, const char* category, const char* phones) {
     return stress_in({{letters, category}}, 0, phones);
   }
+  int phrase_split_ = -1;  // the word after which a second phrase begins
 };
 
 using Stresses = std::vector<int32_t>;
@@ -1678,4 +1685,24 @@ TEST_F(ClassStress, TheRootsAffixesOrItsWordsCategoryGiveTheReading) {
     SCOPED_TRACE(std::string(c.test) + " " + c.words[c.target].letters);
     EXPECT_EQ(reading(c.test, c.words, c.target, c.prefix, c.suffix, c.suffix_type), c.reading);
   }
+}
+
+TEST_F(ClassStress, ANounPhraseBeginsWithADeterminerOrAdjectivesBeforeANoun) {
+  struct Case {
+    std::vector<Word> words;
+    int32_t result;
+  };
+  for (const Case& c : {Case{{{"the", "det"}, {"dog", "noun"}}, 0}, Case{{{"the", "det"}}, 0},
+                        Case{{{"dogs", "noun"}}, 0}, Case{{{"very", "adv"}, {"dog", "noun"}}, 94},
+                        Case{{{"big", "adj"}, {"very", "adv"}, {"old", "adj"}, {"house", "noun_adj"}}, 0},
+                        Case{{{"big", "adj"}, {"house", "noun"}}, 0}, Case{{{"big", "adj"}, {"ran", "verb"}}, 94},
+                        Case{{{"big", "adj"}}, 94}}) {
+    SCOPED_TRACE(c.words[0].letters);
+    lay_words(c.words, 0, "", "", "");
+    EXPECT_EQ(run("begins_noun_phrase", ptr_cell(0, mark_after("inp", 0))), c.result);
+  }
+  // The phrase ends before the noun.
+  phrase_split_ = 0;
+  lay_words({{"big", "adj"}, {"house", "noun"}}, 0, "", "", "");
+  EXPECT_EQ(run("begins_noun_phrase", ptr_cell(0, mark_after("inp", 0))), 94);
 }
