@@ -825,7 +825,10 @@ TEST_F(WordStage, ARootWithoutAPatternIsStressedByItsEndingOrItsWeight) {
                         // A heavy penultimate takes the stress.
                         Case{"aroma", "x r o m x", {0, 1, 0}},
                         // Two syllables: the first.
-                        Case{"lemon", "l E m x n", {1, 0}}}) {
+                        Case{"lemon", "l E m x n", {1, 0}},
+                        // An ending that keeps a secondary stress on the
+                        // last syllable.
+                        Case{"asteroid", "A s t x r O d", {1, 0, 2}}, Case{"marathon", "m A r x T a n", {1, 0, 2}}}) {
     SCOPED_TRACE(c.letters);
     fresh();
     lay({{"root", c.letters, c.phones}});
@@ -1577,25 +1580,6 @@ TEST_F(EndingStress, TheWordsOriginAndWhatFollowsTheRootDecideFirst) {
   EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
   set_global("word_origin_lang", global("lang_spanish"));
   EXPECT_EQ(run("two_stress_ending"), 0);
-}
-
-TEST_F(EndingStress, TheDefaultStressAddsTheSecondaryStress) {
-  struct Case {
-    const char* letters;
-    const char* phones;
-    Stresses stress;
-  };
-  for (const Case& c : {Case{"asteroid", "A s t x r O d", {1, 0, 2}}, Case{"marathon", "m A r x T a n", {1, 0, 2}},
-                        Case{"lemon", "l E m x n", {1, 0}}}) {
-    SCOPED_TRACE(c.letters);
-    fresh();
-    lay({{"root", c.letters, c.phones}});
-    EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(run_on_word("assign_eng_stress"), 0);
-    testing::internal::GetCapturedStderr();
-    EXPECT_EQ(stresses(), c.stress) << phones();
-  }
 }
 
 // ---------------------------------------------------------------------------
