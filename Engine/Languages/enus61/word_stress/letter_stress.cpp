@@ -1,7 +1,7 @@
 // Letters whose pronunciation follows the stress the word was given: the
-// consonant before an unstressed u after a stressed syllable is
-// palatalised (nature, graduate, measure) or a glide comes between them
-// (value, regular, January); a stressed i before another vowel, or at the start of a root before a
+// consonant before an unstressed u is palatalised (nature, graduate,
+// measure) or a glide comes between them (value, regular, January); a
+// stressed i before another vowel, or at the start of a root before a
 // consonant and a vowel, is the vowel of bite (bias, idea); a root-final y
 // after a consonant that follows an unstressed syllable and is itself
 // stressed is that vowel too (classify).
@@ -51,8 +51,8 @@ bool palatal_cons_bef_u(Rule& r, const PalatalUses& u, PtrVar p, PtrVar p_end) {
   if (s.begins(p_end.get(), {C()}, at_root_end)) return false;
   if (c.is(before, u.ph_con) && !c.is(before, u.ph_n) && c.is(next1, u.ph_con) && c.is(next2, u.ph_con)) return false;
   if (s.ends(p.get(), {lit(1)})) return false;
-  // An unstressed u after a stressed syllable, or a secondary one after an
-  // unstressed syllable (avenue).
+  // The u's syllable and the one before it: an unstressed u after a
+  // stressed syllable, or the second pair of values.
   const uint32_t b = c.at_or_left(p.get(), u.syllable);
   const uint32_t own = c.token_after(b, u.syllable), prev = c.token_before(b, u.syllable);
   if (own == 0 || prev == 0) return false;

@@ -1600,14 +1600,15 @@ TEST_F(WordStage, TheConsonantBeforeAnUnstressedUIsPalatalisedOrTakesAGlide) {
            // the glide (a silent e after the u does not make it the last
            // letter).
            Case{"value", "v|A|l|u|", {1, 0}, "v A l | y u"},
-           Case{"avenue", "A|v|x|n|u|", {1, 0, 2}, "A | v x n | y u"},
+           Case{"annual", "A|n||u|x|l", {1, 0, 0}, "A n | y u | x l"},
            // After another stop the glide comes before the vowel.
            Case{"regular", "r|E|g|u|l|x|r", {1, 0, 0}, "r E | g y u | l x r"},
            // s before -ure is zh, but not ss.
            Case{"measure", "m|E||z|u|r|", {1, 0}, "m E | Z u r"},
            Case{"pressure", "p|r|E|S|||u|r|", {1, 0}, "p r E | S u r"},
            // Nothing: a one-syllable root, the root's first vowel, a
-           // stressed u, the root's last letter, -angu-.
+           // stressed u, a secondary one, the root's last letter, -angu-.
+           Case{"avenue", "A|v|x|n|u|", {1, 0, 2}, "A | v x | n u"},
            Case{"cube", "k|y u|b|", {1}, "k y u b"},
            Case{"menu", "m|E|n|u", {1, 0}, "m E | n u"},
            Case{"reduce", "r|I|d|u|s|", {0, 1}, "r I | d u s"},
