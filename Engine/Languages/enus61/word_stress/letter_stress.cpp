@@ -1,4 +1,6 @@
-// Letters whose pronunciation follows the stress the word was given: a
+// Letters whose pronunciation follows the stress the word was given: the
+// consonant before an unstressed u is palatalised (nature, graduate,
+// measure) or a glide comes between them (value, regular, January); a
 // stressed i before another vowel, or at the start of a root before a
 // consonant and a vowel, is the vowel of bite (bias, idea); a root-final y
 // after a consonant that follows an unstressed syllable and is itself
@@ -17,6 +19,101 @@ using spelling::L;
 using spelling::none_of;
 using spelling::one_of;
 using spelling::V;
+
+#define PALATAL_USES(X)                                                                                         \
+  X(Stream, inp, "inp") X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Streams, fence, "adjust.pu_fence") \
+  X(Value, vow, "inp.letter_type=vow") X(Value, con, "inp.letter_type=con") X(Value, ph_con, "phone.class=con")   \
+  X(Value, ph_n, "phone.name=n") X(Value, stop, "phone.manner_of_artic=stop") X(Field, syll_value, "syllable.name") \
+  X(Short, sylls, "numSylls") X(Ptr, curr_morph, "curr_morph") X(Ptr, morph_end, "morph_end")                      \
+  X(Text, z, "adjust.pu_Z") X(Texts, q, "adjust.pu_Q1..adjust.pu_Q10") X(Texts, l, "adjust.pu_L1..adjust.pu_L10")   \
+  X(Text, w1, "adjust.pu_W1") X(Text, w2, "adjust.pu_W2") X(Text, w3, "adjust.pu_W3")
+RVM_USES(PalatalUses, PALATAL_USES);
+
+bool palatal_cons_bef_u(Rule& r, const PalatalUses& u, PtrVar p, PtrVar p_end) {
+  void* in = r.instance();
+  clear_fence(r);
+  r.fence(u.fence);
+  if (u.sylls.get(in) == 1) return false;
+  WordChart c(r);
+  const uint32_t vowel = c.token_after(p.get(), u.phone);
+  if (!c.named(vowel, u.z)) return false;
+  spelling::Spelling s(r, u.inp, u.fence, u.vow, u.con);
+  auto lit = [&](int n) { return L(u.l[n]); };
+  const uint32_t root = c.before_token(u.curr_morph.get(in), u.inp);
+  const uint32_t root_end = c.before_token(u.morph_end.get(in), u.inp);
+  auto at_root_start = [&](uint32_t pos) { return c.before_token(pos, u.inp) == root; };
+  auto at_root_end = [&](uint32_t pos) { return c.before_token(pos, u.inp) == root_end; };
+  // Only consonants before it: the u is the root's first vowel (cute).
+  if (s.ends(p.get(), {Cstar()}, at_root_start)) return false;
+  const uint32_t before = c.token_before(rvm::tok_left(vowel), u.phone);
+  const uint32_t next1 = c.token_after(rvm::tok_right(vowel), u.phone);
+  const uint32_t next2 = next1 != 0 ? c.token_after(rvm::tok_right(next1), u.phone) : 0;
+  if (s.begins(p_end.get(), {C()}, at_root_end)) return false;
+  if (c.is(before, u.ph_con) && !c.is(before, u.ph_n) && c.is(next1, u.ph_con) && c.is(next2, u.ph_con)) return false;
+  if (s.ends(p.get(), {lit(1)})) return false;
+  // The u's syllable and the one before it: an unstressed u after a
+  // stressed syllable, or the second pair of values.
+  const uint32_t b = c.at_or_left(p.get(), u.syllable);
+  const uint32_t own = c.token_after(b, u.syllable), prev = c.token_before(b, u.syllable);
+  if (own == 0 || prev == 0) return false;
+  const int16_t own_v = c.field16(own, u.syll_value), prev_v = c.field16(prev, u.syll_value);
+  if (!((own_v == value16(u.w1) && prev_v != value16(u.w1)) || (prev_v == value16(u.w2) && own_v == value16(u.w3))))
+    return false;
+  const PtrVar at = c.at(rvm::tok_left(vowel));
+
+  // A consonant the u can follow so, and the u not the root's last letter
+  // (a silent e after it does not count: value).
+  uint32_t c0 = 0;
+  if (c.is(before, u.stop) || c.named(before, u.q[1]) || c.named(before, u.q[2]) || c.named(before, u.q[3])) {
+    c0 = rvm::tok_left(before);
+  } else if (c.named(before, u.q[4]) || c.named(before, u.q[5])) {
+    const uint32_t further = c.token_before(rvm::tok_left(before), u.phone);
+    if (further != 0 && !c.is(further, u.ph_con)) c0 = rvm::tok_left(further);
+  }
+  const bool not_last = s.begins(p_end.get(), {lit(2)}, at_root_end) || !at_root_end(p_end.get());
+  if (c0 != 0 && not_last) {
+    const PtrVar from = c.at(c0);
+    if (s.ends(p.get(), {lit(3)}) && r.insert(u.q[6], from, at)) return true;
+    if (s.ends(p.get(), {lit(4)}) && r.insert(u.q[7], from, at)) return true;
+    if (c.named(before, u.q[4]) || c.named(before, u.q[5])) {
+      // The consonant stays in the syllable before; the u's syllable
+      // begins with the glide.
+      const TokenLocal kept(r, 8, u.phone);
+      if (r.scan(at, u.phone, rvm::leftwards) && savetok(in, kept.cell()) == 0) {
+        const PtrVar start = c.at(c.on(b, u.phone));
+        if (r.insert(u.q[8], start, at)) {
+          for (rvm_location* loc : {rvm::lpta(in), rvm::rpta(in)}) {
+            *loc = rvm_location{};
+            loc->node = start.get();
+            loc->flags = rvm::kLocSettled;
+          }
+          const uint32_t args[4] = {pvv::ref(in), static_cast<uint32_t>(u.phone), kept.offset(), 0};
+          call_link(r, "insert_lv", args, 4);
+          return true;
+        }
+      }
+    }
+    // The glide and the vowel for the u's vowel (regular).
+    const PtrVar end = c.at(rvm::tok_right(vowel));
+    if (r.insert(u.q[9], at, end)) return true;
+  }
+  // s before -ure at the morph's end, not ss (measure).
+  if (s.ends(p.get(), {none_of({{lit(5)}}), lit(5)}) &&
+      s.begins(p.get(), {lit(6)}, [&](uint32_t pos) { return boundary_over_marks(in, pos, u.inp, u.fence.data()[0], true); })) {
+    const uint32_t letter = c.token_before(p.get(), u.inp);
+    const PtrVar from = c.at(before != 0 ? rvm::tok_left(before) : rvm::tok_left(letter));
+    const PtrVar to = c.at(before != 0 ? rvm::tok_right(before) : p.get());
+    if (r.insert(u.q[10], from, to)) return true;
+  }
+  // t before an unstressed u and a vowel (actual, spiritual).
+  if (s.ends(p.get(), {lit(3)}) && s.begins(p_end.get(), {one_of({{lit(7)}, {lit(8)}, {lit(9)}, {lit(10)}})}) &&
+      own_v == value16(u.w1)) {
+    const uint32_t letter = c.token_before(p.get(), u.inp);
+    const PtrVar from = c.at(rvm::tok_left(letter));
+    if (r.insert(u.q[6], from, p)) return true;
+  }
+  return false;
+}
 
 #define STRONG_I_USES(X)                                                                                        \
   X(Stream, inp, "inp") X(Stream, phone, "phone") X(Streams, fence, "adjust.si_fence")                           \
@@ -96,6 +193,7 @@ bool stress_based_strong_y(Rule& r, const StrongYUses& u, PtrVar p, PtrVar p_end
 
 }  // namespace
 
+ENUS61_BODY_LOCALS(palatal_cons_bef_u, 12);
 ENUS61_BODY(stress_based_strong_i);
 ENUS61_BODY(stress_based_strong_y);
 

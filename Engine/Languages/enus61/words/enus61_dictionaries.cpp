@@ -3,12 +3,16 @@
 // of a span up as a whole; an entry gives the span's phones and may give
 // the word its stress pattern. While the tagger runs (lookup_only) a hit
 // only answers. The entries are the program's lexicon (lexicon/*.lex),
-// loaded when the program is bound.
+// loaded when the program is bound. One root of roots2 has a second form
+// before some suffixes (fin, final); a name or place of French origin
+// marks the word so for the stress and letter rules.
 #include "Engine/Languages/enus61/enus61_body.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/lexicon/enus61_lexicons.h"
 #include "Engine/Runtime/rvm_edit.h"
 #include "Engine/Runtime/rvm_pointers.h"
+
+#include <functional>
 
 namespace enus61 {
 namespace {
@@ -23,9 +27,12 @@ enum class Fence { phrase, none };
 // give the stress pattern and put the phones between the span's marks. A
 // refused insertion is tried once more, then the rule fails; the stress
 // pattern stays given.
+// Before is asked after a hit, when the entry is to be pronounced; it may
+// give other phones for the entry's.
+using Before = std::function<void(LexiconEntry*)>;
 template <class Uses>
 bool pronounce(rvm::Rule& r, const Uses& u, const rvm::use::Dictionary& d, Fence fence,
-               rvm::PtrVar left, rvm::PtrVar right) {
+               rvm::PtrVar left, rvm::PtrVar right, const Before& before = {}) {
   if (fence == Fence::phrase)
     r.fence({u.phrase});
   else
@@ -33,6 +40,7 @@ bool pronounce(rvm::Rule& r, const Uses& u, const rvm::use::Dictionary& d, Fence
   LexiconEntry e;
   if (!lexicon_find(r, d, u.inp, left, right, &e)) return false;
   if (u.lookup_only.get(r) == 1) return true;
+  if (before) before(&e);
   if (e.stress_pattern != 0) u.stress_pattern.set(r, e.stress_pattern);
   void* in = r.instance();
   for (int attempt = 0; attempt < 2; ++attempt) {
@@ -45,12 +53,16 @@ bool pronounce(rvm::Rule& r, const Uses& u, const rvm::use::Dictionary& d, Fence
 #define GAROOTS_USES(X) DICTIONARY_USES(X) X(Dictionary, dict, "GAroots")
 #define ROOTS1A_USES(X) DICTIONARY_USES(X) X(Dictionary, dict, "roots1a")
 #define ROOTS1B_USES(X) DICTIONARY_USES(X) X(Dictionary, dict, "roots1b")
-#define ROOTS2_USES(X) DICTIONARY_USES(X) X(Dictionary, dict, "roots2")
+#define ROOTS2_USES(X)                                                                                   \
+  DICTIONARY_USES(X) X(Dictionary, dict, "roots2") X(Stream, morph, "morph") X(Value, suf, "morph.name=suf") \
+  X(Text, key, "roots2.context_key") X(Text, form, "roots2.context_form") X(Text, c1, "roots2.C1")             \
+  X(Text, c2, "roots2.C2") X(Text, c3, "roots2.C3") X(Text, c4, "roots2.C4") X(Text, s, "roots2.S")
 #define ROOTS3_USES(X) DICTIONARY_USES(X) X(Dictionary, dict, "roots3")
 #define ROOTS4_USES(X) DICTIONARY_USES(X) X(Dictionary, dict, "roots4")
 #define ROOTS5_USES(X) DICTIONARY_USES(X) X(Dictionary, dict, "roots5")
-#define PNAMES_USES(X) DICTIONARY_USES(X) X(Dictionary, dict, "pnames")
-#define PLACES_USES(X) DICTIONARY_USES(X) X(Dictionary, dict, "places")
+#define ORIGIN_USES(X) X(Short, origin, "origin_class") X(Short, french, "origin_3")
+#define PNAMES_USES(X) DICTIONARY_USES(X) ORIGIN_USES(X) X(Dictionary, dict, "pnames") X(Set, french_set, "french_names")
+#define PLACES_USES(X) DICTIONARY_USES(X) ORIGIN_USES(X) X(Dictionary, dict, "places") X(Set, french_set, "french_places")
 #define ENG_WORDS_USES(X) DICTIONARY_USES(X) X(Dictionary, dict, "eng_words")
 RVM_USES(GArootsUses, GAROOTS_USES);
 RVM_USES(Roots1aUses, ROOTS1A_USES);
@@ -72,15 +84,46 @@ RVM_USES(EngWordsUses, ENG_WORDS_USES);
 PRONOUNCING_DICTIONARY(GAroots, GArootsUses, Fence::phrase)
 PRONOUNCING_DICTIONARY(roots1a, Roots1aUses, Fence::phrase)
 PRONOUNCING_DICTIONARY(roots1b, Roots1bUses, Fence::phrase)
-PRONOUNCING_DICTIONARY(roots2, Roots2Uses, Fence::phrase)
 PRONOUNCING_DICTIONARY(roots3, Roots3Uses, Fence::phrase)
 PRONOUNCING_DICTIONARY(roots4, Roots4Uses, Fence::phrase)
 PRONOUNCING_DICTIONARY(roots5, Roots5Uses, Fence::phrase)
-// The name, place and word dictionaries scan without a fence.
-PRONOUNCING_DICTIONARY(pnames, PnamesUses, Fence::none)
-PRONOUNCING_DICTIONARY(places, PlacesUses, Fence::none)
+// The word dictionary scans without a fence.
 PRONOUNCING_DICTIONARY(eng_words, EngWordsUses, Fence::none)
 #undef PRONOUNCING_DICTIONARY
+
+// The root with a second form: that form when a suffix morph follows whose
+// letters begin so.
+bool roots2(rvm::Rule& r, const Roots2Uses& u, rvm::PtrVar left, rvm::PtrVar right) {
+  return pronounce(r, u, u.dict, Fence::phrase, left, right, [&](LexiconEntry* e) {
+    if (!(r.scan(left, u.inp, rvm::rightwards) && r.text(u.key) && r.at(right))) return;
+    auto follows = [&](std::initializer_list<const rvm::use::Text*> seq) {
+      if (!r.scan(right, u.inp, rvm::rightwards)) return false;
+      for (const rvm::use::Text* t : seq)
+        if (!r.text(*t)) return false;
+      return true;
+    };
+    const bool context = r.scan(right, u.morph, rvm::rightwards) && r.is(u.suf) && r.over_token() &&
+                         (follows({&u.c1, &u.c2}) || follows({&u.c1, &u.c3}) || follows({&u.c4}) || follows({&u.s}));
+    if (context) {
+      e->phones = u.form.data();
+      e->phone_count = u.form.count;
+    }
+  });
+}
+
+// A name or place of French origin marks its word so.
+template <class Uses>
+bool name_dictionary(rvm::Rule& r, const Uses& u, rvm::PtrVar left, rvm::PtrVar right) {
+  return pronounce(r, u, u.dict, Fence::none, left, right, [&](LexiconEntry*) {
+    if (r.in_set(u.french_set, u.inp, left, right)) u.origin.set(r, u.french.get(r));
+  });
+}
+bool pnames(rvm::Rule& r, const PnamesUses& u, rvm::PtrVar left, rvm::PtrVar right) {
+  return name_dictionary(r, u, left, right);
+}
+bool places(rvm::Rule& r, const PlacesUses& u, rvm::PtrVar left, rvm::PtrVar right) {
+  return name_dictionary(r, u, left, right);
+}
 
 }  // namespace
 

@@ -825,7 +825,10 @@ TEST_F(WordStage, ARootWithoutAPatternIsStressedByItsEndingOrItsWeight) {
                         // A heavy penultimate takes the stress.
                         Case{"aroma", "x r o m x", {0, 1, 0}},
                         // Two syllables: the first.
-                        Case{"lemon", "l E m x n", {1, 0}}}) {
+                        Case{"lemon", "l E m x n", {1, 0}},
+                        // An ending that keeps a secondary stress on the
+                        // last syllable.
+                        Case{"asteroid", "A s t x r O d", {1, 0, 2}}, Case{"marathon", "m A r x T a n", {1, 0, 2}}}) {
     SCOPED_TRACE(c.letters);
     fresh();
     lay({{"root", c.letters, c.phones}});
@@ -1273,4 +1276,418 @@ TEST_F(WordStage, AFrenchEndingMarksTheWordAsFrench) {
   set_global("word_origin_lang", global("lang_french"));
   EXPECT_EQ(run("final_one"), 0);
   EXPECT_EQ(stresses(), (std::vector<int32_t>{2, 0, 0, 1})) << phones();
+}
+
+// ---------------------------------------------------------------------------
+// Stress by word class.
+
+struct Word {
+  const char* letters;
+  const char* category = "undef";
+  const char* subcat = "non";
+};
+
+class ClassStress : public WordStage {
+ protected:
+  // Lays the words, the one at `target` with a root morph (its phones) and
+  // an optional suffix morph after it, and stresses it.
+  std::vector<int32_t> stress_in(const std::vector<Word>& words, std::size_t target, const char* phones,
+                                 const char* suffix = "", const char* suffix_phones = "", bool capital = false) {
+    lay_words(words, target, phones, suffix, suffix_phones, capital);
+    EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run_on_word("assign_eng_stress"), 0);
+    testing::internal::GetCapturedStderr();
+    return stresses();
+  }
+  // The reading a test gives the root of the target word; prefix letters
+  // of the word come before the root, suffix letters after it.
+  int32_t reading(const char* test, const std::vector<Word>& words, std::size_t target, int prefix,
+                  const char* suffix = "", const char* suffix_type = "undef") {
+    lay_words(words, target, "", suffix, "");
+    if (*suffix != 0) set_morph_field(1, "type", suffix_type);
+    set_global("nva_reading", 9);
+    int at = 0;
+    for (std::size_t k = 0; k < target; ++k) at += static_cast<int>(std::string(words[k].letters).size()) + 1;
+    const int root_end = at + static_cast<int>(std::string(words[target].letters).size() - std::string(suffix).size());
+    EXPECT_EQ(run(test, ptr_cell(0, mark_after("inp", at + prefix)), ptr_cell(1, mark_after("inp", root_end))), 0);
+    return global("nva_reading");
+  }
+  void lay_words(const std::vector<Word>& words, std::size_t target, const char* phones, const char* suffix,
+                 const char* suffix_phones, bool capital = false) {
+    fresh();
+    std::string text;
+    std::vector<std::pair<int, int>> spans;
+    for (const Word& w : words) {
+      if (!text.empty()) text += ' ';
+      spans.emplace_back(static_cast<int>(text.size()), static_cast<int>(text.size() + std::string(w.letters).size()));
+      text += w.letters;
+    }
+    insert_text(ptr("chart_start"), ptr("input_end"), (text + " ").c_str());
+    for (auto [a, b] : spans) insert_word(mark_after("inp", a), mark_after("inp", b));
+    // One intonation phrase over the words, or two split after a word.
+    if (phrase_split_ >= 0) {
+      const int split = spans[static_cast<std::size_t>(phrase_split_)].second;
+      insert_short("inton_phr", mark_after("inp", 0), mark_after("inp", split), 1);
+      insert_short("inton_phr", mark_after("inp", split), mark_after("inp", spans.back().second), 1);
+    } else {
+      insert_short("inton_phr", mark_after("inp", 0), mark_after("inp", spans.back().second), 1);
+    }
+    const rvm_stream_decl& d = enus61::kStreamTable[stream("word")];
+    const int cat = rvm::field_number(enus61::manifest(), "word", "category");
+    const int sub = rvm::field_number(enus61::manifest(), "word", "subcat");
+    const std::vector<uint32_t> ws = tokens("word");
+    for (std::size_t k = 0; k < words.size(); ++k) {
+      rvm::tok_data(ws[k])[d.field_offsets[cat]] = static_cast<uint8_t>(value("word", "category", words[k].category));
+      rvm::tok_data(ws[k])[d.field_offsets[sub]] = static_cast<uint8_t>(value("word", "subcat", words[k].subcat));
+    }
+    const auto [a, b] = spans[target];
+    const int root_end = b - static_cast<int>(std::string(suffix).size());
+    insert("morph", mark_after("inp", a), mark_after("inp", root_end), {static_cast<uint8_t>(value("morph", "name", "root"))});
+    set_morph_field(0, "phonesAssigned", "no");
+    if (*phones != 0) insert("phone", mark_after("inp", a), mark_after("inp", root_end), phone_values(phones));
+    if (*suffix != 0) {
+      insert("morph", mark_after("inp", root_end), mark_after("inp", b), {static_cast<uint8_t>(value("morph", "name", "suf"))});
+      if (*suffix_phones != 0) insert("phone", mark_after("inp", root_end), mark_after("inp", b), phone_values(suffix_phones));
+    }
+    if (capital) {
+      const rvm_stream_decl& id = enus61::kStreamTable[stream("inp")];
+      const int lc = rvm::field_number(enus61::manifest(), "inp", "letcase");
+      const uint32_t first = tokens("inp").at(static_cast<std::size_t>(a));
+      rvm::tok_data(first)[id.field_offsets[lc]] = static_cast<uint8_t>(value("inp", "letcase", "upper"));
+      rvm::tok_data(tokens("inp").at(static_cast<std::size_t>(a + 1)))[id.field_offsets[lc]] =
+          static_cast<uint8_t>(value("inp", "letcase", "lower"));
+    }
+    set_ptr("sentence_start", mark_after("inp", 0));
+    set_ptr("current_word", mark_after("inp", a));
+    set_ptr("current_word_end", mark_after("inp", b));
+    set_ptr("curr_morph", mark_after("inp", a));
+    set_ptr("morph_end", mark_after("inp", root_end));
+    enus61::reset_reports(in_, false);
+  }
+  std::vector<int32_t> stress_of(const char* letters, const char* category, const char* phones) {
+    return stress_in({{letters, category}}, 0, phones);
+  }
+  int phrase_split_ = -1;  // the word after which a second phrase begins
+};
+
+using Stresses = std::vector<int32_t>;
+
+TEST_F(ClassStress, TheNounAndTheVerbOfARootAreStressedApart) {
+  struct Case {
+    const char* letters;
+    const char* category;
+    const char* phones;
+    Stresses stress;
+  };
+  for (const Case& c : {
+           // The noun on the first syllable with a secondary second, the verb
+           // on the second.
+           Case{"object", "noun", "a b J E k t", {1, 2}}, Case{"object", "verb", "a b J E k t", {0, 1}},
+           // Undecided: the noun's pattern.
+           Case{"object", "undef", "a b J E k t", {1, 2}},
+           // The noun on the first syllable alone.
+           Case{"permit", "noun", "p R m I t", {1, 0}}, Case{"permit", "verb", "p R m I t", {0, 1}},
+           Case{"increase", "noun", "I n k r i s", {1, 2}}, Case{"increase", "verb", "I n k r i s", {0, 1}},
+           // The others with a secondary first syllable.
+           Case{"address", "noun", "A d r E s", {1, 2}}, Case{"address", "verb", "A d r E s", {2, 1}},
+           Case{"console", "verb", "k a n s o l", {2, 1}}, Case{"console", "noun", "k a n s o l", {1, 2}},
+           Case{"minute", "adj", "m Y n u t", {2, 1}}, Case{"minute", "noun", "m Y n u t", {1, 0}},
+           Case{"perfect", "verb", "p R f E k t", {0, 1}}, Case{"perfect", "adj", "p R f E k t", {1, 0}},
+           Case{"compact", "verb", "k a m p A k t", {1, 0}}, Case{"compact", "adj", "k a m p A k t", {2, 1}},
+           Case{"suspect", "verb", "s x s p E k t", {0, 1}}, Case{"suspect", "adj", "s x s p E k t", {1, 2}},
+           Case{"rebel", "noun", "r E b E l", {1, 2}}, Case{"rebel", "verb", "r E b E l", {0, 1}},
+           Case{"convict", "noun", "k a n v I k t", {1, 0}}, Case{"content", "noun", "k a n t E n t", {1, 2}},
+           Case{"content", "adj", "k a n t E n t", {0, 1}}, Case{"inverse", "adj", "I n v R s", {1, 2}},
+           Case{"detail", "noun", "d i t e l", {1, 2}}, Case{"detail", "verb", "d i t e l", {2, 1}},
+           // The -ate words: the verb with a secondary -ate, the noun on its
+           // first syllable alone.
+           Case{"estimate", "verb", "E s t x m e t", {1, 0, 2}}, Case{"estimate", "noun", "E s t x m e t", {1, 0, 0}},
+           Case{"attribute", "noun", "A t r I b y u t", {1, 0, 2}},
+           Case{"attribute", "verb", "A t r I b y u t", {0, 1, 0}},
+           Case{"document", "verb", "d a k y x m E n t", {1, 0, 2}},
+           Case{"document", "noun", "d a k y x m E n t", {1, 0, 0}}}) {
+    SCOPED_TRACE(std::string(c.letters) + " / " + c.category);
+    EXPECT_EQ(stress_of(c.letters, c.category, c.phones), c.stress) << phones();
+  }
+}
+
+TEST_F(ClassStress, AnAdjectiveInAteIsReducedAndTheVerbKeepsItsVowel) {
+  struct Case {
+    const char* letters;
+    const char* category;
+    const char* phones;
+    Stresses stress;
+    const char* after;
+  };
+  for (const Case& c : {
+           Case{"appropriate", "adj", "x p r o p r i e t", {0, 1, 0, 0}, "x | p r o | p r i | x t"},
+           Case{"appropriate", "verb", "x p r o p r i e t", {0, 1, 0, 2}, "x | p r o | p r i | e t"},
+           // The noun too where the root begins so (ad-, as-, de-, du-, g-);
+           // another root of the set keeps -ate as the verb's.
+           Case{"advocate", "noun", "A d v x k e t", {1, 0, 0}, "A d | v x | k x t"},
+           Case{"advocate", "verb", "A d v x k e t", {1, 0, 2}, "A d | v x | k e t"},
+           Case{"separate", "adj", "s E p x r e t", {1, 0, 0}, "s E | p x | r x t"},
+           Case{"separate", "verb", "s E p x r e t", {1, 0, 2}, "s E | p x | r e t"}}) {
+    SCOPED_TRACE(std::string(c.letters) + " / " + c.category);
+    EXPECT_EQ(stress_of(c.letters, c.category, c.phones), c.stress);
+    EXPECT_EQ(phones(), c.after);
+  }
+}
+
+TEST_F(ClassStress, TheNounOfAbuseAndTheAdjectiveOfDiffuseEndVoiceless) {
+  struct Case {
+    const char* letters;
+    const char* category;
+    const char* phones;
+    Stresses stress;
+    const char* after;
+  };
+  for (const Case& c : {Case{"abuse", "noun", "x b y u z", {0, 1}, "x | b y u s"},
+                        Case{"abuse", "verb", "x b y u z", {0, 1}, "x | b y u z"},
+                        Case{"refuse", "noun", "r I f y u z", {1, 2}, "r I | f y u s"},
+                        Case{"refuse", "verb", "r I f y u z", {0, 1}, "r I | f y u z"},
+                        Case{"diffuse", "adj", "d I f y u z", {0, 1}, "d I | f y u s"},
+                        Case{"diffuse", "verb", "d I f y u s", {0, 1}, "d I | f y u z"}}) {
+    SCOPED_TRACE(std::string(c.letters) + " / " + c.category);
+    EXPECT_EQ(stress_of(c.letters, c.category, c.phones), c.stress);
+    EXPECT_EQ(phones(), c.after);
+  }
+}
+
+TEST_F(ClassStress, TheNeighbouringWordsAndTheLetterCaseDecideWhereTheCategoryDoesNot) {
+  // A permit is required: a noun, even tagged as a verb.
+  EXPECT_EQ(stress_in({{"permit", "verb"}, {"is", "aux", "be"}, {"required", "verb"}}, 0, "p R m I t"), (Stresses{1, 0}));
+  EXPECT_EQ(stress_in({{"permit", "verb"}, {"is", "aux", "be"}, {"granted", "verb"}}, 0, "p R m I t"), (Stresses{0, 1}));
+  // A ten percent increase.
+  EXPECT_EQ(stress_in({{"ten"}, {"percent"}, {"increase", "verb"}}, 2, "I n k r i s"), (Stresses{1, 2}));
+  EXPECT_EQ(stress_in({{"ten"}, {"dollars"}, {"increase", "verb"}}, 2, "I n k r i s"), (Stresses{1, 2}));
+  EXPECT_EQ(stress_in({{"prices"}, {"increase", "verb"}}, 1, "I n k r i s"), (Stresses{0, 1}));
+  // An instinct; instinct before a noun; alone, the adjective's stress.
+  EXPECT_EQ(stress_in({{"an", "det"}, {"instinct", "adj"}}, 1, "I n s t I G k t"), (Stresses{1, 2}));
+  EXPECT_EQ(stress_in({{"an", "det"}, {"very", "adv"}, {"instinct", "adj"}}, 2, "I n s t I G k t"), (Stresses{1, 2}));
+  EXPECT_EQ(stress_in({{"instinct", "adj"}, {"reaction", "noun"}}, 0, "I n s t I G k t"), (Stresses{1, 2}));
+  EXPECT_EQ(stress_in({{"instinct", "adj"}}, 0, "I n s t I G k t"), (Stresses{0, 1}));
+  // compact: a compact disc, a compact between nations.
+  EXPECT_EQ(stress_in({{"compact", "noun"}, {"disc", "noun"}}, 0, "k a m p A k t"), (Stresses{2, 1}));
+  EXPECT_EQ(stress_in({{"compact", "adj"}, {"between", "prep"}}, 0, "k a m p A k t"), (Stresses{1, 0}));
+  // It is compact (at the phrase's end); it is compact enough.
+  EXPECT_EQ(stress_in({{"it", "pro"}, {"is", "aux", "be"}, {"compact", "noun"}}, 2, "k a m p A k t"), (Stresses{2, 1}));
+  EXPECT_EQ(stress_in({{"is", "aux", "be"}, {"compact", "noun"}, {"enough", "adv"}}, 1, "k a m p A k t"), (Stresses{1, 0}));
+  // To his heart's content.
+  EXPECT_EQ(stress_in({{"his", "det", "poss"}, {"heart's", "noun"}, {"content", "noun"}}, 2, "k a n t E n t"),
+            (Stresses{0, 1}));
+  // inverse as a name inside the sentence, and at its start.
+  EXPECT_EQ(stress_in({{"the", "det"}, {"inverse", "noun"}}, 1, "I n v R s", "", "", true), (Stresses{1, 2}));
+  EXPECT_EQ(stress_in({{"inverse", "noun"}}, 0, "I n v R s", "", "", true), (Stresses{0, 1}));
+  // The detail too.
+  EXPECT_EQ(stress_in({{"detail", "verb"}, {"too", "adv"}}, 0, "d i t e l"), (Stresses{1, 2}));
+  // trustees: a plural s after the root leaves the last syllable secondary.
+  EXPECT_EQ(stress_in({{"trustees", "noun"}}, 0, "t r x s t i", "s", "z"), (Stresses{1, 2}));
+  EXPECT_EQ(stress_in({{"trustee", "noun"}}, 0, "t r x s t i"), (Stresses{0, 1}));
+}
+
+TEST_F(ClassStress, TheRootsEndingReadsItBeforeItsWordsCategory) {
+  // -ing makes a verb of a word tagged as a noun.
+  EXPECT_EQ(stress_in({{"objecting", "noun"}}, 0, "a b J E k t", "ing", "I G"), (Stresses{0, 1, 0}));
+  // record before a morph of its word: by the word's category alone.
+  EXPECT_EQ(stress_in({{"records", "noun"}}, 0, "r E k R d", "s", "z"), (Stresses{1, 2}));
+  EXPECT_EQ(stress_in({{"recording", "verb"}}, 0, "r E k R d", "ing", "I G"), (Stresses{0, 1, 0}));
+  // A root that no entry names.
+  fresh();
+  lay({{"root", "banana", "b x n A n x"}});
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run("multi_stress", ptr_cell(0, ptr("curr_morph")), ptr_cell(1, ptr("morph_end"))), 94);
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(stresses(), (Stresses{0, 0, 0}));
+}
+
+// ---------------------------------------------------------------------------
+// Endings with a second stress.
+
+class EndingStress : public WordStage {
+ protected:
+  // Stresses the root (which sets its measures), then asks whether its
+  // ending keeps a secondary stress.
+  int32_t second_stress(const char* letters, const char* phones, const char* suffix = nullptr,
+                        const char* suffix_phones = nullptr) {
+    fresh();
+    if (suffix != nullptr)
+      lay({{"root", letters, phones}, {"suf", suffix, suffix_phones}});
+    else
+      lay({{"root", letters, phones}});
+    EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+    testing::internal::CaptureStderr();
+    set_ptr("curr_morph", word_start());
+    set_ptr("morph_end", rvm::tok_right(tokens("morph").at(0)));
+    EXPECT_EQ(run_on_word("assign_eng_stress"), 0);
+    set_ptr("curr_morph", word_start());
+    set_ptr("morph_end", rvm::tok_right(tokens("morph").at(0)));
+    const int32_t result = run("two_stress_ending");
+    testing::internal::GetCapturedStderr();
+    return result;
+  }
+};
+
+TEST_F(EndingStress, EndingsThatKeepASecondaryStressOnTheLastSyllable) {
+  struct Case {
+    const char* letters;
+    const char* phones;
+    int32_t result;
+  };
+  for (const Case& c : {
+           Case{"index", "I n d E k s", 0}, Case{"catalog", "k A t x l c g", 0}, Case{"marathon", "m A r x T a n", 0},
+           Case{"background", "b A k g r W n d", 0}, Case{"hurricane", "h R x k e n", 0},
+           Case{"architect", "a r k x t E k t", 0}, Case{"counterfeit", "k W n t R f I t", 0},
+           Case{"kilogram", "k I l x g r A m", 0}, Case{"notebook", "n o t b U k", 0},
+           Case{"photograph", "f o t x g r A f", 0}, Case{"avenue", "A v x n u", 0}, Case{"cowboy", "k W b O", 0},
+           // -ate after an unstressed syllable, -ize after a consonant other
+           // than l, the vowel of bite last or before one consonant.
+           Case{"celebrate", "s E l x b r e t", 0}, Case{"baptize", "b A p t Y z", 0},
+           Case{"porcupine", "p c r k y x p Y n", 0},
+           // A reduced last vowel.
+           Case{"lemon", "l E m x n", 94},
+           // The vowel of bite before s: no ending of the list either.
+           Case{"paradise", "p A r x d Y s", 94},
+           // -ine, but a root of the one-stress list.
+           Case{"engine", "E n J I n", 94},
+           // -otte: the consonant before -te doubled.
+           Case{"gavotte", "g x v a t", 94}, Case{"anecdote", "A n x k d o t", 0},
+           // Not -dor for a word of no recorded origin.
+           Case{"matador", "m A t x d c r", 94}}) {
+    SCOPED_TRACE(c.letters);
+    EXPECT_EQ(second_stress(c.letters, c.phones), c.result) << phones();
+  }
+}
+
+TEST_F(EndingStress, TheWordsOriginAndWhatFollowsTheRootDecideFirst) {
+  // -ate at the word's end, before an inflection, and before -ly.
+  EXPECT_EQ(second_stress("ornate", "c r n e t"), 0);
+  EXPECT_EQ(second_stress("ornate", "c r n e t", "ly", "l i"), 94);
+  EXPECT_EQ(second_stress("donate", "d o n e t", "ing", "I G"), 0);
+  // A word of Greek or Latin origin, even a listed one-stress root with a
+  // reduced last vowel; -dor in a word of Spanish origin.
+  fresh();
+  lay({{"root", "engine", "E n J x n"}});
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  set_global("classicalOrigin", 1);
+  EXPECT_EQ(run("two_stress_ending"), 0);
+  set_global("classicalOrigin", 0);
+  EXPECT_EQ(run("two_stress_ending"), 94);
+  fresh();
+  lay({{"root", "matador", "m A t x d c r"}});
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  set_global("word_origin_lang", global("lang_spanish"));
+  EXPECT_EQ(run("two_stress_ending"), 0);
+}
+
+// ---------------------------------------------------------------------------
+// The consonant before an unstressed u.
+
+TEST_F(WordStage, TheConsonantBeforeAnUnstressedUIsPalatalisedOrTakesAGlide) {
+  struct Case {
+    const char* letters;
+    const char* phones;  // per letter
+    std::vector<int16_t> syllables;
+    const char* after;
+  };
+  for (const Case& c : {
+           // t and d become ch and j.
+           Case{"nature", "n|e|t|u|r|", {1, 0}, "n e | C u r"},
+           Case{"graduate", "g|r|A|d|u|e|t|", {1, 0, 2}, "g r A | J u | e t"},
+           // l and n after a vowel stay before; the u's syllable begins with
+           // the glide (a silent e after the u does not make it the last
+           // letter).
+           Case{"value", "v|A|l|u|", {1, 0}, "v A l | y u"},
+           Case{"annual", "A|n||u|x|l", {1, 0, 0}, "A n | y u | x l"},
+           // After another stop the glide comes before the vowel.
+           Case{"regular", "r|E|g|u|l|x|r", {1, 0, 0}, "r E | g y u | l x r"},
+           // s before -ure is zh, but not ss.
+           Case{"measure", "m|E||z|u|r|", {1, 0}, "m E | Z u r"},
+           Case{"pressure", "p|r|E|S|||u|r|", {1, 0}, "p r E | S u r"},
+           // Nothing: a one-syllable root, the root's first vowel, a
+           // stressed u, a secondary one, the root's last letter, -angu-.
+           Case{"avenue", "A|v|x|n|u|", {1, 0, 2}, "A | v x | n u"},
+           Case{"cube", "k|y u|b|", {1}, "k y u b"},
+           Case{"menu", "m|E|n|u", {1, 0}, "m E | n u"},
+           Case{"reduce", "r|I|d|u|s|", {0, 1}, "r I | d u s"},
+           Case{"language", "l|A|G|g|w|I|J|", {1, 0}, "l A G | g w I J"}}) {
+    SCOPED_TRACE(c.letters);
+    fresh();
+    lay_aligned(c.letters, per_letter(c.phones));
+    EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+    set_syllable_names(c.syllables);
+    EXPECT_EQ(run("letter_based_rules"), 0);
+    EXPECT_EQ(phones(), c.after);
+  }
+}
+
+TEST_F(WordStage, ThePalatalisedPhonesKeepTheUsStress) {
+  lay_aligned("regular", per_letter("r|E|g|u|l|x|r"));
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  set_syllable_names({1, 0, 0});
+  set_phone_stress({0, 1, 0, 3, 0, 0, 0});
+  EXPECT_EQ(run("letter_based_rules"), 0);
+  ASSERT_EQ(phones(), "r E | g y u | l x r");
+  const std::vector<uint32_t> ts = tokens("phone");
+  EXPECT_EQ(field(ts[3], "phone", "stress"), 3);
+  EXPECT_EQ(field(ts[4], "phone", "stress"), 3);
+}
+
+TEST_F(ClassStress, TheRootsAffixesOrItsWordsCategoryGiveTheReading) {
+  struct Case {
+    const char* test;
+    std::vector<Word> words;
+    std::size_t target;
+    int prefix;
+    const char* suffix;
+    const char* suffix_type;
+    int32_t reading;
+  };
+  for (const Case& c : {
+           // The letters after the root need only begin with the ending
+           // (-ing, -izing, -ment); the prefix must reach the word's start.
+           Case{"test_noun_verb", {{"walking", "noun"}}, 0, 0, "ing", "ing", 2},
+           Case{"test_noun_verb", {{"realizing", "noun"}}, 0, 0, "izing", "ing", 2},
+           Case{"test_noun_adj", {{"movements", "adj"}}, 0, 0, "ments", "s", 1},
+           Case{"test_verb_adj", {{"readable", "verb"}}, 0, 0, "able", "undef", 3},
+           Case{"test_noun_verb", {{"befriend", "noun"}}, 0, 2, "", "undef", 2},
+           Case{"test_noun_verb", {{"xbefriend", "noun"}}, 0, 3, "", "undef", 1},
+           // un- makes an adjective, but not before a plural ending.
+           Case{"test_noun_adj", {{"unkind", "noun"}}, 0, 2, "", "undef", 3},
+           Case{"test_noun_adj", {{"unknowns", "noun"}}, 0, 2, "s", "s", 1},
+           // The whole word as its root: the category decides.
+           Case{"test_noun_verb", {{"record", "verb_adj"}}, 0, 0, "", "undef", 2},
+           Case{"test_noun_verb", {{"record", "noun_verb"}}, 0, 0, "", "undef", 0},
+           Case{"test_noun_verb", {{"widen", "undef"}}, 0, 0, "en", "undef", 2},
+           Case{"test_verb_adj", {{"record", "noun"}}, 0, 0, "", "undef", 3},
+           Case{"test_noun_adj", {{"golden", "undef"}}, 0, 0, "en", "undef", 3},
+           Case{"test_noun_adj", {{"his", "det", "poss"}}, 0, 0, "", "undef", 1},
+           // After a linking verb an adjective; no word before: undecided.
+           Case{"test_noun_adj", {{"seems", "verb"}, {"content", "undef"}}, 1, 0, "", "undef", 3},
+           Case{"test_noun_adj", {{"content", "undef"}}, 0, 0, "", "undef", 0}}) {
+    SCOPED_TRACE(std::string(c.test) + " " + c.words[c.target].letters);
+    EXPECT_EQ(reading(c.test, c.words, c.target, c.prefix, c.suffix, c.suffix_type), c.reading);
+  }
+}
+
+TEST_F(ClassStress, ANounPhraseBeginsWithADeterminerOrAdjectivesBeforeANoun) {
+  struct Case {
+    std::vector<Word> words;
+    int32_t result;
+  };
+  for (const Case& c : {Case{{{"the", "det"}, {"dog", "noun"}}, 0}, Case{{{"the", "det"}}, 0},
+                        Case{{{"dogs", "noun"}}, 0}, Case{{{"very", "adv"}, {"dog", "noun"}}, 94},
+                        Case{{{"big", "adj"}, {"very", "adv"}, {"old", "adj"}, {"house", "noun_adj"}}, 0},
+                        Case{{{"big", "adj"}, {"house", "noun"}}, 0}, Case{{{"big", "adj"}, {"ran", "verb"}}, 94},
+                        Case{{{"big", "adj"}}, 94}}) {
+    SCOPED_TRACE(c.words[0].letters);
+    lay_words(c.words, 0, "", "", "");
+    EXPECT_EQ(run("begins_noun_phrase", ptr_cell(0, mark_after("inp", 0))), c.result);
+  }
+  // The phrase ends before the noun.
+  phrase_split_ = 0;
+  lay_words({{"big", "adj"}, {"house", "noun"}}, 0, "", "", "");
+  EXPECT_EQ(run("begins_noun_phrase", ptr_cell(0, mark_after("inp", 0))), 94);
 }

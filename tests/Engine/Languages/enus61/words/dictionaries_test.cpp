@@ -399,3 +399,57 @@ TEST(Lexicons, BoundWithTheProgram) {
 }
 
 }  // namespace
+
+// fin has a second form before -al, -an, -i and -ery when they begin a
+// suffix morph; at the word's end, or before another suffix, its own.
+TEST_F(Dictionaries, ARootsSecondFormBeforeASuffix) {
+  struct Lookup {
+    const char* word;
+    int root_length;
+    const char* phones;
+  } cases[] = {{"final", 3, "f Y n"},  {"finance", 3, "f Y n"}, {"finite", 3, "f Y n"},
+               {"finery", 3, "f Y n"}, {"fins", 3, "f I n"},    {"fin", 3, "f I n"}};
+  for (const Lookup& c : cases) {
+    SCOPED_TRACE(c.word);
+    TearDown();
+    SetUp();
+    lay(c.word);
+    if (c.root_length < length_) morph(c.root_length, length_, "suf");
+    word_level();
+    EXPECT_EQ(run("roots2", ptr_cell(0, at(0)), ptr_cell(1, at(c.root_length))), 0);
+    EXPECT_EQ(phones(), c.phones);
+  }
+  // -al not in a suffix morph of its own: the plain form.
+  TearDown();
+  SetUp();
+  lay("final");
+  word_level();
+  EXPECT_EQ(run("roots2", ptr_cell(0, at(0)), ptr_cell(1, at(3))), 0);
+  EXPECT_EQ(phones(), "f I n");
+}
+
+// A name or place of French origin marks its word so when it is
+// pronounced, not while the tagger only asks.
+TEST_F(Dictionaries, ANameOfFrenchOriginMarksItsWord) {
+  struct Lookup {
+    const char* rule;
+    const char* word;
+    bool tagging;
+    bool french;
+  } cases[] = {{"pnames", "jacques", false, true},  {"pnames", "jacques", true, false},
+               {"pnames", "susan", false, false},   {"places", "vermont", false, true},
+               {"places", "france", false, false}};
+  for (const Lookup& c : cases) {
+    SCOPED_TRACE(std::string(c.rule) + " " + c.word);
+    TearDown();
+    SetUp();
+    lay(c.word);
+    if (c.tagging)
+      tagging();
+    else
+      word_level();
+    set_global("origin_class", 0);
+    EXPECT_EQ(run(c.rule, ptr_cell(0, at(0)), ptr_cell(1, at(length_))), 0);
+    EXPECT_EQ(global("origin_class"), c.french ? global("lang_french") : 0);
+  }
+}

@@ -1,0 +1,279 @@
+// Roots whose stress follows the word's class: record and present (the
+// noun on the first syllable, the verb on the second), permit, minute,
+// perfect, the -ate words (an unreduced secondary -ate for the verb, a
+// reduced one for the adjective), abuse and refuse (the noun's last phone
+// voiceless too), content, document ... The reading comes from the root's
+// affixes and the word's category, sometimes from the words around it or
+// its letter case.
+#include "Engine/Languages/enus61/word_stress/spelling.h"
+
+namespace enus61 {
+namespace {
+
+using rvm::PtrVar;
+using rvm::Rule;
+using rvm::ShortVar;
+using spelling::El;
+using spelling::L;
+using spelling::one_of;
+
+#define CLASS_STRESS_USES(X)                                                                                    \
+  X(Stream, inp, "inp") X(Stream, word, "word") X(Stream, phone, "phone") X(Stream, syllable, "syllable")        \
+  X(Stream, morph, "morph") X(Streams, f1, "stress.fence") X(Streams, f2, "class.fence")                          \
+  X(Streams, f3, "class.root_end") X(Value, vow, "inp.letter_type=vow") X(Value, con, "inp.letter_type=con")        \
+  X(Value, upper, "inp.letcase=upper") X(Value, lower, "inp.letcase=lower") X(Value, noun, "word.category=noun")   \
+  X(Value, verb, "word.category=verb") X(Value, adj, "word.category=adj") X(Value, adv, "word.category=adv")       \
+  X(Value, det, "word.category=det") X(Value, aux, "word.category=aux") X(Value, conj, "word.category=conj")       \
+  X(Value, be, "word.subcat=be") X(Value, poss, "word.subcat=poss") X(Ptr, word_start, "current_word")              \
+  X(Ptr, word_end, "current_word_end") X(Ptr, sentence_start, "sentence_start") X(Short, reading, "nva_reading")    \
+  X(Short, reading_noun, "reading_noun") X(Short, reading_verb, "reading_verb") X(Short, reading_adj, "reading_adj") \
+  X(Ptr, next_start, "next_word_start") X(Ptr, next_end, "next_word_end") X(Ptr, prev_start, "prev_word_start")     \
+  X(Ptr, prev_end, "prev_word_end") X(Token, var, "syll_var") X(Text, m, "class.M") X(Text, q1, "class.Q1")        \
+  X(Text, q2, "class.Q2") X(Texts, l, "class.L1..class.L49") X(Set, s454, "class_noun_verb")                        \
+  X(Set, s455, "class_noun_verb_first") X(Set, s456, "class_increase") X(Set, s457, "class_noun_verb_two")         \
+  X(Set, s458, "class_ate_first") X(Set, s459, "class_ate_verb_adj") X(Set, s460, "class_ate_noun")               \
+  X(Set, s291, "class_after_permit") X(Set, s245, "class_after_compact_adj") X(Set, s51, "class_after_noun")       \
+  X(Set, s221, "class_after_verb") X(Rule, noun_verb, "test_noun_verb") X(Rule, noun_adj, "test_noun_adj")         \
+  X(Rule, verb_adj, "test_verb_adj") X(Rule, nva, "test_nva") X(Rule, copula, "is_copula_verb")                    \
+  X(Rule, eng_stress, "insert_eng_stress") X(Rule, strong, "apply_strong_alternation")                             \
+  X(Rule, adj_stress, "insert_adj_stress")
+RVM_USES(ClassStressUses, CLASS_STRESS_USES);
+
+bool multi_stress(Rule& r, const ClassStressUses& u, PtrVar root_start, PtrVar root_end) {
+  void* in = r.instance();
+  r.fence(u.f1);
+  r.fence(u.f2);
+  WordChart c(r);
+  spelling::Spelling s(r, u.inp, u.f2, u.vow, u.con);
+  const int32_t phrase = u.f2.data()[0];
+  auto lit = [&](int n) { return L(u.l[n]); };
+  // Two positions of the inp stream are one place when no letter lies
+  // between them.
+  auto same = [&](uint32_t a, uint32_t b) { return c.before_token(a, u.inp) == c.before_token(b, u.inp); };
+  const bool whole = same(root_start.get(), u.word_start.get(in)) && same(root_end.get(), u.word_end.get(in));
+  auto in_set = [&](const rvm::use::Set& set) { return r.in_set(set, u.inp, root_start, root_end); };
+  auto spelled = [&](std::vector<El> p) {
+    return s.begins(root_start.get(), p, [&](uint32_t pos) { return same(pos, root_end.get()); });
+  };
+  auto reading_after = [&](const rvm::use::Rule& test) {
+    r.call(test, root_start, root_end);
+    return u.reading.get(in);
+  };
+  const int16_t noun = u.reading_noun.get(in), verb = u.reading_verb.get(in), adj = u.reading_adj.get(in);
+  auto pattern = [&](int16_t code) {
+    const ShortVar v = r.short_local(code);
+    r.call(u.eng_stress, root_end, v);
+    return true;
+  };
+  auto alternation = [&](int16_t value, int16_t count) {
+    const ShortVar a = r.short_local(value), b = r.short_local(count);
+    r.call(u.strong, a, b);
+    return true;
+  };
+  auto adjective = [&] {
+    r.call(u.adj_stress, root_start, root_end);
+    return true;
+  };
+  // The root's k-th syllable takes the stress value M; when it has none
+  // the rule fails.
+  auto syllable_mark = [&](int k) {
+    uint32_t from = c.on(root_start.get(), u.syllable);
+    for (int i = 1; from != 0; ++i) {
+      const uint32_t t = c.token_after(from, u.syllable);
+      if (t == 0) break;
+      if (i == k) return insert_syllable(in, u.syllable, u.var, from, rvm::tok_right(t), value16(u.m));
+      from = rvm::tok_right(t);
+    }
+    return false;
+  };
+  // The root's last phone, replaced by a one-phone literal.
+  auto last_phone = [&] { return c.token_before(c.on(root_end.get(), u.phone), u.phone); };
+  auto replace = [&](uint32_t ph, const rvm::use::Text& q) {
+    if (ph == 0) return false;
+    const PtrVar a = c.at(rvm::tok_left(ph)), b = c.at(rvm::tok_right(ph));
+    return r.insert(q, a, b);
+  };
+  const uint32_t word = c.token_after(u.word_start.get(in), u.word);
+  auto word_is = [&](const rvm::use::Value& v) { return c.is(word, v); };
+  // The word token after the one that ends at m, inside the phrase.
+  auto word_after = [&](uint32_t m) {
+    if (boundary_over_marks(in, c.on(m, u.word), u.word, phrase, true)) return uint32_t{0};
+    return c.token_after(m, u.word);
+  };
+  auto word_before = [&](uint32_t m) { return c.token_before(c.at_or_left(m, u.word), u.word, phrase); };
+  auto next_word_in = [&](std::initializer_list<const rvm::use::Set*> sets) {
+    const uint32_t next = word_after(u.word_end.get(in));
+    if (next == 0) return false;
+    u.next_start.set(r, rvm::tok_left(next));
+    u.next_end.set(r, rvm::tok_right(next));
+    for (const rvm::use::Set* set : sets)
+      if (r.in_set(*set, u.inp, u.next_start, u.next_end)) return true;
+    return false;
+  };
+  // The next word begins with the literal and ends the phrase there, or a
+  // conjunction follows it.
+  auto next_word_begins = [&](int n) {
+    const uint32_t next = word_after(u.word_end.get(in));
+    return next != 0 && s.begins(rvm::tok_left(next), {lit(n)}, [&](uint32_t pos) {
+             return boundary_over_marks(in, pos, u.inp, phrase, true) || c.is(c.token_after(pos, u.word), u.conj);
+           });
+  };
+
+  // 1-4: sets of roots read as noun or verb.
+  if (in_set(u.s454)) return pattern(reading_after(u.noun_verb) == verb ? 2 : 3);
+  if (in_set(u.s455)) {
+    // The noun before the words it goes with (a permit is required).
+    bool c2 = s.begins(u.word_start.get(in), {lit(1)}, [&](uint32_t pos) { return same(pos, u.word_end.get(in)); });
+    if (c2) {
+      uint32_t next = word_after(u.word_end.get(in));
+      auto listed = [&](uint32_t t) {
+        if (t == 0) return false;
+        u.next_start.set(r, rvm::tok_left(t));
+        u.next_end.set(r, rvm::tok_right(t));
+        return r.in_set(u.s291, u.inp, u.next_start, u.next_end);
+      };
+      c2 = (c.is(next, u.aux) && c.is(next, u.be) && listed(word_after(rvm::tok_right(next)))) || listed(next);
+    }
+    if (c2) return pattern(1);
+    return pattern(reading_after(u.noun_verb) == verb ? 2 : 1);
+  }
+  if (in_set(u.s456)) {
+    if (reading_after(u.noun_verb) == noun) return pattern(3);
+    // After a measure of it (a ten percent increase).
+    const bool c3 = s.ends(u.word_start.get(in), {one_of({{lit(3)}, {lit(4)}, {lit(4), lit(5)}}), lit(2)}) &&
+                    s.begins(u.word_start.get(in), {one_of({{lit(6)}, {lit(7)}}), lit(8)},
+                             [&](uint32_t pos) { return same(pos, u.word_end.get(in)); });
+    return pattern(c3 ? 3 : 2);
+  }
+  if (in_set(u.s457)) return pattern(reading_after(u.noun_verb) == noun ? 3 : 4);
+  // 5-9: single roots.
+  if (spelled({lit(9)})) return pattern(reading_after(u.noun_verb) == verb ? 4 : 3);
+  if (spelled({lit(10)})) return pattern(reading_after(u.noun_adj) == adj ? 4 : 1);
+  if (spelled({lit(11), one_of({{lit(12)}, {lit(13)}})})) {
+    if (!whole) return pattern(reading_after(u.noun_adj) == adj ? 2 : 3);
+    uint32_t before = word_before(root_start.get());
+    bool c7a = c.is(before, u.det) || c.is(before, u.poss);
+    if (!c7a && c.is(before, u.adv)) {
+      before = word_before(rvm::tok_left(before));
+      c7a = c.is(before, u.det) || c.is(before, u.poss);
+    }
+    const uint32_t after = word_after(root_end.get());
+    if (c7a || c.is(after, u.noun) || c.is(after, u.adj)) return pattern(3);
+    return pattern(reading_after(u.noun_adj) == adj ? 2 : 3);
+  }
+  if (spelled({lit(14)})) {
+    if (word_is(u.verb)) return pattern(1);
+    if (whole) {
+      // Predicative at the phrase's end: is compact.
+      const uint32_t before = word_before(u.word_start.get(in));
+      if (before != 0) {
+        u.prev_start.set(r, rvm::tok_left(before));
+        u.prev_end.set(r, rvm::tok_right(before));
+        if (boundary_over_marks(in, rvm::tok_right(word), u.word, phrase, true) &&
+            (c.is(before, u.be) || r.call(u.copula, u.prev_start, u.prev_end)))
+          return pattern(4);
+      }
+      if (next_word_in({&u.s245})) return pattern(4);
+      if (next_word_in({&u.s51, &u.s221})) return pattern(1);
+    }
+    return pattern(reading_after(u.noun_adj) == noun ? 1 : 4);
+  }
+  if (spelled({lit(15)})) return pattern(reading_after(u.verb_adj) == verb ? 2 : 1);
+  // 10-14: the -ate words and attribute.
+  if (in_set(u.s458)) {
+    if (reading_after(u.noun_verb) == verb) return alternation(2, 0);
+    return syllable_mark(1);
+  }
+  if (spelled({lit(16)})) {
+    if (reading_after(u.noun_verb) == noun) return alternation(2, 0);
+    return syllable_mark(2);
+  }
+  if (in_set(u.s459)) return reading_after(u.verb_adj) == verb ? alternation(2, 0) : adjective();
+  if (in_set(u.s460)) {
+    if (reading_after(u.verb_adj) == adj) return adjective();
+    const bool c13 = s.begins(root_start.get(), {one_of({{lit(17), lit(18)},
+                                                         {lit(17), lit(5)},
+                                                         {lit(19), lit(20)},
+                                                         {lit(19), lit(49)},
+                                                         {lit(21)}})});
+    if (c13 && reading_after(u.noun_verb) == noun) return adjective();
+    return alternation(2, 0);
+  }
+  if (spelled({one_of({{lit(22)}, {lit(23)}}), lit(24)}))
+    return reading_after(u.noun_verb) == noun ? adjective() : alternation(2, 0);
+  // 15-17: the noun's or the adjective's voiceless last phone.
+  if (spelled({one_of({{lit(25)}, {lit(26)}, {lit(27)}}), lit(28)})) {
+    if (reading_after(u.noun_verb) == noun) replace(last_phone(), u.q1);
+    return pattern(2);
+  }
+  if (spelled({lit(29)})) {
+    if (reading_after(u.noun_verb) == noun) {
+      replace(last_phone(), u.q1);
+      return pattern(3);
+    }
+    return pattern(2);
+  }
+  if (spelled({one_of({{lit(30)}, {lit(20)}}), lit(31)})) {
+    const int16_t reading = reading_after(u.verb_adj);
+    if (const uint32_t ph = last_phone(); ph != 0) {
+      if (!(reading == adj && replace(ph, u.q1))) replace(ph, u.q2);
+      return pattern(2);
+    }
+  }
+  // 18-22: the reading by every test in turn.
+  auto full_reading = [&](std::initializer_list<const rvm::use::Rule*> tests) {
+    int16_t v = reading_after(u.nva);
+    for (const rvm::use::Rule* t : tests) {
+      if (v != 0) break;
+      v = reading_after(*t);
+    }
+    return v;
+  };
+  if (spelled({one_of({{lit(32)}, {lit(33)}})})) return pattern(full_reading({&u.noun_verb}) == verb ? 2 : 1);
+  if (spelled({lit(34)})) {
+    const int16_t v = full_reading({&u.noun_verb});
+    return pattern(v == noun || v == adj ? 3 : 2);
+  }
+  if (spelled({lit(35)})) {
+    // To one's heart's content.
+    const bool c20 =
+        same(root_end.get(), u.word_end.get(in)) &&
+        s.ends(c.at_or_left(root_start.get(), u.word), {lit(38), one_of({{lit(36)}, {lit(37)}}), lit(2)},
+               [&](uint32_t pos) {
+                 const uint32_t t = word_before(pos);
+                 return c.is(t, u.det) && c.is(t, u.poss);
+               });
+    if (c20) return pattern(2);
+    const int16_t v = full_reading({&u.noun_verb, &u.noun_adj});
+    return pattern(v == verb || v == adj ? 2 : 3);
+  }
+  if (spelled({lit(39)})) {
+    // Capitalised inside the sentence: a name.
+    const uint32_t start = u.sentence_start.get(in);
+    const bool at_sentence_start = start != 0 && same(root_start.get(), start);
+    const uint32_t first = c.token_after(root_start.get(), u.inp);
+    const uint32_t second = first != 0 ? c.token_after(rvm::tok_right(first), u.inp) : 0;
+    if (!at_sentence_start && c.is(first, u.upper) && c.is(second, u.lower)) return pattern(3);
+    return pattern(full_reading({&u.noun_adj}) == adj ? 3 : 2);
+  }
+  if (spelled({lit(40)})) return pattern(full_reading({&u.noun_verb, &u.noun_adj}) == noun ? 3 : 2);
+  // 23: a root that begins so and ends there.
+  if (s.begins(root_start.get(), {lit(41), one_of({{lit(42), one_of({{lit(19)}, {lit(5)}})}, {lit(43)}})},
+               [&](uint32_t pos) { return boundary_over_marks(in, pos, u.inp, u.f3.data()[0], true); }))
+    return pattern(word_is(u.adj) || word_is(u.noun) ? 3 : 2);
+  if (spelled({lit(44)})) return pattern(word_is(u.adj) || word_is(u.noun) || next_word_begins(45) ? 3 : 4);
+  if (spelled({lit(46)})) return pattern(word_is(u.adj) || word_is(u.noun) || next_word_begins(6) ? 3 : 4);
+  if (spelled({lit(47)})) {
+    const bool plural = s.begins(root_end.get(), {lit(5)},
+                                 [&](uint32_t pos) { return boundary_over_marks(in, pos, u.inp, u.f1.data()[0], true); });
+    return alternation(plural ? 2 : 1, 0);
+  }
+  if (spelled({lit(48)})) return reading_after(u.verb_adj) == verb ? alternation(2, 0) : pattern(1);
+  return false;
+}
+
+}  // namespace
+
+ENUS61_BODY_LOCALS(multi_stress, 16);
+
+}  // namespace enus61

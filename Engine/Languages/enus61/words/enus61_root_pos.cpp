@@ -1,0 +1,205 @@
+// Whether a root is read as a noun, a verb or an adjective. The letters
+// around the root inside its word decide first (-ing, -ize, -ment, -able,
+// be-, un- ...); when they cannot, the word's category and a few endings
+// do. The homograph roots and the stress of class-dependent roots read
+// the answer from the reading global. And whether a noun phrase begins
+// at a word.
+#include "Engine/Languages/enus61/word_stress/spelling.h"
+
+namespace enus61 {
+namespace {
+
+using rvm::PtrVar;
+using rvm::Rule;
+using rvm::ShortVar;
+using spelling::El;
+using spelling::L;
+using spelling::one_of;
+
+// More words than a phrase ever holds: a walk that meets them has met a
+// fault of the chart.
+constexpr int kMaxWordsInPhrase = 10000;
+
+#define ROOT_POS_USES(X)                                                                                         \
+  X(Stream, inp, "inp") X(Stream, word, "word") X(Stream, morph, "morph") X(Streams, fence, "pos.fence")          \
+  X(Value, vow, "inp.letter_type=vow") X(Value, con, "inp.letter_type=con") X(Value, s_morph, "morph.type=s")      \
+  X(Short, reading_noun, "reading_noun") X(Short, reading_verb, "reading_verb") X(Short, reading_adj, "reading_adj") \
+  X(Text, s1, "pos.S1") X(Text, s2, "pos.S2") X(Text, s3, "pos.S3") X(Text, s4, "pos.S4") X(Text, s5, "pos.S5")     \
+  X(Text, s6, "pos.S6") X(Text, s7, "pos.S7") X(Text, s8, "pos.S8") X(Text, s9, "pos.S9") X(Text, s10, "pos.S10")   \
+  X(Text, n1, "pos.N1") X(Text, n2, "pos.N2") X(Text, n3, "pos.N3") X(Text, n4, "pos.N4") X(Text, n5, "pos.N5")     \
+  X(Text, a1, "pos.A1") X(Text, a2, "pos.A2") X(Text, a3, "pos.A3") X(Text, a4, "pos.A4") X(Text, v1, "pos.V1")     \
+  X(Text, v2, "pos.V2") X(Text, v3, "pos.V3") X(Text, v4, "pos.V4") X(Text, v5, "pos.E1") X(Text, v6, "pos.V6")     \
+  X(Text, v7, "pos.V7") X(Text, v8, "pos.V8") X(Text, j1, "pos.J1") X(Text, j2, "pos.J2") X(Text, j3, "pos.J3")     \
+  X(Text, j4, "pos.J4")
+RVM_USES(RootPosUses, ROOT_POS_USES);
+
+// The reading the letters before and after the root give; the whole word
+// as its own root gives none.
+bool get_root_POS_from_morph(Rule& r, const RootPosUses& u, PtrVar word_start, PtrVar root_start, PtrVar root_end,
+                             PtrVar word_end, ShortVar reading) {
+  void* in = r.instance();
+  clear_fence(r);
+  r.fence(u.fence);
+  WordChart c(r);
+  spelling::Spelling s(r, u.inp, u.fence, u.vow, u.con);
+  const uint32_t first = c.before_token(word_start.get(), u.inp);
+  auto at_start = [&](uint32_t pos) { return c.before_token(pos, u.inp) == first; };
+  auto at_end = [&](uint32_t pos) { return c.before_token(pos, u.inp) == c.before_token(word_end.get(), u.inp); };
+  if (at_end(root_end.get()) && at_start(root_start.get())) return false;
+  auto after = [&](std::vector<std::vector<El>> alts) { return s.begins(root_end.get(), {one_of(std::move(alts))}); };
+  auto before = [&](std::vector<std::vector<El>> alts) {
+    return s.ends(root_start.get(), {one_of(std::move(alts))}, at_start);
+  };
+  auto set = [&](const rvm::use::Short& v) { return reading.set(r, v.get(in)), true; };
+  if (after({{L(u.s1)},
+             {L(u.s2), one_of({{L(u.s3)}, {L(u.s4)}, {L(u.s5)}})},
+             {L(u.s6), one_of({{L(u.s7)}, {L(u.s9)}})},
+             {L(u.s8)},
+             {L(u.s10)}}))
+    return set(u.reading_verb);
+  if (after({{L(u.n1)}, {L(u.n2)}, {L(u.n3)}, {L(u.n4)}, {L(u.n5)}})) return set(u.reading_noun);
+  if (after({{L(u.a1)}, {L(u.a2)}, {L(u.a3)}, {L(u.a4)}})) return set(u.reading_adj);
+  if (before({{L(u.v1)}, {L(u.v2)}, {L(u.v3)}, {L(u.v4)}, {L(u.v5)}, {L(u.v6)}, {L(u.v7)}, {L(u.v8)}}))
+    return set(u.reading_verb);
+  // An adjective prefix before a plural ending makes a noun (unknowns).
+  if (c.is(c.token_after(root_end.get(), u.morph), u.s_morph)) return false;
+  if (before({{L(u.j1)}, {L(u.j2)}, {L(u.j3)}, {L(u.j4)}})) return set(u.reading_adj);
+  return false;
+}
+
+// ---------------------------------------------------------------------------
+#define TESTS_USES(X)                                                                                            \
+  X(Stream, inp, "inp") X(Stream, word, "word") X(Stream, morph, "morph") X(Stream, phrase, "inton_phr")          \
+  X(Streams, fence, "stress.nva_fence") X(Value, vow, "inp.letter_type=vow") X(Value, con, "inp.letter_type=con")  \
+  X(Value, noun, "word.category=noun") X(Value, verb, "word.category=verb") X(Value, adj, "word.category=adj")     \
+  X(Value, noun_adj, "word.category=noun_adj") X(Value, verb_adj, "word.category=verb_adj")                        \
+  X(Value, poss, "word.subcat=poss") X(Value, pl, "word.number=pl") X(Value, s_morph, "morph.type=s")              \
+  X(Short, reading, "nva_reading") X(Short, reading_noun, "reading_noun") X(Short, reading_verb, "reading_verb")   \
+  X(Short, reading_adj, "reading_adj") X(Ptr, next_start, "next_word_start") X(Ptr, next_end, "next_word_end")     \
+  X(Text, e1, "pos.E1") X(Text, e2, "pos.E2") X(Set, before_adj, "before_adjective")                               \
+  X(Rule, from_morphs, "get_root_POS_from_morph")
+RVM_USES(TestsUses, TESTS_USES);
+
+// What the three tests share: the word around the root, the current word's
+// token, and the reading the root's morphs give.
+struct Frame {
+  Frame(Rule& r, const TestsUses& u, const PtrVar& start, const PtrVar& end)
+      : r(r), u(u), c(r), s(r, u.inp, u.fence, u.vow, u.con), ws(r.ptr_local()), we(r.ptr_local()) {
+    clear_fence(r);
+    ws.set(r, c.at_or_left(start.get(), u.word));
+    we.set(r, c.at_or_right(end.get(), u.word));
+    r.fence(u.fence);
+    word = c.token_after(ws.get(), u.word);
+    from_morphs = r.call(u.from_morphs, ws, start, end, we, u.reading);
+  }
+  // The span of the word after the current one, inside the phrase.
+  void next_word() {
+    for (uint32_t x = c.on(we.get(), u.word); x != 0; c.step()) {
+      if (sync_in_stm(r.instance(), u.phrase, x) != 0 && x != we.get()) return;
+      const uint32_t n = rvm::right(r.instance(), x, u.word);
+      if (n == 0) return;
+      if (!rvm::is_mark(n)) {
+        u.next_start.set(r, x);
+        u.next_end.set(r, rvm::tok_right(n));
+        return;
+      }
+      x = n;
+      if (sync_in_stm(r.instance(), u.phrase, x) != 0) return;
+    }
+  }
+  // The letters after the root are exactly the literal, to the word's end.
+  bool ends_with(const PtrVar& end, const rvm::use::Text& t) {
+    const uint32_t last = c.before_token(we.get(), u.inp);
+    return s.begins(end.get(), {L(t)}, [&](uint32_t pos) { return c.before_token(pos, u.inp) == last; });
+  }
+  bool is(const rvm::use::Value& v) { return c.is(word, v); }
+  bool set(const rvm::use::Short& v) { return u.reading.set(r, v.get(r.instance())), true; }
+
+  Rule& r;
+  const TestsUses& u;
+  WordChart c;
+  spelling::Spelling s;
+  PtrVar ws, we;
+  uint32_t word = 0;
+  bool from_morphs = false;
+};
+
+bool test_noun_verb(Rule& r, const TestsUses& u, PtrVar start, PtrVar end) {
+  Frame f(r, u, start, end);
+  if (f.from_morphs) return true;
+  f.next_word();
+  if (f.is(u.verb) || f.is(u.verb_adj)) return f.set(u.reading_verb);
+  if (f.ends_with(end, u.e1) || f.ends_with(end, u.e2)) return f.set(u.reading_verb);
+  if (f.is(u.noun) || f.is(u.adj) || f.is(u.noun_adj)) return f.set(u.reading_noun);
+  return u.reading.set(r, int16_t{0}), true;
+}
+
+bool test_verb_adj(Rule& r, const TestsUses& u, PtrVar start, PtrVar end) {
+  Frame f(r, u, start, end);
+  if (f.from_morphs) return true;
+  f.next_word();
+  if (f.is(u.verb)) return f.set(u.reading_verb);
+  if (f.is(u.adj) || f.is(u.noun_adj) || f.is(u.noun)) return f.set(u.reading_adj);
+  return u.reading.set(r, int16_t{0}), true;
+}
+
+bool test_noun_adj(Rule& r, const TestsUses& u, PtrVar start, PtrVar end) {
+  Frame f(r, u, start, end);
+  if (f.from_morphs) return true;
+  WordChart& c = f.c;
+  if (f.ends_with(end, u.e1)) return f.set(u.reading_adj);
+  const uint32_t last_morph = c.token_before(c.at_or_left(f.we.get(), u.morph), u.morph);
+  if (f.is(u.poss) || (f.is(u.noun) && f.is(u.pl)) || c.is(last_morph, u.s_morph)) return f.set(u.reading_noun);
+  if (f.is(u.noun)) return f.set(u.reading_noun);
+  if (f.is(u.adj)) return f.set(u.reading_adj);
+  if (const uint32_t before = c.token_before(f.ws.get(), u.word, u.phrase); before != 0) {
+    const PtrVar a = c.at(rvm::tok_left(before)), b = c.at(rvm::tok_right(before));
+    if (r.in_set(u.before_adj, u.inp, a, b)) return f.set(u.reading_adj);
+  }
+  return u.reading.set(r, int16_t{0}), true;
+}
+
+// ---------------------------------------------------------------------------
+#define NOUN_PHRASE_USES(X)                                                                                      \
+  X(Stream, word, "word") X(Stream, phrase, "inton_phr") X(Value, det, "word.category=det")                       \
+  X(Value, pro, "word.category=pro") X(Value, dem, "word.category=dem") X(Value, pro2, "word.category=pro2")       \
+  X(Value, quant, "word.category=quant") X(Value, adj, "word.category=adj") X(Value, adv, "word.category=adv")     \
+  X(Value, noun, "word.category=noun") X(Value, noun_adj, "word.category=noun_adj")
+RVM_USES(NounPhraseUses, NOUN_PHRASE_USES);
+
+// A noun phrase begins with the word after the position: a determiner or
+// pronoun, or adjectives (each perhaps after an adverb) and then a noun.
+bool begins_noun_phrase(Rule& r, const NounPhraseUses& u, PtrVar at) {
+  void* in = r.instance();
+  clear_fence(r);
+  r.fence({u.phrase});
+  WordChart c(r);
+  // The word token after the word that ends at m, inside the phrase.
+  auto word_after = [&](uint32_t m) {
+    if (boundary_over_marks(in, c.on(m, u.word), u.word, u.phrase, true)) return uint32_t{0};
+    return c.token_after(m, u.word);
+  };
+  uint32_t w = c.token_after(at.get(), u.word);
+  if (w == 0) return false;
+  for (const rvm::use::Value* v : {&u.det, &u.pro, &u.dem, &u.pro2, &u.quant})
+    if (c.is(w, *v)) return true;
+  for (int n = 0; w != 0 && n < kMaxWordsInPhrase; ++n) {
+    if (c.is(w, u.adv)) {
+      w = word_after(rvm::tok_right(w));
+      if (!c.is(w, u.adj)) return false;
+    }
+    if (!c.is(w, u.adj)) break;
+    w = word_after(rvm::tok_right(w));
+  }
+  return c.is(w, u.noun) || c.is(w, u.noun_adj);
+}
+
+}  // namespace
+
+ENUS61_BODY(begins_noun_phrase);
+ENUS61_BODY(get_root_POS_from_morph);
+ENUS61_BODY(test_noun_verb);
+ENUS61_BODY(test_verb_adj);
+ENUS61_BODY(test_noun_adj);
+
+}  // namespace enus61
