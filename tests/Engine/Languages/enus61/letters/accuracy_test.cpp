@@ -11,8 +11,8 @@
 namespace {
 
 // Measured on the checked-in hold-out words.
-constexpr double kPhoneErrorRate = 0.3022;
-constexpr double kWordAccuracy = 0.1499;
+constexpr double kPhoneErrorRate = 0.2668;
+constexpr double kWordAccuracy = 0.2265;
 constexpr double kPoint = 0.01;
 
 TEST(LetterAccuracy, HeldOutWordsAreNoWorseThanRecorded) {

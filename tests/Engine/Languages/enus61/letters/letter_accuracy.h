@@ -1,8 +1,10 @@
-// How well the letter rules alone pronounce words that no dictionary
-// holds: each held-out word of the lexicon is laid on a fresh chart as one
-// root morph without phones, the letter-to-sound stage runs over it, and
-// its phones are compared with the lexicon's (edit distance over phones).
-// Shared by the accuracy test and the benchmark printout.
+// How well the program pronounces words that no dictionary holds, that is
+// by its letter rules and the word stage around them: each held-out word
+// of the lexicon is run as a sentence of its own with the pronouncing
+// dictionaries switched off, and its phones are compared with the
+// lexicon's (edit distance over phones, both sides in the notation the
+// word stage leaves). Shared by the accuracy test and the benchmark
+// printout.
 #pragma once
 
 #include <algorithm>
@@ -31,8 +33,7 @@ namespace enus61_accuracy {
 struct Figures {
   int words = 0, words_right = 0;
   long phones = 0, phone_errors = 0;  // reference phones, edits
-  // The same with a reduced vowel of the lexicon matched by any vowel
-  // (the reduction of letter-to-sound roots runs in a later stage).
+  // The same with a reduced vowel on either side matched by any vowel.
   int words_right_unreduced = 0;
   long phone_errors_unreduced = 0;
   std::string error;  // why no figures could be made
@@ -142,6 +143,7 @@ class Runner {
     phone_ = rvm::stream_number(enus61::manifest(), "phone");
     word_ = rvm::stream_number(enus61::manifest(), "word");
     class_ = rvm::field_number(enus61::manifest(), "phone", "class");
+    after_ = rvm::field_number(enus61::manifest(), "phone", "after");
   }
   ~Runner() {
     if (lexicons_ != nullptr) enus61::register_lexicons(&rvm_lang_enus61, lexicons_);
@@ -193,8 +195,11 @@ class Runner {
           continue;
         }
         const std::string p = value(d, 0, n);
-        // A syllabic consonant is written, as the lexicon writes it, as
-        // the reduced vowel and the consonant.
+        // The phrase-level pass takes every h before a vowel off the
+        // stream and marks the phone after it; a syllabic consonant is
+        // written, as the lexicon writes it, as the reduced vowel and the
+        // consonant.
+        if (value(d, after_, n) == "h") out.emplace_back("h");
         if (value(d, class_, n) == "vow" && (p == "n" || p == "m" || p == "l")) out.emplace_back("x");
         if (p != "#") out.push_back(p);
         x = rvm::tok_right(n);
@@ -257,7 +262,7 @@ class Runner {
   const enus61::LexiconSet* lexicons_ = nullptr;
   void* in_ = nullptr;
   unsigned char* cells_ = nullptr;
-  int phone_ = -1, word_ = -1, class_ = -1;
+  int phone_ = -1, word_ = -1, class_ = -1, after_ = -1;
   std::string log_;
 };
 
