@@ -248,6 +248,8 @@ TEST_F(Letters, IFollowsItsRootExceptionsAndItsContexts) {
                         {"marine", "i"},        // the morph-final pair after consonants
                         {"giant", "Y"},         // a vowel and an ending after the i
                         {"riot", "Y"},
+                        {"limit", "I I"},       // a first consonant, i, a consonant and i: short
+                        {"final", "Y"},         // with an a after the consonant: a strong i
                         {"media", "i"},         // a final -dia
                         {"police", "i"},        // two letters on each side
                         {"casino", "i"},        // -ino at the end
@@ -560,7 +562,9 @@ TEST_F(Stage, EveryRootIsPronouncedLetterByLetter) {
   };
   for (const Case& c : {Case{"bad", "b A d"}, Case{"kin", "k I n"}, Case{"milk", "m I l k"}, Case{"fax", "f A k s"},
                         Case{"lamb", "l A m"}, Case{"bad|pal", "b A d p A l"}, Case{"v\xe9l", "v e l"},
-                        Case{"ni\xf1" "a", "n I n y a"}}) {
+                        // n tilde is n y; the i before it follows the English
+                        // letter rules (the long i of final).
+                        Case{"ni\xf1" "a", "n Y n y a"}}) {
     fresh();
     ASSERT_EQ(stage(c.word), 0) << c.word;
     EXPECT_EQ(phones(), c.phones) << c.word;
