@@ -16,8 +16,8 @@
 namespace {
 
 // Measured on the checked-in hold-out words.
-constexpr double kPhoneErrorRate = 0.2660;
-constexpr double kWordAccuracy = 0.2232;
+constexpr double kPhoneErrorRate = 0.2652;
+constexpr double kWordAccuracy = 0.2265;
 constexpr double kPoint = 0.01;
 
 TEST(LetterAccuracy, HeldOutWordsAreNoWorseThanRecorded) {

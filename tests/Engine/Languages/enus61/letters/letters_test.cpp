@@ -298,7 +298,7 @@ TEST_F(Letters, TheWordsOriginDecidesBeforeTheContexts) {
 TEST_F(Letters, AFollowsItsRootsOriginsAndContexts) {
   expect_words("a", {
                         {"father", "a"},     // whole roots
-                        {"many", "E"},
+                        {"many", "a"},       // listed with the a after w
                         {"have", "A"},
                         {"taco", "a", 2, 2},  // a Spanish word before a consonant
                         {"avocado", "A a", 2},  // -ado at the end marks it Spanish
@@ -318,7 +318,7 @@ TEST_F(Letters, AFollowsItsRootsOriginsAndContexts) {
                         {"cause", "c"},
                         {"aunt", "A"},
                         {"faux", "o", 3},
-                        {"marry", "E"},
+                        {"marry", "a"},
                         {"cat", "A"},        // nothing applies: the default
                     });
 }
@@ -616,6 +616,12 @@ TEST_F(StageWords, E) {
   expect({{"bed", "b E d"}, {"be", "b i"}, {"meet", "m i t"}, {"team", "t i m"}, {"head", "h E d"},
           {"great", "g r e t"}, {"ear", "I r"}, {"learn", "l R n"}, {"veil", "v e l"}, {"money", "m H n i"},
           {"few", "f y u"}, {"new", "n u"}, {"her", "h R"}, {"eight", "e t"}, {"cassette", "k A s E t"}});
+}
+
+TEST_F(StageWords, A) {
+  // After the w phone that begins the morph the a is that of father, but
+  // before the listed letters (the o of wagon is reduced by a later stage).
+  expect({{"want", "w a n t"}, {"swan", "s w a n"}, {"wax", "w A k s"}, {"wagon", "w A g a n"}});
 }
 
 TEST_F(StageWords, O) {
