@@ -367,6 +367,9 @@ TEST_F(Letters, AVowelIsStrongBeforeTheEndingsOfAnOpenSyllable) {
   for (const Case& c : {Case{"cake", 1, 0}, Case{"paste", 1, 0}, Case{"nation", 1, 0}, Case{"asia", 0, 0},
                         Case{"baby", 1, 0}, Case{"focus", 1, 0}, Case{"patient", 1, 0}, Case{"label", 1, 0},
                         Case{"cat", 1, 94}, Case{"camp", 1, 94},
+                        // A consonant and -es after any vowel of the root; a -le
+                        // inside the root does not count.
+                        Case{"capes", 1, 0}, Case{"escapes", 3, 0}, Case{"problem", 2, 94},
                         // Not the first vowel: only the endings of the first three tests count.
                         Case{"abacus", 2, 94}}) {
     fresh();
