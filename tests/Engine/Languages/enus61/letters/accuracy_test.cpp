@@ -16,8 +16,8 @@
 namespace {
 
 // Measured on the checked-in hold-out words.
-constexpr double kPhoneErrorRate = 0.2634;
-constexpr double kWordAccuracy = 0.2278;
+constexpr double kPhoneErrorRate = 0.2633;
+constexpr double kWordAccuracy = 0.2283;
 constexpr double kPoint = 0.01;
 
 TEST(LetterAccuracy, HeldOutWordsAreNoWorseThanRecorded) {

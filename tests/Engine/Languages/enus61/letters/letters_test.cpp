@@ -319,6 +319,7 @@ TEST_F(Letters, AFollowsItsRootsOriginsAndContexts) {
                         {"aunt", "A"},
                         {"faux", "o", 3},
                         {"marry", "a"},
+                        {"bazaar", "A a"},
                         {"cat", "A"},        // nothing applies: the default
                     });
 }
@@ -329,7 +330,9 @@ TEST_F(Letters, ATakesTheLettersOfItsDigraphs) {
     int a, after;
   };
   for (const Case& c : {Case{"day", 1, 3}, Case{"rain", 1, 3}, Case{"law", 1, 3}, Case{"cause", 1, 3},
-                        Case{"cat", 1, 2}, Case{"awake", 0, 1}}) {
+                        Case{"cat", 1, 2}, Case{"awake", 0, 1},
+                        // aa is one a of father; the h after an a is its own letter.
+                        Case{"bazaar", 3, 5}, Case{"ahead", 0, 1}}) {
     fresh();
     lay(c.word);
     ASSERT_EQ(run_letter(0, c.a), 0) << c.word;
