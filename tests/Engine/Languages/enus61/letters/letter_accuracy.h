@@ -229,10 +229,7 @@ class Runner {
   template <class... P>
   int32_t rule(const char* name, P... params) {
     const int index = enus61::rule_index(name);
-    if (index < 0) return 94;
-    const uint32_t words[] = {pvv::ref(in_), static_cast<uint32_t>(params)...};
-    enus61::reset_reports(in_, false);
-    return rvm_run_rule(in_, &enus61::kRules[index], words, sizeof...(P) + 1);
+    return index < 0 ? 94 : enus61::run_entry(in_, index, {static_cast<uint32_t>(params)...});
   }
   static std::string value(const rvm_stream_decl& d, int field, uint32_t token) {
     return d.fields[field].value_names[rvm::read_scalar(rvm::tok_data(token) + d.field_offsets[field], d.fields[field].type)];
