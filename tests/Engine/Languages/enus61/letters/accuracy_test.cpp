@@ -17,7 +17,7 @@ namespace {
 
 // Measured on the checked-in hold-out words.
 constexpr double kPhoneErrorRate = 0.2633;
-constexpr double kWordAccuracy = 0.2283;
+constexpr double kWordAccuracy = 0.2292;
 constexpr double kPoint = 0.01;
 
 TEST(LetterAccuracy, HeldOutWordsAreNoWorseThanRecorded) {

@@ -373,6 +373,8 @@ TEST_F(Letters, AVowelIsStrongBeforeTheEndingsOfAnOpenSyllable) {
                         // A consonant and -es after any vowel of the root; a -le
                         // inside the root does not count.
                         Case{"capes", 1, 0}, Case{"escapes", 3, 0}, Case{"problem", 2, 94},
+                        // -sion keeps the vowel before it full; -nger does not.
+                        Case{"invasion", 3, 0}, Case{"finger", 1, 94},
                         // Not the first vowel: only the endings of the first three tests count.
                         Case{"abacus", 2, 94}}) {
     fresh();
