@@ -653,7 +653,10 @@ TEST_F(StageWords, TSC) {
 TEST_F(StageWords, G) {
   expect({{"gem", "J E m"}, {"give", "g I v"}, {"gin", "J I n"}, {"magic", "m A J I k"}, {"region", "r i J x n"},
           {"guess", "g E s"}, {"morgue", "m c r g"}, {"gnome", "n o m"}, {"night", "n Y t"}, {"laugh", "l A f"},
-          {"egg", "E g"}});
+          {"egg", "E g"},
+          // gi inside the root is soft, -gin- too; get and gi- at the start keep
+          // the hard g.
+          {"margin", "m a r J I n"}, {"forget", "f c r g E t"}, {"gift", "g I f t"}});
 }
 
 TEST_F(StageWords, YQW) {
