@@ -634,7 +634,7 @@ TEST_F(StageWords, A) {
 
 TEST_F(StageWords, O) {
   expect({{"go", "g o"}, {"hot", "h a t"}, {"boat", "b o t"}, {"oak", "o k"}, {"broad", "b r c d"},
-          {"boy", "b O"}, {"coin", "k O n"}, {"food", "f u d"}, {"door", "d c r"}, {"soul", "s o l"},
+          {"boy", "b O"}, {"coin", "k O n"}, {"food", "f u d"}, {"book", "b U k"}, {"soul", "s o l"},
           {"group", "g r u p"}, {"out", "W t"}, {"how", "h W"}, {"low", "l o"}, {"town", "t W n"},
           {"son", "s H n"}, {"other", "H D R"}, {"work", "w R k"}, {"worn", "w c r n"}, {"most", "m o s t"},
           {"cold", "k o l d"}, {"solo", "s o l o"},
