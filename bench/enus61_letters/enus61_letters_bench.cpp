@@ -1,7 +1,9 @@
 // Prints how well the letter rules alone pronounce the lexicon's held-out
 // words: phone error rate (edits per reference phone) and the share of
 // words right, also with the lexicon's reduced vowels matched by any vowel.
-//   enus61_letters_bench [--misses] [holdout.tsv]
+//   enus61_letters_bench [--misses] [--log] [holdout.tsv]
+// --misses prints each word got wrong (spelling, phones given, phones
+// wanted), --log what the program wrote on its error log.
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -11,11 +13,13 @@
 #include "tests/Engine/Languages/enus61/letters/letter_accuracy.h"
 
 int main(int argc, char** argv) {
-  bool misses = false;
+  bool misses = false, log = false;
   const char* path = PV_HOLDOUT_FILE;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--misses") == 0)
       misses = true;
+    else if (std::strcmp(argv[i], "--log") == 0)
+      log = true;
     else
       path = argv[i];
   }
@@ -28,6 +32,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   for (const std::string& w : wrong) std::printf("%s\n", w.c_str());
+  if (log) std::printf("log:\n%s\n", f.log.c_str());
   std::printf("held-out words       %d (%ld phones)\n", f.words, f.phones);
   std::printf("phone error rate     %.2f%%\n", 100 * f.phone_error_rate());
   std::printf("words right          %.2f%%\n", 100 * f.word_accuracy());

@@ -144,10 +144,7 @@ class Trace {
   template <class... P>
   int32_t rule(const char* name, P... params) {
     const int index = enus61::rule_index(name);
-    if (index < 0) return 94;
-    const uint32_t words[] = {pvv::ref(in_), static_cast<uint32_t>(params)...};
-    enus61::reset_reports(in_, false);
-    return rvm_run_rule(in_, &enus61::kRules[index], words, sizeof...(P) + 1);
+    return index < 0 ? 94 : enus61::run_entry(in_, index, {static_cast<uint32_t>(params)...});
   }
   bool pending() const {
     const int inp = stream("inp");

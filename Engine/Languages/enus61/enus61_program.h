@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "Engine/Languages/enus61/lexicon/enus61_lexicons.h"
@@ -59,6 +60,8 @@ int shared_binding_count();
 // Runs row index on the instance as an entry point of the engine: a new
 // run, so unbuilt rules report themselves again.
 int32_t run_entry(void* instance, int index);
+// The same with the rule's parameters (references to variable cells).
+int32_t run_entry(void* instance, int index, std::initializer_list<uint32_t> params);
 
 // The sentence driver's word loop on a normalized sentence: each word's
 // text module, then its speech module, as apply_rules runs them, but

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "Engine/Languages/enus61/acoustic/tracks.h"
 #include "Engine/Languages/enus61/enus61_body.h"
@@ -286,6 +287,13 @@ int32_t run_entry(void* instance, int index) {
   reset_reports(instance, false);
   const uint32_t self = pvv::ref(instance);
   return rvm_run_rule(instance, &kRules[index], &self, 1);
+}
+
+int32_t run_entry(void* instance, int index, std::initializer_list<uint32_t> params) {
+  reset_reports(instance, false);
+  std::vector<uint32_t> words{pvv::ref(instance)};
+  words.insert(words.end(), params.begin(), params.end());
+  return rvm_run_rule(instance, &kRules[index], words.data(), static_cast<int>(words.size()));
 }
 
 }  // namespace enus61

@@ -5,14 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "tests/Engine/Languages/enus61/letters/letter_accuracy.h"
 
 namespace {
 
 // Measured on the checked-in hold-out words.
-constexpr double kPhoneErrorRate = 0.3022;
-constexpr double kWordAccuracy = 0.1499;
+constexpr double kPhoneErrorRate = 0.2631;
+constexpr double kWordAccuracy = 0.2302;
 constexpr double kPoint = 0.01;
 
 TEST(LetterAccuracy, HeldOutWordsAreNoWorseThanRecorded) {
@@ -25,6 +30,45 @@ TEST(LetterAccuracy, HeldOutWordsAreNoWorseThanRecorded) {
               100 * f.phone_error_rate_unreduced(), 100 * f.word_accuracy_unreduced());
   EXPECT_LE(f.phone_error_rate(), kPhoneErrorRate + kPoint);
   EXPECT_GE(f.word_accuracy(), kWordAccuracy - kPoint);
+}
+
+// The figures mean something only while the held-out words are unknown to
+// the letter data: no word set of the letter rules may list one. The
+// lexical-prefix sets (359, 360) hold prefixes, not words, and are left out.
+TEST(LetterAccuracy, NoHeldOutWordIsListedInTheLetterRulesWordSets) {
+  std::set<std::string> held_out;
+  std::ifstream h(PV_HOLDOUT_FILE);
+  ASSERT_TRUE(h) << PV_HOLDOUT_FILE;
+  for (std::string line; std::getline(h, line);)
+    if (!line.empty() && line[0] != '#') held_out.insert(line.substr(0, line.find('\t')));
+  std::ifstream d(PV_LETTERS_DATA);
+  ASSERT_TRUE(d) << PV_LETTERS_DATA;
+  int sets = 0;
+  std::string set_name;
+  bool listing = false;
+  std::vector<std::string> listed;
+  for (std::string line; std::getline(d, line);) {
+    std::istringstream in(line);
+    std::string item;
+    in >> item;
+    if (item == "set") {
+      std::string number, stream;
+      in >> set_name >> number >> stream;
+      listing = number != "359" && number != "360";
+      sets += listing ? 1 : 0;
+    } else if (item != "+") {
+      listing = false;
+      continue;
+    }
+    if (!listing) continue;
+    for (std::string word; in >> word;)
+      if (held_out.count(word) != 0) listed.push_back(set_name + ": " + word);
+  }
+  EXPECT_GT(sets, 30) << "the sets were read";
+  EXPECT_GT(held_out.size(), 2000u);
+  std::string all;
+  for (const std::string& l : listed) all += l + "\n";
+  EXPECT_TRUE(listed.empty()) << all;
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
-// How well the letter rules alone pronounce words that no dictionary
-// holds: each held-out word of the lexicon is laid on a fresh chart as one
-// root morph without phones, the letter-to-sound stage runs over it, and
-// its phones are compared with the lexicon's (edit distance over phones).
-// Shared by the accuracy test and the benchmark printout.
+// How well the program pronounces words that no dictionary holds, that is
+// by its letter rules and the word stage around them: each held-out word
+// of the lexicon is run as a sentence of its own with the pronouncing
+// dictionaries switched off, and its phones are compared with the
+// lexicon's (edit distance over phones, both sides in the notation the
+// word stage leaves). Shared by the accuracy test and the benchmark
+// printout.
 #pragma once
 
 #include <algorithm>
@@ -14,11 +16,13 @@
 
 #include "Engine/Languages/enus61/enus61.h"
 #include "Engine/Languages/enus61/enus61_program.h"
+#include "Engine/Languages/enus61/lexicon/enus61_lexicons.h"
 #include "Engine/Runtime/pvv_arena.h"
 #include "Engine/Runtime/rvm_access.h"
+#include "Engine/Runtime/rvm_backtrack.h"
 #include "Engine/Runtime/rvm_chart.h"
-#include "Engine/Runtime/rvm_edit.h"
 #include "Engine/Runtime/rvm_instance.h"
+#include "Engine/Runtime/rvm_logio.h"
 #include "Engine/Runtime/rvm_pointers.h"
 #include "Engine/Runtime/rvm_start.h"
 #include "Engine/Runtime/rvm_values.h"
@@ -29,11 +33,11 @@ namespace enus61_accuracy {
 struct Figures {
   int words = 0, words_right = 0;
   long phones = 0, phone_errors = 0;  // reference phones, edits
-  // The same with a reduced vowel of the lexicon matched by any vowel
-  // (the reduction of letter-to-sound roots runs in a later stage).
+  // The same with a reduced vowel on either side matched by any vowel.
   int words_right_unreduced = 0;
   long phone_errors_unreduced = 0;
   std::string error;  // why no figures could be made
+  std::string log;    // what the program wrote on its error log
   double phone_error_rate() const { return phones == 0 ? 1.0 : static_cast<double>(phone_errors) / phones; }
   double word_accuracy() const { return words == 0 ? 0.0 : static_cast<double>(words_right) / words; }
   double phone_error_rate_unreduced() const {
@@ -44,19 +48,58 @@ struct Figures {
   }
 };
 
-// Whether the phone given matches the phone wanted.
+// Whether the phone given matches the phone wanted. The lexicon writes
+// the flap and the glottal stop as the t or d they stand for, since the
+// phone rules make them.
 using Match = bool (*)(const std::string& got, const std::string& want);
-inline bool same_phone(const std::string& got, const std::string& want) { return got == want; }
+inline bool same_phone(const std::string& got, const std::string& want) {
+  return got == want || (got == "F" && (want == "t" || want == "d")) || (got == "?" && want == "t");
+}
 inline bool is_vowel(const std::string& p) {
-  static const char* const kVowels[] = {"i", "I", "X", "e", "E", "A", "a", "c", "o", "U", "u", "H", "x", "Y", "W", "O", "R"};
+  static const char* const kVowels[] = {"i", "I", "X", "e", "E", "A", "a", "c", "o", "U", "u", "H", "x", "R"};
   for (const char* v : kVowels)
     if (p == v) return true;
   return false;
 }
-// The reduced vowels come from a later stage: any vowel the letters give
-// matches one.
+inline bool is_reduced(const std::string& p) { return p == "x" || p == "X"; }
+// The same, with a reduced vowel on either side matched by any vowel: how
+// far the remaining errors are the choice of which vowels to reduce.
 inline bool same_unreduced(const std::string& got, const std::string& want) {
-  return got == want || ((want == "x" || want == "X") && is_vowel(got));
+  return same_phone(got, want) || (is_reduced(want) && is_vowel(got)) || (is_reduced(got) && is_vowel(want));
+}
+
+// The phones as the word stage's last step leaves them, so that both sides
+// are compared in one notation: the diphthongs of bite, out and boy as a
+// vowel and a glide, the r-coloured vowels as a vowel and r, the merged
+// US vowels, and before an r the vowels of cut, law and merry (the
+// lexicon's phones are those of the dictionaries, before that step).
+inline std::vector<std::string> projected(const std::vector<std::string>& in) {
+  struct Pair {
+    const char* from;
+    const char* to[2];
+  };
+  static const Pair kPairs[] = {{"Y", {"a", "y"}},  {"W", {"A", "w"}},  {"O", {"c", "y"}}, {"a@", {"a", "r"}},
+                                {"c@", {"c", "r"}}, {"Aa", {"A", nullptr}}, {"L", {"c", nullptr}},
+                                {"H@", {"R", nullptr}}, {"@", {"E", nullptr}}, {"Xx", {"X", nullptr}}};
+  std::vector<std::string> out;
+  for (const std::string& p : in) {
+    bool rewritten = false;
+    for (const Pair& pair : kPairs) {
+      if (p != pair.from) continue;
+      for (const char* t : pair.to)
+        if (t != nullptr) out.emplace_back(t);
+      rewritten = true;
+      break;
+    }
+    if (!rewritten) out.push_back(p);
+  }
+  for (std::size_t i = 0; i + 1 < out.size(); ++i) {
+    if (out[i + 1] != "r") continue;
+    if (out[i] == "R") out[i] = "H";
+    else if (out[i] == "o") out[i] = "c";
+    else if (out[i] == "A") out[i] = "E";
+  }
+  return out;
 }
 
 inline long edit_distance(const std::vector<std::string>& a, const std::vector<std::string>& b, Match same = same_phone) {
@@ -74,98 +117,150 @@ inline long edit_distance(const std::vector<std::string>& a, const std::vector<s
   return row[b.size()];
 }
 
+// Runs each word as the program runs a word no dictionary knows: the
+// word is the text of a sentence of its own, the text stage tokenizes,
+// normalizes and tags it, and the word stage takes it through all its steps
+// (morph analysis with its suffix stripping, the letter rules, the phone
+// adjustments, syllables, stress, vowel reduction and the projection of
+// composite phones), with the pronouncing dictionaries switched off: the
+// program's set of them is replaced by an empty one while the runner lives.
 class Runner {
  public:
   Runner() {
     if (rvm_lang_register_enus61() != 0) return;
     rvm_lang_bind_all();
     if (rvm_lang_enus61.id == 0) return;
+    lexicons_ = enus61::lexicons_of(&rvm_lang_enus61);
+    enus61::register_lexicons(&rvm_lang_enus61, &no_lexicons_);
     rvm::LangScope scope(&rvm_lang_enus61);
     in_ = rvm_new();
-    if (in_ == nullptr || jynwinMainDLL(in_, 1, nullptr) != 1 || rvm_lang_enus61.proc_start(in_) != 0) {
+    if (in_ == nullptr || jynwinMainDLL(in_, 1, nullptr) != 1 || rvm_lang_enus61.proc_start(in_) != 0 ||
+        rvmErrorThrown(in_) != 0) {
       in_ = nullptr;
       return;
     }
-    cells_ = static_cast<unsigned char*>(pvv_arena_calloc(8, 8));
-    inp_ = rvm::stream_number(enus61::manifest(), "inp");
+    cells_ = static_cast<unsigned char*>(pvv_arena_calloc(4, 8));
     phone_ = rvm::stream_number(enus61::manifest(), "phone");
-    morph_ = rvm::stream_number(enus61::manifest(), "morph");
-    root_ = static_cast<uint8_t>(rvm::value_number(enus61::manifest(), "morph", "name", "root"));
-    no_ = rvm::value_number(enus61::manifest(), "morph", "phonesAssigned", "no");
-    phones_assigned_ = rvm::field_number(enus61::manifest(), "morph", "phonesAssigned");
-    rule_ = enus61::rule_index("generate_diaphones");
+    word_ = rvm::stream_number(enus61::manifest(), "word");
+    class_ = rvm::field_number(enus61::manifest(), "phone", "class");
+    after_ = rvm::field_number(enus61::manifest(), "phone", "after");
   }
   ~Runner() {
+    if (lexicons_ != nullptr) enus61::register_lexicons(&rvm_lang_enus61, lexicons_);
     if (in_ == nullptr) return;
     rvm::LangScope scope(&rvm_lang_enus61);
     pvv_arena_free(cells_);
     rvm_lang_enus61.proc_end(in_);
     rvm_delete(in_);
   }
-  bool ready() const { return in_ != nullptr && rule_ >= 0; }
+  Runner(const Runner&) = delete;
+  Runner& operator=(const Runner&) = delete;
+  bool ready() const { return in_ != nullptr; }
 
-  // The phones the letter rules give the word (lower-case letters).
+  // The phones the program gives the word (lower-case letters) on its
+  // own, boundaries left out.
   std::vector<std::string> pronounce(const std::string& word) {
     rvm::LangScope scope(&rvm_lang_enus61);
-    initrvm(in_, 0, nullptr);
-    const uint32_t start = rvm::chart(in_)->start_mark, end = rvm::chart(in_)->end_mark;
-    std::vector<uint8_t> letters;
-    for (char c : word + " ")
-      letters.push_back(static_cast<uint8_t>(rvm::value_number(enus61::manifest(), "inp", "name", std::string(1, c).c_str())));
-    lpta_rpta_loadp(in_, cell(0, start), cell(1, end));
-    insert_2pt_s(in_, inp_, static_cast<int32_t>(letters.size()), letters.data(), 0);
-    const uint32_t first = mark_after(inp_, 0), last = mark_after(inp_, static_cast<int>(word.size()));
-    lpta_rpta_loadp(in_, cell(0, first), cell(1, last));
-    insert_2pt_s(in_, morph_, 1, &root_, 0);
-    lpta_rpta_loadp(in_, cell(0, first), cell(1, last));
-    mark_s(in_, morph_, phones_assigned_, no_, 0);
-    // Each word starts as the per-word set-up leaves it.
-    for (const char* g : {"origin_class", "lex_prefix_found", "root_count", "final_stress_mark", "morphs_changed"})
-      rvm::set_short(in_, rvm::global_handle(enus61::manifest(), g), 0);
-    rvm::set_int(in_, rvm::global_handle(enus61::manifest(), "word_end"), static_cast<int32_t>(last));
-    const uint32_t words[] = {pvv::ref(in_), pvv::ref(cell(2, first)), pvv::ref(cell(3, last))};
-    rvm_run_rule(in_, &enus61::kRules[rule_], words, 3);
     std::vector<std::string> out;
-    const rvm_stream_decl& d = enus61::kStreamTable[phone_];
-    for (uint32_t x = rvm::chart(in_)->start_mark; x != 0 && out.size() < 400;) {
-      const uint32_t n = rvm::right(in_, x, phone_);
-      if (n == 0) break;
-      if (rvm::is_mark(n)) {
-        x = n;
-        continue;
+    const std::string text = word + ".";
+    if (spkLinkDataFromSPK(rvm::linkbuf_of(in_)->link_a, text.c_str()) != 1) return out;
+    set_short("input_exhausted", 0);
+    rule("reset_sent_vars");
+    if (rule("get_tok") != 0) return out;
+    set_short("input_end_hits", 0);
+    bool complete = false;
+    for (int guard = 0; guard < 100 && !complete; ++guard) {
+      rule("get_input");
+      rule("normalize_text", ptr_cell(0, ptr("sentence_start")), ptr_cell(1, ptr("sentence_cut")));
+      complete = short_of("sentence_complete") == 1;
+      if (!complete && short_of("input_exhausted") == 1) break;
+    }
+    if (complete) {
+      // The driver's word loop, without the speech stage: each word with
+      // the windows the driver gives it.
+      rule("init_symbolic_vars");
+      for (uint32_t at = ptr("rvm_start"), guard = 0; at != 0 && guard < 100; ++guard) {
+        const uint32_t token = token_after(at, word_);
+        if (token == 0) break;
+        set_ptr("tm_word_end", rvm::tok_right(token));
+        rule("run_text_module");
+        at = ptr("tm_word_end");
       }
-      out.emplace_back(d.fields[0].value_names[rvm::read_scalar(rvm::tok_data(n) + d.field_offsets[0], d.fields[0].type)]);
-      x = rvm::tok_right(n);
+      const rvm_stream_decl& d = enus61::kStreamTable[phone_];
+      for (uint32_t x = ptr("chart_start"); x != 0 && out.size() < 400;) {
+        const uint32_t n = rvm::right(in_, x, phone_);
+        if (n == 0) break;
+        if (rvm::is_mark(n)) {
+          x = n;
+          continue;
+        }
+        const std::string p = value(d, 0, n);
+        // The phrase-level pass takes every h before a vowel off the
+        // stream and marks the phone after it; a syllabic consonant is
+        // written, as the lexicon writes it, as the reduced vowel and the
+        // consonant.
+        if (value(d, after_, n) == "h") out.emplace_back("h");
+        if (value(d, class_, n) == "vow" && (p == "n" || p == "m" || p == "l")) out.emplace_back("x");
+        if (p != "#") out.push_back(p);
+        x = rvm::tok_right(n);
+      }
+    }
+    rule("init_rvm");
+    drain(rvm::linkbuf_of(in_)->link_a);
+    log_ += drain(rvm::linkbuf_of(in_)->link_b);
+    return out;
+  }
+  // What the program wrote on its error log so far (the rules it reached
+  // that are not built yet).
+  const std::string& log() const { return log_; }
+
+ private:
+  int32_t handle(const char* name) const { return rvm::global_handle(enus61::manifest(), name); }
+  int16_t short_of(const char* name) const { return rvm::get_short(in_, handle(name)); }
+  void set_short(const char* name, int16_t v) { rvm::set_short(in_, handle(name), v); }
+  uint32_t ptr(const char* name) const { return static_cast<uint32_t>(rvm::get_int(in_, handle(name))); }
+  void set_ptr(const char* name, uint32_t v) { rvm::set_int(in_, handle(name), static_cast<int32_t>(v)); }
+  uint32_t ptr_cell(int i, uint32_t mark) {
+    unsigned char* c = cells_ + 8 * i;
+    rvm::set_var_type(c, rvm::kTypePointer);
+    pvv::store<uint32_t>(c, 4, mark);
+    return pvv::ref(c);
+  }
+  template <class... P>
+  int32_t rule(const char* name, P... params) {
+    const int index = enus61::rule_index(name);
+    return index < 0 ? 94 : enus61::run_entry(in_, index, {static_cast<uint32_t>(params)...});
+  }
+  static std::string value(const rvm_stream_decl& d, int field, uint32_t token) {
+    return d.fields[field].value_names[rvm::read_scalar(rvm::tok_data(token) + d.field_offsets[field], d.fields[field].type)];
+  }
+  // The next token of a stream right of a position, passing marks.
+  uint32_t token_after(uint32_t x, int s) const {
+    for (int guard = 0; x != 0 && guard < 100000; ++guard) {
+      const uint32_t n = rvm::right(in_, x, s);
+      if (n == 0 || !rvm::is_mark(n)) return n;
+      x = n;
+    }
+    return 0;
+  }
+  static std::string drain(rvm_spk_link* link) {
+    std::string out;
+    char buffer[4096];
+    for (;;) {
+      uint32_t count = 0;
+      spkLinkDataToSPK(link, buffer, sizeof buffer - 1, &count);
+      if (count == 0) break;
+      out.append(buffer, count);
     }
     return out;
   }
 
- private:
-  void* cell(int i, uint32_t mark) {
-    unsigned char* c = cells_ + 8 * i;
-    rvm::set_var_type(c, rvm::kTypePointer);
-    pvv::store<uint32_t>(c, 4, mark);
-    return c;
-  }
-  uint32_t mark_after(int s, int k) const {
-    uint32_t x = rvm::chart(in_)->start_mark;
-    for (int seen = 0; seen < k && x != 0;) {
-      const uint32_t n = rvm::right(in_, x, s);
-      if (n == 0) return 0;
-      if (rvm::is_mark(n)) {
-        x = n;
-        continue;
-      }
-      x = rvm::tok_right(n);
-      ++seen;
-    }
-    return x;
-  }
-
+  enus61::LexiconSet no_lexicons_;
+  const enus61::LexiconSet* lexicons_ = nullptr;
   void* in_ = nullptr;
   unsigned char* cells_ = nullptr;
-  int inp_ = -1, phone_ = -1, morph_ = -1, phones_assigned_ = -1, rule_ = -1, no_ = -1;
-  uint8_t root_ = 0;
+  int phone_ = -1, word_ = -1, class_ = -1, after_ = -1;
+  std::string log_;
 };
 
 // Measures the file of held-out words (spelling, phones, stress digits,
@@ -192,7 +287,8 @@ inline Figures measure(const char* path, std::vector<std::string>* misses = null
     std::vector<std::string> want;
     std::istringstream ps(phones);
     for (std::string p; ps >> p;) want.push_back(p);
-    const std::vector<std::string> got = run.pronounce(word);
+    want = projected(want);
+    const std::vector<std::string> got = projected(run.pronounce(word));
     const long e = edit_distance(got, want);
     const long eu = edit_distance(got, want, same_unreduced);
     ++f.words;
@@ -202,11 +298,15 @@ inline Figures measure(const char* path, std::vector<std::string>* misses = null
     if (e == 0) ++f.words_right;
     if (eu == 0) ++f.words_right_unreduced;
     if (e != 0 && misses != nullptr) {
-      std::string g;
-      for (const std::string& p : got) g += (g.empty() ? "" : " ") + p;
-      misses->push_back(word + "\t" + g + "\t" + phones);
+      auto joined = [](const std::vector<std::string>& v) {
+        std::string j;
+        for (const std::string& p : v) j += (j.empty() ? "" : " ") + p;
+        return j;
+      };
+      misses->push_back(word + "\t" + joined(got) + "\t" + joined(want));
     }
   }
+  f.log = run.log();
   return f;
 }
 
