@@ -22,8 +22,17 @@
 
 namespace enus61_lexicon_words {
 
+using enus61_accuracy::is_reduced;
 using enus61_accuracy::projected;
-using enus61_accuracy::same_phone;
+
+// A syllabic consonant's vowel part, as the program's phones are read.
+inline const std::string kSyllabic = "%";
+
+// The letter measurement's matches, and a syllabic consonant for the
+// reduced vowel and consonant the dictionaries write for it.
+inline bool same_phone(const std::string& got, const std::string& want) {
+  return enus61_accuracy::same_phone(got, want) || (got == kSyllabic && is_reduced(want));
+}
 
 struct Entry {
   std::string word;
@@ -226,10 +235,10 @@ class Speaker {
         const std::string p = value(phone_, 0, t);
         // The phrase-level pass takes every h before a vowel off the
         // stream and marks the phone after it; a syllabic consonant is
-        // written, as the dictionaries write it, as the reduced vowel and
-        // the consonant.
+        // read as a vowel part (matched by the dictionaries' reduced
+        // vowels) and the consonant.
         if (value(phone_, after_, t) == "h") o.phones.emplace_back("h");
-        if (value(phone_, class_, t) == "vow" && (p == "n" || p == "m" || p == "l")) o.phones.emplace_back("x");
+        if (value(phone_, class_, t) == "vow" && (p == "n" || p == "m" || p == "l")) o.phones.push_back(kSyllabic);
         if (p != "#") o.phones.push_back(p);
       }
       bool roots = false, all_dict = true;
