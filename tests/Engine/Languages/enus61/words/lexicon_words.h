@@ -282,7 +282,8 @@ struct Figures {
   std::map<std::string, std::vector<std::string>> examples;
   std::vector<std::string> misses;  // word, carrier, phones given, phones wanted
   std::string error, log;
-  double accuracy() const { return spoken == 0 ? 0.0 : static_cast<double>(right) / spoken; }
+  // A word that did not come out as one word counts as wrong.
+  double accuracy() const { return spoken + not_found == 0 ? 0.0 : static_cast<double>(right) / (spoken + not_found); }
 };
 
 inline std::string joined(const std::vector<std::string>& v) {
