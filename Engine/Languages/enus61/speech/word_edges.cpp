@@ -126,12 +126,14 @@ bool eng_funct_phrs_lvl_rules(rvm::Rule& r, const WordEdgeUses& u, rvm::PtrVar w
       return true;
     }
   }
+  // A vowel that an h stood before is no vowel onset of the next word
+  // (the h went in an earlier turn of the growing window).
   // 2. a two-phone word whose vowel is full before a vowel and reduced
   // elsewhere ("the")
   if (r.scan(ws, u.phone, rvm::rightwards, rvm::unfenced) && r.text(u.onset) && r.keep_scan(mid) && e.after(mid) &&
       (r.text(u.vowel) || (e.after(mid) && r.is(u.red) && r.over_token())) && r.at(we)) {
     if (e.phrase_edge(we)) return false;
-    if (e.after(we) && r.is(u.vow))
+    if (e.after(we) && r.is(u.vow) && !r.is(u.after_h))
       e.replace(mid, we, u.prevocalic);
     else if (us)
       e.replace(mid, we, u.reduced);
@@ -151,7 +153,7 @@ bool eng_funct_phrs_lvl_rules(rvm::Rule& r, const WordEdgeUses& u, rvm::PtrVar w
   if (!two_letters) return true;
   if (!(e.before(we) && r.over_token() && r.keep_scan(last))) return true;
   if (e.phrase_edge(we)) return true;
-  if (e.after(we) && r.is(u.vow)) {
+  if (e.after(we) && r.is(u.vow) && !r.is(u.after_h)) {
     // the next word and its first syllable
     const bool indef = r.scan(we, u.word, rvm::rightwards, rvm::unfenced) && r.token_next(u.word) &&
                        r.is(u.indef);

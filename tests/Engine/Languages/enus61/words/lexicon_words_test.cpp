@@ -48,9 +48,12 @@ TEST(LexiconWords, KeepTheirDictionaryPhonesThroughTheWholeProgram) {
       {"The healer was there.", "healer", "h i l R"},
       {"They eat ham daily.", "eat", "i t"},
       {"They eat ham daily.", "ham", "h A m"},
-      // A vowel-initial word after the same vowel still takes it, and a
-      // final t before a vowel is still flapped.
+      // ... and "the" before it took its prevocalic vowel.
+      {"The hogs were fed chopped corn and garbage.", "the", "D x"},
+      // Before a vowel-initial word a final t is still flapped and "the"
+      // still takes its prevocalic vowel.
       {"They eat apples.", "eat", "i F"},
+      {"The apple was there.", "the", "D i"},
   };
   for (const Case& c : cases) EXPECT_EQ(phones_of(speaker, c.sentence, c.word), c.phones) << c.sentence;
 }
