@@ -118,7 +118,7 @@ inline std::vector<std::string> edits(const std::vector<std::string>& got, const
 // One started program; each call speaks one sentence and gives back, for
 // each word of it, its letters, its phones and whether every root of it
 // took its phones from a dictionary.
-class Speaker {
+class Speaker : public enus61_test::ProgramRunner {
  public:
   struct Word {
     std::string letters;
@@ -127,17 +127,9 @@ class Speaker {
   };
 
   Speaker() {
-    if (rvm_lang_register_enus61() != 0) return;
-    rvm_lang_bind_all();
-    if (rvm_lang_enus61.id == 0) return;
-    rvm::LangScope scope(&rvm_lang_enus61);
-    in_ = rvm_new();
-    if (in_ == nullptr || jynwinMainDLL(in_, 1, nullptr) != 1 || rvm_lang_enus61.proc_start(in_) != 0 ||
-        rvmErrorThrown(in_) != 0) {
-      in_ = nullptr;
-      return;
-    }
-    cells_ = static_cast<unsigned char*>(pvv_arena_calloc(4, 8));
+    if (!bind()) return;
+    start();
+    if (!ready()) return;
     const rvm::Manifest& m = enus61::manifest();
     phone_ = rvm::stream_number(m, "phone");
     word_ = rvm::stream_number(m, "word");
@@ -148,61 +140,22 @@ class Speaker {
     inp_name_ = rvm::field_number(m, "inp", "name");
     morph_name_ = rvm::field_number(m, "morph", "name");
     assigned_ = rvm::field_number(m, "morph", "phonesAssigned");
-    rvm::set_short(in_, handle("synthesis_off_a"), 1);
+    set_short("synthesis_off_a", 1);
   }
-  ~Speaker() {
-    if (in_ == nullptr) return;
-    rvm::LangScope scope(&rvm_lang_enus61);
-    pvv_arena_free(cells_);
-    rvm_lang_enus61.proc_end(in_);
-    rvm_delete(in_);
-  }
-  Speaker(const Speaker&) = delete;
-  Speaker& operator=(const Speaker&) = delete;
-  bool ready() const { return in_ != nullptr; }
 
   std::vector<Word> speak(const std::string& text) {
     rvm::LangScope scope(&rvm_lang_enus61);
     std::vector<Word> out;
-    if (spkLinkDataFromSPK(rvm::linkbuf_of(in_)->link_a, text.c_str()) != 1) return out;
-    set_short("input_exhausted", 0);
-    rule("reset_sent_vars");
-    if (rule("get_tok") != 0) return out;
-    set_short("input_end_hits", 0);
-    bool complete = false;
-    for (int guard = 0; guard < 100 && !complete; ++guard) {
-      rule("get_input");
-      rule("normalize_text", ptr_cell(0, ptr("sentence_start")), ptr_cell(1, ptr("sentence_cut")));
-      complete = rvm::get_short(in_, handle("sentence_complete")) == 1;
-      if (!complete && rvm::get_short(in_, handle("input_exhausted")) == 1) break;
-    }
-    if (complete) {
+    if (read_sentence(text)) {
       enus61::reset_reports(in_, false);
       enus61::speak_sentence_words(in_);
       if (rvmErrorThrown(in_) == 0) out = words();
     }
-    rule("init_rvm");
-    drain(rvm::linkbuf_of(in_)->link_a);
-    log_ += drain(rvm::linkbuf_of(in_)->link_b);
+    end_sentence();
     return out;
   }
-  const std::string& log() const { return log_; }
 
  private:
-  int32_t handle(const char* name) const { return rvm::global_handle(enus61::manifest(), name); }
-  void set_short(const char* name, int16_t v) { rvm::set_short(in_, handle(name), v); }
-  uint32_t ptr(const char* name) const { return static_cast<uint32_t>(rvm::get_int(in_, handle(name))); }
-  uint32_t ptr_cell(int i, uint32_t mark) {
-    unsigned char* c = cells_ + 8 * i;
-    rvm::set_var_type(c, rvm::kTypePointer);
-    pvv::store<uint32_t>(c, 4, mark);
-    return pvv::ref(c);
-  }
-  template <class... P>
-  int32_t rule(const char* name, P... params) {
-    const int index = enus61::rule_index(name);
-    return index < 0 ? 94 : enus61::run_entry(in_, index, {static_cast<uint32_t>(params)...});
-  }
   std::string value(int s, int field, uint32_t token) const {
     const rvm_stream_decl& d = enus61::kStreamTable[s];
     const int32_t v = rvm::read_scalar(rvm::tok_data(token) + d.field_offsets[field], d.fields[field].type);
@@ -253,23 +206,8 @@ class Speaker {
     }
     return out;
   }
-  static std::string drain(rvm_spk_link* link) {
-    std::string out;
-    char buffer[4096];
-    for (;;) {
-      uint32_t count = 0;
-      spkLinkDataToSPK(link, buffer, sizeof buffer - 1, &count);
-      if (count == 0) break;
-      out.append(buffer, count);
-    }
-    return out;
-  }
-
-  void* in_ = nullptr;
-  unsigned char* cells_ = nullptr;
   int phone_ = -1, word_ = -1, inp_ = -1, morph_ = -1;
   int class_ = -1, after_ = -1, inp_name_ = -1, morph_name_ = -1, assigned_ = -1;
-  std::string log_;
 };
 
 struct Figures {
