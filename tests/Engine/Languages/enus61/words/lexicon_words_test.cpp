@@ -37,6 +37,8 @@ TEST(LexiconWords, KeepTheirDictionaryPhonesThroughTheWholeProgram) {
       {"The birch canoe slid on the smooth planks.", "smooth", "s m u D"},
       {"The birch canoe slid on the smooth planks.", "canoe", "k x n u"},
       {"Slid.", "slid", "s l I d"},
+      // A word of the word dictionary, found whole.
+      {"The dogs barked.", "barked", "b a r k t"},
       // A word-initial t after a vowel of the word before was glottalled
       // (before a syllabic n) or flapped by the word stage.
       {"Say tenacious again.", "tenacious", "t x n e S x s"},
