@@ -56,6 +56,10 @@ TEST(LexiconWords, KeepTheirDictionaryPhonesThroughTheWholeProgram) {
       // still takes its prevocalic vowel.
       {"They eat apples.", "eat", "i F"},
       {"The apple was there.", "the", "D i"},
+      // The category dictionary's words with the vowel of cut were written
+      // with the vowel of cat.
+      {"Nothing.", "nothing", "n H T I G"},
+      {"Four hours of steady work faced us.", "us", "H s"},
   };
   for (const Case& c : cases) EXPECT_EQ(phones_of(speaker, c.sentence, c.word), c.phones) << c.sentence;
 }
