@@ -19,7 +19,7 @@
 //           a word with no vowel after it goes (duhe, kovacich), the
 //           glottal stop before a syllabic n (detainee, sweetening), "it"
 //           reduced as a function word.
-//   Harvard list 1 (--sentences): 69 of 79 dictionary words right (12 of
+//   Harvard list 1 (--sentences): 69 of 79 dictionary words right (44 of
 //   79 before); the rest are function words the phrase-level rules reduce
 //   (to, of, is, was).
 #include <chrono>
