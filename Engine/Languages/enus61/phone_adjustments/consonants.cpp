@@ -116,7 +116,12 @@ bool flap_or_glot_stop(Rule& r, const FlapUses& u, PtrVar v_start, PtrVar v_end)
   const uint32_t t = c.token_after(v_start.get(), u.phone);
   const bool voiceless = c.named(t, u.voiceless);
   if (!voiceless && !c.named(t, u.suffix)) return false;
-  const uint32_t prev = c.token_before(c.on(v_start.get(), u.phone), u.phone);
+  // The phone before is the word's own: a word-initial t is neither
+  // flapped nor glottalled by the word before it (the phrase-level pass
+  // flaps across words, at the end of the word before).
+  const int32_t word = u.fence.data()[0];
+  const uint32_t from = c.on(v_start.get(), u.phone);
+  const uint32_t prev = rvm::in_stream(in, from, word) ? 0u : c.token_before(from, u.phone, word);
   if (prev == 0 || (c.is(prev, u.con) && !c.is(prev, u.r_))) return false;
   // 2. At the start of an unstressed syllable, or between two roots where
   // a stressed syllable meets an unstressed one.

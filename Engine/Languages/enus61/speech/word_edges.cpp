@@ -16,7 +16,8 @@ namespace enus61::speech {
   X(Value, pal, "phone.place_of_artic=pal") X(Value, alv, "phone.place_of_artic=alv")                        \
   X(Value, vel, "phone.place_of_artic=vel") X(Value, name_t, "phone.name=t") X(Value, name_d, "phone.name=d") \
   X(Value, name_r, "phone.name=r") X(Value, name_h, "phone.name=h") X(Value, ghost_t, "phone.diaph_ghost=+t") \
-  X(Value, ghost_d, "phone.diaph_ghost=+d") X(Value, glot, "phone.after=glot") X(Value, hav, "word.subcat=hav") \
+  X(Value, ghost_d, "phone.diaph_ghost=+d") X(Value, glot, "phone.after=glot") X(Value, after_h, "phone.after=h")   \
+  X(Value, hav, "word.subcat=hav") \
   X(Value, indef, "word.subcat=indef") X(Text, flap, "flap_lit") X(Text, pair, "fw_pair_lit")                \
   X(Text, onset, "fw_onset_lit") X(Text, vowel, "fw_vowel_lit") X(Text, prevocalic, "fw_prevocalic_lit")      \
   X(Text, reduced, "fw_reduced_lit") X(Text, reduced_alt, "fw_reduced_alt_lit") X(Text, letters, "fw_letters_lit") \
@@ -88,6 +89,10 @@ bool word_final_flap(rvm::Rule& r, const WordEdgeUses& u, rvm::PtrVar, rvm::PtrV
   // 1. the next word's onset
   if (!e.after(we)) return true;
   bool h = false;
+  // The window of the phrase-level pass grows by a word at a time, so a
+  // word is seen again after its h went: a vowel that stood after an h
+  // still begins with it, and the h was decided on when it was there.
+  if (r.is(u.vow) && r.is(u.after_h)) return true;
   if (!r.is(u.vow)) {
     if (!(r.is(u.name_h) && r.over_token() && r.keep_scan(h_end) && e.after(h_end) && r.is(u.vow))) return true;
     h = true;
@@ -121,12 +126,14 @@ bool eng_funct_phrs_lvl_rules(rvm::Rule& r, const WordEdgeUses& u, rvm::PtrVar w
       return true;
     }
   }
+  // A vowel that an h stood before is no vowel onset of the next word
+  // (the h went in an earlier turn of the growing window).
   // 2. a two-phone word whose vowel is full before a vowel and reduced
   // elsewhere ("the")
   if (r.scan(ws, u.phone, rvm::rightwards, rvm::unfenced) && r.text(u.onset) && r.keep_scan(mid) && e.after(mid) &&
       (r.text(u.vowel) || (e.after(mid) && r.is(u.red) && r.over_token())) && r.at(we)) {
     if (e.phrase_edge(we)) return false;
-    if (e.after(we) && r.is(u.vow))
+    if (e.after(we) && r.is(u.vow) && !r.is(u.after_h))
       e.replace(mid, we, u.prevocalic);
     else if (us)
       e.replace(mid, we, u.reduced);
@@ -146,7 +153,7 @@ bool eng_funct_phrs_lvl_rules(rvm::Rule& r, const WordEdgeUses& u, rvm::PtrVar w
   if (!two_letters) return true;
   if (!(e.before(we) && r.over_token() && r.keep_scan(last))) return true;
   if (e.phrase_edge(we)) return true;
-  if (e.after(we) && r.is(u.vow)) {
+  if (e.after(we) && r.is(u.vow) && !r.is(u.after_h)) {
     // the next word and its first syllable
     const bool indef = r.scan(we, u.word, rvm::rightwards, rvm::unfenced) && r.token_next(u.word) &&
                        r.is(u.indef);
@@ -183,7 +190,9 @@ RVM_SHARED_LOCALS(eng_funct_phrs_lvl_rules, 5);
 bool do_word_initial_creak(rvm::Rule& r, const WordEdgeUses& u, rvm::PtrVar ws) {
   const Edge e{r, u};
   const rvm::PtrVar end = r.ptr_local();
-  if (!(e.after(ws) && r.is(u.vow))) return false;
+  // A vowel that an h stood before does not begin its word (the h went in
+  // an earlier turn of the growing window).
+  if (!(e.after(ws) && r.is(u.vow) && !r.is(u.after_h))) return false;
   // The first vowel's name, to compare with the phone before the word.
   const bool same_vowel = [&] {
     if (!e.before(ws) || !r.is(u.vow)) return false;

@@ -6,6 +6,8 @@
 #include "Engine/Languages/enus61/enus61_body.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/words/enus61_morph_chart.h"
+#include "Engine/Languages/enus61/word_stage/word_chart.h"
+#include "Engine/Languages/enus61/word_stress/spelling.h"
 
 namespace enus61 {
 namespace {
@@ -126,10 +128,75 @@ bool analyze_morphs2(rvm::Rule& r, const AnalyzeUses& u, rvm::PtrVar first, rvm:
   return true;
 }
 
+
+#define ANALYZE1_USES(X)                                                                                        \
+  X(Stream, inp, "inp") X(Stream, morph, "morph") X(Stream, word, "word") X(Streams, fence, "pos.fence")        \
+  X(Value, vow, "inp.letter_type=vow") X(Value, con, "inp.letter_type=con") X(Value, suf, "morph.name=suf")     \
+  X(Value, ing, "morph.type=ing") X(Value, ed, "morph.type=ed") X(Value, undef, "morph.phonesAssigned=undef")   \
+  X(Ptr, word_start, "word_start") X(Ptr, word_end, "word_end") X(Ptr, root_start, "root_start")                \
+  X(Ptr, root_end, "root_end") X(Short, root_found, "dict_root_found") X(Text, root_morph, "morphology.root")     \
+  X(Text, e1, "analysis.E1") X(Text, e2, "analysis.E2") X(Text, e3, "analysis.E3") X(Text, e4, "analysis.E4")   \
+  X(Rule, morph_vars, "init_eng_morph_vars") X(Rule, words, "eng_words_dict_lookup")                            \
+  X(Rule, roots, "eng_roots_dict_lookup") X(Rule, one_syllable, "one_eng_syllable") X(Rule, strip_s, "strip_s")  \
+  X(Rule, nonlex_prefixes, "strip_nonlex_prefixes") X(Rule, break_into_morphs, "break_into_morphs")
+RVM_USES(Analyze1Uses, ANALYZE1_USES);
+
+// The tagging pass's analysis: the whole word, then its root, is looked
+// up (in this pass a hit only marks the morph, the word-level pass
+// pronounces it); a one-syllable root stands as it is; a longer one is
+// offered to the prefix strippers and, by its ending, split into morphs.
+bool analyze_morphs1(rvm::Rule& r, const Analyze1Uses& u) {
+  clear_fence(r);
+  r.fence({u.word});
+  r.call(u.morph_vars);
+  if (r.call(u.words, u.word_start, u.root_end)) return true;
+  if (r.call(u.roots, u.root_start, u.root_end)) return true;
+  if (r.call(u.one_syllable, u.root_start, u.root_end)) {
+    const uint32_t start = u.root_start.get(r), end = u.root_end.get(r);
+    r.call(u.strip_s);
+    // Left unmarked, the root is looked up again in the word-level pass.
+    if (!insert_morph(r, u.root_morph, u.undef, u.root_start, u.root_end)) {
+      u.root_start.set(r, start);
+      u.root_end.set(r, end);
+      insert_morph(r, u.root_morph, u.undef, u.root_start, u.root_end);
+    }
+    return true;
+  }
+  r.call(u.nonlex_prefixes);
+  if (u.root_found.get(r) == 1) return true;
+  if (r.call(u.roots, u.root_start, u.root_end) || r.call(u.strip_s)) return true;
+  // The endings that make the word worth splitting: -ing, -ed (closing the
+  // word) and -ers.
+  WordChart c(r);
+  spelling::Spelling s(r, u.inp, u.fence, u.vow, u.con);
+  using spelling::L;
+  const uint32_t end = u.root_end.get(r);
+  const bool closes_word = c.before_token(end, u.inp) == c.before_token(u.word_end.get(r), u.inp);
+  if (!(s.ends(end, {L(u.e1)}) || s.ends(end, {L(u.e2), L(u.e3)}) && closes_word ||
+        s.ends(end, {L(u.e2), L(u.e4)})))
+    return true;
+  const uint32_t start = u.root_start.get(r);
+  r.call(u.break_into_morphs);
+  // The root ends where the -ing or -ed morph of the word's suffixes
+  // begins.
+  const rvm::PtrVar at = r.ptr_local();
+  at.set(r, u.word_end.get(r));
+  for (int n = 0; n < kMorphLimit; ++n) {
+    if (!r.scan(at, u.morph, rvm::leftwards)) break;
+    if (r.is(u.ing) || r.is(u.ed)) {
+      if (r.over_token() && r.keep_scan(at)) u.root_end.set(r, at.get());
+      break;
+    }
+    if (!(r.is(u.suf) && r.over_token() && r.keep_scan(at))) break;
+  }
+  u.root_start.set(r, start);
+  return true;
+}
 }  // namespace
 
 ENUS61_BODY(end_morph_analysis);
 ENUS61_BODY(break_into_morphs);
 ENUS61_BODY_LOCALS(analyze_morphs2, 2);
+ENUS61_BODY_LOCALS(analyze_morphs1, 1);
 
 }  // namespace enus61

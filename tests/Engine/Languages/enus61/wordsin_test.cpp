@@ -122,7 +122,7 @@ TEST_F(Wordsin, EveryWordsPhonesAreInsertedOnceWhileTheWindowsLookAhead) {
   // the others come from the word-level rules as the windows move on.
   EXPECT_EQ(phones(), "D x t x D x #");
   const std::string spr = printout();
-  const std::string words = "`[.1bIg] `0 `[.1dag] `2 `[.1rAn] `00 `[.0tx] `00 `[.0Dx] `0 `[.1rEd] `0 `[.1barn]";
+  const std::string words = "`[.1bIg] `0 `[.1dcg] `2 `[.1rAn] `00 `[.0tx] `00 `[.0Dx] `0 `[.1rEd] `0 `[.1barn]";
   ASSERT_GE(spr.size(), words.size()) << spr;
   EXPECT_NE(spr.find(words), std::string::npos) << spr;
   std::size_t blocks = 0;

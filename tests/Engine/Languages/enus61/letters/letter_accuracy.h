@@ -14,19 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Languages/enus61/enus61.h"
-#include "Engine/Languages/enus61/enus61_program.h"
 #include "Engine/Languages/enus61/lexicon/enus61_lexicons.h"
-#include "Engine/Runtime/pvv_arena.h"
-#include "Engine/Runtime/rvm_access.h"
-#include "Engine/Runtime/rvm_backtrack.h"
-#include "Engine/Runtime/rvm_chart.h"
-#include "Engine/Runtime/rvm_instance.h"
-#include "Engine/Runtime/rvm_logio.h"
-#include "Engine/Runtime/rvm_pointers.h"
-#include "Engine/Runtime/rvm_start.h"
-#include "Engine/Runtime/rvm_values.h"
-#include "Engine/Runtime/rvm_vars.h"
+#include "tests/Engine/Languages/enus61/program_runner.h"
 
 namespace enus61_accuracy {
 
@@ -124,22 +113,14 @@ inline long edit_distance(const std::vector<std::string>& a, const std::vector<s
 // adjustments, syllables, stress, vowel reduction and the projection of
 // composite phones), with the pronouncing dictionaries switched off: the
 // program's set of them is replaced by an empty one while the runner lives.
-class Runner {
+class Runner : public enus61_test::ProgramRunner {
  public:
   Runner() {
-    if (rvm_lang_register_enus61() != 0) return;
-    rvm_lang_bind_all();
-    if (rvm_lang_enus61.id == 0) return;
+    if (!bind()) return;
     lexicons_ = enus61::lexicons_of(&rvm_lang_enus61);
     enus61::register_lexicons(&rvm_lang_enus61, &no_lexicons_);
-    rvm::LangScope scope(&rvm_lang_enus61);
-    in_ = rvm_new();
-    if (in_ == nullptr || jynwinMainDLL(in_, 1, nullptr) != 1 || rvm_lang_enus61.proc_start(in_) != 0 ||
-        rvmErrorThrown(in_) != 0) {
-      in_ = nullptr;
-      return;
-    }
-    cells_ = static_cast<unsigned char*>(pvv_arena_calloc(4, 8));
+    start();
+    if (!ready()) return;
     phone_ = rvm::stream_number(enus61::manifest(), "phone");
     word_ = rvm::stream_number(enus61::manifest(), "word");
     class_ = rvm::field_number(enus61::manifest(), "phone", "class");
@@ -147,35 +128,14 @@ class Runner {
   }
   ~Runner() {
     if (lexicons_ != nullptr) enus61::register_lexicons(&rvm_lang_enus61, lexicons_);
-    if (in_ == nullptr) return;
-    rvm::LangScope scope(&rvm_lang_enus61);
-    pvv_arena_free(cells_);
-    rvm_lang_enus61.proc_end(in_);
-    rvm_delete(in_);
   }
-  Runner(const Runner&) = delete;
-  Runner& operator=(const Runner&) = delete;
-  bool ready() const { return in_ != nullptr; }
 
   // The phones the program gives the word (lower-case letters) on its
   // own, boundaries left out.
   std::vector<std::string> pronounce(const std::string& word) {
     rvm::LangScope scope(&rvm_lang_enus61);
     std::vector<std::string> out;
-    const std::string text = word + ".";
-    if (spkLinkDataFromSPK(rvm::linkbuf_of(in_)->link_a, text.c_str()) != 1) return out;
-    set_short("input_exhausted", 0);
-    rule("reset_sent_vars");
-    if (rule("get_tok") != 0) return out;
-    set_short("input_end_hits", 0);
-    bool complete = false;
-    for (int guard = 0; guard < 100 && !complete; ++guard) {
-      rule("get_input");
-      rule("normalize_text", ptr_cell(0, ptr("sentence_start")), ptr_cell(1, ptr("sentence_cut")));
-      complete = short_of("sentence_complete") == 1;
-      if (!complete && short_of("input_exhausted") == 1) break;
-    }
-    if (complete) {
+    if (read_sentence(word + ".")) {
       // The driver's word loop, without the speech stage: each word with
       // the windows the driver gives it.
       rule("init_symbolic_vars");
@@ -205,32 +165,11 @@ class Runner {
         x = rvm::tok_right(n);
       }
     }
-    rule("init_rvm");
-    drain(rvm::linkbuf_of(in_)->link_a);
-    log_ += drain(rvm::linkbuf_of(in_)->link_b);
+    end_sentence();
     return out;
   }
-  // What the program wrote on its error log so far (the rules it reached
-  // that are not built yet).
-  const std::string& log() const { return log_; }
 
  private:
-  int32_t handle(const char* name) const { return rvm::global_handle(enus61::manifest(), name); }
-  int16_t short_of(const char* name) const { return rvm::get_short(in_, handle(name)); }
-  void set_short(const char* name, int16_t v) { rvm::set_short(in_, handle(name), v); }
-  uint32_t ptr(const char* name) const { return static_cast<uint32_t>(rvm::get_int(in_, handle(name))); }
-  void set_ptr(const char* name, uint32_t v) { rvm::set_int(in_, handle(name), static_cast<int32_t>(v)); }
-  uint32_t ptr_cell(int i, uint32_t mark) {
-    unsigned char* c = cells_ + 8 * i;
-    rvm::set_var_type(c, rvm::kTypePointer);
-    pvv::store<uint32_t>(c, 4, mark);
-    return pvv::ref(c);
-  }
-  template <class... P>
-  int32_t rule(const char* name, P... params) {
-    const int index = enus61::rule_index(name);
-    return index < 0 ? 94 : enus61::run_entry(in_, index, {static_cast<uint32_t>(params)...});
-  }
   static std::string value(const rvm_stream_decl& d, int field, uint32_t token) {
     return d.fields[field].value_names[rvm::read_scalar(rvm::tok_data(token) + d.field_offsets[field], d.fields[field].type)];
   }
@@ -243,24 +182,10 @@ class Runner {
     }
     return 0;
   }
-  static std::string drain(rvm_spk_link* link) {
-    std::string out;
-    char buffer[4096];
-    for (;;) {
-      uint32_t count = 0;
-      spkLinkDataToSPK(link, buffer, sizeof buffer - 1, &count);
-      if (count == 0) break;
-      out.append(buffer, count);
-    }
-    return out;
-  }
 
   enus61::LexiconSet no_lexicons_;
   const enus61::LexiconSet* lexicons_ = nullptr;
-  void* in_ = nullptr;
-  unsigned char* cells_ = nullptr;
   int phone_ = -1, word_ = -1, class_ = -1, after_ = -1;
-  std::string log_;
 };
 
 // Measures the file of held-out words (spelling, phones, stress digits,

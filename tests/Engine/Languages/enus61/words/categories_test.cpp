@@ -82,7 +82,7 @@ TEST_F(Categories, FunctionWordsOfEachRoleGetTheirFeatures) {
       {"if", "conj", "subord", "nonapp", -1, "I f"},
       {"is", "aux", "be", "sg", -2, "I z"},
       {"were", "aux", "be", "ambig", -1, "w R"},
-      {"does", "aux", "does", "sg", -1, "d A z"},
+      {"does", "aux", "does", "sg", -1, "d H z"},
       {"has", "aux", "hav", "sg", -1, "h A z"},
       {"would", "aux", "modal", "sg", -1, "w U d"},
       {"won't", "aux", "modal", "ambig", 3, "w o n t"},
@@ -93,8 +93,8 @@ TEST_F(Categories, FunctionWordsOfEachRoleGetTheirFeatures) {
       {"these", "dem", "non", "pl", -1, "D i z"},
       {"where", "wh", "non", "nonapp", -1, "w E r"},
       {"who", "wh", "subj", "sg", 3, "h u"},
-      {"some", "quant", "some", "ambig", -2, "s A m"},
-      {"nothing", "pro2", "quantif", "sg", 3, "n A T I G"},
+      {"some", "quant", "some", "ambig", -2, "s H m"},
+      {"nothing", "pro2", "quantif", "sg", 3, "n H T I G"},
       {"only", "adv", "only", "nonapp", 3, "o n l i"},
       {"there", "there", "non", "nonapp", -1, "D E r"},
   };
@@ -107,7 +107,9 @@ TEST_F(Categories, FunctionWordsOfEachRoleGetTheirFeatures) {
     EXPECT_EQ(value_of(1, "contrac"), std::string(c.word).find('\'') == std::string::npos ? "no" : "negat") << c.word;
     EXPECT_EQ(field(1, "stress_level"), c.stress) << c.word;
     EXPECT_EQ(tokens("phone"), c.phones) << c.word;
-    EXPECT_EQ(tokens("morph"), "root") << c.word << ": the dictionary's root morph";
+    // The root morph of "dog", from the tagging pass's analysis, and the
+    // dictionary's root morph of the word.
+    EXPECT_EQ(tokens("morph"), "root root") << c.word << ": the dictionary's root morph";
     fresh();
   }
 }
@@ -121,28 +123,30 @@ TEST_F(Categories, CliticsAndPossessivesAreSetApartBeforeTheLookup) {
     const char* phones;
     const char* morphs;
   };
+  // Each list of morphs begins with the root of "dog", which the tagging
+  // pass's analysis found; a content-word host gets its root the same way.
   const Case cases[] = {
       // A negated auxiliary is a dictionary word of its own.
-      {"don't", "aux", "does", "negat", "d o n t", "root"},
+      {"don't", "aux", "does", "negat", "d o n t", "root root"},
       // The s clitic is set apart; the host keeps its category, and what
       // the s is stays open for the contracted-s decider.
-      {"it's", "pro", "non", "no", "I t z", "root suf"},
-      {"john's", "undef", "non", "no", "z", "suf"},
+      {"it's", "pro", "non", "no", "I t z", "root root suf"},
+      {"john's", "undef", "non", "no", "z", "root root suf"},
       // A plural possessive keeps its s in the host.
-      {"dogs'", "undef", "non", "no", "z", "suf"},
+      {"dogs'", "undef", "non", "no", "z", "root root suf"},
       // Auxiliaries after a pronoun host take their one-phone form, after
       // any other host their two-phone form; the word gets the auxiliary's
       // subcategory.
-      {"we'll", "pro", "modal", "auxil", "w i l", "root suf"},
-      {"i've", "pro", "hav", "auxil", "Y v", "root suf"},
-      {"they'd", "pro", "hav_modal", "auxil", "D e d", "root suf"},
-      {"dog'll", "undef", "modal", "auxil", "x l", "suf"},
-      {"who'd", "wh", "hav_modal", "auxil", "h u d", "root suf"},
+      {"we'll", "pro", "modal", "auxil", "w i l", "root root suf"},
+      {"i've", "pro", "hav", "auxil", "Y v", "root root suf"},
+      {"they'd", "pro", "hav_modal", "auxil", "D e d", "root root suf"},
+      {"dog'll", "undef", "modal", "auxil", "x l", "root root suf"},
+      {"who'd", "wh", "hav_modal", "auxil", "h u d", "root root suf"},
       // Two auxiliaries: both split off, the outer one marks the word.
-      {"you'd've", "pro", "hav", "auxil", "y u d x v", "root suf suf"},
+      {"you'd've", "pro", "hav", "auxil", "y u d x v", "root root suf suf"},
       // Not split: a digit host, a host of h alone, a third auxiliary.
-      {"2's", "undef", "non", "no", "", ""},
-      {"h'll", "undef", "non", "no", "", ""},
+      {"2's", "undef", "non", "no", "", "root"},
+      {"h'll", "undef", "non", "no", "", "root"},
   };
   for (const Case& c : cases) {
     phrase({"dog", c.word});
@@ -157,7 +161,7 @@ TEST_F(Categories, CliticsAndPossessivesAreSetApartBeforeTheLookup) {
   // At most two auxiliaries are stripped: the third stays in the host.
   phrase({"we'd'll've"});
   ASSERT_EQ(tag(), 0);
-  EXPECT_EQ(tokens("morph"), "suf suf");
+  EXPECT_EQ(tokens("morph"), "root suf suf") << "the host's root and two auxiliaries";
   EXPECT_EQ(value_of(0, "subcat"), "hav");
 }
 
@@ -247,7 +251,7 @@ TEST_F(Categories, DictionaryContextsDecideStressSubcategoryAndCategory) {
   phrase({"dog", "of", "my"});
   ASSERT_EQ(tag(), 0);
   EXPECT_EQ(tokens("phone"), "m Y");
-  EXPECT_EQ(tokens("morph"), "root root");
+  EXPECT_EQ(tokens("morph"), "root root root");
   EXPECT_EQ(field(2, "stress_level"), -1) << "my is low only in the base variant";
   // A word whose stress the user annotated keeps it, and still gets its
   // features.
@@ -327,7 +331,7 @@ TEST_F(Categories, ContentWordsGoThroughTheirTestsInOrder) {
   // A word no test catches stays untagged, after every test was tried.
   EXPECT_EQ(value_of(2, "category"), "undef");
   const std::string seen = log();
-  for (const char* rule : {"analyze_morphs1", "mark_verb_adj_from_sets", "mark_verb_by_ending", "mark_adj_by_rule"})
+  for (const char* rule : {"mark_verb_adj_from_sets", "mark_verb_by_ending", "mark_adj_by_rule"})
     EXPECT_NE(seen.find(std::string("rule ") + rule + " is"), std::string::npos) << rule;
   fresh();
   // A spelled letter is a proper noun or adjective, singular.
