@@ -48,7 +48,13 @@ using rvm::Rule;
 // phrase fence, or by a change of stream from the word stream.
 #define PREVIOUS_UNFENCED_ROWS(R, X) R(X, dove, 0, 0)
 #define PREVIOUS_FENCED_ROWS(R, X) R(X, record, 0, 21)
-#define PREVIOUS_CHANGE_ROWS(R, X) R(X, invalid, 10, 210) R(X, upset, 21, 0)
+// The second kind gives its pattern before its phones.
+#define PREVIOUS_CHANGE_ROWS(R, X) R(X, upset, 21, 0)
+#define PREVIOUS_CHANGE_STRESS_FIRST_ROWS(R, X) R(X, invalid, 10, 210)
+
+// The letters after the span (a root before its suffix or a compound's
+// second part) are the word's literal: P, else Q.
+#define FOLLOWING_ROWS(R, X) R(X, wind) R(X, live) R(X, read)
 
 #define HOMOGRAPH_ROWS(R, X)                                                                                 \
   US_ONLY_ROWS(R, X) US_READING_ROWS(R, X) US_STRESS_ROWS(R, X) TWO_PIECE_ROWS(R, X) CATEGORY_ROWS(R, X)          \
@@ -56,6 +62,7 @@ using rvm::Rule;
 #define ROW_ONE(X, w, ...) X(Action, a_##w, "homographs:" #w) X(Text, p_##w, "homog." #w ".P")
 #define ROW_TWO(X, w, ...) ROW_ONE(X, w) X(Text, q_##w, "homog." #w ".Q")
 #define ROW_BEFORE(X, w, ...) ROW_TWO(X, w) X(Text, before_##w, "homog." #w ".before")
+#define ROW_AFTER(X, w, ...) ROW_TWO(X, w) X(Text, after_##w, "homog." #w ".after")
 
 #define HOMOGRAPH_USES(X)                                                                                          \
   X(Stream, inp, "inp") X(Stream, word, "word") X(Stream, phone, "phone") X(Stream, phrase, "inton_phr")           \
@@ -67,17 +74,36 @@ using rvm::Rule;
   X(Text, again, "homog.again") X(Text, flap, "homog.flap") X(Value, ghost_t, "phone.diaph_ghost=+t")              \
   HOMOGRAPH_ROWS(ROW_ONE, X) STRESSED_FORM_ROWS(ROW_TWO, X) ROW_TWO(X, saturday) ROW_TWO(X, baton) X(Text, next_baton, "homog.baton.next")                \
   PREVIOUS_UNFENCED_ROWS(ROW_BEFORE, X) PREVIOUS_FENCED_ROWS(ROW_BEFORE, X)      \
-  PREVIOUS_CHANGE_ROWS(ROW_BEFORE, X)
+  PREVIOUS_CHANGE_ROWS(ROW_BEFORE, X) PREVIOUS_CHANGE_STRESS_FIRST_ROWS(ROW_BEFORE, X) FOLLOWING_ROWS(ROW_AFTER, X)
 RVM_USES(HomographUses, HOMOGRAPH_USES);
 #undef ROW_ONE
 #undef ROW_TWO
 #undef ROW_BEFORE
+#undef ROW_AFTER
 
 // The local cells: pointer locals first, the flap's token variable after.
 constexpr int kTokenCell = 16;
 
 class Homograph {
  public:
+  // The letter tests of an unfenced test read past the phrase's edge too:
+  // the rule's fence is lifted while they run.
+  class Unfenced {
+   public:
+    Unfenced(Homograph& h, bool lift) : h_(h), lift_(lift) {
+      if (lift_) clear_fence(h_.r_);
+    }
+    ~Unfenced() {
+      if (lift_) h_.r_.fence({h_.u_.phrase});
+    }
+    Unfenced(const Unfenced&) = delete;
+    Unfenced& operator=(const Unfenced&) = delete;
+
+   private:
+    Homograph& h_;
+    bool lift_;
+  };
+
   Homograph(Rule& r, const HomographUses& u) : r_(r), u_(u), in_(r.instance()), c_(r) {}
 
   bool us() { return u_.dialect.get(r_) == u_.us.get(r_); }
@@ -145,21 +171,24 @@ class Homograph {
   bool previous_spells(uint32_t word, const rvm::use::Text& t, bool fenced) {
     if (word == 0) return false;
     const PtrVar end = c_.at(rvm::tok_right(word)), start = c_.at(rvm::tok_left(word));
+    const Unfenced open(*this, !fenced);
     const rvm::Fencing f = fenced ? rvm::Fencing::fenced : rvm::Fencing::unfenced;
     return r_.scan(end, u_.inp, rvm::leftwards, f) && r_.text(t) && r_.at(start);
   }
   // By a change of stream: the word stream leftwards from the homograph's
-  // start to the word before, its letters, and the word stream again.
-  bool previous_by_change(const rvm::use::Text& t) {
-    const uint32_t word = previous_word(false);
-    return previous_spells(word, t, false);
-  }
+  // start to the word before, its letters, and the word stream again; all
+  // inside the phrase.
+  bool previous_by_change(const rvm::use::Text& t) { return previous_spells(previous_word(true), t, true); }
+
+  // The letters right after the span spell the literal.
+  bool followed_by(const rvm::use::Text& t) { return r_.scan(u_.match_end, u_.inp, rvm::rightwards) && r_.text(t); }
 
   // The next word begins with an upper-case r, then the letters, and ends.
   bool next_capital_r(const rvm::use::Text& rest) {
     const uint32_t word = next_word(false);
     if (word == 0) return false;
     const PtrVar start = c_.at(rvm::tok_left(word)), end = c_.at(rvm::tok_right(word));
+    const Unfenced open(*this, true);
     if (!r_.scan(start, u_.inp, rvm::rightwards, rvm::Fencing::unfenced)) return false;
     if (!(r_.token_next(u_.inp) && r_.is(u_.r_letter) && r_.is(u_.upper) && r_.over_token())) return false;
     return r_.text(rest) && r_.at(end);
@@ -252,6 +281,15 @@ bool eng_homog_words(Rule& r, const HomographUses& u, PtrVar start, PtrVar end) 
 #define PREVIOUS_UNFENCED(_x, w, s_p, s_q) PREVIOUS(w, s_p, s_q, h.previous_spells(h.previous_word(false), u.before_##w, false))
 #define PREVIOUS_FENCED(_x, w, s_p, s_q) PREVIOUS(w, s_p, s_q, h.previous_spells(h.previous_word(true), u.before_##w, true))
 #define PREVIOUS_CHANGE(_x, w, s_p, s_q) PREVIOUS(w, s_p, s_q, h.previous_by_change(u.before_##w))
+#define PREVIOUS_CHANGE_STRESS_FIRST(_x, w, s_p, s_q)                              \
+  if (u.a_##w == code) {                                                           \
+    if (h.previous_by_change(u.before_##w)) {                                      \
+      h.stress(s_p);                                                               \
+      if (h.insert(u.p_##w)) return true;                                          \
+    }                                                                              \
+    h.stress(s_q);                                                                 \
+    return h.insert(u.q_##w);                                                      \
+  }
   US_ONLY_ROWS(US_ONLY, _)
   US_READING_ROWS(US_READING, _)
   US_STRESS_ROWS(US_STRESS, _)
@@ -263,6 +301,9 @@ bool eng_homog_words(Rule& r, const HomographUses& u, PtrVar start, PtrVar end) 
   PREVIOUS_UNFENCED_ROWS(PREVIOUS_UNFENCED, _)
   PREVIOUS_FENCED_ROWS(PREVIOUS_FENCED, _)
   PREVIOUS_CHANGE_ROWS(PREVIOUS_CHANGE, _)
+  PREVIOUS_CHANGE_STRESS_FIRST_ROWS(PREVIOUS_CHANGE_STRESS_FIRST, _)
+#define FOLLOWING(_x, w) PREVIOUS(w, 0, 0, h.followed_by(u.after_##w))
+  FOLLOWING_ROWS(FOLLOWING, _)
   PREVIOUS(baton, 10, 0, h.next_capital_r(u.next_baton))
   if (u.a_saturday == code) return !h.us() || h.with_flap(u.p_saturday, u.q_saturday);
   return false;

@@ -86,12 +86,21 @@ class Homographs : public enus61_test::Program {
   // then in the word-level pass. The result of the second.
   int32_t pronounce(int k) {
     const auto w = words_[static_cast<std::size_t>(k)];
+    return pronounce_span(w.first, w.second);
+  }
+  // The same for the letters a..b.
+  int32_t pronounce_span(int a, int b) {
     new_word(1);
-    EXPECT_EQ(run("eng_words_dict_lookup", ptr_cell(0, at(w.first)), ptr_cell(1, at(w.second))), 0);
+    EXPECT_EQ(run("eng_words_dict_lookup", ptr_cell(0, at(a)), ptr_cell(1, at(b))), 0);
     EXPECT_EQ(phones(), "") << "tagging only answers";
     EXPECT_EQ(stress_pattern(), 0);
     new_word(2);
-    return run("eng_words_dict_lookup", ptr_cell(0, at(w.first)), ptr_cell(1, at(w.second)));
+    return run("eng_words_dict_lookup", ptr_cell(0, at(a)), ptr_cell(1, at(b)));
+  }
+  void restart() {
+    TearDown();
+    SetUp();
+    words_.clear();
   }
   int32_t homograph(int k) {
     const auto w = words_[static_cast<std::size_t>(k)];
@@ -155,9 +164,7 @@ TEST_F(Homographs, ReadingsInContext) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    TearDown();
-    SetUp();
-    words_.clear();
+    restart();
     lay(c.text);
     if (c.adj != nullptr) category(c.adj[0] - '0', "adj");
     stress_level(c.word, static_cast<int16_t>(c.stressed));
@@ -167,19 +174,42 @@ TEST_F(Homographs, ReadingsInContext) {
   }
 }
 
-// Phrase boundaries: the fenced previous-word test does not look into the
-// phrase before; the test on the next word ("Rouge") looks across one.
+// The letters after a span (a root before its ending): winding,
+// livestock, readiness, and the words alone.
+TEST_F(Homographs, LettersAfterTheSpan) {
+  const struct {
+    const char* text;
+    const char* phones;
+  } cases[] = {{"winding", "w Y n d"}, {"wind", "w I n d"},   {"livestock", "l Y v"},
+               {"live", "l I v"},      {"readiness", "r E d"}, {"read", "r i d"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    restart();
+    lay(c.text);
+    EXPECT_EQ(pronounce_span(0, 4), 0);
+    EXPECT_EQ(phones(), c.phones);
+  }
+}
+
+// Phrase boundaries ('|'): the fenced tests on the previous word do not
+// look into the phrase before; the unfenced ones, and the test on the
+// next word ("Rouge"), look across.
 TEST_F(Homographs, PhraseBoundaries) {
-  lay("the|record");
-  EXPECT_EQ(pronounce(1), 0);
-  EXPECT_EQ(phones(), "r x k c r d");
-  EXPECT_EQ(stress_pattern(), 21);
-  TearDown();
-  SetUp();
-  words_.clear();
-  lay("baton|Rouge");
-  EXPECT_EQ(pronounce(0), 0);
-  EXPECT_EQ(phones(), "b A t x n");
+  const Case cases[] = {
+      {"the|record", 1, nullptr, 0, "r x k c r d", 21},
+      {"was|upset", 1, nullptr, 0, "H p s E t", 0},
+      {"was|invalid", 1, nullptr, 0, "I n v x l X d", 210},
+      {"they|dove", 1, nullptr, 0, "d o v", 0},
+      {"baton|Rouge", 0, nullptr, 0, "b A t x n", 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    restart();
+    lay(c.text);
+    EXPECT_EQ(pronounce(c.word), 0);
+    EXPECT_EQ(phones(), c.phones);
+    EXPECT_EQ(stress_pattern(), c.stress);
+  }
 }
 
 // The frame: a hit only answers while tagging (neither phones nor a stress
