@@ -77,14 +77,7 @@ class Dictionaries : public enus61_test::Program {
     }
     return out;
   }
-  std::string phones() const {
-    std::string out;
-    for (int32_t v : names("phone")) {
-      if (!out.empty()) out += ' ';
-      out += enus61::kStreamTable[stream("phone")].fields[0].value_names[v];
-    }
-    return out;
-  }
+  std::string phones() const { return phone_text(); }
   int32_t stress_pattern() const { return word("stress_pattern"); }
 
   // The per-word set-up of the morphology, and the two passes.

@@ -12,6 +12,15 @@
 
 namespace {
 
+struct Case {
+  const char* text;
+  int word;              // which word is the homograph
+  const char* adj;       // a word given the category adj (its index as text), or null
+  int stressed;          // the homograph's stress level
+  const char* phones;
+  int32_t stress;
+};
+
 class Homographs : public enus61_test::Program {
  protected:
   // The words of the text, separated by single blanks; an upper-case
@@ -66,14 +75,7 @@ class Homographs : public enus61_test::Program {
     pvv::store<int16_t>(rvm::tok_data(word_token(k)), enus61::kStreamTable[stream("word")].field_offsets[f], level);
   }
 
-  std::string phones() const {
-    std::string out;
-    for (int32_t v : names("phone")) {
-      if (!out.empty()) out += ' ';
-      out += enus61::kStreamTable[stream("phone")].fields[0].value_names[v];
-    }
-    return out;
-  }
+  std::string phones() const { return phone_text(); }
   int32_t stress_pattern() const { return word("stress_pattern"); }
 
   void new_word(int16_t pass) {
@@ -97,6 +99,8 @@ class Homographs : public enus61_test::Program {
     new_word(2);
     return run("eng_words_dict_lookup", ptr_cell(0, at(a)), ptr_cell(1, at(b)));
   }
+  // The case's text laid fresh, its word pronounced: phones and pattern.
+  void check(const Case& c);
   void restart() {
     TearDown();
     SetUp();
@@ -110,14 +114,17 @@ class Homographs : public enus61_test::Program {
   std::vector<std::pair<int, int>> words_;
 };
 
-struct Case {
-  const char* text;
-  int word;              // which word is the homograph
-  const char* adj;       // a word given the category adj (its index as text), or null
-  int stressed;          // the homograph's stress level
-  const char* phones;
-  int32_t stress;
-};
+
+void Homographs::check(const Case& c) {
+  SCOPED_TRACE(c.text);
+  restart();
+  lay(c.text);
+  if (c.adj != nullptr) category(c.adj[0] - '0', "adj");
+  stress_level(c.word, static_cast<int16_t>(c.stressed));
+  EXPECT_EQ(pronounce(c.word), 0);
+  EXPECT_EQ(phones(), c.phones);
+  EXPECT_EQ(stress_pattern(), c.stress);
+}
 
 // Homographs in their contexts: the phones the word gets and its stress
 // pattern.
@@ -162,16 +169,7 @@ TEST_F(Homographs, ReadingsInContext) {
       {"was upset", 1, nullptr, 0, "x p s E t", 21},
       {"an upset", 1, nullptr, 0, "H p s E t", 0},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    restart();
-    lay(c.text);
-    if (c.adj != nullptr) category(c.adj[0] - '0', "adj");
-    stress_level(c.word, static_cast<int16_t>(c.stressed));
-    EXPECT_EQ(pronounce(c.word), 0);
-    EXPECT_EQ(phones(), c.phones);
-    EXPECT_EQ(stress_pattern(), c.stress);
-  }
+  for (const Case& c : cases) check(c);
 }
 
 // The letters after a span (a root before its ending): winding,
@@ -202,14 +200,7 @@ TEST_F(Homographs, PhraseBoundaries) {
       {"they|dove", 1, nullptr, 0, "d o v", 0},
       {"baton|Rouge", 0, nullptr, 0, "b A t x n", 10},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    restart();
-    lay(c.text);
-    EXPECT_EQ(pronounce(c.word), 0);
-    EXPECT_EQ(phones(), c.phones);
-    EXPECT_EQ(stress_pattern(), c.stress);
-  }
+  for (const Case& c : cases) check(c);
 }
 
 // The frame: a hit only answers while tagging (neither phones nor a stress
