@@ -165,6 +165,15 @@ class Program : public ::testing::Test {
     spkLinkDataToSPK(rvm::linkbuf_of(in_)->link_b, out, sizeof out - 1, &count);
     return std::string(out, count);
   }
+  // The phone stream's names, blank-separated.
+  std::string phone_text() const {
+    std::string out;
+    for (int32_t v : names("phone")) {
+      if (!out.empty()) out += ' ';
+      out += enus61::kStreamTable[stream("phone")].fields[0].value_names[v];
+    }
+    return out;
+  }
   // The inp stream as text.
   std::string letters() const {
     std::string out;

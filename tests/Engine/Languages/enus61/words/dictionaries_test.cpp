@@ -3,8 +3,8 @@
 // letters), looked up as the tagging pass looks it up (lookup_only, the
 // hit recorded on the morph stream), then analysed in the word-level pass,
 // which pronounces it from the program's lexicon. The suffix, prefix and
-// compound analysis, the syllable test and the homograph dictionaries are
-// not built yet: they fail and name themselves, and the analysis goes on
+// compound analysis and the syllable test are not built yet: they fail
+// and name themselves, and the analysis goes on
 // without them, so a word no dictionary knows ends as a root for the
 // letter rules.
 #include <string>
@@ -77,14 +77,7 @@ class Dictionaries : public enus61_test::Program {
     }
     return out;
   }
-  std::string phones() const {
-    std::string out;
-    for (int32_t v : names("phone")) {
-      if (!out.empty()) out += ' ';
-      out += enus61::kStreamTable[stream("phone")].fields[0].value_names[v];
-    }
-    return out;
-  }
+  std::string phones() const { return phone_text(); }
   int32_t stress_pattern() const { return word("stress_pattern"); }
 
   // The per-word set-up of the morphology, and the two passes.
@@ -133,7 +126,7 @@ struct Case {
 };
 
 // Words of every dictionary through both passes, and words that no
-// dictionary knows: set aside for the homograph data ("record"),
+// dictionary knows: set aside for the homograph data ("object"),
 // capitalised (keys are compared exactly), unknown.
 TEST_F(Dictionaries, WordsThroughBothPasses) {
   const Case cases[] = {
@@ -145,7 +138,7 @@ TEST_F(Dictionaries, WordsThroughBothPasses) {
       {"tokyo", "root:rootdict", "t o k i o", 102, "root:dict"},
       {"o'clock", "root:rootdict", "x k l a k", 1, "root:dict"},
       {"'til", "root:rootdict", "t I l", 1, "root:dict"},
-      {"record", "root:no", "", 0, "root:no"},
+      {"object", "root:no", "", 0, "root:no"},
       {"Boston", "root:no", "", 0, "root:no"},
       {"blorf", "root:no", "", 0, "root:no"},
   };
