@@ -42,7 +42,9 @@ TEST(LexiconWords, KeepTheirDictionaryPhonesThroughTheWholeProgram) {
       // A word-initial t after a vowel of the word before was glottalled
       // (before a syllabic n) or flapped by the word stage.
       {"Say tenacious again.", "tenacious", "t x n e S x s"},
-      {"Say tomato again.", "tomato", "t x m e t o"},
+      // (tomato is spoken from the homographs, its US reading without the
+      // lexicon's second stress, so the t before the last vowel is flapped.)
+      {"Say tomato again.", "tomato", "t x m e F o"},
       {"Say button again.", "button", "b H ? % n"},
       // An h-initial word after a word that ends in its vowel lost its h to
       // a glottal onset; before it a final t was flapped.
