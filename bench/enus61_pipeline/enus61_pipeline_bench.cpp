@@ -1,13 +1,15 @@
 // The whole US English pipeline through the bridge, as an application
 // uses it: a voice opened once, then a paragraph spoken at one rate.
 //
-//   enus61_pipeline_bench [--rate HZ] [--runs N] [--text TEXT | --file FILE]
+//   enus61_pipeline_bench [--rate HZ] [--runs N] [--prime] [--text TEXT | --file FILE]
 //
 // The paragraph defaults to the first list of the Harvard sentences, read
 // as one text. Printed: the audio made, the wall time of each run, the time
 // from the call to the first samples (the first run includes binding the
-// program and its lexicon), and the peak resident memory before the voice
-// is opened, with it open and after speaking.
+// program and its lexicon, unless --prime has the voice primed first, as an
+// application does before its first utterance), and the peak resident
+// memory before the voice is opened, with it open (and primed) and after
+// speaking.
 //
 // Wall times on a shared machine are only indications. For instruction
 // counts run bench/enus61_pipeline/cost.sh, which runs this program under
@@ -58,7 +60,7 @@ long peak_kib() {
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 int usage() {
-  std::fputs("usage: enus61_pipeline_bench [--rate HZ] [--runs N] [--text TEXT | --file FILE]\n", stderr);
+  std::fputs("usage: enus61_pipeline_bench [--rate HZ] [--runs N] [--prime] [--text TEXT | --file FILE]\n", stderr);
   return 2;
 }
 
@@ -69,8 +71,13 @@ int main(int argc, char** argv) {
   int runs = 1;
   std::string text;
   std::string file = PV_PARAGRAPH_FILE;
+  bool prime = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
+    if (a == "--prime") {
+      prime = true;
+      continue;
+    }
     if (i + 1 >= argc) return usage();
     if (a == "--rate") {
       rate = std::atoi(argv[++i]);
@@ -109,6 +116,11 @@ int main(int argc, char** argv) {
   }
   request.prosody = {1, 0, 1, 1};
   request.sample_rate = rate;
+  if (prime) {
+    const Clock::time_point start = Clock::now();
+    pv_voice_prime(voice);
+    std::printf("primed in %.2f ms\n", ms(Clock::now() - start));
+  }
   const long open_kib = peak_kib();
 
   std::printf("text: %zu bytes at %d Hz\n", text.size(), rate);
@@ -128,10 +140,10 @@ int main(int argc, char** argv) {
     const double audio_s = static_cast<double>(run.samples) / rate;
     std::printf("run %d: %lld samples (%.3f s of audio) in %.2f ms; first audio after %.3f ms%s\n", r + 1,
                 run.samples, audio_s, ms(end - run.start),
-                run.have_first ? ms(run.first - run.start) : -1.0, r == 0 ? " (with binding)" : "");
+                run.have_first ? ms(run.first - run.start) : -1.0, r == 0 && !prime ? " (with binding)" : "");
   }
   pv_voice_close(voice);
-  std::printf("peak resident: %ld KiB before the voice, %ld KiB with it open, %ld KiB after speaking\n",
-              before_kib, open_kib, peak_kib());
+  std::printf("peak resident: %ld KiB before the voice, %ld KiB with it open%s, %ld KiB after speaking\n",
+              before_kib, open_kib, prime ? " and primed" : "", peak_kib());
   return failed;
 }

@@ -621,10 +621,9 @@ bool forced_synthesis(rvm::Rule& r, const ForcedUses& u, rvm::PtrVar e) {
   X(Rule, final_sync, "create_final_sync")
 RVM_USES(NormalizeUses, NORMALIZE_USES);
 
-bool normalize_text(rvm::Rule& r, const NormalizeUses& u, rvm::PtrVar p1, rvm::PtrVar p2) {
+bool normalize_walk(rvm::Rule& r, const NormalizeUses& u, rvm::PtrVar p1, rvm::PtrVar p2, const rvm::PtrVar& t,
+                    const rvm::PtrVar& e) {
   void* in = r.instance();
-  clear_fence(r);
-  const rvm::PtrVar t = r.ptr_local(), e = r.ptr_local();
   if (u.exhausted.get(r) == 1 && !holds_token(in, p1.get(), p2.get(), u.inp)) {
     r.call(u.end_of_rvm, e);
     return true;
@@ -681,6 +680,20 @@ bool normalize_text(rvm::Rule& r, const NormalizeUses& u, rvm::PtrVar p1, rvm::P
     e.set(r, uint32_t{0});
   }
   return true;
+}
+
+// The walk moves sentence_start over each token it has normalized, and a
+// cut at the input's end leaves it at the final boundary. The caller passes
+// sentence_start itself as the walk's start, and a rule's arguments take
+// their values back when it returns: the start keeps in step with the walk,
+// so the next pass (more input, or the end of the text) goes on from there
+// instead of normalizing the same tokens and building their words again.
+bool normalize_text(rvm::Rule& r, const NormalizeUses& u, rvm::PtrVar p1, rvm::PtrVar p2) {
+  clear_fence(r);
+  const rvm::PtrVar t = r.ptr_local(), e = r.ptr_local();
+  const bool done = normalize_walk(r, u, p1, p2, t, e);
+  if (u.sentence_start.get(r) != 0) p1.set(r, u.sentence_start.get(r));
+  return done;
 }
 
 }  // namespace

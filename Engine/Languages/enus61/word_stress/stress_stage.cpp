@@ -66,6 +66,9 @@ bool assign_eng_stress(Rule& r, const StageUses& u, PtrVar start, PtrVar end) {
         r.call(u.apply_pattern, u.curr_morph, u.morph_end);
       } else {
         r.call(u.extrametrical, u.morph_end);
+        // The count keeps the end it is given when the root has no vowel:
+        // give it this root's end, not one an earlier word left behind.
+        u.last_end.set(r, u.morph_end.get(in));
         r.call(u.count, u.curr_morph, u.morph_end, u.root_sylls, u.last_end);
         if (u.root_sylls.get(in) == 1)
           r.call(u.stressval, u.curr_morph, u.last_end, one);

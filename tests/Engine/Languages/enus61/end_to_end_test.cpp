@@ -248,12 +248,16 @@ TEST(UsEnglishEndToEnd, TheFirstHarvardListIsTenSentencesApart) {
   }
 }
 
-// Texts that once stopped the engine, each spoken whole: an empty pair of
-// quotes before the sentence's end (the sentence-end test walked over
-// trailing characters taking a new cell per step, and aborted at the
-// second).
+// Texts that once stopped the engine or came out silent, each spoken
+// whole: an empty pair of quotes before the sentence's end (the
+// sentence-end test walked over trailing characters taking a new cell per
+// step, and aborted at the second); a sentence still open when the input's
+// first block ends (the walk's start went back to the sentence's start, so
+// the rest of the text normalized its tokens again, built their words a
+// second time and could not close the sentence: the whole text was lost).
 TEST(UsEnglishEndToEnd, TextsThatOnceStoppedTheEngineAreSpoken) {
-  for (const char* text : {"The box \"\" was thrown.", "Installing \"\xE2\x80\x9D\" Avoiding coddled."}) {
+  for (const char* text : {"The box \"\" was thrown.", "Installing \"\xE2\x80\x9D\" Avoiding coddled.",
+                           "Hello A@b.com... world.", "The U.S.A. ... is large"}) {
     SCOPED_TRACE(text);
     const Audio a = speak(1, text, 11025);
     expect_speech(a);

@@ -742,6 +742,19 @@ TEST_F(WordStage, ARootIsMeasuredByItsVowelsAndSyllables) {
   }
 }
 
+// A root without a vowel has no last syllable of its own: the stage
+// measures it to the root's end, not to the end an earlier word's root
+// left behind (a position of a sentence long cleared from the chart).
+TEST_F(WordStage, ARootWithoutAVowelIsMeasuredToItsOwnEnd) {
+  lay({{"root", "hmm", "h m"}});
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  ASSERT_EQ(tokens("syllable").size(), 1u);
+  set_ptr("lastRootSyllEnd", ptr("chart_start"));
+  EXPECT_EQ(run_on_word("assign_eng_stress"), 0);
+  EXPECT_EQ(stresses(), (std::vector<int32_t>{1}));
+  EXPECT_EQ(ptr("lastRootSyllEnd"), word_end());
+}
+
 TEST_F(WordStage, ASyllableIsHeavyUnlessItEndsInAShortOrReducedVowel) {
   struct Case {
     const char* letters;
