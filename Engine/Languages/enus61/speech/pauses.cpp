@@ -163,6 +163,17 @@ bool handle_pause(rvm::Rule& r, const HandlePauseUses& u, rvm::PtrVar pos) {
   auto is_pause = [&](const rvm::PtrVar& v) {
     return r.scan(v, u.phone, rvm::rightwards, rvm::unfenced) && r.token_next(u.phone) && r.text(u.pause);
   };
+  // Whether the walk along the phone stream from mark a to mark b meets
+  // mark m (a and b included).
+  auto passes = [&](uint32_t a, uint32_t b, uint32_t m) {
+    for (uint32_t x = a, i = 0; x != 0 && i < 4096; ++i) {
+      if (x == m) return true;
+      if (x == b) return false;
+      const uint32_t n = rvm::right(in, x, u.phone);
+      x = rvm::is_token(n) ? rvm::tok_right(n) : n;
+    }
+    return false;
+  };
   auto span_ms = [&](const auto& a, const auto& b) {
     lpta_rpta_loadp(in, a.cell(in), b.cell(in));
     ms.set(r, 0);
@@ -180,7 +191,9 @@ bool handle_pause(rvm::Rule& r, const HandlePauseUses& u, rvm::PtrVar pos) {
   // 3. the pause runs
   for (int guard = 0; guard < 256 && !r.same(at, w); ++guard) {
     if (!is_pause(at)) {
+      const uint32_t from = static_cast<uint32_t>(at.get());
       if (!(r.scan(at, u.phone, rvm::rightwards, rvm::unfenced) && r.over_token() && r.keep_scan(at) && to_phone(at))) break;
+      if (passes(from, static_cast<uint32_t>(at.get()), static_cast<uint32_t>(w.get()))) break;
       continue;
     }
     // the run: consecutive pause phones, across the spans between them
@@ -218,10 +231,15 @@ bool handle_pause(rvm::Rule& r, const HandlePauseUses& u, rvm::PtrVar pos) {
     // 8.
     rvm::set_var_word(u.time_ref_ptr.cell(in), static_cast<int32_t>(rvm::var_pointer(u.phone_end.cell(in))));
     r.call(u.text_index, u.trans_end);
-    // 9.
-    if (r.same(u.trans_end, w)) return true;
+    // 9. The loop ends at the next word: also when that word starts inside
+    // the run or its transition (a word whose first syllable follows the
+    // 1 ms transition after the pause); going on from there would take the
+    // next word's pause, in front of its syllables, and run time backwards.
+    if (passes(rvm::var_pointer(u.phone_start.cell(in)), rvm::var_pointer(u.trans_end.cell(in)), static_cast<uint32_t>(w.get())))
+      return true;
     rvm::set_var_word(at.at, static_cast<int32_t>(rvm::var_pointer(u.trans_end.cell(in))));
-    if (r.same(at, w) || !to_phone(at)) break;
+    const uint32_t from = static_cast<uint32_t>(at.get());
+    if (!to_phone(at) || passes(from, static_cast<uint32_t>(at.get()), static_cast<uint32_t>(w.get()))) break;
   }
   return true;
 }

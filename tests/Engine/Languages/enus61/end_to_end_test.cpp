@@ -257,11 +257,30 @@ TEST(UsEnglishEndToEnd, TheFirstHarvardListIsTenSentencesApart) {
 // second time and could not close the sentence: the whole text was lost).
 TEST(UsEnglishEndToEnd, TextsThatOnceStoppedTheEngineAreSpoken) {
   for (const char* text : {"The box \"\" was thrown.", "Installing \"\xE2\x80\x9D\" Avoiding coddled.",
-                           "Hello A@b.com... world.", "The U.S.A. ... is large"}) {
+                           "Hello A@b.com... world.", "The U.S.A. ... is large",
+                           "Hello... world...", "x.com... world."}) {
     SCOPED_TRACE(text);
     const Audio a = speak(1, text, 11025);
     expect_speech(a);
   }
+}
+
+// An ellipsis between two words: the pause after the first hands the
+// speech before it to synthesis, and the second word goes on from the
+// pause's end. It once went on from the pause after the second word (the
+// pause walk ran past the next word, which starts before the pause's
+// transition), so the second word was timed backwards and cut short: the
+// sentence must last at least as long as without the ellipsis and its
+// second half keep the voice's pitch.
+TEST(UsEnglishEndToEnd, AWordAfterAnEllipsisIsSpokenWhole) {
+  const Audio plain = speak(1, "Hello world.", 11025), ellipsis = speak(1, "Hello... world.", 11025);
+  expect_speech(ellipsis);
+  EXPECT_GE(ellipsis.seconds(), plain.seconds() - 0.02);
+  const double pitch = median_pitch(plain);
+  ASSERT_GT(pitch, 0);
+  Audio second = ellipsis;
+  second.samples.erase(second.samples.begin(), second.samples.begin() + static_cast<long>(second.samples.size() / 2));
+  EXPECT_NEAR(median_pitch(second), pitch, 0.25 * pitch);
 }
 
 }  // namespace
