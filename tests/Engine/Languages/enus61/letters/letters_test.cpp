@@ -257,6 +257,8 @@ TEST_F(Letters, IFollowsItsRootExceptionsAndItsContexts) {
                         {"hi", "Y"},            // consonants and a final i
                         {"taxi", "i"},          // any other final i
                         {"high", "Y"},          // igh: one vowel for the three letters
+                        {"micro", "Y"},         // mic- at the start
+                        {"pill", "I"},
                         {"bird", "R"},          // a run of r
                         {"possible", "b x l"},  // -ible
                         {"fish", "I"},          // nothing applies: the default
@@ -629,7 +631,9 @@ TEST_F(StageWords, E) {
 TEST_F(StageWords, A) {
   // After the w phone that begins the morph the a is that of father, but
   // before the listed letters (the o of wagon is reduced by a later stage).
-  expect({{"want", "w a n t"}, {"swan", "s w a n"}, {"wax", "w A k s"}, {"wagon", "w A g a n"}});
+  expect({{"want", "w a n t"}, {"swan", "s w a n"}, {"wax", "w A k s"}, {"wagon", "w A g a n"},
+          // -ash and -ath keep the a of cat.
+          {"bath", "b A T"}, {"cash", "k A S"}});
 }
 
 TEST_F(StageWords, O) {
