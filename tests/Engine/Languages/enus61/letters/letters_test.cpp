@@ -257,6 +257,8 @@ TEST_F(Letters, IFollowsItsRootExceptionsAndItsContexts) {
                         {"hi", "Y"},            // consonants and a final i
                         {"taxi", "i"},          // any other final i
                         {"high", "Y"},          // igh: one vowel for the three letters
+                        {"micro", "Y"},         // mic- at the start
+                        {"pill", "I"},
                         {"bird", "R"},          // a run of r
                         {"possible", "b x l"},  // -ible
                         {"fish", "I"},          // nothing applies: the default
@@ -623,13 +625,17 @@ class StageWords : public Stage {
 TEST_F(StageWords, E) {
   expect({{"bed", "b E d"}, {"be", "b i"}, {"meet", "m i t"}, {"team", "t i m"}, {"head", "h E d"},
           {"great", "g r e t"}, {"ear", "I r"}, {"learn", "l R n"}, {"veil", "v e l"}, {"money", "m H n i"},
-          {"few", "f y u"}, {"new", "n u"}, {"her", "h R"}, {"eight", "e t"}, {"cassette", "k A s E t"}});
+          {"few", "f y u"}, {"new", "n u"}, {"her", "h R"}, {"eight", "e t"}, {"cassette", "k A s E t"},
+          // the final e of -rate and -mate is silent
+          {"inmate", "I n m e t"}});
 }
 
 TEST_F(StageWords, A) {
   // After the w phone that begins the morph the a is that of father, but
   // before the listed letters (the o of wagon is reduced by a later stage).
-  expect({{"want", "w a n t"}, {"swan", "s w a n"}, {"wax", "w A k s"}, {"wagon", "w A g a n"}});
+  expect({{"want", "w a n t"}, {"swan", "s w a n"}, {"wax", "w A k s"}, {"wagon", "w A g a n"},
+          // -ash and -ath keep the a of cat.
+          {"bath", "b A T"}, {"cash", "k A S"}});
 }
 
 TEST_F(StageWords, O) {
