@@ -189,8 +189,11 @@ TEST(UsEnglishEndToEnd, EveryPresetSpeaksInItsOwnVoice) {
     expect_speech(s.audio);
     s.pitch = median_pitch(s.audio);
     const double baseline = pv_pitch_hz(s.params.pitch_baseline);
+    // The sentence's pitch falls below the voice's midline towards its end,
+    // so the median sits a little under it; a voice scaled by its dial a
+    // second time would sit far above it.
     EXPECT_GT(s.pitch, 0.6 * baseline);
-    EXPECT_LT(s.pitch, 1.7 * baseline);
+    EXPECT_LT(s.pitch, 1.2 * baseline);
     voices.push_back(s);
   }
   for (size_t i = 0; i < voices.size(); ++i) {
