@@ -20,7 +20,7 @@ struct control_relay {
   std::size_t count;
 };
 
-int32_t take_item(void* user, int32_t number, int32_t value, int64_t time) {
+int32_t take_item(void* user, int32_t value, int32_t number, int64_t time) {
   auto* relay = static_cast<control_relay*>(user);
   if (number < 0 || static_cast<std::size_t>(number) >= relay->count) return 0;
   return take_control(relay->capture, relay->controls[number].code, value, time, number);

@@ -487,7 +487,12 @@ void kavro_text_pipeline_capture(const kavro_pipeline_run* run, int32_t dialect,
     state->base_pitch_ratio = (voice->pitch + 150) / 200.0;
   else
     state->base_pitch_ratio = 1.0;
-  state->mark_pitch_ratio = kavro_voice_pitch_f0_scale(run->pitch_dial);
+  // The rule program hears the pitch dial among the request's voice values
+  // and already speaks at it, so frames that no control or mark reaches keep
+  // their own pitch: scaling them by the dial's ratio again would raise a
+  // voice pitched at 81 to 1.7 times its pitch. Pitch controls are measured
+  // against the dial (the base pitch code), so they still land on their pitch.
+  state->mark_pitch_ratio = 1.0;
   state->sink.callback = pcm;
   state->sink.context = context;
   state->sink.gain = 1.0;

@@ -189,8 +189,11 @@ TEST(UsEnglishEndToEnd, EveryPresetSpeaksInItsOwnVoice) {
     expect_speech(s.audio);
     s.pitch = median_pitch(s.audio);
     const double baseline = pv_pitch_hz(s.params.pitch_baseline);
+    // The sentence's pitch falls below the voice's midline towards its end,
+    // so the median sits a little under it; a voice scaled by its dial a
+    // second time would sit far above it.
     EXPECT_GT(s.pitch, 0.6 * baseline);
-    EXPECT_LT(s.pitch, 1.7 * baseline);
+    EXPECT_LT(s.pitch, 1.2 * baseline);
     voices.push_back(s);
   }
   for (size_t i = 0; i < voices.size(); ++i) {
@@ -208,6 +211,30 @@ TEST(UsEnglishEndToEnd, EveryPresetSpeaksInItsOwnVoice) {
       }
     }
   }
+}
+
+// The rules already speak at the voice's pitch dial (marisel's 81: a
+// midline of 204 Hz, targets from 127 to 222 Hz for "Hello world."), so the
+// renderer must not scale the frames by the dial a second time; it once did,
+// and a female voice came out at about 300 Hz. The same preset named in the
+// text reaches the renderer as controls (they were once all dropped on the
+// way) and, measured against the request's dial, lands on the same pitch.
+TEST(UsEnglishEndToEnd, AHighVoiceIsSpokenAtTheRulesPitch) {
+  struct Case {
+    int32_t preset;
+    const char* text;
+  } cases[] = {{2, "Hello world."}, {1, "`v2 Hello world."}};
+  const int32_t tags = pv_voice_tags();
+  pv_set_voice_tags(1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const Audio a = speak(c.preset, c.text, 11025);
+    expect_speech(a);
+    const double pitch = median_pitch(a);
+    EXPECT_GT(pitch, 127.0);
+    EXPECT_LT(pitch, 222.0);
+  }
+  pv_set_voice_tags(tags);
 }
 
 TEST(UsEnglishEndToEnd, TheSpeedFactorShortensTheSpeech) {
