@@ -102,7 +102,7 @@ class Parser {
     return true;
   }
   bool new_symbol(const std::string& name, int32_t count, const std::string& stream, int line, std::string* why) {
-    if (out_->find(name.c_str()) >= 0) {
+    if (!out_->symbol_index.emplace(name, out_->symbols.size()).second) {
       *why = "symbol " + name + " is named twice";
       return false;
     }
@@ -403,9 +403,8 @@ bool Parser::item(const Line& l, std::string* why) {
 }  // namespace
 
 long DataStore::find(const char* name) const {
-  for (const DataSymbol& s : symbols)
-    if (s.name == name) return static_cast<long>(s.offset);
-  return -1;
+  const auto it = symbol_index.find(name);
+  return it == symbol_index.end() ? -1 : static_cast<long>(symbols[it->second].offset);
 }
 
 bool parse_data(const char* text, std::size_t length, DataStore* out, std::string* error, const StreamDecl* streams,

@@ -44,6 +44,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Engine/Runtime/rvm_lang.h"
@@ -85,6 +86,10 @@ struct DataStore {
   std::vector<DataNumber> numbers;
   std::vector<DataTable> sets;
   std::vector<DataTable> dictionaries;
+  // Position in symbols of each name, kept by the parser as it adds them:
+  // a program's data files hold thousands of symbols, and each new one is
+  // checked against all before it.
+  std::unordered_map<std::string, std::size_t> symbol_index;
 
   // Offset of a named symbol, or -1.
   long find(const char* name) const;
