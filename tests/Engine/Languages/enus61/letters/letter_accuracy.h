@@ -61,7 +61,8 @@ inline bool same_unreduced(const std::string& got, const std::string& want) {
 // are compared in one notation: the diphthongs of bite, out and boy as a
 // vowel and a glide, the r-coloured vowels as a vowel and r, the merged
 // US vowels, and before an r the vowels of cut, law and merry (the
-// lexicon's phones are those of the dictionaries, before that step).
+// lexicon's phones are those of the dictionaries, before that step); and
+// what US English says alike around an r in one form.
 inline std::vector<std::string> projected(const std::vector<std::string>& in) {
   struct Pair {
     const char* from;
@@ -82,13 +83,34 @@ inline std::vector<std::string> projected(const std::vector<std::string>& in) {
     }
     if (!rewritten) out.push_back(p);
   }
+  // Before r US English keeps no difference between the tense and lax
+  // front and back vowels (near, Mary and merry, cure are said alike,
+  // whichever of the two the lexicon writes), so those are one form there.
   for (std::size_t i = 0; i + 1 < out.size(); ++i) {
     if (out[i + 1] != "r") continue;
     if (out[i] == "R") out[i] = "H";
     else if (out[i] == "o") out[i] = "c";
-    else if (out[i] == "A") out[i] = "E";
+    else if (out[i] == "A" || out[i] == "e") out[i] = "E";
+    else if (out[i] == "i") out[i] = "I";
+    else if (out[i] == "u") out[i] = "U";
   }
-  return out;
+  // An r-coloured vowel is the reduced vowel and r said as one: after the
+  // glide of a diphthong (tire, flower: one syllable or two, said alike,
+  // as flour and flower are) it is the r, and before a vowel (fluttering,
+  // every) the reduced vowel and the r; the two notations only place the
+  // syllable boundary differently.
+  std::vector<std::string> joined;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    if (out[i] == "R" && i > 0 && (out[i - 1] == "y" || out[i - 1] == "w")) {
+      joined.emplace_back("r");
+    } else if (out[i] == "x" && i + 2 < out.size() && out[i + 1] == "r" && is_vowel(out[i + 2])) {
+      joined.emplace_back("R");
+      ++i;
+    } else {
+      joined.push_back(out[i]);
+    }
+  }
+  return joined;
 }
 
 inline long edit_distance(const std::vector<std::string>& a, const std::vector<std::string>& b, Match same = same_phone) {
