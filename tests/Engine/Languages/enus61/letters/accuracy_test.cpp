@@ -32,6 +32,35 @@ TEST(LetterAccuracy, HeldOutWordsAreNoWorseThanRecorded) {
   EXPECT_GE(f.word_accuracy(), kWordAccuracy - kPoint);
 }
 
+// Both sides are compared in one notation: what US English says alike is
+// one form, what it keeps apart stays apart.
+TEST(LetterAccuracy, TheNotationMergesOnlyWhatIsSaidAlike) {
+  struct Case {
+    const char *got, *want;
+    bool same;
+  };
+  auto split = [](const char* s) {
+    std::vector<std::string> v;
+    std::istringstream in(s);
+    for (std::string p; in >> p;) v.push_back(p);
+    return v;
+  };
+  for (const Case& c : {
+           // tense and lax vowels before r: near, Mary, tour
+           Case{"n i r", "n I r", true}, Case{"m e r i", "m E r i", true}, Case{"t u r", "t U r", true},
+           // after the glide of a diphthong (tire, flower) and before a vowel (fluttering)
+           Case{"t Y r", "t a y R", true}, Case{"f l W r", "f l A w R", true},
+           Case{"f l H F x r X G", "f l H t R X G", true},
+           // apart elsewhere: bit and beat, bet and bait, pull and pool, pray and
+           // per, a reduced vowel before r and a consonant
+           Case{"b I t", "b i t", false}, Case{"b E t", "b e t", false}, Case{"p U l", "p u l", false},
+           Case{"p r e", "p R e", false}, Case{"x r d", "X r d", false}}) {
+    const bool same = enus61_accuracy::edit_distance(enus61_accuracy::projected(split(c.got)),
+                                                     enus61_accuracy::projected(split(c.want))) == 0;
+    EXPECT_EQ(same, c.same) << c.got << " / " << c.want;
+  }
+}
+
 // The figures mean something only while the held-out words are unknown to
 // the letter data: no word set of the letter rules may list one. The
 // lexical-prefix sets (359, 360) hold prefixes, not words, and are left out.
