@@ -92,12 +92,18 @@ bool s_rules(rvm::Rule& r, const SUses& u) {
               } else if (!text(21)) {
                 return false;
               }
+              // Only the e's end is mark B: an SL23 ends the consumed letters
+              // but leaves B null.
               const bool e = r.keep_scan(mark) && (text(22) && r.keep_scan(b_mark));
-              if (!e && !(l.right_from(mark) && text(23) && r.keep_scan(b_mark))) return false;
+              if (!e && !(l.right_from(mark) && text(23))) return false;
               if (!r.keep_scan(u.letter_end)) return false;
-              const bool blocked = (l.right_from(u.letter_end) && text(12) && ((text(22) && l.ends()) ||
-                                                                              (text(24) && l.ends())));
-              return !blocked;
+              // Then n, l or nothing, after which no e or SL24 may end the morph.
+              auto blocked = [&](const auto& at) {
+                return (l.right_from(at) && text(22) && l.ends()) || (l.right_from(at) && text(24) && l.ends());
+              };
+              for (int n : {12, 11})
+                if (l.right_from(u.letter_end) && text(n) && r.keep_scan(mark) && !blocked(mark)) return true;
+              return !blocked(u.letter_end);
             })) {
           if (r.same(b_mark, u.root_end)) {
             if (put(10)) u.origin_class.set(r, u.lang_spanish.get(r));
