@@ -655,7 +655,9 @@ TEST_F(StageWords, TSC) {
           {"castle", "k A s x l"}, {"cat", "k A t"}, {"czar", "z a r"}, {"chef", "S E f"},
           {"chemistry", "k E m I s t r i"}, {"chrome", "k r o m"}, {"chop", "C a p"},
           // an s after c is a letter of its own (not the ch of cz)
-          {"clinics", "k l I n I k s"}, {"discs", "d I s k s"}});
+          {"clinics", "k l I n I k s"}, {"discs", "d I s k s"},
+          // -ssio takes the i and o with the sh; -ause is voiced
+          {"passion", "p A S x n"}, {"fassio", "f A S x"}, {"pause", "p c z"}, {"clause", "k l c z"}});
 }
 
 TEST_F(StageWords, G) {
