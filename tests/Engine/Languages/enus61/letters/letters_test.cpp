@@ -657,7 +657,8 @@ TEST_F(StageWords, TSC) {
           // an s after c is a letter of its own (not the ch of cz)
           {"clinics", "k l I n I k s"}, {"discs", "d I s k s"},
           // -ssio takes the i and o with the sh; -ause is voiced
-          {"passion", "p A S x n"}, {"fassio", "f A S x"}, {"pause", "p c z"}, {"clause", "k l c z"}});
+          {"passion", "p A S x n"}, {"fassio", "f A S x"}, {"vision", "v I Z x n"}, {"tension", "t E n S x n"},
+          {"pause", "p c z"}, {"clause", "k l c z"}});
 }
 
 TEST_F(StageWords, G) {
