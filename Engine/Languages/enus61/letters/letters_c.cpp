@@ -128,7 +128,7 @@ bool c_rules(rvm::Rule& r, const CUses& u) {
           return l.next() && text(u.CL30) && r.keep_scan(u.letter_end) && text(CL10) && !(text(CL13)) && l.put(u.CP8);
         }))
       return 0;
-    // 9. cs: silent after CL32 at the start.
+    // 9. cz: silent after CL32 at the start.
     if (l.next() && text(CL31) && r.keep_scan(u.letter_end)) {
       if (l.before() && text(u.CL32) && l.at_start()) return 1;
       return l.put(u.CP5), 0;

@@ -40,7 +40,7 @@ bool s_rules(rvm::Rule& r, const SUses& u) {
     }
     // 3. sh.
     if (r.test([&] { return l.next() && text(5) && take(5) && put(2); })) return 0;
-    // 4.-5. An s at the start of a morph but ss; roots whose s stays s.
+    // 4.-5. An s at the start of a morph but sz; roots whose s stays s.
     if (l.first() && !(over_s(rvm::Fencing::fenced) && text(6))) return 0;
     if (l.root_in(u.plain_s)) return 0;
     // 6. re-, de-, be-, pre- before a vowel (resist, design, preside).
@@ -114,7 +114,7 @@ bool s_rules(rvm::Rule& r, const SUses& u) {
         }
       }
     }
-    // 12. ss: -ssion, -ssian; dessert.
+    // 12. ss: -ssie; dessert.
     if (r.test([&] { return l.next() && text(15) && take(15); })) {
       if ((l.right() && text(17) && text(13) && text(25) && l.ends()) || (l.right() && text(17) && text(25) && l.ends()))
         return put(2), 0;
@@ -163,7 +163,7 @@ bool s_rules(rvm::Rule& r, const SUses& u) {
     }
     // 22.
     if (l.before() && l.non_con() && l.next() && text(11) && l.vow() && text(1) && put(4)) return 0;
-    // 23. ss; the silent final s of French words.
+    // 23. sz; the silent final s of French words.
     if (r.test([&] { return l.next() && text(6) && take(6); })) {
       if (l.right() && text(39) && l.ends()) return 1;
       return 0;
