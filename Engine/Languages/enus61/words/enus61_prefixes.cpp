@@ -62,6 +62,23 @@ bool insert_prefix(Rule& r, const InsertPrefixUses& u, PtrVar start, PtrVar end,
   return true;
 }
 
+// A prefix dictionary's entry over the span: its phones (the literal the
+// entry's action picks), then the prefix morph; the start moves behind it.
+template <class U, class F, class Pick>
+bool place_prefix(Rule& r, const U& u, PtrVar start, PtrVar end, const F& final_flag, Pick&& pick) {
+  clear_fence(r);
+  r.fence({u.morph});
+  const int32_t code = r.lookup(u.dict, start, end);
+  if (code < 0) return false;
+  u.match_start.set(r, start.get());
+  u.match_end.set(r, end.get());
+  const rvm::use::Text* phones = pick(code);
+  if (phones == nullptr || !r.insert(*phones, u.match_start, u.match_end)) return false;
+  if (!r.call(u.insert_prefix, u.match_start, u.match_end, final_flag)) return false;
+  start.set(r, u.match_start.get(r));
+  return true;
+}
+
 // ---------------------------------------------------------------------------
 // Dictionary 8, the lexical prefixes: each entry's phones over the span,
 // then a prefix morph that is never final. The start moves behind it.
@@ -74,22 +91,15 @@ bool insert_prefix(Rule& r, const InsertPrefixUses& u, PtrVar start, PtrVar end,
 RVM_USES(LexPrefixesUses, LEX_PREFIXES_USES);
 
 bool lex_prefixes(Rule& r, const LexPrefixesUses& u, PtrVar start, PtrVar end) {
-  clear_fence(r);
-  r.fence({u.morph});
-  const int32_t code = r.lookup(u.dict, start, end);
-  if (code < 0) return false;
-  u.match_start.set(r, start.get());
-  u.match_end.set(r, end.get());
-  const rvm::use::Text* phones = nullptr;
+  // The same branch again could not do better: a refused insertion fails.
+  return place_prefix(r, u, start, end, u.not_final, [&](int32_t code) {
+    const rvm::use::Text* phones = nullptr;
 #define LEX_PREFIX_PICK(_x, w) \
   if (u.a_##w == code) phones = &u.p_##w;
-  LEX_PREFIX_ROWS(LEX_PREFIX_PICK, _)
+    LEX_PREFIX_ROWS(LEX_PREFIX_PICK, _)
 #undef LEX_PREFIX_PICK
-  // The same branch again could not do better: a refused insertion fails.
-  if (phones == nullptr || !r.insert(*phones, u.match_start, u.match_end)) return false;
-  if (!r.call(u.insert_prefix, u.match_start, u.match_end, u.not_final)) return false;
-  start.set(r, u.match_start.get(r));
-  return true;
+    return phones;
+  });
 }
 
 // ---------------------------------------------------------------------------
@@ -159,22 +169,15 @@ bool strip_inner_prefix(Rule& r, const InnerPrefixUses& u) {
 RVM_USES(NonlexPrefixesUses, NONLEX_PREFIXES_USES);
 
 bool nonlex_prefixes(Rule& r, const NonlexPrefixesUses& u, PtrVar start, PtrVar end, ShortVar final_flag) {
-  clear_fence(r);
-  r.fence({u.morph});
-  const int32_t code = r.lookup(u.dict, start, end);
-  if (code < 0) return false;
-  u.match_start.set(r, start.get());
-  u.match_end.set(r, end.get());
-  const rvm::use::Text* phones = nullptr;
+  // A refused insertion counts as no entry.
+  return place_prefix(r, u, start, end, final_flag, [&](int32_t code) {
+    const rvm::use::Text* phones = nullptr;
 #define NONLEX_PICK(_x, w) \
   if (u.a_##w == code) phones = &u.p_##w;
-  NONLEX_FINAL_ROWS(NONLEX_PICK, _)
+    NONLEX_FINAL_ROWS(NONLEX_PICK, _)
 #undef NONLEX_PICK
-  // A refused insertion counts as no entry.
-  if (phones == nullptr || !r.insert(*phones, u.match_start, u.match_end)) return false;
-  if (!r.call(u.insert_prefix, u.match_start, u.match_end, final_flag)) return false;
-  start.set(r, u.match_start.get(r));
-  return true;
+    return phones;
+  });
 }
 
 // ---------------------------------------------------------------------------
