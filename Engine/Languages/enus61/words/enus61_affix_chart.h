@@ -4,6 +4,7 @@
 // be asked for each stretch in the order a rule tries them.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -50,6 +51,18 @@ std::vector<uint32_t> positions(rvm::Rule& r, int32_t inp, const P& from, rvm::D
     out.push_back(at.get());
   }
   return out;
+}
+
+// The ends of the stretches from the position to at least min letters
+// past it, up to the stop: shortest first, or longest first.
+template <class P, class S>
+std::vector<uint32_t> stretch_ends(rvm::Rule& r, int32_t inp, const P& from, const rvm::PtrVar& at, const S& stop,
+                                   int min, bool longest) {
+  std::vector<uint32_t> ends = positions(r, inp, from, rvm::rightwards, at, &stop);
+  if (static_cast<int>(ends.size()) < min) return {};
+  ends.erase(ends.begin(), ends.begin() + (min - 1));
+  if (longest) std::reverse(ends.begin(), ends.end());
+  return ends;
 }
 
 // The first stretch from start to one of the ends (tried in the order

@@ -6,7 +6,6 @@
 // stripped prefix gets its phones from its dictionary entry and a prefix
 // morph, and the root starts behind it. Every scan stays inside the
 // current morph.
-#include <algorithm>
 #include <vector>
 
 #include "Engine/Languages/enus61/enus61_body.h"
@@ -221,11 +220,7 @@ bool strip_single_nonlex_prefix(Rule& r, const SingleUses& u) {
   // The first stretch from P that the set lists, of at least min letters,
   // tried shortest or longest first.
   auto stretch_from_p = [&](const rvm::use::Set& s, int min, bool longest) {
-    std::vector<uint32_t> ends = affix::positions(r, u.inp, p, rvm::rightwards, at, &u.root_end);
-    if (static_cast<int>(ends.size()) < min) return false;
-    ends.erase(ends.begin(), ends.begin() + (min - 1));
-    if (longest) std::reverse(ends.begin(), ends.end());
-    return affix::first_member(r, s, u.inp, p, ends, at) != 0;
+    return affix::first_member(r, s, u.inp, p, affix::stretch_ends(r, u.inp, p, at, u.root_end, min, longest), at) != 0;
   };
   auto strip = [&] {
     r.call(u.nonlex_prefixes, u.root_start, p, u.final_flag);
@@ -292,7 +287,7 @@ bool strip_scientific_prefixes(Rule& r, const ScientificUses& u) {
     if (r.call(u.roots, u.root_start, u.root_end)) return true;
     if (!r.call(u.potential_prefix, p)) return true;
     // A stretch of the word from its start to at least one letter past P.
-    std::vector<uint32_t> ends = affix::positions(r, u.inp, p, rvm::rightwards, at, &u.root_end);
+    const std::vector<uint32_t> ends = affix::stretch_ends(r, u.inp, p, at, u.root_end, 1, false);
     if (affix::first_member(r, u.kept, u.inp, u.root_start, ends, at) != 0) return true;
     if (!r.call(u.nonlex_prefixes, u.root_start, p, u.final_flag)) return true;
   }
@@ -318,11 +313,7 @@ bool strip_outer_prefixes(Rule& r, const OuterUses& u) {
   // The stretches from the root's start to at least min letters past the
   // position, shortest or longest first.
   auto ends_past = [&](const PtrVar& from, int min, bool longest) {
-    std::vector<uint32_t> ends = affix::positions(r, u.inp, from, rvm::rightwards, at, &u.root_end);
-    if (static_cast<int>(ends.size()) < min) return std::vector<uint32_t>{};
-    ends.erase(ends.begin(), ends.begin() + (min - 1));
-    if (longest) std::reverse(ends.begin(), ends.end());
-    return ends;
+    return affix::stretch_ends(r, u.inp, from, at, u.root_end, min, longest);
   };
   auto listed = [&](const rvm::use::Set& s, const PtrVar& from, int min, bool longest) {
     return affix::first_member(r, s, u.inp, u.root_start, ends_past(from, min, longest), at) != 0;
