@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/Engine/Languages/enus61/letters/letter_accuracy.h"
+#include "tests/Engine/Languages/enus61/program_fixture.h"
 #include "tests/Engine/Languages/enus61/words/lexicon_words.h"
 
 namespace {
@@ -141,6 +142,82 @@ TEST(PrefixesAndCompounds, NoHeldOutWordIsListedInTheirSetsOrTheCompoundDictiona
   }
   EXPECT_GT(members, 200) << "the sets were read";
   EXPECT_TRUE(listed.empty()) << listed.size() << " held-out words, first " << (listed.empty() ? "" : listed[0]);
+}
+
+// The rules on a word laid on the chart as it stands before the word
+// pass: its letters, a blank, and the root span over the letters.
+class OnTheChart : public enus61_test::Program {
+ protected:
+  // A new instance for the next word of a table.
+  void fresh() {
+    TearDown();
+    SetUp();
+  }
+  void lay(const std::string& letters) {
+    insert_text(ptr("chart_start"), ptr("input_end"), (letters + " ").c_str());
+    set_ptr("root_start", mark_after("inp", 0));
+    set_ptr("root_end", mark_after("inp", static_cast<int>(letters.size())));
+  }
+};
+
+// The text stage leaves a word's letters in lower case, so this split is
+// only reached by letters that keep their case.
+TEST_F(OnTheChart, ACapitalSplitsAfterThreeLettersBeforeTwoLowerCaseOnes) {
+  struct Split {
+    const char* word;
+    int at;  // letters before the split; -1: no split
+  };
+  const Split cases[] = {
+      {"PineHope", 4}, {"BlueSkyBlue", 4}, {"RedHat", 3},
+      {"PiHope", -1},   // fewer than three letters before the capital
+      {"PineHOpe", -1}, // the capital is not followed by two lower-case letters
+      {"PrsHope", -1},  // a first part of consonants only
+      {"PinePl", -1},   // nor a second part
+  };
+  for (const Split& c : cases) {
+    lay(c.word);
+    const uint32_t split = ptr_cell(0, 0);
+    const int32_t rc = run("splitCompoundAtUppercase", split);
+    if (c.at < 0) {
+      EXPECT_EQ(rc, 94) << c.word;
+    } else {
+      EXPECT_EQ(rc, 0) << c.word;
+      EXPECT_EQ(chars_before(0), c.at) << c.word;
+    }
+    fresh();
+  }
+}
+
+TEST_F(OnTheChart, APrefixMayEndBeforeAVowelOrALegalOnset) {
+  struct At {
+    const char* word;
+    int at;
+    int32_t rc;
+  };
+  const At cases[] = {
+      {"unhappy", 2, 0},  {"unable", 2, 0},   // an empty onset is legal
+      {"unstop", 2, 0},   {"untrue", 2, 0},
+      {"unspry", 2, 0},   // the glide y is the vowel
+      {"unlkt", 2, 94},   // only consonants follow
+      {"unmpoy", 2, 94},  // mp begins no English syllable
+      {"unrtoy", 2, 94},  // nor does rt
+  };
+  for (const At& c : cases) {
+    lay(c.word);
+    EXPECT_EQ(run("potential_prefix", ptr_cell(0, mark_after("inp", c.at))), c.rc) << c.word;
+    fresh();
+  }
+}
+
+TEST_F(OnTheChart, NoSearchSplitsWhileCompoundsAreNotAllowed) {
+  lay("blackbird");
+  set_global("compound_allowed", 0);
+  EXPECT_EQ(run("potential_compound"), 94);
+  set_global("compound_allowed", 1);
+  EXPECT_EQ(run("potential_compound"), 0);
+  fresh();
+  lay("bird");
+  EXPECT_EQ(run("potential_compound"), 94) << "four letters";
 }
 
 }  // namespace
