@@ -106,6 +106,11 @@ bool generate_diaphones(rvm::Rule& r, const StageUses& u, rvm::PtrVar word, rvm:
   // A doubled consonant spelling is spoken once: the phone before the
   // letter's goes, and the remaining one belongs to the letter.
   auto repeated_phone = [&] {
+    // The phone before the morph's first letter is another morph's (a
+    // prefix's, a compound's first part): taking it out would remove the
+    // point the two morphs share, and the chart's streams would no longer
+    // meet there.
+    if (r.same(u.letter_start, u.root_start)) return;
     uint32_t mark = 0;
     if (!phones_repeat(in, u.phone, u.letter_start.get(r), &mark)) return;
     before_b.set(r, mark);

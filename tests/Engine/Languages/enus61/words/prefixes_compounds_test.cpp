@@ -1,0 +1,223 @@
+// Prefixes and compounds through the whole program: words no dictionary
+// holds are split into a prefix and a root or into two roots, so that each
+// part gets its own pronunciation, with the pronouncing dictionaries bound
+// (the parts come from them) and without them (the letter rules pronounce
+// every part).
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/Engine/Languages/enus61/letters/letter_accuracy.h"
+#include "tests/Engine/Languages/enus61/program_fixture.h"
+#include "tests/Engine/Languages/enus61/words/lexicon_words.h"
+
+namespace {
+
+namespace lw = enus61_lexicon_words;
+
+struct Case {
+  const char* word;
+  const char* phones;
+  const char* why;
+};
+
+TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) {
+  enus61_accuracy::Runner run;
+  ASSERT_TRUE(run.ready());
+  const Case cases[] = {
+      // Non-lexical prefixes stripped by the tagging pass.
+      {"unhappy", "x n h A p i", "un- with the vowel of cut"},
+      {"uninformed", "x n X n f c r m X d", "un- before a vowel where a prefix may end"},
+      {"rewrite", "r i r a y t", "re- before a root of its own"},
+      {"nonstop", "n a n s t a p", "non- before a beginning its set lists"},
+      {"amoral", "e m c r x l", "a- before a consonant and a root of its set"},
+      {"dishonest", "d X s a n X s t", "dis-, reduced"},
+      {"photomicrograph", "f o F o m a y k r o g r A f", "two scientific prefixes in a row"},
+      // ... and words that look so but keep their letters.
+      {"unison", "y u n X s H n", "the Latin uni- is no un-"},
+      {"unicorn", "y u n X k R n", "listed whole"},
+      {"none", "n H n", "one syllable is never stripped"},
+      {"recede", "r E s X d", "a Latin root with its re-"},
+      {"electron", "X l E k t r a n", "a word of its own keeps its scientific prefix"},
+      // Compounds: a known final part, a known initial part, the compound
+      // dictionary; a silent e inside the word and a doubled consonant at
+      // the seam.
+      {"blackbird", "b l A k b R d", "final part"},
+      {"firefighter", "f a y r f a y F R", "the e of fire is silent inside the word"},
+      {"firefighters", "f a y r f a y F R s", "initial part when the final one carries an ending"},
+      {"somebody", "s H m b a F i", "final part"},
+      {"bookcase", "b U k k e s", "both k's are spoken across the seam"},
+      {"earthquake", "R T k w e k", "compound dictionary"},
+      {"grandfather", "g r A n d f a D R", "compound dictionary"},
+      // Never split.
+      {"support", "s H p c r t", "a word a search would split is listed whole"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(lw::joined(run.pronounce(c.word)), c.phones) << c.word << ": " << c.why;
+}
+
+// A split leaves the chart as the next sentence needs it: a compound
+// whose second part begins with the consonant the first ends in broke
+// every later sentence.
+TEST(PrefixesAndCompounds, ASeamAtADoubledConsonantLeavesTheNextSentenceIntact) {
+  enus61_accuracy::Runner run;
+  ASSERT_TRUE(run.ready());
+  const std::string before = lw::joined(run.pronounce("butter"));
+  ASSERT_FALSE(before.empty());
+  for (const char* word : {"disappoint", "dissents", "bookcase"}) {
+    EXPECT_FALSE(run.pronounce(word).empty()) << word;
+    EXPECT_EQ(lw::joined(run.pronounce("butter")), before) << "after " << word;
+  }
+}
+
+// With the dictionaries bound, each part of a word they do not hold comes
+// from them.
+TEST(PrefixesAndCompounds, PartsOfAnUnknownWordAreLookedUpInTheDictionaries) {
+  lw::Speaker speaker;
+  ASSERT_TRUE(speaker.ready());
+  const Case cases[] = {
+      {"moonboat", "m u n b o t", "two dictionary roots"},
+      {"mudroom", "m H d r u m", "two dictionary roots"},
+      {"unsnap", "x n s n A p", "prefix and dictionary root"},
+      {"reheat", "r i h i t", "prefix and dictionary root"},
+  };
+  for (const Case& c : cases) {
+    std::string got = "(no word)";
+    for (const lw::Speaker::Word& w : speaker.speak(std::string(c.word) + "."))
+      if (w.letters == c.word) got = lw::joined(w.phones);
+    EXPECT_EQ(got, c.phones) << c.word << ": " << c.why;
+  }
+}
+
+// The word sets and the compound dictionary must not hold held-out words:
+// they would flatter the letter rules' measurement. (The prefix
+// dictionaries' keys are prefixes, matched only at the front of a longer
+// root.)
+TEST(PrefixesAndCompounds, NoHeldOutWordIsListedInTheirSetsOrTheCompoundDictionary) {
+  std::set<std::string> held_out;
+  std::ifstream h(PV_HOLDOUT_FILE);
+  ASSERT_TRUE(h) << PV_HOLDOUT_FILE;
+  for (std::string line; std::getline(h, line);)
+    if (!line.empty() && line[0] != '#') held_out.insert(line.substr(0, line.find('\t')));
+  ASSERT_GT(held_out.size(), 2000u);
+  std::vector<std::string> listed;
+  int members = 0;
+  for (const char* file : {"prefixes.data", "compounds.data"}) {
+    std::ifstream d(std::string(PV_MODULE_DIR) + "/" + file);
+    ASSERT_TRUE(d) << file;
+    bool listing = false, compounds = false;
+    for (std::string line; std::getline(d, line);) {
+      std::istringstream in(line);
+      std::string item, name;
+      in >> item;
+      if (item == "set") {
+        std::string number, stream;
+        in >> name >> number >> stream;
+        listing = true;
+      } else if (item == "actions") {
+        in >> name;
+        compounds = name == "compounds";
+        listing = false;
+        continue;
+      } else if (item == "entry") {
+        listing = false;
+        std::string key;
+        in >> key;
+        if (compounds) {
+          ++members;
+          if (held_out.count(key) != 0) listed.push_back(std::string(file) + ": " + key);
+        }
+        continue;
+      } else if (item != "+") {
+        listing = false;
+        continue;
+      }
+      if (!listing) continue;
+      for (std::string word; in >> word; ++members)
+        if (held_out.count(word) != 0) listed.push_back(std::string(file) + ": " + word);
+    }
+  }
+  EXPECT_GT(members, 200) << "the sets were read";
+  EXPECT_TRUE(listed.empty()) << listed.size() << " held-out words, first " << (listed.empty() ? "" : listed[0]);
+}
+
+// The rules on a word laid on the chart as it stands before the word
+// pass: its letters, a blank, and the root span over the letters.
+class OnTheChart : public enus61_test::Program {
+ protected:
+  // A new instance for the next word of a table.
+  void fresh() {
+    TearDown();
+    SetUp();
+  }
+  void lay(const std::string& letters) {
+    insert_text(ptr("chart_start"), ptr("input_end"), (letters + " ").c_str());
+    set_ptr("root_start", mark_after("inp", 0));
+    set_ptr("root_end", mark_after("inp", static_cast<int>(letters.size())));
+  }
+};
+
+// The text stage leaves a word's letters in lower case, so this split is
+// only reached by letters that keep their case.
+TEST_F(OnTheChart, ACapitalSplitsAfterThreeLettersBeforeTwoLowerCaseOnes) {
+  struct Split {
+    const char* word;
+    int at;  // letters before the split; -1: no split
+  };
+  const Split cases[] = {
+      {"PineHope", 4}, {"BlueSkyBlue", 4}, {"RedHat", 3},
+      {"PiHope", -1},   // fewer than three letters before the capital
+      {"PineHOpe", -1}, // the capital is not followed by two lower-case letters
+      {"PrsHope", -1},  // a first part of consonants only
+      {"PinePl", -1},   // nor a second part
+  };
+  for (const Split& c : cases) {
+    lay(c.word);
+    const uint32_t split = ptr_cell(0, 0);
+    const int32_t rc = run("splitCompoundAtUppercase", split);
+    if (c.at < 0) {
+      EXPECT_EQ(rc, 94) << c.word;
+    } else {
+      EXPECT_EQ(rc, 0) << c.word;
+      EXPECT_EQ(chars_before(0), c.at) << c.word;
+    }
+    fresh();
+  }
+}
+
+TEST_F(OnTheChart, APrefixMayEndBeforeAVowelOrALegalOnset) {
+  struct At {
+    const char* word;
+    int at;
+    int32_t rc;
+  };
+  const At cases[] = {
+      {"unhappy", 2, 0},  {"unable", 2, 0},   // an empty onset is legal
+      {"unstop", 2, 0},   {"untrue", 2, 0},
+      {"unspry", 2, 0},   // the glide y is the vowel
+      {"unlkt", 2, 94},   // only consonants follow
+      {"unmpoy", 2, 94},  // mp begins no English syllable
+      {"unrtoy", 2, 94},  // nor does rt
+  };
+  for (const At& c : cases) {
+    lay(c.word);
+    EXPECT_EQ(run("potential_prefix", ptr_cell(0, mark_after("inp", c.at))), c.rc) << c.word;
+    fresh();
+  }
+}
+
+TEST_F(OnTheChart, NoSearchSplitsWhileCompoundsAreNotAllowed) {
+  lay("blackbird");
+  set_global("compound_allowed", 0);
+  EXPECT_EQ(run("potential_compound"), 94);
+  set_global("compound_allowed", 1);
+  EXPECT_EQ(run("potential_compound"), 0);
+  fresh();
+  lay("bird");
+  EXPECT_EQ(run("potential_compound"), 94) << "four letters";
+}
+
+}  // namespace
