@@ -4,6 +4,7 @@
 // with the isolate tests whether a final s (or es) belongs to the root
 // (bus, series, axes) or is an inflection (dogs, buses, potatoes).
 #include "Engine/Languages/enus61/word_stress/spelling.h"
+#include "Engine/Languages/enus61/words/enus61_morph_chart.h"
 #include "Engine/Runtime/rvm_edit.h"
 #include "Engine/Runtime/rvm_pointers.h"
 
@@ -179,11 +180,8 @@ bool strip_ly_suffix(Rule& r, const LyUses& u) {
       cut = strip_at(t1);
     } else if (const uint32_t k = l.consonant_before(t1); k != 0) {
       // A vowel further left in the morph: the letters are a root's.
-      bool vowel = false;
-      for (uint32_t t = c.token_before(k, u.inp, u.morph); t != 0 && !vowel;
-           t = c.token_before(rvm::tok_left(t), u.inp, u.morph))
-        vowel = c.is(t, u.vow);
-      if (vowel) return true;
+      if (token_before_in_morph(in, u.inp, u.morph, c.on(k, u.inp), [&](uint32_t t) { return c.is(t, u.vow); }))
+        return true;
       set_flags(r, {&u.i_to_y});
       cut = strip_at(start);
     } else {
@@ -193,15 +191,8 @@ bool strip_ly_suffix(Rule& r, const LyUses& u) {
   } else if (const uint32_t at_l = l.before(start, u.l_); at_l != 0 && (l.before(at_l, u.g) != 0 || l.before(at_l, u.h) != 0)) {
     marker = l.before(at_l, u.g) != 0 ? m2 : m3;
     // Over consonants and y to the vowel of the adjective's stem.
-    bool vowel = false;
-    for (uint32_t t = c.token_before(c.on(l.before(at_l, marker == m2 ? u.g : u.h), u.inp), u.inp, u.morph); t != 0;
-         t = c.token_before(rvm::tok_left(t), u.inp, u.morph)) {
-      if (c.is(t, u.vow) && !c.is(t, u.y)) {
-        vowel = true;
-        break;
-      }
-    }
-    if (vowel) {
+    const uint32_t stem_end = c.on(l.before(at_l, marker == m2 ? u.g : u.h), u.inp);
+    if (token_before_in_morph(in, u.inp, u.morph, stem_end, [&](uint32_t t) { return c.is(t, u.vow) && !c.is(t, u.y); })) {
       const PtrVar s = l.at(start);
       lpta_rpta_loadp(in, s.cell(), s.cell());
       insert_left(r, u.restored);

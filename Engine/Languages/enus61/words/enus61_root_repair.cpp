@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Engine/Languages/enus61/word_stress/spelling.h"
+#include "Engine/Languages/enus61/words/enus61_morph_chart.h"
 #include "Engine/Runtime/rvm_chart.h"
 #include "Engine/Runtime/rvm_pointers.h"
 
@@ -174,13 +175,9 @@ bool insert_e(Rule& r, const InsertEUses& u) {
   // C11: -ow after a vowel further left (followed).
   {
     uint32_t before = 0;
-    if (ends({keep(&before), none_of({{M(8)}}), D(8)})) {
-      bool vowel = false;
-      for (uint32_t t = c.token_before(c.on(before, u.inp), u.inp, u.morph); t != 0 && !vowel;
-           t = c.token_before(rvm::tok_left(t), u.inp, u.morph))
-        vowel = c.is(t, u.vow);
-      if (vowel) return false;
-    }
+    if (ends({keep(&before), none_of({{M(8)}}), D(8)}) &&
+        token_before_in_morph(in, u.inp, u.morph, c.on(before, u.inp), [&](uint32_t t) { return c.is(t, u.vow); }))
+      return false;
   }
   // C12 and C18: consonant, vowel, one final consonant or group (hoped,
   // named, bathed).
@@ -199,7 +196,7 @@ bool insert_e(Rule& r, const InsertEUses& u) {
     return false;
   };
   if (cvc(false)) return insert();
-  // C13: a vowel before s, rc or h (raised, forced).
+  // C13: a vowel before s, nc or h (raised, danced).
   if (ends({V(), one_of({{M(5)}, {D(9)}, {M(11)}})})) return insert();
   // C14: -ange, -enge, -unge, -inge (changed, plunged).
   if (ends({C(), one_of({{M(3)}, {M(2)}, {M(6), M(17)}, {M(17)}, {M(4)}}), D(10)})) return insert();
@@ -237,7 +234,8 @@ bool two_to_one(Rule& r, const TwoToOneUses& u) {
   WordChart c(r);
   const uint32_t last = c.token_before(c.on(u.root_end.get(r), u.inp), u.inp);
   if (last == 0 || !c.is(last, u.con)) return false;
-  const uint32_t first = c.token_before(rvm::tok_left(last), u.inp, u.morph);
+  uint32_t first = 0;
+  token_before_in_morph(r.instance(), u.inp, u.morph, rvm::tok_left(last), [&](uint32_t t) { return first = t, true; });
   const int32_t n = rvm::stream_decl(u.inp)->data_length;
   if (first == 0 || std::memcmp(rvm::tok_data(first), rvm::tok_data(last), static_cast<std::size_t>(n)) != 0)
     return false;
