@@ -226,7 +226,7 @@ RVM_USES(TwoToOneUses, TWO_TO_ONE_USES);
 
 // A doubled final consonant made single (hopp-ing, hop). Some doubled
 // letters belong to the root (fall, pass, stuff) unless the root is one
-// that doubles them before a suffix (control, gas); a few roots keep any
+// that doubles them before a suffix (patrol, gas); a few roots keep any
 // double (err, add).
 bool two_to_one(Rule& r, const TwoToOneUses& u) {
   clear_fence(r);
