@@ -365,14 +365,20 @@ bool strip_s(Rule& r, const SUses& u) {
   X(Text, z_two, "inflect.z_two") X(Rule, one_syllable, "one_eng_syllable") X(Rule, lex_prefix, "has_lex_prefix")
 RVM_USES(IsolateUses, ISOLATE_USES);
 
+// The span is in the set: the word's origin marked (when one is given)
+// and the result 1.
+bool listed(Rule& r, const IsolateUses& u, const rvm::use::Set& set, const PtrVar& from, const PtrVar& to,
+            const rvm::use::Value* origin, ShortVar result) {
+  if (!r.in_set(set, u.inp, from, to)) return false;
+  if (origin != nullptr) r.mark(*origin, u.word_start, u.word_end);
+  result.set(r, int16_t{1});
+  return true;
+}
+
 bool isolate_non_plural_root(Rule& r, const IsolateUses& u, ShortVar result, PtrVar start, PtrVar end) {
   clear_fence(r);
-  if (r.in_set(u.non_plural, u.inp, start, end)) return result.set(r, int16_t{1}), true;
-  if (r.in_set(u.spanish_roots, u.inp, start, end)) {
-    r.mark(u.spanish, u.word_start, u.word_end);
-    return result.set(r, int16_t{1}), true;
-  }
-  return false;
+  return listed(r, u, u.non_plural, start, end, nullptr, result) ||
+         listed(r, u, u.spanish_roots, start, end, &u.spanish, result);
 }
 
 // The stem before -es keeps its ending: nothing but consonants (yes),
@@ -392,15 +398,8 @@ bool isolate_es_root(Rule& r, const IsolateUses& u, ShortVar result, PtrVar root
     at = rvm::tok_left(t);
   }
   if (only_consonants) return result.set(r, int16_t{1}), true;
-  if (r.in_set(u.latin_stems, u.inp, root_start, stem_end)) {
-    r.mark(u.latin, u.word_start, u.word_end);
-    return result.set(r, int16_t{1}), true;
-  }
-  if (r.in_set(u.greek_stems, u.inp, root_start, word_end)) {
-    r.mark(u.greek, u.word_start, u.word_end);
-    return result.set(r, int16_t{1}), true;
-  }
-  return false;
+  return listed(r, u, u.latin_stems, root_start, stem_end, &u.latin, result) ||
+         listed(r, u, u.greek_stems, root_start, word_end, &u.greek, result);
 }
 
 // Whether the letter before -s goes with the ending (bus-es: 1) or stays
