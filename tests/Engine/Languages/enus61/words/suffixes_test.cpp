@@ -256,4 +256,59 @@ TEST_F(Frame, RootRepairs) {
   EXPECT_EQ(letters(), "hope  ");
 }
 
+// The tagger's word features decide the -s cut before the letters do.
+TEST_F(Frame, PluralTypeAndOriginDecideTheSCut) {
+  struct Row {
+    const char* word;
+    const char* pl_type;
+    const char* origin;
+    int32_t result;
+    int root_end;  // letters left in the root
+  };
+  const Row rows[] = {
+      {"chaos", "s", "undfn", 0, 4},      // only the last letter, whatever precedes it
+      {"boxes", "es", "undfn", 0, 3},     // -es with its e
+      {"chaos", "sing", "undfn", 94, 5},  // a root of set 367
+      {"chassis", "sing", "frnch", 94, 7}, // French: never cut
+      {"news", "sing", "undfn", 94, 4},   // set 368
+      {"glass", "s", "undfn", 94, 5},     // a doubled s is the root's
+  };
+  for (const Row& row : rows) {
+    lay(row.word);
+    const int sn = stream("word");
+    uint32_t t = rvm::right(in_, at(0), sn);
+    while (t != 0 && rvm::is_mark(t)) t = rvm::right(in_, t, sn);
+    ASSERT_NE(t, 0u);
+    const rvm_stream_decl& d = enus61::kStreamTable[sn];
+    rvm::tok_data(t)[d.field_offsets[rvm::field_number(enus61::manifest(), "word", "pl_type")]] =
+        static_cast<uint8_t>(value("word", "pl_type", row.pl_type));
+    rvm::tok_data(t)[d.field_offsets[rvm::field_number(enus61::manifest(), "word", "origin")]] =
+        static_cast<uint8_t>(value("word", "origin", row.origin));
+    EXPECT_EQ(run("strip_s"), row.result) << row.word << " " << row.pl_type;
+    EXPECT_EQ(ptr("root_end"), at(row.root_end)) << row.word << " " << row.pl_type;
+    EXPECT_EQ(phone_text(), row.result == 0 ? "s" : "") << row.word;
+    fresh();
+  }
+}
+
+// A stripper whose ending matches claims the word, cut or not: -er after
+// e is a root's (career), after other letters an ending.
+TEST_F(Frame, TheFirstStripperWhoseEndingMatchesEndsThePass) {
+  lay("career");
+  EXPECT_EQ(run("strip_er"), 0);
+  EXPECT_EQ(ptr("root_end"), at(6));
+  fresh();
+  lay("string");
+  EXPECT_EQ(run("strip_suffixes"), 0);
+  EXPECT_EQ(ptr("root_end"), at(6)) << "-ing claimed, but no root left";
+  EXPECT_EQ(morph_names(), "");
+  fresh();
+  lay("teacher");
+  EXPECT_EQ(run("strip_suffixes"), 0);
+  EXPECT_EQ(ptr("root_end"), at(5));
+  // The ending's phone, and the root looked up after the cut.
+  EXPECT_EQ(phone_text(), "t i C R");
+  EXPECT_EQ(global("root_found"), 1);
+}
+
 }  // namespace
