@@ -134,13 +134,17 @@ inline long edit_distance(const std::vector<std::string>& a, const std::vector<s
 // (morph analysis with its suffix stripping, the letter rules, the phone
 // adjustments, syllables, stress, vowel reduction and the projection of
 // composite phones), with the pronouncing dictionaries switched off: the
-// program's set of them is replaced by an empty one while the runner lives.
+// program's set of them is replaced by an empty one while the runner lives
+// (unless it is asked to keep them).
 class Runner : public enus61_test::ProgramRunner {
  public:
-  Runner() {
+  // With dictionaries, the program's own dictionaries stay in place.
+  explicit Runner(bool dictionaries = false) {
     if (!bind()) return;
-    lexicons_ = enus61::lexicons_of(&rvm_lang_enus61);
-    enus61::register_lexicons(&rvm_lang_enus61, &no_lexicons_);
+    if (!dictionaries) {
+      lexicons_ = enus61::lexicons_of(&rvm_lang_enus61);
+      enus61::register_lexicons(&rvm_lang_enus61, &no_lexicons_);
+    }
     start();
     if (!ready()) return;
     phone_ = rvm::stream_number(enus61::manifest(), "phone");
