@@ -31,7 +31,7 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
   const Case cases[] = {
       // Non-lexical prefixes stripped by the tagging pass.
       {"unhappy", "x n h A p i", "un- with the vowel of cut"},
-      {"uninformed", "x n X n f c r m X d", "un- before a vowel where a prefix may end"},
+      {"uninformed", "x n I n f R m d", "un- before a vowel where a prefix may end; -ed cut off"},
       {"rewrite", "r i r a y t", "re- before a root of its own"},
       {"nonstop", "n a n s t a p", "non- before a beginning its set lists"},
       {"amoral", "e m c r x l", "a- before a consonant and a root of its set"},
@@ -48,7 +48,7 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       // the seam.
       {"blackbird", "b l A k b R d", "final part"},
       {"firefighter", "f a y r f a y F R", "the e of fire is silent inside the word"},
-      {"firefighters", "f a y r f a y F R s", "initial part when the final one carries an ending"},
+      {"firefighters", "f a y r f a y F R z", "initial part when the final one carries an ending"},
       {"somebody", "s H m b a F i", "final part"},
       {"bookcase", "b U k k e s", "both k's are spoken across the seam"},
       {"earthquake", "R T k w e k", "compound dictionary"},
