@@ -33,7 +33,7 @@ using spelling::V;
   X(Rule, ing, "strip_ing")
 RVM_USES(OuterUses, OUTER_USES);
 
-// The outermost endings: -ness (-edness), -ish, -ship.
+// The outermost endings: -ness, -ish, -ship.
 bool strip_outer_suffix(Rule& r, const OuterUses& u) {
   Stripper<OuterUses> x(r, u);
   bool long_form = false, ship = false, cut = false;
@@ -99,8 +99,8 @@ bool strip_noun_verb_suffix(Rule& r, const NounVerbUses& u) {
   X(Rule, ize, "strip_ize") X(Rule, ing, "strip_ing")
 RVM_USES(InnerAdjUses, INNER_ADJ_USES);
 
-// The adjective endings inside others: -less, -ful, -able, -ous, -some,
-// -like, -istic, -ern.
+// The adjective endings inside others: -less, -ful, -able, -ous, -ible,
+// -like, -ative, -ive.
 bool strip_inner_adj_suffix(Rule& r, const InnerAdjUses& u) {
   Stripper<InnerAdjUses> x(r, u);
   uint32_t s = 0;
@@ -147,7 +147,7 @@ bool strip_inner_adj_suffix(Rule& r, const InnerAdjUses& u) {
 RVM_USES(MedialNounUses, MEDIAL_NOUN_USES);
 
 // The noun endings between a root and the outer ones: -ist, -ment, -dom,
-// -ance, -ician, -hood.
+// -ance, -ition (addition), -hood.
 bool strip_medial_noun_suffix(Rule& r, const MedialNounUses& u) {
   Stripper<MedialNounUses> x(r, u);
   uint32_t s = 0;
@@ -202,8 +202,8 @@ bool strip_medial_noun_suffix(Rule& r, const MedialNounUses& u) {
   X(Text, k10, "inner_noun.k10") X(Rule, strip_ess, "strip_ess")
 RVM_USES(InnerNounUses, INNER_NOUN_USES);
 
-// The noun endings next to the root: -or, -ory, -ee, -ence, -age, the
-// feminine -ess, -ability, -ism.
+// The noun endings next to the root: -or, -ory, -ee, -ence, -ery, the
+// feminine -ess, -ization, -ism.
 bool strip_inner_noun_suffix(Rule& r, const InnerNounUses& u) {
   Stripper<InnerNounUses> x(r, u);
   uint32_t s = 0;
@@ -300,7 +300,7 @@ bool strip_ation(Rule& r, const AtionUses& u) {
   X(Rule, inner_noun, "strip_inner_noun_suffix")
 RVM_USES(NounAdjUses, NOUNADJ_USES);
 
-// The endings of nouns and adjectives alike: -y (-ionary), -al, -ative.
+// The endings of nouns and adjectives alike: -y (-ionary), -al, -ality.
 bool strip_nounadj_suffix(Rule& r, const NounAdjUses& u) {
   Stripper<NounAdjUses> x(r, u);
   uint32_t s = 0;
@@ -416,35 +416,36 @@ bool ise_to_ize(Rule& r, const IseUses& u, rvm::PtrVar first, rvm::PtrVar second
   ENUS61_STRIPPER_USES(X) X(Short, tagging_pass, "tagging_pass")                                                \
   X(Text, c1, "ambiguous.c1") X(Text, c2, "ambiguous.c2") X(Text, c3, "ambiguous.c3") X(Text, c4, "ambiguous.c4") \
   X(Text, k1, "ambiguous.k1") X(Text, e2, "ambiguous.E2") X(Text, e3, "ambiguous.E3")                           \
-  X(Set, not_man, "ambiguous.not_man") X(Set, ward_roots, "ambiguous.ward_roots")                               \
-  X(Set, wards_roots, "ambiguous.wards_roots") X(Rule, strip_s, "strip_s")                                      \
+  X(Set, not_suffix, "ambiguous.not_ity") X(Set, e2_roots, "ambiguous.wise_roots")                               \
+  X(Set, e3_roots, "ambiguous.esque_roots") X(Rule, strip_s, "strip_s")                                      \
   X(Rule, compound, "split_final_compound")
 RVM_USES(AmbiguousUses, AMBIGUOUS_USES);
 
-// Endings that are suffixes only after some roots: -man and -men (the
-// root is a word of its own: fireman), -ward and -wards.
+// Endings that are suffixes only after some roots: -ity and -ify after a
+// root of three letters or more (sanity, entity, classify), -wise and
+// -esque after the roots listed for them (clockwise, picturesque).
 bool strip_ambig_suffix(Rule& r, const AmbiguousUses& u) {
   if (u.tagging_pass.get(r) == 1) return false;
   Stripper<AmbiguousUses> x(r, u);
   uint32_t s = x.before(x.end(), {L(u.c4), one_of({{L(u.c2)}, {L(u.c3)}}), L(u.c1)});
-  const bool man = s != 0;
-  if (man) {
+  const bool ity = s != 0;
+  if (ity) {
     if (!x.stands(s, {spelling::any(), spelling::any(), spelling::any()})) return true;
     if (x.stands(s, {L(u.k1)})) return false;
-    if (x.in_set(u.not_man, x.start(), s)) return false;
+    if (x.in_set(u.not_suffix, x.start(), s)) return false;
   } else if ((s = x.before(x.end(), {L(u.e2)})) != 0) {
-    if (!x.in_set(u.ward_roots, x.start(), s)) return false;
+    if (!x.in_set(u.e2_roots, x.start(), s)) return false;
     x.allow({&u.skip_checks});
   } else if ((s = x.before(x.end(), {L(u.e3)})) != 0) {
-    if (!x.in_set(u.wards_roots, x.start(), s)) return false;
+    if (!x.in_set(u.e3_roots, x.start(), s)) return false;
     x.allow({&u.skip_checks});
   } else {
     return false;
   }
   if (!x.cut(s)) return true;
-  if (!man) x.forbid_compounds();
+  if (!ity) x.forbid_compounds();
   if (x.root_found()) return true;
-  if (!r.call(u.strip_s) && man) r.call(u.compound);
+  if (!r.call(u.strip_s) && ity) r.call(u.compound);
   return true;
 }
 

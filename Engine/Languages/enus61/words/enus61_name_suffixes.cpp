@@ -1,7 +1,8 @@
-// The endings of proper names and of the words made from them: an outer
-// place ending (-town, -ville), then one of the name endings (-borough,
-// -berg, -ton, -son, -sen, -ian, -ski, -wich, -mann, -ford ...). A word
-// that has no suffix morph after all this is not claimed.
+// The endings of names and of words made from names and places, and the
+// learned endings that go with them: an outer ending (-ette, -esque),
+// then one of the list (-ique, -ware, -ian, -ese, -oon, -eer, -itis,
+// -izer, -osity, -atory ...). A word that has no suffix morph after all
+// this is not claimed.
 #include "Engine/Languages/enus61/words/enus61_stripper.h"
 
 namespace enus61 {
@@ -66,7 +67,7 @@ bool strip_pname_suffixes(Rule& r, const PnameUses& u) {
     if (!x.stands(s, {Q(), Cplus(), Q(), Cstar()})) return true;
   } else if (ends_in({lit(u.e12)})) {
     if (x.stands(s, {either({&u.c3, &u.c4, &u.c5})})) return true;
-    // A short root of its own (mason, person): one or two vowels, at most
+    // A short root of its own (moon, noon): one or two vowels, at most
     // one consonant before them.
     for (const auto& lead : std::vector<std::vector<El>>{{}, {C()}})
       for (const auto& vowels : std::vector<std::vector<El>>{{V()}, {V(), V()}})
@@ -78,7 +79,7 @@ bool strip_pname_suffixes(Rule& r, const PnameUses& u) {
         }
     if (x.stands(s, {lit(u.c2)})) suppress_s = true;
   } else if (ends_in({lit(u.c2), either({&u.c8, &u.c9}), lit(u.c7)})) {
-    // -sen, -san: not after s, a vowel or the letters of chosen.
+    // -ian and -ien: not after s, a vowel, w or -ome.
     if (x.stands(s, {spelling::Is(u.s_letter.value)}) || x.stands(s, {V()}) || x.stands(s, {lit(u.c10)}) ||
         x.stands(s, {lit(u.k2)}))
       return true;
@@ -94,8 +95,8 @@ bool strip_pname_suffixes(Rule& r, const PnameUses& u) {
   } else if (ends_in({lit(u.c13), lit(u.k4)})) {
     context = Context::m4;
   } else {
-    // The endings of plural forms: -Xs after a, and -ians; then the same
-    // shapes closing on the a itself.
+    // The shapes of -ette, then the same shapes closing on their first
+    // letter.
     auto shapes = [&](const rvm::use::Text& last) {
       if (ends_in({lit(u.c9), lit(u.k5), lit(last)})) return context = Context::m1, true;
       if (ends_in({lit(u.c9), lit(u.k6), lit(last)})) return context = Context::m2, true;

@@ -12,7 +12,7 @@
 // The use-list entries of every stripper; a stripper's own list adds its
 // literals, sets and the rules it calls on.
 #define ENUS61_STRIPPER_USES(X)                                                                              \
-  X(Stream, inp, "inp") X(Streams, fence, "letters.fence") X(Value, vow, "inp.letter_type=vow")               \
+  X(Stream, inp, "inp") X(Streams, fence, "suffix.fence") X(Value, vow, "inp.letter_type=vow")               \
   X(Value, con, "inp.letter_type=con") X(Value, y, "inp.name=y") X(Ptr, root_start, "root_start")             \
   X(Ptr, root_end, "root_end") X(Short, root_found, "root_found") X(Short, e_restore, "e_restore_mode")       \
   X(Short, undouble, "undouble_allowed") X(Short, i_to_y, "i_to_y_allowed")                                   \
