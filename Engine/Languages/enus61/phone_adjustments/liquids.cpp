@@ -119,7 +119,7 @@ bool GA_liquid_resyll(Rule& r, const ResyllUses& u, PtrVar v_start, PtrVar v_end
 
 #define SCHWA_R_USES(X)                                                                                        \
   X(Stream, phone, "phone") X(Stream, morph, "morph") X(Stream, syllable, "syllable") X(Streams, fence, "adjust.fence") \
-  X(Field, name, "syllable.name") X(Token, var, "syll_var") X(Text, red_a, "reduce.vr_red_a")                   \
+  X(Field, name, "syllable.name") X(Token, var, "syll_var") X(Text, red_a, "reduce.vr_red_a")                      \
   X(Text, lq_p2, "liquids.lq_p2") X(Text, pb_r, "adjust.pb_r")
 RVM_USES(SchwaRUses, SCHWA_R_USES);
 
@@ -135,27 +135,29 @@ bool schwa_r_to_R(Rule& r, const SchwaRUses& u, PtrVar v_start, PtrVar v_end) {
   const uint32_t end = rvm::tok_right(liquid);
   if (boundary_over_marks(in, mid, u.phone, u.syllable, true)) {
     // Across a syllable boundary only where the r ends a morph; the
-    // boundary then moves after it.
+    // boundary then moves after it. A boundary cannot be put inside a
+    // syllable token, so the two syllables are taken off and laid again
+    // on either side of the new boundary, each with its own value.
     if (!boundary_over_marks(in, end, u.phone, u.morph, true)) return false;
-    uint32_t m = 0;
-    for (uint32_t x = mid; m == 0 && rvm::is_mark(x); x = rvm::right(in, x, u.phone))
-      if (rvm::in_stream(in, x, u.syllable)) m = x;
-    if (m == 0) return false;
-    // The syllables on both sides are made again with the boundary after
-    // the r: a mark inside the syllable after it cannot be projected onto
-    // the syllable stream while that syllable spans it.
-    const uint32_t left = rvm::left(in, m, u.syllable), right = rvm::right(in, m, u.syllable);
-    if (left == 0 || rvm::is_mark(left) || right == 0 || rvm::is_mark(right)) return false;
-    const int16_t first = c.field16(left, u.name), second = c.field16(right, u.name);
-    const uint32_t a = rvm::tok_left(left), b = rvm::tok_right(right);
+    uint32_t x = mid;
+    while (rvm::is_mark(x) && !rvm::in_stream(in, x, u.syllable)) x = rvm::right(in, x, u.phone);
+    const uint32_t before = rvm::left(in, x, u.syllable), after = rvm::right(in, x, u.syllable);
+    if (before == 0 || rvm::is_mark(before) || after == 0 || rvm::is_mark(after)) return false;
+    const int16_t first = c.field16(before, u.name), second = c.field16(after, u.name);
+    const uint32_t a = rvm::tok_left(before), b = rvm::tok_right(after);
     vdel_2pt(in, u.syllable, a, b);
-    vdel_1pt(in, u.syllable, m);
+    vdel_1pt(in, u.syllable, x);
     const PtrVar e = r.ptr_local();
     e.set(r, end);
-    ::lpta_loadp(in, e.cell());
-    proj_def(in, u.syllable);
-    insert_syllable(in, u.syllable, u.var, a, end, first);
-    if (end != b) insert_syllable(in, u.syllable, u.var, end, b, second);
+    if (c.reaches(end, b, u.phone)) {
+      // The r closed the second syllable: one syllable is left.
+      insert_syllable(in, u.syllable, u.var, a, b, first);
+    } else {
+      ::lpta_loadp(in, e.cell());
+      proj_def(in, u.syllable);
+      insert_syllable(in, u.syllable, u.var, a, end, first);
+      insert_syllable(in, u.syllable, u.var, end, b, second);
+    }
   }
   v_end.set(r, end);
   r.insert(u.pb_r, v_start, v_end);

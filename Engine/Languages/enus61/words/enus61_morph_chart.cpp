@@ -20,4 +20,20 @@ bool token_at_cell(rvm::Rule& r, int32_t stream, const void* pointer_cell) {
   return next != 0 && !rvm::is_mark(next);
 }
 
+bool token_before_in_morph(void* in, int32_t s, int32_t fence, uint32_t pos, const std::function<bool(uint32_t)>& test) {
+  for (uint32_t x = pos; x != 0;) {
+    const uint32_t n = rvm::left(in, x, s);
+    if (n == 0) return false;
+    if (rvm::is_mark(n)) {
+      if (sync_in_stm(in, fence, n) != 0) return false;
+      x = n;
+      continue;
+    }
+    if (test(n)) return true;
+    x = rvm::tok_left(n);
+    if (sync_in_stm(in, fence, x) != 0) return false;
+  }
+  return false;
+}
+
 }  // namespace enus61

@@ -3,6 +3,8 @@
 // stands right after a position.
 #pragma once
 
+#include <functional>
+
 #include "Engine/Runtime/rvm_form.h"
 
 namespace enus61 {
@@ -24,5 +26,10 @@ template <class P>
 bool token_at(rvm::Rule& r, int32_t stream, const P& p) {
   return token_at_cell(r, stream, p.cell(r.instance()));
 }
+
+// Whether a token of stream s left of pos, inside the morph, holds for
+// the test: the walk goes left from pos (its first step may leave a
+// boundary at pos) and stops at a boundary of the fence stream.
+bool token_before_in_morph(void* in, int32_t s, int32_t fence, uint32_t pos, const std::function<bool(uint32_t)>& test);
 
 }  // namespace enus61

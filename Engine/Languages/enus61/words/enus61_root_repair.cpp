@@ -5,15 +5,19 @@
 // they are tried with the root dictionary in a fixed order, and the first
 // that accepts the root ends the repair.
 #include <cstring>
+#include <vector>
 
 #include "Engine/Languages/enus61/word_stress/spelling.h"
+#include "Engine/Languages/enus61/words/enus61_morph_chart.h"
 #include "Engine/Runtime/rvm_chart.h"
+#include "Engine/Runtime/rvm_pointers.h"
 
 namespace enus61 {
 namespace {
 
 using rvm::PtrVar;
 using rvm::Rule;
+using rvm::ShortVar;
 using spelling::L;
 
 #define ADJUST_ROOT_USES(X)                                                                                       \
@@ -53,6 +57,166 @@ bool i_to_y(Rule& r, const IToYUses& u) {
   return true;
 }
 
+
+// The letters of the repairs: one-letter M1-M24, two-letter D1-D12,
+// three-letter T1, T2, four-letter Q1, Q2, and the restored letter.
+#define INSERT_E_USES(X)                                                                                            \
+  X(Stream, inp, "inp") X(Stream, word, "word") X(Stream, morph, "morph") X(Streams, fence, "suffix.fence")          \
+  X(Value, vow, "inp.letter_type=vow") X(Value, con, "inp.letter_type=con") X(Value, undfn, "word.origin=undfn")     \
+  X(Value, x_letter, "inp.name=x") X(Value, w_letter, "inp.name=w") X(Value, h_letter, "inp.name=h")                \
+  X(Value, y_letter, "inp.name=y") X(Ptr, root_start, "root_start") X(Ptr, root_end, "root_end")                    \
+  X(Ptr, word_start, "word_start") X(Short, e_restore, "e_restore_mode") X(Short, root_changed, "root_changed")     \
+  X(Texts, m, "repair.M1..repair.M24") X(Texts, d, "repair.D1..repair.D12") X(Text, t1, "repair.T1")               \
+  X(Text, t2, "repair.T2") X(Text, q1, "repair.Q1") X(Text, q2, "repair.Q2") X(Text, restored, "repair.R")         \
+  X(Set, with_e, "e_roots") X(Set, without_e, "no_e_roots") X(Set, not_plural, "not_plural_words")                  \
+  X(Rule, roots, "eng_roots_dict_lookup") X(Rule, z_root, "isolate_z_root") X(Rule, non_plural, "isolate_non_plural_root") \
+  X(Rule, es_root, "isolate_es_root") X(Rule, e_root, "isolate_e_root") X(Rule, one_syllable, "one_eng_syllable")
+RVM_USES(InsertEUses, INSERT_E_USES);
+
+// Whether the e a suffix displaced goes back at the end of the root
+// (hop-ing: hope; danc-ed: dance), decided by the letters before the cut:
+// the first case that decides ends the rule.
+bool insert_e(Rule& r, const InsertEUses& u) {
+  void* in = r.instance();
+  clear_fence(r);
+  r.fence(u.fence);
+  using spelling::C;
+  using spelling::Cstar;
+  using spelling::El;
+  using spelling::keep;
+  using spelling::none_of;
+  using spelling::one_of;
+  using spelling::Q;
+  using spelling::V;
+  spelling::Spelling s(r, u.inp, u.fence, u.vow, u.con);
+  WordChart c(r);
+  const uint32_t end = u.root_end.get(r);
+  const uint32_t first = c.before_token(u.root_start.get(r), u.inp);
+  auto M = [&](int k) { return L(u.m[k]); };
+  auto D = [&](int k) { return L(u.d[k]); };
+  auto ends = [&](std::vector<El> p, const spelling::Spelling::Accept& accept = {}) { return s.ends(end, p, accept); };
+  // The ending does not begin where the root does.
+  auto inside = [&](uint32_t pos) { return c.before_token(pos, u.inp) != first; };
+  auto in_set = [&](const rvm::use::Set& set) { return r.in_set(set, u.inp, u.root_start, u.root_end); };
+  const ShortVar flag = r.short_local(0);
+  auto insert = [&] {
+    lpta_rpta_loadp(in, u.root_end.cell(in), u.root_end.cell(in));
+    insert_left(r, u.restored);
+    u.root_changed.set(r, int16_t{1});
+    return true;
+  };
+  auto var = [&](uint32_t pos) { return c.at(pos); };
+
+  if (u.e_restore.get(r) == 2 || in_set(u.with_e)) return insert();
+  if (r.call(u.roots, u.root_start, u.root_end)) return true;
+  if (in_set(u.without_e)) return false;
+  if (!c.is(c.token_after(u.word_start.get(r), u.word), u.undfn)) return false;
+  if (in_set(u.not_plural)) return false;
+
+  // C1: -ax, -ex, -ix (axe; taxed, fixed).
+  {
+    uint32_t pa = 0, pb = 0, pc = 0;
+    if (ends({one_of({{M(2)}, {M(3)}}), keep(&pc), M(1)}))
+      pa = pc;
+    else if (ends({M(4), keep(&pc), M(1)}))
+      pb = pc;
+    if (pc != 0) {
+      const PtrVar va = var(pa), vb = var(pb), vc = var(pc), ve = var(end);
+      if (!r.call(u.z_root, flag, va, vb, vc, ve, ve)) return insert();
+      return flag.get() == 1 ? false : insert();
+    }
+  }
+  // C2: -as, -os, -es (based, closed; biased).
+  {
+    uint32_t pd = 0;
+    if (ends({one_of({{M(2)}, {M(6)}}), M(5)}) || ends({keep(&pd), M(3), M(5)})) {
+      if (r.call(u.non_plural, flag, u.root_start, u.root_end)) return flag.get() == 1 ? false : true;
+      if (pd == 0) return insert();
+      const PtrVar vd = var(pd);
+      if (!r.call(u.es_root, flag, u.root_start, vd, u.root_end)) return insert();
+      return flag.get() == 1 ? false : true;
+    }
+  }
+  // C3: the endings after which -es is a syllable (passed, wished, boxed);
+  // -zz also marks where it began.
+  {
+    uint32_t pe = 0;
+    const bool ending = ends({one_of({{M(8), M(7)}, {M(5), M(7)}, {D(1)}, {D(2)}, {M(9)}, {M(10)}})}, inside) ||
+                        ends({none_of({{M(2)}, {M(6)}, {M(3)}}), keep(&pe), D(3)}, inside);
+    const uint32_t next = c.token_after(end, u.inp);
+    if (ending && next != 0) {
+      const PtrVar ve = var(pe), vend = var(end), vf = var(rvm::tok_right(next));
+      if (!r.call(u.e_root, flag, ve, vend, vf)) return insert();
+      return flag.get() == 1 ? false : insert();
+    }
+  }
+  // C4: -ough (toughed).
+  if (ends({L(u.q1)}, inside)) return false;
+  // C5: a root in e before -ed (agreed: agree).
+  if (ends({M(3)}) && s.begins(end, {D(11)})) return insert();
+  // C6: -uire (required).
+  if (ends({L(u.t1)})) return insert();
+  // C7: u or h before -ie.
+  if (ends({one_of({{M(8)}, {M(11)}})}) && s.begins(end, {D(12)})) return false;
+  // C8: -er keeps what it has (entered), except after a bare s.
+  if (ends({D(4)}) && !ends({none_of({{M(8)}, {M(12)}, {M(13)}, {M(5)}}), M(7), D(4)})) return true;
+  // C9: an unstressed last syllable of a longer root (reasoned, visited,
+  // traveled, colored).
+  if (ends({one_of({{D(5)},
+                    {M(3), one_of({{M(13)}, {M(14)}, {M(15)}})},
+                    {none_of({{D(7)}}), D(6)},
+                    {M(6), M(16)},
+                    {M(6), M(17), M(16)},
+                    {M(6), M(15)}})}) &&
+      !r.call(u.one_syllable, u.root_start, u.root_end))
+    return true;
+  // C10: -lse, -nse, -rse, -pse, -tse (pulsed, rinsed, nursed, lapsed).
+  if (ends({one_of({{M(14)}, {M(15)}, {M(12)}, {M(18)}, {M(16)}}), M(5)})) return insert();
+  // C11: -ow after a vowel further left (followed).
+  {
+    uint32_t before = 0;
+    if (ends({keep(&before), none_of({{M(8)}}), D(8)}) &&
+        token_before_in_morph(in, u.inp, u.morph, c.on(before, u.inp), [&](uint32_t t) { return c.is(t, u.vow); }))
+      return false;
+  }
+  // C12 and C18: consonant, vowel, one final consonant or group (hoped,
+  // named, bathed).
+  auto cvc = [&](bool only_x_excluded) {
+    auto single = [&](uint32_t t) {
+      if (!c.is(t, u.con) || c.is(t, u.x_letter)) return false;
+      return only_x_excluded || !(c.is(t, u.w_letter) || c.is(t, u.h_letter));
+    };
+    std::vector<std::vector<El>> groups = {{M(19), M(11)}, {M(16), M(11)}};
+    if (!only_x_excluded) groups.insert(groups.begin() + 1, {M(14), M(11)});
+    uint32_t group_start = 0;
+    const uint32_t last = c.token_before(c.on(end, u.inp), u.inp);
+    if (s.ends(end, {keep(&group_start), one_of(std::move(groups))}) ||
+        (last != 0 && single(last) && (group_start = rvm::tok_left(last), true)))
+      return s.ends(group_start, {C(), Q()});
+    return false;
+  };
+  if (cvc(false)) return insert();
+  // C13: a vowel before s, nc or h (raised, danced).
+  if (ends({V(), one_of({{M(5)}, {D(9)}, {M(11)}})})) return insert();
+  // C14: -ange, -enge, -unge, -inge (changed, plunged).
+  if (ends({C(), one_of({{M(3)}, {M(2)}, {M(6), M(17)}, {M(17)}, {M(4)}}), D(10)})) return insert();
+  // C15: u, v, a consonant and u, -idge (continued, loved, bridged).
+  if (ends({one_of({{M(8)}, {M(20)}, {C(), M(17)}, {L(u.t2)}})})) return insert();
+  // C16: a consonant after ua or ui (persuaded, guided).
+  if (ends({M(17), one_of({{M(2)}, {M(4)}}), C()})) return insert();
+  // C17: -ble, -cle, -zle ... after a vowel (bubbled, puzzled, handled).
+  {
+    const std::vector<std::vector<El>> before_l = {{M(21)}, {M(8)}, {M(19)}, {M(22)}, {M(11)}, {M(23)},
+                                                   {M(12)}, {M(5)}, {M(13)}, {M(20)}, {M(1)}};
+    if (ends({one_of({{V()}, {spelling::Is(u.y_letter.value)}}), Cstar(), one_of(before_l), M(14)}))
+      return insert();
+  }
+  if (cvc(true)) return insert();
+  // C19: -judge.
+  if (ends({L(u.q2)})) return insert();
+  return false;
+}
+
 #define TWO_TO_ONE_USES(X)                                                                                         \
   X(Stream, inp, "inp") X(Stream, morph, "morph") X(Streams, fence, "suffix.fence") X(Value, con, "inp.letter_type=con") \
   X(Ptr, root_start, "root_start") X(Ptr, root_end, "root_end") X(Short, root_changed, "root_changed")               \
@@ -62,7 +226,7 @@ RVM_USES(TwoToOneUses, TWO_TO_ONE_USES);
 
 // A doubled final consonant made single (hopp-ing, hop). Some doubled
 // letters belong to the root (fall, pass, stuff) unless the root is one
-// that doubles them before a suffix (control, gas); a few roots keep any
+// that doubles them before a suffix (patrol, gas); a few roots keep any
 // double (err, add).
 bool two_to_one(Rule& r, const TwoToOneUses& u) {
   clear_fence(r);
@@ -70,7 +234,8 @@ bool two_to_one(Rule& r, const TwoToOneUses& u) {
   WordChart c(r);
   const uint32_t last = c.token_before(c.on(u.root_end.get(r), u.inp), u.inp);
   if (last == 0 || !c.is(last, u.con)) return false;
-  const uint32_t first = c.token_before(rvm::tok_left(last), u.inp, u.morph);
+  uint32_t first = 0;
+  token_before_in_morph(r.instance(), u.inp, u.morph, rvm::tok_left(last), [&](uint32_t t) { return first = t, true; });
   const int32_t n = rvm::stream_decl(u.inp)->data_length;
   if (first == 0 || std::memcmp(rvm::tok_data(first), rvm::tok_data(last), static_cast<std::size_t>(n)) != 0)
     return false;
@@ -96,6 +261,7 @@ bool delete_inp_from_left(Rule& r, const DeleteInpUses& u, PtrVar a, PtrVar b) {
 }  // namespace
 
 ENUS61_BODY(adjust_root);
+ENUS61_BODY_LOCALS(insert_e, 48);
 ENUS61_BODY(i_to_y);
 ENUS61_BODY(two_to_one);
 ENUS61_BODY(delete_inp_from_left);

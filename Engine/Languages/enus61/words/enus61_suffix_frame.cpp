@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "Engine/Languages/enus61/word_stress/spelling.h"
+#include "Engine/Languages/enus61/words/enus61_morph_chart.h"
 #include "Engine/Runtime/rvm_edit.h"
 #include "Engine/Runtime/rvm_pointers.h"
 
@@ -72,11 +73,9 @@ bool potential_suffix(Rule& r, const PotentialUses& u, PtrVar start) {
   const uint32_t last = c.token_before(at, u.inp);
   if (last == 0 || c.token_before(rvm::tok_left(last), u.inp) == 0) return refuse();
   // A vowel letter, or y, before the suffix inside the morph.
-  bool vowel = false;
-  for (uint32_t t = c.token_before(at, u.inp, u.morph); t != 0 && !vowel;
-       t = c.token_before(rvm::tok_left(t), u.inp, u.morph))
-    vowel = c.is(t, u.vow) || c.is(t, u.y);
-  if (!vowel) return refuse();
+  if (!token_before_in_morph(r.instance(), u.inp, u.morph, at,
+                             [&](uint32_t t) { return c.is(t, u.vow) || c.is(t, u.y); }))
+    return refuse();
   if (r.in_set(u.roots, u.inp, u.root_start, u.root_end)) return refuse();
   if (r.in_set(u.french_roots, u.inp, u.root_start, u.root_end)) {
     u.origin.set(r, u.french.get(r));

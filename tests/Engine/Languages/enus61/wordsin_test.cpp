@@ -140,7 +140,8 @@ namespace {
 TEST_F(Wordsin, LetterWalksThatMeetAFenceEnd) {
   sentence("hieroglyph friendships.");
   const std::string spr = printout();
-  EXPECT_NE(spr.find("`[.0fri.1End"), std::string::npos) << spr;
+  // The plural's root is a dictionary word, its s cut off.
+  EXPECT_NE(spr.find("`[.1frEnd.0SXps"), std::string::npos) << spr;
 }
 
 }  // namespace

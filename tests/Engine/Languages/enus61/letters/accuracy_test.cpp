@@ -16,8 +16,8 @@
 namespace {
 
 // Measured on the checked-in hold-out words.
-constexpr double kPhoneErrorRate = 0.2585;
-constexpr double kWordAccuracy = 0.2390;
+constexpr double kPhoneErrorRate = 0.1951;
+constexpr double kWordAccuracy = 0.3443;
 constexpr double kPoint = 0.01;
 
 TEST(LetterAccuracy, HeldOutWordsAreNoWorseThanRecorded) {
@@ -33,38 +33,48 @@ TEST(LetterAccuracy, HeldOutWordsAreNoWorseThanRecorded) {
 }
 
 // The figures mean something only while the held-out words are unknown to
-// the letter data: no word set of the letter rules may list one. The
-// lexical-prefix sets (359, 360) hold prefixes, not words, and are left out.
-TEST(LetterAccuracy, NoHeldOutWordIsListedInTheLetterRulesWordSets) {
+// the data of the rules they run through: no word set of the letter
+// rules, the suffix frame, the inflections and the root repairs may list
+// one. The lexical-prefix sets (359, 360) hold prefixes, not words, and
+// are left out; of the phrase stress's sets only the one the suffix frame
+// shares (383) is read.
+TEST(LetterAccuracy, NoHeldOutWordIsListedInTheWordSetsOfTheRules) {
   std::set<std::string> held_out;
   std::ifstream h(PV_HOLDOUT_FILE);
   ASSERT_TRUE(h) << PV_HOLDOUT_FILE;
   for (std::string line; std::getline(h, line);)
     if (!line.empty() && line[0] != '#') held_out.insert(line.substr(0, line.find('\t')));
-  std::ifstream d(PV_LETTERS_DATA);
-  ASSERT_TRUE(d) << PV_LETTERS_DATA;
   int sets = 0;
-  std::string set_name;
-  bool listing = false;
   std::vector<std::string> listed;
-  for (std::string line; std::getline(d, line);) {
-    std::istringstream in(line);
-    std::string item;
-    in >> item;
-    if (item == "set") {
-      std::string number, stream;
-      in >> set_name >> number >> stream;
-      listing = number != "359" && number != "360";
-      sets += listing ? 1 : 0;
-    } else if (item != "+") {
-      listing = false;
-      continue;
+  auto read = [&](const std::string& path, bool (*wanted)(const std::string& number)) {
+    std::ifstream d(path);
+    ASSERT_TRUE(d) << path;
+    std::string set_name;
+    bool listing = false;
+    for (std::string line; std::getline(d, line);) {
+      std::istringstream in(line);
+      std::string item;
+      in >> item;
+      if (item == "set") {
+        std::string number, stream;
+        in >> set_name >> number >> stream;
+        listing = wanted(number);
+        sets += listing ? 1 : 0;
+      } else if (item != "+") {
+        listing = false;
+        continue;
+      }
+      if (!listing) continue;
+      for (std::string word; in >> word;)
+        if (held_out.count(word) != 0) listed.push_back(path + ": " + set_name + ": " + word);
     }
-    if (!listing) continue;
-    for (std::string word; in >> word;)
-      if (held_out.count(word) != 0) listed.push_back(set_name + ": " + word);
-  }
-  EXPECT_GT(sets, 30) << "the sets were read";
+  };
+  const std::string dir = PV_PROGRAM_DIR;
+  read(dir + "/letters.data", [](const std::string& n) { return n != "359" && n != "360"; });
+  read(dir + "/suffixes.data", [](const std::string&) { return true; });
+  read(dir + "/inflections.data", [](const std::string&) { return true; });
+  read(dir + "/stress.data", [](const std::string& n) { return n == "383"; });
+  EXPECT_GT(sets, 50) << "the sets were read";
   EXPECT_GT(held_out.size(), 2000u);
   std::string all;
   for (const std::string& l : listed) all += l + "\n";

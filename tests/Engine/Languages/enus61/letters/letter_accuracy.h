@@ -113,13 +113,13 @@ inline long edit_distance(const std::vector<std::string>& a, const std::vector<s
 // adjustments, syllables, stress, vowel reduction and the projection of
 // composite phones), with the pronouncing dictionaries switched off: the
 // program's set of them is replaced by an empty one while the runner lives
-// (unless the runner is asked to keep them).
+// (unless it is asked to keep them).
 class Runner : public enus61_test::ProgramRunner {
  public:
-  enum Dictionaries { without_dictionaries, with_dictionaries };
-  explicit Runner(Dictionaries d = without_dictionaries) {
+  // With dictionaries, the program's own dictionaries stay in place.
+  explicit Runner(bool dictionaries = false) {
     if (!bind()) return;
-    if (d == without_dictionaries) {
+    if (!dictionaries) {
       lexicons_ = enus61::lexicons_of(&rvm_lang_enus61);
       enus61::register_lexicons(&rvm_lang_enus61, &no_lexicons_);
     }
@@ -169,7 +169,8 @@ class Runner : public enus61_test::ProgramRunner {
         if (value(d, class_, n) == "vow" && (p == "n" || p == "m" || p == "l")) out.emplace_back("x");
         if (p != "#") out.push_back(p);
         if (value(d, class_, n) == "vow")
-          stress_digits_ += std::to_string(rvm::read_scalar(rvm::tok_data(n) + d.field_offsets[stress_], d.fields[stress_].type));
+          stress_digits_ +=
+              std::to_string(rvm::read_scalar(rvm::tok_data(n) + d.field_offsets[stress_], d.fields[stress_].type));
         x = rvm::tok_right(n);
       }
     }

@@ -144,8 +144,10 @@ TEST_F(Categories, CliticsAndPossessivesAreSetApartBeforeTheLookup) {
       {"who'd", "wh", "hav_modal", "auxil", "h u d", "root root suf"},
       // Two auxiliaries: both split off, the outer one marks the word.
       {"you'd've", "pro", "hav", "auxil", "y u d x v", "root root suf suf"},
-      // Not split: a digit host, a host of h alone, a third auxiliary.
-      {"2's", "undef", "non", "no", "", "root"},
+      // Not split: a digit host, a host of h alone, a third auxiliary. The
+      // digit host's s is then cut off as an -s ending by the morph
+      // analysis, which makes the word a noun or verb.
+      {"2's", "noun_verb", "non", "no", "s", "root suf"},
       {"h'll", "undef", "non", "no", "", "root"},
   };
   for (const Case& c : cases) {

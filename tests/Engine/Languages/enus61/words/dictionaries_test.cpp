@@ -2,11 +2,10 @@
 // a word laid on the chart (its letters, a blank, a word token over the
 // letters), looked up as the tagging pass looks it up (lookup_only, the
 // hit recorded on the morph stream), then analysed in the word-level pass,
-// which pronounces it from the program's lexicon. The suffix, prefix and
-// compound analysis and the syllable test are not built yet: they fail
-// and name themselves, and the analysis goes on
-// without them, so a word no dictionary knows ends as a root for the
-// letter rules.
+// which pronounces it from the program's lexicon. The prefix and compound
+// analysis and some suffix strippers are not built yet: they fail and
+// name themselves, and the analysis goes on without them, so a word no
+// dictionary knows ends as a root for the letter rules.
 #include <string>
 #include <vector>
 

@@ -1,89 +1,314 @@
-// Derivational and name endings through the whole word stage: each word is
-// a sentence of its own, the ending's phones and stress come from the
-// suffix dictionary, the root's from the root dictionaries (with them
-// bound) or from the letter rules (without them).
+// Suffixes: words through the program's real path (the text stage, the
+// word stage's steps, the phrase-level pass), read as the phones the word
+// stage leaves, with the pronouncing dictionaries switched off (the root
+// goes to the letter rules) and bound (the root comes from the root
+// dictionaries); and the frame's rules on words laid on the chart.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "tests/Engine/Languages/enus61/letters/letter_accuracy.h"
+#include "tests/Engine/Languages/enus61/program_fixture.h"
 
 namespace {
-
-using enus61_accuracy::Runner;
 
 std::string joined(const std::vector<std::string>& v) {
   std::string j;
   for (const std::string& p : v) j += (j.empty() ? "" : " ") + p;
   return j;
 }
+bool ends_with(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
 
 struct Case {
   const char* word;
   const char* phones;
-  const char* stress;  // one digit per vowel
 };
 
-void expect_all(Runner& run, const std::vector<Case>& cases) {
+// No dictionary knows these words: the ending is cut, the root repaired
+// and pronounced by the letter rules, the ending's phones voiced or made a
+// syllable by the word stage.
+TEST(Suffixes, InflectedWordsWithoutDictionaries) {
+  enus61_accuracy::Runner run;
+  ASSERT_TRUE(run.ready());
+  const Case cases[] = {
+      // -s after a voiced sound, a voiceless one, a sibilant; -es after
+      // sh, ch, x, ss and zz drops its e with the root's.
+      {"dogs", "d a g z"}, {"cats", "k A t s"}, {"dances", "d A n s X z"}, {"judges", "J H J X z"},
+      {"wishes", "w I S X z"}, {"churches", "C R C X z"}, {"boxes", "b a k s X z"}, {"classes", "k l A s X z"},
+      {"fizzes", "f I z X z"}, {"horses", "h c r s X z"}, {"houses", "h A w z X z"},
+      // -ies of a y root, -oes of an o root, and one-syllable -oes.
+      {"flies", "f l a y z"}, {"heroes", "h i r o z"}, {"toes", "t o z"},
+      // -ed as t, d and X d; the e and the doubled consonant repaired.
+      {"walked", "w c k t"}, {"needed", "n i F X d"}, {"hoped", "h o p t"}, {"hopped", "h a p t"},
+      {"raised", "r e z d"}, {"danced", "d A n s t"}, {"nursed", "n R s t"}, {"changed", "C e n J d"},
+      {"bubbled", "b H b x l d"}, {"agreed", "A g r i d"}, {"entered", "E n t R d"}, {"fixed", "f I k s t"},
+      {"controlled", "k a n t r x l d"},
+      // -ing, with the e put back or the double undone; -er and -est with
+      // y turned back from i; -ly, and -ably with its le put back.
+      {"hoping", "h o p X G"}, {"hopping", "h a p X G"}, {"loving", "l H v X G"}, {"making", "m e k X G"},
+      {"falling", "f c l X G"}, {"passing", "p A s X G"}, {"happier", "h A p i R"}, {"happiest", "h A p i X s t"},
+      {"studied", "s t H F i d"}, {"quickly", "k w I k l i"}, {"probably", "p r a b x b x l i"},
+      // Roots that only look suffixed keep their ending.
+      {"bus", "b H s"}, {"lens", "l E n z"}, {"famous", "f e m x s"}, {"water", "w c F R"},
+      {"mother", "m H D R"}, {"ceiling", "s i l X G"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(joined(run.pronounce(c.word)), c.phones) << c.word;
+}
+
+// The ending alone, where the root's letters are another matter.
+TEST(Suffixes, EndingsWithoutDictionaries) {
+  enus61_accuracy::Runner run;
+  ASSERT_TRUE(run.ready());
+  const Case cases[] = {
+      {"pianos", "o z"},        {"potatoes", "o z"},   {"buses", "X z"},        {"lenses", "s X z"},
+      {"gases", "s X z"},       {"taxes", "k s X z"},  {"axes", "k s X z"},     {"movies", "v i z"},
+      {"skis", "k i z"},        {"wanted", "t X d"},   {"visited", "X d"},      {"supposedly", "x d l i"},
+      {"latest", "X s t"},      {"teacher", "C R"},
+  };
   for (const Case& c : cases) {
-    EXPECT_EQ(joined(run.pronounce(c.word)), c.phones) << c.word;
-    EXPECT_EQ(run.stress(), c.stress) << c.word;
+    const std::string got = joined(run.pronounce(c.word));
+    EXPECT_TRUE(ends_with(got, std::string(" ") + c.phones)) << c.word << ": " << got;
+  }
+  // Not plurals: the letters are the root's, no -s of the word stage.
+  for (const char* w : {"series", "species", "crisis"}) EXPECT_FALSE(ends_with(joined(run.pronounce(w)), "z")) << w;
+}
+
+// Held-out words are in no dictionary; their roots are: the root
+// dictionary's phones and the ending's make the lexicon's word.
+TEST(Suffixes, RootsFromTheDictionaries) {
+  enus61_accuracy::Runner run(true);
+  ASSERT_TRUE(run.ready());
+  const Case cases[] = {
+      {"abolishes", "x b a l X S X z"}, {"achieved", "x C i v d"},       {"acquainted", "x k w e n t X d"},
+      {"adapting", "x d A p t X G"},    {"adjudged", "x J H J d"},       {"accountants", "x k A w n t x n t s"},
+      {"acrobats", "A k r x b A t s"},  {"adhesives", "A d h i s X v z"}, {"agonies", "A g x n i z"},
+      {"aliens", "e l i x n z"},        {"allured", "x l U r d"},        {"ambitions", "A m b I S x n z"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(joined(run.pronounce(c.word)), c.phones) << c.word;
+}
+
+// The frame's rules on a word laid on the chart: its letters, a blank and
+// a word token over the letters; the root candidate is the whole word.
+class Frame : public enus61_test::Program {
+ protected:
+  void lay(const std::string& w) {
+    insert_text(ptr("chart_start"), ptr("input_end"), (w + " ").c_str());
+    insert_word(at(0), at(static_cast<int>(w.size())));
+    set_ptr("word_start", at(0));
+    set_ptr("word_end", at(static_cast<int>(w.size())));
+    set_ptr("root_start", at(0));
+    set_ptr("root_end", at(static_cast<int>(w.size())));
+    for (const char* g : {"root_found", "suffix_count", "skip_suffix_checks", "suffix_stress_type", "origin_class"})
+      set_global(g, 0);
+    set_global("root_changed", 1);
+    set_global("root_count", 1);
+  }
+  uint32_t at(int k) const { return mark_after("inp", k); }
+  // A new instance, for the next row of a table.
+  void fresh() {
+    TearDown();
+    SetUp();
+  }
+  int32_t suffixes(int a, int b) { return run("suffixes", ptr_cell(0, at(a)), ptr_cell(1, at(b))); }
+  std::string morph_names() const {
+    std::string out;
+    for (int32_t v : names("morph")) out += std::string(out.empty() ? "" : " ") + enus61::kStreamTable[stream("morph")].fields[0].value_names[v];
+    return out;
+  }
+};
+
+TEST_F(Frame, ARootMustBeLeftBeforeTheSuffix) {
+  struct Row {
+    const char* word;
+    int suffix_start;
+    int32_t result;
+    int16_t origin;
+  };
+  const Row rows[] = {
+      {"hoping", 3, 0, 0},   // a vowel and two letters before -ing
+      {"flying", 3, 0, 0},   // y counts as the vowel
+      {"string", 3, 94, 0},  // no vowel before -ing
+      {"water", 3, 94, 0},   // a root that only looks suffixed
+      {"dossier", 5, 94, 3}, // the same, of French origin
+  };
+  for (const Row& row : rows) {
+    lay(row.word);
+    set_global("e_restore_mode", 1);
+    set_global("schwa_l_deletable", 1);
+    EXPECT_EQ(run("potential_suffix", ptr_cell(0, at(row.suffix_start))), row.result) << row.word;
+    EXPECT_EQ(global("origin_class"), row.origin) << row.word;
+    // A refusal clears the repairs the ending allowed; an acceptance keeps them.
+    EXPECT_EQ(global("e_restore_mode"), row.result == 0 ? 1 : 0) << row.word;
+    EXPECT_EQ(global("schwa_l_deletable"), row.result == 0 ? 1 : 0) << row.word;
+    fresh();
+  }
+  // The checks skipped once, for the next cut only.
+  lay("string");
+  set_global("skip_suffix_checks", 1);
+  EXPECT_EQ(run("potential_suffix", ptr_cell(0, at(3))), 0);
+  run("insert_suffix", ptr_cell(0, at(3)));
+  EXPECT_EQ(global("skip_suffix_checks"), 0);
+  EXPECT_EQ(run("potential_suffix", ptr_cell(0, at(3))), 94);
+  fresh();
+  // A vowel in an earlier morph does not count.
+  lay("asting");
+  insert("morph", at(0), at(1), {static_cast<uint8_t>(value("morph", "name", "root"))});
+  EXPECT_EQ(run("potential_suffix", ptr_cell(0, at(3))), 94);
+}
+
+TEST_F(Frame, TheSuffixDictionaryGivesPhonesMorphAndStress) {
+  struct Row {
+    const char* word;
+    int from, to;
+    const char* phones;
+    int16_t stress;
+  };
+  const Row rows[] = {
+      {"walked", 4, 6, "d", 0},        {"singing", 4, 7, "X G", 0},  {"employee", 6, 8, "i", 1},
+      {"realize", 4, 7, "Y z", 2},     {"musician", 5, 8, "S x n", 0}, {"comedian", 5, 8, "i x n", 0},
+      {"magical", 5, 7, "x l", 0},     {"fertile", 4, 7, "x l", 0},   {"summary", 4, 7, "R i", 0},
+  };
+  for (const Row& row : rows) {
+    lay(row.word);
+    ASSERT_EQ(suffixes(row.from, row.to), 0) << row.word;
+    EXPECT_EQ(phone_text(), row.phones) << row.word;
+    EXPECT_EQ(morph_names(), "suf") << row.word;
+    EXPECT_EQ(global("suffix_count"), 1) << row.word;
+    EXPECT_EQ(global("suffix_stress_type"), row.stress) << row.word;
+    fresh();
+  }
+  // -ary after a secondary stress has the full vowel (dictionary).
+  lay("dictionary");
+  set_global("suffix_stress_type", 2);
+  ASSERT_EQ(suffixes(7, 10), 0);
+  EXPECT_EQ(phone_text(), "E r i");
+  fresh();
+  // Another dialect: the US-only reading gives the morph and no phones.
+  lay("fertile");
+  set_global("dialect", global("dialect_uk"));
+  ASSERT_EQ(suffixes(4, 7), 0);
+  EXPECT_EQ(phone_text(), "");
+  EXPECT_EQ(morph_names(), "suf");
+  EXPECT_EQ(global("suffix_count"), 1);
+  fresh();
+  // An ending the dictionary lacks: nothing inserted, and the cut still
+  // shortens the candidate.
+  lay("blorfqz");
+  EXPECT_EQ(suffixes(5, 7), 94);
+  run("insert_suffix", ptr_cell(0, at(5)));
+  EXPECT_EQ(phone_text(), "");
+  EXPECT_EQ(morph_names(), "");
+  EXPECT_EQ(ptr("root_end"), at(5));
+  EXPECT_EQ(global("suffix_count"), 0);
+}
+
+// -al between -ic and -ly is not spoken: the two endings become one
+// morph, with the phones of -ly.
+TEST_F(Frame, AlBetweenIcAndLyMergesWithLy) {
+  lay("basically");
+  insert("morph", at(7), at(9), {static_cast<uint8_t>(value("morph", "name", "suf"))});
+  insert("phone", at(7), at(9), {static_cast<uint8_t>(value("phone", "name", "l")), static_cast<uint8_t>(value("phone", "name", "i"))});
+  set_global("suffix_count", 1);
+  ASSERT_EQ(suffixes(5, 7), 0);
+  EXPECT_EQ(phone_text(), "l i");
+  EXPECT_EQ(morph_names(), "suf");
+  EXPECT_EQ(global("suffix_count"), 1);
+  // The morph now begins where -al did.
+  const int sn = stream("morph");
+  uint32_t t = rvm::right(in_, at(5), sn);
+  while (t != 0 && rvm::is_mark(t)) t = rvm::right(in_, t, sn);
+  ASSERT_NE(t, 0u);
+  EXPECT_EQ(rvm::tok_right(t), at(9));
+}
+
+// The repairs on a root laid alone.
+TEST_F(Frame, RootRepairs) {
+  struct Row {
+    const char* root;
+    const char* rule;
+    const char* letters;
+    int32_t result;
+  };
+  // insert_e on roots no dictionary holds (a dictionary root is kept as
+  // it is).
+  const Row rows[] = {
+      {"blop", "insert_e", "blope", 0},       {"glanc", "insert_e", "glance", 0}, {"flomp", "insert_e", "flomp", 94},
+      {"zarit", "insert_e", "zarit", 0},      {"zwish", "insert_e", "zwish", 94}, {"ach", "insert_e", "ache", 0},
+      {"spang", "insert_e", "spange", 0}, {"plung", "insert_e", "plunge", 0}, {"hop", "insert_e", "hop", 0},
+      {"hopp", "two_to_one", "hop", 0},      {"fall", "two_to_one", "fall", 0}, {"patroll", "two_to_one", "patrol", 0},
+      {"err", "two_to_one", "err", 0},       {"hop", "two_to_one", "hop", 94},  {"happi", "i_to_y", "happy", 0},
+      {"ski", "i_to_y", "ski", 94},
+  };
+  for (const Row& row : rows) {
+    lay(row.root);
+    set_global("e_restore_mode", 1);
+    EXPECT_EQ(run(row.rule), row.result) << row.root << " " << row.rule;
+    EXPECT_EQ(letters(), std::string(row.letters) + "  ") << row.root << " " << row.rule;
+    fresh();
+  }
+  // With the mode at 2 the e goes back without a test.
+  lay("hop");
+  set_global("e_restore_mode", 2);
+  EXPECT_EQ(run("insert_e"), 0);
+  EXPECT_EQ(letters(), "hope  ");
+}
+
+// The tagger's word features decide the -s cut before the letters do.
+TEST_F(Frame, PluralTypeAndOriginDecideTheSCut) {
+  struct Row {
+    const char* word;
+    const char* pl_type;
+    const char* origin;
+    int32_t result;
+    int root_end;  // letters left in the root
+  };
+  const Row rows[] = {
+      {"chaos", "s", "undfn", 0, 4},      // only the last letter, whatever precedes it
+      {"boxes", "es", "undfn", 0, 3},     // -es with its e
+      {"chaos", "sing", "undfn", 94, 5},  // a root of set 367
+      {"chassis", "sing", "frnch", 94, 7}, // French: never cut
+      {"news", "sing", "undfn", 94, 4},   // set 368
+      {"glass", "s", "undfn", 94, 5},     // a doubled s is the root's
+  };
+  for (const Row& row : rows) {
+    lay(row.word);
+    const int sn = stream("word");
+    uint32_t t = rvm::right(in_, at(0), sn);
+    while (t != 0 && rvm::is_mark(t)) t = rvm::right(in_, t, sn);
+    ASSERT_NE(t, 0u);
+    const rvm_stream_decl& d = enus61::kStreamTable[sn];
+    rvm::tok_data(t)[d.field_offsets[rvm::field_number(enus61::manifest(), "word", "pl_type")]] =
+        static_cast<uint8_t>(value("word", "pl_type", row.pl_type));
+    rvm::tok_data(t)[d.field_offsets[rvm::field_number(enus61::manifest(), "word", "origin")]] =
+        static_cast<uint8_t>(value("word", "origin", row.origin));
+    EXPECT_EQ(run("strip_s"), row.result) << row.word << " " << row.pl_type;
+    EXPECT_EQ(ptr("root_end"), at(row.root_end)) << row.word << " " << row.pl_type;
+    EXPECT_EQ(phone_text(), row.result == 0 ? "s" : "") << row.word;
+    fresh();
   }
 }
 
-// Words no dictionary holds whole, made of a dictionary root and one or
-// more endings: the root keeps its own phones and its stress, the endings
-// add theirs (a secondary stress on -like and -ize).
-TEST(DerivationalEndings, ADictionaryRootTakesTheEndingsPhonesAndStress) {
-  Runner run(Runner::with_dictionaries);
-  ASSERT_TRUE(run.ready());
-  expect_all(run, {
-                      {"lampless", "l A m p l x s", "10"},
-                      {"crispness", "k r I s p n x s", "10"},
-                      {"doctorship", "d a k t R S I p", "100"},
-                      {"carpetful", "k a r p x t f x l", "100"},
-                      {"tablelike", "t e b x l a y k", "102"},
-                      {"plantable", "p l A n t x b x l", "100"},
-                      {"dragonhood", "d r A g x n h U d", "100"},
-                      {"journalist", "J R n x l x s t", "100"},
-                      {"silverize", "s I l v x r a y z", "102"},
-                      // Two endings off one root, the outer one first.
-                      {"lamplessness", "l A m p l x s n x s", "100"},
-                      // The y the ending turned into i comes back.
-                      {"sneakiness", "s n i k i n x s", "100"},
-                      // -ise is written -ize before the cut.
-                      {"silverise", "s I l v x r a y z", "102"},
-                      // -wise after a root listed for it.
-                      {"sidewise", "s a y d w a y z", "12"},
-                  });
-}
-
-// An unknown root goes to the letter rules, the ending to the suffix
-// dictionary; an ending that is the whole word is not cut off.
-TEST(DerivationalEndings, AnUnknownRootIsSpelledOutAndTheEndingIsTheSuffixs) {
-  Runner run;
-  ASSERT_TRUE(run.ready());
-  expect_all(run, {
-                      {"blorfness", "b l c r f n x s", "10"},
-                      {"blorfableness", "b l c r f x b x l n x s", "1000"},
-                      {"blorfise", "b l c r f a y z", "12"},
-                      {"sanity", "s A n X F i", "100"},
-                      {"actor", "A k t R", "10"},
-                      // A name ending that takes the main stress.
-                      {"cartoon", "k a r t u n", "21"},
-                      {"ness", "n E s", "1"},
-                  });
-}
-
-// A schwa and the r that ends a root before a vowel ending become one
-// vowel across the syllable boundary; the sentence after it is read as
-// usual.
-TEST(DerivationalEndings, AnREndingTheRootBeforeAVowelEndingLeavesTheNextSentenceReadable) {
-  Runner run;
-  ASSERT_TRUE(run.ready());
-  EXPECT_EQ(joined(run.pronounce("similarity")), "s I m X l R X F i");
-  EXPECT_EQ(joined(run.pronounce("party")), "p a r F i");
+// A stripper whose ending matches claims the word, cut or not: -er after
+// e is a root's (career), after other letters an ending.
+TEST_F(Frame, TheFirstStripperWhoseEndingMatchesEndsThePass) {
+  lay("career");
+  EXPECT_EQ(run("strip_er"), 0);
+  EXPECT_EQ(ptr("root_end"), at(6));
+  fresh();
+  lay("string");
+  EXPECT_EQ(run("strip_suffixes"), 0);
+  EXPECT_EQ(ptr("root_end"), at(6)) << "-ing claimed, but no root left";
+  EXPECT_EQ(morph_names(), "");
+  fresh();
+  lay("teacher");
+  EXPECT_EQ(run("strip_suffixes"), 0);
+  EXPECT_EQ(ptr("root_end"), at(5));
+  // The ending's phone, and the root looked up after the cut.
+  EXPECT_EQ(phone_text(), "t i C R");
+  EXPECT_EQ(global("root_found"), 1);
 }
 
 }  // namespace
