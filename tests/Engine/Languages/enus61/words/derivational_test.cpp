@@ -22,13 +22,13 @@ std::string joined(const std::vector<std::string>& v) {
 struct Case {
   const char* word;
   const char* phones;
-  const char* stress;  // one digit per vowel
+  const char* stress;  // one digit per vowel; nullptr: not checked
 };
 
 void expect_all(Runner& run, const std::vector<Case>& cases) {
   for (const Case& c : cases) {
     EXPECT_EQ(joined(run.pronounce(c.word)), c.phones) << c.word;
-    EXPECT_EQ(run.stress(), c.stress) << c.word;
+    if (c.stress != nullptr) EXPECT_EQ(run.stress(), c.stress) << c.word;
   }
 }
 
@@ -68,6 +68,11 @@ TEST(DerivationalEndings, AnUnknownRootIsSpelledOutAndTheEndingIsTheSuffixs) {
                       {"blorfness", "b l c r f n x s", "10"},
                       {"blorfableness", "b l c r f x b x l n x s", "1000"},
                       {"blorfise", "b l c r f a y z", "12"},
+                      // -al, then -ation after -iz with the verb's e put
+                      // back, then -ize (the stress is the last ending's).
+                      {"blorfizational", "b l c r f a y z e S x n x l", nullptr},
+                      // The feminine -ess, found after the noun endings.
+                      {"blorfess", "b l c r f x s", "10"},
                       {"sanity", "s A n x F i", "100"},
                       {"actor", "A k t R", "10"},
                       // A name ending that takes the main stress.
