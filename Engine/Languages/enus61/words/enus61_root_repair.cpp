@@ -170,7 +170,7 @@ bool insert_e(Rule& r, const InsertEUses& u) {
                     {M(6), M(15)}})}) &&
       !r.call(u.one_syllable, u.root_start, u.root_end))
     return true;
-  // C10: -lse, -nse, -rse, -pse, -tse (pulsed, rinsed, nursed, lapsed).
+  // C10: -lse, -nse, -rse, -pse (pulsed, rinsed, nursed, lapsed).
   if (ends({one_of({{M(14)}, {M(15)}, {M(12)}, {M(18)}, {M(16)}}), M(5)})) return insert();
   // C11: -ow after a vowel further left (followed).
   {
@@ -180,7 +180,7 @@ bool insert_e(Rule& r, const InsertEUses& u) {
       return false;
   }
   // C12 and C18: consonant, vowel, one final consonant or group (hoped,
-  // named, bathed).
+  // named).
   auto cvc = [&](bool only_x_excluded) {
     auto single = [&](uint32_t t) {
       if (!c.is(t, u.con) || c.is(t, u.x_letter)) return false;

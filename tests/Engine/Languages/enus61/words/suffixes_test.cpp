@@ -58,6 +58,17 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
   for (const Case& c : cases) EXPECT_EQ(joined(run.pronounce(c.word)), c.phones) << c.word;
 }
 
+// A reduced vowel before a root's last r becomes R across the syllable
+// boundary before -ing; the boundary moves after the r, and the words
+// after it are still spoken (moving it used to raise a rule error that
+// left the instance mute).
+TEST(Suffixes, SchwaBeforeARootsLastR) {
+  enus61_accuracy::Runner run;
+  ASSERT_TRUE(run.ready());
+  EXPECT_EQ(joined(run.pronounce("coloring")), "k H l R X G");
+  EXPECT_EQ(joined(run.pronounce("dogs")), "d a g z");
+}
+
 // The ending alone, where the root's letters are another matter.
 TEST(Suffixes, EndingsWithoutDictionaries) {
   enus61_accuracy::Runner run;
