@@ -150,6 +150,7 @@ class Runner : public enus61_test::ProgramRunner {
     phone_ = rvm::stream_number(enus61::manifest(), "phone");
     word_ = rvm::stream_number(enus61::manifest(), "word");
     class_ = rvm::field_number(enus61::manifest(), "phone", "class");
+    stress_ = rvm::field_number(enus61::manifest(), "phone", "stress");
     after_ = rvm::field_number(enus61::manifest(), "phone", "after");
   }
   ~Runner() {
@@ -161,6 +162,7 @@ class Runner : public enus61_test::ProgramRunner {
   std::vector<std::string> pronounce(const std::string& word) {
     rvm::LangScope scope(&rvm_lang_enus61);
     std::vector<std::string> out;
+    stress_digits_.clear();
     if (read_sentence(word + ".")) {
       // The driver's word loop, without the speech stage: each word with
       // the windows the driver gives it.
@@ -188,12 +190,18 @@ class Runner : public enus61_test::ProgramRunner {
         if (value(d, after_, n) == "h") out.emplace_back("h");
         if (value(d, class_, n) == "vow" && (p == "n" || p == "m" || p == "l")) out.emplace_back("x");
         if (p != "#") out.push_back(p);
+        if (value(d, class_, n) == "vow")
+          stress_digits_ +=
+              std::to_string(rvm::read_scalar(rvm::tok_data(n) + d.field_offsets[stress_], d.fields[stress_].type));
         x = rvm::tok_right(n);
       }
     }
     end_sentence();
     return out;
   }
+
+  // The stress of each vowel of the last word pronounced, in order.
+  const std::string& stress() const { return stress_digits_; }
 
  private:
   static std::string value(const rvm_stream_decl& d, int field, uint32_t token) {
@@ -211,7 +219,8 @@ class Runner : public enus61_test::ProgramRunner {
 
   enus61::LexiconSet no_lexicons_;
   const enus61::LexiconSet* lexicons_ = nullptr;
-  int phone_ = -1, word_ = -1, class_ = -1, after_ = -1;
+  int phone_ = -1, word_ = -1, class_ = -1, after_ = -1, stress_ = -1;
+  std::string stress_digits_;
 };
 
 // Measures the file of held-out words (spelling, phones, stress digits,

@@ -52,7 +52,7 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       {"falling", "f c l X G"}, {"passing", "p A s X G"}, {"happier", "h A p i R"}, {"happiest", "h A p i X s t"},
       {"studied", "s t H F i d"}, {"quickly", "k w I k l i"}, {"probably", "p r a b x b x l i"},
       // Roots that only look suffixed keep their ending.
-      {"bus", "b H s"}, {"lens", "l E n z"}, {"famous", "f e m X s"}, {"water", "w c F R"},
+      {"bus", "b H s"}, {"lens", "l E n z"}, {"famous", "f e m x s"}, {"water", "w c F R"},
       {"mother", "m H D R"}, {"ceiling", "s i l X G"},
   };
   for (const Case& c : cases) EXPECT_EQ(joined(run.pronounce(c.word)), c.phones) << c.word;

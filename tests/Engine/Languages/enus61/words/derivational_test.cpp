@@ -1,0 +1,94 @@
+// Derivational and name endings through the whole word stage: each word is
+// a sentence of its own, the ending's phones and stress come from the
+// suffix dictionary, the root's from the root dictionaries (with them
+// bound) or from the letter rules (without them).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/Engine/Languages/enus61/letters/letter_accuracy.h"
+
+namespace {
+
+using enus61_accuracy::Runner;
+
+std::string joined(const std::vector<std::string>& v) {
+  std::string j;
+  for (const std::string& p : v) j += (j.empty() ? "" : " ") + p;
+  return j;
+}
+
+struct Case {
+  const char* word;
+  const char* phones;
+  const char* stress;  // one digit per vowel; nullptr: not checked
+};
+
+void expect_all(Runner& run, const std::vector<Case>& cases) {
+  for (const Case& c : cases) {
+    EXPECT_EQ(joined(run.pronounce(c.word)), c.phones) << c.word;
+    if (c.stress != nullptr) EXPECT_EQ(run.stress(), c.stress) << c.word;
+  }
+}
+
+// Words no dictionary holds whole, made of a dictionary root and one or
+// more endings: the root keeps its own phones and its stress, the endings
+// add theirs (a secondary stress on -like and -ize).
+TEST(DerivationalEndings, ADictionaryRootTakesTheEndingsPhonesAndStress) {
+  Runner run(true);
+  ASSERT_TRUE(run.ready());
+  expect_all(run, {
+                      {"lampless", "l A m p l x s", "10"},
+                      {"crispness", "k r I s p n x s", "10"},
+                      {"doctorship", "d a k t R S X p", "100"},
+                      {"carpetful", "k a r p x t f x l", "100"},
+                      {"tablelike", "t e b x l a y k", "102"},
+                      {"plantable", "p l A n t x b x l", "100"},
+                      {"dragonhood", "d r A g x n h U d", "100"},
+                      {"journalist", "J R n x l x s t", "100"},
+                      {"silverize", "s I l v x r a y z", "102"},
+                      // Two endings off one root, the outer one first.
+                      {"lamplessness", "l A m p l x s n x s", "100"},
+                      // The y the ending turned into i comes back.
+                      {"sneakiness", "s n i k i n x s", "100"},
+                      // -ise is written -ize before the cut.
+                      {"silverise", "s I l v x r a y z", "102"},
+                      // -wise after a root listed for it.
+                      {"sidewise", "s a y d w a y z", "12"},
+                  });
+}
+
+// An unknown root goes to the letter rules, the ending to the suffix
+// dictionary; an ending that is the whole word is not cut off.
+TEST(DerivationalEndings, AnUnknownRootIsSpelledOutAndTheEndingIsTheSuffixs) {
+  Runner run;
+  ASSERT_TRUE(run.ready());
+  expect_all(run, {
+                      {"blorfness", "b l c r f n x s", "10"},
+                      {"blorfableness", "b l c r f x b x l n x s", "1000"},
+                      {"blorfise", "b l c r f a y z", "12"},
+                      // -al, then -ation after -iz with the verb's e put
+                      // back, then -ize (the stress is the last ending's).
+                      {"blorfizational", "b l c r f a y z e S x n x l", nullptr},
+                      // The feminine -ess, found after the noun endings.
+                      {"blorfess", "b l c r f x s", "10"},
+                      {"sanity", "s A n x F i", "100"},
+                      {"actor", "A k t R", "10"},
+                      // A name ending that takes the main stress.
+                      {"cartoon", "k a r t u n", "21"},
+                      {"ness", "n E s", "1"},
+                  });
+}
+
+// A schwa and the r that ends a root before a vowel ending become one
+// vowel across the syllable boundary; the sentence after it is read as
+// usual.
+TEST(DerivationalEndings, AnREndingTheRootBeforeAVowelEndingLeavesTheNextSentenceReadable) {
+  Runner run;
+  ASSERT_TRUE(run.ready());
+  EXPECT_EQ(joined(run.pronounce("similarity")), "s I m X l R x F i");
+  EXPECT_EQ(joined(run.pronounce("party")), "p a r F i");
+}
+
+}  // namespace
