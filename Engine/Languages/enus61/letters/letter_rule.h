@@ -5,6 +5,7 @@
 
 #include "Engine/Languages/enus61/enus61_body.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Runtime/rvm_chart.h"
 
 #include <initializer_list>
 
@@ -85,10 +86,28 @@ class Letter {
   // Takes the letters of the literal after the consumed ones with the
   // current letter.
   bool take(const rvm::use::Text& t) { return r_.consume(t, u_.letter_end); }
-  // Inserts the phones for the current letter and the consumed ones.
-  bool put(const rvm::use::Text& phones) { return r_.insert(phones, u_.letter_start, u_.letter_end); }
+  // Inserts the phones for the current letter and the consumed ones. The
+  // letters a case takes with the current one must stay in its morph: an
+  // unfenced spelling such as the ph of loop|hole would otherwise lay one
+  // phone over the point two morphs share, and a chart broken so leaves
+  // every later sentence silent. Such a case does not hold.
+  bool put(const rvm::use::Text& phones) {
+    return within_morph() && r_.insert(phones, u_.letter_start, u_.letter_end);
+  }
+
 
  private:
+  // The consumed letters end at the morph's end or before it: walking
+  // left from their end over the chart's marks meets the current letter's
+  // start before the morph's end.
+  bool within_morph() {
+    const uint32_t start = u_.letter_start.get(r_), end = u_.letter_end.get(r_), root_end = u_.root_end.get(r_);
+    if (end == root_end || root_end == 0) return true;
+    for (uint32_t x = end; x != 0 && x != start; x = rvm::spine_left(x))
+      if (x == root_end) return false;
+    return true;
+  }
+
   // The fence holds for every move of a scan, the first one included
   // (a scan started without a fresh first move), or not at all.
   template <class P>

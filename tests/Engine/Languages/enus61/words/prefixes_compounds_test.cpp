@@ -60,14 +60,15 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
 }
 
 // A split leaves the chart as the next sentence needs it: a compound
-// whose second part begins with the consonant the first ends in broke
-// every later sentence.
+// whose second part begins with the consonant the first ends in, or with
+// a letter the first part's last one is spelled with (the ph of
+// loop|hole), broke every later sentence.
 TEST(PrefixesAndCompounds, ASeamAtADoubledConsonantLeavesTheNextSentenceIntact) {
   enus61_accuracy::Runner run;
   ASSERT_TRUE(run.ready());
   const std::string before = lw::joined(run.pronounce("butter"));
   ASSERT_FALSE(before.empty());
-  for (const char* word : {"disappoint", "dissents", "bookcase"}) {
+  for (const char* word : {"disappoint", "dissents", "bookcase", "loophole", "uphill"}) {
     EXPECT_FALSE(run.pronounce(word).empty()) << word;
     EXPECT_EQ(lw::joined(run.pronounce("butter")), before) << "after " << word;
   }
