@@ -16,8 +16,8 @@
 namespace {
 
 // Measured on the checked-in hold-out words.
-constexpr double kPhoneErrorRate = 0.2440;
-constexpr double kWordAccuracy = 0.2589;
+constexpr double kPhoneErrorRate = 0.2433;
+constexpr double kWordAccuracy = 0.2626;
 constexpr double kPoint = 0.01;
 
 TEST(LetterAccuracy, HeldOutWordsAreNoWorseThanRecorded) {

@@ -467,6 +467,10 @@ TEST_F(WordStage, AnUnstressedVowelIsReducedAsItsSpellingAndTheNextPhoneSay) {
   const std::vector<Case> cases = {
       // -on at the end of the root: schwa.
       {"lemon", {"l", "E", "m", "a", "n"}, 3, 0, "l E m x n"},
+      // -an too (human, Koopman); -in before the same n is the high one
+      // (cabin).
+      {"human", {"h", "u", "m", "A", "n"}, 3, 0, "h u m x n"},
+      {"cabin", {"k", "A", "b", "I", "n"}, 3, 0, "k A b X n"},
       // No listed spelling: the high one before a velar, schwa before a
       // labial.
       {"uk", {"U", "k"}, 0, 0, "X k"},
