@@ -470,6 +470,7 @@ TEST_F(WordStage, AnUnstressedVowelIsReducedAsItsSpellingAndTheNextPhoneSay) {
       // -an too (human, Koopman); -in before the same n is the high one
       // (cabin).
       {"human", {"h", "u", "m", "A", "n"}, 3, 0, "h u m x n"},
+      {"hermann", {"h", "R", "", "m", "A", "n", ""}, 3, 0, "h R m x n"},
       {"cabin", {"k", "A", "b", "I", "n"}, 3, 0, "k A b X n"},
       // No listed spelling: the high one before a velar, schwa before a
       // labial.
