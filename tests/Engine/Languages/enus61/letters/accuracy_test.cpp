@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -62,42 +63,54 @@ TEST(LetterAccuracy, TheNotationMergesOnlyWhatIsSaidAlike) {
 }
 
 // The figures mean something only while the held-out words are unknown to
-// the letter data: no word set of the letter rules may list one. The
-// lexical-prefix sets (359, 360) hold prefixes, not words, and are left out.
-TEST(LetterAccuracy, NoHeldOutWordIsListedInTheLetterRulesWordSets) {
+// the authored data: no word set of the letter rules or of word stress may
+// list one. The lexical-prefix sets (359, 360) hold prefixes, not words,
+// and are left out; of the word stage's sets only the stress sets (454 to
+// 483) name words whose reading they decide.
+TEST(LetterAccuracy, NoHeldOutWordIsListedInTheLetterOrStressWordSets) {
   std::set<std::string> held_out;
   std::ifstream h(PV_HOLDOUT_FILE);
   ASSERT_TRUE(h) << PV_HOLDOUT_FILE;
   for (std::string line; std::getline(h, line);)
     if (!line.empty() && line[0] != '#') held_out.insert(line.substr(0, line.find('\t')));
-  std::ifstream d(PV_LETTERS_DATA);
-  ASSERT_TRUE(d) << PV_LETTERS_DATA;
-  int sets = 0;
-  std::string set_name;
-  bool listing = false;
-  std::vector<std::string> listed;
-  for (std::string line; std::getline(d, line);) {
-    std::istringstream in(line);
-    std::string item;
-    in >> item;
-    if (item == "set") {
-      std::string number, stream;
-      in >> set_name >> number >> stream;
-      listing = number != "359" && number != "360";
-      sets += listing ? 1 : 0;
-    } else if (item != "+") {
-      listing = false;
-      continue;
-    }
-    if (!listing) continue;
-    for (std::string word; in >> word;)
-      if (held_out.count(word) != 0) listed.push_back(set_name + ": " + word);
-  }
-  EXPECT_GT(sets, 30) << "the sets were read";
   EXPECT_GT(held_out.size(), 2000u);
-  std::string all;
-  for (const std::string& l : listed) all += l + "\n";
-  EXPECT_TRUE(listed.empty()) << all;
+  struct Source {
+    const char* path;
+    bool (*checked)(int set);
+    int at_least;
+  };
+  for (const Source& source :
+       {Source{PV_LETTERS_DATA, [](int n) { return n != 359 && n != 360; }, 30},
+        Source{PV_WORD_STAGE_DATA, [](int n) { return n >= 454 && n <= 483; }, 20}}) {
+    SCOPED_TRACE(source.path);
+    std::ifstream d(source.path);
+    ASSERT_TRUE(d) << source.path;
+    int sets = 0;
+    std::string set_name;
+    bool listing = false;
+    std::vector<std::string> listed;
+    for (std::string line; std::getline(d, line);) {
+      std::istringstream in(line);
+      std::string item;
+      in >> item;
+      if (item == "set") {
+        std::string number, stream;
+        in >> set_name >> number >> stream;
+        listing = source.checked(std::atoi(number.c_str()));
+        sets += listing ? 1 : 0;
+      } else if (item != "+") {
+        listing = false;
+        continue;
+      }
+      if (!listing) continue;
+      for (std::string word; in >> word;)
+        if (held_out.count(word) != 0) listed.push_back(set_name + ": " + word);
+    }
+    EXPECT_GT(sets, source.at_least) << "the sets were read";
+    std::string all;
+    for (const std::string& l : listed) all += l + "\n";
+    EXPECT_TRUE(listed.empty()) << all;
+  }
 }
 
 }  // namespace
