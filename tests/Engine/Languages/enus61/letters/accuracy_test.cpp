@@ -18,7 +18,7 @@ namespace {
 
 // Measured on the checked-in hold-out words.
 constexpr double kPhoneErrorRate = 0.2433;
-constexpr double kWordAccuracy = 0.2626;
+constexpr double kWordAccuracy = 0.2631;
 constexpr double kPoint = 0.01;
 
 TEST(LetterAccuracy, HeldOutWordsAreNoWorseThanRecorded) {

@@ -1570,6 +1570,8 @@ TEST_F(EndingStress, EndingsThatKeepASecondaryStressOnTheLastSyllable) {
            Case{"pentagon", "p E n t x g a n", 0}, Case{"neutron", "n u t r a n", 0},
            Case{"organ", "c r g A n", 94}, Case{"olson", "o l s a n", 94}, Case{"ridden", "r I d E n", 94},
            Case{"koopman", "k u p m A n", 94}, Case{"legend", "l E J E n d", 94},
+           // -isk keeps its vowel, -ick in a single root does not.
+           Case{"obelisk", "a b x l I s k", 0}, Case{"maverick", "m A v R I k", 94},
            // A reduced last vowel.
            Case{"lemon", "l E m x n", 94},
            // The vowel of bite before s: no ending of the list either.
