@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -63,10 +64,12 @@ TEST(LetterAccuracy, TheNotationMergesOnlyWhatIsSaidAlike) {
 
 // The figures mean something only while the held-out words are unknown to
 // the data of the rules they run through: no word set of the letter
-// rules, the suffix frame, the inflections and the root repairs may list
-// one. The lexical-prefix sets (359, 360) hold prefixes, not words, and
-// are left out; of the phrase stress's sets only the one the suffix frame
-// shares (383) is read.
+// rules, the suffix frame, the inflections, the root repairs, the
+// derivational endings or word stress may list one. The lexical-prefix
+// sets (359, 360) hold prefixes, not words, and are left out; of the
+// phrase stress's sets only the one the suffix frame shares (383) is read,
+// of the word stage's only the stress sets (454 to 483), which name words
+// whose reading they decide.
 TEST(LetterAccuracy, NoHeldOutWordIsListedInTheWordSetsOfTheRules) {
   std::set<std::string> held_out;
   std::ifstream h(PV_HOLDOUT_FILE);
@@ -103,6 +106,11 @@ TEST(LetterAccuracy, NoHeldOutWordIsListedInTheWordSetsOfTheRules) {
   read(dir + "/suffixes.data", [](const std::string&) { return true; });
   read(dir + "/inflections.data", [](const std::string&) { return true; });
   read(dir + "/stress.data", [](const std::string& n) { return n == "383"; });
+  read(dir + "/derivation.data", [](const std::string&) { return true; });
+  read(dir + "/word_stage.data", [](const std::string& n) {
+    const int set = std::atoi(n.c_str());
+    return set >= 454 && set <= 483;
+  });
   EXPECT_GT(sets, 50) << "the sets were read";
   EXPECT_GT(held_out.size(), 2000u);
   std::string all;

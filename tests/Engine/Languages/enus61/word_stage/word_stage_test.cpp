@@ -467,6 +467,11 @@ TEST_F(WordStage, AnUnstressedVowelIsReducedAsItsSpellingAndTheNextPhoneSay) {
   const std::vector<Case> cases = {
       // -on at the end of the root: schwa.
       {"lemon", {"l", "E", "m", "a", "n"}, 3, 0, "l E m x n"},
+      // -an too (human, Koopman); -in before the same n is the high one
+      // (cabin).
+      {"human", {"h", "u", "m", "A", "n"}, 3, 0, "h u m x n"},
+      {"hermann", {"h", "R", "", "m", "A", "n", ""}, 3, 0, "h R m x n"},
+      {"cabin", {"k", "A", "b", "I", "n"}, 3, 0, "k A b X n"},
       // No listed spelling: the high one before a velar, schwa before a
       // labial.
       {"uk", {"U", "k"}, 0, 0, "X k"},
@@ -1559,6 +1564,14 @@ TEST_F(EndingStress, EndingsThatKeepASecondaryStressOnTheLastSyllable) {
            // than l, the vowel of bite last or before one consonant.
            Case{"celebrate", "s E l x b r e t", 0}, Case{"baptize", "b A p t Y z", 0},
            Case{"porcupine", "p c r k y x p Y n", 0},
+           // -ew and -off keep their vowel; -an, -on and -en reduce theirs
+           // but in the listed roots (pentagon, neutron); -man reduces too.
+           Case{"nephew", "n E f y u", 0}, Case{"castoff", "k A s t c f", 0},
+           Case{"pentagon", "p E n t x g a n", 0}, Case{"neutron", "n u t r a n", 0},
+           Case{"organ", "c r g A n", 94}, Case{"olson", "o l s a n", 94}, Case{"ridden", "r I d E n", 94},
+           Case{"koopman", "k u p m A n", 94}, Case{"legend", "l E J E n d", 94},
+           // -isk keeps its vowel, -ick in a single root does not.
+           Case{"obelisk", "a b x l I s k", 0}, Case{"maverick", "m A v R I k", 94},
            // A reduced last vowel.
            Case{"lemon", "l E m x n", 94},
            // The vowel of bite before s: no ending of the list either.
