@@ -38,7 +38,7 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"dishonest", "d X s a n X s t", "dis-, reduced"},
       {"photomicrograph", "f o F o m a y k r o g r A f", "two scientific prefixes in a row"},
       // ... and words that look so but keep their letters.
-      {"unison", "y u n X s H n", "the Latin uni- is no un-"},
+      {"unison", "y u n X s x n", "the Latin uni- is no un-"},
       {"unicorn", "y u n X k R n", "listed whole"},
       {"none", "n H n", "one syllable is never stripped"},
       {"recede", "r E s X d", "a Latin root with its re-"},
