@@ -86,6 +86,10 @@ class Letter {
   // Takes the letters of the literal after the consumed ones with the
   // current letter.
   bool take(const rvm::use::Text& t) { return r_.consume(t, u_.letter_end); }
+  // Takes the letters up to where the scan stands, when they stay in the
+  // morph (see put): a case that would take letters of the next morph does
+  // not hold, and inside a test its move is undone for the next case.
+  bool keep_end() { return r_.keep_scan(u_.letter_end) && within_morph(); }
   // Inserts the phones for the current letter and the consumed ones. The
   // letters a case takes with the current one must stay in its morph: an
   // unfenced spelling such as the ph of loop|hole would otherwise lay one

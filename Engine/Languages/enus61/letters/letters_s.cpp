@@ -96,7 +96,7 @@ bool s_rules(rvm::Rule& r, const SUses& u) {
               // but leaves B null.
               const bool e = r.keep_scan(mark) && (text(22) && r.keep_scan(b_mark));
               if (!e && !(l.right_from(mark) && text(23))) return false;
-              if (!r.keep_scan(u.letter_end)) return false;
+              if (!l.keep_end()) return false;
               // Then n, l or nothing, after which no e or SL24 may end the morph.
               auto blocked = [&](const auto& at) {
                 return (l.right_from(at) && text(22) && l.ends()) || (l.right_from(at) && text(24) && l.ends());

@@ -593,6 +593,17 @@ TEST_F(Stage, AWordOfTwoRootsHasNoOriginForItsLetters) {
   EXPECT_EQ(phones(), "b A d p A l") << "no Spanish a before the consonants";
 }
 
+TEST_F(Stage, AnSThatWouldTakeLettersOfTheNextRootKeepsItsPhone) {
+  // The -ssio- of passion, split after the ss: the first s may not take the
+  // i and o of the next root with it, so that case does not hold and the ss
+  // is one s; before, both s were left silent.
+  lay("pass|ion");
+  unpronounced();
+  set_global("root_count", 2);
+  ASSERT_EQ(run("generate_diaphones", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 7))), 0);
+  EXPECT_EQ(phones().rfind("p A s ", 0), 0u) << phones();
+}
+
 TEST_F(Stage, ARootWithPhonesAlreadyIsLeftAlone) {
   lay("bad");
   ASSERT_EQ(run("generate_diaphones", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 3))), 0);
