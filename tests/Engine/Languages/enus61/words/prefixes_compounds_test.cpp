@@ -55,6 +55,7 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"grandfather", "g r A n d f a D R", "compound dictionary"},
       // Never split.
       {"support", "s H p c r t", "a word a search would split is listed whole"},
+      {"passion", "p A S x n", "pass- begins more words that are no compounds (pass|ion)"},
   };
   for (const Case& c : cases) EXPECT_EQ(lw::joined(run.pronounce(c.word)), c.phones) << c.word << ": " << c.why;
 }
