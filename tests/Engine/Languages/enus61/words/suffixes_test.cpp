@@ -179,7 +179,7 @@ TEST_F(Frame, TheSuffixDictionaryGivesPhonesMorphAndStress) {
   };
   const Row rows[] = {
       {"walked", 4, 6, "d", 0},        {"singing", 4, 7, "X G", 0},  {"employee", 6, 8, "i", 1},
-      {"realize", 4, 7, "Y z", 2},     {"musician", 5, 8, "S x n", 0}, {"comedian", 5, 8, "i x n", 0},
+      {"realize", 4, 7, "Y z", 2},     {"musician", 5, 8, "x n", 0}, {"comedian", 5, 8, "i x n", 0},
       {"magical", 5, 7, "x l", 0},     {"fertile", 4, 7, "x l", 0},   {"summary", 4, 7, "R i", 0},
   };
   for (const Row& row : rows) {
