@@ -84,8 +84,15 @@ class Letter {
   }
 
   // Takes the letters of the literal after the consumed ones with the
-  // current letter.
-  bool take(const rvm::use::Text& t) { return r_.consume(t, u_.letter_end); }
+  // current letter, when they stay in the morph (see put); otherwise
+  // nothing is taken and the case does not hold.
+  bool take(const rvm::use::Text& t) {
+    const uint32_t before = u_.letter_end.get(r_);
+    if (!r_.consume(t, u_.letter_end)) return false;
+    if (within_morph()) return true;
+    u_.letter_end.set(r_, before);
+    return false;
+  }
   // Takes the letters up to where the scan stands, when they stay in the
   // morph (see put): a case that would take letters of the next morph does
   // not hold, and inside a test its move is undone for the next case.

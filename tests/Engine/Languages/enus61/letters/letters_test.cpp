@@ -604,6 +604,17 @@ TEST_F(Stage, AnSThatWouldTakeLettersOfTheNextRootKeepsItsPhone) {
   EXPECT_EQ(phones().rfind("p A s ", 0), 0u) << phones();
 }
 
+TEST_F(Stage, ALetterThatWouldTakeTheNextRootsFirstLetterKeepsItsPhone) {
+  // The ss of bus|stop across the seam: the first s may not take the s of
+  // the next root with it (which left it silent); each root keeps its s, as
+  // both k's of book|case are spoken.
+  lay("bus|stop");
+  unpronounced();
+  set_global("root_count", 2);
+  ASSERT_EQ(run("generate_diaphones", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 7))), 0);
+  EXPECT_EQ(phones(), "b H s s t a p");
+}
+
 TEST_F(Stage, ARootWithPhonesAlreadyIsLeftAlone) {
   lay("bad");
   ASSERT_EQ(run("generate_diaphones", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 3))), 0);
