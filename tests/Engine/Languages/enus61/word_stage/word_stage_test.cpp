@@ -472,6 +472,10 @@ TEST_F(WordStage, AnUnstressedVowelIsReducedAsItsSpellingAndTheNextPhoneSay) {
       {"human", {"h", "u", "m", "A", "n"}, 3, 0, "h u m x n"},
       {"hermann", {"h", "R", "", "m", "A", "n", ""}, 3, 0, "h R m x n"},
       {"cabin", {"k", "A", "b", "I", "n"}, 3, 0, "k A b X n"},
+      // o is schwa before a consonant that is not alveolar (compare); e
+      // there is left to the later tests (schwa before a labial).
+      {"comp", {"k", "a", "m", "p"}, 1, 0, "k x m p"},
+      {"lep", {"l", "E", "p"}, 1, 0, "l x p"},
       // No listed spelling: the high one before a velar, schwa before a
       // labial.
       {"uk", {"U", "k"}, 0, 0, "X k"},
