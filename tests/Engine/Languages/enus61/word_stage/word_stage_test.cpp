@@ -1200,6 +1200,8 @@ TEST_F(WordStage, TheFirstSyllableTakesTheMarkOnlyWhenItIsUnstressedBeforeAStres
            // over.
            Case{"fantastic", "f|A|n|t|A|s|t|I|k", {0, 1, 0}, 0, 3, 0, {2, 1, 0}},
            Case{"taxonomy", "t|A|k s|a|n|x|m|i", {0, 1, 0, 0}, 0, 4, 0, {2, 1, 0, 0}},
+           // A vowel and n closing the first syllable (endemic, interview).
+           Case{"endemic", "E|n|d|E|m|I|k", {0, 1, 0}, 0, 3, 0, {2, 1, 0}},
            Case{"montana", "m|a|n|t|A|n|x", {0, 1, 0}, 0, 3, 0, {2, 1, 0}},
            Case{"overdo", "o|v|x|r|d|u", {0, 1, 0}, 0, 3, 0, {2, 1, 0}}}) {
     SCOPED_TRACE(c.letters);
