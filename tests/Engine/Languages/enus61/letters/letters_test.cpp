@@ -658,7 +658,9 @@ TEST_F(StageWords, TSC) {
           {"clinics", "k l I n I k s"}, {"discs", "d I s k s"},
           // -ssio takes the i and o with the sh; -ause is voiced
           {"passion", "p A S x n"}, {"fassio", "f A S x"}, {"vision", "v I Z x n"}, {"tension", "t E n S x n"},
-          {"pause", "p c z"}, {"clause", "k l c z"}});
+          {"pause", "p c z"}, {"clause", "k l c z"},
+          // hou- is no sign of a voiced s (house); thousand is listed
+          {"house", "h W s"}, {"thousand", "T W z A n d"}});
 }
 
 TEST_F(StageWords, G) {
