@@ -688,7 +688,10 @@ TEST_F(StageWords, G) {
           {"egg", "E g"},
           // gi inside the root is soft, -gin- too; get and gi- at the start keep
           // the hard g.
-          {"margin", "m a r J I n"}, {"forget", "f c r g E t"}, {"gift", "g I f t"}});
+          {"margin", "m a r J I n"}, {"forget", "f c r g E t"}, {"gift", "g I f t"},
+          // a root whose g was doubled before the ending keeps it hard
+          // (wig|ger, swag|ger), though the ending's e, i or y follows
+          {"wig|er", "w I g R"}, {"swag|er", "s w A g R"}, {"nag|ing", "n A g I G"}});
 }
 
 TEST_F(StageWords, YQW) {
