@@ -17,8 +17,8 @@
 namespace {
 
 // Measured on the checked-in hold-out words.
-constexpr double kPhoneErrorRate = 0.1604;
-constexpr double kWordAccuracy = 0.4218;
+constexpr double kPhoneErrorRate = 0.1603;
+constexpr double kWordAccuracy = 0.4227;
 constexpr double kPoint = 0.01;
 
 TEST(LetterAccuracy, HeldOutWordsAreNoWorseThanRecorded) {

@@ -660,7 +660,7 @@ TEST_F(StageWords, TSC) {
           {"passion", "p A S x n"}, {"fassio", "f A S x"}, {"vision", "v I Z x n"}, {"tension", "t E n S x n"},
           {"pause", "p c z"}, {"clause", "k l c z"},
           // hou- is no sign of a voiced s (house); thousand is listed
-          {"house", "h W s"}, {"thousand", "T W z A n d"},
+          {"house", "h W s"}, {"thousand", "T W z A n d"}, {"phase", "f e z"}, {"tease", "t i z"},
           // ch after an and or is that of church (branch, torch); -tech- has the k
           {"branch", "b r A n C"}, {"torch", "t c r C"}, {"technique", "t E k n i k"}});
 }
