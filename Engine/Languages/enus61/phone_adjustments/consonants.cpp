@@ -30,7 +30,14 @@ bool voice_phone_s(Rule& r, const VoiceSUses& u, PtrVar v_start, PtrVar v_end) {
   const uint32_t s = c.token_after(v_start.get(), u.phone);
   if (s == 0) return false;
   const uint32_t prev = c.token_before(c.on(v_start.get(), u.phone), u.phone);
-  const uint32_t next = c.token_after(v_end.get(), u.phone);
+  // Only the phone before is read across the morph's edge: the sounds after
+  // the s are its own root's, so the s that ends a root (chess|board,
+  // grass|land) stays voiceless before the next root's voiced consonant.
+  const int32_t boundary = u.fence.data()[0];
+  auto phone_after = [&](uint32_t m) -> uint32_t {
+    return boundary_over_marks(in, c.on(m, u.phone), u.phone, boundary, true) ? 0u : c.token_after(m, u.phone);
+  };
+  const uint32_t next = phone_after(v_end.get());
   auto voice = [&] { return r.insert(u.voiced, v_start, v_end); };
   // 1. Between voiced sounds, the s stressed and no vowel or glide after it.
   if (c.is(prev, u.voic) && c.field16(s, u.stress) == 1 && c.is(next, u.voic) && !c.is(next, u.vow) &&
@@ -53,7 +60,7 @@ bool voice_phone_s(Rule& r, const VoiceSUses& u, PtrVar v_start, PtrVar v_end) {
       letter_end.set(r, v_end.get());
       if (with_h && !(r.scan(letter_end, u.inp, rvm::rightwards, rvm::unfenced) && r.text(u.c9) && r.keep_scan(letter_end)))
         continue;
-      const uint32_t vowel = c.token_after(letter_end.get(), u.phone);
+      const uint32_t vowel = phone_after(letter_end.get());
       if (!c.is(vowel, u.vow) || c.field16(vowel, u.stress) == 0) continue;
       if (c.named(prev, u.lq_c2)) {
         before.set(r, rvm::tok_left(prev));
@@ -67,7 +74,7 @@ bool voice_phone_s(Rule& r, const VoiceSUses& u, PtrVar v_start, PtrVar v_end) {
   auto after_letter = [&]() -> uint32_t {
     letter_end.set(r, v_start.get());
     if (!(r.scan(letter_end, u.inp, rvm::rightwards, rvm::unfenced) && r.over_token() && r.keep_scan(letter_end))) return 0;
-    return c.token_after(letter_end.get(), u.phone);
+    return phone_after(letter_end.get());
   };
   // 4. re- before a primary-stressed vowel (resist).
   if (begins_root(v_start, u.m2b)) {

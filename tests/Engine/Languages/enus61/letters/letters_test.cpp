@@ -680,7 +680,28 @@ TEST_F(StageWords, TSC) {
           {"clinics", "k l I n I k s"}, {"discs", "d I s k s"},
           // -ssio takes the i and o with the sh; -ause is voiced
           {"passion", "p A S x n"}, {"fassio", "f A S x"}, {"vision", "v I Z x n"}, {"tension", "t E n S x n"},
-          {"pause", "p c z"}, {"clause", "k l c z"}});
+          {"pause", "p c z"}, {"clause", "k l c z"},
+          // hou- is no sign of a voiced s (house); thousand is listed
+          {"house", "h W s"}, {"thousand", "T W z A n d"}, {"phase", "f e z"}, {"tease", "t i z"},
+          // ch after an and or is that of church (branch, torch); -tech- has the k
+          {"branch", "b r A n C"}, {"torch", "t c r C"}, {"technique", "t E k n i k"}});
+}
+
+// Where the vowels of a name are beyond the letter rules, the ch alone:
+// the k of -eich-, of -bach after a consonant and of the listed roots.
+TEST_F(StageWords, TheChOfGermanNamesAndListedRootsIsK) {
+  struct Case {
+    const char* word;
+    bool k;
+  };
+  for (const Case& c : {Case{"streicher", true}, Case{"leimbach", true}, Case{"goldbach", true}, Case{"anchor", true},
+                        Case{"seebach", false} /* no consonant before -bach */, Case{"ranch", false}}) {
+    fresh();
+    ASSERT_EQ(stage(c.word), 0) << c.word;
+    const std::string p = " " + phones() + " ";
+    EXPECT_EQ(p.find(" k ") != std::string::npos, c.k) << c.word << ": " << p;
+    EXPECT_EQ(p.find(" C ") == std::string::npos, c.k) << c.word << ": " << p;
+  }
 }
 
 TEST_F(StageWords, G) {
@@ -689,7 +710,10 @@ TEST_F(StageWords, G) {
           {"egg", "E g"},
           // gi inside the root is soft, -gin- too; get and gi- at the start keep
           // the hard g.
-          {"margin", "m a r J I n"}, {"forget", "f c r g E t"}, {"gift", "g I f t"}});
+          {"margin", "m a r J I n"}, {"forget", "f c r g E t"}, {"gift", "g I f t"},
+          // a root whose g was doubled before the ending keeps it hard
+          // (wig|ger, swag|ger), though the ending's e, i or y follows
+          {"wig|er", "w I g R"}, {"swag|er", "s w A g R"}, {"nag|ing", "n A g I G"}});
 }
 
 TEST_F(StageWords, YQW) {

@@ -637,6 +637,27 @@ TEST_F(WordStage, AnSAfterAStressedVowelIsVoicedBeforeASyllabicNasal) {
   }
 }
 
+TEST_F(WordStage, AStressedSIsVoicedBeforeAVoicedConsonantOfItsOwnRootOnly) {
+  struct Case {
+    std::vector<Morph> morphs;
+    int32_t result;
+    const char* after;
+  };
+  // wisdom: the d is the root's own; chess|board: the b begins the next
+  // root, which the s does not hear.
+  for (const Case& c : {Case{{{"root", "wisdom", "w I s d x m"}}, 0, "w I z d x m"},
+                        Case{{{"root", "chess", "C E s"}, {"root", "board", "b c r d"}}, 94, "C E s b c r d"}}) {
+    SCOPED_TRACE(c.after);
+    fresh();
+    lay(c.morphs);
+    set_ptr("curr_morph", mark_after("inp", 0));
+    set_ptr("morph_end", mark_after("inp", static_cast<int>(std::string(c.morphs[0].letters).size())));
+    set_phone_stress({1, 1, 1, 0, 0, 0, 0});
+    EXPECT_EQ(run_on_phone("voice_phone_s", 2), c.result);
+    EXPECT_EQ(phones(), c.after);
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Word stress.
 
