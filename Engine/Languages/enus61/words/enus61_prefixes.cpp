@@ -5,12 +5,16 @@
 // scientific ones, and the outer prefix with the inner one after it. A
 // stripped prefix gets its phones from its dictionary entry and a prefix
 // morph, and the root starts behind it. Every scan stays inside the
-// current morph.
+// current morph. Name particles (Mc-, van, de la) and the prefixes that
+// follow an outer one are stripped the same way.
 #include <vector>
 
 #include "Engine/Languages/enus61/enus61_body.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Languages/enus61/word_stress/spelling.h"
 #include "Engine/Languages/enus61/words/enus61_affix_chart.h"
+#include "Engine/Runtime/rvm_backtrack.h"
+#include "Engine/Runtime/rvm_chart.h"
 
 namespace enus61 {
 namespace {
@@ -159,7 +163,15 @@ bool strip_inner_prefix(Rule& r, const InnerPrefixUses& u) {
 #define NONLEX_FINAL_ROWS(R, X)                                                                                \
   R(X, a) R(X, semi) R(X, non) R(X, e_dash) R(X, x_dash) R(X, un) R(X, dis) R(X, re) R(X, hydro) R(X, thermo)  \
   R(X, micro) R(X, electro) R(X, photo) R(X, macro) R(X, neuro) R(X, iso) R(X, aniso) R(X, cyto) R(X, proto)  \
-  R(X, pyro) R(X, pseudo)
+  R(X, pyro) R(X, pseudo) NONLEX_NAME_ROWS(R, X) NONLEX_MEDIAL_ROWS(R, X)
+// The name particles and the prefixes inside the word.
+#define NONLEX_NAME_ROWS(R, X)                                                                                 \
+  R(X, mac) R(X, mc) R(X, van) R(X, von) R(X, vander) R(X, dela) R(X, delos) R(X, fitz) R(X, villa)           \
+  R(X, villan) R(X, villar) R(X, villal) R(X, ober) R(X, vande) R(X, vand) R(X, lind) R(X, stan) R(X, des)     \
+  R(X, du) R(X, la) R(X, le)
+#define NONLEX_MEDIAL_ROWS(R, X)                                                                               \
+  R(X, auto) R(X, uni) R(X, casle) R(X, mis) R(X, co) R(X, bi) R(X, de) R(X, di) R(X, il) R(X, im) R(X, in)    \
+  R(X, ir) R(X, pre) R(X, sub) R(X, trans) R(X, tri)
 #define NONLEX_ROW(X, w) X(Action, a_##w, "nonlex_prefixes:" #w) X(Text, p_##w, "nonlex." #w)
 #define NONLEX_PREFIXES_USES(X)                                                                               \
   X(Stream, inp, "inp") X(Stream, morph, "morph") X(Dictionary, dict, "nonlex_prefixes")                    \
@@ -347,6 +359,262 @@ bool strip_outer_prefixes(Rule& r, const OuterUses& u) {
   return true;
 }
 
+
+// ---------------------------------------------------------------------------
+// The name particles. The first list is stripped where a prefix may end
+// (the Spanish ones mark the word Spanish); the second only before a name
+// its sets list, the French ones marking the word French and, by what
+// follows the listed name, its plural.
+#define PNAME_USES(X)                                                                                          \
+  X(Stream, inp, "inp") X(Stream, morph, "morph") X(Streams, fence, "name_prefix.fence")                      \
+  X(Value, vow, "inp.letter_type=vow") X(Value, con, "inp.letter_type=con") X(Value, spanish, "word.origin=spnsh") \
+  X(Value, french, "word.origin=frnch") X(Value, pl_sing, "word.pl_type=sing") X(Value, pl_s, "word.pl_type=s") \
+  X(Value, pl_es, "word.pl_type=es") X(Ptr, root_start, "root_start") X(Ptr, root_end, "root_end")              \
+  X(Ptr, word_start, "word_start") X(Ptr, word_end, "word_end") X(Short, final_flag, "true_value")              \
+  X(Text, s1, "single_prefix.S1") X(Text, s8, "single_prefix.S8") X(Text, n1, "name_prefix.N1")                 \
+  X(Text, n2, "name_prefix.N2") X(Text, n3, "name_prefix.N3") X(Text, n4, "name_prefix.N4")                     \
+  X(Text, n5, "name_prefix.N5") X(Text, n6, "name_prefix.N6") X(Text, n7, "name_prefix.N7")                     \
+  X(Text, n8, "name_prefix.N8") X(Text, n9, "name_prefix.N9") X(Text, n10, "name_prefix.N10")                   \
+  X(Text, n11, "name_prefix.N11") X(Text, n12, "name_prefix.N12") X(Text, n13, "name_prefix.N13")               \
+  X(Text, n14, "name_prefix.N14") X(Text, n15, "name_prefix.N15") X(Text, n16, "name_prefix.N16")               \
+  X(Text, n17, "name_prefix.N17") X(Set, kept, "name_prefix_kept") X(Set, names, "name_prefix_names")           \
+  X(Set, french_names, "name_prefix_french_names") X(Rule, roots, "eng_roots_dict_lookup")                      \
+  X(Rule, potential_prefix, "potential_prefix") X(Rule, nonlex_prefixes, "nonlex_prefixes")
+RVM_USES(PnameUses, PNAME_USES);
+
+bool strip_pname_prefix(Rule& r, const PnameUses& u) {
+  clear_fence(r);
+  r.fence({u.morph});
+  void* in = r.instance();
+  WordChart c(r);
+  spelling::Spelling s(r, u.inp, u.fence, u.vow, u.con);
+  using spelling::L;
+  const PtrVar p = r.ptr_local(), at = r.ptr_local();
+  // Two positions are one place when no letter lies between them.
+  auto same = [&](uint32_t a, uint32_t b) { return c.before_token(a, u.inp) == c.before_token(b, u.inp); };
+  auto closes_root = [&](uint32_t pos) { return same(pos, u.root_end.get(in)); };
+  // The literals, one after the other, begin the root; P after them.
+  auto particle = [&](std::initializer_list<const rvm::use::Text*> parts) {
+    if (!r.scan(u.root_start, u.inp, rvm::rightwards)) return false;
+    for (const rvm::use::Text* t : parts)
+      if (!r.text(*t)) return false;
+    return r.keep_scan(p);
+  };
+  auto strip = [&] {
+    r.call(u.nonlex_prefixes, u.root_start, p, u.final_flag);
+    return true;
+  };
+  // The stretches from the root's start to min letters past P or more,
+  // longest first.
+  auto longest_past_p = [&](const rvm::use::Set& set, int min) {
+    return affix::first_member(r, set, u.inp, u.root_start, affix::stretch_ends(r, u.inp, p, at, u.root_end, min, true),
+                               at);
+  };
+
+  enum { none, plain, spanish, spanish_extended, syllable_tested } first = none;
+  if (particle({&u.n1})) first = plain;
+  else if (particle({&u.n2, &u.s1}) || particle({&u.n2, &u.n3})) first = spanish;
+  else if (particle({&u.n4})) first = plain;
+  else if (particle({&u.n5})) first = spanish_extended;
+  else if (particle({&u.n6})) first = syllable_tested;
+  if (first != none) {
+    if (r.call(u.roots, u.root_start, u.root_end)) return true;
+    if (first == spanish_extended) {
+      // The particle takes in one of these letters before a consonant.
+      for (const rvm::use::Text* t : {&u.n7, &u.n8, &u.n9})
+        if (r.scan(p, u.inp, rvm::rightwards) && r.text(*t) && r.token_next(u.inp) && r.is(u.con)) {
+          r.scan(p, u.inp, rvm::rightwards) && r.text(*t) && r.keep_scan(p);
+          break;
+        }
+    }
+    // A rest of consonants and one final vowel is no name of its own.
+    if (first == syllable_tested && s.begins(p.get(), {spelling::Cstar(), spelling::V()}, closes_root)) return true;
+    if (!r.call(u.potential_prefix, p)) return true;
+    if (longest_past_p(u.kept, 1) != 0) return true;
+    if (first == spanish || first == spanish_extended) r.mark(u.spanish, u.word_start, u.word_end);
+    return strip();
+  }
+
+  const bool french = particle({&u.n12, &u.n13}) || particle({&u.n12, &u.n14}) || particle({&u.n9, &u.s1}) ||
+                      particle({&u.n9, &u.s8});
+  if (!french && !(particle({&u.n10}) || particle({&u.n11}) || particle({&u.n9, &u.n15}) || particle({&u.n16})))
+    return false;
+  if (!french) return longest_past_p(u.names, 3) != 0 ? strip() : false;
+  const uint32_t q = longest_past_p(u.french_names, 3);
+  if (q == 0) return false;
+  r.mark(u.french, u.word_start, u.word_end);
+  uint32_t plural_at = 0;
+  if (closes_root(q)) {
+    r.mark(u.pl_sing, u.word_start, u.word_end);
+  } else if (s.ends(u.root_end.get(in), {spelling::keep(&plural_at), L(u.s8), L(u.n17)}) && same(plural_at, q)) {
+    r.mark(u.pl_es, u.word_start, u.word_end);
+  } else if (s.ends(u.root_end.get(in), {L(u.n17)})) {
+    r.mark(u.pl_s, u.word_start, u.word_end);
+  }
+  return strip();
+}
+
+// ---------------------------------------------------------------------------
+// A prefix inside the word, behind an outer one or at its start: a prefix
+// of the main list where a prefix may end, unless its set keeps the word
+// whole; else one of the short Latin and Greek ones (de-, di-, in-, ir-,
+// tri-, trans-), stripped only where the letters after it say it is one.
+#define MEDIAL_USES(X)                                                                                         \
+  X(Stream, inp, "inp") X(Stream, morph, "morph") X(Streams, fence, "name_prefix.fence")                      \
+  X(Value, vow, "inp.letter_type=vow") X(Value, con, "inp.letter_type=con") X(Value, glid, "inp.letter_type=glid") \
+  X(Ptr, root_start, "root_start") X(Ptr, root_end, "root_end") X(Ptr, word_start, "word_start")                \
+  X(Short, prefix_stripped, "prefix_stripped") X(Short, final_flag, "true_value")                                \
+  X(Texts, prefix, "medial_prefix.L1..medial_prefix.L7") X(Text, f1, "medial_prefix.F1")        \
+  X(Text, f2, "medial_prefix.F2") X(Text, f3, "medial_prefix.F3") X(Text, s1, "single_prefix.S1")                \
+  X(Text, s8, "single_prefix.S8") X(Text, o4, "outer_prefix.O4") X(Text, o5, "outer_prefix.O5")                  \
+  X(Text, n7, "name_prefix.N7") X(Text, n8, "name_prefix.N8") X(Text, n9, "name_prefix.N9")                      \
+  X(Text, n12, "name_prefix.N12") X(Text, n17, "name_prefix.N17") X(Texts, m, "medial_prefix.M1..medial_prefix.M23") \
+  X(Set, f2_kept, "outer_prefix_o4_refused") X(Set, kept, "medial_prefix_kept")                                  \
+  X(Set, group_a_roots, "medial_prefix_a_roots") X(Set, split, "medial_prefix_split")                             \
+  X(Rule, roots, "eng_roots_dict_lookup") X(Rule, potential_prefix, "potential_prefix")                          \
+  X(Rule, nonlex_prefixes, "nonlex_prefixes") X(Rule, delete_inp, "delete_inp_from_left")
+RVM_USES(MedialUses, MEDIAL_USES);
+
+// The longest root the one-syllable walk reads.
+constexpr int kSyllableWalk = 255;
+
+bool strip_medial_prefix(Rule& r, const MedialUses& u) {
+  void* in = r.instance();
+  clear_fence(r);
+  // A root of one syllable behind a stripped prefix holds no further one.
+  if (rvmErrorThrown(in) == 0 && !r.same(u.root_start, u.word_start)) {
+    r.fence({u.morph});
+    int letters = 0, vowels = 0;
+    bool whole = false;
+    if (r.scan(u.root_start, u.inp, rvm::rightwards)) {
+      for (int n = 0; n < kSyllableWalk; ++n) {
+        if (r.at(u.root_end)) {
+          whole = true;
+          break;
+        }
+        if (!r.token_next(u.inp)) break;
+        const bool vowel = r.is(u.vow) || r.is(u.glid);
+        if (!vowel && !r.is(u.con)) break;
+        ++letters;
+        vowels += vowel ? 1 : 0;
+        if (!r.over_token()) break;
+      }
+    }
+    if (whole && letters >= 3 && vowels == 1) return false;
+    clear_fence(r);
+  }
+  r.fence({u.morph});
+  WordChart c(r);
+  spelling::Spelling s(r, u.inp, u.fence, u.vow, u.con);
+  using spelling::L;
+  using spelling::V;
+  using spelling::C;
+  const PtrVar p = r.ptr_local(), at = r.ptr_local();
+  auto same = [&](uint32_t a, uint32_t b) { return c.before_token(a, u.inp) == c.before_token(b, u.inp); };
+  auto closes_root = [&](uint32_t pos) { return same(pos, u.root_end.get(in)); };
+  auto strip = [&] {
+    r.call(u.nonlex_prefixes, u.root_start, p, u.final_flag);
+    return true;
+  };
+  // A stretch from the root's start to at least one letter past P that the
+  // set lists, shortest first.
+  auto listed_past_p = [&](const rvm::use::Set& set) {
+    return affix::first_member(r, set, u.inp, u.root_start,
+                               affix::stretch_ends(r, u.inp, p, at, u.root_end, 1, false), at) != 0;
+  };
+  auto after_p = [&](std::vector<spelling::El> pattern) { return s.begins(p.get(), pattern); };
+
+  const rvm::use::Text* found = nullptr;
+  for (const rvm::use::Text& t : u.prefix.member)
+    if (affix::begins(r, u.inp, u.root_start, t, p)) {
+      found = &t;
+      break;
+    }
+  if (found != nullptr) {
+    if (u.prefix_stripped.get(r) == 1 && r.call(u.roots, u.root_start, u.root_end)) return true;
+    // The flagged prefix is the one found when it spells the same letters.
+    const PtrVar flag_end = r.ptr_local();
+    auto is = [&](const rvm::use::Text& f) {
+      return affix::begins(r, u.inp, u.root_start, f, flag_end) && r.same(flag_end, p);
+    };
+    if (is(u.f1)) {
+      if (!(r.scan(p, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.is(u.con))) return true;
+    } else if (is(u.f2)) {
+      if (listed_past_p(u.f2_kept)) return true;
+    } else if (is(u.f3)) {
+      // The prefix's fourth letter is dropped from the word.
+      const PtrVar third = r.ptr_local(), fourth = r.ptr_local();
+      const std::vector<uint32_t> after = affix::positions(r, u.inp, u.root_start, rvm::rightwards, at, &p);
+      if (after.size() >= 4) {
+        third.set(r, after[2]);
+        fourth.set(r, after[3]);
+        r.call(u.delete_inp, third, fourth);
+      }
+    }
+    if (!r.call(u.potential_prefix, p)) return true;
+    if (listed_past_p(u.kept)) return true;
+    return strip();
+  }
+
+  // The second list: each prefix with its group of tests (none, A, B, C).
+  enum Group { no_group, group_a, group_b, group_c };
+  struct Entry {
+    const rvm::use::Text* first;
+    const rvm::use::Text* second;
+    Group group;
+  };
+  const auto& m = u.m;
+  const Entry shorts[] = {
+      {&m[1], nullptr, no_group}, {&m[3], nullptr, group_a}, {&m[4], nullptr, group_b},
+      {&u.n12, &u.s8, no_group},  {&u.n12, &u.o4, group_a},  {&u.o4, &u.n9, no_group},
+      {&u.o4, &m[5], no_group},   {&u.o4, &u.n7, no_group},  {&u.o4, &u.n8, group_c},
+      {&m[6], nullptr, no_group}, {&m[7], nullptr, no_group}, {&m[8], &m[9], no_group},
+      {&m[8], &u.o4, group_a},
+  };
+  const Entry* matched = nullptr;
+  for (const Entry& sh : shorts)
+    if (r.scan(u.root_start, u.inp, rvm::rightwards) && r.text(*sh.first) &&
+        (sh.second == nullptr || r.text(*sh.second)) && r.keep_scan(p)) {
+      matched = &sh;
+      break;
+    }
+  if (matched == nullptr) return false;
+  // One letter, then an ending that closes the root.
+  if (s.begins(p.get(), {spelling::any(), spelling::one_of({{L(m[2])}, {L(u.s8), L(u.n12)}, {L(u.s8), L(u.n17)}})},
+               closes_root))
+    return true;
+  switch (matched->group) {
+    case group_a: {
+      if (!s.ends(p.get(), {L(u.n12), spelling::any()}) && after_p({L(m[10]), V()})) return strip();
+      if (after_p({L(m[11]), V(), C()}) || after_p({L(m[11]), L(m[12]), V(), C()})) return strip();
+      // The stretch after the prefix, without a plural -es.
+      uint32_t before_s = 0;
+      const PtrVar e = r.ptr_local();
+      e.set(r, u.root_end.get(in));
+      if (s.ends(u.root_end.get(in), {L(u.s8), spelling::keep(&before_s), L(u.n17)})) e.set(r, before_s);
+      if (r.in_set(u.group_a_roots, u.inp, p, e)) return strip();
+      if (s.ends(p.get(), {L(m[13])}) && r.scan(p, u.inp, rvm::rightwards) && r.text(u.n17) && r.keep_scan(p) &&
+          (after_p({L(u.s8), L(u.n7)}) || after_p({L(u.s8), L(m[5])})))
+        return strip();
+      break;
+    }
+    case group_b:
+      if (after_p({L(u.s1), L(m[14])}) || after_p({L(u.s1), L(m[15])}) || after_p({L(u.s1), L(m[16])}) ||
+          after_p({L(u.s8), C()}) || after_p({L(m[12]), V()}) || after_p({L(m[17]), V()}) || after_p({L(m[18])}) ||
+          after_p({L(m[19]), L(m[20])}) || after_p({L(m[19]), L(m[21])}) || after_p({L(m[11]), L(m[19])}) ||
+          after_p({L(m[11]), L(u.n8), L(m[19])}) || after_p({L(u.n17), L(m[11])}) || after_p({L(u.n17), L(m[22])}) ||
+          after_p({L(m[23])}))
+        return strip();
+      break;
+    case group_c:
+      if (after_p({L(u.o5)})) return strip();
+      break;
+    case no_group: break;
+  }
+  if (listed_past_p(u.split)) return strip();
+  return true;
+}
+
 }  // namespace
 
 ENUS61_BODY(potential_prefix);
@@ -358,5 +626,7 @@ ENUS61_BODY(strip_nonlex_prefixes);
 ENUS61_BODY(strip_single_nonlex_prefix);
 ENUS61_BODY(strip_scientific_prefixes);
 ENUS61_BODY(strip_outer_prefixes);
+ENUS61_BODY(strip_pname_prefix);
+ENUS61_BODY(strip_medial_prefix);
 
 }  // namespace enus61
