@@ -60,6 +60,28 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
   for (const Case& c : cases) EXPECT_EQ(lw::joined(run.pronounce(c.word)), c.phones) << c.word << ": " << c.why;
 }
 
+TEST(PrefixesAndCompounds, NameParticlesAreSaidAsPrefixesOfTheirOwn) {
+  enus61_accuracy::Runner run;
+  ASSERT_TRUE(run.ready());
+  const Case cases[] = {
+      {"mcnulty", "m x k n H l t i", "Mc- before a consonant"},
+      {"mccool", "m x k u l", "the k of Mc- and the c after it are one k"},
+      {"mckinny", "m x k I n i", "and so with a k after it"},
+      {"macpherson", "m x k f R s x n", "Mac-"},
+      {"vanrossum", "v A n r a s x m", "van-"},
+      {"vanderlinde", "v A n d R l I n d", "vander- before van-"},
+      {"fitzpatrick", "f I t s p A t r X k", "fitz-"},
+      {"villanovan", "v I l x n o v x n", "the Spanish villa-"},
+      {"prepayment", "p r i p e m x n t", "pre- before a root its set lists"},
+      // Particles that stay in the word.
+      {"vannice", "v A n X s", "a doubled n keeps van- whole"},
+      {"maccabees", "m A k x b i z", "nor is Macc- a Mac-"},
+      {"machine", "m x S i n", "mach- belongs to the root"},
+      {"unison", "y u n X s x n", "uni- before a Latin stem stays"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(lw::joined(run.pronounce(c.word)), c.phones) << c.word << ": " << c.why;
+}
+
 // A split leaves the chart as the next sentence needs it: a compound
 // whose second part begins with the consonant the first ends in, or with
 // a letter the first part's last one is spelled with (the ph of
@@ -207,6 +229,99 @@ TEST_F(OnTheChart, APrefixMayEndBeforeAVowelOrALegalOnset) {
   for (const At& c : cases) {
     lay(c.word);
     EXPECT_EQ(run("potential_prefix", ptr_cell(0, mark_after("inp", c.at))), c.rc) << c.word;
+    fresh();
+  }
+}
+
+// The name and medial strippers on a word of its own: where the root
+// starts afterwards, and the marks the word takes.
+class NameOnTheChart : public OnTheChart {
+ protected:
+  void lay_word(const std::string& letters) {
+    lay(letters);
+    set_ptr("word_start", mark_after("inp", 0));
+    set_ptr("word_end", mark_after("inp", static_cast<int>(letters.size())));
+    insert_word(ptr("word_start"), ptr("word_end"));
+  }
+  // Letters before the root's start.
+  int root_starts_after() const {
+    for (int k = 0; k <= static_cast<int>(letters().size()); ++k)
+      if (mark_after("inp", k) == ptr("root_start")) return k;
+    return -1;
+  }
+  std::string word_mark(const char* field) const {
+    const uint32_t w = chart_tokens("word").at(0);
+    const rvm_stream_decl& d = enus61::kStreamTable[stream("word")];
+    const int f = rvm::field_number(enus61::manifest(), "word", field);
+    return d.fields[f].value_names[rvm::tok_data(w)[d.field_offsets[f]]];
+  }
+};
+
+TEST_F(NameOnTheChart, ParticlesAreStrippedAndMarkTheWordsOriginAndPlural) {
+  struct Name {
+    const char* word;
+    int32_t rc;
+    int after;  // letters before the root's start afterwards
+    const char* origin;
+    const char* plural;
+  };
+  const Name cases[] = {
+      {"delacruz", 0, 4, "spnsh", "sing"},    // del- and a: Spanish
+      {"villarreal", 0, 6, "spnsh", "sing"},  // villa- takes in the r before a consonant
+      {"villanueva", 0, 5, "spnsh", "sing"},  // but not before a vowel
+      {"delaware", 0, 0, "undfn", "sing"},    // a stretch its set keeps whole: no mark
+      {"oberta", 0, 0, "undfn", "sing"},      // consonants and one final vowel after ober-
+      {"fitzroyal", 0, 4, "undfn", "sing"},
+      {"dupont", 0, 2, "frnch", "sing"},      // the listed name ends the word
+      {"dupontes", 0, 2, "frnch", "es"},      // -es right after it
+      {"duponts", 0, 2, "frnch", "s"},        // any other -s
+      {"duponter", 0, 2, "frnch", "sing"},    // no plural ending: no plural mark
+      {"dumbbell", 94, 0, "undfn", "sing"},   // a French particle before a name its set lacks
+      {"vandross", 0, 4, "undfn", "sing"},    // a second-list particle before its set's name
+      {"lindon", 94, 0, "undfn", "sing"},     // and before another
+      {"barton", 94, 0, "undfn", "sing"},     // no particle at all
+  };
+  for (const Name& c : cases) {
+    SCOPED_TRACE(c.word);
+    lay_word(c.word);
+    EXPECT_EQ(run("strip_pname_prefix"), c.rc);
+    EXPECT_EQ(root_starts_after(), c.after);
+    EXPECT_EQ(word_mark("origin"), c.origin);
+    EXPECT_EQ(word_mark("pl_type"), c.plural);
+    fresh();
+  }
+}
+
+TEST_F(NameOnTheChart, APrefixInsideTheWordIsStrippedWhereItsTestsAllowIt) {
+  struct Medial {
+    const char* word;
+    int root_from;  // letters before the root's start when the rule runs
+    int32_t rc;
+    int after;
+  };
+  const Medial cases[] = {
+      {"mcnulty", 0, 0, 2},      {"macdowell", 0, 0, 3},
+      {"machinist", 0, 0, 0},    // a beginning its set keeps whole
+      {"remclin", 2, 94, 2},     // one syllable behind a stripped prefix: refused at once
+      {"mclin", 0, 0, 2},        // the same root at the word's start is stripped
+      {"autograph", 0, 0, 4},    {"autoimmune", 0, 0, 0},  // auto- only before a consonant
+      {"unilateral", 0, 0, 3},   {"unified", 0, 0, 0},     // uni- kept before a Latin stem
+      {"castleberry", 0, 0, 5},  // castle- loses its silent t
+      {"irregular", 0, 0, 2},    // ir- before re-
+      {"inked", 0, 0, 0},        // one letter and -ed after a short prefix keep it
+      {"tripod", 0, 0, 3},       // tri- before p, a vowel and a consonant
+      {"disembark", 0, 0, 3},    // di- takes in the s before em
+      {"inact", 0, 0, 2},        // in- before a stretch its set lists
+      {"income", 0, 0, 0},       // and not before others
+      {"mc", 0, 0, 0},           // a prefix with nothing after it
+      {"zebra", 0, 94, 0},       // no prefix
+  };
+  for (const Medial& c : cases) {
+    SCOPED_TRACE(c.word);
+    lay_word(c.word);
+    set_ptr("root_start", mark_after("inp", c.root_from));
+    EXPECT_EQ(run("strip_medial_prefix"), c.rc);
+    EXPECT_EQ(root_starts_after(), c.after);
     fresh();
   }
 }
