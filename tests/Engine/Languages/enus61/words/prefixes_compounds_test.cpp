@@ -37,6 +37,10 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"amoral", "e m c r x l", "a- before a consonant and a root of its set"},
       {"dishonest", "d X s a n X s t", "dis-, reduced"},
       {"photomicrograph", "f o F o m a y k r o g r A f", "two scientific prefixes in a row"},
+      // Prefixes inside the word, where no outer one stands before them.
+      {"overdraft", "o v R d r A f t", "over- before a root of its own"},
+      {"forefront", "f c r f r H n t", "fore-, the e silent"},
+      {"misstep", "m X s s t E p", "mis- before a root its set lists, both s's spoken"},
       // ... and words that look so but keep their letters.
       {"unison", "y u n X s x n", "the Latin uni- is no un-"},
       {"unicorn", "y u n X k R n", "listed whole"},
