@@ -373,13 +373,8 @@ bool strip_outer_prefixes(Rule& r, const OuterUses& u) {
   X(Value, french, "word.origin=frnch") X(Value, pl_sing, "word.pl_type=sing") X(Value, pl_s, "word.pl_type=s") \
   X(Value, pl_es, "word.pl_type=es") X(Ptr, root_start, "root_start") X(Ptr, root_end, "root_end")              \
   X(Ptr, word_start, "word_start") X(Ptr, word_end, "word_end") X(Short, final_flag, "true_value")              \
-  X(Text, s1, "single_prefix.S1") X(Text, s8, "single_prefix.S8") X(Text, n1, "name_prefix.N1")                 \
-  X(Text, n2, "name_prefix.N2") X(Text, n3, "name_prefix.N3") X(Text, n4, "name_prefix.N4")                     \
-  X(Text, n5, "name_prefix.N5") X(Text, n6, "name_prefix.N6") X(Text, n7, "name_prefix.N7")                     \
-  X(Text, n8, "name_prefix.N8") X(Text, n9, "name_prefix.N9") X(Text, n10, "name_prefix.N10")                   \
-  X(Text, n11, "name_prefix.N11") X(Text, n12, "name_prefix.N12") X(Text, n13, "name_prefix.N13")               \
-  X(Text, n14, "name_prefix.N14") X(Text, n15, "name_prefix.N15") X(Text, n16, "name_prefix.N16")               \
-  X(Text, n17, "name_prefix.N17") X(Set, kept, "name_prefix_kept") X(Set, names, "name_prefix_names")           \
+  X(Text, s1, "single_prefix.S1") X(Text, s8, "single_prefix.S8") X(Texts, n, "name_prefix.N1..name_prefix.N17") \
+  X(Set, kept, "name_prefix_kept") X(Set, names, "name_prefix_names")                                           \
   X(Set, french_names, "name_prefix_french_names") X(Rule, roots, "eng_roots_dict_lookup")                      \
   X(Rule, potential_prefix, "potential_prefix") X(Rule, nonlex_prefixes, "nonlex_prefixes")
 RVM_USES(PnameUses, PNAME_USES);
@@ -414,16 +409,16 @@ bool strip_pname_prefix(Rule& r, const PnameUses& u) {
   };
 
   enum { none, plain, spanish, spanish_extended, syllable_tested } first = none;
-  if (particle({&u.n1})) first = plain;
-  else if (particle({&u.n2, &u.s1}) || particle({&u.n2, &u.n3})) first = spanish;
-  else if (particle({&u.n4})) first = plain;
-  else if (particle({&u.n5})) first = spanish_extended;
-  else if (particle({&u.n6})) first = syllable_tested;
+  if (particle({&u.n[1]})) first = plain;
+  else if (particle({&u.n[2], &u.s1}) || particle({&u.n[2], &u.n[3]})) first = spanish;
+  else if (particle({&u.n[4]})) first = plain;
+  else if (particle({&u.n[5]})) first = spanish_extended;
+  else if (particle({&u.n[6]})) first = syllable_tested;
   if (first != none) {
     if (r.call(u.roots, u.root_start, u.root_end)) return true;
     if (first == spanish_extended) {
       // The particle takes in one of these letters before a consonant.
-      for (const rvm::use::Text* t : {&u.n7, &u.n8, &u.n9})
+      for (const rvm::use::Text* t : {&u.n[7], &u.n[8], &u.n[9]})
         if (r.scan(p, u.inp, rvm::rightwards) && r.text(*t) && r.token_next(u.inp) && r.is(u.con)) {
           r.scan(p, u.inp, rvm::rightwards) && r.text(*t) && r.keep_scan(p);
           break;
@@ -437,9 +432,9 @@ bool strip_pname_prefix(Rule& r, const PnameUses& u) {
     return strip();
   }
 
-  const bool french = particle({&u.n12, &u.n13}) || particle({&u.n12, &u.n14}) || particle({&u.n9, &u.s1}) ||
-                      particle({&u.n9, &u.s8});
-  if (!french && !(particle({&u.n10}) || particle({&u.n11}) || particle({&u.n9, &u.n15}) || particle({&u.n16})))
+  const bool french = particle({&u.n[12], &u.n[13]}) || particle({&u.n[12], &u.n[14]}) || particle({&u.n[9], &u.s1}) ||
+                      particle({&u.n[9], &u.s8});
+  if (!french && !(particle({&u.n[10]}) || particle({&u.n[11]}) || particle({&u.n[9], &u.n[15]}) || particle({&u.n[16]})))
     return false;
   if (!french) return longest_past_p(u.names, 3) != 0 ? strip() : false;
   const uint32_t q = longest_past_p(u.french_names, 3);
@@ -448,9 +443,9 @@ bool strip_pname_prefix(Rule& r, const PnameUses& u) {
   uint32_t plural_at = 0;
   if (closes_root(q)) {
     r.mark(u.pl_sing, u.word_start, u.word_end);
-  } else if (s.ends(u.root_end.get(in), {spelling::keep(&plural_at), L(u.s8), L(u.n17)}) && same(plural_at, q)) {
+  } else if (s.ends(u.root_end.get(in), {spelling::keep(&plural_at), L(u.s8), L(u.n[17])}) && same(plural_at, q)) {
     r.mark(u.pl_es, u.word_start, u.word_end);
-  } else if (s.ends(u.root_end.get(in), {L(u.n17)})) {
+  } else if (s.ends(u.root_end.get(in), {L(u.n[17])})) {
     r.mark(u.pl_s, u.word_start, u.word_end);
   }
   return strip();
@@ -469,8 +464,7 @@ bool strip_pname_prefix(Rule& r, const PnameUses& u) {
   X(Texts, prefix, "medial_prefix.L1..medial_prefix.L21") X(Text, f1, "medial_prefix.F1")        \
   X(Text, f2, "medial_prefix.F2") X(Text, f3, "medial_prefix.F3") X(Text, s1, "single_prefix.S1")                \
   X(Text, s8, "single_prefix.S8") X(Text, o4, "outer_prefix.O4") X(Text, o5, "outer_prefix.O5")                  \
-  X(Text, n7, "name_prefix.N7") X(Text, n8, "name_prefix.N8") X(Text, n9, "name_prefix.N9")                      \
-  X(Text, n12, "name_prefix.N12") X(Text, n17, "name_prefix.N17") X(Texts, m, "medial_prefix.M1..medial_prefix.M23") \
+  X(Texts, n, "name_prefix.N1..name_prefix.N17") X(Texts, m, "medial_prefix.M1..medial_prefix.M23")              \
   X(Set, f2_kept, "outer_prefix_o4_refused") X(Set, kept, "medial_prefix_kept")                                  \
   X(Set, group_a_roots, "medial_prefix_a_roots") X(Set, split, "medial_prefix_split")                             \
   X(Rule, roots, "eng_roots_dict_lookup") X(Rule, potential_prefix, "potential_prefix")                          \
@@ -568,8 +562,8 @@ bool strip_medial_prefix(Rule& r, const MedialUses& u) {
   const auto& m = u.m;
   const Entry shorts[] = {
       {&m[1], nullptr, no_group}, {&m[3], nullptr, group_a}, {&m[4], nullptr, group_b},
-      {&u.n12, &u.s8, no_group},  {&u.n12, &u.o4, group_a},  {&u.o4, &u.n9, no_group},
-      {&u.o4, &m[5], no_group},   {&u.o4, &u.n7, no_group},  {&u.o4, &u.n8, group_c},
+      {&u.n[12], &u.s8, no_group},  {&u.n[12], &u.o4, group_a},  {&u.o4, &u.n[9], no_group},
+      {&u.o4, &m[5], no_group},   {&u.o4, &u.n[7], no_group},  {&u.o4, &u.n[8], group_c},
       {&m[6], nullptr, no_group}, {&m[7], nullptr, no_group}, {&m[8], &m[9], no_group},
       {&m[8], &u.o4, group_a},
   };
@@ -582,21 +576,21 @@ bool strip_medial_prefix(Rule& r, const MedialUses& u) {
     }
   if (matched == nullptr) return false;
   // One letter, then an ending that closes the root.
-  if (s.begins(p.get(), {spelling::any(), spelling::one_of({{L(m[2])}, {L(u.s8), L(u.n12)}, {L(u.s8), L(u.n17)}})},
+  if (s.begins(p.get(), {spelling::any(), spelling::one_of({{L(m[2])}, {L(u.s8), L(u.n[12])}, {L(u.s8), L(u.n[17])}})},
                closes_root))
     return true;
   switch (matched->group) {
     case group_a: {
-      if (!s.ends(p.get(), {L(u.n12), spelling::any()}) && after_p({L(m[10]), V()})) return strip();
+      if (!s.ends(p.get(), {L(u.n[12]), spelling::any()}) && after_p({L(m[10]), V()})) return strip();
       if (after_p({L(m[11]), V(), C()}) || after_p({L(m[11]), L(m[12]), V(), C()})) return strip();
       // The stretch after the prefix, without a plural -es.
       uint32_t before_s = 0;
       const PtrVar e = r.ptr_local();
       e.set(r, u.root_end.get(in));
-      if (s.ends(u.root_end.get(in), {L(u.s8), spelling::keep(&before_s), L(u.n17)})) e.set(r, before_s);
+      if (s.ends(u.root_end.get(in), {L(u.s8), spelling::keep(&before_s), L(u.n[17])})) e.set(r, before_s);
       if (r.in_set(u.group_a_roots, u.inp, p, e)) return strip();
-      if (s.ends(p.get(), {L(m[13])}) && r.scan(p, u.inp, rvm::rightwards) && r.text(u.n17) && r.keep_scan(p) &&
-          (after_p({L(u.s8), L(u.n7)}) || after_p({L(u.s8), L(m[5])})))
+      if (s.ends(p.get(), {L(m[13])}) && r.scan(p, u.inp, rvm::rightwards) && r.text(u.n[17]) && r.keep_scan(p) &&
+          (after_p({L(u.s8), L(u.n[7])}) || after_p({L(u.s8), L(m[5])})))
         return strip();
       break;
     }
@@ -604,7 +598,7 @@ bool strip_medial_prefix(Rule& r, const MedialUses& u) {
       if (after_p({L(u.s1), L(m[14])}) || after_p({L(u.s1), L(m[15])}) || after_p({L(u.s1), L(m[16])}) ||
           after_p({L(u.s8), C()}) || after_p({L(m[12]), V()}) || after_p({L(m[17]), V()}) || after_p({L(m[18])}) ||
           after_p({L(m[19]), L(m[20])}) || after_p({L(m[19]), L(m[21])}) || after_p({L(m[11]), L(m[19])}) ||
-          after_p({L(m[11]), L(u.n8), L(m[19])}) || after_p({L(u.n17), L(m[11])}) || after_p({L(u.n17), L(m[22])}) ||
+          after_p({L(m[11]), L(u.n[8]), L(m[19])}) || after_p({L(u.n[17]), L(m[11])}) || after_p({L(u.n[17]), L(m[22])}) ||
           after_p({L(m[23])}))
         return strip();
       break;
