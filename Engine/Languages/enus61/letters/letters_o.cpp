@@ -101,12 +101,14 @@ bool o_rules(rvm::Rule& r, const OUses& u) {
     // 19.-20. wor- before a consonant but n (work, word): the r-coloured
     // vowel for the o and r; worn: the o of all.
     if (l.beforef() && text(43)) {
-      if (r.test([&] {
-            if (!(l.nextf() && text(44) && r.keep_scan(u.letter_end))) return false;
-            if (l.right(rvm::Fencing::fenced) && text(44)) r.keep_scan(u.letter_end);
-            return l.right(rvm::Fencing::fenced) && r.token_next(u.inp) && !r.is(u.name_n) && put(PJ);
-          }))
-        return true;
+      // One r first, then a second one (worry: the r after the vowel's own
+      // is left to its letter).
+      for (bool second : {false, true})
+        if (r.test([&] {
+              return l.nextf() && text(44) && (!second || text(44)) && r.keep_scan(u.letter_end) &&
+                     l.right(rvm::Fencing::fenced) && r.token_next(u.inp) && !r.is(u.name_n) && put(PJ);
+            }))
+          return true;
       if (l.nextf() && text(45) && put(PI)) return true;
     }
     // 21.-22. other; form, north.

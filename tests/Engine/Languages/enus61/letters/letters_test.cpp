@@ -342,6 +342,24 @@ TEST_F(Letters, ATakesTheLettersOfItsDigraphs) {
   }
 }
 
+TEST_F(Letters, OTakesTheLettersOfItsSpellings) {
+  struct Case {
+    const char* word;
+    int o, after;
+    const char* phones;
+  };
+  // wor- takes one r, and a second only when the letter after the first
+  // is n: the r of worry and worrell is left to its own rule.
+  for (const Case& c : {Case{"work", 1, 3, "R"}, Case{"worry", 1, 3, "R"}, Case{"worrell", 1, 3, "R"},
+                        Case{"boat", 1, 3, "o"}, Case{"toe", 1, 3, "o"}, Case{"off", 0, 1, "c"}}) {
+    fresh();
+    lay(c.word);
+    ASSERT_EQ(run_letter(0, c.o), 0) << c.word;
+    EXPECT_EQ(consumed(), c.after) << c.word;
+    EXPECT_EQ(phones(), c.phones) << c.word;
+  }
+}
+
 TEST_F(Letters, AAfterTheWPhoneOfTheMorphsStartBeforeRIsTheAOfAll) {
   for (const char* word : {"war", "swarm", "quart"}) {
     fresh();
