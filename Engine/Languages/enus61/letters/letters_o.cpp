@@ -85,12 +85,19 @@ bool o_rules(rvm::Rule& r, const OUses& u) {
     if (l.first() && l.nextf() && text(31) && not_con() && put(PB)) return true;
     // 17. catalog, along: the o of log.
     {
+      // The start of the morph is looked for from the letters of the
+      // context, wherever the scans of its negated test have stopped.
+      auto back = [&] { return l.left_from(mark); };
       bool left = false;
       for (int n : {32, 33, 34, 35})
-        if (!left && l.before() && text(n)) left = true;
+        if (!left && l.before() && text(n) && r.keep_scan(mark)) left = true;
       for (int n : {36, 37})
-        if (!left && l.before() && text(n) && !(text(38) || (l.before() && text(n) && r.over_token() && text(38)))) left = true;
-      if (left && !(l.starts() || (l.con() && l.starts())) && l.next() && text(39) && l.ends() && put(PF)) return true;
+        if (!left && l.before() && text(n) && r.keep_scan(mark) && !(back() && text(38)) &&
+            !(back() && r.over_token() && text(38)))
+          left = true;
+      if (left && !(back() && l.starts()) && !(back() && l.con() && l.starts()) && l.next() && text(39) && l.ends() &&
+          put(PF))
+        return true;
     }
     // 18. -oll, -ol, -old after a consonant (roll, control, cold).
     {

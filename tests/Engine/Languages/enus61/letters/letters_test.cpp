@@ -687,7 +687,7 @@ TEST_F(StageWords, O) {
           // o before f and a consonant: the o of all (off, soft, coffee).
           {"off", "c f"}, {"soft", "s c f t"}, {"coffee", "k c f i"},
           // -og after a consonant that does not begin the root: the o of all.
-          {"lapdog", "l A p d c g"}, {"catalog", "k A t A l c g"},
+          {"lapdog", "l A p d c g"}, {"catalog", "k A t A l c g"}, {"hog", "h a g"}, {"kahog", "k A h c g"},
           // oar, our and or: the o of go, said as the o of all before the r by
           // the word stage's last step (worn, form).
           {"board", "b o r d"}, {"course", "k o r s"}, {"form", "f o r m"}});
