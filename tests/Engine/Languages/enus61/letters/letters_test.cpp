@@ -318,6 +318,8 @@ TEST_F(Letters, AFollowsItsRootsOriginsAndContexts) {
                         {"bonsai", "Y"},
                         {"law", "c"},        // aw, and au
                         {"cause", "c"},
+                        {"jaunt", "c"},      // au before nt and gh: the a of all but
+                        {"naught", "c"},     // in the listed roots
                         {"aunt", "A"},
                         {"faux", "o", 3},
                         {"marry", "a"},
