@@ -218,6 +218,8 @@ bool o_rules(rvm::Rule& r, const OUses& u) {
       if ((l.right() && text(115)) || (l.right() && text(116) && text(117) && l.ends()) ||
           (l.right() && text(116) && l.ends()) || (l.right() && text(118) && l.ends()))
         return put(PA);
+      // ou that ends the morph: the u of caribou, bayou.
+      if (r.same(u.letter_end, u.root_end)) return put(PA);
       {
         bool shape = false;
         for (bool with_c : {false, true}) {

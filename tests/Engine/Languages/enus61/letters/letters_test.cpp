@@ -353,7 +353,10 @@ TEST_F(Letters, OTakesTheLettersOfItsSpellings) {
   // wor- takes one r, and a second only when the letter after the first
   // is n: the r of worry and worrell is left to its own rule.
   for (const Case& c : {Case{"work", 1, 3, "R"}, Case{"worry", 1, 3, "R"}, Case{"worrell", 1, 3, "R"},
-                        Case{"boat", 1, 3, "o"}, Case{"toe", 1, 3, "o"}, Case{"off", 0, 1, "c"}}) {
+                        Case{"boat", 1, 3, "o"}, Case{"toe", 1, 3, "o"}, Case{"off", 0, 1, "c"},
+                        // ou is the u of do where it ends the morph, the diphthong of
+                        // out before its other letters.
+                        Case{"bayou", 3, 5, "u"}, Case{"caribou", 5, 7, "u"}, Case{"out", 0, 2, "W"}}) {
     fresh();
     lay(c.word);
     ASSERT_EQ(run_letter(0, c.o), 0) << c.word;
