@@ -85,12 +85,19 @@ bool o_rules(rvm::Rule& r, const OUses& u) {
     if (l.first() && l.nextf() && text(31) && not_con() && put(PB)) return true;
     // 17. catalog, along: the o of log.
     {
+      // The start of the morph is looked for from the letters of the
+      // context, wherever the scans of its negated test have stopped.
+      auto back = [&] { return l.left_from(mark); };
       bool left = false;
       for (int n : {32, 33, 34, 35})
-        if (!left && l.before() && text(n)) left = true;
+        if (!left && l.before() && text(n) && r.keep_scan(mark)) left = true;
       for (int n : {36, 37})
-        if (!left && l.before() && text(n) && !(text(38) || (l.before() && text(n) && r.over_token() && text(38)))) left = true;
-      if (left && !(l.starts() || (l.con() && l.starts())) && l.next() && text(39) && l.ends() && put(PF)) return true;
+        if (!left && l.before() && text(n) && r.keep_scan(mark) && !(back() && text(38)) &&
+            !(back() && r.over_token() && text(38)))
+          left = true;
+      if (left && !(back() && l.starts()) && !(back() && l.con() && l.starts()) && l.next() && text(39) && l.ends() &&
+          put(PF))
+        return true;
     }
     // 18. -oll, -ol, -old after a consonant (roll, control, cold).
     {
@@ -101,12 +108,14 @@ bool o_rules(rvm::Rule& r, const OUses& u) {
     // 19.-20. wor- before a consonant but n (work, word): the r-coloured
     // vowel for the o and r; worn: the o of all.
     if (l.beforef() && text(43)) {
-      if (r.test([&] {
-            if (!(l.nextf() && text(44) && r.keep_scan(u.letter_end))) return false;
-            if (l.right(rvm::Fencing::fenced) && text(44)) r.keep_scan(u.letter_end);
-            return l.right(rvm::Fencing::fenced) && r.token_next(u.inp) && !r.is(u.name_n) && put(PJ);
-          }))
-        return true;
+      // One r first, then a second one (worry: the r after the vowel's own
+      // is left to its letter).
+      for (bool second : {false, true})
+        if (r.test([&] {
+              return l.nextf() && text(44) && (!second || text(44)) && r.keep_scan(u.letter_end) &&
+                     l.right(rvm::Fencing::fenced) && r.token_next(u.inp) && !r.is(u.name_n) && put(PJ);
+            }))
+          return true;
       if (l.nextf() && text(45) && put(PI)) return true;
     }
     // 21.-22. other; form, north.
@@ -209,6 +218,8 @@ bool o_rules(rvm::Rule& r, const OUses& u) {
       if ((l.right() && text(115)) || (l.right() && text(116) && text(117) && l.ends()) ||
           (l.right() && text(116) && l.ends()) || (l.right() && text(118) && l.ends()))
         return put(PA);
+      // ou that ends the morph: the u of caribou, bayou.
+      if (r.same(u.letter_end, u.root_end)) return put(PA);
       {
         bool shape = false;
         for (bool with_c : {false, true}) {

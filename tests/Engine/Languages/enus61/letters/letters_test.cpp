@@ -318,6 +318,8 @@ TEST_F(Letters, AFollowsItsRootsOriginsAndContexts) {
                         {"bonsai", "Y"},
                         {"law", "c"},        // aw, and au
                         {"cause", "c"},
+                        {"jaunt", "c"},      // au before nt and gh: the a of all but
+                        {"naught", "c"},     // in the listed roots
                         {"aunt", "A"},
                         {"faux", "o", 3},
                         {"marry", "a"},
@@ -339,6 +341,27 @@ TEST_F(Letters, ATakesTheLettersOfItsDigraphs) {
     lay(c.word);
     ASSERT_EQ(run_letter(0, c.a), 0) << c.word;
     EXPECT_EQ(consumed(), c.after) << c.word;
+  }
+}
+
+TEST_F(Letters, OTakesTheLettersOfItsSpellings) {
+  struct Case {
+    const char* word;
+    int o, after;
+    const char* phones;
+  };
+  // wor- takes one r, and a second only when the letter after the first
+  // is n: the r of worry and worrell is left to its own rule.
+  for (const Case& c : {Case{"work", 1, 3, "R"}, Case{"worry", 1, 3, "R"}, Case{"worrell", 1, 3, "R"},
+                        Case{"boat", 1, 3, "o"}, Case{"toe", 1, 3, "o"}, Case{"off", 0, 1, "c"},
+                        // ou is the u of do where it ends the morph, the diphthong of
+                        // out before its other letters.
+                        Case{"bayou", 3, 5, "u"}, Case{"caribou", 5, 7, "u"}, Case{"out", 0, 2, "W"}}) {
+    fresh();
+    lay(c.word);
+    ASSERT_EQ(run_letter(0, c.o), 0) << c.word;
+    EXPECT_EQ(consumed(), c.after) << c.word;
+    EXPECT_EQ(phones(), c.phones) << c.word;
   }
 }
 
@@ -664,11 +687,15 @@ TEST_F(StageWords, O) {
   expect({{"go", "g o"}, {"hot", "h a t"}, {"boat", "b o t"}, {"oak", "o k"}, {"broad", "b r c d"},
           {"boy", "b O"}, {"coin", "k O n"}, {"food", "f u d"}, {"book", "b U k"}, {"soul", "s o l"},
           {"group", "g r u p"}, {"out", "W t"}, {"how", "h W"}, {"low", "l o"}, {"town", "t W n"},
-          {"son", "s H n"}, {"other", "H D R"}, {"work", "w R k"}, {"worn", "w c r n"}, {"most", "m o s t"},
+          {"son", "s H n"}, {"other", "H D R"}, {"work", "w R k"}, {"worn", "w o r n"}, {"most", "m o s t"},
           {"cold", "k o l d"}, {"solo", "s o l o"},
-          // oar and our before a consonant and a final e: the o of go, said as the
-          // o of all before the r by the word stage's last step.
-          {"board", "b o r d"}, {"course", "k o r s"}});
+          // o before f and a consonant: the o of all (off, soft, coffee).
+          {"off", "c f"}, {"soft", "s c f t"}, {"coffee", "k c f i"},
+          // -og after a consonant that does not begin the root: the o of all.
+          {"lapdog", "l A p d c g"}, {"catalog", "k A t A l c g"}, {"hog", "h a g"}, {"kahog", "k A h c g"},
+          // oar, our and or: the o of go, said as the o of all before the r by
+          // the word stage's last step (worn, form).
+          {"board", "b o r d"}, {"course", "k o r s"}, {"form", "f o r m"}});
 }
 
 TEST_F(StageWords, TSC) {
@@ -684,7 +711,7 @@ TEST_F(StageWords, TSC) {
           // hou- is no sign of a voiced s (house); thousand is listed
           {"house", "h W s"}, {"thousand", "T W z A n d"}, {"phase", "f e z"}, {"tease", "t i z"},
           // ch after an and or is that of church (branch, torch); -tech- has the k
-          {"branch", "b r A n C"}, {"torch", "t c r C"}, {"technique", "t E k n i k"}});
+          {"branch", "b r A n C"}, {"torch", "t o r C"}, {"technique", "t E k n i k"}});
 }
 
 // Where the vowels of a name are beyond the letter rules, the ch alone:
@@ -706,11 +733,11 @@ TEST_F(StageWords, TheChOfGermanNamesAndListedRootsIsK) {
 
 TEST_F(StageWords, G) {
   expect({{"gem", "J E m"}, {"give", "g I v"}, {"gin", "J I n"}, {"magic", "m A J I k"}, {"region", "r i J x n"},
-          {"guess", "g E s"}, {"morgue", "m c r g"}, {"gnome", "n o m"}, {"night", "n Y t"}, {"laugh", "l A f"},
+          {"guess", "g E s"}, {"morgue", "m o r g"}, {"gnome", "n o m"}, {"night", "n Y t"}, {"laugh", "l A f"},
           {"egg", "E g"},
           // gi inside the root is soft, -gin- too; get and gi- at the start keep
           // the hard g.
-          {"margin", "m a r J I n"}, {"forget", "f c r g E t"}, {"gift", "g I f t"},
+          {"margin", "m a r J I n"}, {"forget", "f o r g E t"}, {"gift", "g I f t"},
           // a root whose g was doubled before the ending keeps it hard
           // (wig|ger, swag|ger), though the ending's e, i or y follows
           {"wig|er", "w I g R"}, {"swag|er", "s w A g R"}, {"nag|ing", "n A g I G"}});
