@@ -648,6 +648,10 @@ TEST_F(StageWords, E) {
   expect({{"bed", "b E d"}, {"be", "b i"}, {"meet", "m i t"}, {"team", "t i m"}, {"head", "h E d"},
           {"great", "g r e t"}, {"ear", "I r"}, {"learn", "l R n"}, {"veil", "v e l"}, {"money", "m H n i"},
           {"few", "f y u"}, {"new", "n u"}, {"her", "h R"}, {"eight", "e t"}, {"cassette", "k A s E t"},
+          // ei: the diphthong of bite at the start, before s, after an
+          // initial h and before n inside the root; the long e elsewhere
+          {"either", "Y D R"}, {"heist", "h Y s t"}, {"heidi", "h Y d i"}, {"steinberg", "s t Y n b R g"},
+          {"ceiling", "s i l I G"}, {"seize", "s i z"},
           // the final e of -rate and -mate is silent
           {"inmate", "I n m e t"}});
 }
