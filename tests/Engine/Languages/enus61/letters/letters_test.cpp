@@ -245,7 +245,8 @@ TEST_F(Letters, IFollowsItsRootExceptionsAndItsContexts) {
                         {"climb", "Y"},         // whole-root exceptions
                         {"ski", "i"},
                         {"give", "I"},
-                        {"marine", "i"},        // the morph-final pair after consonants
+                        {"marine", "i"},        // -ine after a vowel in the morph
+                        {"moon|shine", "Y"},    // but not in the second part of a compound
                         {"giant", "Y"},         // a vowel and an ending after the i
                         {"riot", "Y"},
                         {"limit", "I I"},       // a first consonant, i, a consonant and i: short
