@@ -195,8 +195,10 @@ bool u_rules(rvm::Rule& r, const UUses& u) {
     if (l.before() && text(35) && l.starts() && r.test([&] { return l.next() && text(46) && take(46) && l.con() && put(11); }))
       return true;
     if (l.before() && text(6) && l.next() && text(47) && put(1)) return true;
-    // 23. A closed syllable: the short u of cut.
-    if (l.nextf() && l.con() && !(r.token_next(u.inp) && (r.is(u.vow) || r.is(u.name_y))) && l.before() &&
+    // 23. A closed syllable: the short u of cut. The scan after the u stays
+    // in the morph: the vowel of an ending cut off behind an undoubled
+    // consonant (cut|er, run|ing) does not open the syllable.
+    if (l.nextf() && l.con() && !(l.vow() || (r.is(u.name_y) && r.over_token())) && l.before() &&
         !(r.token_next(u.inp) && r.is(u.vow)) && put(3))
       return true;
     // 24.-29.

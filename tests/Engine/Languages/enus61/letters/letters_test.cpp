@@ -245,7 +245,8 @@ TEST_F(Letters, IFollowsItsRootExceptionsAndItsContexts) {
                         {"climb", "Y"},         // whole-root exceptions
                         {"ski", "i"},
                         {"give", "I"},
-                        {"marine", "i"},        // the morph-final pair after consonants
+                        {"marine", "i"},        // -ine after a vowel in the morph
+                        {"moon|shine", "Y"},    // but not in the second part of a compound
                         {"giant", "Y"},         // a vowel and an ending after the i
                         {"riot", "Y"},
                         {"limit", "I I"},       // a first consonant, i, a consonant and i: short
@@ -671,6 +672,11 @@ TEST_F(StageWords, E) {
   expect({{"bed", "b E d"}, {"be", "b i"}, {"meet", "m i t"}, {"team", "t i m"}, {"head", "h E d"},
           {"great", "g r e t"}, {"ear", "I r"}, {"learn", "l R n"}, {"veil", "v e l"}, {"money", "m H n i"},
           {"few", "f y u"}, {"new", "n u"}, {"her", "h R"}, {"eight", "e t"}, {"cassette", "k A s E t"},
+          // ei: the diphthong of bite at the start, before s, after an
+          // initial h and before n inside the root; the long e elsewhere
+          {"either", "Y D R"}, {"heist", "h Y s t"}, {"heidi", "h Y d i"}, {"steinberg", "s t Y n b R g"},
+          {"schneider", "S n Y d R"},
+          {"ceiling", "s i l I G"}, {"seize", "s i z"}, {"breast", "b r E s t"},
           // the final e of -rate and -mate is silent
           {"inmate", "I n m e t"}});
 }
@@ -752,7 +758,11 @@ TEST_F(StageWords, U) {
   // The glide before the long u after p, b, f, k, m, h and at the start.
   expect({{"cute", "k y u t"}, {"music", "m y u z I k"}, {"unit", "y u n I t"}, {"huge", "h y u J"},
           {"cut", "k H t"}, {"sun", "s H n"}, {"put", "p U t"}, {"push", "p U S"}, {"rush", "r H S"},
-          {"burn", "b R n"}, {"due", "d u"}, {"rule", "r u l"}, {"truth", "t r u T"}});
+          {"lush", "l H S"}, {"flush", "f l H S"}, {"purge", "p R J"}, {"pulse", "p H l s"},
+          {"burn", "b R n"}, {"due", "d u"}, {"rule", "r u l"}, {"truth", "t r u T"},
+          // a root whose last consonant was doubled before the ending keeps
+          // the short u: the ending's vowel lies in the next morph
+          {"cut|er", "k H t R"}, {"run|ing", "r H n I G"}, {"hum|er", "h H m R"}});
 }
 
 TEST_F(StageWords, J) {
