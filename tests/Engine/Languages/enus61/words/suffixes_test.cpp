@@ -44,7 +44,7 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       // -ed as t, d and X d; the e and the doubled consonant repaired.
       {"walked", "w c k t"}, {"needed", "n i F X d"}, {"hoped", "h o p t"}, {"hopped", "h a p t"},
       {"raised", "r e z d"}, {"danced", "d A n s t"}, {"nursed", "n R s t"}, {"changed", "C e n J d"},
-      {"bubbled", "b H b x l d"}, {"agreed", "A g r i d"}, {"entered", "E n t R d"}, {"fixed", "f I k s t"},
+      {"bubbled", "b H b x l d"}, {"haggled", "h A g x l d"}, {"agreed", "A g r i d"}, {"entered", "E n t R d"}, {"fixed", "f I k s t"},
       {"controlled", "k a n t r x l d"},
       // -ing, with the e put back or the double undone; -er and -est with
       // y turned back from i; -ly, and -ably with its le put back.
@@ -249,6 +249,7 @@ TEST_F(Frame, RootRepairs) {
       {"blop", "insert_e", "blope", 0},       {"glanc", "insert_e", "glance", 0}, {"flomp", "insert_e", "flomp", 94},
       {"zarit", "insert_e", "zarit", 0},      {"zwish", "insert_e", "zwish", 94}, {"ach", "insert_e", "ache", 0},
       {"spang", "insert_e", "spange", 0}, {"plung", "insert_e", "plunge", 0}, {"hop", "insert_e", "hop", 0},
+      {"strangl", "insert_e", "strangle", 0},
       {"hopp", "two_to_one", "hop", 0},      {"fall", "two_to_one", "fall", 0}, {"patroll", "two_to_one", "patrol", 0},
       {"err", "two_to_one", "err", 0},       {"hop", "two_to_one", "hop", 94},  {"happi", "i_to_y", "happy", 0},
       {"ski", "i_to_y", "ski", 94},
