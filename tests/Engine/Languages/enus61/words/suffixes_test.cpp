@@ -39,8 +39,9 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       {"dogs", "d a g z"}, {"cats", "k A t s"}, {"dances", "d A n s X z"}, {"judges", "J H J X z"},
       {"wishes", "w I S X z"}, {"churches", "C R C X z"}, {"boxes", "b a k s X z"}, {"classes", "k l A s X z"},
       {"fizzes", "f I z X z"}, {"horses", "h c r s X z"}, {"houses", "h A w s X z"} /* as the lexicon has it */,
-      // -ies of a y root, -oes of an o root, and one-syllable -oes.
-      {"flies", "f l a y z"}, {"heroes", "h i r o z"}, {"toes", "t o z"},
+      // -ies of a y root, -oes of an o root, one-syllable -oes, and -yes
+      // whose e is silent.
+      {"flies", "f l a y z"}, {"heroes", "h i r o z"}, {"toes", "t o z"}, {"boyes", "b c y z"},
       // -ed as t, d and X d; the e and the doubled consonant repaired.
       {"walked", "w c k t"}, {"needed", "n i F X d"}, {"hoped", "h o p t"}, {"hopped", "h a p t"},
       {"raised", "r e z d"}, {"danced", "d A n s t"}, {"nursed", "n R s t"}, {"changed", "C e n J d"},
