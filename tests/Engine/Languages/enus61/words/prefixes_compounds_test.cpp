@@ -54,6 +54,7 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"greenville", "g r i n v I l", "the head of a place name"},
       {"forefront", "f c r f r H n t", "initial part"},
       {"superstore", "s u p R s t c r", "initial part"},
+      {"rapeseed", "r e p s i d", "a final part whose -ed is no ending"},
       {"bookcase", "b U k k e s", "both k's are spoken across the seam"},
       {"earthquake", "R T k w e k", "compound dictionary"},
       {"grandfather", "g r A n d f a D R", "compound dictionary"},
