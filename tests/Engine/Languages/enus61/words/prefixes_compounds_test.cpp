@@ -55,6 +55,8 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"forefront", "f c r f r H n t", "initial part"},
       {"superstore", "s u p R s t c r", "initial part"},
       {"rapeseed", "r e p s i d", "a final part whose -ed is no ending"},
+      {"newscast", "n u s k A s t", "final part"},
+      {"honeydew", "h H n i d u", "initial part"},
       {"bookcase", "b U k k e s", "both k's are spoken across the seam"},
       {"earthquake", "R T k w e k", "compound dictionary"},
       {"grandfather", "g r A n d f a D R", "compound dictionary"},
