@@ -50,7 +50,7 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       // -ing, with the e put back or the double undone; -er and -est with
       // y turned back from i; -ly, and -ably with its le put back.
       {"hoping", "h o p X G"}, {"hopping", "h a p X G"}, {"loving", "l H v X G"}, {"making", "m e k X G"},
-      {"falling", "f c l X G"}, {"passing", "p A s X G"}, {"happier", "h A p i R"}, {"happiest", "h A p i X s t"},
+      {"falling", "f c l X G"}, {"passing", "p A s X G"}, {"happier", "h A p i R"}, {"happiest", "h A p i x s t"},
       {"studied", "s t H F i d"}, {"quickly", "k w I k l i"}, {"probably", "p r a b x b x l i"},
       // Roots that only look suffixed keep their ending.
       {"bus", "b H s"}, {"lens", "l E n z"}, {"famous", "f e m x s"}, {"water", "w c F R"},
@@ -78,7 +78,7 @@ TEST(Suffixes, EndingsWithoutDictionaries) {
       {"pianos", "o z"},        {"potatoes", "o z"},   {"buses", "X z"},        {"lenses", "s X z"},
       {"gases", "s X z"},       {"taxes", "k s X z"},  {"axes", "k s X z"},     {"movies", "v i z"},
       {"skis", "k i z"},        {"wanted", "t X d"},   {"visited", "X d"},      {"supposedly", "x d l i"},
-      {"latest", "X s t"},      {"teacher", "C R"},
+      {"latest", "x s t"},      {"teacher", "C R"},
   };
   for (const Case& c : cases) {
     const std::string got = joined(run.pronounce(c.word));
