@@ -41,7 +41,7 @@ TEST(DerivationalEndings, ADictionaryRootTakesTheEndingsPhonesAndStress) {
   expect_all(run, {
                       {"lampless", "l A m p l x s", "10"},
                       {"crispness", "k r I s p n x s", "10"},
-                      {"doctorship", "d a k t R S X p", "100"},
+                      {"doctorship", "d a k t R S I p", "100"},
                       {"carpetful", "k a r p x t f x l", "100"},
                       {"tablelike", "t e b x l a y k", "102"},
                       {"plantable", "p l A n t x b x l", "100"},

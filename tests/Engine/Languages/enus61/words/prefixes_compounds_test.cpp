@@ -54,12 +54,21 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"firefighter", "f a y r f a y F R", "the e of fire is silent inside the word"},
       {"firefighters", "f a y r f a y F R z", "initial part when the final one carries an ending"},
       {"somebody", "s H m b a F i", "final part"},
+      {"stairwell", "s t e r w E l", "final part"},
+      {"greenville", "g r i n v I l", "the head of a place name"},
+      {"forefront", "f c r f r H n t", "initial part"},
+      {"superstore", "s u p R s t c r", "initial part"},
+      {"rapeseed", "r e p s i d", "a final part whose -ed is no ending"},
+      {"newscast", "n u s k A s t", "final part"},
+      {"honeydew", "h H n i d u", "initial part"},
       {"bookcase", "b U k k e s", "both k's are spoken across the seam"},
       {"earthquake", "R T k w e k", "compound dictionary"},
       {"grandfather", "g r A n d f a D R", "compound dictionary"},
       // Never split.
       {"support", "s H p c r t", "a word a search would split is listed whole"},
       {"passion", "p A S x n", "pass- begins more words that are no compounds (pass|ion)"},
+      {"backward", "b A k w R d", "-ward is an ending here, not a head (back|ward)"},
+      {"seasons", "s i z x n z", "the root left by -s is listed whole (sea|son)"},
   };
   for (const Case& c : cases) EXPECT_EQ(lw::joined(run.pronounce(c.word)), c.phones) << c.word << ": " << c.why;
 }

@@ -39,17 +39,18 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       {"dogs", "d a g z"}, {"cats", "k A t s"}, {"dances", "d A n s X z"}, {"judges", "J H J X z"},
       {"wishes", "w I S X z"}, {"churches", "C R C X z"}, {"boxes", "b a k s X z"}, {"classes", "k l A s X z"},
       {"fizzes", "f I z X z"}, {"horses", "h c r s X z"}, {"houses", "h A w s X z"} /* as the lexicon has it */,
-      // -ies of a y root, -oes of an o root, and one-syllable -oes.
-      {"flies", "f l a y z"}, {"heroes", "h i r o z"}, {"toes", "t o z"},
+      // -ies of a y root, -oes of an o root, one-syllable -oes, and -yes
+      // whose e is silent.
+      {"flies", "f l a y z"}, {"heroes", "h i r o z"}, {"toes", "t o z"}, {"boyes", "b c y z"},
       // -ed as t, d and X d; the e and the doubled consonant repaired.
       {"walked", "w c k t"}, {"needed", "n i F X d"}, {"hoped", "h o p t"}, {"hopped", "h a p t"},
       {"raised", "r e z d"}, {"danced", "d A n s t"}, {"nursed", "n R s t"}, {"changed", "C e n J d"},
-      {"bubbled", "b H b x l d"}, {"agreed", "A g r i d"}, {"entered", "E n t R d"}, {"fixed", "f I k s t"},
+      {"bubbled", "b H b x l d"}, {"haggled", "h A g x l d"}, {"agreed", "A g r i d"}, {"entered", "E n t R d"}, {"fixed", "f I k s t"},
       {"controlled", "k a n t r x l d"},
       // -ing, with the e put back or the double undone; -er and -est with
       // y turned back from i; -ly, and -ably with its le put back.
       {"hoping", "h o p X G"}, {"hopping", "h a p X G"}, {"loving", "l H v X G"}, {"making", "m e k X G"},
-      {"falling", "f c l X G"}, {"passing", "p A s X G"}, {"happier", "h A p i R"}, {"happiest", "h A p i X s t"},
+      {"falling", "f c l X G"}, {"passing", "p A s X G"}, {"happier", "h A p i R"}, {"happiest", "h A p i x s t"},
       {"studied", "s t H F i d"}, {"quickly", "k w I k l i"}, {"probably", "p r a b x b x l i"},
       // Roots that only look suffixed keep their ending.
       {"bus", "b H s"}, {"lens", "l E n z"}, {"famous", "f e m x s"}, {"water", "w c F R"},
@@ -77,7 +78,7 @@ TEST(Suffixes, EndingsWithoutDictionaries) {
       {"pianos", "o z"},        {"potatoes", "o z"},   {"buses", "X z"},        {"lenses", "s X z"},
       {"gases", "s X z"},       {"taxes", "k s X z"},  {"axes", "k s X z"},     {"movies", "v i z"},
       {"skis", "k i z"},        {"wanted", "t X d"},   {"visited", "X d"},      {"supposedly", "x d l i"},
-      {"latest", "X s t"},      {"teacher", "C R"},
+      {"latest", "x s t"},      {"teacher", "C R"},
   };
   for (const Case& c : cases) {
     const std::string got = joined(run.pronounce(c.word));
@@ -249,6 +250,7 @@ TEST_F(Frame, RootRepairs) {
       {"blop", "insert_e", "blope", 0},       {"glanc", "insert_e", "glance", 0}, {"flomp", "insert_e", "flomp", 94},
       {"zarit", "insert_e", "zarit", 0},      {"zwish", "insert_e", "zwish", 94}, {"ach", "insert_e", "ache", 0},
       {"spang", "insert_e", "spange", 0}, {"plung", "insert_e", "plunge", 0}, {"hop", "insert_e", "hop", 0},
+      {"strangl", "insert_e", "strangle", 0},
       {"hopp", "two_to_one", "hop", 0},      {"fall", "two_to_one", "fall", 0}, {"patroll", "two_to_one", "patrol", 0},
       {"err", "two_to_one", "err", 0},       {"hop", "two_to_one", "hop", 94},  {"happi", "i_to_y", "happy", 0},
       {"ski", "i_to_y", "ski", 94},
