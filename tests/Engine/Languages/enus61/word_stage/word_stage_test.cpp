@@ -1104,6 +1104,7 @@ TEST_F(SpellingStress, RootsAreStressedByTheirSpelling) {
            Case{"telescope", "t|E|l|x|s|k|o|p|", {1, 0, 2}},
            // Primary stress on the antepenultimate.
            Case{"biology", "b|Y|a|l|x|J|i", {0, 1, 0, 0}},
+           Case{"pathology", "p|A|T||a|l|o|J|i", {0, 1, 0, 0}},
            Case{"economy", "I|k|a|n|x|m|i", {0, 1, 0, 0}},
            Case{"political", "p|x|l|I|t|I|k|x|l", {0, 1, 0, 0}},
            // -ative by the letters before it and the root's length.
