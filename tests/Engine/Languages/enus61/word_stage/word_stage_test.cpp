@@ -1107,6 +1107,8 @@ TEST_F(SpellingStress, RootsAreStressedByTheirSpelling) {
            Case{"pathology", "p|A|T||a|l|o|J|i", {0, 1, 0, 0}},
            Case{"economy", "I|k|a|n|x|m|i", {0, 1, 0, 0}},
            Case{"political", "p|x|l|I|t|I|k|x|l", {0, 1, 0, 0}},
+           Case{"vascular", "v|A|s|k|y u|l|R|", {1, 0, 0}},
+           Case{"triangular", "t|r|Y|A|n|g|y u|l|R|", {0, 1, 0, 0}},
            // -ative by the letters before it and the root's length.
            Case{"relative", "r|E|l|x|t|I|v|", {1, 0, 0}},
            Case{"cumulative", "k y|u|m|y x|l|e|t|I|v|", {1, 0, 0, 0}},
@@ -1255,9 +1257,9 @@ TEST_F(WordStage, ASpellingRuleThatDoesNotApplyChangesNothing) {
   };
   for (const Case& c : {// No ending of the rule.
                         Case{"final_two", "lemon", "l|E|m|x|n", 2, 0, 94},
-                        // -ality needs three root syllables.
-                        Case{"antepenult_one", "vitality", "v|Y|t|A|l|x|t|i", 2, 0, 94},
-                        Case{"antepenult_one", "vitality", "v|Y|t|A|l|x|t|i", 3, 0, 0},
+                        // -cular needs three root syllables.
+                        Case{"antepenult_one", "vascular", "v|A|s|k|y u|l|R|", 2, 0, 94},
+                        Case{"antepenult_one", "vascular", "v|A|s|k|y u|l|R|", 3, 0, 0},
                         // -ibility followed by -es in the word, and -ative in
                         // fewer than three root syllables.
                         Case{"special_cases", "possibilityes", "p|a|s||x|b|I|l|x|t|i||z", 5, 11, 94},
