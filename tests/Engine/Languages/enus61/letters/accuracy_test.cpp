@@ -17,8 +17,8 @@
 namespace {
 
 // Measured on the checked-in hold-out words.
-constexpr double kPhoneErrorRate = 0.1538;
-constexpr double kWordAccuracy = 0.4320;
+constexpr double kPhoneErrorRate = 0.1530;
+constexpr double kWordAccuracy = 0.4343;
 constexpr double kPoint = 0.01;
 
 TEST(LetterAccuracy, HeldOutWordsAreNoWorseThanRecorded) {

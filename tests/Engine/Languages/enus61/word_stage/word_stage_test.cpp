@@ -795,8 +795,9 @@ TEST_F(WordStage, ASyllableIsHeavyUnlessItEndsInAShortOrReducedVowel) {
   for (const Case& c : {Case{"bana", {"b", "A", "n", "x"}, 2, 94}, Case{"bena", {"b", "e", "n", "x"}, 2, 0},
                         Case{"bxna", {"b", "x", "n", "x"}, 2, 94}, Case{"banna", {"b", "A", "n", "", "x"}, 2, 0},
                         Case{"bassa", {"b", "A", "s", "", "x"}, 2, 94}, Case{"bea", {"b", "i", "x"}, 2, 94},
-                        // The r-coloured schwa is light (Patterson).
-                        Case{"berna", {"b", "R", "", "n", "x"}, 3, 94}}) {
+                        // The r-coloured schwa (Patterson) and o (colony)
+                        // are light.
+                        Case{"berna", {"b", "R", "", "n", "x"}, 3, 94}, Case{"bona", {"b", "o", "n", "x"}, 2, 94}}) {
     SCOPED_TRACE(c.letters);
     fresh();
     lay_aligned(c.letters, c.phones);
