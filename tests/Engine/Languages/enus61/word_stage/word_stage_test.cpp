@@ -1110,6 +1110,7 @@ TEST_F(SpellingStress, RootsAreStressedByTheirSpelling) {
            Case{"political", "p|x|l|I|t|I|k|x|l", {0, 1, 0, 0}},
            Case{"vascular", "v|A|s|k|y u|l|R|", {1, 0, 0}},
            Case{"triangular", "t|r|Y|A|n|g|y u|l|R|", {0, 1, 0, 0}},
+           Case{"pilkington", "p|I|l|k|I|n||t|x|n", {1, 0, 0}},
            // -ative by the letters before it and the root's length.
            Case{"relative", "r|E|l|x|t|I|v|", {1, 0, 0}},
            Case{"cumulative", "k y|u|m|y x|l|e|t|I|v|", {1, 0, 0, 0}},
