@@ -794,7 +794,10 @@ TEST_F(WordStage, ASyllableIsHeavyUnlessItEndsInAShortOrReducedVowel) {
   };
   for (const Case& c : {Case{"bana", {"b", "A", "n", "x"}, 2, 94}, Case{"bena", {"b", "e", "n", "x"}, 2, 0},
                         Case{"bxna", {"b", "x", "n", "x"}, 2, 94}, Case{"banna", {"b", "A", "n", "", "x"}, 2, 0},
-                        Case{"bassa", {"b", "A", "s", "", "x"}, 2, 94}, Case{"bea", {"b", "i", "x"}, 2, 94}}) {
+                        Case{"bassa", {"b", "A", "s", "", "x"}, 2, 94}, Case{"bea", {"b", "i", "x"}, 2, 94},
+                        // The r-coloured schwa (Patterson) and o (colony)
+                        // are light.
+                        Case{"berna", {"b", "R", "", "n", "x"}, 3, 94}, Case{"bona", {"b", "o", "n", "x"}, 2, 94}}) {
     SCOPED_TRACE(c.letters);
     fresh();
     lay_aligned(c.letters, c.phones);
@@ -1102,8 +1105,12 @@ TEST_F(SpellingStress, RootsAreStressedByTheirSpelling) {
            Case{"telescope", "t|E|l|x|s|k|o|p|", {1, 0, 2}},
            // Primary stress on the antepenultimate.
            Case{"biology", "b|Y|a|l|x|J|i", {0, 1, 0, 0}},
+           Case{"pathology", "p|A|T||a|l|o|J|i", {0, 1, 0, 0}},
            Case{"economy", "I|k|a|n|x|m|i", {0, 1, 0, 0}},
            Case{"political", "p|x|l|I|t|I|k|x|l", {0, 1, 0, 0}},
+           Case{"vascular", "v|A|s|k|y u|l|R|", {1, 0, 0}},
+           Case{"triangular", "t|r|Y|A|n|g|y u|l|R|", {0, 1, 0, 0}},
+           Case{"pilkington", "p|I|l|k|I|n||t|x|n", {1, 0, 0}},
            // -ative by the letters before it and the root's length.
            Case{"relative", "r|E|l|x|t|I|v|", {1, 0, 0}},
            Case{"cumulative", "k y|u|m|y x|l|e|t|I|v|", {1, 0, 0, 0}},
@@ -1147,6 +1154,9 @@ TEST_F(SpellingStress, PenultimateEndingsStressTheSyllableBeforeTheLast) {
            // Secondary stress on the penultimate, the main stress before it.
            Case{"ceremony", "s|E|r|x|m|o|n|i", {1, 0, 2, 0}},
            Case{"missionary", "m|I|S|S||x|n|E|r|i", {1, 0, 2, 0}},
+           Case{"january", "J|A|n|y u|E|r|i", {1, 0, 2, 0}},
+           // -ity takes the antepenultimate by the weight of its light i.
+           Case{"agility", "x|J|I|l|x|t|i", {0, 1, 0, 0}},
            // Five syllables in -ization: the long alternation from the
            // penultimate.
            Case{"civilization", "s|I|v|x|l|x|z|e|S||x|n", {2, 0, 0, 1, 0}}}) {
@@ -1249,9 +1259,9 @@ TEST_F(WordStage, ASpellingRuleThatDoesNotApplyChangesNothing) {
   };
   for (const Case& c : {// No ending of the rule.
                         Case{"final_two", "lemon", "l|E|m|x|n", 2, 0, 94},
-                        // -ality needs three root syllables.
-                        Case{"antepenult_one", "vitality", "v|Y|t|A|l|x|t|i", 2, 0, 94},
-                        Case{"antepenult_one", "vitality", "v|Y|t|A|l|x|t|i", 3, 0, 0},
+                        // -cular needs three root syllables.
+                        Case{"antepenult_one", "vascular", "v|A|s|k|y u|l|R|", 2, 0, 94},
+                        Case{"antepenult_one", "vascular", "v|A|s|k|y u|l|R|", 3, 0, 0},
                         // -ibility followed by -es in the word, and -ative in
                         // fewer than three root syllables.
                         Case{"special_cases", "possibilityes", "p|a|s||x|b|I|l|x|t|i||z", 5, 11, 94},
@@ -1261,9 +1271,10 @@ TEST_F(WordStage, ASpellingRuleThatDoesNotApplyChangesNothing) {
                         Case{"penult_one_two_longalt", "kapapalsque", "k|A|p|x|p|x|l|s|k||", 4, 0, 0},
                         // -erature through the long alternation needs five.
                         Case{"penult_one_two_longalt", "temperature", "t|E|m|p|x|r|x|C|x|r|", 4, 0, 94},
-                        // -ity needs four.
-                        Case{"penult_two", "acidity", "x|s|I|d|x|t|i", 3, 0, 94},
-                        Case{"penult_two", "university", "y u|n|x|v|R|s|x|t|i", 5, 0, 0},
+                        // -ary after letters the endings before it do not
+                        // name needs four.
+                        Case{"penult_two", "salary", "s|A|l|x|r|i", 3, 0, 94},
+                        Case{"penult_two", "january", "J|A|n|y u|E|r|i", 4, 0, 0},
                         // -elu in more than three syllables is refused at once.
                         Case{"penult_one", "kapapelu", "k|A|p|x|p|E|l|u", 4, 0, 94},
                         Case{"penult_one", "kapelu", "k|A|p|E|l|u", 3, 0, 0},
@@ -1597,6 +1608,12 @@ TEST_F(EndingStress, EndingsThatKeepASecondaryStressOnTheLastSyllable) {
            Case{"pentagon", "p E n t x g a n", 0}, Case{"neutron", "n u t r a n", 0},
            Case{"organ", "c r g A n", 94}, Case{"olson", "o l s a n", 94}, Case{"ridden", "r I d E n", 94},
            Case{"koopman", "k u p m A n", 94}, Case{"legend", "l E J E n d", 94},
+           // The last parts of compounds and names that keep their vowel:
+           // -old after a consonant, -well, -bank, -back, -ock, -eck, -ille.
+           Case{"manifold", "m A n x f o l d", 0}, Case{"maxwell", "m A k s w E l", 0},
+           Case{"clarksville", "k l a r k s v I l", 0},
+           Case{"riverbank", "r I v R b A n k", 0}, Case{"flashback", "f l A S b A k", 0},
+           Case{"padlock", "p A d l a k", 0}, Case{"quarterdeck", "k w c r t R d E k", 0},
            // -isk keeps its vowel, -ick in a single root does not.
            Case{"obelisk", "a b x l I s k", 0}, Case{"maverick", "m A v R I k", 94},
            // A reduced last vowel.
