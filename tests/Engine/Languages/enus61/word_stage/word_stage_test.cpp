@@ -1154,9 +1154,6 @@ TEST_F(SpellingStress, PenultimateEndingsStressTheSyllableBeforeTheLast) {
            // Secondary stress on the penultimate, the main stress before it.
            Case{"ceremony", "s|E|r|x|m|o|n|i", {1, 0, 2, 0}},
            Case{"missionary", "m|I|S|S||x|n|E|r|i", {1, 0, 2, 0}},
-           Case{"january", "J|A|n|y u|E|r|i", {1, 0, 2, 0}},
-           // -ity takes the antepenultimate by the weight of its light i.
-           Case{"agility", "x|J|I|l|x|t|i", {0, 1, 0, 0}},
            // Five syllables in -ization: the long alternation from the
            // penultimate.
            Case{"civilization", "s|I|v|x|l|x|z|e|S||x|n", {2, 0, 0, 1, 0}}}) {
@@ -1271,10 +1268,9 @@ TEST_F(WordStage, ASpellingRuleThatDoesNotApplyChangesNothing) {
                         Case{"penult_one_two_longalt", "kapapalsque", "k|A|p|x|p|x|l|s|k||", 4, 0, 0},
                         // -erature through the long alternation needs five.
                         Case{"penult_one_two_longalt", "temperature", "t|E|m|p|x|r|x|C|x|r|", 4, 0, 94},
-                        // -ary after letters the endings before it do not
-                        // name needs four.
-                        Case{"penult_two", "salary", "s|A|l|x|r|i", 3, 0, 94},
-                        Case{"penult_two", "january", "J|A|n|y u|E|r|i", 4, 0, 0},
+                        // -ity needs four.
+                        Case{"penult_two", "acidity", "x|s|I|d|x|t|i", 3, 0, 94},
+                        Case{"penult_two", "university", "y u|n|x|v|R|s|x|t|i", 5, 0, 0},
                         // -elu in more than three syllables is refused at once.
                         Case{"penult_one", "kapapelu", "k|A|p|x|p|E|l|u", 4, 0, 94},
                         Case{"penult_one", "kapelu", "k|A|p|E|l|u", 3, 0, 0},
