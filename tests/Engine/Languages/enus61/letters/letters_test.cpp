@@ -166,16 +166,18 @@ TEST_F(Letters, HIsSilentInDigraphsClustersAndAtTheEndOfAMorph) {
                         {"ghost", ""},
                         {"bah", ""},          // the end of the morph
                         {"durham", ""},       // -ham after a consonant
-                        {"hydro", "Y", 6},    // hy: one phone, a Greek-looking word
-                        {"un|hy", "h"},       // after a consonant of the morph before: not the initial hy
+                        {"hydro", "h"},       // hy: the h is spoken, the y keeps its own vowel
+                        {"un|hy", "h"},       // after a consonant of the morph before
                     });
 }
 
-TEST_F(Letters, AMorphInitialHyTakesTheYWithIt) {
-  lay("hyper");
+// The one letter that a morph-initial h takes with it spells what no
+// English word begins with (q), so the pair is reached only so.
+TEST_F(Letters, AMorphInitialHTakesItsOneLetterContextWithIt) {
+  lay("hqer");
   ASSERT_EQ(run_letter(0, 0), 0);
   EXPECT_EQ(consumed(), 2);
-  EXPECT_EQ(phones(), "Y") << "the vowel of the syllable stands for both letters";
+  EXPECT_EQ(phones(), "Y") << "one phone stands for both letters";
   EXPECT_EQ(global("origin_class"), 6);
 }
 
