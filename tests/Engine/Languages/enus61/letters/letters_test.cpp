@@ -501,6 +501,7 @@ TEST_F(Letters, LRZFollowTheirEndingsAndRootSets) {
                           {"realm", "r l"},      // unless the root is listed
                           {"folk", ""},
                           {"table", "x l"},      // -le after a consonant after a vowel
+                          {"smile", "l"},        // -ile: the l alone, the e silent
                           {"lap", "l"},
                           {"macabre", "r x", 3}, // French -re: both letters
                           {"acre", "x r"},       // a listed -re root
