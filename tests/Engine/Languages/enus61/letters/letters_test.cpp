@@ -517,6 +517,22 @@ TEST_F(Letters, LRZFollowTheirEndingsAndRootSets) {
                       });
 }
 
+// An s that begins its morph is the plain s, but before z it takes the z
+// with it (sz: one phone for both).
+TEST_F(Letters, AMorphInitialSIsPlainAndTakesAFollowingZ) {
+  struct Case {
+    const char* word;
+    int consumed;
+  };
+  for (const Case& c : {Case{"szabo", 2}, Case{"sz", 2}, Case{"sad", 1}, Case{"s|zap", 1} /* the z of the next morph */}) {
+    fresh();
+    lay(c.word);
+    ASSERT_EQ(run_letter(0, 0), 0) << c.word;
+    EXPECT_EQ(consumed(), c.consumed) << c.word;
+    EXPECT_EQ(phones(), "s") << c.word;
+  }
+}
+
 // ---------------------------------------------------------------------------
 // British spellings.
 
