@@ -533,6 +533,25 @@ TEST_F(Letters, AMorphInitialSIsPlainAndTakesAFollowingZ) {
   }
 }
 
+// gh before t or at the end is silent with the g, but after u, r, h or n
+// the g is plain and the h is left to its own rule.
+TEST_F(Letters, GhIsSilentButAfterItsListedLetters) {
+  struct Case {
+    const char* word;
+    int g;  // the g's letter
+    const char* phones;
+    int consumed;
+  };
+  for (const Case& c : {Case{"night", 2, "", 4}, Case{"rught", 2, "g", 3},
+                        Case{"arghty", 2, "g", 3}}) {
+    fresh();
+    lay(c.word);
+    ASSERT_EQ(run_letter(0, c.g), 0) << c.word;
+    EXPECT_EQ(phones(), c.phones) << c.word;
+    EXPECT_EQ(consumed(), c.consumed) << c.word;
+  }
+}
+
 // ---------------------------------------------------------------------------
 // British spellings.
 
