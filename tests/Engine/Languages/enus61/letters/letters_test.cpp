@@ -721,6 +721,8 @@ TEST_F(StageWords, TSC) {
           {"pause", "p c z"}, {"clause", "k l c z"},
           // hou- is no sign of a voiced s (house); thousand is listed
           {"house", "h W s"}, {"thousand", "T W z A n d"}, {"phase", "f e z"}, {"tease", "t i z"},
+          // the listed roots voice it between vowels and after b
+          {"oppose", "a p o z"}, {"observe", "a b z R v"}, {"guise", "g Y z"},
           // ch after an and or is that of church (branch, torch); -tech- has the k
           {"branch", "b r A n C"}, {"torch", "t c r C"}, {"technique", "t E k n i k"}});
 }
