@@ -712,7 +712,7 @@ TEST_F(StageWords, O) {
 TEST_F(StageWords, TSC) {
   expect({{"tin", "t I n"}, {"thin", "T I n"}, {"mother", "m H D R"}, {"match", "m A C"}, {"blitz", "b l I t s"},
           {"ship", "S I p"}, {"school", "s k u l"}, {"scheme", "s k i m"}, {"rose", "r o z"}, {"press", "p r E s"},
-          {"castle", "k A s x l"}, {"cat", "k A t"}, {"czar", "z a r"}, {"chef", "S E f"},
+          {"castle", "k A s x l"}, {"cat", "k A t"}, {"czar", "z a r"}, {"chef", "S E f"}, {"chevron", "S E v r a n"},
           {"chemistry", "k E m I s t r i"}, {"chrome", "k r o m"}, {"chop", "C a p"},
           // an s after c is a letter of its own (not the ch of cz)
           {"clinics", "k l I n I k s"}, {"discs", "d I s k s"},
