@@ -17,8 +17,8 @@
 namespace {
 
 // Measured on the checked-in hold-out words.
-constexpr double kPhoneErrorRate = 0.1571;
-constexpr double kWordAccuracy = 0.4283;
+constexpr double kPhoneErrorRate = 0.1562;
+constexpr double kWordAccuracy = 0.4311;
 constexpr double kPoint = 0.01;
 
 TEST(LetterAccuracy, HeldOutWordsAreNoWorseThanRecorded) {
