@@ -753,7 +753,7 @@ TEST_F(StageWords, G) {
           {"margin", "m a r J I n"}, {"forget", "f c r g E t"}, {"gift", "g I f t"},
           // -ger keeps the g hard (the names in -ger, -berger); the roots that
           // soften it, and get, are listed
-          {"hilger", "h I l g R"}, {"spielberger", "s p i l b R g R"}, {"germ", "J R m"}, {"get", "g E t"},
+          {"hilger", "h I l g R"}, {"spielberger", "s p i l b R g R"}, {"germ", "J R m"}, {"get", "g E t"}, {"geek", "g i k"},
           // a root whose g was doubled before the ending keeps it hard
           // (wig|ger, swag|ger), though the ending's e, i or y follows
           {"wig|er", "w I g R"}, {"swag|er", "s w A g R"}, {"nag|ing", "n A g I G"}});
