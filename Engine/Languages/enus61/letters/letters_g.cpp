@@ -112,13 +112,15 @@ bool g_rules(rvm::Rule& r, const GUses& u) {
     }
     // 16. A final gh (laugh).
     if (r.test([&] { return l.next() && text(30) && l.ends() && take(30) && put(8); })) return 0;
-    // 17. gh, ght: silent (night).
-    if (r.test([&] { return l.next() && text(22) && take(22) && ((l.right() && text(31)) || l.ends_morph(u.letter_end)); })) {
-      bool listed = false;
-      for (int n : {4, 6, 30, 5})
-        if (l.before() && text(n)) listed = true;
-      if (!listed) return 1;
-    }
+    // 17. gh, ght: silent (night), but not after u, r, h, n, where the h
+    // is left to its own rule.
+    if (r.test([&] {
+          if (!(l.next() && text(22) && take(22) && ((l.right() && text(31)) || l.ends_morph(u.letter_end)))) return false;
+          for (int n : {4, 6, 30, 5})
+            if (l.before() && text(n)) return false;
+          return true;
+        }))
+      return 1;
     return 0;
   };
   if (rule() == 1) return true;

@@ -22,8 +22,14 @@ bool s_rules(rvm::Rule& r, const SUses& u) {
   auto put = [&](int n) { return l.put(u.P[n]); };
   auto text = [&](int n) { return r.text(u.L[n]); };
   auto take = [&](int n) { return l.take(u.L[n]); };
-  // From the s itself: rightwards over it, or leftwards from after it.
-  auto over_s = [&](rvm::Fencing f = rvm::unfenced) { return l.right_from(u.letter_start, f) && r.over_token(); };
+  // From the s itself: rightwards over it, or leftwards from after it. A
+  // fenced scan cannot move off the mark a morph begins at, so the fenced
+  // form starts after the s, where the cases that ask it still stand (they
+  // come before any case consumes).
+  auto over_s = [&](rvm::Fencing f = rvm::unfenced) {
+    if (f == rvm::Fencing::fenced) return l.right(f);
+    return l.right_from(u.letter_start, f) && r.over_token();
+  };
 
   auto rule = [&]() -> int {  // 0 on to the ending step, 1 silent
     // 1. -sm at the end (prism).

@@ -166,16 +166,18 @@ TEST_F(Letters, HIsSilentInDigraphsClustersAndAtTheEndOfAMorph) {
                         {"ghost", ""},
                         {"bah", ""},          // the end of the morph
                         {"durham", ""},       // -ham after a consonant
-                        {"hydro", "Y", 6},    // hy: one phone, a Greek-looking word
-                        {"un|hy", "h"},       // after a consonant of the morph before: not the initial hy
+                        {"hydro", "h"},       // hy: the h is spoken, the y keeps its own vowel
+                        {"un|hy", "h"},       // after a consonant of the morph before
                     });
 }
 
-TEST_F(Letters, AMorphInitialHyTakesTheYWithIt) {
-  lay("hyper");
+// The one letter that a morph-initial h takes with it spells what no
+// English word begins with (q), so the pair is reached only so.
+TEST_F(Letters, AMorphInitialHTakesItsOneLetterContextWithIt) {
+  lay("hqer");
   ASSERT_EQ(run_letter(0, 0), 0);
   EXPECT_EQ(consumed(), 2);
-  EXPECT_EQ(phones(), "Y") << "the vowel of the syllable stands for both letters";
+  EXPECT_EQ(phones(), "Y") << "one phone stands for both letters";
   EXPECT_EQ(global("origin_class"), 6);
 }
 
@@ -523,6 +525,7 @@ TEST_F(Letters, LRZFollowTheirEndingsAndRootSets) {
                           {"realm", "r l"},      // unless the root is listed
                           {"folk", ""},
                           {"table", "x l"},      // -le after a consonant after a vowel
+                          {"smile", "l"},        // -ile: the l alone, the e silent
                           {"lap", "l"},
                           {"macabre", "r x", 3}, // French -re: both letters
                           {"acre", "x r"},       // a listed -re root
@@ -536,6 +539,41 @@ TEST_F(Letters, LRZFollowTheirEndingsAndRootSets) {
                           {"schulz", "l t s"},
                           {"zoo", "z"},
                       });
+}
+
+// An s that begins its morph is the plain s, but before z it takes the z
+// with it (sz: one phone for both).
+TEST_F(Letters, AMorphInitialSIsPlainAndTakesAFollowingZ) {
+  struct Case {
+    const char* word;
+    int consumed;
+  };
+  for (const Case& c : {Case{"szabo", 2}, Case{"sz", 2}, Case{"sad", 1}, Case{"s|zap", 1} /* the z of the next morph */}) {
+    fresh();
+    lay(c.word);
+    ASSERT_EQ(run_letter(0, 0), 0) << c.word;
+    EXPECT_EQ(consumed(), c.consumed) << c.word;
+    EXPECT_EQ(phones(), "s") << c.word;
+  }
+}
+
+// gh before t or at the end is silent with the g, but after u, r, h or n
+// the g is plain and the h is left to its own rule.
+TEST_F(Letters, GhIsSilentButAfterItsListedLetters) {
+  struct Case {
+    const char* word;
+    int g;  // the g's letter
+    const char* phones;
+    int consumed;
+  };
+  for (const Case& c : {Case{"night", 2, "", 4}, Case{"rught", 2, "g", 3},
+                        Case{"arghty", 2, "g", 3}}) {
+    fresh();
+    lay(c.word);
+    ASSERT_EQ(run_letter(0, c.g), 0) << c.word;
+    EXPECT_EQ(phones(), c.phones) << c.word;
+    EXPECT_EQ(consumed(), c.consumed) << c.word;
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -707,7 +745,7 @@ TEST_F(StageWords, O) {
 TEST_F(StageWords, TSC) {
   expect({{"tin", "t I n"}, {"thin", "T I n"}, {"mother", "m H D R"}, {"match", "m A C"}, {"blitz", "b l I t s"},
           {"ship", "S I p"}, {"school", "s k u l"}, {"scheme", "s k i m"}, {"rose", "r o z"}, {"press", "p r E s"},
-          {"castle", "k A s x l"}, {"cat", "k A t"}, {"czar", "z a r"}, {"chef", "S E f"},
+          {"castle", "k A s x l"}, {"cat", "k A t"}, {"czar", "z a r"}, {"chef", "S E f"}, {"chevron", "S E v r a n"},
           {"chemistry", "k E m I s t r i"}, {"chrome", "k r o m"}, {"chop", "C a p"},
           // an s after c is a letter of its own (not the ch of cz)
           {"clinics", "k l I n I k s"}, {"discs", "d I s k s"},
@@ -716,6 +754,8 @@ TEST_F(StageWords, TSC) {
           {"pause", "p c z"}, {"clause", "k l c z"},
           // hou- is no sign of a voiced s (house); thousand is listed
           {"house", "h W s"}, {"thousand", "T W z A n d"}, {"phase", "f e z"}, {"tease", "t i z"},
+          // the listed roots voice it between vowels and after b
+          {"oppose", "a p o z"}, {"observe", "a b z R v"}, {"guise", "g Y z"},
           // ch after an and or is that of church (branch, torch); -tech- has the k
           {"branch", "b r A n C"}, {"torch", "t o r C"}, {"technique", "t E k n i k"}});
 }
@@ -744,6 +784,9 @@ TEST_F(StageWords, G) {
           // gi inside the root is soft, -gin- too; get and gi- at the start keep
           // the hard g.
           {"margin", "m a r J I n"}, {"forget", "f o r g E t"}, {"gift", "g I f t"},
+          // -ger keeps the g hard (the names in -ger, -berger); the roots that
+          // soften it, and get, are listed
+          {"hilger", "h I l g R"}, {"spielberger", "s p i l b R g R"}, {"germ", "J R m"}, {"get", "g E t"}, {"geek", "g i k"},
           // a root whose g was doubled before the ending keeps it hard
           // (wig|ger, swag|ger), though the ending's e, i or y follows
           {"wig|er", "w I g R"}, {"swag|er", "s w A g R"}, {"nag|ing", "n A g I G"}});
