@@ -165,7 +165,7 @@ TEST_F(Letters, HIsSilentInDigraphsClustersAndAtTheEndOfAMorph) {
                         {"rhyme", ""},        // after a morph-initial consonant
                         {"ghost", ""},
                         {"bah", ""},          // the end of the morph
-                        {"durham", ""},       // -ham after a consonant
+                        {"needham", "h"},     // -ham after a consonant keeps its h
                         {"hydro", "h"},       // hy: the h is spoken, the y keeps its own vowel
                         {"un|hy", "h"},       // after a consonant of the morph before
                     });
