@@ -341,8 +341,10 @@ TEST_F(WordStage, EndingsTakeTheFormThePhoneBeforeThemAsksFor) {
       {{{"root", "want", "w a n t"}, {"suf", "ed", "d"}}, "w a n t X d"},
       {{{"root", "nod", "n a d"}, {"suf", "ed", "d"}}, "n a d X d"},
       {{{"root", "play", "p l e"}, {"suf", "ed", "d"}}, "p l e d"},
-      // A final y said as in happy is the vowel of apply before -ing after l.
-      {{{"root", "apply", "x p l i"}, {"suf", "ing", "I G"}}, "x p l Y I G"},
+      // A final y said as in happy is the vowel of deny before -ing after n;
+      // after l it stays, as in the -ly of costlier and sillier.
+      {{{"root", "deny", "d x n i"}, {"suf", "ing", "I G"}}, "d x n Y I G"},
+      {{{"root", "costly", "k c s t l i"}, {"suf", "er", "R"}}, "k c s t l i R"},
       {{{"root", "happy", "h A p i"}, {"suf", "er", "R"}}, "h A p i R"},
       {{{"root", "happy", "h A p i"}, {"suf", "ness", "n x s"}}, "h A p i n x s"},
   };
