@@ -589,6 +589,40 @@ TEST_F(WordStage, ADoubledLAcrossMorphsIsSaidOnceAndAblesVowelGoesBeforeLy) {
   }
 }
 
+TEST_F(WordStage, AReducedVowelBeforeARootFinalLDropsBeforeIngAfterItsConsonants) {
+  struct Case {
+    const char* letters;
+    const char* phones;
+    bool dropped;
+    const char* result;
+  };
+  const Case cases[] = {
+      {"travel", "t r A v x l", true, "t r A | v l I G"},
+      {"tackle", "t A k x l", true, "t A | k l I G"},
+      // After s, b, t and d the vowel stays (hassling, humbling, settling).
+      {"hassle", "h A s x l", false, "h A | s x | l I G"},
+      {"humble", "h H m b x l", false, "h H m | b x | l I G"},
+      {"settle", "s E t x l", false, "s E | t x | l I G"},
+      // A root with no vowel before the consonant keeps it.
+      {"kle", "k x l", false, "k x | l I G"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.letters);
+    fresh();
+    lay({{"root", c.letters, c.phones}, {"suf", "ing", "I G"}});
+    set_morph_field(1, "type", "ing");
+    EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+    const uint32_t root_end = rvm::tok_right(tokens("morph").at(0));
+    EXPECT_EQ(run("delete_schwa_bef_l", ptr_cell(0, root_end)), c.dropped ? 0 : 94);
+    EXPECT_EQ(phones(), c.result);
+  }
+  // Before another ending the vowel stays.
+  fresh();
+  lay({{"root", "travel", "t r A v x l"}, {"suf", "er", "R"}});
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  EXPECT_EQ(run("delete_schwa_bef_l", ptr_cell(0, rvm::tok_right(tokens("morph").at(0)))), 94);
+}
+
 TEST_F(WordStage, SchwaAndRInOneSyllableAreOneRColouredVowel) {
   lay({{"root", "sur", "s x r"}});
   const uint32_t end = ptr_cell(1, 0);
