@@ -564,11 +564,11 @@ TEST_F(WordStage, ADoubledLAcrossMorphsIsSaidOnceAndAblesVowelGoesBeforeLy) {
   };
   const std::vector<Case> cases = {
       // -able and -ible before -ly lose the vowel before their l as well.
-      {{{"root", "notable", "n o t x b x l"}, {"suf", "ly", "l i"}}, "n o t x b l i"},
-      {{{"root", "audible", "a d x b x l"}, {"suf", "ly", "l i"}}, "a d x b l i"},
+      {{{"root", "notable", "n o t x b x l"}, {"suf", "ly", "l i"}}, "n o | t x | b l i"},
+      {{{"root", "audible", "a d x b x l"}, {"suf", "ly", "l i"}}, "a | d x | b l i"},
       // Another -ble keeps it; the doubled l is still said once.
-      {{{"root", "humble", "h H m b x l"}, {"suf", "ly", "l i"}}, "h H m b x l i"},
-      {{{"root", "full", "f U l"}, {"suf", "ly", "l i"}}, "f U l i"},
+      {{{"root", "humble", "h H m b x l"}, {"suf", "ly", "l i"}}, "h H m | b x | l i"},
+      {{{"root", "full", "f U l"}, {"suf", "ly", "l i"}}, "f U | l i"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.phones);
@@ -579,13 +579,7 @@ TEST_F(WordStage, ADoubledLAcrossMorphsIsSaidOnceAndAblesVowelGoesBeforeLy) {
     const uint32_t root_end = rvm::tok_right(tokens("morph").at(0));
     const std::size_t last = std::string(c.morphs[0].phones).size() / 2;
     EXPECT_EQ(run("degeminate_l", ptr_cell(0, rvm::tok_left(root.at(last))), ptr_cell(1, root_end)), 0);
-    std::string flat;
-    for (char ch : phones())
-      if (ch != '|') flat += ch;
-    std::string squeezed;
-    for (char ch : flat)
-      if (!(ch == ' ' && !squeezed.empty() && squeezed.back() == ' ')) squeezed += ch;
-    EXPECT_EQ(squeezed, c.phones);
+    EXPECT_EQ(phones(), c.phones);
   }
 }
 
