@@ -341,8 +341,10 @@ TEST_F(WordStage, EndingsTakeTheFormThePhoneBeforeThemAsksFor) {
       {{{"root", "want", "w a n t"}, {"suf", "ed", "d"}}, "w a n t X d"},
       {{{"root", "nod", "n a d"}, {"suf", "ed", "d"}}, "n a d X d"},
       {{{"root", "play", "p l e"}, {"suf", "ed", "d"}}, "p l e d"},
-      // A final y said as in happy is the vowel of apply before -ing after l.
-      {{{"root", "apply", "x p l i"}, {"suf", "ing", "I G"}}, "x p l Y I G"},
+      // A final y said as in happy is the vowel of deny before -ing after n;
+      // after l it stays, as in the -ly of costlier and sillier.
+      {{{"root", "deny", "d x n i"}, {"suf", "ing", "I G"}}, "d x n Y I G"},
+      {{{"root", "costly", "k c s t l i"}, {"suf", "er", "R"}}, "k c s t l i R"},
       {{{"root", "happy", "h A p i"}, {"suf", "er", "R"}}, "h A p i R"},
       {{{"root", "happy", "h A p i"}, {"suf", "ness", "n x s"}}, "h A p i n x s"},
   };
@@ -553,6 +555,66 @@ TEST_F(WordStage, AnUnstressedLiquidAfterAStressedVowelJoinsItsSyllable) {
   set_phone_stress({1, 1, 0, 0});
   EXPECT_EQ(run_on_phone("GA_liquid_resyll", 2), 94);
   EXPECT_EQ(phones(), "m E | l e");
+}
+
+TEST_F(WordStage, ADoubledLAcrossMorphsIsSaidOnceAndAblesVowelGoesBeforeLy) {
+  struct Case {
+    std::vector<Morph> morphs;
+    const char* phones;
+  };
+  const std::vector<Case> cases = {
+      // -able and -ible before -ly lose the vowel before their l as well.
+      {{{"root", "notable", "n o t x b x l"}, {"suf", "ly", "l i"}}, "n o | t x | b l i"},
+      {{{"root", "audible", "a d x b x l"}, {"suf", "ly", "l i"}}, "a | d x | b l i"},
+      // Another -ble keeps it; the doubled l is still said once.
+      {{{"root", "humble", "h H m b x l"}, {"suf", "ly", "l i"}}, "h H m | b x | l i"},
+      {{{"root", "full", "f U l"}, {"suf", "ly", "l i"}}, "f U | l i"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.phones);
+    fresh();
+    lay(c.morphs);
+    EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+    const std::vector<uint32_t> root = tokens("phone");
+    const uint32_t root_end = rvm::tok_right(tokens("morph").at(0));
+    const std::size_t last = std::string(c.morphs[0].phones).size() / 2;
+    EXPECT_EQ(run("degeminate_l", ptr_cell(0, rvm::tok_left(root.at(last))), ptr_cell(1, root_end)), 0);
+    EXPECT_EQ(phones(), c.phones);
+  }
+}
+
+TEST_F(WordStage, AReducedVowelBeforeARootFinalLDropsBeforeIngAfterItsConsonants) {
+  struct Case {
+    const char* letters;
+    const char* phones;
+    bool dropped;
+    const char* result;
+  };
+  const Case cases[] = {
+      {"travel", "t r A v x l", true, "t r A | v l I G"},
+      {"tackle", "t A k x l", true, "t A | k l I G"},
+      // After s, b, t and d the vowel stays (hassling, humbling, settling).
+      {"hassle", "h A s x l", false, "h A | s x | l I G"},
+      {"humble", "h H m b x l", false, "h H m | b x | l I G"},
+      {"settle", "s E t x l", false, "s E | t x | l I G"},
+      // A root with no vowel before the consonant keeps it.
+      {"kle", "k x l", false, "k x | l I G"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.letters);
+    fresh();
+    lay({{"root", c.letters, c.phones}, {"suf", "ing", "I G"}});
+    set_morph_field(1, "type", "ing");
+    EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+    const uint32_t root_end = rvm::tok_right(tokens("morph").at(0));
+    EXPECT_EQ(run("delete_schwa_bef_l", ptr_cell(0, root_end)), c.dropped ? 0 : 94);
+    EXPECT_EQ(phones(), c.result);
+  }
+  // Before another ending the vowel stays.
+  fresh();
+  lay({{"root", "travel", "t r A v x l"}, {"suf", "er", "R"}});
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  EXPECT_EQ(run("delete_schwa_bef_l", ptr_cell(0, rvm::tok_right(tokens("morph").at(0)))), 94);
 }
 
 TEST_F(WordStage, SchwaAndRInOneSyllableAreOneRColouredVowel) {

@@ -48,10 +48,11 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       {"bubbled", "b H b x l d"}, {"haggled", "h A g x l d"}, {"agreed", "A g r i d"}, {"entered", "E n t R d"}, {"fixed", "f I k s t"},
       {"controlled", "k a n t r x l d"},
       // -ing, with the e put back or the double undone; -er and -est with
-      // y turned back from i; -ly, and -ably with its le put back.
+      // y turned back from i; -ly, and -ably with its le put back (its vowel
+      // before the l goes with the doubled l, as the dictionary says it).
       {"hoping", "h o p X G"}, {"hopping", "h a p X G"}, {"loving", "l H v X G"}, {"making", "m e k X G"},
       {"falling", "f c l X G"}, {"passing", "p A s X G"}, {"happier", "h A p i R"}, {"happiest", "h A p i x s t"},
-      {"studied", "s t H F i d"}, {"quickly", "k w I k l i"}, {"probably", "p r a b x b x l i"},
+      {"studied", "s t H F i d"}, {"quickly", "k w I k l i"}, {"probably", "p r a b x b l i"},
       // Roots that only look suffixed keep their ending.
       {"bus", "b H s"}, {"lens", "l E n z"}, {"famous", "f e m x s"}, {"water", "w c F R"},
       {"mother", "m H D R"}, {"ceiling", "s i l X G"},
