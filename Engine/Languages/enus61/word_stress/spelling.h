@@ -73,6 +73,14 @@ class Spelling {
   // The tokens after `from` begin with the pattern; accept is asked of the
   // position after its last element.
   bool begins(uint32_t from, const std::vector<El>& p, const Accept& accept = {}) { return run(from, false, p, accept); }
+  // Where the pattern begins when the tokens before `from` end in it; 0
+  // when they do not (or `from` is unset).
+  uint32_t start_of(uint32_t from, std::vector<El> p) {
+    if (from == 0) return 0;
+    uint32_t at = 0;
+    p.insert(p.begin(), keep(&at));
+    return ends(from, p) ? at : 0;
+  }
 
  private:
   using Cont = std::function<bool(uint32_t)>;

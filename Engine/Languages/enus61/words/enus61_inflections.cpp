@@ -5,6 +5,7 @@
 // (bus, series, axes) or is an inflection (dogs, buses, potatoes).
 #include "Engine/Languages/enus61/word_stress/spelling.h"
 #include "Engine/Languages/enus61/words/enus61_morph_chart.h"
+#include "Engine/Languages/enus61/words/enus61_stripper.h"
 #include "Engine/Runtime/rvm_edit.h"
 #include "Engine/Runtime/rvm_pointers.h"
 
@@ -15,7 +16,6 @@ using rvm::PtrVar;
 using rvm::Rule;
 using rvm::ShortVar;
 using spelling::C;
-using spelling::keep;
 using spelling::L;
 using spelling::V;
 
@@ -28,14 +28,10 @@ class Letters {
       : c_(r), s_(r, inp, fence, vow, con), inp_(inp) {}
 
   // The letters before pos spell the literal: the position before it, or 0.
-  uint32_t before(uint32_t pos, const rvm::use::Text& t) {
-    uint32_t at = 0;
-    if (pos == 0 || !s_.ends(pos, {keep(&at), L(t)})) return 0;
-    return at;
-  }
+  uint32_t before(uint32_t pos, const rvm::use::Text& t) { return s_.start_of(pos, {L(t)}); }
   // The letter before pos is a vowel (or a consonant): the position before it.
-  uint32_t vowel_before(uint32_t pos) { return kind_before(pos, V()); }
-  uint32_t consonant_before(uint32_t pos) { return kind_before(pos, C()); }
+  uint32_t vowel_before(uint32_t pos) { return s_.start_of(pos, {V()}); }
+  uint32_t consonant_before(uint32_t pos) { return s_.start_of(pos, {C()}); }
   // The two positions hold the same place on inp.
   bool same(uint32_t a, uint32_t b) { return a != 0 && b != 0 && c_.before_token(a, inp_) == c_.before_token(b, inp_); }
 
@@ -43,11 +39,6 @@ class Letters {
   PtrVar at(uint32_t m) { return c_.at(m); }
 
  private:
-  uint32_t kind_before(uint32_t pos, spelling::El e) {
-    uint32_t at = 0;
-    if (pos == 0 || !s_.ends(pos, {keep(&at), std::move(e)})) return 0;
-    return at;
-  }
   WordChart c_;
   spelling::Spelling s_;
   int32_t inp_;
@@ -65,10 +56,6 @@ class Letters {
   LETTERS_USES(X) X(Value, ing_type, "morph.type=ing") X(Text, ing, "inflect.ing") X(Text, in, "inflect.in")       \
   X(Text, apostrophe, "inflect.apostrophe") X(Rule, post, "post_inflection_strip")
 RVM_USES(IngUses, ING_USES);
-
-void set_flags(Rule& r, std::initializer_list<const rvm::use::Short*> flags) {
-  for (const rvm::use::Short* f : flags) f->set(r, int16_t{1});
-}
 
 // -ing, or -in' closing the word (goin').
 bool strip_ing(Rule& r, const IngUses& u) {

@@ -48,8 +48,8 @@ bool i_to_y(Rule& r, const IToYUses& u) {
   clear_fence(r);
   r.fence(u.fence);
   spelling::Spelling s(r, u.inp, u.fence, u.vow, u.con);
-  uint32_t before = 0;
-  if (!s.ends(u.root_end.get(r), {spelling::keep(&before), L(u.m4)})) return false;
+  const uint32_t before = s.start_of(u.root_end.get(r), {L(u.m4)});
+  if (before == 0) return false;
   if (r.in_set(u.keep_i, u.inp, u.root_start, u.root_end)) return false;
   const PtrVar from = WordChart(r).at(before);
   if (!r.insert(u.m24, from, u.root_end)) return false;

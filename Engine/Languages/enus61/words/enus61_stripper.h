@@ -22,6 +22,11 @@
 
 namespace enus61 {
 
+// Sets repair permissions (or any flag of the morph analysis) to 1.
+inline void set_flags(rvm::Rule& r, std::initializer_list<const rvm::use::Short*> flags) {
+  for (const rvm::use::Short* f : flags) f->set(r, int16_t{1});
+}
+
 // One stripper's run: its scans are fenced by the morph stream, so no
 // pattern reaches into the next morph; positions are marks of the inp
 // stream, 0 where a position is unset.
@@ -39,12 +44,7 @@ class Stripper {
 
   // The position before the pattern (written in reading order) when the
   // letters before `from` end in it; 0 when they do not.
-  uint32_t before(uint32_t from, std::vector<spelling::El> p) {
-    if (from == 0) return 0;
-    uint32_t at = 0;
-    p.insert(p.begin(), spelling::keep(&at));
-    return s_.ends(from, p) ? at : 0;
-  }
+  uint32_t before(uint32_t from, std::vector<spelling::El> p) { return s_.start_of(from, std::move(p)); }
   bool stands(uint32_t from, std::vector<spelling::El> p) { return before(from, std::move(p)) != 0; }
   // The letters after `from` begin with the pattern.
   bool follows(uint32_t from, const std::vector<spelling::El>& p) { return from != 0 && s_.begins(from, p); }
@@ -73,9 +73,7 @@ class Stripper {
   }
 
   // Sets repair permissions (or any flag of the morph analysis).
-  void allow(std::initializer_list<const rvm::use::Short*> flags) {
-    for (const rvm::use::Short* f : flags) f->set(r_, int16_t{1});
-  }
+  void allow(std::initializer_list<const rvm::use::Short*> flags) { set_flags(r_, flags); }
   void allow_all_repairs() { allow({&u_.e_restore, &u_.undouble, &u_.i_to_y}); }
 
   // Asks the frame to cut the suffix that begins at the position; true
