@@ -204,7 +204,7 @@ bool insert_e(Rule& r, const InsertEUses& u) {
   if (ends({one_of({{M(8)}, {M(20)}, {C(), M(17)}, {L(u.t2)}})})) return insert();
   // C16: a consonant after ua or ui (persuaded, guided).
   if (ends({M(17), one_of({{M(2)}, {M(4)}}), C()})) return insert();
-  // C17: -ble, -cle, -zle ... after a vowel (bubbled, puzzled, handled).
+  // C17: -ble, -cle, -zle ... after a vowel (bubbled, puzzled, sampled).
   {
     const std::vector<std::vector<El>> before_l = {{M(21)}, {M(8)}, {M(19)}, {M(22)}, {M(11)}, {M(23)},
                                                    {M(12)}, {M(5)}, {M(13)}, {M(20)}, {M(1)}};
