@@ -756,6 +756,8 @@ TEST_F(StageWords, TSC) {
           {"house", "h W s"}, {"thousand", "T W z A n d"}, {"phase", "f e z"}, {"tease", "t i z"},
           // the listed roots voice it between vowels and after b
           {"oppose", "a p o z"}, {"observe", "a b z R v"}, {"guise", "g Y z"},
+          // -ayse after a first consonant is voiced as rose is
+          {"hayse", "h e z"},
           // ch after an and or is that of church (branch, torch); -tech- has the k
           {"branch", "b r A n C"}, {"torch", "t o r C"}, {"technique", "t E k n i k"}});
 }

@@ -78,6 +78,8 @@ TEST(DerivationalEndings, AnUnknownRootIsSpelledOutAndTheEndingIsTheSuffixs) {
                       // A name ending that takes the main stress.
                       {"cartoon", "k a r t u n", "21"},
                       {"ness", "n E s", "1"},
+                      // The root left by -ible voices its s between vowels.
+                      {"visible", "v I z x b x l", nullptr},
                   });
 }
 
