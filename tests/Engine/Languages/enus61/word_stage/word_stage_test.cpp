@@ -1168,6 +1168,8 @@ TEST_F(SpellingStress, RootsAreStressedByTheirSpelling) {
            Case{"celebrate", "s|E|l|x|b|r|e|t|", {1, 0, 2}},
            Case{"attitude", "A|t||I|t|u|d|", {1, 0, 2}},
            Case{"telescope", "t|E|l|x|s|k|o|p|", {1, 0, 2}},
+           Case{"turpentine", "t|R||p|x|n|t|Y|n|", {1, 0, 2}},
+           Case{"pesticide", "p|E|s|t|x|s|Y|d|", {1, 0, 2}},
            // Primary stress on the antepenultimate.
            Case{"biology", "b|Y|a|l|x|J|i", {0, 1, 0, 0}},
            Case{"pathology", "p|A|T||a|l|o|J|i", {0, 1, 0, 0}},
