@@ -1158,6 +1158,9 @@ TEST_F(SpellingStress, RootsAreStressedByTheirSpelling) {
            Case{"roulette", "r|u||l|E|t||", {2, 1}},
            Case{"lemonade", "l|E|m|x|n|e|d|", {2, 0, 1}},
            Case{"maintain", "m|e||n|t|e||n", {2, 1}},
+           // -oo is such an ending; -ee, most often a name's, is not.
+           Case{"taboo", "t|x|b|u||", {0, 1}},
+           Case{"ormsbee", "c|r|m|z|b|i||", {1, 0}},
            // -ment: final in two syllables, antepenultimate in more.
            Case{"ferment", "f|R||m|E|n|t", {0, 1}},
            Case{"argument", "a|r|g|y u|m|x|n|t", {1, 0, 0}},
@@ -1165,6 +1168,8 @@ TEST_F(SpellingStress, RootsAreStressedByTheirSpelling) {
            Case{"celebrate", "s|E|l|x|b|r|e|t|", {1, 0, 2}},
            Case{"attitude", "A|t||I|t|u|d|", {1, 0, 2}},
            Case{"telescope", "t|E|l|x|s|k|o|p|", {1, 0, 2}},
+           Case{"turpentine", "t|R||p|x|n|t|Y|n|", {1, 0, 2}},
+           Case{"pesticide", "p|E|s|t|x|s|Y|d|", {1, 0, 2}},
            // Primary stress on the antepenultimate.
            Case{"biology", "b|Y|a|l|x|J|i", {0, 1, 0, 0}},
            Case{"pathology", "p|A|T||a|l|o|J|i", {0, 1, 0, 0}},
@@ -1654,6 +1659,8 @@ TEST_F(EndingStress, EndingsThatKeepASecondaryStressOnTheLastSyllable) {
            Case{"index", "I n d E k s", 0}, Case{"catalog", "k A t x l c g", 0}, Case{"marathon", "m A r x T a n", 0},
            Case{"background", "b A k g r W n d", 0}, Case{"hurricane", "h R x k e n", 0},
            Case{"architect", "a r k x t E k t", 0}, Case{"counterfeit", "k W n t R f I t", 0},
+           // -ec keeps its vowel (Aztec, parsec), as -eg does (a vowel and g).
+           Case{"aztec", "A z t E k", 0}, Case{"nutmeg", "n H t m E g", 0},
            Case{"kilogram", "k I l x g r A m", 0}, Case{"notebook", "n o t b U k", 0},
            Case{"photograph", "f o t x g r A f", 0}, Case{"avenue", "A v x n u", 0}, Case{"cowboy", "k W b O", 0},
            // -ate after an unstressed syllable, -ize after a consonant other
