@@ -185,8 +185,9 @@ TEST_F(Letters, NBeforeGIsTheVelarNasalOnlyInItsContexts) {
   expect_words("n", {
                         {"sing", "G"},            // g ends the morph
                         {"singing", "G G"},       // g, i and one more letter
-                        {"songs", "G"},           // before s (lungs, feelings)
-                        {"length", "n"},          // before t: the g is its own
+                        {"length", "G"},          // before t (strength, -ington)
+                        {"pilkington", "G n"},
+                        {"songs", "n"},           // before s the g is its own (the -s is split off first)
                         {"singer", "G"},          // -er at the end
                         {"kingdom", "G"},         // -dom at the end
                         {"sing|le", "G"},         // the g ends its morph
