@@ -790,7 +790,12 @@ TEST_F(StageWords, G) {
           {"hilger", "h I l g R"}, {"spielberger", "s p i l b R g R"}, {"germ", "J R m"}, {"get", "g E t"}, {"geek", "g i k"},
           // a root whose g was doubled before the ending keeps it hard
           // (wig|ger, swag|ger), though the ending's e, i or y follows
-          {"wig|er", "w I g R"}, {"swag|er", "s w A g R"}, {"nag|ing", "n A g I G"}});
+          {"wig|er", "w I g R"}, {"swag|er", "s w A g R"}, {"nag|ing", "n A g I G"},
+          // listed: tiger's root with its e put back, the -gel of bagel, the
+          // bound roots in -gn before the ending cut off (sign|al is the
+          // word's own and silent)
+          {"tige|r", "t Y g r"}, {"bagel", "b e g E l"}, {"kugel", "k y u g E l"}, {"magn|ify", "m A g n Y f Y"},
+          {"recogn|ize", "r E k a g n Y z"}, {"sign|al", "s I n A l"}});
 }
 
 TEST_F(StageWords, YQW) {
