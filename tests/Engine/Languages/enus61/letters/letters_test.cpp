@@ -795,7 +795,8 @@ TEST_F(StageWords, G) {
           // bound roots in -gn before the ending cut off (sign|al is the
           // word's own and silent)
           {"tige|r", "t Y g r"}, {"bagel", "b e g E l"}, {"kugel", "k y u g E l"}, {"magn|ify", "m A g n Y f Y"},
-          {"recogn|ize", "r E k a g n Y z"}, {"sign|al", "s I n A l"}});
+          {"recogn|ize", "r E k a g n Y z"}, {"sign|al", "s I n A l"}, {"geld|ing", "g E l d I G"}, {"surg|ery", "s R J i r i"},
+          {"ginge|r", "J I n J r"}});
 }
 
 TEST_F(StageWords, YQW) {
