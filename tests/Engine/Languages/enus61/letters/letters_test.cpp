@@ -758,7 +758,10 @@ TEST_F(StageWords, TSC) {
           // the listed roots voice it between vowels and after b
           {"oppose", "a p o z"}, {"observe", "a b z R v"}, {"guise", "g Y z"},
           // ch after an and or is that of church (branch, torch); -tech- has the k
-          {"branch", "b r A n C"}, {"torch", "t o r C"}, {"technique", "t E k n i k"}});
+          {"branch", "b r A n C"}, {"torch", "t o r C"}, {"technique", "t E k n i k"},
+          // -chie after a vowel: the French sh and long e, two phones for
+          // the four letters
+          {"bouchie", "b W S i"}});
 }
 
 // Where the vowels of a name are beyond the letter rules, the ch alone:
