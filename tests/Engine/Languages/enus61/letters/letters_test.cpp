@@ -327,6 +327,8 @@ TEST_F(Letters, AFollowsItsRootsOriginsAndContexts) {
                         {"faux", "o", 3},
                         {"marry", "a"},
                         {"bazaar", "A a"},
+                        {"ghat", "a", 5},     // gha- at the start marks a loan
+                        {"shadow", "A"},     // but sha- is English (shaft, shallow)
                         {"cat", "A"},        // nothing applies: the default
                     });
 }
