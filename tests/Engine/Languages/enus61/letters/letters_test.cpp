@@ -313,6 +313,7 @@ TEST_F(Letters, AFollowsItsRootsOriginsAndContexts) {
                         {"table", "e"},
                         {"ball", "c"},       // -all, -alk, war
                         {"talk", "c"},
+                        {"alder", "c"},      // ald with more of the morph after it
                         {"car", "a"},        // ar at the end or before a consonant
                         {"card", "a"},
                         {"calm", "a"},
