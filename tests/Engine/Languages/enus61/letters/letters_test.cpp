@@ -250,7 +250,9 @@ TEST_F(Letters, IFollowsItsRootExceptionsAndItsContexts) {
                         {"marine", "i"},        // -ine after a vowel in the morph
                         {"moon|shine", "Y"},    // but not in the second part of a compound
                         {"giant", "Y"},         // a vowel and an ending after the i
-                        {"riot", "Y"},
+                        {"lion", "Y"},          // a final -Vn after one or two first consonants
+                        {"brian", "Y"},
+                        {"dion", "i"},          // not after a first d
                         {"limit", "I I"},       // a first consonant, i, a consonant and i: short
                         {"final", "Y"},         // with an a after the consonant: a strong i
                         {"media", "i"},         // a final -dia
