@@ -258,6 +258,8 @@ TEST_F(Letters, IFollowsItsRootExceptionsAndItsContexts) {
                         {"media", "i"},         // a final -dia
                         {"police", "i"},        // two letters on each side
                         {"casino", "i"},        // -ino at the end
+                        {"frida", "i"},         // -ida and -ita at the end, before the strong i
+                        {"vita", "i"},
                         {"arrive", "Y"},        // a vowel and rr before, v and a final e after
                         {"hi", "Y"},            // consonants and a final i
                         {"taxi", "i"},          // any other final i
