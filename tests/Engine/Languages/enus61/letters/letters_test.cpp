@@ -245,6 +245,8 @@ TEST_F(Letters, XTakesTheLettersOfItsEndingButNotTheContext) {
 TEST_F(Letters, IFollowsItsRootExceptionsAndItsContexts) {
   expect_words("i", {
                         {"climb", "Y"},         // whole-root exceptions
+                        {"title", "Y"},
+                        {"sub|title", "Y"},     // a listed root after a prefix
                         {"ski", "i"},
                         {"give", "I"},
                         {"marine", "i"},        // -ine after a vowel in the morph
