@@ -311,6 +311,9 @@ TEST_F(Letters, AFollowsItsRootsOriginsAndContexts) {
                         {"father", "a"},     // whole roots
                         {"many", "a"},       // listed with the a after w
                         {"have", "A"},
+                        {"chapel", "A"},     // the open syllables of listed roots:
+                        {"un|ravel", "A"},   // short, also after a prefix,
+                        {"staple", "e"},     // or long
                         {"taco", "a", 2, 2},  // a Spanish word before a consonant
                         {"avocado", "A a", 2},  // -ado at the end marks it Spanish
                         {"cake", "e"},       // a strong a
