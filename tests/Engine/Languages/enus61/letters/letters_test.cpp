@@ -249,6 +249,7 @@ TEST_F(Letters, IFollowsItsRootExceptionsAndItsContexts) {
                         {"sub|title", "Y"},     // a listed root after a prefix
                         {"ski", "i"},
                         {"give", "I"},
+                        {"city", "I"},
                         {"marine", "i"},        // -ine after a vowel in the morph
                         {"moon|shine", "Y"},    // but not in the second part of a compound
                         {"giant", "Y"},         // a vowel and an ending after the i
