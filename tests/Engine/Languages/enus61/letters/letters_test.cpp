@@ -807,7 +807,9 @@ TEST_F(StageWords, G) {
 
 TEST_F(StageWords, YQW) {
   expect({{"my", "m Y"}, {"type", "t Y p"}, {"gym", "J I m"}, {"myth", "m I T"}, {"satisfy", "s A t I s f Y"},
-          {"yes", "y E s"}, {"byte", "b Y t"}, {"queen", "k w i n"}, {"write", "r Y t"}, {"wet", "w E t"}});
+          {"yes", "y E s"}, {"byte", "b Y t"}, {"queen", "k w i n"}, {"write", "r Y t"}, {"wet", "w E t"},
+          // listed roots: the open y of hybrid is long, that of pyramid short
+          {"hybrid", "h Y b r I d"}, {"pyramid", "p I r A m I d"}});
 }
 
 TEST_F(StageWords, U) {
