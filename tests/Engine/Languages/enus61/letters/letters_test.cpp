@@ -264,6 +264,8 @@ TEST_F(Letters, IFollowsItsRootExceptionsAndItsContexts) {
                         {"frida", "i"},         // -ida and -ita at the end, before the strong i
                         {"vita", "i"},
                         {"arrive", "Y"},        // a vowel and rr before, v and a final e after
+                        {"de|sign|er", "Y"},    // es and al before, gn after
+                        {"align", "Y"},
                         {"hi", "Y"},            // consonants and a final i
                         {"taxi", "i"},          // any other final i
                         {"high", "Y"},          // igh: one vowel for the three letters
