@@ -338,7 +338,8 @@ TEST_F(Letters, AFollowsItsRootsOriginsAndContexts) {
                         {"naught", "c"},     // in the listed roots
                         {"aunt", "A"},
                         {"faux", "o", 3},
-                        {"marry", "a"},
+                        {"marry", "A"},      // -arry: the a of cat, said before r as in merry
+                        {"navarro", "A a"},  // -arro at the end
                         {"bazaar", "A a"},
                         {"ghat", "a", 5},     // gha- at the start marks a loan
                         {"shadow", "A"},     // but sha- is English (shaft, shallow)
