@@ -246,18 +246,27 @@ TEST_F(Letters, XTakesTheLettersOfItsEndingButNotTheContext) {
 TEST_F(Letters, IFollowsItsRootExceptionsAndItsContexts) {
   expect_words("i", {
                         {"climb", "Y"},         // whole-root exceptions
+                        {"title", "Y"},
+                        {"sub|title", "Y"},     // a listed root after a prefix
                         {"ski", "i"},
                         {"give", "I"},
+                        {"city", "I"},
                         {"marine", "i"},        // -ine after a vowel in the morph
                         {"moon|shine", "Y"},    // but not in the second part of a compound
                         {"giant", "Y"},         // a vowel and an ending after the i
-                        {"riot", "Y"},
+                        {"lion", "Y"},          // a final -Vn after one or two first consonants
+                        {"brian", "Y"},
+                        {"dion", "i"},          // not after a first d
                         {"limit", "I I"},       // a first consonant, i, a consonant and i: short
                         {"final", "Y"},         // with an a after the consonant: a strong i
                         {"media", "i"},         // a final -dia
                         {"police", "i"},        // two letters on each side
                         {"casino", "i"},        // -ino at the end
+                        {"frida", "i"},         // -ida and -ita at the end, before the strong i
+                        {"vita", "i"},
                         {"arrive", "Y"},        // a vowel and rr before, v and a final e after
+                        {"de|sign|er", "Y"},    // es and al before, gn after
+                        {"align", "Y"},
                         {"hi", "Y"},            // consonants and a final i
                         {"taxi", "i"},          // any other final i
                         {"high", "Y"},          // igh: one vowel for the three letters
@@ -306,6 +315,9 @@ TEST_F(Letters, AFollowsItsRootsOriginsAndContexts) {
                         {"father", "a"},     // whole roots
                         {"many", "a"},       // listed with the a after w
                         {"have", "A"},
+                        {"chapel", "A"},     // the open syllables of listed roots:
+                        {"un|ravel", "A"},   // short, also after a prefix,
+                        {"staple", "e"},     // or long
                         {"taco", "a", 2, 2},  // a Spanish word before a consonant
                         {"avocado", "A a", 2},  // -ado at the end marks it Spanish
                         {"cake", "e"},       // a strong a
@@ -314,6 +326,7 @@ TEST_F(Letters, AFollowsItsRootsOriginsAndContexts) {
                         {"table", "e"},
                         {"ball", "c"},       // -all, -alk, war
                         {"talk", "c"},
+                        {"alder", "c"},      // ald with more of the morph after it
                         {"car", "a"},        // ar at the end or before a consonant
                         {"card", "a"},
                         {"calm", "a"},
@@ -326,8 +339,11 @@ TEST_F(Letters, AFollowsItsRootsOriginsAndContexts) {
                         {"naught", "c"},     // in the listed roots
                         {"aunt", "A"},
                         {"faux", "o", 3},
-                        {"marry", "a"},
+                        {"marry", "A"},      // -arry: the a of cat, said before r as in merry
+                        {"navarro", "A a"},  // -arro at the end
                         {"bazaar", "A a"},
+                        {"ghat", "a", 5},     // gha- at the start marks a loan
+                        {"shadow", "A"},     // but sha- is English (shaft, shallow)
                         {"cat", "A"},        // nothing applies: the default
                     });
 }
@@ -715,6 +731,8 @@ TEST_F(StageWords, E) {
           // initial h and before n inside the root; the long e elsewhere
           {"either", "Y D R"}, {"heist", "h Y s t"}, {"heidi", "h Y d i"}, {"steinberg", "s t Y n b R g"},
           {"schneider", "S n Y d R"},
+          // and after a first w (the German names Weikel, Weitman)
+          {"weikel", "w Y k E l"},
           {"ceiling", "s i l I G"}, {"seize", "s i z"}, {"breast", "b r E s t"},
           // the final e of -rate and -mate is silent
           {"inmate", "I n m e t"}});
@@ -810,7 +828,9 @@ TEST_F(StageWords, G) {
 
 TEST_F(StageWords, YQW) {
   expect({{"my", "m Y"}, {"type", "t Y p"}, {"gym", "J I m"}, {"myth", "m I T"}, {"satisfy", "s A t I s f Y"},
-          {"yes", "y E s"}, {"byte", "b Y t"}, {"queen", "k w i n"}, {"write", "r Y t"}, {"wet", "w E t"}});
+          {"yes", "y E s"}, {"byte", "b Y t"}, {"queen", "k w i n"}, {"write", "r Y t"}, {"wet", "w E t"},
+          // listed roots: the open y of hybrid is long, that of pyramid short
+          {"hybrid", "h Y b r I d"}, {"pyramid", "p I r A m I d"}});
 }
 
 TEST_F(StageWords, U) {
