@@ -717,7 +717,10 @@ TEST_F(StageWords, E) {
           {"schneider", "S n Y d R"},
           {"ceiling", "s i l I G"}, {"seize", "s i z"}, {"breast", "b r E s t"},
           // the final e of -rate and -mate is silent
-          {"inmate", "I n m e t"}});
+          {"inmate", "I n m e t"},
+          // ev- before a vowel at the start is the short e, but where an
+          // ending or a final e makes the syllable open
+          {"evidence", "E v I d E n s"}, {"evil", "i v I l"}, {"eve", "i v"}});
 }
 
 TEST_F(StageWords, A) {
@@ -745,7 +748,7 @@ TEST_F(StageWords, O) {
           // letter the long o with the h left to its own rule; -owel has the
           // diphthong; an o that is the morph's first vowel before a
           // consonant and a is long.
-          {"schoen", "S o n"}, {"boesch", "b o S"}, {"kohler", "k o h l R"}, {"mohair", "m o h e r"},
+          {"schoen", "S o n"}, {"gross", "g r o s"}, {"comb", "k o m"}, {"boesch", "b o S"}, {"kohler", "k o h l R"}, {"mohair", "m o h e r"},
           {"towel", "t W E l"}, {"polar", "p o l a r"}, {"probate", "p r o b e t"}});
 }
 
