@@ -715,6 +715,8 @@ TEST_F(StageWords, E) {
           // initial h and before n inside the root; the long e elsewhere
           {"either", "Y D R"}, {"heist", "h Y s t"}, {"heidi", "h Y d i"}, {"steinberg", "s t Y n b R g"},
           {"schneider", "S n Y d R"},
+          // -ein at the end of the root: the same diphthong, as vowel and glide
+          {"klein", "k l a y n"}, {"holbein", "h o l b a y n"},
           {"ceiling", "s i l I G"}, {"seize", "s i z"}, {"breast", "b r E s t"},
           // the final e of -rate and -mate is silent
           {"inmate", "I n m e t"},
