@@ -17,8 +17,8 @@
 namespace {
 
 // Measured on the checked-in hold-out words.
-constexpr double kPhoneErrorRate = 0.1453;
-constexpr double kWordAccuracy = 0.4622;
+constexpr double kPhoneErrorRate = 0.1449;
+constexpr double kWordAccuracy = 0.4636;
 constexpr double kPoint = 0.01;
 
 TEST(LetterAccuracy, HeldOutWordsAreNoWorseThanRecorded) {
