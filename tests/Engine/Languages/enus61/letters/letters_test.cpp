@@ -374,6 +374,7 @@ TEST_F(Letters, OTakesTheLettersOfItsSpellings) {
   // is n: the r of worry and worrell is left to its own rule.
   for (const Case& c : {Case{"work", 1, 3, "R"}, Case{"worry", 1, 3, "R"}, Case{"worrell", 1, 3, "R"},
                         Case{"boat", 1, 3, "o"}, Case{"toe", 1, 3, "o"}, Case{"off", 0, 1, "c"},
+                        Case{"schoen", 3, 5, "o"}, Case{"kohler", 1, 2, "o"},
                         // ou is the u of do where it ends the morph, the diphthong of
                         // out before its other letters.
                         Case{"bayou", 3, 5, "u"}, Case{"caribou", 5, 7, "u"}, Case{"out", 0, 2, "W"}}) {
@@ -735,7 +736,10 @@ TEST_F(StageWords, E) {
           {"weikel", "w Y k E l"},
           {"ceiling", "s i l I G"}, {"seize", "s i z"}, {"breast", "b r E s t"},
           // the final e of -rate and -mate is silent
-          {"inmate", "I n m e t"}});
+          {"inmate", "I n m e t"},
+          // ev- before a vowel at the start is the short e, but where an
+          // ending or a final e makes the syllable open
+          {"evidence", "E v I d E n s"}, {"evil", "i v I l"}, {"eve", "i v"}});
 }
 
 TEST_F(StageWords, A) {
@@ -758,7 +762,13 @@ TEST_F(StageWords, O) {
           {"lapdog", "l A p d c g"}, {"catalog", "k A t A l c g"}, {"hog", "h a g"}, {"kahog", "k A h c g"},
           // oar, our and or: the o of go, said as the o of all before the r by
           // the word stage's last step (worn, form).
-          {"board", "b o r d"}, {"course", "k o r s"}, {"form", "f o r m"}});
+          {"board", "b o r d"}, {"course", "k o r s"}, {"form", "f o r m"},
+          // oe inside the root is one long o (German names), oh before a
+          // letter the long o with the h left to its own rule; -owel has the
+          // diphthong; an o that is the morph's first vowel before a
+          // consonant and a is long.
+          {"schoen", "S o n"}, {"gross", "g r o s"}, {"comb", "k o m"}, {"boesch", "b o S"}, {"kohler", "k o h l R"}, {"mohair", "m o h e r"},
+          {"towel", "t W E l"}, {"polar", "p o l a r"}, {"probate", "p r o b e t"}});
 }
 
 TEST_F(StageWords, TSC) {
