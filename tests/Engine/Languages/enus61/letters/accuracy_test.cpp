@@ -18,7 +18,7 @@ namespace {
 
 // Measured on the checked-in hold-out words.
 constexpr double kPhoneErrorRate = 0.1447;
-constexpr double kWordAccuracy = 0.4640;
+constexpr double kWordAccuracy = 0.4645;
 constexpr double kPoint = 0.01;
 
 TEST(LetterAccuracy, HeldOutWordsAreNoWorseThanRecorded) {

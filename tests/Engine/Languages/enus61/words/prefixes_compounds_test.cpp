@@ -63,6 +63,7 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"honeydew", "h H n i d u", "initial part"},
       {"nutshell", "n H t S E l", "the final part keeps its full vowel"},
       {"farmstead", "f a r m s t E d", "the head of a place or family name"},
+      {"hirschfeld", "h R S f E l d", "and so"},
       {"schoolboy", "s k u l b c y", "initial part"},
       {"bookcase", "b U k k e s", "both k's are spoken across the seam"},
       {"earthquake", "R T k w e k", "compound dictionary"},
