@@ -354,4 +354,31 @@ TEST_F(OnTheChart, NoSearchSplitsWhileCompoundsAreNotAllowed) {
   EXPECT_EQ(run("potential_compound"), 94) << "four letters";
 }
 
+TEST_F(OnTheChart, TheSearchesTakeTheLongestPartAndRefuseAFirstPartOfConsonants) {
+  struct Search {
+    const char* word;
+    const char* rule;
+    int32_t rc;
+    int split;  // letters before the root's end afterwards (the first part)
+  };
+  const Search cases[] = {
+      {"newsprint", "split_initial_compound", 0, 4},  // news- before new-
+      {"schoolhouse", "split_final_compound", 0, 6},
+      {"brrwater", "split_final_compound", 94, 8},  // the first qualifying split leaves only consonants
+      {"wetmore", "split_final_compound", 0, 3},    // a first part of three letters
+      {"lemore", "split_final_compound", 94, 6},    // is the shortest tried
+  };
+  for (const Search& c : cases) {
+    SCOPED_TRACE(c.word);
+    lay(c.word);
+    set_global("compound_allowed", 1);
+    EXPECT_EQ(run(c.rule), c.rc);
+    int split = -1;
+    for (int k = 0; k <= static_cast<int>(std::string(c.word).size()); ++k)
+      if (mark_after("inp", k) == ptr("root_end")) split = k;
+    EXPECT_EQ(split, c.split);
+    fresh();
+  }
+}
+
 }  // namespace
