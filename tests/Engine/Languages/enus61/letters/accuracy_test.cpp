@@ -17,8 +17,8 @@
 namespace {
 
 // Measured on the checked-in hold-out words.
-constexpr double kPhoneErrorRate = 0.1446;
-constexpr double kWordAccuracy = 0.4650;
+constexpr double kPhoneErrorRate = 0.1445;
+constexpr double kWordAccuracy = 0.4654;
 constexpr double kPoint = 0.01;
 
 TEST(LetterAccuracy, HeldOutWordsAreNoWorseThanRecorded) {
