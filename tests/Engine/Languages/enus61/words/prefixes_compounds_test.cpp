@@ -61,6 +61,10 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"rapeseed", "r e p s i d", "a final part whose -ed is no ending"},
       {"newscast", "n u s k A s t", "final part"},
       {"honeydew", "h H n i d u", "initial part"},
+      {"nutshell", "n H t S E l", "the final part keeps its full vowel"},
+      {"farmstead", "f a r m s t E d", "the head of a place or family name"},
+      {"hirschfeld", "h R S f E l d", "and so"},
+      {"schoolboy", "s k u l b c y", "initial part"},
       {"bookcase", "b U k k e s", "both k's are spoken across the seam"},
       {"earthquake", "R T k w e k", "compound dictionary"},
       {"grandfather", "g r A n d f a D R", "compound dictionary"},
@@ -348,6 +352,33 @@ TEST_F(OnTheChart, NoSearchSplitsWhileCompoundsAreNotAllowed) {
   fresh();
   lay("bird");
   EXPECT_EQ(run("potential_compound"), 94) << "four letters";
+}
+
+TEST_F(OnTheChart, TheSearchesTakeTheLongestPartAndRefuseAFirstPartOfConsonants) {
+  struct Search {
+    const char* word;
+    const char* rule;
+    int32_t rc;
+    int split;  // letters before the root's end afterwards (the first part)
+  };
+  const Search cases[] = {
+      {"newsprint", "split_initial_compound", 0, 4},  // news- before new-
+      {"schoolhouse", "split_final_compound", 0, 6},
+      {"brrwater", "split_final_compound", 94, 8},  // the first qualifying split leaves only consonants
+      {"wetmore", "split_final_compound", 0, 3},    // a first part of three letters
+      {"lemore", "split_final_compound", 94, 6},    // is the shortest tried
+  };
+  for (const Search& c : cases) {
+    SCOPED_TRACE(c.word);
+    lay(c.word);
+    set_global("compound_allowed", 1);
+    EXPECT_EQ(run(c.rule), c.rc);
+    int split = -1;
+    for (int k = 0; k <= static_cast<int>(std::string(c.word).size()); ++k)
+      if (mark_after("inp", k) == ptr("root_end")) split = k;
+    EXPECT_EQ(split, c.split);
+    fresh();
+  }
 }
 
 }  // namespace
