@@ -734,6 +734,10 @@ TEST_F(StageWords, E) {
           {"schneider", "S n Y d R"},
           // and after a first w (the German names Weikel, Weitman)
           {"weikel", "w Y k E l"},
+          // -ein at the end of the root: the same diphthong, as vowel and glide
+          {"klein", "k l a y n"}, {"holbein", "h o l b a y n"},
+          // the e of -elo is that of bed
+          {"consuelo", "k a n s u E l o"},
           {"ceiling", "s i l I G"}, {"seize", "s i z"}, {"breast", "b r E s t"},
           // the final e of -rate and -mate is silent
           {"inmate", "I n m e t"},
