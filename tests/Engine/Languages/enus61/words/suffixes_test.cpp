@@ -52,6 +52,8 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       // before the l goes with the doubled l, as the dictionary says it).
       {"hoping", "h o p X G"}, {"hopping", "h a p X G"}, {"loving", "l H v X G"}, {"making", "m e k X G"},
       {"falling", "f c l X G"}, {"passing", "p A s X G"}, {"happier", "h A p i R"}, {"happiest", "h A p i x s t"},
+      // The e of range comes back, though the root looks like rang.
+      {"ranging", "r e n J X G"}, {"ranger", "r e n J R"},
       {"studied", "s t H F i d"}, {"quickly", "k w I k l i"}, {"probably", "p r a b x b l i"},
       // The repaired root is the one the letter rules list (trouse: z).
       {"trousers", "t r A w z R z"},
