@@ -17,7 +17,7 @@
 namespace {
 
 // Measured on the checked-in hold-out words.
-constexpr double kPhoneErrorRate = 0.1424;
+constexpr double kPhoneErrorRate = 0.1420;
 constexpr double kWordAccuracy = 0.4710;
 constexpr double kPoint = 0.01;
 
