@@ -867,14 +867,16 @@ TEST_F(WordStage, ASyllableIsHeavyUnlessItEndsInAShortOrReducedVowel) {
   }
 }
 
-TEST_F(WordStage, TheLeOfAbleAndIbleDoesNotCountForStress) {
-  for (const char* w : {"capable", "terrible", "noble", "castle"}) {
+TEST_F(WordStage, TheOnOfAnLsonOrNsonNameDoesNotCountForStress) {
+  // Only -son after l or n: not after another consonant, not -on after
+  // another letter, and no longer the le of -able.
+  for (const char* w : {"mitchelson", "hutchinson", "jackson", "lesson", "station", "capable"}) {
     SCOPED_TRACE(w);
     fresh();
     lay_aligned(w, {});
     const int n = static_cast<int>(std::string(w).size());
     const uint32_t end = ptr_cell(0, mark_after("inp", n));
-    const bool moves = std::string(w) != "noble" && std::string(w) != "castle";
+    const bool moves = std::string(w) == "mitchelson" || std::string(w) == "hutchinson";
     EXPECT_EQ(run("set_extrametrical_syll", end), moves ? 0 : 94);
     EXPECT_EQ(rvm::var_pointer(pvv::at(end)), mark_after("inp", moves ? n - 2 : n));
   }
@@ -1178,6 +1180,10 @@ TEST_F(SpellingStress, RootsAreStressedByTheirSpelling) {
            Case{"vascular", "v|A|s|k|y u|l|R|", {1, 0, 0}},
            Case{"triangular", "t|r|Y|A|n|g|y u|l|R|", {0, 1, 0, 0}},
            Case{"pilkington", "p|I|l|k|I|n||t|x|n", {1, 0, 0}},
+           // The -on of -lson and -nson names is left out, so the closed
+           // syllable before it does not draw the stress by its weight.
+           Case{"hutchinson", "h|H||C||I|n|s|x|n", {1, 0, 0}},
+           Case{"mitchelson", "m|I||C||E|l|s|x|n", {1, 0, 0}},
            // -ative by the letters before it and the root's length.
            Case{"relative", "r|E|l|x|t|I|v|", {1, 0, 0}},
            Case{"cumulative", "k y|u|m|y x|l|e|t|I|v|", {1, 0, 0, 0}},

@@ -80,6 +80,14 @@ TEST(DerivationalEndings, AnUnknownRootIsSpelledOutAndTheEndingIsTheSuffixs) {
                       {"ness", "n E s", "1"},
                       // The root left by -ible voices its s between vowels.
                       {"visible", "v I z x b x l", nullptr},
+                      // -ian stays with its root, which the syllable
+                      // weights stress before it (a two-syllable root cut
+                      // off it would take the stress first).
+                      {"tasmanian", "t A z m e n i x n", "2100"},
+                      {"scandinavian", "s k A n d X n e v i x n", "20100"},
+                      // The -on of a name in -nson does not count, so the
+                      // closed syllable before it is not stressed.
+                      {"hutchinson", "h H C X n s x n", "100"},
                   });
 }
 

@@ -187,6 +187,7 @@ TEST_F(Frame, TheSuffixDictionaryGivesPhonesMorphAndStress) {
       {"walked", 4, 6, "d", 0},        {"singing", 4, 7, "X G", 0},  {"employee", 6, 8, "i", 1},
       {"realize", 4, 7, "Y z", 2},     {"musician", 5, 8, "x n", 0}, {"comedian", 5, 8, "i x n", 0},
       {"magical", 5, 7, "x l", 0},     {"fertile", 4, 7, "x l", 0},   {"summary", 4, 7, "R i", 0},
+      {"civilization", 5, 12, "x z e S x n", 0},
   };
   for (const Row& row : rows) {
     lay(row.word);
