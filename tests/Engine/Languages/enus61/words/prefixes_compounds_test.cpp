@@ -33,6 +33,8 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"unhappy", "x n h A p i", "un- with the vowel of cut"},
       {"uninformed", "x n I n f R m d", "un- before a vowel where a prefix may end; -ed cut off"},
       {"rewrite", "r i r a y t", "re- before a root of its own"},
+      {"retract", "r i t r A k t", "re- before a Latin root that is no part of it"},
+      {"regroup", "r i g r u p", "re- where a root beginning (regret) is no longer refused"},
       {"nonstop", "n a n s t a p", "non- before a beginning its set lists"},
       {"amoral", "e m c r x l", "a- before a consonant and a root of its set"},
       {"dishonest", "d X s a n X s t", "dis-, reduced"},
