@@ -31,7 +31,7 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
   const Case cases[] = {
       // Non-lexical prefixes stripped by the tagging pass.
       {"unhappy", "x n h A p i", "un- with the vowel of cut"},
-      {"uninformed", "x n I n f R m d", "un- before a vowel where a prefix may end; -ed cut off"},
+      {"uninformed", "x n I n f c r m d", "un- before a vowel where a prefix may end, in- behind it; -ed cut off"},
       {"rewrite", "r i r a y t", "re- before a root of its own"},
       {"retract", "r i t r A k t", "re- before a Latin root that is no part of it"},
       {"regroup", "r i g r u p", "re- where a root beginning (regret) is no longer refused"},
@@ -43,6 +43,9 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"overdraft", "o v R d r A f t", "over- before a root of its own"},
       {"forefront", "f c r f r H n t", "fore-, the e silent"},
       {"misstep", "m X s s t E p", "mis- before a root its set lists, both s's spoken"},
+      {"pretend", "p r i t E n d", "pre- before a root its set lists, the root stressed"},
+      {"inherit", "I n h E r X t", "in- likewise"},
+      {"delude", "d i l u d", "de- likewise"},
       // ... and words that look so but keep their letters.
       {"unison", "y u n X s x n", "the Latin uni- is no un-"},
       {"unicorn", "y u n X k R n", "listed whole"},
