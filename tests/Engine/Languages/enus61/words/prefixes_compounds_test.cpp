@@ -46,6 +46,9 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"pretend", "p r i t E n d", "pre- before a root its set lists, the root stressed"},
       {"inherit", "I n h E r X t", "in- likewise"},
       {"delude", "d i l u d", "de- likewise"},
+      {"contain", "k x n t e n", "con-, reduced before the stressed root"},
+      {"complain", "k x m p l e n", "com- likewise"},
+      {"compensate", "k a m p X n s e t", "a root its set keeps whole takes the stress on com-"},
       // ... and words that look so but keep their letters.
       {"unison", "y u n X s x n", "the Latin uni- is no un-"},
       {"unicorn", "y u n X k R n", "listed whole"},
