@@ -17,8 +17,8 @@
 namespace {
 
 // Measured on the checked-in hold-out words.
-constexpr double kPhoneErrorRate = 0.1412;
-constexpr double kWordAccuracy = 0.4719;
+constexpr double kPhoneErrorRate = 0.1390;
+constexpr double kWordAccuracy = 0.4826;
 constexpr double kPoint = 0.01;
 
 TEST(LetterAccuracy, HeldOutWordsAreNoWorseThanRecorded) {
