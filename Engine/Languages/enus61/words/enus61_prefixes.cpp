@@ -173,7 +173,8 @@ bool strip_inner_prefix(Rule& r, const InnerPrefixUses& u) {
   R(X, auto) R(X, uni) R(X, casle) R(X, mis) R(X, co) R(X, bi) R(X, de) R(X, di) R(X, il) R(X, im) R(X, in)    \
   R(X, ir) R(X, pre) R(X, sub) R(X, trans) R(X, tri) R(X, counter) R(X, inter) R(X, over) R(X, under)     \
   R(X, super) R(X, anti) R(X, multi) R(X, bio) R(X, geo) R(X, tele) R(X, mega) R(X, mini) R(X, fore)         \
-  R(X, post) R(X, neo) R(X, poly) R(X, mono) R(X, extra) R(X, ultra) R(X, hyper) R(X, intra) R(X, cyber)
+  R(X, post) R(X, neo) R(X, poly) R(X, mono) R(X, extra) R(X, ultra) R(X, hyper) R(X, intra) R(X, cyber)  \
+  R(X, con) R(X, com)
 #define NONLEX_ROW(X, w) X(Action, a_##w, "nonlex_prefixes:" #w) X(Text, p_##w, "nonlex." #w)
 #define NONLEX_PREFIXES_USES(X)                                                                               \
   X(Stream, inp, "inp") X(Stream, morph, "morph") X(Dictionary, dict, "nonlex_prefixes")                    \
@@ -461,7 +462,7 @@ bool strip_pname_prefix(Rule& r, const PnameUses& u) {
   X(Value, vow, "inp.letter_type=vow") X(Value, con, "inp.letter_type=con") X(Value, glid, "inp.letter_type=glid") \
   X(Ptr, root_start, "root_start") X(Ptr, root_end, "root_end") X(Ptr, word_start, "word_start")                \
   X(Short, prefix_stripped, "prefix_stripped") X(Short, final_flag, "true_value")                                \
-  X(Texts, prefix, "medial_prefix.L1..medial_prefix.L29") X(Text, f1, "medial_prefix.F1")        \
+  X(Texts, prefix, "medial_prefix.L1..medial_prefix.L31") X(Text, f1, "medial_prefix.F1")        \
   X(Text, f2, "medial_prefix.F2") X(Text, f3, "medial_prefix.F3") X(Text, s1, "single_prefix.S1")                \
   X(Text, s8, "single_prefix.S8") X(Text, o4, "outer_prefix.O4") X(Text, o5, "outer_prefix.O5")                  \
   X(Texts, n, "name_prefix.N1..name_prefix.N17") X(Texts, m, "medial_prefix.M1..medial_prefix.M23")              \

@@ -31,8 +31,10 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
   const Case cases[] = {
       // Non-lexical prefixes stripped by the tagging pass.
       {"unhappy", "x n h A p i", "un- with the vowel of cut"},
-      {"uninformed", "x n I n f R m d", "un- before a vowel where a prefix may end; -ed cut off"},
+      {"uninformed", "x n I n f c r m d", "un- before a vowel where a prefix may end, in- behind it; -ed cut off"},
       {"rewrite", "r i r a y t", "re- before a root of its own"},
+      {"retract", "r i t r A k t", "re- before a Latin root that is no part of it"},
+      {"regroup", "r i g r u p", "re- where a root beginning (regret) is no longer refused"},
       {"nonstop", "n a n s t a p", "non- before a beginning its set lists"},
       {"amoral", "e m c r x l", "a- before a consonant and a root of its set"},
       {"dishonest", "d X s a n X s t", "dis-, reduced"},
@@ -41,6 +43,12 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"overdraft", "o v R d r A f t", "over- before a root of its own"},
       {"forefront", "f c r f r H n t", "fore-, the e silent"},
       {"misstep", "m X s s t E p", "mis- before a root its set lists, both s's spoken"},
+      {"pretend", "p r i t E n d", "pre- before a root its set lists, the root stressed"},
+      {"inherit", "I n h E r X t", "in- likewise"},
+      {"delude", "d i l u d", "de- likewise"},
+      {"contain", "k x n t e n", "con-, reduced before the stressed root"},
+      {"complain", "k x m p l e n", "com- likewise"},
+      {"compensate", "k a m p X n s e t", "a root its set keeps whole takes the stress on com-"},
       // ... and words that look so but keep their letters.
       {"unison", "y u n X s x n", "the Latin uni- is no un-"},
       {"unicorn", "y u n X k R n", "listed whole"},

@@ -46,7 +46,7 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       {"walked", "w c k t"}, {"needed", "n i F X d"}, {"hoped", "h o p t"}, {"hopped", "h a p t"},
       {"raised", "r e z d"}, {"danced", "d A n s t"}, {"nursed", "n R s t"}, {"changed", "C e n J d"},
       {"bubbled", "b H b x l d"}, {"haggled", "h A g x l d"}, {"sampled", "s A m p x l d"}, {"agreed", "A g r i d"}, {"entered", "E n t R d"}, {"fixed", "f I k s t"},
-      {"controlled", "k a n t r x l d"},
+      {"controlled", "k x n t r o l d"} /* con- reduced before the stressed root */,
       // -ing, with the e put back or the double undone; -er and -est with
       // y turned back from i; -ly, and -ably with its le put back (its vowel
       // before the l goes with the doubled l, as the dictionary says it).
