@@ -54,6 +54,8 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"contain", "k x n t e n", "con-, reduced before the stressed root"},
       {"complain", "k x m p l e n", "com- likewise"},
       {"compensate", "k a m p X n s e t", "a root its set keeps whole takes the stress on com-"},
+      {"combines", "k x m b a y n z", "com- before a stressed root; only combination keeps it whole"},
+      {"monoplanes", "m a n x p l e n z", "mono- before a root of its own; only monopoly keeps it whole"},
       // ... and words that look so but keep their letters.
       {"unison", "y u n X s x n", "the Latin uni- is no un-"},
       {"unicorn", "y u n X k R n", "listed whole"},
