@@ -53,6 +53,7 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"transfused", "t r A n s f y u z d", "trans- before a root of its own"},
       {"contain", "k x n t e n", "con-, reduced before the stressed root"},
       {"complain", "k x m p l e n", "com- likewise"},
+      {"contravene", "k a n t r x v i n", "contra- is tried before con-"},
       {"compensate", "k a m p X n s e t", "a root its set keeps whole takes the stress on com-"},
       {"combines", "k x m b a y n z", "com- before a stressed root; only combination keeps it whole"},
       {"monoplanes", "m a n x p l e n z", "mono- before a root of its own; only monopoly keeps it whole"},
