@@ -50,6 +50,8 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"imploring", "I m p l c r X G", "im- likewise"},
       {"illusions", "I l u Z x n z", "il- likewise, one l spoken"},
       {"deportee", "d i p c r t i", "de- likewise"},
+      {"divert", "d a y v R t", "di- likewise, with the vowel of bite"},
+      {"dioxin", "d a y a k s X n", "di- before a root of its own"},
       {"transfused", "t r A n s f y u z d", "trans- before a root of its own"},
       {"contain", "k x n t e n", "con-, reduced before the stressed root"},
       {"complain", "k x m p l e n", "com- likewise"},
