@@ -64,6 +64,7 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"unicorn", "y u n X k R n", "listed whole"},
       {"distancing", "d I s t x n s X G", "the beginning dista- is no dis-"},
       {"dissipated", "d I s X p e F X d", "nor is dissi-: one s spoken"},
+      {"conroe", "k a n r o", "before an r con- would be cor-: no prefix"},
       {"none", "n H n", "one syllable is never stripped"},
       {"recede", "r E s X d", "a Latin root with its re-"},
       {"electron", "X l E k t r a n", "a word of its own keeps its scientific prefix"},
