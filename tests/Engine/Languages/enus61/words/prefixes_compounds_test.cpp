@@ -52,6 +52,8 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"deportee", "d i p c r t i", "de- likewise"},
       {"divert", "d a y v R t", "di- likewise, with the vowel of bite"},
       {"dioxin", "d a y a k s X n", "di- before a root of its own"},
+      {"diagonals", "d a y A g x n x l z", "di- before ag, with the vowel of bite"},
+      {"coheres", "k o h i r z", "co- before a root its set lists"},
       {"transfused", "t r A n s f y u z d", "trans- before a root of its own"},
       {"contain", "k x n t e n", "con-, reduced before the stressed root"},
       {"complain", "k x m p l e n", "com- likewise"},
