@@ -462,7 +462,7 @@ bool strip_pname_prefix(Rule& r, const PnameUses& u) {
   X(Value, vow, "inp.letter_type=vow") X(Value, con, "inp.letter_type=con") X(Value, glid, "inp.letter_type=glid") \
   X(Ptr, root_start, "root_start") X(Ptr, root_end, "root_end") X(Ptr, word_start, "word_start")                \
   X(Short, prefix_stripped, "prefix_stripped") X(Short, final_flag, "true_value")                                \
-  X(Texts, prefix, "medial_prefix.L1..medial_prefix.L31") X(Text, f1, "medial_prefix.F1")        \
+  X(Texts, prefix, "medial_prefix.L1..medial_prefix.L32") X(Text, f1, "medial_prefix.F1")        \
   X(Text, f2, "medial_prefix.F2") X(Text, f3, "medial_prefix.F3") X(Text, s1, "single_prefix.S1")                \
   X(Text, s8, "single_prefix.S8") X(Text, o4, "outer_prefix.O4") X(Text, o5, "outer_prefix.O5")                  \
   X(Texts, n, "name_prefix.N1..name_prefix.N17") X(Texts, m, "medial_prefix.M1..medial_prefix.M23")              \
