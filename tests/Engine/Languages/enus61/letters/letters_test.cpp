@@ -743,7 +743,10 @@ TEST_F(StageWords, E) {
           {"inmate", "I n m e t"},
           // ev- before a vowel at the start is the short e, but where an
           // ending or a final e makes the syllable open
-          {"evidence", "E v I d E n s"}, {"evil", "i v I l"}, {"eve", "i v"}});
+          {"evidence", "E v I d E n s"}, {"evil", "i v I l"}, {"eve", "i v"},
+          // listed roots as the ending leaves them: jeal (jealous), and the i of
+          // shive|r, rive|r, slive|r
+          {"jeal", "J E l"}, {"shive|r", "S I v r"}, {"rive|r", "r I v r"}, {"slive|r", "s l I v r"}});
 }
 
 TEST_F(StageWords, A) {
@@ -751,7 +754,9 @@ TEST_F(StageWords, A) {
   // before the listed letters (the o of wagon is reduced by a later stage).
   expect({{"want", "w a n t"}, {"swan", "s w a n"}, {"wax", "w A k s"}, {"wagon", "w A g a n"},
           // -ash and -ath keep the a of cat.
-          {"bath", "b A T"}, {"cash", "k A S"}});
+          {"bath", "b A T"}, {"cash", "k A S"},
+          // a listed root as the ending leaves it (chamb of chamber)
+          {"chamb", "C e m"}});
 }
 
 TEST_F(StageWords, O) {
@@ -772,7 +777,9 @@ TEST_F(StageWords, O) {
           // diphthong; an o that is the morph's first vowel before a
           // consonant and a is long.
           {"schoen", "S o n"}, {"gross", "g r o s"}, {"comb", "k o m"}, {"boesch", "b o S"}, {"kohler", "k o h l R"}, {"mohair", "m o h e r"},
-          {"towel", "t W E l"}, {"polar", "p o l a r"}, {"probate", "p r o b e t"}});
+          {"towel", "t W E l"}, {"polar", "p o l a r"}, {"probate", "p r o b e t"},
+          // listed roots as the ending leaves them: the o of son
+          {"wond|er", "w H n d R"}, {"monk", "m H n k"}});
 }
 
 TEST_F(StageWords, TSC) {
@@ -780,6 +787,7 @@ TEST_F(StageWords, TSC) {
           {"ship", "S I p"}, {"school", "s k u l"}, {"scheme", "s k i m"}, {"rose", "r o z"}, {"press", "p r E s"},
           {"castle", "k A s x l"}, {"cat", "k A t"}, {"czar", "z a r"}, {"chef", "S E f"}, {"chevron", "S E v r a n"},
           {"chemistry", "k E m I s t r i"}, {"chrome", "k r o m"}, {"chop", "C a p"},
+          {"schoon|er", "s k u n R"} /* a listed root as the ending leaves it */,
           // an s after c is a letter of its own (not the ch of cz)
           {"clinics", "k l I n I k s"}, {"discs", "d I s k s"},
           // -ssio takes the i and o with the sh; -ause is voiced
@@ -855,7 +863,9 @@ TEST_F(StageWords, U) {
           {"burn", "b R n"}, {"due", "d u"}, {"rule", "r u l"}, {"truth", "t r u T"},
           // a root whose last consonant was doubled before the ending keeps
           // the short u: the ending's vowel lies in the next morph
-          {"cut|er", "k H t R"}, {"run|ing", "r H n I G"}, {"hum|er", "h H m R"}});
+          {"cut|er", "k H t R"}, {"run|ing", "r H n I G"}, {"hum|er", "h H m R"},
+          // listed roots as the ending leaves them (butch|er, pun|ish)
+          {"butch|er", "b U C R"}, {"pun|ish", "p H n I S"}});
 }
 
 TEST_F(StageWords, J) {
