@@ -779,7 +779,9 @@ TEST_F(StageWords, O) {
           {"schoen", "S o n"}, {"gross", "g r o s"}, {"comb", "k o m"}, {"boesch", "b o S"}, {"kohler", "k o h l R"}, {"mohair", "m o h e r"},
           {"towel", "t W E l"}, {"polar", "p o l a r"}, {"probate", "p r o b e t"},
           // listed roots as the ending leaves them: the o of son
-          {"wond|er", "w H n d R"}, {"monk", "m H n k"}});
+          {"wond|er", "w H n d R"}, {"monk", "m H n k"}, {"mone", "m H n"},
+          // and the diphthong of how: cowe|d
+          {"cowe|d", "k W d"}});
 }
 
 TEST_F(StageWords, TSC) {
