@@ -91,6 +91,12 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"bookcase", "b U k k e s", "both k's are spoken across the seam"},
       {"earthquake", "R T k w e k", "compound dictionary"},
       {"grandfather", "g r A n d f a D R", "compound dictionary"},
+      {"cablevision", "k e b x l v I Z x n", "initial part of a trade name"},
+      {"steinmetz", "s t a y n m E t s", "initial part of a family name"},
+      {"ahlgren", "a l g r E n", "the head of a family name"},
+      {"tenbrink", "t E n b r I G k", "and so"},
+      {"richwine", "r I C w a y n", "and so"},
+      {"cornet", "k c r n E t", "final part"},
       // Never split.
       {"support", "s H p c r t", "a word a search would split is listed whole"},
       {"passion", "p A S x n", "pass- begins more words that are no compounds (pass|ion)"},
