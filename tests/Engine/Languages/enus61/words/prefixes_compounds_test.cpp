@@ -97,6 +97,8 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"tenbrink", "t E n b r I G k", "and so"},
       {"richwine", "r I C w a y n", "and so"},
       {"cornet", "k c r n E t", "final part"},
+      {"warminster", "w c r m I n s t R", "final part"},
+      {"motorbike", "m o F R b a y k", "initial part"},
       // Never split.
       {"support", "s H p c r t", "a word a search would split is listed whole"},
       {"passion", "p A S x n", "pass- begins more words that are no compounds (pass|ion)"},
