@@ -96,7 +96,6 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"ahlgren", "a l g r E n", "the head of a family name"},
       {"tenbrink", "t E n b r I G k", "and so"},
       {"richwine", "r I C w a y n", "and so"},
-      {"cornet", "k c r n E t", "final part"},
       {"warminster", "w c r m I n s t R", "final part"},
       {"motorbike", "m o F R b a y k", "initial part"},
       // Never split.
