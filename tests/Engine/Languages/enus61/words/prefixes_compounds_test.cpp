@@ -98,6 +98,11 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"richwine", "r I C w a y n", "and so"},
       {"warminster", "w c r m I n s t R", "final part"},
       {"motorbike", "m o F R b a y k", "initial part"},
+      {"bandleader", "b A n d l i F R", "final part"},
+      {"soundtrack", "s A w n d t r A k", "and so"},
+      {"anteater", "A n t i F R", "the head begins with a vowel"},
+      {"videotape", "v I F i o t e p", "initial part"},
+      {"breathtaking", "b r E T t e k X G", "initial part when the head carries an ending"},
       // Never split.
       {"support", "s H p c r t", "a word a search would split is listed whole"},
       {"passion", "p A S x n", "pass- begins more words that are no compounds (pass|ion)"},
