@@ -106,6 +106,7 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"jailbreak", "J e l b r e k", "the ea of the head is the one of break"},
       {"hedgehog", "h E J h a g", "the e of hedge is silent inside the word"},
       {"streetcar", "s t r i t k a r", "final part"},
+      {"flapjack", "f l A p J A k", "and so"},
       // Never split.
       {"support", "s H p c r t", "a word a search would split is listed whole"},
       {"passion", "p A S x n", "pass- begins more words that are no compounds (pass|ion)"},
