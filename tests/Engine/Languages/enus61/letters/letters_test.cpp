@@ -738,7 +738,7 @@ TEST_F(StageWords, E) {
           {"klein", "k l a y n"}, {"holbein", "h o l b a y n"},
           // the e of -elo is that of bed
           {"consuelo", "k a n s u E l o"},
-          {"ceiling", "s i l I G"}, {"seize", "s i z"}, {"breast", "b r E s t"},
+          {"ceiling", "s i l I G"}, {"seize", "s i z"}, {"breast", "b r E s t"}, {"health", "h E l T"},
           // the final e of -rate and -mate is silent
           {"inmate", "I n m e t"},
           // ev- before a vowel at the start is the short e, but where an
@@ -778,6 +778,9 @@ TEST_F(StageWords, O) {
           // consonant and a is long.
           {"schoen", "S o n"}, {"gross", "g r o s"}, {"comb", "k o m"}, {"boesch", "b o S"}, {"kohler", "k o h l R"}, {"mohair", "m o h e r"},
           {"towel", "t W E l"}, {"polar", "p o l a r"}, {"probate", "p r o b e t"},
+          // a listed root with the o of body against the long o of oh (the h,
+          // as in kohler, left to its own rule)
+          {"john", "J a h n"},
           // listed roots as the ending leaves them: the o of son
           {"wond|er", "w H n d R"}, {"monk", "m H n k"}, {"mone", "m H n"},
           // and the diphthong of how: cowe|d
