@@ -247,10 +247,13 @@ TEST_F(Letters, IFollowsItsRootExceptionsAndItsContexts) {
   expect_words("i", {
                         {"climb", "Y"},         // whole-root exceptions
                         {"title", "Y"},
+                        {"pint", "Y"},
+                        {"idea", "Y"},
                         {"sub|title", "Y"},     // a listed root after a prefix
                         {"ski", "i"},
                         {"give", "I"},
                         {"city", "I"},
+                        {"figure", "I"},        // as the ending leaves figuring
                         {"marine", "i"},        // -ine after a vowel in the morph
                         {"moon|shine", "Y"},    // but not in the second part of a compound
                         {"giant", "Y"},         // a vowel and an ending after the i
