@@ -759,7 +759,7 @@ TEST_F(StageWords, A) {
           // -ash and -ath keep the a of cat.
           {"bath", "b A T"}, {"cash", "k A S"},
           // a listed root as the ending leaves it (chamb of chamber)
-          {"chamb", "C e m"}});
+          {"chamb", "C e m"}, {"tast", "t e s t"}});
 }
 
 TEST_F(StageWords, O) {
