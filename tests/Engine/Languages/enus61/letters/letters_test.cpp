@@ -749,7 +749,7 @@ TEST_F(StageWords, E) {
           {"evidence", "E v I d E n s"}, {"evil", "i v I l"}, {"eve", "i v"},
           // listed roots as the ending leaves them: jeal (jealous), and the i of
           // shive|r, rive|r, slive|r
-          {"jeal", "J E l"}, {"shive|r", "S I v r"}, {"rive|r", "r I v r"}, {"slive|r", "s l I v r"}});
+          {"jeal", "J E l"}, {"memor", "m E m o r"}, {"ever", "E v E r"}, {"special", "s p E S x l"}, {"shive|r", "S I v r"}, {"rive|r", "r I v r"}, {"slive|r", "s l I v r"}});
 }
 
 TEST_F(StageWords, A) {
