@@ -747,9 +747,12 @@ TEST_F(StageWords, E) {
           // ev- before a vowel at the start is the short e, but where an
           // ending or a final e makes the syllable open
           {"evidence", "E v I d E n s"}, {"evil", "i v I l"}, {"eve", "i v"},
-          // listed roots as the ending leaves them: jeal (jealous), and the i of
-          // shive|r, rive|r, slive|r
-          {"jeal", "J E l"}, {"memor", "m E m o r"}, {"ever", "E v E r"}, {"special", "s p E S x l"}, {"shive|r", "S I v r"}, {"rive|r", "r I v r"}, {"slive|r", "s l I v r"}});
+          // listed roots against their contexts: the short e of ever, special,
+          // the long e of cedar
+          {"ever", "E v E r"}, {"special", "s p E S x l"}, {"cedar", "s i d a r"},
+          // listed roots as the ending leaves them: jeal (jealous), memor
+          // (memorable), and the i of shive|r, rive|r, slive|r
+          {"jeal", "J E l"}, {"memor", "m E m o r"}, {"shive|r", "S I v r"}, {"rive|r", "r I v r"}, {"slive|r", "s l I v r"}});
 }
 
 TEST_F(StageWords, A) {
