@@ -787,8 +787,10 @@ TEST_F(StageWords, O) {
           // a listed root with the o of body against the long o of oh (the h,
           // as in kohler, left to its own rule)
           {"john", "J a h n"},
+          // listed roots with the long o of both against their contexts
+          {"mobile", "m o b Y l"}, {"ogle", "o g x l"},
           // listed roots as the ending leaves them: the o of son
-          {"wond|er", "w H n d R"}, {"monk", "m H n k"}, {"mone", "m H n"},
+          {"wond|er", "w H n d R"}, {"joll|y", "J a l I"}, {"monk", "m H n k"}, {"mone", "m H n"},
           // and the diphthong of how: cowe|d
           {"cowe|d", "k W d"}});
 }
