@@ -249,6 +249,7 @@ TEST_F(Letters, IFollowsItsRootExceptionsAndItsContexts) {
                         {"title", "Y"},
                         {"pint", "Y"},
                         {"idea", "Y"},
+                        {"vibrate", "Y"},
                         {"sub|title", "Y"},     // a listed root after a prefix
                         {"ski", "i"},
                         {"give", "I"},
