@@ -787,7 +787,7 @@ TEST_F(StageWords, O) {
           {"towel", "t W E l"}, {"polar", "p o l a r"}, {"probate", "p r o b e t"},
           // a listed root with the o of body against the long o of oh (the h,
           // as in kohler, left to its own rule)
-          {"john", "J a h n"},
+          {"john", "J a h n"}, {"scholar", "s k a l a r"},
           // listed roots with the long o of both against their contexts
           {"mobile", "m o b Y l"}, {"ogle", "o g x l"},
           // listed roots as the ending leaves them: the o of son
