@@ -250,6 +250,7 @@ TEST_F(Letters, IFollowsItsRootExceptionsAndItsContexts) {
                         {"pint", "Y"},
                         {"idea", "Y"},
                         {"vibrate", "Y"},
+                        {"ideology", "Y"},
                         {"sub|title", "Y"},     // a listed root after a prefix
                         {"ski", "i"},
                         {"give", "I"},
