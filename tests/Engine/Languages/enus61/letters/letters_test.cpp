@@ -751,7 +751,7 @@ TEST_F(StageWords, E) {
           {"evidence", "E v I d E n s"}, {"evil", "i v I l"}, {"eve", "i v"},
           // listed roots against their contexts: the short e of ever, special,
           // the long e of cedar
-          {"ever", "E v E r"}, {"special", "s p E S x l"}, {"cedar", "s i d a r"},
+          {"ever", "E v E r"}, {"special", "s p E S x l"}, {"cedar", "s i d a r"}, {"lemur", "l i m R"},
           // listed roots as the ending leaves them: jeal (jealous), memor
           // (memorable), and the i of shive|r, rive|r, slive|r
           {"jeal", "J E l"}, {"memor", "m E m o r"}, {"shive|r", "S I v r"}, {"rive|r", "r I v r"}, {"slive|r", "s l I v r"}});
