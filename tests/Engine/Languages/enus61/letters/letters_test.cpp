@@ -764,7 +764,9 @@ TEST_F(StageWords, A) {
           // -ash and -ath keep the a of cat.
           {"bath", "b A T"}, {"cash", "k A S"},
           // a listed root as the ending leaves it (chamb of chamber)
-          {"chamb", "C e m"}, {"tast", "t e s t"}});
+          {"chamb", "C e m"}, {"tast", "t e s t"},
+          // a listed root with the a of cake, its second a reduced by a later stage
+          {"blatant", "b l e t e n t"}});
 }
 
 TEST_F(StageWords, O) {
