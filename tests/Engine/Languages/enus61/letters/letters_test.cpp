@@ -766,7 +766,9 @@ TEST_F(StageWords, A) {
           // a listed root as the ending leaves it (chamb of chamber)
           {"chamb", "C e m"}, {"tast", "t e s t"},
           // a listed root with the a of cake, its second a reduced by a later stage
-          {"blatant", "b l e t e n t"}});
+          {"blatant", "b l e t e n t"},
+          // and with the a of cat against the final e of a French loan
+          {"locale", "l o k A l"}});
 }
 
 TEST_F(StageWords, O) {
