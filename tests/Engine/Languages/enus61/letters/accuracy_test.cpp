@@ -17,8 +17,8 @@
 namespace {
 
 // Measured on the checked-in hold-out words.
-constexpr double kPhoneErrorRate = 0.1370;
-constexpr double kWordAccuracy = 0.4858;
+constexpr double kPhoneErrorRate = 0.1369;
+constexpr double kWordAccuracy = 0.4863;
 constexpr double kPoint = 0.01;
 
 TEST(LetterAccuracy, HeldOutWordsAreNoWorseThanRecorded) {

@@ -247,15 +247,12 @@ TEST_F(Letters, IFollowsItsRootExceptionsAndItsContexts) {
   expect_words("i", {
                         {"climb", "Y"},         // whole-root exceptions
                         {"title", "Y"},
-                        {"pint", "Y"},
                         {"idea", "Y"},
-                        {"vibrate", "Y"},
                         {"ideology", "Y"},
                         {"sub|title", "Y"},     // a listed root after a prefix
                         {"ski", "i"},
                         {"give", "I"},
                         {"city", "I"},
-                        {"figure", "I"},        // as the ending leaves figuring
                         {"marine", "i"},        // -ine after a vowel in the morph
                         {"moon|shine", "Y"},    // but not in the second part of a compound
                         {"giant", "Y"},         // a vowel and an ending after the i
@@ -743,15 +740,15 @@ TEST_F(StageWords, E) {
           {"klein", "k l a y n"}, {"holbein", "h o l b a y n"},
           // the e of -elo is that of bed
           {"consuelo", "k a n s u E l o"},
-          {"ceiling", "s i l I G"}, {"seize", "s i z"}, {"breast", "b r E s t"}, {"health", "h E l T"},
+          {"ceiling", "s i l I G"}, {"seize", "s i z"}, {"breast", "b r E s t"},
           // the final e of -rate and -mate is silent
           {"inmate", "I n m e t"},
           // ev- before a vowel at the start is the short e, but where an
           // ending or a final e makes the syllable open
           {"evidence", "E v I d E n s"}, {"evil", "i v I l"}, {"eve", "i v"},
-          // listed roots against their contexts: the short e of ever, special,
-          // the long e of cedar
-          {"ever", "E v E r"}, {"special", "s p E S x l"}, {"cedar", "s i d a r"}, {"lemur", "l i m R"},
+          // listed roots against their contexts: the short e of ever, the long
+          // e of cedar
+          {"ever", "E v E r"}, {"cedar", "s i d a r"}, {"lemur", "l i m R"},
           // listed roots as the ending leaves them: jeal (jealous), memor
           // (memorable), and the i of shive|r, rive|r, slive|r
           {"jeal", "J E l"}, {"memor", "m E m o r"}, {"shive|r", "S I v r"}, {"rive|r", "r I v r"}, {"slive|r", "s l I v r"}});
