@@ -247,6 +247,8 @@ TEST_F(Letters, IFollowsItsRootExceptionsAndItsContexts) {
   expect_words("i", {
                         {"climb", "Y"},         // whole-root exceptions
                         {"title", "Y"},
+                        {"idea", "Y"},
+                        {"ideology", "Y"},
                         {"sub|title", "Y"},     // a listed root after a prefix
                         {"ski", "i"},
                         {"give", "I"},
@@ -744,9 +746,12 @@ TEST_F(StageWords, E) {
           // ev- before a vowel at the start is the short e, but where an
           // ending or a final e makes the syllable open
           {"evidence", "E v I d E n s"}, {"evil", "i v I l"}, {"eve", "i v"},
-          // listed roots as the ending leaves them: jeal (jealous), and the i of
-          // shive|r, rive|r, slive|r
-          {"jeal", "J E l"}, {"shive|r", "S I v r"}, {"rive|r", "r I v r"}, {"slive|r", "s l I v r"}});
+          // listed roots against their contexts: the short e of ever, the long
+          // e of cedar
+          {"ever", "E v E r"}, {"cedar", "s i d a r"}, {"lemur", "l i m R"},
+          // listed roots as the ending leaves them: jeal (jealous), memor
+          // (memorable), and the i of shive|r, rive|r, slive|r
+          {"jeal", "J E l"}, {"memor", "m E m o r"}, {"shive|r", "S I v r"}, {"rive|r", "r I v r"}, {"slive|r", "s l I v r"}});
 }
 
 TEST_F(StageWords, A) {
@@ -756,7 +761,11 @@ TEST_F(StageWords, A) {
           // -ash and -ath keep the a of cat.
           {"bath", "b A T"}, {"cash", "k A S"},
           // a listed root as the ending leaves it (chamb of chamber)
-          {"chamb", "C e m"}});
+          {"chamb", "C e m"}, {"tast", "t e s t"},
+          // a listed root with the a of cake, its second a reduced by a later stage
+          {"blatant", "b l e t e n t"},
+          // and with the a of cat against the final e of a French loan
+          {"locale", "l o k A l"}});
 }
 
 TEST_F(StageWords, O) {
@@ -778,8 +787,13 @@ TEST_F(StageWords, O) {
           // consonant and a is long.
           {"schoen", "S o n"}, {"gross", "g r o s"}, {"comb", "k o m"}, {"boesch", "b o S"}, {"kohler", "k o h l R"}, {"mohair", "m o h e r"},
           {"towel", "t W E l"}, {"polar", "p o l a r"}, {"probate", "p r o b e t"},
+          // a listed root with the o of body against the long o of oh (the h,
+          // as in kohler, left to its own rule)
+          {"john", "J a h n"}, {"scholar", "s k a l a r"},
+          // listed roots with the long o of both against their contexts
+          {"mobile", "m o b Y l"}, {"ogle", "o g x l"},
           // listed roots as the ending leaves them: the o of son
-          {"wond|er", "w H n d R"}, {"monk", "m H n k"}, {"mone", "m H n"},
+          {"wond|er", "w H n d R"}, {"joll|y", "J a l I"}, {"monk", "m H n k"}, {"mone", "m H n"},
           // and the diphthong of how: cowe|d
           {"cowe|d", "k W d"}});
 }
