@@ -834,6 +834,8 @@ TEST_F(StageWords, G) {
           // gi inside the root is soft, -gin- too; get and gi- at the start keep
           // the hard g.
           {"margin", "m a r J I n"}, {"forget", "f o r g E t"}, {"gift", "g I f t"},
+          // but -gir- inside the root is the hard g of girl (cowgirl, showgirl)
+          {"cowgirl", "k o g R l"},
           // -ger keeps the g hard (the names in -ger, -berger); the roots that
           // soften it, and get, are listed
           {"hilger", "h I l g R"}, {"spielberger", "s p i l b R g R"}, {"germ", "J R m"}, {"get", "g E t"}, {"geek", "g i k"},
