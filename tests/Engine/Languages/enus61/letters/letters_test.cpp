@@ -846,7 +846,7 @@ TEST_F(StageWords, G) {
           // bound roots in -gn before the ending cut off (sign|al is the
           // word's own and silent)
           {"tige|r", "t Y g r"}, {"bagel", "b e g E l"}, {"kugel", "k y u g E l"}, {"magn|ify", "m A g n Y f Y"},
-          {"recogn|ize", "r E k a g n Y z"}, {"sign|al", "s I n A l"}, {"geld|ing", "g E l d I G"}, {"surg|ery", "s R J i r i"},
+          {"krege|r", "k r i g r"}, {"corgi", "k o r g i"}, {"recogn|ize", "r E k a g n Y z"}, {"sign|al", "s I n A l"}, {"geld|ing", "g E l d I G"}, {"surg|ery", "s R J i r i"},
           {"ginge|r", "J I n J r"}, {"guarant|ee", "g A r A n t i"},
           // gu: the g y u of -guity; -nguish is g w, its i a vowel of its own
           {"ambiguity", "A m b I g y u I t i"}, {"distinguish", "d I s t I n g w I S"}});
