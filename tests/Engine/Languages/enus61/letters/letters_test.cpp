@@ -798,7 +798,7 @@ TEST_F(StageWords, TSC) {
           // hou- is no sign of a voiced s (house); thousand is listed
           {"house", "h W s"}, {"thousand", "T W z A n d"}, {"phase", "f e z"}, {"tease", "t i z"},
           // the listed roots voice it between vowels and after b
-          {"oppose", "a p o z"}, {"observe", "a b z R v"}, {"guise", "g Y z"},
+          {"oppose", "a p o z"}, {"observe", "a b z R v"}, {"guise", "g Y z"}, {"juxtapose", "J H k s t A p o z"}, {"kruse", "k r u z"},
           // -ayse after a first consonant is voiced as rose is
           {"hayse", "h e z"},
           // ch after an and or is that of church (branch, torch); -tech- has the k
