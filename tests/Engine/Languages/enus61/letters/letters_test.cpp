@@ -818,7 +818,9 @@ TEST_F(StageWords, TheChOfGermanNamesAndListedRootsIsK) {
   for (const Case& c : {Case{"streicher", true}, Case{"leimbach", true}, Case{"goldbach", true}, Case{"anchor", true},
                         Case{"seebach", false} /* no consonant before -bach */, Case{"ranch", false},
                         // listed as the word analysis leaves them
-                        Case{"mechan|ism", true}, Case{"charact|er", true}, Case{"masoch|ist", true}}) {
+                        Case{"mechan|ism", true}, Case{"charact|er", true}, Case{"masoch|ist", true},
+                        // the German family-name roots
+                        Case{"koch", true}, Case{"brech|er", true}, Case{"sichel", true}}) {
     fresh();
     ASSERT_EQ(stage(c.word), 0) << c.word;
     const std::string p = " " + phones() + " ";
