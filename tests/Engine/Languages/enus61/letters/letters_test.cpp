@@ -801,7 +801,7 @@ TEST_F(StageWords, O) {
 TEST_F(StageWords, TSC) {
   expect({{"tin", "t I n"}, {"thin", "T I n"}, {"mother", "m H D R"}, {"match", "m A C"}, {"blitz", "b l I t s"},
           {"ship", "S I p"}, {"school", "s k u l"}, {"scheme", "s k i m"}, {"rose", "r o z"}, {"press", "p r E s"},
-          {"castle", "k A s x l"}, {"cat", "k A t"}, {"czar", "z a r"}, {"chef", "S E f"}, {"chevron", "S E v r a n"},
+          {"castle", "k A s x l"}, {"cat", "k A t"}, {"czar", "z a r"}, {"chef", "S E f"}, {"chevron", "S E v r a n"}, {"charlotte", "S a r l o t"},
           {"chemistry", "k E m I s t r i"}, {"chrome", "k r o m"}, {"chop", "C a p"},
           {"schoon|er", "s k u n R"} /* a listed root as the ending leaves it */,
           // an s after c is a letter of its own (not the ch of cz)
@@ -812,7 +812,7 @@ TEST_F(StageWords, TSC) {
           // hou- is no sign of a voiced s (house); thousand is listed
           {"house", "h W s"}, {"thousand", "T W z A n d"}, {"phase", "f e z"}, {"tease", "t i z"},
           // the listed roots voice it between vowels and after b
-          {"oppose", "a p o z"}, {"observe", "a b z R v"}, {"guise", "g Y z"},
+          {"oppose", "a p o z"}, {"observe", "a b z R v"}, {"guise", "g Y z"}, {"juxtapose", "J H k s t A p o z"}, {"kruse", "k r u z"},
           // -ayse after a first consonant is voiced as rose is
           {"hayse", "h e z"},
           // ch after an and or is that of church (branch, torch); -tech- has the k
@@ -832,7 +832,9 @@ TEST_F(StageWords, TheChOfGermanNamesAndListedRootsIsK) {
   for (const Case& c : {Case{"streicher", true}, Case{"leimbach", true}, Case{"goldbach", true}, Case{"anchor", true},
                         Case{"seebach", false} /* no consonant before -bach */, Case{"ranch", false},
                         // listed as the word analysis leaves them
-                        Case{"mechan|ism", true}, Case{"charact|er", true}, Case{"masoch|ist", true}}) {
+                        Case{"mechan|ism", true}, Case{"charact|er", true}, Case{"masoch|ist", true},
+                        // the German family-name roots
+                        Case{"koch", true}, Case{"brech|er", true}, Case{"sichel", true}}) {
     fresh();
     ASSERT_EQ(stage(c.word), 0) << c.word;
     const std::string p = " " + phones() + " ";
@@ -848,6 +850,8 @@ TEST_F(StageWords, G) {
           // gi inside the root is soft, -gin- too; get and gi- at the start keep
           // the hard g.
           {"margin", "m a r J I n"}, {"forget", "f o r g E t"}, {"gift", "g I f t"},
+          // but -gir- inside the root is the hard g of girl (cowgirl, showgirl)
+          {"cowgirl", "k o g R l"},
           // -ger keeps the g hard (the names in -ger, -berger); the roots that
           // soften it, and get, are listed
           {"hilger", "h I l g R"}, {"spielberger", "s p i l b R g R"}, {"germ", "J R m"}, {"get", "g E t"}, {"geek", "g i k"},
@@ -858,7 +862,7 @@ TEST_F(StageWords, G) {
           // bound roots in -gn before the ending cut off (sign|al is the
           // word's own and silent)
           {"tige|r", "t Y g r"}, {"bagel", "b e g E l"}, {"kugel", "k y u g E l"}, {"magn|ify", "m A g n Y f Y"},
-          {"recogn|ize", "r E k a g n Y z"}, {"sign|al", "s I n A l"}, {"geld|ing", "g E l d I G"}, {"surg|ery", "s R J i r i"},
+          {"krege|r", "k r i g r"}, {"corgi", "k o r g i"}, {"recogn|ize", "r E k a g n Y z"}, {"sign|al", "s I n A l"}, {"geld|ing", "g E l d I G"}, {"surg|ery", "s R J i r i"},
           {"ginge|r", "J I n J r"}, {"guarant|ee", "g A r A n t i"},
           // gu: the g y u of -guity; -nguish is g w, its i a vowel of its own
           {"ambiguity", "A m b I g y u I t i"}, {"distinguish", "d I s t I n g w I S"}});
