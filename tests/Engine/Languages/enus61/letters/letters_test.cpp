@@ -889,7 +889,9 @@ TEST_F(StageWords, U) {
 }
 
 TEST_F(StageWords, J) {
-  expect({{"jam", "J A m"}, {"navajo", "n A v A h o"}, {"juan", "w a n"}, {"rioja", "r i o h a"}, {"django", "J A n g o"}});
+  expect({{"jam", "J A m"}, {"navajo", "n A v A h o"}, {"juan", "w a n"}, {"rioja", "r i o h a"}, {"django", "J A n g o"},
+          // -oja- before n or k is English
+          {"trojan", "t r o J A n"}, {"kojak", "k o J A k"}});
 }
 
 TEST_F(StageWords, AJReadAsInSpanishMarksTheWord) {
