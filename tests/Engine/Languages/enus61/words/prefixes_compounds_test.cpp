@@ -107,6 +107,12 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"hedgehog", "h E J h a g", "the e of hedge is silent inside the word"},
       {"streetcar", "s t r i t k a r", "final part"},
       {"flapjack", "f l A p J A k", "and so"},
+      {"inkjet", "I G k J E t", "final part"},
+      {"truckload", "t r H k l o d", "and so"},
+      {"flagstaff", "f l A g s t A f", "and so"},
+      {"middleweight", "m I F x l w e t", "initial part"},
+      {"copyrighted", "k a p i r a y F X d", "initial part when the head carries an ending"},
+      {"turboprops", "t R b o p r a p s", "and so"},
       // Never split.
       {"support", "s H p c r t", "a word a search would split is listed whole"},
       {"passion", "p A S x n", "pass- begins more words that are no compounds (pass|ion)"},
