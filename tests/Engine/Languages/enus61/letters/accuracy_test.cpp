@@ -17,7 +17,7 @@
 namespace {
 
 // Measured on the checked-in hold-out words.
-constexpr double kPhoneErrorRate = 0.1357;
+constexpr double kPhoneErrorRate = 0.1355;
 constexpr double kWordAccuracy = 0.4896;
 constexpr double kPoint = 0.01;
 

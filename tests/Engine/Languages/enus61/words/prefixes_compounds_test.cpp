@@ -113,6 +113,8 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"middleweight", "m I F x l w e t", "initial part"},
       {"copyrighted", "k a p i r a y F X d", "initial part when the head carries an ending"},
       {"turboprops", "t R b o p r a p s", "and so"},
+      {"bandwagon", "b A n d w A g x n", "final part"},
+      {"heavyweight", "h E v i w e t", "initial part"},
       // Never split.
       {"support", "s H p c r t", "a word a search would split is listed whole"},
       {"passion", "p A S x n", "pass- begins more words that are no compounds (pass|ion)"},
