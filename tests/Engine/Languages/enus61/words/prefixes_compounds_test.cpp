@@ -114,6 +114,8 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"copyrighted", "k a p i r a y F X d", "initial part when the head carries an ending"},
       {"turboprops", "t R b o p r a p s", "and so"},
       {"bandwagon", "b A n d w A g x n", "final part"},
+      {"landlord", "l A n d l c r d", "final part"},
+      {"forklift", "f c r k l I f t", "and so"},
       {"heavyweight", "h E v i w e t", "initial part"},
       // Never split.
       {"support", "s H p c r t", "a word a search would split is listed whole"},
