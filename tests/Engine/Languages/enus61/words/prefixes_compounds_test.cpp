@@ -117,6 +117,7 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"landlord", "l A n d l c r d", "final part"},
       {"forklift", "f c r k l I f t", "and so"},
       {"heavyweight", "h E v i w e t", "initial part"},
+      {"scapegoat", "s k e p g o t", "and so"},
       // Never split.
       {"support", "s H p c r t", "a word a search would split is listed whole"},
       {"passion", "p A S x n", "pass- begins more words that are no compounds (pass|ion)"},
