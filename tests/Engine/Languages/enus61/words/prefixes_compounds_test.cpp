@@ -118,6 +118,7 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"forklift", "f c r k l I f t", "and so"},
       {"heavyweight", "h E v i w e t", "initial part"},
       {"scapegoat", "s k e p g o t", "and so"},
+      {"bottleneck", "b a F x l n E k", "the e of bottle is silent inside the word"},
       // Never split.
       {"support", "s H p c r t", "a word a search would split is listed whole"},
       {"passion", "p A S x n", "pass- begins more words that are no compounds (pass|ion)"},
