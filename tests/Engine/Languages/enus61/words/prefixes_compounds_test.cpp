@@ -117,6 +117,7 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"landlord", "l A n d l c r d", "final part"},
       {"forklift", "f c r k l I f t", "and so"},
       {"payroll", "p e r o l", "and so"},
+      {"snapdragon", "s n A p d r A g x n", "and so"},
       {"nutcracker", "n H t k r A k R", "a final part before an ending"},
       {"heavyweight", "h E v i w e t", "initial part"},
       {"scapegoat", "s k e p g o t", "and so"},
