@@ -732,7 +732,9 @@ class StageWords : public Stage {
 TEST_F(StageWords, E) {
   expect({{"bed", "b E d"}, {"be", "b i"}, {"meet", "m i t"}, {"team", "t i m"}, {"head", "h E d"},
           {"great", "g r e t"}, {"ear", "I r"}, {"learn", "l R n"}, {"veil", "v e l"}, {"money", "m H n i"},
-          {"few", "f y u"}, {"new", "n u"}, {"her", "h R"}, {"eight", "e t"}, {"cassette", "k A s E t"},
+          {"few", "f y u"}, {"new", "n u"},
+          // -eur at the end is the r-coloured vowel; eu after rh has no glide
+          {"amateur", "A m A t R"}, {"rheumatic", "r u m A t I k"}, {"her", "h R"}, {"eight", "e t"}, {"cassette", "k A s E t"},
           // ei: the diphthong of bite at the start, before s, after an
           // initial h and before n inside the root; the long e elsewhere
           {"either", "Y D R"}, {"heist", "h Y s t"}, {"heidi", "h Y d i"}, {"steinberg", "s t Y n b R g"},
