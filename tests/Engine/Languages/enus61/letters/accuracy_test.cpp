@@ -17,7 +17,7 @@
 namespace {
 
 // Measured on the checked-in hold-out words.
-constexpr double kPhoneErrorRate = 0.1358;
+constexpr double kPhoneErrorRate = 0.1357;
 constexpr double kWordAccuracy = 0.4886;
 constexpr double kPoint = 0.01;
 

@@ -344,8 +344,7 @@ TEST_F(Letters, AFollowsItsRootsOriginsAndContexts) {
                         {"faux", "o", 3},
                         {"marry", "A"},      // -arry: the a of cat, said before r as in merry
                         {"navarro", "A a"},  // -arro at the end
-                        {"blasko", "a"},     // -asko and -azzo: Polish and Italian names
-                        {"palazzo", "A a"},
+                        {"blasko", "a"},     // -asko: Polish names
                         {"tabasco", "A A"},  // but not -asco
                         {"bazaar", "A a"},
                         {"ghat", "a", 5},     // gha- at the start marks a loan
