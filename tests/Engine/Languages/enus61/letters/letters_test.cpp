@@ -743,8 +743,8 @@ TEST_F(StageWords, E) {
           {"weikel", "w Y k E l"},
           // -ein at the end of the root: the same diphthong, as vowel and glide
           {"klein", "k l a y n"}, {"holbein", "h o l b a y n"},
-          // the e of -elo is that of bed
-          {"consuelo", "k a n s u E l o"},
+          // the e of -elo is that of bed, of -eva, -evo that of cafe
+          {"consuelo", "k a n s u E l o"}, {"teva", "t e v a"},
           {"ceiling", "s i l I G"}, {"seize", "s i z"}, {"breast", "b r E s t"},
           // the final e of -rate and -mate is silent
           {"inmate", "I n m e t"},
