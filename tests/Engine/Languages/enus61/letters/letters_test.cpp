@@ -264,6 +264,7 @@ TEST_F(Letters, IFollowsItsRootExceptionsAndItsContexts) {
                         {"media", "i"},         // a final -dia
                         {"police", "i"},        // two letters on each side
                         {"casino", "i"},        // -ino at the end
+                        {"zuniga", "i"},        // -iga after consonants after a vowel
                         {"frida", "i"},         // -ida and -ita at the end, before the strong i
                         {"vita", "i"},
                         {"arrive", "Y"},        // a vowel and rr before, v and a final e after
@@ -343,6 +344,8 @@ TEST_F(Letters, AFollowsItsRootsOriginsAndContexts) {
                         {"faux", "o", 3},
                         {"marry", "A"},      // -arry: the a of cat, said before r as in merry
                         {"navarro", "A a"},  // -arro at the end
+                        {"blasko", "a"},     // -asko: Polish names
+                        {"tabasco", "A A"},  // but not -asco
                         {"bazaar", "A a"},
                         {"ghat", "a", 5},     // gha- at the start marks a loan
                         {"shadow", "A"},     // but sha- is English (shaft, shallow)
@@ -729,7 +732,9 @@ class StageWords : public Stage {
 TEST_F(StageWords, E) {
   expect({{"bed", "b E d"}, {"be", "b i"}, {"meet", "m i t"}, {"team", "t i m"}, {"head", "h E d"},
           {"great", "g r e t"}, {"ear", "I r"}, {"learn", "l R n"}, {"veil", "v e l"}, {"money", "m H n i"},
-          {"few", "f y u"}, {"new", "n u"}, {"her", "h R"}, {"eight", "e t"}, {"cassette", "k A s E t"},
+          {"few", "f y u"}, {"new", "n u"},
+          // -eur at the end is the r-coloured vowel; eu after rh has no glide
+          {"amateur", "A m A t R"}, {"rheumatic", "r u m A t I k"}, {"her", "h R"}, {"eight", "e t"}, {"cassette", "k A s E t"},
           // ei: the diphthong of bite at the start, before s, after an
           // initial h and before n inside the root; the long e elsewhere
           {"either", "Y D R"}, {"heist", "h Y s t"}, {"heidi", "h Y d i"}, {"steinberg", "s t Y n b R g"},
@@ -738,8 +743,8 @@ TEST_F(StageWords, E) {
           {"weikel", "w Y k E l"},
           // -ein at the end of the root: the same diphthong, as vowel and glide
           {"klein", "k l a y n"}, {"holbein", "h o l b a y n"},
-          // the e of -elo is that of bed
-          {"consuelo", "k a n s u E l o"},
+          // the e of -elo is that of bed, of -eva, -evo that of cafe
+          {"consuelo", "k a n s u E l o"}, {"teva", "t e v a"},
           {"ceiling", "s i l I G"}, {"seize", "s i z"}, {"breast", "b r E s t"},
           // the final e of -rate and -mate is silent
           {"inmate", "I n m e t"},
