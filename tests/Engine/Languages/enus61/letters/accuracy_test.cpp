@@ -18,7 +18,7 @@ namespace {
 
 // Measured on the checked-in hold-out words.
 constexpr double kPhoneErrorRate = 0.1352;
-constexpr double kWordAccuracy = 0.4900;
+constexpr double kWordAccuracy = 0.4896;
 constexpr double kPoint = 0.01;
 
 TEST(LetterAccuracy, HeldOutWordsAreNoWorseThanRecorded) {

@@ -497,7 +497,10 @@ TEST_F(Letters, AGlideGoesBeforeAUOnlyAfterTheLabialsVelarsAndH) {
     int32_t result;
   };
   for (const Case& c : {Case{"cute", "k", 0}, Case{"mute", "m", 0}, Case{"tune", "t", 94}, Case{"rude", "r", 94},
-                        Case{"mu", "m", 94} /* the u ends the root */}) {
+                        Case{"mu", "m", 94} /* the u ends the root */,
+                        // the final letter that stops the glide is the i the
+                        // strong-vowel test reads, not the e of cue and hue
+                        Case{"cue", "k", 0}, Case{"hue", "h", 0}, Case{"mui", "m", 94}}) {
     fresh();
     lay(c.word);
     insert("phone", mark_after("inp", 0), mark_after("inp", 1), {static_cast<uint8_t>(value("phone", "name", c.before))});
@@ -886,6 +889,7 @@ TEST_F(StageWords, U) {
           {"cut", "k H t"}, {"sun", "s H n"}, {"put", "p U t"}, {"push", "p U S"}, {"rush", "r H S"},
           {"lush", "l H S"}, {"flush", "f l H S"}, {"purge", "p R J"}, {"pulse", "p H l s"},
           {"burn", "b R n"}, {"due", "d u"}, {"rule", "r u l"}, {"truth", "t r u T"},
+          {"cue", "k y u"}, {"barbecue", "b a r b E k y u"},
           // a root whose last consonant was doubled before the ending keeps
           // the short u: the ending's vowel lies in the next morph
           {"cut|er", "k H t R"}, {"run|ing", "r H n I G"}, {"hum|er", "h H m R"},
