@@ -876,7 +876,7 @@ TEST_F(StageWords, U) {
   expect({{"cute", "k y u t"}, {"music", "m y u z I k"}, {"unit", "y u n I t"}, {"huge", "h y u J"},
           {"cut", "k H t"}, {"sun", "s H n"}, {"put", "p U t"}, {"push", "p U S"}, {"rush", "r H S"},
           {"lush", "l H S"}, {"flush", "f l H S"}, {"purge", "p R J"}, {"pulse", "p H l s"},
-          {"burn", "b R n"}, {"sucrose", "s u k r o s"}, {"tucci", "t u C i"}, {"due", "d u"}, {"rule", "r u l"}, {"truth", "t r u T"},
+          {"burn", "b R n"}, {"sucrose", "s u k r o s"}, {"tucci", "t u C i"}, {"nuccio", "n u C i o"}, {"due", "d u"}, {"rule", "r u l"}, {"truth", "t r u T"},
           // a root whose last consonant was doubled before the ending keeps
           // the short u: the ending's vowel lies in the next morph
           {"cut|er", "k H t R"}, {"run|ing", "r H n I G"}, {"hum|er", "h H m R"},
