@@ -771,7 +771,7 @@ TEST_F(StageWords, A) {
 TEST_F(StageWords, O) {
   expect({{"go", "g o"}, {"hot", "h a t"}, {"boat", "b o t"}, {"oak", "o k"}, {"broad", "b r c d"},
           {"boy", "b O"}, {"coin", "k O n"}, {"food", "f u d"}, {"book", "b U k"}, {"soul", "s o l"},
-          {"group", "g r u p"}, {"stroup", "s t r u p"}, {"moue", "m u"}, {"shoup", "S u p"}, {"out", "W t"}, {"how", "h W"}, {"low", "l o"}, {"town", "t W n"},
+          {"group", "g r u p"}, {"stroup", "s t r u p"}, {"moue", "m u"}, {"louis", "l u I s"}, {"shoup", "S u p"}, {"out", "W t"}, {"how", "h W"}, {"low", "l o"}, {"town", "t W n"},
           {"son", "s H n"}, {"other", "H D R"}, {"work", "w R k"}, {"worn", "w o r n"}, {"most", "m o s t"},
           {"cold", "k o l d"}, {"solo", "s o l o"},
           // o before f and a consonant: the o of all (off, soft, coffee).
