@@ -779,7 +779,7 @@ TEST_F(StageWords, A) {
 TEST_F(StageWords, O) {
   expect({{"go", "g o"}, {"hot", "h a t"}, {"boat", "b o t"}, {"oak", "o k"}, {"broad", "b r c d"},
           {"boy", "b O"}, {"coin", "k O n"}, {"food", "f u d"}, {"book", "b U k"}, {"soul", "s o l"},
-          {"group", "g r u p"}, {"out", "W t"}, {"how", "h W"}, {"low", "l o"}, {"town", "t W n"},
+          {"group", "g r u p"}, {"stroup", "s t r u p"}, {"moue", "m u"}, {"louis", "l u I s"}, {"shoup", "S u p"}, {"out", "W t"}, {"how", "h W"}, {"low", "l o"}, {"town", "t W n"},
           {"son", "s H n"}, {"other", "H D R"}, {"work", "w R k"}, {"worn", "w o r n"}, {"most", "m o s t"},
           {"cold", "k o l d"}, {"solo", "s o l o"},
           // o before f and a consonant: the o of all (off, soft, coffee).
@@ -888,8 +888,8 @@ TEST_F(StageWords, U) {
   expect({{"cute", "k y u t"}, {"music", "m y u z I k"}, {"unit", "y u n I t"}, {"huge", "h y u J"},
           {"cut", "k H t"}, {"sun", "s H n"}, {"put", "p U t"}, {"push", "p U S"}, {"rush", "r H S"},
           {"lush", "l H S"}, {"flush", "f l H S"}, {"purge", "p R J"}, {"pulse", "p H l s"},
-          {"burn", "b R n"}, {"due", "d u"}, {"rule", "r u l"}, {"truth", "t r u T"},
-          {"cue", "k y u"}, {"barbecue", "b a r b E k y u"},
+          {"burn", "b R n"}, {"sucrose", "s u k r o s"}, {"tucci", "t u C i"}, {"nuccio", "n u C i o"},
+          {"due", "d u"}, {"rule", "r u l"}, {"truth", "t r u T"}, {"cue", "k y u"}, {"barbecue", "b a r b E k y u"},
           // a root whose last consonant was doubled before the ending keeps
           // the short u: the ending's vowel lies in the next morph
           {"cut|er", "k H t R"}, {"run|ing", "r H n I G"}, {"hum|er", "h H m R"},
