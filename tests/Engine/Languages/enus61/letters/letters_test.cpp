@@ -255,6 +255,7 @@ TEST_F(Letters, IFollowsItsRootExceptionsAndItsContexts) {
                         {"city", "I"},
                         {"prison", "I"},        // listed against the open syllable (prisoner)
                         {"siphon", "Y"},        // and against the short i before ph
+                        {"childr|en", "I"},     // the root the ending leaves of children
                         {"marine", "i"},        // -ine after a vowel in the morph
                         {"moon|shine", "Y"},    // but not in the second part of a compound
                         {"giant", "Y"},         // a vowel and an ending after the i
@@ -804,7 +805,8 @@ TEST_F(StageWords, O) {
           {"cowe|d", "k W d"},
           // the long o of program, the u of improve, the o of son in shovel
           // and of body in holl|er
-          {"program", "p r o g r A m"}, {"improve", "I m p r u v"}, {"shovel", "S H v E l"}, {"holl|er", "h a l R"}});
+          {"program", "p r o g r A m"}, {"improve", "I m p r u v"}, {"shovel", "S H v E l"}, {"holl|er", "h a l R"},
+          {"cove|r", "k H v r"}});
 }
 
 TEST_F(StageWords, TSC) {
@@ -823,7 +825,7 @@ TEST_F(StageWords, TSC) {
           // the listed roots voice it between vowels and after b
           {"oppose", "a p o z"}, {"observe", "a b z R v"}, {"guise", "g Y z"}, {"juxtapose", "J H k s t A p o z"}, {"kruse", "k r u z"},
           // -ayse after a first consonant is voiced as rose is
-          {"hayse", "h e z"}, {"lase|r", "l e z r"},
+          {"hayse", "h e z"}, {"lase|r", "l e z r"}, {"daise", "d e z"},
           // ch after an and or is that of church (branch, torch); -tech- has the k
           {"branch", "b r A n C"}, {"torch", "t o r C"}, {"technique", "t E k n i k"},
           // -chie after a vowel: the French sh and long e, two phones for
@@ -874,7 +876,7 @@ TEST_F(StageWords, G) {
           // word's own and silent)
           {"tige|r", "t Y g r"}, {"bagel", "b e g E l"}, {"kugel", "k y u g E l"}, {"magn|ify", "m A g n Y f Y"},
           {"krege|r", "k r i g r"}, {"corgi", "k o r g i"}, {"recogn|ize", "r E k a g n Y z"}, {"sign|al", "s I n A l"}, {"geld|ing", "g E l d I G"}, {"surg|ery", "s R J i r i"},
-          {"ginge|r", "J I n J r"}, {"forg|er", "f o r J R"}, {"guarant|ee", "g A r A n t i"},
+          {"ginge|r", "J I n J r"}, {"forg|er", "f o r J R"}, {"lege|al", "l i g A l"}, {"guarant|ee", "g A r A n t i"},
           // gu: the g y u of -guity; -nguish is g w, its i a vowel of its own
           {"ambiguity", "A m b I g y u I t i"}, {"distinguish", "d I s t I n g w I S"}});
 }
