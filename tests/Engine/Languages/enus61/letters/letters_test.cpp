@@ -755,7 +755,9 @@ TEST_F(StageWords, E) {
           // listed roots as the ending leaves them: jeal (jealous), memor
           // (memorable), and the i of shive|r, rive|r, slive|r
           {"jeal", "J E l"}, {"memor", "m E m o r"}, {"theor|ist", "T i o r I s t"}, {"treach|ery", "t r E C i r i"},
-          {"veto", "v i t o"}, {"shive|r", "S I v r"}, {"rive|r", "r I v r"}, {"slive|r", "s l I v r"}});
+          {"veto", "v i t o"},
+          // ea of great, which the r makes that of air later
+          {"bear", "b e r"}, {"shive|r", "S I v r"}, {"rive|r", "r I v r"}, {"slive|r", "s l I v r"}});
 }
 
 TEST_F(StageWords, A) {
@@ -772,7 +774,9 @@ TEST_F(StageWords, A) {
           {"locale", "l o k A l"},
           // listed: the a of father after w before ch, and roots as the ending
           // leaves them (mediat|or, agon|ize)
-          {"watch", "w a C"}, {"mediat|or", "m i d i e t o r"}, {"agon|ize", "A g a n Y z"}});
+          {"watch", "w a C"}, {"mediat|or", "m i d i e t o r"}, {"agon|ize", "A g a n Y z"}, {"cache", "k A S"},
+          // the long i of migraine, once the a rules took ai
+          {"migraine", "m Y g r e n"}});
 }
 
 TEST_F(StageWords, O) {
@@ -806,7 +810,7 @@ TEST_F(StageWords, O) {
           // the long o of program, the u of improve, the o of son in shovel
           // and of body in holl|er
           {"program", "p r o g r A m"}, {"improve", "I m p r u v"}, {"shovel", "S H v E l"}, {"holl|er", "h a l R"},
-          {"cove|r", "k H v r"}});
+          {"cove|r", "k H v r"}, {"mot", "m o t"}, {"rot|en", "r a t E n"}});
 }
 
 TEST_F(StageWords, TSC) {
@@ -876,7 +880,7 @@ TEST_F(StageWords, G) {
           // word's own and silent)
           {"tige|r", "t Y g r"}, {"bagel", "b e g E l"}, {"kugel", "k y u g E l"}, {"magn|ify", "m A g n Y f Y"},
           {"krege|r", "k r i g r"}, {"corgi", "k o r g i"}, {"recogn|ize", "r E k a g n Y z"}, {"sign|al", "s I n A l"}, {"geld|ing", "g E l d I G"}, {"surg|ery", "s R J i r i"},
-          {"ginge|r", "J I n J r"}, {"forg|er", "f o r J R"}, {"lege|al", "l i g A l"}, {"guarant|ee", "g A r A n t i"},
+          {"ginge|r", "J I n J r"}, {"forg|er", "f o r J R"}, {"lege|al", "l i g A l"}, {"geist", "g Y s t"}, {"guarant|ee", "g A r A n t i"},
           // gu: the g y u of -guity; -nguish is g w, its i a vowel of its own
           {"ambiguity", "A m b I g y u I t i"}, {"distinguish", "d I s t I n g w I S"}});
 }
@@ -885,7 +889,7 @@ TEST_F(StageWords, YQW) {
   expect({{"my", "m Y"}, {"type", "t Y p"}, {"gym", "J I m"}, {"myth", "m I T"}, {"satisfy", "s A t I s f Y"},
           {"yes", "y E s"}, {"byte", "b Y t"}, {"queen", "k w i n"}, {"write", "r Y t"}, {"wet", "w E t"},
           // listed roots: the open y of hybrid is long, that of pyramid short
-          {"hybrid", "h Y b r I d"}, {"pyramid", "p I r A m I d"}});
+          {"hybrid", "h Y b r I d"}, {"pyramid", "p I r A m I d"}, {"cyclic", "s Y k l I k"}});
 }
 
 TEST_F(StageWords, U) {
