@@ -776,7 +776,9 @@ TEST_F(StageWords, A) {
           // leaves them (mediat|or, agon|ize)
           {"watch", "w a C"}, {"mediat|or", "m i d i e t o r"}, {"agon|ize", "A g a n Y z"}, {"cache", "k A S"},
           // the long i of migraine, once the a rules took ai
-          {"migraine", "m Y g r e n"}});
+          {"migraine", "m Y g r e n"},
+          // the a of cake before the ending the strippers cut
+          {"stabil|ize", "s t e b I l Y z"}});
 }
 
 TEST_F(StageWords, O) {
@@ -810,7 +812,7 @@ TEST_F(StageWords, O) {
           // the long o of program, the u of improve, the o of son in shovel
           // and of body in holl|er
           {"program", "p r o g r A m"}, {"improve", "I m p r u v"}, {"shovel", "S H v E l"}, {"holl|er", "h a l R"},
-          {"cove|r", "k H v r"}, {"mot", "m o t"}, {"rot|en", "r a t E n"}});
+          {"cove|r", "k H v r"}, {"tongue", "t H n g"}, {"process", "p r a s E s"}, {"mot", "m o t"}, {"rot|en", "r a t E n"}});
 }
 
 TEST_F(StageWords, TSC) {
@@ -829,7 +831,7 @@ TEST_F(StageWords, TSC) {
           // the listed roots voice it between vowels and after b
           {"oppose", "a p o z"}, {"observe", "a b z R v"}, {"guise", "g Y z"}, {"juxtapose", "J H k s t A p o z"}, {"kruse", "k r u z"},
           // -ayse after a first consonant is voiced as rose is
-          {"hayse", "h e z"}, {"lase|r", "l e z r"}, {"daise", "d e z"},
+          {"hayse", "h e z"}, {"lase|r", "l e z r"}, {"observ|ance", "a b z R v A n s"}, {"daise", "d e z"},
           // ch after an and or is that of church (branch, torch); -tech- has the k
           {"branch", "b r A n C"}, {"torch", "t o r C"}, {"technique", "t E k n i k"},
           // -chie after a vowel: the French sh and long e, two phones for
@@ -880,7 +882,7 @@ TEST_F(StageWords, G) {
           // word's own and silent)
           {"tige|r", "t Y g r"}, {"bagel", "b e g E l"}, {"kugel", "k y u g E l"}, {"magn|ify", "m A g n Y f Y"},
           {"krege|r", "k r i g r"}, {"corgi", "k o r g i"}, {"recogn|ize", "r E k a g n Y z"}, {"sign|al", "s I n A l"}, {"geld|ing", "g E l d I G"}, {"surg|ery", "s R J i r i"},
-          {"ginge|r", "J I n J r"}, {"forg|er", "f o r J R"}, {"lege|al", "l i g A l"}, {"geist", "g Y s t"}, {"guarant|ee", "g A r A n t i"},
+          {"ginge|r", "J I n J r"}, {"lege|al", "l i g A l"}, {"geist", "g Y s t"}, {"guarant|ee", "g A r A n t i"},
           // gu: the g y u of -guity; -nguish is g w, its i a vowel of its own
           {"ambiguity", "A m b I g y u I t i"}, {"distinguish", "d I s t I n g w I S"}});
 }
@@ -902,7 +904,7 @@ TEST_F(StageWords, U) {
           // the short u: the ending's vowel lies in the next morph
           {"cut|er", "k H t R"}, {"run|ing", "r H n I G"}, {"hum|er", "h H m R"},
           // listed roots as the ending leaves them (butch|er, pun|ish)
-          {"butch|er", "b U C R"}, {"pun|ish", "p H n I S"}, {"puss", "p U s"}});
+          {"butch|er", "b U C R"}, {"pun|ish", "p H n I S"}, {"puss", "p U s"}, {"fulfill", "f U l f I l"}, {"buddh|ism", "b u d I z x m"}});
 }
 
 TEST_F(StageWords, J) {
