@@ -255,6 +255,7 @@ TEST_F(Letters, IFollowsItsRootExceptionsAndItsContexts) {
                         {"city", "I"},
                         {"prison", "I"},        // listed against the open syllable (prisoner)
                         {"siphon", "Y"},        // and against the short i before ph
+                        {"ion|ic", "Y I"},     // the root ion, not the ending
                         {"childr|en", "I"},     // the root the ending leaves of children
                         {"marine", "i"},        // -ine after a vowel in the morph
                         {"moon|shine", "Y"},    // but not in the second part of a compound
@@ -757,7 +758,7 @@ TEST_F(StageWords, E) {
           {"jeal", "J E l"}, {"memor", "m E m o r"}, {"theor|ist", "T i o r I s t"}, {"treach|ery", "t r E C i r i"},
           {"veto", "v i t o"},
           // ea of great, which the r makes that of air later
-          {"bear", "b e r"}, {"shive|r", "S I v r"}, {"rive|r", "r I v r"}, {"slive|r", "s l I v r"}});
+          {"bear", "b e r"}, {"leicht", "l Y k t"}, {"shive|r", "S I v r"}, {"rive|r", "r I v r"}, {"slive|r", "s l I v r"}});
 }
 
 TEST_F(StageWords, A) {
