@@ -17,8 +17,8 @@
 namespace {
 
 // Measured on the checked-in hold-out words.
-constexpr double kPhoneErrorRate = 0.1358;
-constexpr double kWordAccuracy = 0.4886;
+constexpr double kPhoneErrorRate = 0.1350;
+constexpr double kWordAccuracy = 0.4910;
 constexpr double kPoint = 0.01;
 
 TEST(LetterAccuracy, HeldOutWordsAreNoWorseThanRecorded) {
