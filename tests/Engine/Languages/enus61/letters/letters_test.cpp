@@ -812,7 +812,7 @@ TEST_F(StageWords, O) {
           {"cowe|d", "k W d"},
           // the long o of program, the u of improve, the o of son in shovel
           // and of body in holl|er
-          {"program", "p r o g r A m"}, {"improve", "I m p r u v"}, {"shovel", "S H v E l"}, {"holl|er", "h a l R"},
+          {"program", "p r o g r A m"}, {"appropriate", "A p r o p r i e t"}, {"improve", "I m p r u v"}, {"shovel", "S H v E l"}, {"holl|er", "h a l R"},
           {"cove|r", "k H v r"}, {"tongue", "t H n g"}, {"process", "p r a s E s"}, {"mot", "m o t"}, {"rot|en", "r a t E n"}});
 }
 
