@@ -17,8 +17,8 @@
 namespace {
 
 // Measured on the checked-in hold-out words.
-constexpr double kPhoneErrorRate = 0.1348;
-constexpr double kWordAccuracy = 0.4905;
+constexpr double kPhoneErrorRate = 0.1339;
+constexpr double kWordAccuracy = 0.4933;
 constexpr double kPoint = 0.01;
 
 TEST(LetterAccuracy, HeldOutWordsAreNoWorseThanRecorded) {

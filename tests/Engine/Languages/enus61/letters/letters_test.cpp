@@ -253,6 +253,10 @@ TEST_F(Letters, IFollowsItsRootExceptionsAndItsContexts) {
                         {"ski", "i"},
                         {"give", "I"},
                         {"city", "I"},
+                        {"prison", "I"},        // listed against the open syllable (prisoner)
+                        {"siphon", "Y"},        // and against the short i before ph
+                        {"ion|ic", "Y I"},     // the root ion, not the ending
+                        {"childr|en", "I"},     // the root the ending leaves of children
                         {"marine", "i"},        // -ine after a vowel in the morph
                         {"moon|shine", "Y"},    // but not in the second part of a compound
                         {"giant", "Y"},         // a vowel and an ending after the i
@@ -759,7 +763,10 @@ TEST_F(StageWords, E) {
           {"ever", "E v E r"}, {"cedar", "s i d a r"}, {"lemur", "l i m R"},
           // listed roots as the ending leaves them: jeal (jealous), memor
           // (memorable), and the i of shive|r, rive|r, slive|r
-          {"jeal", "J E l"}, {"memor", "m E m o r"}, {"shive|r", "S I v r"}, {"rive|r", "r I v r"}, {"slive|r", "s l I v r"}});
+          {"jeal", "J E l"}, {"memor", "m E m o r"}, {"theor|ist", "T i o r I s t"}, {"treach|ery", "t r E C i r i"},
+          {"veto", "v i t o"},
+          // ea of great, which the r makes that of air later
+          {"bear", "b e r"}, {"leicht", "l Y k t"}, {"shive|r", "S I v r"}, {"rive|r", "r I v r"}, {"slive|r", "s l I v r"}});
 }
 
 TEST_F(StageWords, A) {
@@ -773,7 +780,14 @@ TEST_F(StageWords, A) {
           // a listed root with the a of cake, its second a reduced by a later stage
           {"blatant", "b l e t e n t"},
           // and with the a of cat against the final e of a French loan
-          {"locale", "l o k A l"}});
+          {"locale", "l o k A l"},
+          // listed: the a of father after w before ch, and roots as the ending
+          // leaves them (mediat|or, agon|ize)
+          {"watch", "w a C"}, {"mediat|or", "m i d i e t o r"}, {"agon|ize", "A g a n Y z"}, {"cache", "k A S"},
+          // the long i of migraine, once the a rules took ai
+          {"migraine", "m Y g r e n"},
+          // the a of cake before the ending the strippers cut
+          {"stabil|ize", "s t e b I l Y z"}});
 }
 
 TEST_F(StageWords, O) {
@@ -803,7 +817,11 @@ TEST_F(StageWords, O) {
           // listed roots as the ending leaves them: the o of son
           {"wond|er", "w H n d R"}, {"joll|y", "J a l I"}, {"monk", "m H n k"}, {"mone", "m H n"},
           // and the diphthong of how: cowe|d
-          {"cowe|d", "k W d"}});
+          {"cowe|d", "k W d"},
+          // the long o of program, the u of improve, the o of son in shovel
+          // and of body in holl|er
+          {"program", "p r o g r A m"}, {"appropriate", "A p r o p r i e t"}, {"improve", "I m p r u v"}, {"shovel", "S H v E l"}, {"holl|er", "h a l R"},
+          {"cove|r", "k H v r"}, {"tongue", "t H n g"}, {"process", "p r a s E s"}, {"mot", "m o t"}, {"rot|en", "r a t E n"}});
 }
 
 TEST_F(StageWords, TSC) {
@@ -822,7 +840,7 @@ TEST_F(StageWords, TSC) {
           // the listed roots voice it between vowels and after b
           {"oppose", "a p o z"}, {"observe", "a b z R v"}, {"guise", "g Y z"}, {"juxtapose", "J H k s t A p o z"}, {"kruse", "k r u z"},
           // -ayse after a first consonant is voiced as rose is
-          {"hayse", "h e z"},
+          {"hayse", "h e z"}, {"lase|r", "l e z r"}, {"observ|ance", "a b z R v A n s"}, {"daise", "d e z"},
           // ch after an and or is that of church (branch, torch); -tech- has the k
           {"branch", "b r A n C"}, {"torch", "t o r C"}, {"technique", "t E k n i k"},
           // -chie after a vowel: the French sh and long e, two phones for
@@ -842,7 +860,9 @@ TEST_F(StageWords, TheChOfGermanNamesAndListedRootsIsK) {
                         // listed as the word analysis leaves them
                         Case{"mechan|ism", true}, Case{"charact|er", true}, Case{"masoch|ist", true},
                         // the German family-name roots
-                        Case{"koch", true}, Case{"brech|er", true}, Case{"sichel", true}}) {
+                        Case{"koch", true}, Case{"brech|er", true}, Case{"sichel", true},
+                        // and the given names Michael, Nichol(s)
+                        Case{"michael", true}, Case{"nichol", true}}) {
     fresh();
     ASSERT_EQ(stage(c.word), 0) << c.word;
     const std::string p = " " + phones() + " ";
@@ -871,7 +891,7 @@ TEST_F(StageWords, G) {
           // word's own and silent)
           {"tige|r", "t Y g r"}, {"bagel", "b e g E l"}, {"kugel", "k y u g E l"}, {"magn|ify", "m A g n Y f Y"},
           {"krege|r", "k r i g r"}, {"corgi", "k o r g i"}, {"recogn|ize", "r E k a g n Y z"}, {"sign|al", "s I n A l"}, {"geld|ing", "g E l d I G"}, {"surg|ery", "s R J i r i"},
-          {"ginge|r", "J I n J r"}, {"guarant|ee", "g A r A n t i"},
+          {"ginge|r", "J I n J r"}, {"lege|al", "l i g A l"}, {"geist", "g Y s t"}, {"guarant|ee", "g A r A n t i"},
           // gu: the g y u of -guity; -nguish is g w, its i a vowel of its own
           {"ambiguity", "A m b I g y u I t i"}, {"distinguish", "d I s t I n g w I S"}});
 }
@@ -880,7 +900,7 @@ TEST_F(StageWords, YQW) {
   expect({{"my", "m Y"}, {"type", "t Y p"}, {"gym", "J I m"}, {"myth", "m I T"}, {"satisfy", "s A t I s f Y"},
           {"yes", "y E s"}, {"byte", "b Y t"}, {"queen", "k w i n"}, {"write", "r Y t"}, {"wet", "w E t"},
           // listed roots: the open y of hybrid is long, that of pyramid short
-          {"hybrid", "h Y b r I d"}, {"pyramid", "p I r A m I d"}});
+          {"hybrid", "h Y b r I d"}, {"pyramid", "p I r A m I d"}, {"cyclic", "s Y k l I k"}});
 }
 
 TEST_F(StageWords, U) {
@@ -894,7 +914,7 @@ TEST_F(StageWords, U) {
           // the short u: the ending's vowel lies in the next morph
           {"cut|er", "k H t R"}, {"run|ing", "r H n I G"}, {"hum|er", "h H m R"},
           // listed roots as the ending leaves them (butch|er, pun|ish)
-          {"butch|er", "b U C R"}, {"pun|ish", "p H n I S"}});
+          {"butch|er", "b U C R"}, {"pun|ish", "p H n I S"}, {"puss", "p U s"}, {"fulfill", "f U l f I l"}, {"buddh|ism", "b u d I z x m"}});
 }
 
 TEST_F(StageWords, J) {
