@@ -251,6 +251,7 @@ TEST_F(Letters, IFollowsItsRootExceptionsAndItsContexts) {
                         {"ideology", "Y"},
                         {"sub|title", "Y"},     // a listed root after a prefix
                         {"ski", "i"},
+                        {"intrigue", "I i"},    // the -igue ending gives the second i alone
                         {"give", "I"},
                         {"city", "I"},
                         {"prison", "I"},        // listed against the open syllable (prisoner)
