@@ -35,6 +35,7 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"rewrite", "r i r a y t", "re- before a root of its own"},
       {"retract", "r i t r A k t", "re- before a Latin root that is no part of it"},
       {"regroup", "r i g r u p", "re- where a root beginning (regret) is no longer refused"},
+      {"rejoin", "r i J c y n", "and so before rejo-"},
       {"nonstop", "n a n s t a p", "non- before a beginning its set lists"},
       {"amoral", "e m c r x l", "a- before a consonant and a root of its set"},
       {"dishonest", "d X s a n X s t", "dis-, reduced"},
@@ -54,6 +55,8 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"dioxin", "d a y a k s X n", "di- before a root of its own"},
       {"diagonals", "d a y A g x n x l z", "di- before ag, with the vowel of bite"},
       {"coheres", "k o h i r z", "co- before a root its set lists"},
+      {"include", "I n k l u d", "in- likewise"},
+      {"indisputable", "I n d X s p y u F x b x l", "in- before a root its set does not list: no strip"},
       {"transfused", "t r A n s f y u z d", "trans- before a root of its own"},
       {"contain", "k x n t e n", "con-, reduced before the stressed root"},
       {"complain", "k x m p l e n", "com- likewise"},
@@ -68,7 +71,8 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"dissipated", "d I s X p e F X d", "nor is dissi-: one s spoken"},
       {"conroe", "k a n r o", "before an r con- would be cor-: no prefix"},
       {"none", "n H n", "one syllable is never stripped"},
-      {"recede", "r E s X d", "a Latin root with its re-"},
+      {"recognize", "r E k x g n a y z", "a Latin root with its re-"},
+      {"rearing", "r I r X G", "and a root of one syllable (rear) keeps its re-"},
       {"electron", "X l E k t r a n", "a word of its own keeps its scientific prefix"},
       // Compounds: a known final part, a known initial part, the compound
       // dictionary; a silent e inside the word and a doubled consonant at
