@@ -122,6 +122,13 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"heavyweight", "h E v i w e t", "initial part"},
       {"scapegoat", "s k e p g o t", "and so"},
       {"bottleneck", "b a F x l n E k", "the e of bottle is silent inside the word"},
+      {"stepfather", "s t E p f a D R", "final part"},
+      {"boycott", "b c y k a t", "and so"},
+      {"nellcor", "n E l k c r", "the head of a trade name"},
+      {"gladfelter", "g l A d f E l t R", "the head of a family name"},
+      {"springsteen", "s p r I G s t i n", "and so"},
+      {"kingsbridge", "k I G z b r I J", "initial part"},
+      {"morimoto", "m c r i m o F o", "initial part of a Japanese name"},
       // Never split.
       {"support", "s H p c r t", "a word a search would split is listed whole"},
       {"passion", "p A S x n", "pass- begins more words that are no compounds (pass|ion)"},
