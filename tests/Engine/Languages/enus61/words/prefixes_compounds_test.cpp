@@ -124,6 +124,7 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"bottleneck", "b a F x l n E k", "the e of bottle is silent inside the word"},
       {"stepfather", "s t E p f a D R", "final part"},
       {"boycott", "b c y k a t", "and so"},
+      {"grandad", "g r A n d A d", "and so"},
       {"nellcor", "n E l k c r", "the head of a trade name"},
       {"gladfelter", "g l A d f E l t R", "the head of a family name"},
       {"springsteen", "s p r I G s t i n", "and so"},
