@@ -17,8 +17,8 @@
 namespace {
 
 // Measured on the checked-in hold-out words.
-constexpr double kPhoneErrorRate = 0.1337;
-constexpr double kWordAccuracy = 0.4933;
+constexpr double kPhoneErrorRate = 0.1336;
+constexpr double kWordAccuracy = 0.4937;
 constexpr double kPoint = 0.01;
 
 TEST(LetterAccuracy, HeldOutWordsAreNoWorseThanRecorded) {
