@@ -17,7 +17,7 @@
 namespace {
 
 // Measured on the checked-in hold-out words.
-constexpr double kPhoneErrorRate = 0.1339;
+constexpr double kPhoneErrorRate = 0.1338;
 constexpr double kWordAccuracy = 0.4933;
 constexpr double kPoint = 0.01;
 
