@@ -259,6 +259,7 @@ TEST_F(Letters, IFollowsItsRootExceptionsAndItsContexts) {
                         {"ion|ic", "Y I"},     // the root ion, not the ending
                         {"childr|en", "I"},     // the root the ending leaves of children
                         {"chisel", "I"},        // listed against the open syllable
+                        {"bicep", "Y"},
                         {"marine", "i"},        // -ine after a vowel in the morph
                         {"moon|shine", "Y"},    // but not in the second part of a compound
                         {"giant", "Y"},         // a vowel and an ending after the i
@@ -327,6 +328,7 @@ TEST_F(Letters, AFollowsItsRootsOriginsAndContexts) {
                         {"chapel", "A"},     // the open syllables of listed roots:
                         {"un|ravel", "A"},   // short, also after a prefix,
                         {"staple", "e"},     // or long
+                        {"data", "e a"},     // not listed: a listed root gives both its a's the phone
                         {"taco", "a", 2, 2},  // a Spanish word before a consonant
                         {"avocado", "A a", 2},  // -ado at the end marks it Spanish
                         {"cake", "e"},       // a strong a
@@ -766,7 +768,7 @@ TEST_F(StageWords, E) {
           // listed roots as the ending leaves them: jeal (jealous), memor
           // (memorable), and the i of shive|r, rive|r, slive|r
           {"jeal", "J E l"}, {"memor", "m E m o r"}, {"theor|ist", "T i o r I s t"}, {"treach|ery", "t r E C i r i"},
-          {"veto", "v i t o"}, {"revel", "r E v E l"}, {"heather", "h E D R"},
+          {"veto", "v i t o"}, {"revel", "r E v E l"}, {"beta", "b e t a"}, {"heather", "h E D R"},
           // ea of great, which the r makes that of air later
           {"bear", "b e r"}, {"leicht", "l Y k t"}, {"shive|r", "S I v r"}, {"rive|r", "r I v r"}, {"slive|r", "s l I v r"}});
 }
