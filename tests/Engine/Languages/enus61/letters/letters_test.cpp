@@ -258,6 +258,8 @@ TEST_F(Letters, IFollowsItsRootExceptionsAndItsContexts) {
                         {"siphon", "Y"},        // and against the short i before ph
                         {"ion|ic", "Y I"},     // the root ion, not the ending
                         {"childr|en", "I"},     // the root the ending leaves of children
+                        {"chisel", "I"},        // listed against the open syllable
+                        {"bicep", "Y"},
                         {"marine", "i"},        // -ine after a vowel in the morph
                         {"moon|shine", "Y"},    // but not in the second part of a compound
                         {"giant", "Y"},         // a vowel and an ending after the i
@@ -326,6 +328,7 @@ TEST_F(Letters, AFollowsItsRootsOriginsAndContexts) {
                         {"chapel", "A"},     // the open syllables of listed roots:
                         {"un|ravel", "A"},   // short, also after a prefix,
                         {"staple", "e"},     // or long
+                        {"data", "e a"},     // not listed: a listed root gives both its a's the phone
                         {"taco", "a", 2, 2},  // a Spanish word before a consonant
                         {"avocado", "A a", 2},  // -ado at the end marks it Spanish
                         {"cake", "e"},       // a strong a
@@ -765,7 +768,7 @@ TEST_F(StageWords, E) {
           // listed roots as the ending leaves them: jeal (jealous), memor
           // (memorable), and the i of shive|r, rive|r, slive|r
           {"jeal", "J E l"}, {"memor", "m E m o r"}, {"theor|ist", "T i o r I s t"}, {"treach|ery", "t r E C i r i"},
-          {"veto", "v i t o"},
+          {"veto", "v i t o"}, {"revel", "r E v E l"}, {"beta", "b e t a"}, {"heather", "h E D R"},
           // ea of great, which the r makes that of air later
           {"bear", "b e r"}, {"leicht", "l Y k t"}, {"shive|r", "S I v r"}, {"rive|r", "r I v r"}, {"slive|r", "s l I v r"}});
 }
@@ -822,7 +825,9 @@ TEST_F(StageWords, O) {
           // the long o of program, the u of improve, the o of son in shovel
           // and of body in holl|er
           {"program", "p r o g r A m"}, {"appropriate", "A p r o p r i e t"}, {"improve", "I m p r u v"}, {"shovel", "S H v E l"}, {"holl|er", "h a l R"},
-          {"cove|r", "k H v r"}, {"tongue", "t H n g"}, {"process", "p r a s E s"}, {"mot", "m o t"}, {"rot|en", "r a t E n"}});
+          {"cove|r", "k H v r"}, {"tongue", "t H n g"}, {"process", "p r a s E s"}, {"mot", "m o t"}, {"rot|en", "r a t E n"},
+          // a listed root with the o of body as -y leaves it
+          {"moll|y", "m a l I"}});
 }
 
 TEST_F(StageWords, TSC) {
@@ -901,7 +906,9 @@ TEST_F(StageWords, YQW) {
   expect({{"my", "m Y"}, {"type", "t Y p"}, {"gym", "J I m"}, {"myth", "m I T"}, {"satisfy", "s A t I s f Y"},
           {"yes", "y E s"}, {"byte", "b Y t"}, {"queen", "k w i n"}, {"write", "r Y t"}, {"wet", "w E t"},
           // listed roots: the open y of hybrid is long, that of pyramid short
-          {"hybrid", "h Y b r I d"}, {"pyramid", "p I r A m I d"}, {"cyclic", "s Y k l I k"}});
+          {"hybrid", "h Y b r I d"}, {"pyramid", "p I r A m I d"}, {"cyclic", "s Y k l I k"},
+          // the short y of the root -y leaves of tyranny
+          {"tyrann|y", "t I r A n I"}});
 }
 
 TEST_F(StageWords, U) {
