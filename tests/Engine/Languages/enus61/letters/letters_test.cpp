@@ -745,7 +745,8 @@ TEST_F(StageWords, E) {
           {"great", "g r e t"}, {"ear", "I r"}, {"learn", "l R n"}, {"veil", "v e l"}, {"money", "m H n i"},
           {"few", "f y u"}, {"new", "n u"},
           // -eur at the end is the r-coloured vowel; eu after rh has no glide
-          {"amateur", "A m A t R"}, {"rheumatic", "r u m A t I k"}, {"her", "h R"}, {"eight", "e t"}, {"cassette", "k A s E t"},
+          {"amateur", "A m A t R"}, {"rheumatic", "r u m A t I k"}, {"her", "h R"}, {"eight", "e t"},
+          {"cassette", "k A s E t"},
           // ei: the diphthong of bite at the start, before s, after an
           // initial h and before n inside the root; the long e elsewhere
           {"either", "Y D R"}, {"heist", "h Y s t"}, {"heidi", "h Y d i"}, {"steinberg", "s t Y n b R g"},
@@ -766,11 +767,16 @@ TEST_F(StageWords, E) {
           // e of cedar
           {"ever", "E v E r"}, {"cedar", "s i d a r"}, {"lemur", "l i m R"},
           // listed roots as the ending leaves them: jeal (jealous), memor
-          // (memorable), and the i of shive|r, rive|r, slive|r
+          // (memorable), theor (theorist), treach (treachery), and the i of
+          // shive|r, rive|r, slive|r
           {"jeal", "J E l"}, {"memor", "m E m o r"}, {"theor|ist", "T i o r I s t"}, {"treach|ery", "t r E C i r i"},
+          {"shive|r", "S I v r"}, {"rive|r", "r I v r"}, {"slive|r", "s l I v r"},
+          // listed whole roots: the long e of veto, the short e of revel, the
+          // e of cafe in beta, the short ea of heather, the ei of height in leicht
           {"veto", "v i t o"}, {"revel", "r E v E l"}, {"beta", "b e t a"}, {"heather", "h E D R"},
+          {"leicht", "l Y k t"},
           // ea of great, which the r makes that of air later
-          {"bear", "b e r"}, {"leicht", "l Y k t"}, {"shive|r", "S I v r"}, {"rive|r", "r I v r"}, {"slive|r", "s l I v r"}});
+          {"bear", "b e r"}});
 }
 
 TEST_F(StageWords, A) {
@@ -797,7 +803,8 @@ TEST_F(StageWords, A) {
 TEST_F(StageWords, O) {
   expect({{"go", "g o"}, {"hot", "h a t"}, {"boat", "b o t"}, {"oak", "o k"}, {"broad", "b r c d"},
           {"boy", "b O"}, {"coin", "k O n"}, {"food", "f u d"}, {"book", "b U k"}, {"soul", "s o l"},
-          {"group", "g r u p"}, {"stroup", "s t r u p"}, {"moue", "m u"}, {"louis", "l u I s"}, {"shoup", "S u p"}, {"out", "W t"}, {"how", "h W"}, {"low", "l o"}, {"town", "t W n"},
+          {"group", "g r u p"}, {"stroup", "s t r u p"}, {"moue", "m u"}, {"louis", "l u I s"}, {"shoup", "S u p"},
+          {"out", "W t"}, {"how", "h W"}, {"low", "l o"}, {"town", "t W n"},
           {"son", "s H n"}, {"other", "H D R"}, {"work", "w R k"}, {"worn", "w o r n"}, {"most", "m o s t"},
           {"cold", "k o l d"}, {"solo", "s o l o"},
           // o before f and a consonant: the o of all (off, soft, coffee).
@@ -811,7 +818,8 @@ TEST_F(StageWords, O) {
           // letter the long o with the h left to its own rule; -owel has the
           // diphthong; an o that is the morph's first vowel before a
           // consonant and a is long.
-          {"schoen", "S o n"}, {"gross", "g r o s"}, {"comb", "k o m"}, {"boesch", "b o S"}, {"kohler", "k o h l R"}, {"mohair", "m o h e r"},
+          {"schoen", "S o n"}, {"gross", "g r o s"}, {"comb", "k o m"}, {"boesch", "b o S"}, {"kohler", "k o h l R"},
+          {"mohair", "m o h e r"},
           {"towel", "t W E l"}, {"polar", "p o l a r"}, {"probate", "p r o b e t"},
           // a listed root with the o of body against the long o of oh (the h,
           // as in kohler, left to its own rule)
@@ -824,8 +832,10 @@ TEST_F(StageWords, O) {
           {"cowe|d", "k W d"},
           // the long o of program, the u of improve, the o of son in shovel
           // and of body in holl|er
-          {"program", "p r o g r A m"}, {"appropriate", "A p r o p r i e t"}, {"improve", "I m p r u v"}, {"shovel", "S H v E l"}, {"holl|er", "h a l R"},
-          {"cove|r", "k H v r"}, {"tongue", "t H n g"}, {"process", "p r a s E s"}, {"mot", "m o t"}, {"rot|en", "r a t E n"},
+          {"program", "p r o g r A m"}, {"appropriate", "A p r o p r i e t"}, {"improve", "I m p r u v"},
+          {"shovel", "S H v E l"}, {"holl|er", "h a l R"},
+          {"cove|r", "k H v r"}, {"tongue", "t H n g"}, {"process", "p r a s E s"}, {"mot", "m o t"},
+          {"rot|en", "r a t E n"},
           // a listed root with the o of body as -y leaves it
           {"moll|y", "m a l I"}});
 }
@@ -833,7 +843,8 @@ TEST_F(StageWords, O) {
 TEST_F(StageWords, TSC) {
   expect({{"tin", "t I n"}, {"thin", "T I n"}, {"mother", "m H D R"}, {"match", "m A C"}, {"blitz", "b l I t s"},
           {"ship", "S I p"}, {"school", "s k u l"}, {"scheme", "s k i m"}, {"rose", "r o z"}, {"press", "p r E s"},
-          {"castle", "k A s x l"}, {"cat", "k A t"}, {"czar", "z a r"}, {"chef", "S E f"}, {"chevron", "S E v r a n"}, {"charlotte", "S a r l o t"},
+          {"castle", "k A s x l"}, {"cat", "k A t"}, {"czar", "z a r"}, {"chef", "S E f"}, {"chevron", "S E v r a n"},
+          {"charlotte", "S a r l o t"},
           {"chemistry", "k E m I s t r i"}, {"chrome", "k r o m"}, {"chop", "C a p"},
           {"schoon|er", "s k u n R"} /* a listed root as the ending leaves it */,
           // an s after c is a letter of its own (not the ch of cz)
@@ -844,7 +855,8 @@ TEST_F(StageWords, TSC) {
           // hou- is no sign of a voiced s (house); thousand is listed
           {"house", "h W s"}, {"thousand", "T W z A n d"}, {"phase", "f e z"}, {"tease", "t i z"},
           // the listed roots voice it between vowels and after b
-          {"oppose", "a p o z"}, {"observe", "a b z R v"}, {"guise", "g Y z"}, {"juxtapose", "J H k s t A p o z"}, {"kruse", "k r u z"},
+          {"oppose", "a p o z"}, {"observe", "a b z R v"}, {"guise", "g Y z"}, {"juxtapose", "J H k s t A p o z"},
+          {"kruse", "k r u z"},
           // -ayse after a first consonant is voiced as rose is
           {"hayse", "h e z"}, {"lase|r", "l e z r"}, {"observ|ance", "a b z R v A n s"}, {"daise", "d e z"},
           // ch after an and or is that of church (branch, torch); -tech- has the k
@@ -896,7 +908,8 @@ TEST_F(StageWords, G) {
           // bound roots in -gn before the ending cut off (sign|al is the
           // word's own and silent)
           {"tige|r", "t Y g r"}, {"bagel", "b e g E l"}, {"kugel", "k y u g E l"}, {"magn|ify", "m A g n Y f Y"},
-          {"krege|r", "k r i g r"}, {"corgi", "k o r g i"}, {"recogn|ize", "r E k a g n Y z"}, {"sign|al", "s I n A l"}, {"geld|ing", "g E l d I G"}, {"surg|ery", "s R J i r i"},
+          {"krege|r", "k r i g r"}, {"corgi", "k o r g i"}, {"recogn|ize", "r E k a g n Y z"}, {"sign|al", "s I n A l"},
+          {"geld|ing", "g E l d I G"}, {"surg|ery", "s R J i r i"},
           {"ginge|r", "J I n J r"}, {"lege|al", "l i g A l"}, {"geist", "g Y s t"}, {"guarant|ee", "g A r A n t i"},
           // gu: the g y u of -guity; -nguish is g w, its i a vowel of its own
           {"ambiguity", "A m b I g y u I t i"}, {"distinguish", "d I s t I n g w I S"}});
@@ -922,7 +935,8 @@ TEST_F(StageWords, U) {
           // the short u: the ending's vowel lies in the next morph
           {"cut|er", "k H t R"}, {"run|ing", "r H n I G"}, {"hum|er", "h H m R"},
           // listed roots as the ending leaves them (butch|er, pun|ish)
-          {"butch|er", "b U C R"}, {"pun|ish", "p H n I S"}, {"puss", "p U s"}, {"fulfill", "f U l f I l"}, {"buddh|ism", "b u d I z x m"}});
+          {"butch|er", "b U C R"}, {"pun|ish", "p H n I S"}, {"puss", "p U s"}, {"fulfill", "f U l f I l"},
+          {"buddh|ism", "b u d I z x m"}});
 }
 
 TEST_F(StageWords, J) {
