@@ -17,7 +17,7 @@
 namespace {
 
 // Measured on the checked-in hold-out words.
-constexpr double kPhoneErrorRate = 0.1303;
+constexpr double kPhoneErrorRate = 0.1301;
 constexpr double kWordAccuracy = 0.4993;
 constexpr double kPoint = 0.01;
 
