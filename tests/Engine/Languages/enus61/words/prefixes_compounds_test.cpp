@@ -143,6 +143,10 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"breadwinner", "b r E d w I n R", "initial part"},
       {"coveralls", "k H v R c l z", "initial part before a head with an ending"},
       {"shepherd", "S E p R d", "initial part, the h after its p silent"},
+      {"leftwinger", "l E f t w I G R", "final part"},
+      {"fothergill", "f H D R g I l", "the head of a family name"},
+      {"hollyhock", "h a l i h a k", "initial part"},
+      {"yellowknife", "y E l o n a y f", "initial part, the k of the head silent"},
       // Never split.
       {"support", "s H p c r t", "a word a search would split is listed whole"},
       {"passion", "p A S x n", "pass- begins more words that are no compounds (pass|ion)"},
