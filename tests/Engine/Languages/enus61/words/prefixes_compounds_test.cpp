@@ -145,6 +145,7 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"shepherd", "S E p R d", "initial part, the h after its p silent"},
       {"leftwinger", "l E f t w I G R", "final part"},
       {"fothergill", "f H D R g I l", "the head of a family name"},
+      {"shotgun", "S a t g H n", "a final part of three letters"},
       {"hollyhock", "h a l i h a k", "initial part"},
       {"yellowknife", "y E l o n a y f", "initial part, the k of the head silent"},
       // Never split.
