@@ -147,6 +147,8 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"fothergill", "f H D R g I l", "the head of a family name"},
       {"shotgun", "S a t g H n", "a final part of three letters"},
       {"hollyhock", "h a l i h a k", "initial part"},
+      {"codebase", "k o d b e s", "the e of code is silent inside the word"},
+      {"scuttlebutt", "s k H F x l b H t", "and so the e of scuttle"},
       {"yellowknife", "y E l o n a y f", "initial part, the k of the head silent"},
       // Never split.
       {"support", "s H p c r t", "a word a search would split is listed whole"},
