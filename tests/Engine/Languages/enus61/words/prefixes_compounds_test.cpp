@@ -146,6 +146,7 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"leftwinger", "l E f t w I G R", "final part"},
       {"fothergill", "f H D R g I l", "the head of a family name"},
       {"shotgun", "S a t g H n", "a final part of three letters"},
+      {"stagecoach", "s t e J k o C", "the e of stage is silent inside the word"},
       {"hollyhock", "h a l i h a k", "initial part"},
       {"codebase", "k o d b e s", "the e of code is silent inside the word"},
       {"scuttlebutt", "s k H F x l b H t", "and so the e of scuttle"},
