@@ -150,6 +150,7 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"hollyhock", "h a l i h a k", "initial part"},
       {"codebase", "k o d b e s", "the e of code is silent inside the word"},
       {"scuttlebutt", "s k H F x l b H t", "and so the e of scuttle"},
+      {"jumbotron", "J H m b o t r a n", "initial part before a head its set does not list"},
       {"yellowknife", "y E l o n a y f", "initial part, the k of the head silent"},
       // Never split.
       {"support", "s H p c r t", "a word a search would split is listed whole"},
