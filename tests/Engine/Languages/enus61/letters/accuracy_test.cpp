@@ -17,7 +17,7 @@
 namespace {
 
 // Measured on the checked-in hold-out words.
-constexpr double kPhoneErrorRate = 0.1298;
+constexpr double kPhoneErrorRate = 0.1295;
 constexpr double kWordAccuracy = 0.5007;
 constexpr double kPoint = 0.01;
 
