@@ -402,7 +402,7 @@ TEST_F(NameOnTheChart, APrefixInsideTheWordIsStrippedWhereItsTestsAllowIt) {
       {"machinist", 0, 0, 0},    // a beginning its set keeps whole
       {"remclin", 2, 94, 2},     // one syllable behind a stripped prefix: refused at once
       {"mclin", 0, 0, 2},        // the same root at the word's start is stripped
-      {"autograph", 0, 0, 4},    {"autoimmune", 0, 0, 0},  // auto- only before a consonant
+      {"autopilot", 0, 0, 4},    {"autoimmune", 0, 0, 0},  // auto- only before a consonant
       {"unilateral", 0, 0, 3},   {"unified", 0, 0, 0},     // uni- kept before a Latin stem
       {"castleberry", 0, 0, 5},  // castle- loses its silent t
       {"irregular", 0, 0, 2},    // ir- before re-
