@@ -36,6 +36,9 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"retract", "r i t r A k t", "re- before a Latin root that is no part of it"},
       {"regroup", "r i g r u p", "re- where a root beginning (regret) is no longer refused"},
       {"rejoin", "r i J c y n", "and so before rejo-"},
+      {"relived", "r i l I v d", "and before reli-, now that only the Latin roots' beginnings (religion) stop it"},
+      {"resounding", "r i s A w n d X G", "and before reso- (resonate keeps its re-)"},
+      {"nonplussed", "n a n p l H s t", "non- before pl"},
       {"nonstop", "n a n s t a p", "non- before a beginning its set lists"},
       {"amoral", "e m c r x l", "a- before a consonant and a root of its set"},
       {"dishonest", "d X s a n X s t", "dis-, reduced"},
@@ -58,6 +61,13 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"include", "I n k l u d", "in- likewise"},
       {"indisputable", "I n d X s p y u F x b x l", "in- before a root its set does not list: no strip"},
       {"transfused", "t r A n s f y u z d", "trans- before a root of its own"},
+      {"installer", "I n s t c l R", "in- before a root of its own"},
+      {"infused", "I n f y u z d", "in- before a stressed root its set lists"},
+      {"trireme", "t r a y r i m", "tri- likewise"},
+      {"preseason", "p r i s i z x n", "pre- likewise"},
+      {"subatomic", "s H b x t a m X k", "sub- before a vowel"},
+      {"miniskirt", "m I n i s k R t", "mini- before a root of its own; only minist- (minister) keeps it whole"},
+      {"polygraph", "p a l i g r A f", "poly- likewise; polygamy and polygon keep it"},
       {"contain", "k x n t e n", "con-, reduced before the stressed root"},
       {"complain", "k x m p l e n", "com- likewise"},
       {"contravene", "k a n t r x v i n", "contra- is tried before con-"},
@@ -70,6 +80,11 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"distancing", "d I s t x n s X G", "the beginning dista- is no dis-"},
       {"dissipated", "d I s X p e F X d", "nor is dissi-: one s spoken"},
       {"conroe", "k a n r o", "before an r con- would be cor-: no prefix"},
+      {"conklin", "k a G k l X n", "nor is it one before k or l"},
+      {"compromised", "k a m p r x m a y z d", "the stress on com-: kept whole"},
+      {"interval", "I n t R v x l", "no inter- before val"},
+      {"mistress", "m I s t r x s", "nor mis- before tress, though mistrust, mistreat and mistrial keep theirs"},
+      {"overpowered", "o v R p A w R d", "the whole word gives over- its stress"},
       {"none", "n H n", "one syllable is never stripped"},
       {"recognize", "r E k x g n a y z", "a Latin root with its re-"},
       {"rearing", "r I r X G", "and a root of one syllable (rear) keeps its re-"},
@@ -405,7 +420,7 @@ TEST_F(NameOnTheChart, APrefixInsideTheWordIsStrippedWhereItsTestsAllowIt) {
       {"machinist", 0, 0, 0},    // a beginning its set keeps whole
       {"remclin", 2, 94, 2},     // one syllable behind a stripped prefix: refused at once
       {"mclin", 0, 0, 2},        // the same root at the word's start is stripped
-      {"autograph", 0, 0, 4},    {"autoimmune", 0, 0, 0},  // auto- only before a consonant
+      {"autopilot", 0, 0, 4},    {"autoimmune", 0, 0, 0},  // auto- only before a consonant
       {"unilateral", 0, 0, 3},   {"unified", 0, 0, 0},     // uni- kept before a Latin stem
       {"castleberry", 0, 0, 5},  // castle- loses its silent t
       {"irregular", 0, 0, 2},    // ir- before re-
@@ -413,7 +428,7 @@ TEST_F(NameOnTheChart, APrefixInsideTheWordIsStrippedWhereItsTestsAllowIt) {
       {"tripod", 0, 0, 3},       // tri- before p, a vowel and a consonant
       {"disembark", 0, 0, 3},    // di- takes in the s before em
       {"inact", 0, 0, 2},        // in- before a stretch its set lists
-      {"income", 0, 0, 0},       // and not before others
+      {"indigo", 0, 0, 0},       // and not before others
       {"mc", 0, 0, 0},           // a prefix with nothing after it
       {"zebra", 0, 94, 0},       // no prefix
   };
