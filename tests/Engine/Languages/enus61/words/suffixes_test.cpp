@@ -60,8 +60,9 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       // Roots that only look suffixed keep their ending.
       {"bus", "b H s"}, {"lens", "l E n z"}, {"famous", "f e m x s"}, {"water", "w c F R"},
       {"mother", "m H D R"}, {"ceiling", "s i l X G"},
-      // ... and so do their inflections (memb-er, fin-ish, surviv-e).
+      // ... and so do their inflections (memb-er, fin-ish, surviv-e, bod-y).
       {"members", "m E m b R z"}, {"finished", "f I n X S t"}, {"gathering", "g A D R X G"}, {"survived", "s R v a y v d"},
+      {"bodies", "b a F i z"},
   };
   for (const Case& c : cases) EXPECT_EQ(joined(run.pronounce(c.word)), c.phones) << c.word;
 }
