@@ -57,6 +57,8 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       {"studied", "s t H F i d"}, {"quickly", "k w I k l i"}, {"probably", "p r a b x b l i"},
       // The repaired root is the one the letter rules list (trouse: z).
       {"trousers", "t r A w z R z"},
+      // The s of news and means is voiced as a plural's is.
+      {"news", "n u z"}, {"means", "m i n z"},
       // Roots that only look suffixed keep their ending.
       {"bus", "b H s"}, {"lens", "l E n z"}, {"famous", "f e m x s"}, {"water", "w c F R"},
       {"mother", "m H D R"}, {"ceiling", "s i l X G"},
