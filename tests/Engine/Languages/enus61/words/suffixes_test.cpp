@@ -294,7 +294,7 @@ TEST_F(Frame, PluralTypeAndOriginDecideTheSCut) {
       {"boxes", "es", "undfn", 0, 3},     // -es with its e
       {"chaos", "sing", "undfn", 94, 5},  // a root of set 367
       {"chassis", "sing", "frnch", 94, 7}, // French: never cut
-      {"news", "sing", "undfn", 94, 4},   // set 368
+      {"physics", "sing", "undfn", 94, 7}, // set 368
       {"glass", "s", "undfn", 94, 5},     // a doubled s is the root's
   };
   for (const Row& row : rows) {
