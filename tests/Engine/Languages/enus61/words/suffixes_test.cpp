@@ -64,7 +64,7 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       {"mother", "m H D R"}, {"ceiling", "s i l X G"},
       // ... and so do their inflections (memb-er, fin-ish, surviv-e, bod-y).
       {"members", "m E m b R z"}, {"finished", "f I n X S t"}, {"gathering", "g A D R X G"}, {"survived", "s R v a y v d"},
-      {"bodies", "b a F i z"},
+      {"bodies", "b a F i z"}, {"married", "m E r i d"},
   };
   for (const Case& c : cases) EXPECT_EQ(joined(run.pronounce(c.word)), c.phones) << c.word;
 }
