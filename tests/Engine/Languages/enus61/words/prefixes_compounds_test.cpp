@@ -101,7 +101,7 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"forefront", "f c r f r H n t", "initial part"},
       {"superstore", "s u p R s t c r", "initial part"},
       {"rapeseed", "r e p s i d", "a final part whose -ed is no ending"},
-      {"newscast", "n u s k A s t", "final part"},
+      {"newscast", "n u z k A s t", "final part; news voiced as a plural"},
       {"honeydew", "h H n i d u", "initial part"},
       {"nutshell", "n H t S E l", "the final part keeps its full vowel"},
       {"farmstead", "f a r m s t E d", "the head of a place or family name"},
@@ -461,7 +461,7 @@ TEST_F(OnTheChart, TheSearchesTakeTheLongestPartAndRefuseAFirstPartOfConsonants)
     int split;  // letters before the root's end afterwards (the first part)
   };
   const Search cases[] = {
-      {"newsprint", "split_initial_compound", 0, 4},  // news- before new-
+      {"somersault", "split_initial_compound", 0, 5},  // somer- before some-
       {"schoolhouse", "split_final_compound", 0, 6},
       {"brrwater", "split_final_compound", 94, 8},  // the first qualifying split leaves only consonants
       {"wetmore", "split_final_compound", 0, 3},    // a first part of three letters

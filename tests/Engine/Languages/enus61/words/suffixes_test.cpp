@@ -57,9 +57,14 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       {"studied", "s t H F i d"}, {"quickly", "k w I k l i"}, {"probably", "p r a b x b l i"},
       // The repaired root is the one the letter rules list (trouse: z).
       {"trousers", "t r A w z R z"},
+      // The s of news and means is voiced as a plural's is.
+      {"news", "n u z"}, {"means", "m i n z"},
       // Roots that only look suffixed keep their ending.
       {"bus", "b H s"}, {"lens", "l E n z"}, {"famous", "f e m x s"}, {"water", "w c F R"},
       {"mother", "m H D R"}, {"ceiling", "s i l X G"},
+      // ... and so do their inflections (memb-er, fin-ish, surviv-e, bod-y).
+      {"members", "m E m b R z"}, {"finished", "f I n X S t"}, {"gathering", "g A D R X G"}, {"survived", "s R v a y v d"},
+      {"bodies", "b a F i z"}, {"married", "m E r i d"},
   };
   for (const Case& c : cases) EXPECT_EQ(joined(run.pronounce(c.word)), c.phones) << c.word;
 }
@@ -289,7 +294,7 @@ TEST_F(Frame, PluralTypeAndOriginDecideTheSCut) {
       {"boxes", "es", "undfn", 0, 3},     // -es with its e
       {"chaos", "sing", "undfn", 94, 5},  // a root of set 367
       {"chassis", "sing", "frnch", 94, 7}, // French: never cut
-      {"news", "sing", "undfn", 94, 4},   // set 368
+      {"physics", "sing", "undfn", 94, 7}, // set 368
       {"glass", "s", "undfn", 94, 5},     // a doubled s is the root's
   };
   for (const Row& row : rows) {
