@@ -844,7 +844,7 @@ TEST_F(StageWords, TSC) {
   expect({{"tin", "t I n"}, {"thin", "T I n"}, {"mother", "m H D R"}, {"match", "m A C"}, {"blitz", "b l I t s"},
           {"ship", "S I p"}, {"school", "s k u l"}, {"scheme", "s k i m"}, {"rose", "r o z"}, {"press", "p r E s"},
           {"castle", "k A s x l"}, {"cat", "k A t"}, {"czar", "z a r"}, {"chef", "S E f"}, {"chevron", "S E v r a n"},
-          {"charlotte", "S a r l o t"},
+          {"charlotte", "S a r l o t"}, {"pistachio", "p I s t A S i o"}, {"champlain", "S A m p l e n"},
           {"chemistry", "k E m I s t r i"}, {"chrome", "k r o m"}, {"chop", "C a p"},
           {"schoon|er", "s k u n R"} /* a listed root as the ending leaves it */,
           // an s after c is a letter of its own (not the ch of cz)
@@ -880,7 +880,11 @@ TEST_F(StageWords, TheChOfGermanNamesAndListedRootsIsK) {
                         // the German family-name roots
                         Case{"koch", true}, Case{"brech|er", true}, Case{"sichel", true},
                         // and the given names Michael, Nichol(s)
-                        Case{"michael", true}, Case{"nichol", true}}) {
+                        Case{"michael", true}, Case{"nichol", true},
+                        // Greek roots as -y, -al leave them, German names with
+                        // their -er, the place names
+                        Case{"monarchy", true}, Case{"chimeric|al", true}, Case{"kirch|er", true},
+                        Case{"heinrich", true}, Case{"munich", true}}) {
     fresh();
     ASSERT_EQ(stage(c.word), 0) << c.word;
     const std::string p = " " + phones() + " ";
@@ -910,6 +914,10 @@ TEST_F(StageWords, G) {
           {"tige|r", "t Y g r"}, {"bagel", "b e g E l"}, {"kugel", "k y u g E l"}, {"magn|ify", "m A g n Y f Y"},
           {"krege|r", "k r i g r"}, {"corgi", "k o r g i"}, {"recogn|ize", "r E k a g n Y z"}, {"sign|al", "s I n A l"},
           {"geld|ing", "g E l d I G"}, {"surg|ery", "s R J i r i"},
+          // listed hard (the -gel of Fogel, leapfrog as -ing leaves it) and soft
+          // (charg|er without its e, gibe, gerbil)
+          {"fogel", "f o g E l"}, {"leapfrog|ing", "l i p f r c g I G"}, {"armageddon", "a r m A g E d a n"},
+          {"charg|er", "C a r J R"}, {"gibe", "J Y b"}, {"gerbil", "J R b I l"},
           {"ginge|r", "J I n J r"}, {"lege|al", "l i g A l"}, {"geist", "g Y s t"}, {"guarant|ee", "g A r A n t i"},
           // gu: the g y u of -guity; -nguish is g w, its i a vowel of its own
           {"ambiguity", "A m b I g y u I t i"}, {"distinguish", "d I s t I n g w I S"}});
