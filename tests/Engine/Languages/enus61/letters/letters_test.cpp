@@ -859,6 +859,13 @@ TEST_F(StageWords, TSC) {
           {"kruse", "k r u z"},
           // -ayse after a first consonant is voiced as rose is
           {"hayse", "h e z"}, {"lase|r", "l e z r"}, {"observ|ance", "a b z R v A n s"}, {"daise", "d e z"},
+          // and as the analysis leaves them (feas|ible, nase|al); the plain s
+          // of the German -eise names and of obese
+          {"phrase", "f r e z"}, {"chisel", "C I z E l"}, {"feas|ible", "f i z Y b x l"}, {"nase|al", "n e z A l"},
+          {"reise|r", "r Y s r"}, {"obese", "o b i s"},
+          // t silent in the listed -stle roots, plain before the listed -ium;
+          // the l of the listed roots spoken
+          {"apostle", "A p a s x l"}, {"tritium", "t r I t i u m"}, {"psalm", "s a l m"}, {"alm|s", "a l m s"},
           // ch after an and or is that of church (branch, torch); -tech- has the k
           {"branch", "b r A n C"}, {"torch", "t o r C"}, {"technique", "t E k n i k"},
           // -chie after a vowel: the French sh and long e, two phones for
