@@ -957,7 +957,9 @@ TEST_F(StageWords, U) {
 TEST_F(StageWords, J) {
   expect({{"jam", "J A m"}, {"navajo", "n A v A h o"}, {"juan", "w a n"}, {"rioja", "r i o h a"}, {"django", "J A n g o"},
           // -oja- before n or k is English
-          {"trojan", "t r o J A n"}, {"kojak", "k o J A k"}});
+          {"trojan", "t r o J A n"}, {"kojak", "k o J A k"},
+          // ju before a is w with no list (Tijuana); the j of fajita is English
+          {"tijuana", "t I w a n a"}, {"fajita", "f A J i t a"}});
 }
 
 TEST_F(StageWords, AJReadAsInSpanishMarksTheWord) {
