@@ -919,7 +919,8 @@ TEST_F(StageWords, G) {
           // bound roots in -gn before the ending cut off (sign|al is the
           // word's own and silent)
           {"tige|r", "t Y g r"}, {"bagel", "b e g E l"}, {"kugel", "k y u g E l"}, {"magn|ify", "m A g n Y f Y"},
-          {"krege|r", "k r i g r"}, {"corgi", "k o r g i"}, {"recogn|ize", "r E k a g n Y z"}, {"sign|al", "s I n A l"},
+          {"krege|r", "k r i g r"}, {"trage|r", "t r e g r"}, {"weigel", "w Y g E l"},
+          {"corgi", "k o r g i"}, {"recogn|ize", "r E k a g n Y z"}, {"sign|al", "s I n A l"},
           {"geld|ing", "g E l d I G"}, {"surg|ery", "s R J i r i"},
           // listed hard (the -gel of Fogel, leapfrog as -ing leaves it) and soft
           // (charg|er without its e, gibe, gerbil)
