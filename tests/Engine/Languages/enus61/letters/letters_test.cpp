@@ -856,7 +856,7 @@ TEST_F(StageWords, TSC) {
           {"house", "h W s"}, {"thousand", "T W z A n d"}, {"phase", "f e z"}, {"tease", "t i z"},
           // the listed roots voice it between vowels and after b
           {"oppose", "a p o z"}, {"observe", "a b z R v"}, {"guise", "g Y z"}, {"juxtapose", "J H k s t A p o z"},
-          {"kruse", "k r u z"},
+          {"kruse", "k r u z"}, {"beasley", "b i z l i"}, {"payson", "p e z H n"}, {"breese", "b r i z"},
           // -ayse after a first consonant is voiced as rose is
           {"hayse", "h e z"}, {"lase|r", "l e z r"}, {"observ|ance", "a b z R v A n s"}, {"daise", "d e z"},
           // and as the analysis leaves them (feas|ible, nase|al); the plain s
