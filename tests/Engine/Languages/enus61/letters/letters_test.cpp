@@ -889,9 +889,9 @@ TEST_F(StageWords, TheChOfGermanNamesAndListedRootsIsK) {
                         // and the given names Michael, Nichol(s)
                         Case{"michael", true}, Case{"nichol", true},
                         // Greek roots as -y, -al leave them, German names with
-                        // their -er, the place names
+                        // their -er, the place names, the Italian names
                         Case{"monarchy", true}, Case{"chimeric|al", true}, Case{"kirch|er", true},
-                        Case{"heinrich", true}, Case{"munich", true}}) {
+                        Case{"heinrich", true}, Case{"munich", true}, Case{"marchetti", true}}) {
     fresh();
     ASSERT_EQ(stage(c.word), 0) << c.word;
     const std::string p = " " + phones() + " ";
