@@ -844,7 +844,7 @@ TEST_F(StageWords, TSC) {
   expect({{"tin", "t I n"}, {"thin", "T I n"}, {"mother", "m H D R"}, {"match", "m A C"}, {"blitz", "b l I t s"},
           {"ship", "S I p"}, {"school", "s k u l"}, {"scheme", "s k i m"}, {"rose", "r o z"}, {"press", "p r E s"},
           {"castle", "k A s x l"}, {"cat", "k A t"}, {"czar", "z a r"}, {"chef", "S E f"}, {"chevron", "S E v r a n"},
-          {"charlotte", "S a r l o t"},
+          {"charlotte", "S a r l o t"}, {"pistachio", "p I s t A S i o"}, {"champlain", "S A m p l e n"},
           {"chemistry", "k E m I s t r i"}, {"chrome", "k r o m"}, {"chop", "C a p"},
           {"schoon|er", "s k u n R"} /* a listed root as the ending leaves it */,
           // an s after c is a letter of its own (not the ch of cz)
@@ -856,9 +856,16 @@ TEST_F(StageWords, TSC) {
           {"house", "h W s"}, {"thousand", "T W z A n d"}, {"phase", "f e z"}, {"tease", "t i z"},
           // the listed roots voice it between vowels and after b
           {"oppose", "a p o z"}, {"observe", "a b z R v"}, {"guise", "g Y z"}, {"juxtapose", "J H k s t A p o z"},
-          {"kruse", "k r u z"},
+          {"kruse", "k r u z"}, {"beasley", "b i z l i"}, {"payson", "p e z H n"}, {"breese", "b r i z"},
           // -ayse after a first consonant is voiced as rose is
           {"hayse", "h e z"}, {"lase|r", "l e z r"}, {"observ|ance", "a b z R v A n s"}, {"daise", "d e z"},
+          // and as the analysis leaves them (feas|ible, nase|al); the plain s
+          // of the German -eise names and of obese
+          {"phrase", "f r e z"}, {"chisel", "C I z E l"}, {"feas|ible", "f i z Y b x l"}, {"nase|al", "n e z A l"},
+          {"reise|r", "r Y s r"}, {"obese", "o b i s"},
+          // t silent in the listed -stle roots, plain before the listed -ium;
+          // the l of the listed roots spoken
+          {"apostle", "A p a s x l"}, {"tritium", "t r I t i u m"}, {"psalm", "s a l m"}, {"alm|s", "a l m s"},
           // ch after an and or is that of church (branch, torch); -tech- has the k
           {"branch", "b r A n C"}, {"torch", "t o r C"}, {"technique", "t E k n i k"},
           // -chie after a vowel: the French sh and long e, two phones for
@@ -880,7 +887,11 @@ TEST_F(StageWords, TheChOfGermanNamesAndListedRootsIsK) {
                         // the German family-name roots
                         Case{"koch", true}, Case{"brech|er", true}, Case{"sichel", true},
                         // and the given names Michael, Nichol(s)
-                        Case{"michael", true}, Case{"nichol", true}}) {
+                        Case{"michael", true}, Case{"nichol", true},
+                        // Greek roots as -y, -al leave them, German names with
+                        // their -er, the place names, the Italian names
+                        Case{"monarchy", true}, Case{"chimeric|al", true}, Case{"kirch|er", true},
+                        Case{"heinrich", true}, Case{"munich", true}, Case{"marchetti", true}}) {
     fresh();
     ASSERT_EQ(stage(c.word), 0) << c.word;
     const std::string p = " " + phones() + " ";
@@ -908,8 +919,13 @@ TEST_F(StageWords, G) {
           // bound roots in -gn before the ending cut off (sign|al is the
           // word's own and silent)
           {"tige|r", "t Y g r"}, {"bagel", "b e g E l"}, {"kugel", "k y u g E l"}, {"magn|ify", "m A g n Y f Y"},
-          {"krege|r", "k r i g r"}, {"corgi", "k o r g i"}, {"recogn|ize", "r E k a g n Y z"}, {"sign|al", "s I n A l"},
+          {"krege|r", "k r i g r"}, {"trage|r", "t r e g r"}, {"weigel", "w Y g E l"},
+          {"corgi", "k o r g i"}, {"recogn|ize", "r E k a g n Y z"}, {"sign|al", "s I n A l"},
           {"geld|ing", "g E l d I G"}, {"surg|ery", "s R J i r i"},
+          // listed hard (the -gel of Fogel, leapfrog as -ing leaves it) and soft
+          // (charg|er without its e, gibe, gerbil)
+          {"fogel", "f o g E l"}, {"leapfrog|ing", "l i p f r c g I G"}, {"armageddon", "a r m A g E d a n"},
+          {"charg|er", "C a r J R"}, {"gibe", "J Y b"}, {"gerbil", "J R b I l"},
           {"ginge|r", "J I n J r"}, {"lege|al", "l i g A l"}, {"geist", "g Y s t"}, {"guarant|ee", "g A r A n t i"},
           // gu: the g y u of -guity; -nguish is g w, its i a vowel of its own
           {"ambiguity", "A m b I g y u I t i"}, {"distinguish", "d I s t I n g w I S"}});
@@ -942,7 +958,9 @@ TEST_F(StageWords, U) {
 TEST_F(StageWords, J) {
   expect({{"jam", "J A m"}, {"navajo", "n A v A h o"}, {"juan", "w a n"}, {"rioja", "r i o h a"}, {"django", "J A n g o"},
           // -oja- before n or k is English
-          {"trojan", "t r o J A n"}, {"kojak", "k o J A k"}});
+          {"trojan", "t r o J A n"}, {"kojak", "k o J A k"},
+          // ju before a is w with no list (Tijuana); the j of fajita is English
+          {"tijuana", "t I w a n a"}, {"fajita", "f A J i t a"}});
 }
 
 TEST_F(StageWords, AJReadAsInSpanishMarksTheWord) {
