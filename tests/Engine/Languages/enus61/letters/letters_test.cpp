@@ -775,6 +775,8 @@ TEST_F(StageWords, E) {
           // e of cafe in beta, the short ea of heather, the ei of height in leicht
           {"veto", "v i t o"}, {"revel", "r E v E l"}, {"beta", "b e t a"}, {"heather", "h E D R"},
           {"leicht", "l Y k t"},
+          // the short e of tenor, the two long e's of meteor
+          {"tenor", "t E n o r"}, {"meteor", "m i t i o r"},
           // ea of great, which the r makes that of air later
           {"bear", "b e r"}});
 }
@@ -797,7 +799,10 @@ TEST_F(StageWords, A) {
           // the long i of migraine, once the a rules took ai
           {"migraine", "m Y g r e n"},
           // the a of cake before the ending the strippers cut
-          {"stabil|ize", "s t e b I l Y z"}});
+          {"stabil|ize", "s t e b I l Y z"},
+          // the a of father after w before sh, of cat in gas, of cake as the
+          // endings leave placat|ing and pastr|ies
+          {"wash", "w a S"}, {"gas", "g A s"}, {"placat|ing", "p l e k e t I G"}, {"pastr|ies", "p e s t r i E s"}});
 }
 
 TEST_F(StageWords, O) {
@@ -837,7 +842,10 @@ TEST_F(StageWords, O) {
           {"cove|r", "k H v r"}, {"tongue", "t H n g"}, {"process", "p r a s E s"}, {"mot", "m o t"},
           {"rot|en", "r a t E n"},
           // a listed root with the o of body as -y leaves it
-          {"moll|y", "m a l I"}});
+          {"moll|y", "m a l I"},
+          // the long o of both before a consonant and a vowel, and as -ies
+          // leaves troph|ies
+          {"modem", "m o d E m"}, {"troph|ies", "t r o f i E s"}});
 }
 
 TEST_F(StageWords, TSC) {
