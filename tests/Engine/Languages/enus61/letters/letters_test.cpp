@@ -775,8 +775,8 @@ TEST_F(StageWords, E) {
           // e of cafe in beta, the short ea of heather, the ei of height in leicht
           {"veto", "v i t o"}, {"revel", "r E v E l"}, {"beta", "b e t a"}, {"heather", "h E D R"},
           {"leicht", "l Y k t"},
-          // the short e of tenor, the two long e's of meteor
-          {"tenor", "t E n o r"}, {"meteor", "m i t i o r"},
+          // listed: the short e of tenor and heron, the long e of meteor and strategic
+          {"tenor", "t E n o r"}, {"meteor", "m i t i o r"}, {"heron", "h E r a n"}, {"strategic", "s t r A t i J I k"},
           // ea of great, which the r makes that of air later
           {"bear", "b e r"}});
 }
@@ -845,7 +845,9 @@ TEST_F(StageWords, O) {
           {"moll|y", "m a l I"},
           // the long o of both before a consonant and a vowel, and as -ies
           // leaves troph|ies
-          {"modem", "m o d E m"}, {"troph|ies", "t r o f i E s"}});
+          {"modem", "m o d E m"}, {"troph|ies", "t r o f i E s"},
+          // listed: the o of body in bother, the long o of proclaim
+          {"bother", "b a D R"}, {"proclaim", "p r o k l e m"}});
 }
 
 TEST_F(StageWords, TSC) {
@@ -944,7 +946,9 @@ TEST_F(StageWords, U) {
           {"cut|er", "k H t R"}, {"run|ing", "r H n I G"}, {"hum|er", "h H m R"},
           // listed roots as the ending leaves them (butch|er, pun|ish)
           {"butch|er", "b U C R"}, {"pun|ish", "p H n I S"}, {"puss", "p U s"}, {"fulfill", "f U l f I l"},
-          {"buddh|ism", "b u d I z x m"}});
+          {"buddh|ism", "b u d I z x m"},
+          // listed: the u of put in pulpit, of cut in upward
+          {"pulpit", "p U l p I t"}, {"upward", "H p w a r d"}});
 }
 
 TEST_F(StageWords, J) {
