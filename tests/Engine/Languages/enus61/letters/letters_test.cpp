@@ -259,6 +259,9 @@ TEST_F(Letters, IFollowsItsRootExceptionsAndItsContexts) {
                         {"ion|ic", "Y I"},     // the root ion, not the ending
                         {"childr|en", "I"},     // the root the ending leaves of children
                         {"chisel", "I"},        // listed against the open syllable
+                        {"mildew", "I"},        // listed against the i of mild
+                        {"dissect", "Y"},       // listed against the short i before two consonants
+                        {"stifl|ing", "Y I"},   // the root the ending leaves of stifling
                         {"bicep", "Y"},
                         {"marine", "i"},        // -ine after a vowel in the morph
                         {"moon|shine", "Y"},    // but not in the second part of a compound
@@ -773,8 +776,9 @@ TEST_F(StageWords, E) {
           {"shive|r", "S I v r"}, {"rive|r", "r I v r"}, {"slive|r", "s l I v r"},
           // listed whole roots: the long e of veto, the short e of revel, the
           // e of cafe in beta, the short ea of heather, the ei of height in leicht
+          // and seil|er
           {"veto", "v i t o"}, {"revel", "r E v E l"}, {"beta", "b e t a"}, {"heather", "h E D R"},
-          {"leicht", "l Y k t"},
+          {"leicht", "l Y k t"}, {"seil|er", "s Y l R"},
           // listed: the short e of tenor and heron, the long e of meteor and strategic
           {"tenor", "t E n o r"}, {"meteor", "m i t i o r"}, {"heron", "h E r a n"}, {"strategic", "s t r A t i J I k"},
           // ea of great, which the r makes that of air later
@@ -847,7 +851,9 @@ TEST_F(StageWords, O) {
           // leaves troph|ies
           {"modem", "m o d E m"}, {"troph|ies", "t r o f i E s"},
           // listed: the o of body in bother, the long o of proclaim
-          {"bother", "b a D R"}, {"proclaim", "p r o k l e m"}});
+          {"bother", "b a D R"}, {"proclaim", "p r o k l e m"},
+          // listed: the ou of you in cougar and joule
+          {"cougar", "k u g a r"}, {"joule", "J u l"}});
 }
 
 TEST_F(StageWords, TSC) {
