@@ -953,8 +953,8 @@ TEST_F(StageWords, U) {
           // listed roots as the ending leaves them (butch|er, pun|ish)
           {"butch|er", "b U C R"}, {"pun|ish", "p H n I S"}, {"puss", "p U s"}, {"fulfill", "f U l f I l"},
           {"buddh|ism", "b u d I z x m"},
-          // listed: the u of put in pulpit, of cut in upward
-          {"pulpit", "p U l p I t"}, {"upward", "H p w a r d"}});
+          // listed: the u of put in pulpit, of cut in upward and bulge
+          {"pulpit", "p U l p I t"}, {"upward", "H p w a r d"}, {"bulge", "b H l J"}});
 }
 
 TEST_F(StageWords, J) {
