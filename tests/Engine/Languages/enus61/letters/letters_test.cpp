@@ -262,6 +262,8 @@ TEST_F(Letters, IFollowsItsRootExceptionsAndItsContexts) {
                         {"mildew", "I"},        // listed against the i of mild
                         {"dissect", "Y"},       // listed against the short i before two consonants
                         {"stifl|ing", "Y I"},   // the root the ending leaves of stifling
+                        {"define", "Y"},        // listed against the short i before n and a final e
+                        {"librar|y", "Y"},      // the root the ending leaves of library
                         {"bicep", "Y"},
                         {"marine", "i"},        // -ine after a vowel in the morph
                         {"moon|shine", "Y"},    // but not in the second part of a compound
