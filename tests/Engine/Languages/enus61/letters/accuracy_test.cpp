@@ -17,8 +17,8 @@
 namespace {
 
 // Measured on the checked-in hold-out words.
-constexpr double kPhoneErrorRate = 0.1303;
-constexpr double kWordAccuracy = 0.4993;
+constexpr double kPhoneErrorRate = 0.1297;
+constexpr double kWordAccuracy = 0.5002;
 constexpr double kPoint = 0.01;
 
 TEST(LetterAccuracy, HeldOutWordsAreNoWorseThanRecorded) {

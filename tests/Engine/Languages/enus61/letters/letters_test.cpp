@@ -855,7 +855,10 @@ TEST_F(StageWords, O) {
           // listed: the o of body in bother, the long o of proclaim
           {"bother", "b a D R"}, {"proclaim", "p r o k l e m"},
           // listed: the ou of you in cougar and joule
-          {"cougar", "k u g a r"}, {"joule", "J u l"}});
+          {"cougar", "k u g a r"}, {"joule", "J u l"},
+          // listed: the long o of omit and of pro- inside a listed root, the o
+          // of son in income
+          {"omit", "o m I t"}, {"protrude", "p r o t r u d"}, {"income", "I n k H m"}});
 }
 
 TEST_F(StageWords, TSC) {
