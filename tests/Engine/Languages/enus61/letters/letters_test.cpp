@@ -942,7 +942,9 @@ TEST_F(StageWords, YQW) {
           // listed roots: the open y of hybrid is long, that of pyramid short
           {"hybrid", "h Y b r I d"}, {"pyramid", "p I r A m I d"}, {"cyclic", "s Y k l I k"},
           // the short y of the root -y leaves of tyranny
-          {"tyrann|y", "t I r A n I"}});
+          {"tyrann|y", "t I r A n I"},
+          // and of the roots the analysis leaves of tyranny and pygmy
+          {"tyran|y", "t I r A n I"}, {"pygm|y", "p I g m I"}});
 }
 
 TEST_F(StageWords, U) {
@@ -958,8 +960,9 @@ TEST_F(StageWords, U) {
           // listed roots as the ending leaves them (butch|er, pun|ish)
           {"butch|er", "b U C R"}, {"pun|ish", "p H n I S"}, {"puss", "p U s"}, {"fulfill", "f U l f I l"},
           {"buddh|ism", "b u d I z x m"},
-          // listed: the u of put in pulpit, of cut in upward and bulge
-          {"pulpit", "p U l p I t"}, {"upward", "H p w a r d"}, {"bulge", "b H l J"}});
+          // listed: the u of put in pulpit, of cut in upward, bulge and hunge|r
+          {"pulpit", "p U l p I t"}, {"upward", "H p w a r d"}, {"bulge", "b H l J"},
+          {"hunge|r", "h H n g r"}});
 }
 
 TEST_F(StageWords, J) {
