@@ -263,7 +263,7 @@ TEST_F(Letters, IFollowsItsRootExceptionsAndItsContexts) {
                         {"dissect", "Y"},       // listed against the short i before two consonants
                         {"stifl|ing", "Y I"},   // the root the ending leaves of stifling
                         {"define", "Y"},        // listed against the short i before n and a final e
-                        {"librar|y", "Y"},      // the root the ending leaves of library
+                        {"library", "Y"},       // listed against the short i before a consonant and r
                         {"bicep", "Y"},
                         {"marine", "i"},        // -ine after a vowel in the morph
                         {"moon|shine", "Y"},    // but not in the second part of a compound
@@ -807,8 +807,8 @@ TEST_F(StageWords, A) {
           // the a of cake before the ending the strippers cut
           {"stabil|ize", "s t e b I l Y z"},
           // the a of father after w before sh, of cat in gas, of cake as the
-          // endings leave placat|ing and pastr|ies
-          {"wash", "w a S"}, {"gas", "g A s"}, {"placat|ing", "p l e k e t I G"}, {"pastr|ies", "p e s t r i E s"}});
+          // endings leave pastr|ies, and in placate
+          {"wash", "w a S"}, {"gas", "g A s"}, {"placate", "p l e k e t"}, {"pastr|ies", "p e s t r i E s"}});
 }
 
 TEST_F(StageWords, O) {
