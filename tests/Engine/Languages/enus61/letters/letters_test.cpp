@@ -259,6 +259,11 @@ TEST_F(Letters, IFollowsItsRootExceptionsAndItsContexts) {
                         {"ion|ic", "Y I"},     // the root ion, not the ending
                         {"childr|en", "I"},     // the root the ending leaves of children
                         {"chisel", "I"},        // listed against the open syllable
+                        {"mildew", "I"},        // listed against the i of mild
+                        {"dissect", "Y"},       // listed against the short i before two consonants
+                        {"stifl|ing", "Y I"},   // the root the ending leaves of stifling
+                        {"define", "Y"},        // listed against the short i before n and a final e
+                        {"library", "Y"},       // listed against the short i before a consonant and r
                         {"bicep", "Y"},
                         {"marine", "i"},        // -ine after a vowel in the morph
                         {"moon|shine", "Y"},    // but not in the second part of a compound
@@ -773,8 +778,11 @@ TEST_F(StageWords, E) {
           {"shive|r", "S I v r"}, {"rive|r", "r I v r"}, {"slive|r", "s l I v r"},
           // listed whole roots: the long e of veto, the short e of revel, the
           // e of cafe in beta, the short ea of heather, the ei of height in leicht
+          // and seil|er
           {"veto", "v i t o"}, {"revel", "r E v E l"}, {"beta", "b e t a"}, {"heather", "h E D R"},
-          {"leicht", "l Y k t"},
+          {"leicht", "l Y k t"}, {"seil|er", "s Y l R"},
+          // listed: the short e of tenor and heron, the long e of meteor and strategic
+          {"tenor", "t E n o r"}, {"meteor", "m i t i o r"}, {"heron", "h E r a n"}, {"strategic", "s t r A t i J I k"},
           // ea of great, which the r makes that of air later
           {"bear", "b e r"}});
 }
@@ -797,7 +805,10 @@ TEST_F(StageWords, A) {
           // the long i of migraine, once the a rules took ai
           {"migraine", "m Y g r e n"},
           // the a of cake before the ending the strippers cut
-          {"stabil|ize", "s t e b I l Y z"}});
+          {"stabil|ize", "s t e b I l Y z"},
+          // the a of father after w before sh, of cat in gas, of cake as the
+          // endings leave pastr|ies, and in placate
+          {"wash", "w a S"}, {"gas", "g A s"}, {"placate", "p l e k e t"}, {"pastr|ies", "p e s t r i E s"}});
 }
 
 TEST_F(StageWords, O) {
@@ -837,7 +848,17 @@ TEST_F(StageWords, O) {
           {"cove|r", "k H v r"}, {"tongue", "t H n g"}, {"process", "p r a s E s"}, {"mot", "m o t"},
           {"rot|en", "r a t E n"},
           // a listed root with the o of body as -y leaves it
-          {"moll|y", "m a l I"}});
+          {"moll|y", "m a l I"},
+          // the long o of both before a consonant and a vowel, and as -ies
+          // leaves troph|ies
+          {"modem", "m o d E m"}, {"troph|ies", "t r o f i E s"},
+          // listed: the o of body in bother, the long o of proclaim
+          {"bother", "b a D R"}, {"proclaim", "p r o k l e m"},
+          // listed: the ou of you in cougar and joule
+          {"cougar", "k u g a r"}, {"joule", "J u l"},
+          // listed: the long o of omit and of pro- inside a listed root, the o
+          // of son in income
+          {"omit", "o m I t"}, {"protrude", "p r o t r u d"}, {"income", "I n k H m"}});
 }
 
 TEST_F(StageWords, TSC) {
@@ -937,7 +958,9 @@ TEST_F(StageWords, YQW) {
           // listed roots: the open y of hybrid is long, that of pyramid short
           {"hybrid", "h Y b r I d"}, {"pyramid", "p I r A m I d"}, {"cyclic", "s Y k l I k"},
           // the short y of the root -y leaves of tyranny
-          {"tyrann|y", "t I r A n I"}});
+          {"tyrann|y", "t I r A n I"},
+          // and of the roots the analysis leaves of tyranny and pygmy
+          {"tyran|y", "t I r A n I"}, {"pygm|y", "p I g m I"}});
 }
 
 TEST_F(StageWords, U) {
@@ -952,7 +975,10 @@ TEST_F(StageWords, U) {
           {"cut|er", "k H t R"}, {"run|ing", "r H n I G"}, {"hum|er", "h H m R"},
           // listed roots as the ending leaves them (butch|er, pun|ish)
           {"butch|er", "b U C R"}, {"pun|ish", "p H n I S"}, {"puss", "p U s"}, {"fulfill", "f U l f I l"},
-          {"buddh|ism", "b u d I z x m"}});
+          {"buddh|ism", "b u d I z x m"},
+          // listed: the u of put in pulpit, of cut in upward, bulge and hunge|r
+          {"pulpit", "p U l p I t"}, {"upward", "H p w a r d"}, {"bulge", "b H l J"},
+          {"hunge|r", "h H n g r"}});
 }
 
 TEST_F(StageWords, J) {
