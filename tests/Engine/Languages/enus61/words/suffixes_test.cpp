@@ -65,6 +65,10 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       // ... and so do their inflections (memb-er, fin-ish, surviv-e, bod-y).
       {"members", "m E m b R z"}, {"finished", "f I n X S t"}, {"gathering", "g A D R X G"}, {"survived", "s R v a y v d"},
       {"bodies", "b a F i z"}, {"married", "m E r i d"},
+      // Endings that are the root's own or a compound's last word: kindr-ed,
+      // wretch-ed, sea-b-ed, headr-est, lingu-ist.
+      {"kindred", "k I n d r X d"}, {"wretched", "r E C X d"}, {"seabed", "s i b E d"},
+      {"headrests", "h E d r E s t s"}, {"linguists", "l I G g w X s t s"}, {"wisdom", "w I z d x m"},
   };
   for (const Case& c : cases) EXPECT_EQ(joined(run.pronounce(c.word)), c.phones) << c.word;
 }
