@@ -54,6 +54,8 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       {"falling", "f c l X G"}, {"passing", "p A s X G"}, {"happier", "h A p i R"}, {"happiest", "h A p i x s t"},
       // The e of range comes back, though the root looks like rang.
       {"ranging", "r e n J X G"}, {"ranger", "r e n J R"},
+      // ... and never comes back to brew, annex, blossom or orphan.
+      {"brewed", "b r u d"}, {"annexed", "A n E k s t"}, {"blossomed", "b l a s x m d"}, {"orphaned", "c r f x n d"},
       {"studied", "s t H F i d"}, {"quickly", "k w I k l i"}, {"probably", "p r a b x b l i"},
       // The repaired root is the one the letter rules list (trouse: z).
       {"trousers", "t r A w z R z"},
