@@ -39,6 +39,8 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       {"dogs", "d a g z"}, {"cats", "k A t s"}, {"dances", "d A n s X z"}, {"judges", "J H J X z"},
       {"wishes", "w I S X z"}, {"churches", "C R C X z"}, {"boxes", "b a k s X z"}, {"classes", "k l A s X z"},
       {"fizzes", "f I z X z"}, {"horses", "h c r s X z"}, {"houses", "h A w s X z"} /* as the lexicon has it */,
+      // Stems whose e is the root's (clause, diffuse).
+      {"clausing", "k l c z X G"}, {"diffused", "d X f y u z d"},
       // -ies of a y root, -oes of an o root, one-syllable -oes, and -yes
       // whose e is silent.
       {"flies", "f l a y z"}, {"heroes", "h i r o z"}, {"toes", "t o z"}, {"boyes", "b c y z"},
