@@ -56,6 +56,8 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       {"falling", "f c l X G"}, {"passing", "p A s X G"}, {"happier", "h A p i R"}, {"happiest", "h A p i x s t"},
       // The e of range comes back, though the root looks like rang.
       {"ranging", "r e n J X G"}, {"ranger", "r e n J R"},
+      // The e of bathe and clothe comes back though bath and cloth are words.
+      {"bathed", "b e D d"}, {"clothing", "k l o D X G"},
       // ... and never comes back to brew, annex, blossom or orphan.
       {"brewed", "b r u d"}, {"annexed", "A n E k s t"}, {"blossomed", "b l a s x m d"}, {"orphaned", "c r f x n d"},
       {"studied", "s t H F i d"}, {"quickly", "k w I k l i"}, {"probably", "p r a b x b l i"},
@@ -72,7 +74,7 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       // Endings that are the root's own or a compound's last word: kindr-ed,
       // wretch-ed, sea-b-ed, headr-est, lingu-ist.
       {"kindred", "k I n d r X d"}, {"wretched", "r E C X d"}, {"seabed", "s i b E d"},
-      {"headrests", "h E d r E s t s"}, {"linguists", "l I G g w X s t s"}, {"wisdom", "w I z d x m"},
+      {"headrests", "h E d r E s t s"}, {"hinders", "h I n d R z"}, {"linguists", "l I G g w X s t s"}, {"wisdom", "w I z d x m"},
       // The y of play and the n of green are the root's, whose inflections
       // would otherwise lose it again (pla-y, gre-en).
       {"playing", "p l e X G"}, {"sprayed", "s p r e d"}, {"greened", "g r i n d"}, {"rallied", "r A l i d"},
