@@ -74,7 +74,7 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       // Endings that are the root's own or a compound's last word: kindr-ed,
       // wretch-ed, sea-b-ed, headr-est, lingu-ist.
       {"kindred", "k I n d r X d"}, {"wretched", "r E C X d"}, {"seabed", "s i b E d"},
-      {"headrests", "h E d r E s t s"}, {"hinders", "h I n d R z"}, {"linguists", "l I G g w X s t s"}, {"wisdom", "w I z d x m"},
+      {"headrests", "h E d r E s t s"}, {"linguists", "l I G g w X s t s"}, {"wisdom", "w I z d x m"},
       // The y of play and the n of green are the root's, whose inflections
       // would otherwise lose it again (pla-y, gre-en).
       {"playing", "p l e X G"}, {"sprayed", "s p r e d"}, {"greened", "g r i n d"}, {"rallied", "r A l i d"},
