@@ -39,6 +39,8 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       {"dogs", "d a g z"}, {"cats", "k A t s"}, {"dances", "d A n s X z"}, {"judges", "J H J X z"},
       {"wishes", "w I S X z"}, {"churches", "C R C X z"}, {"boxes", "b a k s X z"}, {"classes", "k l A s X z"},
       {"fizzes", "f I z X z"}, {"horses", "h c r s X z"}, {"houses", "h A w s X z"} /* as the lexicon has it */,
+      // Stems whose e is the root's (clause, diffuse).
+      {"clausing", "k l c z X G"}, {"diffused", "d X f y u z d"},
       // -ies of a y root, -oes of an o root, one-syllable -oes, and -yes
       // whose e is silent.
       {"flies", "f l a y z"}, {"heroes", "h i r o z"}, {"toes", "t o z"}, {"boyes", "b c y z"},
@@ -54,6 +56,10 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       {"falling", "f c l X G"}, {"passing", "p A s X G"}, {"happier", "h A p i R"}, {"happiest", "h A p i x s t"},
       // The e of range comes back, though the root looks like rang.
       {"ranging", "r e n J X G"}, {"ranger", "r e n J R"},
+      // The e of bathe and clothe comes back though bath and cloth are words.
+      {"bathed", "b e D d"}, {"clothing", "k l o D X G"},
+      // ... and never comes back to brew, annex, blossom or orphan.
+      {"brewed", "b r u d"}, {"annexed", "A n E k s t"}, {"blossomed", "b l a s x m d"}, {"orphaned", "c r f x n d"},
       {"studied", "s t H F i d"}, {"quickly", "k w I k l i"}, {"probably", "p r a b x b l i"},
       // The repaired root is the one the letter rules list (trouse: z).
       {"trousers", "t r A w z R z"},
@@ -65,6 +71,13 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       // ... and so do their inflections (memb-er, fin-ish, surviv-e, bod-y).
       {"members", "m E m b R z"}, {"finished", "f I n X S t"}, {"gathering", "g A D R X G"}, {"survived", "s R v a y v d"},
       {"bodies", "b a F i z"}, {"married", "m E r i d"},
+      // Endings that are the root's own or a compound's last word: kindr-ed,
+      // wretch-ed, sea-b-ed, headr-est, lingu-ist.
+      {"kindred", "k I n d r X d"}, {"wretched", "r E C X d"}, {"seabed", "s i b E d"},
+      {"headrests", "h E d r E s t s"}, {"linguists", "l I G g w X s t s"}, {"wisdom", "w I z d x m"},
+      // The y of play and the n of green are the root's, whose inflections
+      // would otherwise lose it again (pla-y, gre-en).
+      {"playing", "p l e X G"}, {"sprayed", "s p r e d"}, {"greened", "g r i n d"}, {"rallied", "r A l i d"},
   };
   for (const Case& c : cases) EXPECT_EQ(joined(run.pronounce(c.word)), c.phones) << c.word;
 }
