@@ -65,6 +65,8 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"indisputable", "I n d X s p y u F x b x l", "in- before a root its set does not list: no strip"},
       {"indescribable", "I n d X s k r a y b x b x l", "nor before des-, though indefinite and independent are split"},
       {"impolite", "I m p x l a y t", "nor im- before pol-, though important and impose are split"},
+      {"prevented", "p r X v E n t X d", "nor pre- before vent, though prevention and preview are split"},
+      {"predatory", "p r E F x t c r i", "nor before dat, though predate is split"},
       {"transfused", "t r A n s f y u z d", "trans- before a root of its own"},
       {"installer", "I n s t c l R", "in- before a root of its own"},
       {"infused", "I n f y u z d", "in- before a stressed root its set lists"},
@@ -83,6 +85,8 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"minimills", "m I n i m I l z", "mini- likewise; minimal and minimum keep it whole"},
       {"macauley", "m x k c l i", "mac- before a name; macabre and macaroni read whole"},
       {"vandamme", "v A n d A m", "van- likewise, though vandal keeps it whole"},
+      {"mackay", "m x k e", "mac- before a k, one k spoken; mackerel and Mackenzie read whole"},
+      {"macallister", "m x k A l X s t R", "mac- before a name; only Macaluso keeps it"},
       // ... and words that look so but keep their letters.
       {"unison", "y u n X s x n", "the Latin uni- is no un-"},
       {"unicorn", "y u n X k R n", "listed whole"},
