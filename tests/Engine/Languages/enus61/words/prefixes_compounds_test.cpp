@@ -90,8 +90,10 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       // ... and words that look so but keep their letters.
       {"unison", "y u n X s x n", "the Latin uni- is no un-"},
       {"unicorn", "y u n X k R n", "listed whole"},
-      {"distancing", "d I s t x n s X G", "the beginning dista- is no dis-"},
+      {"distancing", "d I s t x n s X G", "the beginning distan- is no dis-"},
       {"dissipated", "d I s X p e F X d", "nor is dissi-: one s spoken"},
+      {"distaste", "d X s t e s t", "but dis- goes before taste"},
+      {"district", "d I s t r X k t", "and stays before trict"},
       {"conroe", "k a n r o", "before an r con- would be cor-: no prefix"},
       {"conklin", "k a G k l X n", "nor is it one before k or l"},
       {"compromised", "k a m p r x m a y z d", "the stress on com-: kept whole"},
@@ -105,6 +107,9 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"none", "n H n", "one syllable is never stripped"},
       {"recognize", "r E k x g n a y z", "a Latin root with its re-"},
       {"rearing", "r I r X G", "and a root of one syllable (rear) keeps its re-"},
+      {"reaper", "r i p R", "and so does a root whose letters are no re- word"},
+      {"republican", "r X p H b l X k x n", "and so"},
+      {"revenge", "r i v E n J", "re- before a root its set no longer refuses (revert and reveal keep theirs)"},
       {"electron", "X l E k t r a n", "a word of its own keeps its scientific prefix"},
       // Compounds: a known final part, a known initial part, the compound
       // dictionary; a silent e inside the word and a doubled consonant at
