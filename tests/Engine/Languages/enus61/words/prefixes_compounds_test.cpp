@@ -40,6 +40,7 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"resounding", "r i s A w n d X G", "and before reso- (resonate keeps its re-)"},
       {"nonplussed", "n a n p l H s t", "non- before pl"},
       {"nonstop", "n a n s t a p", "non- before a beginning its set lists"},
+      {"nonsmoker", "n a n s m o k R", "non- kept in the word before smok, which reads it whole"},
       {"amoral", "e m c r x l", "a- before a consonant and a root of its set"},
       {"dishonest", "d X s a n X s t", "dis-, reduced"},
       {"photomicrograph", "f o F o m a y k r o g r A f", "two scientific prefixes in a row"},
@@ -111,6 +112,8 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"republican", "r X p H b l X k x n", "and so"},
       {"revenge", "r i v E n J", "re- before a root its set no longer refuses (revert and reveal keep theirs)"},
       {"electron", "X l E k t r a n", "a word of its own keeps its scientific prefix"},
+      {"microbes", "m a y k r o b z", "and so does a root whose letters are no prefix"},
+      {"hydroponic", "h a y d r x p a n X k", "or one that takes the stress after it"},
       // Compounds: a known final part, a known initial part, the compound
       // dictionary; a silent e inside the word and a doubled consonant at
       // the seam.
