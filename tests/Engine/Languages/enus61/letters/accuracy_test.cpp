@@ -17,8 +17,8 @@
 namespace {
 
 // Measured on the checked-in hold-out words.
-constexpr double kPhoneErrorRate = 0.1284;
-constexpr double kWordAccuracy = 0.5049;
+constexpr double kPhoneErrorRate = 0.1281;
+constexpr double kWordAccuracy = 0.5053;
 constexpr double kPoint = 0.01;
 
 TEST(LetterAccuracy, HeldOutWordsAreNoWorseThanRecorded) {
