@@ -211,6 +211,8 @@ TEST(PrefixesAndCompounds, NameParticlesAreSaidAsPrefixesOfTheirOwn) {
       {"macpherson", "m x k f R s x n", "Mac-"},
       {"vanrossum", "v A n r a s x m", "van-"},
       {"vanderlinde", "v A n d R l I n d", "vander- before van-"},
+      {"vandenberg", "v A n d x n b R g", "vande- before a name its set lists"},
+      {"vandevelde", "v A n d x v E l d", "and so"},
       {"fitzpatrick", "f I t s p A t r X k", "fitz-"},
       {"villanovan", "v I l x n o v x n", "the Spanish villa-"},
       {"prepayment", "p r i p e m x n t", "pre- before a root its set lists"},
