@@ -863,9 +863,11 @@ TEST_F(StageWords, TSC) {
           // of the German -eise names and of obese
           {"phrase", "f r e z"}, {"chisel", "C I z E l"}, {"feas|ible", "f i z Y b x l"}, {"nase|al", "n e z A l"},
           {"reise|r", "r Y s r"}, {"obese", "o b i s"},
-          // listed: treason, the verb's clos as -ing leaves it, the name Blase;
+          // listed: treason, the verb's clos as -ing leaves it, the names Blase(r),
+          // Glaser; the s k of schism, the silent t of Kastle;
           // close itself keeps the plain s
           {"treason", "t r i z H n"}, {"clos|ing", "k l a z I G"}, {"blase|r", "b l e z r"}, {"close", "k l o s"},
+          {"glase|r", "g l e z r"}, {"schism", "s k I z x m"}, {"kastle", "k A s x l"},
           // t silent in the listed -stle roots, plain before the listed -ium;
           // the l of the listed roots spoken
           {"apostle", "A p a s x l"}, {"tritium", "t r I t i u m"}, {"psalm", "s a l m"}, {"alm|s", "a l m s"},
