@@ -898,7 +898,9 @@ TEST_F(StageWords, TheChOfGermanNamesAndListedRootsIsK) {
                         Case{"monarchy", true}, Case{"chimeric|al", true}, Case{"kirch|er", true},
                         Case{"heinrich", true}, Case{"munich", true}, Case{"marchetti", true},
                         // bronch of bronchitis, more German names as -er leaves them
-                        Case{"bronch|itis", true}, Case{"lechn|er", true}, Case{"kochman", true}}) {
+                        Case{"bronch|itis", true}, Case{"lechn|er", true}, Case{"kochman", true},
+                        // the -cht- names
+                        Case{"lichtman", true}, Case{"sprech|er", true}}) {
     fresh();
     ASSERT_EQ(stage(c.word), 0) << c.word;
     const std::string p = " " + phones() + " ";
@@ -934,8 +936,9 @@ TEST_F(StageWords, G) {
           {"fogel", "f o g E l"}, {"leapfrog|ing", "l i p f r c g I G"}, {"armageddon", "a r m A g E d a n"},
           {"charg|er", "C a r J R"}, {"gibe", "J Y b"}, {"gerbil", "J R b I l"},
           // listed hard: the ge- of German names (Getz, Gellner); soft: merger as
-          // -er leaves it, the Latin and Italian germano
+          // -er leaves it, the Latin and Italian germano, the name Gerald
           {"getz", "g E t s"}, {"gelln|er", "g E l n R"}, {"merg|er", "m R J R"}, {"germano", "J R m a n o"},
+          {"gelman", "g E l m A n"}, {"gerald", "J E r c l d"},
           {"ginge|r", "J I n J r"}, {"lege|al", "l i g A l"}, {"geist", "g Y s t"}, {"guarant|ee", "g A r A n t i"},
           // gu: the g y u of -guity; -nguish is g w, its i a vowel of its own
           {"ambiguity", "A m b I g y u I t i"}, {"distinguish", "d I s t I n g w I S"}});
