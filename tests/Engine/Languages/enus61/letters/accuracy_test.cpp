@@ -17,7 +17,7 @@
 namespace {
 
 // Measured on the checked-in hold-out words.
-constexpr double kPhoneErrorRate = 0.1284;
+constexpr double kPhoneErrorRate = 0.1283;
 constexpr double kWordAccuracy = 0.5049;
 constexpr double kPoint = 0.01;
 
