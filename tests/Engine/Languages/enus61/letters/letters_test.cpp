@@ -884,6 +884,12 @@ TEST_F(StageWords, TSC) {
           // of the German -eise names and of obese
           {"phrase", "f r e z"}, {"chisel", "C I z E l"}, {"feas|ible", "f i z Y b x l"}, {"nase|al", "n e z A l"},
           {"reise|r", "r Y s r"}, {"obese", "o b i s"},
+          // listed: treason, the verb's clos as -ing leaves it, the names Blase(r),
+          // Glaser, Klose, Rumsey; the s k of schism, the silent t of Kastle;
+          // close itself keeps the plain s
+          {"treason", "t r i z H n"}, {"clos|ing", "k l a z I G"}, {"blase|r", "b l e z r"}, {"close", "k l o s"},
+          {"glase|r", "g l e z r"}, {"schism", "s k I z x m"}, {"kastle", "k A s x l"},
+          {"klose", "k l o z"}, {"rumse|y", "r H m z I"},
           // t silent in the listed -stle roots, plain before the listed -ium;
           // the l of the listed roots spoken
           {"apostle", "A p a s x l"}, {"tritium", "t r I t i u m"}, {"psalm", "s a l m"}, {"alm|s", "a l m s"},
@@ -912,7 +918,11 @@ TEST_F(StageWords, TheChOfGermanNamesAndListedRootsIsK) {
                         // Greek roots as -y, -al leave them, German names with
                         // their -er, the place names, the Italian names
                         Case{"monarchy", true}, Case{"chimeric|al", true}, Case{"kirch|er", true},
-                        Case{"heinrich", true}, Case{"munich", true}, Case{"marchetti", true}}) {
+                        Case{"heinrich", true}, Case{"munich", true}, Case{"marchetti", true},
+                        // bronch of bronchitis, more German names as -er leaves them
+                        Case{"bronch|itis", true}, Case{"lechn|er", true}, Case{"kochman", true},
+                        // the -cht- names
+                        Case{"lichtman", true}, Case{"sprech|er", true}, Case{"nachman", true}}) {
     fresh();
     ASSERT_EQ(stage(c.word), 0) << c.word;
     const std::string p = " " + phones() + " ";
@@ -947,6 +957,11 @@ TEST_F(StageWords, G) {
           // (charg|er without its e, gibe, gerbil)
           {"fogel", "f o g E l"}, {"leapfrog|ing", "l i p f r c g I G"}, {"armageddon", "a r m A g E d a n"},
           {"charg|er", "C a r J R"}, {"gibe", "J Y b"}, {"gerbil", "J R b I l"},
+          // listed hard: the ge- of German names (Getz, Gellner); soft: merger as
+          // -er leaves it, the Latin and Italian germano, the name Gerald,
+          // gerrymander as the compound cut leaves it
+          {"getz", "g E t s"}, {"gelln|er", "g E l n R"}, {"merg|er", "m R J R"}, {"germano", "J R m a n o"},
+          {"gelman", "g E l m A n"}, {"gerald", "J E r c l d"}, {"gerry|mander", "J E r i m A n d R"},
           {"ginge|r", "J I n J r"}, {"lege|al", "l i g A l"}, {"geist", "g Y s t"}, {"guarant|ee", "g A r A n t i"},
           // gu: the g y u of -guity; -nguish is g w, its i a vowel of its own
           {"ambiguity", "A m b I g y u I t i"}, {"distinguish", "d I s t I n g w I S"}});
