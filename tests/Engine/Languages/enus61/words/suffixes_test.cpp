@@ -69,7 +69,8 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       {"bus", "b H s"}, {"lens", "l E n z"}, {"famous", "f e m x s"}, {"water", "w c F R"},
       {"mother", "m H D R"}, {"ceiling", "s i l X G"},
       // ... and so do their inflections (memb-er, fin-ish, surviv-e, bod-y).
-      {"members", "m E m b R z"}, {"finished", "f I n X S t"}, {"gathering", "g A D R X G"}, {"survived", "s R v a y v d"},
+      {"members", "m E m b R z"}, {"finished", "f I n X S t"}, {"gathering", "g A D R X G"},
+      {"survived", "s R v a y v d"},
       {"bodies", "b a F i z"}, {"married", "m E r i d"},
       // Endings that are the root's own or a compound's last word: kindr-ed,
       // wretch-ed, sea-b-ed, headr-est, lingu-ist.
