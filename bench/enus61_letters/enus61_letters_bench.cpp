@@ -1,9 +1,12 @@
 // Prints how well the letter rules alone pronounce the lexicon's held-out
 // words: phone error rate (edits per reference phone) and the share of
 // words right, also with the lexicon's reduced vowels matched by any vowel.
-//   enus61_letters_bench [--misses] [--log] [holdout.tsv]
+//   enus61_letters_bench [--misses] [--log] [--dictionaries] [holdout.tsv]
 // --misses prints each word got wrong (spelling, phones given, phones
-// wanted), --log what the program wrote on its error log.
+// wanted), --log what the program wrote on its error log. --dictionaries
+// keeps the program's dictionaries on, as in use: a word no dictionary
+// holds whose root one knows then takes the root's phones and stress, so
+// the figure shows what data for the letter rules brings to such words.
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -13,19 +16,21 @@
 #include "tests/Engine/Languages/enus61/letters/letter_accuracy.h"
 
 int main(int argc, char** argv) {
-  bool misses = false, log = false;
+  bool misses = false, log = false, dictionaries = false;
   const char* path = PV_HOLDOUT_FILE;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--misses") == 0)
       misses = true;
     else if (std::strcmp(argv[i], "--log") == 0)
       log = true;
+    else if (std::strcmp(argv[i], "--dictionaries") == 0)
+      dictionaries = true;
     else
       path = argv[i];
   }
   std::vector<std::string> wrong;
   const auto t0 = std::chrono::steady_clock::now();
-  const enus61_accuracy::Figures f = enus61_accuracy::measure(path, misses ? &wrong : nullptr);
+  const enus61_accuracy::Figures f = enus61_accuracy::measure(path, misses ? &wrong : nullptr, dictionaries);
   const auto t1 = std::chrono::steady_clock::now();
   if (!f.error.empty()) {
     std::fprintf(stderr, "enus61_letters_bench: %s\n", f.error.c_str());

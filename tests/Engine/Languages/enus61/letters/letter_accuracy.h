@@ -224,15 +224,18 @@ class Runner : public enus61_test::ProgramRunner {
 };
 
 // Measures the file of held-out words (spelling, phones, stress digits,
-// tab-separated, # comments).
-inline Figures measure(const char* path, std::vector<std::string>* misses = nullptr) {
+// tab-separated, # comments). With dictionaries, the program's own
+// dictionaries stay in place: the held-out words are in none of them, so
+// this is how the program says them in use, where a root the analysis
+// leaves may still be one a dictionary knows.
+inline Figures measure(const char* path, std::vector<std::string>* misses = nullptr, bool dictionaries = false) {
   Figures f;
   std::ifstream in(path);
   if (!in) {
     f.error = std::string("cannot read ") + path;
     return f;
   }
-  Runner run;
+  Runner run(dictionaries);
   if (!run.ready()) {
     f.error = "the program does not start";
     return f;
