@@ -60,6 +60,7 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       {"bathed", "b e D d"}, {"clothing", "k l o D X G"},
       // ... and never comes back to brew, annex, blossom or orphan.
       {"brewed", "b r u d"}, {"annexed", "A n E k s t"}, {"blossomed", "b l a s x m d"}, {"orphaned", "c r f x n d"},
+      {"chewed", "C u d"}, {"customers", "k H s t x m R z"}, {"loathed", "l o D d"},
       {"studied", "s t H F i d"}, {"quickly", "k w I k l i"}, {"probably", "p r a b x b l i"},
       // The repaired root is the one the letter rules list (trouse: z).
       {"trousers", "t r A w z R z"},
@@ -76,6 +77,9 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       // wretch-ed, sea-b-ed, headr-est, lingu-ist.
       {"kindred", "k I n d r X d"}, {"wretched", "r E C X d"}, {"seabed", "s i b E d"},
       {"headrests", "h E d r E s t s"}, {"linguists", "l I G g w X s t s"}, {"wisdom", "w I z d x m"},
+      // ... despic-able, reson-ance, elastom-ers, crew-m-en, breast-f-ed.
+      {"despicable", "d X s p I k x b x l"}, {"resonance", "r E z x n x n s"}, {"elastomers", "X l A s t x m R z"},
+      {"crewmen", "k r u m X n"}, {"breastfed", "b r E s t f E d"},
       // The y of play and the n of green are the root's, whose inflections
       // would otherwise lose it again (pla-y, gre-en).
       {"playing", "p l e X G"}, {"sprayed", "s p r e d"}, {"greened", "g r i n d"}, {"rallied", "r A l i d"},
