@@ -61,6 +61,8 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       // ... and never comes back to brew, annex, blossom or orphan.
       {"brewed", "b r u d"}, {"annexed", "A n E k s t"}, {"blossomed", "b l a s x m d"}, {"orphaned", "c r f x n d"},
       {"chewed", "C u d"}, {"customers", "k H s t x m R z"}, {"loathed", "l o D d"},
+      // A root whose e goes with it before -es, and ones whose double is their own.
+      {"catastrophes", "k x t A s t r x f i z"}, {"scoffed", "s k c f t"}, {"offing", "c f X G"},
       {"studied", "s t H F i d"}, {"quickly", "k w I k l i"}, {"probably", "p r a b x b l i"},
       // The repaired root is the one the letter rules list (trouse: z).
       {"trousers", "t r A w z R z"},
