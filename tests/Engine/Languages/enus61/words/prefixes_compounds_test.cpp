@@ -192,6 +192,10 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"scuttlebutt", "s k H F x l b H t", "and so the e of scuttle"},
       {"jumbotron", "J H m b o t r a n", "initial part before a head its set does not list"},
       {"yellowknife", "y E l o n a y f", "initial part, the k of the head silent"},
+      {"stepmother", "s t E p m H D R", "final part"},
+      {"pineapple", "p a y n A p x l", "and so, the e of pine silent inside the word"},
+      {"landmasses", "l A n d m A s X z", "a final part before an ending"},
+      {"breakneck", "b r e k n E k", "initial part, the ea of break"},
       // Never split.
       {"support", "s H p c r t", "a word a search would split is listed whole"},
       {"passion", "p A S x n", "pass- begins more words that are no compounds (pass|ion)"},
