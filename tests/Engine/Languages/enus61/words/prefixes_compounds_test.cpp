@@ -196,6 +196,8 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"pineapple", "p a y n A p x l", "and so, the e of pine silent inside the word"},
       {"landmasses", "l A n d m A s X z", "a final part before an ending"},
       {"breakneck", "b r e k n E k", "initial part, the ea of break"},
+      {"billingsley", "b I l X G z l i", "initial part of a family name, its s voiced"},
+      {"allwaste", "c l w e s t", "the head of a trade name"},
       // Never split.
       {"support", "s H p c r t", "a word a search would split is listed whole"},
       {"passion", "p A S x n", "pass- begins more words that are no compounds (pass|ion)"},
