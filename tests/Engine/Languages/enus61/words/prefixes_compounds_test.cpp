@@ -198,6 +198,8 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"breakneck", "b r e k n E k", "initial part, the ea of break"},
       {"billingsley", "b I l X G z l i", "initial part of a family name, its s voiced"},
       {"allwaste", "c l w e s t", "the head of a trade name"},
+      {"jetliners", "J E t l a y n R z", "a final part before an ending, its i long"},
+      {"tablespoons", "t e b x l s p u n z", "and so, the e of table silent inside the word"},
       // Never split.
       {"support", "s H p c r t", "a word a search would split is listed whole"},
       {"passion", "p A S x n", "pass- begins more words that are no compounds (pass|ion)"},
