@@ -200,6 +200,7 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"allwaste", "c l w e s t", "the head of a trade name"},
       {"jetliners", "J E t l a y n R z", "a final part before an ending, its i long"},
       {"tablespoons", "t e b x l s p u n z", "and so, the e of table silent inside the word"},
+      {"videocassette", "v I F i o k A s E t", "final part after an initial part"},
       // Never split.
       {"support", "s H p c r t", "a word a search would split is listed whole"},
       {"passion", "p A S x n", "pass- begins more words that are no compounds (pass|ion)"},
