@@ -201,6 +201,8 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"jetliners", "J E t l a y n R z", "a final part before an ending, its i long"},
       {"tablespoons", "t e b x l s p u n z", "and so, the e of table silent inside the word"},
       {"videocassette", "v I F i o k A s E t", "final part after an initial part"},
+      {"wiretapping", "w a y r t A p X G", "initial part, the e of wire silent inside the word"},
+      {"scorecards", "s k c r k a r d z", "and so the e of score"},
       // Never split.
       {"support", "s H p c r t", "a word a search would split is listed whole"},
       {"passion", "p A S x n", "pass- begins more words that are no compounds (pass|ion)"},
