@@ -203,6 +203,7 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"videocassette", "v I F i o k A s E t", "final part after an initial part"},
       {"wiretapping", "w a y r t A p X G", "initial part, the e of wire silent inside the word"},
       {"scorecards", "s k c r k a r d z", "and so the e of score"},
+      {"thumbnail", "T H m n e l", "initial part, the b after its m silent"},
       // Never split.
       {"support", "s H p c r t", "a word a search would split is listed whole"},
       {"passion", "p A S x n", "pass- begins more words that are no compounds (pass|ion)"},
