@@ -12,8 +12,8 @@ namespace {
 
 #define GLIDE_USES(X)                                                                                       \
   ENUS61_LETTER_USES(X)                                                                                     \
-  X(Stream, phone, "phone") X(Short, dialect, "dialect") X(Short, dialect_us, "dialect_us")                  \
-  X(Texts, N, "strong_vowel.N1..strong_vowel.N16") X(Texts, Y, "y_ins_left_env.Y1..y_ins_left_env.Y5")  \
+  X(Stream, phone, "phone") X(Short, dialect, "dialect") X(Short, dialect_us, "dialect_us")                 \
+  X(Texts, N, "strong_vowel.N1..strong_vowel.N16") X(Texts, Y, "y_ins_left_env.Y1..y_ins_left_env.Y5")      \
   X(Texts, NP, "y_ins_left_env.NP1..y_ins_left_env.NP6")
 RVM_USES(GlideUses, GLIDE_USES);
 
