@@ -76,7 +76,7 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       {"mother", "m H D R"}, {"ceiling", "s i l X G"},
       // ... and so do their inflections (memb-er, fin-ish, surviv-e, bod-y).
       {"members", "m E m b R z"}, {"finished", "f I n X S t"}, {"gathering", "g A D R X G"},
-      {"hindered", "h I n d R d"}, {"torments", "t c r m E n t s"},
+      {"torments", "t c r m E n t s"}, {"ferments", "f R m E n t s"},
       {"survived", "s R v a y v d"},
       {"bodies", "b a F i z"}, {"married", "m E r i d"},
       // Endings that are the root's own or a compound's last word: kindr-ed,
