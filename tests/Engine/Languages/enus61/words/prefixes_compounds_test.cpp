@@ -204,6 +204,9 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"wiretapping", "w a y r t A p X G", "initial part, the e of wire silent inside the word"},
       {"scorecards", "s k c r k a r d z", "and so the e of score"},
       {"thumbnail", "T H m n e l", "initial part, the b after its m silent"},
+      {"frontline", "f r H n t l a y n", "initial part"},
+      {"daredevils", "d e r d E v x l z", "and so, the e of dare silent inside the word"},
+      {"bootlegging", "b u t l E g X G", "final part"},
       // Never split.
       {"support", "s H p c r t", "a word a search would split is listed whole"},
       {"passion", "p A S x n", "pass- begins more words that are no compounds (pass|ion)"},
