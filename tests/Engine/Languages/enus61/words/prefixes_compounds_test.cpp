@@ -207,6 +207,11 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"frontline", "f r H n t l a y n", "initial part"},
       {"daredevils", "d e r d E v x l z", "and so, the e of dare silent inside the word"},
       {"bootlegging", "b u t l E g X G", "final part"},
+      {"stepchild", "s t E p C a y l d", "final part"},
+      {"mastermind", "m A s t R m a y n d", "and so, its i long"},
+      {"stockpile", "s t a k p a y l", "and so"},
+      {"guideline", "g a y d l a y n", "initial part, the e of guide silent inside the word"},
+      {"writeoff", "r a y t c f", "and so the e of write before a vowel"},
       // Never split.
       {"support", "s H p c r t", "a word a search would split is listed whole"},
       {"passion", "p A S x n", "pass- begins more words that are no compounds (pass|ion)"},
