@@ -218,6 +218,7 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"passion", "p A S x n", "pass- begins more words that are no compounds (pass|ion)"},
       {"backward", "b A k w R d", "-ward is an ending here, not a head (back|ward)"},
       {"seasons", "s i z x n z", "the root left by -s is listed whole (sea|son)"},
+      {"forensics", "f x r E n s X k s", "and so the root left by -s (fore|nsics)"},
   };
   for (const Case& c : cases) EXPECT_EQ(lw::joined(run.pronounce(c.word)), c.phones) << c.word << ": " << c.why;
 }
