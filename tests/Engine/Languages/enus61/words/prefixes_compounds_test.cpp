@@ -213,6 +213,7 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"guideline", "g a y d l a y n", "initial part, the e of guide silent inside the word"},
       {"writeoff", "r a y t c f", "and so the e of write before a vowel"},
       {"trunkline", "t r H G k l a y n", "final part"},
+      {"handicapped", "h A n d i k A p t", "a final part before an ending"},
       // Never split.
       {"support", "s H p c r t", "a word a search would split is listed whole"},
       {"passion", "p A S x n", "pass- begins more words that are no compounds (pass|ion)"},
