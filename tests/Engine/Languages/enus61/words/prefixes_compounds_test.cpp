@@ -214,6 +214,7 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"writeoff", "r a y t c f", "and so the e of write before a vowel"},
       {"trunkline", "t r H G k l a y n", "final part"},
       {"handicapped", "h A n d i k A p t", "a final part before an ending"},
+      {"mousetrap", "m A w s t r A p", "initial part, the e of mouse silent inside the word"},
       // Never split.
       {"support", "s H p c r t", "a word a search would split is listed whole"},
       {"passion", "p A S x n", "pass- begins more words that are no compounds (pass|ion)"},
