@@ -215,6 +215,7 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"trunkline", "t r H G k l a y n", "final part"},
       {"handicapped", "h A n d i k A p t", "a final part before an ending"},
       {"mousetrap", "m A w s t r A p", "initial part, the e of mouse silent inside the word"},
+      {"safeguards", "s e f g a r d z", "a final part before an ending, the e of safe silent"},
       // Never split.
       {"support", "s H p c r t", "a word a search would split is listed whole"},
       {"passion", "p A S x n", "pass- begins more words that are no compounds (pass|ion)"},
