@@ -204,11 +204,24 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"wiretapping", "w a y r t A p X G", "initial part, the e of wire silent inside the word"},
       {"scorecards", "s k c r k a r d z", "and so the e of score"},
       {"thumbnail", "T H m n e l", "initial part, the b after its m silent"},
+      {"frontline", "f r H n t l a y n", "initial part"},
+      {"daredevils", "d e r d E v x l z", "and so, the e of dare silent inside the word"},
+      {"bootlegging", "b u t l E g X G", "final part"},
+      {"stepchild", "s t E p C a y l d", "final part"},
+      {"mastermind", "m A s t R m a y n d", "and so, its i long"},
+      {"stockpile", "s t a k p a y l", "and so"},
+      {"guideline", "g a y d l a y n", "initial part, the e of guide silent inside the word"},
+      {"writeoff", "r a y t c f", "and so the e of write before a vowel"},
+      {"trunkline", "t r H G k l a y n", "final part"},
+      {"handicapped", "h A n d i k A p t", "a final part before an ending"},
+      {"mousetrap", "m A w s t r A p", "initial part, the e of mouse silent inside the word"},
+      {"safeguards", "s e f g a r d z", "a final part before an ending, the e of safe silent"},
       // Never split.
       {"support", "s H p c r t", "a word a search would split is listed whole"},
       {"passion", "p A S x n", "pass- begins more words that are no compounds (pass|ion)"},
       {"backward", "b A k w R d", "-ward is an ending here, not a head (back|ward)"},
       {"seasons", "s i z x n z", "the root left by -s is listed whole (sea|son)"},
+      {"forensics", "f x r E n s X k s", "and so the root left by -s (fore|nsics)"},
   };
   for (const Case& c : cases) EXPECT_EQ(lw::joined(run.pronounce(c.word)), c.phones) << c.word << ": " << c.why;
 }
