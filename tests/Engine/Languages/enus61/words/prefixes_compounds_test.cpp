@@ -77,6 +77,7 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"subatomic", "s H b x t a m X k", "sub- before a vowel"},
       {"miniskirt", "m I n i s k R t", "mini- before a root of its own; only minist- (minister) keeps it whole"},
       {"polygraph", "p a l i g r A f", "poly- likewise; polygamy and polygon keep it"},
+      {"antidumping", "A n t i d H m p X G", "anti- likewise; antidote keeps it"},
       {"contain", "k x n t e n", "con-, reduced before the stressed root"},
       {"complain", "k x m p l e n", "com- likewise"},
       {"contravene", "k a n t r x v i n", "contra- is tried before con-"},
