@@ -111,7 +111,7 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"overpowered", "o v R p A w R d", "the whole word gives over- its stress"},
       {"none", "n H n", "one syllable is never stripped"},
       {"recognize", "r E k x g n a y z", "a Latin root with its re-"},
-      {"restoration", "r E s t R e S i x n", "and so, re- taking the stress"},
+      {"restoration", "r E s t x r e S i x n", "and so, re- taking the stress"},
       {"restore", "r i s t c r", "though restore is split"},
       {"rearing", "r I r X G", "and a root of one syllable (rear) keeps its re-"},
       {"reaper", "r i p R", "and so does a root whose letters are no re- word"},
