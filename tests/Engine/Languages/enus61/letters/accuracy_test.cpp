@@ -17,7 +17,7 @@
 namespace {
 
 // Measured on the checked-in hold-out words.
-constexpr double kPhoneErrorRate = 0.1265;
+constexpr double kPhoneErrorRate = 0.1261;
 constexpr double kWordAccuracy = 0.5081;
 constexpr double kPoint = 0.01;
 
