@@ -1663,7 +1663,12 @@ TEST_F(EndingStress, EndingsThatKeepASecondaryStressOnTheLastSyllable) {
   };
   for (const Case& c : {
            Case{"index", "I n d E k s", 0}, Case{"catalog", "k A t x l c g", 0}, Case{"marathon", "m A r x T a n", 0},
-           Case{"background", "b A k g r W n d", 0}, Case{"hurricane", "h R x k e n", 0},
+           Case{"background", "b A k g r W n d", 0},
+           // u, a consonant other than r and e keeps its vowel; a in its
+           // place does not (village, palace), nor does -ure (failure).
+           Case{"attribute", "A t r x b y u t", 0}, Case{"costume", "k a s t u m", 0},
+           Case{"village", "v I l e J", 94}, Case{"palace", "p A l e s", 94}, Case{"failure", "f e l y u r", 94},
+           Case{"discourse", "d I s k c r s", 0},
            Case{"architect", "a r k x t E k t", 0}, Case{"counterfeit", "k W n t R f I t", 0},
            // -ec keeps its vowel (Aztec, parsec), as -eg does (a vowel and g).
            Case{"aztec", "A z t E k", 0}, Case{"nutmeg", "n H t m E g", 0},
