@@ -1685,11 +1685,13 @@ TEST_F(EndingStress, EndingsThatKeepASecondaryStressOnTheLastSyllable) {
            Case{"organ", "c r g A n", 94}, Case{"olson", "o l s a n", 94}, Case{"ridden", "r I d E n", 94},
            Case{"koopman", "k u p m A n", 94}, Case{"legend", "l E J E n d", 94},
            // The last parts of compounds and names that keep their vowel:
-           // -old after a consonant, -well, -bank, -back, -ock, -eck, -ille.
+           // -old after a consonant, -well, -bank, -back, -ille, -ane, -ake;
+           // -ock and -eck, reduced in most names (Braddock, Waldeck), not.
            Case{"manifold", "m A n x f o l d", 0}, Case{"maxwell", "m A k s w E l", 0},
            Case{"clarksville", "k l a r k s v I l", 0},
            Case{"riverbank", "r I v R b A n k", 0}, Case{"flashback", "f l A S b A k", 0},
-           Case{"padlock", "p A d l a k", 0}, Case{"quarterdeck", "k w c r t R d E k", 0},
+           Case{"propane", "p r o p e n", 0}, Case{"intake", "I n t e k", 0},
+           Case{"braddock", "b r A d a k", 94}, Case{"waldeck", "w c l d E k", 94},
            // -isk keeps its vowel, -ick in a single root does not.
            Case{"obelisk", "a b x l I s k", 0}, Case{"maverick", "m A v R I k", 94},
            // A reduced last vowel.
