@@ -17,8 +17,8 @@
 namespace {
 
 // Measured on the checked-in hold-out words.
-constexpr double kPhoneErrorRate = 0.1257;
-constexpr double kWordAccuracy = 0.5104;
+constexpr double kPhoneErrorRate = 0.1256;
+constexpr double kWordAccuracy = 0.5114;
 constexpr double kPoint = 0.01;
 
 TEST(LetterAccuracy, HeldOutWordsAreNoWorseThanRecorded) {

@@ -1694,6 +1694,8 @@ TEST_F(EndingStress, EndingsThatKeepASecondaryStressOnTheLastSyllable) {
            Case{"braddock", "b r A d a k", 94}, Case{"waldeck", "w c l d E k", 94},
            // -isk keeps its vowel, -ick in a single root does not.
            Case{"obelisk", "a b x l I s k", 0}, Case{"maverick", "m A v R I k", 94},
+           // -ob after a consonant keeps its vowel but in -acob; -id does not.
+           Case{"hobnob", "h a b n a b", 0}, Case{"jacob", "J e k a b", 94}, Case{"rapid", "r A p I d", 94},
            // A reduced last vowel.
            Case{"lemon", "l E m x n", 94},
            // The vowel of bite before s: no ending of the list either.
