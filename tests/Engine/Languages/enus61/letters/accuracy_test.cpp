@@ -17,7 +17,7 @@
 namespace {
 
 // Measured on the checked-in hold-out words.
-constexpr double kPhoneErrorRate = 0.1256;
+constexpr double kPhoneErrorRate = 0.1255;
 constexpr double kWordAccuracy = 0.5114;
 constexpr double kPoint = 0.01;
 

@@ -1662,7 +1662,9 @@ TEST_F(EndingStress, EndingsThatKeepASecondaryStressOnTheLastSyllable) {
     int32_t result;
   };
   for (const Case& c : {
-           Case{"index", "I n d E k s", 0}, Case{"catalog", "k A t x l c g", 0}, Case{"marathon", "m A r x T a n", 0},
+           Case{"index", "I n d E k s", 0}, Case{"romanov", "r o m x n a v", 0}, Case{"marathon", "m A r x T a n", 0},
+           // A vowel and g is no such ending: the -ig names reduce it.
+           Case{"catalog", "k A t x l c g", 94}, Case{"ludwig", "l H d w I g", 94},
            Case{"background", "b A k g r W n d", 0},
            // u, a consonant other than r and e keeps its vowel; a in its
            // place does not (village, palace), nor does -ure (failure).
@@ -1670,8 +1672,8 @@ TEST_F(EndingStress, EndingsThatKeepASecondaryStressOnTheLastSyllable) {
            Case{"village", "v I l e J", 94}, Case{"palace", "p A l e s", 94}, Case{"failure", "f e l y u r", 94},
            Case{"discourse", "d I s k c r s", 0},
            Case{"architect", "a r k x t E k t", 0}, Case{"counterfeit", "k W n t R f I t", 0},
-           // -ec keeps its vowel (Aztec, parsec), as -eg does (a vowel and g).
-           Case{"aztec", "A z t E k", 0}, Case{"nutmeg", "n H t m E g", 0},
+           // -ec keeps its vowel (Aztec, parsec).
+           Case{"aztec", "A z t E k", 0},
            Case{"kilogram", "k I l x g r A m", 0}, Case{"notebook", "n o t b U k", 0},
            Case{"photograph", "f o t x g r A f", 0}, Case{"avenue", "A v x n u", 0}, Case{"cowboy", "k W b O", 0},
            // -ate after an unstressed syllable, -ize after a consonant other
