@@ -1694,8 +1694,8 @@ TEST_F(EndingStress, EndingsThatKeepASecondaryStressOnTheLastSyllable) {
            Case{"riverbank", "r I v R b A n k", 0}, Case{"flashback", "f l A S b A k", 0},
            Case{"propane", "p r o p e n", 0}, Case{"intake", "I n t e k", 0},
            Case{"braddock", "b r A d a k", 94}, Case{"waldeck", "w c l d E k", 94},
-           // -isk keeps its vowel, -ick in a single root does not.
-           Case{"obelisk", "a b x l I s k", 0}, Case{"maverick", "m A v R I k", 94},
+           // -ift and -aft keep their vowel, -ick in a single root does not.
+           Case{"updraft", "H p d r A f t", 0}, Case{"maverick", "m A v R I k", 94},
            // -ob after a consonant keeps its vowel but in -acob; -id does not.
            Case{"hobnob", "h a b n a b", 0}, Case{"jacob", "J e k a b", 94}, Case{"rapid", "r A p I d", 94},
            // A reduced last vowel.
