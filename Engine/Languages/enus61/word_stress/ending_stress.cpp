@@ -1,5 +1,5 @@
 // Root endings that keep a secondary stress on the root's last syllable
-// besides the main one: celebrate, organize, appetite, index, catalog,
+// besides the main one: celebrate, organize, appetite, index, Romanov,
 // architect, porcupine, hurricane, photograph, kilogram, avenue ... A
 // reduced last vowel never does; a word of Greek or Latin origin always
 // does.

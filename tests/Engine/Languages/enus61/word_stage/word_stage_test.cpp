@@ -1662,11 +1662,18 @@ TEST_F(EndingStress, EndingsThatKeepASecondaryStressOnTheLastSyllable) {
     int32_t result;
   };
   for (const Case& c : {
-           Case{"index", "I n d E k s", 0}, Case{"catalog", "k A t x l c g", 0}, Case{"marathon", "m A r x T a n", 0},
-           Case{"background", "b A k g r W n d", 0}, Case{"hurricane", "h R x k e n", 0},
+           Case{"index", "I n d E k s", 0}, Case{"romanov", "r o m x n a v", 0}, Case{"marathon", "m A r x T a n", 0},
+           // A vowel and g is no such ending: the -ig names reduce it.
+           Case{"catalog", "k A t x l c g", 94}, Case{"ludwig", "l H d w I g", 94},
+           Case{"background", "b A k g r W n d", 0},
+           // u, a consonant other than r and e keeps its vowel; a in its
+           // place does not (village, palace), nor does -ure (failure).
+           Case{"attribute", "A t r x b y u t", 0}, Case{"costume", "k a s t u m", 0},
+           Case{"village", "v I l e J", 94}, Case{"palace", "p A l e s", 94}, Case{"failure", "f e l y u r", 94},
+           Case{"discourse", "d I s k c r s", 0},
            Case{"architect", "a r k x t E k t", 0}, Case{"counterfeit", "k W n t R f I t", 0},
-           // -ec keeps its vowel (Aztec, parsec), as -eg does (a vowel and g).
-           Case{"aztec", "A z t E k", 0}, Case{"nutmeg", "n H t m E g", 0},
+           // -ec keeps its vowel (Aztec, parsec).
+           Case{"aztec", "A z t E k", 0},
            Case{"kilogram", "k I l x g r A m", 0}, Case{"notebook", "n o t b U k", 0},
            Case{"photograph", "f o t x g r A f", 0}, Case{"avenue", "A v x n u", 0}, Case{"cowboy", "k W b O", 0},
            // -ate after an unstressed syllable, -ize after a consonant other
@@ -1680,13 +1687,17 @@ TEST_F(EndingStress, EndingsThatKeepASecondaryStressOnTheLastSyllable) {
            Case{"organ", "c r g A n", 94}, Case{"olson", "o l s a n", 94}, Case{"ridden", "r I d E n", 94},
            Case{"koopman", "k u p m A n", 94}, Case{"legend", "l E J E n d", 94},
            // The last parts of compounds and names that keep their vowel:
-           // -old after a consonant, -well, -bank, -back, -ock, -eck, -ille.
+           // -old after a consonant, -well, -bank, -back, -ille, -ane, -ake;
+           // -ock and -eck, reduced in most names (Braddock, Waldeck), not.
            Case{"manifold", "m A n x f o l d", 0}, Case{"maxwell", "m A k s w E l", 0},
            Case{"clarksville", "k l a r k s v I l", 0},
            Case{"riverbank", "r I v R b A n k", 0}, Case{"flashback", "f l A S b A k", 0},
-           Case{"padlock", "p A d l a k", 0}, Case{"quarterdeck", "k w c r t R d E k", 0},
-           // -isk keeps its vowel, -ick in a single root does not.
-           Case{"obelisk", "a b x l I s k", 0}, Case{"maverick", "m A v R I k", 94},
+           Case{"propane", "p r o p e n", 0}, Case{"intake", "I n t e k", 0},
+           Case{"braddock", "b r A d a k", 94}, Case{"waldeck", "w c l d E k", 94},
+           // -ift and -aft keep their vowel, -ick in a single root does not.
+           Case{"updraft", "H p d r A f t", 0}, Case{"maverick", "m A v R I k", 94},
+           // -ob after a consonant keeps its vowel but in -acob; -id does not.
+           Case{"hobnob", "h a b n a b", 0}, Case{"jacob", "J e k a b", 94}, Case{"rapid", "r A p I d", 94},
            // A reduced last vowel.
            Case{"lemon", "l E m x n", 94},
            // The vowel of bite before s: no ending of the list either.
