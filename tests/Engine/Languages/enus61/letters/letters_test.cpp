@@ -596,8 +596,9 @@ TEST_F(Letters, AMorphInitialSIsPlainAndTakesAFollowingZ) {
   }
 }
 
-// gh before t or at the end is silent with the g, but after u, r, h or n
-// the g is plain and the h is left to its own rule.
+// gh before t or at the end is silent with the g, also after the u of
+// -aught, -ought; after r, h or n the g is plain and the h is left to its
+// own rule.
 TEST_F(Letters, GhIsSilentButAfterItsListedLetters) {
   struct Case {
     const char* word;
@@ -605,7 +606,8 @@ TEST_F(Letters, GhIsSilentButAfterItsListedLetters) {
     const char* phones;
     int consumed;
   };
-  for (const Case& c : {Case{"night", 2, "", 4}, Case{"rught", 2, "g", 3},
+  for (const Case& c : {Case{"night", 2, "", 4}, Case{"bought", 3, "", 5},
+                        Case{"taught", 3, "", 5}, Case{"rnght", 2, "g", 3},
                         Case{"arghty", 2, "g", 3}}) {
     fresh();
     lay(c.word);
