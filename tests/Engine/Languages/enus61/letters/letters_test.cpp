@@ -837,6 +837,8 @@ TEST_F(StageWords, O) {
           {"schoen", "S o n"}, {"gross", "g r o s"}, {"comb", "k o m"}, {"boesch", "b o S"}, {"kohler", "k o h l R"},
           {"mohair", "m o h e r"},
           {"towel", "t W E l"}, {"polar", "p o l a r"}, {"probate", "p r o b e t"},
+          // ow before d (powder) and -ski (the Polish -owski) has the diphthong
+          {"powder", "p W d R"}, {"kowski", "k W s k i"},
           // a listed root with the o of body against the long o of oh (the h,
           // as in kohler, left to its own rule)
           {"john", "J a h n"}, {"scholar", "s k a l a r"},
