@@ -578,7 +578,7 @@ TEST_F(Letters, LRZFollowTheirEndingsAndRootSets) {
                           {"lopez", "l z", 2},   // a final z of a longer root: Spanish
                           {"fez", "z"},          // of one syllable: not
                           {"rendezvous", "r"},   // silent after e after a consonant
-                          {"schulz", "l t s"},
+                          {"scholz", "l z"},     // a final z after l: z, as the lexicon says most such names
                           {"zoo", "z"},
                       });
 }
