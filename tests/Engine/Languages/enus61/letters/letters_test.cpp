@@ -305,6 +305,8 @@ TEST_F(Letters, IBeforeEIsOneFamily) {
                         {"dies", "Y"},     // -ies that ends the word: the i alone
                         {"chief", "i"},    // ief
                         {"piece", "i"},    // after consonants only, before ce
+                        {"lieb", "i"},     // or before a final b, n (Lieber, Wiener once -er goes)
+                        {"wien", "i"},
                         {"view", "y u"},   // iew: the two phones for the three letters
                         {"adieu", "y u", 3},
                     });
