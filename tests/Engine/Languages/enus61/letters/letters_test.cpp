@@ -602,8 +602,8 @@ TEST_F(Letters, AMorphInitialSIsPlainAndTakesAFollowingZ) {
 }
 
 // gh before t or at the end is silent with the g, also after the u of
-// -aught, -ought; after r, h or n the g is plain and the h is left to its
-// own rule.
+// -aught, -ought; after r or n the g is plain and the h is left to its own
+// rule.
 TEST_F(Letters, GhIsSilentButAfterItsListedLetters) {
   struct Case {
     const char* word;
@@ -942,7 +942,9 @@ TEST_F(StageWords, TheChOfGermanNamesAndListedRootsIsK) {
 
 TEST_F(StageWords, G) {
   expect({{"gem", "J E m"}, {"give", "g I v"}, {"gin", "J I n"}, {"magic", "m A J I k"}, {"region", "r i J x n"},
-          {"guess", "g E s"}, {"morgue", "m o r g"}, {"gnome", "n o m"}, {"night", "n Y t"}, {"laugh", "l A f"},
+          {"guess", "g E s"}, {"morgue", "m o r g"}, {"gnome", "n o m"}, {"night", "n Y t"},
+          // a final gh is silent too (the f of laugh, cough is the dictionaries' or the o rule's)
+          {"limbaugh", "l I m b c"}, {"dough", "d o"},
           {"egg", "E g"},
           // gi inside the root is soft, -gin- too; get and gi- at the start keep
           // the hard g.
