@@ -305,6 +305,8 @@ TEST_F(Letters, IBeforeEIsOneFamily) {
                         {"dies", "Y"},     // -ies that ends the word: the i alone
                         {"chief", "i"},    // ief
                         {"piece", "i"},    // after consonants only, before ce
+                        {"lieb", "i"},     // or before a final b, n (Lieber, Wiener once -er goes)
+                        {"wien", "i"},
                         {"view", "y u"},   // iew: the two phones for the three letters
                         {"adieu", "y u", 3},
                     });
@@ -360,6 +362,9 @@ TEST_F(Letters, AFollowsItsRootsOriginsAndContexts) {
                         {"blasko", "a"},     // -asko: Polish names
                         {"tabasco", "A A"},  // but not -asco
                         {"bazaar", "A a"},
+                        {"gael", "e"},       // ae: before l the a of cake,
+                        {"maeder", "E"},     // else the short e, before a vowel too
+                        {"aero", "E"},
                         {"ghat", "a", 5},     // gha- at the start marks a loan
                         {"shadow", "A"},     // but sha- is English (shaft, shallow)
                         {"cat", "A"},        // nothing applies: the default
@@ -575,7 +580,7 @@ TEST_F(Letters, LRZFollowTheirEndingsAndRootSets) {
                           {"lopez", "l z", 2},   // a final z of a longer root: Spanish
                           {"fez", "z"},          // of one syllable: not
                           {"rendezvous", "r"},   // silent after e after a consonant
-                          {"schulz", "l t s"},
+                          {"scholz", "l z"},     // a final z after l: z, as the lexicon says most such names
                           {"zoo", "z"},
                       });
 }
@@ -596,8 +601,9 @@ TEST_F(Letters, AMorphInitialSIsPlainAndTakesAFollowingZ) {
   }
 }
 
-// gh before t or at the end is silent with the g, but after u, r, h or n
-// the g is plain and the h is left to its own rule.
+// gh before t or at the end is silent with the g, also after the u of
+// -aught, -ought; after r or n the g is plain and the h is left to its own
+// rule.
 TEST_F(Letters, GhIsSilentButAfterItsListedLetters) {
   struct Case {
     const char* word;
@@ -605,7 +611,8 @@ TEST_F(Letters, GhIsSilentButAfterItsListedLetters) {
     const char* phones;
     int consumed;
   };
-  for (const Case& c : {Case{"night", 2, "", 4}, Case{"rught", 2, "g", 3},
+  for (const Case& c : {Case{"night", 2, "", 4}, Case{"bought", 3, "", 5},
+                        Case{"taught", 3, "", 5}, Case{"rnght", 2, "g", 3},
                         Case{"arghty", 2, "g", 3}}) {
     fresh();
     lay(c.word);
@@ -832,6 +839,8 @@ TEST_F(StageWords, O) {
           {"schoen", "S o n"}, {"gross", "g r o s"}, {"comb", "k o m"}, {"boesch", "b o S"}, {"kohler", "k o h l R"},
           {"mohair", "m o h e r"},
           {"towel", "t W E l"}, {"polar", "p o l a r"}, {"probate", "p r o b e t"},
+          // ow before d (powder) and -ski (the Polish -owski) has the diphthong
+          {"powder", "p W d R"}, {"kowski", "k W s k i"},
           // a listed root with the o of body against the long o of oh (the h,
           // as in kohler, left to its own rule)
           {"john", "J a h n"}, {"scholar", "s k a l a r"},
@@ -933,7 +942,9 @@ TEST_F(StageWords, TheChOfGermanNamesAndListedRootsIsK) {
 
 TEST_F(StageWords, G) {
   expect({{"gem", "J E m"}, {"give", "g I v"}, {"gin", "J I n"}, {"magic", "m A J I k"}, {"region", "r i J x n"},
-          {"guess", "g E s"}, {"morgue", "m o r g"}, {"gnome", "n o m"}, {"night", "n Y t"}, {"laugh", "l A f"},
+          {"guess", "g E s"}, {"morgue", "m o r g"}, {"gnome", "n o m"}, {"night", "n Y t"},
+          // a final gh is silent too (the f of laugh, cough is the dictionaries' or the o rule's)
+          {"limbaugh", "l I m b c"}, {"dough", "d o"},
           {"egg", "E g"},
           // gi inside the root is soft, -gin- too; get and gi- at the start keep
           // the hard g.
