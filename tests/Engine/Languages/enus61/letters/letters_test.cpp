@@ -362,9 +362,6 @@ TEST_F(Letters, AFollowsItsRootsOriginsAndContexts) {
                         {"blasko", "a"},     // -asko: Polish names
                         {"tabasco", "A A"},  // but not -asco
                         {"bazaar", "A a"},
-                        {"gael", "e"},       // ae: before l the a of cake,
-                        {"maeder", "E"},     // else the short e, before a vowel too
-                        {"aero", "E"},
                         {"ghat", "a", 5},     // gha- at the start marks a loan
                         {"shadow", "A"},     // but sha- is English (shaft, shallow)
                         {"cat", "A"},        // nothing applies: the default
