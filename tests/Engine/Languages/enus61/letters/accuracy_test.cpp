@@ -17,8 +17,8 @@
 namespace {
 
 // Measured on the checked-in hold-out words.
-constexpr double kPhoneErrorRate = 0.1260;
-constexpr double kWordAccuracy = 0.5095;
+constexpr double kPhoneErrorRate = 0.1237;
+constexpr double kWordAccuracy = 0.5151;
 constexpr double kPoint = 0.01;
 
 TEST(LetterAccuracy, HeldOutWordsAreNoWorseThanRecorded) {
