@@ -223,12 +223,18 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"handicapped", "h A n d i k A p t", "a final part before an ending"},
       {"mousetrap", "m A w s t r A p", "initial part, the e of mouse silent inside the word"},
       {"safeguards", "s e f g a r d z", "a final part before an ending, the e of safe silent"},
+      {"nutmeg", "n H t m E g", "a final part of three letters"},
+      {"shockwaves", "S a k w e v z", "a final part before an ending, the e of wave silent"},
+      {"whirlwind", "w R l w I n d", "final part, its i short"},
+      {"hidebound", "h a y d b A w n d", "and so, the e of hide silent inside the word"},
+      {"drawbridge", "d r c b r I J", "initial part"},
       // Never split.
       {"support", "s H p c r t", "a word a search would split is listed whole"},
       {"passion", "p A S x n", "pass- begins more words that are no compounds (pass|ion)"},
       {"backward", "b A k w R d", "-ward is an ending here, not a head (back|ward)"},
       {"seasons", "s i z x n z", "the root left by -s is listed whole (sea|son)"},
       {"forensics", "f x r E n s X k s", "and so the root left by -s (fore|nsics)"},
+      {"breakfast", "b r E k f X s t", "and so (break|fast), its a reduced"},
   };
   for (const Case& c : cases) EXPECT_EQ(lw::joined(run.pronounce(c.word)), c.phones) << c.word << ": " << c.why;
 }
