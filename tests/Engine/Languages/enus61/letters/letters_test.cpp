@@ -995,6 +995,8 @@ TEST_F(StageWords, U) {
           {"cut", "k H t"}, {"sun", "s H n"}, {"put", "p U t"}, {"push", "p U S"}, {"rush", "r H S"},
           {"lush", "l H S"}, {"flush", "f l H S"}, {"purge", "p R J"}, {"pulse", "p H l s"},
           {"burn", "b R n"}, {"sucrose", "s u k r o s"}, {"tucci", "t u C i"}, {"nuccio", "n u C i o"},
+          // no glide before -ucci even after the letters that take it
+          {"pucci", "p u C i"}, {"muccio", "m u C i o"},
           {"due", "d u"}, {"rule", "r u l"}, {"truth", "t r u T"}, {"cue", "k y u"}, {"barbecue", "b a r b E k y u"},
           // a root whose last consonant was doubled before the ending keeps
           // the short u: the ending's vowel lies in the next morph
