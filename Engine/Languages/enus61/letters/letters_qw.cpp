@@ -25,7 +25,7 @@ bool q_rules(rvm::Rule& r, const QwUses& u) {
   // Q4: -que after a vowel (unique): French.
   if (r.test([&] {
         if (!(after() && text(2) && l.ends() && l.take(u.L[2]))) return false;
-        if (!(l.left() && r.over_token())) return false;
+        if (!l.left()) return false;
         while (r.token_next(u.inp) && !r.is(u.vow))
           if (!r.over_token()) return false;
         return r.token_next(u.inp) && put(2);

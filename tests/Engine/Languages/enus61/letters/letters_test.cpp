@@ -978,6 +978,9 @@ TEST_F(StageWords, G) {
 TEST_F(StageWords, YQW) {
   expect({{"my", "m Y"}, {"type", "t Y p"}, {"gym", "J I m"}, {"myth", "m I T"}, {"satisfy", "s A t I s f Y"},
           {"yes", "y E s"}, {"byte", "b Y t"}, {"queen", "k w i n"}, {"write", "r Y t"}, {"wet", "w E t"},
+          // -que after a vowel is k, also when that vowel is the letter just
+          // before the q and the root's only one
+          {"clique", "k l i k"}, {"plaque", "p l A k"}, {"mosque", "m a s k"}, {"antique", "A n t i k"},
           // listed roots: the open y of hybrid is long, that of pyramid short
           {"hybrid", "h Y b r I d"}, {"pyramid", "p I r A m I d"}, {"cyclic", "s Y k l I k"},
           // the short y of the root -y leaves of tyranny
@@ -992,6 +995,8 @@ TEST_F(StageWords, U) {
           {"cut", "k H t"}, {"sun", "s H n"}, {"put", "p U t"}, {"push", "p U S"}, {"rush", "r H S"},
           {"lush", "l H S"}, {"flush", "f l H S"}, {"purge", "p R J"}, {"pulse", "p H l s"},
           {"burn", "b R n"}, {"sucrose", "s u k r o s"}, {"tucci", "t u C i"}, {"nuccio", "n u C i o"},
+          // no glide before -ucci even after the letters that take it
+          {"pucci", "p u C i"}, {"muccio", "m u C i o"},
           {"due", "d u"}, {"rule", "r u l"}, {"truth", "t r u T"}, {"cue", "k y u"}, {"barbecue", "b a r b E k y u"},
           // a root whose last consonant was doubled before the ending keeps
           // the short u: the ending's vowel lies in the next morph
