@@ -593,8 +593,9 @@ TEST_F(WordStage, AReducedVowelBeforeARootFinalLDropsBeforeIngAfterItsConsonants
   const Case cases[] = {
       {"travel", "t r A v x l", true, "t r A | v l I G"},
       {"tackle", "t A k x l", true, "t A | k l I G"},
-      // After s, b, t and d the vowel stays (hassling, humbling, settling).
+      // After s, z, b, t and d the vowel stays (hassling, dazzling, humbling, settling).
       {"hassle", "h A s x l", false, "h A | s x | l I G"},
+      {"dazzle", "d A z x l", false, "d A | z x | l I G"},
       {"humble", "h H m b x l", false, "h H m | b x | l I G"},
       {"settle", "s E t x l", false, "s E | t x | l I G"},
       // A root with no vowel before the consonant keeps it.
