@@ -474,6 +474,9 @@ TEST_F(WordStage, AnUnstressedVowelIsReducedAsItsSpellingAndTheNextPhoneSay) {
       {"human", {"h", "u", "m", "A", "n"}, 3, 0, "h u m x n"},
       {"hermann", {"h", "R", "", "m", "A", "n", ""}, 3, 0, "h R m x n"},
       {"cabin", {"k", "A", "b", "I", "n"}, 3, 0, "k A b X n"},
+      // -eth ending the root is the high one, though th is no alveolar
+      // (Kenneth).
+      {"kenneth", {"k", "E", "n", "", "E", "T", ""}, 3, 0, "k E n X T"},
       // o is schwa before a consonant that is not alveolar (compare); e
       // there is left to the later tests (schwa before a labial).
       {"comp", {"k", "a", "m", "p"}, 1, 0, "k x m p"},
