@@ -491,6 +491,10 @@ TEST_F(WordStage, AnUnstressedVowelIsReducedAsItsSpellingAndTheNextPhoneSay) {
       {"zo", {"z", "o"}, 1, 94, "z o"},
       // Before another vowel the vowel keeps its quality, e said i.
       {"eo", {"E", "o"}, 0, 94, "i o"},
+      // The a of cat before k keeps its quality (lilac, Pontiac, Wozniak);
+      // before ng it is reduced as any other vowel.
+      {"lilac", {"l", "Y", "l", "A", "k"}, 3, 94, "l Y l A k"},
+      {"ang", {"A", "G", ""}, 0, 0, "X G"},
       // Already reduced: nothing to do.
       {"ax", {"x", "k s"}, 0, 0, "x k s"},
   };
