@@ -625,6 +625,34 @@ TEST_F(WordStage, AReducedVowelBeforeARootFinalLDropsBeforeIngAfterItsConsonants
   EXPECT_EQ(run("delete_schwa_bef_l", ptr_cell(0, rvm::tok_right(tokens("morph").at(0)))), 94);
 }
 
+TEST_F(WordStage, AReducedVowelBeforeRAndAVowelDropsAfterALabialButNotInEral) {
+  struct Case {
+    const char* letters;
+    std::vector<std::string> phones;
+    int vowel;  // the reduced vowel
+    int32_t result;
+  };
+  const Case cases[] = {
+      // After a labial that follows no stop: camera said cam-ra.
+      {"camera", {"k", "A", "m", "x", "r", "x"}, 3, 0},
+      {"several", {"s", "E", "v", "x", "r", "x", "l"}, 3, 0},
+      // -eral after n keeps it (general, mineral, funeral).
+      {"general", {"J", "E", "n", "x", "r", "x", "l"}, 3, 94},
+      // -ery keeps it too.
+      {"bakery", {"b", "e", "k", "x", "r", "i"}, 3, 94},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.letters);
+    fresh();
+    lay_aligned(c.letters, c.phones);
+    EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+    const uint32_t x = tokens("phone").at(static_cast<std::size_t>(c.vowel));
+    set_ptr("curr_letter", rvm::tok_left(x));
+    EXPECT_EQ(run("delete_schwa_r_syll", static_cast<uint32_t>(handle_offset("curr_letter"))), c.result);
+    EXPECT_EQ(tokens("phone").size(), c.phones.size() - (c.result == 0 ? 1 : 0));
+  }
+}
+
 TEST_F(WordStage, SchwaAndRInOneSyllableAreOneRColouredVowel) {
   lay({{"root", "sur", "s x r"}});
   const uint32_t end = ptr_cell(1, 0);
