@@ -635,9 +635,9 @@ TEST_F(WordStage, AReducedVowelBeforeRAndAVowelDropsAfterALabialButNotInEral) {
   const Case cases[] = {
       // After a labial that follows no stop: camera said cam-ra.
       {"camera", {"k", "A", "m", "x", "r", "x"}, 3, 0},
-      {"several", {"s", "E", "v", "x", "r", "x", "l"}, 3, 0},
-      // -eral after n keeps it (general, mineral, funeral).
+      // -eral keeps it, after n or a labial (general, liberal).
       {"general", {"J", "E", "n", "x", "r", "x", "l"}, 3, 94},
+      {"liberal", {"l", "I", "b", "x", "r", "x", "l"}, 3, 94},
       // -ery keeps it too.
       {"bakery", {"b", "e", "k", "x", "r", "i"}, 3, 94},
   };
