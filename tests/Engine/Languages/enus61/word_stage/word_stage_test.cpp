@@ -474,6 +474,9 @@ TEST_F(WordStage, AnUnstressedVowelIsReducedAsItsSpellingAndTheNextPhoneSay) {
       {"human", {"h", "u", "m", "A", "n"}, 3, 0, "h u m x n"},
       {"hermann", {"h", "R", "", "m", "A", "n", ""}, 3, 0, "h R m x n"},
       {"cabin", {"k", "A", "b", "I", "n"}, 3, 0, "k A b X n"},
+      // -eth ending the root is the high one, though th is no alveolar
+      // (Kenneth).
+      {"kenneth", {"k", "E", "n", "", "E", "T", ""}, 3, 0, "k E n X T"},
       // o is schwa before a consonant that is not alveolar (compare); e
       // there is left to the later tests (schwa before a labial).
       {"comp", {"k", "a", "m", "p"}, 1, 0, "k x m p"},
@@ -488,6 +491,10 @@ TEST_F(WordStage, AnUnstressedVowelIsReducedAsItsSpellingAndTheNextPhoneSay) {
       {"zo", {"z", "o"}, 1, 94, "z o"},
       // Before another vowel the vowel keeps its quality, e said i.
       {"eo", {"E", "o"}, 0, 94, "i o"},
+      // The a of cat before k keeps its quality (lilac, Pontiac, Wozniak);
+      // before ng it is reduced as any other vowel.
+      {"lilac", {"l", "Y", "l", "A", "k"}, 3, 94, "l Y l A k"},
+      {"ang", {"A", "G", ""}, 0, 0, "X G"},
       // Already reduced: nothing to do.
       {"ax", {"x", "k s"}, 0, 0, "x k s"},
   };
@@ -593,8 +600,9 @@ TEST_F(WordStage, AReducedVowelBeforeARootFinalLDropsBeforeIngAfterItsConsonants
   const Case cases[] = {
       {"travel", "t r A v x l", true, "t r A | v l I G"},
       {"tackle", "t A k x l", true, "t A | k l I G"},
-      // After s, b, t and d the vowel stays (hassling, humbling, settling).
+      // After s, z, b, t and d the vowel stays (hassling, dazzling, humbling, settling).
       {"hassle", "h A s x l", false, "h A | s x | l I G"},
+      {"dazzle", "d A z x l", false, "d A | z x | l I G"},
       {"humble", "h H m b x l", false, "h H m | b x | l I G"},
       {"settle", "s E t x l", false, "s E | t x | l I G"},
       // A root with no vowel before the consonant keeps it.
@@ -615,6 +623,34 @@ TEST_F(WordStage, AReducedVowelBeforeARootFinalLDropsBeforeIngAfterItsConsonants
   lay({{"root", "travel", "t r A v x l"}, {"suf", "er", "R"}});
   EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
   EXPECT_EQ(run("delete_schwa_bef_l", ptr_cell(0, rvm::tok_right(tokens("morph").at(0)))), 94);
+}
+
+TEST_F(WordStage, AReducedVowelBeforeRAndAVowelDropsAfterALabialButNotInEral) {
+  struct Case {
+    const char* letters;
+    std::vector<std::string> phones;
+    int vowel;  // the reduced vowel
+    int32_t result;
+  };
+  const Case cases[] = {
+      // After a labial that follows no stop: camera said cam-ra.
+      {"camera", {"k", "A", "m", "x", "r", "x"}, 3, 0},
+      // -eral keeps it, after n or a labial (general, liberal).
+      {"general", {"J", "E", "n", "x", "r", "x", "l"}, 3, 94},
+      {"liberal", {"l", "I", "b", "x", "r", "x", "l"}, 3, 94},
+      // -ery keeps it too.
+      {"bakery", {"b", "e", "k", "x", "r", "i"}, 3, 94},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.letters);
+    fresh();
+    lay_aligned(c.letters, c.phones);
+    EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+    const uint32_t x = tokens("phone").at(static_cast<std::size_t>(c.vowel));
+    set_ptr("curr_letter", rvm::tok_left(x));
+    EXPECT_EQ(run("delete_schwa_r_syll", static_cast<uint32_t>(handle_offset("curr_letter"))), c.result);
+    EXPECT_EQ(tokens("phone").size(), c.phones.size() - (c.result == 0 ? 1 : 0));
+  }
 }
 
 TEST_F(WordStage, SchwaAndRInOneSyllableAreOneRColouredVowel) {
