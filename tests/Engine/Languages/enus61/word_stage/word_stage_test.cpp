@@ -1732,6 +1732,10 @@ TEST_F(EndingStress, EndingsThatKeepASecondaryStressOnTheLastSyllable) {
            Case{"braddock", "b r A d a k", 94}, Case{"waldeck", "w c l d E k", 94},
            // -ift and -aft keep their vowel, -ick in a single root does not.
            Case{"updraft", "H p d r A f t", 0}, Case{"maverick", "m A v R I k", 94},
+           // The Slavic -iak and -ak after a consonant, and the Spanish -ez,
+           // keep their vowel.
+           Case{"wozniak", "w a z n i A k", 0}, Case{"pasternak", "p A s t R n A k", 0},
+           Case{"gomez", "g o m E z", 0},
            // -ob after a consonant keeps its vowel but in -acob; -id does not.
            Case{"hobnob", "h a b n a b", 0}, Case{"jacob", "J e k a b", 94}, Case{"rapid", "r A p I d", 94},
            // A reduced last vowel.
