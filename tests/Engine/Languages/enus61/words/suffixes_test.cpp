@@ -65,6 +65,7 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       {"negotiating", "n X g o S i e F X G"}, {"settled", "s E F x l d"}, {"tickled", "t I k x l d"},
       // ... and never comes back to brew, annex, blossom or orphan.
       {"brewed", "b r u d"}, {"annexed", "A n E k s t"}, {"blossomed", "b l a s x m d"}, {"orphaned", "c r f x n d"},
+      {"signaled", "s I g n x l d"}, {"seesawed", "s i s c d"},
       {"chewed", "C u d"}, {"customers", "k H s t x m R z"}, {"loathed", "l o D d"},
       // A root whose e goes with it before -es, and ones whose double is their own.
       {"catastrophes", "k x t A s t r x f i z"}, {"scoffed", "s k c f t"}, {"offing", "c f X G"},
