@@ -17,8 +17,8 @@
 namespace {
 
 // Measured on the checked-in hold-out words.
-constexpr double kPhoneErrorRate = 0.1237;
-constexpr double kWordAccuracy = 0.5151;
+constexpr double kPhoneErrorRate = 0.1235;
+constexpr double kWordAccuracy = 0.5160;
 constexpr double kPoint = 0.01;
 
 TEST(LetterAccuracy, HeldOutWordsAreNoWorseThanRecorded) {
