@@ -58,11 +58,14 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       {"ranging", "r e n J X G"}, {"ranger", "r e n J R"},
       // The e of bathe and clothe comes back though bath and cloth are words.
       {"bathed", "b e D d"}, {"clothing", "k l o D X G"},
+      // Roots whose e no letter case puts back (forge, ignore, yoke).
+      {"forger", "f c r J R"}, {"ignored", "I g n c r d"}, {"yoked", "y o k t"},
       // The e of a -ce, -the, -iate or -tle root that no case of the repair sees.
       {"forced", "f c r s t"}, {"voicing", "v c y s X G"}, {"soothing", "s u D X G"},
       {"negotiating", "n X g o S i e F X G"}, {"settled", "s E F x l d"}, {"tickled", "t I k x l d"},
       // ... and never comes back to brew, annex, blossom or orphan.
       {"brewed", "b r u d"}, {"annexed", "A n E k s t"}, {"blossomed", "b l a s x m d"}, {"orphaned", "c r f x n d"},
+      {"signaled", "s I g n x l d"}, {"seesawed", "s i s c d"},
       {"chewed", "C u d"}, {"customers", "k H s t x m R z"}, {"loathed", "l o D d"},
       // A root whose e goes with it before -es, and ones whose double is their own.
       {"catastrophes", "k x t A s t r x f i z"}, {"scoffed", "s k c f t"}, {"offing", "c f X G"},
