@@ -436,9 +436,11 @@ TEST_F(Letters, AVowelIsStrongBeforeTheEndingsOfAnOpenSyllable) {
   for (const Case& c : {Case{"cake", 1, 0}, Case{"paste", 1, 0}, Case{"nation", 1, 0}, Case{"asia", 0, 0},
                         Case{"baby", 1, 0}, Case{"focus", 1, 0}, Case{"patient", 1, 0}, Case{"label", 1, 0},
                         Case{"cat", 1, 94}, Case{"camp", 1, 94},
-                        // A consonant and -es after any vowel of the root; a -le
-                        // inside the root does not count.
-                        Case{"capes", 1, 0}, Case{"escapes", 3, 0}, Case{"problem", 2, 94},
+                        // A consonant and -es is no such ending: the -s cut takes
+                        // the es of capes first, and inside a root or after the cut
+                        // of hott|est it would lengthen a short vowel (modest);
+                        // nor is a -le inside the root.
+                        Case{"capes", 1, 94}, Case{"modest", 1, 94}, Case{"problem", 2, 94},
                         // -sion keeps the vowel before it full; -nger does not.
                         Case{"invasion", 3, 0}, Case{"finger", 1, 94},
                         // Not the first vowel: only the endings of the first three tests count.
@@ -887,9 +889,9 @@ TEST_F(StageWords, TSC) {
           // -ayse after a first consonant is voiced as rose is
           {"hayse", "h e z"}, {"lase|r", "l e z r"}, {"observ|ance", "a b z R v A n s"}, {"daise", "d e z"},
           // and as the analysis leaves them (feas|ible, nase|al); the plain s
-          // of the German -eise names and of obese
+          // of the German -eise names and of grease
           {"phrase", "f r e z"}, {"chisel", "C I z E l"}, {"feas|ible", "f i z Y b x l"}, {"nase|al", "n e z A l"},
-          {"reise|r", "r Y s r"}, {"obese", "o b i s"},
+          {"reise|r", "r Y s r"}, {"grease", "g r i s"},
           // listed: treason, the verb's clos as -ing leaves it, the names Blase(r),
           // Glaser, Klose, Rumsey; the s k of schism, the silent t of Kastle;
           // close itself keeps the plain s

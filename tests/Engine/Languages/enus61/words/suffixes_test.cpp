@@ -54,6 +54,8 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       // before the l goes with the doubled l, as the dictionary says it).
       {"hoping", "h o p X G"}, {"hopping", "h a p X G"}, {"loving", "l H v X G"}, {"making", "m e k X G"},
       {"falling", "f c l X G"}, {"passing", "p A s X G"}, {"happier", "h A p i R"}, {"happiest", "h A p i x s t"},
+      // The root before a doubled -est keeps its short vowel (saddest, hottest).
+      {"saddest", "s A F x s t"}, {"hottest", "h a F x s t"}, {"wettest", "w E F x s t"},
       // The e of range comes back, though the root looks like rang.
       {"ranging", "r e n J X G"}, {"ranger", "r e n J R"},
       // The e of bathe and clothe comes back though bath and cloth are words.
