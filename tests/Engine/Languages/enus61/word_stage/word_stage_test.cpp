@@ -1710,7 +1710,10 @@ TEST_F(EndingStress, EndingsThatKeepASecondaryStressOnTheLastSyllable) {
            Case{"architect", "a r k x t E k t", 0}, Case{"counterfeit", "k W n t R f I t", 0},
            // -ec keeps its vowel (Aztec, parsec).
            Case{"aztec", "A z t E k", 0},
-           Case{"kilogram", "k I l x g r A m", 0}, Case{"notebook", "n o t b U k", 0},
+           // -otron keeps its vowel (cyclotron); -ogram has its second stress
+           // from the root's spelling before this test is reached.
+           Case{"cyclotron", "s Y k l x t r a n", 0}, Case{"kilogram", "k I l x g r A m", 94},
+           Case{"notebook", "n o t b U k", 0},
            Case{"photograph", "f o t x g r A f", 0}, Case{"avenue", "A v x n u", 0}, Case{"cowboy", "k W b O", 0},
            // -ate after an unstressed syllable, -ize after a consonant other
            // than l, the vowel of bite last or before one consonant.
