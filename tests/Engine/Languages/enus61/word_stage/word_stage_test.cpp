@@ -1199,6 +1199,8 @@ TEST_F(SpellingStress, RootsAreStressedByTheirSpelling) {
            // -oo is such an ending; -ee, most often a name's, is not.
            Case{"taboo", "t|x|b|u||", {0, 1}},
            Case{"ormsbee", "c|r|m|z|b|i||", {1, 0}},
+           // -trol (patrol, control).
+           Case{"patrol", "p|x|t|r|o|l", {0, 1}},
            // -ment: final in two syllables, antepenultimate in more.
            Case{"ferment", "f|R||m|E|n|t", {0, 1}},
            Case{"argument", "a|r|g|y u|m|x|n|t", {1, 0, 0}},
