@@ -1335,13 +1335,16 @@ TEST_F(WordStage, TheFirstSyllableTakesTheMarkOnlyWhenItIsUnstressedBeforeAStres
            Case{"dedication", "d|E|d|I|k|e|S||x|n", {0, 0, 1, 0}, 0, 4, 0, {0, 0, 1, 0}},
            Case{"hesitation", "h|E|z|I|t|e|S||x|n", {0, 1, 0, 0}, 0, 4, 0, {2, 1, 0, 0}},
            Case{"hesitation", "h|E|z|I|t|e|S||x|n", {0, 1, 0, 0}, 0, 5, 94, {0, 1, 0, 0}},
-           // Phones: a closed syllable with the vowel of cat. Letters: mont;
-           // over.
+           // Phones: a closed syllable with the vowel of cat. Letters: a
+           // vowel and n; over.
            Case{"fantastic", "f|A|n|t|A|s|t|I|k", {0, 1, 0}, 0, 3, 0, {2, 1, 0}},
            Case{"taxonomy", "t|A|k s|a|n|x|m|i", {0, 1, 0, 0}, 0, 4, 0, {2, 1, 0, 0}},
            // A vowel and n closing the first syllable (endemic, interview).
            Case{"endemic", "E|n|d|E|m|I|k", {0, 1, 0}, 0, 3, 0, {2, 1, 0}},
            Case{"montana", "m|a|n|t|A|n|x", {0, 1, 0}, 0, 3, 0, {2, 1, 0}},
+           // The Greek beginnings hydr- and heter- keep their first vowel.
+           Case{"hydraulic", "h|Y|d|r|c|l|I|k", {0, 1, 0}, 0, 3, 0, {2, 1, 0}},
+           Case{"heterodox", "h|E|t|x|r|x|d|a|k s", {0, 1, 0, 0}, 0, 4, 0, {2, 1, 0, 0}},
            Case{"overdo", "o|v|x|r|d|u", {0, 1, 0}, 0, 3, 0, {2, 1, 0}}}) {
     SCOPED_TRACE(c.letters);
     fresh();
