@@ -584,6 +584,19 @@ TEST_F(Letters, LRZFollowTheirEndingsAndRootSets) {
                       });
 }
 
+// An e before z is the short e of the default (Spanish -ez, fez, mezzo);
+// the long e of ee and of an open syllable is not the z's to give.
+TEST_F(Letters, EBeforeZKeepsTheShortEOfTheDefault) {
+  expect_words("e", {
+                        {"sanchez", "E"},
+                        {"gomez", "E"},    // after m at the end as well
+                        {"fez", "E"},
+                        {"mezzo", "E"},
+                        {"freeze", "i"},   // ee, the final e silent
+                        {"equity", "i"},   // eq- at the start: the long e
+                    });
+}
+
 // An s that begins its morph is the plain s, but before z it takes the z
 // with it (sz: one phone for both).
 TEST_F(Letters, AMorphInitialSIsPlainAndTakesAFollowingZ) {
