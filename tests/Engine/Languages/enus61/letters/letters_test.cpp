@@ -443,6 +443,9 @@ TEST_F(Letters, AVowelIsStrongBeforeTheEndingsOfAnOpenSyllable) {
                         Case{"capes", 1, 94}, Case{"modest", 1, 94}, Case{"problem", 2, 94},
                         // -sion keeps the vowel before it full; -nger does not.
                         Case{"invasion", 3, 0}, Case{"finger", 1, 94},
+                        // Nor is -on: the open syllable gives bacon its long a
+                        // already, and after x it lengthened Mixon, Maxon.
+                        Case{"mixon", 1, 94}, Case{"maxon", 1, 94},
                         // Not the first vowel: only the endings of the first three tests count.
                         Case{"abacus", 2, 94}}) {
     fresh();
