@@ -17,7 +17,7 @@
 namespace {
 
 // Measured on the checked-in hold-out words.
-constexpr double kPhoneErrorRate = 0.1228;
+constexpr double kPhoneErrorRate = 0.1227;
 constexpr double kWordAccuracy = 0.5183;
 constexpr double kPoint = 0.01;
 

@@ -443,6 +443,9 @@ TEST_F(Letters, AVowelIsStrongBeforeTheEndingsOfAnOpenSyllable) {
                         Case{"capes", 1, 94}, Case{"modest", 1, 94}, Case{"problem", 2, 94},
                         // -sion keeps the vowel before it full; -nger does not.
                         Case{"invasion", 3, 0}, Case{"finger", 1, 94},
+                        // Nor is -on: the open syllable gives bacon its long a
+                        // already, and after x it lengthened Mixon, Maxon.
+                        Case{"mixon", 1, 94}, Case{"maxon", 1, 94},
                         // Not the first vowel: only the endings of the first three tests count.
                         Case{"abacus", 2, 94}}) {
     fresh();
@@ -582,6 +585,19 @@ TEST_F(Letters, LRZFollowTheirEndingsAndRootSets) {
                           {"scholz", "l z"},     // a final z after l: z, as the lexicon says most such names
                           {"zoo", "z"},
                       });
+}
+
+// An e before z is the short e of the default (Spanish -ez, fez, mezzo);
+// the long e of ee and of an open syllable is not the z's to give.
+TEST_F(Letters, EBeforeZKeepsTheShortEOfTheDefault) {
+  expect_words("e", {
+                        {"sanchez", "E"},
+                        {"gomez", "E"},    // after m at the end as well
+                        {"fez", "E"},
+                        {"mezzo", "E"},
+                        {"freeze", "i"},   // ee, the final e silent
+                        {"equity", "i"},   // eq- at the start: the long e
+                    });
 }
 
 // An s that begins its morph is the plain s, but before z it takes the z
