@@ -346,6 +346,9 @@ TEST_F(WordStage, EndingsTakeTheFormThePhoneBeforeThemAsksFor) {
       {{{"root", "deny", "d x n i"}, {"suf", "ing", "I G"}}, "d x n Y I G"},
       {{{"root", "costly", "k c s t l i"}, {"suf", "er", "R"}}, "k c s t l i R"},
       {{{"root", "happy", "h A p i"}, {"suf", "er", "R"}}, "h A p i R"},
+      // After m (the -meyer names) it is the vowel of apply; after d it stays.
+      {{{"root", "neumey", "n u m i"}, {"suf", "er", "R"}}, "n u m Y R"},
+      {{{"root", "sturdy", "s t R d i"}, {"suf", "er", "R"}}, "s t R d i R"},
       {{{"root", "happy", "h A p i"}, {"suf", "ness", "n x s"}}, "h A p i n x s"},
   };
   for (const Case& c : cases) {
