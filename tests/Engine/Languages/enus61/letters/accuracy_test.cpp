@@ -17,8 +17,8 @@
 namespace {
 
 // Measured on the checked-in hold-out words.
-constexpr double kPhoneErrorRate = 0.1228;
-constexpr double kWordAccuracy = 0.5183;
+constexpr double kPhoneErrorRate = 0.1222;
+constexpr double kWordAccuracy = 0.5193;
 constexpr double kPoint = 0.01;
 
 TEST(LetterAccuracy, HeldOutWordsAreNoWorseThanRecorded) {
