@@ -341,11 +341,16 @@ TEST_F(WordStage, EndingsTakeTheFormThePhoneBeforeThemAsksFor) {
       {{{"root", "want", "w a n t"}, {"suf", "ed", "d"}}, "w a n t X d"},
       {{{"root", "nod", "n a d"}, {"suf", "ed", "d"}}, "n a d X d"},
       {{{"root", "play", "p l e"}, {"suf", "ed", "d"}}, "p l e d"},
-      // A final y said as in happy is the vowel of deny before -ing after n;
-      // after l it stays, as in the -ly of costlier and sillier.
-      {{{"root", "deny", "d x n i"}, {"suf", "ing", "I G"}}, "d x n Y I G"},
+      // A final y said as in happy is the vowel of apply before -er and -ing
+      // after f or m (defying, the -meyer names); after n, r, d or l it stays
+      // (funnier, carrying, sturdier, and the -ly of costlier and sillier).
+      {{{"root", "defy", "d X f i"}, {"suf", "ing", "I G"}}, "d X f Y I G"},
+      {{{"root", "funny", "f H n i"}, {"suf", "er", "R"}}, "f H n i R"},
+      {{{"root", "carry", "k A r i"}, {"suf", "ing", "I G"}}, "k A r i I G"},
       {{{"root", "costly", "k c s t l i"}, {"suf", "er", "R"}}, "k c s t l i R"},
       {{{"root", "happy", "h A p i"}, {"suf", "er", "R"}}, "h A p i R"},
+      {{{"root", "neumey", "n u m i"}, {"suf", "er", "R"}}, "n u m Y R"},
+      {{{"root", "sturdy", "s t R d i"}, {"suf", "er", "R"}}, "s t R d i R"},
       {{{"root", "happy", "h A p i"}, {"suf", "ness", "n x s"}}, "h A p i n x s"},
   };
   for (const Case& c : cases) {
