@@ -74,6 +74,11 @@ TEST(DerivationalEndings, AnUnknownRootIsSpelledOutAndTheEndingIsTheSuffixs) {
                       // The feminine -ess, found after the noun endings.
                       {"blorfess", "b l c r f x s", "10"},
                       {"sanity", "s A n x F i", "100"},
+                      // A name's -ley after two consonants keeps its -le
+                      // with the root letters; study keeps its -y.
+                      {"horsley", "h c r s l i", nullptr},
+                      {"walkley", "w c k l i", nullptr},
+                      {"studies", "s t H F i z", nullptr},
                       {"actor", "A k t R", "10"},
                       // A name ending that takes the main stress.
                       {"cartoon", "k a r t u n", "21"},
