@@ -94,6 +94,7 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       // The y of play and the n of green are the root's, whose inflections
       // would otherwise lose it again (pla-y, gre-en).
       {"playing", "p l e X G"}, {"sprayed", "s p r e d"}, {"greened", "g r i n d"}, {"rallied", "r A l i d"},
+      {"saying", "s e X G"}, {"payer", "p e R"}, {"toyed", "t c y d"},
   };
   for (const Case& c : cases) EXPECT_EQ(joined(run.pronounce(c.word)), c.phones) << c.word;
 }
