@@ -83,7 +83,7 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       {"members", "m E m b R z"}, {"finished", "f I n X S t"}, {"gathering", "g A D R X G"},
       {"torments", "t c r m E n t s"}, {"ferments", "f R m E n t s"},
       {"survived", "s R v a y v d"},
-      {"bodies", "b a F i z"}, {"married", "m E r i d"},
+      {"bodies", "b a F i z"}, {"married", "m E r i d"}, {"ferried", "f E r i d"},
       // Endings that are the root's own or a compound's last word: kindr-ed,
       // wretch-ed, sea-b-ed, headr-est, lingu-ist.
       {"kindred", "k I n d r X d"}, {"wretched", "r E C X d"}, {"seabed", "s i b E d"},
