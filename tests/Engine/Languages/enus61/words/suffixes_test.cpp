@@ -64,7 +64,7 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       {"forger", "f c r J R"}, {"ignored", "I g n c r d"}, {"yoked", "y o k t"},
       // The e of a -ce, -the, -iate or -tle root that no case of the repair sees.
       {"forced", "f c r s t"}, {"voicing", "v c y s X G"}, {"soothing", "s u D X G"},
-      {"negotiating", "n X g o S i e F X G"}, {"settled", "s E F x l d"}, {"tickled", "t I k x l d"},
+      {"negotiating", "n X g o S i e F X G"}, {"settled", "s E F x l d"}, {"tickled", "t I k x l d"}, {"dismantled", "d X s m A n t x l d"},
       // ... and never comes back to brew, annex, blossom or orphan.
       {"brewed", "b r u d"}, {"annexed", "A n E k s t"}, {"blossomed", "b l a s x m d"}, {"orphaned", "c r f x n d"},
       {"signaled", "s I g n x l d"}, {"seesawed", "s i s c d"},
