@@ -638,12 +638,17 @@ TEST_F(WordStage, AReducedVowelBeforeRAndAVowelDropsAfterALabialButNotInEral) {
     int32_t result;
   };
   const Case cases[] = {
-      // After a labial that follows no stop: camera said cam-ra.
-      {"camera", {"k", "A", "m", "x", "r", "x"}, 3, 0},
+      // After a labial that follows no stop: favorite said fav-rite.
+      {"favorit", {"f", "e", "v", "x", "r", "X", "t"}, 3, 0},
+      // -era and -rin keep it (camera, heparin).
+      {"camera", {"k", "A", "m", "x", "r", "x"}, 3, 94},
+      {"heparin", {"h", "E", "p", "x", "r", "X", "n"}, 3, 94},
       // -eral keeps it, after n or a labial (general, liberal).
       {"general", {"J", "E", "n", "x", "r", "x", "l"}, 3, 94},
       {"liberal", {"l", "I", "b", "x", "r", "x", "l"}, 3, 94},
-      // -ery keeps it too.
+      // -ery keeps it: after a labial its final i refuses (slavery), and
+      // after any other consonant the vowel stays (bakery).
+      {"slavery", {"s", "l", "e", "v", "x", "r", "i"}, 4, 94},
       {"bakery", {"b", "e", "k", "x", "r", "i"}, 3, 94},
   };
   for (const Case& c : cases) {
