@@ -345,6 +345,8 @@ TEST_F(WordStage, EndingsTakeTheFormThePhoneBeforeThemAsksFor) {
       // after f or m (defying, the -meyer names); after n, r, d or l it stays
       // (funnier, carrying, sturdier, and the -ly of costlier and sillier).
       {{{"root", "defy", "d X f i"}, {"suf", "ing", "I G"}}, "d X f Y I G"},
+      // -ings too, though the -ing it begins with ends no morph.
+      {{{"root", "defy", "d X f i"}, {"suf", "ings", "I G z"}}, "d X f Y I G z"},
       {{{"root", "funny", "f H n i"}, {"suf", "er", "R"}}, "f H n i R"},
       {{{"root", "carry", "k A r i"}, {"suf", "ing", "I G"}}, "k A r i I G"},
       {{{"root", "costly", "k c s t l i"}, {"suf", "er", "R"}}, "k c s t l i R"},
