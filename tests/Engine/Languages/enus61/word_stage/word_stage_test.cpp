@@ -648,6 +648,8 @@ TEST_F(WordStage, AReducedVowelBeforeRAndAVowelDropsAfterALabialButNotInEral) {
       // -eral keeps it, after n or a labial (general, liberal).
       {"general", {"J", "E", "n", "x", "r", "x", "l"}, 3, 94},
       {"liberal", {"l", "I", "b", "x", "r", "x", "l"}, 3, 94},
+      // -oral too (temporal).
+      {"temporal", {"t", "E", "m", "p", "x", "r", "x", "l"}, 4, 94},
       // -ery keeps it: after a labial its final i refuses (slavery), and
       // after any other consonant the vowel stays (bakery).
       {"slavery", {"s", "l", "e", "v", "x", "r", "i"}, 4, 94},
