@@ -4,6 +4,7 @@
 // the morph's phones between the morph's marks. Syllables, adjustments and
 // the projection are read back as phone names, with "|" where a syllable
 // begins inside the word.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -640,10 +641,10 @@ TEST_F(WordStage, AReducedVowelBeforeRAndAVowelDropsAfterALabialButNotInEral) {
     int32_t result;
   };
   const Case cases[] = {
-      // After a labial that follows no stop: favorite said fav-rite.
-      {"favorit", {"f", "e", "v", "x", "r", "X", "t"}, 3, 0},
-      // -era and -rin keep it (camera, heparin).
-      {"camera", {"k", "A", "m", "x", "r", "x"}, 3, 94},
+      // After a labial that follows no stop: camera said cam-ra.
+      {"camera", {"k", "A", "m", "x", "r", "x"}, 3, 0},
+      // -ick and -rin keep it (maverick, heparin).
+      {"maverick", {"m", "A", "v", "x", "r", "X", "", "k"}, 3, 94},
       {"heparin", {"h", "E", "p", "x", "r", "X", "n"}, 3, 94},
       // -eral keeps it, after n or a labial (general, liberal).
       {"general", {"J", "E", "n", "x", "r", "x", "l"}, 3, 94},
@@ -663,7 +664,9 @@ TEST_F(WordStage, AReducedVowelBeforeRAndAVowelDropsAfterALabialButNotInEral) {
     const uint32_t x = tokens("phone").at(static_cast<std::size_t>(c.vowel));
     set_ptr("curr_letter", rvm::tok_left(x));
     EXPECT_EQ(run("delete_schwa_r_syll", static_cast<uint32_t>(handle_offset("curr_letter"))), c.result);
-    EXPECT_EQ(tokens("phone").size(), c.phones.size() - (c.result == 0 ? 1 : 0));
+    const auto laid = static_cast<std::size_t>(
+        std::count_if(c.phones.begin(), c.phones.end(), [](const std::string& p) { return !p.empty(); }));
+    EXPECT_EQ(tokens("phone").size(), laid - (c.result == 0 ? 1 : 0));
   }
 }
 
