@@ -100,11 +100,13 @@ bool adjust_final_y(Rule& r, const FinalYUses& u, PtrVar m_end) {
   if (!c.named(y, u.phone_y)) return true;
   const PtrVar y_start = r.ptr_local(), after = r.ptr_local();
   y_start.set(r, rvm::tok_left(y));
+  // Each ending is tried with the boundary after it, so that -ings is still
+  // tried when the -ing it begins with ends no morph.
   bool ending = false;
   for (const Lit* e : {&u.end_2, &u.end_3, &u.end_4}) {
     if (!(r.scan(m_end, u.inp, rvm::rightwards, rvm::unfenced) && r.text(*e) && r.keep_scan(after))) continue;
     ending = boundary_over_marks(in, after.get(), u.inp, u.boundary.data()[0], true);
-    break;
+    if (ending) break;
   }
   if (!ending) return true;
   const uint32_t before = c.token_before(y_start.get(), u.phone, fence);

@@ -4,6 +4,7 @@
 // the morph's phones between the morph's marks. Syllables, adjustments and
 // the projection are read back as phone names, with "|" where a syllable
 // begins inside the word.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -345,6 +346,8 @@ TEST_F(WordStage, EndingsTakeTheFormThePhoneBeforeThemAsksFor) {
       // after f or m (defying, the -meyer names); after n, r, d or l it stays
       // (funnier, carrying, sturdier, and the -ly of costlier and sillier).
       {{{"root", "defy", "d X f i"}, {"suf", "ing", "I G"}}, "d X f Y I G"},
+      // -ings too, though the -ing it begins with ends no morph.
+      {{{"root", "defy", "d X f i"}, {"suf", "ings", "I G z"}}, "d X f Y I G z"},
       {{{"root", "funny", "f H n i"}, {"suf", "er", "R"}}, "f H n i R"},
       {{{"root", "carry", "k A r i"}, {"suf", "ing", "I G"}}, "k A r i I G"},
       {{{"root", "costly", "k c s t l i"}, {"suf", "er", "R"}}, "k c s t l i R"},
@@ -640,10 +643,17 @@ TEST_F(WordStage, AReducedVowelBeforeRAndAVowelDropsAfterALabialButNotInEral) {
   const Case cases[] = {
       // After a labial that follows no stop: camera said cam-ra.
       {"camera", {"k", "A", "m", "x", "r", "x"}, 3, 0},
+      // -ick and -rin keep it (maverick, heparin).
+      {"maverick", {"m", "A", "v", "x", "r", "X", "", "k"}, 3, 94},
+      {"heparin", {"h", "E", "p", "x", "r", "X", "n"}, 3, 94},
       // -eral keeps it, after n or a labial (general, liberal).
       {"general", {"J", "E", "n", "x", "r", "x", "l"}, 3, 94},
       {"liberal", {"l", "I", "b", "x", "r", "x", "l"}, 3, 94},
-      // -ery keeps it too.
+      // -oral too (temporal).
+      {"temporal", {"t", "E", "m", "p", "x", "r", "x", "l"}, 4, 94},
+      // -ery keeps it: after a labial its final i refuses (slavery), and
+      // after any other consonant the vowel stays (bakery).
+      {"slavery", {"s", "l", "e", "v", "x", "r", "i"}, 4, 94},
       {"bakery", {"b", "e", "k", "x", "r", "i"}, 3, 94},
   };
   for (const Case& c : cases) {
@@ -654,7 +664,9 @@ TEST_F(WordStage, AReducedVowelBeforeRAndAVowelDropsAfterALabialButNotInEral) {
     const uint32_t x = tokens("phone").at(static_cast<std::size_t>(c.vowel));
     set_ptr("curr_letter", rvm::tok_left(x));
     EXPECT_EQ(run("delete_schwa_r_syll", static_cast<uint32_t>(handle_offset("curr_letter"))), c.result);
-    EXPECT_EQ(tokens("phone").size(), c.phones.size() - (c.result == 0 ? 1 : 0));
+    const auto laid = static_cast<std::size_t>(
+        std::count_if(c.phones.begin(), c.phones.end(), [](const std::string& p) { return !p.empty(); }));
+    EXPECT_EQ(tokens("phone").size(), laid - (c.result == 0 ? 1 : 0));
   }
 }
 
