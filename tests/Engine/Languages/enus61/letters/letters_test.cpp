@@ -830,7 +830,9 @@ TEST_F(StageWords, A) {
           {"stabil|ize", "s t e b I l Y z"},
           // the a of father after w before sh, of cat in gas, of cake as the
           // endings leave pastr|ies, and in placate
-          {"wash", "w a S"}, {"gas", "g A s"}, {"placate", "p l e k e t"}, {"pastr|ies", "p e s t r i E s"}});
+          {"wash", "w a S"}, {"gas", "g A s"}, {"placate", "p l e k e t"}, {"pastr|ies", "p e s t r i E s"},
+          // qua- before t inside the morph: the a of want (kumquat, aquatic)
+          {"kumquat", "k H m k w a t"}, {"aquatic", "A k w a t I k"}});
 }
 
 TEST_F(StageWords, O) {
