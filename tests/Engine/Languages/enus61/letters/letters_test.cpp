@@ -360,6 +360,7 @@ TEST_F(Letters, AFollowsItsRootsOriginsAndContexts) {
                         {"marry", "A"},      // -arry: the a of cat, said before r as in merry
                         {"navarro", "A a"},  // -arro at the end
                         {"blasko", "a"},     // -asko: Polish names
+                        {"palazzo", "A a"},  // -azzo: Italian names
                         {"tabasco", "A A"},  // but not -asco
                         {"bazaar", "A a"},
                         {"ghat", "a", 5},     // gha- at the start marks a loan
