@@ -807,7 +807,9 @@ TEST_F(StageWords, E) {
           // listed: the short e of tenor and heron, the long e of meteor and strategic
           {"tenor", "t E n o r"}, {"meteor", "m i t i o r"}, {"heron", "h E r a n"}, {"strategic", "s t r A t i J I k"},
           // ea of great, which the r makes that of air later
-          {"bear", "b e r"}});
+          {"bear", "b e r"},
+          // -iesel and -iesen: the ie is one long i (diesel, Kiesel, Friesen)
+          {"diesel", "d i s E l"}, {"friesen", "f r i s E n"}});
 }
 
 TEST_F(StageWords, A) {
