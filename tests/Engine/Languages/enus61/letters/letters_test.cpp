@@ -447,6 +447,9 @@ TEST_F(Letters, AVowelIsStrongBeforeTheEndingsOfAnOpenSyllable) {
                         // Nor is -on: the open syllable gives bacon its long a
                         // already, and after x it lengthened Mixon, Maxon.
                         Case{"mixon", 1, 94}, Case{"maxon", 1, 94},
+                        // -gle right after the vowel keeps it full (ogle, bugle,
+                        // Nagle); -ngel does not (Engel, Stengel: angel is listed).
+                        Case{"ogle", 0, 0}, Case{"nagle", 1, 0}, Case{"engel", 0, 94},
                         // Not the first vowel: only the endings of the first three tests count.
                         Case{"abacus", 2, 94}}) {
     fresh();
