@@ -450,6 +450,9 @@ TEST_F(Letters, AVowelIsStrongBeforeTheEndingsOfAnOpenSyllable) {
                         // -gle right after the vowel keeps it full (ogle, bugle,
                         // Nagle); -ngel does not (Engel, Stengel: angel is listed).
                         Case{"ogle", 0, 0}, Case{"nagle", 1, 0}, Case{"engel", 0, 94},
+                        // So does -dle (idle, bridle); -the still does by its th and
+                        // final e (bathe), -ple not (triple).
+                        Case{"bridle", 2, 0}, Case{"bathe", 1, 0}, Case{"triple", 2, 94},
                         // Not the first vowel: only the endings of the first three tests count.
                         Case{"abacus", 2, 94}}) {
     fresh();
