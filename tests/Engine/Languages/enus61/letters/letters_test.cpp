@@ -453,6 +453,8 @@ TEST_F(Letters, AVowelIsStrongBeforeTheEndingsOfAnOpenSyllable) {
                         // So does -dle (idle, bridle); -the still does by its th and
                         // final e (bathe), -ple not (triple).
                         Case{"bridle", 2, 0}, Case{"bathe", 1, 0}, Case{"triple", 2, 94},
+                        // So does -gue (vague, vogue).
+                        Case{"vague", 1, 0}, Case{"vogue", 1, 0},
                         // Not the first vowel: only the endings of the first three tests count.
                         Case{"abacus", 2, 94}}) {
     fresh();
