@@ -895,7 +895,9 @@ TEST_F(StageWords, O) {
           {"cougar", "k u g a r"}, {"joule", "J u l"},
           // listed: the long o of omit and of pro- inside a listed root, the o
           // of son in income
-          {"omit", "o m I t"}, {"protrude", "p r o t r u d"}, {"income", "I n k H m"}});
+          {"omit", "o m I t"}, {"protrude", "p r o t r u d"}, {"income", "I n k H m"},
+          // ou before ss: the u of do (mousse, Rousseau)
+          {"mousse", "m u s"}});
 }
 
 TEST_F(StageWords, TSC) {
