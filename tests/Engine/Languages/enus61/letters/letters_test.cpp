@@ -897,7 +897,9 @@ TEST_F(StageWords, O) {
           // of son in income
           {"omit", "o m I t"}, {"protrude", "p r o t r u d"}, {"income", "I n k H m"},
           // ou before ss: the u of do (mousse, Rousseau)
-          {"mousse", "m u s"}});
+          {"mousse", "m u s"},
+          // and before a final z or za (Souza)
+          {"souza", "s u z a"}});
 }
 
 TEST_F(StageWords, TSC) {
