@@ -455,6 +455,9 @@ TEST_F(Letters, AVowelIsStrongBeforeTheEndingsOfAnOpenSyllable) {
                         Case{"bridle", 2, 0}, Case{"bathe", 1, 0}, Case{"triple", 2, 94},
                         // So does -gue (vague, vogue).
                         Case{"vague", 1, 0}, Case{"vogue", 1, 0},
+                        // A consonant and -ia keep a, e, o, u full (Asia) but not i
+                        // (trivia, Virginia).
+                        Case{"trivia", 2, 94}, Case{"virginia", 4, 94},
                         // Not the first vowel: only the endings of the first three tests count.
                         Case{"abacus", 2, 94}}) {
     fresh();
