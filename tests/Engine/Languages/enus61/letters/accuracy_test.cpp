@@ -17,7 +17,7 @@
 namespace {
 
 // Measured on the checked-in hold-out words.
-constexpr double kPhoneErrorRate = 0.1219;
+constexpr double kPhoneErrorRate = 0.1218;
 constexpr double kWordAccuracy = 0.5197;
 constexpr double kPoint = 0.01;
 
