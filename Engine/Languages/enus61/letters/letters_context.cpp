@@ -95,7 +95,7 @@ bool strong_vowel(rvm::Rule& r, const StrongUses& u) {
         (l.right_from(at) && text(N[9]) && text(N[10])))
       return true;
   }
-  // 4.2 paper, baby, able, angel, bacon, patent, decency.
+  // 4.2 paper, baby, able, ogle, bacon, patent, decency.
   if ((next() && con() && text(S[2]) && ends()) || (next() && con() && text(N[10]) && ends()) ||
       (next() && text(S[14]) && ends()) || (next() && text(S[15]) && ends()) ||
       (next() && cons_but({&u.name_l}) && text(S[16]) && ends()))

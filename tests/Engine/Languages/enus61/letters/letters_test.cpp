@@ -360,6 +360,7 @@ TEST_F(Letters, AFollowsItsRootsOriginsAndContexts) {
                         {"marry", "A"},      // -arry: the a of cat, said before r as in merry
                         {"navarro", "A a"},  // -arro at the end
                         {"blasko", "a"},     // -asko: Polish names
+                        {"palazzo", "A a"},  // -azzo: Italian names
                         {"tabasco", "A A"},  // but not -asco
                         {"bazaar", "A a"},
                         {"ghat", "a", 5},     // gha- at the start marks a loan
@@ -446,6 +447,17 @@ TEST_F(Letters, AVowelIsStrongBeforeTheEndingsOfAnOpenSyllable) {
                         // Nor is -on: the open syllable gives bacon its long a
                         // already, and after x it lengthened Mixon, Maxon.
                         Case{"mixon", 1, 94}, Case{"maxon", 1, 94},
+                        // -gle right after the vowel keeps it full (ogle, bugle,
+                        // Nagle); -ngel does not (Engel, Stengel: angel is listed).
+                        Case{"ogle", 0, 0}, Case{"nagle", 1, 0}, Case{"engel", 0, 94},
+                        // So does -dle (idle, bridle); -the still does by its th and
+                        // final e (bathe), -ple not (triple).
+                        Case{"bridle", 2, 0}, Case{"bathe", 1, 0}, Case{"triple", 2, 94},
+                        // So does -gue (vague, vogue).
+                        Case{"vague", 1, 0}, Case{"vogue", 1, 0},
+                        // A consonant and -ia keep a, e, o, u full (Asia) but not i
+                        // (trivia, Virginia).
+                        Case{"trivia", 2, 94}, Case{"virginia", 4, 94},
                         // Not the first vowel: only the endings of the first three tests count.
                         Case{"abacus", 2, 94}}) {
     fresh();
@@ -806,7 +818,9 @@ TEST_F(StageWords, E) {
           // listed: the short e of tenor and heron, the long e of meteor and strategic
           {"tenor", "t E n o r"}, {"meteor", "m i t i o r"}, {"heron", "h E r a n"}, {"strategic", "s t r A t i J I k"},
           // ea of great, which the r makes that of air later
-          {"bear", "b e r"}});
+          {"bear", "b e r"},
+          // -iesel and -iesen: the ie is one long i (diesel, Kiesel, Friesen)
+          {"diesel", "d i s E l"}, {"friesen", "f r i s E n"}});
 }
 
 TEST_F(StageWords, A) {
@@ -830,7 +844,9 @@ TEST_F(StageWords, A) {
           {"stabil|ize", "s t e b I l Y z"},
           // the a of father after w before sh, of cat in gas, of cake as the
           // endings leave pastr|ies, and in placate
-          {"wash", "w a S"}, {"gas", "g A s"}, {"placate", "p l e k e t"}, {"pastr|ies", "p e s t r i E s"}});
+          {"wash", "w a S"}, {"gas", "g A s"}, {"placate", "p l e k e t"}, {"pastr|ies", "p e s t r i E s"},
+          // qua- before t inside the morph: the a of want (kumquat, aquatic)
+          {"kumquat", "k H m k w a t"}, {"aquatic", "A k w a t I k"}});
 }
 
 TEST_F(StageWords, O) {
@@ -882,7 +898,11 @@ TEST_F(StageWords, O) {
           {"cougar", "k u g a r"}, {"joule", "J u l"},
           // listed: the long o of omit and of pro- inside a listed root, the o
           // of son in income
-          {"omit", "o m I t"}, {"protrude", "p r o t r u d"}, {"income", "I n k H m"}});
+          {"omit", "o m I t"}, {"protrude", "p r o t r u d"}, {"income", "I n k H m"},
+          // ou before ss: the u of do (mousse, Rousseau)
+          {"mousse", "m u s"},
+          // and before a final z or za (Souza)
+          {"souza", "s u z a"}});
 }
 
 TEST_F(StageWords, TSC) {
