@@ -228,6 +228,12 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"whirlwind", "w R l w I n d", "final part, its i short"},
       {"hidebound", "h a y d b A w n d", "and so, the e of hide silent inside the word"},
       {"drawbridge", "d r c b r I J", "initial part"},
+      {"herewith", "h i r w I T", "a final part that is a word of its own"},
+      {"sportschannel", "s p c r t s C A n x l", "final part"},
+      {"petrodollars", "p E t r o d a l R z", "a final part before an ending"},
+      {"scumbags", "s k H m b A g z", "initial part"},
+      {"dumptruck", "d H m p t r H k", "and so"},
+      {"hangovers", "h A G o v R z", "initial part before a head with an ending"},
       // Never split.
       {"support", "s H p c r t", "a word a search would split is listed whole"},
       {"passion", "p A S x n", "pass- begins more words that are no compounds (pass|ion)"},
