@@ -234,6 +234,7 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"scumbags", "s k H m b A g z", "initial part"},
       {"dumptruck", "d H m p t r H k", "and so"},
       {"hangovers", "h A G o v R z", "initial part before a head with an ending"},
+      {"mudslinging", "m H d s l I G X G", "a final part with an ending its set lists whole"},
       // Never split.
       {"support", "s H p c r t", "a word a search would split is listed whole"},
       {"passion", "p A S x n", "pass- begins more words that are no compounds (pass|ion)"},
