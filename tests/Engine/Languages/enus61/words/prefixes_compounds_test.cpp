@@ -242,6 +242,9 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"seasons", "s i z x n z", "the root left by -s is listed whole (sea|son)"},
       {"forensics", "f x r E n s X k s", "and so the root left by -s (fore|nsics)"},
       {"breakfast", "b r E k f X s t", "and so (break|fast), its a reduced"},
+      {"briefly", "b r i f l i", "an adverb in -ly is no compound of -fly (brie|fly)"},
+      {"outwards", "A w t w R d z", "nor one in -ward of out- (out|wards), as backward"},
+      {"threshold", "T r E S o l d", "and so (thres|hold)"},
   };
   for (const Case& c : cases) EXPECT_EQ(lw::joined(run.pronounce(c.word)), c.phones) << c.word << ": " << c.why;
 }
