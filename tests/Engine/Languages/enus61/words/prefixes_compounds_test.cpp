@@ -235,6 +235,10 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"dumptruck", "d H m p t r H k", "and so"},
       {"hangovers", "h A G o v R z", "initial part before a head with an ending"},
       {"mudslinging", "m H d s l I G X G", "a final part with an ending its set lists whole"},
+      {"commonsense", "k a m x n s E n s", "final part, its e full"},
+      {"northeastern", "n c r T i s t R n", "and so, as -western"},
+      {"shoreline", "S c r l a y n", "initial part, the e of shore silent inside the word"},
+      {"teenagers", "t i n e J R z", "initial part before a head with an ending"},
       // Never split.
       {"support", "s H p c r t", "a word a search would split is listed whole"},
       {"passion", "p A S x n", "pass- begins more words that are no compounds (pass|ion)"},
