@@ -239,6 +239,7 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"northeastern", "n c r T i s t R n", "and so, as -western"},
       {"shoreline", "S c r l a y n", "initial part, the e of shore silent inside the word"},
       {"teenagers", "t i n e J R z", "initial part before a head with an ending"},
+      {"caregivers", "k e r g I v R z", "a final part before an ending, the e of care silent"},
       // Never split.
       {"support", "s H p c r t", "a word a search would split is listed whole"},
       {"passion", "p A S x n", "pass- begins more words that are no compounds (pass|ion)"},
