@@ -228,6 +228,18 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"whirlwind", "w R l w I n d", "final part, its i short"},
       {"hidebound", "h a y d b A w n d", "and so, the e of hide silent inside the word"},
       {"drawbridge", "d r c b r I J", "initial part"},
+      {"herewith", "h i r w I T", "a final part that is a word of its own"},
+      {"sportschannel", "s p c r t s C A n x l", "final part"},
+      {"petrodollars", "p E t r o d a l R z", "a final part before an ending"},
+      {"scumbags", "s k H m b A g z", "initial part"},
+      {"dumptruck", "d H m p t r H k", "and so"},
+      {"hangovers", "h A G o v R z", "initial part before a head with an ending"},
+      {"mudslinging", "m H d s l I G X G", "a final part with an ending its set lists whole"},
+      {"commonsense", "k a m x n s E n s", "final part, its e full"},
+      {"northeastern", "n c r T i s t R n", "and so, as -western"},
+      {"shoreline", "S c r l a y n", "initial part, the e of shore silent inside the word"},
+      {"teenagers", "t i n e J R z", "initial part before a head with an ending"},
+      {"caregivers", "k e r g I v R z", "a final part before an ending, the e of care silent"},
       // Never split.
       {"support", "s H p c r t", "a word a search would split is listed whole"},
       {"passion", "p A S x n", "pass- begins more words that are no compounds (pass|ion)"},
@@ -235,6 +247,9 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"seasons", "s i z x n z", "the root left by -s is listed whole (sea|son)"},
       {"forensics", "f x r E n s X k s", "and so the root left by -s (fore|nsics)"},
       {"breakfast", "b r E k f X s t", "and so (break|fast), its a reduced"},
+      {"briefly", "b r i f l i", "an adverb in -ly is no compound of -fly (brie|fly)"},
+      {"outwards", "A w t w R d z", "nor one in -ward of out- (out|wards), as backward"},
+      {"threshold", "T r E S o l d", "and so (thres|hold)"},
   };
   for (const Case& c : cases) EXPECT_EQ(lw::joined(run.pronounce(c.word)), c.phones) << c.word << ": " << c.why;
 }
