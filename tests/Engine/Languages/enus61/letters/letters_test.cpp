@@ -581,7 +581,8 @@ TEST_F(Letters, LRZFollowTheirEndingsAndRootSets) {
                           {"fizzle", "z x l"},   // zz before a consonant: one z
                           {"lopez", "l z", 2},   // a final z of a longer root: Spanish
                           {"fez", "z"},          // of one syllable: not
-                          {"rendezvous", "r"},   // silent after e after a consonant
+                          {"trapeze", "r z"},    // a z after e after a consonant is spoken
+                          {"rendezvous", "r z"}, // (the French silent z is the dictionary's)
                           {"scholz", "l z"},     // a final z after l: z, as the lexicon says most such names
                           {"zoo", "z"},
                       });
