@@ -212,17 +212,19 @@ TEST_F(Letters, XIsZAtTheStartOfAMorphAndKsOrKShElsewhere) {
   expect_words("nx", {
                          {"xylophone", "z n", 6},  // xy then l: Greek-looking
                          {"xyst", "z", 6},
-                         {"xu", "z", 6},           // u not followed by c
-                         {"xuc", "z"},             // u then c: the plain initial z
+                         {"xu", "z", 6},           // u not followed by x
+                         {"xuc", "z", 6},
+                         {"xux", "z k s"},         // u then x: the plain initial z
                          {"xerox", "z k s"},       // the plain initial z; k s inside
                          {"box", "k s"},
-                         {"excel", "k s"},         // takes the c with it
+                         {"maxx", "k s"},          // xx: one k s for both
+                         {"excavate", "k s"},      // the c after it is its own letter
                          {"anxious", "n k S x"},   // x i o u before s
                          {"complexion", "k S x n"},// x i o before n
                          {"sexual", "k S x"},      // x u before a
                          {"xiou|s", "z"},          // at the start of a morph no ending counts
                          {"t|xc", "z"},            // x begins its morph, whatever stands before it
-                         {"txc", "k s"},           // no vowel before: k s, with the c
+                         {"txx", "k s"},           // no vowel before: k s, with the second x
                      });
 }
 
@@ -231,8 +233,8 @@ TEST_F(Letters, XTakesTheLettersOfItsEndingButNotTheContext) {
     const char* word;
     int x, after;
   };
-  for (const Case& c : {Case{"anxious", 2, 6}, Case{"complexion", 6, 9}, Case{"sexual", 2, 4}, Case{"excel", 1, 3},
-                        Case{"box", 2, 3}}) {
+  for (const Case& c : {Case{"anxious", 2, 6}, Case{"complexion", 6, 9}, Case{"sexual", 2, 4}, Case{"maxx", 2, 4},
+                        Case{"excel", 1, 2} /* the c is its own letter */, Case{"box", 2, 3}}) {
     fresh();
     lay(c.word);
     ASSERT_EQ(run_letter(0, c.x), 0) << c.word;
