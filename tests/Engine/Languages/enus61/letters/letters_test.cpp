@@ -184,11 +184,12 @@ TEST_F(Letters, AMorphInitialHTakesItsOneLetterContextWithIt) {
 TEST_F(Letters, NBeforeGIsTheVelarNasalOnlyInItsContexts) {
   expect_words("n", {
                         {"sing", "G"},            // g ends the morph
-                        {"singing", "G G"},       // g, i and one more letter
+                        {"singing", "n G"},       // -ngi- inside a morph is not (engine, angina)
+                        {"tungsten", "G n"},      // g, s and one more letter
                         {"length", "G"},          // before t (strength, -ington)
                         {"pilkington", "G n"},
-                        {"songs", "n"},           // before s the g is its own (the -s is split off first)
-                        {"singer", "G"},          // -er at the end
+                        {"songs", "G"},           // s and anything after it (the -s is split off first)
+                        {"finger", "n"},          // -er at the end is not (singer loses it first)
                         {"kingdom", "G"},         // -dom at the end
                         {"sing|le", "G"},         // the g ends its morph
                         {"angel", "n"},           // any other g
@@ -549,7 +550,8 @@ TEST_F(Letters, BDKMPAreSilentOrSpelledWithTheirNeighboursInTheirContexts) {
                             {"mnemonic", "n m"},  // mn at the start
                             {"hymn", "m"},        // mn and mb at the end: one m
                             {"lamb", "m"},
-                            {"timbre", "m b R"},  // four letters from the m
+                            {"number", "m b R"},  // four letters from the m
+                            {"sombrero", "m b"},  // -mbre- is not those four
                             {"phone", "f"},       // ph
                             {"psalm", "s m"},     // ps, pn, pf at the start only
                             {"pneuma", "n m"},
