@@ -184,11 +184,12 @@ TEST_F(Letters, AMorphInitialHTakesItsOneLetterContextWithIt) {
 TEST_F(Letters, NBeforeGIsTheVelarNasalOnlyInItsContexts) {
   expect_words("n", {
                         {"sing", "G"},            // g ends the morph
-                        {"singing", "G G"},       // g, i and one more letter
+                        {"singing", "n G"},       // -ngi- inside a morph is not (engine, angina)
+                        {"tungsten", "G n"},      // g, s and one more letter
                         {"length", "G"},          // before t (strength, -ington)
                         {"pilkington", "G n"},
-                        {"songs", "n"},           // before s the g is its own (the -s is split off first)
-                        {"singer", "G"},          // -er at the end
+                        {"songs", "G"},           // s and anything after it (the -s is split off first)
+                        {"finger", "n"},          // -er at the end is not (singer loses it first)
                         {"kingdom", "G"},         // -dom at the end
                         {"sing|le", "G"},         // the g ends its morph
                         {"angel", "n"},           // any other g
@@ -212,17 +213,19 @@ TEST_F(Letters, XIsZAtTheStartOfAMorphAndKsOrKShElsewhere) {
   expect_words("nx", {
                          {"xylophone", "z n", 6},  // xy then l: Greek-looking
                          {"xyst", "z", 6},
-                         {"xu", "z", 6},           // u not followed by c
-                         {"xuc", "z"},             // u then c: the plain initial z
+                         {"xu", "z", 6},           // u not followed by x
+                         {"xuc", "z", 6},
+                         {"xux", "z k s"},         // u then x: the plain initial z
                          {"xerox", "z k s"},       // the plain initial z; k s inside
                          {"box", "k s"},
-                         {"excel", "k s"},         // takes the c with it
+                         {"maxx", "k s"},          // xx: one k s for both
+                         {"excavate", "k s"},      // the c after it is its own letter
                          {"anxious", "n k S x"},   // x i o u before s
                          {"complexion", "k S x n"},// x i o before n
                          {"sexual", "k S x"},      // x u before a
                          {"xiou|s", "z"},          // at the start of a morph no ending counts
                          {"t|xc", "z"},            // x begins its morph, whatever stands before it
-                         {"txc", "k s"},           // no vowel before: k s, with the c
+                         {"txx", "k s"},           // no vowel before: k s, with the second x
                      });
 }
 
@@ -231,8 +234,8 @@ TEST_F(Letters, XTakesTheLettersOfItsEndingButNotTheContext) {
     const char* word;
     int x, after;
   };
-  for (const Case& c : {Case{"anxious", 2, 6}, Case{"complexion", 6, 9}, Case{"sexual", 2, 4}, Case{"excel", 1, 3},
-                        Case{"box", 2, 3}}) {
+  for (const Case& c : {Case{"anxious", 2, 6}, Case{"complexion", 6, 9}, Case{"sexual", 2, 4}, Case{"maxx", 2, 4},
+                        Case{"excel", 1, 2} /* the c is its own letter */, Case{"box", 2, 3}}) {
     fresh();
     lay(c.word);
     ASSERT_EQ(run_letter(0, c.x), 0) << c.word;
@@ -559,7 +562,8 @@ TEST_F(Letters, BDKMPAreSilentOrSpelledWithTheirNeighboursInTheirContexts) {
                             {"mnemonic", "n m"},  // mn at the start
                             {"hymn", "m"},        // mn and mb at the end: one m
                             {"lamb", "m"},
-                            {"timbre", "m b R"},  // four letters from the m
+                            {"number", "m b R"},  // four letters from the m
+                            {"sombrero", "m b"},  // -mbre- is not those four
                             {"phone", "f"},       // ph
                             {"psalm", "s m"},     // ps, pn, pf at the start only
                             {"pneuma", "n m"},
@@ -593,7 +597,8 @@ TEST_F(Letters, LRZFollowTheirEndingsAndRootSets) {
                           {"fizzle", "z x l"},   // zz before a consonant: one z
                           {"lopez", "l z", 2},   // a final z of a longer root: Spanish
                           {"fez", "z"},          // of one syllable: not
-                          {"rendezvous", "r"},   // silent after e after a consonant
+                          {"trapeze", "r z"},    // a z after e after a consonant is spoken
+                          {"rendezvous", "r z"}, // (the French silent z is the dictionary's)
                           {"scholz", "l z"},     // a final z after l: z, as the lexicon says most such names
                           {"zoo", "z"},
                       });

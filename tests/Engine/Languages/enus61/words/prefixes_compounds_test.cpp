@@ -190,7 +190,7 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"breadwinner", "b r E d w I n R", "initial part"},
       {"coveralls", "k H v R c l z", "initial part before a head with an ending"},
       {"shepherd", "S E p R d", "initial part, the h after its p silent"},
-      {"leftwinger", "l E f t w I G R", "final part"},
+      {"leftwinger", "l E f t w I G g R", "final part (the g of -nger is the letters', as in finger)"},
       {"fothergill", "f H D R g I l", "the head of a family name"},
       {"shotgun", "S a t g H n", "a final part of three letters"},
       {"stagecoach", "s t e J k o C", "the e of stage is silent inside the word"},
