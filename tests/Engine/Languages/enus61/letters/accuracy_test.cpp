@@ -17,8 +17,8 @@
 namespace {
 
 // Measured on the checked-in hold-out words.
-constexpr double kPhoneErrorRate = 0.1220;
-constexpr double kWordAccuracy = 0.5188;
+constexpr double kPhoneErrorRate = 0.1218;
+constexpr double kWordAccuracy = 0.5197;
 constexpr double kPoint = 0.01;
 
 TEST(LetterAccuracy, HeldOutWordsAreNoWorseThanRecorded) {
