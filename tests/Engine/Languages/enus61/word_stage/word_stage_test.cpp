@@ -971,6 +971,8 @@ TEST_F(WordStage, ARootWithoutAPatternIsStressedByItsEndingOrItsWeight) {
   };
   for (const Case& c : {// -ato: the penultimate, whatever the word's origin.
                         Case{"tomato", "t x m e t o", {0, 1, 0}},
+                        // -ta so too, after a light penultimate (placeta).
+                        Case{"placeta", "p l x s E t x", {0, 1, 0}},
                         // A light (reduced) penultimate: the antepenultimate.
                         Case{"cinema", "s I n x m x", {1, 0, 0}},
                         // A heavy penultimate takes the stress.
