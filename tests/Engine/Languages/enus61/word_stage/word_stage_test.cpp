@@ -983,6 +983,8 @@ TEST_F(WordStage, ARootWithoutAPatternIsStressedByItsEndingOrItsWeight) {
   };
   for (const Case& c : {// -ato: the penultimate, whatever the word's origin.
                         Case{"tomato", "t x m e t o", {0, 1, 0}},
+                        // -ta so too, after a light penultimate (placeta).
+                        Case{"placeta", "p l x s E t x", {0, 1, 0}},
                         // A light (reduced) penultimate: the antepenultimate.
                         Case{"cinema", "s I n x m x", {1, 0, 0}},
                         // A heavy penultimate takes the stress.
@@ -1355,7 +1357,11 @@ TEST_F(WordStage, TheFirstSyllableTakesTheMarkOnlyWhenItIsUnstressedBeforeAStres
            // Phones: a closed syllable with the vowel of cat. Letters: a
            // vowel and n; over.
            Case{"fantastic", "f|A|n|t|A|s|t|I|k", {0, 1, 0}, 0, 3, 0, {2, 1, 0}},
-           Case{"taxonomy", "t|A|k s|a|n|x|m|i", {0, 1, 0, 0}, 0, 4, 0, {2, 1, 0, 0}},
+           // Closed by d (advantage), and Ag after consonants (magnetic).
+           Case{"advantage", "A|d|v|A|n|t|I|J|", {0, 1, 0}, 0, 3, 0, {2, 1, 0}},
+           Case{"magnetic", "m|A|g|n|E|t|I|k", {0, 1, 0}, 0, 3, 0, {2, 1, 0}},
+           // A closing k is not one of them (taxonomy).
+           Case{"taxonomy", "t|A|k s|a|n|x|m|i", {0, 1, 0, 0}, 0, 4, 94, {0, 1, 0, 0}},
            // A vowel and n closing the first syllable (endemic, interview).
            Case{"endemic", "E|n|d|E|m|I|k", {0, 1, 0}, 0, 3, 0, {2, 1, 0}},
            Case{"montana", "m|a|n|t|A|n|x", {0, 1, 0}, 0, 3, 0, {2, 1, 0}},
