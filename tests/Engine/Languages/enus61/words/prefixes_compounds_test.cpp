@@ -234,7 +234,7 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"scumbags", "s k H m b A g z", "initial part"},
       {"dumptruck", "d H m p t r H k", "and so"},
       {"hangovers", "h A G o v R z", "initial part before a head with an ending"},
-      {"warmongering", "w c r m a G g R X G", "a final part with an ending its set lists whole"},
+      {"warmongering", "w c r m a G g x r X G", "a final part with an ending its set lists whole"},
       {"commonsense", "k a m x n s E n s", "final part, its e full"},
       {"northeastern", "n c r T i s t R n", "and so, as -western"},
       {"shoreline", "S c r l a y n", "initial part, the e of shore silent inside the word"},
