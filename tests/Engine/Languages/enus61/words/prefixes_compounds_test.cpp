@@ -240,6 +240,9 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"shoreline", "S c r l a y n", "initial part, the e of shore silent inside the word"},
       {"teenagers", "t i n e J R z", "initial part before a head with an ending"},
       {"caregivers", "k e r g I v R z", "a final part before an ending, the e of care silent"},
+      {"nickname", "n I k n e m", "final part, its a long"},
+      {"surnames", "s R n e m z", "a final part before an ending"},
+      {"cumberbatch", "k H m b R b A C", "the head of a family name"},
       // Never split.
       {"support", "s H p c r t", "a word a search would split is listed whole"},
       {"passion", "p A S x n", "pass- begins more words that are no compounds (pass|ion)"},
@@ -250,6 +253,7 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"briefly", "b r i f l i", "an adverb in -ly is no compound of -fly (brie|fly)"},
       {"outwards", "A w t w R d z", "nor one in -ward of out- (out|wards), as backward"},
       {"threshold", "T r E S o l d", "and so (thres|hold)"},
+      {"hillock", "h I l x k", "and so (hil|lock), its o reduced"},
   };
   for (const Case& c : cases) EXPECT_EQ(lw::joined(run.pronounce(c.word)), c.phones) << c.word << ": " << c.why;
 }
