@@ -243,6 +243,10 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"nickname", "n I k n e m", "final part, its a long"},
       {"surnames", "s R n e m z", "a final part before an ending"},
       {"cumberbatch", "k H m b R b A C", "the head of a family name"},
+      {"manslaughter", "m A n s l c F R", "final part"},
+      {"chitchat", "C I t C A t", "and so, the t of chit spoken before the ch"},
+      {"saucepan", "s c s p A n", "initial part, the e of sauce silent inside the word"},
+      {"ballyhoo", "b A l i h u", "initial part, its y full"},
       // Never split.
       {"support", "s H p c r t", "a word a search would split is listed whole"},
       {"passion", "p A S x n", "pass- begins more words that are no compounds (pass|ion)"},
