@@ -247,6 +247,8 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"chitchat", "C I t C A t", "and so, the t of chit spoken before the ch"},
       {"saucepan", "s c s p A n", "initial part, the e of sauce silent inside the word"},
       {"ballyhoo", "b A l i h u", "initial part, its y full"},
+      {"bamboo", "b A m b u", "a final part of three letters"},
+      {"linchpin", "l I n C p I n", "initial part"},
       // Never split.
       {"support", "s H p c r t", "a word a search would split is listed whole"},
       {"passion", "p A S x n", "pass- begins more words that are no compounds (pass|ion)"},
