@@ -877,9 +877,9 @@ TEST_F(StageWords, O) {
           {"towel", "t W E l"}, {"polar", "p o l a r"}, {"probate", "p r o b e t"},
           // ow before d (powder) and -ski (the Polish -owski) has the diphthong
           {"powder", "p W d R"}, {"kowski", "k W s k i"},
-          // and before d and l (crowd, owl), but not before the ed of the
-          // next morph: the long o of widow|ed
-          {"crowd", "k r W d"}, {"owl", "W l"}, {"widow|ed", "w I d o E d"},
+          // and before d, l and -et (crowd, owl, Jowett), but not before the
+          // ed of the next morph: the long o of widow|ed
+          {"crowd", "k r W d"}, {"owl", "W l"}, {"jowett", "J W E t"}, {"widow|ed", "w I d o E d"},
           // a listed root with the o of body against the long o of oh (the h,
           // as in kohler, left to its own rule)
           {"john", "J a h n"}, {"scholar", "s k a l a r"},
