@@ -825,7 +825,11 @@ TEST_F(StageWords, E) {
           // ea of great, which the r makes that of air later
           {"bear", "b e r"},
           // -iesel and -iesen: the ie is one long i (diesel, Kiesel, Friesen)
-          {"diesel", "d i s E l"}, {"friesen", "f r i s E n"}});
+          {"diesel", "d i s E l"}, {"friesen", "f r i s E n"},
+          // ew and ex before a final e keep their own readings (ewe, flexe|s:
+          // the short e of flex), and a consonant and final e still lengthen
+          // the e before them (these)
+          {"ewe", "y u"}, {"flexe|s", "f l E k s s"}, {"these", "T i z"}});
 }
 
 TEST_F(StageWords, A) {
