@@ -825,7 +825,11 @@ TEST_F(StageWords, E) {
           // ea of great, which the r makes that of air later
           {"bear", "b e r"},
           // -iesel and -iesen: the ie is one long i (diesel, Kiesel, Friesen)
-          {"diesel", "d i s E l"}, {"friesen", "f r i s E n"}});
+          {"diesel", "d i s E l"}, {"friesen", "f r i s E n"},
+          // ew and ex before a final e keep their own readings (ewe, flexe|s:
+          // the short e of flex), and a consonant and final e still lengthen
+          // the e before them (these)
+          {"ewe", "y u"}, {"flexe|s", "f l E k s s"}, {"these", "T i z"}});
 }
 
 TEST_F(StageWords, A) {
@@ -877,6 +881,9 @@ TEST_F(StageWords, O) {
           {"towel", "t W E l"}, {"polar", "p o l a r"}, {"probate", "p r o b e t"},
           // ow before d (powder) and -ski (the Polish -owski) has the diphthong
           {"powder", "p W d R"}, {"kowski", "k W s k i"},
+          // and before d, l and -et (crowd, owl, Jowett), but not before the
+          // ed of the next morph: the long o of widow|ed
+          {"crowd", "k r W d"}, {"owl", "W l"}, {"jowett", "J W E t"}, {"widow|ed", "w I d o E d"},
           // a listed root with the o of body against the long o of oh (the h,
           // as in kohler, left to its own rule)
           {"john", "J a h n"}, {"scholar", "s k a l a r"},
