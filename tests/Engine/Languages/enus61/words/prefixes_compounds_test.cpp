@@ -272,6 +272,7 @@ TEST(PrefixesAndCompounds, NameParticlesAreSaidAsPrefixesOfTheirOwn) {
       {"vandevelde", "v A n d x v E l d", "and so"},
       {"fitzpatrick", "f I t s p A t r X k", "fitz-"},
       {"villanovan", "v I l x n o v x n", "the Spanish villa-"},
+      {"laforte", "l x f c r t", "the French la- before a name its set lists"},
       {"prepayment", "p r i p e m x n t", "pre- before a root its set lists"},
       // Particles that stay in the word.
       {"vannice", "v A n X s", "a doubled n keeps van- whole"},
