@@ -95,6 +95,9 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"vandamme", "v A n d A m", "van- likewise, though vandal keeps it whole"},
       {"mackay", "m x k e", "mac- before a k, one k spoken; mackerel and Mackenzie read whole"},
       {"macallister", "m x k A l X s t R", "mac- before a name; only Macaluso keeps it"},
+      {"macarthur", "m x k a r T R", "and so; macaroni keeps it whole"},
+      {"maccallum", "m x k A l x m", "one c spoken; Maccabee keeps mac- whole"},
+      {"intracranial", "I n t r x k r e n i x l", "intra- before a root of its own; only intractable keeps it whole"},
       // ... and words that look so but keep their letters.
       {"unison", "y u n X s x n", "the Latin uni- is no un-"},
       {"unicorn", "y u n X k R n", "listed whole"},
