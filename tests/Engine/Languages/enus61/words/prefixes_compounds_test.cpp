@@ -97,6 +97,7 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"macallister", "m x k A l X s t R", "mac- before a name; only Macaluso keeps it"},
       {"macarthur", "m x k a r T R", "and so; macaroni keeps it whole"},
       {"maccallum", "m x k A l x m", "one c spoken; Maccabee keeps mac- whole"},
+      {"mackinnon", "m x k I n x n", "mac- before a k, one k spoken; mackintosh reads whole"},
       {"intracranial", "I n t r x k r e n i x l", "intra- before a root of its own; only intractable keeps it whole"},
       // ... and words that look so but keep their letters.
       {"unison", "y u n X s x n", "the Latin uni- is no un-"},
