@@ -284,6 +284,7 @@ TEST(PrefixesAndCompounds, NameParticlesAreSaidAsPrefixesOfTheirOwn) {
       {"vannice", "v A n X s", "a doubled n keeps van- whole"},
       {"maccabees", "m A k x b i z", "nor is Macc- a Mac-"},
       {"machine", "m x S i n", "mach- belongs to the root"},
+      {"delaune", "d E l c n", "nor is del- before au the Spanish one"},
       {"unison", "y u n X s x n", "uni- before a Latin stem stays"},
   };
   for (const Case& c : cases) EXPECT_EQ(lw::joined(run.pronounce(c.word)), c.phones) << c.word << ": " << c.why;
