@@ -102,6 +102,8 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       // ... and words that look so but keep their letters.
       {"unison", "y u n X s x n", "the Latin uni- is no un-"},
       {"unicorn", "y u n X k R n", "listed whole"},
+      {"undulate", "H n J X l e t", "undul- is no un- word"},
+      {"telexed", "t E l E k s t", "nor is telex a tele- word"},
       {"distancing", "d I s t x n s X G", "the beginning distan- is no dis-"},
       {"dissipated", "d I s X p e F X d", "nor is dissi-: one s spoken"},
       {"distaste", "d X s t e s t", "but dis- goes before taste"},
