@@ -61,6 +61,7 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"coheres", "k o h i r z", "co- before a root its set lists"},
       {"coequal", "k o i k w x l", "and so"},
       {"deboard", "d i b c r d", "de- before a root of its own"},
+      {"defaced", "d i f e s t", "and so"},
       {"dilithium", "d a y l I T i x m", "di- likewise, with the vowel of bite"},
       {"include", "I n k l u d", "in- likewise"},
       {"indisputable", "I n d X s p y u F x b x l", "in- before a root its set does not list: no strip"},
