@@ -282,6 +282,7 @@ TEST(PrefixesAndCompounds, NameParticlesAreSaidAsPrefixesOfTheirOwn) {
       {"fitzpatrick", "f I t s p A t r X k", "fitz-"},
       {"villanovan", "v I l x n o v x n", "the Spanish villa-"},
       {"laforte", "l x f c r t", "the French la- before a name its set lists"},
+      {"desroches", "d e r o S X z", "and des- likewise"},
       {"prepayment", "p r i p e m x n t", "pre- before a root its set lists"},
       // Particles that stay in the word.
       {"vannice", "v A n X s", "a doubled n keeps van- whole"},
