@@ -17,7 +17,7 @@
 namespace {
 
 // Measured on the checked-in hold-out words.
-constexpr double kPhoneErrorRate = 0.1205;
+constexpr double kPhoneErrorRate = 0.1204;
 constexpr double kWordAccuracy = 0.5234;
 constexpr double kPoint = 0.01;
 
