@@ -1274,6 +1274,12 @@ TEST_F(SpellingStress, PenultimateEndingsStressTheSyllableBeforeTheLast) {
            Case{"tradition", "t|r|x|d|I|S||x|n", {0, 1, 0}},
            Case{"vendetta", "v|E|n|d|E|t||x", {2, 1, 0}},
            Case{"arizona", "A|r|I|z|o|n|x", {2, 0, 1, 0}},
+           // -osis, whose light o would otherwise give the stress to the
+           // syllable before it.
+           Case{"sclerosis", "s|k|l|E|r|o|s|I|s", {0, 1, 0}},
+           // -os in every word, though st begins the last syllable and
+           // leaves the one before it light.
+           Case{"asbestos", "A|s|b|E|s|t|x|s", {2, 1, 0}},
            // A vowel other than e after consonants, and the endings that
            // keep the stress earlier.
            Case{"banana", "b|x|n|A|n|x", {0, 1, 0}},
