@@ -594,7 +594,8 @@ TEST_F(Letters, LRZFollowTheirEndingsAndRootSets) {
                           {"metre", "x r"},      // -re after a consonant: the r alone
                           {"flour", "l x r"},    // a listed root ending in our
                           {"rat", "r"},
-                          {"fizzle", "z x l"},   // zz before a consonant: one z
+                          {"zhou", "Z"},         // zh at the start: one phone for both
+                          {"nizhny", "Z"},       // and before a consonant
                           {"lopez", "l z", 2},   // a final z of a longer root: Spanish
                           {"fez", "z"},          // of one syllable: not
                           {"trapeze", "r z"},    // a z after e after a consonant is spoken
