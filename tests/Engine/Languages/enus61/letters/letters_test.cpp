@@ -988,7 +988,7 @@ TEST_F(StageWords, G) {
           {"guess", "g E s"}, {"morgue", "m o r g"}, {"gnome", "n o m"}, {"night", "n Y t"},
           // a final gh is silent too (the f of laugh, cough is the dictionaries' or the o rule's)
           {"limbaugh", "l I m b c"}, {"dough", "d o"},
-          {"egg", "E g"},
+          {"egg", "E g"}, {"reggio", "r E J i o"} /* but the Italian -ggio is soft */,
           // gi inside the root is soft, -gin- too; get and gi- at the start keep
           // the hard g.
           {"margin", "m a r J I n"}, {"forget", "f o r g E t"}, {"gift", "g I f t"},
