@@ -190,7 +190,8 @@ TEST_F(Letters, NBeforeGIsTheVelarNasalOnlyInItsContexts) {
                         {"pilkington", "G n"},
                         {"songs", "G"},           // s and anything after it (the -s is split off first)
                         {"finger", "n"},          // -er at the end is not (singer loses it first)
-                        {"kingdom", "G"},         // -dom at the end
+                        {"langen|berg", "G n"},   // -en ending a first part is (Langenberg)
+                        {"langdon", "G n"},       // -don at the end (-dom is cut off kingdom first)
                         {"sing|le", "G"},         // the g ends its morph
                         {"angel", "n"},           // any other g
                         {"range", "n"},
@@ -594,7 +595,8 @@ TEST_F(Letters, LRZFollowTheirEndingsAndRootSets) {
                           {"metre", "x r"},      // -re after a consonant: the r alone
                           {"flour", "l x r"},    // a listed root ending in our
                           {"rat", "r"},
-                          {"fizzle", "z x l"},   // zz before a consonant: one z
+                          {"zhou", "Z"},         // zh at the start: one phone for both
+                          {"nizhny", "Z"},       // and before a consonant
                           {"lopez", "l z", 2},   // a final z of a longer root: Spanish
                           {"fez", "z"},          // of one syllable: not
                           {"trapeze", "r z"},    // a z after e after a consonant is spoken
@@ -920,7 +922,7 @@ TEST_F(StageWords, O) {
 TEST_F(StageWords, TSC) {
   expect({{"tin", "t I n"}, {"thin", "T I n"}, {"mother", "m H D R"}, {"match", "m A C"}, {"blitz", "b l I t s"},
           {"ship", "S I p"}, {"school", "s k u l"}, {"scheme", "s k i m"}, {"rose", "r o z"}, {"press", "p r E s"},
-          {"castle", "k A s x l"}, {"cat", "k A t"}, {"czar", "z a r"}, {"chef", "S E f"}, {"chevron", "S E v r a n"},
+          {"castle", "k A s x l"}, {"muscle", "m H s x l"} /* the c of -scle silent */, {"cat", "k A t"}, {"czar", "z a r"}, {"chef", "S E f"}, {"chevron", "S E v r a n"},
           {"charlotte", "S a r l o t"}, {"pistachio", "p I s t A S i o"}, {"champlain", "S A m p l e n"},
           {"chemistry", "k E m I s t r i"}, {"chrome", "k r o m"}, {"chop", "C a p"},
           {"schoon|er", "s k u n R"} /* a listed root as the ending leaves it */,
@@ -928,6 +930,8 @@ TEST_F(StageWords, TSC) {
           {"clinics", "k l I n I k s"}, {"discs", "d I s k s"},
           // -ssio takes the i and o with the sh; -ause is voiced
           {"passion", "p A S x n"}, {"fassio", "f A S x"}, {"vision", "v I Z x n"}, {"tension", "t E n S x n"},
+          // a final -sie, -ssie after a vowel: the s and the long e, the e silent
+          {"jessie", "J E s i"}, {"massie", "m A s i"},
           {"pause", "p c z"}, {"clause", "k l c z"},
           // hou- is no sign of a voiced s (house); thousand is listed
           {"house", "h W s"}, {"thousand", "T W z A n d"}, {"phase", "f e z"}, {"tease", "t i z"},
@@ -992,7 +996,7 @@ TEST_F(StageWords, G) {
           {"guess", "g E s"}, {"morgue", "m o r g"}, {"gnome", "n o m"}, {"night", "n Y t"},
           // a final gh is silent too (the f of laugh, cough is the dictionaries' or the o rule's)
           {"limbaugh", "l I m b c"}, {"dough", "d o"},
-          {"egg", "E g"},
+          {"egg", "E g"}, {"reggio", "r E J i o"} /* but the Italian -ggio is soft */,
           // gi inside the root is soft, -gin- too; get and gi- at the start keep
           // the hard g.
           {"margin", "m a r J I n"}, {"forget", "f o r g E t"}, {"gift", "g I f t"},
