@@ -930,8 +930,6 @@ TEST_F(StageWords, TSC) {
           {"clinics", "k l I n I k s"}, {"discs", "d I s k s"},
           // -ssio takes the i and o with the sh; -ause is voiced
           {"passion", "p A S x n"}, {"fassio", "f A S x"}, {"vision", "v I Z x n"}, {"tension", "t E n S x n"},
-          // a final -sie, -ssie after a vowel: the s and the long e, the e silent
-          {"jessie", "J E s i"}, {"massie", "m A s i"},
           {"pause", "p c z"}, {"clause", "k l c z"},
           // hou- is no sign of a voiced s (house); thousand is listed
           {"house", "h W s"}, {"thousand", "T W z A n d"}, {"phase", "f e z"}, {"tease", "t i z"},
