@@ -79,6 +79,9 @@ TEST(DerivationalEndings, AnUnknownRootIsSpelledOutAndTheEndingIsTheSuffixs) {
                       {"horsley", "h c r s l i", nullptr},
                       {"walkley", "w c k l i", nullptr},
                       {"studies", "s t H F i z", nullptr},
+                      // A verb in -ish whose root is no word: kept whole,
+                      // its vowel reads short and stressed.
+                      {"relish", "r E l X S", nullptr},
                       {"actor", "A k t R", "10"},
                       // A name ending that takes the main stress.
                       {"cartoon", "k a r t u n", "21"},
