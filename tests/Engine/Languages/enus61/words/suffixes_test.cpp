@@ -69,6 +69,9 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       {"brewed", "b r u d"}, {"annexed", "A n E k s t"}, {"blossomed", "b l a s x m d"}, {"orphaned", "c r f x n d"},
       {"signaled", "s I g n x l d"}, {"seesawed", "s i s c d"},
       {"chewed", "C u d"}, {"customers", "k H s t x m R z"}, {"loathed", "l o D d"},
+      // Short vowels before one consonant and an ending (span-ish, sev-ered).
+      {"spanish", "s p A n X S"}, {"severed", "s E v R d"}, {"seven", "s E v x n"},
+      {"purchasing", "p R C x s X G"},
       // A root whose e goes with it before -es, and ones whose double is their own.
       {"catastrophes", "k x t A s t r x f i z"}, {"scoffed", "s k c f t"}, {"offing", "c f X G"},
       {"studied", "s t H F i d"}, {"quickly", "k w I k l i"}, {"probably", "p r a b x b l i"},
