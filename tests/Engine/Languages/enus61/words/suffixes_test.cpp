@@ -60,8 +60,8 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       {"ranging", "r e n J X G"}, {"ranger", "r e n J R"},
       // The e of bathe and clothe comes back though bath and cloth are words.
       {"bathed", "b e D d"}, {"clothing", "k l o D X G"},
-      // Roots whose e no letter case puts back (forge, ignore, yoke).
-      {"forger", "f c r J R"}, {"ignored", "I g n c r d"}, {"yoked", "y o k t"},
+      // Roots whose e no letter case puts back (forge, ignore, yoke, revere).
+      {"forger", "f c r J R"}, {"ignored", "I g n c r d"}, {"yoked", "y o k t"}, {"reverence", "r E v R x n s"},
       // The e of a -ce, -the, -iate or -tle root that no case of the repair sees.
       {"forced", "f c r s t"}, {"voicing", "v c y s X G"}, {"soothing", "s u D X G"},
       {"negotiating", "n X g o S i e F X G"}, {"settled", "s E F x l d"}, {"tickled", "t I k x l d"}, {"dismantled", "d X s m A n t x l d"},
