@@ -79,6 +79,13 @@ TEST(DerivationalEndings, AnUnknownRootIsSpelledOutAndTheEndingIsTheSuffixs) {
                       {"horsley", "h c r s l i", nullptr},
                       {"walkley", "w c k l i", nullptr},
                       {"studies", "s t H F i z", nullptr},
+                      // Roots that only look as if they ended in -ish, -er
+                      // or -al, kept whole: a cut root would read a long
+                      // vowel (re-lish), a silent g (ang-er) or a syllable
+                      // too many (dism-al).
+                      {"relish", "r E l X S", nullptr},
+                      {"anger", "A G g R", nullptr},
+                      {"dismal", "d I z m x l", nullptr},
                       {"actor", "A k t R", "10"},
                       // A name ending that takes the main stress.
                       {"cartoon", "k a r t u n", "21"},

@@ -60,8 +60,8 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       {"ranging", "r e n J X G"}, {"ranger", "r e n J R"},
       // The e of bathe and clothe comes back though bath and cloth are words.
       {"bathed", "b e D d"}, {"clothing", "k l o D X G"},
-      // Roots whose e no letter case puts back (forge, ignore, yoke).
-      {"forger", "f c r J R"}, {"ignored", "I g n c r d"}, {"yoked", "y o k t"},
+      // Roots whose e no letter case puts back (forge, ignore, yoke, revere).
+      {"forger", "f c r J R"}, {"ignored", "I g n c r d"}, {"yoked", "y o k t"}, {"reverence", "r E v R x n s"},
       // The e of a -ce, -the, -iate or -tle root that no case of the repair sees.
       {"forced", "f c r s t"}, {"voicing", "v c y s X G"}, {"soothing", "s u D X G"},
       {"negotiating", "n X g o S i e F X G"}, {"settled", "s E F x l d"}, {"tickled", "t I k x l d"}, {"dismantled", "d X s m A n t x l d"},
@@ -69,6 +69,9 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       {"brewed", "b r u d"}, {"annexed", "A n E k s t"}, {"blossomed", "b l a s x m d"}, {"orphaned", "c r f x n d"},
       {"signaled", "s I g n x l d"}, {"seesawed", "s i s c d"},
       {"chewed", "C u d"}, {"customers", "k H s t x m R z"}, {"loathed", "l o D d"},
+      // Short vowels before one consonant and an ending (span-ish, sev-ered).
+      {"spanish", "s p A n X S"}, {"severed", "s E v R d"}, {"seven", "s E v x n"},
+      {"purchasing", "p R C x s X G"}, {"organization", "c r g x n x z e S x n"}, {"pacifist", "p A s X f X s t"},
       // A root whose e goes with it before -es, and ones whose double is their own.
       {"catastrophes", "k x t A s t r x f i z"}, {"scoffed", "s k c f t"}, {"offing", "c f X G"},
       {"studied", "s t H F i d"}, {"quickly", "k w I k l i"}, {"probably", "p r a b x b l i"},
