@@ -262,6 +262,11 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"ballyhoo", "b A l i h u", "initial part, its y full"},
       {"bamboo", "b A m b u", "a final part of three letters"},
       {"linchpin", "l I n C p I n", "initial part"},
+      {"pumpernickel", "p H m p R n I k x l", "final part, its e reduced"},
+      {"sublease", "s H b l i s", "and so after a prefix, the e of -lease silent"},
+      {"crestfallen", "k r E s t f c l x n", "initial part"},
+      {"dreadnought", "d r E d n c t", "and so, the ea of dread short"},
+      {"musburger", "m H s b R g R", "the head of a family name, its u reduced"},
       // Never split.
       {"support", "s H p c r t", "a word a search would split is listed whole"},
       {"passion", "p A S x n", "pass- begins more words that are no compounds (pass|ion)"},
