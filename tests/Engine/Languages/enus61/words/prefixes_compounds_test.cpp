@@ -80,6 +80,8 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"preseason", "p r i s i z x n", "pre- likewise"},
       {"binational", "b a y n e S i x n x l", "bi- likewise"},
       {"subatomic", "s H b x t a m X k", "sub- before a vowel"},
+      {"subsets", "s H b s E t s", "sub- before set, a root of its own"},
+      {"subsequently", "s H b s X k w X n t l i", "but not before sequ, which takes the stress on sub-"},
       {"miniskirt", "m I n i s k R t", "mini- before a root of its own; only minist- (minister) keeps it whole"},
       {"polygraph", "p a l i g r A f", "poly- likewise; polygamy and polygon keep it"},
       {"antidumping", "A n t i d H m p X G", "anti- likewise; antidote keeps it"},
