@@ -70,6 +70,7 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"prevented", "p r X v E n t X d", "nor pre- before vent, though prevention and preview are split"},
       {"predatory", "p r E F x t c r i", "nor before dat, though predate is split"},
       {"predicates", "p r E F X k e t s", "nor before dicat, though predicament is split"},
+      {"preparation", "p r E p x r e S i x n", "nor before parat, though prepare and preparatory are split"},
       {"invaders", "I n v e F R z", "in- before a stressed root its set lists"},
       {"imploded", "I m p l o F X d", "im- likewise"},
       {"implicated", "I m p l X k e F X d", "but not before plica, which takes the stress on im-"},
