@@ -71,6 +71,7 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"predatory", "p r E F x t c r i", "nor before dat, though predate is split"},
       {"predicates", "p r E F X k e t s", "nor before dicat, though predicament is split"},
       {"preparation", "p r E p x r e S i x n", "nor before parat, though prepare and preparatory are split"},
+      {"presages", "p r E z X J X z", "nor before sag, though presale is split"},
       {"invaders", "I n v e F R z", "in- before a stressed root its set lists"},
       {"imploded", "I m p l o F X d", "im- likewise"},
       {"implicated", "I m p l X k e F X d", "but not before plica, which takes the stress on im-"},
