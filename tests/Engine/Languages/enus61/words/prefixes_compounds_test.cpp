@@ -73,6 +73,7 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"preparation", "p r E p x r e S i x n", "nor before parat, though prepare and preparatory are split"},
       {"presages", "p r E z X J X z", "nor before sag, though presale is split"},
       {"preferences", "p r E f R x n s X z", "nor before feren, though preferred and prefect are split"},
+      {"predecessors", "p r E F X s X s R z", "nor before decess, though predetermine is split"},
       {"invaders", "I n v e F R z", "in- before a stressed root its set lists"},
       {"imploded", "I m p l o F X d", "im- likewise"},
       {"implicated", "I m p l X k e F X d", "but not before plica, which takes the stress on im-"},
