@@ -18,7 +18,7 @@ namespace {
 
 // Measured on the checked-in hold-out words.
 constexpr double kPhoneErrorRate = 0.1202;
-constexpr double kWordAccuracy = 0.5248;
+constexpr double kWordAccuracy = 0.5253;
 constexpr double kPoint = 0.01;
 
 TEST(LetterAccuracy, HeldOutWordsAreNoWorseThanRecorded) {
