@@ -17,7 +17,7 @@
 namespace {
 
 // Measured on the checked-in hold-out words.
-constexpr double kPhoneErrorRate = 0.1202;
+constexpr double kPhoneErrorRate = 0.1201;
 constexpr double kWordAccuracy = 0.5253;
 constexpr double kPoint = 0.01;
 
