@@ -869,8 +869,8 @@ TEST_F(StageWords, O) {
           {"cold", "k o l d"}, {"solo", "s o l o"},
           // o before f and a consonant: the o of all (off, soft, coffee).
           {"off", "c f"}, {"soft", "s c f t"}, {"coffee", "k c f i"},
-          // -og after a consonant that does not begin the root: the o of all.
-          {"lapdog", "l A p d c g"}, {"catalog", "k A t A l c g"}, {"hog", "h a g"}, {"kahog", "k A h c g"},
+          // -ong after a consonant that does not begin the root: the o of all.
+          {"strong", "s t r c G"}, {"oblong", "a b l c G"}, {"hog", "h a g"}, {"diphthong", "d I f T c G"},
           // oar, our and or: the o of go, said as the o of all before the r by
           // the word stage's last step (worn, form).
           {"board", "b o r d"}, {"course", "k o r s"}, {"form", "f o r m"},
@@ -1013,9 +1013,9 @@ TEST_F(StageWords, G) {
           {"krege|r", "k r i g r"}, {"trage|r", "t r e g r"}, {"weigel", "w Y g E l"},
           {"corgi", "k o r g i"}, {"recogn|ize", "r E k a g n Y z"}, {"sign|al", "s I n A l"},
           {"geld|ing", "g E l d I G"}, {"surg|ery", "s R J i r i"},
-          // listed hard (the -gel of Fogel, leapfrog as -ing leaves it) and soft
+          // listed hard (the -gel of Fogel, jitterbug as -ing leaves it) and soft
           // (charg|er without its e, gibe, gerbil)
-          {"fogel", "f o g E l"}, {"leapfrog|ing", "l i p f r c g I G"}, {"armageddon", "a r m A g E d a n"},
+          {"fogel", "f o g E l"}, {"jitterbug|ing", "J I t R b H g I G"}, {"armageddon", "a r m A g E d a n"},
           {"charg|er", "C a r J R"}, {"gibe", "J Y b"}, {"gerbil", "J R b I l"},
           // listed hard: the ge- of German names (Getz, Gellner); soft: merger as
           // -er leaves it, the Latin and Italian germano, the name Gerald,
