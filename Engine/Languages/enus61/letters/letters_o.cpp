@@ -83,7 +83,7 @@ bool o_rules(rvm::Rule& r, const OUses& u) {
     // 15.-16. notable; oval, over.
     if (before_starts(29) && l.next() && text(30) && l.vow() && put(PB)) return true;
     if (l.first() && l.nextf() && text(31) && not_con() && put(PB)) return true;
-    // 17. catalog, along: the o of log.
+    // 17. strong, oblong: the o of long.
     {
       // The start of the morph is looked for from the letters of the
       // context, wherever the scans of its negated test have stopped.

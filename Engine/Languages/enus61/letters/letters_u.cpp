@@ -63,7 +63,7 @@ bool u_rules(rvm::Rule& r, const UUses& u) {
   int glide = r.call(u.y_ins_left_env) ? 1 : 0;
 
   auto chain = [&]() -> bool {
-    // 4. -ue, -uth, -utes at the end (due, truth), not after g.
+    // 4. -ue, -uth, -ucco at the end (due, truth, Zucco), not after g.
     if (!(l.beforef() && text(1)) && r.scan(u.letter_start, u.inp, rvm::rightwards, rvm::Fencing::fenced) && text(2)) {
       if (r.test([&] { return l.nextf() && text(3) && take(3) && l.ends() && put(1); })) return true;
       auto c_shape = [&](int lead) {

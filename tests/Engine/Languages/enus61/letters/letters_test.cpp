@@ -869,8 +869,11 @@ TEST_F(StageWords, O) {
           {"cold", "k o l d"}, {"solo", "s o l o"},
           // o before f and a consonant: the o of all (off, soft, coffee).
           {"off", "c f"}, {"soft", "s c f t"}, {"coffee", "k c f i"},
-          // -og after a consonant that does not begin the root: the o of all.
-          {"lapdog", "l A p d c g"}, {"catalog", "k A t A l c g"}, {"hog", "h a g"}, {"kahog", "k A h c g"},
+          // -ough after t is the H f of tough; at the end after another
+          // letter, the long o of though; ou before a consonant and -eau
+          {"tough", "t H f"}, {"furlough", "f R l o"}, {"rouleau", "r u l o"},
+          // -ong after a consonant that does not begin the root: the o of all.
+          {"strong", "s t r c G"}, {"oblong", "a b l c G"}, {"hog", "h a g"}, {"diphthong", "d I f T c G"},
           // oar, our and or: the o of go, said as the o of all before the r by
           // the word stage's last step (worn, form).
           {"board", "b o r d"}, {"course", "k o r s"}, {"form", "f o r m"},
@@ -1013,9 +1016,9 @@ TEST_F(StageWords, G) {
           {"krege|r", "k r i g r"}, {"trage|r", "t r e g r"}, {"weigel", "w Y g E l"},
           {"corgi", "k o r g i"}, {"recogn|ize", "r E k a g n Y z"}, {"sign|al", "s I n A l"},
           {"geld|ing", "g E l d I G"}, {"surg|ery", "s R J i r i"},
-          // listed hard (the -gel of Fogel, leapfrog as -ing leaves it) and soft
+          // listed hard (the -gel of Fogel, jitterbug as -ing leaves it) and soft
           // (charg|er without its e, gibe, gerbil)
-          {"fogel", "f o g E l"}, {"leapfrog|ing", "l i p f r c g I G"}, {"armageddon", "a r m A g E d a n"},
+          {"fogel", "f o g E l"}, {"jitterbug|ing", "J I t R b H g I G"}, {"armageddon", "a r m A g E d a n"},
           {"charg|er", "C a r J R"}, {"gibe", "J Y b"}, {"gerbil", "J R b I l"},
           // listed hard: the ge- of German names (Getz, Gellner); soft: merger as
           // -er leaves it, the Latin and Italian germano, the name Gerald,
@@ -1047,8 +1050,11 @@ TEST_F(StageWords, U) {
           {"cut", "k H t"}, {"sun", "s H n"}, {"put", "p U t"}, {"push", "p U S"}, {"rush", "r H S"},
           {"lush", "l H S"}, {"flush", "f l H S"}, {"purge", "p R J"}, {"pulse", "p H l s"},
           {"burn", "b R n"}, {"sucrose", "s u k r o s"}, {"tucci", "t u C i"}, {"nuccio", "n u C i o"},
-          // no glide before -ucci even after the letters that take it
-          {"pucci", "p u C i"}, {"muccio", "m u C i o"},
+          // no glide before -ucci even after the letters that take it, nor
+          // before the Japanese -uji- or a final -uth; the Italian -ullo and
+          // -ucco have the long u
+          {"pucci", "p u C i"}, {"muccio", "m u C i o"}, {"fuji", "f u J i"}, {"muth", "m u T"},
+          {"sullo", "s u l o"}, {"zucco", "z u k o"},
           {"due", "d u"}, {"rule", "r u l"}, {"truth", "t r u T"}, {"cue", "k y u"}, {"barbecue", "b a r b E k y u"},
           // a root whose last consonant was doubled before the ending keeps
           // the short u: the ending's vowel lies in the next morph
