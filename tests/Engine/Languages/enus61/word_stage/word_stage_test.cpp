@@ -1237,6 +1237,11 @@ TEST_F(SpellingStress, RootsAreStressedByTheirSpelling) {
            Case{"vascular", "v|A|s|k|y u|l|R|", {1, 0, 0}},
            Case{"triangular", "t|r|Y|A|n|g|y u|l|R|", {0, 1, 0, 0}},
            Case{"pilkington", "p|I|l|k|I|n||t|x|n", {1, 0, 0}},
+           // -antry, -lry and -enburg, whose closed syllable before the
+           // last would take the stress by its weight.
+           Case{"pedantry", "p|E|d|x|n|t|r|i", {1, 0, 0}},
+           Case{"cavalry", "k|A|v|x|l|r|i", {1, 0, 0}},
+           Case{"wattenburg", "w|a|t||x|n|b|R||g", {1, 0, 0}},
            // The -on of -lson and -nson names is left out, so the closed
            // syllable before it does not draw the stress by its weight.
            Case{"hutchinson", "h|H||C||I|n|s|x|n", {1, 0, 0}},
@@ -1285,6 +1290,8 @@ TEST_F(SpellingStress, PenultimateEndingsStressTheSyllableBeforeTheLast) {
            Case{"banana", "b|x|n|A|n|x", {0, 1, 0}},
            Case{"spaghetti", "s|p|x|g|E|t||i", {0, 1, 0}},
            Case{"camera", "k|A|m|x|r|x", {1, 0, 0}},
+           // -ico keeps it too: its lax i leaves the syllable before light.
+           Case{"politico", "p|x|l|I|t|I|k|o", {0, 1, 0, 0}},
            // -eum, but not after l.
            Case{"museum", "m y|u|z|i|x|m", {0, 1, 0}},
            // Secondary stress on the penultimate, the main stress before it.
