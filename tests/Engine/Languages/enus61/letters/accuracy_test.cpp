@@ -17,8 +17,8 @@
 namespace {
 
 // Measured on the checked-in hold-out words.
-constexpr double kPhoneErrorRate = 0.1201;
-constexpr double kWordAccuracy = 0.5253;
+constexpr double kPhoneErrorRate = 0.1195;
+constexpr double kWordAccuracy = 0.5258;
 constexpr double kPoint = 0.01;
 
 TEST(LetterAccuracy, HeldOutWordsAreNoWorseThanRecorded) {
