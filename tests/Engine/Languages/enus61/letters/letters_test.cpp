@@ -480,7 +480,9 @@ TEST_F(Letters, ASpanIsOneSyllableByItsVowelGroups) {
   };
   for (const Case& c : {Case{"cat", 0}, Case{"strength", 0}, Case{"cake", 0}, Case{"rain", 0}, Case{"pie", 0},
                         Case{"gym", 0}, Case{"day", 0}, Case{"cruel", 94}, Case{"eon", 94}, Case{"table", 94},
-                        Case{"being", 94}, Case{"nation", 94}, Case{"tsk", 94}}) {
+                        Case{"being", 94}, Case{"nation", 94}, Case{"tsk", 94},
+                        // A name's Mc is a syllable of its own.
+                        Case{"mckim", 94}}) {
     fresh();
     lay(c.span);
     const int n = static_cast<int>(std::string(c.span).size());
