@@ -1031,6 +1031,8 @@ TEST_F(StageWords, G) {
           {"ginge|r", "J I n J r"}, {"lege|al", "l i g A l"}, {"geist", "g Y s t"}, {"guarant|ee", "g A r A n t i"},
           // the German -engel keeps the g hard (Mengel), the -angel of evangel does not
           {"mengel", "m E n g E l"}, {"evangel", "E v A n J E l"},
+          // and so does -neg- (renege, Carnegie)
+          {"renege", "r E n i g"},
           // gu: the g y u of -guity; -nguish is g w, its i a vowel of its own
           {"ambiguity", "A m b I g y u I t i"}, {"distinguish", "d I s t I n g w I S"}});
 }
