@@ -801,6 +801,11 @@ TEST_F(StageWords, E) {
           {"schneider", "S n Y d R"},
           // and after a first w (the German names Weikel, Weitman)
           {"weikel", "w Y k E l"},
+          // and after a first r (Reich, Reichard); but nei- keeps the long e
+          // and ei before r is the e of vein (the Portuguese -eira)
+          {"reichard", "r Y k a r d"}, {"neil", "n i l"}, {"oliveira", "a l I v e r a"},
+          // the i of -ier after a consonant takes the e
+          {"gondolier", "g a n d o l i r"},
           // -ein at the end of the root: the same diphthong, as vowel and glide
           {"klein", "k l a y n"}, {"holbein", "h o l b a y n"},
           // the e of -elo is that of bed, of -eva, -evo that of cafe
