@@ -799,8 +799,9 @@ TEST_F(StageWords, E) {
           // initial h and before n inside the root; the long e elsewhere
           {"either", "Y D R"}, {"heist", "h Y s t"}, {"heidi", "h Y d i"}, {"steinberg", "s t Y n b R g"},
           {"schneider", "S n Y d R"},
-          // and after a first w (the German names Weikel, Weitman)
-          {"weikel", "w Y k E l"},
+          // and after a first w (the German names Weikel, Weitman) or r
+          // (Reitz); before r the e of vein (the Portuguese -eira, -eiro)
+          {"weikel", "w Y k E l"}, {"reitz", "r Y t s"}, {"oliveira", "a l I v e r a"},
           // -ein at the end of the root: the same diphthong, as vowel and glide
           {"klein", "k l a y n"}, {"holbein", "h o l b a y n"},
           // the e of -elo is that of bed, of -eva, -evo that of cafe
