@@ -864,7 +864,9 @@ TEST_F(StageWords, A) {
           // endings leave pastr|ies, and in placate
           {"wash", "w a S"}, {"gas", "g A s"}, {"placate", "p l e k e t"}, {"pastr|ies", "p e s t r i E s"},
           // qua- before t inside the morph: the a of want (kumquat, aquatic)
-          {"kumquat", "k H m k w a t"}, {"aquatic", "A k w a t I k"}});
+          {"kumquat", "k H m k w a t"}, {"aquatic", "A k w a t I k"},
+          // the combining root aero has the ae of brae
+          {"aero", "e r o"}});
 }
 
 TEST_F(StageWords, O) {
