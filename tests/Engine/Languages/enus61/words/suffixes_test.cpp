@@ -74,7 +74,10 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       {"purchasing", "p R C x s X G"}, {"organization", "c r g x n x z e S x n"}, {"pacifist", "p A s X f X s t"},
       {"examined", "E k s x m X n d"}, {"activist", "A k t I v X s t"}, {"regimen", "r E J X m x n"},
       {"promising", "p r o m X s X G"}, {"pathogen", "p A T x J x n"}, {"monopolist", "m a n x p x l X s t"},
-      {"urbanization", "R b x n x z e S x n"},
+      {"urbanization", "R b x n x z e S x n"}, {"formalization", "f c r m x l x z e S x n"},
+      {"medalist", "m E F x l X s t"}, {"convalescence", "k a n v x l E s x n s"} /* convalesce keeps its e */,
+      // -ment is cut after g, and the e of judge comes back.
+      {"judgment", "J H J m x n t"},
       // A root whose e goes with it before -es, and ones whose double is their own.
       {"catastrophes", "k x t A s t r x f i z"}, {"scoffed", "s k c f t"}, {"offing", "c f X G"},
       {"studied", "s t H F i d"}, {"quickly", "k w I k l i"}, {"probably", "p r a b x b l i"},
