@@ -732,6 +732,21 @@ TEST_F(WordStage, AnUnstressedTBeforeASyllabicNIsAGlottalStop) {
   EXPECT_EQ(phones(), "b H | t n");
 }
 
+// With a syllable boundary before the n (button|ing), the schwa between
+// becomes a syllabic n of its own and the plain n starts the next syllable:
+// the pair is said as one long n, so it must not be merged into one phone.
+TEST_F(WordStage, AGlottalStopBeforeASyllableBoundaryKeepsTheNOfTheNextSyllable) {
+  lay({{"root", "buttoning", "b H t x n X G"}});
+  EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+  ASSERT_EQ(phones(), "b H | t x | n X G");
+  set_syllable_names({1, 0, 0});
+  set_phone_stress({1, 1, 0, 0, 0, 0, 0});
+  EXPECT_EQ(run_on_phone("flap_or_glot_stop", 2), 0);
+  EXPECT_EQ(phones(), "b H | ? n | n X G");
+  EXPECT_EQ(field(tokens("phone").at(3), "phone", "class"), value("phone", "class", "vow"));
+  EXPECT_EQ(field(tokens("phone").at(4), "phone", "class"), value("phone", "class", "con"));
+}
+
 TEST_F(WordStage, AnSAfterAStressedVowelIsVoicedBeforeASyllabicNasal) {
   struct Case {
     const char* phones;
