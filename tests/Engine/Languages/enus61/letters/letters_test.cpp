@@ -838,7 +838,11 @@ TEST_F(StageWords, E) {
           // ew and ex before a final e keep their own readings (ewe, flexe|s:
           // the short e of flex), and a consonant and final e still lengthen
           // the e before them (these)
-          {"ewe", "y u"}, {"flexe|s", "f l E k s s"}, {"these", "T i z"}});
+          {"ewe", "y u"}, {"flexe|s", "f l E k s s"}, {"these", "T i z"},
+          // ea after a vowel and consonants is two vowels (ideal), where the
+          // scan back crosses into an earlier root too; a listed root keeps
+          // its one long e there (drum|beat, sun|beam)
+          {"ideal", "Y d i A l"}, {"drum|beat", "d r H m b i t"}, {"sun|beam", "s H n b i m"}});
 }
 
 TEST_F(StageWords, A) {
