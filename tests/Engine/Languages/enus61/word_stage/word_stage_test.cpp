@@ -461,6 +461,16 @@ TEST_F(WordStage, ALetterRootsNBeforeAVelarIsTheVelarNasal) {
   EXPECT_EQ(run("phone_based_rules"), 0);
   testing::internal::GetCapturedStderr();
   EXPECT_EQ(phones(), "T I n k");
+  // pain|killer: the k begins the next root, which the n does not hear.
+  fresh();
+  lay({{"root", "pain", "p e n"}, {"root", "killer", "k I l R"}});
+  set_ptr("curr_morph", word_start());
+  set_ptr("morph_end", mark_after("inp", 4));
+  set_global("numSylls", 1);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run("phone_based_rules"), 0);
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(phones(), "p e n k I l R");
 }
 
 // ---------------------------------------------------------------------------

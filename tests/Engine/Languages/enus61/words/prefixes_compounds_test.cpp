@@ -239,7 +239,7 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"stockpile", "s t a k p a y l", "and so"},
       {"guideline", "g a y d l a y n", "initial part, the e of guide silent inside the word"},
       {"writeoff", "r a y t c f", "and so the e of write before a vowel"},
-      {"trunkline", "t r H G k l a y n", "final part"},
+      {"smithkline", "s m I T k l a y n", "final part"},
       {"handicapped", "h A n d i k A p t", "a final part before an ending"},
       {"mousetrap", "m A w s t r A p", "initial part, the e of mouse silent inside the word"},
       {"safeguards", "s e f g a r d z", "a final part before an ending, the e of safe silent"},
