@@ -34,9 +34,7 @@ bool voice_phone_s(Rule& r, const VoiceSUses& u, PtrVar v_start, PtrVar v_end) {
   // the s are its own root's, so the s that ends a root (chess|board,
   // grass|land) stays voiceless before the next root's voiced consonant.
   const int32_t boundary = u.fence.data()[0];
-  auto phone_after = [&](uint32_t m) -> uint32_t {
-    return boundary_over_marks(in, c.on(m, u.phone), u.phone, boundary, true) ? 0u : c.token_after(m, u.phone);
-  };
+  auto phone_after = [&](uint32_t m) -> uint32_t { return c.token_after_fenced(m, u.phone, boundary); };
   const uint32_t next = phone_after(v_end.get());
   auto voice = [&] { return r.insert(u.voiced, v_start, v_end); };
   // 1. Between voiced sounds, the s stressed and no vowel or glide after it.

@@ -312,9 +312,7 @@ bool phone_based_rules(Rule& r, const PhoneRulesUses& u) {
     u.next_letter.set(r, rvm::tok_right(t));
     // The phone after is the root's own: a root-final n stays n before the
     // k or g that begins the next morph (pain|killer, sun|glass).
-    const uint32_t next = boundary_over_marks(in, c.on(rvm::tok_right(t), u.phone), u.phone, u.fence.data()[0], true)
-                              ? 0u
-                              : c.token_after(rvm::tok_right(t), u.phone);
+    const uint32_t next = c.token_after_fenced(rvm::tok_right(t), u.phone, u.fence.data()[0]);
     if (c.is(t, u.n) && !c.is(t, u.vow) && c.is(next, u.vel)) {
       r.insert(u.nasal_velar, u.curr_letter, u.next_letter);
     } else if (c.named(t, u.voicing) && r.call(u.voice_s, u.curr_letter, u.next_letter)) {

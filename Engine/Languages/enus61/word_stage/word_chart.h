@@ -50,6 +50,13 @@ class WordChart {
     }
     return 0;
   }
+  // The token right of m as token_after gives it, but 0 when a boundary of
+  // the fence stream lies among the marks passed, so that a rule reading
+  // the sound after a root's last letter sees none rather than the first
+  // sound of the next morph.
+  uint32_t token_after_fenced(uint32_t m, int32_t s, int32_t fence) {
+    return boundary_over_marks(in_, on(m, s), s, fence, true) ? 0u : token_after(m, s);
+  }
   // The token left of m (over marks); 0 at the stream's start, and, with
   // a fence stream, when a boundary of that stream is passed on the way (m
   // itself may be one: from a word's end the scan reads the word's last
