@@ -76,6 +76,9 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       {"promising", "p r o m X s X G"}, {"pathogen", "p A T x J x n"}, {"monopolist", "m a n x p x l X s t"},
       {"urbanization", "R b x n x z e S x n"}, {"formalization", "f c r m x l x z e S x n"},
       {"medalist", "m E F x l X s t"}, {"convalescence", "k a n v x l E s x n s"} /* convalesce keeps its e */,
+      // A root of two letters takes its e back (age, ice), an -esce root keeps
+      // it so that sc says s (adolesce), and quiv keeps its i short.
+      {"aging", "e J X G"}, {"iced", "a y s t"}, {"adolescence", "A F x l E s x n s"}, {"quivering", "k w I v R X G"},
       // -ment is cut after g, and the e of judge comes back.
       {"judgment", "J H J m x n t"},
       // A root whose e goes with it before -es, and ones whose double is their own.
