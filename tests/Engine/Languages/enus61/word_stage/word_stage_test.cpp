@@ -1261,12 +1261,16 @@ TEST_F(SpellingStress, RootsAreStressedByTheirSpelling) {
            Case{"political", "p|x|l|I|t|I|k|x|l", {0, 1, 0, 0}},
            Case{"vascular", "v|A|s|k|y u|l|R|", {1, 0, 0}},
            Case{"triangular", "t|r|Y|A|n|g|y u|l|R|", {0, 1, 0, 0}},
+           Case{"popular", "p|a|p|y u|l|R|", {1, 0, 0}},
+           // -lman, whose closed syllable before -man would take the
+           // stress by its weight.
+           Case{"mittelman", "m|I|t||x|l|m|x|n", {1, 0, 0}},
            Case{"pilkington", "p|I|l|k|I|n||t|x|n", {1, 0, 0}},
-           // -antry, -lry and -enburg, whose closed syllable before the
+           // -antry, -lry and -son, whose closed syllable before the
            // last would take the stress by its weight.
            Case{"pedantry", "p|E|d|x|n|t|r|i", {1, 0, 0}},
            Case{"cavalry", "k|A|v|x|l|r|i", {1, 0, 0}},
-           Case{"wattenburg", "w|a|t||x|n|b|R||g", {1, 0, 0}},
+           Case{"gustafson", "g|H|s|t|x|f|s|x|n", {1, 0, 0}},
            // The -on of -lson and -nson names is left out, so the closed
            // syllable before it does not draw the stress by its weight.
            Case{"hutchinson", "h|H||C||I|n|s|x|n", {1, 0, 0}},
@@ -1307,6 +1311,8 @@ TEST_F(SpellingStress, PenultimateEndingsStressTheSyllableBeforeTheLast) {
            // -osis, whose light o would otherwise give the stress to the
            // syllable before it.
            Case{"sclerosis", "s|k|l|E|r|o|s|I|s", {0, 1, 0}},
+           // -sky, whose sk leaves the syllable before it light.
+           Case{"molesky", "m|x|l|E|s|k|i", {0, 1, 0}},
            // -os in every word, though st begins the last syllable and
            // leaves the one before it light.
            Case{"asbestos", "A|s|b|E|s|t|x|s", {2, 1, 0}},
