@@ -875,7 +875,7 @@ TEST_F(StageWords, A) {
 
 TEST_F(StageWords, O) {
   expect({{"go", "g o"}, {"hot", "h a t"}, {"boat", "b o t"}, {"oak", "o k"}, {"broad", "b r c d"},
-          {"boy", "b O"}, {"coin", "k O n"}, {"food", "f u d"}, {"book", "b U k"}, {"soul", "s o l"},
+          {"boy", "b O"}, {"coin", "k O n"}, {"food", "f u d"}, {"book", "b U k"}, {"mould", "m o l d"},
           {"group", "g r u p"}, {"stroup", "s t r u p"}, {"moue", "m u"}, {"louis", "l u I s"}, {"shoup", "S u p"},
           {"out", "W t"}, {"how", "h W"}, {"low", "l o"}, {"town", "t W n"},
           {"son", "s H n"}, {"other", "H D R"}, {"work", "w R k"}, {"worn", "w o r n"}, {"most", "m o s t"},
@@ -887,6 +887,9 @@ TEST_F(StageWords, O) {
           {"tough", "t H f"}, {"furlough", "f R l o"}, {"rouleau", "r u l o"},
           // -ong after a consonant that does not begin the root: the o of all.
           {"strong", "s t r c G"}, {"oblong", "a b l c G"}, {"hog", "h a g"}, {"diphthong", "d I f T c G"},
+          // whole roots with the o of all where the contexts give the o of
+          // hot; bolt keeps its long o
+          {"long", "l c G"}, {"cross", "k r c s"}, {"cloth", "k l c T"}, {"bolt", "b o l t"},
           // oar, our and or: the o of go, said as the o of all before the r by
           // the word stage's last step (worn, form).
           {"board", "b o r d"}, {"course", "k o r s"}, {"form", "f o r m"},
