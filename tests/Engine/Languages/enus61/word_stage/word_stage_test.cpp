@@ -1254,6 +1254,9 @@ TEST_F(SpellingStress, RootsAreStressedByTheirSpelling) {
            Case{"telescope", "t|E|l|x|s|k|o|p|", {1, 0, 2}},
            Case{"turpentine", "t|R||p|x|n|t|Y|n|", {1, 0, 2}},
            Case{"pesticide", "p|E|s|t|x|s|Y|d|", {1, 0, 2}},
+           // -enburg, whose closed syllable before -burg would take the
+           // stress by its weight.
+           Case{"wattenburg", "w|a|t||x|n|b|R||g", {1, 0, 2}},
            // Primary stress on the antepenultimate.
            Case{"biology", "b|Y|a|l|x|J|i", {0, 1, 0, 0}},
            Case{"pathology", "p|A|T||a|l|o|J|i", {0, 1, 0, 0}},
