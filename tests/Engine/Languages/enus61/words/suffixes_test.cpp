@@ -49,6 +49,9 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       {"raised", "r e z d"}, {"danced", "d A n s t"}, {"nursed", "n R s t"}, {"changed", "C e n J d"},
       {"bubbled", "b H b x l d"}, {"haggled", "h A g x l d"}, {"sampled", "s A m p x l d"}, {"agreed", "A g r i d"}, {"entered", "E n t R d"}, {"fixed", "f I k s t"},
       {"controlled", "k x n t r o l d"} /* con- reduced before the stressed root */,
+      // The last syllable of a longer root takes no e back (reasoned, and the
+      // -ig of wulig-er, whose g stays hard).
+      {"reasoned", "r i z x n d"}, {"wuliger", "w u l X g R"},
       // -ing, with the e put back or the double undone; -er and -est with
       // y turned back from i; -ly, and -ably with its le put back (its vowel
       // before the l goes with the doubled l, as the dictionary says it).
