@@ -343,11 +343,13 @@ TEST_F(WordStage, EndingsTakeTheFormThePhoneBeforeThemAsksFor) {
       {{{"root", "nod", "n a d"}, {"suf", "ed", "d"}}, "n a d X d"},
       {{{"root", "play", "p l e"}, {"suf", "ed", "d"}}, "p l e d"},
       // A final y said as in happy is the vowel of apply before -er and -ing
-      // after f or m (defying, the -meyer names); after n, r, d or l it stays
-      // (funnier, carrying, sturdier, and the -ly of costlier and sillier).
-      {{{"root", "defy", "d X f i"}, {"suf", "ing", "I G"}}, "d X f Y I G"},
+      // after m (stymying, the -meyer names); after f, n, r, d or l it stays
+      // (fluffier, funnier, carrying, sturdier, and the -ly of costlier and
+      // sillier).
+      {{{"root", "stymy", "s t Y m i"}, {"suf", "ing", "I G"}}, "s t Y m Y I G"},
       // -ings too, though the -ing it begins with ends no morph.
-      {{{"root", "defy", "d X f i"}, {"suf", "ings", "I G z"}}, "d X f Y I G z"},
+      {{{"root", "stymy", "s t Y m i"}, {"suf", "ings", "I G z"}}, "s t Y m Y I G z"},
+      {{{"root", "fluffy", "f l H f i"}, {"suf", "er", "R"}}, "f l H f i R"},
       {{{"root", "funny", "f H n i"}, {"suf", "er", "R"}}, "f H n i R"},
       {{{"root", "carry", "k A r i"}, {"suf", "ing", "I G"}}, "k A r i I G"},
       {{{"root", "costly", "k c s t l i"}, {"suf", "er", "R"}}, "k c s t l i R"},
