@@ -17,7 +17,7 @@
 namespace {
 
 // Measured on the checked-in hold-out words.
-constexpr double kPhoneErrorRate = 0.1156;
+constexpr double kPhoneErrorRate = 0.1157;
 constexpr double kWordAccuracy = 0.5397;
 constexpr double kPoint = 0.01;
 
