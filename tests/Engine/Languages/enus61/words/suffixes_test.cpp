@@ -98,6 +98,8 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       {"members", "m E m b R z"}, {"finished", "f I n X S t"}, {"gathering", "g A D R X G"},
       {"torments", "t c r m E n t s"}, {"ferments", "f R m E n t s"},
       {"survived", "s R v a y v d"},
+      // ... whole derivations whose cut root would move the stress (photograph-er, hypnot-ize, cash-ier).
+      {"photographers", "f x t a g r x f R z"}, {"hypnotized", "h I p n x t a y z d"}, {"cashiers", "k A S i r z"},
       {"bodies", "b a F i z"}, {"married", "m E r i d"}, {"ferried", "f E r i d"},
       // Endings that are the root's own or a compound's last word: kindr-ed,
       // wretch-ed, sea-b-ed, headr-est, lingu-ist.
