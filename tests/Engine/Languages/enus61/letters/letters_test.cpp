@@ -979,14 +979,15 @@ TEST_F(StageWords, TSC) {
 }
 
 // Where the vowels of a name are beyond the letter rules, the ch alone:
-// the k of -eich-, of -bach after a consonant and of the listed roots.
+// the k of -eich-, of -ach after a consonant and of the listed roots.
 TEST_F(StageWords, TheChOfGermanNamesAndListedRootsIsK) {
   struct Case {
     const char* word;
     bool k;
   };
-  for (const Case& c : {Case{"streicher", true}, Case{"leimbach", true}, Case{"goldbach", true}, Case{"anchor", true},
-                        Case{"seebach", false} /* no consonant before -bach */, Case{"ranch", false},
+  for (const Case& c : {Case{"streicher", true}, Case{"leimbach", true}, Case{"goldbach", true}, Case{"gerlach", true},
+                        Case{"anchor", true}, Case{"roach", false} /* no consonant before -ach */,
+                        Case{"ranch", false},
                         // listed as the word analysis leaves them
                         Case{"mechan|ism", true}, Case{"charact|er", true}, Case{"masoch|ist", true},
                         // the German family-name roots
