@@ -191,7 +191,7 @@ TEST_F(Letters, NBeforeGIsTheVelarNasalOnlyInItsContexts) {
                         {"songs", "G"},           // s and anything after it (the -s is split off first)
                         {"finger", "n"},          // -er at the end is not (singer loses it first)
                         {"langen|berg", "G n"},   // -en ending a first part is (Langenberg)
-                        {"langdon", "G n"},       // -don at the end (-dom is cut off kingdom first)
+                        {"kingman", "G n"},       // -man at the end (-dom is cut off kingdom first)
                         {"sing|le", "G"},         // the g ends its morph
                         {"angel", "n"},           // any other g
                         {"range", "n"},
@@ -979,14 +979,15 @@ TEST_F(StageWords, TSC) {
 }
 
 // Where the vowels of a name are beyond the letter rules, the ch alone:
-// the k of -eich-, of -bach after a consonant and of the listed roots.
+// the k of -eich-, of -ach after a consonant and of the listed roots.
 TEST_F(StageWords, TheChOfGermanNamesAndListedRootsIsK) {
   struct Case {
     const char* word;
     bool k;
   };
-  for (const Case& c : {Case{"streicher", true}, Case{"leimbach", true}, Case{"goldbach", true}, Case{"anchor", true},
-                        Case{"seebach", false} /* no consonant before -bach */, Case{"ranch", false},
+  for (const Case& c : {Case{"streicher", true}, Case{"leimbach", true}, Case{"goldbach", true}, Case{"gerlach", true},
+                        Case{"anchor", true}, Case{"roach", false} /* no consonant before -ach */,
+                        Case{"ranch", false},
                         // listed as the word analysis leaves them
                         Case{"mechan|ism", true}, Case{"charact|er", true}, Case{"masoch|ist", true},
                         // the German family-name roots
