@@ -1259,6 +1259,10 @@ TEST_F(SpellingStress, RootsAreStressedByTheirSpelling) {
            // -enburg, whose closed syllable before -burg would take the
            // stress by its weight.
            Case{"wattenburg", "w|a|t||x|n|b|R||g", {1, 0, 2}},
+           // -nahan, -nehan and -ihan, whose a the Irish names keep full.
+           Case{"monahan", "m|a|n|x|h|A|n", {1, 0, 2}},
+           Case{"linehan", "l|I|n|X|h|A|n", {1, 0, 2}},
+           Case{"lenihan", "l|E|n|X|h|A|n", {1, 0, 2}},
            // Primary stress on the antepenultimate.
            Case{"biology", "b|Y|a|l|x|J|i", {0, 1, 0, 0}},
            Case{"pathology", "p|A|T||a|l|o|J|i", {0, 1, 0, 0}},
