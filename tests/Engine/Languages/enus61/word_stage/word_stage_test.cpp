@@ -1259,6 +1259,10 @@ TEST_F(SpellingStress, RootsAreStressedByTheirSpelling) {
            // -enburg, whose closed syllable before -burg would take the
            // stress by its weight.
            Case{"wattenburg", "w|a|t||x|n|b|R||g", {1, 0, 2}},
+           // -nahan, -nehan and -ihan, whose a the Irish names keep full.
+           Case{"monahan", "m|a|n|x|h|A|n", {1, 0, 2}},
+           Case{"linehan", "l|I|n|X|h|A|n", {1, 0, 2}},
+           Case{"lenihan", "l|E|n|X|h|A|n", {1, 0, 2}},
            // Primary stress on the antepenultimate.
            Case{"biology", "b|Y|a|l|x|J|i", {0, 1, 0, 0}},
            Case{"pathology", "p|A|T||a|l|o|J|i", {0, 1, 0, 0}},
@@ -1271,9 +1275,9 @@ TEST_F(SpellingStress, RootsAreStressedByTheirSpelling) {
            // stress by its weight.
            Case{"mittelman", "m|I|t||x|l|m|x|n", {1, 0, 0}},
            Case{"pilkington", "p|I|l|k|I|n||t|x|n", {1, 0, 0}},
-           // -antry, -lry and -son, whose closed syllable before the
-           // last would take the stress by its weight.
-           Case{"pedantry", "p|E|d|x|n|t|r|i", {1, 0, 0}},
+           // -ncy, -lry and -son, whose closed syllable before the last
+           // would take the stress by its weight.
+           Case{"vacancy", "v|e|k|x|n|s|i", {1, 0, 0}},
            Case{"cavalry", "k|A|v|x|l|r|i", {1, 0, 0}},
            Case{"gustafson", "g|H|s|t|x|f|s|x|n", {1, 0, 0}},
            // The -on of -lson and -nson names is left out, so the closed

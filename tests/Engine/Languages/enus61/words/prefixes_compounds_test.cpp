@@ -95,7 +95,7 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"contravene", "k a n t r x v i n", "contra- is tried before con-"},
       {"compensate", "k a m p X n s e t", "a root its set keeps whole takes the stress on com-"},
       {"combines", "k x m b a y n z", "com- before a stressed root; only combination keeps it whole"},
-      {"constituency", "k x n s t I C u E n s i", "con- likewise; constitute and constitution keep it whole"},
+      {"constituent", "k x n s t I C u X n t", "con- likewise; constitute and constitution keep it whole"},
       {"monoplanes", "m a n x p l e n z", "mono- before a root of its own; only monopoly keeps it whole"},
       {"internet", "I n t R n E t", "inter- before a root of its own; internal and interned keep it whole"},
       {"minimills", "m I n i m I l z", "mini- likewise; minimal and minimum keep it whole"},
