@@ -191,7 +191,7 @@ TEST_F(Letters, NBeforeGIsTheVelarNasalOnlyInItsContexts) {
                         {"songs", "G"},           // s and anything after it (the -s is split off first)
                         {"finger", "n"},          // -er at the end is not (singer loses it first)
                         {"langen|berg", "G n"},   // -en ending a first part is (Langenberg)
-                        {"kingman", "G n"},       // -man at the end (-dom is cut off kingdom first)
+                        {"kingman", "G n"},       // -man at the end of a name (Dingman, Springman)
                         {"sing|le", "G"},         // the g ends its morph
                         {"angel", "n"},           // any other g
                         {"range", "n"},
