@@ -1263,6 +1263,8 @@ TEST_F(SpellingStress, RootsAreStressedByTheirSpelling) {
            Case{"monahan", "m|a|n|x|h|A|n", {1, 0, 2}},
            Case{"linehan", "l|I|n|X|h|A|n", {1, 0, 2}},
            Case{"lenihan", "l|E|n|X|h|A|n", {1, 0, 2}},
+           // -icon after a consonant, whose o stays full (helicon).
+           Case{"helicon", "h|E|l|X|k|a|n", {1, 0, 2}},
            // Primary stress on the antepenultimate.
            Case{"biology", "b|Y|a|l|x|J|i", {0, 1, 0, 0}},
            Case{"pathology", "p|A|T||a|l|o|J|i", {0, 1, 0, 0}},
