@@ -121,7 +121,7 @@ bool o_rules(rvm::Rule& r, const OUses& u) {
     // 21.-22. other; form, north.
     if (l.nextf() && text(46) && l.vow() && put(PD)) return true;
     if (l.next() && text(47) && l.con() && put(PF)) return true;
-    // 23. -olt, -olk, not -oll, -olv, -olf.
+    // 23. -olt, -olk, -olf, not -oll, -olv.
     if ((l.next() && text(48)) || (l.next() && text(49)) || (l.next() && text(50) && l.con())) {
       const bool blocked = (l.nextf() && text(50) && text(50)) || (l.nextf() && text(50) && text(51)) ||
                            (l.nextf() && text(50) && text(52));
