@@ -41,7 +41,7 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"nonplussed", "n a n p l H s t", "non- before pl"},
       {"nonstop", "n a n s t a p", "non- before a beginning its set lists"},
       {"nonsmoker", "n a n s m o k R", "non- kept in the word before smok, which reads it whole"},
-      {"amoral", "e m c r x l", "a- before a consonant and a root of its set"},
+      {"afloat", "x f l o t", "a-, reduced, before a consonant and a root of its set"},
       {"dishonest", "d X s a n X s t", "dis-, reduced"},
       {"photomicrograph", "f o F o m a y k r o g r A f", "two scientific prefixes in a row"},
       // Prefixes inside the word, where no outer one stands before them.

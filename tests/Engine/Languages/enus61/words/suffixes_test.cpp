@@ -47,7 +47,7 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       // -ed as t, d and X d; the e and the doubled consonant repaired.
       {"walked", "w c k t"}, {"needed", "n i F X d"}, {"hoped", "h o p t"}, {"hopped", "h a p t"},
       {"raised", "r e z d"}, {"danced", "d A n s t"}, {"nursed", "n R s t"}, {"changed", "C e n J d"},
-      {"bubbled", "b H b x l d"}, {"haggled", "h A g x l d"}, {"sampled", "s A m p x l d"}, {"agreed", "A g r i d"}, {"entered", "E n t R d"}, {"fixed", "f I k s t"},
+      {"bubbled", "b H b x l d"}, {"haggled", "h A g x l d"}, {"sampled", "s A m p x l d"}, {"refereed", "r E f x r i d"}, {"entered", "E n t R d"}, {"fixed", "f I k s t"},
       {"controlled", "k x n t r o l d"} /* con- reduced before the stressed root */,
       // The last syllable of a longer root takes no e back (reasoned, and the
       // -ig of wulig-er, whose g stays hard).
