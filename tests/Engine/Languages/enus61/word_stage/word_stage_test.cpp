@@ -1340,6 +1340,7 @@ TEST_F(SpellingStress, PenultimateEndingsStressTheSyllableBeforeTheLast) {
            // Secondary stress on the penultimate, the main stress before it.
            Case{"ceremony", "s|E|r|x|m|o|n|i", {1, 0, 2, 0}},
            Case{"missionary", "m|I|S|S||x|n|E|r|i", {1, 0, 2, 0}},
+           Case{"estuary", "E|s|C|u|E|r|i", {1, 0, 2, 0}},
            // Five syllables in -ization: the long alternation from the
            // penultimate.
            Case{"civilization", "s|I|v|x|l|x|z|e|S||x|n", {2, 0, 0, 1, 0}}}) {
