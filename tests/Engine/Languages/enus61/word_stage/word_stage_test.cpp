@@ -1277,9 +1277,10 @@ TEST_F(SpellingStress, RootsAreStressedByTheirSpelling) {
            // stress by its weight.
            Case{"mittelman", "m|I|t||x|l|m|x|n", {1, 0, 0}},
            Case{"pilkington", "p|I|l|k|I|n||t|x|n", {1, 0, 0}},
-           // -ncy, -lry and -son, whose closed syllable before the last
-           // would take the stress by its weight.
+           // -ncy, -lty, -lry and -son, whose closed syllable before the
+           // last would take the stress by its weight.
            Case{"vacancy", "v|e|k|x|n|s|i", {1, 0, 0}},
+           Case{"penalty", "p|E|n|x|l|t|i", {1, 0, 0}},
            Case{"cavalry", "k|A|v|x|l|r|i", {1, 0, 0}},
            Case{"gustafson", "g|H|s|t|x|f|s|x|n", {1, 0, 0}},
            // The -on of -lson and -nson names is left out, so the closed
@@ -1339,6 +1340,7 @@ TEST_F(SpellingStress, PenultimateEndingsStressTheSyllableBeforeTheLast) {
            // Secondary stress on the penultimate, the main stress before it.
            Case{"ceremony", "s|E|r|x|m|o|n|i", {1, 0, 2, 0}},
            Case{"missionary", "m|I|S|S||x|n|E|r|i", {1, 0, 2, 0}},
+           Case{"estuary", "E|s|C|u|E|r|i", {1, 0, 2, 0}},
            // Five syllables in -ization: the long alternation from the
            // penultimate.
            Case{"civilization", "s|I|v|x|l|x|z|e|S||x|n", {2, 0, 0, 1, 0}}}) {
