@@ -1019,6 +1019,8 @@ TEST_F(StageWords, G) {
           // gi inside the root is soft, -gin- too; get and gi- at the start keep
           // the hard g.
           {"margin", "m a r J I n"}, {"forget", "f o r g E t"}, {"gift", "g I f t"},
+          // but -ngin ending the root is hard (Mangin), not after -en- (engine)
+          {"mangin", "m A n g I n"}, {"engine", "E n J i n"},
           // but -gir- inside the root is the hard g of girl (cowgirl, showgirl)
           {"cowgirl", "k o g R l"},
           // -ger keeps the g hard (the names in -ger, -berger); the roots that
