@@ -166,6 +166,7 @@ TEST_F(Letters, HIsSilentInDigraphsClustersAndAtTheEndOfAMorph) {
                         {"ghost", ""},
                         {"bah", ""},          // the end of the morph
                         {"needham", "h"},     // -ham after a consonant keeps its h
+                        {"donaghey", ""},     // a final -ey after a consonant does not
                         {"hydro", "h"},       // hy: the h is spoken, the y keeps its own vowel
                         {"un|hy", "h"},       // after a consonant of the morph before
                     });
