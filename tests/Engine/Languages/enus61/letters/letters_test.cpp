@@ -166,6 +166,7 @@ TEST_F(Letters, HIsSilentInDigraphsClustersAndAtTheEndOfAMorph) {
                         {"ghost", ""},
                         {"bah", ""},          // the end of the morph
                         {"needham", "h"},     // -ham after a consonant keeps its h
+                        {"donaghey", ""},     // a final -ey after a consonant does not
                         {"hydro", "h"},       // hy: the h is spoken, the y keeps its own vowel
                         {"un|hy", "h"},       // after a consonant of the morph before
                     });
@@ -1019,6 +1020,8 @@ TEST_F(StageWords, G) {
           // gi inside the root is soft, -gin- too; get and gi- at the start keep
           // the hard g.
           {"margin", "m a r J I n"}, {"forget", "f o r g E t"}, {"gift", "g I f t"},
+          // but -ngin ending the root is hard (Mangin), not after -en- (engine)
+          {"mangin", "m A n g I n"}, {"engine", "E n J i n"},
           // but -gir- inside the root is the hard g of girl (cowgirl, showgirl)
           {"cowgirl", "k o g R l"},
           // -ger keeps the g hard (the names in -ger, -berger); the roots that
