@@ -17,8 +17,8 @@
 namespace {
 
 // Measured on the checked-in hold-out words.
-constexpr double kPhoneErrorRate = 0.1141;
-constexpr double kWordAccuracy = 0.5466;
+constexpr double kPhoneErrorRate = 0.1115;
+constexpr double kWordAccuracy = 0.5531;
 constexpr double kPoint = 0.01;
 
 TEST(LetterAccuracy, HeldOutWordsAreNoWorseThanRecorded) {
