@@ -18,8 +18,10 @@ RVM_USES(HUses, H_USES);
 bool h_rules(rvm::Rule& r, const HUses& u) {
   Letter<HUses> l(r, u);
   const rvm::PtrVar before = r.ptr_local();
-  // After a consonant letter.
-  if (l.left() && l.letter(u.con) && r.keep_scan(before)) {
+  // After a consonant letter of the same morph. The h that begins a morph
+  // (the head of loop|hole, crack|head, down|hill) is not the second letter
+  // of a digraph or cluster that the morph before it ends in.
+  if (!l.first() && l.left() && l.letter(u.con) && r.keep_scan(before)) {
     for (const rvm::use::Text* t : {&u.A, &u.B, &u.C, &u.D})
       if (l.left() && r.text(*t)) return true;  // the second letter of a digraph
     if (l.left_from(before) && l.letter(u.con)) return true;  // in a cluster

@@ -169,6 +169,10 @@ TEST_F(Letters, HIsSilentInDigraphsClustersAndAtTheEndOfAMorph) {
                         {"donaghey", ""},     // a final -ey after a consonant does not
                         {"hydro", "h"},       // hy: the h is spoken, the y keeps its own vowel
                         {"un|hy", "h"},       // after a consonant of the morph before
+                        {"loop|hole", "h"},   // nor a digraph or cluster that the morph before ends in
+                        {"out|house", "h"},
+                        {"bell|hop", "h"},
+                        {"crack|head", "h"},
                     });
 }
 
