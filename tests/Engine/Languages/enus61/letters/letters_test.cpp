@@ -948,7 +948,7 @@ TEST_F(StageWords, TSC) {
           {"ship", "S I p"}, {"school", "s k u l"}, {"scheme", "s k i m"}, {"rose", "r o z"}, {"press", "p r E s"},
           {"castle", "k A s x l"}, {"muscle", "m H s x l"} /* the c of -scle silent */, {"cat", "k A t"},
           {"czar", "z a r"}, {"chef", "S E f"}, {"chevron", "S E v r a n"},
-          {"charlotte", "S a r l o t"}, {"pistachio", "p I s t A S i o"}, {"champlain", "S A m p l e n"},
+          {"chapelle", "S A p E l"}, {"pistachio", "p I s t A S i o"}, {"champlain", "S A m p l e n"},
           {"chemistry", "k E m I s t r i"}, {"chrome", "k r o m"}, {"chop", "C a p"},
           {"schoon|er", "s k u n R"} /* a listed root as the ending leaves it */,
           // an s after c is a letter of its own (not the ch of cz)
