@@ -1318,6 +1318,9 @@ TEST_F(SpellingStress, PenultimateEndingsStressTheSyllableBeforeTheLast) {
            // syllables before the main one.
            Case{"referendum", "r|E|f|x|r|E|n|d|x|m", {2, 0, 1, 0}},
            Case{"tradition", "t|r|x|d|I|S||x|n", {0, 1, 0}},
+           // -ician, whose lax i would leave the stress to the syllable
+           // before it by weight.
+           Case{"magician", "m|x|J|I|S||x|n", {0, 1, 0}},
            Case{"vendetta", "v|E|n|d|E|t||x", {2, 1, 0}},
            Case{"arizona", "A|r|I|z|o|n|x", {2, 0, 1, 0}},
            // -osis, whose light o would otherwise give the stress to the
