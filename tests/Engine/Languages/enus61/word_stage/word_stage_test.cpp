@@ -1277,12 +1277,13 @@ TEST_F(SpellingStress, RootsAreStressedByTheirSpelling) {
            // stress by its weight.
            Case{"mittelman", "m|I|t||x|l|m|x|n", {1, 0, 0}},
            Case{"pilkington", "p|I|l|k|I|n||t|x|n", {1, 0, 0}},
-           // -ncy, -lty, -lry and -son, whose closed syllable before the
-           // last would take the stress by its weight.
+           // -ncy, -lty, -lry, -son and -nthal, whose closed syllable
+           // before the last would take the stress by its weight.
            Case{"vacancy", "v|e|k|x|n|s|i", {1, 0, 0}},
            Case{"penalty", "p|E|n|x|l|t|i", {1, 0, 0}},
            Case{"cavalry", "k|A|v|x|l|r|i", {1, 0, 0}},
            Case{"gustafson", "g|H|s|t|x|f|s|x|n", {1, 0, 0}},
+           Case{"odenthal", "o|d|X|n|T||x|l", {1, 0, 0}},
            // The -on of -lson and -nson names is left out, so the closed
            // syllable before it does not draw the stress by its weight.
            Case{"hutchinson", "h|H||C||I|n|s|x|n", {1, 0, 0}},
@@ -1318,6 +1319,9 @@ TEST_F(SpellingStress, PenultimateEndingsStressTheSyllableBeforeTheLast) {
            // syllables before the main one.
            Case{"referendum", "r|E|f|x|r|E|n|d|x|m", {2, 0, 1, 0}},
            Case{"tradition", "t|r|x|d|I|S||x|n", {0, 1, 0}},
+           // -ician, whose lax i would leave the stress to the syllable
+           // before it by weight.
+           Case{"magician", "m|x|J|I|S||x|n", {0, 1, 0}},
            Case{"vendetta", "v|E|n|d|E|t||x", {2, 1, 0}},
            Case{"arizona", "A|r|I|z|o|n|x", {2, 0, 1, 0}},
            // -osis, whose light o would otherwise give the stress to the
