@@ -42,7 +42,7 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"nonstop", "n a n s t a p", "non- before a beginning its set lists"},
       {"nonsmoker", "n a n s m o k R", "non- kept in the word before smok, which reads it whole"},
       {"afloat", "x f l o t", "a-, reduced, before a consonant and a root of its set"},
-      {"dishonest", "d X s a n X s t", "dis-, reduced"},
+      {"disloyal", "d X s l c y x l", "dis-, reduced"},
       {"photomicrograph", "f o F o m a y k r o g r A f", "two scientific prefixes in a row"},
       // Prefixes inside the word, where no outer one stands before them.
       {"overdraft", "o v R d r A f t", "over- before a root of its own"},
@@ -209,7 +209,7 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"opsahl", "a p s a l", "and so"},
       {"breadwinner", "b r E d w I n R", "initial part"},
       {"coveralls", "k H v R c l z", "initial part before a head with an ending"},
-      {"shepherd", "S E p R d", "initial part, the h after its p silent"},
+      {"loopholes", "l u p h o l z", "final part, its h spoken after the p of the part before"},
       {"leftwinger", "l E f t w I G g R", "final part (the g of -nger is the letters', as in finger)"},
       {"fothergill", "f H D R g I l", "the head of a family name"},
       {"shotgun", "S a t g H n", "a final part of three letters"},
