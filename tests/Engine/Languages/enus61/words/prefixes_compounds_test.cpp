@@ -71,7 +71,7 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"predatory", "p r E F x t c r i", "nor before dat, though predate is split"},
       {"predicates", "p r E F X k e t s", "nor before dicat, though predicament is split"},
       {"preparation", "p r E p x r e S i x n", "nor before parat, though prepare and preparatory are split"},
-      {"presages", "p r E z X J X z", "nor before sag, though presale is split"},
+      {"presages", "p r E s X J X z", "nor before sag, though presale is split"},
       {"preferences", "p r E f R x n s X z", "nor before feren, though preferred and prefect are split"},
       {"predecessors", "p r E F X s X s R z", "nor before decess, though predetermine is split"},
       {"invaders", "I n v e F R z", "in- before a stressed root its set lists"},
