@@ -101,9 +101,10 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       // ... whole derivations whose cut root would move the stress (photograph-er, hypnot-ize, cash-ier).
       {"photographers", "f x t a g r x f R z"}, {"hypnotized", "h I p n x t a y z d"}, {"cashiers", "k A S i r z"},
       // ... or would move the stress, harden a c or lengthen a vowel (experiment-al, critic-ize, divis-ional,
-      // profess-ional, colon-ist).
+      // profess-ional, colon-ist, collectiv-ize).
       {"experimental", "X k s p E r X m E n t x l"}, {"criticized", "k r I F X s a y z d"}, {"divisional", "d X v I Z x n x l"},
       {"professional", "p r x f E S x n x l"}, {"colonist", "k a l x n X s t"},
+      {"collectivized", "k x l E k t X v a y z d"},
       {"bodies", "b a F i z"}, {"married", "m E r i d"}, {"ferried", "f E r i d"},
       // Endings that are the root's own or a compound's last word: kindr-ed,
       // wretch-ed, sea-b-ed, headr-est, lingu-ist.
