@@ -61,6 +61,10 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       {"saddest", "s A F x s t"}, {"hottest", "h a F x s t"}, {"wettest", "w E F x s t"},
       // The e of range comes back, though the root looks like rang.
       {"ranging", "r e n J X G"}, {"ranger", "r e n J R"},
+      // A vowel and y are one vowel before an ending, not a root and -y
+      // (destroy-ed, boy-er); a root's silent e before -y still goes
+      // (lace-y, joe-y).
+      {"destroyed", "d X s t r c y d"}, {"boyer", "b c y R"}, {"lacey", "l e s i"}, {"joey", "J o i"},
       // The e of bathe and clothe comes back though bath and cloth are words.
       {"bathed", "b e D d"}, {"clothing", "k l o D X G"},
       // Roots whose e no letter case puts back (forge, ignore, yoke, revere).
