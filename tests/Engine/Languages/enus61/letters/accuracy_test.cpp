@@ -18,7 +18,7 @@ namespace {
 
 // Measured on the checked-in hold-out words.
 constexpr double kPhoneErrorRate = 0.1095;
-constexpr double kWordAccuracy = 0.5606;
+constexpr double kWordAccuracy = 0.5610;
 constexpr double kPoint = 0.01;
 
 TEST(LetterAccuracy, HeldOutWordsAreNoWorseThanRecorded) {
