@@ -290,7 +290,8 @@ bool strip_ation(Rule& r, const AtionUses& u) {
 
 // ---------------------------------------------------------------------------
 #define NOUNADJ_USES(X)                                                                                         \
-  ENUS61_STRIPPER_USES(X) X(Value, r_letter, "inp.name=r") X(Value, e_letter, "inp.name=e") X(Value, o_letter, "inp.name=o")                                                     \
+  ENUS61_STRIPPER_USES(X) X(Value, r_letter, "inp.name=r") X(Value, e_letter, "inp.name=e")                     \
+  X(Value, o_letter, "inp.name=o")                                                                              \
   X(Text, e1, "nounadj.E1") X(Text, e2, "nounadj.E2") X(Text, e3, "nounadj.E3") X(Text, c1, "nounadj.c1")        \
   X(Text, c2, "nounadj.c2") X(Text, c3, "nounadj.c3") X(Text, c4, "nounadj.c4") X(Text, k1, "nounadj.k1")        \
   X(Text, k2, "nounadj.k2") X(Text, k3, "nounadj.k3") X(Text, k4, "nounadj.k4") X(Text, k5, "nounadj.k5")        \
@@ -305,6 +306,13 @@ bool strip_nounadj_suffix(Rule& r, const NounAdjUses& u) {
   Stripper<NounAdjUses> x(r, u);
   uint32_t s = 0;
   bool al = false;
+  // A vowel before the y makes one vowel of the two (boy, decay, convey):
+  // there is no -y to cut, unless that vowel is the silent e of a root
+  // (lacey, dicey, bogey; joey: joe).
+  const auto vowel_with_y = [&](uint32_t at) {
+    const spelling::El e = spelling::Is(u.e_letter.value), o = spelling::Is(u.o_letter.value);
+    return x.stands(at, {V()}) && !x.stands(at, {V(), C(), e}) && !x.stands(at, {o, e});
+  };
   if ((s = x.before(x.end(), {L(u.e1)})) != 0) {
     if (const uint32_t t = x.before(s, {L(u.k1)}); t != 0) {
       if (!x.stands(t, {L(u.k2)})) return true;
@@ -315,12 +323,7 @@ bool strip_nounadj_suffix(Rule& r, const NounAdjUses& u) {
       x.allow({&u.undouble, &u.e_restore});
     } else if (x.stands(s, {one_of({{L(u.c1)}, {L(u.c2)}, {L(u.c3)}}), L(u.k7)})) {
       return true;
-    } else if (!(x.stands(s, {V()}) && !x.stands(s, {V(), C(), spelling::Is(u.e_letter.value)}) &&
-                 !x.stands(s, {spelling::Is(u.o_letter.value), spelling::Is(u.e_letter.value)})) &&
-               x.one_syllable(s)) {
-      // A vowel before the y makes one vowel of the two (boy, decay,
-      // convey): no -y to cut, unless it is the silent e of a root
-      // (lacey, dicey, bogey; joey: joe).
+    } else if (!vowel_with_y(s) && x.one_syllable(s)) {
       x.allow({&u.undouble, &u.e_restore});
     } else {
       return true;
