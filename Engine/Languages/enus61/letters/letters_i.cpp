@@ -216,14 +216,16 @@ bool i_rules(rvm::Rule& r, const IUses& u) {
     // 19.-20.
     if (r.same(u.root_start, u.letter_start) && right() && text(c[58]) && put(1)) return true;
     if (right() && text(c[59]) && (l.at_end() || (text(c[60]) && l.at_end())) && put(1)) return true;
-    // 21. A run of r: one r-coloured vowel for them all.
-    if (right() && text(c[61])) {
-      bool more = true;
-      while (more) more = l.take(c[61]);
-      if ((l.right() && (l.letter(u.con) || l.at_end())) || l.ends_morph(u.letter_end)) {
-        if (put(5)) return true;
-      }
-    }
+    // 21. A run of r: one r-coloured vowel for them all. A vowel after the
+    // run (irritate, iris, mirror) fails the case, and the test gives the
+    // r's back to their own rule.
+    if (r.test([&] {
+          if (!(right() && text(c[61]))) return false;
+          while (l.take(c[61])) {
+          }
+          return ((l.right() && (l.letter(u.con) || l.at_end())) || l.ends_morph(u.letter_end)) && put(5);
+        }))
+      return true;
     // 22.
     for (int n : {63, 64, 65})
       if (l.right(rvm::Fencing::fenced) && text(c[62]) && text(c[n]) && l.at_end() && put(1)) return true;

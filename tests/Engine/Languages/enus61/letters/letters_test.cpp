@@ -303,6 +303,17 @@ TEST_F(Letters, IFollowsItsRootExceptionsAndItsContexts) {
                     });
 }
 
+// The run of r case takes the r's with the i only when it holds: before a
+// vowel the r's are left to their own rule, which speaks them.
+TEST_F(Letters, ARunOfRBeforeAVowelIsLeftToTheRRule) {
+  expect_words("ir", {
+                         {"irritate", "I r r I"},
+                         {"iris", "I r I"},
+                         {"mirror", "I r r r"},
+                         {"stir|ring", "R r I"},
+                     });
+}
+
 TEST_F(Letters, IBeforeEIsOneFamily) {
   expect_words("i", {
                         {"pie", "Y"},      // final ie after consonants only
