@@ -198,12 +198,12 @@ bool i_rules(rvm::Rule& r, const IUses& u) {
     if (((left() && text(c[44])) || (left() && text(c[45]))) && ((right() && text(c[46])) || (right() && text(c[47]))) &&
         put(2))
       return true;
-    // 14. igh: the three letters are one long vowel.
-    if (right() && text(c[48]) && text(c[49])) {
-      l.take(c[48]);
-      l.take(c[49]);
-      if (put(3)) return true;
-    }
+    // 14. igh: the three letters are one long vowel. The gh must stay in
+    // the morph (not the g|h of pig|headed, big|horn): a case that took
+    // only the g would give ig the long vowel, so the test gives back what
+    // it took when either letter is refused.
+    if (r.test([&] { return right() && text(c[48]) && text(c[49]) && l.take(c[48]) && l.take(c[49]) && put(3); }))
+      return true;
     // 15. The second letter of the morph after A, before B.
     if (l.left(rvm::Fencing::fenced) && text(c[50]) && l.at_start() && right() && text(c[51]) && put(3)) return true;
     // 16.-17.

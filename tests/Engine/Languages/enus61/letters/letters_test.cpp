@@ -294,6 +294,7 @@ TEST_F(Letters, IFollowsItsRootExceptionsAndItsContexts) {
                         {"hi", "Y"},            // consonants and a final i
                         {"taxi", "i"},          // any other final i
                         {"high", "Y"},          // igh: one vowel for the three letters
+                        {"pig|headed", "I"},    // but not a g|h across two morphs
                         {"micro", "Y"},         // mic- at the start
                         {"pill", "I"},
                         {"bird", "R"},          // a run of r
