@@ -84,12 +84,17 @@ bool x_rules(rvm::Rule& r, const XUses& u) {
   bool vowel_before = l.left_from(u.letter_end) && r.over_token();
   while (vowel_before && !r.is(u.vow)) vowel_before = r.over_token();
   if (vowel_before) {
+    // The ending's letters must stay in the x's morph (not the u of a
+    // sex|ual split after the x): the test gives them back when the phones
+    // cannot go over them, and the x keeps its k s.
     auto ending = [&](std::initializer_list<const rvm::use::Text*> taken, const rvm::use::Text& context) {
-      if (!l.right()) return false;
-      for (const rvm::use::Text* t : taken)
-        if (!r.text(*t)) return false;
-      if (!r.keep_scan(after) || !next(context)) return false;
-      return l.right_from(after) && r.keep_scan(u.letter_end) && l.put(u.R);
+      return r.test([&] {
+        if (!l.right()) return false;
+        for (const rvm::use::Text* t : taken)
+          if (!r.text(*t)) return false;
+        if (!r.keep_scan(after) || !next(context)) return false;
+        return l.right_from(after) && r.keep_scan(u.letter_end) && l.put(u.R);
+      });
     };
     if (ending({&u.H, &u.F_}, u.J) || ending({&u.H}, u.E) || ending({&u.F_}, u.K)) return true;
   }

@@ -229,6 +229,7 @@ TEST_F(Letters, XIsZAtTheStartOfAMorphAndKsOrKShElsewhere) {
                          {"anxious", "n k S x"},   // x i o u before s
                          {"complexion", "k S x n"},// x i o before n
                          {"sexual", "k S x"},      // x u before a
+                         {"sex|ual", "k s"},       // but not with the u of the next morph
                          {"xiou|s", "z"},          // at the start of a morph no ending counts
                          {"t|xc", "z"},            // x begins its morph, whatever stands before it
                          {"txx", "k s"},           // no vowel before: k s, with the second x
