@@ -48,8 +48,10 @@ bool y_rules(rvm::Rule& r, const YUses& u) {
         if (put(1)) return u.final_stress_mark.set(r, 1);
       }
       if (l.beforef() && text(4) && l.starts()) {
+        // The letters after the y are those of its own morph: a sy that
+        // ends its morph is open whatever the next one begins with.
         for (int n : {8, 9, 10, 11, 1})
-          if (l.next() && text(n)) return put(3);
+          if (l.nextf() && text(n)) return put(3);
       }
       {
         bool c6 = y_ends() || (l.next() && text(12) && vow_not_i());

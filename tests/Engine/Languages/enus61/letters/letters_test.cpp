@@ -1072,6 +1072,12 @@ TEST_F(StageWords, G) {
           {"ambiguity", "A m b I g y u I t i"}, {"distinguish", "d I s t I n g w I S"}});
 }
 
+// The short y of a morph-initial sy- reads only its own morph's letters: a
+// sy that ends its morph is open.
+TEST_F(Letters, TheShortYOfSyReadsOnlyItsOwnMorph) {
+  expect_words("y", {{"synod", "I"}, {"sy|nod", "Y"}});
+}
+
 TEST_F(StageWords, YQW) {
   expect({{"my", "m Y"}, {"type", "t Y p"}, {"gym", "J I m"}, {"myth", "m I T"}, {"satisfy", "s A t I s f Y"},
           {"yes", "y E s"}, {"byte", "b Y t"}, {"queen", "k w i n"}, {"write", "r Y t"}, {"wet", "w E t"},
