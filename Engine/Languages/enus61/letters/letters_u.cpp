@@ -48,7 +48,7 @@ RVM_USES(UUses, U_USES);
 bool u_rules(rvm::Rule& r, const UUses& u) {
   Letter<UUses> l(r, u);
   const rvm::PtrVar run_end = r.ptr_local(), cluster_end = r.ptr_local(), cons_pos = r.ptr_local(),
-                    mark = r.ptr_local();
+                    mark = r.ptr_local(), from = r.ptr_local();
   auto put = [&](int n) { return l.put(u.P[n]); };
   auto text = [&](int n) { return r.text(u.L[n]); };
   auto take = [&](int n) { return l.take(u.L[n]); };
@@ -213,15 +213,26 @@ bool u_rules(rvm::Rule& r, const UUses& u) {
       if (left && r.test([&] {
             if (!(l.nextf() && text(3) && r.keep_scan(u.letter_end))) return false;
             cons_pos.set(r, 0);
-            auto rest = [&] {
-              if (l.right(rvm::Fencing::fenced) && text(6) && text(50)) return true;
-              if (l.right(rvm::Fencing::fenced) && text(27) && text(50)) return true;
-              if (!(l.right(rvm::Fencing::fenced) && l.con() && r.keep_scan(cons_pos))) return false;
+            // The morph ends there, or after a final g or z.
+            auto ends = [&] {
+              if (!r.keep_scan(mark)) return false;
+              return l.ends() || (l.right_from(mark, rvm::Fencing::fenced) && text(13) && l.ends()) ||
+                     (l.right_from(mark, rvm::Fencing::fenced) && text(49) && l.ends());
+            };
+            if (l.right(rvm::Fencing::fenced) && text(6) && text(50) && ends()) return true;
+            if (l.right(rvm::Fencing::fenced) && text(27) && text(50) && ends()) return true;
+            if (!(l.right(rvm::Fencing::fenced) && l.con() && r.keep_scan(cons_pos))) return false;
+            // A consonant, any letters and a vowel other than e before that
+            // end: not only the first such vowel (buendia, whose i is not
+            // the last).
+            from.set(r, cons_pos.get(r));
+            for (;;) {
+              if (!l.right_from(from, rvm::Fencing::fenced)) return false;
               while (r.token_next(u.inp) && !(r.is(u.vow) && !r.is(u.name_e)))
                 if (!r.over_token()) return false;
-              return r.token_next(u.inp) && r.over_token();
-            };
-            return rest() && (l.ends() || (text(13) && l.ends()) || (text(49) && l.ends()));
+              if (!(r.token_next(u.inp) && r.over_token() && r.keep_scan(from))) return false;
+              if (l.right_from(from, rvm::Fencing::fenced) && ends()) return true;
+            }
           })) {
         u.origin_class.set(r, u.lang_spanish.get(r));
         const bool v = cons_pos.get(r) != 0 && l.right_from(cons_pos, rvm::Fencing::fenced) && is_vowel_next();

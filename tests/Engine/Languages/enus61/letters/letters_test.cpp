@@ -1072,6 +1072,12 @@ TEST_F(StageWords, G) {
           {"ambiguity", "A m b I g y u I t i"}, {"distinguish", "d I s t I n g w I S"}});
 }
 
+// The Spanish ue before a consonant, any letters and a final vowel: that
+// vowel need not be the first after the consonant.
+TEST_F(Letters, TheSpanishUeFindsTheVowelThatEndsItsMorph) {
+  expect_words("u", {{"fuego", "w a", 2}, {"buendia", "w e", 2}, {"buenrostro", "w e", 2}});
+}
+
 // The short y of a morph-initial sy- reads only its own morph's letters: a
 // sy that ends its morph is open.
 TEST_F(Letters, TheShortYOfSyReadsOnlyItsOwnMorph) {
