@@ -478,6 +478,8 @@ TEST_F(Letters, AVowelIsStrongBeforeTheEndingsOfAnOpenSyllable) {
                         // A consonant and -ia keep a, e, o, u full (Asia) but not i
                         // (trivia, Virginia).
                         Case{"trivia", 2, 94}, Case{"virginia", 4, 94},
+                        // Also when the i begins the root (Iliad, ilium).
+                        Case{"iliad", 0, 94},
                         // Not the first vowel: only the endings of the first three tests count.
                         Case{"abacus", 2, 94}}) {
     fresh();
