@@ -1114,7 +1114,9 @@ TEST_F(StageWords, J) {
           // -oja- before n or k is English
           {"trojan", "t r o J A n"}, {"kojak", "k o J A k"},
           // ju before a is w with no list (Tijuana); the j of fajita is English
-          {"tijuana", "t I w a n a"}, {"fajita", "f A J i t a"}});
+          {"tijuana", "t I w a n a"}, {"fajita", "f A J i t a"},
+          // a root-initial bj is b and the glide
+          {"bjork", "b y o r k"}});
 }
 
 TEST_F(StageWords, AJReadAsInSpanishMarksTheWord) {
