@@ -63,8 +63,9 @@ bool strong_vowel(rvm::Rule& r, const StrongUses& u) {
       (fenced() && cons_but({&u.name_t}) && text(S[6]) && ends()) || (fenced() && text(S[7]) && ends()))
     return true;
   // 2. A consonant and a vowel pair, or a weak ending, after a vowel other
-  // than N1.
-  if (!(r.scan(u.letter_start, u.inp, rvm::rightwards, rvm::unfenced) && text(N[1]))) {
+  // than N1. The vowel is read with no fence: a root's first letter starts
+  // on the morph's mark, which a fenced scan cannot leave.
+  if (!(l.right_from(u.letter_start) && text(N[1]))) {
     auto after_c = [&] { return next() && cons_but({&u.name_x}); };
     if (any_of([&] { return after_c() && text(N[1]); }, {2, 3, 4, 5}, yes) || (after_c() && text(S[8])) ||
         (after_c() && text(S[9]) && ends()))

@@ -480,6 +480,8 @@ TEST_F(Letters, AVowelIsStrongBeforeTheEndingsOfAnOpenSyllable) {
                         // A consonant and -ia keep a, e, o, u full (Asia) but not i
                         // (trivia, Virginia).
                         Case{"trivia", 2, 94}, Case{"virginia", 4, 94},
+                        // Also when the i begins the root (Iliad, ilium).
+                        Case{"iliad", 0, 94},
                         // Not the first vowel: only the endings of the first three tests count.
                         Case{"abacus", 2, 94}}) {
     fresh();
@@ -1126,7 +1128,9 @@ TEST_F(StageWords, J) {
           // -oja- before n or k is English
           {"trojan", "t r o J A n"}, {"kojak", "k o J A k"},
           // ju before a is w with no list (Tijuana); the j of fajita is English
-          {"tijuana", "t I w a n a"}, {"fajita", "f A J i t a"}});
+          {"tijuana", "t I w a n a"}, {"fajita", "f A J i t a"},
+          // a root-initial bj is b and the glide
+          {"bjork", "b y o r k"}});
 }
 
 TEST_F(StageWords, AJReadAsInSpanishMarksTheWord) {
