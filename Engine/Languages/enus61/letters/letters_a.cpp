@@ -30,11 +30,14 @@ bool a_rules(rvm::Rule& r, const AUses& u) {
   auto put = [&](int n) { return l.put(u.P[n]); };
   auto text = [&](int n) { return r.text(c[n]); };
   // Only consonant letters (none included) back to the start of the morph.
+  // The start may come after any of them: an unfenced scan must not read on
+  // over the consonants of the morph before.
   auto only_cons_before = [&](rvm::Fencing f) {
-    if (!l.left(f)) return l.first();
-    while (l.con()) {
-    }
-    return l.starts();
+    if (l.first()) return true;
+    if (!l.left(f)) return false;
+    while (!l.starts())
+      if (!l.con()) return false;
+    return true;
   };
   // The next letter exists and is not of the value (the scan stays).
   auto not_is = [&](const rvm::use::Value& v) { return r.token_next(u.inp) && !r.is(v); };
