@@ -165,12 +165,12 @@ bool a_rules(rvm::Rule& r, const AUses& u) {
       if (l.beforef()) {
         while (l.con()) {
         }
-        if (l.vow() && from_after_f() && text(56) && l.ends()) {
-          if (take_z() && l.take(c[56]) && put(PH)) return u.origin_class.set(r, u.origin_3.get(r));
+        if (l.vow() && from_after_f() && text(57) && l.ends()) {
+          if (take_z() && l.take(c[57]) && put(PH)) return u.origin_class.set(r, u.origin_3.get(r));
           return false;
         }
       }
-      if (!(l.beforef() && text(57)) && ((from_after() && text(58)) || l.ends_morph(after))) return take_z() && put(PI);
+      if (!(l.beforef() && text(55)) && ((from_after() && text(58)) || l.ends_morph(after))) return take_z() && put(PI);
       if ((from_after() && text(59)) || (from_after() && text(60) && l.ends())) return take_z() && put(PI);
       return take_z() && put(PD);
     }

@@ -377,6 +377,12 @@ TEST_F(Letters, AFollowsItsRootsOriginsAndContexts) {
                         {"naught", "c"},     // in the listed roots
                         {"aunt", "A"},
                         {"faux", "o", 3},
+                        // -aud after a vowel and consonants: the French o, the d
+                        // taken with it
+                        {"arnaud", "a o", 3},
+                        // a final au is the a of aunt but after the r of aura
+                        {"tau", "A"},
+                        {"frau", "c"},
                         {"marry", "A"},      // -arry: the a of cat, said before r as in merry
                         {"navarro", "A a"},  // -arro at the end
                         {"blasko", "a"},     // -asko: Polish names
