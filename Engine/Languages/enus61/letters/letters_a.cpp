@@ -30,11 +30,14 @@ bool a_rules(rvm::Rule& r, const AUses& u) {
   auto put = [&](int n) { return l.put(u.P[n]); };
   auto text = [&](int n) { return r.text(c[n]); };
   // Only consonant letters (none included) back to the start of the morph.
+  // The start may come after any of them: an unfenced scan must not read on
+  // over the consonants of the morph before.
   auto only_cons_before = [&](rvm::Fencing f) {
-    if (!l.left(f)) return l.first();
-    while (l.con()) {
-    }
-    return l.starts();
+    if (l.first()) return true;
+    if (!l.left(f)) return false;
+    while (!l.starts())
+      if (!l.con()) return false;
+    return true;
   };
   // The next letter exists and is not of the value (the scan stays).
   auto not_is = [&](const rvm::use::Value& v) { return r.token_next(u.inp) && !r.is(v); };
@@ -162,12 +165,12 @@ bool a_rules(rvm::Rule& r, const AUses& u) {
       if (l.beforef()) {
         while (l.con()) {
         }
-        if (l.vow() && from_after_f() && text(56) && l.ends()) {
-          if (take_z() && l.take(c[56]) && put(PH)) return u.origin_class.set(r, u.origin_3.get(r));
+        if (l.vow() && from_after_f() && text(57) && l.ends()) {
+          if (take_z() && l.take(c[57]) && put(PH)) return u.origin_class.set(r, u.origin_3.get(r));
           return false;
         }
       }
-      if (!(l.beforef() && text(57)) && ((from_after() && text(58)) || l.ends_morph(after))) return take_z() && put(PI);
+      if (!(l.beforef() && text(55)) && ((from_after() && text(58)) || l.ends_morph(after))) return take_z() && put(PI);
       if ((from_after() && text(59)) || (from_after() && text(60) && l.ends())) return take_z() && put(PI);
       return take_z() && put(PD);
     }

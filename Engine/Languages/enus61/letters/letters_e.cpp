@@ -35,12 +35,14 @@ bool e_rules(rvm::Rule& r, const EUses& u) {
   auto from_after_f = [&] { return l.right_from(after, rvm::Fencing::fenced); };
   auto take = [&](int n) { return l.take(c[n]); };
   // Only consonant letters (none included) back to the start of the morph.
+  // The start may come after any of them: the scan must not read on over
+  // the consonants of the morph before.
   auto only_cons_before = [&] {
     if (l.first()) return true;
     if (!l.before()) return false;
-    while (l.con()) {
-    }
-    return l.starts();
+    while (!l.starts())
+      if (!l.con()) return false;
+    return true;
   };
   auto not_con = [&] { return r.token_next(u.inp) && !r.is(u.con) && r.over_token(); };
 
@@ -180,9 +182,9 @@ bool e_rules(rvm::Rule& r, const EUses& u) {
     // 23.-24. The short e before ss and a vowel, and of precious.
     if (only_cons_before() && l.next() && text(60) && l.vow() && !(text(61) && l.ends()) && put(PB)) return true;
     if (l.before() && text(62)) {
-      while (l.con()) {
-      }
-      if (l.starts() && l.next() && l.con() && text(63) && put(PB)) return true;
+      bool start = l.starts();
+      while (!start && l.con()) start = l.starts();
+      if (start && l.next() && l.con() && text(63) && put(PB)) return true;
     }
     // 25. A closed root of one syllable ending in -est: the default.
     {

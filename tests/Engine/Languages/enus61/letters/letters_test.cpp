@@ -379,6 +379,12 @@ TEST_F(Letters, AFollowsItsRootsOriginsAndContexts) {
                         {"naught", "c"},     // in the listed roots
                         {"aunt", "A"},
                         {"faux", "o", 3},
+                        // -aud after a vowel and consonants: the French o, the d
+                        // taken with it
+                        {"arnaud", "a o", 3},
+                        // a final au is the a of aunt but after the r of aura
+                        {"tau", "A"},
+                        {"frau", "c"},
                         {"marry", "A"},      // -arry: the a of cat, said before r as in merry
                         {"navarro", "A a"},  // -arro at the end
                         {"blasko", "a"},     // -asko: Polish names
@@ -862,7 +868,11 @@ TEST_F(StageWords, E) {
           // ea after a vowel and consonants is two vowels (ideal), where the
           // scan back crosses into an earlier root too; a listed root keeps
           // its one long e there (drum|beat, sun|beam)
-          {"ideal", "Y d i A l"}, {"drum|beat", "d r H m b i t"}, {"sun|beam", "s H n b i m"}});
+          {"ideal", "Y d i A l"}, {"drum|beat", "d r H m b i t"}, {"sun|beam", "s H n b i m"},
+          // a root of consonants and the e stays one after a root ending in
+          // a consonant: the ei of height before s, the short e before ss and
+          // a vowel
+          {"hoff|meister", "h c f m Y s t R"}, {"dis|cretion", "d I s k r E S i a n"}});
 }
 
 TEST_F(StageWords, A) {
