@@ -207,14 +207,17 @@ bool o_rules(rvm::Rule& r, const OUses& u) {
         return take(109) && put(PJ);
       }
       if (l.beforef() && text(111) && l.right(rvm::Fencing::fenced) && text(112)) return put(PA);
-      auto vowel_before = [&] {
-        if (!l.before()) return false;
+      // A letter that is not a consonant before the o, past any run of
+      // consonants: inside the morph for -oux (an earlier root's vowel does
+      // not count), in any morph for -oup.
+      auto vowel_before = [&](rvm::Fencing f) {
+        if (!l.left(f)) return false;
         while (l.con()) {
         }
-        return r.token_next(u.inp) && !r.is(u.con);
+        return l.non_con();
       };
-      if (vowel_before() && l.right(rvm::Fencing::fenced) && text(113) && l.ends()) return put(PA);
-      if (vowel_before() && l.right(rvm::Fencing::fenced) && text(114) && l.ends()) return put(PR);
+      if (vowel_before(rvm::Fencing::fenced) && l.right(rvm::Fencing::fenced) && text(113) && l.ends()) return put(PA);
+      if (vowel_before(rvm::unfenced) && l.right(rvm::Fencing::fenced) && text(114) && l.ends()) return put(PR);
       if ((l.right() && text(115)) || (l.right() && text(116) && text(117) && l.ends()) ||
           (l.right() && text(116) && l.ends()) || (l.right() && text(118) && l.ends()))
         return put(PA);

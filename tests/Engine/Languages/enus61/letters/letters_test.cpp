@@ -5,6 +5,7 @@
 // the letters of each root, the rule of each letter that has one, on after
 // the letters the rule consumed.
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tests/Engine/Languages/enus61/program_fixture.h"
@@ -432,6 +433,17 @@ TEST_F(Letters, OTakesTheLettersOfItsSpellings) {
     ASSERT_EQ(run_letter(0, c.o), 0) << c.word;
     EXPECT_EQ(consumed(), c.after) << c.word;
     EXPECT_EQ(phones(), c.phones) << c.word;
+  }
+}
+
+// The u of do for ou before a final x wants a vowel before the o inside
+// its own morph: the e of an earlier root does not count (le|roux).
+TEST_F(Letters, OuBeforeAFinalXLooksForAVowelInsideItsMorph) {
+  for (auto [word, root, o, want] : {std::tuple{"giroux", 0, 3, "u"}, std::tuple{"le|roux", 1, 3, "W"}, std::tuple{"le|roup", 1, 3, "u"}}) {
+    fresh();
+    lay(word);
+    ASSERT_EQ(run_letter(root, o), 0) << word;
+    EXPECT_EQ(phones(), want) << word;
   }
 }
 
