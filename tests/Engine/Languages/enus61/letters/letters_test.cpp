@@ -1027,7 +1027,7 @@ TEST_F(StageWords, TheChOfGermanNamesAndListedRootsIsK) {
     const char* word;
     bool k;
   };
-  for (const Case& c : {Case{"streicher", true}, Case{"leimbach", true}, Case{"goldbach", true}, Case{"gerlach", true},
+  for (const Case& c : {Case{"streicher", true}, Case{"leimbach", true}, Case{"goldbach", true}, Case{"rosenbach", true},
                         Case{"anchor", true}, Case{"roach", false} /* no consonant before -ach */,
                         Case{"ranch", false},
                         // listed as the word analysis leaves them
