@@ -132,10 +132,10 @@ TEST_F(Letters, ALexicalPrefixIsLookedUpInTheSetItsFirstTwoLettersChoose) {
     const char* span;
     int32_t result;
   };
-  // "in..." spans are asked only of their own set; a one-letter span of the
-  // other; "co" and "under" of the general set.
-  for (const Case& c : {Case{"un", 0}, Case{"under", 0}, Case{"co", 0}, Case{"in", 0}, Case{"inter", 0},
-                        Case{"intern", 94}, Case{"insub", 94}, Case{"e", 94}, Case{"sing", 94}}) {
+  // The sets hold whole roots that begin with a lexical prefix: a bare
+  // prefix is no root, and "in..." spans are asked only of their own set.
+  for (const Case& c : {Case{"become", 0}, Case{"enrich", 0}, Case{"ahead", 0}, Case{"be", 94}, Case{"under", 94},
+                        Case{"in", 94}, Case{"intern", 94}, Case{"e", 94}, Case{"sing", 94}}) {
     SCOPED_TRACE(c.span);
     fresh();
     lay(c.span);

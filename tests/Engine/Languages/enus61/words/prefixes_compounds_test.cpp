@@ -289,6 +289,20 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
   for (const Case& c : cases) EXPECT_EQ(lw::joined(run.pronounce(c.word)), c.phones) << c.word << ": " << c.why;
 }
 
+TEST(PrefixesAndCompounds, ARootWithALexicalPrefixSplitsOrStressesItsSecondSyllable) {
+  enus61_accuracy::Runner run;
+  ASSERT_TRUE(run.ready());
+  const Case cases[] = {
+      {"bemoan", "b X m o n", "be- split off before a root its set lists"},
+      {"enrich", "E n r I C", "and en-, the i of rich full"},
+      {"askew", "x s k y u", "an a- word split at once"},
+      {"ahead", "x h E d", "a- before a one-syllable rest"},
+      {"betray", "b X t r e", "kept whole, the stress on its second syllable"},
+      {"circumvent", "s R k x m v E n t", "and so, the e of -vent full"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(lw::joined(run.pronounce(c.word)), c.phones) << c.word << ": " << c.why;
+}
+
 TEST(PrefixesAndCompounds, NameParticlesAreSaidAsPrefixesOfTheirOwn) {
   enus61_accuracy::Runner run;
   ASSERT_TRUE(run.ready());
