@@ -17,8 +17,8 @@
 namespace {
 
 // Measured on the checked-in hold-out words.
-constexpr double kPhoneErrorRate = 0.1095;
-constexpr double kWordAccuracy = 0.5610;
+constexpr double kPhoneErrorRate = 0.1087;
+constexpr double kWordAccuracy = 0.5647;
 constexpr double kPoint = 0.01;
 
 TEST(LetterAccuracy, HeldOutWordsAreNoWorseThanRecorded) {
@@ -65,8 +65,8 @@ TEST(LetterAccuracy, TheNotationMergesOnlyWhatIsSaidAlike) {
 // The figures mean something only while the held-out words are unknown to
 // the data of the rules they run through: no word set of the letter
 // rules, the suffix frame, the inflections, the root repairs, the
-// derivational endings or word stress may list one. The lexical-prefix
-// sets (359, 360) hold prefixes, not words, and are left out; of the
+// derivational endings, the prefix and compound strippers or word stress
+// may list one. Of the
 // phrase stress's sets only the one the suffix frame shares (383) is read,
 // of the word stage's only the stress sets (454 to 483), which name words
 // whose reading they decide.
@@ -102,8 +102,10 @@ TEST(LetterAccuracy, NoHeldOutWordIsListedInTheWordSetsOfTheRules) {
     }
   };
   const std::string dir = PV_PROGRAM_DIR;
-  read(dir + "/letters.data", [](const std::string& n) { return n != "359" && n != "360"; });
+  read(dir + "/letters.data", [](const std::string&) { return true; });
   read(dir + "/suffixes.data", [](const std::string&) { return true; });
+  read(dir + "/prefixes.data", [](const std::string&) { return true; });
+  read(dir + "/compounds.data", [](const std::string&) { return true; });
   read(dir + "/inflections.data", [](const std::string&) { return true; });
   read(dir + "/stress.data", [](const std::string& n) { return n == "383"; });
   read(dir + "/derivation.data", [](const std::string&) { return true; });
