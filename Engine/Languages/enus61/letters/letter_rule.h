@@ -70,6 +70,17 @@ class Letter {
       if (r_.is(*v)) return false;
     return r_.over_token();
   }
+  // Only consonant letters (none included) from where the scan stands back
+  // to the start of the morph; the scan passes them. The start may come
+  // after any of them, so it is looked for before each: an unfenced scan
+  // must not read on over the consonants of the morph before.
+  bool cons_to_start() {
+    while (!starts())
+      if (!con()) return false;
+    return true;
+  }
+  // Only consonant letters before the current one in its morph.
+  bool only_cons_before(rvm::Fencing f = rvm::unfenced) { return first() || (left(f) && cons_to_start()); }
   // The whole root morph is a member of the set.
   bool root_in(const rvm::use::Set& s) { return r_.in_set(s, u_.inp, u_.root_start, u_.root_end); }
   // The current letter is the first of the morph.

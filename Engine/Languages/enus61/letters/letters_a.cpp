@@ -29,16 +29,6 @@ bool a_rules(rvm::Rule& r, const AUses& u) {
   const rvm::PtrVar turn = r.ptr_local(), after = r.ptr_local(), mark = r.ptr_local();
   auto put = [&](int n) { return l.put(u.P[n]); };
   auto text = [&](int n) { return r.text(c[n]); };
-  // Only consonant letters (none included) back to the start of the morph.
-  // The start may come after any of them: an unfenced scan must not read on
-  // over the consonants of the morph before.
-  auto only_cons_before = [&](rvm::Fencing f) {
-    if (l.first()) return true;
-    if (!l.left(f)) return false;
-    while (!l.starts())
-      if (!l.con()) return false;
-    return true;
-  };
   // The next letter exists and is not of the value (the scan stays).
   auto not_is = [&](const rvm::use::Value& v) { return r.token_next(u.inp) && !r.is(v); };
   auto from_after = [&] { return l.right_from(after); };
@@ -116,7 +106,7 @@ bool a_rules(rvm::Rule& r, const AUses& u) {
     // 22. ai: the diphthong of bonsai and haiku, else the a of rain.
     if (l.next() && text(36) && l.take(c[36])) {
       if (r.same(u.letter_end, u.root_end)) return put(PF);
-      if (only_cons_before(rvm::unfenced)) {
+      if (l.only_cons_before(rvm::unfenced)) {
         bool last_vowel = false, more = l.right();
         while (more && r.token_next(u.inp)) {
           if (r.is(u.vow)) last_vowel = !r.is(u.name_e);
@@ -149,7 +139,7 @@ bool a_rules(rvm::Rule& r, const AUses& u) {
     }
     // 25. A consonant (not x), c52 and the end.
     if (l.next() && r.is(u.con) && !r.is(u.name_x) && r.over_token() && text(52) && l.ends()) {
-      const bool b = only_cons_before(rvm::unfenced) && !l.first() && l.next() && text(53);
+      const bool b = l.only_cons_before(rvm::unfenced) && !l.first() && l.next() && text(53);
       return put(b ? PB : PA);
     }
     // 26. au.
@@ -204,7 +194,7 @@ bool a_rules(rvm::Rule& r, const AUses& u) {
     // 30. ae.
     if (r.test([&] { return l.next() && text(81) && l.take(c[81]); })) {
       if (l.root_in(u.s509)) return put(PB);
-      if (only_cons_before(rvm::Fencing::fenced) && r.same(u.letter_end, u.root_end)) return put(PB);
+      if (l.only_cons_before(rvm::Fencing::fenced) && r.same(u.letter_end, u.root_end)) return put(PB);
       if (!l.first() && l.right() && text(82)) return put(PB);
       if (!(l.right() && text(83)) && l.right() && l.con() && l.con()) return put(PK);
       return put(PJ);
@@ -213,7 +203,7 @@ bool a_rules(rvm::Rule& r, const AUses& u) {
     if (r.test([&] { return l.next() && text(84) && l.take(c[84]) && put(PA); })) return true;
     if (((l.before() && l.con()) || (l.before() && text(85))) && l.next() && text(86) && l.ends() && put(PA)) return true;
     if (((l.before() && text(85) && l.next() && text(87) && l.ends()) ||
-         (!only_cons_before(rvm::unfenced) && l.next() && text(88) && l.ends())) &&
+         (!l.only_cons_before(rvm::unfenced) && l.next() && text(88) && l.ends())) &&
         put(PA))
       return true;
     if (!l.first() && ((l.next() && text(89) && l.ends()) || (l.next() && text(90) && l.ends())) && put(PA)) return true;
@@ -224,7 +214,7 @@ bool a_rules(rvm::Rule& r, const AUses& u) {
     if (l.next() && text(95) && l.ends() && put(PA)) return u.origin_class.set(r, u.origin_3.get(r));
     // 38. A final three letters for the a and them: -age of garage.
     if (r.test([&] { return l.next() && text(96) && l.ends() && l.take(c[96]); })) {
-      if (only_cons_before(rvm::unfenced)) return put(PM);
+      if (l.only_cons_before(rvm::unfenced)) return put(PM);
       if (put(PL)) return u.origin_class.set(r, u.origin_3.get(r));
       return false;
     }

@@ -34,16 +34,6 @@ bool e_rules(rvm::Rule& r, const EUses& u) {
   auto from_after = [&] { return l.right_from(after); };
   auto from_after_f = [&] { return l.right_from(after, rvm::Fencing::fenced); };
   auto take = [&](int n) { return l.take(c[n]); };
-  // Only consonant letters (none included) back to the start of the morph.
-  // The start may come after any of them: the scan must not read on over
-  // the consonants of the morph before.
-  auto only_cons_before = [&] {
-    if (l.first()) return true;
-    if (!l.before()) return false;
-    while (!l.starts())
-      if (!l.con()) return false;
-    return true;
-  };
   auto not_con = [&] { return r.token_next(u.inp) && !r.is(u.con) && r.over_token(); };
 
   // The alternatives; silent ones answer through this flag.
@@ -68,7 +58,7 @@ bool e_rules(rvm::Rule& r, const EUses& u) {
                    ((l.right() && text(5) && l.ends()) || l.ends_morph(u.letter_end)) && put(PC);
           }))
         return true;
-      if (only_cons_before() && (l.ends_morph(u.letter_end) || (l.next() && text(5) && l.ends()))) return put(PC);
+      if (l.only_cons_before() && (l.ends_morph(u.letter_end) || (l.next() && text(5) && l.ends()))) return put(PC);
       if (l.ends_morph(u.letter_end) || (l.next() && text(5) && l.ends())) {
         silent = true;
         return true;
@@ -136,7 +126,7 @@ bool e_rules(rvm::Rule& r, const EUses& u) {
       }
     }
     // 15. -eus, -eous: three phones for the letters.
-    if (!only_cons_before() && r.test([&] { return l.next() && text(35) && l.ends() && take(35) && put(PG); })) return true;
+    if (!l.only_cons_before() && r.test([&] { return l.next() && text(35) && l.ends() && take(35) && put(PG); })) return true;
     if (r.test([&] { return l.next() && text(36) && l.ends() && take(36) && put(PG); })) return true;
     // 16.-17. A final e after -ph, -acn (catastrophe, acne); silent after a consonant.
     if (e_ends() && ((l.before() && text(37)) || (l.before() && text(38))) && put(PA)) return true;
@@ -180,12 +170,8 @@ bool e_rules(rvm::Rule& r, const EUses& u) {
         }))
       return true;
     // 23.-24. The short e before ss and a vowel, and of precious.
-    if (only_cons_before() && l.next() && text(60) && l.vow() && !(text(61) && l.ends()) && put(PB)) return true;
-    if (l.before() && text(62)) {
-      bool start = l.starts();
-      while (!start && l.con()) start = l.starts();
-      if (start && l.next() && l.con() && text(63) && put(PB)) return true;
-    }
+    if (l.only_cons_before() && l.next() && text(60) && l.vow() && !(text(61) && l.ends()) && put(PB)) return true;
+    if (l.before() && text(62) && l.cons_to_start() && l.next() && l.con() && text(63) && put(PB)) return true;
     // 25. A closed root of one syllable ending in -est: the default.
     {
       r.fence(u.fence_morph);
@@ -251,7 +237,7 @@ bool e_rules(rvm::Rule& r, const EUses& u) {
         if (l.ends_morph(mark)) return put(l.before() && text(85) ? PN : PO);
         return put(PE);
       }
-      if (only_cons_before() && l.right() && text(86)) {
+      if (l.only_cons_before() && l.right() && text(86)) {
         const bool c_start = ((l.before() && text(87)) || (l.before() && text(88))) && l.starts();
         return put(c_start ? PC : PE);
       }
