@@ -31,14 +31,6 @@ bool i_rules(rvm::Rule& r, const IUses& u) {
     while (l.letter(u.con)) {
     }
   };
-  // Only consonant letters (none included) between the morph's start and
-  // the i: the fence stops the scan at the start, whatever the morph
-  // before ends in.
-  auto only_cons_before = [&](rvm::Fencing f = rvm::Fencing::fenced) {
-    if (!l.left(f)) return false;
-    cons();
-    return l.at_start();
-  };
   // The next letter exists and is not of the value.
   auto other_than = [&](const rvm::use::Value& v) { return r.token_next(u.inp) && !r.is(v); };
   // The next letter is one of the literals (the scan passes it).
@@ -65,7 +57,7 @@ bool i_rules(rvm::Rule& r, const IUses& u) {
         return (from_k() && text(k[1])) || (from_k() && text(k[2]) && text(K) && text(k[4])) ||
                (from_k() && text(k[2]) && text(k[3]) && text(k[4])) || (from_k() && text(k[5]));
       };
-      return put(only_cons_before() && !next_morph_changes() ? 3 : 1);
+      return put(l.only_cons_before(rvm::Fencing::fenced) && !next_morph_changes() ? 3 : 1);
     }
     if (l.left(rvm::Fencing::fenced) && text(k[6]) && l.at_start() && take_k() && put(1)) return true;
     // K then A (dies, lies): the following morph or the letters around decide.
@@ -168,7 +160,7 @@ bool i_rules(rvm::Rule& r, const IUses& u) {
     }
     // 4.-7. Endings that keep the i long and front (unique, machine, police, pita).
     if (one_of({16, 17}, right) && text(c[18]) && l.at_end() && put(1)) return true;
-    if (right() && text(c[19]) && l.at_end() && !only_cons_before() && put(1)) return true;
+    if (right() && text(c[19]) && l.at_end() && !l.only_cons_before(rvm::Fencing::fenced) && put(1)) return true;
     if (left() && text(c[20]) && right() && text(c[21]) && l.at_end() && put(1)) return true;
     if (right() && text(c[22]) && l.at_end() && put(1)) return true;
     for (int n : {23, 24, 25, 26, 27})
@@ -187,7 +179,7 @@ bool i_rules(rvm::Rule& r, const IUses& u) {
     }
     // 9.-11. A strong vowel; a morph of consonants and the final i; a final i.
     if (r.call(u.strong_vowel) && put(3)) return true;
-    if (l.ends_morph(u.letter_end) && only_cons_before(rvm::Fencing::fenced) && put(3)) return true;
+    if (l.ends_morph(u.letter_end) && l.only_cons_before(rvm::Fencing::fenced) && put(3)) return true;
     if (l.ends_morph(u.letter_end) && put(1)) return true;
     // 12. A vowel and one or two A before the i; B and a final letter.
     if (left() && text(c[39]) && ((text(c[39]) && l.letter(u.vow)) || (left() && text(c[39]) && l.letter(u.vow)))) {
