@@ -630,6 +630,8 @@ TEST_F(Letters, LRZFollowTheirEndingsAndRootSets) {
                           {"table", "x l"},      // -le after a consonant after a vowel
                           {"smile", "l"},        // -ile: the l alone, the e silent
                           {"lap", "l"},
+                          {"million", "l y x n"}, // -llion: both l's and io (the n a repeat)
+                          {"pavilion", "l"},     // a single l before -ion is plain
                           {"macabre", "r x", 3}, // French -re: both letters
                           {"acre", "x r"},       // a listed -re root
                           {"metre", "x r"},      // -re after a consonant: the r alone
