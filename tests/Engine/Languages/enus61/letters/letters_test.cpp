@@ -989,6 +989,7 @@ TEST_F(StageWords, TSC) {
           {"czar", "z a r"}, {"chef", "S E f"}, {"chevron", "S E v r a n"},
           {"chapelle", "S A p E l"}, {"pistachio", "p I s t A S i o"}, {"champlain", "S A m p l e n"},
           {"chemistry", "k E m I s t r i"}, {"chrome", "k r o m"}, {"chop", "C a p"},
+          {"century", "s E n C R i"} /* the ch of -tury */,
           {"schoon|er", "s k u n R"} /* a listed root as the ending leaves it */,
           // an s after c is a letter of its own (not the ch of cz)
           {"clinics", "k l I n I k s"}, {"discs", "d I s k s"},
