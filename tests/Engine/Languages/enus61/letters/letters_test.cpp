@@ -631,6 +631,8 @@ TEST_F(Letters, LRZFollowTheirEndingsAndRootSets) {
                           {"table", "x l"},      // -le after a consonant after a vowel
                           {"smile", "l"},        // -ile: the l alone, the e silent
                           {"lap", "l"},
+                          {"million", "l y x n"}, // -llion: both l's and io (the n a repeat)
+                          {"pavilion", "l"},     // a single l before -ion is plain
                           {"macabre", "r x", 3}, // French -re: both letters
                           {"acre", "x r"},       // a listed -re root
                           {"metre", "x r"},      // -re after a consonant: the r alone
@@ -988,6 +990,7 @@ TEST_F(StageWords, TSC) {
           {"czar", "z a r"}, {"chef", "S E f"}, {"chevron", "S E v r a n"},
           {"chapelle", "S A p E l"}, {"pistachio", "p I s t A S i o"}, {"champlain", "S A m p l e n"},
           {"chemistry", "k E m I s t r i"}, {"chrome", "k r o m"}, {"chop", "C a p"},
+          {"century", "s E n C R i"} /* the ch of -tury */,
           {"schoon|er", "s k u n R"} /* a listed root as the ending leaves it */,
           // an s after c is a letter of its own (not the ch of cz)
           {"clinics", "k l I n I k s"}, {"discs", "d I s k s"},
