@@ -927,8 +927,9 @@ TEST_F(StageWords, O) {
           // -ough after t is the H f of tough; at the end after another
           // letter, the long o of though; ou before a consonant and -eau
           {"tough", "t H f"}, {"furlough", "f R l o"}, {"rouleau", "r u l o"},
-          // -ong after a consonant that does not begin the root: the o of all.
-          {"strong", "s t r c G"}, {"oblong", "a b l c G"}, {"hog", "h a g"}, {"diphthong", "d I f T c G"},
+          // -ong roots with the o of all are listed (strong, throng); hog
+          // keeps the o of hot.
+          {"strong", "s t r c G"}, {"throng", "T r c G"}, {"hog", "h a g"}, {"diphthong", "d I f T c G"},
           // whole roots with the o of all where the contexts give the o of
           // hot; bolt keeps its long o
           {"long", "l c G"}, {"cross", "k r c s"}, {"cloth", "k l c T"}, {"bolt", "b o l t"},
