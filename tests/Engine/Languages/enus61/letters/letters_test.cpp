@@ -487,10 +487,10 @@ TEST_F(Letters, AVowelIsStrongBeforeTheEndingsOfAnOpenSyllable) {
                         // Nor is -on: the open syllable gives bacon its long a
                         // already, and after x it lengthened Mixon, Maxon.
                         Case{"mixon", 1, 94}, Case{"maxon", 1, 94},
-                        // -gle right after the vowel keeps it full (ogle, bugle,
-                        // Nagle); -ngel does not (Engel, Stengel: angel is listed).
-                        Case{"ogle", 0, 0}, Case{"nagle", 1, 0}, Case{"engel", 0, 94},
-                        // So does -dle (idle, bridle); -the still does by its th and
+                        // Nor is -gle (Nagle, Bigler; ogle is a listed root of
+                        // the o rule), nor -ngel (Engel, Stengel: angel is listed).
+                        Case{"nagle", 1, 94}, Case{"engel", 0, 94},
+                        // -dle does (idle, bridle); -the still does by its th and
                         // final e (bathe), -ple not (triple).
                         Case{"bridle", 2, 0}, Case{"bathe", 1, 0}, Case{"triple", 2, 94},
                         // So does -gue (vague, vogue).
