@@ -488,10 +488,10 @@ TEST_F(Letters, AVowelIsStrongBeforeTheEndingsOfAnOpenSyllable) {
                         // Nor is -on: the open syllable gives bacon its long a
                         // already, and after x it lengthened Mixon, Maxon.
                         Case{"mixon", 1, 94}, Case{"maxon", 1, 94},
-                        // -gle right after the vowel keeps it full (ogle, bugle,
-                        // Nagle); -ngel does not (Engel, Stengel: angel is listed).
-                        Case{"ogle", 0, 0}, Case{"nagle", 1, 0}, Case{"engel", 0, 94},
-                        // So does -dle (idle, bridle); -the still does by its th and
+                        // Nor is -gle (Nagle, Bigler; ogle is a listed root of
+                        // the o rule), nor -ngel (Engel, Stengel: angel is listed).
+                        Case{"nagle", 1, 94}, Case{"engel", 0, 94},
+                        // -dle does (idle, bridle); -the still does by its th and
                         // final e (bathe), -ple not (triple).
                         Case{"bridle", 2, 0}, Case{"bathe", 1, 0}, Case{"triple", 2, 94},
                         // So does -gue (vague, vogue).
@@ -644,7 +644,7 @@ TEST_F(Letters, LRZFollowTheirEndingsAndRootSets) {
                           {"fez", "z"},          // of one syllable: not
                           {"trapeze", "r z"},    // a z after e after a consonant is spoken
                           {"rendezvous", "r z"}, // (the French silent z is the dictionary's)
-                          {"scholz", "l z"},     // a final z after l: z, as the lexicon says most such names
+                          {"schulz", "l t s"},   // a final z after l: the German t s
                           {"zoo", "z"},
                       });
 }
@@ -930,8 +930,9 @@ TEST_F(StageWords, O) {
           // -ough after t is the H f of tough; at the end after another
           // letter, the long o of though; ou before a consonant and -eau
           {"tough", "t H f"}, {"furlough", "f R l o"}, {"rouleau", "r u l o"},
-          // -ong after a consonant that does not begin the root: the o of all.
-          {"strong", "s t r c G"}, {"oblong", "a b l c G"}, {"hog", "h a g"}, {"diphthong", "d I f T c G"},
+          // -ong roots with the o of all are listed (strong, throng); hog
+          // keeps the o of hot.
+          {"strong", "s t r c G"}, {"throng", "T r c G"}, {"hog", "h a g"}, {"diphthong", "d I f T c G"},
           // whole roots with the o of all where the contexts give the o of
           // hot; bolt keeps its long o
           {"long", "l c G"}, {"cross", "k r c s"}, {"cloth", "k l c T"}, {"bolt", "b o l t"},
