@@ -1253,6 +1253,8 @@ TEST_F(SpellingStress, RootsAreStressedByTheirSpelling) {
            Case{"thibeaux", "T||I|b|o|||", {0, 1}},
            Case{"malone", "m|x|l|o|n|", {0, 1}},
            Case{"athlete", "A|T||l|i|t|", {2, 1}},
+           // -miss, the root of permissive and permissible.
+           Case{"permiss", "p|R||m|I|s|", {0, 1}},
            // -ment: final in two syllables, antepenultimate in more.
            Case{"ferment", "f|R||m|E|n|t", {0, 1}},
            Case{"argument", "a|r|g|y u|m|x|n|t", {1, 0, 0}},
