@@ -1247,6 +1247,14 @@ TEST_F(SpellingStress, RootsAreStressedByTheirSpelling) {
            Case{"ormsbee", "c|r|m|z|b|i||", {1, 0}},
            // -trol (patrol, control).
            Case{"patrol", "p|x|t|r|o|l", {0, 1}},
+           // -eaux as -eau (Thibeaux), -one after a consonant in two
+           // syllables (Malone), and -lete, whose first syllable, closed
+           // by two consonants, is marked as well (athlete).
+           Case{"thibeaux", "T||I|b|o|||", {0, 1}},
+           Case{"malone", "m|x|l|o|n|", {0, 1}},
+           Case{"athlete", "A|T||l|i|t|", {2, 1}},
+           // -miss, the root of permissive and permissible.
+           Case{"permiss", "p|R||m|I|s|", {0, 1}},
            // -ment: final in two syllables, antepenultimate in more.
            Case{"ferment", "f|R||m|E|n|t", {0, 1}},
            Case{"argument", "a|r|g|y u|m|x|n|t", {1, 0, 0}},
