@@ -1248,11 +1248,11 @@ TEST_F(SpellingStress, RootsAreStressedByTheirSpelling) {
            // -trol (patrol, control).
            Case{"patrol", "p|x|t|r|o|l", {0, 1}},
            // -eaux as -eau (Thibeaux), -one after a consonant in two
-           // syllables (Malone), and -lete, whose first syllable, closed
-           // by two consonants, is marked as well (athlete).
+           // syllables (Malone), and -lete (obsolete), with the alternation's
+           // secondary stress two syllables before it.
            Case{"thibeaux", "T||I|b|o|||", {0, 1}},
            Case{"malone", "m|x|l|o|n|", {0, 1}},
-           Case{"athlete", "A|T||l|i|t|", {2, 1}},
+           Case{"obsolete", "a|b|s|x|l|i|t|", {2, 0, 1}},
            // -miss, the root of permissive and permissible.
            Case{"permiss", "p|R||m|I|s|", {0, 1}},
            // -ment: final in two syllables, antepenultimate in more.
