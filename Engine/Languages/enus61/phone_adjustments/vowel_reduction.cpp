@@ -99,11 +99,19 @@ bool reduce_GA_vowels(Rule& r, const GaUses& u, PtrVar v_start, PtrVar v_end) {
   const int32_t pb = u.pb_boundary.data()[0], adj = u.boundary.data()[0];
   const uint32_t end = u.morph_end.get(in);
   // The letters from v_start spell the literals in turn; after holds the
-  // position after them.
+  // position after them. The first scan is the fenced one, whose first move
+  // may leave a word boundary: a vowel that begins the word starts on the
+  // fence, and the strict scan could not read its letter, so the word's
+  // first vowel would never meet the spelling cases (allot, occasion).
   auto spells = [&](std::initializer_list<const Lit*> lits) {
     after.set(r, v_start.get());
-    for (const Lit* lit : lits)
-      if (!(r.scan(after, u.inp, rvm::rightwards, rvm::unfenced) && r.text(*lit) && r.keep_scan(after))) return false;
+    bool first = true;
+    for (const Lit* lit : lits) {
+      if (!(r.scan(after, u.inp, rvm::rightwards, first ? rvm::Fencing::fenced : rvm::unfenced) && r.text(*lit) &&
+            r.keep_scan(after)))
+        return false;
+      first = false;
+    }
     return true;
   };
   auto ends_morph = [&] { return c.reaches(c.on(after.get(), u.inp), end, u.inp); };

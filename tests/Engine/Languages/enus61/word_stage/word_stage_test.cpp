@@ -514,7 +514,12 @@ TEST_F(WordStage, AnUnstressedVowelIsReducedAsItsSpellingAndTheNextPhoneSay) {
       // The a of cat before k keeps its quality (lilac, Pontiac, Wozniak);
       // before ng it is reduced as any other vowel.
       {"lilac", {"l", "Y", "l", "A", "k"}, 3, 94, "l Y l A k"},
-      {"ang", {"A", "G", ""}, 0, 0, "X G"},
+      {"tang", {"t", "A", "G", ""}, 1, 0, "t X G"},
+      // The word's first vowel meets the spelling cases too: o before a
+      // velar is schwa (occasion), as is a at the start of the morph
+      // (again), where the velar alone would choose the high one.
+      {"ok", {"a", "k"}, 0, 0, "x k"},
+      {"ag", {"A", "g"}, 0, 0, "x g"},
       // Already reduced: nothing to do.
       {"ax", {"x", "k s"}, 0, 0, "x k s"},
   };
