@@ -1281,9 +1281,10 @@ TEST_F(SpellingStress, RootsAreStressedByTheirSpelling) {
            Case{"vascular", "v|A|s|k|y u|l|R|", {1, 0, 0}},
            Case{"triangular", "t|r|Y|A|n|g|y u|l|R|", {0, 1, 0, 0}},
            Case{"popular", "p|a|p|y u|l|R|", {1, 0, 0}},
-           // -lman, whose closed syllable before -man would take the
+           // -man, whose closed syllable before it would take the
            // stress by its weight.
            Case{"mittelman", "m|I|t||x|l|m|x|n", {1, 0, 0}},
+           Case{"landesman", "l|A|n|d|X|s|m|x|n", {1, 0, 0}},
            Case{"pilkington", "p|I|l|k|I|n||t|x|n", {1, 0, 0}},
            // -ncy, -lty, -lry, -son and -nthal, whose closed syllable
            // before the last would take the stress by its weight.
