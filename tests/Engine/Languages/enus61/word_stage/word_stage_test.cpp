@@ -1338,6 +1338,8 @@ TEST_F(SpellingStress, PenultimateEndingsStressTheSyllableBeforeTheLast) {
            Case{"sclerosis", "s|k|l|E|r|o|s|I|s", {0, 1, 0}},
            // -sky, whose sk leaves the syllable before it light.
            Case{"molesky", "m|x|l|E|s|k|i", {0, 1, 0}},
+           // -ean, whose a stays reduced after the stressed e.
+           Case{"jacobean", "J|A|k|x|b|i|x|n", {2, 0, 1, 0}},
            // -os in every word, though st begins the last syllable and
            // leaves the one before it light.
            Case{"asbestos", "A|s|b|E|s|t|x|s", {2, 1, 0}},
