@@ -1286,9 +1286,10 @@ TEST_F(SpellingStress, RootsAreStressedByTheirSpelling) {
            Case{"vascular", "v|A|s|k|y u|l|R|", {1, 0, 0}},
            Case{"triangular", "t|r|Y|A|n|g|y u|l|R|", {0, 1, 0, 0}},
            Case{"popular", "p|a|p|y u|l|R|", {1, 0, 0}},
-           // -lman, whose closed syllable before -man would take the
+           // -man, whose closed syllable before it would take the
            // stress by its weight.
            Case{"mittelman", "m|I|t||x|l|m|x|n", {1, 0, 0}},
+           Case{"landesman", "l|A|n|d|X|s|m|x|n", {1, 0, 0}},
            Case{"pilkington", "p|I|l|k|I|n||t|x|n", {1, 0, 0}},
            // -ncy, -lty, -lry, -son and -nthal, whose closed syllable
            // before the last would take the stress by its weight.
@@ -1342,6 +1343,8 @@ TEST_F(SpellingStress, PenultimateEndingsStressTheSyllableBeforeTheLast) {
            Case{"sclerosis", "s|k|l|E|r|o|s|I|s", {0, 1, 0}},
            // -sky, whose sk leaves the syllable before it light.
            Case{"molesky", "m|x|l|E|s|k|i", {0, 1, 0}},
+           // -ean, whose a stays reduced after the stressed e.
+           Case{"jacobean", "J|A|k|x|b|i|x|n", {2, 0, 1, 0}},
            // -os in every word, though st begins the last syllable and
            // leaves the one before it light.
            Case{"asbestos", "A|s|b|E|s|t|x|s", {2, 1, 0}},
