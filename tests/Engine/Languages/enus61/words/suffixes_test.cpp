@@ -79,7 +79,7 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       // Short vowels before one consonant and an ending (span-ish, sev-ered).
       {"spanish", "s p A n X S"}, {"severed", "s E v R d"}, {"seven", "s E v x n"},
       {"purchasing", "p R C x s X G"}, {"organization", "c r g x n x z e S x n"}, {"pacifist", "p A s X f X s t"},
-      {"examined", "E k s x m X n d"}, {"activist", "A k t I v X s t"}, {"regimen", "r E J X m x n"},
+      {"examined", "X g z A m X n d"}, {"activist", "A k t I v X s t"}, {"regimen", "r E J X m x n"},
       {"promising", "p r o m X s X G"}, {"pathogen", "p A T x J x n"}, {"monopolist", "m a n x p x l X s t"},
       {"urbanization", "R b x n x z e S x n"}, {"formalization", "f c r m x l x z e S x n"},
       {"medalist", "m E F x l X s t"}, {"convalescence", "k a n v x l E s x n s"} /* convalesce keeps its e */,
