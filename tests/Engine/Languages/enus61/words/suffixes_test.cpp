@@ -121,6 +121,11 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       // would otherwise lose it again (pla-y, gre-en).
       {"playing", "p l e X G"}, {"sprayed", "s p r e d"}, {"greened", "g r i n d"}, {"rallied", "r A l i d"},
       {"saying", "s e X G"}, {"payer", "p e R"}, {"toyed", "t c y d"},
+      // Names whose ending a cut would misread: the e of a -le verb put back
+      // (kessl-er), a voiceless th (smith-ers), a silent b or g (quimb-y,
+      // wegn-er), the z of waltz (holz-er), the r of her (perr-y).
+      {"kessler", "k E s l R"}, {"smithers", "s m I D R z"}, {"quimby", "k w I m b i"},
+      {"wegner", "w E g n R"}, {"holzer", "h o l z R"}, {"perry", "p E r i"},
   };
   for (const Case& c : cases) EXPECT_EQ(joined(run.pronounce(c.word)), c.phones) << c.word;
 }
