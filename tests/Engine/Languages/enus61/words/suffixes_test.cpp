@@ -126,6 +126,8 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       // wegn-er), the z of waltz (holz-er), the r of her (perr-y).
       {"kessler", "k E s l R"}, {"smithers", "s m I D R z"}, {"quimby", "k w I m b i"},
       {"wegner", "w E g n R"}, {"holzer", "h o l z R"}, {"perry", "p E r i"},
+      // ... or an e that lengthens the vowel of a root of one short syllable (parr-ish, ral-ey).
+      {"parrish", "p E r X S"}, {"raley", "r A l i"}, {"leggings", "l E g X G z"},
   };
   for (const Case& c : cases) EXPECT_EQ(joined(run.pronounce(c.word)), c.phones) << c.word;
 }
