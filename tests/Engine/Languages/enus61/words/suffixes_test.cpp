@@ -128,6 +128,8 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       {"wegner", "w E g n R"}, {"holzer", "h o l z R"}, {"perry", "p E r i"},
       // ... or an e that lengthens the vowel of a root of one short syllable (parr-ish, ral-ey).
       {"parrish", "p E r X S"}, {"raley", "r A l i"}, {"leggings", "l E g X G z"},
+      // The forms of a verb stressed after its prefix, which the cut root would stress on the prefix (evict-ed).
+      {"evicted", "X v I k t X d"}, {"enforcing", "E n f c r s X G"},
   };
   for (const Case& c : cases) EXPECT_EQ(joined(run.pronounce(c.word)), c.phones) << c.word;
 }
