@@ -61,6 +61,7 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       {"saddest", "s A F x s t"}, {"hottest", "h a F x s t"}, {"wettest", "w E F x s t"},
       // The e of range comes back, though the root looks like rang.
       {"ranging", "r e n J X G"}, {"ranger", "r e n J R"},
+      {"dillinger", "d I l X G R"}, {"langer", "l A G R"} /* names: no -inge or -ange verb before -er */,
       // A vowel and y are one vowel before an ending, not a root and -y
       // (destroy-ed, boy-er); a root's silent e before -y still goes
       // (lace-y, joe-y).
