@@ -62,6 +62,7 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       // The e of range comes back, though the root looks like rang.
       {"ranging", "r e n J X G"}, {"ranger", "r e n J R"},
       {"dillinger", "d I l X G R"}, {"langer", "l A G R"} /* names: no -inge or -ange verb before -er */,
+      {"munger", "m H G R"}, {"gower", "g A w R"}, {"weber", "w E b R"} /* roots that take no e */,
       // A vowel and y are one vowel before an ending, not a root and -y
       // (destroy-ed, boy-er); a root's silent e before -y still goes
       // (lace-y, joe-y).
