@@ -63,6 +63,8 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       {"ranging", "r e n J X G"}, {"ranger", "r e n J R"},
       {"dillinger", "d I l X G R"}, {"langer", "l A G R"} /* names: no -inge or -ange verb before -er */,
       {"munger", "m H G R"}, {"gower", "g A w R"}, {"weber", "w E b R"} /* roots that take no e */,
+      {"heidler", "h a y F x l R"}, {"lassiter", "l A s a y F R"}, {"follower", "f a l o R"},
+      {"smoothest", "s m u D x s t"} /* roots that take the e */,
       // A vowel and y are one vowel before an ending, not a root and -y
       // (destroy-ed, boy-er); a root's silent e before -y still goes
       // (lace-y, joe-y).
