@@ -61,6 +61,10 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       {"saddest", "s A F x s t"}, {"hottest", "h a F x s t"}, {"wettest", "w E F x s t"},
       // The e of range comes back, though the root looks like rang.
       {"ranging", "r e n J X G"}, {"ranger", "r e n J R"},
+      {"dillinger", "d I l X G R"}, {"langer", "l A G R"} /* names: no -inge or -ange verb before -er */,
+      {"munger", "m H G R"}, {"gower", "g A w R"}, {"weber", "w E b R"} /* roots that take no e */,
+      {"heidler", "h a y F x l R"}, {"lassiter", "l A s a y F R"}, {"follower", "f a l o R"},
+      {"smoothest", "s m u D x s t"} /* roots that take the e */,
       // A vowel and y are one vowel before an ending, not a root and -y
       // (destroy-ed, boy-er); a root's silent e before -y still goes
       // (lace-y, joe-y).
@@ -121,6 +125,15 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       // would otherwise lose it again (pla-y, gre-en).
       {"playing", "p l e X G"}, {"sprayed", "s p r e d"}, {"greened", "g r i n d"}, {"rallied", "r A l i d"},
       {"saying", "s e X G"}, {"payer", "p e R"}, {"toyed", "t c y d"},
+      // Names whose ending a cut would misread: the e of a -le verb put back
+      // (kessl-er), a voiceless th (smith-ers), a silent b or g (quimb-y,
+      // wegn-er), the z of waltz (holz-er), the r of her (perr-y).
+      {"kessler", "k E s l R"}, {"smithers", "s m I D R z"}, {"quimby", "k w I m b i"},
+      {"wegner", "w E g n R"}, {"holzer", "h o l z R"}, {"perry", "p E r i"},
+      // ... or an e that lengthens the vowel of a root of one short syllable (parr-ish, ral-ey).
+      {"parrish", "p E r X S"}, {"raley", "r A l i"}, {"leggings", "l E g X G z"},
+      // The forms of a verb stressed after its prefix, which the cut root would stress on the prefix (evict-ed).
+      {"evicted", "X v I k t X d"}, {"enforcing", "E n f c r s X G"},
   };
   for (const Case& c : cases) EXPECT_EQ(joined(run.pronounce(c.word)), c.phones) << c.word;
 }
