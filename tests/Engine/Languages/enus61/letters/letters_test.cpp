@@ -1018,6 +1018,8 @@ TEST_F(StageWords, TSC) {
           // listed whole as the analysis leaves them: the -sey names, Jersey,
           // Esposito; and the sh of French -eaux (Micheaux)
           {"kinsey", "k I n z i"}, {"jersey", "J R z i"}, {"esposito", "E s p a z i t o"}, {"micheaux", "m Y S o"},
+          // listed plain where a context would voice it (the -rais- of Valparaiso)
+          {"poseidon", "p a s Y d a n"}, {"valparaiso", "v A l p A r e s o"},
           // t silent in the listed -stle roots, plain before the listed -ium;
           // the l of the listed roots spoken
           {"apostle", "A p a s x l"}, {"tritium", "t r I t i u m"}, {"psalm", "s a l m"}, {"alm|s", "a l m s"},
