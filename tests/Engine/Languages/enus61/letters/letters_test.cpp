@@ -1015,6 +1015,11 @@ TEST_F(StageWords, TSC) {
           {"treason", "t r i z H n"}, {"clos|ing", "k l a z I G"}, {"blase|r", "b l e z r"}, {"close", "k l o s"},
           {"glase|r", "g l e z r"}, {"schism", "s k I z x m"}, {"kastle", "k A s x l"},
           {"klose", "k l o z"}, {"rumse|y", "r H m z I"},
+          // listed whole as the analysis leaves them: the -sey names, Jersey,
+          // Esposito; and the sh of French -eaux (Micheaux)
+          {"kinsey", "k I n z i"}, {"jersey", "J R z i"}, {"esposito", "E s p a z i t o"}, {"micheaux", "m Y S o"},
+          // listed plain where a context would voice it (the -rais- of Valparaiso)
+          {"poseidon", "p a s Y d a n"}, {"valparaiso", "v A l p A r e s o"},
           // t silent in the listed -stle roots, plain before the listed -ium;
           // the l of the listed roots spoken
           {"apostle", "A p a s x l"}, {"tritium", "t r I t i u m"}, {"psalm", "s a l m"}, {"alm|s", "a l m s"},
@@ -1048,7 +1053,9 @@ TEST_F(StageWords, TheChOfGermanNamesAndListedRootsIsK) {
                         // bronch of bronchitis, more German names as -er leaves them
                         Case{"bronch|itis", true}, Case{"lechn|er", true}, Case{"kochman", true},
                         // the -cht- names
-                        Case{"lichtman", true}, Case{"sprech|er", true}, Case{"nachman", true}}) {
+                        Case{"lichtman", true}, Case{"sprech|er", true}, Case{"nachman", true},
+                        // the -rich names listed whole, and as -sen leaves them
+                        Case{"dittrich", true}, Case{"weinrich", true}, Case{"hinrich|sen", true}}) {
     fresh();
     ASSERT_EQ(stage(c.word), 0) << c.word;
     const std::string p = " " + phones() + " ";
@@ -1093,6 +1100,10 @@ TEST_F(StageWords, G) {
           {"getz", "g E t s"}, {"gelln|er", "g E l n R"}, {"merg|er", "m R J R"}, {"germano", "J R m a n o"},
           {"gelman", "g E l m A n"}, {"gerald", "J E r c l d"}, {"gerry|mander", "J E r i m A n d R"},
           {"ginge|r", "J I n J r"}, {"lege|al", "l i g A l"}, {"geist", "g Y s t"}, {"guarant|ee", "g A r A n t i"},
+          // more family names listed hard (Geyer, Geiselman, Geeting
+          // whole) and soft (Gish, Gibney)
+          {"geyer", "g e E r"}, {"geiselman", "g Y s E l m A n"}, {"geeting", "g i t I G"},
+          {"gish", "J I S"}, {"gibney", "J I b n i"},
           // the German -engel keeps the g hard (Mengel), the -angel of evangel does not
           {"mengel", "m E n g E l"}, {"evangel", "E v A n J E l"},
           // and so does -neg- (renege, Carnegie)
