@@ -65,6 +65,7 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       {"munger", "m H G R"}, {"gower", "g A w R"}, {"weber", "w E b R"} /* roots that take no e */,
       {"heidler", "h a y F x l R"}, {"lassiter", "l A s a y F R"}, {"follower", "f a l o R"},
       {"smoothest", "s m u D x s t"} /* roots that take the e */,
+      {"rituals", "r I C u x l z"} /* a listed -al word, cut after its u */,
       // A vowel and y are one vowel before an ending, not a root and -y
       // (destroy-ed, boy-er); a root's silent e before -y still goes
       // (lace-y, joe-y).
