@@ -1104,6 +1104,9 @@ TEST_F(StageWords, G) {
           // whole) and soft (Gish, Gibney)
           {"geyer", "g e E r"}, {"geiselman", "g Y s E l m A n"}, {"geeting", "g i t I G"},
           {"gish", "J I S"}, {"gibney", "J I b n i"},
+          // the -gner names as -er leaves them keep their g, as Wagner does;
+          // the silent u of the French Guay
+          {"stegn|er", "s t E g n R"}, {"guay", "g e"},
           // the German -engel keeps the g hard (Mengel), the -angel of evangel does not
           {"mengel", "m E n g E l"}, {"evangel", "E v A n J E l"},
           // and so does -neg- (renege, Carnegie)
