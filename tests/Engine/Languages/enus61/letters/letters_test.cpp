@@ -1133,6 +1133,8 @@ TEST_F(StageWords, YQW) {
           // -que after a vowel is k, also when that vowel is the letter just
           // before the q and the root's only one
           {"clique", "k l i k"}, {"plaque", "p l A k"}, {"mosque", "m a s k"}, {"antique", "A n t i k"},
+          // listed: the k w of Borquez, the k alone of Carrasquillo
+          {"borquez", "b o r k w E z"}, {"carrasquillo", "k A r A s k I l o"},
           // listed roots: the open y of hybrid is long, that of pyramid short
           {"hybrid", "h Y b r I d"}, {"pyramid", "p I r A m I d"}, {"cyclic", "s Y k l I k"},
           // the short y of the root -y leaves of tyranny
