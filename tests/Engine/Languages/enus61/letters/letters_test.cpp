@@ -1154,6 +1154,8 @@ TEST_F(StageWords, U) {
           // -ucco have the long u
           {"pucci", "p u C i"}, {"muccio", "m u C i o"}, {"fuji", "f u J i"}, {"muth", "m u T"},
           {"sullo", "s u l o"}, {"zucco", "z u k o"},
+          // nor after the rec- of recuperate
+          {"recuperate", "r E k u p E r e t"},
           {"due", "d u"}, {"rule", "r u l"}, {"truth", "t r u T"}, {"cue", "k y u"}, {"barbecue", "b a r b E k y u"},
           // a root whose last consonant was doubled before the ending keeps
           // the short u: the ending's vowel lies in the next morph
