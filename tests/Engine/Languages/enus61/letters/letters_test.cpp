@@ -1104,6 +1104,9 @@ TEST_F(StageWords, G) {
           // whole) and soft (Gish, Gibney)
           {"geyer", "g e E r"}, {"geiselman", "g Y s E l m A n"}, {"geeting", "g i t I G"},
           {"gish", "J I S"}, {"gibney", "J I b n i"},
+          // the -gner names as -er leaves them keep their g, as Wagner does;
+          // the silent u of the French Guay
+          {"stegn|er", "s t E g n R"}, {"guay", "g e"},
           // the German -engel keeps the g hard (Mengel), the -angel of evangel does not
           {"mengel", "m E n g E l"}, {"evangel", "E v A n J E l"},
           // and so does -neg- (renege, Carnegie)
@@ -1130,6 +1133,8 @@ TEST_F(StageWords, YQW) {
           // -que after a vowel is k, also when that vowel is the letter just
           // before the q and the root's only one
           {"clique", "k l i k"}, {"plaque", "p l A k"}, {"mosque", "m a s k"}, {"antique", "A n t i k"},
+          // listed: the k w of Borquez, the k alone of Carrasquillo
+          {"borquez", "b o r k w E z"}, {"carrasquillo", "k A r A s k I l o"},
           // listed roots: the open y of hybrid is long, that of pyramid short
           {"hybrid", "h Y b r I d"}, {"pyramid", "p I r A m I d"}, {"cyclic", "s Y k l I k"},
           // the short y of the root -y leaves of tyranny
@@ -1149,6 +1154,8 @@ TEST_F(StageWords, U) {
           // -ucco have the long u
           {"pucci", "p u C i"}, {"muccio", "m u C i o"}, {"fuji", "f u J i"}, {"muth", "m u T"},
           {"sullo", "s u l o"}, {"zucco", "z u k o"},
+          // nor after the rec- of recuperate
+          {"recuperate", "r E k u p E r e t"},
           {"due", "d u"}, {"rule", "r u l"}, {"truth", "t r u T"}, {"cue", "k y u"}, {"barbecue", "b a r b E k y u"},
           // a root whose last consonant was doubled before the ending keeps
           // the short u: the ending's vowel lies in the next morph
