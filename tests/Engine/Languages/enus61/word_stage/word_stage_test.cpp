@@ -1258,8 +1258,12 @@ TEST_F(SpellingStress, RootsAreStressedByTheirSpelling) {
            Case{"thibeaux", "T||I|b|o|||", {0, 1}},
            Case{"malone", "m|x|l|o|n|", {0, 1}},
            Case{"obsolete", "a|b|s|x|l|i|t|", {2, 0, 1}},
-           // -miss, the root of permissive and permissible.
-           Case{"permiss", "p|R||m|I|s|", {0, 1}},
+           // -ress and -ccess, the roots of oppressive and accessible, -olve
+           // (evolve) and -lest (molest).
+           Case{"oppress", "x|p||r|E|s|", {0, 1}},
+           Case{"access", "A|k|s|E|s|", {0, 1}},
+           Case{"evolve", "X|v|a|l|v|", {0, 1}},
+           Case{"molest", "m|x|l|E|s|t", {0, 1}},
            // -ment: final in two syllables, antepenultimate in more.
            Case{"ferment", "f|R||m|E|n|t", {0, 1}},
            Case{"argument", "a|r|g|y u|m|x|n|t", {1, 0, 0}},
