@@ -915,7 +915,10 @@ TEST_F(StageWords, A) {
           // qua- before t inside the morph: the a of want (kumquat, aquatic)
           {"kumquat", "k H m k w a t"}, {"aquatic", "A k w a t I k"},
           // the combining root aero has the ae of brae
-          {"aero", "e r o"}});
+          {"aero", "e r o"},
+          // listed roots as the endings leave them: the a of cake in escap|ism,
+          // the a of all in albright, every a of panorama the a of cat
+          {"escap|ism", "E s k e p I z x m"}, {"albright", "c l b r Y t"}, {"panorama", "p A n o r A m A"}});
 }
 
 TEST_F(StageWords, O) {
@@ -936,6 +939,9 @@ TEST_F(StageWords, O) {
           // whole roots with the o of all where the contexts give the o of
           // hot; bolt keeps its long o
           {"long", "l c G"}, {"cross", "k r c s"}, {"cloth", "k l c T"}, {"bolt", "b o l t"},
+          // a listed root gives every o of it the phone (topology, astrology),
+          // also as the ending leaves it (pollst|er); the o of son in cometh
+          {"doth", "d c T"}, {"topology", "t c p c l c J i"}, {"astrology", "A s t r a l a J i"}, {"pollst|er", "p o l s t R"}, {"cometh", "k H m E T"},
           // oar, our and or: the o of go, said as the o of all before the r by
           // the word stage's last step (worn, form).
           {"board", "b o r d"}, {"course", "k o r s"}, {"form", "f o r m"},
@@ -1165,7 +1171,9 @@ TEST_F(StageWords, U) {
           {"buddh|ism", "b u d I z x m"},
           // listed: the u of put in pulpit, of cut in upward, bulge and hunge|r
           {"pulpit", "p U l p I t"}, {"upward", "H p w a r d"}, {"bulge", "b H l J"},
-          {"hunge|r", "h H n g r"}});
+          {"hunge|r", "h H n g r"},
+          // the u of tube in lubricate, of put in acapulco, of cut in subatomic
+          {"lubricate", "l u b r I k e t"}, {"acapulco", "A k A p U l k o"}, {"subatomic", "s H b A t a m I k"}});
 }
 
 TEST_F(StageWords, J) {
