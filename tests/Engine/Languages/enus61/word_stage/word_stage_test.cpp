@@ -1252,11 +1252,11 @@ TEST_F(SpellingStress, RootsAreStressedByTheirSpelling) {
            Case{"ormsbee", "c|r|m|z|b|i||", {1, 0}},
            // -trol (patrol, control).
            Case{"patrol", "p|x|t|r|o|l", {0, 1}},
-           // -eaux as -eau (Thibeaux), -one after a consonant in two
-           // syllables (Malone), and -lete (obsolete), with the alternation's
-           // secondary stress two syllables before it.
-           Case{"thibeaux", "T||I|b|o|||", {0, 1}},
-           Case{"malone", "m|x|l|o|n|", {0, 1}},
+           // -deaux as -eau (Thibodeaux), -ne after a consonant in two
+           // syllables (Burgoyne), and -olete (obsolete), with the
+           // alternation's secondary stress two syllables before it.
+           Case{"thibodeaux", "T||I|b|x|d|o|||", {2, 0, 1}},
+           Case{"burgoyne", "b|R||g|O||n|", {2, 1}},
            Case{"obsolete", "a|b|s|x|l|i|t|", {2, 0, 1}},
            // -ress and -ccess, the roots of oppressive and accessible, -olve
            // (evolve) and -lest (molest).
@@ -1276,12 +1276,12 @@ TEST_F(SpellingStress, RootsAreStressedByTheirSpelling) {
            // -enburg, whose closed syllable before -burg would take the
            // stress by its weight.
            Case{"wattenburg", "w|a|t||x|n|b|R||g", {1, 0, 2}},
-           // -nahan, -nehan and -ihan, whose a the Irish names keep full.
+           // -ahan, -nehan and -lihan, whose a the Irish names keep full.
            Case{"monahan", "m|a|n|x|h|A|n", {1, 0, 2}},
            Case{"linehan", "l|I|n|X|h|A|n", {1, 0, 2}},
-           Case{"lenihan", "l|E|n|X|h|A|n", {1, 0, 2}},
-           // -icon after a consonant, whose o stays full (helicon).
-           Case{"helicon", "h|E|l|X|k|a|n", {1, 0, 2}},
+           Case{"houlihan", "h|u||l|X|h|A|n", {1, 0, 2}},
+           // -ode after a consonant (episode).
+           Case{"episode", "E|p|x|s|o|d|", {1, 0, 2}},
            // Primary stress on the antepenultimate.
            Case{"biology", "b|Y|a|l|x|J|i", {0, 1, 0, 0}},
            Case{"pathology", "p|A|T||a|l|o|J|i", {0, 1, 0, 0}},
