@@ -1288,19 +1288,19 @@ TEST_F(SpellingStress, RootsAreStressedByTheirSpelling) {
            Case{"economy", "I|k|a|n|x|m|i", {0, 1, 0, 0}},
            Case{"political", "p|x|l|I|t|I|k|x|l", {0, 1, 0, 0}},
            Case{"vascular", "v|A|s|k|y u|l|R|", {1, 0, 0}},
-           Case{"triangular", "t|r|Y|A|n|g|y u|l|R|", {0, 1, 0, 0}},
-           Case{"popular", "p|a|p|y u|l|R|", {1, 0, 0}},
-           // -man, whose closed syllable before it would take the
+           Case{"spectacular", "s|p|E|k|t|A|k|y u|l|R|", {0, 1, 0, 0}},
+           Case{"muscular", "m|H|s|k|y u|l|R|", {1, 0, 0}},
+           // -elman, whose closed syllable before -man would take the
            // stress by its weight.
            Case{"mittelman", "m|I|t||x|l|m|x|n", {1, 0, 0}},
-           Case{"landesman", "l|A|n|d|X|s|m|x|n", {1, 0, 0}},
+           Case{"handelman", "h|A|n|d|x|l|m|x|n", {1, 0, 0}},
            Case{"pilkington", "p|I|l|k|I|n||t|x|n", {1, 0, 0}},
-           // -ncy, -lty, -lry, -son and -nthal, whose closed syllable
-           // before the last would take the stress by its weight.
-           Case{"vacancy", "v|e|k|x|n|s|i", {1, 0, 0}},
-           Case{"penalty", "p|E|n|x|l|t|i", {1, 0, 0}},
+           // -iency, -alty, -valry, -ickson and -nthal, whose closed
+           // syllable before the last would take the stress by its weight.
+           Case{"efficiency", "I|f||I|S||x|n|s|i", {0, 1, 0, 0}},
+           Case{"royalty", "r|c|y|x|l|t|i", {1, 0, 0}},
            Case{"cavalry", "k|A|v|x|l|r|i", {1, 0, 0}},
-           Case{"gustafson", "g|H|s|t|x|f|s|x|n", {1, 0, 0}},
+           Case{"erickson", "E|r|X|k||s|x|n", {1, 0, 0}},
            Case{"odenthal", "o|d|X|n|T||x|l", {1, 0, 0}},
            // The -on of -lson and -nson names is left out, so the closed
            // syllable before it does not draw the stress by its weight.
