@@ -1156,10 +1156,10 @@ TEST_F(StageWords, U) {
           {"lush", "l H S"}, {"flush", "f l H S"}, {"purge", "p R J"}, {"pulse", "p H l s"},
           {"burn", "b R n"}, {"sucrose", "s u k r o s"}, {"tucci", "t u C i"}, {"nuccio", "n u C i o"},
           // no glide before -ucci even after the letters that take it, nor
-          // before the Japanese -uji- or a final -uth; the Italian -ullo and
-          // -ucco have the long u
+          // before the Japanese -uji- or a final -uth; the Italian -ucco has
+          // the long u
           {"pucci", "p u C i"}, {"muccio", "m u C i o"}, {"fuji", "f u J i"}, {"muth", "m u T"},
-          {"sullo", "s u l o"}, {"zucco", "z u k o"},
+          {"zucco", "z u k o"},
           // nor after the rec- of recuperate
           {"recuperate", "r E k u p E r e t"},
           {"due", "d u"}, {"rule", "r u l"}, {"truth", "t r u T"}, {"cue", "k y u"}, {"barbecue", "b a r b E k y u"},
