@@ -1311,7 +1311,8 @@ TEST_F(SpellingStress, RootsAreStressedByTheirSpelling) {
            Case{"cumulative", "k y|u|m|y x|l|e|t|I|v|", {1, 0, 0, 0}},
            Case{"representative", "r|E|p|r|I|z|E|n|t|x|t|I|v|", {2, 0, 1, 0, 0}},
            Case{"administrative", "x|d|m|I|n|x|s|t|r|e|t|I|v|", {0, 1, 0, 0, 0}},
-           Case{"possibility", "p|a|s||x|b|I|l|x|t|i", {2, 0, 1, 0, 0}},
+           // -ability after a vowel in five syllables.
+           Case{"liability", "l|Y|x|b|I|l|x|t|i", {2, 0, 1, 0, 0}},
            // An unstressed first syllable before the main stress takes a
            // secondary one, here by its letters (a consonant, a vowel, n).
            Case{"contemplative", "k|x|n|t|E|m|p|l|x|t|I|v|", {2, 1, 0, 0}}}) {
