@@ -131,6 +131,8 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       // wegn-er), the z of waltz (holz-er), the r of her (perr-y).
       {"kessler", "k E s l R"}, {"smithers", "s m I D R z"}, {"quimby", "k w I m b i"},
       {"wegner", "w E g n R"}, {"holzer", "h o l z R"}, {"perry", "p E r i"},
+      // ... and the silent b of wimb-ish and wimber-ly, the er of her in ferr-er.
+      {"wimbish", "w I m b X S"}, {"wimberly", "w I m b R l i"}, {"ferrer", "f E r R"},
       // ... or an e that lengthens the vowel of a root of one short syllable (parr-ish, ral-ey).
       {"parrish", "p E r X S"}, {"raley", "r A l i"}, {"leggings", "l E g X G z"},
       // The forms of a verb stressed after its prefix, which the cut root would stress on the prefix (evict-ed).
