@@ -1252,10 +1252,10 @@ TEST_F(SpellingStress, RootsAreStressedByTheirSpelling) {
            Case{"ormsbee", "c|r|m|z|b|i||", {1, 0}},
            // -trol (patrol, control).
            Case{"patrol", "p|x|t|r|o|l", {0, 1}},
-           // -deaux as -eau (Thibodeaux), -ne after a consonant in two
+           // -meaux as -eau (Desormeaux), -ne after a consonant in two
            // syllables (Burgoyne), and -olete (obsolete), with the
            // alternation's secondary stress two syllables before it.
-           Case{"thibodeaux", "T||I|b|x|d|o|||", {2, 0, 1}},
+           Case{"desormeaux", "d|E|s|R||m|o|||", {2, 0, 1}},
            Case{"burgoyne", "b|R||g|O||n|", {2, 1}},
            Case{"obsolete", "a|b|s|x|l|i|t|", {2, 0, 1}},
            // -ress and -ccess, the roots of oppressive and accessible, -olve
