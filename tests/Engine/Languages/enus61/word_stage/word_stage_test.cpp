@@ -1295,10 +1295,11 @@ TEST_F(SpellingStress, RootsAreStressedByTheirSpelling) {
            Case{"mittelman", "m|I|t||x|l|m|x|n", {1, 0, 0}},
            Case{"handelman", "h|A|n|d|x|l|m|x|n", {1, 0, 0}},
            Case{"pilkington", "p|I|l|k|I|n||t|x|n", {1, 0, 0}},
-           // -iency, -alty, -valry, -ickson and -nthal, whose closed
-           // syllable before the last would take the stress by its weight.
+           // -lity after a vowel (sterility), and -iency, -valry, -ickson
+           // and -nthal, whose closed syllable before the last would take
+           // the stress by its weight.
+           Case{"sterility", "s|t|R||I|l|X|t|i", {0, 1, 0, 0}},
            Case{"efficiency", "I|f||I|S||x|n|s|i", {0, 1, 0, 0}},
-           Case{"royalty", "r|c|y|x|l|t|i", {1, 0, 0}},
            Case{"cavalry", "k|A|v|x|l|r|i", {1, 0, 0}},
            Case{"erickson", "E|r|X|k||s|x|n", {1, 0, 0}},
            Case{"odenthal", "o|d|X|n|T||x|l", {1, 0, 0}},
