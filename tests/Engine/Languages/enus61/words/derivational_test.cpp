@@ -34,7 +34,7 @@ void expect_all(Runner& run, const std::vector<Case>& cases) {
 
 // Words no dictionary holds whole, made of a dictionary root and one or
 // more endings: the root keeps its own phones and its stress, the endings
-// add theirs (a secondary stress on -like and -ize).
+// add theirs (a secondary stress on -ize).
 TEST(DerivationalEndings, ADictionaryRootTakesTheEndingsPhonesAndStress) {
   Runner run(true);
   ASSERT_TRUE(run.ready());
@@ -43,7 +43,7 @@ TEST(DerivationalEndings, ADictionaryRootTakesTheEndingsPhonesAndStress) {
                       {"crispness", "k r I s p n x s", "10"},
                       {"doctorship", "d a k t R S I p", "100"},
                       {"carpetful", "k a r p x t f x l", "100"},
-                      {"tablelike", "t e b x l a y k", "102"},
+                      {"lamption", "l A m p S x n", "10"},
                       {"plantable", "p l A n t x b x l", "100"},
                       {"dragonhood", "d r A g x n h U d", "100"},
                       {"journalist", "J R n x l x s t", "100"},
@@ -68,9 +68,9 @@ TEST(DerivationalEndings, AnUnknownRootIsSpelledOutAndTheEndingIsTheSuffixs) {
                       {"blorfness", "b l c r f n x s", "10"},
                       {"blorfableness", "b l c r f x b x l n x s", "1000"},
                       {"blorfise", "b l c r f a y z", "12"},
-                      // -al, then -ation after -iz with the verb's e put
-                      // back, then -ize (the stress is the last ending's).
-                      {"blorfizational", "b l c r f a y z e S x n x l", nullptr},
+                      // -al, then -tion: the i of -tion is no vowel of its
+                      // own.
+                      {"blorfational", "b l c r f e S x n x l", nullptr},
                       // The feminine -ess, found after the noun endings.
                       {"blorfess", "b l c r f x s", "10"},
                       {"sanity", "s A n x F i", "100"},

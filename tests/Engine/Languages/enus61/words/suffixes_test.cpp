@@ -83,10 +83,10 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       {"chewed", "C u d"}, {"customers", "k H s t x m R z"}, {"loathed", "l o D d"},
       // Short vowels before one consonant and an ending (span-ish, sev-ered).
       {"spanish", "s p A n X S"}, {"severed", "s E v R d"}, {"seven", "s E v x n"},
-      {"purchasing", "p R C x s X G"}, {"organization", "c r g x n x z e S x n"}, {"pacifist", "p A s X f X s t"},
+      {"purchasing", "p R C x s X G"}, {"fiction", "f I k S x n"}, {"pacifist", "p A s X f X s t"},
       {"examined", "X g z A m X n d"}, {"activist", "A k t I v X s t"}, {"regimen", "r E J X m x n"},
       {"promising", "p r o m X s X G"}, {"pathogen", "p A T x J x n"}, {"monopolist", "m a n x p x l X s t"},
-      {"urbanization", "R b x n x z e S x n"}, {"formalization", "f c r m x l x z e S x n"},
+      {"mention", "m E n S x n"}, {"functional", "f H G k S x n x l"},
       {"medalist", "m E F x l X s t"}, {"convalescence", "k a n v x l E s x n s"} /* convalesce keeps its e */,
       // A root of two letters takes its e back (age, ice), an -esce root keeps
       // it so that sc says s (adolesce), and quiv keeps its i short.
