@@ -1156,9 +1156,9 @@ TEST_F(StageWords, U) {
           {"lush", "l H S"}, {"flush", "f l H S"}, {"purge", "p R J"}, {"pulse", "p H l s"},
           {"burn", "b R n"}, {"sucrose", "s u k r o s"}, {"tucci", "t u C i"}, {"nuccio", "n u C i o"},
           // no glide before -ucci even after the letters that take it, nor
-          // before the Japanese -uji- or a final -uth; the Italian -ucco has
+          // before the Japanese -ujii or a final -uth; the Italian -ucco has
           // the long u
-          {"pucci", "p u C i"}, {"muccio", "m u C i o"}, {"fuji", "f u J i"}, {"muth", "m u T"},
+          {"pucci", "p u C i"}, {"muccio", "m u C i o"}, {"fujii", "f u J i i"}, {"muth", "m u T"},
           {"zucco", "z u k o"},
           // nor after the rec- of recuperate
           {"recuperate", "r E k u p E r e t"},

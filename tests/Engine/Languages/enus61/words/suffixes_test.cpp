@@ -95,7 +95,7 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       {"judgment", "J H J m x n t"},
       // A root whose e goes with it before -es, and ones whose double is their own.
       {"catastrophes", "k x t A s t r x f i z"}, {"scoffed", "s k c f t"}, {"offing", "c f X G"},
-      {"studied", "s t H F i d"}, {"quickly", "k w I k l i"}, {"probably", "p r a b x b l i"},
+      {"studied", "s t H F i d"}, {"quickly", "k w I k l i"}, {"amicably", "A m X k x b l i"}, {"forcibly", "f c r s x b l i"},
       // The repaired root is the one the letter rules list (trouse: z).
       {"trousers", "t r A w z R z"},
       // The s of news and means is voiced as a plural's is.
@@ -263,8 +263,12 @@ TEST_F(Frame, TheSuffixDictionaryGivesPhonesMorphAndStress) {
   const Row rows[] = {
       {"walked", 4, 6, "d", 0},        {"singing", 4, 7, "X G", 0},  {"employee", 6, 8, "i", 1},
       {"realize", 4, 7, "Y z", 2},     {"musician", 5, 8, "x n", 0}, {"comedian", 5, 8, "i x n", 0},
-      {"magical", 5, 7, "x l", 0},     {"fertile", 4, 7, "x l", 0},   {"summary", 4, 7, "R i", 0},
+      {"magical", 5, 7, "x l", 0},     {"fertile", 4, 7, "x l", 0},   {"summary", 4, 7, "x r i", 0},
       {"civilization", 5, 12, "x z e S x n", 0},
+      // -er, -izer and -fully with the reduced vowel written out before the
+      // r and the l; the word stage makes x r one R where they share a
+      // syllable.
+      {"teacher", 5, 7, "x r", 0},     {"organizer", 5, 9, "Y z x r", 2}, {"carefully", 4, 9, "f x l i", 0},
   };
   for (const Row& row : rows) {
     lay(row.word);
@@ -403,7 +407,7 @@ TEST_F(Frame, TheFirstStripperWhoseEndingMatchesEndsThePass) {
   EXPECT_EQ(run("strip_suffixes"), 0);
   EXPECT_EQ(ptr("root_end"), at(5));
   // The ending's phone, and the root looked up after the cut.
-  EXPECT_EQ(phone_text(), "t i C R");
+  EXPECT_EQ(phone_text(), "t i C x r");
   EXPECT_EQ(global("root_found"), 1);
 }
 
