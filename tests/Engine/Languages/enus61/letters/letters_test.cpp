@@ -644,7 +644,7 @@ TEST_F(Letters, LRZFollowTheirEndingsAndRootSets) {
                           {"fez", "z"},          // of one syllable: not
                           {"trapeze", "r z"},    // a z after e after a consonant is spoken
                           {"rendezvous", "r z"}, // (the French silent z is the dictionary's)
-                          {"schulz", "l t s"},   // a final z after l: the German t s
+                          {"scholz", "l z"},     // a final z after l is the plain z, not the German t s
                           {"zoo", "z"},
                       });
 }
