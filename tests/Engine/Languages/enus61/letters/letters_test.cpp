@@ -644,7 +644,7 @@ TEST_F(Letters, LRZFollowTheirEndingsAndRootSets) {
                           {"fez", "z"},          // of one syllable: not
                           {"trapeze", "r z"},    // a z after e after a consonant is spoken
                           {"rendezvous", "r z"}, // (the French silent z is the dictionary's)
-                          {"schulz", "l t s"},   // a final z after l: the German t s
+                          {"scholz", "l z"},     // a final z after l is the plain z, not the German t s
                           {"zoo", "z"},
                       });
 }
@@ -993,6 +993,9 @@ TEST_F(StageWords, O) {
 TEST_F(StageWords, TSC) {
   expect({{"tin", "t I n"}, {"thin", "T I n"}, {"mother", "m H D R"}, {"match", "m A C"}, {"blitz", "b l I t s"},
           {"ship", "S I p"}, {"school", "s k u l"}, {"scheme", "s k i m"}, {"rose", "r o z"}, {"press", "p r E s"},
+          // sch before ia is the s k of the Italian names; before other vowels
+          // outside the listed roots, the German sh
+          {"schiano", "s k i a n o"}, {"schiller", "S I l R"},
           {"castle", "k A s x l"}, {"muscle", "m H s x l"} /* the c of -scle silent */, {"cat", "k A t"},
           {"czar", "z a r"}, {"chef", "S E f"}, {"chevron", "S E v r a n"},
           {"chapelle", "S A p E l"}, {"pistachio", "p I s t A S i o"}, {"champlain", "S A m p l e n"},
