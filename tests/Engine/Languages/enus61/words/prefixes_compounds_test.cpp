@@ -68,6 +68,7 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"indescribable", "I n d X s k r a y b x b x l", "nor before des-, though indefinite and independent are split"},
       {"impolite", "I m p x l a y t", "nor im- before pol-, though important and impose are split"},
       {"prevented", "p r X v E n t X d", "nor pre- before vent, though prevention and preview are split"},
+      {"predicted", "p r X d I k t X d", "nor before dict in the forms of predict, though predictor is split"},
       {"predatory", "p r E F x t c r i", "nor before dat, though predate is split"},
       {"predicates", "p r E F X k e t s", "nor before dicat, though predicament is split"},
       {"predecessor", "p r E F X s X s R", "nor before decess, though predefined and predetermine are split"},
