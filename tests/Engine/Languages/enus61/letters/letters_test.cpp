@@ -393,6 +393,11 @@ TEST_F(Letters, AFollowsItsRootsOriginsAndContexts) {
                         {"palazzo", "A a"},  // -azzo: Italian names
                         {"tabasco", "A A"},  // but not -asco
                         {"bazaar", "A a"},
+                        {"sato", "a"},       // -ato after a consonant
+                        {"maggio", "a"},     // -aggio after the first letter
+                        {"bianco", "a"},     // -anco after a vowel
+                        {"baetz", "i"},      // ae before tz: the long e of algae,
+                        {"aesthetic", "E"},  // before other consonants the short e
                         {"ghat", "a", 5},     // gha- at the start marks a loan
                         {"shadow", "A"},     // but sha- is English (shaft, shallow)
                         {"cat", "A"},        // nothing applies: the default
@@ -406,6 +411,8 @@ TEST_F(Letters, ATakesTheLettersOfItsDigraphs) {
   };
   for (const Case& c : {Case{"day", 1, 3}, Case{"rain", 1, 3}, Case{"law", 1, 3}, Case{"cause", 1, 3},
                         Case{"cat", 1, 2}, Case{"awake", 0, 1},
+                        // a final aye takes its silent e too; ay before more letters only the y.
+                        Case{"kaye", 1, 4}, Case{"mayor", 1, 3},
                         // aa is one a of father; the h after an a is its own letter.
                         Case{"bazaar", 3, 5}, Case{"ahead", 0, 1}}) {
     fresh();
