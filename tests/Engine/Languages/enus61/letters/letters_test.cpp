@@ -396,6 +396,8 @@ TEST_F(Letters, AFollowsItsRootsOriginsAndContexts) {
                         {"sato", "a"},       // -ato after a consonant
                         {"maggio", "a"},     // -aggio after the first letter
                         {"bianco", "a"},     // -anco after a vowel
+                        {"miracle", "a"},    // -acle after a vowel: reduced when unstressed
+                        {"cacle", "A"},      // but not after consonants only
                         {"baetz", "i"},      // ae before tz: the long e of algae,
                         {"aesthetic", "E"},  // before other consonants the short e
                         {"ghat", "a", 5},     // gha- at the start marks a loan
