@@ -377,15 +377,17 @@ TEST_F(Letters, AFollowsItsRootsOriginsAndContexts) {
                         {"bonsai", "Y"},
                         {"law", "c"},        // aw, and au
                         {"cause", "c"},
-                        {"jaunt", "c"},      // au before nt and gh: the a of all but
-                        {"naught", "c"},     // in the listed roots
-                        {"aunt", "A"},
+                        {"jaunt", "c"},      // au before nt and gh: the a of all
+                        {"naught", "c"},
+                        {"baum", "W"},       // but the au of cow in the listed roots
+                        {"tauber", "W"},     // and before be and sc
+                        {"rausch", "W"},
                         {"faux", "o", 3},
                         // -aud after a vowel and consonants: the French o, the d
                         // taken with it
                         {"arnaud", "a o", 3},
-                        // a final au is the a of aunt but after the r of aura
-                        {"tau", "A"},
+                        // a final au is the au of cow but after the r of aura
+                        {"tau", "W"},
                         {"frau", "c"},
                         {"marry", "A"},      // -arry: the a of cat, said before r as in merry
                         {"navarro", "A a"},  // -arro at the end
