@@ -380,8 +380,9 @@ TEST_F(Letters, AFollowsItsRootsOriginsAndContexts) {
                         {"jaunt", "c"},      // au before nt and gh: the a of all
                         {"naught", "c"},
                         {"baum", "W"},       // but the au of cow in the listed roots
-                        {"tauber", "W"},     // and before be and sc
+                        {"tauber", "W"},     // and before be and a final sch
                         {"rausch", "W"},
+                        {"auschwitz", "c"},
                         {"faux", "o", 3},
                         // -aud after a vowel and consonants: the French o, the d
                         // taken with it
