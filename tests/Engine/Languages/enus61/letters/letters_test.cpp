@@ -387,9 +387,10 @@ TEST_F(Letters, AFollowsItsRootsOriginsAndContexts) {
                         // -aud after a vowel and consonants: the French o, the d
                         // taken with it
                         {"arnaud", "a o", 3},
-                        // a final au is the au of cow but after the r of aura
+                        // a final au is the au of cow, after r too (aura has the a of all)
                         {"tau", "W"},
-                        {"frau", "c"},
+                        {"frau", "W"},
+                        {"aura", "c a"},
                         {"marry", "A"},      // -arry: the a of cat, said before r as in merry
                         {"navarro", "A a"},  // -arro at the end
                         {"blasko", "a"},     // -asko: Polish names
