@@ -377,22 +377,33 @@ TEST_F(Letters, AFollowsItsRootsOriginsAndContexts) {
                         {"bonsai", "Y"},
                         {"law", "c"},        // aw, and au
                         {"cause", "c"},
-                        {"jaunt", "c"},      // au before nt and gh: the a of all but
-                        {"naught", "c"},     // in the listed roots
-                        {"aunt", "A"},
+                        {"jaunt", "c"},      // au before nt and gh: the a of all
+                        {"naught", "c"},
+                        {"baum", "W"},       // but the au of cow in the listed roots
+                        {"tauber", "W"},     // and before be and a final sch
+                        {"rausch", "W"},
+                        {"auschwitz", "c"},
                         {"faux", "o", 3},
                         // -aud after a vowel and consonants: the French o, the d
                         // taken with it
                         {"arnaud", "a o", 3},
-                        // a final au is the a of aunt but after the r of aura
-                        {"tau", "A"},
-                        {"frau", "c"},
+                        // a final au is the au of cow, after r too (aura has the a of all)
+                        {"tau", "W"},
+                        {"frau", "W"},
+                        {"aura", "c a"},
                         {"marry", "A"},      // -arry: the a of cat, said before r as in merry
                         {"navarro", "A a"},  // -arro at the end
                         {"blasko", "a"},     // -asko: Polish names
                         {"palazzo", "A a"},  // -azzo: Italian names
                         {"tabasco", "A A"},  // but not -asco
                         {"bazaar", "A a"},
+                        {"sato", "a"},       // -ato after a consonant
+                        {"maggio", "a"},     // -aggio after the first letter
+                        {"bianco", "a"},     // -anco after a vowel
+                        {"miracle", "a"},    // -acle after a vowel: reduced when unstressed
+                        {"cacle", "A"},      // but not after consonants only
+                        {"baetz", "i"},      // ae before tz: the long e of algae,
+                        {"aesthetic", "E"},  // before other consonants the short e
                         {"ghat", "a", 5},     // gha- at the start marks a loan
                         {"shadow", "A"},     // but sha- is English (shaft, shallow)
                         {"cat", "A"},        // nothing applies: the default
@@ -406,6 +417,8 @@ TEST_F(Letters, ATakesTheLettersOfItsDigraphs) {
   };
   for (const Case& c : {Case{"day", 1, 3}, Case{"rain", 1, 3}, Case{"law", 1, 3}, Case{"cause", 1, 3},
                         Case{"cat", 1, 2}, Case{"awake", 0, 1},
+                        // a final aye takes its silent e too; ay before more letters only the y.
+                        Case{"kaye", 1, 4}, Case{"mayor", 1, 3},
                         // aa is one a of father; the h after an a is its own letter.
                         Case{"bazaar", 3, 5}, Case{"ahead", 0, 1}}) {
     fresh();
