@@ -992,7 +992,9 @@ TEST_F(StageWords, O) {
           // ou before ss: the u of do (mousse, Rousseau)
           {"mousse", "m u s"},
           // and before a final z or za (Souza)
-          {"souza", "s u z a"}});
+          {"souza", "s u z a"},
+          // the French -oque has the long o (Roque)
+          {"roque", "r o k"}});
 }
 
 TEST_F(StageWords, TSC) {
