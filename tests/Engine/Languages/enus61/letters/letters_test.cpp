@@ -993,8 +993,9 @@ TEST_F(StageWords, O) {
           {"mousse", "m u s"},
           // and before a final z or za (Souza)
           {"souza", "s u z a"},
-          // the French -oque has the long o (Roque)
-          {"roque", "r o k"}});
+          // the French -oque has the long o (Roque), and so has -ot after
+          // r after e or a vowel pair, the t silent (Perot, Poirot)
+          {"roque", "r o k"}, {"perot", "p E r o"}, {"poirot", "p w a r o"}});
 }
 
 TEST_F(StageWords, TSC) {
