@@ -991,8 +991,8 @@ TEST_F(StageWords, O) {
           {"omit", "o m I t"}, {"protrude", "p r o t r u d"}, {"income", "I n k H m"},
           // ou before ss: the u of do (mousse, Rousseau)
           {"mousse", "m u s"},
-          // and before a final z or za (Souza)
-          {"souza", "s u z a"},
+          // and before a final z or za (Souza), and -elle after a consonant
+          {"souza", "s u z a"}, {"nouvelle", "n u v E l"},
           // the French -oque has the long o (Roque), and so has -ot after
           // r after e or a vowel pair, the t silent (Perot, Poirot)
           {"roque", "r o k"}, {"perot", "p E r o"}, {"poirot", "p w a r o"}});
