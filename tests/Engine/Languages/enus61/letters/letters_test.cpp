@@ -450,14 +450,19 @@ TEST_F(Letters, OTakesTheLettersOfItsSpellings) {
   }
 }
 
-// The u of do for ou before a final x wants a vowel before the o inside
-// its own morph: the e of an earlier root does not count (le|roux).
-TEST_F(Letters, OuBeforeAFinalXLooksForAVowelInsideItsMorph) {
-  for (auto [word, root, o, want] : {std::tuple{"giroux", 0, 3, "u"}, std::tuple{"le|roux", 1, 3, "W"}, std::tuple{"le|roup", 1, 3, "u"}}) {
+// -oux is the u of do for all three letters, the x silent, and marks the
+// word French, whatever comes before it in the word (houx, le|roux); the
+// u of do of -oup still finds its vowel in an earlier root (le|roup).
+TEST_F(Letters, OuTakesAFinalXWhateverComesBefore) {
+  for (auto [word, root, o, want, after, origin] :
+       {std::tuple{"giroux", 0, 3, "u", 6, 3}, std::tuple{"houx", 0, 1, "u", 4, 3}, std::tuple{"le|roux", 1, 3, "u", 6, 3},
+        std::tuple{"le|roup", 1, 3, "u", 5, 0}}) {
     fresh();
     lay(word);
     ASSERT_EQ(run_letter(root, o), 0) << word;
     EXPECT_EQ(phones(), want) << word;
+    EXPECT_EQ(consumed(), after) << word;
+    EXPECT_EQ(global("origin_class"), origin) << word;
   }
 }
 
@@ -937,7 +942,7 @@ TEST_F(StageWords, A) {
 TEST_F(StageWords, O) {
   expect({{"go", "g o"}, {"hot", "h a t"}, {"boat", "b o t"}, {"oak", "o k"}, {"broad", "b r c d"},
           {"boy", "b O"}, {"coin", "k O n"}, {"food", "f u d"}, {"book", "b U k"}, {"mould", "m o l d"},
-          {"group", "g r u p"}, {"stroup", "s t r u p"}, {"moue", "m u"}, {"louis", "l u I s"}, {"shoup", "S u p"},
+          {"group", "g r u p"}, {"stroup", "s t r u p"}, {"roux", "r u"}, {"louis", "l u I s"}, {"shoup", "S u p"},
           {"out", "W t"}, {"how", "h W"}, {"low", "l o"}, {"town", "t W n"},
           {"son", "s H n"}, {"other", "H D R"}, {"work", "w R k"}, {"worn", "w o r n"}, {"most", "m o s t"},
           {"cold", "k o l d"}, {"solo", "s o l o"},
@@ -999,8 +1004,11 @@ TEST_F(StageWords, O) {
           {"omit", "o m I t"}, {"protrude", "p r o t r u d"}, {"income", "I n k H m"},
           // ou before ss: the u of do (mousse, Rousseau)
           {"mousse", "m u s"},
-          // and before a final z or za (Souza)
-          {"souza", "s u z a"}});
+          // and before a final z or za (Souza), and -elle after a consonant
+          {"souza", "s u z a"}, {"nouvelle", "n u v E l"},
+          // the French -oque has the long o (Roque), and so has -ot after
+          // r after e or a vowel pair, the t silent (Perot, Poirot)
+          {"roque", "r o k"}, {"perot", "p E r o"}, {"poirot", "p w a r o"}});
 }
 
 TEST_F(StageWords, TSC) {
