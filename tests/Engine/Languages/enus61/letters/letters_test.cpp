@@ -852,8 +852,10 @@ TEST_F(StageWords, E) {
           // the e of -elo is that of bed, of -eva, -evo that of cafe
           {"consuelo", "k a n s u E l o"}, {"teva", "t e v a"},
           {"ceiling", "s i l I G"}, {"seize", "s i z"}, {"breast", "b r E s t"},
-          // the final e of -rate and -mate is silent
-          {"inmate", "I n m e t"},
+          // the final e of -rate and -mate is silent; after tk (the German
+          // Wittke, Betke) and -oph (catastrophe) it is the long e
+          {"inmate", "I n m e t"}, {"wittke", "w I t k i"}, {"betke", "b E t k i"},
+          {"catastrophe", "k A t A s t r a f i"},
           // ev- before a vowel at the start is the short e, but where an
           // ending or a final e makes the syllable open
           {"evidence", "E v I d E n s"}, {"evil", "i v I l"}, {"eve", "i v"},
