@@ -874,6 +874,12 @@ TEST_F(StageWords, E) {
           {"leicht", "l Y k t"}, {"seil|er", "s Y l R"},
           // listed: the short e of tenor and heron, the long e of meteor and strategic
           {"tenor", "t E n o r"}, {"meteor", "m i t i o r"}, {"heron", "h E r a n"}, {"strategic", "s t r A t i J I k"},
+          // listed: the short e of jedi, the long e of orthopedic and toledo,
+          // the e of cafe in the Spanish -eda, -edo (ikeda, laredo), the -et
+          // of chevrolet
+          {"jedi", "J E d i"}, {"orthopedic", "o r T a p i d I k"}, {"toledo", "t a l i d o"}, {"ikeda", "I k e d a"},
+          {"laredo", "l A r e d o"},
+          {"chevrolet", "S E v r a l e"},
           // ea of great, which the r makes that of air later
           {"bear", "b e r"},
           // -iesel and -iesen: the ie is one long i (diesel, Kiesel, Friesen)
