@@ -880,6 +880,9 @@ TEST_F(StageWords, E) {
           {"jedi", "J E d i"}, {"orthopedic", "o r T a p i d I k"}, {"toledo", "t a l i d o"}, {"ikeda", "I k e d a"},
           {"laredo", "l A r e d o"},
           {"chevrolet", "S E v r a l e"},
+          // every e of a listed root takes its phone: the short e of both in
+          // edel, the e of cafe of both in schlegel
+          {"edel", "E d E l"}, {"schlegel", "S l e g e l"},
           // ea of great, which the r makes that of air later
           {"bear", "b e r"},
           // -iesel and -iesen: the ie is one long i (diesel, Kiesel, Friesen)
