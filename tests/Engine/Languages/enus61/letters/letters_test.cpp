@@ -881,8 +881,8 @@ TEST_F(StageWords, E) {
           {"laredo", "l A r e d o"},
           {"chevrolet", "S E v r a l e"},
           // every e of a listed root takes its phone: the short e of both in
-          // edel, the e of cafe of both in schlegel
-          {"edel", "E d E l"}, {"schlegel", "S l e g e l"},
+          // edel, the e of cafe of both in schlegel; the long e of hera
+          {"edel", "E d E l"}, {"schlegel", "S l e g e l"}, {"hera", "h i r a"},
           // ea of great, which the r makes that of air later
           {"bear", "b e r"},
           // -iesel and -iesen: the ie is one long i (diesel, Kiesel, Friesen)
