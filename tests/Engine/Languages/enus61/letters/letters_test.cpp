@@ -892,6 +892,8 @@ TEST_F(StageWords, E) {
           // the short e of flex), and a consonant and final e still lengthen
           // the e before them (these)
           {"ewe", "y u"}, {"flexe|s", "f l E k s s"}, {"these", "T i z"},
+          // the long e of hebrew, which the letters around it keep
+          {"hebrew", "h i b r u"},
           // ea after a vowel and consonants is two vowels (ideal), where the
           // scan back crosses into an earlier root too; a listed root keeps
           // its one long e there (drum|beat, sun|beam)
