@@ -128,7 +128,7 @@ bool e_rules(rvm::Rule& r, const EUses& u) {
     // 15. -eus, -eous: three phones for the letters.
     if (!l.only_cons_before() && r.test([&] { return l.next() && text(35) && l.ends() && take(35) && put(PG); })) return true;
     if (r.test([&] { return l.next() && text(36) && l.ends() && take(36) && put(PG); })) return true;
-    // 16.-17. A final e after -ph, -acn (catastrophe, acne); silent after a consonant.
+    // 16.-17. A final e after -tk, -oph (Wittke, catastrophe); silent after a consonant.
     if (e_ends() && ((l.before() && text(37)) || (l.before() && text(38))) && put(PA)) return true;
     if (e_ends() && l.before() && l.con()) {
       silent = true;

@@ -867,11 +867,14 @@ TEST_F(StageWords, E) {
           {"gondolier", "g a n d o l i r"},
           // -ein at the end of the root: the same diphthong, as vowel and glide
           {"klein", "k l a y n"}, {"holbein", "h o l b a y n"},
-          // the e of -elo is that of bed, of -eva, -evo that of cafe
-          {"consuelo", "k a n s u E l o"}, {"teva", "t e v a"},
+          // the e of -elo is that of bed, of -eva, -evo that of cafe, but
+          // listed leva keeps the short e
+          {"consuelo", "k a n s u E l o"}, {"teva", "t e v a"}, {"leva", "l E v a"},
           {"ceiling", "s i l I G"}, {"seize", "s i z"}, {"breast", "b r E s t"},
-          // the final e of -rate and -mate is silent
-          {"inmate", "I n m e t"},
+          // the final e of -rate and -mate is silent; after tk (the German
+          // Wittke, Betke) and -oph (catastrophe) it is the long e
+          {"inmate", "I n m e t"}, {"wittke", "w I t k i"}, {"betke", "b E t k i"},
+          {"catastrophe", "k A t A s t r a f i"},
           // ev- before a vowel at the start is the short e, but where an
           // ending or a final e makes the syllable open
           {"evidence", "E v I d E n s"}, {"evil", "i v I l"}, {"eve", "i v"},
@@ -890,6 +893,15 @@ TEST_F(StageWords, E) {
           {"leicht", "l Y k t"}, {"seil|er", "s Y l R"},
           // listed: the short e of tenor and heron, the long e of meteor and strategic
           {"tenor", "t E n o r"}, {"meteor", "m i t i o r"}, {"heron", "h E r a n"}, {"strategic", "s t r A t i J I k"},
+          // listed: the short e of jedi, the long e of orthopedic and toledo,
+          // the e of cafe in the Spanish -eda, -edo (ikeda, laredo), the -et
+          // of chevrolet
+          {"jedi", "J E d i"}, {"orthopedic", "o r T a p i d I k"}, {"toledo", "t a l i d o"}, {"ikeda", "I k e d a"},
+          {"laredo", "l A r e d o"},
+          {"chevrolet", "S E v r a l e"},
+          // every e of a listed root takes its phone: the short e of both in
+          // edel, the e of cafe of both in schlegel; the long e of hera
+          {"edel", "E d E l"}, {"schlegel", "S l e g e l"}, {"hera", "h i r a"},
           // ea of great, which the r makes that of air later
           {"bear", "b e r"},
           // -iesel and -iesen: the ie is one long i (diesel, Kiesel, Friesen)
@@ -898,6 +910,8 @@ TEST_F(StageWords, E) {
           // the short e of flex), and a consonant and final e still lengthen
           // the e before them (these)
           {"ewe", "y u"}, {"flexe|s", "f l E k s s"}, {"these", "T i z"},
+          // the long e of hebrew, which the letters around it keep
+          {"hebrew", "h i b r u"},
           // ea after a vowel and consonants is two vowels (ideal), where the
           // scan back crosses into an earlier root too; a listed root keeps
           // its one long e there (drum|beat, sun|beam)
