@@ -1260,6 +1260,8 @@ TEST_F(SpellingStress, RootsAreStressedByTheirSpelling) {
            Case{"obsolete", "a|b|s|x|l|i|t|", {2, 0, 1}},
            // -ad keeps a secondary stress after the main one (nomad).
            Case{"nomad", "n|o|m|A|d", {1, 2}},
+           // So does -ee before consonants (Versteeg).
+           Case{"versteeg", "v|R||s|t|i||g", {1, 2}},
            // -ress and -ccess, the roots of oppressive and accessible, -olve
            // (evolve) and -lest (molest).
            Case{"oppress", "x|p||r|E|s|", {0, 1}},
@@ -1828,6 +1830,8 @@ TEST_F(EndingStress, EndingsThatKeepASecondaryStressOnTheLastSyllable) {
            Case{"cyclotron", "s Y k l x t r a n", 0}, Case{"kilogram", "k I l x g r A m", 94},
            Case{"notebook", "n o t b U k", 0},
            Case{"photograph", "f o t x g r A f", 0}, Case{"avenue", "A v x n u", 0},
+           // -ee before consonants keeps its vowel (Vanvleet).
+           Case{"vanvleet", "v A n v l i t", 0},
            // -ad keeps its vowel (nomad, Walstad).
            Case{"nomad", "n o m A d", 0}, Case{"walstad", "w c l s t A d", 0},
            // -ate after an unstressed syllable, -ize after a consonant other
