@@ -1262,6 +1262,8 @@ TEST_F(SpellingStress, RootsAreStressedByTheirSpelling) {
            Case{"nomad", "n|o|m|A|d", {1, 2}},
            // So does -ee before consonants (Versteeg).
            Case{"versteeg", "v|R||s|t|i||g", {1, 2}},
+           // And -icon (helicon), after the main stress two syllables before.
+           Case{"helicon", "h|E|l|X|k|a|n", {1, 0, 2}},
            // -ress and -ccess, the roots of oppressive and accessible, -olve
            // (evolve) and -lest (molest).
            Case{"oppress", "x|p||r|E|s|", {0, 1}},
@@ -1845,11 +1847,13 @@ TEST_F(EndingStress, EndingsThatKeepASecondaryStressOnTheLastSyllable) {
            Case{"organ", "c r g A n", 94}, Case{"olson", "o l s a n", 94}, Case{"ridden", "r I d E n", 94},
            Case{"koopman", "k u p m A n", 94}, Case{"legend", "l E J E n d", 94},
            // The last parts of compounds and names that keep their vowel:
-           // -old after a consonant, -well, -bank, -back, -ille, -ane, -ake;
-           // -ock and -eck, reduced in most names (Braddock, Waldeck), not.
+           // -old after a consonant, -well, -bank, -ane, -ake, and -icon and
+           // -czek (helicon, Kuczek); -ock and -eck, reduced in most names
+           // (Braddock, Waldeck), not, nor -ville and -back, whose words the
+           // compound analysis splits before this test is reached.
            Case{"manifold", "m A n x f o l d", 0}, Case{"maxwell", "m A k s w E l", 0},
-           Case{"clarksville", "k l a r k s v I l", 0},
-           Case{"riverbank", "r I v R b A n k", 0}, Case{"flashback", "f l A S b A k", 0},
+           Case{"helicon", "h E l X k a n", 0}, Case{"kuczek", "k H C E k", 0},
+           Case{"riverbank", "r I v R b A n k", 0}, Case{"flashback", "f l A S b A k", 94},
            Case{"propane", "p r o p e n", 0}, Case{"intake", "I n t e k", 0},
            Case{"braddock", "b r A d a k", 94}, Case{"waldeck", "w c l d E k", 94},
            // -ift and -aft keep their vowel, -ick in a single root does not.
