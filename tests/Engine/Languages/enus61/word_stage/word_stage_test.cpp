@@ -1266,6 +1266,8 @@ TEST_F(SpellingStress, RootsAreStressedByTheirSpelling) {
            Case{"helicon", "h|E|l|X|k|a|n", {1, 0, 2}},
            // And -az after a consonant (topaz).
            Case{"topaz", "t|o|p|A|z", {1, 2}},
+           // And -olf (Fetherolf), the main stress two syllables before it.
+           Case{"fetherolf", "f|E|T|h|R||o|l|f", {1, 0, 2}},
            // -ress and -ccess, the roots of oppressive and accessible, -olve
            // (evolve) and -lest (molest).
            Case{"oppress", "x|p||r|E|s|", {0, 1}},
@@ -1864,9 +1866,9 @@ TEST_F(EndingStress, EndingsThatKeepASecondaryStressOnTheLastSyllable) {
            // keep their vowel.
            Case{"wozniak", "w a z n i A k", 0}, Case{"pasternak", "p A s t R n A k", 0},
            Case{"gomez", "g o m E z", 0},
-           // -az after a consonant keeps its vowel (topaz); -ob (nabob) and
-           // -id (rapid) do not.
-           Case{"topaz", "t o p A z", 0}, Case{"nabob", "n e b a b", 94}, Case{"rapid", "r A p I d", 94},
+           // -az after a consonant and -olf keep their vowel (topaz, Rodolf);
+           // -ob (nabob) and -id (rapid) do not.
+           Case{"topaz", "t o p A z", 0}, Case{"rodolf", "r a d o l f", 0}, Case{"nabob", "n e b a b", 94}, Case{"rapid", "r A p I d", 94},
            // A reduced last vowel.
            Case{"lemon", "l E m x n", 94},
            // The vowel of bite before s: no ending of the list either.
