@@ -1266,6 +1266,9 @@ TEST_F(SpellingStress, RootsAreStressedByTheirSpelling) {
            Case{"helicon", "h|E|l|X|k|a|n", {1, 0, 2}},
            // And -az after a consonant (topaz).
            Case{"topaz", "t|o|p|A|z", {1, 2}},
+           // A root stressed by its class keeps both vowels whatever the
+           // reading (process).
+           Case{"process", "p|r|a|s|E|s|", {1, 2}},
            // And -olf (Fetherolf), the main stress two syllables before it.
            Case{"fetherolf", "f|E|T|h|R||o|l|f", {1, 0, 2}},
            // -ress and -ccess, the roots of oppressive and accessible, -olve
@@ -1673,7 +1676,7 @@ TEST_F(ClassStress, TheNounAndTheVerbOfARootAreStressedApart) {
            Case{"increase", "noun", "I n k r i s", {1, 2}}, Case{"increase", "verb", "I n k r i s", {0, 1}},
            // The others with a secondary first syllable.
            Case{"address", "noun", "A d r E s", {1, 2}}, Case{"address", "verb", "A d r E s", {2, 1}},
-           Case{"console", "verb", "k a n s o l", {2, 1}}, Case{"console", "noun", "k a n s o l", {1, 2}},
+           Case{"process", "verb", "p r a s E s", {2, 1}}, Case{"process", "noun", "p r a s E s", {1, 2}},
            Case{"minute", "adj", "m Y n u t", {2, 1}}, Case{"minute", "noun", "m Y n u t", {1, 0}},
            Case{"perfect", "verb", "p R f E k t", {0, 1}}, Case{"perfect", "adj", "p R f E k t", {1, 0}},
            Case{"compact", "verb", "k a m p A k t", {1, 0}}, Case{"compact", "adj", "k a m p A k t", {2, 1}},
@@ -1681,7 +1684,8 @@ TEST_F(ClassStress, TheNounAndTheVerbOfARootAreStressedApart) {
            Case{"rebel", "noun", "r E b E l", {1, 2}}, Case{"rebel", "verb", "r E b E l", {0, 1}},
            Case{"convict", "noun", "k a n v I k t", {1, 0}}, Case{"content", "noun", "k a n t E n t", {1, 2}},
            Case{"content", "adj", "k a n t E n t", {0, 1}}, Case{"inverse", "adj", "I n v R s", {1, 2}},
-           Case{"detail", "noun", "d i t e l", {1, 2}}, Case{"detail", "verb", "d i t e l", {2, 1}},
+           Case{"bypass", "noun", "b Y p A s", {1, 2}}, Case{"bypass", "verb", "b Y p A s", {2, 1}},
+           Case{"abscond", "verb", "A b s k a n d", {2, 1}},
            // The -ate words: the verb with a secondary -ate, the noun on its
            // first syllable alone.
            Case{"estimate", "verb", "E s t x m e t", {1, 0, 2}}, Case{"estimate", "noun", "E s t x m e t", {1, 0, 0}},
@@ -1762,8 +1766,8 @@ TEST_F(ClassStress, TheNeighbouringWordsAndTheLetterCaseDecideWhereTheCategoryDo
   // inverse as a name inside the sentence, and at its start.
   EXPECT_EQ(stress_in({{"the", "det"}, {"inverse", "noun"}}, 1, "I n v R s", "", "", true), (Stresses{1, 2}));
   EXPECT_EQ(stress_in({{"inverse", "noun"}}, 0, "I n v R s", "", "", true), (Stresses{0, 1}));
-  // The detail too.
-  EXPECT_EQ(stress_in({{"detail", "verb"}, {"too", "adv"}}, 0, "d i t e l"), (Stresses{1, 2}));
+  // A bypass too.
+  EXPECT_EQ(stress_in({{"bypass", "verb"}, {"too", "adv"}}, 0, "b Y p A s"), (Stresses{1, 2}));
   // trustees: a plural s after the root leaves the last syllable secondary.
   EXPECT_EQ(stress_in({{"trustees", "noun"}}, 0, "t r x s t i", "s", "z"), (Stresses{1, 2}));
   EXPECT_EQ(stress_in({{"trustee", "noun"}}, 0, "t r x s t i"), (Stresses{0, 1}));
