@@ -1269,6 +1269,8 @@ TEST_F(SpellingStress, RootsAreStressedByTheirSpelling) {
            // A root stressed by its class keeps both vowels whatever the
            // reading (process).
            Case{"process", "p|r|a|s|E|s|", {1, 2}},
+           // fatigue, by its class too: alone, its noun's second syllable.
+           Case{"fatigue", "f|x|t|i|g||", {0, 1}},
            // And -olf (Fetherolf), the main stress two syllables before it.
            Case{"fetherolf", "f|E|T|h|R||o|l|f", {1, 0, 2}},
            // -ress and -ccess, the roots of oppressive and accessible, -olve
@@ -1683,7 +1685,8 @@ TEST_F(ClassStress, TheNounAndTheVerbOfARootAreStressedApart) {
            Case{"suspect", "verb", "s x s p E k t", {0, 1}}, Case{"suspect", "adj", "s x s p E k t", {1, 2}},
            Case{"rebel", "noun", "r E b E l", {1, 2}}, Case{"rebel", "verb", "r E b E l", {0, 1}},
            Case{"convict", "noun", "k a n v I k t", {1, 0}}, Case{"content", "noun", "k a n t E n t", {1, 2}},
-           Case{"content", "adj", "k a n t E n t", {0, 1}}, Case{"inverse", "adj", "I n v R s", {1, 2}},
+           Case{"content", "adj", "k a n t E n t", {0, 1}}, Case{"fatigue", "adj", "f x t i g", {1, 2}},
+           Case{"fatigue", "noun", "f x t i g", {0, 1}},
            Case{"bypass", "noun", "b Y p A s", {1, 2}}, Case{"bypass", "verb", "b Y p A s", {2, 1}},
            Case{"abscond", "verb", "A b s k a n d", {2, 1}},
            // The -ate words: the verb with a secondary -ate, the noun on its
@@ -1763,9 +1766,9 @@ TEST_F(ClassStress, TheNeighbouringWordsAndTheLetterCaseDecideWhereTheCategoryDo
   // To his heart's content.
   EXPECT_EQ(stress_in({{"his", "det", "poss"}, {"heart's", "noun"}, {"content", "noun"}}, 2, "k a n t E n t"),
             (Stresses{0, 1}));
-  // inverse as a name inside the sentence, and at its start.
-  EXPECT_EQ(stress_in({{"the", "det"}, {"inverse", "noun"}}, 1, "I n v R s", "", "", true), (Stresses{1, 2}));
-  EXPECT_EQ(stress_in({{"inverse", "noun"}}, 0, "I n v R s", "", "", true), (Stresses{0, 1}));
+  // fatigue as a name inside the sentence, and at its start.
+  EXPECT_EQ(stress_in({{"the", "det"}, {"fatigue", "noun"}}, 1, "f x t i g", "", "", true), (Stresses{1, 2}));
+  EXPECT_EQ(stress_in({{"fatigue", "noun"}}, 0, "f x t i g", "", "", true), (Stresses{0, 1}));
   // A bypass too.
   EXPECT_EQ(stress_in({{"bypass", "verb"}, {"too", "adv"}}, 0, "b Y p A s"), (Stresses{1, 2}));
   // trustees: a plural s after the root leaves the last syllable secondary.
