@@ -1771,9 +1771,9 @@ TEST_F(ClassStress, TheNeighbouringWordsAndTheLetterCaseDecideWhereTheCategoryDo
   EXPECT_EQ(stress_in({{"fatigue", "noun"}}, 0, "f x t i g", "", "", true), (Stresses{0, 1}));
   // A bypass too.
   EXPECT_EQ(stress_in({{"bypass", "verb"}, {"too", "adv"}}, 0, "b Y p A s"), (Stresses{1, 2}));
-  // trustees: a plural s after the root leaves the last syllable secondary.
-  EXPECT_EQ(stress_in({{"trustees", "noun"}}, 0, "t r x s t i", "s", "z"), (Stresses{1, 2}));
-  EXPECT_EQ(stress_in({{"trustee", "noun"}}, 0, "t r x s t i"), (Stresses{0, 1}));
+  // cabooses: a plural s after the root leaves the last syllable secondary.
+  EXPECT_EQ(stress_in({{"cabooses", "noun"}}, 0, "k x b u s", "s", "X z"), (Stresses{1, 2, 0}));
+  EXPECT_EQ(stress_in({{"caboose", "noun"}}, 0, "k x b u s"), (Stresses{0, 1}));
 }
 
 TEST_F(ClassStress, TheRootsEndingReadsItBeforeItsWordsCategory) {
