@@ -1258,6 +1258,21 @@ TEST_F(SpellingStress, RootsAreStressedByTheirSpelling) {
            Case{"desormeaux", "d|E|s|R||m|o|||", {2, 0, 1}},
            Case{"burgoyne", "b|R||g|O||n|", {2, 1}},
            Case{"obsolete", "a|b|s|x|l|i|t|", {2, 0, 1}},
+           // -ad keeps a secondary stress after the main one (nomad).
+           Case{"nomad", "n|o|m|A|d", {1, 2}},
+           // So does -ee before consonants (Versteeg).
+           Case{"versteeg", "v|R||s|t|i||g", {1, 2}},
+           // And -icon (helicon), after the main stress two syllables before.
+           Case{"helicon", "h|E|l|X|k|a|n", {1, 0, 2}},
+           // And -az after a consonant (topaz).
+           Case{"topaz", "t|o|p|A|z", {1, 2}},
+           // A root stressed by its class keeps both vowels whatever the
+           // reading (process).
+           Case{"process", "p|r|a|s|E|s|", {1, 2}},
+           // fatigue, by its class too: alone, its noun's second syllable.
+           Case{"fatigue", "f|x|t|i|g||", {0, 1}},
+           // And -olf (Fetherolf), the main stress two syllables before it.
+           Case{"fetherolf", "f|E|T|h|R||o|l|f", {1, 0, 2}},
            // -ress and -ccess, the roots of oppressive and accessible, -olve
            // (evolve) and -lest (molest).
            Case{"oppress", "x|p||r|E|s|", {0, 1}},
@@ -1663,15 +1678,17 @@ TEST_F(ClassStress, TheNounAndTheVerbOfARootAreStressedApart) {
            Case{"increase", "noun", "I n k r i s", {1, 2}}, Case{"increase", "verb", "I n k r i s", {0, 1}},
            // The others with a secondary first syllable.
            Case{"address", "noun", "A d r E s", {1, 2}}, Case{"address", "verb", "A d r E s", {2, 1}},
-           Case{"console", "verb", "k a n s o l", {2, 1}}, Case{"console", "noun", "k a n s o l", {1, 2}},
+           Case{"process", "verb", "p r a s E s", {2, 1}}, Case{"process", "noun", "p r a s E s", {1, 2}},
            Case{"minute", "adj", "m Y n u t", {2, 1}}, Case{"minute", "noun", "m Y n u t", {1, 0}},
            Case{"perfect", "verb", "p R f E k t", {0, 1}}, Case{"perfect", "adj", "p R f E k t", {1, 0}},
            Case{"compact", "verb", "k a m p A k t", {1, 0}}, Case{"compact", "adj", "k a m p A k t", {2, 1}},
            Case{"suspect", "verb", "s x s p E k t", {0, 1}}, Case{"suspect", "adj", "s x s p E k t", {1, 2}},
            Case{"rebel", "noun", "r E b E l", {1, 2}}, Case{"rebel", "verb", "r E b E l", {0, 1}},
            Case{"convict", "noun", "k a n v I k t", {1, 0}}, Case{"content", "noun", "k a n t E n t", {1, 2}},
-           Case{"content", "adj", "k a n t E n t", {0, 1}}, Case{"inverse", "adj", "I n v R s", {1, 2}},
-           Case{"detail", "noun", "d i t e l", {1, 2}}, Case{"detail", "verb", "d i t e l", {2, 1}},
+           Case{"content", "adj", "k a n t E n t", {0, 1}}, Case{"fatigue", "adj", "f x t i g", {1, 2}},
+           Case{"fatigue", "noun", "f x t i g", {0, 1}},
+           Case{"bypass", "noun", "b Y p A s", {1, 2}}, Case{"bypass", "verb", "b Y p A s", {2, 1}},
+           Case{"abscond", "verb", "A b s k a n d", {2, 1}},
            // The -ate words: the verb with a secondary -ate, the noun on its
            // first syllable alone.
            Case{"estimate", "verb", "E s t x m e t", {1, 0, 2}}, Case{"estimate", "noun", "E s t x m e t", {1, 0, 0}},
@@ -1749,14 +1766,14 @@ TEST_F(ClassStress, TheNeighbouringWordsAndTheLetterCaseDecideWhereTheCategoryDo
   // To his heart's content.
   EXPECT_EQ(stress_in({{"his", "det", "poss"}, {"heart's", "noun"}, {"content", "noun"}}, 2, "k a n t E n t"),
             (Stresses{0, 1}));
-  // inverse as a name inside the sentence, and at its start.
-  EXPECT_EQ(stress_in({{"the", "det"}, {"inverse", "noun"}}, 1, "I n v R s", "", "", true), (Stresses{1, 2}));
-  EXPECT_EQ(stress_in({{"inverse", "noun"}}, 0, "I n v R s", "", "", true), (Stresses{0, 1}));
-  // The detail too.
-  EXPECT_EQ(stress_in({{"detail", "verb"}, {"too", "adv"}}, 0, "d i t e l"), (Stresses{1, 2}));
-  // trustees: a plural s after the root leaves the last syllable secondary.
-  EXPECT_EQ(stress_in({{"trustees", "noun"}}, 0, "t r x s t i", "s", "z"), (Stresses{1, 2}));
-  EXPECT_EQ(stress_in({{"trustee", "noun"}}, 0, "t r x s t i"), (Stresses{0, 1}));
+  // fatigue as a name inside the sentence, and at its start.
+  EXPECT_EQ(stress_in({{"the", "det"}, {"fatigue", "noun"}}, 1, "f x t i g", "", "", true), (Stresses{1, 2}));
+  EXPECT_EQ(stress_in({{"fatigue", "noun"}}, 0, "f x t i g", "", "", true), (Stresses{0, 1}));
+  // A bypass too.
+  EXPECT_EQ(stress_in({{"bypass", "verb"}, {"too", "adv"}}, 0, "b Y p A s"), (Stresses{1, 2}));
+  // cabooses: a plural s after the root leaves the last syllable secondary.
+  EXPECT_EQ(stress_in({{"cabooses", "noun"}}, 0, "k x b u s", "s", "X z"), (Stresses{1, 2, 0}));
+  EXPECT_EQ(stress_in({{"caboose", "noun"}}, 0, "k x b u s"), (Stresses{0, 1}));
 }
 
 TEST_F(ClassStress, TheRootsEndingReadsItBeforeItsWordsCategory) {
@@ -1825,7 +1842,11 @@ TEST_F(EndingStress, EndingsThatKeepASecondaryStressOnTheLastSyllable) {
            // from the root's spelling before this test is reached.
            Case{"cyclotron", "s Y k l x t r a n", 0}, Case{"kilogram", "k I l x g r A m", 94},
            Case{"notebook", "n o t b U k", 0},
-           Case{"photograph", "f o t x g r A f", 0}, Case{"avenue", "A v x n u", 0}, Case{"cowboy", "k W b O", 0},
+           Case{"photograph", "f o t x g r A f", 0}, Case{"avenue", "A v x n u", 0},
+           // -ee before consonants keeps its vowel (Vanvleet).
+           Case{"vanvleet", "v A n v l i t", 0},
+           // -ad keeps its vowel (nomad, Walstad).
+           Case{"nomad", "n o m A d", 0}, Case{"walstad", "w c l s t A d", 0},
            // -ate after an unstressed syllable, -ize after a consonant other
            // than l, the vowel of bite last or before one consonant.
            Case{"celebrate", "s E l x b r e t", 0}, Case{"baptize", "b A p t Y z", 0},
@@ -1837,11 +1858,13 @@ TEST_F(EndingStress, EndingsThatKeepASecondaryStressOnTheLastSyllable) {
            Case{"organ", "c r g A n", 94}, Case{"olson", "o l s a n", 94}, Case{"ridden", "r I d E n", 94},
            Case{"koopman", "k u p m A n", 94}, Case{"legend", "l E J E n d", 94},
            // The last parts of compounds and names that keep their vowel:
-           // -old after a consonant, -well, -bank, -back, -ille, -ane, -ake;
-           // -ock and -eck, reduced in most names (Braddock, Waldeck), not.
+           // -old after a consonant, -well, -bank, -ane, -ake, and -icon and
+           // -czek (helicon, Kuczek); -ock and -eck, reduced in most names
+           // (Braddock, Waldeck), not, nor -ville and -back, whose words the
+           // compound analysis splits before this test is reached.
            Case{"manifold", "m A n x f o l d", 0}, Case{"maxwell", "m A k s w E l", 0},
-           Case{"clarksville", "k l a r k s v I l", 0},
-           Case{"riverbank", "r I v R b A n k", 0}, Case{"flashback", "f l A S b A k", 0},
+           Case{"helicon", "h E l X k a n", 0}, Case{"kuczek", "k H C E k", 0},
+           Case{"riverbank", "r I v R b A n k", 0}, Case{"flashback", "f l A S b A k", 94},
            Case{"propane", "p r o p e n", 0}, Case{"intake", "I n t e k", 0},
            Case{"braddock", "b r A d a k", 94}, Case{"waldeck", "w c l d E k", 94},
            // -ift and -aft keep their vowel, -ick in a single root does not.
@@ -1850,8 +1873,9 @@ TEST_F(EndingStress, EndingsThatKeepASecondaryStressOnTheLastSyllable) {
            // keep their vowel.
            Case{"wozniak", "w a z n i A k", 0}, Case{"pasternak", "p A s t R n A k", 0},
            Case{"gomez", "g o m E z", 0},
-           // -ob after a consonant keeps its vowel but in -acob; -id does not.
-           Case{"hobnob", "h a b n a b", 0}, Case{"jacob", "J e k a b", 94}, Case{"rapid", "r A p I d", 94},
+           // -az after a consonant and -olf keep their vowel (topaz, Rodolf);
+           // -ob (nabob) and -id (rapid) do not.
+           Case{"topaz", "t o p A z", 0}, Case{"rodolf", "r a d o l f", 0}, Case{"nabob", "n e b a b", 94}, Case{"rapid", "r A p I d", 94},
            // A reduced last vowel.
            Case{"lemon", "l E m x n", 94},
            // The vowel of bite before s: no ending of the list either.
