@@ -54,7 +54,7 @@ bool a_rules(rvm::Rule& r, const AUses& u) {
     if (l.left_from(u.letter_end) && r.over_token() && text(4) && l.starts() && l.next() && text(1) &&
         !(l.next() && text(1) && text(1)) && put(PC))
       return true;
-    // 10. -ata, -atas at the end.
+    // 10. A final three letters, and c6 after them.
     if (((l.next() && text(5) && text(6) && l.ends()) || (l.next() && text(5) && l.ends())) && put(PA)) return true;
     // 11. A strong a.
     if (r.call(u.strong_vowel) && put(PB)) return true;

@@ -362,6 +362,9 @@ TEST_F(Letters, AFollowsItsRootsOriginsAndContexts) {
                         {"data", "e a"},     // not listed: a listed root gives both its a's the phone
                         {"taco", "a", 2, 2},  // a Spanish word before a consonant
                         {"avocado", "A a", 2},  // -ado at the end marks it Spanish
+                        {"quamme", "A"},     // three letters to the end: -amme keeps the a of cat,
+                        {"reynaldo", "a"},   // -aldo has the a of father
+                        {"predaceous", "e"},  // and -aceous the a of cake
                         {"cake", "e"},       // a strong a
                         {"nation", "e"},
                         {"baby", "e"},
@@ -372,6 +375,8 @@ TEST_F(Letters, AFollowsItsRootsOriginsAndContexts) {
                         {"car", "a"},        // ar at the end or before a consonant
                         {"card", "a"},
                         {"calm", "a"},
+                        {"marez", "a"},      // -arez, -anya, -ahoo: three letters to the end
+                        {"yahoo", "a"},
                         {"day", "e"},        // ay and ai
                         {"rain", "e"},
                         {"bonsai", "Y"},
@@ -400,6 +405,7 @@ TEST_F(Letters, AFollowsItsRootsOriginsAndContexts) {
                         {"sato", "a"},       // -ato after a consonant
                         {"maggio", "a"},     // -aggio after the first letter
                         {"bianco", "a"},     // -anco after a vowel
+                        {"lazo", "a"},       // -azo: two letters to the end
                         {"miracle", "a"},    // -acle after a vowel: reduced when unstressed
                         {"cacle", "A"},      // but not after consonants only
                         {"baetz", "i"},      // ae before tz: the long e of algae,
