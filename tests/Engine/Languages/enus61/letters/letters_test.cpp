@@ -849,8 +849,8 @@ TEST_F(StageWords, E) {
           {"gondolier", "g a n d o l i r"},
           // -ein at the end of the root: the same diphthong, as vowel and glide
           {"klein", "k l a y n"}, {"holbein", "h o l b a y n"},
-          // the e of -elo is that of bed, of -ero, -evo that of cafe
-          {"consuelo", "k a n s u E l o"}, {"romero", "r a m e r o"},
+          // the e of -elo is that of bed, of -eva, -evo that of cafe
+          {"consuelo", "k a n s u E l o"}, {"teva", "t e v a"},
           {"ceiling", "s i l I G"}, {"seize", "s i z"}, {"breast", "b r E s t"},
           // the final e of -rate and -mate is silent
           {"inmate", "I n m e t"},
