@@ -1359,6 +1359,14 @@ TEST_F(SpellingStress, ARootInRaBeforeTheCutTionIsStressedOnItsLastSyllable) {
   EXPECT_EQ(stress_of("sahara", "s|x|h|E|r|x"), (std::vector<int32_t>{0, 1, 0})) << phones();
 }
 
+// A root in -olu or -titu that the cut leaves (revolu-tion, institu-tion)
+// is no vowel-final root of the penultimate: its first syllable takes the
+// stress past the light one before the u.
+TEST_F(SpellingStress, ARootInOluOrTituIsNotStressedOnItsPenultimate) {
+  EXPECT_EQ(stress_of_cut("revolu", "r|E|v|a|l|u", "tion", "S x n"), (std::vector<int32_t>{1, 0, 0, 0})) << phones();
+  EXPECT_EQ(stress_of_cut("institu", "I|n|s|t|I|t|u", "tion", "S x n"), (std::vector<int32_t>{1, 0, 0, 0})) << phones();
+}
+
 TEST_F(SpellingStress, PenultimateEndingsStressTheSyllableBeforeTheLast) {
   struct Case {
     const char* letters;
