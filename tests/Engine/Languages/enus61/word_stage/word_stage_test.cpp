@@ -1230,6 +1230,33 @@ class SpellingStress : public WordStage {
     testing::internal::GetCapturedStderr();
     return stresses();
   }
+  // The same for a root laid letter by letter with the ending the suffix
+  // stripper cut off it after it, as a suffix morph of its own.
+  std::vector<int32_t> stress_of_cut(const std::string& root, const char* phones_per_letter, const std::string& ending,
+                                     const char* ending_phones) {
+    fresh();
+    insert_text(ptr("chart_start"), ptr("input_end"), (root + ending + " ").c_str());
+    const int n = static_cast<int>(root.size()), length = n + static_cast<int>(ending.size());
+    insert_word(mark_after("inp", 0), mark_after("inp", length));
+    insert("morph", mark_after("inp", 0), mark_after("inp", n), {static_cast<uint8_t>(value("morph", "name", "root"))});
+    insert("morph", mark_after("inp", n), mark_after("inp", length), {static_cast<uint8_t>(value("morph", "name", "suf"))});
+    set_morph_field(0, "phonesAssigned", "no");
+    const std::vector<std::string> phones = per_letter(phones_per_letter);
+    for (int k = 0; k < n && k < static_cast<int>(phones.size()); ++k)
+      if (!phones[static_cast<std::size_t>(k)].empty())
+        insert("phone", mark_after("inp", k), mark_after("inp", k + 1), phone_values(phones[static_cast<std::size_t>(k)]));
+    insert("phone", mark_after("inp", n), mark_after("inp", length), phone_values(ending_phones));
+    set_ptr("current_word", mark_after("inp", 0));
+    set_ptr("current_word_end", mark_after("inp", length));
+    set_ptr("curr_morph", mark_after("inp", 0));
+    set_ptr("morph_end", mark_after("inp", n));
+    enus61::reset_reports(in_, false);
+    EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run_on_word("assign_eng_stress"), 0);
+    testing::internal::GetCapturedStderr();
+    return stresses();
+  }
 };
 
 TEST_F(SpellingStress, RootsAreStressedByTheirSpelling) {
@@ -1335,6 +1362,24 @@ TEST_F(SpellingStress, RootsAreStressedByTheirSpelling) {
     SCOPED_TRACE(c.letters);
     EXPECT_EQ(stress_of(c.letters, c.phones), c.stress) << phones();
   }
+}
+
+// The root that the -tion cut leaves: one in -ra takes the main stress on
+// its last syllable, and the alternation's secondary two syllables before
+// it (prepara-tion, decora-tion); the same root left whole keeps the
+// penultimate stress of the vowel-final roots (Sahara).
+TEST_F(SpellingStress, ARootInRaBeforeTheCutTionIsStressedOnItsLastSyllable) {
+  EXPECT_EQ(stress_of_cut("prepara", "p|r|E|p|x|r|e", "tion", "S x n"), (std::vector<int32_t>{2, 0, 1, 0})) << phones();
+  EXPECT_EQ(stress_of_cut("decora", "d|E|k|x|r|e", "tion", "S x n"), (std::vector<int32_t>{2, 0, 1, 0})) << phones();
+  EXPECT_EQ(stress_of("sahara", "s|x|h|E|r|x"), (std::vector<int32_t>{0, 1, 0})) << phones();
+}
+
+// A root in -olu or -titu that the cut leaves (revolu-tion, institu-tion)
+// is no vowel-final root of the penultimate: its first syllable takes the
+// stress past the light one before the u.
+TEST_F(SpellingStress, ARootInOluOrTituIsNotStressedOnItsPenultimate) {
+  EXPECT_EQ(stress_of_cut("revolu", "r|E|v|a|l|u", "tion", "S x n"), (std::vector<int32_t>{1, 0, 0, 0})) << phones();
+  EXPECT_EQ(stress_of_cut("institu", "I|n|s|t|I|t|u", "tion", "S x n"), (std::vector<int32_t>{1, 0, 0, 0})) << phones();
 }
 
 TEST_F(SpellingStress, PenultimateEndingsStressTheSyllableBeforeTheLast) {

@@ -71,6 +71,12 @@ TEST(DerivationalEndings, AnUnknownRootIsSpelledOutAndTheEndingIsTheSuffixs) {
                       // -al, then -tion: the i of -tion is no vowel of its
                       // own.
                       {"blorfational", "b l c r f e S x n x l", nullptr},
+                      // -tion off a root in -ra: the root's a takes the
+                      // main stress, the syllable before it is reduced;
+                      // -era at the root's end is not read as Spanish,
+                      // which would stress its e.
+                      {"preparation", "p r E p x r e S x n", "2010"},
+                      {"toleration", "t a l x r e S x n", "2010"},
                       // The feminine -ess, found after the noun endings.
                       {"blorfess", "b l c r f x s", "10"},
                       {"sanity", "s A n x F i", "100"},

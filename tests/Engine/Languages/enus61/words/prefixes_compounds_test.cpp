@@ -64,7 +64,7 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"defaced", "d X f e s t", "and so"},
       {"dilithium", "d a y l I T i x m", "di- likewise, with the vowel of bite"},
       {"include", "I n k l u d", "in- likewise"},
-      {"indisputable", "I n d X s p y u F x b x l", "in- before a root its set does not list: no strip"},
+      {"indivisible", "I n d X v X s x b x l", "in- before a root its set does not list: no strip"},
       {"indescribable", "I n d X s k r a y b x b x l", "nor before des-, though indefinite and independent are split"},
       {"impolite", "I m p x l a y t", "nor im- before pol-, though important and impose are split"},
       {"prevented", "p r X v E n t X d", "nor pre- before vent, though prevention and preview are split"},
