@@ -1130,9 +1130,10 @@ TEST_F(Letters, TheSpanishUeFindsTheVowelThatEndsItsMorph) {
 }
 
 // The short y of a morph-initial sy- reads only its own morph's letters: a
-// sy that ends its morph is open.
+// sy that ends its morph is open. It is short before n and p (synod,
+// Sypher) but not before l (Syler).
 TEST_F(Letters, TheShortYOfSyReadsOnlyItsOwnMorph) {
-  expect_words("y", {{"synod", "I"}, {"sy|nod", "Y"}});
+  expect_words("y", {{"synod", "I"}, {"sy|nod", "Y"}, {"sypher", "I"}, {"syler", "Y"}});
 }
 
 TEST_F(StageWords, YQW) {
