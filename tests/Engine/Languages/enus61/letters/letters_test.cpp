@@ -277,6 +277,8 @@ TEST_F(Letters, IFollowsItsRootExceptionsAndItsContexts) {
                         {"define", "Y"},        // listed against the short i before n and a final e
                         {"library", "Y"},       // listed against the short i before a consonant and r
                         {"bicep", "Y"},
+                        {"opine", "Y"},         // listed against -ine after a vowel
+                        {"mickey", "I"},        // listed against mic- at the start
                         {"marine", "i"},        // -ine after a vowel in the morph
                         {"moon|shine", "Y"},    // but not in the second part of a compound
                         {"giant", "Y"},         // a vowel and an ending after the i
