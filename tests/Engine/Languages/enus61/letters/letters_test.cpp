@@ -281,6 +281,7 @@ TEST_F(Letters, IFollowsItsRootExceptionsAndItsContexts) {
                         {"mickey", "I"},        // listed against mic- at the start
                         {"marine", "i"},        // -ine after a vowel in the morph
                         {"moon|shine", "Y"},    // but not in the second part of a compound
+                        {"hotline", "Y"},       // nor in a compound left whole, listed
                         {"giant", "Y"},         // a vowel and an ending after the i
                         {"lion", "Y"},          // a final -Vn after one or two first consonants
                         {"brian", "Y"},
