@@ -282,6 +282,7 @@ TEST_F(Letters, IFollowsItsRootExceptionsAndItsContexts) {
                         {"marine", "i"},        // -ine after a vowel in the morph
                         {"moon|shine", "Y"},    // but not in the second part of a compound
                         {"hotline", "Y"},       // nor in a compound left whole, listed
+                        {"offline", "Y"},
                         {"giant", "Y"},         // a vowel and an ending after the i
                         {"lion", "Y"},          // a final -Vn after one or two first consonants
                         {"brian", "Y"},
