@@ -283,6 +283,7 @@ TEST_F(Letters, IFollowsItsRootExceptionsAndItsContexts) {
                         {"moon|shine", "Y"},    // but not in the second part of a compound
                         {"hotline", "Y"},       // nor in a compound left whole, listed
                         {"offline", "Y"},
+                        {"enviro", "Y"},        // listed against the default
                         {"giant", "Y"},         // a vowel and an ending after the i
                         {"lion", "Y"},          // a final -Vn after one or two first consonants
                         {"brian", "Y"},
