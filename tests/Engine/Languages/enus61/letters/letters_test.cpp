@@ -293,6 +293,7 @@ TEST_F(Letters, IFollowsItsRootExceptionsAndItsContexts) {
                         {"media", "i"},         // a final -dia
                         {"police", "i"},        // two letters on each side
                         {"casino", "i"},        // -ino at the end
+                        {"serpico", "i"},       // and -ico
                         {"zuniga", "i"},        // -iga after consonants after a vowel
                         {"frida", "i"},         // -ida and -ita at the end, before the strong i
                         {"vita", "i"},
