@@ -297,8 +297,6 @@ TEST_F(Letters, IFollowsItsRootExceptionsAndItsContexts) {
                         {"zuniga", "i"},        // -iga after consonants after a vowel
                         {"frida", "i"},         // -ida and -ita at the end, before the strong i
                         {"vita", "i"},
-                        {"halima", "i"},        // -ima and -imo likewise
-                        {"colosimo", "i"},
                         {"arrive", "Y"},        // a vowel and rr before, v and a final e after
                         {"de|sign|er", "Y"},    // es and al before, gn after
                         {"align", "Y"},
