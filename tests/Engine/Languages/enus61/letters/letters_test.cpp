@@ -277,8 +277,13 @@ TEST_F(Letters, IFollowsItsRootExceptionsAndItsContexts) {
                         {"define", "Y"},        // listed against the short i before n and a final e
                         {"library", "Y"},       // listed against the short i before a consonant and r
                         {"bicep", "Y"},
+                        {"opine", "Y"},         // listed against -ine after a vowel
+                        {"mickey", "I"},        // listed against mic- at the start
                         {"marine", "i"},        // -ine after a vowel in the morph
                         {"moon|shine", "Y"},    // but not in the second part of a compound
+                        {"hotline", "Y"},       // nor in a compound left whole, listed
+                        {"offline", "Y"},
+                        {"enviro", "Y"},        // listed against the default
                         {"giant", "Y"},         // a vowel and an ending after the i
                         {"lion", "Y"},          // a final -Vn after one or two first consonants
                         {"brian", "Y"},
@@ -288,6 +293,7 @@ TEST_F(Letters, IFollowsItsRootExceptionsAndItsContexts) {
                         {"media", "i"},         // a final -dia
                         {"police", "i"},        // two letters on each side
                         {"casino", "i"},        // -ino at the end
+                        {"serpico", "i"},       // and -ico
                         {"zuniga", "i"},        // -iga after consonants after a vowel
                         {"frida", "i"},         // -ida and -ita at the end, before the strong i
                         {"vita", "i"},
@@ -1172,9 +1178,10 @@ TEST_F(Letters, TheSpanishUeFindsTheVowelThatEndsItsMorph) {
 }
 
 // The short y of a morph-initial sy- reads only its own morph's letters: a
-// sy that ends its morph is open.
+// sy that ends its morph is open. It is short before n and p (synod,
+// Sypher) but not before l (Syler).
 TEST_F(Letters, TheShortYOfSyReadsOnlyItsOwnMorph) {
-  expect_words("y", {{"synod", "I"}, {"sy|nod", "Y"}});
+  expect_words("y", {{"synod", "I"}, {"sy|nod", "Y"}, {"sypher", "I"}, {"syler", "Y"}});
 }
 
 TEST_F(StageWords, YQW) {
