@@ -112,19 +112,25 @@ class WordStage : public enus61_test::Program {
   // Lays one root whose phones follow its letters: phones[k] are the
   // phones of letter k ("" for a silent letter), so that the letters can
   // be read from a phone's position.
-  void lay_aligned(const std::string& letters_of_root, const std::vector<std::string>& phones) {
-    insert_text(ptr("chart_start"), ptr("input_end"), (letters_of_root + " ").c_str());
-    const int length = static_cast<int>(letters_of_root.size());
+  // With an ending, the word goes on after the root with a suffix morph
+  // that holds the ending's letters and phones.
+  void lay_aligned(const std::string& letters_of_root, const std::vector<std::string>& phones,
+                   const std::string& ending = "", const char* ending_phones = nullptr) {
+    insert_text(ptr("chart_start"), ptr("input_end"), (letters_of_root + ending + " ").c_str());
+    const int n = static_cast<int>(letters_of_root.size()), length = n + static_cast<int>(ending.size());
     insert_word(mark_after("inp", 0), mark_after("inp", length));
-    insert("morph", mark_after("inp", 0), mark_after("inp", length), {static_cast<uint8_t>(value("morph", "name", "root"))});
+    insert("morph", mark_after("inp", 0), mark_after("inp", n), {static_cast<uint8_t>(value("morph", "name", "root"))});
+    if (!ending.empty())
+      insert("morph", mark_after("inp", n), mark_after("inp", length), {static_cast<uint8_t>(value("morph", "name", "suf"))});
     set_morph_field(0, "phonesAssigned", "no");
-    for (int k = 0; k < length && k < static_cast<int>(phones.size()); ++k)
+    for (int k = 0; k < n && k < static_cast<int>(phones.size()); ++k)
       if (!phones[static_cast<std::size_t>(k)].empty())
         insert("phone", mark_after("inp", k), mark_after("inp", k + 1), phone_values(phones[static_cast<std::size_t>(k)]));
+    if (!ending.empty()) insert("phone", mark_after("inp", n), mark_after("inp", length), phone_values(ending_phones));
     set_ptr("current_word", mark_after("inp", 0));
     set_ptr("current_word_end", mark_after("inp", length));
     set_ptr("curr_morph", mark_after("inp", 0));
-    set_ptr("morph_end", mark_after("inp", length));
+    set_ptr("morph_end", mark_after("inp", n));
     enus61::reset_reports(in_, false);
   }
   // The phones' stress values and the syllables' names, in order.
@@ -1224,33 +1230,19 @@ class SpellingStress : public WordStage {
   std::vector<int32_t> stress_of(const char* letters, const char* phones_per_letter) {
     fresh();
     lay_aligned(letters, per_letter(phones_per_letter));
-    EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(run_on_word("assign_eng_stress"), 0);
-    testing::internal::GetCapturedStderr();
-    return stresses();
+    return stress_of_laid_word();
   }
   // The same for a root laid letter by letter with the ending the suffix
   // stripper cut off it after it, as a suffix morph of its own.
   std::vector<int32_t> stress_of_cut(const std::string& root, const char* phones_per_letter, const std::string& ending,
                                      const char* ending_phones) {
     fresh();
-    insert_text(ptr("chart_start"), ptr("input_end"), (root + ending + " ").c_str());
-    const int n = static_cast<int>(root.size()), length = n + static_cast<int>(ending.size());
-    insert_word(mark_after("inp", 0), mark_after("inp", length));
-    insert("morph", mark_after("inp", 0), mark_after("inp", n), {static_cast<uint8_t>(value("morph", "name", "root"))});
-    insert("morph", mark_after("inp", n), mark_after("inp", length), {static_cast<uint8_t>(value("morph", "name", "suf"))});
-    set_morph_field(0, "phonesAssigned", "no");
-    const std::vector<std::string> phones = per_letter(phones_per_letter);
-    for (int k = 0; k < n && k < static_cast<int>(phones.size()); ++k)
-      if (!phones[static_cast<std::size_t>(k)].empty())
-        insert("phone", mark_after("inp", k), mark_after("inp", k + 1), phone_values(phones[static_cast<std::size_t>(k)]));
-    insert("phone", mark_after("inp", n), mark_after("inp", length), phone_values(ending_phones));
-    set_ptr("current_word", mark_after("inp", 0));
-    set_ptr("current_word_end", mark_after("inp", length));
-    set_ptr("curr_morph", mark_after("inp", 0));
-    set_ptr("morph_end", mark_after("inp", n));
-    enus61::reset_reports(in_, false);
+    lay_aligned(root, per_letter(phones_per_letter), ending, ending_phones);
+    return stress_of_laid_word();
+  }
+
+ private:
+  std::vector<int32_t> stress_of_laid_word() {
     EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
     testing::internal::CaptureStderr();
     EXPECT_EQ(run_on_word("assign_eng_stress"), 0);
