@@ -134,10 +134,10 @@ TEST_F(Letters, ALexicalPrefixIsLookedUpInTheSetItsFirstTwoLettersChoose) {
   };
   // The sets hold whole roots that begin with a lexical prefix: a bare
   // prefix is no root, and "re..." spans are asked only of their own set.
-  // A root is listed as the span the suffix cuts leave (elec of election,
-  // rejec of rejection); a short re- span that would keep the re- strip off
-  // other words (rela: relay, relation) is not.
-  for (const Case& c : {Case{"become", 0}, Case{"enrich", 0}, Case{"ahead", 0}, Case{"respond", 0}, Case{"elec", 0},
+  // A root is listed as the span the suffix cuts leave (protec of
+  // protection, rejec of rejection); a short re- span that would keep the
+  // re- strip off other words (rela: relay, relation) is not.
+  for (const Case& c : {Case{"become", 0}, Case{"enrich", 0}, Case{"ahead", 0}, Case{"respond", 0}, Case{"protec", 0},
                         Case{"rejec", 0}, Case{"rela", 94}, Case{"be", 94}, Case{"under", 94}, Case{"re", 94},
                         Case{"in", 94}, Case{"intern", 94}, Case{"e", 94}, Case{"sing", 94}}) {
     SCOPED_TRACE(c.span);
