@@ -1079,6 +1079,9 @@ TEST_F(StageWords, TSC) {
           // t silent in the listed -stle roots, plain before the listed -ium;
           // the l of the listed roots spoken
           {"apostle", "A p a s x l"}, {"tritium", "t r I t i u m"}, {"psalm", "s a l m"}, {"alm|s", "a l m s"},
+          // plain after s in the listed roots, where -stia would give the ch of question;
+          // the sh of the listed French names
+          {"izvestia", "I z v E s t i a"}, {"champoux", "S A m p u"},
           // ch after an and or is that of church (branch, torch); -tech- has the k
           {"branch", "b r A n C"}, {"torch", "t o r C"}, {"technique", "t E k n i k"},
           // -chie after a vowel: the French sh and long e, two phones for
@@ -1099,7 +1102,7 @@ TEST_F(StageWords, TheChOfGermanNamesAndListedRootsIsK) {
                         // listed as the word analysis leaves them
                         Case{"mechan|ism", true}, Case{"charact|er", true}, Case{"masoch|ist", true},
                         // the German family-name roots
-                        Case{"koch", true}, Case{"brech|er", true}, Case{"sichel", true},
+                        Case{"koch", true}, Case{"brech|er", true}, Case{"sichel", true}, Case{"dachau", true},
                         // and the given names Michael, Nichol(s)
                         Case{"michael", true}, Case{"nichol", true},
                         // Greek roots as -y, -al leave them, German names with
