@@ -1061,6 +1061,8 @@ TEST_F(StageWords, TSC) {
           {"kruse", "k r u z"}, {"beasley", "b i z l i"}, {"payson", "p e z H n"}, {"breese", "b r i z"},
           // -ayse after a first consonant is voiced as rose is
           {"hayse", "h e z"}, {"lase|r", "l e z r"}, {"observ|ance", "a b z R v A n s"}, {"daise", "d e z"},
+          // listed as the -tion cut leaves a listed word (causa of causation)
+          {"causa", "k c z a"},
           // and as the analysis leaves them (feas|ible, nase|al); the plain s
           // of the German -eise names and of grease
           {"phrase", "f r e z"}, {"chisel", "C I z E l"}, {"feas|ible", "f i z Y b x l"}, {"nase|al", "n e z A l"},
