@@ -1084,6 +1084,8 @@ TEST_F(StageWords, TSC) {
           // plain after s in the listed roots, where -stia would give the ch of question;
           // the sh of the listed French names
           {"izvestia", "I z v E s t i a"}, {"champoux", "S A m p u"},
+          // the listed th read as t (Thompson)
+          {"thompson", "t a m p s H n"},
           // ch after an and or is that of church (branch, torch); -tech- has the k
           {"branch", "b r A n C"}, {"torch", "t o r C"}, {"technique", "t E k n i k"},
           // -chie after a vowel: the French sh and long e, two phones for
