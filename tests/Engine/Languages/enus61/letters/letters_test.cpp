@@ -1064,6 +1064,8 @@ TEST_F(StageWords, TSC) {
           {"kruse", "k r u z"}, {"beasley", "b i z l i"}, {"payson", "p e z H n"}, {"breese", "b r i z"},
           // -ayse after a first consonant is voiced as rose is
           {"hayse", "h e z"}, {"lase|r", "l e z r"}, {"observ|ance", "a b z R v A n s"}, {"daise", "d e z"},
+          // listed as the -tion cut leaves a listed word (causa of causation)
+          {"causa", "k c z a"},
           // and as the analysis leaves them (feas|ible, nase|al); the plain s
           // of the German -eise names and of grease
           {"phrase", "f r e z"}, {"chisel", "C I z E l"}, {"feas|ible", "f i z Y b x l"}, {"nase|al", "n e z A l"},
@@ -1082,6 +1084,11 @@ TEST_F(StageWords, TSC) {
           // t silent in the listed -stle roots, plain before the listed -ium;
           // the l of the listed roots spoken
           {"apostle", "A p a s x l"}, {"tritium", "t r I t i u m"}, {"psalm", "s a l m"}, {"alm|s", "a l m s"},
+          // plain after s in the listed roots, where -stia would give the ch of question;
+          // the sh of the listed French names
+          {"izvestia", "I z v E s t i a"}, {"champoux", "S A m p u"},
+          // the listed th read as t (Thompson)
+          {"thompson", "t a m p s H n"},
           // ch after an and or is that of church (branch, torch); -tech- has the k
           {"branch", "b r A n C"}, {"torch", "t o r C"}, {"technique", "t E k n i k"},
           // -chie after a vowel: the French sh and long e, two phones for
@@ -1102,7 +1109,7 @@ TEST_F(StageWords, TheChOfGermanNamesAndListedRootsIsK) {
                         // listed as the word analysis leaves them
                         Case{"mechan|ism", true}, Case{"charact|er", true}, Case{"masoch|ist", true},
                         // the German family-name roots
-                        Case{"koch", true}, Case{"brech|er", true}, Case{"sichel", true},
+                        Case{"koch", true}, Case{"brech|er", true}, Case{"sichel", true}, Case{"dachau", true},
                         // and the given names Michael, Nichol(s)
                         Case{"michael", true}, Case{"nichol", true},
                         // Greek roots as -y, -al leave them, German names with
