@@ -1211,6 +1211,9 @@ TEST_F(StageWords, U) {
           // the long u
           {"pucci", "p u C i"}, {"muccio", "m u C i o"}, {"fujii", "f u J i i"}, {"muth", "m u T"},
           {"zucco", "z u k o"},
+          // ur before an i in a root that begins with one letter keeps the
+          // long u and its glide (the r is the r rule's): not the vowel of burn
+          {"purist", "p y u r I s t"}, {"murine", "m y u r i n"},
           // nor after the rec- of recuperate
           {"recuperate", "r E k u p E r e t"},
           {"due", "d u"}, {"rule", "r u l"}, {"truth", "t r u T"}, {"cue", "k y u"}, {"barbecue", "b a r b E k y u"},
