@@ -1206,6 +1206,8 @@ TEST_F(StageWords, U) {
           {"cut", "k H t"}, {"sun", "s H n"}, {"put", "p U t"}, {"push", "p U S"}, {"rush", "r H S"},
           {"lush", "l H S"}, {"flush", "f l H S"}, {"purge", "p R J"}, {"pulse", "p H l s"},
           {"burn", "b R n"}, {"sucrose", "s u k r o s"}, {"tucci", "t u C i"}, {"nuccio", "n u C i o"},
+          // no glide before a final e after the clusters nd and nc
+          {"kunde", "k H n d"}, {"munce", "m H n s"},
           // no glide before -ucci even after the letters that take it, nor
           // before the Japanese -ujii or a final -uth; the Italian -ullo has
           // the long u, where the ll of dull and gull would give the short one
