@@ -1208,6 +1208,8 @@ TEST_F(StageWords, U) {
           {"burn", "b R n"}, {"sucrose", "s u k r o s"}, {"tucci", "t u C i"}, {"nuccio", "n u C i o"},
           // no glide before a final e after the clusters nd and nc
           {"kunde", "k H n d"}, {"munce", "m H n s"},
+          // ur and uhr at the end take a second r into the one vowel of burn
+          {"burr", "b R"}, {"kuhr", "k R"}, {"spurr", "s p R"},
           // no glide before -ucci even after the letters that take it, nor
           // before the Japanese -ujii or a final -uth; the Italian -ullo has
           // the long u, where the ll of dull and gull would give the short one
