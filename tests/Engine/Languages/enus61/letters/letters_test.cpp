@@ -1206,8 +1206,8 @@ TEST_F(StageWords, U) {
           {"cut", "k H t"}, {"sun", "s H n"}, {"put", "p U t"}, {"push", "p U S"}, {"rush", "r H S"},
           {"lush", "l H S"}, {"flush", "f l H S"}, {"purge", "p R J"}, {"pulse", "p H l s"},
           {"burn", "b R n"}, {"sucrose", "s u k r o s"}, {"tucci", "t u C i"}, {"nuccio", "n u C i o"},
-          // no glide before a final e after the clusters nd and nc
-          {"kunde", "k H n d"}, {"munce", "m H n s"},
+          // no glide before a final e after n and a consonant, nor after dg
+          {"kunde", "k H n d"}, {"munce", "m H n s"}, {"bunte", "b H n t"}, {"mudge", "m H J"},
           // ur and uhr at the end take a second r into the one vowel of burn
           {"burr", "b R"}, {"kuhr", "k R"}, {"spurr", "s p R"},
           // no glide before -ucci even after the letters that take it, nor
