@@ -1216,11 +1216,18 @@ TEST_F(StageWords, U) {
           {"cut", "k H t"}, {"sun", "s H n"}, {"put", "p U t"}, {"push", "p U S"}, {"rush", "r H S"},
           {"lush", "l H S"}, {"flush", "f l H S"}, {"purge", "p R J"}, {"pulse", "p H l s"},
           {"burn", "b R n"}, {"sucrose", "s u k r o s"}, {"tucci", "t u C i"}, {"nuccio", "n u C i o"},
+          // no glide before a final e after n and a consonant, nor after dg
+          {"kunde", "k H n d"}, {"munce", "m H n s"}, {"bunte", "b H n t"}, {"mudge", "m H J"},
+          // ur and uhr at the end take a second r into the one vowel of burn
+          {"burr", "b R"}, {"kuhr", "k R"}, {"spurr", "s p R"},
           // no glide before -ucci even after the letters that take it, nor
-          // before the Japanese -ujii or a final -uth; the Italian -ucco has
-          // the long u
+          // before the Japanese -ujii or a final -uth; the Italian -ullo has
+          // the long u, where the ll of dull and gull would give the short one
           {"pucci", "p u C i"}, {"muccio", "m u C i o"}, {"fujii", "f u J i i"}, {"muth", "m u T"},
-          {"zucco", "z u k o"},
+          {"zullo", "z u l o"}, {"gull", "g H l"},
+          // ur before an i in a root that begins with one letter keeps the
+          // long u and its glide (the r is the r rule's): not the vowel of burn
+          {"purist", "p y u r I s t"}, {"murine", "m y u r i n"},
           // nor after the rec- of recuperate
           {"recuperate", "r E k u p E r e t"},
           {"due", "d u"}, {"rule", "r u l"}, {"truth", "t r u T"}, {"cue", "k y u"}, {"barbecue", "b a r b E k y u"},
