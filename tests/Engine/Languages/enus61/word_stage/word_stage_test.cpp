@@ -1710,6 +1710,8 @@ TEST_F(ClassStress, TheNounAndTheVerbOfARootAreStressedApart) {
            Case{"object", "noun", "a b J E k t", {1, 2}}, Case{"object", "verb", "a b J E k t", {0, 1}},
            // Undecided: the noun's pattern.
            Case{"object", "undef", "a b J E k t", {1, 2}},
+           // The verb's up- unstressed (updated), not secondary.
+           Case{"update", "verb", "H p d e t", {0, 1}}, Case{"update", "noun", "H p d e t", {1, 2}},
            // The noun on the first syllable alone.
            Case{"permit", "noun", "p R m I t", {1, 0}}, Case{"permit", "verb", "p R m I t", {0, 1}},
            Case{"increase", "noun", "I n k r i s", {1, 2}}, Case{"increase", "verb", "I n k r i s", {0, 1}},
