@@ -1350,7 +1350,12 @@ TEST_F(SpellingStress, RootsAreStressedByTheirSpelling) {
            Case{"liability", "l|Y|x|b|I|l|x|t|i", {2, 0, 1, 0, 0}},
            // An unstressed first syllable before the main stress takes a
            // secondary one, here by its letters (a consonant, a vowel, n).
-           Case{"contemplative", "k|x|n|t|E|m|p|l|x|t|I|v|", {2, 1, 0, 0}}}) {
+           Case{"contemplative", "k|x|n|t|E|m|p|l|x|t|I|v|", {2, 1, 0, 0}},
+           // A noun whose -ate is reduced, read as the adjectives are: the
+           // antepenultimate alone (certificate), the first syllable of two
+           // (senate), not the verb's secondary -ate.
+           Case{"certificate", "s|R||t|I|f|X|k|e|t|", {0, 1, 0, 0}},
+           Case{"senate", "s|E|n|e|t|", {1, 0}}}) {
     SCOPED_TRACE(c.letters);
     EXPECT_EQ(stress_of(c.letters, c.phones), c.stress) << phones();
   }
@@ -1756,6 +1761,8 @@ TEST_F(ClassStress, AnAdjectiveInAteIsReducedAndTheVerbKeepsItsVowel) {
            Case{"advocate", "noun", "A d v x k e t", {1, 0, 0}, "A d | v x | k x t"},
            Case{"advocate", "verb", "A d v x k e t", {1, 0, 2}, "A d | v x | k e t"},
            Case{"separate", "adj", "s E p x r e t", {1, 0, 0}, "s E | p x | r x t"},
+           Case{"certificate", "noun", "s R t I f X k e t", {0, 1, 0, 0}, "s R | t I | f X | k x t"},
+           Case{"certificate", "verb", "s R t I f X k e t", {0, 1, 0, 2}, "s R | t I | f X | k e t"},
            Case{"separate", "verb", "s E p x r e t", {1, 0, 2}, "s E | p x | r e t"}}) {
     SCOPED_TRACE(std::string(c.letters) + " / " + c.category);
     EXPECT_EQ(stress_of(c.letters, c.category, c.phones), c.stress);
