@@ -1283,6 +1283,8 @@ TEST_F(SpellingStress, RootsAreStressedByTheirSpelling) {
            Case{"versteeg", "v|R||s|t|i||g", {1, 2}},
            // And -icon (helicon), after the main stress two syllables before.
            Case{"helicon", "h|E|l|X|k|a|n", {1, 0, 2}},
+           // A listed root keeps it whatever its ending (neuron).
+           Case{"neuron", "n|U||r|a|n", {1, 2}},
            // And -az after a consonant (topaz).
            Case{"topaz", "t|o|p|A|z", {1, 2}},
            // A root stressed by its class keeps both vowels whatever the
