@@ -1285,6 +1285,8 @@ TEST_F(SpellingStress, RootsAreStressedByTheirSpelling) {
            Case{"helicon", "h|E|l|X|k|a|n", {1, 0, 2}},
            // A listed root keeps it whatever its ending (neuron).
            Case{"neuron", "n|U||r|a|n", {1, 2}},
+           // A listed root keeps none whatever its ending (sanguine).
+           Case{"sanguine", "s|A|n|g|w|i|n|", {1, 0}},
            // And -az after a consonant (topaz).
            Case{"topaz", "t|o|p|A|z", {1, 2}},
            // A root stressed by its class keeps both vowels whatever the
