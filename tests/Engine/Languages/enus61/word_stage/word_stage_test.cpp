@@ -1283,6 +1283,10 @@ TEST_F(SpellingStress, RootsAreStressedByTheirSpelling) {
            Case{"versteeg", "v|R||s|t|i||g", {1, 2}},
            // And -icon (helicon), after the main stress two syllables before.
            Case{"helicon", "h|E|l|X|k|a|n", {1, 0, 2}},
+           // A listed root keeps it whatever its ending (neuron).
+           Case{"neuron", "n|U||r|a|n", {1, 2}},
+           // A listed root keeps none whatever its ending (sanguine).
+           Case{"sanguine", "s|A|n|g|w|i|n|", {1, 0}},
            // And -az after a consonant (topaz).
            Case{"topaz", "t|o|p|A|z", {1, 2}},
            // A root stressed by its class keeps both vowels whatever the
@@ -1350,7 +1354,13 @@ TEST_F(SpellingStress, RootsAreStressedByTheirSpelling) {
            Case{"liability", "l|Y|x|b|I|l|x|t|i", {2, 0, 1, 0, 0}},
            // An unstressed first syllable before the main stress takes a
            // secondary one, here by its letters (a consonant, a vowel, n).
-           Case{"contemplative", "k|x|n|t|E|m|p|l|x|t|I|v|", {2, 1, 0, 0}}}) {
+           Case{"contemplative", "k|x|n|t|E|m|p|l|x|t|I|v|", {2, 1, 0, 0}},
+           // A noun whose -ate is reduced, read as the adjectives are: the
+           // antepenultimate alone (certificate), the first syllable of two
+           // (senate), not the verb's secondary -ate.
+           Case{"certificate", "s|R||t|I|f|X|k|e|t|", {0, 1, 0, 0}},
+           Case{"senate", "s|E|n|e|t|", {1, 0}},
+           Case{"temperate", "t|E|m|p|R||e|t|", {1, 0, 0}}}) {
     SCOPED_TRACE(c.letters);
     EXPECT_EQ(stress_of(c.letters, c.phones), c.stress) << phones();
   }
@@ -1710,6 +1720,8 @@ TEST_F(ClassStress, TheNounAndTheVerbOfARootAreStressedApart) {
            Case{"object", "noun", "a b J E k t", {1, 2}}, Case{"object", "verb", "a b J E k t", {0, 1}},
            // Undecided: the noun's pattern.
            Case{"object", "undef", "a b J E k t", {1, 2}},
+           // The verb's up- unstressed (updated), not secondary.
+           Case{"update", "verb", "H p d e t", {0, 1}}, Case{"update", "noun", "H p d e t", {1, 2}},
            // The noun on the first syllable alone.
            Case{"permit", "noun", "p R m I t", {1, 0}}, Case{"permit", "verb", "p R m I t", {0, 1}},
            Case{"increase", "noun", "I n k r i s", {1, 2}}, Case{"increase", "verb", "I n k r i s", {0, 1}},
@@ -1754,6 +1766,8 @@ TEST_F(ClassStress, AnAdjectiveInAteIsReducedAndTheVerbKeepsItsVowel) {
            Case{"advocate", "noun", "A d v x k e t", {1, 0, 0}, "A d | v x | k x t"},
            Case{"advocate", "verb", "A d v x k e t", {1, 0, 2}, "A d | v x | k e t"},
            Case{"separate", "adj", "s E p x r e t", {1, 0, 0}, "s E | p x | r x t"},
+           Case{"certificate", "noun", "s R t I f X k e t", {0, 1, 0, 0}, "s R | t I | f X | k x t"},
+           Case{"certificate", "verb", "s R t I f X k e t", {0, 1, 0, 2}, "s R | t I | f X | k e t"},
            Case{"separate", "verb", "s E p x r e t", {1, 0, 2}, "s E | p x | r e t"}}) {
     SCOPED_TRACE(std::string(c.letters) + " / " + c.category);
     EXPECT_EQ(stress_of(c.letters, c.category, c.phones), c.stress);
