@@ -266,6 +266,7 @@ TEST_F(Letters, IFollowsItsRootExceptionsAndItsContexts) {
                         {"ideology", "Y"},
                         {"sub|title", "Y"},     // a listed root after a prefix
                         {"ski", "i"},
+                        {"graffiti", "i i"},    // each i of a listed root, against the open syllable
                         {"intrigue", "I i"},    // the -igue ending gives the second i alone
                         {"give", "I"},
                         {"city", "I"},
@@ -965,7 +966,9 @@ TEST_F(StageWords, A) {
           {"aero", "e r o"},
           // listed roots as the endings leave them: the a of cake in escap|ism,
           // the a of all in albright, every a of panorama the a of cat
-          {"escap|ism", "E s k e p I z x m"}, {"albright", "c l b r Y t"}, {"panorama", "p A n o r A m A"}});
+          {"escap|ism", "E s k e p I z x m"}, {"albright", "c l b r Y t"}, {"panorama", "p A n o r A m A"},
+          // banana too, whose a's the contexts would give the a of father
+          {"banana", "b A n A n A"}});
 }
 
 TEST_F(StageWords, O) {
@@ -1009,6 +1012,8 @@ TEST_F(StageWords, O) {
           {"john", "J a h n"}, {"scholar", "s k a l a r"},
           // listed roots with the long o of both against their contexts
           {"mobile", "m o b Y l"}, {"ogle", "o g x l"},
+          // and every o of photograph, whose first o the contexts make short
+          {"photograph", "f o t o g r A f"},
           // listed roots as the ending leaves them: the o of son
           {"wond|er", "w H n d R"}, {"joll|y", "J a l I"}, {"monk", "m H n k"}, {"mone", "m H n"},
           // and the diphthong of how: cowe|d
