@@ -77,6 +77,10 @@ TEST(DerivationalEndings, AnUnknownRootIsSpelledOutAndTheEndingIsTheSuffixs) {
                       // which would stress its e.
                       {"preparation", "p r E p x r e S x n", "2010"},
                       {"toleration", "t a l x r e S x n", "2010"},
+                      // -ization is cut whole, before -tion could take it
+                      // and leave the root's a stressed.
+                      {"blorfization", "b l c r f x z e S x n", nullptr},
+                      {"disorganization", "d X s c r g x n x z e S x n", nullptr},
                       // The feminine -ess, found after the noun endings.
                       {"blorfess", "b l c r f x s", "10"},
                       {"sanity", "s A n x F i", "100"},
