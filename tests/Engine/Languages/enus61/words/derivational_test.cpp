@@ -81,6 +81,9 @@ TEST(DerivationalEndings, AnUnknownRootIsSpelledOutAndTheEndingIsTheSuffixs) {
                       // and leave the root's a stressed.
                       {"blorfization", "b l c r f x z e S x n", nullptr},
                       {"disorganization", "d X s c r g x n x z e S x n", nullptr},
+                      // -ant says its a as schwa.
+                      {"blorfant", "b l c r f x n t", nullptr},
+                      {"consonant", "k a n s x n x n t", "100"},
                       // The feminine -ess, found after the noun endings.
                       {"blorfess", "b l c r f x s", "10"},
                       {"sanity", "s A n x F i", "100"},
