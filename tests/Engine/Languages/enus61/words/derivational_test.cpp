@@ -84,6 +84,10 @@ TEST(DerivationalEndings, AnUnknownRootIsSpelledOutAndTheEndingIsTheSuffixs) {
                       // -ant says its a as schwa.
                       {"blorfant", "b l c r f x n t", nullptr},
                       {"consonant", "k a n s x n x n t", "100"},
+                      // So does -ent, which -ment goes before.
+                      {"blorfent", "b l c r f x n t", nullptr},
+                      {"insolent", "I n s x l x n t", "100"},
+                      {"blorfment", "b l c r f m x n t", nullptr},
                       // The feminine -ess, found after the noun endings.
                       {"blorfess", "b l c r f x s", "10"},
                       {"sanity", "s A n x F i", "100"},
