@@ -88,6 +88,7 @@ TEST(DerivationalEndings, AnUnknownRootIsSpelledOutAndTheEndingIsTheSuffixs) {
                       {"blorfent", "b l c r f x n t", nullptr},
                       {"insolent", "I n s x l x n t", "100"},
                       {"blorfment", "b l c r f m x n t", nullptr},
+                      {"infancy", "I n f x n s i", "100"},
                       // The feminine -ess, found after the noun endings.
                       {"blorfess", "b l c r f x s", "10"},
                       {"sanity", "s A n x F i", "100"},
