@@ -88,7 +88,10 @@ TEST(DerivationalEndings, AnUnknownRootIsSpelledOutAndTheEndingIsTheSuffixs) {
                       {"blorfent", "b l c r f x n t", nullptr},
                       {"insolent", "I n s x l x n t", "100"},
                       {"blorfment", "b l c r f m x n t", nullptr},
+                      // -ancy and -ency in schwa, n, s and i.
                       {"infancy", "I n f x n s i", "100"},
+                      {"fluency", "f l u x n s i", nullptr},
+                      {"dependency", "d X p E n d x n s i", nullptr},
                       // The feminine -ess, found after the noun endings.
                       {"blorfess", "b l c r f x s", "10"},
                       {"sanity", "s A n x F i", "100"},
