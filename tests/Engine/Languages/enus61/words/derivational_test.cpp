@@ -92,6 +92,8 @@ TEST(DerivationalEndings, AnUnknownRootIsSpelledOutAndTheEndingIsTheSuffixs) {
                       {"infancy", "I n f x n s i", "100"},
                       {"fluency", "f l u x n s i", nullptr},
                       {"dependency", "d X p E n d x n s i", nullptr},
+                      // -ential with its stress, the i no vowel of its own.
+                      {"residential", "r E z X d E n S x l", "2010"},
                       // The feminine -ess, found after the noun endings.
                       {"blorfess", "b l c r f x s", "10"},
                       {"sanity", "s A n x F i", "100"},
