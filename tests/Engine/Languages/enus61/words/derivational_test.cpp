@@ -94,6 +94,7 @@ TEST(DerivationalEndings, AnUnknownRootIsSpelledOutAndTheEndingIsTheSuffixs) {
                       {"dependency", "d X p E n d x n s i", nullptr},
                       // -ential with its stress, the i no vowel of its own.
                       {"residential", "r E z X d E n S x l", "2010"},
+                      {"partial", "p a r S x l", "10"},
                       // The feminine -ess, found after the noun endings.
                       {"blorfess", "b l c r f x s", "10"},
                       {"sanity", "s A n x F i", "100"},
