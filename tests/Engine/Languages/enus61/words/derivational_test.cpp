@@ -95,6 +95,9 @@ TEST(DerivationalEndings, AnUnknownRootIsSpelledOutAndTheEndingIsTheSuffixs) {
                       // -ential with its stress, the i no vowel of its own.
                       {"residential", "r E z X d E n S x l", "2010"},
                       {"partial", "p a r S x l", "10"},
+                      // -ular with the y and schwa of its u.
+                      {"popular", "p a p y x l R", "100"},
+                      {"regular", "r E g y x l R", "100"},
                       // The feminine -ess, found after the noun endings.
                       {"blorfess", "b l c r f x s", "10"},
                       {"sanity", "s A n x F i", "100"},
