@@ -98,6 +98,8 @@ TEST(DerivationalEndings, AnUnknownRootIsSpelledOutAndTheEndingIsTheSuffixs) {
                       // -ular with the y and schwa of its u.
                       {"popular", "p a p y x l R", "100"},
                       {"regular", "r E g y x l R", "100"},
+                      // -tious with the t and i one sound.
+                      {"fractious", "f r A k S x s", "10"},
                       // The feminine -ess, found after the noun endings.
                       {"blorfess", "b l c r f x s", "10"},
                       {"sanity", "s A n x F i", "100"},
