@@ -100,6 +100,8 @@ TEST(DerivationalEndings, AnUnknownRootIsSpelledOutAndTheEndingIsTheSuffixs) {
                       {"regular", "r E g y x l R", "100"},
                       // -tious with the t and i one sound.
                       {"fractious", "f r A k S x s", "10"},
+                      // -ition whole, its i stressed and short.
+                      {"partition", "p a r t I S x n", "210"},
                       // The feminine -ess, found after the noun endings.
                       {"blorfess", "b l c r f x s", "10"},
                       {"sanity", "s A n x F i", "100"},
