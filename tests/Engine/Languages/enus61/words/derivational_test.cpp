@@ -77,6 +77,31 @@ TEST(DerivationalEndings, AnUnknownRootIsSpelledOutAndTheEndingIsTheSuffixs) {
                       // which would stress its e.
                       {"preparation", "p r E p x r e S x n", "2010"},
                       {"toleration", "t a l x r e S x n", "2010"},
+                      // -ization is cut whole, before -tion could take it
+                      // and leave the root's a stressed.
+                      {"blorfization", "b l c r f x z e S x n", nullptr},
+                      {"disorganization", "d X s c r g x n x z e S x n", nullptr},
+                      // -ant says its a as schwa.
+                      {"blorfant", "b l c r f x n t", nullptr},
+                      {"consonant", "k a n s x n x n t", "100"},
+                      // So does -ent, which -ment goes before.
+                      {"blorfent", "b l c r f x n t", nullptr},
+                      {"insolent", "I n s x l x n t", "100"},
+                      {"blorfment", "b l c r f m x n t", nullptr},
+                      // -ancy and -ency in schwa, n, s and i.
+                      {"infancy", "I n f x n s i", "100"},
+                      {"fluency", "f l u x n s i", nullptr},
+                      {"dependency", "d X p E n d x n s i", nullptr},
+                      // -ential with its stress, the i no vowel of its own.
+                      {"residential", "r E z X d E n S x l", "2010"},
+                      {"partial", "p a r S x l", "10"},
+                      // -ular with the y and schwa of its u.
+                      {"popular", "p a p y x l R", "100"},
+                      {"regular", "r E g y x l R", "100"},
+                      // -tious with the t and i one sound.
+                      {"fractious", "f r A k S x s", "10"},
+                      // -ition whole, its i stressed and short.
+                      {"partition", "p a r t I S x n", "210"},
                       // The feminine -ess, found after the noun endings.
                       {"blorfess", "b l c r f x s", "10"},
                       {"sanity", "s A n x F i", "100"},

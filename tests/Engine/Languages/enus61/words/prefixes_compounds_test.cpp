@@ -96,7 +96,7 @@ TEST(PrefixesAndCompounds, SplitWordsTakeTheLetterRulesPronunciationOfEachPart) 
       {"contravene", "k a n t r x v i n", "contra- is tried before con-"},
       {"compensate", "k a m p X n s e t", "a root its set keeps whole takes the stress on com-"},
       {"combines", "k x m b a y n z", "com- before a stressed root; only combination keeps it whole"},
-      {"constituent", "k x n s t I C u X n t", "con- likewise; constitute and constitution keep it whole"},
+      {"constituent", "k x n s t I C u x n t", "con- likewise; constitute and constitution keep it whole"},
       {"monoplanes", "m a n x p l e n z", "mono- before a root of its own; only monopoly keeps it whole"},
       {"internet", "I n t R n E t", "inter- before a root of its own; internal and interned keep it whole"},
       {"minimills", "m I n i m I l z", "mini- likewise; minimal and minimum keep it whole"},
@@ -300,7 +300,7 @@ TEST(PrefixesAndCompounds, ARootWithALexicalPrefixSplitsOrStressesItsSecondSylla
       {"askew", "x s k y u", "an a- word split at once"},
       {"ahead", "x h E d", "a- before a one-syllable rest"},
       {"betray", "b X t r e", "kept whole, the stress on its second syllable"},
-      {"circumvent", "s R k x m v E n t", "and so, the e of -vent full"},
+      {"circumventing", "s R k x m v E n t X G", "and so, the e of -vent full"},
   };
   for (const Case& c : cases) EXPECT_EQ(lw::joined(run.pronounce(c.word)), c.phones) << c.word << ": " << c.why;
 }

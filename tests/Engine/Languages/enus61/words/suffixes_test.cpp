@@ -265,10 +265,15 @@ TEST_F(Frame, TheSuffixDictionaryGivesPhonesMorphAndStress) {
       {"realize", 4, 7, "Y z", 2},     {"musician", 5, 8, "x n", 0}, {"comedian", 5, 8, "i x n", 0},
       {"magical", 5, 7, "x l", 0},     {"fertile", 4, 7, "x l", 0},   {"summary", 4, 7, "x r i", 0},
       {"civilization", 5, 12, "x z e S x n", 0},
-      // -er, -izer and -fully with the reduced vowel written out before the
+      // -er, -izer and -ful with the reduced vowel written out before the
       // r and the l; the word stage makes x r one R where they share a
       // syllable.
-      {"teacher", 5, 7, "x r", 0},     {"organizer", 5, 9, "Y z x r", 2}, {"carefully", 4, 9, "f x l i", 0},
+      {"teacher", 5, 7, "x r", 0},     {"organizer", 5, 9, "Y z x r", 2}, {"careful", 4, 7, "f x l", 0},
+      // The endings whose letters the root would read with a vowel too
+      // many or a full one: -ancy and -ency one action, -ular, -tial and
+      // -tious with their sounds.
+      {"infancy", 3, 7, "x n s i", 0}, {"fluency", 3, 7, "x n s i", 0}, {"popular", 3, 7, "y x l R", 0},
+      {"partial", 3, 7, "S x l", 0},   {"fractious", 4, 9, "S x s", 0},
   };
   for (const Row& row : rows) {
     lay(row.word);
