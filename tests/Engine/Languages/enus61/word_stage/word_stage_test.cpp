@@ -1360,6 +1360,9 @@ TEST_F(SpellingStress, RootsAreStressedByTheirSpelling) {
            // (senate), not the verb's secondary -ate.
            Case{"certificate", "s|R||t|I|f|X|k|e|t|", {0, 1, 0, 0}},
            Case{"senate", "s|E|n|e|t|", {1, 0}},
+           // So is the root that cutting a- leaves of appropriate.
+           Case{"ppropriate", "p||r|o|p|r|i|e|t|", {1, 0, 0}},
+           Case{"passionate", "p|A|S|||x|n|e|t|", {1, 0, 0}},
            Case{"temperate", "t|E|m|p|R||e|t|", {1, 0, 0}}}) {
     SCOPED_TRACE(c.letters);
     EXPECT_EQ(stress_of(c.letters, c.phones), c.stress) << phones();
