@@ -129,7 +129,7 @@ bool u_rules(rvm::Rule& r, const UUses& u) {
     }
     // 11. A strong u.
     if (r.call(u.strong_vowel) && put(1)) return true;
-    // 12. -ush but not -rush (push).
+    // 12. Two letters that end the morph, not after r: the u of put (-uro).
     if (!(l.before() && text(7)) && l.next() && text(34) && l.ends() && put(2)) return true;
     // 13.
     {

@@ -1230,6 +1230,11 @@ TEST_F(StageWords, U) {
           // the long u, where the ll of dull and gull would give the short one
           {"pucci", "p u C i"}, {"muccio", "m u C i o"}, {"fujii", "f u J i i"}, {"muth", "m u T"},
           {"zullo", "z u l o"}, {"gull", "g H l"},
+          // -uro at the end has the u of put, its r the r rule's, where ur
+          // before a consonant or the end is the vowel of burn
+          {"demuro", "d E m U r o"}, {"turo", "t U r o"},
+          // the Japanese -guchi has the long u, not the u of a closed syllable
+          {"higuchi", "h I g u C i"},
           // ur before an i in a root that begins with one letter keeps the
           // long u and its glide (the r is the r rule's): not the vowel of burn
           {"purist", "p y u r I s t"}, {"murine", "m y u r i n"},
