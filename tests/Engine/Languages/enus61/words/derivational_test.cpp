@@ -102,6 +102,8 @@ TEST(DerivationalEndings, AnUnknownRootIsSpelledOutAndTheEndingIsTheSuffixs) {
                       {"fractious", "f r A k S x s", "10"},
                       // -ition whole, its i stressed and short.
                       {"partition", "p a r t I S x n", "210"},
+                      // -tionary whole, its t and i one sound, its a full.
+                      {"stationary", "s t e S x n E r i", nullptr},
                       // The feminine -ess, found after the noun endings.
                       {"blorfess", "b l c r f x s", "10"},
                       {"sanity", "s A n x F i", "100"},
