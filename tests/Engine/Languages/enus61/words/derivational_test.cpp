@@ -102,6 +102,12 @@ TEST(DerivationalEndings, AnUnknownRootIsSpelledOutAndTheEndingIsTheSuffixs) {
                       {"fractious", "f r A k S x s", "10"},
                       // -ition whole, its i stressed and short.
                       {"partition", "p a r t I S x n", "210"},
+                      // -tionary whole, its t and i one sound, its a full.
+                      {"stationary", "s t e S x n E r i", nullptr},
+                      // Their roots take no e back: the c stays hard, the u
+                      // short.
+                      {"functionary", "f H G k S x n E r i", nullptr},
+                      {"evolutionary", "E v x l u S x n E r i", nullptr},
                       // The feminine -ess, found after the noun endings.
                       {"blorfess", "b l c r f x s", "10"},
                       {"sanity", "s A n x F i", "100"},

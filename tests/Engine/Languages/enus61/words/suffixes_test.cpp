@@ -274,6 +274,7 @@ TEST_F(Frame, TheSuffixDictionaryGivesPhonesMorphAndStress) {
       // -tious with their sounds.
       {"infancy", 3, 7, "x n s i", 0}, {"fluency", 3, 7, "x n s i", 0}, {"popular", 3, 7, "y x l R", 0},
       {"partial", 3, 7, "S x l", 0},   {"fractious", 4, 9, "S x s", 0},
+      {"stationary", 3, 10, "S x n E r i", 2},
   };
   for (const Row& row : rows) {
     lay(row.word);
