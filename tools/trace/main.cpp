@@ -508,8 +508,7 @@ int main(int argc, char** argv) {
     return kBadUsage;
   }
   const pv_tools::Language* language = pv_tools::language_of(names, dialect);
-  const std::string language_name =
-      language != nullptr ? language->name + " (" + language->tag + ")" : pv_tools::dialect_hex(dialect);
+  const std::string language_name = language != nullptr ? language->name : pv_tools::dialect_hex(dialect);
 
   rvm_lang_bind_all();
   const rvm_lang* record = rvm_lang_by_id(dialect);
@@ -519,7 +518,7 @@ int main(int argc, char** argv) {
     return kCannotTrace;
   }
   const Program program(record, manifest);
-  const std::string program_name = std::string(record->module_name) + " (" + language_name + ")";
+  const std::string program_name = std::string(record->module_name) + " of " + language_name;
   const std::string missing = lacking(program, o);
   if (!missing.empty()) {
     complain("the program " + program_name + " has no " + missing.substr(4));
