@@ -2,6 +2,7 @@
 #include "Engine/Runtime/rvm_program.h"
 
 #include <cstring>
+#include <mutex>
 #include <string_view>
 #include <unordered_map>
 
@@ -271,9 +272,19 @@ bool resolve(BindContext& c, const rvm::Need& n, rvm::Resolved* out) {
   return true;
 }
 
+// The manifest each record was last bound from, for the tools that reach
+// a program by its names (rvm::program_manifest).
+std::mutex g_manifests_mu;
+std::unordered_map<const rvm_lang*, rvm::Manifest>& manifests() {
+  static auto* m = new std::unordered_map<const rvm_lang*, rvm::Manifest>;
+  return *m;
+}
+
 void unbind(rvm_lang* record) {
   record->id = 0;
   record->instance_size = 0;
+  const std::lock_guard<std::mutex> lock(g_manifests_mu);
+  manifests().erase(record);
 }
 
 }  // namespace
@@ -432,7 +443,15 @@ bool bind_program(const Manifest& m, rvm_lang* record, ProgramTables& t, std::st
   record->ini_text = m.ini_text;
   record->ini_size = m.ini_size;
   record->send_changed = 1;
+  const std::lock_guard<std::mutex> lock(g_manifests_mu);
+  manifests().insert_or_assign(record, m);
   return true;
+}
+
+const Manifest* program_manifest(const rvm_lang* record) {
+  const std::lock_guard<std::mutex> lock(g_manifests_mu);
+  const auto it = manifests().find(record);
+  return it == manifests().end() ? nullptr : &it->second;
 }
 
 }  // namespace rvm

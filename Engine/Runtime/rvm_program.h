@@ -229,6 +229,12 @@ struct ProgramTables {
 // be made) and error names what was missing.
 bool bind_program(const Manifest& m, rvm_lang* record, ProgramTables& tables, std::string* error);
 
+// The manifest a record was bound from, so that a tool can reach any bound
+// program by the names of its rules, globals and streams; null for a
+// record that is not bound. The manifest's tables are the program's own
+// and live as long as it.
+const Manifest* program_manifest(const rvm_lang* record);
+
 // The manifest's view of a chart stream table: stream names, field names
 // and the value names of enumerated fields, so a program declares its
 // streams once. out owns the field lists the streams point to.

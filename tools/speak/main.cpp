@@ -27,6 +27,7 @@
 
 #include "Shared/Bridge/pv_bridge.h"
 #include "tools/printable.h"
+#include "tools/voices.h"
 
 #pragma weak pv_voice_open_lang
 #pragma weak pv_voice_speak
@@ -40,7 +41,7 @@ constexpr int kFailed = 1;       // bad input or a failure while speaking
 constexpr int kBadUsage = 2;     // bad arguments
 constexpr int kCannotSpeak = 3;  // no language can speak yet
 constexpr int32_t kDefaultRate = 11025;
-constexpr int32_t kDefaultDialect = 0x10000;
+using pv_tools::kDefaultDialect;
 
 using pv_tools::printable;
 
@@ -48,144 +49,31 @@ void complain(const std::string& what) { std::fprintf(stderr, "parlandor-speak: 
 
 // ---- Names of dialects and presets --------------------------------------
 
-struct Language {
-  std::string code, tag, name;
-  int32_t id = 0;
-};
-
-struct Preset {
-  int32_t number = 0;
-  std::string slug, kind;
-};
-
-struct Names {
-  std::vector<Language> languages;  // those the engine serves, in its index order
-  std::vector<Preset> presets;
-};
+using pv_tools::dialect_hex;
+using pv_tools::find_voice;
+using pv_tools::Language;
+using pv_tools::language_of;
+using pv_tools::parse_long;
+using pv_tools::Preset;
+using Names = pv_tools::VoiceNames;
 
 const char kVoicesText[] =
 #include "voices_text.inc"
     ;
 
-// The first n - 1 words of a line, then the rest of it.
-std::vector<std::string> fields(std::string_view line, size_t n) {
-  std::vector<std::string> f;
-  while (!line.empty() && f.size() + 1 < n) {
-    const size_t space = line.find(' ');
-    f.emplace_back(line.substr(0, space));
-    line = space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
-  }
-  if (!line.empty()) f.emplace_back(line);
-  return f;
-}
-
+// The dialects the engine serves, in the engine's own index order, and
+// every preset.
 Names load_names() {
-  Names names;
+  Names all = pv_tools::parse_voice_names(kVoicesText);
   std::vector<Language> served(static_cast<size_t>(pv_lang_count() > 0 ? pv_lang_count() : 0));
-  std::string_view text = kVoicesText;
-  while (!text.empty()) {
-    const size_t end = text.find('\n');
-    const std::string_view line = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-    if (line.empty() || line[0] == '#') continue;
-    const std::vector<std::string> f = fields(line, 5);
-    if (f.size() == 5 && f[0] == "language") {
-      // Only the dialects the engine serves, in the engine's own order.
-      const auto id = static_cast<int32_t>(std::strtol(f[3].c_str(), nullptr, 0));
-      const int32_t index = pv_lang_index(id);
-      if (index >= 0 && static_cast<size_t>(index) < served.size())
-        served[static_cast<size_t>(index)] = {f[1], f[2], f[4], id};
-    } else if (f.size() == 4 && f[0] == "preset") {
-      names.presets.push_back({static_cast<int32_t>(std::atoi(f[1].c_str())), f[2], f[3]});
-    }
+  for (const Language& l : all.languages) {
+    const int32_t index = pv_lang_index(l.id);
+    if (index >= 0 && static_cast<size_t>(index) < served.size()) served[static_cast<size_t>(index)] = l;
   }
+  all.languages.clear();
   for (const Language& l : served)
-    if (l.id != 0) names.languages.push_back(l);
-  return names;
-}
-
-std::string lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
-
-bool parse_long(std::string_view s, long* out, int base = 10) {
-  if (s.empty() || s.size() > 20) return false;
-  const std::string text(s);
-  char* end = nullptr;
-  errno = 0;
-  *out = std::strtol(text.c_str(), &end, base);
-  return errno == 0 && *end == '\0' && !(text[0] == ' ' || text[0] == '+' || text[0] == '\t');
-}
-
-std::string dialect_hex(int32_t id) {
-  char b[16];
-  std::snprintf(b, sizeof b, "0x%X", static_cast<unsigned>(id));
-  return b;
-}
-
-const Language* find_language(const Names& names, std::string_view word) {
-  const std::string w = lower(word);
-  long id = 0;
-  const bool numeric = parse_long(w, &id, 0);
-  for (const Language& l : names.languages) {
-    if (w == l.code || w == lower(l.tag) || (numeric && id == l.id)) return &l;
-  }
-  return nullptr;
-}
-
-const Preset* find_preset(const Names& names, std::string_view word) {
-  const std::string w = lower(word);
-  long n = 0;
-  const bool numeric = parse_long(w, &n);
-  for (const Preset& p : names.presets) {
-    if (w == p.slug || (numeric && n == p.number)) return &p;
-  }
-  return nullptr;
-}
-
-// A voice is a dialect, a preset, both as DIALECT:PRESET, or a published
-// voice name (the preset slug with the language's suffix, "marisel_engb").
-bool find_voice(const Names& names, std::string_view voice, int32_t* dialect, int32_t* preset) {
-  const size_t colon = voice.find(':');
-  if (colon != std::string_view::npos) {
-    const Language* l = find_language(names, voice.substr(0, colon));
-    const Preset* p = find_preset(names, voice.substr(colon + 1));
-    if (l == nullptr || p == nullptr) return false;
-    *dialect = l->id;
-    *preset = p->number;
-    return true;
-  }
-  if (const Language* l = find_language(names, voice)) {
-    *dialect = l->id;
-    *preset = 1;
-    return true;
-  }
-  if (const Preset* p = find_preset(names, voice)) {
-    *dialect = kDefaultDialect;
-    *preset = p->number;
-    return true;
-  }
-  const std::string w = lower(voice);
-  for (const Preset& p : names.presets) {
-    for (const Language& l : names.languages) {
-      const std::string slug = p.slug + (l.id == kDefaultDialect ? "" : "_" + l.code);
-      if (w == slug) {
-        *dialect = l.id;
-        *preset = p.number;
-        return true;
-      }
-    }
-  }
-  return false;
-}
-
-const Language* language_of(const Names& names, int32_t id) {
-  for (const Language& l : names.languages)
-    if (l.id == id) return &l;
-  return nullptr;
+    if (l.id != 0) all.languages.push_back(l);
+  return all;
 }
 
 // The sample rates the engine offers: the usual audio rates it accepts.

@@ -67,7 +67,10 @@ int32_t run_entry(void* instance, int index, std::initializer_list<uint32_t> par
 // text module, then its speech module, as apply_rules runs them, but
 // without its printout and the chart's reset, so that the tools and tests
 // that look at a spoken sentence's chart and tracks can run it instead.
-void speak_sentence_words(void* instance);
+// It runs the rules of the instance's own program (any program that binds
+// this driver); false, with the names it lacks in lacking, when that
+// program has not the driver's rules, stream and globals.
+bool speak_sentence_words(void* instance, std::string* lacking = nullptr);
 
 // Declarations.
 extern rvm_stream_decl kStreamTable[kStreamCount];

@@ -85,6 +85,19 @@ TEST_F(Program, OneBodyRunsOverEachProgramsOwnStreamsValuesAndGlobals) {
   EXPECT_EQ(short_global(1, "num_words"), 2);
 }
 
+// A tool reaches a bound program by its names through the manifest it was
+// bound from: each record its own.
+TEST_F(Program, EachBoundRecordKeepsTheManifestItWasBoundFrom) {
+  for (int i = 0; i < 2; ++i) {
+    const rvm::Manifest* m = rvm::program_manifest(langs_[i]);
+    ASSERT_NE(m, nullptr) << "program " << i;
+    EXPECT_EQ(m->id, langs_[i]->id);
+    EXPECT_EQ(rvm::stream_number(*m, "word"), i == 0 ? 1 : 3);
+    EXPECT_EQ(rvm::global_handle(*m, "word_total"),
+              rvm::global_handle(i == 0 ? tst::manifest_a() : tst::manifest_b(), "word_total"));
+  }
+}
+
 TEST_F(Program, StubsRunRulesThroughTheLinkTableAndWrappersRunEntryRules) {
   pvv::store<int16_t>(kind_, 2, static_cast<int16_t>(rvm::value_number(tst::manifest_b(), "word", "kind", "noun")));
   {
@@ -411,6 +424,7 @@ TEST(ProgramBinding, AProgramLackingWhatASharedBodyNeedsIsNotBound) {
   EXPECT_EQ(record.instance_size, 0);
   EXPECT_EQ(record.rules, nullptr);
   EXPECT_EQ(rvm_lang_alloc(&record), nullptr) << "an unbound program makes no instances";
+  EXPECT_EQ(rvm::program_manifest(&record), nullptr) << "nor has it a manifest to be reached by";
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 // the text module (word-level, then phrase-level rules) sees the sentence
 // from its start to one or two words beyond the word, and the speech
 // module speaks what is ready; then the printouts and the chart's reset.
+#include <cstring>
+#include <string>
+#include <utility>
+
 #include "Engine/Languages/enus61/enus61.h"
 #include "Engine/Languages/enus61/enus61_body.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
@@ -97,26 +101,58 @@ bool apply_rules(rvm::Rule& r, const ApplyRulesUses& u) {
 
 }  // namespace
 
-void speak_sentence_words(void* in) {
-  rvm::LangScope scope(&rvm_lang_enus61);
-  auto run = [&](const char* name) {
-    const uint32_t words[] = {pvv::ref(in)};
-    rvm_run_rule(in, &kRules[rule_index(name)], words, 1);
+bool speak_sentence_words(void* in, std::string* lacking) {
+  // The rules and globals of the loop by their names in the instance's own
+  // program, so that any program that binds this driver runs it.
+  const rvm_lang* lang = rvm_lang_of(in);
+  const rvm::Manifest* m = lang != nullptr ? rvm::program_manifest(lang) : nullptr;
+  if (m == nullptr) {
+    if (lacking != nullptr) *lacking = "a bound program";
+    return false;
+  }
+  auto rule = [&](const char* name) -> const rvm_rule* {
+    for (int i = 0; i < lang->rule_count; ++i)
+      if (std::strcmp(lang->rules[i].name, name) == 0) return &lang->rules[i];
+    return nullptr;
   };
-  auto handle = [](const char* name) { return rvm::global_handle(manifest(), name); };
-  run("init_symbolic_vars");
-  const int word = rvm::stream_number(manifest(), "word");
+  auto handle = [&](const char* name) { return rvm::global_handle(*m, name); };
+  const rvm_rule* const symbolic = rule("init_symbolic_vars");
+  const rvm_rule* const text_module = rule("run_text_module");
+  const rvm_rule* const speech = rule("run_speech_module");
+  const int word = rvm::stream_number(*m, "word");
+  std::string missing;
+  for (const auto& [name, found] : {std::pair{"rule init_symbolic_vars", symbolic != nullptr},
+                                    std::pair{"rule run_text_module", text_module != nullptr},
+                                    std::pair{"rule run_speech_module", speech != nullptr},
+                                    std::pair{"stream word", word >= 0},
+                                    std::pair{"global rvm_start", handle("rvm_start") != -1},
+                                    std::pair{"global tm_word", handle("tm_word") != -1},
+                                    std::pair{"global tm_word_end", handle("tm_word_end") != -1},
+                                    std::pair{"global environment_mode", handle("environment_mode") != -1},
+                                    std::pair{"global env_no_speech", handle("env_no_speech") != -1}})
+    if (!found) missing += (missing.empty() ? "" : ", ") + std::string(name);
+  if (!missing.empty()) {
+    if (lacking != nullptr) *lacking = missing;
+    return false;
+  }
+  rvm::LangScope scope(lang);
+  auto run = [&](const rvm_rule* r) {
+    const uint32_t words[] = {pvv::ref(in)};
+    rvm_run_rule(in, r, words, 1);
+  };
+  run(symbolic);
   for (uint32_t x = static_cast<uint32_t>(rvm::get_int(in, handle("rvm_start"))); x != 0 && rvmErrorThrown(in) == 0;) {
     uint32_t n = rvm::right(in, x, word);
     while (n != 0 && rvm::is_mark(n)) n = rvm::right(in, n, word);
     if (n == 0) break;
     rvm::set_int(in, handle("tm_word"), static_cast<int32_t>(rvm::tok_left(n)));
     rvm::set_int(in, handle("tm_word_end"), static_cast<int32_t>(rvm::tok_right(n)));
-    run("run_text_module");
+    run(text_module);
     if (rvm::get_short(in, handle("environment_mode")) != rvm::get_short(in, handle("env_no_speech")))
-      run("run_speech_module");
+      run(speech);
     x = static_cast<uint32_t>(rvm::get_int(in, handle("tm_word_end")));
   }
+  return true;
 }
 
 ENUS61_BODY(init_symbolic_vars);

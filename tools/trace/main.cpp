@@ -1,0 +1,550 @@
+// parlandor-trace: runs a language's rule program over a text and prints
+// what it made of each sentence.
+//
+//   parlandor-trace [-v VOICE] [--tokens] [--words] [--phrases] [--timing]
+//                   [--log] [--phonemes] [--ipa] [--no-spr] TEXT
+//
+// The voice is named as parlandor-speak names it (a dialect, a preset, both
+// as DIALECT:PRESET, or a voice name; default enus:1); the program is the
+// one the runtime's registry binds for the dialect. By default each
+// sentence's phonetic printout (what the program writes on "sprout") is
+// printed on a line of its own. The options add, before it:
+//   --tokens   the input tokens: each count token's characters and the
+//              count of input characters up to its end
+//   --words    the words: their characters, number, category, subcategory
+//              and stress level
+//   --phrases  the normalized characters with "|" at intonation-phrase
+//              boundaries ("\xa7" is the phrase-end marker)
+//   --timing   after the speech stage: each phone with its start and end
+//              time in ms (the Ms stream summed from the chart's start),
+//              and the points of the F0, F1, F2, AV and AF tracks
+//              (time ms:value);
+//              synthesis is off, so the tracks keep their points
+// and after it:
+//   --phonemes the printout's phones in the program's notation
+//   --ipa      the same phones in IPA (the program's ipa.txt)
+// and after the last sentence:
+//   --log      what the program wrote on its error log (the rules it
+//              reached that are not built yet)
+//   --no-spr   leaves the phonetic printout out
+//
+// Every printout goes by names (streams, fields, globals and rules) looked
+// up in the program's manifest, so any program that has those names traces
+// the same way; one that lacks a name an option needs is told so.
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Engine/Languages/enus61/enus61_program.h"
+#include "Engine/Runtime/pvv_arena.h"
+#include "Engine/Runtime/rvm_access.h"
+#include "Engine/Runtime/rvm_backtrack.h"
+#include "Engine/Runtime/rvm_chart.h"
+#include "Engine/Runtime/rvm_instance.h"
+#include "Engine/Runtime/rvm_lang.h"
+#include "Engine/Runtime/rvm_logio.h"
+#include "Engine/Runtime/rvm_program.h"
+#include "Engine/Runtime/rvm_start.h"
+#include "Engine/Runtime/rvm_stream_array.h"
+#include "Engine/Runtime/rvm_values.h"
+#include "tools/printable.h"
+#include "tools/trace/phones.h"
+#include "tools/voices.h"
+
+namespace {
+
+constexpr int kFailed = 1;       // the program could not start, or phones lack their IPA
+constexpr int kRuleError = 2;    // the program raised a rule error
+constexpr int kCannotTrace = 3;  // no program for the language, or it lacks what an option needs
+constexpr int kBadUsage = 64;
+
+const char kVoicesText[] =
+#include "voices_text.inc"
+    ;
+
+// The IPA mappings, by the folder of their program (ipa_maps.inc).
+struct IpaFile {
+  const char* program;
+  const char* text;
+};
+const IpaFile kIpaFiles[] = {
+#include "ipa_maps.inc"
+    {nullptr, nullptr},
+};
+
+struct Options {
+  bool tokens = false, words = false, phrases = false, timing = false, log = false, spr = true;
+  bool phonemes = false, ipa = false;
+  std::string voice, text;
+};
+
+void complain(const std::string& what) { std::fprintf(stderr, "parlandor-trace: %s\n", what.c_str()); }
+
+void usage(std::FILE* to) {
+  std::fputs(
+      "usage: parlandor-trace [-v VOICE] [--tokens] [--words] [--phrases] [--timing] [--log]\n"
+      "                       [--phonemes] [--ipa] [--no-spr] TEXT\n"
+      "Runs the rule program of VOICE's language (named as parlandor-speak names it;\n"
+      "default enus:1) over TEXT and prints, per sentence, its phonetic printout, and\n"
+      "with the options the input tokens, the words, the intonation-phrase boundaries,\n"
+      "the phones' times and the F0, F1, F2, AV and AF tracks, the printout's phones in\n"
+      "the program's notation and in IPA, and the program's error log.\n"
+      "Exit status: 0 traced, 1 the program could not start or phones have no IPA,\n"
+      "2 the program raised a rule error, 3 the language has no program or it lacks\n"
+      "what an option prints, 64 bad arguments.\n",
+      to);
+}
+
+// A bound program reached by its names.
+class Program {
+ public:
+  Program(const rvm_lang* record, const rvm::Manifest* m) : record_(record), m_(m) {}
+
+  const rvm_lang* record() const { return record_; }
+  const rvm_rule* rule(const char* name) const {
+    for (int i = 0; i < record_->rule_count; ++i)
+      if (std::strcmp(record_->rules[i].name, name) == 0) return &record_->rules[i];
+    return nullptr;
+  }
+  int32_t global(const char* name) const { return rvm::global_handle(*m_, name); }
+  int stream(const char* name) const { return rvm::stream_number(*m_, name); }
+  int field(const char* stream, const char* field) const { return rvm::field_number(*m_, stream, field); }
+  const rvm_stream_decl& decl(int s) const { return static_cast<const rvm_stream_decl*>(record_->stream_table)[s]; }
+
+  // The first of names the program lacks, as "the KIND NAME"; empty when
+  // it has them all. Names are "stream:S", "field:S.F", "global:G" and
+  // "rule:R".
+  std::string lacking(std::initializer_list<const char*> names) const {
+    for (const char* n : names) {
+      const std::string_view s(n);
+      const std::string_view kind = s.substr(0, s.find(':')), name = s.substr(s.find(':') + 1);
+      const std::string text(name);
+      bool has = false;
+      if (kind == "stream") {
+        has = stream(text.c_str()) >= 0;
+      } else if (kind == "field") {
+        const std::string st = text.substr(0, text.find('.')), f = text.substr(text.find('.') + 1);
+        has = field(st.c_str(), f.c_str()) >= 0;
+      } else if (kind == "global") {
+        has = global(text.c_str()) != -1;
+      } else {
+        has = rule(text.c_str()) != nullptr;
+      }
+      if (!has) return "the " + std::string(kind) + " " + text;
+    }
+    return "";
+  }
+
+ private:
+  const rvm_lang* record_;
+  const rvm::Manifest* m_;
+};
+
+class Trace {
+ public:
+  Trace(const Options& o, const Program& p, const pv_trace::PhoneMap* map) : o_(o), p_(p), map_(map) {}
+  ~Trace() {
+    if (in_ == nullptr) return;
+    rvm::LangScope scope(p_.record());
+    pvv_arena_free(cells_);
+    p_.record()->proc_end(in_);
+    rvm_delete(in_);
+  }
+
+  bool start() {
+    rvm::LangScope scope(p_.record());
+    in_ = rvm_new();
+    if (in_ == nullptr || jynwinMainDLL(in_, 1, nullptr) != 1) return false;
+    if (p_.record()->proc_start(in_) != 0 || rvmErrorThrown(in_) != 0) return false;
+    cells_ = static_cast<unsigned char*>(pvv_arena_calloc(4, 8));
+    return cells_ != nullptr;
+  }
+
+  // The program's sentence loop (as its input rule runs it in mode 0), with
+  // the printouts of the chart between normalization and speech; it runs
+  // again while text is left, as the engine's "process remaining" would.
+  int run(int preset) {
+    rvm::LangScope scope(p_.record());
+    set_short("spr_output_on", 1);
+    if (o_.timing) set_short("synthesis_off_a", 1);
+    // A voice other than the program's first is chosen as the engine
+    // chooses it: by the preset's annotation, read before the text.
+    if (preset != 1) {
+      if (!feed("`v" + std::to_string(preset))) return kFailed;
+      drain(rvm::linkbuf_of(in_)->link_a);
+    }
+    show_ = true;
+    if (!feed(o_.text)) return kFailed;
+    return report();
+  }
+
+ private:
+  bool feed(const std::string& text) {
+    if (spkLinkDataFromSPK(rvm::linkbuf_of(in_)->link_a, text.c_str()) != 1) return false;
+    for (int pass = 0; pass < 10000 && lacking_.empty() && pass_once(); ++pass) {
+    }
+    return true;
+  }
+
+  // One call of the sentence loop; true when text is left for another.
+  bool pass_once() {
+    set_short("input_exhausted", 0);
+    if (!pending()) {
+      rule("reset_sent_vars");
+      if (rule("get_tok") != 0) return false;
+    }
+    set_short("input_end_hits", 0);
+    for (int guard = 0; guard < 10000; ++guard) {
+      rule("get_input");
+      rule("normalize_text", ptr_cell(0, ptr("sentence_start")), ptr_cell(1, ptr("sentence_cut")));
+      if (short_of("sentence_complete") == 1 || short_of("pause_only") == 1) print_chart();
+      if (rule("no_words_in_rvm") == 0) break;
+      if (short_of("sentence_complete") == 0) {
+        set_ptr("sentence_end", 0);
+        if (short_of("input_exhausted") == 1 && ptr("sentence_start") == ptr("input_end")) {
+          print_chart();  // the text ended in a sentence nothing completed
+          return false;
+        }
+        continue;
+      }
+      if (!o_.timing) rule("apply_rules");
+      else if (!apply_rules_timed()) return false;
+      print_spr();
+      if (!pending()) break;
+      rule("reset_sent_vars");
+    }
+    return pending() || short_of("input_exhausted") == 0;
+  }
+
+  int report() {
+    if (!lacking_.empty()) {
+      complain("the program " + std::string(p_.record()->module_name) + " has no " + lacking_ +
+               ", which --timing needs");
+      return kCannotTrace;
+    }
+    print_spr();
+    if (o_.log) {
+      const std::string log = drain(rvm::linkbuf_of(in_)->link_b);
+      std::printf("log:\n%s", log.c_str());
+    }
+    if (rvmErrorThrown(in_) != 0) return kRuleError;
+    if (!unmapped_.empty()) {
+      std::string list;
+      for (const std::string& u : unmapped_) list += (list.empty() ? "" : ", ") + pv_tools::printable(u);
+      complain("the IPA mapping of " + std::string(p_.record()->module_name) + " has no phone " + list);
+      return kFailed;
+    }
+    return 0;
+  }
+
+  int16_t short_of(const char* name) const { return rvm::get_short(in_, p_.global(name)); }
+  void set_short(const char* name, int16_t v) { rvm::set_short(in_, p_.global(name), v); }
+  uint32_t ptr(const char* name) const { return static_cast<uint32_t>(rvm::get_int(in_, p_.global(name))); }
+  void set_ptr(const char* name, uint32_t v) { rvm::set_int(in_, p_.global(name), static_cast<int32_t>(v)); }
+
+  uint32_t ptr_cell(int i, uint32_t mark) {
+    unsigned char* c = cells_ + 8 * i;
+    rvm::set_var_type(c, rvm::kTypePointer);
+    pvv::store<uint32_t>(c, 4, mark);
+    return pvv::ref(c);
+  }
+  // Runs a rule as an entry point of the engine: by its record, with the
+  // instance and the parameters' cells.
+  template <class... P>
+  int32_t rule(const char* name, P... params) {
+    const rvm_rule* r = p_.rule(name);
+    const uint32_t words[] = {pvv::ref(in_), static_cast<uint32_t>(params)...};
+    return r == nullptr ? pvv::kRuleFailed : rvm_run_rule(in_, r, words, static_cast<int32_t>(sizeof...(P) + 1));
+  }
+  bool pending() const {
+    const int inp = p_.stream("inp");
+    for (uint32_t x = ptr("chart_start"); x != 0 && x != ptr("input_end");) {
+      const uint32_t n = rvm::right(in_, x, inp);
+      if (n == 0) return false;
+      if (!rvm::is_mark(n)) return true;
+      x = n;
+    }
+    return false;
+  }
+
+  static std::string drain(rvm_spk_link* link) {
+    std::string out;
+    char buffer[4096];
+    for (;;) {
+      uint32_t count = 0;
+      spkLinkDataToSPK(link, buffer, sizeof buffer - 1, &count);  // it ends the text with a NUL
+      if (count == 0) break;
+      out.append(buffer, count);
+    }
+    return out;
+  }
+  void print_spr() {
+    const std::string spr = drain(rvm::linkbuf_of(in_)->link_a);
+    if (!show_ || spr.empty()) return;
+    if (o_.spr) std::printf("%s\n", spr.c_str());
+    if (o_.phonemes || o_.ipa) {
+      const pv_trace::Words words = pv_trace::printout_phones(spr, *map_);
+      if (o_.phonemes) std::printf("phonemes: %s\n", pv_trace::phone_line(words, *map_, false, &unmapped_).c_str());
+      if (o_.ipa) std::printf("ipa: %s\n", pv_trace::phone_line(words, *map_, true, &unmapped_).c_str());
+    }
+  }
+
+  // A field of a token, as its value name when the field has them.
+  std::string field_text(int s, uint32_t token, const char* field) const {
+    const rvm_stream_decl& d = p_.decl(s);
+    const int f = p_.field(d.name, field);
+    if (f < 0) return "?";
+    const int32_t v = rvm::read_scalar(rvm::tok_data(token) + d.field_offsets[f], d.fields[f].type);
+    if (d.fields[f].value_names != nullptr && v >= 0 && v < d.fields[f].value_count) return d.fields[f].value_names[v];
+    return std::to_string(v);
+  }
+  // Walks stream s from one position to another: at(x) at each position
+  // it stands on, token(t) at each token it passes.
+  template <class At, class Token>
+  void walk(int s, uint32_t from, uint32_t to, At at, Token token) const {
+    for (uint32_t x = from, steps = 0; x != 0 && x != to && steps < 200000; ++steps) {
+      at(x);
+      const uint32_t n = rvm::right(in_, x, s);
+      if (n == 0) break;
+      if (rvm::is_mark(n)) {
+        x = n;
+        continue;
+      }
+      token(n);
+      x = rvm::tok_right(n);
+    }
+  }
+  // The characters of the input stream from one mark to another.
+  std::string chars(uint32_t from, uint32_t to) const {
+    const int inp = p_.stream("inp");
+    std::string out;
+    walk(inp, from, to, [](uint32_t) {}, [&](uint32_t t) { out += field_text(inp, t, "name"); });
+    return out;
+  }
+  // The tokens of a stream from the chart's start to the input's end.
+  std::vector<uint32_t> tokens(int s) const {
+    std::vector<uint32_t> out;
+    walk(s, ptr("chart_start"), ptr("input_end"), [](uint32_t) {}, [&](uint32_t t) { out.push_back(t); });
+    return out;
+  }
+
+  void print_chart() {
+    if (!show_) return;
+    if (o_.tokens) {
+      std::printf("tokens:");
+      const int count = p_.stream("char_count");
+      for (uint32_t t : tokens(count))
+        std::printf(" \"%s\"=%s", chars(rvm::tok_left(t), rvm::tok_right(t)).c_str(),
+                    field_text(count, t, "name").c_str());
+      std::printf("\n");
+    }
+    if (o_.words) {
+      std::printf("words:");
+      const int w = p_.stream("word");
+      for (uint32_t t : tokens(w))
+        std::printf(" %s(%s %s/%s %s)", chars(rvm::tok_left(t), rvm::tok_right(t)).c_str(),
+                    field_text(w, t, "name").c_str(), field_text(w, t, "category").c_str(),
+                    field_text(w, t, "subcat").c_str(), field_text(w, t, "stress_level").c_str());
+      std::printf("\n");
+    }
+    if (o_.phrases) {
+      const int inp = p_.stream("inp"), phrase = p_.stream("inton_phr");
+      const uint32_t start = ptr("chart_start");
+      std::string out;
+      walk(
+          inp, start, ptr("input_end"),
+          [&](uint32_t x) {
+            if (x != start && rvm::in_stream(in_, x, phrase)) out += "|";
+          },
+          [&](uint32_t t) { out += field_text(inp, t, "name"); });
+      std::printf("phrases: %s\n", out.c_str());
+    }
+  }
+
+  // The sentence driver's steps, with the timing printed after the last
+  // word's speech stage, before the chart is reset.
+  bool apply_rules_timed() {
+    if (!enus61::speak_sentence_words(in_, &lacking_)) return false;
+    if (show_) print_timing();
+    rule("printouts");
+    rule("init_rvm");
+    return true;
+  }
+
+  // The phones' times after the speech stage, and the F0 and AV tracks.
+  void print_timing() {
+    const int ms = p_.stream("Ms"), phone = p_.stream("phone");
+    std::vector<std::pair<uint32_t, int32_t>> at;  // a mark of the Ms stream and its time
+    int32_t now = 0;
+    std::string spans;
+    const uint32_t end = ptr("input_end");
+    for (uint32_t x = ptr("chart_start"); x != 0; x = rvm::spine_right(in_, x)) {
+      if (rvm::in_stream(in_, x, ms)) {
+        at.emplace_back(x, now);
+        const uint32_t t = rvm::right(in_, x, ms);
+        if (rvm::is_token(t)) {
+          spans += " " + std::to_string(rvm::duration(ms, t));
+          now += rvm::duration(ms, t);
+        }
+      }
+      if (x == end) break;
+    }
+    // A mark off the Ms stream takes the time of the last one before it.
+    auto time_of = [&](uint32_t m) {
+      int32_t t = -1;
+      for (uint32_t x = ptr("chart_start"); x != 0; x = rvm::spine_right(in_, x)) {
+        for (const auto& [mark, time] : at)
+          if (mark == x) t = time;
+        if (x == m || x == end) break;
+      }
+      return t;
+    };
+    std::printf("timing:");
+    for (uint32_t t : tokens(phone))
+      std::printf(" %s %d-%d", field_text(phone, t, "name").c_str(), time_of(rvm::tok_left(t)),
+                  time_of(rvm::tok_right(t)));
+    std::printf("\nms:%s\n", spans.c_str());
+    for (const auto& [name, track] :
+         {std::pair{"f0", 0}, std::pair{"f1", 1}, std::pair{"f2", 2}, std::pair{"av", 19}, std::pair{"af", 21}}) {
+      std::printf("%s:", name);
+      int32_t time = 0, value = 0;
+      while (arrayStreamNextVal(in_, track, &time, &value) == 1) std::printf(" %d:%d", time, value);
+      std::printf("\n");
+    }
+  }
+
+  Options o_;
+  const Program& p_;
+  const pv_trace::PhoneMap* map_;
+  void* in_ = nullptr;
+  unsigned char* cells_ = nullptr;
+  bool show_ = false;  // false while the program reads the voice's annotation
+  std::vector<std::string> unmapped_;
+  std::string lacking_;  // what the speech stage's word loop found missing
+};
+
+// What the program lacks of the names the chosen options print by; empty
+// when it has them all.
+std::string lacking(const Program& p, const Options& o) {
+  struct Use {
+    bool on;
+    const char* option;
+    std::initializer_list<const char*> names;
+  };
+  const Use uses[] = {
+      {true, "the sentence loop",
+       {"stream:inp", "field:inp.name", "global:spr_output_on", "global:input_exhausted", "global:input_end_hits",
+        "global:sentence_start", "global:sentence_cut", "global:sentence_complete", "global:pause_only",
+        "global:sentence_end", "global:input_end", "global:chart_start", "rule:reset_sent_vars", "rule:get_tok",
+        "rule:get_input", "rule:normalize_text", "rule:no_words_in_rvm", "rule:apply_rules"}},
+      {o.tokens, "--tokens", {"stream:char_count", "field:char_count.name"}},
+      {o.words,
+       "--words",
+       {"stream:word", "field:word.name", "field:word.category", "field:word.subcat", "field:word.stress_level"}},
+      {o.phrases, "--phrases", {"stream:inton_phr"}},
+      {o.timing,
+       "--timing",
+       {"stream:Ms", "stream:phone", "field:phone.name", "global:synthesis_off_a", "rule:printouts", "rule:init_rvm"}},
+  };
+  for (const Use& u : uses) {
+    if (!u.on) continue;
+    const std::string missing = p.lacking(u.names);
+    if (!missing.empty()) return missing + ", which " + u.option + " needs";
+  }
+  return "";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  bool have_text = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--help" || a == "-h") {
+      usage(stdout);
+      return 0;
+    }
+    if (a == "--tokens") o.tokens = true;
+    else if (a == "--words") o.words = true;
+    else if (a == "--phrases") o.phrases = true;
+    else if (a == "--timing") o.timing = true;
+    else if (a == "--log") o.log = true;
+    else if (a == "--phonemes") o.phonemes = true;
+    else if (a == "--ipa") o.ipa = true;
+    else if (a == "--no-spr") o.spr = false;
+    else if (a == "-v" || a == "--voice" || a.rfind("--voice=", 0) == 0) {
+      // The voice: after "=", or the next argument.
+      const bool inline_value = a.size() > 7 && a[7] == '=';
+      if (!inline_value && i + 1 < argc) o.voice = argv[++i];
+      else if (inline_value) o.voice = a.substr(8);
+      if (o.voice.empty()) {
+        complain(a.substr(0, inline_value ? 7 : a.size()) + " needs a voice");
+        return kBadUsage;
+      }
+    } else if (a.size() > 1 && a[0] == '-' && a != "--") {
+      complain("unknown option " + pv_tools::printable(a));
+      usage(stderr);
+      return kBadUsage;
+    } else {
+      if (a == "--" && i + 1 < argc) ++i;
+      if (have_text) o.text += " ";
+      o.text += argv[i];
+      have_text = true;
+    }
+  }
+  if (!have_text) {
+    usage(stderr);
+    return kBadUsage;
+  }
+
+  const pv_tools::VoiceNames names = pv_tools::parse_voice_names(kVoicesText);
+  int32_t dialect = pv_tools::kDefaultDialect, preset = 1;
+  if (!o.voice.empty() && !pv_tools::find_voice(names, o.voice, &dialect, &preset)) {
+    complain("unknown voice \"" + pv_tools::printable(o.voice) + "\" (parlandor-speak --voices lists them)");
+    return kBadUsage;
+  }
+  const pv_tools::Language* language = pv_tools::language_of(names, dialect);
+  const std::string language_name = language != nullptr ? language->name : pv_tools::dialect_hex(dialect);
+
+  rvm_lang_bind_all();
+  const rvm_lang* record = rvm_lang_by_id(dialect);
+  const rvm::Manifest* manifest = record != nullptr ? rvm::program_manifest(record) : nullptr;
+  if (manifest == nullptr) {
+    complain(language_name + " has no rule program yet: nothing to trace");
+    return kCannotTrace;
+  }
+  const Program program(record, manifest);
+  const std::string program_name = std::string(record->module_name) + " of " + language_name;
+  const std::string missing = lacking(program, o);
+  if (!missing.empty()) {
+    complain("the program " + program_name + " has no " + missing.substr(4));
+    return kCannotTrace;
+  }
+
+  pv_trace::PhoneMap map;
+  if (o.phonemes || o.ipa) {
+    const IpaFile* file = nullptr;
+    for (const IpaFile* f = kIpaFiles; f->program != nullptr; ++f)
+      if (std::strcmp(f->program, record->module_name) == 0) file = f;
+    if (file == nullptr) {
+      complain("the program " + program_name + " has no IPA mapping (ipa.txt), which --phonemes and --ipa need");
+      return kCannotTrace;
+    }
+    std::string error;
+    if (!pv_trace::parse_phone_map(file->text, std::string(file->program) + "/ipa.txt", &map, &error)) {
+      complain(error);
+      return kFailed;
+    }
+  }
+
+  Trace t(o, program, &map);
+  if (!t.start()) {
+    complain("the program " + program_name + " could not be started");
+    return kFailed;
+  }
+  return t.run(preset);
+}

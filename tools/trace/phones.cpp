@@ -1,0 +1,85 @@
+#include "tools/trace/phones.h"
+
+#include <algorithm>
+
+namespace pv_trace {
+
+const std::string* PhoneMap::ipa(std::string_view symbol) const {
+  for (const auto& [s, i] : phones)
+    if (s == symbol) return &i;
+  return nullptr;
+}
+
+bool parse_phone_map(std::string_view text, const std::string& name, PhoneMap* out, std::string* error) {
+  out->phones.clear();
+  int line_number = 0;
+  while (!text.empty()) {
+    const size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    ++line_number;
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\r' || line.back() == '\t')) line.remove_suffix(1);
+    if (line.empty() || line[0] == '#') continue;
+    const size_t blank = line.find(' ');
+    const std::string where = name + ":" + std::to_string(line_number) + ": ";
+    if (blank == 0 || blank == std::string_view::npos || line.find_first_not_of(' ', blank) == std::string_view::npos) {
+      *error = where + "a phone needs its symbol and its IPA";
+      return false;
+    }
+    const std::string symbol(line.substr(0, blank));
+    if (out->ipa(symbol) != nullptr) {
+      *error = where + "the phone " + symbol + " is given twice";
+      return false;
+    }
+    out->phones.emplace_back(symbol, std::string(line.substr(line.find_first_not_of(' ', blank))));
+  }
+  return true;
+}
+
+Words printout_phones(std::string_view printout, const PhoneMap& map) {
+  Words words;
+  for (size_t at = printout.find("`["); at != std::string_view::npos; at = printout.find("`[", at)) {
+    at += 2;
+    const size_t close = printout.find(']', at);
+    const std::string_view block = printout.substr(at, close == std::string_view::npos ? close : close - at);
+    at += block.size();
+    std::vector<std::string> phones;
+    for (size_t i = 0; i < block.size();) {
+      // A syllable's start and its stress digit are no phones.
+      if (block[i] == '.') {
+        i += i + 1 < block.size() && block[i + 1] >= '0' && block[i + 1] <= '9' ? 2 : 1;
+        continue;
+      }
+      size_t longest = 0;
+      for (const auto& [symbol, ipa] : map.phones)
+        if (symbol.size() > longest && block.substr(i, symbol.size()) == symbol) longest = symbol.size();
+      // Not in the mapping: one character (a whole UTF-8 sequence), kept.
+      if (longest == 0) {
+        longest = 1;
+        while (i + longest < block.size() && (static_cast<unsigned char>(block[i + longest]) & 0xC0) == 0x80) ++longest;
+      }
+      phones.emplace_back(block.substr(i, longest));
+      i += longest;
+    }
+    words.push_back(std::move(phones));
+  }
+  return words;
+}
+
+std::string phone_line(const Words& words, const PhoneMap& map, bool ipa, std::vector<std::string>* unmapped) {
+  std::string line;
+  for (const auto& word : words) {
+    if (!line.empty()) line += " |";
+    for (const std::string& phone : word) {
+      if (!line.empty()) line += ' ';
+      const std::string* in_ipa = map.ipa(phone);
+      if (in_ipa == nullptr && std::find(unmapped->begin(), unmapped->end(), phone) == unmapped->end())
+        unmapped->push_back(phone);
+      if (!ipa) line += phone;
+      else line += in_ipa != nullptr ? *in_ipa : "<" + phone + ">";
+    }
+  }
+  return line;
+}
+
+}  // namespace pv_trace

@@ -1,0 +1,43 @@
+// The phones of a phonetic printout, in the program's own notation and in
+// IPA.
+//
+// A program's printout writes each word as a phonetic block: the block
+// opener (a backquote and "["), syllables opened by "." and a stress digit,
+// the phone symbols, and "]". Between the blocks stand word-stress
+// annotations and the silent punctuation; they hold no phones. The
+// program's IPA mapping (ipa.txt beside the program) names every symbol of
+// its notation, so a block splits into phones by the longest symbol that
+// matches; a character that begins no symbol is a phone the mapping lacks,
+// kept and reported rather than dropped.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace pv_trace {
+
+// Symbol and IPA, in the order of the mapping's lines.
+struct PhoneMap {
+  std::vector<std::pair<std::string, std::string>> phones;
+  // The IPA of a symbol; null when the mapping has none.
+  const std::string* ipa(std::string_view symbol) const;
+};
+
+// Reads a mapping text: one phone a line, "SYMBOL IPA"; blank lines and
+// lines starting with "#" say nothing. False, with the line and the fault
+// in error (name:line: ...), for a line without both fields or a symbol
+// given twice.
+bool parse_phone_map(std::string_view text, const std::string& name, PhoneMap* out, std::string* error);
+
+// The words of a printout, each its phone symbols in order.
+using Words = std::vector<std::vector<std::string>>;
+Words printout_phones(std::string_view printout, const PhoneMap& map);
+
+// One line of the words: their phones separated by blanks, the words by
+// " | "; in IPA when ipa is set. A phone the mapping lacks is added to
+// unmapped (once each) and written as it stands, in IPA as "<SYMBOL>".
+std::string phone_line(const Words& words, const PhoneMap& map, bool ipa, std::vector<std::string>* unmapped);
+
+}  // namespace pv_trace
