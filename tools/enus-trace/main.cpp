@@ -144,7 +144,7 @@ class Trace {
   template <class... P>
   int32_t rule(const char* name, P... params) {
     const int index = enus61::rule_index(name);
-    return index < 0 ? 94 : enus61::run_entry(in_, index, {static_cast<uint32_t>(params)...});
+    return index < 0 ? 94 : rvm::run_entry(in_, enus61::kRules[index], {static_cast<uint32_t>(params)...});
   }
   bool pending() const {
     const int inp = stream("inp");
@@ -254,7 +254,7 @@ class Trace {
   // The sentence driver's steps, with the timing printed after the last
   // word's speech stage, before the chart is reset.
   void apply_rules_timed() {
-    enus61::reset_reports(in_, false);
+    rvm::new_run(in_);
     enus61::speak_sentence_words(in_);
     print_timing();
     rule("printouts");
