@@ -33,29 +33,45 @@
 //    The frame, landing, procedure entry, get_parm per parameter (the
 //    kinds come from the parameter types), the write-back and the exit are
 //    the form's (run_rule). RVM_SHARED_LOCALS(name, n) gives a body n local
-//    cells instead of the default 8 (r.ptr_local(), r.real_local(v), ...).
+//    cells instead of the default 8 (r.ptr_local(), r.real_local(v), ...);
+//    RVM_SHARED_AS(name, fn) makes the rule name of the body fn (one body,
+//    or one template, serving several rules).
 //
 // 3. The declaration list of a program: one row per rule, in rule-table
 //    order:
 //
 //      #define ENUS_RULES(X)
 //        X(shared, wh_word, wh_word_rule)        a rule body
-//        X(kernel, insert_dur, &insert_dur_fn)   a native function
+//        X(kernel, insert_dur, &insert_dur_fn)   a kernel of the runtime
+//        X(function, init_vars, &init_vars)      a native function of the
+//                                                program's own
 //        X(empty, reset_lang_sent_vars, -)       does nothing, succeeds
 //        X(todo, get_nuc_AV, -)                  not written yet: fails
 //                                                loudly and is counted
+//        X(shared, RvmProc_start, RvmProc_start_rule, nostub)
+//                                                a rule no link-table
+//                                                stub runs
 //      RVM_PROGRAM(EnUs, ENUS_RULES)
 //
 //    RVM_PROGRAM makes, at compile time, the program's tag type EnUs with
 //    the rule enum (EnUs::wh_word is the row's index) and, in namespace
-//    EnUs_decl, the rule table (rules), one rule stub per row (stubs, link
-//    entries 1..n, each with the parameter count of its body or kernel),
-//    the bindings (shared) and EnUs_program, which rvm::with_rules puts
-//    into the program's manifest. (The rows' macro arguments are written
-//    with a backslash at the end of each line, as any multi-line macro.)
-//    A row may name a rule body of another file: its header declares it
-//    with RVM_SHARED_DECL(name), and the declaration list needs nothing
+//    EnUs_decl, the rule table (rules), the rows' kinds (kinds, has_stub),
+//    one rule stub per row that has one (stubs, link entries 1..n in row
+//    order, each with the parameter count of its body or kernel), the
+//    bindings (shared) and EnUs_program, which rvm::with_rules puts into
+//    the program's manifest. (The rows' macro arguments are written with a
+//    backslash at the end of each line, as any multi-line macro.) A row may
+//    name a rule body of another file: its header declares it with
+//    RVM_SHARED_DECL(name), or the list's file declares every body its
+//    rows name with RVM_DECLARE_SHARED(LIST), and the list needs nothing
 //    else of it, so the list's file stays small.
+//
+//    A todo row fails (94) and names itself once per run of the instance
+//    ("enus61: the rule get_nuc_AV is not built yet") on the program's
+//    error log, and every run is counted (rvm::unwritten_rule_runs()); an
+//    entry point of the engine starts a new run (rvm::run_entry). Empty
+//    rows run in the rule envelope (rvm::rule_envelope: no frame, no
+//    landing), and a program's function opens with it.
 //
 // Writing a rule from its description: list in the use-list every stream,
 // field, value, global, literal, set, dictionary, action and rule the
@@ -70,8 +86,10 @@
 #include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -174,30 +192,71 @@ constexpr SharedRule shared_rule(const char* name) {
   return {name, F::Uses::needs, F::Uses::need_count, &F::body, F::kParams, &make_view<typename F::Uses>};
 }
 
-#define RVM_SHARED(name) constexpr ::rvm::SharedRule name##_rule = ::rvm::shared_rule<name>(#name)
-#define RVM_SHARED_LOCALS(name, n) constexpr ::rvm::SharedRule name##_rule = ::rvm::shared_rule<name, n>(#name)
-// In a header, so that a declaration list in another file can name the
-// rule: the body's own file then defines it with RVM_SHARED (after
-// including the header, so the definition has external linkage).
+// Each makes name_rule with external linkage, so that a declaration list in
+// another file can name it (RVM_SHARED_DECL in a header, or the list's own
+// RVM_DECLARE_SHARED).
 #define RVM_SHARED_DECL(name) extern const ::rvm::SharedRule name##_rule
+#define RVM_SHARED(name) RVM_SHARED_AS(name, name)
+#define RVM_SHARED_LOCALS(name, n) \
+  RVM_SHARED_DECL(name);           \
+  constexpr ::rvm::SharedRule name##_rule = ::rvm::shared_rule<name, n>(#name)
+// The rule name whose body is a function (or template instance) of another
+// name: one body serving several rules.
+#define RVM_SHARED_AS(name, fn) \
+  RVM_SHARED_DECL(name);        \
+  constexpr ::rvm::SharedRule name##_rule = ::rvm::shared_rule<fn>(#name)
 
 // ---------------------------------------------------------------------------
 // Rule-table entries of the rows that are no rule body.
 
+// What stands behind a row of a declaration list.
+enum class RowKind : uint8_t {
+  shared,    // a rule body (RVM_SHARED)
+  kernel,    // a native kernel of the runtime does the rule's work
+  function,  // a native function of the program's own stands for the rule
+  empty,     // does nothing and succeeds
+  todo,      // not written yet: fails loudly and is counted
+};
+
 // Runs of rules that are declared but not written yet, in this process.
 int64_t unwritten_rule_runs();
-// Reports a run of the unwritten rule (on standard error, once per rule
-// name) and counts it.
-void note_unwritten(const char* program, const char* rule);
+// Counts a run of row index (rule) of the instance's program, which is not
+// written yet, and names it once per run of the instance: on the program's
+// error log ("errorout") once that is open for output, on standard error
+// before.
+void note_unwritten(void* instance, int index, const char* rule);
+// A new run of the instance begins (an entry point of the engine runs it):
+// the rules not written yet that it reaches name themselves again.
+void new_run(const void* instance);
+// The instance is being deleted: what it has reported is forgotten.
+void forget_runs(const void* instance);
+
+// The envelope of a rule that is no rule body: false for a missing
+// instance, an instance without its runtime state or one whose rule-error
+// flag is set (the check also polls the thread's cancellation); otherwise
+// it clears the pending backtrack result. Such a rule pushes no frame and
+// places no landing.
+bool rule_envelope(void* instance);
 
 template <const auto& Names, int I>
 int32_t todo_entry(void* instance, const uint32_t*, int32_t) {
-  const rvm_lang* lang = rvm_lang_of(instance);
-  note_unwritten(lang == nullptr ? "?" : lang->module_name, Names[I]);
+  note_unwritten(instance, I, Names[I]);
   return pvv::kRuleFailed;
 }
 
-inline int32_t empty_entry(void*, const uint32_t*, int32_t) { return pvv::kRuleSucceeded; }
+inline int32_t empty_entry(void* instance, const uint32_t*, int32_t) {
+  return rule_envelope(instance) ? pvv::kRuleSucceeded : pvv::kRuleFailed;
+}
+
+// Runs rule as an entry point of the engine: a new run of the instance
+// (new_run), with the rule's parameter words (references to variable
+// cells) after the instance's own.
+int32_t run_entry(void* instance, const rvm_rule& rule, std::initializer_list<uint32_t> params = {});
+// The entry point of the engine that runs rule I of Rules so.
+template <const auto& Rules, int I>
+int32_t entry_wrapper(void* instance) {
+  return run_entry(instance, Rules[I]);
+}
 
 // The rule stub of row I: packs the instance offset and as many parameter
 // offsets as the row's rule declares (read when called, so that the rule
@@ -212,10 +271,16 @@ struct RowStub {
   }
 };
 
-// One stub per rule-table row.
-template <const auto& Rules, const auto& Params, std::size_t... I>
-constexpr std::array<LinkDecl, sizeof...(I)> make_stubs(std::index_sequence<I...>) {
-  return {LinkDecl{Rules[I].name, &RowStub<Rules, Params, static_cast<int>(I)>::call, 0}...};
+// One stub per row that has one, in row order.
+template <const auto& Rules, const auto& Params, const auto& HasStub, std::size_t... I>
+constexpr auto make_stubs(std::index_sequence<I...>) {
+  constexpr std::size_t n = (std::size_t{0} + ... + (HasStub[I] ? 1u : 0u));
+  std::array<LinkDecl, n> out{};
+  std::size_t k = 0;
+  ((HasStub[I] ? (void)(out[k++] = LinkDecl{Rules[I].name, &RowStub<Rules, Params, static_cast<int>(I)>::call, 0})
+               : void()),
+   ...);
+  return out;
 }
 
 // What a declaration list makes for its program.
@@ -226,14 +291,24 @@ struct ProgramRules {
   int stub_count;
   const SharedBinding* shared;
   int shared_count;
+  const RowKind* kinds;   // one per row
+  const bool* has_stub;   // one per row
 };
 
-// The manifest m with the rule table, stubs and bindings of p.
-inline Manifest with_rules(Manifest m, const ProgramRules& p) {
+// The row of the rule of that name; -1 when the program has none.
+int rule_index(const ProgramRules& p, std::string_view name);
+// How many rows are of that kind.
+int row_count(const ProgramRules& p, RowKind kind);
+
+// The manifest m with the rule table, stubs and bindings of p. A program
+// whose rules nothing calls by link index leaves the stubs out
+// (link_stubs false): its link entries are then its operations alone,
+// numbered from 1.
+inline Manifest with_rules(Manifest m, const ProgramRules& p, bool link_stubs = true) {
   m.rules = p.rules;
   m.rule_count = p.rule_count;
-  m.stubs = p.stubs;
-  m.stub_count = p.stub_count;
+  m.stubs = link_stubs ? p.stubs : nullptr;
+  m.stub_count = link_stubs ? p.stub_count : 0;
   m.shared = p.shared;
   m.shared_count = p.shared_count;
   return m;
@@ -241,36 +316,58 @@ inline Manifest with_rules(Manifest m, const ProgramRules& p) {
 
 }  // namespace rvm
 
-#define RVM_DECL_INDEX_(kind, name, what) name,
-#define RVM_DECL_NAME_(kind, name, what) #name,
+// The rows of a declaration list are X(kind, name, target) or, for a rule
+// that no link-table stub runs, X(kind, name, target, nostub).
+#define RVM_DECL_INDEX_(kind, name, what, ...) name,
+#define RVM_DECL_NAME_(kind, name, what, ...) #name,
+#define RVM_DECL_KIND_(kind, name, what, ...) ::rvm::RowKind::kind,
+#define RVM_DECL_FLAG_nostub false
+#define RVM_DECL_STUB_(kind, name, what, ...) (true __VA_OPT__(&&RVM_DECL_FLAG_##__VA_ARGS__)),
 #define RVM_DECL_PARAMS_shared(what) what.param_count
 #define RVM_DECL_PARAMS_kernel(what) ::rvm::detail::KernelArity<what>::value
+#define RVM_DECL_PARAMS_function(what) ::rvm::detail::KernelArity<what>::value
 #define RVM_DECL_PARAMS_empty(what) 0
 #define RVM_DECL_PARAMS_todo(what) 0
-#define RVM_DECL_PARAMS_(kind, name, what) RVM_DECL_PARAMS_##kind(what),
+#define RVM_DECL_PARAMS_(kind, name, what, ...) RVM_DECL_PARAMS_##kind(what),
 #define RVM_DECL_ENTRY_shared(name, what) &::rvm::shared_entry<what, Self>
 #define RVM_DECL_ENTRY_kernel(name, what) ::rvm::trampoline<what>()
+#define RVM_DECL_ENTRY_function(name, what) ::rvm::trampoline<what>()
 #define RVM_DECL_ENTRY_empty(name, what) &::rvm::empty_entry
 #define RVM_DECL_ENTRY_todo(name, what) &::rvm::todo_entry<names, Self::name>
-#define RVM_DECL_ROW_(kind, name, what) rvm_rule{#name, RVM_DECL_ENTRY_##kind(name, what)},
+#define RVM_DECL_ROW_(kind, name, what, ...) rvm_rule{#name, RVM_DECL_ENTRY_##kind(name, what)},
 #define RVM_DECL_BIND_shared(what) ::rvm::bind_shared<what, Self>(),
 #define RVM_DECL_BIND_kernel(what)
+#define RVM_DECL_BIND_function(what)
 #define RVM_DECL_BIND_empty(what)
 #define RVM_DECL_BIND_todo(what)
-#define RVM_DECL_BIND_(kind, name, what) RVM_DECL_BIND_##kind(what)
+#define RVM_DECL_BIND_(kind, name, what, ...) RVM_DECL_BIND_##kind(what)
+#define RVM_DECL_EXTERN_shared(what) extern const ::rvm::SharedRule what;
+#define RVM_DECL_EXTERN_kernel(what)
+#define RVM_DECL_EXTERN_function(what)
+#define RVM_DECL_EXTERN_empty(what)
+#define RVM_DECL_EXTERN_todo(what)
+#define RVM_DECL_EXTERN_(kind, name, what, ...) RVM_DECL_EXTERN_##kind(what)
 
-#define RVM_PROGRAM(Tag, LIST)                                                                                  \
-  struct Tag {                                                                                                  \
-    enum Rule : int { LIST(RVM_DECL_INDEX_) rule_count };                                                       \
-  };                                                                                                            \
-  namespace Tag##_decl {                                                                                        \
-  using Self = Tag;                                                                                             \
-  inline constexpr const char* names[] = {LIST(RVM_DECL_NAME_) nullptr};                                       \
-  inline const int params[] = {LIST(RVM_DECL_PARAMS_) 0};                                                      \
-  inline constexpr rvm_rule rules[] = {LIST(RVM_DECL_ROW_) rvm_rule{nullptr, nullptr}};                        \
-  inline constexpr auto stubs = ::rvm::make_stubs<rules, params>(std::make_index_sequence<Tag::rule_count>{}); \
-  inline const ::rvm::SharedBinding shared[] = {LIST(RVM_DECL_BIND_)::rvm::SharedBinding{}};                    \
-  inline const ::rvm::ProgramRules program = {rules, Tag::rule_count, stubs.data(), Tag::rule_count, shared,   \
-                                              static_cast<int>(sizeof shared / sizeof shared[0]) - 1};          \
-  }                                                                                                             \
+// Declares the rule bodies the list's shared rows name, for a list whose
+// bodies are defined (RVM_SHARED) in the program's other files.
+#define RVM_DECLARE_SHARED(LIST) LIST(RVM_DECL_EXTERN_)
+
+#define RVM_PROGRAM(Tag, LIST)                                                                                   \
+  struct Tag {                                                                                                   \
+    enum Rule : int { LIST(RVM_DECL_INDEX_) rule_count };                                                        \
+  };                                                                                                             \
+  namespace Tag##_decl {                                                                                         \
+  using Self = Tag;                                                                                              \
+  inline constexpr const char* names[] = {LIST(RVM_DECL_NAME_) nullptr};                                        \
+  inline constexpr ::rvm::RowKind kinds[] = {LIST(RVM_DECL_KIND_)::rvm::RowKind::todo};                         \
+  inline constexpr bool has_stub[] = {LIST(RVM_DECL_STUB_) false};                                              \
+  inline const int params[] = {LIST(RVM_DECL_PARAMS_) 0};                                                       \
+  inline constexpr rvm_rule rules[] = {LIST(RVM_DECL_ROW_) rvm_rule{nullptr, nullptr}};                         \
+  inline constexpr auto stubs = ::rvm::make_stubs<rules, params, has_stub>(std::make_index_sequence<Tag::rule_count>{}); \
+  inline const ::rvm::SharedBinding shared[] = {LIST(RVM_DECL_BIND_)::rvm::SharedBinding{}};                     \
+  inline const ::rvm::ProgramRules program = {rules,  Tag::rule_count,                                          \
+                                              stubs.data(), static_cast<int>(stubs.size()),                      \
+                                              shared, static_cast<int>(sizeof shared / sizeof shared[0]) - 1,    \
+                                              kinds,  has_stub};                                                 \
+  }                                                                                                              \
   inline const ::rvm::ProgramRules& Tag##_program = Tag##_decl::program

@@ -178,12 +178,6 @@ constexpr LinkDecl op_entry(const char* name) {
   return {name, link_entry<Fn>(), argmask<Fn>()};
 }
 
-// A run wrapper: runs rule I of Rules on the instance through its record.
-template <const auto& Rules, int I>
-int32_t run_wrapper(void* instance) {
-  const uint32_t self = pvv::ref(instance);
-  return rvm_run_rule(instance, &Rules[I], &self, 1);
-}
 
 struct Manifest {
   int32_t id;

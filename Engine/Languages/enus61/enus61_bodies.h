@@ -1,6 +1,6 @@
 // The rule bodies of the program that are written in the rule form, for
 // its declaration list: one rvm::SharedRule per body, defined with the
-// body in its own source file, and the tag type the program binds them to.
+// body in its own source file.
 #pragma once
 
 #include <cstdint>
@@ -8,9 +8,6 @@
 #include "Engine/Runtime/rvm_form.h"
 
 namespace enus61 {
-
-// The program's tag: its bindings of the shared bodies.
-struct Program {};
 
 // Annotations: dispatch, numbers, switches, prosody and pauses.
 extern const rvm::SharedRule process_annotation_rule, legal_end_of_anno_rule, SPR_anno_rule,

@@ -1,9 +1,9 @@
 // Reading a stretch of input character by character: each character gets
 // its spoken name, the characters are counted against the sentence's
 // length limit, and a sentence that reaches it is cut after the character.
-#include "Engine/Languages/enus61/enus61_body.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/enus61_program.h"
+#include "Engine/Runtime/rvm_form.h"
 #include "Engine/Runtime/rvm_kernel.h"
 #include "Engine/Runtime/rvm_pointers.h"
 
@@ -136,9 +136,9 @@ bool is_afterslash_char(rvm::Rule& r, const AfterslashUses& u, rvm::PtrVar start
 
 }  // namespace
 
-ENUS61_BODY(single_chars_forced_syn);
-ENUS61_BODY(single_chars);
-ENUS61_BODY(single_chars_to_punct);
-ENUS61_BODY(is_afterslash_char);
+RVM_SHARED(single_chars_forced_syn);
+RVM_SHARED(single_chars);
+RVM_SHARED(single_chars_to_punct);
+RVM_SHARED(is_afterslash_char);
 
 }  // namespace enus61

@@ -4,11 +4,11 @@
 #include <cstring>
 #include <vector>
 
-#include "Engine/Languages/enus61/enus61_body.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/enus61_program.h"
 #include "Engine/Runtime/pvv_fatal.h"
 #include "Engine/Runtime/rvm_edit.h"
+#include "Engine/Runtime/rvm_form.h"
 #include "Engine/Runtime/rvm_print.h"
 #include "Engine/Runtime/rvm_scan.h"
 #include "Engine/Runtime/rvm_vars.h"
@@ -471,22 +471,22 @@ bool read_end(rvm::Rule& r, const ReadEndUses& u) {
 
 }  // namespace
 
-ENUS61_BODY(init_platform);
-ENUS61_BODY(close_platform);
-ENUS61_BODY(RvmProc_start);
-ENUS61_BODY(RvmProc_process_sentences);
-ENUS61_BODY(RvmProc_process_remaining);
-ENUS61_BODY(RvmProc_flush);
-ENUS61_BODY_AS(RvmProc_end, call_only<EndUses>);
-ENUS61_BODY(setup_lang_reg);
-ENUS61_BODY_LOCALS(RvmProc_registerLanguages, 12);
-ENUS61_BODY(set_global_constants);
-ENUS61_BODY_AS(set_lang_global_constants, call_only<LangConstantsUses>);
-ENUS61_BODY_AS(init_lang_vars, call_only<LangVarsUses>);
-ENUS61_BODY(init_vars);
-ENUS61_BODY(init_rvm);
-ENUS61_BODY(create_sentence);
-ENUS61_BODY(handle_end_of_rvm);
-ENUS61_BODY(read_end);
+RVM_SHARED(init_platform);
+RVM_SHARED(close_platform);
+RVM_SHARED(RvmProc_start);
+RVM_SHARED(RvmProc_process_sentences);
+RVM_SHARED(RvmProc_process_remaining);
+RVM_SHARED(RvmProc_flush);
+RVM_SHARED_AS(RvmProc_end, call_only<EndUses>);
+RVM_SHARED(setup_lang_reg);
+RVM_SHARED_LOCALS(RvmProc_registerLanguages, 12);
+RVM_SHARED(set_global_constants);
+RVM_SHARED_AS(set_lang_global_constants, call_only<LangConstantsUses>);
+RVM_SHARED_AS(init_lang_vars, call_only<LangVarsUses>);
+RVM_SHARED(init_vars);
+RVM_SHARED(init_rvm);
+RVM_SHARED(create_sentence);
+RVM_SHARED(handle_end_of_rvm);
+RVM_SHARED(read_end);
 
 }  // namespace enus61

@@ -2,16 +2,15 @@
 // and the module set-up, for the program's files and its tests.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 
 #include "Engine/Languages/enus61/lexicon/enus61_lexicons.h"
 #include "Engine/Runtime/rvm_chart.h"
 #include "Engine/Runtime/rvm_kernel.h"
 #include "Engine/Runtime/rvm_data.h"
+#include "Engine/Runtime/rvm_form.h"
 #include "Engine/Runtime/rvm_lang.h"
 #include "Engine/Runtime/rvm_program.h"
 
@@ -30,38 +29,21 @@ constexpr int32_t kFileWordsin = 6;
 constexpr int32_t kFileSprout = 8;
 constexpr int32_t kFileErrorout = 11;
 
-// What stands behind a row of the rule table.
-enum class Kind : uint8_t { Body, Native, Empty };
-struct Row {
-  const char* name;
-  Kind kind;
-  bool stub;  // a link-table stub runs the rule by index
-};
-
-extern const std::array<rvm_rule, kRuleCount> kRules;
-const Row& row(int index);
+// The program's rule rows, made from its declaration list
+// (enus61_rules.inc) by the runtime's form: the rule table, the rows'
+// kinds and stubs, the bindings of its rule bodies.
+const rvm::ProgramRules& program_rules();
+// The rule table (program_rules().rules).
+extern const rvm_rule* const kRules;
 // The row of a rule name; -1 when the program has no such rule.
 int rule_index(const char* name);
-// True while a row still runs the body of rules not built yet.
-bool is_unbuilt(int index);
-int unbuilt_count();
-// Forgets which unbuilt rules the instance has reported (a new run begins)
-// or, with forget_instance, the instance altogether (it is being deleted).
-void reset_reports(const void* instance, bool forget_instance);
+// The engine's entry points of the record, each running its rule as a new
+// run (rvm::run_entry).
+void set_entry_points(rvm_lang* record);
 
 // Resolves the globals of the hand-written rules against the manifest;
 // false, with what is missing added to missing, when the program lacks one.
 bool resolve_rule_globals(const rvm::Manifest& m, std::string* missing);
-
-// The bindings of the rule bodies of the declaration list.
-const rvm::SharedBinding* shared_bindings();
-int shared_binding_count();
-
-// Runs row index on the instance as an entry point of the engine: a new
-// run, so unbuilt rules report themselves again.
-int32_t run_entry(void* instance, int index);
-// The same with the rule's parameters (references to variable cells).
-int32_t run_entry(void* instance, int index, std::initializer_list<uint32_t> params);
 
 // The sentence driver's word loop on a normalized sentence: each word's
 // text module, then its speech module, as apply_rules runs them, but
@@ -113,9 +95,6 @@ struct ProgramData {
 const ProgramData& program_data();
 
 const rvm::Manifest& manifest();
-// The bindings of the rows that run a rule body.
-const rvm::SharedBinding* shared_bindings();
-int shared_binding_count();
 
 // Binds record as the program with the kernels' layouts given by name:
 // the globals of the hand-written rules, the manifest, then the layouts

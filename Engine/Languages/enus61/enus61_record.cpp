@@ -27,24 +27,6 @@ constexpr int count_of(const T (&)[N]) {
   return static_cast<int>(N);
 }
 
-// The six entry points, each running its rule by row.
-template <int Index>
-int32_t entry_point(void* instance) {
-  return run_entry(instance, Index);
-}
-
-constexpr std::string_view kRowNames[] = {
-#define ENUS61_ROW(index, name, kind, stub) #name,
-#include "Engine/Languages/enus61/enus61_rows.inc"
-#undef ENUS61_ROW
-};
-
-constexpr int row_of(std::string_view name) {
-  for (int i = 0; i < count_of(kRowNames); ++i)
-    if (kRowNames[i] == name) return i;
-  return -1;
-}
-
 }  // namespace
 
 const char* const kFileNames[12] = {"pgmin",   "pgmout", "cmdin",  "cmdout",    "prompt",   "prmout",
@@ -128,7 +110,7 @@ int link_new(void* instance) { return link_new_with(instance, pvv_arena_calloc);
 
 void link_delete(void* instance) {
   if (instance == nullptr) return;
-  reset_reports(instance, true);
+  rvm::forget_runs(instance);
   rvm_header* h = rvm::header(instance);
   // Only what link new made (a failure part-way leaves the rest 0); the
   // working copies of the stream lists are the same blocks.
@@ -179,23 +161,26 @@ const ProgramData& program_data() {
 const rvm::Manifest& manifest() {
   static const rvm::Manifest m = [] {
     const ProgramData& d = program_data();
-    rvm::Manifest out{kDialect,
-                      "Zorovu Zevudo ENU",
-                      kInstanceSize,
-                      kManifestStreams,
-                      kStreamCount,
-                      globals(),
-                      global_count(),
-                      kRules.data(),
-                      kRuleCount,
-                      links(),
-                      link_count(),
-                      shared_bindings(),
-                      shared_binding_count(),
-                      d.tables.symbols.data(),
-                      static_cast<int>(d.tables.symbols.size()),
-                      reinterpret_cast<const unsigned char*>(ini_text().data()),
-                      static_cast<int32_t>(ini_text().size())};
+    // No caller runs the program's rules by link index: its link entries
+    // are its operations alone.
+    rvm::Manifest out = rvm::with_rules(rvm::Manifest{kDialect,
+                                                      "Zorovu Zevudo ENU",
+                                                      kInstanceSize,
+                                                      kManifestStreams,
+                                                      kStreamCount,
+                                                      globals(),
+                                                      global_count(),
+                                                      nullptr,
+                                                      0,
+                                                      links(),
+                                                      link_count(),
+                                                      nullptr,
+                                                      0,
+                                                      d.tables.symbols.data(),
+                                                      static_cast<int>(d.tables.symbols.size()),
+                                                      reinterpret_cast<const unsigned char*>(ini_text().data()),
+                                                      static_cast<int32_t>(ini_text().size())},
+                                        program_rules(), false);
     out.numbers = d.tables.numbers.data();
     out.number_count = static_cast<int>(d.tables.numbers.size());
     return out;
@@ -252,12 +237,7 @@ int rvm_lang_register_enus61() {
     r.set_dict_delete = set_dict_delete;
     r.act_dict_new = act_dict_new;
     r.act_dict_delete = act_dict_delete;
-    r.proc_start = entry_point<row_of("RvmProc_start")>;
-    r.proc_end = entry_point<row_of("RvmProc_end")>;
-    r.proc_flush = entry_point<row_of("RvmProc_flush")>;
-    r.proc_process_sentences = entry_point<row_of("RvmProc_process_sentences")>;
-    r.proc_process_remaining = entry_point<row_of("RvmProc_process_remaining")>;
-    r.proc_main = entry_point<row_of("RvmProc_main")>;
+    set_entry_points(&r);
     r.send_changed = 1;
   });
   return rvm_lang_register(&rvm_lang_enus61, enus61::bind, enus61::kDialect);

@@ -4,9 +4,9 @@
 // short pause put before speech whose voice character changed.
 #include <cstring>
 
-#include "Engine/Languages/enus61/enus61_body.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/enus61_program.h"
+#include "Engine/Runtime/rvm_form.h"
 
 namespace enus61 {
 namespace {
@@ -500,24 +500,24 @@ bool wpm_anno(rvm::Rule& r, const WpmAnnoUses& u, rvm::PtrVar start, rvm::PtrVar
 
 }  // namespace
 
-ENUS61_BODY_LOCALS(register_eng_phones, 16);
-ENUS61_BODY(get_formant_voice_vals);
-ENUS61_BODY(register_voices);
-ENUS61_BODY(register_SAPI_voices);
-ENUS61_BODY_AS(apply_vocal_tract_val, (apply_as_given<kVocalTract, &ApplyUses::vocal_tract>));
-ENUS61_BODY_AS(apply_head_size_val, (apply_as_given<kHeadSizeSetting, &ApplyUses::hed_size>));
-ENUS61_BODY_AS(apply_pitch_fluct_val, (apply_as_given<kPitchFluctSetting, &ApplyUses::rangeval>));
-ENUS61_BODY_AS(apply_breathiness_val, (apply_as_given<kBreathinessSetting, &ApplyUses::breathi>));
-ENUS61_BODY(apply_roughness_val);
-ENUS61_BODY(apply_pitch_baseline_val);
-ENUS61_BODY(apply_volume_val);
-ENUS61_BODY(apply_speed_val);
-ENUS61_BODY_LOCALS(assign_prestored_voice_vals, 8);
-ENUS61_BODY_LOCALS(insert_voice_change_pause, 12);
-ENUS61_BODY(voice_anno);
-ENUS61_BODY(prestored_voice_anno);
-ENUS61_BODY(vocal_tract_anno);
-ENUS61_BODY(voice_feature_anno);
-ENUS61_BODY(wpm_anno);
+RVM_SHARED_LOCALS(register_eng_phones, 16);
+RVM_SHARED(get_formant_voice_vals);
+RVM_SHARED(register_voices);
+RVM_SHARED(register_SAPI_voices);
+RVM_SHARED_AS(apply_vocal_tract_val, (apply_as_given<kVocalTract, &ApplyUses::vocal_tract>));
+RVM_SHARED_AS(apply_head_size_val, (apply_as_given<kHeadSizeSetting, &ApplyUses::hed_size>));
+RVM_SHARED_AS(apply_pitch_fluct_val, (apply_as_given<kPitchFluctSetting, &ApplyUses::rangeval>));
+RVM_SHARED_AS(apply_breathiness_val, (apply_as_given<kBreathinessSetting, &ApplyUses::breathi>));
+RVM_SHARED(apply_roughness_val);
+RVM_SHARED(apply_pitch_baseline_val);
+RVM_SHARED(apply_volume_val);
+RVM_SHARED(apply_speed_val);
+RVM_SHARED_LOCALS(assign_prestored_voice_vals, 8);
+RVM_SHARED_LOCALS(insert_voice_change_pause, 12);
+RVM_SHARED(voice_anno);
+RVM_SHARED(prestored_voice_anno);
+RVM_SHARED(vocal_tract_anno);
+RVM_SHARED(voice_feature_anno);
+RVM_SHARED(wpm_anno);
 
 }  // namespace enus61

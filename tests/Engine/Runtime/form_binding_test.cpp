@@ -51,6 +51,17 @@ RVM_USES(TokenFieldUses, TOKEN_FIELD_USES);
 bool token_fields(rvm::Rule&, const TokenFieldUses&) { return true; }
 RVM_SHARED(token_fields);
 
+// A declaration list with a row of every kind; two of its rules no
+// link-table stub runs.
+int32_t twice(void*, uint32_t, uint32_t) { return 0; }
+#define SMALL_RULES(X)              \
+  X(shared, many, many_rule)        \
+  X(kernel, twice, &twice, nostub)  \
+  X(function, own, &twice)          \
+  X(empty, nothing, -, nostub)      \
+  X(todo, later, -)
+RVM_PROGRAM(Small, SMALL_RULES);
+
 struct Prog {};
 
 const char* const kKinds[] = {"undefined", "verb", "noun"};
@@ -123,6 +134,39 @@ TEST(FormBinding, ATokenFieldNeedsATokenVariableWhoseStreamHasTheField) {
   std::string error;
   EXPECT_FALSE(bind_one(rvm::bind_shared<token_fields_rule, Prog>(), &tables, &error));
   EXPECT_EQ(error, "token_fields needs token field place.kind; token_fields needs token field word_var.size");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FormProgram, RowsKeepTheirKindsAndOnlyStubbedRowsBecomeLinkEntries) {
+  const rvm::ProgramRules& p = Small_program;
+  ASSERT_EQ(p.rule_count, 5);
+  EXPECT_EQ(Small::later, 4);
+  const rvm::RowKind kinds[] = {rvm::RowKind::shared, rvm::RowKind::kernel, rvm::RowKind::function,
+                                rvm::RowKind::empty, rvm::RowKind::todo};
+  const bool stubbed[] = {true, false, true, false, true};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(p.kinds[i], kinds[i]) << i;
+    EXPECT_EQ(p.has_stub[i], stubbed[i]) << i;
+  }
+  // The stubs follow the rows' order, leaving out the rows without one.
+  ASSERT_EQ(p.stub_count, 3);
+  const char* const names[] = {"many", "own", "later"};
+  for (int i = 0; i < 3; ++i) EXPECT_STREQ(p.stubs[i].name, names[i]);
+  EXPECT_EQ(p.shared_count, 1);
+  EXPECT_EQ(rvm::rule_index(p, "own"), 2);
+  EXPECT_EQ(rvm::rule_index(p, "missing"), -1);
+  EXPECT_EQ(rvm::row_count(p, rvm::RowKind::todo), 1);
+  EXPECT_EQ(rvm::row_count(p, rvm::RowKind::shared), 1);
+  // A program whose rules nothing calls by link index leaves them out.
+  const rvm::Manifest m{};
+  EXPECT_EQ(rvm::with_rules(m, p).stub_count, 3);
+  const rvm::Manifest bare = rvm::with_rules(m, p, false);
+  EXPECT_EQ(bare.stub_count, 0);
+  EXPECT_EQ(bare.stubs, nullptr);
+  EXPECT_EQ(bare.rule_count, 5);
 }
 
 }  // namespace

@@ -148,8 +148,14 @@ TEST_F(Program, DeclaredRowsThatAreNoBodyRunAsKernelsEmptyRulesOrCountedFailures
   EXPECT_EQ(rvm_run_rule(inst_[0], &tst::lang_a.rules[tst::kRuleNotWritten], &self, 1), 94);
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_EQ(rvm::unwritten_rule_runs(), before + 2);
-  EXPECT_LE(said.find("pvv: rule not_written of tsta is not written yet"), said.size()) << said;
+  EXPECT_LE(said.find("tsta: the rule not_written is not built yet\n"), said.size()) << said;
   EXPECT_EQ(said.find("not_written", said.find("not_written") + 1), std::string::npos) << "said once: " << said;
+  // An entry point's run is a new run: the rule names itself again.
+  testing::internal::CaptureStderr();
+  rvm::new_run(inst_[0]);
+  EXPECT_EQ(rvm_run_rule(inst_[0], &tst::lang_a.rules[tst::kRuleNotWritten], &self, 1), 94);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("tsta: the rule not_written is not built yet\n"),
+            std::string::npos);
   EXPECT_STREQ(tst::lang_a.link_names[tst::kLinkTally], "tally");
   pvv_arena_free(n);
 }

@@ -4,11 +4,11 @@
 // the phone to the synthesizer, so audio leaves phone by phone.
 #include <cstdint>
 
-#include "Engine/Languages/enus61/enus61_body.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Runtime/rvm_backtrack.h"
 #include "Engine/Runtime/rvm_chart.h"
 #include "Engine/Runtime/rvm_dur.h"
+#include "Engine/Runtime/rvm_form.h"
 #include "Engine/Runtime/rvm_kernel.h"
 #include "Engine/Runtime/rvm_values.h"
 #include "Engine/Runtime/rvm_vars.h"
@@ -215,12 +215,12 @@ using acoustic::nucleus_vals;
 using acoustic::assign_acoustic_vals;
 using acoustic::generate_acoustic_vals;
 
-ENUS61_BODY(set_phone_offset_vals);
-ENUS61_BODY(init_syll_acoustic_vars);
-ENUS61_BODY(insert_syll_level_vals);
-ENUS61_BODY(con_vals);
-ENUS61_BODY(nucleus_vals);
-ENUS61_BODY(assign_acoustic_vals);
-ENUS61_BODY(generate_acoustic_vals);
+RVM_SHARED(set_phone_offset_vals);
+RVM_SHARED(init_syll_acoustic_vars);
+RVM_SHARED(insert_syll_level_vals);
+RVM_SHARED(con_vals);
+RVM_SHARED(nucleus_vals);
+RVM_SHARED(assign_acoustic_vals);
+RVM_SHARED(generate_acoustic_vals);
 
 }  // namespace enus61

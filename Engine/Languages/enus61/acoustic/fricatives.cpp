@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "Engine/Languages/enus61/acoustic/target_values.inc"
-#include "Engine/Languages/enus61/enus61_body.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Runtime/rvm_chart.h"
+#include "Engine/Runtime/rvm_form.h"
 #include "Engine/Runtime/rvm_values.h"
 
 namespace enus61 {
@@ -243,14 +243,14 @@ using acoustic::eng_ph_v;
 using acoustic::eng_ph_z;
 using acoustic::eng_ph_Z;
 
-ENUS61_BODY(eng_ph_s);
-ENUS61_BODY(eng_ph_z);
-ENUS61_BODY(eng_ph_S);
-ENUS61_BODY(eng_ph_Z);
-ENUS61_BODY(eng_ph_f);
-ENUS61_BODY(eng_ph_v);
-ENUS61_BODY(eng_ph_T);
-ENUS61_BODY(eng_ph_D);
-ENUS61_BODY(eng_ph_F);
+RVM_SHARED(eng_ph_s);
+RVM_SHARED(eng_ph_z);
+RVM_SHARED(eng_ph_S);
+RVM_SHARED(eng_ph_Z);
+RVM_SHARED(eng_ph_f);
+RVM_SHARED(eng_ph_v);
+RVM_SHARED(eng_ph_T);
+RVM_SHARED(eng_ph_D);
+RVM_SHARED(eng_ph_F);
 
 }  // namespace enus61

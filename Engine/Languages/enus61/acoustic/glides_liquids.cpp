@@ -6,7 +6,7 @@
 #include "Engine/Languages/enus61/acoustic/segment.h"
 #include "Engine/Languages/enus61/acoustic/target_values.inc"
 #include "Engine/Languages/enus61/acoustic/targets.h"
-#include "Engine/Languages/enus61/enus61_body.h"
+#include "Engine/Runtime/rvm_form.h"
 #include "Engine/Runtime/rvm_table.h"
 
 namespace enus61 {
@@ -117,9 +117,9 @@ using acoustic::eng_ph_r;
 using acoustic::eng_ph_w;
 using acoustic::eng_ph_y;
 
-ENUS61_BODY(eng_ph_w);
-ENUS61_BODY(eng_ph_y);
-ENUS61_BODY(eng_ph_l);
-ENUS61_BODY(eng_ph_r);
+RVM_SHARED(eng_ph_w);
+RVM_SHARED(eng_ph_y);
+RVM_SHARED(eng_ph_l);
+RVM_SHARED(eng_ph_r);
 
 }  // namespace enus61

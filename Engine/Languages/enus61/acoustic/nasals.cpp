@@ -4,9 +4,9 @@
 // bandwidths.
 #include <cstdint>
 
-#include "Engine/Languages/enus61/enus61_body.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Runtime/rvm_chart.h"
+#include "Engine/Runtime/rvm_form.h"
 #include "Engine/Runtime/rvm_values.h"
 
 namespace enus61 {
@@ -198,9 +198,9 @@ using acoustic::eng_ph_m;
 using acoustic::eng_ph_n;
 using acoustic::nasalize_vow;
 
-ENUS61_BODY(eng_ph_n);
-ENUS61_BODY(eng_ph_m);
-ENUS61_BODY(eng_ph_G);
-ENUS61_BODY(nasalize_vow);
+RVM_SHARED(eng_ph_n);
+RVM_SHARED(eng_ph_m);
+RVM_SHARED(eng_ph_G);
+RVM_SHARED(nasalize_vow);
 
 }  // namespace enus61

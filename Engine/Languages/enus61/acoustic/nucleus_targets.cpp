@@ -10,7 +10,7 @@
 #include "Engine/Languages/enus61/acoustic/segment.h"
 #include "Engine/Languages/enus61/acoustic/target_values.inc"
 #include "Engine/Languages/enus61/acoustic/targets.h"
-#include "Engine/Languages/enus61/enus61_body.h"
+#include "Engine/Runtime/rvm_form.h"
 #include "Engine/Runtime/rvm_table.h"
 
 namespace enus61 {
@@ -789,26 +789,26 @@ using acoustic::ga_ph_X;
 using acoustic::ga_ph_y;
 using acoustic::GA_vals;
 
-ENUS61_BODY(ga_ph_i);
-ENUS61_BODY(ga_ph_I);
-ENUS61_BODY(ga_ph_e);
-ENUS61_BODY(ga_ph_E);
-ENUS61_BODY(ga_ph_A);
-ENUS61_BODY(ga_ph_a);
-ENUS61_BODY(ga_ph_c);
-ENUS61_BODY(ga_ph_o);
-ENUS61_BODY(ga_ph_U);
-ENUS61_BODY(ga_ph_H);
-ENUS61_BODY(ga_ph_u);
-ENUS61_BODY(ga_ph_R);
-ENUS61_BODY(ga_ph_r);
-ENUS61_BODY(ga_ph_w);
-ENUS61_BODY(ga_ph_y);
-ENUS61_BODY(ga_ph_m);
-ENUS61_BODY(ga_ph_n);
-ENUS61_BODY(ga_ph_l);
-ENUS61_BODY(ga_ph_X);
-ENUS61_BODY(eng_ph_x);
-ENUS61_BODY(GA_vals);
+RVM_SHARED(ga_ph_i);
+RVM_SHARED(ga_ph_I);
+RVM_SHARED(ga_ph_e);
+RVM_SHARED(ga_ph_E);
+RVM_SHARED(ga_ph_A);
+RVM_SHARED(ga_ph_a);
+RVM_SHARED(ga_ph_c);
+RVM_SHARED(ga_ph_o);
+RVM_SHARED(ga_ph_U);
+RVM_SHARED(ga_ph_H);
+RVM_SHARED(ga_ph_u);
+RVM_SHARED(ga_ph_R);
+RVM_SHARED(ga_ph_r);
+RVM_SHARED(ga_ph_w);
+RVM_SHARED(ga_ph_y);
+RVM_SHARED(ga_ph_m);
+RVM_SHARED(ga_ph_n);
+RVM_SHARED(ga_ph_l);
+RVM_SHARED(ga_ph_X);
+RVM_SHARED(eng_ph_x);
+RVM_SHARED(GA_vals);
 
 }  // namespace enus61

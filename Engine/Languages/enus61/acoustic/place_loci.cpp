@@ -8,7 +8,7 @@
 #include "Engine/Languages/enus61/acoustic/segment.h"
 #include "Engine/Languages/enus61/acoustic/target_values.inc"
 #include "Engine/Languages/enus61/acoustic/targets.h"
-#include "Engine/Languages/enus61/enus61_body.h"
+#include "Engine/Runtime/rvm_form.h"
 #include "Engine/Runtime/rvm_table.h"
 
 namespace enus61 {
@@ -631,14 +631,14 @@ using acoustic::eng_pal_Fv;
 using acoustic::eng_ret_Fv;
 using acoustic::eng_vel_Fv;
 
-ENUS61_BODY(eng_bilab_Fv);
-ENUS61_BODY(eng_lab_Fv);
-ENUS61_BODY(eng_intd_Fv);
-ENUS61_BODY(eng_pal_Fv);
-ENUS61_BODY(eng_high_pal_Fv);
-ENUS61_BODY(eng_vel_Fv);
-ENUS61_BODY(eng_lat_Fv);
-ENUS61_BODY(eng_ret_Fv);
-ENUS61_BODY(eng_alv_Fv);
+RVM_SHARED(eng_bilab_Fv);
+RVM_SHARED(eng_lab_Fv);
+RVM_SHARED(eng_intd_Fv);
+RVM_SHARED(eng_pal_Fv);
+RVM_SHARED(eng_high_pal_Fv);
+RVM_SHARED(eng_vel_Fv);
+RVM_SHARED(eng_lat_Fv);
+RVM_SHARED(eng_ret_Fv);
+RVM_SHARED(eng_alv_Fv);
 
 }  // namespace enus61

@@ -9,7 +9,7 @@
 #include <span>
 
 #include "Engine/Languages/enus61/acoustic/targets.h"
-#include "Engine/Languages/enus61/enus61_body.h"
+#include "Engine/Runtime/rvm_form.h"
 #include "Engine/Runtime/rvm_scan.h"
 #include "Engine/Runtime/rvm_table.h"
 

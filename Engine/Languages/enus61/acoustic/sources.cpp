@@ -7,9 +7,9 @@
 #include <span>
 
 #include "Engine/Languages/enus61/acoustic/target_values.inc"
-#include "Engine/Languages/enus61/enus61_body.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Runtime/rvm_chart.h"
+#include "Engine/Runtime/rvm_form.h"
 #include "Engine/Runtime/rvm_kernel.h"
 #include "Engine/Runtime/rvm_table.h"
 #include "Engine/Runtime/rvm_values.h"
@@ -298,15 +298,15 @@ using acoustic::modulate_nas_AV;
 using acoustic::modulate_noise;
 using acoustic::word_initial_h;
 
-ENUS61_BODY(do_eng_h_amps);
-ENUS61_BODY(do_h_amps);
-ENUS61_BODY(word_initial_h);
-ENUS61_BODY(do_voice_bar);
-ENUS61_BODY(modulate_nas_AV);
-ENUS61_BODY(modulate_noise);
-ENUS61_BODY(adjust_eng_female_breathiness);
-ENUS61_BODY(adjust_AH_AF_for_TLv_w);
-ENUS61_BODY(eng_glot_stop);
-ENUS61_BODY(final_voiced_release);
+RVM_SHARED(do_eng_h_amps);
+RVM_SHARED(do_h_amps);
+RVM_SHARED(word_initial_h);
+RVM_SHARED(do_voice_bar);
+RVM_SHARED(modulate_nas_AV);
+RVM_SHARED(modulate_noise);
+RVM_SHARED(adjust_eng_female_breathiness);
+RVM_SHARED(adjust_AH_AF_for_TLv_w);
+RVM_SHARED(eng_glot_stop);
+RVM_SHARED(final_voiced_release);
 
 }  // namespace enus61

@@ -8,10 +8,10 @@
 #include <cstdint>
 
 #include "Engine/Languages/enus61/acoustic/target_values.inc"
-#include "Engine/Languages/enus61/enus61_body.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Runtime/pvv_ref.h"
 #include "Engine/Runtime/rvm_chart.h"
+#include "Engine/Runtime/rvm_form.h"
 #include "Engine/Runtime/rvm_values.h"
 
 namespace enus61 {
@@ -348,12 +348,12 @@ using acoustic::eng_ph_k;
 using acoustic::eng_ph_p;
 using acoustic::eng_ph_t;
 
-ENUS61_BODY(eng_con_vals);
-ENUS61_BODY(eng_ph_t);
-ENUS61_BODY(eng_ph_k);
-ENUS61_BODY(eng_ph_p);
-ENUS61_BODY(eng_ph_d);
-ENUS61_BODY(eng_ph_g);
-ENUS61_BODY(eng_ph_b);
+RVM_SHARED(eng_con_vals);
+RVM_SHARED(eng_ph_t);
+RVM_SHARED(eng_ph_k);
+RVM_SHARED(eng_ph_p);
+RVM_SHARED(eng_ph_d);
+RVM_SHARED(eng_ph_g);
+RVM_SHARED(eng_ph_b);
 
 }  // namespace enus61

@@ -7,11 +7,11 @@
 
 #include <cstdint>
 
-#include "Engine/Languages/enus61/enus61_body.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/enus61_program.h"
 #include "Engine/Render/kavro_render.h"
 #include "Engine/Runtime/rvm_chart.h"
+#include "Engine/Runtime/rvm_form.h"
 #include "Engine/Runtime/rvm_kernel.h"
 #include "Engine/Runtime/rvm_program.h"
 #include "Engine/Runtime/rvm_rule_hooks.h"
@@ -208,11 +208,11 @@ using acoustic::PhonemeIndex;
 using acoustic::run_filters;
 using acoustic::synthesizeRange;
 
-ENUS61_BODY(doF);
-ENUS61_BODY(run_filters);
-ENUS61_BODY(doAF);
-ENUS61_BODY(synthesizeRange);
-ENUS61_BODY_LOCALS(PhonemeIndex, 8);
-ENUS61_BODY(callInternalSynthesizer);
+RVM_SHARED(doF);
+RVM_SHARED(run_filters);
+RVM_SHARED(doAF);
+RVM_SHARED(synthesizeRange);
+RVM_SHARED_LOCALS(PhonemeIndex, 8);
+RVM_SHARED(callInternalSynthesizer);
 
 }  // namespace enus61

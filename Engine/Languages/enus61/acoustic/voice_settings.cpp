@@ -7,9 +7,9 @@
 #include <cstdint>
 
 #include "Engine/Languages/enus61/acoustic/target_values.inc"
-#include "Engine/Languages/enus61/enus61_body.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Runtime/rvm_chart.h"
+#include "Engine/Runtime/rvm_form.h"
 #include "Engine/Runtime/rvm_values.h"
 
 namespace enus61 {
@@ -194,9 +194,9 @@ using acoustic::set_num_formants;
 using acoustic::set_word_default_acoustic_vals;
 using acoustic::set_seg_default_acoustic_vals;
 
-ENUS61_BODY(set_klattparms);
-ENUS61_BODY(set_num_formants);
-ENUS61_BODY(set_word_default_acoustic_vals);
-ENUS61_BODY(set_seg_default_acoustic_vals);
+RVM_SHARED(set_klattparms);
+RVM_SHARED(set_num_formants);
+RVM_SHARED(set_word_default_acoustic_vals);
+RVM_SHARED(set_seg_default_acoustic_vals);
 
 }  // namespace enus61

@@ -3,9 +3,9 @@
 // letter classes, the ends of the root morph, consuming and inserting).
 #pragma once
 
-#include "Engine/Languages/enus61/enus61_body.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Runtime/rvm_chart.h"
+#include "Engine/Runtime/rvm_form.h"
 
 #include <initializer_list>
 

@@ -229,6 +229,6 @@ bool a_rules(rvm::Rule& r, const AUses& u) {
 
 }  // namespace
 
-ENUS61_BODY(a_rules);
+RVM_SHARED(a_rules);
 
 }  // namespace enus61

@@ -186,13 +186,13 @@ bool z_rules(rvm::Rule& r, const LrzUses& u) {
 
 }  // namespace
 
-ENUS61_BODY(b_rules);
-ENUS61_BODY(d_rules);
-ENUS61_BODY(k_rules);
-ENUS61_BODY(m_rules);
-ENUS61_BODY(p_rules);
-ENUS61_BODY(l_rules);
-ENUS61_BODY(r_rules);
-ENUS61_BODY(z_rules);
+RVM_SHARED(b_rules);
+RVM_SHARED(d_rules);
+RVM_SHARED(k_rules);
+RVM_SHARED(m_rules);
+RVM_SHARED(p_rules);
+RVM_SHARED(l_rules);
+RVM_SHARED(r_rules);
+RVM_SHARED(z_rules);
 
 }  // namespace enus61

@@ -79,6 +79,6 @@ bool change_british_spelling(rvm::Rule& r, const BritishUses& u, rvm::PtrVar, rv
 
 }  // namespace
 
-ENUS61_BODY(change_british_spelling);
+RVM_SHARED(change_british_spelling);
 
 }  // namespace enus61

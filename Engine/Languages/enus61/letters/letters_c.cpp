@@ -144,6 +144,6 @@ bool c_rules(rvm::Rule& r, const CUses& u) {
 
 }  // namespace
 
-ENUS61_BODY(c_rules);
+RVM_SHARED(c_rules);
 
 }  // namespace enus61

@@ -281,9 +281,9 @@ bool test_lex_pre(rvm::Rule& r, const LexPreUses& u) {
 
 }  // namespace
 
-ENUS61_BODY(strong_vowel);
-ENUS61_BODY(test_lex_pre);
-ENUS61_BODY(re_or_le_at_endRoot);
-ENUS61_BODY(one_eng_syllable);
+RVM_SHARED(strong_vowel);
+RVM_SHARED(test_lex_pre);
+RVM_SHARED(re_or_le_at_endRoot);
+RVM_SHARED(one_eng_syllable);
 
 }  // namespace enus61

@@ -317,6 +317,6 @@ bool e_rules(rvm::Rule& r, const EUses& u) {
 
 }  // namespace
 
-ENUS61_BODY(e_rules);
+RVM_SHARED(e_rules);
 
 }  // namespace enus61

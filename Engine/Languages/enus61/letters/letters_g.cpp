@@ -131,6 +131,6 @@ bool g_rules(rvm::Rule& r, const GUses& u) {
 
 }  // namespace
 
-ENUS61_BODY(g_rules);
+RVM_SHARED(g_rules);
 
 }  // namespace enus61

@@ -104,8 +104,8 @@ bool x_rules(rvm::Rule& r, const XUses& u) {
 
 }  // namespace
 
-ENUS61_BODY(h_rules);
-ENUS61_BODY(n_rules);
-ENUS61_BODY(x_rules);
+RVM_SHARED(h_rules);
+RVM_SHARED(n_rules);
+RVM_SHARED(x_rules);
 
 }  // namespace enus61

@@ -263,6 +263,6 @@ bool i_rules(rvm::Rule& r, const IUses& u) {
 
 }  // namespace
 
-ENUS61_BODY(i_rules);
+RVM_SHARED(i_rules);
 
 }  // namespace enus61

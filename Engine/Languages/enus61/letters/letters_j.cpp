@@ -96,7 +96,7 @@ bool j_rules(rvm::Rule& r, const JUses& u) {
 
 }  // namespace
 
-ENUS61_BODY(j_as_spanish_h);
-ENUS61_BODY(j_rules);
+RVM_SHARED(j_as_spanish_h);
+RVM_SHARED(j_rules);
 
 }  // namespace enus61

@@ -316,6 +316,6 @@ bool o_rules(rvm::Rule& r, const OUses& u) {
 
 }  // namespace
 
-ENUS61_BODY(o_rules);
+RVM_SHARED(o_rules);
 
 }  // namespace enus61

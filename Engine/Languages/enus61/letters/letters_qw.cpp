@@ -59,7 +59,7 @@ bool w_rules(rvm::Rule& r, const QwUses& u) {
 
 }  // namespace
 
-ENUS61_BODY(q_rules);
-ENUS61_BODY(w_rules);
+RVM_SHARED(q_rules);
+RVM_SHARED(w_rules);
 
 }  // namespace enus61

@@ -186,6 +186,6 @@ bool s_rules(rvm::Rule& r, const SUses& u) {
 
 }  // namespace
 
-ENUS61_BODY(s_rules);
+RVM_SHARED(s_rules);
 
 }  // namespace enus61

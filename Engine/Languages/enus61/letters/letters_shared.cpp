@@ -36,7 +36,7 @@ bool has_lex_prefix(rvm::Rule& r, const LexPrefixUses& u, rvm::PtrVar first, rvm
 
 }  // namespace
 
-ENUS61_BODY(phone_inserted);
-ENUS61_BODY(has_lex_prefix);
+RVM_SHARED(phone_inserted);
+RVM_SHARED(has_lex_prefix);
 
 }  // namespace enus61

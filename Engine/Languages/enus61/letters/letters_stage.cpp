@@ -207,7 +207,7 @@ bool delete_extra_syncs(rvm::Rule& r, const SyncsUses& u, rvm::PtrVar word, rvm:
 
 }  // namespace
 
-ENUS61_BODY(generate_diaphones);
-ENUS61_BODY(delete_extra_syncs);
+RVM_SHARED(generate_diaphones);
+RVM_SHARED(delete_extra_syncs);
 
 }  // namespace enus61

@@ -99,6 +99,6 @@ bool t_rules(rvm::Rule& r, const TUses& u) {
 
 }  // namespace
 
-ENUS61_BODY(t_rules);
+RVM_SHARED(t_rules);
 
 }  // namespace enus61

@@ -264,7 +264,7 @@ bool u_rules(rvm::Rule& r, const UUses& u) {
 
 }  // namespace
 
-ENUS61_BODY(y_ins_left_env);
-ENUS61_BODY(u_rules);
+RVM_SHARED(y_ins_left_env);
+RVM_SHARED(u_rules);
 
 }  // namespace enus61

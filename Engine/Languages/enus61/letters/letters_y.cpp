@@ -89,6 +89,6 @@ bool y_rules(rvm::Rule& r, const YUses& u) {
 
 }  // namespace
 
-ENUS61_BODY(y_rules);
+RVM_SHARED(y_rules);
 
 }  // namespace enus61

@@ -188,8 +188,8 @@ bool flap_or_glot_stop(Rule& r, const FlapUses& u, PtrVar v_start, PtrVar v_end)
 
 }  // namespace
 
-ENUS61_BODY(voice_phone_s);
-ENUS61_BODY(delete_h);
-ENUS61_BODY(flap_or_glot_stop);
+RVM_SHARED(voice_phone_s);
+RVM_SHARED(delete_h);
+RVM_SHARED(flap_or_glot_stop);
 
 }  // namespace enus61

@@ -254,11 +254,11 @@ bool delete_schwa_r_syll(Rule& r, const SchwaRSyllUses& u, PtrVar v_start) {
 
 }  // namespace
 
-ENUS61_BODY(degeminate_l);
-ENUS61_BODY(delete_schwa_bef_l);
-ENUS61_BODY(GA_liquid_resyll);
-ENUS61_BODY(schwa_r_to_R);
-ENUS61_BODY(R_to_r);
-ENUS61_BODY(delete_schwa_r_syll);
+RVM_SHARED(degeminate_l);
+RVM_SHARED(delete_schwa_bef_l);
+RVM_SHARED(GA_liquid_resyll);
+RVM_SHARED(schwa_r_to_R);
+RVM_SHARED(R_to_r);
+RVM_SHARED(delete_schwa_r_syll);
 
 }  // namespace enus61

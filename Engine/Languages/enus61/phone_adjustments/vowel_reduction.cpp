@@ -218,9 +218,9 @@ bool reduce_funct_vowel(Rule& r, const FunctUses& u, PtrVar w_start, PtrVar w_en
 
 }  // namespace
 
-ENUS61_BODY(reduce_vowel);
-ENUS61_BODY(no_reduce_vowel);
-ENUS61_BODY_LOCALS(reduce_GA_vowels, 4);
-ENUS61_BODY(reduce_funct_vowel);
+RVM_SHARED(reduce_vowel);
+RVM_SHARED(no_reduce_vowel);
+RVM_SHARED_LOCALS(reduce_GA_vowels, 4);
+RVM_SHARED(reduce_funct_vowel);
 
 }  // namespace enus61

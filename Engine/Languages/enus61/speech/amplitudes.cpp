@@ -6,10 +6,10 @@
 #include <cstdint>
 
 #include "Engine/Languages/enus61/acoustic/tracks.h"
-#include "Engine/Languages/enus61/enus61_body.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Runtime/rvm_chart.h"
 #include "Engine/Runtime/rvm_dur.h"
+#include "Engine/Runtime/rvm_form.h"
 #include "Engine/Runtime/rvm_kernel.h"
 #include "Engine/Runtime/rvm_pointers.h"
 #include "Engine/Runtime/rvm_values.h"
@@ -383,11 +383,11 @@ using speech::do_non_son_amps;
 using speech::do_son_amps;
 using speech::insert_acoustic_vals;
 
-ENUS61_BODY_LOCALS(insert_acoustic_vals, 16);
-ENUS61_BODY_LOCALS(do_FTZ_FTP, 4);
-ENUS61_BODY(do_fric_amps);
-ENUS61_BODY_LOCALS(do_son_amps, 32);
-ENUS61_BODY_LOCALS(do_non_son_amps, 48);
-ENUS61_BODY_LOCALS(do_glot_onset, 8);
+RVM_SHARED_LOCALS(insert_acoustic_vals, 16);
+RVM_SHARED_LOCALS(do_FTZ_FTP, 4);
+RVM_SHARED(do_fric_amps);
+RVM_SHARED_LOCALS(do_son_amps, 32);
+RVM_SHARED_LOCALS(do_non_son_amps, 48);
+RVM_SHARED_LOCALS(do_glot_onset, 8);
 
 }  // namespace enus61

@@ -5,9 +5,9 @@
 #include <functional>
 #include <vector>
 
-#include "Engine/Languages/enus61/enus61_body.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/stress/stress_chart.h"
+#include "Engine/Runtime/rvm_form.h"
 
 namespace enus61 {
 namespace {
@@ -319,11 +319,11 @@ bool is_minor_phrase_break(rvm::Rule& r, const MinorBreakUses& u, rvm::PtrVar wo
 
 }  // namespace
 
-ENUS61_BODY_LOCALS(get_nuclear_accent, 16);
-ENUS61_BODY_LOCALS(mark_nuclear_accent, 16);
-ENUS61_BODY_LOCALS(adjust_accents, 16);
-ENUS61_BODY(adjust_lg_specific_accents);
-ENUS61_BODY_LOCALS(adjust_eng_accents, 16);
-ENUS61_BODY_LOCALS(is_minor_phrase_break, 16);
+RVM_SHARED_LOCALS(get_nuclear_accent, 16);
+RVM_SHARED_LOCALS(mark_nuclear_accent, 16);
+RVM_SHARED_LOCALS(adjust_accents, 16);
+RVM_SHARED(adjust_lg_specific_accents);
+RVM_SHARED_LOCALS(adjust_eng_accents, 16);
+RVM_SHARED_LOCALS(is_minor_phrase_break, 16);
 
 }  // namespace enus61

@@ -5,9 +5,9 @@
 // run of unstressed words).
 #include <vector>
 
-#include "Engine/Languages/enus61/enus61_body.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/stress/stress_chart.h"
+#include "Engine/Runtime/rvm_form.h"
 
 namespace enus61 {
 namespace {
@@ -210,8 +210,8 @@ bool priority2_str_situation(rvm::Rule& r, const Priority2Uses& u, rvm::PtrVar p
 
 }  // namespace
 
-ENUS61_BODY_LOCALS(assign_default_word_cats, 16);
-ENUS61_BODY_LOCALS(phr_final_str_situation, 16);
-ENUS61_BODY_LOCALS(priority2_str_situation, 16);
+RVM_SHARED_LOCALS(assign_default_word_cats, 16);
+RVM_SHARED_LOCALS(phr_final_str_situation, 16);
+RVM_SHARED_LOCALS(priority2_str_situation, 16);
 
 }  // namespace enus61

@@ -3,9 +3,9 @@
 // word handlers, then places the nuclear accent; and the three primitives
 // every stress and category rule uses (marking and lowering a word's
 // stress, the end of a word's root).
-#include "Engine/Languages/enus61/enus61_body.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/stress/stress_chart.h"
+#include "Engine/Runtime/rvm_form.h"
 
 namespace enus61 {
 namespace {
@@ -371,11 +371,11 @@ bool adjust_eng_word_stress(rvm::Rule& r, const EngStressUses& u, rvm::PtrVar ph
 
 }  // namespace
 
-ENUS61_BODY(mark_word_stress);
-ENUS61_BODY(demote_word);
-ENUS61_BODY(find_root);
-ENUS61_BODY(adjust_words_in_phrase);
-ENUS61_BODY_LOCALS(adjust_word_stress, 64);
-ENUS61_BODY_LOCALS(adjust_eng_word_stress, 64);
+RVM_SHARED(mark_word_stress);
+RVM_SHARED(demote_word);
+RVM_SHARED(find_root);
+RVM_SHARED(adjust_words_in_phrase);
+RVM_SHARED_LOCALS(adjust_word_stress, 64);
+RVM_SHARED_LOCALS(adjust_eng_word_stress, 64);
 
 }  // namespace enus61

@@ -1,9 +1,9 @@
 // The word pointers every word-by-word pass shares: the current word, the
 // part of it the morph analysis has not split yet, and up to three words
 // on each side of it inside its intonation phrase.
-#include "Engine/Languages/enus61/enus61_body.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/stress/stress_chart.h"
+#include "Engine/Runtime/rvm_form.h"
 
 namespace enus61 {
 namespace {
@@ -96,9 +96,9 @@ bool set_adjacent_word_ptrs(rvm::Rule& r, const SetAdjacentUses& u, rvm::ShortVa
 
 }  // namespace
 
-ENUS61_BODY(init_current_word_ptrs);
-ENUS61_BODY(init_adjacent_word_ptrs);
-ENUS61_BODY(init_word_ptrs);
-ENUS61_BODY(set_adjacent_word_ptrs);
+RVM_SHARED(init_current_word_ptrs);
+RVM_SHARED(init_adjacent_word_ptrs);
+RVM_SHARED(init_word_ptrs);
+RVM_SHARED(set_adjacent_word_ptrs);
 
 }  // namespace enus61

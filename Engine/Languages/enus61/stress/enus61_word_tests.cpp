@@ -3,9 +3,9 @@
 // rules: the same characters, a number, a copula, a comparative or
 // superlative adjective, two verbs of one form; and the retagging of the
 // word "one" as an adjective.
-#include "Engine/Languages/enus61/enus61_body.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/stress/stress_chart.h"
+#include "Engine/Runtime/rvm_form.h"
 
 namespace enus61 {
 namespace {
@@ -182,12 +182,12 @@ bool convert_1_to_one(rvm::Rule& r, const ConvertOneUses& u, rvm::PtrVar word_st
 
 }  // namespace
 
-ENUS61_BODY(same_inp);
-ENUS61_BODY(isit_number);
-ENUS61_BODY(is_copula_verb);
-ENUS61_BODY(is_comparative_adj);
-ENUS61_BODY(is_superlative_adj);
-ENUS61_BODY(are_same_tense);
-ENUS61_BODY(convert_1_to_one);
+RVM_SHARED(same_inp);
+RVM_SHARED(isit_number);
+RVM_SHARED(is_copula_verb);
+RVM_SHARED(is_comparative_adj);
+RVM_SHARED(is_superlative_adj);
+RVM_SHARED(are_same_tense);
+RVM_SHARED(convert_1_to_one);
 
 }  // namespace enus61

@@ -5,9 +5,9 @@
 #include <set>
 #include <vector>
 
-#include "Engine/Languages/enus61/enus61_body.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Runtime/rvm_chart.h"
+#include "Engine/Runtime/rvm_form.h"
 #include "Engine/Runtime/rvm_pointers.h"
 #include "Engine/Runtime/rvm_scan.h"
 #include "Engine/Runtime/rvm_vars.h"
@@ -393,16 +393,16 @@ bool process_trailing_period(rvm::Rule& r, const TrailingPeriodUses& u, rvm::Ptr
 
 }  // namespace
 
-ENUS61_BODY(end_of_word);
-ENUS61_BODY(find_next_word);
-ENUS61_BODY(find_previous_word);
-ENUS61_BODY(find_prev_word_optional_comma);
-ENUS61_BODY(find_enclitic_to_right);
-ENUS61_BODY(find_enclitic_to_left);
-ENUS61_BODY(find_eng_enclitic_to_right);
-ENUS61_BODY(find_eng_enclitic_to_left);
-ENUS61_BODY(separate_tokens);
-ENUS61_BODY(end_of_sentence);
-ENUS61_BODY(process_trailing_period);
+RVM_SHARED(end_of_word);
+RVM_SHARED(find_next_word);
+RVM_SHARED(find_previous_word);
+RVM_SHARED(find_prev_word_optional_comma);
+RVM_SHARED(find_enclitic_to_right);
+RVM_SHARED(find_enclitic_to_left);
+RVM_SHARED(find_eng_enclitic_to_right);
+RVM_SHARED(find_eng_enclitic_to_left);
+RVM_SHARED(separate_tokens);
+RVM_SHARED(end_of_sentence);
+RVM_SHARED(process_trailing_period);
 
 }  // namespace enus61

@@ -5,13 +5,13 @@
 // complete sentence is handed to the stage driver.
 #include <cstring>
 
-#include "Engine/Languages/enus61/enus61_body.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/enus61_program.h"
 #include "Engine/Languages/enus61/text/text_chart.h"
 #include "Engine/Runtime/rvm_acoustic.h"
 #include "Engine/Runtime/rvm_chart.h"
 #include "Engine/Runtime/rvm_edit.h"
+#include "Engine/Runtime/rvm_form.h"
 #include "Engine/Runtime/rvm_pointers.h"
 #include "Engine/Runtime/rvm_print.h"
 #include "Engine/Runtime/rvm_scan.h"
@@ -698,23 +698,23 @@ bool normalize_text(rvm::Rule& r, const NormalizeUses& u, rvm::PtrVar p1, rvm::P
 
 }  // namespace
 
-ENUS61_BODY(get_indices);
-ENUS61_BODY(text_index);
-ENUS61_BODY_LOCALS(gettok, 2);
-ENUS61_BODY_LOCALS(insert_char_count, 2);
-ENUS61_BODY(get_tok);
-ENUS61_BODY_LOCALS(potential_sent_end, 2);
-ENUS61_BODY(no_readin);
-ENUS61_BODY(get_input);
-ENUS61_BODY(increment_output_file_number);
-ENUS61_BODY(reset_sent_vars);
-ENUS61_BODY(clear_rvm);
-ENUS61_BODY(no_words_in_rvm);
-ENUS61_BODY(process_input);
-ENUS61_BODY(reset_token_vars);
-ENUS61_BODY_LOCALS(merge_adjacent_spaces, 2);
-ENUS61_BODY(init_ptr_End_reproc_string);
-ENUS61_BODY(forced_synthesis);
-ENUS61_BODY_LOCALS(normalize_text, 2);
+RVM_SHARED(get_indices);
+RVM_SHARED(text_index);
+RVM_SHARED_LOCALS(gettok, 2);
+RVM_SHARED_LOCALS(insert_char_count, 2);
+RVM_SHARED(get_tok);
+RVM_SHARED_LOCALS(potential_sent_end, 2);
+RVM_SHARED(no_readin);
+RVM_SHARED(get_input);
+RVM_SHARED(increment_output_file_number);
+RVM_SHARED(reset_sent_vars);
+RVM_SHARED(clear_rvm);
+RVM_SHARED(no_words_in_rvm);
+RVM_SHARED(process_input);
+RVM_SHARED(reset_token_vars);
+RVM_SHARED_LOCALS(merge_adjacent_spaces, 2);
+RVM_SHARED(init_ptr_End_reproc_string);
+RVM_SHARED(forced_synthesis);
+RVM_SHARED_LOCALS(normalize_text, 2);
 
 }  // namespace enus61

@@ -4,10 +4,10 @@
 // rules expect: small letters, ligatures as letter pairs, a consonantal u.
 #include <cstring>
 
-#include "Engine/Languages/enus61/enus61_body.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Runtime/rvm_chart.h"
 #include "Engine/Runtime/rvm_edit.h"
+#include "Engine/Runtime/rvm_form.h"
 #include "Engine/Runtime/rvm_pointers.h"
 #include "Engine/Runtime/rvm_scan.h"
 #include "Engine/Runtime/rvm_vars.h"
@@ -310,15 +310,15 @@ bool user_dict_error(rvm::Rule& r, const UserDictErrorUses& u, rvm::PtrVar start
 
 }  // namespace
 
-ENUS61_BODY(letter_sequence);
-ENUS61_BODY(reset_right_endptr);
-ENUS61_BODY(reset_endptr);
-ENUS61_BODY(normalize_letters);
-ENUS61_BODY(normalize_eng_letters);
-ENUS61_BODY(mark_u_con);
-ENUS61_BODY(convert_to_lowercase);
-ENUS61_BODY(eng_acrotest);
-ENUS61_BODY(isLegalWord);
-ENUS61_BODY(user_dict_error);
+RVM_SHARED(letter_sequence);
+RVM_SHARED(reset_right_endptr);
+RVM_SHARED(reset_endptr);
+RVM_SHARED(normalize_letters);
+RVM_SHARED(normalize_eng_letters);
+RVM_SHARED(mark_u_con);
+RVM_SHARED(convert_to_lowercase);
+RVM_SHARED(eng_acrotest);
+RVM_SHARED(isLegalWord);
+RVM_SHARED(user_dict_error);
 
 }  // namespace enus61

@@ -4,12 +4,12 @@
 // punctuation and, for questions, from the kind of question. Every phrase
 // is built in the current phrase variable and written to the chart as one
 // intonation-phrase token, with a pause phone at the break.
-#include "Engine/Languages/enus61/enus61_body.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/enus61_tokens.h"
 #include "Engine/Languages/enus61/text/text_chart.h"
 #include "Engine/Runtime/rvm_chart.h"
 #include "Engine/Runtime/rvm_edit.h"
+#include "Engine/Runtime/rvm_form.h"
 #include "Engine/Runtime/rvm_pointers.h"
 #include "Engine/Runtime/rvm_rule_hooks.h"
 #include "Engine/Runtime/rvm_scan.h"
@@ -733,38 +733,38 @@ bool apply_lang_comma_rules(rvm::Rule& r, const LangCommaUses& u, rvm::PtrVar fi
 
 }  // namespace
 
-ENUS61_BODY(delimit_sentence);
-ENUS61_BODY(build_phrases);
-ENUS61_BODY(delimit_major_phrase);
-ENUS61_BODY(insert_major_phrase);
-ENUS61_BODY(insert_phrase);
-ENUS61_BODY_LOCALS(insert_phrase_pause, 12);
-ENUS61_BODY(reset_phrase_vars);
-ENUS61_BODY(set_phrase_defaults);
-ENUS61_BODY(adjust_prev_phr_pause);
-ENUS61_BODY(assign_currPhr_vals);
-ENUS61_BODY(assign_major_phr_features);
-ENUS61_BODY(period_phrase);
-ENUS61_BODY(comma_phrase);
-ENUS61_BODY(semicolon_phrase);
-ENUS61_BODY(exclam_phrase);
-ENUS61_BODY(assign_sent_final_features);
-ENUS61_BODY(assign_phr_final_anno_features);
-ENUS61_BODY(question_phrase);
-ENUS61_BODY(assign_alt_quest_features);
-ENUS61_BODY(assign_wh_quest_features);
-ENUS61_BODY(assign_default_quest_features);
-ENUS61_BODY(set_window_size);
-ENUS61_BODY(isitWH);
-ENUS61_BODY(isitAlt);
-ENUS61_BODY(isit_eng_WH);
-ENUS61_BODY(isit_eng_Alt);
-ENUS61_BODY(is_pick_up_word);
-ENUS61_BODY(wh_word);
-ENUS61_BODY(find_eng_obligatory_phrase);
-ENUS61_BODY(phrase_break_after_be);
-ENUS61_BODY(insert_comma_phrase);
-ENUS61_BODY(find_unpuncted_phrases);
-ENUS61_BODY(apply_lang_comma_rules);
+RVM_SHARED(delimit_sentence);
+RVM_SHARED(build_phrases);
+RVM_SHARED(delimit_major_phrase);
+RVM_SHARED(insert_major_phrase);
+RVM_SHARED(insert_phrase);
+RVM_SHARED_LOCALS(insert_phrase_pause, 12);
+RVM_SHARED(reset_phrase_vars);
+RVM_SHARED(set_phrase_defaults);
+RVM_SHARED(adjust_prev_phr_pause);
+RVM_SHARED(assign_currPhr_vals);
+RVM_SHARED(assign_major_phr_features);
+RVM_SHARED(period_phrase);
+RVM_SHARED(comma_phrase);
+RVM_SHARED(semicolon_phrase);
+RVM_SHARED(exclam_phrase);
+RVM_SHARED(assign_sent_final_features);
+RVM_SHARED(assign_phr_final_anno_features);
+RVM_SHARED(question_phrase);
+RVM_SHARED(assign_alt_quest_features);
+RVM_SHARED(assign_wh_quest_features);
+RVM_SHARED(assign_default_quest_features);
+RVM_SHARED(set_window_size);
+RVM_SHARED(isitWH);
+RVM_SHARED(isitAlt);
+RVM_SHARED(isit_eng_WH);
+RVM_SHARED(isit_eng_Alt);
+RVM_SHARED(is_pick_up_word);
+RVM_SHARED(wh_word);
+RVM_SHARED(find_eng_obligatory_phrase);
+RVM_SHARED(phrase_break_after_be);
+RVM_SHARED(insert_comma_phrase);
+RVM_SHARED(find_unpuncted_phrases);
+RVM_SHARED(apply_lang_comma_rules);
 
 }  // namespace enus61

@@ -4,11 +4,11 @@
 // between the words.
 #include <string>
 
-#include "Engine/Languages/enus61/enus61_body.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/enus61_program.h"
 #include "Engine/Languages/enus61/text/text_chart.h"
 #include "Engine/Runtime/rvm_chart.h"
+#include "Engine/Runtime/rvm_form.h"
 #include "Engine/Runtime/rvm_print.h"
 #include "Engine/Runtime/rvm_spr.h"
 
@@ -298,12 +298,12 @@ bool print_eng_SPR(rvm::Rule& r, const EngSprUses& u, rvm::PtrVar p1, rvm::PtrVa
 
 }  // namespace
 
-ENUS61_BODY_LOCALS(print_spr, 2);
-ENUS61_BODY(printouts);
-ENUS61_BODY(print_word_stress);
-ENUS61_BODY(print_between_word_chars);
-ENUS61_BODY(print_after_word_chars);
-ENUS61_BODY(lang_specific_SPR);
-ENUS61_BODY(print_eng_SPR);
+RVM_SHARED_LOCALS(print_spr, 2);
+RVM_SHARED(printouts);
+RVM_SHARED(print_word_stress);
+RVM_SHARED(print_between_word_chars);
+RVM_SHARED(print_after_word_chars);
+RVM_SHARED(lang_specific_SPR);
+RVM_SHARED(print_eng_SPR);
 
 }  // namespace enus61

@@ -3,8 +3,8 @@
 // or sentence end it makes (phrase_end_class), after which the closing
 // punctuation and delimiters behind it are skipped and the phrase end is
 // made explicit in the chart.
-#include "Engine/Languages/enus61/enus61_body.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Runtime/rvm_form.h"
 #include "Engine/Runtime/rvm_scan.h"
 
 namespace enus61 {
@@ -267,12 +267,12 @@ bool read_punct_by_name(rvm::Rule& r, const ByNameUses& u, rvm::PtrVar tok, rvm:
 
 }  // namespace
 
-ENUS61_BODY(skip_delimiters);
-ENUS61_BODY(skip_punct_and_delimiters);
-ENUS61_BODY(build_phrase_final_structure);
-ENUS61_BODY(in_brackets);
-ENUS61_BODY_LOCALS(ellipsis, 4);
-ENUS61_BODY_LOCALS(punctuation, 4);
-ENUS61_BODY_LOCALS(read_punct_by_name, 4);
+RVM_SHARED(skip_delimiters);
+RVM_SHARED(skip_punct_and_delimiters);
+RVM_SHARED(build_phrase_final_structure);
+RVM_SHARED(in_brackets);
+RVM_SHARED_LOCALS(ellipsis, 4);
+RVM_SHARED_LOCALS(punctuation, 4);
+RVM_SHARED_LOCALS(read_punct_by_name, 4);
 
 }  // namespace enus61

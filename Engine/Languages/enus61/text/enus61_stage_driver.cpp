@@ -7,10 +7,10 @@
 #include <utility>
 
 #include "Engine/Languages/enus61/enus61.h"
-#include "Engine/Languages/enus61/enus61_body.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/enus61_program.h"
 #include "Engine/Runtime/rvm_access.h"
+#include "Engine/Runtime/rvm_form.h"
 #include "Engine/Runtime/rvm_vars.h"
 
 namespace enus61 {
@@ -155,9 +155,9 @@ bool speak_sentence_words(void* in, std::string* lacking) {
   return true;
 }
 
-ENUS61_BODY(init_symbolic_vars);
-ENUS61_BODY_LOCALS(init_tm_vars, 2);
-ENUS61_BODY(run_text_module);
-ENUS61_BODY(apply_rules);
+RVM_SHARED(init_symbolic_vars);
+RVM_SHARED_LOCALS(init_tm_vars, 2);
+RVM_SHARED(run_text_module);
+RVM_SHARED(apply_rules);
 
 }  // namespace enus61

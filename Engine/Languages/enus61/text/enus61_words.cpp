@@ -4,10 +4,10 @@
 // closes the input when the walk reaches its end before the text is done.
 #include <cstring>
 
-#include "Engine/Languages/enus61/enus61_body.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Runtime/rvm_chart.h"
 #include "Engine/Runtime/rvm_edit.h"
+#include "Engine/Runtime/rvm_form.h"
 #include "Engine/Runtime/rvm_pointers.h"
 #include "Engine/Runtime/rvm_scan.h"
 #include "Engine/Runtime/rvm_vars.h"
@@ -192,12 +192,12 @@ bool create_final_sync(rvm::Rule& r, const FinalSyncUses& u, rvm::PtrVar s, rvm:
 
 }  // namespace
 
-ENUS61_BODY(init_word);
-ENUS61_BODY(reset_word_vals);
-ENUS61_BODY_LOCALS(insert_word, 2);
-ENUS61_BODY(set_specific_word_stress);
-ENUS61_BODY_LOCALS(build_words, 4);
-ENUS61_BODY(project_word_boundary_sync);
-ENUS61_BODY(create_final_sync);
+RVM_SHARED(init_word);
+RVM_SHARED(reset_word_vals);
+RVM_SHARED_LOCALS(insert_word, 2);
+RVM_SHARED(set_specific_word_stress);
+RVM_SHARED_LOCALS(build_words, 4);
+RVM_SHARED(project_word_boundary_sync);
+RVM_SHARED(create_final_sync);
 
 }  // namespace enus61

@@ -332,16 +332,16 @@ bool phone_based_rules(Rule& r, const PhoneRulesUses& u) {
 
 }  // namespace
 
-ENUS61_BODY(pre_syll_phone_adjustments);
-ENUS61_BODY(adjust_plur_poss_pronunc);
-ENUS61_BODY(adjust_past_tense_pronunc);
-ENUS61_BODY(adjust_final_y);
-ENUS61_BODY(adjust_mc_prefix);
-ENUS61_BODY(post_syll_adjustments);
-ENUS61_BODY(diaphon_based_rules);
-ENUS61_BODY(morph_based_rules);
-ENUS61_BODY(syllable_based_rules);
-ENUS61_BODY(letter_based_rules);
-ENUS61_BODY(phone_based_rules);
+RVM_SHARED(pre_syll_phone_adjustments);
+RVM_SHARED(adjust_plur_poss_pronunc);
+RVM_SHARED(adjust_past_tense_pronunc);
+RVM_SHARED(adjust_final_y);
+RVM_SHARED(adjust_mc_prefix);
+RVM_SHARED(post_syll_adjustments);
+RVM_SHARED(diaphon_based_rules);
+RVM_SHARED(morph_based_rules);
+RVM_SHARED(syllable_based_rules);
+RVM_SHARED(letter_based_rules);
+RVM_SHARED(phone_based_rules);
 
 }  // namespace enus61

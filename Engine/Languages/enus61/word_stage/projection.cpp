@@ -93,6 +93,6 @@ bool break_into_phones(Rule& r, const BreakPhonesUses& u, PtrVar start, PtrVar e
 
 }  // namespace
 
-ENUS61_BODY_LOCALS(break_into_phones, 8);
+RVM_SHARED_LOCALS(break_into_phones, 8);
 
 }  // namespace enus61

@@ -207,8 +207,8 @@ bool assign_eng_syll_init_con(Rule& r, const OnsetUses& u, PtrVar vowel, PtrVar 
 
 }  // namespace
 
-ENUS61_BODY(create_eng_syllables);
-ENUS61_BODY(break_into_eng_syllables);
-ENUS61_BODY(assign_eng_syll_init_con);
+RVM_SHARED(create_eng_syllables);
+RVM_SHARED(break_into_eng_syllables);
+RVM_SHARED(assign_eng_syll_init_con);
 
 }  // namespace enus61

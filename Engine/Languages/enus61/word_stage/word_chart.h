@@ -6,11 +6,11 @@
 
 #include <cstdint>
 
-#include "Engine/Languages/enus61/enus61_body.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/enus61_tokens.h"
 #include "Engine/Runtime/rvm_access.h"
 #include "Engine/Runtime/rvm_chart.h"
+#include "Engine/Runtime/rvm_form.h"
 
 namespace enus61 {
 

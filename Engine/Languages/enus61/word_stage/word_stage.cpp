@@ -147,13 +147,13 @@ bool delete_syll_from_right(Rule& r, const SyllStreamUses& u, PtrVar a, PtrVar b
 
 }  // namespace
 
-ENUS61_BODY(word_level_rules);
-ENUS61_BODY(is_spr);
-ENUS61_BODY(eng_symbolic_rules);
-ENUS61_BODY(init_eng_symbolic_vars);
-ENUS61_BODY(init_eng_morph_vars);
-ENUS61_BODY(delete_morph_from_left);
-ENUS61_BODY(delete_syll_from_left);
-ENUS61_BODY(delete_syll_from_right);
+RVM_SHARED(word_level_rules);
+RVM_SHARED(is_spr);
+RVM_SHARED(eng_symbolic_rules);
+RVM_SHARED(init_eng_symbolic_vars);
+RVM_SHARED(init_eng_morph_vars);
+RVM_SHARED(delete_morph_from_left);
+RVM_SHARED(delete_syll_from_left);
+RVM_SHARED(delete_syll_from_right);
 
 }  // namespace enus61

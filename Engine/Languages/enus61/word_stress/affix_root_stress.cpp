@@ -340,13 +340,13 @@ bool apply_spanish_stress(Rule& r, const SpanishUses& u) {
 
 }  // namespace
 
-ENUS61_BODY(assign_prefix_stress);
-ENUS61_BODY(assign_suffix_stress);
-ENUS61_BODY(assign_root_stress);
-ENUS61_BODY(default_stress);
-ENUS61_BODY(apply_strong_alternation);
-ENUS61_BODY(apply_long_alternation);
-ENUS61_BODY(apply_longalt_final_two_opt);
-ENUS61_BODY(apply_spanish_stress);
+RVM_SHARED(assign_prefix_stress);
+RVM_SHARED(assign_suffix_stress);
+RVM_SHARED(assign_root_stress);
+RVM_SHARED(default_stress);
+RVM_SHARED(apply_strong_alternation);
+RVM_SHARED(apply_long_alternation);
+RVM_SHARED(apply_longalt_final_two_opt);
+RVM_SHARED(apply_spanish_stress);
 
 }  // namespace enus61

@@ -274,6 +274,6 @@ bool multi_stress(Rule& r, const ClassStressUses& u, PtrVar root_start, PtrVar r
 
 }  // namespace
 
-ENUS61_BODY_LOCALS(multi_stress, 16);
+RVM_SHARED_LOCALS(multi_stress, 16);
 
 }  // namespace enus61

@@ -138,6 +138,6 @@ bool two_stress_ending(Rule& r, const TwoStressEndingUses& u) {
 
 }  // namespace
 
-ENUS61_BODY(two_stress_ending);
+RVM_SHARED(two_stress_ending);
 
 }  // namespace enus61

@@ -165,9 +165,9 @@ bool test_nva(Rule& r, const NvaUses& u, PtrVar start, PtrVar end) {
 
 }  // namespace
 
-ENUS61_BODY(test_nva);
-ENUS61_BODY(exceptional_stress_from_dict);
-ENUS61_BODY(except_stress1);
-ENUS61_BODY(except_stress2);
+RVM_SHARED(test_nva);
+RVM_SHARED(exceptional_stress_from_dict);
+RVM_SHARED(except_stress1);
+RVM_SHARED(except_stress2);
 
 }  // namespace enus61

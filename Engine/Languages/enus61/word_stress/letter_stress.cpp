@@ -193,8 +193,8 @@ bool stress_based_strong_y(Rule& r, const StrongYUses& u, PtrVar p, PtrVar p_end
 
 }  // namespace
 
-ENUS61_BODY_LOCALS(palatal_cons_bef_u, 12);
-ENUS61_BODY(stress_based_strong_i);
-ENUS61_BODY(stress_based_strong_y);
+RVM_SHARED_LOCALS(palatal_cons_bef_u, 12);
+RVM_SHARED(stress_based_strong_i);
+RVM_SHARED(stress_based_strong_y);
 
 }  // namespace enus61

@@ -538,13 +538,13 @@ bool two_stress_begin(Rule& r, const TwoStressBeginUses& u, PtrVar root_start) {
 
 }  // namespace
 
-ENUS61_BODY(final_one);
-ENUS61_BODY(penult_one_two_longalt);
-ENUS61_BODY(penult_one);
-ENUS61_BODY(penult_two);
-ENUS61_BODY(final_two);
-ENUS61_BODY(antepenult_one);
-ENUS61_BODY(special_cases);
-ENUS61_BODY(two_stress_begin);
+RVM_SHARED(final_one);
+RVM_SHARED(penult_one_two_longalt);
+RVM_SHARED(penult_one);
+RVM_SHARED(penult_two);
+RVM_SHARED(final_two);
+RVM_SHARED(antepenult_one);
+RVM_SHARED(special_cases);
+RVM_SHARED(two_stress_begin);
 
 }  // namespace enus61

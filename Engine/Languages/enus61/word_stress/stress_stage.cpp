@@ -385,21 +385,21 @@ bool heavy_syllable(Rule& r, const HeavyUses& u, PtrVar boundary) {
 
 }  // namespace
 
-ENUS61_BODY(assign_eng_stress);
-ENUS61_BODY(assign_user_stress);
-ENUS61_BODY(set_extrametrical_syll);
-ENUS61_BODY(insert_stressval);
-ENUS61_BODY(insert_stress);
-ENUS61_BODY(mark_syll_stress);
-ENUS61_BODY(apply_stressVal);
-ENUS61_BODY(zero_stress_syll);
-ENUS61_BODY(modulus);
-ENUS61_BODY(strip_last_digit);
-ENUS61_BODY(insert_stress_pattern);
-ENUS61_BODY(insert_eng_stress);
-ENUS61_BODY(insert_adj_stress);
-ENUS61_BODY(find_last_syll);
-ENUS61_BODY(get_numRootSylls);
-ENUS61_BODY(heavy_syllable);
+RVM_SHARED(assign_eng_stress);
+RVM_SHARED(assign_user_stress);
+RVM_SHARED(set_extrametrical_syll);
+RVM_SHARED(insert_stressval);
+RVM_SHARED(insert_stress);
+RVM_SHARED(mark_syll_stress);
+RVM_SHARED(apply_stressVal);
+RVM_SHARED(zero_stress_syll);
+RVM_SHARED(modulus);
+RVM_SHARED(strip_last_digit);
+RVM_SHARED(insert_stress_pattern);
+RVM_SHARED(insert_eng_stress);
+RVM_SHARED(insert_adj_stress);
+RVM_SHARED(find_last_syll);
+RVM_SHARED(get_numRootSylls);
+RVM_SHARED(heavy_syllable);
 
 }  // namespace enus61

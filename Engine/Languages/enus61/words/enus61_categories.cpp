@@ -2,10 +2,10 @@
 // phrase and then runs the two disambiguation passes, the switches that put
 // the morphology rules into their tagging mode and back, the language hooks
 // that hand a word to the English taggers, and the stage's trace hook.
-#include "Engine/Languages/enus61/enus61_body.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/words/enus61_words.h"
 #include "Engine/Runtime/rvm_backtrack.h"
+#include "Engine/Runtime/rvm_form.h"
 #include "Engine/Runtime/rvm_instance.h"
 #include "Engine/Runtime/rvm_proc.h"
 #include "Engine/Runtime/rvm_scan.h"
@@ -170,11 +170,11 @@ bool mark_word_categories(rvm::Rule& r, const WordCategoriesUses& u) {
 
 }  // namespace
 
-ENUS61_BODY(init_gcat_vars);
-ENUS61_BODY(reset_gcat_vars);
-ENUS61_BODY(mark_function_word);
-ENUS61_BODY(mark_content_word);
-ENUS61_BODY(phrase_level_printouts);
-ENUS61_BODY_LOCALS(mark_word_categories, 10);
+RVM_SHARED(init_gcat_vars);
+RVM_SHARED(reset_gcat_vars);
+RVM_SHARED(mark_function_word);
+RVM_SHARED(mark_content_word);
+RVM_SHARED(phrase_level_printouts);
+RVM_SHARED_LOCALS(mark_word_categories, 10);
 
 }  // namespace enus61

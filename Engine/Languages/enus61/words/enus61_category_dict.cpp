@@ -3,10 +3,10 @@
 // wh-words, quantifiers and a few more), each giving the word in one step
 // its features, its phones and a root morph whose phones come from the
 // dictionary.
-#include "Engine/Languages/enus61/enus61_body.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/words/enus61_category_dictionary.inc"
 #include "Engine/Languages/enus61/words/enus61_words.h"
+#include "Engine/Runtime/rvm_form.h"
 
 namespace enus61 {
 namespace {
@@ -156,7 +156,7 @@ bool eng_gramm_cat_dict(rvm::Rule& r, const CategoryDictUses& u, rvm::PtrVar wor
 
 }  // namespace
 
-ENUS61_BODY(gramm_cat_dict_lookup);
-ENUS61_BODY_LOCALS(eng_gramm_cat_dict, 8);
+RVM_SHARED(gramm_cat_dict_lookup);
+RVM_SHARED_LOCALS(eng_gramm_cat_dict, 8);
 
 }  // namespace enus61

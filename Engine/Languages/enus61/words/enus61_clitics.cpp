@@ -3,8 +3,8 @@
 // clitic morph with its phones, and the word's stem end moves in front of
 // it, so that the category lookups see the host word alone. The word stays
 // one word token.
-#include "Engine/Languages/enus61/enus61_body.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Runtime/rvm_form.h"
 
 namespace enus61 {
 namespace {
@@ -162,10 +162,10 @@ bool clitics(rvm::Rule& r, const CliticsUses& u, rvm::PtrVar clitic_left, rvm::P
 
 }  // namespace
 
-ENUS61_BODY(strip_clitics);
-ENUS61_BODY(strip_eng_clitics);
-ENUS61_BODY_LOCALS(strip_possessive, 2);
-ENUS61_BODY_LOCALS(strip_contractions, 4);
-ENUS61_BODY(clitics);
+RVM_SHARED(strip_clitics);
+RVM_SHARED(strip_eng_clitics);
+RVM_SHARED_LOCALS(strip_possessive, 2);
+RVM_SHARED_LOCALS(strip_contractions, 4);
+RVM_SHARED(clitics);
 
 }  // namespace enus61

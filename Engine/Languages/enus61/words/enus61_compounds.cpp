@@ -7,10 +7,10 @@
 // letter rules. The searches stay inside the current morph.
 #include <vector>
 
-#include "Engine/Languages/enus61/enus61_body.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/words/enus61_affix_chart.h"
 #include "Engine/Languages/enus61/words/enus61_morph_chart.h"
+#include "Engine/Runtime/rvm_form.h"
 
 namespace enus61 {
 namespace {
@@ -214,12 +214,12 @@ bool insert_root(Rule& r, const InsertRootUses& u, PtrVar start, PtrVar end) {
 
 }  // namespace
 
-ENUS61_BODY(potential_compound);
-ENUS61_BODY(split_final_compound);
-ENUS61_BODY(split_initial_compound);
-ENUS61_BODY(compounds);
-ENUS61_BODY(splitCompoundAtUppercase);
-ENUS61_BODY(insert_compound);
-ENUS61_BODY(insert_root);
+RVM_SHARED(potential_compound);
+RVM_SHARED(split_final_compound);
+RVM_SHARED(split_initial_compound);
+RVM_SHARED(compounds);
+RVM_SHARED(splitCompoundAtUppercase);
+RVM_SHARED(insert_compound);
+RVM_SHARED(insert_root);
 
 }  // namespace enus61

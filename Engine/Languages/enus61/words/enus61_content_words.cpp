@@ -4,9 +4,9 @@
 // letter names, quotes, the -ing and past-participle subcategories, proper
 // names, the disambiguation dictionary, clitics, a few morph and neighbour
 // patterns, two adverb sets, the category sets and the endings.
-#include "Engine/Languages/enus61/enus61_body.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/words/enus61_words.h"
+#include "Engine/Runtime/rvm_form.h"
 
 namespace enus61 {
 namespace {
@@ -104,6 +104,6 @@ bool mark_eng_content_word(rvm::Rule& r, const ContentWordUses& u, rvm::PtrVar w
 
 }  // namespace
 
-ENUS61_BODY_LOCALS(mark_eng_content_word, 4);
+RVM_SHARED_LOCALS(mark_eng_content_word, 4);
 
 }  // namespace enus61

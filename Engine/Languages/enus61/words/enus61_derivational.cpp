@@ -459,16 +459,16 @@ bool strip_ambig_suffix(Rule& r, const AmbiguousUses& u) {
 
 }  // namespace
 
-ENUS61_BODY(strip_outer_suffix);
-ENUS61_BODY(strip_noun_verb_suffix);
-ENUS61_BODY(strip_inner_adj_suffix);
-ENUS61_BODY(strip_medial_noun_suffix);
-ENUS61_BODY(strip_inner_noun_suffix);
-ENUS61_BODY(strip_ess);
-ENUS61_BODY(strip_ation);
-ENUS61_BODY(strip_nounadj_suffix);
-ENUS61_BODY(strip_ize);
-ENUS61_BODY(ise_to_ize);
-ENUS61_BODY(strip_ambig_suffix);
+RVM_SHARED(strip_outer_suffix);
+RVM_SHARED(strip_noun_verb_suffix);
+RVM_SHARED(strip_inner_adj_suffix);
+RVM_SHARED(strip_medial_noun_suffix);
+RVM_SHARED(strip_inner_noun_suffix);
+RVM_SHARED(strip_ess);
+RVM_SHARED(strip_ation);
+RVM_SHARED(strip_nounadj_suffix);
+RVM_SHARED(strip_ize);
+RVM_SHARED(ise_to_ize);
+RVM_SHARED(strip_ambig_suffix);
 
 }  // namespace enus61

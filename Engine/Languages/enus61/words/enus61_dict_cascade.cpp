@@ -6,10 +6,10 @@
 // records which dictionary answered: while the tagger runs, where the
 // span was found; in the word-level pass, that its phones came from a
 // dictionary.
-#include "Engine/Languages/enus61/enus61_body.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/words/enus61_morph_chart.h"
 #include "Engine/Runtime/rvm_dict_chart.h"
+#include "Engine/Runtime/rvm_form.h"
 
 namespace enus61 {
 namespace {
@@ -162,12 +162,12 @@ bool insert_userdict_root(rvm::Rule& r, const InsertUserRootUses& u, rvm::PtrVar
 
 }  // namespace
 
-ENUS61_BODY(eng_roots_dict_lookup);
-ENUS61_BODY(eng_internal_dict_lookup);
-ENUS61_BODY(eng_words_dict_lookup);
-ENUS61_BODY(internal_dict_lookup);
-ENUS61_BODY(insert_dict_root);
-ENUS61_BODY_LOCALS(user_rootdict, 2);
-ENUS61_BODY(insert_userdict_root);
+RVM_SHARED(eng_roots_dict_lookup);
+RVM_SHARED(eng_internal_dict_lookup);
+RVM_SHARED(eng_words_dict_lookup);
+RVM_SHARED(internal_dict_lookup);
+RVM_SHARED(insert_dict_root);
+RVM_SHARED_LOCALS(user_rootdict, 2);
+RVM_SHARED(insert_userdict_root);
 
 }  // namespace enus61

@@ -6,10 +6,10 @@
 // loaded when the program is bound. One root of roots2 has a second form
 // before some suffixes (fin, final); a name or place of French origin
 // marks the word so for the stress and letter rules.
-#include "Engine/Languages/enus61/enus61_body.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/lexicon/enus61_lexicons.h"
 #include "Engine/Runtime/rvm_edit.h"
+#include "Engine/Runtime/rvm_form.h"
 #include "Engine/Runtime/rvm_pointers.h"
 
 #include <functional>
@@ -127,15 +127,15 @@ bool places(rvm::Rule& r, const PlacesUses& u, rvm::PtrVar left, rvm::PtrVar rig
 
 }  // namespace
 
-ENUS61_BODY(GAroots);
-ENUS61_BODY(roots1a);
-ENUS61_BODY(roots1b);
-ENUS61_BODY(roots2);
-ENUS61_BODY(roots3);
-ENUS61_BODY(roots4);
-ENUS61_BODY(roots5);
-ENUS61_BODY(pnames);
-ENUS61_BODY(places);
-ENUS61_BODY(eng_words);
+RVM_SHARED(GAroots);
+RVM_SHARED(roots1a);
+RVM_SHARED(roots1b);
+RVM_SHARED(roots2);
+RVM_SHARED(roots3);
+RVM_SHARED(roots4);
+RVM_SHARED(roots5);
+RVM_SHARED(pnames);
+RVM_SHARED(places);
+RVM_SHARED(eng_words);
 
 }  // namespace enus61

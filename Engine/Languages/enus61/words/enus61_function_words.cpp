@@ -2,9 +2,9 @@
 // subordinating conjunctions, wh-words, reflexive pronouns, interjections
 // and quantifiers, each class a word set looked up with the word's trailing
 // clitics left out, and the stress level some classes give their words.
-#include "Engine/Languages/enus61/enus61_body.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/words/enus61_words.h"
+#include "Engine/Runtime/rvm_form.h"
 
 namespace enus61 {
 namespace {
@@ -138,12 +138,12 @@ bool eng_funct_words(rvm::Rule& r, const FunctWordsUses& u, rvm::PtrVar word_lef
 
 }  // namespace
 
-ENUS61_BODY(mark_eng_prepositions);
-ENUS61_BODY(mark_eng_conjunctions);
-ENUS61_BODY(mark_eng_wh_words);
-ENUS61_BODY(mark_eng_refl_pronouns);
-ENUS61_BODY(mark_eng_interjections);
-ENUS61_BODY(mark_eng_quantifiers);
-ENUS61_BODY_LOCALS(eng_funct_words, 6);
+RVM_SHARED(mark_eng_prepositions);
+RVM_SHARED(mark_eng_conjunctions);
+RVM_SHARED(mark_eng_wh_words);
+RVM_SHARED(mark_eng_refl_pronouns);
+RVM_SHARED(mark_eng_interjections);
+RVM_SHARED(mark_eng_quantifiers);
+RVM_SHARED_LOCALS(eng_funct_words, 6);
 
 }  // namespace enus61

@@ -311,6 +311,6 @@ bool eng_homog_words(Rule& r, const HomographUses& u, PtrVar start, PtrVar end) 
 
 }  // namespace
 
-ENUS61_BODY_LOCALS(eng_homog_words, 32);
+RVM_SHARED_LOCALS(eng_homog_words, 32);
 
 }  // namespace enus61

@@ -426,14 +426,14 @@ bool isolate_z_root(Rule& r, const IsolateUses& u, ShortVar result, PtrVar marke
 
 }  // namespace
 
-ENUS61_BODY_LOCALS(strip_ing, 16);
-ENUS61_BODY_LOCALS(strip_ed, 16);
-ENUS61_BODY_LOCALS(strip_er, 16);
-ENUS61_BODY_LOCALS(strip_ly_suffix, 16);
-ENUS61_BODY_LOCALS(strip_s, 32);
-ENUS61_BODY(isolate_non_plural_root);
-ENUS61_BODY(isolate_es_root);
-ENUS61_BODY_LOCALS(isolate_e_root, 16);
-ENUS61_BODY_LOCALS(isolate_z_root, 16);
+RVM_SHARED_LOCALS(strip_ing, 16);
+RVM_SHARED_LOCALS(strip_ed, 16);
+RVM_SHARED_LOCALS(strip_er, 16);
+RVM_SHARED_LOCALS(strip_ly_suffix, 16);
+RVM_SHARED_LOCALS(strip_s, 32);
+RVM_SHARED(isolate_non_plural_root);
+RVM_SHARED(isolate_es_root);
+RVM_SHARED_LOCALS(isolate_e_root, 16);
+RVM_SHARED_LOCALS(isolate_z_root, 16);
 
 }  // namespace enus61

@@ -3,11 +3,11 @@
 // order, and the word-level pass that completes what the tagging pass
 // began (or begins it). Whatever no dictionary pronounces ends as a root
 // morph marked "no", for the letter rules.
-#include "Engine/Languages/enus61/enus61_body.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/words/enus61_morph_chart.h"
 #include "Engine/Languages/enus61/word_stage/word_chart.h"
 #include "Engine/Languages/enus61/word_stress/spelling.h"
+#include "Engine/Runtime/rvm_form.h"
 
 namespace enus61 {
 namespace {
@@ -194,9 +194,9 @@ bool analyze_morphs1(rvm::Rule& r, const Analyze1Uses& u) {
 }
 }  // namespace
 
-ENUS61_BODY(end_morph_analysis);
-ENUS61_BODY(break_into_morphs);
-ENUS61_BODY_LOCALS(analyze_morphs2, 2);
-ENUS61_BODY_LOCALS(analyze_morphs1, 1);
+RVM_SHARED(end_morph_analysis);
+RVM_SHARED(break_into_morphs);
+RVM_SHARED_LOCALS(analyze_morphs2, 2);
+RVM_SHARED_LOCALS(analyze_morphs1, 1);
 
 }  // namespace enus61

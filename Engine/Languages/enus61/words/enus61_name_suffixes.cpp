@@ -130,6 +130,6 @@ bool strip_pname_suffixes(Rule& r, const PnameUses& u) {
 
 }  // namespace
 
-ENUS61_BODY(strip_pname_suffixes);
+RVM_SHARED(strip_pname_suffixes);
 
 }  // namespace enus61

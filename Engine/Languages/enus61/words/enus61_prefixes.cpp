@@ -9,12 +9,12 @@
 // follow an outer one are stripped the same way.
 #include <vector>
 
-#include "Engine/Languages/enus61/enus61_body.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/word_stress/spelling.h"
 #include "Engine/Languages/enus61/words/enus61_affix_chart.h"
 #include "Engine/Runtime/rvm_backtrack.h"
 #include "Engine/Runtime/rvm_chart.h"
+#include "Engine/Runtime/rvm_form.h"
 
 namespace enus61 {
 namespace {
@@ -614,16 +614,16 @@ bool strip_medial_prefix(Rule& r, const MedialUses& u) {
 
 }  // namespace
 
-ENUS61_BODY(potential_prefix);
-ENUS61_BODY(insert_prefix);
-ENUS61_BODY(lex_prefixes);
-ENUS61_BODY(strip_inner_prefix);
-ENUS61_BODY(nonlex_prefixes);
-ENUS61_BODY(strip_nonlex_prefixes);
-ENUS61_BODY(strip_single_nonlex_prefix);
-ENUS61_BODY(strip_scientific_prefixes);
-ENUS61_BODY(strip_outer_prefixes);
-ENUS61_BODY(strip_pname_prefix);
-ENUS61_BODY(strip_medial_prefix);
+RVM_SHARED(potential_prefix);
+RVM_SHARED(insert_prefix);
+RVM_SHARED(lex_prefixes);
+RVM_SHARED(strip_inner_prefix);
+RVM_SHARED(nonlex_prefixes);
+RVM_SHARED(strip_nonlex_prefixes);
+RVM_SHARED(strip_single_nonlex_prefix);
+RVM_SHARED(strip_scientific_prefixes);
+RVM_SHARED(strip_outer_prefixes);
+RVM_SHARED(strip_pname_prefix);
+RVM_SHARED(strip_medial_prefix);
 
 }  // namespace enus61

@@ -196,10 +196,10 @@ bool begins_noun_phrase(Rule& r, const NounPhraseUses& u, PtrVar at) {
 
 }  // namespace
 
-ENUS61_BODY(begins_noun_phrase);
-ENUS61_BODY(get_root_POS_from_morph);
-ENUS61_BODY(test_noun_verb);
-ENUS61_BODY(test_verb_adj);
-ENUS61_BODY(test_noun_adj);
+RVM_SHARED(begins_noun_phrase);
+RVM_SHARED(get_root_POS_from_morph);
+RVM_SHARED(test_noun_verb);
+RVM_SHARED(test_verb_adj);
+RVM_SHARED(test_noun_adj);
 
 }  // namespace enus61

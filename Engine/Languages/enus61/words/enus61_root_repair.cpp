@@ -260,10 +260,10 @@ bool delete_inp_from_left(Rule& r, const DeleteInpUses& u, PtrVar a, PtrVar b) {
 
 }  // namespace
 
-ENUS61_BODY(adjust_root);
-ENUS61_BODY_LOCALS(insert_e, 48);
-ENUS61_BODY(i_to_y);
-ENUS61_BODY(two_to_one);
-ENUS61_BODY(delete_inp_from_left);
+RVM_SHARED(adjust_root);
+RVM_SHARED_LOCALS(insert_e, 48);
+RVM_SHARED(i_to_y);
+RVM_SHARED(two_to_one);
+RVM_SHARED(delete_inp_from_left);
 
 }  // namespace enus61

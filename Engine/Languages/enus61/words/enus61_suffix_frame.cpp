@@ -295,11 +295,11 @@ bool post_inflection_strip(Rule& r, const PostInflectionUses& u) {
 
 }  // namespace
 
-ENUS61_BODY(strip_suffixes);
-ENUS61_BODY(strip_suffix);
-ENUS61_BODY(potential_suffix);
-ENUS61_BODY(insert_suffix);
-ENUS61_BODY(suffixes);
-ENUS61_BODY(post_inflection_strip);
+RVM_SHARED(strip_suffixes);
+RVM_SHARED(strip_suffix);
+RVM_SHARED(potential_suffix);
+RVM_SHARED(insert_suffix);
+RVM_SHARED(suffixes);
+RVM_SHARED(post_inflection_strip);
 
 }  // namespace enus61

@@ -2,9 +2,9 @@
 // normalization, with the characters between them that are worth seeing,
 // written to the program's printout file. Nothing in the program turns it
 // on; a developer sets the level by hand.
-#include "Engine/Languages/enus61/enus61_body.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/words/enus61_words.h"
+#include "Engine/Runtime/rvm_form.h"
 #include "Engine/Runtime/rvm_print.h"
 
 namespace enus61 {
@@ -73,7 +73,7 @@ bool print_normalized_inp(rvm::Rule& r, const NormalizedUses& u, rvm::PtrVar sta
 
 }  // namespace
 
-ENUS61_BODY_LOCALS(print_interword_chars, 4);
-ENUS61_BODY_LOCALS(print_normalized_inp, 4);
+RVM_SHARED_LOCALS(print_interword_chars, 4);
+RVM_SHARED_LOCALS(print_normalized_inp, 4);
 
 }  // namespace enus61

@@ -19,7 +19,7 @@ class Chars : public enus61_test::Program {
     return log.find(std::string("rule ") + rule + " is") != std::string::npos;
   }
   // A new run, so unbuilt rules name themselves again.
-  void new_run() { enus61::reset_reports(in_, false); }
+  void new_run() { rvm::new_run(in_); }
 };
 
 TEST_F(Chars, TheLimitIsReachedAtExactlyAThousand) {

@@ -71,12 +71,10 @@ TEST(KernelLayouts, ALayoutNamingAMissingOrMistypedGlobalLeavesTheProgramUnbound
 }
 
 TEST(KernelLayouts, EveryNativeRowRunsAKernel) {
-  int built = 0;
-  for (int i = 0; i < enus61::kRuleCount; ++i)
-    if (enus61::row(i).kind == enus61::Kind::Native && !enus61::is_unbuilt(i)) ++built;
-  EXPECT_EQ(built, 27);
+  const rvm::ProgramRules& p = enus61::program_rules();
+  EXPECT_EQ(rvm::row_count(p, rvm::RowKind::kernel), 27);
   for (const char* rule : {"add_filtered_val", "doFNP", "doFNZ"})
-    EXPECT_FALSE(enus61::is_unbuilt(enus61::rule_index(rule))) << rule;
+    EXPECT_EQ(p.kinds[enus61::rule_index(rule)], rvm::RowKind::kernel) << rule;
 }
 
 class KernelRows : public ::testing::Test {

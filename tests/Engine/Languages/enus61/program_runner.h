@@ -95,7 +95,7 @@ class ProgramRunner {
   template <class... P>
   int32_t rule(const char* name, P... params) {
     const int index = enus61::rule_index(name);
-    return index < 0 ? 94 : enus61::run_entry(in_, index, {static_cast<uint32_t>(params)...});
+    return index < 0 ? 94 : rvm::run_entry(in_, enus61::kRules[index], {static_cast<uint32_t>(params)...});
   }
   static std::string drain(rvm_spk_link* link) {
     std::string out;

@@ -140,26 +140,29 @@ TEST_F(Record, RuleRowsFollowTheProgramsOrder) {
   for (int i = 0; i < 4; ++i) EXPECT_STREQ(rules[i].name, first[i]);
   EXPECT_STREQ(rules[1020].name, "set_phrase_defaults");
   std::set<std::string_view> names;
-  int kinds[3] = {};
+  const rvm::ProgramRules& p = enus61::program_rules();
   int stubs = 0;
   for (int i = 0; i < enus61::kRuleCount; ++i) {
     EXPECT_NE(rules[i].entry, nullptr) << i;
     names.insert(rules[i].name);
-    ++kinds[static_cast<int>(enus61::row(i).kind)];
-    stubs += enus61::row(i).stub ? 1 : 0;
+    stubs += p.has_stub[i] ? 1 : 0;
     EXPECT_EQ(enus61::rule_index(rules[i].name), i);
   }
   EXPECT_EQ(names.size(), 1021u) << "no name twice";
-  EXPECT_EQ(kinds[static_cast<int>(enus61::Kind::Native)], 27);
-  EXPECT_EQ(kinds[static_cast<int>(enus61::Kind::Empty)], 7);
+  // The runtime's kernels do the work of 27 rows, the program's own
+  // functions that of 4 more.
+  EXPECT_EQ(rvm::row_count(p, rvm::RowKind::kernel), 27);
+  EXPECT_EQ(rvm::row_count(p, rvm::RowKind::function), 4);
+  EXPECT_EQ(rvm::row_count(p, rvm::RowKind::empty), 7);
   EXPECT_EQ(stubs, 987);
-  EXPECT_EQ(enus61::row(enus61::rule_index("count_chars")).kind, enus61::Kind::Native);
-  EXPECT_EQ(enus61::row(enus61::rule_index("print_prompt")).kind, enus61::Kind::Empty);
-  EXPECT_FALSE(enus61::row(enus61::rule_index("RvmProc_start")).stub);
-  EXPECT_FALSE(enus61::is_unbuilt(enus61::rule_index("set_eng_global_constants")));
-  EXPECT_TRUE(enus61::is_unbuilt(enus61::rule_index("tok_dict")));
+  EXPECT_EQ(p.stub_count, 987);
+  EXPECT_EQ(p.kinds[enus61::rule_index("count_chars")], rvm::RowKind::kernel);
+  EXPECT_EQ(p.kinds[enus61::rule_index("print_prompt")], rvm::RowKind::empty);
+  EXPECT_FALSE(p.has_stub[enus61::rule_index("RvmProc_start")]);
+  EXPECT_EQ(p.kinds[enus61::rule_index("set_eng_global_constants")], rvm::RowKind::function);
+  EXPECT_EQ(p.kinds[enus61::rule_index("tok_dict")], rvm::RowKind::todo);
 
-  const int unbuilt = enus61::unbuilt_count();
+  const int unbuilt = rvm::row_count(p, rvm::RowKind::todo);
   std::printf("enus61: %d of %d rule rows are not built yet\n", unbuilt, enus61::kRuleCount);
   RecordProperty("unbuilt_rows", unbuilt);
   EXPECT_LT(unbuilt, enus61::kRuleCount);

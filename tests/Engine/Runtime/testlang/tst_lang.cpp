@@ -687,12 +687,12 @@ bool ready(void* instance) {
 void register_programs() {
   static std::once_flag once;
   std::call_once(once, [] {
-    fill_fixed(lang_a, "tsta", &g_symbols_a, link_new_a, rvm::run_wrapper<ProgA_decl::rules, kRuleStart>);
+    fill_fixed(lang_a, "tsta", &g_symbols_a, link_new_a, rvm::entry_wrapper<ProgA_decl::rules, kRuleStart>);
     lang_a.stream_table = const_cast<rvm_stream_decl*>(kStreamTableA);
     lang_a.proc_main = proc_main_a;
     lang_a.set_dict_new = set_dict_new_a;
     lang_a.set_dict_delete = rvm::remove_tables;
-    fill_fixed(lang_b, "tstb", &g_symbols_b, link_new_b, rvm::run_wrapper<ProgB_decl::rules, kRuleStart>);
+    fill_fixed(lang_b, "tstb", &g_symbols_b, link_new_b, rvm::entry_wrapper<ProgB_decl::rules, kRuleStart>);
     rvm_lang_register(&lang_b, bind_b, 0x10001);
     rvm_lang_register(&lang_a, bind_a, 0x10000);
   });

@@ -192,7 +192,7 @@ TEST_F(PhraseStress, PhrasesWithoutANuclearToneOnlyLoseStress) {
   };
   for (const Case& c : cases) {
     sentence({{c.words, ".", c.tone}});
-    enus61::reset_reports(in_, false);
+    rvm::new_run(in_);
     ASSERT_EQ(stress_phrase(), 0);
     EXPECT_EQ(levels(), c.after) << c.tone;
     EXPECT_EQ(name_of("inton_phr", 0, "nuc_tone"), c.tone);
@@ -201,7 +201,7 @@ TEST_F(PhraseStress, PhrasesWithoutANuclearToneOnlyLoseStress) {
     fresh();
   }
   nouns({3, 0, 3});
-  enus61::reset_reports(in_, false);
+  rvm::new_run(in_);
   ASSERT_EQ(stress_phrase(), 0);
   EXPECT_NE(log().find("have_words"), std::string::npos);
 }
@@ -242,7 +242,7 @@ TEST_F(PhraseStress, EachWordIsOfferedToTheHandlersItsConditionsName) {
     HandWord first{"dog", 3, "noun"};
     if (std::string(c.word.annot) == "str") first.annot = "str";
     sentence({{{first, c.word}}});
-    enus61::reset_reports(in_, false);
+    rvm::new_run(in_);
     ASSERT_EQ(stress_phrase(), 0) << c.word.text;
     const std::string seen = log();
     EXPECT_NE(seen.find(std::string("rule ") + c.called + " is"), std::string::npos) << c.word.text << ": " << c.called;

@@ -210,7 +210,7 @@ class Normalize : public enus61_test::Program {
   // program's error log of that.
   std::string normalize(const char* text) {
     write_input(text);
-    enus61::reset_reports(in_, false);
+    rvm::new_run(in_);
     testing::internal::CaptureStderr();
     run("reset_sent_vars");
     run("get_tok");

@@ -525,7 +525,7 @@ TEST_F(Phrases, BuildingTheMajorPhraseOfAStretch) {
     set_global("punct_type", c.punct);
     set_global("language", c.language);
     set_global("sentence_complete", 0);
-    enus61::reset_reports(in_, false);
+    rvm::new_run(in_);
     testing::internal::CaptureStderr();
     EXPECT_EQ(run("build_phrases", ptr_cell(0, mark_after("inp", 3)), ptr_cell(1, mark_after("inp", 4))), 0);
     testing::internal::GetCapturedStderr();

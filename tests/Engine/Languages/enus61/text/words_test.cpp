@@ -167,7 +167,7 @@ TEST_P(Driver, TheDriverRunsBothModulesAndTheSpeechOnlyWhenItIsWanted) {
   set_global("spr_pending", 1);
   set_global("environment_mode", environment);
   set_global("syll_num_in_word", 7);  // a count no word of the text reaches
-  enus61::reset_reports(in_, false);
+  rvm::new_run(in_);
   testing::internal::CaptureStderr();
   EXPECT_EQ(run("apply_rules"), 0);
   testing::internal::GetCapturedStderr();
@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(Environments, Driver, testing::Values(int16_t{1}, int16
 TEST_F(Words, WithoutWordsTheDriverRunsNeitherModule) {
   chart(". ,");
   set_ptr("sentence_origin", ptr("chart_start"));
-  enus61::reset_reports(in_, false);
+  rvm::new_run(in_);
   testing::internal::CaptureStderr();
   EXPECT_EQ(run("apply_rules"), 0);
   testing::internal::GetCapturedStderr();

@@ -65,7 +65,7 @@ class WordStage : public enus61_test::Program {
     // The last morph is the current one, as for the root passes.
     set_ptr("curr_morph", mark_after("inp", at - static_cast<int>(std::string(morphs.back().letters).size())));
     set_ptr("morph_end", mark_after("inp", length));
-    enus61::reset_reports(in_, false);
+    rvm::new_run(in_);
   }
   void set_morph_field(int k, const char* field, const char* v) {
     const uint32_t t = tokens("morph").at(static_cast<std::size_t>(k));
@@ -131,7 +131,7 @@ class WordStage : public enus61_test::Program {
     set_ptr("current_word_end", mark_after("inp", length));
     set_ptr("curr_morph", mark_after("inp", 0));
     set_ptr("morph_end", mark_after("inp", n));
-    enus61::reset_reports(in_, false);
+    rvm::new_run(in_);
   }
   // The phones' stress values and the syllables' names, in order.
   void set_phone_stress(const std::vector<int16_t>& values) {
@@ -1700,7 +1700,7 @@ class ClassStress : public WordStage {
     set_ptr("current_word_end", mark_after("inp", b));
     set_ptr("curr_morph", mark_after("inp", a));
     set_ptr("morph_end", mark_after("inp", root_end));
-    enus61::reset_reports(in_, false);
+    rvm::new_run(in_);
   }
   std::vector<int32_t> stress_of(const char* letters, const char* category, const char* phones) {
     return stress_in({{letters, category}}, 0, phones);

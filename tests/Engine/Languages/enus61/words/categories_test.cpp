@@ -26,7 +26,7 @@ class Categories : public enus61_test::Program {
     }
     set_ptr("phrase_start", ptr("chart_start"));
     set_ptr("phrase_end", mark_after("inp", at - 1));
-    enus61::reset_reports(in_, false);
+    rvm::new_run(in_);
   }
   int32_t tag() { return run("mark_word_categories"); }
   // A new instance, for the next case of a table.

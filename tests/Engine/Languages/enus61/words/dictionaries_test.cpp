@@ -21,7 +21,7 @@ class Dictionaries : public enus61_test::Program {
  protected:
   void SetUp() override {
     Program::SetUp();
-    enus61::reset_reports(in_, false);
+    rvm::new_run(in_);
   }
 
   void lay(const std::string& w) {

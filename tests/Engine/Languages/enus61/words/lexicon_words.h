@@ -147,7 +147,7 @@ class Speaker : public enus61_test::ProgramRunner {
     rvm::LangScope scope(&rvm_lang_enus61);
     std::vector<Word> out;
     if (read_sentence(text)) {
-      enus61::reset_reports(in_, false);
+      rvm::new_run(in_);
       enus61::speak_sentence_words(in_);
       if (rvmErrorThrown(in_) == 0) out = words();
     }
