@@ -321,7 +321,7 @@ struct Table {
 
   const Values& operator[](Row row) const { return rows[static_cast<std::size_t>(row)]; }
   bool bind(const Resolved& r, std::string* why) {
-    const TablePlaces* p = r.table.get();
+    const TablePlaces* p = r.table;
     if (p == nullptr || p->rows.size() != rows.size() ||
         p->columns.size() != static_cast<std::size_t>(S::shape.column_count)) {
       *why = "the table was not resolved for the shape of the view";

@@ -119,6 +119,7 @@ struct BindContext {
   std::vector<bool>& symbol_used;
   std::vector<bool>& number_used;
   std::vector<TableUse>& table_used;
+  std::vector<std::unique_ptr<rvm::TablePlaces>>& places;
   std::string& missing;
   std::vector<std::string>& aliases;
   const char* rule_name;
@@ -174,7 +175,8 @@ bool resolve_table(BindContext& c, const rvm::Need& n, rvm::Resolved* out) {
   TableUse& use = c.table_used[static_cast<std::size_t>(it->second)];
   use.table = true;
   out->number = it->second;
-  auto places = std::make_shared<rvm::TablePlaces>();
+  c.places.push_back(std::make_unique<rvm::TablePlaces>());
+  rvm::TablePlaces* places = c.places.back().get();
   places->decl = &t;
   out->table = places;
   const std::string of = std::string(" of table ") + t.name + " (" + where(t) + ")";
@@ -431,6 +433,7 @@ bool bind_program(const Manifest& m, rvm_lang* record, ProgramTables& t, std::st
   std::vector<bool> symbol_used(static_cast<std::size_t>(m.symbol_count > 0 ? m.symbol_count : 0), false);
   std::vector<bool> number_used(static_cast<std::size_t>(m.number_count > 0 ? m.number_count : 0), false);
   std::vector<TableUse> table_used(static_cast<std::size_t>(m.table_count > 0 ? m.table_count : 0));
+  std::vector<std::unique_ptr<TablePlaces>> places;
   for (int i = 0; i < m.table_count; ++i) {
     table_used[static_cast<std::size_t>(i)].rows.assign(static_cast<std::size_t>(m.tables[i].row_count), false);
     table_used[static_cast<std::size_t>(i)].columns.assign(static_cast<std::size_t>(m.tables[i].column_count), false);
@@ -442,7 +445,7 @@ bool bind_program(const Manifest& m, rvm_lang* record, ProgramTables& t, std::st
     const SharedRule& r = *m.shared[s].rule;
     Bound& b = *m.shared[s].slot;
     b = Bound{};
-    BindContext c{m, ix, symbol_used, number_used, table_used, missing, t.aliases, r.name};
+    BindContext c{m, ix, symbol_used, number_used, table_used, places, missing, t.aliases, r.name};
     bool all = true;
     b.item.resize(static_cast<std::size_t>(r.need_count));
     for (int i = 0; i < r.need_count; ++i)
@@ -452,6 +455,9 @@ bool bind_program(const Manifest& m, rvm_lang* record, ProgramTables& t, std::st
       b.view = r.make_view(b, &why);
       if (b.view == nullptr) c.say(std::string(r.name) + ": " + why);
     }
+    // The view holds its tables' rows; where they were is not kept.
+    for (int i = 0; i < r.need_count; ++i)
+      if (r.needs[i].kind == NeedKind::Table) b.item[static_cast<std::size_t>(i)].table = nullptr;
     b.ready = true;
   }
   // Compound globals name their stream; the program must have it.

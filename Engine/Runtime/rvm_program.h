@@ -173,10 +173,14 @@ struct Resolved {
   int32_t stream = -1;  // fields, values, literals and token globals: the stream
   int32_t field = -1;   // values: the field
   int32_t count = 0;    // symbols: the elements
-  const rvm_rule* rule = nullptr;
+  union {
+    const rvm_rule* rule = nullptr;  // rules
+    // Tables, while the body's view is made (binding clears it): where
+    // the shape's rows and columns are.
+    const TablePlaces* table;
+  };
   int32_t first = 0;               // families: the number of the first member
   std::vector<Resolved> members;   // families: one per member, in number order
-  std::shared_ptr<const TablePlaces> table;  // tables: where the shape's rows and columns are
 };
 
 // The needs of one rule body resolved for one program, in need order, and
