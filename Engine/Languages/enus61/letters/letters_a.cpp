@@ -7,16 +7,32 @@
 namespace enus61 {
 namespace {
 
-#define A_USES(X)                                                                                           \
-  ENUS61_LETTER_USES(X)                                                                                     \
-  X(Stream, phone, "phone") X(Value, phone_con, "phone.class=con") X(Value, name_e, "inp.name=e")             \
-  X(Value, name_r, "inp.name=r") X(Value, name_w, "inp.name=w") X(Value, name_x, "inp.name=x")               \
-  X(Value, name_y, "inp.name=y") X(Short, origin_class, "origin_class") X(Short, origin_2, "origin_2")        \
-  X(Short, origin_3, "origin_3") X(Short, origin_5, "origin_5") X(Short, dialect, "dialect")                \
-  X(Short, dialect_us, "dialect_us") X(Ptr, null_pointer, "null_pointer") X(Rule, strong_vowel, "strong_vowel") \
-  X(Rule, phone_inserted, "phone_inserted") X(Texts, P, "a_rules.P1..a_rules.P14") X(Set, s505, "a_root_505")   \
-  X(Set, s506, "a_root_506") X(Set, s507, "a_root_507") X(Set, s508, "a_root_508") X(Set, s509, "a_root_509")  \
-  X(Set, s510, "a_root_510") X(Set, s511, "a_root_511") X(Set, s512, "a_root_512")                          \
+#define A_USES(X)                           \
+  ENUS61_LETTER_USES(X)                     \
+  X(Stream, phone, "phone")                 \
+  X(Value, phone_con, "phone.class=con")    \
+  X(Value, name_e, "inp.name=e")            \
+  X(Value, name_r, "inp.name=r")            \
+  X(Value, name_w, "inp.name=w")            \
+  X(Value, name_x, "inp.name=x")            \
+  X(Value, name_y, "inp.name=y")            \
+  X(Short, origin_class, "origin_class")    \
+  X(Short, origin_2, "origin_2")            \
+  X(Short, origin_3, "origin_3")            \
+  X(Short, origin_5, "origin_5")            \
+  X(Short, dialect, "dialect")              \
+  X(Short, dialect_us, "dialect_us")        \
+  X(Rule, strong_vowel, "strong_vowel")     \
+  X(Rule, phone_inserted, "phone_inserted") \
+  X(Texts, P, "a_rules.P1..a_rules.P14")    \
+  X(Set, s505, "a_root_505")                \
+  X(Set, s506, "a_root_506")                \
+  X(Set, s507, "a_root_507")                \
+  X(Set, s508, "a_root_508")                \
+  X(Set, s509, "a_root_509")                \
+  X(Set, s510, "a_root_510")                \
+  X(Set, s511, "a_root_511")                \
+  X(Set, s512, "a_root_512")                \
   X(Texts, c, "a_rules.c1..a_rules.c96")
 RVM_USES(AUses, A_USES);
 

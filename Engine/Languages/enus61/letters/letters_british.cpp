@@ -7,15 +7,27 @@
 namespace enus61 {
 namespace {
 
-#define BRITISH_USES(X)                                                                                      \
-  ENUS61_LETTER_USES(X)                                                                                      \
-  X(Value, name_r, "inp.name=r") X(Value, name_d, "inp.name=d") X(Value, name_v, "inp.name=v")              \
-  X(Value, name_y, "inp.name=y") X(Short, morphs_changed, "morphs_changed")                                 \
-  X(Rule, delete_inp_from_left, "delete_inp_from_left") X(Rule, dict_lookup, "eng_internal_dict_lookup")    \
-  X(Texts, BS, "change_british_spelling.BS1..change_british_spelling.BS8")                                   \
-  X(Text, T3, "change_british_spelling.T3") X(Text, T2, "change_british_spelling.T2")                        \
-  X(Text, E2, "change_british_spelling.E2") X(Set, keep_our, "british_our_stays")                           \
-  X(Set, c_re_changes, "british_cre_changes") X(Set, keep_re, "british_re_stays")
+#define BRITISH_USES(X)                                                    \
+  X(Stream, inp, "inp")                                                    \
+  X(Streams, fence_morph, "letters.fence")                                 \
+  X(Value, vow, "inp.letter_type=vow")                                     \
+  X(Value, con, "inp.letter_type=con")                                     \
+  X(Ptr, root_start, "root_start")                                         \
+  X(Ptr, root_end, "root_end")                                             \
+  X(Value, name_r, "inp.name=r")                                           \
+  X(Value, name_d, "inp.name=d")                                           \
+  X(Value, name_v, "inp.name=v")                                           \
+  X(Value, name_y, "inp.name=y")                                           \
+  X(Short, morphs_changed, "morphs_changed")                               \
+  X(Rule, delete_inp_from_left, "delete_inp_from_left")                    \
+  X(Rule, dict_lookup, "eng_internal_dict_lookup")                         \
+  X(Texts, BS, "change_british_spelling.BS1..change_british_spelling.BS8") \
+  X(Text, T3, "change_british_spelling.T3")                                \
+  X(Text, T2, "change_british_spelling.T2")                                \
+  X(Text, E2, "change_british_spelling.E2")                                \
+  X(Set, keep_our, "british_our_stays")                                    \
+  X(Set, c_re_changes, "british_cre_changes")                              \
+  X(Set, keep_re, "british_re_stays")
 RVM_USES(BritishUses, BRITISH_USES);
 
 bool change_british_spelling(rvm::Rule& r, const BritishUses& u, rvm::PtrVar, rvm::PtrVar) {

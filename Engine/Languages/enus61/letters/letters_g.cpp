@@ -6,11 +6,16 @@
 namespace enus61 {
 namespace {
 
-#define G_USES(X)                                                                                           \
-  ENUS61_LETTER_USES(X)                                                                                     \
-  X(Short, origin_class, "origin_class") X(Short, lang_spanish, "origin_2") X(Short, lang_french, "origin_3") \
-  X(Rule, phone_inserted, "phone_inserted") X(Texts, L, "g_rules.GL1..g_rules.GL31")                       \
-  X(Texts, P, "g_rules.GP1..g_rules.GP9") X(Set, hard, "g_hard_roots") X(Set, soft, "g_soft_roots")          \
+#define G_USES(X)                           \
+  ENUS61_LETTER_USES(X)                     \
+  X(Short, origin_class, "origin_class")    \
+  X(Short, lang_spanish, "origin_2")        \
+  X(Short, lang_french, "origin_3")         \
+  X(Rule, phone_inserted, "phone_inserted") \
+  X(Texts, L, "g_rules.GL1..g_rules.GL31")  \
+  X(Texts, P, "g_rules.GP1..g_rules.GP9")   \
+  X(Set, hard, "g_hard_roots")              \
+  X(Set, soft, "g_soft_roots")              \
   X(Set, gu_hard, "gu_hard_roots")
 RVM_USES(GUses, G_USES);
 

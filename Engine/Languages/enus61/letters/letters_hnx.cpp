@@ -8,11 +8,24 @@ namespace enus61 {
 namespace {
 
 // ---------------------------------------------------------------------------
-#define H_USES(X)                                                                                          \
-  ENUS61_LETTER_USES(X)                                                                                    \
-  X(Short, origin_class, "origin_class") X(Short, origin_6, "origin_6") X(Text, A, "h_rules.A")            \
-  X(Text, B, "h_rules.B") X(Text, C, "h_rules.C") X(Text, D, "h_rules.D") X(Text, E, "h_rules.E")          \
-  X(Text, F_, "h_rules.F") X(Text, P, "h_rules.P") X(Text, Q, "h_rules.Q")
+#define H_USES(X)                          \
+  X(Stream, inp, "inp")                    \
+  X(Streams, fence_morph, "letters.fence") \
+  X(Value, con, "inp.letter_type=con")     \
+  X(Ptr, letter_start, "letter_start")     \
+  X(Ptr, letter_end, "letter_end")         \
+  X(Ptr, root_start, "root_start")         \
+  X(Ptr, root_end, "root_end")             \
+  X(Short, origin_class, "origin_class")   \
+  X(Short, origin_6, "origin_6")           \
+  X(Text, A, "h_rules.A")                  \
+  X(Text, B, "h_rules.B")                  \
+  X(Text, C, "h_rules.C")                  \
+  X(Text, D, "h_rules.D")                  \
+  X(Text, E, "h_rules.E")                  \
+  X(Text, F_, "h_rules.F")                 \
+  X(Text, P, "h_rules.P")                  \
+  X(Text, Q, "h_rules.Q")
 RVM_USES(HUses, H_USES);
 
 bool h_rules(rvm::Rule& r, const HUses& u) {
@@ -39,10 +52,20 @@ bool h_rules(rvm::Rule& r, const HUses& u) {
 }
 
 // ---------------------------------------------------------------------------
-#define N_USES(X)                                                                                          \
-  ENUS61_LETTER_USES(X)                                                                                    \
-  X(Text, A, "n_rules.A") X(Text, B, "n_rules.B") X(Text, C, "n_rules.C") X(Text, D, "n_rules.D")          \
-  X(Text, E, "n_rules.E") X(Text, G, "n_rules.G") X(Text, P, "n_rules.P") X(Text, Q, "n_rules.Q")
+#define N_USES(X)                          \
+  X(Stream, inp, "inp")                    \
+  X(Streams, fence_morph, "letters.fence") \
+  X(Ptr, letter_start, "letter_start")     \
+  X(Ptr, letter_end, "letter_end")         \
+  X(Ptr, root_end, "root_end")             \
+  X(Text, A, "n_rules.A")                  \
+  X(Text, B, "n_rules.B")                  \
+  X(Text, C, "n_rules.C")                  \
+  X(Text, D, "n_rules.D")                  \
+  X(Text, E, "n_rules.E")                  \
+  X(Text, G, "n_rules.G")                  \
+  X(Text, P, "n_rules.P")                  \
+  X(Text, Q, "n_rules.Q")
 RVM_USES(NUses, N_USES);
 
 bool n_rules(rvm::Rule& r, const NUses& u) {
@@ -58,12 +81,29 @@ bool n_rules(rvm::Rule& r, const NUses& u) {
 }
 
 // ---------------------------------------------------------------------------
-#define X_USES(X)                                                                                          \
-  ENUS61_LETTER_USES(X)                                                                                    \
-  X(Short, origin_class, "origin_class") X(Short, origin_6, "origin_6") X(Text, A, "x_rules.A")            \
-  X(Text, B, "x_rules.B") X(Text, C, "x_rules.C") X(Text, D, "x_rules.D") X(Text, E, "x_rules.E")          \
-  X(Text, F_, "x_rules.F") X(Text, G, "x_rules.G") X(Text, H, "x_rules.H") X(Text, J, "x_rules.J")          \
-  X(Text, K, "x_rules.K") X(Text, P, "x_rules.P") X(Text, Q, "x_rules.Q") X(Text, R, "x_rules.R")          \
+#define X_USES(X)                          \
+  X(Stream, inp, "inp")                    \
+  X(Streams, fence_morph, "letters.fence") \
+  X(Value, vow, "inp.letter_type=vow")     \
+  X(Ptr, letter_start, "letter_start")     \
+  X(Ptr, letter_end, "letter_end")         \
+  X(Ptr, root_start, "root_start")         \
+  X(Ptr, root_end, "root_end")             \
+  X(Short, origin_class, "origin_class")   \
+  X(Short, origin_6, "origin_6")           \
+  X(Text, A, "x_rules.A")                  \
+  X(Text, B, "x_rules.B")                  \
+  X(Text, C, "x_rules.C")                  \
+  X(Text, D, "x_rules.D")                  \
+  X(Text, E, "x_rules.E")                  \
+  X(Text, F_, "x_rules.F")                 \
+  X(Text, G, "x_rules.G")                  \
+  X(Text, H, "x_rules.H")                  \
+  X(Text, J, "x_rules.J")                  \
+  X(Text, K, "x_rules.K")                  \
+  X(Text, P, "x_rules.P")                  \
+  X(Text, Q, "x_rules.Q")                  \
+  X(Text, R, "x_rules.R")                  \
   X(Text, S, "x_rules.S")
 RVM_USES(XUses, X_USES);
 

@@ -6,16 +6,33 @@
 namespace enus61 {
 namespace {
 
-#define I_USES(X)                                                                                           \
-  ENUS61_LETTER_USES(X)                                                                                     \
-  X(Stream, morph, "morph") X(Value, clitic, "morph.type=clitic") X(Value, plural, "morph.type=s")           \
-  X(Value, name_i, "inp.name=i") X(Value, name_d, "inp.name=d") X(Ptr, word_end, "word_end")                 \
-  X(Short, origin_class, "origin_class") X(Short, origin_2, "origin_2") X(Short, origin_3, "origin_3")        \
-  X(Short, origin_6, "origin_6") X(Rule, strong_vowel, "strong_vowel") X(Rule, phone_inserted, "phone_inserted") \
-  X(Texts, P, "i_rules.P0..i_rules.P10") X(Set, root_p3, "i_root_p3") X(Set, root_p1, "i_root_p1")            \
-  X(Set, root_p0, "i_root_p0") X(Set, ie_p1, "ie_root_p1") X(Set, ie_p8, "ie_root_p8") X(Set, ie_p9, "ie_root_p9") \
-  X(Text, pair, "i_rules.pair") X(Text, o3, "i_rules.origin3") X(Text, o2, "i_rules.origin2")               \
-  X(Text, K, "i_rules.K") X(Texts, k, "i_rules.k1..i_rules.k38") X(Texts, c, "i_rules.c1..i_rules.c72")
+#define I_USES(X)                           \
+  ENUS61_LETTER_USES(X)                     \
+  X(Stream, morph, "morph")                 \
+  X(Value, clitic, "morph.type=clitic")     \
+  X(Value, plural, "morph.type=s")          \
+  X(Value, name_i, "inp.name=i")            \
+  X(Value, name_d, "inp.name=d")            \
+  X(Ptr, word_end, "word_end")              \
+  X(Short, origin_class, "origin_class")    \
+  X(Short, origin_2, "origin_2")            \
+  X(Short, origin_3, "origin_3")            \
+  X(Short, origin_6, "origin_6")            \
+  X(Rule, strong_vowel, "strong_vowel")     \
+  X(Rule, phone_inserted, "phone_inserted") \
+  X(Texts, P, "i_rules.P0..i_rules.P10")    \
+  X(Set, root_p3, "i_root_p3")              \
+  X(Set, root_p1, "i_root_p1")              \
+  X(Set, root_p0, "i_root_p0")              \
+  X(Set, ie_p1, "ie_root_p1")               \
+  X(Set, ie_p8, "ie_root_p8")               \
+  X(Set, ie_p9, "ie_root_p9")               \
+  X(Text, pair, "i_rules.pair")             \
+  X(Text, o3, "i_rules.origin3")            \
+  X(Text, o2, "i_rules.origin2")            \
+  X(Text, K, "i_rules.K")                   \
+  X(Texts, k, "i_rules.k1..i_rules.k38")    \
+  X(Texts, c, "i_rules.c1..i_rules.c72")
 RVM_USES(IUses, I_USES);
 
 bool i_rules(rvm::Rule& r, const IUses& u) {

@@ -6,14 +6,24 @@
 namespace enus61 {
 namespace {
 
-#define S_USES(X)                                                                                           \
-  ENUS61_LETTER_USES(X)                                                                                     \
-  X(Stream, phone, "phone") X(Value, phone_con, "phone.class=con") X(Value, voiced, "phone.voicing=voic")    \
-  X(Value, name_a, "inp.name=a") X(Ptr, scratch, "scratch_ptr1") X(Short, origin_class, "origin_class")      \
-  X(Short, lang_spanish, "origin_2") X(Short, lang_french, "origin_3") X(Rule, test_lex_pre, "test_lex_pre") \
-  X(Rule, phone_inserted, "phone_inserted") X(Texts, L, "s_rules.SL1..s_rules.SL39")                       \
-  X(Texts, P, "s_rules.SP1..s_rules.SP12") X(Set, sch_two, "sch_roots") X(Set, st_silent, "stle_roots")      \
-  X(Set, voiced_s, "voiced_s_roots") X(Set, plain_s, "plain_s_roots")
+#define S_USES(X)                           \
+  ENUS61_LETTER_USES(X)                     \
+  X(Stream, phone, "phone")                 \
+  X(Value, phone_con, "phone.class=con")    \
+  X(Value, voiced, "phone.voicing=voic")    \
+  X(Value, name_a, "inp.name=a")            \
+  X(Ptr, scratch, "scratch_ptr1")           \
+  X(Short, origin_class, "origin_class")    \
+  X(Short, lang_spanish, "origin_2")        \
+  X(Short, lang_french, "origin_3")         \
+  X(Rule, test_lex_pre, "test_lex_pre")     \
+  X(Rule, phone_inserted, "phone_inserted") \
+  X(Texts, L, "s_rules.SL1..s_rules.SL39")  \
+  X(Texts, P, "s_rules.SP1..s_rules.SP12")  \
+  X(Set, sch_two, "sch_roots")              \
+  X(Set, st_silent, "stle_roots")           \
+  X(Set, voiced_s, "voiced_s_roots")        \
+  X(Set, plain_s, "plain_s_roots")
 RVM_USES(SUses, S_USES);
 
 bool s_rules(rvm::Rule& r, const SUses& u) {

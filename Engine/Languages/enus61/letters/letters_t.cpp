@@ -5,11 +5,14 @@
 namespace enus61 {
 namespace {
 
-#define T_USES(X)                                                                                           \
-  ENUS61_LETTER_USES(X)                                                                                     \
-  X(Stream, phone, "phone") X(Value, name_r, "inp.name=r") X(Texts, L, "t_rules.TL1..t_rules.TL19")        \
-  X(Texts, L2, "t_rules.TL21..t_rules.TL27")          \
-  X(Texts, P, "t_rules.TP1..t_rules.TP8") X(Set, plain, "t_plain_roots")
+#define T_USES(X)                            \
+  ENUS61_LETTER_USES(X)                      \
+  X(Stream, phone, "phone")                  \
+  X(Value, name_r, "inp.name=r")             \
+  X(Texts, L, "t_rules.TL1..t_rules.TL19")   \
+  X(Texts, L2, "t_rules.TL21..t_rules.TL27") \
+  X(Texts, P, "t_rules.TP1..t_rules.TP8")    \
+  X(Set, plain, "t_plain_roots")
 RVM_USES(TUses, T_USES);
 
 bool t_rules(rvm::Rule& r, const TUses& u) {

@@ -10,10 +10,17 @@
 namespace enus61 {
 namespace {
 
-#define GLIDE_USES(X)                                                                                       \
-  ENUS61_LETTER_USES(X)                                                                                     \
-  X(Stream, phone, "phone") X(Short, dialect, "dialect") X(Short, dialect_us, "dialect_us")                 \
-  X(Texts, N, "strong_vowel.N1..strong_vowel.N16") X(Texts, Y, "y_ins_left_env.Y1..y_ins_left_env.Y5")      \
+#define GLIDE_USES(X)                                    \
+  X(Stream, inp, "inp")                                  \
+  X(Streams, fence_morph, "letters.fence")               \
+  X(Ptr, letter_start, "letter_start")                   \
+  X(Ptr, letter_end, "letter_end")                       \
+  X(Ptr, root_end, "root_end")                           \
+  X(Stream, phone, "phone")                              \
+  X(Short, dialect, "dialect")                           \
+  X(Short, dialect_us, "dialect_us")                     \
+  X(Texts, N, "strong_vowel.N1..strong_vowel.N16")       \
+  X(Texts, Y, "y_ins_left_env.Y1..y_ins_left_env.Y5")    \
   X(Texts, NP, "y_ins_left_env.NP1..y_ins_left_env.NP6")
 RVM_USES(GlideUses, GLIDE_USES);
 
@@ -34,15 +41,26 @@ bool y_ins_left_env(rvm::Rule& r, const GlideUses& u) {
   return false;
 }
 
-#define U_USES(X)                                                                                           \
-  ENUS61_LETTER_USES(X)                                                                                     \
-  X(Stream, phone, "phone") X(Value, name_e, "inp.name=e") X(Value, name_l, "inp.name=l")                    \
-  X(Value, name_n, "inp.name=n") X(Value, name_d, "inp.name=d") X(Value, name_t, "inp.name=t")               \
-  X(Value, name_y, "inp.name=y") X(Value, name_z, "inp.name=z") X(Short, origin_class, "origin_class")       \
-  X(Short, lang_spanish, "origin_2") X(Streams, boundary, "c_rules.boundary")                                \
-  X(Rule, y_ins_left_env, "y_ins_left_env") X(Rule, strong_vowel, "strong_vowel")                           \
-  X(Texts, L, "u_rules.UL1..u_rules.UL51") X(Texts, P, "u_rules.UP1..u_rules.UP15")                         \
-  X(Set, long_u, "u_long_roots") X(Set, put_u, "u_put_roots") X(Set, cut_u, "u_cut_roots")
+#define U_USES(X)                           \
+  ENUS61_LETTER_USES(X)                     \
+  X(Stream, phone, "phone")                 \
+  X(Value, name_e, "inp.name=e")            \
+  X(Value, name_l, "inp.name=l")            \
+  X(Value, name_n, "inp.name=n")            \
+  X(Value, name_d, "inp.name=d")            \
+  X(Value, name_t, "inp.name=t")            \
+  X(Value, name_y, "inp.name=y")            \
+  X(Value, name_z, "inp.name=z")            \
+  X(Short, origin_class, "origin_class")    \
+  X(Short, lang_spanish, "origin_2")        \
+  X(Streams, boundary, "c_rules.boundary")  \
+  X(Rule, y_ins_left_env, "y_ins_left_env") \
+  X(Rule, strong_vowel, "strong_vowel")     \
+  X(Texts, L, "u_rules.UL1..u_rules.UL51")  \
+  X(Texts, P, "u_rules.UP1..u_rules.UP15")  \
+  X(Set, long_u, "u_long_roots")            \
+  X(Set, put_u, "u_put_roots")              \
+  X(Set, cut_u, "u_cut_roots")
 RVM_USES(UUses, U_USES);
 
 bool u_rules(rvm::Rule& r, const UUses& u) {

@@ -6,11 +6,16 @@
 namespace enus61 {
 namespace {
 
-#define Y_USES(X)                                                                                           \
-  ENUS61_LETTER_USES(X)                                                                                     \
-  X(Value, name_i, "inp.name=i") X(Value, name_z, "inp.name=z") X(Short, final_stress_mark, "final_stress_mark") \
-  X(Texts, L, "y_rules.YL1..y_rules.YL18") X(Texts, P, "y_rules.YP1..y_rules.YP5")                         \
-  X(Set, long_y, "y_long_roots") X(Set, front_y, "y_front_roots") X(Set, short_y, "y_short_roots")
+#define Y_USES(X)                                  \
+  ENUS61_LETTER_USES(X)                            \
+  X(Value, name_i, "inp.name=i")                   \
+  X(Value, name_z, "inp.name=z")                   \
+  X(Short, final_stress_mark, "final_stress_mark") \
+  X(Texts, L, "y_rules.YL1..y_rules.YL18")         \
+  X(Texts, P, "y_rules.YP1..y_rules.YP5")          \
+  X(Set, long_y, "y_long_roots")                   \
+  X(Set, front_y, "y_front_roots")                 \
+  X(Set, short_y, "y_short_roots")
 RVM_USES(YUses, Y_USES);
 
 bool y_rules(rvm::Rule& r, const YUses& u) {
