@@ -74,7 +74,7 @@ bool a_rules(rvm::Rule& r, const AUses& u) {
     if (((l.next() && text(5) && text(6) && l.ends()) || (l.next() && text(5) && l.ends())) && put(PA)) return true;
     // 11. A strong a.
     if (r.call(u.strong_vowel) && put(PB)) return true;
-    // 12.
+    // 12. The strong a before a final -stel, -ceoe or -ceous.
     if (((l.next() && text(7) && l.ends()) || (l.next() && text(8) && text(9) && l.ends()) ||
          (l.next() && text(8) && text(10) && l.ends())) &&
         put(PB))
@@ -101,7 +101,7 @@ bool a_rules(rvm::Rule& r, const AUses& u) {
     if (((l.beforef() && text(20) && l.nextf() && text(21)) || (l.beforef() && text(20) && l.nextf() && text(22))) &&
         put(PE))
       return true;
-    // 19.
+    // 19. A vowel before the a, -nco after it at the end.
     if (l.before() && l.vow() && l.next() && text(23) && l.ends() && put(PA)) return true;
     // 20. ah at the end, and the a of the endings of Italian and Spanish
     // loans.

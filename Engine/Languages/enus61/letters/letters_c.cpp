@@ -142,7 +142,7 @@ bool c_rules(rvm::Rule& r, const CUses& u) {
       }
       return l.put(u.CP5), 0;
     }
-    // 8.
+    // 8. k s e p before qqq, a spelling no word has.
     if (r.test([&] {
           return l.next() && text(u.CL30) && r.keep_scan(u.letter_end) && text(CL10) && !(text(CL13)) && l.put(u.CP8);
         }))

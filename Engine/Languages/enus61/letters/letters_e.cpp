@@ -314,7 +314,8 @@ bool e_rules(rvm::Rule& r, const EUses& u) {
         return put(PI);
       }
     }
-    // 31.-33.
+    // 31.-33. The e of -thal, of h-e-bre (Hebrew), and the French -ette at
+    // the end.
     if (l.next() && text(107) && put(PA)) return true;
     if (l.beforef() && text(108) && l.nextf() && text(109) && put(PA)) return true;
     if (r.test([&] { return l.next() && text(110) && l.ends() && take(110) && put(PM); }))

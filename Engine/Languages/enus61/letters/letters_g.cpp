@@ -78,7 +78,8 @@ bool g_rules(rvm::Rule& r, const GUses& u) {
       if (l.right() && text(17) && l.ends()) return put(1), 0;
       return 0;
     }
-    // 10.-11.
+    // 10.-11. The hard g of -neg- and -engel (scans from the g back read
+    // their letters in reverse).
     if (l.before() && text(18)) return 0;
     if (l.before() && text(19) && l.next() && text(20)) return 0;
     // 12. The soft g of magic, gem, gym, -uges.

@@ -25,10 +25,7 @@ using spelling::V;
 
 // ---------------------------------------------------------------------------
 #define OUTER_USES(X)                          \
-  X(Stream, inp, "inp")                        \
-  X(Streams, fence, "suffix.fence")            \
-  X(Value, vow, "inp.letter_type=vow")         \
-  X(Value, con, "inp.letter_type=con")         \
+  SUFFIX_SPELLING_USES(X)                      \
   X(Ptr, root_start, "root_start")             \
   X(Ptr, root_end, "root_end")                 \
   X(Short, root_found, "root_found")           \
@@ -92,10 +89,7 @@ bool strip_outer_suffix(Rule& r, const OuterUses& u) {
 
 // ---------------------------------------------------------------------------
 #define NOUN_VERB_USES(X)                \
-  X(Stream, inp, "inp")                  \
-  X(Streams, fence, "suffix.fence")      \
-  X(Value, vow, "inp.letter_type=vow")   \
-  X(Value, con, "inp.letter_type=con")   \
+  SUFFIX_SPELLING_USES(X)                \
   X(Ptr, root_end, "root_end")           \
   X(Short, e_restore, "e_restore_mode")  \
   X(Short, undouble, "undouble_allowed") \
@@ -121,10 +115,7 @@ bool strip_noun_verb_suffix(Rule& r, const NounVerbUses& u) {
 
 // ---------------------------------------------------------------------------
 #define INNER_ADJ_USES(X)                   \
-  X(Stream, inp, "inp")                     \
-  X(Streams, fence, "suffix.fence")         \
-  X(Value, vow, "inp.letter_type=vow")      \
-  X(Value, con, "inp.letter_type=con")      \
+  SUFFIX_SPELLING_USES(X)                   \
   X(Ptr, root_start, "root_start")          \
   X(Ptr, root_end, "root_end")              \
   X(Short, root_found, "root_found")        \
@@ -189,10 +180,7 @@ bool strip_inner_adj_suffix(Rule& r, const InnerAdjUses& u) {
 
 // ---------------------------------------------------------------------------
 #define MEDIAL_NOUN_USES(X)                      \
-  X(Stream, inp, "inp")                          \
-  X(Streams, fence, "suffix.fence")              \
-  X(Value, vow, "inp.letter_type=vow")           \
-  X(Value, con, "inp.letter_type=con")           \
+  SUFFIX_SPELLING_USES(X)                        \
   X(Ptr, root_start, "root_start")               \
   X(Ptr, root_end, "root_end")                   \
   X(Short, root_found, "root_found")             \
@@ -266,10 +254,7 @@ bool strip_medial_noun_suffix(Rule& r, const MedialNounUses& u) {
 
 // ---------------------------------------------------------------------------
 #define INNER_NOUN_USES(X)                      \
-  X(Stream, inp, "inp")                         \
-  X(Streams, fence, "suffix.fence")             \
-  X(Value, vow, "inp.letter_type=vow")          \
-  X(Value, con, "inp.letter_type=con")          \
+  SUFFIX_SPELLING_USES(X)                       \
   X(Ptr, root_end, "root_end")                  \
   X(Short, e_restore, "e_restore_mode")         \
   X(Short, undouble, "undouble_allowed")        \
@@ -360,10 +345,7 @@ bool strip_inner_noun_suffix(Rule& r, const InnerNounUses& u) {
 
 // ---------------------------------------------------------------------------
 #define ESS_USES(X)                     \
-  X(Stream, inp, "inp")                 \
-  X(Streams, fence, "suffix.fence")     \
-  X(Value, vow, "inp.letter_type=vow")  \
-  X(Value, con, "inp.letter_type=con")  \
+  SUFFIX_SPELLING_USES(X)               \
   X(Ptr, root_end, "root_end")          \
   X(Short, e_restore, "e_restore_mode") \
   X(Rule, strip_suffix, "strip_suffix") \
@@ -386,10 +368,7 @@ bool strip_ess(Rule& r, const EssUses& u) {
 
 // ---------------------------------------------------------------------------
 #define ATION_USES(X)                            \
-  X(Stream, inp, "inp")                          \
-  X(Streams, fence, "suffix.fence")              \
-  X(Value, vow, "inp.letter_type=vow")           \
-  X(Value, con, "inp.letter_type=con")           \
+  SUFFIX_SPELLING_USES(X)                        \
   X(Ptr, root_end, "root_end")                   \
   X(Short, root_found, "root_found")             \
   X(Short, e_restore, "e_restore_mode")          \
@@ -420,10 +399,7 @@ bool strip_ation(Rule& r, const AtionUses& u) {
 
 // ---------------------------------------------------------------------------
 #define NOUNADJ_USES(X)                          \
-  X(Stream, inp, "inp")                          \
-  X(Streams, fence, "suffix.fence")              \
-  X(Value, vow, "inp.letter_type=vow")           \
-  X(Value, con, "inp.letter_type=con")           \
+  SUFFIX_SPELLING_USES(X)                        \
   X(Ptr, root_start, "root_start")               \
   X(Ptr, root_end, "root_end")                   \
   X(Short, root_found, "root_found")             \
@@ -519,10 +495,7 @@ bool strip_nounadj_suffix(Rule& r, const NounAdjUses& u) {
 
 // ---------------------------------------------------------------------------
 #define IZE_USES(X)                                 \
-  X(Stream, inp, "inp")                             \
-  X(Streams, fence, "suffix.fence")                 \
-  X(Value, vow, "inp.letter_type=vow")              \
-  X(Value, con, "inp.letter_type=con")              \
+  SUFFIX_SPELLING_USES(X)                           \
   X(Value, y, "inp.name=y")                         \
   X(Ptr, root_end, "root_end")                      \
   X(Short, root_found, "root_found")                \
@@ -602,10 +575,7 @@ bool ise_to_ize(Rule& r, const IseUses& u, rvm::PtrVar first, rvm::PtrVar second
 
 // ---------------------------------------------------------------------------
 #define AMBIGUOUS_USES(X)                        \
-  X(Stream, inp, "inp")                          \
-  X(Streams, fence, "suffix.fence")              \
-  X(Value, vow, "inp.letter_type=vow")           \
-  X(Value, con, "inp.letter_type=con")           \
+  SUFFIX_SPELLING_USES(X)                        \
   X(Ptr, root_start, "root_start")               \
   X(Ptr, root_end, "root_end")                   \
   X(Short, root_found, "root_found")             \

@@ -88,10 +88,7 @@ bool strip_ing(Rule& r, const IngUses& u) {
 }
 
 #define ED_USES(X)                       \
-  X(Stream, inp, "inp")                  \
-  X(Streams, fence, "suffix.fence")      \
-  X(Value, vow, "inp.letter_type=vow")   \
-  X(Value, con, "inp.letter_type=con")   \
+  SUFFIX_SPELLING_USES(X)                \
   X(Ptr, root_end, "root_end")           \
   X(Short, e_restore, "e_restore_mode")  \
   X(Short, undouble, "undouble_allowed") \
@@ -124,10 +121,7 @@ bool strip_ed(Rule& r, const EdUses& u) {
 }
 
 #define ER_USES(X)                             \
-  X(Stream, inp, "inp")                        \
-  X(Streams, fence, "suffix.fence")            \
-  X(Value, vow, "inp.letter_type=vow")         \
-  X(Value, con, "inp.letter_type=con")         \
+  SUFFIX_SPELLING_USES(X)                      \
   X(Ptr, root_end, "root_end")                 \
   X(Short, e_restore, "e_restore_mode")        \
   X(Short, undouble, "undouble_allowed")       \
@@ -497,10 +491,7 @@ bool isolate_es_root(Rule& r, const EsRootUses& u, ShortVar result, PtrVar root_
 }
 
 #define E_ROOT_USES(X)                           \
-  X(Stream, inp, "inp")                          \
-  X(Streams, fence, "suffix.fence")              \
-  X(Value, vow, "inp.letter_type=vow")           \
-  X(Value, con, "inp.letter_type=con")           \
+  SUFFIX_SPELLING_USES(X)                        \
   X(Ptr, root_start, "root_start")               \
   X(Ptr, null_pointer, "null_pointer")           \
   X(Set, e_stems, "e_stems")                     \
@@ -526,10 +517,7 @@ bool isolate_e_root(Rule& r, const ERootUses& u, ShortVar result, PtrVar marker,
 }
 
 #define Z_ROOT_USES(X)                      \
-  X(Stream, inp, "inp")                     \
-  X(Streams, fence, "suffix.fence")         \
-  X(Value, vow, "inp.letter_type=vow")      \
-  X(Value, con, "inp.letter_type=con")      \
+  SUFFIX_SPELLING_USES(X)                   \
   X(Value, spanish, "word.origin=spnsh")    \
   X(Ptr, root_start, "root_start")          \
   X(Ptr, word_start, "word_start")          \

@@ -20,10 +20,7 @@ using spelling::Q;
 using spelling::V;
 
 #define PNAME_USES(X)                            \
-  X(Stream, inp, "inp")                          \
-  X(Streams, fence, "suffix.fence")              \
-  X(Value, vow, "inp.letter_type=vow")           \
-  X(Value, con, "inp.letter_type=con")           \
+  SUFFIX_SPELLING_USES(X)                        \
   X(Ptr, root_start, "root_start")               \
   X(Ptr, root_end, "root_end")                   \
   X(Short, root_found, "root_found")             \

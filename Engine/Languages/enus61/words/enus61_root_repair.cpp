@@ -9,6 +9,7 @@
 
 #include "Engine/Languages/enus61/word_stress/spelling.h"
 #include "Engine/Languages/enus61/words/enus61_morph_chart.h"
+#include "Engine/Languages/enus61/words/enus61_stripper.h"
 #include "Engine/Runtime/rvm_chart.h"
 #include "Engine/Runtime/rvm_pointers.h"
 
@@ -44,10 +45,7 @@ bool adjust_root(Rule& r, const AdjustRootUses& u) {
 }
 
 #define I_TO_Y_USES(X)                   \
-  X(Stream, inp, "inp")                  \
-  X(Streams, fence, "suffix.fence")      \
-  X(Value, vow, "inp.letter_type=vow")   \
-  X(Value, con, "inp.letter_type=con")   \
+  SUFFIX_SPELLING_USES(X)                \
   X(Ptr, root_start, "root_start")       \
   X(Ptr, root_end, "root_end")           \
   X(Short, root_changed, "root_changed") \

@@ -9,6 +9,14 @@
 
 #include "Engine/Languages/enus61/word_stress/spelling.h"
 
+// The use-list rows of the letters a suffix rule spells over: the input,
+// the suffix fence, and the two letter classes.
+#define SUFFIX_SPELLING_USES(X)           \
+  X(Stream, inp, "inp")                   \
+  X(Streams, fence, "suffix.fence")       \
+  X(Value, vow, "inp.letter_type=vow")    \
+  X(Value, con, "inp.letter_type=con")
+
 namespace enus61 {
 
 // Sets repair permissions (or any flag of the morph analysis) to 1.
