@@ -71,11 +71,11 @@ bool pronounce(rvm::Rule& r, const Uses& u, const rvm::use::Dictionary& d, rvm::
   X(Value, suf, "morph.name=suf")      \
   X(Text, key, "roots2.context_key")   \
   X(Text, form, "roots2.context_form") \
-  X(Text, c1, "roots2.C1")             \
-  X(Text, c2, "roots2.C2")             \
-  X(Text, c3, "roots2.C3")             \
-  X(Text, c4, "roots2.C4")             \
-  X(Text, s, "roots2.S")
+  X(Text, a, "roots2.a")               \
+  X(Text, l, "roots2.l")               \
+  X(Text, n, "roots2.n")               \
+  X(Text, i, "roots2.i")               \
+  X(Text, ery, "roots2.ery")
 #define ROOTS3_USES(X)          \
   ROOT_DICTIONARY_USES(X)       \
   X(Dictionary, dict, "roots3")
@@ -138,7 +138,7 @@ bool roots2(rvm::Rule& r, const Roots2Uses& u, rvm::PtrVar left, rvm::PtrVar rig
       return true;
     };
     const bool context = r.scan(right, u.morph, rvm::rightwards) && r.is(u.suf) && r.over_token() &&
-                         (follows({&u.c1, &u.c2}) || follows({&u.c1, &u.c3}) || follows({&u.c4}) || follows({&u.s}));
+                         (follows({&u.a, &u.l}) || follows({&u.a, &u.n}) || follows({&u.i}) || follows({&u.ery}));
     if (context) {
       e->phones = u.form.data();
       e->phone_count = u.form.count;
