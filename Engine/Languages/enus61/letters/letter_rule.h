@@ -9,12 +9,18 @@
 
 #include <initializer_list>
 
-// The use-list entries of every letter rule; a rule's own list adds its
-// literals to these.
-#define ENUS61_LETTER_USES(X)                                                                                  \
-  X(Stream, inp, "inp") X(Streams, fence_morph, "letters.fence") X(Value, vow, "inp.letter_type=vow")           \
-  X(Value, con, "inp.letter_type=con") X(Ptr, letter_start, "letter_start") X(Ptr, letter_end, "letter_end")    \
-  X(Ptr, root_start, "root_start") X(Ptr, root_end, "root_end")
+// The use-list entries most letter rules use, all of them: such a rule's
+// own list adds its literals to these; a rule that uses fewer lists those
+// it uses.
+#define ENUS61_LETTER_USES(X)              \
+  X(Stream, inp, "inp")                    \
+  X(Streams, fence_morph, "letters.fence") \
+  X(Value, vow, "inp.letter_type=vow")     \
+  X(Value, con, "inp.letter_type=con")     \
+  X(Ptr, letter_start, "letter_start")     \
+  X(Ptr, letter_end, "letter_end")         \
+  X(Ptr, root_start, "root_start")         \
+  X(Ptr, root_end, "root_end")
 
 namespace enus61 {
 

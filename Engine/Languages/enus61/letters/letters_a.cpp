@@ -7,16 +7,32 @@
 namespace enus61 {
 namespace {
 
-#define A_USES(X)                                                                                           \
-  ENUS61_LETTER_USES(X)                                                                                     \
-  X(Stream, phone, "phone") X(Value, phone_con, "phone.class=con") X(Value, name_e, "inp.name=e")             \
-  X(Value, name_r, "inp.name=r") X(Value, name_w, "inp.name=w") X(Value, name_x, "inp.name=x")               \
-  X(Value, name_y, "inp.name=y") X(Short, origin_class, "origin_class") X(Short, origin_2, "origin_2")        \
-  X(Short, origin_3, "origin_3") X(Short, origin_5, "origin_5") X(Short, dialect, "dialect")                \
-  X(Short, dialect_us, "dialect_us") X(Ptr, null_pointer, "null_pointer") X(Rule, strong_vowel, "strong_vowel") \
-  X(Rule, phone_inserted, "phone_inserted") X(Texts, P, "a_rules.P1..a_rules.P14") X(Set, s505, "a_root_505")   \
-  X(Set, s506, "a_root_506") X(Set, s507, "a_root_507") X(Set, s508, "a_root_508") X(Set, s509, "a_root_509")  \
-  X(Set, s510, "a_root_510") X(Set, s511, "a_root_511") X(Set, s512, "a_root_512")                          \
+#define A_USES(X)                           \
+  ENUS61_LETTER_USES(X)                     \
+  X(Stream, phone, "phone")                 \
+  X(Value, phone_con, "phone.class=con")    \
+  X(Value, name_e, "inp.name=e")            \
+  X(Value, name_r, "inp.name=r")            \
+  X(Value, name_w, "inp.name=w")            \
+  X(Value, name_x, "inp.name=x")            \
+  X(Value, name_y, "inp.name=y")            \
+  X(Short, origin_class, "origin_class")    \
+  X(Short, origin_2, "origin_2")            \
+  X(Short, origin_3, "origin_3")            \
+  X(Short, origin_5, "origin_5")            \
+  X(Short, dialect, "dialect")              \
+  X(Short, dialect_us, "dialect_us")        \
+  X(Rule, strong_vowel, "strong_vowel")     \
+  X(Rule, phone_inserted, "phone_inserted") \
+  X(Texts, P, "a_rules.P1..a_rules.P14")    \
+  X(Set, s505, "a_root_505")                \
+  X(Set, s506, "a_root_506")                \
+  X(Set, s507, "a_root_507")                \
+  X(Set, s508, "a_root_508")                \
+  X(Set, s509, "a_root_509")                \
+  X(Set, s510, "a_root_510")                \
+  X(Set, s511, "a_root_511")                \
+  X(Set, s512, "a_root_512")                \
   X(Texts, c, "a_rules.c1..a_rules.c96")
 RVM_USES(AUses, A_USES);
 
@@ -58,7 +74,7 @@ bool a_rules(rvm::Rule& r, const AUses& u) {
     if (((l.next() && text(5) && text(6) && l.ends()) || (l.next() && text(5) && l.ends())) && put(PA)) return true;
     // 11. A strong a.
     if (r.call(u.strong_vowel) && put(PB)) return true;
-    // 12.
+    // 12. The strong a before a final -stel, -ceoe or -ceous.
     if (((l.next() && text(7) && l.ends()) || (l.next() && text(8) && text(9) && l.ends()) ||
          (l.next() && text(8) && text(10) && l.ends())) &&
         put(PB))
@@ -85,7 +101,7 @@ bool a_rules(rvm::Rule& r, const AUses& u) {
     if (((l.beforef() && text(20) && l.nextf() && text(21)) || (l.beforef() && text(20) && l.nextf() && text(22))) &&
         put(PE))
       return true;
-    // 19.
+    // 19. A vowel before the a, -nco after it at the end.
     if (l.before() && l.vow() && l.next() && text(23) && l.ends() && put(PA)) return true;
     // 20. ah at the end, and the a of the endings of Italian and Spanish
     // loans.

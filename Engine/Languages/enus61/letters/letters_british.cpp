@@ -7,22 +7,40 @@
 namespace enus61 {
 namespace {
 
-#define BRITISH_USES(X)                                                                                      \
-  ENUS61_LETTER_USES(X)                                                                                      \
-  X(Value, name_r, "inp.name=r") X(Value, name_d, "inp.name=d") X(Value, name_v, "inp.name=v")              \
-  X(Value, name_y, "inp.name=y") X(Short, morphs_changed, "morphs_changed")                                 \
-  X(Rule, delete_inp_from_left, "delete_inp_from_left") X(Rule, dict_lookup, "eng_internal_dict_lookup")    \
-  X(Texts, BS, "change_british_spelling.BS1..change_british_spelling.BS8")                                   \
-  X(Text, T3, "change_british_spelling.T3") X(Text, T2, "change_british_spelling.T2")                        \
-  X(Text, E2, "change_british_spelling.E2") X(Set, keep_our, "british_our_stays")                           \
-  X(Set, c_re_changes, "british_cre_changes") X(Set, keep_re, "british_re_stays")
+#define BRITISH_USES(X)                                 \
+  X(Stream, inp, "inp")                                 \
+  X(Streams, fence_morph, "letters.fence")              \
+  X(Value, vow, "inp.letter_type=vow")                  \
+  X(Value, con, "inp.letter_type=con")                  \
+  X(Ptr, root_start, "root_start")                      \
+  X(Ptr, root_end, "root_end")                          \
+  X(Value, name_r, "inp.name=r")                        \
+  X(Value, name_d, "inp.name=d")                        \
+  X(Value, name_v, "inp.name=v")                        \
+  X(Value, name_y, "inp.name=y")                        \
+  X(Short, morphs_changed, "morphs_changed")            \
+  X(Rule, delete_inp_from_left, "delete_inp_from_left") \
+  X(Rule, dict_lookup, "eng_internal_dict_lookup")      \
+  X(Text, r_letter, "change_british_spelling.r")        \
+  X(Text, u_letter, "change_british_spelling.u")        \
+  X(Text, o, "change_british_spelling.o")               \
+  X(Text, e, "change_british_spelling.e")               \
+  X(Text, s, "change_british_spelling.s")               \
+  X(Text, y, "change_british_spelling.y")               \
+  X(Text, c, "change_british_spelling.c")               \
+  X(Text, z, "change_british_spelling.z")               \
+  X(Text, ful, "change_british_spelling.ful")           \
+  X(Text, ed, "change_british_spelling.ed")             \
+  X(Text, re_ending, "change_british_spelling.re")      \
+  X(Set, keep_our, "british_our_stays")                 \
+  X(Set, c_re_changes, "british_cre_changes")           \
+  X(Set, keep_re, "british_re_stays")
 RVM_USES(BritishUses, BRITISH_USES);
 
 bool change_british_spelling(rvm::Rule& r, const BritishUses& u, rvm::PtrVar, rvm::PtrVar) {
   Letter<BritishUses> l(r, u);
   const rvm::PtrVar p1 = r.ptr_local(), p2 = r.ptr_local(), p3 = r.ptr_local(), q = r.ptr_local(),
                     rr = r.ptr_local();
-  const auto& BS = u.BS;
   // From the end of the root, whose mark the first move may leave.
   auto from_end = [&] {
     r.fence(u.fence_morph);
@@ -30,22 +48,22 @@ bool change_british_spelling(rvm::Rule& r, const BritishUses& u, rvm::PtrVar, rv
   };
   if (!from_end()) return false;
   auto root_in = [&](const rvm::use::Set& s) { return r.in_set(s, u.inp, u.root_start, u.root_end); };
-  // E1 (-our), read from the end: P1, P2 and P3 after its letters.
+  // -our, read from the end: p1, p2 and p3 after its letters.
   auto e1 = [&] {
-    return r.text(BS[1]) && r.keep_scan(p1) && r.text(BS[2]) && r.keep_scan(p2) && r.text(BS[3]) && r.keep_scan(p3);
+    return r.text(u.r_letter) && r.keep_scan(p1) && r.text(u.u_letter) && r.keep_scan(p2) && r.text(u.o) && r.keep_scan(p3);
   };
   enum { none, our, re, yse } ending = none;
-  if (r.test([&] { return from_end() && e1(); }) || r.test([&] { return from_end() && r.text(u.T3) && e1(); }) ||
-      r.test([&] { return from_end() && r.text(u.T2) && e1(); }))
+  if (r.test([&] { return from_end() && e1(); }) || r.test([&] { return from_end() && r.text(u.ful) && e1(); }) ||
+      r.test([&] { return from_end() && r.text(u.ed) && e1(); }))
     ending = our;
   else if (r.test([&] {
-             if (!(from_end() && r.text(u.E2) && r.keep_scan(q) && r.keep_scan(p3))) return false;
+             if (!(from_end() && r.text(u.re_ending) && r.keep_scan(q) && r.keep_scan(p3))) return false;
              return r.token_next(u.inp) && !r.is(u.vow) && !r.is(u.name_r) && !r.is(u.name_d) && !r.is(u.name_v);
            }))
     ending = re;
   else if (r.test([&] {
-             return from_end() && r.text(BS[4]) && r.keep_scan(p1) && r.text(BS[5]) && r.keep_scan(rr) &&
-                    r.text(BS[6]) && r.keep_scan(p3) && r.token_next(u.inp) && r.is(u.con);
+             return from_end() && r.text(u.e) && r.keep_scan(p1) && r.text(u.s) && r.keep_scan(rr) &&
+                    r.text(u.y) && r.keep_scan(p3) && r.token_next(u.inp) && r.is(u.con);
            }))
     ending = yse;
   if (ending == none) return false;
@@ -61,16 +79,15 @@ bool change_british_spelling(rvm::Rule& r, const BritishUses& u, rvm::PtrVar, rv
     if (!root_in(u.keep_our)) r.call(u.delete_inp_from_left, p2, p1);
   } else if (ending == re) {
     r.fence(u.fence_morph);
-    const bool after_c = r.scan(q, u.inp, rvm::leftwards, rvm::Fencing::fenced) && r.text(BS[7]);
+    const bool after_c = r.scan(q, u.inp, rvm::leftwards, rvm::Fencing::fenced) && r.text(u.c);
     if (after_c && !root_in(u.c_re_changes)) return false;
     if (after_c || !root_in(u.keep_re)) {
-      // E2 was read from the end: written back in reading order, its two
-      // letters change places.
-      const rvm::use::Text& e2 = u.E2;
-      if (!r.insert(e2, q, u.root_end)) return false;
+      // The ending was read from the end: written back in reading order,
+      // its two letters change places.
+      if (!r.insert(u.re_ending, q, u.root_end)) return false;
     }
   } else {
-    r.insert(BS[8], rr, p1);
+    r.insert(u.z, rr, p1);
   }
   u.morphs_changed.set(r, 1);
   r.call(u.dict_lookup, u.root_start, u.root_end);

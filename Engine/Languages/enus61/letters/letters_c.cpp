@@ -7,18 +7,37 @@ namespace enus61 {
 namespace {
 
 // The literals c shares with s, by their s labels.
-#define C_USES(X)                                                                                           \
-  ENUS61_LETTER_USES(X)                                                                                     \
-  X(Streams, boundary, "c_rules.boundary") X(Short, origin_class, "origin_class")                          \
-  X(Short, lang_french, "origin_3") X(Rule, phone_inserted, "phone_inserted")                               \
-  X(Texts, SL, "s_rules.SL1..s_rules.SL39") X(Texts, SP, "s_rules.SP1..s_rules.SP12")                        \
-  X(Text, CL2, "c_rules.CL2") X(Text, CL5, "c_rules.CL5") X(Text, CL7, "c_rules.CL7") X(Text, CL9, "c_rules.CL9") \
-  X(Text, CL14, "c_rules.CL14") X(Text, CL15, "c_rules.CL15") X(Text, CL17, "c_rules.CL17")                 \
-  X(Text, CL20, "c_rules.CL20") X(Text, CL23, "c_rules.CL23") X(Text, CL24, "c_rules.CL24")                 \
-  X(Text, CL25, "c_rules.CL25") X(Text, CL27, "c_rules.CL27") X(Text, CL30, "c_rules.CL30")                 \
-  X(Text, CL32, "c_rules.CL32") X(Text, CP4, "c_rules.CP4") X(Text, CP5, "c_rules.CP5") X(Text, CP6, "c_rules.CP6") \
-  X(Text, CP7, "c_rules.CP7") X(Text, CP8, "c_rules.CP8") X(Text, CP9, "c_rules.CP9")                       \
-  X(Set, cc_two, "cc_roots") X(Set, ch_k, "sch_roots") X(Set, ch_sh, "ch_sh_roots")
+#define C_USES(X)                           \
+  ENUS61_LETTER_USES(X)                     \
+  X(Streams, boundary, "c_rules.boundary")  \
+  X(Short, origin_class, "origin_class")    \
+  X(Short, lang_french, "origin_3")         \
+  X(Rule, phone_inserted, "phone_inserted") \
+  X(Texts, SL, "s_rules.SL1..s_rules.SL39") \
+  X(Texts, SP, "s_rules.SP1..s_rules.SP12") \
+  X(Text, CL2, "c_rules.CL2")               \
+  X(Text, CL5, "c_rules.CL5")               \
+  X(Text, CL7, "c_rules.CL7")               \
+  X(Text, CL9, "c_rules.CL9")               \
+  X(Text, CL14, "c_rules.CL14")             \
+  X(Text, CL15, "c_rules.CL15")             \
+  X(Text, CL17, "c_rules.CL17")             \
+  X(Text, CL20, "c_rules.CL20")             \
+  X(Text, CL23, "c_rules.CL23")             \
+  X(Text, CL24, "c_rules.CL24")             \
+  X(Text, CL25, "c_rules.CL25")             \
+  X(Text, CL27, "c_rules.CL27")             \
+  X(Text, CL30, "c_rules.CL30")             \
+  X(Text, CL32, "c_rules.CL32")             \
+  X(Text, CP4, "c_rules.CP4")               \
+  X(Text, CP5, "c_rules.CP5")               \
+  X(Text, CP6, "c_rules.CP6")               \
+  X(Text, CP7, "c_rules.CP7")               \
+  X(Text, CP8, "c_rules.CP8")               \
+  X(Text, CP9, "c_rules.CP9")               \
+  X(Set, cc_two, "cc_roots")                \
+  X(Set, ch_k, "sch_roots")                 \
+  X(Set, ch_sh, "ch_sh_roots")
 RVM_USES(CUses, C_USES);
 
 bool c_rules(rvm::Rule& r, const CUses& u) {
@@ -123,7 +142,7 @@ bool c_rules(rvm::Rule& r, const CUses& u) {
       }
       return l.put(u.CP5), 0;
     }
-    // 8.
+    // 8. k s e p before qqq, a spelling no word has.
     if (r.test([&] {
           return l.next() && text(u.CL30) && r.keep_scan(u.letter_end) && text(CL10) && !(text(CL13)) && l.put(u.CP8);
         }))

@@ -32,10 +32,20 @@ bool same_letters(void* in, int32_t stream, uint32_t m) {
 }
 
 // ---------------------------------------------------------------------------
-#define STRONG_USES(X)                                                                                     \
-  ENUS61_LETTER_USES(X)                                                                                    \
-  X(Value, name_t, "inp.name=t") X(Value, name_x, "inp.name=x") X(Value, name_w, "inp.name=w")             \
-  X(Value, name_r, "inp.name=r") X(Value, name_l, "inp.name=l") X(Texts, S, "strong_vowel.S1..strong_vowel.S25") \
+#define STRONG_USES(X)                             \
+  X(Stream, inp, "inp")                            \
+  X(Streams, fence_morph, "letters.fence")         \
+  X(Value, con, "inp.letter_type=con")             \
+  X(Ptr, letter_start, "letter_start")             \
+  X(Ptr, letter_end, "letter_end")                 \
+  X(Ptr, root_start, "root_start")                 \
+  X(Ptr, root_end, "root_end")                     \
+  X(Value, name_t, "inp.name=t")                   \
+  X(Value, name_x, "inp.name=x")                   \
+  X(Value, name_w, "inp.name=w")                   \
+  X(Value, name_r, "inp.name=r")                   \
+  X(Value, name_l, "inp.name=l")                   \
+  X(Texts, S, "strong_vowel.S1..strong_vowel.S25") \
   X(Texts, N, "strong_vowel.N1..strong_vowel.N13")
 RVM_USES(StrongUses, STRONG_USES);
 
@@ -151,10 +161,20 @@ bool strong_vowel(rvm::Rule& r, const StrongUses& u) {
 }
 
 // ---------------------------------------------------------------------------
-#define RE_LE_USES(X)                                                                                      \
-  ENUS61_LETTER_USES(X)                                                                                    \
-  X(Value, name_h, "inp.name=h") X(Value, name_r, "inp.name=r") X(Value, name_w, "inp.name=w")             \
-  X(Value, name_l, "inp.name=l") X(Value, name_y, "inp.name=y") X(Text, final_e, "strong_vowel.N2")
+#define RE_LE_USES(X)                      \
+  X(Stream, inp, "inp")                    \
+  X(Streams, fence_morph, "letters.fence") \
+  X(Value, vow, "inp.letter_type=vow")     \
+  X(Value, con, "inp.letter_type=con")     \
+  X(Ptr, letter_start, "letter_start")     \
+  X(Ptr, letter_end, "letter_end")         \
+  X(Ptr, root_end, "root_end")             \
+  X(Value, name_h, "inp.name=h")           \
+  X(Value, name_r, "inp.name=r")           \
+  X(Value, name_w, "inp.name=w")           \
+  X(Value, name_l, "inp.name=l")           \
+  X(Value, name_y, "inp.name=y")           \
+  X(Text, final_e, "strong_vowel.N2")
 RVM_USES(ReLeUses, RE_LE_USES);
 
 // The current letter and a final e end the root, after a consonant (not
@@ -171,9 +191,13 @@ bool re_or_le_at_endRoot(rvm::Rule& r, const ReLeUses& u) {
 }
 
 // ---------------------------------------------------------------------------
-#define ONE_SYLL_USES(X)                                                                                   \
-  X(Stream, inp, "inp") X(Streams, fence, "one_eng_syllable.fence") X(Value, vow, "inp.letter_type=vow")    \
-  X(Value, con, "inp.letter_type=con") X(Value, name_r, "inp.name=r") X(Value, name_l, "inp.name=l")       \
+#define ONE_SYLL_USES(X)                                   \
+  X(Stream, inp, "inp")                                    \
+  X(Streams, fence, "one_eng_syllable.fence")              \
+  X(Value, vow, "inp.letter_type=vow")                     \
+  X(Value, con, "inp.letter_type=con")                     \
+  X(Value, name_r, "inp.name=r")                           \
+  X(Value, name_l, "inp.name=l")                           \
   X(Texts, E, "one_eng_syllable.E1..one_eng_syllable.E15")
 RVM_USES(OneSyllUses, ONE_SYLL_USES);
 
@@ -247,8 +271,11 @@ bool one_eng_syllable(rvm::Rule& r, const OneSyllUses& u, rvm::PtrVar start, rvm
 
 
 // ---------------------------------------------------------------------------
-#define LEX_PRE_USES(X)                                                                                    \
-  ENUS61_LETTER_USES(X)                                                                                    \
+#define LEX_PRE_USES(X)                             \
+  X(Stream, inp, "inp")                             \
+  X(Streams, fence_morph, "letters.fence")          \
+  X(Value, con, "inp.letter_type=con")              \
+  X(Ptr, root_start, "root_start")                  \
   X(Texts, X_, "test_lex_pre.X1..test_lex_pre.X24")
 RVM_USES(LexPreUses, LEX_PRE_USES);
 

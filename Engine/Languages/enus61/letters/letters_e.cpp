@@ -7,18 +7,38 @@
 namespace enus61 {
 namespace {
 
-#define E_USES(X)                                                                                           \
-  ENUS61_LETTER_USES(X)                                                                                     \
-  X(Value, name_l, "inp.name=l") X(Value, name_r, "inp.name=r") X(Value, name_t, "inp.name=t")               \
-  X(Value, name_m, "inp.name=m") X(Value, name_v, "inp.name=v") X(Value, name_w, "inp.name=w")               \
-  X(Value, name_y, "inp.name=y") X(Value, name_d, "inp.name=d") X(Value, apostrophe, "inp.name='")            \
-  X(Ptr, word_start, "word_start") X(Short, origin_class, "origin_class") X(Short, origin_2, "origin_2")     \
-  X(Short, origin_3, "origin_3") X(Short, classical_origin, "classical_origin")                             \
-  X(Short, lex_prefix_found, "lex_prefix_found") X(Rule, strong_vowel, "strong_vowel")                      \
-  X(Rule, phone_inserted, "phone_inserted") X(Texts, P, "e_rules.P1..e_rules.P16")                          \
-  X(Set, s513, "e_root_513") X(Set, s514, "e_root_514") X(Set, s515, "e_root_515") X(Set, s516, "e_root_516") \
-  X(Set, s517, "ea_root_517") X(Set, s518, "ea_root_518") X(Set, s519, "ea_root_519") X(Set, s520, "ea_root_520") \
-  X(Set, s521, "e_root_521") X(Set, s522, "ei_root_522") X(Set, s523, "ei_root_523") X(Set, s524, "e_root_524") \
+#define E_USES(X)                                \
+  ENUS61_LETTER_USES(X)                          \
+  X(Value, name_l, "inp.name=l")                 \
+  X(Value, name_r, "inp.name=r")                 \
+  X(Value, name_t, "inp.name=t")                 \
+  X(Value, name_m, "inp.name=m")                 \
+  X(Value, name_v, "inp.name=v")                 \
+  X(Value, name_w, "inp.name=w")                 \
+  X(Value, name_y, "inp.name=y")                 \
+  X(Value, name_d, "inp.name=d")                 \
+  X(Value, apostrophe, "inp.name='")             \
+  X(Ptr, word_start, "word_start")               \
+  X(Short, origin_class, "origin_class")         \
+  X(Short, origin_2, "origin_2")                 \
+  X(Short, origin_3, "origin_3")                 \
+  X(Short, classical_origin, "classical_origin") \
+  X(Short, lex_prefix_found, "lex_prefix_found") \
+  X(Rule, strong_vowel, "strong_vowel")          \
+  X(Rule, phone_inserted, "phone_inserted")      \
+  X(Texts, P, "e_rules.P1..e_rules.P16")         \
+  X(Set, s513, "e_root_513")                     \
+  X(Set, s514, "e_root_514")                     \
+  X(Set, s515, "e_root_515")                     \
+  X(Set, s516, "e_root_516")                     \
+  X(Set, s517, "ea_root_517")                    \
+  X(Set, s518, "ea_root_518")                    \
+  X(Set, s519, "ea_root_519")                    \
+  X(Set, s520, "ea_root_520")                    \
+  X(Set, s521, "e_root_521")                     \
+  X(Set, s522, "ei_root_522")                    \
+  X(Set, s523, "ei_root_523")                    \
+  X(Set, s524, "e_root_524")                     \
   X(Texts, c, "e_rules.c1..e_rules.c114")
 RVM_USES(EUses, E_USES);
 
@@ -294,7 +314,8 @@ bool e_rules(rvm::Rule& r, const EUses& u) {
         return put(PI);
       }
     }
-    // 31.-33.
+    // 31.-33. The e of -thal, of h-e-bre (Hebrew), and the French -ette at
+    // the end.
     if (l.next() && text(107) && put(PA)) return true;
     if (l.beforef() && text(108) && l.nextf() && text(109) && put(PA)) return true;
     if (r.test([&] { return l.next() && text(110) && l.ends() && take(110) && put(PM); }))

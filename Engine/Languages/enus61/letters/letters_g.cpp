@@ -6,11 +6,16 @@
 namespace enus61 {
 namespace {
 
-#define G_USES(X)                                                                                           \
-  ENUS61_LETTER_USES(X)                                                                                     \
-  X(Short, origin_class, "origin_class") X(Short, lang_spanish, "origin_2") X(Short, lang_french, "origin_3") \
-  X(Rule, phone_inserted, "phone_inserted") X(Texts, L, "g_rules.GL1..g_rules.GL31")                       \
-  X(Texts, P, "g_rules.GP1..g_rules.GP9") X(Set, hard, "g_hard_roots") X(Set, soft, "g_soft_roots")          \
+#define G_USES(X)                           \
+  ENUS61_LETTER_USES(X)                     \
+  X(Short, origin_class, "origin_class")    \
+  X(Short, lang_spanish, "origin_2")        \
+  X(Short, lang_french, "origin_3")         \
+  X(Rule, phone_inserted, "phone_inserted") \
+  X(Texts, L, "g_rules.GL1..g_rules.GL31")  \
+  X(Texts, P, "g_rules.GP1..g_rules.GP9")   \
+  X(Set, hard, "g_hard_roots")              \
+  X(Set, soft, "g_soft_roots")              \
   X(Set, gu_hard, "gu_hard_roots")
 RVM_USES(GUses, G_USES);
 
@@ -73,7 +78,8 @@ bool g_rules(rvm::Rule& r, const GUses& u) {
       if (l.right() && text(17) && l.ends()) return put(1), 0;
       return 0;
     }
-    // 10.-11.
+    // 10.-11. The hard g of -neg- and -engel (scans from the g back read
+    // their letters in reverse).
     if (l.before() && text(18)) return 0;
     if (l.before() && text(19) && l.next() && text(20)) return 0;
     // 12. The soft g of magic, gem, gym, -uges.

@@ -8,11 +8,24 @@ namespace enus61 {
 namespace {
 
 // ---------------------------------------------------------------------------
-#define H_USES(X)                                                                                          \
-  ENUS61_LETTER_USES(X)                                                                                    \
-  X(Short, origin_class, "origin_class") X(Short, origin_6, "origin_6") X(Text, A, "h_rules.A")            \
-  X(Text, B, "h_rules.B") X(Text, C, "h_rules.C") X(Text, D, "h_rules.D") X(Text, E, "h_rules.E")          \
-  X(Text, F_, "h_rules.F") X(Text, P, "h_rules.P") X(Text, Q, "h_rules.Q")
+#define H_USES(X)                          \
+  X(Stream, inp, "inp")                    \
+  X(Streams, fence_morph, "letters.fence") \
+  X(Value, con, "inp.letter_type=con")     \
+  X(Ptr, letter_start, "letter_start")     \
+  X(Ptr, letter_end, "letter_end")         \
+  X(Ptr, root_start, "root_start")         \
+  X(Ptr, root_end, "root_end")             \
+  X(Short, origin_class, "origin_class")   \
+  X(Short, origin_6, "origin_6")           \
+  X(Text, c, "h_rules.c")                  \
+  X(Text, s, "h_rules.s")                  \
+  X(Text, t, "h_rules.t")                  \
+  X(Text, p, "h_rules.p")                  \
+  X(Text, ey, "h_rules.ey")                \
+  X(Text, q, "h_rules.q")                  \
+  X(Text, phone_h, "h_rules.phone_h")      \
+  X(Text, phone_Y, "h_rules.phone_Y")
 RVM_USES(HUses, H_USES);
 
 bool h_rules(rvm::Rule& r, const HUses& u) {
@@ -22,62 +35,88 @@ bool h_rules(rvm::Rule& r, const HUses& u) {
   // (the head of loop|hole, crack|head, down|hill) is not the second letter
   // of a digraph or cluster that the morph before it ends in.
   if (!l.first() && l.left() && l.letter(u.con) && r.keep_scan(before)) {
-    for (const rvm::use::Text* t : {&u.A, &u.B, &u.C, &u.D})
+    for (const rvm::use::Text* t : {&u.c, &u.s, &u.t, &u.p})
       if (l.left() && r.text(*t)) return true;  // the second letter of a digraph
     if (l.left_from(before) && l.letter(u.con)) return true;  // in a cluster
     if (l.left_from(before) && l.at_start()) return true;     // after a morph-initial consonant
     if (l.ends_morph(u.letter_end)) return true;
-    if (l.right() && r.text(u.E) && l.at_end()) return true;
-    return l.put(u.P);
+    if (l.right() && r.text(u.ey) && l.at_end()) return true;
+    return l.put(u.phone_h);
   }
   if (r.same(u.letter_end, u.root_end)) return true;
-  // A morph-initial h with F: one sound for both, and a Greek-looking word.
-  if (l.left_from(u.letter_end) && r.over_token() && l.at_start() && l.right() && r.text(u.F_)) {
-    if (l.take(u.F_) && l.put(u.Q)) return u.origin_class.set(r, u.origin_6.get(r));
+  // A morph-initial h with q, a spelling no word has: one sound for both,
+  // and a Greek-looking word.
+  if (l.left_from(u.letter_end) && r.over_token() && l.at_start() && l.right() && r.text(u.q)) {
+    if (l.take(u.q) && l.put(u.phone_Y)) return u.origin_class.set(r, u.origin_6.get(r));
   }
-  return l.put(u.P);
+  return l.put(u.phone_h);
 }
 
 // ---------------------------------------------------------------------------
-#define N_USES(X)                                                                                          \
-  ENUS61_LETTER_USES(X)                                                                                    \
-  X(Text, A, "n_rules.A") X(Text, B, "n_rules.B") X(Text, C, "n_rules.C") X(Text, D, "n_rules.D")          \
-  X(Text, E, "n_rules.E") X(Text, G, "n_rules.G") X(Text, P, "n_rules.P") X(Text, Q, "n_rules.Q")
+#define N_USES(X)                          \
+  X(Stream, inp, "inp")                    \
+  X(Streams, fence_morph, "letters.fence") \
+  X(Ptr, letter_start, "letter_start")     \
+  X(Ptr, letter_end, "letter_end")         \
+  X(Ptr, root_end, "root_end")             \
+  X(Text, g, "n_rules.g")                  \
+  X(Text, s, "n_rules.s")                  \
+  X(Text, t, "n_rules.t")                  \
+  X(Text, en, "n_rules.en")                \
+  X(Text, ly, "n_rules.ly")                \
+  X(Text, man, "n_rules.man")              \
+  X(Text, phone_G, "n_rules.phone_G")      \
+  X(Text, phone_n, "n_rules.phone_n")
 RVM_USES(NUses, N_USES);
 
 bool n_rules(rvm::Rule& r, const NUses& u) {
   Letter<NUses> l(r, u);
   const rvm::PtrVar after = r.ptr_local();
-  if (l.right() && r.text(u.A) && r.keep_scan(after)) {
+  if (l.right() && r.text(u.g) && r.keep_scan(after)) {
     auto next = [&](const rvm::use::Text& t) { return l.right_from(after) && r.text(t); };
-    const bool pair = l.ends_morph(after) || (next(u.B) && r.over_token()) || next(u.C) ||
-                      (next(u.D) && (l.at_end() || (r.text(u.E) && l.at_end()))) || (next(u.G) && l.at_end());
-    if (pair && l.take(u.A) && l.put(u.P)) return true;
+    const bool pair = l.ends_morph(after) || (next(u.s) && r.over_token()) || next(u.t) ||
+                      (next(u.en) && (l.at_end() || (r.text(u.ly) && l.at_end()))) || (next(u.man) && l.at_end());
+    if (pair && l.take(u.g) && l.put(u.phone_G)) return true;
   }
-  return l.put(u.Q);
+  return l.put(u.phone_n);
 }
 
 // ---------------------------------------------------------------------------
-#define X_USES(X)                                                                                          \
-  ENUS61_LETTER_USES(X)                                                                                    \
-  X(Short, origin_class, "origin_class") X(Short, origin_6, "origin_6") X(Text, A, "x_rules.A")            \
-  X(Text, B, "x_rules.B") X(Text, C, "x_rules.C") X(Text, D, "x_rules.D") X(Text, E, "x_rules.E")          \
-  X(Text, F_, "x_rules.F") X(Text, G, "x_rules.G") X(Text, H, "x_rules.H") X(Text, J, "x_rules.J")          \
-  X(Text, K, "x_rules.K") X(Text, P, "x_rules.P") X(Text, Q, "x_rules.Q") X(Text, R, "x_rules.R")          \
-  X(Text, S, "x_rules.S")
+#define X_USES(X)                             \
+  X(Stream, inp, "inp")                       \
+  X(Streams, fence_morph, "letters.fence")    \
+  X(Value, vow, "inp.letter_type=vow")        \
+  X(Ptr, letter_start, "letter_start")        \
+  X(Ptr, letter_end, "letter_end")            \
+  X(Ptr, root_start, "root_start")            \
+  X(Ptr, root_end, "root_end")                \
+  X(Short, origin_class, "origin_class")      \
+  X(Short, origin_6, "origin_6")              \
+  X(Text, y, "x_rules.y")                     \
+  X(Text, l, "x_rules.l")                     \
+  X(Text, s, "x_rules.s")                     \
+  X(Text, p, "x_rules.p")                     \
+  X(Text, n, "x_rules.n")                     \
+  X(Text, u_letter, "x_rules.u")              \
+  X(Text, x, "x_rules.x")                     \
+  X(Text, io, "x_rules.io")                   \
+  X(Text, a, "x_rules.a")                     \
+  X(Text, phone_z, "x_rules.phone_z")         \
+  X(Text, phone_k_S_x, "x_rules.phone_k_S_x") \
+  X(Text, phone_k_s, "x_rules.phone_k_s")
 RVM_USES(XUses, X_USES);
 
 bool x_rules(rvm::Rule& r, const XUses& u) {
   Letter<XUses> l(r, u);
   const rvm::PtrVar after = r.ptr_local();
   auto next = [&](const rvm::use::Text& t) { return l.right_from(after) && r.text(t); };
-  auto greek = [&] { return l.put(u.P) && u.origin_class.set(r, u.origin_6.get(r)); };
+  auto greek = [&] { return l.put(u.phone_z) && u.origin_class.set(r, u.origin_6.get(r)); };
   if (r.same(u.root_start, u.letter_start)) {
-    if (l.right() && r.text(u.A) && r.keep_scan(after) &&
-        (next(u.B) || next(u.C) || next(u.A) || (next(u.D) && r.text(u.E)) || next(u.F_) || next(u.E)))
+    if (l.right() && r.text(u.y) && r.keep_scan(after) &&
+        (next(u.l) || next(u.s) || next(u.y) || (next(u.p) && r.text(u.n)) || next(u.u_letter) || next(u.n)))
       return greek();
-    if (l.right() && r.text(u.F_) && r.keep_scan(after) && !next(u.G)) return greek();
-    return l.put(u.Q);
+    if (l.right() && r.text(u.u_letter) && r.keep_scan(after) && !next(u.x)) return greek();
+    return l.put(u.phone_z);
   }
   // A vowel letter anywhere before the x: the sh endings. Which vowel it is
   // does not matter, so the nearest decides.
@@ -93,13 +132,13 @@ bool x_rules(rvm::Rule& r, const XUses& u) {
         for (const rvm::use::Text* t : taken)
           if (!r.text(*t)) return false;
         if (!r.keep_scan(after) || !next(context)) return false;
-        return l.right_from(after) && r.keep_scan(u.letter_end) && l.put(u.R);
+        return l.right_from(after) && r.keep_scan(u.letter_end) && l.put(u.phone_k_S_x);
       });
     };
-    if (ending({&u.H, &u.F_}, u.J) || ending({&u.H}, u.E) || ending({&u.F_}, u.K)) return true;
+    if (ending({&u.io, &u.u_letter}, u.s) || ending({&u.io}, u.n) || ending({&u.u_letter}, u.a)) return true;
   }
-  if (l.right() && r.text(u.G)) l.take(u.G);
-  return l.put(u.S);
+  if (l.right() && r.text(u.x)) l.take(u.x);
+  return l.put(u.phone_k_s);
 }
 
 }  // namespace

@@ -6,16 +6,33 @@
 namespace enus61 {
 namespace {
 
-#define I_USES(X)                                                                                           \
-  ENUS61_LETTER_USES(X)                                                                                     \
-  X(Stream, morph, "morph") X(Value, clitic, "morph.type=clitic") X(Value, plural, "morph.type=s")           \
-  X(Value, name_i, "inp.name=i") X(Value, name_d, "inp.name=d") X(Ptr, word_end, "word_end")                 \
-  X(Short, origin_class, "origin_class") X(Short, origin_2, "origin_2") X(Short, origin_3, "origin_3")        \
-  X(Short, origin_6, "origin_6") X(Rule, strong_vowel, "strong_vowel") X(Rule, phone_inserted, "phone_inserted") \
-  X(Texts, P, "i_rules.P0..i_rules.P10") X(Set, root_p3, "i_root_p3") X(Set, root_p1, "i_root_p1")            \
-  X(Set, root_p0, "i_root_p0") X(Set, ie_p1, "ie_root_p1") X(Set, ie_p8, "ie_root_p8") X(Set, ie_p9, "ie_root_p9") \
-  X(Text, pair, "i_rules.pair") X(Text, o3, "i_rules.origin3") X(Text, o2, "i_rules.origin2")               \
-  X(Text, K, "i_rules.K") X(Texts, k, "i_rules.k1..i_rules.k38") X(Texts, c, "i_rules.c1..i_rules.c72")
+#define I_USES(X)                           \
+  ENUS61_LETTER_USES(X)                     \
+  X(Stream, morph, "morph")                 \
+  X(Value, clitic, "morph.type=clitic")     \
+  X(Value, plural, "morph.type=s")          \
+  X(Value, name_i, "inp.name=i")            \
+  X(Value, name_d, "inp.name=d")            \
+  X(Ptr, word_end, "word_end")              \
+  X(Short, origin_class, "origin_class")    \
+  X(Short, origin_2, "origin_2")            \
+  X(Short, origin_3, "origin_3")            \
+  X(Short, origin_6, "origin_6")            \
+  X(Rule, strong_vowel, "strong_vowel")     \
+  X(Rule, phone_inserted, "phone_inserted") \
+  X(Texts, P, "i_rules.P0..i_rules.P10")    \
+  X(Set, root_p3, "i_root_p3")              \
+  X(Set, root_p1, "i_root_p1")              \
+  X(Set, root_p0, "i_root_p0")              \
+  X(Set, ie_p1, "ie_root_p1")               \
+  X(Set, ie_p8, "ie_root_p8")               \
+  X(Set, ie_p9, "ie_root_p9")               \
+  X(Text, pair, "i_rules.pair")             \
+  X(Text, o3, "i_rules.origin3")            \
+  X(Text, o2, "i_rules.origin2")            \
+  X(Text, K, "i_rules.K")                   \
+  X(Texts, k, "i_rules.k1..i_rules.k38")    \
+  X(Texts, c, "i_rules.c1..i_rules.c72")
 RVM_USES(IUses, I_USES);
 
 bool i_rules(rvm::Rule& r, const IUses& u) {
@@ -198,14 +215,15 @@ bool i_rules(rvm::Rule& r, const IUses& u) {
       return true;
     // 15. The second letter of the morph after A, before B.
     if (l.left(rvm::Fencing::fenced) && text(c[50]) && l.at_start() && right() && text(c[51]) && put(3)) return true;
-    // 16.-17.
+    // 16.-17. The diphthong before a final e; i before a final -ques or a
+    // vowel.
     if (((right() && text(c[52]) && l.at_end()) || (right() && text(c[53]))) && put(2)) return true;
     if (((right() && text(c[54]) && l.at_end()) || (right() && l.letter(u.vow))) && put(1)) return true;
     // 18. -ious: the four letters together.
     if (right() && text(c[55]) && l.at_end() && !(left() && text(c[56])) && !(left() && text(c[57]))) {
       if (l.take(c[55]) && put(10)) return true;
     }
-    // 19.-20.
+    // 19.-20. i: ita- at the start of the root, -ique and -iques at the end.
     if (r.same(u.root_start, u.letter_start) && right() && text(c[58]) && put(1)) return true;
     if (right() && text(c[59]) && (l.at_end() || (text(c[60]) && l.at_end())) && put(1)) return true;
     // 21. A run of r: one r-coloured vowel for them all. A vowel after the
@@ -218,7 +236,7 @@ bool i_rules(rvm::Rule& r, const IUses& u) {
           return ((l.right() && (l.letter(u.con) || l.at_end())) || l.ends_morph(u.letter_end)) && put(5);
         }))
       return true;
-    // 22.
+    // 22. i: -ina, -ino, -ini and -ico at the end.
     for (int n : {63, 64, 65})
       if (l.right(rvm::Fencing::fenced) && text(c[62]) && text(c[n]) && l.at_end() && put(1)) return true;
     if (l.right(rvm::Fencing::fenced) && text(c[66]) && l.at_end() && put(1)) return true;
@@ -226,7 +244,7 @@ bool i_rules(rvm::Rule& r, const IUses& u) {
     if (r.same(u.root_start, u.letter_start) && right() && l.letter(u.con) && l.letter(u.vow) &&
         !one_of({67, 68, 69}, right))
       return false;
-    // 24.-25.
+    // 24.-25. i: -igo and -ichi at the end, and io.
     if (((right() && text(c[70]) && l.at_end()) || (right() && text(c[71]) && l.at_end())) && put(1)) return true;
     if (right() && text(c[72]) && put(1)) return true;
     return false;

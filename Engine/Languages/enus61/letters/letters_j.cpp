@@ -6,16 +6,17 @@
 namespace enus61 {
 namespace {
 
-#define J_USES(X)                                                                                           \
-  ENUS61_LETTER_USES(X)                                                                                     \
-  X(Short, origin_class, "origin_class") X(Short, lang_spanish, "origin_2") X(Short, lang_french, "origin_3") \
-  X(Texts, L, "j_rules.JL1..j_rules.JL16") X(Texts, P, "j_rules.JP1..j_rules.JP6") X(Set, plain, "j_plain_roots") \
-  X(Set, spanish, "j_spanish_roots") X(Rule, spanish_h, "j_as_spanish_h")
-RVM_USES(JUses, J_USES);
+#define SPANISH_H_USES(X)                  \
+  ENUS61_LETTER_USES(X)                    \
+  X(Short, origin_class, "origin_class")   \
+  X(Short, lang_spanish, "origin_2")       \
+  X(Set, spanish, "j_spanish_roots")       \
+  X(Texts, L, "j_rules.JL1..j_rules.JL16")
+RVM_USES(SpanishHUses, SPANISH_H_USES);
 
 // The j is read as in Spanish words; marks the word Spanish when it is.
-bool j_as_spanish_h(rvm::Rule& r, const JUses& u) {
-  Letter<JUses> l(r, u);
+bool j_as_spanish_h(rvm::Rule& r, const SpanishHUses& u) {
+  Letter<SpanishHUses> l(r, u);
   auto text = [&](int n) { return r.text(u.L[n]); };
   auto end_or_s = [&] { return l.ends() || (text(3) && l.ends()); };
   const rvm::PtrVar m = r.ptr_local();
@@ -69,6 +70,23 @@ bool j_as_spanish_h(rvm::Rule& r, const JUses& u) {
   if (!holds()) return false;
   return u.origin_class.set(r, u.lang_spanish.get(r));
 }
+
+#define J_USES(X)                          \
+  X(Stream, inp, "inp")                    \
+  X(Streams, fence_morph, "letters.fence") \
+  X(Value, vow, "inp.letter_type=vow")     \
+  X(Ptr, letter_start, "letter_start")     \
+  X(Ptr, letter_end, "letter_end")         \
+  X(Ptr, root_start, "root_start")         \
+  X(Ptr, root_end, "root_end")             \
+  X(Short, origin_class, "origin_class")   \
+  X(Short, lang_spanish, "origin_2")       \
+  X(Short, lang_french, "origin_3")        \
+  X(Rule, spanish_h, "j_as_spanish_h")     \
+  X(Set, plain, "j_plain_roots")           \
+  X(Texts, L, "j_rules.JL1..j_rules.JL5")  \
+  X(Texts, P, "j_rules.JP1..j_rules.JP6")
+RVM_USES(JUses, J_USES);
 
 bool j_rules(rvm::Rule& r, const JUses& u) {
   Letter<JUses> l(r, u);

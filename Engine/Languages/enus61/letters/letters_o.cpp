@@ -7,15 +7,30 @@
 namespace enus61 {
 namespace {
 
-#define O_USES(X)                                                                                           \
-  ENUS61_LETTER_USES(X)                                                                                     \
-  X(Value, name_c, "inp.name=c") X(Value, name_h, "inp.name=h") X(Value, name_m, "inp.name=m")               \
-  X(Value, name_n, "inp.name=n") X(Value, name_r, "inp.name=r") X(Value, name_w, "inp.name=w")               \
-  X(Value, name_x, "inp.name=x") X(Value, name_y, "inp.name=y") X(Short, origin_class, "origin_class")       \
-  X(Short, origin_2, "origin_2") X(Short, origin_3, "origin_3") X(Short, origin_5, "origin_5")              \
-  X(Rule, strong_vowel, "strong_vowel") X(Texts, P, "o_rules.P1..o_rules.P20") X(Set, s534, "o_root_534")   \
-  X(Set, s531, "o_root_531") X(Set, s532, "o_root_532") X(Set, s533, "o_root_533") X(Set, s535, "o_root_535") \
-  X(Set, s537, "ou_root_537") X(Set, s538, "ou_root_538") X(Set, s540, "ow_root_540")                       \
+#define O_USES(X)                         \
+  ENUS61_LETTER_USES(X)                   \
+  X(Value, name_c, "inp.name=c")          \
+  X(Value, name_h, "inp.name=h")          \
+  X(Value, name_m, "inp.name=m")          \
+  X(Value, name_n, "inp.name=n")          \
+  X(Value, name_r, "inp.name=r")          \
+  X(Value, name_w, "inp.name=w")          \
+  X(Value, name_x, "inp.name=x")          \
+  X(Value, name_y, "inp.name=y")          \
+  X(Short, origin_class, "origin_class")  \
+  X(Short, origin_2, "origin_2")          \
+  X(Short, origin_3, "origin_3")          \
+  X(Short, origin_5, "origin_5")          \
+  X(Rule, strong_vowel, "strong_vowel")   \
+  X(Texts, P, "o_rules.P1..o_rules.P20")  \
+  X(Set, s534, "o_root_534")              \
+  X(Set, s531, "o_root_531")              \
+  X(Set, s532, "o_root_532")              \
+  X(Set, s533, "o_root_533")              \
+  X(Set, s535, "o_root_535")              \
+  X(Set, s537, "ou_root_537")             \
+  X(Set, s538, "ou_root_538")             \
+  X(Set, s540, "ow_root_540")             \
   X(Texts, c, "o_rules.c1..o_rules.c173")
 RVM_USES(OUses, O_USES);
 

@@ -6,14 +6,24 @@
 namespace enus61 {
 namespace {
 
-#define S_USES(X)                                                                                           \
-  ENUS61_LETTER_USES(X)                                                                                     \
-  X(Stream, phone, "phone") X(Value, phone_con, "phone.class=con") X(Value, voiced, "phone.voicing=voic")    \
-  X(Value, name_a, "inp.name=a") X(Ptr, scratch, "scratch_ptr1") X(Short, origin_class, "origin_class")      \
-  X(Short, lang_spanish, "origin_2") X(Short, lang_french, "origin_3") X(Rule, test_lex_pre, "test_lex_pre") \
-  X(Rule, phone_inserted, "phone_inserted") X(Texts, L, "s_rules.SL1..s_rules.SL39")                       \
-  X(Texts, P, "s_rules.SP1..s_rules.SP12") X(Set, sch_two, "sch_roots") X(Set, st_silent, "stle_roots")      \
-  X(Set, voiced_s, "voiced_s_roots") X(Set, plain_s, "plain_s_roots")
+#define S_USES(X)                           \
+  ENUS61_LETTER_USES(X)                     \
+  X(Stream, phone, "phone")                 \
+  X(Value, phone_con, "phone.class=con")    \
+  X(Value, voiced, "phone.voicing=voic")    \
+  X(Value, name_a, "inp.name=a")            \
+  X(Ptr, scratch, "scratch_ptr1")           \
+  X(Short, origin_class, "origin_class")    \
+  X(Short, lang_spanish, "origin_2")        \
+  X(Short, lang_french, "origin_3")         \
+  X(Rule, test_lex_pre, "test_lex_pre")     \
+  X(Rule, phone_inserted, "phone_inserted") \
+  X(Texts, L, "s_rules.SL1..s_rules.SL39")  \
+  X(Texts, P, "s_rules.SP1..s_rules.SP12")  \
+  X(Set, sch_two, "sch_roots")              \
+  X(Set, st_silent, "stle_roots")           \
+  X(Set, voiced_s, "voiced_s_roots")        \
+  X(Set, plain_s, "plain_s_roots")
 RVM_USES(SUses, S_USES);
 
 bool s_rules(rvm::Rule& r, const SUses& u) {
@@ -127,7 +137,8 @@ bool s_rules(rvm::Rule& r, const SUses& u) {
       if (l.before() && text(22) && over_s() && r.over_token() && text(26)) return put(4), 0;
       return 0;
     }
-    // 13.-15.
+    // 13.-15. z: rais- (raise), ros- at the start before a vowel (rose),
+    // and a case that waits for a spelling no word has (qq).
     if (l.before() && text(27) && over_s() && text(9) && put(4)) return 0;
     if (l.before() && text(28) && put(4)) return 0;
     if (l.before() && text(29) && l.starts() && l.next() && l.non_con() && put(4)) return 0;
@@ -143,7 +154,7 @@ bool s_rules(rvm::Rule& r, const SUses& u) {
                         (l.before() && text(32));
       if (left && l.non_vow() && l.starts() && l.next() && text(22) && put(4)) return 0;
     }
-    // 18.
+    // 18. z before a final e after the vowel letters of the table.
     {
       static constexpr int kLeft[8][2] = {{17, 23}, {21, 23}, {23, 22}, {21, 22}, {33, 0}, {33, 22}, {25, 0}, {21, 0}};
       for (const auto& pair : kLeft) {
@@ -167,7 +178,8 @@ bool s_rules(rvm::Rule& r, const SUses& u) {
       while (!at_start && r.over_token()) at_start = l.starts();
       if (at_start && l.next() && text(38) && l.ends() && put(4)) return 0;
     }
-    // 22.
+    // 22. z after a letter that is no consonant, before l, a vowel and m
+    // (Islam).
     if (l.before() && l.non_con() && l.next() && text(11) && l.vow() && text(1) && put(4)) return 0;
     // 23. sz; the silent final s of French words.
     if (r.test([&] { return l.next() && text(6) && take(6); })) {

@@ -7,8 +7,10 @@ namespace enus61 {
 namespace {
 
 // A phone lies right of letter_start inside the morph.
-#define PHONE_INSERTED_USES(X) \
-  X(Stream, phone, "phone") X(Streams, fence_morph, "letters.fence") X(Ptr, letter_start, "letter_start")
+#define PHONE_INSERTED_USES(X)             \
+  X(Stream, phone, "phone")                \
+  X(Streams, fence_morph, "letters.fence") \
+  X(Ptr, letter_start, "letter_start")
 RVM_USES(PhoneInsertedUses, PHONE_INSERTED_USES);
 
 bool phone_inserted(rvm::Rule& r, const PhoneInsertedUses& u) {
@@ -20,9 +22,12 @@ bool phone_inserted(rvm::Rule& r, const PhoneInsertedUses& u) {
 // with the two letters of the split literal are kept in a set of their own,
 // and only that set is asked for them; once the word has a prefix every
 // span answers yes.
-#define LEX_PREFIX_USES(X)                                                                                 \
-  X(Stream, inp, "inp") X(Short, found, "lex_prefix_found") X(Text, split, "has_lex_prefix.split")         \
-  X(Set, prefixes, "lex_prefixes") X(Set, split_prefixes, "lex_prefixes_split")
+#define LEX_PREFIX_USES(X)                     \
+  X(Stream, inp, "inp")                        \
+  X(Short, found, "lex_prefix_found")          \
+  X(Text, split, "has_lex_prefix.split")       \
+  X(Set, prefixes, "lex_prefixes")             \
+  X(Set, split_prefixes, "lex_prefixes_split")
 RVM_USES(LexPrefixUses, LEX_PREFIX_USES);
 
 bool has_lex_prefix(rvm::Rule& r, const LexPrefixUses& u, rvm::PtrVar first, rvm::PtrVar last) {

@@ -14,30 +14,62 @@
 namespace enus61 {
 namespace {
 
-#define STAGE_USES(X)                                                                                        \
-  ENUS61_LETTER_USES(X)                                                                                      \
-  X(Stream, morph, "morph") X(Stream, phone, "phone") X(Value, root, "morph.name=root")                      \
-  X(Value, no, "morph.phonesAssigned=no") X(Value, dict, "morph.phonesAssigned=dict")                        \
-  X(Ptr, word_end, "current_word_end") X(Ptr, null_pointer, "nil_ptr") X(Short, root_count, "root_count")     \
-  X(Short, origin_class, "origin_class") X(Rule, has_lex_prefix, "has_lex_prefix")                         \
-  X(Rule, change_british_spelling, "change_british_spelling") X(Rule, delete_extra_syncs, "delete_extra_syncs") \
-  X(Rule, delete_phone_from_right, "delete_phone_from_right") X(Texts, vowel, "generate_diaphones.v1..generate_diaphones.v5") \
-  X(Texts, conl, "generate_diaphones.c1..generate_diaphones.c19") X(Rule, e_rules, "e_rules")                \
-  X(Rule, a_rules, "a_rules") X(Rule, o_rules, "o_rules") X(Rule, i_rules, "i_rules") X(Rule, u_rules, "u_rules") \
-  X(Rule, t_rules, "t_rules") X(Rule, n_rules, "n_rules") X(Rule, s_rules, "s_rules") X(Rule, r_rules, "r_rules") \
-  X(Rule, h_rules, "h_rules") X(Rule, l_rules, "l_rules") X(Rule, d_rules, "d_rules") X(Rule, c_rules, "c_rules") \
-  X(Rule, m_rules, "m_rules") X(Rule, p_rules, "p_rules") X(Rule, g_rules, "g_rules") X(Rule, w_rules, "w_rules") \
-  X(Rule, y_rules, "y_rules") X(Rule, b_rules, "b_rules") X(Rule, k_rules, "k_rules") X(Rule, x_rules, "x_rules") \
-  X(Rule, j_rules, "j_rules") X(Rule, q_rules, "q_rules") X(Rule, z_rules, "z_rules")                       \
-  X(Texts, vgroup1, "generate_diaphones.g1_1..generate_diaphones.g1_5")                                       \
-  X(Texts, vgroup2, "generate_diaphones.g2_1..generate_diaphones.g2_2")                                       \
-  X(Texts, vgroup3, "generate_diaphones.g3_1..generate_diaphones.g3_3")                                       \
-  X(Texts, vgroup4, "generate_diaphones.g4_1..generate_diaphones.g4_4")                                       \
-  X(Texts, vgroup5, "generate_diaphones.g5_1..generate_diaphones.g5_6")                                       \
-  X(Texts, vgroup6, "generate_diaphones.g6_1..generate_diaphones.g6_4")                                       \
-  X(Texts, vgroup7, "generate_diaphones.g7_1..generate_diaphones.g7_1")                                       \
-  X(Texts, vphone, "generate_diaphones.V1..generate_diaphones.V7")                                            \
-  X(Texts, cletter, "generate_diaphones.C1..generate_diaphones.C7")                                           \
+#define STAGE_USES(X)                                                   \
+  X(Stream, inp, "inp")                                                 \
+  X(Streams, fence_morph, "letters.fence")                              \
+  X(Value, vow, "inp.letter_type=vow")                                  \
+  X(Ptr, letter_start, "letter_start")                                  \
+  X(Ptr, letter_end, "letter_end")                                      \
+  X(Ptr, root_start, "root_start")                                      \
+  X(Ptr, root_end, "root_end")                                          \
+  X(Stream, morph, "morph")                                             \
+  X(Stream, phone, "phone")                                             \
+  X(Value, root, "morph.name=root")                                     \
+  X(Value, no, "morph.phonesAssigned=no")                               \
+  X(Value, dict, "morph.phonesAssigned=dict")                           \
+  X(Ptr, word_end, "current_word_end")                                  \
+  X(Ptr, null_pointer, "nil_ptr")                                       \
+  X(Short, root_count, "root_count")                                    \
+  X(Short, origin_class, "origin_class")                                \
+  X(Rule, has_lex_prefix, "has_lex_prefix")                             \
+  X(Rule, change_british_spelling, "change_british_spelling")           \
+  X(Rule, delete_extra_syncs, "delete_extra_syncs")                     \
+  X(Rule, delete_phone_from_right, "delete_phone_from_right")           \
+  X(Texts, vowel, "generate_diaphones.v1..generate_diaphones.v5")       \
+  X(Texts, conl, "generate_diaphones.c1..generate_diaphones.c19")       \
+  X(Rule, e_rules, "e_rules")                                           \
+  X(Rule, a_rules, "a_rules")                                           \
+  X(Rule, o_rules, "o_rules")                                           \
+  X(Rule, i_rules, "i_rules")                                           \
+  X(Rule, u_rules, "u_rules")                                           \
+  X(Rule, t_rules, "t_rules")                                           \
+  X(Rule, n_rules, "n_rules")                                           \
+  X(Rule, s_rules, "s_rules")                                           \
+  X(Rule, r_rules, "r_rules")                                           \
+  X(Rule, h_rules, "h_rules")                                           \
+  X(Rule, l_rules, "l_rules")                                           \
+  X(Rule, d_rules, "d_rules")                                           \
+  X(Rule, c_rules, "c_rules")                                           \
+  X(Rule, m_rules, "m_rules")                                           \
+  X(Rule, p_rules, "p_rules")                                           \
+  X(Rule, g_rules, "g_rules")                                           \
+  X(Rule, w_rules, "w_rules")                                           \
+  X(Rule, y_rules, "y_rules")                                           \
+  X(Rule, b_rules, "b_rules")                                           \
+  X(Rule, k_rules, "k_rules")                                           \
+  X(Rule, x_rules, "x_rules")                                           \
+  X(Rule, j_rules, "j_rules")                                           \
+  X(Rule, q_rules, "q_rules")                                           \
+  X(Rule, z_rules, "z_rules")                                           \
+  X(Texts, vgroup1, "generate_diaphones.g1_1..generate_diaphones.g1_5") \
+  X(Texts, vgroup2, "generate_diaphones.g2_1..generate_diaphones.g2_2") \
+  X(Texts, vgroup3, "generate_diaphones.g3_1..generate_diaphones.g3_3") \
+  X(Texts, vgroup4, "generate_diaphones.g4_1..generate_diaphones.g4_4") \
+  X(Texts, vgroup5, "generate_diaphones.g5_1..generate_diaphones.g5_6") \
+  X(Texts, vgroup6, "generate_diaphones.g6_1..generate_diaphones.g6_4") \
+  X(Texts, vgroup7, "generate_diaphones.g7_1..generate_diaphones.g7_1") \
+  X(Texts, vphone, "generate_diaphones.V1..generate_diaphones.V7")      \
+  X(Texts, cletter, "generate_diaphones.C1..generate_diaphones.C7")     \
   X(Texts, cphone, "generate_diaphones.P1..generate_diaphones.P7")
 RVM_USES(StageUses, STAGE_USES);
 
@@ -164,9 +196,13 @@ bool generate_diaphones(rvm::Rule& r, const StageUses& u, rvm::PtrVar word, rvm:
 }
 
 // ---------------------------------------------------------------------------
-#define SYNCS_USES(X)                                                                                        \
-  X(Stream, morph, "morph") X(Stream, phone, "phone") X(Streams, fence, "delete_extra_syncs.fence")           \
-  X(Value, suffix, "morph.name=suf") X(Ptr, walk, "letter_start") X(Ptr, sync, "letter_end")
+#define SYNCS_USES(X)                           \
+  X(Stream, morph, "morph")                     \
+  X(Stream, phone, "phone")                     \
+  X(Streams, fence, "delete_extra_syncs.fence") \
+  X(Value, suffix, "morph.name=suf")            \
+  X(Ptr, walk, "letter_start")                  \
+  X(Ptr, sync, "letter_end")
 RVM_USES(SyncsUses, SYNCS_USES);
 
 // Of two points of the phone stream with no phone between them, keeps the

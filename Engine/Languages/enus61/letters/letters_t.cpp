@@ -5,21 +5,49 @@
 namespace enus61 {
 namespace {
 
-#define T_USES(X)                                                                                           \
-  ENUS61_LETTER_USES(X)                                                                                     \
-  X(Stream, phone, "phone") X(Value, name_r, "inp.name=r") X(Texts, L, "t_rules.TL1..t_rules.TL19")        \
-  X(Texts, L2, "t_rules.TL21..t_rules.TL27")          \
-  X(Texts, P, "t_rules.TP1..t_rules.TP8") X(Set, plain, "t_plain_roots")
+#define T_USES(X)                             \
+  ENUS61_LETTER_USES(X)                       \
+  X(Stream, phone, "phone")                   \
+  X(Value, name_r, "inp.name=r")              \
+  X(Set, plain, "t_plain_roots")              \
+  X(Text, i, "t_rules.i")                     \
+  X(Text, o, "t_rules.o")                     \
+  X(Text, n, "t_rules.n")                     \
+  X(Text, al, "t_rules.al")                   \
+  X(Text, a, "t_rules.a")                     \
+  X(Text, ism, "t_rules.ism")                 \
+  X(Text, e, "t_rules.e")                     \
+  X(Text, at, "t_rules.at")                   \
+  X(Text, ury, "t_rules.ury")                 \
+  X(Text, ous, "t_rules.ous")                 \
+  X(Text, ary, "t_rules.ary")                 \
+  X(Text, en, "t_rules.en")                   \
+  X(Text, t, "t_rules.t")                     \
+  X(Text, um, "t_rules.um")                   \
+  X(Text, io, "t_rules.io")                   \
+  X(Text, nary, "t_rules.nary")               \
+  X(Text, ning, "t_rules.ning")               \
+  X(Text, qq, "t_rules.qq")                   \
+  X(Text, r_letter, "t_rules.r")              \
+  X(Text, h, "t_rules.h")                     \
+  X(Text, s, "t_rules.s")                     \
+  X(Text, ch, "t_rules.ch")                   \
+  X(Text, ur, "t_rules.ur")                   \
+  X(Text, z, "t_rules.z")                     \
+  X(Text, sch, "t_rules.sch")                 \
+  X(Text, phone_t, "t_rules.phone_t")         \
+  X(Text, phone_S, "t_rules.phone_S")         \
+  X(Text, phone_C, "t_rules.phone_C")         \
+  X(Text, phone_s, "t_rules.phone_s")         \
+  X(Text, phone_D, "t_rules.phone_D")         \
+  X(Text, phone_T, "t_rules.phone_T")         \
+  X(Text, phone_t_s, "t_rules.phone_t_s")     \
+  X(Text, phone_t_s_S, "t_rules.phone_t_s_S")
 RVM_USES(TUses, T_USES);
 
 bool t_rules(rvm::Rule& r, const TUses& u) {
   Letter<TUses> l(r, u);
-  // TL20 is no literal: the letter r, tested by name.
-  auto lit = [&](int n) -> const rvm::use::Text& { return n < 20 ? u.L[n] : u.L2[n]; };
   const rvm::PtrVar back = r.ptr_local();
-  auto put = [&](int n) { return l.put(u.P[n]); };
-  auto text = [&](int n) { return r.text(lit(n)); };
-  auto take = [&](int n) { return l.take(lit(n)); };
   // A vowel letter somewhere before the t.
   auto vowel_before = [&](rvm::Fencing f) {
     if (!l.left_from(u.letter_end, f) || !r.over_token()) return false;
@@ -29,72 +57,72 @@ bool t_rules(rvm::Rule& r, const TUses& u) {
   };
 
   // 1. Roots whose t stays plain.
-  if (r.in_set(u.plain, u.inp, u.root_start, u.root_end)) return put(1);
+  if (r.in_set(u.plain, u.inp, u.root_start, u.root_end)) return l.put(u.phone_t);
   // 2. -tion, -tial, -tious, -tient, -tium: sh, or ch after s.
   if (vowel_before(rvm::unfenced)) {
-    auto after_i = [&] { return l.next() && text(1); };
-    const bool shape = (after_i() && text(2) && text(3)) || (after_i() && text(4)) || (after_i() && text(2) && l.ends()) ||
-                       (after_i() && text(5) && text(3) && l.ends()) || (after_i() && text(5) && l.ends()) ||
-                       (after_i() && text(5) && text(3) && text(6) && l.ends()) ||
-                       (after_i() && text(7) && text(6) && l.ends()) || (after_i() && text(8) && text(9) && l.ends()) ||
-                       (after_i() && text(10) && l.ends()) || (after_i() && text(11) && l.ends()) ||
-                       (after_i() && text(12) && l.ends()) || (after_i() && text(13) && text(14) && l.ends()) ||
-                       (after_i() && text(15) && l.ends());
+    auto after_i = [&] { return l.next() && r.text(u.i); };
+    const bool shape = (after_i() && r.text(u.o) && r.text(u.n)) || (after_i() && r.text(u.al)) || (after_i() && r.text(u.o) && l.ends()) ||
+                       (after_i() && r.text(u.a) && r.text(u.n) && l.ends()) || (after_i() && r.text(u.a) && l.ends()) ||
+                       (after_i() && r.text(u.a) && r.text(u.n) && r.text(u.ism) && l.ends()) ||
+                       (after_i() && r.text(u.e) && r.text(u.ism) && l.ends()) || (after_i() && r.text(u.at) && r.text(u.e) && l.ends()) ||
+                       (after_i() && r.text(u.ury) && l.ends()) || (after_i() && r.text(u.ous) && l.ends()) ||
+                       (after_i() && r.text(u.ary) && l.ends()) || (after_i() && r.text(u.en) && r.text(u.t) && l.ends()) ||
+                       (after_i() && r.text(u.um) && l.ends());
     if (shape) {
-      auto tail = [&] { return l.nextf() && text(16); };
-      const bool question = (tail() && text(17) && l.ends()) || (tail() && text(7) && text(6) && l.ends()) ||
-                            (tail() && text(3) && text(6) && l.ends()) || (tail() && text(18) && l.ends()) ||
-                            (tail() && text(19) && l.ends());
+      auto tail = [&] { return l.nextf() && r.text(u.io); };
+      const bool question = (tail() && r.text(u.nary) && l.ends()) || (tail() && r.text(u.e) && r.text(u.ism) && l.ends()) ||
+                            (tail() && r.text(u.n) && r.text(u.ism) && l.ends()) || (tail() && r.text(u.ning) && l.ends()) ||
+                            (tail() && r.text(u.qq) && l.ends());
       if (question) {
         const bool c_before = l.left(rvm::Fencing::fenced) && r.token_next(u.inp) && r.is(u.con) && !r.is(u.name_r);
-        return put(c_before ? 3 : 2);
+        return l.put(c_before ? u.phone_C : u.phone_S);
       }
       const bool s_before =
-          r.scan(u.letter_start, u.phone, rvm::leftwards, rvm::Fencing::fenced) && r.text(u.P[4]);
-      return put(s_before ? 3 : 2);
+          r.scan(u.letter_start, u.phone, rvm::leftwards, rvm::Fencing::fenced) && r.text(u.phone_s);
+      return l.put(s_before ? u.phone_C : u.phone_S);
     }
   }
   // 3. -the, -ther, -thern after a vowel or r: the voiced th.
-  if (l.left() && ((r.token_next(u.inp) && !r.is(u.con)) || (l.left() && text(21)))) {
-    auto from = [&] { return l.next() && text(22) && text(9); };
-    if ((from() && text(21) && text(3) && l.ends()) || (from() && text(21) && l.ends()) || (from() && l.ends())) {
-      if (r.test([&] { return take(22) && put(5); })) return true;
+  if (l.left() && ((r.token_next(u.inp) && !r.is(u.con)) || (l.left() && r.text(u.r_letter)))) {
+    auto from = [&] { return l.next() && r.text(u.h) && r.text(u.e); };
+    if ((from() && r.text(u.r_letter) && r.text(u.n) && l.ends()) || (from() && r.text(u.r_letter) && l.ends()) || (from() && l.ends())) {
+      if (r.test([&] { return l.take(u.h) && l.put(u.phone_D); })) return true;
     }
   }
   // 4. th; tth after a or two vowels.
-  if (r.test([&] { return l.nextf() && text(22) && take(22) && put(6); })) return true;
+  if (r.test([&] { return l.nextf() && r.text(u.h) && l.take(u.h) && l.put(u.phone_T); })) return true;
   back.set(r, u.letter_end.get(r));
-  if (r.test([&] { return l.nextf() && text(14) && text(22) && r.keep_scan(u.letter_end); })) {
-    const bool a_or_vv = (l.left(rvm::Fencing::fenced) && text(5)) ||
+  if (r.test([&] { return l.nextf() && r.text(u.t) && r.text(u.h) && r.keep_scan(u.letter_end); })) {
+    const bool a_or_vv = (l.left(rvm::Fencing::fenced) && r.text(u.a)) ||
                          (l.left(rvm::Fencing::fenced) && l.letter(u.vow) && l.letter(u.vow));
-    if (a_or_vv) return put(6);
+    if (a_or_vv) return l.put(u.phone_T);
     // Only the second t goes with this one; the h is left to its rule.
     u.letter_end.set(r, back.get(r));
-    take(14);
-    return put(1);
+    l.take(u.t);
+    return l.put(u.phone_t);
   }
   // 5. tch, tsch.
-  for (bool with23 : {true, false})
-    if (r.test([&] { return l.nextf() && (!with23 || text(23)) && text(24) && r.keep_scan(u.letter_end) && put(3); }))
+  for (bool with_s : {true, false})
+    if (r.test([&] { return l.nextf() && (!with_s || r.text(u.s)) && r.text(u.ch) && r.keep_scan(u.letter_end) && l.put(u.phone_C); }))
       return true;
   // 6. -ture, -tual after a vowel in the morph.
   if (vowel_before(rvm::Fencing::fenced) &&
-      ((l.nextf() && text(25) && text(9) && l.ends()) || (l.nextf() && text(10) && l.ends())) && put(3))
+      ((l.nextf() && r.text(u.ur) && r.text(u.e) && l.ends()) || (l.nextf() && r.text(u.ury) && l.ends())) && l.put(u.phone_C))
     return true;
   // 7. tz, tzsch.
-  if (r.test([&] { return l.next() && text(26) && take(26); })) {
-    if (r.test([&] { return l.next() && text(27) && take(27); })) {
-      if (l.ends()) return put(3);
-      if (r.test([&] { return l.next() && text(9) && l.ends() && take(9); })) return put(3);
-      return put(8);
+  if (r.test([&] { return l.next() && r.text(u.z) && l.take(u.z); })) {
+    if (r.test([&] { return l.next() && r.text(u.sch) && l.take(u.sch); })) {
+      if (l.ends()) return l.put(u.phone_C);
+      if (r.test([&] { return l.next() && r.text(u.e) && l.ends() && l.take(u.e); })) return l.put(u.phone_C);
+      return l.put(u.phone_t_s_S);
     }
-    return put(7);
+    return l.put(u.phone_t_s);
   }
   // 8. -tia- inside the morph after a vowel: sh, with the i.
-  if (l.left(rvm::Fencing::fenced) && l.letter(u.vow) && l.nextf() && text(1) && text(4) &&
-      r.test([&] { return take(1) && put(2); }))
+  if (l.left(rvm::Fencing::fenced) && l.letter(u.vow) && l.nextf() && r.text(u.i) && r.text(u.al) &&
+      r.test([&] { return l.take(u.i) && l.put(u.phone_S); }))
     return true;
-  return put(1);
+  return l.put(u.phone_t);
 }
 
 }  // namespace

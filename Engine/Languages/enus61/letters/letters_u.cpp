@@ -10,10 +10,17 @@
 namespace enus61 {
 namespace {
 
-#define GLIDE_USES(X)                                                                                       \
-  ENUS61_LETTER_USES(X)                                                                                     \
-  X(Stream, phone, "phone") X(Short, dialect, "dialect") X(Short, dialect_us, "dialect_us")                 \
-  X(Texts, N, "strong_vowel.N1..strong_vowel.N16") X(Texts, Y, "y_ins_left_env.Y1..y_ins_left_env.Y5")      \
+#define GLIDE_USES(X)                                    \
+  X(Stream, inp, "inp")                                  \
+  X(Streams, fence_morph, "letters.fence")               \
+  X(Ptr, letter_start, "letter_start")                   \
+  X(Ptr, letter_end, "letter_end")                       \
+  X(Ptr, root_end, "root_end")                           \
+  X(Stream, phone, "phone")                              \
+  X(Short, dialect, "dialect")                           \
+  X(Short, dialect_us, "dialect_us")                     \
+  X(Texts, N, "strong_vowel.N1..strong_vowel.N16")       \
+  X(Texts, Y, "y_ins_left_env.Y1..y_ins_left_env.Y5")    \
   X(Texts, NP, "y_ins_left_env.NP1..y_ins_left_env.NP6")
 RVM_USES(GlideUses, GLIDE_USES);
 
@@ -34,15 +41,26 @@ bool y_ins_left_env(rvm::Rule& r, const GlideUses& u) {
   return false;
 }
 
-#define U_USES(X)                                                                                           \
-  ENUS61_LETTER_USES(X)                                                                                     \
-  X(Stream, phone, "phone") X(Value, name_e, "inp.name=e") X(Value, name_l, "inp.name=l")                    \
-  X(Value, name_n, "inp.name=n") X(Value, name_d, "inp.name=d") X(Value, name_t, "inp.name=t")               \
-  X(Value, name_y, "inp.name=y") X(Value, name_z, "inp.name=z") X(Short, origin_class, "origin_class")       \
-  X(Short, lang_spanish, "origin_2") X(Streams, boundary, "c_rules.boundary")                                \
-  X(Rule, y_ins_left_env, "y_ins_left_env") X(Rule, strong_vowel, "strong_vowel")                           \
-  X(Texts, L, "u_rules.UL1..u_rules.UL51") X(Texts, P, "u_rules.UP1..u_rules.UP15")                         \
-  X(Set, long_u, "u_long_roots") X(Set, put_u, "u_put_roots") X(Set, cut_u, "u_cut_roots")
+#define U_USES(X)                           \
+  ENUS61_LETTER_USES(X)                     \
+  X(Stream, phone, "phone")                 \
+  X(Value, name_e, "inp.name=e")            \
+  X(Value, name_l, "inp.name=l")            \
+  X(Value, name_n, "inp.name=n")            \
+  X(Value, name_d, "inp.name=d")            \
+  X(Value, name_t, "inp.name=t")            \
+  X(Value, name_y, "inp.name=y")            \
+  X(Value, name_z, "inp.name=z")            \
+  X(Short, origin_class, "origin_class")    \
+  X(Short, lang_spanish, "origin_2")        \
+  X(Streams, boundary, "c_rules.boundary")  \
+  X(Rule, y_ins_left_env, "y_ins_left_env") \
+  X(Rule, strong_vowel, "strong_vowel")     \
+  X(Texts, L, "u_rules.UL1..u_rules.UL51")  \
+  X(Texts, P, "u_rules.UP1..u_rules.UP15")  \
+  X(Set, long_u, "u_long_roots")            \
+  X(Set, put_u, "u_put_roots")              \
+  X(Set, cut_u, "u_cut_roots")
 RVM_USES(UUses, U_USES);
 
 bool u_rules(rvm::Rule& r, const UUses& u) {
@@ -76,7 +94,8 @@ bool u_rules(rvm::Rule& r, const UUses& u) {
           put(1))
         return true;
     }
-    // 5.
+    // 5. After h (not gh- at the start), before qq: a case that waits for a
+    // spelling no word has.
     if (l.before() && text(12) && !(l.before() && text(12) && text(13) && l.starts()) &&
         r.test([&] { return l.next() && text(14) && take(14) && put(1); }))
       return true;
@@ -113,7 +132,7 @@ bool u_rules(rvm::Rule& r, const UUses& u) {
         return put(4);
       return put(5);
     }
-    // 8.-10.
+    // 8.-10. The u after t before i or a final qq, with the glide.
     if (l.beforef() && text(6) &&
         ((l.nextf() && text(5)) ||
          r.test([&] { return r.scan(u.letter_start, u.inp, rvm::rightwards, rvm::Fencing::fenced) && text(32) && l.ends() &&
@@ -131,7 +150,8 @@ bool u_rules(rvm::Rule& r, const UUses& u) {
     if (r.call(u.strong_vowel) && put(1)) return true;
     // 12. Two letters that end the morph, not after r: the u of put (-uro).
     if (!(l.before() && text(7)) && l.next() && text(34) && l.ends() && put(2)) return true;
-    // 13.
+    // 13. The u before a final -chi, or before ccr or chr, after g, l, f or
+    // at the start.
     {
       bool left = l.first();
       for (int n : {1, 24, 35, 13}) left = left || (l.before() && text(n));
@@ -152,7 +172,8 @@ bool u_rules(rvm::Rule& r, const UUses& u) {
       const bool e = l.next() && text(38) && l.ends();
       if ((a || b || c13 || d || e) && put(1)) return true;
     }
-    // 14.
+    // 14. The r-coloured u of ur before a consonant or the end of the
+    // morph (turn, fur).
     for (bool with12 : {false, true}) {
       if (r.test([&] {
             if (!(l.next() && (!with12 || text(12)) && text(27) && r.keep_scan(u.letter_end))) return false;
@@ -173,7 +194,7 @@ bool u_rules(rvm::Rule& r, const UUses& u) {
       if (r.test([&] { return l.right() && text(3) && l.ends() && take(3); })) return put(8);
       return put(9);
     }
-    // 18.
+    // 18. The u before cr (two more cases wait for spellings no word has).
     {
       bool held = false;
       if (l.next() && text(40) && r.keep_scan(cluster_end)) held = true;
@@ -187,7 +208,8 @@ bool u_rules(rvm::Rule& r, const UUses& u) {
         return put(1);
       }
     }
-    // 19.-22.
+    // 19.-22. The u before gr, pr, br, rr, cr; three cases (after qq or f at
+    // the start, after t) wait for spellings no word has (qq).
     for (int n : {1, 21, 23, 7, 8})
       if (l.next() && text(n) && text(27) && put(1)) return true;
     if (l.beforef() && text(44) && l.starts() && r.test([&] { return l.nextf() && text(45) && take(45) && put(10); }))
@@ -201,7 +223,8 @@ bool u_rules(rvm::Rule& r, const UUses& u) {
     if (l.nextf() && l.con() && !(l.vow() || (r.is(u.name_y) && r.over_token())) && l.before() &&
         !(r.token_next(u.inp) && r.is(u.vow)) && put(3))
       return true;
-    // 24.-29.
+    // 24.-29. The w of g-u-i before a consonant other than l, the u of
+    // s-u-ell, and the cases of the table after them.
     if (l.beforef() && text(13) && l.nextf() && text(5) && r.token_next(u.inp) && r.is(u.con) && !r.is(u.name_l) && put(12))
       return true;
     if (((l.before() && text(48)) || (l.before() && text(20))) &&

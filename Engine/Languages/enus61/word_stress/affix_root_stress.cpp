@@ -27,12 +27,23 @@ uint32_t first_full_vowel(WordChart& c, int32_t phone, const rvm::use::Value& vo
 }
 
 // ---------------------------------------------------------------------------
-#define PREFIX_USES(X)                                                                                        \
-  X(Stream, inp, "inp") X(Stream, phone, "phone") X(Stream, morph, "morph") X(Streams, fence, "stress.fence")   \
-  X(Streams, fence2, "stress.fence2") X(Value, root, "morph.name=root") X(Value, vow, "phone.class=vow")          \
-  X(Value, red, "phone.manner_of_artic=red") X(Short, prefixes, "numPrefixes") X(Short, prefix_stress, "prefixStress") \
-  X(Ptr, morph_end, "morph_end") X(Text, two, "stress.prefix2") X(Text, four, "stress.prefix4")                  \
-  X(Set, primary_a, "prefix_primary") X(Set, primary_b, "prefix_primary_2") X(Set, secondary, "prefix_secondary") \
+#define PREFIX_USES(X)                       \
+  X(Stream, inp, "inp")                      \
+  X(Stream, phone, "phone")                  \
+  X(Stream, morph, "morph")                  \
+  X(Streams, fence, "stress.fence")          \
+  X(Streams, fence2, "stress.fence2")        \
+  X(Value, root, "morph.name=root")          \
+  X(Value, vow, "phone.class=vow")           \
+  X(Value, red, "phone.manner_of_artic=red") \
+  X(Short, prefixes, "numPrefixes")          \
+  X(Short, prefix_stress, "prefixStress")    \
+  X(Ptr, morph_end, "morph_end")             \
+  X(Text, two, "stress.prefix2")             \
+  X(Text, four, "stress.prefix4")            \
+  X(Set, primary_a, "prefix_primary")        \
+  X(Set, primary_b, "prefix_primary_2")      \
+  X(Set, secondary, "prefix_secondary")      \
   X(Rule, insert, "insert_stress")
 RVM_USES(PrefixUses, PREFIX_USES);
 
@@ -70,7 +81,7 @@ bool assign_prefix_stress(Rule& r, const PrefixUses& u, PtrVar start, PtrVar mor
         v = 1;
       else if (r.in_set(u.secondary, u.inp, from, to))
         v = 2;
-      if (v == 1) u.prefix_stress.set(r, int16_t{1});
+      if (v == 1) u.prefix_stress.set(r, 1);
     }
     if (vowel != 0) {
       v_start.set(r, rvm::tok_left(vowel));
@@ -83,11 +94,20 @@ bool assign_prefix_stress(Rule& r, const PrefixUses& u, PtrVar start, PtrVar mor
   return morph_pos.set(r, pos);
 }
 
-#define SUFFIX_USES(X)                                                                                        \
-  X(Stream, inp, "inp") X(Stream, phone, "phone") X(Stream, morph, "morph") X(Streams, fence, "stress.fence")   \
-  X(Streams, fence2, "stress.fence2") X(Value, root, "morph.name=root") X(Value, vow, "phone.class=vow")          \
-  X(Value, red, "phone.manner_of_artic=red") X(Short, suffix_stress, "suffixStress") X(Text, s1, "stress.S1")      \
-  X(Text, s2, "stress.S2") X(Texts, l, "stress.L1..stress.L4") X(Rule, insert, "insert_stress")
+#define SUFFIX_USES(X)                       \
+  X(Stream, inp, "inp")                      \
+  X(Stream, phone, "phone")                  \
+  X(Stream, morph, "morph")                  \
+  X(Streams, fence, "stress.fence")          \
+  X(Streams, fence2, "stress.fence2")        \
+  X(Value, root, "morph.name=root")          \
+  X(Value, vow, "phone.class=vow")           \
+  X(Value, red, "phone.manner_of_artic=red") \
+  X(Short, suffix_stress, "suffixStress")    \
+  X(Text, s1, "stress.S1")                   \
+  X(Text, s2, "stress.S2")                   \
+  X(Texts, l, "stress.L1..stress.L4")        \
+  X(Rule, insert, "insert_stress")
 RVM_USES(SuffixUses, SUFFIX_USES);
 
 bool assign_suffix_stress(Rule& r, const SuffixUses& u, PtrVar word_end) {
@@ -113,9 +133,9 @@ bool assign_suffix_stress(Rule& r, const SuffixUses& u, PtrVar word_end) {
   };
   if (u.suffix_stress.get(in) == 0) {
     if (spells({&u.s1}) || spells({&u.s1, &u.s2}))
-      u.suffix_stress.set(r, int16_t{1});
+      u.suffix_stress.set(r, 1);
     else if (spells({&u.l[1], &u.l[2], &u.l[4]}) || spells({&u.l[1], &u.l[3], &u.l[4]}))
-      u.suffix_stress.set(r, int16_t{2});
+      u.suffix_stress.set(r, 2);
     else
       return false;
   }
@@ -130,12 +150,19 @@ bool assign_suffix_stress(Rule& r, const SuffixUses& u, PtrVar word_end) {
 }
 
 // ---------------------------------------------------------------------------
-#define ROOT_STRESS_USES(X)                                                                                    \
-  X(Streams, fence, "stress.fence") X(Rule, exceptional, "exceptional_stress_from_dict")                        \
-  X(Rule, spanish, "apply_spanish_stress") X(Rule, penult_one_two_longalt, "penult_one_two_longalt")            \
-  X(Rule, final_one, "final_one") X(Rule, penult_one, "penult_one") X(Rule, final_two, "final_two")              \
-  X(Rule, antepenult_one, "antepenult_one") X(Rule, penult_two, "penult_two") X(Rule, special, "special_cases")  \
-  X(Rule, fallback, "default_stress") X(Rule, two_stress_begin, "two_stress_begin")
+#define ROOT_STRESS_USES(X)                                 \
+  X(Streams, fence, "stress.fence")                         \
+  X(Rule, exceptional, "exceptional_stress_from_dict")      \
+  X(Rule, spanish, "apply_spanish_stress")                  \
+  X(Rule, penult_one_two_longalt, "penult_one_two_longalt") \
+  X(Rule, final_one, "final_one")                           \
+  X(Rule, penult_one, "penult_one")                         \
+  X(Rule, final_two, "final_two")                           \
+  X(Rule, antepenult_one, "antepenult_one")                 \
+  X(Rule, penult_two, "penult_two")                         \
+  X(Rule, special, "special_cases")                         \
+  X(Rule, fallback, "default_stress")                       \
+  X(Rule, two_stress_begin, "two_stress_begin")
 RVM_USES(RootStressUses, ROOT_STRESS_USES);
 
 bool assign_root_stress(Rule& r, const RootStressUses& u, PtrVar root_start, PtrVar root_end) {
@@ -148,11 +175,19 @@ bool assign_root_stress(Rule& r, const RootStressUses& u, PtrVar root_start, Ptr
   return true;
 }
 
-#define DEFAULT_USES(X)                                                                                         \
-  X(Stream, syllable, "syllable") X(Streams, fence, "stress.fence") X(Ptr, curr_morph, "curr_morph")             \
-  X(Ptr, morph_end, "morph_end") X(Short, root_sylls, "numRootSylls") X(Short, ending, "root_ending_stress")       \
-  X(Token, var, "syll_var") X(Rule, last, "find_last_syll") X(Rule, stressval, "insert_stressval")                \
-  X(Rule, heavy, "heavy_syllable") X(Rule, strong, "apply_strong_alternation") X(Rule, two_stress_ending, "two_stress_ending")
+#define DEFAULT_USES(X)                           \
+  X(Stream, syllable, "syllable")                 \
+  X(Streams, fence, "stress.fence")               \
+  X(Ptr, curr_morph, "curr_morph")                \
+  X(Ptr, morph_end, "morph_end")                  \
+  X(Short, root_sylls, "numRootSylls")            \
+  X(Short, ending, "root_ending_stress")          \
+  X(Token, var, "syll_var")                       \
+  X(Rule, last, "find_last_syll")                 \
+  X(Rule, stressval, "insert_stressval")          \
+  X(Rule, heavy, "heavy_syllable")                \
+  X(Rule, strong, "apply_strong_alternation")     \
+  X(Rule, two_stress_ending, "two_stress_ending")
 RVM_USES(DefaultUses, DEFAULT_USES);
 
 bool default_stress(Rule& r, const DefaultUses& u) {
@@ -171,7 +206,7 @@ bool default_stress(Rule& r, const DefaultUses& u) {
     }
   } else {
     // A heavy penultimate takes the stress, a light one passes it on.
-    n.set(r, static_cast<int16_t>(r.call(u.heavy, l) ? 1 : 2));
+    n.set(r, r.call(u.heavy, l) ? 1 : 2);
     r.call(u.strong, s, n);
   }
   if (l.get() != 0 && e.get() != 0 && r.call(u.two_stress_ending))
@@ -192,19 +227,13 @@ void target(rvm::Rule& r, const U& u, WordChart& c, const PtrVar& a, const PtrVa
   }
 }
 
-#define ALTERNATION_USES(X)                                                                                      \
-  X(Stream, syllable, "syllable") X(Stream, word, "word") X(Streams, fence, "stress.fence")                       \
-  X(Streams, fence2, "stress.fence2") X(Ptr, curr_morph, "curr_morph") X(Ptr, morph_end, "morph_end") X(Short, sylls, "numSylls")                     \
-  X(Short, alternation, "alternation_stress") X(Token, var, "syll_var") X(Rule, last, "find_last_syll")           \
-  X(Rule, stressval, "insert_stressval") X(Rule, heavy, "heavy_syllable")
-RVM_USES(AlternationUses, ALTERNATION_USES);
-
 // The main stress of both alternations: value on the target, n syllables
 // before the root's last. True when the alternation is complete with it:
 // no target, or the target is the root's second syllable (whose first
 // syllable then takes the alternation's stress after a secondary main
 // stress). root: the root's start on the syllable stream.
-bool main_stress(Rule& r, const AlternationUses& u, WordChart& c, const PtrVar& a, const PtrVar& b,
+template <class U>
+bool main_stress(Rule& r, const U& u, WordChart& c, const PtrVar& a, const PtrVar& b,
                  const ShortVar& value, int16_t n, uint32_t* root) {
   void* in = r.instance();
   const int16_t s = value.get();
@@ -218,14 +247,25 @@ bool main_stress(Rule& r, const AlternationUses& u, WordChart& c, const PtrVar& 
   return true;
 }
 
-bool apply_strong_alternation(Rule& r, const AlternationUses& u, ShortVar s, ShortVar n) {
+#define STRONG_ALTERNATION_USES(X)            \
+  X(Stream, syllable, "syllable")             \
+  X(Streams, fence2, "stress.fence2")         \
+  X(Ptr, curr_morph, "curr_morph")            \
+  X(Ptr, morph_end, "morph_end")              \
+  X(Short, alternation, "alternation_stress") \
+  X(Token, var, "syll_var")                   \
+  X(Rule, last, "find_last_syll")             \
+  X(Rule, stressval, "insert_stressval")
+RVM_USES(StrongAlternationUses, STRONG_ALTERNATION_USES);
+
+bool apply_strong_alternation(Rule& r, const StrongAlternationUses& u, ShortVar s, ShortVar n) {
   r.fence(u.fence2);
   WordChart c(r);
   const PtrVar a = r.ptr_local(), b = r.ptr_local();
   const ShortVar value = r.short_local(s.get());
   uint32_t root = 0;
   if (main_stress(r, u, c, a, b, value, n.get(), &root)) return true;
-  value.set(r, static_cast<int16_t>(s.get() == 1 ? 2 : 1));
+  value.set(r, s.get() == 1 ? 2 : 1);
   // Every second syllable before the target.
   for (uint32_t x = a.get(); x != 0 && x != root;) {
     const uint32_t skipped = c.token_before(x, u.syllable);
@@ -235,14 +275,28 @@ bool apply_strong_alternation(Rule& r, const AlternationUses& u, ShortVar s, Sho
     a.set(r, rvm::tok_left(taken));
     b.set(r, rvm::tok_right(taken));
     r.call(u.stressval, a, b, value);
-    value.set(r, int16_t{2});
+    value.set(r, 2);
     x = a.get();
     c.step();
   }
   return true;
 }
 
-bool apply_long_alternation(Rule& r, const AlternationUses& u, ShortVar s, ShortVar n) {
+#define LONG_ALTERNATION_USES(X)              \
+  X(Stream, syllable, "syllable")             \
+  X(Stream, word, "word")                     \
+  X(Streams, fence, "stress.fence")           \
+  X(Ptr, curr_morph, "curr_morph")            \
+  X(Ptr, morph_end, "morph_end")              \
+  X(Short, sylls, "numSylls")                 \
+  X(Short, alternation, "alternation_stress") \
+  X(Token, var, "syll_var")                   \
+  X(Rule, last, "find_last_syll")             \
+  X(Rule, stressval, "insert_stressval")      \
+  X(Rule, heavy, "heavy_syllable")
+RVM_USES(LongAlternationUses, LONG_ALTERNATION_USES);
+
+bool apply_long_alternation(Rule& r, const LongAlternationUses& u, ShortVar s, ShortVar n) {
   void* in = r.instance();
   r.fence(u.fence);
   WordChart c(r);
@@ -254,7 +308,7 @@ bool apply_long_alternation(Rule& r, const AlternationUses& u, ShortVar s, Short
     if (s.get() == 1) insert_syllable(in, u.syllable, u.var, a.get(), b.get(), u.alternation.get(in));
     return true;
   }
-  value.set(r, static_cast<int16_t>(s.get() == 1 ? 2 : 1));
+  value.set(r, s.get() == 1 ? 2 : 1);
   if (u.sylls.get(in) - n.get() < 3) return true;
   const uint32_t t1 = c.token_before(a.get(), u.syllable);
   const uint32_t t2 = t1 != 0 ? c.token_before(rvm::tok_left(t1), u.syllable) : 0;
@@ -280,10 +334,15 @@ bool apply_long_alternation(Rule& r, const AlternationUses& u, ShortVar s, Short
   return true;
 }
 
-#define FINAL_TWO_OPT_USES(X)                                                                                   \
-  X(Stream, syllable, "syllable") X(Streams, fence, "stress.fence") X(Ptr, morph_end, "morph_end")               \
-  X(Short, ending, "root_ending_stress") X(Token, var, "syll_var") X(Rule, long_alt, "apply_long_alternation")    \
-  X(Rule, last, "find_last_syll") X(Rule, two_stress_ending, "two_stress_ending")
+#define FINAL_TWO_OPT_USES(X)                     \
+  X(Stream, syllable, "syllable")                 \
+  X(Streams, fence, "stress.fence")               \
+  X(Ptr, morph_end, "morph_end")                  \
+  X(Short, ending, "root_ending_stress")          \
+  X(Token, var, "syll_var")                       \
+  X(Rule, long_alt, "apply_long_alternation")     \
+  X(Rule, last, "find_last_syll")                 \
+  X(Rule, two_stress_ending, "two_stress_ending")
 RVM_USES(FinalTwoOptUses, FINAL_TWO_OPT_USES);
 
 bool apply_longalt_final_two_opt(Rule& r, const FinalTwoOptUses& u) {
@@ -298,10 +357,16 @@ bool apply_longalt_final_two_opt(Rule& r, const FinalTwoOptUses& u) {
   return true;
 }
 
-#define SPANISH_USES(X)                                                                                          \
-  X(Stream, inp, "inp") X(Streams, fence, "stress.fence") X(Ptr, morph_end, "morph_end")                          \
-  X(Short, origin, "word_origin_lang") X(Short, spanish, "lang_spanish") X(Text, e1, "spanish.E1")                \
-  X(Text, e2, "spanish.E2") X(Texts, k, "spanish.K1..spanish.K10") X(Rule, long_alt, "apply_long_alternation")    \
+#define SPANISH_USES(X)                                 \
+  X(Stream, inp, "inp")                                 \
+  X(Streams, fence, "stress.fence")                     \
+  X(Ptr, morph_end, "morph_end")                        \
+  X(Short, origin, "word_origin_lang")                  \
+  X(Short, spanish, "lang_spanish")                     \
+  X(Text, e1, "spanish.E1")                             \
+  X(Text, e2, "spanish.E2")                             \
+  X(Texts, k, "spanish.K1..spanish.K10")                \
+  X(Rule, long_alt, "apply_long_alternation")           \
   X(Rule, final_two_opt, "apply_longalt_final_two_opt")
 RVM_USES(SpanishUses, SPANISH_USES);
 

@@ -17,25 +17,61 @@ using spelling::El;
 using spelling::L;
 using spelling::one_of;
 
-#define CLASS_STRESS_USES(X)                                                                                    \
-  X(Stream, inp, "inp") X(Stream, word, "word") X(Stream, phone, "phone") X(Stream, syllable, "syllable")        \
-  X(Stream, morph, "morph") X(Streams, f1, "stress.fence") X(Streams, f2, "class.fence")                          \
-  X(Streams, f3, "class.root_end") X(Value, vow, "inp.letter_type=vow") X(Value, con, "inp.letter_type=con")        \
-  X(Value, upper, "inp.letcase=upper") X(Value, lower, "inp.letcase=lower") X(Value, noun, "word.category=noun")   \
-  X(Value, verb, "word.category=verb") X(Value, adj, "word.category=adj") X(Value, adv, "word.category=adv")       \
-  X(Value, det, "word.category=det") X(Value, aux, "word.category=aux") X(Value, conj, "word.category=conj")       \
-  X(Value, be, "word.subcat=be") X(Value, poss, "word.subcat=poss") X(Ptr, word_start, "current_word")              \
-  X(Ptr, word_end, "current_word_end") X(Ptr, sentence_start, "sentence_start") X(Short, reading, "nva_reading")    \
-  X(Short, reading_noun, "reading_noun") X(Short, reading_verb, "reading_verb") X(Short, reading_adj, "reading_adj") \
-  X(Ptr, next_start, "next_word_start") X(Ptr, next_end, "next_word_end") X(Ptr, prev_start, "prev_word_start")     \
-  X(Ptr, prev_end, "prev_word_end") X(Token, var, "syll_var") X(Text, m, "class.M") X(Text, q1, "class.Q1")        \
-  X(Text, q2, "class.Q2") X(Texts, l, "class.L1..class.L49") X(Set, s454, "class_noun_verb")                        \
-  X(Set, s455, "class_noun_verb_first") X(Set, s456, "class_increase") X(Set, s457, "class_noun_verb_two")         \
-  X(Set, s458, "class_ate_first") X(Set, s459, "class_ate_verb_adj") X(Set, s460, "class_ate_noun")               \
-  X(Set, s291, "class_after_permit") X(Set, s245, "class_after_compact_adj") X(Set, s51, "class_after_noun")       \
-  X(Set, s221, "class_after_verb") X(Rule, noun_verb, "test_noun_verb") X(Rule, noun_adj, "test_noun_adj")         \
-  X(Rule, verb_adj, "test_verb_adj") X(Rule, nva, "test_nva") X(Rule, copula, "is_copula_verb")                    \
-  X(Rule, eng_stress, "insert_eng_stress") X(Rule, strong, "apply_strong_alternation")                             \
+#define CLASS_STRESS_USES(X)                  \
+  X(Stream, inp, "inp")                       \
+  X(Stream, word, "word")                     \
+  X(Stream, phone, "phone")                   \
+  X(Stream, syllable, "syllable")             \
+  X(Streams, f1, "stress.fence")              \
+  X(Streams, f2, "class.fence")               \
+  X(Streams, f3, "class.root_end")            \
+  X(Value, vow, "inp.letter_type=vow")        \
+  X(Value, con, "inp.letter_type=con")        \
+  X(Value, upper, "inp.letcase=upper")        \
+  X(Value, lower, "inp.letcase=lower")        \
+  X(Value, noun, "word.category=noun")        \
+  X(Value, verb, "word.category=verb")        \
+  X(Value, adj, "word.category=adj")          \
+  X(Value, adv, "word.category=adv")          \
+  X(Value, det, "word.category=det")          \
+  X(Value, aux, "word.category=aux")          \
+  X(Value, conj, "word.category=conj")        \
+  X(Value, be, "word.subcat=be")              \
+  X(Value, poss, "word.subcat=poss")          \
+  X(Ptr, word_start, "current_word")          \
+  X(Ptr, word_end, "current_word_end")        \
+  X(Ptr, sentence_start, "sentence_start")    \
+  X(Short, reading, "nva_reading")            \
+  X(Short, reading_noun, "reading_noun")      \
+  X(Short, reading_verb, "reading_verb")      \
+  X(Short, reading_adj, "reading_adj")        \
+  X(Ptr, next_start, "next_word_start")       \
+  X(Ptr, next_end, "next_word_end")           \
+  X(Ptr, prev_start, "prev_word_start")       \
+  X(Ptr, prev_end, "prev_word_end")           \
+  X(Token, var, "syll_var")                   \
+  X(Text, m, "class.M")                       \
+  X(Text, q1, "class.Q1")                     \
+  X(Text, q2, "class.Q2")                     \
+  X(Texts, l, "class.L1..class.L49")          \
+  X(Set, s454, "class_noun_verb")             \
+  X(Set, s455, "class_noun_verb_first")       \
+  X(Set, s456, "class_increase")              \
+  X(Set, s457, "class_noun_verb_two")         \
+  X(Set, s458, "class_ate_first")             \
+  X(Set, s459, "class_ate_verb_adj")          \
+  X(Set, s460, "class_ate_noun")              \
+  X(Set, s291, "class_after_permit")          \
+  X(Set, s245, "class_after_compact_adj")     \
+  X(Set, s51, "class_after_noun")             \
+  X(Set, s221, "class_after_verb")            \
+  X(Rule, noun_verb, "test_noun_verb")        \
+  X(Rule, noun_adj, "test_noun_adj")          \
+  X(Rule, verb_adj, "test_verb_adj")          \
+  X(Rule, nva, "test_nva")                    \
+  X(Rule, copula, "is_copula_verb")           \
+  X(Rule, eng_stress, "insert_eng_stress")    \
+  X(Rule, strong, "apply_strong_alternation") \
   X(Rule, adj_stress, "insert_adj_stress")
 RVM_USES(ClassStressUses, CLASS_STRESS_USES);
 

@@ -23,16 +23,36 @@ using spelling::V;
 // Letter names of the inp character list.
 constexpr int kD = 13, kL = 19, kR = 24, kT = 26;
 
-#define TWO_STRESS_ENDING_USES(X)                                                                               \
-  X(Stream, inp, "inp") X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Streams, stress_fence, "stress.fence") \
-  X(Streams, fence, "ending.fence") X(Streams, f4, "ending.F4") X(Value, vow, "inp.letter_type=vow")                \
-  X(Value, con, "inp.letter_type=con") X(Value, ph_vow, "phone.class=vow") X(Value, ph_con, "phone.class=con")       \
-  X(Value, red, "phone.manner_of_artic=red") X(Value, ph_l, "phone.name=l") X(Value, ph_r, "phone.name=r")           \
-  X(Value, ph_m, "phone.name=m") X(Value, ph_s, "phone.name=s") X(Value, ph_T, "phone.name=T")                       \
-  X(Field, syll_value, "syllable.name") X(Ptr, curr_morph, "curr_morph") X(Ptr, morph_end, "morph_end")              \
-  X(Ptr, word_end, "current_word_end") X(Short, classical, "classicalOrigin") X(Short, origin, "word_origin_lang")   \
-  X(Short, spanish, "lang_spanish") X(Short, root_sylls, "numRootSylls") X(Ptr, last_syll_end, "lastRootSyllEnd")    \
-  X(Set, s478, "two_stress_roots") X(Set, s479, "one_stress_roots") X(Text, p1, "ending.P1") X(Text, v1, "ending.V1") \
+#define TWO_STRESS_ENDING_USES(X)            \
+  X(Stream, inp, "inp")                      \
+  X(Stream, phone, "phone")                  \
+  X(Stream, syllable, "syllable")            \
+  X(Streams, stress_fence, "stress.fence")   \
+  X(Streams, fence, "ending.fence")          \
+  X(Streams, f4, "ending.F4")                \
+  X(Value, vow, "inp.letter_type=vow")       \
+  X(Value, con, "inp.letter_type=con")       \
+  X(Value, ph_vow, "phone.class=vow")        \
+  X(Value, ph_con, "phone.class=con")        \
+  X(Value, red, "phone.manner_of_artic=red") \
+  X(Value, ph_l, "phone.name=l")             \
+  X(Value, ph_r, "phone.name=r")             \
+  X(Value, ph_m, "phone.name=m")             \
+  X(Value, ph_s, "phone.name=s")             \
+  X(Value, ph_T, "phone.name=T")             \
+  X(Field, syll_value, "syllable.name")      \
+  X(Ptr, curr_morph, "curr_morph")           \
+  X(Ptr, morph_end, "morph_end")             \
+  X(Ptr, word_end, "current_word_end")       \
+  X(Short, classical, "classicalOrigin")     \
+  X(Short, origin, "word_origin_lang")       \
+  X(Short, spanish, "lang_spanish")          \
+  X(Short, root_sylls, "numRootSylls")       \
+  X(Ptr, last_syll_end, "lastRootSyllEnd")   \
+  X(Set, s478, "two_stress_roots")           \
+  X(Set, s479, "one_stress_roots")           \
+  X(Text, p1, "ending.P1")                   \
+  X(Text, v1, "ending.V1")                   \
   X(Texts, t, "ending.T1..ending.T74")
 RVM_USES(TwoStressEndingUses, TWO_STRESS_ENDING_USES);
 

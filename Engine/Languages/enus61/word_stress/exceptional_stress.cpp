@@ -11,9 +11,13 @@ using rvm::PtrVar;
 using rvm::Rule;
 using rvm::ShortVar;
 
-#define EXCEPTIONAL_USES(X)                                                                                     \
-  X(Stream, syllable, "syllable") X(Streams, fence, "stress.fence") X(Short, lex_prefix, "rootHasLexPrefix")      \
-  X(Rule, stressval, "insert_stressval") X(Rule, multi, "multi_stress") X(Rule, group1, "except_stress1")         \
+#define EXCEPTIONAL_USES(X)                \
+  X(Stream, syllable, "syllable")          \
+  X(Streams, fence, "stress.fence")        \
+  X(Short, lex_prefix, "rootHasLexPrefix") \
+  X(Rule, stressval, "insert_stressval")   \
+  X(Rule, multi, "multi_stress")           \
+  X(Rule, group1, "except_stress1")        \
   X(Rule, group2, "except_stress2")
 RVM_USES(ExceptionalUses, EXCEPTIONAL_USES);
 
@@ -37,11 +41,19 @@ bool exceptional_stress_from_dict(Rule& r, const ExceptionalUses& u, PtrVar root
          r.call(u.group2, root_start, root_end);
 }
 
-#define GROUP1_USES(X)                                                                                         \
-  X(Stream, inp, "inp") X(Stream, syllable, "syllable") X(Streams, fence, "stress.fence")                       \
-  X(Short, alternation, "alternation_stress") X(Short, ending, "root_ending_stress") X(Token, var, "syll_var")    \
-  X(Set, s461, "stress_second") X(Set, s462, "stress_first_two") X(Set, s463, "stress_first_and_last")            \
-  X(Set, s464, "stress_first_ending") X(Set, s465, "stress_ending_second") X(Rule, stressval, "insert_stressval")
+#define GROUP1_USES(X)                        \
+  X(Stream, inp, "inp")                       \
+  X(Stream, syllable, "syllable")             \
+  X(Streams, fence, "stress.fence")           \
+  X(Short, alternation, "alternation_stress") \
+  X(Short, ending, "root_ending_stress")      \
+  X(Token, var, "syll_var")                   \
+  X(Set, s461, "stress_second")               \
+  X(Set, s462, "stress_first_two")            \
+  X(Set, s463, "stress_first_and_last")       \
+  X(Set, s464, "stress_first_ending")         \
+  X(Set, s465, "stress_ending_second")        \
+  X(Rule, stressval, "insert_stressval")
 RVM_USES(Group1Uses, GROUP1_USES);
 
 bool except_stress1(Rule& r, const Group1Uses& u, PtrVar root_start, PtrVar root_end) {
@@ -73,13 +85,25 @@ bool except_stress1(Rule& r, const Group1Uses& u, PtrVar root_start, PtrVar root
   return false;
 }
 
-#define GROUP2_USES(X)                                                                                         \
-  X(Stream, inp, "inp") X(Stream, syllable, "syllable") X(Streams, fence, "stress.fence")                       \
-  X(Text, twelve, "stress.whole_root") X(Set, s466, "strong_final") X(Set, s467, "strong_final_2")               \
-  X(Set, s468, "strong_penult") X(Set, s469, "strong_penult_2") X(Set, s470, "strong_antepenult")                \
-  X(Set, s471, "long_final") X(Set, s472, "long_final_2") X(Set, s473, "long_penult") X(Set, s474, "long_antepenult") \
-  X(Set, s475, "long_penult_2") X(Set, s476, "stress_first") X(Rule, strong, "apply_strong_alternation")         \
-  X(Rule, long_alt, "apply_long_alternation") X(Rule, stressval, "insert_stressval")
+#define GROUP2_USES(X)                        \
+  X(Stream, inp, "inp")                       \
+  X(Stream, syllable, "syllable")             \
+  X(Streams, fence, "stress.fence")           \
+  X(Text, twelve, "stress.whole_root")        \
+  X(Set, s466, "strong_final")                \
+  X(Set, s467, "strong_final_2")              \
+  X(Set, s468, "strong_penult")               \
+  X(Set, s469, "strong_penult_2")             \
+  X(Set, s470, "strong_antepenult")           \
+  X(Set, s471, "long_final")                  \
+  X(Set, s472, "long_final_2")                \
+  X(Set, s473, "long_penult")                 \
+  X(Set, s474, "long_antepenult")             \
+  X(Set, s475, "long_penult_2")               \
+  X(Set, s476, "stress_first")                \
+  X(Rule, strong, "apply_strong_alternation") \
+  X(Rule, long_alt, "apply_long_alternation") \
+  X(Rule, stressval, "insert_stressval")
 RVM_USES(Group2Uses, GROUP2_USES);
 
 bool except_stress2(Rule& r, const Group2Uses& u, PtrVar root_start, PtrVar root_end) {
@@ -112,7 +136,7 @@ bool except_stress2(Rule& r, const Group2Uses& u, PtrVar root_start, PtrVar root
     const uint32_t first = c.token_after(at.get(), u.syllable);
     if (first != 0) {
       b.set(r, rvm::tok_right(first));
-      s.set(r, int16_t{1});
+      s.set(r, 1);
       r.call(u.stressval, at, b, s);
     }
     return true;
@@ -121,13 +145,25 @@ bool except_stress2(Rule& r, const Group2Uses& u, PtrVar root_start, PtrVar root
 }
 
 // ---------------------------------------------------------------------------
-#define NVA_USES(X)                                                                                              \
-  X(Stream, inp, "inp") X(Stream, word, "word") X(Streams, fence, "stress.nva_fence")                              \
-  X(Value, noun, "word.category=noun") X(Value, verb, "word.category=verb") X(Value, adj, "word.category=adj")     \
-  X(Value, adv, "word.category=adv") X(Value, be, "word.subcat=be") X(Short, reading, "nva_reading")               \
-  X(Short, reading_noun, "reading_noun") X(Short, reading_verb, "reading_verb") X(Short, reading_adj, "reading_adj") \
-  X(Ptr, prev_start, "prev_word_start") X(Ptr, prev_end, "prev_word_end") X(Ptr, next_start, "next_word_start")    \
-  X(Ptr, next_end, "next_word_end") X(Set, before_adj, "before_adjective") X(Rule, from_morphs, "get_root_POS_from_morph") \
+#define NVA_USES(X)                               \
+  X(Stream, inp, "inp")                           \
+  X(Stream, word, "word")                         \
+  X(Streams, fence, "stress.nva_fence")           \
+  X(Value, noun, "word.category=noun")            \
+  X(Value, verb, "word.category=verb")            \
+  X(Value, adj, "word.category=adj")              \
+  X(Value, adv, "word.category=adv")              \
+  X(Value, be, "word.subcat=be")                  \
+  X(Short, reading, "nva_reading")                \
+  X(Short, reading_noun, "reading_noun")          \
+  X(Short, reading_verb, "reading_verb")          \
+  X(Short, reading_adj, "reading_adj")            \
+  X(Ptr, prev_start, "prev_word_start")           \
+  X(Ptr, prev_end, "prev_word_end")               \
+  X(Ptr, next_start, "next_word_start")           \
+  X(Ptr, next_end, "next_word_end")               \
+  X(Set, before_adj, "before_adjective")          \
+  X(Rule, from_morphs, "get_root_POS_from_morph") \
   X(Rule, copula, "is_copula_verb")
 RVM_USES(NvaUses, NVA_USES);
 
@@ -160,7 +196,7 @@ bool test_nva(Rule& r, const NvaUses& u, PtrVar start, PtrVar end) {
         r.in_set(u.before_adj, u.inp, u.prev_start, u.prev_end))
       return u.reading.set(r, u.reading_adj.get(in));
   }
-  return u.reading.set(r, int16_t{0});
+  return u.reading.set(r, 0);
 }
 
 }  // namespace

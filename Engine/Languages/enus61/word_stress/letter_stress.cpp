@@ -20,13 +20,26 @@ using spelling::none_of;
 using spelling::one_of;
 using spelling::V;
 
-#define PALATAL_USES(X)                                                                                         \
-  X(Stream, inp, "inp") X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Streams, fence, "adjust.pu_fence") \
-  X(Value, vow, "inp.letter_type=vow") X(Value, con, "inp.letter_type=con") X(Value, ph_con, "phone.class=con")   \
-  X(Value, ph_n, "phone.name=n") X(Value, stop, "phone.manner_of_artic=stop") X(Field, syll_value, "syllable.name") \
-  X(Short, sylls, "numSylls") X(Ptr, curr_morph, "curr_morph") X(Ptr, morph_end, "morph_end")                      \
-  X(Text, z, "adjust.pu_Z") X(Texts, q, "adjust.pu_Q1..adjust.pu_Q10") X(Texts, l, "adjust.pu_L1..adjust.pu_L10")   \
-  X(Text, w1, "adjust.pu_W1") X(Text, w2, "adjust.pu_W2") X(Text, w3, "adjust.pu_W3")
+#define PALATAL_USES(X)                        \
+  X(Stream, inp, "inp")                        \
+  X(Stream, phone, "phone")                    \
+  X(Stream, syllable, "syllable")              \
+  X(Streams, fence, "adjust.pu_fence")         \
+  X(Value, vow, "inp.letter_type=vow")         \
+  X(Value, con, "inp.letter_type=con")         \
+  X(Value, ph_con, "phone.class=con")          \
+  X(Value, ph_n, "phone.name=n")               \
+  X(Value, stop, "phone.manner_of_artic=stop") \
+  X(Field, syll_value, "syllable.name")        \
+  X(Short, sylls, "numSylls")                  \
+  X(Ptr, curr_morph, "curr_morph")             \
+  X(Ptr, morph_end, "morph_end")               \
+  X(Text, z, "adjust.pu_Z")                    \
+  X(Texts, q, "adjust.pu_Q1..adjust.pu_Q10")   \
+  X(Texts, l, "adjust.pu_L1..adjust.pu_L10")   \
+  X(Text, w1, "adjust.pu_W1")                  \
+  X(Text, w2, "adjust.pu_W2")                  \
+  X(Text, w3, "adjust.pu_W3")
 RVM_USES(PalatalUses, PALATAL_USES);
 
 bool palatal_cons_bef_u(Rule& r, const PalatalUses& u, PtrVar p, PtrVar p_end) {
@@ -115,16 +128,33 @@ bool palatal_cons_bef_u(Rule& r, const PalatalUses& u, PtrVar p, PtrVar p_end) {
   return false;
 }
 
-#define STRONG_I_USES(X)                                                                                        \
-  X(Stream, inp, "inp") X(Stream, phone, "phone") X(Streams, fence, "adjust.si_fence")                           \
-  X(Value, vow, "inp.letter_type=vow") X(Value, con, "inp.letter_type=con") X(Value, ph_vow, "phone.class=vow")   \
-  X(Value, ph_i, "phone.name=i") X(Field, stress, "phone.stress") X(Short, sylls, "numSylls")                    \
-  X(Ptr, curr_morph, "curr_morph") X(Ptr, morph_end, "morph_end") X(Short, origin, "word_origin_lang")          \
-  X(Short, english, "lang_english") X(Text, strong, "adjust.si_strong") X(Text, l11, "adjust.si_L11")            \
-  X(Text, l12, "adjust.si_L12") X(Text, l13, "adjust.si_L13") X(Text, l14, "adjust.si_L14")                     \
-  X(Text, l15, "adjust.si_L15") X(Text, l16, "adjust.si_L16") X(Text, l17, "adjust.si_L17")                     \
-  X(Text, l18, "adjust.si_L18") X(Text, l19, "adjust.si_L19") X(Text, l20, "adjust.si_L20")                     \
-  X(Text, l21, "adjust.si_L21") X(Text, l22, "adjust.si_L22")
+#define STRONG_I_USES(X)               \
+  X(Stream, inp, "inp")                \
+  X(Stream, phone, "phone")            \
+  X(Streams, fence, "adjust.si_fence") \
+  X(Value, vow, "inp.letter_type=vow") \
+  X(Value, con, "inp.letter_type=con") \
+  X(Value, ph_vow, "phone.class=vow")  \
+  X(Value, ph_i, "phone.name=i")       \
+  X(Field, stress, "phone.stress")     \
+  X(Short, sylls, "numSylls")          \
+  X(Ptr, curr_morph, "curr_morph")     \
+  X(Ptr, morph_end, "morph_end")       \
+  X(Short, origin, "word_origin_lang") \
+  X(Short, english, "lang_english")    \
+  X(Text, strong, "adjust.si_strong")  \
+  X(Text, l11, "adjust.si_L11")        \
+  X(Text, l12, "adjust.si_L12")        \
+  X(Text, l13, "adjust.si_L13")        \
+  X(Text, l14, "adjust.si_L14")        \
+  X(Text, l15, "adjust.si_L15")        \
+  X(Text, l16, "adjust.si_L16")        \
+  X(Text, l17, "adjust.si_L17")        \
+  X(Text, l18, "adjust.si_L18")        \
+  X(Text, l19, "adjust.si_L19")        \
+  X(Text, l20, "adjust.si_L20")        \
+  X(Text, l21, "adjust.si_L21")        \
+  X(Text, l22, "adjust.si_L22")
 RVM_USES(StrongIUses, STRONG_I_USES);
 
 bool stress_based_strong_i(Rule& r, const StrongIUses& u, PtrVar p, PtrVar p_end) {
@@ -166,10 +196,16 @@ bool stress_based_strong_i(Rule& r, const StrongIUses& u, PtrVar p, PtrVar p_end
          r.insert(u.strong, p, p_end);
 }
 
-#define STRONG_Y_USES(X)                                                                                        \
-  X(Stream, inp, "inp") X(Stream, syllable, "syllable") X(Streams, fence, "adjust.sy_fence")                      \
-  X(Value, con, "inp.letter_type=con") X(Field, syll_value, "syllable.name") X(Short, sylls, "numSylls")          \
-  X(Ptr, morph_end, "morph_end") X(Text, w4, "adjust.sy_W4") X(Text, strong, "adjust.sy_strong")
+#define STRONG_Y_USES(X)                \
+  X(Stream, inp, "inp")                 \
+  X(Stream, syllable, "syllable")       \
+  X(Streams, fence, "adjust.sy_fence")  \
+  X(Value, con, "inp.letter_type=con")  \
+  X(Field, syll_value, "syllable.name") \
+  X(Short, sylls, "numSylls")           \
+  X(Ptr, morph_end, "morph_end")        \
+  X(Text, w4, "adjust.sy_W4")           \
+  X(Text, strong, "adjust.sy_strong")
 RVM_USES(StrongYUses, STRONG_Y_USES);
 
 bool stress_based_strong_y(Rule& r, const StrongYUses& u, PtrVar p, PtrVar p_end) {

@@ -38,37 +38,97 @@ void alternation(Rule& r, const U& u, int16_t value, int16_t count) {
 }
 
 // ---------------------------------------------------------------------------
-#define FINAL_ONE_USES(X)                                                                                        \
-  X(Stream, inp, "inp") X(Stream, morph, "morph") X(Stream, syllable, "syllable") X(Streams, fence, "stress.fence") \
-  X(Value, vow, "inp.letter_type=vow") X(Value, con, "inp.letter_type=con") X(Value, clitic, "morph.type=clitic")  \
-  X(Value, s_morph, "morph.type=s") X(Ptr, curr_morph, "curr_morph") X(Ptr, morph_end, "morph_end")                 \
-  X(Ptr, word_end, "current_word_end") X(Short, sylls, "numSylls") X(Short, origin, "word_origin_lang")             \
-  X(Short, french, "lang_french") X(Short, final_mark, "final_stress_mark") X(Set, s477, "final_whole_root")        \
-  X(Rule, strong, "apply_strong_alternation") X(Rule, long_alt, "apply_long_alternation")                          \
-  X(Rule, zero, "zero_stress_syll") \
-  X(Text, rs1, "stress.RS1") X(Text, rs2, "stress.RS2") X(Text, rs4, "stress.RS4") X(Text, rs5, "stress.RS5") \
-  X(Text, rs6, "stress.RS6") X(Text, rs7, "stress.RS7") X(Text, rs8, "stress.RS8") X(Text, rs9, "stress.RS9") \
-  X(Text, rs10, "stress.RS10") X(Text, rs11, "stress.RS11") X(Text, rs12, "stress.RS12") \
-  X(Text, rs19, "stress.RS19") X(Text, rs20, "stress.RS20") X(Text, rs21, "stress.RS21") \
-  X(Text, rs22, "stress.RS22") X(Text, rs23, "stress.RS23") X(Text, rs24, "stress.RS24") \
-  X(Text, rs25, "stress.RS25") X(Text, rs26, "stress.RS26") X(Text, rs27, "stress.RS27") \
-  X(Text, rs28, "stress.RS28") X(Text, rs29, "stress.RS29") X(Text, rs30, "stress.RS30") \
-  X(Text, rs31, "stress.RS31") X(Text, rs32, "stress.RS32") X(Text, rs33, "stress.RS33") \
-  X(Text, rs34, "stress.RS34") X(Text, rs35, "stress.RS35") X(Text, rs36, "stress.RS36") \
-  X(Text, rs37, "stress.RS37") X(Text, rs38, "stress.RS38") X(Text, rs39, "stress.RS39") \
-  X(Text, rs40, "stress.RS40") X(Text, rs41, "stress.RS41") X(Text, rs42, "stress.RS42") \
-  X(Text, rs43, "stress.RS43") X(Text, rs44, "stress.RS44") X(Text, rs45, "stress.RS45") \
-  X(Text, rs46, "stress.RS46") X(Text, rs47, "stress.RS47") X(Text, rs48, "stress.RS48") \
-  X(Text, rs49, "stress.RS49") X(Text, rs50, "stress.RS50") X(Text, rs51, "stress.RS51") \
-  X(Text, rs52, "stress.RS52") X(Text, rs53, "stress.RS53") X(Text, rs54, "stress.RS54") \
-  X(Text, rs55, "stress.RS55") X(Text, rs56, "stress.RS56") X(Text, rs57, "stress.RS57") \
-  X(Text, rs58, "stress.RS58") X(Text, rs59, "stress.RS59") X(Text, rs60, "stress.RS60") \
-  X(Text, rs61, "stress.RS61") X(Text, rs62, "stress.RS62") X(Text, rs63, "stress.RS63") \
-  X(Text, rs64, "stress.RS64") X(Text, rs65, "stress.RS65") X(Text, rs66, "stress.RS66") \
-  X(Text, rs67, "stress.RS67") X(Text, rs68, "stress.RS68") X(Text, rs69, "stress.RS69") \
-  X(Text, rs70, "stress.RS70") X(Text, rs71, "stress.RS71") X(Text, rs72, "stress.RS72") \
-  X(Text, rs73, "stress.RS73") X(Text, rs74, "stress.RS74") X(Text, rs75, "stress.RS75") \
-  X(Text, rs76, "stress.RS76") X(Text, rs77, "stress.RS77") X(Text, rs78, "stress.RS78") \
+#define FINAL_ONE_USES(X)                     \
+  X(Stream, inp, "inp")                       \
+  X(Stream, morph, "morph")                   \
+  X(Stream, syllable, "syllable")             \
+  X(Streams, fence, "stress.fence")           \
+  X(Value, vow, "inp.letter_type=vow")        \
+  X(Value, con, "inp.letter_type=con")        \
+  X(Value, clitic, "morph.type=clitic")       \
+  X(Value, s_morph, "morph.type=s")           \
+  X(Ptr, curr_morph, "curr_morph")            \
+  X(Ptr, morph_end, "morph_end")              \
+  X(Ptr, word_end, "current_word_end")        \
+  X(Short, sylls, "numSylls")                 \
+  X(Short, origin, "word_origin_lang")        \
+  X(Short, french, "lang_french")             \
+  X(Short, final_mark, "final_stress_mark")   \
+  X(Set, s477, "final_whole_root")            \
+  X(Rule, strong, "apply_strong_alternation") \
+  X(Rule, long_alt, "apply_long_alternation") \
+  X(Rule, zero, "zero_stress_syll")           \
+  X(Text, rs1, "stress.RS1")                  \
+  X(Text, rs2, "stress.RS2")                  \
+  X(Text, rs4, "stress.RS4")                  \
+  X(Text, rs5, "stress.RS5")                  \
+  X(Text, rs6, "stress.RS6")                  \
+  X(Text, rs7, "stress.RS7")                  \
+  X(Text, rs8, "stress.RS8")                  \
+  X(Text, rs9, "stress.RS9")                  \
+  X(Text, rs10, "stress.RS10")                \
+  X(Text, rs11, "stress.RS11")                \
+  X(Text, rs12, "stress.RS12")                \
+  X(Text, rs19, "stress.RS19")                \
+  X(Text, rs20, "stress.RS20")                \
+  X(Text, rs21, "stress.RS21")                \
+  X(Text, rs22, "stress.RS22")                \
+  X(Text, rs23, "stress.RS23")                \
+  X(Text, rs24, "stress.RS24")                \
+  X(Text, rs25, "stress.RS25")                \
+  X(Text, rs26, "stress.RS26")                \
+  X(Text, rs27, "stress.RS27")                \
+  X(Text, rs28, "stress.RS28")                \
+  X(Text, rs29, "stress.RS29")                \
+  X(Text, rs30, "stress.RS30")                \
+  X(Text, rs31, "stress.RS31")                \
+  X(Text, rs32, "stress.RS32")                \
+  X(Text, rs33, "stress.RS33")                \
+  X(Text, rs34, "stress.RS34")                \
+  X(Text, rs35, "stress.RS35")                \
+  X(Text, rs36, "stress.RS36")                \
+  X(Text, rs37, "stress.RS37")                \
+  X(Text, rs38, "stress.RS38")                \
+  X(Text, rs39, "stress.RS39")                \
+  X(Text, rs40, "stress.RS40")                \
+  X(Text, rs41, "stress.RS41")                \
+  X(Text, rs42, "stress.RS42")                \
+  X(Text, rs43, "stress.RS43")                \
+  X(Text, rs44, "stress.RS44")                \
+  X(Text, rs45, "stress.RS45")                \
+  X(Text, rs46, "stress.RS46")                \
+  X(Text, rs47, "stress.RS47")                \
+  X(Text, rs48, "stress.RS48")                \
+  X(Text, rs49, "stress.RS49")                \
+  X(Text, rs50, "stress.RS50")                \
+  X(Text, rs51, "stress.RS51")                \
+  X(Text, rs52, "stress.RS52")                \
+  X(Text, rs53, "stress.RS53")                \
+  X(Text, rs54, "stress.RS54")                \
+  X(Text, rs55, "stress.RS55")                \
+  X(Text, rs56, "stress.RS56")                \
+  X(Text, rs57, "stress.RS57")                \
+  X(Text, rs58, "stress.RS58")                \
+  X(Text, rs59, "stress.RS59")                \
+  X(Text, rs60, "stress.RS60")                \
+  X(Text, rs61, "stress.RS61")                \
+  X(Text, rs62, "stress.RS62")                \
+  X(Text, rs63, "stress.RS63")                \
+  X(Text, rs64, "stress.RS64")                \
+  X(Text, rs65, "stress.RS65")                \
+  X(Text, rs66, "stress.RS66")                \
+  X(Text, rs67, "stress.RS67")                \
+  X(Text, rs68, "stress.RS68")                \
+  X(Text, rs69, "stress.RS69")                \
+  X(Text, rs70, "stress.RS70")                \
+  X(Text, rs71, "stress.RS71")                \
+  X(Text, rs72, "stress.RS72")                \
+  X(Text, rs73, "stress.RS73")                \
+  X(Text, rs74, "stress.RS74")                \
+  X(Text, rs75, "stress.RS75")                \
+  X(Text, rs76, "stress.RS76")                \
+  X(Text, rs77, "stress.RS77")                \
+  X(Text, rs78, "stress.RS78")                \
   X(Text, rs79, "stress.RS79")
 RVM_USES(FinalOneUses, FINAL_ONE_USES);
 
@@ -85,7 +145,7 @@ bool final_one(Rule& r, const FinalOneUses& u) {
     return false;
   };
   auto french = [&] { return u.origin.get(in) == u.french.get(in); };
-  auto flag = [&] { u.final_mark.set(r, int16_t{1}); };
+  auto flag = [&] { u.final_mark.set(r, 1); };
   // A root that is not the word's end but goes on with a morph other than
   // a clitic or the s ending keeps its stress elsewhere.
   auto goes_on = [&] {
@@ -195,12 +255,23 @@ bool final_one(Rule& r, const FinalOneUses& u) {
 // ---------------------------------------------------------------------------
 // Penultimate stress. Long roots in -que after two consonants, and five-
 // syllable roots in -erature and -ation, through the long alternation.
-#define PENULT_LONGALT_USES(X)                                                                                   \
-  X(Stream, inp, "inp") X(Streams, fence, "stress.fence") X(Value, vow, "inp.letter_type=vow")                      \
-  X(Value, con, "inp.letter_type=con") X(Ptr, morph_end, "morph_end") X(Short, root_sylls, "numRootSylls")           \
-  X(Text, rs4, "stress.RS4") X(Text, rs6, "stress.RS6") X(Text, rs12, "stress.RS12") X(Text, rs13, "stress.RS13")  \
-  X(Text, rs14, "stress.RS14") X(Text, rs15, "stress.RS15") X(Text, rs16, "stress.RS16")                           \
-  X(Text, rs17, "stress.RS17") X(Text, rs18, "stress.RS18") X(Rule, long_alt, "apply_long_alternation")            \
+#define PENULT_LONGALT_USES(X)                          \
+  X(Stream, inp, "inp")                                 \
+  X(Streams, fence, "stress.fence")                     \
+  X(Value, vow, "inp.letter_type=vow")                  \
+  X(Value, con, "inp.letter_type=con")                  \
+  X(Ptr, morph_end, "morph_end")                        \
+  X(Short, root_sylls, "numRootSylls")                  \
+  X(Text, rs4, "stress.RS4")                            \
+  X(Text, rs6, "stress.RS6")                            \
+  X(Text, rs12, "stress.RS12")                          \
+  X(Text, rs13, "stress.RS13")                          \
+  X(Text, rs14, "stress.RS14")                          \
+  X(Text, rs15, "stress.RS15")                          \
+  X(Text, rs16, "stress.RS16")                          \
+  X(Text, rs17, "stress.RS17")                          \
+  X(Text, rs18, "stress.RS18")                          \
+  X(Rule, long_alt, "apply_long_alternation")           \
   X(Rule, final_two_opt, "apply_longalt_final_two_opt")
 RVM_USES(PenultLongaltUses, PENULT_LONGALT_USES);
 
@@ -228,13 +299,26 @@ bool penult_one_two_longalt(Rule& r, const PenultLongaltUses& u) {
 
 // Secondary stress on the penultimate (dictionary, ceremony), primary by
 // the alternation before it.
-#define PENULT_TWO_USES(X)                                                                                       \
-  X(Stream, inp, "inp") X(Streams, fence, "stress.fence") X(Value, vow, "inp.letter_type=vow")                      \
-  X(Value, con, "inp.letter_type=con") X(Ptr, morph_end, "morph_end") X(Short, root_sylls, "numRootSylls")           \
-  X(Text, rs4, "stress.RS4") X(Text, rs6, "stress.RS6") X(Text, rs9, "stress.RS9") X(Text, rs11, "stress.RS11")    \
-  X(Text, rs15, "stress.RS15") X(Text, rs22, "stress.RS22") X(Text, rs59, "stress.RS59")                           \
-  X(Text, rs130, "stress.RS130") X(Text, rs131, "stress.RS131") X(Text, rs132, "stress.RS132")                      \
-  X(Text, rs133, "stress.RS133") X(Text, rs134, "stress.RS134") X(Text, rs135, "stress.RS135")                      \
+#define PENULT_TWO_USES(X)                    \
+  X(Stream, inp, "inp")                       \
+  X(Streams, fence, "stress.fence")           \
+  X(Value, vow, "inp.letter_type=vow")        \
+  X(Value, con, "inp.letter_type=con")        \
+  X(Ptr, morph_end, "morph_end")              \
+  X(Short, root_sylls, "numRootSylls")        \
+  X(Text, rs4, "stress.RS4")                  \
+  X(Text, rs6, "stress.RS6")                  \
+  X(Text, rs9, "stress.RS9")                  \
+  X(Text, rs11, "stress.RS11")                \
+  X(Text, rs15, "stress.RS15")                \
+  X(Text, rs22, "stress.RS22")                \
+  X(Text, rs59, "stress.RS59")                \
+  X(Text, rs130, "stress.RS130")              \
+  X(Text, rs131, "stress.RS131")              \
+  X(Text, rs132, "stress.RS132")              \
+  X(Text, rs133, "stress.RS133")              \
+  X(Text, rs134, "stress.RS134")              \
+  X(Text, rs135, "stress.RS135")              \
   X(Rule, strong, "apply_strong_alternation")
 RVM_USES(PenultTwoUses, PENULT_TWO_USES);
 
@@ -260,27 +344,69 @@ bool penult_two(Rule& r, const PenultTwoUses& u) {
 
 // Primary stress on the penultimate, by the ending; a root that is a
 // single vowel, consonants and -ation also marks its first syllable.
-#define PENULT_ONE_USES(X)                                                                                       \
-  X(Stream, inp, "inp") X(Stream, syllable, "syllable") X(Streams, fence, "stress.fence")                          \
-  X(Value, vow, "inp.letter_type=vow") X(Value, con, "inp.letter_type=con") X(Token, var, "syll_var")                \
-  X(Ptr, curr_morph, "curr_morph") X(Ptr, morph_end, "morph_end") X(Ptr, last_end, "lastRootSyllEnd")             \
-  X(Short, root_sylls, "numRootSylls") X(Short, origin, "word_origin_lang") X(Short, french, "lang_french")         \
-  X(Text, rs1, "stress.RS1") X(Text, rs2, "stress.RS2") X(Text, rs4, "stress.RS4") X(Text, rs6, "stress.RS6")      \
-  X(Text, rs7, "stress.RS7") X(Text, rs8, "stress.RS8") X(Text, rs9, "stress.RS9") X(Text, rs10, "stress.RS10")    \
-  X(Text, rs11, "stress.RS11") X(Text, rs14, "stress.RS14") X(Text, rs22, "stress.RS22")                           \
-  X(Text, rs33, "stress.RS33") X(Text, rs39, "stress.RS39") X(Text, rs40, "stress.RS40")                           \
-  X(Text, rs45, "stress.RS45") X(Text, rs59, "stress.RS59") X(Text, rs63, "stress.RS63")                           \
-  X(Text, rs64, "stress.RS64") X(Text, rs70, "stress.RS70") X(Text, rs80, "stress.RS80")                           \
-  X(Text, rs81, "stress.RS81") X(Text, rs82, "stress.RS82") X(Text, rs83, "stress.RS83")                           \
-  X(Text, rs84, "stress.RS84") X(Text, rs85, "stress.RS85") X(Text, rs86, "stress.RS86")                           \
-  X(Text, rs87, "stress.RS87") X(Text, rs88, "stress.RS88") X(Text, rs89, "stress.RS89")                           \
-  X(Text, rs90, "stress.RS90") X(Text, rs91, "stress.RS91") X(Text, rs92, "stress.RS92")                           \
-  X(Text, rs93, "stress.RS93") X(Text, rs94, "stress.RS94") X(Text, rs95, "stress.RS95")                           \
-  X(Text, rs96, "stress.RS96") X(Text, rs97, "stress.RS97") X(Text, rs98, "stress.RS98")                           \
-  X(Text, rs99, "stress.RS99") X(Text, rs100, "stress.RS100") X(Text, rs101, "stress.RS101")                       \
-  X(Text, rs102, "stress.RS102") X(Text, rs103, "stress.RS103") X(Text, rs104, "stress.RS104")                     \
-  X(Text, rs105, "stress.RS105") X(Text, rs106, "stress.RS106") X(Text, rs107, "stress.RS107")                     \
-  X(Text, rs108, "stress.RS108") X(Text, rs109, "stress.RS109") X(Rule, strong, "apply_strong_alternation")
+#define PENULT_ONE_USES(X)                    \
+  X(Stream, inp, "inp")                       \
+  X(Stream, syllable, "syllable")             \
+  X(Streams, fence, "stress.fence")           \
+  X(Value, vow, "inp.letter_type=vow")        \
+  X(Value, con, "inp.letter_type=con")        \
+  X(Token, var, "syll_var")                   \
+  X(Ptr, curr_morph, "curr_morph")            \
+  X(Ptr, morph_end, "morph_end")              \
+  X(Ptr, last_end, "lastRootSyllEnd")         \
+  X(Short, root_sylls, "numRootSylls")        \
+  X(Short, origin, "word_origin_lang")        \
+  X(Short, french, "lang_french")             \
+  X(Text, rs1, "stress.RS1")                  \
+  X(Text, rs2, "stress.RS2")                  \
+  X(Text, rs4, "stress.RS4")                  \
+  X(Text, rs6, "stress.RS6")                  \
+  X(Text, rs7, "stress.RS7")                  \
+  X(Text, rs8, "stress.RS8")                  \
+  X(Text, rs9, "stress.RS9")                  \
+  X(Text, rs10, "stress.RS10")                \
+  X(Text, rs11, "stress.RS11")                \
+  X(Text, rs14, "stress.RS14")                \
+  X(Text, rs22, "stress.RS22")                \
+  X(Text, rs33, "stress.RS33")                \
+  X(Text, rs39, "stress.RS39")                \
+  X(Text, rs40, "stress.RS40")                \
+  X(Text, rs45, "stress.RS45")                \
+  X(Text, rs59, "stress.RS59")                \
+  X(Text, rs63, "stress.RS63")                \
+  X(Text, rs64, "stress.RS64")                \
+  X(Text, rs70, "stress.RS70")                \
+  X(Text, rs80, "stress.RS80")                \
+  X(Text, rs81, "stress.RS81")                \
+  X(Text, rs82, "stress.RS82")                \
+  X(Text, rs83, "stress.RS83")                \
+  X(Text, rs84, "stress.RS84")                \
+  X(Text, rs85, "stress.RS85")                \
+  X(Text, rs86, "stress.RS86")                \
+  X(Text, rs87, "stress.RS87")                \
+  X(Text, rs88, "stress.RS88")                \
+  X(Text, rs89, "stress.RS89")                \
+  X(Text, rs90, "stress.RS90")                \
+  X(Text, rs91, "stress.RS91")                \
+  X(Text, rs92, "stress.RS92")                \
+  X(Text, rs93, "stress.RS93")                \
+  X(Text, rs94, "stress.RS94")                \
+  X(Text, rs95, "stress.RS95")                \
+  X(Text, rs96, "stress.RS96")                \
+  X(Text, rs97, "stress.RS97")                \
+  X(Text, rs98, "stress.RS98")                \
+  X(Text, rs99, "stress.RS99")                \
+  X(Text, rs100, "stress.RS100")              \
+  X(Text, rs101, "stress.RS101")              \
+  X(Text, rs102, "stress.RS102")              \
+  X(Text, rs103, "stress.RS103")              \
+  X(Text, rs104, "stress.RS104")              \
+  X(Text, rs105, "stress.RS105")              \
+  X(Text, rs106, "stress.RS106")              \
+  X(Text, rs107, "stress.RS107")              \
+  X(Text, rs108, "stress.RS108")              \
+  X(Text, rs109, "stress.RS109")              \
+  X(Rule, strong, "apply_strong_alternation")
 RVM_USES(PenultOneUses, PENULT_ONE_USES);
 
 bool penult_one(Rule& r, const PenultOneUses& u) {
@@ -375,13 +501,26 @@ bool penult_one(Rule& r, const PenultOneUses& u) {
 }
 
 // ---------------------------------------------------------------------------
-#define FINAL_TWO_USES(X)                                                                                        \
-  X(Stream, inp, "inp") X(Streams, fence, "stress.fence") X(Value, vow, "inp.letter_type=vow")                      \
-  X(Value, con, "inp.letter_type=con") X(Ptr, morph_end, "morph_end") X(Text, rs4, "stress.RS4")                   \
-  X(Text, rs8, "stress.RS8") X(Text, rs31, "stress.RS31") X(Text, rs37, "stress.RS37") X(Text, rs110, "stress.RS110") \
-  X(Text, rs111, "stress.RS111") X(Text, rs112, "stress.RS112") X(Text, rs113, "stress.RS113")                      \
-  X(Text, rs114, "stress.RS114") X(Text, rs115, "stress.RS115") X(Text, rs116, "stress.RS116")                      \
-  X(Text, rs117, "stress.RS117") X(Text, rs118, "stress.RS118") X(Rule, strong, "apply_strong_alternation")
+#define FINAL_TWO_USES(X)                     \
+  X(Stream, inp, "inp")                       \
+  X(Streams, fence, "stress.fence")           \
+  X(Value, vow, "inp.letter_type=vow")        \
+  X(Value, con, "inp.letter_type=con")        \
+  X(Ptr, morph_end, "morph_end")              \
+  X(Text, rs4, "stress.RS4")                  \
+  X(Text, rs8, "stress.RS8")                  \
+  X(Text, rs31, "stress.RS31")                \
+  X(Text, rs37, "stress.RS37")                \
+  X(Text, rs110, "stress.RS110")              \
+  X(Text, rs111, "stress.RS111")              \
+  X(Text, rs112, "stress.RS112")              \
+  X(Text, rs113, "stress.RS113")              \
+  X(Text, rs114, "stress.RS114")              \
+  X(Text, rs115, "stress.RS115")              \
+  X(Text, rs116, "stress.RS116")              \
+  X(Text, rs117, "stress.RS117")              \
+  X(Text, rs118, "stress.RS118")              \
+  X(Rule, strong, "apply_strong_alternation")
 RVM_USES(FinalTwoUses, FINAL_TWO_USES);
 
 bool final_two(Rule& r, const FinalTwoUses& u) {
@@ -400,15 +539,31 @@ bool final_two(Rule& r, const FinalTwoUses& u) {
 }
 
 // ---------------------------------------------------------------------------
-#define ANTEPENULT_USES(X)                                                                                       \
-  X(Stream, inp, "inp") X(Streams, fence, "stress.fence") X(Value, vow, "inp.letter_type=vow")                      \
-  X(Value, con, "inp.letter_type=con") X(Ptr, morph_end, "morph_end") X(Short, root_sylls, "numRootSylls")           \
-  X(Text, rs1, "stress.RS1") X(Text, rs4, "stress.RS4") X(Text, rs6, "stress.RS6") X(Text, rs10, "stress.RS10")    \
-  X(Text, rs22, "stress.RS22") X(Text, rs61, "stress.RS61") X(Text, rs119, "stress.RS119")                         \
-  X(Text, rs120, "stress.RS120") X(Text, rs121, "stress.RS121") X(Text, rs122, "stress.RS122")                      \
-  X(Text, rs123, "stress.RS123") X(Text, rs124, "stress.RS124") X(Text, rs125, "stress.RS125")                      \
-  X(Text, rs126, "stress.RS126") X(Text, rs127, "stress.RS127") X(Text, rs128, "stress.RS128")                      \
-  X(Text, rs129, "stress.RS129") X(Rule, strong, "apply_strong_alternation")
+#define ANTEPENULT_USES(X)                    \
+  X(Stream, inp, "inp")                       \
+  X(Streams, fence, "stress.fence")           \
+  X(Value, vow, "inp.letter_type=vow")        \
+  X(Value, con, "inp.letter_type=con")        \
+  X(Ptr, morph_end, "morph_end")              \
+  X(Short, root_sylls, "numRootSylls")        \
+  X(Text, rs1, "stress.RS1")                  \
+  X(Text, rs4, "stress.RS4")                  \
+  X(Text, rs6, "stress.RS6")                  \
+  X(Text, rs10, "stress.RS10")                \
+  X(Text, rs22, "stress.RS22")                \
+  X(Text, rs61, "stress.RS61")                \
+  X(Text, rs119, "stress.RS119")              \
+  X(Text, rs120, "stress.RS120")              \
+  X(Text, rs121, "stress.RS121")              \
+  X(Text, rs122, "stress.RS122")              \
+  X(Text, rs123, "stress.RS123")              \
+  X(Text, rs124, "stress.RS124")              \
+  X(Text, rs125, "stress.RS125")              \
+  X(Text, rs126, "stress.RS126")              \
+  X(Text, rs127, "stress.RS127")              \
+  X(Text, rs128, "stress.RS128")              \
+  X(Text, rs129, "stress.RS129")              \
+  X(Rule, strong, "apply_strong_alternation")
 RVM_USES(AntepenultUses, ANTEPENULT_USES);
 
 bool antepenult_one(Rule& r, const AntepenultUses& u) {
@@ -432,13 +587,25 @@ bool antepenult_one(Rule& r, const AntepenultUses& u) {
   return false;
 }
 
-#define SPECIAL_USES(X)                                                                                          \
-  X(Stream, inp, "inp") X(Streams, fence, "stress.fence") X(Value, vow, "inp.letter_type=vow")                      \
-  X(Value, con, "inp.letter_type=con") X(Ptr, morph_end, "morph_end") X(Short, root_sylls, "numRootSylls")           \
-  X(Text, rs4, "stress.RS4") X(Text, rs15, "stress.RS15") X(Text, rs59, "stress.RS59") X(Text, rs70, "stress.RS70") \
-  X(Text, rs86, "stress.RS86") X(Text, rs130, "stress.RS130") X(Text, rs136, "stress.RS136")                        \
-  X(Text, rs137, "stress.RS137") X(Text, rs138, "stress.RS138") X(Text, rs139, "stress.RS139")                      \
-  X(Text, rs140, "stress.RS140") X(Rule, strong, "apply_strong_alternation")
+#define SPECIAL_USES(X)                       \
+  X(Stream, inp, "inp")                       \
+  X(Streams, fence, "stress.fence")           \
+  X(Value, vow, "inp.letter_type=vow")        \
+  X(Value, con, "inp.letter_type=con")        \
+  X(Ptr, morph_end, "morph_end")              \
+  X(Short, root_sylls, "numRootSylls")        \
+  X(Text, rs4, "stress.RS4")                  \
+  X(Text, rs15, "stress.RS15")                \
+  X(Text, rs59, "stress.RS59")                \
+  X(Text, rs70, "stress.RS70")                \
+  X(Text, rs86, "stress.RS86")                \
+  X(Text, rs130, "stress.RS130")              \
+  X(Text, rs136, "stress.RS136")              \
+  X(Text, rs137, "stress.RS137")              \
+  X(Text, rs138, "stress.RS138")              \
+  X(Text, rs139, "stress.RS139")              \
+  X(Text, rs140, "stress.RS140")              \
+  X(Rule, strong, "apply_strong_alternation")
 RVM_USES(SpecialUses, SPECIAL_USES);
 
 bool special_cases(Rule& r, const SpecialUses& u) {
@@ -471,20 +638,50 @@ bool special_cases(Rule& r, const SpecialUses& u) {
 }
 
 // ---------------------------------------------------------------------------
-#define TWO_STRESS_BEGIN_USES(X)                                                                                 \
-  X(Stream, inp, "inp") X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Streams, fence, "stress.fence") \
-  X(Value, vow, "inp.letter_type=vow") X(Value, con, "inp.letter_type=con") X(Value, ph_vow, "phone.class=vow")      \
-  X(Value, ph_con, "phone.class=con") X(Field, syll_value, "syllable.name") X(Token, var, "syll_var")                \
-  X(Ptr, morph_end, "morph_end") X(Short, root_sylls, "numRootSylls") X(Short, final_mark, "final_stress_mark")      \
-  X(Set, s480, "no_first_mark") X(Text, rs3, "stress.RS3") X(Text, rs98, "stress.RS98")                             \
-  X(Streams, rs143, "stress.RS143") X(Text, p5, "stress.RS5_phone") X(Text, p6, "stress.RS6_phone")                 \
-  X(Text, p7, "stress.RS7_phone") X(Text, p22, "stress.RS22_phone") X(Text, p33, "stress.RS33_phone")               \
-  X(Text, p63, "stress.RS63_phone") X(Text, p144, "stress.RS144_phone") X(Text, rs1, "stress.RS1")                  \
-  X(Text, rs2, "stress.RS2") X(Text, rs6, "stress.RS6") X(Text, rs7, "stress.RS7") X(Text, rs10, "stress.RS10")    \
-  X(Text, rs11, "stress.RS11") X(Text, rs22, "stress.RS22") X(Text, rs40, "stress.RS40") X(Text, rs47, "stress.RS47") \
-  X(Text, rs59, "stress.RS59") X(Text, rs70, "stress.RS70") X(Text, rs75, "stress.RS75") X(Text, rs141, "stress.RS141") \
-  X(Text, rs142, "stress.RS142") X(Text, rs145, "stress.RS145") X(Text, rs146, "stress.RS146")                      \
-  X(Text, rs147, "stress.RS147") X(Text, rs148, "stress.RS148") X(Text, rs149, "stress.RS149")
+#define TWO_STRESS_BEGIN_USES(X)            \
+  X(Stream, inp, "inp")                     \
+  X(Stream, phone, "phone")                 \
+  X(Stream, syllable, "syllable")           \
+  X(Streams, fence, "stress.fence")         \
+  X(Value, vow, "inp.letter_type=vow")      \
+  X(Value, con, "inp.letter_type=con")      \
+  X(Value, ph_vow, "phone.class=vow")       \
+  X(Value, ph_con, "phone.class=con")       \
+  X(Field, syll_value, "syllable.name")     \
+  X(Token, var, "syll_var")                 \
+  X(Ptr, morph_end, "morph_end")            \
+  X(Short, root_sylls, "numRootSylls")      \
+  X(Short, final_mark, "final_stress_mark") \
+  X(Set, s480, "no_first_mark")             \
+  X(Text, rs3, "stress.RS3")                \
+  X(Text, rs98, "stress.RS98")              \
+  X(Streams, rs143, "stress.RS143")         \
+  X(Text, p5, "stress.RS5_phone")           \
+  X(Text, p6, "stress.RS6_phone")           \
+  X(Text, p7, "stress.RS7_phone")           \
+  X(Text, p22, "stress.RS22_phone")         \
+  X(Text, p33, "stress.RS33_phone")         \
+  X(Text, p63, "stress.RS63_phone")         \
+  X(Text, p144, "stress.RS144_phone")       \
+  X(Text, rs1, "stress.RS1")                \
+  X(Text, rs2, "stress.RS2")                \
+  X(Text, rs6, "stress.RS6")                \
+  X(Text, rs7, "stress.RS7")                \
+  X(Text, rs10, "stress.RS10")              \
+  X(Text, rs11, "stress.RS11")              \
+  X(Text, rs22, "stress.RS22")              \
+  X(Text, rs40, "stress.RS40")              \
+  X(Text, rs47, "stress.RS47")              \
+  X(Text, rs59, "stress.RS59")              \
+  X(Text, rs70, "stress.RS70")              \
+  X(Text, rs75, "stress.RS75")              \
+  X(Text, rs141, "stress.RS141")            \
+  X(Text, rs142, "stress.RS142")            \
+  X(Text, rs145, "stress.RS145")            \
+  X(Text, rs146, "stress.RS146")            \
+  X(Text, rs147, "stress.RS147")            \
+  X(Text, rs148, "stress.RS148")            \
+  X(Text, rs149, "stress.RS149")
 RVM_USES(TwoStressBeginUses, TWO_STRESS_BEGIN_USES);
 
 

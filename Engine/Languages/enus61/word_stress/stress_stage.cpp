@@ -19,18 +19,36 @@ using Lit = rvm::use::Text;
 // ---------------------------------------------------------------------------
 // The stage.
 
-#define STAGE_USES(X)                                                                                            \
-  X(Stream, word, "word") X(Stream, morph, "morph") X(Streams, fence, "stress.fence")                             \
-  X(Streams, phrase_end, "stress.phrase_end") X(Field, level, "word.stress_level") X(Value, root, "morph.name=root") \
-  X(Value, spr, "morph.phonesAssigned=spr") X(Short, sylls, "numSylls") X(Short, prefixes, "numPrefixes")          \
-  X(Short, suffixes, "suffix_count") X(Short, prefix_stress, "prefixStress") X(Short, suffix_stress, "suffixStress") \
-  X(Short, secondary, "rootStressSecondary") X(Int, pattern, "stressPattern") X(Short, root_sylls, "numRootSylls")  \
-  X(Ptr, last_end, "lastRootSyllEnd") X(Ptr, curr_morph, "curr_morph") X(Ptr, morph_end, "morph_end")              \
-  X(Short, destressed_syll, "destressed_syll") X(Token, var, "syll_var") X(Stream, syllable, "syllable")           \
-  X(Rule, prefix_rule, "assign_prefix_stress") X(Rule, suffix_rule, "assign_suffix_stress")                         \
-  X(Rule, user, "assign_user_stress") X(Rule, apply_pattern, "insert_stress_pattern")                               \
-  X(Rule, extrametrical, "set_extrametrical_syll") X(Rule, count, "get_numRootSylls")                               \
-  X(Rule, stressval, "insert_stressval") X(Rule, root_stress, "assign_root_stress")
+#define STAGE_USES(X)                              \
+  X(Stream, word, "word")                          \
+  X(Stream, morph, "morph")                        \
+  X(Streams, fence, "stress.fence")                \
+  X(Streams, phrase_end, "stress.phrase_end")      \
+  X(Field, level, "word.stress_level")             \
+  X(Value, root, "morph.name=root")                \
+  X(Value, spr, "morph.phonesAssigned=spr")        \
+  X(Short, sylls, "numSylls")                      \
+  X(Short, prefixes, "numPrefixes")                \
+  X(Short, suffixes, "suffix_count")               \
+  X(Short, prefix_stress, "prefixStress")          \
+  X(Short, suffix_stress, "suffixStress")          \
+  X(Short, secondary, "rootStressSecondary")       \
+  X(Int, pattern, "stressPattern")                 \
+  X(Short, root_sylls, "numRootSylls")             \
+  X(Ptr, last_end, "lastRootSyllEnd")              \
+  X(Ptr, curr_morph, "curr_morph")                 \
+  X(Ptr, morph_end, "morph_end")                   \
+  X(Short, destressed_syll, "destressed_syll")     \
+  X(Token, var, "syll_var")                        \
+  X(Stream, syllable, "syllable")                  \
+  X(Rule, prefix_rule, "assign_prefix_stress")     \
+  X(Rule, suffix_rule, "assign_suffix_stress")     \
+  X(Rule, user, "assign_user_stress")              \
+  X(Rule, apply_pattern, "insert_stress_pattern")  \
+  X(Rule, extrametrical, "set_extrametrical_syll") \
+  X(Rule, count, "get_numRootSylls")               \
+  X(Rule, stressval, "insert_stressval")           \
+  X(Rule, root_stress, "assign_root_stress")
 RVM_USES(StageUses, STAGE_USES);
 
 bool assign_eng_stress(Rule& r, const StageUses& u, PtrVar start, PtrVar end) {
@@ -50,8 +68,8 @@ bool assign_eng_stress(Rule& r, const StageUses& u, PtrVar start, PtrVar end) {
   u.curr_morph.set(r, start.get());
   if (u.prefixes.get(in) != 0) r.call(u.prefix_rule, start, u.curr_morph);
   if (u.suffixes.get(in) != 0) r.call(u.suffix_rule, end);
-  u.secondary.set(r, int16_t{0});
-  if (u.prefix_stress.get(in) == 1 || u.suffix_stress.get(in) == 1) u.secondary.set(r, int16_t{1});
+  u.secondary.set(r, 0);
+  if (u.prefix_stress.get(in) == 1 || u.suffix_stress.get(in) == 1) u.secondary.set(r, 1);
   const ShortVar one = r.short_local(1);
   const PtrVar loop_end = r.ptr_local();
   loop_end.set(r, end.get());
@@ -75,7 +93,7 @@ bool assign_eng_stress(Rule& r, const StageUses& u, PtrVar start, PtrVar end) {
         else
           r.call(u.root_stress, u.curr_morph, u.morph_end);
       }
-      u.secondary.set(r, int16_t{1});
+      u.secondary.set(r, 1);
     }
     if (after == loop_end.get()) break;
     t = c.token_after(after, u.morph, loop_end.get());
@@ -84,9 +102,13 @@ bool assign_eng_stress(Rule& r, const StageUses& u, PtrVar start, PtrVar end) {
   return true;
 }
 
-#define USER_USES(X)                                                                                        \
-  X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Value, vow, "phone.class=vow")                  \
-  X(Field, stress, "phone.stress") X(Field, name, "syllable.name") X(Short, sylls, "numSylls")
+#define USER_USES(X)               \
+  X(Stream, phone, "phone")        \
+  X(Stream, syllable, "syllable")  \
+  X(Value, vow, "phone.class=vow") \
+  X(Field, stress, "phone.stress") \
+  X(Field, name, "syllable.name")  \
+  X(Short, sylls, "numSylls")
 RVM_USES(UserUses, USER_USES);
 
 bool assign_user_stress(Rule& r, const UserUses& u, PtrVar root_start, PtrVar root_end) {
@@ -108,9 +130,13 @@ bool assign_user_stress(Rule& r, const UserUses& u, PtrVar root_start, PtrVar ro
   return true;
 }
 
-#define EXTRAMETRICAL_USES(X)                                                                             \
-  X(Stream, inp, "inp") X(Streams, fence, "stress.fence") X(Text, ending, "stress.xm_ending")              \
-  X(Text, before, "stress.xm_before") X(Text, first, "stress.xm_first") X(Text, second, "stress.xm_second")
+#define EXTRAMETRICAL_USES(X)         \
+  X(Stream, inp, "inp")               \
+  X(Streams, fence, "stress.fence")   \
+  X(Text, ending, "stress.xm_ending") \
+  X(Text, before, "stress.xm_before") \
+  X(Text, first, "stress.xm_first")   \
+  X(Text, second, "stress.xm_second")
 RVM_USES(ExtrametricalUses, EXTRAMETRICAL_USES);
 
 // -able and -ible: the le does not count for stress.
@@ -127,20 +153,27 @@ bool set_extrametrical_syll(Rule& r, const ExtrametricalUses& u, PtrVar root_end
 // ---------------------------------------------------------------------------
 // Primitives.
 
-#define STRESSVAL_USES(X)                                                                                     \
-  X(Stream, syllable, "syllable") X(Streams, fence, "stress.fence") X(Short, secondary, "rootStressSecondary")  \
+#define INSERT_STRESSVAL_USES(X)             \
+  X(Stream, syllable, "syllable")            \
+  X(Streams, fence, "stress.fence")          \
+  X(Short, secondary, "rootStressSecondary") \
   X(Token, var, "syll_var")
-RVM_USES(StressvalUses, STRESSVAL_USES);
+RVM_USES(InsertStressvalUses, INSERT_STRESSVAL_USES);
 
-bool insert_stressval(Rule& r, const StressvalUses& u, PtrVar left, PtrVar right, ShortVar value) {
+bool insert_stressval(Rule& r, const InsertStressvalUses& u, PtrVar left, PtrVar right, ShortVar value) {
   void* in = r.instance();
   r.fence(u.fence);
-  const int16_t v = u.secondary.get(in) == 1 ? int16_t{2} : value.get();
+  const int16_t v = u.secondary.get(in) == 1 ? 2 : value.get();
   WordChart c(r);
   return insert_syllable(in, u.syllable, u.var, c.on(left.get(), u.syllable), c.on(right.get(), u.syllable), v);
 }
 
-bool insert_stress(Rule& r, const StressvalUses& u, PtrVar left, PtrVar right, ShortVar value) {
+#define INSERT_STRESS_USES(X)     \
+  X(Stream, syllable, "syllable") \
+  X(Token, var, "syll_var")
+RVM_USES(InsertStressUses, INSERT_STRESS_USES);
+
+bool insert_stress(Rule& r, const InsertStressUses& u, PtrVar left, PtrVar right, ShortVar value) {
   void* in = r.instance();
   clear_fence(r);
   WordChart c(r);
@@ -151,22 +184,31 @@ bool insert_stress(Rule& r, const StressvalUses& u, PtrVar left, PtrVar right, S
   return insert_syllable(in, u.syllable, u.var, a, b, value.get());
 }
 
-#define MARK_USES(X) X(Field, name, "syllable.name") X(Field, stress, "phone.stress")
-RVM_USES(MarkUses, MARK_USES);
+#define MARK_SYLL_USES(X)          \
+  X(Field, name, "syllable.name")  \
+  X(Field, stress, "phone.stress")
+RVM_USES(MarkSyllUses, MARK_SYLL_USES);
 
-bool mark_syll_stress(Rule& r, const MarkUses& u, PtrVar left, PtrVar right, ShortVar value) {
+bool mark_syll_stress(Rule& r, const MarkSyllUses& u, PtrVar left, PtrVar right, ShortVar value) {
   clear_fence(r);
   if (!r.mark(u.name, value.get(), left, right)) return false;
   return r.mark(u.stress, value.get(), left, right);
 }
 
-bool apply_stressVal(Rule& r, const MarkUses& u, PtrVar left, PtrVar right, ShortVar value) {
+#define APPLY_STRESS_VAL_USES(X)  \
+  X(Field, name, "syllable.name")
+RVM_USES(ApplyStressValUses, APPLY_STRESS_VAL_USES);
+
+bool apply_stressVal(Rule& r, const ApplyStressValUses& u, PtrVar left, PtrVar right, ShortVar value) {
   clear_fence(r);
   if (value.get() == 0) return true;
   return r.mark(u.name, value.get(), left, right);
 }
 
-#define ZERO_USES(X) X(Stream, syllable, "syllable") X(Streams, fence, "stress.fence") X(Field, name, "syllable.name")
+#define ZERO_USES(X)                \
+  X(Stream, syllable, "syllable")   \
+  X(Streams, fence, "stress.fence") \
+  X(Field, name, "syllable.name")
 RVM_USES(ZeroUses, ZERO_USES);
 
 bool zero_stress_syll(Rule& r, const ZeroUses& u, PtrVar at) {
@@ -202,9 +244,13 @@ bool strip_last_digit(Rule& r, const rvm::NoUses&, IntVar x, IntVar digit) {
   return x.set(r, v / 10);
 }
 
-#define PATTERN_USES(X)                                                                                     \
-  X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Value, vow, "phone.class=vow")                  \
-  X(Int, pattern, "stressPattern") X(Rule, strip, "strip_last_digit") X(Rule, apply, "apply_stressVal")
+#define PATTERN_USES(X)              \
+  X(Stream, phone, "phone")          \
+  X(Stream, syllable, "syllable")    \
+  X(Value, vow, "phone.class=vow")   \
+  X(Int, pattern, "stressPattern")   \
+  X(Rule, strip, "strip_last_digit") \
+  X(Rule, apply, "apply_stressVal")
 RVM_USES(PatternUses, PATTERN_USES);
 
 // The pattern's last digit belongs to the root's last syllable, the one
@@ -226,7 +272,7 @@ bool insert_stress_pattern(Rule& r, const PatternUses& u, PtrVar root_start, Ptr
       const uint32_t s = c.token_before(q, u.syllable);
       if (s == 0) break;
       r.call(u.strip, u.pattern, digit);
-      value.set(r, static_cast<int16_t>(digit.get()));
+      value.set(r, digit.get());
       a.set(r, rvm::tok_left(s));
       b.set(r, q);
       r.call(u.apply, a, b, value);
@@ -237,9 +283,13 @@ bool insert_stress_pattern(Rule& r, const PatternUses& u, PtrVar root_start, Ptr
   return u.pattern.set(r, 0);
 }
 
-#define ENG_STRESS_USES(X)                                                                                   \
-  X(Stream, syllable, "syllable") X(Streams, fence, "stress.fence") X(Ptr, curr_morph, "curr_morph")          \
-  X(Token, var, "syll_var") X(Short, ending, "root_ending_stress") X(Rule, stressval, "insert_stressval")
+#define ENG_STRESS_USES(X)               \
+  X(Stream, syllable, "syllable")        \
+  X(Streams, fence, "stress.fence")      \
+  X(Ptr, curr_morph, "curr_morph")       \
+  X(Token, var, "syll_var")              \
+  X(Short, ending, "root_ending_stress") \
+  X(Rule, stressval, "insert_stressval")
 RVM_USES(EngStressUses, ENG_STRESS_USES);
 
 bool insert_eng_stress(Rule& r, const EngStressUses& u, PtrVar, ShortVar code) {
@@ -270,9 +320,13 @@ bool insert_eng_stress(Rule& r, const EngStressUses& u, PtrVar, ShortVar code) {
   }
 }
 
-#define ADJ_STRESS_USES(X)                                                                                   \
-  X(Stream, phone, "phone") X(Streams, fence, "stress.fence") X(Ptr, morph_end, "morph_end")                   \
-  X(Text, full, "stress.adj_full") X(Text, reduced, "stress.adj_reduced") X(Rule, strong, "apply_strong_alternation")
+#define ADJ_STRESS_USES(X)                    \
+  X(Stream, phone, "phone")                   \
+  X(Streams, fence, "stress.fence")           \
+  X(Ptr, morph_end, "morph_end")              \
+  X(Text, full, "stress.adj_full")            \
+  X(Text, reduced, "stress.adj_reduced")      \
+  X(Rule, strong, "apply_strong_alternation")
 RVM_USES(AdjStressUses, ADJ_STRESS_USES);
 
 // An adjective in -ate: its vowel reduced, the stress on the
@@ -297,7 +351,10 @@ bool insert_adj_stress(Rule& r, const AdjStressUses& u, PtrVar, PtrVar) {
 // ---------------------------------------------------------------------------
 // Measures.
 
-#define LAST_SYLL_USES(X) X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Value, vow, "phone.class=vow")
+#define LAST_SYLL_USES(X)          \
+  X(Stream, phone, "phone")        \
+  X(Stream, syllable, "syllable")  \
+  X(Value, vow, "phone.class=vow")
 RVM_USES(LastSyllUses, LAST_SYLL_USES);
 
 bool find_last_syll(Rule& r, const LastSyllUses& u, PtrVar root_end, PtrVar syll_start, PtrVar syll_end) {
@@ -314,7 +371,9 @@ bool find_last_syll(Rule& r, const LastSyllUses& u, PtrVar root_end, PtrVar syll
   return syll_end.set(r, rvm::tok_right(t));
 }
 
-#define ROOT_SYLLS_USES(X) X(Stream, syllable, "syllable") X(Rule, last, "find_last_syll")
+#define ROOT_SYLLS_USES(X)        \
+  X(Stream, syllable, "syllable") \
+  X(Rule, last, "find_last_syll")
 RVM_USES(RootSyllsUses, ROOT_SYLLS_USES);
 
 bool get_numRootSylls(Rule& r, const RootSyllsUses& u, PtrVar root_start, PtrVar root_end, ShortVar count,
@@ -331,12 +390,22 @@ bool get_numRootSylls(Rule& r, const RootSyllsUses& u, PtrVar root_start, PtrVar
   return count.set(r, n);
 }
 
-#define HEAVY_USES(X)                                                                                              \
-  X(Stream, inp, "inp") X(Stream, phone, "phone") X(Streams, fence, "stress.fence") X(Value, con, "phone.class=con") \
-  X(Value, vow, "phone.class=vow") X(Value, red, "phone.manner_of_artic=red") X(Value, con_letter, "inp.letter_type=con") \
-  X(Text, end_phones, "heavy.ending") X(Text, end_letters, "heavy.letters") X(Text, pair_not, "heavy.pair_not")       \
-  X(Text, after_pair, "heavy.after_pair") X(Texts, a, "heavy.a1..heavy.a3") X(Texts, b, "heavy.b1..heavy.b7")          \
-  X(Text, x, "heavy.x") X(Text, y, "heavy.y")
+#define HEAVY_USES(X)                         \
+  X(Stream, inp, "inp")                       \
+  X(Stream, phone, "phone")                   \
+  X(Streams, fence, "stress.fence")           \
+  X(Value, con, "phone.class=con")            \
+  X(Value, vow, "phone.class=vow")            \
+  X(Value, red, "phone.manner_of_artic=red")  \
+  X(Value, con_letter, "inp.letter_type=con") \
+  X(Text, end_phones, "heavy.ending")         \
+  X(Text, end_letters, "heavy.letters")       \
+  X(Text, pair_not, "heavy.pair_not")         \
+  X(Text, after_pair, "heavy.after_pair")     \
+  X(Texts, a, "heavy.a1..heavy.a3")           \
+  X(Texts, b, "heavy.b1..heavy.b7")           \
+  X(Text, x, "heavy.x")                       \
+  X(Text, y, "heavy.y")
 RVM_USES(HeavyUses, HEAVY_USES);
 
 // Heavy (true) or light.

@@ -35,9 +35,12 @@ bool field_below(rvm::Rule& r, const rvm::use::Field& f, int16_t value) {
 
 namespace {
 
-#define INIT_GCAT_USES(X)                                                                               \
-  X(Short, mode, "gcat_mode") X(Short, morph_mode, "gcat_morph_mode") X(Short, dict_flag, "gcat_dict_flag") \
-  X(Short, language, "language") X(Short, english, "english")
+#define INIT_GCAT_USES(X)                 \
+  X(Short, mode, "gcat_mode")             \
+  X(Short, morph_mode, "gcat_morph_mode") \
+  X(Short, dict_flag, "gcat_dict_flag")   \
+  X(Short, language, "language")          \
+  X(Short, english, "english")
 RVM_USES(InitGcatUses, INIT_GCAT_USES);
 
 bool init_gcat_vars(rvm::Rule& r, const InitGcatUses& u) {
@@ -49,9 +52,13 @@ bool init_gcat_vars(rvm::Rule& r, const InitGcatUses& u) {
   return true;
 }
 
-#define RESET_GCAT_USES(X)                                                                              \
-  X(Short, morph_mode, "gcat_morph_mode") X(Short, dict_flag, "gcat_dict_flag") X(Short, language, "language") \
-  X(Short, english, "english") X(Short, french, "french") X(Rule, init_word_ptrs, "init_word_ptrs")
+#define RESET_GCAT_USES(X)                  \
+  X(Short, morph_mode, "gcat_morph_mode")   \
+  X(Short, dict_flag, "gcat_dict_flag")     \
+  X(Short, language, "language")            \
+  X(Short, english, "english")              \
+  X(Short, french, "french")                \
+  X(Rule, init_word_ptrs, "init_word_ptrs")
 RVM_USES(ResetGcatUses, RESET_GCAT_USES);
 
 bool reset_gcat_vars(rvm::Rule& r, const ResetGcatUses& u) {
@@ -64,8 +71,10 @@ bool reset_gcat_vars(rvm::Rule& r, const ResetGcatUses& u) {
   return true;
 }
 
-#define FUNCTION_WORD_HOOK_USES(X) \
-  X(Short, language, "language") X(Short, english, "english") X(Rule, english_rules, "eng_funct_words")
+#define FUNCTION_WORD_HOOK_USES(X)          \
+  X(Short, language, "language")            \
+  X(Short, english, "english")              \
+  X(Rule, english_rules, "eng_funct_words")
 RVM_USES(FunctionWordHookUses, FUNCTION_WORD_HOOK_USES);
 
 bool mark_function_word(rvm::Rule& r, const FunctionWordHookUses& u, rvm::PtrVar word_left, rvm::PtrVar stem_left,
@@ -74,8 +83,10 @@ bool mark_function_word(rvm::Rule& r, const FunctionWordHookUses& u, rvm::PtrVar
   return r.call(u.english_rules, word_left, stem_left, stem_right, word_right);
 }
 
-#define CONTENT_WORD_HOOK_USES(X) \
-  X(Short, language, "language") X(Short, english, "english") X(Rule, english_rules, "mark_eng_content_word")
+#define CONTENT_WORD_HOOK_USES(X)                 \
+  X(Short, language, "language")                  \
+  X(Short, english, "english")                    \
+  X(Rule, english_rules, "mark_eng_content_word")
 RVM_USES(ContentWordHookUses, CONTENT_WORD_HOOK_USES);
 
 bool mark_content_word(rvm::Rule& r, const ContentWordHookUses& u, rvm::PtrVar word_left, rvm::PtrVar stem_left,
@@ -84,8 +95,10 @@ bool mark_content_word(rvm::Rule& r, const ContentWordHookUses& u, rvm::PtrVar w
   return true;
 }
 
-#define PRINTOUTS_USES(X)                                                                           \
-  X(Short, level, "phrase_printout_level") X(Ptr, phrase_start, "phrase_start") X(Ptr, phrase_end, "phrase_end") \
+#define PRINTOUTS_USES(X)                               \
+  X(Short, level, "phrase_printout_level")              \
+  X(Ptr, phrase_start, "phrase_start")                  \
+  X(Ptr, phrase_end, "phrase_end")                      \
   X(Rule, print_normalized_inp, "print_normalized_inp")
 RVM_USES(PrintoutsUses, PRINTOUTS_USES);
 
@@ -97,19 +110,39 @@ bool phrase_level_printouts(rvm::Rule& r, const PrintoutsUses& u) {
   return true;
 }
 
-#define WORD_CATEGORIES_USES(X)                                                                               \
-  X(Stream, word, "word") X(Value, undef, "word.category=undef") X(Value, noun, "word.category=noun")          \
-  X(Value, verb, "word.category=verb") X(Value, adj, "word.category=adj") X(Value, adv, "word.category=adv")   \
-  X(Field, stress_level, "word.stress_level") X(Ptr, phrase_start, "phrase_start") X(Ptr, phrase_end, "phrase_end") \
-  X(Short, mode, "gcat_mode") X(Short, mode_two, "gcat_mode_two") X(Short, spr_word, "spr_word")               \
-  X(Short, unstressed, "unstressed") X(Short, language, "language") X(Short, english, "english")               \
-  X(Short, german, "german") X(Short, portuguese, "portuguese") X(Short, finnish, "finnish")                   \
-  X(Short, french, "french") X(Rule, printouts, "phrase_level_printouts") X(Rule, init, "init_gcat_vars")      \
-  X(Rule, reset, "reset_gcat_vars") X(Rule, is_spr, "is_spr") X(Rule, strip, "strip_clitics")                 \
-  X(Rule, dict, "gramm_cat_dict_lookup") X(Rule, function_word, "mark_function_word")                         \
-  X(Rule, content_word, "mark_content_word") X(Rule, disambig_function, "disambiguate_functword")             \
-  X(Rule, disambig_content, "disambiguate_content_word") X(Rule, subcategory, "mark_subcategory")            \
-  X(Rule, init_word_ptrs, "init_word_ptrs") X(Value, prep, "word.category=prep")
+#define WORD_CATEGORIES_USES(X)                          \
+  X(Stream, word, "word")                                \
+  X(Value, undef, "word.category=undef")                 \
+  X(Value, noun, "word.category=noun")                   \
+  X(Value, verb, "word.category=verb")                   \
+  X(Value, adj, "word.category=adj")                     \
+  X(Value, adv, "word.category=adv")                     \
+  X(Field, stress_level, "word.stress_level")            \
+  X(Ptr, phrase_start, "phrase_start")                   \
+  X(Ptr, phrase_end, "phrase_end")                       \
+  X(Short, mode, "gcat_mode")                            \
+  X(Short, mode_two, "gcat_mode_two")                    \
+  X(Short, spr_word, "spr_word")                         \
+  X(Short, unstressed, "unstressed")                     \
+  X(Short, language, "language")                         \
+  X(Short, english, "english")                           \
+  X(Short, german, "german")                             \
+  X(Short, portuguese, "portuguese")                     \
+  X(Short, finnish, "finnish")                           \
+  X(Short, french, "french")                             \
+  X(Rule, printouts, "phrase_level_printouts")           \
+  X(Rule, init, "init_gcat_vars")                        \
+  X(Rule, reset, "reset_gcat_vars")                      \
+  X(Rule, is_spr, "is_spr")                              \
+  X(Rule, strip, "strip_clitics")                        \
+  X(Rule, dict, "gramm_cat_dict_lookup")                 \
+  X(Rule, function_word, "mark_function_word")           \
+  X(Rule, content_word, "mark_content_word")             \
+  X(Rule, disambig_function, "disambiguate_functword")   \
+  X(Rule, disambig_content, "disambiguate_content_word") \
+  X(Rule, subcategory, "mark_subcategory")               \
+  X(Rule, init_word_ptrs, "init_word_ptrs")              \
+  X(Value, prep, "word.category=prep")
 RVM_USES(WordCategoriesUses, WORD_CATEGORIES_USES);
 
 bool mark_word_categories(rvm::Rule& r, const WordCategoriesUses& u) {
@@ -152,7 +185,7 @@ bool mark_word_categories(rvm::Rule& r, const WordCategoriesUses& u) {
   if (one_word_phrase(r, u.word, u.phrase_start, u.phrase_end)) return true;
 
   const int16_t passes = u.mode_two.get(r);
-  for (u.mode.set(r, 1); u.mode.get(r) <= passes; u.mode.set(r, static_cast<int16_t>(u.mode.get(r) + 1))) {
+  for (u.mode.set(r, 1); u.mode.get(r) <= passes; u.mode.set(r, u.mode.get(r) + 1)) {
     for (bool more = next_word(true); more; more = next_word(false)) {
       const bool function_word = r.scan(cur, u.word, rvm::rightwards, rvm::unfenced) &&
                                  field_below(r, u.stress_level, u.unstressed.get(r));

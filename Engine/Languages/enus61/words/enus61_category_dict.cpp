@@ -11,8 +11,10 @@
 namespace enus61 {
 namespace {
 
-#define DICT_LOOKUP_USES(X) \
-  X(Short, language, "language") X(Short, english, "english") X(Rule, english_dictionary, "eng_gramm_cat_dict")
+#define DICT_LOOKUP_USES(X)                         \
+  X(Short, language, "language")                    \
+  X(Short, english, "english")                      \
+  X(Rule, english_dictionary, "eng_gramm_cat_dict")
 RVM_USES(DictLookupUses, DICT_LOOKUP_USES);
 
 bool gramm_cat_dict_lookup(rvm::Rule& r, const DictLookupUses& u, rvm::PtrVar word_left, rvm::PtrVar stem_left,
@@ -25,18 +27,33 @@ bool gramm_cat_dict_lookup(rvm::Rule& r, const DictLookupUses& u, rvm::PtrVar wo
 
 enum class Kind { plain, variant, negated, choice1, choice2, after_phrase_start, to, first_person, it, my, that };
 
-#define CATEGORY_DICT_USES(X)                                                                              \
-  X(Stream, inp, "inp") X(Stream, word, "word") X(Stream, phone, "phone") X(Stream, morph, "morph")        \
-  X(Dictionary, dict, "category_dictionary") X(Ptr, match_start, "dict_match_start")                      \
-  X(Ptr, match_end, "dict_match_end") X(Ptr, phrase_start, "phrase_start") X(Ptr, prev_start, "prev_word_start") \
-  X(Ptr, prev_end, "prev_word_end") X(Short, pron_variant, "pron_variant")                                 \
-  X(Short, pron_variant_base, "pron_variant_base") X(Field, stress_level, "word.stress_level")            \
-  X(Value, str, "word.annot=str") X(Value, acc, "word.annot=acc") X(Value, str_acc, "word.annot=str_acc")  \
-  X(Value, undef, "word.category=undef") X(Value, non, "word.subcat=non") X(Value, coord, "word.subcat=coord") \
-  X(Value, vow, "phone.class=vow") X(Value, son, "phone.sonority=son") X(Value, from_dict, "morph.phonesAssigned=dict") \
-  X(Set, to_as_preposition, "to_as_preposition") X(Text, i_keeps_stress, "catdict.i_keeps_stress")        \
-  X(Text, root_morph, "catdict.root_morph") X(Rule, hyphen, "followed_by_hyphen") X(Rule, in_quotes, "in_quotes") \
-  X(Rule, s_clitic, "assign_s_clitic_category") CATEGORY_DICTIONARY_USES(X)
+#define CATEGORY_DICT_USES(X)                       \
+  X(Stream, inp, "inp")                             \
+  X(Stream, word, "word")                           \
+  X(Stream, phone, "phone")                         \
+  X(Dictionary, dict, "category_dictionary")        \
+  X(Ptr, match_start, "dict_match_start")           \
+  X(Ptr, match_end, "dict_match_end")               \
+  X(Ptr, phrase_start, "phrase_start")              \
+  X(Ptr, prev_start, "prev_word_start")             \
+  X(Ptr, prev_end, "prev_word_end")                 \
+  X(Short, pron_variant, "pron_variant")            \
+  X(Short, pron_variant_base, "pron_variant_base")  \
+  X(Field, stress_level, "word.stress_level")       \
+  X(Value, str, "word.annot=str")                   \
+  X(Value, acc, "word.annot=acc")                   \
+  X(Value, str_acc, "word.annot=str_acc")           \
+  X(Value, coord, "word.subcat=coord")              \
+  X(Value, vow, "phone.class=vow")                  \
+  X(Value, son, "phone.sonority=son")               \
+  X(Value, from_dict, "morph.phonesAssigned=dict")  \
+  X(Set, to_as_preposition, "to_as_preposition")    \
+  X(Text, i_keeps_stress, "catdict.i_keeps_stress") \
+  X(Text, root_morph, "catdict.root_morph")         \
+  X(Rule, hyphen, "followed_by_hyphen")             \
+  X(Rule, in_quotes, "in_quotes")                   \
+  X(Rule, s_clitic, "assign_s_clitic_category")     \
+  CATEGORY_DICTIONARY_USES(X)
 RVM_USES(CategoryDictUses, CATEGORY_DICT_USES);
 
 struct Entry {

@@ -9,8 +9,10 @@
 namespace enus61 {
 namespace {
 
-#define STRIP_CLITICS_USES(X) \
-  X(Short, language, "language") X(Short, english, "english") X(Rule, english_rules, "strip_eng_clitics")
+#define STRIP_CLITICS_USES(X)                 \
+  X(Short, language, "language")              \
+  X(Short, english, "english")                \
+  X(Rule, english_rules, "strip_eng_clitics")
 RVM_USES(StripCliticsUses, STRIP_CLITICS_USES);
 
 bool strip_clitics(rvm::Rule& r, const StripCliticsUses& u, rvm::PtrVar word_left, rvm::PtrVar stem_left,
@@ -20,7 +22,9 @@ bool strip_clitics(rvm::Rule& r, const StripCliticsUses& u, rvm::PtrVar word_lef
   return true;
 }
 
-#define STRIP_ENG_USES(X) X(Rule, possessive, "strip_possessive") X(Rule, contractions, "strip_contractions")
+#define STRIP_ENG_USES(X)                     \
+  X(Rule, possessive, "strip_possessive")     \
+  X(Rule, contractions, "strip_contractions")
 RVM_USES(StripEngUses, STRIP_ENG_USES);
 
 bool strip_eng_clitics(rvm::Rule& r, const StripEngUses& u, rvm::PtrVar word_left, rvm::PtrVar stem_right,
@@ -30,12 +34,19 @@ bool strip_eng_clitics(rvm::Rule& r, const StripEngUses& u, rvm::PtrVar word_lef
 }
 
 // The clitic morph over a clitic's span.
-#define CLITIC_MORPH_USES(X) X(Text, suffix, "clitics.suffix_morph") X(Value, clitic, "morph.type=clitic")
+#define CLITIC_MORPH_USES(X)              \
+  X(Text, suffix, "clitics.suffix_morph") \
+  X(Value, clitic, "morph.type=clitic")
 
-#define STRIP_POSSESSIVE_USES(X)                                                                           \
-  X(Stream, inp, "inp") X(Stream, word, "word") X(Value, letter, "inp.character_type=letter")              \
-  X(Text, ending, "clitics.possessive") X(Text, mark, "clitics.mark") X(Text, plural, "clitics.plural_letter") \
-  X(Text, phone, "clitics.possessive_phone") CLITIC_MORPH_USES(X)
+#define STRIP_POSSESSIVE_USES(X)                \
+  X(Stream, inp, "inp")                         \
+  X(Stream, word, "word")                       \
+  X(Value, letter, "inp.character_type=letter") \
+  X(Text, ending, "clitics.possessive")         \
+  X(Text, mark, "clitics.mark")                 \
+  X(Text, plural, "clitics.plural_letter")      \
+  X(Text, phone, "clitics.possessive_phone")    \
+  CLITIC_MORPH_USES(X)
 RVM_USES(StripPossessiveUses, STRIP_POSSESSIVE_USES);
 
 bool strip_possessive(rvm::Rule& r, const StripPossessiveUses& u, rvm::PtrVar word_left, rvm::PtrVar stem_right,
@@ -58,11 +69,18 @@ bool strip_possessive(rvm::Rule& r, const StripPossessiveUses& u, rvm::PtrVar wo
   return true;
 }
 
-#define STRIP_CONTRACTIONS_USES(X)                                                                         \
-  X(Stream, inp, "inp") X(Value, letter, "inp.character_type=letter") X(Value, lower, "inp.letcase=lower")  \
-  X(Text, aux_a, "clitics.aux_a") X(Text, aux_b, "clitics.aux_b") X(Text, aux_c1, "clitics.aux_c1")         \
-  X(Text, aux_c2, "clitics.aux_c2") X(Text, aux_c3, "clitics.aux_c3") X(Text, mark, "clitics.mark")         \
-  X(Text, h, "clitics.h") X(Rule, clitics, "clitics")
+#define STRIP_CONTRACTIONS_USES(X)              \
+  X(Stream, inp, "inp")                         \
+  X(Value, letter, "inp.character_type=letter") \
+  X(Value, lower, "inp.letcase=lower")          \
+  X(Text, aux_a, "clitics.aux_a")               \
+  X(Text, aux_b, "clitics.aux_b")               \
+  X(Text, aux_c1, "clitics.aux_c1")             \
+  X(Text, aux_c2, "clitics.aux_c2")             \
+  X(Text, aux_c3, "clitics.aux_c3")             \
+  X(Text, mark, "clitics.mark")                 \
+  X(Text, h, "clitics.h")                       \
+  X(Rule, clitics, "clitics")
 RVM_USES(StripContractionsUses, STRIP_CONTRACTIONS_USES);
 
 bool strip_contractions(rvm::Rule& r, const StripContractionsUses& u, rvm::PtrVar word_left,
@@ -99,16 +117,27 @@ bool strip_contractions(rvm::Rule& r, const StripContractionsUses& u, rvm::PtrVa
   return true;
 }
 
-#define CLITICS_USES(X)                                                                                      \
-  X(Stream, inp, "inp") X(Stream, morph, "morph") X(Dictionary, dict, "contracted_auxiliaries")              \
-  X(Action, hav_modal, "contracted_auxiliaries:hav_modal") X(Action, modal, "contracted_auxiliaries:modal") \
-  X(Action, be, "contracted_auxiliaries:be") X(Action, hav, "contracted_auxiliaries:hav")                   \
-  X(Ptr, match_start, "dict_match_start") X(Ptr, match_end, "dict_match_end")                               \
-  X(Text, host_one, "clitics.host1") X(Texts, hosts, "clitics.host2..clitics.host6")                        \
-  X(Texts, hosts2, "clitics.second_host1..clitics.second_host3") X(Texts, one, "clitics.aux_one1..clitics.aux_one4") \
-  X(Texts, two, "clitics.aux_two1..clitics.aux_two4") X(Value, contracted, "word.contrac=auxil")            \
-  X(Value, sub_hav_modal, "word.subcat=hav_modal") X(Value, sub_modal, "word.subcat=modal")                \
-  X(Value, sub_be, "word.subcat=be") X(Value, sub_hav, "word.subcat=hav") CLITIC_MORPH_USES(X)
+#define CLITICS_USES(X)                                          \
+  X(Stream, inp, "inp")                                          \
+  X(Stream, morph, "morph")                                      \
+  X(Dictionary, dict, "contracted_auxiliaries")                  \
+  X(Action, hav_modal, "contracted_auxiliaries:hav_modal")       \
+  X(Action, modal, "contracted_auxiliaries:modal")               \
+  X(Action, be, "contracted_auxiliaries:be")                     \
+  X(Action, hav, "contracted_auxiliaries:hav")                   \
+  X(Ptr, match_start, "dict_match_start")                        \
+  X(Ptr, match_end, "dict_match_end")                            \
+  X(Text, host_one, "clitics.host1")                             \
+  X(Texts, hosts, "clitics.host2..clitics.host6")                \
+  X(Texts, hosts2, "clitics.second_host1..clitics.second_host3") \
+  X(Texts, one, "clitics.aux_one1..clitics.aux_one4")            \
+  X(Texts, two, "clitics.aux_two1..clitics.aux_two4")            \
+  X(Value, contracted, "word.contrac=auxil")                     \
+  X(Value, sub_hav_modal, "word.subcat=hav_modal")               \
+  X(Value, sub_modal, "word.subcat=modal")                       \
+  X(Value, sub_be, "word.subcat=be")                             \
+  X(Value, sub_hav, "word.subcat=hav")                           \
+  CLITIC_MORPH_USES(X)
 RVM_USES(CliticsUses, CLITICS_USES);
 
 bool clitics(rvm::Rule& r, const CliticsUses& u, rvm::PtrVar clitic_left, rvm::PtrVar clitic_right,

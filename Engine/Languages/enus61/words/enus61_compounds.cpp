@@ -25,9 +25,13 @@ constexpr int kPartLetters = 3;
 // A candidate may be a compound: splitting is allowed, it has more than
 // five letters, more than one syllable, and is not one of the words never
 // split.
-#define POTENTIAL_COMPOUND_USES(X)                                                                             \
-  X(Stream, inp, "inp") X(Stream, morph, "morph") X(Ptr, root_start, "root_start") X(Ptr, root_end, "root_end") \
-  X(Short, allowed, "compound_allowed") X(Set, never_split, "compound_never_split")                           \
+#define POTENTIAL_COMPOUND_USES(X)            \
+  X(Stream, inp, "inp")                       \
+  X(Stream, morph, "morph")                   \
+  X(Ptr, root_start, "root_start")            \
+  X(Ptr, root_end, "root_end")                \
+  X(Short, allowed, "compound_allowed")       \
+  X(Set, never_split, "compound_never_split") \
   X(Rule, one_syllable, "one_eng_syllable")
 RVM_USES(PotentialCompoundUses, POTENTIAL_COMPOUND_USES);
 
@@ -44,10 +48,16 @@ bool potential_compound(Rule& r, const PotentialCompoundUses& u) {
 // ---------------------------------------------------------------------------
 // A known final part, the longest first; the first part must hold a
 // letter that is no consonant.
-#define SPLIT_FINAL_USES(X)                                                                                    \
-  X(Stream, inp, "inp") X(Stream, morph, "morph") X(Value, con, "inp.letter_type=con")                       \
-  X(Value, apostrophe, "inp.name='") X(Ptr, root_start, "root_start") X(Ptr, root_end, "root_end")            \
-  X(Set, finals, "compound_final_parts") X(Rule, potential, "potential_compound") X(Rule, compounds, "compounds") \
+#define SPLIT_FINAL_USES(X)                   \
+  X(Stream, inp, "inp")                       \
+  X(Stream, morph, "morph")                   \
+  X(Value, con, "inp.letter_type=con")        \
+  X(Value, apostrophe, "inp.name='")          \
+  X(Ptr, root_start, "root_start")            \
+  X(Ptr, root_end, "root_end")                \
+  X(Set, finals, "compound_final_parts")      \
+  X(Rule, potential, "potential_compound")    \
+  X(Rule, compounds, "compounds")             \
   X(Rule, insert_compound, "insert_compound")
 RVM_USES(SplitFinalUses, SPLIT_FINAL_USES);
 
@@ -81,10 +91,15 @@ bool split_final_compound(Rule& r, const SplitFinalUses& u) {
 // ---------------------------------------------------------------------------
 // A known initial part, the longest first, with a vowel after it; else a
 // split at a capital letter inside the word.
-#define SPLIT_INITIAL_USES(X)                                                                                  \
-  X(Stream, inp, "inp") X(Stream, morph, "morph") X(Value, vow, "inp.letter_type=vow")                       \
-  X(Value, glid, "inp.letter_type=glid") X(Ptr, root_start, "root_start") X(Set, initials, "compound_initial_parts") \
-  X(Rule, potential, "potential_compound") X(Rule, at_uppercase, "splitCompoundAtUppercase")                  \
+#define SPLIT_INITIAL_USES(X)                       \
+  X(Stream, inp, "inp")                             \
+  X(Stream, morph, "morph")                         \
+  X(Value, vow, "inp.letter_type=vow")              \
+  X(Value, glid, "inp.letter_type=glid")            \
+  X(Ptr, root_start, "root_start")                  \
+  X(Set, initials, "compound_initial_parts")        \
+  X(Rule, potential, "potential_compound")          \
+  X(Rule, at_uppercase, "splitCompoundAtUppercase") \
   X(Rule, insert_compound, "insert_compound")
 RVM_USES(SplitInitialUses, SPLIT_INITIAL_USES);
 
@@ -119,8 +134,10 @@ bool split_initial_compound(Rule& r, const SplitInitialUses& u) {
 // ---------------------------------------------------------------------------
 // The compound dictionary: the entry's move is the length of its first
 // part.
-#define COMPOUNDS_USES(X)                                                                                      \
-  X(Stream, morph, "morph") X(Dictionary, dict, "compounds") X(Action, split, "compounds:split")              \
+#define COMPOUNDS_USES(X)                     \
+  X(Stream, morph, "morph")                   \
+  X(Dictionary, dict, "compounds")            \
+  X(Action, split, "compounds:split")         \
   X(Rule, insert_compound, "insert_compound")
 RVM_USES(CompoundsUses, COMPOUNDS_USES);
 
@@ -136,10 +153,15 @@ bool compounds(Rule& r, const CompoundsUses& u, PtrVar start, PtrVar end) {
 // ---------------------------------------------------------------------------
 // A capital inside the word after at least three letters, the two after it
 // in lower case, with a letter other than a consonant on either side.
-#define AT_UPPERCASE_USES(X)                                                                                   \
-  X(Stream, inp, "inp") X(Stream, morph, "morph") X(Value, lower, "inp.letcase=lower")                       \
-  X(Value, upper, "inp.letcase=upper") X(Value, con, "inp.letter_type=con") X(Value, apostrophe, "inp.name='") \
-  X(Ptr, root_start, "root_start") X(Ptr, root_end, "root_end")
+#define AT_UPPERCASE_USES(X)           \
+  X(Stream, inp, "inp")                \
+  X(Stream, morph, "morph")            \
+  X(Value, lower, "inp.letcase=lower") \
+  X(Value, upper, "inp.letcase=upper") \
+  X(Value, con, "inp.letter_type=con") \
+  X(Value, apostrophe, "inp.name='")   \
+  X(Ptr, root_start, "root_start")     \
+  X(Ptr, root_end, "root_end")
 RVM_USES(AtUppercaseUses, AT_UPPERCASE_USES);
 
 bool splitCompoundAtUppercase(Rule& r, const AtUppercaseUses& u, PtrVar split) {
@@ -175,10 +197,16 @@ bool splitCompoundAtUppercase(Rule& r, const AtUppercaseUses& u, PtrVar split) {
 // The two roots of a compound: the second part at once, then the first,
 // from a dictionary or, stripped of an inflection, as a root. The
 // candidate is left as the first part.
-#define INSERT_COMPOUND_USES(X)                                                                                \
-  X(Ptr, root_start, "root_start") X(Ptr, root_end, "root_end") X(Short, root_count, "root_count")            \
-  X(Short, root_changed, "root_changed") X(Short, root_found, "root_found") X(Rule, insert_root, "insert_root") \
-  X(Rule, roots, "eng_roots_dict_lookup") X(Rule, strip_s, "strip_s") X(Rule, strip_er, "strip_er")          \
+#define INSERT_COMPOUND_USES(X)           \
+  X(Ptr, root_start, "root_start")        \
+  X(Ptr, root_end, "root_end")            \
+  X(Short, root_count, "root_count")      \
+  X(Short, root_changed, "root_changed")  \
+  X(Short, root_found, "root_found")      \
+  X(Rule, insert_root, "insert_root")     \
+  X(Rule, roots, "eng_roots_dict_lookup") \
+  X(Rule, strip_s, "strip_s")             \
+  X(Rule, strip_er, "strip_er")           \
   X(Rule, strip_ing, "strip_ing")
 RVM_USES(InsertCompoundUses, INSERT_COMPOUND_USES);
 
@@ -198,9 +226,12 @@ bool insert_compound(Rule& r, const InsertCompoundUses& u, PtrVar split) {
 
 // One root morph: in the tagging pass as it stands, afterwards from a
 // dictionary, or marked for the letter rules.
-#define INSERT_ROOT_USES(X)                                                                                    \
-  X(Value, undef, "morph.phonesAssigned=undef") X(Value, no, "morph.phonesAssigned=no")                      \
-  X(Short, root_found, "root_found") X(Short, tagging_pass, "tagging_pass") X(Text, root_morph, "morphology.root") \
+#define INSERT_ROOT_USES(X)                     \
+  X(Value, undef, "morph.phonesAssigned=undef") \
+  X(Value, no, "morph.phonesAssigned=no")       \
+  X(Short, root_found, "root_found")            \
+  X(Short, tagging_pass, "tagging_pass")        \
+  X(Text, root_morph, "morphology.root")        \
   X(Rule, roots, "eng_roots_dict_lookup")
 RVM_USES(InsertRootUses, INSERT_ROOT_USES);
 

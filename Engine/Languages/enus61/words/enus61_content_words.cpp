@@ -11,26 +11,54 @@
 namespace enus61 {
 namespace {
 
-#define CONTENT_WORD_USES(X)                                                                                 \
-  X(Stream, inp, "inp") X(Stream, word, "word") X(Stream, morph, "morph") X(Stream, phrase, "inton_phr")    \
-  X(Ptr, word_start, "word_start") X(Ptr, root_start, "root_start") X(Ptr, root_end, "root_end")            \
-  X(Ptr, word_end, "word_end") X(Ptr, prev_start, "prev_word_start") X(Ptr, prev_end, "prev_word_end")       \
-  X(Value, letname, "word.subcat=letname") X(Value, ing, "word.subcat=ing") X(Value, ed, "word.subcat=ed")  \
-  X(Value, proper, "word.subcat=proper") X(Value, noun, "word.category=noun") X(Value, adj, "word.category=adj") \
-  X(Value, adv, "word.category=adv") X(Value, adj_adv, "word.category=adj_adv")                            \
-  X(Value, noun_adj, "word.category=noun_adj") X(Value, noun_verb, "word.category=noun_verb")              \
-  X(Value, verb_adj, "word.category=verb_adj") X(Value, sg, "word.number=sg") X(Value, pl, "word.number=pl") \
-  X(Value, m_s, "morph.type=s") X(Value, m_ing, "morph.type=ing") X(Set, adverbs, "adverbs")                \
-  X(Set, adj_or_adv, "adjective_or_adverb") X(Set, name_before_name, "names_before_singular_names")         \
-  X(Rule, analyze, "analyze_morphs1") X(Rule, in_quotes, "in_quotes") X(Rule, participle, "is_verb_past_participle") \
-  X(Rule, proper_name, "is_proper_name") X(Rule, disambig_dict, "eng_gramm_cat_disambig_dict")              \
-  X(Rule, cliticized, "mark_cliticized_word_category") X(Rule, verb_adj_sets, "mark_verb_adj_from_sets")   \
-  X(Rule, noun_adj_sets, "mark_noun_adj_from_sets") X(Rule, noun_verb_sets, "mark_noun_verb_from_sets")    \
-  X(Rule, noun_verb_adj_sets, "mark_noun_verb_adj_from_sets") X(Rule, adj_sets, "mark_adj_from_sets")      \
-  X(Rule, noun_sets, "mark_noun_from_sets") X(Rule, verb_sets, "mark_verb_from_sets")                      \
-  X(Rule, adverb_ending, "mark_adverb_by_ending") X(Rule, noun_ending, "mark_noun_by_ending")              \
-  X(Rule, adj_ending, "mark_adj_by_ending") X(Rule, verb_ending, "mark_verb_by_ending")                    \
-  X(Rule, noun_adj_ending, "mark_noun_adj_by_ending") X(Rule, adj_rule, "mark_adj_by_rule")
+#define CONTENT_WORD_USES(X)                                  \
+  X(Stream, inp, "inp")                                       \
+  X(Stream, word, "word")                                     \
+  X(Stream, morph, "morph")                                   \
+  X(Stream, phrase, "inton_phr")                              \
+  X(Ptr, word_start, "word_start")                            \
+  X(Ptr, root_start, "root_start")                            \
+  X(Ptr, root_end, "root_end")                                \
+  X(Ptr, word_end, "word_end")                                \
+  X(Ptr, prev_start, "prev_word_start")                       \
+  X(Ptr, prev_end, "prev_word_end")                           \
+  X(Value, letname, "word.subcat=letname")                    \
+  X(Value, ing, "word.subcat=ing")                            \
+  X(Value, ed, "word.subcat=ed")                              \
+  X(Value, proper, "word.subcat=proper")                      \
+  X(Value, noun, "word.category=noun")                        \
+  X(Value, adj, "word.category=adj")                          \
+  X(Value, adv, "word.category=adv")                          \
+  X(Value, adj_adv, "word.category=adj_adv")                  \
+  X(Value, noun_adj, "word.category=noun_adj")                \
+  X(Value, noun_verb, "word.category=noun_verb")              \
+  X(Value, verb_adj, "word.category=verb_adj")                \
+  X(Value, sg, "word.number=sg")                              \
+  X(Value, pl, "word.number=pl")                              \
+  X(Value, m_s, "morph.type=s")                               \
+  X(Value, m_ing, "morph.type=ing")                           \
+  X(Set, adverbs, "adverbs")                                  \
+  X(Set, adj_or_adv, "adjective_or_adverb")                   \
+  X(Set, name_before_name, "names_before_singular_names")     \
+  X(Rule, analyze, "analyze_morphs1")                         \
+  X(Rule, in_quotes, "in_quotes")                             \
+  X(Rule, participle, "is_verb_past_participle")              \
+  X(Rule, proper_name, "is_proper_name")                      \
+  X(Rule, disambig_dict, "eng_gramm_cat_disambig_dict")       \
+  X(Rule, cliticized, "mark_cliticized_word_category")        \
+  X(Rule, verb_adj_sets, "mark_verb_adj_from_sets")           \
+  X(Rule, noun_adj_sets, "mark_noun_adj_from_sets")           \
+  X(Rule, noun_verb_sets, "mark_noun_verb_from_sets")         \
+  X(Rule, noun_verb_adj_sets, "mark_noun_verb_adj_from_sets") \
+  X(Rule, adj_sets, "mark_adj_from_sets")                     \
+  X(Rule, noun_sets, "mark_noun_from_sets")                   \
+  X(Rule, verb_sets, "mark_verb_from_sets")                   \
+  X(Rule, adverb_ending, "mark_adverb_by_ending")             \
+  X(Rule, noun_ending, "mark_noun_by_ending")                 \
+  X(Rule, adj_ending, "mark_adj_by_ending")                   \
+  X(Rule, verb_ending, "mark_verb_by_ending")                 \
+  X(Rule, noun_adj_ending, "mark_noun_adj_by_ending")         \
+  X(Rule, adj_rule, "mark_adj_by_rule")
 RVM_USES(ContentWordUses, CONTENT_WORD_USES);
 
 bool mark_eng_content_word(rvm::Rule& r, const ContentWordUses& u, rvm::PtrVar word_left, rvm::PtrVar stem_left,

@@ -24,12 +24,29 @@ using spelling::Q;
 using spelling::V;
 
 // ---------------------------------------------------------------------------
-#define OUTER_USES(X)                                                                                          \
-  ENUS61_STRIPPER_USES(X)                                                                                      \
-  X(Text, e1, "outer.E1") X(Text, c1, "outer.c1") X(Text, k1, "outer.k1") X(Text, e2, "outer.E2")               \
-  X(Text, c2, "outer.c2") X(Text, e3, "outer.E3") X(Set, ess_roots, "outer.ess_roots")                          \
-  X(Rule, strip_ess, "strip_ess") X(Rule, ambiguous, "strip_ambig_suffix") X(Rule, compound, "split_final_compound") \
-  X(Rule, ly, "strip_ly_suffix") X(Rule, inner_adj, "strip_inner_adj_suffix") X(Rule, nounadj, "strip_nounadj_suffix") \
+#define OUTER_USES(X)                          \
+  SUFFIX_SPELLING_USES(X)                      \
+  X(Ptr, root_start, "root_start")             \
+  X(Ptr, root_end, "root_end")                 \
+  X(Short, root_found, "root_found")           \
+  X(Short, e_restore, "e_restore_mode")        \
+  X(Short, undouble, "undouble_allowed")       \
+  X(Short, i_to_y, "i_to_y_allowed")           \
+  X(Short, schwa_l, "schwa_l_deletable")       \
+  X(Rule, strip_suffix, "strip_suffix")        \
+  X(Text, e1, "outer.E1")                      \
+  X(Text, c1, "outer.c1")                      \
+  X(Text, k1, "outer.k1")                      \
+  X(Text, e2, "outer.E2")                      \
+  X(Text, c2, "outer.c2")                      \
+  X(Text, e3, "outer.E3")                      \
+  X(Set, ess_roots, "outer.ess_roots")         \
+  X(Rule, strip_ess, "strip_ess")              \
+  X(Rule, ambiguous, "strip_ambig_suffix")     \
+  X(Rule, compound, "split_final_compound")    \
+  X(Rule, ly, "strip_ly_suffix")               \
+  X(Rule, inner_adj, "strip_inner_adj_suffix") \
+  X(Rule, nounadj, "strip_nounadj_suffix")     \
   X(Rule, ing, "strip_ing")
 RVM_USES(OuterUses, OUTER_USES);
 
@@ -71,8 +88,15 @@ bool strip_outer_suffix(Rule& r, const OuterUses& u) {
 }
 
 // ---------------------------------------------------------------------------
-#define NOUN_VERB_USES(X) \
-  ENUS61_STRIPPER_USES(X) X(Text, e1, "noun_verb.E1") X(Text, e2, "noun_verb.E2") X(Text, k1, "noun_verb.k1")
+#define NOUN_VERB_USES(X)                \
+  SUFFIX_SPELLING_USES(X)                \
+  X(Ptr, root_end, "root_end")           \
+  X(Short, e_restore, "e_restore_mode")  \
+  X(Short, undouble, "undouble_allowed") \
+  X(Rule, strip_suffix, "strip_suffix")  \
+  X(Text, e1, "noun_verb.E1")            \
+  X(Text, e2, "noun_verb.E2")            \
+  X(Text, k1, "noun_verb.k1")
 RVM_USES(NounVerbUses, NOUN_VERB_USES);
 
 // -ify and -en.
@@ -90,13 +114,34 @@ bool strip_noun_verb_suffix(Rule& r, const NounVerbUses& u) {
 }
 
 // ---------------------------------------------------------------------------
-#define INNER_ADJ_USES(X)                                                                                       \
-  ENUS61_STRIPPER_USES(X)                                                                                       \
-  X(Text, e1, "inner_adj.E1") X(Text, e2, "inner_adj.E2") X(Text, e3, "inner_adj.E3") X(Text, e4, "inner_adj.E4") \
-  X(Text, e5, "inner_adj.E5") X(Text, e6, "inner_adj.E6") X(Text, e7, "inner_adj.E7") X(Text, e8, "inner_adj.E8") \
-  X(Text, k1, "inner_adj.k1") X(Text, c1, "inner_adj.c1") X(Text, c2, "inner_adj.c2") X(Text, c3, "inner_adj.c3") \
-  X(Text, c4, "inner_adj.c4") X(Text, c5, "inner_adj.c5") X(Text, c6, "inner_adj.c6")                           \
-  X(Rule, ize, "strip_ize") X(Rule, ing, "strip_ing")
+#define INNER_ADJ_USES(X)                   \
+  SUFFIX_SPELLING_USES(X)                   \
+  X(Ptr, root_start, "root_start")          \
+  X(Ptr, root_end, "root_end")              \
+  X(Short, root_found, "root_found")        \
+  X(Short, e_restore, "e_restore_mode")     \
+  X(Short, undouble, "undouble_allowed")    \
+  X(Short, i_to_y, "i_to_y_allowed")        \
+  X(Short, schwa_l, "schwa_l_deletable")    \
+  X(Rule, strip_suffix, "strip_suffix")     \
+  X(Rule, one_syllable, "one_eng_syllable") \
+  X(Text, e1, "inner_adj.E1")               \
+  X(Text, e2, "inner_adj.E2")               \
+  X(Text, e3, "inner_adj.E3")               \
+  X(Text, e4, "inner_adj.E4")               \
+  X(Text, e5, "inner_adj.E5")               \
+  X(Text, e6, "inner_adj.E6")               \
+  X(Text, e7, "inner_adj.E7")               \
+  X(Text, e8, "inner_adj.E8")               \
+  X(Text, k1, "inner_adj.k1")               \
+  X(Text, c1, "inner_adj.c1")               \
+  X(Text, c2, "inner_adj.c2")               \
+  X(Text, c3, "inner_adj.c3")               \
+  X(Text, c4, "inner_adj.c4")               \
+  X(Text, c5, "inner_adj.c5")               \
+  X(Text, c6, "inner_adj.c6")               \
+  X(Rule, ize, "strip_ize")                 \
+  X(Rule, ing, "strip_ing")
 RVM_USES(InnerAdjUses, INNER_ADJ_USES);
 
 // The adjective endings inside others: -less, -ful, -able, -ous, -ible,
@@ -134,15 +179,37 @@ bool strip_inner_adj_suffix(Rule& r, const InnerAdjUses& u) {
 }
 
 // ---------------------------------------------------------------------------
-#define MEDIAL_NOUN_USES(X)                                                                                      \
-  ENUS61_STRIPPER_USES(X)                                                                                        \
-  X(Text, e1, "medial_noun.E1") X(Text, e2, "medial_noun.E2") X(Text, e3, "medial_noun.E3")                       \
-  X(Text, e4, "medial_noun.E4") X(Text, e5, "medial_noun.E5") X(Text, e6, "medial_noun.E6")                       \
-  X(Text, c1, "inner_adj.c1") X(Text, c2, "medial_noun.c2") X(Text, c3, "medial_noun.c3")                         \
-  X(Text, c4, "medial_noun.c4") X(Text, c5, "medial_noun.c5") X(Text, c6, "medial_noun.c6")                       \
-  X(Text, k1, "medial_noun.k1") X(Text, k2, "medial_noun.k2") X(Text, k3, "medial_noun.k3")                       \
-  X(Rule, ize, "strip_ize") X(Rule, ly, "strip_ly_suffix") X(Rule, noun_verb, "strip_noun_verb_suffix")          \
-  X(Rule, inner_noun, "strip_inner_noun_suffix") X(Rule, nounadj, "strip_nounadj_suffix")                        \
+#define MEDIAL_NOUN_USES(X)                      \
+  SUFFIX_SPELLING_USES(X)                        \
+  X(Ptr, root_start, "root_start")               \
+  X(Ptr, root_end, "root_end")                   \
+  X(Short, root_found, "root_found")             \
+  X(Short, e_restore, "e_restore_mode")          \
+  X(Short, undouble, "undouble_allowed")         \
+  X(Short, i_to_y, "i_to_y_allowed")             \
+  X(Short, skip_checks, "skip_suffix_checks")    \
+  X(Short, compound_allowed, "compound_allowed") \
+  X(Rule, strip_suffix, "strip_suffix")          \
+  X(Text, e1, "medial_noun.E1")                  \
+  X(Text, e2, "medial_noun.E2")                  \
+  X(Text, e3, "medial_noun.E3")                  \
+  X(Text, e4, "medial_noun.E4")                  \
+  X(Text, e5, "medial_noun.E5")                  \
+  X(Text, e6, "medial_noun.E6")                  \
+  X(Text, c1, "inner_adj.c1")                    \
+  X(Text, c2, "medial_noun.c2")                  \
+  X(Text, c3, "medial_noun.c3")                  \
+  X(Text, c4, "medial_noun.c4")                  \
+  X(Text, c5, "medial_noun.c5")                  \
+  X(Text, c6, "medial_noun.c6")                  \
+  X(Text, k1, "medial_noun.k1")                  \
+  X(Text, k2, "medial_noun.k2")                  \
+  X(Text, k3, "medial_noun.k3")                  \
+  X(Rule, ize, "strip_ize")                      \
+  X(Rule, ly, "strip_ly_suffix")                 \
+  X(Rule, noun_verb, "strip_noun_verb_suffix")   \
+  X(Rule, inner_noun, "strip_inner_noun_suffix") \
+  X(Rule, nounadj, "strip_nounadj_suffix")       \
   X(Rule, ambiguous, "strip_ambig_suffix")
 RVM_USES(MedialNounUses, MEDIAL_NOUN_USES);
 
@@ -186,20 +253,47 @@ bool strip_medial_noun_suffix(Rule& r, const MedialNounUses& u) {
 }
 
 // ---------------------------------------------------------------------------
-#define INNER_NOUN_USES(X)                                                                                        \
-  ENUS61_STRIPPER_USES(X)                                                                                         \
-  X(Value, s_letter, "inp.name=s") X(Value, r_letter, "inp.name=r") X(Value, l_letter, "inp.name=l")           \
-  X(Short, suffix_stress, "suffix_stress_type")                                  \
-  X(Text, e1, "inner_noun.E1") X(Text, e2, "inner_noun.E2") X(Text, e3, "inner_noun.E3")                           \
-  X(Text, e4, "inner_noun.E4") X(Text, e5, "inner_noun.E5") X(Text, e6, "inner_noun.E6")                           \
-  X(Text, e7, "inner_noun.E7") X(Text, c1, "inner_noun.c1") X(Text, c2, "inner_noun.c2")                           \
-  X(Text, c3, "inner_noun.c3") X(Text, c4, "inner_noun.c4") X(Text, c5, "inner_noun.c5")                           \
-  X(Text, c6, "inner_noun.c6") X(Text, c7, "inner_noun.c7") X(Text, c8, "inner_noun.c8")                           \
-  X(Text, c9, "inner_noun.c9") X(Text, c11, "inner_noun.c11") X(Text, c12, "inner_noun.c12")                       \
-  X(Text, k1, "inner_noun.k1") X(Text, k2, "inner_noun.k2") X(Text, k3, "inner_noun.k3")                           \
-  X(Text, k4, "inner_noun.k4") X(Text, k5, "inner_noun.k5") X(Text, k6, "inner_noun.k6")                           \
-  X(Text, k7, "inner_noun.k7") X(Text, k8, "inner_noun.k8") X(Text, k9, "inner_noun.k9")                           \
-  X(Text, k10, "inner_noun.k10") X(Rule, strip_ess, "strip_ess")
+#define INNER_NOUN_USES(X)                      \
+  SUFFIX_SPELLING_USES(X)                       \
+  X(Ptr, root_end, "root_end")                  \
+  X(Short, e_restore, "e_restore_mode")         \
+  X(Short, undouble, "undouble_allowed")        \
+  X(Short, i_to_y, "i_to_y_allowed")            \
+  X(Short, schwa_l, "schwa_l_deletable")        \
+  X(Rule, strip_suffix, "strip_suffix")         \
+  X(Value, s_letter, "inp.name=s")              \
+  X(Value, r_letter, "inp.name=r")              \
+  X(Value, l_letter, "inp.name=l")              \
+  X(Short, suffix_stress, "suffix_stress_type") \
+  X(Text, e1, "inner_noun.E1")                  \
+  X(Text, e2, "inner_noun.E2")                  \
+  X(Text, e3, "inner_noun.E3")                  \
+  X(Text, e4, "inner_noun.E4")                  \
+  X(Text, e5, "inner_noun.E5")                  \
+  X(Text, e6, "inner_noun.E6")                  \
+  X(Text, e7, "inner_noun.E7")                  \
+  X(Text, c1, "inner_noun.c1")                  \
+  X(Text, c2, "inner_noun.c2")                  \
+  X(Text, c3, "inner_noun.c3")                  \
+  X(Text, c4, "inner_noun.c4")                  \
+  X(Text, c5, "inner_noun.c5")                  \
+  X(Text, c6, "inner_noun.c6")                  \
+  X(Text, c7, "inner_noun.c7")                  \
+  X(Text, c8, "inner_noun.c8")                  \
+  X(Text, c9, "inner_noun.c9")                  \
+  X(Text, c11, "inner_noun.c11")                \
+  X(Text, c12, "inner_noun.c12")                \
+  X(Text, k1, "inner_noun.k1")                  \
+  X(Text, k2, "inner_noun.k2")                  \
+  X(Text, k3, "inner_noun.k3")                  \
+  X(Text, k4, "inner_noun.k4")                  \
+  X(Text, k5, "inner_noun.k5")                  \
+  X(Text, k6, "inner_noun.k6")                  \
+  X(Text, k7, "inner_noun.k7")                  \
+  X(Text, k8, "inner_noun.k8")                  \
+  X(Text, k9, "inner_noun.k9")                  \
+  X(Text, k10, "inner_noun.k10")                \
+  X(Rule, strip_ess, "strip_ess")
 RVM_USES(InnerNounUses, INNER_NOUN_USES);
 
 // The noun endings next to the root: -or, -ory, -ee, -ence, -ery, the
@@ -224,7 +318,7 @@ bool strip_inner_noun_suffix(Rule& r, const InnerNounUses& u) {
     if (x.stands(s, {C(), L(u.c2)})) return true;
     x.allow({&u.undouble, &u.schwa_l});
     if (!x.stands(s, {L(u.k4)})) x.allow({&u.e_restore});
-    if (x.stands(s, {either(u.c7, u.k5), L(u.c11)})) u.suffix_stress.set(r, int16_t{2});
+    if (x.stands(s, {either(u.c7, u.k5), L(u.c11)})) u.suffix_stress.set(r, 2);
   } else if (ends_in(u.e3)) {
     const bool after = x.stands(s, {none_of({{L(u.k6)}, {L(u.k7)}}), L(u.c11)}) || x.stands(s, {L(u.c12)});
     if (!(after && x.follows(s, {L(u.k8)}))) return false;
@@ -250,7 +344,13 @@ bool strip_inner_noun_suffix(Rule& r, const InnerNounUses& u) {
 }
 
 // ---------------------------------------------------------------------------
-#define ESS_USES(X) ENUS61_STRIPPER_USES(X) X(Text, e1, "ess.E1") X(Text, c1, "ess.c1")
+#define ESS_USES(X)                     \
+  SUFFIX_SPELLING_USES(X)               \
+  X(Ptr, root_end, "root_end")          \
+  X(Short, e_restore, "e_restore_mode") \
+  X(Rule, strip_suffix, "strip_suffix") \
+  X(Text, e1, "ess.E1")                 \
+  X(Text, c1, "ess.c1")
 RVM_USES(EssUses, ESS_USES);
 
 // The feminine -ess, with the r of -tress (actress, waitress).
@@ -267,9 +367,18 @@ bool strip_ess(Rule& r, const EssUses& u) {
 }
 
 // ---------------------------------------------------------------------------
-#define ATION_USES(X)                                                                                       \
-  ENUS61_STRIPPER_USES(X) X(Text, e1, "ation.E1") X(Text, c2, "ize.c2") X(Text, c3, "ize.c3")               \
-  X(Text, c4, "ize.c4") X(Rule, insert_suffix, "insert_suffix") X(Rule, ize, "strip_ize")
+#define ATION_USES(X)                            \
+  SUFFIX_SPELLING_USES(X)                        \
+  X(Ptr, root_end, "root_end")                   \
+  X(Short, root_found, "root_found")             \
+  X(Short, e_restore, "e_restore_mode")          \
+  X(Short, compound_allowed, "compound_allowed") \
+  X(Text, e1, "ation.E1")                        \
+  X(Text, c2, "ize.c2")                          \
+  X(Text, c3, "ize.c3")                          \
+  X(Text, c4, "ize.c4")                          \
+  X(Rule, insert_suffix, "insert_suffix")        \
+  X(Rule, ize, "strip_ize")
 RVM_USES(AtionUses, ATION_USES);
 
 // -ation after -iz or -is: the verb's e comes back at once (organization:
@@ -279,7 +388,7 @@ bool strip_ation(Rule& r, const AtionUses& u) {
   const uint32_t s = x.before(x.end(), {L(u.e1)});
   if (s == 0) return false;
   if (!x.stands(s, {L(u.c4), one_of({{L(u.c2)}, {L(u.c3)}})})) return true;
-  u.e_restore.set(r, int16_t{2});
+  u.e_restore.set(r, 2);
   const rvm::PtrVar at = r.ptr_local();
   at.set(r, s);
   r.call(u.insert_suffix, at);
@@ -289,15 +398,42 @@ bool strip_ation(Rule& r, const AtionUses& u) {
 }
 
 // ---------------------------------------------------------------------------
-#define NOUNADJ_USES(X)                                                                                         \
-  ENUS61_STRIPPER_USES(X) X(Value, r_letter, "inp.name=r") X(Value, e_letter, "inp.name=e")                     \
-  X(Value, o_letter, "inp.name=o")                                                                              \
-  X(Text, e1, "nounadj.E1") X(Text, e2, "nounadj.E2") X(Text, e3, "nounadj.E3") X(Text, c1, "nounadj.c1")        \
-  X(Text, c2, "nounadj.c2") X(Text, c3, "nounadj.c3") X(Text, c4, "nounadj.c4") X(Text, k1, "nounadj.k1")        \
-  X(Text, k2, "nounadj.k2") X(Text, k3, "nounadj.k3") X(Text, k4, "nounadj.k4") X(Text, k5, "nounadj.k5")        \
-  X(Text, k6, "nounadj.k6") X(Text, k7, "nounadj.k7") X(Text, k8, "nounadj.k8") X(Text, k9, "nounadj.k9")        \
-  X(Text, k10, "nounadj.k10") X(Text, k11, "nounadj.k11") X(Text, k12, "nounadj.k12")                           \
-  X(Set, whole_al, "nounadj.whole_al") X(Rule, inner_adj, "strip_inner_adj_suffix") X(Rule, ation, "strip_ation") \
+#define NOUNADJ_USES(X)                          \
+  SUFFIX_SPELLING_USES(X)                        \
+  X(Ptr, root_start, "root_start")               \
+  X(Ptr, root_end, "root_end")                   \
+  X(Short, root_found, "root_found")             \
+  X(Short, e_restore, "e_restore_mode")          \
+  X(Short, undouble, "undouble_allowed")         \
+  X(Short, i_to_y, "i_to_y_allowed")             \
+  X(Short, skip_checks, "skip_suffix_checks")    \
+  X(Rule, strip_suffix, "strip_suffix")          \
+  X(Rule, one_syllable, "one_eng_syllable")      \
+  X(Value, r_letter, "inp.name=r")               \
+  X(Value, e_letter, "inp.name=e")               \
+  X(Value, o_letter, "inp.name=o")               \
+  X(Text, e1, "nounadj.E1")                      \
+  X(Text, e2, "nounadj.E2")                      \
+  X(Text, e3, "nounadj.E3")                      \
+  X(Text, c1, "nounadj.c1")                      \
+  X(Text, c2, "nounadj.c2")                      \
+  X(Text, c3, "nounadj.c3")                      \
+  X(Text, c4, "nounadj.c4")                      \
+  X(Text, k1, "nounadj.k1")                      \
+  X(Text, k2, "nounadj.k2")                      \
+  X(Text, k3, "nounadj.k3")                      \
+  X(Text, k4, "nounadj.k4")                      \
+  X(Text, k5, "nounadj.k5")                      \
+  X(Text, k6, "nounadj.k6")                      \
+  X(Text, k7, "nounadj.k7")                      \
+  X(Text, k8, "nounadj.k8")                      \
+  X(Text, k9, "nounadj.k9")                      \
+  X(Text, k10, "nounadj.k10")                    \
+  X(Text, k11, "nounadj.k11")                    \
+  X(Text, k12, "nounadj.k12")                    \
+  X(Set, whole_al, "nounadj.whole_al")           \
+  X(Rule, inner_adj, "strip_inner_adj_suffix")   \
+  X(Rule, ation, "strip_ation")                  \
   X(Rule, inner_noun, "strip_inner_noun_suffix")
 RVM_USES(NounAdjUses, NOUNADJ_USES);
 
@@ -358,11 +494,25 @@ bool strip_nounadj_suffix(Rule& r, const NounAdjUses& u) {
 }
 
 // ---------------------------------------------------------------------------
-#define IZE_USES(X)                                                                                            \
-  ENUS61_STRIPPER_USES(X)                                                                                      \
-  X(Text, c1, "ize.c1") X(Text, c2, "ize.c2") X(Text, c3, "ize.c3") X(Text, c4, "ize.c4") X(Text, c5, "ize.c5") \
-  X(Text, c6, "ize.c6") X(Text, c7, "ize.c7") X(Text, c8, "ize.c8") X(Text, c9, "ize.c9") X(Text, k1, "ize.k1") \
-  X(Rule, ise_to_ize, "ise_to_ize") X(Rule, nounadj, "strip_nounadj_suffix")                                   \
+#define IZE_USES(X)                                 \
+  SUFFIX_SPELLING_USES(X)                           \
+  X(Value, y, "inp.name=y")                         \
+  X(Ptr, root_end, "root_end")                      \
+  X(Short, root_found, "root_found")                \
+  X(Short, e_restore, "e_restore_mode")             \
+  X(Rule, strip_suffix, "strip_suffix")             \
+  X(Text, c1, "ize.c1")                             \
+  X(Text, c2, "ize.c2")                             \
+  X(Text, c3, "ize.c3")                             \
+  X(Text, c4, "ize.c4")                             \
+  X(Text, c5, "ize.c5")                             \
+  X(Text, c6, "ize.c6")                             \
+  X(Text, c7, "ize.c7")                             \
+  X(Text, c8, "ize.c8")                             \
+  X(Text, c9, "ize.c9")                             \
+  X(Text, k1, "ize.k1")                             \
+  X(Rule, ise_to_ize, "ise_to_ize")                 \
+  X(Rule, nounadj, "strip_nounadj_suffix")          \
   X(Rule, delete_from_left, "delete_inp_from_left")
 RVM_USES(IzeUses, IZE_USES);
 
@@ -405,9 +555,13 @@ bool strip_ize(Rule& r, const IzeUses& u) {
   return true;
 }
 
-#define ISE_USES(X)                                                                                               \
-  X(Stream, inp, "inp") X(Ptr, root_start, "root_start") X(Ptr, root_end, "root_end") X(Text, z, "ize.c3")          \
-  X(Set, keeps_ise, "ize.keeps_ise") X(Rule, lex_prefix, "has_lex_prefix")
+#define ISE_USES(X)                     \
+  X(Stream, inp, "inp")                 \
+  X(Ptr, root_start, "root_start")      \
+  X(Ptr, root_end, "root_end")          \
+  X(Text, z, "ize.c3")                  \
+  X(Set, keeps_ise, "ize.keeps_ise")    \
+  X(Rule, lex_prefix, "has_lex_prefix")
 RVM_USES(IseUses, ISE_USES);
 
 // The s of -ise becomes z, unless the root is one whose -ise is no verb
@@ -420,12 +574,26 @@ bool ise_to_ize(Rule& r, const IseUses& u, rvm::PtrVar first, rvm::PtrVar second
 }
 
 // ---------------------------------------------------------------------------
-#define AMBIGUOUS_USES(X)                                                                                       \
-  ENUS61_STRIPPER_USES(X) X(Short, tagging_pass, "tagging_pass")                                                \
-  X(Text, c1, "ambiguous.c1") X(Text, c2, "ambiguous.c2") X(Text, c3, "ambiguous.c3") X(Text, c4, "ambiguous.c4") \
-  X(Text, k1, "ambiguous.k1") X(Text, e2, "ambiguous.E2") X(Text, e3, "ambiguous.E3")                           \
-  X(Set, not_suffix, "ambiguous.not_ity") X(Set, e2_roots, "ambiguous.wise_roots")                               \
-  X(Set, e3_roots, "ambiguous.esque_roots") X(Rule, strip_s, "strip_s")                                      \
+#define AMBIGUOUS_USES(X)                        \
+  SUFFIX_SPELLING_USES(X)                        \
+  X(Ptr, root_start, "root_start")               \
+  X(Ptr, root_end, "root_end")                   \
+  X(Short, root_found, "root_found")             \
+  X(Short, skip_checks, "skip_suffix_checks")    \
+  X(Short, compound_allowed, "compound_allowed") \
+  X(Rule, strip_suffix, "strip_suffix")          \
+  X(Short, tagging_pass, "tagging_pass")         \
+  X(Text, c1, "ambiguous.c1")                    \
+  X(Text, c2, "ambiguous.c2")                    \
+  X(Text, c3, "ambiguous.c3")                    \
+  X(Text, c4, "ambiguous.c4")                    \
+  X(Text, k1, "ambiguous.k1")                    \
+  X(Text, e2, "ambiguous.E2")                    \
+  X(Text, e3, "ambiguous.E3")                    \
+  X(Set, not_suffix, "ambiguous.not_ity")        \
+  X(Set, e2_roots, "ambiguous.wise_roots")       \
+  X(Set, e3_roots, "ambiguous.esque_roots")      \
+  X(Rule, strip_s, "strip_s")                    \
   X(Rule, compound, "split_final_compound")
 RVM_USES(AmbiguousUses, AMBIGUOUS_USES);
 

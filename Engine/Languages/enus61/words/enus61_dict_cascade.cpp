@@ -14,10 +14,15 @@
 namespace enus61 {
 namespace {
 
-#define ROOTS_LOOKUP_USES(X)                                                                                   \
-  X(Stream, morph, "morph") X(Value, suf, "morph.name=suf") X(Value, clitic, "morph.type=clitic")            \
-  X(Short, root_changed, "root_changed") X(Short, prefix_count, "prefix_count") X(Short, root_count, "root_count") \
-  X(Rule, user_roots, "user_rootdict") X(Rule, internal, "eng_internal_dict_lookup")
+#define ROOTS_LOOKUP_USES(X)                    \
+  X(Stream, morph, "morph")                     \
+  X(Value, suf, "morph.name=suf")               \
+  X(Value, clitic, "morph.type=clitic")         \
+  X(Short, root_changed, "root_changed")        \
+  X(Short, prefix_count, "prefix_count")        \
+  X(Short, root_count, "root_count")            \
+  X(Rule, user_roots, "user_rootdict")          \
+  X(Rule, internal, "eng_internal_dict_lookup")
 RVM_USES(RootsLookupUses, ROOTS_LOOKUP_USES);
 
 // A root candidate: looked up once per change of the span; the user's
@@ -32,12 +37,23 @@ bool eng_roots_dict_lookup(rvm::Rule& r, const RootsLookupUses& u, rvm::PtrVar s
   return r.call(u.internal, start, end);
 }
 
-#define INTERNAL_LOOKUP_USES(X)                                                                                \
-  X(Short, dialect, "dialect") X(Short, us, "dialect_us") X(Short, root_hit, "root_hit")                     \
-  X(Ptr, word_start, "word_start") X(Ptr, word_end, "word_end") X(Rule, GAroots, "GAroots")                 \
-  X(Rule, roots1a, "roots1a") X(Rule, roots1b, "roots1b") X(Rule, roots2, "roots2") X(Rule, roots3, "roots3") \
-  X(Rule, roots4, "roots4") X(Rule, roots5, "roots5") X(Rule, pnames, "pnames") X(Rule, places, "places")     \
-  X(Rule, homog_roots, "homog_roots") X(Rule, insert_root, "insert_dict_root")
+#define INTERNAL_LOOKUP_USES(X)            \
+  X(Short, dialect, "dialect")             \
+  X(Short, us, "dialect_us")               \
+  X(Short, root_hit, "root_hit")           \
+  X(Ptr, word_start, "word_start")         \
+  X(Ptr, word_end, "word_end")             \
+  X(Rule, GAroots, "GAroots")              \
+  X(Rule, roots1a, "roots1a")              \
+  X(Rule, roots1b, "roots1b")              \
+  X(Rule, roots2, "roots2")                \
+  X(Rule, roots3, "roots3")                \
+  X(Rule, roots4, "roots4")                \
+  X(Rule, roots5, "roots5")                \
+  X(Rule, pnames, "pnames")                \
+  X(Rule, places, "places")                \
+  X(Rule, homog_roots, "homog_roots")      \
+  X(Rule, insert_root, "insert_dict_root")
 RVM_USES(InternalLookupUses, INTERNAL_LOOKUP_USES);
 
 // The built-in roots; the first dictionary that has the span wins.
@@ -53,9 +69,12 @@ bool eng_internal_dict_lookup(rvm::Rule& r, const InternalLookupUses& u, rvm::Pt
   return true;
 }
 
-#define WORDS_LOOKUP_USES(X)                                                                         \
-  X(Short, word_hit, "word_hit") X(Rule, user_roots, "user_rootdict") X(Rule, words, "eng_words") \
-  X(Rule, homographs, "eng_homog_words") X(Rule, insert_root, "insert_dict_root")
+#define WORDS_LOOKUP_USES(X)               \
+  X(Short, word_hit, "word_hit")           \
+  X(Rule, user_roots, "user_rootdict")     \
+  X(Rule, words, "eng_words")              \
+  X(Rule, homographs, "eng_homog_words")   \
+  X(Rule, insert_root, "insert_dict_root")
 RVM_USES(WordsLookupUses, WORDS_LOOKUP_USES);
 
 // A whole word: the user's entry, a fixed word, a homograph.
@@ -67,8 +86,10 @@ bool eng_words_dict_lookup(rvm::Rule& r, const WordsLookupUses& u, rvm::PtrVar s
   return true;
 }
 
-#define INTERNAL_DICT_USES(X)                                                                  \
-  X(Short, language, "language") X(Short, english, "english") X(Rule, words, "eng_words_dict_lookup") \
+#define INTERNAL_DICT_USES(X)                \
+  X(Short, language, "language")             \
+  X(Short, english, "english")               \
+  X(Rule, words, "eng_words_dict_lookup")    \
   X(Rule, roots, "eng_internal_dict_lookup")
 RVM_USES(InternalDictUses, INTERNAL_DICT_USES);
 
@@ -79,10 +100,15 @@ bool internal_dict_lookup(rvm::Rule& r, const InternalDictUses& u, rvm::PtrVar s
   return r.call(u.words, start, end) || r.call(u.roots, start, end);
 }
 
-#define INSERT_ROOT_USES(X)                                                                                     \
-  X(Stream, morph, "morph") X(Value, root, "morph.name=root") X(Value, rootdict, "morph.phonesAssigned=rootdict") \
-  X(Value, worddict, "morph.phonesAssigned=worddict") X(Value, dict, "morph.phonesAssigned=dict")                \
-  X(Short, tagging_pass, "tagging_pass") X(Short, root_hit, "root_hit") X(Short, root_found, "root_found")       \
+#define INSERT_ROOT_USES(X)                           \
+  X(Stream, morph, "morph")                           \
+  X(Value, root, "morph.name=root")                   \
+  X(Value, rootdict, "morph.phonesAssigned=rootdict") \
+  X(Value, worddict, "morph.phonesAssigned=worddict") \
+  X(Value, dict, "morph.phonesAssigned=dict")         \
+  X(Short, tagging_pass, "tagging_pass")              \
+  X(Short, root_hit, "root_hit")                      \
+  X(Short, root_found, "root_found")                  \
   X(Text, root_morph, "morphology.root")
 RVM_USES(InsertRootUses, INSERT_ROOT_USES);
 
@@ -104,11 +130,19 @@ bool insert_dict_root(rvm::Rule& r, const InsertRootUses& u, rvm::PtrVar start, 
   return u.root_found.set(r, 1);
 }
 
-#define USER_ROOTDICT_USES(X)                                                                                   \
-  X(Stream, morph, "morph") X(Value, userdict, "morph.phonesAssigned=userdict") X(Short, on, "user_root_dict_on") \
-  X(Short, used, "user_root_used") X(Short, root_found, "root_found") X(Short, volume, "user_root_volume")      \
-  X(Short, from_user_dict, "spr_from_dictionary") X(Rule, is_spr, "is_spr") X(Rule, handle_spr, "handle_SPR")              \
-  X(Rule, legal, "isLegalWord") X(Rule, report, "user_dict_error") X(Rule, place, "insert_userdict_root")
+#define USER_ROOTDICT_USES(X)                         \
+  X(Stream, morph, "morph")                           \
+  X(Value, userdict, "morph.phonesAssigned=userdict") \
+  X(Short, on, "user_root_dict_on")                   \
+  X(Short, used, "user_root_used")                    \
+  X(Short, root_found, "root_found")                  \
+  X(Short, volume, "user_root_volume")                \
+  X(Short, from_user_dict, "spr_from_dictionary")     \
+  X(Rule, is_spr, "is_spr")                           \
+  X(Rule, handle_spr, "handle_SPR")                   \
+  X(Rule, legal, "isLegalWord")                       \
+  X(Rule, report, "user_dict_error")                  \
+  X(Rule, place, "insert_userdict_root")
 RVM_USES(UserRootdictUses, USER_ROOTDICT_USES);
 
 // The user's root dictionary: an entry replaces the span's letters and is
@@ -140,11 +174,16 @@ bool user_rootdict(rvm::Rule& r, const UserRootdictUses& u, rvm::PtrVar start, r
   return u.root_found.set(r, 1);
 }
 
-#define INSERT_USER_ROOT_USES(X)                                                                                 \
-  X(Value, userdict, "morph.phonesAssigned=userdict") X(Value, no, "morph.phonesAssigned=no")                   \
-  X(Short, used, "user_root_used") X(Short, language, "language") X(Short, keeps_case, "lang_code_10")          \
-  X(Short, tagging_pass, "tagging_pass") X(Text, root_morph, "morphology.root")                                \
-  X(Text, user_morph, "morphology.user_root") X(Rule, lowercase, "convert_to_lowercase")                       \
+#define INSERT_USER_ROOT_USES(X)                      \
+  X(Value, userdict, "morph.phonesAssigned=userdict") \
+  X(Value, no, "morph.phonesAssigned=no")             \
+  X(Short, used, "user_root_used")                    \
+  X(Short, language, "language")                      \
+  X(Short, keeps_case, "lang_code_10")                \
+  X(Short, tagging_pass, "tagging_pass")              \
+  X(Text, root_morph, "morphology.root")              \
+  X(Text, user_morph, "morphology.user_root")         \
+  X(Rule, lowercase, "convert_to_lowercase")          \
   X(Rule, internal, "internal_dict_lookup")
 RVM_USES(InsertUserRootUses, INSERT_USER_ROOT_USES);
 

@@ -17,23 +17,28 @@
 namespace enus61 {
 namespace {
 
-#define DICTIONARY_USES(X)                                                                          \
-  X(Stream, inp, "inp") X(Stream, phone, "phone") X(Stream, phrase, "inton_phr")                    \
-  X(Short, lookup_only, "lookup_only") X(Int, stress_pattern, "stress_pattern")
-
-enum class Fence { phrase, none };
+// What every dictionary rule uses; the root dictionaries keep their scans
+// inside the intonation phrase and so use it too.
+#define DICTIONARY_USES(X)                 \
+  X(Stream, inp, "inp")                    \
+  X(Stream, phone, "phone")                \
+  X(Short, lookup_only, "lookup_only")     \
+  X(Int, stress_pattern, "stress_pattern")
+#define ROOT_DICTIONARY_USES(X)  \
+  DICTIONARY_USES(X)             \
+  X(Stream, phrase, "inton_phr")
 
 // The shape all of them share: look up, answer only while tagging, else
 // give the stress pattern and put the phones between the span's marks. A
-// refused insertion is tried once more, then the rule fails; the stress
-// pattern stays given.
+// view with the phrase fences the scans in it. A refused insertion is
+// tried once more, then the rule fails; the stress pattern stays given.
 // Before is asked after a hit, when the entry is to be pronounced; it may
 // give other phones for the entry's.
 using Before = std::function<void(LexiconEntry*)>;
 template <class Uses>
-bool pronounce(rvm::Rule& r, const Uses& u, const rvm::use::Dictionary& d, Fence fence,
-               rvm::PtrVar left, rvm::PtrVar right, const Before& before = {}) {
-  if (fence == Fence::phrase)
+bool pronounce(rvm::Rule& r, const Uses& u, const rvm::use::Dictionary& d, rvm::PtrVar left, rvm::PtrVar right,
+               const Before& before = {}) {
+  if constexpr (requires { u.phrase; })
     r.fence({u.phrase});
   else
     clear_fence(r);
@@ -50,20 +55,52 @@ bool pronounce(rvm::Rule& r, const Uses& u, const rvm::use::Dictionary& d, Fence
   return false;
 }
 
-#define GAROOTS_USES(X) DICTIONARY_USES(X) X(Dictionary, dict, "GAroots")
-#define ROOTS1A_USES(X) DICTIONARY_USES(X) X(Dictionary, dict, "roots1a")
-#define ROOTS1B_USES(X) DICTIONARY_USES(X) X(Dictionary, dict, "roots1b")
-#define ROOTS2_USES(X)                                                                                   \
-  DICTIONARY_USES(X) X(Dictionary, dict, "roots2") X(Stream, morph, "morph") X(Value, suf, "morph.name=suf") \
-  X(Text, key, "roots2.context_key") X(Text, form, "roots2.context_form") X(Text, c1, "roots2.C1")             \
-  X(Text, c2, "roots2.C2") X(Text, c3, "roots2.C3") X(Text, c4, "roots2.C4") X(Text, s, "roots2.S")
-#define ROOTS3_USES(X) DICTIONARY_USES(X) X(Dictionary, dict, "roots3")
-#define ROOTS4_USES(X) DICTIONARY_USES(X) X(Dictionary, dict, "roots4")
-#define ROOTS5_USES(X) DICTIONARY_USES(X) X(Dictionary, dict, "roots5")
-#define ORIGIN_USES(X) X(Short, origin, "origin_class") X(Short, french, "origin_3")
-#define PNAMES_USES(X) DICTIONARY_USES(X) ORIGIN_USES(X) X(Dictionary, dict, "pnames") X(Set, french_set, "french_names")
-#define PLACES_USES(X) DICTIONARY_USES(X) ORIGIN_USES(X) X(Dictionary, dict, "places") X(Set, french_set, "french_places")
-#define ENG_WORDS_USES(X) DICTIONARY_USES(X) X(Dictionary, dict, "eng_words")
+#define GAROOTS_USES(X)          \
+  ROOT_DICTIONARY_USES(X)        \
+  X(Dictionary, dict, "GAroots")
+#define ROOTS1A_USES(X)          \
+  ROOT_DICTIONARY_USES(X)        \
+  X(Dictionary, dict, "roots1a")
+#define ROOTS1B_USES(X)          \
+  ROOT_DICTIONARY_USES(X)        \
+  X(Dictionary, dict, "roots1b")
+#define ROOTS2_USES(X)                 \
+  ROOT_DICTIONARY_USES(X)              \
+  X(Dictionary, dict, "roots2")        \
+  X(Stream, morph, "morph")            \
+  X(Value, suf, "morph.name=suf")      \
+  X(Text, key, "roots2.context_key")   \
+  X(Text, form, "roots2.context_form") \
+  X(Text, a, "roots2.a")               \
+  X(Text, l, "roots2.l")               \
+  X(Text, n, "roots2.n")               \
+  X(Text, i, "roots2.i")               \
+  X(Text, ery, "roots2.ery")
+#define ROOTS3_USES(X)          \
+  ROOT_DICTIONARY_USES(X)       \
+  X(Dictionary, dict, "roots3")
+#define ROOTS4_USES(X)          \
+  ROOT_DICTIONARY_USES(X)       \
+  X(Dictionary, dict, "roots4")
+#define ROOTS5_USES(X)          \
+  ROOT_DICTIONARY_USES(X)       \
+  X(Dictionary, dict, "roots5")
+#define ORIGIN_USES(X)             \
+  X(Short, origin, "origin_class") \
+  X(Short, french, "origin_3")
+#define PNAMES_USES(X)               \
+  DICTIONARY_USES(X)                 \
+  ORIGIN_USES(X)                     \
+  X(Dictionary, dict, "pnames")      \
+  X(Set, french_set, "french_names")
+#define PLACES_USES(X)                \
+  DICTIONARY_USES(X)                  \
+  ORIGIN_USES(X)                      \
+  X(Dictionary, dict, "places")       \
+  X(Set, french_set, "french_places")
+#define ENG_WORDS_USES(X)          \
+  DICTIONARY_USES(X)               \
+  X(Dictionary, dict, "eng_words")
 RVM_USES(GArootsUses, GAROOTS_USES);
 RVM_USES(Roots1aUses, ROOTS1A_USES);
 RVM_USES(Roots1bUses, ROOTS1B_USES);
@@ -76,25 +113,23 @@ RVM_USES(PlacesUses, PLACES_USES);
 RVM_USES(EngWordsUses, ENG_WORDS_USES);
 
 // One rule per dictionary, each with the common shape.
-#define PRONOUNCING_DICTIONARY(rule, Uses, fence)                                   \
+#define PRONOUNCING_DICTIONARY(rule, Uses)                                      \
   bool rule(rvm::Rule& r, const Uses& u, rvm::PtrVar left, rvm::PtrVar right) { \
-    return pronounce(r, u, u.dict, fence, left, right);                         \
+    return pronounce(r, u, u.dict, left, right);                                \
   }
-// The root dictionaries keep their scans inside the intonation phrase.
-PRONOUNCING_DICTIONARY(GAroots, GArootsUses, Fence::phrase)
-PRONOUNCING_DICTIONARY(roots1a, Roots1aUses, Fence::phrase)
-PRONOUNCING_DICTIONARY(roots1b, Roots1bUses, Fence::phrase)
-PRONOUNCING_DICTIONARY(roots3, Roots3Uses, Fence::phrase)
-PRONOUNCING_DICTIONARY(roots4, Roots4Uses, Fence::phrase)
-PRONOUNCING_DICTIONARY(roots5, Roots5Uses, Fence::phrase)
-// The word dictionary scans without a fence.
-PRONOUNCING_DICTIONARY(eng_words, EngWordsUses, Fence::none)
+PRONOUNCING_DICTIONARY(GAroots, GArootsUses)
+PRONOUNCING_DICTIONARY(roots1a, Roots1aUses)
+PRONOUNCING_DICTIONARY(roots1b, Roots1bUses)
+PRONOUNCING_DICTIONARY(roots3, Roots3Uses)
+PRONOUNCING_DICTIONARY(roots4, Roots4Uses)
+PRONOUNCING_DICTIONARY(roots5, Roots5Uses)
+PRONOUNCING_DICTIONARY(eng_words, EngWordsUses)
 #undef PRONOUNCING_DICTIONARY
 
 // The root with a second form: that form when a suffix morph follows whose
 // letters begin so.
 bool roots2(rvm::Rule& r, const Roots2Uses& u, rvm::PtrVar left, rvm::PtrVar right) {
-  return pronounce(r, u, u.dict, Fence::phrase, left, right, [&](LexiconEntry* e) {
+  return pronounce(r, u, u.dict, left, right, [&](LexiconEntry* e) {
     if (!(r.scan(left, u.inp, rvm::rightwards) && r.text(u.key) && r.at(right))) return;
     auto follows = [&](std::initializer_list<const rvm::use::Text*> seq) {
       if (!r.scan(right, u.inp, rvm::rightwards)) return false;
@@ -103,7 +138,7 @@ bool roots2(rvm::Rule& r, const Roots2Uses& u, rvm::PtrVar left, rvm::PtrVar rig
       return true;
     };
     const bool context = r.scan(right, u.morph, rvm::rightwards) && r.is(u.suf) && r.over_token() &&
-                         (follows({&u.c1, &u.c2}) || follows({&u.c1, &u.c3}) || follows({&u.c4}) || follows({&u.s}));
+                         (follows({&u.a, &u.l}) || follows({&u.a, &u.n}) || follows({&u.i}) || follows({&u.ery}));
     if (context) {
       e->phones = u.form.data();
       e->phone_count = u.form.count;
@@ -114,7 +149,7 @@ bool roots2(rvm::Rule& r, const Roots2Uses& u, rvm::PtrVar left, rvm::PtrVar rig
 // A name or place of French origin marks its word so.
 template <class Uses>
 bool name_dictionary(rvm::Rule& r, const Uses& u, rvm::PtrVar left, rvm::PtrVar right) {
-  return pronounce(r, u, u.dict, Fence::none, left, right, [&](LexiconEntry*) {
+  return pronounce(r, u, u.dict, left, right, [&](LexiconEntry*) {
     if (r.in_set(u.french_set, u.inp, left, right)) u.origin.set(r, u.french.get(r));
   });
 }

@@ -9,21 +9,23 @@
 namespace enus61 {
 namespace {
 
-// What every class rule reads: the word, and the part of it without its
-// clitics that the sets are asked about.
-#define CLASS_USES(X)                                                                                      \
-  X(Stream, inp, "inp") X(Stream, word, "word") X(Ptr, word_start, "word_start") X(Ptr, root_end, "root_end") \
-  X(Ptr, word_end, "word_end")
-
 template <class U>
 bool in_class(rvm::Rule& r, const U& u, const rvm::use::Set& set) {
   return r.in_set(set, u.inp, u.word_start, u.root_end);
 }
 
-#define PREPOSITIONS_USES(X)                                                                                 \
-  CLASS_USES(X) X(Set, plain, "prepositions") X(Set, unstressed_set, "unstressed_prepositions")             \
-  X(Set, foreign_set, "foreign_prepositions") X(Value, prep, "word.category=prep")                          \
-  X(Value, foreign, "word.subcat=foreign") X(Short, unstressed, "unstressed") X(Short, stress_default, "stress_default")
+#define PREPOSITIONS_USES(X)                        \
+  X(Stream, inp, "inp")                             \
+  X(Ptr, word_start, "word_start")                  \
+  X(Ptr, root_end, "root_end")                      \
+  X(Ptr, word_end, "word_end")                      \
+  X(Set, plain, "prepositions")                     \
+  X(Set, unstressed_set, "unstressed_prepositions") \
+  X(Set, foreign_set, "foreign_prepositions")       \
+  X(Value, prep, "word.category=prep")              \
+  X(Value, foreign, "word.subcat=foreign")          \
+  X(Short, unstressed, "unstressed")                \
+  X(Short, stress_default, "stress_default")
 RVM_USES(PrepositionsUses, PREPOSITIONS_USES);
 
 bool mark_eng_prepositions(rvm::Rule& r, const PrepositionsUses& u, rvm::ShortVar level) {
@@ -42,16 +44,29 @@ bool mark_eng_prepositions(rvm::Rule& r, const PrepositionsUses& u, rvm::ShortVa
   return true;
 }
 
-#define CONJUNCTIONS_USES(X) \
-  CLASS_USES(X) X(Set, set, "subordinating_conjunctions") X(Value, conj, "word.category=conj") X(Value, subord, "word.subcat=subord")
+#define CONJUNCTIONS_USES(X)                \
+  X(Stream, inp, "inp")                     \
+  X(Ptr, word_start, "word_start")          \
+  X(Ptr, root_end, "root_end")              \
+  X(Ptr, word_end, "word_end")              \
+  X(Set, set, "subordinating_conjunctions") \
+  X(Value, conj, "word.category=conj")      \
+  X(Value, subord, "word.subcat=subord")
 RVM_USES(ConjunctionsUses, CONJUNCTIONS_USES);
 
 bool mark_eng_conjunctions(rvm::Rule& r, const ConjunctionsUses& u) {
   return in_class(r, u, u.set) && r.mark(u.conj, u.word_start, u.word_end) && r.mark(u.subord, u.word_start, u.word_end);
 }
 
-#define WH_WORDS_USES(X) \
-  CLASS_USES(X) X(Set, set, "wh_words") X(Value, wh, "word.category=wh") X(Text, ever, "wh_words.ending") X(Short, unstressed, "unstressed")
+#define WH_WORDS_USES(X)             \
+  X(Stream, inp, "inp")              \
+  X(Ptr, word_start, "word_start")   \
+  X(Ptr, root_end, "root_end")       \
+  X(Ptr, word_end, "word_end")       \
+  X(Set, set, "wh_words")            \
+  X(Value, wh, "word.category=wh")   \
+  X(Text, ever, "wh_words.ending")   \
+  X(Short, unstressed, "unstressed")
 RVM_USES(WhWordsUses, WH_WORDS_USES);
 
 // A wh-word with the -ever ending keeps its stress; the others lose it.
@@ -62,9 +77,17 @@ bool mark_eng_wh_words(rvm::Rule& r, const WhWordsUses& u, rvm::ShortVar level) 
   return true;
 }
 
-#define REFLEXIVES_USES(X)                                                                                   \
-  CLASS_USES(X) X(Set, set, "reflexive_pronouns") X(Value, pro, "word.category=pro") X(Value, refl, "word.subcat=refl") \
-  X(Value, sg, "word.number=sg") X(Value, pl, "word.number=pl") X(Text, singular, "reflexive_pronouns.singular_ending")
+#define REFLEXIVES_USES(X)                                \
+  X(Stream, inp, "inp")                                   \
+  X(Ptr, word_start, "word_start")                        \
+  X(Ptr, root_end, "root_end")                            \
+  X(Ptr, word_end, "word_end")                            \
+  X(Set, set, "reflexive_pronouns")                       \
+  X(Value, pro, "word.category=pro")                      \
+  X(Value, refl, "word.subcat=refl")                      \
+  X(Value, sg, "word.number=sg")                          \
+  X(Value, pl, "word.number=pl")                          \
+  X(Text, singular, "reflexive_pronouns.singular_ending")
 RVM_USES(ReflexivesUses, REFLEXIVES_USES);
 
 bool mark_eng_refl_pronouns(rvm::Rule& r, const ReflexivesUses& u) {
@@ -74,30 +97,56 @@ bool mark_eng_refl_pronouns(rvm::Rule& r, const ReflexivesUses& u) {
   return r.mark(singular ? u.sg : u.pl, u.word_start, u.word_end);
 }
 
-#define INTERJECTIONS_USES(X) CLASS_USES(X) X(Set, set, "interjections") X(Value, interj, "word.category=interj")
+#define INTERJECTIONS_USES(X)              \
+  X(Stream, inp, "inp")                    \
+  X(Ptr, word_start, "word_start")         \
+  X(Ptr, root_end, "root_end")             \
+  X(Ptr, word_end, "word_end")             \
+  X(Set, set, "interjections")             \
+  X(Value, interj, "word.category=interj")
 RVM_USES(InterjectionsUses, INTERJECTIONS_USES);
 
 bool mark_eng_interjections(rvm::Rule& r, const InterjectionsUses& u) {
   return in_class(r, u, u.set) && r.mark(u.interj, u.word_start, u.word_end);
 }
 
-#define QUANTIFIERS_USES(X) CLASS_USES(X) X(Set, set, "quantifiers") X(Value, quant, "word.category=quant")
+#define QUANTIFIERS_USES(X)              \
+  X(Stream, inp, "inp")                  \
+  X(Ptr, word_start, "word_start")       \
+  X(Ptr, root_end, "root_end")           \
+  X(Ptr, word_end, "word_end")           \
+  X(Set, set, "quantifiers")             \
+  X(Value, quant, "word.category=quant")
 RVM_USES(QuantifiersUses, QUANTIFIERS_USES);
 
 bool mark_eng_quantifiers(rvm::Rule& r, const QuantifiersUses& u) {
   return in_class(r, u, u.set) && r.mark(u.quant, u.word_start, u.word_end);
 }
 
-#define FUNCT_WORDS_USES(X)                                                                                  \
-  X(Stream, word, "word") X(Stream, phrase, "inton_phr") X(Ptr, word_start, "word_start")                   \
-  X(Ptr, root_start, "root_start") X(Ptr, root_end, "root_end") X(Ptr, word_end, "word_end")                \
-  X(Ptr, phrase_start, "phrase_start") X(Ptr, phrase_end, "phrase_end") X(Short, stress_high, "stress_high") \
-  X(Short, unstressed, "unstressed") X(Value, str, "word.annot=str") X(Value, acc, "word.annot=acc")        \
-  X(Value, str_acc, "word.annot=str_acc") X(Rule, in_quotes, "in_quotes") X(Rule, hyphen, "followed_by_hyphen") \
-  X(Rule, s_clitic, "assign_s_clitic_category") X(Rule, mark_stress, "mark_word_stress")                   \
-  X(Rule, analyze, "analyze_morphs1") X(Rule, prepositions, "mark_eng_prepositions")                       \
-  X(Rule, conjunctions, "mark_eng_conjunctions") X(Rule, wh_words, "mark_eng_wh_words")                    \
-  X(Rule, reflexives, "mark_eng_refl_pronouns") X(Rule, interjections, "mark_eng_interjections")          \
+#define FUNCT_WORDS_USES(X)                        \
+  X(Stream, word, "word")                          \
+  X(Stream, phrase, "inton_phr")                   \
+  X(Ptr, word_start, "word_start")                 \
+  X(Ptr, root_start, "root_start")                 \
+  X(Ptr, root_end, "root_end")                     \
+  X(Ptr, word_end, "word_end")                     \
+  X(Ptr, phrase_start, "phrase_start")             \
+  X(Ptr, phrase_end, "phrase_end")                 \
+  X(Short, stress_high, "stress_high")             \
+  X(Short, unstressed, "unstressed")               \
+  X(Value, str, "word.annot=str")                  \
+  X(Value, acc, "word.annot=acc")                  \
+  X(Value, str_acc, "word.annot=str_acc")          \
+  X(Rule, in_quotes, "in_quotes")                  \
+  X(Rule, hyphen, "followed_by_hyphen")            \
+  X(Rule, s_clitic, "assign_s_clitic_category")    \
+  X(Rule, mark_stress, "mark_word_stress")         \
+  X(Rule, analyze, "analyze_morphs1")              \
+  X(Rule, prepositions, "mark_eng_prepositions")   \
+  X(Rule, conjunctions, "mark_eng_conjunctions")   \
+  X(Rule, wh_words, "mark_eng_wh_words")           \
+  X(Rule, reflexives, "mark_eng_refl_pronouns")    \
+  X(Rule, interjections, "mark_eng_interjections") \
   X(Rule, quantifiers, "mark_eng_quantifiers")
 RVM_USES(FunctWordsUses, FUNCT_WORDS_USES);
 

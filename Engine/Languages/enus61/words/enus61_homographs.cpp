@@ -64,17 +64,38 @@ using rvm::Rule;
 #define ROW_BEFORE(X, w, ...) ROW_TWO(X, w) X(Text, before_##w, "homog." #w ".before")
 #define ROW_AFTER(X, w, ...) ROW_TWO(X, w) X(Text, after_##w, "homog." #w ".after")
 
-#define HOMOGRAPH_USES(X)                                                                                          \
-  X(Stream, inp, "inp") X(Stream, word, "word") X(Stream, phone, "phone") X(Stream, phrase, "inton_phr")           \
-  X(Dictionary, dict, "homographs") X(Short, lookup_only, "lookup_only") X(Int, stress_pattern, "stress_pattern") \
-  X(Short, dialect, "dialect") X(Short, us, "dialect_us") X(Ptr, match_start, "dict_match_start")                  \
-  X(Ptr, match_end, "dict_match_end") X(Ptr, homograph_end, "homograph_end") X(Field, stress_level,               \
-  "word.stress_level") X(Value, adj, "word.category=adj") X(Value, upper, "inp.letcase=upper")                    \
-  X(Value, r_letter, "inp.name=r") X(Field, phone_name, "phone.name") X(Field, ghost, "phone.diaph_ghost")         \
-  X(Text, again, "homog.again") X(Text, flap, "homog.flap") X(Value, ghost_t, "phone.diaph_ghost=+t")              \
-  HOMOGRAPH_ROWS(ROW_ONE, X) STRESSED_FORM_ROWS(ROW_TWO, X) ROW_TWO(X, saturday) ROW_TWO(X, baton) X(Text, next_baton, "homog.baton.next")                \
-  PREVIOUS_UNFENCED_ROWS(ROW_BEFORE, X) PREVIOUS_FENCED_ROWS(ROW_BEFORE, X)      \
-  PREVIOUS_CHANGE_ROWS(ROW_BEFORE, X) PREVIOUS_CHANGE_STRESS_FIRST_ROWS(ROW_BEFORE, X) FOLLOWING_ROWS(ROW_AFTER, X)
+#define HOMOGRAPH_USES(X)                          \
+  X(Stream, inp, "inp")                            \
+  X(Stream, word, "word")                          \
+  X(Stream, phone, "phone")                        \
+  X(Stream, phrase, "inton_phr")                   \
+  X(Dictionary, dict, "homographs")                \
+  X(Short, lookup_only, "lookup_only")             \
+  X(Int, stress_pattern, "stress_pattern")         \
+  X(Short, dialect, "dialect")                     \
+  X(Short, us, "dialect_us")                       \
+  X(Ptr, match_start, "dict_match_start")          \
+  X(Ptr, match_end, "dict_match_end")              \
+  X(Ptr, homograph_end, "homograph_end")           \
+  X(Field, stress_level, "word.stress_level")      \
+  X(Value, adj, "word.category=adj")               \
+  X(Value, upper, "inp.letcase=upper")             \
+  X(Value, r_letter, "inp.name=r")                 \
+  X(Field, phone_name, "phone.name")               \
+  X(Field, ghost, "phone.diaph_ghost")             \
+  X(Text, again, "homog.again")                    \
+  X(Text, flap, "homog.flap")                      \
+  X(Value, ghost_t, "phone.diaph_ghost=+t")        \
+  HOMOGRAPH_ROWS(ROW_ONE, X)                       \
+  STRESSED_FORM_ROWS(ROW_TWO, X)                   \
+  ROW_TWO(X, saturday)                             \
+  ROW_TWO(X, baton)                                \
+  X(Text, next_baton, "homog.baton.next")          \
+  PREVIOUS_UNFENCED_ROWS(ROW_BEFORE, X)            \
+  PREVIOUS_FENCED_ROWS(ROW_BEFORE, X)              \
+  PREVIOUS_CHANGE_ROWS(ROW_BEFORE, X)              \
+  PREVIOUS_CHANGE_STRESS_FIRST_ROWS(ROW_BEFORE, X) \
+  FOLLOWING_ROWS(ROW_AFTER, X)
 RVM_USES(HomographUses, HOMOGRAPH_USES);
 #undef ROW_ONE
 #undef ROW_TWO

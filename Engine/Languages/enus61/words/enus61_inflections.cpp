@@ -44,17 +44,22 @@ class Letters {
   int32_t inp_;
 };
 
-#define LETTERS_USES(X)                                                                                        \
-  X(Stream, inp, "inp") X(Stream, morph, "morph") X(Stream, word, "word") X(Streams, fence, "suffix.fence")     \
-  X(Value, vow, "inp.letter_type=vow") X(Value, con, "inp.letter_type=con") X(Ptr, root_start, "root_start")   \
-  X(Ptr, root_end, "root_end") X(Short, e_restore, "e_restore_mode") X(Short, undouble, "undouble_allowed")    \
-  X(Short, i_to_y, "i_to_y_allowed") X(Short, schwa_l, "schwa_l_deletable") X(Short, skip, "skip_suffix_checks") \
-  X(Short, root_found, "root_found") X(Short, root_count, "root_count") X(Short, suffix_count, "suffix_count")  \
-  X(Rule, strip_suffix, "strip_suffix")
-
-#define ING_USES(X)                                                                                                \
-  LETTERS_USES(X) X(Value, ing_type, "morph.type=ing") X(Text, ing, "inflect.ing") X(Text, in, "inflect.in")       \
-  X(Text, apostrophe, "inflect.apostrophe") X(Rule, post, "post_inflection_strip")
+#define ING_USES(X)                         \
+  X(Stream, inp, "inp")                     \
+  X(Stream, word, "word")                   \
+  X(Streams, fence, "suffix.fence")         \
+  X(Value, vow, "inp.letter_type=vow")      \
+  X(Value, con, "inp.letter_type=con")      \
+  X(Ptr, root_end, "root_end")              \
+  X(Short, e_restore, "e_restore_mode")     \
+  X(Short, undouble, "undouble_allowed")    \
+  X(Short, schwa_l, "schwa_l_deletable")    \
+  X(Rule, strip_suffix, "strip_suffix")     \
+  X(Value, ing_type, "morph.type=ing")      \
+  X(Text, ing, "inflect.ing")               \
+  X(Text, in, "inflect.in")                 \
+  X(Text, apostrophe, "inflect.apostrophe") \
+  X(Rule, post, "post_inflection_strip")
 RVM_USES(IngUses, ING_USES);
 
 // -ing, or -in' closing the word (goin').
@@ -76,15 +81,24 @@ bool strip_ing(Rule& r, const IngUses& u) {
   const PtrVar s = l.at(start), old_end = l.at(end);
   if (r.call(u.strip_suffix, s)) {
     r.mark(u.ing_type, u.root_end, old_end);
-    u.schwa_l.set(r, int16_t{1});
+    u.schwa_l.set(r, 1);
     r.call(u.post);
   }
   return true;
 }
 
-#define ED_USES(X)                                                                                                \
-  LETTERS_USES(X) X(Value, ed_type, "morph.type=ed") X(Text, two, "inflect.ed_two") X(Text, one, "inflect.ed_one") \
-  X(Text, e, "inflect.e") X(Rule, post, "post_inflection_strip")
+#define ED_USES(X)                       \
+  SUFFIX_SPELLING_USES(X)                \
+  X(Ptr, root_end, "root_end")           \
+  X(Short, e_restore, "e_restore_mode")  \
+  X(Short, undouble, "undouble_allowed") \
+  X(Short, i_to_y, "i_to_y_allowed")     \
+  X(Rule, strip_suffix, "strip_suffix")  \
+  X(Value, ed_type, "morph.type=ed")     \
+  X(Text, two, "inflect.ed_two")         \
+  X(Text, one, "inflect.ed_one")         \
+  X(Text, e, "inflect.e")                \
+  X(Rule, post, "post_inflection_strip")
 RVM_USES(EdUses, ED_USES);
 
 // -ed, and -est, which allow the same repairs.
@@ -106,11 +120,30 @@ bool strip_ed(Rule& r, const EdUses& u) {
   return true;
 }
 
-#define ER_USES(X)                                                                                                 \
-  LETTERS_USES(X) X(Text, er, "inflect.er") X(Text, x1, "inflect.er_x1") X(Text, x2, "inflect.er_x2")              \
-  X(Text, x3, "inflect.er_x3") X(Text, e, "inflect.e") X(Text, x5, "inflect.er_x5") X(Text, x6, "inflect.er_x6")    \
-  X(Text, er_u, "inflect.er_f") X(Rule, compound, "split_final_compound") X(Rule, ly, "strip_ly_suffix")              \
-  X(Rule, inner_adj, "strip_inner_adj_suffix") X(Rule, nounadj, "strip_nounadj_suffix") X(Rule, ize, "strip_ize")
+#define ER_USES(X)                             \
+  SUFFIX_SPELLING_USES(X)                      \
+  X(Ptr, root_end, "root_end")                 \
+  X(Short, e_restore, "e_restore_mode")        \
+  X(Short, undouble, "undouble_allowed")       \
+  X(Short, i_to_y, "i_to_y_allowed")           \
+  X(Short, schwa_l, "schwa_l_deletable")       \
+  X(Short, root_found, "root_found")           \
+  X(Short, root_count, "root_count")           \
+  X(Short, suffix_count, "suffix_count")       \
+  X(Rule, strip_suffix, "strip_suffix")        \
+  X(Text, er, "inflect.er")                    \
+  X(Text, x1, "inflect.er_x1")                 \
+  X(Text, x2, "inflect.er_x2")                 \
+  X(Text, x3, "inflect.er_x3")                 \
+  X(Text, e, "inflect.e")                      \
+  X(Text, x5, "inflect.er_x5")                 \
+  X(Text, x6, "inflect.er_x6")                 \
+  X(Text, er_u, "inflect.er_f")                \
+  X(Rule, compound, "split_final_compound")    \
+  X(Rule, ly, "strip_ly_suffix")               \
+  X(Rule, inner_adj, "strip_inner_adj_suffix") \
+  X(Rule, nounadj, "strip_nounadj_suffix")     \
+  X(Rule, ize, "strip_ize")
 RVM_USES(ErUses, ER_USES);
 
 // -er, unless the letters before it show a root of its own (leather,
@@ -136,11 +169,33 @@ bool strip_er(Rule& r, const ErUses& u) {
   return true;
 }
 
-#define LY_USES(X)                                                                                                 \
-  LETTERS_USES(X) X(Value, y, "inp.name=y") X(Text, ly, "inflect.ly") X(Text, t1, "inflect.ly_t1")                \
-  X(Text, t2, "inflect.ly_t2") X(Text, l_, "inflect.ly_l") X(Text, g, "inflect.ly_g") X(Text, h, "inflect.ly_h")   \
-  X(Text, restored, "inflect.ly_restored") X(Text, d, "inflect.ly_d") X(Rule, ambiguous, "strip_ambig_suffix")   \
-  X(Rule, ing, "strip_ing") X(Rule, inner_adj, "strip_inner_adj_suffix") X(Rule, nounadj, "strip_nounadj_suffix") \
+#define LY_USES(X)                             \
+  X(Stream, inp, "inp")                        \
+  X(Stream, morph, "morph")                    \
+  X(Streams, fence, "suffix.fence")            \
+  X(Value, vow, "inp.letter_type=vow")         \
+  X(Value, con, "inp.letter_type=con")         \
+  X(Ptr, root_end, "root_end")                 \
+  X(Short, e_restore, "e_restore_mode")        \
+  X(Short, undouble, "undouble_allowed")       \
+  X(Short, i_to_y, "i_to_y_allowed")           \
+  X(Short, skip, "skip_suffix_checks")         \
+  X(Short, root_found, "root_found")           \
+  X(Short, suffix_count, "suffix_count")       \
+  X(Rule, strip_suffix, "strip_suffix")        \
+  X(Value, y, "inp.name=y")                    \
+  X(Text, ly, "inflect.ly")                    \
+  X(Text, t1, "inflect.ly_t1")                 \
+  X(Text, t2, "inflect.ly_t2")                 \
+  X(Text, l_, "inflect.ly_l")                  \
+  X(Text, g, "inflect.ly_g")                   \
+  X(Text, h, "inflect.ly_h")                   \
+  X(Text, restored, "inflect.ly_restored")     \
+  X(Text, d, "inflect.ly_d")                   \
+  X(Rule, ambiguous, "strip_ambig_suffix")     \
+  X(Rule, ing, "strip_ing")                    \
+  X(Rule, inner_adj, "strip_inner_adj_suffix") \
+  X(Rule, nounadj, "strip_nounadj_suffix")     \
   X(Rule, compound, "split_final_compound")
 RVM_USES(LyUses, LY_USES);
 
@@ -163,7 +218,7 @@ bool strip_ly_suffix(Rule& r, const LyUses& u) {
   } else if (const uint32_t t1 = l.before(start, u.t1); t1 != 0) {
     if (l.before(t1, u.t2) != 0) {
       marker = m1;
-      u.skip.set(r, int16_t{1});
+      u.skip.set(r, 1);
       cut = strip_at(t1);
     } else if (const uint32_t k = l.consonant_before(t1); k != 0) {
       // A vowel further left in the morph: the letters are a root's.
@@ -207,22 +262,57 @@ bool strip_ly_suffix(Rule& r, const LyUses& u) {
 }
 
 
-#define S_USES(X)                                                                                                   \
-  LETTERS_USES(X) X(Ptr, word_start, "word_start") X(Ptr, word_end, "word_end") X(Short, root_changed, "root_changed") \
-  X(Value, suf, "morph.name=suf") X(Value, s_type, "morph.type=s") X(Value, pl_s, "word.pl_type=s")               \
-  X(Value, pl_es, "word.pl_type=es") X(Value, french, "word.origin=frnch") X(Value, greek, "word.origin=grk")       \
-  X(Value, spanish, "word.origin=spnsh") X(Text, s1, "inflect.s") X(Text, e, "inflect.e") X(Text, x, "inflect.x")   \
-  X(Text, y, "inflect.a") X(Text, z, "inflect.i") X(Text, w, "inflect.o") X(Text, two_before_e, "inflect.is")      \
-  X(Text, y_for_ie, "inflect.y") X(Text, q, "inflect.s_q") X(Text, q_then, "inflect.s_q_then")                    \
-  X(Texts, single, "inflect.s_single1..inflect.s_single4") X(Text, pair, "inflect.s_pair")                        \
-  X(Text, v, "inflect.u") X(Text, not_plural, "inflect.s_not_plural") X(Text, plural, "inflect.s_plural")         \
-  X(Text, not_before_v1, "inflect.s_not_before_u1") X(Text, not_before_v2, "inflect.s_not_before_u2")              \
-  X(Text, phone_s, "inflect.s_phone") X(Text, morph_lit, "suffix.morph") X(Set, plural_roots, "plural_roots")      \
-  X(Set, not_plural_words, "not_plural_words") X(Set, greek_stems, "greek_plural_stems")                           \
-  X(Set, non_plural, "non_plural_roots") X(Set, spanish_roots, "spanish_non_plural_roots")                         \
-  X(Set, oes_words, "oes_words") X(Rule, z_root, "isolate_z_root") X(Rule, non_plural_root, "isolate_non_plural_root") \
-  X(Rule, es_root, "isolate_es_root") X(Rule, e_root, "isolate_e_root") X(Rule, one_syllable, "one_eng_syllable")  \
-  X(Rule, roots, "eng_roots_dict_lookup") X(Rule, er, "strip_er")
+#define S_USES(X)                                          \
+  X(Stream, inp, "inp")                                    \
+  X(Stream, word, "word")                                  \
+  X(Streams, fence, "suffix.fence")                        \
+  X(Value, vow, "inp.letter_type=vow")                     \
+  X(Value, con, "inp.letter_type=con")                     \
+  X(Ptr, root_start, "root_start")                         \
+  X(Ptr, root_end, "root_end")                             \
+  X(Short, root_count, "root_count")                       \
+  X(Short, suffix_count, "suffix_count")                   \
+  X(Ptr, word_start, "word_start")                         \
+  X(Ptr, word_end, "word_end")                             \
+  X(Short, root_changed, "root_changed")                   \
+  X(Value, s_type, "morph.type=s")                         \
+  X(Value, pl_s, "word.pl_type=s")                         \
+  X(Value, pl_es, "word.pl_type=es")                       \
+  X(Value, french, "word.origin=frnch")                    \
+  X(Value, greek, "word.origin=grk")                       \
+  X(Value, spanish, "word.origin=spnsh")                   \
+  X(Text, s1, "inflect.s")                                 \
+  X(Text, e, "inflect.e")                                  \
+  X(Text, x, "inflect.x")                                  \
+  X(Text, y, "inflect.a")                                  \
+  X(Text, z, "inflect.i")                                  \
+  X(Text, w, "inflect.o")                                  \
+  X(Text, two_before_e, "inflect.is")                      \
+  X(Text, y_for_ie, "inflect.y")                           \
+  X(Text, q, "inflect.s_q")                                \
+  X(Text, q_then, "inflect.s_q_then")                      \
+  X(Texts, single, "inflect.s_single1..inflect.s_single4") \
+  X(Text, pair, "inflect.s_pair")                          \
+  X(Text, v, "inflect.u")                                  \
+  X(Text, not_plural, "inflect.s_not_plural")              \
+  X(Text, plural, "inflect.s_plural")                      \
+  X(Text, not_before_v1, "inflect.s_not_before_u1")        \
+  X(Text, not_before_v2, "inflect.s_not_before_u2")        \
+  X(Text, phone_s, "inflect.s_phone")                      \
+  X(Text, morph_lit, "suffix.morph")                       \
+  X(Set, plural_roots, "plural_roots")                     \
+  X(Set, not_plural_words, "not_plural_words")             \
+  X(Set, greek_stems, "greek_plural_stems")                \
+  X(Set, non_plural, "non_plural_roots")                   \
+  X(Set, spanish_roots, "spanish_non_plural_roots")        \
+  X(Set, oes_words, "oes_words")                           \
+  X(Rule, z_root, "isolate_z_root")                        \
+  X(Rule, non_plural_root, "isolate_non_plural_root")      \
+  X(Rule, es_root, "isolate_es_root")                      \
+  X(Rule, e_root, "isolate_e_root")                        \
+  X(Rule, one_syllable, "one_eng_syllable")                \
+  X(Rule, roots, "eng_roots_dict_lookup")                  \
+  X(Rule, er, "strip_er")
 RVM_USES(SUses, S_USES);
 
 // The plural and third-person -s (and -es): its own cut, with a one-phone
@@ -247,7 +337,7 @@ bool strip_s(Rule& r, const SUses& u) {
   auto starts_root = [&](uint32_t pos) { return l.same(pos, root_start); };
   auto cut = [&](uint32_t at) {
     const PtrVar from = l.at(at);
-    u.root_changed.set(r, int16_t{1});
+    u.root_changed.set(r, 1);
     if (!r.insert(u.phone_s, from, u.root_end)) return false;
     if (!r.insert(u.morph_lit, from, u.root_end)) return false;
     r.mark(u.s_type, from, u.root_end);
@@ -341,36 +431,47 @@ bool strip_s(Rule& r, const SUses& u) {
   return false;
 }
 
-#define ISOLATE_USES(X)                                                                                           \
-  X(Stream, inp, "inp") X(Stream, word, "word") X(Streams, fence, "suffix.fence") X(Value, vow, "inp.letter_type=vow") \
-  X(Value, con, "inp.letter_type=con") X(Value, spanish, "word.origin=spnsh") X(Value, latin, "word.origin=latin") \
-  X(Value, greek, "word.origin=grk") X(Ptr, root_start, "root_start") X(Ptr, word_start, "word_start")             \
-  X(Ptr, word_end, "word_end") X(Ptr, null_pointer, "null_pointer") X(Set, non_plural, "non_plural_roots")          \
-  X(Set, spanish_roots, "spanish_non_plural_roots") X(Set, latin_stems, "latin_es_stems")                           \
-  X(Set, greek_stems, "greek_plural_stems") X(Set, e_stems, "e_stems") X(Set, e_stem_exceptions, "e_stem_exceptions") \
-  X(Set, ax_stems, "ax_stems") X(Set, ix_stems, "ix_stems") X(Text, e_three, "inflect.e_three")                   \
-  X(Text, z_two, "inflect.z_two") X(Rule, one_syllable, "one_eng_syllable") X(Rule, lex_prefix, "has_lex_prefix")
-RVM_USES(IsolateUses, ISOLATE_USES);
 
 // The span is in the set: the word's origin marked (when one is given)
 // and the result 1.
-bool listed(Rule& r, const IsolateUses& u, const rvm::use::Set& set, const PtrVar& from, const PtrVar& to,
+template <class U>
+bool listed(Rule& r, const U& u, const rvm::use::Set& set, const PtrVar& from, const PtrVar& to,
             const rvm::use::Value* origin, ShortVar result) {
   if (!r.in_set(set, u.inp, from, to)) return false;
   if (origin != nullptr) r.mark(*origin, u.word_start, u.word_end);
-  result.set(r, int16_t{1});
+  result.set(r, 1);
   return true;
 }
 
-bool isolate_non_plural_root(Rule& r, const IsolateUses& u, ShortVar result, PtrVar start, PtrVar end) {
+#define NON_PLURAL_USES(X)                          \
+  X(Stream, inp, "inp")                             \
+  X(Value, spanish, "word.origin=spnsh")            \
+  X(Ptr, word_start, "word_start")                  \
+  X(Ptr, word_end, "word_end")                      \
+  X(Set, non_plural, "non_plural_roots")            \
+  X(Set, spanish_roots, "spanish_non_plural_roots")
+RVM_USES(NonPluralUses, NON_PLURAL_USES);
+
+bool isolate_non_plural_root(Rule& r, const NonPluralUses& u, ShortVar result, PtrVar start, PtrVar end) {
   clear_fence(r);
   return listed(r, u, u.non_plural, start, end, nullptr, result) ||
          listed(r, u, u.spanish_roots, start, end, &u.spanish, result);
 }
 
+#define ES_ROOT_USES(X)                     \
+  X(Stream, inp, "inp")                     \
+  X(Value, con, "inp.letter_type=con")      \
+  X(Value, latin, "word.origin=latin")      \
+  X(Value, greek, "word.origin=grk")        \
+  X(Ptr, word_start, "word_start")          \
+  X(Ptr, word_end, "word_end")              \
+  X(Set, latin_stems, "latin_es_stems")     \
+  X(Set, greek_stems, "greek_plural_stems")
+RVM_USES(EsRootUses, ES_ROOT_USES);
+
 // The stem before -es keeps its ending: nothing but consonants (yes),
 // a Latin -es word (series, species), a Greek one (crises).
-bool isolate_es_root(Rule& r, const IsolateUses& u, ShortVar result, PtrVar root_start, PtrVar stem_end,
+bool isolate_es_root(Rule& r, const EsRootUses& u, ShortVar result, PtrVar root_start, PtrVar stem_end,
                      PtrVar word_end) {
   clear_fence(r);
   WordChart c(r);
@@ -384,33 +485,56 @@ bool isolate_es_root(Rule& r, const IsolateUses& u, ShortVar result, PtrVar root
     }
     at = rvm::tok_left(t);
   }
-  if (only_consonants) return result.set(r, int16_t{1}), true;
+  if (only_consonants) return result.set(r, 1);
   return listed(r, u, u.latin_stems, root_start, stem_end, &u.latin, result) ||
          listed(r, u, u.greek_stems, root_start, word_end, &u.greek, result);
 }
 
+#define E_ROOT_USES(X)                           \
+  SUFFIX_SPELLING_USES(X)                        \
+  X(Ptr, root_start, "root_start")               \
+  X(Ptr, null_pointer, "null_pointer")           \
+  X(Set, e_stems, "e_stems")                     \
+  X(Set, e_stem_exceptions, "e_stem_exceptions") \
+  X(Text, e_three, "inflect.e_three")            \
+  X(Rule, lex_prefix, "has_lex_prefix")
+RVM_USES(ERootUses, E_ROOT_USES);
+
 // Whether the letter before -s goes with the ending (bus-es: 1) or stays
 // with the root (horse-s, house-s: 0).
-bool isolate_e_root(Rule& r, const IsolateUses& u, ShortVar result, PtrVar marker, PtrVar stem_end,
+bool isolate_e_root(Rule& r, const ERootUses& u, ShortVar result, PtrVar marker, PtrVar stem_end,
                     PtrVar ending_start) {
   clear_fence(r);
-  result.set(r, int16_t{0});
+  result.set(r, 0);
   if (r.in_set(u.e_stems, u.inp, u.root_start, stem_end)) return true;
   Letters l(r, u.inp, u.fence, u.vow, u.con);
   if (l.consonant_before(l.before(stem_end.get(), u.e_three)) != 0 &&
       !r.in_set(u.e_stem_exceptions, u.inp, u.root_start, stem_end))
     return true;
   if (marker.get() == u.null_pointer.get(r) || marker.get() == 0 || !r.call(u.lex_prefix, u.root_start, ending_start))
-    result.set(r, int16_t{1});
+    result.set(r, 1);
   return true;
 }
 
+#define Z_ROOT_USES(X)                      \
+  SUFFIX_SPELLING_USES(X)                   \
+  X(Value, spanish, "word.origin=spnsh")    \
+  X(Ptr, root_start, "root_start")          \
+  X(Ptr, word_start, "word_start")          \
+  X(Ptr, word_end, "word_end")              \
+  X(Ptr, null_pointer, "null_pointer")      \
+  X(Set, ax_stems, "ax_stems")              \
+  X(Set, ix_stems, "ix_stems")              \
+  X(Text, z_two, "inflect.z_two")           \
+  X(Rule, one_syllable, "one_eng_syllable")
+RVM_USES(ZRootUses, Z_ROOT_USES);
+
 // The -x stems: which keep an e (axe), and a Spanish word of more than
 // one syllable (its origin marked).
-bool isolate_z_root(Rule& r, const IsolateUses& u, ShortVar result, PtrVar marker_a, PtrVar marker_b,
+bool isolate_z_root(Rule& r, const ZRootUses& u, ShortVar result, PtrVar marker_a, PtrVar marker_b,
                     PtrVar position_c, PtrVar stem_end, PtrVar ending_start) {
   clear_fence(r);
-  result.set(r, int16_t{0});
+  result.set(r, 0);
   auto set = [&](const PtrVar& p) { return p.get() != 0 && p.get() != u.null_pointer.get(r); };
   Letters l(r, u.inp, u.fence, u.vow, u.con);
   if (set(marker_a)) {
@@ -420,7 +544,7 @@ bool isolate_z_root(Rule& r, const IsolateUses& u, ShortVar result, PtrVar marke
     return true;
   }
   if (!r.call(u.one_syllable, u.root_start, ending_start)) r.mark(u.spanish, u.word_start, u.word_end);
-  result.set(r, int16_t{1});
+  result.set(r, 1);
   return true;
 }
 

@@ -12,11 +12,15 @@
 namespace enus61 {
 namespace {
 
-#define REST_AS_ROOT_USES(X)                                                                      \
-  X(Value, no, "morph.phonesAssigned=no") X(Ptr, root_start, "root_start") X(Ptr, root_end, "root_end") \
+#define REST_AS_ROOT_USES(X)              \
+  X(Value, no, "morph.phonesAssigned=no") \
+  X(Ptr, root_start, "root_start")        \
+  X(Ptr, root_end, "root_end")            \
   X(Text, root_morph, "morphology.root")
 
-#define END_ANALYSIS_USES(X) REST_AS_ROOT_USES(X) X(Rule, one_syllable, "one_eng_syllable")
+#define END_ANALYSIS_USES(X)                \
+  REST_AS_ROOT_USES(X)                      \
+  X(Rule, one_syllable, "one_eng_syllable")
 RVM_USES(EndAnalysisUses, END_ANALYSIS_USES);
 
 // A span of one syllable is a root as it stands.
@@ -26,13 +30,21 @@ bool end_morph_analysis(rvm::Rule& r, const EndAnalysisUses& u) {
   return insert_morph(r, u.root_morph, u.no, u.root_start, u.root_end);
 }
 
-#define BREAK_USES(X)                                                                                         \
-  REST_AS_ROOT_USES(X) X(Stream, morph, "morph") X(Value, s_suffix, "morph.type=s")                          \
-  X(Short, root_found, "root_found") X(Short, root_count, "root_count") X(Short, suffix_count, "suffix_count") \
-  X(Rule, roots, "eng_roots_dict_lookup") X(Rule, end_analysis, "end_morph_analysis")                       \
-  X(Rule, ambiguous_suffix, "strip_ambig_suffix") X(Rule, final_compound, "split_final_compound")            \
-  X(Rule, suffixes, "strip_suffixes") X(Rule, strip_er, "strip_er")                                          \
-  X(Rule, initial_compound, "split_initial_compound") X(Rule, inner_prefix, "strip_inner_prefix")
+#define BREAK_USES(X)                                 \
+  REST_AS_ROOT_USES(X)                                \
+  X(Stream, morph, "morph")                           \
+  X(Value, s_suffix, "morph.type=s")                  \
+  X(Short, root_found, "root_found")                  \
+  X(Short, root_count, "root_count")                  \
+  X(Short, suffix_count, "suffix_count")              \
+  X(Rule, roots, "eng_roots_dict_lookup")             \
+  X(Rule, end_analysis, "end_morph_analysis")         \
+  X(Rule, ambiguous_suffix, "strip_ambig_suffix")     \
+  X(Rule, final_compound, "split_final_compound")     \
+  X(Rule, suffixes, "strip_suffixes")                 \
+  X(Rule, strip_er, "strip_er")                       \
+  X(Rule, initial_compound, "split_initial_compound") \
+  X(Rule, inner_prefix, "strip_inner_prefix")
 RVM_USES(BreakUses, BREAK_USES);
 
 // The strategies move root_start and root_end and look the shortened spans
@@ -58,16 +70,31 @@ bool break_into_morphs(rvm::Rule& r, const BreakUses& u) {
   return insert_morph(r, u.root_morph, u.no, u.root_start, u.root_end);
 }
 
-#define ANALYZE_USES(X)                                                                                         \
-  X(Stream, morph, "morph") X(Stream, word, "word") X(Value, pre, "morph.name=pre") X(Value, root, "morph.name=root") \
-  X(Value, suf, "morph.name=suf") X(Value, clitic, "morph.type=clitic") X(Value, undef, "morph.phonesAssigned=undef") \
-  X(Value, no, "morph.phonesAssigned=no") X(Value, dict, "morph.phonesAssigned=dict")                          \
-  X(Value, worddict, "morph.phonesAssigned=worddict") X(Value, rootdict, "morph.phonesAssigned=rootdict")       \
-  X(Value, userdict, "morph.phonesAssigned=userdict") X(Ptr, word_start, "word_start") X(Ptr, word_end, "word_end") \
-  X(Ptr, root_start, "root_start") X(Ptr, root_end, "root_end") X(Short, prefix_count, "prefix_count")          \
-  X(Short, root_count, "root_count") X(Short, root_changed, "root_changed") X(Short, suffix_count, "suffix_count") \
-  X(Rule, words, "eng_words_dict_lookup") X(Rule, roots, "eng_roots_dict_lookup")                               \
-  X(Rule, internal, "internal_dict_lookup") X(Rule, break_into_morphs, "break_into_morphs")
+#define ANALYZE_USES(X)                               \
+  X(Stream, morph, "morph")                           \
+  X(Stream, word, "word")                             \
+  X(Value, pre, "morph.name=pre")                     \
+  X(Value, root, "morph.name=root")                   \
+  X(Value, suf, "morph.name=suf")                     \
+  X(Value, clitic, "morph.type=clitic")               \
+  X(Value, undef, "morph.phonesAssigned=undef")       \
+  X(Value, no, "morph.phonesAssigned=no")             \
+  X(Value, dict, "morph.phonesAssigned=dict")         \
+  X(Value, worddict, "morph.phonesAssigned=worddict") \
+  X(Value, rootdict, "morph.phonesAssigned=rootdict") \
+  X(Value, userdict, "morph.phonesAssigned=userdict") \
+  X(Ptr, word_start, "word_start")                    \
+  X(Ptr, word_end, "word_end")                        \
+  X(Ptr, root_start, "root_start")                    \
+  X(Ptr, root_end, "root_end")                        \
+  X(Short, prefix_count, "prefix_count")              \
+  X(Short, root_count, "root_count")                  \
+  X(Short, root_changed, "root_changed")              \
+  X(Short, suffix_count, "suffix_count")              \
+  X(Rule, words, "eng_words_dict_lookup")             \
+  X(Rule, roots, "eng_roots_dict_lookup")             \
+  X(Rule, internal, "internal_dict_lookup")           \
+  X(Rule, break_into_morphs, "break_into_morphs")
 RVM_USES(AnalyzeUses, ANALYZE_USES);
 
 // Most morphs a word can have; a chart with more is not a word's.
@@ -129,16 +156,34 @@ bool analyze_morphs2(rvm::Rule& r, const AnalyzeUses& u, rvm::PtrVar first, rvm:
 }
 
 
-#define ANALYZE1_USES(X)                                                                                        \
-  X(Stream, inp, "inp") X(Stream, morph, "morph") X(Stream, word, "word") X(Streams, fence, "pos.fence")        \
-  X(Value, vow, "inp.letter_type=vow") X(Value, con, "inp.letter_type=con") X(Value, suf, "morph.name=suf")     \
-  X(Value, ing, "morph.type=ing") X(Value, ed, "morph.type=ed") X(Value, undef, "morph.phonesAssigned=undef")   \
-  X(Ptr, word_start, "word_start") X(Ptr, word_end, "word_end") X(Ptr, root_start, "root_start")                \
-  X(Ptr, root_end, "root_end") X(Short, root_found, "dict_root_found") X(Text, root_morph, "morphology.root")     \
-  X(Text, e1, "analysis.E1") X(Text, e2, "analysis.E2") X(Text, e3, "analysis.E3") X(Text, e4, "analysis.E4")   \
-  X(Rule, morph_vars, "init_eng_morph_vars") X(Rule, words, "eng_words_dict_lookup")                            \
-  X(Rule, roots, "eng_roots_dict_lookup") X(Rule, one_syllable, "one_eng_syllable") X(Rule, strip_s, "strip_s")  \
-  X(Rule, nonlex_prefixes, "strip_nonlex_prefixes") X(Rule, break_into_morphs, "break_into_morphs")
+#define ANALYZE1_USES(X)                            \
+  X(Stream, inp, "inp")                             \
+  X(Stream, morph, "morph")                         \
+  X(Stream, word, "word")                           \
+  X(Streams, fence, "pos.fence")                    \
+  X(Value, vow, "inp.letter_type=vow")              \
+  X(Value, con, "inp.letter_type=con")              \
+  X(Value, suf, "morph.name=suf")                   \
+  X(Value, ing, "morph.type=ing")                   \
+  X(Value, ed, "morph.type=ed")                     \
+  X(Value, undef, "morph.phonesAssigned=undef")     \
+  X(Ptr, word_start, "word_start")                  \
+  X(Ptr, word_end, "word_end")                      \
+  X(Ptr, root_start, "root_start")                  \
+  X(Ptr, root_end, "root_end")                      \
+  X(Short, root_found, "dict_root_found")           \
+  X(Text, root_morph, "morphology.root")            \
+  X(Text, e1, "analysis.E1")                        \
+  X(Text, e2, "analysis.E2")                        \
+  X(Text, e3, "analysis.E3")                        \
+  X(Text, e4, "analysis.E4")                        \
+  X(Rule, morph_vars, "init_eng_morph_vars")        \
+  X(Rule, words, "eng_words_dict_lookup")           \
+  X(Rule, roots, "eng_roots_dict_lookup")           \
+  X(Rule, one_syllable, "one_eng_syllable")         \
+  X(Rule, strip_s, "strip_s")                       \
+  X(Rule, nonlex_prefixes, "strip_nonlex_prefixes") \
+  X(Rule, break_into_morphs, "break_into_morphs")
 RVM_USES(Analyze1Uses, ANALYZE1_USES);
 
 // The tagging pass's analysis: the whole word, then its root, is looked

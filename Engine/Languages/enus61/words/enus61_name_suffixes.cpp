@@ -19,18 +19,55 @@ using spelling::one_of;
 using spelling::Q;
 using spelling::V;
 
-#define PNAME_USES(X)                                                                                           \
-  ENUS61_STRIPPER_USES(X) X(Value, s_letter, "inp.name=s") X(Short, suffix_count, "suffix_count")               \
-  X(Text, e1, "pname.E1") X(Text, e2, "pname.E2") X(Text, e3, "pname.E3") X(Text, e4, "pname.E4")                \
-  X(Text, e5, "pname.E5") X(Text, e6, "pname.E6") X(Text, e7, "pname.E7") X(Text, e8, "pname.E8")                \
-  X(Text, e9, "pname.E9") X(Text, e10, "pname.E10") X(Text, e11, "pname.E11") X(Text, e12, "pname.E12")          \
-  X(Text, e14, "pname.E14") X(Text, e15, "pname.E15") X(Text, e16, "pname.E16") X(Text, e17, "pname.E17")        \
-  X(Text, e19, "pname.E19") X(Text, e20, "pname.E20") X(Text, c1, "pname.c1") X(Text, c2, "pname.c2")            \
-  X(Text, c3, "pname.c3") X(Text, c4, "pname.c4") X(Text, c5, "pname.c5") X(Text, c6, "pname.c6")                \
-  X(Text, c7, "pname.c7") X(Text, c8, "pname.c8") X(Text, c9, "pname.c9") X(Text, c10, "pname.c10")              \
-  X(Text, c11, "pname.c11") X(Text, c12, "pname.c12") X(Text, c13, "pname.c13") X(Text, c14, "pname.c14")        \
-  X(Text, c15, "pname.c15") X(Text, c17, "pname.c17") X(Text, k1, "pname.k1") X(Text, k2, "pname.k2")            \
-  X(Text, k3, "pname.k3") X(Text, k4, "pname.k4") X(Text, k5, "pname.k5") X(Text, k6, "pname.k6")                \
+#define PNAME_USES(X)                            \
+  SUFFIX_SPELLING_USES(X)                        \
+  X(Ptr, root_start, "root_start")               \
+  X(Ptr, root_end, "root_end")                   \
+  X(Short, root_found, "root_found")             \
+  X(Short, compound_allowed, "compound_allowed") \
+  X(Rule, strip_suffix, "strip_suffix")          \
+  X(Value, s_letter, "inp.name=s")               \
+  X(Short, suffix_count, "suffix_count")         \
+  X(Text, e1, "pname.E1")                        \
+  X(Text, e2, "pname.E2")                        \
+  X(Text, e3, "pname.E3")                        \
+  X(Text, e4, "pname.E4")                        \
+  X(Text, e5, "pname.E5")                        \
+  X(Text, e6, "pname.E6")                        \
+  X(Text, e7, "pname.E7")                        \
+  X(Text, e8, "pname.E8")                        \
+  X(Text, e9, "pname.E9")                        \
+  X(Text, e10, "pname.E10")                      \
+  X(Text, e11, "pname.E11")                      \
+  X(Text, e12, "pname.E12")                      \
+  X(Text, e14, "pname.E14")                      \
+  X(Text, e15, "pname.E15")                      \
+  X(Text, e16, "pname.E16")                      \
+  X(Text, e17, "pname.E17")                      \
+  X(Text, e19, "pname.E19")                      \
+  X(Text, e20, "pname.E20")                      \
+  X(Text, c1, "pname.c1")                        \
+  X(Text, c2, "pname.c2")                        \
+  X(Text, c3, "pname.c3")                        \
+  X(Text, c4, "pname.c4")                        \
+  X(Text, c5, "pname.c5")                        \
+  X(Text, c6, "pname.c6")                        \
+  X(Text, c7, "pname.c7")                        \
+  X(Text, c8, "pname.c8")                        \
+  X(Text, c9, "pname.c9")                        \
+  X(Text, c10, "pname.c10")                      \
+  X(Text, c11, "pname.c11")                      \
+  X(Text, c12, "pname.c12")                      \
+  X(Text, c13, "pname.c13")                      \
+  X(Text, c14, "pname.c14")                      \
+  X(Text, c15, "pname.c15")                      \
+  X(Text, c17, "pname.c17")                      \
+  X(Text, k1, "pname.k1")                        \
+  X(Text, k2, "pname.k2")                        \
+  X(Text, k3, "pname.k3")                        \
+  X(Text, k4, "pname.k4")                        \
+  X(Text, k5, "pname.k5")                        \
+  X(Text, k6, "pname.k6")                        \
   X(Rule, strip_s, "strip_s")
 RVM_USES(PnameUses, PNAME_USES);
 

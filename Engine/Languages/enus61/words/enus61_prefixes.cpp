@@ -27,9 +27,12 @@ using rvm::ShortVar;
 // Whether a prefix may end at a position: two letters follow, a vowel
 // follows inside the morph, and the consonants that begin there are an
 // onset English allows.
-#define POTENTIAL_PREFIX_USES(X)                                                                             \
-  X(Stream, inp, "inp") X(Stream, morph, "morph") X(Value, vow, "inp.letter_type=vow")                      \
-  X(Value, glid, "inp.letter_type=glid") X(Rule, onset, "legal_initial_consonants")
+#define POTENTIAL_PREFIX_USES(X)             \
+  X(Stream, inp, "inp")                      \
+  X(Stream, morph, "morph")                  \
+  X(Value, vow, "inp.letter_type=vow")       \
+  X(Value, glid, "inp.letter_type=glid")     \
+  X(Rule, onset, "legal_initial_consonants")
 RVM_USES(PotentialPrefixUses, POTENTIAL_PREFIX_USES);
 
 bool potential_prefix(Rule& r, const PotentialPrefixUses& u, PtrVar at) {
@@ -48,9 +51,11 @@ bool potential_prefix(Rule& r, const PotentialPrefixUses& u, PtrVar at) {
 // ---------------------------------------------------------------------------
 // The prefix morph over a span; a final one ends prefix stripping. The
 // start moves to the prefix's end.
-#define INSERT_PREFIX_USES(X)                                                                                  \
-  X(Value, final_type, "morph.type=final") X(Short, root_changed, "root_changed")                            \
-  X(Short, prefix_count, "prefix_count") X(Short, prefix_stripped, "prefix_stripped")                         \
+#define INSERT_PREFIX_USES(X)                  \
+  X(Value, final_type, "morph.type=final")     \
+  X(Short, root_changed, "root_changed")       \
+  X(Short, prefix_count, "prefix_count")       \
+  X(Short, prefix_stripped, "prefix_stripped") \
   X(Text, prefix_morph, "prefixes.morph")
 RVM_USES(InsertPrefixUses, INSERT_PREFIX_USES);
 
@@ -87,10 +92,14 @@ bool place_prefix(Rule& r, const U& u, PtrVar start, PtrVar end, const F& final_
 // then a prefix morph that is never final. The start moves behind it.
 #define LEX_PREFIX_ROWS(R, X) R(X, a) R(X, be) R(X, circum) R(X, en) R(X, em)
 #define LEX_PREFIX_ROW(X, w) X(Action, a_##w, "lex_prefixes:" #w) X(Text, p_##w, "lex_prefix." #w)
-#define LEX_PREFIXES_USES(X)                                                                                  \
-  X(Stream, inp, "inp") X(Stream, morph, "morph") X(Dictionary, dict, "lex_prefixes")                       \
-  X(Ptr, match_start, "dict_match_start") X(Ptr, match_end, "dict_match_end") X(Short, not_final, "zero_value") \
-  X(Rule, insert_prefix, "insert_prefix") LEX_PREFIX_ROWS(LEX_PREFIX_ROW, X)
+#define LEX_PREFIXES_USES(X)              \
+  X(Stream, morph, "morph")               \
+  X(Dictionary, dict, "lex_prefixes")     \
+  X(Ptr, match_start, "dict_match_start") \
+  X(Ptr, match_end, "dict_match_end")     \
+  X(Short, not_final, "zero_value")       \
+  X(Rule, insert_prefix, "insert_prefix") \
+  LEX_PREFIX_ROWS(LEX_PREFIX_ROW, X)
 RVM_USES(LexPrefixesUses, LEX_PREFIXES_USES);
 
 bool lex_prefixes(Rule& r, const LexPrefixesUses& u, PtrVar start, PtrVar end) {
@@ -111,15 +120,27 @@ bool lex_prefixes(Rule& r, const LexPrefixesUses& u, PtrVar start, PtrVar end) {
 // A one-letter prefix needs a single-syllable rest that begins with a
 // legal onset; the two-letter ones are split only for the words listed
 // with them, the six-letter one where a prefix may end.
-#define INNER_PREFIX_USES(X)                                                                                   \
-  X(Stream, inp, "inp") X(Stream, morph, "morph") X(Value, con, "inp.letter_type=con")                       \
-  X(Value, final_type, "morph.type=final") X(Ptr, root_start, "root_start") X(Ptr, root_end, "root_end")      \
-  X(Text, p1, "inner_prefix.P1") X(Text, p2, "inner_prefix.P2") X(Text, p3, "inner_prefix.P3")                \
-  X(Text, p4, "inner_prefix.P4") X(Text, p5, "inner_prefix.P5") X(Text, p6, "inner_prefix.P6")                \
-  X(Set, split_at_once, "inner_prefix_whole_split") X(Set, kept_whole, "inner_prefix_one_letter_kept")         \
-  X(Set, two_letter, "inner_prefix_two_letter") X(Set, six_kept, "inner_prefix_six_kept")                     \
-  X(Rule, has_lex_prefix, "has_lex_prefix") X(Rule, one_syllable, "one_eng_syllable")                        \
-  X(Rule, onset, "legal_initial_consonants") X(Rule, potential_prefix, "potential_prefix")                   \
+#define INNER_PREFIX_USES(X)                         \
+  X(Stream, inp, "inp")                              \
+  X(Stream, morph, "morph")                          \
+  X(Value, con, "inp.letter_type=con")               \
+  X(Value, final_type, "morph.type=final")           \
+  X(Ptr, root_start, "root_start")                   \
+  X(Ptr, root_end, "root_end")                       \
+  X(Text, p1, "inner_prefix.P1")                     \
+  X(Text, p2, "inner_prefix.P2")                     \
+  X(Text, p3, "inner_prefix.P3")                     \
+  X(Text, p4, "inner_prefix.P4")                     \
+  X(Text, p5, "inner_prefix.P5")                     \
+  X(Text, p6, "inner_prefix.P6")                     \
+  X(Set, split_at_once, "inner_prefix_whole_split")  \
+  X(Set, kept_whole, "inner_prefix_one_letter_kept") \
+  X(Set, two_letter, "inner_prefix_two_letter")      \
+  X(Set, six_kept, "inner_prefix_six_kept")          \
+  X(Rule, has_lex_prefix, "has_lex_prefix")          \
+  X(Rule, one_syllable, "one_eng_syllable")          \
+  X(Rule, onset, "legal_initial_consonants")         \
+  X(Rule, potential_prefix, "potential_prefix")      \
   X(Rule, lex_prefixes, "lex_prefixes")
 RVM_USES(InnerPrefixUses, INNER_PREFIX_USES);
 
@@ -176,10 +197,13 @@ bool strip_inner_prefix(Rule& r, const InnerPrefixUses& u) {
   R(X, post) R(X, neo) R(X, poly) R(X, mono) R(X, extra) R(X, ultra) R(X, hyper) R(X, intra) R(X, cyber)  \
   R(X, con) R(X, com)
 #define NONLEX_ROW(X, w) X(Action, a_##w, "nonlex_prefixes:" #w) X(Text, p_##w, "nonlex." #w)
-#define NONLEX_PREFIXES_USES(X)                                                                               \
-  X(Stream, inp, "inp") X(Stream, morph, "morph") X(Dictionary, dict, "nonlex_prefixes")                    \
-  X(Ptr, match_start, "dict_match_start") X(Ptr, match_end, "dict_match_end") \
-  X(Rule, insert_prefix, "insert_prefix") NONLEX_FINAL_ROWS(NONLEX_ROW, X)
+#define NONLEX_PREFIXES_USES(X)           \
+  X(Stream, morph, "morph")               \
+  X(Dictionary, dict, "nonlex_prefixes")  \
+  X(Ptr, match_start, "dict_match_start") \
+  X(Ptr, match_end, "dict_match_end")     \
+  X(Rule, insert_prefix, "insert_prefix") \
+  NONLEX_FINAL_ROWS(NONLEX_ROW, X)
 RVM_USES(NonlexPrefixesUses, NONLEX_PREFIXES_USES);
 
 bool nonlex_prefixes(Rule& r, const NonlexPrefixesUses& u, PtrVar start, PtrVar end, ShortVar final_flag) {
@@ -197,10 +221,14 @@ bool nonlex_prefixes(Rule& r, const NonlexPrefixesUses& u, PtrVar start, PtrVar 
 // ---------------------------------------------------------------------------
 // The tagging pass's strippers, in their order: a strip that decides the
 // word stays whole also ends the series.
-#define STRIP_NONLEX_USES(X)                                                                                   \
-  X(Stream, morph, "morph") X(Short, prefix_stripped, "prefix_stripped")                                    \
-  X(Rule, single, "strip_single_nonlex_prefix") X(Rule, scientific, "strip_scientific_prefixes")             \
-  X(Rule, pname, "strip_pname_prefix") X(Rule, outer, "strip_outer_prefixes") X(Rule, medial, "strip_medial_prefix")
+#define STRIP_NONLEX_USES(X)                       \
+  X(Stream, morph, "morph")                        \
+  X(Short, prefix_stripped, "prefix_stripped")     \
+  X(Rule, single, "strip_single_nonlex_prefix")    \
+  X(Rule, scientific, "strip_scientific_prefixes") \
+  X(Rule, pname, "strip_pname_prefix")             \
+  X(Rule, outer, "strip_outer_prefixes")           \
+  X(Rule, medial, "strip_medial_prefix")
 RVM_USES(StripNonlexUses, STRIP_NONLEX_USES);
 
 bool strip_nonlex_prefixes(Rule& r, const StripNonlexUses& u) {
@@ -216,15 +244,29 @@ bool strip_nonlex_prefixes(Rule& r, const StripNonlexUses& u) {
 // A single prefix: S1 before a consonant and a root its set lists; else
 // S2 to S5, stripped where a prefix may end, S3 only after the tests of
 // the letters that follow it.
-#define SINGLE_USES(X)                                                                                         \
-  X(Stream, inp, "inp") X(Stream, morph, "morph") X(Value, con, "inp.letter_type=con")                       \
-  X(Value, lower, "inp.letcase=lower") X(Value, upper, "inp.letcase=upper") X(Ptr, root_start, "root_start")  \
-  X(Ptr, root_end, "root_end") X(Short, final_flag, "true_value") X(Text, s1, "single_prefix.S1")             \
-  X(Text, s2, "single_prefix.S2") X(Text, s3, "single_prefix.S3") X(Text, s4, "single_prefix.S4")             \
-  X(Text, s5, "single_prefix.S5") X(Text, s6, "single_prefix.S6") X(Text, s7, "single_prefix.S7")             \
-  X(Text, s8, "single_prefix.S8") X(Text, s9, "single_prefix.S9") X(Set, after_s1, "single_prefix_after_s1")  \
-  X(Set, after_s3, "single_prefix_after_s3") X(Set, capital_kept, "single_prefix_capital_kept")              \
-  X(Set, s3_kept, "single_prefix_s3_kept") X(Rule, potential_prefix, "potential_prefix")                     \
+#define SINGLE_USES(X)                               \
+  X(Stream, inp, "inp")                              \
+  X(Stream, morph, "morph")                          \
+  X(Value, con, "inp.letter_type=con")               \
+  X(Value, lower, "inp.letcase=lower")               \
+  X(Value, upper, "inp.letcase=upper")               \
+  X(Ptr, root_start, "root_start")                   \
+  X(Ptr, root_end, "root_end")                       \
+  X(Short, final_flag, "true_value")                 \
+  X(Text, s1, "single_prefix.S1")                    \
+  X(Text, s2, "single_prefix.S2")                    \
+  X(Text, s3, "single_prefix.S3")                    \
+  X(Text, s4, "single_prefix.S4")                    \
+  X(Text, s5, "single_prefix.S5")                    \
+  X(Text, s6, "single_prefix.S6")                    \
+  X(Text, s7, "single_prefix.S7")                    \
+  X(Text, s8, "single_prefix.S8")                    \
+  X(Text, s9, "single_prefix.S9")                    \
+  X(Set, after_s1, "single_prefix_after_s1")         \
+  X(Set, after_s3, "single_prefix_after_s3")         \
+  X(Set, capital_kept, "single_prefix_capital_kept") \
+  X(Set, s3_kept, "single_prefix_s3_kept")           \
+  X(Rule, potential_prefix, "potential_prefix")      \
   X(Rule, nonlex_prefixes, "nonlex_prefixes")
 RVM_USES(SingleUses, SINGLE_USES);
 
@@ -270,11 +312,17 @@ bool strip_single_nonlex_prefix(Rule& r, const SingleUses& u) {
 // The scientific prefixes, one after the other: each is stripped where a
 // prefix may end, unless the whole root is known or its beginning is a
 // word of its own (photon, hydrogen).
-#define SCIENTIFIC_USES(X)                                                                                     \
-  X(Stream, inp, "inp") X(Stream, morph, "morph") X(Ptr, root_start, "root_start") X(Ptr, root_end, "root_end") \
-  X(Short, final_flag, "true_value") X(Texts, prefix, "scientific_prefix.L1..scientific_prefix.L13")          \
-  X(Set, kept, "scientific_prefix_kept") X(Rule, roots, "eng_roots_dict_lookup")                             \
-  X(Rule, potential_prefix, "potential_prefix") X(Rule, nonlex_prefixes, "nonlex_prefixes")
+#define SCIENTIFIC_USES(X)                                        \
+  X(Stream, inp, "inp")                                           \
+  X(Stream, morph, "morph")                                       \
+  X(Ptr, root_start, "root_start")                                \
+  X(Ptr, root_end, "root_end")                                    \
+  X(Short, final_flag, "true_value")                              \
+  X(Texts, prefix, "scientific_prefix.L1..scientific_prefix.L13") \
+  X(Set, kept, "scientific_prefix_kept")                          \
+  X(Rule, roots, "eng_roots_dict_lookup")                         \
+  X(Rule, potential_prefix, "potential_prefix")                   \
+  X(Rule, nonlex_prefixes, "nonlex_prefixes")
 RVM_USES(ScientificUses, SCIENTIFIC_USES);
 
 // The literal that is a two-letter literal followed by the three-letter
@@ -311,14 +359,27 @@ bool strip_scientific_prefixes(Rule& r, const ScientificUses& u) {
 
 // The outer prefix (O1, else O2) with its tests, then the inner one (O5)
 // at the root's new start; an outer prefix does not end stripping.
-#define OUTER_USES(X)                                                                                          \
-  X(Stream, inp, "inp") X(Stream, morph, "morph") X(Ptr, root_start, "root_start") X(Ptr, root_end, "root_end") \
-  X(Short, zero, "zero_value") X(Text, o1, "outer_prefix.O1") X(Text, o2, "outer_prefix.O2")                  \
-  X(Text, o3, "outer_prefix.O3") X(Text, o4, "outer_prefix.O4") X(Text, o5, "outer_prefix.O5")                \
-  X(Text, o6, "outer_prefix.O6") X(Set, o4_kept, "outer_prefix_o4_kept") X(Set, o4_refused, "outer_prefix_o4_refused") \
-  X(Set, refused, "outer_prefix_refused") X(Set, inner_kept, "inner_re_kept") X(Set, inner_refused, "inner_re_refused") \
-  X(Set, lex_split, "lex_prefixes_split") X(Rule, roots, "eng_roots_dict_lookup")                            \
-  X(Rule, potential_prefix, "potential_prefix") X(Rule, nonlex_prefixes, "nonlex_prefixes")
+#define OUTER_USES(X)                           \
+  X(Stream, inp, "inp")                         \
+  X(Stream, morph, "morph")                     \
+  X(Ptr, root_start, "root_start")              \
+  X(Ptr, root_end, "root_end")                  \
+  X(Short, zero, "zero_value")                  \
+  X(Text, o1, "outer_prefix.O1")                \
+  X(Text, o2, "outer_prefix.O2")                \
+  X(Text, o3, "outer_prefix.O3")                \
+  X(Text, o4, "outer_prefix.O4")                \
+  X(Text, o5, "outer_prefix.O5")                \
+  X(Text, o6, "outer_prefix.O6")                \
+  X(Set, o4_kept, "outer_prefix_o4_kept")       \
+  X(Set, o4_refused, "outer_prefix_o4_refused") \
+  X(Set, refused, "outer_prefix_refused")       \
+  X(Set, inner_kept, "inner_re_kept")           \
+  X(Set, inner_refused, "inner_re_refused")     \
+  X(Set, lex_split, "lex_prefixes_split")       \
+  X(Rule, roots, "eng_roots_dict_lookup")       \
+  X(Rule, potential_prefix, "potential_prefix") \
+  X(Rule, nonlex_prefixes, "nonlex_prefixes")
 RVM_USES(OuterUses, OUTER_USES);
 
 bool strip_outer_prefixes(Rule& r, const OuterUses& u) {
@@ -368,16 +429,31 @@ bool strip_outer_prefixes(Rule& r, const OuterUses& u) {
 // (the Spanish ones mark the word Spanish); the second only before a name
 // its sets list, the French ones marking the word French and, by what
 // follows the listed name, its plural.
-#define PNAME_USES(X)                                                                                          \
-  X(Stream, inp, "inp") X(Stream, morph, "morph") X(Streams, fence, "name_prefix.fence")                      \
-  X(Value, vow, "inp.letter_type=vow") X(Value, con, "inp.letter_type=con") X(Value, spanish, "word.origin=spnsh") \
-  X(Value, french, "word.origin=frnch") X(Value, pl_sing, "word.pl_type=sing") X(Value, pl_s, "word.pl_type=s") \
-  X(Value, pl_es, "word.pl_type=es") X(Ptr, root_start, "root_start") X(Ptr, root_end, "root_end")              \
-  X(Ptr, word_start, "word_start") X(Ptr, word_end, "word_end") X(Short, final_flag, "true_value")              \
-  X(Text, s1, "single_prefix.S1") X(Text, s8, "single_prefix.S8") X(Texts, n, "name_prefix.N1..name_prefix.N17") \
-  X(Set, kept, "name_prefix_kept") X(Set, names, "name_prefix_names")                                           \
-  X(Set, french_names, "name_prefix_french_names") X(Rule, roots, "eng_roots_dict_lookup")                      \
-  X(Rule, potential_prefix, "potential_prefix") X(Rule, nonlex_prefixes, "nonlex_prefixes")
+#define PNAME_USES(X)                              \
+  X(Stream, inp, "inp")                            \
+  X(Stream, morph, "morph")                        \
+  X(Streams, fence, "name_prefix.fence")           \
+  X(Value, vow, "inp.letter_type=vow")             \
+  X(Value, con, "inp.letter_type=con")             \
+  X(Value, spanish, "word.origin=spnsh")           \
+  X(Value, french, "word.origin=frnch")            \
+  X(Value, pl_sing, "word.pl_type=sing")           \
+  X(Value, pl_s, "word.pl_type=s")                 \
+  X(Value, pl_es, "word.pl_type=es")               \
+  X(Ptr, root_start, "root_start")                 \
+  X(Ptr, root_end, "root_end")                     \
+  X(Ptr, word_start, "word_start")                 \
+  X(Ptr, word_end, "word_end")                     \
+  X(Short, final_flag, "true_value")               \
+  X(Text, s1, "single_prefix.S1")                  \
+  X(Text, s8, "single_prefix.S8")                  \
+  X(Texts, n, "name_prefix.N1..name_prefix.N17")   \
+  X(Set, kept, "name_prefix_kept")                 \
+  X(Set, names, "name_prefix_names")               \
+  X(Set, french_names, "name_prefix_french_names") \
+  X(Rule, roots, "eng_roots_dict_lookup")          \
+  X(Rule, potential_prefix, "potential_prefix")    \
+  X(Rule, nonlex_prefixes, "nonlex_prefixes")
 RVM_USES(PnameUses, PNAME_USES);
 
 bool strip_pname_prefix(Rule& r, const PnameUses& u) {
@@ -457,19 +533,36 @@ bool strip_pname_prefix(Rule& r, const PnameUses& u) {
 // of the main list where a prefix may end, unless its set keeps the word
 // whole; else one of the short Latin and Greek ones (de-, di-, in-, ir-,
 // tri-, trans-), stripped only where the letters after it say it is one.
-#define MEDIAL_USES(X)                                                                                         \
-  X(Stream, inp, "inp") X(Stream, morph, "morph") X(Streams, fence, "name_prefix.fence")                      \
-  X(Value, vow, "inp.letter_type=vow") X(Value, con, "inp.letter_type=con") X(Value, glid, "inp.letter_type=glid") \
-  X(Ptr, root_start, "root_start") X(Ptr, root_end, "root_end") X(Ptr, word_start, "word_start")                \
-  X(Short, prefix_stripped, "prefix_stripped") X(Short, final_flag, "true_value")                                \
-  X(Texts, prefix, "medial_prefix.L1..medial_prefix.L32") X(Text, f1, "medial_prefix.F1")        \
-  X(Text, f2, "medial_prefix.F2") X(Text, f3, "medial_prefix.F3") X(Text, s1, "single_prefix.S1")                \
-  X(Text, s8, "single_prefix.S8") X(Text, o4, "outer_prefix.O4") X(Text, o5, "outer_prefix.O5")                  \
-  X(Texts, n, "name_prefix.N1..name_prefix.N17") X(Texts, m, "medial_prefix.M1..medial_prefix.M23")              \
-  X(Set, f2_kept, "outer_prefix_o4_refused") X(Set, kept, "medial_prefix_kept")                                  \
-  X(Set, group_a_roots, "medial_prefix_a_roots") X(Set, split, "medial_prefix_split")                             \
-  X(Rule, roots, "eng_roots_dict_lookup") X(Rule, potential_prefix, "potential_prefix")                          \
-  X(Rule, nonlex_prefixes, "nonlex_prefixes") X(Rule, delete_inp, "delete_inp_from_left")
+#define MEDIAL_USES(X)                                    \
+  X(Stream, inp, "inp")                                   \
+  X(Stream, morph, "morph")                               \
+  X(Streams, fence, "name_prefix.fence")                  \
+  X(Value, vow, "inp.letter_type=vow")                    \
+  X(Value, con, "inp.letter_type=con")                    \
+  X(Value, glid, "inp.letter_type=glid")                  \
+  X(Ptr, root_start, "root_start")                        \
+  X(Ptr, root_end, "root_end")                            \
+  X(Ptr, word_start, "word_start")                        \
+  X(Short, prefix_stripped, "prefix_stripped")            \
+  X(Short, final_flag, "true_value")                      \
+  X(Texts, prefix, "medial_prefix.L1..medial_prefix.L32") \
+  X(Text, f1, "medial_prefix.F1")                         \
+  X(Text, f2, "medial_prefix.F2")                         \
+  X(Text, f3, "medial_prefix.F3")                         \
+  X(Text, s1, "single_prefix.S1")                         \
+  X(Text, s8, "single_prefix.S8")                         \
+  X(Text, o4, "outer_prefix.O4")                          \
+  X(Text, o5, "outer_prefix.O5")                          \
+  X(Texts, n, "name_prefix.N1..name_prefix.N17")          \
+  X(Texts, m, "medial_prefix.M1..medial_prefix.M23")      \
+  X(Set, f2_kept, "outer_prefix_o4_refused")              \
+  X(Set, kept, "medial_prefix_kept")                      \
+  X(Set, group_a_roots, "medial_prefix_a_roots")          \
+  X(Set, split, "medial_prefix_split")                    \
+  X(Rule, roots, "eng_roots_dict_lookup")                 \
+  X(Rule, potential_prefix, "potential_prefix")           \
+  X(Rule, nonlex_prefixes, "nonlex_prefixes")             \
+  X(Rule, delete_inp, "delete_inp_from_left")
 RVM_USES(MedialUses, MEDIAL_USES);
 
 // The longest root the one-syllable walk reads.

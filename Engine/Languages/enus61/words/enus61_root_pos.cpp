@@ -20,16 +20,46 @@ using spelling::one_of;
 // fault of the chart.
 constexpr int kMaxWordsInPhrase = 10000;
 
-#define ROOT_POS_USES(X)                                                                                         \
-  X(Stream, inp, "inp") X(Stream, word, "word") X(Stream, morph, "morph") X(Streams, fence, "pos.fence")          \
-  X(Value, vow, "inp.letter_type=vow") X(Value, con, "inp.letter_type=con") X(Value, s_morph, "morph.type=s")      \
-  X(Short, reading_noun, "reading_noun") X(Short, reading_verb, "reading_verb") X(Short, reading_adj, "reading_adj") \
-  X(Text, s1, "pos.S1") X(Text, s2, "pos.S2") X(Text, s3, "pos.S3") X(Text, s4, "pos.S4") X(Text, s5, "pos.S5")     \
-  X(Text, s6, "pos.S6") X(Text, s7, "pos.S7") X(Text, s8, "pos.S8") X(Text, s9, "pos.S9") X(Text, s10, "pos.S10")   \
-  X(Text, n1, "pos.N1") X(Text, n2, "pos.N2") X(Text, n3, "pos.N3") X(Text, n4, "pos.N4") X(Text, n5, "pos.N5")     \
-  X(Text, a1, "pos.A1") X(Text, a2, "pos.A2") X(Text, a3, "pos.A3") X(Text, a4, "pos.A4") X(Text, v1, "pos.V1")     \
-  X(Text, v2, "pos.V2") X(Text, v3, "pos.V3") X(Text, v4, "pos.V4") X(Text, v5, "pos.E1") X(Text, v6, "pos.V6")     \
-  X(Text, v7, "pos.V7") X(Text, v8, "pos.V8") X(Text, j1, "pos.J1") X(Text, j2, "pos.J2") X(Text, j3, "pos.J3")     \
+#define ROOT_POS_USES(X)                 \
+  X(Stream, inp, "inp")                  \
+  X(Stream, morph, "morph")              \
+  X(Streams, fence, "pos.fence")         \
+  X(Value, vow, "inp.letter_type=vow")   \
+  X(Value, con, "inp.letter_type=con")   \
+  X(Value, s_morph, "morph.type=s")      \
+  X(Short, reading_noun, "reading_noun") \
+  X(Short, reading_verb, "reading_verb") \
+  X(Short, reading_adj, "reading_adj")   \
+  X(Text, s1, "pos.S1")                  \
+  X(Text, s2, "pos.S2")                  \
+  X(Text, s3, "pos.S3")                  \
+  X(Text, s4, "pos.S4")                  \
+  X(Text, s5, "pos.S5")                  \
+  X(Text, s6, "pos.S6")                  \
+  X(Text, s7, "pos.S7")                  \
+  X(Text, s8, "pos.S8")                  \
+  X(Text, s9, "pos.S9")                  \
+  X(Text, s10, "pos.S10")                \
+  X(Text, n1, "pos.N1")                  \
+  X(Text, n2, "pos.N2")                  \
+  X(Text, n3, "pos.N3")                  \
+  X(Text, n4, "pos.N4")                  \
+  X(Text, n5, "pos.N5")                  \
+  X(Text, a1, "pos.A1")                  \
+  X(Text, a2, "pos.A2")                  \
+  X(Text, a3, "pos.A3")                  \
+  X(Text, a4, "pos.A4")                  \
+  X(Text, v1, "pos.V1")                  \
+  X(Text, v2, "pos.V2")                  \
+  X(Text, v3, "pos.V3")                  \
+  X(Text, v4, "pos.V4")                  \
+  X(Text, v5, "pos.E1")                  \
+  X(Text, v6, "pos.V6")                  \
+  X(Text, v7, "pos.V7")                  \
+  X(Text, v8, "pos.V8")                  \
+  X(Text, j1, "pos.J1")                  \
+  X(Text, j2, "pos.J2")                  \
+  X(Text, j3, "pos.J3")                  \
   X(Text, j4, "pos.J4")
 RVM_USES(RootPosUses, ROOT_POS_USES);
 
@@ -68,22 +98,11 @@ bool get_root_POS_from_morph(Rule& r, const RootPosUses& u, PtrVar word_start, P
 }
 
 // ---------------------------------------------------------------------------
-#define TESTS_USES(X)                                                                                            \
-  X(Stream, inp, "inp") X(Stream, word, "word") X(Stream, morph, "morph") X(Stream, phrase, "inton_phr")          \
-  X(Streams, fence, "stress.nva_fence") X(Value, vow, "inp.letter_type=vow") X(Value, con, "inp.letter_type=con")  \
-  X(Value, noun, "word.category=noun") X(Value, verb, "word.category=verb") X(Value, adj, "word.category=adj")     \
-  X(Value, noun_adj, "word.category=noun_adj") X(Value, verb_adj, "word.category=verb_adj")                        \
-  X(Value, poss, "word.subcat=poss") X(Value, pl, "word.number=pl") X(Value, s_morph, "morph.type=s")              \
-  X(Short, reading, "nva_reading") X(Short, reading_noun, "reading_noun") X(Short, reading_verb, "reading_verb")   \
-  X(Short, reading_adj, "reading_adj") X(Ptr, next_start, "next_word_start") X(Ptr, next_end, "next_word_end")     \
-  X(Text, e1, "pos.E1") X(Text, e2, "pos.E2") X(Set, before_adj, "before_adjective")                               \
-  X(Rule, from_morphs, "get_root_POS_from_morph")
-RVM_USES(TestsUses, TESTS_USES);
-
 // What the three tests share: the word around the root, the current word's
 // token, and the reading the root's morphs give.
+template <class U>
 struct Frame {
-  Frame(Rule& r, const TestsUses& u, const PtrVar& start, const PtrVar& end)
+  Frame(Rule& r, const U& u, const PtrVar& start, const PtrVar& end)
       : r(r), u(u), c(r), s(r, u.inp, u.fence, u.vow, u.con), ws(r.ptr_local()), we(r.ptr_local()) {
     clear_fence(r);
     ws.set(r, c.at_or_left(start.get(), u.word));
@@ -116,7 +135,7 @@ struct Frame {
   bool set(const rvm::use::Short& v) { return u.reading.set(r, v.get(r.instance())), true; }
 
   Rule& r;
-  const TestsUses& u;
+  const U& u;
   WordChart c;
   spelling::Spelling s;
   PtrVar ws, we;
@@ -124,26 +143,89 @@ struct Frame {
   bool from_morphs = false;
 };
 
-bool test_noun_verb(Rule& r, const TestsUses& u, PtrVar start, PtrVar end) {
+#define NOUN_VERB_USES(X)                         \
+  X(Stream, inp, "inp")                           \
+  X(Stream, word, "word")                         \
+  X(Stream, phrase, "inton_phr")                  \
+  X(Streams, fence, "stress.nva_fence")           \
+  X(Value, vow, "inp.letter_type=vow")            \
+  X(Value, con, "inp.letter_type=con")            \
+  X(Value, noun, "word.category=noun")            \
+  X(Value, verb, "word.category=verb")            \
+  X(Value, adj, "word.category=adj")              \
+  X(Value, noun_adj, "word.category=noun_adj")    \
+  X(Value, verb_adj, "word.category=verb_adj")    \
+  X(Short, reading, "nva_reading")                \
+  X(Short, reading_noun, "reading_noun")          \
+  X(Short, reading_verb, "reading_verb")          \
+  X(Ptr, next_start, "next_word_start")           \
+  X(Ptr, next_end, "next_word_end")               \
+  X(Text, e1, "pos.E1")                           \
+  X(Text, e2, "pos.E2")                           \
+  X(Rule, from_morphs, "get_root_POS_from_morph")
+RVM_USES(NounVerbUses, NOUN_VERB_USES);
+
+bool test_noun_verb(Rule& r, const NounVerbUses& u, PtrVar start, PtrVar end) {
   Frame f(r, u, start, end);
   if (f.from_morphs) return true;
   f.next_word();
   if (f.is(u.verb) || f.is(u.verb_adj)) return f.set(u.reading_verb);
   if (f.ends_with(end, u.e1) || f.ends_with(end, u.e2)) return f.set(u.reading_verb);
   if (f.is(u.noun) || f.is(u.adj) || f.is(u.noun_adj)) return f.set(u.reading_noun);
-  return u.reading.set(r, int16_t{0}), true;
+  return u.reading.set(r, 0);
 }
 
-bool test_verb_adj(Rule& r, const TestsUses& u, PtrVar start, PtrVar end) {
+#define VERB_ADJ_USES(X)                          \
+  X(Stream, inp, "inp")                           \
+  X(Stream, word, "word")                         \
+  X(Stream, phrase, "inton_phr")                  \
+  X(Streams, fence, "stress.nva_fence")           \
+  X(Value, vow, "inp.letter_type=vow")            \
+  X(Value, con, "inp.letter_type=con")            \
+  X(Value, noun, "word.category=noun")            \
+  X(Value, verb, "word.category=verb")            \
+  X(Value, adj, "word.category=adj")              \
+  X(Value, noun_adj, "word.category=noun_adj")    \
+  X(Short, reading, "nva_reading")                \
+  X(Short, reading_verb, "reading_verb")          \
+  X(Short, reading_adj, "reading_adj")            \
+  X(Ptr, next_start, "next_word_start")           \
+  X(Ptr, next_end, "next_word_end")               \
+  X(Rule, from_morphs, "get_root_POS_from_morph")
+RVM_USES(VerbAdjUses, VERB_ADJ_USES);
+
+bool test_verb_adj(Rule& r, const VerbAdjUses& u, PtrVar start, PtrVar end) {
   Frame f(r, u, start, end);
   if (f.from_morphs) return true;
   f.next_word();
   if (f.is(u.verb)) return f.set(u.reading_verb);
   if (f.is(u.adj) || f.is(u.noun_adj) || f.is(u.noun)) return f.set(u.reading_adj);
-  return u.reading.set(r, int16_t{0}), true;
+  return u.reading.set(r, 0);
 }
 
-bool test_noun_adj(Rule& r, const TestsUses& u, PtrVar start, PtrVar end) {
+#define NOUN_ADJ_USES(X)                          \
+  X(Stream, inp, "inp")                           \
+  X(Stream, word, "word")                         \
+  X(Stream, morph, "morph")                       \
+  X(Stream, phrase, "inton_phr")                  \
+  X(Streams, fence, "stress.nva_fence")           \
+  X(Value, vow, "inp.letter_type=vow")            \
+  X(Value, con, "inp.letter_type=con")            \
+  X(Value, noun, "word.category=noun")            \
+  X(Value, adj, "word.category=adj")              \
+  X(Value, poss, "word.subcat=poss")              \
+  X(Value, pl, "word.number=pl")                  \
+  X(Value, s_morph, "morph.type=s")               \
+  X(Short, reading, "nva_reading")                \
+  X(Short, reading_noun, "reading_noun")          \
+  X(Short, reading_adj, "reading_adj")            \
+  X(Text, e1, "pos.E1")                           \
+  X(Text, e2, "pos.E2")                           \
+  X(Set, before_adj, "before_adjective")          \
+  X(Rule, from_morphs, "get_root_POS_from_morph")
+RVM_USES(NounAdjUses, NOUN_ADJ_USES);
+
+bool test_noun_adj(Rule& r, const NounAdjUses& u, PtrVar start, PtrVar end) {
   Frame f(r, u, start, end);
   if (f.from_morphs) return true;
   WordChart& c = f.c;
@@ -156,15 +238,22 @@ bool test_noun_adj(Rule& r, const TestsUses& u, PtrVar start, PtrVar end) {
     const PtrVar a = c.at(rvm::tok_left(before)), b = c.at(rvm::tok_right(before));
     if (r.in_set(u.before_adj, u.inp, a, b)) return f.set(u.reading_adj);
   }
-  return u.reading.set(r, int16_t{0}), true;
+  return u.reading.set(r, 0);
 }
 
 // ---------------------------------------------------------------------------
-#define NOUN_PHRASE_USES(X)                                                                                      \
-  X(Stream, word, "word") X(Stream, phrase, "inton_phr") X(Value, det, "word.category=det")                       \
-  X(Value, pro, "word.category=pro") X(Value, dem, "word.category=dem") X(Value, pro2, "word.category=pro2")       \
-  X(Value, quant, "word.category=quant") X(Value, adj, "word.category=adj") X(Value, adv, "word.category=adv")     \
-  X(Value, noun, "word.category=noun") X(Value, noun_adj, "word.category=noun_adj")
+#define NOUN_PHRASE_USES(X)                    \
+  X(Stream, word, "word")                      \
+  X(Stream, phrase, "inton_phr")               \
+  X(Value, det, "word.category=det")           \
+  X(Value, pro, "word.category=pro")           \
+  X(Value, dem, "word.category=dem")           \
+  X(Value, pro2, "word.category=pro2")         \
+  X(Value, quant, "word.category=quant")       \
+  X(Value, adj, "word.category=adj")           \
+  X(Value, adv, "word.category=adv")           \
+  X(Value, noun, "word.category=noun")         \
+  X(Value, noun_adj, "word.category=noun_adj")
 RVM_USES(NounPhraseUses, NOUN_PHRASE_USES);
 
 // A noun phrase begins with the word after the position: a determiner or

@@ -9,6 +9,7 @@
 
 #include "Engine/Languages/enus61/word_stress/spelling.h"
 #include "Engine/Languages/enus61/words/enus61_morph_chart.h"
+#include "Engine/Languages/enus61/words/enus61_stripper.h"
 #include "Engine/Runtime/rvm_chart.h"
 #include "Engine/Runtime/rvm_pointers.h"
 
@@ -20,10 +21,16 @@ using rvm::Rule;
 using rvm::ShortVar;
 using spelling::L;
 
-#define ADJUST_ROOT_USES(X)                                                                                       \
-  X(Ptr, root_start, "root_start") X(Ptr, root_end, "root_end") X(Short, e_restore, "e_restore_mode")              \
-  X(Short, undouble, "undouble_allowed") X(Short, i_to_y, "i_to_y_allowed") X(Rule, insert_e, "insert_e")         \
-  X(Rule, roots, "eng_roots_dict_lookup") X(Rule, two_to_one, "two_to_one") X(Rule, to_y, "i_to_y")
+#define ADJUST_ROOT_USES(X)               \
+  X(Ptr, root_start, "root_start")        \
+  X(Ptr, root_end, "root_end")            \
+  X(Short, e_restore, "e_restore_mode")   \
+  X(Short, undouble, "undouble_allowed")  \
+  X(Short, i_to_y, "i_to_y_allowed")      \
+  X(Rule, insert_e, "insert_e")           \
+  X(Rule, roots, "eng_roots_dict_lookup") \
+  X(Rule, two_to_one, "two_to_one")       \
+  X(Rule, to_y, "i_to_y")
 RVM_USES(AdjustRootUses, ADJUST_ROOT_USES);
 
 // The dropped letter first, then the dictionary, then the other repairs;
@@ -37,10 +44,14 @@ bool adjust_root(Rule& r, const AdjustRootUses& u) {
   return false;
 }
 
-#define I_TO_Y_USES(X)                                                                                           \
-  X(Stream, inp, "inp") X(Streams, fence, "suffix.fence") X(Value, vow, "inp.letter_type=vow")                   \
-  X(Value, con, "inp.letter_type=con") X(Ptr, root_start, "root_start") X(Ptr, root_end, "root_end")             \
-  X(Short, root_changed, "root_changed") X(Text, m4, "repair.M4") X(Text, m24, "repair.M24") X(Set, keep_i, "i_roots")
+#define I_TO_Y_USES(X)                   \
+  SUFFIX_SPELLING_USES(X)                \
+  X(Ptr, root_start, "root_start")       \
+  X(Ptr, root_end, "root_end")           \
+  X(Short, root_changed, "root_changed") \
+  X(Text, m4, "repair.M4")               \
+  X(Text, m24, "repair.M24")             \
+  X(Set, keep_i, "i_roots")
 RVM_USES(IToYUses, I_TO_Y_USES);
 
 // A final i back to y (happi-er, happy); roots that end in i keep it.
@@ -53,24 +64,46 @@ bool i_to_y(Rule& r, const IToYUses& u) {
   if (r.in_set(u.keep_i, u.inp, u.root_start, u.root_end)) return false;
   const PtrVar from = WordChart(r).at(before);
   if (!r.insert(u.m24, from, u.root_end)) return false;
-  u.root_changed.set(r, int16_t{1});
+  u.root_changed.set(r, 1);
   return true;
 }
 
 
 // The letters of the repairs: one-letter M1-M24, two-letter D1-D12,
 // three-letter T1, T2, four-letter Q1, Q2, and the restored letter.
-#define INSERT_E_USES(X)                                                                                            \
-  X(Stream, inp, "inp") X(Stream, word, "word") X(Stream, morph, "morph") X(Streams, fence, "suffix.fence")          \
-  X(Value, vow, "inp.letter_type=vow") X(Value, con, "inp.letter_type=con") X(Value, undfn, "word.origin=undfn")     \
-  X(Value, x_letter, "inp.name=x") X(Value, w_letter, "inp.name=w") X(Value, h_letter, "inp.name=h")                \
-  X(Value, y_letter, "inp.name=y") X(Ptr, root_start, "root_start") X(Ptr, root_end, "root_end")                    \
-  X(Ptr, word_start, "word_start") X(Short, e_restore, "e_restore_mode") X(Short, root_changed, "root_changed")     \
-  X(Texts, m, "repair.M1..repair.M24") X(Texts, d, "repair.D1..repair.D12") X(Text, t1, "repair.T1")               \
-  X(Text, t2, "repair.T2") X(Text, q1, "repair.Q1") X(Text, q2, "repair.Q2") X(Text, restored, "repair.R")         \
-  X(Set, with_e, "e_roots") X(Set, without_e, "no_e_roots") X(Set, not_plural, "not_plural_words")                  \
-  X(Rule, roots, "eng_roots_dict_lookup") X(Rule, z_root, "isolate_z_root") X(Rule, non_plural, "isolate_non_plural_root") \
-  X(Rule, es_root, "isolate_es_root") X(Rule, e_root, "isolate_e_root") X(Rule, one_syllable, "one_eng_syllable")
+#define INSERT_E_USES(X)                         \
+  X(Stream, inp, "inp")                          \
+  X(Stream, word, "word")                        \
+  X(Stream, morph, "morph")                      \
+  X(Streams, fence, "suffix.fence")              \
+  X(Value, vow, "inp.letter_type=vow")           \
+  X(Value, con, "inp.letter_type=con")           \
+  X(Value, undfn, "word.origin=undfn")           \
+  X(Value, x_letter, "inp.name=x")               \
+  X(Value, w_letter, "inp.name=w")               \
+  X(Value, h_letter, "inp.name=h")               \
+  X(Value, y_letter, "inp.name=y")               \
+  X(Ptr, root_start, "root_start")               \
+  X(Ptr, root_end, "root_end")                   \
+  X(Ptr, word_start, "word_start")               \
+  X(Short, e_restore, "e_restore_mode")          \
+  X(Short, root_changed, "root_changed")         \
+  X(Texts, m, "repair.M1..repair.M24")           \
+  X(Texts, d, "repair.D1..repair.D12")           \
+  X(Text, t1, "repair.T1")                       \
+  X(Text, t2, "repair.T2")                       \
+  X(Text, q1, "repair.Q1")                       \
+  X(Text, q2, "repair.Q2")                       \
+  X(Text, restored, "repair.R")                  \
+  X(Set, with_e, "e_roots")                      \
+  X(Set, without_e, "no_e_roots")                \
+  X(Set, not_plural, "not_plural_words")         \
+  X(Rule, roots, "eng_roots_dict_lookup")        \
+  X(Rule, z_root, "isolate_z_root")              \
+  X(Rule, non_plural, "isolate_non_plural_root") \
+  X(Rule, es_root, "isolate_es_root")            \
+  X(Rule, e_root, "isolate_e_root")              \
+  X(Rule, one_syllable, "one_eng_syllable")
 RVM_USES(InsertEUses, INSERT_E_USES);
 
 // Whether the e a suffix displaced goes back at the end of the root
@@ -102,7 +135,7 @@ bool insert_e(Rule& r, const InsertEUses& u) {
   auto insert = [&] {
     lpta_rpta_loadp(in, u.root_end.cell(in), u.root_end.cell(in));
     insert_left(r, u.restored);
-    u.root_changed.set(r, int16_t{1});
+    u.root_changed.set(r, 1);
     return true;
   };
   auto var = [&](uint32_t pos) { return c.at(pos); };
@@ -217,11 +250,20 @@ bool insert_e(Rule& r, const InsertEUses& u) {
   return false;
 }
 
-#define TWO_TO_ONE_USES(X)                                                                                         \
-  X(Stream, inp, "inp") X(Stream, morph, "morph") X(Streams, fence, "suffix.fence") X(Value, con, "inp.letter_type=con") \
-  X(Ptr, root_start, "root_start") X(Ptr, root_end, "root_end") X(Short, root_changed, "root_changed")               \
-  X(Text, m22, "repair.M22") X(Text, m5, "repair.M5") X(Text, m14, "repair.M14") X(Set, single, "undoubled_roots")  \
-  X(Set, doubled, "doubled_roots") X(Rule, delete_inp, "delete_inp_from_left")
+#define TWO_TO_ONE_USES(X)                    \
+  X(Stream, inp, "inp")                       \
+  X(Stream, morph, "morph")                   \
+  X(Streams, fence, "suffix.fence")           \
+  X(Value, con, "inp.letter_type=con")        \
+  X(Ptr, root_start, "root_start")            \
+  X(Ptr, root_end, "root_end")                \
+  X(Short, root_changed, "root_changed")      \
+  X(Text, m22, "repair.M22")                  \
+  X(Text, m5, "repair.M5")                    \
+  X(Text, m14, "repair.M14")                  \
+  X(Set, single, "undoubled_roots")           \
+  X(Set, doubled, "doubled_roots")            \
+  X(Rule, delete_inp, "delete_inp_from_left")
 RVM_USES(TwoToOneUses, TWO_TO_ONE_USES);
 
 // A doubled final consonant made single (hopp-ing, hop). Some doubled
@@ -244,11 +286,12 @@ bool two_to_one(Rule& r, const TwoToOneUses& u) {
   if (root_letter && !r.in_set(u.single, u.inp, u.root_start, p1)) return true;
   if (r.in_set(u.doubled, u.inp, u.root_start, u.root_end)) return true;
   r.call(u.delete_inp, p0, p1);
-  u.root_changed.set(r, int16_t{1});
+  u.root_changed.set(r, 1);
   return true;
 }
 
-#define DELETE_INP_USES(X) X(Stream, inp, "inp")
+#define DELETE_INP_USES(X) \
+  X(Stream, inp, "inp")
 RVM_USES(DeleteInpUses, DELETE_INP_USES);
 
 // Removes the letters between the two positions, and the first position,

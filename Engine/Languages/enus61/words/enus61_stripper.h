@@ -9,22 +9,19 @@
 
 #include "Engine/Languages/enus61/word_stress/spelling.h"
 
-// The use-list entries of every stripper; a stripper's own list adds its
-// literals, sets and the rules it calls on.
-#define ENUS61_STRIPPER_USES(X)                                                                              \
-  X(Stream, inp, "inp") X(Streams, fence, "suffix.fence") X(Value, vow, "inp.letter_type=vow")               \
-  X(Value, con, "inp.letter_type=con") X(Value, y, "inp.name=y") X(Ptr, root_start, "root_start")             \
-  X(Ptr, root_end, "root_end") X(Short, root_found, "root_found") X(Short, e_restore, "e_restore_mode")       \
-  X(Short, undouble, "undouble_allowed") X(Short, i_to_y, "i_to_y_allowed")                                   \
-  X(Short, schwa_l, "schwa_l_deletable") X(Short, skip_checks, "skip_suffix_checks")                          \
-  X(Short, compound_allowed, "compound_allowed") X(Rule, strip_suffix, "strip_suffix")                        \
-  X(Rule, one_syllable, "one_eng_syllable")
+// The use-list rows of the letters a suffix rule spells over: the input,
+// the suffix fence, and the two letter classes.
+#define SUFFIX_SPELLING_USES(X)           \
+  X(Stream, inp, "inp")                   \
+  X(Streams, fence, "suffix.fence")       \
+  X(Value, vow, "inp.letter_type=vow")    \
+  X(Value, con, "inp.letter_type=con")
 
 namespace enus61 {
 
 // Sets repair permissions (or any flag of the morph analysis) to 1.
 inline void set_flags(rvm::Rule& r, std::initializer_list<const rvm::use::Short*> flags) {
-  for (const rvm::use::Short* f : flags) f->set(r, int16_t{1});
+  for (const rvm::use::Short* f : flags) f->set(r, 1);
 }
 
 // One stripper's run: its scans are fenced by the morph stream, so no
@@ -83,7 +80,7 @@ class Stripper {
     return r_.call(u_.strip_suffix, at_);
   }
   bool root_found() const { return u_.root_found.get(r_) == 1; }
-  void forbid_compounds() { u_.compound_allowed.set(r_, int16_t{0}); }
+  void forbid_compounds() { u_.compound_allowed.set(r_, 0); }
 
   // The first of the rules that succeeds; false when none does.
   bool first_success(std::initializer_list<const rvm::use::Rule*> rules) {

@@ -22,11 +22,19 @@ using rvm::Rule;
 using spelling::any;
 using spelling::L;
 
-#define STRIP_SUFFIXES_USES(X)                                                                                    \
-  X(Rule, ing, "strip_ing") X(Rule, ed, "strip_ed") X(Rule, ly, "strip_ly_suffix") X(Rule, outer, "strip_outer_suffix") \
-  X(Rule, pname, "strip_pname_suffixes") X(Rule, noun_verb, "strip_noun_verb_suffix") X(Rule, er, "strip_er")       \
-  X(Rule, inner_adj, "strip_inner_adj_suffix") X(Rule, medial_noun, "strip_medial_noun_suffix")                    \
-  X(Rule, inner_noun, "strip_inner_noun_suffix") X(Rule, ation, "strip_ation") X(Rule, nounadj, "strip_nounadj_suffix") \
+#define STRIP_SUFFIXES_USES(X)                     \
+  X(Rule, ing, "strip_ing")                        \
+  X(Rule, ed, "strip_ed")                          \
+  X(Rule, ly, "strip_ly_suffix")                   \
+  X(Rule, outer, "strip_outer_suffix")             \
+  X(Rule, pname, "strip_pname_suffixes")           \
+  X(Rule, noun_verb, "strip_noun_verb_suffix")     \
+  X(Rule, er, "strip_er")                          \
+  X(Rule, inner_adj, "strip_inner_adj_suffix")     \
+  X(Rule, medial_noun, "strip_medial_noun_suffix") \
+  X(Rule, inner_noun, "strip_inner_noun_suffix")   \
+  X(Rule, ation, "strip_ation")                    \
+  X(Rule, nounadj, "strip_nounadj_suffix")         \
   X(Rule, ize, "strip_ize")
 RVM_USES(StripSuffixesUses, STRIP_SUFFIXES_USES);
 
@@ -40,7 +48,9 @@ bool strip_suffixes(Rule& r, const StripSuffixesUses& u) {
   return true;
 }
 
-#define STRIP_SUFFIX_USES(X) X(Rule, potential, "potential_suffix") X(Rule, insert, "insert_suffix")
+#define STRIP_SUFFIX_USES(X)             \
+  X(Rule, potential, "potential_suffix") \
+  X(Rule, insert, "insert_suffix")
 RVM_USES(StripSuffixUses, STRIP_SUFFIX_USES);
 
 bool strip_suffix(Rule& r, const StripSuffixUses& u, PtrVar start) {
@@ -50,12 +60,23 @@ bool strip_suffix(Rule& r, const StripSuffixUses& u, PtrVar start) {
   return true;
 }
 
-#define POTENTIAL_USES(X)                                                                                          \
-  X(Stream, inp, "inp") X(Stream, morph, "morph") X(Streams, fence, "suffix.fence") X(Value, vow, "inp.letter_type=vow") \
-  X(Value, y, "inp.name=y") X(Ptr, root_start, "root_start") X(Ptr, root_end, "root_end")                        \
-  X(Short, skip, "skip_suffix_checks") X(Short, e_restore, "e_restore_mode") X(Short, undouble, "undouble_allowed") \
-  X(Short, i_to_y, "i_to_y_allowed") X(Short, schwa_l, "schwa_l_deletable") X(Short, origin, "origin_class")      \
-  X(Short, french, "origin_3") X(Set, roots, "not_graded_adjectives") X(Set, french_roots, "french_suffix_roots")
+#define POTENTIAL_USES(X)                     \
+  X(Stream, inp, "inp")                       \
+  X(Stream, morph, "morph")                   \
+  X(Streams, fence, "suffix.fence")           \
+  X(Value, vow, "inp.letter_type=vow")        \
+  X(Value, y, "inp.name=y")                   \
+  X(Ptr, root_start, "root_start")            \
+  X(Ptr, root_end, "root_end")                \
+  X(Short, skip, "skip_suffix_checks")        \
+  X(Short, e_restore, "e_restore_mode")       \
+  X(Short, undouble, "undouble_allowed")      \
+  X(Short, i_to_y, "i_to_y_allowed")          \
+  X(Short, schwa_l, "schwa_l_deletable")      \
+  X(Short, origin, "origin_class")            \
+  X(Short, french, "origin_3")                \
+  X(Set, roots, "not_graded_adjectives")      \
+  X(Set, french_roots, "french_suffix_roots")
 RVM_USES(PotentialUses, POTENTIAL_USES);
 
 // Whether what is left before the suffix may still be a root.
@@ -64,7 +85,7 @@ bool potential_suffix(Rule& r, const PotentialUses& u, PtrVar start) {
   r.fence(u.fence);
   if (u.skip.get(r) == 1) return true;
   auto refuse = [&] {
-    for (const rvm::use::Short* f : {&u.e_restore, &u.undouble, &u.i_to_y, &u.schwa_l}) f->set(r, int16_t{0});
+    for (const rvm::use::Short* f : {&u.e_restore, &u.undouble, &u.i_to_y, &u.schwa_l}) f->set(r, 0);
     return false;
   };
   WordChart c(r);
@@ -84,11 +105,18 @@ bool potential_suffix(Rule& r, const PotentialUses& u, PtrVar start) {
   return true;
 }
 
-#define INSERT_SUFFIX_USES(X)                                                                                       \
-  X(Ptr, root_start, "root_start") X(Ptr, root_end, "root_end") X(Short, root_changed, "root_changed")              \
-  X(Short, root_found, "root_found") X(Short, e_restore, "e_restore_mode") X(Short, undouble, "undouble_allowed")   \
-  X(Short, i_to_y, "i_to_y_allowed") X(Short, skip, "skip_suffix_checks") X(Rule, suffixes, "suffixes")           \
-  X(Rule, adjust_root, "adjust_root") X(Rule, roots, "eng_roots_dict_lookup")
+#define INSERT_SUFFIX_USES(X)             \
+  X(Ptr, root_start, "root_start")        \
+  X(Ptr, root_end, "root_end")            \
+  X(Short, root_changed, "root_changed")  \
+  X(Short, root_found, "root_found")      \
+  X(Short, e_restore, "e_restore_mode")   \
+  X(Short, undouble, "undouble_allowed")  \
+  X(Short, i_to_y, "i_to_y_allowed")      \
+  X(Short, skip, "skip_suffix_checks")    \
+  X(Rule, suffixes, "suffixes")           \
+  X(Rule, adjust_root, "adjust_root")     \
+  X(Rule, roots, "eng_roots_dict_lookup")
 RVM_USES(InsertSuffixUses, INSERT_SUFFIX_USES);
 
 // The cut: an ending the dictionary does not know still shortens the
@@ -97,10 +125,10 @@ bool insert_suffix(Rule& r, const InsertSuffixUses& u, PtrVar start) {
   clear_fence(r);
   r.call(u.suffixes, start, u.root_end);
   u.root_end.set(r, start.get());
-  u.root_changed.set(r, int16_t{1});
+  u.root_changed.set(r, 1);
   r.call(u.adjust_root);
   if (u.root_found.get(r) == 0) r.call(u.roots, u.root_start, u.root_end);
-  for (const rvm::use::Short* f : {&u.e_restore, &u.undouble, &u.i_to_y, &u.skip}) f->set(r, int16_t{0});
+  for (const rvm::use::Short* f : {&u.e_restore, &u.undouble, &u.i_to_y, &u.skip}) f->set(r, 0);
   return true;
 }
 
@@ -173,15 +201,32 @@ bool insert_suffix(Rule& r, const InsertSuffixUses& u, PtrVar start) {
   X_(Text, p73, "suffix.code73") X_(Text, p74, "suffix.code74") X_(Text, p75, "suffix.code75")                          \
   X_(Text, p76, "suffix.code76")
 
-#define SUFFIXES_USES(X)                                                                                            \
-  X(Stream, inp, "inp") X(Stream, morph, "morph") X(Stream, phone, "phone") X(Streams, fence, "suffix.fence")       \
-  X(Streams, merge, "suffix.merge") X(Value, vow, "inp.letter_type=vow") X(Value, con, "inp.letter_type=con")       \
-  X(Dictionary, dict, "suffixes") X(Ptr, match_start, "dict_match_start") X(Ptr, match_end, "dict_match_end")       \
-  X(Short, suffix_count, "suffix_count") X(Short, stress, "suffix_stress_type") X(Short, dialect, "dialect")        \
-  X(Short, us, "dialect_us") X(Text, morph_lit, "suffix.morph") X(Text, c5_before, "suffix.code5_before")           \
-  X(Text, c5_after, "suffix.code5_after") X(Text, after_c, "suffix.after_c") X(Text, p18_c, "suffix.code18_after_c") \
-  X(Text, p19_c, "suffix.code19_after_c") X(Text, c48_five, "suffix.code48_five") X(Text, c48_four, "suffix.code48_four") \
-  X(Text, p48_five, "suffix.code48_five_phones") SUFFIXES_ACTIONS(X) SUFFIXES_LITERALS(X)
+#define SUFFIXES_USES(X)                         \
+  X(Stream, inp, "inp")                          \
+  X(Stream, morph, "morph")                      \
+  X(Stream, phone, "phone")                      \
+  X(Streams, fence, "suffix.fence")              \
+  X(Streams, merge, "suffix.merge")              \
+  X(Value, vow, "inp.letter_type=vow")           \
+  X(Value, con, "inp.letter_type=con")           \
+  X(Dictionary, dict, "suffixes")                \
+  X(Ptr, match_start, "dict_match_start")        \
+  X(Ptr, match_end, "dict_match_end")            \
+  X(Short, suffix_count, "suffix_count")         \
+  X(Short, stress, "suffix_stress_type")         \
+  X(Short, dialect, "dialect")                   \
+  X(Short, us, "dialect_us")                     \
+  X(Text, morph_lit, "suffix.morph")             \
+  X(Text, c5_before, "suffix.code5_before")      \
+  X(Text, c5_after, "suffix.code5_after")        \
+  X(Text, after_c, "suffix.after_c")             \
+  X(Text, p18_c, "suffix.code18_after_c")        \
+  X(Text, p19_c, "suffix.code19_after_c")        \
+  X(Text, c48_five, "suffix.code48_five")        \
+  X(Text, c48_four, "suffix.code48_four")        \
+  X(Text, p48_five, "suffix.code48_five_phones") \
+  SUFFIXES_ACTIONS(X)                            \
+  SUFFIXES_LITERALS(X)
 RVM_USES(SuffixesUses, SUFFIXES_USES);
 
 // The suffix dictionary: the ending between the two positions gets the
@@ -200,7 +245,7 @@ bool suffixes(Rule& r, const SuffixesUses& u, PtrVar start, PtrVar end) {
   // The suffix morph over the ending, counted.
   auto morph = [&] {
     if (!r.insert(u.morph_lit, u.match_start, u.match_end)) return false;
-    u.suffix_count.set(r, static_cast<int16_t>(u.suffix_count.get(r) + 1));
+    u.suffix_count.set(r, u.suffix_count.get(r) + 1);
     return true;
   };
   const bool us = u.dialect.get(r) == u.us.get(r);
@@ -277,9 +322,13 @@ bool suffixes(Rule& r, const SuffixesUses& u, PtrVar start, PtrVar end) {
   return false;
 }
 
-#define POST_INFLECTION_USES(X)                                                                                  \
-  X(Short, root_found, "root_found") X(Short, root_count, "root_count") X(Rule, compound, "split_final_compound") \
-  X(Rule, ize, "strip_ize") X(Rule, noun_verb, "strip_noun_verb_suffix") X(Rule, inner_noun, "strip_inner_noun_suffix") \
+#define POST_INFLECTION_USES(X)                  \
+  X(Short, root_found, "root_found")             \
+  X(Short, root_count, "root_count")             \
+  X(Rule, compound, "split_final_compound")      \
+  X(Rule, ize, "strip_ize")                      \
+  X(Rule, noun_verb, "strip_noun_verb_suffix")   \
+  X(Rule, inner_noun, "strip_inner_noun_suffix") \
   X(Rule, nounadj, "strip_nounadj_suffix")
 RVM_USES(PostInflectionUses, POST_INFLECTION_USES);
 

@@ -13,10 +13,14 @@ namespace {
 // Far more characters than stand between two words.
 constexpr int kMaxBetween = 100000;
 
-#define INTERWORD_USES(X)                                                                                   \
-  X(Stream, inp, "inp") X(Field, name, "inp.name") X(Value, letter, "inp.character_type=letter")            \
-  X(Value, punct, "inp.character_type=punct") X(Value, digit, "inp.character_type=digit")                   \
-  X(Texts, shown, "printout.shown1..printout.shown9") X(Ptr, sent_start, "sentence_start")                  \
+#define INTERWORD_USES(X)                             \
+  X(Stream, inp, "inp")                               \
+  X(Field, name, "inp.name")                          \
+  X(Value, letter, "inp.character_type=letter")       \
+  X(Value, punct, "inp.character_type=punct")         \
+  X(Value, digit, "inp.character_type=digit")         \
+  X(Texts, shown, "printout.shown1..printout.shown9") \
+  X(Ptr, sent_start, "sentence_start")                \
   X(Short, file, "print_file_tagging")
 RVM_USES(InterwordUses, INTERWORD_USES);
 
@@ -41,10 +45,15 @@ bool print_interword_chars(rvm::Rule& r, const InterwordUses& u, rvm::PtrVar fro
   return true;
 }
 
-#define NORMALIZED_USES(X)                                                                                 \
-  X(Stream, inp, "inp") X(Stream, word, "word") X(Field, name, "inp.name") X(Ptr, input_end, "input_end")   \
-  X(Ptr, closing_start, "closing_stretch_start") X(Ptr, closing_end, "closing_stretch_end")                \
-  X(Short, file, "print_file_tagging") X(Rule, interword, "print_interword_chars")
+#define NORMALIZED_USES(X)                       \
+  X(Stream, inp, "inp")                          \
+  X(Stream, word, "word")                        \
+  X(Field, name, "inp.name")                     \
+  X(Ptr, input_end, "input_end")                 \
+  X(Ptr, closing_start, "closing_stretch_start") \
+  X(Ptr, closing_end, "closing_stretch_end")     \
+  X(Short, file, "print_file_tagging")           \
+  X(Rule, interword, "print_interword_chars")
 RVM_USES(NormalizedUses, NORMALIZED_USES);
 
 bool print_normalized_inp(rvm::Rule& r, const NormalizedUses& u, rvm::PtrVar start, rvm::PtrVar end) {
