@@ -28,6 +28,9 @@ void set_entry_points(rvm_lang* record);
 const rvm::GlobalDecl* globals();
 int global_count();
 
+// The default configuration text (items ended by NUL, 0xFF and NUL last).
+const std::string& ini_text();
+
 // The program's data files, parsed into one store; ok false (with the
 // file, line and fault in error) when one of them is bad.
 struct ProgramData {

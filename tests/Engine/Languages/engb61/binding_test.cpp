@@ -5,6 +5,8 @@
 // written yet fail, say so and are counted.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -111,6 +113,58 @@ TEST_F(Unbound, DataNoBodyUsesIsNamed) {
   symbols_.push_back(extra);
   const std::string error = refused();
   EXPECT_NE(error.find("intonation.data:99: symbol IL2 is used by no rule"), std::string::npos) << error;
+}
+
+// The items of a configuration text, and its phonemes by the character
+// code of their symbol.
+std::vector<std::string> items(const rvm_lang& lang) {
+  std::vector<std::string> out;
+  const char* p = reinterpret_cast<const char*>(lang.ini_text);
+  for (int32_t at = 0; at < lang.ini_size; at += static_cast<int32_t>(out.back().size()) + 1) out.emplace_back(p + at);
+  return out;
+}
+std::map<int, std::string> phonemes(const std::vector<std::string>& items) {
+  std::map<int, std::string> out;
+  for (const std::string& item : items)
+    if (item.rfind("Phoneme", 0) == 0) {
+      std::istringstream values(item.substr(item.find('=') + 1));
+      int code = 0;
+      values >> code;
+      std::string rest;
+      std::getline(values, rest);
+      out[code] = rest;
+    }
+  return out;
+}
+
+TEST(Record, TheConfigurationTextIsUsEnglishsWithTheProgramsOwnSection) {
+  bind_both();
+  const rvm_lang& uk = rvm_lang_engb61;
+  ASSERT_EQ(uk.ini_size, 2372);
+  EXPECT_EQ(uk.ini_text[2370], 0xFF);
+  EXPECT_EQ(uk.ini_text[2371], 0);
+  const std::vector<std::string> gb = items(uk), us = items(rvm_lang_enus61);
+  EXPECT_EQ(gb[0], "[LanguageIndependent]");
+  EXPECT_EQ(gb[6], "\n\n\n\n[1.1]");
+  EXPECT_EQ(gb[7], "Path=spkengb61.syn");
+  // The same first section, presets and shared phoneme rows as US English.
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(gb[i], us[i]);
+  const auto voices = [](const std::vector<std::string>& v) {
+    std::vector<std::string> out;
+    for (const std::string& item : v)
+      if (item.rfind("Voice", 0) == 0) out.push_back(item);
+    return out;
+  };
+  EXPECT_EQ(voices(gb).size(), 8u);
+  EXPECT_EQ(voices(gb), voices(us));
+  std::map<int, std::string> gb_phonemes = phonemes(gb), us_phonemes = phonemes(us);
+  EXPECT_EQ(gb_phonemes.size(), 38u);
+  EXPECT_EQ(gb_phonemes.count(70), 0u);
+  EXPECT_EQ(gb_phonemes.count(64) + gb_phonemes.count(76), 2u);
+  us_phonemes.erase(70);
+  gb_phonemes.erase(64);
+  gb_phonemes.erase(76);
+  EXPECT_EQ(gb_phonemes, us_phonemes);
 }
 
 TEST(Unwritten, AnEntryPointNotWrittenYetFailsSaysSoAndIsCounted) {
