@@ -2,6 +2,11 @@
 //
 // The program binds US English's intonation bodies as they are, against
 // its own globals and data, and runs the three native functions they call.
+// Nine of its intonation rules have UK bodies of their own (insert_f0,
+// set_f0_range_ptrs, set_f0_wind_and_base, init_syll_inton_vars,
+// eng_position_t_ptrs, insert_target_t3, eng_boundary_tone and the nuclear
+// H+L* and L+H* rules): until those are written their rows bind the US
+// bodies, which the UK ones refine.
 // The rows of the module frame are declared and not written yet: they
 // fail, say so and are counted. The program's other rules (it has 1033),
 // and the order of its rule table, come with the UK English issues that
