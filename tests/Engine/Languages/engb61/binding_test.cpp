@@ -52,6 +52,7 @@ class Unbound : public ::testing::Test {
     m_ = engb61::manifest();
     globals_.assign(m_.globals, m_.globals + m_.global_count);
     symbols_.assign(m_.symbols, m_.symbols + m_.symbol_count);
+    rules_.assign(m_.rules, m_.rules + m_.rule_count);
   }
   // Binding a manifest that fails leaves the program's bodies unbound:
   // the program's own manifest binds them again for the other tests.
@@ -67,6 +68,7 @@ class Unbound : public ::testing::Test {
     m_.global_count = static_cast<int>(globals_.size());
     m_.symbols = symbols_.data();
     m_.symbol_count = static_cast<int>(symbols_.size());
+    m_.rules = rules_.data();
     rvm_lang record{};
     record.stream_table = rvm_lang_engb61.stream_table;
     rvm::ProgramTables tables;
@@ -82,6 +84,7 @@ class Unbound : public ::testing::Test {
   rvm::Manifest m_{};
   std::vector<rvm::GlobalDecl> globals_;
   std::vector<rvm::SymbolDecl> symbols_;
+  std::vector<rvm_rule> rules_;
 };
 
 TEST_F(Unbound, AGlobalABodyNeedsIsNamed) {
@@ -97,6 +100,13 @@ TEST_F(Unbound, AGlobalOfAnotherKindIsNamed) {
     if (std::string(g.name) == "nuc_tone_class") g.code = rvm::kCodeReal;
   const std::string error = refused();
   EXPECT_NE(error.find("nuc_tone_class"), std::string::npos) << error;
+}
+
+TEST_F(Unbound, ARuleABodyCallsIsNamed) {
+  for (rvm_rule& r : rules_)
+    if (std::string(r.name) == "in_syllable") r.name = "in_the_syllable";
+  const std::string error = refused();
+  EXPECT_NE(error.find("in_syllable"), std::string::npos) << error;
 }
 
 TEST_F(Unbound, ALiteralOfTheDataIsNamed) {
