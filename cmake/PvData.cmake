@@ -1,25 +1,31 @@
-# pv_embed_data(<target> <folder> <symbol> [PATTERN <glob>])
+# pv_embed_data(<target> <folder> <symbol> [PATTERN <glob>] [RECURSE])
 #
 # Embeds every *.data file (or every file matching PATTERN) of a rule
 # program's folder (module data texts,
-# Engine/Runtime/rvm_data.h) into <target>: one generated source defines
+# Engine/Runtime/rvm_data.h) into <target>; with RECURSE, those of its
+# sub-folders too (a stage's data beside the stage's code), named by their
+# path in the folder ("speech/intonation.data"). One generated source defines
 #   extern const rvm::EmbeddedFile <symbol>[];
 # with one {file name, text, size} record per file, in name order, ended by
 # a record with a null name. The program's binder finds its files by name
 # (rvm::find_embedded) and parses them. Adding, removing or editing a data
 # file re-runs the configuration, so the embedded texts never go stale.
 function(pv_embed_data target folder symbol)
-  cmake_parse_arguments(PARSE_ARGV 3 EMBED "" "PATTERN" "")
+  cmake_parse_arguments(PARSE_ARGV 3 EMBED "RECURSE" "PATTERN" "")
   if(NOT EMBED_PATTERN)
     set(EMBED_PATTERN "*.data")
   endif()
-  file(GLOB files CONFIGURE_DEPENDS ${folder}/${EMBED_PATTERN})
+  if(EMBED_RECURSE)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${folder}/${EMBED_PATTERN})
+  else()
+    file(GLOB files CONFIGURE_DEPENDS ${folder}/${EMBED_PATTERN})
+  endif()
   list(SORT files)
   set(arrays "")
   set(records "")
   set(index 0)
   foreach(path IN LISTS files)
-    get_filename_component(name ${path} NAME)
+    file(RELATIVE_PATH name ${folder} ${path})
     file(READ ${path} text)
     string(FIND "${text}" ")pvdata\"" clash)
     if(NOT clash EQUAL -1)

@@ -57,13 +57,15 @@ struct Line {
 
 class Parser {
  public:
-  Parser(DataStore* out, const StreamDecl* streams, int stream_count)
-      : out_(out), streams_(streams), stream_count_(stream_count) {}
+  Parser(DataStore* out, const StreamDecl* streams, int stream_count, const char* file)
+      : out_(out), streams_(streams), stream_count_(stream_count), file_(file == nullptr ? "data" : file) {}
 
   // The item of one logical line; false with why set.
   bool item(const Line& l, std::string* why);
   // Ends the dictionary being read, if any.
   bool close_dictionary(std::string* why);
+  // Ends the value table being read, if any.
+  bool close_table(std::string* why);
 
  private:
   struct Entry {
@@ -120,15 +122,20 @@ class Parser {
   }
   bool literal(const std::vector<std::string>& w, int width, int line, std::string* why);
   bool set(const std::vector<std::string>& w, int line, std::string* why);
+  bool table(const std::vector<std::string>& w, int line, std::string* why);
+  bool row(const std::vector<std::string>& w, int line, std::string* why);
 
   DataStore* out_;
   const StreamDecl* streams_;
   int stream_count_;
+  const char* file_;
   // The dictionary being read.
   bool in_dictionary_ = false;
   DataTable dict_{};
   std::vector<Entry> entries_;
   std::vector<std::string> actions_;
+  // The value table being read.
+  bool in_table_ = false;
 };
 
 void put16(std::vector<unsigned char>* b, long x) {
@@ -212,6 +219,120 @@ bool Parser::set(const std::vector<std::string>& w, int line, std::string* why) 
   return true;
 }
 
+bool Parser::table(const std::vector<std::string>& w, int line, std::string* why) {
+  if (w.size() < 3) {
+    *why = "a table needs a name and columns";
+    return false;
+  }
+  for (const DataValueTable& t : out_->value_tables)
+    if (t.name == w[1]) {
+      *why = "table " + w[1] + " is declared twice";
+      return false;
+    }
+  DataValueTable t;
+  t.name = w[1];
+  t.file = file_;
+  t.line = line;
+  for (std::size_t i = 2; i < w.size(); ++i) {
+    std::string c = w[i];
+    const bool list = c.size() > 3 && c.compare(c.size() - 3, 3, "...") == 0;
+    if (list) {
+      if (i + 1 != w.size()) {
+        *why = "only the last column of table " + t.name + " can be a list";
+        return false;
+      }
+      c.resize(c.size() - 3);
+      t.ends_in_list = true;
+    }
+    if (std::find(t.columns.begin(), t.columns.end(), c) != t.columns.end()) {
+      *why = "table " + t.name + " names column " + c + " twice";
+      return false;
+    }
+    t.columns.push_back(c);
+  }
+  out_->value_tables.push_back(std::move(t));
+  in_table_ = true;
+  return true;
+}
+
+// A cell: a number, "-", or an operation with its amount (and bound).
+bool cell(const std::string& s, TableCell* c) {
+  constexpr long kLo = -32767;
+  constexpr long kHi = 32767;
+  long v = 0;
+  if (s == "-") {
+    *c = {CellOp::none, kNoValue, 0};
+    return true;
+  }
+  if (whole_number(s, kLo, kHi, &v)) {
+    *c = {CellOp::value, static_cast<int16_t>(v), 0};
+    return true;
+  }
+  const std::size_t open = s.find('(');
+  if (open == std::string::npos || s.back() != ')') return false;
+  const std::string op = s.substr(0, open);
+  const std::string args = s.substr(open + 1, s.size() - open - 2);
+  if (op == "add" || op == "add_if_positive") {
+    if (!whole_number(args, kLo, kHi, &v)) return false;
+    *c = {op == "add" ? CellOp::add : CellOp::add_if_positive, static_cast<int16_t>(v), 0};
+    return true;
+  }
+  const std::size_t comma = args.find(',');
+  long bound = 0;
+  if (op != "add_if_at_least" || comma == std::string::npos || !whole_number(args.substr(0, comma), kLo, kHi, &bound) ||
+      !whole_number(args.substr(comma + 1), kLo, kHi, &v))
+    return false;
+  *c = {CellOp::add_if_at_least, static_cast<int16_t>(v), static_cast<int16_t>(bound)};
+  return true;
+}
+
+bool Parser::row(const std::vector<std::string>& w, int line, std::string* why) {
+  if (!in_table_) {
+    *why = "a row belongs to a table item";
+    return false;
+  }
+  DataValueTable& t = out_->value_tables.back();
+  if (w.size() < 2) {
+    *why = "a row of table " + t.name + " needs a role";
+    return false;
+  }
+  for (const DataValueTable::Row& r : t.rows)
+    if (r.role == w[1]) {
+      *why = "table " + t.name + " has row " + w[1] + " twice";
+      return false;
+    }
+  const std::size_t fixed = t.columns.size() - (t.ends_in_list ? 1 : 0);
+  const std::size_t given = w.size() - 2;
+  if (given < fixed || (!t.ends_in_list && given > fixed)) {
+    *why = "row " + w[1] + " of table " + t.name + " has " + std::to_string(given) + " cells, the table " +
+           std::to_string(fixed) + (t.ends_in_list ? " and a list" : "");
+    return false;
+  }
+  DataValueTable::Row r{w[1], {}, line};
+  for (std::size_t i = 2; i < w.size(); ++i) {
+    TableCell c;
+    if (!cell(w[i], &c) || (i - 2 >= fixed && c.op != CellOp::value)) {
+      *why = "row " + w[1] + " of table " + t.name + ": " + w[i] + " is not " +
+             (i - 2 >= fixed ? "a number -32767..32767 (in the list " + t.columns.back() + ")"
+                             : "a cell (a number -32767..32767, -, add(n), add_if_positive(n) or add_if_at_least(bound,n))");
+      return false;
+    }
+    r.cells.push_back(c);
+  }
+  t.rows.push_back(std::move(r));
+  return true;
+}
+
+bool Parser::close_table(std::string* why) {
+  if (!in_table_) return true;
+  in_table_ = false;
+  if (out_->value_tables.back().rows.empty()) {
+    *why = "table " + out_->value_tables.back().name + " has no rows";
+    return false;
+  }
+  return true;
+}
+
 bool Parser::close_dictionary(std::string* why) {
   if (!in_dictionary_) return true;
   in_dictionary_ = false;
@@ -281,6 +402,10 @@ bool Parser::item(const Line& l, std::string* why) {
     return true;
   }
   if (!close_dictionary(why)) return false;
+  const std::vector<std::string> w = words(line);
+  if (word == "row") return row(w, l.number, why);
+  if (!close_table(why)) return false;
+  if (word == "table") return table(w, l.number, why);
   if (word == "symbol") {
     if (rest.empty() || rest.find(' ') != std::string::npos) {
       *why = "a symbol needs one name";
@@ -311,7 +436,6 @@ bool Parser::item(const Line& l, std::string* why) {
     out_->bytes.push_back(0);
     return true;
   }
-  const std::vector<std::string> w = words(line);
   if (word == "literal") return literal(w, 1, l.number, why);
   if (word == "literal16") return literal(w, 2, l.number, why);
   if (word == "letters") {
@@ -434,11 +558,11 @@ bool parse_data(const char* text, std::size_t length, DataStore* out, std::strin
     }
     lines.push_back({line, line_number});
   }
-  Parser p(out, streams, stream_count);
+  Parser p(out, streams, stream_count, file);
   std::string why;
   for (const Line& l : lines)
     if (!p.item(l, &why)) return fail(l.number, why);
-  if (!p.close_dictionary(&why)) return fail(line_number, why);
+  if (!p.close_dictionary(&why) || !p.close_table(&why)) return fail(line_number, why);
   return true;
 }
 
@@ -450,6 +574,17 @@ void data_tables(const DataStore& store, DataTables* out) {
     out->symbols.push_back({s.name.c_str(), store.bytes.data() + s.offset, s.count,
                             s.stream.empty() ? nullptr : s.stream.c_str(), s.line == 0 ? nullptr : file, s.line});
   for (const DataNumber& n : store.numbers) out->numbers.push_back({n.kind, n.name.c_str(), n.number, file, n.line});
+  out->tables.clear();
+  out->table_columns.assign(store.value_tables.size(), {});
+  out->table_rows.assign(store.value_tables.size(), {});
+  for (std::size_t i = 0; i < store.value_tables.size(); ++i) {
+    const DataValueTable& t = store.value_tables[i];
+    for (const std::string& c : t.columns) out->table_columns[i].push_back(c.c_str());
+    for (const DataValueTable::Row& r : t.rows)
+      out->table_rows[i].push_back({r.role.c_str(), r.cells.data(), static_cast<int32_t>(r.cells.size()), r.line});
+    out->tables.push_back({t.name.c_str(), out->table_columns[i].data(), static_cast<int>(t.columns.size()),
+                           t.ends_in_list, out->table_rows[i].data(), static_cast<int>(t.rows.size()), t.file.c_str(), t.line});
+  }
   out->stores[0] = {store.bytes.data(), store.bytes.size()};
   out->stores[1] = {nullptr, 0};
 }

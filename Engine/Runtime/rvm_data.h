@@ -34,6 +34,20 @@
 //                          action names are numbered 0, 1, ... in order of
 //                          first use, and rules name them as
 //                          "<dictionary>:<action>"
+//   table <name> <column> ... [<column>...]
+//   row <role> <cell> ...
+//                          a value table and its rows: each row a role
+//                          (the name a rule reads it by) and one cell per
+//                          column; a last column written with "..." takes
+//                          the rest of the row, a list of numbers of any
+//                          length. A cell is a number -32767..32767, "-"
+//                          (none), or an operation on what the row
+//                          applies to: add(<n>), add_if_positive(<n>),
+//                          add_if_at_least(<bound>,<n>). Roles and columns
+//                          are single words, each once per table; rules
+//                          name the rows and columns they read, and
+//                          binding refuses a table, row or column that no
+//                          rule reads
 //   + <more> ...           continues the list of the item above
 // Literals, lists, sets, dictionaries and actions carry their file and
 // line; binding refuses any that no rule body uses. Raw symbols name store
@@ -79,6 +93,21 @@ struct DataTable {
   int line;
 };
 
+// A value table as the data text gives it.
+struct DataValueTable {
+  struct Row {
+    std::string role;
+    std::vector<TableCell> cells;  // one per fixed column, then the list
+    int line;
+  };
+  std::string name;
+  std::vector<std::string> columns;  // a list column without its "..."
+  bool ends_in_list = false;
+  std::vector<Row> rows;
+  std::string file;  // the data text that declares it
+  int line = 0;
+};
+
 struct DataStore {
   std::string file;
   std::vector<unsigned char> bytes;
@@ -86,6 +115,7 @@ struct DataStore {
   std::vector<DataNumber> numbers;
   std::vector<DataTable> sets;
   std::vector<DataTable> dictionaries;
+  std::vector<DataValueTable> value_tables;
   // Position in symbols of each name, kept by the parser as it adds them:
   // a program's data files hold thousands of symbols, and each new one is
   // checked against all before it.
@@ -102,12 +132,16 @@ struct DataStore {
 bool parse_data(const char* text, std::size_t length, DataStore* out, std::string* error,
                 const StreamDecl* streams = nullptr, int stream_count = 0, const char* file = nullptr);
 
-// The manifest's share of a parsed store: its symbols and numbers, and
-// the store itself. Points into the store, which must outlive it.
+// The manifest's share of a parsed store: its symbols, numbers and value
+// tables, and the store itself. Points into the store, which must outlive it.
 struct DataTables {
   std::vector<SymbolDecl> symbols;
   std::vector<NumberDecl> numbers;
+  std::vector<TableDecl> tables;
   rvm_store stores[2] = {};
+  // What the tables point to.
+  std::vector<std::vector<const char*>> table_columns;
+  std::vector<std::vector<TableRowDecl>> table_rows;
 };
 void data_tables(const DataStore& store, DataTables* out);
 

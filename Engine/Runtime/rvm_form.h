@@ -58,8 +58,9 @@
 //    else of it, so the list's file stays small.
 //
 // Writing a rule from its description: list in the use-list every stream,
-// field, value, global, literal, set, dictionary, action and rule the
-// description names (by the names the manifests and data give them);
+// field, value, global, literal, set, dictionary, action, value table and
+// rule the description names (by the names the manifests and data give
+// them);
 // declare its parameters by their kinds; write its steps with the chart
 // idioms of rvm::Rule (rvm_rule.h) and its decision tables as rows
 // (rvm_table.h); compute with rvm::Real (rvm_real.h). Ordered alternatives
@@ -84,7 +85,8 @@
 // Use-lists.
 
 #define RVM_USE_MEMBER_(kind, member, named) ::rvm::use::kind member;
-#define RVM_USE_NEED_(kind, member, named) ::rvm::Need{::rvm::use::kind::kKind, named, ::rvm::use::kind::kCode},
+#define RVM_USE_NEED_(kind, member, named) \
+  ::rvm::Need{::rvm::use::kind::kKind, named, ::rvm::use::kind::kCode, ::rvm::use::shape_of<::rvm::use::kind>()},
 #define RVM_USE_VISIT_(kind, member, named) f(member, #member, ::rvm::use::kind::kKind, ::rvm::use::kind::kCode, named);
 
 #define RVM_USES(Name, LIST)                                                              \
@@ -96,6 +98,43 @@
     void each([[maybe_unused]] F&& f) {                                                   \
       LIST(RVM_USE_VISIT_)                                                                \
     }                                                                                     \
+  }
+
+// ---------------------------------------------------------------------------
+// Value tables: the shape of a table a body reads, its columns by kind and
+// name and its rows by role, each row under a name of the body's own:
+//
+//   #define NUCLEAR_TONE_COLUMNS(C) C(value, t1) C(value, l1) C(value, t2) C(value, l2)
+//   #define NUCLEAR_TONE_ROWS(R) R(high, "H") R(low, "L") R(low_high_star, "L+H*")
+//   RVM_TABLE(NuclearTones, NUCLEAR_TONE_COLUMNS, NUCLEAR_TONE_ROWS);
+//
+// makes the struct NuclearTones with the enum Row (high, low, ...), the
+// row struct Values (int16_t t1, l1, t2, l2) and the shape; the body
+// lists X(Table<NuclearTones>, tones, "nuclear_tones") and reads
+// u.tones[NuclearTones::low].t2. Column kinds: value (a number, kNoValue
+// for "-"), cell (an rvm::TableCell: a number or an operation), list (the
+// last column: an rvm::use::TableList of the row's remaining numbers).
+
+#define RVM_TABLE_MEMBER_(kind, name) ::rvm::use::TableMember<::rvm::ColumnKind::kind>::type name{};
+#define RVM_TABLE_COLUMN_(kind, name) ::rvm::TableColumn{::rvm::ColumnKind::kind, #name},
+#define RVM_TABLE_VISIT_(kind, name) f(v.name);
+#define RVM_TABLE_ROW_(row, role) row,
+#define RVM_TABLE_ROLE_(row, role) role,
+
+#define RVM_TABLE(Name, COLUMNS, ROWS)                                                                   \
+  struct Name {                                                                                          \
+    enum Row : int { ROWS(RVM_TABLE_ROW_) row_count };                                                   \
+    struct Values {                                                                                      \
+      COLUMNS(RVM_TABLE_MEMBER_)                                                                         \
+    };                                                                                                   \
+    static constexpr ::rvm::TableColumn columns[] = {COLUMNS(RVM_TABLE_COLUMN_)};                        \
+    static constexpr const char* roles[] = {ROWS(RVM_TABLE_ROLE_)};                                      \
+    static constexpr ::rvm::TableShape shape = {columns, static_cast<int>(sizeof columns / sizeof columns[0]), \
+                                                roles, row_count};                                       \
+    template <class F>                                                                                   \
+    static void each_column(Values& v, F&& f) {                                                          \
+      COLUMNS(RVM_TABLE_VISIT_)                                                                          \
+    }                                                                                                    \
   }
 
 namespace rvm {

@@ -22,6 +22,10 @@
 //                 a word set's or action dictionary's number in this
 //                 program, an action's code             "abbreviations:expand"
 //   use::Rule     a rule of the binding program, called by name
+//   use::Table<S> a value table of the data, with the rows and columns of
+//                 the shape S (RVM_TABLE, rvm_form.h): u.tones[S::high].t1
+//                 is the t1 of the row whose role the shape names high
+//                                                       "nuclear_tones"
 //
 // Variables (globals, parameters, locals) answer cell(in), get(r) (or
 // get(in)) and set(r, v); set always goes through the rule, which trails the old value
@@ -29,6 +33,7 @@
 // "return u.break_priority.set(r, 2);" ends a rule with success.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -278,6 +283,76 @@ struct Numbered {
 using Set = Numbered<NeedKind::Set>;
 using Dictionary = Numbered<NeedKind::Dictionary>;
 using Action = Numbered<NeedKind::Action>;
+
+// The numbers of a table's list column in one row.
+struct TableList {
+  std::vector<int16_t> values;
+  int size() const { return static_cast<int>(values.size()); }
+  int16_t operator[](int i) const {
+    if (i < 0 || i >= size()) pvv_fatal("pvv: number %d of a table's list of %d read\n", i, size());
+    return values[static_cast<std::size_t>(i)];
+  }
+};
+
+// What a row of a shape holds for each kind of column.
+template <ColumnKind K>
+struct TableMember {
+  using type = int16_t;  // a number; kNoValue for "-"
+};
+template <>
+struct TableMember<ColumnKind::cell> {
+  using type = TableCell;
+};
+template <>
+struct TableMember<ColumnKind::list> {
+  using type = TableList;
+};
+
+// A value table: the rows of the shape S, in the shape's order, copied
+// from the program's data when the body is bound.
+template <class S>
+struct Table {
+  static constexpr NeedKind kKind = NeedKind::Table;
+  static constexpr uint8_t kCode = 0;
+  static constexpr const TableShape* kShape = &S::shape;
+  using Row = typename S::Row;
+  using Values = typename S::Values;
+  std::array<Values, S::row_count> rows{};
+
+  const Values& operator[](Row row) const { return rows[static_cast<std::size_t>(row)]; }
+  bool bind(const Resolved& r, std::string* why) {
+    const TablePlaces* p = r.table;
+    if (p == nullptr || p->rows.size() != rows.size() ||
+        p->columns.size() != static_cast<std::size_t>(S::shape.column_count)) {
+      *why = "the table was not resolved for the shape of the view";
+      return false;
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const TableRowDecl& d = p->decl->rows[p->rows[i]];
+      int k = 0;
+      S::each_column(rows[i], [&](auto& member) {
+        const int at = p->columns[static_cast<std::size_t>(k++)];
+        using M = std::remove_reference_t<decltype(member)>;
+        if constexpr (std::is_same_v<M, TableList>) {
+          member.values.clear();
+          for (int j = at; j < d.cell_count; ++j) member.values.push_back(d.cells[j].value);
+        } else if constexpr (std::is_same_v<M, TableCell>) {
+          member = d.cells[at];
+        } else {
+          member = d.cells[at].op == CellOp::none ? kNoValue : d.cells[at].value;
+        }
+      });
+    }
+    return true;
+  }
+};
+
+// The shape a handle of kind K reads, for its need: only tables have one.
+template <class K>
+constexpr const TableShape* shape_of() {
+  if constexpr (requires { K::kShape; }) return K::kShape;
+  else return nullptr;
+}
 
 struct Rule {
   static constexpr NeedKind kKind = NeedKind::Rule;

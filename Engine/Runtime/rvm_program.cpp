@@ -50,6 +50,7 @@ const char* kind_word(rvm::NeedKind k) {
     case rvm::NeedKind::Dictionary: return "dictionary";
     case rvm::NeedKind::Action: return "action";
     case rvm::NeedKind::TokenField: return "token field";
+    case rvm::NeedKind::Table: return "table";
   }
   return "?";
 }
@@ -77,6 +78,7 @@ struct Index {
   std::unordered_map<std::string_view, int> rules;
   std::unordered_map<std::string_view, int> symbols;
   std::unordered_map<std::string, int32_t> numbers;  // "kind:name"
+  std::unordered_map<std::string_view, int> tables;
 
   explicit Index(const rvm::Manifest& m) {
     for (int i = 0; i < m.stream_count; ++i) {
@@ -96,6 +98,7 @@ struct Index {
     for (int i = 0; i < m.symbol_count; ++i) symbols.emplace(m.symbols[i].name, i);
     for (int i = 0; i < m.number_count; ++i)
       numbers.emplace(std::string(kind_word(m.numbers[i].kind)) + ":" + m.numbers[i].name, m.numbers[i].number);
+    for (int i = 0; i < m.table_count; ++i) tables.emplace(m.tables[i].name, i);
   }
 
   int stream(std::string_view name) const {
@@ -104,11 +107,19 @@ struct Index {
   }
 };
 
+// Which rows and columns of a value table some body reads.
+struct TableUse {
+  bool table = false;
+  std::vector<bool> rows, columns;
+};
+
 struct BindContext {
   const rvm::Manifest& m;
   const Index& ix;
   std::vector<bool>& symbol_used;
   std::vector<bool>& number_used;
+  std::vector<TableUse>& table_used;
+  std::vector<std::unique_ptr<rvm::TablePlaces>>& places;
   std::string& missing;
   std::vector<std::string>& aliases;
   const char* rule_name;
@@ -146,6 +157,81 @@ bool split_family(const std::string& named, std::string* prefix, int* first, int
   // "PL07..PL34": the members' numbers are written with as many digits.
   *width = from.size() > 1 && from[0] == '0' ? static_cast<int>(from.size()) : 0;
   return *first <= *last && *last - *first < 100000;
+}
+
+const char* file_of(const rvm::TableDecl& t) { return t.file == nullptr ? "data" : t.file; }
+std::string where(const rvm::TableDecl& t) { return std::string(file_of(t)) + ":" + std::to_string(t.line); }
+
+// A table need: the program's table of that name, and in it each row
+// (by role) and column (by name) of the body's shape, of the kind the
+// body reads.
+bool resolve_table(BindContext& c, const rvm::Need& n, rvm::Resolved* out) {
+  const auto it = c.ix.tables.find(n.name);
+  if (it == c.ix.tables.end()) {
+    c.lacks(n);
+    return false;
+  }
+  const rvm::TableDecl& t = c.m.tables[it->second];
+  TableUse& use = c.table_used[static_cast<std::size_t>(it->second)];
+  use.table = true;
+  out->number = it->second;
+  c.places.push_back(std::make_unique<rvm::TablePlaces>());
+  rvm::TablePlaces* places = c.places.back().get();
+  places->decl = &t;
+  out->table = places;
+  const std::string of = std::string(" of table ") + t.name + " (" + where(t) + ")";
+  bool all = true;
+  const rvm::TableShape* shape = n.shape;
+  if (shape == nullptr) {
+    c.say(std::string(c.rule_name) + " reads table " + t.name + " without a shape");
+    return false;
+  }
+  const int fixed = t.column_count - (t.ends_in_list ? 1 : 0);
+  for (int k = 0; k < shape->column_count; ++k) {
+    const rvm::TableColumn& col = shape->columns[k];
+    int at = -1;
+    for (int j = 0; j < t.column_count && at < 0; ++j)
+      if (same(t.columns[j], col.name)) at = j;
+    places->columns.push_back(at);
+    if (at < 0) {
+      c.say(std::string(c.rule_name) + " needs column " + col.name + of);
+      all = false;
+      continue;
+    }
+    use.columns[static_cast<std::size_t>(at)] = true;
+    const bool list = at >= fixed;
+    if (list != (col.kind == rvm::ColumnKind::list)) {
+      c.say(std::string(c.rule_name) + " reads column " + col.name + of +
+            (list ? " as one number a row, the table has a list there" : " as a list, the table has one cell a row there"));
+      all = false;
+    }
+  }
+  for (int k = 0; k < shape->row_count; ++k) {
+    int at = -1;
+    for (int j = 0; j < t.row_count && at < 0; ++j)
+      if (same(t.rows[j].role, shape->rows[k])) at = j;
+    places->rows.push_back(at);
+    if (at < 0) {
+      c.say(std::string(c.rule_name) + " needs row " + shape->rows[k] + of);
+      all = false;
+      continue;
+    }
+    use.rows[static_cast<std::size_t>(at)] = true;
+    // A column read as numbers takes a number or "-" in every row it reads.
+    const rvm::TableRowDecl& row = t.rows[at];
+    for (int j = 0; j < shape->column_count; ++j) {
+      const int col = places->columns[static_cast<std::size_t>(j)];
+      if (shape->columns[j].kind != rvm::ColumnKind::value || col < 0 || col >= fixed) continue;
+      const rvm::CellOp op = row.cells[col].op;
+      if (op != rvm::CellOp::value && op != rvm::CellOp::none) {
+        c.say(std::string(file_of(t)) + ":" + std::to_string(row.line) + ": " + c.rule_name +
+              " reads column " + shape->columns[j].name + " of row " + row.role + " of table " + t.name +
+              " as a number, the cell is an operation");
+        all = false;
+      }
+    }
+  }
+  return all;
 }
 
 // Resolves one need into out; false (with the reason said) when the
@@ -252,6 +338,8 @@ bool resolve(BindContext& c, const rvm::Need& n, rvm::Resolved* out) {
       out->count = last - first + 1;
       return all;
     }
+    case rvm::NeedKind::Table:
+      return resolve_table(c, n, out);
     case rvm::NeedKind::Set:
     case rvm::NeedKind::Dictionary:
     case rvm::NeedKind::Action: {
@@ -344,6 +432,12 @@ bool bind_program(const Manifest& m, rvm_lang* record, ProgramTables& t, std::st
   const Index ix(m);
   std::vector<bool> symbol_used(static_cast<std::size_t>(m.symbol_count > 0 ? m.symbol_count : 0), false);
   std::vector<bool> number_used(static_cast<std::size_t>(m.number_count > 0 ? m.number_count : 0), false);
+  std::vector<TableUse> table_used(static_cast<std::size_t>(m.table_count > 0 ? m.table_count : 0));
+  std::vector<std::unique_ptr<TablePlaces>> places;
+  for (int i = 0; i < m.table_count; ++i) {
+    table_used[static_cast<std::size_t>(i)].rows.assign(static_cast<std::size_t>(m.tables[i].row_count), false);
+    table_used[static_cast<std::size_t>(i)].columns.assign(static_cast<std::size_t>(m.tables[i].column_count), false);
+  }
   t.aliases.clear();
   // Every shared body first: a program that cannot run one of them is not
   // bound at all.
@@ -351,7 +445,7 @@ bool bind_program(const Manifest& m, rvm_lang* record, ProgramTables& t, std::st
     const SharedRule& r = *m.shared[s].rule;
     Bound& b = *m.shared[s].slot;
     b = Bound{};
-    BindContext c{m, ix, symbol_used, number_used, missing, t.aliases, r.name};
+    BindContext c{m, ix, symbol_used, number_used, table_used, places, missing, t.aliases, r.name};
     bool all = true;
     b.item.resize(static_cast<std::size_t>(r.need_count));
     for (int i = 0; i < r.need_count; ++i)
@@ -361,6 +455,9 @@ bool bind_program(const Manifest& m, rvm_lang* record, ProgramTables& t, std::st
       b.view = r.make_view(b, &why);
       if (b.view == nullptr) c.say(std::string(r.name) + ": " + why);
     }
+    // The view holds its tables' rows; where they were is not kept.
+    for (int i = 0; i < r.need_count; ++i)
+      if (r.needs[i].kind == NeedKind::Table) b.item[static_cast<std::size_t>(i)].table = nullptr;
     b.ready = true;
   }
   // Compound globals name their stream; the program must have it.
@@ -380,6 +477,22 @@ bool bind_program(const Manifest& m, rvm_lang* record, ProgramTables& t, std::st
   for (int i = 0; i < m.number_count; ++i)
     if (m.numbers[i].file != nullptr && !number_used[static_cast<std::size_t>(i)])
       unused(m.numbers[i].file, m.numbers[i].line, kind_word(m.numbers[i].kind), m.numbers[i].name);
+  // So is a table, or a row or column of one, that no body reads.
+  for (int i = 0; i < m.table_count; ++i) {
+    const TableDecl& d = m.tables[i];
+    const TableUse& use = table_used[static_cast<std::size_t>(i)];
+    const char* file = file_of(d);
+    if (!use.table) {
+      unused(file, d.line, "table", d.name);
+      continue;
+    }
+    for (int j = 0; j < d.column_count; ++j)
+      if (!use.columns[static_cast<std::size_t>(j)])
+        unused(file, d.line, "column", (std::string(d.columns[j]) + " of table " + d.name).c_str());
+    for (int j = 0; j < d.row_count; ++j)
+      if (!use.rows[static_cast<std::size_t>(j)])
+        unused(file, d.rows[j].line, "row", (std::string(d.rows[j].role) + " of table " + d.name).c_str());
+  }
   if (!missing.empty()) {
     for (int s = 0; s < m.shared_count; ++s) m.shared[s].slot->ready = false;
     unbind(record);

@@ -80,12 +80,73 @@ struct SymbolDecl {
 //   Set     "root_p3"           Dictionary "abbreviations"
 //   Action  "abbreviations:expand" (an action of a dictionary, by name)
 //   TokenField "cur_phrase.type" (a field of a token-variable global)
-enum class NeedKind : uint8_t { Stream, Field, Value, Global, Rule, Symbol, Family, Set, Dictionary, Action, TokenField };
+//   Table   "nuclear_tones"     (a value table, with the rows and columns
+//                               the body reads: its shape)
+enum class NeedKind : uint8_t { Stream, Field, Value, Global, Rule, Symbol, Family, Set, Dictionary, Action, TokenField, Table };
+
+// Value tables: tables of numbers kept in the program's data, whose rows
+// are named by role ("after_w") and whose columns by name ("t1"). A body
+// declares the rows and columns it reads (its shape, rvm_handles.h); the
+// binding finds each by name, so that the body reads a row by its role
+// and another program gives the same roles other values in its own data.
+
+// How a cell of a value table changes what it applies to: a plain number
+// is a value (the "set" of a change list), "-" gives none, and the
+// operations move a value by a signed amount, unconditionally, only while
+// it is positive, or only while it is at least a bound.
+enum class CellOp : uint8_t { none, value, add, add_if_positive, add_if_at_least };
+
+// A cell as the data gives it; an empty cell ("-") reads as kNoValue.
+struct TableCell {
+  CellOp op = CellOp::none;
+  int16_t value = 0;
+  int16_t bound = 0;
+};
+inline constexpr int16_t kNoValue = -32768;
+
+// What a column of a body's shape holds: one number per row (a plain
+// number or "-"), one cell per row (any cell), or, as the last column, a
+// list of numbers of any length (the rest of the row).
+enum class ColumnKind : uint8_t { value, cell, list };
+
+struct TableColumn {
+  ColumnKind kind;
+  const char* name;
+};
+
+// The rows (by role) and columns (by name) a body reads of a table.
+struct TableShape {
+  const TableColumn* columns;
+  int column_count;
+  const char* const* rows;
+  int row_count;
+};
+
+// A value table of the program's data: its column names (a list column's
+// name ends in "..."), then its rows, each a role and its cells (one per
+// fixed column, then the list's numbers).
+struct TableRowDecl {
+  const char* role;
+  const TableCell* cells;
+  int32_t cell_count;
+  int line;
+};
+struct TableDecl {
+  const char* name;
+  const char* const* columns;
+  int column_count;
+  bool ends_in_list;  // the last column is a list
+  const TableRowDecl* rows;
+  int row_count;
+  const char* file;
+  int line;
+};
 
 struct Need {
   NeedKind kind;
   const char* name;
-  uint8_t code;  // globals: the layout code the body expects
+  uint8_t code;                       // globals: the layout code the body expects
+  const TableShape* shape = nullptr;  // tables: the rows and columns the body reads
 };
 
 // A named number of the program's data: a set's or dictionary's number,
@@ -98,13 +159,26 @@ struct NumberDecl {
   int line;
 };
 
+// A value table need resolved: the program's table, and in it the index
+// of each row and of each column of the body's shape.
+struct TablePlaces {
+  const TableDecl* decl = nullptr;
+  std::vector<int32_t> rows;
+  std::vector<int32_t> columns;
+};
+
 // One need resolved for one program.
 struct Resolved {
   int32_t number = -1;  // stream, field or value number, global handle, symbol index, set, dictionary, action code
   int32_t stream = -1;  // fields, values, literals and token globals: the stream
   int32_t field = -1;   // values: the field
   int32_t count = 0;    // symbols: the elements
-  const rvm_rule* rule = nullptr;
+  union {
+    const rvm_rule* rule = nullptr;  // rules
+    // Tables, while the body's view is made (binding clears it): where
+    // the shape's rows and columns are.
+    const TablePlaces* table;
+  };
   int32_t first = 0;               // families: the number of the first member
   std::vector<Resolved> members;   // families: one per member, in number order
 };
@@ -209,6 +283,9 @@ struct Manifest {
   // Rule stubs: the link entries before those of links.
   const LinkDecl* stubs = nullptr;
   int stub_count = 0;
+  // Value tables of the program's data.
+  const TableDecl* tables = nullptr;
+  int table_count = 0;
 };
 
 // The tables a manifest turns into; they live as long as the record.

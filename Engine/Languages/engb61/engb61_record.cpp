@@ -74,6 +74,8 @@ const rvm::Manifest& manifest() {
     out.symbol_count = static_cast<int>(d.tables.symbols.size());
     out.numbers = d.tables.numbers.data();
     out.number_count = static_cast<int>(d.tables.numbers.size());
+    out.tables = d.tables.tables.data();
+    out.table_count = static_cast<int>(d.tables.tables.size());
     out.ini_text = reinterpret_cast<const unsigned char*>(ini_text().data());
     out.ini_size = static_cast<int32_t>(ini_text().size());
     return rvm::with_rules(out, program_rules());

@@ -164,7 +164,8 @@ const ProgramData& program_data() {
   static const ProgramData d = [] {
     ProgramData p;
     p.ok = true;
-    // Every data file of the folder, in name order, into one store.
+    // Every data file of the folder and its stage folders, in name order,
+    // into one store.
     for (const rvm::EmbeddedFile* f = enus61_data_files; p.ok && f->name != nullptr; ++f)
       p.ok = rvm::parse_data(f->text, f->size, &p.store, &p.error, kManifestStreams, kStreamCount, f->name);
     rvm::data_tables(p.store, &p.tables);
@@ -198,6 +199,8 @@ const rvm::Manifest& manifest() {
                       static_cast<int32_t>(ini_text().size())};
     out.numbers = d.tables.numbers.data();
     out.number_count = static_cast<int>(d.tables.numbers.size());
+    out.tables = d.tables.tables.data();
+    out.table_count = static_cast<int>(d.tables.tables.size());
     return out;
   }();
   return m;

@@ -176,6 +176,13 @@ TEST_F(Program, ABodyReachesEachProgramsOwnDataNumbersAndParameters) {
     EXPECT_EQ(s.count_field, e.count_field) << i;
     EXPECT_EQ(s.token_stream, e.token_stream) << i;
     EXPECT_EQ(s.phone, e.phone) << i;
+    // The value table's rows by role, whatever their order in the data.
+    EXPECT_EQ(s.final_ms, 120) << i;
+    EXPECT_EQ(s.after_w_ms, i == 0 ? 80 : 95) << i;
+    EXPECT_EQ(s.after_w_step.op, i == 0 ? rvm::CellOp::add : rvm::CellOp::add_if_at_least) << i;
+    EXPECT_EQ(s.after_w_step.value, -5) << i;
+    EXPECT_EQ(s.after_w_step.bound, i == 0 ? 0 : 50) << i;
+    EXPECT_EQ(s.after_w_steps, (i == 0 ? std::vector<int16_t>{1, 2, 3} : std::vector<int16_t>{})) << i;
     // Written back: 0.0007 x 1.5 = 0.0011 (halves away from zero), / 3 = 0.0004.
     EXPECT_EQ(rvm::var_word(cells), 4) << i;
     EXPECT_EQ(rvm::var_short(cells + 8), 5) << i;
@@ -397,6 +404,132 @@ TEST(ProgramBinding, DataThatNoBodyUsesFailsTheBindingWithItsLine) {
   EXPECT_EQ(error,
             "x.data:1: symbol used is used by no rule; x.data:2: symbol spare is used by no rule; "
             "x.data:3: set roots is used by no rule");
+}
+
+TEST(ProgramData, AValueTableIsParsedOrRefusedWithItsLine) {
+  rvm::DataStore d;
+  std::string error;
+  ASSERT_TRUE(parse("table t a b c...\nrow x 1 - 4 5\n+ 6\nrow y add_if_positive(-3) add_if_at_least(1001,-100)\n", &d,
+                    &error))
+      << error;
+  ASSERT_EQ(d.value_tables.size(), 1u);
+  const rvm::DataValueTable& t = d.value_tables[0];
+  EXPECT_EQ(t.columns, (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_TRUE(t.ends_in_list);
+  ASSERT_EQ(t.rows.size(), 2u);
+  EXPECT_EQ(t.rows[0].cells.size(), 5u) << "two cells, then the list 4 5 6";
+  EXPECT_EQ(t.rows[0].cells[1].op, rvm::CellOp::none);
+  EXPECT_EQ(t.rows[0].cells[4].value, 6);
+  EXPECT_EQ(t.rows[1].line, 4);
+  EXPECT_EQ(t.rows[1].cells[0].op, rvm::CellOp::add_if_positive);
+  EXPECT_EQ(t.rows[1].cells[1].bound, 1001);
+  EXPECT_EQ(t.rows[1].cells[1].value, -100);
+
+  struct Bad {
+    const char* text;
+    const char* error;
+  };
+  const Bad bad[] = {
+      {"row x 1\n", "x.data:1: a row belongs to a table item"},
+      {"table t a\nliteral n phone n\nrow x 1\n", "x.data:2: table t has no rows"},
+      {"table t a\n", "x.data:1: table t has no rows"},
+      {"table t\n", "x.data:1: a table needs a name and columns"},
+      {"table t a... b\n", "x.data:1: only the last column of table t can be a list"},
+      {"table t a a\n", "x.data:1: table t names column a twice"},
+      {"table t a\nrow x 1\ntable t b\n", "x.data:3: table t is declared twice"},
+      {"table t a\nrow x 1\nrow x 2\n", "x.data:3: table t has row x twice"},
+      {"table t a b\nrow x 1\n", "x.data:2: row x of table t has 1 cells, the table 2"},
+      {"table t a\nrow x 1 2\n", "x.data:2: row x of table t has 2 cells, the table 1"},
+      {"table t a b...\nrow x\n", "x.data:2: row x of table t has 0 cells, the table 1 and a list"},
+      {"table t a\nrow x -32768\n",
+       "x.data:2: row x of table t: -32768 is not a cell (a number -32767..32767, -, add(n), add_if_positive(n) or "
+       "add_if_at_least(bound,n))"},
+      {"table t a\nrow x add(1,2)\n",
+       "x.data:2: row x of table t: add(1,2) is not a cell (a number -32767..32767, -, add(n), add_if_positive(n) or "
+       "add_if_at_least(bound,n))"},
+      {"table t a...\nrow x 1 add(2)\n", "x.data:2: row x of table t: add(2) is not a number -32767..32767 (in the list a)"},
+  };
+  for (const Bad& b : bad) {
+    rvm::DataStore s;
+    std::string e;
+    EXPECT_FALSE(parse(b.text, &s, &e)) << b.text;
+    EXPECT_EQ(e, b.error) << b.text;
+  }
+}
+
+// A body reading two rows and two columns of the table "tones".
+#define TONE_COLUMNS(C) C(value, t1) C(list, rise)
+#define TONE_ROWS(R) R(high, "H") R(low_high_star, "L+H*")
+RVM_TABLE(Tones, TONE_COLUMNS, TONE_ROWS);
+#define TONE_USES(X) X(Table<Tones>, tones, "tones")
+RVM_USES(ToneUses, TONE_USES);
+bool tone(rvm::Rule&, const ToneUses&) { return true; }
+RVM_SHARED(tone);
+struct ToneProgram {};
+
+// Binds the body tone against the tables of a data text.
+bool bind_tones(const char* text, std::string* error, const Tones::Values* high = nullptr) {
+  rvm::DataStore d;
+  if (!parse(text, &d, error)) return false;
+  rvm::DataTables t;
+  rvm::data_tables(d, &t);
+  const rvm::SharedBinding shared[] = {rvm::bind_shared<tone_rule, ToneProgram>()};
+  rvm::Manifest m{0x7F0002, "Table test", 256, kDataStreams, 3, nullptr, 0, nullptr, 0, nullptr, 0, shared, 1,
+                  nullptr,  0,            nullptr, 0};
+  m.tables = t.tables.data();
+  m.table_count = static_cast<int>(t.tables.size());
+  rvm_lang record{};
+  rvm::ProgramTables tables;
+  if (!rvm::bind_program(m, &record, tables, error)) return false;
+  if (high != nullptr) {
+    const auto* u = static_cast<const ToneUses*>(rvm::BoundSlot<tone_rule, ToneProgram>::value.view.get());
+    EXPECT_EQ(u->tones[Tones::high].t1, high->t1);
+    EXPECT_EQ(u->tones[Tones::high].rise.values, high->rise.values);
+  }
+  return true;
+}
+
+TEST(ProgramBinding, ABodyReadsTheRowsOfAValueTableByRoleAndItsColumnsByName) {
+  std::string error;
+  Tones::Values high{};
+  high.t1 = 10;
+  high.rise.values = {40, 100};
+  EXPECT_TRUE(bind_tones("table tones t1 rise...\nrow L+H* 1\nrow H 10 40\n+ 100\n", &error, &high)) << error;
+  // "-" reads as no value.
+  high.t1 = rvm::kNoValue;
+  high.rise.values = {};
+  EXPECT_TRUE(bind_tones("table tones t1 rise...\nrow H -\nrow L+H* 1\n", &error, &high)) << error;
+}
+
+TEST(ProgramBinding, AValueTableOfAnotherShapeThanTheBodysIsRefusedByName) {
+  struct Bad {
+    const char* text;
+    const char* error;
+  };
+  const Bad bad[] = {
+      {"table other t1\nrow H 1\n", "tone needs table tones; x.data:1: table other is used by no rule"},
+      {"table tones t1 rise...\nrow H 1\n", "tone needs row L+H* of table tones (x.data:1)"},
+      {"table tones rise...\nrow H 1\nrow L+H* 2\n", "tone needs column t1 of table tones (x.data:1)"},
+      {"table tones t1 rise\nrow H 1 2\nrow L+H* 1 2\n",
+       "tone reads column rise of table tones (x.data:1) as a list, the table has one cell a row there"},
+      {"table tones t1... rise\n",
+       "x.data:1: only the last column of table tones can be a list"},
+      {"table tones rise t1...\nrow H 1\nrow L+H* 1\n",
+       "tone reads column t1 of table tones (x.data:1) as one number a row, the table has a list there; "
+       "tone reads column rise of table tones (x.data:1) as a list, the table has one cell a row there"},
+      {"table tones t1 rise...\nrow H add(1)\nrow L+H* 1\n",
+       "x.data:2: tone reads column t1 of row H of table tones as a number, the cell is an operation"},
+      {"table tones t1 rise... \nrow H 1\nrow L+H* 1\nrow L 1\n", "x.data:4: row L of table tones is used by no rule"},
+      {"table tones t1 t2 rise...\nrow H 1 2\nrow L+H* 1 2\n",
+       "x.data:1: column t2 of table tones is used by no rule"},
+      {"table tones t1 rise...\nrow H 1\nrow L+H* 1\ntable spare a\nrow x 1\n",
+       "x.data:4: table spare is used by no rule"},
+  };
+  for (const Bad& b : bad) {
+    std::string error;
+    EXPECT_FALSE(bind_tones(b.text, &error)) << b.text;
+    EXPECT_EQ(error, b.error) << b.text;
+  }
 }
 
 TEST(ProgramBinding, AProgramLackingWhatASharedBodyNeedsIsNotBound) {

@@ -4,13 +4,22 @@
 // for a later syllable.
 #include "Engine/Languages/english/intonation/intonation_chart.h"
 #include "Engine/Languages/english/intonation/intonation_rules.h"
-#include "Engine/Languages/enus61/speech/intonation_values.inc"
 #include "Engine/Runtime/rvm_rule_hooks.h"
 
 namespace enus61::speech {
 
+// The phrase tone's level by the first of its cases that holds, in the
+// order the rule tests them.
+#define PHRASE_TONE_LEVEL_COLUMNS(C) C(value, level)
+#define PHRASE_TONE_LEVEL_ROWS(R)                                                                            \
+  R(high_after_low, "H_after_L") R(high, "H") R(break_above_2, "break_above_2") R(exclamation, "exclamation") \
+  R(high_boundary_without_nucleus, "H_boundary_without_nucleus") R(break_2, "break_2")                      \
+  R(in_nuclear_word, "in_nuclear_word") R(otherwise, "otherwise")
+RVM_TABLE(PhraseToneLevels, PHRASE_TONE_LEVEL_COLUMNS, PHRASE_TONE_LEVEL_ROWS);
+
 // The phrase's tones and where the current syllable stands in it.
 #define EDGE_USES(X)                                                                                         \
+  X(Table<PhraseToneLevels>, phrase_tone_levels, "phrase_tone_levels")                                      \
   X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Stream, word, "word") X(Stream, phrase, "inton_phr") \
   X(Streams, fence, "PL36") X(Streams, boundary, "IB1") X(Field, syll_value, "syllable.name")                \
   X(Value, nasal, "phone.manner_of_artic=nas") X(Value, sonorant, "phone.sonority=son")                     \
@@ -135,12 +144,13 @@ bool eng_phrase_tone(rvm::Rule& r, const EdgeUses& u) {
     }
     if (ends) time = 85;
   }
-  // The level table's rows, in order; the last one holds otherwise.
+  // The level table's cases, in the order of its rows; the last holds
+  // otherwise.
   const bool rows[] = {phr == h && tone == l, phr == h, bk > 2, exclamation, !nucleus && bound == h, bk == 2,
                        in_nuclear_word};
   int row = 0;
-  while (row < 7 && !rows[row]) ++row;
-  const int16_t level = kPhraseToneLevels[row];
+  while (row < PhraseToneLevels::otherwise && !rows[row]) ++row;
+  const int16_t level = u.phrase_tone_levels[static_cast<PhraseToneLevels::Row>(row)].level;
   return target(r, u, u.nuc_start, time, level);
 }
 RVM_SHARED_LOCALS(eng_phrase_tone, 4);

@@ -4,7 +4,6 @@
 // in the phrase, its stress and the phrase's break.
 #include "Engine/Languages/english/intonation/intonation_chart.h"
 #include "Engine/Languages/english/intonation/intonation_rules.h"
-#include "Engine/Languages/enus61/speech/intonation_values.inc"
 
 namespace enus61::speech {
 
@@ -37,8 +36,20 @@ bool nucl_f0(rvm::Rule& r, const NuclF0Uses& u) {
 }
 RVM_SHARED(nucl_f0);
 
+// The default targets of the nuclear tone rules, a row for each tone, and
+// the rise after L*+H.
+#define NUCLEAR_TONE_COLUMNS(C) C(value, t1) C(value, l1) C(value, t2) C(value, l2)
+#define NUCLEAR_TONE_ROWS(R)                                                                                 \
+  R(high, "H") R(low, "L") R(low_high_star, "L+H*") R(low_star_high, "L*+H") R(high_low_star, "H+L*")       \
+  R(high_star_low, "H*+L")
+RVM_TABLE(NuclearTones, NUCLEAR_TONE_COLUMNS, NUCLEAR_TONE_ROWS);
+#define NUCLEAR_RISE_COLUMNS(C) C(value, time) C(value, level)
+#define NUCLEAR_RISE_ROWS(R) R(low_star_high, "L*+H")
+RVM_TABLE(NuclearRise, NUCLEAR_RISE_COLUMNS, NUCLEAR_RISE_ROWS);
+
 // What the nuclear tone rules read of the accent's word and phrase.
 #define NUCL_TONE_USES(X)                                                                                    \
+  X(Table<NuclearTones>, defaults, "nuclear_tones") X(Table<NuclearRise>, rise, "nuclear_rise")            \
   X(Stream, phrase, "inton_phr") X(Stream, syllable, "syllable") X(Field, syll_value, "syllable.name")      \
   X(Value, no_tone, "inton_phr.nuc_tone=none") X(Value, no_tone_zero, "inton_phr.nuc_tone=noneZero")         \
   X(Ptr, t1, "t1_target_ptr") X(Ptr, t2, "t2_target_ptr") X(Ptr, nuc_start, "nuc_start_ptr")                \
@@ -56,14 +67,14 @@ namespace {
 // anchor ended up.
 struct Targets {
   rvm::ShortVar t1, l1, t2, l2;
-  Targets(rvm::Rule& r, const NuclToneUses& u, const ToneDefaults& d)
-      : t1(r.short_local(d.t1)), l1(r.short_local(d.l1)), t2(r.short_local(d.t2)), l2(r.short_local(d.l2)) {
+  Targets(rvm::Rule& r, const NuclToneUses& u, NuclearTones::Row tone)
+      : t1(r.short_local(u.defaults[tone].t1)),
+        l1(r.short_local(u.defaults[tone].l1)),
+        t2(r.short_local(u.defaults[tone].t2)),
+        l2(r.short_local(u.defaults[tone].l2)) {
     r.call(u.t1pos, t1);
   }
 };
-
-// The rows of the nuclear defaults.
-enum NuclearRow { kHigh, kLow, kLowHighStar, kLowStarHigh, kHighLowStar, kHighStarLow };
 
 struct Place {
   bool initial, final, word_final;
@@ -95,7 +106,7 @@ int16_t scaled(int16_t level, int32_t factor_raw) {
 }  // namespace
 
 bool eng_nucl_high_tone(rvm::Rule& r, const NuclToneUses& u) {
-  const Targets t(r, u, kNuclearDefaults[kHigh]);
+  const Targets t(r, u, NuclearTones::high);
   const Place w = place(r, u);
   if (r.same(u.t1, u.nuc_start)) t.l1.set(r, 98);
   first_target(r, u, t);
@@ -118,7 +129,7 @@ bool eng_nucl_high_tone(rvm::Rule& r, const NuclToneUses& u) {
 RVM_SHARED_LOCALS(eng_nucl_high_tone, 6);
 
 bool eng_nucl_low_tone(rvm::Rule& r, const NuclToneUses& u) {
-  const Targets t(r, u, kNuclearDefaults[kLow]);
+  const Targets t(r, u, NuclearTones::low);
   const Place w = place(r, u);
   first_target(r, u, t);
   if (w.initial) t.t2.set(r, w.final ? 60 : 15);
@@ -128,7 +139,7 @@ bool eng_nucl_low_tone(rvm::Rule& r, const NuclToneUses& u) {
 RVM_SHARED_LOCALS(eng_nucl_low_tone, 6);
 
 bool eng_nucl_low_high_star_tone(rvm::Rule& r, const NuclToneUses& u) {
-  const Targets t(r, u, kNuclearDefaults[kLowHighStar]);
+  const Targets t(r, u, NuclearTones::low_high_star);
   const Place w = place(r, u);
   // The one primary stress of the phrase before the nucleus, just before it.
   auto single_accent_just_before = [&] {
@@ -165,20 +176,20 @@ bool eng_nucl_low_high_star_tone(rvm::Rule& r, const NuclToneUses& u) {
 RVM_SHARED_LOCALS(eng_nucl_low_high_star_tone, 6);
 
 bool eng_nucl_low_star_high_tone(rvm::Rule& r, const NuclToneUses& u) {
-  const Targets t(r, u, kNuclearDefaults[kLowStarHigh]);
+  const Targets t(r, u, NuclearTones::low_star_high);
   const Place w = place(r, u);
   first_target(r, u, t);
   if (w.initial) t.t2.set(r, w.final ? 15 : 60);
   second_target(r, u, t);
   // The rise after the low star.
-  r.call(u.insert, u.t2, r.short_local(u.phr_final.get(r) == 1 ? 45 : kNuclearThird[0]),
-         r.short_local(kNuclearThird[1]));
+  const NuclearRise::Values& rise = u.rise[NuclearRise::low_star_high];
+  r.call(u.insert, u.t2, r.short_local(u.phr_final.get(r) == 1 ? 45 : rise.time), r.short_local(rise.level));
   return true;
 }
 RVM_SHARED_LOCALS(eng_nucl_low_star_high_tone, 8);
 
 bool eng_nucl_high_low_star_tone(rvm::Rule& r, const NuclToneUses& u) {
-  const Targets t(r, u, kNuclearDefaults[kHighLowStar]);
+  const Targets t(r, u, NuclearTones::high_low_star);
   const Place w = place(r, u);
   if (r.same(u.t1, u.t2)) t.l1.set(r, 98);
   first_target(r, u, t);
@@ -189,7 +200,7 @@ bool eng_nucl_high_low_star_tone(rvm::Rule& r, const NuclToneUses& u) {
 RVM_SHARED_LOCALS(eng_nucl_high_low_star_tone, 6);
 
 bool eng_nucl_high_star_low_tone(rvm::Rule& r, const NuclToneUses& u) {
-  const Targets t(r, u, kNuclearDefaults[kHighStarLow]);
+  const Targets t(r, u, NuclearTones::high_star_low);
   if (r.same(u.t1, u.t2)) t.l1.set(r, 98);
   first_target(r, u, t);
   if (u.bk.get(r) >= 3) t.l2.set(r, 75);

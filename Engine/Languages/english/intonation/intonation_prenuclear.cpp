@@ -3,7 +3,6 @@
 // the phrase rising above the later ones, which step down.
 #include "Engine/Languages/english/intonation/intonation_chart.h"
 #include "Engine/Languages/english/intonation/intonation_rules.h"
-#include "Engine/Languages/enus61/speech/intonation_values.inc"
 
 namespace enus61::speech {
 
@@ -53,9 +52,30 @@ bool after_comma_phrase(rvm::Rule& r, const AfterCommaUses& u) {
 }
 RVM_SHARED(after_comma_phrase);
 
+// The default targets of the prenuclear tone rules, a row for each tone,
+// with the trailing target's time and level.
+#define PRENUCLEAR_TONE_COLUMNS(C) \
+  C(value, t1) C(value, l1) C(value, t2) C(value, l2) C(value, t3_time) C(value, t3_level)
+#define PRENUCLEAR_TONE_ROWS(R)                                                                              \
+  R(high_star, "H*") R(low_star, "L*") R(low_star_high, "L*+H") R(high_star_low, "H*+L")                    \
+  R(high_low_star, "H+L*") R(low_high_star, "L+H*")
+RVM_TABLE(PrenuclearTones, PRENUCLEAR_TONE_COLUMNS, PRENUCLEAR_TONE_ROWS);
+// A later H*'s second target by the syllables left in its word and the
+// next word's stress, in the order the rule computes the row.
+#define LATER_HIGH_COLUMNS(C) C(value, t2)
+#define LATER_HIGH_ROWS(R)                                                                                   \
+  R(last_no_word_after, "last_no_word_after") R(last_stressed_word_after, "last_stressed_word_after")       \
+  R(last_unstressed_word_after, "last_unstressed_word_after")                                               \
+  R(one_left_no_word_after, "one_left_no_word_after")                                                       \
+  R(one_left_stressed_word_after, "one_left_stressed_word_after")                                           \
+  R(one_left_unstressed_word_after, "one_left_unstressed_word_after") R(two_left, "two_left")              \
+  R(three_or_more_left, "three_or_more_left")
+RVM_TABLE(LaterHighT2, LATER_HIGH_COLUMNS, LATER_HIGH_ROWS);
+
 // What the prenuclear tone rules read of the words and syllables around
 // the accent.
 #define PRENUCL_TONE_USES(X)                                                                                 \
+  X(Table<PrenuclearTones>, defaults, "prenuclear_tones") X(Table<LaterHighT2>, later_high, "later_high_t2") \
   X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Stream, word, "word") X(Stream, phrase, "inton_phr") \
   X(Field, syll_value, "syllable.name") X(Field, word_level, "word.stress_level") X(Field, accent, "word.acc_valu") \
   X(Field, brk, "word.brk_priority") X(Value, acc_h, "word.acc_valu=h") X(Value, acc_l, "word.acc_valu=l")  \
@@ -73,20 +93,17 @@ RVM_USES(PrenuclToneUses, PRENUCL_TONE_USES);
 
 namespace {
 
-// The rows of the prenuclear defaults.
-enum PrenuclearRow { kHighStar, kLowStar, kLowStarHigh, kHighStarLow, kHighLowStar, kLowHighStar };
-
 // The targets of an accent as the rule's variables, from its row's
 // defaults, with the trailing target's time and level.
 struct Accent {
   rvm::ShortVar t1, l1, t2, l2;
-  Accent(rvm::Rule& r, const PrenuclToneUses& u, PrenuclearRow row)
-      : t1(r.short_local(kPrenuclearDefaults[row].targets.t1)),
-        l1(r.short_local(kPrenuclearDefaults[row].targets.l1)),
-        t2(r.short_local(kPrenuclearDefaults[row].targets.t2)),
-        l2(r.short_local(kPrenuclearDefaults[row].targets.l2)) {
-    u.t3_time.set(r, kPrenuclearDefaults[row].t3_time);
-    u.t3_level.set(r, kPrenuclearDefaults[row].t3_level);
+  Accent(rvm::Rule& r, const PrenuclToneUses& u, PrenuclearTones::Row row)
+      : t1(r.short_local(u.defaults[row].t1)),
+        l1(r.short_local(u.defaults[row].l1)),
+        t2(r.short_local(u.defaults[row].t2)),
+        l2(r.short_local(u.defaults[row].l2)) {
+    u.t3_time.set(r, u.defaults[row].t3_time);
+    u.t3_level.set(r, u.defaults[row].t3_level);
   }
 };
 
@@ -163,21 +180,23 @@ void low_first_target(rvm::Rule& r, const PrenuclToneUses& u, const Accent& a, c
 }  // namespace
 
 // L* and L*+H differ only in the level of the trailing target.
-static bool low_star(rvm::Rule& r, const PrenuclToneUses& u, PrenuclearRow row) {
+static bool low_star(rvm::Rule& r, const PrenuclToneUses& u, PrenuclearTones::Row row) {
   const Accent a(r, u, row);
   low_first_target(r, u, a, u.acc_l, 25, 20);
   draw(r, u, a);
   return true;
 }
 
-bool eng_low_tone(rvm::Rule& r, const PrenuclToneUses& u) { return low_star(r, u, kLowStar); }
+bool eng_low_tone(rvm::Rule& r, const PrenuclToneUses& u) { return low_star(r, u, PrenuclearTones::low_star); }
 RVM_SHARED_LOCALS(eng_low_tone, 6);
 
-bool eng_low_star_high_tone(rvm::Rule& r, const PrenuclToneUses& u) { return low_star(r, u, kLowStarHigh); }
+bool eng_low_star_high_tone(rvm::Rule& r, const PrenuclToneUses& u) {
+  return low_star(r, u, PrenuclearTones::low_star_high);
+}
 RVM_SHARED_LOCALS(eng_low_star_high_tone, 6);
 
 bool eng_high_star_low_tone(rvm::Rule& r, const PrenuclToneUses& u) {
-  const Accent a(r, u, kHighStarLow);
+  const Accent a(r, u, PrenuclearTones::high_star_low);
   low_first_target(r, u, a, u.acc_h, 75, 80);
   first_high_accent(r, u, a);
   draw(r, u, a);
@@ -186,7 +205,7 @@ bool eng_high_star_low_tone(rvm::Rule& r, const PrenuclToneUses& u) {
 RVM_SHARED_LOCALS(eng_high_star_low_tone, 6);
 
 bool eng_high_low_star_tone(rvm::Rule& r, const PrenuclToneUses& u) {
-  const Accent a(r, u, kHighLowStar);
+  const Accent a(r, u, PrenuclearTones::high_low_star);
   r.call(u.shift, a.t1);
   draw(r, u, a);
   return true;
@@ -194,7 +213,7 @@ bool eng_high_low_star_tone(rvm::Rule& r, const PrenuclToneUses& u) {
 RVM_SHARED_LOCALS(eng_high_low_star_tone, 6);
 
 bool eng_low_high_star_tone(rvm::Rule& r, const PrenuclToneUses& u) {
-  const Accent a(r, u, kLowHighStar);
+  const Accent a(r, u, PrenuclearTones::low_high_star);
   first_high_accent(r, u, a);
   draw(r, u, a);
   return true;
@@ -205,9 +224,9 @@ RVM_SHARED_LOCALS(eng_low_high_star_tone, 6);
 bool eng_high_tone(rvm::Rule& r, const PrenuclToneUses& u) {
   void* in = r.instance();
   const bool english = u.language.get(r) == u.english.get(r);
-  const Accent a(r, u, kHighStar);
+  const Accent a(r, u, PrenuclearTones::high_star);
   // The later trailing target is English's.
-  if (!english) u.t3_time.set(r, kPrenuclearDefaults[kLowStar].t3_time);
+  if (!english) u.t3_time.set(r, u.defaults[PrenuclearTones::low_star].t3_time);
   // 1. The first target by what comes before the accent.
   const std::vector<int32_t> before = syllables_before(r, u, 3);
   const int32_t level_before = word_before(r, u, u.word_level);
@@ -259,7 +278,7 @@ bool eng_high_tone(rvm::Rule& r, const PrenuclToneUses& u) {
     const int32_t next = word_after(r, u, u.word_level);
     const bool none = next == rvm::kUndefinedInt;
     const int row = left >= 3 ? 7 : left == 2 ? 6 : 3 * left + (none ? 0 : next > 0 ? 1 : 2);
-    const int16_t t2 = kLaterHighT2[row];
+    const int16_t t2 = u.later_high[static_cast<LaterHighT2::Row>(row)].t2;
     a.t2.set(r, t2);
     a.l2.set(r, static_cast<int16_t>(a.l2.get() + 6 * state));
     a.l1.set(r, static_cast<int16_t>(a.l1.get() + 3 * state));

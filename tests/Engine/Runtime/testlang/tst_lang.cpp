@@ -79,7 +79,14 @@ int32_t tally_kernel(void* instance, uint32_t, uint32_t n) {
 // survey(x, n, p): reads every kind of handle of the data and records what
 // it saw; x := x x 1.5 / 3 (written back, as n := n + counter), p := the
 // chart's left end when there is a chart.
+// The lengths of a vowel by what follows it: each program's own numbers,
+// its rows in its own order; "after_w" holds its steps as a list too.
+#define VOWEL_MS_COLUMNS(C) C(value, ms) C(cell, step) C(list, steps)
+#define VOWEL_MS_ROWS(R) R(after_w, "after_w") R(final, "final")
+RVM_TABLE(VowelMs, VOWEL_MS_COLUMNS, VOWEL_MS_ROWS);
+
 #define SURVEY_USES(X)                                                                                \
+  X(Table<VowelMs>, vowel_ms, "vowel_ms")                                                             \
   X(Text, word_lit, "survey.word") X(Texts, PL, "PL1..PL3") X(Streams, fence, "survey.fence")         \
   X(Set, nouns, "nouns") X(Dictionary, endings, "endings") X(Action, plain, "endings:plain")           \
   X(Action, plural, "endings:plural") X(Field, count, "word.count")                                   \
@@ -101,6 +108,11 @@ bool survey(rvm::Rule& r, const SurveyUses& u, rvm::RealVar x, rvm::ShortVar n, 
   s.count_field = u.count.field;
   s.token_stream = u.cur_word.stream;
   s.phone = u.phone;
+  const VowelMs::Values& w = u.vowel_ms[VowelMs::after_w];
+  s.after_w_ms = w.ms;
+  s.after_w_step = w.step;
+  s.after_w_steps = w.steps.values;
+  s.final_ms = u.vowel_ms[VowelMs::final].ms;
   x.set(r, x.get() * rvm::Real::raw(15000) / 3);
   n.set(r, static_cast<int16_t>(n.get() + u.counter.get(r)));
   const rvm_chart_state* c = rvm::chart(r.instance());
@@ -626,6 +638,8 @@ const rvm::Manifest& manifest_a() {
     x.shared_count = count_of(kSharedA);
     x.numbers = data_a().tables.numbers.data();
     x.number_count = static_cast<int>(data_a().tables.numbers.size());
+    x.tables = data_a().tables.tables.data();
+    x.table_count = static_cast<int>(data_a().tables.tables.size());
     return x;
   }();
   return with_main;
@@ -653,7 +667,13 @@ const rvm::Manifest& manifest_b() {
                                data_b().tables.numbers.data(),
                                static_cast<int>(data_b().tables.numbers.size())},
                                                  ProgB_program);
-  return m;
+  static const rvm::Manifest with_tables = [] {
+    rvm::Manifest x = m;
+    x.tables = data_b().tables.tables.data();
+    x.table_count = static_cast<int>(data_b().tables.tables.size());
+    return x;
+  }();
+  return with_tables;
 }
 
 const rvm::Manifest& manifest_broken() {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "Engine/Runtime/rvm_lang.h"
 #include "Engine/Runtime/rvm_program.h"
@@ -73,6 +74,9 @@ struct SurveySeen {
   int32_t fence_count, fence_first;
   int32_t set, dictionary, plain, plural;
   int32_t count_field, token_stream, phone;
+  int16_t after_w_ms, final_ms;
+  rvm::TableCell after_w_step;
+  std::vector<int16_t> after_w_steps;
 };
 extern SurveySeen survey_seen;
 

@@ -86,7 +86,7 @@ RVM_PROGRAM(ProgI, TSTI_RULES);
 enus61_test::StageProgram& program() {
   static enus61_test::StageProgram p;
   static std::once_flag once;
-  std::call_once(once, [] { enus61_test::read_stage_program(p, "intonation.data", 0x10006, "Parlandor Test I", ProgI_program); });
+  std::call_once(once, [] { enus61_test::read_stage_program(p, {"intonation.data", "speech/intonation.data"}, 0x10006, "Parlandor Test I", ProgI_program); });
   return p;
 }
 

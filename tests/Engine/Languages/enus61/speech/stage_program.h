@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 
 #include "Engine/Languages/enus61/enus61_program.h"
@@ -26,13 +27,18 @@ struct StageProgram {
   uint32_t* symbols = nullptr;
 };
 
-// Reads the data file and makes the manifest with the given rules.
+// Reads the data files into one store and makes the manifest with the
+// given rules.
 template <class Rules>
-void read_stage_program(StageProgram& p, const char* file, int32_t id, const char* library, const Rules& rules) {
-  const rvm::EmbeddedFile* f = rvm::find_embedded(enus61_data_files, file);
-  p.ok = f != nullptr &&
-         rvm::parse_data(f->text, f->size, &p.store, &p.error, enus61::kManifestStreams, enus61::kStreamCount, file);
-  if (f == nullptr) p.error = std::string("no data file ") + file;
+void read_stage_program(StageProgram& p, std::initializer_list<const char*> files, int32_t id, const char* library,
+                        const Rules& rules) {
+  p.ok = true;
+  for (const char* file : files) {
+    const rvm::EmbeddedFile* f = rvm::find_embedded(enus61_data_files, file);
+    if (f == nullptr) p.error = std::string("no data file ") + file;
+    p.ok = p.ok && f != nullptr &&
+           rvm::parse_data(f->text, f->size, &p.store, &p.error, enus61::kManifestStreams, enus61::kStreamCount, file);
+  }
   rvm::data_tables(p.store, &p.data);
   rvm::Manifest m{};
   m.id = id;
@@ -46,7 +52,13 @@ void read_stage_program(StageProgram& p, const char* file, int32_t id, const cha
   m.symbol_count = static_cast<int>(p.data.symbols.size());
   m.numbers = p.data.numbers.data();
   m.number_count = static_cast<int>(p.data.numbers.size());
+  m.tables = p.data.tables.data();
+  m.table_count = static_cast<int>(p.data.tables.size());
   p.manifest = rvm::with_rules(m, rules);
+}
+template <class Rules>
+void read_stage_program(StageProgram& p, const char* file, int32_t id, const char* library, const Rules& rules) {
+  read_stage_program(p, {file}, id, library, rules);
 }
 
 inline int stage_link_new(void* instance) {
