@@ -53,6 +53,7 @@ class Unbound : public ::testing::Test {
     globals_.assign(m_.globals, m_.globals + m_.global_count);
     symbols_.assign(m_.symbols, m_.symbols + m_.symbol_count);
     rules_.assign(m_.rules, m_.rules + m_.rule_count);
+    tables_.assign(m_.tables, m_.tables + m_.table_count);
   }
   // Binding a manifest that fails leaves the program's bodies unbound:
   // the program's own manifest binds them again for the other tests.
@@ -69,6 +70,8 @@ class Unbound : public ::testing::Test {
     m_.symbols = symbols_.data();
     m_.symbol_count = static_cast<int>(symbols_.size());
     m_.rules = rules_.data();
+    m_.tables = tables_.data();
+    m_.table_count = static_cast<int>(tables_.size());
     rvm_lang record{};
     record.stream_table = rvm_lang_engb61.stream_table;
     rvm::ProgramTables tables;
@@ -85,6 +88,7 @@ class Unbound : public ::testing::Test {
   std::vector<rvm::GlobalDecl> globals_;
   std::vector<rvm::SymbolDecl> symbols_;
   std::vector<rvm_rule> rules_;
+  std::vector<rvm::TableDecl> tables_;
 };
 
 TEST_F(Unbound, AGlobalABodyNeedsIsNamed) {
@@ -107,6 +111,18 @@ TEST_F(Unbound, ARuleABodyCallsIsNamed) {
     if (std::string(r.name) == "in_syllable") r.name = "in_the_syllable";
   const std::string error = refused();
   EXPECT_NE(error.find("in_syllable"), std::string::npos) << error;
+}
+
+TEST_F(Unbound, ARowOfAValueTableIsNamed) {
+  // The nuclear tones without their first row, H.
+  for (rvm::TableDecl& t : tables_)
+    if (std::string(t.name) == "nuclear_tones") {
+      ASSERT_EQ(std::string(t.rows[0].role), "H");
+      ++t.rows;
+      --t.row_count;
+    }
+  const std::string error = refused();
+  EXPECT_NE(error.find("needs row H of table nuclear_tones (intonation.data:"), std::string::npos) << error;
 }
 
 TEST_F(Unbound, ALiteralOfTheDataIsNamed) {

@@ -1,6 +1,7 @@
 // The same phrases through the intonation of both English programs: the
 // UK program runs US English's bodies, bound against its own globals and
-// data, and the F0 tracks the two write are read back.
+// data (its own value tables among them), and the F0 tracks the two write
+// are read back.
 //
 // Each phrase is three "b a" words laid on a fresh chart of the program
 // (phones 100 ms long: a strongly stressed word, a destressed one, and the
@@ -238,45 +239,48 @@ struct Phrase {
   int16_t phrase_class, bk;
   const char* phrase_tone;
   const char* boundary;
-  Points targets;  // (time in ms, Hz)
+  Points us, uk;  // the targets: (time in ms, Hz)
 };
 
 class BothPrograms : public ::testing::TestWithParam<Phrase> {
  protected:
   void SetUp() override { engb61_test::bind_both(); }
-  static Points us(const Phrase& p) {
-    Chart c(&rvm_lang_enus61, enus61::manifest());
-    return c.speak(p.type, p.phrase_class, p.bk, p.phrase_tone, p.boundary);
-  }
-  static Points uk(const Phrase& p) {
-    Chart c(&rvm_lang_engb61, engb61::manifest());
+  static Points speak(rvm_lang* lang, const rvm::Manifest& m, const Phrase& p) {
+    Chart c(lang, m);
     return c.speak(p.type, p.phrase_class, p.bk, p.phrase_tone, p.boundary);
   }
 };
 
 // The UK program's bodies are US English's, on the UK program's own
-// globals: the same phrase gives the same targets.
-TEST_P(BothPrograms, GiveTheSameTargets) {
+// globals and value tables: the same phrase gives US English's targets but
+// where the UK table's row differs. That row is the nuclear H's first
+// target (level 60 in UK English, 50 in US English): 10 + 60 Hz at 10 % of
+// the nuclear syllable in the UK track, 10 + 50 Hz in the US one.
+TEST_P(BothPrograms, GiveTheTargetsOfTheirOwnValueTables) {
   const Phrase& p = GetParam();
-  EXPECT_EQ(uk(p), p.targets) << p.what;
-  EXPECT_EQ(us(p), p.targets) << p.what;
+  EXPECT_EQ(speak(&rvm_lang_enus61, enus61::manifest(), p), p.us) << p.what;
+  EXPECT_EQ(speak(&rvm_lang_engb61, engb61::manifest(), p), p.uk) << p.what;
 }
 
 // A statement: the prenuclear H* from the phrase start (5 %, 20 later for
 // its stress 6; level 80) to 97 % of its vowel, its trailing target at 97 %
 // of the next vowel, the nuclear H, the low phrase and boundary tones of
-// break 4 at the floor. A yes/no question: a low nucleus, the first accent
-// 20 earlier and no trailing target before it, the phrase tone at 90 % of
-// the nuclear vowel (level 100) and the boundary at 150. A continuation:
-// the nuclear rise early on the last syllable and the preset phrase tone.
+// break 4 at the floor. A yes/no question: a low nucleus (no UK row of its
+// own), the first accent 20 earlier and no trailing target before it, the
+// phrase tone at 90 % of the nuclear vowel (level 100) and the boundary at
+// 150. A continuation: the nuclear H rising early on the last syllable, and
+// the preset phrase tone.
 INSTANTIATE_TEST_SUITE_P(
     Phrases, BothPrograms,
     ::testing::Values(Phrase{"a statement", ".", 13, 4, "tone_L", "tone_L",
-                             {{25, 90}, {197, 166}, {397, 60}, {410, 60}, {515, 85}, {570, 50}, {599, 50}}},
+                             {{25, 90}, {197, 166}, {397, 60}, {410, 60}, {515, 85}, {570, 50}, {599, 50}},
+                             {{25, 90}, {197, 166}, {397, 60}, {410, 70}, {515, 85}, {570, 50}, {599, 50}}},
                       Phrase{"a yes/no question", "?", 14, 4, "tone_L", "tone_L",
+                             {{3, 90}, {197, 130}, {410, 60}, {520, 50}, {590, 110}, {599, 160}},
                              {{3, 90}, {197, 130}, {410, 60}, {520, 50}, {590, 110}, {599, 160}}},
                       Phrase{"a continuation", ",", 25, 1, "tone_L", "tone_H",
-                             {{25, 90}, {197, 166}, {397, 60}, {410, 60}, {510, 110}, {570, 50}, {599, 50}}}),
+                             {{25, 90}, {197, 166}, {397, 60}, {410, 60}, {510, 110}, {570, 50}, {599, 50}},
+                             {{25, 90}, {197, 166}, {397, 60}, {410, 70}, {510, 110}, {570, 50}, {599, 50}}}),
     [](const auto& info) { return std::to_string(info.index); });
 
 }  // namespace
