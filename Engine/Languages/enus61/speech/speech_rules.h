@@ -5,7 +5,7 @@
 
 #include "Engine/Runtime/rvm_form.h"
 #include "Engine/Runtime/rvm_table.h"
-#include "Engine/Languages/enus61/speech/intonation_rules.h"
+#include "Engine/Languages/english/intonation/intonation_rules.h"
 
 namespace enus61::speech {
 

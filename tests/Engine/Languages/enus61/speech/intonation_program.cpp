@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "Engine/Languages/enus61/enus61_program.h"
-#include "Engine/Languages/enus61/speech/intonation_rules.h"
+#include "Engine/Languages/english/intonation/intonation_rules.h"
 #include "Engine/Runtime/pvv_ref.h"
 #include "Engine/Runtime/rvm_data.h"
 #include "Engine/Runtime/rvm_form.h"

@@ -2,8 +2,8 @@
 // phrase's nuclear tone, and where the nuclear syllable ends. Each tone
 // rule starts from its default targets and moves them by the word's place
 // in the phrase, its stress and the phrase's break.
-#include "Engine/Languages/enus61/speech/intonation_chart.h"
-#include "Engine/Languages/enus61/speech/intonation_rules.h"
+#include "Engine/Languages/english/intonation/intonation_chart.h"
+#include "Engine/Languages/english/intonation/intonation_rules.h"
 
 namespace enus61::speech {
 

@@ -3,8 +3,8 @@
 // of a non-nuclear accent at the next sonorant; and the language dispatch
 // of the public tone rules.
 #include "Engine/Languages/enus61/enus61_tokens.h"
-#include "Engine/Languages/enus61/speech/intonation_chart.h"
-#include "Engine/Languages/enus61/speech/intonation_rules.h"
+#include "Engine/Languages/english/intonation/intonation_chart.h"
+#include "Engine/Languages/english/intonation/intonation_rules.h"
 
 namespace enus61::speech {
 

@@ -1,7 +1,7 @@
 // After the nucleus: the first postnuclear syllable sets the level of the
 // tail, and later accents are small rises measured from that level.
-#include "Engine/Languages/enus61/speech/intonation_chart.h"
-#include "Engine/Languages/enus61/speech/intonation_rules.h"
+#include "Engine/Languages/english/intonation/intonation_chart.h"
+#include "Engine/Languages/english/intonation/intonation_rules.h"
 
 namespace enus61::speech {
 

@@ -1,8 +1,8 @@
 // The prenuclear accents of a phrase: each stressed word's own tone, its
 // first target moved by the words around it, and the first high accent of
 // the phrase rising above the later ones, which step down.
-#include "Engine/Languages/enus61/speech/intonation_chart.h"
-#include "Engine/Languages/enus61/speech/intonation_rules.h"
+#include "Engine/Languages/english/intonation/intonation_chart.h"
+#include "Engine/Languages/english/intonation/intonation_rules.h"
 
 namespace enus61::speech {
 

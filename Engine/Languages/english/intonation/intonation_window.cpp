@@ -1,8 +1,8 @@
 // The pitch window of a phrase: its bottom and size from the voice in
 // force, their exponential declination over the phrase's estimated
 // syllables, and the targets that bridge a change of voice between words.
-#include "Engine/Languages/enus61/speech/intonation_chart.h"
-#include "Engine/Languages/enus61/speech/intonation_rules.h"
+#include "Engine/Languages/english/intonation/intonation_chart.h"
+#include "Engine/Languages/english/intonation/intonation_rules.h"
 #include "Engine/Runtime/rvm_fixed.h"
 
 namespace enus61::speech {

@@ -1,8 +1,8 @@
 // The intonation of a syllable: the phrase, word and syllable state (the
 // nucleus of the phrase and where the current word and syllable stand
 // relative to it), and the one accent rule the syllable takes.
-#include "Engine/Languages/enus61/speech/intonation_chart.h"
-#include "Engine/Languages/enus61/speech/intonation_rules.h"
+#include "Engine/Languages/english/intonation/intonation_chart.h"
+#include "Engine/Languages/english/intonation/intonation_rules.h"
 #include "Engine/Runtime/rvm_rule_hooks.h"
 
 namespace enus61::speech {

@@ -2,8 +2,8 @@
 // stretch of speech the position opens and a level percentage of the
 // phrase's pitch window becomes one point of the F0 track, in strictly
 // increasing time.
-#include "Engine/Languages/enus61/speech/intonation_chart.h"
-#include "Engine/Languages/enus61/speech/intonation_rules.h"
+#include "Engine/Languages/english/intonation/intonation_chart.h"
+#include "Engine/Languages/english/intonation/intonation_rules.h"
 #include "Engine/Runtime/rvm_fixed.h"
 #include "Engine/Runtime/rvm_rule_hooks.h"
 

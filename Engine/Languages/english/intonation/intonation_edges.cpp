@@ -2,8 +2,8 @@
 // target, the phrase tone (or the preset tone of a continuation phrase),
 // the boundary tone, and the trailing target a prenuclear accent leaves
 // for a later syllable.
-#include "Engine/Languages/enus61/speech/intonation_chart.h"
-#include "Engine/Languages/enus61/speech/intonation_rules.h"
+#include "Engine/Languages/english/intonation/intonation_chart.h"
+#include "Engine/Languages/english/intonation/intonation_rules.h"
 #include "Engine/Runtime/rvm_rule_hooks.h"
 
 namespace enus61::speech {

@@ -1,0 +1,211 @@
+// The UK English program binds US English's intonation bodies against its
+// own globals and data: it is bound fifth, as the engine binds it, its
+// bodies find their globals where the UK program keeps them, a program
+// that lacks something a body needs is not bound at all, and the rules not
+// written yet fail, say so and are counted.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Engine/Languages/engb61/engb61_program.h"
+#include "Engine/Languages/enus61/enus61_program.h"
+#include "Engine/Runtime/pvv_frames.h"
+#include "Engine/Runtime/rvm_instance.h"
+#include "Engine/Runtime/rvm_start.h"
+#include "tests/Engine/Languages/engb61/programs.h"
+
+namespace {
+
+using engb61_test::bind_both;
+
+TEST(Binding, TheProgramBindsUsEnglishBodiesAgainstItsOwnLayoutAndStreams) {
+  bind_both();
+  const rvm_lang& uk = rvm_lang_engb61;
+  EXPECT_EQ(rvm_lang_by_id(0x10001), &uk);
+  EXPECT_STREQ(uk.module_name, "engb61");
+  EXPECT_STREQ(uk.library_name, "Dadoze Zurevo RUZ");
+  EXPECT_EQ(uk.instance_size, 4424);
+  EXPECT_EQ(uk.rule_count, engb61::program_rules().rule_count);
+  // The streams are US English's own declarations, not a copy.
+  EXPECT_EQ(uk.stream_table, rvm_lang_enus61.stream_table);
+  // Every body of the declaration list is bound for the UK program.
+  const rvm::ProgramRules& p = engb61::program_rules();
+  ASSERT_GT(p.shared_count, 60);
+  for (int i = 0; i < p.shared_count; ++i) EXPECT_TRUE(p.shared[i].slot->ready) << p.shared[i].rule->name;
+  // The same bodies' globals lie elsewhere in the two programs.
+  for (const char* name : {"f0_wind", "nuc_tone_class", "syll_start_ptr", "cur_voice"}) {
+    const int32_t us = rvm::global_handle(enus61::manifest(), name), gb = rvm::global_handle(engb61::manifest(), name);
+    EXPECT_NE(gb, -1) << name;
+    EXPECT_NE(gb, us) << name;
+  }
+}
+
+// A manifest of the program with one thing changed, bound to a record of
+// its own: it must not bind, and the error names what is wrong.
+class Unbound : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    bind_both();
+    m_ = engb61::manifest();
+    globals_.assign(m_.globals, m_.globals + m_.global_count);
+    symbols_.assign(m_.symbols, m_.symbols + m_.symbol_count);
+    rules_.assign(m_.rules, m_.rules + m_.rule_count);
+    tables_.assign(m_.tables, m_.tables + m_.table_count);
+  }
+  // Binding a manifest that fails leaves the program's bodies unbound:
+  // the program's own manifest binds them again for the other tests.
+  void TearDown() override {
+    rvm_lang again{};
+    again.stream_table = rvm_lang_engb61.stream_table;
+    rvm::ProgramTables tables;
+    std::string error;
+    EXPECT_TRUE(engb61::bind_with(engb61::manifest(), &again, tables, &error)) << error;
+  }
+  std::string refused() {
+    m_.globals = globals_.data();
+    m_.global_count = static_cast<int>(globals_.size());
+    m_.symbols = symbols_.data();
+    m_.symbol_count = static_cast<int>(symbols_.size());
+    m_.rules = rules_.data();
+    m_.tables = tables_.data();
+    m_.table_count = static_cast<int>(tables_.size());
+    rvm_lang record{};
+    record.stream_table = rvm_lang_engb61.stream_table;
+    rvm::ProgramTables tables;
+    std::string error;
+    EXPECT_FALSE(engb61::bind_with(m_, &record, tables, &error));
+    EXPECT_EQ(record.id, 0);
+    EXPECT_EQ(record.instance_size, 0);
+    return error;
+  }
+  void drop_global(const char* name) {
+    std::erase_if(globals_, [&](const rvm::GlobalDecl& g) { return std::string(g.name) == name; });
+  }
+  rvm::Manifest m_{};
+  std::vector<rvm::GlobalDecl> globals_;
+  std::vector<rvm::SymbolDecl> symbols_;
+  std::vector<rvm_rule> rules_;
+  std::vector<rvm::TableDecl> tables_;
+};
+
+TEST_F(Unbound, AGlobalABodyNeedsIsNamed) {
+  drop_global("f0_wind");
+  drop_global("last_accent_ptr");
+  const std::string error = refused();
+  EXPECT_NE(error.find("f0_wind"), std::string::npos) << error;
+  EXPECT_NE(error.find("last_accent_ptr"), std::string::npos) << error;
+}
+
+TEST_F(Unbound, AGlobalOfAnotherKindIsNamed) {
+  for (rvm::GlobalDecl& g : globals_)
+    if (std::string(g.name) == "nuc_tone_class") g.code = rvm::kCodeReal;
+  const std::string error = refused();
+  EXPECT_NE(error.find("nuc_tone_class"), std::string::npos) << error;
+}
+
+TEST_F(Unbound, ARuleABodyCallsIsNamed) {
+  for (rvm_rule& r : rules_)
+    if (std::string(r.name) == "in_syllable") r.name = "in_the_syllable";
+  const std::string error = refused();
+  EXPECT_NE(error.find("in_syllable"), std::string::npos) << error;
+}
+
+TEST_F(Unbound, ARowOfAValueTableIsNamed) {
+  // The nuclear tones without their first row, H.
+  for (rvm::TableDecl& t : tables_)
+    if (std::string(t.name) == "nuclear_tones") {
+      ASSERT_EQ(std::string(t.rows[0].role), "H");
+      ++t.rows;
+      --t.row_count;
+    }
+  const std::string error = refused();
+  EXPECT_NE(error.find("needs row H of table nuclear_tones (intonation.data:"), std::string::npos) << error;
+}
+
+TEST_F(Unbound, ALiteralOfTheDataIsNamed) {
+  std::erase_if(symbols_, [](const rvm::SymbolDecl& s) { return std::string(s.name) == "IL1"; });
+  const std::string error = refused();
+  EXPECT_NE(error.find("IL1"), std::string::npos) << error;
+}
+
+TEST_F(Unbound, DataNoBodyUsesIsNamed) {
+  rvm::SymbolDecl extra = symbols_.front();
+  extra.name = "IL2";
+  extra.file = "intonation.data";
+  extra.line = 99;
+  symbols_.push_back(extra);
+  const std::string error = refused();
+  EXPECT_NE(error.find("intonation.data:99: symbol IL2 is used by no rule"), std::string::npos) << error;
+}
+
+// The items of a configuration text, and its phonemes by the character
+// code of their symbol.
+std::vector<std::string> items(const rvm_lang& lang) {
+  std::vector<std::string> out;
+  const char* p = reinterpret_cast<const char*>(lang.ini_text);
+  for (int32_t at = 0; at < lang.ini_size; at += static_cast<int32_t>(out.back().size()) + 1) out.emplace_back(p + at);
+  return out;
+}
+std::map<int, std::string> phonemes(const std::vector<std::string>& items) {
+  std::map<int, std::string> out;
+  for (const std::string& item : items)
+    if (item.rfind("Phoneme", 0) == 0) {
+      std::istringstream values(item.substr(item.find('=') + 1));
+      int code = 0;
+      values >> code;
+      std::string rest;
+      std::getline(values, rest);
+      out[code] = rest;
+    }
+  return out;
+}
+
+TEST(Record, TheConfigurationTextIsUsEnglishsWithTheProgramsOwnSection) {
+  bind_both();
+  const rvm_lang& uk = rvm_lang_engb61;
+  ASSERT_EQ(uk.ini_size, 2372);
+  EXPECT_EQ(uk.ini_text[2370], 0xFF);
+  EXPECT_EQ(uk.ini_text[2371], 0);
+  const std::vector<std::string> gb = items(uk), us = items(rvm_lang_enus61);
+  EXPECT_EQ(gb[0], "[LanguageIndependent]");
+  EXPECT_EQ(gb[6], "\n\n\n\n[1.1]");
+  EXPECT_EQ(gb[7], "Path=spkengb61.syn");
+  // The same first section, presets and shared phoneme rows as US English.
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(gb[i], us[i]);
+  const auto voices = [](const std::vector<std::string>& v) {
+    std::vector<std::string> out;
+    for (const std::string& item : v)
+      if (item.rfind("Voice", 0) == 0) out.push_back(item);
+    return out;
+  };
+  EXPECT_EQ(voices(gb).size(), 8u);
+  EXPECT_EQ(voices(gb), voices(us));
+  std::map<int, std::string> gb_phonemes = phonemes(gb), us_phonemes = phonemes(us);
+  EXPECT_EQ(gb_phonemes.size(), 38u);
+  EXPECT_EQ(gb_phonemes.count(70), 0u);
+  EXPECT_EQ(gb_phonemes.count(64) + gb_phonemes.count(76), 2u);
+  us_phonemes.erase(70);
+  gb_phonemes.erase(64);
+  gb_phonemes.erase(76);
+  EXPECT_EQ(gb_phonemes, us_phonemes);
+}
+
+TEST(Unwritten, AnEntryPointNotWrittenYetFailsSaysSoAndIsCounted) {
+  bind_both();
+  rvm::LangScope scope(&rvm_lang_engb61);
+  void* in = rvm_new();
+  ASSERT_NE(in, nullptr);
+  ASSERT_EQ(jynwinMainDLL(in, 1, nullptr), 1);
+  const int64_t before = rvm::unwritten_rule_runs();
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(rvm_lang_engb61.proc_start(in), pvv::kRuleFailed);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(rvm::unwritten_rule_runs(), before + 1);
+  EXPECT_NE(said.find("rule RvmProc_start of engb61 is not written yet"), std::string::npos) << said;
+  rvm_delete(in);
+}
+
+}  // namespace
