@@ -204,7 +204,7 @@ TEST(Unwritten, AnEntryPointNotWrittenYetFailsSaysSoAndIsCounted) {
   EXPECT_EQ(rvm_lang_engb61.proc_start(in), pvv::kRuleFailed);
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_EQ(rvm::unwritten_rule_runs(), before + 1);
-  EXPECT_NE(said.find("rule RvmProc_start of engb61 is not written yet"), std::string::npos) << said;
+  EXPECT_NE(said.find("engb61: the rule RvmProc_start is not built yet"), std::string::npos) << said;
   rvm_delete(in);
 }
 
