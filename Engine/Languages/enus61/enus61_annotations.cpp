@@ -436,8 +436,7 @@ bool pause_anno(Rule& r, const PauseUses& u, PtrVar start, PtrVar body, PtrVar e
     const int64_t piece = n > 32767 ? 32767 : n < 3 ? 3 : n;
     // The pause phone, its manner AP.
     if (!r.insert(u.pause_phone, left, end)) return false;
-    r.load_range(left, end);
-    mark_s(r.instance(), u.phone, u.ap.field, u.ap.value, 0);
+    r.mark(u.ap, left, end);
     settvar_i(r.instance(), u.length.cell(r), static_cast<int32_t>(piece));
     if (!r.insert_token(u.ms, u.length.cell(r), left, end)) return false;
     n -= piece;

@@ -38,10 +38,8 @@ bool insert_eng_spr_phone(Rule& r, const SymbolsUses& u, PtrVar from, PtrVar to)
     if (insert_2pt_s(r.instance(), u.phone, 1, u.phones.data() + k, 0) != 0) continue;  // refused: the next entry
     if ((flags & 1) != 0) {
       // A syllabic nasal: sonorant, and a syllable nucleus.
-      r.load_range(from, to);
-      mark_s(r.instance(), u.phone, u.son.field, u.son.value, 0);
-      r.load_range(from, to);
-      mark_s(r.instance(), u.phone, u.vow.field, u.vow.value, 0);
+      r.mark(u.son, from, to);
+      r.mark(u.vow, from, to);
     }
     return true;
   }
@@ -89,8 +87,7 @@ RVM_USES(MarkSyllUses, MARK_SYLL_USES);
 bool mark_spr_syll_vals(Rule& r, const MarkSyllUses& u, PtrVar from, PtrVar to, ShortVar stress,
                         ShortVar primary_seen, ShortVar) {
   if (r.same(from, to)) return false;
-  r.load_range(from, to);
-  if (mark_i(r.instance(), u.phone, u.stress.field, stress.get(), 0) != 0) return false;
+  if (!r.mark(u.stress, stress.get(), from, to)) return false;
   if (stress.get() == 1) primary_seen.set(r, 1);
   return stress.set(r, -1);
 }
@@ -206,8 +203,7 @@ bool handle_SPR(Rule& r, const HandleSprUses& u, PtrVar start, PtrVar open, PtrV
     r.over_token();
     r.keep_scan(u.vowel_end);
     if (r.scan(u.vowel_start, u.phone, rvm::rightwards) && r.field_eq(u.stress, -1)) {
-      r.load_range(u.vowel_start, u.vowel_end);
-      mark_i(r.instance(), u.phone, u.stress.field, 1, 0);
+      r.mark(u.stress, 1, u.vowel_start, u.vowel_end);
     }
   } else if (primary.get() != 1) {
     return invalid();
@@ -223,8 +219,7 @@ bool handle_SPR(Rule& r, const HandleSprUses& u, PtrVar start, PtrVar open, PtrV
   // Inline phonetic text: word building makes one word of these phones.
   if (mode.get() == 0) u.spr_pending.set(r, int16_t{1});
   if (u.language.get(r) == u.english.get(r)) {
-    r.load_range(start, end);
-    mark_s(r.instance(), u.morph, u.spr.field, u.spr.value, 0);
+    r.mark(u.spr, start, end);
   }
   return true;
 }

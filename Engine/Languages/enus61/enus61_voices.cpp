@@ -328,8 +328,7 @@ bool insert_voice_change_pause(rvm::Rule& r, const PauseUses& u, rvm::PtrVar sta
   // Tried twice.
   for (int attempt = 0; attempt < 2; ++attempt) {
     if (!r.insert(u.pause, start, end)) continue;
-    r.load_range(start, end);
-    mark_s(r.instance(), u.vc.stream, u.vc.field, u.vc.value, 0);
+    r.mark(u.vc, start, end);
     return true;
   }
   return false;
