@@ -151,7 +151,7 @@ bool insert_penult_stress(Rule& r, const SyllableUses& u, PtrVar end, ShortVar v
     return rvm::is_mark(m) ? m : 0;
   };
   // Steps to the left never cross a word boundary.
-  auto crosses = [&](uint32_t x) { return sync_in_stm(r.instance(), u.word, x) != 0; };
+  auto crosses = [&](uint32_t x) { return r.on_stream(x, u.word); };
   const uint32_t b = left_mark(p);
   if (b == 0 || crosses(b)) return false;
   for (uint32_t a = left_mark(b); a != 0; a = crosses(a) ? 0 : left_mark(a))

@@ -227,8 +227,7 @@ uint32_t before_separators(rvm::Rule& r, uint32_t p, int32_t inp, int32_t blank)
   if (!is_blank(r.next_token(p, inp))) return 0;
   uint32_t x = p;
   for (int guard = 0; guard < 200000; ++guard) {
-    uint32_t n = r.step(x, inp, rvm::leftwards);
-    while (n != 0 && rvm::is_mark(n)) n = r.step(n, inp, rvm::leftwards);
+    const uint32_t n = r.next_token(x, inp, rvm::leftwards);
     if (!is_blank(n)) break;
     x = rvm::tok_left(n);
   }
