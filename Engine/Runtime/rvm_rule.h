@@ -395,6 +395,12 @@ class Rule {
     lpta_rpta_loadp(in_, from.cell(in_), to.cell(in_));
     return insert_2ptv(in_, stream, variable, mode) == 0;
   }
+  // Deletes the tokens of the stream between the two pointers.
+  template <class P, class Q>
+  bool erase(int32_t stream, const P& from, const Q& to, int32_t mode = 0) {
+    lpta_rpta_loadp(in_, from.cell(in_), to.cell(in_));
+    return delete_2pt(in_, stream, mode) == 0;
+  }
   // Sets the field of every token of its stream between the two pointers:
   // to the value (a one-byte field), or to n (a field of any width).
   template <class P, class Q>
@@ -440,6 +446,9 @@ class Rule {
     for (int n = 0; n < kScanSteps && over_mark(); ++n) {
     }
   }
+  // The scan over every mark up to the next token or the stream's end,
+  // whatever the fence.
+  void up_to_token() { vscanadvUptoToken(in_); }
   // Crosses the next token of the stream from the pointer, in the
   // direction, with the fencing: the token, or 0 when the stream ends or
   // the fence stops the scan. after receives the mark reached (the
@@ -554,6 +563,15 @@ class Rule {
   template <class P>
   void keep_left(const P& p) {
     lpta_storep(in_, p.cell(in_));
+  }
+  // The left register's steps on a stream, in a direction: to its context
+  // of the stream (the stream's position at or beyond it), and over the
+  // marks next to it. Each answers true when it could.
+  bool left_to_context(int32_t stream, Dir d) {
+    return (d == Dir::left ? lpta_ctxtl(in_, stream) : lpta_ctxtr(in_, stream)) == 0;
+  }
+  bool left_over_marks(int32_t stream, Dir d) {
+    return (d == Dir::left ? lpta_movel(in_, stream) : lpta_mover(in_, stream)) == 0;
   }
 
  private:

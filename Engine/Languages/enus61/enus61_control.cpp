@@ -329,8 +329,7 @@ RVM_USES(InitRvmUses, INIT_RVM_USES);
 // Deletes the tokens of the stream between the two pointers.
 template <class P, class Q>
 void delete_between(rvm::Rule& r, int32_t stream, const P& from, const Q& to) {
-  r.load_range(from, to);
-  delete_2pt(r.instance(), stream, 0);
+  r.erase(stream, from, to);
 }
 
 bool init_rvm(rvm::Rule& r, const InitRvmUses& u) {
@@ -367,7 +366,7 @@ bool init_rvm(rvm::Rule& r, const InitRvmUses& u) {
   // The count tokens after the sentence are counted anew from what it left.
   const rvm::PtrVar from = r.ptr_local(), to = r.ptr_local();
   r.load_left(u.token_end);
-  lpta_mover(r.instance(), u.char_count);
+  r.left_over_marks(u.char_count, rvm::rightwards);
   r.keep_left(from);
   void* count_cell = u.count.variable.cell(r);
   auto recount = [&] {
@@ -414,8 +413,8 @@ bool create_sentence(rvm::Rule& r, const CreateSentenceUses& u, rvm::PtrVar end)
   } else {
     // The word boundary after the last word before the end.
     r.load_left(end);
-    lpta_ctxtl(r.instance(), u.word);
-    lpta_movel(r.instance(), u.word);
+    r.left_to_context(u.word, rvm::leftwards);
+    r.left_over_marks(u.word, rvm::leftwards);
     r.keep_left(start);
   }
   u.phrase_kind.set(r, u.period.get(r));

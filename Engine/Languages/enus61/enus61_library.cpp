@@ -56,7 +56,7 @@ bool reset_endptr_bounded(Rule& r, const ResetEndUses& u, PtrVar start, PtrVar e
   const PtrVar stop = r.ptr_local();
   auto over_marks = [&](const PtrVar& from, const PtrVar& to) {
     r.load_left(from);
-    ::lpta_mover(r.instance(), u.inp);
+    r.left_over_marks(u.inp, rvm::rightwards);
     r.keep_left(to);
   };
   over_marks(start, cur);
@@ -91,8 +91,7 @@ bool delete_2_more(Rule& r, const Delete2MoreUses& u) {
   for (int32_t stream : {u.phone.number, u.morph.number, u.word.number, u.phrase.number, u.klatt.number,
                          u.syllable.number, u.char_count.number, u.ms.number}) {
     const rvm::use::Ptr& right = stream == u.char_count.number ? u.token_end : u.input_end;
-    r.load_range(u.chart_start, right);
-    if (delete_2pt(r.instance(), stream, 0) != 0) return false;
+    if (!r.erase(stream, u.chart_start, right)) return false;
   }
   return true;
 }

@@ -96,8 +96,7 @@ bool mark_spr_syll_vals(Rule& r, const MarkSyllUses& u, PtrVar from, PtrVar to, 
 RVM_USES(DeleteInvalidUses, DELETE_INVALID_USES);
 
 bool delete_invalid_SPR(Rule& r, const DeleteInvalidUses& u, PtrVar from, PtrVar to) {
-  r.load_range(from, to);
-  return delete_2pt(r.instance(), u.phone, 0) == 0;
+  return r.erase(u.phone, from, to);
 }
 
 // Removes the mark from stream s; the items on both sides become
@@ -157,10 +156,10 @@ bool handle_SPR(Rule& r, const HandleSprUses& u, PtrVar start, PtrVar open, PtrV
   r.load_left(end);
   proj_def(r.instance(), u.phone);
   r.load_left(open);
-  ::lpta_mover(r.instance(), u.inp);
+  r.left_over_marks(u.inp, rvm::rightwards);
   r.keep_left(cur);
   r.load_left(last);
-  ::lpta_mover(r.instance(), u.inp);
+  r.left_over_marks(u.inp, rvm::rightwards);
   r.keep_left(stop);
   auto invalid = [&] {
     r.call(u.delete_invalid, start, end);

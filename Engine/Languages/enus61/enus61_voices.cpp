@@ -300,7 +300,7 @@ bool insert_voice_change_pause(rvm::Rule& r, const PauseUses& u, rvm::PtrVar sta
   const rvm::PtrVar word_start = r.ptr_local();
   // No pause at the start of the text.
   r.load_left(start);
-  lpta_ctxtl(r.instance(), u.word);
+  r.left_to_context(u.word, rvm::leftwards);
   r.keep_left(word_start);
   if (r.same(word_start, u.text_start)) return false;
   // Scans the stream leftwards from its context mark at or before the

@@ -455,4 +455,31 @@ TEST_F(FormRules, ChartViewsReadTokensNextToMarksWithoutMovingTheScan) {
   EXPECT_EQ(ran, 0);
 }
 
+TEST_F(FormRules, ScanStepsCrossTokensAndMarksAndTheRegistersFollow) {
+  // Phones b, an empty span, i.
+  const std::vector<uint32_t> m = phones({"b", " ", "i"});
+  const uint32_t b = rvm::right(in_, m[0], kPhone), i = rvm::right(in_, m[2], kPhone);
+  const int32_t ran = rvm::run_rule(in_, {}, 6, [&](rvm::Rule& r) {
+    const rvm::PtrVar from = r.ptr_local(m[1]), after = r.ptr_local(), near = r.ptr_local(), end = r.ptr_local(m[3]);
+    EXPECT_EQ(r.cross(from, kPhone, rvm::rightwards, rvm::unfenced, after, &near), i) << "over the gap's marks";
+    EXPECT_EQ(near.get(), m[2]) << "the token's near edge";
+    EXPECT_EQ(after.get(), m[3]) << "its far edge";
+    EXPECT_EQ(r.cross(from, kPhone, rvm::leftwards, rvm::unfenced, after), b);
+    EXPECT_EQ(after.get(), m[0]);
+    EXPECT_TRUE(r.only_marks_to(kPhone, from, near, rvm::rightwards));
+    EXPECT_FALSE(r.only_marks_to(kPhone, from, end, rvm::rightwards)) << "a token lies on the way";
+    // The left register over the gap's marks, kept in a pointer.
+    r.load_left(from);
+    EXPECT_TRUE(r.left_over_marks(kPhone, rvm::rightwards));
+    r.keep_left(after);
+    EXPECT_EQ(after.get(), m[2]);
+    // Erasing b leaves the first mark next to the gap.
+    const rvm::PtrVar first = r.ptr_local(m[0]);
+    EXPECT_TRUE(r.erase(kPhone, first, from));
+    EXPECT_EQ(r.next_token(m[0], kPhone), i);
+    return true;
+  });
+  EXPECT_EQ(ran, 0);
+}
+
 }  // namespace

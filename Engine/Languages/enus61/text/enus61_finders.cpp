@@ -101,7 +101,7 @@ bool previous_word_edges(rvm::Rule& r, const PreviousWordUses& u, const rvm::Ptr
   if (at.get() == 0) return false;
   r.load_left(at);
   if (lpta_tstctxtl(r.instance(), u.word) != 0) return false;
-  lpta_movel(r.instance(), u.word);
+  r.left_over_marks(u.word, rvm::leftwards);
   r.keep_left(end);
   if (!(r.scan(end, u.word, rvm::leftwards) && r.token_next(u.word) && r.over_token())) return false;
   return r.keep_scan(start);
@@ -360,10 +360,10 @@ bool process_trailing_period(rvm::Rule& r, const TrailingPeriodUses& u, rvm::Ptr
     // A state abbreviation over more than one input token keeps its period.
     const rvm::PtrVar from = r.ptr_local(), to = r.ptr_local();
     r.load_left(start);
-    lpta_ctxtl(r.instance(), u.char_count);
+    r.left_to_context(u.char_count, rvm::leftwards);
     r.keep_left(from);
     r.load_left(at);
-    lpta_ctxtr(r.instance(), u.char_count);
+    r.left_to_context(u.char_count, rvm::rightwards);
     r.keep_left(to);
     int tokens = 0;
     if (r.scan(from, u.char_count, rvm::rightwards, rvm::unfenced))

@@ -412,8 +412,7 @@ RVM_USES(ClearRvmUses, CLEAR_RVM_USES);
 
 bool clear_rvm(rvm::Rule& r, const ClearRvmUses& u) {
   r.call(u.more);
-  r.load_range(u.chart_start, u.input_end);
-  return delete_2pt(r.instance(), u.inp, 0) == 0;
+  return r.erase(u.inp, u.chart_start, u.input_end);
 }
 
 #define NO_WORDS_USES(X)                                                                                        \

@@ -25,20 +25,15 @@ template <class P>
 void word_boundary(rvm::Rule& r, const P& p, int32_t stream, rvm::Dir d) {
   if (p.get(r) == 0) return;
   r.load_left(p);
-  if (d == rvm::leftwards) {
-    lpta_ctxtl(r.instance(), stream);
-    lpta_movel(r.instance(), stream);
-  } else {
-    lpta_ctxtr(r.instance(), stream);
-    lpta_mover(r.instance(), stream);
-  }
+  r.left_to_context(stream, d);
+  r.left_over_marks(stream, d);
   r.keep_left(p);
 }
 template <class P>
 void move_right_over_marks(rvm::Rule& r, const P& p, int32_t stream) {
   if (p.get(r) == 0) return;
   r.load_left(p);
-  lpta_mover(r.instance(), stream);
+  r.left_over_marks(stream, rvm::rightwards);
   r.keep_left(p);
 }
 
@@ -89,7 +84,7 @@ bool build_phrases(rvm::Rule& r, const BuildPhrasesUses& u, rvm::PtrVar first, r
   const rvm::PtrVar end = r.ptr_local(), after_phrases = r.ptr_local();
   end.set(r, first.get());
   r.load_left(end);
-  if (first.get() == 0 || lpta_ctxtl(r.instance(), u.word) != 0) return false;
+  if (first.get() == 0 || !r.left_to_context(u.word, rvm::leftwards)) return false;
   r.keep_left(end);
   if (r.same(end, u.rvm_begin)) return false;
   // A word must follow the last phrase already built.

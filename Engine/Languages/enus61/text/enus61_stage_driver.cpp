@@ -70,11 +70,11 @@ bool apply_rules(rvm::Rule& r, const ApplyRulesUses& u) {
   // is its own token's start: the speech stage compares it with the
   // sentence's and the phrase's starts.
   if (r.scan(u.rvm_start, u.word, rvm::rightwards, rvm::unfenced)) {
-    vscanadvUptoToken(r.instance());
+    r.up_to_token();
     r.keep_scan(u.tm_word);
     for (;;) {
       if (!(r.scan(u.tm_word, u.word, rvm::rightwards, rvm::unfenced) && r.token_next(u.word))) break;
-      vscanadvUptoToken(r.instance());
+      r.up_to_token();
       r.over_token();
       r.keep_scan(u.tm_word_end);
       r.call(u.text_module);
@@ -82,7 +82,7 @@ bool apply_rules(rvm::Rule& r, const ApplyRulesUses& u) {
       // On to the next word position: over the word and up to the next
       // word token.
       if (!(r.scan(u.tm_word_end, u.word, rvm::rightwards, rvm::unfenced) && r.token_next(u.word))) break;
-      vscanadvUptoToken(r.instance());
+      r.up_to_token();
       r.keep_scan(u.tm_word);
     }
   }

@@ -11,8 +11,7 @@ namespace enus61 {
 
 bool delete_range(rvm::Rule& r, int32_t stream, const rvm::PtrVar& a, const rvm::PtrVar& b, bool from_left) {
   if (a.get() == 0 || b.get() == 0 || a.get() == b.get()) return false;
-  r.load_range(a, b);
-  if (delete_2pt(r.instance(), stream, 0) != 0) return false;
+  if (!r.erase(stream, a, b)) return false;
   r.load_left(from_left ? a : b);
   delete_1pt(r.instance(), stream);
   return true;
