@@ -573,6 +573,23 @@ class Rule {
   bool left_over_marks(int32_t stream, Dir d) {
     return (d == Dir::left ? lpta_movel(in_, stream) : lpta_mover(in_, stream)) == 0;
   }
+  // A pointer moved by one of those steps: from's position is loaded into
+  // the left register, stepped, and kept in to (also when the step could
+  // not be taken: to then holds from's position).
+  template <class P, class Q>
+  bool pointer_to_context(const P& from, int32_t stream, Dir d, const Q& to) {
+    load_left(from);
+    const bool held = left_to_context(stream, d);
+    keep_left(to);
+    return held;
+  }
+  template <class P, class Q>
+  bool pointer_over_marks(const P& from, int32_t stream, Dir d, const Q& to) {
+    load_left(from);
+    const bool held = left_over_marks(stream, d);
+    keep_left(to);
+    return held;
+  }
 
  private:
   // step(out, again, enter) answers 2 after a step with the body's label

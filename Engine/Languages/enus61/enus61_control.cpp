@@ -365,9 +365,7 @@ bool init_rvm(rvm::Rule& r, const InitRvmUses& u) {
   u.chars.set(r, int16_t{0});
   // The count tokens after the sentence are counted anew from what it left.
   const rvm::PtrVar from = r.ptr_local(), to = r.ptr_local();
-  r.load_left(u.token_end);
-  r.left_over_marks(u.char_count, rvm::rightwards);
-  r.keep_left(from);
+  r.pointer_over_marks(u.token_end, u.char_count, rvm::rightwards, from);
   void* count_cell = u.count.variable.cell(r);
   auto recount = [&] {
     if (!r.scan(from, u.char_count, rvm::rightwards)) return true;

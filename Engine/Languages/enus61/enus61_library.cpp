@@ -55,9 +55,7 @@ bool reset_endptr_bounded(Rule& r, const ResetEndUses& u, PtrVar start, PtrVar e
   const PtrVar cur = r.ptr_local();
   const PtrVar stop = r.ptr_local();
   auto over_marks = [&](const PtrVar& from, const PtrVar& to) {
-    r.load_left(from);
-    r.left_over_marks(u.inp, rvm::rightwards);
-    r.keep_left(to);
+    r.pointer_over_marks(from, u.inp, rvm::rightwards, to);
   };
   over_marks(start, cur);
   over_marks(limit, stop);

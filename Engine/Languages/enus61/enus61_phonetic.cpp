@@ -155,12 +155,8 @@ bool handle_SPR(Rule& r, const HandleSprUses& u, PtrVar start, PtrVar open, PtrV
   proj_def(r.instance(), u.phone);
   r.load_left(end);
   proj_def(r.instance(), u.phone);
-  r.load_left(open);
-  r.left_over_marks(u.inp, rvm::rightwards);
-  r.keep_left(cur);
-  r.load_left(last);
-  r.left_over_marks(u.inp, rvm::rightwards);
-  r.keep_left(stop);
+  r.pointer_over_marks(open, u.inp, rvm::rightwards, cur);
+  r.pointer_over_marks(last, u.inp, rvm::rightwards, stop);
   auto invalid = [&] {
     r.call(u.delete_invalid, start, end);
     return false;

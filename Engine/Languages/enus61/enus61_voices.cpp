@@ -299,9 +299,7 @@ RVM_USES(PauseUses, PAUSE_USES);
 bool insert_voice_change_pause(rvm::Rule& r, const PauseUses& u, rvm::PtrVar start, rvm::PtrVar end) {
   const rvm::PtrVar word_start = r.ptr_local();
   // No pause at the start of the text.
-  r.load_left(start);
-  r.left_to_context(u.word, rvm::leftwards);
-  r.keep_left(word_start);
+  r.pointer_to_context(start, u.word, rvm::leftwards, word_start);
   if (r.same(word_start, u.text_start)) return false;
   // Scans the stream leftwards from its context mark at or before the
   // annotation's start.

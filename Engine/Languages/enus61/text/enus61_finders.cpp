@@ -359,12 +359,8 @@ bool process_trailing_period(rvm::Rule& r, const TrailingPeriodUses& u, rvm::Ptr
   if ((language == u.english.get(r) || language == u.chinese.get(r)) && u.abbr_kind.get(r) == u.state.get(r)) {
     // A state abbreviation over more than one input token keeps its period.
     const rvm::PtrVar from = r.ptr_local(), to = r.ptr_local();
-    r.load_left(start);
-    r.left_to_context(u.char_count, rvm::leftwards);
-    r.keep_left(from);
-    r.load_left(at);
-    r.left_to_context(u.char_count, rvm::rightwards);
-    r.keep_left(to);
+    r.pointer_to_context(start, u.char_count, rvm::leftwards, from);
+    r.pointer_to_context(at, u.char_count, rvm::rightwards, to);
     int tokens = 0;
     if (r.scan(from, u.char_count, rvm::rightwards, rvm::unfenced))
       for (int steps = 0; steps < kMaxRun && !r.at(to) && r.token_next(u.char_count) && r.over_token(); ++steps)

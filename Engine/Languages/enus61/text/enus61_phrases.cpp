@@ -32,9 +32,7 @@ void word_boundary(rvm::Rule& r, const P& p, int32_t stream, rvm::Dir d) {
 template <class P>
 void move_right_over_marks(rvm::Rule& r, const P& p, int32_t stream) {
   if (p.get(r) == 0) return;
-  r.load_left(p);
-  r.left_over_marks(stream, rvm::rightwards);
-  r.keep_left(p);
+  r.pointer_over_marks(p, stream, rvm::rightwards, p);
 }
 
 // ---------------------------------------------------------------------------
