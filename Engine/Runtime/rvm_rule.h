@@ -578,20 +578,22 @@ class Rule {
   // not be taken: to then holds from's position).
   template <class P, class Q>
   bool pointer_to_context(const P& from, int32_t stream, Dir d, const Q& to) {
-    load_left(from);
-    const bool held = left_to_context(stream, d);
-    keep_left(to);
-    return held;
+    return move_pointer(&Rule::left_to_context, from, stream, d, to);
   }
   template <class P, class Q>
   bool pointer_over_marks(const P& from, int32_t stream, Dir d, const Q& to) {
+    return move_pointer(&Rule::left_over_marks, from, stream, d, to);
+  }
+
+ private:
+  template <class P, class Q>
+  bool move_pointer(bool (Rule::*left_step)(int32_t, Dir), const P& from, int32_t stream, Dir d, const Q& to) {
     load_left(from);
-    const bool held = left_over_marks(stream, d);
+    const bool held = (this->*left_step)(stream, d);
     keep_left(to);
     return held;
   }
 
- private:
   // step(out, again, enter) answers 2 after a step with the body's label
   // pending, 0 at the end and 1 when the start is invalid.
   template <class Step, class Body>
