@@ -17,7 +17,11 @@
 //    handle member per row) and its need table, both from the same rows in
 //    the same order, with no limit on their number. Binding checks member
 //    against need, row by row, so a view can never take another row's
-//    number. A body without uses takes rvm::NoUses.
+//    number. A body without uses takes rvm::NoUses. A body declares its
+//    fence among its uses: X(Fence, phrase, "inton_phr") is the stream
+//    inton_phr and also the rule's fence, X(Fences, fence, "fence_morph")
+//    a stream list of the data that is; the form fences the rule with them
+//    before the body starts (every rule starts with an empty fence).
 //
 // 2. The body: a function of the running rule, its view and its declared
 //    parameters (rvm::PtrVar, ShortVar, IntVar, RealVar: the rule's local
@@ -110,6 +114,7 @@
 #define RVM_USES(Name, LIST)                                                              \
   struct Name {                                                                           \
     LIST(RVM_USE_MEMBER_)                                                                 \
+    ::rvm::DeclaredFence declared_fence;                                                  \
     static constexpr ::rvm::Need needs[] = {LIST(RVM_USE_NEED_)::rvm::Need{}};           \
     static constexpr int need_count = static_cast<int>(sizeof needs / sizeof needs[0]) - 1; \
     template <class F>                                                                    \
@@ -169,6 +174,13 @@ bool member_meets_need(const Bound& b, const Need* needs, int need_count, int i,
 // Whether every need has had its member.
 bool every_need_met(const Need* needs, int need_count, int members, std::string* why);
 
+namespace detail {
+// Views made by RVM_USES keep the fence their rows declare; a view written
+// by hand may have none.
+template <class U>
+concept declares_fence = requires(U u) { u.declared_fence; };
+}  // namespace detail
+
 template <class Uses>
 std::shared_ptr<const void> make_view(const Bound& b, std::string* why) {
   auto view = std::make_shared<Uses>();
@@ -177,6 +189,11 @@ std::shared_ptr<const void> make_view(const Bound& b, std::string* why) {
   view->each([&](auto& handle, const char* member, NeedKind kind, uint8_t code, const char* named) {
     ok = ok && member_meets_need(b, Uses::needs, Uses::need_count, i, kind, code, named, member, why) &&
          handle.bind(b.item[static_cast<std::size_t>(i)], why);
+    using H = std::remove_cvref_t<decltype(handle)>;
+    if constexpr (std::is_same_v<H, use::Fence> || std::is_same_v<H, use::Fences>) {
+      static_assert(detail::declares_fence<Uses>, "a view with Fence rows keeps a declared_fence");
+      if constexpr (detail::declares_fence<Uses>) ok = ok && view->declared_fence.add(handle, why);
+    }
     ++i;
   });
   if (!ok || !every_need_met(Uses::needs, Uses::need_count, i, why)) return nullptr;
@@ -205,8 +222,10 @@ struct Form<Fn, Locals, bool (*)(Rule&, const U&, P...)> {
     // A missing argument has no variable to read or write back.
     for (std::size_t i = 0; i < sizeof...(P); ++i)
       if (arg[i] == 0) return pvv::kRuleFailed;
-    return run_rule(in, {Param{arg[I], P::kType}...}, Locals,
-                    [&](Rule& r) { return Fn(r, u, P{r.param(static_cast<int>(I))}...); });
+    return run_rule(in, {Param{arg[I], P::kType}...}, Locals, [&](Rule& r) {
+      if constexpr (declares_fence<U>) r.fence(u.declared_fence);
+      return Fn(r, u, P{r.param(static_cast<int>(I))}...);
+    });
   }
 
   static int32_t body(void* in, const Bound& b, const uint32_t* words, int32_t count) {

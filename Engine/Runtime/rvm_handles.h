@@ -60,6 +60,16 @@ struct Var {
   uint32_t offset(void* = nullptr) const { return pvv::ref(at); }
   template <class R>
     requires(!std::is_pointer_v<R>)
+  void* cell(const R&) const {
+    return at;
+  }
+  template <class R>
+    requires(!std::is_pointer_v<R>)
+  uint32_t offset(const R&) const {
+    return pvv::ref(at);
+  }
+  template <class R>
+    requires(!std::is_pointer_v<R>)
   auto get(const R&) const {
     return get();
   }
@@ -85,6 +95,11 @@ using PtrVar = Var<kTypePointer>;
 using ShortVar = Var<kTypeShort>;
 using IntVar = Var<kTypeInt>;
 using RealVar = Var<kTypeReal>;
+
+// The value of field f of the token variable at var, as a number (an
+// enumerated field: its value number), and its plain store (not trailed).
+int32_t token_variable_field(void* var, int32_t field);
+void set_token_variable_field(void* var, int32_t field, int32_t value);
 
 namespace use {
 
@@ -142,6 +157,17 @@ struct Global {
     else return v - 4;
   }
   uint32_t offset(void* in) const { return pvv::ref(cell(in)); }
+  // The same through the running rule: u.word_template.cell(r).
+  template <class R>
+    requires(!std::is_pointer_v<R>)
+  void* cell(const R& r) const {
+    return cell(r.instance());
+  }
+  template <class R>
+    requires(!std::is_pointer_v<R>)
+  uint32_t offset(const R& r) const {
+    return offset(r.instance());
+  }
   auto get(void* in) const { return Var<T>{cell(in)}.get(); }
   // The value, read through the running rule: u.pause.get(r).
   template <class R>
@@ -168,6 +194,19 @@ using Real = Global<kCodeReal, kTypeReal>;
 struct Token : Global<kCodeCompound, 0> {
   static constexpr NeedKind kKind = NeedKind::Global;
   static constexpr uint8_t kCode = kCodeCompound;
+
+  // A field of the token the variable holds: u.word.field(r, u.name). put
+  // stores without trailing: a scratch token's state, not a rule's result.
+  template <class R, class F>
+    requires(!std::is_pointer_v<R>)
+  int32_t field(const R& r, const F& f) const {
+    return token_variable_field(cell(r.instance()), f.field);
+  }
+  template <class R, class F>
+    requires(!std::is_pointer_v<R>)
+  void put(const R& r, const F& f, int32_t value) const {
+    set_token_variable_field(cell(r.instance()), f.field, value);
+  }
 };
 
 // A field of a token-variable global ("cur_phrase.type"): read and set
@@ -269,6 +308,13 @@ struct Streams {
   }
 };
 
+// A stream that is also the rule's fence, and a stream list of the data
+// that is: the form fences the rule with them before its body starts, so a
+// body names its fence where it names its uses (X(Fence, phrase,
+// "inton_phr")). They bind as the stream or list they name.
+struct Fence : Stream {};
+struct Fences : Streams {};
+
 template <NeedKind K>
 struct Numbered {
   static constexpr NeedKind kKind = K;
@@ -365,4 +411,34 @@ struct Rule {
 };
 
 }  // namespace use
+
+// The fence a view declares: its Fence rows' streams, then its Fences
+// rows' lists, in row order. Filled when the view is bound.
+struct DeclaredFence {
+  static constexpr int kMaxStreams = 8;
+  static constexpr int kMaxLists = 2;
+  int32_t stream[kMaxStreams] = {};
+  int streams = 0;
+  use::Streams list[kMaxLists] = {};
+  int lists = 0;
+
+  bool empty() const { return streams == 0 && lists == 0; }
+  bool add(const use::Fence& f, std::string* why) {
+    if (streams == kMaxStreams) return too_many(why);
+    stream[streams++] = f.number;
+    return true;
+  }
+  bool add(const use::Fences& f, std::string* why) {
+    if (lists == kMaxLists) return too_many(why);
+    list[lists++] = f;
+    return true;
+  }
+
+ private:
+  static bool too_many(std::string* why) {
+    if (why != nullptr) *why += "a view declares more fences than a rule keeps; ";
+    return false;
+  }
+};
+
 }  // namespace rvm

@@ -5,6 +5,33 @@
 
 namespace rvm {
 
+namespace {
+// The place and kind of field f of the token variable at var.
+rvm_value_ref token_variable_ref(void* var, int32_t field) {
+  set_var_selector(var, static_cast<int16_t>(field));
+  const rvm_value_ref ref = tvar_ref(var);
+  tvar_clear_selection(var);
+  return ref;
+}
+}  // namespace
+
+int32_t token_variable_field(void* var, int32_t field) {
+  const rvm_value_ref ref = token_variable_ref(var, field);
+  if (ref.type == kTypeShort) return pvv::load<int16_t>(ref.data);
+  if (ref.type == kTypeReal || ref.type == kTypeInt) return pvv::load<int32_t>(ref.data);
+  return pvv::load<uint8_t>(ref.data);
+}
+
+void set_token_variable_field(void* var, int32_t field, int32_t value) {
+  const rvm_value_ref ref = token_variable_ref(var, field);
+  if (ref.type == kTypeShort)
+    pvv::store<int16_t>(ref.data, static_cast<int16_t>(value));
+  else if (ref.type == kTypeReal || ref.type == kTypeInt)
+    pvv::store<int32_t>(ref.data, value);
+  else
+    pvv::store<uint8_t>(ref.data, static_cast<uint8_t>(value));
+}
+
 int32_t run_rule_with(void* in, const Param* params, int count, int locals, RuleBody body, void* context) {
   if (count < 0 || count > kMaxRuleParams) return pvv::kRuleFailed;
   const FrameLayout layout(streams(in), locals);

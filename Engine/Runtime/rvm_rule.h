@@ -127,6 +127,8 @@ class Rule {
       : in_(instance), frame_(frame), layout_(layout), landing_(landing) {}
 
   void* instance() const { return in_; }
+  // The instance as argument 0 of a link call's argument words.
+  uint32_t instance_ref() const { return pvv::ref(in_); }
   // The local copy of parameter i, and local cell i (zeroed on entry).
   void* param(int i) const { return frame_ + layout_.params_at + static_cast<std::size_t>(i) * kCellBytes; }
   void* local(int i) const { return frame_ + layout_.locals_at + static_cast<std::size_t>(i) * kCellBytes; }
@@ -277,6 +279,12 @@ class Rule {
     set_var_word(v.at, value);
     return v;
   }
+  // A pointer local holding the mark.
+  PtrVar ptr_local(uint32_t mark) {
+    const PtrVar v = ptr_local();
+    v.set(*this, mark);
+    return v;
+  }
   RealVar real_local(Real value = Real()) {
     RealVar v{next_local()};
     set_var_type(v.at, kTypeReal);
@@ -297,6 +305,20 @@ class Rule {
       if (n < 64) list[n++] = static_cast<uint8_t>(s);
     ::fence(in_, n, list);
   }
+
+  // The fence the body's view declares (its Fence and Fences rows); the
+  // form applies it before the body starts.
+  void fence(const DeclaredFence& f) {
+    if (f.empty()) return;
+    uint8_t list[64];
+    int n = 0;
+    for (int i = 0; i < f.streams && n < 64; ++i) list[n++] = static_cast<uint8_t>(f.stream[i]);
+    for (int k = 0; k < f.lists; ++k)
+      for (int i = 0; i < f.list[k].count && n < 64; ++i) list[n++] = f.list[k].data()[i];
+    ::fence(in_, n, list);
+  }
+  // Empties the fence (a body that fenced itself part of the way).
+  void clear_fence() { ::fence(in_, 0, nullptr); }
 
   // Starts a scan of stream from the pointer, in a direction.
   template <class P>
@@ -323,7 +345,7 @@ class Rule {
   bool over_token() { return advance_tok(in_) == 0; }
   bool over_mark() { return advanc(in_) == 0; }
   // A token of the stream lies next to the scan position.
-  bool token_next(int32_t stream) { return token_at_scan(in_, stream) != 0; }
+  bool token_next(int32_t stream) { return ::rvm::token_at_scan(in_, stream) != 0; }
   // The scan reaches the pointer.
   template <class P>
   bool at(const P& p) {
@@ -366,6 +388,19 @@ class Rule {
     lpta_rpta_loadp(in_, from.cell(in_), to.cell(in_));
     return insert_2pt_s(in_, t.stream, t.count, t.data(), mode) == 0;
   }
+  // Inserts the token a token variable holds (its cell) between the two
+  // pointers.
+  template <class P, class Q>
+  bool insert_token(int32_t stream, void* variable, const P& from, const Q& to, int32_t mode = 0) {
+    lpta_rpta_loadp(in_, from.cell(in_), to.cell(in_));
+    return insert_2ptv(in_, stream, variable, mode) == 0;
+  }
+  // Deletes the tokens of the stream between the two pointers.
+  template <class P, class Q>
+  bool erase(int32_t stream, const P& from, const Q& to, int32_t mode = 0) {
+    lpta_rpta_loadp(in_, from.cell(in_), to.cell(in_));
+    return delete_2pt(in_, stream, mode) == 0;
+  }
   // Sets the field of every token of its stream between the two pointers:
   // to the value (a one-byte field), or to n (a field of any width).
   template <class P, class Q>
@@ -396,8 +431,169 @@ class Rule {
     lpta_rpta_loadp(in_, from.cell(in_), to.cell(in_));
     return setd_lookup(in_, stream, set.number) == 0;
   }
+  // The token of the stream next to the scan position in the scan's
+  // direction, marks skipped; 0 when there is none.
+  uint32_t token_at_scan(int32_t stream) const { return ::rvm::token_at_scan(in_, stream); }
+
+  // ---- Scan steps over marks and tokens. -----------------------------------
+  // More marks or tokens than a phrase ever holds: a step loop that passes
+  // them has met a fault of the chart, and stops.
+  static constexpr int kScanSteps = 10000;
+
+  // Moves the scan over marks only, as far as it goes: to the mark next to
+  // a token, the stream's end or a fence.
+  void over_marks() {
+    for (int n = 0; n < kScanSteps && over_mark(); ++n) {
+    }
+  }
+  // The scan over every mark up to the next token or the stream's end,
+  // whatever the fence.
+  void up_to_token() { vscanadvUptoToken(in_); }
+  // Crosses the next token of the stream from the pointer, in the
+  // direction, with the fencing: the token, or 0 when the stream ends or
+  // the fence stops the scan. after receives the mark reached (the
+  // token's far edge); near, when given, the mark next to the token on
+  // this side (past the marks before it).
+  template <class P>
+  uint32_t cross(const P& from, int32_t stream, Dir d, Fencing f, const PtrVar& after, const PtrVar* near = nullptr) {
+    if (!scan(from, stream, d, f)) return 0;
+    const uint32_t token = ::rvm::token_at_scan(in_, stream);
+    if (token == 0) return 0;
+    if (near != nullptr) {
+      over_marks();
+      keep_scan(*near);
+    }
+    if (!over_token()) return 0;
+    keep_scan(after);
+    return token;
+  }
+  // Only marks lie between the pointer and the target on the stream, in
+  // the direction (the rule's fence applies).
+  template <class P, class Q>
+  bool only_marks_to(int32_t stream, const P& from, const Q& target, Dir d, Fencing f = Fencing::fenced) {
+    if (!scan(from, stream, d, f)) return false;
+    for (int n = 0; n < kScanSteps; ++n) {
+      if (at(target)) return true;
+      if (!over_mark()) return false;
+    }
+    return false;
+  }
+
+  // ---- Chart views: reads of the chart that move no scan. -----------------
+  // Positions are marks (0: none), tokens their nodes; walks over marks
+  // stop after kViewSteps, more than a sentence ever holds.
+  static constexpr int kViewSteps = 200000;
+
+  // The mark is a position of the stream.
+  bool on_stream(uint32_t mark, int32_t stream) const { return mark != 0 && in_stream(in_, mark, stream); }
+  // The node of the stream next to a mark of it (a token or a mark), 0 at
+  // the stream's end.
+  uint32_t step(uint32_t mark, int32_t stream, Dir d = Dir::right) const {
+    return d == Dir::right ? right(in_, mark, stream) : left(in_, mark, stream);
+  }
+  // The last mark of the run of marks from the mark in the direction: the
+  // mark next to the token that follows, or the stream's last.
+  uint32_t last_mark(uint32_t from, int32_t stream, Dir d = Dir::right) const {
+    for (uint32_t x = from, n = 0; x != 0 && n < kViewSteps; ++n) {
+      const uint32_t next = step(x, stream, d);
+      if (next == 0 || !is_mark(next)) return x;
+      x = next;
+    }
+    return 0;
+  }
+  // The token of the stream next to a mark of it in the direction, passing
+  // marks; 0 when the mark is none or the stream ends first.
+  uint32_t next_token(uint32_t from, int32_t stream, Dir d = Dir::right) const {
+    const uint32_t last = last_mark(from, stream, d);
+    return last == 0 ? 0 : step(last, stream, d);
+  }
+  // A token of the stream lies between the two marks (from left of to).
+  bool token_between(uint32_t from, uint32_t to, int32_t stream) const {
+    for (uint32_t x = from, n = 0; x != 0 && x != to && n < kViewSteps; ++n) {
+      const uint32_t next = right(in_, x, stream);
+      if (next == 0) return false;
+      if (!is_mark(next)) return true;
+      x = next;
+    }
+    return false;
+  }
+  // Walking the stream walk from the mark over marks only (never over a
+  // token), a boundary of the stream boundary is met; the mark itself
+  // counts.
+  bool boundary_over_marks(uint32_t from, int32_t walk, int32_t boundary, Dir d = Dir::right) const {
+    for (uint32_t x = from; is_mark(x); x = step(x, walk, d))
+      if (in_stream(in_, x, boundary)) return true;
+    return false;
+  }
+
+  // A field of a token (any width: an enumerated field's value number).
+  int32_t field(uint32_t token, const use::Field& f) const {
+    const rvm_stream_decl* d = stream_decl(f.stream);
+    return read_scalar(tok_data(token) + d->field_offsets[f.field], d->fields[f.field].type);
+  }
+  // The token (none: false) has the value.
+  bool token_is(uint32_t token, const use::Value& v) const {
+    if (token == 0) return false;
+    const rvm_stream_decl* d = stream_decl(v.stream);
+    return read_scalar(tok_data(token) + d->field_offsets[v.field], d->fields[v.field].type) == v.value;
+  }
+  // The token's name (field 0, one byte) is the one value of the literal.
+  bool token_named(uint32_t token, const use::Text& t) const {
+    return token != 0 && t.count == 1 && tok_data(token)[stream_decl(t.stream)->field_offsets[0]] == t.data()[0];
+  }
+  // The token has any of the values.
+  template <class... V>
+  bool token_is_any(uint32_t token, const V&... v) const {
+    return token != 0 && (token_is(token, v) || ...);
+  }
+
+  // ---- The pointer registers, loaded from and kept in pointer variables. --
+  template <class P>
+  void load_left(const P& p) {
+    lpta_loadp(in_, p.cell(in_));
+  }
+  template <class P>
+  void load_right(const P& p) {
+    rpta_loadpn(in_, p.cell(in_));
+  }
+  template <class P, class Q>
+  void load_range(const P& from, const Q& to) {
+    lpta_rpta_loadp(in_, from.cell(in_), to.cell(in_));
+  }
+  template <class P>
+  void keep_left(const P& p) {
+    lpta_storep(in_, p.cell(in_));
+  }
+  // The left register's steps on a stream, in a direction: to its context
+  // of the stream (the stream's position at or beyond it), and over the
+  // marks next to it. Each answers true when it could.
+  bool left_to_context(int32_t stream, Dir d) {
+    return (d == Dir::left ? lpta_ctxtl(in_, stream) : lpta_ctxtr(in_, stream)) == 0;
+  }
+  bool left_over_marks(int32_t stream, Dir d) {
+    return (d == Dir::left ? lpta_movel(in_, stream) : lpta_mover(in_, stream)) == 0;
+  }
+  // A pointer moved by one of those steps: from's position is loaded into
+  // the left register, stepped, and kept in to (also when the step could
+  // not be taken: to then holds from's position).
+  template <class P, class Q>
+  bool pointer_to_context(const P& from, int32_t stream, Dir d, const Q& to) {
+    return move_pointer(&Rule::left_to_context, from, stream, d, to);
+  }
+  template <class P, class Q>
+  bool pointer_over_marks(const P& from, int32_t stream, Dir d, const Q& to) {
+    return move_pointer(&Rule::left_over_marks, from, stream, d, to);
+  }
 
  private:
+  template <class P, class Q>
+  bool move_pointer(bool (Rule::*left_step)(int32_t, Dir), const P& from, int32_t stream, Dir d, const Q& to) {
+    load_left(from);
+    const bool held = (this->*left_step)(stream, d);
+    keep_left(to);
+    return held;
+  }
+
   // step(out, again, enter) answers 2 after a step with the body's label
   // pending, 0 at the end and 1 when the start is invalid.
   template <class Step, class Body>

@@ -10,7 +10,6 @@
 
 #include "Engine/Languages/enus61/enus61_bodies.h"
 #include "Engine/Languages/enus61/enus61_program.h"
-#include "Engine/Languages/enus61/enus61_tokens.h"
 #include "Engine/Runtime/rvm_acoustic.h"
 #include "Engine/Runtime/rvm_edit.h"
 #include "Engine/Runtime/rvm_instance.h"
@@ -82,8 +81,7 @@ bool legal_end_of_anno(Rule& r, const LegalEndUses& u, PtrVar position) {
 RVM_USES(InvalidUses, INVALID_USES);
 
 bool handle_invalid_anno(Rule& r, const InvalidUses& u, PtrVar start, PtrVar end) {
-  void* in = r.instance();
-  const int16_t mode = u.spellout_mode.get(in);
+  const int16_t mode = u.spellout_mode.get(r);
   if (mode == 0) u.spellout_mode.set(r, 2);
   r.call(u.single_chars_token, start, end);
   u.spellout_mode.set(r, mode);
@@ -118,7 +116,6 @@ bool SPR_anno(Rule& r, const SprAnnoUses& u, PtrVar start, PtrVar body, PtrVar e
 RVM_USES(ProcessUses, PROCESS_USES);
 
 bool process_annotation(Rule& r, const ProcessUses& u, PtrVar start, PtrVar end) {
-  void* in = r.instance();
   const PtrVar body = r.ptr_local();
   const PtrVar extent = r.ptr_local();
   // 1. The introducer.
@@ -156,8 +153,8 @@ bool process_annotation(Rule& r, const ProcessUses& u, PtrVar start, PtrVar end)
   if (r.call(u.legal_end, end) && !r.same(end, u.chart_end)) {
     // The insertion takes a tagged literal: its kind, then the bytes.
     const uint8_t space[] = {rvm::kLitBytes, u.space.data()[0]};
-    ::lpta_loadp(in, end.cell());
-    insert_r(in, u.inp, 2, space, 0);
+    r.load_left(end);
+    insert_r(r.instance(), u.inp, 2, space, 0);
   }
   return true;
 }
@@ -183,7 +180,7 @@ bool keyword(Rule& r, int32_t inp, const rvm::use::Text& word, PtrVar body, PtrV
 // Reports a switch's new value to the engine; its answer changes nothing.
 void report(Rule& r, int16_t setting, const rvm::use::Short& global) {
   const ShortVar type = r.short_local(setting);
-  annoCallback(r.instance(), type.cell(), global.cell(r.instance()));
+  annoCallback(r.instance(), type.cell(), global.cell(r));
 }
 
 // A switch: its keyword, one digit of 0..last and the annotation's end; the
@@ -270,7 +267,6 @@ bool spr_output_anno(Rule& r, const SprOutputUses& u, PtrVar start, PtrVar body,
 RVM_USES(EnvironmentUses, ENVIRONMENT_USES);
 
 bool environment_anno(Rule& r, const EnvironmentUses& u, PtrVar start, PtrVar body, PtrVar end) {
-  void* in = r.instance();
   const PtrVar p = r.ptr_local();
   const PtrVar q = r.ptr_local();
   if (!keyword(r, u.inp, u.e, body, p)) return false;
@@ -279,14 +275,14 @@ bool environment_anno(Rule& r, const EnvironmentUses& u, PtrVar start, PtrVar bo
     const int d = one_digit(r, u, q, end, 0, 2);
     if (d < 0) return r.call(u.invalid, start, end);
     // Only ahead of the sentence's first word; 2 leaves the mode as it is.
-    if (token_get(in, u.word, u.word_number) == 1 && d < 2) u.output_mode.set(r, d);
+    if (u.word.field(r, u.word_number) == 1 && d < 2) u.output_mode.set(r, d);
     return true;
   }
   if (keyword(r, u.inp, u.sr, p, q)) {
     const int d = one_digit(r, u, q, end, 0, 2);
     if (d < 0) return r.call(u.invalid, start, end);
     static constexpr int16_t kRates[] = {8000, 11025, 16000};
-    token_set(in, u.voice, u.sample_rate, kRates[d]);
+    u.voice.put(r, u.sample_rate, kRates[d]);
     return true;
   }
   if (keyword(r, u.inp, u.third, p, q)) {
@@ -308,30 +304,29 @@ bool environment_anno(Rule& r, const EnvironmentUses& u, PtrVar start, PtrVar bo
 RVM_USES(EmphasisUses, EMPHASIS_USES);
 
 bool emphasis_anno(Rule& r, const EmphasisUses& u, PtrVar body, PtrVar end) {
-  void* in = r.instance();
   const PtrVar after = r.ptr_local();
   // 1. One digit, then a space.
   if (r.scan(body, u.inp, rvm::rightwards) && r.is(u.digit) && r.over_token() &&
-      savetok(in, u.scratch.cell(in)) == 0 && r.keep_scan(after) && r.text(u.space)) {
+      savetok(r.instance(), u.scratch.cell(r)) == 0 && r.keep_scan(after) && r.text(u.space)) {
     end.set(r, after.get());
     r.call(u.token_to_number, u.scratch, u.number);
     static constexpr int16_t kLevels[] = {0, 3, 5, 6, 7};
-    const int32_t n = u.number.get(in);
-    if (n >= 0 && n <= 4) token_set(in, u.word, u.stress, kLevels[n]);
-    const int32_t stress = token_get(in, u.word, u.stress);
-    if (stress > 5) token_set(in, u.word, u.d_step, 1);  // down
-    const int16_t language = u.language.get(in);
-    if (language != 3 && language != 7 && stress > 6) token_set(in, u.word, u.acc_valu, 3);  // lhs
+    const int32_t n = u.number.get(r);
+    if (n >= 0 && n <= 4) u.word.put(r, u.stress, kLevels[n]);
+    const int32_t stress = u.word.field(r, u.stress);
+    if (stress > 5) u.word.put(r, u.d_step, 1);  // down
+    const int16_t language = u.language.get(r);
+    if (language != 3 && language != 7 && stress > 6) u.word.put(r, u.acc_valu, 3);  // lhs
   } else if (r.scan(body, u.inp, rvm::rightwards) && r.text(u.zeros) && r.keep_scan(after) && r.text(u.space)) {
     // 2. "00", then a space.
     end.set(r, after.get());
-    token_set(in, u.word, u.stress, -1);
+    u.word.put(r, u.stress, -1);
   } else {
     return false;
   }
   // 3. none becomes str, acc becomes str_acc.
-  const int32_t annot = token_get(in, u.word, u.annot);
-  if (annot == 0 || annot == 2) token_set(in, u.word, u.annot, annot + 1);
+  const int32_t annot = u.word.field(r, u.annot);
+  if (annot == 0 || annot == 2) u.word.put(r, u.annot, annot + 1);
   return true;
 }
 
@@ -370,7 +365,6 @@ bool phr_final_anno(Rule& r, const PhrFinalUses& u, PtrVar, PtrVar body, PtrVar 
 RVM_USES(AccentUses, ACCENT_USES);
 
 bool word_accent_anno(Rule& r, const AccentUses& u, PtrVar start, PtrVar body, PtrVar end) {
-  void* in = r.instance();
   const PtrVar letter = r.ptr_local();
   const PtrVar after = r.ptr_local();
   if (!keyword(r, u.inp, u.a, body, letter) && !keyword(r, u.inp, u.a2, body, letter)) return false;
@@ -388,11 +382,11 @@ bool word_accent_anno(Rule& r, const AccentUses& u, PtrVar start, PtrVar body, P
     for (int k = 1; k <= 2; ++k)
       if (r.scan(letter, u.inp, rvm::rightwards) && r.text(u.pair[2 * pair + k])) {
         const Choice c = kChoices[pair];
-        if (c.accent >= 0) token_set(in, u.word, u.acc_valu, c.accent);
-        if (c.down) token_set(in, u.word, u.d_step, 1);
-        const int32_t annot = token_get(in, u.word, u.annot);
-        if (annot == 0) token_set(in, u.word, u.annot, 2);       // acc
-        else if (annot == 1) token_set(in, u.word, u.annot, 3);  // str_acc
+        if (c.accent >= 0) u.word.put(r, u.acc_valu, c.accent);
+        if (c.down) u.word.put(r, u.d_step, 1);
+        const int32_t annot = u.word.field(r, u.annot);
+        if (annot == 0) u.word.put(r, u.annot, 2);       // acc
+        else if (annot == 1) u.word.put(r, u.annot, 3);  // str_acc
         return true;
       }
   return r.call(u.invalid, start, end);
@@ -419,7 +413,6 @@ int64_t scale_by_stretch(int64_t n, int32_t stretch) {
 }
 
 bool pause_anno(Rule& r, const PauseUses& u, PtrVar start, PtrVar body, PtrVar end) {
-  void* in = r.instance();
   const PtrVar digits = r.ptr_local();
   const PtrVar after = r.ptr_local();
   const PtrVar left = r.ptr_local();
@@ -435,7 +428,7 @@ bool pause_anno(Rule& r, const PauseUses& u, PtrVar start, PtrVar body, PtrVar e
   int64_t n = number.get();
   if (n < 1) return true;
   n = std::min<int64_t>(n, 327670);
-  const int32_t stretch = u.stretch.get(in).word();
+  const int32_t stretch = u.stretch.get(r).word();
   if (stretch != 1000000) n = scale_by_stretch(n, stretch);
   // Pieces of at most 32767 ms and at least 3, at least one of them.
   left.set(r, start.get());
@@ -443,22 +436,20 @@ bool pause_anno(Rule& r, const PauseUses& u, PtrVar start, PtrVar body, PtrVar e
     const int64_t piece = n > 32767 ? 32767 : n < 3 ? 3 : n;
     // The pause phone, its manner AP.
     if (!r.insert(u.pause_phone, left, end)) return false;
-    ::lpta_rpta_loadp(in, left.cell(), end.cell());
-    mark_s(in, u.phone, u.ap.field, u.ap.value, 0);
-    settvar_i(in, u.length.cell(in), static_cast<int32_t>(piece));
-    ::lpta_rpta_loadp(in, left.cell(), end.cell());
-    if (insert_2ptv(in, u.ms, u.length.cell(in), 0) != 0) return false;
+    r.mark(u.ap, left, end);
+    settvar_i(r.instance(), u.length.cell(r), static_cast<int32_t>(piece));
+    if (!r.insert_token(u.ms, u.length.cell(r), left, end)) return false;
     n -= piece;
     if (n <= 0) return true;
     // The next piece follows this one: a new phone mark just before end
     // becomes its left bound, made known on the Ms stream too.
-    ::lpta_rpta_loadp(in, end.cell(), end.cell());
-    insert_l(in, u.phone, 0, nullptr, 0);
-    ::lpta_storep(in, mark.cell());
+    r.load_range(end, end);
+    insert_l(r.instance(), u.phone, 0, nullptr, 0);
+    r.keep_left(mark);
     // proj_l makes the right pointer's mark known on a stream, found
     // leftwards from the left pointer's mark, which the stream knows.
-    ::lpta_rpta_loadp(in, end.cell(), mark.cell());
-    proj_l(in, u.ms);
+    r.load_range(end, mark);
+    proj_l(r.instance(), u.ms);
     left.set(r, mark.get());
   }
 }
@@ -478,7 +469,7 @@ int32_t token_to_number(void* instance, uint32_t, uint32_t token, uint32_t value
   }();
   void* var = pvv::at(token);
   if (rvm::var_type(var) < 0) return kRuleFailed;
-  const int32_t name = field_value_of(var, 0);
+  const int32_t name = rvm::token_variable_field(var, 0);
   for (int d = 0; d <= 9; ++d)
     if (name == digits[d]) {
       rvm::set_var_short(pvv::at(value), static_cast<int16_t>(d));

@@ -21,15 +21,13 @@ RVM_USES(ForcedSynUses, FORCED_SYN_USES);
 
 bool single_chars_forced_syn(rvm::Rule& r, const ForcedSynUses& u, rvm::PtrVar from, rvm::PtrVar to,
                              rvm::PtrVar end, rvm::ShortVar counted, rvm::ShortVar remaining) {
-  void* in = r.instance();
-  clear_fence(r);
   // The characters of this step are added to the count (a count that
   // fails leaves it as it was).
-  count_args(in, from.offset(), to.offset(), counted.offset(), u.inp, 1);
+  count_args(r.instance(), from.offset(), to.offset(), counted.offset(), u.inp, 1);
   // At the limit, not only beyond it, the sentence is cut after this
   // character.
-  if (static_cast<int16_t>(counted.get() + remaining.get()) >= u.limit.get(in)) {
-    u.forced.set(r, u.one.get(in));
+  if (static_cast<int16_t>(counted.get() + remaining.get()) >= u.limit.get(r)) {
+    u.forced.set(r, u.one.get(r));
     end.set(r, to.get());
   }
   return true;
@@ -47,23 +45,20 @@ RVM_USES(SingleCharsUses, SINGLE_CHARS_USES);
 // a blank, the end of what was read, a punctuation mark with more after
 // it, or (after letters) a letter with more after it.
 bool keeps_together(rvm::Rule& r, const SingleCharsUses& u, const rvm::PtrVar& end) {
-  void* in = r.instance();
   if (r.scan(end, u.inp, rvm::rightwards) && r.text(u.blank)) return true;
   if (r.scan(end, u.inp, rvm::rightwards) && r.at(u.input_end)) return true;
   if (r.scan(end, u.inp, rvm::rightwards) && r.is(u.punct) && r.over_token() && r.token_next(u.inp)) return true;
-  return u.last_kind.get(in) == u.letters.get(in) && r.scan(end, u.inp, rvm::rightwards) && r.is(u.letter) &&
+  return u.last_kind.get(r) == u.letters.get(r) && r.scan(end, u.inp, rvm::rightwards) && r.is(u.letter) &&
          r.over_token() && r.token_next(u.inp);
 }
 
 bool single_chars(rvm::Rule& r, const SingleCharsUses& u, rvm::PtrVar start, rvm::PtrVar end) {
-  void* in = r.instance();
-  clear_fence(r);
   const rvm::ShortVar counted = r.short_local(), remaining = r.short_local();
   r.call(u.count_inp, start, end, counted, remaining);  // a failed count leaves both 0
   const rvm::PtrVar from = r.ptr_local(), stop = r.ptr_local(), to = r.ptr_local();
   // Each position is taken as the last mark before the next character.
   auto before_token = [&](const rvm::PtrVar& target, uint32_t mark) {
-    target.set(r, mark == 0 ? 0u : vmover(in, mark, u.inp));
+    target.set(r, mark == 0 ? 0u : vmover(r.instance(), mark, u.inp));
   };
   before_token(from, start.get());
   before_token(stop, end.get());
@@ -71,7 +66,7 @@ bool single_chars(rvm::Rule& r, const SingleCharsUses& u, rvm::PtrVar start, rvm
   for (int n = 0; n < kMaxStretch && from.get() != 0 && !r.same(from, stop); ++n) {
     if (!(r.scan(from, u.inp, rvm::rightwards) && r.over_token() && r.keep_scan(to))) {
       // No character to pass here: the next one is tried.
-      const uint32_t token = rvm::right(in, from.get(), u.inp);
+      const uint32_t token = r.step(from.get(), u.inp);
       if (token == 0 || rvm::is_mark(token)) break;
       before_token(from, rvm::tok_right(token));
       continue;
@@ -79,14 +74,14 @@ bool single_chars(rvm::Rule& r, const SingleCharsUses& u, rvm::PtrVar start, rvm
     r.call(u.name, from, to);
     remaining.set(r, static_cast<int16_t>(remaining.get() - 1));
     r.call(u.forced_syn, from, to, end, counted, remaining);
-    if (u.forced.get(in) == 1) {
+    if (u.forced.get(r) == 1) {
       cut = true;
       break;
     }
     before_token(from, to.get());
   }
-  if (!cut && u.last_kind.get(in) != u.number.get(in) && !keeps_together(r, u, end)) r.call(u.separate, end);
-  u.last_kind.set(r, u.single.get(in));
+  if (!cut && u.last_kind.get(r) != u.number.get(r) && !keeps_together(r, u, end)) r.call(u.separate, end);
+  u.last_kind.set(r, u.single.get(r));
   return true;
 }
 
@@ -97,8 +92,6 @@ bool single_chars(rvm::Rule& r, const SingleCharsUses& u, rvm::PtrVar start, rvm
 RVM_USES(ToPunctUses, TO_PUNCT_USES);
 
 bool single_chars_to_punct(rvm::Rule& r, const ToPunctUses& u, rvm::PtrVar start, rvm::PtrVar end) {
-  void* in = r.instance();
-  clear_fence(r);
   const rvm::PtrVar at = r.ptr_local(), stretch_end = r.ptr_local();
   stretch_end.set(r, end.get());
   // The stretch ends before a blank or the end of what was read, or before
@@ -116,9 +109,9 @@ bool single_chars_to_punct(rvm::Rule& r, const ToPunctUses& u, rvm::PtrVar start
       if (!(r.scan(at, u.inp, rvm::rightwards) && r.over_token() && r.keep_scan(at))) break;
     }
   }
-  u.spellout.set(r, u.spell_2.get(in));
+  u.spellout.set(r, u.spell_2.get(r));
   r.call(u.single_chars, start, stretch_end);
-  u.spellout.set(r, u.spell_off.get(in));
+  u.spellout.set(r, u.spell_off.get(r));
   end.set(r, stretch_end.get());
   return true;
 }
@@ -127,7 +120,6 @@ bool single_chars_to_punct(rvm::Rule& r, const ToPunctUses& u, rvm::PtrVar start
 RVM_USES(AfterslashUses, AFTERSLASH_USES);
 
 bool is_afterslash_char(rvm::Rule& r, const AfterslashUses& u, rvm::PtrVar start, rvm::PtrVar end) {
-  clear_fence(r);
   if (!r.scan(start, u.inp, rvm::rightwards)) return false;
   if (!(r.is(u.afterslash) && r.over_token() && r.token_next(u.inp))) return false;
   r.call(u.to_punct, start, end);

@@ -36,7 +36,7 @@ int32_t call_link(rvm::Rule& r, const char* name, const uint32_t* args, int coun
 }
 
 int32_t call_fixed(rvm::Rule& r, const char* name, int32_t x) {
-  const uint32_t args[2] = {pvv::ref(r.instance()), static_cast<uint32_t>(x)};
+  const uint32_t args[2] = {r.instance_ref(), static_cast<uint32_t>(x)};
   return call_link(r, name, args, 2);
 }
 
@@ -51,7 +51,7 @@ void assign_field(rvm::Rule& r, void* cell, int32_t field, int16_t type, int32_t
 }  // namespace
 
 void set_real(rvm::Rule& r, const rvm::use::TokenField& f, rvm::Real v) {
-  assign_field(r, f.variable.cell(r.instance()), f.field, rvm::kTypeReal, v.word());
+  assign_field(r, f.variable.cell(r), f.field, rvm::kTypeReal, v.word());
 }
 
 void set_field(rvm::Rule& r, void* variable, const rvm::use::Field& f, int16_t type, int32_t value) {
@@ -92,17 +92,15 @@ namespace {
 RVM_USES(IoUses, IO_USES);
 
 bool init_platform(rvm::Rule& r, const IoUses& u) {
-  void* in = r.instance();
-  clear_fence(r);
-  const uint32_t self[1] = {pvv::ref(in)};
+  const uint32_t self[1] = {r.instance_ref()};
   if (call_link(r, "initializeIO", self, 1) != 0) return false;
   call_link(r, "turnLazyWriteOn", self, 1);
   const rvm::ShortVar two = r.short_local(2);
-  const uint32_t streams[4] = {pvv::ref(in), two.offset(), u.inp.offset(in), u.char_count.offset(in)};
+  const uint32_t streams[4] = {r.instance_ref(), two.offset(), u.inp.offset(r), u.char_count.offset(r)};
   call_link(r, "setNonSequential", streams, 4);  // the files open whatever it answers
-  const uint32_t wordsin[2] = {pvv::ref(in), static_cast<uint32_t>(kFileWordsin)};
-  const uint32_t sprout[2] = {pvv::ref(in), static_cast<uint32_t>(kFileSprout)};
-  const uint32_t errorout[2] = {pvv::ref(in), static_cast<uint32_t>(kFileErrorout)};
+  const uint32_t wordsin[2] = {r.instance_ref(), static_cast<uint32_t>(kFileWordsin)};
+  const uint32_t sprout[2] = {r.instance_ref(), static_cast<uint32_t>(kFileSprout)};
+  const uint32_t errorout[2] = {r.instance_ref(), static_cast<uint32_t>(kFileErrorout)};
   call_link(r, "open_input", wordsin, 2);
   call_link(r, "open_output", sprout, 2);
   call_link(r, "open_output", errorout, 2);
@@ -110,8 +108,7 @@ bool init_platform(rvm::Rule& r, const IoUses& u) {
 }
 
 bool close_platform(rvm::Rule& r, const rvm::NoUses&) {
-  clear_fence(r);
-  const uint32_t self[1] = {pvv::ref(r.instance())};
+  const uint32_t self[1] = {r.instance_ref()};
   call_link(r, "closeIO", self, 1);
   return true;
 }
@@ -125,14 +122,12 @@ bool close_platform(rvm::Rule& r, const rvm::NoUses&) {
 RVM_USES(StartUses, START_USES);
 
 bool RvmProc_start(rvm::Rule& r, const StartUses& u) {
-  void* in = r.instance();
-  clear_fence(r);
   r.call(u.platform);  // the start goes on without rule I/O
   r.call(u.constants);
   r.call(u.vars);
-  const uint32_t dicts[4] = {pvv::ref(in), u.main_dict.offset(in), u.root_dict.offset(in), u.abbr_dict.offset(in)};
+  const uint32_t dicts[4] = {r.instance_ref(), u.main_dict.offset(r), u.root_dict.offset(r), u.abbr_dict.offset(r)};
   call_link(r, "init_user_dicts", dicts, 4);
-  const uint32_t self[1] = {pvv::ref(in)};
+  const uint32_t self[1] = {r.instance_ref()};
   call_link(r, "initStreamArrays", self, 1);
   call_link(r, "resetStreamArrayC", self, 1);
   return true;
@@ -144,7 +139,6 @@ RVM_USES(ProcessUses, PROCESS_USES);
 // process_input in a test: its failure is absorbed, unless the error flag
 // is set (then the rule error has already left the rule).
 bool process(rvm::Rule& r, const ProcessUses& u, int16_t mode) {
-  clear_fence(r);
   const rvm::ShortVar m = r.short_local(mode);
   r.test([&] { return r.call(u.process_input, m); });
   return true;
@@ -157,7 +151,6 @@ bool RvmProc_process_remaining(rvm::Rule& r, const ProcessUses& u) { return proc
 RVM_USES(FlushUses, FLUSH_USES);
 
 bool RvmProc_flush(rvm::Rule& r, const FlushUses& u) {
-  clear_fence(r);
   r.call(u.reset);
   u.chars.set(r, int16_t{0});
   r.call(u.read_end);
@@ -167,7 +160,6 @@ bool RvmProc_flush(rvm::Rule& r, const FlushUses& u) {
 // The rules whose whole work is one call of another rule.
 template <class U>
 bool call_only(rvm::Rule& r, const U& u) {
-  clear_fence(r);
   r.call(u.callee);
   return true;
 }
@@ -182,7 +174,6 @@ RVM_USES(EndUses, END_USES);
 RVM_USES(SetupLangUses, SETUP_LANG_USES);
 
 bool setup_lang_reg(rvm::Rule& r, const SetupLangUses& u, rvm::ShortVar language, rvm::ShortVar dialect) {
-  clear_fence(r);
   if (!r.insert(u.text, u.left, u.right)) return false;
   language.set(r, int16_t{1});
   dialect.set(r, int16_t{0});
@@ -196,8 +187,6 @@ bool setup_lang_reg(rvm::Rule& r, const SetupLangUses& u, rvm::ShortVar language
 RVM_USES(RegisterLangUses, REGISTER_LANG_USES);
 
 bool RvmProc_registerLanguages(rvm::Rule& r, const RegisterLangUses& u) {
-  void* in = r.instance();
-  clear_fence(r);
   r.call(u.voice_constants);
   r.call(u.sapi);
   const rvm::ShortVar six = r.short_local(6), one = r.short_local(1);
@@ -206,7 +195,7 @@ bool RvmProc_registerLanguages(rvm::Rule& r, const RegisterLangUses& u) {
   r.test([&] {
     rvm::ShortVar flags[5];
     for (auto& f : flags) f = r.short_local(1);
-    uint32_t args[11] = {pvv::ref(in), language.offset(), dialect.offset()};
+    uint32_t args[11] = {r.instance_ref(), language.offset(), dialect.offset()};
     for (int k = 0; k < 5; ++k) args[3 + k] = flags[k].offset();
     args[8] = six.offset();
     args[9] = one.offset();
@@ -243,25 +232,23 @@ const std::vector<ConstantCell>& constant_cells() {
   return cells;
 }
 
-void store_constant(void* in, const ConstantCell& c) {
+void store_constant(rvm::Rule& r, const ConstantCell& c) {
   const int code = static_cast<int>(static_cast<uint32_t>(c.handle) >> 24);
   if (code == rvm::kCodeShort)
-    rvm::set_short(in, c.handle, static_cast<int16_t>(c.value));
+    rvm::set_short(r.instance(), c.handle, static_cast<int16_t>(c.value));
   else
-    rvm::set_int(in, c.handle, c.value);
+    rvm::set_int(r.instance(), c.handle, c.value);
 }
 
 bool set_global_constants(rvm::Rule& r, const ConstantsUses& u) {
-  void* in = r.instance();
-  clear_fence(r);
   // The table's constants up to the run of 1 to 10, the voice table, the
   // sizes run (1000, 500, 100), then the rest of the table and the
   // constants outside it; the language's own constants last.
   const auto& cells = constant_cells();
   const std::size_t before_voices = static_cast<std::size_t>(constants_before_voices());
-  for (std::size_t i = 0; i < before_voices; ++i) store_constant(in, cells[i]);
+  for (std::size_t i = 0; i < before_voices; ++i) store_constant(r, cells[i]);
   r.call(u.voice_constants);
-  for (std::size_t i = before_voices; i < cells.size(); ++i) store_constant(in, cells[i]);
+  for (std::size_t i = before_voices; i < cells.size(); ++i) store_constant(r, cells[i]);
   r.call(u.lang);
   return true;
 }
@@ -288,39 +275,37 @@ RVM_USES(LangVarsUses, LANG_VARS_USES);
 RVM_USES(InitVarsUses, INIT_VARS_USES);
 
 bool init_vars(rvm::Rule& r, const InitVarsUses& u) {
-  void* in = r.instance();
-  clear_fence(r);
-  u.stress_level.set(r, u.start_stress.get(in));
+  u.stress_level.set(r, u.start_stress.get(r));
   u.bk_index.set(r, 1);
   u.type_2.set(r, 1);
   u.bk_index_2.set(r, 1);
   u.year_mode.set(r, int16_t{1});
-  u.copied_one.set(r, u.one.get(in));
+  u.copied_one.set(r, u.one.get(r));
   u.zero_a.set(r, int16_t{0});
   u.spellout.set(r, int16_t{0});
-  for (const auto* g : {&u.prediction, &u.abbr, &u.start_switch, &u.user_dicts}) g->set(r, u.one.get(in));
+  for (const auto* g : {&u.prediction, &u.abbr, &u.start_switch, &u.user_dicts}) g->set(r, u.one.get(r));
   u.zero_b.set(r, int16_t{0});
   u.zero_c.set(r, int16_t{0});
-  u.token_start.set(r, u.chart_left.get(in));
-  u.text_start.set(r, u.chart_left.get(in));
+  u.token_start.set(r, u.chart_left.get(r));
+  u.text_start.set(r, u.chart_left.get(r));
   // One blank opens the chart; the input's end mark is made known on every
   // stream.
-  rpta_loadpn(in, u.chart_right.cell(in));
+  r.load_right(u.chart_right);
   insert_left(r, u.blank);
-  lpta_storep(in, u.input_end.cell(in));
-  const uint32_t project[4] = {pvv::ref(in), static_cast<uint32_t>(u.all.count),
-                               pvv::ref(const_cast<uint8_t*>(u.all.data())), u.input_end.offset(in)};
+  r.keep_left(u.input_end);
+  const uint32_t project[4] = {r.instance_ref(), static_cast<uint32_t>(u.all.count),
+                               pvv::ref(const_cast<uint8_t*>(u.all.data())), u.input_end.offset(r)};
   call_link(r, "proj_def_mult", project, 4);
-  u.sentence_start.set(r, u.chart_left.get(in));
-  u.token_end.set(r, u.input_end.get(in));
+  u.sentence_start.set(r, u.chart_left.get(r));
+  u.token_end.set(r, u.input_end.get(r));
   u.zero_d.set(r, int16_t{0});
-  u.output_mode.set(r, u.one.get(in));
-  const uint32_t voice[3] = {pvv::ref(in), u.voice.offset(in), 1};
+  u.output_mode.set(r, u.one.get(r));
+  const uint32_t voice[3] = {r.instance_ref(), u.voice.offset(r), 1};
   call_link(r, "settvar_i", voice, 3);
   u.four.set(r, int16_t{4});
   u.zero_e.set(r, int16_t{0});
   u.zero_f.set(r, int16_t{0});
-  u.phrase_start.set(r, u.chart_left.get(in));
+  u.phrase_start.set(r, u.chart_left.get(r));
   u.stretch.set(r, rvm::Real(100));
   r.call(u.lang);
   return true;
@@ -343,15 +328,12 @@ RVM_USES(InitRvmUses, INIT_RVM_USES);
 
 // Deletes the tokens of the stream between the two pointers.
 template <class P, class Q>
-void delete_between(void* in, int32_t stream, const P& from, const Q& to) {
-  lpta_rpta_loadp(in, from.cell(in), to.cell(in));
-  delete_2pt(in, stream, 0);
+void delete_between(rvm::Rule& r, int32_t stream, const P& from, const Q& to) {
+  r.erase(stream, from, to);
 }
 
 bool init_rvm(rvm::Rule& r, const InitRvmUses& u) {
-  void* in = r.instance();
-  clear_fence(r);
-  const uint32_t self[1] = {pvv::ref(in)};
+  const uint32_t self[1] = {r.instance_ref()};
   call_link(r, "resetStreamArrayC", self, 1);
   // No word left in the chart and no input pending: everything starts anew.
   const bool words_left = r.scan(u.chart_left, u.word, rvm::rightwards) && r.token_next(u.word);
@@ -361,41 +343,38 @@ bool init_rvm(rvm::Rule& r, const InitRvmUses& u) {
     r.call(u.vars);
     return true;
   }
-  if (u.output_mode.get(in) == 0) {
+  if (u.output_mode.get(r) == 0) {
     // The speech stage did not run: the characters the sentence consumed
     // are the count of the char_count token before its end.
     if (r.scan(u.token_end, u.char_count, rvm::leftwards)) {
-      const uint32_t token = rvm::token_at_scan(in, u.char_count);
+      const uint32_t token = r.token_at_scan(u.char_count);
       if (token != 0) u.consumed.set(r, pvv::load<int16_t>(rvm::tok_data(token), 0));
     }
     for (int32_t s : {u.morph.number, u.word.number, u.phrase.number, u.klatt.number, u.syllable.number,
                       u.ms.number, u.char_count.number, u.phone.number})
       if (s == u.char_count.number)
-        delete_between(in, s, u.chart_left, u.token_end);
+        delete_between(r, s, u.chart_left, u.token_end);
       else
-        delete_between(in, s, u.chart_left, u.input_end);
+        delete_between(r, s, u.chart_left, u.input_end);
   } else {
     r.call(u.delete_2_more);
   }
   // The characters of the finished sentence.
-  delete_between(in, u.inp, u.chart_left, u.token_end);
-  u.token_start.set(r, u.null_ptr.get(in));
+  delete_between(r, u.inp, u.chart_left, u.token_end);
+  u.token_start.set(r, u.null_ptr.get(r));
   u.chars.set(r, int16_t{0});
   // The count tokens after the sentence are counted anew from what it left.
   const rvm::PtrVar from = r.ptr_local(), to = r.ptr_local();
-  lpta_loadp(in, u.token_end.cell(in));
-  lpta_mover(in, u.char_count);
-  lpta_storep(in, from.cell());
-  void* count_cell = u.count.variable.cell(in);
+  r.pointer_over_marks(u.token_end, u.char_count, rvm::rightwards, from);
+  void* count_cell = u.count.variable.cell(r);
   auto recount = [&] {
     if (!r.scan(from, u.char_count, rvm::rightwards)) return true;
-    const uint32_t token = rvm::token_at_scan(in, u.char_count);
+    const uint32_t token = r.token_at_scan(u.char_count);
     if (token == 0 || !r.over_token() || !r.keep_scan(to)) return true;
-    const int16_t now = static_cast<int16_t>(pvv::load<int16_t>(rvm::tok_data(token), 0) - u.consumed.get(in));
+    const int16_t now = static_cast<int16_t>(pvv::load<int16_t>(rvm::tok_data(token), 0) - u.consumed.get(r));
     u.chars.set(r, now);
     u.count.set(r, now);
-    lpta_rpta_loadp(in, from.cell(), to.cell());
-    insert_2ptv(in, u.char_count, count_cell, 0);
+    r.insert_token(u.char_count, count_cell, from, to);
     return true;
   };
   // The body runs for the token after the start, then the loop step moves
@@ -405,10 +384,10 @@ bool init_rvm(rvm::Rule& r, const InitRvmUses& u) {
   u.consumed.set(r, int16_t{0});
   // Leading blanks.
   const rvm::PtrVar blanks_end = r.ptr_local();
-  blanks_end.set(r, u.chart_left.get(in));
+  blanks_end.set(r, u.chart_left.get(r));
   while (r.consume(u.blank, blanks_end)) {
   }
-  delete_between(in, u.inp, u.chart_left, blanks_end);
+  delete_between(r, u.inp, u.chart_left, blanks_end);
   return true;
 }
 
@@ -422,23 +401,21 @@ bool init_rvm(rvm::Rule& r, const InitRvmUses& u) {
 RVM_USES(CreateSentenceUses, CREATE_SENTENCE_USES);
 
 bool create_sentence(rvm::Rule& r, const CreateSentenceUses& u, rvm::PtrVar end) {
-  void* in = r.instance();
-  clear_fence(r);
   const rvm::PtrVar start = r.ptr_local();
   if (r.scan(end, u.word, rvm::leftwards) && !r.over_mark()) {
     // No word position before the end: one is made for the sentence.
-    rpta_loadpn(in, end.cell());
+    r.load_right(end);
     insert_left(r, u.blank);
-    lpta_storep(in, start.cell());
+    r.keep_left(start);
     r.call(u.project, start, end);
   } else {
     // The word boundary after the last word before the end.
-    lpta_loadp(in, end.cell());
-    lpta_ctxtl(in, u.word);
-    lpta_movel(in, u.word);
-    lpta_storep(in, start.cell());
+    r.load_left(end);
+    r.left_to_context(u.word, rvm::leftwards);
+    r.left_over_marks(u.word, rvm::leftwards);
+    r.keep_left(start);
   }
-  u.phrase_kind.set(r, u.period.get(in));
+  u.phrase_kind.set(r, u.period.get(r));
   if (!r.call(u.build, start, end)) r.call(u.delimit, start, end);
   return true;
 }
@@ -447,7 +424,6 @@ bool create_sentence(rvm::Rule& r, const CreateSentenceUses& u, rvm::PtrVar end)
 RVM_USES(EndOfRvmUses, END_OF_RVM_USES);
 
 bool handle_end_of_rvm(rvm::Rule& r, const EndOfRvmUses& u, rvm::PtrVar end) {
-  clear_fence(r);
   // Trailing punctuation or blanks alone make no sentence.
   if (r.scan(end, u.word, rvm::leftwards) && r.token_next(u.word))
     r.call(u.create, end);
@@ -460,12 +436,10 @@ bool handle_end_of_rvm(rvm::Rule& r, const EndOfRvmUses& u, rvm::PtrVar end) {
 RVM_USES(ReadEndUses, READ_END_USES);
 
 bool read_end(rvm::Rule& r, const ReadEndUses& u) {
-  void* in = r.instance();
-  clear_fence(r);
-  void* token = u.inp.cell(in);
-  while (read_tvar(in, kFileWordsin, token) == 0) {
+  void* token = u.inp.cell(r);
+  while (read_tvar(r.instance(), kFileWordsin, token) == 0) {
   }
-  settvar_s(in, token, u.end_mark.value);
+  settvar_s(r.instance(), token, u.end_mark.value);
   return true;
 }
 

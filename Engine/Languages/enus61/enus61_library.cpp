@@ -9,7 +9,6 @@
 #include "Engine/Languages/enus61/enus61_bodies.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/enus61_program.h"
-#include "Engine/Languages/enus61/enus61_tokens.h"
 #include "Engine/Runtime/rvm_backtrack.h"
 #include "Engine/Runtime/rvm_edit.h"
 #include "Engine/Runtime/rvm_pointers.h"
@@ -53,20 +52,17 @@ RVM_USES(ResetEndUses, RESET_END_USES);
 // end := count input characters after start, never beyond limit. The count
 // is the caller's and is not written back.
 bool reset_endptr_bounded(Rule& r, const ResetEndUses& u, PtrVar start, PtrVar end, PtrVar limit, ShortVar count) {
-  void* in = r.instance();
   const PtrVar cur = r.ptr_local();
   const PtrVar stop = r.ptr_local();
   auto over_marks = [&](const PtrVar& from, const PtrVar& to) {
-    ::lpta_loadp(in, from.cell());
-    ::lpta_mover(in, u.inp);
-    ::lpta_storep(in, to.cell());
+    r.pointer_over_marks(from, u.inp, rvm::rightwards, to);
   };
   over_marks(start, cur);
   over_marks(limit, stop);
   const int16_t given = count.get();
   int n = given;
   while (!r.same(cur, stop) && n >= 1) {
-    bsclear(in);
+    bsclear(r.instance());
     if (!(r.scan(cur, u.inp, rvm::rightwards) && r.over_token() && r.keep_scan(end))) break;
     --n;
     cur.set(r, end.get());
@@ -90,12 +86,10 @@ RVM_USES(Delete2MoreUses, DELETE_2_MORE_USES);
 
 // Clears the derived streams; inp is left as it is.
 bool delete_2_more(Rule& r, const Delete2MoreUses& u) {
-  void* in = r.instance();
   for (int32_t stream : {u.phone.number, u.morph.number, u.word.number, u.phrase.number, u.klatt.number,
                          u.syllable.number, u.char_count.number, u.ms.number}) {
     const rvm::use::Ptr& right = stream == u.char_count.number ? u.token_end : u.input_end;
-    ::lpta_rpta_loadp(in, u.chart_start.cell(in), right.cell(in));
-    if (delete_2pt(in, stream, 0) != 0) return false;
+    if (!r.erase(stream, u.chart_start, right)) return false;
   }
   return true;
 }
@@ -127,13 +121,12 @@ RVM_USES(SyllableUses, SYLLABLE_USES);
 // the next mark that way, or a farther one when the insertion is refused.
 template <bool Rightwards>
 bool edge_stress(Rule& r, const SyllableUses& u, PtrVar at, ShortVar value) {
-  void* in = r.instance();
   const uint32_t p = at.get();
-  if (p == 0 || !rvm::in_stream(in, p, u.syllable)) return false;
-  auto step = [&](uint32_t x) { return Rightwards ? rvm::right(in, x, u.syllable) : rvm::left(in, x, u.syllable); };
+  if (p == 0 || !r.on_stream(p, u.syllable)) return false;
+  auto step = [&](uint32_t x) { return Rightwards ? r.step(x, u.syllable) : r.step(x, u.syllable, rvm::leftwards); };
   for (uint32_t m = step(p); rvm::is_mark(m); m = step(m)) {
-    const bool done = Rightwards ? insert_syllable(in, u.syllable, u.var, p, m, value.get())
-                                 : insert_syllable(in, u.syllable, u.var, m, p, value.get());
+    const bool done = Rightwards ? insert_syllable(r, u.syllable, u.var, p, m, value.get())
+                                 : insert_syllable(r, u.syllable, u.var, m, p, value.get());
     if (done) return true;
   }
   return false;
@@ -148,33 +141,31 @@ bool insert_final_stress(Rule& r, const SyllableUses& u, PtrVar end, ShortVar va
 
 // The syllable before the one that ends at end, inside its word.
 bool insert_penult_stress(Rule& r, const SyllableUses& u, PtrVar end, ShortVar value) {
-  void* in = r.instance();
   const uint32_t p = end.get();
-  if (p == 0 || !rvm::in_stream(in, p, u.syllable)) return false;
+  if (p == 0 || !r.on_stream(p, u.syllable)) return false;
   auto left_mark = [&](uint32_t x) -> uint32_t {
-    const uint32_t m = rvm::left(in, x, u.syllable);
+    const uint32_t m = r.step(x, u.syllable, rvm::leftwards);
     return rvm::is_mark(m) ? m : 0;
   };
   // Steps to the left never cross a word boundary.
-  auto crosses = [&](uint32_t x) { return sync_in_stm(in, u.word, x) != 0; };
+  auto crosses = [&](uint32_t x) { return r.on_stream(x, u.word); };
   const uint32_t b = left_mark(p);
   if (b == 0 || crosses(b)) return false;
   for (uint32_t a = left_mark(b); a != 0; a = crosses(a) ? 0 : left_mark(a))
-    if (insert_syllable(in, u.syllable, u.var, a, b, value.get())) return true;
+    if (insert_syllable(r, u.syllable, u.var, a, b, value.get())) return true;
   return false;
 }
 
 // Every syllable between from and to without a stress value gets 0.
 bool insert_zero_sylls(Rule& r, const SyllableUses& u, PtrVar from, PtrVar to) {
-  void* in = r.instance();
   uint32_t x = from.get();
-  if (x == 0 || !rvm::in_stream(in, x, u.syllable)) return false;
-  rvm::Walk walk(in);
+  if (x == 0 || !r.on_stream(x, u.syllable)) return false;
+  rvm::Walk walk(r.instance());
   while (x != to.get()) {
-    const uint32_t n = rvm::right(in, x, u.syllable);
+    const uint32_t n = r.step(x, u.syllable);
     if (n == 0) return false;
     if (rvm::is_mark(n)) {
-      insert_syllable(in, u.syllable, u.var, x, n, 0);
+      insert_syllable(r, u.syllable, u.var, x, n, 0);
       x = n;
     } else {
       x = rvm::tok_right(n);
@@ -208,23 +199,21 @@ bool insert_root_final_stress(Rule& r, const RootFinalUses& u, PtrVar end, Short
   return true;
 }
 
-#define FIRST_ROOT_VOW_USES(X) X(Stream, phone, "phone") X(Stream, morph, "morph") X(Value, vow, "phone.class=vow")
+#define FIRST_ROOT_VOW_USES(X) X(Stream, phone, "phone") X(Fence, morph, "morph") X(Value, vow, "phone.class=vow")
 RVM_USES(FirstRootVowUses, FIRST_ROOT_VOW_USES);
 
 // No vowel precedes at inside its morph.
 bool first_root_vow(Rule& r, const FirstRootVowUses& u, PtrVar at) {
-  void* in = r.instance();
-  r.fence({u.morph});
   if (!r.scan(at, u.phone, rvm::leftwards)) return true;
   // A scan leaves a boundary it starts on: at the morph's start nothing
   // precedes.
-  if (boundary_over_marks(in, at.get(), u.phone, u.morph, false)) return true;
+  if (r.boundary_over_marks(at.get(), u.phone, u.morph, rvm::leftwards)) return true;
   const int vow_field = u.vow.field;
   const auto* decl = rvm::stream_decl(u.phone);
   // Token by token leftwards, up to the morph's boundary.
   while (r.over_token()) {
-    uint32_t t = rvm::right(in, rvm::chart(in)->scan.position, u.phone);
-    while (rvm::is_mark(t)) t = rvm::right(in, t, u.phone);
+    uint32_t t = r.step(rvm::chart(r.instance())->scan.position, u.phone);
+    while (rvm::is_mark(t)) t = r.step(t, u.phone);
     if (t != 0 && rvm::tok_data(t)[decl->field_offsets[vow_field]] == u.vow.value) return false;
   }
   return true;
@@ -235,9 +224,8 @@ RVM_USES(PromoteUses, PROMOTE_USES);
 
 // Raises the word's stress level to value; never lowers it.
 bool promote_word(Rule& r, const PromoteUses& u, PtrVar word, ShortVar value) {
-  void* in = r.instance();
   uint32_t token = 0;
-  if (r.scan(word, u.word, rvm::rightwards)) token = rvm::token_at_scan(in, u.word);
+  if (r.scan(word, u.word, rvm::rightwards)) token = r.token_at_scan(u.word);
   if (token != 0) {
     const auto* decl = rvm::stream_decl(u.word);
     const int16_t level = pvv::load<int16_t>(rvm::tok_data(token), decl->field_offsets[u.stress.field]);
@@ -259,13 +247,12 @@ RVM_USES(EndOfTokenUses, END_OF_TOKEN_USES);
 // after it. Every position passed is tried; the rule changes nothing, so
 // trying them from the first on decides as trying them from the last back.
 bool end_of_token(Rule& r, const EndOfTokenUses& u, PtrVar at) {
-  void* in = r.instance();
-  const uint32_t reproc = u.reproc_end.get(in);
-  if (reproc != u.null_ptr.get(in) && reproc != at.get()) return false;
+  const uint32_t reproc = u.reproc_end.get(r);
+  if (reproc != u.null_ptr.get(r) && reproc != at.get()) return false;
   const PtrVar pos = r.ptr_local();
   pos.set(r, at.get());
   for (;;) {
-    if (boundary_over_marks(in, pos.get(), u.inp, u.char_count, true)) return true;
+    if (r.boundary_over_marks(pos.get(), u.inp, u.char_count)) return true;
     bool passed = r.scan(pos, u.inp, rvm::rightwards) && r.is(u.punct) && r.over_token();
     for (int k = 1; !passed && k <= 8; ++k) passed = r.scan(pos, u.inp, rvm::rightwards) && r.text(u.trailing[k]);
     if (!passed || !r.keep_scan(pos)) return false;
@@ -273,13 +260,12 @@ bool end_of_token(Rule& r, const EndOfTokenUses& u, PtrVar at) {
 }
 
 #define PREP_PHRASE_USES(X)                                                                            \
-  X(Stream, word, "word") X(Stream, phrase, "inton_phr") X(Value, prep, "word.category=prep")          \
+  X(Stream, word, "word") X(Fence, phrase, "inton_phr") X(Value, prep, "word.category=prep")           \
   X(Rule, is_noun_phrase, "is_noun_phrase")
 RVM_USES(PrepPhraseUses, PREP_PHRASE_USES);
 
 bool is_prep_phrase(Rule& r, const PrepPhraseUses& u, PtrVar at, PtrVar end) {
   const PtrVar after = r.ptr_local();
-  r.fence({u.phrase});
   if (!(r.scan(at, u.word, rvm::rightwards) && r.is(u.prep) && r.over_token() && r.keep_scan(after))) return false;
   return r.call(u.is_noun_phrase, after, end);
 }
@@ -324,12 +310,11 @@ RVM_USES(NasalizeUses, NASALIZE_USES);
 
 // A vowel before a nasal of its own syllable.
 bool nasalize_eng_vow(Rule& r, const NasalizeUses& u) {
-  void* in = r.instance();
   if (!r.scan(u.seg_end, u.phone, rvm::rightwards)) return true;
-  if (boundary_over_marks(in, u.seg_end.get(in), u.phone, u.syllable, true)) return true;
+  if (r.boundary_over_marks(u.seg_end.get(r), u.phone, u.syllable)) return true;
   if (!r.is(u.nas)) return true;
-  const int32_t tract = token_get(in, u.voice, u.vocal_tract);
-  if (tract == 0 || tract == 1) return u.b1.set(r, static_cast<int16_t>(u.word_b1.get(in) + 150));
+  const int32_t tract = u.voice.field(r, u.vocal_tract);
+  if (tract == 0 || tract == 1) return u.b1.set(r, static_cast<int16_t>(u.word_b1.get(r) + 150));
   if (r.scan(u.seg_start, u.phone, rvm::rightwards) && r.is(u.n)) return true;
   return u.fnz.set(r, 305);
 }
@@ -341,10 +326,9 @@ RVM_USES(GlottalUses, GLOTTAL_USES);
 
 // A glottal stop; one that begins an intonation phrase gets its onset too.
 bool eng_ph_glot(Rule& r, const GlottalUses& u) {
-  void* in = r.instance();
   u.diplo.set(r, 30);
   if (!r.scan(u.seg_start, u.phone, rvm::leftwards)) return true;
-  if (boundary_over_marks(in, u.seg_start.get(in), u.phone, u.phrase, false)) {
+  if (r.boundary_over_marks(u.seg_start.get(r), u.phone, u.phrase, rvm::leftwards)) {
     u.f1_start.set(r, 450);
     r.call(u.vel_fv);
   }
@@ -372,14 +356,13 @@ int16_t times16(int32_t value, int32_t n) { return static_cast<int16_t>(static_c
 RVM_USES(SizeFilterUses, SIZE_FILTER_USES);
 
 bool size_filter(Rule& r, const SizeFilterUses& u, ShortVar code, ShortVar value) {
-  void* in = r.instance();
   const int16_t c = code.get();
   const int32_t v = value.get();
-  const int32_t tract = token_get(in, u.voice, u.vocal_tract);
-  const int32_t head = token_get(in, u.voice, u.hed_size);
-  if (c < 6) return value.set(r, static_cast<int16_t>(v * u.scale.get(in) / 100));
+  const int32_t tract = u.voice.field(r, u.vocal_tract);
+  const int32_t head = u.voice.field(r, u.hed_size);
+  if (c < 6) return value.set(r, static_cast<int16_t>(v * u.scale.get(r) / 100));
   if (c == 9 && tract != 0) return value.set(r, std::min<int32_t>(head <= 40 ? times(v, 16000) : v, 3000));
-  if (c == 10 && head <= 40 && u.tract_flag.get(in) == 0) return value.set(r, times16(v, 8));
+  if (c == 10 && head <= 40 && u.tract_flag.get(r) == 0) return value.set(r, times16(v, 8));
   return true;
 }
 
@@ -389,7 +372,6 @@ bool size_filter(Rule& r, const SizeFilterUses& u, ShortVar code, ShortVar value
 RVM_USES(RangeFilterUses, RANGE_FILTER_USES);
 
 bool filter_by_range(Rule& r, const RangeFilterUses& u, ShortVar code, ShortVar value) {
-  void* in = r.instance();
   const int32_t v = value.get();
   switch (code.get()) {
     case 1:
@@ -399,11 +381,11 @@ bool filter_by_range(Rule& r, const RangeFilterUses& u, ShortVar code, ShortVar 
     case 3:
       return value.set(r, times(v, 11900));
     case 4:
-      if (u.f4_start.get(in) > 0 || u.f4_end.get(in) > 0)
+      if (u.f4_start.get(r) > 0 || u.f4_end.get(r) > 0)
         return value.set(r, v <= 3000 ? times(v, 12000) : v <= 3650 ? times(v, 11500) : int16_t{4200});
       return true;
     case 5:
-      if (u.f5_start.get(in) >= 1 || u.f5_end.get(in) > 0)
+      if (u.f5_start.get(r) >= 1 || u.f5_end.get(r) > 0)
         return value.set(r, v <= 2700 ? times(v, 12000) : v <= 3999 ? times(v, 11500) : int16_t{4600});
       return true;
     default:
@@ -412,7 +394,6 @@ bool filter_by_range(Rule& r, const RangeFilterUses& u, ShortVar code, ShortVar 
 }
 
 bool eightkHz_filter(Rule& r, const SizeFilterUses& u, ShortVar code, ShortVar value) {
-  void* in = r.instance();
   const int32_t v = value.get();
   switch (code.get()) {
     case 3:
@@ -420,11 +401,11 @@ bool eightkHz_filter(Rule& r, const SizeFilterUses& u, ShortVar code, ShortVar v
     case 4:
       return value.set(r, std::min<int32_t>(v, 3900));
     case 9:
-      if (token_get(in, u.voice, u.vocal_tract) == 1) return value.set(r, 1000);
+      if (u.voice.field(r, u.vocal_tract) == 1) return value.set(r, 1000);
       return value.set(r, std::min<int32_t>(times(v, 15000), 3000));
     case 8: {
-      if (u.tract_flag.get(in) != 1) return true;
-      const int32_t head = token_get(in, u.voice, u.hed_size);
+      if (u.tract_flag.get(r) != 1) return true;
+      const int32_t head = u.voice.field(r, u.hed_size);
       if (head < 30) return value.set(r, std::min<int32_t>(times16(v, 8), 3000));
       if (head <= 40) return value.set(r, std::min<int32_t>(v * 4, 1000));
       return value.set(r, std::min<int32_t>(v * 2, 500));
@@ -438,7 +419,7 @@ bool eightkHz_filter(Rule& r, const SizeFilterUses& u, ShortVar code, ShortVar v
 RVM_USES(SetdurUses, SETDUR_USES);
 
 bool setdur(Rule& r, const SetdurUses& u, RealVar factor, ShortVar limit) {
-  const rvm::Real scaled = u.duration.get(r.instance()) * factor.get();
+  const rvm::Real scaled = u.duration.get(r) * factor.get();
   const rvm::Real bound(limit.get());
   const bool shortening = factor.get() < rvm::Real(1);
   return u.duration.set(r, shortening ? std::max(scaled, bound) : std::min(scaled, bound));

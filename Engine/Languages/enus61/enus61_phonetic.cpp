@@ -28,21 +28,18 @@ using rvm::ShortVar;
 RVM_USES(SymbolsUses, SYMBOLS_USES);
 
 bool insert_eng_spr_phone(Rule& r, const SymbolsUses& u, PtrVar from, PtrVar to) {
-  void* in = r.instance();
-  const bool own_dialect = u.dialect.get(in) == u.dialect_us.get(in);
+  const bool own_dialect = u.dialect.get(r) == u.dialect_us.get(r);
   for (int k = 0; k < u.symbols.count && k < u.phones.count; ++k) {
     const uint8_t flags = u.flags.data()[k];
     if ((flags & 2) != 0 && !own_dialect) continue;
     // Only the one character after from is compared.
-    if (!(r.scan(from, u.inp, rvm::rightwards) && test_string_s(in, u.inp, 1, u.symbols.data() + k) == 0)) continue;
-    ::lpta_rpta_loadp(in, from.cell(), to.cell());
-    if (insert_2pt_s(in, u.phone, 1, u.phones.data() + k, 0) != 0) continue;  // refused: the next entry
+    if (!(r.scan(from, u.inp, rvm::rightwards) && test_string_s(r.instance(), u.inp, 1, u.symbols.data() + k) == 0)) continue;
+    r.load_range(from, to);
+    if (insert_2pt_s(r.instance(), u.phone, 1, u.phones.data() + k, 0) != 0) continue;  // refused: the next entry
     if ((flags & 1) != 0) {
       // A syllabic nasal: sonorant, and a syllable nucleus.
-      ::lpta_rpta_loadp(in, from.cell(), to.cell());
-      mark_s(in, u.phone, u.son.field, u.son.value, 0);
-      ::lpta_rpta_loadp(in, from.cell(), to.cell());
-      mark_s(in, u.phone, u.vow.field, u.vow.value, 0);
+      r.mark(u.son, from, to);
+      r.mark(u.vow, from, to);
     }
     return true;
   }
@@ -57,8 +54,7 @@ bool breakup_spr_phones(Rule&, const rvm::NoUses&, PtrVar, PtrVar) { return true
 RVM_USES(InsertSprUses, INSERT_SPR_USES);
 
 bool insert_spr_phone(Rule& r, const InsertSprUses& u, PtrVar from, PtrVar to) {
-  void* in = r.instance();
-  if (u.language.get(in) != u.english.get(in)) return true;
+  if (u.language.get(r) != u.english.get(r)) return true;
   return r.call(u.insert_eng, from, to);
 }
 
@@ -90,10 +86,8 @@ RVM_USES(MarkSyllUses, MARK_SYLL_USES);
 
 bool mark_spr_syll_vals(Rule& r, const MarkSyllUses& u, PtrVar from, PtrVar to, ShortVar stress,
                         ShortVar primary_seen, ShortVar) {
-  void* in = r.instance();
   if (r.same(from, to)) return false;
-  ::lpta_rpta_loadp(in, from.cell(), to.cell());
-  if (mark_i(in, u.phone, u.stress.field, stress.get(), 0) != 0) return false;
+  if (!r.mark(u.stress, stress.get(), from, to)) return false;
   if (stress.get() == 1) primary_seen.set(r, 1);
   return stress.set(r, -1);
 }
@@ -102,28 +96,27 @@ bool mark_spr_syll_vals(Rule& r, const MarkSyllUses& u, PtrVar from, PtrVar to, 
 RVM_USES(DeleteInvalidUses, DELETE_INVALID_USES);
 
 bool delete_invalid_SPR(Rule& r, const DeleteInvalidUses& u, PtrVar from, PtrVar to) {
-  ::lpta_rpta_loadp(r.instance(), from.cell(), to.cell());
-  return delete_2pt(r.instance(), u.phone, 0) == 0;
+  return r.erase(u.phone, from, to);
 }
 
 // Removes the mark from stream s; the items on both sides become
 // neighbours.
-void remove_mark(void* in, int32_t s, uint32_t mark) {
-  rvm_location* l = rvm::lpta(in);
+void remove_mark(rvm::Rule& r, int32_t s, uint32_t mark) {
+  rvm_location* l = rvm::lpta(r.instance());
   *l = rvm_location{};
   l->node = mark;
   l->flags = rvm::kLocSettled;
-  delete_1pt(in, s);
+  delete_1pt(r.instance(), s);
 }
 
 // When the item left of at on stream s is a mark and a token lies further
 // left before the chart's left mark, at leaves the stream.
-void close_gap(void* in, int32_t s, uint32_t at, uint32_t chart_left) {
-  if (at == 0 || !rvm::in_stream(in, at, s)) return;
-  uint32_t x = rvm::left(in, at, s);
+void close_gap(rvm::Rule& r, int32_t s, uint32_t at, uint32_t chart_left) {
+  if (at == 0 || !r.on_stream(at, s)) return;
+  uint32_t x = r.step(at, s, rvm::leftwards);
   if (!rvm::is_mark(x)) return;
-  while (rvm::is_mark(x) && x != chart_left) x = rvm::left(in, x, s);
-  if (rvm::is_token(x)) remove_mark(in, s, at);
+  while (rvm::is_mark(x) && x != chart_left) x = r.step(x, s, rvm::leftwards);
+  if (rvm::is_token(x)) remove_mark(r, s, at);
 }
 
 // handle_SPR(start, open, end, mode): one phonetic block.
@@ -141,8 +134,6 @@ void close_gap(void* in, int32_t s, uint32_t at, uint32_t chart_left) {
 RVM_USES(HandleSprUses, HANDLE_SPR_USES);
 
 bool handle_SPR(Rule& r, const HandleSprUses& u, PtrVar start, PtrVar open, PtrVar end, ShortVar mode) {
-  void* in = r.instance();
-  ::fence(in, 0, nullptr);
   const ShortVar pending = r.short_local(-1);
   const ShortVar primary = r.short_local(0);
   const ShortVar spare = r.short_local(0);
@@ -160,16 +151,12 @@ bool handle_SPR(Rule& r, const HandleSprUses& u, PtrVar start, PtrVar open, PtrV
   // word end (an annotation).
   if (mode.get() == 1 ? !r.scan(end, u.morph, rvm::rightwards) : !r.call(u.end_of_word, end)) return false;
   // 4. The block's bounds on the phone stream; the symbols' range.
-  ::lpta_loadp(in, start.cell());
-  proj_def(in, u.phone);
-  ::lpta_loadp(in, end.cell());
-  proj_def(in, u.phone);
-  ::lpta_loadp(in, open.cell());
-  ::lpta_mover(in, u.inp);
-  ::lpta_storep(in, cur.cell());
-  ::lpta_loadp(in, last.cell());
-  ::lpta_mover(in, u.inp);
-  ::lpta_storep(in, stop.cell());
+  r.load_left(start);
+  proj_def(r.instance(), u.phone);
+  r.load_left(end);
+  proj_def(r.instance(), u.phone);
+  r.pointer_over_marks(open, u.inp, rvm::rightwards, cur);
+  r.pointer_over_marks(last, u.inp, rvm::rightwards, stop);
   auto invalid = [&] {
     r.call(u.delete_invalid, start, end);
     return false;
@@ -182,26 +169,26 @@ bool handle_SPR(Rule& r, const HandleSprUses& u, PtrVar start, PtrVar open, PtrV
       // a separator makes nothing
     } else if (r.scan(cur, u.inp, rvm::rightwards) && r.is(u.digit)) {
       r.over_token();
-      savetok(in, u.scratch.cell(in));
+      savetok(r.instance(), u.scratch.cell(r));
       r.call(u.token_to_number, u.scratch, u.number);
-      if (u.number.get(in) > 2) return invalid();
-      pending.set(r, u.number.get(in));
+      if (u.number.get(r) > 2) return invalid();
+      pending.set(r, u.number.get(r));
     } else {
       if (!r.call(u.quotes, cur, sym_end, next)) return invalid();
       if (!r.call(u.insert_phone, cur, sym_end)) return invalid();
       if (r.scan(cur, u.phone, rvm::rightwards) && r.is(u.vow)) {
-        u.vowel_count.set(r, u.vowel_count.get(in) + 1);
+        u.vowel_count.set(r, u.vowel_count.get(r) + 1);
         r.call(u.mark_syll, cur, sym_end, pending, primary, spare);
       }
     }
     // Tidy the phone stream: an empty span left of the symbol (after a
     // digit or a separator) closes up onto the phone before it.
-    close_gap(in, u.phone, cur.get(), u.chart_start.get(in));
+    close_gap(r, u.phone, cur.get(), u.chart_start.get(r));
     cur.set(r, next.get());
   }
   // 6. The vowels: one takes primary stress when it has none; more need
   // one with primary stress.
-  const int16_t vowels = u.vowel_count.get(in);
+  const int16_t vowels = u.vowel_count.get(r);
   if (vowels == 0) return invalid();
   if (vowels == 1) {
     r.scan(start, u.phone, rvm::rightwards);
@@ -211,25 +198,23 @@ bool handle_SPR(Rule& r, const HandleSprUses& u, PtrVar start, PtrVar open, PtrV
     r.over_token();
     r.keep_scan(u.vowel_end);
     if (r.scan(u.vowel_start, u.phone, rvm::rightwards) && r.field_eq(u.stress, -1)) {
-      ::lpta_rpta_loadp(in, u.vowel_start.cell(in), u.vowel_end.cell(in));
-      mark_i(in, u.phone, u.stress.field, 1, 0);
+      r.mark(u.stress, 1, u.vowel_start, u.vowel_end);
     }
   } else if (primary.get() != 1) {
     return invalid();
   }
   // 8. A valid block: its phones reach its bounds, one root morph over
   // it, its phones given.
-  const uint32_t first = rvm::right(in, start.get(), u.phone);
-  if (rvm::is_mark(first) && first != end.get()) remove_mark(in, u.phone, first);
-  const uint32_t last_mark = rvm::left(in, end.get(), u.phone);
-  if (rvm::is_mark(last_mark) && last_mark != start.get()) remove_mark(in, u.phone, last_mark);
+  const uint32_t first = r.step(start.get(), u.phone);
+  if (rvm::is_mark(first) && first != end.get()) remove_mark(r, u.phone, first);
+  const uint32_t last_mark = r.step(end.get(), u.phone, rvm::leftwards);
+  if (rvm::is_mark(last_mark) && last_mark != start.get()) remove_mark(r, u.phone, last_mark);
   if (!r.insert(u.root, start, end)) return false;
   u.phonetic_input.set(r, 1);
   // Inline phonetic text: word building makes one word of these phones.
   if (mode.get() == 0) u.spr_pending.set(r, int16_t{1});
-  if (u.language.get(in) == u.english.get(in)) {
-    ::lpta_rpta_loadp(in, start.cell(), end.cell());
-    mark_s(in, u.morph, u.spr.field, u.spr.value, 0);
+  if (u.language.get(r) == u.english.get(r)) {
+    r.mark(u.spr, start, end);
   }
   return true;
 }

@@ -14,30 +14,11 @@
 
 namespace enus61 {
 
-// The place and kind of field f in the token variable at var.
-inline rvm_value_ref token_field(void* var, int32_t field) {
-  rvm::set_var_selector(var, static_cast<int16_t>(field));
-  const rvm_value_ref ref = rvm::tvar_ref(var);
-  rvm::tvar_clear_selection(var);
-  return ref;
-}
-
-// A field's value as a number (enumerated fields: their value number).
-inline int32_t field_value_of(void* var, int32_t field) {
-  const rvm_value_ref ref = token_field(var, field);
-  if (ref.type == rvm::kTypeShort) return pvv::load<int16_t>(ref.data);
-  if (ref.type == rvm::kTypeReal || ref.type == rvm::kTypeInt) return pvv::load<int32_t>(ref.data);
-  return pvv::load<uint8_t>(ref.data);
-}
-
+// A field's value as a number (enumerated fields: their value number), and
+// its plain store: the runtime's token-variable fields.
+inline int32_t field_value_of(void* var, int32_t field) { return rvm::token_variable_field(var, field); }
 inline void set_field_value(void* var, int32_t field, int32_t value) {
-  const rvm_value_ref ref = token_field(var, field);
-  if (ref.type == rvm::kTypeShort)
-    pvv::store<int16_t>(ref.data, static_cast<int16_t>(value));
-  else if (ref.type == rvm::kTypeReal || ref.type == rvm::kTypeInt)
-    pvv::store<int32_t>(ref.data, value);
-  else
-    pvv::store<uint8_t>(ref.data, static_cast<uint8_t>(value));
+  rvm::set_token_variable_field(var, field, value);
 }
 
 // The same for a token-variable global of the instance.

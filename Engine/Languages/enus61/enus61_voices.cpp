@@ -46,8 +46,6 @@ const PhonemeRows& phoneme_rows() {
 RVM_USES(RegisterPhonesUses, REGISTER_PHONES_USES);
 
 bool register_eng_phones(rvm::Rule& r, const RegisterPhonesUses& u, rvm::ShortVar language, rvm::ShortVar dialect) {
-  void* in = r.instance();
-  clear_fence(r);
   rvm::ShortVar values[15];
   for (auto& v : values) v = r.short_local();
   const PhonemeRows& rows = phoneme_rows();
@@ -55,11 +53,11 @@ bool register_eng_phones(rvm::Rule& r, const RegisterPhonesUses& u, rvm::ShortVa
     // The engine's answer never stops the registration.
     r.test([&] {
       for (int k = 0; k < 15; ++k) values[k].set(r, rows.value[n][k]);
-      uint32_t args[19] = {pvv::ref(in), language.offset(), dialect.offset(), u.counter.offset(in)};
+      uint32_t args[19] = {r.instance_ref(), language.offset(), dialect.offset(), u.counter.offset(r)};
       for (int k = 0; k < 15; ++k) args[4 + k] = values[k].offset();
       return call_link(r, "registerPhoneme", args, 19) == 0;
     });
-    u.counter.set(r, static_cast<int16_t>(u.counter.get(in) + 1));
+    u.counter.set(r, static_cast<int16_t>(u.counter.get(r) + 1));
   }
   return true;
 }
@@ -91,13 +89,11 @@ bool get_formant_voice_vals(rvm::Rule& r, const VoiceTableUses& u, rvm::ShortVar
                             rvm::ShortVar head_size, rvm::ShortVar pitch_baseline, rvm::ShortVar pitch_fluct,
                             rvm::ShortVar breathiness, rvm::ShortVar roughness, rvm::ShortVar volume,
                             rvm::ShortVar speed) {
-  void* in = r.instance();
-  clear_fence(r);
   const int16_t n = preset.get();
   if (static_cast<uint16_t>(n - 1) > 8) return false;
   int16_t v[8];  // in the engine's order
   for (int k = 0; k < 8; ++k)
-    v[k] = n == 9 ? kPreset9[k] : voice_cell(u.first, kPresetRow[n - 1], kEngineOrder[k]).get(in);
+    v[k] = n == 9 ? kPreset9[k] : voice_cell(u.first, kPresetRow[n - 1], kEngineOrder[k]).get(r);
   gender.set(r, v[0]);
   head_size.set(r, v[1]);
   pitch_baseline.set(r, v[2]);
@@ -119,8 +115,6 @@ RVM_USES(RegisterVoicesUses, REGISTER_VOICES_USES);
 
 bool register_voices(rvm::Rule& r, const RegisterVoicesUses& u, rvm::ShortVar language, rvm::ShortVar dialect,
                      rvm::ShortVar, rvm::ShortVar) {
-  void* in = r.instance();
-  clear_fence(r);
   const rvm::ShortVar number = r.short_local();
   for (int preset : {1, 2, 3, 7, 8, 4, 5, 6}) {
     // A refused text ends the registration.
@@ -128,9 +122,9 @@ bool register_voices(rvm::Rule& r, const RegisterVoicesUses& u, rvm::ShortVar la
     r.test([&] {
       number.set(r, static_cast<int16_t>(preset));
       const int row = kPresetRow[preset - 1];
-      uint32_t args[14] = {pvv::ref(in), language.offset(), dialect.offset(), number.offset(),
-                           u.left.offset(in), u.right.offset(in)};
-      for (int k = 0; k < 8; ++k) args[6 + k] = voice_cell(u.first, row, kEngineOrder[k]).offset(in);
+      uint32_t args[14] = {r.instance_ref(), language.offset(), dialect.offset(), number.offset(),
+                           u.left.offset(r), u.right.offset(r)};
+      for (int k = 0; k < 8; ++k) args[6 + k] = voice_cell(u.first, row, kEngineOrder[k]).offset(r);
       return call_link(r, "registerVoice", args, 14) == 0;
     });
   }
@@ -143,8 +137,6 @@ bool register_voices(rvm::Rule& r, const RegisterVoicesUses& u, rvm::ShortVar la
 RVM_USES(RegisterSapiUses, REGISTER_SAPI_USES);
 
 bool register_SAPI_voices(rvm::Rule& r, const RegisterSapiUses& u) {
-  void* in = r.instance();
-  clear_fence(r);
   if (!r.insert(u.text, u.left, u.right)) return false;
   struct Call {
     int row;
@@ -157,8 +149,8 @@ bool register_SAPI_voices(rvm::Rule& r, const RegisterSapiUses& u) {
       a.set(r, c.first);
       b.set(r, c.second);
       const Column cols[6] = {kPitchBaseline, kPitchFluct, kRoughness, kBreathiness, kSpeed, kVolume};
-      uint32_t args[9] = {pvv::ref(in)};
-      for (int k = 0; k < 6; ++k) args[1 + k] = voice_cell(u.first, c.row, cols[k]).offset(in);
+      uint32_t args[9] = {r.instance_ref()};
+      for (int k = 0; k < 6; ++k) args[1 + k] = voice_cell(u.first, c.row, cols[k]).offset(r);
       args[7] = a.offset();
       args[8] = b.offset();
       return call_link(r, "registerSAPIVoice", args, 9) == 0;
@@ -189,7 +181,7 @@ enum Setting : int16_t {
 void report(rvm::Rule& r, Setting type, rvm::ShortVar value) {
   const rvm::ShortVar t = r.short_local(type);
   r.test([&] {
-    const uint32_t args[3] = {pvv::ref(r.instance()), t.offset(), value.offset()};
+    const uint32_t args[3] = {r.instance_ref(), t.offset(), value.offset()};
     return call_link(r, "annoCallback", args, 3) == 0;
   });
 }
@@ -208,14 +200,12 @@ RVM_USES(ApplyUses, APPLY_USES);
 // size, pitch fluctuation and breathiness.
 template <Setting S, rvm::use::TokenField ApplyUses::*F>
 bool apply_as_given(rvm::Rule& r, const ApplyUses& u, rvm::ShortVar v) {
-  clear_fence(r);
   report(r, S, v);
   (u.*F).set(r, v.get());
   return true;
 }
 
 bool apply_roughness_val(rvm::Rule& r, const ApplyUses& u, rvm::ShortVar v) {
-  clear_fence(r);
   report(r, kRoughnessSetting, v);
   const rvm::Real diplo = rvm::Real(v.get()) * rvm::Real::raw(4000);  // x 0.4
   u.diplo.set(r, diplo.to_int());
@@ -223,38 +213,33 @@ bool apply_roughness_val(rvm::Rule& r, const ApplyUses& u, rvm::ShortVar v) {
 }
 
 bool apply_pitch_baseline_val(rvm::Rule& r, const ApplyUses& u, rvm::ShortVar v) {
-  void* in = r.instance();
-  clear_fence(r);
   report(r, kPitchBaselineSetting, v);
-  const rvm::Real power = rvm::Real(v.get()) * u.slope.get(in);
+  const rvm::Real power = rvm::Real(v.get()) * u.slope.get(r);
   const rvm::Real two_to = rvm::Real::raw(call_fixed(r, "fixed_exp2", power.word()));
-  const rvm::Real midline = u.floor.get(in) + u.scale.get(in) * two_to;
+  const rvm::Real midline = u.floor.get(r) + u.scale.get(r) * two_to;
   u.pitch_midline.set(r, midline);
   set_real(r, u.midline, midline);
   return true;
 }
 
 bool apply_volume_val(rvm::Rule& r, const ApplyUses& u, rvm::ShortVar v) {
-  void* in = r.instance();
-  clear_fence(r);
   report(r, kVolumeSetting, v);
   const rvm::RealVar factor = r.real_local();
   const int16_t volume = v.get();
   if (volume > 80) {
     u.gain.set(r, int16_t{100});
-    const rvm::Real rise = (u.ceiling.get(in) - rvm::Real(1)) * rvm::Real(volume - 80);
+    const rvm::Real rise = (u.ceiling.get(r) - rvm::Real(1)) * rvm::Real(volume - 80);
     factor.set(r, rise / rvm::Real(20) + rvm::Real(1));
   } else {
     u.gain.set(r, static_cast<int16_t>((rvm::Real(volume * 10) * rvm::Real::raw(1250)).to_int()));
     factor.set(r, rvm::Real(1));
   }
-  u.gain_fac.set(r, u.gain.get(in));
+  u.gain_fac.set(r, u.gain.get(r));
   set_real(r, u.psgain, factor.get());
   return true;
 }
 
 bool apply_speed_val(rvm::Rule& r, const ApplyUses& u, rvm::ShortVar v) {
-  clear_fence(r);
   report(r, kSpeedSetting, v);
   // Half the distance from the normal speed 50.
   const int32_t speed = (rvm::Real(50) + rvm::Real(v.get() - 50) * rvm::Real::raw(5000)).to_int();
@@ -280,7 +265,6 @@ RVM_USES(PresetUses, PRESET_USES);
 
 bool assign_prestored_voice_vals(rvm::Rule& r, const PresetUses& u, rvm::PtrVar start, rvm::PtrVar end,
                                  rvm::ShortVar preset) {
-  clear_fence(r);
   rvm::ShortVar v[8];  // gender, head size, pitch baseline, pitch fluctuation, breathiness, roughness, volume, speed
   for (auto& x : v) x = r.short_local();
   if (!r.call(u.lookup, preset, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7])) {
@@ -313,32 +297,28 @@ bool assign_prestored_voice_vals(rvm::Rule& r, const PresetUses& u, rvm::PtrVar 
 RVM_USES(PauseUses, PAUSE_USES);
 
 bool insert_voice_change_pause(rvm::Rule& r, const PauseUses& u, rvm::PtrVar start, rvm::PtrVar end) {
-  void* in = r.instance();
-  clear_fence(r);
   const rvm::PtrVar word_start = r.ptr_local();
   // No pause at the start of the text.
-  lpta_loadp(in, start.cell());
-  lpta_ctxtl(in, u.word);
-  lpta_storep(in, word_start.cell());
+  r.pointer_to_context(start, u.word, rvm::leftwards, word_start);
   if (r.same(word_start, u.text_start)) return false;
   // Scans the stream leftwards from its context mark at or before the
   // annotation's start.
   auto scan_before = [&](int32_t stream) {
-    lpta_loadp(in, start.cell());
-    return lpta_tstctxtl(in, stream) == 0 && setscan_l(in, stream) == 0;
+    r.load_left(start);
+    return lpta_tstctxtl(r.instance(), stream) == 0 && setscan_l(r.instance(), stream) == 0;
   };
   // A pause phone right before the annotation, with no word boundary
   // between, is pause enough.
   if (scan_before(u.phone)) {
     const bool boundary =
-        r.search([&](uint32_t again) { return test_synch(in, again, u.words.count, u.words.data()) == 0; });
+        r.search([&](uint32_t again) { return test_synch(r.instance(), again, u.words.count, u.words.data()) == 0; });
     if (!boundary && scan_before(u.phone) && r.is(u.pause_phone)) return false;
   }
   // The voice of the word before: the klatt token left of the annotation,
   // all zero when there is none.
   TokenLocal previous(r, 4, u.klatt);
-  if (scan_before(u.klatt) && r.token_next(u.klatt)) savetok(in, previous.cell());
-  const void* now = u.voice.cell(in);
+  if (scan_before(u.klatt) && r.token_next(u.klatt)) savetok(r.instance(), previous.cell());
+  const void* now = u.voice.cell(r);
   bool same = true;
   for (const rvm::use::Field* f : {&u.hed_size, &u.vocal_tract, &u.midline, &u.rangeval})
     same = same && field_word(now, f->field) == field_word(previous.cell(), f->field);
@@ -346,8 +326,7 @@ bool insert_voice_change_pause(rvm::Rule& r, const PauseUses& u, rvm::PtrVar sta
   // Tried twice.
   for (int attempt = 0; attempt < 2; ++attempt) {
     if (!r.insert(u.pause, start, end)) continue;
-    lpta_rpta_loadp(in, start.cell(), end.cell());
-    mark_s(in, u.vc.stream, u.vc.field, u.vc.value, 0);
+    r.mark(u.vc, start, end);
     return true;
   }
   return false;
@@ -366,7 +345,6 @@ bool insert_voice_change_pause(rvm::Rule& r, const PauseUses& u, rvm::PtrVar sta
 RVM_USES(VoiceAnnoUses, VOICE_ANNO_USES);
 
 bool voice_anno(rvm::Rule& r, const VoiceAnnoUses& u, rvm::PtrVar start, rvm::PtrVar at, rvm::PtrVar end) {
-  clear_fence(r);
   if (!r.scan(at, u.inp, rvm::rightwards) || !r.text(u.voice_letter)) return false;
   const rvm::PtrVar after = r.ptr_local();
   r.keep_scan(after);
@@ -383,11 +361,9 @@ RVM_USES(PresetAnnoUses, PRESET_ANNO_USES);
 
 bool prestored_voice_anno(rvm::Rule& r, const PresetAnnoUses& u, rvm::PtrVar start, rvm::PtrVar at,
                           rvm::PtrVar end) {
-  void* in = r.instance();
-  clear_fence(r);
   // Exactly one digit.
   if (!r.scan(at, u.inp, rvm::rightwards) || !r.is(u.digit) || !r.over_token()) return false;
-  savetok(in, u.preset_digit.cell(in));  // the token just passed
+  savetok(r.instance(), u.preset_digit.cell(r));  // the token just passed
   if (r.is(u.digit) && r.over_token()) return false;
   const rvm::ShortVar n = r.short_local();
   r.call(u.to_number, u.preset_digit, n);
@@ -402,8 +378,6 @@ bool prestored_voice_anno(rvm::Rule& r, const PresetAnnoUses& u, rvm::PtrVar sta
 RVM_USES(GenderAnnoUses, GENDER_ANNO_USES);
 
 bool vocal_tract_anno(rvm::Rule& r, const GenderAnnoUses& u, rvm::PtrVar start, rvm::PtrVar at, rvm::PtrVar end) {
-  void* in = r.instance();
-  clear_fence(r);
   if (!r.scan(at, u.inp, rvm::rightwards) || !r.text(u.gender_letter)) return false;
   const rvm::PtrVar after = r.ptr_local();
   r.keep_scan(after);
@@ -413,7 +387,7 @@ bool vocal_tract_anno(rvm::Rule& r, const GenderAnnoUses& u, rvm::PtrVar start, 
   });
   if (one_digit) {
     r.call(u.to_digit, end, u.digit_value);
-    if (u.digit_value.get(in) <= 1) {
+    if (u.digit_value.get(r) <= 1) {
       r.call(u.apply, u.digit_value);
       return true;
     }
@@ -441,8 +415,6 @@ RVM_USES(FeatureAnnoUses, FEATURE_ANNO_USES);
 
 bool voice_feature_anno(rvm::Rule& r, const FeatureAnnoUses& u, rvm::PtrVar start, rvm::PtrVar at,
                         rvm::PtrVar end) {
-  void* in = r.instance();
-  clear_fence(r);
   // The letters in the order head size, pitch baseline, pitch fluctuation,
   // roughness, breathiness, volume, speed.
   const rvm::use::Rule* apply[7] = {&u.head_size, &u.pitch_baseline, &u.pitch_fluct, &u.roughness,
@@ -462,7 +434,7 @@ bool voice_feature_anno(rvm::Rule& r, const FeatureAnnoUses& u, rvm::PtrVar star
     return true;
   }
   r.call(u.to_number, digits, end, u.number);
-  const int32_t n = u.number.get(in);
+  const int32_t n = u.number.get(r);
   if (n < 0) return true;
   const int32_t limit = is_speed ? 250 : 100;
   const rvm::ShortVar value = r.short_local(static_cast<int16_t>(n > limit ? limit : n));
@@ -479,8 +451,6 @@ bool voice_feature_anno(rvm::Rule& r, const FeatureAnnoUses& u, rvm::PtrVar star
 RVM_USES(WpmAnnoUses, WPM_ANNO_USES);
 
 bool wpm_anno(rvm::Rule& r, const WpmAnnoUses& u, rvm::PtrVar start, rvm::PtrVar at, rvm::PtrVar end) {
-  void* in = r.instance();
-  clear_fence(r);
   if (!r.scan(at, u.inp, rvm::rightwards) || !r.text(u.rate_word)) return false;
   const rvm::PtrVar digits = r.ptr_local();
   r.keep_scan(digits);
@@ -489,10 +459,10 @@ bool wpm_anno(rvm::Rule& r, const WpmAnnoUses& u, rvm::PtrVar start, rvm::PtrVar
     return true;
   }
   r.call(u.to_number, digits, end, u.number);
-  const int32_t n = u.number.get(in);
+  const int32_t n = u.number.get(r);
   // The stretch of the normal rate over the rate asked for.
   const rvm::Real stretch =
-      n == 0 ? rvm::Real(0) : (rvm::Real(100) * rvm::Real(u.normal_rate.get(in))) / rvm::Real(n);
+      n == 0 ? rvm::Real(0) : (rvm::Real(100) * rvm::Real(u.normal_rate.get(r))) / rvm::Real(n);
   u.stretch.set(r, stretch);
   u.stretch_fac.set(r, stretch.stored_short());
   return true;

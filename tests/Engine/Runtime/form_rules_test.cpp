@@ -379,4 +379,107 @@ TEST_F(FormRules, TheLetterRuleForITakesTheFirstAlternativeThatHolds) {
   }
 }
 
+TEST_F(FormRules, ARuleIsFencedByTheFenceItsUseListDeclares) {
+  // Words "ab", "c", "de"; a root morph over "abc".
+  word("ab", "noun");
+  word("c", "noun");
+  const uint32_t root_end = last_;
+  word("de", "noun");
+  ASSERT_EQ(vdef_proj(in_, start_, tsu::kMorph), 1);
+  ASSERT_EQ(vdef_proj(in_, root_end, tsu::kMorph), 1);
+  token(tsu::kMorph, start_, root_end, static_cast<int16_t>(value("morph.name=root")));
+  const uint32_t after_a = rvm::tok_right(rvm::right(in_, start_, kInp));
+  struct Case {
+    const char* what;
+    int rule;
+    int16_t letters;
+  };
+  const Case cases[] = {
+      {"no fence: to the end of the text", tsu::kLetters, 4},
+      {"a Fence row: the word's end stops the scan", tsu::kLettersInWord, 1},
+      {"a Fences row: the morph's end (a list of the data) stops it", tsu::kLettersInMorph, 2},
+  };
+  for (const Case& c : cases) {
+    unsigned char* n = cells_ + 8;
+    rvm::set_var_type(n, rvm::kTypeShort);
+    rvm::set_var_short(n, -1);
+    EXPECT_EQ(run(c.rule, {pvv::ref(ptr_cell(0, after_a)), pvv::ref(n)}), 0) << c.what;
+    EXPECT_EQ(rvm::var_short(n), c.letters) << c.what;
+  }
+}
+
+TEST_F(FormRules, ChartViewsReadTokensNextToMarksWithoutMovingTheScan) {
+  // Phones b, an empty span, i (stress 2); the empty span's right mark is
+  // also a word boundary.
+  const std::vector<uint32_t> m = phones({"b", " ", "i"}, 2);
+  ASSERT_EQ(vdef_proj(in_, m[2], kWord), 1);
+  const uint32_t b = rvm::right(in_, m[0], kPhone), i = rvm::right(in_, m[2], kPhone);
+  ASSERT_TRUE(rvm::is_token(b) && rvm::is_token(i));
+  const rvm::use::Field stress{kPhone, 4};
+  const rvm::use::Value name_b{kPhone, 0, value("phone.name=b")}, name_i{kPhone, 0, value("phone.name=i")};
+  const rvm::use::Value vowel{kPhone, 1, value("phone.class=vow")};
+  const int32_t ran = rvm::run_rule(in_, {}, 2, [&](rvm::Rule& r) {
+    EXPECT_EQ(r.next_token(m[1], kPhone), i) << "rightwards over the empty span's marks";
+    EXPECT_EQ(r.next_token(m[2], kPhone, rvm::leftwards), b) << "leftwards over them";
+    EXPECT_EQ(r.next_token(m[3], kPhone), 0u) << "the stream ends first";
+    EXPECT_EQ(r.next_token(0, kPhone), 0u) << "no mark";
+    EXPECT_EQ(r.last_mark(m[1], kPhone), m[2]) << "the mark next to the token that follows";
+    EXPECT_EQ(r.step(m[1], kPhone), m[2]);
+    EXPECT_EQ(r.step(m[1], kPhone, rvm::leftwards), b);
+    EXPECT_TRUE(r.on_stream(m[1], kPhone));
+    EXPECT_FALSE(r.on_stream(m[1], kWord));
+    EXPECT_FALSE(r.on_stream(0, kPhone));
+    EXPECT_TRUE(r.token_between(m[0], m[3], kPhone));
+    EXPECT_FALSE(r.token_between(m[1], m[2], kPhone)) << "marks only";
+    EXPECT_TRUE(r.boundary_over_marks(m[1], kPhone, kWord)) << "the word boundary one mark on";
+    EXPECT_FALSE(r.boundary_over_marks(m[1], kPhone, kWord, rvm::leftwards)) << "a token comes first";
+    EXPECT_TRUE(r.on_stream(m[2], kWord));
+    EXPECT_EQ(r.field(i, stress), 2) << "a 16-bit field";
+    EXPECT_EQ(r.field(b, rvm::use::Field{kPhone, 0}), name_b.value);
+    EXPECT_TRUE(r.token_is(i, name_i));
+    EXPECT_FALSE(r.token_is(b, name_i));
+    EXPECT_FALSE(r.token_is(0, name_b)) << "no token";
+    EXPECT_TRUE(r.token_is_any(i, name_b, vowel));
+    EXPECT_FALSE(r.token_is_any(b, name_i, vowel));
+    // The views moved nothing: a scan from the first mark still reads b.
+    const rvm::PtrVar at = r.ptr_local(m[0]);
+    EXPECT_TRUE(r.scan(at, kPhone, rvm::rightwards) && r.token_at_scan(kPhone) == b);
+    // A token variable's field, read and stored through the rule.
+    rvm::use::Token phrase;
+    phrase.handle = handle("cur_phrase");
+    const rvm::use::Field type{tsu::kPhrase, 0};
+    phrase.put(r, type, value("inton_phr.type=wh?"));
+    EXPECT_EQ(phrase.field(r, type), value("inton_phr.type=wh?"));
+    return true;
+  });
+  EXPECT_EQ(ran, 0);
+}
+
+TEST_F(FormRules, ScanStepsCrossTokensAndMarksAndTheRegistersFollow) {
+  // Phones b, an empty span, i.
+  const std::vector<uint32_t> m = phones({"b", " ", "i"});
+  const uint32_t b = rvm::right(in_, m[0], kPhone), i = rvm::right(in_, m[2], kPhone);
+  const int32_t ran = rvm::run_rule(in_, {}, 6, [&](rvm::Rule& r) {
+    const rvm::PtrVar from = r.ptr_local(m[1]), after = r.ptr_local(), near = r.ptr_local(), end = r.ptr_local(m[3]);
+    EXPECT_EQ(r.cross(from, kPhone, rvm::rightwards, rvm::unfenced, after, &near), i) << "over the gap's marks";
+    EXPECT_EQ(near.get(), m[2]) << "the token's near edge";
+    EXPECT_EQ(after.get(), m[3]) << "its far edge";
+    EXPECT_EQ(r.cross(from, kPhone, rvm::leftwards, rvm::unfenced, after), b);
+    EXPECT_EQ(after.get(), m[0]);
+    EXPECT_TRUE(r.only_marks_to(kPhone, from, near, rvm::rightwards));
+    EXPECT_FALSE(r.only_marks_to(kPhone, from, end, rvm::rightwards)) << "a token lies on the way";
+    // The left register over the gap's marks, kept in a pointer.
+    r.load_left(from);
+    EXPECT_TRUE(r.left_over_marks(kPhone, rvm::rightwards));
+    r.keep_left(after);
+    EXPECT_EQ(after.get(), m[2]);
+    // Erasing b leaves the first mark next to the gap.
+    const rvm::PtrVar first = r.ptr_local(m[0]);
+    EXPECT_TRUE(r.erase(kPhone, first, from));
+    EXPECT_EQ(r.next_token(m[0], kPhone), i);
+    return true;
+  });
+  EXPECT_EQ(ran, 0);
+}
+
 }  // namespace

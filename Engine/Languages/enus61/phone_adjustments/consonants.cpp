@@ -14,7 +14,7 @@ using Lit = rvm::use::Text;
 
 // ---------------------------------------------------------------------------
 #define VOICE_S_USES(X)                                                                                         \
-  X(Stream, inp, "inp") X(Stream, phone, "phone") X(Streams, fence, "adjust.boundary") X(Value, voic, "phone.voicing=voic") \
+  X(Stream, inp, "inp") X(Stream, phone, "phone") X(Fences, fence, "adjust.boundary") X(Value, voic, "phone.voicing=voic") \
   X(Value, vow, "phone.class=vow") X(Value, w, "phone.name=w") X(Value, y, "phone.name=y") X(Field, stress, "phone.stress") \
   X(Ptr, curr_morph, "curr_morph") X(Ptr, morph_end, "morph_end") X(Text, voiced, "adjust.pp_voiced")            \
   X(Text, ca_p1, "consonants.ca_p1") X(Text, ca_p2, "consonants.ca_p2") X(Text, lq_c2, "liquids.lq_c2")          \
@@ -23,8 +23,6 @@ using Lit = rvm::use::Text;
 RVM_USES(VoiceSUses, VOICE_S_USES);
 
 bool voice_phone_s(Rule& r, const VoiceSUses& u, PtrVar v_start, PtrVar v_end) {
-  void* in = r.instance();
-  r.fence(u.fence);
   WordChart c(r);
   const PtrVar at = r.ptr_local(), letter_end = r.ptr_local(), before = r.ptr_local();
   const uint32_t s = c.token_after(v_start.get(), u.phone);
@@ -44,13 +42,13 @@ bool voice_phone_s(Rule& r, const VoiceSUses& u, PtrVar v_start, PtrVar v_end) {
   // 2. After a stressed vowel, before n, or m inside the root.
   if (c.is(prev, u.vow) && c.field16(prev, u.stress) != 0 &&
       (c.named(next, u.ca_p1) ||
-       (c.named(next, u.ca_p2) && !c.reaches(rvm::tok_right(next), u.morph_end.get(in), u.phone))))
+       (c.named(next, u.ca_p2) && !c.reaches(rvm::tok_right(next), u.morph_end.get(r), u.phone))))
     return voice();
   // The letters before the position, read leftwards, spell the literal
   // from the morph's start.
   auto begins_root = [&](const PtrVar& from, const Lit& lit) {
     return r.scan(from, u.inp, rvm::leftwards, rvm::unfenced) && r.text(lit) && r.keep_scan(at) &&
-           c.reaches(c.on(u.curr_morph.get(in), u.inp), c.on(at.get(), u.inp), u.inp);
+           c.reaches(c.on(u.curr_morph.get(r), u.inp), c.on(at.get(), u.inp), u.inp);
   };
   // 3. ex- before a stressed vowel, an h after the x taken along (exhaust).
   if (begins_root(v_end, u.m2a)) {
@@ -90,11 +88,9 @@ bool voice_phone_s(Rule& r, const VoiceSUses& u, PtrVar v_start, PtrVar v_end) {
 RVM_USES(DeleteHUses, DELETE_H_USES);
 
 bool delete_h(Rule& r, const DeleteHUses& u, PtrVar v_start, PtrVar v_end) {
-  void* in = r.instance();
-  clear_fence(r);
   WordChart c(r);
   const uint32_t h = c.token_after(v_start.get(), u.phone);
-  if (c.named(h, u.h) && boundary_over_marks(in, rvm::tok_right(h), u.phone, u.pb_boundary.data()[0], true))
+  if (c.named(h, u.h) && r.boundary_over_marks(rvm::tok_right(h), u.phone, u.pb_boundary.data()[0]))
     r.call(u.from_left, v_start, v_end);
   else
     r.call(u.from_right, v_start, v_end);
@@ -103,7 +99,7 @@ bool delete_h(Rule& r, const DeleteHUses& u, PtrVar v_start, PtrVar v_end) {
 
 // ---------------------------------------------------------------------------
 #define FLAP_USES(X)                                                                                            \
-  X(Stream, phone, "phone") X(Stream, morph, "morph") X(Stream, syllable, "syllable") X(Streams, fence, "adjust.fence") \
+  X(Stream, phone, "phone") X(Stream, morph, "morph") X(Stream, syllable, "syllable") X(Fences, fence, "adjust.fence") \
   X(Streams, boundary, "adjust.boundary") X(Value, con, "phone.class=con") X(Value, vow, "phone.class=vow")        \
   X(Value, r_, "phone.name=r") X(Value, t_, "phone.name=t") X(Value, n, "phone.name=n") X(Value, R, "phone.name=R") \
   X(Value, u_, "phone.name=u") X(Value, H, "phone.name=H") X(Value, son, "phone.sonority=son")                    \
@@ -115,8 +111,6 @@ bool delete_h(Rule& r, const DeleteHUses& u, PtrVar v_start, PtrVar v_end) {
 RVM_USES(FlapUses, FLAP_USES);
 
 bool flap_or_glot_stop(Rule& r, const FlapUses& u, PtrVar v_start, PtrVar v_end) {
-  void* in = r.instance();
-  r.fence(u.fence);
   WordChart c(r);
   const uint32_t t = c.token_after(v_start.get(), u.phone);
   const bool voiceless = c.named(t, u.voiceless);
@@ -126,19 +120,19 @@ bool flap_or_glot_stop(Rule& r, const FlapUses& u, PtrVar v_start, PtrVar v_end)
   // flaps across words, at the end of the word before).
   const int32_t word = u.fence.data()[0];
   const uint32_t from = c.on(v_start.get(), u.phone);
-  const uint32_t prev = rvm::in_stream(in, from, word) ? 0u : c.token_before(from, u.phone, word);
+  const uint32_t prev = r.on_stream(from, word) ? 0u : c.token_before(from, u.phone, word);
   if (prev == 0 || (c.is(prev, u.con) && !c.is(prev, u.r_))) return false;
   // 2. At the start of an unstressed syllable, or between two roots where
   // a stressed syllable meets an unstressed one.
   const uint32_t vs = v_start.get(), ve = v_end.get();
-  auto syllable_after = [&](uint32_t m) { return rvm::in_stream(in, m, u.syllable) ? rvm::right(in, m, u.syllable) : 0u; };
-  auto syllable_before = [&](uint32_t m) { return rvm::in_stream(in, m, u.syllable) ? rvm::left(in, m, u.syllable) : 0u; };
+  auto syllable_after = [&](uint32_t m) { return r.on_stream(m, u.syllable) ? r.step(m, u.syllable) : 0u; };
+  auto syllable_before = [&](uint32_t m) { return r.on_stream(m, u.syllable) ? r.step(m, u.syllable, rvm::leftwards) : 0u; };
   auto named = [&](uint32_t syll, int16_t v) { return rvm::is_token(syll) && c.field16(syll, u.name) == v; };
-  bool placed = named(syllable_after(vs), u.second.get(in));
+  bool placed = named(syllable_after(vs), u.second.get(r));
   if (!placed) {
     const uint32_t m = c.token_before(c.on(ve, u.morph), u.morph), following = c.token_after(ve, u.morph);
-    placed = rvm::in_stream(in, ve, u.morph) && c.is(m, u.root) && c.is(following, u.root) &&
-             named(syllable_before(ve), u.third.get(in)) && named(syllable_after(ve), u.last.get(in));
+    placed = r.on_stream(ve, u.morph) && c.is(m, u.root) && c.is(following, u.root) &&
+             named(syllable_before(ve), u.third.get(r)) && named(syllable_after(ve), u.last.get(r));
   }
   if (!placed) return false;
   // 3. An unstressed t before a syllabic n, with at most one phone between
@@ -151,13 +145,13 @@ bool flap_or_glot_stop(Rule& r, const FlapUses& u, PtrVar v_start, PtrVar v_end)
         if (between == 0 || c.is(between, u.R) || c.is(between, u.u_) || c.is(between, u.H)) continue;
         n_start = rvm::tok_right(between);
       }
-      if (boundary_over_marks(in, n_start, u.phone, u.boundary.data()[0], true)) continue;
+      if (r.boundary_over_marks(n_start, u.phone, u.boundary.data()[0])) continue;
       const uint32_t nasal = c.token_after(n_start, u.phone);
       if (!c.named(nasal, u.ca_p1)) continue;
       if (c.field16(prev, u.stress) == 0) return false;
       const PtrVar from = r.ptr_local(), to = r.ptr_local();
       r.insert(u.ca_p3, v_start, v_end);
-      if (rvm::in_stream(in, n_start, u.syllable) && n_start != ve) {
+      if (r.on_stream(n_start, u.syllable) && n_start != ve) {
         from.set(r, ve);
         to.set(r, n_start);
         r.insert(u.n_phone, from, to);

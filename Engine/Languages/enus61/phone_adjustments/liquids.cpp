@@ -17,14 +17,13 @@ using Lit = rvm::use::Text;
 
 // ---------------------------------------------------------------------------
 #define DEGEMINATE_USES(X)                                                                                    \
-  X(Stream, inp, "inp") X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Streams, fence, "adjust.fence") \
+  X(Stream, inp, "inp") X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Fences, fence, "adjust.fence") \
   X(Text, lq_p1, "liquids.lq_p1") X(Text, s1, "liquids.dg_s1") X(Text, next, "liquids.dg_next")                  \
   X(Text, c4, "reduce.vr_c4") X(Text, c8, "reduce.vr_c8") X(Rule, merge, "delete_syll_from_right")              \
   X(Rule, delete_phone, "delete_phone_from_left")
 RVM_USES(DegeminateUses, DEGEMINATE_USES);
 
 bool degeminate_l(Rule& r, const DegeminateUses& u, PtrVar p, PtrVar m_end) {
-  r.fence(u.fence);
   WordChart c(r);
   if (!c.named(c.token_after(m_end.get(), u.phone), u.lq_p1)) return false;
   const PtrVar at = r.ptr_local();
@@ -43,7 +42,7 @@ bool degeminate_l(Rule& r, const DegeminateUses& u, PtrVar p, PtrVar m_end) {
 }
 
 #define SCHWA_L_USES(X)                                                                                        \
-  X(Stream, phone, "phone") X(Stream, morph, "morph") X(Stream, syllable, "syllable") X(Streams, fence, "adjust.fence") \
+  X(Stream, phone, "phone") X(Stream, morph, "morph") X(Stream, syllable, "syllable") X(Fences, fence, "adjust.fence") \
   X(Streams, pb_boundary, "adjust.pb_boundary") X(Value, root, "morph.name=root") X(Value, suf, "morph.name=suf")  \
   X(Value, ing, "morph.type=ing") X(Value, con, "phone.class=con") X(Value, vow, "phone.class=vow")               \
   X(Text, lq_p1, "liquids.lq_p1") X(Text, red_a, "reduce.vr_red_a") X(Text, red_b, "reduce.vr_red_b")            \
@@ -52,15 +51,13 @@ bool degeminate_l(Rule& r, const DegeminateUses& u, PtrVar p, PtrVar m_end) {
 RVM_USES(SchwaLUses, SCHWA_L_USES);
 
 bool delete_schwa_bef_l(Rule& r, const SchwaLUses& u, PtrVar m_end) {
-  void* in = r.instance();
-  r.fence(u.fence);
   WordChart c(r);
   const uint32_t e = m_end.get();
   const uint32_t morph = c.token_before(c.on(e, u.morph), u.morph), suffix = c.token_after(e, u.morph);
   if (!c.is(morph, u.root) || !c.is(suffix, u.suf) || !c.is(suffix, u.ing)) return false;
   const uint32_t l = c.token_before(c.on(e, u.phone), u.phone);
   if (!c.named(l, u.lq_p1)) return false;
-  if (!boundary_over_marks(in, rvm::tok_left(l), u.phone, u.pb_boundary.data()[0], false)) return false;
+  if (!r.boundary_over_marks(rvm::tok_left(l), u.phone, u.pb_boundary.data()[0], rvm::leftwards)) return false;
   const uint32_t vowel = c.token_before(rvm::tok_left(l), u.phone);
   if (!c.named(vowel, u.red_a) && !c.named(vowel, u.red_b)) return false;
   const uint32_t before = c.token_before(rvm::tok_left(vowel), u.phone);
@@ -91,8 +88,6 @@ bool delete_schwa_bef_l(Rule& r, const SchwaLUses& u, PtrVar m_end) {
 RVM_USES(ResyllUses, RESYLL_USES);
 
 bool GA_liquid_resyll(Rule& r, const ResyllUses& u, PtrVar v_start, PtrVar v_end) {
-  void* in = r.instance();
-  clear_fence(r);
   WordChart c(r);
   const uint32_t liquid = c.token_after(v_start.get(), u.phone);
   if (!c.is(liquid, u.liq) || c.field16(liquid, u.stress) != 0) return false;
@@ -101,31 +96,29 @@ bool GA_liquid_resyll(Rule& r, const ResyllUses& u, PtrVar v_start, PtrVar v_end
   r.fence(u.fence);
   if (c.named(liquid, u.lq_p1) && c.is(c.token_after(rvm::tok_right(liquid), u.phone), u.tense)) return false;
   const uint32_t v = v_start.get();
-  if (!rvm::in_stream(in, v, u.syllable)) return false;
-  const uint32_t left = rvm::left(in, v, u.syllable), right = rvm::right(in, v, u.syllable);
+  if (!r.on_stream(v, u.syllable)) return false;
+  const uint32_t left = r.step(v, u.syllable, rvm::leftwards), right = r.step(v, u.syllable);
   if (left == 0 || rvm::is_mark(left) || right == 0 || rvm::is_mark(right)) return false;
   const int16_t value = c.field16(left, u.name);
   const uint32_t a = rvm::tok_left(left), b = rvm::tok_right(right);
-  vdel_2pt(in, u.syllable, a, b);
+  vdel_2pt(r.instance(), u.syllable, a, b);
   // The boundary moves after the liquid.
-  vdel_1pt(in, u.syllable, v);
-  ::lpta_loadp(in, v_end.cell());
-  proj_def(in, u.syllable);
-  insert_syllable(in, u.syllable, u.var, a, v_end.get(), value);
-  insert_syllable(in, u.syllable, u.var, v_end.get(), b, u.new_name.get(in));
+  vdel_1pt(r.instance(), u.syllable, v);
+  r.load_left(v_end);
+  proj_def(r.instance(), u.syllable);
+  insert_syllable(r, u.syllable, u.var, a, v_end.get(), value);
+  insert_syllable(r, u.syllable, u.var, v_end.get(), b, u.new_name.get(r));
   r.mark(u.stress, value, v_start, v_end);
   return true;
 }
 
 #define SCHWA_R_USES(X)                                                                                        \
-  X(Stream, phone, "phone") X(Stream, morph, "morph") X(Stream, syllable, "syllable") X(Streams, fence, "adjust.fence") \
+  X(Stream, phone, "phone") X(Stream, morph, "morph") X(Stream, syllable, "syllable") X(Fences, fence, "adjust.fence") \
   X(Field, name, "syllable.name") X(Token, var, "syll_var") X(Text, red_a, "reduce.vr_red_a")                      \
   X(Text, lq_p2, "liquids.lq_p2") X(Text, pb_r, "adjust.pb_r")
 RVM_USES(SchwaRUses, SCHWA_R_USES);
 
 bool schwa_r_to_R(Rule& r, const SchwaRUses& u, PtrVar v_start, PtrVar v_end) {
-  void* in = r.instance();
-  r.fence(u.fence);
   WordChart c(r);
   const uint32_t schwa = c.token_after(v_start.get(), u.phone);
   if (!c.named(schwa, u.red_a)) return false;
@@ -133,30 +126,30 @@ bool schwa_r_to_R(Rule& r, const SchwaRUses& u, PtrVar v_start, PtrVar v_end) {
   const uint32_t liquid = c.token_after(mid, u.phone);
   if (!c.named(liquid, u.lq_p2)) return false;
   const uint32_t end = rvm::tok_right(liquid);
-  if (boundary_over_marks(in, mid, u.phone, u.syllable, true)) {
+  if (r.boundary_over_marks(mid, u.phone, u.syllable)) {
     // Across a syllable boundary only where the r ends a morph; the
     // boundary then moves after it. A boundary cannot be put inside a
     // syllable token, so the two syllables are taken off and laid again
     // on either side of the new boundary, each with its own value.
-    if (!boundary_over_marks(in, end, u.phone, u.morph, true)) return false;
+    if (!r.boundary_over_marks(end, u.phone, u.morph)) return false;
     uint32_t x = mid;
-    while (rvm::is_mark(x) && !rvm::in_stream(in, x, u.syllable)) x = rvm::right(in, x, u.phone);
-    const uint32_t before = rvm::left(in, x, u.syllable), after = rvm::right(in, x, u.syllable);
+    while (rvm::is_mark(x) && !r.on_stream(x, u.syllable)) x = r.step(x, u.phone);
+    const uint32_t before = r.step(x, u.syllable, rvm::leftwards), after = r.step(x, u.syllable);
     if (before == 0 || rvm::is_mark(before) || after == 0 || rvm::is_mark(after)) return false;
     const int16_t first = c.field16(before, u.name), second = c.field16(after, u.name);
     const uint32_t a = rvm::tok_left(before), b = rvm::tok_right(after);
-    vdel_2pt(in, u.syllable, a, b);
-    vdel_1pt(in, u.syllable, x);
+    vdel_2pt(r.instance(), u.syllable, a, b);
+    vdel_1pt(r.instance(), u.syllable, x);
     const PtrVar e = r.ptr_local();
     e.set(r, end);
     if (c.reaches(end, b, u.phone)) {
       // The r closed the second syllable: one syllable is left.
-      insert_syllable(in, u.syllable, u.var, a, b, first);
+      insert_syllable(r, u.syllable, u.var, a, b, first);
     } else {
-      ::lpta_loadp(in, e.cell());
-      proj_def(in, u.syllable);
-      insert_syllable(in, u.syllable, u.var, a, end, first);
-      insert_syllable(in, u.syllable, u.var, end, b, second);
+      r.load_left(e);
+      proj_def(r.instance(), u.syllable);
+      insert_syllable(r, u.syllable, u.var, a, end, first);
+      insert_syllable(r, u.syllable, u.var, end, b, second);
     }
   }
   v_end.set(r, end);
@@ -165,14 +158,12 @@ bool schwa_r_to_R(Rule& r, const SchwaRUses& u, PtrVar v_start, PtrVar v_end) {
 }
 
 #define R_TO_R_USES(X)                                                                                          \
-  X(Stream, inp, "inp") X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Streams, fence, "adjust.fence") \
+  X(Stream, inp, "inp") X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Fences, fence, "adjust.fence") \
   X(Value, R, "phone.name=R") X(Field, stress, "phone.stress") X(Text, lq_p2, "liquids.lq_p2")                   \
   X(Text, c8, "reduce.vr_c8") X(Text, s4, "reduce.vr_s4") X(Text, rr_s1, "liquids.rr_s1")
 RVM_USES(RToRUses, R_TO_R_USES);
 
 bool R_to_r(Rule& r, const RToRUses& u, PtrVar v_start, PtrVar v_end) {
-  void* in = r.instance();
-  r.fence(u.fence);
   WordChart c(r);
   const uint32_t t = c.token_after(v_start.get(), u.phone);
   if (!c.is(t, u.R) || c.field16(t, u.stress) != 0) return false;
@@ -186,13 +177,13 @@ bool R_to_r(Rule& r, const RToRUses& u, PtrVar v_start, PtrVar v_end) {
   r.insert(u.lq_p2, v_start, v_end);
   const uint32_t a = c.at_or_left(v_start.get(), u.syllable);
   const uint32_t b = c.at_or_right(v_end.get(), u.syllable);
-  if (a != 0 && b != 0 && a != b) vdel_2pt(in, u.syllable, a, b);
-  if (rvm::in_stream(in, v_end.get(), u.syllable)) vdel_1pt(in, u.syllable, v_end.get());
+  if (a != 0 && b != 0 && a != b) vdel_2pt(r.instance(), u.syllable, a, b);
+  if (r.on_stream(v_end.get(), u.syllable)) vdel_1pt(r.instance(), u.syllable, v_end.get());
   return true;
 }
 
 #define SCHWA_R_SYLL_USES(X)                                                                                     \
-  X(Stream, inp, "inp") X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Streams, fence, "adjust.fence") \
+  X(Stream, inp, "inp") X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Fences, fence, "adjust.fence") \
   X(Value, con_letter, "inp.letter_type=con") X(Value, red, "phone.manner_of_artic=red") X(Value, vow, "phone.class=vow") \
   X(Value, con, "phone.class=con") X(Value, lab, "phone.place_of_artic=lab") X(Value, stop, "phone.manner_of_artic=stop") \
   X(Field, stress, "phone.stress") X(Ptr, curr_morph, "curr_morph") X(Ptr, morph_end, "morph_end")                 \
@@ -203,10 +194,8 @@ bool R_to_r(Rule& r, const RToRUses& u, PtrVar v_start, PtrVar v_end) {
 RVM_USES(SchwaRSyllUses, SCHWA_R_SYLL_USES);
 
 bool delete_schwa_r_syll(Rule& r, const SchwaRSyllUses& u, PtrVar v_start) {
-  void* in = r.instance();
-  r.fence(u.fence);
   WordChart c(r);
-  const uint32_t morph = u.curr_morph.get(in);
+  const uint32_t morph = u.curr_morph.get(r);
   // Not the root's first vowel: some vowel letter lies before it.
   {
     uint32_t x = c.on(v_start.get(), u.inp);

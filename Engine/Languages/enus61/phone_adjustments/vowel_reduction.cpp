@@ -21,12 +21,10 @@ using Lit = rvm::use::Text;
 RVM_USES(ReduceUses, REDUCE_USES);
 
 bool reduce_vowel(Rule& r, const ReduceUses& u, PtrVar v_start, PtrVar v_end) {
-  void* in = r.instance();
-  clear_fence(r);
   WordChart c(r);
-  if (u.sylls.get(in) == 1) return false;
-  const uint32_t t = c.token_after(u.curr_letter.get(in), u.phone);
-  const bool us = u.dialect.get(in) == u.dialect_us.get(in);
+  if (u.sylls.get(r) == 1) return false;
+  const uint32_t t = c.token_after(u.curr_letter.get(r), u.phone);
+  const bool us = u.dialect.get(r) == u.dialect_us.get(r);
   if (c.is(t, u.red) || c.is(t, u.n)) return true;
   if (us && c.named(t, u.pb_r)) return true;
   if (r.call(u.keep, v_start, v_end)) return false;
@@ -36,7 +34,7 @@ bool reduce_vowel(Rule& r, const ReduceUses& u, PtrVar v_start, PtrVar v_end) {
 
 // ---------------------------------------------------------------------------
 #define KEEP_USES(X)                                                                                           \
-  X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Streams, fence, "adjust.boundary")                 \
+  X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Fences, fence, "adjust.boundary")                 \
   X(Value, tense, "phone.manner_of_artic=tense") X(Value, vow, "phone.class=vow") X(Value, A, "phone.name=A")       \
   X(Field, stress, "phone.stress") X(Short, dialect, "dialect") X(Short, dialect_us, "dialect_us")                \
   X(Ptr, morph_end, "morph_end") X(Text, p1, "reduce.vr_p1") X(Text, p2, "reduce.vr_p2") X(Text, p3, "reduce.vr_p3") \
@@ -46,13 +44,11 @@ bool reduce_vowel(Rule& r, const ReduceUses& u, PtrVar v_start, PtrVar v_end) {
 RVM_USES(KeepUses, KEEP_USES);
 
 bool no_reduce_vowel(Rule& r, const KeepUses& u, PtrVar v_start, PtrVar v_end) {
-  void* in = r.instance();
-  r.fence(u.fence);
   WordChart c(r);
   const uint32_t vowel = c.token_after(v_start.get(), u.phone);
   if (vowel == 0) return false;
-  const bool at_end = c.reaches(rvm::tok_right(vowel), u.morph_end.get(in), u.phone);
-  if (u.dialect.get(in) == u.dialect_us.get(in) && c.is(vowel, u.tense) && at_end) return true;
+  const bool at_end = c.reaches(rvm::tok_right(vowel), u.morph_end.get(r), u.phone);
+  if (u.dialect.get(r) == u.dialect_us.get(r) && c.is(vowel, u.tense) && at_end) return true;
   // Before another vowel, wherever it lies.
   const uint32_t next = c.token_after(v_end.get(), u.phone);
   if (c.is(next, u.vow)) {
@@ -81,7 +77,7 @@ bool no_reduce_vowel(Rule& r, const KeepUses& u, PtrVar v_start, PtrVar v_end) {
 
 // ---------------------------------------------------------------------------
 #define GA_USES(X)                                                                                              \
-  X(Stream, inp, "inp") X(Stream, phone, "phone") X(Streams, fence, "adjust.fence")                               \
+  X(Stream, inp, "inp") X(Stream, phone, "phone") X(Fences, fence, "adjust.fence")                               \
   X(Streams, boundary, "adjust.boundary") X(Streams, pb_boundary, "adjust.pb_boundary")                           \
   X(Value, alv, "phone.place_of_artic=alv") X(Value, pal, "phone.place_of_artic=pal")                             \
   X(Value, vel, "phone.place_of_artic=vel") X(Value, con, "phone.class=con") X(Value, r_, "phone.name=r")          \
@@ -92,12 +88,10 @@ bool no_reduce_vowel(Rule& r, const KeepUses& u, PtrVar v_start, PtrVar v_end) {
 RVM_USES(GaUses, GA_USES);
 
 bool reduce_GA_vowels(Rule& r, const GaUses& u, PtrVar v_start, PtrVar v_end) {
-  void* in = r.instance();
-  r.fence(u.fence);
   WordChart c(r);
   const PtrVar after = r.ptr_local();
   const int32_t pb = u.pb_boundary.data()[0], adj = u.boundary.data()[0];
-  const uint32_t end = u.morph_end.get(in);
+  const uint32_t end = u.morph_end.get(r);
   // The letters from v_start spell the literals in turn; after holds the
   // position after them. The first scan is the fenced one, whose first move
   // may leave a word boundary: a vowel that begins the word starts on the
@@ -115,9 +109,9 @@ bool reduce_GA_vowels(Rule& r, const GaUses& u, PtrVar v_start, PtrVar v_end) {
     return true;
   };
   auto ends_morph = [&] { return c.reaches(c.on(after.get(), u.inp), end, u.inp); };
-  auto at_pb = [&] { return boundary_over_marks(in, c.on(after.get(), u.inp), u.inp, pb, true); };
+  auto at_pb = [&] { return r.boundary_over_marks(c.on(after.get(), u.inp), u.inp, pb); };
   auto letter = [&](int k) { return &u.l[k]; };
-  const bool starts_morph = c.reaches(c.on(u.curr_morph.get(in), u.phone), v_start.get(), u.phone);
+  const bool starts_morph = c.reaches(c.on(u.curr_morph.get(r), u.phone), v_start.get(), u.phone);
   const uint32_t next = c.token_after(v_end.get(), u.phone);
   const Lit* choice = &u.red_a;
   auto pick = [&](const Lit& lit) {
@@ -139,7 +133,7 @@ bool reduce_GA_vowels(Rule& r, const GaUses& u, PtrVar v_start, PtrVar v_end) {
                         spells({letter(4), letter(1)}) || spells({letter(4), letter(5)})) &&
        pick(u.red_b)) ||
       (starts_morph && (spells({letter(4), letter(6)}) || spells({letter(4), letter(7)})) && pick(u.red_b)) ||
-      (boundary_over_marks(in, v_start.get(), u.phone, adj, true) && spells({letter(8)}) && pick(u.red_a)) ||
+      (r.boundary_over_marks(v_start.get(), u.phone, adj) && spells({letter(8)}) && pick(u.red_a)) ||
       (((spells({letter(8)}) && ends_morph()) || (spells({letter(8), letter(9)}) && ends_morph()) ||
         (spells({letter(8), letter(10), letter(9)}) && ends_morph()) || (spells({letter(8), &u.s[4]}) && ends_morph())) &&
        pick(u.red_a)) ||
@@ -148,7 +142,7 @@ bool reduce_GA_vowels(Rule& r, const GaUses& u, PtrVar v_start, PtrVar v_end) {
        ([&] {
          uint32_t t = next;
          for (;;) {
-           if (boundary_over_marks(in, rvm::tok_right(t), u.phone, pb, true)) return true;
+           if (r.boundary_over_marks(rvm::tok_right(t), u.phone, pb)) return true;
            t = c.token_after(rvm::tok_right(t), u.phone);
            if (!c.is(t, u.con)) return false;
          }
@@ -156,9 +150,9 @@ bool reduce_GA_vowels(Rule& r, const GaUses& u, PtrVar v_start, PtrVar v_end) {
        pick(u.red_a)) ||
       (((spells({letter(11), letter(1)}) && ends_morph()) || (spells({letter(11), letter(12)}) && ends_morph())) &&
        pick(u.red_a)) ||
-      (c.is(next, u.r_) && boundary_over_marks(in, rvm::tok_right(next), u.phone, adj, true) && pick(u.red_a)) ||
+      (c.is(next, u.r_) && r.boundary_over_marks(rvm::tok_right(next), u.phone, adj) && pick(u.red_a)) ||
       ((c.is(next, u.alv) || c.is(next, u.pal)) && pick(u.red_b)) ||
-      (boundary_over_marks(in, v_end.get(), u.phone, pb, true) && !c.named(next, u.lq_p2) && pick(u.red_b)) ||
+      (r.boundary_over_marks(v_end.get(), u.phone, pb) && !c.named(next, u.lq_p2) && pick(u.red_b)) ||
       (c.is(next, u.vel) && pick(u.red_b));
   (void)decided;
   r.insert(*choice, v_start, v_end);
@@ -176,11 +170,9 @@ bool reduce_GA_vowels(Rule& r, const GaUses& u, PtrVar v_start, PtrVar v_end) {
 RVM_USES(FunctUses, FUNCT_USES);
 
 bool reduce_funct_vowel(Rule& r, const FunctUses& u, PtrVar w_start, PtrVar w_end) {
-  void* in = r.instance();
-  clear_fence(r);
   WordChart c(r);
   const uint32_t word = c.token_after(w_start.get(), u.word);
-  if (word == 0 || c.field16(word, u.level) != u.destressed.get(in)) return false;
+  if (word == 0 || c.field16(word, u.level) != u.destressed.get(r)) return false;
   const PtrVar from = r.ptr_local(), at = r.ptr_local();
   // The word's letters from the position are exactly the literals.
   auto exactly = [&](uint32_t start, std::initializer_list<const Lit*> lits) {
@@ -191,7 +183,7 @@ bool reduce_funct_vowel(Rule& r, const FunctUses& u, PtrVar w_start, PtrVar w_en
   };
   bool first = true;
   for (uint32_t t = c.token_after(w_start.get(), u.phone, w_end.get()); t != 0;
-       t = c.token_after(u.next_letter.get(in), u.phone, w_end.get())) {
+       t = c.token_after(u.next_letter.get(r), u.phone, w_end.get())) {
     u.curr_letter.set(r, rvm::tok_left(t));
     u.next_letter.set(r, rvm::tok_right(t));
     if (!c.is(t, u.vow)) continue;
@@ -201,11 +193,11 @@ bool reduce_funct_vowel(Rule& r, const FunctUses& u, PtrVar w_start, PtrVar w_en
       if (exactly(s, {&u.w[1]}) || exactly(s, {&u.w[2], &u.w[1]}) || exactly(s, {&u.w[3], &u.w[1]}) ||
           exactly(s, {&u.w[4]}))
         return false;
-      if (boundary_over_marks(in, c.on(s, u.inp), u.inp, u.fw_sync.data()[0], true) &&
+      if (r.boundary_over_marks(c.on(s, u.inp), u.inp, u.fw_sync.data()[0]) &&
           (exactly(s, {&u.w[5]}) || exactly(s, {&u.w[6]})))
         return false;
     }
-    from.set(r, u.curr_letter.get(in));
+    from.set(r, u.curr_letter.get(r));
     if (c.named(t, u.p2))
       r.insert(u.red_b, u.curr_letter, u.next_letter);
     else if (r.scan(from, u.inp, rvm::rightwards, rvm::unfenced) && r.text(u.s1))

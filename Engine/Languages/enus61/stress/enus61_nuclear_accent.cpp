@@ -6,15 +6,10 @@
 #include <vector>
 
 #include "Engine/Languages/enus61/enus61_frame.h"
-#include "Engine/Languages/enus61/stress/stress_chart.h"
 #include "Engine/Runtime/rvm_form.h"
 
 namespace enus61 {
 namespace {
-
-using stress::any_of;
-using stress::token_field;
-using stress::token_is;
 
 // More words than a pattern ever needs to look at on one side.
 constexpr std::size_t kMaxLook = 64;
@@ -32,7 +27,7 @@ std::vector<PhraseWord> words_from(rvm::Rule& r, int32_t word, uint32_t edge, rv
   std::vector<PhraseWord> out;
   at.set(r, edge);
   while (out.size() < max) {
-    const uint32_t token = stress::cross_word(r, word, at, d, rvm::unfenced, reached, &at);
+    const uint32_t token = r.cross(at, word, d, rvm::unfenced, reached, &at);
     if (token == 0) break;
     const uint32_t a = at.get(), b = reached.get();
     out.push_back(d == rvm::rightwards ? PhraseWord{a, b, token} : PhraseWord{b, a, token});
@@ -48,9 +43,9 @@ std::vector<PhraseWord> phrase_words_leftwards(rvm::Rule& r, const U& u, const r
                                                const rvm::PtrVar& at, const rvm::PtrVar& reached) {
   std::vector<PhraseWord> out;
   at.set(r, from);
-  for (int n = 0; n < stress::kMaxSteps; ++n) {
-    if (stress::only_marks_to(r, u.word, at, phrase_start, rvm::leftwards)) break;
-    const uint32_t token = stress::cross_word(r, u.word, at, rvm::leftwards, rvm::Fencing::fenced, reached, &at);
+  for (int n = 0; n < rvm::Rule::kScanSteps; ++n) {
+    if (r.only_marks_to(u.word, at, phrase_start, rvm::leftwards)) break;
+    const uint32_t token = r.cross(at, u.word, rvm::leftwards, rvm::Fencing::fenced, reached, &at);
     if (token == 0) break;
     out.push_back(PhraseWord{reached.get(), at.get(), token});
     at.set(r, reached.get());
@@ -59,15 +54,15 @@ std::vector<PhraseWord> phrase_words_leftwards(rvm::Rule& r, const U& u, const r
 }
 
 #define NUCLEAR_TONE_USES(X)                                                                                   \
-  X(Stream, word, "word") X(Stream, phrase, "inton_phr") X(Value, none, "inton_phr.nuc_tone=none")            \
+  X(Stream, word, "word") X(Fence, phrase, "inton_phr") X(Value, none, "inton_phr.nuc_tone=none")            \
   X(Value, none_zero, "inton_phr.nuc_tone=noneZero") X(Short, language, "cur_language") X(Short, french, "lang_french")
 
 // Whether the phrase has a nuclear tone (the test is not made for French).
 template <class U>
 bool has_nuclear_tone(rvm::Rule& r, const U& u, const rvm::PtrVar& phrase_start) {
   if (u.language.get(r) == u.french.get(r)) return true;
-  const uint32_t phrase = stress::token_beside(r.instance(), phrase_start.get(), u.phrase);
-  return !any_of(phrase, u.none, u.none_zero);
+  const uint32_t phrase = r.next_token(phrase_start.get(), u.phrase);
+  return !r.token_is_any(phrase, u.none, u.none_zero);
 }
 
 #define GET_NUCLEAR_USES(X) NUCLEAR_TONE_USES(X) X(Rule, mark_nuclear, "mark_nuclear_accent")
@@ -75,15 +70,13 @@ RVM_USES(GetNuclearUses, GET_NUCLEAR_USES);
 
 bool get_nuclear_accent(rvm::Rule& r, const GetNuclearUses& u, rvm::PtrVar phrase_start, rvm::PtrVar phrase_end,
                         rvm::PtrVar nucleus_start, rvm::PtrVar nucleus_end) {
-  clear_fence(r);
-  r.fence({u.phrase});
   if (!has_nuclear_tone(r, u, phrase_start)) return false;
   nucleus_end.set(r, phrase_end.get());
   // The boundary in front of the phrase's last word.
   const rvm::PtrVar before = r.ptr_local();
-  clear_fence(r);
+  r.clear_fence();
   if (r.scan(phrase_end, u.word, rvm::leftwards)) {
-    stress::across_marks(r);
+    r.over_marks();
     if (r.token_next(u.word) && r.over_token() && r.keep_scan(before)) nucleus_start.set(r, before.get());
   }
   r.fence({u.phrase});
@@ -92,20 +85,18 @@ bool get_nuclear_accent(rvm::Rule& r, const GetNuclearUses& u, rvm::PtrVar phras
 }
 
 #define MARK_NUCLEAR_USES(X)                                                                                  \
-  X(Stream, word, "word") X(Stream, phrase, "inton_phr") X(Field, stress_level, "word.stress_level")         \
+  X(Stream, word, "word") X(Fence, phrase, "inton_phr") X(Field, stress_level, "word.stress_level")         \
   X(Value, str, "word.annot=str") X(Value, str_acc, "word.annot=str_acc") X(Value, none, "inton_phr.nuc_tone=none") \
   X(Short, unstressed, "unstressed") X(Short, nucleus, "stress_lvl_5")
 RVM_USES(MarkNuclearUses, MARK_NUCLEAR_USES);
 
 bool mark_nuclear_accent(rvm::Rule& r, const MarkNuclearUses& u, rvm::PtrVar phrase_start, rvm::PtrVar /*phrase_end*/,
                          rvm::PtrVar nucleus_start, rvm::PtrVar nucleus_end) {
-  clear_fence(r);
-  r.fence({u.phrase});
   const rvm::PtrVar at = r.ptr_local(), reached = r.ptr_local();
   const std::vector<PhraseWord> words = phrase_words_leftwards(r, u, phrase_start, nucleus_end.get(), at, reached);
   const int16_t zero = u.unstressed.get(r), five = u.nucleus.get(r);
-  auto level = [&](const PhraseWord& w) { return static_cast<int16_t>(token_field(w.token, u.stress_level)); };
-  auto user = [&](const PhraseWord& w) { return any_of(w.token, u.str, u.str_acc); };
+  auto level = [&](const PhraseWord& w) { return static_cast<int16_t>(r.field(w.token, u.stress_level)); };
+  auto user = [&](const PhraseWord& w) { return r.token_is_any(w.token, u.str, u.str_acc); };
   // The passes in order; the rightmost word of the first that finds one is
   // the nucleus. Only the first pass leaves the level as it is.
   const std::function<bool(const PhraseWord&)> passes[] = {
@@ -125,7 +116,7 @@ bool mark_nuclear_accent(rvm::Rule& r, const MarkNuclearUses& u, rvm::PtrVar phr
       return true;
     }
   // No word can carry it: the phrase has none.
-  clear_fence(r);
+  r.clear_fence();
   if (r.scan(phrase_start, u.phrase, rvm::rightwards) && r.token_next(u.phrase) && r.over_token() && r.keep_scan(at))
     r.mark(u.none, phrase_start, at);
   return true;
@@ -147,19 +138,16 @@ RVM_USES(AccentsUses, ACCENTS_USES);
 
 bool adjust_accents(rvm::Rule& r, const AccentsUses& u, rvm::PtrVar phrase_start, rvm::PtrVar phrase_end,
                     rvm::PtrVar nucleus_start, rvm::PtrVar nucleus_end) {
-  clear_fence(r);
-  r.fence({u.phrase});
   if (!has_nuclear_tone(r, u, phrase_start)) return false;
-  void* in = r.instance();
   const rvm::PtrVar at = r.ptr_local(), reached = r.ptr_local(), word = r.ptr_local();
-  const uint32_t nucleus = stress::word_at(r, nucleus_start, u.word);
+  const uint32_t nucleus = r.next_token(nucleus_start.get(r), u.word);
   const int16_t zero = u.unstressed.get(r), five = u.nucleus.get(r);
-  auto level = [&](const PhraseWord& w) { return static_cast<int16_t>(token_field(w.token, u.stress_level)); };
+  auto level = [&](const PhraseWord& w) { return static_cast<int16_t>(r.field(w.token, u.stress_level)); };
   auto set_level = [&](uint32_t start, const rvm::use::Rule& how) {
     word.set(r, start);
     r.call(how, word, u.unstressed);
   };
-  const int16_t nucleus_level = static_cast<int16_t>(token_field(nucleus, u.stress_level));
+  const int16_t nucleus_level = static_cast<int16_t>(r.field(nucleus, u.stress_level));
   // The words left of the nucleus inside the phrase, nearest first.
   const std::vector<PhraseWord> left = phrase_words_leftwards(r, u, phrase_start, nucleus_start.get(), at, reached);
   if (nucleus != 0 && nucleus_level > five) {
@@ -182,25 +170,25 @@ bool adjust_accents(rvm::Rule& r, const AccentsUses& u, rvm::PtrVar phrase_start
       }
     }
   }
-  const uint32_t phrase = stress::token_beside(in, phrase_start.get(), u.phrase);
+  const uint32_t phrase = r.next_token(phrase_start.get(), u.phrase);
   const rvm::use::Rule& mark = u.mark;
-  if (u.language.get(r) != u.finnish.get(r) && any_of(phrase, u.question, u.question2) && !left.empty() &&
+  if (u.language.get(r) != u.finnish.get(r) && r.token_is_any(phrase, u.question, u.question2) && !left.empty() &&
       level(left[0]) > zero)
     set_level(left[0].start, mark);
-  if (u.language.get(r) == u.english.get(r) && any_of(nucleus, u.str, u.str_acc)) {
+  if (u.language.get(r) == u.english.get(r) && r.token_is_any(nucleus, u.str, u.str_acc)) {
     // After a nucleus the user stressed, the words the user did not stress
     // lose theirs and their accents.
     std::vector<PhraseWord> after;
     at.set(r, nucleus_end.get());
-    for (int n = 0; n < stress::kMaxSteps; ++n) {
-      if (stress::only_marks_to(r, u.word, at, phrase_end, rvm::rightwards)) break;
-      const uint32_t token = stress::cross_word(r, u.word, at, rvm::rightwards, rvm::Fencing::fenced, reached, &at);
+    for (int n = 0; n < rvm::Rule::kScanSteps; ++n) {
+      if (r.only_marks_to(u.word, at, phrase_end, rvm::rightwards)) break;
+      const uint32_t token = r.cross(at, u.word, rvm::rightwards, rvm::Fencing::fenced, reached, &at);
       if (token == 0) break;
       after.push_back(PhraseWord{at.get(), reached.get(), token});
       at.set(r, reached.get());
     }
     for (const PhraseWord& w : after) {
-      if (any_of(w.token, u.str, u.str_acc) || level(w) <= zero) continue;
+      if (r.token_is_any(w.token, u.str, u.str_acc) || level(w) <= zero) continue;
       u.cur_word_start.set(r, w.start);
       u.cur_word_end.set(r, w.end);
       r.mark(u.stress_level, zero, u.cur_word_start, u.cur_word_end);
@@ -208,12 +196,12 @@ bool adjust_accents(rvm::Rule& r, const AccentsUses& u, rvm::PtrVar phrase_start
     }
   }
   r.call(u.specific, phrase_start, phrase_end, nucleus_start, nucleus_end);
-  if (nucleus != 0 && !any_of(nucleus, u.acc, u.str_acc)) {
+  if (nucleus != 0 && !r.token_is_any(nucleus, u.acc, u.str_acc)) {
     const std::pair<const rvm::use::Value*, const rvm::use::Value*> tones[] = {
         {&u.tone_h, &u.acc_h},     {&u.tone_l, &u.acc_l},     {&u.tone_lsh, &u.acc_lsh},
         {&u.tone_lhs, &u.acc_lhs}, {&u.tone_hsl, &u.acc_hsl}, {&u.tone_hls, &u.acc_hls}};
     for (const auto& [tone, value] : tones)
-      if (token_is(phrase, *tone)) {
+      if (r.token_is(phrase, *tone)) {
         r.mark(*value, nucleus_start, nucleus_end);
         break;
       }
@@ -226,13 +214,12 @@ RVM_USES(LgSpecificUses, LG_SPECIFIC_USES);
 
 bool adjust_lg_specific_accents(rvm::Rule& r, const LgSpecificUses& u, rvm::PtrVar phrase_start, rvm::PtrVar phrase_end,
                                 rvm::PtrVar, rvm::PtrVar) {
-  clear_fence(r);
   if (u.language.get(r) == u.english.get(r)) r.call(u.english_accents, phrase_start, phrase_end);
   return true;
 }
 
 #define ENG_ACCENTS_USES(X)                                                                                        \
-  X(Stream, word, "word") X(Stream, phrase, "inton_phr") X(Field, stress_level, "word.stress_level")              \
+  X(Stream, word, "word") X(Fence, phrase, "inton_phr") X(Field, stress_level, "word.stress_level")              \
   X(Field, brk_priority, "word.brk_priority") X(Short, stressed, "stress_high") X(Value, there, "word.category=there") \
   X(Value, comp, "word.category=comp") X(Value, pro, "word.category=pro") X(Value, wh, "word.category=wh")        \
   X(Value, conj, "word.category=conj") X(Value, subj, "word.subcat=subj") X(Value, subord, "word.subcat=subord")  \
@@ -240,29 +227,27 @@ bool adjust_lg_specific_accents(rvm::Rule& r, const LgSpecificUses& u, rvm::PtrV
 RVM_USES(EngAccentsUses, ENG_ACCENTS_USES);
 
 bool adjust_eng_accents(rvm::Rule& r, const EngAccentsUses& u, rvm::PtrVar phrase_start, rvm::PtrVar phrase_end) {
-  clear_fence(r);
-  r.fence({u.phrase});
   const rvm::PtrVar at = r.ptr_local(), reached = r.ptr_local(), start = r.ptr_local(), end = r.ptr_local();
   std::vector<PhraseWord> words;
   at.set(r, phrase_start.get());
-  for (int n = 0; n < stress::kMaxSteps; ++n) {
-    if (stress::only_marks_to(r, u.word, at, phrase_end, rvm::rightwards)) break;
-    const uint32_t token = stress::cross_word(r, u.word, at, rvm::rightwards, rvm::Fencing::fenced, reached, &at);
+  for (int n = 0; n < rvm::Rule::kScanSteps; ++n) {
+    if (r.only_marks_to(u.word, at, phrase_end, rvm::rightwards)) break;
+    const uint32_t token = r.cross(at, u.word, rvm::rightwards, rvm::Fencing::fenced, reached, &at);
     if (token == 0) break;
     words.push_back(PhraseWord{at.get(), reached.get(), token});
     at.set(r, reached.get());
   }
   for (const PhraseWord& w : words) {
-    if (token_field(w.token, u.stress_level) != u.stressed.get(r)) continue;
+    if (r.field(w.token, u.stress_level) != u.stressed.get(r)) continue;
     start.set(r, w.start);
     end.set(r, w.end);
     // A clause-like word after it, with two words before it.
     const bool two_before = words_from(r, u.word, w.start, rvm::leftwards, 2, at, reached).size() == 2;
     const std::vector<PhraseWord> next = words_from(r, u.word, w.end, rvm::rightwards, 1, at, reached);
     const uint32_t n = next.empty() ? 0 : next[0].token;
-    const bool clause = n != 0 && (token_is(n, u.there) || token_is(n, u.comp) ||
-                                   (token_is(n, u.pro) && token_is(n, u.subj)) || token_is(n, u.wh) ||
-                                   (token_is(n, u.conj) && token_is(n, u.subord)));
+    const bool clause = n != 0 && (r.token_is(n, u.there) || r.token_is(n, u.comp) ||
+                                   (r.token_is(n, u.pro) && r.token_is(n, u.subj)) || r.token_is(n, u.wh) ||
+                                   (r.token_is(n, u.conj) && r.token_is(n, u.subord)));
     if (two_before && clause)
       r.mark(u.brk_priority, 10, start, end);
     else if (r.call(u.minor_break, start, end))
@@ -272,7 +257,7 @@ bool adjust_eng_accents(rvm::Rule& r, const EngAccentsUses& u, rvm::PtrVar phras
 }
 
 #define MINOR_BREAK_USES(X)                                                                                        \
-  X(Stream, word, "word") X(Stream, phrase, "inton_phr") X(Stream, inp, "inp") X(Text, joint, "stress.word_joint") \
+  X(Stream, word, "word") X(Fence, phrase, "inton_phr") X(Stream, inp, "inp") X(Text, joint, "stress.word_joint") \
   X(Value, noun, "word.category=noun") X(Value, adj, "word.category=adj") X(Value, undef, "word.category=undef")  \
   X(Value, adv, "word.category=adv") X(Value, verb, "word.category=verb") X(Value, aux, "word.category=aux")      \
   X(Value, prep, "word.category=prep") X(Value, pro, "word.category=pro") X(Value, det, "word.category=det")      \
@@ -280,11 +265,8 @@ bool adjust_eng_accents(rvm::Rule& r, const EngAccentsUses& u, rvm::PtrVar phras
 RVM_USES(MinorBreakUses, MINOR_BREAK_USES);
 
 bool is_minor_phrase_break(rvm::Rule& r, const MinorBreakUses& u, rvm::PtrVar word_start, rvm::PtrVar word_end) {
-  clear_fence(r);
-  r.fence({u.phrase});
-  void* in = r.instance();
   const rvm::PtrVar at = r.ptr_local(), reached = r.ptr_local();
-  const uint32_t w = stress::word_at(r, word_start, u.word);
+  const uint32_t w = r.next_token(word_start.get(r), u.word);
   auto right = [&](std::size_t max) { return words_from(r, u.word, word_end.get(), rvm::rightwards, max, at, reached); };
   // A word joined to the next one by the joining character.
   if (r.scan(word_end, u.inp, rvm::rightwards) && r.text(u.joint) && !right(1).empty()) return false;
@@ -293,25 +275,25 @@ bool is_minor_phrase_break(rvm::Rule& r, const MinorBreakUses& u, rvm::PtrVar wo
   const std::vector<PhraseWord> before = words_from(r, u.word, word_start.get(), rvm::leftwards, 3, at, reached);
   if (before.size() < 3) return false;
   for (uint32_t start : {word_start.get(), before[0].start, before[1].start})
-    if (stress::phrase_edge_from(in, start, u.word, u.phrase, false)) return false;
+    if (r.boundary_over_marks(start, u.word, u.phrase, rvm::leftwards)) return false;
   const std::vector<PhraseWord> next = right(kMaxLook);
-  auto category_of = [&](std::size_t i, const rvm::use::Value& v) { return i < next.size() && token_is(next[i].token, v); };
+  auto category_of = [&](std::size_t i, const rvm::use::Value& v) { return i < next.size() && r.token_is(next[i].token, v); };
   std::size_t advs = 0;
-  while (advs < next.size() && token_is(next[advs].token, u.adv)) ++advs;
-  const bool nominal = any_of(w, u.noun, u.adj, u.undef);
+  while (advs < next.size() && r.token_is(next[advs].token, u.adv)) ++advs;
+  const bool nominal = r.token_is_any(w, u.noun, u.adj, u.undef);
   if (nominal && (category_of(advs, u.verb) || category_of(advs, u.ed)) && next.size() >= advs + 2) return true;
   if (nominal && category_of(advs, u.aux) && next.size() >= advs + 3) return true;
-  if (token_is(w, u.verb) && category_of(0, u.prep) && next.size() >= 2 && !token_is(next[1].token, u.verb)) {
+  if (r.token_is(w, u.verb) && category_of(0, u.prep) && next.size() >= 2 && !r.token_is(next[1].token, u.verb)) {
     const std::vector<PhraseWord> back = words_from(r, u.word, word_start.get(), rvm::leftwards, kMaxLook, at, reached);
     for (const PhraseWord& b : back) {
-      if (any_of(b.token, u.adv, u.aux, u.neg)) continue;
-      if (token_is(b.token, u.subj) && token_is(b.token, u.pro)) return true;
+      if (r.token_is_any(b.token, u.adv, u.aux, u.neg)) continue;
+      if (r.token_is(b.token, u.subj) && r.token_is(b.token, u.pro)) return true;
       break;
     }
   }
-  if (token_is(w, u.noun) && !next.empty() && !token_is(next[0].token, u.noun)) {
+  if (r.token_is(w, u.noun) && !next.empty() && !r.token_is(next[0].token, u.noun)) {
     std::size_t k = 0;
-    while (k < next.size() && any_of(next[k].token, u.det, u.adv, u.adj)) ++k;
+    while (k < next.size() && r.token_is_any(next[k].token, u.det, u.adv, u.adj)) ++k;
     if (k >= 1 && category_of(k, u.noun)) return true;
   }
   return false;

@@ -6,15 +6,10 @@
 #include <vector>
 
 #include "Engine/Languages/enus61/enus61_frame.h"
-#include "Engine/Languages/enus61/stress/stress_chart.h"
 #include "Engine/Runtime/rvm_form.h"
 
 namespace enus61 {
 namespace {
-
-using stress::any_of;
-using stress::token_field;
-using stress::token_is;
 
 struct Word {
   uint32_t start = 0, end = 0, token = 0;
@@ -27,9 +22,9 @@ std::vector<Word> words_towards(rvm::Rule& r, int32_t word, uint32_t from, const
                                 const rvm::PtrVar& at, const rvm::PtrVar& reached) {
   std::vector<Word> out;
   at.set(r, from);
-  for (int n = 0; n < stress::kMaxSteps; ++n) {
-    if (stress::only_marks_to(r, word, at, limit, d)) break;
-    const uint32_t token = stress::cross_word(r, word, at, d, rvm::Fencing::fenced, reached, &at);
+  for (int n = 0; n < rvm::Rule::kScanSteps; ++n) {
+    if (r.only_marks_to(word, at, limit, d)) break;
+    const uint32_t token = r.cross(at, word, d, rvm::Fencing::fenced, reached, &at);
     if (token == 0) break;
     out.push_back(d == rvm::rightwards ? Word{at.get(), reached.get(), token} : Word{reached.get(), at.get(), token});
     at.set(r, reached.get());
@@ -38,7 +33,7 @@ std::vector<Word> words_towards(rvm::Rule& r, int32_t word, uint32_t from, const
 }
 
 #define DEFAULT_CATS_USES(X)                                                                                      \
-  X(Stream, word, "word") X(Stream, phrase, "inton_phr") X(Ptr, cur_word_start, "cur_word_start")                \
+  X(Stream, word, "word") X(Fence, phrase, "inton_phr") X(Ptr, cur_word_start, "cur_word_start")                \
   X(Ptr, cur_word_end, "cur_word_end") X(Ptr, sentence_start, "sentence_start") X(Value, subj_obj, "word.subcat=subj_obj") \
   X(Value, subj, "word.subcat=subj") X(Value, obj, "word.subcat=obj") X(Value, be, "word.subcat=be")              \
   X(Value, than, "word.subcat=than") X(Value, as, "word.subcat=as") X(Value, does, "word.subcat=does")            \
@@ -48,38 +43,35 @@ std::vector<Word> words_towards(rvm::Rule& r, int32_t word, uint32_t from, const
 RVM_USES(DefaultCatsUses, DEFAULT_CATS_USES);
 
 bool assign_default_word_cats(rvm::Rule& r, const DefaultCatsUses& u, rvm::PtrVar phrase_start) {
-  clear_fence(r);
-  r.fence({u.phrase});
-  void* in = r.instance();
-  const uint32_t w = stress::word_at(r, u.cur_word_start, u.word);
+  const uint32_t w = r.next_token(u.cur_word_start.get(r), u.word);
   if (w == 0) return true;
   const rvm::PtrVar left_start = r.ptr_local(), right_end = r.ptr_local(), before_left = r.ptr_local();
-  if (token_is(w, u.subj_obj)) {
-    const uint32_t left = stress::cross_word(r, u.word, u.cur_word_start, rvm::leftwards, rvm::unfenced, left_start);
-    const uint32_t right = stress::cross_word(r, u.word, u.cur_word_end, rvm::rightwards, rvm::unfenced, right_end);
-    const uint32_t phrase = stress::token_beside(in, phrase_start.get(), u.phrase);
-    const bool question = any_of(phrase, u.question, u.question2);
+  if (r.token_is(w, u.subj_obj)) {
+    const uint32_t left = r.cross(u.cur_word_start, u.word, rvm::leftwards, rvm::unfenced, left_start);
+    const uint32_t right = r.cross(u.cur_word_end, u.word, rvm::rightwards, rvm::unfenced, right_end);
+    const uint32_t phrase = r.next_token(phrase_start.get(), u.phrase);
+    const bool question = r.token_is_any(phrase, u.question, u.question2);
     auto as_subject = [&] { return r.mark(u.subj, u.cur_word_start, u.cur_word_end); };
-    if (token_is(left, u.be)) return as_subject();
+    if (r.token_is(left, u.be)) return as_subject();
     if (r.same(u.cur_word_start, u.sentence_start)) return as_subject();
-    if ((token_is(left, u.than) || token_is(left, u.as) || token_is(left, u.verb) || token_is(left, u.does)) &&
-        token_is(right, u.verb))
+    if ((r.token_is(left, u.than) || r.token_is(left, u.as) || r.token_is(left, u.verb) || r.token_is(left, u.does)) &&
+        r.token_is(right, u.verb))
       return as_subject();
-    if (token_is(left, u.aux) && !token_is(left, u.auxil) && question) {
-      const bool opens = stress::on_stream(in, left_start.get(), u.phrase);
-      const uint32_t before = opens ? 0 : stress::cross_word(r, u.word, left_start, rvm::leftwards, rvm::unfenced, before_left);
-      if (opens || token_is(before, u.conj)) return as_subject();
+    if (r.token_is(left, u.aux) && !r.token_is(left, u.auxil) && question) {
+      const bool opens = r.on_stream(left_start.get(), u.phrase);
+      const uint32_t before = opens ? 0 : r.cross(left_start, u.word, rvm::leftwards, rvm::unfenced, before_left);
+      if (opens || r.token_is(before, u.conj)) return as_subject();
     }
-    if (!question && stress::phrase_edge_from(in, u.cur_word_end.get(r), u.word, u.phrase, true))
+    if (!question && r.boundary_over_marks(u.cur_word_end.get(r), u.word, u.phrase))
       return r.mark(u.obj, u.cur_word_start, u.cur_word_end);
     return false;
   }
-  if (token_is(w, u.noun_adj)) r.mark(u.adj, u.cur_word_start, u.cur_word_end);
+  if (r.token_is(w, u.noun_adj)) r.mark(u.adj, u.cur_word_start, u.cur_word_end);
   return true;
 }
 
 #define PHR_FINAL_USES(X)                                                                                          \
-  X(Stream, word, "word") X(Stream, phrase, "inton_phr") X(Stream, inp, "inp") X(Field, stress_level, "word.stress_level") \
+  X(Stream, word, "word") X(Fence, phrase, "inton_phr") X(Stream, inp, "inp") X(Field, stress_level, "word.stress_level") \
   X(Short, unstressed, "unstressed") X(Short, stressed, "stress_high") X(Value, prep, "word.category=prep")        \
   X(Value, dem, "word.category=dem") X(Value, obj, "word.subcat=obj") X(Set, final_preps, "phrase_final_prepositions") \
   X(Text, left_pronoun, "stress.final_left_pronoun") X(Text, right_pronoun, "stress.final_right_pronoun")          \
@@ -93,25 +85,23 @@ bool spells(rvm::Rule& r, int32_t inp, const P& start, const Q& end, const rvm::
 }
 
 bool phr_final_str_situation(rvm::Rule& r, const PhrFinalUses& u, rvm::PtrVar phrase_end) {
-  clear_fence(r);
-  r.fence({u.phrase});
   const rvm::PtrVar at = r.ptr_local(), reached = r.ptr_local(), a = r.ptr_local(), b = r.ptr_local();
   // Leftwards from the phrase end: the phrase's words, the last first.
   std::vector<Word> words;
   at.set(r, phrase_end.get());
-  for (int n = 0; n < stress::kMaxSteps; ++n) {
-    const uint32_t token = stress::cross_word(r, u.word, at, rvm::leftwards, rvm::Fencing::fenced, reached, &at);
+  for (int n = 0; n < rvm::Rule::kScanSteps; ++n) {
+    const uint32_t token = r.cross(at, u.word, rvm::leftwards, rvm::Fencing::fenced, reached, &at);
     if (token == 0) break;
     words.push_back(Word{reached.get(), at.get(), token});
     at.set(r, reached.get());
-    if (stress::phrase_edge_from(r.instance(), reached.get(), u.word, u.phrase, false)) break;
+    if (r.boundary_over_marks(reached.get(), u.word, u.phrase, rvm::leftwards)) break;
   }
   const int16_t zero = u.unstressed.get(r);
-  auto unstressed = [&](std::size_t i) { return i < words.size() && token_field(words[i].token, u.stress_level) <= zero; };
+  auto unstressed = [&](std::size_t i) { return i < words.size() && r.field(words[i].token, u.stress_level) <= zero; };
   // Trailing unstressed words, then a preposition, then an unstressed word.
   std::size_t p = 0;
   for (std::size_t i = 1; i + 1 < words.size() && unstressed(i - 1); ++i)
-    if (token_is(words[i].token, u.prep) && unstressed(i + 1)) {
+    if (r.token_is(words[i].token, u.prep) && unstressed(i + 1)) {
       p = i;
       break;
     }
@@ -130,7 +120,7 @@ bool phr_final_str_situation(rvm::Rule& r, const PhrFinalUses& u, rvm::PtrVar ph
   // the phrase.
   const Word& left = words[p + 1];
   const Word& right = words[p - 1];
-  auto pronoun = [&](const Word& w) { return token_is(w.token, u.obj) || token_is(w.token, u.dem); };
+  auto pronoun = [&](const Word& w) { return r.token_is(w.token, u.obj) || r.token_is(w.token, u.dem); };
   if (pronoun(left) && p + 2 < words.size() && pronoun(right) && p == 1) {
     a.set(r, left.start);
     b.set(r, left.end);
@@ -147,7 +137,7 @@ bool phr_final_str_situation(rvm::Rule& r, const PhrFinalUses& u, rvm::PtrVar ph
 }
 
 #define PRIORITY2_USES(X)                                                                                          \
-  X(Stream, word, "word") X(Stream, phrase, "inton_phr") X(Stream, inp, "inp") X(Field, stress_level, "word.stress_level") \
+  X(Stream, word, "word") X(Fence, phrase, "inton_phr") X(Stream, inp, "inp") X(Field, stress_level, "word.stress_level") \
   X(Short, unstressed, "unstressed") X(Short, stressed, "stress_high") X(Value, verb, "word.category=verb")        \
   X(Text, kept_verb, "stress.unpromoted_verb") X(Rule, mark, "mark_word_stress")
 RVM_USES(Priority2Uses, PRIORITY2_USES);
@@ -157,19 +147,16 @@ RVM_USES(Priority2Uses, PRIORITY2_USES);
 // level 0, else the nearest to the end at level 0. p moves on past the
 // word that took it.
 bool priority2_str_situation(rvm::Rule& r, const Priority2Uses& u, rvm::PtrVar p, rvm::PtrVar phrase_end) {
-  clear_fence(r);
-  r.fence({u.phrase});
-  void* in = r.instance();
   const rvm::PtrVar at = r.ptr_local(), reached = r.ptr_local(), a = r.ptr_local(), b = r.ptr_local();
   const std::vector<Word> words = words_towards(r, u.word, p.get(), phrase_end, rvm::rightwards, at, reached);
   const int16_t zero = u.unstressed.get(r);
-  auto level = [&](std::size_t i) { return static_cast<int16_t>(token_field(words[i].token, u.stress_level)); };
+  auto level = [&](std::size_t i) { return static_cast<int16_t>(r.field(words[i].token, u.stress_level)); };
   auto low = [&](std::size_t i) { return i < words.size() && level(i) <= zero; };
   std::size_t x = words.size();
   for (std::size_t j = 0; j + 5 <= words.size(); ++j) {
     bool run = true;
     for (std::size_t k = j; k < j + 5 && run; ++k) run = low(k);
-    if (run && (stress::phrase_edge_from(in, words[j + 4].end, u.word, u.phrase, true) || low(j + 5))) {
+    if (run && (r.boundary_over_marks(words[j + 4].end, u.word, u.phrase) || low(j + 5))) {
       x = j;
       break;
     }
@@ -183,13 +170,13 @@ bool priority2_str_situation(rvm::Rule& r, const Priority2Uses& u, rvm::PtrVar p
   // The mark one empty step after a word.
   auto step_after = [&](std::size_t i) {
     b.set(r, words[i].end);
-    clear_fence(r);
+    r.clear_fence();
     if (r.scan(b, u.word, rvm::rightwards) && r.over_mark()) r.keep_scan(b);
     r.fence({u.phrase});
     return b.get();
   };
   for (std::size_t k = x; k < x + 5; ++k) {
-    if (!token_is(words[k].token, u.verb)) continue;
+    if (!r.token_is(words[k].token, u.verb)) continue;
     a.set(r, words[k].start);
     b.set(r, words[k].end);
     if (r.scan(a, u.inp, rvm::rightwards) && r.text(u.kept_verb) && r.at(b)) continue;

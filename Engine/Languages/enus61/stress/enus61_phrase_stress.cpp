@@ -4,15 +4,10 @@
 // every stress and category rule uses (marking and lowering a word's
 // stress, the end of a word's root).
 #include "Engine/Languages/enus61/enus61_frame.h"
-#include "Engine/Languages/enus61/stress/stress_chart.h"
 #include "Engine/Runtime/rvm_form.h"
 
 namespace enus61 {
 namespace {
-
-using stress::any_of;
-using stress::token_field;
-using stress::token_is;
 
 // ---------------------------------------------------------------------------
 // Primitives.
@@ -25,10 +20,9 @@ RVM_USES(MarkStressUses, MARK_STRESS_USES);
 // A word the user stressed keeps its level; an accent annotation alone
 // does not protect it.
 bool mark_word_stress(rvm::Rule& r, const MarkStressUses& u, rvm::PtrVar word_start, rvm::ShortVar value) {
-  clear_fence(r);
   const rvm::PtrVar word_end = r.ptr_local();
-  const uint32_t token = stress::cross_word(r, u.word, word_start, rvm::rightwards, rvm::Fencing::fenced, word_end);
-  if (token == 0 || any_of(token, u.str, u.str_acc)) return true;
+  const uint32_t token = r.cross(word_start, u.word, rvm::rightwards, rvm::Fencing::fenced, word_end);
+  if (token == 0 || r.token_is_any(token, u.str, u.str_acc)) return true;
   r.mark(u.stress_level, value.get(), word_start, word_end);
   return true;
 }
@@ -37,28 +31,25 @@ bool mark_word_stress(rvm::Rule& r, const MarkStressUses& u, rvm::PtrVar word_st
 RVM_USES(DemoteUses, DEMOTE_USES);
 
 bool demote_word(rvm::Rule& r, const DemoteUses& u, rvm::PtrVar word_start, rvm::ShortVar value) {
-  const uint32_t token = stress::word_at(r, word_start, u.word);
-  if (token != 0 && token_field(token, u.stress_level) <= value.get()) return false;
+  const uint32_t token = r.next_token(word_start.get(r), u.word);
+  if (token != 0 && r.field(token, u.stress_level) <= value.get()) return false;
   r.call(u.mark, word_start, value);
   return true;
 }
 
 #define FIND_ROOT_USES(X) \
-  X(Stream, word, "word") X(Stream, morph, "morph") X(Value, clitic, "morph.type=clitic") X(Value, suf, "morph.name=suf")
+  X(Fence, word, "word") X(Stream, morph, "morph") X(Value, clitic, "morph.type=clitic") X(Value, suf, "morph.name=suf")
 RVM_USES(FindRootUses, FIND_ROOT_USES);
 
 // From the word's end leftwards: its clitics, then at most one suffix; the
 // root ends where that stops. The scan may not leave the word.
 bool find_root(rvm::Rule& r, const FindRootUses& u, rvm::PtrVar root_end, rvm::PtrVar word_end) {
-  clear_fence(r);
-  r.fence({u.word});
   if (!r.scan(word_end, u.morph, rvm::leftwards)) return true;
-  void* in = r.instance();
-  for (int n = 0; n < stress::kMaxSteps; ++n) {
-    const uint32_t m = rvm::token_at_scan(in, u.morph);
-    if (!token_is(m, u.clitic) || !r.over_token()) break;
+  for (int n = 0; n < rvm::Rule::kScanSteps; ++n) {
+    const uint32_t m = r.token_at_scan(u.morph);
+    if (!r.token_is(m, u.clitic) || !r.over_token()) break;
   }
-  if (token_is(rvm::token_at_scan(in, u.morph), u.suf)) r.over_token();
+  if (r.token_is(r.token_at_scan(u.morph), u.suf)) r.over_token();
   r.keep_scan(root_end);
   return true;
 }
@@ -71,7 +62,6 @@ bool find_root(rvm::Rule& r, const FindRootUses& u, rvm::PtrVar root_end, rvm::P
 RVM_USES(WordsInPhraseUses, WORDS_IN_PHRASE_USES);
 
 bool adjust_words_in_phrase(rvm::Rule& r, const WordsInPhraseUses& u, rvm::PtrVar phrase_start, rvm::PtrVar phrase_end) {
-  clear_fence(r);
   const rvm::PtrVar nucleus_start = r.ptr_local();
   const rvm::PtrVar nucleus_end = r.ptr_local();
   r.call(u.adjust_word_stress, phrase_start, phrase_end);
@@ -89,31 +79,29 @@ bool adjust_words_in_phrase(rvm::Rule& r, const WordsInPhraseUses& u, rvm::PtrVa
 RVM_USES(WordStressUses, WORD_STRESS_USES);
 
 bool adjust_word_stress(rvm::Rule& r, const WordStressUses& u, rvm::PtrVar phrase_start, rvm::PtrVar phrase_end) {
-  clear_fence(r);
-  void* in = r.instance();
-  const uint32_t phrase = stress::token_beside(in, phrase_start.get(), u.phrase);
+  const uint32_t phrase = r.next_token(phrase_start.get(), u.phrase);
   const int16_t zero = u.unstressed.get(r);
   // One word: only marks between its end and the phrase end.
   const rvm::PtrVar first_end = r.ptr_local();
-  const uint32_t word = stress::cross_word(r, u.word, phrase_start, rvm::rightwards, rvm::Fencing::fenced, first_end);
-  if (word != 0 && stress::only_marks_to(r, u.word, first_end, phrase_end, rvm::rightwards)) {
-    if (token_is(phrase, u.none)) {
-      if (token_field(word, u.stress_level) < zero) r.call(u.mark, phrase_start, u.unstressed);
-    } else if (token_is(phrase, u.none_zero)) {
+  const uint32_t word = r.cross(phrase_start, u.word, rvm::rightwards, rvm::Fencing::fenced, first_end);
+  if (word != 0 && r.only_marks_to(u.word, first_end, phrase_end, rvm::rightwards)) {
+    if (r.token_is(phrase, u.none)) {
+      if (r.field(word, u.stress_level) < zero) r.call(u.mark, phrase_start, u.unstressed);
+    } else if (r.token_is(phrase, u.none_zero)) {
       r.call(u.mark, phrase_start, u.unstressed);
     }
     return true;
   }
-  if (token_is(phrase, u.none_zero)) {
+  if (r.token_is(phrase, u.none_zero)) {
     // Every stressed word of the phrase loses its stress; nothing else runs.
     const rvm::PtrVar at = r.ptr_local();
     const rvm::PtrVar after = r.ptr_local();
     at.set(r, phrase_start.get());
-    for (int n = 0; n < stress::kMaxSteps; ++n) {
-      if (stress::only_marks_to(r, u.word, at, phrase_end, rvm::rightwards)) break;
-      const uint32_t next = stress::cross_word(r, u.word, at, rvm::rightwards, rvm::Fencing::fenced, after, &at);
+    for (int n = 0; n < rvm::Rule::kScanSteps; ++n) {
+      if (r.only_marks_to(u.word, at, phrase_end, rvm::rightwards)) break;
+      const uint32_t next = r.cross(at, u.word, rvm::rightwards, rvm::Fencing::fenced, after, &at);
       if (next == 0) break;
-      if (token_field(next, u.stress_level) > zero) {
+      if (r.field(next, u.stress_level) > zero) {
         u.cur_word_start.set(r, at.get());
         u.cur_word_end.set(r, after.get());
         r.call(u.demote, u.cur_word_start, u.unstressed);
@@ -130,7 +118,7 @@ bool adjust_word_stress(rvm::Rule& r, const WordStressUses& u, rvm::PtrVar phras
 // The English walk.
 
 #define ENG_STRESS_USES(X)                                                                                           \
-  X(Stream, word, "word") X(Stream, phrase, "inton_phr") X(Stream, inp, "inp") X(Field, stress_level, "word.stress_level") \
+  X(Stream, word, "word") X(Fence, phrase, "inton_phr") X(Stream, inp, "inp") X(Field, stress_level, "word.stress_level") \
   X(Short, unstressed, "unstressed") X(Short, stress_low, "stress_low")                                              \
   X(Ptr, cur_word_start, "cur_word_start") X(Ptr, cur_word_end, "cur_word_end") X(Ptr, handled, "handled_word_start") \
   X(Ptr, left1_start, "left1_word_start") X(Ptr, left1_end, "left1_word_end") X(Ptr, left2_start, "left2_word_start")  \
@@ -189,9 +177,9 @@ RVM_USES(EngStressUses, ENG_STRESS_USES);
 // marks only, with no fence: the walk's positions and its stop are both
 // taken this way, so they meet.
 void touching_left(rvm::Rule& r, const EngStressUses& u, const rvm::PtrVar& from, const rvm::PtrVar& to) {
-  clear_fence(r);
+  r.clear_fence();
   if (r.scan(from, u.word, rvm::leftwards)) {
-    stress::across_marks(r);
+    r.over_marks();
     r.keep_scan(to);
   } else {
     to.set(r, from.get());
@@ -203,11 +191,10 @@ void touching_left(rvm::Rule& r, const EngStressUses& u, const rvm::PtrVar& from
 // condition holds and whose handler succeeds ending it.
 void word_step(rvm::Rule& r, const EngStressUses& u, const rvm::PtrVar& ps, const rvm::PtrVar& pe,
                const rvm::ShortVar& flag) {
-  void* in = r.instance();
-  const uint32_t w = stress::word_at(r, u.cur_word_start, u.word);
-  const uint32_t prev = stress::word_at(r, u.left1_start, u.word);
-  const uint32_t next = stress::word_at(r, u.right1_start, u.word);
-  auto is = [&](const rvm::use::Value& v) { return token_is(w, v); };
+  const uint32_t w = r.next_token(u.cur_word_start.get(r), u.word);
+  const uint32_t prev = r.next_token(u.left1_start.get(r), u.word);
+  const uint32_t next = r.next_token(u.right1_start.get(r), u.word);
+  auto is = [&](const rvm::use::Value& v) { return r.token_is(w, v); };
   // Spellings: from the word's start (the word may go on), up to its end
   // read leftwards, or the whole word.
   auto begins = [&](const rvm::use::Text& t) { return r.scan(u.cur_word_start, u.inp, rvm::rightwards) && r.text(t); };
@@ -218,8 +205,8 @@ void word_step(rvm::Rule& r, const EngStressUses& u, const rvm::PtrVar& ps, cons
       if (!r.text(*t)) return false;
     return r.at(u.cur_word_end);
   };
-  const bool final_word = stress::phrase_edge_from(in, u.cur_word_end.get(r), u.word, u.phrase, true);
-  auto ends_at_phrase_end = [&] { return stress::only_marks_to(r, u.word, u.cur_word_end, pe, rvm::rightwards); };
+  const bool final_word = r.boundary_over_marks(u.cur_word_end.get(r), u.word, u.phrase);
+  auto ends_at_phrase_end = [&] { return r.only_marks_to(u.word, u.cur_word_end, pe, rvm::rightwards); };
   // Head of the list.
   if (is(u.str) || is(u.str_acc)) return;
   flag.set(r, 0);
@@ -228,7 +215,7 @@ void word_step(rvm::Rule& r, const EngStressUses& u, const rvm::PtrVar& ps, cons
     r.call(u.preps_vs_particles, ps, pe);
     return;
   }
-  const int16_t level = static_cast<int16_t>(token_field(w, u.stress_level));
+  const int16_t level = static_cast<int16_t>(r.field(w, u.stress_level));
   const int16_t zero = u.unstressed.get(r);
   if (level > zero || is(u.num)) {
     // Stressed words and numbers.
@@ -260,9 +247,9 @@ void word_step(rvm::Rule& r, const EngStressUses& u, const rvm::PtrVar& ps, cons
   // Other words. A condition that is a choice tries its handler once per
   // choice that holds.
   const bool has_prev = prev != 0;
-  auto prev_is = [&](const rvm::use::Value& v) { return token_is(prev, v); };
-  auto next_is = [&](const rvm::use::Value& v) { return token_is(next, v); };
-  auto begins_phrase = [&] { return stress::only_marks_to(r, u.word, u.cur_word_start, ps, rvm::leftwards); };
+  auto prev_is = [&](const rvm::use::Value& v) { return r.token_is(prev, v); };
+  auto next_is = [&](const rvm::use::Value& v) { return r.token_is(next, v); };
+  auto begins_phrase = [&] { return r.only_marks_to(u.word, u.cur_word_start, ps, rvm::leftwards); };
   if (prev_is(u.conj) && r.call(u.this_and_that)) return;
   if ((is(u.prep) || is(u.as)) && level == u.stress_low.get(r) &&
       r.call(u.non_reduction, ps, pe, u.cur_word_start, u.cur_word_end))
@@ -310,9 +297,9 @@ void word_step(rvm::Rule& r, const EngStressUses& u, const rvm::PtrVar& ps, cons
   if (is(u.aux) && is(u.hav) && !is(u.negat) && r.call(u.final_infinitive)) return;
   if (r.call(u.have_been, ps, pe)) return;
   if (begins_phrase() && is(u.aux) && !is(u.auxil) && (next_is(u.subj) || next_is(u.subj_obj) || next_is(u.there)) &&
-      stress::only_marks_to(r, u.word, u.right1_end, pe, rvm::rightwards) && r.call(u.tag_questions, ps, pe))
+      r.only_marks_to(u.word, u.right1_end, pe, rvm::rightwards) && r.call(u.tag_questions, ps, pe))
     return;
-  if (stress::on_stream(in, u.cur_word_end.get(r), u.phrase) && r.call(u.final_pronoun_be, ps, pe)) return;
+  if (r.on_stream(u.cur_word_end.get(r), u.phrase) && r.call(u.final_pronoun_be, ps, pe)) return;
   for (bool c : {final_word, next_is(u.conj)})
     if (c && r.call(u.wh_final_aux, pe)) return;
   if (is(u.aux) && is(u.be) && final_word && r.call(u.final_be)) return;
@@ -326,8 +313,6 @@ void word_step(rvm::Rule& r, const EngStressUses& u, const rvm::PtrVar& ps, cons
 }
 
 bool adjust_eng_word_stress(rvm::Rule& r, const EngStressUses& u, rvm::PtrVar phrase_start, rvm::PtrVar phrase_end) {
-  clear_fence(r);
-  r.fence({u.phrase});
   r.call(u.have_words, phrase_start, phrase_end);
   const rvm::PtrVar walk = r.ptr_local();
   const rvm::PtrVar stop = r.ptr_local();
@@ -337,9 +322,9 @@ bool adjust_eng_word_stress(rvm::Rule& r, const EngStressUses& u, rvm::PtrVar ph
   const rvm::ShortVar three = r.short_local(3);
   const rvm::ShortVar flag = r.short_local(0);
   const rvm::PtrVar settled = r.ptr_local();
-  for (int n = 0; n < stress::kMaxSteps && !r.same(walk, stop); ++n) {
+  for (int n = 0; n < rvm::Rule::kScanSteps && !r.same(walk, stop); ++n) {
     // The word that ends at the walk position.
-    clear_fence(r);
+    r.clear_fence();
     const bool crossed = r.scan(walk, u.word, rvm::leftwards) && r.token_next(u.word) && r.over_token() &&
                          r.keep_scan(word_start);
     r.fence({u.phrase});
@@ -360,7 +345,7 @@ bool adjust_eng_word_stress(rvm::Rule& r, const EngStressUses& u, rvm::PtrVar ph
   r.call(u.final_situation, phrase_end);
   const rvm::PtrVar search = r.ptr_local();
   search.set(r, phrase_start.get());
-  for (int n = 0; n < stress::kMaxSteps && !r.same(search, phrase_end); ++n) {
+  for (int n = 0; n < rvm::Rule::kScanSteps && !r.same(search, phrase_end); ++n) {
     const uint32_t before = search.get();
     r.call(u.priority2, search, phrase_end);
     if (search.get() == before) break;

@@ -2,7 +2,6 @@
 // part of it the morph analysis has not split yet, and up to three words
 // on each side of it inside its intonation phrase.
 #include "Engine/Languages/enus61/enus61_frame.h"
-#include "Engine/Languages/enus61/stress/stress_chart.h"
 #include "Engine/Runtime/rvm_form.h"
 
 namespace enus61 {
@@ -44,14 +43,13 @@ bool init_adjacent_word_ptrs(rvm::Rule& r, const AdjacentPtrsUses& u) {
 RVM_USES(WordPtrsUses, WORD_PTRS_USES);
 
 bool init_word_ptrs(rvm::Rule& r, const WordPtrsUses& u) {
-  clear_fence(r);
   r.call(u.init_current);
   r.call(u.init_adjacent);
   return true;
 }
 
 #define SET_ADJACENT_USES(X)                                                                                     \
-  ADJACENT_PTRS_USES(X) X(Stream, word, "word") X(Stream, phrase, "inton_phr") X(Ptr, cur_word_start, "cur_word_start") \
+  ADJACENT_PTRS_USES(X) X(Stream, word, "word") X(Fence, phrase, "inton_phr") X(Ptr, cur_word_start, "cur_word_start") \
   X(Ptr, cur_word_end, "cur_word_end") X(Rule, init_adjacent, "init_adjacent_word_ptrs")
 RVM_USES(SetAdjacentUses, SET_ADJACENT_USES);
 
@@ -66,8 +64,8 @@ bool find_neighbour(rvm::Rule& r, const SetAdjacentUses& u, const rvm::use::Ptr&
   const rvm::Fencing first = first_free ? rvm::Fencing::fenced : rvm::unfenced;
   if (!(r.scan(from, u.word, d, first) && r.over_mark() && r.keep_scan(near))) return false;
   const rvm::PtrVar reached = r.ptr_local();
-  for (int n = 0; n < stress::kMaxSteps; ++n) {
-    if (stress::cross_word(r, u.word, near, d, rvm::unfenced, reached) != 0) {
+  for (int n = 0; n < rvm::Rule::kScanSteps; ++n) {
+    if (r.cross(near, u.word, d, rvm::unfenced, reached) != 0) {
       far.set(r, reached.get());
       return true;
     }
@@ -78,8 +76,6 @@ bool find_neighbour(rvm::Rule& r, const SetAdjacentUses& u, const rvm::use::Ptr&
 }
 
 bool set_adjacent_word_ptrs(rvm::Rule& r, const SetAdjacentUses& u, rvm::ShortVar left_count, rvm::ShortVar right_count) {
-  clear_fence(r);
-  r.fence({u.phrase});
   r.call(u.init_adjacent);
   // On the left the first step from the current word is free, so a word
   // that begins its phrase still takes it; on the right it is fenced, so a

@@ -4,15 +4,10 @@
 // superlative adjective, two verbs of one form; and the retagging of the
 // word "one" as an adjective.
 #include "Engine/Languages/enus61/enus61_frame.h"
-#include "Engine/Languages/enus61/stress/stress_chart.h"
 #include "Engine/Runtime/rvm_form.h"
 
 namespace enus61 {
 namespace {
-
-using stress::any_of;
-using stress::token_field;
-using stress::token_is;
 
 #define SAME_INP_USES(X) X(Stream, inp, "inp") X(Field, name, "inp.name")
 RVM_USES(SameInpUses, SAME_INP_USES);
@@ -21,32 +16,29 @@ RVM_USES(SameInpUses, SAME_INP_USES);
 // neither shorter nor longer, and an empty A matches nothing.
 bool same_inp(rvm::Rule& r, const SameInpUses& u, rvm::PtrVar a_start, rvm::PtrVar a_end, rvm::PtrVar b_start,
               rvm::PtrVar b_end) {
-  clear_fence(r);
   const rvm::PtrVar a = r.ptr_local(), b = r.ptr_local();
   a.set(r, a_start.get());
   b.set(r, b_start.get());
   bool any = false;
-  for (int n = 0; n < stress::kMaxSteps; ++n) {
-    if (stress::only_marks_to(r, u.inp, a, a_end, rvm::rightwards)) break;
-    const uint32_t x = stress::cross_word(r, u.inp, a, rvm::rightwards, rvm::Fencing::fenced, a);
+  for (int n = 0; n < rvm::Rule::kScanSteps; ++n) {
+    if (r.only_marks_to(u.inp, a, a_end, rvm::rightwards)) break;
+    const uint32_t x = r.cross(a, u.inp, rvm::rightwards, rvm::Fencing::fenced, a);
     if (x == 0) return false;
-    if (stress::only_marks_to(r, u.inp, b, b_end, rvm::rightwards)) return false;
-    const uint32_t y = stress::cross_word(r, u.inp, b, rvm::rightwards, rvm::Fencing::fenced, b);
-    if (y == 0 || token_field(x, u.name) != token_field(y, u.name)) return false;
+    if (r.only_marks_to(u.inp, b, b_end, rvm::rightwards)) return false;
+    const uint32_t y = r.cross(b, u.inp, rvm::rightwards, rvm::Fencing::fenced, b);
+    if (y == 0 || r.field(x, u.name) != r.field(y, u.name)) return false;
     any = true;
   }
-  return any && stress::only_marks_to(r, u.inp, b, b_end, rvm::rightwards);
+  return any && r.only_marks_to(u.inp, b, b_end, rvm::rightwards);
 }
 
 #define ISIT_NUMBER_USES(X)                                                                                    \
-  X(Stream, word, "word") X(Stream, inp, "inp") X(Value, num, "word.subcat=num") X(Set, numbers, "number_words") \
+  X(Fence, word, "word") X(Stream, inp, "inp") X(Value, num, "word.subcat=num") X(Set, numbers, "number_words") \
   X(Texts, forms, "word_tests.number1..word_tests.number3")
 RVM_USES(IsitNumberUses, ISIT_NUMBER_USES);
 
 bool isit_number(rvm::Rule& r, const IsitNumberUses& u, rvm::PtrVar word_start, rvm::PtrVar word_end) {
-  clear_fence(r);
-  r.fence({u.word});
-  if (token_is(stress::word_at(r, word_start, u.word), u.num)) return true;
+  if (r.token_is(r.next_token(word_start.get(r), u.word), u.num)) return true;
   if (r.in_set(u.numbers, u.inp, word_start, word_end)) return true;
   for (int i = 1; i <= 3; ++i)
     if (r.scan(word_start, u.inp, rvm::rightwards) && r.text(u.forms[i]) && r.at(word_end)) return true;
@@ -60,7 +52,6 @@ bool isit_number(rvm::Rule& r, const IsitNumberUses& u, rvm::PtrVar word_start, 
 RVM_USES(CopulaUses, COPULA_USES);
 
 bool is_copula_verb(rvm::Rule& r, const CopulaUses& u, rvm::PtrVar word_start, rvm::PtrVar word_end) {
-  clear_fence(r);
   const rvm::PtrVar root_end = r.ptr_local(), at = r.ptr_local();
   root_end.set(r, word_end.get());
   r.call(u.find_root, root_end, word_end);
@@ -68,16 +59,16 @@ bool is_copula_verb(rvm::Rule& r, const CopulaUses& u, rvm::PtrVar word_start, r
   // A participle after be, adverbs and negation between them.
   at.set(r, word_start.get());
   uint32_t before = 0;
-  for (int n = 0; n < stress::kMaxSteps; ++n) {
-    before = stress::cross_word(r, u.word, at, rvm::leftwards, rvm::Fencing::fenced, at);
-    if (!any_of(before, u.adv, u.not_)) break;
+  for (int n = 0; n < rvm::Rule::kScanSteps; ++n) {
+    before = r.cross(at, u.word, rvm::leftwards, rvm::Fencing::fenced, at);
+    if (!r.token_is_any(before, u.adv, u.not_)) break;
   }
-  return token_is(before, u.be) && token_is(stress::word_at(r, word_start, u.word), u.ed) &&
+  return r.token_is(before, u.be) && r.token_is(r.next_token(word_start.get(r), u.word), u.ed) &&
          r.in_set(u.copula_participles, u.inp, word_start, root_end);
 }
 
 #define COMPARATIVE_USES(X)                                                                                       \
-  X(Stream, word, "word") X(Stream, inp, "inp") X(Field, stress_level, "word.stress_level")                      \
+  X(Fence, word, "word") X(Stream, inp, "inp") X(Field, stress_level, "word.stress_level")                      \
   X(Value, noun, "word.category=noun") X(Value, verb, "word.category=verb") X(Value, adv, "word.category=adv")   \
   X(Value, vow, "inp.letter_type=vow") X(Short, unstressed, "unstressed") X(Set, not_graded, "not_graded_adjectives") \
   X(Text, whole1, "word_tests.comparative1") X(Text, whole2, "word_tests.comparative2")                         \
@@ -89,10 +80,8 @@ bool is_copula_verb(rvm::Rule& r, const CopulaUses& u, rvm::PtrVar word_start, r
 RVM_USES(ComparativeUses, COMPARATIVE_USES);
 
 bool is_comparative_adj(rvm::Rule& r, const ComparativeUses& u, rvm::PtrVar word_start, rvm::PtrVar word_end) {
-  clear_fence(r);
-  r.fence({u.word});
-  const uint32_t w = stress::word_at(r, word_start, u.word);
-  if (w == 0 || any_of(w, u.noun, u.verb, u.adv) || token_field(w, u.stress_level) <= u.unstressed.get(r)) return false;
+  const uint32_t w = r.next_token(word_start.get(r), u.word);
+  if (w == 0 || r.token_is_any(w, u.noun, u.verb, u.adv) || r.field(w, u.stress_level) <= u.unstressed.get(r)) return false;
   auto whole = [&](std::initializer_list<const rvm::use::Text*> parts) {
     if (!r.scan(word_start, u.inp, rvm::rightwards)) return false;
     for (const rvm::use::Text* t : parts)
@@ -106,75 +95,68 @@ bool is_comparative_adj(rvm::Rule& r, const ComparativeUses& u, rvm::PtrVar word
   // The ending, with a vowel before it inside the word.
   if (!(r.scan(word_end, u.inp, rvm::leftwards) && r.text(u.ending_back))) return false;
   bool vowel = false;
-  for (int n = 0; n < stress::kMaxSteps && !vowel; ++n) {
-    const uint32_t letter = rvm::token_at_scan(r.instance(), u.inp);
+  for (int n = 0; n < rvm::Rule::kScanSteps && !vowel; ++n) {
+    const uint32_t letter = r.token_at_scan(u.inp);
     if (letter == 0) break;
-    vowel = token_is(letter, u.vow);
+    vowel = r.token_is(letter, u.vow);
     if (!r.over_token()) break;
   }
   return vowel && !r.in_set(u.not_graded, u.inp, word_start, word_end);
 }
 
 #define SUPERLATIVE_USES(X)                                                                                        \
-  X(Stream, word, "word") X(Stream, inp, "inp") X(Stream, morph, "morph") X(Value, pre, "morph.name=pre")         \
+  X(Fence, word, "word") X(Stream, inp, "inp") X(Stream, morph, "morph") X(Value, pre, "morph.name=pre")         \
   X(Value, vow, "inp.letter_type=vow") X(Value, con, "inp.letter_type=con") X(Set, not_graded, "not_graded_adjectives") \
   X(Text, ending_back, "word_tests.superlative_ending_back") X(Text, glide, "word_tests.superlative_glide")
 RVM_USES(SuperlativeUses, SUPERLATIVE_USES);
 
 bool is_superlative_adj(rvm::Rule& r, const SuperlativeUses& u, rvm::PtrVar word_start, rvm::PtrVar word_end) {
-  clear_fence(r);
-  r.fence({u.word});
-  void* in = r.instance();
   // The root starts after the word's prefixes.
   const rvm::PtrVar root_start = r.ptr_local(), at = r.ptr_local();
   root_start.set(r, word_start.get());
-  for (int n = 0; n < stress::kMaxSteps; ++n)
-    if (!(token_is(stress::token_beside(in, root_start.get(), u.morph), u.pre) &&
-          stress::cross_word(r, u.morph, root_start, rvm::rightwards, rvm::unfenced, root_start) != 0))
+  for (int n = 0; n < rvm::Rule::kScanSteps; ++n)
+    if (!(r.token_is(r.next_token(root_start.get(), u.morph), u.pre) &&
+          r.cross(root_start, u.morph, rvm::rightwards, rvm::unfenced, root_start) != 0))
       break;
   // Leftwards: the ending, consonants (the glide letter counts with the
   // consonant before it), then a vowel of the root.
   if (!(r.scan(word_end, u.inp, rvm::leftwards) && r.text(u.ending_back) && r.keep_scan(at))) return false;
   bool vowel = false;
-  for (int n = 0; n < stress::kMaxSteps && !vowel; ++n) {
+  for (int n = 0; n < rvm::Rule::kScanSteps && !vowel; ++n) {
     if (r.same(at, root_start) || !r.scan(at, u.inp, rvm::leftwards, rvm::unfenced)) return false;
-    const uint32_t letter = rvm::token_at_scan(in, u.inp);
-    if (token_is(letter, u.vow)) {
+    const uint32_t letter = r.token_at_scan(u.inp);
+    if (r.token_is(letter, u.vow)) {
       vowel = true;
-    } else if (token_is(letter, u.con)) {
+    } else if (r.token_is(letter, u.con)) {
       if (!(r.over_token() && r.keep_scan(at))) return false;
     } else {
       const rvm::PtrVar& glide_end = at;
-      if (!(r.text(u.glide) && token_is(rvm::token_at_scan(in, u.inp), u.con) && r.keep_scan(glide_end))) return false;
+      if (!(r.text(u.glide) && r.token_is(r.token_at_scan(u.inp), u.con) && r.keep_scan(glide_end))) return false;
     }
   }
   return vowel && !r.in_set(u.not_graded, u.inp, word_start, word_end);
 }
 
 #define SAME_TENSE_USES(X)                                                                                         \
-  X(Stream, word, "word") X(Stream, phrase, "inton_phr") X(Value, sg, "word.number=sg") X(Value, ambig, "word.number=ambig") \
+  X(Stream, word, "word") X(Fence, phrase, "inton_phr") X(Value, sg, "word.number=sg") X(Value, ambig, "word.number=ambig") \
   X(Value, nonapp, "word.number=nonapp") X(Value, ed, "word.subcat=ed") X(Value, ing, "word.subcat=ing")
 RVM_USES(SameTenseUses, SAME_TENSE_USES);
 
 bool are_same_tense(rvm::Rule& r, const SameTenseUses& u, rvm::PtrVar a_start, rvm::PtrVar b_start) {
-  clear_fence(r);
-  r.fence({u.phrase});
-  const uint32_t a = stress::word_at(r, a_start, u.word), b = stress::word_at(r, b_start, u.word);
+  const uint32_t a = r.next_token(a_start.get(r), u.word), b = r.next_token(b_start.get(r), u.word);
   if (a == 0 || b == 0) return false;
-  return (token_is(a, u.sg) && token_is(b, u.sg)) ||
-         (any_of(a, u.ambig, u.nonapp) && any_of(b, u.ambig, u.nonapp)) || (token_is(a, u.ed) && token_is(b, u.ed)) ||
-         (token_is(a, u.ing) && token_is(b, u.ing));
+  return (r.token_is(a, u.sg) && r.token_is(b, u.sg)) ||
+         (r.token_is_any(a, u.ambig, u.nonapp) && r.token_is_any(b, u.ambig, u.nonapp)) || (r.token_is(a, u.ed) && r.token_is(b, u.ed)) ||
+         (r.token_is(a, u.ing) && r.token_is(b, u.ing));
 }
 
 #define CONVERT_ONE_USES(X)                                                                                   \
-  X(Stream, word, "word") X(Value, one, "word.subcat=one") X(Value, adj, "word.category=adj")                \
+  X(Fence, word, "word") X(Value, one, "word.subcat=one") X(Value, adj, "word.category=adj")                \
   X(Short, unstressed, "unstressed") X(Rule, mark, "mark_word_stress")
 RVM_USES(ConvertOneUses, CONVERT_ONE_USES);
 
 bool convert_1_to_one(rvm::Rule& r, const ConvertOneUses& u, rvm::PtrVar word_start, rvm::PtrVar word_end) {
-  clear_fence(r);
-  r.fence({u.word});
-  if (!token_is(stress::word_at(r, word_start, u.word), u.one)) return false;
+  if (!r.token_is(r.next_token(word_start.get(r), u.word), u.one)) return false;
   r.mark(u.adj, word_start, word_end);
   r.call(u.mark, word_start, u.unstressed);
   return true;

@@ -58,7 +58,6 @@ bool word_ends_at(rvm::Rule& r, const EndOfWordUses& u, uint32_t pos, std::set<u
 }
 
 bool end_of_word(rvm::Rule& r, const EndOfWordUses& u, rvm::PtrVar p) {
-  clear_fence(r);
   // The caller's p is never moved: the rule works on positions of its own.
   const rvm::PtrVar at = r.ptr_local(), past = r.ptr_local();
   std::set<uint32_t> failed;
@@ -71,7 +70,6 @@ bool end_of_word(rvm::Rule& r, const EndOfWordUses& u, rvm::PtrVar p) {
 RVM_USES(NextWordUses, NEXT_WORD_USES);
 
 bool find_next_word(rvm::Rule& r, const NextWordUses& u, rvm::PtrVar from, rvm::PtrVar start, rvm::PtrVar end) {
-  clear_fence(r);
   const rvm::PtrVar at = r.ptr_local(), last = r.ptr_local();
   at.set(r, from.get());
   // Every separator that follows is passed; fewer are never tried.
@@ -100,22 +98,20 @@ RVM_USES(PreviousWordUses, PREVIOUS_WORD_USES);
 // the word stream at or left of at, moved left over adjacent points.
 bool previous_word_edges(rvm::Rule& r, const PreviousWordUses& u, const rvm::PtrVar& at, const rvm::PtrVar& start,
                          const rvm::PtrVar& end) {
-  void* in = r.instance();
   if (at.get() == 0) return false;
-  lpta_loadp(in, at.cell());
-  if (lpta_tstctxtl(in, u.word) != 0) return false;
-  lpta_movel(in, u.word);
-  lpta_storep(in, end.cell());
+  r.load_left(at);
+  if (lpta_tstctxtl(r.instance(), u.word) != 0) return false;
+  r.left_over_marks(u.word, rvm::leftwards);
+  r.keep_left(end);
   if (!(r.scan(end, u.word, rvm::leftwards) && r.token_next(u.word) && r.over_token())) return false;
   return r.keep_scan(start);
 }
 
 bool find_previous_word(rvm::Rule& r, const PreviousWordUses& u, rvm::PtrVar start, rvm::PtrVar end, rvm::PtrVar at) {
-  clear_fence(r);
   const rvm::PtrVar s = r.ptr_local(), e = r.ptr_local();
   if (!previous_word_edges(r, u, at, s, e)) return false;
   // A phrase boundary separates the previous word from what follows it.
-  if (rvm::in_stream(r.instance(), e.get(), u.phrase)) return false;
+  if (r.on_stream(e.get(), u.phrase)) return false;
   start.set(r, s.get());
   end.set(r, e.get());
   return true;
@@ -123,12 +119,11 @@ bool find_previous_word(rvm::Rule& r, const PreviousWordUses& u, rvm::PtrVar sta
 
 bool find_prev_word_optional_comma(rvm::Rule& r, const PreviousWordUses& u, rvm::PtrVar start, rvm::PtrVar end,
                                    rvm::PtrVar at) {
-  clear_fence(r);
   const rvm::PtrVar s = r.ptr_local(), e = r.ptr_local();
   if (!previous_word_edges(r, u, at, s, e)) return false;
   // Only a boundary with a phrase already built before it counts; the one
   // a comma projects before the phrases exist does not.
-  if (rvm::in_stream(r.instance(), e.get(), u.phrase) && r.scan(e, u.phrase, rvm::leftwards, rvm::unfenced)) {
+  if (r.on_stream(e.get(), u.phrase) && r.scan(e, u.phrase, rvm::leftwards, rvm::unfenced)) {
     bool token = false;
     for (int steps = 0; steps < kMaxRun; ++steps) {
       if (r.token_next(u.phrase)) {
@@ -153,14 +148,12 @@ bool find_prev_word_optional_comma(rvm::Rule& r, const PreviousWordUses& u, rvm:
 RVM_USES(EncliticUses, ENCLITIC_USES);
 
 bool find_enclitic_to_right(rvm::Rule& r, const EncliticUses& u, rvm::PtrVar from, rvm::PtrVar end) {
-  clear_fence(r);
   if (u.language.get(r) != u.english.get(r)) return true;
   return r.call(u.right, from, end);
 }
 
 bool find_enclitic_to_left(rvm::Rule& r, const EncliticUses& u, rvm::PtrVar limit, rvm::PtrVar pos, rvm::PtrVar start,
                            rvm::PtrVar end) {
-  clear_fence(r);
   if (u.language.get(r) != u.english.get(r)) return true;
   return r.call(u.left, limit, pos, start, end);
 }
@@ -171,7 +164,6 @@ bool find_enclitic_to_left(rvm::Rule& r, const EncliticUses& u, rvm::PtrVar limi
 RVM_USES(EngEncliticUses, ENG_ENCLITIC_USES);
 
 bool find_eng_enclitic_to_right(rvm::Rule& r, const EngEncliticUses& u, rvm::PtrVar from, rvm::PtrVar end) {
-  clear_fence(r);
   const rvm::PtrVar e = r.ptr_local();
   for (const rvm::use::Text* second : {&u.s, &u.S}) {
     if (r.scan(from, u.inp, rvm::rightwards) && r.text(u.mark) && r.text(*second) && r.keep_scan(e) &&
@@ -185,7 +177,6 @@ bool find_eng_enclitic_to_right(rvm::Rule& r, const EngEncliticUses& u, rvm::Ptr
 
 bool find_eng_enclitic_to_left(rvm::Rule& r, const EngEncliticUses& u, rvm::PtrVar limit, rvm::PtrVar pos,
                                rvm::PtrVar start, rvm::PtrVar end) {
-  clear_fence(r);
   const rvm::PtrVar at = r.ptr_local();
   const uint32_t entry = pos.get();
   for (const rvm::use::Text* second : {&u.s, &u.S}) {
@@ -209,9 +200,8 @@ bool find_eng_enclitic_to_left(rvm::Rule& r, const EngEncliticUses& u, rvm::PtrV
 RVM_USES(SeparateUses, SEPARATE_USES);
 
 bool separate_tokens(rvm::Rule& r, const SeparateUses& u, rvm::PtrVar p) {
-  clear_fence(r);
   if (p.get() == 0 || r.call(u.end_of_word, p)) return false;
-  rpta_loadpn(r.instance(), p.cell());
+  r.load_right(p);
   insert_left(r, u.separator);
   return true;
 }
@@ -273,7 +263,6 @@ class Patterns {
 };
 
 bool end_of_sentence(rvm::Rule& r, const EndOfSentenceUses& u, rvm::PtrVar p) {
-  clear_fence(r);
   const int16_t language = u.language.get(r);
   if (language != u.english.get(r) && language != u.german.get(r)) return true;
   const rvm::PtrVar at = r.ptr_local();
@@ -363,8 +352,6 @@ RVM_USES(TrailingPeriodUses, TRAILING_PERIOD_USES);
 
 bool process_trailing_period(rvm::Rule& r, const TrailingPeriodUses& u, rvm::PtrVar start, rvm::PtrVar at,
                              rvm::PtrVar other) {
-  void* in = r.instance();
-  clear_fence(r);
   const rvm::PtrVar t = r.ptr_local();
   if (!(r.scan(at, u.inp, rvm::rightwards) && r.text(u.period) && r.keep_scan(t))) return false;
   if (r.scan(t, u.inp, rvm::rightwards) && r.text(u.keep)) return true;
@@ -372,12 +359,8 @@ bool process_trailing_period(rvm::Rule& r, const TrailingPeriodUses& u, rvm::Ptr
   if ((language == u.english.get(r) || language == u.chinese.get(r)) && u.abbr_kind.get(r) == u.state.get(r)) {
     // A state abbreviation over more than one input token keeps its period.
     const rvm::PtrVar from = r.ptr_local(), to = r.ptr_local();
-    lpta_loadp(in, start.cell());
-    lpta_ctxtl(in, u.char_count);
-    lpta_storep(in, from.cell());
-    lpta_loadp(in, at.cell());
-    lpta_ctxtr(in, u.char_count);
-    lpta_storep(in, to.cell());
+    r.pointer_to_context(start, u.char_count, rvm::leftwards, from);
+    r.pointer_to_context(at, u.char_count, rvm::rightwards, to);
     int tokens = 0;
     if (r.scan(from, u.char_count, rvm::rightwards, rvm::unfenced))
       for (int steps = 0; steps < kMaxRun && !r.at(to) && r.token_next(u.char_count) && r.over_token(); ++steps)

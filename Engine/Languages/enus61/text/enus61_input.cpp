@@ -7,7 +7,6 @@
 
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/enus61_program.h"
-#include "Engine/Languages/enus61/text/text_chart.h"
 #include "Engine/Runtime/rvm_acoustic.h"
 #include "Engine/Runtime/rvm_chart.h"
 #include "Engine/Runtime/rvm_edit.h"
@@ -20,20 +19,6 @@
 namespace enus61 {
 namespace {
 
-uint32_t inp_token_after(void* in, uint32_t mark, int32_t inp) { return text::next_token(in, mark, inp); }
-using text::token_field;
-
-// True when the stream holds a token between the two positions.
-bool holds_token(void* in, uint32_t from, uint32_t to, int32_t stream) {
-  for (uint32_t x = from, steps = 0; x != 0 && x != to && steps < 200000; ++steps) {
-    const uint32_t n = rvm::right(in, x, stream);
-    if (n == 0) return false;
-    if (!rvm::is_mark(n)) return true;
-    x = n;
-  }
-  return false;
-}
-
 // ---------------------------------------------------------------------------
 // Text positions.
 
@@ -42,13 +27,10 @@ RVM_USES(IndicesUses, INDICES_USES);
 
 bool get_indices(rvm::Rule& r, const IndicesUses& u, rvm::PtrVar p, rvm::ShortVar delta, rvm::ShortVar last,
                  rvm::ShortVar, rvm::ShortVar) {
-  void* in = r.instance();
-  clear_fence(r);
   if (!r.scan(p, u.char_count, rvm::leftwards, rvm::unfenced)) return true;
-  const uint32_t token = rvm::token_at_scan(in, u.char_count);
+  const uint32_t token = r.token_at_scan(u.char_count);
   if (token == 0) return true;
-  const rvm_stream_decl* d = rvm::stream_decl(u.count.stream);
-  const int32_t x = rvm::read_scalar(rvm::tok_data(token) + d->field_offsets[u.count.field], d->fields[u.count.field].type);
+  const int32_t x = r.field(token, u.count);
   delta.set(r, static_cast<int32_t>(x - last.get()));
   last.set(r, x);
   return true;
@@ -60,7 +42,6 @@ RVM_USES(TextIndexUses, TEXT_INDEX_USES);
 // Tells the engine how many input characters were spoken since the last
 // report.
 bool text_index(rvm::Rule& r, const TextIndexUses& u, rvm::PtrVar p) {
-  clear_fence(r);
   const rvm::ShortVar delta = r.short_local(0), a = r.short_local(0), b = r.short_local(0);
   r.call(u.indices, p, delta, u.reported, a, b);
   synthesizingWord(r.instance(), delta.cell());
@@ -86,9 +67,7 @@ bool text_index(rvm::Rule& r, const TextIndexUses& u, rvm::PtrVar p) {
 RVM_USES(GettokUses, GETTOK_USES);
 
 bool gettok(rvm::Rule& r, const GettokUses& u) {
-  void* in = r.instance();
-  clear_fence(r);
-  void* ch = u.input_char.cell(in);
+  void* ch = u.input_char.cell(r);
   const int16_t start_count = u.chars.get(r);
   u.cut.set(r, int16_t{0});
   u.continues.set(r, int16_t{0});
@@ -96,18 +75,18 @@ bool gettok(rvm::Rule& r, const GettokUses& u) {
   auto name = [&] { return field_word(ch, u.inp_name); };
   auto count = [&](int delta) { u.chars.set(r, static_cast<int16_t>(u.chars.get(r) + delta)); };
   auto read = [&] {
-    if (read_tvar(in, kFileWordsin, ch) != 0) set_field(r, ch, u.inp_name, rvm::kTypeShort, u.end_value.value);
+    if (read_tvar(r.instance(), kFileWordsin, ch) != 0) set_field(r, ch, u.inp_name, rvm::kTypeShort, u.end_value.value);
   };
   // Puts the separator before the input's end; the left pointer is left
   // before it.
   auto insert_separator = [&] {
-    rpta_loadpn(in, u.input_end.cell(in));
+    r.load_right(u.input_end);
     insert_left(r, u.separator);
   };
   auto project_count = [&](uint32_t from) {
-    if (from == 0 || rvm::in_stream(in, from, u.char_count)) return;
+    if (from == 0 || r.on_stream(from, u.char_count)) return;
     const uint32_t end = u.input_end.get(r);
-    if (rvm::in_stream(in, end, u.char_count)) vproj_l(in, from, end, u.char_count);
+    if (r.on_stream(end, u.char_count)) vproj_l(r.instance(), from, end, u.char_count);
   };
   bool escaped = false, started = true;
   int32_t previous = 0;
@@ -126,7 +105,7 @@ bool gettok(rvm::Rule& r, const GettokUses& u) {
       u.end_hits.set(r, static_cast<int16_t>(u.end_hits.get(r) + 1));
       count(-1);
       if (u.pending.get(r) != 0) return true;
-      if (!holds_token(in, u.chart_start.get(r), u.input_end.get(r), u.inp)) r.call(u.text_index, u.input_end);
+      if (!r.token_between(u.chart_start.get(r), u.input_end.get(r), u.inp)) r.call(u.text_index, u.input_end);
       return false;
     }
     if (c == u.blank_value.value && !escaped) {
@@ -147,16 +126,16 @@ bool gettok(rvm::Rule& r, const GettokUses& u) {
         u.continues.set(r, int16_t{1});
         u.end_hits.set(r, static_cast<int16_t>(u.end_hits.get(r) + 1));
         u.char_pending.set(r, int16_t{0});
-        if (!holds_token(in, u.chart_start.get(r), u.input_end.get(r), u.inp)) u.token_start.set(r, u.rvm_start.get(r));
+        if (!r.token_between(u.chart_start.get(r), u.input_end.get(r), u.inp)) u.token_start.set(r, u.rvm_start.get(r));
         return true;
       }
       u.char_pending.set(r, int16_t{1});
-      const bool had_tokens = holds_token(in, u.chart_start.get(r), u.input_end.get(r), u.inp);
+      const bool had_tokens = r.token_between(u.chart_start.get(r), u.input_end.get(r), u.inp);
       insert_separator();
-      lpta_storep(in, u.token_start.cell(in));
+      r.keep_left(u.token_start);
       if (had_tokens) project_count(u.token_start.get(r));
       if (run >= 2) {
-        rpta_loadpn(in, u.input_end.cell(in));
+        r.load_right(u.input_end);
         insert_left(r, u.double_blank);
       }
       u.continues.set(r, int16_t{1});
@@ -172,19 +151,19 @@ bool gettok(rvm::Rule& r, const GettokUses& u) {
     u.end_hits.set(r, int16_t{0});
     if (started) {
       // A token not preceded by blanks is still separated from the last one.
-      const uint32_t before = rvm::left(in, u.input_end.get(r), u.inp);
-      if (before != 0 && !rvm::is_mark(before) && token_field(before, u.inp_name) != u.blank_value.value) {
+      const uint32_t before = r.step(u.input_end.get(r), u.inp, rvm::leftwards);
+      if (before != 0 && !rvm::is_mark(before) && r.field(before, u.inp_name) != u.blank_value.value) {
         insert_separator();
         const rvm::PtrVar at = r.ptr_local();
-        lpta_storep(in, at.cell());
+        r.keep_left(at);
         project_count(at.get());
       }
       started = false;
     }
-    rpta_loadpn(in, u.input_end.cell(in));
-    const uint32_t args[4] = {pvv::ref(in), static_cast<uint32_t>(u.inp.number), u.input_char.offset(in), 0};
+    r.load_right(u.input_end);
+    const uint32_t args[4] = {r.instance_ref(), static_cast<uint32_t>(u.inp.number), u.input_char.offset(r), 0};
     call_link(r, "insert_lv", args, 4);
-    const uint32_t token = rvm::left(in, u.input_end.get(r), u.inp);
+    const uint32_t token = r.step(u.input_end.get(r), u.inp, rvm::leftwards);
     // A start character followed by the dash marks a sentence end between them.
     if (c == u.dash.value && (previous == u.period.value || previous == u.colon.value ||
                               previous == u.exclamation.value || previous == u.question.value))
@@ -192,9 +171,9 @@ bool gettok(rvm::Rule& r, const GettokUses& u) {
     u.pending.set(r, int16_t{1});
     if (u.span_mark.get(r) == u.input_end.get(r)) {
       uint32_t x = token != 0 && !rvm::is_mark(token) ? rvm::tok_left(token) : u.input_end.get(r);
-      for (uint32_t n = rvm::left(in, x, u.inp); n != 0 && !rvm::is_mark(n) &&
-                                                 token_field(n, u.inp_name) == u.blank_value.value;
-           n = rvm::left(in, x, u.inp))
+      for (uint32_t n = r.step(x, u.inp, rvm::leftwards); n != 0 && !rvm::is_mark(n) &&
+                                                 r.field(n, u.inp_name) == u.blank_value.value;
+           n = r.step(x, u.inp, rvm::leftwards))
         x = rvm::tok_left(n);
       u.span_mark.set(r, x);
     }
@@ -216,14 +195,12 @@ bool gettok(rvm::Rule& r, const GettokUses& u) {
 RVM_USES(CharCountUses, CHAR_COUNT_USES);
 
 bool insert_char_count(rvm::Rule& r, const CharCountUses& u) {
-  void* in = r.instance();
-  clear_fence(r);
   const rvm::PtrVar left = r.ptr_local();
-  const bool empty = !holds_token(in, u.sentence_start.get(r), u.input_end.get(r), u.inp);
+  const bool empty = !r.token_between(u.sentence_start.get(r), u.input_end.get(r), u.inp);
   if (u.token_start.get(r) == 0 || empty) {
     // The start of the last count token before the token's end.
     if (r.scan(u.token_end, u.char_count, rvm::leftwards, rvm::unfenced)) {
-      const uint32_t token = rvm::token_at_scan(in, u.char_count);
+      const uint32_t token = r.token_at_scan(u.char_count);
       if (token != 0) left.set(r, rvm::tok_left(token));
     }
   } else {
@@ -231,8 +208,7 @@ bool insert_char_count(rvm::Rule& r, const CharCountUses& u) {
   }
   if (left.get() == 0) return false;
   set_field(r, u.count_var, u.count, rvm::kTypeShort, u.chars.get(r));
-  lpta_rpta_loadp(in, left.cell(), u.token_end.cell(in));
-  return insert_2ptv(in, u.char_count, u.count_var.cell(in), 0) == 0;
+  return r.insert_token(u.char_count, u.count_var.cell(r), left, u.token_end);
 }
 
 #define SEPARATOR_RUN_USES(X) X(Stream, inp, "inp") X(Value, blank, "inp.name= ")
@@ -241,18 +217,17 @@ RVM_USES(SeparatorRunUses, SEPARATOR_RUN_USES);
 // The position before the run of separators the current token begins
 // with (token_start lies before its separator), or 0 when the token has
 // none; blanks left of it belong to the run too.
-uint32_t before_separators(void* in, uint32_t p, int32_t inp, int32_t blank) {
+uint32_t before_separators(rvm::Rule& r, uint32_t p, int32_t inp, int32_t blank) {
   if (p == 0) return 0;
   const rvm_stream_decl* d = rvm::stream_decl(inp);
   auto is_blank = [&](uint32_t t) {
     return t != 0 && !rvm::is_mark(t) &&
            rvm::read_scalar(rvm::tok_data(t) + d->field_offsets[0], d->fields[0].type) == blank;
   };
-  if (!is_blank(inp_token_after(in, p, inp))) return 0;
+  if (!is_blank(r.next_token(p, inp))) return 0;
   uint32_t x = p;
   for (int guard = 0; guard < 200000; ++guard) {
-    uint32_t n = rvm::left(in, x, inp);
-    while (n != 0 && rvm::is_mark(n)) n = rvm::left(in, n, inp);
+    const uint32_t n = r.next_token(x, inp, rvm::leftwards);
     if (!is_blank(n)) break;
     x = rvm::tok_left(n);
   }
@@ -268,8 +243,6 @@ uint32_t before_separators(void* in, uint32_t p, int32_t inp, int32_t blank) {
 RVM_USES(GetTokUses, GET_TOK_USES);
 
 bool get_tok(rvm::Rule& r, const GetTokUses& u) {
-  void* in = r.instance();
-  clear_fence(r);
   if (u.exhausted.get(r) == 1) return false;
   if (!r.call(u.gettok)) return false;
   r.call(u.count);
@@ -278,12 +251,12 @@ bool get_tok(rvm::Rule& r, const GetTokUses& u) {
       if (!r.call(u.gettok)) return false;
       r.call(u.count);
     } else {
-      if (u.pending.get(r) == 0 && !holds_token(in, u.chart_start.get(r), u.input_end.get(r), u.inp))
+      if (u.pending.get(r) == 0 && !r.token_between(u.chart_start.get(r), u.input_end.get(r), u.inp))
         r.call(u.text_index, u.token_end);
       return false;
     }
   }
-  const uint32_t before = before_separators(in, u.token_start.get(r), u.inp, u.blank.value);
+  const uint32_t before = before_separators(r, u.token_start.get(r), u.inp, u.blank.value);
   if (before != 0) u.cut.set(r, before);
   return true;
 }
@@ -295,7 +268,6 @@ bool get_tok(rvm::Rule& r, const GetTokUses& u) {
 RVM_USES(SentEndUses, SENT_END_USES);
 
 bool potential_sent_end(rvm::Rule& r, const SentEndUses& u, rvm::PtrVar p) {
-  clear_fence(r);
   // A final character followed by these two is no sentence end.
   const bool a_before = r.scan(p, u.inp, rvm::leftwards, rvm::unfenced) && r.text(u.a);
   if (a_before && r.scan(p, u.inp, rvm::rightwards, rvm::unfenced) && r.text(u.b)) return false;
@@ -329,23 +301,21 @@ bool potential_sent_end(rvm::Rule& r, const SentEndUses& u, rvm::PtrVar p) {
 RVM_USES(NoReadinUses, NO_READIN_USES);
 
 bool no_readin(rvm::Rule& r, const NoReadinUses& u, rvm::ShortVar n) {
-  void* in = r.instance();
-  clear_fence(r);
   if (n.get() < u.max_chars.get(r)) return false;
-  if (!holds_token(in, u.sentence_start.get(r), u.input_end.get(r), u.inp)) return false;
+  if (!r.token_between(u.sentence_start.get(r), u.input_end.get(r), u.inp)) return false;
   if (u.token_cut.get(r) != 1) {
     int tokens = 0;
     for (uint32_t x = u.sentence_start.get(r), g = 0; x != 0 && tokens < 5 && g < 200000; ++g) {
-      const uint32_t t = rvm::right(in, x, u.char_count);
+      const uint32_t t = r.step(x, u.char_count);
       if (t == 0) break;
       if (!rvm::is_mark(t)) ++tokens;
       x = rvm::is_mark(t) ? t : rvm::tok_right(t);
     }
     if (tokens < 5) return false;
   }
-  const uint32_t before = before_separators(in, u.token_start.get(r), u.inp, u.blank.value);
+  const uint32_t before = before_separators(r, u.token_start.get(r), u.inp, u.blank.value);
   if (before != 0) u.cut.set(r, before);
-  if (!holds_token(in, u.sentence_start.get(r), u.cut.get(r), u.inp)) u.cut.set(r, u.token_end.get(r));
+  if (!r.token_between(u.sentence_start.get(r), u.cut.get(r), u.inp)) u.cut.set(r, u.token_end.get(r));
   u.sentence_end.set(r, u.cut.get(r));
   return true;
 }
@@ -358,7 +328,6 @@ bool no_readin(rvm::Rule& r, const NoReadinUses& u, rvm::ShortVar n) {
 RVM_USES(GetInputUses, GET_INPUT_USES);
 
 bool get_input(rvm::Rule& r, const GetInputUses& u) {
-  clear_fence(r);
   const rvm::ShortVar n = r.short_local(0);
   r.call(u.count_input, n);
   int16_t c = u.chars.get(r);
@@ -412,8 +381,6 @@ bool increment_output_file_number(rvm::Rule& r, const OutputNumberUses& u) {
 RVM_USES(ResetSentUses, RESET_SENT_USES);
 
 bool reset_sent_vars(rvm::Rule& r, const ResetSentUses& u) {
-  void* in = r.instance();
-  clear_fence(r);
   u.origin.set(r, u.chart_start.get(r));
   u.sentence_start.set(r, u.chart_start.get(r));
   u.count_mark.set(r, u.chart_start.get(r));
@@ -421,7 +388,7 @@ bool reset_sent_vars(rvm::Rule& r, const ResetSentUses& u) {
   for (const auto* g : {&u.pending, &u.pause_only, &u.counted, &u.complete}) g->set(r, int16_t{0});
   u.cut.set(r, u.chart_start.get(r));
   const rvm_stream_decl* d = rvm::stream_decl(u.word.stream);
-  std::memcpy(static_cast<unsigned char*>(u.word.cell(in)) + 4, static_cast<unsigned char*>(u.word_start.cell(in)) + 4,
+  std::memcpy(static_cast<unsigned char*>(u.word.cell(r)) + 4, static_cast<unsigned char*>(u.word_start.cell(r)) + 4,
               static_cast<std::size_t>(d->data_length));
   // The speech and acoustic stages start the sentence's time axis at 0,
   // with nothing pending from the sentence before; synthesis keeps going
@@ -444,11 +411,8 @@ bool reset_sent_vars(rvm::Rule& r, const ResetSentUses& u) {
 RVM_USES(ClearRvmUses, CLEAR_RVM_USES);
 
 bool clear_rvm(rvm::Rule& r, const ClearRvmUses& u) {
-  void* in = r.instance();
-  clear_fence(r);
   r.call(u.more);
-  lpta_rpta_loadp(in, u.chart_start.cell(in), u.input_end.cell(in));
-  return delete_2pt(in, u.inp, 0) == 0;
+  return r.erase(u.inp, u.chart_start, u.input_end);
 }
 
 #define NO_WORDS_USES(X)                                                                                        \
@@ -458,16 +422,14 @@ bool clear_rvm(rvm::Rule& r, const ClearRvmUses& u) {
 RVM_USES(NoWordsUses, NO_WORDS_USES);
 
 bool no_words_in_rvm(rvm::Rule& r, const NoWordsUses& u) {
-  void* in = r.instance();
-  clear_fence(r);
   if (u.pause_only.get(r) != 1) return false;
   const rvm::PtrVar first = r.ptr_local();
   first.set(r, u.rvm_start.get(r));
   if (r.scan(u.rvm_start, u.phone, rvm::rightwards, rvm::unfenced) && r.over_token()) r.keep_scan(first);
   r.call(u.text_index, first);
-  if (holds_token(in, u.rvm_start.get(r), u.input_end.get(r), u.phone)) {
+  if (r.token_between(u.rvm_start.get(r), u.input_end.get(r), u.phone)) {
     r.call(u.pause, u.rvm_start);
-    const uint32_t self[1] = {pvv::ref(in)};
+    const uint32_t self[1] = {r.instance_ref()};
     call_link(r, "resetStreamArrayC", self, 1);
   }
   r.call(u.clear);
@@ -485,10 +447,8 @@ bool no_words_in_rvm(rvm::Rule& r, const NoWordsUses& u) {
 RVM_USES(ProcessInputUses, PROCESS_INPUT_USES);
 
 bool process_input(rvm::Rule& r, const ProcessInputUses& u, rvm::ShortVar mode) {
-  void* in = r.instance();
-  clear_fence(r);
   u.exhausted.set(r, int16_t{0});
-  auto pending = [&] { return holds_token(in, u.chart_start.get(r), u.input_end.get(r), u.inp); };
+  auto pending = [&] { return r.token_between(u.chart_start.get(r), u.input_end.get(r), u.inp); };
   if (!pending()) {
     r.call(u.reset);
     if (!r.call(u.get_tok)) return true;
@@ -536,13 +496,11 @@ bool reset_token_vars(rvm::Rule& r, const TokenVarsUses& u, rvm::PtrVar) {
 RVM_USES(MergeSpacesUses, MERGE_SPACES_USES);
 
 bool merge_adjacent_spaces(rvm::Rule& r, const MergeSpacesUses& u, rvm::PtrVar t) {
-  void* in = r.instance();
-  clear_fence(r);
   const rvm::PtrVar two = r.ptr_local(), one = r.ptr_local();
   if (!(r.scan(t, u.inp, rvm::leftwards, rvm::unfenced) && r.text(u.space) && r.keep_scan(one) &&
         r.text(u.space) && r.keep_scan(two)))
     return true;
-  if (rvm::in_stream(in, one.get(), u.char_count)) return true;
+  if (r.on_stream(one.get(), u.char_count)) return true;
   r.insert(u.space, two, t);
   return true;
 }
@@ -554,8 +512,6 @@ RVM_USES(ReprocEndUses, REPROC_END_USES);
 
 // Ends the re-processing once the walk has passed the rewritten text.
 bool init_ptr_End_reproc_string(rvm::Rule& r, const ReprocEndUses& u, rvm::PtrVar t, rvm::PtrVar e) {
-  void* in = r.instance();
-  clear_fence(r);
   const uint32_t end = u.reproc_end.get(r);
   if (end == 0) return false;
   // Within the token just handled: from E back to T.
@@ -567,7 +523,7 @@ bool init_ptr_End_reproc_string(rvm::Rule& r, const ReprocEndUses& u, rvm::PtrVa
       break;
     }
     if (x == t.get()) break;
-    const uint32_t n = rvm::left(in, x, u.inp);
+    const uint32_t n = r.step(x, u.inp, rvm::leftwards);
     x = n == 0 || rvm::is_mark(n) ? n : rvm::tok_left(n);
   }
   return true;
@@ -582,21 +538,15 @@ bool init_ptr_End_reproc_string(rvm::Rule& r, const ReprocEndUses& u, rvm::PtrVa
 RVM_USES(ForcedUses, FORCED_USES);
 
 bool forced_synthesis(rvm::Rule& r, const ForcedUses& u, rvm::PtrVar e) {
-  void* in = r.instance();
-  clear_fence(r);
   if (u.request.get(r) == 1) {
     r.call(u.create, e);
     return true;
   }
   if (u.end_class.get(r) >= u.sentence_min.get(r)) return false;
   if (u.reached.get(r) == 1 && u.exhausted.get(r) == 1) return false;
-  if (!rvm::in_stream(in, e.get(), u.char_count)) return false;
-  const uint32_t next = inp_token_after(in, e.get(), u.inp);
-  if (next != 0) {
-    const rvm_stream_decl* d = rvm::stream_decl(u.inp);
-    if (rvm::read_scalar(rvm::tok_data(next) + d->field_offsets[u.punct.field], d->fields[u.punct.field].type) == u.punct.value)
-      return false;
-  }
+  if (!r.on_stream(e.get(), u.char_count)) return false;
+  const uint32_t next = r.next_token(e.get(), u.inp);
+  if (r.token_is(next, u.punct)) return false;
   const int16_t kind = u.kind.get(r);
   if (kind >= 1 && kind <= 9 && u.letters.get(r) != 1) r.call(u.count_input, u.total);
   if (u.total.get(r) < u.forced.get(r)) return false;
@@ -623,8 +573,7 @@ RVM_USES(NormalizeUses, NORMALIZE_USES);
 
 bool normalize_walk(rvm::Rule& r, const NormalizeUses& u, rvm::PtrVar p1, rvm::PtrVar p2, const rvm::PtrVar& t,
                     const rvm::PtrVar& e) {
-  void* in = r.instance();
-  if (u.exhausted.get(r) == 1 && !holds_token(in, p1.get(), p2.get(), u.inp)) {
+  if (u.exhausted.get(r) == 1 && !r.token_between(p1.get(), p2.get(), u.inp)) {
     r.call(u.end_of_rvm, e);
     return true;
   }
@@ -634,7 +583,7 @@ bool normalize_walk(rvm::Rule& r, const NormalizeUses& u, rvm::PtrVar p1, rvm::P
   const uint32_t limit = p2.get();
   for (int guard = 0; guard < 200000; ++guard) {
     if (t.get() == 0 || t.get() == limit) return true;
-    if (inp_token_after(in, t.get(), u.inp) == 0) return true;
+    if (r.next_token(t.get(), u.inp) == 0) return true;
     r.call(u.reset_token, t);
     r.call(u.merge, t);
     // The chain: the first handler that takes the token ends it.
@@ -658,7 +607,7 @@ bool normalize_walk(rvm::Rule& r, const NormalizeUses& u, rvm::PtrVar p1, rvm::P
     if (reprocess) continue;  // the rewritten text is offered to the chain again
     // Nothing took the token: the walk steps over one character.
     if (e.get() == 0 || e.get() == t.get()) {
-      const uint32_t n = inp_token_after(in, t.get(), u.inp);
+      const uint32_t n = r.next_token(t.get(), u.inp);
       e.set(r, rvm::tok_right(n));
     }
     r.call(u.reproc_end, t, e);
@@ -689,7 +638,6 @@ bool normalize_walk(rvm::Rule& r, const NormalizeUses& u, rvm::PtrVar p1, rvm::P
 // so the next pass (more input, or the end of the text) goes on from there
 // instead of normalizing the same tokens and building their words again.
 bool normalize_text(rvm::Rule& r, const NormalizeUses& u, rvm::PtrVar p1, rvm::PtrVar p2) {
-  clear_fence(r);
   const rvm::PtrVar t = r.ptr_local(), e = r.ptr_local();
   const bool done = normalize_walk(r, u, p1, p2, t, e);
   if (u.sentence_start.get(r) != 0) p1.set(r, u.sentence_start.get(r));

@@ -50,7 +50,6 @@ bool each_char(rvm::Rule& r, int32_t inp, const rvm::PtrVar& start, const rvm::P
 RVM_USES(LetterSequenceUses, LETTER_SEQUENCE_USES);
 
 bool letter_sequence(rvm::Rule& r, const LetterSequenceUses& u, rvm::PtrVar start, rvm::PtrVar end) {
-  clear_fence(r);
   const int16_t language = u.language.get(r);
   auto is = [&](const rvm::use::Short& l) { return language == l.get(r); };
   if (is(u.chinese) || is(u.korean)) return false;
@@ -125,7 +124,6 @@ bool reset_endptr(rvm::Rule& r, const ResetEndptrUses& u, rvm::PtrVar start, rvm
 RVM_USES(NormalizeLettersUses, NORMALIZE_LETTERS_USES);
 
 bool normalize_letters(rvm::Rule& r, const NormalizeLettersUses& u, rvm::PtrVar start, rvm::PtrVar end) {
-  clear_fence(r);
   if (u.language.get(r) == u.english.get(r)) r.call(u.eng, start, end);
   return true;
 }
@@ -137,7 +135,6 @@ bool normalize_letters(rvm::Rule& r, const NormalizeLettersUses& u, rvm::PtrVar 
 RVM_USES(NormalizeEngUses, NORMALIZE_ENG_USES);
 
 bool normalize_eng_letters(rvm::Rule& r, const NormalizeEngUses& u, rvm::PtrVar start, rvm::PtrVar end) {
-  clear_fence(r);
   const rvm::PtrVar p = r.ptr_local(), q = r.ptr_local();
   p.set(r, start.get());
   for (int steps = 0; steps < kMaxRun && p.get() != 0 && p.get() != end.get(); ++steps) {
@@ -165,7 +162,6 @@ bool normalize_eng_letters(rvm::Rule& r, const NormalizeEngUses& u, rvm::PtrVar 
 RVM_USES(UConUses, U_CON_USES);
 
 bool mark_u_con(rvm::Rule& r, const UConUses& u, rvm::PtrVar u_start, rvm::PtrVar u_end) {
-  clear_fence(r);
   if (!(r.scan(u_start, u.inp, rvm::leftwards) && r.token_next(u.inp))) return true;
   const bool before = r.scan(u_start, u.inp, rvm::leftwards) && r.text(u.before);
   const bool after = r.scan(u_end, u.inp, rvm::rightwards) && r.token_next(u.inp) && (r.is(u.vow) || r.is(u.y));
@@ -206,14 +202,13 @@ int32_t small_partner(const LowercaseUses& u, int32_t value) {
 }
 
 bool convert_to_lowercase(rvm::Rule& r, const LowercaseUses& u, rvm::PtrVar start, rvm::PtrVar end) {
-  void* in = r.instance();
   if (start.get() == 0 || end.get() == 0) return false;
   const rvm_stream_decl* d = rvm::stream_decl(u.inp);
   const uint32_t stop = end.get();
   uint32_t x = start.get();
   for (int steps = 0; steps < kMaxRun; ++steps) {
     if (x == stop) return true;
-    const uint32_t n = rvm::right(in, x, u.inp);
+    const uint32_t n = r.step(x, u.inp);
     if (n == 0) return false;  // the chain broke off before the end
     if (rvm::is_mark(n)) {
       x = n;
@@ -248,7 +243,6 @@ bool convert_to_lowercase(rvm::Rule& r, const LowercaseUses& u, rvm::PtrVar star
 RVM_USES(AcrotestUses, ACROTEST_USES);
 
 bool eng_acrotest(rvm::Rule& r, const AcrotestUses& u, rvm::PtrVar start, rvm::PtrVar end) {
-  clear_fence(r);
   if (r.in_set(u.never, u.inp, start, end)) return false;
   if (r.in_set(u.always, u.inp, start, end)) return true;
   const rvm::PtrVar p = r.ptr_local();
@@ -277,7 +271,6 @@ bool eng_acrotest(rvm::Rule& r, const AcrotestUses& u, rvm::PtrVar start, rvm::P
 RVM_USES(LegalWordUses, LEGAL_WORD_USES);
 
 bool isLegalWord(rvm::Rule& r, const LegalWordUses& u, rvm::PtrVar start, rvm::PtrVar end) {
-  clear_fence(r);
   if (u.language.get(r) == u.italian.get(r)) return false;
   bool voiced = false, other = false;
   const rvm::PtrVar p = r.ptr_local(), q = r.ptr_local();
@@ -300,9 +293,7 @@ RVM_USES(UserDictErrorUses, USER_DICT_ERROR_USES);
 
 bool user_dict_error(rvm::Rule& r, const UserDictErrorUses& u, rvm::PtrVar start, rvm::PtrVar end,
                      rvm::ShortVar volume) {
-  void* in = r.instance();
-  clear_fence(r);
-  const uint32_t args[4] = {pvv::ref(in), volume.offset(), start.offset(), end.offset()};
+  const uint32_t args[4] = {r.instance_ref(), volume.offset(), start.offset(), end.offset()};
   call_link(r, "callInsertLastDictString", args, 4);
   if (volume.get() == u.abbr_volume.get(r)) u.rejected.set(r, int16_t{1});
   return true;

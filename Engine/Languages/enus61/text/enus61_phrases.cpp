@@ -5,8 +5,6 @@
 // is built in the current phrase variable and written to the chart as one
 // intonation-phrase token, with a pause phone at the break.
 #include "Engine/Languages/enus61/enus61_frame.h"
-#include "Engine/Languages/enus61/enus61_tokens.h"
-#include "Engine/Languages/enus61/text/text_chart.h"
 #include "Engine/Runtime/rvm_chart.h"
 #include "Engine/Runtime/rvm_edit.h"
 #include "Engine/Runtime/rvm_form.h"
@@ -24,27 +22,17 @@ constexpr int kMaxWalk = 200000;
 // on the left (or right), then over the marks next to it. A null pointer
 // stays null.
 template <class P>
-void word_boundary_left(void* in, const P& p, int32_t stream) {
-  if (p.get(in) == 0) return;
-  lpta_loadp(in, p.cell(in));
-  lpta_ctxtl(in, stream);
-  lpta_movel(in, stream);
-  lpta_storep(in, p.cell(in));
+void word_boundary(rvm::Rule& r, const P& p, int32_t stream, rvm::Dir d) {
+  if (p.get(r) == 0) return;
+  r.load_left(p);
+  r.left_to_context(stream, d);
+  r.left_over_marks(stream, d);
+  r.keep_left(p);
 }
 template <class P>
-void word_boundary_right(void* in, const P& p, int32_t stream) {
-  if (p.get(in) == 0) return;
-  lpta_loadp(in, p.cell(in));
-  lpta_ctxtr(in, stream);
-  lpta_mover(in, stream);
-  lpta_storep(in, p.cell(in));
-}
-template <class P>
-void move_right_over_marks(void* in, const P& p, int32_t stream) {
-  if (p.get(in) == 0) return;
-  lpta_loadp(in, p.cell(in));
-  lpta_mover(in, stream);
-  lpta_storep(in, p.cell(in));
+void move_right_over_marks(rvm::Rule& r, const P& p, int32_t stream) {
+  if (p.get(r) == 0) return;
+  r.pointer_over_marks(p, stream, rvm::rightwards, p);
 }
 
 // ---------------------------------------------------------------------------
@@ -59,16 +47,15 @@ void move_right_over_marks(void* in, const P& p, int32_t stream) {
 RVM_USES(DelimitSentenceUses, DELIMIT_SENTENCE_USES);
 
 bool delimit_sentence(rvm::Rule& r, const DelimitSentenceUses& u, rvm::PtrVar left, rvm::PtrVar right) {
-  void* in = r.instance();
   // The end of the sentence's last word, and the start of its first.
   u.stop.set(r, left.get());
-  word_boundary_left(in, u.stop, u.word);
-  move_right_over_marks(in, u.origin, u.word);
+  word_boundary(r, u.stop, u.word, rvm::leftwards);
+  move_right_over_marks(r, u.origin, u.word);
   for (const rvm::use::Ptr* p : {&u.origin, &u.stop})
-    if (p->get(r) != 0) vdef_proj(in, p->get(r), u.phrase);
+    if (p->get(r) != 0) vdef_proj(r.instance(), p->get(r), u.phrase);
   u.limit.set(r, right.get());
-  const uint32_t project[4] = {pvv::ref(in), static_cast<uint32_t>(u.limit_streams.count),
-                               pvv::ref(const_cast<uint8_t*>(u.limit_streams.data())), u.limit.offset(in)};
+  const uint32_t project[4] = {r.instance_ref(), static_cast<uint32_t>(u.limit_streams.count),
+                               pvv::ref(const_cast<uint8_t*>(u.limit_streams.data())), u.limit.offset(r)};
   if (right.get() != 0) call_link(r, "proj_def_mult", project, 4);
   if (!r.scan(u.limit, u.char_count, rvm::rightwards, rvm::unfenced)) r.call(u.divide, u.limit);
   u.word_start.set(r, uint32_t{0});
@@ -91,19 +78,17 @@ bool delimit_sentence(rvm::Rule& r, const DelimitSentenceUses& u, rvm::PtrVar le
 RVM_USES(BuildPhrasesUses, BUILD_PHRASES_USES);
 
 bool build_phrases(rvm::Rule& r, const BuildPhrasesUses& u, rvm::PtrVar first, rvm::PtrVar second) {
-  void* in = r.instance();
-  clear_fence(r);
   // A stretch that ends at the chart's start holds no word.
   const rvm::PtrVar end = r.ptr_local(), after_phrases = r.ptr_local();
   end.set(r, first.get());
-  lpta_loadp(in, end.cell());
-  if (first.get() == 0 || lpta_ctxtl(in, u.word) != 0) return false;
-  lpta_storep(in, end.cell());
+  r.load_left(end);
+  if (first.get() == 0 || !r.left_to_context(u.word, rvm::leftwards)) return false;
+  r.keep_left(end);
   if (r.same(end, u.rvm_begin)) return false;
   // A word must follow the last phrase already built.
-  lpta_loadp(in, first.cell());
-  if (lpta_tstctxtl(in, u.phrase) != 0 || lpta_tstmovel(in, u.phrase) != 0) return false;
-  lpta_storep(in, after_phrases.cell());
+  r.load_left(first);
+  if (lpta_tstctxtl(r.instance(), u.phrase) != 0 || lpta_tstmovel(r.instance(), u.phrase) != 0) return false;
+  r.keep_left(after_phrases);
   if (!(r.scan(after_phrases, u.word, rvm::rightwards) && r.over_token())) return false;
 
   if (u.punct_type.get(r) >= u.sent_punct_min.get(r)) r.call(u.delimit_sentence, first, second);
@@ -116,14 +101,14 @@ bool build_phrases(rvm::Rule& r, const BuildPhrasesUses& u, rvm::PtrVar first, r
     // The phrase-level stress pass over every phrase of the stretch.
     const rvm::PtrVar p = r.ptr_local(), stop = r.ptr_local(), q = r.ptr_local();
     p.set(r, u.phrase_start.get(r));
-    move_right_over_marks(in, p, u.phrase);
+    move_right_over_marks(r, p, u.phrase);
     stop.set(r, u.phrase_end.get(r));
-    move_right_over_marks(in, stop, u.phrase);
+    move_right_over_marks(r, stop, u.phrase);
     for (int steps = 0; steps < kMaxWalk && p.get() != 0 && !r.same(p, stop); ++steps) {
       if (!(r.scan(p, u.phrase, rvm::rightwards) && r.over_token() && r.keep_scan(q))) break;
       r.call(u.adjust_words, p, q);
       p.set(r, q.get());
-      move_right_over_marks(in, p, u.phrase);
+      move_right_over_marks(r, p, u.phrase);
     }
   }
   // The next stretch begins after the closing punctuation and the blanks.
@@ -142,13 +127,11 @@ bool build_phrases(rvm::Rule& r, const BuildPhrasesUses& u, rvm::PtrVar first, r
 RVM_USES(DelimitMajorUses, DELIMIT_MAJOR_USES);
 
 bool delimit_major_phrase(rvm::Rule& r, const DelimitMajorUses& u, rvm::PtrVar first) {
-  void* in = r.instance();
-  clear_fence(r);
-  word_boundary_right(in, u.phrase_start, u.word);
+  word_boundary(r, u.phrase_start, u.word, rvm::rightwards);
   u.phrase_end.set(r, first.get());
-  word_boundary_left(in, u.phrase_end, u.word);
+  word_boundary(r, u.phrase_end, u.word, rvm::leftwards);
   for (const rvm::use::Ptr* p : {&u.phrase_start, &u.phrase_end})
-    if (p->get(r) != 0) vdef_proj(in, p->get(r), u.phrase);
+    if (p->get(r) != 0) vdef_proj(r.instance(), p->get(r), u.phrase);
   return true;
 }
 
@@ -158,7 +141,6 @@ bool delimit_major_phrase(rvm::Rule& r, const DelimitMajorUses& u, rvm::PtrVar f
 RVM_USES(InsertMajorUses, INSERT_MAJOR_USES);
 
 bool insert_major_phrase(rvm::Rule& r, const InsertMajorUses& u, rvm::PtrVar first, rvm::PtrVar second) {
-  clear_fence(r);
   // The nearest phrase boundary left of the phrase end with no phrase
   // token between them: the start of the stretch, or the end of its last
   // comma phrase.
@@ -179,44 +161,39 @@ RVM_USES(InsertPhraseUses, INSERT_PHRASE_USES);
 
 bool insert_phrase(rvm::Rule& r, const InsertPhraseUses& u, rvm::PtrVar start, rvm::PtrVar end, rvm::PtrVar pause_left,
                    rvm::PtrVar pause_right) {
-  void* in = r.instance();
   u.name.set(r, u.last.get(r) + 1);
   if (start.get() == 0 || end.get() == 0) return false;
-  lpta_rpta_loadp(in, start.cell(), end.cell());
-  if (insert_2ptv(in, u.phrase, u.current.cell(in), 0) != 0) return false;
+  if (!r.insert_token(u.phrase, u.current.cell(r), start, end)) return false;
   r.call(u.pause, pause_left, pause_right);
   r.call(u.reset);
   return true;
 }
 
 #define PHRASE_PAUSE_USES(X)                                                                                  \
-  X(Stream, word, "word") X(Stream, phone, "phone") X(Value, boundary, "phone.name=#")                       \
+  X(Fence, word, "word") X(Stream, phone, "phone") X(Value, boundary, "phone.name=#")                       \
   X(Value, ap, "phone.manner_of_artic=AP") X(Field, duration, "phone.duration") X(Short, pause, "phr_pause") \
   X(Short, pause_150, "pause_150")
 RVM_USES(PhrasePauseUses, PHRASE_PAUSE_USES);
 
 bool insert_phrase_pause(rvm::Rule& r, const PhrasePauseUses& u, rvm::PtrVar left, rvm::PtrVar right) {
-  void* in = r.instance();
-  r.fence({u.word});
   if (u.pause.get(r) == 0) return true;
   // No second pause right after one that an annotation put there.
   const rvm::PtrVar at = r.ptr_local();
   bool after_annotated = false;
   if (right.get() != 0) {
-    lpta_loadp(in, right.cell());
-    if (lpta_tstctxtl(in, u.phone) == 0) {
-      lpta_storep(in, at.cell());
+    r.load_left(right);
+    if (lpta_tstctxtl(r.instance(), u.phone) == 0) {
+      r.keep_left(at);
       after_annotated = r.scan(at, u.phone, rvm::leftwards) && r.token_next(u.phone) && r.is(u.boundary) &&
                         r.is(u.ap) && r.over_token();
     }
   }
   if (!after_annotated && left.get() != 0 && right.get() != 0) {
     TokenLocal pause(r, 2, u.phone);
-    settvar_s(in, pause.cell(), u.boundary.value);
+    settvar_s(r.instance(), pause.cell(), u.boundary.value);
     set_field(r, pause.cell(), u.duration, rvm::kTypeShort, u.pause.get(r));
-    kavro61_shorten_default_pause(in, pause.cell());
-    lpta_rpta_loadp(in, left.cell(), right.cell());
-    insert_2ptv(in, u.phone, pause.cell(), 0);
+    kavro61_shorten_default_pause(r.instance(), pause.cell());
+    r.insert_token(u.phone, pause.cell(), left, right);
   }
   u.pause.set(r, u.pause_150.get(r));
   return true;
@@ -241,20 +218,18 @@ bool reset_phrase_vars(rvm::Rule& r, const ResetPhraseUses& u) {
 RVM_USES(PhraseDefaultsUses, PHRASE_DEFAULTS_USES);
 
 bool set_phrase_defaults(rvm::Rule& r, const PhraseDefaultsUses& u, rvm::ShortVar kind) {
-  void* in = r.instance();
   u.pause.set(r, u.pause_150.get(r));
   const rvm::use::Token& from = kind.get() == u.comma.get(r) ? u.comma_defaults : u.defaults;
-  copyvar(in, u.current.cell(in), from.cell(in));
+  copyvar(r.instance(), u.current.cell(r), from.cell(r));
   return true;
 }
 
 #define PREV_PAUSE_USES(X)                                                                                     \
-  X(Stream, phone, "phone") X(Stream, phrase, "inton_phr") X(Value, boundary, "phone.name=#")                  \
+  X(Stream, phone, "phone") X(Fence, phrase, "inton_phr") X(Value, boundary, "phone.name=#")                  \
   X(Value, ap, "phone.manner_of_artic=AP") X(Field, duration, "phone.duration")
 RVM_USES(PrevPauseUses, PREV_PAUSE_USES);
 
 bool adjust_prev_phr_pause(rvm::Rule& r, const PrevPauseUses& u, rvm::PtrVar pos, rvm::ShortVar dur) {
-  r.fence({u.phrase});
   const rvm::PtrVar after = r.ptr_local(), before = r.ptr_local();
   if (!(r.scan(pos, u.phone, rvm::leftwards) && r.over_mark())) return true;
   r.keep_scan(after);
@@ -265,7 +240,7 @@ bool adjust_prev_phr_pause(rvm::Rule& r, const PrevPauseUses& u, rvm::PtrVar pos
 }
 
 #define CURR_PHR_VALS_USES(X)                                                                                     \
-  X(Stream, word, "word") X(Stream, phrase, "inton_phr") X(Short, kind, "curr_phr_kind")                         \
+  X(Stream, word, "word") X(Fence, phrase, "inton_phr") X(Short, kind, "curr_phr_kind")                         \
   X(Short, said, "said_phr_kind") X(Short, tag, "tag_phr_kind") X(Short, vocative, "vocative_phr_kind")          \
   X(Short, said_quest, "said_quest_phr_kind") X(Short, language, "language") X(Short, english, "english")       \
   X(Short, chinese, "chinese") X(Short, french, "french") X(TokenField, nuc_tone, "currPhr.nuc_tone")             \
@@ -275,7 +250,6 @@ bool adjust_prev_phr_pause(rvm::Rule& r, const PrevPauseUses& u, rvm::PtrVar pos
 RVM_USES(CurrPhrValsUses, CURR_PHR_VALS_USES);
 
 bool assign_currPhr_vals(rvm::Rule& r, const CurrPhrValsUses& u, rvm::PtrVar start) {
-  r.fence({u.phrase});
   const int16_t kind = u.kind.get(r), language = u.language.get(r);
   if (kind == 0) return false;
   // Fewer than seven words from the start to the phrase's end.
@@ -527,9 +501,8 @@ bool isitAlt(rvm::Rule& r, const IsitUses& u, rvm::PtrVar start, rvm::PtrVar end
 template <class U, class P>
 bool word_is_text(rvm::Rule& r, const U& u, const P& at, const rvm::use::Text& t, const rvm::PtrVar& scratch) {
   if (!(r.scan(at, u.inp, rvm::rightwards) && r.text(t) && r.keep_scan(scratch))) return false;
-  void* in = r.instance();
-  return boundary_over_marks(in, scratch.get(), u.inp, u.word, true) ||
-         boundary_over_marks(in, scratch.get(), u.inp, u.word, false);
+  return r.boundary_over_marks(scratch.get(), u.inp, u.word) ||
+         r.boundary_over_marks(scratch.get(), u.inp, u.word, rvm::leftwards);
 }
 
 #define ENG_WH_USES(X)                                                                                        \
@@ -538,7 +511,6 @@ bool word_is_text(rvm::Rule& r, const U& u, const P& at, const rvm::use::Text& t
 RVM_USES(EngWhUses, ENG_WH_USES);
 
 bool isit_eng_WH(rvm::Rule& r, const EngWhUses& u, rvm::PtrVar start) {
-  clear_fence(r);
   const rvm::PtrVar p = r.ptr_local(), q = r.ptr_local(), scratch = r.ptr_local();
   auto word_end_after = [&](const rvm::PtrVar& from, const rvm::PtrVar& to) {
     return r.scan(from, u.word, rvm::rightwards) && r.token_next(u.word) && r.over_token() && r.keep_scan(to);
@@ -568,19 +540,17 @@ bool isit_eng_WH(rvm::Rule& r, const EngWhUses& u, rvm::PtrVar start) {
 RVM_USES(EngAltUses, ENG_ALT_USES);
 
 bool isit_eng_Alt(rvm::Rule& r, const EngAltUses& u, rvm::PtrVar start, rvm::PtrVar end) {
-  void* in = r.instance();
-  clear_fence(r);
   const rvm::PtrVar w = r.ptr_local(), stop = r.ptr_local(), scratch = r.ptr_local();
   w.set(r, start.get());
-  move_right_over_marks(in, w, u.word);
+  move_right_over_marks(r, w, u.word);
   stop.set(r, end.get());
-  move_right_over_marks(in, stop, u.word);
+  move_right_over_marks(r, stop, u.word);
   for (int steps = 0; steps < kMaxWalk && w.get() != 0 && !r.same(w, stop); ++steps) {
     if (r.scan(w, u.word, rvm::rightwards) && r.token_next(u.word) && r.is(u.conj) &&
         word_is_text(r, u, w, u.conjunction, scratch))
       return true;
     if (!(r.scan(w, u.word, rvm::rightwards) && r.over_token() && r.keep_scan(w))) break;
-    move_right_over_marks(in, w, u.word);
+    move_right_over_marks(r, w, u.word);
   }
   return false;
 }
@@ -589,7 +559,6 @@ bool isit_eng_Alt(rvm::Rule& r, const EngAltUses& u, rvm::PtrVar start, rvm::Ptr
 RVM_USES(PickUpUses, PICK_UP_USES);
 
 bool is_pick_up_word(rvm::Rule& r, const PickUpUses& u, rvm::PtrVar word_start, rvm::PtrVar word_end) {
-  clear_fence(r);
   if (r.scan(word_start, u.word, rvm::rightwards) && r.token_next(u.word) && r.is(u.coord)) return true;
   return word_start.get() != 0 && word_end.get() != 0 && r.in_set(u.words, u.inp, word_start, word_end);
 }
@@ -598,7 +567,7 @@ bool is_pick_up_word(rvm::Rule& r, const PickUpUses& u, rvm::PtrVar word_start, 
 // Break finders: the wh-word, the conjunction, the infinitive after be.
 
 #define WH_WORD_USES(X)                                                                                     \
-  X(Stream, inp, "inp") X(Stream, word, "word") X(Stream, phrase, "inton_phr")                             \
+  X(Stream, inp, "inp") X(Stream, word, "word") X(Fence, phrase, "inton_phr")                             \
   X(Value, wh, "word.category=wh") X(Value, prep, "word.category=prep") X(Value, not_, "word.category=not") \
   X(Value, verb, "word.category=verb") X(Value, ing, "word.subcat=ing") X(Ptr, start, "cur_word_start")    \
   X(Ptr, end, "cur_word_end") X(Short, priority, "break_priority") X(Text, lit3, "wh_word.lit3")           \
@@ -606,7 +575,6 @@ bool is_pick_up_word(rvm::Rule& r, const PickUpUses& u, rvm::PtrVar word_start, 
 RVM_USES(WhWordUses, WH_WORD_USES);
 
 bool wh_word(rvm::Rule& r, const WhWordUses& u) {
-  r.fence({u.phrase});
   auto word = [&](const rvm::use::Ptr& from, rvm::Dir d, const rvm::use::Value& v) {
     return r.scan(from, u.word, d) && r.token_next(u.word) && r.is(v);
   };
@@ -629,9 +597,7 @@ RVM_USES(ObligatoryUses, OBLIGATORY_USES);
 
 bool find_eng_obligatory_phrase(rvm::Rule& r, const ObligatoryUses& u, rvm::PtrVar before, rvm::PtrVar after,
                                 rvm::ShortVar found) {
-  void* in = r.instance();
-  clear_fence(r);
-  auto boundary = [&](uint32_t m) { return m != 0 && boundary_over_marks(in, m, u.word, u.phrase, true); };
+  auto boundary = [&](uint32_t m) { return m != 0 && r.boundary_over_marks(m, u.word, u.phrase); };
   if (before.get() == 0 || boundary(before.get())) return false;
   if (after.get() == u.major_end.get(r)) return false;
   if (!(r.scan(before, u.word, rvm::rightwards) && r.token_next(u.word) && r.is(u.coord))) return false;
@@ -657,10 +623,10 @@ bool find_eng_obligatory_phrase(rvm::Rule& r, const ObligatoryUses& u, rvm::PtrV
     return r.scan(from, u.word, rvm::leftwards) && r.token_next(u.word) && r.over_token() && r.keep_scan(to);
   };
   if (!word_start_left(before, w1) || r.same(w1, u.major_start)) return false;
-  if (!boundary(w1.get()) && !boundary_over_marks(in, w1.get(), u.word, u.phrase, false)) return false;
+  if (!boundary(w1.get()) && !r.boundary_over_marks(w1.get(), u.word, u.phrase, rvm::leftwards)) return false;
   if (!word_start_left(w1, w0)) return false;
   auto category = [&](const rvm::PtrVar& at) {
-    return r.scan(at, u.word, rvm::rightwards) && r.token_next(u.word) ? text::token_field(rvm::token_at_scan(in, u.word), u.category)
+    return r.scan(at, u.word, rvm::rightwards) && r.token_next(u.word) ? r.field(r.token_at_scan(u.word), u.category)
                                                                        : -1;
   };
   const int32_t c1 = category(w1), c0 = category(w0), c2 = category(after);
@@ -675,7 +641,6 @@ bool find_eng_obligatory_phrase(rvm::Rule& r, const ObligatoryUses& u, rvm::PtrV
 RVM_USES(AfterBeUses, AFTER_BE_USES);
 
 bool phrase_break_after_be(rvm::Rule& r, const AfterBeUses& u) {
-  clear_fence(r);
   if (!(r.scan(u.start, u.word, rvm::leftwards) && r.token_next(u.word) && r.is(u.be))) return false;
   // The word itself spells the infinitive marker and is tagged as one.
   if (!(r.scan(u.start, u.inp, rvm::rightwards) && r.text(u.to))) return false;
@@ -684,17 +649,15 @@ bool phrase_break_after_be(rvm::Rule& r, const AfterBeUses& u) {
 }
 
 #define COMMA_PHRASE_INSERT_USES(X)                                                                          \
-  X(Stream, inp, "inp") X(Stream, word, "word") X(Stream, phrase, "inton_phr") X(Text, comma, "phrase.comma") \
+  X(Stream, inp, "inp") X(Fence, word, "word") X(Stream, phrase, "inton_phr") X(Text, comma, "phrase.comma") \
   X(Rule, values, "assign_currPhr_vals") X(Rule, insert, "insert_phrase")
 RVM_USES(CommaPhraseInsertUses, COMMA_PHRASE_INSERT_USES);
 
 bool insert_comma_phrase(rvm::Rule& r, const CommaPhraseInsertUses& u, rvm::PtrVar first, rvm::PtrVar last) {
-  void* in = r.instance();
-  r.fence({u.word});
   const rvm::PtrVar end = r.ptr_local(), before = r.ptr_local(), after = r.ptr_local(), at = r.ptr_local();
   end.set(r, last.get());
-  move_right_over_marks(in, end, u.word);
-  if (end.get() != 0) vdef_proj(in, end.get(), u.phrase);
+  move_right_over_marks(r, end, u.word);
+  if (end.get() != 0) vdef_proj(r.instance(), end.get(), u.phrase);
   // The comma, looked for leftwards within the word.
   at.set(r, end.get());
   for (int steps = 0; steps < kMaxWalk && r.scan(at, u.inp, rvm::leftwards) && r.token_next(u.inp); ++steps) {

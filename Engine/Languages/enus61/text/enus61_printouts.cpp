@@ -6,7 +6,6 @@
 
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/enus61_program.h"
-#include "Engine/Languages/enus61/text/text_chart.h"
 #include "Engine/Runtime/rvm_chart.h"
 #include "Engine/Runtime/rvm_form.h"
 #include "Engine/Runtime/rvm_print.h"
@@ -15,30 +14,27 @@
 namespace enus61 {
 namespace {
 
-using text::token_field;
-using text::token_is;
-
 // The nearest position of the stream at or after (or before) an input
 // position, found along the input stream.
-uint32_t on_stream(void* in, uint32_t mark, int32_t stream, int32_t kInp, bool rightwards) {
+uint32_t on_stream(rvm::Rule& r, uint32_t mark, int32_t stream, int32_t kInp, bool rightwards) {
   for (uint32_t x = mark, steps = 0; x != 0 && steps < 200000; ++steps) {
-    if (rvm::in_stream(in, x, stream)) return x;
-    if (!rvm::in_stream(in, x, kInp)) return 0;
-    const uint32_t n = rightwards ? rvm::right(in, x, kInp) : rvm::left(in, x, kInp);
+    if (r.on_stream(x, stream)) return x;
+    if (!r.on_stream(x, kInp)) return 0;
+    const uint32_t n = rightwards ? r.step(x, kInp) : r.step(x, kInp, rvm::leftwards);
     x = n == 0 || rvm::is_mark(n) ? n : rightwards ? rvm::tok_right(n) : rvm::tok_left(n);
   }
   return 0;
 }
 
 // The token of the stream after (or before) a position, passing marks.
-uint32_t token_after(void* in, uint32_t mark, int32_t stream, int32_t inp) {
-  return text::next_token(in, on_stream(in, mark, stream, inp, true), stream, true);
+uint32_t token_after(rvm::Rule& r, uint32_t mark, int32_t stream, int32_t inp) {
+  return r.next_token(on_stream(r, mark, stream, inp, true), stream);
 }
-uint32_t token_before(void* in, uint32_t mark, int32_t stream, int32_t inp) {
-  return text::next_token(in, on_stream(in, mark, stream, inp, false), stream, false);
+uint32_t token_before(rvm::Rule& r, uint32_t mark, int32_t stream, int32_t inp) {
+  return r.next_token(on_stream(r, mark, stream, inp, false), stream, rvm::leftwards);
 }
 
-void write(void* in, const std::string& text) { print_lit(in, kFileSprout, text.c_str()); }
+void write(rvm::Rule& r, const std::string& text) { print_lit(r.instance(), kFileSprout, text.c_str()); }
 
 #define SPR_USES(X)                                                                                            \
   X(Stream, inp, "inp") X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Stream, word, "word")         \
@@ -50,25 +46,23 @@ void write(void* in, const std::string& text) { print_lit(in, kFileSprout, text.
 RVM_USES(SprUses, SPR_USES);
 
 bool print_spr(rvm::Rule& r, const SprUses& u) {
-  void* in = r.instance();
-  clear_fence(r);
   // No generation driver hands this program a structured phone sequence,
   // so the printout is always the program's own.
   const rvm::PtrVar last = r.ptr_local(), q = r.ptr_local();
   // The next position of the phone stream: over a phone, or over a stretch
   // without one.
   auto step = [&](uint32_t at) -> uint32_t {
-    const uint32_t n = at == 0 ? 0 : rvm::right(in, at, u.phone);
+    const uint32_t n = at == 0 ? 0 : r.step(at, u.phone);
     return n == 0 ? 0 : rvm::is_mark(n) ? n : rvm::tok_right(n);
   };
   auto phone_at = [&](uint32_t at) -> uint32_t {
-    const uint32_t n = at == 0 ? 0 : rvm::right(in, at, u.phone);
+    const uint32_t n = at == 0 ? 0 : r.step(at, u.phone);
     return n != 0 && !rvm::is_mark(n) ? n : 0;
   };
   // The first position: right before the chart's first phone, over the
   // marks before it (the first word's start among them).
   if (!(r.scan(u.rvm_start, u.phone, rvm::rightwards, rvm::unfenced) && r.keep_scan(u.p1))) return true;
-  for (uint32_t n = rvm::right(in, u.p1.get(r), u.phone); rvm::is_mark(n); n = rvm::right(in, n, u.phone))
+  for (uint32_t n = r.step(u.p1.get(r), u.phone); rvm::is_mark(n); n = r.step(n, u.phone))
     u.p1.set(r, n);
   last.set(r, uint32_t{0});
   if (r.scan(u.stop, u.phone, rvm::rightwards, rvm::unfenced) && r.keep_scan(last)) last.set(r, step(last.get()));
@@ -76,7 +70,7 @@ bool print_spr(rvm::Rule& r, const SprUses& u) {
     uint32_t phone = phone_at(u.p1.get(r));
     // Boundary phones and stretches without phones are passed over.
     bool passed_last = false;
-    while (phone == 0 || token_is(phone, u.boundary)) {
+    while (phone == 0 || r.token_is(phone, u.boundary)) {
       const uint32_t next = step(u.p1.get(r));
       if (next == 0 || u.p1.get(r) == u.stop.get(r)) {
         passed_last = true;
@@ -92,30 +86,30 @@ bool print_spr(rvm::Rule& r, const SprUses& u) {
     if (passed_last) break;
     u.p2.set(r, rvm::tok_right(phone));
     const uint32_t p1 = u.p1.get(r);
-    if (rvm::in_stream(in, p1, u.word)) {
+    if (r.on_stream(p1, u.word)) {
       if (p1 == u.origin.get(r)) r.call(u.between, u.rvm_start, u.p1);
       r.call(u.word_stress, u.p1);
-      write(in, "`[");
+      write(r, "`[");
     }
-    const uint32_t syll = rvm::in_stream(in, p1, u.syllable) ? rvm::right(in, p1, u.syllable) : 0;
+    const uint32_t syll = r.on_stream(p1, u.syllable) ? r.step(p1, u.syllable) : 0;
     if (syll != 0 && !rvm::is_mark(syll)) {
       const uint32_t sylend = rvm::tok_right(syll);
-      const int32_t value = token_field(syll, u.stress_value);
+      const int32_t value = r.field(syll, u.stress_value);
       bool reduced = false;
-      if (value == 1 && rvm::in_stream(in, sylend, u.phrase)) {
-        uint32_t v = token_before(in, sylend, u.phone, u.inp);
-        while (v != 0 && !token_is(v, u.vow)) v = token_before(in, rvm::tok_left(v), u.phone, u.inp);
-        reduced = v != 0 && token_is(v, u.reduced);
+      if (value == 1 && r.on_stream(sylend, u.phrase)) {
+        uint32_t v = token_before(r, sylend, u.phone, u.inp);
+        while (v != 0 && !r.token_is(v, u.vow)) v = token_before(r, rvm::tok_left(v), u.phone, u.inp);
+        reduced = v != 0 && r.token_is(v, u.reduced);
       }
-      write(in, reduced ? ".0" : "." + std::to_string(value));
+      write(r, reduced ? ".0" : "." + std::to_string(value));
     }
     r.call(u.phone_symbol, u.p1, u.p2);
     const uint32_t p2 = u.p2.get(r);
-    if (rvm::in_stream(in, p2, u.word)) {
-      write(in, "]");
+    if (r.on_stream(p2, u.word)) {
+      write(r, "]");
       // Up to the end of the next word, or to the next word-stream position
       // when no word follows.
-      const uint32_t next = rvm::right(in, p2, u.word);
+      const uint32_t next = r.step(p2, u.word);
       q.set(r, next == 0 ? p2 : rvm::is_mark(next) ? next : rvm::tok_right(next));
       r.call(u.between, u.p2, q);
     }
@@ -129,7 +123,6 @@ bool print_spr(rvm::Rule& r, const SprUses& u) {
 RVM_USES(PrintoutsUses, PRINTOUTS_USES);
 
 bool printouts(rvm::Rule& r, const PrintoutsUses& u) {
-  clear_fence(r);
   if (u.on.get(r) == 1) r.call(u.print);
   return true;
 }
@@ -139,24 +132,22 @@ bool printouts(rvm::Rule& r, const PrintoutsUses& u) {
 RVM_USES(WordStressUses, WORD_STRESS_USES);
 
 bool print_word_stress(rvm::Rule& r, const WordStressUses& u, rvm::PtrVar word) {
-  void* in = r.instance();
-  clear_fence(r);
-  const uint32_t token = token_after(in, word.get(), u.word, u.inp);
+  const uint32_t token = token_after(r, word.get(), u.word, u.inp);
   if (token == 0) return true;
   // The phrase's first word: from the phrase boundary at or before the word.
   uint32_t start = rvm::tok_left(token);
-  for (int guard = 0; start != 0 && !rvm::in_stream(in, start, u.phrase) && guard < 200000; ++guard) {
-    const uint32_t before = token_before(in, start, u.word, u.inp);
+  for (int guard = 0; start != 0 && !r.on_stream(start, u.phrase) && guard < 200000; ++guard) {
+    const uint32_t before = token_before(r, start, u.word, u.inp);
     if (before == 0) break;
     start = rvm::tok_left(before);
   }
-  const uint32_t first = start != 0 ? token_after(in, start, u.word, u.inp) : token;
-  if (first != 0 && rvm::in_stream(in, rvm::tok_right(first), u.phrase)) return true;  // a phrase of one word
-  const int32_t s = token_field(token, u.stress_level);
+  const uint32_t first = start != 0 ? token_after(r, start, u.word, u.inp) : token;
+  if (first != 0 && r.on_stream(rvm::tok_right(first), u.phrase)) return true;  // a phrase of one word
+  const int32_t s = r.field(token, u.stress_level);
   if (s == 3 || s == 1) return true;
-  if (s < 0) write(in, "`00 ");
-  else if (s >= 5 && s <= 7) write(in, "`" + std::to_string(s - 3) + " ");
-  else write(in, "`" + std::to_string(s) + " ");
+  if (s < 0) write(r, "`00 ");
+  else if (s >= 5 && s <= 7) write(r, "`" + std::to_string(s - 3) + " ");
+  else write(r, "`" + std::to_string(s) + " ");
   return true;
 }
 
@@ -164,9 +155,8 @@ bool print_word_stress(rvm::Rule& r, const WordStressUses& u, rvm::PtrVar word) 
 RVM_USES(BetweenUses, BETWEEN_USES);
 
 bool print_between_word_chars(rvm::Rule& r, const BetweenUses& u, rvm::PtrVar from, rvm::PtrVar to) {
-  clear_fence(r);
   r.call(u.after_word, from, to);
-  if (from.get() != u.stop.get(r)) write(r.instance(), " ");
+  if (from.get() != u.stop.get(r)) write(r, " ");
   return true;
 }
 
@@ -180,16 +170,14 @@ RVM_USES(AfterWordUses, AFTER_WORD_USES);
 // The silent punctuation and the annotation text between from and to;
 // the walk stops at the next word boundary.
 bool print_after_word_chars(rvm::Rule& r, const AfterWordUses& u, rvm::PtrVar from, rvm::PtrVar to) {
-  void* in = r.instance();
-  clear_fence(r);
   const uint32_t end = to.get();
   uint32_t x = from.get();
   auto next_token = [&](uint32_t at, uint32_t* mark_after) -> uint32_t {
     // The inp token after the position, unless a word boundary or the end
     // comes first.
     for (uint32_t m = at, steps = 0; m != 0 && steps < 200000; ++steps) {
-      if (m != at && (m == end || rvm::in_stream(in, m, u.word))) return 0;
-      const uint32_t n = rvm::right(in, m, u.inp);
+      if (m != at && (m == end || r.on_stream(m, u.word))) return 0;
+      const uint32_t n = r.step(m, u.inp);
       if (n == 0) return 0;
       if (rvm::is_mark(n)) {
         m = n;
@@ -200,17 +188,17 @@ bool print_after_word_chars(rvm::Rule& r, const AfterWordUses& u, rvm::PtrVar fr
     }
     return 0;
   };
-  auto name_is = [&](uint32_t t, const rvm::use::Value& v) { return t != 0 && token_is(t, v); };
+  auto name_is = [&](uint32_t t, const rvm::use::Value& v) { return t != 0 && r.token_is(t, v); };
   for (int guard = 0; x != 0 && x != end && guard < 200000; ++guard) {
     uint32_t after = 0;
     const uint32_t t = next_token(x, &after);
     if (t == 0) break;
     if (name_is(t, u.punct)) {
       // Silent: no phone of its own between the phones around it.
-      const uint32_t before_phone = token_before(in, rvm::tok_left(t), u.phone, u.inp);
-      const uint32_t after_phone = token_after(in, after, u.phone, u.inp);
-      const bool silent = before_phone == 0 || token_after(in, rvm::tok_right(before_phone), u.phone, u.inp) == after_phone;
-      if (silent) vprt_strm(in, kFileSprout, rvm::tok_left(t), after, u.inp, u.name.field, "");
+      const uint32_t before_phone = token_before(r, rvm::tok_left(t), u.phone, u.inp);
+      const uint32_t after_phone = token_after(r, after, u.phone, u.inp);
+      const bool silent = before_phone == 0 || token_after(r, rvm::tok_right(before_phone), u.phone, u.inp) == after_phone;
+      if (silent) vprt_strm(r.instance(), kFileSprout, rvm::tok_left(t), after, u.inp, u.name.field, "");
       x = after;
       continue;
     }
@@ -231,8 +219,8 @@ bool print_after_word_chars(rvm::Rule& r, const AfterWordUses& u, rvm::PtrVar fr
           if (c == 0 || name_is(c, u.blank)) break;
           span_end = m = a2;
         }
-        write(in, " ");
-        vprt_strm(in, kFileSprout, rvm::tok_left(t), span_end, u.inp, u.name.field, "");
+        write(r, " ");
+        vprt_strm(r.instance(), kFileSprout, rvm::tok_left(t), span_end, u.inp, u.name.field, "");
         x = span_end;
         continue;
       }
@@ -258,41 +246,40 @@ RVM_USES(EngSprUses, ENG_SPR_USES);
 // One phone's symbol: "h" first before aspiration, the pairs that print as
 // one symbol within a syllable, the syllabic nasals, else its name.
 bool print_eng_SPR(rvm::Rule& r, const EngSprUses& u, rvm::PtrVar p1, rvm::PtrVar p2) {
-  void* in = r.instance();
   const uint32_t at = p1.get(), end = p2.get();
   if (at == 0 || end == 0) return false;
   auto names_between = [&](uint32_t from, uint32_t to) {
     std::string out;
     for (uint32_t m = from, guard = 0; m != to && guard < 200000; ++guard) {
-      const uint32_t t = token_after(in, m, u.phone, u.inp);
+      const uint32_t t = token_after(r, m, u.phone, u.inp);
       if (t == 0) break;
-      const char* name = rvm::spr_phone_name(rvm::SprProgram::English, token_field(t, u.name));
+      const char* name = rvm::spr_phone_name(rvm::SprProgram::English, r.field(t, u.name));
       out += name != nullptr ? name : "";
       m = rvm::tok_right(t);
     }
     return out;
   };
-  const uint32_t phone = rvm::in_stream(in, at, u.phone) ? token_after(in, at, u.phone, u.inp) : 0;
+  const uint32_t phone = r.on_stream(at, u.phone) ? token_after(r, at, u.phone, u.inp) : 0;
   if (phone == 0) {
-    write(in, names_between(at, end));
+    write(r, names_between(at, end));
     return true;
   }
   auto fields = [&](uint32_t t) {
-    return rvm::SprPhone{token_field(t, u.name), token_is(t, u.vow) ? 1 : 2, token_is(t, u.after_h) ? 1 : 0, 0};
+    return rvm::SprPhone{r.field(t, u.name), r.token_is(t, u.vow) ? 1 : 2, r.token_is(t, u.after_h) ? 1 : 0, 0};
   };
   const rvm::SprPhone self = fields(phone);
   const uint32_t after = rvm::tok_right(phone);
-  const uint32_t next = token_after(in, after, u.phone, u.inp);
+  const uint32_t next = token_after(r, after, u.phone, u.inp);
   const rvm::SprPhone second = next != 0 ? fields(next) : rvm::SprPhone{};
-  const bool in_syllable = next != 0 && !rvm::in_stream(in, after, u.syllable);
+  const bool in_syllable = next != 0 && !r.on_stream(after, u.syllable);
   const rvm::SprPiece piece = rvm::spr_piece(rvm::SprProgram::English, self, next != 0 ? &second : nullptr, in_syllable);
   std::string text = piece.h_first ? "h" : "";
   if (piece.pair) {
     p2.set(r, rvm::tok_right(next));
-    write(in, text + piece.symbol);
+    write(r, text + piece.symbol);
     return true;
   }
-  write(in, text + (piece.symbol.empty() ? names_between(at, end) : piece.symbol));
+  write(r, text + (piece.symbol.empty() ? names_between(at, end) : piece.symbol));
   return true;
 }
 

@@ -31,12 +31,10 @@ bool skip_over(rvm::Rule& r, const DelimiterUses& u, rvm::PtrVar p, bool with_pu
 }
 
 bool skip_delimiters(rvm::Rule& r, const DelimiterUses& u, rvm::PtrVar p) {
-  clear_fence(r);
   return skip_over(r, u, p, false);
 }
 
 bool skip_punct_and_delimiters(rvm::Rule& r, const DelimiterUses& u, rvm::PtrVar p) {
-  clear_fence(r);
   return skip_over(r, u, p, true);
 }
 
@@ -48,9 +46,8 @@ RVM_USES(FinalStructureUses, FINAL_STRUCTURE_USES);
 // A phrase-end marker between the punctuation and a following token that
 // is no blank; an unclassified phrase end counts as a comma.
 bool build_phrase_final_structure(rvm::Rule& r, const FinalStructureUses& u, rvm::PtrVar p) {
-  clear_fence(r);
   if (r.scan(p, u.inp, rvm::rightwards) && r.token_next(u.inp) && !r.is(u.blank)) {
-    rpta_loadpn(r.instance(), p.cell());
+    r.load_right(p);
     insert_left(r, u.phrase_end);
   }
   if (u.end_class.get(r) == 0) u.end_class.set(r, u.pe_comma.get(r));
@@ -64,7 +61,6 @@ bool build_phrase_final_structure(rvm::Rule& r, const FinalStructureUses& u, rvm
 RVM_USES(BracketsUses, BRACKETS_USES);
 
 bool in_brackets(rvm::Rule& r, const BracketsUses& u, rvm::PtrVar left, rvm::PtrVar right) {
-  clear_fence(r);
   auto pair = [&](const rvm::use::Value& open, const rvm::use::Value& close) {
     return r.scan(left, u.inp, rvm::leftwards) && r.token_next(u.inp) && r.is(open) &&
            r.scan(right, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.is(close);
@@ -84,7 +80,6 @@ bool in_brackets(rvm::Rule& r, const BracketsUses& u, rvm::PtrVar left, rvm::Ptr
 RVM_USES(EllipsisUses, ELLIPSIS_USES);
 
 bool ellipsis(rvm::Rule& r, const EllipsisUses& u, rvm::PtrVar tok, rvm::PtrVar next) {
-  clear_fence(r);
   if (u.spellout.get(r) == u.spell_whole.get(r)) return false;
   // The three forms, in their order; each takes as many repetitions as follow.
   auto repeated = [&](auto&& once) {
@@ -135,8 +130,6 @@ bool ellipsis(rvm::Rule& r, const EllipsisUses& u, rvm::PtrVar tok, rvm::PtrVar 
 RVM_USES(PunctuationUses, PUNCTUATION_USES);
 
 bool punctuation(rvm::Rule& r, const PunctuationUses& u, rvm::PtrVar tok, rvm::PtrVar next) {
-  void* in = r.instance();
-  clear_fence(r);
   if (!(r.scan(tok, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.is(u.punct) && r.over_token())) return false;
   r.keep_scan(next);
   u.kind.set(r, u.ptk_punctuation.get(r));
@@ -189,11 +182,11 @@ bool punctuation(rvm::Rule& r, const PunctuationUses& u, rvm::PtrVar tok, rvm::P
 
   // A comma inside the text makes no phrase end: it becomes an
   // intonation-phrase boundary at the end of the word before it.
-  if (u.end_class.get(r) == u.pe_comma.get(r) && next.get() != u.input_end.get(in) && u.final_mark.get(r) == 0) {
+  if (u.end_class.get(r) == u.pe_comma.get(r) && next.get() != u.input_end.get(r) && u.final_mark.get(r) == 0) {
     u.end_class.set(r, int16_t{0});
     const rvm::PtrVar at = r.ptr_local();
     if (r.scan(tok, u.word, rvm::leftwards, rvm::unfenced) && r.keep_scan(at)) {
-      const uint32_t project[4] = {pvv::ref(in), static_cast<uint32_t>(u.phrase_only.count),
+      const uint32_t project[4] = {r.instance_ref(), static_cast<uint32_t>(u.phrase_only.count),
                                    pvv::ref(const_cast<uint8_t*>(u.phrase_only.data())), at.offset()};
       call_link(r, "proj_def_mult", project, 4);
     }
@@ -216,8 +209,6 @@ bool punctuation(rvm::Rule& r, const PunctuationUses& u, rvm::PtrVar tok, rvm::P
 RVM_USES(ByNameUses, BY_NAME_USES);
 
 bool read_punct_by_name(rvm::Rule& r, const ByNameUses& u, rvm::PtrVar tok, rvm::PtrVar next) {
-  void* in = r.instance();
-  clear_fence(r);
   if (!(r.scan(tok, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.is(u.punct))) return false;
   int run = 0;
   while (r.token_next(u.inp) && r.is(u.punct) && r.over_token()) ++run;
@@ -234,8 +225,8 @@ bool read_punct_by_name(rvm::Rule& r, const ByNameUses& u, rvm::PtrVar tok, rvm:
   }
   auto first = [&] { return r.scan(tok, u.inp, rvm::rightwards) && r.token_next(u.inp); };
   // A point before a digit inside a word: a decimal point.
-  const int16_t language = u.language.get(in);
-  if ((language == u.lang_english.get(in) || language == u.lang_3.get(in) || language == 4) && first() &&
+  const int16_t language = u.language.get(r);
+  if ((language == u.lang_english.get(r) || language == u.lang_3.get(r) || language == 4) && first() &&
       r.is(u.period) && r.over_token() && r.token_next(u.inp) && r.is(u.digit)) {
     next.set(r, end.get());
     r.call(u.point_digits, tok, next);

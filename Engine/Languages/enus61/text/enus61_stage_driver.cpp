@@ -23,7 +23,6 @@ RVM_USES(SymbolicUses, SYMBOLIC_USES);
 
 // The windows start at the sentence's origin.
 bool init_symbolic_vars(rvm::Rule& r, const SymbolicUses& u) {
-  clear_fence(r);
   u.spr_pending.set(r, int16_t{0});
   u.word_start.set(r, u.origin.get(r));
   u.phrase_start.set(r, u.origin.get(r));
@@ -38,7 +37,6 @@ RVM_USES(TmVarsUses, TM_VARS_USES);
 // The windows end one word (phrase-level rules) and two words (word-level
 // rules) beyond the current word, or where the word stream ends.
 bool init_tm_vars(rvm::Rule& r, const TmVarsUses& u) {
-  clear_fence(r);
   if (!r.scan(u.tm_word_end, u.word, rvm::rightwards, rvm::unfenced)) return true;
   const rvm::PtrVar at = r.ptr_local();
   r.keep_scan(at);
@@ -56,7 +54,6 @@ bool init_tm_vars(rvm::Rule& r, const TmVarsUses& u) {
 RVM_USES(TextModuleUses, TEXT_MODULE_USES);
 
 bool run_text_module(rvm::Rule& r, const TextModuleUses& u) {
-  clear_fence(r);
   r.call(u.init);
   r.call(u.word_rules, u.word_start, u.word_end);
   r.call(u.phrase_rules, u.phrase_start, u.phrase_end);
@@ -71,18 +68,17 @@ bool run_text_module(rvm::Rule& r, const TextModuleUses& u) {
 RVM_USES(ApplyRulesUses, APPLY_RULES_USES);
 
 bool apply_rules(rvm::Rule& r, const ApplyRulesUses& u) {
-  clear_fence(r);
   r.call(u.symbolic);
   // tm_word: the position right before the first word token from the
   // chart's start (over the marks in between), so that the word's start
   // is its own token's start: the speech stage compares it with the
   // sentence's and the phrase's starts.
   if (r.scan(u.rvm_start, u.word, rvm::rightwards, rvm::unfenced)) {
-    vscanadvUptoToken(r.instance());
+    r.up_to_token();
     r.keep_scan(u.tm_word);
     for (;;) {
       if (!(r.scan(u.tm_word, u.word, rvm::rightwards, rvm::unfenced) && r.token_next(u.word))) break;
-      vscanadvUptoToken(r.instance());
+      r.up_to_token();
       r.over_token();
       r.keep_scan(u.tm_word_end);
       r.call(u.text_module);
@@ -90,7 +86,7 @@ bool apply_rules(rvm::Rule& r, const ApplyRulesUses& u) {
       // On to the next word position: over the word and up to the next
       // word token.
       if (!(r.scan(u.tm_word_end, u.word, rvm::rightwards, rvm::unfenced) && r.token_next(u.word))) break;
-      vscanadvUptoToken(r.instance());
+      r.up_to_token();
       r.keep_scan(u.tm_word);
     }
   }

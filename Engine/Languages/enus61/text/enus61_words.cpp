@@ -19,27 +19,25 @@ namespace {
 // position of the stream becomes one, next to the end that is.
 template <class P, class Q>
 void project(rvm::Rule& r, const P& a, const Q& b, int32_t stream) {
-  void* in = r.instance();
   const uint32_t left = a.get(), right = b.get();
   if (left == 0 || right == 0) return;
-  const bool left_in = rvm::in_stream(in, left, stream), right_in = rvm::in_stream(in, right, stream);
-  if (!left_in && right_in) vproj_l(in, left, right, stream);
-  if (left_in && !right_in) vproj_r(in, right, left, stream);
+  const bool left_in = r.on_stream(left, stream), right_in = r.on_stream(right, stream);
+  if (!left_in && right_in) vproj_l(r.instance(), left, right, stream);
+  if (left_in && !right_in) vproj_r(r.instance(), right, left, stream);
 }
 
 // Makes the pointer's position a sync point of every stream of the list.
 template <class P>
 void sync_all(rvm::Rule& r, const rvm::use::Streams& list, const P& p) {
-  void* in = r.instance();
-  const uint32_t args[4] = {pvv::ref(in), static_cast<uint32_t>(list.count), pvv::ref(const_cast<uint8_t*>(list.data())),
-                            p.offset(in)};
+  const uint32_t args[4] = {r.instance_ref(), static_cast<uint32_t>(list.count), pvv::ref(const_cast<uint8_t*>(list.data())),
+                            p.offset(r)};
   call_link(r, "proj_def_mult", args, 4);
 }
 
 // Copies one token variable of a stream into another.
-void copy_token(const rvm::use::Token& to, const rvm::use::Token& from, void* in) {
+void copy_token(rvm::Rule& r, const rvm::use::Token& to, const rvm::use::Token& from) {
   const rvm_stream_decl* d = rvm::stream_decl(to.stream);
-  std::memcpy(static_cast<unsigned char*>(to.cell(in)) + 4, static_cast<const unsigned char*>(from.cell(in)) + 4,
+  std::memcpy(static_cast<unsigned char*>(to.cell(r)) + 4, static_cast<const unsigned char*>(from.cell(r)) + 4,
               static_cast<std::size_t>(d->data_length));
 }
 
@@ -51,11 +49,9 @@ RVM_USES(InitWordUses, INIT_WORD_USES);
 // The next word: the template's start values, the next number, and the
 // subcategory a handler set for the whole token.
 bool init_word(rvm::Rule& r, const InitWordUses& u) {
-  void* in = r.instance();
-  clear_fence(r);
-  const int32_t number = field_word(u.word.cell(in), u.name);
-  const int32_t subcat = field_word(u.word.cell(in), u.subcat);
-  copy_token(u.word, u.start, in);
+  const int32_t number = field_word(u.word.cell(r), u.name);
+  const int32_t subcat = field_word(u.word.cell(r), u.subcat);
+  copy_token(r, u.word, u.start);
   set_field(r, u.word, u.name, rvm::kTypeShort, number + 1);
   set_field(r, u.word, u.subcat, rvm::kTypeShort, subcat);
   return true;
@@ -67,10 +63,8 @@ bool init_word(rvm::Rule& r, const InitWordUses& u) {
 RVM_USES(ResetWordUses, RESET_WORD_USES);
 
 bool reset_word_vals(rvm::Rule& r, const ResetWordUses& u, rvm::PtrVar) {
-  void* in = r.instance();
-  clear_fence(r);
-  set_field(r, u.word, u.category, rvm::kTypeShort, field_word(u.start.cell(in), u.category));
-  set_field(r, u.word, u.subcat, rvm::kTypeShort, field_word(u.start.cell(in), u.subcat));
+  set_field(r, u.word, u.category, rvm::kTypeShort, field_word(u.start.cell(r), u.category));
+  set_field(r, u.word, u.subcat, rvm::kTypeShort, field_word(u.start.cell(r), u.subcat));
   return true;
 }
 
@@ -81,14 +75,10 @@ bool reset_word_vals(rvm::Rule& r, const ResetWordUses& u, rvm::PtrVar) {
 RVM_USES(InsertWordUses, INSERT_WORD_USES);
 
 bool insert_word(rvm::Rule& r, const InsertWordUses& u, rvm::PtrVar w, rvm::PtrVar end) {
-  void* in = r.instance();
-  clear_fence(r);
-  lpta_rpta_loadp(in, w.cell(), end.cell());
-  if (insert_2ptv(in, u.word, u.word_template.cell(in), 0) != 0) return false;
-  lpta_rpta_loadp(in, w.cell(), end.cell());
-  if (insert_2ptv(in, u.klatt, u.klatt_template.cell(in), 0) != 0) return false;
+  if (!r.insert_token(u.word, u.word_template.cell(r), w, end)) return false;
+  if (!r.insert_token(u.klatt, u.klatt_template.cell(r), w, end)) return false;
   // A word starts a count token of its own.
-  if (!rvm::in_stream(in, w.get(), u.char_count)) {
+  if (!r.on_stream(w.get(), u.char_count)) {
     const rvm::PtrVar before = r.ptr_local();
     if (r.scan(w, u.char_count, rvm::leftwards, rvm::unfenced) && r.keep_scan(before))
       project(r, before, w, u.char_count);
@@ -110,9 +100,7 @@ RVM_USES(YearStressUses, YEAR_STRESS_USES);
 // before the literal) is unstressed.
 bool set_specific_word_stress(rvm::Rule& r, const YearStressUses& u, rvm::PtrVar, rvm::PtrVar, rvm::PtrVar end,
                               rvm::PtrVar e) {
-  void* in = r.instance();
-  clear_fence(r);
-  const int32_t annot = field_word(u.word.cell(in), u.annot);
+  const int32_t annot = field_word(u.word.cell(r), u.annot);
   if (annot == u.str.value || annot == u.str_acc.value) return false;
   if (u.number_kind.get(r) != u.year_number.get(r)) return true;
   if (end.get() == e.get()) return true;
@@ -128,7 +116,6 @@ bool set_specific_word_stress(rvm::Rule& r, const YearStressUses& u, rvm::PtrVar
 RVM_USES(BuildWordsUses, BUILD_WORDS_USES);
 
 bool build_words(rvm::Rule& r, const BuildWordsUses& u, rvm::PtrVar t, rvm::PtrVar e) {
-  clear_fence(r);
   const rvm::PtrVar w = r.ptr_local(), end = r.ptr_local();
   if (u.spr_pending.get(r) == 1) {
     // Phonetic text: one word over the phones that follow.
@@ -166,7 +153,6 @@ RVM_USES(ProjectSyncUses, PROJECT_SYNC_USES);
 
 // The span between a and b onto the word-level streams (not the phrases').
 bool project_word_boundary_sync(rvm::Rule& r, const ProjectSyncUses& u, rvm::PtrVar a, rvm::PtrVar b) {
-  clear_fence(r);
   for (int32_t s : {u.phone.number, u.morph.number, u.word.number, u.klatt.number, u.syllable.number, u.ms.number})
     project(r, a, b, s);
   return true;
@@ -180,13 +166,11 @@ RVM_USES(FinalSyncUses, FINAL_SYNC_USES);
 // Closes the normalized input with a final boundary before E; S moves to
 // the position before it.
 bool create_final_sync(rvm::Rule& r, const FinalSyncUses& u, rvm::PtrVar s, rvm::PtrVar e) {
-  void* in = r.instance();
-  clear_fence(r);
-  rpta_loadpn(in, e.cell());
+  r.load_right(e);
   insert_left(r, u.final_boundary);
-  lpta_storep(in, s.cell());
-  if (!rvm::in_stream(in, s.get(), u.word)) r.call(u.project_sync, s, e);
-  if (!rvm::in_stream(in, e.get(), u.phone)) project(r, s, e, u.phone);
+  r.keep_left(s);
+  if (!r.on_stream(s.get(), u.word)) r.call(u.project_sync, s, e);
+  if (!r.on_stream(e.get(), u.phone)) project(r, s, e, u.phone);
   return true;
 }
 

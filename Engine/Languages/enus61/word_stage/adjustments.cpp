@@ -41,7 +41,7 @@ bool lone_phone(WordChart& c, int32_t phone, uint32_t m, uint32_t m_end, const L
 }
 
 #define PLURAL_USES(X)                                                                                            \
-  X(Stream, phone, "phone") X(Stream, morph, "morph") X(Streams, fence, "adjust.fence") X(Value, s, "morph.type=s") \
+  X(Stream, phone, "phone") X(Stream, morph, "morph") X(Fences, fence, "adjust.fence") X(Value, s, "morph.type=s") \
   X(Value, voic, "phone.voicing=voic") X(Text, suffix, "adjust.pp_suffix") X(Text, voiced, "adjust.pp_voiced")      \
   X(Text, syllabic, "adjust.pp_syllabic") X(Text, sib_2, "adjust.pp_sib_2") X(Text, sib_4, "adjust.pp_sib_4")       \
   X(Text, sib_5, "adjust.pp_sib_5") X(Text, sib_6, "adjust.pp_sib_6") X(Rule, delete_morph, "delete_morph_from_left") \
@@ -49,7 +49,6 @@ bool lone_phone(WordChart& c, int32_t phone, uint32_t m, uint32_t m_end, const L
 RVM_USES(PluralUses, PLURAL_USES);
 
 bool adjust_plur_poss_pronunc(Rule& r, const PluralUses& u, PtrVar m, PtrVar m_end) {
-  r.fence(u.fence);
   WordChart c(r);
   const int32_t fence = u.fence.data()[0];
   if (!lone_phone(c, u.phone, m.get(), m_end.get(), u.suffix)) return false;
@@ -67,12 +66,11 @@ bool adjust_plur_poss_pronunc(Rule& r, const PluralUses& u, PtrVar m, PtrVar m_e
 }
 
 #define PAST_USES(X)                                                                                        \
-  X(Stream, phone, "phone") X(Streams, fence, "adjust.fence") X(Value, voic, "phone.voicing=voic")            \
+  X(Stream, phone, "phone") X(Fences, fence, "adjust.fence") X(Value, voic, "phone.voicing=voic")            \
   X(Text, suffix, "adjust.pt_suffix") X(Text, voiceless, "adjust.pt_voiceless") X(Text, syllabic, "adjust.pt_syllabic")
 RVM_USES(PastUses, PAST_USES);
 
 bool adjust_past_tense_pronunc(Rule& r, const PastUses& u, PtrVar m, PtrVar m_end) {
-  r.fence(u.fence);
   WordChart c(r);
   if (!lone_phone(c, u.phone, m.get(), m_end.get(), u.suffix)) return false;
   const uint32_t before = c.token_before(c.on(m.get(), u.phone), u.phone, u.fence.data()[0]);
@@ -82,7 +80,7 @@ bool adjust_past_tense_pronunc(Rule& r, const PastUses& u, PtrVar m, PtrVar m_en
 }
 
 #define FINAL_Y_USES(X)                                                                                        \
-  X(Stream, inp, "inp") X(Stream, phone, "phone") X(Streams, fence, "adjust.fence")                              \
+  X(Stream, inp, "inp") X(Stream, phone, "phone") X(Fences, fence, "adjust.fence")                              \
   X(Streams, boundary, "adjust.boundary") X(Text, letter, "adjust.fy_letter") X(Text, phone_y, "adjust.fy_phone") \
   X(Text, end_2, "adjust.fy_end_2") X(Text, end_3, "adjust.fy_end_3") X(Text, end_4, "adjust.fy_end_4")          \
   X(Text, prev_1, "adjust.fy_prev_1") X(Text, prev_2, "adjust.fy_prev_2") X(Text, prev_3, "adjust.fy_prev_3")    \
@@ -91,8 +89,6 @@ bool adjust_past_tense_pronunc(Rule& r, const PastUses& u, PtrVar m, PtrVar m_en
 RVM_USES(FinalYUses, FINAL_Y_USES);
 
 bool adjust_final_y(Rule& r, const FinalYUses& u, PtrVar m_end) {
-  void* in = r.instance();
-  r.fence(u.fence);
   WordChart c(r);
   const int32_t fence = u.fence.data()[0];
   if (!c.named(c.token_before(c.on(m_end.get(), u.inp), u.inp), u.letter)) return false;
@@ -105,7 +101,7 @@ bool adjust_final_y(Rule& r, const FinalYUses& u, PtrVar m_end) {
   bool ending = false;
   for (const Lit* e : {&u.end_2, &u.end_3, &u.end_4}) {
     if (!(r.scan(m_end, u.inp, rvm::rightwards, rvm::unfenced) && r.text(*e) && r.keep_scan(after))) continue;
-    ending = boundary_over_marks(in, after.get(), u.inp, u.boundary.data()[0], true);
+    ending = r.boundary_over_marks(after.get(), u.inp, u.boundary.data()[0]);
     if (ending) break;
   }
   if (!ending) return true;
@@ -117,14 +113,12 @@ bool adjust_final_y(Rule& r, const FinalYUses& u, PtrVar m_end) {
 }
 
 #define MC_USES(X)                                                                                              \
-  X(Stream, inp, "inp") X(Stream, phone, "phone") X(Streams, fence, "adjust.fence") X(Text, first, "adjust.mc_first") \
+  X(Stream, inp, "inp") X(Stream, phone, "phone") X(Fences, fence, "adjust.fence") X(Text, first, "adjust.mc_first") \
   X(Text, vowel, "adjust.mc_vowel") X(Text, last, "adjust.mc_last") X(Text, next, "adjust.mc_next")                 \
   X(Rule, delete_phone, "delete_phone_from_left")
 RVM_USES(McUses, MC_USES);
 
 bool adjust_mc_prefix(Rule& r, const McUses& u, PtrVar m_end) {
-  void* in = r.instance();
-  r.fence(u.fence);
   WordChart c(r);
   const int32_t fence = u.fence.data()[0];
   // Read leftwards: the last letter, an optional vowel, the first letter,
@@ -133,7 +127,7 @@ bool adjust_mc_prefix(Rule& r, const McUses& u, PtrVar m_end) {
   if (!c.named(last, u.last)) return false;
   uint32_t first = c.token_before(rvm::tok_left(last), u.inp, fence);
   if (c.named(first, u.vowel)) first = c.token_before(rvm::tok_left(first), u.inp, fence);
-  if (!c.named(first, u.first) || !boundary_over_marks(in, rvm::tok_left(first), u.inp, fence, false)) return false;
+  if (!c.named(first, u.first) || !r.boundary_over_marks(rvm::tok_left(first), u.inp, fence, rvm::leftwards)) return false;
   if (c.named(c.token_after(m_end.get(), u.phone), u.next)) {
     const uint32_t doubled = c.token_before(c.on(m_end.get(), u.phone), u.phone, fence);
     if (doubled != 0) {
@@ -147,7 +141,7 @@ bool adjust_mc_prefix(Rule& r, const McUses& u, PtrVar m_end) {
 
 // ---------------------------------------------------------------------------
 #define POST_SYLL_USES(X)                                                                                     \
-  X(Stream, morph, "morph") X(Streams, fence, "adjust.fence") X(Value, root, "morph.name=root")                \
+  X(Stream, morph, "morph") X(Fences, fence, "adjust.fence") X(Value, root, "morph.name=root")                \
   X(Value, spr, "morph.phonesAssigned=spr") X(Value, dict, "morph.phonesAssigned=dict")                        \
   X(Ptr, curr_morph, "curr_morph") X(Ptr, morph_end, "morph_end") X(Rule, copy_stress, "copy_stress_to_phones") \
   X(Rule, word_rules, "diaphon_based_rules") X(Rule, morph_rules, "morph_based_rules")                          \
@@ -156,7 +150,6 @@ bool adjust_mc_prefix(Rule& r, const McUses& u, PtrVar m_end) {
 RVM_USES(PostSyllUses, POST_SYLL_USES);
 
 bool post_syll_adjustments(Rule& r, const PostSyllUses& u, PtrVar start, PtrVar end) {
-  r.fence(u.fence);
   WordChart c(r);
   r.call(u.copy_stress, start, end);
   // No word bank is recorded in this system, so the lexical form of the
@@ -192,18 +185,17 @@ bool post_syll_adjustments(Rule& r, const PostSyllUses& u, PtrVar start, PtrVar 
 RVM_USES(DiaphonUses, DIAPHON_USES);
 
 bool diaphon_based_rules(Rule& r, const DiaphonUses& u) {
-  void* in = r.instance();
   WordChart c(r);
   r.call(u.reduce_funct, u.current_word, u.current_word_end);
-  const uint32_t stop = u.current_word_end.get(in);
-  for (uint32_t t = c.token_after(u.current_word.get(in), u.phone, stop); t != 0;) {
+  const uint32_t stop = u.current_word_end.get(r);
+  for (uint32_t t = c.token_after(u.current_word.get(r), u.phone, stop); t != 0;) {
     u.curr_letter.set(r, rvm::tok_left(t));
     u.next_letter.set(r, rvm::tok_right(t));
-    if (u.dialect.get(in) == u.dialect_us.get(in))
+    if (u.dialect.get(r) == u.dialect_us.get(r))
       r.call(u.liquid, u.curr_letter, u.next_letter) || r.call(u.schwa_r, u.curr_letter, u.next_letter) ||
           r.call(u.flap, u.curr_letter, u.next_letter);
-    if (u.next_letter.get(in) == stop) break;
-    t = c.token_after(u.next_letter.get(in), u.phone, stop);
+    if (u.next_letter.get(r) == stop) break;
+    t = c.token_after(u.next_letter.get(r), u.phone, stop);
   }
   return true;
 }
@@ -232,14 +224,12 @@ RVM_USES(SyllableRulesUses, SYLLABLE_RULES_USES);
 // A root of three syllables of the pattern before the suffix takes
 // secondary stress on its first and primary stress on its last.
 bool syllable_based_rules(Rule& r, const SyllableRulesUses& u) {
-  void* in = r.instance();
   WordChart c(r);
-  clear_fence(r);
   if (!(r.scan(u.morph_end, u.inp, rvm::rightwards, rvm::unfenced) && r.text(u.suffix))) return true;
-  uint32_t q = u.morph_end.get(in);
+  uint32_t q = u.morph_end.get(r);
   if (q == 0) return true;
-  if (!rvm::in_stream(in, q, u.syllable)) {
-    for (q = rvm::spine_left(q); q != 0 && !rvm::in_stream(in, q, u.syllable); q = rvm::spine_left(q)) c.step();
+  if (!r.on_stream(q, u.syllable)) {
+    for (q = rvm::spine_left(q); q != 0 && !r.on_stream(q, u.syllable); q = rvm::spine_left(q)) c.step();
     if (q == 0) return true;
   }
   uint32_t syll[3] = {};
@@ -248,8 +238,8 @@ bool syllable_based_rules(Rule& r, const SyllableRulesUses& u) {
     if (syll[k] == 0) return true;
     x = rvm::tok_left(syll[k]);
   }
-  if (c.field16(syll[0], u.name) != u.last.get(in) || c.field16(syll[1], u.name) != u.second.get(in) ||
-      c.field16(syll[2], u.name) != u.third.get(in))
+  if (c.field16(syll[0], u.name) != u.last.get(r) || c.field16(syll[1], u.name) != u.second.get(r) ||
+      c.field16(syll[2], u.name) != u.third.get(r))
     return true;
   const PtrVar a = r.ptr_local(), b = r.ptr_local();
   const rvm::ShortVar value = r.short_local(2);
@@ -271,11 +261,10 @@ bool syllable_based_rules(Rule& r, const SyllableRulesUses& u) {
 RVM_USES(LetterRulesUses, LETTER_RULES_USES);
 
 bool letter_based_rules(Rule& r, const LetterRulesUses& u) {
-  void* in = r.instance();
   WordChart c(r);
   const PtrVar p = r.ptr_local(), p_end = r.ptr_local();
-  const uint32_t stop = u.morph_end.get(in);
-  for (uint32_t t = c.token_after(u.curr_morph.get(in), u.inp, stop); t != 0;
+  const uint32_t stop = u.morph_end.get(r);
+  for (uint32_t t = c.token_after(u.curr_morph.get(r), u.inp, stop); t != 0;
        t = c.token_after(p_end.get(), u.inp, stop)) {
     p.set(r, rvm::tok_left(t));
     p_end.set(r, rvm::tok_right(t));
@@ -292,7 +281,7 @@ bool letter_based_rules(Rule& r, const LetterRulesUses& u) {
 }
 
 #define PHONE_RULES_USES(X)                                                                                   \
-  X(Stream, phone, "phone") X(Streams, fence, "adjust.boundary") X(Streams, pb_boundary, "adjust.pb_boundary")  \
+  X(Stream, phone, "phone") X(Fences, fence, "adjust.boundary") X(Streams, pb_boundary, "adjust.pb_boundary")  \
   X(Value, n, "phone.name=n") X(Value, vow, "phone.class=vow") X(Value, con, "phone.class=con")                \
   X(Value, vel, "phone.place_of_artic=vel") X(Field, stress, "phone.stress") X(Ptr, curr_morph, "curr_morph")   \
   X(Ptr, morph_end, "morph_end") X(Ptr, curr_letter, "curr_letter") X(Ptr, next_letter, "next_letter")          \
@@ -302,11 +291,9 @@ bool letter_based_rules(Rule& r, const LetterRulesUses& u) {
 RVM_USES(PhoneRulesUses, PHONE_RULES_USES);
 
 bool phone_based_rules(Rule& r, const PhoneRulesUses& u) {
-  void* in = r.instance();
-  r.fence(u.fence);
   WordChart c(r);
-  const uint32_t stop = u.morph_end.get(in);
-  for (uint32_t t = c.token_after(u.curr_morph.get(in), u.phone, stop); t != 0;) {
+  const uint32_t stop = u.morph_end.get(r);
+  for (uint32_t t = c.token_after(u.curr_morph.get(r), u.phone, stop); t != 0;) {
     const uint32_t previous = c.token_before(rvm::tok_left(t), u.phone);
     u.curr_letter.set(r, rvm::tok_left(t));
     u.next_letter.set(r, rvm::tok_right(t));
@@ -320,11 +307,11 @@ bool phone_based_rules(Rule& r, const PhoneRulesUses& u) {
     } else if (c.is(t, u.vow) && c.field16(t, u.stress) == 0) {
       r.call(u.reduce, u.curr_letter, u.next_letter);
     } else if (previous != 0 && c.is(previous, u.con) && c.named(t, u.h) &&
-               !boundary_over_marks(in, rvm::tok_right(previous), u.phone, u.pb_boundary.data()[0], true)) {
+               !r.boundary_over_marks(rvm::tok_right(previous), u.phone, u.pb_boundary.data()[0])) {
       r.call(u.delete_h, u.curr_letter, u.next_letter);
     }
-    const uint32_t from = u.next_letter.get(in);
-    if (from == 0 || from == stop || u.curr_letter.get(in) == stop) break;
+    const uint32_t from = u.next_letter.get(r);
+    if (from == 0 || from == stop || u.curr_letter.get(r) == stop) break;
     t = c.token_after(from, u.phone, stop);
   }
   return true;

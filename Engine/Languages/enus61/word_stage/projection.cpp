@@ -13,7 +13,7 @@ using rvm::Rule;
 using Lit = rvm::use::Text;
 
 #define BREAK_PHONES_USES(X)                                                                                   \
-  X(Stream, phone, "phone") X(Streams, fence, "projection.fence") X(Streams, sync, "projection.sync")            \
+  X(Stream, phone, "phone") X(Fences, fence, "projection.fence") X(Streams, sync, "projection.sync")            \
   X(Value, h, "phone.name=h") X(Value, glide, "phone.class=glide") X(Value, place_undefined, "phone.place_of_artic=undefined") \
   X(Ptr, curr_letter, "curr_letter") X(Ptr, next_letter, "next_letter") X(Short, dialect, "dialect")             \
   X(Short, dialect_us, "dialect_us") X(Texts, bp, "projection.bp_1..projection.bp_23") X(Text, a, "projection.a")                 \
@@ -23,19 +23,17 @@ RVM_USES(BreakPhonesUses, BREAK_PHONES_USES);
 // The word bank recorder's hooks around the rewrite are not called: no word
 // bank is recorded in this system.
 bool break_into_phones(Rule& r, const BreakPhonesUses& u, PtrVar start, PtrVar end) {
-  void* in = r.instance();
-  r.fence(u.fence);
   WordChart c(r);
   const PtrVar glide_at = r.ptr_local();
-  const bool us = u.dialect.get(in) == u.dialect_us.get(in);
+  const bool us = u.dialect.get(r) == u.dialect_us.get(r);
   auto put = [&](const Lit& lit) { return r.insert(lit, u.curr_letter, u.next_letter); };
   // The nucleus, then a glide after it: a y or w of its own, neither a
   // consonant nor placed.
   auto diphthong = [&](const Lit& nucleus, const Lit& glide) {
     const uint8_t pair[2] = {nucleus.data()[0], glide.data()[0]};
-    ::lpta_rpta_loadp(in, u.curr_letter.cell(in), u.next_letter.cell(in));
-    if (insert_2pt_s(in, u.phone, 2, pair, 0) != 0) return;
-    const uint32_t first = c.token_after(u.curr_letter.get(in), u.phone);
+    r.load_range(u.curr_letter, u.next_letter);
+    if (insert_2pt_s(r.instance(), u.phone, 2, pair, 0) != 0) return;
+    const uint32_t first = c.token_after(u.curr_letter.get(r), u.phone);
     if (first == 0) return;
     glide_at.set(r, rvm::tok_right(first));
     r.mark(u.glide, glide_at, u.next_letter);
@@ -44,13 +42,13 @@ bool break_into_phones(Rule& r, const BreakPhonesUses& u, PtrVar start, PtrVar e
   // The phone after the current one, when no boundary of the list comes
   // first.
   auto before = [&](const rvm::use::Streams& list, const Lit& lit) {
-    if (boundary_over_marks(in, u.next_letter.get(in), u.phone, list.data()[0], true)) return false;
-    return c.named(c.token_after(u.next_letter.get(in), u.phone), lit);
+    if (r.boundary_over_marks(u.next_letter.get(r), u.phone, list.data()[0])) return false;
+    return c.named(c.token_after(u.next_letter.get(r), u.phone), lit);
   };
   const uint32_t stop = c.before_token(end.get(), u.phone);
   u.curr_letter.set(r, c.before_token(start.get(), u.phone));
-  while (u.curr_letter.get(in) != 0 && u.curr_letter.get(in) != stop) {
-    const uint32_t t = c.token_after(u.curr_letter.get(in), u.phone);
+  while (u.curr_letter.get(r) != 0 && u.curr_letter.get(r) != stop) {
+    const uint32_t t = c.token_after(u.curr_letter.get(r), u.phone);
     if (t == 0) break;
     if (!c.is(t, u.h)) {
       u.next_letter.set(r, rvm::tok_right(t));
@@ -83,7 +81,7 @@ bool break_into_phones(Rule& r, const BreakPhonesUses& u, PtrVar start, PtrVar e
       }
     }
     // On after the first phone at curr_letter.
-    const uint32_t first = c.token_after(u.curr_letter.get(in), u.phone);
+    const uint32_t first = c.token_after(u.curr_letter.get(r), u.phone);
     if (first == 0) break;
     u.curr_letter.set(r, c.before_token(rvm::tok_right(first), u.phone));
     c.step();

@@ -16,19 +16,17 @@ using rvm::Rule;
 
 // ---------------------------------------------------------------------------
 #define CREATE_SYLLABLES_USES(X)                                                                          \
-  X(Stream, morph, "morph") X(Streams, fence, "syllables.fence") X(Text, prefix, "syllables.prefix")        \
+  X(Stream, morph, "morph") X(Fences, fence, "syllables.fence") X(Text, prefix, "syllables.prefix")        \
   X(Value, root, "morph.name=root") X(Value, suf, "morph.name=suf") X(Short, count, "numSylls")             \
   X(Short, prefixes, "numPrefixes") X(Ptr, curr_morph, "curr_morph") X(Rule, group, "break_into_eng_syllables")
 RVM_USES(CreateSyllablesUses, CREATE_SYLLABLES_USES);
 
 bool create_eng_syllables(Rule& r, const CreateSyllablesUses& u, PtrVar start, PtrVar end) {
-  void* in = r.instance();
-  r.fence(u.fence);
   WordChart c(r);
   const PtrVar from = r.ptr_local(), to = r.ptr_local();
   u.count.set(r, int16_t{0});
   // Each prefix by itself.
-  if (u.prefixes.get(in) != 0) {
+  if (u.prefixes.get(r) != 0) {
     for (uint32_t t = c.token_after(start.get(), u.morph, end.get()); t != 0;
          t = c.token_after(rvm::tok_right(t), u.morph, end.get())) {
       if (!c.named(t, u.prefix)) continue;
@@ -64,15 +62,13 @@ bool create_eng_syllables(Rule& r, const CreateSyllablesUses& u, PtrVar start, P
 RVM_USES(BreakSyllablesUses, BREAK_SYLLABLES_USES);
 
 bool break_into_eng_syllables(Rule& r, const BreakSyllablesUses& u, PtrVar start, PtrVar end) {
-  void* in = r.instance();
-  clear_fence(r);
   WordChart c(r);
   const PtrVar vowel = r.ptr_local(), onset = r.ptr_local(), at = r.ptr_local();
   auto project = [&](uint32_t m) {
     if (m == 0) return;
     at.set(r, m);
-    ::lpta_loadp(in, at.cell());
-    proj_def(in, u.syllable);
+    r.load_left(at);
+    proj_def(r.instance(), u.syllable);
   };
   // A group that begins with consonants no onset takes gets a syllable for
   // them too: its start is a syllable boundary.
@@ -88,19 +84,19 @@ bool break_into_eng_syllables(Rule& r, const BreakSyllablesUses& u, PtrVar start
       vowel.set(r, p);
       r.call(u.onset, vowel, onset);
       project(onset.get());
-      u.count.set(r, static_cast<int16_t>(u.count.get(in) + 1));
+      u.count.set(r, static_cast<int16_t>(u.count.get(r) + 1));
     }
     p = c.before_token(rvm::tok_right(t), u.phone);
   }
   project(end.get());
   // One token in every gap between neighbouring boundaries, right to left.
   for (uint32_t q = end.get(); q != 0 && q != start.get();) {
-    const uint32_t n = rvm::left(in, q, u.syllable);
+    const uint32_t n = r.step(q, u.syllable, rvm::leftwards);
     if (n == 0) break;
     if (rvm::is_mark(n)) {
-      const int16_t first = u.count.get(in) == 1 ? u.lone.get(in) : u.other.get(in);
-      const int16_t second = u.count.get(in) == 1 ? u.other.get(in) : u.lone.get(in);
-      if (!insert_syllable(in, u.syllable, u.var, n, q, first)) insert_syllable(in, u.syllable, u.var, n, q, second);
+      const int16_t first = u.count.get(r) == 1 ? u.lone.get(r) : u.other.get(r);
+      const int16_t second = u.count.get(r) == 1 ? u.other.get(r) : u.lone.get(r);
+      if (!insert_syllable(r, u.syllable, u.var, n, q, first)) insert_syllable(r, u.syllable, u.var, n, q, second);
       q = n;
     } else {
       q = rvm::tok_left(n);
@@ -112,7 +108,7 @@ bool break_into_eng_syllables(Rule& r, const BreakSyllablesUses& u, PtrVar start
 
 // ---------------------------------------------------------------------------
 #define ONSET_USES(X)                                                                                             \
-  X(Stream, phone, "phone") X(Stream, morph, "morph") X(Streams, fence, "syllables.fence")                        \
+  X(Stream, phone, "phone") X(Stream, morph, "morph") X(Fences, fence, "syllables.fence")                        \
   X(Value, con, "phone.class=con") X(Value, stop, "phone.manner_of_artic=stop")                                   \
   X(Value, fric, "phone.manner_of_artic=fric") X(Value, liq, "phone.manner_of_artic=liq")                         \
   X(Value, voic, "phone.voicing=voic") X(Value, w, "phone.name=w") X(Value, pre, "morph.name=pre")                \
@@ -126,15 +122,13 @@ bool break_into_eng_syllables(Rule& r, const BreakSyllablesUses& u, PtrVar start
 RVM_USES(OnsetUses, ONSET_USES);
 
 bool assign_eng_syll_init_con(Rule& r, const OnsetUses& u, PtrVar vowel, PtrVar onset) {
-  void* in = r.instance();
-  r.fence(u.fence);
   WordChart c(r);
   const int32_t fence = u.fence.data()[0];
   const uint32_t v = vowel.get();
   // The phones before the vowel, nearest first, inside the fence.
   std::array<uint32_t, 3> before{};
   // A vowel at the fence's boundary has nothing before it.
-  const bool at_boundary = sync_in_stm(in, fence, v) != 0;
+  const bool at_boundary = r.on_stream(v, fence);
   for (uint32_t x = v, k = 0; !at_boundary && k < before.size(); ++k) {
     const uint32_t t = c.token_before(x, u.phone, fence);
     if (t == 0) break;
@@ -150,8 +144,8 @@ bool assign_eng_syll_init_con(Rule& r, const OnsetUses& u, PtrVar vowel, PtrVar 
     if (from == 0) return false;
     for (uint32_t x = v;;) {
       if (x == from) return true;
-      if (sync_in_stm(in, fence, x) != 0) return false;
-      const uint32_t n = rvm::left(in, x, u.phone);
+      if (r.on_stream(x, fence)) return false;
+      const uint32_t n = r.step(x, u.phone, rvm::leftwards);
       if (n == 0) return false;
       if (rvm::is_mark(n)) {
         x = n;
@@ -163,10 +157,10 @@ bool assign_eng_syll_init_con(Rule& r, const OnsetUses& u, PtrVar vowel, PtrVar 
     }
   };
   // 2. The morph's start.
-  if (only_consonants_from(u.curr_morph.get(in))) return onset.set(r, u.curr_morph.get(in));
+  if (only_consonants_from(u.curr_morph.get(r))) return onset.set(r, u.curr_morph.get(r));
   // 3. The end of one of the word's prefixes.
-  for (uint32_t t = c.token_after(u.current_word.get(in), u.morph, u.current_word_end.get(in)); t != 0;
-       t = c.token_after(rvm::tok_right(t), u.morph, u.current_word_end.get(in)))
+  for (uint32_t t = c.token_after(u.current_word.get(r), u.morph, u.current_word_end.get(r)); t != 0;
+       t = c.token_after(rvm::tok_right(t), u.morph, u.current_word_end.get(r)))
     if (c.is(t, u.pre) && only_consonants_from(rvm::tok_right(t))) return onset.set(r, rvm::tok_right(t));
   // 4. Onset shapes, longest first. A candidate whose phones begin with a
   // forbidden sequence is refused.

@@ -55,7 +55,7 @@ class WordChart {
   // the sound after a root's last letter sees none rather than the first
   // sound of the next morph.
   uint32_t token_after_fenced(uint32_t m, int32_t s, int32_t fence) {
-    return boundary_over_marks(in_, on(m, s), s, fence, true) ? 0u : token_after(m, s);
+    return r_.boundary_over_marks(on(m, s), s, fence) ? 0u : token_after(m, s);
   }
   // The token left of m (over marks); 0 at the stream's start, and, with
   // a fence stream, when a boundary of that stream is passed on the way (m
@@ -67,7 +67,7 @@ class WordChart {
       const uint32_t n = rvm::left(in_, x, s);
       if (n == 0 || !rvm::is_mark(n)) return n;
       x = n;
-      if (fence >= 0 && sync_in_stm(in_, fence, x) != 0) return 0;
+      if (fence >= 0 && r_.on_stream(x, fence)) return 0;
       walk_.step();
     }
   }
@@ -95,22 +95,13 @@ class WordChart {
   int field(uint32_t t, int32_t stream, int32_t f) const {
     return rvm::tok_data(t)[rvm::stream_decl(stream)->field_offsets[f]];
   }
-  bool is(uint32_t t, const rvm::use::Value& v) const { return t != 0 && field(t, v.stream, v.field) == v.value; }
-  // The token's name is the value of the one-token literal.
-  bool named(uint32_t t, const rvm::use::Text& lit) const {
-    return t != 0 && lit.count == 1 && field(t, lit.stream, 0) == lit.data()[0];
-  }
+  // The rest are the runtime's chart views (rvm::Rule), kept here for the
+  // walks written with a chart.
+  bool is(uint32_t t, const rvm::use::Value& v) const { return r_.token_is(t, v); }
+  bool named(uint32_t t, const rvm::use::Text& lit) const { return r_.token_named(t, lit); }
   // A 16-bit field (a phone's stress, a syllable's name).
-  int16_t field16(uint32_t t, const rvm::use::Field& f) const {
-    return pvv::load<int16_t>(rvm::tok_data(t), rvm::stream_decl(f.stream)->field_offsets[f.field]);
-  }
-
-  // A pointer local holding the mark.
-  rvm::PtrVar at(uint32_t m) {
-    const rvm::PtrVar v = r_.ptr_local();
-    v.set(r_, m);
-    return v;
-  }
+  int16_t field16(uint32_t t, const rvm::use::Field& f) const { return static_cast<int16_t>(r_.field(t, f)); }
+  rvm::PtrVar at(uint32_t m) { return r_.ptr_local(m); }
   void step() { walk_.step(); }
 
  private:

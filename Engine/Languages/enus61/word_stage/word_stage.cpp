@@ -10,12 +10,10 @@
 namespace enus61 {
 
 bool delete_range(rvm::Rule& r, int32_t stream, const rvm::PtrVar& a, const rvm::PtrVar& b, bool from_left) {
-  void* in = r.instance();
   if (a.get() == 0 || b.get() == 0 || a.get() == b.get()) return false;
-  ::lpta_rpta_loadp(in, a.cell(), b.cell());
-  if (delete_2pt(in, stream, 0) != 0) return false;
-  ::lpta_loadp(in, from_left ? a.cell() : b.cell());
-  delete_1pt(in, stream);
+  if (!r.erase(stream, a, b)) return false;
+  r.load_left(from_left ? a : b);
+  delete_1pt(r.instance(), stream);
   return true;
 }
 
@@ -35,8 +33,6 @@ RVM_USES(WordLevelUses, WORD_LEVEL_USES);
 // current_word itself, so a rule of the pipeline that moves it moves the
 // loop.
 bool word_level_rules(Rule& r, const WordLevelUses& u, PtrVar first, PtrVar last) {
-  void* in = r.instance();
-  clear_fence(r);
   WordChart c(r);
   const PtrVar scratch = r.ptr_local();
   const uint32_t stop = c.before_token(last.get(), u.word);
@@ -46,7 +42,7 @@ bool word_level_rules(Rule& r, const WordLevelUses& u, PtrVar first, PtrVar last
     if (token == 0) break;
     u.current_word_end.set(r, rvm::tok_right(token));
     if (r.call(u.is_spr, u.current_word, scratch)) u.phonetic.set(r, int16_t{1});
-    if (u.language.get(in) == u.english.get(in)) r.call(u.symbolic, u.current_word, u.current_word_end);
+    if (u.language.get(r) == u.english.get(r)) r.call(u.symbolic, u.current_word, u.current_word_end);
     u.phonetic.set(r, int16_t{0});
     const uint32_t done = c.token_after(u.current_word.get(r), u.word);
     if (done == 0) break;
@@ -61,7 +57,6 @@ bool word_level_rules(Rule& r, const WordLevelUses& u, PtrVar first, PtrVar last
 RVM_USES(IsSprUses, IS_SPR_USES);
 
 bool is_spr(Rule& r, const IsSprUses& u, PtrVar pos, PtrVar after_pos) {
-  clear_fence(r);
   if (r.scan(pos, u.inp, rvm::rightwards) && r.text(u.open2) && r.keep_scan(after_pos)) return true;
   return r.scan(pos, u.inp, rvm::rightwards) && r.text(u.open3) && r.keep_scan(after_pos);
 }
@@ -98,10 +93,9 @@ bool eng_symbolic_rules(Rule& r, const SymbolicUses& u, PtrVar start, PtrVar end
 RVM_USES(SymbolicVarsUses, SYMBOLIC_VARS_USES);
 
 bool init_eng_symbolic_vars(Rule& r, const SymbolicVarsUses& u) {
-  void* in = r.instance();
   r.call(u.morph_vars);
   auto origin = [&](const rvm::use::Value& v) {
-    clear_fence(r);
+    r.clear_fence();
     return r.scan(u.current_word, u.word, rvm::rightwards, rvm::unfenced) && r.is(v);
   };
   u.classical.set(r, static_cast<int16_t>(origin(u.grk) || origin(u.latin) ? 1 : 0));
@@ -109,8 +103,8 @@ bool init_eng_symbolic_vars(Rule& r, const SymbolicVarsUses& u) {
   u.pattern.set(r, 0);
   u.stripped.set(r, int16_t{0});
   u.final_mark.set(r, int16_t{0});
-  if (origin(u.spnsh)) return u.origin_lang.set(r, u.spanish.get(in));
-  if (origin(u.frnch)) return u.origin_lang.set(r, u.french.get(in));
+  if (origin(u.spnsh)) return u.origin_lang.set(r, u.spanish.get(r));
+  if (origin(u.frnch)) return u.origin_lang.set(r, u.french.get(r));
   return u.origin_lang.set(r, int16_t{0});
 }
 

@@ -68,7 +68,7 @@ RVM_SHARED(assign_alt_quest_features);
 // The wh-word break detector: scans stay inside the intonation phrase; the
 // first test that holds decides.
 #define WH_WORD_USES(X)                                                                            \
-  X(Stream, inp, "inp") X(Stream, word, "word") X(Stream, phrase, "inton_phr")                     \
+  X(Stream, inp, "inp") X(Stream, word, "word") X(Fence, phrase, "inton_phr")                     \
   X(Value, wh, "word.category=wh") X(Value, prep, "word.category=prep")                            \
   X(Value, not_, "word.category=not") X(Value, verb, "word.category=verb")                         \
   X(Value, ing, "word.subcat=ing") X(Ptr, start, "cur_word_start") X(Ptr, end, "cur_word_end")     \
@@ -76,7 +76,6 @@ RVM_SHARED(assign_alt_quest_features);
 RVM_USES(WhWordUses, WH_WORD_USES);
 
 bool wh_word(rvm::Rule& r, const WhWordUses& u) {
-  r.fence({u.phrase});
   auto word = [&](const rvm::use::Ptr& from, rvm::Dir d, const rvm::use::Value& v) {
     return r.scan(from, u.word, d) && r.is(v);
   };
@@ -100,7 +99,7 @@ RVM_SHARED(wh_word);
 // step): ordered alternatives over the letters around letter_start and
 // letter_end, each starting from the same scan, inside the morph's fence.
 #define I_RULES_USES(X)                                                                                   \
-  X(Stream, inp, "inp") X(Streams, fence_morph, "fence_morph") X(Value, vow, "inp.letter_type=vow")       \
+  X(Stream, inp, "inp") X(Fences, fence_morph, "fence_morph") X(Value, vow, "inp.letter_type=vow")       \
   X(Value, con, "inp.letter_type=con") X(Ptr, letter_start, "letter_start") X(Ptr, letter_end, "letter_end") \
   X(Ptr, root_start, "root_start") X(Ptr, root_end, "root_end") X(Short, origin_class, "origin_class")      \
   X(Short, origin_2, "origin_2") X(Short, origin_3, "origin_3") X(Short, origin_6, "origin_6")              \
@@ -111,7 +110,6 @@ RVM_USES(IRulesUses, I_RULES_USES);
 
 bool i_rules(rvm::Rule& r, const IRulesUses& u) {
   const auto& P = u.P;
-  r.fence(u.fence_morph);
   auto right = [&](rvm::Fencing f = rvm::unfenced) { return r.scan(u.letter_end, u.inp, rvm::rightwards, f); };
   auto left = [&](rvm::Fencing f = rvm::unfenced) { return r.scan(u.letter_start, u.inp, rvm::leftwards, f); };
   auto letter = [&](const rvm::use::Value& v) { return r.is(v) && r.over_token(); };  // passes the letter
@@ -218,10 +216,13 @@ int32_t insert_dur_kernel(void* in, uint32_t, uint32_t ms, uint32_t from, uint32
   X(shared, assign_default_quest_features, default_features_rule)                                     \
   X(shared, precedes_end_quote, precedes_end_quote_rule) X(kernel, insert_dur, &insert_dur_kernel)      \
   X(shared, i_rules, i_rules_rule) X(shared, strong_vowel, strong_vowel_rule)                           \
-  X(shared, phone_inserted, phone_inserted_rule)
+  X(shared, phone_inserted, phone_inserted_rule) X(shared, letters_in_word, letters_in_word_rule)         \
+  X(shared, letters_in_morph, letters_in_morph_rule) X(shared, letters, letters_rule)
 RVM_PROGRAM(ProgU, TSTU_RULES);
 static_assert(int{ProgU::question_phrase} == kQuestionPhrase && int{ProgU::wh_word} == kWhWord &&
-              int{ProgU::start_dur} == kStartDur && int{ProgU::i_rules} == kIRules);
+              int{ProgU::start_dur} == kStartDur && int{ProgU::i_rules} == kIRules &&
+              int{ProgU::letters_in_word} == kLettersInWord && int{ProgU::letters_in_morph} == kLettersInMorph &&
+              int{ProgU::letters} == kLetters);
 
 // ---------------------------------------------------------------------------
 // Streams, in the shape of the US English program's (fewer values).

@@ -31,6 +31,9 @@ enum Rule : int {
   kWhWord = 1,
   kStartDur = 2,
   kIRules = 10,
+  kLettersInWord = 13,
+  kLettersInMorph = 14,
+  kLetters = 15,
 };
 
 // A segment duration the stand-in of insert_dur was asked for.
@@ -43,5 +46,9 @@ extern std::vector<Segment> segments;
 
 // A rule body of another file than the declaration list that names it.
 RVM_SHARED_DECL(phone_inserted);
+// Letter counts inside the fence their views declare.
+RVM_SHARED_DECL(letters_in_word);
+RVM_SHARED_DECL(letters_in_morph);
+RVM_SHARED_DECL(letters);
 
 }  // namespace tsu
