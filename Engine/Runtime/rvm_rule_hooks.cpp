@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-#include "Engine/Command/kavro61_generate.h"
 #include "Engine/Runtime/pvv_context.h"
 #include "Engine/Runtime/rvm_backtrack.h"
 #include "Engine/Runtime/rvm_chart.h"
 #include "Engine/Runtime/rvm_device.h"
+#include "Engine/Runtime/rvm_generation.h"
 #include "Engine/Runtime/rvm_scan.h"
 #include "Engine/Runtime/rvm_synth.h"
 #include "Engine/Runtime/rvm_values.h"

@@ -8,12 +8,12 @@
 
 #include <memory>
 
-#include "Engine/Command/kavro61_generate.h"
 #include "Engine/Runtime/pvv_arena.h"
 #include "Engine/Runtime/pvv_context.h"
 #include "Engine/Runtime/rvm_backtrack.h"
 #include "Engine/Runtime/rvm_chart.h"
 #include "Engine/Runtime/rvm_device.h"
+#include "Engine/Runtime/rvm_generation.h"
 #include "Engine/Runtime/rvm_heap.h"
 #include "Engine/Runtime/rvm_instance.h"
 #include "Engine/Runtime/rvm_start.h"
