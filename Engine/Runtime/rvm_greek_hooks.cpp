@@ -1,11 +1,12 @@
-// The Greek hooks of the Castilian Spanish program.
+// The Greek hooks of the Castilian Spanish program (rvm_greek_hooks.h).
 #include <cstdint>
 #include <cstring>
 #include <string>
 
-#include "Engine/Command/kavro61_generate.h"
 #include "Engine/Runtime/pvv_ref.h"
 #include "Engine/Runtime/rvm_chart.h"
+#include "Engine/Runtime/rvm_generation.h"
+#include "Engine/Runtime/rvm_greek_hooks.h"
 #include "Engine/Runtime/rvm_rule_hooks.h"
 #include "Engine/Runtime/rvm_values.h"
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Engine/Runtime/rvm_edit.h"
+#include "Engine/Runtime/rvm_greek_hooks.h"
 #include "Engine/Runtime/rvm_rule_hooks.h"
 #include "tests/Engine/Runtime/hook_fixture.h"
 

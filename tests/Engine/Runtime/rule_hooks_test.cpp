@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Runtime/rvm_greek_hooks.h"
 #include "Engine/Runtime/rvm_rule_hooks.h"
 #include "tests/Engine/Runtime/hook_fixture.h"
 

@@ -1,0 +1,34 @@
+// The Greek hooks of the Castilian Spanish program, which speaks Greek:
+// the kept lexical durations and the stress pass over unstressed words.
+#pragma once
+
+#include <cstdint>
+
+extern "C" {
+
+// Greek, spoken by the Castilian Spanish program. The hooks act only for a
+// Greek request whose text does not set its own stress marks (a backquote
+// followed by 0, 1 or 2); for every other request they do nothing.
+
+// True for such a Greek request: the word keeps its lexical durations.
+int32_t kavro61_greek_keep_lexical_duration(void* instance);
+
+}  // extern "C"
+
+// One stress candidate word of the Greek stress pass.
+struct kavro61_greek_run_entry {
+  unsigned char* stress_level;  // the word token's 16-bit stress_level field
+  int32_t vowels;
+  int32_t conjunction;  // the word is a subordinating conjunction
+  int32_t follows;      // the word follows a preposition-article pair
+};
+
+extern "C" {
+// The Greek stress pass over the words from one pointer variable to the
+// other: words without a stress of their own take one on every third word
+// of each run, with conjunctions and preposition-article pairs considered.
+void kavro61_greek_adjust_word_stress(void* instance, const void* from_variable, const void* to_variable);
+// Finishes a run of unstressed candidate words at a stressed word of the
+// given stress level: stresses every third word (see the .cpp).
+void greek_finish_unstressed_run(kavro61_greek_run_entry* entries, int32_t count, int32_t level);
+}
