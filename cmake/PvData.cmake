@@ -2,7 +2,7 @@
 #
 # Embeds every *.data file (or every file matching PATTERN) of a rule
 # program's folder (module data texts,
-# Engine/Runtime/rvm_data.h) into <target>; with RECURSE, those of its
+# Engine/Runtime/program/rvm_data.h) into <target>; with RECURSE, those of its
 # sub-folders too (a stage's data beside the stage's code), named by their
 # path in the folder ("speech/intonation.data"). One generated source defines
 #   extern const rvm::EmbeddedFile <symbol>[];
@@ -39,7 +39,7 @@ function(pv_embed_data target folder symbol)
   set(out ${CMAKE_CURRENT_BINARY_DIR}/${symbol}.cpp)
   set(content
 "// Generated at configure time from the ${EMBED_PATTERN} files of ${folder}; edit those.
-#include \"Engine/Runtime/rvm_data.h\"
+#include \"Engine/Runtime/program/rvm_data.h\"
 
 namespace {
 ${arrays}}  // namespace

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <new>
 
-#include "Engine/Runtime/pvv_support.h"
+#include "Engine/Runtime/memory/pvv_support.h"
 
 namespace pvv {
 

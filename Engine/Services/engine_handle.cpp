@@ -3,10 +3,10 @@
 #include <climits>
 #include <cstring>
 
-#include "Engine/Runtime/pvv_arena.h"
-#include "Engine/Runtime/pvv_ref.h"
-#include "Engine/Runtime/pvv_support.h"
-#include "Engine/Runtime/rvm_ini.h"
+#include "Engine/Runtime/io/rvm_ini.h"
+#include "Engine/Runtime/memory/pvv_arena.h"
+#include "Engine/Runtime/memory/pvv_ref.h"
+#include "Engine/Runtime/memory/pvv_support.h"
 #include "Engine/Services/filters.h"
 
 using namespace pvcore;

@@ -2,13 +2,13 @@
 
 #include <cstring>
 
-#include "Engine/Runtime/pvv_context.h"
-#include "Engine/Runtime/pvv_fatal.h"
-#include "Engine/Runtime/pvv_support.h"
-#include "Engine/Runtime/rvm_backtrack.h"
-#include "Engine/Runtime/rvm_instance.h"
-#include "Engine/Runtime/rvm_lang.h"
-#include "Engine/Runtime/rvm_start.h"
+#include "Engine/Runtime/memory/pvv_context.h"
+#include "Engine/Runtime/memory/pvv_fatal.h"
+#include "Engine/Runtime/memory/pvv_support.h"
+#include "Engine/Runtime/program/rvm_instance.h"
+#include "Engine/Runtime/program/rvm_lang.h"
+#include "Engine/Runtime/program/rvm_start.h"
+#include "Engine/Runtime/rules/rvm_backtrack.h"
 
 namespace {
 

@@ -28,9 +28,9 @@
 #include <atomic>
 #include <cstdint>
 
-#include "Engine/Runtime/rvm_dict.h"
-#include "Engine/Runtime/rvm_logio.h"
-#include "Engine/Runtime/rvm_synth.h"
+#include "Engine/Runtime/acoustic/rvm_synth.h"
+#include "Engine/Runtime/dictionaries/rvm_dict.h"
+#include "Engine/Runtime/io/rvm_logio.h"
 #include "Engine/Services/arena_object.h"
 #include "Engine/Services/registry.h"
 

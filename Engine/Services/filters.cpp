@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "Engine/Runtime/pvv_support.h"
+#include "Engine/Runtime/memory/pvv_support.h"
 #include "Engine/Services/engine_instance.h"
 #include "Engine/Services/param_state.h"
 #include "Engine/Services/static_init.h"

@@ -1,6 +1,6 @@
 #include "Engine/Services/messages.h"
 
-#include "Engine/Runtime/pvv_context.h"
+#include "Engine/Runtime/memory/pvv_context.h"
 #include "Engine/Services/threads.h"
 
 namespace {

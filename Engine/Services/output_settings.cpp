@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "Engine/Runtime/rvm_lang.h"
+#include "Engine/Runtime/program/rvm_lang.h"
 #include "Engine/Services/engine_handle.h"
 
 namespace pvcore {

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "Engine/Runtime/pvv_ref.h"
-#include "Engine/Runtime/pvv_support.h"
+#include "Engine/Runtime/memory/pvv_ref.h"
+#include "Engine/Runtime/memory/pvv_support.h"
 #include "Engine/Services/synth_side.h"
 
 const char* const ANNO = "%s%u";

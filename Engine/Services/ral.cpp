@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "Engine/Runtime/pvv_support.h"
+#include "Engine/Runtime/memory/pvv_support.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "Engine/Runtime/rvm_ini.h"
+#include "Engine/Runtime/io/rvm_ini.h"
 #include "Engine/Services/arena_object.h"
 #include "Engine/Services/voices.h"
 

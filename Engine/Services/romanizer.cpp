@@ -12,9 +12,9 @@
 #include <new>
 #include <string>
 
-#include "Engine/Runtime/pvv_context.h"
-#include "Engine/Runtime/pvv_support.h"
-#include "Engine/Runtime/rvm_lang.h"
+#include "Engine/Runtime/memory/pvv_context.h"
+#include "Engine/Runtime/memory/pvv_support.h"
+#include "Engine/Runtime/program/rvm_lang.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "Engine/Runtime/rvm_ini.h"
+#include "Engine/Runtime/io/rvm_ini.h"
 #include "Engine/Services/sync.h"
 
 struct rz_romanizer;

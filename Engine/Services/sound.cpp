@@ -4,7 +4,7 @@
 #include <cstring>
 #include <mutex>
 
-#include "Engine/Runtime/pvv_support.h"
+#include "Engine/Runtime/memory/pvv_support.h"
 
 const audio_format DEFAULT_FORMAT = {0, 0, 0, "0", {10, 2200, 0, 2200}};
 

@@ -4,8 +4,8 @@
 // wrapper calls while it synthesizes, and the output targets.
 #include <cstring>
 
-#include "Engine/Runtime/pvv_ref.h"
-#include "Engine/Runtime/pvv_support.h"
+#include "Engine/Runtime/memory/pvv_ref.h"
+#include "Engine/Runtime/memory/pvv_support.h"
 #include "Engine/Services/engine_handle.h"
 #include "Engine/Services/param_state.h"
 #include "Engine/Services/pcm_cvt.h"

@@ -5,9 +5,9 @@
 // again when its work is done, and synchronisation relies on that count.
 #include <cstring>
 
-#include "Engine/Runtime/pvv_arena.h"
-#include "Engine/Runtime/pvv_ref.h"
-#include "Engine/Runtime/rvm_rule_hooks.h"
+#include "Engine/Runtime/hooks/rvm_rule_hooks.h"
+#include "Engine/Runtime/memory/pvv_arena.h"
+#include "Engine/Runtime/memory/pvv_ref.h"
 #include "Engine/Services/engine_wrapper.h"
 #include "Engine/Services/filters.h"
 #include "Engine/Services/param_state.h"

@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "Engine/Runtime/pvv_support.h"
-#include "Engine/Runtime/rvm_lang.h"
-#include "Engine/Runtime/rvm_synth.h"
+#include "Engine/Runtime/acoustic/rvm_synth.h"
+#include "Engine/Runtime/memory/pvv_support.h"
+#include "Engine/Runtime/program/rvm_lang.h"
 #include "Engine/Services/filters.h"
 #include "Engine/Services/param_state.h"
 #include "Engine/Services/pcm_cvt.h"

@@ -9,10 +9,10 @@
 // Windows-1252.
 #include <cstring>
 
-#include "Engine/Runtime/pvv_support.h"
-#include "Engine/Runtime/rvm_lang.h"
-#include "Engine/Runtime/rvm_rule_hooks.h"
-#include "Engine/Runtime/rvm_synth.h"
+#include "Engine/Runtime/acoustic/rvm_synth.h"
+#include "Engine/Runtime/hooks/rvm_rule_hooks.h"
+#include "Engine/Runtime/memory/pvv_support.h"
+#include "Engine/Runtime/program/rvm_lang.h"
 #include "Engine/Services/engine_handle.h"
 #include "Engine/Services/filters.h"
 #include "Engine/Services/param_state.h"

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "Engine/Runtime/pvv_support.h"
-#include "Engine/Runtime/rvm_ini.h"
+#include "Engine/Runtime/io/rvm_ini.h"
+#include "Engine/Runtime/memory/pvv_support.h"
 #include "Engine/Services/engine_handle.h"
 #include "Engine/Services/filters.h"
 

@@ -5,8 +5,8 @@
 #include <cctype>
 #include <cstring>
 
-#include "Engine/Runtime/pvv_ref.h"
-#include "Engine/Runtime/pvv_support.h"
+#include "Engine/Runtime/memory/pvv_ref.h"
+#include "Engine/Runtime/memory/pvv_support.h"
 #include "Engine/Services/engine_instance.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "Engine/Runtime/pvv_support.h"
+#include "Engine/Runtime/memory/pvv_support.h"
 
 TimerThread::~TimerThread() {
   terminateAndWait();

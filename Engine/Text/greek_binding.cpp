@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "Engine/Runtime/rvm_lang.h"
+#include "Engine/Runtime/program/rvm_lang.h"
 
 extern "C" void rvm_lang_bind_elgr61(rvm_lang* record) {
   if (record == nullptr) return;

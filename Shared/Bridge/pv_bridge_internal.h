@@ -17,7 +17,7 @@
 // The list of dialects with a rule program is the command interface's
 // (kavro61_language_supported); Windows-1252 decoding is the text front
 // ends' (kavro_cp1252_decode).
-#include "Engine/Command/kavro61_languages.h"
+#include "Engine/Command/generation/kavro61_languages.h"
 #include "Engine/Text/cp1252.h"
 
 struct spk_instance;

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <mutex>
 
-#include "Engine/Command/spk_instance.h"
+#include "Engine/Command/interface/spk_instance.h"
 #include "pv_bridge_internal.h"
 
 namespace pv_bridge {

@@ -7,9 +7,9 @@
 #include <cstring>
 #include <new>
 
-#include "Engine/Command/spk_dict.h"
-#include "Engine/Command/spk_instance.h"
-#include "Engine/Command/spk_synthesize.h"
+#include "Engine/Command/interface/spk_dict.h"
+#include "Engine/Command/interface/spk_instance.h"
+#include "Engine/Command/interface/spk_synthesize.h"
 #include "Shared/Bridge/pv_bridge_internal.h"
 #include "Shared/Bridge/pv_dict.h"
 #include "Shared/Bridge/pv_voice.h"

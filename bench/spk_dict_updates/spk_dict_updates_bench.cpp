@@ -27,9 +27,9 @@
 #include <cstring>
 #include <string>
 
-#include "Engine/Command/spk_dict.h"
-#include "Engine/Command/spk_instance.h"
-#include "Engine/Command/spk_synthesize.h"
+#include "Engine/Command/interface/spk_dict.h"
+#include "Engine/Command/interface/spk_instance.h"
+#include "Engine/Command/interface/spk_synthesize.h"
 #include "Engine/Languages/enus61/enus61.h"
 #include "Shared/Bridge/pv_bridge.h"
 

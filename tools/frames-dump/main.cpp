@@ -22,11 +22,11 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Runtime/pvv_arena.h"
-#include "Engine/Runtime/rvm_acoustic.h"
-#include "Engine/Runtime/rvm_device.h"
-#include "Engine/Runtime/rvm_stream_array.h"
-#include "Engine/Runtime/rvm_synth.h"
+#include "Engine/Runtime/acoustic/rvm_acoustic.h"
+#include "Engine/Runtime/acoustic/rvm_device.h"
+#include "Engine/Runtime/acoustic/rvm_stream_array.h"
+#include "Engine/Runtime/acoustic/rvm_synth.h"
+#include "Engine/Runtime/memory/pvv_arena.h"
 #include "tools/printable.h"
 
 namespace {

@@ -7,7 +7,7 @@
 // and only code that asks for the program (its tests) registers it.
 #pragma once
 
-#include "Engine/Runtime/rvm_lang.h"
+#include "Engine/Runtime/program/rvm_lang.h"
 
 extern "C" {
 extern rvm_lang rvm_lang_engb61;

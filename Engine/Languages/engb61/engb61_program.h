@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string>
 
-#include "Engine/Runtime/rvm_data.h"
-#include "Engine/Runtime/rvm_form.h"
-#include "Engine/Runtime/rvm_lang.h"
-#include "Engine/Runtime/rvm_program.h"
+#include "Engine/Runtime/program/rvm_data.h"
+#include "Engine/Runtime/program/rvm_form.h"
+#include "Engine/Runtime/program/rvm_lang.h"
+#include "Engine/Runtime/program/rvm_program.h"
 
 extern const rvm::EmbeddedFile engb61_data_files[];
 

@@ -7,9 +7,9 @@
 #include "Engine/Languages/engb61/engb61.h"
 #include "Engine/Languages/engb61/engb61_program.h"
 #include "Engine/Languages/enus61/enus61_program.h"
-#include "Engine/Runtime/pvv_arena.h"
-#include "Engine/Runtime/rvm_data.h"
-#include "Engine/Runtime/rvm_instance.h"
+#include "Engine/Runtime/memory/pvv_arena.h"
+#include "Engine/Runtime/program/rvm_data.h"
+#include "Engine/Runtime/program/rvm_instance.h"
 
 namespace engb61 {
 namespace {

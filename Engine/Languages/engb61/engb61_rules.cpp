@@ -15,8 +15,8 @@
 
 #include "Engine/Languages/engb61/engb61_program.h"
 #include "Engine/Languages/english/intonation/intonation_rules.h"
-#include "Engine/Runtime/pvv_ref.h"
-#include "Engine/Runtime/rvm_kernel_entries.h"
+#include "Engine/Runtime/kernels/rvm_kernel_entries.h"
+#include "Engine/Runtime/memory/pvv_ref.h"
 
 namespace engb61 {
 

@@ -6,7 +6,7 @@
 // nothing.
 #pragma once
 
-#include "Engine/Runtime/rvm_lang.h"
+#include "Engine/Runtime/program/rvm_lang.h"
 
 extern "C" {
 extern rvm_lang rvm_lang_enus61;

@@ -3,9 +3,9 @@
 // length limit, and a sentence that reaches it is cut after the character.
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/enus61_program.h"
-#include "Engine/Runtime/rvm_form.h"
-#include "Engine/Runtime/rvm_kernel.h"
-#include "Engine/Runtime/rvm_pointers.h"
+#include "Engine/Runtime/chart/rvm_pointers.h"
+#include "Engine/Runtime/kernels/rvm_kernel.h"
+#include "Engine/Runtime/program/rvm_form.h"
 
 namespace enus61 {
 namespace {

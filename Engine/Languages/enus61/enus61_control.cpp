@@ -6,13 +6,13 @@
 
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/enus61_program.h"
-#include "Engine/Runtime/pvv_fatal.h"
-#include "Engine/Runtime/rvm_edit.h"
-#include "Engine/Runtime/rvm_form.h"
-#include "Engine/Runtime/rvm_print.h"
-#include "Engine/Runtime/rvm_scan.h"
-#include "Engine/Runtime/rvm_vars.h"
-#include "Engine/Runtime/rvm_lang.h"
+#include "Engine/Runtime/chart/rvm_edit.h"
+#include "Engine/Runtime/chart/rvm_scan.h"
+#include "Engine/Runtime/io/rvm_print.h"
+#include "Engine/Runtime/memory/pvv_fatal.h"
+#include "Engine/Runtime/program/rvm_form.h"
+#include "Engine/Runtime/program/rvm_lang.h"
+#include "Engine/Runtime/rules/rvm_vars.h"
 
 namespace enus61 {
 

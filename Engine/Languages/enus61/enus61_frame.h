@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "Engine/Runtime/rvm_form.h"
-#include "Engine/Runtime/rvm_real.h"
+#include "Engine/Runtime/program/rvm_form.h"
+#include "Engine/Runtime/rules/rvm_real.h"
 
 namespace enus61 {
 

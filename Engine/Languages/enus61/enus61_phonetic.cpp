@@ -5,11 +5,11 @@
 
 #include "Engine/Languages/enus61/enus61_bodies.h"
 #include "Engine/Languages/enus61/enus61_program.h"
-#include "Engine/Runtime/rvm_access.h"
-#include "Engine/Runtime/rvm_edit.h"
-#include "Engine/Runtime/rvm_pointers.h"
-#include "Engine/Runtime/rvm_scan.h"
-#include "Engine/Runtime/rvm_vars.h"
+#include "Engine/Runtime/chart/rvm_access.h"
+#include "Engine/Runtime/chart/rvm_edit.h"
+#include "Engine/Runtime/chart/rvm_pointers.h"
+#include "Engine/Runtime/chart/rvm_scan.h"
+#include "Engine/Runtime/rules/rvm_vars.h"
 
 namespace enus61 {
 namespace {

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "Engine/Languages/enus61/lexicon/enus61_lexicons.h"
-#include "Engine/Runtime/rvm_chart.h"
-#include "Engine/Runtime/rvm_kernel.h"
-#include "Engine/Runtime/rvm_data.h"
-#include "Engine/Runtime/rvm_form.h"
-#include "Engine/Runtime/rvm_lang.h"
-#include "Engine/Runtime/rvm_program.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/kernels/rvm_kernel.h"
+#include "Engine/Runtime/program/rvm_data.h"
+#include "Engine/Runtime/program/rvm_form.h"
+#include "Engine/Runtime/program/rvm_lang.h"
+#include "Engine/Runtime/program/rvm_program.h"
 
 extern const rvm::EmbeddedFile enus61_data_files[];
 extern const rvm::EmbeddedFile enus61_lexicon_files[];

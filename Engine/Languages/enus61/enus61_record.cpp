@@ -9,11 +9,11 @@
 
 #include "Engine/Languages/enus61/enus61.h"
 #include "Engine/Languages/enus61/enus61_program.h"
-#include "Engine/Runtime/pvv_arena.h"
-#include "Engine/Runtime/rvm_access.h"
-#include "Engine/Runtime/rvm_data.h"
-#include "Engine/Runtime/rvm_instance.h"
-#include "Engine/Runtime/rvm_kernel.h"
+#include "Engine/Runtime/chart/rvm_access.h"
+#include "Engine/Runtime/kernels/rvm_kernel.h"
+#include "Engine/Runtime/memory/pvv_arena.h"
+#include "Engine/Runtime/program/rvm_data.h"
+#include "Engine/Runtime/program/rvm_instance.h"
 
 extern const rvm::EmbeddedFile enus61_data_files[];
 

@@ -12,8 +12,8 @@
 #include "Engine/Languages/enus61/enus61_program.h"
 #include "Engine/Languages/enus61/enus61_rules.inc"
 #include "Engine/Languages/enus61/speech/speech_rules.h"
-#include "Engine/Runtime/rvm_form.h"
-#include "Engine/Runtime/rvm_kernel_entries.h"
+#include "Engine/Runtime/kernels/rvm_kernel_entries.h"
+#include "Engine/Runtime/program/rvm_form.h"
 
 namespace enus61 {
 

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "Engine/Languages/enus61/enus61_program.h"
-#include "Engine/Runtime/rvm_instance.h"
+#include "Engine/Runtime/program/rvm_instance.h"
 
 namespace enus61 {
 namespace {

@@ -5,12 +5,12 @@
 
 #include <cstdint>
 
-#include "Engine/Runtime/pvv_ref.h"
-#include "Engine/Runtime/rvm_access.h"
-#include "Engine/Runtime/rvm_chart.h"
-#include "Engine/Runtime/rvm_handles.h"
-#include "Engine/Runtime/rvm_values.h"
-#include "Engine/Runtime/rvm_vars.h"
+#include "Engine/Runtime/chart/rvm_access.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/memory/pvv_ref.h"
+#include "Engine/Runtime/program/rvm_handles.h"
+#include "Engine/Runtime/rules/rvm_values.h"
+#include "Engine/Runtime/rules/rvm_vars.h"
 
 namespace enus61 {
 

@@ -5,8 +5,8 @@
 // Install after synth::Module::SetUp (which saves and restores program A).
 #pragma once
 
-#include "Engine/Runtime/rvm_dict.h"
-#include "Engine/Runtime/rvm_lang.h"
+#include "Engine/Runtime/dictionaries/rvm_dict.h"
+#include "Engine/Runtime/program/rvm_lang.h"
 #include "tests/Engine/Runtime/testlang/tst_lang.h"
 
 namespace dict_module {

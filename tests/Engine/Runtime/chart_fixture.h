@@ -13,14 +13,14 @@
 #include <memory>
 #include <vector>
 
-#include "Engine/Runtime/pvv_arena.h"
-#include "Engine/Runtime/pvv_frames.h"
-#include "Engine/Runtime/rvm_backtrack.h"
-#include "Engine/Runtime/rvm_chart.h"
-#include "Engine/Runtime/rvm_heap.h"
-#include "Engine/Runtime/rvm_instance.h"
-#include "Engine/Runtime/rvm_start.h"
-#include "Engine/Runtime/rvm_values.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/memory/pvv_arena.h"
+#include "Engine/Runtime/memory/pvv_frames.h"
+#include "Engine/Runtime/memory/rvm_heap.h"
+#include "Engine/Runtime/program/rvm_instance.h"
+#include "Engine/Runtime/program/rvm_start.h"
+#include "Engine/Runtime/rules/rvm_backtrack.h"
+#include "Engine/Runtime/rules/rvm_values.h"
 #include "tests/Engine/Runtime/testlang/tst_lang.h"
 
 namespace chartfx {

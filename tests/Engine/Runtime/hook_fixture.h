@@ -8,17 +8,17 @@
 
 #include <memory>
 
-#include "Engine/Runtime/pvv_arena.h"
-#include "Engine/Runtime/pvv_context.h"
-#include "Engine/Runtime/rvm_backtrack.h"
-#include "Engine/Runtime/rvm_chart.h"
-#include "Engine/Runtime/rvm_device.h"
-#include "Engine/Runtime/rvm_generation.h"
-#include "Engine/Runtime/rvm_heap.h"
-#include "Engine/Runtime/rvm_instance.h"
-#include "Engine/Runtime/rvm_start.h"
-#include "Engine/Runtime/rvm_synth.h"
-#include "Engine/Runtime/rvm_values.h"
+#include "Engine/Runtime/acoustic/rvm_device.h"
+#include "Engine/Runtime/acoustic/rvm_synth.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/hooks/rvm_generation.h"
+#include "Engine/Runtime/memory/pvv_arena.h"
+#include "Engine/Runtime/memory/pvv_context.h"
+#include "Engine/Runtime/memory/rvm_heap.h"
+#include "Engine/Runtime/program/rvm_instance.h"
+#include "Engine/Runtime/program/rvm_start.h"
+#include "Engine/Runtime/rules/rvm_backtrack.h"
+#include "Engine/Runtime/rules/rvm_values.h"
 #include "tests/Engine/Runtime/testlang/tst_lang.h"
 
 namespace hookfx {

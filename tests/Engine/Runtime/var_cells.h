@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include "Engine/Runtime/pvv_ref.h"
-#include "Engine/Runtime/rvm_chart.h"
-#include "Engine/Runtime/rvm_values.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/memory/pvv_ref.h"
+#include "Engine/Runtime/rules/rvm_values.h"
 
 namespace varfx {
 

@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "Engine/Runtime/pvv_dynabuf.h"
-#include "Engine/Runtime/rvm_instance.h"
-#include "Engine/Runtime/rvm_lang.h"
-#include "Engine/Runtime/rvm_logio.h"
-#include "Engine/Runtime/rvm_start.h"
+#include "Engine/Runtime/io/rvm_logio.h"
+#include "Engine/Runtime/memory/pvv_dynabuf.h"
+#include "Engine/Runtime/program/rvm_instance.h"
+#include "Engine/Runtime/program/rvm_lang.h"
+#include "Engine/Runtime/program/rvm_start.h"
 #include "Engine/Services/engine_handle.h"
 #include "tests/Engine/Services/engine_spy.h"
 

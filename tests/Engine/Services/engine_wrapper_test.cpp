@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Runtime/pvv_arena.h"
-#include "Engine/Runtime/pvv_context.h"
-#include "Engine/Runtime/rvm_backtrack.h"
-#include "Engine/Runtime/rvm_device.h"
-#include "Engine/Runtime/rvm_instance.h"
+#include "Engine/Runtime/acoustic/rvm_device.h"
+#include "Engine/Runtime/memory/pvv_arena.h"
+#include "Engine/Runtime/memory/pvv_context.h"
+#include "Engine/Runtime/program/rvm_instance.h"
+#include "Engine/Runtime/rules/rvm_backtrack.h"
 #include "tests/Engine/Runtime/testlang/tst_lang.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "Engine/Runtime/pvv_support.h"
+#include "Engine/Runtime/memory/pvv_support.h"
 #include "Engine/Services/engine_handle.h"
 #include "Engine/Services/filters.h"
 #include "tests/Engine/Services/engine_spy.h"

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "Engine/Runtime/pvv_context.h"
-#include "Engine/Runtime/pvv_support.h"
+#include "Engine/Runtime/memory/pvv_context.h"
+#include "Engine/Runtime/memory/pvv_support.h"
 #include "Engine/Services/threads.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "Engine/Runtime/pvv_ref.h"
-#include "Engine/Runtime/pvv_support.h"
+#include "Engine/Runtime/memory/pvv_ref.h"
+#include "Engine/Runtime/memory/pvv_support.h"
 #include "Engine/Services/param_state.h"
 #include "tests/Engine/Services/engine_spy.h"
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "Engine/Runtime/pvv_ref.h"
+#include "Engine/Runtime/memory/pvv_ref.h"
 #include "Engine/Services/registry.h"
 #include "tests/Engine/Runtime/testlang/tst_lang.h"
 

@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "Engine/Runtime/pvv_support.h"
+#include "Engine/Runtime/memory/pvv_support.h"
 #include "Engine/Services/romanizer.h"
 #include "tests/Engine/Services/romanizer_fixture.h"
 

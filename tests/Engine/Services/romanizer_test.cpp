@@ -12,7 +12,7 @@
 #include <fstream>
 #include <string>
 
-#include "Engine/Runtime/pvv_support.h"
+#include "Engine/Runtime/memory/pvv_support.h"
 #include "tests/Engine/Services/romanizer_fixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <atomic>
 #include <cstring>
 
-#include "Engine/Runtime/pvv_support.h"
+#include "Engine/Runtime/memory/pvv_support.h"
 #include "Engine/Services/sound.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "Engine/Runtime/pvv_support.h"
+#include "Engine/Runtime/memory/pvv_support.h"
 #include "Engine/Services/ral.h"
 #include "Engine/Services/static_init.h"
 #include "Engine/Services/sync.h"

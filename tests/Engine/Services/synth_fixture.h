@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Runtime/pvv_dynabuf.h"
-#include "Engine/Runtime/rvm_acoustic.h"
-#include "Engine/Runtime/rvm_device.h"
-#include "Engine/Runtime/rvm_instance.h"
-#include "Engine/Runtime/rvm_lang.h"
-#include "Engine/Runtime/rvm_logio.h"
-#include "Engine/Runtime/rvm_synth.h"
+#include "Engine/Runtime/acoustic/rvm_acoustic.h"
+#include "Engine/Runtime/acoustic/rvm_device.h"
+#include "Engine/Runtime/acoustic/rvm_synth.h"
+#include "Engine/Runtime/io/rvm_logio.h"
+#include "Engine/Runtime/memory/pvv_dynabuf.h"
+#include "Engine/Runtime/program/rvm_instance.h"
+#include "Engine/Runtime/program/rvm_lang.h"
 #include "Engine/Services/synth_thread.h"
 #include "tests/Engine/Runtime/testlang/tst_lang.h"
 #include "tests/Engine/Services/synth_module.h"

@@ -9,10 +9,10 @@
 #include <cstring>
 #include <string>
 
-#include "Engine/Runtime/pvv_dynabuf.h"
-#include "Engine/Runtime/rvm_acoustic.h"
-#include "Engine/Runtime/rvm_instance.h"
-#include "Engine/Runtime/rvm_logio.h"
+#include "Engine/Runtime/acoustic/rvm_acoustic.h"
+#include "Engine/Runtime/io/rvm_logio.h"
+#include "Engine/Runtime/memory/pvv_dynabuf.h"
+#include "Engine/Runtime/program/rvm_instance.h"
 #include "tests/Engine/Runtime/testlang/tst_lang.h"
 
 namespace synth {

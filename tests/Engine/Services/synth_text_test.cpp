@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "Engine/Runtime/pvv_support.h"
+#include "Engine/Runtime/memory/pvv_support.h"
 #include "Engine/Services/synth_thread.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "Engine/Runtime/pvv_ref.h"
-#include "Engine/Runtime/pvv_support.h"
+#include "Engine/Runtime/memory/pvv_ref.h"
+#include "Engine/Runtime/memory/pvv_support.h"
 #include "Engine/Services/engine_handle.h"
 #include "tests/Engine/Services/engine_spy.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "Engine/Runtime/rvm_lang.h"
+#include "Engine/Runtime/program/rvm_lang.h"
 #include "Engine/Text/greek_binding.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Command/spk_instance.h"
-#include "Engine/Runtime/rvm_dict.h"
+#include "Engine/Command/interface/spk_instance.h"
+#include "Engine/Runtime/dictionaries/rvm_dict.h"
 #include "Shared/Bridge/pv_bridge.h"
 #include "Shared/Bridge/pv_voice.h"
 #include "tests/Engine/Command/dict_module.h"

@@ -5,13 +5,13 @@
 #include <cstdint>
 
 #include "Engine/Languages/enus61/enus61_tokens.h"
-#include "Engine/Runtime/pvv_ref.h"
-#include "Engine/Runtime/rvm_chart.h"
-#include "Engine/Runtime/rvm_dur.h"
-#include "Engine/Runtime/rvm_form.h"
-#include "Engine/Runtime/rvm_pointers.h"
-#include "Engine/Runtime/rvm_scan.h"
-#include "Engine/Runtime/rvm_values.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/chart/rvm_dur.h"
+#include "Engine/Runtime/chart/rvm_pointers.h"
+#include "Engine/Runtime/chart/rvm_scan.h"
+#include "Engine/Runtime/memory/pvv_ref.h"
+#include "Engine/Runtime/program/rvm_form.h"
+#include "Engine/Runtime/rules/rvm_values.h"
 
 namespace enus61::speech {
 

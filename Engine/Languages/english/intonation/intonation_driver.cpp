@@ -3,7 +3,7 @@
 // relative to it), and the one accent rule the syllable takes.
 #include "Engine/Languages/english/intonation/intonation_chart.h"
 #include "Engine/Languages/english/intonation/intonation_rules.h"
-#include "Engine/Runtime/rvm_rule_hooks.h"
+#include "Engine/Runtime/hooks/rvm_rule_hooks.h"
 
 namespace enus61::speech {
 

@@ -4,7 +4,7 @@
 // for a later syllable.
 #include "Engine/Languages/english/intonation/intonation_chart.h"
 #include "Engine/Languages/english/intonation/intonation_rules.h"
-#include "Engine/Runtime/rvm_rule_hooks.h"
+#include "Engine/Runtime/hooks/rvm_rule_hooks.h"
 
 namespace enus61::speech {
 

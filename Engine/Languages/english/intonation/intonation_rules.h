@@ -2,7 +2,7 @@
 // window, and the insertion of F0 targets.
 #pragma once
 
-#include "Engine/Runtime/rvm_form.h"
+#include "Engine/Runtime/program/rvm_form.h"
 
 namespace enus61::speech {
 

@@ -4,8 +4,8 @@
 // increasing time.
 #include "Engine/Languages/english/intonation/intonation_chart.h"
 #include "Engine/Languages/english/intonation/intonation_rules.h"
-#include "Engine/Runtime/rvm_fixed.h"
-#include "Engine/Runtime/rvm_rule_hooks.h"
+#include "Engine/Runtime/hooks/rvm_rule_hooks.h"
+#include "Engine/Runtime/rules/rvm_fixed.h"
 
 namespace enus61::speech {
 

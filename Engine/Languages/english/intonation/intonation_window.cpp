@@ -3,7 +3,7 @@
 // syllables, and the targets that bridge a change of voice between words.
 #include "Engine/Languages/english/intonation/intonation_chart.h"
 #include "Engine/Languages/english/intonation/intonation_rules.h"
-#include "Engine/Runtime/rvm_fixed.h"
+#include "Engine/Runtime/rules/rvm_fixed.h"
 
 namespace enus61::speech {
 

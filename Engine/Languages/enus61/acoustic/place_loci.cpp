@@ -8,8 +8,8 @@
 #include "Engine/Languages/enus61/acoustic/segment.h"
 #include "Engine/Languages/enus61/acoustic/target_values.inc"
 #include "Engine/Languages/enus61/acoustic/targets.h"
-#include "Engine/Runtime/rvm_form.h"
-#include "Engine/Runtime/rvm_table.h"
+#include "Engine/Runtime/program/rvm_form.h"
+#include "Engine/Runtime/program/rvm_table.h"
 
 namespace enus61 {
 namespace acoustic {

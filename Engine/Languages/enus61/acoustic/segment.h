@@ -9,9 +9,9 @@
 #include <span>
 
 #include "Engine/Languages/enus61/acoustic/targets.h"
-#include "Engine/Runtime/rvm_form.h"
-#include "Engine/Runtime/rvm_scan.h"
-#include "Engine/Runtime/rvm_table.h"
+#include "Engine/Runtime/chart/rvm_scan.h"
+#include "Engine/Runtime/program/rvm_form.h"
+#include "Engine/Runtime/program/rvm_table.h"
 
 namespace enus61::acoustic {
 

@@ -9,10 +9,10 @@
 
 #include "Engine/Languages/enus61/acoustic/target_values.inc"
 #include "Engine/Languages/enus61/enus61_frame.h"
-#include "Engine/Runtime/pvv_ref.h"
-#include "Engine/Runtime/rvm_chart.h"
-#include "Engine/Runtime/rvm_form.h"
-#include "Engine/Runtime/rvm_values.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/memory/pvv_ref.h"
+#include "Engine/Runtime/program/rvm_form.h"
+#include "Engine/Runtime/rules/rvm_values.h"
 
 namespace enus61 {
 namespace acoustic {

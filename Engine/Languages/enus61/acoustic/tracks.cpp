@@ -10,13 +10,13 @@
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/enus61_program.h"
 #include "Engine/Render/kavro_render.h"
-#include "Engine/Runtime/rvm_chart.h"
-#include "Engine/Runtime/rvm_form.h"
-#include "Engine/Runtime/rvm_kernel.h"
-#include "Engine/Runtime/rvm_program.h"
-#include "Engine/Runtime/rvm_rule_hooks.h"
-#include "Engine/Runtime/rvm_values.h"
-#include "Engine/Runtime/rvm_vars.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/hooks/rvm_rule_hooks.h"
+#include "Engine/Runtime/kernels/rvm_kernel.h"
+#include "Engine/Runtime/program/rvm_form.h"
+#include "Engine/Runtime/program/rvm_program.h"
+#include "Engine/Runtime/rules/rvm_values.h"
+#include "Engine/Runtime/rules/rvm_vars.h"
 
 namespace enus61 {
 namespace acoustic {

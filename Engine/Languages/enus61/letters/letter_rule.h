@@ -4,8 +4,8 @@
 #pragma once
 
 #include "Engine/Languages/enus61/enus61_frame.h"
-#include "Engine/Runtime/rvm_chart.h"
-#include "Engine/Runtime/rvm_form.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/program/rvm_form.h"
 
 #include <initializer_list>
 

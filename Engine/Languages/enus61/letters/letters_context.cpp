@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "Engine/Languages/enus61/letters/letter_rule.h"
-#include "Engine/Runtime/rvm_chart.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
 
 namespace enus61 {
 namespace {

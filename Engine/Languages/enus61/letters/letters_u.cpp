@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "Engine/Languages/enus61/letters/letter_rule.h"
-#include "Engine/Runtime/rvm_edit.h"
+#include "Engine/Runtime/chart/rvm_edit.h"
 
 namespace enus61 {
 namespace {

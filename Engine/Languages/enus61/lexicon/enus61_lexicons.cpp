@@ -5,10 +5,10 @@
 #include <cstring>
 #include <string_view>
 
-#include "Engine/Runtime/rvm_access.h"
-#include "Engine/Runtime/rvm_chart.h"
-#include "Engine/Runtime/rvm_pointers.h"
-#include "Engine/Runtime/rvm_raise.h"
+#include "Engine/Runtime/chart/rvm_access.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/chart/rvm_pointers.h"
+#include "Engine/Runtime/chart/rvm_raise.h"
 
 namespace enus61 {
 

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "Engine/Languages/enus61/lexicon/enus61_lexicon.h"
-#include "Engine/Runtime/rvm_data.h"
-#include "Engine/Runtime/rvm_form.h"
-#include "Engine/Runtime/rvm_program.h"
+#include "Engine/Runtime/program/rvm_data.h"
+#include "Engine/Runtime/program/rvm_form.h"
+#include "Engine/Runtime/program/rvm_program.h"
 
 namespace enus61 {
 

@@ -3,7 +3,7 @@
 // d after a vowel flapped before an unstressed vowel, or said as a glottal
 // stop before a syllabic n.
 #include "Engine/Languages/enus61/word_stage/word_chart.h"
-#include "Engine/Runtime/rvm_pointers.h"
+#include "Engine/Runtime/chart/rvm_pointers.h"
 
 namespace enus61 {
 namespace {

@@ -2,7 +2,7 @@
 // another full accent's main stress closely (a stress clash), and that is
 // not the first accent of its phrase, gets half stress.
 #include "Engine/Languages/enus61/speech/speech_rules.h"
-#include "Engine/Runtime/rvm_pointers.h"
+#include "Engine/Runtime/chart/rvm_pointers.h"
 
 namespace enus61::speech {
 

@@ -7,13 +7,13 @@
 
 #include "Engine/Languages/enus61/acoustic/tracks.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
-#include "Engine/Runtime/rvm_chart.h"
-#include "Engine/Runtime/rvm_dur.h"
-#include "Engine/Runtime/rvm_form.h"
-#include "Engine/Runtime/rvm_kernel.h"
-#include "Engine/Runtime/rvm_pointers.h"
-#include "Engine/Runtime/rvm_values.h"
-#include "Engine/Runtime/rvm_vars.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/chart/rvm_dur.h"
+#include "Engine/Runtime/chart/rvm_pointers.h"
+#include "Engine/Runtime/kernels/rvm_kernel.h"
+#include "Engine/Runtime/program/rvm_form.h"
+#include "Engine/Runtime/rules/rvm_values.h"
+#include "Engine/Runtime/rules/rvm_vars.h"
 
 namespace enus61 {
 namespace speech {

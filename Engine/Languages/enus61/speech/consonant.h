@@ -12,7 +12,7 @@
 #include <span>
 
 #include "Engine/Languages/enus61/speech/speech_rules.h"
-#include "Engine/Runtime/rvm_scan.h"
+#include "Engine/Runtime/chart/rvm_scan.h"
 
 namespace enus61::speech {
 

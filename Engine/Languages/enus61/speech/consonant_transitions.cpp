@@ -3,7 +3,7 @@
 // the word and syllable boundaries at the transition.
 #include "Engine/Languages/enus61/speech/consonant.h"
 #include "Engine/Languages/enus61/speech/speech_values.inc"
-#include "Engine/Runtime/rvm_values.h"
+#include "Engine/Runtime/rules/rvm_values.h"
 
 namespace enus61::speech {
 

@@ -2,8 +2,8 @@
 // rule of its phone, and a stop that the rule gave a release burst gets
 // the burst as a second, short segment at its end.
 #include "Engine/Languages/enus61/speech/consonant.h"
-#include "Engine/Runtime/rvm_edit.h"
-#include "Engine/Runtime/rvm_pointers.h"
+#include "Engine/Runtime/chart/rvm_edit.h"
+#include "Engine/Runtime/chart/rvm_pointers.h"
 
 namespace enus61::speech {
 

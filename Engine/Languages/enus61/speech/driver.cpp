@@ -2,8 +2,8 @@
 // kept, the counters and position flags, the syllable's stress and where
 // it stands relative to the word's accented syllable.
 #include "Engine/Languages/enus61/speech/speech_rules.h"
-#include "Engine/Runtime/rvm_chart.h"
-#include "Engine/Runtime/rvm_values.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/rules/rvm_values.h"
 
 namespace enus61::speech {
 

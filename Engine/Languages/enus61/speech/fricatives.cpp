@@ -2,7 +2,7 @@
 // them and the stress of their word and syllable; the burst of T.
 #include "Engine/Languages/enus61/speech/consonant.h"
 #include "Engine/Languages/enus61/speech/speech_values.inc"
-#include "Engine/Runtime/rvm_pointers.h"
+#include "Engine/Runtime/chart/rvm_pointers.h"
 
 namespace enus61::speech {
 

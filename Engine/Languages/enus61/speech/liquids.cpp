@@ -3,7 +3,7 @@
 // after it (the transition before that phone is the h).
 #include "Engine/Languages/enus61/speech/consonant.h"
 #include "Engine/Languages/enus61/speech/speech_values.inc"
-#include "Engine/Runtime/rvm_pointers.h"
+#include "Engine/Runtime/chart/rvm_pointers.h"
 
 namespace enus61::speech {
 

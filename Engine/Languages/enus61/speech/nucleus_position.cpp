@@ -5,8 +5,8 @@
 // with the program's rounding; within a rule the first case that matches
 // applies its factor, and factors do not chain.
 #include "Engine/Languages/enus61/speech/speech_rules.h"
-#include "Engine/Runtime/rvm_dur.h"
-#include "Engine/Runtime/rvm_pointers.h"
+#include "Engine/Runtime/chart/rvm_dur.h"
+#include "Engine/Runtime/chart/rvm_pointers.h"
 #include "Engine/Languages/enus61/speech/speech_values.inc"
 
 namespace enus61::speech {

@@ -3,12 +3,12 @@
 // that follows it, which then lasts at least the short pause, or lasts what
 // the pauses before it leave of the short pause.
 #include "Engine/Languages/enus61/speech/speech_rules.h"
-#include "Engine/Runtime/rvm_chart.h"
-#include "Engine/Runtime/rvm_dur.h"
-#include "Engine/Runtime/rvm_edit.h"
-#include "Engine/Runtime/rvm_pointers.h"
-#include "Engine/Runtime/rvm_rule_hooks.h"
-#include "Engine/Runtime/rvm_values.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/chart/rvm_dur.h"
+#include "Engine/Runtime/chart/rvm_edit.h"
+#include "Engine/Runtime/chart/rvm_pointers.h"
+#include "Engine/Runtime/hooks/rvm_rule_hooks.h"
+#include "Engine/Runtime/rules/rvm_values.h"
 #include "Engine/Languages/enus61/speech/speech_values.inc"
 
 namespace enus61::speech {

@@ -3,8 +3,8 @@
 // glide after it), the accent reduction, and the syllables' stress copied
 // onto their phones; and the deletion of phones.
 #include "Engine/Languages/enus61/speech/speech_rules.h"
-#include "Engine/Runtime/rvm_edit.h"
-#include "Engine/Runtime/rvm_pointers.h"
+#include "Engine/Runtime/chart/rvm_edit.h"
+#include "Engine/Runtime/chart/rvm_pointers.h"
 
 namespace enus61::speech {
 

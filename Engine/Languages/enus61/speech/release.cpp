@@ -3,8 +3,8 @@
 // into a voiced and a voiceless part, and the voicing change inside a
 // partly voiced obstruent.
 #include "Engine/Languages/enus61/speech/speech_rules.h"
-#include "Engine/Runtime/rvm_edit.h"
-#include "Engine/Runtime/rvm_pointers.h"
+#include "Engine/Runtime/chart/rvm_edit.h"
+#include "Engine/Runtime/chart/rvm_pointers.h"
 
 namespace enus61::speech {
 

@@ -3,9 +3,9 @@
 // same bodies to the program's streams and globals).
 #pragma once
 
-#include "Engine/Runtime/rvm_form.h"
-#include "Engine/Runtime/rvm_table.h"
 #include "Engine/Languages/english/intonation/intonation_rules.h"
+#include "Engine/Runtime/program/rvm_form.h"
+#include "Engine/Runtime/program/rvm_table.h"
 
 namespace enus61::speech {
 

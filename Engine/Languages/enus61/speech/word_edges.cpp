@@ -3,9 +3,9 @@
 // dropped, the reductions of destressed function words, and the glottal
 // onset of a word that begins with a vowel.
 #include "Engine/Languages/enus61/speech/speech_rules.h"
-#include "Engine/Runtime/rvm_edit.h"
-#include "Engine/Runtime/rvm_pointers.h"
-#include "Engine/Runtime/rvm_scan.h"
+#include "Engine/Runtime/chart/rvm_edit.h"
+#include "Engine/Runtime/chart/rvm_pointers.h"
+#include "Engine/Runtime/chart/rvm_scan.h"
 
 namespace enus61::speech {
 

@@ -2,9 +2,9 @@
 // word's position flags, voices, stress and syllable count, the phrase's
 // bounds, counters and features, and the loop over the word's syllables.
 #include "Engine/Languages/enus61/speech/speech_rules.h"
-#include "Engine/Runtime/rvm_pointers.h"
-#include "Engine/Runtime/rvm_values.h"
-#include "Engine/Runtime/rvm_vars.h"
+#include "Engine/Runtime/chart/rvm_pointers.h"
+#include "Engine/Runtime/rules/rvm_values.h"
+#include "Engine/Runtime/rules/rvm_vars.h"
 
 namespace enus61::speech {
 

@@ -4,7 +4,7 @@
 // every stress and category rule uses (marking and lowering a word's
 // stress, the end of a word's root).
 #include "Engine/Languages/enus61/enus61_frame.h"
-#include "Engine/Runtime/rvm_form.h"
+#include "Engine/Runtime/program/rvm_form.h"
 
 namespace enus61 {
 namespace {

@@ -2,7 +2,7 @@
 // part of it the morph analysis has not split yet, and up to three words
 // on each side of it inside its intonation phrase.
 #include "Engine/Languages/enus61/enus61_frame.h"
-#include "Engine/Runtime/rvm_form.h"
+#include "Engine/Runtime/program/rvm_form.h"
 
 namespace enus61 {
 namespace {

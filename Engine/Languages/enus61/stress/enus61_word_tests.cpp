@@ -4,7 +4,7 @@
 // superlative adjective, two verbs of one form; and the retagging of the
 // word "one" as an adjective.
 #include "Engine/Languages/enus61/enus61_frame.h"
-#include "Engine/Runtime/rvm_form.h"
+#include "Engine/Runtime/program/rvm_form.h"
 
 namespace enus61 {
 namespace {

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "Engine/Languages/enus61/enus61_frame.h"
-#include "Engine/Runtime/rvm_chart.h"
-#include "Engine/Runtime/rvm_form.h"
-#include "Engine/Runtime/rvm_pointers.h"
-#include "Engine/Runtime/rvm_scan.h"
-#include "Engine/Runtime/rvm_vars.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/chart/rvm_pointers.h"
+#include "Engine/Runtime/chart/rvm_scan.h"
+#include "Engine/Runtime/program/rvm_form.h"
+#include "Engine/Runtime/rules/rvm_vars.h"
 
 namespace enus61 {
 namespace {

@@ -6,10 +6,10 @@
 
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/enus61_program.h"
-#include "Engine/Runtime/rvm_chart.h"
-#include "Engine/Runtime/rvm_form.h"
-#include "Engine/Runtime/rvm_print.h"
-#include "Engine/Runtime/rvm_spr.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/io/rvm_print.h"
+#include "Engine/Runtime/kernels/rvm_spr.h"
+#include "Engine/Runtime/program/rvm_form.h"
 
 namespace enus61 {
 namespace {

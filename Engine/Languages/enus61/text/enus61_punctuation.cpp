@@ -4,8 +4,8 @@
 // punctuation and delimiters behind it are skipped and the phrase end is
 // made explicit in the chart.
 #include "Engine/Languages/enus61/enus61_frame.h"
-#include "Engine/Runtime/rvm_form.h"
-#include "Engine/Runtime/rvm_scan.h"
+#include "Engine/Runtime/chart/rvm_scan.h"
+#include "Engine/Runtime/program/rvm_form.h"
 
 namespace enus61 {
 namespace {

@@ -9,9 +9,9 @@
 #include "Engine/Languages/enus61/enus61.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/enus61_program.h"
-#include "Engine/Runtime/rvm_access.h"
-#include "Engine/Runtime/rvm_form.h"
-#include "Engine/Runtime/rvm_vars.h"
+#include "Engine/Runtime/chart/rvm_access.h"
+#include "Engine/Runtime/program/rvm_form.h"
+#include "Engine/Runtime/rules/rvm_vars.h"
 
 namespace enus61 {
 namespace {

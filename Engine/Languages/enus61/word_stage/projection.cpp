@@ -2,8 +2,8 @@
 // speech stage times and voices (a diphthong as its nucleus and a glide,
 // an r-coloured vowel as a vowel and r, the vowels the US dialect merges).
 #include "Engine/Languages/enus61/word_stage/word_chart.h"
-#include "Engine/Runtime/rvm_edit.h"
-#include "Engine/Runtime/rvm_pointers.h"
+#include "Engine/Runtime/chart/rvm_edit.h"
+#include "Engine/Runtime/chart/rvm_pointers.h"
 
 namespace enus61 {
 namespace {

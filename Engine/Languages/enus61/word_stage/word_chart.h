@@ -8,9 +8,9 @@
 
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/enus61_tokens.h"
-#include "Engine/Runtime/rvm_access.h"
-#include "Engine/Runtime/rvm_chart.h"
-#include "Engine/Runtime/rvm_form.h"
+#include "Engine/Runtime/chart/rvm_access.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/program/rvm_form.h"
 
 namespace enus61 {
 

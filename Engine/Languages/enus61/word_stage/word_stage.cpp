@@ -4,8 +4,8 @@
 // given as phonetic input, the per-word resets, and the range deletions on
 // the morph and syllable streams that the adjustments use.
 #include "Engine/Languages/enus61/word_stage/word_chart.h"
-#include "Engine/Runtime/rvm_edit.h"
-#include "Engine/Runtime/rvm_pointers.h"
+#include "Engine/Runtime/chart/rvm_edit.h"
+#include "Engine/Runtime/chart/rvm_pointers.h"
 
 namespace enus61 {
 

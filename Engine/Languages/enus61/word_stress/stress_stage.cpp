@@ -3,9 +3,9 @@
 // every stress rule writes through, and the measures of a root (its last
 // syllable, its syllable count, the weight of a syllable).
 #include "Engine/Languages/enus61/word_stage/word_chart.h"
-#include "Engine/Runtime/rvm_edit.h"
-#include "Engine/Runtime/rvm_pointers.h"
-#include "Engine/Runtime/rvm_vars.h"
+#include "Engine/Runtime/chart/rvm_edit.h"
+#include "Engine/Runtime/chart/rvm_pointers.h"
+#include "Engine/Runtime/rules/rvm_vars.h"
 
 namespace enus61 {
 namespace {

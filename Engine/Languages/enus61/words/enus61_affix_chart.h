@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Engine/Runtime/rvm_form.h"
+#include "Engine/Runtime/program/rvm_form.h"
 
 namespace enus61::affix {
 

@@ -4,12 +4,12 @@
 // that hand a word to the English taggers, and the stage's trace hook.
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/words/enus61_words.h"
-#include "Engine/Runtime/rvm_backtrack.h"
-#include "Engine/Runtime/rvm_form.h"
-#include "Engine/Runtime/rvm_instance.h"
-#include "Engine/Runtime/rvm_proc.h"
-#include "Engine/Runtime/rvm_scan.h"
-#include "Engine/Runtime/rvm_values.h"
+#include "Engine/Runtime/chart/rvm_scan.h"
+#include "Engine/Runtime/program/rvm_form.h"
+#include "Engine/Runtime/program/rvm_instance.h"
+#include "Engine/Runtime/rules/rvm_backtrack.h"
+#include "Engine/Runtime/rules/rvm_proc.h"
+#include "Engine/Runtime/rules/rvm_values.h"
 
 namespace enus61 {
 

@@ -4,7 +4,7 @@
 // it, so that the category lookups see the host word alone. The word stays
 // one word token.
 #include "Engine/Languages/enus61/enus61_frame.h"
-#include "Engine/Runtime/rvm_form.h"
+#include "Engine/Runtime/program/rvm_form.h"
 
 namespace enus61 {
 namespace {

@@ -6,7 +6,7 @@
 // patterns, two adverb sets, the category sets and the endings.
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/words/enus61_words.h"
-#include "Engine/Runtime/rvm_form.h"
+#include "Engine/Runtime/program/rvm_form.h"
 
 namespace enus61 {
 namespace {

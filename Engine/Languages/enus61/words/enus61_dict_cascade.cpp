@@ -8,8 +8,8 @@
 // dictionary.
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/words/enus61_morph_chart.h"
-#include "Engine/Runtime/rvm_dict_chart.h"
-#include "Engine/Runtime/rvm_form.h"
+#include "Engine/Runtime/dictionaries/rvm_dict_chart.h"
+#include "Engine/Runtime/program/rvm_form.h"
 
 namespace enus61 {
 namespace {

@@ -8,9 +8,9 @@
 // marks the word so for the stress and letter rules.
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/lexicon/enus61_lexicons.h"
-#include "Engine/Runtime/rvm_edit.h"
-#include "Engine/Runtime/rvm_form.h"
-#include "Engine/Runtime/rvm_pointers.h"
+#include "Engine/Runtime/chart/rvm_edit.h"
+#include "Engine/Runtime/chart/rvm_pointers.h"
+#include "Engine/Runtime/program/rvm_form.h"
 
 #include <functional>
 

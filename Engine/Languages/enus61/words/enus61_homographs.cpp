@@ -6,11 +6,11 @@
 // test says otherwise. While the tagger runs (lookup_only) a hit only
 // answers.
 #include "Engine/Languages/enus61/word_stage/word_chart.h"
-#include "Engine/Runtime/rvm_edit.h"
-#include "Engine/Runtime/rvm_pointers.h"
-#include "Engine/Runtime/rvm_proc.h"
-#include "Engine/Runtime/rvm_scan.h"
-#include "Engine/Runtime/rvm_vars.h"
+#include "Engine/Runtime/chart/rvm_edit.h"
+#include "Engine/Runtime/chart/rvm_pointers.h"
+#include "Engine/Runtime/chart/rvm_scan.h"
+#include "Engine/Runtime/rules/rvm_proc.h"
+#include "Engine/Runtime/rules/rvm_vars.h"
 
 namespace enus61 {
 namespace {

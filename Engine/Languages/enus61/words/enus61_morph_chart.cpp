@@ -1,7 +1,7 @@
 #include "Engine/Languages/enus61/words/enus61_morph_chart.h"
 
-#include "Engine/Runtime/rvm_chart.h"
-#include "Engine/Runtime/rvm_values.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/rules/rvm_values.h"
 
 namespace enus61 {
 

@@ -4,10 +4,10 @@
 // began (or begins it). Whatever no dictionary pronounces ends as a root
 // morph marked "no", for the letter rules.
 #include "Engine/Languages/enus61/enus61_frame.h"
-#include "Engine/Languages/enus61/words/enus61_morph_chart.h"
 #include "Engine/Languages/enus61/word_stage/word_chart.h"
 #include "Engine/Languages/enus61/word_stress/spelling.h"
-#include "Engine/Runtime/rvm_form.h"
+#include "Engine/Languages/enus61/words/enus61_morph_chart.h"
+#include "Engine/Runtime/program/rvm_form.h"
 
 namespace enus61 {
 namespace {

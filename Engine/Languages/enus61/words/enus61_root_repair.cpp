@@ -10,8 +10,8 @@
 #include "Engine/Languages/enus61/word_stress/spelling.h"
 #include "Engine/Languages/enus61/words/enus61_morph_chart.h"
 #include "Engine/Languages/enus61/words/enus61_stripper.h"
-#include "Engine/Runtime/rvm_chart.h"
-#include "Engine/Runtime/rvm_pointers.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/chart/rvm_pointers.h"
 
 namespace enus61 {
 namespace {

@@ -4,8 +4,8 @@
 // on; a developer sets the level by hand.
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/words/enus61_words.h"
-#include "Engine/Runtime/rvm_form.h"
-#include "Engine/Runtime/rvm_print.h"
+#include "Engine/Runtime/io/rvm_print.h"
+#include "Engine/Runtime/program/rvm_form.h"
 
 namespace enus61 {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "Engine/Runtime/rvm_form.h"
+#include "Engine/Runtime/program/rvm_form.h"
 
 namespace enus61 {
 

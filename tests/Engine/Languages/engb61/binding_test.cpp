@@ -12,9 +12,9 @@
 
 #include "Engine/Languages/engb61/engb61_program.h"
 #include "Engine/Languages/enus61/enus61_program.h"
-#include "Engine/Runtime/pvv_frames.h"
-#include "Engine/Runtime/rvm_instance.h"
-#include "Engine/Runtime/rvm_start.h"
+#include "Engine/Runtime/memory/pvv_frames.h"
+#include "Engine/Runtime/program/rvm_instance.h"
+#include "Engine/Runtime/program/rvm_start.h"
 #include "tests/Engine/Languages/engb61/programs.h"
 
 namespace {

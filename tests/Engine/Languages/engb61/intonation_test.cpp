@@ -17,14 +17,14 @@
 
 #include "Engine/Languages/engb61/engb61_program.h"
 #include "Engine/Languages/enus61/enus61_program.h"
-#include "Engine/Runtime/pvv_frames.h"
-#include "Engine/Runtime/pvv_ref.h"
-#include "Engine/Runtime/rvm_chart.h"
-#include "Engine/Runtime/rvm_instance.h"
-#include "Engine/Runtime/rvm_real.h"
-#include "Engine/Runtime/rvm_start.h"
-#include "Engine/Runtime/rvm_stream_array.h"
-#include "Engine/Runtime/rvm_values.h"
+#include "Engine/Runtime/acoustic/rvm_stream_array.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/memory/pvv_frames.h"
+#include "Engine/Runtime/memory/pvv_ref.h"
+#include "Engine/Runtime/program/rvm_instance.h"
+#include "Engine/Runtime/program/rvm_start.h"
+#include "Engine/Runtime/rules/rvm_real.h"
+#include "Engine/Runtime/rules/rvm_values.h"
 #include "tests/Engine/Languages/engb61/programs.h"
 
 namespace {

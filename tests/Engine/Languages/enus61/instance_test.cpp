@@ -8,14 +8,14 @@
 
 #include "Engine/Languages/enus61/enus61.h"
 #include "Engine/Languages/enus61/enus61_program.h"
-#include "Engine/Runtime/pvv_arena.h"
-#include "Engine/Runtime/rvm_access.h"
-#include "Engine/Runtime/rvm_backtrack.h"
-#include "Engine/Runtime/rvm_chart.h"
-#include "Engine/Runtime/rvm_instance.h"
-#include "Engine/Runtime/rvm_logio.h"
-#include "Engine/Runtime/rvm_print.h"
-#include "Engine/Runtime/rvm_start.h"
+#include "Engine/Runtime/chart/rvm_access.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/io/rvm_logio.h"
+#include "Engine/Runtime/io/rvm_print.h"
+#include "Engine/Runtime/memory/pvv_arena.h"
+#include "Engine/Runtime/program/rvm_instance.h"
+#include "Engine/Runtime/program/rvm_start.h"
+#include "Engine/Runtime/rules/rvm_backtrack.h"
 
 namespace {
 

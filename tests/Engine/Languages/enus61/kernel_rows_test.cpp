@@ -9,13 +9,13 @@
 
 #include "Engine/Languages/enus61/enus61.h"
 #include "Engine/Languages/enus61/enus61_program.h"
-#include "Engine/Runtime/pvv_arena.h"
-#include "Engine/Runtime/rvm_access.h"
-#include "Engine/Runtime/rvm_chart.h"
-#include "Engine/Runtime/rvm_instance.h"
-#include "Engine/Runtime/rvm_kernel.h"
-#include "Engine/Runtime/rvm_start.h"
-#include "Engine/Runtime/rvm_values.h"
+#include "Engine/Runtime/chart/rvm_access.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/kernels/rvm_kernel.h"
+#include "Engine/Runtime/memory/pvv_arena.h"
+#include "Engine/Runtime/program/rvm_instance.h"
+#include "Engine/Runtime/program/rvm_start.h"
+#include "Engine/Runtime/rules/rvm_values.h"
 #include "tests/Engine/Runtime/var_cells.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Rules of the shared library the program carries: the voice filters, the
 // duration scaling, the token actions and the clearing of derived streams.
-#include "Engine/Runtime/rvm_edit.h"
+#include "Engine/Runtime/chart/rvm_edit.h"
 #include "tests/Engine/Languages/enus61/rule_chart.h"
 
 namespace {

@@ -10,11 +10,11 @@
 
 #include "Engine/Languages/enus61/enus61.h"
 #include "Engine/Languages/enus61/enus61_program.h"
-#include "Engine/Runtime/pvv_arena.h"
-#include "Engine/Runtime/rvm_instance.h"
-#include "Engine/Runtime/rvm_start.h"
-#include "Engine/Runtime/rvm_stream_array.h"
-#include "Engine/Runtime/rvm_synth.h"
+#include "Engine/Runtime/acoustic/rvm_stream_array.h"
+#include "Engine/Runtime/acoustic/rvm_synth.h"
+#include "Engine/Runtime/memory/pvv_arena.h"
+#include "Engine/Runtime/program/rvm_instance.h"
+#include "Engine/Runtime/program/rvm_start.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "Engine/Languages/enus61/enus61.h"
 #include "Engine/Languages/enus61/enus61_program.h"
-#include "Engine/Runtime/rvm_chart.h"
-#include "Engine/Runtime/rvm_instance.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/program/rvm_instance.h"
 
 namespace {
 

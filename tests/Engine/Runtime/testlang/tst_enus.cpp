@@ -8,9 +8,9 @@
 #include <string>
 
 #include "Engine/Languages/enus61/speech/speech_rules.h"
-#include "Engine/Runtime/rvm_data.h"
-#include "Engine/Runtime/rvm_form.h"
-#include "Engine/Runtime/rvm_table.h"
+#include "Engine/Runtime/program/rvm_data.h"
+#include "Engine/Runtime/program/rvm_form.h"
+#include "Engine/Runtime/program/rvm_table.h"
 #include "tests/Engine/Runtime/testlang/tst_lang.h"
 
 extern const rvm::EmbeddedFile tst_data_files[];

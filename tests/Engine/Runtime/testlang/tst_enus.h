@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "Engine/Runtime/rvm_form.h"
-#include "Engine/Runtime/rvm_lang.h"
-#include "Engine/Runtime/rvm_program.h"
+#include "Engine/Runtime/program/rvm_form.h"
+#include "Engine/Runtime/program/rvm_lang.h"
+#include "Engine/Runtime/program/rvm_program.h"
 
 namespace tsu {
 

@@ -6,10 +6,10 @@
 #include <mutex>
 #include <string>
 
-#include "Engine/Runtime/rvm_chart.h"
-#include "Engine/Runtime/rvm_call.h"
-#include "Engine/Runtime/rvm_instance.h"
-#include "Engine/Runtime/rvm_kernel_entries.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/kernels/rvm_kernel_entries.h"
+#include "Engine/Runtime/program/rvm_call.h"
+#include "Engine/Runtime/program/rvm_instance.h"
 #include "tests/Engine/Runtime/testlang/tst_lang.h"
 
 namespace tstk {

@@ -8,9 +8,9 @@
 
 #include <cstdint>
 
-#include "Engine/Runtime/rvm_kernel.h"
-#include "Engine/Runtime/rvm_lang.h"
-#include "Engine/Runtime/rvm_program.h"
+#include "Engine/Runtime/kernels/rvm_kernel.h"
+#include "Engine/Runtime/program/rvm_lang.h"
+#include "Engine/Runtime/program/rvm_program.h"
 
 namespace tstk {
 

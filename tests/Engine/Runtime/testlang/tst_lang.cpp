@@ -7,17 +7,17 @@
 #include <mutex>
 #include <vector>
 
-#include "Engine/Runtime/pvv_arena.h"
-#include "Engine/Runtime/rvm_access.h"
-#include "Engine/Runtime/rvm_chart.h"
-#include "Engine/Runtime/rvm_data.h"
-#include "Engine/Runtime/rvm_edit.h"
-#include "Engine/Runtime/rvm_form.h"
-#include "Engine/Runtime/rvm_instance.h"
-#include "Engine/Runtime/rvm_print.h"
-#include "Engine/Runtime/rvm_start.h"
-#include "Engine/Runtime/rvm_stream_array.h"
-#include "Engine/Runtime/rvm_synth.h"
+#include "Engine/Runtime/acoustic/rvm_stream_array.h"
+#include "Engine/Runtime/acoustic/rvm_synth.h"
+#include "Engine/Runtime/chart/rvm_access.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/chart/rvm_edit.h"
+#include "Engine/Runtime/io/rvm_print.h"
+#include "Engine/Runtime/memory/pvv_arena.h"
+#include "Engine/Runtime/program/rvm_data.h"
+#include "Engine/Runtime/program/rvm_form.h"
+#include "Engine/Runtime/program/rvm_instance.h"
+#include "Engine/Runtime/program/rvm_start.h"
 
 extern const rvm::EmbeddedFile tst_data_files[];
 

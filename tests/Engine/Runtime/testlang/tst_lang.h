@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Runtime/rvm_lang.h"
-#include "Engine/Runtime/rvm_program.h"
+#include "Engine/Runtime/program/rvm_lang.h"
+#include "Engine/Runtime/program/rvm_program.h"
 
 namespace tst {
 

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "Engine/Runtime/rvm_chart.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
 
 namespace tst::param {
 

@@ -4,8 +4,8 @@
 #include <map>
 #include <vector>
 
-#include "Engine/Runtime/rvm_stream_array.h"
-#include "Engine/Runtime/rvm_synth.h"
+#include "Engine/Runtime/acoustic/rvm_stream_array.h"
+#include "Engine/Runtime/acoustic/rvm_synth.h"
 #include "tests/Engine/Languages/enus61/acoustic/phone_chart_fixture.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <map>
 #include <vector>
 
-#include "Engine/Command/kavro61_generate.h"
-#include "Engine/Runtime/rvm_stream_array.h"
-#include "Engine/Runtime/rvm_synth.h"
+#include "Engine/Command/generation/kavro61_generate.h"
+#include "Engine/Runtime/acoustic/rvm_stream_array.h"
+#include "Engine/Runtime/acoustic/rvm_synth.h"
 #include "tests/Engine/Languages/enus61/acoustic/phone_chart_fixture.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Runtime/rvm_dur.h"
-#include "Engine/Runtime/rvm_pointers.h"
+#include "Engine/Runtime/chart/rvm_dur.h"
+#include "Engine/Runtime/chart/rvm_pointers.h"
 #include "tests/Engine/Languages/enus61/speech/speech_fixture.h"
 
 namespace {

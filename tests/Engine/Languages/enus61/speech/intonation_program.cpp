@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Languages/enus61/enus61_program.h"
 #include "Engine/Languages/english/intonation/intonation_rules.h"
-#include "Engine/Runtime/pvv_ref.h"
-#include "Engine/Runtime/rvm_data.h"
-#include "Engine/Runtime/rvm_form.h"
-#include "Engine/Runtime/rvm_kernel_entries.h"
-#include "Engine/Runtime/rvm_values.h"
+#include "Engine/Languages/enus61/enus61_program.h"
+#include "Engine/Runtime/kernels/rvm_kernel_entries.h"
+#include "Engine/Runtime/memory/pvv_ref.h"
+#include "Engine/Runtime/program/rvm_data.h"
+#include "Engine/Runtime/program/rvm_form.h"
+#include "Engine/Runtime/rules/rvm_values.h"
 #include "tests/Engine/Languages/enus61/speech/stage_program.h"
 #include "tests/Engine/Runtime/testlang/tst_lang.h"
 

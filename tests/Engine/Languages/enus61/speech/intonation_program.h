@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Runtime/rvm_lang.h"
-#include "Engine/Runtime/rvm_program.h"
+#include "Engine/Runtime/program/rvm_lang.h"
+#include "Engine/Runtime/program/rvm_program.h"
 #include "tests/Engine/Languages/enus61/speech/speech_fixture.h"
 
 namespace tsti {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Runtime/rvm_fixed.h"
+#include "Engine/Runtime/rules/rvm_fixed.h"
 #include "tests/Engine/Languages/enus61/speech/intonation_program.h"
 
 namespace {

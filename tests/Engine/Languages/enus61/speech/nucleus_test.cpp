@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "Engine/Languages/enus61/speech/speech_values.inc"
-#include "Engine/Runtime/pvv_arena.h"
-#include "Engine/Runtime/rvm_chart.h"
-#include "Engine/Runtime/rvm_edit.h"
-#include "Engine/Runtime/rvm_form.h"
-#include "Engine/Runtime/rvm_values.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/chart/rvm_edit.h"
+#include "Engine/Runtime/memory/pvv_arena.h"
+#include "Engine/Runtime/program/rvm_form.h"
+#include "Engine/Runtime/rules/rvm_values.h"
 #include "tests/Engine/Languages/enus61/speech/speech_fixture.h"
 
 namespace {

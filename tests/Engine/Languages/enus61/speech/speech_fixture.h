@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "Engine/Languages/enus61/enus61_program.h"
-#include "Engine/Runtime/pvv_arena.h"
-#include "Engine/Runtime/rvm_chart.h"
-#include "Engine/Runtime/rvm_dur.h"
-#include "Engine/Runtime/rvm_edit.h"
-#include "Engine/Runtime/rvm_pointers.h"
-#include "Engine/Runtime/rvm_form.h"
-#include "Engine/Runtime/rvm_instance.h"
-#include "Engine/Runtime/rvm_values.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/chart/rvm_dur.h"
+#include "Engine/Runtime/chart/rvm_edit.h"
+#include "Engine/Runtime/chart/rvm_pointers.h"
+#include "Engine/Runtime/memory/pvv_arena.h"
+#include "Engine/Runtime/program/rvm_form.h"
+#include "Engine/Runtime/program/rvm_instance.h"
+#include "Engine/Runtime/rules/rvm_values.h"
 #include "tests/Engine/Languages/enus61/speech/speech_program.h"
 #include "tests/Engine/Runtime/testlang/tst_lang.h"
 

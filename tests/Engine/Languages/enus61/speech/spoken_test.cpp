@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Runtime/rvm_stream_array.h"
+#include "Engine/Runtime/acoustic/rvm_stream_array.h"
 #include "tests/Engine/Languages/enus61/program_fixture.h"
 
 namespace enus61_test {

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "Engine/Languages/enus61/enus61_program.h"
-#include "Engine/Runtime/rvm_data.h"
-#include "Engine/Runtime/rvm_form.h"
+#include "Engine/Runtime/program/rvm_data.h"
+#include "Engine/Runtime/program/rvm_form.h"
 #include "tests/Engine/Runtime/testlang/tst_lang.h"
 
 extern const rvm::EmbeddedFile enus61_data_files[];

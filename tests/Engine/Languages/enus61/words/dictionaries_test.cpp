@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "Engine/Languages/enus61/lexicon/enus61_lexicons.h"
-#include "Engine/Runtime/pvv_context.h"
-#include "Engine/Runtime/rvm_dict.h"
-#include "Engine/Runtime/rvm_dict_chart.h"
+#include "Engine/Runtime/dictionaries/rvm_dict.h"
+#include "Engine/Runtime/dictionaries/rvm_dict_chart.h"
+#include "Engine/Runtime/memory/pvv_context.h"
 #include "tests/Engine/Languages/enus61/program_fixture.h"
 
 namespace {

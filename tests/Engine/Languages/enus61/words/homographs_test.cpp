@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Runtime/pvv_context.h"
+#include "Engine/Runtime/memory/pvv_context.h"
 #include "tests/Engine/Languages/enus61/program_fixture.h"
 
 namespace {

@@ -1,0 +1,352 @@
+#include "Engine/Command/generation/kavro61_clock.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "Engine/Runtime/memory/pvv_arena.h"
+#include "Engine/Text/inline_tag.h"
+
+namespace kavro61::clock {
+
+namespace {
+
+bool digit(unsigned char c) { return c >= '0' && c <= '9'; }
+bool letter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool blank(unsigned char c) { return c == ' ' || c == '\t' || c == 0xA0; }
+// A byte that would make a number part of a longer word.
+bool word_byte(unsigned char c) { return digit(c) || letter(c) || c == '_' || c >= 0x80; }
+
+unsigned char at(const char* t, std::size_t n, std::size_t i) {
+  return i < n ? static_cast<unsigned char>(t[i]) : 0;
+}
+
+// Reads 1..max_digits digits at i; false when there are none or more.
+bool number(const char* t, std::size_t n, std::size_t& i, int max_digits, unsigned& value) {
+  std::size_t k = i;
+  unsigned v = 0;
+  while (k < n && digit(at(t, n, k))) {
+    if (static_cast<int>(k - i) == max_digits) return false;
+    v = v * 10 + (at(t, n, k) - '0');
+    ++k;
+  }
+  if (k == i) return false;
+  value = v;
+  i = k;
+  return true;
+}
+
+bool exactly_two(const char* t, std::size_t n, std::size_t& i, unsigned& value) {
+  const std::size_t start = i;
+  return number(t, n, i, 2, value) && i - start == 2;
+}
+
+bool is_uhr(const char* t, std::size_t n, std::size_t i) {
+  if (i + 3 > n) return false;
+  const auto lower = [](unsigned char c) { return static_cast<unsigned char>(c | 0x20); };
+  return lower(at(t, n, i)) == 'u' && lower(at(t, n, i + 1)) == 'h' && lower(at(t, n, i + 2)) == 'r' &&
+         !word_byte(at(t, n, i + 3));
+}
+
+}  // namespace
+
+std::size_t tag_at(const char* text, std::size_t length, std::size_t pos, bool annotated, int32_t& dialect,
+                   int32_t& text_mode) {
+  if (!annotated || text[pos] != '`' || pv::text::inline_escaped(text, pos)) return 0;
+  kavro_inline_tag tag{};
+  kavro_inline_tag_read(&tag, text + pos, length - pos, 0);
+  if (tag.type == KAVRO_TAG_LANGUAGE) dialect = static_cast<int32_t>(tag.value);
+  if (tag.type == KAVRO_TAG_TEXT_MODE) text_mode = static_cast<int32_t>(tag.value);
+  return static_cast<std::size_t>(tag.length);
+}
+
+bool english_clock_at(const char* t, std::size_t n, std::size_t pos, match& m) {
+  if (!digit(at(t, n, pos))) return false;
+  if (pos > 0) {
+    const unsigned char before = at(t, n, pos - 1);
+    if (word_byte(before) || before == ':') return false;
+  }
+  m = match{};
+  std::size_t i = pos;
+  if (!number(t, n, i, 2, m.hours_value) || m.hours_value > 23) return false;
+  m.hours_end = i;
+  if (at(t, n, i) != ':') return false;
+  m.minutes = ++i;
+  if (!exactly_two(t, n, i, m.minutes_value) || m.minutes_value >= 60) return false;
+  m.minutes_end = i;
+  if (at(t, n, i) != ':') return false;
+  m.seconds = ++i;
+  if (!exactly_two(t, n, i, m.seconds_value) || m.seconds_value >= 60) return false;
+  m.seconds_end = i;
+  if (at(t, n, i) == '.' && digit(at(t, n, i + 1))) {
+    ++i;
+    while (digit(at(t, n, i))) ++i;
+  }
+  m.fraction_end = i;
+  const unsigned char after = at(t, n, i);
+  if (i < n && (word_byte(after) || after == ':')) return false;
+  m.end = m.uhr = i;
+  return true;
+}
+
+bool german_clock_at(const char* t, std::size_t n, std::size_t pos, match& m) {
+  if (!digit(at(t, n, pos))) return false;
+  if (pos > 0) {
+    const unsigned char before = at(t, n, pos - 1);
+    if (word_byte(before) || before == '.' || before == '/' || before == ':') return false;
+  }
+  m = match{};
+  std::size_t i = pos;
+  if (!number(t, n, i, 2, m.hours_value) || m.hours_value > 24) return false;
+  m.hours_end = i;
+  const unsigned char sep = at(t, n, i);
+  if (sep != ':' && sep != '.') return false;
+  m.point = sep == '.';
+  m.minutes = ++i;
+  if (!number(t, n, i, 2, m.minutes_value) || m.minutes_value >= 60) return false;
+  m.minutes_end = i;
+  m.seconds = m.seconds_end = i;
+  if (!m.point && at(t, n, i) == ':') {
+    std::size_t k = i + 1;
+    unsigned seconds = 0;
+    if (number(t, n, k, 2, seconds) && seconds < 60) {
+      m.seconds = i + 1;
+      m.seconds_end = k;
+      m.seconds_value = seconds;
+      i = k;
+    }
+  }
+  m.fraction_end = m.seconds_end;
+  const unsigned char after = at(t, n, i);
+  if ((after == '.' && digit(at(t, n, i + 1))) || after == '/' || after == ':') return false;
+  std::size_t k = i;
+  while (k < n && blank(at(t, n, k))) ++k;
+  if (is_uhr(t, n, k)) {
+    m.uhr = i;
+    m.end = k + 3;
+    return !m.point || m.minutes_end - m.minutes == 2;
+  }
+  if (m.point) return false;
+  if (i < n && word_byte(after)) return false;
+  m.uhr = m.end = i;
+  return true;
+}
+
+bool grouped_number_at(const char* t, std::size_t n, std::size_t pos, std::size_t& end) {
+  if (!digit(at(t, n, pos))) return false;
+  if (pos > 0) {
+    const unsigned char before = at(t, n, pos - 1);
+    if (word_byte(before) || before == '.' || before == '/' || before == ':') return false;
+  }
+  std::size_t i = pos;
+  while (i < n && digit(at(t, n, i)) && i - pos < 3) ++i;
+  if (digit(at(t, n, i))) return false;
+  bool grouped = false;
+  for (;;) {
+    std::size_t k = i;
+    while (k < n && blank(at(t, n, k))) ++k;
+    if (k == i) break;
+    const std::size_t group = k;
+    while (k < n && digit(at(t, n, k))) ++k;
+    if (k - group != 3) break;
+    const unsigned char after = at(t, n, k);
+    if (k < n && after != 0xA0 && word_byte(after)) break;
+    if (after == '/' || after == ':') break;
+    i = k;
+    grouped = true;
+  }
+  end = i;
+  return grouped;
+}
+
+}  // namespace kavro61::clock
+
+namespace {
+
+using kavro61::clock::match;
+
+// The new text and its map, built in arena blocks.
+class Builder {
+ public:
+  bool open(std::size_t old_length, std::size_t capacity) {
+    text_ = static_cast<char*>(pvv_arena_alloc(capacity));
+    map_ = static_cast<uint64_t*>(pvv_arena_alloc((old_length + 1) * sizeof(uint64_t)));
+    capacity_ = capacity;
+    return text_ != nullptr && map_ != nullptr;
+  }
+  void release() {
+    pvv_arena_free(text_);
+    pvv_arena_free(map_);
+  }
+  // Appends bytes; false when the reserve is exceeded (a fault of the
+  // size computation, refused rather than written past the end).
+  bool put(const char* bytes, std::size_t n) {
+    if (length_ + n + 1 > capacity_) return false;
+    std::memcpy(text_ + length_, bytes, n);
+    length_ += n;
+    return true;
+  }
+  bool put(const std::string& s) { return put(s.data(), s.size()); }
+  // Old byte i lands at the current end of the new text.
+  void map(std::size_t i) { map_[i] = length_; }
+  void map_range(std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) map_[i] = length_;
+  }
+  // Copies old bytes [from, to) one by one with their positions.
+  bool copy(const char* text, std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
+      map(i);
+      if (!put(text + i, 1)) return false;
+    }
+    return true;
+  }
+  void finish(std::size_t old_length, char** out_text, uint64_t** out_map) {
+    text_[length_] = 0;
+    map_[old_length] = length_;
+    *out_text = text_;
+    *out_map = map_;
+  }
+
+ private:
+  char* text_ = nullptr;
+  uint64_t* map_ = nullptr;
+  std::size_t capacity_ = 0;
+  std::size_t length_ = 0;
+};
+
+bool english_rewrite(Builder& b, const char* t, std::size_t pos, const match& m) {
+  if (!b.copy(t, pos, m.minutes_end)) return false;
+  b.map(m.minutes_end);  // the second colon becomes " and "
+  if (!b.put(" and ")) return false;
+  std::size_t s = m.seconds;
+  if (t[s] == '0') b.map(s++);  // one leading zero is dropped
+  if (!b.copy(t, s, m.fraction_end)) return false;
+  bool whole_one = m.seconds_value == 1;
+  for (std::size_t i = m.seconds_end + 1; i < m.fraction_end; ++i)
+    if (t[i] != '0') whole_one = false;
+  return b.put(whole_one ? " second" : " seconds");
+}
+
+bool german_rewrite(Builder& b, std::size_t pos, const match& m, bool annotated) {
+  char buffer[32];
+  b.map_range(pos, m.hours_end);
+  if (annotated && m.hours_value == 1 && m.minutes_value != 0) {
+    if (!b.put("`[.1'aj'n]")) return false;
+  } else {
+    std::snprintf(buffer, sizeof buffer, "%u", m.hours_value);
+    if (!b.put(buffer)) return false;
+  }
+  b.map(m.hours_end);  // the separator
+  if (annotated && m.minutes_value != 0) {
+    if (!b.put(" `00 Uhr")) return false;
+  } else if (!b.put(" Uhr")) {
+    return false;
+  }
+  b.map_range(m.minutes, m.minutes_end);
+  if (m.minutes_value != 0) {
+    std::snprintf(buffer, sizeof buffer, " %u", m.minutes_value);
+    if (!b.put(buffer)) return false;
+  }
+  if (m.seconds_end > m.seconds) {
+    b.map_range(m.minutes_end, m.seconds_end);
+    if (m.seconds_value == 1)
+      std::snprintf(buffer, sizeof buffer, " und eine Sekunde");
+    else
+      std::snprintf(buffer, sizeof buffer, " und %u Sekunden", m.seconds_value);
+    if (!b.put(buffer)) return false;
+  }
+  b.map_range(m.seconds_end, m.end);  // a word Uhr (and its blanks) maps to the end
+  return true;
+}
+
+// One pass over the text: counts the matches, or with a builder writes the
+// rewrite. Answers the count, or -1 when the builder ran out of room.
+int64_t scan(const char* text, std::size_t n, bool annotated, int32_t dialect, bool german, Builder* b) {
+  int32_t in_force = dialect, text_mode = 0;
+  int64_t count = 0;
+  for (std::size_t i = 0; i < n;) {
+    const std::size_t tag = kavro61::clock::tag_at(text, n, i, annotated, in_force, text_mode);
+    if (tag > 0) {
+      if (b != nullptr && !b->copy(text, i, i + tag)) return -1;
+      i += tag;
+      continue;
+    }
+    const bool active = text_mode == 0 && (german ? in_force == 0x40000 : (in_force == 0x10000 || in_force == 0x10001));
+    if (active) {
+      match m{};
+      if (german ? kavro61::clock::german_clock_at(text, n, i, m) : kavro61::clock::english_clock_at(text, n, i, m)) {
+        ++count;
+        if (b != nullptr && !(german ? german_rewrite(*b, i, m, annotated) : english_rewrite(*b, text, i, m)))
+          return -1;
+        i = m.end;
+        continue;
+      }
+      std::size_t end = 0;
+      if (german && kavro61::clock::grouped_number_at(text, n, i, end)) {
+        ++count;
+        if (b != nullptr) {
+          for (std::size_t k = i; k < end;) {
+            if (text[k] == ' ' || text[k] == '\t' || static_cast<unsigned char>(text[k]) == 0xA0) {
+              // A run of blanks becomes one thousands point.
+              std::size_t run = k;
+              while (run < end && (text[run] == ' ' || text[run] == '\t' ||
+                                   static_cast<unsigned char>(text[run]) == 0xA0))
+                b->map(run++);
+              if (!b->put(".", 1)) return -1;
+              k = run;
+            } else {
+              if (!b->copy(text, k, k + 1)) return -1;
+              ++k;
+            }
+          }
+        }
+        i = end;
+        continue;
+      }
+    }
+    if (b != nullptr && !b->copy(text, i, i + 1)) return -1;
+    ++i;
+  }
+  return count;
+}
+
+int32_t rewrite(const char* text, int32_t annotated, int32_t dialect, char** out_text, uint64_t** out_map, bool german) {
+  if (text == nullptr || out_text == nullptr || out_map == nullptr) return -1;
+  *out_text = nullptr;
+  *out_map = nullptr;
+  const std::size_t n = std::strlen(text);
+  const bool candidate = german ? std::strpbrk(text, ":. \t\xA0") != nullptr : std::strchr(text, ':') != nullptr;
+  if (!candidate) return 0;
+  const int64_t matches = scan(text, n, annotated != 0, dialect, german, nullptr);
+  if (matches <= 0) return 0;
+  const std::size_t per = german ? 40 : 18;
+  const auto count = static_cast<std::size_t>(matches);
+  if (count > (SIZE_MAX - n - 1) / per || n + 1 > SIZE_MAX / sizeof(uint64_t) - 1) return -1;
+  Builder b;
+  if (!b.open(n, n + per * count + 1)) {
+    b.release();
+    return -1;
+  }
+  if (scan(text, n, annotated != 0, dialect, german, &b) < 0) {
+    b.release();
+    return -1;
+  }
+  b.finish(n, out_text, out_map);
+  return 1;
+}
+
+}  // namespace
+
+extern "C" {
+
+int32_t kavro61_english_clock_text(const char* text, int32_t annotated, int32_t dialect, char** out_text,
+                                   uint64_t** out_map) {
+  return rewrite(text, annotated, dialect, out_text, out_map, false);
+}
+
+int32_t kavro61_german_clock_text(const char* text, int32_t annotated, int32_t dialect, char** out_text,
+                                  uint64_t** out_map) {
+  return rewrite(text, annotated, dialect, out_text, out_map, true);
+}
+
+}  // extern "C"

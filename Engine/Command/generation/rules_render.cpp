@@ -1,0 +1,148 @@
+#include "Engine/Command/generation/rules_render.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "Engine/Command/generation/kavro61_generate.h"
+#include "Engine/Runtime/dictionaries/rvm_dict.h"
+#include "Engine/Runtime/memory/pvv_context.h"
+#include "Engine/Text/text_pipeline.h"
+
+namespace {
+
+// The driver hands a control item back as (its code-free value word, its
+// number); the capture wants the control's kind and its sequence number.
+struct control_relay {
+  kavro_capture* capture;
+  const kavro_control_mark* controls;
+  std::size_t count;
+};
+
+int32_t take_item(void* user, int32_t value, int32_t number, int64_t time) {
+  auto* relay = static_cast<control_relay*>(user);
+  if (number < 0 || static_cast<std::size_t>(number) >= relay->count) return 0;
+  return take_control(relay->capture, relay->controls[number].code, value, time, number);
+}
+
+// The capture callbacks take the capture; the item callback the relay,
+// which starts with it.
+int32_t relay_frame(void* user, const int32_t* frame, int32_t value) {
+  return take_frame(static_cast<control_relay*>(user)->capture, frame, value);
+}
+int32_t relay_index(void* user, int32_t index, int64_t time) {
+  return take_index(static_cast<control_relay*>(user)->capture, index, time);
+}
+int32_t relay_span(void* user, int32_t from, int32_t to, const int32_t* data, int32_t value) {
+  return take_span(static_cast<control_relay*>(user)->capture, from, to, data, value);
+}
+int32_t relay_pause(void* user, int64_t start, int64_t end, int64_t point) {
+  return take_pause(static_cast<control_relay*>(user)->capture, start, end, point);
+}
+
+int cancelled(void* session, int, int) { return rule_cancelled(session); }
+
+bool cjk(int32_t dialect) {
+  const int32_t n = kavro61_language_number(dialect);
+  return n == 6 || n == 8 || n == 10;
+}
+
+}  // namespace
+
+extern "C" int32_t kavro_language_rules_render(int32_t dialect, const char* text, std::size_t length,
+                                               int32_t voice_tags, int32_t volume, int32_t words_per_minute,
+                                               int32_t grid_switch, const kavro_render_voice* voice,
+                                               const int64_t* index_positions, std::size_t index_count,
+                                               const kavro_param_mark* marks, std::size_t mark_count,
+                                               kavro_session* session, kavro_pcm_callback pcm,
+                                               kavro_index_callback index, void* context) {
+  if (session == nullptr || pcm == nullptr) return -1;
+  const int32_t generation_at_start = __atomic_load_n(&session->generation, __ATOMIC_ACQUIRE);
+  kavro_pipeline_run run;
+  int32_t r = kavro_text_pipeline_prepare(dialect, text, length, voice_tags, volume, words_per_minute, voice,
+                                          index_positions, index_count, marks, mark_count, &run);
+  if (r != 0) return r;
+
+  kavro_capture capture;
+  kavro_render_state state;
+  kavro_text_pipeline_capture(&run, dialect, volume, grid_switch, voice, marks, mark_count, index_count, session,
+                              pcm, index, context, &capture, &state);
+
+  // 11. The generation request.
+  std::vector<kavro61_mark> request_marks(run.mark_count);
+  for (std::size_t i = 0; i < run.mark_count; ++i)
+    request_marks[i] = {static_cast<uint64_t>(run.marks[i].position), run.marks[i].identifier, run.marks[i].kind};
+  std::vector<kavro61_item> items(run.control_count);
+  for (std::size_t j = 0; j < run.control_count; ++j)
+    items[j] = {static_cast<uint64_t>(run.controls[j].position), static_cast<int32_t>(j), run.controls[j].value};
+  control_relay relay{&capture, run.controls, run.control_count};
+  const bool german = dialect == 0x40000;
+  kavro61_request request{};
+  request.dialect = dialect;
+  request.annotated = 1;
+  std::memcpy(request.voice, run.voice, sizeof request.voice);
+  request.text = run.text != nullptr ? run.text : "";
+  request.marks = request_marks.data();
+  request.mark_count = run.mark_count;
+  request.frame_callback = &relay_frame;
+  request.index_callback = &relay_index;
+  request.user = &relay;
+  request.span_callback = &relay_span;
+  request.engine_rate = session->rate == 8000.0f ? 8000 : 0;
+  request.output_rate = static_cast<int32_t>(session->rate);
+  request.items = items.data();
+  request.item_count = run.control_count;
+  request.item_callback = &take_item;
+  request.affricate_markers = german ? 1 : 0;
+  request.retime = cjk(dialect) && run.wpm_slow != 0 ? 1 : 0;
+  request.bank_rate = cjk(dialect) && run.wpm_any != 0 ? 1 : 0;
+
+  // 13. The run, with the rules polling the session for a cancel.
+  const pvv_cancel_hook saved_hook = pvv_tls.analysis_cancel;
+  const uint32_t saved_polls = pvv_tls.analysis_cancel_polls;
+  pvv_tls.analysis_cancel = {&cancelled, session};
+  pvv_tls.analysis_cancel_polls = 0;
+  const int saved_scope = german ? kavro61_dictionary_text_scope(1) : 0;
+  kavro61_result status{};
+  const int32_t generated = kavro61_generate_with_pauses(&request, &status, voice->pause_mode,
+                                                         run.pause_callback != 0 ? &relay_pause : nullptr, &relay);
+  if (german) kavro61_dictionary_text_scope(saved_scope);
+  pvv_tls.analysis_cancel = saved_hook;
+  pvv_tls.analysis_cancel_polls = saved_polls;
+
+  // 14. The outcome.
+  if (__atomic_load_n(&session->generation, __ATOMIC_ACQUIRE) != generation_at_start) {
+    r = 1;
+  } else if (capture.memory_failure != 0) {
+    r = -3;
+  } else if (state.status != 0) {
+    r = state.status;
+  } else if (generated < 0 || status.status != 0) {
+    if (std::getenv("KAVRO_RULE_DEBUG") != nullptr)
+      std::fprintf(stderr, "rules61 status=%d unsupported=%d error=%d spans=%zu\n", status.status, 0,
+                   status.result_word, capture.item_count);
+    r = -1;
+  } else {
+    for (std::size_t i = 0; i < run.mark_count; ++i)
+      if (static_cast<uint64_t>(run.positions[i]) > static_cast<uint64_t>(INT64_MAX) - 1) run.positions[i] = capture.total;
+    if (process_spans(&capture) != 0) {
+      r = capture.memory_failure != 0 ? -3 : (state.status != 0 ? state.status : -1);
+    } else if (state.sink.fill != 0 && pcm(context, state.sink.block, state.sink.fill) != 0) {
+      r = -6;
+    } else {
+      r = 0;
+      state.sink.fill = 0;
+      if (index != nullptr) {
+        for (int64_t k = state.next_index; k < static_cast<int64_t>(index_count); ++k)
+          if (index(context, static_cast<int32_t>(k)) != 0) {
+            r = -6;
+            break;
+          }
+      }
+    }
+  }
+  kavro_capture_release(&capture);
+  kavro_text_pipeline_release(&run);
+  return r;
+}

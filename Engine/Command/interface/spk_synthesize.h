@@ -1,0 +1,72 @@
+// Synthesis of an instance's queue (spkSynthesize) and its parts: voice
+// changes written into the text as annotations, the guard map carried
+// through admission, one language run rendered, and PCM handed to the
+// instance's callback.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "Engine/Command/interface/spk_inline.h"
+#include "Engine/Command/interface/spk_instance.h"
+
+// A voice change: from this byte position of the joined text on, the
+// voice of the item that starts there.
+struct spk_voice_change {
+  uint64_t position;
+  spk_voice_block voice;
+};
+
+extern "C" {
+
+// 1 when the result code (parameter 4096) is 0, else 0; also 0 for a null
+// instance and for a call while the instance is busy.
+int32_t spkSynthesize(spk_instance* instance);
+
+// Renders one run with the thread's current worker; the result code.
+int32_t synthesize_generic(spk_instance* instance, const char* text, uint64_t length,
+                           const spk_index_item* index_items, uint64_t index_count,
+                           const spk_control_item* control_items, uint64_t control_count, int32_t stop_snapshot,
+                           int32_t admit, const unsigned char* guard_map);
+
+// Splits the text at its language switches (which it blanks) and renders
+// each run with a worker of its dialect, the annotations in force before
+// it written in front; the result code of the first run that fails.
+int32_t synthesize_languages(spk_instance* instance, char* text, uint64_t length, const unsigned char* literal,
+                             const unsigned char* guard_map, int32_t admit, const spk_index_item* index_items,
+                             uint64_t index_count, const spk_control_item* control_items, uint64_t control_count,
+                             int32_t stop_snapshot);
+
+// 1 when the text holds a language-switch annotation outside literal bytes.
+int32_t inline_language_commands(const char* text, uint64_t length, const unsigned char* literal);
+
+// Writes an annotation for each value a change sets differently from the
+// voice before it; text, length and guard map are replaced, index and
+// control positions move with the text. 0, or -1 on a size overflow, an
+// annotation too long for its field, or memory.
+int32_t insert_voice_controls(char** text, uint64_t* length, const spk_voice_change* changes, uint64_t change_count,
+                              const spk_voice_block* current, const uint64_t* position_map,
+                              spk_index_item* index_items, uint64_t index_count, spk_control_item* control_items,
+                              uint64_t control_count, unsigned char** guard_map);
+
+// The guard map of an n-byte text for the m-byte text that positions map
+// it to (one entry per byte and one behind the last; null: the same
+// positions). A new map of m + 2 bytes (malloc), or null.
+unsigned char* project_guards(const unsigned char* map, uint64_t n, uint64_t m, const uint64_t* positions);
+
+// The PCM callback of the render: 0 all delivered, -1 stop.
+int32_t send_pcm(void* send, const int16_t* samples, size_t count);
+}
+
+// What the cancel test of a check that runs before speaking compares: the
+// instance's stop counter as it was when the synthesis began.
+struct spk_preflight {
+  spk_instance* instance;
+  int32_t stop_snapshot;
+};
+
+extern "C" {
+// The cancel test of such a check (context: an spk_preflight): 1 once a
+// stop has come since the snapshot.
+int32_t preflight_cancelled(void* context);
+}

@@ -1,0 +1,240 @@
+// The Greek hooks of the Castilian Spanish program (rvm_greek_hooks.h).
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "Engine/Languages/elgr61/elgr61_hooks.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/hooks/rvm_generation.h"
+#include "Engine/Runtime/hooks/rvm_rule_hooks.h"
+#include "Engine/Runtime/memory/pvv_ref.h"
+#include "Engine/Runtime/rules/rvm_values.h"
+
+namespace {
+
+bool greek_request(void* instance) {
+  const kavro61_generation* g = rvm_hooks::running(instance);
+  return g != nullptr && g->request->dialect == kavro61_greek && g->greek_digits == 0;
+}
+
+void mark(kavro61_greek_run_entry& e) {
+  if (e.stress_level != nullptr) pvv::store<int16_t>(e.stress_level, int16_t{1});
+}
+
+int16_t stress_of(const kavro61_greek_run_entry& e) {
+  return e.stress_level != nullptr ? pvv::load<int16_t>(e.stress_level) : int16_t{0};
+}
+
+// The run rule: one word is left alone, of two the first takes the stress
+// (the second when the first is a conjunction and the second is not), of
+// more every third word from the second on, the last word excepted.
+void run_rule(kavro61_greek_run_entry* e, int32_t n) {
+  if (n == 2) {
+    mark(e[0].conjunction != 0 && e[1].conjunction == 0 ? e[1] : e[0]);
+  } else if (n >= 3) {
+    for (int32_t i = 1; i < n - 1; i += 3) mark(e[i]);
+  }
+}
+
+// The run rule, except that a single word takes the stress when it has
+// two vowels or more.
+void piece_rule(kavro61_greek_run_entry* e, int32_t n) {
+  if (n == 1) {
+    if (e[0].vowels >= 2) mark(e[0]);
+  } else {
+    run_rule(e, n);
+  }
+}
+
+// Streams of the Castilian Spanish program that the stress pass reads.
+constexpr int kWordStream = 2;
+constexpr int kPhoneStream = 4;
+constexpr int kMaxWords = 255;
+constexpr int kMaxPhones = 1024;
+constexpr std::size_t kMaxPhoneString = 63;
+
+// A field of a stream of the language in force, found by name.
+struct Field {
+  int number = -1;
+  uint16_t offset = 0;
+  int16_t type = 0;
+  const char* const* values = nullptr;
+  uint16_t value_count = 0;
+  bool found() const { return number >= 0; }
+  int32_t read(uint32_t token) const { return rvm::read_scalar(rvm::tok_data(token) + offset, type); }
+  // The value number of an enumerated value name, or -1.
+  int32_t value(const char* name) const {
+    for (uint16_t i = 0; values != nullptr && i < value_count; ++i)
+      if (values[i] != nullptr && std::strcmp(values[i], name) == 0) return i;
+    return -1;
+  }
+  const char* name_of(int32_t v) const {
+    return values != nullptr && v >= 0 && v < value_count ? values[v] : nullptr;
+  }
+};
+
+Field field(int s, const char* name) {
+  Field f;
+  const rvm_stream_decl* d = rvm::stream_decl(s);
+  for (uint32_t i = 0; i < d->field_count; ++i) {
+    if (d->fields[i].name == nullptr || std::strcmp(d->fields[i].name, name) != 0) continue;
+    f.number = static_cast<int>(i);
+    f.offset = d->field_offsets[i];
+    f.type = d->fields[i].type;
+    f.values = d->fields[i].value_names;
+    f.value_count = d->fields[i].value_count;
+    break;
+  }
+  return f;
+}
+
+bool one_of(const std::string& s, std::initializer_list<const char*> words) {
+  for (const char* w : words)
+    if (s == w) return true;
+  return false;
+}
+
+// The position of a pointer variable moved right over the marks of the
+// word stream to the last mark before a token; 0 when there is none.
+uint32_t word_position(void* instance, const void* variable) {
+  if (variable == nullptr || rvm::var_type(variable) != rvm::kTypePointer) return 0;
+  uint32_t at = rvm::var_pointer(variable);
+  if (at == 0 || !rvm::in_stream(instance, at, kWordStream)) return at;
+  rvm::Walk walk(instance);
+  for (uint32_t next = rvm::right(instance, at, kWordStream); rvm::is_mark(next);
+       next = rvm::right(instance, at, kWordStream)) {
+    at = next;
+    walk.step();
+  }
+  return at;
+}
+
+}  // namespace
+
+extern "C" {
+
+int32_t kavro61_greek_keep_lexical_duration(void* instance) { return greek_request(instance) ? 1 : 0; }
+
+void greek_finish_unstressed_run(kavro61_greek_run_entry* entries, int32_t count, int32_t level) {
+  if (entries == nullptr || count <= 0) return;
+  if (count == 1) {
+    if (level == 1 && entries[0].vowels >= 2) mark(entries[0]);
+  } else {
+    run_rule(entries, count);
+  }
+  if (level != 1) return;
+  // Second pass: the run is cut before every word that follows a
+  // preposition-article pair; every piece after the first that has no
+  // stressed word yet gets the rule of its own.
+  // A cut before the first word leaves an empty first piece.
+  int32_t begin = 0;
+  bool first = true;
+  for (int32_t i = 0; i <= count; ++i) {
+    if (i < count && entries[i].follows == 0) continue;
+    if (i == count && begin == count) break;
+    if (!first && i > begin) {
+      bool stressed = false;
+      for (int32_t k = begin; k < i; ++k) stressed = stressed || stress_of(entries[k]) > 0;
+      if (!stressed) piece_rule(entries + begin, i - begin);
+    }
+    first = false;
+    begin = i;
+  }
+}
+
+void kavro61_greek_adjust_word_stress(void* instance, const void* from_variable, const void* to_variable) {
+  if (!greek_request(instance) || rvm::streams(instance) <= kPhoneStream) return;
+  const uint32_t from = word_position(instance, from_variable);
+  const uint32_t to = word_position(instance, to_variable);
+  if (from == 0 || to == 0 || from == to) return;
+  const Field stress_level = field(kWordStream, "stress_level");
+  const Field annot = field(kWordStream, "annot");
+  const Field phone_name = field(kPhoneStream, "name");
+  const Field phone_class = field(kPhoneStream, "class");
+  const Field phone_stress = field(kPhoneStream, "stress");
+  if (!stress_level.found() || !annot.found() || !phone_name.found() || !phone_class.found() ||
+      !phone_stress.found())
+    return;
+  const int32_t none = annot.value("none");
+  const int32_t vowel = phone_class.value("vow");
+
+  kavro61_greek_run_entry run[kMaxWords];
+  int32_t count = 0;
+  int article = 0;
+  bool follows = false;
+  int words = 0;
+  rvm::Walk walk(instance);
+  for (uint32_t at = from; at != 0 && at != to && words < kMaxWords;) {
+    const uint32_t node = rvm::right(instance, at, kWordStream);
+    if (node == 0) break;
+    walk.step();
+    if (rvm::is_mark(node)) {
+      at = node;
+      continue;
+    }
+    ++words;
+    at = rvm::tok_right(node);
+    if (annot.read(node) != none) {
+      run_rule(run, count);
+      count = 0;
+      article = 0;
+      follows = false;
+      continue;
+    }
+    // The word's phones: its phone string, vowels and whether one is
+    // stressed.
+    std::string phones;
+    int32_t vowels = 0;
+    bool stressed = false;
+    const uint32_t end = vgetsc(instance, 0, 1, rvm::tok_right(node), kPhoneStream);
+    uint32_t x = rvm::tok_left(node);
+    if (!rvm::in_stream(instance, x, kPhoneStream)) x = vgetsc(instance, 0, 1, x, kPhoneStream);
+    for (int seen = 0; x != 0 && x != end && seen < kMaxPhones;) {
+      const uint32_t p = rvm::right(instance, x, kPhoneStream);
+      if (p == 0) break;
+      if (rvm::is_mark(p)) {
+        x = p;
+        continue;
+      }
+      ++seen;
+      const char* name = phone_name.name_of(phone_name.read(p));
+      if (name != nullptr && phones.size() + std::strlen(name) <= kMaxPhoneString) phones += name;
+      if (phone_class.read(p) == vowel) ++vowels;
+      if (phone_stress.read(p) > 0) stressed = true;
+      x = rvm::tok_right(p);
+    }
+    unsigned char* level = rvm::tok_data(node) + stress_level.offset;
+    const int16_t level_value = pvv::load<int16_t>(level);
+    if (level_value != 0 && stressed) {
+      greek_finish_unstressed_run(run, count, level_value);
+      return;
+    }
+    if (stressed) {
+      const bool conjunction =
+          one_of(phones, {"otan", "epiDi", "afu", "eno", "molis", "kaTos", "ean", "mejri", "opos", "oste", "oso"});
+      run[count++] = {level, vowels, conjunction ? 1 : 0, follows ? 1 : 0};
+      follows = false;
+      article = 0;
+      continue;
+    }
+    // A clitic: preposition-article pairs and their contracted forms mark
+    // the next candidate.
+    const bool pair = (article == 1 && phones == "ta") || (article == 2 && phones == "po") ||
+                      (article == 3 && one_of(phones, {"o", "i", "to", "ta", "tin", "ti", "ton", "tu", "tis", "tus"}));
+    if (pair || one_of(phones, {"sto", "sta", "sti", "stin", "ston", "stus", "stis", "stu"})) {
+      follows = true;
+      article = 0;
+    } else if (phones == "ka") {
+      article = 1;
+    } else if (phones == "a") {
+      article = 2;
+    } else if (one_of(phones, {"Ya", "se", "me"})) {
+      article = 3;
+    } else {
+      article = 0;
+    }
+  }
+  run_rule(run, count);
+}
+
+}  // extern "C"

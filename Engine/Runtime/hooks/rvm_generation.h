@@ -1,0 +1,147 @@
+// The records of a generation: the request a caller hands the generation
+// driver, the result it fills, and the generation context that lives for
+// one run.
+//
+// The context is what the hooks see: the device layer hands it to the
+// frame, span and index hooks, and the rule hooks (rvm_rule_hooks.h) find
+// it through the instance's synthesizer record while a run is in progress.
+// The records are plain data and live here, beside the hooks that read
+// them, so that the runtime never reaches up into the command layer; the
+// driver (Engine/Command/generation/kavro61_generate.h) fills them.
+#pragma once
+
+#include <cstdint>
+
+struct kavro61_bank;  // an English bank captured during a run
+
+// A mark of the request text: an index value and/or a pitch value at a
+// byte position.
+struct kavro61_mark {
+  uint64_t position;  // byte position in the text; marks ascend
+  int32_t index;      // index value, negative = none
+  int32_t pitch;      // 0..100, negative = none, kavro61_not_word_mark = not a word mark
+};
+
+// A second mark kind, reported through the item callback.
+struct kavro61_item {
+  uint64_t position;
+  int32_t a;
+  int32_t b;
+};
+
+// Callbacks of a request; user is the request's user pointer. A non-zero
+// answer of the frame and span callbacks stops the run; the answers of the
+// index, item and pause callbacks are not read (they are int32 so that the
+// renderer's capture callbacks fit them as they are).
+typedef int32_t (*kavro61_frame_fn)(void* user, const int32_t* frame, int32_t hook_value);
+typedef int32_t (*kavro61_index_fn)(void* user, int32_t index, int64_t time);
+typedef int32_t (*kavro61_span_fn)(void* user, int32_t from, int32_t to, const int32_t* data, int32_t hook_value);
+typedef int32_t (*kavro61_item_fn)(void* user, int32_t b, int32_t a, int64_t time);
+typedef int32_t (*kavro61_pause_fn)(void* data, int64_t start, int64_t end, int64_t point);
+// Receives phoneme text instead of the request's phoneme buffer; non-zero
+// refuses it.
+typedef int32_t (*kavro61_phoneme_text_fn)(void* data, const char* text, uint64_t length);
+
+// Voice values of a request, in this order.
+enum kavro61_voice_value : int {
+  KAVRO61_GENDER = 0,
+  KAVRO61_HEAD_SIZE = 1,
+  KAVRO61_PITCH = 2,
+  KAVRO61_FLUCTUATION = 3,
+  KAVRO61_ROUGHNESS = 4,
+  KAVRO61_BREATHINESS = 5,
+  KAVRO61_SPEED = 6,
+  KAVRO61_VOLUME = 7,
+};
+
+// Made by the caller.
+struct kavro61_request {
+  int32_t dialect;
+  int32_t annotated;     // 1 = inline annotations in the text are read
+  int32_t phoneme_mode;  // non-zero = phoneme text instead of audio
+  int32_t voice[8];      // kavro61_voice_value order
+  const char* text;      // NUL-terminated engine text
+  const kavro61_mark* marks;
+  uint64_t mark_count;
+  kavro61_frame_fn frame_callback;
+  kavro61_index_fn index_callback;
+  void* user;
+  char* phoneme_text;  // receives phoneme text; may be null
+  uint64_t phoneme_size;
+  kavro61_span_fn span_callback;
+  int32_t engine_rate;  // 0, 8000 or 11025
+  int32_t output_rate;  // Hz
+  int32_t phoneme_indices;  // with phoneme mode: indices from the engine's index messages
+  const kavro61_item* items;
+  uint64_t item_count;
+  kavro61_item_fn item_callback;
+  int32_t affricate_markers;  // 1 = the German rules emit affricate marker frames
+  int32_t retime;             // 1 = apply the rate-step re-timing
+  int32_t bank_rate;          // an English bank's render pass takes the host's rate
+};
+
+// Result status words.
+enum kavro61_status : int32_t {
+  KAVRO61_OK = 0,
+  KAVRO61_PHONEME_OVERFLOW = 1,  // also a German final-a failure
+  KAVRO61_REFUSED = 2,           // a callback refused
+  KAVRO61_NO_HANDLE = 100,
+  KAVRO61_NO_INSTANCE = 101,
+  KAVRO61_SYNC_FAILED = 102,
+  KAVRO61_DICTIONARIES_FAILED = 103,
+};
+
+// Zeroed by the driver.
+struct kavro61_result {
+  int32_t result_word;  // the synthesizer record's result word
+  int32_t status;       // kavro61_status
+  uint64_t frames;      // frames or span units delivered
+  uint64_t text_done;   // bytes of phoneme text delivered
+  uint64_t total;       // summed frame lengths: the output clock
+};
+
+// The thread's pause request, installed for one generation by
+// kavro61_generate_with_pauses (pvv_tls.pause_request points at it).
+struct kavro61_pause_request {
+  int32_t mode;  // 2 = shortened pauses
+  kavro61_pause_fn callback;
+  void* data;
+};
+
+// The generation context: on the driver's stack for one run, zeroed.
+struct kavro61_generation {
+  kavro61_bank** banks;  // English banks captured during the run
+  uint64_t bank_count;
+  int32_t word;
+  const kavro61_request* request;
+  kavro61_result* result;
+  char phonemes[4096];
+  // The device record's index callback and its user pointer, put back
+  // after the run.
+  void (*previous_index)(int32_t index, void* user);
+  void* previous_index_user;
+  void* engine;         // the handle's engine state
+  uint64_t clock_base;  // rule time units
+  uint64_t mark_cursor;
+  uint64_t text_position;
+  uint64_t skip_count;
+  uint64_t text_length;
+  int32_t word_tracking;
+  int32_t phonetic_blocks;  // the text holds "`[" blocks
+  int32_t has_index_callback;
+  int32_t source_begun;
+  int32_t pause_mode;
+  kavro61_pause_fn pause_callback;
+  void* pause_data;
+  kavro61_phoneme_text_fn phoneme_text_callback;
+  void* phoneme_text_data;
+  int32_t bank_clock_restart;
+  int32_t greek_digits;  // a Greek text holds a backquote followed by 0, 1 or 2
+};
+
+constexpr int32_t kavro61_not_word_mark = -2;
+constexpr int32_t kavro61_greek = 0x120000;
+
+// The language number of a dialect id (6 Mandarin, 8 Japanese, 10 Korean,
+// 18 Greek, ...).
+constexpr int32_t kavro61_language_number(int32_t dialect) { return dialect / 65536; }

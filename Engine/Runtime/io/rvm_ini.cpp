@@ -1,0 +1,241 @@
+// The joint configuration text and its reader.
+#include "Engine/Runtime/io/rvm_ini.h"
+
+#include <atomic>
+#include <cstring>
+#include <mutex>
+
+#include "Engine/Runtime/memory/pvv_arena.h"
+#include "Engine/Runtime/memory/pvv_support.h"
+#include "Engine/Runtime/program/rvm_lang.h"
+
+namespace {
+
+constexpr unsigned char kEnd = 0xFF;
+
+// The text is built once; its first readers may be on several threads, so
+// the build runs under a lock and the finished text is published through
+// an atomic pointer. A build that found no room leaves it null and the
+// next reader tries again.
+std::mutex g_ini_mu;
+std::atomic<unsigned char*> g_ini_text{nullptr};
+int32_t g_ini_size = 0;  // written before g_ini_text is published
+
+bool is_line_end(unsigned char c) { return c == 0 || c == '\n'; }
+
+std::size_t text_length(const rvm_lang* lang) {
+  if (lang->ini_text == nullptr || lang->ini_size <= 0) return 0;
+  const auto size = static_cast<std::size_t>(lang->ini_size);
+  const void* end = std::memchr(lang->ini_text, kEnd, size);
+  return end == nullptr ? size : static_cast<std::size_t>(static_cast<const unsigned char*>(end) - lang->ini_text);
+}
+
+// Where a later language's text starts: its first "[" followed by a digit.
+std::size_t numbered_start(const unsigned char* text, std::size_t length) {
+  if (length < 2) return 0;
+  for (std::size_t i = 0; i + 1 < length; ++i)
+    if (text[i] == '[' && text[i + 1] >= '0' && text[i + 1] <= '9') return i;
+  return 0;
+}
+
+void build_locked() {
+  if (g_ini_text.load(std::memory_order_relaxed) != nullptr) return;
+  rvm_lang* const* list = rvm_languages();
+  std::size_t size = 1;
+  for (rvm_lang* const* p = list; *p != nullptr; ++p)
+    size += static_cast<std::size_t>((*p)->ini_size > 0 ? (*p)->ini_size : 0) + 2;
+  auto* text = static_cast<unsigned char*>(pvv_arena_alloc(size));
+  if (text == nullptr) return;
+  std::size_t w = 0;
+  for (rvm_lang* const* p = list; *p != nullptr; ++p) {
+    const std::size_t length = text_length(*p);
+    std::size_t from = 0;
+    if (p != list) {
+      text[w++] = '\n';
+      text[w++] = '\n';
+      from = numbered_start((*p)->ini_text, length);
+    }
+    if (length > from) {
+      std::memcpy(text + w, (*p)->ini_text + from, length - from);
+      w += length - from;
+    }
+  }
+  text[w++] = kEnd;
+  g_ini_size = static_cast<int32_t>(w);
+  g_ini_text.store(text, std::memory_order_release);
+}
+
+unsigned char* joint_text() {
+  unsigned char* text = g_ini_text.load(std::memory_order_acquire);
+  if (text != nullptr) return text;
+  std::lock_guard<std::mutex> lock(g_ini_mu);
+  build_locked();
+  return g_ini_text.load(std::memory_order_relaxed);
+}
+
+// The end of the section that holds position from: the first line end
+// followed by a line feed, "[" or the end byte. -1 when the end byte or the
+// end of the text comes first.
+int32_t section_end(const ini_reader* r, int32_t from) {
+  for (int32_t i = from; i < r->size; ++i) {
+    const unsigned char c = r->text[i];
+    if (c == kEnd) return -1;
+    if (is_line_end(c) && i + 1 < r->size) {
+      const unsigned char next = r->text[i + 1];
+      if (next == '\n' || next == '[' || next == kEnd) return i;
+    }
+  }
+  return -1;
+}
+
+// The header that starts at or after from: places the cursor after its "]"
+// and answers its "[", or null.
+const char* header_from(ini_reader* r, int32_t from) {
+  const int32_t open = ini_stringSearch(r, "[", from, r->size);
+  if (open >= r->size) return nullptr;
+  for (int32_t i = open; i < r->size; ++i) {
+    const unsigned char c = r->text[i];
+    if (c == kEnd) return nullptr;
+    if (c == ']' && i + 1 < r->size && is_line_end(r->text[i + 1])) {
+      r->cursor = i + 1;
+      return reinterpret_cast<const char*>(r->text + open);
+    }
+  }
+  return nullptr;
+}
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+extern "C" {
+
+void ini_build() {
+  std::lock_guard<std::mutex> lock(g_ini_mu);
+  build_locked();
+}
+
+const unsigned char* rvm_lang_ini() { return joint_text(); }
+
+int32_t rvm_lang_ini_size() { return joint_text() == nullptr ? 0 : g_ini_size; }
+
+void ini_ctor(ini_reader* reader) {
+  std::memset(reader, 0, sizeof *reader);
+  reader->text = rvm_lang_ini();
+  reader->size = reader->text == nullptr ? 0 : rvm_lang_ini_size();
+}
+
+int32_t ini_stringSearch(const ini_reader* reader, const char* key, int32_t from, int32_t limit) {
+  const int32_t k = static_cast<int32_t>(std::strlen(key));
+  if (limit > reader->size) limit = reader->size;
+  int32_t n = from < 0 ? 0 : from;
+  if (k == 0) return limit > n ? limit : n;
+  const unsigned char* t = reader->text;
+  const bool bracket = k == 1 && key[0] == '[';
+  while (n < limit) {
+    if (t[n] == static_cast<unsigned char>(key[0])) {
+      int32_t m = 1;
+      while (m < k && n + m < limit && t[n + m] == static_cast<unsigned char>(key[m])) ++m;
+      if (m == k) {
+        if (bracket) return n;
+        if (n + k < reader->size) {
+          const unsigned char after = t[n + k];
+          if (after == 0 || after == '\n' || after == '=') return n;
+        }
+      }
+      n += m;  // the comparison resumes inside the same line
+      continue;
+    }
+    while (n < limit && !is_line_end(t[n])) ++n;
+    ++n;
+  }
+  return n;
+}
+
+const char* ini_getFirstSection(ini_reader* reader) {
+  if (reader->text == nullptr || reader->size <= 0) return nullptr;
+  return header_from(reader, 0);
+}
+
+const char* ini_getNextSection(ini_reader* reader) {
+  if (reader->text == nullptr || reader->size <= 0) return nullptr;
+  const int32_t end = section_end(reader, reader->cursor);
+  if (end < 0 || reader->text[end + 1] == kEnd) return nullptr;
+  return header_from(reader, end + 1);
+}
+
+char* ini_getString(ini_reader* reader, const char* section, const char* key) {
+  if (reader->text == nullptr || reader->size <= 0 || section == nullptr || key == nullptr) return nullptr;
+  const std::size_t section_length = std::strlen(section);
+  auto* name = static_cast<char*>(cpp_new(section_length + 3));
+  if (name == nullptr) return nullptr;
+  name[0] = '[';
+  std::memcpy(name + 1, section, section_length);
+  name[section_length + 1] = ']';
+  name[section_length + 2] = '\0';
+  const int32_t header = ini_stringSearch(reader, name, 0, reader->size);
+  cpp_delete(name);
+  if (header >= reader->size) return nullptr;
+  const int32_t body = header + static_cast<int32_t>(section_length) + 2;
+  const int32_t end = section_end(reader, body);
+  if (end < 0) return nullptr;
+  const int32_t match = ini_stringSearch(reader, key, body, end);
+  if (match >= end) return nullptr;
+  int32_t i = match;
+  while (i < reader->size && reader->text[i] != '=') {
+    if (reader->text[i] == kEnd) return nullptr;
+    ++i;
+  }
+  if (i >= reader->size) return nullptr;
+  const int32_t value = i + 1;
+  int32_t stop = value;
+  while (stop < reader->size && reader->text[stop] != 0) ++stop;
+  // A value cut off by the end of the text is not taken, nor one that ran
+  // into the end byte.
+  if (stop >= reader->size || stop == value) return nullptr;
+  if (std::memchr(reader->text + value, kEnd, static_cast<std::size_t>(stop - value)) != nullptr) return nullptr;
+  auto* copy = static_cast<char*>(cpp_new(static_cast<std::size_t>(stop - value) + 1));
+  if (copy == nullptr) return nullptr;
+  std::memcpy(copy, reader->text + value, static_cast<std::size_t>(stop - value));
+  copy[stop - value] = '\0';
+  return copy;
+}
+
+int32_t lg_splitLanguageString(const char* text, uint8_t* major, uint8_t* minor, uint8_t* third) {
+  *major = 0;
+  *minor = 0;
+  if (!is_digit(text[0]) && text[0] != '.') return 0;
+  int32_t count = 0;
+  const char* p = text;
+  for (; is_digit(*p); ++p, ++count) *major = static_cast<uint8_t>(*major * 10 + (*p - '0'));
+  if (*p != '.') return count;
+  ++p;
+  for (; is_digit(*p); ++p, ++count) *minor = static_cast<uint8_t>(*minor * 10 + (*p - '0'));
+  if (*p != '.') return count + 1;
+  ++p;
+  count += 2;
+  for (; is_digit(*p); ++p, ++count) *third = static_cast<uint8_t>(*third * 10 + (*p - '0'));
+  return count;
+}
+
+void lidnt_setPackedInt(lidnt_record* record) {
+  const char* p = record->text;
+  if (!is_digit(*p) && *p != '.') {
+    record->packed = 0;
+    return;
+  }
+  uint8_t major = 0;
+  for (; is_digit(*p); ++p) major = static_cast<uint8_t>(major * 10 + (*p - '0'));
+  if (*p != '.') {
+    record->packed = static_cast<uint32_t>(major) << 16;
+    return;
+  }
+  ++p;
+  uint8_t minor = 0;
+  for (; is_digit(*p); ++p) minor = static_cast<uint8_t>(minor * 10 + (*p - '0'));
+  record->packed = (static_cast<uint32_t>(major) << 16) + minor;
+}
+
+int32_t isUnicodeCodeSet(uint32_t a, uint32_t b) { return static_cast<int32_t>(a & b) > 0 ? 1 : 0; }
+
+}  // extern "C"

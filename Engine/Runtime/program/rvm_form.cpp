@@ -1,0 +1,117 @@
+// The views of rule bodies, and the rule-table entries of the rows that
+// are no rule body: rules not written yet, the envelope, entry runs.
+#include "Engine/Runtime/program/rvm_form.h"
+
+#include <cstdio>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "Engine/Runtime/io/rvm_logio.h"
+#include "Engine/Runtime/program/rvm_instance.h"
+#include "Engine/Runtime/rules/rvm_backtrack.h"
+
+namespace {
+
+std::atomic<int64_t> g_unwritten_runs{0};
+std::mutex g_reports_mu;
+// Per instance, the rows not written yet that its current run has named;
+// under g_reports_mu, made by the first report and never freed.
+std::unordered_map<const void*, std::vector<bool>>* g_reported = nullptr;
+
+// The program's error log, once its rule I/O has opened it for output
+// ("errorout", mode 2); -1 before.
+int open_error_log(void* instance) {
+  const rvm_logio* io = rvm::logio_of(instance);
+  if (io == nullptr || io->table == nullptr) return -1;
+  const int f = vffind_lf(instance, "errorout");
+  return f >= 0 && f < io->capacity && io->table[f].mode == 2 ? f : -1;
+}
+
+}  // namespace
+
+namespace rvm {
+
+bool member_meets_need(const Bound& b, const Need* needs, int need_count, int i, NeedKind kind, uint8_t code,
+                       const char* named, const char* member, std::string* why) {
+  if (i >= need_count || i >= static_cast<int>(b.item.size())) {
+    *why = std::string("view member ") + member + " has no need";
+    return false;
+  }
+  const Need& n = needs[i];
+  if (n.kind != kind || n.code != code || n.name == nullptr || std::strcmp(n.name, named) != 0) {
+    *why = std::string("view member ") + member + " (" + named + ") meets need " + std::to_string(i) + " (" +
+           (n.name == nullptr ? "?" : n.name) + ")";
+    return false;
+  }
+  return true;
+}
+
+bool every_need_met(const Need* needs, int need_count, int members, std::string* why) {
+  if (members >= need_count) return true;
+  *why = std::string("need ") + needs[members].name + " has no view member";
+  return false;
+}
+
+int64_t unwritten_rule_runs() { return g_unwritten_runs.load(); }
+
+void note_unwritten(void* instance, int index, const char* rule) {
+  g_unwritten_runs.fetch_add(1);
+  {
+    std::lock_guard<std::mutex> lock(g_reports_mu);
+    if (g_reported == nullptr) g_reported = new std::unordered_map<const void*, std::vector<bool>>;
+    std::vector<bool>& seen = (*g_reported)[instance];
+    const auto i = static_cast<std::size_t>(index);
+    if (seen.size() <= i) seen.resize(i + 1);
+    if (seen[i]) return;
+    seen[i] = true;
+  }
+  const rvm_lang* lang = instance != nullptr ? rvm_lang_of(instance) : rvm_lang_in_force();
+  const std::string line =
+      std::string(lang != nullptr && lang->module_name != nullptr ? lang->module_name : "?") + ": the rule " + rule +
+      " is not built yet\n";
+  const int log = instance != nullptr ? open_error_log(instance) : -1;
+  if (log < 0 || vf_puts(instance, log, line.c_str(), 1) != 1) std::fputs(line.c_str(), stderr);
+}
+
+void new_run(const void* instance) {
+  std::lock_guard<std::mutex> lock(g_reports_mu);
+  if (g_reported == nullptr) return;
+  if (auto it = g_reported->find(instance); it != g_reported->end()) it->second.assign(it->second.size(), false);
+}
+
+void forget_runs(const void* instance) {
+  std::lock_guard<std::mutex> lock(g_reports_mu);
+  if (g_reported != nullptr) g_reported->erase(instance);
+}
+
+bool rule_envelope(void* instance) {
+  if (instance == nullptr || header(instance)->machine_state == 0) return false;
+  if (rvmErrorThrown(instance) != 0) return false;
+  header(instance)->pending_branch = 0;
+  return true;
+}
+
+int32_t run_entry(void* instance, const rvm_rule& rule, std::initializer_list<uint32_t> params) {
+  new_run(instance);
+  uint32_t words[kMaxRuleParams + 1] = {pvv::ref(instance)};
+  int count = 1;
+  for (uint32_t p : params)
+    if (count <= kMaxRuleParams) words[count++] = p;
+  return rvm_run_rule(instance, &rule, words, count);
+}
+
+int rule_index(const ProgramRules& p, std::string_view name) {
+  for (int i = 0; i < p.rule_count; ++i)
+    if (name == p.rules[i].name) return i;
+  return -1;
+}
+
+int row_count(const ProgramRules& p, RowKind kind) {
+  int n = 0;
+  for (int i = 0; i < p.rule_count; ++i) n += p.kinds[i] == kind ? 1 : 0;
+  return n;
+}
+
+}  // namespace rvm

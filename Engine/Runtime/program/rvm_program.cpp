@@ -1,0 +1,570 @@
+// Binding of rule programs from their manifests.
+#include "Engine/Runtime/program/rvm_program.h"
+
+#include <cstring>
+#include <mutex>
+#include <string_view>
+#include <unordered_map>
+
+namespace {
+
+bool same(const char* a, const char* b) { return a != nullptr && b != nullptr && std::strcmp(a, b) == 0; }
+
+const rvm::StreamDecl* find_stream(const rvm::Manifest& m, const char* name, int* index) {
+  for (int i = 0; i < m.stream_count; ++i)
+    if (same(m.streams[i].name, name)) {
+      if (index != nullptr) *index = i;
+      return &m.streams[i];
+    }
+  return nullptr;
+}
+
+const rvm::FieldDecl* find_field(const rvm::Manifest& m, const char* stream, const char* field, int* index) {
+  const rvm::StreamDecl* s = find_stream(m, stream, nullptr);
+  if (s == nullptr) return nullptr;
+  for (int i = 0; i < s->field_count; ++i)
+    if (same(s->fields[i].name, field)) {
+      if (index != nullptr) *index = i;
+      return &s->fields[i];
+    }
+  return nullptr;
+}
+
+bool answers_to(const rvm::GlobalDecl& g, const char* name) {
+  if (same(g.name, name)) return true;
+  if (g.aliases != nullptr)
+    for (const char* const* a = g.aliases; *a != nullptr; ++a)
+      if (same(*a, name)) return true;
+  return false;
+}
+
+const char* kind_word(rvm::NeedKind k) {
+  switch (k) {
+    case rvm::NeedKind::Stream: return "stream";
+    case rvm::NeedKind::Field: return "field";
+    case rvm::NeedKind::Value: return "value";
+    case rvm::NeedKind::Global: return "global";
+    case rvm::NeedKind::Rule: return "rule";
+    case rvm::NeedKind::Symbol: return "symbol";
+    case rvm::NeedKind::Family: return "family";
+    case rvm::NeedKind::Set: return "set";
+    case rvm::NeedKind::Dictionary: return "dictionary";
+    case rvm::NeedKind::Action: return "action";
+    case rvm::NeedKind::TokenField: return "token field";
+    case rvm::NeedKind::Table: return "table";
+  }
+  return "?";
+}
+
+const char* code_word(uint8_t code) {
+  switch (code) {
+    case rvm::kCodePointer: return "pointer";
+    case rvm::kCodeReal: return "real";
+    case rvm::kCodeShort: return "short";
+    case rvm::kCodeInteger: return "integer";
+    case rvm::kCodeCompound: return "token variable";
+    default: return "?";
+  }
+}
+
+// The manifest's names in hash maps, made once per binding.
+struct Index {
+  struct GlobalEntry {
+    int32_t handle;
+    const char* canonical;  // set when the name is an alias
+  };
+  std::unordered_map<std::string_view, int> streams;
+  std::unordered_map<std::string, int> fields;  // "stream.field"
+  std::unordered_map<std::string_view, GlobalEntry> globals;
+  std::unordered_map<std::string_view, int> rules;
+  std::unordered_map<std::string_view, int> symbols;
+  std::unordered_map<std::string, int32_t> numbers;  // "kind:name"
+  std::unordered_map<std::string_view, int> tables;
+
+  explicit Index(const rvm::Manifest& m) {
+    for (int i = 0; i < m.stream_count; ++i) {
+      streams.emplace(m.streams[i].name, i);
+      for (int f = 0; f < m.streams[i].field_count; ++f)
+        fields.emplace(std::string(m.streams[i].name) + "." + m.streams[i].fields[f].name, f);
+    }
+    int per_code[256] = {};
+    for (int i = 0; i < m.global_count; ++i) {
+      const rvm::GlobalDecl& g = m.globals[i];
+      const auto h = static_cast<int32_t>((static_cast<uint32_t>(g.code) << 24) | per_code[g.code]++);
+      globals.emplace(g.name, GlobalEntry{h, nullptr});
+      if (g.aliases != nullptr)
+        for (const char* const* a = g.aliases; *a != nullptr; ++a) globals.emplace(*a, GlobalEntry{h, g.name});
+    }
+    for (int i = 0; i < m.rule_count; ++i) rules.emplace(m.rules[i].name, i);
+    for (int i = 0; i < m.symbol_count; ++i) symbols.emplace(m.symbols[i].name, i);
+    for (int i = 0; i < m.number_count; ++i)
+      numbers.emplace(std::string(kind_word(m.numbers[i].kind)) + ":" + m.numbers[i].name, m.numbers[i].number);
+    for (int i = 0; i < m.table_count; ++i) tables.emplace(m.tables[i].name, i);
+  }
+
+  int stream(std::string_view name) const {
+    const auto it = streams.find(name);
+    return it == streams.end() ? -1 : it->second;
+  }
+};
+
+// Which rows and columns of a value table some body reads.
+struct TableUse {
+  bool table = false;
+  std::vector<bool> rows, columns;
+};
+
+struct BindContext {
+  const rvm::Manifest& m;
+  const Index& ix;
+  std::vector<bool>& symbol_used;
+  std::vector<bool>& number_used;
+  std::vector<TableUse>& table_used;
+  std::vector<std::unique_ptr<rvm::TablePlaces>>& places;
+  std::string& missing;
+  std::vector<std::string>& aliases;
+  const char* rule_name;
+
+  void say(const std::string& what) { missing += std::string(missing.empty() ? "" : "; ") + what; }
+  void lacks(const rvm::Need& n) { say(std::string(rule_name) + " needs " + kind_word(n.kind) + " " + n.name); }
+};
+
+bool resolve_symbol(BindContext& c, std::string_view name, rvm::Resolved* out) {
+  const auto it = c.ix.symbols.find(name);
+  if (it == c.ix.symbols.end()) return false;
+  const rvm::SymbolDecl& d = c.m.symbols[it->second];
+  out->number = it->second;
+  out->count = d.count;
+  out->stream = d.stream == nullptr ? -1 : c.ix.stream(d.stream);
+  c.symbol_used[static_cast<std::size_t>(it->second)] = true;
+  return true;
+}
+
+// "PL85..PL100": the prefix and the two numbers.
+bool split_family(const std::string& named, std::string* prefix, int* first, int* last, int* width) {
+  const std::size_t dots = named.find("..");
+  if (dots == std::string::npos) return false;
+  const std::string a = named.substr(0, dots);
+  const std::string b = named.substr(dots + 2);
+  std::size_t digits = a.size();
+  while (digits > 0 && a[digits - 1] >= '0' && a[digits - 1] <= '9') --digits;
+  if (digits == a.size() || b.empty() || b.substr(0, digits) != a.substr(0, digits)) return false;
+  *prefix = a.substr(0, digits);
+  const std::string from = a.substr(digits);
+  const std::string to = b.substr(digits);
+  if (to.empty() || to.find_first_not_of("0123456789") != std::string::npos) return false;
+  *first = std::stoi(from);
+  *last = std::stoi(to);
+  // "PL07..PL34": the members' numbers are written with as many digits.
+  *width = from.size() > 1 && from[0] == '0' ? static_cast<int>(from.size()) : 0;
+  return *first <= *last && *last - *first < 100000;
+}
+
+const char* file_of(const rvm::TableDecl& t) { return t.file == nullptr ? "data" : t.file; }
+std::string where(const rvm::TableDecl& t) { return std::string(file_of(t)) + ":" + std::to_string(t.line); }
+
+// A table need: the program's table of that name, and in it each row
+// (by role) and column (by name) of the body's shape, of the kind the
+// body reads.
+bool resolve_table(BindContext& c, const rvm::Need& n, rvm::Resolved* out) {
+  const auto it = c.ix.tables.find(n.name);
+  if (it == c.ix.tables.end()) {
+    c.lacks(n);
+    return false;
+  }
+  const rvm::TableDecl& t = c.m.tables[it->second];
+  TableUse& use = c.table_used[static_cast<std::size_t>(it->second)];
+  use.table = true;
+  out->number = it->second;
+  c.places.push_back(std::make_unique<rvm::TablePlaces>());
+  rvm::TablePlaces* places = c.places.back().get();
+  places->decl = &t;
+  out->table = places;
+  const std::string of = std::string(" of table ") + t.name + " (" + where(t) + ")";
+  bool all = true;
+  const rvm::TableShape* shape = n.shape;
+  if (shape == nullptr) {
+    c.say(std::string(c.rule_name) + " reads table " + t.name + " without a shape");
+    return false;
+  }
+  const int fixed = t.column_count - (t.ends_in_list ? 1 : 0);
+  for (int k = 0; k < shape->column_count; ++k) {
+    const rvm::TableColumn& col = shape->columns[k];
+    int at = -1;
+    for (int j = 0; j < t.column_count && at < 0; ++j)
+      if (same(t.columns[j], col.name)) at = j;
+    places->columns.push_back(at);
+    if (at < 0) {
+      c.say(std::string(c.rule_name) + " needs column " + col.name + of);
+      all = false;
+      continue;
+    }
+    use.columns[static_cast<std::size_t>(at)] = true;
+    const bool list = at >= fixed;
+    if (list != (col.kind == rvm::ColumnKind::list)) {
+      c.say(std::string(c.rule_name) + " reads column " + col.name + of +
+            (list ? " as one number a row, the table has a list there" : " as a list, the table has one cell a row there"));
+      all = false;
+    }
+  }
+  for (int k = 0; k < shape->row_count; ++k) {
+    int at = -1;
+    for (int j = 0; j < t.row_count && at < 0; ++j)
+      if (same(t.rows[j].role, shape->rows[k])) at = j;
+    places->rows.push_back(at);
+    if (at < 0) {
+      c.say(std::string(c.rule_name) + " needs row " + shape->rows[k] + of);
+      all = false;
+      continue;
+    }
+    use.rows[static_cast<std::size_t>(at)] = true;
+    // A column read as numbers takes a number or "-" in every row it reads.
+    const rvm::TableRowDecl& row = t.rows[at];
+    for (int j = 0; j < shape->column_count; ++j) {
+      const int col = places->columns[static_cast<std::size_t>(j)];
+      if (shape->columns[j].kind != rvm::ColumnKind::value || col < 0 || col >= fixed) continue;
+      const rvm::CellOp op = row.cells[col].op;
+      if (op != rvm::CellOp::value && op != rvm::CellOp::none) {
+        c.say(std::string(file_of(t)) + ":" + std::to_string(row.line) + ": " + c.rule_name +
+              " reads column " + shape->columns[j].name + " of row " + row.role + " of table " + t.name +
+              " as a number, the cell is an operation");
+        all = false;
+      }
+    }
+  }
+  return all;
+}
+
+// Resolves one need into out; false (with the reason said) when the
+// program lacks it.
+bool resolve(BindContext& c, const rvm::Need& n, rvm::Resolved* out) {
+  const std::string named = n.name == nullptr ? "" : n.name;
+  switch (n.kind) {
+    case rvm::NeedKind::Stream:
+      out->number = c.ix.stream(named);
+      break;
+    case rvm::NeedKind::Field:
+    case rvm::NeedKind::Value: {
+      const std::size_t eq = named.find('=');
+      const std::string field = n.kind == rvm::NeedKind::Value ? named.substr(0, eq) : named;
+      if (n.kind == rvm::NeedKind::Value && eq == std::string::npos) break;
+      const auto f = c.ix.fields.find(field);
+      if (f == c.ix.fields.end()) break;
+      out->stream = c.ix.stream(std::string_view(field).substr(0, field.find('.')));
+      out->field = f->second;
+      if (n.kind == rvm::NeedKind::Field) {
+        out->number = f->second;
+        break;
+      }
+      const rvm::FieldDecl& fd = c.m.streams[out->stream].fields[out->field];
+      const std::string value = named.substr(eq + 1);
+      for (int i = 0; fd.values != nullptr && i < fd.value_count && out->number < 0; ++i)
+        if (value == fd.values[i]) out->number = i;
+      break;
+    }
+    case rvm::NeedKind::Global: {
+      const auto it = c.ix.globals.find(named);
+      if (it == c.ix.globals.end()) break;
+      const auto code = static_cast<uint8_t>(static_cast<uint32_t>(it->second.handle) >> 24);
+      if (code != n.code) {
+        c.say(std::string(c.rule_name) + " needs global " + named + " as a " + code_word(n.code) + ", the program has a " +
+              code_word(code));
+        return false;
+      }
+      out->number = it->second.handle;
+      if (code == rvm::kCodeCompound) {
+        int k = 0;
+        for (int i = 0; i < c.m.global_count; ++i)
+          if (c.m.globals[i].code == rvm::kCodeCompound && k++ == (it->second.handle & 0xFFFFFF))
+            out->stream = c.m.globals[i].stream == nullptr ? -1 : c.ix.stream(c.m.globals[i].stream);
+      }
+      if (it->second.canonical != nullptr)
+        c.aliases.push_back(std::string(c.rule_name) + ": " + named + " is " + it->second.canonical);
+      return true;
+    }
+    case rvm::NeedKind::TokenField: {
+      // "global.field": the global must be a token variable of a stream
+      // that has the field.
+      const std::size_t dot = named.find('.');
+      if (dot == std::string::npos) break;
+      const auto it = c.ix.globals.find(std::string_view(named).substr(0, dot));
+      if (it == c.ix.globals.end() ||
+          static_cast<uint8_t>(static_cast<uint32_t>(it->second.handle) >> 24) != rvm::kCodeCompound)
+        break;
+      int k = 0;
+      for (int i = 0; i < c.m.global_count && out->stream < 0; ++i)
+        if (c.m.globals[i].code == rvm::kCodeCompound && k++ == (it->second.handle & 0xFFFFFF))
+          out->stream = c.m.globals[i].stream == nullptr ? -1 : c.ix.stream(c.m.globals[i].stream);
+      if (out->stream < 0) break;
+      const auto f = c.ix.fields.find(std::string(c.m.streams[out->stream].name) + named.substr(dot));
+      if (f == c.ix.fields.end()) break;
+      out->field = f->second;
+      out->number = it->second.handle;  // a handle's code makes it negative: no "missing" check below
+      if (it->second.canonical != nullptr)
+        c.aliases.push_back(std::string(c.rule_name) + ": " + named.substr(0, dot) + " is " + it->second.canonical);
+      return true;
+    }
+    case rvm::NeedKind::Rule: {
+      const auto it = c.ix.rules.find(named);
+      if (it == c.ix.rules.end()) break;
+      out->number = it->second;
+      out->rule = &c.m.rules[it->second];
+      break;
+    }
+    case rvm::NeedKind::Symbol:
+      resolve_symbol(c, named, out);
+      break;
+    case rvm::NeedKind::Family: {
+      std::string prefix;
+      int first = 0;
+      int last = 0;
+      int width = 0;
+      if (!split_family(named, &prefix, &first, &last, &width)) {
+        c.say(std::string(c.rule_name) + " names family " + named + ", which is not of the form PL85..PL100");
+        return false;
+      }
+      out->first = first;
+      out->number = first;
+      bool all = true;
+      for (int k = first; k <= last; ++k) {
+        rvm::Resolved member;
+        std::string number = std::to_string(k);
+        if (static_cast<int>(number.size()) < width) number.insert(0, static_cast<std::size_t>(width) - number.size(), '0');
+        if (!resolve_symbol(c, prefix + number, &member)) {
+          c.say(std::string(c.rule_name) + " needs symbol " + prefix + number + " of family " + named);
+          all = false;
+        }
+        out->members.push_back(member);
+      }
+      out->count = last - first + 1;
+      return all;
+    }
+    case rvm::NeedKind::Table:
+      return resolve_table(c, n, out);
+    case rvm::NeedKind::Set:
+    case rvm::NeedKind::Dictionary:
+    case rvm::NeedKind::Action: {
+      const std::string key = std::string(kind_word(n.kind)) + ":" + named;
+      const auto it = c.ix.numbers.find(key);
+      if (it == c.ix.numbers.end()) break;
+      out->number = it->second;
+      for (int i = 0; i < c.m.number_count; ++i)
+        if (c.m.numbers[i].kind == n.kind && same(c.m.numbers[i].name, n.name)) c.number_used[static_cast<std::size_t>(i)] = true;
+      break;
+    }
+  }
+  if (out->number < 0) {
+    c.lacks(n);
+    return false;
+  }
+  return true;
+}
+
+// The manifest each record was last bound from, for the tools that reach
+// a program by its names (rvm::program_manifest).
+std::mutex g_manifests_mu;
+std::unordered_map<const rvm_lang*, rvm::Manifest>& manifests() {
+  static auto* m = new std::unordered_map<const rvm_lang*, rvm::Manifest>;
+  return *m;
+}
+
+void unbind(rvm_lang* record) {
+  record->id = 0;
+  record->instance_size = 0;
+  const std::lock_guard<std::mutex> lock(g_manifests_mu);
+  manifests().erase(record);
+}
+
+}  // namespace
+
+namespace rvm {
+
+void stream_names(const rvm_stream_decl* table, int count, StreamNames* out) {
+  out->streams.clear();
+  out->fields.assign(static_cast<std::size_t>(count > 0 ? count : 0), {});
+  for (int i = 0; i < count; ++i) {
+    const rvm_stream_decl& d = table[i];
+    for (uint32_t f = 0; f < d.field_count; ++f) {
+      const rvm_field_decl& fd = d.fields[f];
+      out->fields[static_cast<std::size_t>(i)].push_back(
+          {fd.name, fd.value_names, fd.value_names == nullptr ? 0 : static_cast<int>(fd.value_count)});
+    }
+  }
+  for (int i = 0; i < count; ++i)
+    out->streams.push_back({table[i].name, out->fields[static_cast<std::size_t>(i)].data(),
+                            static_cast<int>(out->fields[static_cast<std::size_t>(i)].size())});
+}
+
+int stream_number(const Manifest& m, const char* stream) {
+  int i = -1;
+  find_stream(m, stream, &i);
+  return i;
+}
+
+int field_number(const Manifest& m, const char* stream, const char* field) {
+  int i = -1;
+  find_field(m, stream, field, &i);
+  return i;
+}
+
+int value_number(const Manifest& m, const char* stream, const char* field, const char* value) {
+  const FieldDecl* f = find_field(m, stream, field, nullptr);
+  if (f == nullptr || f->values == nullptr) return -1;
+  for (int i = 0; i < f->value_count; ++i)
+    if (same(f->values[i], value)) return i;
+  return -1;
+}
+
+int32_t global_handle(const Manifest& m, const char* name) {
+  int per_code[256] = {};
+  for (int i = 0; i < m.global_count; ++i) {
+    const GlobalDecl& g = m.globals[i];
+    if (answers_to(g, name)) return static_cast<int32_t>((static_cast<uint32_t>(g.code) << 24) | per_code[g.code]);
+    ++per_code[g.code];
+  }
+  return -1;
+}
+
+void* global_value(void* instance, int32_t handle) {
+  const auto code = static_cast<uint8_t>(static_cast<uint32_t>(handle) >> 24);
+  const int32_t k = handle & 0xFFFFFF;
+  switch (code) {
+    case kCodePointer: return pointer_table(instance)[k].value;
+    case kCodeReal: return real_table(instance)[k].value;
+    case kCodeShort: return short_table(instance)[k].value;
+    case kCodeInteger: return integer_table(instance)[k].value;
+    case kCodeCompound: return compound_table(instance)[k].storage;
+    default: return nullptr;
+  }
+}
+
+bool bind_program(const Manifest& m, rvm_lang* record, ProgramTables& t, std::string* error) {
+  std::string missing;
+  const Index ix(m);
+  std::vector<bool> symbol_used(static_cast<std::size_t>(m.symbol_count > 0 ? m.symbol_count : 0), false);
+  std::vector<bool> number_used(static_cast<std::size_t>(m.number_count > 0 ? m.number_count : 0), false);
+  std::vector<TableUse> table_used(static_cast<std::size_t>(m.table_count > 0 ? m.table_count : 0));
+  std::vector<std::unique_ptr<TablePlaces>> places;
+  for (int i = 0; i < m.table_count; ++i) {
+    table_used[static_cast<std::size_t>(i)].rows.assign(static_cast<std::size_t>(m.tables[i].row_count), false);
+    table_used[static_cast<std::size_t>(i)].columns.assign(static_cast<std::size_t>(m.tables[i].column_count), false);
+  }
+  t.aliases.clear();
+  // Every shared body first: a program that cannot run one of them is not
+  // bound at all.
+  for (int s = 0; s < m.shared_count; ++s) {
+    const SharedRule& r = *m.shared[s].rule;
+    Bound& b = *m.shared[s].slot;
+    b = Bound{};
+    BindContext c{m, ix, symbol_used, number_used, table_used, places, missing, t.aliases, r.name};
+    bool all = true;
+    b.item.resize(static_cast<std::size_t>(r.need_count));
+    for (int i = 0; i < r.need_count; ++i)
+      if (!resolve(c, r.needs[i], &b.item[static_cast<std::size_t>(i)])) all = false;
+    if (all && r.make_view != nullptr) {
+      std::string why;
+      b.view = r.make_view(b, &why);
+      if (b.view == nullptr) c.say(std::string(r.name) + ": " + why);
+    }
+    // The view holds its tables' rows; where they were is not kept.
+    for (int i = 0; i < r.need_count; ++i)
+      if (r.needs[i].kind == NeedKind::Table) b.item[static_cast<std::size_t>(i)].table = nullptr;
+    b.ready = true;
+  }
+  // Compound globals name their stream; the program must have it.
+  for (int i = 0; i < m.global_count; ++i)
+    if (m.globals[i].code == kCodeCompound && stream_number(m, m.globals[i].stream) < 0)
+      missing += std::string(missing.empty() ? "" : "; ") + "global " + m.globals[i].name + " has no stream " +
+                 (m.globals[i].stream == nullptr ? "(none)" : m.globals[i].stream);
+  // Data from the program's data texts that no body reaches is a fault of
+  // the data (a misspelt name, or a rule that was dropped).
+  auto unused = [&](const char* file, int line, const char* what, const char* name) {
+    missing += std::string(missing.empty() ? "" : "; ") + file + ":" + std::to_string(line) + ": " + what + " " + name +
+               " is used by no rule";
+  };
+  for (int i = 0; i < m.symbol_count; ++i)
+    if (m.symbols[i].file != nullptr && !symbol_used[static_cast<std::size_t>(i)])
+      unused(m.symbols[i].file, m.symbols[i].line, "symbol", m.symbols[i].name);
+  for (int i = 0; i < m.number_count; ++i)
+    if (m.numbers[i].file != nullptr && !number_used[static_cast<std::size_t>(i)])
+      unused(m.numbers[i].file, m.numbers[i].line, kind_word(m.numbers[i].kind), m.numbers[i].name);
+  // So is a table, or a row or column of one, that no body reads.
+  for (int i = 0; i < m.table_count; ++i) {
+    const TableDecl& d = m.tables[i];
+    const TableUse& use = table_used[static_cast<std::size_t>(i)];
+    const char* file = file_of(d);
+    if (!use.table) {
+      unused(file, d.line, "table", d.name);
+      continue;
+    }
+    for (int j = 0; j < d.column_count; ++j)
+      if (!use.columns[static_cast<std::size_t>(j)])
+        unused(file, d.line, "column", (std::string(d.columns[j]) + " of table " + d.name).c_str());
+    for (int j = 0; j < d.row_count; ++j)
+      if (!use.rows[static_cast<std::size_t>(j)])
+        unused(file, d.rows[j].line, "row", (std::string(d.rows[j].role) + " of table " + d.name).c_str());
+  }
+  if (!missing.empty()) {
+    for (int s = 0; s < m.shared_count; ++s) m.shared[s].slot->ready = false;
+    unbind(record);
+    if (error != nullptr) *error = missing;
+    return false;
+  }
+
+  t.link.assign(1, nullptr);
+  t.mask.assign(1, 0);
+  t.link_names.assign(1, "setjmp3");
+  for (int i = 0; i < m.stub_count; ++i) {
+    t.link.push_back(m.stubs[i].fn);
+    t.mask.push_back(m.stubs[i].mask);
+    t.link_names.push_back(m.stubs[i].name);
+  }
+  for (int i = 0; i < m.link_count; ++i) {
+    t.link.push_back(m.links[i].fn);
+    t.mask.push_back(m.links[i].mask);
+    t.link_names.push_back(m.links[i].name);
+  }
+  t.symbols.clear();
+  for (int i = 0; i < m.symbol_count; ++i) t.symbols.push_back(m.symbols[i].address);
+  t.codes.clear();
+  t.compounds.clear();
+  // A token variable holds one record of its stream: without a size of its
+  // own it takes the record size of the chart's declaration.
+  const auto* chart_streams = static_cast<const rvm_stream_decl*>(record->stream_table);
+  for (int i = 0; i < m.global_count; ++i) {
+    const GlobalDecl& g = m.globals[i];
+    t.codes.push_back(g.code);
+    if (g.code != kCodeCompound) continue;
+    const int s = stream_number(m, g.stream);
+    const int32_t size = g.size > 0 || chart_streams == nullptr ? g.size : chart_streams[s].data_length;
+    t.compounds.push_back({s, size});
+  }
+
+  record->id = m.id;
+  record->library_name = m.library_name;
+  record->instance_size = m.instance_size;
+  record->link = t.link.data();
+  record->argmask = t.mask.data();
+  record->link_names = t.link_names.data();
+  record->symbols = t.symbols.empty() ? nullptr : t.symbols.data();
+  record->symbol_count = m.symbol_count;
+  record->rules = m.rules;
+  record->rule_count = m.rule_count;
+  record->layout_codes = t.codes.empty() ? nullptr : t.codes.data();
+  record->layout_count = static_cast<int32_t>(t.codes.size());
+  record->compounds = t.compounds.empty() ? nullptr : t.compounds.data();
+  record->ini_text = m.ini_text;
+  record->ini_size = m.ini_size;
+  record->send_changed = 1;
+  const std::lock_guard<std::mutex> lock(g_manifests_mu);
+  manifests().insert_or_assign(record, m);
+  return true;
+}
+
+const Manifest* program_manifest(const rvm_lang* record) {
+  const std::lock_guard<std::mutex> lock(g_manifests_mu);
+  const auto it = manifests().find(record);
+  return it == manifests().end() ? nullptr : &it->second;
+}
+
+}  // namespace rvm

@@ -1,0 +1,99 @@
+// Decision tables: rows of a condition and a value, the first row whose
+// condition holds wins. The duration, amplitude, tone and formant rules
+// are such tables; written as rows they can be read against their
+// descriptions row by row, and their value columns stay one column of
+// literals that a script can write or check.
+//
+//   const rvm::Row<int32_t> single_vowel[] = {
+//       {rvm::any_of(PL[93], PL[90]), 70},                          // A1
+//       {!tense && rvm::is(u.high), 75},                            // A2
+//       {rvm::is(u.R) && rvm::equals(u.stress, 0), 100},            // A4
+//       {rvm::otherwise, 150},
+//   };
+//   const rvm::Row<int32_t>* row = rvm::first_row(r, single_vowel, [&] { return r.scan(u.nuc_start, u.phone, rvm::rightwards); });
+//
+// A condition looks at the token at a place of the chart: before each of
+// its tests the table puts the scan there again (the place function; it
+// answers false when there is no such token, and the test fails). Tests:
+// is(value) (a one-byte field), equals(field, n) (a field of any width),
+// named(literal) (the token spells the literal), any_of(literals...),
+// otherwise; combined with !, && and ||.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "Engine/Runtime/program/rvm_handles.h"
+#include "Engine/Runtime/rules/rvm_rule.h"
+
+namespace rvm {
+
+using Place = std::function<bool()>;
+
+class Pred {
+ public:
+  using Test = std::function<bool(Rule&, const Place&)>;
+  Pred() = default;
+  explicit Pred(Test t) : test_(std::make_shared<Test>(std::move(t))) {}
+  bool operator()(Rule& r, const Place& place) const { return test_ == nullptr || (*test_)(r, place); }
+
+  friend Pred operator!(const Pred& p) {
+    return Pred([p](Rule& r, const Place& at) { return !p(r, at); });
+  }
+  // Conditions combine as they read: "!tense && is(high)". The combined
+  // condition tests its parts in order and stops as soon as it is decided.
+  friend Pred operator&&(const Pred& a, const Pred& b) {
+    return Pred([a, b](Rule& r, const Place& at) { return a(r, at) && b(r, at); });
+  }
+  friend Pred operator||(const Pred& a, const Pred& b) {
+    return Pred([a, b](Rule& r, const Place& at) { return a(r, at) || b(r, at); });
+  }
+
+ private:
+  std::shared_ptr<const Test> test_;  // null: always holds
+};
+
+inline const Pred otherwise{};
+
+inline Pred is(const use::Value& v) {
+  return Pred([v](Rule& r, const Place& at) { return at() && r.is(v); });
+}
+inline Pred equals(const use::Field& f, int32_t n) {
+  return Pred([f, n](Rule& r, const Place& at) { return at() && r.field_eq(f, n); });
+}
+inline Pred named(const use::Text& t) {
+  return Pred([t](Rule& r, const Place& at) { return at() && r.text(t); });
+}
+template <class... T>
+Pred any_of(const use::Text& first, const T&... more) {
+  std::vector<use::Text> all{first, more...};
+  return Pred([all](Rule& r, const Place& at) {
+    for (const use::Text& t : all)
+      if (at() && r.text(t)) return true;
+    return false;
+  });
+}
+
+template <class V>
+struct Row {
+  Pred when;
+  V value;
+};
+
+// The first row whose condition holds at the place, or null.
+template <class V>
+const Row<V>* first_row(Rule& r, std::span<const Row<V>> rows, const Place& place) {
+  for (const Row<V>& row : rows)
+    if (row.when(r, place)) return &row;
+  return nullptr;
+}
+template <class V, std::size_t N>
+const Row<V>* first_row(Rule& r, const Row<V> (&rows)[N], const Place& place) {
+  return first_row(r, std::span<const Row<V>>(rows, N), place);
+}
+
+}  // namespace rvm

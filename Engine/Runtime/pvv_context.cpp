@@ -1,3 +1,0 @@
-#include "Engine/Runtime/pvv_context.h"
-
-constinit thread_local pvv_thread_ctx pvv_tls = pvv::initial_thread_ctx();

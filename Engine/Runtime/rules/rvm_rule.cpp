@@ -1,0 +1,89 @@
+// The run of one rule, shared by every rule body.
+#include "Engine/Runtime/rules/rvm_rule.h"
+
+#include <span>
+
+namespace rvm {
+
+namespace {
+// The place and kind of field f of the token variable at var.
+rvm_value_ref token_variable_ref(void* var, int32_t field) {
+  set_var_selector(var, static_cast<int16_t>(field));
+  const rvm_value_ref ref = tvar_ref(var);
+  tvar_clear_selection(var);
+  return ref;
+}
+}  // namespace
+
+int32_t token_variable_field(void* var, int32_t field) {
+  const rvm_value_ref ref = token_variable_ref(var, field);
+  if (ref.type == kTypeShort) return pvv::load<int16_t>(ref.data);
+  if (ref.type == kTypeReal || ref.type == kTypeInt) return pvv::load<int32_t>(ref.data);
+  return pvv::load<uint8_t>(ref.data);
+}
+
+void set_token_variable_field(void* var, int32_t field, int32_t value) {
+  const rvm_value_ref ref = token_variable_ref(var, field);
+  if (ref.type == kTypeShort)
+    pvv::store<int16_t>(ref.data, static_cast<int16_t>(value));
+  else if (ref.type == kTypeReal || ref.type == kTypeInt)
+    pvv::store<int32_t>(ref.data, value);
+  else
+    pvv::store<uint8_t>(ref.data, static_cast<uint8_t>(value));
+}
+
+int32_t run_rule_with(void* in, const Param* params, int count, int locals, RuleBody body, void* context) {
+  if (count < 0 || count > kMaxRuleParams) return pvv::kRuleFailed;
+  const FrameLayout layout(streams(in), locals);
+  const int mark = pvv_land_mark();
+  auto* frame = static_cast<unsigned char*>(pvv_frame_push(layout.size));
+  // A rule that did not run must not look to its caller as if it had
+  // succeeded.
+  if (frame == nullptr) return pvv::kRuleFailed;
+  std::memset(frame, 0, layout.size);
+  const uint32_t key = pvv::ref_of_frame(frame) + pvv::kRuleLandingSlot;
+  pvv_landing* landing = pvv_land_place(pvv::rule_landing_key(pvv::ref_of_frame(frame)));
+  int32_t result = pvv::kRuleFailed;
+  bool entered = false;
+  try {
+    const int jumped = pvv_land_run(landing, [&] {
+      const int n = streams(in);
+      uint8_t* fence_area = frame + layout.fence_at;
+      if (ventproc(in, frame, fence_area, fence_area + n, fence_area + 2 * n, key) != 0) return;
+      entered = true;
+      fence(in, 0, nullptr);
+      Rule rule(in, frame, layout, landing);
+      for (int i = 0; i < count; ++i)
+        if (get_parm(in, rule.param(i), pvv::at(params[i].argument), params[i].type) != 0) return;
+      if (!body(context, rule)) return;
+      int i = 0;
+      for (const Param& p : std::span<const Param>(params, static_cast<std::size_t>(count))) {
+        // Only scalar arguments take a value back; a token argument passed
+        // one field, which a whole-token store would overrun.
+        if (var_type(pvv::at(p.argument)) >= 0) {
+          ++i;
+          continue;
+        }
+        rvm_value_ref to{};
+        rvm_value_ref from{};
+        vinitloc_new(&to, pvv::at(p.argument));
+        vinitloc_new(&from, rule.param(i++));
+        vassign(&to, &from);
+      }
+      result = pvv::kRuleSucceeded;
+    });
+    if (jumped != 0) result = pvv::kRuleFailed;
+    // Leaving raises on into the caller when the error flag is set below
+    // the outermost rule; the handler below drops this frame on the way.
+    if (entered) vretproc(in, result);
+  } catch (...) {
+    pvv_frame_pop(frame);
+    pvv_land_release(mark);
+    throw;
+  }
+  pvv_frame_pop(frame);
+  pvv_land_release(mark);
+  return result;
+}
+
+}  // namespace rvm

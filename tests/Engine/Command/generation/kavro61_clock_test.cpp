@@ -1,0 +1,142 @@
+// Clock texts of English and German, with their position maps.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Engine/Command/generation/kavro61_clock.h"
+#include "Engine/Runtime/memory/pvv_arena.h"
+
+namespace {
+
+constexpr int32_t kUS = 0x10000, kUK = 0x10001, kDE = 0x40000;
+
+struct Case {
+  const char* text;
+  int32_t dialect;
+  int32_t annotated;
+  const char* expected;  // null: nothing to rewrite
+};
+
+// Runs one rewrite and checks the map: one entry per old byte and the new
+// length last, never decreasing.
+std::string run(bool german, const Case& c, std::vector<uint64_t>* map_out = nullptr) {
+  char* text = nullptr;
+  uint64_t* map = nullptr;
+  const int32_t rc = german ? kavro61_german_clock_text(c.text, c.annotated, c.dialect, &text, &map)
+                            : kavro61_english_clock_text(c.text, c.annotated, c.dialect, &text, &map);
+  if (rc == 0) {
+    EXPECT_EQ(text, nullptr);
+    EXPECT_EQ(map, nullptr);
+    return "<none>";
+  }
+  EXPECT_EQ(rc, 1);
+  const std::string out = text;
+  const std::size_t n = std::char_traits<char>::length(c.text);
+  EXPECT_EQ(map[n], out.size()) << c.text;
+  for (std::size_t i = 1; i <= n; ++i) EXPECT_LE(map[i - 1], map[i]) << c.text << " at " << i;
+  if (map_out != nullptr) map_out->assign(map, map + n + 1);
+  pvv_arena_free(text);
+  pvv_arena_free(map);
+  return out;
+}
+
+TEST(ClockText, English) {
+  const Case cases[] = {
+      {"at 1:02:05 exactly", kUS, 0, "at 1:02 and 5 seconds exactly"},
+      {"0:00:01", kUS, 0, "0:00 and 1 second"},
+      {"23:59:59", kUK, 0, "23:59 and 59 seconds"},
+      {"7:15:00", kUS, 0, "7:15 and 0 seconds"},
+      {"at 1:02:01.000 then", kUS, 0, "at 1:02 and 1.000 second then"},
+      {"1:02:01.5", kUS, 0, "1:02 and 1.5 seconds"},
+      {"1:02:01. End", kUS, 0, "1:02 and 1 second. End"},
+      {"1:00:10, 2:00:20", kUS, 0, "1:00 and 10 seconds, 2:00 and 20 seconds"},
+      {"12:30", kUS, 0, nullptr},
+      {"24:00:00", kUS, 0, nullptr},
+      {"a1:02:05", kUS, 0, nullptr},
+      {"1:02:05a", kUS, 0, nullptr},
+      {"1:02:05:07", kUS, 0, nullptr},
+      {"1:2:05", kUS, 0, nullptr},
+      {"1:02:60", kUS, 0, nullptr},
+      {"123:02:05", kUS, 0, nullptr},
+      {"no clock here", kUS, 0, nullptr},
+      {"1:02:05", kDE, 0, nullptr},
+      // Annotations are copied as they are, and a switch to German stops
+      // the English rewrite.
+      {"`[1:02:05] 1:02:05", kUS, 1, "`[1:02:05] 1:02 and 5 seconds"},
+      {"`l4.0 1:02:05 `l1.0 1:02:05", kUS, 1, "`l4.0 1:02:05 `l1.0 1:02 and 5 seconds"},
+      {"`ts1 1:02:05", kUS, 1, nullptr},
+      {"`ts1 1:02:05", kUS, 0, "`ts1 1:02 and 5 seconds"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(run(false, c), c.expected ? c.expected : "<none>") << c.text;
+}
+
+TEST(ClockText, German) {
+  const Case cases[] = {
+      {"um 13:45 Uhr", kDE, 0, "um 13 Uhr 45"},
+      {"um 13:45 uhr.", kDE, 0, "um 13 Uhr 45."},
+      {"9.30 Uhr", kDE, 0, "9 Uhr 30"},
+      {"9.30", kDE, 0, nullptr},
+      {"9.3 Uhr", kDE, 0, nullptr},
+      {"10:30:01", kDE, 0, "10 Uhr 30 und eine Sekunde"},
+      {"10:30:45 Uhr", kDE, 0, "10 Uhr 30 und 45 Sekunden"},
+      {"um 08:00", kDE, 0, "um 8 Uhr"},
+      {"24:00", kDE, 0, "24 Uhr"},
+      {"25:00", kDE, 0, nullptr},
+      {"12:60", kDE, 0, nullptr},
+      {"1:05 Uhr", kDE, 1, "`[.1'aj'n] `00 Uhr 5"},
+      {"1:00 Uhr", kDE, 1, "1 Uhr"},
+      {"13:45 Uhr", kDE, 1, "13 `00 Uhr 45"},
+      {"12:30/", kDE, 0, nullptr},
+      {"12:30.5", kDE, 0, nullptr},
+      {"1.12:30", kDE, 0, nullptr},
+      {"12:30Uhrzeit", kDE, 0, nullptr},
+      {"12:30 Uhrzeit", kDE, 0, "12 Uhr 30 Uhrzeit"},
+      {"12:300", kDE, 0, nullptr},
+      // Grouped digits.
+      {"1 000 000 Euro", kDE, 0, "1.000.000 Euro"},
+      {"12\t345\xA0" "678", kDE, 0, "12.345.678"},
+      {"100  000", kDE, 0, "100.000"},
+      {"1 0000", kDE, 0, nullptr},
+      {"1000 000", kDE, 0, nullptr},
+      {"1 000/2", kDE, 0, nullptr},
+      {"1 000 000:", kDE, 0, "1.000 000:"},
+      {"a1 000", kDE, 0, nullptr},
+      {"1 000x", kDE, 0, nullptr},
+      {"13:45 Uhr", kUS, 0, nullptr},
+      {"`l1.0 13:45 Uhr `l4.0 13:45 Uhr", kDE, 1, "`l1.0 13:45 Uhr `l4.0 13 `00 Uhr 45"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(run(true, c), c.expected ? c.expected : "<none>") << c.text;
+}
+
+TEST(ClockText, PositionMaps) {
+  std::vector<uint64_t> map;
+  // "at 1:02:05 exactly" -> "at 1:02 and 5 seconds exactly"
+  run(false, {"at 1:02:05 exactly", kUS, 0, ""}, &map);
+  EXPECT_EQ(map[3], 3u);   // the hour
+  EXPECT_EQ(map[7], 7u);   // the second colon: where " and " starts
+  EXPECT_EQ(map[8], 12u);  // the dropped zero: where the seconds start
+  EXPECT_EQ(map[9], 12u);
+  EXPECT_EQ(map[10], 21u);  // the blank after " seconds"
+  // "um 13:45 Uhr" -> "um 13 Uhr 45": the word Uhr maps to the end.
+  run(true, {"um 13:45 Uhr", kDE, 0, ""}, &map);
+  EXPECT_EQ(map[3], 3u);
+  EXPECT_EQ(map[5], 5u);   // the colon: where " Uhr" starts
+  EXPECT_EQ(map[6], 9u);   // the minutes
+  for (int i = 8; i <= 11; ++i) EXPECT_EQ(map[static_cast<std::size_t>(i)], 12u) << i;
+  // "1 000" -> "1.000"
+  run(true, {"1  000", kDE, 0, ""}, &map);
+  EXPECT_EQ(map[1], 1u);
+  EXPECT_EQ(map[2], 1u);
+  EXPECT_EQ(map[3], 2u);
+}
+
+TEST(ClockText, Arguments) {
+  char* text = nullptr;
+  uint64_t* map = nullptr;
+  EXPECT_EQ(kavro61_english_clock_text(nullptr, 0, kUS, &text, &map), -1);
+  EXPECT_EQ(kavro61_german_clock_text("1 000", 0, kDE, nullptr, &map), -1);
+  EXPECT_EQ(kavro61_german_clock_text("1 000", 0, kDE, &text, nullptr), -1);
+  EXPECT_EQ(kavro61_english_clock_text("", 0, kUS, &text, &map), 0);
+}
+
+}  // namespace

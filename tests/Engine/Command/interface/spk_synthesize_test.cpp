@@ -1,0 +1,337 @@
+// spkSynthesize end to end with the test module standing in for US
+// English: queued text becomes PCM through the instance's callback at
+// every output rate, index replies arrive in order after the samples of
+// the text before them, and a stop from the callback ends the call.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Engine/Command/generation/engine_core.h"
+#include "Engine/Command/interface/spk_synthesize.h"
+#include "tests/Engine/Services/synth_fixture.h"
+
+namespace {
+
+struct Recorder {
+  std::vector<std::string> events;  // "pcm N" and "index V", in order
+  uint64_t samples = 0;
+  std::vector<uint64_t> index_at;  // samples delivered when each index arrived
+  int answer = 1;
+  uint64_t stop_after = 0;  // answer 2 once this many samples arrived (0 = never)
+  std::chrono::steady_clock::time_point stopped_at{};
+  int inner = -1;  // what spkSynthesize from inside the callback answered
+};
+
+int32_t on_message(spk_instance* s, int32_t message, int32_t value, void* user) {
+  auto* r = static_cast<Recorder*>(user);
+  if (message == 0) {
+    r->samples += static_cast<uint64_t>(value);
+    r->events.push_back("pcm " + std::to_string(value));
+    if (r->inner == -2) r->inner = spkSynthesize(s);
+    if (r->stop_after != 0 && r->samples >= r->stop_after) {
+      r->stopped_at = std::chrono::steady_clock::now();
+      return 2;
+    }
+    return r->answer;
+  }
+  if (message == 2) {
+    r->events.push_back("index " + std::to_string(value));
+    r->index_at.push_back(r->samples);
+  }
+  return 1;
+}
+
+// What the rule program read, run by run.
+std::vector<std::string> g_inputs;
+int32_t recording_entry(void* instance) {
+  const rvm_linkbuf* links = rvm::linkbuf_of(instance);
+  if (links->link_a != nullptr) g_inputs.push_back(dynaBufContents(links->link_a->input));
+  return synth::process_entry(instance);
+}
+
+std::string all_inputs() {
+  std::string s;
+  for (const std::string& i : g_inputs) s += i;
+  return s;
+}
+
+class Synthesize : public synth::Module {
+ protected:
+  void SetUp() override {
+    Module::SetUp();
+    s_ = spkNewEx(0x10000);
+    ASSERT_NE(s_, nullptr);
+    spkRegisterCallback(s_, &on_message, &rec_);
+    ASSERT_EQ(spkSetOutputBuffer(s_, 512, buffer_), 1);
+  }
+  void TearDown() override {
+    spkDelete(s_);
+    rvm_set_generation_hooks(nullptr);
+    Module::TearDown();
+  }
+  void add(const std::string& text) {
+    ASSERT_EQ(spkAddTextUtf8(s_, reinterpret_cast<const uint8_t*>(text.data()), text.size(), 0), 1);
+  }
+  // Nothing in the interface queues an index; the queue takes one as an
+  // item of its own, as the join reads it.
+  void add_index(int32_t value) {
+    if (s_->queue_count == s_->queue_capacity) {
+      const uint64_t cap = s_->queue_capacity == 0 ? 8 : s_->queue_capacity * 2;
+      s_->queue = static_cast<spk_text_item*>(std::realloc(s_->queue, cap * sizeof(spk_text_item)));
+      s_->queue_capacity = cap;
+    }
+    spk_text_item item{};
+    item.index_flag = 1;
+    item.index_value = value;
+    s_->queue[s_->queue_count++] = item;
+  }
+
+  spk_instance* s_ = nullptr;
+  int16_t buffer_[512];
+  Recorder rec_;
+};
+
+TEST_F(Synthesize, SpeaksAtEveryRateWithIndexRepliesInPlace) {
+  uint64_t at_11025 = 0;
+  for (int32_t code = 0; code <= 6; ++code) {
+    SCOPED_TRACE(code);
+    rec_ = Recorder{};
+    ASSERT_NE(spkSetParam(s_, 5, code), -1);
+    add("ab ca ");
+    add_index(7);
+    add("bc ab");
+    add_index(8);
+    ASSERT_EQ(spkSynthesize(s_), 1);
+    EXPECT_EQ(spkGetParam(s_, 4096), 0);
+    EXPECT_EQ(s_->queue_count, 0u);
+    EXPECT_EQ(s_->busy.load(), 0);
+    ASSERT_GT(rec_.samples, 0u);
+    // Blocks never exceed the output buffer.
+    for (const std::string& e : rec_.events)
+      if (e.rfind("pcm ", 0) == 0) { EXPECT_LE(std::stoi(e.substr(4)), 512); }
+    // Both replies, in order; the first after the samples of "ab ca" and
+    // before those of "bc ab", the second after all of them.
+    std::vector<std::string> replies;
+    for (const std::string& e : rec_.events)
+      if (e.rfind("index ", 0) == 0) replies.push_back(e);
+    ASSERT_EQ(replies, (std::vector<std::string>{"index 7", "index 8"}));
+    EXPECT_GT(rec_.index_at[0], 0u);
+    EXPECT_LT(rec_.index_at[0], rec_.samples);
+    EXPECT_EQ(rec_.index_at[1], rec_.samples);
+    if (code == 1) at_11025 = rec_.samples;
+  }
+  // The same speech at 22050 Hz takes about twice the samples.
+  rec_ = Recorder{};
+  ASSERT_NE(spkSetParam(s_, 5, 2), -1);
+  add("ab ca ");
+  add_index(7);
+  add("bc ab");
+  add_index(8);
+  ASSERT_EQ(spkSynthesize(s_), 1);
+  EXPECT_NEAR(static_cast<double>(rec_.samples) / static_cast<double>(at_11025), 2.0, 0.1);
+}
+
+TEST_F(Synthesize, SentenceEndAndVoiceChangesReachTheRules) {
+  tst::lang_a.proc_process_sentences = &recording_entry;
+  tst::lang_a.proc_process_remaining = &recording_entry;
+  const struct {
+    const char* text;
+    bool period;
+  } cases[] = {{"ab ca", true}, {"ab ca!", false}, {"ab 12", false}, {"ab stra\xC3\x9F", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    g_inputs.clear();
+    add(c.text);
+    ASSERT_EQ(spkSynthesize(s_), 1);
+    const std::string read = all_inputs();
+    EXPECT_EQ(read.find('.') != std::string::npos, c.period) << read;
+  }
+  // Two items with different volumes: the volume becomes a control of
+  // the render, and annotations are in force only for the call.
+  add("ab ");
+  ASSERT_NE(spkSetParam(s_, 4106, 40), -1);
+  add("ca");
+  ASSERT_EQ(spkSynthesize(s_), 1);
+  EXPECT_EQ(spkGetParam(s_, 4107), 0);
+}
+
+TEST(VoiceControls, ChangesBecomeAnnotationsAndPositionsMove) {
+  spk_voice_block first{0, 50, 65, 30, 0, 0, 50, 100, 0, 0, 0, 0, 0, 0};
+  spk_voice_block louder = first;
+  louder.volume = 40;
+  spk_voice_block hz = first;
+  hz.pitch_hz = 180;
+  hz.words_per_minute = 200;
+  const spk_voice_change changes[] = {{3, louder}, {5, hz}};
+  char* text = static_cast<char*>(std::malloc(8));
+  std::memcpy(text, "ab caxy", 8);
+  uint64_t length = 7;
+  spk_index_item index[] = {{0, 1, 0}, {3, 2, 0}, {7, 3, 0}};
+  unsigned char* guards = static_cast<unsigned char*>(std::calloc(9, 1));
+  std::memset(guards, 1, 7);
+  ASSERT_EQ(insert_voice_controls(&text, &length, changes, 2, &first, nullptr, index, 3, nullptr, 0, &guards), 0);
+  const std::string out(text, length);
+  // Volume back at 100 with the second change, and the Hz pitch and the
+  // rate in words per minute.
+  EXPECT_EQ(out, "ab `vv40ca`vbhz180`vv100`vwpm200xy");
+  EXPECT_EQ(index[0].position, 0u);
+  EXPECT_EQ(index[1].position, 3u + 5);
+  EXPECT_EQ(index[2].position, 7u + out.size() - 7);
+  // No guard under the annotations.
+  EXPECT_EQ(guards[2], 1);
+  EXPECT_EQ(guards[3], 0);
+  EXPECT_EQ(guards[8], 1);
+  std::free(text);
+  std::free(guards);
+}
+
+TEST(VoiceControls, GuardsFollowThePositionMap) {
+  const unsigned char map[] = {0, 1, 1, 0};
+  const uint64_t positions[] = {0, 1, 3, 4, 5};
+  unsigned char* out = project_guards(map, 4, 5, positions);
+  ASSERT_NE(out, nullptr);
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(out), 5), std::string("\0\1\1\1\0", 5));
+  std::free(out);
+}
+
+TEST_F(Synthesize, BlockAnsweredZeroIsOfferedAgain) {
+  rec_.answer = 0;
+  struct Once {
+    static int32_t cb(spk_instance* s, int32_t message, int32_t value, void* user) {
+      auto* r = static_cast<Recorder*>(user);
+      const int32_t a = on_message(s, message, value, user);
+      if (message == 0 && r->answer == 0) {
+        r->answer = 1;
+        r->stopped_at = std::chrono::steady_clock::now();
+      } else if (message == 0 && r->events.size() == 2) {
+        r->index_at.push_back(static_cast<uint64_t>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - r->stopped_at)
+                .count()));
+      }
+      return a;
+    }
+  };
+  spkRegisterCallback(s_, &Once::cb, &rec_);
+  add("ab ca");
+  ASSERT_EQ(spkSynthesize(s_), 1);
+  ASSERT_GE(rec_.events.size(), 2u);
+  EXPECT_EQ(rec_.events[0], rec_.events[1]);  // the same block again
+  ASSERT_EQ(rec_.index_at.size(), 1u);
+  EXPECT_GE(rec_.index_at[0], 30u);
+}
+
+TEST_F(Synthesize, EmptyQueueSucceedsWithoutCallback) {
+  EXPECT_EQ(spkSynthesize(s_), 1);
+  EXPECT_TRUE(rec_.events.empty());
+  EXPECT_EQ(spkGetParam(s_, 4096), 0);
+}
+
+TEST_F(Synthesize, PreflightCancelTestSeesAStopSinceItsSnapshot) {
+  spk_preflight preflight{s_, s_->stop_count.load()};
+  EXPECT_EQ(preflight_cancelled(&preflight), 0);
+  s_->stop_count.fetch_add(1);
+  EXPECT_EQ(preflight_cancelled(&preflight), 1);
+  EXPECT_EQ(preflight_cancelled(nullptr), 0);
+}
+
+TEST_F(Synthesize, NoOutputBufferGivesMinusFourAndStatus32) {
+  spkSetOutputBuffer(s_, 0, nullptr);
+  add("ab");
+  EXPECT_EQ(spkSynthesize(s_), 0);
+  EXPECT_EQ(spkGetParam(s_, 4096), -4);
+  EXPECT_NE(s_->status.load() & SPK_STATUS_NO_OUTPUT, 0);
+  EXPECT_EQ(s_->queue_count, 0u);
+}
+
+TEST_F(Synthesize, CallFromInsideTheCallbackIsRefused) {
+  rec_.inner = -2;
+  add("ab ca");
+  EXPECT_EQ(spkSynthesize(s_), 1);
+  EXPECT_EQ(rec_.inner, 0);
+}
+
+TEST_F(Synthesize, CallbackStopEndsPromptlyWithMinusFive) {
+  // The first synthesis of the process also starts the runtime.
+  add("ab");
+  ASSERT_EQ(spkSynthesize(s_), 1);
+  rec_ = Recorder{};
+  std::string text;
+  for (int i = 0; i < 400; ++i) text += "ab ca bc. ";
+  // The whole text, for comparison.
+  add(text);
+  auto t0 = std::chrono::steady_clock::now();
+  ASSERT_EQ(spkSynthesize(s_), 1);
+  const auto whole = std::chrono::steady_clock::now() - t0;
+  const uint64_t all = rec_.samples;
+
+  rec_ = Recorder{};
+  rec_.stop_after = 300;
+  add(text);
+  t0 = std::chrono::steady_clock::now();
+  EXPECT_EQ(spkSynthesize(s_), 0);
+  const double stopped_call_ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  const auto after_stop = std::chrono::steady_clock::now() - rec_.stopped_at;
+  EXPECT_EQ(spkGetParam(s_, 4096), -5);
+  EXPECT_NE(s_->status.load() & SPK_STATUS_ENGINE, 0);
+  EXPECT_LT(rec_.samples, all / 10);
+  const double whole_ms = std::chrono::duration<double, std::milli>(whole).count();
+  const double stop_ms = std::chrono::duration<double, std::milli>(after_stop).count();
+  std::printf("whole text: %.1f ms for %llu samples; stopped call: %.2f ms, of which stop to return: %.2f ms\n",
+              whole_ms, static_cast<unsigned long long>(all), stopped_call_ms, stop_ms);
+  RecordProperty("stop_to_return_us", static_cast<int>(stop_ms * 1000));
+  RecordProperty("whole_text_us", static_cast<int>(whole_ms * 1000));
+  // The worker's handle, kept through the cancel, speaks the next text.
+  rec_ = Recorder{};
+  add("ab ca");
+  EXPECT_EQ(spkSynthesize(s_), 1);
+  EXPECT_GT(rec_.samples, 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Synthesize, LanguageSwitchesSplitTheTextIntoRuns) {
+  tst::lang_a.proc_process_sentences = &recording_entry;
+  tst::lang_a.proc_process_remaining = &recording_entry;
+  // Annotations in force (parameter 4107) for the queued text.
+  ASSERT_NE(spkSetParam(s_, 4107, 1), -1);
+  g_inputs.clear();
+  // The switch to an unsupported dialect is blanked and opens no run; the
+  // switch back to the instance's own dialect opens none either.
+  add("ab `l99.0 ca `l1.0 bc");
+  add_index(4);
+  ASSERT_EQ(spkSynthesize(s_), 1);
+  const std::string read = all_inputs();
+  EXPECT_EQ(read.find("`l"), std::string::npos) << read;
+  EXPECT_NE(read.find("ab"), std::string::npos) << read;
+  EXPECT_NE(read.find("bc."), std::string::npos) << read;
+  ASSERT_FALSE(rec_.events.empty());
+  EXPECT_EQ(rec_.events.back(), "index 4") << [&] { std::string e; for (auto& x : rec_.events) e += x + ", "; return e + all_inputs(); }();
+  // A switch to German opens a second run for a German worker. This build
+  // has no German program, so that run is refused and counted instead of
+  // being spoken by another language's rules; "ab" before it is spoken and
+  // the instance keeps its dialect.
+  rec_ = Recorder{};
+  g_inputs.clear();
+  const uint64_t refused = kavro61_unbuilt_count();
+  add("ab `l4.0 ca");
+  EXPECT_EQ(spkSynthesize(s_), 0) << "a refused run fails the call";
+  EXPECT_GT(kavro61_unbuilt_count(), refused);
+  EXPECT_EQ(s_->dialect, 0x10000);
+  bool english = false, german = false;
+  for (const std::string& input : g_inputs) {
+    english = english || (input.find("ab") != std::string::npos && input.find("ca") == std::string::npos);
+    german = german || input.find("ca.") != std::string::npos;
+  }
+  EXPECT_TRUE(english) << all_inputs();
+  EXPECT_FALSE(german) << all_inputs();
+  EXPECT_GT(rec_.samples, 0u);
+}
+
+}  // namespace
