@@ -1,4 +1,4 @@
-// The Greek hooks of the Castilian Spanish program (rvm_greek_hooks.h).
+// The Greek hooks of the Castilian Spanish program (elgr61_hooks.h).
 #include <cstdint>
 #include <cstring>
 #include <string>
