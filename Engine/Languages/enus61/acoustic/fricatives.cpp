@@ -3,7 +3,6 @@
 // for the voiced ones their voicing and the time at which it stops.
 #include <cstdint>
 
-#include "Engine/Languages/enus61/acoustic/target_values.inc"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Runtime/rvm_chart.h"
 #include "Engine/Runtime/rvm_form.h"
@@ -14,6 +13,22 @@ namespace acoustic {
 namespace {
 
 using rvm::Real;
+
+#define FRICATIVE_COLUMNS(C)                                                                                    \
+  C(value, F1_start) C(value, F1_end) C(value, AF) C(value, AB) C(value, A1F) C(value, A2F) C(value, A3F)        \
+  C(value, A4F) C(value, AF_burst) C(value, AB_burst) C(value, level_else) C(value, weakening)                  \
+  C(value, weakening_else) C(value, F5_start)
+#define FRICATIVE_ROWS(R) \
+  R(s, "s")               \
+  R(z, "z")               \
+  R(S, "S")               \
+  R(Z, "Z")               \
+  R(f, "f")               \
+  R(v, "v")               \
+  R(T, "T")               \
+  R(D, "D")               \
+  R(F, "F")
+RVM_TABLE(Fricatives, FRICATIVE_COLUMNS, FRICATIVE_ROWS);
 
 #define FRIC_USES(X)                                                                                            \
   X(Stream, phone, "phone") X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr")                         \
@@ -30,32 +45,28 @@ using rvm::Real;
   X(Short, A1F, "A1F_target") X(Short, A2F, "A2F_target") X(Short, A3F, "A3F_target") X(Short, A4F, "A4F_target") \
   X(Short, AF_burst, "AF_burst") X(Short, AB_burst, "AB_burst") X(Short, AV, "AV_target") X(Short, TL, "TL_target") \
   X(Short, aspiration, "AH_aspiration") X(Rule, alv_locus, "eng_alv_Fv") X(Rule, pal_locus, "eng_pal_Fv")       \
-  X(Rule, lab_locus, "eng_lab_Fv") X(Rule, intd_locus, "eng_intd_Fv") X(Rule, modulate, "modulate_noise")
+  X(Rule, lab_locus, "eng_lab_Fv") X(Rule, intd_locus, "eng_intd_Fv") X(Rule, modulate, "modulate_noise") \
+  X(Table<Fricatives>, fricatives, "fricatives")
 RVM_USES(FricUses, FRIC_USES);
-
-// The rows of the fricatives' table.
-enum FricRow { kS, kZ, kSh, kZh, kF, kV, kTh, kDh, kFlap };
-// Its columns.
-enum FricColumn { cF1s, cF1e, cAF, cAB, cA1F, cA2F, cA3F, cA4F, cAFb, cABb, cElse, cWeaken, cWeakenElse, cF5s };
 
 class Fricative {
  public:
-  Fricative(rvm::Rule& r, const FricUses& u, FricRow row, const rvm::use::Rule& locus)
-      : r_(r), u_(u), v_(k_fricatives[row]) {
+  Fricative(rvm::Rule& r, const FricUses& u, Fricatives::Row row, const rvm::use::Rule& locus)
+      : r_(r), u_(u), v(u.fricatives[row]) {
     clear_fence(r);
-    if (v_[cF5s] != kKeep) u.F5_start.set(r, v_[cF5s]);
-    put(u.F1_start, cF1s);
-    put(u.F1_end, cF1e);
+    put(u.F5_start, v.F5_start);
+    put(u.F1_start, v.F1_start);
+    put(u.F1_end, v.F1_end);
     r.call(locus);
   }
   // The table's frication amplitudes.
   void amplitudes() const {
-    put(u_.AF, cAF), put(u_.AB, cAB), put(u_.A1F, cA1F), put(u_.A2F, cA2F), put(u_.AF_burst, cAFb),
-        put(u_.AB_burst, cABb);
+    put(u_.AF, v.AF), put(u_.AB, v.AB), put(u_.A1F, v.A1F), put(u_.A2F, v.A2F), put(u_.AF_burst, v.AF_burst),
+        put(u_.AB_burst, v.AB_burst);
   }
-  int16_t value(FricColumn c) const { return v_[c]; }
-  void put(const rvm::use::Short& var, FricColumn c) const {
-    if (v_[c] != kKeep) var.set(r_, v_[c]);
+  // "-" leaves the value as it was.
+  void put(const rvm::use::Short& var, int16_t value) const {
+    if (value != rvm::kNoValue) var.set(r_, value);
   }
   void lower(const rvm::use::Short& var, int16_t by) const { var.set(r_, static_cast<int16_t>(var.get(r_) - by)); }
 
@@ -97,21 +108,24 @@ class Fricative {
   }
   rvm::Rule& r_;
   const FricUses& u_;
-  const int16_t* v_;
+
+ public:
+  // The fricative's row.
+  const Fricatives::Values& v;
 };
 
 bool eng_ph_s(rvm::Rule& r, const FricUses& u) {
-  const Fricative f(r, u, kS, u.alv_locus);
+  const Fricative f(r, u, Fricatives::s, u.alv_locus);
   f.amplitudes();
-  if (u.AF.get(r) != 0 && f.before_pause()) f.lower(u.AF, f.prev_is(u.con_t) ? f.value(cWeaken) : f.value(cWeakenElse));
+  if (u.AF.get(r) != 0 && f.before_pause()) f.lower(u.AF, f.prev_is(u.con_t) ? f.v.weakening : f.v.weakening_else);
   r.call(u.modulate);
   return true;
 }
 
 bool eng_ph_z(rvm::Rule& r, const FricUses& u) {
-  const Fricative f(r, u, kZ, u.alv_locus);
+  const Fricative f(r, u, Fricatives::z, u.alv_locus);
   f.amplitudes();
-  if (u.AF.get(r) != 0 && f.before_pause()) f.lower(u.AF, f.value(cWeaken));
+  if (u.AF.get(r) != 0 && f.before_pause()) f.lower(u.AF, f.v.weakening);
   const bool word_edge_after = r.synced(u.right, u.edge_2209);
   int16_t av = 37;
   if (f.prev(u.son) && word_edge_after && f.next(u.son))
@@ -140,7 +154,7 @@ bool eng_ph_z(rvm::Rule& r, const FricUses& u) {
 }
 
 bool eng_ph_S(rvm::Rule& r, const FricUses& u) {
-  const Fricative f(r, u, kSh, u.pal_locus);
+  const Fricative f(r, u, Fricatives::S, u.pal_locus);
   u.A2F.set(r, u.num_formants.get(r) == 3 ? 59 : 0);
   if (f.prev_is(u.con_t) && !r.synced(u.right, u.edge_2212) && f.next_is(u.con_r)) {
     u.A2F.set(r, 60), u.A3F.set(r, 62), u.A4F.set(r, 0);
@@ -155,9 +169,9 @@ bool eng_ph_S(rvm::Rule& r, const FricUses& u) {
 }
 
 bool eng_ph_Z(rvm::Rule& r, const FricUses& u) {
-  const Fricative f(r, u, kZh, u.pal_locus);
-  f.put(u.AF, cAF);
-  if (u.AF.get(r) != 0 && f.before_pause()) f.lower(u.AF, f.value(cWeaken));
+  const Fricative f(r, u, Fricatives::Z, u.pal_locus);
+  f.put(u.AF, f.v.AF);
+  if (u.AF.get(r) != 0 && f.before_pause()) f.lower(u.AF, f.v.weakening);
   if (f.prev(u.tvoic) || f.self(u.tvoic)) u.AV.set(r, 40);
   if (!f.long_segment()) {
     f.half_point();
@@ -166,8 +180,8 @@ bool eng_ph_Z(rvm::Rule& r, const FricUses& u) {
     if (f.next(u.son)) f.voiced_until(u.end.get(r) - Real(40));
   }
   f.final_devoicing();
-  f.put(u.A3F, cA3F);
-  u.A4F.set(r, u.female.get(r) == 1 ? f.value(cA4F) : f.value(cElse));
+  f.put(u.A3F, f.v.A3F);
+  u.A4F.set(r, u.female.get(r) == 1 ? f.v.A4F : f.v.level_else);
   // After d (the voiced affricate): before r the frication is plain,
   // else it rises and falls unless the pause follows.
   if (f.has_prev() && !r.synced(u.left, u.edge_2212) && f.prev_is(u.con_d)) {
@@ -180,16 +194,16 @@ bool eng_ph_Z(rvm::Rule& r, const FricUses& u) {
 }
 
 bool eng_ph_f(rvm::Rule& r, const FricUses& u) {
-  const Fricative f(r, u, kF, u.lab_locus);
+  const Fricative f(r, u, Fricatives::f, u.lab_locus);
   f.amplitudes();
-  if (u.female.get(r) == 0 && u.AF.get(r) != 0 && f.before_pause()) f.lower(u.AF, f.value(cWeaken));
+  if (u.female.get(r) == 0 && u.AF.get(r) != 0 && f.before_pause()) f.lower(u.AF, f.v.weakening);
   return true;
 }
 
 bool eng_ph_v(rvm::Rule& r, const FricUses& u) {
-  const Fricative f(r, u, kV, u.lab_locus);
+  const Fricative f(r, u, Fricatives::v, u.lab_locus);
   f.amplitudes();
-  if (u.female.get(r) == 0 && u.AF.get(r) != 0 && f.before_pause()) f.lower(u.AF, f.value(cWeaken));
+  if (u.female.get(r) == 0 && u.AF.get(r) != 0 && f.before_pause()) f.lower(u.AF, f.v.weakening);
   u.B2.set(r, 95);
   u.B3.set(r, 125);
   u.AV.set(r, f.next_is(u.con_r) || f.next_is(u.con_y) ? 33 : 30);
@@ -200,21 +214,21 @@ bool eng_ph_v(rvm::Rule& r, const FricUses& u) {
 }
 
 bool eng_ph_T(rvm::Rule& r, const FricUses& u) {
-  const Fricative f(r, u, kTh, u.intd_locus);
+  const Fricative f(r, u, Fricatives::T, u.intd_locus);
   f.amplitudes();
   if (f.before_pause()) {
-    f.lower(u.AF, f.value(cWeaken));
-    f.lower(u.AF_burst, f.value(cWeaken));
+    f.lower(u.AF, f.v.weakening);
+    f.lower(u.AF_burst, f.v.weakening);
   }
   return true;
 }
 
 bool eng_ph_D(rvm::Rule& r, const FricUses& u) {
-  const Fricative f(r, u, kDh, u.intd_locus);
+  const Fricative f(r, u, Fricatives::D, u.intd_locus);
   f.amplitudes();
   // Weaker frication where a word follows.
-  if (!(f.has_next() && r.synced(u.right, u.edge_2209))) u.AF.set(r, f.value(cElse));
-  if (u.AF.get(r) != 0 && f.before_pause()) f.lower(u.AF, f.value(cWeaken));
+  if (!(f.has_next() && r.synced(u.right, u.edge_2209))) u.AF.set(r, f.v.level_else);
+  if (u.AF.get(r) != 0 && f.before_pause()) f.lower(u.AF, f.v.weakening);
   u.AV.set(r, 35);
   f.procedure_a();
   f.final_devoicing();
@@ -223,7 +237,7 @@ bool eng_ph_D(rvm::Rule& r, const FricUses& u) {
 }
 
 bool eng_ph_F(rvm::Rule& r, const FricUses& u) {
-  const Fricative f(r, u, kFlap, u.alv_locus);
+  const Fricative f(r, u, Fricatives::F, u.alv_locus);
   f.amplitudes();
   u.AV.set(r, 35);
   u.TL.set(r, 35);

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <span>
 
-#include "Engine/Languages/enus61/acoustic/target_values.inc"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Runtime/rvm_chart.h"
 #include "Engine/Runtime/rvm_form.h"
@@ -48,12 +47,22 @@ int first_row(Cond&&... conds) {
   return i;
 }
 
+#define H_AMP_COLUMNS(C) C(value, base) C(value, breath)
+#define H_AMP_ROWS(R)             \
+  R(before_y, "before_y")         \
+  R(before_A, "before_A")         \
+  R(before_low, "before_low")     \
+  R(before_front, "before_front") \
+  R(other, "other")
+RVM_TABLE(HAmps, H_AMP_COLUMNS, H_AMP_ROWS);
+
 #define H_AMPS_USES(X)                                                                                          \
   X(Stream, phone, "phone") X(Text, con_y, "con_y") X(Value, named_A, "phone.name=A")                          \
   X(Value, low, "phone.place_of_artic=low") X(Value, front, "phone.backness=front")                             \
   X(Value, named_y, "phone.name=y") X(Value, named_H, "phone.name=H") X(Field, stress, "phone.stress")         \
   X(TokenField, tract, "klatt_settings.vocal_tract") X(Short, breath_factor, "breath_factor")                   \
-  X(Short, aspiration, "AH_aspiration")
+  X(Short, aspiration, "AH_aspiration")                                                                         \
+  X(Table<HAmps>, amps, "h_amps")
 RVM_USES(HAmpsUses, H_AMPS_USES);
 
 // The aspiration of an h standing at the position, by the phone it
@@ -61,11 +70,12 @@ RVM_USES(HAmpsUses, H_AMPS_USES);
 bool do_eng_h_amps(rvm::Rule& r, const HAmpsUses& u, rvm::PtrVar at) {
   clear_fence(r);
   const auto next = [&] { return r.scan(at, u.phone, rvm::rightwards) && r.token_next(u.phone); };
-  const int row = first_row([&] { return next() && r.text(u.phone, u.con_y); }, [&] { return next() && r.is(u.named_A); },
+  const HAmps::Row rows[] = {HAmps::before_y, HAmps::before_A, HAmps::before_low, HAmps::before_front, HAmps::other};
+  const HAmps::Row row = rows[first_row([&] { return next() && r.text(u.phone, u.con_y); }, [&] { return next() && r.is(u.named_A); },
                             [&] { return next() && r.is(u.low); },
-                            [&] { return next() && (r.is(u.front) || r.is(u.named_y) || r.is(u.named_H)); });
-  const int16_t* v = k_h_amps[row];
-  int32_t ah = (Real(v[0]) - Real(v[1]) * k(1000) * Real(u.breath_factor.get(r))).to_int();
+                            [&] { return next() && (r.is(u.front) || r.is(u.named_y) || r.is(u.named_H)); })];
+  const HAmps::Values& v = u.amps[row];
+  int32_t ah = (Real(v.base) - Real(v.breath) * k(1000) * Real(u.breath_factor.get(r))).to_int();
   if (next() && r.field_eq(u.stress, 0)) ah -= 3;
   if (u.tract.get(r) == 1) ah -= 2;
   return u.aspiration.set(r, ah);
@@ -163,6 +173,16 @@ bool modulate_noise(rvm::Rule& r, const NoiseUses& u) {
   return u.done.set(r, 1);
 }
 
+#define BREATHINESS_COLUMNS(C) C(value, TL) C(value, TL_bound) C(value, AH) C(value, AH_bound)
+#define BREATHINESS_ROWS(R) \
+  R(u_or_r, "u_or_r")       \
+  R(back, "back")           \
+  R(A, "A")                 \
+  R(front, "front")         \
+  R(n, "n")                 \
+  R(other, "other")
+RVM_TABLE(Breathiness, BREATHINESS_COLUMNS, BREATHINESS_ROWS);
+
 #define BREATHY_USES(X)                                                                                         \
   X(Stream, phone, "phone") X(Stream, inton_phr, "inton_phr") X(Ptr, left, "seg_left_ptr")                      \
   X(Ptr, right, "seg_right_ptr") X(Ptr, phrase, "phrase_ptr") X(Value, named_u, "phone.name=u")                 \
@@ -173,7 +193,8 @@ bool modulate_noise(rvm::Rule& r, const NoiseUses& u) {
   X(Value, period, "inton_phr.type=.") X(Streams, edge_2221, "edge_2221") X(Streams, edge_2209, "edge_2209")     \
   X(Short, breath_factor, "breath_factor") X(Short, breath_level, "breath_level") X(Short, TL, "TL_target")      \
   X(Short, AH, "AH_target") X(Short, AV_nucleus, "AV_nucleus") X(Short, AV_adjust, "AV_nucleus_adjust")          \
-  X(Short, TL_done, "breathy_TL_done") X(Short, AH_done, "breathy_AH_done")
+  X(Short, TL_done, "breathy_TL_done") X(Short, AH_done, "breathy_AH_done")                                     \
+  X(Table<Breathiness>, breathiness, "female_breathiness")
 RVM_USES(BreathyUses, BREATHY_USES);
 
 // The breathiness of a vowel or sonorant of a female voice.
@@ -181,17 +202,19 @@ bool adjust_eng_female_breathiness(rvm::Rule& r, const BreathyUses& u) {
   clear_fence(r);
   const auto self = [&] { return r.scan(u.left, u.phone, rvm::rightwards) && r.token_next(u.phone); };
   const auto next = [&] { return r.scan(u.right, u.phone, rvm::rightwards) && r.token_next(u.phone); };
-  const int row = first_row([&] { return self() && (r.is(u.named_u) || r.is(u.named_R) || r.is(u.named_r)); },
+  using B = Breathiness;
+  const B::Row rows[] = {B::u_or_r, B::back, B::A, B::front, B::n, B::other};
+  const B::Row row = rows[first_row([&] { return self() && (r.is(u.named_u) || r.is(u.named_R) || r.is(u.named_r)); },
                             [&] { return self() && r.is(u.back) && !r.is(u.named_c); },
                             [&] { return self() && r.is(u.named_A); },
                             [&] { return self() && (r.is(u.front) || r.is(u.named_y)); },
-                            [&] { return self() && r.is(u.named_n); });
-  const int16_t* v = k_female_breathiness[row];
+                            [&] { return self() && r.is(u.named_n); })];
+  const B::Values& v = u.breathiness[row];
   const int16_t bf = u.breath_factor.get(r), bl = u.breath_level.get(r);
   // A value whose condition does not hold is left as it was.
-  if (v[1] == kKeep || bf >= v[1]) u.TL.set(r, static_cast<int16_t>(bf + v[0]));
-  if (v[3] == kKeep || bl >= v[3]) u.AH.set(r, static_cast<int16_t>(bl + v[2]));
-  if (row == 1) {
+  if (v.TL_bound == rvm::kNoValue || bf >= v.TL_bound) u.TL.set(r, static_cast<int16_t>(bf + v.TL));
+  if (v.AH_bound == rvm::kNoValue || bl >= v.AH_bound) u.AH.set(r, static_cast<int16_t>(bl + v.AH));
+  if (row == B::back) {
     u.AV_nucleus.set(r, static_cast<int16_t>(u.AV_nucleus.get(r) - 1));
     u.AV_adjust.set(r, static_cast<int16_t>(u.AV_adjust.get(r) - 1));
   }
@@ -209,6 +232,16 @@ bool adjust_eng_female_breathiness(rvm::Rule& r, const BreathyUses& u) {
   return u.AH_done.set(r, 1);
 }
 
+#define ASPIRATION_REDUCTION_COLUMNS(C) C(value, reduction)
+#define ASPIRATION_REDUCTION_ROWS(R)      \
+  R(before_front_low, "before_front_low") \
+  R(before_front, "before_front")         \
+  R(before_central, "before_central")     \
+  R(before_pause, "before_pause")         \
+  R(before_high_back, "before_high_back") \
+  R(other, "other")
+RVM_TABLE(AspirationReduction, ASPIRATION_REDUCTION_COLUMNS, ASPIRATION_REDUCTION_ROWS);
+
 #define TLV_USES(X)                                                                                             \
   X(Stream, phone, "phone") X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr")                         \
   X(Value, front, "phone.backness=front") X(Value, back, "phone.backness=back") X(Value, low, "phone.place_of_artic=low") \
@@ -216,7 +249,8 @@ bool adjust_eng_female_breathiness(rvm::Rule& r, const BreathyUses& u) {
   X(Value, named_y, "phone.name=y") X(Value, named_H, "phone.name=H") X(Value, named_w, "phone.name=w")         \
   X(Value, named_l, "phone.name=l") X(Value, pause, "phone.name=#") X(TokenField, sr, "klatt_settings.sr")       \
   X(TokenField, tract, "klatt_settings.vocal_tract") X(Short, breath_factor, "breath_factor")                    \
-  X(Short, aspiration, "AH_aspiration") X(Short, AF, "AF_target") X(Short, AV, "AV_target") X(Short, TL, "TL_target")
+  X(Short, aspiration, "AH_aspiration") X(Short, AF, "AF_target") X(Short, AV, "AV_target") X(Short, TL, "TL_target") \
+  X(Table<AspirationReduction>, reductions, "aspiration_reduction")
 RVM_USES(TLvUses, TLV_USES);
 
 // Breathiness lowers a consonant's aspiration and frication.
@@ -227,15 +261,18 @@ bool adjust_AH_AF_for_TLv_w(rvm::Rule& r, const TLvUses& u) {
   const auto next = [&] { return r.scan(u.right, u.phone, rvm::rightwards) && r.token_next(u.phone); };
   const auto self = [&] { return r.scan(u.left, u.phone, rvm::rightwards) && r.token_next(u.phone); };
   if (u.aspiration.get(r) >= 1) {
-    const int row = first_row(
+    using A = AspirationReduction;
+    const A::Row rows[] = {A::before_front_low, A::before_front,     A::before_central,
+                           A::before_pause,     A::before_high_back, A::other};
+    const A::Row row = rows[first_row(
         [&] { return next() && r.is(u.front) && r.is(u.low); },
         [&] { return next() && (r.is(u.front) || r.is(u.named_y) || r.is(u.named_H) || r.is(u.low)); },
         [&] {
           return next() && !r.is(u.back) && !r.is(u.lab) && !r.is(u.named_w) && !r.is(u.named_l) && !r.is(u.pause);
         },
         [&] { return self() && !r.is(u.lab) && next() && r.is(u.pause); },
-        [&] { return next() && r.is(u.back) && r.is(u.high); });
-    const Real reduction = f * k(k_aspiration_reduction[row][0]);
+        [&] { return next() && r.is(u.back) && r.is(u.high); })];
+    const Real reduction = f * k(u.reductions[row].reduction);
     u.aspiration.set(r, (Real(u.aspiration.get(r)) - reduction).to_int());
   }
   const int16_t af = u.AF.get(r);

@@ -7,7 +7,6 @@
 // final voiced release after it.
 #include <cstdint>
 
-#include "Engine/Languages/enus61/acoustic/target_values.inc"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Runtime/pvv_ref.h"
 #include "Engine/Runtime/rvm_chart.h"
@@ -54,6 +53,102 @@ bool eng_con_vals(rvm::Rule& r, const ConValsUses& u) {
   return true;
 }
 
+#define T_BURST_COLUMNS(C) C(value, AF) C(value, A2F) C(value, A3F) C(value, A5F)
+#define T_BURST_ROWS(R) \
+  R(before_closure, "before_closure") \
+  R(before_r_across, "before_r_across") \
+  R(before_pause, "before_pause") \
+  R(before_S, "before_S") \
+  R(before_w_across, "before_w_across") \
+  R(before_s_across, "before_s_across") \
+  R(before_velar, "before_velar") \
+  R(before_labial, "before_labial") \
+  R(aspirated_before_sonorant, "aspirated_before_sonorant") \
+  R(other, "other")
+RVM_TABLE(TBurst, T_BURST_COLUMNS, T_BURST_ROWS);
+
+#define K_BURST_COLUMNS(C) C(value, AF) C(value, A2F) C(value, A3F)
+#define K_BURST_ROWS(R) \
+  R(before_velar, "before_velar") \
+  R(before_w, "before_w") \
+  R(before_r, "before_r") \
+  R(before_i, "before_i") \
+  R(before_e_or_y, "before_e_or_y") \
+  R(before_front, "before_front") \
+  R(before_central, "before_central") \
+  R(before_vowel, "before_vowel") \
+  R(before_t, "before_t") \
+  R(before_l, "before_l") \
+  R(in_syllable, "in_syllable") \
+  R(across_before_stop, "across_before_stop") \
+  R(across_before_nasal, "across_before_nasal") \
+  R(across_before_fricative, "across_before_fricative") \
+  R(after_front_before_pause, "after_front_before_pause") \
+  R(after_central_before_front, "after_central_before_front") \
+  R(after_central, "after_central") \
+  R(after_R_or_r, "after_R_or_r") \
+  R(across_before_y, "across_before_y") \
+  R(across_before_front, "across_before_front") \
+  R(across_before_pause, "across_before_pause") \
+  R(across_other, "across_other")
+RVM_TABLE(KBurst, K_BURST_COLUMNS, K_BURST_ROWS);
+
+#define K_ASPIRATION_COLUMNS(C) C(value, AH)
+#define K_ASPIRATION_ROWS(R) \
+  R(before_pause_after_i_or_e, "before_pause_after_i_or_e") \
+  R(before_pause, "before_pause") \
+  R(before_r, "before_r") \
+  R(before_y_across, "before_y_across") \
+  R(before_front, "before_front") \
+  R(before_y, "before_y") \
+  R(other, "other")
+RVM_TABLE(KAspiration, K_ASPIRATION_COLUMNS, K_ASPIRATION_ROWS);
+
+#define P_BURST_COLUMNS(C) C(value, AF)
+#define P_BURST_ROWS(R) \
+  R(before_labial, "before_labial") \
+  R(after_word_edge_before_vowel, "after_word_edge_before_vowel") \
+  R(aspirated_before_liquid, "aspirated_before_liquid") \
+  R(before_stressed_l, "before_stressed_l") \
+  R(word_end_after_front, "word_end_after_front") \
+  R(other, "other")
+RVM_TABLE(PBurst, P_BURST_COLUMNS, P_BURST_ROWS);
+
+#define D_BURST_COLUMNS(C) C(value, AF) C(value, A2F) C(value, A3F) C(value, A5F)
+#define D_BURST_ROWS(R) \
+  R(before_alveolar, "before_alveolar") \
+  R(between_sonorant_and_stop, "between_sonorant_and_stop") \
+  R(before_stop, "before_stop") \
+  R(final_before_y_or_w, "final_before_y_or_w") \
+  R(final_before_r, "final_before_r") \
+  R(final, "final") \
+  R(before_r, "before_r") \
+  R(before_nasal, "before_nasal") \
+  R(after_nasal, "after_nasal") \
+  R(other, "other")
+RVM_TABLE(DBurst, D_BURST_COLUMNS, D_BURST_ROWS);
+
+#define G_BURST_COLUMNS(C) C(value, AF) C(value, A2F) C(value, A3F) C(value, A4F)
+#define G_BURST_ROWS(R) \
+  R(before_velar, "before_velar") \
+  R(before_r, "before_r") \
+  R(before_r_across, "before_r_across") \
+  R(before_obstruent, "before_obstruent") \
+  R(before_pause, "before_pause") \
+  R(in_syllable, "in_syllable") \
+  R(after_r, "after_r") \
+  R(other, "other")
+RVM_TABLE(GBurst, G_BURST_COLUMNS, G_BURST_ROWS);
+
+#define B_BURST_COLUMNS(C) C(value, AF)
+#define B_BURST_ROWS(R) \
+  R(before_labial, "before_labial") \
+  R(before_pause, "before_pause") \
+  R(before_unstressed, "before_unstressed") \
+  R(before_stressed_vowel, "before_stressed_vowel") \
+  R(other, "other")
+RVM_TABLE(BBurst, B_BURST_COLUMNS, B_BURST_ROWS);
+
 // The phones around a stop and the boundaries beside it.
 #define STOP_USES(X)                                                                                            \
   X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Ptr, left, "seg_left_ptr")                        \
@@ -80,7 +175,9 @@ bool eng_con_vals(rvm::Rule& r, const ConValsUses& u) {
   X(Rule, vel_locus, "eng_vel_Fv") X(Rule, lab_locus, "eng_lab_Fv") X(Ptr, next_right, "next_seg_right_ptr")    \
   X(Ptr, chunk_end, "chunk_end_ptr") X(Value, alv, "phone.place_of_artic=alv") X(Value, voic, "phone.voicing=voic") \
   X(Value, con, "phone.class=con") X(Short, A4F_burst, "A4F_burst") X(Rule, voice_bar, "do_voice_bar")          \
-  X(Rule, release, "final_voiced_release")
+  X(Rule, release, "final_voiced_release") X(Table<TBurst>, t_burst, "t_burst") X(Table<KBurst>, k_burst, "k_burst")  \
+  X(Table<KAspiration>, k_aspiration, "k_aspiration") X(Table<PBurst>, p_burst, "p_burst")                       \
+  X(Table<DBurst>, d_burst, "d_burst") X(Table<GBurst>, g_burst, "g_burst") X(Table<BBurst>, b_burst, "b_burst")
 RVM_USES(StopUses, STOP_USES);
 
 // A stop's neighbourhood: tests on the stop, the phones before it and the
@@ -108,18 +205,15 @@ class Stop {
   bool after_next_is(const rvm::use::Text& t) const { return after_next() && r_.text(u_.phone, t); }
   bool aspirated() const { return self() && r_.is(u_.asp); }
   bool stress(int16_t s) const { return self() && r_.field_eq(u_.stress, s); }
-  // The burst of a table row; kKeep leaves a value as it was.
-  void burst(const int16_t* row) const {
-    const rvm::use::Short* slots[] = {&u_.AF_burst, &u_.A2F_burst, &u_.A3F_burst, &u_.A5F_burst, &u_.AB_burst};
-    for (int i = 0; i < 5; ++i)
-      if (row[i] != kKeep) slots[i]->set(r_, row[i]);
-  }
-  // The burst of a voiced stop's row, which names A4F as well.
-  void voiced_burst(const int16_t* row) const {
-    const rvm::use::Short* slots[] = {&u_.AF_burst,  &u_.A2F_burst, &u_.A3F_burst,
-                                      &u_.A4F_burst, &u_.A5F_burst, &u_.AB_burst};
-    for (int i = 0; i < 6; ++i)
-      if (row[i] != kKeep) slots[i]->set(r_, row[i]);
+  // The burst of a table row, by the columns its table has; "-" leaves a
+  // value as it was.
+  template <class Row>
+  void burst(const Row& row) const {
+    keep_or_set(u_.AF_burst, row.AF);
+    if constexpr (requires { row.A2F; }) keep_or_set(u_.A2F_burst, row.A2F);
+    if constexpr (requires { row.A3F; }) keep_or_set(u_.A3F_burst, row.A3F);
+    if constexpr (requires { row.A4F; }) keep_or_set(u_.A4F_burst, row.A4F);
+    if constexpr (requires { row.A5F; }) keep_or_set(u_.A5F_burst, row.A5F);
   }
   // The syllable token at a rightward scan from the stop's right edge has
   // the literal's value.
@@ -134,6 +228,9 @@ class Stop {
     return r_.call(u_.release, a, h);
   }
   void lower(const rvm::use::Short& v, int16_t by) const { v.set(r_, static_cast<int16_t>(v.get(r_) - by)); }
+  void keep_or_set(const rvm::use::Short& v, int16_t value) const {
+    if (value != rvm::kNoValue) v.set(r_, value);
+  }
 
  private:
   bool at(const rvm::use::Ptr& from, rvm::Dir d) const {
@@ -158,17 +255,19 @@ bool eng_ph_t(rvm::Rule& r, const StopUses& u) {
   u.F1_end.set(r, 300);
   r.call(u.alv_locus);
   // The rows' conditions are evaluated in order; the first that holds wins.
-  int row = 9;
-  if (s.next_is({&u.con_t, &u.con_d, &u.con_n, &u.con_y, &u.con_m, &u.con_l})) row = 0;
-  else if (s.edge_after(u.edge_2212) && s.next_is({&u.con_r})) row = 1;
-  else if (s.next_is({&u.lit_2231})) row = 2;
-  else if (!s.edge_after(u.edge_2212) && s.next_is({&u.con_S})) row = 3;
-  else if (s.edge_after(u.edge_2212) && s.next_is({&u.con_w})) row = 4;
-  else if (s.edge_after(u.edge_2209) && s.next_is({&u.con_s})) row = 5;
-  else if (s.next_is({&u.con_g, &u.con_k})) row = 6;
-  else if (s.next_is({&u.con_b, &u.con_p})) row = 7;
-  else if (s.aspirated() && s.next() && r.is(u.son) && u.word_stress_level.get(r) >= u.no_stress.get(r)) row = 8;
-  s.burst(k_t_burst[row]);
+  using T = TBurst;
+  T::Row row = T::other;
+  if (s.next_is({&u.con_t, &u.con_d, &u.con_n, &u.con_y, &u.con_m, &u.con_l})) row = T::before_closure;
+  else if (s.edge_after(u.edge_2212) && s.next_is({&u.con_r})) row = T::before_r_across;
+  else if (s.next_is({&u.lit_2231})) row = T::before_pause;
+  else if (!s.edge_after(u.edge_2212) && s.next_is({&u.con_S})) row = T::before_S;
+  else if (s.edge_after(u.edge_2212) && s.next_is({&u.con_w})) row = T::before_w_across;
+  else if (s.edge_after(u.edge_2209) && s.next_is({&u.con_s})) row = T::before_s_across;
+  else if (s.next_is({&u.con_g, &u.con_k})) row = T::before_velar;
+  else if (s.next_is({&u.con_b, &u.con_p})) row = T::before_labial;
+  else if (s.aspirated() && s.next() && r.is(u.son) && u.word_stress_level.get(r) >= u.no_stress.get(r))
+    row = T::aspirated_before_sonorant;
+  s.burst(u.t_burst[row]);
   if (s.stress(0) && u.AF_burst.get(r) != 0) s.lower(u.AF_burst, 3);
   if (s.aspirated()) {
     u.aspiration.set(r, s.next_is({&u.lit_2231}) ? 50 : 47);
@@ -203,23 +302,34 @@ bool eng_ph_k(rvm::Rule& r, const StopUses& u) {
     const auto has = [&](const rvm::use::Value& v) { return (before ? s.prev2() : s.prev()) && r.is(v); };
     return has(u.front) || has(u.named_y) || has(u.named_X);
   };
-  int row;
-  if (s.next_is({&u.con_k, &u.con_g})) row = 0;
-  else if (s.next_is({&u.con_w})) row = 1;
-  else if (s.next_is({&u.con_r})) row = 2;
+  // The rows of k_burst, in the order of their conditions: the closures
+  // after, the phone after inside the syllable, the phones across an edge.
+  using K = KBurst;
+  static constexpr K::Row in_syllable[] = {K::before_i,   K::before_e_or_y, K::before_front, K::before_central,
+                                           K::before_vowel, K::before_t,    K::before_l,     K::in_syllable};
+  static constexpr K::Row across[] = {K::across_before_stop,         K::across_before_nasal,
+                                      K::across_before_fricative,    K::after_front_before_pause,
+                                      K::after_central_before_front, K::after_central,
+                                      K::after_R_or_r,               K::across_before_y,
+                                      K::across_before_front,        K::across_before_pause,
+                                      K::across_other};
+  K::Row row;
+  if (s.next_is({&u.con_k, &u.con_g})) row = K::before_velar;
+  else if (s.next_is({&u.con_w})) row = K::before_w;
+  else if (s.next_is({&u.con_r})) row = K::before_r;
   else if (s.next() && !s.edge_after(u.edge_2212))
-    row = 3 + first_of({s.next_is({&u.lit_2233}), s.next_is({&u.lit_2237, &u.con_y}), next_has(u.front),
+    row = in_syllable[first_of({s.next_is({&u.lit_2233}), s.next_is({&u.lit_2237, &u.con_y}), next_has(u.front),
                         s.next_is({&u.lit_2236, &u.lit_2234}) || next_has(u.cent), next_has(u.vow),
-                        s.next_is({&u.con_t}), s.next_is({&u.con_l})});
+                        s.next_is({&u.con_t}), s.next_is({&u.con_l})})];
   else
-    row = 11 + first_of({next_has(u.stop), next_has(u.nas), next_has(u.fric),
+    row = across[first_of({next_has(u.stop), next_has(u.nas), next_has(u.fric),
                          (front_y_X(false) || (prev_has(u.named_G) && front_y_X(true))) && s.next_is({&u.lit_2231}),
                          prev_has(u.cent) && ((next_has(u.tense) && next_has(u.front)) ||
                                               s.next_is({&u.con_y, &u.lit_2231})),
                          prev_has(u.cent), s.prev_is({&u.lit_2238, &u.con_r}), s.next_is({&u.con_y}),
-                         next_has(u.tense) && next_has(u.front), s.next_is({&u.lit_2231})});
-  s.burst(k_k_burst[row]);
-  if (row != 0) {
+                         next_has(u.tense) && next_has(u.front), s.next_is({&u.lit_2231})})];
+  s.burst(u.k_burst[row]);
+  if (row != K::before_velar) {
     // Weaker in unstressed and default-stressed syllables and for a small head.
     if (u.word_stress_level.get(r) == u.stress_default.get(r) || u.syll_stress.get(r) == 0)
       s.lower(u.AF_burst, next_has(u.son) ? 4 : 6);
@@ -228,11 +338,15 @@ bool eng_ph_k(rvm::Rule& r, const StopUses& u) {
     if (u.small_head.get(r) == 1) s.lower(u.AF_burst, 3);
   }
   if (!s.aspirated()) return true;
-  const int asp = first_of({s.next_is({&u.lit_2231}) && s.prev_is({&u.lit_2237, &u.lit_2233}), s.next_is({&u.lit_2231}),
+  using KA = KAspiration;
+  static constexpr KA::Row aspirations[] = {KA::before_pause_after_i_or_e, KA::before_pause, KA::before_r,
+                                            KA::before_y_across,           KA::before_front, KA::before_y,
+                                            KA::other};
+  const KA::Row asp = aspirations[first_of({s.next_is({&u.lit_2231}) && s.prev_is({&u.lit_2237, &u.lit_2233}), s.next_is({&u.lit_2231}),
                             !s.edge_after(u.edge_2212) && s.next_is({&u.con_r}),
                             s.edge_after(u.edge_2212) && s.next_is({&u.con_y}), next_has(u.front),
-                            next_has(u.named_y)});
-  u.aspiration.set(r, k_k_aspiration[asp][0]);
+                            next_has(u.named_y)})];
+  u.aspiration.set(r, u.k_aspiration[asp].AH);
   if (next_has(u.after_h)) return true;
   if (u.syll_stress.get(r) != 1) s.lower(u.aspiration, 2);
   // The end of the k's syllable: at the k's right edge or further right.
@@ -255,14 +369,17 @@ bool eng_ph_p(rvm::Rule& r, const StopUses& u) {
   r.call(u.lab_locus);
   const auto next_has = [&](const rvm::use::Value& v) { return s.next() && r.is(v); };
   const bool prev_front_vowel = s.prev() && r.is(u.front) && r.is(u.vow);
-  const int row = first_of({s.next_is({&u.con_p, &u.con_b, &u.con_m}),
+  using P = PBurst;
+  static constexpr P::Row rows[] = {P::before_labial,     P::after_word_edge_before_vowel, P::aspirated_before_liquid,
+                                    P::before_stressed_l, P::word_end_after_front,         P::other};
+  const P::Row row = rows[first_of({s.next_is({&u.con_p, &u.con_b, &u.con_m}),
                             s.prev() && s.edge_before(u.edge_2209) && next_has(u.vow),
                             s.aspirated() && !s.edge_after(u.edge_2212) && next_has(u.liq),
                             next_has(u.named_l) && s.next() && r.field_eq(u.stress, 1),
                             (prev_front_vowel || s.prev_is({&u.con_l})) && s.edge_after(u.edge_2209) &&
-                                !next_has(u.stop)});
-  if (k_p_burst[row][0] != kKeep) {
-    u.AF_burst.set(r, k_p_burst[row][0]);
+                                !next_has(u.stop)})];
+  if (u.p_burst[row].AF != rvm::kNoValue) {
+    u.AF_burst.set(r, u.p_burst[row].AF);
     // Every burst of a p has the bypass path's spectrum.
     u.AB_burst.set(r, 70);
   }
@@ -284,14 +401,17 @@ bool eng_ph_d(rvm::Rule& r, const StopUses& u) {
   const bool final = (rvm::var_pointer(u.right.cell(in)) != 0 &&
                       rvm::var_pointer(u.right.cell(in)) == rvm::var_pointer(u.chunk_end.cell(in))) ||
                      s.next_syllable_is(u.lit_2232);
-  int row;
-  if (next_has(u.alv)) row = 0;
-  else if (s.prev() && r.is(u.son) && next_has(u.stop)) row = 1;
-  else if (next_has(u.stop)) row = 2;
-  else if (final) row = 3 + first_of({s.next_is({&u.con_y, &u.con_w}), s.next_is({&u.con_r})});
-  else row = 6 + first_of({s.next_is({&u.con_r}), next_has(u.nas), s.prev() && r.is(u.nas)});
-  s.voiced_burst(k_d_burst[row]);
-  if (k_d_burst[row][0] != kKeep && (s.next_is({&u.lit_2231}) || u.syll_stress.get(r) == 0)) s.lower(u.AF_burst, 3);
+  using D = DBurst;
+  static constexpr D::Row finals[] = {D::final_before_y_or_w, D::final_before_r, D::final};
+  static constexpr D::Row others[] = {D::before_r, D::before_nasal, D::after_nasal, D::other};
+  D::Row row;
+  if (next_has(u.alv)) row = D::before_alveolar;
+  else if (s.prev() && r.is(u.son) && next_has(u.stop)) row = D::between_sonorant_and_stop;
+  else if (next_has(u.stop)) row = D::before_stop;
+  else if (final) row = finals[first_of({s.next_is({&u.con_y, &u.con_w}), s.next_is({&u.con_r})})];
+  else row = others[first_of({s.next_is({&u.con_r}), next_has(u.nas), s.prev() && r.is(u.nas)})];
+  s.burst(u.d_burst[row]);
+  if (u.d_burst[row].AF != rvm::kNoValue && (s.next_is({&u.lit_2231}) || u.syll_stress.get(r) == 0)) s.lower(u.AF_burst, 3);
   if (s.after_next_is(u.lit_2231)) s.prev_is({&u.con_l}) ? s.release(25, 40) : s.release(35, 40);
   return true;
 }
@@ -303,13 +423,16 @@ bool eng_ph_g(rvm::Rule& r, const StopUses& u) {
   r.call(u.vel_locus);
   r.call(u.voice_bar);
   const auto next_has = [&](const rvm::use::Value& v) { return s.next() && r.is(v); };
-  const int row = first_of({s.next_is({&u.con_g, &u.con_k}), !s.edge_after(u.edge_2212) && s.next_is({&u.con_r}),
+  using G = GBurst;
+  static constexpr G::Row rows[] = {G::before_velar, G::before_r,    G::before_r_across, G::before_obstruent,
+                                    G::before_pause, G::in_syllable, G::after_r,         G::other};
+  const G::Row row = rows[first_of({s.next_is({&u.con_g, &u.con_k}), !s.edge_after(u.edge_2212) && s.next_is({&u.con_r}),
                             s.edge_after(u.edge_2212) && s.next_is({&u.con_r}), next_has(u.con) && !next_has(u.son),
                             s.next_is({&u.lit_2231}), s.next() && !s.edge_after(u.edge_2212),
-                            s.prev_is({&u.con_r})});
-  s.voiced_burst(k_g_burst[row]);
+                            s.prev_is({&u.con_r})})];
+  s.burst(u.g_burst[row]);
   // Inside the syllable the burst's second formant follows the next phone.
-  if (row == 5)
+  if (row == G::in_syllable)
     u.A2F_burst.set(r, next_has(u.front) || s.next_is({&u.con_y}) ? 65
                        : next_has(u.vow) || s.next_is({&u.con_w, &u.con_l}) ? 70
                                                                             : 65);
@@ -328,11 +451,14 @@ bool eng_ph_b(rvm::Rule& r, const StopUses& u) {
   r.call(u.voice_bar);
   // Every b has the bypass path's burst spectrum, a burst or not.
   u.AB_burst.set(r, 70);
-  const int row = first_of({s.next_is({&u.con_b, &u.con_p, &u.con_m}), s.next_is({&u.lit_2231}),
+  using B = BBurst;
+  static constexpr B::Row rows[] = {B::before_labial, B::before_pause, B::before_unstressed, B::before_stressed_vowel,
+                                    B::other};
+  const B::Row row = rows[first_of({s.next_is({&u.con_b, &u.con_p, &u.con_m}), s.next_is({&u.lit_2231}),
                             s.next_syllable_is(u.lit_2232),
                             s.next() && r.is(u.vow) && r.field_eq(u.stress, 1) &&
-                                u.word_stress_level.get(r) > u.no_stress.get(r)});
-  if (k_b_burst[row][0] != kKeep) u.AF_burst.set(r, k_b_burst[row][0]);
+                                u.word_stress_level.get(r) > u.no_stress.get(r)})];
+  if (u.b_burst[row].AF != rvm::kNoValue) u.AF_burst.set(r, u.b_burst[row].AF);
   if (s.next_is({&u.lit_2231})) u.syll_stress.get(r) != 0 ? s.release(40, 44) : s.release(25, 44);
   return true;
 }

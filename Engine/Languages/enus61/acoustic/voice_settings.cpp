@@ -5,8 +5,8 @@
 // and the targets every phone starts from.
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
-#include "Engine/Languages/enus61/acoustic/target_values.inc"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Runtime/rvm_chart.h"
 #include "Engine/Runtime/rvm_form.h"
@@ -88,6 +88,15 @@ bool set_num_formants(rvm::Rule& r, const FormantsUses& u) {
   return true;
 }
 
+#define WORD_DEFAULT_COLUMNS(C) C(value, B1) C(value, B2) C(value, B3) C(value, B4) C(value, B5) C(value, F4) C(value, F5)
+#define WORD_DEFAULT_ROWS(R) \
+  R(small_head, "small_head") \
+  R(male, "male")             \
+  R(whispered, "whispered")   \
+  R(female, "female")         \
+  R(other, "other")
+RVM_TABLE(WordDefaults, WORD_DEFAULT_COLUMNS, WORD_DEFAULT_ROWS);
+
 #define WORD_DEFAULTS_USES(X)                                                                                    \
   X(TokenField, sr, "klatt_settings.sr") X(TokenField, tract, "klatt_settings.vocal_tract")                      \
   X(TokenField, head, "klatt_settings.hed_size") X(TokenField, breathi, "klatt_settings.breathi")                \
@@ -95,7 +104,8 @@ bool set_num_formants(rvm::Rule& r, const FormantsUses& u) {
   X(Short, AV_default, "AV_word_default") X(Short, breath_factor, "breath_factor")                               \
   X(Short, breath_level, "breath_level") X(Short, B1, "B1_word_default") X(Short, B2, "B2_word_default")         \
   X(Short, B3, "B3_word_default") X(Short, B4, "B4_word_default") X(Short, B5, "B5_word_default")                \
-  X(Short, F4, "F4_word_default") X(Short, F5, "F5_word_default") X(Short, size_offset, "size_filter_offset")
+  X(Short, F4, "F4_word_default") X(Short, F5, "F5_word_default") X(Short, size_offset, "size_filter_offset")  \
+  X(Table<WordDefaults>, defaults, "word_defaults")
 RVM_USES(WordDefaultsUses, WORD_DEFAULTS_USES);
 
 bool set_word_default_acoustic_vals(rvm::Rule& r, const WordDefaultsUses& u) {
@@ -123,10 +133,15 @@ bool set_word_default_acoustic_vals(rvm::Rule& r, const WordDefaultsUses& u) {
   u.head.set(r, head);
   // B1..B5, F4, F5 of the voice: a small female head, a male tract, a
   // whispered and another female tract; any other tract keeps them.
-  const int row = small ? 0 : tract == 0 ? 1 : tract == 1 ? (u.breathi.get(r) == 100 ? 2 : 3) : 4;
-  const rvm::use::Short* slots[] = {&u.B1, &u.B2, &u.B3, &u.B4, &u.B5, &u.F4, &u.F5};
-  for (int i = 0; i < 7; ++i)
-    if (k_word_defaults[row][i] != kKeep) slots[i]->set(r, k_word_defaults[row][i]);
+  using D = WordDefaults;
+  const D::Values& v = u.defaults[small           ? D::small_head
+                                  : tract == 0    ? D::male
+                                  : tract == 1    ? (u.breathi.get(r) == 100 ? D::whispered : D::female)
+                                                  : D::other];
+  const std::pair<const rvm::use::Short*, int16_t> slots[] = {{&u.B1, v.B1}, {&u.B2, v.B2}, {&u.B3, v.B3}, {&u.B4, v.B4},
+                                                              {&u.B5, v.B5}, {&u.F4, v.F4}, {&u.F5, v.F5}};
+  for (const auto& [slot, value] : slots)
+    if (value != rvm::kNoValue) slot->set(r, value);
   u.size_offset.set(r, (Real(125) - Real(head) * k(5000)).to_int());
   return true;
 }
