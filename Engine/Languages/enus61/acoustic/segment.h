@@ -61,15 +61,33 @@ class Segment {
   void apply(const Changes& c) const {
     for (int i = 0; i < c.count; ++i) set(Target(c.at[i].target), changed(get(Target(c.at[i].target)), c.at[i]));
   }
+  // A row of a target table (targets.data): each target column of its
+  // shape changes its target by the row's cell; "-" leaves it alone. A row
+  // changes each target once, so the order of the changes does not matter.
+  template <class Values>
+  void apply(const Values& v) const {
+#define ENUS61_TARGET_CELL_(column, target) \
+  if constexpr (requires { v.column; }) change(target, v.column);
+    ENUS61_TARGET_COLUMNS(ENUS61_TARGET_CELL_)
+#undef ENUS61_TARGET_CELL_
+  }
+  void change(Target t, const rvm::TableCell& c) const {
+    if (c.op != rvm::CellOp::none) set(t, changed(get(t), c));
+  }
   // The first row whose condition holds applies its changes (a row without
   // changes only stops the search); true when one held.
-  bool first(std::span<const rvm::Row<const Changes*>> rows) const {
+  template <class V>
+  bool first(std::span<const rvm::Row<const V*>> rows) const {
     for (const auto& row : rows)
       if (row.when(r_, self())) {
         if (row.value != nullptr) apply(*row.value);
         return true;
       }
     return false;
+  }
+  template <class V, std::size_t N>
+  bool first(const rvm::Row<const V*> (&rows)[N]) const {
+    return first(std::span<const rvm::Row<const V*>>(rows));
   }
 
   rvm::Rule& r() const { return r_; }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "Engine/Runtime/rvm_program.h"
+
 namespace enus61::acoustic {
 
 // Targets in the order of a change list.
@@ -41,6 +43,30 @@ constexpr Changes computed(std::initializer_list<int16_t> ns) {
   Changes c{0, {}};
   for (int16_t n : ns) c.numbers[c.number_count++] = n;
   return c;
+}
+
+// The target columns of the target tables (targets.data), each with the
+// target its cells change.
+#define ENUS61_TARGET_COLUMNS(T)                                                                          \
+  T(F1_start, F1s) T(F1_end, F1e) T(F2_start, F2s) T(F2_end, F2e) T(F3_start, F3s) T(F3_end, F3e)        \
+  T(F4_start, F4s) T(F4_end, F4e) T(F5_start, F5s) T(F5_end, F5e) T(B1, B1) T(B2, B2) T(B3, B3)          \
+  T(pole, NP) T(zero, NZ)
+
+// The target after a table cell: a number sets it, an operation moves it.
+constexpr int16_t changed(int16_t now, const rvm::TableCell& c) {
+  switch (c.op) {
+    case rvm::CellOp::none:
+      return now;
+    case rvm::CellOp::value:
+      return c.value;
+    case rvm::CellOp::add:
+      return static_cast<int16_t>(now + c.value);
+    case rvm::CellOp::add_if_positive:
+      return now > 0 ? static_cast<int16_t>(now + c.value) : now;
+    case rvm::CellOp::add_if_at_least:
+      return now >= c.bound ? static_cast<int16_t>(now + c.value) : now;
+  }
+  return now;
 }
 
 // The target after one change.
