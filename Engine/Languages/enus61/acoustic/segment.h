@@ -58,9 +58,6 @@ class Segment {
 
   int16_t get(Target t) const { return var(t).get(r_); }
   void set(Target t, int16_t v) const { var(t).set(r_, v); }
-  void apply(const Changes& c) const {
-    for (int i = 0; i < c.count; ++i) set(Target(c.at[i].target), changed(get(Target(c.at[i].target)), c.at[i]));
-  }
   // A row of a target table (targets.data): each target column of its
   // shape changes its target by the row's cell; "-" leaves it alone. A row
   // changes each target once, so the order of the changes does not matter.

@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Languages/enus61/acoustic/target_values.inc"
 #include "Engine/Languages/enus61/acoustic/targets.h"
 #include "Engine/Languages/enus61/enus61.h"
 #include "Engine/Languages/enus61/enus61_program.h"
@@ -31,8 +30,6 @@
 #include "tests/Engine/Runtime/var_cells.h"
 
 namespace enus61_acoustic_test {
-
-using enus61::acoustic::Changes;
 
 using Targets = std::array<int16_t, 7>;  // F1 start/end, F2 start/end, F3 start/end, B1
 
@@ -90,20 +87,6 @@ inline Targets from_rows(const std::string& table, std::initializer_list<const c
   return t;
 }
 
-// The targets the listed rows make, applied in order to unset formants.
-inline Targets from_rows(std::span<const Changes> table, std::initializer_list<int> rows) {
-  Targets t{-1, -1, -1, -1, -1, -1, kB1Default};
-  for (int row : rows) {
-    const Changes& c = table[row];
-    // Only the formants and B1 are compared; the rows' other targets are
-    // checked where their rules are.
-    for (int i = 0; i < c.count; ++i)
-      if (static_cast<std::size_t>(c.at[i].target) < t.size())
-        t[c.at[i].target] = enus61::acoustic::changed(t[c.at[i].target], c.at[i]);
-  }
-  return t;
-}
-
 inline std::string show(const Targets& t) {
   std::ostringstream o;
   o << t[0] << "/" << t[1] << " " << t[2] << "/" << t[3] << " " << t[4] << "/" << t[5] << " B1 " << t[6];
@@ -112,14 +95,9 @@ inline std::string show(const Targets& t) {
 
 // A chart and the rows (by role) of the rule's data table that apply to
 // it, in order.
-struct RoleCase {
-  const char* chart;
-  std::initializer_list<const char*> rows;
-};
-// A chart and the rows of the rule's table that apply to it, in order.
 struct Case {
   const char* chart;
-  std::initializer_list<int> rows;
+  std::initializer_list<const char*> rows;
 };
 
 class PhoneChart : public ::testing::Test {
@@ -342,10 +320,7 @@ class PhoneChart : public ::testing::Test {
     return t;
   }
 
-  void expect_rows(const std::string& table, std::initializer_list<RoleCase> cases) {
-    for (const RoleCase& c : cases) EXPECT_EQ(show(targets(c.chart)), show(from_rows(table, c.rows))) << c.chart;
-  }
-  void expect_rows(std::span<const Changes> table, std::initializer_list<Case> cases) {
+  void expect_rows(const std::string& table, std::initializer_list<Case> cases) {
     for (const Case& c : cases) EXPECT_EQ(show(targets(c.chart)), show(from_rows(table, c.rows))) << c.chart;
   }
   void expect_targets(const std::string& line, const Targets& t) { EXPECT_EQ(show(targets(line)), show(t)) << line; }
