@@ -32,7 +32,7 @@ RVM_TABLE(Fricatives, FRICATIVE_COLUMNS, FRICATIVE_ROWS);
 
 #define FRIC_USES(X)                                                                                            \
   X(Stream, phone, "phone") X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr")                         \
-  X(Streams, edge_2209, "edge_2209") X(Streams, edge_2212, "edge_2212") X(Text, lit_2231, "lit_2231")           \
+  X(Streams, edge_2209, "edge_2209") X(Streams, edge_2212, "edge_2212") X(Text, pause_phone, "pause_phone")           \
   X(Text, con_t, "con_t") X(Text, con_r, "con_r") X(Text, con_y, "con_y") X(Text, con_d, "con_d")               \
   X(Value, son, "phone.sonority=son") X(Value, voic, "phone.voicing=voic") X(Value, stop, "phone.manner_of_artic=stop") \
   X(Value, fric, "phone.manner_of_artic=fric") X(Value, nas, "phone.manner_of_artic=nas")                       \
@@ -79,7 +79,7 @@ class Fricative {
   bool next_is(const rvm::use::Text& t, int further = 0) const {
     return at(u_.right, rvm::rightwards, further) && r_.text(u_.phone, t);
   }
-  bool before_pause() const { return next_is(u_.lit_2231); }
+  bool before_pause() const { return next_is(u_.pause_phone); }
 
   // The voicing time of a segment too short for its rows: its middle.
   void half_point() const {
@@ -89,7 +89,7 @@ class Fricative {
   bool long_segment() const { return u_.duration.get(r_) > Real(80); }
   // Voicing ends before a final pause, also across a final d.
   void final_devoicing() const {
-    if (before_pause() || (next_is(u_.con_d) && next_is(u_.lit_2231, 1))) u_.voiced_fric.set(r_, 1);
+    if (before_pause() || (next_is(u_.con_d) && next_is(u_.pause_phone, 1))) u_.voiced_fric.set(r_, 1);
   }
   // Voicing time of v and D: voiced from a sonorant before it, up to a
   // sonorant after it.

@@ -19,7 +19,7 @@ constexpr Real k(int32_t ten_thousandths) { return Real::raw(ten_thousandths); }
 
 #define NASAL_USES(X)                                                                                           \
   X(Stream, phone, "phone") X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr")                         \
-  X(Text, context, "lit_2231") X(Value, son, "phone.sonority=son") X(Value, con, "phone.class=con")             \
+  X(Text, context, "pause_phone") X(Value, son, "phone.sonority=son") X(Value, con, "phone.class=con")             \
   X(Value, vow, "phone.class=vow") X(Value, voiceless, "phone.voicing=~voic") X(Value, voiced, "phone.voicing=voic") \
   X(Value, stop, "phone.manner_of_artic=stop") X(Value, fric, "phone.manner_of_artic=fric")                     \
   X(Value, tense, "phone.manner_of_artic=tense") X(Value, high, "phone.place_of_artic=high")                    \
@@ -159,8 +159,8 @@ bool eng_ph_G(rvm::Rule& r, const NasalUses& u) {
 
 #define NASALIZE_VOW_USES(X)                                                                                     \
   X(Stream, phone, "phone") X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr")                          \
-  X(Ptr, nuc_end, "nucleus_end_ptr") X(Streams, edge_26, "edge_26") X(Text, lit_24, "lit_24")                    \
-  X(Text, lit_25, "lit_25") X(Value, nas, "phone.manner_of_artic=nas") X(Value, front, "phone.backness=front")    \
+  X(Ptr, nuc_end, "nucleus_end_ptr") X(Streams, edge_26, "edge_26") X(Text, nasalized_A, "nasalized_A")                    \
+  X(Text, nasalized_Y, "nasalized_Y") X(Value, nas, "phone.manner_of_artic=nas") X(Value, front, "phone.backness=front")    \
   X(Value, back, "phone.backness=back") X(Value, low, "phone.place_of_artic=low") X(Value, pal, "phone.place_of_artic=pal") \
   X(TokenField, tract, "klatt_settings.vocal_tract") X(Short, B1d, "B1_word_default") X(Short, B1, "B1_target")  \
   X(Short, B2, "B2_target") X(Short, B3, "B3_target") X(Short, B4, "B4_target") X(Short, B5, "B5_target")
@@ -176,9 +176,9 @@ bool nasalize_vow(rvm::Rule& r, const NasalizeVowUses& u) {
   const auto add = [&](const rvm::use::Short& v, int16_t by) { v.set(r, static_cast<int16_t>(v.get(r) + by)); };
   u.B1.set(r, static_cast<int16_t>(u.B1d.get(r) + 150 + (u.tract.get(r) == 1 ? 50 : 0)));
   const auto self = [&] { return at(u.left, rvm::rightwards); };
-  if (self() && r.text(u.phone, u.lit_24)) {
+  if (self() && r.text(u.phone, u.nasalized_A)) {
     add(u.B3, 150);
-  } else if ((self() && r.is(u.front) && !r.is(u.low)) || (self() && r.text(u.phone, u.lit_25))) {
+  } else if ((self() && r.is(u.front) && !r.is(u.low)) || (self() && r.text(u.phone, u.nasalized_Y))) {
     add(u.B1, -50);
     add(u.B5, 50);
   } else if (self() && r.is(u.back) && !(at(u.right, rvm::rightwards) && (r.is(u.pal) || r.is(u.front)))) {

@@ -264,20 +264,20 @@ RVM_TABLE(XLowering, X_LOWERING_COLUMNS, X_LOWERING_ROWS);
               X(Value, named_y, "phone.name=y") X(Value, named_i, "phone.name=i") X(Value, named_w, "phone.name=w") X(                                                       \
                   Value, named_l, "phone.name=l") X(Value, named_a, "phone.name=a") X(Value, named_x, "phone.name=x")                                                        \
                   X(Value,                                                                                                                                                   \
-                    pause, "phone.name=#") X(Text, lit_4028, "lit_4028") X(Text, lit_4029, "lit_4029")                                                                       \
-                      X(Text, lit_4030, "lit_4030") X(Text, con_w, "con_w") X(Text, con_l, "con_l") X(                                                                       \
+                    pause, "phone.name=#") X(Text, offset_t, "offset_t") X(Text, offset_d, "offset_d")                                                                       \
+                      X(Text, offset_k, "offset_k") X(Text, con_w, "con_w") X(Text, con_l, "con_l") X(                                                                       \
                           Text,                                                                                                                                              \
-                          con_y, "con_y") X(Text, lit_2234, "lit_2234")                                                                                                      \
+                          con_y, "con_y") X(Text, vowel_u, "vowel_u")                                                                                                      \
                           X(Streams, edge_2212, "edge_2212") X(Streams, edge_2209, "edge_2209")                                                                              \
                               X(Streams, edge_2221, "edge_2221") X(Text, con_r, "con_r") X(Text, con_t, "con_t") X(                                                          \
                                   Text,                                                                                                                                      \
                                   con_d,                                                                                                                                     \
-                                  "con_d") X(Text, lit_2231,                                                                                                                 \
-                                             "lit_2231") X(Text, lit_2233,                                                                                                   \
-                                                           "lit_2233") X(Text, lit_2237,                                                                                     \
-                                                                         "lit_2237") X(Text, lit_2238,                                                                       \
-                                                                                       "lit_2238") X(Text, lit_2242,                                                         \
-                                                                                                     "lit_2242")                                                             \
+                                  "con_d") X(Text, pause_phone,                                                                                                                 \
+                                             "pause_phone") X(Text, vowel_i,                                                                                                   \
+                                                           "vowel_i") X(Text, vowel_e,                                                                                     \
+                                                                         "vowel_e") X(Text, vowel_R,                                                                       \
+                                                                                       "vowel_R") X(Text, vowel_U,                                                         \
+                                                                                                     "vowel_U")                                                             \
                                   X(Value, glide, "phone.class=glide") X(Value, son, "phone.sonority=son") X(                                                                \
                                       Value, tense,                                                                                                                          \
                                       "phone.manner_of_artic=tense") X(Value, high, "phone.place_of_artic=high")                                                             \
@@ -700,7 +700,7 @@ bool ga_ph_u(rvm::Rule& r, const NucleusUses& u) {
     const rvm::Row<const UTargets::Values*> offset[] = {
         {when([in_4031] { return in_4031; }) && on(next, rvm::named(u.sel_l)), &v[UTargets::before_l]},
         {on(next, rvm::is(u.lab)) && on(next2, !rvm::is(u.named_i) && !rvm::is(u.named_y)), &v[UTargets::before_labial]},
-        {on(next, rvm::named(u.lit_4030)), &v[UTargets::before_k]},
+        {on(next, rvm::named(u.offset_k)), &v[UTargets::before_k]},
         {on(next, rvm::is(u.back)), &v[UTargets::before_back]},
         {on(next, rvm::is(u.vow)), &v[UTargets::before_vowel]}};
     n.first(offset);
@@ -779,10 +779,10 @@ bool ga_ph_l(rvm::Rule& r, const NucleusUses& u) {
   r.call(u.lat_locus);
   n.apply(v[LTargets::after_locus]);
   const auto prev = n.prev(), next = n.next();
-  // F1 starts high unless a high glide (or the literal's vowel) precedes;
+  // F1 starts high unless u or a high glide precedes;
   // after w it is high again across a syllable edge in front of the next
   // phone, falling to the end.
-  if (!n.holds(rvm::named(u.lit_2234) || rvm::named(u.con_w) || rvm::named(u.con_y), prev)) {
+  if (!n.holds(rvm::named(u.vowel_u) || rvm::named(u.con_w) || rvm::named(u.con_y), prev)) {
     n.apply(v[LTargets::open_start]);
   } else if (!n.edge_before(u.edge_2212) && n.holds(rvm::named(u.con_w), prev) &&
              n.holds(rvm::named(u.con_l), n.self()) && n.edge_after(u.edge_2212)) {
@@ -843,7 +843,7 @@ bool ga_ph_X(rvm::Rule& r, const NucleusUses& u) {
                                                {on(next, rvm::is(u.lab) || rvm::is(u.back)), &v[ReducedRTargets::before_labial_or_back]},
                                                {on(next, rvm::named(u.sel_l)), &v[ReducedRTargets::before_l]},
                                                {on(next, rvm::is(u.pal)), &v[ReducedRTargets::before_palatal]},
-                                               {on(next, rvm::named(u.lit_4028) || rvm::named(u.lit_4029)), nullptr},
+                                               {on(next, rvm::named(u.offset_t) || rvm::named(u.offset_d)), nullptr},
                                                {on(next, rvm::named(u.sel_r)), &v[ReducedRTargets::before_r]}};
     for (const auto& row : offset)
       if (row.when(r, n.self())) {
@@ -854,7 +854,7 @@ bool ga_ph_X(rvm::Rule& r, const NucleusUses& u) {
         break;
       }
   }
-  if (!n.holds(rvm::named(u.lit_4030), next)) {
+  if (!n.holds(rvm::named(u.offset_k), next)) {
     n.merge(F1s, F1e, false);
     n.merge(F2s, F2e, false);
     n.merge(F3s, F3e, false);
@@ -879,8 +879,8 @@ bool eng_ph_x(rvm::Rule& r, const NucleusUses& u) {
   auto edge_after_n = [&](const rvm::use::Streams& k) { return has_after_n && r.synced(after_n, k); };
   const rvm::Pred reduced = rvm::is(u.named_x) || rvm::is(u.named_X);
   const rvm::Pred son_consonant = rvm::is(u.son) && !rvm::is(u.vow);
-  const rvm::Pred five = rvm::named(u.con_l) || rvm::named(u.con_y) || rvm::named(u.lit_2231) ||
-                         rvm::named(u.lit_2233) || rvm::named(u.lit_2237);
+  const rvm::Pred five = rvm::named(u.con_l) || rvm::named(u.con_y) || rvm::named(u.pause_phone) ||
+                         rvm::named(u.vowel_i) || rvm::named(u.vowel_e);
   const rvm::Pred back_or_lab = rvm::is(u.back) || rvm::is(u.lab);
   auto real = [&](const rvm::Place& at) { return n.exists(at) && !n.holds(rvm::is(u.pause), at); };
   const bool n_l = n.holds(rvm::named(u.con_l), N);
@@ -889,7 +889,7 @@ bool eng_ph_x(rvm::Rule& r, const NucleusUses& u) {
   const bool n_plain = real(N) && !n.holds(rvm::is(u.named_l), N);
 
   if (!n.holds(rvm::is(u.after_h), n.self())) {
-    const bool start_runs = (n.holds(rvm::named(u.lit_2231), N) &&
+    const bool start_runs = (n.holds(rvm::named(u.pause_phone), N) &&
                              (n.holds(son_consonant, P) || (n.holds(reduced, P) && n.holds(son_consonant, PP)))) ||
                             l_across ||
                             (n_plain && ((!n.edge_before(u.edge_2221) && !n.holds(five, P)) ||
@@ -920,10 +920,10 @@ bool eng_ph_x(rvm::Rule& r, const NucleusUses& u) {
         {on(P, consonant && rvm::is(u.lab)), &v[ReducedTargets::after_labial]},
         {on(P, consonant && (rvm::is(u.pal) || rvm::is(u.alv))), &v[ReducedTargets::after_palatal_or_alveolar]},
         {on(P, consonant && rvm::named(u.con_l)), &v[ReducedTargets::after_l]},
-        {on(P, other && (rvm::named(u.lit_2233) || rvm::named(u.lit_2237) || rvm::named(u.con_y))), &v[ReducedTargets::after_vowel_i_or_e]},
+        {on(P, other && (rvm::named(u.vowel_i) || rvm::named(u.vowel_e) || rvm::named(u.con_y))), &v[ReducedTargets::after_vowel_i_or_e]},
         {on(P, other && rvm::is(u.front)), &v[ReducedTargets::after_front_vowel]},
         {on(P, other && rvm::is(u.back)), &v[ReducedTargets::after_back_vowel]},
-        {on(P, other && rvm::named(u.lit_2238)), &v[ReducedTargets::after_R]}};
+        {on(P, other && rvm::named(u.vowel_R)), &v[ReducedTargets::after_R]}};
     n.first(onset);
   }
   if (n.get(F2e) > 0 && n.get(F3e) > 0) {
@@ -939,7 +939,7 @@ bool eng_ph_x(rvm::Rule& r, const NucleusUses& u) {
         {on(N, consonant && rvm::named(u.con_l)), &v[ReducedTargets::before_dark_l]},
         {on(N, other && rvm::is(u.back)), &v[ReducedTargets::before_back_vowel]},
         {on(N, other && rvm::is(u.front)), &v[ReducedTargets::before_front_vowel]},
-        {on(N, other && rvm::named(u.lit_2238)), &v[ReducedTargets::before_R]}};
+        {on(N, other && rvm::named(u.vowel_R)), &v[ReducedTargets::before_R]}};
     for (const auto& row : offset) {
       if (!row.when(r, n.self())) continue;
       if (row.value == nullptr) {
@@ -971,7 +971,7 @@ bool eng_ph_x(rvm::Rule& r, const NucleusUses& u) {
   const bool edge_p = n.edge_before(u.edge_2209), edge_n = n.edge_after(u.edge_2209);
   int16_t lower = 0;
   if ((p_is_close || n.holds(rvm::is(u.glid), P)) && n.holds(n_close, N)) {
-    if (edge_p && n.holds(rvm::named(u.lit_2242), P))
+    if (edge_p && n.holds(rvm::named(u.vowel_U), P))
       lower = 0;
     else if (n.holds(rvm::is(u.vow), P))
       lower = u.x_lowering[L::after_vowel].lowering;
@@ -981,9 +981,9 @@ bool eng_ph_x(rvm::Rule& r, const NucleusUses& u) {
       lower = u.x_lowering[L::between_obstruents].lowering;
     else
       lower = u.x_lowering[L::at_word_edge].lowering;
-  } else if (p_is_close && n.holds(rvm::named(u.lit_2231), N)) {
+  } else if (p_is_close && n.holds(rvm::named(u.pause_phone), N)) {
     lower = u.x_lowering[L::before_pause].lowering;
-  } else if (n.holds(rvm::named(u.con_l) || rvm::named(u.con_r) || rvm::named(u.lit_2238), P) &&
+  } else if (n.holds(rvm::named(u.con_l) || rvm::named(u.con_r) || rvm::named(u.vowel_R), P) &&
              n.holds(rvm::is(u.con) || (rvm::is(u.tense) && rvm::is(u.high)), N)) {
     lower = (edge_n || (edge_p && n.holds(rvm::named(u.con_l), P))) ? u.x_lowering[L::after_liquid_at_edge].lowering : u.x_lowering[L::after_liquid].lowering;
   }

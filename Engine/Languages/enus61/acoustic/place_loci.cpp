@@ -233,18 +233,18 @@ RVM_TABLE(AlveolarLocus, ALVEOLAR_LOCUS_COLUMNS, ALVEOLAR_LOCUS_ROWS);
                               X(Streams, edge_2212, "edge_2212") X(Text, con_r, "con_r") X(Text, con_y, "con_y") X(    \
                                   Text,                                                                                \
                                   con_w, "con_w") X(Text, con_l, "con_l")                                              \
-                                  X(Text, lit_2231, "lit_2231") X(Text, lit_2233, "lit_2233") X(                       \
+                                  X(Text, pause_phone, "pause_phone") X(Text, vowel_i, "vowel_i") X(                       \
                                       Text,                                                                            \
-                                      lit_2234,                                                                        \
-                                      "lit_2234") X(Text, lit_2237, "lit_2237")                                        \
-                                      X(Text, lit_2238, "lit_2238") X(Text, lit_2239, "lit_2239") X(                   \
+                                      vowel_u,                                                                        \
+                                      "vowel_u") X(Text, vowel_e, "vowel_e")                                        \
+                                      X(Text, vowel_R, "vowel_R") X(Text, vowel_Y, "vowel_Y") X(                   \
                                           Text,                                                                        \
-                                          lit_2242,                                                                    \
-                                          "lit_2242") X(Text, lit_2243, "lit_2243")                                    \
-                                          X(Text, lit_2244, "lit_2244") X(Text, lit_2245, "lit_2245") X(               \
+                                          vowel_U,                                                                    \
+                                          "vowel_U") X(Text, vowel_W, "vowel_W")                                    \
+                                          X(Text, vowel_x, "vowel_x") X(Text, vowel_I, "vowel_I") X(               \
                                               Text,                                                                    \
-                                              lit_2247,                                                                \
-                                              "lit_2247") X(Value, named_r, "phone.name=r")                            \
+                                              vowel_O,                                                                \
+                                              "vowel_O") X(Value, named_r, "phone.name=r")                            \
                                               X(Value, named_l, "phone.name=l") X(Value, vow, "phone.class=vow") X(    \
                                                   Value, tense,                                                        \
                                                   "phone.manner_of_artic=tense") X(Value, after_h, "phone.after=h")    \
@@ -257,8 +257,8 @@ RVM_TABLE(AlveolarLocus, ALVEOLAR_LOCUS_COLUMNS, ALVEOLAR_LOCUS_ROWS);
                                                           "seg_duration") X(Short, B3_word, "B3_word_default")         \
                                                           X(Field, stress, "phone.stress") X(                          \
                                                               Streams, edge_2209,                                      \
-                                                              "edge_2209") X(Text, lit_2246,                           \
-                                                                             "lit_2246") X(Text, con_z, "con_z")       \
+                                                              "edge_2209") X(Text, vowel_E,                           \
+                                                                             "vowel_E") X(Text, con_z, "con_z")       \
                                                               X(Value, fric, "phone.manner_of_artic=fric") X(          \
                                                                   Value, stop, "phone.manner_of_artic=stop")           \
                                                                   X(Value, voiced, "phone.voicing=voic") X(            \
@@ -271,10 +271,10 @@ RVM_TABLE(AlveolarLocus, ALVEOLAR_LOCUS_COLUMNS, ALVEOLAR_LOCUS_ROWS);
                                                                               X(Short, A3F_burst, "A3F_burst")         \
                                                                                   X(Short, A4F_burst, "A4F_burst") X(  \
                                                                                       Short, A5F_burst,                \
-                                                                                      "A5F_burst") X(Text, lit_2236,   \
-                                                                                                     "lit_2236")       \
-                                                                                      X(Text, lit_2240, "lit_2240") X( \
-                                                                                          Text, lit_2241, "lit_2241") \
+                                                                                      "A5F_burst") X(Text, vowel_o,   \
+                                                                                                     "vowel_o")       \
+                                                                                      X(Text, vowel_a, "vowel_a") X( \
+                                                                                          Text, vowel_c, "vowel_c") \
   X(Table<BilabialLocus>, locus_bilabial, "locus_bilabial") \
   X(Table<LabialLocus>, locus_labial, "locus_labial") \
   X(Table<InterdentalLocus>, locus_interdental, "locus_interdental") \
@@ -336,10 +336,10 @@ bool eng_bilab_Fv(rvm::Rule& r, const LocusUses& u) {
               {on(P, rvm::named(u.con_y)), &v[BilabialLocus::after_y]},
               {on(P, rvm::is(u.alv) || rvm::is(u.pal) || rvm::is(u.vel)), &v[BilabialLocus::after_lingual]}});
   } else {
-    first(s, v, {{on(P, rvm::named(u.lit_2237) || rvm::named(u.lit_2233)), &v[BilabialLocus::after_e_or_i]},
+    first(s, v, {{on(P, rvm::named(u.vowel_e) || rvm::named(u.vowel_i)), &v[BilabialLocus::after_e_or_i]},
               {on(P, rvm::is(u.back)), &v[BilabialLocus::after_back]},
               {when([&] { return s.edge_before(u.edge_2212); }) && on(P, rvm::is(u.low)), &v[BilabialLocus::after_low_across]},
-              {on(P, rvm::named(u.lit_2238)), &v[BilabialLocus::after_R]},
+              {on(P, rvm::named(u.vowel_R)), &v[BilabialLocus::after_R]},
               {rvm::otherwise, &v[BilabialLocus::after_vowel]}});
   }
   if (!s.edge_before(u.edge_2212) && s.holds(rvm::is(u.named_a) || rvm::is(u.named_A), P)) {
@@ -348,7 +348,7 @@ bool eng_bilab_Fv(rvm::Rule& r, const LocusUses& u) {
               {on(N, rvm::named(u.con_r)) ||
                    (when([&] { return s.edge_after(u.edge_2212); }) && on(N, rvm::named(u.con_l))),
                &v[BilabialLocus::after_a_before_r_or_l]},
-              {on(N, rvm::named(u.lit_2231)), &v[BilabialLocus::after_a_before_pause]},
+              {on(N, rvm::named(u.pause_phone)), &v[BilabialLocus::after_a_before_pause]},
               {rvm::otherwise, &v[BilabialLocus::after_a]}});
   } else if (s.holds(consonant, N)) {
     first(s, v, {{on(N, rvm::named(u.con_y)), &v[BilabialLocus::before_y]},
@@ -375,13 +375,13 @@ bool eng_lab_Fv(rvm::Rule& r, const LocusUses& u) {
   const auto P = s.prev(), N = s.next(), NN = s.after_next();
   if (!first(s, v, {{on(P, rvm::is(u.lab)), &v[LabialLocus::after_labial]},
                  {on(P, rvm::named(u.con_y)), &v[LabialLocus::after_y]},
-                 {on(P, rvm::named(u.lit_2243)), &v[LabialLocus::after_W]}})) {
+                 {on(P, rvm::named(u.vowel_W)), &v[LabialLocus::after_W]}})) {
     if (s.holds(rvm::is(u.front), P)) {
       const auto& k = v[LabialLocus::after_front].numbers;  // after a high front vowel, else
       s.set(F2s, s.holds(rvm::is(u.high), P) ? k[0] : k[1]);
     } else {
       first(s, v, {{on(P, rvm::is(u.back)), &v[LabialLocus::after_back]},
-                {on(P, rvm::named(u.lit_2239)), &v[LabialLocus::after_Y]},
+                {on(P, rvm::named(u.vowel_Y)), &v[LabialLocus::after_Y]},
                 {on(P, rvm::named(u.con_l)), &v[LabialLocus::after_l]},
                 {on(P, rvm::named(u.con_r)), &v[LabialLocus::after_r]}});
     }
@@ -392,8 +392,8 @@ bool eng_lab_Fv(rvm::Rule& r, const LocusUses& u) {
                 {on(N, rvm::named(u.con_y)), &v[LabialLocus::before_y]}}))
     return true;
   if (s.holds(rvm::is(u.front), N)) {
-    const auto& k = v[LabialLocus::before_front].numbers;  // before the literal's vowel F2 and F3, else F2
-    if (s.holds(rvm::named(u.lit_2237), N)) {
+    const auto& k = v[LabialLocus::before_front].numbers;  // before e F2 and F3, else F2
+    if (s.holds(rvm::named(u.vowel_e), N)) {
       s.set(F2e, k[0]);
       s.set(F3e, k[1]);
     } else {
@@ -404,11 +404,11 @@ bool eng_lab_Fv(rvm::Rule& r, const LocusUses& u) {
   // Before a vowel and then l or r in its syllable.
   const rvm::Pred then_in_syllable = when([&] { return !edge_before_after_next(r, u, u.edge_2212); });
   const rvm::Pred unstressed = when([&] { return u.unstressed.get(r) == 1; });
-  first(s, v, {{on(N, rvm::named(u.lit_2239)), &v[LabialLocus::before_Y]},
-            {on(N, rvm::named(u.lit_2242)) && then_in_syllable && on(NN, rvm::named(u.con_l)), &v[LabialLocus::before_U_then_l]},
-            {unstressed && on(N, rvm::named(u.lit_2244)) && then_in_syllable && on(NN, rvm::named(u.con_r)), &v[LabialLocus::unstressed_before_x_then_r]},
-            {unstressed && on(N, rvm::named(u.lit_2234)) && then_in_syllable && on(NN, rvm::named(u.con_r)), &v[LabialLocus::unstressed_before_u_then_r]},
-            {on(N, rvm::named(u.lit_2234)), &v[LabialLocus::before_u]}});
+  first(s, v, {{on(N, rvm::named(u.vowel_Y)), &v[LabialLocus::before_Y]},
+            {on(N, rvm::named(u.vowel_U)) && then_in_syllable && on(NN, rvm::named(u.con_l)), &v[LabialLocus::before_U_then_l]},
+            {unstressed && on(N, rvm::named(u.vowel_x)) && then_in_syllable && on(NN, rvm::named(u.con_r)), &v[LabialLocus::unstressed_before_x_then_r]},
+            {unstressed && on(N, rvm::named(u.vowel_u)) && then_in_syllable && on(NN, rvm::named(u.con_r)), &v[LabialLocus::unstressed_before_u_then_r]},
+            {on(N, rvm::named(u.vowel_u)), &v[LabialLocus::before_u]}});
   return true;
 }
 
@@ -422,18 +422,18 @@ bool eng_intd_Fv(rvm::Rule& r, const LocusUses& u) {
   if (!first(s, v, {{on(P, rvm::is(u.intd) || rvm::is(u.alv)), &v[InterdentalLocus::after_coronal]},
                  {on(P, rvm::is(u.named_o) || rvm::is(u.named_c)), &v[InterdentalLocus::after_o_or_c]}})) {
     if (s.holds(rvm::is(u.front), P)) {
-      const auto& k = v[InterdentalLocus::after_front].numbers;  // after the literals' vowels, else
-      s.set(F2s, s.holds(rvm::named(u.lit_2237) || rvm::named(u.lit_2233), P) ? k[0] : k[1]);
+      const auto& k = v[InterdentalLocus::after_front].numbers;  // after e or i, else
+      s.set(F2s, s.holds(rvm::named(u.vowel_e) || rvm::named(u.vowel_i), P) ? k[0] : k[1]);
     } else {
-      first(s, v, {{on(P, rvm::named(u.lit_2247)), &v[InterdentalLocus::after_O]}});
+      first(s, v, {{on(P, rvm::named(u.vowel_O)), &v[InterdentalLocus::after_O]}});
     }
   }
   if (!first(s, v, {{on(N, rvm::is(u.intd) || rvm::is(u.alv)), &v[InterdentalLocus::before_coronal]}, {on(N, rvm::named(u.con_r)), &v[InterdentalLocus::before_r]}})) {
     if (s.holds(rvm::is(u.front), N)) {
-      const auto& k = v[InterdentalLocus::before_front].numbers;  // before the literal's vowel, else
-      s.set(F2e, s.holds(rvm::named(u.lit_2237), N) ? k[0] : k[1]);
+      const auto& k = v[InterdentalLocus::before_front].numbers;  // before e, else
+      s.set(F2e, s.holds(rvm::named(u.vowel_e), N) ? k[0] : k[1]);
     } else {
-      first(s, v, {{on(N, rvm::named(u.lit_2239)), &v[InterdentalLocus::before_Y]}});
+      first(s, v, {{on(N, rvm::named(u.vowel_Y)), &v[InterdentalLocus::before_Y]}});
     }
   }
   return true;
@@ -446,17 +446,17 @@ bool eng_pal_Fv(rvm::Rule& r, const LocusUses& u) {
   const auto& v = u.locus_palatal;
   s.apply(v[PalatalLocus::base]);
   const auto P = s.prev(), N = s.next();
-  const rvm::Pred front_literal = rvm::named(u.lit_2237) || rvm::named(u.lit_2233);
+  const rvm::Pred e_or_i = rvm::named(u.vowel_e) || rvm::named(u.vowel_i);
   if (!first(s, v, {{on(P, rvm::named(u.con_y)), &v[PalatalLocus::after_y]},
                  {on(P, rvm::is(u.pal) || rvm::is(u.alv)) && on(N, !rvm::is(u.named_r)), &v[PalatalLocus::after_coronal]},
                  {on(P, rvm::named(u.con_w)), &v[PalatalLocus::after_w]}}) &&
       s.holds(rvm::is(u.front), P)) {
-    const auto& k = v[PalatalLocus::after_front].numbers;  // after the two literals' vowels, after the third, else
-    s.set(F2s, s.holds(front_literal, P) ? k[0] : s.holds(rvm::named(u.lit_2245), P) ? k[1] : k[2]);
+    const auto& k = v[PalatalLocus::after_front].numbers;  // after e or i, after I, else
+    s.set(F2s, s.holds(e_or_i, P) ? k[0] : s.holds(rvm::named(u.vowel_I), P) ? k[1] : k[2]);
   }
   if (!first(s, v, {{on(N, rvm::is(u.pal) || rvm::is(u.alv)), &v[PalatalLocus::before_coronal]}}) && s.holds(rvm::is(u.front), N)) {
-    const auto& k = v[PalatalLocus::before_front].numbers;  // before the two literals' vowels, else
-    const bool high = s.holds(front_literal, N);
+    const auto& k = v[PalatalLocus::before_front].numbers;  // before e or i, else
+    const bool high = s.holds(e_or_i, N);
     s.set(F2e, high ? k[0] : k[2]);
     s.set(F3e, high ? k[1] : k[3]);
   }
@@ -470,14 +470,14 @@ bool eng_high_pal_Fv(rvm::Rule& r, const LocusUses& u) {
   const Locus s(r, u, Locus::Unfenced{});
   const auto& v = u.locus_high_palatal;
   const auto P = s.prev(), N = s.next(), NN = s.after_next();
-  if (s.edge_before(u.edge_2221) && s.holds(rvm::named(u.lit_2237), N)) s.set(B3, v[HighPalatalLocus::phrase_start_before_e].numbers[0]);
+  if (s.edge_before(u.edge_2221) && s.holds(rvm::named(u.vowel_e), N)) s.set(B3, v[HighPalatalLocus::phrase_start_before_e].numbers[0]);
   s.apply(v[HighPalatalLocus::base]);
   const rvm::Pred consonant_p = when([&] { return !s.edge_before(u.edge_2212); }) && on(P, rvm::is(u.con));
   if (!first(s, v, {{on(P, rvm::named(u.con_y)), &v[HighPalatalLocus::after_y]}, {on(P, rvm::named(u.con_w)), &v[HighPalatalLocus::after_w]}})) {
     if (s.holds(consonant_p, P))
       first(s, v, {{on(P, rvm::is(u.alv)), &v[HighPalatalLocus::after_alveolar]}, {on(P, rvm::is(u.pal)), &v[HighPalatalLocus::after_palatal]}, {on(P, rvm::named(u.con_r)), &v[HighPalatalLocus::after_r]}});
     else
-      first(s, v, {{on(P, rvm::named(u.lit_2236) || rvm::named(u.lit_2234)), &v[HighPalatalLocus::after_o_or_u]}});
+      first(s, v, {{on(P, rvm::named(u.vowel_o) || rvm::named(u.vowel_u)), &v[HighPalatalLocus::after_o_or_u]}});
   }
   const bool unstressed = u.unstressed.get(r) == 1;
   if (s.holds(rvm::named(u.con_y), N)) {
@@ -490,18 +490,18 @@ bool eng_high_pal_Fv(rvm::Rule& r, const LocusUses& u) {
                 {on(N, rvm::named(u.con_r)), &v[HighPalatalLocus::before_r]}});
       merge_both(s, F2s, F2e, v[HighPalatalLocus::stressed_flat].numbers[0]);
     } else {
-      if (s.holds(rvm::named(u.lit_2244), P) && !s.edge_after(u.edge_2212) && s.holds(rvm::named(u.con_l), N))
+      if (s.holds(rvm::named(u.vowel_x), P) && !s.edge_after(u.edge_2212) && s.holds(rvm::named(u.con_l), N))
         s.set(F2s, static_cast<int16_t>(s.get(F2s) - v[HighPalatalLocus::after_x_before_l].numbers[0]));
       s.set(F2e, kUnset);
       s.set(F3e, kUnset);
     }
   } else {
-    first(s, v, {{on(N, rvm::named(u.lit_2241) || rvm::named(u.lit_2240)), &v[HighPalatalLocus::before_c_or_a]},
-              {on(N, rvm::named(u.lit_2237)), &v[HighPalatalLocus::before_e]},
-              {on(N, rvm::named(u.lit_2242) || rvm::named(u.lit_2239)) &&
+    first(s, v, {{on(N, rvm::named(u.vowel_c) || rvm::named(u.vowel_a)), &v[HighPalatalLocus::before_c_or_a]},
+              {on(N, rvm::named(u.vowel_e)), &v[HighPalatalLocus::before_e]},
+              {on(N, rvm::named(u.vowel_U) || rvm::named(u.vowel_Y)) &&
                    when([&] { return !edge_before_after_next(r, u, u.edge_2212); }) && on(NN, rvm::named(u.con_l)),
                &v[HighPalatalLocus::before_U_or_Y_then_l]},
-              {on(N, rvm::named(u.lit_2231)), &v[HighPalatalLocus::before_pause]}});
+              {on(N, rvm::named(u.pause_phone)), &v[HighPalatalLocus::before_pause]}});
   }
   // Vowel context.
   auto move_if_positive = [&](Target t, int16_t d) {
@@ -549,19 +549,19 @@ bool eng_vel_Fv(rvm::Rule& r, const LocusUses& u) {
               {on(P, rvm::named(u.con_w) || rvm::named(u.con_l)), &v[VelarLocus::after_w_or_l]},
               {on(P, rvm::named(u.con_y)), &v[VelarLocus::after_y]}});
   } else if (s.holds(rvm::is(u.front), P)) {
-    const auto& k = v[VelarLocus::after_front].numbers;  // after the first literal's vowel, the second's, else
-    const int i = s.holds(rvm::named(u.lit_2237), P) ? 0 : s.holds(rvm::named(u.lit_2233), P) ? 2 : 4;
+    const auto& k = v[VelarLocus::after_front].numbers;  // after e, after i, else
+    const int i = s.holds(rvm::named(u.vowel_e), P) ? 0 : s.holds(rvm::named(u.vowel_i), P) ? 2 : 4;
     both(F2s, k[i], F3s, k[i + 1]);
   } else if (s.holds(rvm::is(u.back), P)) {
     const auto& k = v[VelarLocus::after_back].numbers;  // F2 and F3; F2; F2
-    if (s.holds(rvm::named(u.lit_2241) || rvm::named(u.lit_2236), P))
+    if (s.holds(rvm::named(u.vowel_c) || rvm::named(u.vowel_o), P))
       both(F2s, k[0], F3s, k[1]);
-    else if (s.holds(rvm::named(u.lit_2234), P))
+    else if (s.holds(rvm::named(u.vowel_u), P))
       s.set(F2s, k[2]);
-    else if (s.holds(rvm::named(u.lit_2240), P))
+    else if (s.holds(rvm::named(u.vowel_a), P))
       s.set(F2s, k[3]);
   } else {
-    first(s, v, {{on(P, rvm::named(u.lit_2239)), &v[VelarLocus::after_Y]}});
+    first(s, v, {{on(P, rvm::named(u.vowel_Y)), &v[VelarLocus::after_Y]}});
   }
   const rvm::Pred then_l =
       when([&] { return !edge_before_after_next(r, u, u.edge_2212); }) && on(NN, rvm::named(u.con_l));
@@ -574,24 +574,24 @@ bool eng_vel_Fv(rvm::Rule& r, const LocusUses& u) {
               {on(N, rvm::named(u.con_y)), &v[VelarLocus::before_y]}});
   } else if (s.holds(rvm::is(u.front), N)) {
     const auto& k = v[VelarLocus::before_front].numbers;
-    const int i = s.holds(rvm::named(u.lit_2237), N) ? 0 : s.holds(rvm::named(u.lit_2233), N) ? 2 : 4;
+    const int i = s.holds(rvm::named(u.vowel_e), N) ? 0 : s.holds(rvm::named(u.vowel_i), N) ? 2 : 4;
     both(F2e, k[i], F3e, k[i + 1]);
   } else if (s.holds(rvm::is(u.back), N)) {
     const auto& k = v[VelarLocus::before_back].numbers;
-    if (s.holds(rvm::named(u.lit_2241), N))
+    if (s.holds(rvm::named(u.vowel_c), N))
       both(F2e, k[0], F3e, k[1]);
-    else if (s.holds(rvm::named(u.lit_2234), N))
+    else if (s.holds(rvm::named(u.vowel_u), N))
       s.set(F2e, k[2]);
-    else if (s.holds(rvm::named(u.lit_2236), N))
+    else if (s.holds(rvm::named(u.vowel_o), N))
       s.set(F2e, s.holds(then_l, N) ? k[3] : k[4]);
   } else {
-    first(s, v, {{on(N, rvm::named(u.lit_2242)) && then_l, &v[VelarLocus::before_U_then_l]},
-              {on(N, rvm::named(u.lit_2239)), &v[VelarLocus::before_Y]},
-              {on(N, rvm::named(u.lit_2238)), &v[VelarLocus::before_R]},
-              {on(N, rvm::named(u.lit_2231)) && on(P, rvm::is(u.back) || rvm::is(u.lab)), &v[VelarLocus::before_pause_after_back]}});
+    first(s, v, {{on(N, rvm::named(u.vowel_U)) && then_l, &v[VelarLocus::before_U_then_l]},
+              {on(N, rvm::named(u.vowel_Y)), &v[VelarLocus::before_Y]},
+              {on(N, rvm::named(u.vowel_R)), &v[VelarLocus::before_R]},
+              {on(N, rvm::named(u.pause_phone)) && on(P, rvm::is(u.back) || rvm::is(u.lab)), &v[VelarLocus::before_pause_after_back]}});
   }
-  // After the literal's vowel F2 starts from its end.
-  if (s.holds(rvm::named(u.lit_2242), P)) {
+  // After U F2 starts from its end.
+  if (s.holds(rvm::named(u.vowel_U), P)) {
     const auto& k = v[VelarLocus::after_U].numbers;  // 1..1199: end + 200; 1200..1800: the end
     const int16_t e = s.get(F2e);
     if (e >= k[0] && e <= k[1])
@@ -632,34 +632,34 @@ bool eng_lat_Fv(rvm::Rule& r, const LocusUses& u) {
                  {when([edge] { return !edge; }) && on(P, rvm::named(u.con_w)), &v[LateralLocus::after_w]},
                  {on(P, rvm::named(u.con_y)), &v[LateralLocus::after_y]},
                  {on(P, rvm::is(u.alv)), &v[LateralLocus::after_alveolar]}})) {
-    if (s.holds(rvm::named(u.lit_2238) || rvm::named(u.con_r), P)) {
+    if (s.holds(rvm::named(u.vowel_R) || rvm::named(u.con_r), P)) {
       const auto& k = v[LateralLocus::after_r].numbers;  // F3; F2 after r in the syllable, else
       s.set(F3s, k[0]);
       s.set(F2s, !edge && s.holds(rvm::named(u.con_r), P) ? k[1] : k[2]);
     } else if (s.holds(rvm::is(u.front), P)) {
-      const auto& k = v[LateralLocus::after_front].numbers;  // after the literals' vowels; a low one of the third; else
-      if (s.holds(rvm::named(u.lit_2237) || rvm::named(u.lit_2233), P))
+      const auto& k = v[LateralLocus::after_front].numbers;  // after e or i; after a low W; after another front vowel not low
+      if (s.holds(rvm::named(u.vowel_e) || rvm::named(u.vowel_i), P))
         s.set(F2s, k[0]);
       else if (!s.holds(rvm::is(u.low), P))
         s.set(F2s, k[2]);
-      else if (s.holds(rvm::named(u.lit_2243), P))
+      else if (s.holds(rvm::named(u.vowel_W), P))
         s.set(F2s, k[1]);
     } else {
       first(s, v,
-            {{on(P, rvm::named(u.lit_2240) || rvm::named(u.lit_2236)), &v[LateralLocus::after_a_or_o]}, {on(P, rvm::named(u.lit_2239)), &v[LateralLocus::after_Y]}});
+            {{on(P, rvm::named(u.vowel_a) || rvm::named(u.vowel_o)), &v[LateralLocus::after_a_or_o]}, {on(P, rvm::named(u.vowel_Y)), &v[LateralLocus::after_Y]}});
     }
   }
   const rvm::Pred plain = !rvm::is(u.after_h);
   if (!first(s, v, {{on(N, rvm::named(u.con_l)), &v[LateralLocus::before_l]},
                  {on(N, rvm::is(u.lab)) &&
-                      on(NN, !rvm::named(u.lit_2237) && !rvm::named(u.lit_2233) && !rvm::named(u.con_y)),
+                      on(NN, !rvm::named(u.vowel_e) && !rvm::named(u.vowel_i) && !rvm::named(u.con_y)),
                   &v[LateralLocus::before_labial]},
                  {on(N, rvm::is(u.alv) || rvm::is(u.pal)), &v[LateralLocus::before_alveolar_or_palatal]}})) {
     if (s.holds(rvm::is(u.front) && plain, N)) {
-      const auto& k = v[LateralLocus::before_front].numbers;  // before the literal's vowel, else
-      s.set(F2e, s.holds(rvm::named(u.lit_2237), N) ? k[0] : k[1]);
+      const auto& k = v[LateralLocus::before_front].numbers;  // before e, else
+      s.set(F2e, s.holds(rvm::named(u.vowel_e), N) ? k[0] : k[1]);
     } else {
-      first(s, v, {{on(N, rvm::named(u.lit_2238)), &v[LateralLocus::before_R]}, {on(N, rvm::is(u.named_X) && plain), &v[LateralLocus::before_X]}});
+      first(s, v, {{on(N, rvm::named(u.vowel_R)), &v[LateralLocus::before_R]}, {on(N, rvm::is(u.named_X) && plain), &v[LateralLocus::before_X]}});
     }
   }
   // After y or a tense front vowel F3 is lower.
@@ -686,15 +686,15 @@ bool eng_ret_Fv(rvm::Rule& r, const LocusUses& u) {
   s.apply(v[RetroflexLocus::base]);
   const auto P = s.prev(), N = s.next();
   const bool syllable_edge = s.edge_before(u.edge_2212), word_edge = s.edge_before(u.edge_2209);
-  if (!first(s, v, {{on(P, rvm::named(u.con_r) || rvm::named(u.lit_2238)), &v[RetroflexLocus::after_r]}})) {
+  if (!first(s, v, {{on(P, rvm::named(u.con_r) || rvm::named(u.vowel_R)), &v[RetroflexLocus::after_r]}})) {
     if (s.holds(rvm::is(u.front), P)) {
       const auto& k = v[RetroflexLocus::after_front].numbers;
       if (syllable_edge) {
-        if (s.holds(rvm::named(u.lit_2237), P)) s.set(F2s, k[0]);
-        s.set(F3s, s.holds(rvm::named(u.lit_2237), P) ? k[1] : k[2]);
-      } else if (s.holds(rvm::named(u.lit_2237) || rvm::named(u.lit_2233), P)) {
+        if (s.holds(rvm::named(u.vowel_e), P)) s.set(F2s, k[0]);
+        s.set(F3s, s.holds(rvm::named(u.vowel_e), P) ? k[1] : k[2]);
+      } else if (s.holds(rvm::named(u.vowel_e) || rvm::named(u.vowel_i), P)) {
         s.set(F2s, k[3]);
-      } else if (s.holds(rvm::named(u.lit_2245) || rvm::named(u.lit_2239) || rvm::named(u.lit_2246), P)) {
+      } else if (s.holds(rvm::named(u.vowel_I) || rvm::named(u.vowel_Y) || rvm::named(u.vowel_E), P)) {
         s.set(F2s, k[4]);
         s.set(F3s, k[5]);
       } else {
@@ -704,28 +704,28 @@ bool eng_ret_Fv(rvm::Rule& r, const LocusUses& u) {
       first(s, v, {{on(P, rvm::named(u.con_y)), &v[RetroflexLocus::after_y]},
                 {when([&] { return !word_edge && syllable_edge; }) && on(P, rvm::named(u.con_w)), &v[RetroflexLocus::after_w_across]},
                 {on(P, rvm::is(u.back)), &v[RetroflexLocus::after_back]},
-                {on(P, rvm::named(u.lit_2244)), &v[RetroflexLocus::after_x]},
+                {on(P, rvm::named(u.vowel_x)), &v[RetroflexLocus::after_x]},
                 {when([&] { return !word_edge; }) && on(P, rvm::named(u.con_l)), &v[RetroflexLocus::after_l]},
                 {on(P, rvm::is(u.alv) || rvm::is(u.pal)), &v[RetroflexLocus::after_alveolar_or_palatal]},
                 {on(P, rvm::is(u.lab)), &v[RetroflexLocus::after_labial]}});
     }
   }
-  if (s.holds(rvm::named(u.con_r) || rvm::named(u.lit_2238), N)) {
+  if (s.holds(rvm::named(u.con_r) || rvm::named(u.vowel_R), N)) {
     // Two r-coloured vowels in a row keep the first one's end.
-    if (!(s.holds(rvm::named(u.lit_2238), s.self()) && s.holds(rvm::named(u.lit_2238), N))) s.apply(v[RetroflexLocus::before_r]);
+    if (!(s.holds(rvm::named(u.vowel_R), s.self()) && s.holds(rvm::named(u.vowel_R), N))) s.apply(v[RetroflexLocus::before_r]);
   } else if (s.holds(rvm::is(u.front), N)) {
-    s.set(F3e, s.holds(rvm::named(u.lit_2237), N) ? v[RetroflexLocus::before_front].numbers[0] : v[RetroflexLocus::before_front].numbers[1]);
+    s.set(F3e, s.holds(rvm::named(u.vowel_e), N) ? v[RetroflexLocus::before_front].numbers[0] : v[RetroflexLocus::before_front].numbers[1]);
   } else if (s.holds(rvm::is(u.back), N)) {
     const auto& k = v[RetroflexLocus::before_back].numbers;
-    if (s.holds(rvm::named(u.lit_2234), N)) {
+    if (s.holds(rvm::named(u.vowel_u), N)) {
       s.set(F2e, k[0]);
       s.set(F3e, k[1]);
-    } else if (s.holds(rvm::named(u.lit_2241) || rvm::named(u.lit_2240), N)) {
+    } else if (s.holds(rvm::named(u.vowel_c) || rvm::named(u.vowel_a), N)) {
       s.set(F2e, k[2]);
     }
   } else {
-    first(s, v, {{on(N, rvm::named(u.lit_2231)) && on(P, !rvm::is(u.back) && !rvm::is(u.lab)), &v[RetroflexLocus::before_pause]},
-              {on(N, rvm::named(u.lit_2239)), &v[RetroflexLocus::before_Y]},
+    first(s, v, {{on(N, rvm::named(u.pause_phone)) && on(P, !rvm::is(u.back) && !rvm::is(u.lab)), &v[RetroflexLocus::before_pause]},
+              {on(N, rvm::named(u.vowel_Y)), &v[RetroflexLocus::before_Y]},
               {on(N, rvm::named(u.con_y)), &v[RetroflexLocus::before_y]}});
   }
   const rvm::Pred stressed_front = rvm::is(u.front) && (rvm::is(u.tense) || rvm::is(u.low)) && rvm::equals(u.stress, 1);
@@ -756,15 +756,15 @@ bool eng_alv_Fv(rvm::Rule& r, const LocusUses& u) {
                         {on(P, rvm::is(u.lab)), &v[AlveolarLocus::after_labial]},
                         {on(P, rvm::named(u.con_l)) && oral, &v[AlveolarLocus::after_l]}})) {
     if (s.holds(rvm::is(u.front), P)) {
-      const rvm::Pred e_or_i = rvm::named(u.lit_2237) || rvm::named(u.lit_2233);
-      first(s, v, {{on(P, e_or_i) && on(N, rvm::named(u.lit_2238)), &v[AlveolarLocus::after_e_or_i_before_R]},
-                {on(P, rvm::named(u.lit_2237)), &v[AlveolarLocus::after_e]},
-                {on(P, rvm::named(u.lit_2245)), &v[AlveolarLocus::after_I]},
-                {on(P, rvm::named(u.lit_2233)), &v[AlveolarLocus::after_i]},
-                {on(P, rvm::named(u.lit_2246)), &v[AlveolarLocus::after_E]},
-                {on(P, rvm::named(u.lit_2243)) && on(N, rvm::named(u.lit_2237) || rvm::named(u.con_y)), &v[AlveolarLocus::after_W_before_e_or_y]}});
+      const rvm::Pred e_or_i = rvm::named(u.vowel_e) || rvm::named(u.vowel_i);
+      first(s, v, {{on(P, e_or_i) && on(N, rvm::named(u.vowel_R)), &v[AlveolarLocus::after_e_or_i_before_R]},
+                {on(P, rvm::named(u.vowel_e)), &v[AlveolarLocus::after_e]},
+                {on(P, rvm::named(u.vowel_I)), &v[AlveolarLocus::after_I]},
+                {on(P, rvm::named(u.vowel_i)), &v[AlveolarLocus::after_i]},
+                {on(P, rvm::named(u.vowel_E)), &v[AlveolarLocus::after_E]},
+                {on(P, rvm::named(u.vowel_W)) && on(N, rvm::named(u.vowel_e) || rvm::named(u.con_y)), &v[AlveolarLocus::after_W_before_e_or_y]}});
     } else {
-      first(s, v, {{on(P, rvm::named(u.lit_2239)), &v[AlveolarLocus::after_Y]}});
+      first(s, v, {{on(P, rvm::named(u.vowel_Y)), &v[AlveolarLocus::after_Y]}});
     }
   }
   if (!first(s, v, {{oral && on(N, rvm::is(u.alv) || rvm::is(u.intd)), &v[AlveolarLocus::before_coronal]},
@@ -774,13 +774,13 @@ bool eng_alv_Fv(rvm::Rule& r, const LocusUses& u) {
                  {on(N, rvm::named(u.con_y)), &v[AlveolarLocus::before_y]}})) {
     if (s.holds(rvm::is(u.front), N)) {
       const auto& k = v[AlveolarLocus::before_front].numbers;  // before e F2 and F3; before I or i F2; else F2
-      if (s.holds(rvm::named(u.lit_2237), N)) {
+      if (s.holds(rvm::named(u.vowel_e), N)) {
         s.set(F2e, k[0]);
         s.set(F3e, k[1]);
       } else {
-        s.set(F2e, s.holds(rvm::named(u.lit_2245) || rvm::named(u.lit_2233), N) ? k[2] : k[3]);
+        s.set(F2e, s.holds(rvm::named(u.vowel_I) || rvm::named(u.vowel_i), N) ? k[2] : k[3]);
       }
-    } else if (!first(s, v, {{on(N, rvm::named(u.lit_2238)), &v[AlveolarLocus::before_R]}}) && s.holds(rvm::named(u.lit_2231), N) &&
+    } else if (!first(s, v, {{on(N, rvm::named(u.vowel_R)), &v[AlveolarLocus::before_R]}}) && s.holds(rvm::named(u.pause_phone), N) &&
                !s.holds(rvm::is(u.named_l) || rvm::is(u.back), P)) {
       s.set(F2e, v[AlveolarLocus::before_pause].numbers[0]);
       s.set(F3e, v[AlveolarLocus::before_pause].numbers[1]);

@@ -114,8 +114,8 @@ bool word_initial_h(rvm::Rule& r, const WordHUses& u) {
 #define VOICE_BAR_USES(X)                                                                                       \
   X(Stream, phone, "phone") X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr")                         \
   X(Value, fric, "phone.manner_of_artic=fric") X(Value, stop, "phone.manner_of_artic=stop")                     \
-  X(Value, nas, "phone.manner_of_artic=nas") X(Value, voiceless, "phone.voicing=~voic") X(Text, lit_38, "lit_38") \
-  X(Text, lit_39, "lit_39") X(Short, num_formants, "num_formants") X(Short, TL, "TL_target") X(Short, AV, "AV_target")
+  X(Value, nas, "phone.manner_of_artic=nas") X(Value, voiceless, "phone.voicing=~voic") X(Text, nasal_n, "nasal_n") \
+  X(Text, stop_d, "stop_d") X(Short, num_formants, "num_formants") X(Short, TL, "TL_target") X(Short, AV, "AV_target")
 RVM_USES(VoiceBarUses, VOICE_BAR_USES);
 
 // Whether a voiced stop's closure carries a voice bar, and how strong.
@@ -127,7 +127,7 @@ bool do_voice_bar(rvm::Rule& r, const VoiceBarUses& u) {
   if (!prev() || r.is(u.fric)) return true;
   if (prev() && r.is(u.voiceless) && r.is(u.stop)) return true;
   if (next() && r.is(u.fric)) return true;
-  if (prev() && r.text(u.phone, u.lit_38) && self() && r.text(u.phone, u.lit_39)) return true;
+  if (prev() && r.text(u.phone, u.nasal_n) && self() && r.text(u.phone, u.stop_d)) return true;
   u.TL.set(r, 35);
   return u.AV.set(r, u.num_formants.get(r) == 3 || (prev() && r.is(u.nas)) ? 35 : 20);
 }

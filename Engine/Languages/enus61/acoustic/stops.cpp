@@ -163,9 +163,9 @@ RVM_TABLE(BBurst, B_BURST_COLUMNS, B_BURST_ROWS);
   X(Text, con_d, "con_d") X(Text, con_n, "con_n") X(Text, con_y, "con_y") X(Text, con_m, "con_m")               \
   X(Text, con_l, "con_l") X(Text, con_r, "con_r") X(Text, con_S, "con_S") X(Text, con_w, "con_w")               \
   X(Text, con_s, "con_s") X(Text, con_g, "con_g") X(Text, con_k, "con_k") X(Text, con_b, "con_b")               \
-  X(Text, con_p, "con_p") X(Text, lit_2231, "lit_2231") X(Text, lit_2233, "lit_2233") X(Text, lit_2234, "lit_2234") \
-  X(Text, lit_2236, "lit_2236") X(Text, lit_2237, "lit_2237") X(Text, lit_2238, "lit_2238")                     \
-  X(Text, lit_2232, "lit_2232") X(Text, lit_2235, "lit_2235") X(Short, F1_start, "F1_start")                    \
+  X(Text, con_p, "con_p") X(Text, pause_phone, "pause_phone") X(Text, vowel_i, "vowel_i") X(Text, vowel_u, "vowel_u") \
+  X(Text, vowel_o, "vowel_o") X(Text, vowel_e, "vowel_e") X(Text, vowel_R, "vowel_R")                     \
+  X(Text, unstressed_syllable, "unstressed_syllable") X(Text, default_stressed_syllable, "default_stressed_syllable") X(Short, F1_start, "F1_start")                    \
   X(Short, F1_end, "F1_end") X(Short, AF_burst, "AF_burst") X(Short, A2F_burst, "A2F_burst")                    \
   X(Short, A3F_burst, "A3F_burst") X(Short, A5F_burst, "A5F_burst") X(Short, AB_burst, "AB_burst")              \
   X(Short, aspiration, "AH_aspiration") X(Short, syll_stress, "syll_stress")                                    \
@@ -216,7 +216,7 @@ class Stop {
     if constexpr (requires { row.A5F; }) keep_or_set(u_.A5F_burst, row.A5F);
   }
   // The syllable token at a rightward scan from the stop's right edge has
-  // the literal's value.
+  // the symbol's value.
   bool next_syllable_is(const rvm::use::Text& t) const {
     void* in = r_.instance();
     if (!(r_.scan(u_.right, u_.syllable, rvm::rightwards) && r_.token_next(u_.syllable))) return false;
@@ -259,7 +259,7 @@ bool eng_ph_t(rvm::Rule& r, const StopUses& u) {
   T::Row row = T::other;
   if (s.next_is({&u.con_t, &u.con_d, &u.con_n, &u.con_y, &u.con_m, &u.con_l})) row = T::before_closure;
   else if (s.edge_after(u.edge_2212) && s.next_is({&u.con_r})) row = T::before_r_across;
-  else if (s.next_is({&u.lit_2231})) row = T::before_pause;
+  else if (s.next_is({&u.pause_phone})) row = T::before_pause;
   else if (!s.edge_after(u.edge_2212) && s.next_is({&u.con_S})) row = T::before_S;
   else if (s.edge_after(u.edge_2212) && s.next_is({&u.con_w})) row = T::before_w_across;
   else if (s.edge_after(u.edge_2209) && s.next_is({&u.con_s})) row = T::before_s_across;
@@ -270,7 +270,7 @@ bool eng_ph_t(rvm::Rule& r, const StopUses& u) {
   s.burst(u.t_burst[row]);
   if (s.stress(0) && u.AF_burst.get(r) != 0) s.lower(u.AF_burst, 3);
   if (s.aspirated()) {
-    u.aspiration.set(r, s.next_is({&u.lit_2231}) ? 50 : 47);
+    u.aspiration.set(r, s.next_is({&u.pause_phone}) ? 50 : 47);
     if (u.aspiration.get(r) != 0 && s.stress(0)) s.lower(u.aspiration, 2);
   }
   return true;
@@ -318,16 +318,16 @@ bool eng_ph_k(rvm::Rule& r, const StopUses& u) {
   else if (s.next_is({&u.con_w})) row = K::before_w;
   else if (s.next_is({&u.con_r})) row = K::before_r;
   else if (s.next() && !s.edge_after(u.edge_2212))
-    row = in_syllable[first_of({s.next_is({&u.lit_2233}), s.next_is({&u.lit_2237, &u.con_y}), next_has(u.front),
-                        s.next_is({&u.lit_2236, &u.lit_2234}) || next_has(u.cent), next_has(u.vow),
+    row = in_syllable[first_of({s.next_is({&u.vowel_i}), s.next_is({&u.vowel_e, &u.con_y}), next_has(u.front),
+                        s.next_is({&u.vowel_o, &u.vowel_u}) || next_has(u.cent), next_has(u.vow),
                         s.next_is({&u.con_t}), s.next_is({&u.con_l})})];
   else
     row = across[first_of({next_has(u.stop), next_has(u.nas), next_has(u.fric),
-                         (front_y_X(false) || (prev_has(u.named_G) && front_y_X(true))) && s.next_is({&u.lit_2231}),
+                         (front_y_X(false) || (prev_has(u.named_G) && front_y_X(true))) && s.next_is({&u.pause_phone}),
                          prev_has(u.cent) && ((next_has(u.tense) && next_has(u.front)) ||
-                                              s.next_is({&u.con_y, &u.lit_2231})),
-                         prev_has(u.cent), s.prev_is({&u.lit_2238, &u.con_r}), s.next_is({&u.con_y}),
-                         next_has(u.tense) && next_has(u.front), s.next_is({&u.lit_2231})})];
+                                              s.next_is({&u.con_y, &u.pause_phone})),
+                         prev_has(u.cent), s.prev_is({&u.vowel_R, &u.con_r}), s.next_is({&u.con_y}),
+                         next_has(u.tense) && next_has(u.front), s.next_is({&u.pause_phone})})];
   s.burst(u.k_burst[row]);
   if (row != K::before_velar) {
     // Weaker in unstressed and default-stressed syllables and for a small head.
@@ -342,7 +342,7 @@ bool eng_ph_k(rvm::Rule& r, const StopUses& u) {
   static constexpr KA::Row aspirations[] = {KA::before_pause_after_i_or_e, KA::before_pause, KA::before_r,
                                             KA::before_y_across,           KA::before_front, KA::before_y,
                                             KA::other};
-  const KA::Row asp = aspirations[first_of({s.next_is({&u.lit_2231}) && s.prev_is({&u.lit_2237, &u.lit_2233}), s.next_is({&u.lit_2231}),
+  const KA::Row asp = aspirations[first_of({s.next_is({&u.pause_phone}) && s.prev_is({&u.vowel_e, &u.vowel_i}), s.next_is({&u.pause_phone}),
                             !s.edge_after(u.edge_2212) && s.next_is({&u.con_r}),
                             s.edge_after(u.edge_2212) && s.next_is({&u.con_y}), next_has(u.front),
                             next_has(u.named_y)})];
@@ -356,7 +356,7 @@ bool eng_ph_k(rvm::Rule& r, const StopUses& u) {
     if (!(r.scan(end, u.phone, rvm::rightwards) && r.token_next(u.phone) && r.over_token() && r.keep_scan(end))) break;
   if (r.synced(end, u.edge_2212)) {
     const int16_t name = syllable_name(in, rvm::var_pointer(end.at), u.syllable);
-    const int16_t a = pvv::load<int16_t>(u.lit_2232.data()), b = pvv::load<int16_t>(u.lit_2235.data());
+    const int16_t a = pvv::load<int16_t>(u.unstressed_syllable.data()), b = pvv::load<int16_t>(u.default_stressed_syllable.data());
     if ((name == a || name == b) && r.synced(end, u.edge_2221)) s.lower(u.aspiration, 2);
   }
   return true;
@@ -384,7 +384,7 @@ bool eng_ph_p(rvm::Rule& r, const StopUses& u) {
     u.AB_burst.set(r, 70);
   }
   if (u.tract.get(r) == 1 && s.aspirated() && s.stress(1)) s.lower(u.AF_burst, -5);
-  if (s.next_is({&u.lit_2231}) && u.AF_burst.get(r) != 0) s.lower(u.AF_burst, 3);
+  if (s.next_is({&u.pause_phone}) && u.AF_burst.get(r) != 0) s.lower(u.AF_burst, 3);
   if (s.aspirated()) u.aspiration.set(r, s.next_is({&u.con_r, &u.con_l}) ? 54 : 49);
   return true;
 }
@@ -396,11 +396,11 @@ bool eng_ph_d(rvm::Rule& r, const StopUses& u) {
   u.F1_end.set(r, 200);
   r.call(u.alv_locus);
   // A d that ends a voiced fricative before the pause has no voice bar.
-  if (!(s.prev() && r.is(u.voic) && r.is(u.fric) && s.self() && r.text(u.phone, u.lit_2231))) r.call(u.voice_bar);
+  if (!(s.prev() && r.is(u.voic) && r.is(u.fric) && s.self() && r.text(u.phone, u.pause_phone))) r.call(u.voice_bar);
   const auto next_has = [&](const rvm::use::Value& v) { return s.next() && r.is(v); };
   const bool final = (rvm::var_pointer(u.right.cell(in)) != 0 &&
                       rvm::var_pointer(u.right.cell(in)) == rvm::var_pointer(u.chunk_end.cell(in))) ||
-                     s.next_syllable_is(u.lit_2232);
+                     s.next_syllable_is(u.unstressed_syllable);
   using D = DBurst;
   static constexpr D::Row finals[] = {D::final_before_y_or_w, D::final_before_r, D::final};
   static constexpr D::Row others[] = {D::before_r, D::before_nasal, D::after_nasal, D::other};
@@ -411,8 +411,8 @@ bool eng_ph_d(rvm::Rule& r, const StopUses& u) {
   else if (final) row = finals[first_of({s.next_is({&u.con_y, &u.con_w}), s.next_is({&u.con_r})})];
   else row = others[first_of({s.next_is({&u.con_r}), next_has(u.nas), s.prev() && r.is(u.nas)})];
   s.burst(u.d_burst[row]);
-  if (u.d_burst[row].AF != rvm::kNoValue && (s.next_is({&u.lit_2231}) || u.syll_stress.get(r) == 0)) s.lower(u.AF_burst, 3);
-  if (s.after_next_is(u.lit_2231)) s.prev_is({&u.con_l}) ? s.release(25, 40) : s.release(35, 40);
+  if (u.d_burst[row].AF != rvm::kNoValue && (s.next_is({&u.pause_phone}) || u.syll_stress.get(r) == 0)) s.lower(u.AF_burst, 3);
+  if (s.after_next_is(u.pause_phone)) s.prev_is({&u.con_l}) ? s.release(25, 40) : s.release(35, 40);
   return true;
 }
 
@@ -428,7 +428,7 @@ bool eng_ph_g(rvm::Rule& r, const StopUses& u) {
                                     G::before_pause, G::in_syllable, G::after_r,         G::other};
   const G::Row row = rows[first_of({s.next_is({&u.con_g, &u.con_k}), !s.edge_after(u.edge_2212) && s.next_is({&u.con_r}),
                             s.edge_after(u.edge_2212) && s.next_is({&u.con_r}), next_has(u.con) && !next_has(u.son),
-                            s.next_is({&u.lit_2231}), s.next() && !s.edge_after(u.edge_2212),
+                            s.next_is({&u.pause_phone}), s.next() && !s.edge_after(u.edge_2212),
                             s.prev_is({&u.con_r})})];
   s.burst(u.g_burst[row]);
   // Inside the syllable the burst's second formant follows the next phone.
@@ -438,7 +438,7 @@ bool eng_ph_g(rvm::Rule& r, const StopUses& u) {
                                                                             : 65);
   if (s.aspirated())
     u.aspiration.set(r, 48);
-  else if (s.next_is({&u.lit_2231}))
+  else if (s.next_is({&u.pause_phone}))
     s.release(35, 35);
   return true;
 }
@@ -454,12 +454,12 @@ bool eng_ph_b(rvm::Rule& r, const StopUses& u) {
   using B = BBurst;
   static constexpr B::Row rows[] = {B::before_labial, B::before_pause, B::before_unstressed, B::before_stressed_vowel,
                                     B::other};
-  const B::Row row = rows[first_of({s.next_is({&u.con_b, &u.con_p, &u.con_m}), s.next_is({&u.lit_2231}),
-                            s.next_syllable_is(u.lit_2232),
+  const B::Row row = rows[first_of({s.next_is({&u.con_b, &u.con_p, &u.con_m}), s.next_is({&u.pause_phone}),
+                            s.next_syllable_is(u.unstressed_syllable),
                             s.next() && r.is(u.vow) && r.field_eq(u.stress, 1) &&
                                 u.word_stress_level.get(r) > u.no_stress.get(r)})];
   if (u.b_burst[row].AF != rvm::kNoValue) u.AF_burst.set(r, u.b_burst[row].AF);
-  if (s.next_is({&u.lit_2231})) u.syll_stress.get(r) != 0 ? s.release(40, 44) : s.release(25, 44);
+  if (s.next_is({&u.pause_phone})) u.syll_stress.get(r) != 0 ? s.release(40, 44) : s.release(25, 44);
   return true;
 }
 
