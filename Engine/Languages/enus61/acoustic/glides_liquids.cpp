@@ -29,38 +29,77 @@ RVM_TABLE(LValues, L_VALUE_COLUMNS, L_VALUE_ROWS);
 #define R_VALUE_ROWS(R) R(r, "r")
 RVM_TABLE(RValues, R_VALUE_COLUMNS, R_VALUE_ROWS);
 
-#define GLIDE_USES(X)                                                                                                  \
-  X(Stream, phone, "phone")                                                                                            \
-  X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr") X(Short, F1_start, "F1_start") X(                        \
-      Short, F1_end, "F1_end") X(Short, F2_start, "F2_start") X(Short, F2_end, "F2_end")                               \
-      X(Short, F3_start, "F3_start") X(Short, F3_end, "F3_end") X(Short, F4_start, "F4_start") X(                      \
-          Short, F5_start, "F5_start") X(Short, F4_end, "F4_end") X(Short, F5_end, "F5_end") X(Short, B1, "B1_target") \
-          X(Short, B2, "B2_target") X(Short, B3, "B3_target") X(Short, pole, "nasal_pole_target")                      \
-              X(Short, zero, "nasal_zero_target") X(Short, AV, "AV_target") X(Short, AH, "AH_target")                  \
-                  X(Short, TL, "TL_target") X(Short, nas_AV_done, "nas_AV_done") X(Short, B2_word, "B2_word_default")  \
-                      X(TokenField, tract, "klatt_settings.vocal_tract") X(Field, stress, "phone.stress")              \
-                          X(Value, voiced, "phone.voicing=voic") X(Value, asp, "phone.transition=asp")                 \
-                              X(Value, con, "phone.class=con") X(Value, named_l, "phone.name=l") X(                    \
-                                  Value, named_r, "phone.name=r") X(Value, son, "phone.sonority=son")                  \
-                                  X(Value, not_son, "phone.sonority=~son") X(Value, high, "phone.place_of_artic=high") \
-                                      X(Value, tense, "phone.manner_of_artic=tense")                                   \
-                                          X(Streams, edge_2209, "edge_2209") X(Streams, edge_2212, "edge_2212")        \
-                                              X(Streams, edge_2221, "edge_2221") X(Rule, bilab_locus, "eng_bilab_Fv")  \
-                                                  X(Rule, high_pal_locus, "eng_high_pal_Fv") X(                        \
-                                                      Rule, lat_locus, "eng_lat_Fv") X(Rule, ret_locus, "eng_ret_Fv")  \
-                                                      X(Rule, female_breathiness, "adjust_eng_female_breathiness") \
-  X(Table<WValues>, w_values, "glides_liquids") X(Table<YValues>, y_values, "glides_liquids")                     \
-  X(Table<LValues>, l_values, "glides_liquids") X(Table<RValues>, r_values, "glides_liquids")
-RVM_USES(GlideUses, GLIDE_USES);
+// The female tract's breathiness step, which y, l and r take after their
+// own values.
+#define BREATHY_STEP_USES(X)                          \
+  X(TokenField, tract, "klatt_settings.vocal_tract") \
+  X(Rule, female_breathiness, "adjust_eng_female_breathiness")
 
-using Consonant = Segment<GlideUses>;
+#define W_USES(X)                                      \
+  X(Stream, phone, "phone")                            \
+  X(Ptr, left, "seg_left_ptr")                         \
+  X(Ptr, right, "seg_right_ptr")                       \
+  X(Streams, edge_2212, "edge_2212")                   \
+  X(Field, stress, "phone.stress")                     \
+  X(Value, voiced, "phone.voicing=voic")               \
+  X(Value, asp, "phone.transition=asp")                \
+  X(Value, not_son, "phone.sonority=~son")             \
+  X(Short, AV, "AV_target")                            \
+  X(Short, AH, "AH_target")                            \
+  X(Short, TL, "TL_target")                            \
+  X(Short, B2, "B2_target")                            \
+  X(Short, B3, "B3_target")                            \
+  X(Short, B2_word, "B2_word_default")                 \
+  X(Rule, bilab_locus, "eng_bilab_Fv")                 \
+  X(Table<WValues>, w_values, "glides_liquids")
+RVM_USES(WUses, W_USES);
 
-void female_breathiness(rvm::Rule& r, const GlideUses& u) {
+#define Y_USES(X)                                      \
+  X(Short, AV, "AV_target")                            \
+  X(Short, B2, "B2_target")                            \
+  X(Short, B3, "B3_target")                            \
+  X(Rule, high_pal_locus, "eng_high_pal_Fv")           \
+  X(Table<YValues>, y_values, "glides_liquids")        \
+  BREATHY_STEP_USES(X)
+RVM_USES(YUses, Y_USES);
+
+#define L_USES(X)                                      \
+  X(Short, F1_start, "F1_start")                       \
+  X(Short, AV, "AV_target")                            \
+  X(Rule, lat_locus, "eng_lat_Fv")                     \
+  X(Table<LValues>, l_values, "glides_liquids")        \
+  BREATHY_STEP_USES(X)
+RVM_USES(LUses, L_USES);
+
+#define R_USES(X)                                      \
+  X(Stream, phone, "phone")                            \
+  X(Ptr, left, "seg_left_ptr")                         \
+  X(Ptr, right, "seg_right_ptr")                       \
+  X(Streams, edge_2209, "edge_2209")                   \
+  X(Streams, edge_2221, "edge_2221")                   \
+  X(Value, con, "phone.class=con")                     \
+  X(Value, named_l, "phone.name=l")                    \
+  X(Value, named_r, "phone.name=r")                    \
+  X(Value, son, "phone.sonority=son")                  \
+  X(Value, high, "phone.place_of_artic=high")          \
+  X(Value, tense, "phone.manner_of_artic=tense")       \
+  X(Short, F1_start, "F1_start")                       \
+  X(Short, F1_end, "F1_end")                           \
+  X(Short, AV, "AV_target")                            \
+  X(Short, B3, "B3_target")                            \
+  X(Short, nas_AV_done, "nas_AV_done")                 \
+  X(Rule, ret_locus, "eng_ret_Fv")                     \
+  X(Table<RValues>, r_values, "glides_liquids")        \
+  BREATHY_STEP_USES(X)
+RVM_USES(RUses, R_USES);
+
+template <class U>
+void female_breathiness(rvm::Rule& r, const U& u) {
   if (u.tract.get(r) == 1) r.call(u.female_breathiness);
 }
 
-bool eng_ph_w(rvm::Rule& r, const GlideUses& u) {
-  const Consonant s(r, u, Consonant::Unfenced{});
+bool eng_ph_w(rvm::Rule& r, const WUses& u) {
+  const Segment<WUses> s(r, u, Segment<WUses>::Unfenced{});
   const WValues::Values& k = u.w_values[WValues::w];
   r.call(u.bilab_locus);
   if (!s.holds(rvm::is(u.voiced), s.self())) {
@@ -80,8 +119,8 @@ bool eng_ph_w(rvm::Rule& r, const GlideUses& u) {
   return true;
 }
 
-bool eng_ph_y(rvm::Rule& r, const GlideUses& u) {
-  const Consonant s(r, u, Consonant::Unfenced{});
+bool eng_ph_y(rvm::Rule& r, const YUses& u) {
+  const Segment<YUses> s(r, u, Segment<YUses>::Unfenced{});
   const YValues::Values& k = u.y_values[YValues::y];
   r.call(u.high_pal_locus);
   u.AV.set(r, k.AV);
@@ -91,8 +130,8 @@ bool eng_ph_y(rvm::Rule& r, const GlideUses& u) {
   return true;
 }
 
-bool eng_ph_l(rvm::Rule& r, const GlideUses& u) {
-  const Consonant s(r, u, Consonant::Unfenced{});
+bool eng_ph_l(rvm::Rule& r, const LUses& u) {
+  const Segment<LUses> s(r, u, Segment<LUses>::Unfenced{});
   const LValues::Values& k = u.l_values[LValues::l];
   u.F1_start.set(r, k.F1_start);
   u.AV.set(r, k.AV);
@@ -101,8 +140,8 @@ bool eng_ph_l(rvm::Rule& r, const GlideUses& u) {
   return true;
 }
 
-bool eng_ph_r(rvm::Rule& r, const GlideUses& u) {
-  const Consonant s(r, u, Consonant::Unfenced{});
+bool eng_ph_r(rvm::Rule& r, const RUses& u) {
+  const Segment<RUses> s(r, u, Segment<RUses>::Unfenced{});
   const RValues::Values& k = u.r_values[RValues::r];
   const auto P = s.prev(), N = s.next();
   u.F1_start.set(r, k.F1_start);
