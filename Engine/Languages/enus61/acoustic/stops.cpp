@@ -149,42 +149,15 @@ RVM_TABLE(GBurst, G_BURST_COLUMNS, G_BURST_ROWS);
   R(other, "other")
 RVM_TABLE(BBurst, B_BURST_COLUMNS, B_BURST_ROWS);
 
-// The phones around a stop and the boundaries beside it.
-#define STOP_USES(X)                                                                                            \
-  X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Ptr, left, "seg_left_ptr")                        \
-  X(Ptr, right, "seg_right_ptr") X(Streams, edge_2209, "edge_2209") X(Streams, edge_2212, "edge_2212")          \
-  X(Streams, edge_2221, "edge_2221") X(Value, asp, "phone.transition=asp") X(Value, son, "phone.sonority=son")    \
-  X(Value, vow, "phone.class=vow") X(Value, stop, "phone.manner_of_artic=stop") X(Value, fric, "phone.manner_of_artic=fric") \
-  X(Value, nas, "phone.manner_of_artic=nas") X(Value, liq, "phone.manner_of_artic=liq")                         \
-  X(Value, tense, "phone.manner_of_artic=tense") X(Value, low, "phone.place_of_artic=low")                      \
-  X(Value, front, "phone.backness=front") X(Value, cent, "phone.backness=cent") X(Value, after_h, "phone.after=h") \
-  X(Value, named_G, "phone.name=G") X(Value, named_l, "phone.name=l") X(Value, named_y, "phone.name=y")         \
-  X(Value, named_X, "phone.name=X") X(Field, stress, "phone.stress") X(Text, con_t, "con_t")                    \
-  X(Text, con_d, "con_d") X(Text, con_n, "con_n") X(Text, con_y, "con_y") X(Text, con_m, "con_m")               \
-  X(Text, con_l, "con_l") X(Text, con_r, "con_r") X(Text, con_S, "con_S") X(Text, con_w, "con_w")               \
-  X(Text, con_s, "con_s") X(Text, con_g, "con_g") X(Text, con_k, "con_k") X(Text, con_b, "con_b")               \
-  X(Text, con_p, "con_p") X(Text, pause_phone, "pause_phone") X(Text, vowel_i, "vowel_i") X(Text, vowel_u, "vowel_u") \
-  X(Text, vowel_o, "vowel_o") X(Text, vowel_e, "vowel_e") X(Text, vowel_R, "vowel_R")                     \
-  X(Text, unstressed_syllable, "unstressed_syllable") X(Text, default_stressed_syllable, "default_stressed_syllable") X(Short, F1_start, "F1_start")                    \
-  X(Short, F1_end, "F1_end") X(Short, AF_burst, "AF_burst") X(Short, A2F_burst, "A2F_burst")                    \
-  X(Short, A3F_burst, "A3F_burst") X(Short, A5F_burst, "A5F_burst") X(Short, AB_burst, "AB_burst")              \
-  X(Short, aspiration, "AH_aspiration") X(Short, syll_stress, "syll_stress")                                    \
-  X(Short, word_stress_level, "word_stress_level") X(Short, no_stress, "no_stress")                             \
-  X(Short, stress_default, "stress_default") X(Short, small_head, "small_female_head")                          \
-  X(TokenField, tract, "klatt_settings.vocal_tract") X(Rule, alv_locus, "eng_alv_Fv")                           \
-  X(Rule, vel_locus, "eng_vel_Fv") X(Rule, lab_locus, "eng_lab_Fv") X(Ptr, next_right, "next_seg_right_ptr")    \
-  X(Ptr, chunk_end, "chunk_end_ptr") X(Value, alv, "phone.place_of_artic=alv") X(Value, voic, "phone.voicing=voic") \
-  X(Value, con, "phone.class=con") X(Short, A4F_burst, "A4F_burst") X(Rule, voice_bar, "do_voice_bar")          \
-  X(Rule, release, "final_voiced_release") X(Table<TBurst>, t_burst, "t_burst") X(Table<KBurst>, k_burst, "k_burst")  \
-  X(Table<KAspiration>, k_aspiration, "k_aspiration") X(Table<PBurst>, p_burst, "p_burst")                       \
-  X(Table<DBurst>, d_burst, "d_burst") X(Table<GBurst>, g_burst, "g_burst") X(Table<BBurst>, b_burst, "b_burst")
-RVM_USES(StopUses, STOP_USES);
 
 // A stop's neighbourhood: tests on the stop, the phones before it and the
-// phone after it; a phone that is not there matches nothing.
+// phone after it; a phone that is not there matches nothing. U is the stop
+// rule's view (each rule's own, below: the phones and boundaries it asks
+// about and the values it sets).
+template <class U>
 class Stop {
  public:
-  Stop(rvm::Rule& r, const StopUses& u) : r_(r), u_(u) { clear_fence(r); }
+  Stop(rvm::Rule& r, const U& u) : r_(r), u_(u) { clear_fence(r); }
   bool self() const { return at(u_.left, rvm::rightwards); }
   bool prev() const { return at(u_.left, rvm::leftwards); }
   bool prev2() const { return prev() && r_.over_token() && r_.token_next(u_.phone); }
@@ -237,8 +210,211 @@ class Stop {
     return r_.scan(from, u_.phone, d) && r_.token_next(u_.phone);
   }
   rvm::Rule& r_;
-  const StopUses& u_;
+  const U& u_;
 };
+
+#define STOP_T_USES(X) \
+  X(Stream, phone, "phone") \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Ptr, right, "seg_right_ptr") \
+  X(Streams, edge_2209, "edge_2209") \
+  X(Streams, edge_2212, "edge_2212") \
+  X(Value, asp, "phone.transition=asp") \
+  X(Value, son, "phone.sonority=son") \
+  X(Field, stress, "phone.stress") \
+  X(Text, con_t, "con_t") \
+  X(Text, con_d, "con_d") \
+  X(Text, con_n, "con_n") \
+  X(Text, con_y, "con_y") \
+  X(Text, con_m, "con_m") \
+  X(Text, con_l, "con_l") \
+  X(Text, con_r, "con_r") \
+  X(Text, con_S, "con_S") \
+  X(Text, con_w, "con_w") \
+  X(Text, con_s, "con_s") \
+  X(Text, con_g, "con_g") \
+  X(Text, con_k, "con_k") \
+  X(Text, con_b, "con_b") \
+  X(Text, con_p, "con_p") \
+  X(Text, pause_phone, "pause_phone") \
+  X(Short, F1_start, "F1_start") \
+  X(Short, F1_end, "F1_end") \
+  X(Short, AF_burst, "AF_burst") \
+  X(Short, A2F_burst, "A2F_burst") \
+  X(Short, A3F_burst, "A3F_burst") \
+  X(Short, A5F_burst, "A5F_burst") \
+  X(Short, aspiration, "AH_aspiration") \
+  X(Short, word_stress_level, "word_stress_level") \
+  X(Short, no_stress, "no_stress") \
+  X(Rule, alv_locus, "eng_alv_Fv") \
+  X(Table<TBurst>, t_burst, "t_burst")
+RVM_USES(StopTUses, STOP_T_USES);
+
+#define STOP_K_USES(X) \
+  X(Stream, phone, "phone") \
+  X(Stream, syllable, "syllable") \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Ptr, right, "seg_right_ptr") \
+  X(Streams, edge_2212, "edge_2212") \
+  X(Streams, edge_2221, "edge_2221") \
+  X(Value, asp, "phone.transition=asp") \
+  X(Value, son, "phone.sonority=son") \
+  X(Value, vow, "phone.class=vow") \
+  X(Value, stop, "phone.manner_of_artic=stop") \
+  X(Value, fric, "phone.manner_of_artic=fric") \
+  X(Value, nas, "phone.manner_of_artic=nas") \
+  X(Value, tense, "phone.manner_of_artic=tense") \
+  X(Value, low, "phone.place_of_artic=low") \
+  X(Value, front, "phone.backness=front") \
+  X(Value, cent, "phone.backness=cent") \
+  X(Value, after_h, "phone.after=h") \
+  X(Value, named_G, "phone.name=G") \
+  X(Value, named_y, "phone.name=y") \
+  X(Value, named_X, "phone.name=X") \
+  X(Text, con_t, "con_t") \
+  X(Text, con_y, "con_y") \
+  X(Text, con_l, "con_l") \
+  X(Text, con_r, "con_r") \
+  X(Text, con_w, "con_w") \
+  X(Text, con_g, "con_g") \
+  X(Text, con_k, "con_k") \
+  X(Text, pause_phone, "pause_phone") \
+  X(Text, vowel_i, "vowel_i") \
+  X(Text, vowel_u, "vowel_u") \
+  X(Text, vowel_o, "vowel_o") \
+  X(Text, vowel_e, "vowel_e") \
+  X(Text, vowel_R, "vowel_R") \
+  X(Text, unstressed_syllable, "unstressed_syllable") \
+  X(Text, default_stressed_syllable, "default_stressed_syllable") \
+  X(Short, F1_start, "F1_start") \
+  X(Short, F1_end, "F1_end") \
+  X(Short, AF_burst, "AF_burst") \
+  X(Short, A2F_burst, "A2F_burst") \
+  X(Short, A3F_burst, "A3F_burst") \
+  X(Short, aspiration, "AH_aspiration") \
+  X(Short, syll_stress, "syll_stress") \
+  X(Short, word_stress_level, "word_stress_level") \
+  X(Short, stress_default, "stress_default") \
+  X(Short, small_head, "small_female_head") \
+  X(Rule, vel_locus, "eng_vel_Fv") \
+  X(Table<KBurst>, k_burst, "k_burst") \
+  X(Table<KAspiration>, k_aspiration, "k_aspiration")
+RVM_USES(StopKUses, STOP_K_USES);
+
+#define STOP_P_USES(X) \
+  X(Stream, phone, "phone") \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Ptr, right, "seg_right_ptr") \
+  X(Streams, edge_2209, "edge_2209") \
+  X(Streams, edge_2212, "edge_2212") \
+  X(Value, asp, "phone.transition=asp") \
+  X(Value, vow, "phone.class=vow") \
+  X(Value, stop, "phone.manner_of_artic=stop") \
+  X(Value, liq, "phone.manner_of_artic=liq") \
+  X(Value, front, "phone.backness=front") \
+  X(Value, named_l, "phone.name=l") \
+  X(Field, stress, "phone.stress") \
+  X(Text, con_m, "con_m") \
+  X(Text, con_l, "con_l") \
+  X(Text, con_r, "con_r") \
+  X(Text, con_b, "con_b") \
+  X(Text, con_p, "con_p") \
+  X(Text, pause_phone, "pause_phone") \
+  X(Short, F1_start, "F1_start") \
+  X(Short, F1_end, "F1_end") \
+  X(Short, AF_burst, "AF_burst") \
+  X(Short, AB_burst, "AB_burst") \
+  X(Short, aspiration, "AH_aspiration") \
+  X(TokenField, tract, "klatt_settings.vocal_tract") \
+  X(Rule, lab_locus, "eng_lab_Fv") \
+  X(Table<PBurst>, p_burst, "p_burst")
+RVM_USES(StopPUses, STOP_P_USES);
+
+#define STOP_D_USES(X) \
+  X(Stream, phone, "phone") \
+  X(Stream, syllable, "syllable") \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Ptr, right, "seg_right_ptr") \
+  X(Value, son, "phone.sonority=son") \
+  X(Value, stop, "phone.manner_of_artic=stop") \
+  X(Value, fric, "phone.manner_of_artic=fric") \
+  X(Value, nas, "phone.manner_of_artic=nas") \
+  X(Text, con_y, "con_y") \
+  X(Text, con_l, "con_l") \
+  X(Text, con_r, "con_r") \
+  X(Text, con_w, "con_w") \
+  X(Text, pause_phone, "pause_phone") \
+  X(Text, unstressed_syllable, "unstressed_syllable") \
+  X(Short, F1_start, "F1_start") \
+  X(Short, F1_end, "F1_end") \
+  X(Short, AF_burst, "AF_burst") \
+  X(Short, A2F_burst, "A2F_burst") \
+  X(Short, A3F_burst, "A3F_burst") \
+  X(Short, A5F_burst, "A5F_burst") \
+  X(Short, syll_stress, "syll_stress") \
+  X(Rule, alv_locus, "eng_alv_Fv") \
+  X(Ptr, next_right, "next_seg_right_ptr") \
+  X(Ptr, chunk_end, "chunk_end_ptr") \
+  X(Value, alv, "phone.place_of_artic=alv") \
+  X(Value, voic, "phone.voicing=voic") \
+  X(Rule, voice_bar, "do_voice_bar") \
+  X(Rule, release, "final_voiced_release") \
+  X(Table<DBurst>, d_burst, "d_burst")
+RVM_USES(StopDUses, STOP_D_USES);
+
+#define STOP_G_USES(X) \
+  X(Stream, phone, "phone") \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Ptr, right, "seg_right_ptr") \
+  X(Streams, edge_2212, "edge_2212") \
+  X(Value, asp, "phone.transition=asp") \
+  X(Value, son, "phone.sonority=son") \
+  X(Value, vow, "phone.class=vow") \
+  X(Value, front, "phone.backness=front") \
+  X(Text, con_y, "con_y") \
+  X(Text, con_l, "con_l") \
+  X(Text, con_r, "con_r") \
+  X(Text, con_w, "con_w") \
+  X(Text, con_g, "con_g") \
+  X(Text, con_k, "con_k") \
+  X(Text, pause_phone, "pause_phone") \
+  X(Short, F1_start, "F1_start") \
+  X(Short, F1_end, "F1_end") \
+  X(Short, AF_burst, "AF_burst") \
+  X(Short, A2F_burst, "A2F_burst") \
+  X(Short, A3F_burst, "A3F_burst") \
+  X(Short, aspiration, "AH_aspiration") \
+  X(Rule, vel_locus, "eng_vel_Fv") \
+  X(Value, con, "phone.class=con") \
+  X(Short, A4F_burst, "A4F_burst") \
+  X(Rule, voice_bar, "do_voice_bar") \
+  X(Rule, release, "final_voiced_release") \
+  X(Table<GBurst>, g_burst, "g_burst")
+RVM_USES(StopGUses, STOP_G_USES);
+
+#define STOP_B_USES(X) \
+  X(Stream, phone, "phone") \
+  X(Stream, syllable, "syllable") \
+  X(Ptr, right, "seg_right_ptr") \
+  X(Value, vow, "phone.class=vow") \
+  X(Field, stress, "phone.stress") \
+  X(Text, con_m, "con_m") \
+  X(Text, con_b, "con_b") \
+  X(Text, con_p, "con_p") \
+  X(Text, pause_phone, "pause_phone") \
+  X(Text, unstressed_syllable, "unstressed_syllable") \
+  X(Short, F1_start, "F1_start") \
+  X(Short, F1_end, "F1_end") \
+  X(Short, AF_burst, "AF_burst") \
+  X(Short, AB_burst, "AB_burst") \
+  X(Short, syll_stress, "syll_stress") \
+  X(Short, word_stress_level, "word_stress_level") \
+  X(Short, no_stress, "no_stress") \
+  X(Rule, lab_locus, "eng_lab_Fv") \
+  X(Rule, voice_bar, "do_voice_bar") \
+  X(Rule, release, "final_voiced_release") \
+  X(Table<BBurst>, b_burst, "b_burst")
+RVM_USES(StopBUses, STOP_B_USES);
 
 int first_of(std::initializer_list<bool> holds) {
   int i = 0;
@@ -249,7 +425,7 @@ int first_of(std::initializer_list<bool> holds) {
   return i;
 }
 
-bool eng_ph_t(rvm::Rule& r, const StopUses& u) {
+bool eng_ph_t(rvm::Rule& r, const StopTUses& u) {
   const Stop s(r, u);
   u.F1_start.set(r, 300);
   u.F1_end.set(r, 300);
@@ -288,7 +464,7 @@ int16_t syllable_name(void* in, uint32_t mark, int32_t syllable) {
   return -1;
 }
 
-bool eng_ph_k(rvm::Rule& r, const StopUses& u) {
+bool eng_ph_k(rvm::Rule& r, const StopKUses& u) {
   void* in = r.instance();
   const Stop s(r, u);
   u.F1_start.set(r, 300);
@@ -362,7 +538,7 @@ bool eng_ph_k(rvm::Rule& r, const StopUses& u) {
   return true;
 }
 
-bool eng_ph_p(rvm::Rule& r, const StopUses& u) {
+bool eng_ph_p(rvm::Rule& r, const StopPUses& u) {
   const Stop s(r, u);
   u.F1_start.set(r, 300);
   u.F1_end.set(r, 300);
@@ -389,7 +565,7 @@ bool eng_ph_p(rvm::Rule& r, const StopUses& u) {
   return true;
 }
 
-bool eng_ph_d(rvm::Rule& r, const StopUses& u) {
+bool eng_ph_d(rvm::Rule& r, const StopDUses& u) {
   void* in = r.instance();
   const Stop s(r, u);
   u.F1_start.set(r, 200);
@@ -416,7 +592,7 @@ bool eng_ph_d(rvm::Rule& r, const StopUses& u) {
   return true;
 }
 
-bool eng_ph_g(rvm::Rule& r, const StopUses& u) {
+bool eng_ph_g(rvm::Rule& r, const StopGUses& u) {
   const Stop s(r, u);
   u.F1_start.set(r, 300);
   u.F1_end.set(r, 300);
@@ -443,7 +619,7 @@ bool eng_ph_g(rvm::Rule& r, const StopUses& u) {
   return true;
 }
 
-bool eng_ph_b(rvm::Rule& r, const StopUses& u) {
+bool eng_ph_b(rvm::Rule& r, const StopBUses& u) {
   const Stop s(r, u);
   u.F1_start.set(r, 200);
   u.F1_end.set(r, 200);
