@@ -213,82 +213,320 @@ RVM_TABLE(RetroflexLocus, RETROFLEX_LOCUS_COLUMNS, RETROFLEX_LOCUS_ROWS);
   R(voiced_burst, "voiced_burst")
 RVM_TABLE(AlveolarLocus, ALVEOLAR_LOCUS_COLUMNS, ALVEOLAR_LOCUS_ROWS);
 
-#define LOCUS_USES(X)                                                                                                  \
-  X(Stream, phone, "phone")                                                                                            \
-  X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr") X(Short, F1_start, "F1_start") X(                        \
-      Short, F1_end, "F1_end") X(Short, F2_start, "F2_start") X(Short, F2_end, "F2_end")                               \
-      X(Short, F3_start, "F3_start") X(Short, F3_end, "F3_end") X(Short, F4_start, "F4_start") X(                      \
-          Short, F5_start, "F5_start") X(Short, F4_end, "F4_end") X(Short, F5_end, "F5_end") X(Short, B1, "B1_target") \
-          X(Short, B2, "B2_target") X(Short, B3, "B3_target") X(Short, pole, "nasal_pole_target") X(                   \
-              Short, zero, "nasal_zero_target") X(Short, unstressed, "unstressed_syll")                                \
-              X(Value, con, "phone.class=con") X(Value, glide, "phone.class=glide") X(                                 \
-                  Value, lab, "phone.place_of_artic=lab") X(Value, intd, "phone.place_of_artic=intd")                  \
-                  X(Value, alv, "phone.place_of_artic=alv") X(Value, pal, "phone.place_of_artic=pal") X(               \
-                      Value, vel, "phone.place_of_artic=vel") X(Value, high, "phone.place_of_artic=high")              \
-                      X(Value, low, "phone.place_of_artic=low") X(Value, front, "phone.backness=front") X(             \
-                          Value, back, "phone.backness=back") X(Value, named_a, "phone.name=a")                        \
-                          X(Value, named_A, "phone.name=A") X(Value, named_o, "phone.name=o") X(                       \
-                              Value, named_c,                                                                          \
-                              "phone.name=c")                                                                          \
-                              X(Streams, edge_2212, "edge_2212") X(Text, con_r, "con_r") X(Text, con_y, "con_y") X(    \
-                                  Text,                                                                                \
-                                  con_w, "con_w") X(Text, con_l, "con_l")                                              \
-                                  X(Text, pause_phone, "pause_phone") X(Text, vowel_i, "vowel_i") X(                       \
-                                      Text,                                                                            \
-                                      vowel_u,                                                                        \
-                                      "vowel_u") X(Text, vowel_e, "vowel_e")                                        \
-                                      X(Text, vowel_R, "vowel_R") X(Text, vowel_Y, "vowel_Y") X(                   \
-                                          Text,                                                                        \
-                                          vowel_U,                                                                    \
-                                          "vowel_U") X(Text, vowel_W, "vowel_W")                                    \
-                                          X(Text, vowel_x, "vowel_x") X(Text, vowel_I, "vowel_I") X(               \
-                                              Text,                                                                    \
-                                              vowel_O,                                                                \
-                                              "vowel_O") X(Value, named_r, "phone.name=r")                            \
-                                              X(Value, named_l, "phone.name=l") X(Value, vow, "phone.class=vow") X(    \
-                                                  Value, tense,                                                        \
-                                                  "phone.manner_of_artic=tense") X(Value, after_h, "phone.after=h")    \
-                                                  X(Streams, edge_2221, "edge_2221") X(                                \
-                                                      Value, nas,                                                      \
-                                                      "phone.manner_of_artic=nas") X(Value, named_y, "phone.name=y")   \
-                                                      X(Value, named_X, "phone.name=X") X(                             \
-                                                          Real,                                                        \
-                                                          seg_duration,                                                \
-                                                          "seg_duration") X(Short, B3_word, "B3_word_default")         \
-                                                          X(Field, stress, "phone.stress") X(                          \
-                                                              Streams, edge_2209,                                      \
-                                                              "edge_2209") X(Text, vowel_E,                           \
-                                                                             "vowel_E") X(Text, con_z, "con_z")       \
-                                                              X(Value, fric, "phone.manner_of_artic=fric") X(          \
-                                                                  Value, stop, "phone.manner_of_artic=stop")           \
-                                                                  X(Value, voiced, "phone.voicing=voic") X(            \
-                                                                      Short, num_formants,                             \
-                                                                      "num_formants") X(Short, female, "female_voice") \
-                                                                      X(TokenField, sr, "klatt_settings.sr") X(        \
-                                                                          Short, A3F,                                  \
-                                                                          "A3F_target") X(Short, A4F, "A4F_target")    \
-                                                                          X(Short, A5F, "A5F_target")                  \
-                                                                              X(Short, A3F_burst, "A3F_burst")         \
-                                                                                  X(Short, A4F_burst, "A4F_burst") X(  \
-                                                                                      Short, A5F_burst,                \
-                                                                                      "A5F_burst") X(Text, vowel_o,   \
-                                                                                                     "vowel_o")       \
-                                                                                      X(Text, vowel_a, "vowel_a") X( \
-                                                                                          Text, vowel_c, "vowel_c") \
-  X(Table<BilabialLocus>, locus_bilabial, "locus_bilabial") \
-  X(Table<LabialLocus>, locus_labial, "locus_labial") \
-  X(Table<InterdentalLocus>, locus_interdental, "locus_interdental") \
-  X(Table<PalatalLocus>, locus_palatal, "locus_palatal") \
-  X(Table<HighPalatalLocus>, locus_high_palatal, "locus_high_palatal") \
-  X(Table<VelarLocus>, locus_velar, "locus_velar") \
-  X(Table<LateralLocus>, locus_lateral, "locus_lateral") \
-  X(Table<RetroflexLocus>, locus_retroflex, "locus_retroflex") \
-  X(Table<AlveolarLocus>, locus_alveolar, "locus_alveolar")
-RVM_USES(LocusUses, LOCUS_USES);
 
-using Locus = Segment<LocusUses>;
+#define USES_eng_bilab_Fv(X) \
+  X(Stream, phone, "phone") \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Ptr, right, "seg_right_ptr") \
+  X(Short, F1_start, "F1_start") \
+  X(Short, F1_end, "F1_end") \
+  X(Short, F2_start, "F2_start") \
+  X(Short, F2_end, "F2_end") \
+  X(Short, F3_start, "F3_start") \
+  X(Short, F3_end, "F3_end") \
+  X(Short, F4_start, "F4_start") \
+  X(Short, F5_start, "F5_start") \
+  X(Short, unstressed, "unstressed_syll") \
+  X(Value, con, "phone.class=con") \
+  X(Value, glide, "phone.class=glide") \
+  X(Value, intd, "phone.place_of_artic=intd") \
+  X(Value, alv, "phone.place_of_artic=alv") \
+  X(Value, pal, "phone.place_of_artic=pal") \
+  X(Value, vel, "phone.place_of_artic=vel") \
+  X(Value, low, "phone.place_of_artic=low") \
+  X(Value, front, "phone.backness=front") \
+  X(Value, back, "phone.backness=back") \
+  X(Value, named_a, "phone.name=a") \
+  X(Value, named_A, "phone.name=A") \
+  X(Streams, edge_2212, "edge_2212") \
+  X(Text, con_r, "con_r") \
+  X(Text, con_y, "con_y") \
+  X(Text, con_l, "con_l") \
+  X(Text, pause_phone, "pause_phone") \
+  X(Text, vowel_i, "vowel_i") \
+  X(Text, vowel_e, "vowel_e") \
+  X(Text, vowel_R, "vowel_R") \
+  X(Table<BilabialLocus>, locus_bilabial, "locus_bilabial")
+RVM_USES(eng_bilab_Fv_uses, USES_eng_bilab_Fv);
+
+#define USES_eng_lab_Fv(X) \
+  X(Stream, phone, "phone") \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Ptr, right, "seg_right_ptr") \
+  X(Short, F2_start, "F2_start") \
+  X(Short, F2_end, "F2_end") \
+  X(Short, F3_start, "F3_start") \
+  X(Short, F3_end, "F3_end") \
+  X(Short, F4_start, "F4_start") \
+  X(Short, F5_start, "F5_start") \
+  X(Short, unstressed, "unstressed_syll") \
+  X(Value, lab, "phone.place_of_artic=lab") \
+  X(Value, high, "phone.place_of_artic=high") \
+  X(Value, front, "phone.backness=front") \
+  X(Value, back, "phone.backness=back") \
+  X(Streams, edge_2212, "edge_2212") \
+  X(Text, con_r, "con_r") \
+  X(Text, con_y, "con_y") \
+  X(Text, con_l, "con_l") \
+  X(Text, vowel_u, "vowel_u") \
+  X(Text, vowel_e, "vowel_e") \
+  X(Text, vowel_Y, "vowel_Y") \
+  X(Text, vowel_U, "vowel_U") \
+  X(Text, vowel_W, "vowel_W") \
+  X(Text, vowel_x, "vowel_x") \
+  X(Table<LabialLocus>, locus_labial, "locus_labial")
+RVM_USES(eng_lab_Fv_uses, USES_eng_lab_Fv);
+
+#define USES_eng_intd_Fv(X) \
+  X(Stream, phone, "phone") \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Ptr, right, "seg_right_ptr") \
+  X(Short, F2_start, "F2_start") \
+  X(Short, F2_end, "F2_end") \
+  X(Short, F3_start, "F3_start") \
+  X(Short, F3_end, "F3_end") \
+  X(Value, intd, "phone.place_of_artic=intd") \
+  X(Value, alv, "phone.place_of_artic=alv") \
+  X(Value, front, "phone.backness=front") \
+  X(Value, named_o, "phone.name=o") \
+  X(Value, named_c, "phone.name=c") \
+  X(Text, con_r, "con_r") \
+  X(Text, vowel_i, "vowel_i") \
+  X(Text, vowel_e, "vowel_e") \
+  X(Text, vowel_Y, "vowel_Y") \
+  X(Text, vowel_O, "vowel_O") \
+  X(Table<InterdentalLocus>, locus_interdental, "locus_interdental")
+RVM_USES(eng_intd_Fv_uses, USES_eng_intd_Fv);
+
+#define USES_eng_pal_Fv(X) \
+  X(Stream, phone, "phone") \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Ptr, right, "seg_right_ptr") \
+  X(Short, F2_start, "F2_start") \
+  X(Short, F2_end, "F2_end") \
+  X(Short, F3_start, "F3_start") \
+  X(Short, F3_end, "F3_end") \
+  X(Short, F4_start, "F4_start") \
+  X(Short, F5_start, "F5_start") \
+  X(Short, F4_end, "F4_end") \
+  X(Short, F5_end, "F5_end") \
+  X(Value, alv, "phone.place_of_artic=alv") \
+  X(Value, pal, "phone.place_of_artic=pal") \
+  X(Value, front, "phone.backness=front") \
+  X(Text, con_y, "con_y") \
+  X(Text, con_w, "con_w") \
+  X(Text, vowel_i, "vowel_i") \
+  X(Text, vowel_e, "vowel_e") \
+  X(Text, vowel_I, "vowel_I") \
+  X(Value, named_r, "phone.name=r") \
+  X(Table<PalatalLocus>, locus_palatal, "locus_palatal")
+RVM_USES(eng_pal_Fv_uses, USES_eng_pal_Fv);
+
+#define USES_eng_high_pal_Fv(X) \
+  X(Stream, phone, "phone") \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Ptr, right, "seg_right_ptr") \
+  X(Short, F1_start, "F1_start") \
+  X(Short, F1_end, "F1_end") \
+  X(Short, F2_start, "F2_start") \
+  X(Short, F2_end, "F2_end") \
+  X(Short, F3_start, "F3_start") \
+  X(Short, F3_end, "F3_end") \
+  X(Short, B3, "B3_target") \
+  X(Short, unstressed, "unstressed_syll") \
+  X(Value, con, "phone.class=con") \
+  X(Value, glide, "phone.class=glide") \
+  X(Value, lab, "phone.place_of_artic=lab") \
+  X(Value, alv, "phone.place_of_artic=alv") \
+  X(Value, pal, "phone.place_of_artic=pal") \
+  X(Value, vel, "phone.place_of_artic=vel") \
+  X(Value, high, "phone.place_of_artic=high") \
+  X(Value, front, "phone.backness=front") \
+  X(Streams, edge_2212, "edge_2212") \
+  X(Text, con_r, "con_r") \
+  X(Text, con_y, "con_y") \
+  X(Text, con_w, "con_w") \
+  X(Text, con_l, "con_l") \
+  X(Text, pause_phone, "pause_phone") \
+  X(Text, vowel_u, "vowel_u") \
+  X(Text, vowel_e, "vowel_e") \
+  X(Text, vowel_Y, "vowel_Y") \
+  X(Text, vowel_U, "vowel_U") \
+  X(Text, vowel_x, "vowel_x") \
+  X(Value, named_r, "phone.name=r") \
+  X(Value, named_l, "phone.name=l") \
+  X(Value, vow, "phone.class=vow") \
+  X(Value, tense, "phone.manner_of_artic=tense") \
+  X(Value, after_h, "phone.after=h") \
+  X(Streams, edge_2221, "edge_2221") \
+  X(Text, vowel_o, "vowel_o") \
+  X(Text, vowel_a, "vowel_a") \
+  X(Text, vowel_c, "vowel_c") \
+  X(Table<HighPalatalLocus>, locus_high_palatal, "locus_high_palatal")
+RVM_USES(eng_high_pal_Fv_uses, USES_eng_high_pal_Fv);
+
+#define USES_eng_vel_Fv(X) \
+  X(Stream, phone, "phone") \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Ptr, right, "seg_right_ptr") \
+  X(Short, F2_start, "F2_start") \
+  X(Short, F2_end, "F2_end") \
+  X(Short, F3_start, "F3_start") \
+  X(Short, F3_end, "F3_end") \
+  X(Value, con, "phone.class=con") \
+  X(Value, glide, "phone.class=glide") \
+  X(Value, lab, "phone.place_of_artic=lab") \
+  X(Value, alv, "phone.place_of_artic=alv") \
+  X(Value, pal, "phone.place_of_artic=pal") \
+  X(Value, vel, "phone.place_of_artic=vel") \
+  X(Value, front, "phone.backness=front") \
+  X(Value, back, "phone.backness=back") \
+  X(Streams, edge_2212, "edge_2212") \
+  X(Text, con_r, "con_r") \
+  X(Text, con_y, "con_y") \
+  X(Text, con_w, "con_w") \
+  X(Text, con_l, "con_l") \
+  X(Text, pause_phone, "pause_phone") \
+  X(Text, vowel_i, "vowel_i") \
+  X(Text, vowel_u, "vowel_u") \
+  X(Text, vowel_e, "vowel_e") \
+  X(Text, vowel_R, "vowel_R") \
+  X(Text, vowel_Y, "vowel_Y") \
+  X(Text, vowel_U, "vowel_U") \
+  X(Value, nas, "phone.manner_of_artic=nas") \
+  X(Value, named_y, "phone.name=y") \
+  X(Text, vowel_o, "vowel_o") \
+  X(Text, vowel_a, "vowel_a") \
+  X(Text, vowel_c, "vowel_c") \
+  X(Table<VelarLocus>, locus_velar, "locus_velar")
+RVM_USES(eng_vel_Fv_uses, USES_eng_vel_Fv);
+
+#define USES_eng_lat_Fv(X) \
+  X(Stream, phone, "phone") \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Ptr, right, "seg_right_ptr") \
+  X(Short, F2_start, "F2_start") \
+  X(Short, F2_end, "F2_end") \
+  X(Short, F3_start, "F3_start") \
+  X(Short, F3_end, "F3_end") \
+  X(Value, lab, "phone.place_of_artic=lab") \
+  X(Value, alv, "phone.place_of_artic=alv") \
+  X(Value, pal, "phone.place_of_artic=pal") \
+  X(Value, low, "phone.place_of_artic=low") \
+  X(Value, front, "phone.backness=front") \
+  X(Streams, edge_2212, "edge_2212") \
+  X(Text, con_r, "con_r") \
+  X(Text, con_y, "con_y") \
+  X(Text, con_w, "con_w") \
+  X(Text, con_l, "con_l") \
+  X(Text, vowel_i, "vowel_i") \
+  X(Text, vowel_e, "vowel_e") \
+  X(Text, vowel_R, "vowel_R") \
+  X(Text, vowel_Y, "vowel_Y") \
+  X(Text, vowel_W, "vowel_W") \
+  X(Value, tense, "phone.manner_of_artic=tense") \
+  X(Value, after_h, "phone.after=h") \
+  X(Value, named_X, "phone.name=X") \
+  X(Real, seg_duration, "seg_duration") \
+  X(Text, vowel_o, "vowel_o") \
+  X(Text, vowel_a, "vowel_a") \
+  X(Table<LateralLocus>, locus_lateral, "locus_lateral")
+RVM_USES(eng_lat_Fv_uses, USES_eng_lat_Fv);
+
+#define USES_eng_ret_Fv(X) \
+  X(Stream, phone, "phone") \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Ptr, right, "seg_right_ptr") \
+  X(Short, F1_start, "F1_start") \
+  X(Short, F1_end, "F1_end") \
+  X(Short, F2_start, "F2_start") \
+  X(Short, F2_end, "F2_end") \
+  X(Short, F3_start, "F3_start") \
+  X(Short, F3_end, "F3_end") \
+  X(Short, F4_start, "F4_start") \
+  X(Short, F5_start, "F5_start") \
+  X(Short, B3, "B3_target") \
+  X(Value, con, "phone.class=con") \
+  X(Value, lab, "phone.place_of_artic=lab") \
+  X(Value, alv, "phone.place_of_artic=alv") \
+  X(Value, pal, "phone.place_of_artic=pal") \
+  X(Value, low, "phone.place_of_artic=low") \
+  X(Value, front, "phone.backness=front") \
+  X(Value, back, "phone.backness=back") \
+  X(Streams, edge_2212, "edge_2212") \
+  X(Text, con_r, "con_r") \
+  X(Text, con_y, "con_y") \
+  X(Text, con_w, "con_w") \
+  X(Text, con_l, "con_l") \
+  X(Text, pause_phone, "pause_phone") \
+  X(Text, vowel_i, "vowel_i") \
+  X(Text, vowel_u, "vowel_u") \
+  X(Text, vowel_e, "vowel_e") \
+  X(Text, vowel_R, "vowel_R") \
+  X(Text, vowel_Y, "vowel_Y") \
+  X(Text, vowel_x, "vowel_x") \
+  X(Text, vowel_I, "vowel_I") \
+  X(Value, tense, "phone.manner_of_artic=tense") \
+  X(Short, B3_word, "B3_word_default") \
+  X(Field, stress, "phone.stress") \
+  X(Streams, edge_2209, "edge_2209") \
+  X(Text, vowel_E, "vowel_E") \
+  X(Text, vowel_a, "vowel_a") \
+  X(Text, vowel_c, "vowel_c") \
+  X(Table<RetroflexLocus>, locus_retroflex, "locus_retroflex")
+RVM_USES(eng_ret_Fv_uses, USES_eng_ret_Fv);
+
+#define USES_eng_alv_Fv(X) \
+  X(Stream, phone, "phone") \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Ptr, right, "seg_right_ptr") \
+  X(Short, F2_start, "F2_start") \
+  X(Short, F2_end, "F2_end") \
+  X(Short, F3_start, "F3_start") \
+  X(Short, F3_end, "F3_end") \
+  X(Short, F4_start, "F4_start") \
+  X(Short, F5_start, "F5_start") \
+  X(Value, glide, "phone.class=glide") \
+  X(Value, lab, "phone.place_of_artic=lab") \
+  X(Value, intd, "phone.place_of_artic=intd") \
+  X(Value, alv, "phone.place_of_artic=alv") \
+  X(Value, vel, "phone.place_of_artic=vel") \
+  X(Value, front, "phone.backness=front") \
+  X(Value, back, "phone.backness=back") \
+  X(Text, con_r, "con_r") \
+  X(Text, con_y, "con_y") \
+  X(Text, con_w, "con_w") \
+  X(Text, con_l, "con_l") \
+  X(Text, pause_phone, "pause_phone") \
+  X(Text, vowel_i, "vowel_i") \
+  X(Text, vowel_e, "vowel_e") \
+  X(Text, vowel_R, "vowel_R") \
+  X(Text, vowel_Y, "vowel_Y") \
+  X(Text, vowel_W, "vowel_W") \
+  X(Text, vowel_I, "vowel_I") \
+  X(Value, named_l, "phone.name=l") \
+  X(Value, nas, "phone.manner_of_artic=nas") \
+  X(Streams, edge_2209, "edge_2209") \
+  X(Text, vowel_E, "vowel_E") \
+  X(Text, con_z, "con_z") \
+  X(Value, fric, "phone.manner_of_artic=fric") \
+  X(Value, stop, "phone.manner_of_artic=stop") \
+  X(Value, voiced, "phone.voicing=voic") \
+  X(Short, num_formants, "num_formants") \
+  X(Short, female, "female_voice") \
+  X(TokenField, sr, "klatt_settings.sr") \
+  X(Short, A3F, "A3F_target") \
+  X(Short, A4F, "A4F_target") \
+  X(Short, A5F, "A5F_target") \
+  X(Short, A3F_burst, "A3F_burst") \
+  X(Short, A4F_burst, "A4F_burst") \
+  X(Short, A5F_burst, "A5F_burst") \
+  X(Table<AlveolarLocus>, locus_alveolar, "locus_alveolar")
+RVM_USES(eng_alv_Fv_uses, USES_eng_alv_Fv);
+
+
 // The first of the rows (of the table v) whose condition holds applies.
-template <class Shape>
+template <class Locus, class Shape>
 bool first(const Locus& s, const rvm::use::Table<Shape>&,
            std::initializer_list<rvm::Row<const typename Shape::Values*>> rows) {
   return s.first(std::span<const rvm::Row<const typename Shape::Values*>>(rows.begin(), rows.size()));
@@ -300,6 +538,7 @@ int16_t mean(int16_t a, int16_t b) { return static_cast<int16_t>(((rvm::Real(a) 
 
 // Merge in both mode: both edges take their mean when both are at least
 // the threshold.
+template <class Locus>
 void merge_both(const Locus& s, Target start, Target end, int16_t threshold) {
   const int16_t a = s.get(start), b = s.get(end);
   if (a < threshold || b < threshold) return;
@@ -309,6 +548,7 @@ void merge_both(const Locus& s, Target start, Target end, int16_t threshold) {
 
 // Merge in start mode: when both edges are at least the threshold, the
 // start takes their mean (truncated) plus the offset and the end is unset.
+template <class Locus>
 void merge_to_start(const Locus& s, Target start, Target end, int16_t threshold, int16_t offset) {
   const int16_t a = s.get(start), b = s.get(end);
   if (a < threshold || b < threshold) return;
@@ -317,7 +557,8 @@ void merge_to_start(const Locus& s, Target start, Target end, int16_t threshold,
 }
 
 // The boundary of the list just left of the phone after next.
-bool edge_before_after_next(rvm::Rule& r, const LocusUses& u, const rvm::use::Streams& list) {
+template <class U>
+bool edge_before_after_next(rvm::Rule& r, const U& u, const rvm::use::Streams& list) {
   const rvm::PtrVar at = r.ptr_local();
   return r.scan(u.right, u.phone, rvm::rightwards) && r.token_next(u.phone) && r.over_token() && r.keep_scan(at) &&
          r.synced(at, list);
@@ -325,8 +566,8 @@ bool edge_before_after_next(rvm::Rule& r, const LocusUses& u, const rvm::use::St
 
 // ---------------------------------------------------------------------------
 // The bilabial glide.
-bool eng_bilab_Fv(rvm::Rule& r, const LocusUses& u) {
-  const Locus s(r, u, Locus::Unfenced{});
+bool eng_bilab_Fv(rvm::Rule& r, const eng_bilab_Fv_uses& u) {
+  const Segment<eng_bilab_Fv_uses> s(r, u, Segment<eng_bilab_Fv_uses>::Unfenced{});
   const auto& v = u.locus_bilabial;
   s.apply(v[BilabialLocus::base]);
   const auto P = s.prev(), N = s.next();
@@ -368,8 +609,8 @@ bool eng_bilab_Fv(rvm::Rule& r, const LocusUses& u) {
 
 // ---------------------------------------------------------------------------
 // Labial stops, fricatives and the nasal.
-bool eng_lab_Fv(rvm::Rule& r, const LocusUses& u) {
-  const Locus s(r, u, Locus::Unfenced{});
+bool eng_lab_Fv(rvm::Rule& r, const eng_lab_Fv_uses& u) {
+  const Segment<eng_lab_Fv_uses> s(r, u, Segment<eng_lab_Fv_uses>::Unfenced{});
   const auto& v = u.locus_labial;
   s.apply(v[LabialLocus::base]);
   const auto P = s.prev(), N = s.next(), NN = s.after_next();
@@ -414,8 +655,8 @@ bool eng_lab_Fv(rvm::Rule& r, const LocusUses& u) {
 
 // ---------------------------------------------------------------------------
 // Interdental fricatives.
-bool eng_intd_Fv(rvm::Rule& r, const LocusUses& u) {
-  const Locus s(r, u, Locus::Unfenced{});
+bool eng_intd_Fv(rvm::Rule& r, const eng_intd_Fv_uses& u) {
+  const Segment<eng_intd_Fv_uses> s(r, u, Segment<eng_intd_Fv_uses>::Unfenced{});
   const auto& v = u.locus_interdental;
   s.apply(v[InterdentalLocus::base]);
   const auto P = s.prev(), N = s.next();
@@ -441,8 +682,8 @@ bool eng_intd_Fv(rvm::Rule& r, const LocusUses& u) {
 
 // ---------------------------------------------------------------------------
 // Palatal fricatives.
-bool eng_pal_Fv(rvm::Rule& r, const LocusUses& u) {
-  const Locus s(r, u, Locus::Unfenced{});
+bool eng_pal_Fv(rvm::Rule& r, const eng_pal_Fv_uses& u) {
+  const Segment<eng_pal_Fv_uses> s(r, u, Segment<eng_pal_Fv_uses>::Unfenced{});
   const auto& v = u.locus_palatal;
   s.apply(v[PalatalLocus::base]);
   const auto P = s.prev(), N = s.next();
@@ -466,8 +707,8 @@ bool eng_pal_Fv(rvm::Rule& r, const LocusUses& u) {
 // ---------------------------------------------------------------------------
 // The high palatal glide: its own F1, edges by its neighbours, then
 // reshaped by the stress and by vowels on either side.
-bool eng_high_pal_Fv(rvm::Rule& r, const LocusUses& u) {
-  const Locus s(r, u, Locus::Unfenced{});
+bool eng_high_pal_Fv(rvm::Rule& r, const eng_high_pal_Fv_uses& u) {
+  const Segment<eng_high_pal_Fv_uses> s(r, u, Segment<eng_high_pal_Fv_uses>::Unfenced{});
   const auto& v = u.locus_high_palatal;
   const auto P = s.prev(), N = s.next(), NN = s.after_next();
   if (s.edge_before(u.edge_2221) && s.holds(rvm::named(u.vowel_e), N)) s.set(B3, v[HighPalatalLocus::phrase_start_before_e].numbers[0]);
@@ -534,8 +775,8 @@ bool eng_high_pal_Fv(rvm::Rule& r, const LocusUses& u) {
 
 // ---------------------------------------------------------------------------
 // Velars (and the glottal segments that borrow their values).
-bool eng_vel_Fv(rvm::Rule& r, const LocusUses& u) {
-  const Locus s(r, u, Locus::Unfenced{});
+bool eng_vel_Fv(rvm::Rule& r, const eng_vel_Fv_uses& u) {
+  const Segment<eng_vel_Fv_uses> s(r, u, Segment<eng_vel_Fv_uses>::Unfenced{});
   const auto& v = u.locus_velar;
   s.apply(v[VelarLocus::base]);
   const auto P = s.prev(), N = s.next(), NN = s.after_next();
@@ -622,8 +863,8 @@ bool eng_vel_Fv(rvm::Rule& r, const LocusUses& u) {
 
 // ---------------------------------------------------------------------------
 // Laterals.
-bool eng_lat_Fv(rvm::Rule& r, const LocusUses& u) {
-  const Locus s(r, u, Locus::Unfenced{});
+bool eng_lat_Fv(rvm::Rule& r, const eng_lat_Fv_uses& u) {
+  const Segment<eng_lat_Fv_uses> s(r, u, Segment<eng_lat_Fv_uses>::Unfenced{});
   const auto& v = u.locus_lateral;
   s.apply(v[LateralLocus::base]);
   const auto P = s.prev(), N = s.next(), NN = s.after_next();
@@ -679,8 +920,8 @@ bool eng_lat_Fv(rvm::Rule& r, const LocusUses& u) {
 // ---------------------------------------------------------------------------
 // r: the retroflex locus of the consonant and of the r-coloured nuclei; a
 // consonant r before a stressed front vowel is lower throughout.
-bool eng_ret_Fv(rvm::Rule& r, const LocusUses& u) {
-  const Locus s(r, u, Locus::Unfenced{});
+bool eng_ret_Fv(rvm::Rule& r, const eng_ret_Fv_uses& u) {
+  const Segment<eng_ret_Fv_uses> s(r, u, Segment<eng_ret_Fv_uses>::Unfenced{});
   const auto& v = u.locus_retroflex;
   s.set(B3, static_cast<int16_t>(u.B3_word.get(r) + v[RetroflexLocus::B3_raise].numbers[0]));
   s.apply(v[RetroflexLocus::base]);
@@ -741,8 +982,8 @@ bool eng_ret_Fv(rvm::Rule& r, const LocusUses& u) {
 // ---------------------------------------------------------------------------
 // Alveolars; for the oral ones also the higher formants by the voice's
 // sample rate and formant count, and their frication and burst amplitudes.
-bool eng_alv_Fv(rvm::Rule& r, const LocusUses& u) {
-  const Locus s(r, u, Locus::Unfenced{});
+bool eng_alv_Fv(rvm::Rule& r, const eng_alv_Fv_uses& u) {
+  const Segment<eng_alv_Fv_uses> s(r, u, Segment<eng_alv_Fv_uses>::Unfenced{});
   const auto& v = u.locus_alveolar;
   s.apply(v[AlveolarLocus::base]);
   const auto P = s.prev(), N = s.next();

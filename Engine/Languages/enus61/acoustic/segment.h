@@ -9,6 +9,7 @@
 #include <span>
 
 #include "Engine/Languages/enus61/acoustic/targets.h"
+#include "Engine/Runtime/pvv_fatal.h"
 #include "Engine/Runtime/rvm_form.h"
 #include "Engine/Runtime/rvm_scan.h"
 #include "Engine/Runtime/rvm_table.h"
@@ -102,39 +103,15 @@ class Segment {
   }
 
  private:
+  // The view's handle of a target; a rule's view binds the targets its
+  // body reads and writes, so asking for another is a fault of the body.
   const rvm::use::Short& var(Target t) const {
-    switch (t) {
-      case F1s:
-        return u_.F1_start;
-      case F1e:
-        return u_.F1_end;
-      case F2s:
-        return u_.F2_start;
-      case F2e:
-        return u_.F2_end;
-      case F3s:
-        return u_.F3_start;
-      case F3e:
-        return u_.F3_end;
-      case F4s:
-        return u_.F4_start;
-      case F5s:
-        return u_.F5_start;
-      case F4e:
-        return u_.F4_end;
-      case F5e:
-        return u_.F5_end;
-      case B1:
-        return u_.B1;
-      case B2:
-        return u_.B2;
-      case B3:
-        return u_.B3;
-      case NP:
-        return u_.pole;
-      default:
-        return u_.zero;
-    }
+#define ENUS61_TARGET_VAR_(member, target) \
+  if constexpr (requires { u_.member; })  \
+    if (t == target) return u_.member;
+    ENUS61_TARGET_COLUMNS(ENUS61_TARGET_VAR_)
+#undef ENUS61_TARGET_VAR_
+    pvv_fatal("pvv: target %d is not in the rule's view\n", static_cast<int>(t));
   }
   rvm::Rule& r_;
   const U& u_;
