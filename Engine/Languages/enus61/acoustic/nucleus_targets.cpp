@@ -253,188 +253,488 @@ RVM_TABLE(ReducedTargets, REDUCED_TARGETS_COLUMNS, REDUCED_TARGETS_ROWS);
   R(after_liquid_at_edge, "after_liquid_at_edge") \
   R(after_liquid, "after_liquid")
 RVM_TABLE(XLowering, X_LOWERING_COLUMNS, X_LOWERING_ROWS);
-#define NUCLEUS_USES(X)                                                                                                                                                      \
-  X(Stream, phone, "phone")                                                                                                                                                  \
-  X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr") X(Ptr, word_scan, "word_scan_ptr") X(                                                                          \
-      Short, F1_start, "F1_start") X(Short, F1_end, "F1_end") X(Short, F2_start, "F2_start")                                                                                 \
-      X(Short, F2_end, "F2_end") X(Short, F3_start, "F3_start") X(Short, F3_end, "F3_end") X(                                                                                \
-          Short, F4_start, "F4_start") X(Short, F5_start, "F5_start") X(Short, F4_end, "F4_end")                                                                             \
-          X(Short, F5_end, "F5_end") X(Short, B1, "B1_target") X(Short, B2, "B2_target") X(Short, B3, "B3_target") X(                                                        \
-              Short, pole, "nasal_pole_target") X(Short, zero, "nasal_zero_target") X(Value, con, "phone.class=con")                                                         \
-              X(Value, named_y, "phone.name=y") X(Value, named_i, "phone.name=i") X(Value, named_w, "phone.name=w") X(                                                       \
-                  Value, named_l, "phone.name=l") X(Value, named_a, "phone.name=a") X(Value, named_x, "phone.name=x")                                                        \
-                  X(Value,                                                                                                                                                   \
-                    pause, "phone.name=#") X(Text, offset_t, "offset_t") X(Text, offset_d, "offset_d")                                                                       \
-                      X(Text, offset_k, "offset_k") X(Text, con_w, "con_w") X(Text, con_l, "con_l") X(                                                                       \
-                          Text,                                                                                                                                              \
-                          con_y, "con_y") X(Text, vowel_u, "vowel_u")                                                                                                      \
-                          X(Streams, edge_2212, "edge_2212") X(Streams, edge_2209, "edge_2209")                                                                              \
-                              X(Streams, edge_2221, "edge_2221") X(Text, con_r, "con_r") X(Text, con_t, "con_t") X(                                                          \
-                                  Text,                                                                                                                                      \
-                                  con_d,                                                                                                                                     \
-                                  "con_d") X(Text, pause_phone,                                                                                                                 \
-                                             "pause_phone") X(Text, vowel_i,                                                                                                   \
-                                                           "vowel_i") X(Text, vowel_e,                                                                                     \
-                                                                         "vowel_e") X(Text, vowel_R,                                                                       \
-                                                                                       "vowel_R") X(Text, vowel_U,                                                         \
-                                                                                                     "vowel_U")                                                             \
-                                  X(Value, glide, "phone.class=glide") X(Value, son, "phone.sonority=son") X(                                                                \
-                                      Value, tense,                                                                                                                          \
-                                      "phone.manner_of_artic=tense") X(Value, high, "phone.place_of_artic=high")                                                             \
-                                      X(Value, named_X, "phone.name=X") X(Value, named_e, "phone.name=e") X(                                                                 \
-                                          Value, named_o,                                                                                                                    \
-                                          "phone.name=o") X(Value, named_r, "phone.name=r")                                                                                  \
-                                          X(Rule, ret_locus, "eng_ret_Fv") X(Rule, lat_locus, "eng_lat_Fv") X(                                                               \
-                                              Rule,                                                                                                                          \
-                                              bilab_locus, "eng_bilab_Fv") X(Rule, high_pal_locus, "eng_high_pal_Fv")                                                        \
-                                              X(TokenField, tract, "klatt_settings.vocal_tract") X(                                                                          \
-                                                  TokenField,                                                                                                                \
-                                                  breathi, "klatt_settings.breathi") X(Field, stress, "phone.stress")                                                        \
-                                                  X(Value, vow, "phone.class=vow") X(Value, after_h, "phone.after=h")                                                        \
-                                                      X(Value, nas, "phone.manner_of_artic=nas") X(                                                                          \
-                                                          Value, glid, "phone.manner_of_artic=glid")                                                                         \
-                                                          X(Value, lab, "phone.place_of_artic=lab") X(                                                                       \
-                                                              Value, intd, "phone.place_of_artic=intd")                                                                      \
-                                                              X(Value, alv, "phone.place_of_artic=alv") X(                                                                   \
-                                                                  Value, pal,                                                                                                \
-                                                                  "phone.place_of_artic=pal")                                                                                \
-                                                                  X(Value, vel, "phone.place_of_artic=vel") X(                                                               \
-                                                                      Value, front,                                                                                          \
-                                                                      "phone.backness=front")                                                                                \
-                                                                      X(Value, back, "phone.backness=back") X(                                                               \
-                                                                          Streams,                                                                                           \
-                                                                          fence, "nucleus_fence") X(Streams,                                                                 \
-                                                                                                    edge_4028,                                                               \
-                                                                                                    "edge_4028")                                                             \
-                                                                          X(Streams, edge_4029, "edge_4029") X(                                                              \
-                                                                              Streams, edge_4031,                                                                            \
-                                                                              "edge_4031") X(Text, sel_X, "sel_X")                                                           \
-                                                                              X(Text, sel_a,                                                                                 \
-                                                                                "sel_a") X(Text, sel_i, "sel_i")                                                             \
-                                                                                  X(Text, sel_x,                                                                             \
-                                                                                    "sel_x") X(Text, sel_I, "sel_I")                                                         \
-                                                                                      X(Text, sel_E, "sel_E") X(                                                             \
-                                                                                          Text,                                                                              \
-                                                                                          sel_y,                                                                             \
-                                                                                          "sel_y") X(Text,                                                                   \
-                                                                                                     sel_R, "sel_R") X(Text,                                                 \
-                                                                                                                       sel_c,                                                \
-                                                                                                                       "sel_c")                                              \
-                                                                                          X(Text, sel_e, "sel_e") X(                                                         \
-                                                                                              Text,                                                                          \
-                                                                                              sel_A,                                                                         \
-                                                                                              "sel_A") X(Text,                                                               \
-                                                                                                         sel_H, "sel_H") X(Text,                                             \
-                                                                                                                           sel_r,                                            \
-                                                                                                                           "sel_r")                                          \
-                                                                                              X(Text, sel_l, "sel_l") X(                                                     \
-                                                                                                  Text,                                                                      \
-                                                                                                  sel_u, "sel_u") X(Text, sel_o,                                             \
-                                                                                                                    "sel_o") X(Text,                                         \
-                                                                                                                               sel_w,                                        \
-                                                                                                                               "sel_w")                                      \
-                                                                                                  X(Text, sel_n,                                                             \
-                                                                                                    "sel_n") X(Text,                                                         \
-                                                                                                               sel_U,                                                        \
-                                                                                                               "sel_"                                                        \
-                                                                                                               "U")                                                          \
-                                                                                                      X(Text, sel_m,                                                         \
-                                                                                                        "sel_m") X(Rule,                                                     \
-                                                                                                                   ga_ph_X,                                                  \
-                                                                                                                   "g"                                                       \
-                                                                                                                   "a"                                                       \
-                                                                                                                   "_"                                                       \
-                                                                                                                   "p"                                                       \
-                                                                                                                   "h"                                                       \
-                                                                                                                   "_"                                                       \
-                                                                                                                   "X")                                                      \
-                                                                                                          X(                                                                 \
-                                                                                                              Rule,                                                          \
-                                                                                                              ga_ph_a,                                                       \
-                                                                                                              "ga_ph_"                                                       \
-                                                                                                              "a") X(Rule,                                                   \
-                                                                                                                     ga_ph_i,                                                \
-                                                                                                                     "ga_ph_i")                                              \
-                                                                                                              X(Rule,                                                        \
-                                                                                                                eng_ph_x,                                                    \
-                                                                                                                "eng_"                                                       \
-                                                                                                                "ph_"                                                        \
-                                                                                                                "x") X(Rule,                                                 \
-                                                                                                                       ga_ph_I,                                              \
-                                                                                                                       "ga_ph_I") X(Rule, ga_ph_E,                           \
-                                                                                                                                    "ga_ph_E")                               \
-                                                                                                                  X(Rule,                                                    \
-                                                                                                                    ga_ph_y,                                                 \
-                                                                                                                    "ga_ph_y") X(Rule,                                       \
-                                                                                                                                 ga_ph_R,                                    \
-                                                                                                                                 "ga_ph_R") X(Rule,                          \
-                                                                                                                                              ga_ph_c,                       \
-                                                                                                                                              "ga_ph_c")                     \
-                                                                                                                      X(Rule,                                                \
-                                                                                                                        ga_ph_e,                                             \
-                                                                                                                        "ga_ph_e") X(Rule,                                   \
-                                                                                                                                     ga_ph_A,                                \
-                                                                                                                                     "ga_ph_A") X(Rule,                      \
-                                                                                                                                                  ga_ph_H,                   \
-                                                                                                                                                  "ga_ph_H")                 \
-                                                                                                                          X(Rule,                                            \
-                                                                                                                            ga_ph_r,                                         \
-                                                                                                                            "ga_ph_r") X(Rule,                               \
-                                                                                                                                         ga_ph_l,                            \
-                                                                                                                                         "ga_ph_l")                          \
-                                                                                                                              X(Rule,                                        \
-                                                                                                                                ga_ph_u,                                     \
-                                                                                                                                "ga_ph_u") X(Rule,                           \
-                                                                                                                                             ga_ph_o,                        \
-                                                                                                                                             "ga_ph_o")                      \
-                                                                                                                                  X(Rule,                                    \
-                                                                                                                                    ga_ph_w,                                 \
-                                                                                                                                    "ga_ph_w") X(Rule,                       \
-                                                                                                                                                 ga_ph_n,                    \
-                                                                                                                                                 "ga_ph_n")                  \
-                                                                                                                                      X(Rule,                                \
-                                                                                                                                        ga_ph_U,                             \
-                                                                                                                                        "ga_ph_U") X(Rule,                   \
-                                                                                                                                                     ga_ph_m,                \
-                                                                                                                                                     "ga_ph_m")              \
-                                                                                                                                          X(Rule,                            \
-                                                                                                                                            female_breathiness,              \
-                                                                                                                                            "adjust_eng_female_breathiness") \
-                                                                                                                                              X(Rule,                        \
-                                                                                                                                                nasalize,                    \
-                                                                                                                                                "nasalize_vow")              \
-                                                                                                                                                  X(Rule,                    \
-                                                                                                                                                    emit,                    \
-                                                                                                                                                    "insert_acoustic_vals") \
-  X(Table<ITargets>, nucleus_i, "nucleus_i") \
-  X(Table<ShortITargets>, nucleus_I, "nucleus_I") \
-  X(Table<ETargets>, nucleus_e, "nucleus_e") \
-  X(Table<OpenETargets>, nucleus_E, "nucleus_E") \
-  X(Table<ATargets>, nucleus_A, "nucleus_A") \
-  X(Table<LowATargets>, nucleus_a, "nucleus_a") \
-  X(Table<OpenOTargets>, nucleus_c, "nucleus_c") \
-  X(Table<OTargets>, nucleus_o, "nucleus_o") \
-  X(Table<ShortUTargets>, nucleus_U, "nucleus_U") \
-  X(Table<HTargets>, nucleus_H, "nucleus_H") \
-  X(Table<UTargets>, nucleus_u, "nucleus_u") \
-  X(Table<SyllabicRTargets>, nucleus_R, "nucleus_R") \
-  X(Table<RTargets>, nucleus_r, "nucleus_r") \
-  X(Table<WTargets>, nucleus_w, "nucleus_w") \
-  X(Table<MTargets>, nucleus_m, "nucleus_m") \
-  X(Table<NTargets>, nucleus_n, "nucleus_n") \
-  X(Table<LTargets>, nucleus_l, "nucleus_l") \
-  X(Table<ReducedRTargets>, nucleus_X, "nucleus_X") \
+
+#define USES_ga_ph_i(X) \
+  X(Stream, phone, "phone") \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Ptr, right, "seg_right_ptr") \
+  X(Short, F1_start, "F1_start") \
+  X(Short, F1_end, "F1_end") \
+  X(Short, F2_start, "F2_start") \
+  X(Short, F2_end, "F2_end") \
+  X(Short, F3_start, "F3_start") \
+  X(Short, F3_end, "F3_end") \
+  X(Field, stress, "phone.stress") \
+  X(Value, vow, "phone.class=vow") \
+  X(Value, glid, "phone.manner_of_artic=glid") \
+  X(Value, alv, "phone.place_of_artic=alv") \
+  X(Value, pal, "phone.place_of_artic=pal") \
+  X(Value, vel, "phone.place_of_artic=vel") \
+  X(Value, front, "phone.backness=front") \
+  X(Streams, fence, "nucleus_fence") \
+  X(Streams, edge_4028, "edge_4028") \
+  X(Text, sel_r, "sel_r") \
+  X(Text, sel_l, "sel_l") \
+  X(Text, sel_w, "sel_w") \
+  X(Table<ITargets>, nucleus_i, "nucleus_i")
+RVM_USES(ga_ph_i_uses, USES_ga_ph_i);
+
+#define USES_ga_ph_I(X) \
+  X(Stream, phone, "phone") \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Ptr, right, "seg_right_ptr") \
+  X(Short, F1_start, "F1_start") \
+  X(Short, F1_end, "F1_end") \
+  X(Short, F2_start, "F2_start") \
+  X(Short, F2_end, "F2_end") \
+  X(Short, F3_start, "F3_start") \
+  X(Short, F3_end, "F3_end") \
+  X(Value, after_h, "phone.after=h") \
+  X(Value, vel, "phone.place_of_artic=vel") \
+  X(Streams, fence, "nucleus_fence") \
+  X(Text, sel_r, "sel_r") \
+  X(Text, sel_l, "sel_l") \
+  X(Text, sel_w, "sel_w") \
+  X(Table<ShortITargets>, nucleus_I, "nucleus_I")
+RVM_USES(ga_ph_I_uses, USES_ga_ph_I);
+
+#define USES_ga_ph_e(X) \
+  X(Stream, phone, "phone") \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Ptr, right, "seg_right_ptr") \
+  X(Ptr, word_scan, "word_scan_ptr") \
+  X(Short, F1_start, "F1_start") \
+  X(Short, F1_end, "F1_end") \
+  X(Short, F2_start, "F2_start") \
+  X(Short, F2_end, "F2_end") \
+  X(Short, F3_start, "F3_start") \
+  X(Short, F3_end, "F3_end") \
+  X(Value, after_h, "phone.after=h") \
+  X(Value, alv, "phone.place_of_artic=alv") \
+  X(Value, pal, "phone.place_of_artic=pal") \
+  X(Value, vel, "phone.place_of_artic=vel") \
+  X(Value, front, "phone.backness=front") \
+  X(Streams, fence, "nucleus_fence") \
+  X(Streams, edge_4029, "edge_4029") \
+  X(Streams, edge_4031, "edge_4031") \
+  X(Text, sel_y, "sel_y") \
+  X(Text, sel_R, "sel_R") \
+  X(Text, sel_e, "sel_e") \
+  X(Text, sel_r, "sel_r") \
+  X(Text, sel_l, "sel_l") \
+  X(Table<ETargets>, nucleus_e, "nucleus_e")
+RVM_USES(ga_ph_e_uses, USES_ga_ph_e);
+
+#define USES_ga_ph_E(X) \
+  X(Stream, phone, "phone") \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Ptr, right, "seg_right_ptr") \
+  X(Short, F1_start, "F1_start") \
+  X(Short, F1_end, "F1_end") \
+  X(Short, F2_start, "F2_start") \
+  X(Short, F2_end, "F2_end") \
+  X(Short, F3_start, "F3_start") \
+  X(Short, F3_end, "F3_end") \
+  X(Value, lab, "phone.place_of_artic=lab") \
+  X(Value, vel, "phone.place_of_artic=vel") \
+  X(Streams, fence, "nucleus_fence") \
+  X(Streams, edge_4031, "edge_4031") \
+  X(Text, sel_R, "sel_R") \
+  X(Text, sel_r, "sel_r") \
+  X(Text, sel_l, "sel_l") \
+  X(Text, sel_w, "sel_w") \
+  X(Table<OpenETargets>, nucleus_E, "nucleus_E")
+RVM_USES(ga_ph_E_uses, USES_ga_ph_E);
+
+#define USES_ga_ph_A(X) \
+  X(Stream, phone, "phone") \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Ptr, right, "seg_right_ptr") \
+  X(Short, F1_start, "F1_start") \
+  X(Short, F1_end, "F1_end") \
+  X(Short, F2_start, "F2_start") \
+  X(Short, F2_end, "F2_end") \
+  X(Short, F3_start, "F3_start") \
+  X(Short, F3_end, "F3_end") \
+  X(Value, after_h, "phone.after=h") \
+  X(Value, nas, "phone.manner_of_artic=nas") \
+  X(Value, lab, "phone.place_of_artic=lab") \
+  X(Value, pal, "phone.place_of_artic=pal") \
+  X(Value, vel, "phone.place_of_artic=vel") \
+  X(Streams, fence, "nucleus_fence") \
+  X(Streams, edge_4028, "edge_4028") \
+  X(Text, sel_r, "sel_r") \
+  X(Text, sel_l, "sel_l") \
+  X(Text, sel_w, "sel_w") \
+  X(Table<ATargets>, nucleus_A, "nucleus_A")
+RVM_USES(ga_ph_A_uses, USES_ga_ph_A);
+
+#define USES_ga_ph_a(X) \
+  X(Stream, phone, "phone") \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Ptr, right, "seg_right_ptr") \
+  X(Short, F1_start, "F1_start") \
+  X(Short, F1_end, "F1_end") \
+  X(Short, F2_start, "F2_start") \
+  X(Short, F2_end, "F2_end") \
+  X(Short, F3_start, "F3_start") \
+  X(Short, F3_end, "F3_end") \
+  X(Value, lab, "phone.place_of_artic=lab") \
+  X(Value, alv, "phone.place_of_artic=alv") \
+  X(Value, vel, "phone.place_of_artic=vel") \
+  X(Streams, fence, "nucleus_fence") \
+  X(Streams, edge_4028, "edge_4028") \
+  X(Streams, edge_4031, "edge_4031") \
+  X(Text, sel_y, "sel_y") \
+  X(Text, sel_r, "sel_r") \
+  X(Text, sel_l, "sel_l") \
+  X(Text, sel_w, "sel_w") \
+  X(Rule, ga_ph_A, "ga_ph_A") \
+  X(Table<LowATargets>, nucleus_a, "nucleus_a")
+RVM_USES(ga_ph_a_uses, USES_ga_ph_a);
+
+#define USES_ga_ph_c(X) \
+  X(Stream, phone, "phone") \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Ptr, right, "seg_right_ptr") \
+  X(Short, F1_start, "F1_start") \
+  X(Short, F1_end, "F1_end") \
+  X(Short, F2_start, "F2_start") \
+  X(Short, F2_end, "F2_end") \
+  X(Short, F3_start, "F3_start") \
+  X(Short, F3_end, "F3_end") \
+  X(Short, B1, "B1_target") \
+  X(Streams, fence, "nucleus_fence") \
+  X(Streams, edge_4028, "edge_4028") \
+  X(Streams, edge_4031, "edge_4031") \
+  X(Text, sel_y, "sel_y") \
+  X(Text, sel_r, "sel_r") \
+  X(Text, sel_l, "sel_l") \
+  X(Text, sel_w, "sel_w") \
+  X(Table<OpenOTargets>, nucleus_c, "nucleus_c")
+RVM_USES(ga_ph_c_uses, USES_ga_ph_c);
+
+#define USES_ga_ph_o(X) \
+  X(Stream, phone, "phone") \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Ptr, right, "seg_right_ptr") \
+  X(Short, F1_start, "F1_start") \
+  X(Short, F1_end, "F1_end") \
+  X(Short, F2_start, "F2_start") \
+  X(Short, F2_end, "F2_end") \
+  X(Short, F3_start, "F3_start") \
+  X(Short, F3_end, "F3_end") \
+  X(Value, alv, "phone.place_of_artic=alv") \
+  X(Value, pal, "phone.place_of_artic=pal") \
+  X(Value, vel, "phone.place_of_artic=vel") \
+  X(Streams, fence, "nucleus_fence") \
+  X(Streams, edge_4031, "edge_4031") \
+  X(Text, sel_i, "sel_i") \
+  X(Text, sel_y, "sel_y") \
+  X(Text, sel_r, "sel_r") \
+  X(Text, sel_l, "sel_l") \
+  X(Text, sel_w, "sel_w") \
+  X(Table<OTargets>, nucleus_o, "nucleus_o")
+RVM_USES(ga_ph_o_uses, USES_ga_ph_o);
+
+#define USES_ga_ph_U(X) \
+  X(Stream, phone, "phone") \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Ptr, right, "seg_right_ptr") \
+  X(Short, F1_start, "F1_start") \
+  X(Short, F1_end, "F1_end") \
+  X(Short, F2_start, "F2_start") \
+  X(Short, F2_end, "F2_end") \
+  X(Short, F3_start, "F3_start") \
+  X(Short, F3_end, "F3_end") \
+  X(Value, lab, "phone.place_of_artic=lab") \
+  X(Streams, fence, "nucleus_fence") \
+  X(Text, sel_l, "sel_l") \
+  X(Text, sel_w, "sel_w") \
+  X(Table<ShortUTargets>, nucleus_U, "nucleus_U")
+RVM_USES(ga_ph_U_uses, USES_ga_ph_U);
+
+#define USES_ga_ph_H(X) \
+  X(Stream, phone, "phone") \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Ptr, right, "seg_right_ptr") \
+  X(Short, F1_start, "F1_start") \
+  X(Short, F1_end, "F1_end") \
+  X(Short, F2_start, "F2_start") \
+  X(Short, F2_end, "F2_end") \
+  X(Short, F3_start, "F3_start") \
+  X(Short, F3_end, "F3_end") \
+  X(Value, lab, "phone.place_of_artic=lab") \
+  X(Value, pal, "phone.place_of_artic=pal") \
+  X(Streams, fence, "nucleus_fence") \
+  X(Text, sel_l, "sel_l") \
+  X(Text, sel_w, "sel_w") \
+  X(Table<HTargets>, nucleus_H, "nucleus_H")
+RVM_USES(ga_ph_H_uses, USES_ga_ph_H);
+
+#define USES_ga_ph_u(X) \
+  X(Stream, phone, "phone") \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Ptr, right, "seg_right_ptr") \
+  X(Short, F1_start, "F1_start") \
+  X(Short, F1_end, "F1_end") \
+  X(Short, F2_start, "F2_start") \
+  X(Short, F2_end, "F2_end") \
+  X(Short, F3_start, "F3_start") \
+  X(Short, F3_end, "F3_end") \
+  X(Value, named_y, "phone.name=y") \
+  X(Value, named_i, "phone.name=i") \
+  X(Text, offset_k, "offset_k") \
+  X(Value, vow, "phone.class=vow") \
+  X(Value, lab, "phone.place_of_artic=lab") \
+  X(Value, intd, "phone.place_of_artic=intd") \
+  X(Value, alv, "phone.place_of_artic=alv") \
+  X(Value, pal, "phone.place_of_artic=pal") \
+  X(Value, vel, "phone.place_of_artic=vel") \
+  X(Value, front, "phone.backness=front") \
+  X(Value, back, "phone.backness=back") \
+  X(Streams, fence, "nucleus_fence") \
+  X(Streams, edge_4031, "edge_4031") \
+  X(Text, sel_y, "sel_y") \
+  X(Text, sel_r, "sel_r") \
+  X(Text, sel_l, "sel_l") \
+  X(Text, sel_w, "sel_w") \
+  X(Table<UTargets>, nucleus_u, "nucleus_u")
+RVM_USES(ga_ph_u_uses, USES_ga_ph_u);
+
+#define USES_ga_ph_R(X) \
+  X(Stream, phone, "phone") \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Short, F1_start, "F1_start") \
+  X(Short, F1_end, "F1_end") \
+  X(Rule, ret_locus, "eng_ret_Fv") \
+  X(Streams, fence, "nucleus_fence") \
+  X(Text, sel_R, "sel_R") \
+  X(Table<SyllabicRTargets>, nucleus_R, "nucleus_R")
+RVM_USES(ga_ph_R_uses, USES_ga_ph_R);
+
+#define USES_ga_ph_r(X) \
+  X(Stream, phone, "phone") \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Short, F1_start, "F1_start") \
+  X(Short, F1_end, "F1_end") \
+  X(Rule, ret_locus, "eng_ret_Fv") \
+  X(Streams, fence, "nucleus_fence") \
+  X(Text, sel_a, "sel_a") \
+  X(Text, sel_c, "sel_c") \
+  X(Table<RTargets>, nucleus_r, "nucleus_r")
+RVM_USES(ga_ph_r_uses, USES_ga_ph_r);
+
+#define USES_ga_ph_w(X) \
+  X(Short, B3, "B3_target") \
+  X(Rule, bilab_locus, "eng_bilab_Fv") \
+  X(Streams, fence, "nucleus_fence") \
+  X(Table<WTargets>, nucleus_w, "nucleus_w")
+RVM_USES(ga_ph_w_uses, USES_ga_ph_w);
+
+#define USES_ga_ph_y(X) \
+  X(Rule, high_pal_locus, "eng_high_pal_Fv") \
+  X(Streams, fence, "nucleus_fence")
+RVM_USES(ga_ph_y_uses, USES_ga_ph_y);
+
+#define USES_ga_ph_m(X) \
+  X(Short, F1_start, "F1_start") \
+  X(Short, F1_end, "F1_end") \
+  X(Short, F2_start, "F2_start") \
+  X(Short, F3_start, "F3_start") \
+  X(Short, B2, "B2_target") \
+  X(Short, pole, "nasal_pole_target") \
+  X(Short, zero, "nasal_zero_target") \
+  X(TokenField, tract, "klatt_settings.vocal_tract") \
+  X(Streams, fence, "nucleus_fence") \
+  X(Table<MTargets>, nucleus_m, "nucleus_m")
+RVM_USES(ga_ph_m_uses, USES_ga_ph_m);
+
+#define USES_ga_ph_n(X) \
+  X(Stream, phone, "phone") \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Ptr, right, "seg_right_ptr") \
+  X(Short, F1_start, "F1_start") \
+  X(Short, F1_end, "F1_end") \
+  X(Short, F2_start, "F2_start") \
+  X(Short, F2_end, "F2_end") \
+  X(Short, F3_start, "F3_start") \
+  X(Short, F3_end, "F3_end") \
+  X(Short, B2, "B2_target") \
+  X(Short, pole, "nasal_pole_target") \
+  X(Short, zero, "nasal_zero_target") \
+  X(Value, named_y, "phone.name=y") \
+  X(TokenField, tract, "klatt_settings.vocal_tract") \
+  X(Value, pal, "phone.place_of_artic=pal") \
+  X(Streams, fence, "nucleus_fence") \
+  X(Streams, edge_4028, "edge_4028") \
+  X(Text, sel_A, "sel_A") \
+  X(Text, sel_n, "sel_n") \
+  X(Table<NTargets>, nucleus_n, "nucleus_n")
+RVM_USES(ga_ph_n_uses, USES_ga_ph_n);
+
+#define USES_ga_ph_l(X) \
+  X(Stream, phone, "phone") \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Ptr, right, "seg_right_ptr") \
+  X(Short, F1_start, "F1_start") \
+  X(Short, F1_end, "F1_end") \
+  X(Short, F2_start, "F2_start") \
+  X(Short, F2_end, "F2_end") \
+  X(Short, B3, "B3_target") \
+  X(Value, named_y, "phone.name=y") \
+  X(Text, con_w, "con_w") \
+  X(Text, con_l, "con_l") \
+  X(Text, con_y, "con_y") \
+  X(Text, vowel_u, "vowel_u") \
+  X(Streams, edge_2212, "edge_2212") \
+  X(Rule, lat_locus, "eng_lat_Fv") \
+  X(Value, vow, "phone.class=vow") \
+  X(Value, front, "phone.backness=front") \
+  X(Value, back, "phone.backness=back") \
+  X(Table<LTargets>, nucleus_l, "nucleus_l")
+RVM_USES(ga_ph_l_uses, USES_ga_ph_l);
+
+#define USES_ga_ph_X(X) \
+  X(Stream, phone, "phone") \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Ptr, right, "seg_right_ptr") \
+  X(Short, F1_start, "F1_start") \
+  X(Short, F1_end, "F1_end") \
+  X(Short, F2_start, "F2_start") \
+  X(Short, F2_end, "F2_end") \
+  X(Short, F3_start, "F3_start") \
+  X(Short, F3_end, "F3_end") \
+  X(Value, named_w, "phone.name=w") \
+  X(Value, named_l, "phone.name=l") \
+  X(Value, named_a, "phone.name=a") \
+  X(Value, named_x, "phone.name=x") \
+  X(Value, pause, "phone.name=#") \
+  X(Text, offset_t, "offset_t") \
+  X(Text, offset_d, "offset_d") \
+  X(Text, offset_k, "offset_k") \
+  X(Value, after_h, "phone.after=h") \
+  X(Value, lab, "phone.place_of_artic=lab") \
+  X(Value, pal, "phone.place_of_artic=pal") \
+  X(Value, back, "phone.backness=back") \
+  X(Streams, fence, "nucleus_fence") \
+  X(Text, sel_i, "sel_i") \
+  X(Text, sel_y, "sel_y") \
+  X(Text, sel_e, "sel_e") \
+  X(Text, sel_r, "sel_r") \
+  X(Text, sel_l, "sel_l") \
+  X(Text, sel_w, "sel_w") \
+  X(Table<ReducedRTargets>, nucleus_X, "nucleus_X")
+RVM_USES(ga_ph_X_uses, USES_ga_ph_X);
+
+#define USES_eng_ph_x(X) \
+  X(Stream, phone, "phone") \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Ptr, right, "seg_right_ptr") \
+  X(Short, F1_start, "F1_start") \
+  X(Short, F1_end, "F1_end") \
+  X(Short, F2_start, "F2_start") \
+  X(Short, F2_end, "F2_end") \
+  X(Short, F3_start, "F3_start") \
+  X(Short, F3_end, "F3_end") \
+  X(Value, con, "phone.class=con") \
+  X(Value, named_l, "phone.name=l") \
+  X(Value, named_x, "phone.name=x") \
+  X(Value, pause, "phone.name=#") \
+  X(Text, con_w, "con_w") \
+  X(Text, con_l, "con_l") \
+  X(Text, con_y, "con_y") \
+  X(Streams, edge_2212, "edge_2212") \
+  X(Streams, edge_2209, "edge_2209") \
+  X(Streams, edge_2221, "edge_2221") \
+  X(Text, con_r, "con_r") \
+  X(Text, con_t, "con_t") \
+  X(Text, con_d, "con_d") \
+  X(Text, pause_phone, "pause_phone") \
+  X(Text, vowel_i, "vowel_i") \
+  X(Text, vowel_e, "vowel_e") \
+  X(Text, vowel_R, "vowel_R") \
+  X(Text, vowel_U, "vowel_U") \
+  X(Value, glide, "phone.class=glide") \
+  X(Value, son, "phone.sonority=son") \
+  X(Value, tense, "phone.manner_of_artic=tense") \
+  X(Value, high, "phone.place_of_artic=high") \
+  X(Value, named_X, "phone.name=X") \
+  X(Value, named_e, "phone.name=e") \
+  X(Value, named_o, "phone.name=o") \
+  X(Value, named_r, "phone.name=r") \
+  X(Value, vow, "phone.class=vow") \
+  X(Value, after_h, "phone.after=h") \
+  X(Value, nas, "phone.manner_of_artic=nas") \
+  X(Value, glid, "phone.manner_of_artic=glid") \
+  X(Value, lab, "phone.place_of_artic=lab") \
+  X(Value, alv, "phone.place_of_artic=alv") \
+  X(Value, pal, "phone.place_of_artic=pal") \
+  X(Value, front, "phone.backness=front") \
+  X(Value, back, "phone.backness=back") \
   X(Table<ReducedTargets>, nucleus_x, "nucleus_x") \
   X(Table<XLowering>, x_lowering, "x_lowering")
-RVM_USES(NucleusUses, NUCLEUS_USES);
+RVM_USES(eng_ph_x_uses, USES_eng_ph_x);
 
-using Nucleus = Segment<NucleusUses>;
+#define USES_GA_vals(X) \
+  X(Stream, phone, "phone") \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Short, B1, "B1_target") \
+  X(TokenField, tract, "klatt_settings.vocal_tract") \
+  X(TokenField, breathi, "klatt_settings.breathi") \
+  X(Streams, fence, "nucleus_fence") \
+  X(Text, sel_X, "sel_X") \
+  X(Text, sel_a, "sel_a") \
+  X(Text, sel_i, "sel_i") \
+  X(Text, sel_x, "sel_x") \
+  X(Text, sel_I, "sel_I") \
+  X(Text, sel_E, "sel_E") \
+  X(Text, sel_y, "sel_y") \
+  X(Text, sel_R, "sel_R") \
+  X(Text, sel_c, "sel_c") \
+  X(Text, sel_e, "sel_e") \
+  X(Text, sel_A, "sel_A") \
+  X(Text, sel_H, "sel_H") \
+  X(Text, sel_r, "sel_r") \
+  X(Text, sel_l, "sel_l") \
+  X(Text, sel_u, "sel_u") \
+  X(Text, sel_o, "sel_o") \
+  X(Text, sel_w, "sel_w") \
+  X(Text, sel_n, "sel_n") \
+  X(Text, sel_U, "sel_U") \
+  X(Text, sel_m, "sel_m") \
+  X(Rule, ga_ph_X, "ga_ph_X") \
+  X(Rule, ga_ph_a, "ga_ph_a") \
+  X(Rule, ga_ph_i, "ga_ph_i") \
+  X(Rule, eng_ph_x, "eng_ph_x") \
+  X(Rule, ga_ph_I, "ga_ph_I") \
+  X(Rule, ga_ph_E, "ga_ph_E") \
+  X(Rule, ga_ph_y, "ga_ph_y") \
+  X(Rule, ga_ph_R, "ga_ph_R") \
+  X(Rule, ga_ph_c, "ga_ph_c") \
+  X(Rule, ga_ph_e, "ga_ph_e") \
+  X(Rule, ga_ph_A, "ga_ph_A") \
+  X(Rule, ga_ph_H, "ga_ph_H") \
+  X(Rule, ga_ph_r, "ga_ph_r") \
+  X(Rule, ga_ph_l, "ga_ph_l") \
+  X(Rule, ga_ph_u, "ga_ph_u") \
+  X(Rule, ga_ph_o, "ga_ph_o") \
+  X(Rule, ga_ph_w, "ga_ph_w") \
+  X(Rule, ga_ph_n, "ga_ph_n") \
+  X(Rule, ga_ph_U, "ga_ph_U") \
+  X(Rule, ga_ph_m, "ga_ph_m") \
+  X(Rule, female_breathiness, "adjust_eng_female_breathiness") \
+  X(Rule, nasalize, "nasalize_vow") \
+  X(Rule, emit, "insert_acoustic_vals")
+RVM_USES(GA_vals_uses, USES_GA_vals);
+
+
 
 // ---------------------------------------------------------------------------
 // Front vowels.
 
-bool ga_ph_i(rvm::Rule& r, const NucleusUses& u) {
-  const Nucleus n(r, u);
+bool ga_ph_i(rvm::Rule& r, const ga_ph_i_uses& u) {
+  const Segment<ga_ph_i_uses> n(r, u);
   const auto& v = u.nucleus_i;
   n.apply(v[ITargets::base]);
   const auto prev = n.prev(), next = n.next();
@@ -466,8 +766,8 @@ bool ga_ph_i(rvm::Rule& r, const NucleusUses& u) {
   return true;
 }
 
-bool ga_ph_I(rvm::Rule& r, const NucleusUses& u) {
-  const Nucleus n(r, u);
+bool ga_ph_I(rvm::Rule& r, const ga_ph_I_uses& u) {
+  const Segment<ga_ph_I_uses> n(r, u);
   const auto& v = u.nucleus_I;
   n.apply(v[ShortITargets::base]);
   const auto prev = n.prev(), next = n.next();
@@ -487,8 +787,8 @@ bool ga_ph_I(rvm::Rule& r, const NucleusUses& u) {
   return true;
 }
 
-bool ga_ph_e(rvm::Rule& r, const NucleusUses& u) {
-  const Nucleus n(r, u);
+bool ga_ph_e(rvm::Rule& r, const ga_ph_e_uses& u) {
+  const Segment<ga_ph_e_uses> n(r, u);
   const auto& v = u.nucleus_e;
   n.apply(v[ETargets::base]);
   const auto prev = n.prev(), next = n.next();
@@ -526,8 +826,8 @@ bool ga_ph_e(rvm::Rule& r, const NucleusUses& u) {
   return true;
 }
 
-bool ga_ph_E(rvm::Rule& r, const NucleusUses& u) {
-  const Nucleus n(r, u);
+bool ga_ph_E(rvm::Rule& r, const ga_ph_E_uses& u) {
+  const Segment<ga_ph_E_uses> n(r, u);
   const auto& v = u.nucleus_E;
   n.apply(v[OpenETargets::base]);
   const auto prev = n.prev(), next = n.next();
@@ -543,8 +843,8 @@ bool ga_ph_E(rvm::Rule& r, const NucleusUses& u) {
   return true;
 }
 
-bool ga_ph_A(rvm::Rule& r, const NucleusUses& u) {
-  const Nucleus n(r, u);
+bool ga_ph_A(rvm::Rule& r, const ga_ph_A_uses& u) {
+  const Segment<ga_ph_A_uses> n(r, u);
   const auto& v = u.nucleus_A;
   n.apply(v[ATargets::base]);
   const auto prev = n.prev(), next = n.next();
@@ -583,8 +883,8 @@ bool ga_ph_A(rvm::Rule& r, const NucleusUses& u) {
 // ---------------------------------------------------------------------------
 // Back and central vowels.
 
-bool ga_ph_a(rvm::Rule& r, const NucleusUses& u) {
-  const Nucleus n(r, u);
+bool ga_ph_a(rvm::Rule& r, const ga_ph_a_uses& u) {
+  const Segment<ga_ph_a_uses> n(r, u);
   const auto prev = n.prev(), next = n.next();
   // Before w in the same unit the diphthong starts from the A of "cat",
   // lowered.
@@ -610,8 +910,8 @@ bool ga_ph_a(rvm::Rule& r, const NucleusUses& u) {
   return true;
 }
 
-bool ga_ph_c(rvm::Rule& r, const NucleusUses& u) {
-  const Nucleus n(r, u);
+bool ga_ph_c(rvm::Rule& r, const ga_ph_c_uses& u) {
+  const Segment<ga_ph_c_uses> n(r, u);
   const auto& v = u.nucleus_c;
   n.apply(v[OpenOTargets::base]);
   const auto prev = n.prev(), next = n.next();
@@ -626,8 +926,8 @@ bool ga_ph_c(rvm::Rule& r, const NucleusUses& u) {
   return true;
 }
 
-bool ga_ph_o(rvm::Rule& r, const NucleusUses& u) {
-  const Nucleus n(r, u);
+bool ga_ph_o(rvm::Rule& r, const ga_ph_o_uses& u) {
+  const Segment<ga_ph_o_uses> n(r, u);
   const auto& v = u.nucleus_o;
   n.apply(v[OTargets::base]);
   const auto prev = n.prev(), next = n.next();
@@ -645,8 +945,8 @@ bool ga_ph_o(rvm::Rule& r, const NucleusUses& u) {
   return true;
 }
 
-bool ga_ph_U(rvm::Rule& r, const NucleusUses& u) {
-  const Nucleus n(r, u);
+bool ga_ph_U(rvm::Rule& r, const ga_ph_U_uses& u) {
+  const Segment<ga_ph_U_uses> n(r, u);
   const auto& v = u.nucleus_U;
   n.apply(v[ShortUTargets::base]);
   const auto prev = n.prev(), next = n.next();
@@ -659,8 +959,8 @@ bool ga_ph_U(rvm::Rule& r, const NucleusUses& u) {
   return true;
 }
 
-bool ga_ph_H(rvm::Rule& r, const NucleusUses& u) {
-  const Nucleus n(r, u);
+bool ga_ph_H(rvm::Rule& r, const ga_ph_H_uses& u) {
+  const Segment<ga_ph_H_uses> n(r, u);
   const auto& v = u.nucleus_H;
   n.apply(v[HTargets::base]);
   const auto prev = n.prev(), next = n.next();
@@ -677,8 +977,8 @@ bool ga_ph_H(rvm::Rule& r, const NucleusUses& u) {
 // ---------------------------------------------------------------------------
 // u: the fronting after coronals and y, and the smoothing of a u between
 // two fronting neighbours.
-bool ga_ph_u(rvm::Rule& r, const NucleusUses& u) {
-  const Nucleus n(r, u);
+bool ga_ph_u(rvm::Rule& r, const ga_ph_u_uses& u) {
+  const Segment<ga_ph_u_uses> n(r, u);
   const auto& v = u.nucleus_u;
   n.apply(v[UTargets::base]);
   const auto prev = n.prev(), next = n.next(), next2 = n.after_next();
@@ -722,44 +1022,44 @@ bool ga_ph_u(rvm::Rule& r, const NucleusUses& u) {
 // ---------------------------------------------------------------------------
 // Syllabic consonants and glides: their own F1, bandwidths and nasal
 // values; the place loci give F2 and F3.
-bool ga_ph_R(rvm::Rule& r, const NucleusUses& u) {
-  const Nucleus n(r, u);
+bool ga_ph_R(rvm::Rule& r, const ga_ph_R_uses& u) {
+  const Segment<ga_ph_R_uses> n(r, u);
   n.apply(u.nucleus_R[SyllabicRTargets::base]);
   if (n.holds(rvm::named(u.sel_R), n.prev())) n.apply(u.nucleus_R[SyllabicRTargets::after_R]);
   r.call(u.ret_locus);
   return true;
 }
 
-bool ga_ph_r(rvm::Rule& r, const NucleusUses& u) {
-  const Nucleus n(r, u);
+bool ga_ph_r(rvm::Rule& r, const ga_ph_r_uses& u) {
+  const Segment<ga_ph_r_uses> n(r, u);
   n.apply(u.nucleus_r[RTargets::base]);
   if (n.holds(rvm::named(u.sel_a) || rvm::named(u.sel_c), n.prev())) n.apply(u.nucleus_r[RTargets::after_a_or_c]);
   r.call(u.ret_locus);
   return true;
 }
 
-bool ga_ph_w(rvm::Rule& r, const NucleusUses& u) {
-  const Nucleus n(r, u);
+bool ga_ph_w(rvm::Rule& r, const ga_ph_w_uses& u) {
+  const Segment<ga_ph_w_uses> n(r, u);
   r.call(u.bilab_locus);
   n.apply(u.nucleus_w[WTargets::base]);
   return true;
 }
 
-bool ga_ph_y(rvm::Rule& r, const NucleusUses& u) {
-  const Nucleus n(r, u);
+bool ga_ph_y(rvm::Rule& r, const ga_ph_y_uses& u) {
+  const Segment<ga_ph_y_uses> n(r, u);
   r.call(u.high_pal_locus);
   return true;
 }
 
-bool ga_ph_m(rvm::Rule& r, const NucleusUses& u) {
-  const Nucleus n(r, u);
+bool ga_ph_m(rvm::Rule& r, const ga_ph_m_uses& u) {
+  const Segment<ga_ph_m_uses> n(r, u);
   n.apply(u.nucleus_m[MTargets::base]);
   if (u.tract.get(r) == 1) n.apply(u.nucleus_m[MTargets::female]);
   return true;
 }
 
-bool ga_ph_n(rvm::Rule& r, const NucleusUses& u) {
-  const Nucleus n(r, u);
+bool ga_ph_n(rvm::Rule& r, const ga_ph_n_uses& u) {
+  const Segment<ga_ph_n_uses> n(r, u);
   const auto& v = u.nucleus_n;
   n.apply(v[NTargets::base]);
   const auto next = n.next();
@@ -772,8 +1072,8 @@ bool ga_ph_n(rvm::Rule& r, const NucleusUses& u) {
   return true;
 }
 
-bool ga_ph_l(rvm::Rule& r, const NucleusUses& u) {
-  const Nucleus n(r, u, Nucleus::Unfenced{});
+bool ga_ph_l(rvm::Rule& r, const ga_ph_l_uses& u) {
+  const Segment<ga_ph_l_uses> n(r, u, Segment<ga_ph_l_uses>::Unfenced{});
   const auto& v = u.nucleus_l;
   n.apply(v[LTargets::base]);
   r.call(u.lat_locus);
@@ -808,8 +1108,8 @@ bool ga_ph_l(rvm::Rule& r, const NucleusUses& u) {
 // ---------------------------------------------------------------------------
 // The reduced vowel X: its neighbours shape it unless both are of the
 // rounding or back kind; in the end it is flat.
-bool ga_ph_X(rvm::Rule& r, const NucleusUses& u) {
-  const Nucleus n(r, u);
+bool ga_ph_X(rvm::Rule& r, const ga_ph_X_uses& u) {
+  const Segment<ga_ph_X_uses> n(r, u);
   const auto& v = u.nucleus_X;
   n.apply(v[ReducedRTargets::base]);
   const auto prev = n.prev(), next = n.next(), next2 = n.after_next();
@@ -865,8 +1165,8 @@ bool ga_ph_X(rvm::Rule& r, const NucleusUses& u) {
 // ---------------------------------------------------------------------------
 // The reduced vowel x: runs through from its neighbours wherever they allow,
 // else takes their colour; its F1 is lowered between close neighbours.
-bool eng_ph_x(rvm::Rule& r, const NucleusUses& u) {
-  const Nucleus n(r, u, Nucleus::Unfenced{});
+bool eng_ph_x(rvm::Rule& r, const eng_ph_x_uses& u) {
+  const Segment<eng_ph_x_uses> n(r, u, Segment<eng_ph_x_uses>::Unfenced{});
   const auto& v = u.nucleus_x;
   n.apply(v[ReducedTargets::base]);
   const auto P = n.prev(), PP = n.before_prev(), N = n.next(), NN = n.after_next();
@@ -998,8 +1298,8 @@ bool eng_ph_x(rvm::Rule& r, const NucleusUses& u) {
 // The dispatcher: the first selector the nucleus spells picks its rule;
 // then the female tract's corrections, nasalization and emission, whatever
 // the target rule answered.
-bool GA_vals(rvm::Rule& r, const NucleusUses& u) {
-  const Nucleus n(r, u);
+bool GA_vals(rvm::Rule& r, const GA_vals_uses& u) {
+  const Segment<GA_vals_uses> n(r, u);
   const rvm::use::Text* sel[] = {&u.sel_X, &u.sel_a, &u.sel_i, &u.sel_x, &u.sel_I, &u.sel_E, &u.sel_y,
                                  &u.sel_R, &u.sel_c, &u.sel_e, &u.sel_A, &u.sel_H, &u.sel_r, &u.sel_l,
                                  &u.sel_u, &u.sel_o, &u.sel_w, &u.sel_n, &u.sel_U, &u.sel_m};
