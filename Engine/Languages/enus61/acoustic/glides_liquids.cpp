@@ -31,65 +31,65 @@ RVM_TABLE(RValues, R_VALUE_COLUMNS, R_VALUE_ROWS);
 
 // The female tract's breathiness step, which y, l and r take after their
 // own values.
-#define BREATHY_STEP_USES(X)                          \
+#define BREATHY_STEP_USES(X) \
   X(TokenField, tract, "klatt_settings.vocal_tract") \
   X(Rule, female_breathiness, "adjust_eng_female_breathiness")
 
-#define W_USES(X)                                      \
-  X(Stream, phone, "phone")                            \
-  X(Ptr, left, "seg_left_ptr")                         \
-  X(Ptr, right, "seg_right_ptr")                       \
-  X(Streams, edge_2212, "edge_2212")                   \
-  X(Field, stress, "phone.stress")                     \
-  X(Value, voiced, "phone.voicing=voic")               \
-  X(Value, asp, "phone.transition=asp")                \
-  X(Value, not_son, "phone.sonority=~son")             \
-  X(Short, AV, "AV_target")                            \
-  X(Short, AH, "AH_target")                            \
-  X(Short, TL, "TL_target")                            \
-  X(Short, B2, "B2_target")                            \
-  X(Short, B3, "B3_target")                            \
-  X(Short, B2_word, "B2_word_default")                 \
-  X(Rule, bilab_locus, "eng_bilab_Fv")                 \
+#define W_USES(X) \
+  X(Stream, phone, "phone") \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Ptr, right, "seg_right_ptr") \
+  X(Streams, edge_2212, "edge_2212") \
+  X(Field, stress, "phone.stress") \
+  X(Value, voiced, "phone.voicing=voic") \
+  X(Value, asp, "phone.transition=asp") \
+  X(Value, not_son, "phone.sonority=~son") \
+  X(Short, AV, "AV_target") \
+  X(Short, AH, "AH_target") \
+  X(Short, TL, "TL_target") \
+  X(Short, B2, "B2_target") \
+  X(Short, B3, "B3_target") \
+  X(Short, B2_word, "B2_word_default") \
+  X(Rule, bilab_locus, "eng_bilab_Fv") \
   X(Table<WValues>, w_values, "glides_liquids")
 RVM_USES(WUses, W_USES);
 
-#define Y_USES(X)                                      \
-  X(Short, AV, "AV_target")                            \
-  X(Short, B2, "B2_target")                            \
-  X(Short, B3, "B3_target")                            \
-  X(Rule, high_pal_locus, "eng_high_pal_Fv")           \
-  X(Table<YValues>, y_values, "glides_liquids")        \
+#define Y_USES(X) \
+  X(Short, AV, "AV_target") \
+  X(Short, B2, "B2_target") \
+  X(Short, B3, "B3_target") \
+  X(Rule, high_pal_locus, "eng_high_pal_Fv") \
+  X(Table<YValues>, y_values, "glides_liquids") \
   BREATHY_STEP_USES(X)
 RVM_USES(YUses, Y_USES);
 
-#define L_USES(X)                                      \
-  X(Short, F1_start, "F1_start")                       \
-  X(Short, AV, "AV_target")                            \
-  X(Rule, lat_locus, "eng_lat_Fv")                     \
-  X(Table<LValues>, l_values, "glides_liquids")        \
+#define L_USES(X) \
+  X(Short, F1_start, "F1_start") \
+  X(Short, AV, "AV_target") \
+  X(Rule, lat_locus, "eng_lat_Fv") \
+  X(Table<LValues>, l_values, "glides_liquids") \
   BREATHY_STEP_USES(X)
 RVM_USES(LUses, L_USES);
 
-#define R_USES(X)                                      \
-  X(Stream, phone, "phone")                            \
-  X(Ptr, left, "seg_left_ptr")                         \
-  X(Ptr, right, "seg_right_ptr")                       \
-  X(Streams, edge_2209, "edge_2209")                   \
-  X(Streams, edge_2221, "edge_2221")                   \
-  X(Value, con, "phone.class=con")                     \
-  X(Value, named_l, "phone.name=l")                    \
-  X(Value, named_r, "phone.name=r")                    \
-  X(Value, son, "phone.sonority=son")                  \
-  X(Value, high, "phone.place_of_artic=high")          \
-  X(Value, tense, "phone.manner_of_artic=tense")       \
-  X(Short, F1_start, "F1_start")                       \
-  X(Short, F1_end, "F1_end")                           \
-  X(Short, AV, "AV_target")                            \
-  X(Short, B3, "B3_target")                            \
-  X(Short, nas_AV_done, "nas_AV_done")                 \
-  X(Rule, ret_locus, "eng_ret_Fv")                     \
-  X(Table<RValues>, r_values, "glides_liquids")        \
+#define R_USES(X) \
+  X(Stream, phone, "phone") \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Ptr, right, "seg_right_ptr") \
+  X(Streams, edge_2209, "edge_2209") \
+  X(Streams, edge_2221, "edge_2221") \
+  X(Value, con, "phone.class=con") \
+  X(Value, named_l, "phone.name=l") \
+  X(Value, named_r, "phone.name=r") \
+  X(Value, son, "phone.sonority=son") \
+  X(Value, high, "phone.place_of_artic=high") \
+  X(Value, tense, "phone.manner_of_artic=tense") \
+  X(Short, F1_start, "F1_start") \
+  X(Short, F1_end, "F1_end") \
+  X(Short, AV, "AV_target") \
+  X(Short, B3, "B3_target") \
+  X(Short, nas_AV_done, "nas_AV_done") \
+  X(Rule, ret_locus, "eng_ret_Fv") \
+  X(Table<RValues>, r_values, "glides_liquids") \
   BREATHY_STEP_USES(X)
 RVM_USES(RUses, R_USES);
 

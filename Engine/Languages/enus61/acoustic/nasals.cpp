@@ -234,13 +234,26 @@ bool eng_ph_G(rvm::Rule& r, const NasalGUses& u) {
   return true;
 }
 
-#define NASALIZE_VOW_USES(X)                                                                                     \
-  X(Stream, phone, "phone") X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr")                          \
-  X(Ptr, nuc_end, "nucleus_end_ptr") X(Streams, edge_26, "edge_26") X(Text, nasalized_A, "nasalized_A")                    \
-  X(Text, nasalized_Y, "nasalized_Y") X(Value, nas, "phone.manner_of_artic=nas") X(Value, front, "phone.backness=front")    \
-  X(Value, back, "phone.backness=back") X(Value, low, "phone.place_of_artic=low") X(Value, pal, "phone.place_of_artic=pal") \
-  X(TokenField, tract, "klatt_settings.vocal_tract") X(Short, B1d, "B1_word_default") X(Short, B1, "B1_target")  \
-  X(Short, B2, "B2_target") X(Short, B3, "B3_target") X(Short, B4, "B4_target") X(Short, B5, "B5_target")
+#define NASALIZE_VOW_USES(X) \
+  X(Stream, phone, "phone") \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Ptr, right, "seg_right_ptr") \
+  X(Ptr, nuc_end, "nucleus_end_ptr") \
+  X(Streams, edge_26, "edge_26") \
+  X(Text, nasalized_A, "nasalized_A") \
+  X(Text, nasalized_Y, "nasalized_Y") \
+  X(Value, nas, "phone.manner_of_artic=nas") \
+  X(Value, front, "phone.backness=front") \
+  X(Value, back, "phone.backness=back") \
+  X(Value, low, "phone.place_of_artic=low") \
+  X(Value, pal, "phone.place_of_artic=pal") \
+  X(TokenField, tract, "klatt_settings.vocal_tract") \
+  X(Short, B1d, "B1_word_default") \
+  X(Short, B1, "B1_target") \
+  X(Short, B2, "B2_target") \
+  X(Short, B3, "B3_target") \
+  X(Short, B4, "B4_target") \
+  X(Short, B5, "B5_target")
 RVM_USES(NasalizeVowUses, NASALIZE_VOW_USES);
 
 // The bandwidths of a nucleus that a nasal follows.

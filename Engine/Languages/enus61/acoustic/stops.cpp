@@ -17,21 +17,60 @@ namespace enus61 {
 namespace acoustic {
 namespace {
 
-#define CON_VALS_USES(X)                                                                                        \
-  X(Stream, phone, "phone") X(Ptr, left, "seg_left_ptr") X(Short, breath_factor, "breath_factor")               \
-  X(Short, AF, "AF_target") X(Short, aspiration, "AH_aspiration") X(Text, con_n, "con_n") X(Text, con_t, "con_t") \
-  X(Text, con_s, "con_s") X(Text, con_d, "con_d") X(Text, con_k, "con_k") X(Text, con_r, "con_r")               \
-  X(Text, con_f, "con_f") X(Text, con_p, "con_p") X(Text, con_z, "con_z") X(Text, con_v, "con_v")               \
-  X(Text, con_D, "con_D") X(Text, con_m, "con_m") X(Text, con_w, "con_w") X(Text, con_F, "con_F")               \
-  X(Text, con_b, "con_b") X(Text, con_l, "con_l") X(Text, con_g, "con_g") X(Text, con_S, "con_S")               \
-  X(Text, con_G, "con_G") X(Text, con_y, "con_y") X(Text, con_T, "con_T") X(Text, con_Z, "con_Z")               \
-  X(Text, con_glot, "con_glot") X(Rule, ph_n, "eng_ph_n") X(Rule, ph_t, "eng_ph_t") X(Rule, ph_s, "eng_ph_s")   \
-  X(Rule, ph_d, "eng_ph_d") X(Rule, ph_k, "eng_ph_k") X(Rule, ph_r, "eng_ph_r") X(Rule, ph_f, "eng_ph_f")       \
-  X(Rule, ph_p, "eng_ph_p") X(Rule, ph_z, "eng_ph_z") X(Rule, ph_v, "eng_ph_v") X(Rule, ph_D, "eng_ph_D")       \
-  X(Rule, ph_m, "eng_ph_m") X(Rule, ph_w, "eng_ph_w") X(Rule, ph_F, "eng_ph_F") X(Rule, ph_b, "eng_ph_b")       \
-  X(Rule, ph_l, "eng_ph_l") X(Rule, ph_g, "eng_ph_g") X(Rule, ph_S, "eng_ph_S") X(Rule, ph_G, "eng_ph_G")       \
-  X(Rule, ph_y, "eng_ph_y") X(Rule, ph_T, "eng_ph_T") X(Rule, ph_Z, "eng_ph_Z") X(Rule, glot_stop, "eng_glot_stop") \
-  X(Rule, breathy, "adjust_AH_AF_for_TLv_w") X(Rule, emit, "insert_acoustic_vals")
+#define CON_VALS_USES(X) \
+  X(Stream, phone, "phone") \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Short, breath_factor, "breath_factor") \
+  X(Short, AF, "AF_target") \
+  X(Short, aspiration, "AH_aspiration") \
+  X(Text, con_n, "con_n") \
+  X(Text, con_t, "con_t") \
+  X(Text, con_s, "con_s") \
+  X(Text, con_d, "con_d") \
+  X(Text, con_k, "con_k") \
+  X(Text, con_r, "con_r") \
+  X(Text, con_f, "con_f") \
+  X(Text, con_p, "con_p") \
+  X(Text, con_z, "con_z") \
+  X(Text, con_v, "con_v") \
+  X(Text, con_D, "con_D") \
+  X(Text, con_m, "con_m") \
+  X(Text, con_w, "con_w") \
+  X(Text, con_F, "con_F") \
+  X(Text, con_b, "con_b") \
+  X(Text, con_l, "con_l") \
+  X(Text, con_g, "con_g") \
+  X(Text, con_S, "con_S") \
+  X(Text, con_G, "con_G") \
+  X(Text, con_y, "con_y") \
+  X(Text, con_T, "con_T") \
+  X(Text, con_Z, "con_Z") \
+  X(Text, con_glot, "con_glot") \
+  X(Rule, ph_n, "eng_ph_n") \
+  X(Rule, ph_t, "eng_ph_t") \
+  X(Rule, ph_s, "eng_ph_s") \
+  X(Rule, ph_d, "eng_ph_d") \
+  X(Rule, ph_k, "eng_ph_k") \
+  X(Rule, ph_r, "eng_ph_r") \
+  X(Rule, ph_f, "eng_ph_f") \
+  X(Rule, ph_p, "eng_ph_p") \
+  X(Rule, ph_z, "eng_ph_z") \
+  X(Rule, ph_v, "eng_ph_v") \
+  X(Rule, ph_D, "eng_ph_D") \
+  X(Rule, ph_m, "eng_ph_m") \
+  X(Rule, ph_w, "eng_ph_w") \
+  X(Rule, ph_F, "eng_ph_F") \
+  X(Rule, ph_b, "eng_ph_b") \
+  X(Rule, ph_l, "eng_ph_l") \
+  X(Rule, ph_g, "eng_ph_g") \
+  X(Rule, ph_S, "eng_ph_S") \
+  X(Rule, ph_G, "eng_ph_G") \
+  X(Rule, ph_y, "eng_ph_y") \
+  X(Rule, ph_T, "eng_ph_T") \
+  X(Rule, ph_Z, "eng_ph_Z") \
+  X(Rule, glot_stop, "eng_glot_stop") \
+  X(Rule, breathy, "adjust_AH_AF_for_TLv_w") \
+  X(Rule, emit, "insert_acoustic_vals")
 RVM_USES(ConValsUses, CON_VALS_USES);
 
 bool eng_con_vals(rvm::Rule& r, const ConValsUses& u) {
