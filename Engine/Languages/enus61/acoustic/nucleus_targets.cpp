@@ -756,7 +756,7 @@ bool ga_ph_i(rvm::Rule& r, const ga_ph_i_uses& u) {
   if (n.holds(rvm::equals(u.stress, 0), n.self()) &&
       n.holds(!rvm::is(u.vow) && !rvm::is(u.vel) && !rvm::is(u.glid), prev) && n.exists(prev) &&
       n.edge_after(u.edge_4028)) {
-    const auto& k = v[ITargets::final_unstressed].numbers;  // -300 from 1901, else -200 from 1801
+    const auto& k = v[ITargets::final_unstressed].numbers;  // a fall and its bound, a smaller fall and its bound
     const int16_t f2 = n.get(F2s);
     if (f2 >= k[1])
       n.set(F2s, static_cast<int16_t>(f2 + k[0]));
@@ -864,7 +864,7 @@ bool ga_ph_A(rvm::Rule& r, const ga_ph_A_uses& u) {
   // Before a nasal of the same unit F2 rises; F1 falls at the end before a
   // velar nasal, at the start before another.
   if (!n.edge_after(u.edge_4028) && n.holds(rvm::is(u.nas), next)) {
-    const auto& k = v[ATargets::before_nasal].numbers;  // +200; velar: -100, +200; else -100, -100
+    const auto& k = v[ATargets::before_nasal].numbers;  // F2 start; velar: F1 end, F2 end; else F1 start, F2 end
     auto add_if_positive = [&](Target t, int16_t d) {
       if (n.get(t) > 0) n.set(t, static_cast<int16_t>(n.get(t) + d));
     };
@@ -991,7 +991,7 @@ bool ga_ph_u(rvm::Rule& r, const ga_ph_u_uses& u) {
   if (n.holds(rvm::named(u.sel_w), next)) {
     n.apply(v[UTargets::before_w]);
   } else if (in_4031 && n.holds(rvm::named(u.sel_r), next)) {
-    const auto& k = v[UTargets::before_r].numbers;  // F1 end 320; F2 960 / 960, after a labial 820 / 820
+    const auto& k = v[UTargets::before_r].numbers;  // F1 end; F2 start and end, after a labial F2 start and end
     const bool labial = n.holds(rvm::is(u.lab), prev);
     n.set(F1e, k[0]);
     n.set(F2s, labial ? k[3] : k[1]);
@@ -1094,11 +1094,11 @@ bool ga_ph_l(rvm::Rule& r, const ga_ph_l_uses& u) {
   if (!n.holds(rvm::is(u.vow), next)) return true;
   // Before a vowel F1 falls to the vowel; after a front phone F2 is raised
   // where it is low.
-  const auto& drop = v[LTargets::before_vowel_drop].numbers;  // 50 when above 400
+  const auto& drop = v[LTargets::before_vowel_drop].numbers;  // the fall, while above the bound
   if (n.get(F1s) > drop[1]) n.set(F1s, static_cast<int16_t>(n.get(F1s) - drop[0]));
   n.apply(v[LTargets::before_vowel]);
   if (n.holds(rvm::is(u.front) || rvm::is(u.named_y), prev) && n.holds(!rvm::is(u.back), next)) {
-    const auto& raise = v[LTargets::front_raise].numbers;  // 100 when 1..1199
+    const auto& raise = v[LTargets::front_raise].numbers;  // the rise, while within the bounds
     for (Target t : {F2s, F2e})
       if (n.get(t) >= raise[1] && n.get(t) <= raise[2]) n.set(t, static_cast<int16_t>(n.get(t) + raise[0]));
   }
@@ -1247,7 +1247,7 @@ bool eng_ph_x(rvm::Rule& r, const eng_ph_x_uses& u) {
       } else if (row.value == &v[ReducedTargets::before_dark_l]) {
         // A dark l in the syllable: F2 falls to it, and after a consonant
         // other than a nasal the whole vowel takes the l's F2.
-        const auto& k = v[ReducedTargets::before_dark_l].numbers;  // F1 end 400, F2 end 950; F3 end 2700
+        const auto& k = v[ReducedTargets::before_dark_l].numbers;  // F1 end, F2 end; F3 end
         n.set(F1e, k[0]);
         n.set(F2e, k[1]);
         if (!n.holds(rvm::is(u.vow) || rvm::is(u.nas), P)) {

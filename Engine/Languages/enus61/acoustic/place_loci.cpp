@@ -600,7 +600,7 @@ bool eng_bilab_Fv(rvm::Rule& r, const eng_bilab_Fv_uses& u) {
     first(s, v, {{on(N, rvm::is(u.front)), &v[BilabialLocus::before_front]}});
   }
   if (u.unstressed.get(r) == 1) {
-    const auto& k = v[BilabialLocus::unstressed].numbers;  // at least 101, plus 50
+    const auto& k = v[BilabialLocus::unstressed].numbers;  // the bound, the offset
     merge_to_start(s, F2s, F2e, k[0], k[1]);
     merge_to_start(s, F3s, F3e, k[0], k[1]);
   }
@@ -753,7 +753,7 @@ bool eng_high_pal_Fv(rvm::Rule& r, const eng_high_pal_Fv_uses& u) {
     s.set(F1e, static_cast<int16_t>(s.get(F1e) - v[HighPalatalLocus::before_tense_high].numbers[0]));
   }
   if (!s.edge_before(u.edge_2212) && s.holds(rvm::is(u.vow), P)) {
-    const auto& k = v[HighPalatalLocus::after_vowel].numbers;  // F1 +100; F3 -400 where positive
+    const auto& k = v[HighPalatalLocus::after_vowel].numbers;  // F1 rise; F3 fall where positive
     s.set(F1s, static_cast<int16_t>(s.get(F1s) + k[0]));
     s.set(F1e, static_cast<int16_t>(s.get(F1e) + k[0]));
     move_if_positive(F3s, static_cast<int16_t>(-k[1]));
@@ -833,7 +833,7 @@ bool eng_vel_Fv(rvm::Rule& r, const eng_vel_Fv_uses& u) {
   }
   // After U F2 starts from its end.
   if (s.holds(rvm::named(u.vowel_U), P)) {
-    const auto& k = v[VelarLocus::after_U].numbers;  // 1..1199: end + 200; 1200..1800: the end
+    const auto& k = v[VelarLocus::after_U].numbers;  // bounds and rise over the end; bounds of taking the end
     const int16_t e = s.get(F2e);
     if (e >= k[0] && e <= k[1])
       s.set(F2s, static_cast<int16_t>(e + k[2]));
@@ -905,7 +905,7 @@ bool eng_lat_Fv(rvm::Rule& r, const eng_lat_Fv_uses& u) {
   }
   // After y or a tense front vowel F3 is lower.
   if (s.holds(rvm::named(u.con_y) || (rvm::is(u.front) && rvm::is(u.tense)), P)) {
-    const auto& k = v[LateralLocus::after_y_or_tense_front].numbers;  // -100 where at least 1
+    const auto& k = v[LateralLocus::after_y_or_tense_front].numbers;  // start fall and bound, end fall and bound
     if (s.get(F3s) >= k[1]) s.set(F3s, static_cast<int16_t>(s.get(F3s) - k[0]));
     if (s.get(F3e) >= k[3]) s.set(F3e, static_cast<int16_t>(s.get(F3e) - k[2]));
   }
@@ -1059,7 +1059,7 @@ bool eng_alv_Fv(rvm::Rule& r, const eng_alv_Fv_uses& u) {
       if (s.holds(rvm::named(u.con_z), s.self())) u.A4F.set(r, k[5]);
     }
   } else if (s.holds(rvm::is(u.stop) && rvm::is(u.voiced), s.self())) {
-    const auto& k = v[AlveolarLocus::voiced_burst].numbers;  // raised where at least 1: by 5, 5 and 7
+    const auto& k = v[AlveolarLocus::voiced_burst].numbers;  // the bound, then the rises of A3F, A4F, A5F
     const rvm::use::Short* burst[] = {&u.A3F_burst, &u.A4F_burst, &u.A5F_burst};
     for (int i = 0; i < 3; ++i)
       if (burst[i]->get(r) >= k[0]) burst[i]->set(r, static_cast<int16_t>(burst[i]->get(r) + k[1 + i]));
