@@ -61,10 +61,16 @@ Real duration(rvm::Rule& r, int32_t ms, const P& a, const Q& b) {
   return Real(n.get());
 }
 
-#define OFFSET_USES(X)                                                                                           \
-  X(Stream, phone, "phone") X(Stream, ms, "Ms") X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr")     \
-  X(Ptr, prev_right, "prev_seg_right_ptr") X(Ptr, next_right, "next_seg_right_ptr")                            \
-  X(Real, prev_end, "prev_seg_end_time") X(Real, start, "seg_start_time") X(Real, end, "seg_end_time")          \
+#define OFFSET_USES(X) \
+  X(Stream, phone, "phone") \
+  X(Stream, ms, "Ms") \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Ptr, right, "seg_right_ptr") \
+  X(Ptr, prev_right, "prev_seg_right_ptr") \
+  X(Ptr, next_right, "next_seg_right_ptr") \
+  X(Real, prev_end, "prev_seg_end_time") \
+  X(Real, start, "seg_start_time") \
+  X(Real, end, "seg_end_time") \
   X(Real, next_end, "next_seg_end_time")
 RVM_USES(OffsetUses, OFFSET_USES);
 
@@ -81,7 +87,9 @@ bool set_phone_offset_vals(rvm::Rule& r, const OffsetUses& u) {
   return true;
 }
 
-#define INIT_SYLL_USES(X) X(Short, position, "syll_position") X(Short, pre, "pre_nucleus")
+#define INIT_SYLL_USES(X) \
+  X(Short, position, "syll_position") \
+  X(Short, pre, "pre_nucleus")
 RVM_USES(InitSyllUses, INIT_SYLL_USES);
 
 bool init_syll_acoustic_vars(rvm::Rule& r, const InitSyllUses& u) {
@@ -89,10 +97,15 @@ bool init_syll_acoustic_vars(rvm::Rule& r, const InitSyllUses& u) {
   return u.position.set(r, u.pre.get(r));
 }
 
-#define SYLL_LEVEL_USES(X)                                                                                       \
-  X(TokenField, breathi, "klatt_settings.breathi") X(Real, start, "syll_start_time")                            \
-  X(Real, end, "syll_end_time") X(Short, flutter, "flutter_value") X(Short, AV, "AV_track")                     \
-  X(Short, FL, "FL_track") X(Short, FTP, "FTP_track") X(Short, FTZ, "FTZ_track")
+#define SYLL_LEVEL_USES(X) \
+  X(TokenField, breathi, "klatt_settings.breathi") \
+  X(Real, start, "syll_start_time") \
+  X(Real, end, "syll_end_time") \
+  X(Short, flutter, "flutter_value") \
+  X(Short, AV, "AV_track") \
+  X(Short, FL, "FL_track") \
+  X(Short, FTP, "FTP_track") \
+  X(Short, FTZ, "FTZ_track")
 RVM_USES(SyllLevelUses, SYLL_LEVEL_USES);
 
 bool insert_syll_level_vals(rvm::Rule& r, const SyllLevelUses& u) {
@@ -108,7 +121,9 @@ bool insert_syll_level_vals(rvm::Rule& r, const SyllLevelUses& u) {
 }
 
 #define CON_VALS_USES(X) \
-  X(Short, language, "current_language") X(Short, english, "lang_english") X(Rule, eng_con_vals, "eng_con_vals")
+  X(Short, language, "current_language") \
+  X(Short, english, "lang_english") \
+  X(Rule, eng_con_vals, "eng_con_vals")
 RVM_USES(ConValsUses, CON_VALS_USES);
 
 bool con_vals(rvm::Rule& r, const ConValsUses& u) {
@@ -116,9 +131,12 @@ bool con_vals(rvm::Rule& r, const ConValsUses& u) {
   return true;
 }
 
-#define NUCLEUS_VALS_USES(X)                                                                                      \
-  X(Short, language, "current_language") X(Short, english, "lang_english") X(Short, dialect, "dialect")           \
-  X(Short, us, "dialect_us") X(Rule, GA_vals, "GA_vals")
+#define NUCLEUS_VALS_USES(X) \
+  X(Short, language, "current_language") \
+  X(Short, english, "lang_english") \
+  X(Short, dialect, "dialect") \
+  X(Short, us, "dialect_us") \
+  X(Rule, GA_vals, "GA_vals")
 RVM_USES(NucleusValsUses, NUCLEUS_VALS_USES);
 
 bool nucleus_vals(rvm::Rule& r, const NucleusValsUses& u) {
@@ -126,11 +144,18 @@ bool nucleus_vals(rvm::Rule& r, const NucleusValsUses& u) {
   return true;
 }
 
-#define ASSIGN_USES(X)                                                                                            \
-  X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr") X(Ptr, prev_right, "prev_seg_right_ptr")            \
-  X(Ptr, nuc_start, "nucleus_start_ptr") X(Ptr, nuc_end, "nucleus_end_ptr") X(Short, position, "syll_position")  \
-  X(Short, pre, "pre_nucleus") X(Short, in, "in_nucleus") X(Short, post, "post_nucleus")                        \
-  X(Rule, defaults, "set_seg_default_acoustic_vals") X(Rule, nucleus_vals, "nucleus_vals")                      \
+#define ASSIGN_USES(X) \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Ptr, right, "seg_right_ptr") \
+  X(Ptr, prev_right, "prev_seg_right_ptr") \
+  X(Ptr, nuc_start, "nucleus_start_ptr") \
+  X(Ptr, nuc_end, "nucleus_end_ptr") \
+  X(Short, position, "syll_position") \
+  X(Short, pre, "pre_nucleus") \
+  X(Short, in, "in_nucleus") \
+  X(Short, post, "post_nucleus") \
+  X(Rule, defaults, "set_seg_default_acoustic_vals") \
+  X(Rule, nucleus_vals, "nucleus_vals") \
   X(Rule, con_vals, "con_vals")
 RVM_USES(AssignUses, ASSIGN_USES);
 
@@ -147,17 +172,31 @@ bool assign_acoustic_vals(rvm::Rule& r, const AssignUses& u) {
   return true;
 }
 
-#define GENERATE_USES(X)                                                                                          \
-  X(Stream, phone, "phone") X(Stream, char_count, "char_count") X(Value, after_h, "phone.after=h")               \
-  X(Short, syll_in_word, "syll_in_word") X(Ptr, syll_left, "syll_left_ptr") X(Ptr, syll_right, "syll_right_ptr") \
-  X(Ptr, origin, "sentence_origin_ptr") X(Ptr, sentence_start, "sentence_start_ptr")                            \
-  X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr") X(Ptr, word_scan, "word_scan_ptr")                \
-  X(Short, mode, "synth_mode") X(Real, prev_end, "prev_seg_end_time") X(Real, end, "seg_end_time")              \
-  X(Real, limit, "synth_time_limit") X(Rule, klattparms, "set_klattparms")                                       \
-  X(Rule, word_defaults, "set_word_default_acoustic_vals") X(Rule, text_index, "text_index")                    \
-  X(Rule, handle_pause, "handle_pause") X(Rule, init_syll, "init_syll_acoustic_vars")                            \
-  X(Rule, syll_level, "insert_syll_level_vals") X(Rule, offsets, "set_phone_offset_vals")                       \
-  X(Rule, word_initial_h, "word_initial_h") X(Rule, assign, "assign_acoustic_vals")                             \
+#define GENERATE_USES(X) \
+  X(Stream, phone, "phone") \
+  X(Stream, char_count, "char_count") \
+  X(Value, after_h, "phone.after=h") \
+  X(Short, syll_in_word, "syll_in_word") \
+  X(Ptr, syll_left, "syll_left_ptr") \
+  X(Ptr, syll_right, "syll_right_ptr") \
+  X(Ptr, origin, "sentence_origin_ptr") \
+  X(Ptr, sentence_start, "sentence_start_ptr") \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Ptr, right, "seg_right_ptr") \
+  X(Ptr, word_scan, "word_scan_ptr") \
+  X(Short, mode, "synth_mode") \
+  X(Real, prev_end, "prev_seg_end_time") \
+  X(Real, end, "seg_end_time") \
+  X(Real, limit, "synth_time_limit") \
+  X(Rule, klattparms, "set_klattparms") \
+  X(Rule, word_defaults, "set_word_default_acoustic_vals") \
+  X(Rule, text_index, "text_index") \
+  X(Rule, handle_pause, "handle_pause") \
+  X(Rule, init_syll, "init_syll_acoustic_vars") \
+  X(Rule, syll_level, "insert_syll_level_vals") \
+  X(Rule, offsets, "set_phone_offset_vals") \
+  X(Rule, word_initial_h, "word_initial_h") \
+  X(Rule, assign, "assign_acoustic_vals") \
   X(Rule, synthesize, "synthesizeRange")
 RVM_USES(GenerateUses, GENERATE_USES);
 

@@ -1,10 +1,9 @@
 // The glide and liquid consonants: w, y, l and r take their formant edges
 // from their place loci and add their own F1, voicing, aspiration and
-// bandwidths. The constants are transcribed into target_values.inc.
+// bandwidths, from the table glides_liquids of targets.data.
 #include <cstdint>
 
 #include "Engine/Languages/enus61/acoustic/segment.h"
-#include "Engine/Languages/enus61/acoustic/target_values.inc"
 #include "Engine/Languages/enus61/acoustic/targets.h"
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/program/rvm_table.h"
@@ -13,98 +12,153 @@ namespace enus61 {
 namespace acoustic {
 namespace {
 
-#define GLIDE_USES(X)                                                                                                  \
-  X(Stream, phone, "phone")                                                                                            \
-  X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr") X(Short, F1_start, "F1_start") X(                        \
-      Short, F1_end, "F1_end") X(Short, F2_start, "F2_start") X(Short, F2_end, "F2_end")                               \
-      X(Short, F3_start, "F3_start") X(Short, F3_end, "F3_end") X(Short, F4_start, "F4_start") X(                      \
-          Short, F5_start, "F5_start") X(Short, F4_end, "F4_end") X(Short, F5_end, "F5_end") X(Short, B1, "B1_target") \
-          X(Short, B2, "B2_target") X(Short, B3, "B3_target") X(Short, pole, "nasal_pole_target")                      \
-              X(Short, zero, "nasal_zero_target") X(Short, AV, "AV_target") X(Short, AH, "AH_target")                  \
-                  X(Short, TL, "TL_target") X(Short, nas_AV_done, "nas_AV_done") X(Short, B2_word, "B2_word_default")  \
-                      X(TokenField, tract, "klatt_settings.vocal_tract") X(Field, stress, "phone.stress")              \
-                          X(Value, voiced, "phone.voicing=voic") X(Value, asp, "phone.transition=asp")                 \
-                              X(Value, con, "phone.class=con") X(Value, named_l, "phone.name=l") X(                    \
-                                  Value, named_r, "phone.name=r") X(Value, son, "phone.sonority=son")                  \
-                                  X(Value, not_son, "phone.sonority=~son") X(Value, high, "phone.place_of_artic=high") \
-                                      X(Value, tense, "phone.manner_of_artic=tense")                                   \
-                                          X(Streams, edge_2209, "edge_2209") X(Streams, edge_2212, "edge_2212")        \
-                                              X(Streams, edge_2221, "edge_2221") X(Rule, bilab_locus, "eng_bilab_Fv")  \
-                                                  X(Rule, high_pal_locus, "eng_high_pal_Fv") X(                        \
-                                                      Rule, lat_locus, "eng_lat_Fv") X(Rule, ret_locus, "eng_ret_Fv")  \
-                                                      X(Rule, female_breathiness, "adjust_eng_female_breathiness")
-RVM_USES(GlideUses, GLIDE_USES);
+// Each rule's row of glides_liquids and the columns it reads.
+#define W_VALUE_COLUMNS(C)                                                                                    \
+  C(value, AV) C(value, B2_share) C(value, B3_share) C(value, TL_devoiced) C(value, AH_devoiced) C(value, AH_breathed)
+#define W_VALUE_ROWS(R) R(w, "w")
+RVM_TABLE(WValues, W_VALUE_COLUMNS, W_VALUE_ROWS);
+#define Y_VALUE_COLUMNS(C) C(value, AV) C(value, B2) C(value, B3)
+#define Y_VALUE_ROWS(R) R(y, "y")
+RVM_TABLE(YValues, Y_VALUE_COLUMNS, Y_VALUE_ROWS);
+#define L_VALUE_COLUMNS(C) C(value, F1_start) C(value, AV)
+#define L_VALUE_ROWS(R) R(l, "l")
+RVM_TABLE(LValues, L_VALUE_COLUMNS, L_VALUE_ROWS);
+#define R_VALUE_COLUMNS(C)                                                                                    \
+  C(value, F1_start) C(value, F1_end) C(value, F1_start_lowering) C(value, F1_end_lowering) C(value, AV)      \
+  C(value, AV_after_consonant) C(value, AV_phrase_start) C(value, B3) C(value, nasal_voicing)
+#define R_VALUE_ROWS(R) R(r, "r")
+RVM_TABLE(RValues, R_VALUE_COLUMNS, R_VALUE_ROWS);
 
-using Consonant = Segment<GlideUses>;
+// The female tract's breathiness step, which y, l and r take after their
+// own values.
+#define BREATHY_STEP_USES(X) \
+  X(TokenField, tract, "klatt_settings.vocal_tract") \
+  X(Rule, female_breathiness, "adjust_eng_female_breathiness")
 
-void female_breathiness(rvm::Rule& r, const GlideUses& u) {
+#define W_USES(X) \
+  X(Stream, phone, "phone") \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Ptr, right, "seg_right_ptr") \
+  X(Streams, edge_2212, "edge_2212") \
+  X(Field, stress, "phone.stress") \
+  X(Value, voiced, "phone.voicing=voic") \
+  X(Value, asp, "phone.transition=asp") \
+  X(Value, not_son, "phone.sonority=~son") \
+  X(Short, AV, "AV_target") \
+  X(Short, AH, "AH_target") \
+  X(Short, TL, "TL_target") \
+  X(Short, B2, "B2_target") \
+  X(Short, B3, "B3_target") \
+  X(Short, B2_word, "B2_word_default") \
+  X(Rule, bilab_locus, "eng_bilab_Fv") \
+  X(Table<WValues>, w_values, "glides_liquids")
+RVM_USES(WUses, W_USES);
+
+#define Y_USES(X) \
+  X(Short, AV, "AV_target") \
+  X(Short, B2, "B2_target") \
+  X(Short, B3, "B3_target") \
+  X(Rule, high_pal_locus, "eng_high_pal_Fv") \
+  X(Table<YValues>, y_values, "glides_liquids") \
+  BREATHY_STEP_USES(X)
+RVM_USES(YUses, Y_USES);
+
+#define L_USES(X) \
+  X(Short, F1_start, "F1_start") \
+  X(Short, AV, "AV_target") \
+  X(Rule, lat_locus, "eng_lat_Fv") \
+  X(Table<LValues>, l_values, "glides_liquids") \
+  BREATHY_STEP_USES(X)
+RVM_USES(LUses, L_USES);
+
+#define R_USES(X) \
+  X(Stream, phone, "phone") \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Ptr, right, "seg_right_ptr") \
+  X(Streams, edge_2209, "edge_2209") \
+  X(Streams, edge_2221, "edge_2221") \
+  X(Value, con, "phone.class=con") \
+  X(Value, named_l, "phone.name=l") \
+  X(Value, named_r, "phone.name=r") \
+  X(Value, son, "phone.sonority=son") \
+  X(Value, high, "phone.place_of_artic=high") \
+  X(Value, tense, "phone.manner_of_artic=tense") \
+  X(Short, F1_start, "F1_start") \
+  X(Short, F1_end, "F1_end") \
+  X(Short, AV, "AV_target") \
+  X(Short, B3, "B3_target") \
+  X(Short, nas_AV_done, "nas_AV_done") \
+  X(Rule, ret_locus, "eng_ret_Fv") \
+  X(Table<RValues>, r_values, "glides_liquids") \
+  BREATHY_STEP_USES(X)
+RVM_USES(RUses, R_USES);
+
+template <class U>
+void female_breathiness(rvm::Rule& r, const U& u) {
   if (u.tract.get(r) == 1) r.call(u.female_breathiness);
 }
 
-bool eng_ph_w(rvm::Rule& r, const GlideUses& u) {
-  const Consonant s(r, u, Consonant::Unfenced{});
-  const int16_t* k = k_eng_ph_w[0].numbers;  // TL, AH devoiced; AH after an aspirate; AV; B2, B3 factors in tenths
+bool eng_ph_w(rvm::Rule& r, const WUses& u) {
+  const Segment<WUses> s(r, u, Segment<WUses>::Unfenced{});
+  const WValues::Values& k = u.w_values[WValues::w];
   r.call(u.bilab_locus);
   if (!s.holds(rvm::is(u.voiced), s.self())) {
-    u.TL.set(r, k[0]);
-    u.AH.set(r, k[1]);
+    u.TL.set(r, k.TL_devoiced);
+    u.AH.set(r, k.AH_devoiced);
   } else if (!s.edge_before(u.edge_2212) && s.holds(rvm::is(u.asp), s.prev()) &&
              s.holds(rvm::equals(u.stress, 1), s.self())) {
     // A stressed w after an aspirated stop is breathed through.
     r.mark(u.not_son, u.left, u.right);
-    u.AH.set(r, k[2]);
+    u.AH.set(r, k.AH_breathed);
   } else {
-    u.AV.set(r, k[3]);
+    u.AV.set(r, k.AV);
   }
   const rvm::Real b2 = rvm::Real(u.B2_word.get(r));
-  u.B2.set(r, static_cast<int16_t>((b2 * rvm::Real(k[4]) / 10).to_int()));
-  u.B3.set(r, static_cast<int16_t>((b2 * rvm::Real(k[5]) / 10).to_int()));
+  u.B2.set(r, static_cast<int16_t>((b2 * rvm::Real(k.B2_share) / 10).to_int()));
+  u.B3.set(r, static_cast<int16_t>((b2 * rvm::Real(k.B3_share) / 10).to_int()));
   return true;
 }
 
-bool eng_ph_y(rvm::Rule& r, const GlideUses& u) {
-  const Consonant s(r, u, Consonant::Unfenced{});
-  const int16_t* k = k_eng_ph_y[0].numbers;  // AV, B2, B3
+bool eng_ph_y(rvm::Rule& r, const YUses& u) {
+  const Segment<YUses> s(r, u, Segment<YUses>::Unfenced{});
+  const YValues::Values& k = u.y_values[YValues::y];
   r.call(u.high_pal_locus);
-  u.AV.set(r, k[0]);
-  u.B2.set(r, k[1]);
-  u.B3.set(r, k[2]);
+  u.AV.set(r, k.AV);
+  u.B2.set(r, k.B2);
+  u.B3.set(r, k.B3);
   female_breathiness(r, u);
   return true;
 }
 
-bool eng_ph_l(rvm::Rule& r, const GlideUses& u) {
-  const Consonant s(r, u, Consonant::Unfenced{});
-  const int16_t* k = k_eng_ph_l[0].numbers;  // F1 start, AV
-  u.F1_start.set(r, k[0]);
-  u.AV.set(r, k[1]);
+bool eng_ph_l(rvm::Rule& r, const LUses& u) {
+  const Segment<LUses> s(r, u, Segment<LUses>::Unfenced{});
+  const LValues::Values& k = u.l_values[LValues::l];
+  u.F1_start.set(r, k.F1_start);
+  u.AV.set(r, k.AV);
   r.call(u.lat_locus);
   female_breathiness(r, u);
   return true;
 }
 
-bool eng_ph_r(rvm::Rule& r, const GlideUses& u) {
-  const Consonant s(r, u, Consonant::Unfenced{});
-  // F1 start and end; the lowerings at the start and at the end; the flag
-  // that leaves its voicing to the nasal rule; AV after a consonant, at a
-  // phrase start, else; B3.
-  const int16_t* k = k_eng_ph_r[0].numbers;
+bool eng_ph_r(rvm::Rule& r, const RUses& u) {
+  const Segment<RUses> s(r, u, Segment<RUses>::Unfenced{});
+  const RValues::Values& k = u.r_values[RValues::r];
   const auto P = s.prev(), N = s.next();
-  u.F1_start.set(r, k[0]);
-  u.F1_end.set(r, k[1]);
+  u.F1_start.set(r, k.F1_start);
+  u.F1_end.set(r, k.F1_end);
   const bool phrase_start = s.edge_before(u.edge_2221);
   if (s.holds(rvm::is(u.con) && !rvm::is(u.named_l) && !rvm::is(u.named_r), P) || phrase_start)
-    u.F1_start.set(r, static_cast<int16_t>(u.F1_start.get(r) - k[2]));
+    u.F1_start.set(r, static_cast<int16_t>(u.F1_start.get(r) - k.F1_start_lowering));
   if (s.edge_before(u.edge_2209) && s.holds(rvm::is(u.high) && rvm::is(u.tense), N))
-    u.F1_end.set(r, static_cast<int16_t>(u.F1_end.get(r) - k[3]));
+    u.F1_end.set(r, static_cast<int16_t>(u.F1_end.get(r) - k.F1_end_lowering));
   r.call(u.ret_locus);
   if (s.holds(rvm::is(u.son), P) && s.holds(rvm::is(u.son), N))
-    u.nas_AV_done.set(r, k[4]);
+    u.nas_AV_done.set(r, k.nasal_voicing);
   else if (s.holds(rvm::is(u.con), P))
-    u.AV.set(r, k[5]);
+    u.AV.set(r, k.AV_after_consonant);
   else
-    u.AV.set(r, phrase_start ? k[6] : k[7]);
-  u.B3.set(r, k[8]);
+    u.AV.set(r, phrase_start ? k.AV_phrase_start : k.AV);
+  u.B3.set(r, k.B3);
   female_breathiness(r, u);
   return true;
 }

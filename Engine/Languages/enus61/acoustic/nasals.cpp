@@ -17,27 +17,13 @@ using rvm::Real;
 
 constexpr Real k(int32_t ten_thousandths) { return Real::raw(ten_thousandths); }
 
-#define NASAL_USES(X)                                                                                           \
-  X(Stream, phone, "phone") X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr")                         \
-  X(Text, context, "lit_2231") X(Value, son, "phone.sonority=son") X(Value, con, "phone.class=con")             \
-  X(Value, vow, "phone.class=vow") X(Value, voiceless, "phone.voicing=~voic") X(Value, voiced, "phone.voicing=voic") \
-  X(Value, stop, "phone.manner_of_artic=stop") X(Value, fric, "phone.manner_of_artic=fric")                     \
-  X(Value, tense, "phone.manner_of_artic=tense") X(Value, high, "phone.place_of_artic=high")                    \
-  X(Value, low, "phone.place_of_artic=low") X(Value, after_h, "phone.after=h") X(Value, pause, "phone.name=#")   \
-  X(Field, stress, "phone.stress") X(TokenField, tract, "klatt_settings.vocal_tract")                           \
-  X(Short, breath_factor, "breath_factor") X(Short, B1d, "B1_word_default") X(Short, B2d, "B2_word_default")    \
-  X(Short, B3d, "B3_word_default") X(Short, F1_start, "F1_start") X(Short, F1_end, "F1_end")                    \
-  X(Short, F5_start, "F5_start") X(Short, B1, "B1_target") X(Short, B2, "B2_target") X(Short, B3, "B3_target")  \
-  X(Short, AV, "AV_target") X(Short, TL, "TL_target") X(Short, aspiration, "AH_aspiration")                     \
-  X(Short, pole, "nasal_pole_target") X(Short, zero, "nasal_zero_target") X(Short, AV_done, "nas_AV_done")      \
-  X(Rule, lab_locus, "eng_lab_Fv") X(Rule, alv_locus, "eng_alv_Fv") X(Rule, vel_locus, "eng_vel_Fv")            \
-  X(Rule, modulate, "modulate_nas_AV") X(Rule, release, "final_voiced_release")
-RVM_USES(NasalUses, NASAL_USES);
 
 // The nasal's neighbourhood; a phone that is not there matches nothing.
+// U is the nasal rule's own view (below).
+template <class U>
 class Nasal {
  public:
-  Nasal(rvm::Rule& r, const NasalUses& u) : r_(r), u_(u) { clear_fence(r); }
+  Nasal(rvm::Rule& r, const U& u) : r_(r), u_(u) { clear_fence(r); }
   bool self(const rvm::use::Value& v) const { return at(u_.left, rvm::rightwards, 0) && r_.is(v); }
   bool prev(const rvm::use::Value& v) const { return at(u_.left, rvm::leftwards, 0) && r_.is(v); }
   bool next(const rvm::use::Value& v) const { return at(u_.right, rvm::rightwards, 0) && r_.is(v); }
@@ -73,10 +59,101 @@ class Nasal {
     return true;
   }
   rvm::Rule& r_;
-  const NasalUses& u_;
+  const U& u_;
 };
 
-bool eng_ph_n(rvm::Rule& r, const NasalUses& u) {
+#define NASAL_N_USES(X) \
+  X(Stream, phone, "phone") \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Ptr, right, "seg_right_ptr") \
+  X(Text, context, "pause_phone") \
+  X(Value, son, "phone.sonority=son") \
+  X(Value, con, "phone.class=con") \
+  X(Value, vow, "phone.class=vow") \
+  X(Value, voiceless, "phone.voicing=~voic") \
+  X(Value, voiced, "phone.voicing=voic") \
+  X(Value, stop, "phone.manner_of_artic=stop") \
+  X(Value, tense, "phone.manner_of_artic=tense") \
+  X(Value, high, "phone.place_of_artic=high") \
+  X(Value, after_h, "phone.after=h") \
+  X(Field, stress, "phone.stress") \
+  X(TokenField, tract, "klatt_settings.vocal_tract") \
+  X(Short, breath_factor, "breath_factor") \
+  X(Short, B2d, "B2_word_default") \
+  X(Short, B3d, "B3_word_default") \
+  X(Short, F1_start, "F1_start") \
+  X(Short, B2, "B2_target") \
+  X(Short, B3, "B3_target") \
+  X(Short, AV, "AV_target") \
+  X(Short, TL, "TL_target") \
+  X(Short, pole, "nasal_pole_target") \
+  X(Short, zero, "nasal_zero_target") \
+  X(Short, AV_done, "nas_AV_done") \
+  X(Rule, alv_locus, "eng_alv_Fv") \
+  X(Rule, modulate, "modulate_nas_AV") \
+  X(Rule, release, "final_voiced_release")
+RVM_USES(NasalNUses, NASAL_N_USES);
+
+#define NASAL_M_USES(X) \
+  X(Stream, phone, "phone") \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Ptr, right, "seg_right_ptr") \
+  X(Text, context, "pause_phone") \
+  X(Value, son, "phone.sonority=son") \
+  X(Value, voiceless, "phone.voicing=~voic") \
+  X(Value, stop, "phone.manner_of_artic=stop") \
+  X(Value, fric, "phone.manner_of_artic=fric") \
+  X(Value, tense, "phone.manner_of_artic=tense") \
+  X(Value, high, "phone.place_of_artic=high") \
+  X(Value, low, "phone.place_of_artic=low") \
+  X(Field, stress, "phone.stress") \
+  X(TokenField, tract, "klatt_settings.vocal_tract") \
+  X(Short, breath_factor, "breath_factor") \
+  X(Short, B2d, "B2_word_default") \
+  X(Short, B3d, "B3_word_default") \
+  X(Short, F1_start, "F1_start") \
+  X(Short, B2, "B2_target") \
+  X(Short, B3, "B3_target") \
+  X(Short, AV, "AV_target") \
+  X(Short, TL, "TL_target") \
+  X(Short, pole, "nasal_pole_target") \
+  X(Short, zero, "nasal_zero_target") \
+  X(Rule, lab_locus, "eng_lab_Fv") \
+  X(Rule, modulate, "modulate_nas_AV") \
+  X(Rule, release, "final_voiced_release")
+RVM_USES(NasalMUses, NASAL_M_USES);
+
+#define NASAL_G_USES(X) \
+  X(Stream, phone, "phone") \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Ptr, right, "seg_right_ptr") \
+  X(Text, context, "pause_phone") \
+  X(Value, son, "phone.sonority=son") \
+  X(Value, con, "phone.class=con") \
+  X(Value, voiceless, "phone.voicing=~voic") \
+  X(Value, stop, "phone.manner_of_artic=stop") \
+  X(Value, pause, "phone.name=#") \
+  X(TokenField, tract, "klatt_settings.vocal_tract") \
+  X(Short, breath_factor, "breath_factor") \
+  X(Short, B1d, "B1_word_default") \
+  X(Short, B2d, "B2_word_default") \
+  X(Short, F1_start, "F1_start") \
+  X(Short, F1_end, "F1_end") \
+  X(Short, F5_start, "F5_start") \
+  X(Short, B1, "B1_target") \
+  X(Short, B2, "B2_target") \
+  X(Short, B3, "B3_target") \
+  X(Short, AV, "AV_target") \
+  X(Short, TL, "TL_target") \
+  X(Short, aspiration, "AH_aspiration") \
+  X(Short, pole, "nasal_pole_target") \
+  X(Short, zero, "nasal_zero_target") \
+  X(Rule, vel_locus, "eng_vel_Fv") \
+  X(Rule, modulate, "modulate_nas_AV")
+RVM_USES(NasalGUses, NASAL_G_USES);
+
+
+bool eng_ph_n(rvm::Rule& r, const NasalNUses& u) {
   const Nasal n(r, u);
   u.F1_start.set(r, n.prev(u.high) && n.prev(u.tense) && n.next(u.vow) ? 250 : 200);
   r.call(u.alv_locus);
@@ -107,7 +184,7 @@ bool eng_ph_n(rvm::Rule& r, const NasalUses& u) {
   return true;
 }
 
-bool eng_ph_m(rvm::Rule& r, const NasalUses& u) {
+bool eng_ph_m(rvm::Rule& r, const NasalMUses& u) {
   const Nasal n(r, u);
   u.F1_start.set(r, n.next_in_context() ? 200 : n.next(u.high) && n.next(u.tense) ? 250 : 300);
   r.call(u.lab_locus);
@@ -132,7 +209,7 @@ bool eng_ph_m(rvm::Rule& r, const NasalUses& u) {
   return true;
 }
 
-bool eng_ph_G(rvm::Rule& r, const NasalUses& u) {
+bool eng_ph_G(rvm::Rule& r, const NasalGUses& u) {
   const Nasal n(r, u);
   u.F1_start.set(r, n.next_in_context() ? 300 : 250);
   r.call(u.vel_locus);
@@ -157,13 +234,26 @@ bool eng_ph_G(rvm::Rule& r, const NasalUses& u) {
   return true;
 }
 
-#define NASALIZE_VOW_USES(X)                                                                                     \
-  X(Stream, phone, "phone") X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr")                          \
-  X(Ptr, nuc_end, "nucleus_end_ptr") X(Streams, edge_26, "edge_26") X(Text, lit_24, "lit_24")                    \
-  X(Text, lit_25, "lit_25") X(Value, nas, "phone.manner_of_artic=nas") X(Value, front, "phone.backness=front")    \
-  X(Value, back, "phone.backness=back") X(Value, low, "phone.place_of_artic=low") X(Value, pal, "phone.place_of_artic=pal") \
-  X(TokenField, tract, "klatt_settings.vocal_tract") X(Short, B1d, "B1_word_default") X(Short, B1, "B1_target")  \
-  X(Short, B2, "B2_target") X(Short, B3, "B3_target") X(Short, B4, "B4_target") X(Short, B5, "B5_target")
+#define NASALIZE_VOW_USES(X) \
+  X(Stream, phone, "phone") \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Ptr, right, "seg_right_ptr") \
+  X(Ptr, nuc_end, "nucleus_end_ptr") \
+  X(Streams, edge_26, "edge_26") \
+  X(Text, nasalized_A, "nasalized_A") \
+  X(Text, nasalized_Y, "nasalized_Y") \
+  X(Value, nas, "phone.manner_of_artic=nas") \
+  X(Value, front, "phone.backness=front") \
+  X(Value, back, "phone.backness=back") \
+  X(Value, low, "phone.place_of_artic=low") \
+  X(Value, pal, "phone.place_of_artic=pal") \
+  X(TokenField, tract, "klatt_settings.vocal_tract") \
+  X(Short, B1d, "B1_word_default") \
+  X(Short, B1, "B1_target") \
+  X(Short, B2, "B2_target") \
+  X(Short, B3, "B3_target") \
+  X(Short, B4, "B4_target") \
+  X(Short, B5, "B5_target")
 RVM_USES(NasalizeVowUses, NASALIZE_VOW_USES);
 
 // The bandwidths of a nucleus that a nasal follows.
@@ -176,9 +266,9 @@ bool nasalize_vow(rvm::Rule& r, const NasalizeVowUses& u) {
   const auto add = [&](const rvm::use::Short& v, int16_t by) { v.set(r, static_cast<int16_t>(v.get(r) + by)); };
   u.B1.set(r, static_cast<int16_t>(u.B1d.get(r) + 150 + (u.tract.get(r) == 1 ? 50 : 0)));
   const auto self = [&] { return at(u.left, rvm::rightwards); };
-  if (self() && r.text(u.phone, u.lit_24)) {
+  if (self() && r.text(u.phone, u.nasalized_A)) {
     add(u.B3, 150);
-  } else if ((self() && r.is(u.front) && !r.is(u.low)) || (self() && r.text(u.phone, u.lit_25))) {
+  } else if ((self() && r.is(u.front) && !r.is(u.low)) || (self() && r.text(u.phone, u.nasalized_Y))) {
     add(u.B1, -50);
     add(u.B5, 50);
   } else if (self() && r.is(u.back) && !(at(u.right, rvm::rightwards) && (r.is(u.pal) || r.is(u.front)))) {

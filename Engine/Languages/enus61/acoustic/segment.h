@@ -10,6 +10,7 @@
 
 #include "Engine/Languages/enus61/acoustic/targets.h"
 #include "Engine/Runtime/chart/rvm_scan.h"
+#include "Engine/Runtime/memory/pvv_fatal.h"
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/program/rvm_table.h"
 
@@ -58,18 +59,33 @@ class Segment {
 
   int16_t get(Target t) const { return var(t).get(r_); }
   void set(Target t, int16_t v) const { var(t).set(r_, v); }
-  void apply(const Changes& c) const {
-    for (int i = 0; i < c.count; ++i) set(Target(c.at[i].target), changed(get(Target(c.at[i].target)), c.at[i]));
+  // A row of a target table (targets.data): each target column of its
+  // shape changes its target by the row's cell; "-" leaves it alone. A row
+  // changes each target once, so the order of the changes does not matter.
+  template <class Values>
+  void apply(const Values& v) const {
+#define ENUS61_TARGET_CELL_(column, target) \
+  if constexpr (requires { v.column; }) change(target, v.column);
+    ENUS61_TARGET_COLUMNS(ENUS61_TARGET_CELL_)
+#undef ENUS61_TARGET_CELL_
+  }
+  void change(Target t, const rvm::TableCell& c) const {
+    if (c.op != rvm::CellOp::none) set(t, changed(get(t), c));
   }
   // The first row whose condition holds applies its changes (a row without
   // changes only stops the search); true when one held.
-  bool first(std::span<const rvm::Row<const Changes*>> rows) const {
+  template <class V>
+  bool first(std::span<const rvm::Row<const V*>> rows) const {
     for (const auto& row : rows)
       if (row.when(r_, self())) {
         if (row.value != nullptr) apply(*row.value);
         return true;
       }
     return false;
+  }
+  template <class V, std::size_t N>
+  bool first(const rvm::Row<const V*> (&rows)[N]) const {
+    return first(std::span<const rvm::Row<const V*>>(rows));
   }
 
   rvm::Rule& r() const { return r_; }
@@ -87,39 +103,15 @@ class Segment {
   }
 
  private:
+  // The view's handle of a target; a rule's view binds the targets its
+  // body reads and writes, so asking for another is a fault of the body.
   const rvm::use::Short& var(Target t) const {
-    switch (t) {
-      case F1s:
-        return u_.F1_start;
-      case F1e:
-        return u_.F1_end;
-      case F2s:
-        return u_.F2_start;
-      case F2e:
-        return u_.F2_end;
-      case F3s:
-        return u_.F3_start;
-      case F3e:
-        return u_.F3_end;
-      case F4s:
-        return u_.F4_start;
-      case F5s:
-        return u_.F5_start;
-      case F4e:
-        return u_.F4_end;
-      case F5e:
-        return u_.F5_end;
-      case B1:
-        return u_.B1;
-      case B2:
-        return u_.B2;
-      case B3:
-        return u_.B3;
-      case NP:
-        return u_.pole;
-      default:
-        return u_.zero;
-    }
+#define ENUS61_TARGET_VAR_(member, target) \
+  if constexpr (requires { u_.member; })  \
+    if (t == target) return u_.member;
+    ENUS61_TARGET_COLUMNS(ENUS61_TARGET_VAR_)
+#undef ENUS61_TARGET_VAR_
+    pvv_fatal("pvv: target %d is not in the rule's view\n", static_cast<int>(t));
   }
   rvm::Rule& r_;
   const U& u_;

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <span>
 
-#include "Engine/Languages/enus61/acoustic/target_values.inc"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/kernels/rvm_kernel.h"
@@ -48,12 +47,28 @@ int first_row(Cond&&... conds) {
   return i;
 }
 
-#define H_AMPS_USES(X)                                                                                          \
-  X(Stream, phone, "phone") X(Text, con_y, "con_y") X(Value, named_A, "phone.name=A")                          \
-  X(Value, low, "phone.place_of_artic=low") X(Value, front, "phone.backness=front")                             \
-  X(Value, named_y, "phone.name=y") X(Value, named_H, "phone.name=H") X(Field, stress, "phone.stress")         \
-  X(TokenField, tract, "klatt_settings.vocal_tract") X(Short, breath_factor, "breath_factor")                   \
-  X(Short, aspiration, "AH_aspiration")
+#define H_AMP_COLUMNS(C) C(value, base) C(value, breath)
+#define H_AMP_ROWS(R)             \
+  R(before_y, "before_y")         \
+  R(before_A, "before_A")         \
+  R(before_low, "before_low")     \
+  R(before_front, "before_front") \
+  R(other, "other")
+RVM_TABLE(HAmps, H_AMP_COLUMNS, H_AMP_ROWS);
+
+#define H_AMPS_USES(X) \
+  X(Stream, phone, "phone") \
+  X(Text, con_y, "con_y") \
+  X(Value, named_A, "phone.name=A") \
+  X(Value, low, "phone.place_of_artic=low") \
+  X(Value, front, "phone.backness=front") \
+  X(Value, named_y, "phone.name=y") \
+  X(Value, named_H, "phone.name=H") \
+  X(Field, stress, "phone.stress") \
+  X(TokenField, tract, "klatt_settings.vocal_tract") \
+  X(Short, breath_factor, "breath_factor") \
+  X(Short, aspiration, "AH_aspiration") \
+  X(Table<HAmps>, amps, "h_amps")
 RVM_USES(HAmpsUses, H_AMPS_USES);
 
 // The aspiration of an h standing at the position, by the phone it
@@ -61,17 +76,21 @@ RVM_USES(HAmpsUses, H_AMPS_USES);
 bool do_eng_h_amps(rvm::Rule& r, const HAmpsUses& u, rvm::PtrVar at) {
   clear_fence(r);
   const auto next = [&] { return r.scan(at, u.phone, rvm::rightwards) && r.token_next(u.phone); };
-  const int row = first_row([&] { return next() && r.text(u.phone, u.con_y); }, [&] { return next() && r.is(u.named_A); },
+  const HAmps::Row rows[] = {HAmps::before_y, HAmps::before_A, HAmps::before_low, HAmps::before_front, HAmps::other};
+  const HAmps::Row row = rows[first_row([&] { return next() && r.text(u.phone, u.con_y); }, [&] { return next() && r.is(u.named_A); },
                             [&] { return next() && r.is(u.low); },
-                            [&] { return next() && (r.is(u.front) || r.is(u.named_y) || r.is(u.named_H)); });
-  const int16_t* v = k_h_amps[row];
-  int32_t ah = (Real(v[0]) - Real(v[1]) * k(1000) * Real(u.breath_factor.get(r))).to_int();
+                            [&] { return next() && (r.is(u.front) || r.is(u.named_y) || r.is(u.named_H)); })];
+  const HAmps::Values& v = u.amps[row];
+  int32_t ah = (Real(v.base) - Real(v.breath) * k(1000) * Real(u.breath_factor.get(r))).to_int();
   if (next() && r.field_eq(u.stress, 0)) ah -= 3;
   if (u.tract.get(r) == 1) ah -= 2;
   return u.aspiration.set(r, ah);
 }
 
-#define DO_H_USES(X) X(Short, language, "current_language") X(Short, english, "lang_english") X(Rule, eng, "do_eng_h_amps")
+#define DO_H_USES(X) \
+  X(Short, language, "current_language") \
+  X(Short, english, "lang_english") \
+  X(Rule, eng, "do_eng_h_amps")
 RVM_USES(DoHUses, DO_H_USES);
 
 bool do_h_amps(rvm::Rule& r, const DoHUses& u, rvm::PtrVar at) {
@@ -79,10 +98,16 @@ bool do_h_amps(rvm::Rule& r, const DoHUses& u, rvm::PtrVar at) {
   return true;
 }
 
-#define WORD_H_USES(X)                                                                                          \
-  X(Stream, phone, "phone") X(Ptr, word_scan, "word_scan_ptr") X(Ptr, left, "seg_left_ptr")                     \
-  X(Ptr, h_left, "h_left_ptr") X(Real, prev_end, "prev_seg_end_time") X(Real, start, "seg_start_time")           \
-  X(Short, aspiration, "AH_aspiration") X(Short, AH_track, "AH_track") X(Rule, do_h_amps, "do_h_amps")           \
+#define WORD_H_USES(X) \
+  X(Stream, phone, "phone") \
+  X(Ptr, word_scan, "word_scan_ptr") \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Ptr, h_left, "h_left_ptr") \
+  X(Real, prev_end, "prev_seg_end_time") \
+  X(Real, start, "seg_start_time") \
+  X(Short, aspiration, "AH_aspiration") \
+  X(Short, AH_track, "AH_track") \
+  X(Rule, do_h_amps, "do_h_amps") \
   X(Rule, doAF, "doAF")
 RVM_USES(WordHUses, WORD_H_USES);
 
@@ -101,11 +126,19 @@ bool word_initial_h(rvm::Rule& r, const WordHUses& u) {
   return true;
 }
 
-#define VOICE_BAR_USES(X)                                                                                       \
-  X(Stream, phone, "phone") X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr")                         \
-  X(Value, fric, "phone.manner_of_artic=fric") X(Value, stop, "phone.manner_of_artic=stop")                     \
-  X(Value, nas, "phone.manner_of_artic=nas") X(Value, voiceless, "phone.voicing=~voic") X(Text, lit_38, "lit_38") \
-  X(Text, lit_39, "lit_39") X(Short, num_formants, "num_formants") X(Short, TL, "TL_target") X(Short, AV, "AV_target")
+#define VOICE_BAR_USES(X) \
+  X(Stream, phone, "phone") \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Ptr, right, "seg_right_ptr") \
+  X(Value, fric, "phone.manner_of_artic=fric") \
+  X(Value, stop, "phone.manner_of_artic=stop") \
+  X(Value, nas, "phone.manner_of_artic=nas") \
+  X(Value, voiceless, "phone.voicing=~voic") \
+  X(Text, nasal_n, "nasal_n") \
+  X(Text, stop_d, "stop_d") \
+  X(Short, num_formants, "num_formants") \
+  X(Short, TL, "TL_target") \
+  X(Short, AV, "AV_target")
 RVM_USES(VoiceBarUses, VOICE_BAR_USES);
 
 // Whether a voiced stop's closure carries a voice bar, and how strong.
@@ -117,14 +150,18 @@ bool do_voice_bar(rvm::Rule& r, const VoiceBarUses& u) {
   if (!prev() || r.is(u.fric)) return true;
   if (prev() && r.is(u.voiceless) && r.is(u.stop)) return true;
   if (next() && r.is(u.fric)) return true;
-  if (prev() && r.text(u.phone, u.lit_38) && self() && r.text(u.phone, u.lit_39)) return true;
+  if (prev() && r.text(u.phone, u.nasal_n) && self() && r.text(u.phone, u.stop_d)) return true;
   u.TL.set(r, 35);
   return u.AV.set(r, u.num_formants.get(r) == 3 || (prev() && r.is(u.nas)) ? 35 : 20);
 }
 
-#define NAS_AV_USES(X)                                                                                          \
-  X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr") X(Real, start, "seg_start_time")                  \
-  X(Real, duration, "seg_duration") X(Short, AV, "AV_target") X(Short, done, "nas_AV_done")
+#define NAS_AV_USES(X) \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Ptr, right, "seg_right_ptr") \
+  X(Real, start, "seg_start_time") \
+  X(Real, duration, "seg_duration") \
+  X(Short, AV, "AV_target") \
+  X(Short, done, "nas_AV_done")
 RVM_USES(NasAVUses, NAS_AV_USES);
 
 // A nasal's voicing reaches its target at 80 % of the segment.
@@ -136,13 +173,27 @@ bool modulate_nas_AV(rvm::Rule& r, const NasAVUses& u) {
   return u.done.set(r, 1);
 }
 
-#define NOISE_USES(X)                                                                                           \
-  X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr") X(Real, start, "seg_start_time")                  \
-  X(Real, end, "seg_end_time") X(Real, duration, "seg_duration") X(Short, AF, "AF_target")                      \
-  X(Short, AB, "AB_target") X(Short, A1F, "A1F_target") X(Short, A2F, "A2F_target") X(Short, A3F, "A3F_target") \
-  X(Short, A4F, "A4F_target") X(Short, A5F, "A5F_target") X(Short, AB_track, "AB_track")                        \
-  X(Short, A1F_track, "A1F_track") X(Short, A2F_track, "A2F_track") X(Short, A3F_track, "A3F_track")            \
-  X(Short, A4F_track, "A4F_track") X(Short, A5F_track, "A5F_track") X(Short, done, "noise_done") X(Rule, doAF, "doAF")
+#define NOISE_USES(X) \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Ptr, right, "seg_right_ptr") \
+  X(Real, start, "seg_start_time") \
+  X(Real, end, "seg_end_time") \
+  X(Real, duration, "seg_duration") \
+  X(Short, AF, "AF_target") \
+  X(Short, AB, "AB_target") \
+  X(Short, A1F, "A1F_target") \
+  X(Short, A2F, "A2F_target") \
+  X(Short, A3F, "A3F_target") \
+  X(Short, A4F, "A4F_target") \
+  X(Short, A5F, "A5F_target") \
+  X(Short, AB_track, "AB_track") \
+  X(Short, A1F_track, "A1F_track") \
+  X(Short, A2F_track, "A2F_track") \
+  X(Short, A3F_track, "A3F_track") \
+  X(Short, A4F_track, "A4F_track") \
+  X(Short, A5F_track, "A5F_track") \
+  X(Short, done, "noise_done") \
+  X(Rule, doAF, "doAF")
 RVM_USES(NoiseUses, NOISE_USES);
 
 // A sibilant's frication rises to the middle of the segment and falls.
@@ -163,17 +214,47 @@ bool modulate_noise(rvm::Rule& r, const NoiseUses& u) {
   return u.done.set(r, 1);
 }
 
-#define BREATHY_USES(X)                                                                                         \
-  X(Stream, phone, "phone") X(Stream, inton_phr, "inton_phr") X(Ptr, left, "seg_left_ptr")                      \
-  X(Ptr, right, "seg_right_ptr") X(Ptr, phrase, "phrase_ptr") X(Value, named_u, "phone.name=u")                 \
-  X(Value, named_R, "phone.name=R") X(Value, named_r, "phone.name=r") X(Value, named_c, "phone.name=c")          \
-  X(Value, named_A, "phone.name=A") X(Value, named_y, "phone.name=y") X(Value, named_n, "phone.name=n")          \
-  X(Value, named_X, "phone.name=X") X(Value, named_x, "phone.name=x") X(Value, back, "phone.backness=back")      \
-  X(Value, front, "phone.backness=front") X(Value, nas, "phone.manner_of_artic=nas") X(Field, stress, "phone.stress") \
-  X(Value, period, "inton_phr.type=.") X(Streams, edge_2221, "edge_2221") X(Streams, edge_2209, "edge_2209")     \
-  X(Short, breath_factor, "breath_factor") X(Short, breath_level, "breath_level") X(Short, TL, "TL_target")      \
-  X(Short, AH, "AH_target") X(Short, AV_nucleus, "AV_nucleus") X(Short, AV_adjust, "AV_nucleus_adjust")          \
-  X(Short, TL_done, "breathy_TL_done") X(Short, AH_done, "breathy_AH_done")
+#define BREATHINESS_COLUMNS(C) C(value, TL) C(value, TL_bound) C(value, AH) C(value, AH_bound)
+#define BREATHINESS_ROWS(R) \
+  R(u_or_r, "u_or_r")       \
+  R(back, "back")           \
+  R(A, "A")                 \
+  R(front, "front")         \
+  R(n, "n")                 \
+  R(other, "other")
+RVM_TABLE(Breathiness, BREATHINESS_COLUMNS, BREATHINESS_ROWS);
+
+#define BREATHY_USES(X) \
+  X(Stream, phone, "phone") \
+  X(Stream, inton_phr, "inton_phr") \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Ptr, right, "seg_right_ptr") \
+  X(Ptr, phrase, "phrase_ptr") \
+  X(Value, named_u, "phone.name=u") \
+  X(Value, named_R, "phone.name=R") \
+  X(Value, named_r, "phone.name=r") \
+  X(Value, named_c, "phone.name=c") \
+  X(Value, named_A, "phone.name=A") \
+  X(Value, named_y, "phone.name=y") \
+  X(Value, named_n, "phone.name=n") \
+  X(Value, named_X, "phone.name=X") \
+  X(Value, named_x, "phone.name=x") \
+  X(Value, back, "phone.backness=back") \
+  X(Value, front, "phone.backness=front") \
+  X(Value, nas, "phone.manner_of_artic=nas") \
+  X(Field, stress, "phone.stress") \
+  X(Value, period, "inton_phr.type=.") \
+  X(Streams, edge_2221, "edge_2221") \
+  X(Streams, edge_2209, "edge_2209") \
+  X(Short, breath_factor, "breath_factor") \
+  X(Short, breath_level, "breath_level") \
+  X(Short, TL, "TL_target") \
+  X(Short, AH, "AH_target") \
+  X(Short, AV_nucleus, "AV_nucleus") \
+  X(Short, AV_adjust, "AV_nucleus_adjust") \
+  X(Short, TL_done, "breathy_TL_done") \
+  X(Short, AH_done, "breathy_AH_done") \
+  X(Table<Breathiness>, breathiness, "female_breathiness")
 RVM_USES(BreathyUses, BREATHY_USES);
 
 // The breathiness of a vowel or sonorant of a female voice.
@@ -181,17 +262,19 @@ bool adjust_eng_female_breathiness(rvm::Rule& r, const BreathyUses& u) {
   clear_fence(r);
   const auto self = [&] { return r.scan(u.left, u.phone, rvm::rightwards) && r.token_next(u.phone); };
   const auto next = [&] { return r.scan(u.right, u.phone, rvm::rightwards) && r.token_next(u.phone); };
-  const int row = first_row([&] { return self() && (r.is(u.named_u) || r.is(u.named_R) || r.is(u.named_r)); },
+  using B = Breathiness;
+  const B::Row rows[] = {B::u_or_r, B::back, B::A, B::front, B::n, B::other};
+  const B::Row row = rows[first_row([&] { return self() && (r.is(u.named_u) || r.is(u.named_R) || r.is(u.named_r)); },
                             [&] { return self() && r.is(u.back) && !r.is(u.named_c); },
                             [&] { return self() && r.is(u.named_A); },
                             [&] { return self() && (r.is(u.front) || r.is(u.named_y)); },
-                            [&] { return self() && r.is(u.named_n); });
-  const int16_t* v = k_female_breathiness[row];
+                            [&] { return self() && r.is(u.named_n); })];
+  const B::Values& v = u.breathiness[row];
   const int16_t bf = u.breath_factor.get(r), bl = u.breath_level.get(r);
   // A value whose condition does not hold is left as it was.
-  if (v[1] == kKeep || bf >= v[1]) u.TL.set(r, static_cast<int16_t>(bf + v[0]));
-  if (v[3] == kKeep || bl >= v[3]) u.AH.set(r, static_cast<int16_t>(bl + v[2]));
-  if (row == 1) {
+  if (v.TL_bound == rvm::kNoValue || bf >= v.TL_bound) u.TL.set(r, static_cast<int16_t>(bf + v.TL));
+  if (v.AH_bound == rvm::kNoValue || bl >= v.AH_bound) u.AH.set(r, static_cast<int16_t>(bl + v.AH));
+  if (row == B::back) {
     u.AV_nucleus.set(r, static_cast<int16_t>(u.AV_nucleus.get(r) - 1));
     u.AV_adjust.set(r, static_cast<int16_t>(u.AV_adjust.get(r) - 1));
   }
@@ -209,14 +292,38 @@ bool adjust_eng_female_breathiness(rvm::Rule& r, const BreathyUses& u) {
   return u.AH_done.set(r, 1);
 }
 
-#define TLV_USES(X)                                                                                             \
-  X(Stream, phone, "phone") X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr")                         \
-  X(Value, front, "phone.backness=front") X(Value, back, "phone.backness=back") X(Value, low, "phone.place_of_artic=low") \
-  X(Value, high, "phone.place_of_artic=high") X(Value, lab, "phone.place_of_artic=lab")                         \
-  X(Value, named_y, "phone.name=y") X(Value, named_H, "phone.name=H") X(Value, named_w, "phone.name=w")         \
-  X(Value, named_l, "phone.name=l") X(Value, pause, "phone.name=#") X(TokenField, sr, "klatt_settings.sr")       \
-  X(TokenField, tract, "klatt_settings.vocal_tract") X(Short, breath_factor, "breath_factor")                    \
-  X(Short, aspiration, "AH_aspiration") X(Short, AF, "AF_target") X(Short, AV, "AV_target") X(Short, TL, "TL_target")
+#define ASPIRATION_REDUCTION_COLUMNS(C) C(value, reduction)
+#define ASPIRATION_REDUCTION_ROWS(R)      \
+  R(before_front_low, "before_front_low") \
+  R(before_front, "before_front")         \
+  R(before_central, "before_central")     \
+  R(before_pause, "before_pause")         \
+  R(before_high_back, "before_high_back") \
+  R(other, "other")
+RVM_TABLE(AspirationReduction, ASPIRATION_REDUCTION_COLUMNS, ASPIRATION_REDUCTION_ROWS);
+
+#define TLV_USES(X) \
+  X(Stream, phone, "phone") \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Ptr, right, "seg_right_ptr") \
+  X(Value, front, "phone.backness=front") \
+  X(Value, back, "phone.backness=back") \
+  X(Value, low, "phone.place_of_artic=low") \
+  X(Value, high, "phone.place_of_artic=high") \
+  X(Value, lab, "phone.place_of_artic=lab") \
+  X(Value, named_y, "phone.name=y") \
+  X(Value, named_H, "phone.name=H") \
+  X(Value, named_w, "phone.name=w") \
+  X(Value, named_l, "phone.name=l") \
+  X(Value, pause, "phone.name=#") \
+  X(TokenField, sr, "klatt_settings.sr") \
+  X(TokenField, tract, "klatt_settings.vocal_tract") \
+  X(Short, breath_factor, "breath_factor") \
+  X(Short, aspiration, "AH_aspiration") \
+  X(Short, AF, "AF_target") \
+  X(Short, AV, "AV_target") \
+  X(Short, TL, "TL_target") \
+  X(Table<AspirationReduction>, reductions, "aspiration_reduction")
 RVM_USES(TLvUses, TLV_USES);
 
 // Breathiness lowers a consonant's aspiration and frication.
@@ -227,15 +334,18 @@ bool adjust_AH_AF_for_TLv_w(rvm::Rule& r, const TLvUses& u) {
   const auto next = [&] { return r.scan(u.right, u.phone, rvm::rightwards) && r.token_next(u.phone); };
   const auto self = [&] { return r.scan(u.left, u.phone, rvm::rightwards) && r.token_next(u.phone); };
   if (u.aspiration.get(r) >= 1) {
-    const int row = first_row(
+    using A = AspirationReduction;
+    const A::Row rows[] = {A::before_front_low, A::before_front,     A::before_central,
+                           A::before_pause,     A::before_high_back, A::other};
+    const A::Row row = rows[first_row(
         [&] { return next() && r.is(u.front) && r.is(u.low); },
         [&] { return next() && (r.is(u.front) || r.is(u.named_y) || r.is(u.named_H) || r.is(u.low)); },
         [&] {
           return next() && !r.is(u.back) && !r.is(u.lab) && !r.is(u.named_w) && !r.is(u.named_l) && !r.is(u.pause);
         },
         [&] { return self() && !r.is(u.lab) && next() && r.is(u.pause); },
-        [&] { return next() && r.is(u.back) && r.is(u.high); });
-    const Real reduction = f * k(k_aspiration_reduction[row][0]);
+        [&] { return next() && r.is(u.back) && r.is(u.high); })];
+    const Real reduction = f * k(u.reductions[row].reduction);
     u.aspiration.set(r, (Real(u.aspiration.get(r)) - reduction).to_int());
   }
   const int16_t af = u.AF.get(r);
@@ -252,9 +362,13 @@ bool adjust_AH_AF_for_TLv_w(rvm::Rule& r, const TLvUses& u) {
   return true;
 }
 
-#define GLOT_STOP_USES(X)                                                                                       \
-  X(Ptr, left, "seg_left_ptr") X(Streams, edge_2221, "edge_2221") X(Short, AV_default, "AV_word_default")       \
-  X(Short, glot_stop_AV, "glot_stop_AV") X(Short, F1_start, "F1_start") X(Rule, vel_locus, "eng_vel_Fv")
+#define GLOT_STOP_USES(X) \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Streams, edge_2221, "edge_2221") \
+  X(Short, AV_default, "AV_word_default") \
+  X(Short, glot_stop_AV, "glot_stop_AV") \
+  X(Short, F1_start, "F1_start") \
+  X(Rule, vel_locus, "eng_vel_Fv")
 RVM_USES(GlotStopUses, GLOT_STOP_USES);
 
 bool eng_glot_stop(rvm::Rule& r, const GlotStopUses& u) {
@@ -268,9 +382,12 @@ bool eng_glot_stop(rvm::Rule& r, const GlotStopUses& u) {
   return true;
 }
 
-#define RELEASE_USES(X)                                                                                         \
-  X(Real, end, "seg_end_time") X(Real, next_end, "next_seg_end_time") X(Real, release_end, "release_end_time")  \
-  X(Short, release_AV, "release_AV") X(Short, aspiration, "AH_aspiration")
+#define RELEASE_USES(X) \
+  X(Real, end, "seg_end_time") \
+  X(Real, next_end, "next_seg_end_time") \
+  X(Real, release_end, "release_end_time") \
+  X(Short, release_AV, "release_AV") \
+  X(Short, aspiration, "AH_aspiration")
 RVM_USES(ReleaseUses, RELEASE_USES);
 
 // The release of a final voiced stop or nasal lasts half the next

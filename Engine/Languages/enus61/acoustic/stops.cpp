@@ -7,7 +7,6 @@
 // final voiced release after it.
 #include <cstdint>
 
-#include "Engine/Languages/enus61/acoustic/target_values.inc"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/memory/pvv_ref.h"
@@ -18,21 +17,60 @@ namespace enus61 {
 namespace acoustic {
 namespace {
 
-#define CON_VALS_USES(X)                                                                                        \
-  X(Stream, phone, "phone") X(Ptr, left, "seg_left_ptr") X(Short, breath_factor, "breath_factor")               \
-  X(Short, AF, "AF_target") X(Short, aspiration, "AH_aspiration") X(Text, con_n, "con_n") X(Text, con_t, "con_t") \
-  X(Text, con_s, "con_s") X(Text, con_d, "con_d") X(Text, con_k, "con_k") X(Text, con_r, "con_r")               \
-  X(Text, con_f, "con_f") X(Text, con_p, "con_p") X(Text, con_z, "con_z") X(Text, con_v, "con_v")               \
-  X(Text, con_D, "con_D") X(Text, con_m, "con_m") X(Text, con_w, "con_w") X(Text, con_F, "con_F")               \
-  X(Text, con_b, "con_b") X(Text, con_l, "con_l") X(Text, con_g, "con_g") X(Text, con_S, "con_S")               \
-  X(Text, con_G, "con_G") X(Text, con_y, "con_y") X(Text, con_T, "con_T") X(Text, con_Z, "con_Z")               \
-  X(Text, con_glot, "con_glot") X(Rule, ph_n, "eng_ph_n") X(Rule, ph_t, "eng_ph_t") X(Rule, ph_s, "eng_ph_s")   \
-  X(Rule, ph_d, "eng_ph_d") X(Rule, ph_k, "eng_ph_k") X(Rule, ph_r, "eng_ph_r") X(Rule, ph_f, "eng_ph_f")       \
-  X(Rule, ph_p, "eng_ph_p") X(Rule, ph_z, "eng_ph_z") X(Rule, ph_v, "eng_ph_v") X(Rule, ph_D, "eng_ph_D")       \
-  X(Rule, ph_m, "eng_ph_m") X(Rule, ph_w, "eng_ph_w") X(Rule, ph_F, "eng_ph_F") X(Rule, ph_b, "eng_ph_b")       \
-  X(Rule, ph_l, "eng_ph_l") X(Rule, ph_g, "eng_ph_g") X(Rule, ph_S, "eng_ph_S") X(Rule, ph_G, "eng_ph_G")       \
-  X(Rule, ph_y, "eng_ph_y") X(Rule, ph_T, "eng_ph_T") X(Rule, ph_Z, "eng_ph_Z") X(Rule, glot_stop, "eng_glot_stop") \
-  X(Rule, breathy, "adjust_AH_AF_for_TLv_w") X(Rule, emit, "insert_acoustic_vals")
+#define CON_VALS_USES(X) \
+  X(Stream, phone, "phone") \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Short, breath_factor, "breath_factor") \
+  X(Short, AF, "AF_target") \
+  X(Short, aspiration, "AH_aspiration") \
+  X(Text, con_n, "con_n") \
+  X(Text, con_t, "con_t") \
+  X(Text, con_s, "con_s") \
+  X(Text, con_d, "con_d") \
+  X(Text, con_k, "con_k") \
+  X(Text, con_r, "con_r") \
+  X(Text, con_f, "con_f") \
+  X(Text, con_p, "con_p") \
+  X(Text, con_z, "con_z") \
+  X(Text, con_v, "con_v") \
+  X(Text, con_D, "con_D") \
+  X(Text, con_m, "con_m") \
+  X(Text, con_w, "con_w") \
+  X(Text, con_F, "con_F") \
+  X(Text, con_b, "con_b") \
+  X(Text, con_l, "con_l") \
+  X(Text, con_g, "con_g") \
+  X(Text, con_S, "con_S") \
+  X(Text, con_G, "con_G") \
+  X(Text, con_y, "con_y") \
+  X(Text, con_T, "con_T") \
+  X(Text, con_Z, "con_Z") \
+  X(Text, con_glot, "con_glot") \
+  X(Rule, ph_n, "eng_ph_n") \
+  X(Rule, ph_t, "eng_ph_t") \
+  X(Rule, ph_s, "eng_ph_s") \
+  X(Rule, ph_d, "eng_ph_d") \
+  X(Rule, ph_k, "eng_ph_k") \
+  X(Rule, ph_r, "eng_ph_r") \
+  X(Rule, ph_f, "eng_ph_f") \
+  X(Rule, ph_p, "eng_ph_p") \
+  X(Rule, ph_z, "eng_ph_z") \
+  X(Rule, ph_v, "eng_ph_v") \
+  X(Rule, ph_D, "eng_ph_D") \
+  X(Rule, ph_m, "eng_ph_m") \
+  X(Rule, ph_w, "eng_ph_w") \
+  X(Rule, ph_F, "eng_ph_F") \
+  X(Rule, ph_b, "eng_ph_b") \
+  X(Rule, ph_l, "eng_ph_l") \
+  X(Rule, ph_g, "eng_ph_g") \
+  X(Rule, ph_S, "eng_ph_S") \
+  X(Rule, ph_G, "eng_ph_G") \
+  X(Rule, ph_y, "eng_ph_y") \
+  X(Rule, ph_T, "eng_ph_T") \
+  X(Rule, ph_Z, "eng_ph_Z") \
+  X(Rule, glot_stop, "eng_glot_stop") \
+  X(Rule, breathy, "adjust_AH_AF_for_TLv_w") \
+  X(Rule, emit, "insert_acoustic_vals")
 RVM_USES(ConValsUses, CON_VALS_USES);
 
 bool eng_con_vals(rvm::Rule& r, const ConValsUses& u) {
@@ -54,40 +92,111 @@ bool eng_con_vals(rvm::Rule& r, const ConValsUses& u) {
   return true;
 }
 
-// The phones around a stop and the boundaries beside it.
-#define STOP_USES(X)                                                                                            \
-  X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Ptr, left, "seg_left_ptr")                        \
-  X(Ptr, right, "seg_right_ptr") X(Streams, edge_2209, "edge_2209") X(Streams, edge_2212, "edge_2212")          \
-  X(Streams, edge_2221, "edge_2221") X(Value, asp, "phone.transition=asp") X(Value, son, "phone.sonority=son")    \
-  X(Value, vow, "phone.class=vow") X(Value, stop, "phone.manner_of_artic=stop") X(Value, fric, "phone.manner_of_artic=fric") \
-  X(Value, nas, "phone.manner_of_artic=nas") X(Value, liq, "phone.manner_of_artic=liq")                         \
-  X(Value, tense, "phone.manner_of_artic=tense") X(Value, low, "phone.place_of_artic=low")                      \
-  X(Value, front, "phone.backness=front") X(Value, cent, "phone.backness=cent") X(Value, after_h, "phone.after=h") \
-  X(Value, named_G, "phone.name=G") X(Value, named_l, "phone.name=l") X(Value, named_y, "phone.name=y")         \
-  X(Value, named_X, "phone.name=X") X(Field, stress, "phone.stress") X(Text, con_t, "con_t")                    \
-  X(Text, con_d, "con_d") X(Text, con_n, "con_n") X(Text, con_y, "con_y") X(Text, con_m, "con_m")               \
-  X(Text, con_l, "con_l") X(Text, con_r, "con_r") X(Text, con_S, "con_S") X(Text, con_w, "con_w")               \
-  X(Text, con_s, "con_s") X(Text, con_g, "con_g") X(Text, con_k, "con_k") X(Text, con_b, "con_b")               \
-  X(Text, con_p, "con_p") X(Text, lit_2231, "lit_2231") X(Text, lit_2233, "lit_2233") X(Text, lit_2234, "lit_2234") \
-  X(Text, lit_2236, "lit_2236") X(Text, lit_2237, "lit_2237") X(Text, lit_2238, "lit_2238")                     \
-  X(Text, lit_2232, "lit_2232") X(Text, lit_2235, "lit_2235") X(Short, F1_start, "F1_start")                    \
-  X(Short, F1_end, "F1_end") X(Short, AF_burst, "AF_burst") X(Short, A2F_burst, "A2F_burst")                    \
-  X(Short, A3F_burst, "A3F_burst") X(Short, A5F_burst, "A5F_burst") X(Short, AB_burst, "AB_burst")              \
-  X(Short, aspiration, "AH_aspiration") X(Short, syll_stress, "syll_stress")                                    \
-  X(Short, word_stress_level, "word_stress_level") X(Short, no_stress, "no_stress")                             \
-  X(Short, stress_default, "stress_default") X(Short, small_head, "small_female_head")                          \
-  X(TokenField, tract, "klatt_settings.vocal_tract") X(Rule, alv_locus, "eng_alv_Fv")                           \
-  X(Rule, vel_locus, "eng_vel_Fv") X(Rule, lab_locus, "eng_lab_Fv") X(Ptr, next_right, "next_seg_right_ptr")    \
-  X(Ptr, chunk_end, "chunk_end_ptr") X(Value, alv, "phone.place_of_artic=alv") X(Value, voic, "phone.voicing=voic") \
-  X(Value, con, "phone.class=con") X(Short, A4F_burst, "A4F_burst") X(Rule, voice_bar, "do_voice_bar")          \
-  X(Rule, release, "final_voiced_release")
-RVM_USES(StopUses, STOP_USES);
+#define T_BURST_COLUMNS(C) C(value, AF) C(value, A2F) C(value, A3F) C(value, A5F)
+#define T_BURST_ROWS(R) \
+  R(before_closure, "before_closure") \
+  R(before_r_across, "before_r_across") \
+  R(before_pause, "before_pause") \
+  R(before_S, "before_S") \
+  R(before_w_across, "before_w_across") \
+  R(before_s_across, "before_s_across") \
+  R(before_velar, "before_velar") \
+  R(before_labial, "before_labial") \
+  R(aspirated_before_sonorant, "aspirated_before_sonorant") \
+  R(other, "other")
+RVM_TABLE(TBurst, T_BURST_COLUMNS, T_BURST_ROWS);
+
+#define K_BURST_COLUMNS(C) C(value, AF) C(value, A2F) C(value, A3F)
+#define K_BURST_ROWS(R) \
+  R(before_velar, "before_velar") \
+  R(before_w, "before_w") \
+  R(before_r, "before_r") \
+  R(before_i, "before_i") \
+  R(before_e_or_y, "before_e_or_y") \
+  R(before_front, "before_front") \
+  R(before_central, "before_central") \
+  R(before_vowel, "before_vowel") \
+  R(before_t, "before_t") \
+  R(before_l, "before_l") \
+  R(in_syllable, "in_syllable") \
+  R(across_before_stop, "across_before_stop") \
+  R(across_before_nasal, "across_before_nasal") \
+  R(across_before_fricative, "across_before_fricative") \
+  R(after_front_before_pause, "after_front_before_pause") \
+  R(after_central_before_front, "after_central_before_front") \
+  R(after_central, "after_central") \
+  R(after_R_or_r, "after_R_or_r") \
+  R(across_before_y, "across_before_y") \
+  R(across_before_front, "across_before_front") \
+  R(across_before_pause, "across_before_pause") \
+  R(across_other, "across_other")
+RVM_TABLE(KBurst, K_BURST_COLUMNS, K_BURST_ROWS);
+
+#define K_ASPIRATION_COLUMNS(C) C(value, AH)
+#define K_ASPIRATION_ROWS(R) \
+  R(before_pause_after_i_or_e, "before_pause_after_i_or_e") \
+  R(before_pause, "before_pause") \
+  R(before_r, "before_r") \
+  R(before_y_across, "before_y_across") \
+  R(before_front, "before_front") \
+  R(before_y, "before_y") \
+  R(other, "other")
+RVM_TABLE(KAspiration, K_ASPIRATION_COLUMNS, K_ASPIRATION_ROWS);
+
+#define P_BURST_COLUMNS(C) C(value, AF)
+#define P_BURST_ROWS(R) \
+  R(before_labial, "before_labial") \
+  R(after_word_edge_before_vowel, "after_word_edge_before_vowel") \
+  R(aspirated_before_liquid, "aspirated_before_liquid") \
+  R(before_stressed_l, "before_stressed_l") \
+  R(word_end_after_front, "word_end_after_front") \
+  R(other, "other")
+RVM_TABLE(PBurst, P_BURST_COLUMNS, P_BURST_ROWS);
+
+#define D_BURST_COLUMNS(C) C(value, AF) C(value, A2F) C(value, A3F) C(value, A5F)
+#define D_BURST_ROWS(R) \
+  R(before_alveolar, "before_alveolar") \
+  R(between_sonorant_and_stop, "between_sonorant_and_stop") \
+  R(before_stop, "before_stop") \
+  R(final_before_y_or_w, "final_before_y_or_w") \
+  R(final_before_r, "final_before_r") \
+  R(final, "final") \
+  R(before_r, "before_r") \
+  R(before_nasal, "before_nasal") \
+  R(after_nasal, "after_nasal") \
+  R(other, "other")
+RVM_TABLE(DBurst, D_BURST_COLUMNS, D_BURST_ROWS);
+
+#define G_BURST_COLUMNS(C) C(value, AF) C(value, A2F) C(value, A3F) C(value, A4F)
+#define G_BURST_ROWS(R) \
+  R(before_velar, "before_velar") \
+  R(before_r, "before_r") \
+  R(before_r_across, "before_r_across") \
+  R(before_obstruent, "before_obstruent") \
+  R(before_pause, "before_pause") \
+  R(in_syllable, "in_syllable") \
+  R(after_r, "after_r") \
+  R(other, "other")
+RVM_TABLE(GBurst, G_BURST_COLUMNS, G_BURST_ROWS);
+
+#define B_BURST_COLUMNS(C) C(value, AF)
+#define B_BURST_ROWS(R) \
+  R(before_labial, "before_labial") \
+  R(before_pause, "before_pause") \
+  R(before_unstressed, "before_unstressed") \
+  R(before_stressed_vowel, "before_stressed_vowel") \
+  R(other, "other")
+RVM_TABLE(BBurst, B_BURST_COLUMNS, B_BURST_ROWS);
+
 
 // A stop's neighbourhood: tests on the stop, the phones before it and the
-// phone after it; a phone that is not there matches nothing.
+// phone after it; a phone that is not there matches nothing. U is the stop
+// rule's view (each rule's own, below: the phones and boundaries it asks
+// about and the values it sets).
+template <class U>
 class Stop {
  public:
-  Stop(rvm::Rule& r, const StopUses& u) : r_(r), u_(u) { clear_fence(r); }
+  Stop(rvm::Rule& r, const U& u) : r_(r), u_(u) { clear_fence(r); }
   bool self() const { return at(u_.left, rvm::rightwards); }
   bool prev() const { return at(u_.left, rvm::leftwards); }
   bool prev2() const { return prev() && r_.over_token() && r_.token_next(u_.phone); }
@@ -108,21 +217,18 @@ class Stop {
   bool after_next_is(const rvm::use::Text& t) const { return after_next() && r_.text(u_.phone, t); }
   bool aspirated() const { return self() && r_.is(u_.asp); }
   bool stress(int16_t s) const { return self() && r_.field_eq(u_.stress, s); }
-  // The burst of a table row; kKeep leaves a value as it was.
-  void burst(const int16_t* row) const {
-    const rvm::use::Short* slots[] = {&u_.AF_burst, &u_.A2F_burst, &u_.A3F_burst, &u_.A5F_burst, &u_.AB_burst};
-    for (int i = 0; i < 5; ++i)
-      if (row[i] != kKeep) slots[i]->set(r_, row[i]);
-  }
-  // The burst of a voiced stop's row, which names A4F as well.
-  void voiced_burst(const int16_t* row) const {
-    const rvm::use::Short* slots[] = {&u_.AF_burst,  &u_.A2F_burst, &u_.A3F_burst,
-                                      &u_.A4F_burst, &u_.A5F_burst, &u_.AB_burst};
-    for (int i = 0; i < 6; ++i)
-      if (row[i] != kKeep) slots[i]->set(r_, row[i]);
+  // The burst of a table row, by the columns its table has; "-" leaves a
+  // value as it was.
+  template <class Row>
+  void burst(const Row& row) const {
+    keep_or_set(u_.AF_burst, row.AF);
+    if constexpr (requires { row.A2F; }) keep_or_set(u_.A2F_burst, row.A2F);
+    if constexpr (requires { row.A3F; }) keep_or_set(u_.A3F_burst, row.A3F);
+    if constexpr (requires { row.A4F; }) keep_or_set(u_.A4F_burst, row.A4F);
+    if constexpr (requires { row.A5F; }) keep_or_set(u_.A5F_burst, row.A5F);
   }
   // The syllable token at a rightward scan from the stop's right edge has
-  // the literal's value.
+  // the symbol's value.
   bool next_syllable_is(const rvm::use::Text& t) const {
     void* in = r_.instance();
     if (!(r_.scan(u_.right, u_.syllable, rvm::rightwards) && r_.token_next(u_.syllable))) return false;
@@ -134,14 +240,220 @@ class Stop {
     return r_.call(u_.release, a, h);
   }
   void lower(const rvm::use::Short& v, int16_t by) const { v.set(r_, static_cast<int16_t>(v.get(r_) - by)); }
+  void keep_or_set(const rvm::use::Short& v, int16_t value) const {
+    if (value != rvm::kNoValue) v.set(r_, value);
+  }
 
  private:
   bool at(const rvm::use::Ptr& from, rvm::Dir d) const {
     return r_.scan(from, u_.phone, d) && r_.token_next(u_.phone);
   }
   rvm::Rule& r_;
-  const StopUses& u_;
+  const U& u_;
 };
+
+#define STOP_T_USES(X) \
+  X(Stream, phone, "phone") \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Ptr, right, "seg_right_ptr") \
+  X(Streams, edge_2209, "edge_2209") \
+  X(Streams, edge_2212, "edge_2212") \
+  X(Value, asp, "phone.transition=asp") \
+  X(Value, son, "phone.sonority=son") \
+  X(Field, stress, "phone.stress") \
+  X(Text, con_t, "con_t") \
+  X(Text, con_d, "con_d") \
+  X(Text, con_n, "con_n") \
+  X(Text, con_y, "con_y") \
+  X(Text, con_m, "con_m") \
+  X(Text, con_l, "con_l") \
+  X(Text, con_r, "con_r") \
+  X(Text, con_S, "con_S") \
+  X(Text, con_w, "con_w") \
+  X(Text, con_s, "con_s") \
+  X(Text, con_g, "con_g") \
+  X(Text, con_k, "con_k") \
+  X(Text, con_b, "con_b") \
+  X(Text, con_p, "con_p") \
+  X(Text, pause_phone, "pause_phone") \
+  X(Short, F1_start, "F1_start") \
+  X(Short, F1_end, "F1_end") \
+  X(Short, AF_burst, "AF_burst") \
+  X(Short, A2F_burst, "A2F_burst") \
+  X(Short, A3F_burst, "A3F_burst") \
+  X(Short, A5F_burst, "A5F_burst") \
+  X(Short, aspiration, "AH_aspiration") \
+  X(Short, word_stress_level, "word_stress_level") \
+  X(Short, no_stress, "no_stress") \
+  X(Rule, alv_locus, "eng_alv_Fv") \
+  X(Table<TBurst>, t_burst, "t_burst")
+RVM_USES(StopTUses, STOP_T_USES);
+
+#define STOP_K_USES(X) \
+  X(Stream, phone, "phone") \
+  X(Stream, syllable, "syllable") \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Ptr, right, "seg_right_ptr") \
+  X(Streams, edge_2212, "edge_2212") \
+  X(Streams, edge_2221, "edge_2221") \
+  X(Value, asp, "phone.transition=asp") \
+  X(Value, son, "phone.sonority=son") \
+  X(Value, vow, "phone.class=vow") \
+  X(Value, stop, "phone.manner_of_artic=stop") \
+  X(Value, fric, "phone.manner_of_artic=fric") \
+  X(Value, nas, "phone.manner_of_artic=nas") \
+  X(Value, tense, "phone.manner_of_artic=tense") \
+  X(Value, low, "phone.place_of_artic=low") \
+  X(Value, front, "phone.backness=front") \
+  X(Value, cent, "phone.backness=cent") \
+  X(Value, after_h, "phone.after=h") \
+  X(Value, named_G, "phone.name=G") \
+  X(Value, named_y, "phone.name=y") \
+  X(Value, named_X, "phone.name=X") \
+  X(Text, con_t, "con_t") \
+  X(Text, con_y, "con_y") \
+  X(Text, con_l, "con_l") \
+  X(Text, con_r, "con_r") \
+  X(Text, con_w, "con_w") \
+  X(Text, con_g, "con_g") \
+  X(Text, con_k, "con_k") \
+  X(Text, pause_phone, "pause_phone") \
+  X(Text, vowel_i, "vowel_i") \
+  X(Text, vowel_u, "vowel_u") \
+  X(Text, vowel_o, "vowel_o") \
+  X(Text, vowel_e, "vowel_e") \
+  X(Text, vowel_R, "vowel_R") \
+  X(Text, unstressed_syllable, "unstressed_syllable") \
+  X(Text, default_stressed_syllable, "default_stressed_syllable") \
+  X(Short, F1_start, "F1_start") \
+  X(Short, F1_end, "F1_end") \
+  X(Short, AF_burst, "AF_burst") \
+  X(Short, A2F_burst, "A2F_burst") \
+  X(Short, A3F_burst, "A3F_burst") \
+  X(Short, aspiration, "AH_aspiration") \
+  X(Short, syll_stress, "syll_stress") \
+  X(Short, word_stress_level, "word_stress_level") \
+  X(Short, stress_default, "stress_default") \
+  X(Short, small_head, "small_female_head") \
+  X(Rule, vel_locus, "eng_vel_Fv") \
+  X(Table<KBurst>, k_burst, "k_burst") \
+  X(Table<KAspiration>, k_aspiration, "k_aspiration")
+RVM_USES(StopKUses, STOP_K_USES);
+
+#define STOP_P_USES(X) \
+  X(Stream, phone, "phone") \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Ptr, right, "seg_right_ptr") \
+  X(Streams, edge_2209, "edge_2209") \
+  X(Streams, edge_2212, "edge_2212") \
+  X(Value, asp, "phone.transition=asp") \
+  X(Value, vow, "phone.class=vow") \
+  X(Value, stop, "phone.manner_of_artic=stop") \
+  X(Value, liq, "phone.manner_of_artic=liq") \
+  X(Value, front, "phone.backness=front") \
+  X(Value, named_l, "phone.name=l") \
+  X(Field, stress, "phone.stress") \
+  X(Text, con_m, "con_m") \
+  X(Text, con_l, "con_l") \
+  X(Text, con_r, "con_r") \
+  X(Text, con_b, "con_b") \
+  X(Text, con_p, "con_p") \
+  X(Text, pause_phone, "pause_phone") \
+  X(Short, F1_start, "F1_start") \
+  X(Short, F1_end, "F1_end") \
+  X(Short, AF_burst, "AF_burst") \
+  X(Short, AB_burst, "AB_burst") \
+  X(Short, aspiration, "AH_aspiration") \
+  X(TokenField, tract, "klatt_settings.vocal_tract") \
+  X(Rule, lab_locus, "eng_lab_Fv") \
+  X(Table<PBurst>, p_burst, "p_burst")
+RVM_USES(StopPUses, STOP_P_USES);
+
+#define STOP_D_USES(X) \
+  X(Stream, phone, "phone") \
+  X(Stream, syllable, "syllable") \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Ptr, right, "seg_right_ptr") \
+  X(Value, son, "phone.sonority=son") \
+  X(Value, stop, "phone.manner_of_artic=stop") \
+  X(Value, fric, "phone.manner_of_artic=fric") \
+  X(Value, nas, "phone.manner_of_artic=nas") \
+  X(Text, con_y, "con_y") \
+  X(Text, con_l, "con_l") \
+  X(Text, con_r, "con_r") \
+  X(Text, con_w, "con_w") \
+  X(Text, pause_phone, "pause_phone") \
+  X(Text, unstressed_syllable, "unstressed_syllable") \
+  X(Short, F1_start, "F1_start") \
+  X(Short, F1_end, "F1_end") \
+  X(Short, AF_burst, "AF_burst") \
+  X(Short, A2F_burst, "A2F_burst") \
+  X(Short, A3F_burst, "A3F_burst") \
+  X(Short, A5F_burst, "A5F_burst") \
+  X(Short, syll_stress, "syll_stress") \
+  X(Rule, alv_locus, "eng_alv_Fv") \
+  X(Ptr, next_right, "next_seg_right_ptr") \
+  X(Ptr, chunk_end, "chunk_end_ptr") \
+  X(Value, alv, "phone.place_of_artic=alv") \
+  X(Value, voic, "phone.voicing=voic") \
+  X(Rule, voice_bar, "do_voice_bar") \
+  X(Rule, release, "final_voiced_release") \
+  X(Table<DBurst>, d_burst, "d_burst")
+RVM_USES(StopDUses, STOP_D_USES);
+
+#define STOP_G_USES(X) \
+  X(Stream, phone, "phone") \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Ptr, right, "seg_right_ptr") \
+  X(Streams, edge_2212, "edge_2212") \
+  X(Value, asp, "phone.transition=asp") \
+  X(Value, son, "phone.sonority=son") \
+  X(Value, vow, "phone.class=vow") \
+  X(Value, front, "phone.backness=front") \
+  X(Text, con_y, "con_y") \
+  X(Text, con_l, "con_l") \
+  X(Text, con_r, "con_r") \
+  X(Text, con_w, "con_w") \
+  X(Text, con_g, "con_g") \
+  X(Text, con_k, "con_k") \
+  X(Text, pause_phone, "pause_phone") \
+  X(Short, F1_start, "F1_start") \
+  X(Short, F1_end, "F1_end") \
+  X(Short, AF_burst, "AF_burst") \
+  X(Short, A2F_burst, "A2F_burst") \
+  X(Short, A3F_burst, "A3F_burst") \
+  X(Short, aspiration, "AH_aspiration") \
+  X(Rule, vel_locus, "eng_vel_Fv") \
+  X(Value, con, "phone.class=con") \
+  X(Short, A4F_burst, "A4F_burst") \
+  X(Rule, voice_bar, "do_voice_bar") \
+  X(Rule, release, "final_voiced_release") \
+  X(Table<GBurst>, g_burst, "g_burst")
+RVM_USES(StopGUses, STOP_G_USES);
+
+#define STOP_B_USES(X) \
+  X(Stream, phone, "phone") \
+  X(Stream, syllable, "syllable") \
+  X(Ptr, right, "seg_right_ptr") \
+  X(Value, vow, "phone.class=vow") \
+  X(Field, stress, "phone.stress") \
+  X(Text, con_m, "con_m") \
+  X(Text, con_b, "con_b") \
+  X(Text, con_p, "con_p") \
+  X(Text, pause_phone, "pause_phone") \
+  X(Text, unstressed_syllable, "unstressed_syllable") \
+  X(Short, F1_start, "F1_start") \
+  X(Short, F1_end, "F1_end") \
+  X(Short, AF_burst, "AF_burst") \
+  X(Short, AB_burst, "AB_burst") \
+  X(Short, syll_stress, "syll_stress") \
+  X(Short, word_stress_level, "word_stress_level") \
+  X(Short, no_stress, "no_stress") \
+  X(Rule, lab_locus, "eng_lab_Fv") \
+  X(Rule, voice_bar, "do_voice_bar") \
+  X(Rule, release, "final_voiced_release") \
+  X(Table<BBurst>, b_burst, "b_burst")
+RVM_USES(StopBUses, STOP_B_USES);
 
 int first_of(std::initializer_list<bool> holds) {
   int i = 0;
@@ -152,26 +464,28 @@ int first_of(std::initializer_list<bool> holds) {
   return i;
 }
 
-bool eng_ph_t(rvm::Rule& r, const StopUses& u) {
+bool eng_ph_t(rvm::Rule& r, const StopTUses& u) {
   const Stop s(r, u);
   u.F1_start.set(r, 300);
   u.F1_end.set(r, 300);
   r.call(u.alv_locus);
   // The rows' conditions are evaluated in order; the first that holds wins.
-  int row = 9;
-  if (s.next_is({&u.con_t, &u.con_d, &u.con_n, &u.con_y, &u.con_m, &u.con_l})) row = 0;
-  else if (s.edge_after(u.edge_2212) && s.next_is({&u.con_r})) row = 1;
-  else if (s.next_is({&u.lit_2231})) row = 2;
-  else if (!s.edge_after(u.edge_2212) && s.next_is({&u.con_S})) row = 3;
-  else if (s.edge_after(u.edge_2212) && s.next_is({&u.con_w})) row = 4;
-  else if (s.edge_after(u.edge_2209) && s.next_is({&u.con_s})) row = 5;
-  else if (s.next_is({&u.con_g, &u.con_k})) row = 6;
-  else if (s.next_is({&u.con_b, &u.con_p})) row = 7;
-  else if (s.aspirated() && s.next() && r.is(u.son) && u.word_stress_level.get(r) >= u.no_stress.get(r)) row = 8;
-  s.burst(k_t_burst[row]);
+  using T = TBurst;
+  T::Row row = T::other;
+  if (s.next_is({&u.con_t, &u.con_d, &u.con_n, &u.con_y, &u.con_m, &u.con_l})) row = T::before_closure;
+  else if (s.edge_after(u.edge_2212) && s.next_is({&u.con_r})) row = T::before_r_across;
+  else if (s.next_is({&u.pause_phone})) row = T::before_pause;
+  else if (!s.edge_after(u.edge_2212) && s.next_is({&u.con_S})) row = T::before_S;
+  else if (s.edge_after(u.edge_2212) && s.next_is({&u.con_w})) row = T::before_w_across;
+  else if (s.edge_after(u.edge_2209) && s.next_is({&u.con_s})) row = T::before_s_across;
+  else if (s.next_is({&u.con_g, &u.con_k})) row = T::before_velar;
+  else if (s.next_is({&u.con_b, &u.con_p})) row = T::before_labial;
+  else if (s.aspirated() && s.next() && r.is(u.son) && u.word_stress_level.get(r) >= u.no_stress.get(r))
+    row = T::aspirated_before_sonorant;
+  s.burst(u.t_burst[row]);
   if (s.stress(0) && u.AF_burst.get(r) != 0) s.lower(u.AF_burst, 3);
   if (s.aspirated()) {
-    u.aspiration.set(r, s.next_is({&u.lit_2231}) ? 50 : 47);
+    u.aspiration.set(r, s.next_is({&u.pause_phone}) ? 50 : 47);
     if (u.aspiration.get(r) != 0 && s.stress(0)) s.lower(u.aspiration, 2);
   }
   return true;
@@ -189,7 +503,7 @@ int16_t syllable_name(void* in, uint32_t mark, int32_t syllable) {
   return -1;
 }
 
-bool eng_ph_k(rvm::Rule& r, const StopUses& u) {
+bool eng_ph_k(rvm::Rule& r, const StopKUses& u) {
   void* in = r.instance();
   const Stop s(r, u);
   u.F1_start.set(r, 300);
@@ -203,23 +517,34 @@ bool eng_ph_k(rvm::Rule& r, const StopUses& u) {
     const auto has = [&](const rvm::use::Value& v) { return (before ? s.prev2() : s.prev()) && r.is(v); };
     return has(u.front) || has(u.named_y) || has(u.named_X);
   };
-  int row;
-  if (s.next_is({&u.con_k, &u.con_g})) row = 0;
-  else if (s.next_is({&u.con_w})) row = 1;
-  else if (s.next_is({&u.con_r})) row = 2;
+  // The rows of k_burst, in the order of their conditions: the closures
+  // after, the phone after inside the syllable, the phones across an edge.
+  using K = KBurst;
+  static constexpr K::Row in_syllable[] = {K::before_i,   K::before_e_or_y, K::before_front, K::before_central,
+                                           K::before_vowel, K::before_t,    K::before_l,     K::in_syllable};
+  static constexpr K::Row across[] = {K::across_before_stop,         K::across_before_nasal,
+                                      K::across_before_fricative,    K::after_front_before_pause,
+                                      K::after_central_before_front, K::after_central,
+                                      K::after_R_or_r,               K::across_before_y,
+                                      K::across_before_front,        K::across_before_pause,
+                                      K::across_other};
+  K::Row row;
+  if (s.next_is({&u.con_k, &u.con_g})) row = K::before_velar;
+  else if (s.next_is({&u.con_w})) row = K::before_w;
+  else if (s.next_is({&u.con_r})) row = K::before_r;
   else if (s.next() && !s.edge_after(u.edge_2212))
-    row = 3 + first_of({s.next_is({&u.lit_2233}), s.next_is({&u.lit_2237, &u.con_y}), next_has(u.front),
-                        s.next_is({&u.lit_2236, &u.lit_2234}) || next_has(u.cent), next_has(u.vow),
-                        s.next_is({&u.con_t}), s.next_is({&u.con_l})});
+    row = in_syllable[first_of({s.next_is({&u.vowel_i}), s.next_is({&u.vowel_e, &u.con_y}), next_has(u.front),
+                        s.next_is({&u.vowel_o, &u.vowel_u}) || next_has(u.cent), next_has(u.vow),
+                        s.next_is({&u.con_t}), s.next_is({&u.con_l})})];
   else
-    row = 11 + first_of({next_has(u.stop), next_has(u.nas), next_has(u.fric),
-                         (front_y_X(false) || (prev_has(u.named_G) && front_y_X(true))) && s.next_is({&u.lit_2231}),
+    row = across[first_of({next_has(u.stop), next_has(u.nas), next_has(u.fric),
+                         (front_y_X(false) || (prev_has(u.named_G) && front_y_X(true))) && s.next_is({&u.pause_phone}),
                          prev_has(u.cent) && ((next_has(u.tense) && next_has(u.front)) ||
-                                              s.next_is({&u.con_y, &u.lit_2231})),
-                         prev_has(u.cent), s.prev_is({&u.lit_2238, &u.con_r}), s.next_is({&u.con_y}),
-                         next_has(u.tense) && next_has(u.front), s.next_is({&u.lit_2231})});
-  s.burst(k_k_burst[row]);
-  if (row != 0) {
+                                              s.next_is({&u.con_y, &u.pause_phone})),
+                         prev_has(u.cent), s.prev_is({&u.vowel_R, &u.con_r}), s.next_is({&u.con_y}),
+                         next_has(u.tense) && next_has(u.front), s.next_is({&u.pause_phone})})];
+  s.burst(u.k_burst[row]);
+  if (row != K::before_velar) {
     // Weaker in unstressed and default-stressed syllables and for a small head.
     if (u.word_stress_level.get(r) == u.stress_default.get(r) || u.syll_stress.get(r) == 0)
       s.lower(u.AF_burst, next_has(u.son) ? 4 : 6);
@@ -228,11 +553,15 @@ bool eng_ph_k(rvm::Rule& r, const StopUses& u) {
     if (u.small_head.get(r) == 1) s.lower(u.AF_burst, 3);
   }
   if (!s.aspirated()) return true;
-  const int asp = first_of({s.next_is({&u.lit_2231}) && s.prev_is({&u.lit_2237, &u.lit_2233}), s.next_is({&u.lit_2231}),
+  using KA = KAspiration;
+  static constexpr KA::Row aspirations[] = {KA::before_pause_after_i_or_e, KA::before_pause, KA::before_r,
+                                            KA::before_y_across,           KA::before_front, KA::before_y,
+                                            KA::other};
+  const KA::Row asp = aspirations[first_of({s.next_is({&u.pause_phone}) && s.prev_is({&u.vowel_e, &u.vowel_i}), s.next_is({&u.pause_phone}),
                             !s.edge_after(u.edge_2212) && s.next_is({&u.con_r}),
                             s.edge_after(u.edge_2212) && s.next_is({&u.con_y}), next_has(u.front),
-                            next_has(u.named_y)});
-  u.aspiration.set(r, k_k_aspiration[asp][0]);
+                            next_has(u.named_y)})];
+  u.aspiration.set(r, u.k_aspiration[asp].AH);
   if (next_has(u.after_h)) return true;
   if (u.syll_stress.get(r) != 1) s.lower(u.aspiration, 2);
   // The end of the k's syllable: at the k's right edge or further right.
@@ -242,85 +571,94 @@ bool eng_ph_k(rvm::Rule& r, const StopUses& u) {
     if (!(r.scan(end, u.phone, rvm::rightwards) && r.token_next(u.phone) && r.over_token() && r.keep_scan(end))) break;
   if (r.synced(end, u.edge_2212)) {
     const int16_t name = syllable_name(in, rvm::var_pointer(end.at), u.syllable);
-    const int16_t a = pvv::load<int16_t>(u.lit_2232.data()), b = pvv::load<int16_t>(u.lit_2235.data());
+    const int16_t a = pvv::load<int16_t>(u.unstressed_syllable.data()), b = pvv::load<int16_t>(u.default_stressed_syllable.data());
     if ((name == a || name == b) && r.synced(end, u.edge_2221)) s.lower(u.aspiration, 2);
   }
   return true;
 }
 
-bool eng_ph_p(rvm::Rule& r, const StopUses& u) {
+bool eng_ph_p(rvm::Rule& r, const StopPUses& u) {
   const Stop s(r, u);
   u.F1_start.set(r, 300);
   u.F1_end.set(r, 300);
   r.call(u.lab_locus);
   const auto next_has = [&](const rvm::use::Value& v) { return s.next() && r.is(v); };
   const bool prev_front_vowel = s.prev() && r.is(u.front) && r.is(u.vow);
-  const int row = first_of({s.next_is({&u.con_p, &u.con_b, &u.con_m}),
+  using P = PBurst;
+  static constexpr P::Row rows[] = {P::before_labial,     P::after_word_edge_before_vowel, P::aspirated_before_liquid,
+                                    P::before_stressed_l, P::word_end_after_front,         P::other};
+  const P::Row row = rows[first_of({s.next_is({&u.con_p, &u.con_b, &u.con_m}),
                             s.prev() && s.edge_before(u.edge_2209) && next_has(u.vow),
                             s.aspirated() && !s.edge_after(u.edge_2212) && next_has(u.liq),
                             next_has(u.named_l) && s.next() && r.field_eq(u.stress, 1),
                             (prev_front_vowel || s.prev_is({&u.con_l})) && s.edge_after(u.edge_2209) &&
-                                !next_has(u.stop)});
-  if (k_p_burst[row][0] != kKeep) {
-    u.AF_burst.set(r, k_p_burst[row][0]);
+                                !next_has(u.stop)})];
+  if (u.p_burst[row].AF != rvm::kNoValue) {
+    u.AF_burst.set(r, u.p_burst[row].AF);
     // Every burst of a p has the bypass path's spectrum.
     u.AB_burst.set(r, 70);
   }
   if (u.tract.get(r) == 1 && s.aspirated() && s.stress(1)) s.lower(u.AF_burst, -5);
-  if (s.next_is({&u.lit_2231}) && u.AF_burst.get(r) != 0) s.lower(u.AF_burst, 3);
+  if (s.next_is({&u.pause_phone}) && u.AF_burst.get(r) != 0) s.lower(u.AF_burst, 3);
   if (s.aspirated()) u.aspiration.set(r, s.next_is({&u.con_r, &u.con_l}) ? 54 : 49);
   return true;
 }
 
-bool eng_ph_d(rvm::Rule& r, const StopUses& u) {
+bool eng_ph_d(rvm::Rule& r, const StopDUses& u) {
   void* in = r.instance();
   const Stop s(r, u);
   u.F1_start.set(r, 200);
   u.F1_end.set(r, 200);
   r.call(u.alv_locus);
   // A d that ends a voiced fricative before the pause has no voice bar.
-  if (!(s.prev() && r.is(u.voic) && r.is(u.fric) && s.self() && r.text(u.phone, u.lit_2231))) r.call(u.voice_bar);
+  if (!(s.prev() && r.is(u.voic) && r.is(u.fric) && s.self() && r.text(u.phone, u.pause_phone))) r.call(u.voice_bar);
   const auto next_has = [&](const rvm::use::Value& v) { return s.next() && r.is(v); };
   const bool final = (rvm::var_pointer(u.right.cell(in)) != 0 &&
                       rvm::var_pointer(u.right.cell(in)) == rvm::var_pointer(u.chunk_end.cell(in))) ||
-                     s.next_syllable_is(u.lit_2232);
-  int row;
-  if (next_has(u.alv)) row = 0;
-  else if (s.prev() && r.is(u.son) && next_has(u.stop)) row = 1;
-  else if (next_has(u.stop)) row = 2;
-  else if (final) row = 3 + first_of({s.next_is({&u.con_y, &u.con_w}), s.next_is({&u.con_r})});
-  else row = 6 + first_of({s.next_is({&u.con_r}), next_has(u.nas), s.prev() && r.is(u.nas)});
-  s.voiced_burst(k_d_burst[row]);
-  if (k_d_burst[row][0] != kKeep && (s.next_is({&u.lit_2231}) || u.syll_stress.get(r) == 0)) s.lower(u.AF_burst, 3);
-  if (s.after_next_is(u.lit_2231)) s.prev_is({&u.con_l}) ? s.release(25, 40) : s.release(35, 40);
+                     s.next_syllable_is(u.unstressed_syllable);
+  using D = DBurst;
+  static constexpr D::Row finals[] = {D::final_before_y_or_w, D::final_before_r, D::final};
+  static constexpr D::Row others[] = {D::before_r, D::before_nasal, D::after_nasal, D::other};
+  D::Row row;
+  if (next_has(u.alv)) row = D::before_alveolar;
+  else if (s.prev() && r.is(u.son) && next_has(u.stop)) row = D::between_sonorant_and_stop;
+  else if (next_has(u.stop)) row = D::before_stop;
+  else if (final) row = finals[first_of({s.next_is({&u.con_y, &u.con_w}), s.next_is({&u.con_r})})];
+  else row = others[first_of({s.next_is({&u.con_r}), next_has(u.nas), s.prev() && r.is(u.nas)})];
+  s.burst(u.d_burst[row]);
+  if (u.d_burst[row].AF != rvm::kNoValue && (s.next_is({&u.pause_phone}) || u.syll_stress.get(r) == 0)) s.lower(u.AF_burst, 3);
+  if (s.after_next_is(u.pause_phone)) s.prev_is({&u.con_l}) ? s.release(25, 40) : s.release(35, 40);
   return true;
 }
 
-bool eng_ph_g(rvm::Rule& r, const StopUses& u) {
+bool eng_ph_g(rvm::Rule& r, const StopGUses& u) {
   const Stop s(r, u);
   u.F1_start.set(r, 300);
   u.F1_end.set(r, 300);
   r.call(u.vel_locus);
   r.call(u.voice_bar);
   const auto next_has = [&](const rvm::use::Value& v) { return s.next() && r.is(v); };
-  const int row = first_of({s.next_is({&u.con_g, &u.con_k}), !s.edge_after(u.edge_2212) && s.next_is({&u.con_r}),
+  using G = GBurst;
+  static constexpr G::Row rows[] = {G::before_velar, G::before_r,    G::before_r_across, G::before_obstruent,
+                                    G::before_pause, G::in_syllable, G::after_r,         G::other};
+  const G::Row row = rows[first_of({s.next_is({&u.con_g, &u.con_k}), !s.edge_after(u.edge_2212) && s.next_is({&u.con_r}),
                             s.edge_after(u.edge_2212) && s.next_is({&u.con_r}), next_has(u.con) && !next_has(u.son),
-                            s.next_is({&u.lit_2231}), s.next() && !s.edge_after(u.edge_2212),
-                            s.prev_is({&u.con_r})});
-  s.voiced_burst(k_g_burst[row]);
+                            s.next_is({&u.pause_phone}), s.next() && !s.edge_after(u.edge_2212),
+                            s.prev_is({&u.con_r})})];
+  s.burst(u.g_burst[row]);
   // Inside the syllable the burst's second formant follows the next phone.
-  if (row == 5)
+  if (row == G::in_syllable)
     u.A2F_burst.set(r, next_has(u.front) || s.next_is({&u.con_y}) ? 65
                        : next_has(u.vow) || s.next_is({&u.con_w, &u.con_l}) ? 70
                                                                             : 65);
   if (s.aspirated())
     u.aspiration.set(r, 48);
-  else if (s.next_is({&u.lit_2231}))
+  else if (s.next_is({&u.pause_phone}))
     s.release(35, 35);
   return true;
 }
 
-bool eng_ph_b(rvm::Rule& r, const StopUses& u) {
+bool eng_ph_b(rvm::Rule& r, const StopBUses& u) {
   const Stop s(r, u);
   u.F1_start.set(r, 200);
   u.F1_end.set(r, 200);
@@ -328,12 +666,15 @@ bool eng_ph_b(rvm::Rule& r, const StopUses& u) {
   r.call(u.voice_bar);
   // Every b has the bypass path's burst spectrum, a burst or not.
   u.AB_burst.set(r, 70);
-  const int row = first_of({s.next_is({&u.con_b, &u.con_p, &u.con_m}), s.next_is({&u.lit_2231}),
-                            s.next_syllable_is(u.lit_2232),
+  using B = BBurst;
+  static constexpr B::Row rows[] = {B::before_labial, B::before_pause, B::before_unstressed, B::before_stressed_vowel,
+                                    B::other};
+  const B::Row row = rows[first_of({s.next_is({&u.con_b, &u.con_p, &u.con_m}), s.next_is({&u.pause_phone}),
+                            s.next_syllable_is(u.unstressed_syllable),
                             s.next() && r.is(u.vow) && r.field_eq(u.stress, 1) &&
-                                u.word_stress_level.get(r) > u.no_stress.get(r)});
-  if (k_b_burst[row][0] != kKeep) u.AF_burst.set(r, k_b_burst[row][0]);
-  if (s.next_is({&u.lit_2231})) u.syll_stress.get(r) != 0 ? s.release(40, 44) : s.release(25, 44);
+                                u.word_stress_level.get(r) > u.no_stress.get(r)})];
+  if (u.b_burst[row].AF != rvm::kNoValue) u.AF_burst.set(r, u.b_burst[row].AF);
+  if (s.next_is({&u.pause_phone})) u.syll_stress.get(r) != 0 ? s.release(40, 44) : s.release(25, 44);
   return true;
 }
 

@@ -1,14 +1,15 @@
-// The value side of the nucleus target tables: a row's changes to the six
-// formant targets of the segment, its first three bandwidths and its nasal
-// pole and zero.
+// The value side of the target tables (targets.data): the targets a row's
+// cells change, the five formants' ends, the first three bandwidths and the
+// nasal pole and zero.
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
+
+#include "Engine/Runtime/program/rvm_program.h"
 
 namespace enus61::acoustic {
 
-// Targets in the order of a change list.
+// The targets of a segment a table row can change.
 enum Target : int8_t { F1s, F1e, F2s, F2e, F3s, F3e, B1, B2, B3, NP, NZ, F4s, F5s, F4e, F5e };
 constexpr int kTargetCount = 15;
 // A formant end with no target of the segment's own: the track runs from
@@ -17,42 +18,25 @@ constexpr int16_t kNoTarget = -2;
 // A formant end that repeats the other end.
 constexpr int16_t kUnset = -1;
 
-// set: the value replaces the target; add: the target moves by the signed
-// value; the conditional moves happen only while the target is positive or
-// at least the bound (a -1 or -2 target is left alone).
-enum class Op : uint8_t { set, add, add_if_positive, add_if_at_least };
+// The target columns of the target tables (targets.data), each with the
+// target its cells change.
+#define ENUS61_TARGET_COLUMNS(T)                                                                          \
+  T(F1_start, F1s) T(F1_end, F1e) T(F2_start, F2s) T(F2_end, F2e) T(F3_start, F3s) T(F3_end, F3e)        \
+  T(F4_start, F4s) T(F4_end, F4e) T(F5_start, F5s) T(F5_end, F5e) T(B1, B1) T(B2, B2) T(B3, B3)          \
+  T(pole, NP) T(zero, NZ)
 
-struct Change {
-  int8_t target;
-  Op op;
-  int16_t value;
-  int16_t bound;
-};
-
-struct Changes {
-  uint8_t count;
-  Change at[8];
-  // A row whose change its rule computes: the numbers it computes with.
-  uint8_t number_count = 0;
-  int16_t numbers[10] = {};
-};
-
-constexpr Changes computed(std::initializer_list<int16_t> ns) {
-  Changes c{0, {}};
-  for (int16_t n : ns) c.numbers[c.number_count++] = n;
-  return c;
-}
-
-// The target after one change.
-constexpr int16_t changed(int16_t now, const Change& c) {
+// The target after a table cell: a number sets it, an operation moves it.
+constexpr int16_t changed(int16_t now, const rvm::TableCell& c) {
   switch (c.op) {
-    case Op::set:
+    case rvm::CellOp::none:
+      return now;
+    case rvm::CellOp::value:
       return c.value;
-    case Op::add:
+    case rvm::CellOp::add:
       return static_cast<int16_t>(now + c.value);
-    case Op::add_if_positive:
+    case rvm::CellOp::add_if_positive:
       return now > 0 ? static_cast<int16_t>(now + c.value) : now;
-    case Op::add_if_at_least:
+    case rvm::CellOp::add_if_at_least:
       return now >= c.bound ? static_cast<int16_t>(now + c.value) : now;
   }
   return now;

@@ -75,7 +75,9 @@ namespace {
 using rvm::Real;
 
 #define DO_F_USES(X) \
-  X(Real, start, "seg_start_time") X(Real, end, "seg_end_time") X(Real, duration, "seg_duration")
+  X(Real, start, "seg_start_time") \
+  X(Real, end, "seg_end_time") \
+  X(Real, duration, "seg_duration")
 RVM_USES(DoFUses, DO_F_USES);
 
 // One formant or bandwidth track over the segment: a start target at the
@@ -112,7 +114,10 @@ bool run_filters(rvm::Rule& r, const rvm::NoUses&, rvm::ShortVar track, rvm::Sho
   return value.set(r, static_cast<int16_t>(filter_endpoint(r.instance(), track.get(), value.get())));
 }
 
-#define DO_AF_USES(X) X(Stream, phone, "phone") X(Value, named_v, "phone.name=v") X(Value, named_f, "phone.name=f")
+#define DO_AF_USES(X) \
+  X(Stream, phone, "phone") \
+  X(Value, named_v, "phone.name=v") \
+  X(Value, named_f, "phone.name=f")
 RVM_USES(DoAFUses, DO_AF_USES);
 
 // The frication amplitude of a segment; the labiodental fricatives get a
@@ -128,8 +133,10 @@ bool doAF(rvm::Rule& r, const DoAFUses& u, rvm::ShortVar amplitude, rvm::RealVar
                                                 left.offset(), right.offset(), gain, 0) == 0;
 }
 
-#define SYNTH_RANGE_USES(X)                                                                                     \
-  X(Short, off_a, "synthesis_off_a") X(Short, off_b, "synthesis_off_b") X(Rule, phoneme_index, "PhonemeIndex") \
+#define SYNTH_RANGE_USES(X) \
+  X(Short, off_a, "synthesis_off_a") \
+  X(Short, off_b, "synthesis_off_b") \
+  X(Rule, phoneme_index, "PhonemeIndex") \
   X(Rule, internal, "callInternalSynthesizer")
 RVM_USES(SynthRangeUses, SYNTH_RANGE_USES);
 
@@ -141,8 +148,10 @@ bool synthesizeRange(rvm::Rule& r, const SynthRangeUses& u, rvm::ShortVar mode, 
   return r.call(u.internal, mode, from, to, start, end, limit);
 }
 
-#define PHONEME_INDEX_USES(X)                                                                                   \
-  X(Stream, phone, "phone") X(Stream, inp, "inp") X(TokenField, rate, "current_voice.sr")                      \
+#define PHONEME_INDEX_USES(X) \
+  X(Stream, phone, "phone") \
+  X(Stream, inp, "inp") \
+  X(TokenField, rate, "current_voice.sr") \
   X(Ptr, sentence_final, "sentence_final_ptr")
 RVM_USES(PhonemeIndexUses, PHONEME_INDEX_USES);
 
@@ -170,12 +179,21 @@ bool PhonemeIndex(rvm::Rule& r, const PhonemeIndexUses& u, rvm::PtrVar from, rvm
   return true;
 }
 
-#define INTERNAL_USES(X)                                                                                       \
-  X(Real, limit_all, "synth_time_limit") X(Short, rate, "sample_rate") X(Short, flag, "synthesis_flag")        \
-  X(Short, formants, "num_formants") X(Real, gain, "overall_gain") X(Real, level_a, "source_level_a")          \
-  X(Real, level_b, "source_level_b") X(Real, level_c, "source_level_c") X(Short, diplo, "diplo_setting")       \
-  X(Real, df1, "df1_setting") X(Real, btz, "btz_setting") X(Real, b3f, "b3f_setting")                          \
-  X(Real, b4f, "b4f_setting") X(Real, b5f, "b5f_setting")
+#define INTERNAL_USES(X) \
+  X(Real, limit_all, "synth_time_limit") \
+  X(Short, rate, "sample_rate") \
+  X(Short, flag, "synthesis_flag") \
+  X(Short, formants, "num_formants") \
+  X(Real, gain, "overall_gain") \
+  X(Real, level_a, "source_level_a") \
+  X(Real, level_b, "source_level_b") \
+  X(Real, level_c, "source_level_c") \
+  X(Short, diplo, "diplo_setting") \
+  X(Real, df1, "df1_setting") \
+  X(Real, btz, "btz_setting") \
+  X(Real, b3f, "b3f_setting") \
+  X(Real, b4f, "b4f_setting") \
+  X(Real, b5f, "b5f_setting")
 RVM_USES(InternalUses, INTERNAL_USES);
 
 bool callInternalSynthesizer(rvm::Rule& r, const InternalUses& u, rvm::ShortVar mode, rvm::PtrVar, rvm::PtrVar,

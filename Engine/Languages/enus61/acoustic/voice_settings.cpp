@@ -5,8 +5,8 @@
 // and the targets every phone starts from.
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
-#include "Engine/Languages/enus61/acoustic/target_values.inc"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -21,15 +21,27 @@ using rvm::Real;
 // A real constant from its value in ten-thousandths.
 constexpr Real k(int32_t ten_thousandths) { return Real::raw(ten_thousandths); }
 
-#define KLATT_USES(X)                                                                                            \
-  X(TokenField, sr, "klatt_settings.sr") X(TokenField, tract, "klatt_settings.vocal_tract")                      \
-  X(TokenField, head, "klatt_settings.hed_size") X(TokenField, gain_fac, "klatt_settings.gain_fac")              \
-  X(TokenField, diplo, "klatt_settings.diplo") X(Short, sample_rate, "sample_rate")                              \
-  X(Short, gain_factor, "gain_factor") X(Short, female, "female_voice") X(Short, small_head, "small_female_head") \
-  X(Short, num_formants, "num_formants") X(Short, diplo_setting, "diplo_setting")                                \
-  X(Real, overall_gain, "overall_gain") X(Real, level_a, "source_level_a") X(Real, level_b, "source_level_b")    \
-  X(Real, level_c, "source_level_c") X(Real, df1, "df1_setting") X(Real, btz, "btz_setting")                     \
-  X(Real, b3f, "b3f_setting") X(Real, b4f, "b4f_setting") X(Real, b5f, "b5f_setting")                            \
+#define KLATT_USES(X) \
+  X(TokenField, sr, "klatt_settings.sr") \
+  X(TokenField, tract, "klatt_settings.vocal_tract") \
+  X(TokenField, head, "klatt_settings.hed_size") \
+  X(TokenField, gain_fac, "klatt_settings.gain_fac") \
+  X(TokenField, diplo, "klatt_settings.diplo") \
+  X(Short, sample_rate, "sample_rate") \
+  X(Short, gain_factor, "gain_factor") \
+  X(Short, female, "female_voice") \
+  X(Short, small_head, "small_female_head") \
+  X(Short, num_formants, "num_formants") \
+  X(Short, diplo_setting, "diplo_setting") \
+  X(Real, overall_gain, "overall_gain") \
+  X(Real, level_a, "source_level_a") \
+  X(Real, level_b, "source_level_b") \
+  X(Real, level_c, "source_level_c") \
+  X(Real, df1, "df1_setting") \
+  X(Real, btz, "btz_setting") \
+  X(Real, b3f, "b3f_setting") \
+  X(Real, b4f, "b4f_setting") \
+  X(Real, b5f, "b5f_setting") \
   X(Rule, set_num_formants, "set_num_formants")
 RVM_USES(KlattUses, KLATT_USES);
 
@@ -67,9 +79,11 @@ bool set_klattparms(rvm::Rule& r, const KlattUses& u) {
   return true;
 }
 
-#define FORMANTS_USES(X)                                                                                         \
-  X(TokenField, sr, "klatt_settings.sr") X(TokenField, tract, "klatt_settings.vocal_tract")                      \
-  X(TokenField, head, "klatt_settings.hed_size") X(Short, num_formants, "num_formants")
+#define FORMANTS_USES(X) \
+  X(TokenField, sr, "klatt_settings.sr") \
+  X(TokenField, tract, "klatt_settings.vocal_tract") \
+  X(TokenField, head, "klatt_settings.hed_size") \
+  X(Short, num_formants, "num_formants")
 RVM_USES(FormantsUses, FORMANTS_USES);
 
 bool set_num_formants(rvm::Rule& r, const FormantsUses& u) {
@@ -88,14 +102,34 @@ bool set_num_formants(rvm::Rule& r, const FormantsUses& u) {
   return true;
 }
 
-#define WORD_DEFAULTS_USES(X)                                                                                    \
-  X(TokenField, sr, "klatt_settings.sr") X(TokenField, tract, "klatt_settings.vocal_tract")                      \
-  X(TokenField, head, "klatt_settings.hed_size") X(TokenField, breathi, "klatt_settings.breathi")                \
-  X(Short, num_formants, "num_formants") X(Short, small_head, "small_female_head")                               \
-  X(Short, AV_default, "AV_word_default") X(Short, breath_factor, "breath_factor")                               \
-  X(Short, breath_level, "breath_level") X(Short, B1, "B1_word_default") X(Short, B2, "B2_word_default")         \
-  X(Short, B3, "B3_word_default") X(Short, B4, "B4_word_default") X(Short, B5, "B5_word_default")                \
-  X(Short, F4, "F4_word_default") X(Short, F5, "F5_word_default") X(Short, size_offset, "size_filter_offset")
+#define WORD_DEFAULT_COLUMNS(C) C(value, B1) C(value, B2) C(value, B3) C(value, B4) C(value, B5) C(value, F4) C(value, F5)
+#define WORD_DEFAULT_ROWS(R) \
+  R(small_head, "small_head") \
+  R(male, "male")             \
+  R(whispered, "whispered")   \
+  R(female, "female")         \
+  R(other, "other")
+RVM_TABLE(WordDefaults, WORD_DEFAULT_COLUMNS, WORD_DEFAULT_ROWS);
+
+#define WORD_DEFAULTS_USES(X) \
+  X(TokenField, sr, "klatt_settings.sr") \
+  X(TokenField, tract, "klatt_settings.vocal_tract") \
+  X(TokenField, head, "klatt_settings.hed_size") \
+  X(TokenField, breathi, "klatt_settings.breathi") \
+  X(Short, num_formants, "num_formants") \
+  X(Short, small_head, "small_female_head") \
+  X(Short, AV_default, "AV_word_default") \
+  X(Short, breath_factor, "breath_factor") \
+  X(Short, breath_level, "breath_level") \
+  X(Short, B1, "B1_word_default") \
+  X(Short, B2, "B2_word_default") \
+  X(Short, B3, "B3_word_default") \
+  X(Short, B4, "B4_word_default") \
+  X(Short, B5, "B5_word_default") \
+  X(Short, F4, "F4_word_default") \
+  X(Short, F5, "F5_word_default") \
+  X(Short, size_offset, "size_filter_offset") \
+  X(Table<WordDefaults>, defaults, "word_defaults")
 RVM_USES(WordDefaultsUses, WORD_DEFAULTS_USES);
 
 bool set_word_default_acoustic_vals(rvm::Rule& r, const WordDefaultsUses& u) {
@@ -123,36 +157,83 @@ bool set_word_default_acoustic_vals(rvm::Rule& r, const WordDefaultsUses& u) {
   u.head.set(r, head);
   // B1..B5, F4, F5 of the voice: a small female head, a male tract, a
   // whispered and another female tract; any other tract keeps them.
-  const int row = small ? 0 : tract == 0 ? 1 : tract == 1 ? (u.breathi.get(r) == 100 ? 2 : 3) : 4;
-  const rvm::use::Short* slots[] = {&u.B1, &u.B2, &u.B3, &u.B4, &u.B5, &u.F4, &u.F5};
-  for (int i = 0; i < 7; ++i)
-    if (k_word_defaults[row][i] != kKeep) slots[i]->set(r, k_word_defaults[row][i]);
+  using D = WordDefaults;
+  const D::Values& v = u.defaults[small           ? D::small_head
+                                  : tract == 0    ? D::male
+                                  : tract == 1    ? (u.breathi.get(r) == 100 ? D::whispered : D::female)
+                                                  : D::other];
+  const std::pair<const rvm::use::Short*, int16_t> slots[] = {{&u.B1, v.B1}, {&u.B2, v.B2}, {&u.B3, v.B3}, {&u.B4, v.B4},
+                                                              {&u.B5, v.B5}, {&u.F4, v.F4}, {&u.F5, v.F5}};
+  for (const auto& [slot, value] : slots)
+    if (value != rvm::kNoValue) slot->set(r, value);
   u.size_offset.set(r, (Real(125) - Real(head) * k(5000)).to_int());
   return true;
 }
 
-#define SEG_DEFAULTS_USES(X)                                                                                     \
-  X(Stream, phone, "phone") X(Value, after_h, "phone.after=h") X(Streams, no_h_edge, "edge_37")                  \
-  X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr") X(Ptr, burst_ref, "burst_ref_ptr")                 \
-  X(Real, start, "seg_start_time") X(Real, end, "seg_end_time") X(Real, duration, "seg_duration")                \
-  X(Short, voiced_fric, "voiced_fric_flag") X(Real, release_end, "release_end_time")                             \
-  X(Short, nas_AV_done, "nas_AV_done") X(Short, breathy_AH_done, "breathy_AH_done")                              \
-  X(Short, noise_done, "noise_done") X(Short, breathy_TL_done, "breathy_TL_done")                                \
-  X(Short, F1s, "F1_start") X(Short, F1e, "F1_end") X(Short, F2s, "F2_start") X(Short, F2e, "F2_end")            \
-  X(Short, F3s, "F3_start") X(Short, F3e, "F3_end") X(Short, F4s, "F4_start") X(Short, F4e, "F4_end")            \
-  X(Short, F5s, "F5_start") X(Short, F5e, "F5_end") X(Short, F4d, "F4_word_default")                             \
-  X(Short, F5d, "F5_word_default") X(Short, B1d, "B1_word_default") X(Short, B2d, "B2_word_default")             \
-  X(Short, B3d, "B3_word_default") X(Short, B4d, "B4_word_default") X(Short, B5d, "B5_word_default")             \
-  X(Short, B1, "B1_target") X(Short, B2, "B2_target") X(Short, B3, "B3_target") X(Short, B4, "B4_target")        \
-  X(Short, B5, "B5_target") X(Short, AV, "AV_target") X(Short, AV_nucleus, "AV_nucleus")                         \
-  X(Short, AF, "AF_target") X(Short, AH, "AH_target") X(Short, TL, "TL_target")                                  \
-  X(Short, pole, "nasal_pole_target") X(Short, zero, "nasal_zero_target") X(Short, A1F, "A1F_target")            \
-  X(Short, A2F, "A2F_target") X(Short, A3F, "A3F_target") X(Short, A4F, "A4F_target")                            \
-  X(Short, A5F, "A5F_target") X(Short, AB, "AB_target") X(Short, A1F_burst, "A1F_burst")                         \
-  X(Short, A2F_burst, "A2F_burst") X(Short, A3F_burst, "A3F_burst") X(Short, A4F_burst, "A4F_burst")             \
-  X(Short, A5F_burst, "A5F_burst") X(Short, AB_burst, "AB_burst") X(Short, AF_burst, "AF_burst")                 \
-  X(Short, aspiration, "AH_aspiration") X(Short, release_AV, "release_AV") X(Short, glot_stop_AV, "glot_stop_AV") \
-  X(Short, glot_AV, "glot_AV") X(Short, trans_before, "trans_fric_before") X(Short, trans_AF, "trans_AF")          \
+#define SEG_DEFAULTS_USES(X) \
+  X(Stream, phone, "phone") \
+  X(Value, after_h, "phone.after=h") \
+  X(Streams, no_h_edge, "edge_37") \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Ptr, right, "seg_right_ptr") \
+  X(Ptr, burst_ref, "burst_ref_ptr") \
+  X(Real, start, "seg_start_time") \
+  X(Real, end, "seg_end_time") \
+  X(Real, duration, "seg_duration") \
+  X(Short, voiced_fric, "voiced_fric_flag") \
+  X(Real, release_end, "release_end_time") \
+  X(Short, nas_AV_done, "nas_AV_done") \
+  X(Short, breathy_AH_done, "breathy_AH_done") \
+  X(Short, noise_done, "noise_done") \
+  X(Short, breathy_TL_done, "breathy_TL_done") \
+  X(Short, F1s, "F1_start") \
+  X(Short, F1e, "F1_end") \
+  X(Short, F2s, "F2_start") \
+  X(Short, F2e, "F2_end") \
+  X(Short, F3s, "F3_start") \
+  X(Short, F3e, "F3_end") \
+  X(Short, F4s, "F4_start") \
+  X(Short, F4e, "F4_end") \
+  X(Short, F5s, "F5_start") \
+  X(Short, F5e, "F5_end") \
+  X(Short, F4d, "F4_word_default") \
+  X(Short, F5d, "F5_word_default") \
+  X(Short, B1d, "B1_word_default") \
+  X(Short, B2d, "B2_word_default") \
+  X(Short, B3d, "B3_word_default") \
+  X(Short, B4d, "B4_word_default") \
+  X(Short, B5d, "B5_word_default") \
+  X(Short, B1, "B1_target") \
+  X(Short, B2, "B2_target") \
+  X(Short, B3, "B3_target") \
+  X(Short, B4, "B4_target") \
+  X(Short, B5, "B5_target") \
+  X(Short, AV, "AV_target") \
+  X(Short, AV_nucleus, "AV_nucleus") \
+  X(Short, AF, "AF_target") \
+  X(Short, AH, "AH_target") \
+  X(Short, TL, "TL_target") \
+  X(Short, pole, "nasal_pole_target") \
+  X(Short, zero, "nasal_zero_target") \
+  X(Short, A1F, "A1F_target") \
+  X(Short, A2F, "A2F_target") \
+  X(Short, A3F, "A3F_target") \
+  X(Short, A4F, "A4F_target") \
+  X(Short, A5F, "A5F_target") \
+  X(Short, AB, "AB_target") \
+  X(Short, A1F_burst, "A1F_burst") \
+  X(Short, A2F_burst, "A2F_burst") \
+  X(Short, A3F_burst, "A3F_burst") \
+  X(Short, A4F_burst, "A4F_burst") \
+  X(Short, A5F_burst, "A5F_burst") \
+  X(Short, AB_burst, "AB_burst") \
+  X(Short, AF_burst, "AF_burst") \
+  X(Short, aspiration, "AH_aspiration") \
+  X(Short, release_AV, "release_AV") \
+  X(Short, glot_stop_AV, "glot_stop_AV") \
+  X(Short, glot_AV, "glot_AV") \
+  X(Short, trans_before, "trans_fric_before") \
+  X(Short, trans_AF, "trans_AF") \
   X(Rule, do_h_amps, "do_h_amps")
 RVM_USES(SegDefaultsUses, SEG_DEFAULTS_USES);
 

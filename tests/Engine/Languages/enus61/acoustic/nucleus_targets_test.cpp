@@ -11,43 +11,43 @@ using NucleusTargets = PhoneChart;
 using namespace enus61::acoustic;
 
 TEST_F(NucleusTargets, FrontVowelRowsApplyInTheirContexts) {
-  expect_rows(k_ga_ph_i, {{"t *i'1 t", {0}},
-                          {"w *i'1 | t", {0, 1}},
-                          {"r *i'1 p", {0, 2}},
-                          {"r *i'1 t", {0}},
-                          {"r *i'1", {0}},
-                          {"t *i'1 r", {0, 3}},
-                          {"t *i'1 l", {0, 4}},
-                          {"t *i'1 | r", {0}}});
-  expect_rows(k_ga_ph_I, {{"w *I k", {0, 2, 9}},
-                          {"l *I w", {0, 3, 6}},
-                          {"r *I r", {0, 4, 7}},
-                          {"t *I l", {0, 8}},
-                          {"w *I^h t", {0}},
-                          {"t *I w^h", {0}},
-                          {"w *I", {0, 2}}});
-  expect_rows(k_ga_ph_e, {{"y *e t", {0, 2, 9}},
-                          {"e *e l", {0, 3, 10}},
-                          {"l *e p", {0, 4}},
-                          {"r *e i", {0, 5, 9}},
-                          {"R *e", {0, 6}},
-                          {"k *e l", {0, 7, 10}},
-                          {"l *e . l", {0, 4}},
-                          {"y *e^h t", {0, 9}},
-                          {"t *e + r", {0}}});
-  expect_rows(k_ga_ph_E, {{"w *E l", {0, 1, 7}},
-                          {"l . *E k", {0, 2, 8}},
-                          {"l *E p", {0, 3, 9}},
-                          {"p *E", {0, 4}},
-                          {"R *E", {0, 5}},
-                          {"r *E", {0, 6}}});
-  expect_rows(k_ga_ph_A, {{"w *A w", {0, 2, 7}},
-                          {"r *A l", {0, 3, 8}},
-                          {"p *A p", {0, 4, 9}},
-                          {"S *A k", {0, 5, 10}},
-                          {"k *A", {0, 6}},
-                          {"w *A^h", {0}},
-                          {"t *A | n", {0}}});
+  expect_rows("nucleus_i", {{"t *i'1 t", {"base"}},
+                          {"w *i'1 | t", {"base", "after_w"}},
+                          {"r *i'1 p", {"base", "after_r"}},
+                          {"r *i'1 t", {"base"}},
+                          {"r *i'1", {"base"}},
+                          {"t *i'1 r", {"base", "before_r"}},
+                          {"t *i'1 l", {"base", "before_l"}},
+                          {"t *i'1 | r", {"base"}}});
+  expect_rows("nucleus_I", {{"w *I k", {"base", "after_w", "before_velar"}},
+                          {"l *I w", {"base", "after_l", "before_w"}},
+                          {"r *I r", {"base", "after_r", "before_r"}},
+                          {"t *I l", {"base", "before_l"}},
+                          {"w *I^h t", {"base"}},
+                          {"t *I w^h", {"base"}},
+                          {"w *I", {"base", "after_w"}}});
+  expect_rows("nucleus_e", {{"y *e t", {"base", "after_y", "before_front"}},
+                          {"e *e l", {"base", "after_e", "before_l"}},
+                          {"l *e p", {"base", "after_l"}},
+                          {"r *e i", {"base", "after_r", "before_front"}},
+                          {"R *e", {"base", "after_R"}},
+                          {"k *e l", {"base", "after_velar", "before_l"}},
+                          {"l *e . l", {"base", "after_l"}},
+                          {"y *e^h t", {"base", "before_front"}},
+                          {"t *e + r", {"base"}}});
+  expect_rows("nucleus_E", {{"w *E l", {"base", "after_w", "before_l"}},
+                          {"l . *E k", {"base", "after_l_across", "before_velar"}},
+                          {"l *E p", {"base", "after_l", "before_labial"}},
+                          {"p *E", {"base", "after_labial"}},
+                          {"R *E", {"base", "after_R"}},
+                          {"r *E", {"base", "after_r"}}});
+  expect_rows("nucleus_A", {{"w *A w", {"base", "after_w", "before_w"}},
+                          {"r *A l", {"base", "after_r", "before_l"}},
+                          {"p *A p", {"base", "after_labial", "before_labial"}},
+                          {"S *A k", {"base", "after_palatal", "before_velar"}},
+                          {"k *A", {"base", "after_velar"}},
+                          {"w *A^h", {"base"}},
+                          {"t *A | n", {"base"}}});
 }
 
 TEST_F(NucleusTargets, FrontVowelComputedChanges) {
@@ -75,19 +75,19 @@ TEST_F(NucleusTargets, FrontVowelComputedChanges) {
 }
 
 TEST_F(NucleusTargets, BackVowelRowsApplyInTheirContexts) {
-  expect_rows(k_ga_ph_a, {{"t *a . w", {0, 2, 4}},
-                          {"w *a y", {0, 1, 5}},
-                          {"w | *a", {0}},
-                          {"l *a r", {0, 3, 7}},
-                          {"t *a l", {0, 2, 6}},
-                          {"t *a p", {0, 2, 8}},
-                          {"t *a k", {0, 2, 9}}});
-  expect_rows(k_ga_ph_c,
-              {{"w *c y", {0, 1, 4}}, {"t *c l", {0, 2}}, {"t *c r", {0, 3}}, {"t *c . y", {0}}, {"t *c | l", {0}}});
-  expect_rows(k_ga_ph_o,
-              {{"w *o w", {0, 1, 5}}, {"i *o . l", {0, 2, 6}}, {"y *o r", {0, 3, 8}}, {"t *o l", {0, 4, 7}}});
-  expect_rows(k_ga_ph_U, {{"w *U l", {0, 1, 4}}, {"l *U", {0, 2}}, {"p *U", {0, 3}}});
-  expect_rows(k_ga_ph_H, {{"w *H l", {0, 1, 4}}, {"l *H S", {0, 2, 5}}, {"p *H p", {0, 3, 6}}});
+  expect_rows("nucleus_a", {{"t *a . w", {"base", "after_alveolar", "before_w"}},
+                          {"w *a y", {"base", "after_w", "before_y"}},
+                          {"w | *a", {"base"}},
+                          {"l *a r", {"base", "after_l", "before_r"}},
+                          {"t *a l", {"base", "after_alveolar", "before_l"}},
+                          {"t *a p", {"base", "after_alveolar", "before_labial"}},
+                          {"t *a k", {"base", "after_alveolar", "before_velar"}}});
+  expect_rows("nucleus_c",
+              {{"w *c y", {"base", "before_y", "after_w"}}, {"t *c l", {"base", "before_l"}}, {"t *c r", {"base", "before_r"}}, {"t *c . y", {"base"}}, {"t *c | l", {"base"}}});
+  expect_rows("nucleus_o",
+              {{"w *o w", {"base", "after_w", "before_w"}}, {"i *o . l", {"base", "after_i", "before_l_across"}}, {"y *o r", {"base", "after_y", "before_r"}}, {"t *o l", {"base", "after_lingual", "before_l"}}});
+  expect_rows("nucleus_U", {{"w *U l", {"base", "after_w", "before_l"}}, {"l *U", {"base", "after_l"}}, {"p *U", {"base", "after_labial"}}});
+  expect_rows("nucleus_H", {{"w *H l", {"base", "after_w", "before_l"}}, {"l *H S", {"base", "after_l", "before_palatal"}}, {"p *H p", {"base", "after_labial", "before_labial"}}});
 }
 
 TEST_F(NucleusTargets, BackVowelWorkedValues) {
@@ -116,45 +116,42 @@ TEST_F(NucleusTargets, DispatcherFemaleTractAndUnmatchedNuclei) {
   expect_targets("t *Y t", {-1, -1, -1, -1, -1, -1, kB1Default});
 }
 
-TEST(NucleusTargetTables, TranscribedRowsHoldTheTablesNumbers) {
-  // A few rows read straight from the tables.
-  const Changes& i_base = k_ga_ph_i[0];
-  ASSERT_EQ(i_base.count, 6);
+TEST(NucleusTargetTables, DataRowsHoldTheTablesNumbers) {
+  // A few rows read straight from the program's data.
+  const char* columns[] = {"F1_start", "F1_end", "F2_start", "F2_end", "F3_start", "F3_end"};
   const int16_t i_values[] = {270, 270, 2190, 2190, 2800, 2800};
   for (int k = 0; k < 6; ++k) {
-    EXPECT_EQ(i_base.at[k].target, k);
-    EXPECT_EQ(i_base.at[k].op, Op::set);
-    EXPECT_EQ(i_base.at[k].value, i_values[k]);
+    const rvm::TableCell c = target_cell("nucleus_i", "base", columns[k]);
+    EXPECT_EQ(c.op, rvm::CellOp::value) << columns[k];
+    EXPECT_EQ(c.value, i_values[k]) << columns[k];
   }
   // A relative change and a special end value.
-  EXPECT_EQ(k_ga_ph_i[2].at[1].op, Op::add);
-  EXPECT_EQ(k_ga_ph_i[2].at[1].value, -120);
-  EXPECT_EQ(k_ga_ph_o[8].at[1].target, F3e);
-  EXPECT_EQ(k_ga_ph_o[8].at[1].value, -2);
-  EXPECT_EQ(k_ga_ph_o[8].at[1].op, Op::set);
+  EXPECT_EQ(target_cell("nucleus_i", "after_r", "F2_end").op, rvm::CellOp::add);
+  EXPECT_EQ(target_cell("nucleus_i", "after_r", "F2_end").value, -120);
+  EXPECT_EQ(target_cell("nucleus_o", "before_r", "F3_end").value, -2);
+  EXPECT_EQ(target_cell("nucleus_o", "before_r", "F3_end").op, rvm::CellOp::value);
   // A conditional move and the bandwidth of c.
-  EXPECT_EQ(k_ga_ph_a[7].at[2].op, Op::add_if_at_least);
-  EXPECT_EQ(k_ga_ph_a[7].at[2].bound, 1001);
-  EXPECT_EQ(k_ga_ph_c[0].at[6].target, B1);
-  EXPECT_EQ(k_ga_ph_c[0].at[6].value, 200);
-  EXPECT_EQ(k_ga_ph_i[5].number_count, 4);
-  EXPECT_EQ(k_ga_ph_i[5].numbers[1], 1901);
+  EXPECT_EQ(target_cell("nucleus_a", "before_r", "F2_start").op, rvm::CellOp::add_if_at_least);
+  EXPECT_EQ(target_cell("nucleus_a", "before_r", "F2_start").bound, 1001);
+  EXPECT_EQ(target_cell("nucleus_c", "base", "B1").value, 200);
+  EXPECT_EQ(target_numbers("nucleus_i", "final_unstressed").size(), 4u);
+  EXPECT_EQ(target_numbers("nucleus_i", "final_unstressed")[1], 1901);
   // The conditional moves leave unset and special targets alone.
-  EXPECT_EQ(changed(-1, {F2s, Op::add_if_positive, -250, 0}), -1);
-  EXPECT_EQ(changed(-2, {F2s, Op::add_if_at_least, -100, 1001}), -2);
-  EXPECT_EQ(changed(1001, {F2s, Op::add_if_at_least, -100, 1001}), 901);
+  EXPECT_EQ(changed(-1, rvm::TableCell{rvm::CellOp::add_if_positive, -250, 0}), -1);
+  EXPECT_EQ(changed(-2, rvm::TableCell{rvm::CellOp::add_if_at_least, -100, 1001}), -2);
+  EXPECT_EQ(changed(1001, rvm::TableCell{rvm::CellOp::add_if_at_least, -100, 1001}), 901);
 }
 
 TEST_F(NucleusTargets, URowsAndSmoothing) {
-  expect_rows(k_ga_ph_u, {{"r *u w", {0, 2, 5}},
-                          {"p *u l", {0, 4, 7}},
-                          {"p *u . l", {0, 4}},
-                          {"k *u p t", {0, 4, 8}},
-                          {"k *u p i", {0, 4}},
-                          {"p *u k", {0, 4, 9}},
-                          {"p *u o", {0, 4, 10}},
-                          {"p *u i", {0, 4, 11}},
-                          {"y *u G", {0, 1}}});
+  expect_rows("nucleus_u", {{"r *u w", {"base", "after_r", "before_w"}},
+                          {"p *u l", {"base", "after_labial_or_velar", "before_l"}},
+                          {"p *u . l", {"base", "after_labial_or_velar"}},
+                          {"k *u p t", {"base", "after_labial_or_velar", "before_labial"}},
+                          {"k *u p i", {"base", "after_labial_or_velar"}},
+                          {"p *u k", {"base", "after_labial_or_velar", "before_k"}},
+                          {"p *u o", {"base", "after_labial_or_velar", "before_back"}},
+                          {"p *u i", {"base", "after_labial_or_velar", "before_vowel"}},
+                          {"y *u G", {"base", "after_y"}}});
   // Before r F2 is flat, lower after a labial.
   expect_targets("t *u r", {270, 320, 960, 960, 2540, 2340, kB1Default});
   expect_targets("p *u r", {270, 320, 820, 820, 2340, 2340, kB1Default});
@@ -184,11 +181,11 @@ TEST_F(NucleusTargets, SyllabicConsonantsAndGlides) {
   expect_targets("t *m t", {300, 300, 1200, -1, 2400, -1, kB1Default});
   EXPECT_EQ(own("t *m t"), (std::array<int16_t, 4>{200, kB3Default, 200, 320}));
   EXPECT_EQ(own("t *n t"), (std::array<int16_t, 4>{200, kB3Default, 200, 320}));
-  expect_rows(k_ga_ph_n, {{"t *n n", {0, 1, 3}},
-                          {"t *n | n", {0, 3}},
-                          {"t *n y", {0, 2, 3}},
-                          {"t *n | y", {0, 2, 3}},
-                          {"t *n S", {0, 2, 3}}});
+  expect_rows("nucleus_n", {{"t *n n", {"base", "before_n", "nasal"}},
+                          {"t *n | n", {"base", "nasal"}},
+                          {"t *n y", {"base", "before_palatal", "nasal"}},
+                          {"t *n | y", {"base", "before_palatal", "nasal"}},
+                          {"t *n S", {"base", "before_palatal", "nasal"}}});
   set_voice("vocal_tract", 1);
   EXPECT_EQ(own("t *m t")[0], 350);
   EXPECT_EQ(own("t *n t")[0], 350);
@@ -284,10 +281,10 @@ TEST_F(NucleusTargets, ReducedVowelx) {
       {"l *x x l", {550, 550, 1100, 1300, 2600, 2550, kB1Default}},
   };
   for (const auto& c : cases) expect_targets(c.chart, c.expected);
-  // The rows the cases above rest on, from the transcribed tables.
-  EXPECT_EQ(k_eng_ph_x_lowering[0].number_count, 7);
-  EXPECT_EQ(k_eng_ph_x[16].at[1].value, 1450);
-  EXPECT_EQ(k_eng_ph_x[18].numbers[2], 2700);
+  // The rows the cases above rest on, from the program's data.
+  EXPECT_EQ(target_table("x_lowering").rows.size(), 7u);
+  EXPECT_EQ(target_cell("nucleus_x", "before_t_or_d_then_palatal", "F2_end").value, 1450);
+  EXPECT_EQ(target_numbers("nucleus_x", "before_dark_l")[2], 2700);
 }
 
 }  // namespace

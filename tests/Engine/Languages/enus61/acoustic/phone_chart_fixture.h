@@ -1,8 +1,8 @@
 // A started US English instance with a phone chart written as a line of
 // phone names, for the acoustic stage's rules: the chart's word, morph,
 // syllable and phrase edges, the current phone, the segment's targets as
-// the segment reset leaves them, and the rows of a transcribed table
-// applied by hand for comparison.
+// the segment reset leaves them, and the rows of a target table of the
+// program's data applied by hand for comparison.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Languages/enus61/acoustic/target_values.inc"
+#include "Engine/Languages/enus61/acoustic/targets.h"
 #include "Engine/Languages/enus61/enus61.h"
 #include "Engine/Languages/enus61/enus61_program.h"
 #include "Engine/Runtime/acoustic/rvm_stream_array.h"
@@ -31,23 +31,59 @@
 
 namespace enus61_acoustic_test {
 
-using enus61::acoustic::Changes;
-
 using Targets = std::array<int16_t, 7>;  // F1 start/end, F2 start/end, F3 start/end, B1
 
 inline constexpr int16_t kB1Default = 90, kB2Default = 110, kB3Default = 170;
 
-// The targets the listed rows make, applied in order to unset formants.
-inline Targets from_rows(std::span<const Changes> table, std::initializer_list<int> rows) {
-  Targets t{-1, -1, -1, -1, -1, -1, kB1Default};
-  for (int row : rows) {
-    const Changes& c = table[row];
-    // Only the formants and B1 are compared; the rows' other targets are
-    // checked where their rules are.
-    for (int i = 0; i < c.count; ++i)
-      if (static_cast<std::size_t>(c.at[i].target) < t.size())
-        t[c.at[i].target] = enus61::acoustic::changed(t[c.at[i].target], c.at[i]);
+// A value table of the program's acoustic target data, by its name.
+inline const rvm::DataValueTable& target_table(const std::string& name) {
+  static const rvm::DataStore store = [] {
+    rvm::DataStore s;
+    std::string error;
+    const rvm::EmbeddedFile* f = rvm::find_embedded(enus61_data_files, "acoustic/targets.data");
+    if (f == nullptr || !rvm::parse_data(f->text, f->size, &s, &error, nullptr, 0, f->name))
+      ADD_FAILURE() << "acoustic/targets.data: " << error;
+    return s;
+  }();
+  for (const rvm::DataValueTable& t : store.value_tables)
+    if (t.name == name) return t;
+  ADD_FAILURE() << "no table " << name;
+  static const rvm::DataValueTable none;
+  return none;
+}
+
+// The cell of a table's row (by role) in a column (by name); "-" if the
+// table has no such column. A list column's numbers are list(...).
+inline rvm::TableCell target_cell(const std::string& table, const std::string& role, const std::string& column) {
+  const rvm::DataValueTable& t = target_table(table);
+  for (const auto& row : t.rows) {
+    if (row.role != role) continue;
+    for (std::size_t c = 0; c < t.columns.size(); ++c)
+      if (t.columns[c] == column && !(t.ends_in_list && c + 1 == t.columns.size())) return row.cells[c];
+    return {};
   }
+  ADD_FAILURE() << "no row " << role << " in " << table;
+  return {};
+}
+
+// The numbers of a computed row (its list column).
+inline std::vector<int16_t> target_numbers(const std::string& table, const std::string& role) {
+  const rvm::DataValueTable& t = target_table(table);
+  std::vector<int16_t> out;
+  for (const auto& row : t.rows)
+    if (row.role == role && t.ends_in_list)
+      for (std::size_t c = t.columns.size() - 1; c < row.cells.size(); ++c) out.push_back(row.cells[c].value);
+  return out;
+}
+
+// The targets the listed rows of a data table make, applied in order to
+// unset formants (only the formants and B1 are compared; the rows' other
+// targets are checked where their rules are).
+inline Targets from_rows(const std::string& table, std::initializer_list<const char*> roles) {
+  Targets t{-1, -1, -1, -1, -1, -1, kB1Default};
+  const char* columns[] = {"F1_start", "F1_end", "F2_start", "F2_end", "F3_start", "F3_end", "B1"};
+  for (const char* role : roles)
+    for (std::size_t i = 0; i < t.size(); ++i) t[i] = enus61::acoustic::changed(t[i], target_cell(table, role, columns[i]));
   return t;
 }
 
@@ -57,10 +93,11 @@ inline std::string show(const Targets& t) {
   return o.str();
 }
 
-// A chart and the rows of the rule's table that apply to it, in order.
+// A chart and the rows (by role) of the rule's data table that apply to
+// it, in order.
 struct Case {
   const char* chart;
-  std::initializer_list<int> rows;
+  std::initializer_list<const char*> rows;
 };
 
 class PhoneChart : public ::testing::Test {
@@ -283,7 +320,7 @@ class PhoneChart : public ::testing::Test {
     return t;
   }
 
-  void expect_rows(std::span<const Changes> table, std::initializer_list<Case> cases) {
+  void expect_rows(const std::string& table, std::initializer_list<Case> cases) {
     for (const Case& c : cases) EXPECT_EQ(show(targets(c.chart)), show(from_rows(table, c.rows))) << c.chart;
   }
   void expect_targets(const std::string& line, const Targets& t) { EXPECT_EQ(show(targets(line)), show(t)) << line; }

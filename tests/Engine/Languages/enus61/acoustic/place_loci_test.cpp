@@ -315,15 +315,16 @@ TEST_F(PlaceLoci, GlideAndLiquidConsonants) {
 }
 
 TEST_F(PlaceLoci, TheTablesRowsTheCasesRestOn) {
-  EXPECT_EQ(k_eng_bilab_Fv[0].count, 8);
-  EXPECT_EQ(k_eng_bilab_Fv[10].at[2].op, Op::add);
-  EXPECT_EQ(k_eng_bilab_Fv[10].at[2].value, 350);
-  EXPECT_EQ(k_eng_bilab_Fv[21].numbers[0], 101);
-  EXPECT_EQ(k_eng_bilab_Fv[21].numbers[1], 50);
-  EXPECT_EQ(k_eng_lab_Fv[1].at[0].value, kNoTarget);
-  EXPECT_EQ(k_eng_lab_Fv[1].at[0].op, Op::set);
-  EXPECT_EQ(k_eng_intd_Fv[7].at[0].target, F3e);
-  EXPECT_EQ(k_eng_intd_Fv[7].at[0].value, 2500);
+  int base_targets = 0;
+  for (const char* column : {"F1_start", "F1_end", "F2_start", "F2_end", "F3_start", "F3_end", "F4_start", "F5_start"})
+    base_targets += target_cell("locus_bilabial", "base", column).op == rvm::CellOp::value;
+  EXPECT_EQ(base_targets, 8);
+  EXPECT_EQ(target_cell("locus_bilabial", "after_a_before_coronal", "F2_start").op, rvm::CellOp::add);
+  EXPECT_EQ(target_cell("locus_bilabial", "after_a_before_coronal", "F2_start").value, 350);
+  EXPECT_EQ(target_numbers("locus_bilabial", "unstressed"), (std::vector<int16_t>{101, 50}));
+  EXPECT_EQ(target_cell("locus_labial", "after_labial", "F2_start").value, kNoTarget);
+  EXPECT_EQ(target_cell("locus_labial", "after_labial", "F2_start").op, rvm::CellOp::value);
+  EXPECT_EQ(target_cell("locus_interdental", "before_r", "F3_end").value, 2500);
 }
 
 }  // namespace
