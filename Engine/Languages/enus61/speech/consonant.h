@@ -16,6 +16,53 @@
 
 namespace enus61::speech {
 
+// The value tables of the consonant rules (speech/consonants.data): a
+// duration (ms) for each row a rule names by its case.
+#define CONS_MS_COLUMN(C) C(value, ms)
+#define L_DUR_ROWS(R)                                                                                        \
+  R(word_initial_after_obstruent_or_pause, "word_initial_after_obstruent_or_pause")                          \
+  R(word_initial, "word_initial")                                                                            \
+  R(after_n, "after_n")                                                                                      \
+  R(after_voiceless_or_voiced_stop, "after_voiceless_or_voiced_stop")                                        \
+  R(syllable_initial_after_lax, "syllable_initial_after_lax")                                                \
+  R(otherwise, "otherwise")
+RVM_TABLE(LDur, CONS_MS_COLUMN, L_DUR_ROWS);
+#define R_DUR_ROWS(R)                                                                                        \
+  R(after_m_or_b, "after_m_or_b")                                                                            \
+  R(after_stop_or_fricative, "after_stop_or_fricative")                                                      \
+  R(after_s, "after_s")                                                                                      \
+  R(stressed, "stressed")                                                                                    \
+  R(otherwise, "otherwise")
+RVM_TABLE(RDur, CONS_MS_COLUMN, R_DUR_ROWS);
+#define W_DUR_ROWS(R)                                                                                        \
+  R(after_voiceless_stop, "after_voiceless_stop")                                                            \
+  R(after_s, "after_s")                                                                                      \
+  R(unstressed_syllable, "unstressed_syllable")                                                              \
+  R(stressed_word, "stressed_word")                                                                          \
+  R(reduced_word_initial_after_s, "reduced_word_initial_after_s")                                            \
+  R(reduced_word_initial_after_vowel, "reduced_word_initial_after_vowel")                                    \
+  R(reduced_word, "reduced_word")
+RVM_TABLE(WDur, CONS_MS_COLUMN, W_DUR_ROWS);
+#define Y_DUR_ROWS(R)                                                                                        \
+  R(reduced_word, "reduced_word")                                                                            \
+  R(after_obstruent, "after_obstruent")                                                                      \
+  R(before_u, "before_u")                                                                                    \
+  R(morph_initial_after_stop_or_fricative, "morph_initial_after_stop_or_fricative")                          \
+  R(otherwise, "otherwise")
+RVM_TABLE(YDur, CONS_MS_COLUMN, Y_DUR_ROWS);
+#define H_DUR_ROWS(R)                                                                                        \
+  R(no_word, "no_word")                                                                                      \
+  R(stressed, "stressed")                                                                                    \
+  R(reduced_word, "reduced_word")                                                                            \
+  R(otherwise, "otherwise")
+RVM_TABLE(HDur, CONS_MS_COLUMN, H_DUR_ROWS);
+#define FLAP_COLUMNS(C) C(value, ms) C(value, burst)
+#define FLAP_ROWS(R) R(flap, "flap")
+RVM_TABLE(FlapDur, FLAP_COLUMNS, FLAP_ROWS);
+#define SCALE_COLUMNS(C) C(value, times) C(value, over)
+#define S_SCALE_ROWS(R) R(after_fricative, "after_fricative")
+RVM_TABLE(SScale, SCALE_COLUMNS, S_SCALE_ROWS);
+
 #define CONS_USES(X)                                                                                         \
   X(Stream, phone, "phone") X(Stream, word_stream, "word") X(Stream, syllable, "syllable")                   \
   X(Stream, phrase, "inton_phr") X(Stream, ms, "Ms") X(Field, stress, "phone.stress")                         \
@@ -36,7 +83,14 @@ namespace enus61::speech {
   X(Short, word_stress, "word_stress") X(Short, syll_stress, "syll_stress") X(Short, unstressed, "unstressed_syll") \
   X(Short, yes, "yes") X(Short, plain, "seg_kind_plain") X(Short, burst_kind, "seg_kind_burst")              \
   X(Short, language, "current_language") X(Short, german, "lang_german") \
-  X(Rule, insert_dur, "insert_dur") X(Rule, burst, "insert_burst_dur")
+  X(Rule, insert_dur, "insert_dur") X(Rule, burst, "insert_burst_dur")                                       \
+  X(Table<LDur>, l_ms, "l_dur_ms")                                                                           \
+  X(Table<RDur>, r_ms, "r_dur_ms")                                                                           \
+  X(Table<WDur>, w_ms, "w_dur_ms")                                                                           \
+  X(Table<YDur>, y_ms, "y_dur_ms")                                                                           \
+  X(Table<HDur>, h_ms, "h_dur_ms")                                                                           \
+  X(Table<FlapDur>, flap_ms, "flap_dur_ms")                                                                  \
+  X(Table<SScale>, S_scale, "S_scale")
 RVM_USES(ConsUses, CONS_USES);
 
 // A condition of a row: a test of the chart around C.

@@ -175,9 +175,10 @@ bool eng_ph_S_dur(rvm::Rule& r, const ConsUses& u) {
       {when([&] { return a.after(u.PL10s) && !a.after(u.PL07s) && a.named(kN, 12); }), V[12]},        // 8
       {rvm::otherwise, V[13]},                                                                         // 9
   });
-  // After a fricative, shorter: times 66, then divided by 100.
+  // After a fricative, shorter, by the ratio of S_scale.
   rvm::Real d = rvm::Real(ms);
-  if (a.is(kP, u.fric)) d = d * rvm::Real(kShortAfterFricative[0]) / rvm::Real(kShortAfterFricative[1]);
+  const auto& scale = u.S_scale[SScale::after_fricative];
+  if (a.is(kP, u.fric)) d = d * rvm::Real(scale.times) / rvm::Real(scale.over);
   return u.cons_dur.set(r, d);
 }
 RVM_SHARED(eng_ph_S_dur);

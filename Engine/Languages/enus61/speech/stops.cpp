@@ -178,8 +178,9 @@ RVM_SHARED(eng_ph_glot_dur);
 // The flap: the same in every context.
 bool eng_ph_F_dur(rvm::Rule& r, const ConsUses& u) {
   const Around a{r, u};
-  a.set(kFlap[0]);
-  return a.burst(kFlap[1]);
+  const auto& flap = u.flap_ms[FlapDur::flap];
+  a.set(flap.ms);
+  return a.burst(flap.burst);
 }
 RVM_SHARED(eng_ph_F_dur);
 
