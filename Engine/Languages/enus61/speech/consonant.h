@@ -63,6 +63,124 @@ RVM_TABLE(FlapDur, FLAP_COLUMNS, FLAP_ROWS);
 #define S_SCALE_ROWS(R) R(after_fricative, "after_fricative")
 RVM_TABLE(SScale, SCALE_COLUMNS, S_SCALE_ROWS);
 
+#define STOP_P_DUR_ROWS(R) \
+  R(stretch_initial, "stretch_initial") \
+  R(reduced_word, "reduced_word") \
+  R(before_pause, "before_pause") \
+  R(word_final_before_fricative, "word_final_before_fricative") \
+  R(before_s_pause, "before_s_pause") \
+  R(before_s, "before_s") \
+  R(between_nasal_and_stop, "between_nasal_and_stop") \
+  R(syllable_final_after_vowel, "syllable_final_after_vowel") \
+  R(unstressed_after_nasal, "unstressed_after_nasal") \
+  R(otherwise, "otherwise")
+RVM_TABLE(StoppDur, CONS_MS_COLUMN, STOP_P_DUR_ROWS);
+#define STOP_P_BURST_ROWS(R) \
+  R(reduced_word, "reduced_word") \
+  R(before_labial, "before_labial") \
+  R(otherwise, "otherwise")
+RVM_TABLE(StoppBurst, CONS_MS_COLUMN, STOP_P_BURST_ROWS);
+#define STOP_T_DUR_ROWS(R) \
+  R(stretch_initial, "stretch_initial") \
+  R(after_n_or_G, "after_n_or_G") \
+  R(before_t, "before_t") \
+  R(before_S, "before_S") \
+  R(unstressed_word_final, "unstressed_word_final") \
+  R(unstressed_after_stressed, "unstressed_after_stressed") \
+  R(unstressed, "unstressed") \
+  R(after_s_before_voiceless_stop_or_n, "after_s_before_voiceless_stop_or_n") \
+  R(between_fricatives, "between_fricatives") \
+  R(after_fricative, "after_fricative") \
+  R(after_stop_before_s, "after_stop_before_s") \
+  R(before_fricative, "before_fricative") \
+  R(before_nasal, "before_nasal") \
+  R(otherwise, "otherwise")
+RVM_TABLE(StoptDur, CONS_MS_COLUMN, STOP_T_DUR_ROWS);
+#define STOP_T_BURST_ROWS(R) \
+  R(before_t_d_or_n, "before_t_d_or_n") \
+  R(before_r, "before_r") \
+  R(before_stop_or_sibilant, "before_stop_or_sibilant") \
+  R(otherwise, "otherwise")
+RVM_TABLE(StoptBurst, CONS_MS_COLUMN, STOP_T_BURST_ROWS);
+#define STOP_K_DUR_ROWS(R) \
+  R(stretch_initial, "stretch_initial") \
+  R(after_G, "after_G") \
+  R(reduced_word, "reduced_word") \
+  R(unstressed_before_pause, "unstressed_before_pause") \
+  R(unstressed_syllable, "unstressed_syllable") \
+  R(after_nasal, "after_nasal") \
+  R(before_liquid_or_glide, "before_liquid_or_glide") \
+  R(before_stop, "before_stop") \
+  R(before_word_final_fricative, "before_word_final_fricative") \
+  R(before_s_pause, "before_s_pause") \
+  R(before_fricative, "before_fricative") \
+  R(before_consonant, "before_consonant") \
+  R(after_stop_or_fricative, "after_stop_or_fricative") \
+  R(before_secondary_vowel, "before_secondary_vowel") \
+  R(otherwise, "otherwise")
+RVM_TABLE(StopkDur, CONS_MS_COLUMN, STOP_K_DUR_ROWS);
+#define STOP_K_BURST_ROWS(R) \
+  R(before_velar, "before_velar") \
+  R(before_liquid_in_stressed_word, "before_liquid_in_stressed_word") \
+  R(before_vowel_or_glide, "before_vowel_or_glide") \
+  R(after_stressed_vowel, "after_stressed_vowel") \
+  R(before_nasal, "before_nasal") \
+  R(word_final_before_vowel, "word_final_before_vowel") \
+  R(otherwise, "otherwise")
+RVM_TABLE(StopkBurst, CONS_MS_COLUMN, STOP_K_BURST_ROWS);
+#define STOP_B_DUR_ROWS(R) \
+  R(unstressed_after_nasal, "unstressed_after_nasal") \
+  R(unstressed_syllable, "unstressed_syllable") \
+  R(secondary_stress, "secondary_stress") \
+  R(after_nasal, "after_nasal") \
+  R(word_initial_after_fricative, "word_initial_after_fricative") \
+  R(after_stop_or_fricative, "after_stop_or_fricative") \
+  R(after_unstressed_vowel, "after_unstressed_vowel") \
+  R(before_w, "before_w") \
+  R(otherwise, "otherwise")
+RVM_TABLE(StopbDur, CONS_MS_COLUMN, STOP_B_DUR_ROWS);
+#define STOP_B_BURST_ROWS(R) \
+  R(before_labial, "before_labial") \
+  R(otherwise, "otherwise")
+RVM_TABLE(StopbBurst, CONS_MS_COLUMN, STOP_B_BURST_ROWS);
+#define STOP_D_DUR_ROWS(R) \
+  R(reduced_and, "reduced_and") \
+  R(after_nasal, "after_nasal") \
+  R(after_l, "after_l") \
+  R(between_stressed_and_unstressed_vowel, "between_stressed_and_unstressed_vowel") \
+  R(after_d_after_nasal, "after_d_after_nasal") \
+  R(after_stop, "after_stop") \
+  R(unstressed, "unstressed") \
+  R(before_voiceless_stop, "before_voiceless_stop") \
+  R(syllable_final, "syllable_final") \
+  R(before_Z, "before_Z") \
+  R(otherwise, "otherwise")
+RVM_TABLE(StopdDur, CONS_MS_COLUMN, STOP_D_DUR_ROWS);
+#define STOP_D_BURST_ROWS(R) \
+  R(between_voiced_obstruent_and_stop, "between_voiced_obstruent_and_stop") \
+  R(before_t_d_or_n, "before_t_d_or_n") \
+  R(otherwise, "otherwise")
+RVM_TABLE(StopdBurst, CONS_MS_COLUMN, STOP_D_BURST_ROWS);
+#define STOP_G_DUR_ROWS(R) \
+  R(after_nasal, "after_nasal") \
+  R(unstressed_not_before_pause, "unstressed_not_before_pause") \
+  R(after_stop, "after_stop") \
+  R(secondary_before_consonant, "secondary_before_consonant") \
+  R(before_stop, "before_stop") \
+  R(otherwise, "otherwise")
+RVM_TABLE(StopgDur, CONS_MS_COLUMN, STOP_G_DUR_ROWS);
+#define STOP_G_BURST_ROWS(R) \
+  R(before_velar, "before_velar") \
+  R(before_stressed_tense_high, "before_stressed_tense_high") \
+  R(before_l, "before_l") \
+  R(otherwise, "otherwise")
+RVM_TABLE(StopgBurst, CONS_MS_COLUMN, STOP_G_BURST_ROWS);
+#define GLOT_DUR_ROWS(R) \
+  R(word_not_reduced, "word_not_reduced") \
+  R(reduced_word_final_before_glide, "reduced_word_final_before_glide") \
+  R(reduced_word, "reduced_word")
+RVM_TABLE(GlotDur, CONS_MS_COLUMN, GLOT_DUR_ROWS);
+
 #define CONS_USES(X)                                                                                         \
   X(Stream, phone, "phone") X(Stream, word_stream, "word") X(Stream, syllable, "syllable")                   \
   X(Stream, phrase, "inton_phr") X(Stream, ms, "Ms") X(Field, stress, "phone.stress")                         \
@@ -90,7 +208,20 @@ RVM_TABLE(SScale, SCALE_COLUMNS, S_SCALE_ROWS);
   X(Table<YDur>, y_ms, "y_dur_ms")                                                                           \
   X(Table<HDur>, h_ms, "h_dur_ms")                                                                           \
   X(Table<FlapDur>, flap_ms, "flap_dur_ms")                                                                  \
-  X(Table<SScale>, S_scale, "S_scale")
+  X(Table<SScale>, S_scale, "S_scale")                                                                       \
+  X(Table<StoppDur>, p_ms, "p_dur_ms") \
+  X(Table<StoppBurst>, p_burst_ms, "p_burst_ms") \
+  X(Table<StoptDur>, t_ms, "t_dur_ms") \
+  X(Table<StoptBurst>, t_burst_ms, "t_burst_ms") \
+  X(Table<StopkDur>, k_ms, "k_dur_ms") \
+  X(Table<StopkBurst>, k_burst_ms, "k_burst_ms") \
+  X(Table<StopbDur>, b_ms, "b_dur_ms") \
+  X(Table<StopbBurst>, b_burst_ms, "b_burst_ms") \
+  X(Table<StopdDur>, d_ms, "d_dur_ms") \
+  X(Table<StopdBurst>, d_burst_ms, "d_burst_ms") \
+  X(Table<StopgDur>, g_ms, "g_dur_ms") \
+  X(Table<StopgBurst>, g_burst_ms, "g_burst_ms") \
+  X(Table<GlotDur>, glot_ms, "glot_dur_ms")
 RVM_USES(ConsUses, CONS_USES);
 
 // A condition of a row: a test of the chart around C.
