@@ -181,6 +181,108 @@ RVM_TABLE(StopgBurst, CONS_MS_COLUMN, STOP_G_BURST_ROWS);
   R(reduced_word, "reduced_word")
 RVM_TABLE(GlotDur, CONS_MS_COLUMN, GLOT_DUR_ROWS);
 
+#define FRIC_f_DUR_ROWS(R) \
+  R(after_s, "after_s") \
+  R(unstressed_after_obstruent, "unstressed_after_obstruent") \
+  R(unstressed, "unstressed") \
+  R(before_stop_or_fricative, "before_stop_or_fricative") \
+  R(after_fricative, "after_fricative") \
+  R(before_pause, "before_pause") \
+  R(otherwise, "otherwise")
+RVM_TABLE(FricfDur, CONS_MS_COLUMN, FRIC_f_DUR_ROWS);
+#define FRIC_v_DUR_ROWS(R) \
+  R(unstressed_before_pause, "unstressed_before_pause") \
+  R(unstressed_before_D, "unstressed_before_D") \
+  R(unstressed, "unstressed") \
+  R(before_pause, "before_pause") \
+  R(after_voiceless_stop, "after_voiceless_stop") \
+  R(after_obstruent, "after_obstruent") \
+  R(before_obstruent, "before_obstruent") \
+  R(word_final, "word_final") \
+  R(otherwise, "otherwise")
+RVM_TABLE(FricvDur, CONS_MS_COLUMN, FRIC_v_DUR_ROWS);
+#define FRIC_T_DUR_ROWS(R) \
+  R(reduced_word, "reduced_word") \
+  R(after_obstruent_or_nasal_before_s, "after_obstruent_or_nasal_before_s") \
+  R(after_obstruent_or_nasal, "after_obstruent_or_nasal") \
+  R(before_stop_or_fricative, "before_stop_or_fricative") \
+  R(stressed_before_pause, "stressed_before_pause") \
+  R(otherwise, "otherwise")
+RVM_TABLE(FricTDur, CONS_MS_COLUMN, FRIC_T_DUR_ROWS);
+#define FRIC_T_BURST_ROWS(R) \
+  R(reduced_word, "reduced_word") \
+  R(otherwise, "otherwise")
+RVM_TABLE(FricTBurst, CONS_MS_COLUMN, FRIC_T_BURST_ROWS);
+#define FRIC_D_DUR_ROWS(R) \
+  R(after_pause, "after_pause") \
+  R(stressed_before_pause, "stressed_before_pause") \
+  R(stressed_word_final, "stressed_word_final") \
+  R(stressed, "stressed") \
+  R(after_reduced_word, "after_reduced_word") \
+  R(word_final, "word_final") \
+  R(otherwise, "otherwise")
+RVM_TABLE(FricDDur, CONS_MS_COLUMN, FRIC_D_DUR_ROWS);
+#define FRIC_s_DUR_ROWS(R) \
+  R(before_pause_after_obstruent, "before_pause_after_obstruent") \
+  R(before_pause, "before_pause") \
+  R(reduced_word_before_s, "reduced_word_before_s") \
+  R(reduced_word, "reduced_word") \
+  R(unstressed_before_voiceless_stop, "unstressed_before_voiceless_stop") \
+  R(unstressed_after_obstruent, "unstressed_after_obstruent") \
+  R(unstressed, "unstressed") \
+  R(before_s, "before_s") \
+  R(before_fricative, "before_fricative") \
+  R(after_s_t, "after_s_t") \
+  R(after_t, "after_t") \
+  R(word_initial_after_k, "word_initial_after_k") \
+  R(after_obstruent_before_sonorant, "after_obstruent_before_sonorant") \
+  R(after_obstruent, "after_obstruent") \
+  R(before_voiceless_stop_pause, "before_voiceless_stop_pause") \
+  R(before_voiceless_stop_at_edge, "before_voiceless_stop_at_edge") \
+  R(before_voiceless_stop_cluster, "before_voiceless_stop_cluster") \
+  R(before_voiceless_stop, "before_voiceless_stop") \
+  R(word_final, "word_final") \
+  R(word_initial, "word_initial") \
+  R(before_w, "before_w") \
+  R(between_vowels_before_secondary, "between_vowels_before_secondary") \
+  R(otherwise, "otherwise")
+RVM_TABLE(FricsDur, CONS_MS_COLUMN, FRIC_s_DUR_ROWS);
+#define FRIC_z_DUR_ROWS(R) \
+  R(before_pause_after_liquid, "before_pause_after_liquid") \
+  R(before_pause, "before_pause") \
+  R(reduced_word, "reduced_word") \
+  R(word_initial, "word_initial") \
+  R(word_final_between_vowels, "word_final_between_vowels") \
+  R(word_final_after_consonant_before_vowel, "word_final_after_consonant_before_vowel") \
+  R(word_final, "word_final") \
+  R(before_unstressed, "before_unstressed") \
+  R(after_d, "after_d") \
+  R(before_stop, "before_stop") \
+  R(after_nasal_before_l, "after_nasal_before_l") \
+  R(otherwise, "otherwise")
+RVM_TABLE(FriczDur, CONS_MS_COLUMN, FRIC_z_DUR_ROWS);
+#define FRIC_S_DUR_ROWS(R) \
+  R(after_t_reduced_word, "after_t_reduced_word") \
+  R(after_t_before_y, "after_t_before_y") \
+  R(after_t_before_pause, "after_t_before_pause") \
+  R(after_t_before_stop, "after_t_before_stop") \
+  R(after_t, "after_t") \
+  R(unstressed_before_pause, "unstressed_before_pause") \
+  R(before_pause, "before_pause") \
+  R(reduced_word, "reduced_word") \
+  R(unstressed_syllable, "unstressed_syllable") \
+  R(word_final_or_before_obstruent, "word_final_or_before_obstruent") \
+  R(after_nasal, "after_nasal") \
+  R(after_stop, "after_stop") \
+  R(syllable_final_before_r, "syllable_final_before_r") \
+  R(otherwise, "otherwise")
+RVM_TABLE(FricSDur, CONS_MS_COLUMN, FRIC_S_DUR_ROWS);
+#define FRIC_Z_DUR_ROWS(R) \
+  R(before_pause, "before_pause") \
+  R(after_d, "after_d") \
+  R(otherwise, "otherwise")
+RVM_TABLE(FricZDur, CONS_MS_COLUMN, FRIC_Z_DUR_ROWS);
+
 #define CONS_USES(X)                                                                                         \
   X(Stream, phone, "phone") X(Stream, word_stream, "word") X(Stream, syllable, "syllable")                   \
   X(Stream, phrase, "inton_phr") X(Stream, ms, "Ms") X(Field, stress, "phone.stress")                         \
@@ -221,7 +323,16 @@ RVM_TABLE(GlotDur, CONS_MS_COLUMN, GLOT_DUR_ROWS);
   X(Table<StopdBurst>, d_burst_ms, "d_burst_ms") \
   X(Table<StopgDur>, g_ms, "g_dur_ms") \
   X(Table<StopgBurst>, g_burst_ms, "g_burst_ms") \
-  X(Table<GlotDur>, glot_ms, "glot_dur_ms")
+  X(Table<GlotDur>, glot_ms, "glot_dur_ms") \
+  X(Table<FricfDur>, f_ms, "f_dur_ms") \
+  X(Table<FricvDur>, v_ms, "v_dur_ms") \
+  X(Table<FricTDur>, T_ms, "T_dur_ms") \
+  X(Table<FricTBurst>, T_burst_ms, "T_burst_ms") \
+  X(Table<FricDDur>, D_ms, "D_dur_ms") \
+  X(Table<FricsDur>, s_ms, "s_dur_ms") \
+  X(Table<FriczDur>, z_ms, "z_dur_ms") \
+  X(Table<FricSDur>, S_ms, "S_dur_ms") \
+  X(Table<FricZDur>, Z_ms, "Z_dur_ms")
 RVM_USES(ConsUses, CONS_USES);
 
 // A condition of a row: a test of the chart around C.
