@@ -283,6 +283,70 @@ RVM_TABLE(FricSDur, CONS_MS_COLUMN, FRIC_S_DUR_ROWS);
   R(otherwise, "otherwise")
 RVM_TABLE(FricZDur, CONS_MS_COLUMN, FRIC_Z_DUR_ROWS);
 
+#define NASAL_m_DUR_ROWS(R) \
+  R(before_pause, "before_pause") \
+  R(word_initial_stressed_after_vowel, "word_initial_stressed_after_vowel") \
+  R(phrase_initial_stressed, "phrase_initial_stressed") \
+  R(word_initial, "word_initial") \
+  R(unstressed_word_final_or_before_pause, "unstressed_word_final_or_before_pause") \
+  R(unstressed_after_stressed, "unstressed_after_stressed") \
+  R(unstressed, "unstressed") \
+  R(before_labial, "before_labial") \
+  R(before_voiced_obstruent_before_pause, "before_voiced_obstruent_before_pause") \
+  R(before_voiced_obstruent_secondary, "before_voiced_obstruent_secondary") \
+  R(before_voiced_obstruent, "before_voiced_obstruent") \
+  R(after_nasal, "after_nasal") \
+  R(after_obstruent, "after_obstruent") \
+  R(syllable_final, "syllable_final") \
+  R(before_obstruent_before_pause, "before_obstruent_before_pause") \
+  R(before_obstruent, "before_obstruent") \
+  R(before_n, "before_n") \
+  R(before_consonant, "before_consonant") \
+  R(after_s, "after_s") \
+  R(secondary_after_vowel, "secondary_after_vowel") \
+  R(otherwise, "otherwise")
+RVM_TABLE(NasalmDur, CONS_MS_COLUMN, NASAL_m_DUR_ROWS);
+#define NASAL_n_DUR_ROWS(R) \
+  R(before_n, "before_n") \
+  R(reduced_word_phrase_initial, "reduced_word_phrase_initial") \
+  R(reduced_word_between_vowels, "reduced_word_between_vowels") \
+  R(reduced_word, "reduced_word") \
+  R(stressed_before_pause, "stressed_before_pause") \
+  R(after_schwa_word_final_before_pause_or_d, "after_schwa_word_final_before_pause_or_d") \
+  R(after_schwa_word_final, "after_schwa_word_final") \
+  R(after_schwa_before_stressed_syllable, "after_schwa_before_stressed_syllable") \
+  R(after_schwa_before_consonant, "after_schwa_before_consonant") \
+  R(after_schwa, "after_schwa") \
+  R(word_final_before_vowel, "word_final_before_vowel") \
+  R(between_vowels_word_internal, "between_vowels_word_internal") \
+  R(between_vowels, "between_vowels") \
+  R(syllable_initial_unstressed_after_consonant, "syllable_initial_unstressed_after_consonant") \
+  R(syllable_initial_after_consonant, "syllable_initial_after_consonant") \
+  R(before_s, "before_s") \
+  R(after_glide_before_voiceless_obstruent, "after_glide_before_voiceless_obstruent") \
+  R(after_glide, "after_glide") \
+  R(after_lax_vowel_before_d, "after_lax_vowel_before_d") \
+  R(before_d, "before_d") \
+  R(before_t, "before_t") \
+  R(syllable_final_before_unstressed_stop, "syllable_final_before_unstressed_stop") \
+  R(syllable_final_before_stop_in_stressed_word, "syllable_final_before_stop_in_stressed_word") \
+  R(syllable_final_before_stop, "syllable_final_before_stop") \
+  R(before_stop_or_fricative, "before_stop_or_fricative") \
+  R(after_s, "after_s") \
+  R(otherwise, "otherwise")
+RVM_TABLE(NasalnDur, CONS_MS_COLUMN, NASAL_n_DUR_ROWS);
+#define NASAL_G_DUR_ROWS(R) \
+  R(final_unstressed_or_before_k, "final_unstressed_or_before_k") \
+  R(final_before_consonant, "final_before_consonant") \
+  R(final_after_lax_mid_vowel, "final_after_lax_mid_vowel") \
+  R(final, "final") \
+  R(unstressed, "unstressed") \
+  R(before_sonorant_or_vowel, "before_sonorant_or_vowel") \
+  R(before_velar_stop, "before_velar_stop") \
+  R(after_low_vowel, "after_low_vowel") \
+  R(otherwise, "otherwise")
+RVM_TABLE(NasalGDur, CONS_MS_COLUMN, NASAL_G_DUR_ROWS);
+
 #define CONS_USES(X)                                                                                         \
   X(Stream, phone, "phone") X(Stream, word_stream, "word") X(Stream, syllable, "syllable")                   \
   X(Stream, phrase, "inton_phr") X(Stream, ms, "Ms") X(Field, stress, "phone.stress")                         \
@@ -332,7 +396,10 @@ RVM_TABLE(FricZDur, CONS_MS_COLUMN, FRIC_Z_DUR_ROWS);
   X(Table<FricsDur>, s_ms, "s_dur_ms") \
   X(Table<FriczDur>, z_ms, "z_dur_ms") \
   X(Table<FricSDur>, S_ms, "S_dur_ms") \
-  X(Table<FricZDur>, Z_ms, "Z_dur_ms")
+  X(Table<FricZDur>, Z_ms, "Z_dur_ms") \
+  X(Table<NasalmDur>, m_ms, "m_dur_ms") \
+  X(Table<NasalnDur>, n_ms, "n_dur_ms") \
+  X(Table<NasalGDur>, G_ms, "G_dur_ms")
 RVM_USES(ConsUses, CONS_USES);
 
 // A condition of a row: a test of the chart around C.
