@@ -2,10 +2,135 @@
 // before the transition, the one before it, the phone B after it and
 // the word and syllable boundaries at the transition.
 #include "Engine/Languages/enus61/speech/consonant.h"
-#include "Engine/Languages/enus61/speech/speech_values.inc"
 #include "Engine/Runtime/rules/rvm_values.h"
 
 namespace enus61::speech {
+
+// The transition durations (ms), one table per class of the phone
+// before the transition; each row is the case a rule names by its role.
+#define TRANS_MS_COLUMN(C) C(value, ms)
+#define FRICTRANS_ROWS(R) \
+  R(palatal_before_r, "palatal_before_r") \
+  R(interdental_before_r, "interdental_before_r") \
+  R(before_r, "before_r") \
+  R(before_nasal, "before_nasal") \
+  R(before_stop, "before_stop") \
+  R(same_place, "same_place") \
+  R(word_internal_before_obstruent, "word_internal_before_obstruent") \
+  R(z_before_D, "z_before_D") \
+  R(before_fricative, "before_fricative") \
+  R(after_v, "after_v") \
+  R(s_before_l, "s_before_l") \
+  R(s_before_e, "s_before_e") \
+  R(after_s, "after_s") \
+  R(D_before_schwa, "D_before_schwa") \
+  R(D_before_i, "D_before_i") \
+  R(after_D, "after_D") \
+  R(before_vowel, "before_vowel") \
+  R(f_before_l, "f_before_l") \
+  R(f_before_pause, "f_before_pause") \
+  R(after_f, "after_f") \
+  R(otherwise, "otherwise")
+RVM_TABLE(FricTrans, TRANS_MS_COLUMN, FRICTRANS_ROWS);
+#define NASTRANS_ROWS(R) \
+  R(m_before_pause, "m_before_pause") \
+  R(n_before_pause, "n_before_pause") \
+  R(before_pause, "before_pause") \
+  R(velar_before_alveolar, "velar_before_alveolar") \
+  R(before_stop, "before_stop") \
+  R(labial_before_alveolar_fricative, "labial_before_alveolar_fricative") \
+  R(before_fricative, "before_fricative") \
+  R(before_nasal, "before_nasal") \
+  R(n_before_l, "n_before_l") \
+  R(after_n, "after_n") \
+  R(m_before_c_or_a, "m_before_c_or_a") \
+  R(m_before_u, "m_before_u") \
+  R(m_before_schwa, "m_before_schwa") \
+  R(m_before_vowel_uk, "m_before_vowel_uk") \
+  R(m_before_w, "m_before_w") \
+  R(after_m, "after_m") \
+  R(otherwise, "otherwise")
+RVM_TABLE(NasTrans, TRANS_MS_COLUMN, NASTRANS_ROWS);
+#define STOPTRANS_ROWS(R) \
+  R(t_before_nasal, "t_before_nasal") \
+  R(before_obstruent_or_nasal, "before_obstruent_or_nasal") \
+  R(alveolar_or_velar_before_front, "alveolar_or_velar_before_front") \
+  R(b_before_liquid, "b_before_liquid") \
+  R(b_before_central_or_high, "b_before_central_or_high") \
+  R(b_before_i, "b_before_i") \
+  R(b_before_pause, "b_before_pause") \
+  R(after_b, "after_b") \
+  R(d_before_R, "d_before_R") \
+  R(before_stressed_vowel, "before_stressed_vowel") \
+  R(after_g, "after_g") \
+  R(d_before_pause_after_y, "d_before_pause_after_y") \
+  R(d_before_pause, "d_before_pause") \
+  R(k_before_pause, "k_before_pause") \
+  R(otherwise, "otherwise")
+RVM_TABLE(StopTrans, TRANS_MS_COLUMN, STOPTRANS_ROWS);
+#define VOICELESSSTOPTRANS_ROWS(R) \
+  R(before_m, "before_m") \
+  R(t_unaspirated, "t_unaspirated") \
+  R(t_before_pause, "t_before_pause") \
+  R(t_unstressed_after_stressed, "t_unstressed_after_stressed") \
+  R(t_unstressed, "t_unstressed") \
+  R(t_word_final_before_r, "t_word_final_before_r") \
+  R(t_word_final_before_w, "t_word_final_before_w") \
+  R(t_secondary, "t_secondary") \
+  R(t, "t") \
+  R(k_before_l, "k_before_l") \
+  R(k_aspirated_before_pause, "k_aspirated_before_pause") \
+  R(k_aspirated_unstressed, "k_aspirated_unstressed") \
+  R(k_aspirated, "k_aspirated") \
+  R(k_syllable_final_before_vowel, "k_syllable_final_before_vowel") \
+  R(k, "k") \
+  R(p_aspirated_before_pause, "p_aspirated_before_pause") \
+  R(p_aspirated_unstressed_syllable_initial, "p_aspirated_unstressed_syllable_initial") \
+  R(p_aspirated_unstressed, "p_aspirated_unstressed") \
+  R(p_aspirated, "p_aspirated") \
+  R(p_before_unstressed_R, "p_before_unstressed_R") \
+  R(p, "p") \
+  R(otherwise, "otherwise")
+RVM_TABLE(VoicelessStopTrans, TRANS_MS_COLUMN, VOICELESSSTOPTRANS_ROWS);
+#define RTRANS_ROWS(R) \
+  R(before_pause, "before_pause") \
+  R(before_J, "before_J") \
+  R(before_k, "before_k") \
+  R(before_m, "before_m") \
+  R(before_alveolar_palatal_obstruent_or_nasal, "before_alveolar_palatal_obstruent_or_nasal") \
+  R(before_e_or_i, "before_e_or_i") \
+  R(before_sonorant, "before_sonorant") \
+  R(otherwise, "otherwise")
+RVM_TABLE(RTrans, TRANS_MS_COLUMN, RTRANS_ROWS);
+#define YTRANS_ROWS(R) \
+  R(before_obstruent_or_nasal, "before_obstruent_or_nasal") \
+  R(syllable_initial_before_e, "syllable_initial_before_e") \
+  R(syllable_initial_before_front, "syllable_initial_before_front") \
+  R(syllable_initial, "syllable_initial") \
+  R(before_w, "before_w") \
+  R(before_R_U_u_l_or_x, "before_R_U_u_l_or_x") \
+  R(before_o_or_X, "before_o_or_X") \
+  R(before_sonorant, "before_sonorant") \
+  R(before_velar, "before_velar") \
+  R(otherwise, "otherwise")
+RVM_TABLE(YTrans, TRANS_MS_COLUMN, YTRANS_ROWS);
+#define LTRANS_ROWS(R) \
+  R(before_m, "before_m") \
+  R(before_i, "before_i") \
+  R(before_r, "before_r") \
+  R(before_y_after_a, "before_y_after_a") \
+  R(before_consonant, "before_consonant") \
+  R(otherwise, "otherwise")
+RVM_TABLE(LTrans, TRANS_MS_COLUMN, LTRANS_ROWS);
+#define WTRANS_ROWS(R) \
+  R(before_front_or_X, "before_front_or_X") \
+  R(before_y_or_r_in_word, "before_y_or_r_in_word") \
+  R(before_y, "before_y") \
+  R(before_r, "before_r") \
+  R(before_sonorant, "before_sonorant") \
+  R(before_consonant, "before_consonant") \
+  R(otherwise, "otherwise")
+RVM_TABLE(WTrans, TRANS_MS_COLUMN, WTRANS_ROWS);
 
 #define CONS_TRANS_USES(X)                                                                                    \
   X(Stream, phone, "phone") X(Field, stress, "phone.stress") X(Field, place, "phone.place_of_artic")          \
@@ -24,7 +149,15 @@ namespace enus61::speech {
   X(Ptr, phone_start, "phone_start_ptr") X(Ptr, phone_end, "phone_end_ptr") X(Ptr, trans_end, "trans_end_ptr") \
   X(Short, dialect, "dialect") X(Short, uk, "dialect_uk") X(Value, son, "phone.sonority=son")                 \
   X(Value, con, "phone.class=con") X(Value, name_o, "phone.name=o") X(Value, name_X, "phone.name=X")            \
-  X(Text, PL65, "PL65") X(Text, PL66, "PL66") X(Text, PL81, "PL81")
+  X(Text, PL65, "PL65") X(Text, PL66, "PL66") X(Text, PL81, "PL81") \
+  X(Table<FricTrans>, fric_ms, "fric_trans_ms") \
+  X(Table<NasTrans>, nas_ms, "nas_trans_ms") \
+  X(Table<StopTrans>, stop_ms, "stop_trans_ms") \
+  X(Table<VoicelessStopTrans>, voiceless_ms, "voiceless_stop_trans_ms") \
+  X(Table<RTrans>, r_ms, "r_trans_ms") \
+  X(Table<YTrans>, y_ms, "y_trans_ms") \
+  X(Table<LTrans>, l_ms, "l_trans_ms") \
+  X(Table<WTrans>, w_ms, "w_trans_ms")
 RVM_USES(ConsTransUses, CONS_TRANS_USES);
 
 namespace {
@@ -72,61 +205,61 @@ constexpr auto kB = &Sides::B;
 // get_eng_fric_trans_dur(dur): after a fricative.
 bool get_eng_fric_trans_dur(rvm::Rule& r, const ConsTransUses& u, rvm::IntVar dur) {
   const Sides s{r, u};
-  const auto& V = kTransFric;
+  const auto& V = u.fric_ms;
   auto stop_or_fric = [&] { return s.is(kB, u.stop) || s.is(kB, u.fric); };
   return dur.set(r, pick(r, {
       {when([&] { return s.named(kB, u.PL[55]); }), 0,                                                // 1
-       {{when([&] { return s.is(kA, u.pal) && !(s.is(kA1, u.stop) && s.is(kA1, u.alv)); }), V[0]},
-        {when([&] { return s.is(kA, u.intd); }), V[1]},
-        {rvm::otherwise, V[2]}}},
-      {when([&] { return s.is(kB, u.nas); }), V[3]},                                                  // 2
-      {when([&] { return s.is(kB, u.stop); }), V[4]},                                                 // 3
-      {when([&] { return s.same_place(); }), V[5]},                                                   // 4
-      {when([&] { return !s.at_mark(u.phone_end, u.PL51s) && stop_or_fric(); }), V[6]},              // 5
-      {when([&] { return s.named(kA, u.PL80) && s.named(kB, u.PL77); }), V[7]},                       // 6
-      {when([&] { return s.is(kB, u.fric); }), V[8]},                                                 // 7
-      {when([&] { return s.named(kA, u.PL59); }), V[9]},                                              // 8
+       {{when([&] { return s.is(kA, u.pal) && !(s.is(kA1, u.stop) && s.is(kA1, u.alv)); }), V[FricTrans::palatal_before_r].ms},
+        {when([&] { return s.is(kA, u.intd); }), V[FricTrans::interdental_before_r].ms},
+        {rvm::otherwise, V[FricTrans::before_r].ms}}},
+      {when([&] { return s.is(kB, u.nas); }), V[FricTrans::before_nasal].ms},                                                  // 2
+      {when([&] { return s.is(kB, u.stop); }), V[FricTrans::before_stop].ms},                                                 // 3
+      {when([&] { return s.same_place(); }), V[FricTrans::same_place].ms},                                                   // 4
+      {when([&] { return !s.at_mark(u.phone_end, u.PL51s) && stop_or_fric(); }), V[FricTrans::word_internal_before_obstruent].ms},              // 5
+      {when([&] { return s.named(kA, u.PL80) && s.named(kB, u.PL77); }), V[FricTrans::z_before_D].ms},                       // 6
+      {when([&] { return s.is(kB, u.fric); }), V[FricTrans::before_fricative].ms},                                                 // 7
+      {when([&] { return s.named(kA, u.PL59); }), V[FricTrans::after_v].ms},                                              // 8
       {when([&] { return s.named(kA, u.PL[52]); }), 0,                                                // 9
-       {{when([&] { return !s.at_mark(u.trans_end, u.PL50s) && s.named(kB, u.PL62); }), V[10]},
-        {when([&] { return s.named(kB, u.PL60); }), V[11]},
-        {rvm::otherwise, V[12]}}},
+       {{when([&] { return !s.at_mark(u.trans_end, u.PL50s) && s.named(kB, u.PL62); }), V[FricTrans::s_before_l].ms},
+        {when([&] { return s.named(kB, u.PL60); }), V[FricTrans::s_before_e].ms},
+        {rvm::otherwise, V[FricTrans::after_s].ms}}},
       {when([&] { return s.named(kA, u.PL77); }), 0,                                                  // 10
-       {{when([&] { return s.named(kB, u.PL79); }), V[13]},
-        {when([&] { return s.named(kB, u.PL76); }), V[14]},
-        {rvm::otherwise, V[15]}}},
-      {when([&] { return s.is(kB, u.vow); }), V[16]},                                                 // 11
+       {{when([&] { return s.named(kB, u.PL79); }), V[FricTrans::D_before_schwa].ms},
+        {when([&] { return s.named(kB, u.PL76); }), V[FricTrans::D_before_i].ms},
+        {rvm::otherwise, V[FricTrans::after_D].ms}}},
+      {when([&] { return s.is(kB, u.vow); }), V[FricTrans::before_vowel].ms},                                                 // 11
       {when([&] { return s.named(kA, u.PL78); }), 0,                                                  // 12
-       {{when([&] { return !s.at_transition(u.PL50s) && s.named(kB, u.PL62); }), V[17]},
-        {when([&] { return s.named(kB, u.PL46); }), V[18]},
-        {rvm::otherwise, V[19]}}},
-  }, V[20]));                                                                                          // 13
+       {{when([&] { return !s.at_transition(u.PL50s) && s.named(kB, u.PL62); }), V[FricTrans::f_before_l].ms},
+        {when([&] { return s.named(kB, u.PL46); }), V[FricTrans::f_before_pause].ms},
+        {rvm::otherwise, V[FricTrans::after_f].ms}}},
+  }, V[FricTrans::otherwise].ms));                                                                                          // 13
 }
 RVM_SHARED(get_eng_fric_trans_dur);
 
 // get_eng_nas_trans_dur(dur): after a nasal.
 bool get_eng_nas_trans_dur(rvm::Rule& r, const ConsTransUses& u, rvm::IntVar dur) {
   const Sides s{r, u};
-  const auto& V = kTransNas;
+  const auto& V = u.nas_ms;
   return dur.set(r, pick(r, {
       {when([&] { return s.named(kB, u.PL46); }), 0,                                                  // 1
-       {{when([&] { return s.named(kA, u.PL71); }), V[0]},
-        {when([&] { return s.named(kA, u.PL82); }), V[1]},
-        {rvm::otherwise, V[2]}}},
-      {when([&] { return s.is(kB, u.alv) && s.is(kA, u.vel); }), V[3]},                               // 2
-      {when([&] { return s.is(kB, u.stop); }), V[4]},                                                 // 3
+       {{when([&] { return s.named(kA, u.PL71); }), V[NasTrans::m_before_pause].ms},
+        {when([&] { return s.named(kA, u.PL82); }), V[NasTrans::n_before_pause].ms},
+        {rvm::otherwise, V[NasTrans::before_pause].ms}}},
+      {when([&] { return s.is(kB, u.alv) && s.is(kA, u.vel); }), V[NasTrans::velar_before_alveolar].ms},                               // 2
+      {when([&] { return s.is(kB, u.stop); }), V[NasTrans::before_stop].ms},                                                 // 3
       {when([&] { return s.is(kB, u.fric); }), 0,                                                     // 4
-       {{when([&] { return s.is(kA, u.lab) && s.is(kB, u.alv); }), V[5]}, {rvm::otherwise, V[6]}}},
-      {when([&] { return s.is(kB, u.nas); }), V[7]},                                                  // 5
+       {{when([&] { return s.is(kA, u.lab) && s.is(kB, u.alv); }), V[NasTrans::labial_before_alveolar_fricative].ms}, {rvm::otherwise, V[NasTrans::before_fricative].ms}}},
+      {when([&] { return s.is(kB, u.nas); }), V[NasTrans::before_nasal].ms},                                                  // 5
       {when([&] { return s.named(kA, u.PL82); }), 0,                                                  // 6
-       {{when([&] { return s.named(kB, u.PL62); }), V[8]}, {rvm::otherwise, V[9]}}},
+       {{when([&] { return s.named(kB, u.PL62); }), V[NasTrans::n_before_l].ms}, {rvm::otherwise, V[NasTrans::after_n].ms}}},
       {when([&] { return s.named(kA, u.PL71); }), 0,                                                  // 7
-       {{when([&] { return !s.at_transition(u.PL51s) && (s.is(kB, u.name_c) || s.is(kB, u.name_a)); }), V[10]},
-        {when([&] { return s.named(kB, u.PL57); }), V[11]},
-        {when([&] { return !s.at_transition(u.PL51s) && s.named(kB, u.PL79); }), V[12]},
-        {when([&] { return u.dialect.get(r) == u.uk.get(r) && s.is(kB, u.vow); }), V[13]},
-        {when([&] { return s.named(kB, u.PL[54]); }), V[14]},
-        {rvm::otherwise, V[15]}}},
-  }, V[16]));                                                                                          // 8
+       {{when([&] { return !s.at_transition(u.PL51s) && (s.is(kB, u.name_c) || s.is(kB, u.name_a)); }), V[NasTrans::m_before_c_or_a].ms},
+        {when([&] { return s.named(kB, u.PL57); }), V[NasTrans::m_before_u].ms},
+        {when([&] { return !s.at_transition(u.PL51s) && s.named(kB, u.PL79); }), V[NasTrans::m_before_schwa].ms},
+        {when([&] { return u.dialect.get(r) == u.uk.get(r) && s.is(kB, u.vow); }), V[NasTrans::m_before_vowel_uk].ms},
+        {when([&] { return s.named(kB, u.PL[54]); }), V[NasTrans::m_before_w].ms},
+        {rvm::otherwise, V[NasTrans::after_m].ms}}},
+  }, V[NasTrans::otherwise].ms));                                                                                          // 8
 }
 RVM_SHARED(get_eng_nas_trans_dur);
 
@@ -134,72 +267,72 @@ RVM_SHARED(get_eng_nas_trans_dur);
 // identity, aspiration and stress.
 bool get_eng_stop_trans_dur(rvm::Rule& r, const ConsTransUses& u, rvm::IntVar dur) {
   const Sides s{r, u};
-  const auto& V = kTransStop;
-  const auto& W = kTransVoicelessStop;
+  const auto& V = u.stop_ms;
+  const auto& W = u.voiceless_ms;
   const auto& PL = u.PL;
   auto asp = [&] { return s.is(kA, u.asp); };
   const rvm::Row<int32_t> t_rows[] = {
-      {when([&] { return !asp(); }), W[1]},
-      {when([&] { return s.named(kB, u.PL46); }), W[2]},
-      {when([&] { return s.stress(kA, 0) && !s.at_start_of_A(u.PL50s) && s.stress(kA1, 1); }), W[3]},
-      {when([&] { return s.stress(kA, 0); }), W[4]},
-      {when([&] { return s.at_transition(u.PL51s) && s.named(kB, PL[55]); }), W[5]},
-      {when([&] { return s.at_transition(u.PL51s) && s.named(kB, PL[54]); }), W[6]},
-      {when([&] { return s.stress(kA, 2); }), W[7]},
-      {rvm::otherwise, W[8]},
+      {when([&] { return !asp(); }), W[VoicelessStopTrans::t_unaspirated].ms},
+      {when([&] { return s.named(kB, u.PL46); }), W[VoicelessStopTrans::t_before_pause].ms},
+      {when([&] { return s.stress(kA, 0) && !s.at_start_of_A(u.PL50s) && s.stress(kA1, 1); }), W[VoicelessStopTrans::t_unstressed_after_stressed].ms},
+      {when([&] { return s.stress(kA, 0); }), W[VoicelessStopTrans::t_unstressed].ms},
+      {when([&] { return s.at_transition(u.PL51s) && s.named(kB, PL[55]); }), W[VoicelessStopTrans::t_word_final_before_r].ms},
+      {when([&] { return s.at_transition(u.PL51s) && s.named(kB, PL[54]); }), W[VoicelessStopTrans::t_word_final_before_w].ms},
+      {when([&] { return s.stress(kA, 2); }), W[VoicelessStopTrans::t_secondary].ms},
+      {rvm::otherwise, W[VoicelessStopTrans::t].ms},
   };
   const rvm::Row<int32_t> k_rows[] = {
-      {when([&] { return s.named(kB, u.PL62); }), W[9]},
-      {when([&] { return asp() && s.named(kB, u.PL46); }), W[10]},
-      {when([&] { return asp() && s.stress(kA, 0); }), W[11]},
-      {when(asp), W[12]},
-      {when([&] { return s.at_transition(u.PL50s) && s.is(kB, u.vow); }), W[13]},
-      {rvm::otherwise, W[14]},
+      {when([&] { return s.named(kB, u.PL62); }), W[VoicelessStopTrans::k_before_l].ms},
+      {when([&] { return asp() && s.named(kB, u.PL46); }), W[VoicelessStopTrans::k_aspirated_before_pause].ms},
+      {when([&] { return asp() && s.stress(kA, 0); }), W[VoicelessStopTrans::k_aspirated_unstressed].ms},
+      {when(asp), W[VoicelessStopTrans::k_aspirated].ms},
+      {when([&] { return s.at_transition(u.PL50s) && s.is(kB, u.vow); }), W[VoicelessStopTrans::k_syllable_final_before_vowel].ms},
+      {rvm::otherwise, W[VoicelessStopTrans::k].ms},
   };
   const rvm::Row<int32_t> p_rows[] = {
-      {when([&] { return asp() && s.named(kB, u.PL46); }), W[15]},
-      {when([&] { return asp() && s.at_start_of_A(u.PL50s) && s.stress(kA, 0); }), W[16]},
-      {when([&] { return asp() && s.stress(kA, 0); }), W[17]},
-      {when(asp), W[18]},
-      {when([&] { return s.is(kB, u.name_R) && s.stress(kB, 0); }), W[19]},
-      {rvm::otherwise, W[20]},
+      {when([&] { return asp() && s.named(kB, u.PL46); }), W[VoicelessStopTrans::p_aspirated_before_pause].ms},
+      {when([&] { return asp() && s.at_start_of_A(u.PL50s) && s.stress(kA, 0); }), W[VoicelessStopTrans::p_aspirated_unstressed_syllable_initial].ms},
+      {when([&] { return asp() && s.stress(kA, 0); }), W[VoicelessStopTrans::p_aspirated_unstressed].ms},
+      {when(asp), W[VoicelessStopTrans::p_aspirated].ms},
+      {when([&] { return s.is(kB, u.name_R) && s.stress(kB, 0); }), W[VoicelessStopTrans::p_before_unstressed_R].ms},
+      {rvm::otherwise, W[VoicelessStopTrans::p].ms},
   };
   auto first = [&](std::span<const rvm::Row<int32_t>> rows) {
     static const rvm::Place nowhere = [] { return true; };
     const rvm::Row<int32_t>* row = rvm::first_row(r, rows, nowhere);
-    return row != nullptr ? row->value : V[14];
+    return row != nullptr ? row->value : V[StopTrans::otherwise].ms;
   };
   // Row 2, the voiceless stops.
   auto voiceless = [&] {
-    if (s.named(kB, u.PL71)) return static_cast<int32_t>(W[0]);  // 2a
+    if (s.named(kB, u.PL71)) return static_cast<int32_t>(W[VoicelessStopTrans::before_m].ms);  // 2a
     if (s.named(kA, PL[51])) return first(t_rows);              // 2b
     if (s.named(kA, PL[50])) return first(k_rows);              // 2c
     if (s.named(kA, PL[49])) return first(p_rows);              // 2d
-    return static_cast<int32_t>(W[21]);                          // 2e
+    return static_cast<int32_t>(W[VoicelessStopTrans::otherwise].ms);                          // 2e
   };
   if (!(s.is(kB, u.stop) || s.is(kB, u.nas) || s.is(kB, u.fric)) && s.A() && !r.is(u.voic))
     return dur.set(r, voiceless());
   return dur.set(r, pick(r, {
       {when([&] { return s.is(kB, u.stop) || s.is(kB, u.nas) || s.is(kB, u.fric); }), 0,            // 1
-       {{when([&] { return s.named(kA, PL[51]) && s.is(kB, u.nas); }), V[0]}, {rvm::otherwise, V[1]}}},
-      {when([&] { return s.is(kB, u.front) && (s.is(kA, u.alv) || s.is(kA, u.vel)); }), V[2]},       // 3
+       {{when([&] { return s.named(kA, PL[51]) && s.is(kB, u.nas); }), V[StopTrans::t_before_nasal].ms}, {rvm::otherwise, V[StopTrans::before_obstruent_or_nasal].ms}}},
+      {when([&] { return s.is(kB, u.front) && (s.is(kA, u.alv) || s.is(kA, u.vel)); }), V[StopTrans::alveolar_or_velar_before_front].ms},       // 3
       {when([&] { return s.named(kA, u.PL74); }), 0,                                                  // 4
-       {{when([&] { return !s.at_transition(u.PL51s) && (s.is(kB, u.name_l) || s.is(kB, u.name_r)); }), V[3]},
+       {{when([&] { return !s.at_transition(u.PL51s) && (s.is(kB, u.name_l) || s.is(kB, u.name_r)); }), V[StopTrans::b_before_liquid].ms},
         {when([&] {
            return s.named(kB, u.PL67) || s.named(kB, u.PL72) || s.named(kB, u.PL73) || s.named(kB, u.PL57);
-         }), V[4]},
-        {when([&] { return s.named(kB, u.PL76); }), V[5]},
-        {when([&] { return s.named(kB, u.PL46); }), V[6]},
-        {rvm::otherwise, V[7]}}},
-      {when([&] { return s.named(kA, u.PL75) && s.named(kB, u.PL73); }), V[8]},                       // 5
+         }), V[StopTrans::b_before_central_or_high].ms},
+        {when([&] { return s.named(kB, u.PL76); }), V[StopTrans::b_before_i].ms},
+        {when([&] { return s.named(kB, u.PL46); }), V[StopTrans::b_before_pause].ms},
+        {rvm::otherwise, V[StopTrans::after_b].ms}}},
+      {when([&] { return s.named(kA, u.PL75) && s.named(kB, u.PL73); }), V[StopTrans::d_before_R].ms},                       // 5
       {when([&] {                                                                                      // 6
          return s.A() && !r.is(u.lab) && !r.is(u.name_F) && s.is(kB, u.vow) && !s.stress(kB, 0);
-       }), V[9]},
-      {when([&] { return s.named(kA, u.PL48); }), V[10]},                                             // 7
+       }), V[StopTrans::before_stressed_vowel].ms},
+      {when([&] { return s.named(kA, u.PL48); }), V[StopTrans::after_g].ms},                                             // 7
       {when([&] { return s.named(kA, u.PL75) && s.named(kB, u.PL46); }), 0,                           // 8
-       {{when([&] { return s.named(kA1, u.PL61); }), V[11]}, {rvm::otherwise, V[12]}}},
-      {when([&] { return s.named(kA, PL[53]) && s.named(kB, u.PL46); }), V[13]},                      // 9
-  }, V[14]));                                                                                          // 10
+       {{when([&] { return s.named(kA1, u.PL61); }), V[StopTrans::d_before_pause_after_y].ms}, {rvm::otherwise, V[StopTrans::d_before_pause].ms}}},
+      {when([&] { return s.named(kA, PL[53]) && s.named(kB, u.PL46); }), V[StopTrans::k_before_pause].ms},                      // 9
+  }, V[StopTrans::otherwise].ms));                                                                                          // 10
 }
 RVM_SHARED(get_eng_stop_trans_dur);
 
@@ -216,52 +349,52 @@ bool get_eng_son_trans_dur(rvm::Rule& r, const ConsTransUses& u, rvm::IntVar dur
   auto obstruent_or_nasal = [&] { return s.is(kB, u.nas) || s.is(kB, u.stop) || s.is(kB, u.fric); };
   // Between A-1 and A: every mark from A's start leftwards up to A-1.
   auto between_A1_and_A = [&](const rvm::use::Streams& list) { return s.at_start_of_A(list); };
-  int32_t t = kTransSon55[7];  // an A that is none of the four: 30
+  int32_t t = u.r_ms[RTrans::otherwise].ms;  // an A that is none of the four: as after r
   if (s.named(kA, PL[55])) {
-    const auto& V = kTransSon55;
+    const auto& V = u.r_ms;
     t = pick(r, {
-        {when([&] { return s.named(kB, u.PL46); }), V[0]},
-        {when([&] { return s.named(kB, u.PL66); }), V[1]},
-        {when([&] { return !s.at_transition(u.PL51s) && s.named(kB, PL[50]); }), V[2]},
-        {when([&] { return s.named(kB, u.PL71); }), V[3]},
-        {when([&] { return s.is(kB, u.alv) || s.is(kB, u.pal) || obstruent_or_nasal(); }), V[4]},
-        {when([&] { return named_any({&u.PL60, &u.PL76}); }), V[5]},
-        {when([&] { return s.is(kB, u.son) && !s.is(kB, u.name_o) && !s.is(kB, u.name_c); }), V[6]},
-    }, V[7]);
+        {when([&] { return s.named(kB, u.PL46); }), V[RTrans::before_pause].ms},
+        {when([&] { return s.named(kB, u.PL66); }), V[RTrans::before_J].ms},
+        {when([&] { return !s.at_transition(u.PL51s) && s.named(kB, PL[50]); }), V[RTrans::before_k].ms},
+        {when([&] { return s.named(kB, u.PL71); }), V[RTrans::before_m].ms},
+        {when([&] { return s.is(kB, u.alv) || s.is(kB, u.pal) || obstruent_or_nasal(); }), V[RTrans::before_alveolar_palatal_obstruent_or_nasal].ms},
+        {when([&] { return named_any({&u.PL60, &u.PL76}); }), V[RTrans::before_e_or_i].ms},
+        {when([&] { return s.is(kB, u.son) && !s.is(kB, u.name_o) && !s.is(kB, u.name_c); }), V[RTrans::before_sonorant].ms},
+    }, V[RTrans::otherwise].ms);
   } else if (s.named(kA, u.PL61)) {
-    const auto& V = kTransSon61;
+    const auto& V = u.y_ms;
     t = pick(r, {
-        {when(obstruent_or_nasal), V[0]},
+        {when(obstruent_or_nasal), V[YTrans::before_obstruent_or_nasal].ms},
         {when([&] { return s.at_start_of_A(u.PL50s); }), 0,
-         {{when([&] { return s.named(kB, u.PL60); }), V[1]}, {when([&] { return s.is(kB, u.front); }), V[2]},
-          {rvm::otherwise, V[3]}}},
-        {when([&] { return s.named(kB, PL[54]); }), V[4]},
-        {when([&] { return named_any({&u.PL73, &u.PL81, &u.PL57, &u.PL62, &u.PL79}); }), V[5]},
-        {when([&] { return named_any({&u.PL65, &u.PL67}); }), V[6]},
-        {when([&] { return s.is(kB, u.son) && !s.is(kB, u.name_l) && !s.is(kB, u.name_r); }), V[7]},
-        {when([&] { return s.is(kB, u.vel); }), V[8]},
-    }, V[9]);
+         {{when([&] { return s.named(kB, u.PL60); }), V[YTrans::syllable_initial_before_e].ms}, {when([&] { return s.is(kB, u.front); }), V[YTrans::syllable_initial_before_front].ms},
+          {rvm::otherwise, V[YTrans::syllable_initial].ms}}},
+        {when([&] { return s.named(kB, PL[54]); }), V[YTrans::before_w].ms},
+        {when([&] { return named_any({&u.PL73, &u.PL81, &u.PL57, &u.PL62, &u.PL79}); }), V[YTrans::before_R_U_u_l_or_x].ms},
+        {when([&] { return named_any({&u.PL65, &u.PL67}); }), V[YTrans::before_o_or_X].ms},
+        {when([&] { return s.is(kB, u.son) && !s.is(kB, u.name_l) && !s.is(kB, u.name_r); }), V[YTrans::before_sonorant].ms},
+        {when([&] { return s.is(kB, u.vel); }), V[YTrans::before_velar].ms},
+    }, V[YTrans::otherwise].ms);
   } else if (s.named(kA, u.PL62)) {
-    const auto& V = kTransSon62;
+    const auto& V = u.l_ms;
     t = pick(r, {
-        {when([&] { return !s.at_transition(u.PL51s) && s.named(kB, u.PL71); }), V[0]},
-        {when([&] { return s.named(kB, u.PL76); }), V[1]},
-        {when([&] { return !s.at_transition(u.PL51s) && s.named(kB, PL[55]); }), V[2]},
+        {when([&] { return !s.at_transition(u.PL51s) && s.named(kB, u.PL71); }), V[LTrans::before_m].ms},
+        {when([&] { return s.named(kB, u.PL76); }), V[LTrans::before_i].ms},
+        {when([&] { return !s.at_transition(u.PL51s) && s.named(kB, PL[55]); }), V[LTrans::before_r].ms},
         {when([&] {
            return !between_A1_and_A(u.PL51s) && s.is(kA1, u.name_a) && !s.at_transition(u.PL51s) && s.named(kB, u.PL61);
-         }), V[3]},
-        {when([&] { return s.is(kB, u.con) && !s.is(kB, u.alv) && !s.is(kB, u.pal); }), V[4]},
-    }, V[5]);
+         }), V[LTrans::before_y_after_a].ms},
+        {when([&] { return s.is(kB, u.con) && !s.is(kB, u.alv) && !s.is(kB, u.pal); }), V[LTrans::before_consonant].ms},
+    }, V[LTrans::otherwise].ms);
   } else if (s.named(kA, PL[54])) {
-    const auto& V = kTransSon54;
+    const auto& V = u.w_ms;
     t = pick(r, {
-        {when([&] { return s.is(kB, u.front) || s.is(kB, u.name_X); }), V[0]},
-        {when([&] { return !s.at_transition(u.PL51s) && (s.named(kB, u.PL61) || s.named(kB, PL[55])); }), V[1]},
-        {when([&] { return s.named(kB, u.PL61); }), V[2]},
-        {when([&] { return s.named(kB, PL[55]); }), V[3]},
-        {when([&] { return s.is(kB, u.son); }), V[4]},
-        {when([&] { return s.is(kB, u.con); }), V[5]},
-    }, V[6]);
+        {when([&] { return s.is(kB, u.front) || s.is(kB, u.name_X); }), V[WTrans::before_front_or_X].ms},
+        {when([&] { return !s.at_transition(u.PL51s) && (s.named(kB, u.PL61) || s.named(kB, PL[55])); }), V[WTrans::before_y_or_r_in_word].ms},
+        {when([&] { return s.named(kB, u.PL61); }), V[WTrans::before_y].ms},
+        {when([&] { return s.named(kB, PL[55]); }), V[WTrans::before_r].ms},
+        {when([&] { return s.is(kB, u.son); }), V[WTrans::before_sonorant].ms},
+        {when([&] { return s.is(kB, u.con); }), V[WTrans::before_consonant].ms},
+    }, V[WTrans::otherwise].ms);
   }
   return dur.set(r, t);
 }

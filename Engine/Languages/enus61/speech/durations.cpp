@@ -43,24 +43,37 @@ RVM_SHARED(generate_durations);
 
 // find_nucleus(), assign_cons_durs(from, to), assign_nuc_durs(): the
 // English rules when the language is English.
-#define DISPATCH_USES(X)                                                                               \
-  X(Short, language, "current_language") X(Short, english, "lang_english") X(Rule, nucleus, "find_eng_nucleus") \
-  X(Rule, cons, "eng_cons_durs") X(Rule, nuc, "assign_eng_nuc_durs")
-RVM_USES(DispatchUses, DISPATCH_USES);
+#define FIND_NUCLEUS_USES(X)                                                                                 \
+  X(Short, language, "current_language")                                                                    \
+  X(Short, english, "lang_english")                                                                         \
+  X(Rule, nucleus, "find_eng_nucleus")
+RVM_USES(FindNucleusUses, FIND_NUCLEUS_USES);
 
-bool find_nucleus(rvm::Rule& r, const DispatchUses& u) {
+bool find_nucleus(rvm::Rule& r, const FindNucleusUses& u) {
   if (u.language.get(r) == u.english.get(r)) r.call(u.nucleus);
   return true;
 }
 RVM_SHARED(find_nucleus);
 
-bool assign_cons_durs(rvm::Rule& r, const DispatchUses& u, rvm::PtrVar from, rvm::PtrVar to) {
+#define ASSIGN_CONS_DURS_USES(X)                                                                                    \
+  X(Short, language, "current_language")                                                                    \
+  X(Short, english, "lang_english")                                                                         \
+  X(Rule, cons, "eng_cons_durs")
+RVM_USES(AssignConsDursUses, ASSIGN_CONS_DURS_USES);
+
+bool assign_cons_durs(rvm::Rule& r, const AssignConsDursUses& u, rvm::PtrVar from, rvm::PtrVar to) {
   if (u.language.get(r) == u.english.get(r)) r.call(u.cons, from, to);
   return true;
 }
 RVM_SHARED(assign_cons_durs);
 
-bool assign_nuc_durs(rvm::Rule& r, const DispatchUses& u) {
+#define ASSIGN_NUC_DURS_USES(X)                                                                            \
+  X(Short, language, "current_language")                                                                    \
+  X(Short, english, "lang_english")                                                                         \
+  X(Rule, nuc, "assign_eng_nuc_durs")
+RVM_USES(AssignNucDursUses, ASSIGN_NUC_DURS_USES);
+
+bool assign_nuc_durs(rvm::Rule& r, const AssignNucDursUses& u) {
   if (u.language.get(r) == u.english.get(r)) r.call(u.nuc);
   return true;
 }

@@ -1,7 +1,6 @@
 // The durations of the fricatives by the phones and boundaries around
 // them and the stress of their word and syllable; the burst of T.
 #include "Engine/Languages/enus61/speech/consonant.h"
-#include "Engine/Languages/enus61/speech/speech_values.inc"
 #include "Engine/Runtime/chart/rvm_pointers.h"
 
 namespace enus61::speech {
@@ -26,55 +25,59 @@ bool after_N1(const Around& a, const rvm::use::Streams& list) {
 
 bool eng_ph_f_dur(rvm::Rule& r, const ConsUses& u) {
   const Around a{r, u};
-  const auto& V = kCons_f;
+  const auto& V = u.f_ms;
+  using T = FricfDur;
   return a.set(pick(r, {
-      {when([&] { return a.named(kP, 9); }), V[0]},                                                   // 1
+      {when([&] { return a.named(kP, 9); }), V[T::after_s].ms},                                                   // 1
       {when([&] { return a.unstressed(); }), 0,                                                       // 2
-       {{when([&] { return non_son_con(a, kP); }), V[1]}, {rvm::otherwise, V[2]}}},
-      {when([&] { return !a.after(u.PL07s) && stop_or_fric(a, kN) && !a.named(kN1, 30); }), V[3]},   // 3
-      {when([&] { return a.is(kP, u.fric); }), V[4]},                                                 // 4
-      {when([&] { return a.named(kN, 30); }), V[5]},                                                  // 5
-      {rvm::otherwise, V[6]},                                                                          // 6
+       {{when([&] { return non_son_con(a, kP); }), V[T::unstressed_after_obstruent].ms}, {rvm::otherwise, V[T::unstressed].ms}}},
+      {when([&] { return !a.after(u.PL07s) && stop_or_fric(a, kN) && !a.named(kN1, 30); }), V[T::before_stop_or_fricative].ms},   // 3
+      {when([&] { return a.is(kP, u.fric); }), V[T::after_fricative].ms},                                                 // 4
+      {when([&] { return a.named(kN, 30); }), V[T::before_pause].ms},                                                  // 5
+      {rvm::otherwise, V[T::otherwise].ms},                                                                          // 6
   }));
 }
 RVM_SHARED(eng_ph_f_dur);
 
 bool eng_ph_v_dur(rvm::Rule& r, const ConsUses& u) {
   const Around a{r, u};
-  const auto& V = kCons_v;
+  const auto& V = u.v_ms;
+  using T = FricvDur;
   return a.set(pick(r, {
       {when([&] { return a.unstressed(); }), 0,                                                       // 1
-       {{when([&] { return a.named(kN, 30); }), V[0]},
-        {when([&] { return a.after(u.PL07s) && a.named(kN, 18); }), V[1]},
-        {rvm::otherwise, V[2]}}},
-      {when([&] { return a.named(kN, 30); }), V[3]},                                                  // 2
+       {{when([&] { return a.named(kN, 30); }), V[T::unstressed_before_pause].ms},
+        {when([&] { return a.after(u.PL07s) && a.named(kN, 18); }), V[T::unstressed_before_D].ms},
+        {rvm::otherwise, V[T::unstressed].ms}}},
+      {when([&] { return a.named(kN, 30); }), V[T::before_pause].ms},                                                  // 2
       {when([&] { return non_son_con(a, kP); }), 0,                                                   // 3
-       {{when([&] { return voiceless_stop(a, kP); }), V[4]}, {rvm::otherwise, V[5]}}},
-      {when([&] { return non_son_con(a, kN); }), V[6]},                                               // 4
-      {when([&] { return a.end_on(u.word_stream); }), V[7]},                                          // 5
-      {rvm::otherwise, V[8]},                                                                          // 6
+       {{when([&] { return voiceless_stop(a, kP); }), V[T::after_voiceless_stop].ms}, {rvm::otherwise, V[T::after_obstruent].ms}}},
+      {when([&] { return non_son_con(a, kN); }), V[T::before_obstruent].ms},                                               // 4
+      {when([&] { return a.end_on(u.word_stream); }), V[T::word_final].ms},                                          // 5
+      {rvm::otherwise, V[T::otherwise].ms},                                                                          // 6
   }));
 }
 RVM_SHARED(eng_ph_v_dur);
 
 bool eng_ph_T_dur(rvm::Rule& r, const ConsUses& u) {
   const Around a{r, u};
-  const auto& V = kCons_T;
+  const auto& V = u.T_ms;
+  using T = FricTDur;
   a.set(pick(r, {
-      {when([&] { return a.word_stress() < 0; }), V[0]},                                              // 1
+      {when([&] { return a.word_stress() < 0; }), V[T::reduced_word].ms},                                              // 1
       {when([&] { return a.is(kP, u.fric) || a.is(kP, u.stop) || a.is(kP, u.nas); }), 0,            // 2
-       {{when([&] { return !a.after(u.PL07s) && a.named(kN, 9); }), V[1]}, {rvm::otherwise, V[2]}}},
-      {when([&] { return stop_or_fric(a, kN); }), V[3]},                                              // 3
-      {when([&] { return a.stress(kC, 1) && a.named(kN, 30); }), V[4]},                              // 4
-      {rvm::otherwise, V[5]},                                                                          // 5
+       {{when([&] { return !a.after(u.PL07s) && a.named(kN, 9); }), V[T::after_obstruent_or_nasal_before_s].ms}, {rvm::otherwise, V[T::after_obstruent_or_nasal].ms}}},
+      {when([&] { return stop_or_fric(a, kN); }), V[T::before_stop_or_fricative].ms},                                              // 3
+      {when([&] { return a.stress(kC, 1) && a.named(kN, 30); }), V[T::stressed_before_pause].ms},                              // 4
+      {rvm::otherwise, V[T::otherwise].ms},                                                                          // 5
   }));
-  return a.burst(a.word_stress() < 0 ? kBurst_T[0] : kBurst_T[1]);
+  return a.burst(a.word_stress() < 0 ? u.T_burst_ms[FricTBurst::reduced_word].ms : u.T_burst_ms[FricTBurst::otherwise].ms);
 }
 RVM_SHARED(eng_ph_T_dur);
 
 bool eng_ph_D_dur(rvm::Rule& r, const ConsUses& u) {
   const Around a{r, u};
-  const auto& V = kCons_D;
+  const auto& V = u.D_ms;
+  using T = FricDDur;
   // The word before C's word is a reduced one.
   auto reduced_word_before = [&] {
     void* in = r.instance();
@@ -88,107 +91,112 @@ bool eng_ph_D_dur(rvm::Rule& r, const ConsUses& u) {
     return pvv::load<int16_t>(rvm::tok_data(w), offset) < 0;
   };
   return a.set(pick(r, {
-      {when([&] { return a.named(kP, 30) || a.at_block_start(); }), V[0]},                          // 1
+      {when([&] { return a.named(kP, 30) || a.at_block_start(); }), V[T::after_pause].ms},                          // 1
       {when([&] { return !a.unstressed(); }), 0,                                                      // 2
-       {{when([&] { return a.named(kN, 30); }), V[1]},
-        {when([&] { return a.end_on(u.word_stream); }), V[2]},
-        {rvm::otherwise, V[3]}}},
-      {when([&] { return a.before(u.PL07s) && a.is(kP, u.con) && reduced_word_before(); }), V[4]},   // 3
-      {when([&] { return a.end_on(u.word_stream); }), V[5]},                                          // 4
-      {rvm::otherwise, V[6]},                                                                          // 5
+       {{when([&] { return a.named(kN, 30); }), V[T::stressed_before_pause].ms},
+        {when([&] { return a.end_on(u.word_stream); }), V[T::stressed_word_final].ms},
+        {rvm::otherwise, V[T::stressed].ms}}},
+      {when([&] { return a.before(u.PL07s) && a.is(kP, u.con) && reduced_word_before(); }), V[T::after_reduced_word].ms},   // 3
+      {when([&] { return a.end_on(u.word_stream); }), V[T::word_final].ms},                                          // 4
+      {rvm::otherwise, V[T::otherwise].ms},                                                                          // 5
   }));
 }
 RVM_SHARED_LOCALS(eng_ph_D_dur, 2);
 
 bool eng_ph_s_dur(rvm::Rule& r, const ConsUses& u) {
   const Around a{r, u};
-  const auto& V = kCons_s;
+  const auto& V = u.s_ms;
+  using T = FricsDur;
   return a.set(pick(r, {
       {when([&] { return a.named(kN, 30); }), 0,                                                      // 1
-       {{when([&] { return non_son_con(a, kP); }), V[0]}, {rvm::otherwise, V[1]}}},
+       {{when([&] { return non_son_con(a, kP); }), V[T::before_pause_after_obstruent].ms}, {rvm::otherwise, V[T::before_pause].ms}}},
       {when([&] { return a.word_stress() < 0; }), 0,                                                  // 2
-       {{when([&] { return a.named(kN, 9); }), V[2]}, {rvm::otherwise, V[3]}}},
+       {{when([&] { return a.named(kN, 9); }), V[T::reduced_word_before_s].ms}, {rvm::otherwise, V[T::reduced_word].ms}}},
       {when([&] { return a.word_stress() == 0 || a.syll_stress() != 1; }), 0,                         // 3
-       {{when([&] { return voiceless_stop(a, kN); }), V[4]},
-        {when([&] { return non_son_con(a, kP); }), V[5]},
-        {rvm::otherwise, V[6]}}},
+       {{when([&] { return voiceless_stop(a, kN); }), V[T::unstressed_before_voiceless_stop].ms},
+        {when([&] { return non_son_con(a, kP); }), V[T::unstressed_after_obstruent].ms},
+        {rvm::otherwise, V[T::unstressed].ms}}},
       {when([&] { return a.is(kN, u.fric); }), 0,                                                     // 4
-       {{when([&] { return a.named(kN, 9); }), V[7]}, {rvm::otherwise, V[8]}}},
+       {{when([&] { return a.named(kN, 9); }), V[T::before_s].ms}, {rvm::otherwise, V[T::before_fricative].ms}}},
       {when([&] { return non_son_con(a, kP); }), 0,                                                   // 5
-       {{when([&] { return !a.before(u.PL07s) && a.named(kP, 7) && !before_P(a, u.PL07s) && a.named(kP1, 9); }), V[9]},
-        {when([&] { return !a.before(u.PL07s) && a.named(kP, 7); }), V[10]},
-        {when([&] { return a.before(u.PL07s) && a.named(kP, 10); }), V[11]},
-        {when([&] { return a.before(u.PL10s) && !a.after(u.PL07s) && a.is(kN, u.son); }), V[12]},
-        {rvm::otherwise, V[13]}}},
+       {{when([&] { return !a.before(u.PL07s) && a.named(kP, 7) && !before_P(a, u.PL07s) && a.named(kP1, 9); }), V[T::after_s_t].ms},
+        {when([&] { return !a.before(u.PL07s) && a.named(kP, 7); }), V[T::after_t].ms},
+        {when([&] { return a.before(u.PL07s) && a.named(kP, 10); }), V[T::word_initial_after_k].ms},
+        {when([&] { return a.before(u.PL10s) && !a.after(u.PL07s) && a.is(kN, u.son); }), V[T::after_obstruent_before_sonorant].ms},
+        {rvm::otherwise, V[T::after_obstruent].ms}}},
       {when([&] { return voiceless_stop(a, kN); }), 0,                                                // 6
-       {{when([&] { return a.named(kN1, 30); }), V[14]},
-        {when([&] { return a.start_on(u.syllable) || a.end_on(u.word_stream); }), V[15]},
-        {when([&] { return a.named_any(kN1, {9, 7}) && after_N1(a, u.PL07s); }), V[16]},
-        {rvm::otherwise, V[17]}}},
-      {when([&] { return a.end_on(u.word_stream); }), V[18]},                                         // 7
-      {when([&] { return a.start_on(u.word_stream); }), V[19]},                                       // 8
-      {when([&] { return !a.after(u.PL10s) && a.named(kN, 16); }), V[20]},                            // 9
-      {when([&] { return !a.before(u.PL07s) && a.is(kP, u.vow) && a.is(kN, u.vow) && a.stress(kN, 2); }), V[21]},  // 10
-      {rvm::otherwise, V[22]},                                                                         // 11
+       {{when([&] { return a.named(kN1, 30); }), V[T::before_voiceless_stop_pause].ms},
+        {when([&] { return a.start_on(u.syllable) || a.end_on(u.word_stream); }), V[T::before_voiceless_stop_at_edge].ms},
+        {when([&] { return a.named_any(kN1, {9, 7}) && after_N1(a, u.PL07s); }), V[T::before_voiceless_stop_cluster].ms},
+        {rvm::otherwise, V[T::before_voiceless_stop].ms}}},
+      {when([&] { return a.end_on(u.word_stream); }), V[T::word_final].ms},                                         // 7
+      {when([&] { return a.start_on(u.word_stream); }), V[T::word_initial].ms},                                       // 8
+      {when([&] { return !a.after(u.PL10s) && a.named(kN, 16); }), V[T::before_w].ms},                            // 9
+      {when([&] { return !a.before(u.PL07s) && a.is(kP, u.vow) && a.is(kN, u.vow) && a.stress(kN, 2); }), V[T::between_vowels_before_secondary].ms},  // 10
+      {rvm::otherwise, V[T::otherwise].ms},                                                                         // 11
   }));
 }
 RVM_SHARED(eng_ph_s_dur);
 
 bool eng_ph_z_dur(rvm::Rule& r, const ConsUses& u) {
   const Around a{r, u};
-  const auto& V = kCons_z;
+  const auto& V = u.z_ms;
+  using T = FriczDur;
   return a.set(pick(r, {
       {when([&] { return a.named(kN, 30); }), 0,                                                      // 1
-       {{when([&] { return a.named_any(kP, {12, 33}); }), V[0]}, {rvm::otherwise, V[1]}}},
-      {when([&] { return a.word_stress() < 0; }), V[2]},                                              // 2
-      {when([&] { return a.start_on(u.word_stream); }), V[3]},                                        // 3
+       {{when([&] { return a.named_any(kP, {12, 33}); }), V[T::before_pause_after_liquid].ms}, {rvm::otherwise, V[T::before_pause].ms}}},
+      {when([&] { return a.word_stress() < 0; }), V[T::reduced_word].ms},                                              // 2
+      {when([&] { return a.start_on(u.word_stream); }), V[T::word_initial].ms},                                        // 3
       {when([&] { return a.end_on(u.word_stream); }), 0,                                              // 4
-       {{when([&] { return (a.is(kP, u.vow) || a.is(kP, u.glid)) && a.is(kN, u.vow); }), V[4]},
-        {when([&] { return a.is(kP, u.con) && a.is_not(kP, u.nas) && (a.is(kN, u.vow) || a.is(kN, u.glid)); }), V[5]},
-        {rvm::otherwise, V[6]}}},
-      {when([&] { return a.stress(kN, 0); }), V[7]},                                                  // 5
-      {when([&] { return !a.before(u.PL10s) && a.named(kP, 11); }), V[8]},                            // 6
-      {when([&] { return a.is(kN, u.stop); }), V[9]},                                                 // 7
-      {when([&] { return a.is(kP, u.nas) && a.named(kN, 21); }), V[10]},                              // 8
-      {rvm::otherwise, V[11]},                                                                         // 9
+       {{when([&] { return (a.is(kP, u.vow) || a.is(kP, u.glid)) && a.is(kN, u.vow); }), V[T::word_final_between_vowels].ms},
+        {when([&] { return a.is(kP, u.con) && a.is_not(kP, u.nas) && (a.is(kN, u.vow) || a.is(kN, u.glid)); }), V[T::word_final_after_consonant_before_vowel].ms},
+        {rvm::otherwise, V[T::word_final].ms}}},
+      {when([&] { return a.stress(kN, 0); }), V[T::before_unstressed].ms},                                                  // 5
+      {when([&] { return !a.before(u.PL10s) && a.named(kP, 11); }), V[T::after_d].ms},                            // 6
+      {when([&] { return a.is(kN, u.stop); }), V[T::before_stop].ms},                                                 // 7
+      {when([&] { return a.is(kP, u.nas) && a.named(kN, 21); }), V[T::after_nasal_before_l].ms},                              // 8
+      {rvm::otherwise, V[T::otherwise].ms},                                                                         // 9
   }));
 }
 RVM_SHARED(eng_ph_z_dur);
 
 bool eng_ph_S_dur(rvm::Rule& r, const ConsUses& u) {
   const Around a{r, u};
-  const auto& V = kCons_S;
+  const auto& V = u.S_ms;
+  using T = FricSDur;
   const int32_t ms = pick(r, {
       {when([&] { return !a.before(u.PL10s) && a.named(kP, 7); }), 0,                                 // 1
-       {{when([&] { return a.word_stress() < 0; }), V[0]},
-        {when([&] { return a.named(kN, 26); }), V[1]},
-        {when([&] { return a.named(kN, 30); }), V[2]},
-        {when([&] { return !a.after(u.PL10s) && a.is(kN, u.stop); }), V[3]},
-        {rvm::otherwise, V[4]}}},
+       {{when([&] { return a.word_stress() < 0; }), V[T::after_t_reduced_word].ms},
+        {when([&] { return a.named(kN, 26); }), V[T::after_t_before_y].ms},
+        {when([&] { return a.named(kN, 30); }), V[T::after_t_before_pause].ms},
+        {when([&] { return !a.after(u.PL10s) && a.is(kN, u.stop); }), V[T::after_t_before_stop].ms},
+        {rvm::otherwise, V[T::after_t].ms}}},
       {when([&] { return a.named(kN, 30); }), 0,                                                      // 2
-       {{when([&] { return a.syll_stress() == 0; }), V[5]}, {rvm::otherwise, V[6]}}},
-      {when([&] { return a.word_stress() < 0; }), V[7]},                                              // 3
-      {when([&] { return a.syll_stress() == 0; }), V[8]},                                             // 4
-      {when([&] { return a.after(u.PL07s) || non_son_con(a, kN); }), V[9]},                          // 5
-      {when([&] { return a.is(kP, u.nas); }), V[10]},                                                 // 6
-      {when([&] { return a.is(kP, u.stop); }), V[11]},                                                // 7
-      {when([&] { return a.after(u.PL10s) && !a.after(u.PL07s) && a.named(kN, 12); }), V[12]},        // 8
-      {rvm::otherwise, V[13]},                                                                         // 9
+       {{when([&] { return a.syll_stress() == 0; }), V[T::unstressed_before_pause].ms}, {rvm::otherwise, V[T::before_pause].ms}}},
+      {when([&] { return a.word_stress() < 0; }), V[T::reduced_word].ms},                                              // 3
+      {when([&] { return a.syll_stress() == 0; }), V[T::unstressed_syllable].ms},                                             // 4
+      {when([&] { return a.after(u.PL07s) || non_son_con(a, kN); }), V[T::word_final_or_before_obstruent].ms},                          // 5
+      {when([&] { return a.is(kP, u.nas); }), V[T::after_nasal].ms},                                                 // 6
+      {when([&] { return a.is(kP, u.stop); }), V[T::after_stop].ms},                                                // 7
+      {when([&] { return a.after(u.PL10s) && !a.after(u.PL07s) && a.named(kN, 12); }), V[T::syllable_final_before_r].ms},        // 8
+      {rvm::otherwise, V[T::otherwise].ms},                                                                         // 9
   });
-  // After a fricative, shorter: times 66, then divided by 100.
+  // After a fricative, shorter, by the ratio of S_scale.
   rvm::Real d = rvm::Real(ms);
-  if (a.is(kP, u.fric)) d = d * rvm::Real(kShortAfterFricative[0]) / rvm::Real(kShortAfterFricative[1]);
+  const auto& scale = u.S_scale[SScale::after_fricative];
+  if (a.is(kP, u.fric)) d = d * rvm::Real(scale.times) / rvm::Real(scale.over);
   return u.cons_dur.set(r, d);
 }
 RVM_SHARED(eng_ph_S_dur);
 
 bool eng_ph_Z_dur(rvm::Rule& r, const ConsUses& u) {
   const Around a{r, u};
-  const auto& V = kCons_Z;
+  const auto& V = u.Z_ms;
+  using T = FricZDur;
   return a.set(pick(r, {
-      {when([&] { return a.named(kN, 30); }), V[0]},
-      {when([&] { return a.named(kP, 11); }), V[1]},
-      {rvm::otherwise, V[2]},
+      {when([&] { return a.named(kN, 30); }), V[T::before_pause].ms},
+      {when([&] { return a.named(kP, 11); }), V[T::after_d].ms},
+      {rvm::otherwise, V[T::otherwise].ms},
   }));
 }
 RVM_SHARED(eng_ph_Z_dur);

@@ -1,7 +1,6 @@
 // The durations of the nasals by the phones around them, their place at
 // word, syllable and phrase edges and the stress around them.
 #include "Engine/Languages/enus61/speech/consonant.h"
-#include "Engine/Languages/enus61/speech/speech_values.inc"
 #include "Engine/Runtime/chart/rvm_pointers.h"
 
 namespace enus61::speech {
@@ -17,7 +16,8 @@ bool boundary_after_N(const Around& a, const rvm::use::Streams& list) {
 
 bool eng_ph_m_dur(rvm::Rule& r, const ConsUses& u) {
   const Around a{r, u};
-  const auto& V = kCons_m;
+  const auto& V = u.m_ms;
+  using T = NasalmDur;
   // The pause follows C with only consonants between.
   auto pause_after_consonants = [&] {
     const rvm::PtrVar at = r.ptr_local();
@@ -40,97 +40,99 @@ bool eng_ph_m_dur(rvm::Rule& r, const ConsUses& u) {
     return r.scan(at, u.phone, rvm::rightwards, rvm::unfenced) && r.token_next(u.phone) && r.text(u.PL[30]);
   };
   return a.set(pick(r, {
-      {when([&] { return a.named(kN, 30); }), V[0]},                                                  // 1
+      {when([&] { return a.named(kN, 30); }), V[T::before_pause].ms},                                                  // 1
       {when([&] { return a.start_on(u.word_stream); }), 0,                                            // 2
-       {{when([&] { return a.is(kP, u.vow) && a.stress(kC, 1); }), V[1]},
-        {when([&] { return a.before(u.PL19s) && a.stress(kC, 1); }), V[2]},
-        {rvm::otherwise, V[3]}}},
+       {{when([&] { return a.is(kP, u.vow) && a.stress(kC, 1); }), V[T::word_initial_stressed_after_vowel].ms},
+        {when([&] { return a.before(u.PL19s) && a.stress(kC, 1); }), V[T::phrase_initial_stressed].ms},
+        {rvm::otherwise, V[T::word_initial].ms}}},
       {when([&] { return a.unstressed(); }), 0,                                                       // 3
-       {{when([&] { return a.end_on(u.word_stream) || pause_after_consonants(); }), V[4]},
-        {when([&] { return a.stress(kP, 1); }), V[5]},
-        {rvm::otherwise, V[6]}}},
-      {when([&] { return !a.after(u.PL07s) && a.is(kN, u.lab); }), V[7]},                             // 4
+       {{when([&] { return a.end_on(u.word_stream) || pause_after_consonants(); }), V[T::unstressed_word_final_or_before_pause].ms},
+        {when([&] { return a.stress(kP, 1); }), V[T::unstressed_after_stressed].ms},
+        {rvm::otherwise, V[T::unstressed].ms}}},
+      {when([&] { return !a.after(u.PL07s) && a.is(kN, u.lab); }), V[T::before_labial].ms},                             // 4
       {when([&] { return a.is(kN, u.voic) && stop_or_fric(a, kN) && boundary_after_N(a, u.PL10s); }), 0,  // 5
-       {{when(pause_after_syllable), V[8]},
-        {when([&] { return a.syll_stress() == 2; }), V[9]},
-        {rvm::otherwise, V[10]}}},
+       {{when(pause_after_syllable), V[T::before_voiced_obstruent_before_pause].ms},
+        {when([&] { return a.syll_stress() == 2; }), V[T::before_voiced_obstruent_secondary].ms},
+        {rvm::otherwise, V[T::before_voiced_obstruent].ms}}},
       {when([&] { return a.is(kP, u.con) && a.is_not(kP, u.son); }), 0,                               // 6
-       {{when([&] { return a.is(kP, u.nas); }), V[11]}, {rvm::otherwise, V[12]}}},
-      {when([&] { return a.end_on(u.syllable) && !a.after(u.PL07s); }), V[13]},                       // 7
+       {{when([&] { return a.is(kP, u.nas); }), V[T::after_nasal].ms}, {rvm::otherwise, V[T::after_obstruent].ms}}},
+      {when([&] { return a.end_on(u.syllable) && !a.after(u.PL07s); }), V[T::syllable_final].ms},                       // 7
       {when([&] { return a.is(kN, u.con); }), 0,                                                      // 8
-       {{when([&] { return !a.after(u.PL07s) && stop_or_fric(a, kN) && a.named(kN1, 30); }), V[14]},
-        {when([&] { return !a.after(u.PL07s) && stop_or_fric(a, kN); }), V[15]},
-        {when([&] { return a.named(kN, 8); }), V[16]},
-        {rvm::otherwise, V[17]}}},
-      {when([&] { return !a.before(u.PL10s) && a.named(kP, 9); }), V[18]},                            // 9
-      {when([&] { return a.syll_stress() == 2 && a.is(kP, u.vow); }), V[19]},                         // 10
-      {rvm::otherwise, V[20]},                                                                         // 11
+       {{when([&] { return !a.after(u.PL07s) && stop_or_fric(a, kN) && a.named(kN1, 30); }), V[T::before_obstruent_before_pause].ms},
+        {when([&] { return !a.after(u.PL07s) && stop_or_fric(a, kN); }), V[T::before_obstruent].ms},
+        {when([&] { return a.named(kN, 8); }), V[T::before_n].ms},
+        {rvm::otherwise, V[T::before_consonant].ms}}},
+      {when([&] { return !a.before(u.PL10s) && a.named(kP, 9); }), V[T::after_s].ms},                            // 9
+      {when([&] { return a.syll_stress() == 2 && a.is(kP, u.vow); }), V[T::secondary_after_vowel].ms},                         // 10
+      {rvm::otherwise, V[T::otherwise].ms},                                                                         // 11
   }));
 }
 RVM_SHARED_LOCALS(eng_ph_m_dur, 4);
 
 bool eng_ph_n_dur(rvm::Rule& r, const ConsUses& u) {
   const Around a{r, u};
-  const auto& V = kCons_n;
+  const auto& V = u.n_ms;
+  using T = NasalnDur;
   auto vowel_or_glide = [&](auto at) { return a.is(at, u.vow) || a.is(at, u.glid); };
   return a.set(pick(r, {
-      {when([&] { return a.named(kN, 8); }), V[0]},                                                   // 1
+      {when([&] { return a.named(kN, 8); }), V[T::before_n].ms},                                                   // 1
       {when([&] { return a.word_stress() < 0; }), 0,                                                  // 2
-       {{when([&] { return a.start_on(u.phrase); }), V[1]},
-        {when([&] { return a.is(kP, u.vow) && !a.stress(kP, 0) && a.is(kN, u.vow) && !a.stress(kN, 1); }), V[2]},
-        {rvm::otherwise, V[3]}}},
+       {{when([&] { return a.start_on(u.phrase); }), V[T::reduced_word_phrase_initial].ms},
+        {when([&] { return a.is(kP, u.vow) && !a.stress(kP, 0) && a.is(kN, u.vow) && !a.stress(kN, 1); }), V[T::reduced_word_between_vowels].ms},
+        {rvm::otherwise, V[T::reduced_word].ms}}},
       {when([&] {                                                                                      // 3
          return a.stress(kC, 1) &&
                 (a.named(kN, 30) || (a.is(kN, u.voic) && stop_or_fric(a, kN) && a.named(kN1, 30)));
-       }), V[4]},
+       }), V[T::stressed_before_pause].ms},
       {when([&] { return !a.before(u.PL10s) && (a.is(kP, u.name_x) || a.is(kP, u.name_X)); }), 0,     // 4
-       {{when([&] { return a.end_on(u.word_stream) && a.named_any(kN, {30, 11}); }), V[5]},
-        {when([&] { return a.end_on(u.word_stream); }), V[6]},
-        {when([&] { return a.is(kN, u.con) && !a.named(kN1, 30) && a.after(u.PL10s) && a.stress(kN, 1); }), V[7]},
-        {when([&] { return a.is(kN, u.con) && !a.named(kN1, 30); }), V[8]},
-        {rvm::otherwise, V[9]}}},
-      {when([&] { return a.after(u.PL07s) && !a.named(kN, 30) && a.is(kN, u.vow); }), V[10]},         // 5
+       {{when([&] { return a.end_on(u.word_stream) && a.named_any(kN, {30, 11}); }), V[T::after_schwa_word_final_before_pause_or_d].ms},
+        {when([&] { return a.end_on(u.word_stream); }), V[T::after_schwa_word_final].ms},
+        {when([&] { return a.is(kN, u.con) && !a.named(kN1, 30) && a.after(u.PL10s) && a.stress(kN, 1); }), V[T::after_schwa_before_stressed_syllable].ms},
+        {when([&] { return a.is(kN, u.con) && !a.named(kN1, 30); }), V[T::after_schwa_before_consonant].ms},
+        {rvm::otherwise, V[T::after_schwa].ms}}},
+      {when([&] { return a.after(u.PL07s) && !a.named(kN, 30) && a.is(kN, u.vow); }), V[T::word_final_before_vowel].ms},         // 5
       {when([&] { return vowel_or_glide(kP) && a.is(kN, u.vow) && !a.stress(kN, 1); }), 0,            // 6
-       {{when([&] { return !a.before(u.PL07s) && !a.stress(kP, 1); }), V[11]}, {rvm::otherwise, V[12]}}},
+       {{when([&] { return !a.before(u.PL07s) && !a.stress(kP, 1); }), V[T::between_vowels_word_internal].ms}, {rvm::otherwise, V[T::between_vowels].ms}}},
       {when([&] { return a.before(u.PL10s) && a.is(kP, u.con); }), 0,                                 // 7
-       {{when([&] { return !a.before(u.PL07s) && a.stress(kC, 0); }), V[13]}, {rvm::otherwise, V[14]}}},
-      {when([&] { return !a.after(u.PL07s) && a.named(kN, 9) && !a.named(kN1, 30); }), V[15]},        // 8
+       {{when([&] { return !a.before(u.PL07s) && a.stress(kC, 0); }), V[T::syllable_initial_unstressed_after_consonant].ms}, {rvm::otherwise, V[T::syllable_initial_after_consonant].ms}}},
+      {when([&] { return !a.after(u.PL07s) && a.named(kN, 9) && !a.named(kN1, 30); }), V[T::before_s].ms},        // 8
       {when([&] {                                                                                      // 9
          return !a.before(u.PL10s) && (a.is(kP, u.name_y) || a.is(kP, u.name_w)) && a.is(kP1, u.vow);
        }), 0,
-       {{when([&] { return !a.after(u.PL10s) && a.is_not(kN, u.voic) && stop_or_fric(a, kN); }), V[16]},
-        {rvm::otherwise, V[17]}}},
+       {{when([&] { return !a.after(u.PL10s) && a.is_not(kN, u.voic) && stop_or_fric(a, kN); }), V[T::after_glide_before_voiceless_obstruent].ms},
+        {rvm::otherwise, V[T::after_glide].ms}}},
       {when([&] { return stop_or_fric(a, kN); }), 0,                                                  // 10
-       {{when([&] { return !a.after(u.PL10s) && a.named(kN, 11) && a.is(kP, u.vow) && a.is_not(kP, u.tense); }), V[18]},
-        {when([&] { return !a.after(u.PL10s) && a.named(kN, 11); }), V[19]},
-        {when([&] { return !a.after(u.PL10s) && a.named(kN, 7); }), V[20]},
+       {{when([&] { return !a.after(u.PL10s) && a.named(kN, 11) && a.is(kP, u.vow) && a.is_not(kP, u.tense); }), V[T::after_lax_vowel_before_d].ms},
+        {when([&] { return !a.after(u.PL10s) && a.named(kN, 11); }), V[T::before_d].ms},
+        {when([&] { return !a.after(u.PL10s) && a.named(kN, 7); }), V[T::before_t].ms},
         {when([&] {
            return a.after(u.PL10s) && !a.after(u.PL07s) && a.is(kN, u.stop) && !a.stress(kP, 1) && a.stress(kN, 0);
-         }), V[21]},
-        {when([&] { return a.after(u.PL10s) && !a.after(u.PL07s) && a.is(kN, u.stop) && a.word_stress() != 0; }), V[22]},
-        {when([&] { return a.after(u.PL10s) && !a.after(u.PL07s) && a.is(kN, u.stop); }), V[23]},
-        {rvm::otherwise, V[24]}}},
-      {when([&] { return !a.before(u.PL10s) && a.named(kP, 9); }), V[25]},                            // 11
-      {rvm::otherwise, V[26]},                                                                         // 12
+         }), V[T::syllable_final_before_unstressed_stop].ms},
+        {when([&] { return a.after(u.PL10s) && !a.after(u.PL07s) && a.is(kN, u.stop) && a.word_stress() != 0; }), V[T::syllable_final_before_stop_in_stressed_word].ms},
+        {when([&] { return a.after(u.PL10s) && !a.after(u.PL07s) && a.is(kN, u.stop); }), V[T::syllable_final_before_stop].ms},
+        {rvm::otherwise, V[T::before_stop_or_fricative].ms}}},
+      {when([&] { return !a.before(u.PL10s) && a.named(kP, 9); }), V[T::after_s].ms},                            // 11
+      {rvm::otherwise, V[T::otherwise].ms},                                                                         // 12
   }));
 }
 RVM_SHARED(eng_ph_n_dur);
 
 bool eng_ph_G_dur(rvm::Rule& r, const ConsUses& u) {
   const Around a{r, u};
-  const auto& V = kCons_G;
+  const auto& V = u.G_ms;
+  using T = NasalGDur;
   return a.set(pick(r, {
       {when([&] { return (a.is(kN, u.con) && a.named(kN1, 30)) || a.named(kN, 30); }), 0,            // 1
-       {{when([&] { return a.syll_stress() != 1 || a.named(kN, 10); }), V[0]},
-        {when([&] { return a.is(kN, u.con); }), V[1]},
-        {when([&] { return a.is(kP, u.vow) && a.is_not(kP, u.tense) && a.is_not(kP, u.low) && a.named(kN, 30); }), V[2]},
-        {rvm::otherwise, V[3]}}},
-      {when([&] { return a.syll_stress() != 1; }), V[4]},                                             // 2
-      {when([&] { return !a.N() || a.is(kN, u.son) || a.is_not(kN, u.con); }), V[5]},                 // 3
+       {{when([&] { return a.syll_stress() != 1 || a.named(kN, 10); }), V[T::final_unstressed_or_before_k].ms},
+        {when([&] { return a.is(kN, u.con); }), V[T::final_before_consonant].ms},
+        {when([&] { return a.is(kP, u.vow) && a.is_not(kP, u.tense) && a.is_not(kP, u.low) && a.named(kN, 30); }), V[T::final_after_lax_mid_vowel].ms},
+        {rvm::otherwise, V[T::final].ms}}},
+      {when([&] { return a.syll_stress() != 1; }), V[T::unstressed].ms},                                             // 2
+      {when([&] { return !a.N() || a.is(kN, u.son) || a.is_not(kN, u.con); }), V[T::before_sonorant_or_vowel].ms},                 // 3
       {rvm::otherwise, 0,                                                                              // 4
-       {{when([&] { return !a.after(u.PL07s) && a.is(kN, u.vel) && a.is(kN, u.stop); }), V[6]},
-        {when([&] { return a.is(kP, u.vow) && a.is(kP, u.low); }), V[7]},
-        {rvm::otherwise, V[8]}}},
+       {{when([&] { return !a.after(u.PL07s) && a.is(kN, u.vel) && a.is(kN, u.stop); }), V[T::before_velar_stop].ms},
+        {when([&] { return a.is(kP, u.vow) && a.is(kP, u.low); }), V[T::after_low_vowel].ms},
+        {rvm::otherwise, V[T::otherwise].ms}}},
   }));
 }
 RVM_SHARED(eng_ph_G_dur);

@@ -2,9 +2,15 @@
 // context, aspiration before the vowel, reduced words), and the focus
 // stretch that the distribution applies to it.
 #include "Engine/Languages/enus61/speech/speech_rules.h"
-#include "Engine/Languages/enus61/speech/speech_values.inc"
 
 namespace enus61::speech {
+
+#define DUR_ADJUST_ROWS(R)                                                                                 \
+  R(before_voiced_fricative, "before_voiced_fricative")                                                    \
+  R(two_phone_secondary, "two_phone_secondary")                                                            \
+  R(unstressed_low_before_syllables, "unstressed_low_before_syllables")
+#define TENTHS_COLUMN(C) C(value, tenths)
+RVM_TABLE(DurAdjust, TENTHS_COLUMN, DUR_ADJUST_ROWS);
 
 #define ADJUST_USES(X)                                                                                     \
   X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Stream, inp, "inp")                          \
@@ -16,7 +22,8 @@ namespace enus61::speech {
   X(Ptr, nuc_start, "nuc_start_ptr") X(Ptr, nuc_end, "nuc_end_ptr") X(Ptr, syll_end, "syll_end_ptr")        \
   X(Ptr, word_start, "word_start_ptr") X(Short, syll_stress, "syll_stress") X(Short, word_stress, "word_stress") \
   X(Text, PL86, "PL86") X(Text, PL93, "PL93") X(Text, PL98, "PL98") X(Text, PL102, "PL102")                  \
-  X(Text, PL103, "PL103") X(Streams, PL101, "PL101") X(Streams, PL97, "PL97") X(Streams, PL84, "PL84")
+  X(Text, PL103, "PL103") X(Streams, PL101, "PL101") X(Streams, PL97, "PL97") X(Streams, PL84, "PL84") \
+  X(Table<DurAdjust>, adjust, "dur_adjust_tenths")
 RVM_USES(AdjustUses, ADJUST_USES);
 
 namespace {
@@ -36,7 +43,7 @@ bool dur_adjustments(rvm::Rule& r, const AdjustUses& u) {
   auto next = [&] { return r.scan(u.nuc_end, u.phone, rvm::rightwards) && r.token_next(u.phone); };
   auto two_phones = [&] { return first() && r.over_token() && r.over_token() && r.at(u.nuc_end); };
   auto tenths = [&](int32_t n) { return u.nucdur.set(r, u.nucdur.get(r) * rvm::Real(n) / rvm::Real(10)); };
-  const auto& A = kAdjustTenths;
+  const auto& A = u.adjust;
 
   // Part A, the first case that matches.
   auto syllables_after = [&] {
@@ -48,11 +55,11 @@ bool dur_adjustments(rvm::Rule& r, const AdjustUses& u) {
            r.token_next(u.syllable);
   };
   if (u.syll_stress.get(r) == 1 && !r.synced(u.nuc_end, u.PL84) && next() && r.is(u.voic) && r.is(u.fric)) {
-    tenths(A[0]);  // A1
+    tenths(A[DurAdjust::before_voiced_fricative].tenths);  // A1
   } else if (two_phones() && first() && r.field_eq(u.stress, 2)) {
-    tenths(A[1]);  // A2
+    tenths(A[DurAdjust::two_phone_secondary].tenths);  // A2
   } else if (last() && r.is(u.low) && r.field_eq(u.stress, 0) && syllables_after()) {
-    tenths(A[2]);  // A3
+    tenths(A[DurAdjust::unstressed_low_before_syllables].tenths);  // A3
   } else if (last() && (r.field_eq(u.stress, 1) || (last() && r.text(u.PL102))) && next() &&
              (r.is(u.vow) || r.is(u.glid)) && r.field_eq(u.stress, 0)) {  // A4
     if (last() && r.is(u.R) && r.field_eq(u.stress, 0))

@@ -7,13 +7,24 @@
 #include "Engine/Languages/enus61/speech/speech_rules.h"
 #include "Engine/Runtime/chart/rvm_dur.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
-#include "Engine/Languages/enus61/speech/speech_values.inc"
 
 namespace enus61::speech {
 namespace {
 
 // What every lengthening rule reads: the nucleus and its neighbours, the
 // syllable and word, and the phone features the cases test.
+// Word-final lengthening, in tenths, by the nucleus's last phone.
+#define WORD_FINAL_ROWS(R)                                                                                  \
+  R(tense_unstressed, "tense_unstressed")                                                                   \
+  R(tense_o_secondary, "tense_o_secondary")                                                                 \
+  R(tense, "tense")                                                                                         \
+  R(glide, "glide")                                                                                         \
+  R(R_, "R")                                                                                                \
+  R(stressed_syllabic, "stressed_syllabic")                                                                 \
+  R(c, "c")
+#define TENTHS_COLUMN(C) C(value, tenths)
+RVM_TABLE(WordFinal, TENTHS_COLUMN, WORD_FINAL_ROWS);
+
 #define POSITION_USES(X)                                                                                    \
   X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Stream, word, "word") X(Stream, ms, "Ms")      \
   X(Field, stress, "phone.stress") X(Value, vow, "phone.class=vow") X(Value, con, "phone.class=con")        \
@@ -33,7 +44,8 @@ namespace {
   X(Text, PL102, "PL102") X(Text, PL104, "PL104") X(Text, PL105, "PL105") X(Text, PL106, "PL106")             \
   X(Streams, PL97, "PL97") X(Rule, pre_voice, "pre_voice_lengthening")                                        \
   X(Rule, word_final, "word_final_lengthening") X(Rule, pf_word_final, "pf_word_final_syll")                  \
-  X(Rule, pf_non_final, "pf_non_final_1stress_syll")
+  X(Rule, pf_non_final, "pf_non_final_1stress_syll")                                                         \
+  X(Table<WordFinal>, word_final_tenths, "word_final_tenths")
 RVM_USES(PositionUses, POSITION_USES);
 
 // The places and tests the cases share.
@@ -127,16 +139,16 @@ RVM_SHARED_LOCALS(pre_voice_lengthening, 2);
 bool word_final_lengthening(rvm::Rule& r, const PositionUses& u) {
   const At a{r, u};
   if (!r.same(u.nuc_end, u.word_end)) return false;
-  const auto& W = kWordFinalTenths;
+  const auto& W = u.word_final_tenths;
   const rvm::Pred tense = rvm::is(u.tense);
   const rvm::Row<int32_t> rows[] = {
-      {tense && rvm::equals(u.stress, 0), W[0]},
-      {tense && rvm::equals(u.stress, 2) && rvm::is(u.o), W[1]},
-      {tense, W[2]},
-      {rvm::is(u.glide), W[3]},
-      {rvm::is(u.R), W[4]},
-      {!rvm::equals(u.stress, 0) && !rvm::is(u.vow), W[5]},
-      {rvm::named(u.PL95), W[6]},
+      {tense && rvm::equals(u.stress, 0), W[WordFinal::tense_unstressed].tenths},
+      {tense && rvm::equals(u.stress, 2) && rvm::is(u.o), W[WordFinal::tense_o_secondary].tenths},
+      {tense, W[WordFinal::tense].tenths},
+      {rvm::is(u.glide), W[WordFinal::glide].tenths},
+      {rvm::is(u.R), W[WordFinal::R_].tenths},
+      {!rvm::equals(u.stress, 0) && !rvm::is(u.vow), W[WordFinal::stressed_syllabic].tenths},
+      {rvm::named(u.PL95), W[WordFinal::c].tenths},
   };
   if (const auto* row = rvm::first_row(r, rows, [&] { return a.last(); })) a.tenths(row->value);
   return true;

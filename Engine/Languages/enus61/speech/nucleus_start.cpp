@@ -6,7 +6,6 @@
 #include <span>
 
 #include "Engine/Languages/enus61/speech/speech_rules.h"
-#include "Engine/Languages/enus61/speech/speech_values.inc"
 
 namespace enus61::speech {
 
@@ -27,37 +26,69 @@ bool assign_eng_nuc_durs(rvm::Rule& r, const NucDursUses& u) {
 RVM_SHARED(assign_eng_nuc_durs);
 
 // start_dur(): cases A to F, the first that matches decides; A, D and E
-// are decision tables on one phone of the nucleus.
+// are decision tables on one phone of the nucleus, their durations
+// (ms) the program's data.
+#define SINGLE_VOWEL_ROWS(R)                                                                            \
+  R(reduced, "reduced")                                                                                 \
+  R(lax_high, "lax_high")                                                                               \
+  R(lax_mid, "lax_mid")                                                                                 \
+  R(tense_high, "tense_high")                                                                           \
+  R(tense_mid, "tense_mid")                                                                             \
+  R(low, "low")
+#define MS_COLUMN(C) C(value, ms)
+RVM_TABLE(SingleVowel, MS_COLUMN, SINGLE_VOWEL_ROWS);
+#define HIATUS_VOWEL_ROWS(R)                                                                            \
+  R(before_same_reduced, "before_same_reduced")                                                         \
+  R(otherwise, "otherwise")
+RVM_TABLE(HiatusVowel, MS_COLUMN, HIATUS_VOWEL_ROWS);
+#define CLOSED_BY_R_ROWS(R)                                                                             \
+  R(high_front, "high_front")                                                                           \
+  R(high_back_or_reduced, "high_back_or_reduced")                                                       \
+  R(low_back, "low_back")                                                                               \
+  R(mid_back, "mid_back")                                                                               \
+  R(otherwise, "otherwise")
+RVM_TABLE(ClosedByR, MS_COLUMN, CLOSED_BY_R_ROWS);
+#define CLOSED_BY_L_ROWS(R)                                                                             \
+  R(back_rounded, "back_rounded")                                                                       \
+  R(front_lax, "front_lax")                                                                             \
+  R(otherwise, "otherwise")
+RVM_TABLE(ClosedByL, MS_COLUMN, CLOSED_BY_L_ROWS);
 #define START_DUR_USES(X)                                                                                 \
   X(Stream, phone, "phone") X(Field, stress, "phone.stress") X(Value, vow, "phone.class=vow")             \
   X(Value, tense, "phone.manner_of_artic=tense") X(Value, glid, "phone.manner_of_artic=glid")             \
   X(Value, high, "phone.place_of_artic=high") X(Value, mid, "phone.place_of_artic=mid")                   \
   X(Value, low, "phone.place_of_artic=low") X(Value, R, "phone.name=R") X(Real, nucdur, "nucdur")         \
   X(Ptr, nuc_start, "nuc_start_ptr") X(Ptr, nuc_end, "nuc_end_ptr") X(Short, seg_kind, "seg_kind_plain")   \
-  X(Rule, insert_dur, "insert_dur") X(Texts, PL, "PL85..PL100") X(Streams, PL97, "PL97")
+  X(Rule, insert_dur, "insert_dur") X(Texts, PL, "PL85..PL100") X(Streams, PL97, "PL97")             \
+  X(Table<SingleVowel>, single_vowel, "single_vowel_ms")                                                  \
+  X(Table<HiatusVowel>, hiatus_vowel, "hiatus_vowel_ms")                                                  \
+  X(Table<ClosedByR>, closed_by_r, "closed_by_r_ms")                                                      \
+  X(Table<ClosedByL>, closed_by_l, "closed_by_l_ms")
 RVM_USES(StartDurUses, START_DUR_USES);
 
 bool start_dur(rvm::Rule& r, const StartDurUses& u) {
   const auto& PL = u.PL;
-  const auto& A = kSingleVowelMs;
+  const auto& A = u.single_vowel;
+  using SV = SingleVowel;
   const rvm::Pred tense = rvm::is(u.tense);
   const rvm::Row<int32_t> single_vowel[] = {
-      {rvm::any_of(PL[93], PL[90]), A[0]},                                                 // A1
-      {!tense && rvm::is(u.high), A[1]},                                                   // A2
-      {!tense && rvm::is(u.mid), A[2]},                                                    // A3
-      {(tense && rvm::is(u.high)) || (rvm::is(u.R) && rvm::equals(u.stress, 0)), A[3]},    // A4
-      {tense && rvm::is(u.mid), A[4]},                                                     // A5
-      {rvm::is(u.low), A[5]},                                                              // A6
+      {rvm::any_of(PL[93], PL[90]), A[SV::reduced].ms},                                              // A1
+      {!tense && rvm::is(u.high), A[SV::lax_high].ms},                                               // A2
+      {!tense && rvm::is(u.mid), A[SV::lax_mid].ms},                                                 // A3
+      {(tense && rvm::is(u.high)) || (rvm::is(u.R) && rvm::equals(u.stress, 0)), A[SV::tense_high].ms},  // A4
+      {tense && rvm::is(u.mid), A[SV::tense_mid].ms},                                                // A5
+      {rvm::is(u.low), A[SV::low].ms},                                                               // A6
   };
-  const auto& D = kClosedByRMs;
-  const rvm::Row<int32_t> closed_by_85[] = {{rvm::any_of(PL[99], PL[92]), D[0]},
-                                            {rvm::any_of(PL[100], PL[93], PL[90], PL[94]), D[1]},
-                                            {rvm::any_of(PL[98]), D[2]},
-                                            {rvm::any_of(PL[96], PL[95]), D[3]},
-                                            {rvm::otherwise, D[4]}};
-  const auto& E = kClosedByLMs;
-  const rvm::Row<int32_t> closed_by_86[] = {
-      {rvm::any_of(PL[96], PL[94]), E[0]}, {rvm::any_of(PL[87], PL[92]), E[1]}, {rvm::otherwise, E[2]}};
+  const auto& D = u.closed_by_r;
+  const rvm::Row<int32_t> closed_by_85[] = {{rvm::any_of(PL[99], PL[92]), D[ClosedByR::high_front].ms},
+                                            {rvm::any_of(PL[100], PL[93], PL[90], PL[94]), D[ClosedByR::high_back_or_reduced].ms},
+                                            {rvm::any_of(PL[98]), D[ClosedByR::low_back].ms},
+                                            {rvm::any_of(PL[96], PL[95]), D[ClosedByR::mid_back].ms},
+                                            {rvm::otherwise, D[ClosedByR::otherwise].ms}};
+  const auto& E = u.closed_by_l;
+  const rvm::Row<int32_t> closed_by_86[] = {{rvm::any_of(PL[96], PL[94]), E[ClosedByL::back_rounded].ms},
+                                            {rvm::any_of(PL[87], PL[92]), E[ClosedByL::front_lax].ms},
+                                            {rvm::otherwise, E[ClosedByL::otherwise].ms}};
 
   const rvm::PtrVar first_start = r.ptr_local(), first_end = r.ptr_local(), second_start = r.ptr_local();
   const rvm::RealVar ms = r.real_local();
@@ -76,7 +107,7 @@ bool start_dur(rvm::Rule& r, const StartDurUses& u) {
     // A7: shorter before the same reduced vowel, unless a word ends here.
     const bool next = r.scan(u.nuc_end, u.phone, rvm::rightwards) && r.token_next(u.phone);
     const bool before = next && !r.synced(u.nuc_end, u.PL97) && r.text(PL[89]);
-    return set_nucdur(kHiatusVowelMs[before ? 0 : 1]);
+    return set_nucdur(u.hiatus_vowel[before ? HiatusVowel::before_same_reduced : HiatusVowel::otherwise].ms);
   }
   // B. vowel + glide, exactly one phone before the glide
   if (last() && r.is(u.glid) && r.over_token() && r.keep_scan(second_start) && r.over_token() &&

@@ -4,7 +4,6 @@
 // end (4 before a final liquid), and lowered again without primary stress,
 // most at the end of a statement.
 #include "Engine/Languages/enus61/speech/speech_rules.h"
-#include "Engine/Languages/enus61/speech/speech_values.inc"
 
 namespace enus61::speech {
 
@@ -20,6 +19,26 @@ bool get_nuc_AV(rvm::Rule& r, const NucAvUses& u) {
 }
 RVM_SHARED(get_nuc_AV);
 
+// The voicing amplitude (dB) at the nucleus start, by its first phone.
+#define NUCLEUS_VOICING_ROWS(R)                                                                                \
+  R(a, "a")                                                                                                    \
+  R(A, "A")                                                                                                    \
+  R(H, "H")                                                                                                    \
+  R(c_before_r_or_y, "c_before_r_or_y")                                                                        \
+  R(c, "c")                                                                                                    \
+  R(E, "E")                                                                                                    \
+  R(i_or_e, "i_or_e")                                                                                          \
+  R(I, "I")                                                                                                    \
+  R(R_, "R")                                                                                                   \
+  R(u, "u")                                                                                                    \
+  R(o, "o")                                                                                                    \
+  R(syllabic_nasal_female, "syllabic_nasal_female")                                                            \
+  R(syllabic_nasal, "syllabic_nasal")                                                                          \
+  R(nasal_with_more, "nasal_with_more")                                                                        \
+  R(otherwise, "otherwise")
+#define DB_COLUMN(C) C(value, db)
+RVM_TABLE(NucleusVoicing, DB_COLUMN, NUCLEUS_VOICING_ROWS);
+
 #define GA_AV_USES(X)                                                                                          \
   X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Field, syll_value, "syllable.name")             \
   X(Value, x, "phone.name=x") X(Ptr, nuc_start, "nuc_start_ptr") X(Ptr, nuc_end, "nuc_end_ptr")               \
@@ -27,7 +46,8 @@ RVM_SHARED(get_nuc_AV);
   X(Short, word_stress, "word_stress") X(Short, no_stress, "no_stress") X(TokenField, tract, "cur_voice.vocal_tract") \
   X(Texts, PL, "PL1908..PL1927") X(Streams, fence, "PL1907") X(Streams, PL1928, "PL1928")                      \
   X(Streams, PL1932, "PL1932") X(Streams, PL1933, "PL1933") X(Streams, PL1934, "PL1934")                       \
-  X(Rule, fem, "adjust_AV_for_fem_voice") X(Rule, unstressed, "adjust_nuc_AV_for_unstr")
+  X(Rule, fem, "adjust_AV_for_fem_voice") X(Rule, unstressed, "adjust_nuc_AV_for_unstr")                \
+  X(Table<NucleusVoicing>, voicing, "nucleus_voicing_db")
 RVM_USES(GaAvUses, GA_AV_USES);
 
 namespace {
@@ -53,19 +73,21 @@ bool get_GA_nuc_AV(rvm::Rule& r, const GaAvUses& u) {
       {rvm::named(PL[1922]), 10}, {rvm::named(PL[1923]), 11}, {rvm::any_of(PL[1925], PL[1927]), 12},
   };
   const rvm::Row<int>* row = rvm::first_row(r, rows, first);
-  int16_t v = kVoicingRow13[0];
+  using NV = NucleusVoicing;
+  auto db = [&](NV::Row which) { return u.voicing[which].db; };
+  int16_t v = db(NV::otherwise);
   switch (row == nullptr ? 13 : row->value) {
-    case 1: v = kVoicingRow1[0]; break;
-    case 2: v = kVoicingRow2[0]; break;
-    case 3: v = kVoicingRow3[0]; break;
+    case 1: v = db(NV::a); break;
+    case 2: v = db(NV::A); break;
+    case 3: v = db(NV::H); break;
     case 4: {
       const bool before = first() && r.over_token() && (r.text(PL[1920]) || (first() && r.over_token() && r.text(PL[1914])));
-      v = kVoicingRow4[before ? 0 : 1];
+      v = db(before ? NV::c_before_r_or_y : NV::c);
       break;
     }
-    case 5: v = kVoicingRow5[0]; break;
-    case 6: v = kVoicingRow6[0]; break;
-    case 7: v = kVoicingRow7[0]; break;
+    case 5: v = db(NV::E); break;
+    case 6: v = db(NV::i_or_e); break;
+    case 7: v = db(NV::I); break;
     case 8: {
       // A syllable boundary among the marks right after the first phone,
       // with no word boundary at it or after it.
@@ -97,12 +119,12 @@ bool get_GA_nuc_AV(rvm::Rule& r, const GaAvUses& u) {
       if (first() && r.text(PL[1911])) --v;
       break;
     }
-    case 9: v = kVoicingRow9[0]; break;
-    case 10: v = kVoicingRow10[0]; break;
-    case 11: v = kVoicingRow11[0]; break;
+    case 9: v = db(NV::R_); break;
+    case 10: v = db(NV::u); break;
+    case 11: v = db(NV::o); break;
     case 12: {
       const bool whole = first() && r.over_token() && r.at(u.nuc_end);
-      v = whole ? kVoicingRow12[u.tract.get(r.instance()) == 1 ? 0 : 1] : kVoicingRow12[2];
+      v = db(!whole ? NV::nasal_with_more : u.tract.get(r.instance()) == 1 ? NV::syllabic_nasal_female : NV::syllabic_nasal);
       break;
     }
     default: break;
@@ -137,13 +159,36 @@ RVM_SHARED(adjust_AV_for_fem_voice);
 
 // adjust_nuc_AV_for_unstr(): the first context that holds gives the
 // reductions of the start and end values.
+// The reductions (dB) of the start and end amplitude, by context.
+#define REDUCTION_COLUMNS(C) C(value, start) C(value, end)
+#define STATEMENT_FINAL_ROWS(R)                                                                               \
+  R(kept_full, "kept_full")                                                                                   \
+  R(unstressed, "unstressed")                                                                                 \
+  R(secondary, "secondary")                                                                                   \
+  R(stressed_word, "stressed_word")                                                                           \
+  R(otherwise, "otherwise")
+RVM_TABLE(StatementFinalAv, REDUCTION_COLUMNS, STATEMENT_FINAL_ROWS);
+#define UNSTRESSED_WORD_ROWS(R)                                                                               \
+  R(kept_full, "kept_full")                                                                                   \
+  R(unstressed, "unstressed")                                                                                 \
+  R(otherwise, "otherwise")
+RVM_TABLE(UnstressedWordAv, REDUCTION_COLUMNS, UNSTRESSED_WORD_ROWS);
+#define OTHER_SYLLABLE_ROWS(R)                                                                                \
+  R(primary, "primary")                                                                                       \
+  R(kept_full, "kept_full")                                                                                   \
+  R(otherwise, "otherwise")
+RVM_TABLE(OtherSyllableAv, REDUCTION_COLUMNS, OTHER_SYLLABLE_ROWS);
+
 #define UNSTR_USES(X)                                                                                         \
   X(Stream, phone, "phone") X(Ptr, nuc_start, "nuc_start_ptr") X(Ptr, syll_end, "syll_end_ptr")              \
   X(Ptr, phrase_end, "phrase_end_ptr") X(Short, av_start, "nuc_av_start") X(Short, av_end, "nuc_av_end")     \
   X(Short, phr_initial_word, "phr_initial_word") X(Short, phrase_class, "phrase_class")                       \
   X(Short, period, "phr_class_period") X(Short, syll_stress, "syll_stress") X(Short, word_stress, "word_stress") \
   X(Short, no_stress, "no_stress") X(Short, yes, "yes") X(Text, PL142, "PL142") X(Text, PL139, "PL139")      \
-  X(Text, PL108, "PL108")
+  X(Text, PL108, "PL108")                                                                                     \
+  X(Table<StatementFinalAv>, statement_final_av, "statement_final_av")                                        \
+  X(Table<UnstressedWordAv>, unstressed_word_av, "unstressed_word_av")                                        \
+  X(Table<OtherSyllableAv>, other_syllable_av, "other_syllable_av")
 RVM_USES(UnstrUses, UNSTR_USES);
 
 bool adjust_nuc_AV_for_unstr(rvm::Rule& r, const UnstrUses& u) {
@@ -151,14 +196,27 @@ bool adjust_nuc_AV_for_unstr(rvm::Rule& r, const UnstrUses& u) {
   const rvm::Pred kept_full = rvm::any_of(u.PL142, u.PL139, u.PL108);
   const int16_t syll = u.syll_stress.get(r), word = u.word_stress.get(r), none = u.no_stress.get(r);
   const bool medial_word = u.phr_initial_word.get(r) != u.yes.get(r);
-  const rvm::Row<Reduction> statement_final[] = {
-      {kept_full, kStatementFinal[0]},        {holds(syll == 0), kStatementFinal[1]},
-      {holds(syll == 2), kStatementFinal[2]}, {holds(word > none), kStatementFinal[3]},
-      {rvm::otherwise, kStatementFinal[4]}};
-  const rvm::Row<Reduction> unstressed_word[] = {
-      {kept_full, kUnstressedWord[0]}, {holds(syll == 0), kUnstressedWord[1]}, {rvm::otherwise, kUnstressedWord[2]}};
-  const rvm::Row<Reduction> other[] = {
-      {holds(syll == 1), kOtherSyllable[0]}, {kept_full, kOtherSyllable[1]}, {rvm::otherwise, kOtherSyllable[2]}};
+  struct Reduction {
+    int16_t start, end;
+  };
+  auto by = [](const auto& row) { return Reduction{row.start, row.end}; };
+  const auto& F = u.statement_final_av;
+  const auto& W = u.unstressed_word_av;
+  const auto& O = u.other_syllable_av;
+  using SF = StatementFinalAv;
+  using UW = UnstressedWordAv;
+  using OS = OtherSyllableAv;
+  const rvm::Row<Reduction> statement_final[] = {{kept_full, by(F[SF::kept_full])},
+                                                 {holds(syll == 0), by(F[SF::unstressed])},
+                                                 {holds(syll == 2), by(F[SF::secondary])},
+                                                 {holds(word > none), by(F[SF::stressed_word])},
+                                                 {rvm::otherwise, by(F[SF::otherwise])}};
+  const rvm::Row<Reduction> unstressed_word[] = {{kept_full, by(W[UW::kept_full])},
+                                                 {holds(syll == 0), by(W[UW::unstressed])},
+                                                 {rvm::otherwise, by(W[UW::otherwise])}};
+  const rvm::Row<Reduction> other[] = {{holds(syll == 1), by(O[OS::primary])},
+                                       {kept_full, by(O[OS::kept_full])},
+                                       {rvm::otherwise, by(O[OS::otherwise])}};
   auto first = [&] { return r.scan(u.nuc_start, u.phone, rvm::rightwards) && r.token_next(u.phone); };
   const rvm::Row<Reduction>* row;
   if (medial_word && u.phrase_class.get(r) == u.period.get(r) && r.same(u.syll_end, u.phrase_end))

@@ -9,7 +9,6 @@
 #include "Engine/Runtime/chart/rvm_pointers.h"
 #include "Engine/Runtime/hooks/rvm_rule_hooks.h"
 #include "Engine/Runtime/rules/rvm_values.h"
-#include "Engine/Languages/enus61/speech/speech_values.inc"
 
 namespace enus61::speech {
 
@@ -119,17 +118,24 @@ RVM_SHARED(delete_voice_change_pause);
 // define_all_params_for_silence(from, to, start, end): every parameter
 // stream holds its constant over the pause; with the amplitudes at 0 the
 // stretch is silent.
+#define SILENCE_COLUMNS(C) C(list, values)
+#define SILENCE_ROWS(R) R(pause, "pause")
+RVM_TABLE(SilenceParams, SILENCE_COLUMNS, SILENCE_ROWS);
 #define SILENCE_USES(X)                                                                                      \
-  X(TokenField, cur_sr, "cur_voice.sr") X(TokenField, input_sr, "input_voice.sr") X(Rule, append, "addStreamArraySsVal")
+  X(TokenField, cur_sr, "cur_voice.sr")                                                                      \
+  X(TokenField, input_sr, "input_voice.sr")                                                                  \
+  X(Rule, append, "addStreamArraySsVal")                                                                     \
+  X(Table<SilenceParams>, silence, "silence_params")
 RVM_USES(SilenceUses, SILENCE_USES);
 
 bool define_all_params_for_silence(rvm::Rule& r, const SilenceUses& u, rvm::PtrVar, rvm::PtrVar, rvm::RealVar start,
                                    rvm::RealVar end) {
   u.cur_sr.set(r, u.input_sr.get(r));
   const rvm::IntVar track = r.int_local(), value = r.int_local();
-  for (int p = 0; p < static_cast<int>(std::size(kSilenceValues)); ++p) {
+  const auto& values = u.silence[SilenceParams::pause].values;
+  for (int p = 0; p < values.size(); ++p) {
     track.set(r, p);
-    value.set(r, kSilenceValues[p]);
+    value.set(r, values[p]);
     r.call(u.append, track, value, start, end);  // a failed one is skipped
   }
   return true;

@@ -134,9 +134,12 @@ RVM_SHARED_LOCALS(mark_h, 4);
 // phrase_level_rules(first, last): the pass, in order; the phones carry
 // the stress values of every change before it.
 #define PHRASE_LEVEL_USES(X)                                                                                  \
-  X(Short, language, "current_language") X(Short, english, "lang_english") X(Rule, lang, "lang_phrase_level_rules") \
-  X(Rule, mark_h, "mark_h") X(Rule, reduce, "reduce_accent_for_selected_words") X(Rule, copy, "copy_stress_to_phones") \
-  X(Rule, eng, "eng_phrase_level_rules")
+  X(Short, language, "current_language")                                                                     \
+  X(Short, english, "lang_english")                                                                          \
+  X(Rule, lang, "lang_phrase_level_rules")                                                                   \
+  X(Rule, mark_h, "mark_h")                                                                                  \
+  X(Rule, reduce, "reduce_accent_for_selected_words")                                                        \
+  X(Rule, copy, "copy_stress_to_phones")
 RVM_USES(PhraseLevelUses, PHRASE_LEVEL_USES);
 
 bool phrase_level_rules(rvm::Rule& r, const PhraseLevelUses& u, rvm::PtrVar first, rvm::PtrVar last) {
@@ -148,7 +151,15 @@ bool phrase_level_rules(rvm::Rule& r, const PhraseLevelUses& u, rvm::PtrVar firs
 }
 RVM_SHARED(phrase_level_rules);
 
-bool lang_phrase_level_rules(rvm::Rule& r, const PhraseLevelUses& u, rvm::PtrVar first, rvm::PtrVar last) {
+// lang_phrase_level_rules(first, last): the English pass when the
+// language is English.
+#define LANG_PHRASE_LEVEL_USES(X)                                                                             \
+  X(Short, language, "current_language")                                                                     \
+  X(Short, english, "lang_english")                                                                          \
+  X(Rule, eng, "eng_phrase_level_rules")
+RVM_USES(LangPhraseLevelUses, LANG_PHRASE_LEVEL_USES);
+
+bool lang_phrase_level_rules(rvm::Rule& r, const LangPhraseLevelUses& u, rvm::PtrVar first, rvm::PtrVar last) {
   if (u.language.get(r) == u.english.get(r)) r.call(u.eng, first, last);
   return true;
 }

@@ -8,28 +8,43 @@
 
 namespace enus61::speech {
 
-#define RELEASE_USES(X)                                                                                       \
-  X(Stream, phone, "phone") X(Stream, ms, "Ms") X(Value, after_h, "phone.after=h") X(Text, RL36, "RL36")      \
-  X(Streams, RL37, "RL37") X(Ptr, phone_start, "phone_start_ptr") X(Ptr, phone_end, "phone_end_ptr")          \
-  X(Ptr, trans_end, "trans_end_ptr") X(Ptr, nuc_end, "nuc_end_ptr") X(Ptr, sent_end, "sent_end_ptr")          \
-  X(Real, time_ref, "time_ref") X(Real, seg_trans_end, "seg_trans_end_time") X(Real, rel_end, "rel_end_time") \
-  X(Real, pt_voicing, "pt_voicing_val") X(Short, rel_ah, "rel_ah_val") X(Short, rel_av, "rel_av_val")         \
-  X(Short, ah, "ah_val") X(Short, ah_flag, "ah_flag") X(Short, word_ah, "word_ah_val")                         \
-  X(Short, word_ah_fixed, "word_ah_fixed") X(Short, word_tl, "word_tl_val") X(Short, cons_av, "cons_av_val")  \
-  X(Short, pt_devoice, "pt_devoice") X(Short, parm_ah, "parm_ah") X(Short, parm_tl, "parm_tl")                \
-  X(TokenField, breathi, "cur_voice.breathi") X(TokenField, tract, "cur_voice.vocal_tract")                 \
-  X(Rule, append, "addStreamArraySsVal") X(Rule, av, "doAV")
-RVM_USES(ReleaseUses, RELEASE_USES);
-
 namespace {
 // q lies at p or after it with only marks between.
-bool reaches(rvm::Rule& r, const ReleaseUses& u, const rvm::use::Ptr& p, const rvm::use::Ptr& q) {
-  return r.same(p, q) || (r.scan(p, u.phone, rvm::rightwards, rvm::unfenced) && r.at(q));
+bool reaches(rvm::Rule& r, const rvm::use::Stream& phone, const rvm::use::Ptr& p, const rvm::use::Ptr& q) {
+  return r.same(p, q) || (r.scan(p, phone, rvm::rightwards, rvm::unfenced) && r.at(q));
 }
 }  // namespace
 
 // do_release(): the three phases; each that applies writes its values.
-bool do_release(rvm::Rule& r, const ReleaseUses& u) {
+#define DO_RELEASE_USES(X)                      \
+  X(Stream, phone, "phone")                     \
+  X(Stream, ms, "Ms")                           \
+  X(Value, after_h, "phone.after=h")            \
+  X(Text, RL36, "RL36")                         \
+  X(Streams, RL37, "RL37")                      \
+  X(Ptr, phone_end, "phone_end_ptr")            \
+  X(Ptr, trans_end, "trans_end_ptr")            \
+  X(Ptr, nuc_end, "nuc_end_ptr")                \
+  X(Ptr, sent_end, "sent_end_ptr")              \
+  X(Real, time_ref, "time_ref")                 \
+  X(Real, seg_trans_end, "seg_trans_end_time")  \
+  X(Real, rel_end, "rel_end_time")              \
+  X(Short, rel_ah, "rel_ah_val")                \
+  X(Short, rel_av, "rel_av_val")                \
+  X(Short, ah, "ah_val")                        \
+  X(Short, ah_flag, "ah_flag")                  \
+  X(Short, word_ah, "word_ah_val")              \
+  X(Short, word_ah_fixed, "word_ah_fixed")      \
+  X(Short, word_tl, "word_tl_val")              \
+  X(Short, parm_ah, "parm_ah")                  \
+  X(Short, parm_tl, "parm_tl")                  \
+  X(TokenField, breathi, "cur_voice.breathi")   \
+  X(TokenField, tract, "cur_voice.vocal_tract") \
+  X(Rule, append, "addStreamArraySsVal")        \
+  X(Rule, av, "doAV")
+RVM_USES(DoReleaseUses, DO_RELEASE_USES);
+
+bool do_release(rvm::Rule& r, const DoReleaseUses& u) {
   void* in = r.instance();
   const rvm::IntVar value = r.int_local(), track = r.int_local();
   const rvm::PtrVar mark = r.ptr_local();
@@ -39,7 +54,7 @@ bool do_release(rvm::Rule& r, const ReleaseUses& u) {
     r.call(u.append, track, value, from, to);
   };
   // 1. a sentence-final nucleus before the pause: breathy offset
-  const bool final_nucleus = reaches(r, u, u.phone_end, u.nuc_end) && reaches(r, u, u.phone_end, u.sent_end);
+  const bool final_nucleus = reaches(r, u.phone, u.phone_end, u.nuc_end) && reaches(r, u.phone, u.phone_end, u.sent_end);
   if (final_nucleus && r.scan(u.phone_end, u.phone, rvm::rightwards, rvm::unfenced) && r.over_mark() &&
       r.keep_scan(mark) && r.scan(mark, u.phone, rvm::rightwards, rvm::unfenced) && r.token_next(u.phone) &&
       r.text(u.RL36)) {
@@ -90,7 +105,17 @@ RVM_SHARED_LOCALS(do_release, 3);
 
 // do_pt_voicing(): the consonant's voicing as a point at the time it
 // changes, then none up to its end when it stops there.
-bool do_pt_voicing(rvm::Rule& r, const ReleaseUses& u) {
+#define PT_VOICING_USES(X)               \
+  X(Ptr, phone_start, "phone_start_ptr") \
+  X(Ptr, phone_end, "phone_end_ptr")     \
+  X(Real, time_ref, "time_ref")          \
+  X(Real, pt_voicing, "pt_voicing_val")  \
+  X(Short, cons_av, "cons_av_val")       \
+  X(Short, pt_devoice, "pt_devoice")     \
+  X(Rule, av, "doAV")
+RVM_USES(PtVoicingUses, PT_VOICING_USES);
+
+bool do_pt_voicing(rvm::Rule& r, const PtVoicingUses& u) {
   const rvm::IntVar value = r.int_local(u.cons_av.get(r));
   const rvm::RealVar when = r.real_local(u.pt_voicing.get(r));
   r.call(u.av, value, when, when, u.phone_start, u.phone_end);

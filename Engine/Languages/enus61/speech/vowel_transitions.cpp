@@ -2,9 +2,84 @@
 // before a stop with a glottal onset, at the sentence's end before the
 // pause, before a gliding schwa), then the list of the vowel's backness.
 #include "Engine/Languages/enus61/speech/consonant.h"
-#include "Engine/Languages/enus61/speech/speech_values.inc"
 
 namespace enus61::speech {
+
+// The transition durations (ms), one table per class of the phone
+// before the transition; each row is the case a rule names by its role.
+#define TRANS_MS_COLUMN(C) C(value, ms)
+#define BACKVOWELTRANS_ROWS(R) \
+  R(before_velar, "before_velar") \
+  R(non_low_before_v, "non_low_before_v") \
+  R(u_before_r, "u_before_r") \
+  R(o_before_r, "o_before_r") \
+  R(before_r, "before_r") \
+  R(lax_word_final_before_y, "lax_word_final_before_y") \
+  R(before_y_in_word, "before_y_in_word") \
+  R(before_y_or_l, "before_y_or_l") \
+  R(before_w, "before_w") \
+  R(before_syllable_initial_sonorant, "before_syllable_initial_sonorant") \
+  R(before_J, "before_J") \
+  R(u_before_alveolar, "u_before_alveolar") \
+  R(before_alveolar, "before_alveolar") \
+  R(before_vowel, "before_vowel") \
+  R(lax_before_p, "lax_before_p") \
+  R(o_before_g, "o_before_g") \
+  R(before_stop, "before_stop") \
+  R(otherwise, "otherwise")
+RVM_TABLE(BackVowelTrans, TRANS_MS_COLUMN, BACKVOWELTRANS_ROWS);
+#define FRONTVOWELTRANS_ROWS(R) \
+  R(before_G, "before_G") \
+  R(before_nasal, "before_nasal") \
+  R(e_before_v, "e_before_v") \
+  R(before_v, "before_v") \
+  R(i_before_t_in_word, "i_before_t_in_word") \
+  R(before_stop_or_fricative, "before_stop_or_fricative") \
+  R(lax_before_k, "lax_before_k") \
+  R(before_alveolar, "before_alveolar") \
+  R(tense_before_syllable_initial_r, "tense_before_syllable_initial_r") \
+  R(before_r, "before_r") \
+  R(tense_before_l, "tense_before_l") \
+  R(before_l, "before_l") \
+  R(i_before_y, "i_before_y") \
+  R(lax_word_final_before_y, "lax_word_final_before_y") \
+  R(E_before_y, "E_before_y") \
+  R(A_before_y, "A_before_y") \
+  R(before_y_in_word, "before_y_in_word") \
+  R(before_y, "before_y") \
+  R(before_syllable_initial_sonorant, "before_syllable_initial_sonorant") \
+  R(before_unstressed_vowel, "before_unstressed_vowel") \
+  R(before_vowel, "before_vowel") \
+  R(otherwise, "otherwise")
+RVM_TABLE(FrontVowelTrans, TRANS_MS_COLUMN, FRONTVOWELTRANS_ROWS);
+#define CENTRALVOWELTRANS_ROWS(R) \
+  R(a_before_word_final_y, "a_before_word_final_y") \
+  R(a_or_H_word_final_before_stop_or_nasal, "a_or_H_word_final_before_stop_or_nasal") \
+  R(a_or_H_before_obstruent_or_nasal, "a_or_H_before_obstruent_or_nasal") \
+  R(lax_before_k, "lax_before_k") \
+  R(before_J, "before_J") \
+  R(X_before_alveolar, "X_before_alveolar") \
+  R(before_alveolar, "before_alveolar") \
+  R(X_before_l, "X_before_l") \
+  R(before_l_or_r, "before_l_or_r") \
+  R(lax_word_final_before_y, "lax_word_final_before_y") \
+  R(reduced_a_before_y, "reduced_a_before_y") \
+  R(before_y, "before_y") \
+  R(before_syllable_initial_sonorant, "before_syllable_initial_sonorant") \
+  R(before_w, "before_w") \
+  R(before_vowel, "before_vowel") \
+  R(before_p, "before_p") \
+  R(before_stop, "before_stop") \
+  R(otherwise, "otherwise")
+RVM_TABLE(CentralVowelTrans, TRANS_MS_COLUMN, CENTRALVOWELTRANS_ROWS);
+#define VOWELTRANS_ROWS(R) \
+  R(front_before_h, "front_before_h") \
+  R(before_h, "before_h") \
+  R(before_glottal_stop, "before_glottal_stop") \
+  R(sentence_final, "sentence_final") \
+  R(before_x_glide, "before_x_glide") \
+  R(otherwise, "otherwise")
+RVM_TABLE(VowelTrans, TRANS_MS_COLUMN, VOWELTRANS_ROWS);
 
 #define VOW_TRANS_USES(X)                                                                                     \
   X(Stream, phone, "phone") X(Field, stress, "phone.stress") X(Value, vow, "phone.class=vow")                 \
@@ -15,7 +90,11 @@ namespace enus61::speech {
   X(Value, back, "phone.backness=back") X(Value, front, "phone.backness=front") X(Value, cent, "phone.backness=cent") \
   X(Value, glot, "phone.after=glot") X(Value, name_x, "phone.name=x") X(Value, name_F, "phone.name=F")        \
   X(Texts, PL, "PL46..PL70") X(Streams, PL50s, "PL50") X(Streams, PL51s, "PL51") X(Ptr, phone_end, "phone_end_ptr") \
-  X(Ptr, trans_end, "trans_end_ptr") X(Ptr, sent_end, "sent_end_ptr")
+  X(Ptr, trans_end, "trans_end_ptr") X(Ptr, sent_end, "sent_end_ptr") \
+  X(Table<BackVowelTrans>, back_ms, "back_vowel_trans_ms") \
+  X(Table<FrontVowelTrans>, front_ms, "front_vowel_trans_ms") \
+  X(Table<CentralVowelTrans>, central_ms, "central_vowel_trans_ms") \
+  X(Table<VowelTrans>, vowel_ms, "vowel_trans_ms")
 RVM_USES(VowTransUses, VOW_TRANS_USES);
 
 namespace {
@@ -53,10 +132,10 @@ struct Sides {
 bool get_eng_vow_trans_dur(rvm::Rule& r, const VowTransUses& u, rvm::IntVar dur) {
   const Sides s{r, u};
   void* in = r.instance();
-  const auto& C = kTransVowCommon;
+  const auto& C = u.vowel_ms;
   // 1, 2.
-  if (s.b_is(47)) return dur.set(r, s.a(u.front) ? C[0] : C[1]);
-  if (s.b(u.stop) && s.b(u.glot)) return dur.set(r, C[2]);
+  if (s.b_is(47)) return dur.set(r, s.a(u.front) ? C[VowelTrans::front_before_h].ms : C[VowelTrans::before_h].ms);
+  if (s.b(u.stop) && s.b(u.glot)) return dur.set(r, C[VowelTrans::before_glottal_stop].ms);
   // 3. the sentence's end at the transition, then one more mark before the
   // pause: the transition runs to that mark
   {
@@ -72,87 +151,87 @@ bool get_eng_vow_trans_dur(rvm::Rule& r, const VowTransUses& u, rvm::IntVar dur)
     if (reached && r.scan(at, u.phone, rvm::rightwards, rvm::unfenced) && r.over_mark() && r.keep_scan(at) &&
         r.scan(at, u.phone, rvm::rightwards, rvm::unfenced) && r.token_next(u.phone) && r.text(u.PL[46])) {
       rvm::set_var_word(u.trans_end.cell(in), static_cast<int32_t>(at.get()));
-      return dur.set(r, C[3]);
+      return dur.set(r, C[VowelTrans::sentence_final].ms);
     }
   }
   // 4.
-  if (s.b(u.name_x) && s.b(u.glide)) return dur.set(r, C[5]);
+  if (s.b(u.name_x) && s.b(u.glide)) return dur.set(r, C[VowelTrans::before_x_glide].ms);
   const rvm::Pred not_tense = when([&] { return !s.a(u.tense); });
   if (s.a(u.back)) {  // 5
-    const auto& V = kTransVowBack;
+    const auto& V = u.back_ms;
     return dur.set(r, pick(r, {
-        {when([&] { return !s.at_start(u.PL51s) && s.b(u.vel); }), V[0]},                            // K1
-        {when([&] { return s.b_is(59) && !s.a(u.low); }), V[1]},                                      // K2
-        {when([&] { return s.a_is(57) && !s.at_end(u.PL51s) && s.b_is(55); }), V[2]},                 // K3
-        {when([&] { return s.a_is(65) && !s.at_transition(u.PL51s) && s.b_is(55); }), V[3]},         // K4
-        {when([&] { return s.b_is(55); }), V[4]},                                                     // K5
-        {when([&] { return !s.a(u.tense) && s.at_transition(u.PL51s) && s.b_is(61); }), V[5]},        // K6
-        {when([&] { return !s.at_end(u.PL51s) && s.b_is(61); }), V[6]},                               // K7
-        {when([&] { return s.b_is(61) || s.b_is(62); }), V[7]},                                       // K8
-        {when([&] { return !s.at_transition(u.PL51s) && s.b_is(54); }), V[8]},                        // K9
-        {when([&] { return s.syllable_then_sonorant_consonant(); }), V[9]},                           // K10
-        {when([&] { return s.b_is(66); }), V[10]},                                                    // K11
-        {when([&] { return s.a_is(57) && s.b_alv_not_F(); }), V[11]},                                 // K12
-        {when([&] { return s.b_alv_not_F(); }), V[12]},                                               // K13
-        {when([&] { return s.b(u.vow); }), V[13]},                                                    // K14
-        {not_tense && when([&] { return s.b_is(49); }), V[14]},                                       // K15
-        {when([&] { return s.a_is(65) && s.b_is(48); }), V[15]},                                      // K16
-        {when([&] { return s.b(u.stop); }), V[16]},                                                   // K17
-    }, V[17]));                                                                                        // K18
+        {when([&] { return !s.at_start(u.PL51s) && s.b(u.vel); }), V[BackVowelTrans::before_velar].ms},                            // K1
+        {when([&] { return s.b_is(59) && !s.a(u.low); }), V[BackVowelTrans::non_low_before_v].ms},                                      // K2
+        {when([&] { return s.a_is(57) && !s.at_end(u.PL51s) && s.b_is(55); }), V[BackVowelTrans::u_before_r].ms},                 // K3
+        {when([&] { return s.a_is(65) && !s.at_transition(u.PL51s) && s.b_is(55); }), V[BackVowelTrans::o_before_r].ms},         // K4
+        {when([&] { return s.b_is(55); }), V[BackVowelTrans::before_r].ms},                                                     // K5
+        {when([&] { return !s.a(u.tense) && s.at_transition(u.PL51s) && s.b_is(61); }), V[BackVowelTrans::lax_word_final_before_y].ms},        // K6
+        {when([&] { return !s.at_end(u.PL51s) && s.b_is(61); }), V[BackVowelTrans::before_y_in_word].ms},                               // K7
+        {when([&] { return s.b_is(61) || s.b_is(62); }), V[BackVowelTrans::before_y_or_l].ms},                                       // K8
+        {when([&] { return !s.at_transition(u.PL51s) && s.b_is(54); }), V[BackVowelTrans::before_w].ms},                        // K9
+        {when([&] { return s.syllable_then_sonorant_consonant(); }), V[BackVowelTrans::before_syllable_initial_sonorant].ms},                           // K10
+        {when([&] { return s.b_is(66); }), V[BackVowelTrans::before_J].ms},                                                    // K11
+        {when([&] { return s.a_is(57) && s.b_alv_not_F(); }), V[BackVowelTrans::u_before_alveolar].ms},                                 // K12
+        {when([&] { return s.b_alv_not_F(); }), V[BackVowelTrans::before_alveolar].ms},                                               // K13
+        {when([&] { return s.b(u.vow); }), V[BackVowelTrans::before_vowel].ms},                                                    // K14
+        {not_tense && when([&] { return s.b_is(49); }), V[BackVowelTrans::lax_before_p].ms},                                       // K15
+        {when([&] { return s.a_is(65) && s.b_is(48); }), V[BackVowelTrans::o_before_g].ms},                                      // K16
+        {when([&] { return s.b(u.stop); }), V[BackVowelTrans::before_stop].ms},                                                   // K17
+    }, V[BackVowelTrans::otherwise].ms));                                                                                        // K18
   }
   if (s.a(u.front)) {  // 6
-    const auto& V = kTransVowFront;
+    const auto& V = u.front_ms;
     return dur.set(r, pick(r, {
-        {when([&] { return s.b_is(58); }), V[0]},                                                     // F1
-        {when([&] { return s.b(u.nas); }), V[1]},                                                     // F2
-        {when([&] { return s.b_is(59) && s.a_is(60); }), V[2]},                                       // F3
-        {when([&] { return s.b_is(59); }), V[3]},                                                     // F4
-        {when([&] { return s.b_is(51) && !s.at_start(u.PL51s) && s.a_is(63); }), V[4]},               // F5
-        {when([&] { return s.b(u.stop) || s.b(u.fric); }), V[5]},                                     // F6
-        {not_tense && when([&] { return s.b_is(53); }), V[6]},                                        // F7
-        {when([&] { return s.b_alv_not_F(); }), V[7]},                                                // F8
-        {when([&] { return s.at_transition(u.PL50s) && s.b_is(55) && s.a(u.tense); }), V[8]},         // F9
-        {when([&] { return s.b_is(55); }), V[9]},                                                     // F10
-        {when([&] { return s.b_is(62) && s.a(u.tense); }), V[10]},                                    // F11
-        {when([&] { return s.b_is(62); }), V[11]},                                                    // F12
+        {when([&] { return s.b_is(58); }), V[FrontVowelTrans::before_G].ms},                                                     // F1
+        {when([&] { return s.b(u.nas); }), V[FrontVowelTrans::before_nasal].ms},                                                     // F2
+        {when([&] { return s.b_is(59) && s.a_is(60); }), V[FrontVowelTrans::e_before_v].ms},                                       // F3
+        {when([&] { return s.b_is(59); }), V[FrontVowelTrans::before_v].ms},                                                     // F4
+        {when([&] { return s.b_is(51) && !s.at_start(u.PL51s) && s.a_is(63); }), V[FrontVowelTrans::i_before_t_in_word].ms},               // F5
+        {when([&] { return s.b(u.stop) || s.b(u.fric); }), V[FrontVowelTrans::before_stop_or_fricative].ms},                                     // F6
+        {not_tense && when([&] { return s.b_is(53); }), V[FrontVowelTrans::lax_before_k].ms},                                        // F7
+        {when([&] { return s.b_alv_not_F(); }), V[FrontVowelTrans::before_alveolar].ms},                                                // F8
+        {when([&] { return s.at_transition(u.PL50s) && s.b_is(55) && s.a(u.tense); }), V[FrontVowelTrans::tense_before_syllable_initial_r].ms},         // F9
+        {when([&] { return s.b_is(55); }), V[FrontVowelTrans::before_r].ms},                                                     // F10
+        {when([&] { return s.b_is(62) && s.a(u.tense); }), V[FrontVowelTrans::tense_before_l].ms},                                    // F11
+        {when([&] { return s.b_is(62); }), V[FrontVowelTrans::before_l].ms},                                                    // F12
         {when([&] { return s.b_is(61); }), 0,                                                         // F13
-         {{when([&] { return s.a_is(63); }), V[12]},
-          {when([&] { return !s.a(u.tense) && s.at_transition(u.PL51s); }), V[13]},
-          {when([&] { return s.a_is(70) && !s.at_transition(u.PL51s); }), V[14]},
-          {when([&] { return s.a_is(69) && !s.at_transition(u.PL51s); }), V[15]},
-          {when([&] { return !s.at_transition(u.PL51s); }), V[16]},
-          {rvm::otherwise, V[17]}}},
-        {when([&] { return s.syllable_then_sonorant_consonant(); }), V[18]},                          // F14
-        {when([&] { return s.b(u.vow) && r.field_eq(u.stress, 0); }), V[19]},                         // F15
-        {when([&] { return s.b(u.vow); }), V[20]},                                                    // F16
-    }, V[21]));                                                                                        // F17
+         {{when([&] { return s.a_is(63); }), V[FrontVowelTrans::i_before_y].ms},
+          {when([&] { return !s.a(u.tense) && s.at_transition(u.PL51s); }), V[FrontVowelTrans::lax_word_final_before_y].ms},
+          {when([&] { return s.a_is(70) && !s.at_transition(u.PL51s); }), V[FrontVowelTrans::E_before_y].ms},
+          {when([&] { return s.a_is(69) && !s.at_transition(u.PL51s); }), V[FrontVowelTrans::A_before_y].ms},
+          {when([&] { return !s.at_transition(u.PL51s); }), V[FrontVowelTrans::before_y_in_word].ms},
+          {rvm::otherwise, V[FrontVowelTrans::before_y].ms}}},
+        {when([&] { return s.syllable_then_sonorant_consonant(); }), V[FrontVowelTrans::before_syllable_initial_sonorant].ms},                          // F14
+        {when([&] { return s.b(u.vow) && r.field_eq(u.stress, 0); }), V[FrontVowelTrans::before_unstressed_vowel].ms},                         // F15
+        {when([&] { return s.b(u.vow); }), V[FrontVowelTrans::before_vowel].ms},                                                    // F16
+    }, V[FrontVowelTrans::otherwise].ms));                                                                                        // F17
   }
   if (s.a(u.cent)) {  // 7
-    const auto& V = kTransVowCentral;
+    const auto& V = u.central_ms;
     auto a56_64 = [&] { return s.a_is(56) || s.a_is(64); };
     return dur.set(r, pick(r, {
-        {when([&] { return s.a_is(56) && s.b_is(61) && s.after_B(u.PL51s); }), V[0]},                 // C1
-        {when([&] { return a56_64() && s.at_transition(u.PL51s) && (s.b(u.stop) || s.b(u.nas)); }), V[1]},  // C2
+        {when([&] { return s.a_is(56) && s.b_is(61) && s.after_B(u.PL51s); }), V[CentralVowelTrans::a_before_word_final_y].ms},                 // C1
+        {when([&] { return a56_64() && s.at_transition(u.PL51s) && (s.b(u.stop) || s.b(u.nas)); }), V[CentralVowelTrans::a_or_H_word_final_before_stop_or_nasal].ms},  // C2
         {when([&] {                                                                                    // C3
            return a56_64() && !s.at_transition(u.PL51s) && (s.b(u.stop) || s.b(u.nas) || s.b(u.fric));
-         }), V[2]},
-        {not_tense && when([&] { return s.b_is(53); }), V[3]},                                        // C4
-        {when([&] { return s.b_is(66); }), V[4]},                                                     // C5
-        {when([&] { return s.a_is(67) && s.b_alv_not_F(); }), V[5]},                                  // C6
-        {when([&] { return s.b_alv_not_F(); }), V[6]},                                                // C7
-        {when([&] { return s.a_is(67) && !s.at_transition(u.PL51s) && s.b_is(62); }), V[7]},          // C8
-        {when([&] { return s.b_is(62) || s.b_is(55); }), V[8]},                                       // C9
-        {when([&] { return !s.a(u.tense) && s.at_transition(u.PL51s) && s.b_is(61); }), V[9]},        // C10
-        {when([&] { return s.b_is(61) && s.a_is(68); }), V[10]},                                      // C11
-        {when([&] { return s.b_is(61); }), V[11]},                                                    // C12
-        {when([&] { return s.syllable_then_sonorant_consonant(); }), V[12]},                          // C13
-        {when([&] { return !s.at_transition(u.PL51s) && s.b_is(54); }), V[13]},                       // C14
-        {when([&] { return s.b(u.vow); }), V[14]},                                                    // C15
-        {when([&] { return s.b_is(49); }), V[15]},                                                    // C16
-        {when([&] { return s.b(u.stop); }), V[16]},                                                   // C17
-    }, V[17]));                                                                                        // C18
+         }), V[CentralVowelTrans::a_or_H_before_obstruent_or_nasal].ms},
+        {not_tense && when([&] { return s.b_is(53); }), V[CentralVowelTrans::lax_before_k].ms},                                        // C4
+        {when([&] { return s.b_is(66); }), V[CentralVowelTrans::before_J].ms},                                                     // C5
+        {when([&] { return s.a_is(67) && s.b_alv_not_F(); }), V[CentralVowelTrans::X_before_alveolar].ms},                                  // C6
+        {when([&] { return s.b_alv_not_F(); }), V[CentralVowelTrans::before_alveolar].ms},                                                // C7
+        {when([&] { return s.a_is(67) && !s.at_transition(u.PL51s) && s.b_is(62); }), V[CentralVowelTrans::X_before_l].ms},          // C8
+        {when([&] { return s.b_is(62) || s.b_is(55); }), V[CentralVowelTrans::before_l_or_r].ms},                                       // C9
+        {when([&] { return !s.a(u.tense) && s.at_transition(u.PL51s) && s.b_is(61); }), V[CentralVowelTrans::lax_word_final_before_y].ms},        // C10
+        {when([&] { return s.b_is(61) && s.a_is(68); }), V[CentralVowelTrans::reduced_a_before_y].ms},                                      // C11
+        {when([&] { return s.b_is(61); }), V[CentralVowelTrans::before_y].ms},                                                    // C12
+        {when([&] { return s.syllable_then_sonorant_consonant(); }), V[CentralVowelTrans::before_syllable_initial_sonorant].ms},                          // C13
+        {when([&] { return !s.at_transition(u.PL51s) && s.b_is(54); }), V[CentralVowelTrans::before_w].ms},                       // C14
+        {when([&] { return s.b(u.vow); }), V[CentralVowelTrans::before_vowel].ms},                                                    // C15
+        {when([&] { return s.b_is(49); }), V[CentralVowelTrans::before_p].ms},                                                    // C16
+        {when([&] { return s.b(u.stop); }), V[CentralVowelTrans::before_stop].ms},                                                   // C17
+    }, V[CentralVowelTrans::otherwise].ms));                                                                                        // C18
   }
-  return dur.set(r, C[6]);  // 8
+  return dur.set(r, C[VowelTrans::otherwise].ms);  // 8
 }
 RVM_SHARED_LOCALS(get_eng_vow_trans_dur, 2);
 

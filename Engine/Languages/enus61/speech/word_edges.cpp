@@ -9,30 +9,13 @@
 
 namespace enus61::speech {
 
-#define WORD_EDGE_USES(X)                                                                                     \
-  X(Stream, phone, "phone") X(Stream, inp, "inp") X(Stream, word, "word") X(Stream, syllable, "syllable")    \
-  X(Stream, phrase, "inton_phr") X(Field, level, "word.stress_level") X(Field, stress, "phone.stress")       \
-  X(Value, vow, "phone.class=vow") X(Value, glide, "phone.class=glide") X(Value, red, "phone.manner_of_artic=red") \
-  X(Value, pal, "phone.place_of_artic=pal") X(Value, alv, "phone.place_of_artic=alv")                        \
-  X(Value, vel, "phone.place_of_artic=vel") X(Value, name_t, "phone.name=t") X(Value, name_d, "phone.name=d") \
-  X(Value, name_r, "phone.name=r") X(Value, name_h, "phone.name=h") X(Value, ghost_t, "phone.diaph_ghost=+t") \
-  X(Value, ghost_d, "phone.diaph_ghost=+d") X(Value, glot, "phone.after=glot") X(Value, after_h, "phone.after=h")   \
-  X(Value, hav, "word.subcat=hav") \
-  X(Value, indef, "word.subcat=indef") X(Text, flap, "flap_lit") X(Text, pair, "fw_pair_lit")                \
-  X(Text, onset, "fw_onset_lit") X(Text, vowel, "fw_vowel_lit") X(Text, prevocalic, "fw_prevocalic_lit")      \
-  X(Text, reduced, "fw_reduced_lit") X(Text, reduced_alt, "fw_reduced_alt_lit") X(Text, letters, "fw_letters_lit") \
-  X(Text, letter, "fw_letter_lit") X(Text, letter_before_1, "fw_letter_before_lit_1")                          \
-  X(Text, letter_before_2, "fw_letter_before_lit_2") X(Streams, syll, "fw_syll_lit") X(Field, syll_value, "syllable.name") X(Text, creak_prev, "creak_prev_lit") \
-  X(Set, h_words, "h_function_words") X(Ptr, phone_start, "phone_start_ptr") X(Ptr, sent_start, "sent_start_ptr") \
-  X(Short, dialect, "dialect") X(Short, us, "dialect_us") X(Short, no_stress, "no_stress")                    \
-  X(Short, reduced_aux, "reduced_aux_stress") X(Rule, from_left, "delete_phone_from_left")                   \
-  X(Rule, from_right, "delete_phone_from_right") X(Rule, delete_h, "delete_h_of_funct_word")
-RVM_USES(WordEdgeUses, WORD_EDGE_USES);
-
 namespace {
+// Over the view of the body it serves: a method reads only the handles it
+// names (word, level, phone, phrase), which that body then lists.
+template <class U>
 struct Edge {
   rvm::Rule& r;
-  const WordEdgeUses& u;
+  const U& u;
   void* in() const { return r.instance(); }
   // The word token that starts at the mark, and its stress level.
   uint32_t word_at(uint32_t mark) const {
@@ -68,7 +51,18 @@ struct Edge {
 
 // delete_h_of_funct_word(ws, h_end, we): the h of a destressed function
 // word goes, the vowel after it taking its time.
-bool delete_h_of_funct_word(rvm::Rule& r, const WordEdgeUses& u, rvm::PtrVar ws, rvm::PtrVar h_end, rvm::PtrVar we) {
+#define DELETE_H_USES(X)                         \
+  X(Stream, inp, "inp")                          \
+  X(Stream, word, "word")                        \
+  X(Field, level, "word.stress_level")           \
+  X(Value, hav, "word.subcat=hav")               \
+  X(Set, h_words, "h_function_words")            \
+  X(Short, no_stress, "no_stress")               \
+  X(Short, reduced_aux, "reduced_aux_stress")    \
+  X(Rule, from_right, "delete_phone_from_right")
+RVM_USES(DeleteHUses, DELETE_H_USES);
+
+bool delete_h_of_funct_word(rvm::Rule& r, const DeleteHUses& u, rvm::PtrVar ws, rvm::PtrVar h_end, rvm::PtrVar we) {
   const Edge e{r, u};
   const int16_t level = e.level_at(ws.get());
   if (level >= u.no_stress.get(r)) return false;
@@ -82,7 +76,23 @@ RVM_SHARED(delete_h_of_funct_word);
 // word_final_flap(ws, we, nws, nwe): a final t or d after a vowel, r or a
 // glide becomes a flap before a vowel of the next word, or before its h
 // when the h goes.
-bool word_final_flap(rvm::Rule& r, const WordEdgeUses& u, rvm::PtrVar, rvm::PtrVar we, rvm::PtrVar nws,
+#define WORD_FINAL_FLAP_USES(X)               \
+  X(Stream, phone, "phone")                   \
+  X(Value, vow, "phone.class=vow")            \
+  X(Value, glide, "phone.class=glide")        \
+  X(Value, name_t, "phone.name=t")            \
+  X(Value, name_d, "phone.name=d")            \
+  X(Value, name_r, "phone.name=r")            \
+  X(Value, name_h, "phone.name=h")            \
+  X(Value, ghost_t, "phone.diaph_ghost=+t")   \
+  X(Value, ghost_d, "phone.diaph_ghost=+d")   \
+  X(Value, after_h, "phone.after=h")          \
+  X(Text, flap, "flap_lit")                   \
+  X(Ptr, phone_start, "phone_start_ptr")      \
+  X(Rule, delete_h, "delete_h_of_funct_word")
+RVM_USES(WordFinalFlapUses, WORD_FINAL_FLAP_USES);
+
+bool word_final_flap(rvm::Rule& r, const WordFinalFlapUses& u, rvm::PtrVar, rvm::PtrVar we, rvm::PtrVar nws,
                      rvm::PtrVar nwe) {
   const Edge e{r, u};
   const rvm::PtrVar h_end = r.ptr_local();
@@ -112,7 +122,46 @@ RVM_SHARED_LOCALS(word_final_flap, 2);
 
 // eng_funct_phrs_lvl_rules(ws, we): the reductions of a destressed
 // function word by its shape and the word after it.
-bool eng_funct_phrs_lvl_rules(rvm::Rule& r, const WordEdgeUses& u, rvm::PtrVar ws, rvm::PtrVar we) {
+#define FUNCT_PHRASE_USES(X)                         \
+  X(Stream, phone, "phone")                          \
+  X(Stream, inp, "inp")                              \
+  X(Stream, word, "word")                            \
+  X(Stream, syllable, "syllable")                    \
+  X(Stream, phrase, "inton_phr")                     \
+  X(Field, level, "word.stress_level")               \
+  X(Field, stress, "phone.stress")                   \
+  X(Value, vow, "phone.class=vow")                   \
+  X(Value, glide, "phone.class=glide")               \
+  X(Value, red, "phone.manner_of_artic=red")         \
+  X(Value, pal, "phone.place_of_artic=pal")          \
+  X(Value, alv, "phone.place_of_artic=alv")          \
+  X(Value, vel, "phone.place_of_artic=vel")          \
+  X(Value, name_t, "phone.name=t")                   \
+  X(Value, name_d, "phone.name=d")                   \
+  X(Value, ghost_t, "phone.diaph_ghost=+t")          \
+  X(Value, after_h, "phone.after=h")                 \
+  X(Value, indef, "word.subcat=indef")               \
+  X(Text, flap, "flap_lit")                          \
+  X(Text, pair, "fw_pair_lit")                       \
+  X(Text, onset, "fw_onset_lit")                     \
+  X(Text, vowel, "fw_vowel_lit")                     \
+  X(Text, prevocalic, "fw_prevocalic_lit")           \
+  X(Text, reduced, "fw_reduced_lit")                 \
+  X(Text, reduced_alt, "fw_reduced_alt_lit")         \
+  X(Text, letters, "fw_letters_lit")                 \
+  X(Text, letter, "fw_letter_lit")                   \
+  X(Text, letter_before_1, "fw_letter_before_lit_1") \
+  X(Text, letter_before_2, "fw_letter_before_lit_2") \
+  X(Streams, syll, "fw_syll_lit")                    \
+  X(Field, syll_value, "syllable.name")              \
+  X(Ptr, sent_start, "sent_start_ptr")               \
+  X(Short, dialect, "dialect")                       \
+  X(Short, us, "dialect_us")                         \
+  X(Short, no_stress, "no_stress")                   \
+  X(Rule, from_left, "delete_phone_from_left")
+RVM_USES(FunctPhraseUses, FUNCT_PHRASE_USES);
+
+bool eng_funct_phrs_lvl_rules(rvm::Rule& r, const FunctPhraseUses& u, rvm::PtrVar ws, rvm::PtrVar we) {
   const Edge e{r, u};
   const rvm::PtrVar mid = r.ptr_local(), last = r.ptr_local();
   const bool us = u.dialect.get(r) == u.us.get(r);
@@ -187,7 +236,22 @@ RVM_SHARED_LOCALS(eng_funct_phrs_lvl_rules, 5);
 // do_word_initial_creak(ws): a word that begins with a vowel gets a
 // glottal onset after the same vowel, after the phone that calls for one,
 // at the sentence's start, and after a reduced vowel when it is stressed.
-bool do_word_initial_creak(rvm::Rule& r, const WordEdgeUses& u, rvm::PtrVar ws) {
+#define INITIAL_CREAK_USES(X)                \
+  X(Stream, phone, "phone")                  \
+  X(Stream, word, "word")                    \
+  X(Field, level, "word.stress_level")       \
+  X(Field, stress, "phone.stress")           \
+  X(Value, vow, "phone.class=vow")           \
+  X(Value, glot, "phone.after=glot")         \
+  X(Value, after_h, "phone.after=h")         \
+  X(Text, reduced, "fw_reduced_lit")         \
+  X(Text, reduced_alt, "fw_reduced_alt_lit") \
+  X(Text, creak_prev, "creak_prev_lit")      \
+  X(Ptr, sent_start, "sent_start_ptr")       \
+  X(Short, no_stress, "no_stress")
+RVM_USES(InitialCreakUses, INITIAL_CREAK_USES);
+
+bool do_word_initial_creak(rvm::Rule& r, const InitialCreakUses& u, rvm::PtrVar ws) {
   const Edge e{r, u};
   const rvm::PtrVar end = r.ptr_local();
   // A vowel that an h stood before does not begin its word (the h went in

@@ -364,6 +364,8 @@ Program& program() {
     m.symbol_count = static_cast<int>(p.data.symbols.size());
     m.numbers = p.data.numbers.data();
     m.number_count = static_cast<int>(p.data.numbers.size());
+    m.tables = p.data.tables.data();
+    m.table_count = static_cast<int>(p.data.tables.size());
     p.manifest = rvm::with_rules(m, ProgU_program);
   });
   return p;

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Languages/enus61/speech/speech_values.inc"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/memory/pvv_arena.h"
@@ -18,7 +17,6 @@
 
 namespace {
 
-using namespace enus61::speech;
 using namespace speech_test;
 using Nucleus = SpeechChart;
 
@@ -34,9 +32,13 @@ TEST_F(Nucleus, TheStartingDurationFollowsItsTablesRowByRow) {
     int32_t ms;  // 55: unchanged
     std::vector<Seg> segments;
   };
-  const auto& A = kSingleVowelMs;
-  const auto& D = kClosedByRMs;
-  const auto& E = kClosedByLMs;
+  // The durations (ms) of the program's tables single_vowel_ms, its
+  // hiatus_vowel_ms (before the same reduced vowel, otherwise), and
+  // closed_by_r_ms and closed_by_l_ms, row by row.
+  const int32_t A[] = {70, 75, 85, 100, 120, 130};
+  const int32_t hiatus[] = {40, 100};
+  const int32_t D[] = {125, 130, 165, 160, 150};
+  const int32_t E[] = {160, 130, 140};
   const Case cases[] = {
       {"A1 schwa", {"x"}, {}, 0, false, A[0], {}},
       {"A1 the reduced high vowel, before the lax high row", {"X"}, {}, 0, false, A[0], {}},
@@ -48,11 +50,11 @@ TEST_F(Nucleus, TheStartingDurationFollowsItsTablesRowByRow) {
       {"A5 tense mid", {"o"}, {}, 0, false, A[4], {}},
       {"A6 lax low", {"A"}, {}, 0, false, A[5], {}},
       {"A6 tense low", {"Y"}, {}, 0, false, A[5], {}},
-      {"A7 before the same vowel", {"a@"}, {"a@"}, 0, false, kHiatusVowelMs[0], {}},
-      {"A7 the other vowel before it", {"c@"}, {"a@"}, 0, false, kHiatusVowelMs[0], {}},
-      {"A7 before another phone", {"a@"}, {"t"}, 0, false, kHiatusVowelMs[1], {}},
-      {"A7 at a word boundary", {"a@"}, {"a@"}, 0, true, kHiatusVowelMs[1], {}},
-      {"A7 at the end of the chart", {"a@"}, {}, 0, false, kHiatusVowelMs[1], {}},
+      {"A7 before the same vowel", {"a@"}, {"a@"}, 0, false, hiatus[0], {}},
+      {"A7 the other vowel before it", {"c@"}, {"a@"}, 0, false, hiatus[0], {}},
+      {"A7 before another phone", {"a@"}, {"t"}, 0, false, hiatus[1], {}},
+      {"A7 at a word boundary", {"a@"}, {"a@"}, 0, true, hiatus[1], {}},
+      {"A7 at the end of the chart", {"a@"}, {}, 0, false, hiatus[1], {}},
       {"A8 a vowel of no height outside the literals", {"Aa"}, {}, 0, false, 55, {}},
       {"B vowel and y", {"a", "y"}, {}, 0, false, 140, {{20, 1, 2}}},
       {"B vowel and w", {"a", "w"}, {}, 0, false, 130, {{10, 1, 2}}},
@@ -67,9 +69,6 @@ TEST_F(Nucleus, TheStartingDurationFollowsItsTablesRowByRow) {
       {"E another vowel closed by l", {"a", "l"}, {}, 0, false, E[2], {{30, 1, 2}}},
       {"F nothing fits", {"b", "t"}, {}, 0, false, 55, {}},
   };
-  EXPECT_EQ(std::vector<int>(std::begin(A), std::end(A)), (std::vector<int>{70, 75, 85, 100, 120, 130}));
-  EXPECT_EQ(std::vector<int>(std::begin(D), std::end(D)), (std::vector<int>{125, 130, 165, 160, 150}));
-  EXPECT_EQ(std::vector<int>(std::begin(E), std::end(E)), (std::vector<int>{160, 130, 140}));
   for (const Case& c : cases) {
     fresh();
     const std::vector<uint32_t> marks = phones(c.nucleus, c.stress);
@@ -144,8 +143,8 @@ TEST_F(Nucleus, AnUnstressedSyllableOfAReducedWordLeavesTheMedialGroupAfterItsOw
 }
 
 TEST_F(Nucleus, WordFinalLengtheningReadsTheLastPhoneRowByRow) {
-  const auto& W = kWordFinalTenths;
-  EXPECT_EQ(std::vector<int>(std::begin(W), std::end(W)), (std::vector<int>{12, 12, 14, 15, 15, 14, 12}));
+  // The tenths of the program's table word_final_tenths, row by row.
+  const int W[] = {12, 12, 14, 15, 15, 14, 12};
   struct Case {
     const char* what;
     std::string phone;
@@ -171,8 +170,6 @@ TEST_F(Nucleus, WordFinalLengtheningReadsTheLastPhoneRowByRow) {
 }
 
 TEST_F(Nucleus, AdjustmentsApplyTheirPartsInOrder) {
-  const auto& A = kAdjustTenths;
-  EXPECT_EQ(std::vector<int>(std::begin(A), std::end(A)), (std::vector<int>{11, 9, 9}));
   struct Case {
     const char* what;
     std::vector<std::string> onset, nucleus, coda;
@@ -302,20 +299,17 @@ TEST_F(Nucleus, TheVoicingBaseFollowsTheFirstPhoneRowByRow) {
     int16_t start;
   };
   const Case cases[] = {
-      {"1", {"a"}, {}, 0, kVoicingRow1[0]},         {"2", {"A"}, {}, 0, kVoicingRow2[0]},
-      {"3", {"H"}, {}, 0, kVoicingRow3[0]},         {"4 before y", {"c", "y"}, {}, 0, kVoicingRow4[0]},
-      {"4 before r", {"c", "r"}, {}, 0, kVoicingRow4[0]}, {"4 before t", {"c"}, {"t"}, 0, kVoicingRow4[1]},
-      {"5", {"E"}, {}, 0, kVoicingRow5[0]},         {"6 i", {"i"}, {}, 0, kVoicingRow6[0]},
-      {"6 e", {"e"}, {}, 0, kVoicingRow6[0]},       {"7", {"I"}, {}, 0, kVoicingRow7[0]},
+      {"1", {"a"}, {}, 0, 50},         {"2", {"A"}, {}, 0, 49},
+      {"3", {"H"}, {}, 0, 54},         {"4 before y", {"c", "y"}, {}, 0, 56},
+      {"4 before r", {"c", "r"}, {}, 0, 56}, {"4 before t", {"c"}, {"t"}, 0, 52},
+      {"5", {"E"}, {}, 0, 54},         {"6 i", {"i"}, {}, 0, 55},
+      {"6 e", {"e"}, {}, 0, 55},       {"7", {"I"}, {}, 0, 57},
       {"8 X", {"X"}, {}, 0, 53},                    {"8 x", {"x"}, {}, 0, 52},
-      {"9", {"R"}, {}, 0, kVoicingRow9[0]},         {"10", {"u"}, {}, 0, kVoicingRow10[0]},
-      {"11", {"o"}, {}, 0, kVoicingRow11[0]},       {"12 syllabic n, female", {"n"}, {}, 1, kVoicingRow12[0]},
-      {"12 syllabic m, male", {"m"}, {}, 0, kVoicingRow12[1]}, {"12 n and more", {"n", "r"}, {}, 0, kVoicingRow12[2]},
-      {"13", {"U"}, {}, 0, kVoicingRow13[0]},
+      {"9", {"R"}, {}, 0, 54},         {"10", {"u"}, {}, 0, 59},
+      {"11", {"o"}, {}, 0, 56},       {"12 syllabic n, female", {"n"}, {}, 1, 53},
+      {"12 syllabic m, male", {"m"}, {}, 0, 55}, {"12 n and more", {"n", "r"}, {}, 0, 57},
+      {"13", {"U"}, {}, 0, 57},
   };
-  EXPECT_EQ((std::vector<int>{kVoicingRow1[0], kVoicingRow2[0], kVoicingRow3[0], kVoicingRow4[0], kVoicingRow4[1],
-                              kVoicingRow12[0], kVoicingRow12[1], kVoicingRow12[2], kVoicingRow13[0]}),
-            (std::vector<int>{50, 49, 54, 56, 52, 53, 55, 57, 57}));
   for (const Case& c : cases) {
     fresh();
     word({"b"}, c.nucleus, {}, c.after, 1);
