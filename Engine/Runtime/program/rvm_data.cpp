@@ -10,7 +10,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <set>
+#include <unordered_map>
 
 namespace rvm {
 
@@ -80,14 +82,27 @@ class Parser {
     *why = streams_ == nullptr ? "no streams to resolve " + name + " against" : "stream " + name + " is not in the program";
     return -1;
   }
-  // The value number of a name of the stream's name field.
+  // The value number of a name of the stream's name field. A program's data
+  // names hundreds of thousands of letters and phones, so each stream's
+  // names are indexed once, the first of a name twice written winning as a
+  // walk along them would.
   long value(int s, const std::string& name, const char* what, std::string* why) const {
-    const StreamDecl& d = streams_[s];
-    if (d.field_count > 0 && d.fields[0].values != nullptr)
-      for (int i = 0; i < d.fields[0].value_count; ++i)
-        if (name == d.fields[0].values[i]) return i;
-    *why = std::string(what) + " " + name + " is not in stream " + d.name;
+    const ValueIndex& index = value_index(s);
+    if (const auto it = index.find(name); it != index.end()) return it->second;
+    *why = std::string(what) + " " + name + " is not in stream " + streams_[s].name;
     return -1;
+  }
+  using ValueIndex = std::unordered_map<std::string, long>;
+  const ValueIndex& value_index(int s) const {
+    if (value_indexes_.size() < static_cast<std::size_t>(stream_count_)) value_indexes_.resize(stream_count_);
+    auto& slot = value_indexes_[s];
+    if (!slot) {
+      slot = std::make_unique<ValueIndex>();
+      const StreamDecl& d = streams_[s];
+      if (d.field_count > 0 && d.fields[0].values != nullptr)
+        for (int i = 0; i < d.fields[0].value_count; ++i) slot->emplace(d.fields[0].values[i], i);
+    }
+    return *slot;
   }
   // A key spelled in letters: one byte per character, never 0 (it ends keys).
   bool spell(int s, const std::string& text, std::string* key, std::string* why) const {
@@ -129,6 +144,8 @@ class Parser {
   const StreamDecl* streams_;
   int stream_count_;
   const char* file_;
+  // Each stream's value names, indexed at first use.
+  mutable std::vector<std::unique_ptr<ValueIndex>> value_indexes_;
   // The dictionary being read.
   bool in_dictionary_ = false;
   DataTable dict_{};
