@@ -46,9 +46,8 @@ RVM_SHARED(postnucl_f0);
 // eng_postnucl_f0(): a compressed accent on a stressed word after the
 // nucleus, or anywhere in a phrase without one.
 bool eng_postnucl_f0(rvm::Rule& r, const PostnuclUses& u) {
-  void* in = r.instance();
   // The word starts where the nuclear syllable ended.
-  if (same_boundary(in, u.nuc_syll_end.get(r), u.word_start.get(r), u.phone)) return false;
+  if (same_boundary(r, u.nuc_syll_end.get(r), u.word_start.get(r), u.phone)) return false;
   if (u.tone.get(r) == u.none.get(r)) {
     // Two words, the first destressed, the second of one syllable.
     const int words = r.scan(u.phrase_start, u.word, rvm::rightwards) ? tokens_until(r, u.word, u.phrase_end) : 0;
