@@ -297,14 +297,14 @@ bool eng_nucl_high_star_low_tone(rvm::Rule& r, const NuclHighStarLowToneUses& u)
 }
 RVM_SHARED_LOCALS(eng_nucl_high_star_low_tone, 6);
 
+// starTone_continuation_phr(time, level): in a continuation phrase the
+// nuclear rise comes the later the more syllables follow the accent.
 #define CONTINUATION_USES(X)                                                                                 \
   X(Stream, syllable, "syllable") X(Stream, phone, "phone") X(Value, vowel, "phone.class=vow")               \
   X(Ptr, last_accent, "last_accent_ptr") X(Ptr, phrase_end, "phrase_end_ptr") X(Ptr, word_start, "word_start_ptr") \
   X(Short, phrase_class, "phrase_class") X(Short, continuation, "phr_class_cont_rise")
 RVM_USES(ContinuationUses, CONTINUATION_USES);
 
-// starTone_continuation_phr(time, level): in a continuation phrase the
-// nuclear rise comes the later the more syllables follow the accent.
 bool starTone_continuation_phr(rvm::Rule& r, const ContinuationUses& u, rvm::ShortVar time, rvm::ShortVar level) {
   if (u.phrase_class.get(r) != u.continuation.get(r)) return true;
   const int count = r.scan(u.last_accent, u.syllable, rvm::rightwards) ? tokens_until(r, u.syllable, u.phrase_end) : 0;
