@@ -53,11 +53,11 @@ bool over_marks_to(rvm::Rule& r, int32_t stream, const P& to) {
 
 // Whether two marks stand at one boundary of the stream: b is reached
 // from a over marks alone.
-inline bool same_boundary(void* in, uint32_t a, uint32_t b, int32_t stream) {
+inline bool same_boundary(const rvm::Rule& r, uint32_t a, uint32_t b, int32_t stream) {
   if (a == 0 || b == 0) return false;
-  for (uint32_t x = a; rvm::is_mark(x); x = rvm::right(in, x, stream))
+  for (uint32_t x = a; rvm::is_mark(x); x = r.step(x, stream, rvm::rightwards))
     if (x == b) return true;
-  for (uint32_t x = a; rvm::is_mark(x); x = rvm::left(in, x, stream))
+  for (uint32_t x = a; rvm::is_mark(x); x = r.step(x, stream, rvm::leftwards))
     if (x == b) return true;
   return false;
 }

@@ -17,32 +17,6 @@ namespace enus61::speech {
   R(in_nuclear_word, "in_nuclear_word") R(otherwise, "otherwise")
 RVM_TABLE(PhraseToneLevels, PHRASE_TONE_LEVEL_COLUMNS, PHRASE_TONE_LEVEL_ROWS);
 
-// The phrase's tones and where the current syllable stands in it.
-#define EDGE_USES(X)                                                                                         \
-  X(Table<PhraseToneLevels>, phrase_tone_levels, "phrase_tone_levels")                                      \
-  X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Stream, word, "word") X(Stream, phrase, "inton_phr") \
-  X(Streams, fence, "PL36") X(Streams, boundary, "IB1") X(Field, syll_value, "syllable.name")                \
-  X(Value, nasal, "phone.manner_of_artic=nas") X(Value, sonorant, "phone.sonority=son")                     \
-  X(Value, question_type, "inton_phr.type=?") X(Short, tone, "nuc_tone_class") X(Short, phr_tone, "phr_tone_class") \
-  X(Short, bound_tone, "bound_tone_class") X(Short, none, "tone_none") X(Short, tone_h, "tone_H")            \
-  X(Short, tone_l, "tone_L") X(Short, tone_lhs, "tone_LHS") X(Short, phrase_class, "phrase_class")          \
-  X(Short, bk, "phr_bk_index") X(Short, question, "pe_question") X(Short, exclamation, "pe_exclamation")    \
-  X(Short, continuation, "phr_class_cont_rise") X(Short, word_pos, "nuc_word_pos") X(Short, syll_pos, "nuc_syll_pos") \
-  X(Short, accent_pos, "accent_syll_pos") X(Short, at, "pos_at") X(Short, just_after, "pos_just_after")     \
-  X(Short, after, "pos_after") X(Short, level, "word_stress_level") X(Short, no_stress, "no_stress")        \
-  X(Short, final_word, "phr_final_word") X(Short, final_syll, "phr_final_syll") X(Short, yes, "yes")        \
-  X(Short, language, "current_language") X(Short, english, "lang_english") X(Short, french, "lang_french")  \
-  X(Short, postnuc_level, "postnuc_level") X(Short, t3_time, "t3_target_time") X(Short, t3_level, "t3_target_level") \
-  X(Short, preset_time, "preset_tone_time") X(Short, preset_level, "preset_tone_level")                     \
-  X(Ptr, preset, "preset_tone_ptr") X(Ptr, t3, "t3_target_ptr") X(Ptr, syll_start, "syll_start_ptr")       \
-  X(Ptr, syll_end, "syll_end_ptr") X(Ptr, nuc_start, "nuc_start_ptr") X(Ptr, ac_end, "ac_nuc_end_ptr")      \
-  X(Ptr, last_accent, "last_accent_ptr") X(Ptr, word_start, "word_start_ptr") X(Ptr, phrase_start, "phrase_start_ptr") \
-  X(Ptr, phrase_end, "phrase_end_ptr") X(Ptr, sent_start, "sent_start_ptr") X(Ptr, nuc_word, "nuc_word_ptr") \
-  X(Rule, insert, "insert_f0") X(Rule, postnuc_value, "set_first_postnuc_value")                            \
-  X(Rule, phrase_tone, "phrase_tone") X(Rule, preset_tone, "insert_preset_phrase_tone")                     \
-  X(Rule, boundary_tone, "boundary_tone") X(Rule, continuation_tone, "continuation_phr_phrase_tone")        \
-  X(Rule, in_syllable, "in_syllable")
-RVM_USES(EdgeUses, EDGE_USES);
 
 #define PHR_INITIAL_USES(X) ENG_DISPATCH_USES(X, "eng_phr_initial_F0")
 #define PHRASE_TONE_USES(X) ENG_DISPATCH_USES(X, "eng_phrase_tone")
@@ -52,14 +26,36 @@ ENG_DISPATCH(phrase_tone, PhraseToneUses, PHRASE_TONE_USES);
 ENG_DISPATCH(boundary_tone, BoundaryToneUses, BOUNDARY_TONE_USES);
 
 namespace {
-bool target(rvm::Rule& r, const EdgeUses& u, const rvm::use::Ptr& at, int16_t time, int16_t level) {
+// A target at the pointer, by the view's insert_f0.
+template <class U>
+bool target(rvm::Rule& r, const U& u, const rvm::use::Ptr& at, int16_t time, int16_t level) {
   r.call(u.insert, at, r.short_local(time), r.short_local(level));
   return true;
 }
 }  // namespace
 
 // eng_phr_initial_F0(): the target the phrase starts from.
-bool eng_phr_initial_F0(rvm::Rule& r, const EdgeUses& u) {
+#define PHR_INITIAL_F0_USES(X)                      \
+  X(Stream, syllable, "syllable")                   \
+  X(Field, syll_value, "syllable.name")             \
+  X(Short, tone, "nuc_tone_class")                  \
+  X(Short, none, "tone_none")                       \
+  X(Short, phr_tone, "phr_tone_class")              \
+  X(Short, bound_tone, "bound_tone_class")          \
+  X(Short, tone_h, "tone_H")                        \
+  X(Short, level, "word_stress_level")              \
+  X(Short, no_stress, "no_stress")                  \
+  X(Short, postnuc_level, "postnuc_level")          \
+  X(Ptr, syll_start, "syll_start_ptr")              \
+  X(Ptr, nuc_start, "nuc_start_ptr")                \
+  X(Ptr, last_accent, "last_accent_ptr")            \
+  X(Ptr, phrase_start, "phrase_start_ptr")          \
+  X(Ptr, sent_start, "sent_start_ptr")              \
+  X(Rule, insert, "insert_f0")                      \
+  X(Rule, postnuc_value, "set_first_postnuc_value")
+RVM_USES(PhrInitialF0Uses, PHR_INITIAL_F0_USES);
+
+bool eng_phr_initial_F0(rvm::Rule& r, const PhrInitialF0Uses& u) {
   if (u.tone.get(r) == u.none.get(r)) {
     r.call(u.postnuc_value, u.postnuc_level);
     const int16_t level = u.phr_tone.get(r) == u.tone_h.get(r)     ? 70
@@ -87,7 +83,19 @@ bool eng_phr_initial_F0(rvm::Rule& r, const EdgeUses& u) {
 RVM_SHARED_LOCALS(eng_phr_initial_F0, 4);
 
 // set_first_postnuc_value(level): the level of the stretch after the nucleus.
-bool set_first_postnuc_value(rvm::Rule& r, const EdgeUses& u, rvm::ShortVar v) {
+#define FIRST_POSTNUC_USES(X)             \
+  X(Stream, syllable, "syllable")         \
+  X(Stream, word, "word")                 \
+  X(Streams, fence, "PL36")               \
+  X(Short, phr_tone, "phr_tone_class")    \
+  X(Short, tone_h, "tone_H")              \
+  X(Short, phrase_class, "phrase_class")  \
+  X(Short, exclamation, "pe_exclamation") \
+  X(Short, bk, "phr_bk_index")            \
+  X(Ptr, nuc_word, "nuc_word_ptr")
+RVM_USES(FirstPostnucUses, FIRST_POSTNUC_USES);
+
+bool set_first_postnuc_value(rvm::Rule& r, const FirstPostnucUses& u, rvm::ShortVar v) {
   const int16_t bk = u.bk.get(r);
   auto following = [&](int32_t stream, int limit) {
     r.fence(u.fence);
@@ -101,7 +109,16 @@ bool set_first_postnuc_value(rvm::Rule& r, const EdgeUses& u, rvm::ShortVar v) {
 }
 RVM_SHARED(set_first_postnuc_value);
 
-bool insert_phrase_final_tones(rvm::Rule& r, const EdgeUses& u) {
+#define PHRASE_FINAL_TONES_USES(X)                  \
+  X(Short, final_word, "phr_final_word")            \
+  X(Short, final_syll, "phr_final_syll")            \
+  X(Short, yes, "yes")                              \
+  X(Rule, phrase_tone, "phrase_tone")               \
+  X(Rule, preset_tone, "insert_preset_phrase_tone") \
+  X(Rule, boundary_tone, "boundary_tone")
+RVM_USES(PhraseFinalTonesUses, PHRASE_FINAL_TONES_USES);
+
+bool insert_phrase_final_tones(rvm::Rule& r, const PhraseFinalTonesUses& u) {
   if (u.final_word.get(r) == u.yes.get(r)) {
     r.call(u.phrase_tone);
     r.call(u.preset_tone);
@@ -113,7 +130,31 @@ RVM_SHARED(insert_phrase_final_tones);
 
 // eng_phrase_tone(): the phrase tone, on the phrase's last accent (without
 // nucleus) or its last syllable.
-bool eng_phrase_tone(rvm::Rule& r, const EdgeUses& u) {
+#define ENG_PHRASE_TONE_USES(X)                                        \
+  X(Table<PhraseToneLevels>, phrase_tone_levels, "phrase_tone_levels") \
+  X(Stream, phone, "phone")                                            \
+  X(Value, nasal, "phone.manner_of_artic=nas")                         \
+  X(Short, tone, "nuc_tone_class")                                     \
+  X(Short, phr_tone, "phr_tone_class")                                 \
+  X(Short, bound_tone, "bound_tone_class")                             \
+  X(Short, none, "tone_none")                                          \
+  X(Short, tone_h, "tone_H")                                           \
+  X(Short, tone_l, "tone_L")                                           \
+  X(Short, phrase_class, "phrase_class")                               \
+  X(Short, bk, "phr_bk_index")                                         \
+  X(Short, exclamation, "pe_exclamation")                              \
+  X(Short, word_pos, "nuc_word_pos")                                   \
+  X(Short, accent_pos, "accent_syll_pos")                              \
+  X(Short, at, "pos_at")                                               \
+  X(Short, final_syll, "phr_final_syll")                               \
+  X(Ptr, nuc_start, "nuc_start_ptr")                                   \
+  X(Ptr, ac_end, "ac_nuc_end_ptr")                                     \
+  X(Ptr, phrase_end, "phrase_end_ptr")                                 \
+  X(Rule, insert, "insert_f0")                                         \
+  X(Rule, continuation_tone, "continuation_phr_phrase_tone")
+RVM_USES(EngPhraseToneUses, ENG_PHRASE_TONE_USES);
+
+bool eng_phrase_tone(rvm::Rule& r, const EngPhraseToneUses& u) {
   const bool nucleus = u.tone.get(r) != u.none.get(r);
   const int16_t at = u.at.get(r), h = u.tone_h.get(r), l = u.tone_l.get(r);
   if (!nucleus && u.accent_pos.get(r) != at) return false;
@@ -157,9 +198,22 @@ RVM_SHARED_LOCALS(eng_phrase_tone, 4);
 
 // continuation_phr_phrase_tone(): a continuation phrase presets its
 // phrase tone at the syllable its place names.
-bool continuation_phr_phrase_tone(rvm::Rule& r, const EdgeUses& u) {
+#define CONTINUATION_TONE_USES(X)               \
+  X(Stream, syllable, "syllable")               \
+  X(Short, phrase_class, "phrase_class")        \
+  X(Short, continuation, "phr_class_cont_rise") \
+  X(Short, word_pos, "nuc_word_pos")            \
+  X(Short, at, "pos_at")                        \
+  X(Short, preset_time, "preset_tone_time")     \
+  X(Short, preset_level, "preset_tone_level")   \
+  X(Ptr, preset, "preset_tone_ptr")             \
+  X(Ptr, last_accent, "last_accent_ptr")        \
+  X(Ptr, word_start, "word_start_ptr")          \
+  X(Ptr, phrase_end, "phrase_end_ptr")
+RVM_USES(ContinuationToneUses, CONTINUATION_TONE_USES);
+
+bool continuation_phr_phrase_tone(rvm::Rule& r, const ContinuationToneUses& u) {
   if (u.phrase_class.get(r) != u.continuation.get(r)) return false;
-  void* in = r.instance();
   u.preset_level.set(r, 25);
   u.preset_time.set(r, 95);
   // The syllable at the word's accent: its end, and how many follow it.
@@ -172,7 +226,7 @@ bool continuation_phr_phrase_tone(rvm::Rule& r, const EdgeUses& u) {
   } else if (accent_last) {
     u.preset.set(r, u.last_accent.get(r));
   } else if (found) {
-    const uint32_t further = rvm::right(in, end.get(), u.syllable);
+    const uint32_t further = r.step(end.get(), u.syllable);
     if (rvm::is_mark(further)) u.preset.set(r, further);
   }
   if (accent_last) {
@@ -185,9 +239,19 @@ bool continuation_phr_phrase_tone(rvm::Rule& r, const EdgeUses& u) {
 }
 RVM_SHARED_LOCALS(continuation_phr_phrase_tone, 2);
 
-bool insert_preset_phrase_tone(rvm::Rule& r, const EdgeUses& u) {
+#define PRESET_TONE_USES(X)                   \
+  X(Stream, phone, "phone")                   \
+  X(Short, preset_time, "preset_tone_time")   \
+  X(Short, preset_level, "preset_tone_level") \
+  X(Ptr, preset, "preset_tone_ptr")           \
+  X(Ptr, syll_start, "syll_start_ptr")        \
+  X(Ptr, nuc_start, "nuc_start_ptr")          \
+  X(Rule, insert, "insert_f0")
+RVM_USES(PresetToneUses, PRESET_TONE_USES);
+
+bool insert_preset_phrase_tone(rvm::Rule& r, const PresetToneUses& u) {
   if (u.preset.get(r) == 0) return false;
-  if (!same_boundary(r.instance(), u.preset.get(r), u.syll_start.get(r), u.phone)) return false;
+  if (!same_boundary(r, u.preset.get(r), u.syll_start.get(r), u.phone)) return false;
   r.call(u.insert, u.nuc_start, u.preset_time, u.preset_level);
   u.preset.set(r, 0u);
   u.preset_time.set(r, 0);
@@ -196,7 +260,25 @@ bool insert_preset_phrase_tone(rvm::Rule& r, const EdgeUses& u) {
 RVM_SHARED(insert_preset_phrase_tone);
 
 // eng_boundary_tone(): the phrase's last target.
-bool eng_boundary_tone(rvm::Rule& r, const EdgeUses& u) {
+#define ENG_BOUNDARY_TONE_USES(X)             \
+  X(Stream, phrase, "inton_phr")              \
+  X(Value, question_type, "inton_phr.type=?") \
+  X(Short, tone, "nuc_tone_class")            \
+  X(Short, phr_tone, "phr_tone_class")        \
+  X(Short, bound_tone, "bound_tone_class")    \
+  X(Short, none, "tone_none")                 \
+  X(Short, tone_h, "tone_H")                  \
+  X(Short, tone_l, "tone_L")                  \
+  X(Short, tone_lhs, "tone_LHS")              \
+  X(Short, phrase_class, "phrase_class")      \
+  X(Short, bk, "phr_bk_index")                \
+  X(Short, question, "pe_question")           \
+  X(Ptr, nuc_start, "nuc_start_ptr")          \
+  X(Ptr, phrase_start, "phrase_start_ptr")    \
+  X(Rule, insert, "insert_f0")
+RVM_USES(EngBoundaryToneUses, ENG_BOUNDARY_TONE_USES);
+
+bool eng_boundary_tone(rvm::Rule& r, const EngBoundaryToneUses& u) {
   const int16_t h = u.tone_h.get(r), tone = u.tone.get(r), phr = u.phr_tone.get(r), bound = u.bound_tone.get(r);
   const int16_t bk = u.bk.get(r);
   int16_t level = 0;
@@ -219,8 +301,29 @@ RVM_SHARED_LOCALS(eng_boundary_tone, 4);
 
 // insert_target_t3(): the trailing target waits for its syllable, may move
 // one syllable on, and is drawn or dropped there.
-bool insert_target_t3(rvm::Rule& r, const EdgeUses& u) {
-  void* in = r.instance();
+#define TARGET_T3_USES(X)                  \
+  X(Stream, phone, "phone")                \
+  X(Stream, syllable, "syllable")          \
+  X(Streams, boundary, "IB1")              \
+  X(Value, sonorant, "phone.sonority=son") \
+  X(Short, syll_pos, "nuc_syll_pos")       \
+  X(Short, just_after, "pos_just_after")   \
+  X(Short, after, "pos_after")             \
+  X(Short, final_syll, "phr_final_syll")   \
+  X(Short, language, "current_language")   \
+  X(Short, english, "lang_english")        \
+  X(Short, french, "lang_french")          \
+  X(Short, postnuc_level, "postnuc_level") \
+  X(Short, t3_time, "t3_target_time")      \
+  X(Short, t3_level, "t3_target_level")    \
+  X(Ptr, t3, "t3_target_ptr")              \
+  X(Ptr, syll_start, "syll_start_ptr")     \
+  X(Ptr, syll_end, "syll_end_ptr")         \
+  X(Rule, insert, "insert_f0")             \
+  X(Rule, in_syllable, "in_syllable")
+RVM_USES(TargetT3Uses, TARGET_T3_USES);
+
+bool insert_target_t3(rvm::Rule& r, const TargetT3Uses& u) {
   auto drop = [&] {
     u.t3.set(r, 0u);
     u.t3_time.set(r, 0);
@@ -240,14 +343,14 @@ bool insert_target_t3(rvm::Rule& r, const EdgeUses& u) {
       if (!(r.scan(u.syll_start, u.syllable, rvm::rightwards) && to_next_token(r, u.syllable) && r.over_token() &&
             r.keep_scan(u.t3)))
         return true;
-      if (rvm::is_mark(rvm::right(in, u.t3.get(r), u.phone)) && r.scan(u.t3, u.phone, rvm::rightwards)) {
+      if (rvm::is_mark(r.step(u.t3.get(r), u.phone)) && r.scan(u.t3, u.phone, rvm::rightwards)) {
         while (to_next_token(r, u.phone) && !r.is(u.sonorant) && r.over_token()) {
         }
         if (r.token_next(u.phone) && r.is(u.sonorant)) r.keep_scan(u.t3);
       }
       return true;
     }
-    const uint32_t further = rvm::right(in, u.t3.get(r), u.phone);
+    const uint32_t further = r.step(u.t3.get(r), u.phone);
     if (!r.synced(u.t3, u.boundary) && rvm::is_mark(further)) u.t3.set(r, further);
     if (u.syll_pos.get(r) == u.after.get(r)) u.t3_level.set(r, u.postnuc_level.get(r));
     r.call(u.insert, u.t3, u.t3_time, u.t3_level);

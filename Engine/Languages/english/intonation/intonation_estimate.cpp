@@ -147,7 +147,7 @@ bool estimate_eng_nsylls(rvm::Rule& r, const SpellingUses& u, rvm::ShortVar n, r
   int count = n.get();
   uint32_t x = from.get();
   const uint32_t stop = to.get();
-  for (int guard = 0; guard < 1024 && x != 0 && !same_boundary(in, x, stop, u.inp); ++guard) {
+  for (int guard = 0; guard < 1024 && x != 0 && !same_boundary(r, x, stop, u.inp); ++guard) {
     const uint32_t ch = rvm::right(in, x, u.inp);
     if (!rvm::is_token(ch)) {
       x = ch;

@@ -47,19 +47,6 @@ RVM_TABLE(NuclearTones, NUCLEAR_TONE_COLUMNS, NUCLEAR_TONE_ROWS);
 #define NUCLEAR_RISE_ROWS(R) R(low_star_high, "L*+H")
 RVM_TABLE(NuclearRise, NUCLEAR_RISE_COLUMNS, NUCLEAR_RISE_ROWS);
 
-// What the nuclear tone rules read of the accent's word and phrase.
-#define NUCL_TONE_USES(X)                                                                                    \
-  X(Table<NuclearTones>, defaults, "nuclear_tones") X(Table<NuclearRise>, rise, "nuclear_rise")            \
-  X(Stream, phrase, "inton_phr") X(Stream, syllable, "syllable") X(Field, syll_value, "syllable.name")      \
-  X(Value, no_tone, "inton_phr.nuc_tone=none") X(Value, no_tone_zero, "inton_phr.nuc_tone=noneZero")         \
-  X(Ptr, t1, "t1_target_ptr") X(Ptr, t2, "t2_target_ptr") X(Ptr, nuc_start, "nuc_start_ptr")                \
-  X(Ptr, syll_start, "syll_start_ptr") X(Ptr, syll_end, "syll_end_ptr") X(Ptr, phrase_start, "phrase_start_ptr") \
-  X(Ptr, phrase_end, "phrase_end_ptr") X(Short, initial, "phr_initial_word") X(Short, final, "phr_final_word") \
-  X(Short, word_final, "word_final_syll") X(Short, phr_final, "phr_final_syll") X(Short, level, "word_stress_level") \
-  X(Short, bk, "phr_bk_index") X(Short, accent_state, "prenuc_accent_state") X(Short, yes, "yes")           \
-  X(Rule, t1pos, "nucl_acc_t1pos") X(Rule, insert, "insert_f0") X(Rule, continuation, "starTone_continuation_phr")
-RVM_USES(NuclToneUses, NUCL_TONE_USES);
-
 namespace {
 
 // The two targets of a nuclear accent, as the rule's variables, from the
@@ -67,7 +54,8 @@ namespace {
 // anchor ended up.
 struct Targets {
   rvm::ShortVar t1, l1, t2, l2;
-  Targets(rvm::Rule& r, const NuclToneUses& u, NuclearTones::Row tone)
+  template <class U>
+  Targets(rvm::Rule& r, const U& u, NuclearTones::Row tone)
       : t1(r.short_local(u.defaults[tone].t1)),
         l1(r.short_local(u.defaults[tone].l1)),
         t2(r.short_local(u.defaults[tone].t2)),
@@ -80,7 +68,8 @@ struct Place {
   bool initial, final, word_final;
   int16_t level, bk;
 };
-Place place(rvm::Rule& r, const NuclToneUses& u) {
+template <class U>
+Place place(rvm::Rule& r, const U& u) {
   const int16_t yes = u.yes.get(r);
   return {u.initial.get(r) == yes, u.final.get(r) == yes, u.word_final.get(r) == yes, u.level.get(r), u.bk.get(r)};
 }
@@ -95,8 +84,14 @@ int16_t time_by_place(const Place& w, bool final_short, int16_t fallback) {
   return fallback;
 }
 
-void first_target(rvm::Rule& r, const NuclToneUses& u, const Targets& t) { r.call(u.insert, u.t1, t.t1, t.l1); }
-void second_target(rvm::Rule& r, const NuclToneUses& u, const Targets& t) { r.call(u.insert, u.t2, t.t2, t.l2); }
+template <class U>
+void first_target(rvm::Rule& r, const U& u, const Targets& t) {
+  r.call(u.insert, u.t1, t.t1, t.l1);
+}
+template <class U>
+void second_target(rvm::Rule& r, const U& u, const Targets& t) {
+  r.call(u.insert, u.t2, t.t2, t.l2);
+}
 
 // A level times a factor, as the program's conversion makes an int of it.
 int16_t scaled(int16_t level, int32_t factor_raw) {
@@ -105,7 +100,29 @@ int16_t scaled(int16_t level, int32_t factor_raw) {
 
 }  // namespace
 
-bool eng_nucl_high_tone(rvm::Rule& r, const NuclToneUses& u) {
+#define NUCL_HIGH_TONE_USES(X)                          \
+  X(Table<NuclearTones>, defaults, "nuclear_tones")     \
+  X(Stream, phrase, "inton_phr")                        \
+  X(Value, no_tone, "inton_phr.nuc_tone=none")          \
+  X(Value, no_tone_zero, "inton_phr.nuc_tone=noneZero") \
+  X(Ptr, t1, "t1_target_ptr")                           \
+  X(Ptr, t2, "t2_target_ptr")                           \
+  X(Ptr, nuc_start, "nuc_start_ptr")                    \
+  X(Ptr, syll_end, "syll_end_ptr")                      \
+  X(Ptr, phrase_end, "phrase_end_ptr")                  \
+  X(Short, initial, "phr_initial_word")                 \
+  X(Short, final, "phr_final_word")                     \
+  X(Short, word_final, "word_final_syll")               \
+  X(Short, level, "word_stress_level")                  \
+  X(Short, bk, "phr_bk_index")                          \
+  X(Short, yes, "yes")                                  \
+  X(Short, accent_state, "prenuc_accent_state")         \
+  X(Rule, t1pos, "nucl_acc_t1pos")                      \
+  X(Rule, insert, "insert_f0")                          \
+  X(Rule, continuation, "starTone_continuation_phr")
+RVM_USES(NuclHighToneUses, NUCL_HIGH_TONE_USES);
+
+bool eng_nucl_high_tone(rvm::Rule& r, const NuclHighToneUses& u) {
   const Targets t(r, u, NuclearTones::high);
   const Place w = place(r, u);
   if (r.same(u.t1, u.nuc_start)) t.l1.set(r, 98);
@@ -117,7 +134,7 @@ bool eng_nucl_high_tone(rvm::Rule& r, const NuclToneUses& u) {
   if (u.accent_state.get(r) == 1) t.l2.set(r, scaled(t.l2.get(), 12000));
   // The phrase after this one has no nucleus of its own.
   const uint32_t end = u.phrase_end.get(r);
-  const uint32_t further = end != 0 ? rvm::right(r.instance(), end, u.phrase) : 0;
+  const uint32_t further = end != 0 ? r.step(end, u.phrase) : 0;
   const rvm::PtrVar next = r.ptr_local();
   rvm::set_var_word(next.at, static_cast<int32_t>(further));
   if (rvm::is_mark(further) && r.scan(next, u.phrase, rvm::rightwards) && to_next_token(r, u.phrase) &&
@@ -128,7 +145,21 @@ bool eng_nucl_high_tone(rvm::Rule& r, const NuclToneUses& u) {
 }
 RVM_SHARED_LOCALS(eng_nucl_high_tone, 6);
 
-bool eng_nucl_low_tone(rvm::Rule& r, const NuclToneUses& u) {
+#define NUCL_LOW_TONE_USES(X)                       \
+  X(Table<NuclearTones>, defaults, "nuclear_tones") \
+  X(Ptr, t1, "t1_target_ptr")                       \
+  X(Ptr, t2, "t2_target_ptr")                       \
+  X(Short, initial, "phr_initial_word")             \
+  X(Short, final, "phr_final_word")                 \
+  X(Short, word_final, "word_final_syll")           \
+  X(Short, level, "word_stress_level")              \
+  X(Short, bk, "phr_bk_index")                      \
+  X(Short, yes, "yes")                              \
+  X(Rule, t1pos, "nucl_acc_t1pos")                  \
+  X(Rule, insert, "insert_f0")
+RVM_USES(NuclLowToneUses, NUCL_LOW_TONE_USES);
+
+bool eng_nucl_low_tone(rvm::Rule& r, const NuclLowToneUses& u) {
   const Targets t(r, u, NuclearTones::low);
   const Place w = place(r, u);
   first_target(r, u, t);
@@ -138,7 +169,25 @@ bool eng_nucl_low_tone(rvm::Rule& r, const NuclToneUses& u) {
 }
 RVM_SHARED_LOCALS(eng_nucl_low_tone, 6);
 
-bool eng_nucl_low_high_star_tone(rvm::Rule& r, const NuclToneUses& u) {
+#define NUCL_LOW_HIGH_STAR_TONE_USES(X)             \
+  X(Table<NuclearTones>, defaults, "nuclear_tones") \
+  X(Stream, syllable, "syllable")                   \
+  X(Field, syll_value, "syllable.name")             \
+  X(Ptr, t1, "t1_target_ptr")                       \
+  X(Ptr, t2, "t2_target_ptr")                       \
+  X(Ptr, syll_start, "syll_start_ptr")              \
+  X(Ptr, phrase_start, "phrase_start_ptr")          \
+  X(Short, initial, "phr_initial_word")             \
+  X(Short, final, "phr_final_word")                 \
+  X(Short, word_final, "word_final_syll")           \
+  X(Short, level, "word_stress_level")              \
+  X(Short, bk, "phr_bk_index")                      \
+  X(Short, yes, "yes")                              \
+  X(Rule, t1pos, "nucl_acc_t1pos")                  \
+  X(Rule, insert, "insert_f0")
+RVM_USES(NuclLowHighStarToneUses, NUCL_LOW_HIGH_STAR_TONE_USES);
+
+bool eng_nucl_low_high_star_tone(rvm::Rule& r, const NuclLowHighStarToneUses& u) {
   const Targets t(r, u, NuclearTones::low_high_star);
   const Place w = place(r, u);
   // The one primary stress of the phrase before the nucleus, just before it.
@@ -175,7 +224,23 @@ bool eng_nucl_low_high_star_tone(rvm::Rule& r, const NuclToneUses& u) {
 }
 RVM_SHARED_LOCALS(eng_nucl_low_high_star_tone, 6);
 
-bool eng_nucl_low_star_high_tone(rvm::Rule& r, const NuclToneUses& u) {
+#define NUCL_LOW_STAR_HIGH_TONE_USES(X)             \
+  X(Table<NuclearTones>, defaults, "nuclear_tones") \
+  X(Table<NuclearRise>, rise, "nuclear_rise")       \
+  X(Ptr, t1, "t1_target_ptr")                       \
+  X(Ptr, t2, "t2_target_ptr")                       \
+  X(Short, initial, "phr_initial_word")             \
+  X(Short, final, "phr_final_word")                 \
+  X(Short, word_final, "word_final_syll")           \
+  X(Short, level, "word_stress_level")              \
+  X(Short, bk, "phr_bk_index")                      \
+  X(Short, yes, "yes")                              \
+  X(Short, phr_final, "phr_final_syll")             \
+  X(Rule, t1pos, "nucl_acc_t1pos")                  \
+  X(Rule, insert, "insert_f0")
+RVM_USES(NuclLowStarHighToneUses, NUCL_LOW_STAR_HIGH_TONE_USES);
+
+bool eng_nucl_low_star_high_tone(rvm::Rule& r, const NuclLowStarHighToneUses& u) {
   const Targets t(r, u, NuclearTones::low_star_high);
   const Place w = place(r, u);
   first_target(r, u, t);
@@ -188,7 +253,21 @@ bool eng_nucl_low_star_high_tone(rvm::Rule& r, const NuclToneUses& u) {
 }
 RVM_SHARED_LOCALS(eng_nucl_low_star_high_tone, 8);
 
-bool eng_nucl_high_low_star_tone(rvm::Rule& r, const NuclToneUses& u) {
+#define NUCL_HIGH_LOW_STAR_TONE_USES(X)             \
+  X(Table<NuclearTones>, defaults, "nuclear_tones") \
+  X(Ptr, t1, "t1_target_ptr")                       \
+  X(Ptr, t2, "t2_target_ptr")                       \
+  X(Short, initial, "phr_initial_word")             \
+  X(Short, final, "phr_final_word")                 \
+  X(Short, word_final, "word_final_syll")           \
+  X(Short, level, "word_stress_level")              \
+  X(Short, bk, "phr_bk_index")                      \
+  X(Short, yes, "yes")                              \
+  X(Rule, t1pos, "nucl_acc_t1pos")                  \
+  X(Rule, insert, "insert_f0")
+RVM_USES(NuclHighLowStarToneUses, NUCL_HIGH_LOW_STAR_TONE_USES);
+
+bool eng_nucl_high_low_star_tone(rvm::Rule& r, const NuclHighLowStarToneUses& u) {
   const Targets t(r, u, NuclearTones::high_low_star);
   const Place w = place(r, u);
   if (r.same(u.t1, u.t2)) t.l1.set(r, 98);
@@ -199,7 +278,16 @@ bool eng_nucl_high_low_star_tone(rvm::Rule& r, const NuclToneUses& u) {
 }
 RVM_SHARED_LOCALS(eng_nucl_high_low_star_tone, 6);
 
-bool eng_nucl_high_star_low_tone(rvm::Rule& r, const NuclToneUses& u) {
+#define NUCL_HIGH_STAR_LOW_TONE_USES(X)             \
+  X(Table<NuclearTones>, defaults, "nuclear_tones") \
+  X(Ptr, t1, "t1_target_ptr")                       \
+  X(Ptr, t2, "t2_target_ptr")                       \
+  X(Short, bk, "phr_bk_index")                      \
+  X(Rule, t1pos, "nucl_acc_t1pos")                  \
+  X(Rule, insert, "insert_f0")
+RVM_USES(NuclHighStarLowToneUses, NUCL_HIGH_STAR_LOW_TONE_USES);
+
+bool eng_nucl_high_star_low_tone(rvm::Rule& r, const NuclHighStarLowToneUses& u) {
   const Targets t(r, u, NuclearTones::high_star_low);
   if (r.same(u.t1, u.t2)) t.l1.set(r, 98);
   first_target(r, u, t);
@@ -209,14 +297,14 @@ bool eng_nucl_high_star_low_tone(rvm::Rule& r, const NuclToneUses& u) {
 }
 RVM_SHARED_LOCALS(eng_nucl_high_star_low_tone, 6);
 
+// starTone_continuation_phr(time, level): in a continuation phrase the
+// nuclear rise comes the later the more syllables follow the accent.
 #define CONTINUATION_USES(X)                                                                                 \
   X(Stream, syllable, "syllable") X(Stream, phone, "phone") X(Value, vowel, "phone.class=vow")               \
   X(Ptr, last_accent, "last_accent_ptr") X(Ptr, phrase_end, "phrase_end_ptr") X(Ptr, word_start, "word_start_ptr") \
   X(Short, phrase_class, "phrase_class") X(Short, continuation, "phr_class_cont_rise")
 RVM_USES(ContinuationUses, CONTINUATION_USES);
 
-// starTone_continuation_phr(time, level): in a continuation phrase the
-// nuclear rise comes the later the more syllables follow the accent.
 bool starTone_continuation_phr(rvm::Rule& r, const ContinuationUses& u, rvm::ShortVar time, rvm::ShortVar level) {
   if (u.phrase_class.get(r) != u.continuation.get(r)) return true;
   const int count = r.scan(u.last_accent, u.syllable, rvm::rightwards) ? tokens_until(r, u.syllable, u.phrase_end) : 0;

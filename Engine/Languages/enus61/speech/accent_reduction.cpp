@@ -6,20 +6,13 @@
 
 namespace enus61::speech {
 
-#define ACCENT_USES(X)                                                                                        \
-  X(Stream, word, "word") X(Stream, syllable, "syllable") X(Stream, phrase, "inton_phr") X(Stream, inp, "inp") \
-  X(Field, level, "word.stress_level") X(Value, verb, "word.category=verb") X(Value, pro, "word.category=pro") \
-  X(Value, prep, "word.category=prep") X(Value, proper, "word.subcat=proper") X(Value, num, "word.subcat=num") \
-  X(Set, exempt, "half_stress_exempt") X(Ptr, start, "text_word_start_ptr") X(Ptr, end, "text_word_end_ptr") \
-  X(Short, full_accent, "full_accent") X(Short, half_stress, "half_stress") X(Short, no_stress, "no_stress")  \
-  X(Rule, apply, "apply_half_stress") X(Rule, mark, "mark_word_stress")
-RVM_USES(AccentUses, ACCENT_USES);
-
 namespace {
-int16_t level_of(void*, const AccentUses& u, uint32_t word_token) {
+template <class U>
+int16_t level_of(void*, const U& u, uint32_t word_token) {
   return pvv::load<int16_t>(rvm::tok_data(word_token), rvm::stream_decl(u.word)->field_offsets[u.level.field]);
 }
-bool word_is(void*, const AccentUses& u, uint32_t word_token, const rvm::use::Value& v) {
+template <class U>
+bool word_is(void*, const U& u, uint32_t word_token, const rvm::use::Value& v) {
   return rvm::tok_data(word_token)[rvm::stream_decl(u.word)->field_offsets[v.field]] == v.value;
 }
 // The token of the stream left of the mark, across marks; 0 when none.
@@ -44,7 +37,24 @@ bool on(void* in, uint32_t mark, int32_t stream) { return mark != 0 && rvm::in_s
 
 // apply_half_stress(): a verb, not a name or a number, not exempt, and not
 // before a destressed pronoun or an accented preposition.
-bool apply_half_stress(rvm::Rule& r, const AccentUses& u) {
+#define HALF_STRESS_USES(X)              \
+  X(Stream, word, "word")                \
+  X(Stream, inp, "inp")                  \
+  X(Field, level, "word.stress_level")   \
+  X(Value, verb, "word.category=verb")   \
+  X(Value, pro, "word.category=pro")     \
+  X(Value, prep, "word.category=prep")   \
+  X(Value, proper, "word.subcat=proper") \
+  X(Value, num, "word.subcat=num")       \
+  X(Set, exempt, "half_stress_exempt")   \
+  X(Ptr, start, "text_word_start_ptr")   \
+  X(Ptr, end, "text_word_end_ptr")       \
+  X(Short, half_stress, "half_stress")   \
+  X(Short, no_stress, "no_stress")       \
+  X(Rule, mark, "mark_word_stress")
+RVM_USES(HalfStressUses, HALF_STRESS_USES);
+
+bool apply_half_stress(rvm::Rule& r, const HalfStressUses& u) {
   void* in = r.instance();
   const uint32_t w = rvm::right(in, rvm::var_pointer(u.start.cell(in)), u.word);
   if (!rvm::is_token(w) || !word_is(in, u, w, u.verb)) return false;
@@ -63,7 +73,19 @@ RVM_SHARED_LOCALS(apply_half_stress, 1);
 
 // reduce_accent_for_selected_words(first, last): the words of the span but
 // the first and last of a phrase edge.
-bool reduce_accent_for_selected_words(rvm::Rule& r, const AccentUses& u, rvm::PtrVar first, rvm::PtrVar last) {
+#define REDUCE_ACCENT_USES(X)          \
+  X(Stream, word, "word")              \
+  X(Stream, syllable, "syllable")      \
+  X(Stream, phrase, "inton_phr")       \
+  X(Field, level, "word.stress_level") \
+  X(Ptr, start, "text_word_start_ptr") \
+  X(Ptr, end, "text_word_end_ptr")     \
+  X(Short, full_accent, "full_accent") \
+  X(Short, no_stress, "no_stress")     \
+  X(Rule, apply, "apply_half_stress")
+RVM_USES(ReduceAccentUses, REDUCE_ACCENT_USES);
+
+bool reduce_accent_for_selected_words(rvm::Rule& r, const ReduceAccentUses& u, rvm::PtrVar first, rvm::PtrVar last) {
   void* in = r.instance();
   uint32_t from = first.get(), to = last.get();
   // 2. the words at phrase edges are left out

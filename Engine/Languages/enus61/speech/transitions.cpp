@@ -23,24 +23,13 @@ RVM_SHARED(get_trans_dur);
 bool get_pause_trans_dur(rvm::Rule& r, const rvm::NoUses&, rvm::IntVar dur) { return dur.set(r, 1); }
 RVM_SHARED(get_pause_trans_dur);
 
-#define TRANSITION_USES(X)                                                                                     \
-  X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Stream, phrase, "inton_phr")                     \
-  X(Value, vow, "phone.class=vow") X(Value, voiceless, "phone.voicing=~voic") X(Value, son, "phone.sonority=son") \
-  X(Value, stop, "phone.manner_of_artic=stop") X(Value, fric, "phone.manner_of_artic=fric")                    \
-  X(Value, nas, "phone.manner_of_artic=nas") X(Value, liq, "phone.manner_of_artic=liq")                        \
-  X(Value, after_h, "phone.after=h") X(Value, after_glot, "phone.after=glot") X(Value, asp, "phone.transition=asp") \
-  X(Value, tvoic, "phone.transition=tvoic") X(Ptr, phone_start, "phone_start_ptr") X(Ptr, phone_end, "phone_end_ptr") \
-  X(Ptr, trans_end, "trans_end_ptr") X(Text, PL46, "PL46") X(Text, PL47, "PL47") X(Texts, PL, "PL49..PL55")                                                 \
-  X(Rule, features, "eng_trans_features") X(Rule, h_dur, "get_h_dur") X(Rule, vow_dur, "get_eng_vow_trans_dur") \
-  X(Rule, stop_dur, "get_eng_stop_trans_dur") X(Rule, fric_dur, "get_eng_fric_trans_dur")                       \
-  X(Rule, son_dur, "get_eng_son_trans_dur") X(Rule, nas_dur, "get_eng_nas_trans_dur")                           \
-  X(Rule, pause_dur, "get_pause_trans_dur")
-RVM_USES(TransitionUses, TRANSITION_USES);
-
 namespace {
+// Over the view of the body it serves: a method reads only the handles it
+// names, which that body then lists.
+template <class U>
 struct Sides {
   rvm::Rule& r;
-  const TransitionUses& u;
+  const U& u;
   // X, the phone before the transition; Y, the first phone after it.
   bool x() const { return r.scan(u.phone_end, u.phone, rvm::leftwards) && r.token_next(u.phone); }
   bool y() const { return r.scan(u.trans_end, u.phone, rvm::rightwards) && r.token_next(u.phone); }
@@ -51,7 +40,27 @@ struct Sides {
 }  // namespace
 
 // eng_trans_features(): the first statement that applies decides.
-bool eng_trans_features(rvm::Rule& r, const TransitionUses& u) {
+#define TRANS_FEATURES_USES(X)                 \
+  X(Stream, phone, "phone")                    \
+  X(Stream, syllable, "syllable")              \
+  X(Stream, phrase, "inton_phr")               \
+  X(Value, voiceless, "phone.voicing=~voic")   \
+  X(Value, stop, "phone.manner_of_artic=stop") \
+  X(Value, fric, "phone.manner_of_artic=fric") \
+  X(Value, nas, "phone.manner_of_artic=nas")   \
+  X(Value, liq, "phone.manner_of_artic=liq")   \
+  X(Value, after_h, "phone.after=h")           \
+  X(Value, after_glot, "phone.after=glot")     \
+  X(Value, asp, "phone.transition=asp")        \
+  X(Value, tvoic, "phone.transition=tvoic")    \
+  X(Ptr, phone_start, "phone_start_ptr")       \
+  X(Ptr, phone_end, "phone_end_ptr")           \
+  X(Ptr, trans_end, "trans_end_ptr")           \
+  X(Text, PL46, "PL46")                        \
+  X(Texts, PL, "PL49..PL55")
+RVM_USES(TransFeaturesUses, TRANS_FEATURES_USES);
+
+bool eng_trans_features(rvm::Rule& r, const TransFeaturesUses& u) {
   const Sides s{r, u};
   const auto& PL = u.PL;
   const rvm::PtrVar at = r.ptr_local();
@@ -90,7 +99,29 @@ RVM_SHARED_LOCALS(eng_trans_features, 2);
 
 // get_eng_trans_dur(dur): the features, then the rule of X's class; 30 ms
 // when none takes it.
-bool get_eng_trans_dur(rvm::Rule& r, const TransitionUses& u, rvm::IntVar dur) {
+#define ENG_TRANS_DUR_USES(X)                  \
+  X(Stream, phone, "phone")                    \
+  X(Value, vow, "phone.class=vow")             \
+  X(Value, son, "phone.sonority=son")          \
+  X(Value, stop, "phone.manner_of_artic=stop") \
+  X(Value, fric, "phone.manner_of_artic=fric") \
+  X(Value, nas, "phone.manner_of_artic=nas")   \
+  X(Value, after_h, "phone.after=h")           \
+  X(Ptr, phone_end, "phone_end_ptr")           \
+  X(Ptr, trans_end, "trans_end_ptr")           \
+  X(Text, PL46, "PL46")                        \
+  X(Text, PL47, "PL47")                        \
+  X(Rule, features, "eng_trans_features")      \
+  X(Rule, h_dur, "get_h_dur")                  \
+  X(Rule, vow_dur, "get_eng_vow_trans_dur")    \
+  X(Rule, stop_dur, "get_eng_stop_trans_dur")  \
+  X(Rule, fric_dur, "get_eng_fric_trans_dur")  \
+  X(Rule, son_dur, "get_eng_son_trans_dur")    \
+  X(Rule, nas_dur, "get_eng_nas_trans_dur")    \
+  X(Rule, pause_dur, "get_pause_trans_dur")
+RVM_USES(EngTransDurUses, ENG_TRANS_DUR_USES);
+
+bool get_eng_trans_dur(rvm::Rule& r, const EngTransDurUses& u, rvm::IntVar dur) {
   const Sides s{r, u};
   const rvm::IntVar t = r.int_local(30);
   r.call(u.features);
