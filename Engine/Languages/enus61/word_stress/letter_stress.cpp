@@ -24,7 +24,7 @@ using spelling::V;
   X(Stream, inp, "inp")                        \
   X(Stream, phone, "phone")                    \
   X(Stream, syllable, "syllable")              \
-  X(Streams, fence, "adjust.pu_fence")         \
+  X(Fences, fence, "adjust.pu_fence")          \
   X(Value, vow, "inp.letter_type=vow")         \
   X(Value, con, "inp.letter_type=con")         \
   X(Value, ph_con, "phone.class=con")          \
@@ -43,17 +43,14 @@ using spelling::V;
 RVM_USES(PalatalUses, PALATAL_USES);
 
 bool palatal_cons_bef_u(Rule& r, const PalatalUses& u, PtrVar p, PtrVar p_end) {
-  void* in = r.instance();
-  clear_fence(r);
-  r.fence(u.fence);
-  if (u.sylls.get(in) == 1) return false;
+  if (u.sylls.get(r) == 1) return false;
   WordChart c(r);
   const uint32_t vowel = c.token_after(p.get(), u.phone);
   if (!c.named(vowel, u.z)) return false;
   spelling::Spelling s(r, u.inp, u.fence, u.vow, u.con);
   auto lit = [&](int n) { return L(u.l[n]); };
-  const uint32_t root = c.before_token(u.curr_morph.get(in), u.inp);
-  const uint32_t root_end = c.before_token(u.morph_end.get(in), u.inp);
+  const uint32_t root = c.before_token(u.curr_morph.get(r), u.inp);
+  const uint32_t root_end = c.before_token(u.morph_end.get(r), u.inp);
   auto at_root_start = [&](uint32_t pos) { return c.before_token(pos, u.inp) == root; };
   auto at_root_end = [&](uint32_t pos) { return c.before_token(pos, u.inp) == root_end; };
   // Only consonants before it: the u is the root's first vowel (cute).
@@ -92,15 +89,15 @@ bool palatal_cons_bef_u(Rule& r, const PalatalUses& u, PtrVar p, PtrVar p_end) {
       // The consonant stays in the syllable before; the u's syllable
       // begins with the glide.
       const TokenLocal kept(r, 8, u.phone);
-      if (r.scan(at, u.phone, rvm::leftwards) && savetok(in, kept.cell()) == 0) {
+      if (r.scan(at, u.phone, rvm::leftwards) && savetok(r.instance(), kept.cell()) == 0) {
         const PtrVar start = c.at(c.on(b, u.phone));
         if (r.insert(u.q[8], start, at)) {
-          for (rvm_location* loc : {rvm::lpta(in), rvm::rpta(in)}) {
+          for (rvm_location* loc : {rvm::lpta(r.instance()), rvm::rpta(r.instance())}) {
             *loc = rvm_location{};
             loc->node = start.get();
             loc->flags = rvm::kLocSettled;
           }
-          const uint32_t args[4] = {pvv::ref(in), static_cast<uint32_t>(u.phone), kept.offset(), 0};
+          const uint32_t args[4] = {pvv::ref(r.instance()), static_cast<uint32_t>(u.phone), kept.offset(), 0};
           call_link(r, "insert_lv", args, 4);
           return true;
         }
@@ -112,7 +109,7 @@ bool palatal_cons_bef_u(Rule& r, const PalatalUses& u, PtrVar p, PtrVar p_end) {
   }
   // s before -ure at the morph's end, not ss (measure).
   if (s.ends(p.get(), {none_of({{lit(5)}}), lit(5)}) &&
-      s.begins(p.get(), {lit(6)}, [&](uint32_t pos) { return boundary_over_marks(in, pos, u.inp, u.fence.data()[0], true); })) {
+      s.begins(p.get(), {lit(6)}, [&](uint32_t pos) { return r.boundary_over_marks(pos, u.inp, u.fence.data()[0]); })) {
     const uint32_t letter = c.token_before(p.get(), u.inp);
     const PtrVar from = c.at(before != 0 ? rvm::tok_left(before) : rvm::tok_left(letter));
     const PtrVar to = c.at(before != 0 ? rvm::tok_right(before) : p.get());
@@ -131,7 +128,7 @@ bool palatal_cons_bef_u(Rule& r, const PalatalUses& u, PtrVar p, PtrVar p_end) {
 #define STRONG_I_USES(X)               \
   X(Stream, inp, "inp")                \
   X(Stream, phone, "phone")            \
-  X(Streams, fence, "adjust.si_fence") \
+  X(Fences, fence, "adjust.si_fence")  \
   X(Value, vow, "inp.letter_type=vow") \
   X(Value, con, "inp.letter_type=con") \
   X(Value, ph_vow, "phone.class=vow")  \
@@ -158,10 +155,7 @@ bool palatal_cons_bef_u(Rule& r, const PalatalUses& u, PtrVar p, PtrVar p_end) {
 RVM_USES(StrongIUses, STRONG_I_USES);
 
 bool stress_based_strong_i(Rule& r, const StrongIUses& u, PtrVar p, PtrVar p_end) {
-  void* in = r.instance();
-  clear_fence(r);
-  r.fence(u.fence);
-  if (u.sylls.get(in) == 1) return false;
+  if (u.sylls.get(r) == 1) return false;
   WordChart c(r);
   const uint32_t ph = c.token_after(p.get(), u.phone);
   if (ph == 0 || c.field16(ph, u.stress) == 0) return false;
@@ -170,15 +164,15 @@ bool stress_based_strong_i(Rule& r, const StrongIUses& u, PtrVar p, PtrVar p_end
   spelling::Spelling s(r, u.inp, u.fence, u.vow, u.con);
   const rvm::use::Streams no_fence{};
   spelling::Spelling unfenced(r, u.inp, no_fence, u.vow, u.con);
-  const uint32_t root = c.before_token(u.curr_morph.get(in), u.inp);
+  const uint32_t root = c.before_token(u.curr_morph.get(r), u.inp);
   auto at_root_start = [&](uint32_t pos) { return c.before_token(pos, u.inp) == root; };
-  auto at_root_end = [&](uint32_t pos) { return pos == u.morph_end.get(in) || c.reaches(pos, u.morph_end.get(in), u.inp); };
+  auto at_root_end = [&](uint32_t pos) { return pos == u.morph_end.get(r) || c.reaches(pos, u.morph_end.get(r), u.inp); };
   const uint32_t at = p.get(), after = p_end.get();
 
   // The second letter of a root after one consonant, before these two
   // letters, keeps the short vowel.
   if (s.ends(at, {C()}, at_root_start) && s.begins(after, {L(u.l11)})) return false;
-  if (u.origin.get(in) != 0 && u.origin.get(in) != u.english.get(in)) return false;
+  if (u.origin.get(r) != 0 && u.origin.get(r) != u.english.get(r)) return false;
 
   const uint32_t next = c.token_after(after, u.phone);
   if (next != 0 && c.is(next, u.ph_vow) && !c.is(next, u.ph_i) &&
@@ -199,7 +193,7 @@ bool stress_based_strong_i(Rule& r, const StrongIUses& u, PtrVar p, PtrVar p_end
 #define STRONG_Y_USES(X)                \
   X(Stream, inp, "inp")                 \
   X(Stream, syllable, "syllable")       \
-  X(Streams, fence, "adjust.sy_fence")  \
+  X(Fences, fence, "adjust.sy_fence")   \
   X(Value, con, "inp.letter_type=con")  \
   X(Field, syll_value, "syllable.name") \
   X(Short, sylls, "numSylls")           \
@@ -209,12 +203,9 @@ bool stress_based_strong_i(Rule& r, const StrongIUses& u, PtrVar p, PtrVar p_end
 RVM_USES(StrongYUses, STRONG_Y_USES);
 
 bool stress_based_strong_y(Rule& r, const StrongYUses& u, PtrVar p, PtrVar p_end) {
-  void* in = r.instance();
-  clear_fence(r);
-  r.fence(u.fence);
-  if (u.sylls.get(in) == 1) return false;
+  if (u.sylls.get(r) == 1) return false;
   WordChart c(r);
-  const uint32_t end = u.morph_end.get(in);
+  const uint32_t end = u.morph_end.get(r);
   const uint32_t y = c.token_before(c.at_or_left(end, u.inp), u.inp);
   if (y == 0 || rvm::tok_left(y) != p.get()) return false;
   if (!c.is(c.token_before(p.get(), u.inp), u.con)) return false;
