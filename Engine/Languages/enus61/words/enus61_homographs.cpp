@@ -68,7 +68,7 @@ using rvm::Rule;
   X(Stream, inp, "inp")                            \
   X(Stream, word, "word")                          \
   X(Stream, phone, "phone")                        \
-  X(Stream, phrase, "inton_phr")                   \
+  X(Fence, phrase, "inton_phr")                    \
   X(Dictionary, dict, "homographs")                \
   X(Short, lookup_only, "lookup_only")             \
   X(Int, stress_pattern, "stress_pattern")         \
@@ -225,15 +225,14 @@ class Homograph {
 };
 
 bool eng_homog_words(Rule& r, const HomographUses& u, PtrVar start, PtrVar end) {
-  r.fence({u.phrase});
   const int32_t code = r.lookup(u.dict, start, end);
   if (code < 0) return false;
   if (u.lookup_only.get(r) == 1) return true;
   u.match_start.set(r, start.get());
   u.match_end.set(r, end.get());
-  lpta_loadp(r.instance(), end.cell());
+  r.load_left(end);
   lpta_ctxtr(r.instance(), u.word);
-  lpta_storep(r.instance(), u.homograph_end.cell(r.instance()));
+  lpta_storep(r.instance(), u.homograph_end.cell(r));
   Homograph h(r, u);
 
 #define US_ONLY(_x, w, s)                          \
