@@ -50,7 +50,7 @@ RVM_USES(PrefixUses, PREFIX_USES);
 bool assign_prefix_stress(Rule& r, const PrefixUses& u, PtrVar start, PtrVar morph_pos) {
   WordChart c(r);
   for (uint32_t t = c.token_after(start.get(), u.morph); t != 0; t = c.token_after(rvm::tok_right(t), u.morph))
-    if (c.is(t, u.root)) {
+    if (r.token_is(t, u.root)) {
       u.morph_end.set(r, rvm::tok_right(t));
       break;
     }
@@ -70,7 +70,7 @@ bool assign_prefix_stress(Rule& r, const PrefixUses& u, PtrVar start, PtrVar mor
              c.reaches(c.on(at.get(), u.inp), p_end, u.inp);
     };
     int16_t v = exactly(u.two) || exactly(u.four) ? 1 : 2;
-    if (vowel != 0 && c.is(vowel, u.red)) {
+    if (vowel != 0 && r.token_is(vowel, u.red)) {
       v = 0;
     } else {
       from.set(r, p_start);
@@ -113,7 +113,7 @@ bool assign_suffix_stress(Rule& r, const SuffixUses& u, PtrVar word_end) {
   uint32_t suffix_start = 0;
   for (uint32_t t = c.token_before(c.on(word_end.get(), u.morph), u.morph); t != 0;
        t = c.token_before(rvm::tok_left(t), u.morph))
-    if (c.is(t, u.root)) {
+    if (r.token_is(t, u.root)) {
       suffix_start = rvm::tok_right(t);
       break;
     }

@@ -123,11 +123,11 @@ bool multi_stress(Rule& r, const ClassStressUses& u, PtrVar root_start, PtrVar r
   auto last_phone = [&] { return c.token_before(c.on(root_end.get(), u.phone), u.phone); };
   auto replace = [&](uint32_t ph, const rvm::use::Text& q) {
     if (ph == 0) return false;
-    const PtrVar a = c.at(rvm::tok_left(ph)), b = c.at(rvm::tok_right(ph));
+    const PtrVar a = r.ptr_local(rvm::tok_left(ph)), b = r.ptr_local(rvm::tok_right(ph));
     return r.insert(q, a, b);
   };
   const uint32_t word = c.token_after(u.word_start.get(r), u.word);
-  auto word_is = [&](const rvm::use::Value& v) { return c.is(word, v); };
+  auto word_is = [&](const rvm::use::Value& v) { return r.token_is(word, v); };
   // The word token after the one that ends at m, inside the phrase.
   auto word_after = [&](uint32_t m) {
     if (r.boundary_over_marks(c.on(m, u.word), u.word, phrase)) return uint32_t{0};
@@ -148,7 +148,7 @@ bool multi_stress(Rule& r, const ClassStressUses& u, PtrVar root_start, PtrVar r
   auto next_word_begins = [&](int n) {
     const uint32_t next = word_after(u.word_end.get(r));
     return next != 0 && s.begins(rvm::tok_left(next), {lit(n)}, [&](uint32_t pos) {
-             return r.boundary_over_marks(pos, u.inp, phrase) || c.is(c.token_after(pos, u.word), u.conj);
+             return r.boundary_over_marks(pos, u.inp, phrase) || r.token_is(c.token_after(pos, u.word), u.conj);
            });
   };
 
@@ -165,7 +165,7 @@ bool multi_stress(Rule& r, const ClassStressUses& u, PtrVar root_start, PtrVar r
         u.next_end.set(r, rvm::tok_right(t));
         return r.in_set(u.s291, u.inp, u.next_start, u.next_end);
       };
-      c2 = (c.is(next, u.aux) && c.is(next, u.be) && listed(word_after(rvm::tok_right(next)))) || listed(next);
+      c2 = (r.token_is(next, u.aux) && r.token_is(next, u.be) && listed(word_after(rvm::tok_right(next)))) || listed(next);
     }
     if (c2) return pattern(1);
     return pattern(reading_after(u.noun_verb) == verb ? 2 : 1);
@@ -185,13 +185,13 @@ bool multi_stress(Rule& r, const ClassStressUses& u, PtrVar root_start, PtrVar r
   if (spelled({lit(11), one_of({{lit(12)}, {lit(13)}})})) {
     if (!whole) return pattern(reading_after(u.noun_adj) == adj ? 2 : 3);
     uint32_t before = word_before(root_start.get());
-    bool c7a = c.is(before, u.det) || c.is(before, u.poss);
-    if (!c7a && c.is(before, u.adv)) {
+    bool c7a = r.token_is(before, u.det) || r.token_is(before, u.poss);
+    if (!c7a && r.token_is(before, u.adv)) {
       before = word_before(rvm::tok_left(before));
-      c7a = c.is(before, u.det) || c.is(before, u.poss);
+      c7a = r.token_is(before, u.det) || r.token_is(before, u.poss);
     }
     const uint32_t after = word_after(root_end.get());
-    if (c7a || c.is(after, u.noun) || c.is(after, u.adj)) return pattern(3);
+    if (c7a || r.token_is(after, u.noun) || r.token_is(after, u.adj)) return pattern(3);
     return pattern(reading_after(u.noun_adj) == adj ? 2 : 3);
   }
   if (spelled({lit(14)})) {
@@ -203,7 +203,7 @@ bool multi_stress(Rule& r, const ClassStressUses& u, PtrVar root_start, PtrVar r
         u.prev_start.set(r, rvm::tok_left(before));
         u.prev_end.set(r, rvm::tok_right(before));
         if (r.boundary_over_marks(rvm::tok_right(word), u.word, phrase) &&
-            (c.is(before, u.be) || r.call(u.copula, u.prev_start, u.prev_end)))
+            (r.token_is(before, u.be) || r.call(u.copula, u.prev_start, u.prev_end)))
           return pattern(4);
       }
       if (next_word_in({&u.s245})) return pattern(4);
@@ -274,7 +274,7 @@ bool multi_stress(Rule& r, const ClassStressUses& u, PtrVar root_start, PtrVar r
         s.ends(c.at_or_left(root_start.get(), u.word), {lit(38), one_of({{lit(36)}, {lit(37)}}), lit(2)},
                [&](uint32_t pos) {
                  const uint32_t t = word_before(pos);
-                 return c.is(t, u.det) && c.is(t, u.poss);
+                 return r.token_is(t, u.det) && r.token_is(t, u.poss);
                });
     if (c20) return pattern(2);
     const int16_t v = full_reading({&u.noun_verb, &u.noun_adj});
@@ -286,7 +286,7 @@ bool multi_stress(Rule& r, const ClassStressUses& u, PtrVar root_start, PtrVar r
     const bool at_sentence_start = start != 0 && same(root_start.get(), start);
     const uint32_t first = c.token_after(root_start.get(), u.inp);
     const uint32_t second = first != 0 ? c.token_after(rvm::tok_right(first), u.inp) : 0;
-    if (!at_sentence_start && c.is(first, u.upper) && c.is(second, u.lower)) return pattern(3);
+    if (!at_sentence_start && r.token_is(first, u.upper) && r.token_is(second, u.lower)) return pattern(3);
     return pattern(full_reading({&u.noun_adj}) == adj ? 3 : 2);
   }
   if (spelled({lit(40)})) return pattern(full_reading({&u.noun_verb, &u.noun_adj}) == noun ? 3 : 2);

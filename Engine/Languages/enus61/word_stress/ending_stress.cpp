@@ -71,8 +71,8 @@ bool two_stress_ending(Rule& r, const TwoStressEndingUses& u) {
   // The last full vowel: a reduced one met first means no second stress.
   for (uint32_t ph = c.token_before(c.on(end, u.phone), u.phone); ph != 0;
        ph = c.token_before(rvm::tok_left(ph), u.phone)) {
-    if (c.is(ph, u.red)) return false;
-    if (c.is(ph, u.ph_vow)) break;
+    if (r.token_is(ph, u.red)) return false;
+    if (r.token_is(ph, u.ph_vow)) break;
   }
   if (r.in_set(u.s478, u.inp, u.curr_morph, u.morph_end)) return true;
   // -ate after an unstressed syllable in three syllables or more.
@@ -85,16 +85,16 @@ bool two_stress_ending(Rule& r, const TwoStressEndingUses& u) {
   uint32_t at = 0;
   if (s.ends(end, {keep(&at), t(3)})) {
     const uint32_t before = c.token_before(c.at_or_left(at, u.inp), u.inp);
-    if (u.root_sylls.get(r) >= 3 || (before != 0 && !c.is(before, u.vow) && c.field(before, u.inp, 0) != kL))
+    if (u.root_sylls.get(r) >= 3 || (before != 0 && !r.token_is(before, u.vow) && c.field(before, u.inp, 0) != kL))
       return true;
   }
   // The vowel of bite last, or before a last consonant other than l, r, m,
   // s and th.
   {
     const uint32_t last = c.token_before(c.on(end, u.phone), u.phone);
-    if (c.named(last, u.p1)) return true;
-    if (c.is(last, u.ph_con) && !c.is(last, u.ph_l) && !c.is(last, u.ph_r) && !c.is(last, u.ph_m) &&
-        !c.is(last, u.ph_s) && !c.is(last, u.ph_T) && c.named(c.token_before(rvm::tok_left(last), u.phone), u.p1))
+    if (r.token_named(last, u.p1)) return true;
+    if (r.token_is(last, u.ph_con) && !r.token_is(last, u.ph_l) && !r.token_is(last, u.ph_r) && !r.token_is(last, u.ph_m) &&
+        !r.token_is(last, u.ph_s) && !r.token_is(last, u.ph_T) && r.token_named(c.token_before(rvm::tok_left(last), u.phone), u.p1))
       return true;
   }
   // -ate before the word's end or an inflection only (not -ately).

@@ -176,16 +176,16 @@ bool test_nva(Rule& r, const NvaUses& u, PtrVar start, PtrVar end) {
     u.next_end.set(r, rvm::tok_right(next));
   }
   const uint32_t word = c.token_after(ws.get(), u.word);
-  if (c.is(word, u.noun)) return u.reading.set(r, u.reading_noun.get(r));
-  if (c.is(word, u.verb)) return u.reading.set(r, u.reading_verb.get(r));
-  if (c.is(word, u.adj)) return u.reading.set(r, u.reading_adj.get(r));
+  if (r.token_is(word, u.noun)) return u.reading.set(r, u.reading_noun.get(r));
+  if (r.token_is(word, u.verb)) return u.reading.set(r, u.reading_verb.get(r));
+  if (r.token_is(word, u.adj)) return u.reading.set(r, u.reading_adj.get(r));
   // The word before, past any adverbs.
   uint32_t before = c.token_before(ws.get(), u.word);
-  while (c.is(before, u.adv)) before = c.token_before(rvm::tok_left(before), u.word);
+  while (r.token_is(before, u.adv)) before = c.token_before(rvm::tok_left(before), u.word);
   if (before != 0) {
     u.prev_start.set(r, rvm::tok_left(before));
     u.prev_end.set(r, rvm::tok_right(before));
-    if (c.is(before, u.be) || r.call(u.copula, u.prev_start, u.prev_end) ||
+    if (r.token_is(before, u.be) || r.call(u.copula, u.prev_start, u.prev_end) ||
         r.in_set(u.before_adj, u.inp, u.prev_start, u.prev_end))
       return u.reading.set(r, u.reading_adj.get(r));
   }

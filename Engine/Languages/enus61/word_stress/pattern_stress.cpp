@@ -149,7 +149,7 @@ bool final_one(Rule& r, const FinalOneUses& u) {
   auto goes_on = [&] {
     if (end == u.word_end.get(r) || c.reaches(c.on(end, u.inp), u.word_end.get(r), u.inp)) return false;
     const uint32_t next = c.token_after(end, u.morph);
-    return next != 0 && !c.is(next, u.clitic) && !c.is(next, u.s_morph);
+    return next != 0 && !r.token_is(next, u.clitic) && !r.token_is(next, u.s_morph);
   };
   auto decide = [&] {
     if (s.begins(start, {V(), V()})) flag();

@@ -74,9 +74,9 @@ bool assign_eng_stress(Rule& r, const StageUses& u, PtrVar start, PtrVar end) {
   for (uint32_t t = c.token_after(start.get(), u.morph, loop_end.get()); t != 0;) {
     u.curr_morph.set(r, rvm::tok_left(t));
     const uint32_t after = rvm::tok_right(t);
-    if (c.is(t, u.root)) {
+    if (r.token_is(t, u.root)) {
       u.morph_end.set(r, after);
-      if (c.is(t, u.spr)) {
+      if (r.token_is(t, u.spr)) {
         r.call(u.user, u.curr_morph, u.morph_end);
       } else if (u.pattern.get(r) != 0) {
         r.call(u.apply_pattern, u.curr_morph, u.morph_end);
@@ -115,7 +115,7 @@ bool assign_user_stress(Rule& r, const UserUses& u, PtrVar root_start, PtrVar ro
   for (uint32_t s = c.token_after(root_start.get(), u.syllable, root_end.get()); s != 0;
        s = c.token_after(rvm::tok_right(s), u.syllable, root_end.get())) {
     uint32_t v = c.token_after(rvm::tok_left(s), u.phone);
-    while (v != 0 && !c.is(v, u.vow)) v = c.token_after(rvm::tok_right(v), u.phone);
+    while (v != 0 && !r.token_is(v, u.vow)) v = c.token_after(rvm::tok_right(v), u.phone);
     if (v == 0) break;
     const int16_t value = c.field16(v, u.stress);
     if (u.sylls.get(r) >= 2 && value < 1) continue;
@@ -249,7 +249,7 @@ bool insert_stress_pattern(Rule& r, const PatternUses& u, PtrVar root_start, Ptr
   const ShortVar value = r.short_local(0);
   const PtrVar a = r.ptr_local(), b = r.ptr_local();
   uint32_t v = c.token_before(c.on(root_end.get(), u.phone), u.phone);
-  while (v != 0 && !c.is(v, u.vow)) v = c.token_before(rvm::tok_left(v), u.phone);
+  while (v != 0 && !r.token_is(v, u.vow)) v = c.token_before(rvm::tok_left(v), u.phone);
   if (v != 0) {
     const uint32_t stop = c.on(root_start.get(), u.syllable);
     uint32_t q = c.at_or_right(rvm::tok_right(v), u.syllable);
@@ -319,7 +319,7 @@ bool insert_adj_stress(Rule& r, const AdjStressUses& u, PtrVar, PtrVar) {
   const uint32_t last = c.token_before(c.on(u.morph_end.get(r), u.phone), u.phone, u.fence.data()[0]);
   if (last == 0) return false;
   const uint32_t vowel = c.token_before(rvm::tok_left(last), u.phone, u.fence.data()[0]);
-  if (!c.named(vowel, u.full)) return false;
+  if (!r.token_named(vowel, u.full)) return false;
   const PtrVar a = r.ptr_local(), b = r.ptr_local();
   a.set(r, rvm::tok_left(vowel));
   b.set(r, rvm::tok_right(vowel));
@@ -341,7 +341,7 @@ RVM_USES(LastSyllUses, LAST_SYLL_USES);
 bool find_last_syll(Rule& r, const LastSyllUses& u, PtrVar root_end, PtrVar syll_start, PtrVar syll_end) {
   WordChart c(r);
   uint32_t v = c.token_before(c.on(root_end.get(), u.phone), u.phone);
-  while (v != 0 && !c.is(v, u.vow)) v = c.token_before(rvm::tok_left(v), u.phone);
+  while (v != 0 && !r.token_is(v, u.vow)) v = c.token_before(rvm::tok_left(v), u.phone);
   if (v == 0) return true;
   const uint32_t s = c.at_or_left(rvm::tok_left(v), u.syllable);
   if (s == 0) return true;
@@ -397,7 +397,7 @@ bool heavy_syllable(Rule& r, const HeavyUses& u, PtrVar boundary) {
   const uint32_t after = c.token_after(p, u.phone);
   // 1. The ending's two phones, a consonant, and the letters after it.
   if (before2 != 0 && u.end_phones.count == 2 && c.field(before2, u.phone, 0) == u.end_phones.data()[0] &&
-      c.field(before, u.phone, 0) == u.end_phones.data()[1] && c.is(after, u.con)) {
+      c.field(before, u.phone, 0) == u.end_phones.data()[1] && r.token_is(after, u.con)) {
     at.set(r, c.on(rvm::tok_right(after), u.inp));
     if (r.scan(at, u.inp, rvm::rightwards, rvm::unfenced) && r.text(u.end_letters)) return true;
   }
@@ -406,26 +406,26 @@ bool heavy_syllable(Rule& r, const HeavyUses& u, PtrVar boundary) {
   if (at.get() != 0 && !(r.scan(at, u.inp, rvm::rightwards, rvm::unfenced) && r.text(u.pair_not))) {
     const uint32_t l1 = c.token_after(at.get(), u.inp);
     const uint32_t l2 = l1 != 0 ? c.token_after(rvm::tok_right(l1), u.inp) : 0;
-    if (c.is(l1, u.con_letter) && l2 != 0 && c.field(l1, u.inp, 0) == c.field(l2, u.inp, 0) &&
-        !c.named(c.token_after(rvm::tok_right(l2), u.inp), u.after_pair))
+    if (r.token_is(l1, u.con_letter) && l2 != 0 && c.field(l1, u.inp, 0) == c.field(l2, u.inp, 0) &&
+        !r.token_named(c.token_after(rvm::tok_right(l2), u.inp), u.after_pair))
       return true;
   }
   auto light_vowel = [&](uint32_t t, bool with_b) {
     for (int k = 1; k <= 3; ++k)
-      if (c.named(t, u.a[k])) return true;
+      if (r.token_named(t, u.a[k])) return true;
     if (with_b)
       for (int k = 1; k <= 7; ++k)
-        if (c.named(t, u.b[k])) return true;
-    return c.is(t, u.red);
+        if (r.token_named(t, u.b[k])) return true;
+    return r.token_is(t, u.red);
   };
   // 3. A short or reduced vowel at the boundary.
   if (before != 0 && light_vowel(before, true)) return false;
-  if (c.named(before, u.x) && before2 != 0 && light_vowel(before2, false)) return false;
+  if (r.token_named(before, u.x) && before2 != 0 && light_vowel(before2, false)) return false;
   // 4, 5. Vowels meeting.
-  if (c.is(before, u.vow) && c.is(after, u.vow)) return false;
-  if (c.is(before, u.vow) && c.is(before2, u.vow)) return false;
+  if (r.token_is(before, u.vow) && r.token_is(after, u.vow)) return false;
+  if (r.token_is(before, u.vow) && r.token_is(before2, u.vow)) return false;
   // 6. Y, then X and a vowel.
-  if (c.named(before, u.y) && c.named(after, u.x) && c.is(c.token_after(rvm::tok_right(after), u.phone), u.vow))
+  if (r.token_named(before, u.y) && r.token_named(after, u.x) && r.token_is(c.token_after(rvm::tok_right(after), u.phone), u.vow))
     return false;
   return true;
 }

@@ -71,7 +71,7 @@ bool strip_ing(Rule& r, const IngUses& u) {
   if (start == 0) {
     start = l.before(end, u.in);
     const bool closes = start != 0 && r.boundary_over_marks(c.on(end, u.inp), u.inp, u.word) &&
-                        c.named(c.token_after(end, u.inp), u.apostrophe);
+                        r.token_named(c.token_after(end, u.inp), u.apostrophe);
     if (!closes) return false;
   }
   set_flags(r, {&u.e_restore, &u.undouble});
@@ -212,7 +212,7 @@ bool strip_ly_suffix(Rule& r, const LyUses& u) {
       cut = strip_at(t1);
     } else if (const uint32_t k = l.consonant_before(t1); k != 0) {
       // A vowel further left in the morph: the letters are a root's.
-      if (token_before_in_morph(r, u.inp, u.morph, c.on(k, u.inp), [&](uint32_t t) { return c.is(t, u.vow); }))
+      if (token_before_in_morph(r, u.inp, u.morph, c.on(k, u.inp), [&](uint32_t t) { return r.token_is(t, u.vow); }))
         return true;
       set_flags(r, {&u.i_to_y});
       cut = strip_at(start);
@@ -224,7 +224,7 @@ bool strip_ly_suffix(Rule& r, const LyUses& u) {
     marker = l.before(at_l, u.g) != 0 ? m2 : m3;
     // Over consonants and y to the vowel of the adjective's stem.
     const uint32_t stem_end = c.on(l.before(at_l, marker == m2 ? u.g : u.h), u.inp);
-    if (token_before_in_morph(r, u.inp, u.morph, stem_end, [&](uint32_t t) { return c.is(t, u.vow) && !c.is(t, u.y); })) {
+    if (token_before_in_morph(r, u.inp, u.morph, stem_end, [&](uint32_t t) { return r.token_is(t, u.vow) && !r.token_is(t, u.y); })) {
       const PtrVar s = l.at(start);
       r.load_range(s, s);
       insert_left(r, u.restored);
@@ -337,12 +337,12 @@ bool strip_s(Rule& r, const SUses& u) {
   };
   auto mark_word = [&](const rvm::use::Value& v) { r.mark(v, u.word_start, u.word_end); };
   const uint32_t word = c.token_after(u.word_start.get(r), u.word);
-  if (c.is(word, u.pl_s)) return cut(s);
-  if (c.is(word, u.pl_es)) {
+  if (r.token_is(word, u.pl_s)) return cut(s);
+  if (r.token_is(word, u.pl_es)) {
     const uint32_t e = l.before(s, u.e);
     return cut(e != 0 ? e : s);
   }
-  if (c.is(word, u.french)) return false;
+  if (r.token_is(word, u.french)) return false;
   if (r.in_set(u.not_plural_words, u.inp, u.root_start, u.root_end)) return false;
   const uint32_t p = l.before(s, u.e);
   // -axes, -exes, -ixes: the e stays with the root (taxe-s, boxe-s).
@@ -465,7 +465,7 @@ bool isolate_es_root(Rule& r, const EsRootUses& u, ShortVar result, PtrVar root_
   bool only_consonants = true;
   for (uint32_t at = stem_end.get(); c.before_token(at, u.inp) != first;) {
     const uint32_t t = c.token_before(c.on(at, u.inp), u.inp);
-    if (t == 0 || !c.is(t, u.con)) {
+    if (t == 0 || !r.token_is(t, u.con)) {
       only_consonants = false;
       break;
     }

@@ -89,7 +89,7 @@ bool get_root_POS_from_morph(Rule& r, const RootPosUses& u, PtrVar word_start, P
   if (before({{L(u.v1)}, {L(u.v2)}, {L(u.v3)}, {L(u.v4)}, {L(u.v5)}, {L(u.v6)}, {L(u.v7)}, {L(u.v8)}}))
     return set(u.reading_verb);
   // An adjective prefix before a plural ending makes a noun (unknowns).
-  if (c.is(c.token_after(root_end.get(), u.morph), u.s_morph)) return false;
+  if (r.token_is(c.token_after(root_end.get(), u.morph), u.s_morph)) return false;
   if (before({{L(u.j1)}, {L(u.j2)}, {L(u.j3)}, {L(u.j4)}})) return set(u.reading_adj);
   return false;
 }
@@ -128,7 +128,7 @@ struct Frame {
     const uint32_t last = c.before_token(we.get(), u.inp);
     return s.begins(end.get(), {L(t)}, [&](uint32_t pos) { return c.before_token(pos, u.inp) == last; });
   }
-  bool is(const rvm::use::Value& v) { return c.is(word, v); }
+  bool is(const rvm::use::Value& v) { return r.token_is(word, v); }
   bool set(const rvm::use::Short& v) { return u.reading.set(r, v.get(r)), true; }
 
   Rule& r;
@@ -228,11 +228,11 @@ bool test_noun_adj(Rule& r, const NounAdjUses& u, PtrVar start, PtrVar end) {
   WordChart& c = f.c;
   if (f.ends_with(end, u.e1)) return f.set(u.reading_adj);
   const uint32_t last_morph = c.token_before(c.at_or_left(f.we.get(), u.morph), u.morph);
-  if (f.is(u.poss) || (f.is(u.noun) && f.is(u.pl)) || c.is(last_morph, u.s_morph)) return f.set(u.reading_noun);
+  if (f.is(u.poss) || (f.is(u.noun) && f.is(u.pl)) || r.token_is(last_morph, u.s_morph)) return f.set(u.reading_noun);
   if (f.is(u.noun)) return f.set(u.reading_noun);
   if (f.is(u.adj)) return f.set(u.reading_adj);
   if (const uint32_t before = c.token_before(f.ws.get(), u.word, u.phrase); before != 0) {
-    const PtrVar a = c.at(rvm::tok_left(before)), b = c.at(rvm::tok_right(before));
+    const PtrVar a = r.ptr_local(rvm::tok_left(before)), b = r.ptr_local(rvm::tok_right(before));
     if (r.in_set(u.before_adj, u.inp, a, b)) return f.set(u.reading_adj);
   }
   return u.reading.set(r, 0);
@@ -265,16 +265,16 @@ bool begins_noun_phrase(Rule& r, const NounPhraseUses& u, PtrVar at) {
   uint32_t w = c.token_after(at.get(), u.word);
   if (w == 0) return false;
   for (const rvm::use::Value* v : {&u.det, &u.pro, &u.dem, &u.pro2, &u.quant})
-    if (c.is(w, *v)) return true;
+    if (r.token_is(w, *v)) return true;
   for (int n = 0; w != 0 && n < kMaxWordsInPhrase; ++n) {
-    if (c.is(w, u.adv)) {
+    if (r.token_is(w, u.adv)) {
       w = word_after(rvm::tok_right(w));
-      if (!c.is(w, u.adj)) return false;
+      if (!r.token_is(w, u.adj)) return false;
     }
-    if (!c.is(w, u.adj)) break;
+    if (!r.token_is(w, u.adj)) break;
     w = word_after(rvm::tok_right(w));
   }
-  return c.is(w, u.noun) || c.is(w, u.noun_adj);
+  return r.token_is(w, u.noun) || r.token_is(w, u.noun_adj);
 }
 
 }  // namespace

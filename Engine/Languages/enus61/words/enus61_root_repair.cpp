@@ -132,12 +132,12 @@ bool insert_e(Rule& r, const InsertEUses& u) {
     u.root_changed.set(r, 1);
     return true;
   };
-  auto var = [&](uint32_t pos) { return c.at(pos); };
+  auto var = [&](uint32_t pos) { return r.ptr_local(pos); };
 
   if (u.e_restore.get(r) == 2 || in_set(u.with_e)) return insert();
   if (r.call(u.roots, u.root_start, u.root_end)) return true;
   if (in_set(u.without_e)) return false;
-  if (!c.is(c.token_after(u.word_start.get(r), u.word), u.undfn)) return false;
+  if (!r.token_is(c.token_after(u.word_start.get(r), u.word), u.undfn)) return false;
   if (in_set(u.not_plural)) return false;
 
   // C1: -ax, -ex, -ix (axe; taxed, fixed).
@@ -203,15 +203,15 @@ bool insert_e(Rule& r, const InsertEUses& u) {
   {
     uint32_t before = 0;
     if (ends({keep(&before), none_of({{M(8)}}), D(8)}) &&
-        token_before_in_morph(r, u.inp, u.morph, c.on(before, u.inp), [&](uint32_t t) { return c.is(t, u.vow); }))
+        token_before_in_morph(r, u.inp, u.morph, c.on(before, u.inp), [&](uint32_t t) { return r.token_is(t, u.vow); }))
       return false;
   }
   // C12 and C18: consonant, vowel, one final consonant or group (hoped,
   // named).
   auto cvc = [&](bool only_x_excluded) {
     auto single = [&](uint32_t t) {
-      if (!c.is(t, u.con) || c.is(t, u.x_letter)) return false;
-      return only_x_excluded || !(c.is(t, u.w_letter) || c.is(t, u.h_letter));
+      if (!r.token_is(t, u.con) || r.token_is(t, u.x_letter)) return false;
+      return only_x_excluded || !(r.token_is(t, u.w_letter) || r.token_is(t, u.h_letter));
     };
     std::vector<std::vector<El>> groups = {{M(19), M(11)}, {M(16), M(11)}};
     if (!only_x_excluded) groups.insert(groups.begin() + 1, {M(14), M(11)});
@@ -267,14 +267,14 @@ RVM_USES(TwoToOneUses, TWO_TO_ONE_USES);
 bool two_to_one(Rule& r, const TwoToOneUses& u) {
   WordChart c(r);
   const uint32_t last = c.token_before(c.on(u.root_end.get(r), u.inp), u.inp);
-  if (last == 0 || !c.is(last, u.con)) return false;
+  if (last == 0 || !r.token_is(last, u.con)) return false;
   uint32_t first = 0;
   token_before_in_morph(r, u.inp, u.morph, rvm::tok_left(last), [&](uint32_t t) { return first = t, true; });
   const int32_t n = rvm::stream_decl(u.inp)->data_length;
   if (first == 0 || std::memcmp(rvm::tok_data(first), rvm::tok_data(last), static_cast<std::size_t>(n)) != 0)
     return false;
-  const PtrVar p0 = c.at(rvm::tok_left(first)), p1 = c.at(rvm::tok_left(last));
-  const bool root_letter = c.named(first, u.m22) || c.named(first, u.m5) || c.named(first, u.m14);
+  const PtrVar p0 = r.ptr_local(rvm::tok_left(first)), p1 = r.ptr_local(rvm::tok_left(last));
+  const bool root_letter = r.token_named(first, u.m22) || r.token_named(first, u.m5) || r.token_named(first, u.m14);
   if (root_letter && !r.in_set(u.single, u.inp, u.root_start, p1)) return true;
   if (r.in_set(u.doubled, u.inp, u.root_start, u.root_end)) return true;
   r.call(u.delete_inp, p0, p1);

@@ -91,7 +91,7 @@ bool potential_suffix(Rule& r, const PotentialUses& u, PtrVar start) {
   if (last == 0 || c.token_before(rvm::tok_left(last), u.inp) == 0) return refuse();
   // A vowel letter, or y, before the suffix inside the morph.
   if (!token_before_in_morph(r, u.inp, u.morph, at,
-                             [&](uint32_t t) { return c.is(t, u.vow) || c.is(t, u.y); }))
+                             [&](uint32_t t) { return r.token_is(t, u.vow) || r.token_is(t, u.y); }))
     return refuse();
   if (r.in_set(u.roots, u.inp, u.root_start, u.root_end)) return refuse();
   if (r.in_set(u.french_roots, u.inp, u.root_start, u.root_end)) {
