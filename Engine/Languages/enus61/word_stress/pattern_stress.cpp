@@ -581,7 +581,7 @@ bool antepenult_one(Rule& r, const AntepenultUses& u) {
 
 #define SPECIAL_USES(X)                       \
   X(Stream, inp, "inp")                       \
-  X(Streams, fence, "stress.fence")           \
+  X(Fences, fence, "stress.fence")            \
   X(Value, vow, "inp.letter_type=vow")        \
   X(Value, con, "inp.letter_type=con")        \
   X(Ptr, morph_end, "morph_end")              \
@@ -602,7 +602,6 @@ RVM_USES(SpecialUses, SPECIAL_USES);
 
 bool special_cases(Rule& r, const SpecialUses& u) {
   int16_t count = 1;
-  r.fence(u.fence);
   const int16_t sylls = u.root_sylls.get(r);
   if (sylls < 3) return false;
   spelling::Spelling s(r, u.inp, u.fence, u.vow, u.con);

@@ -40,7 +40,7 @@ bool strip_eng_clitics(rvm::Rule& r, const StripEngUses& u, rvm::PtrVar word_lef
 
 #define STRIP_POSSESSIVE_USES(X)                \
   X(Stream, inp, "inp")                         \
-  X(Stream, word, "word")                       \
+  X(Fence, word, "word")                        \
   X(Value, letter, "inp.character_type=letter") \
   X(Text, ending, "clitics.possessive")         \
   X(Text, mark, "clitics.mark")                 \
@@ -52,7 +52,6 @@ RVM_USES(StripPossessiveUses, STRIP_POSSESSIVE_USES);
 bool strip_possessive(rvm::Rule& r, const StripPossessiveUses& u, rvm::PtrVar word_left, rvm::PtrVar stem_right,
                       rvm::PtrVar word_right) {
   (void)word_left;
-  r.fence({u.word});
   const rvm::PtrVar host_end = r.ptr_local();
   // The ending (the literal, read leftwards), then what must stand in
   // front of it.
