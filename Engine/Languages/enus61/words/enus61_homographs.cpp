@@ -229,9 +229,7 @@ bool eng_homog_words(Rule& r, const HomographUses& u, PtrVar start, PtrVar end) 
   if (u.lookup_only.get(r) == 1) return true;
   u.match_start.set(r, start.get());
   u.match_end.set(r, end.get());
-  r.load_left(end);
-  lpta_ctxtr(r.instance(), u.word);
-  lpta_storep(r.instance(), u.homograph_end.cell(r));
+  r.pointer_to_context(end, u.word, rvm::rightwards, u.homograph_end);
   Homograph h(r, u);
 
 #define US_ONLY(_x, w, s)                          \
