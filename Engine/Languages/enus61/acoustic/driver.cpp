@@ -19,9 +19,8 @@ namespace {
 
 using rvm::Real;
 
-uint32_t mark_of(void* in, const rvm::use::Ptr& p) { return rvm::var_pointer(p.cell(in)); }
-void put(void* in, const rvm::use::Ptr& p, uint32_t mark) {
-  rvm::set_var_word(p.cell(in), static_cast<int32_t>(mark));
+void put(rvm::Rule& r, const rvm::use::Ptr& p, uint32_t mark) {
+  rvm::set_var_word(p.cell(r), static_cast<int32_t>(mark));
 }
 void put(const rvm::PtrVar& p, uint32_t mark) { rvm::set_var_word(p.at, static_cast<int32_t>(mark)); }
 
@@ -29,8 +28,7 @@ void put(const rvm::PtrVar& p, uint32_t mark) { rvm::set_var_word(p.at, static_c
 // itself when no phone lies there.
 template <class P>
 uint32_t one_phone(rvm::Rule& r, const P& from, int32_t phone, rvm::Dir d, const rvm::PtrVar& at) {
-  void* in = r.instance();
-  put(at, rvm::var_pointer(from.cell(in)));
+  put(at, from.get(r));
   if (r.scan(from, phone, d) && r.token_next(phone) && r.over_token()) r.keep_scan(at);
   return rvm::var_pointer(at.at);
 }
@@ -41,11 +39,10 @@ uint32_t one_phone(rvm::Rule& r, const P& from, int32_t phone, rvm::Dir d, const
 // none lies there.
 template <class P, class V>
 void up_to_phone(rvm::Rule& r, const P& from, int32_t phone, const V& at, rvm::Dir d = rvm::rightwards) {
-  void* in = r.instance();
-  const uint32_t start = rvm::var_pointer(from.cell(in));
-  rvm::set_var_word(at.cell(in), static_cast<int32_t>(start));
+  const uint32_t start = from.get(r);
+  rvm::set_var_word(at.cell(r), static_cast<int32_t>(start));
   if (start == 0 || !r.scan(from, phone, d) || !r.token_next(phone)) return;
-  vscanadvUptoToken(in);
+  r.up_to_token();
   r.keep_scan(at);
 }
 
@@ -53,11 +50,10 @@ void up_to_phone(rvm::Rule& r, const P& from, int32_t phone, const V& at, rvm::D
 // units (0 when either is not set).
 template <class P, class Q>
 Real duration(rvm::Rule& r, int32_t ms, const P& a, const Q& b) {
-  void* in = r.instance();
-  if (rvm::var_pointer(a.cell(in)) == 0 || rvm::var_pointer(b.cell(in)) == 0) return Real(0);
+  if (a.get(r) == 0 || b.get(r) == 0) return Real(0);
   const rvm::IntVar n = r.int_local();
-  lpta_rpta_loadp(in, a.cell(in), b.cell(in));
-  dur_expr(in, ms, n.at);
+  r.load_range(a, b);
+  dur_expr(r.instance(), ms, n.at);
   return Real(n.get());
 }
 
@@ -75,7 +71,6 @@ Real duration(rvm::Rule& r, int32_t ms, const P& a, const Q& b) {
 RVM_USES(OffsetUses, OFFSET_USES);
 
 bool set_phone_offset_vals(rvm::Rule& r, const OffsetUses& u) {
-  void* in = r.instance();
   u.prev_end.set(r, u.end.get(r));
   // A gap between the phones (a pause token) counts.
   u.start.set(r, u.end.get(r) + duration(r, u.ms, u.prev_right, u.left));
@@ -109,14 +104,12 @@ bool init_syll_acoustic_vars(rvm::Rule& r, const InitSyllUses& u) {
 RVM_USES(SyllLevelUses, SYLL_LEVEL_USES);
 
 bool insert_syll_level_vals(rvm::Rule& r, const SyllLevelUses& u) {
-  void* in = r.instance();
-  clear_fence(r);
   const int32_t t0 = u.start.get(r).word(), t1 = u.end.get(r).word();
   // A whispered voice has no voicing at all.
-  if (u.breathi.get(r) == 100) kavro61_submit_interval(in, u.AV.get(r), 0, t0, t1);
-  kavro61_submit_interval(in, u.FL.get(r), u.flutter.get(r), t0, t1);
-  kavro61_submit_interval(in, u.FTP.get(r), 250, t0, t1);
-  kavro61_submit_interval(in, u.FTZ.get(r), 250, t0, t1);
+  if (u.breathi.get(r) == 100) kavro61_submit_interval(r.instance(), u.AV.get(r), 0, t0, t1);
+  kavro61_submit_interval(r.instance(), u.FL.get(r), u.flutter.get(r), t0, t1);
+  kavro61_submit_interval(r.instance(), u.FTP.get(r), 250, t0, t1);
+  kavro61_submit_interval(r.instance(), u.FTZ.get(r), 250, t0, t1);
   return true;
 }
 
@@ -160,15 +153,13 @@ bool nucleus_vals(rvm::Rule& r, const NucleusValsUses& u) {
 RVM_USES(AssignUses, ASSIGN_USES);
 
 bool assign_acoustic_vals(rvm::Rule& r, const AssignUses& u) {
-  void* in = r.instance();
-  clear_fence(r);
-  if (u.position.get(r) == u.pre.get(r) && mark_of(in, u.left) == mark_of(in, u.nuc_start))
+  if (u.position.get(r) == u.pre.get(r) && u.left.get(r) == u.nuc_start.get(r))
     u.position.set(r, u.in.get(r));
   r.call(u.defaults);
   const bool nucleus = u.position.get(r) == u.in.get(r);
   r.call(nucleus ? u.nucleus_vals : u.con_vals);
-  if (nucleus && mark_of(in, u.right) == mark_of(in, u.nuc_end)) u.position.set(r, u.post.get(r));
-  put(in, u.prev_right, mark_of(in, u.right));
+  if (nucleus && u.right.get(r) == u.nuc_end.get(r)) u.position.set(r, u.post.get(r));
+  put(r, u.prev_right, u.right.get(r));
   return true;
 }
 
@@ -201,15 +192,13 @@ bool assign_acoustic_vals(rvm::Rule& r, const AssignUses& u) {
 RVM_USES(GenerateUses, GENERATE_USES);
 
 bool generate_acoustic_vals(rvm::Rule& r, const GenerateUses& u) {
-  void* in = r.instance();
   const rvm::PtrVar range_start = r.ptr_local(), loop_end = r.ptr_local();
-  clear_fence(r);
   // The voice is read again at every word; the sentence's first syllable
   // reports where the text stands and has the pause before it spoken.
   if (u.syll_in_word.get(r) == 1) {
     r.call(u.klattparms);
     r.call(u.word_defaults);
-    if (mark_of(in, u.syll_left) != 0 && mark_of(in, u.syll_left) == mark_of(in, u.origin)) {
+    if (u.syll_left.get(r) != 0 && u.syll_left.get(r) == u.origin.get(r)) {
       const rvm::PtrVar text_at = r.ptr_local();
       one_phone(r, u.sentence_start, u.phone, rvm::rightwards, text_at);
       if (r.scan(text_at, u.char_count, rvm::leftwards) && r.keep_scan(text_at)) r.call(u.text_index, text_at);
@@ -223,8 +212,8 @@ bool generate_acoustic_vals(rvm::Rule& r, const GenerateUses& u) {
   // where the nucleus does.
   up_to_phone(r, u.syll_left, u.phone, u.left);
   up_to_phone(r, u.syll_right, u.phone, loop_end);
-  while (mark_of(in, u.left) != 0 && mark_of(in, u.left) != rvm::var_pointer(loop_end.at)) {
-    if (rvmErrorThrown(in) != 0) return false;
+  while (u.left.get(r) != 0 && u.left.get(r) != rvm::var_pointer(loop_end.at)) {
+    if (rvmErrorThrown(r.instance()) != 0) return false;
     // The current phone; none ends the walk.
     if (!(r.scan(u.left, u.phone, rvm::rightwards) && r.token_next(u.phone) && r.over_token() && r.keep_scan(u.right)))
       break;
@@ -232,7 +221,7 @@ bool generate_acoustic_vals(rvm::Rule& r, const GenerateUses& u) {
     // An h at the start of the word, before this phone: the word position
     // lies in the gap just before it, and the phone says an h precedes it.
     const bool after_h = r.scan(u.left, u.phone, rvm::rightwards) && r.token_next(u.phone) && r.is(u.after_h);
-    if (after_h && mark_of(in, u.word_scan) != 0 && r.scan(u.left, u.phone, rvm::leftwards) && r.at(u.word_scan))
+    if (after_h && u.word_scan.get(r) != 0 && r.scan(u.left, u.phone, rvm::leftwards) && r.at(u.word_scan))
       r.call(u.word_initial_h);
     r.call(u.assign);
     // The range reports the phone that follows its start: this one.

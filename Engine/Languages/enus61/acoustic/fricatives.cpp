@@ -232,7 +232,6 @@ template <class U>
 class Fricative {
  public:
   Fricative(rvm::Rule& r, const U& u, const rvm::use::Rule& locus) : r_(r), u_(u), v(u.fricative.rows.front()) {
-    clear_fence(r);
     if constexpr (requires { v.F5_start; }) put(u.F5_start, v.F5_start);
     if constexpr (requires { v.F1_start; }) put(u.F1_start, v.F1_start);
     if constexpr (requires { v.F1_end; }) put(u.F1_end, v.F1_end);

@@ -23,7 +23,7 @@ constexpr Real k(int32_t ten_thousandths) { return Real::raw(ten_thousandths); }
 template <class U>
 class Nasal {
  public:
-  Nasal(rvm::Rule& r, const U& u) : r_(r), u_(u) { clear_fence(r); }
+  Nasal(rvm::Rule& r, const U& u) : r_(r), u_(u) {}
   bool self(const rvm::use::Value& v) const { return at(u_.left, rvm::rightwards, 0) && r_.is(v); }
   bool prev(const rvm::use::Value& v) const { return at(u_.left, rvm::leftwards, 0) && r_.is(v); }
   bool next(const rvm::use::Value& v) const { return at(u_.right, rvm::rightwards, 0) && r_.is(v); }
@@ -258,7 +258,6 @@ RVM_USES(NasalizeVowUses, NASALIZE_VOW_USES);
 
 // The bandwidths of a nucleus that a nasal follows.
 bool nasalize_vow(rvm::Rule& r, const NasalizeVowUses& u) {
-  clear_fence(r);
   const auto at = [&](const rvm::use::Ptr& p, rvm::Dir d) { return r.scan(p, u.phone, d) && r.token_next(u.phone); };
   if (!at(u.nuc_end, rvm::leftwards) || r.is(u.nas)) return true;
   if (r.synced(u.nuc_end, u.edge_26)) return true;

@@ -23,9 +23,10 @@ template <class U>
 class Segment {
  public:
   Segment(rvm::Rule& r, const U& u) : r_(r), u_(u) { r.fence(u.fence); }
-  // Scans with no fence, as the consonant rules do.
+  // Scans with no fence, as the consonant rules do: the rule's fence stays
+  // the empty one it starts with.
   struct Unfenced {};
-  Segment(rvm::Rule& r, const U& u, Unfenced) : r_(r), u_(u) { ::fence(r.instance(), 0, nullptr); }
+  Segment(rvm::Rule& r, const U& u, Unfenced) : r_(r), u_(u) {}
 
   // Places: the nucleus itself, the phones before and after it, and the
   // phones one further out. A phone outside the fence is not there.

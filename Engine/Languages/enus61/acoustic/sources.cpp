@@ -31,10 +31,9 @@ const rvm_segment_layout* segment_layout(void* in) {
 // leaves a whispered voice unvoiced unless the pause switch is on).
 template <class A, class S, class E, class L, class R>
 bool voicing(rvm::Rule& r, const A& amplitude, const S& start, const E& end, const L& left, const R& right) {
-  void* in = r.instance();
-  const rvm_segment_layout* l = segment_layout(in);
-  return l != nullptr && kavro61_segment_voicing_custom(in, l, amplitude.offset(in), start.offset(in), end.offset(in),
-                                                          left.offset(in), right.offset(in), 0, nullptr) == 0;
+  const rvm_segment_layout* l = segment_layout(r.instance());
+  return l != nullptr && kavro61_segment_voicing_custom(r.instance(), l, amplitude.offset(r), start.offset(r), end.offset(r),
+                                                          left.offset(r), right.offset(r), 0, nullptr) == 0;
 }
 
 // A first-match table over a phone: the index of the first row that holds,
@@ -74,7 +73,6 @@ RVM_USES(HAmpsUses, H_AMPS_USES);
 // The aspiration of an h standing at the position, by the phone it
 // precedes.
 bool do_eng_h_amps(rvm::Rule& r, const HAmpsUses& u, rvm::PtrVar at) {
-  clear_fence(r);
   const auto next = [&] { return r.scan(at, u.phone, rvm::rightwards) && r.token_next(u.phone); };
   const HAmps::Row rows[] = {HAmps::before_y, HAmps::before_A, HAmps::before_low, HAmps::before_front, HAmps::other};
   const HAmps::Row row = rows[first_row([&] { return next() && r.text(u.phone, u.con_y); }, [&] { return next() && r.is(u.named_A); },
@@ -114,15 +112,13 @@ RVM_USES(WordHUses, WORD_H_USES);
 // An h that begins the word, before the current phone: unvoiced, without
 // frication, aspirated over the time before the phone.
 bool word_initial_h(rvm::Rule& r, const WordHUses& u) {
-  void* in = r.instance();
-  clear_fence(r);
   r.call(u.do_h_amps, u.word_scan);
-  rvm::set_var_word(u.h_left.cell(in), static_cast<int32_t>(rvm::var_pointer(u.left.cell(in))));
+  rvm::set_var_word(u.h_left.cell(r), static_cast<int32_t>(u.left.get(r)));
   if (r.scan(u.left, u.phone, rvm::leftwards) && r.token_next(u.phone) && r.over_token()) r.keep_scan(u.h_left);
   const rvm::ShortVar zero = r.short_local(0);
   voicing(r, zero, u.prev_end, u.start, u.h_left, u.left);
   r.call(u.doAF, zero, u.prev_end, u.start, u.h_left, u.left);
-  kavro61_submit_interval(in, u.AH_track.get(r), u.aspiration.get(r), u.prev_end.get(r).word(), u.start.get(r).word());
+  kavro61_submit_interval(r.instance(), u.AH_track.get(r), u.aspiration.get(r), u.prev_end.get(r).word(), u.start.get(r).word());
   return true;
 }
 
@@ -143,7 +139,6 @@ RVM_USES(VoiceBarUses, VOICE_BAR_USES);
 
 // Whether a voiced stop's closure carries a voice bar, and how strong.
 bool do_voice_bar(rvm::Rule& r, const VoiceBarUses& u) {
-  clear_fence(r);
   const auto prev = [&] { return r.scan(u.left, u.phone, rvm::leftwards) && r.token_next(u.phone); };
   const auto next = [&] { return r.scan(u.right, u.phone, rvm::rightwards) && r.token_next(u.phone); };
   const auto self = [&] { return r.scan(u.left, u.phone, rvm::rightwards) && r.token_next(u.phone); };
@@ -166,7 +161,6 @@ RVM_USES(NasAVUses, NAS_AV_USES);
 
 // A nasal's voicing reaches its target at 80 % of the segment.
 bool modulate_nas_AV(rvm::Rule& r, const NasAVUses& u) {
-  clear_fence(r);
   if (u.done.get(r) != 0) return true;
   const rvm::RealVar at = r.real_local(u.start.get(r) + u.duration.get(r) * k(8000));
   voicing(r, u.AV, at, at, u.left, u.right);
@@ -198,8 +192,6 @@ RVM_USES(NoiseUses, NOISE_USES);
 
 // A sibilant's frication rises to the middle of the segment and falls.
 bool modulate_noise(rvm::Rule& r, const NoiseUses& u) {
-  void* in = r.instance();
-  clear_fence(r);
   const int16_t af = u.AF.get(r);
   const rvm::ShortVar low = r.short_local(static_cast<int16_t>(af - 5)), high = r.short_local(static_cast<int16_t>(af + 5));
   const rvm::RealVar mid = r.real_local(u.start.get(r) + u.duration.get(r) * k(5000));
@@ -210,7 +202,7 @@ bool modulate_noise(rvm::Rule& r, const NoiseUses& u) {
   const std::pair<const rvm::use::Short*, const rvm::use::Short*> parallel[] = {
       {&u.AB_track, &u.AB},   {&u.A1F_track, &u.A1F}, {&u.A2F_track, &u.A2F},
       {&u.A3F_track, &u.A3F}, {&u.A4F_track, &u.A4F}, {&u.A5F_track, &u.A5F}};
-  for (const auto& [track, value] : parallel) kavro61_submit_interval(in, track->get(r), value->get(r), t0, t1);
+  for (const auto& [track, value] : parallel) kavro61_submit_interval(r.instance(), track->get(r), value->get(r), t0, t1);
   return u.done.set(r, 1);
 }
 
@@ -259,7 +251,6 @@ RVM_USES(BreathyUses, BREATHY_USES);
 
 // The breathiness of a vowel or sonorant of a female voice.
 bool adjust_eng_female_breathiness(rvm::Rule& r, const BreathyUses& u) {
-  clear_fence(r);
   const auto self = [&] { return r.scan(u.left, u.phone, rvm::rightwards) && r.token_next(u.phone); };
   const auto next = [&] { return r.scan(u.right, u.phone, rvm::rightwards) && r.token_next(u.phone); };
   using B = Breathiness;
@@ -328,7 +319,6 @@ RVM_USES(TLvUses, TLV_USES);
 
 // Breathiness lowers a consonant's aspiration and frication.
 bool adjust_AH_AF_for_TLv_w(rvm::Rule& r, const TLvUses& u) {
-  clear_fence(r);
   Real f(u.breath_factor.get(r));
   if (u.sr.get(r) == 8000 && u.tract.get(r) == 1) f = f * k(12500);
   const auto next = [&] { return r.scan(u.right, u.phone, rvm::rightwards) && r.token_next(u.phone); };
@@ -372,7 +362,6 @@ bool adjust_AH_AF_for_TLv_w(rvm::Rule& r, const TLvUses& u) {
 RVM_USES(GlotStopUses, GLOT_STOP_USES);
 
 bool eng_glot_stop(rvm::Rule& r, const GlotStopUses& u) {
-  clear_fence(r);
   u.glot_stop_AV.set(r, static_cast<int16_t>(u.AV_default.get(r) / 3));
   // A glottal stop that opens a phrase gets a velar-like onset.
   if (r.synced(u.left, u.edge_2221)) {
@@ -393,7 +382,6 @@ RVM_USES(ReleaseUses, RELEASE_USES);
 // The release of a final voiced stop or nasal lasts half the next
 // segment, at most 30 units.
 bool final_voiced_release(rvm::Rule& r, const ReleaseUses& u, rvm::ShortVar av, rvm::ShortVar ah) {
-  clear_fence(r);
   const int32_t n = (u.next_end.get(r) - u.end.get(r)).to_int();
   const int32_t length = n <= 30 ? n / 2 : 30;
   u.release_end.set(r, u.end.get(r) + Real(length));

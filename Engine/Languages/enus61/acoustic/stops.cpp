@@ -74,7 +74,6 @@ namespace {
 RVM_USES(ConValsUses, CON_VALS_USES);
 
 bool eng_con_vals(rvm::Rule& r, const ConValsUses& u) {
-  clear_fence(r);
   const std::pair<const rvm::use::Text*, const rvm::use::Rule*> selectors[] = {
       {&u.con_n, &u.ph_n}, {&u.con_t, &u.ph_t}, {&u.con_s, &u.ph_s}, {&u.con_d, &u.ph_d},
       {&u.con_k, &u.ph_k}, {&u.con_r, &u.ph_r}, {&u.con_f, &u.ph_f}, {&u.con_p, &u.ph_p},
@@ -196,7 +195,7 @@ RVM_TABLE(BBurst, B_BURST_COLUMNS, B_BURST_ROWS);
 template <class U>
 class Stop {
  public:
-  Stop(rvm::Rule& r, const U& u) : r_(r), u_(u) { clear_fence(r); }
+  Stop(rvm::Rule& r, const U& u) : r_(r), u_(u) {}
   bool self() const { return at(u_.left, rvm::rightwards); }
   bool prev() const { return at(u_.left, rvm::leftwards); }
   bool prev2() const { return prev() && r_.over_token() && r_.token_next(u_.phone); }
@@ -230,9 +229,8 @@ class Stop {
   // The syllable token at a rightward scan from the stop's right edge has
   // the symbol's value.
   bool next_syllable_is(const rvm::use::Text& t) const {
-    void* in = r_.instance();
     if (!(r_.scan(u_.right, u_.syllable, rvm::rightwards) && r_.token_next(u_.syllable))) return false;
-    const uint32_t token = rvm::right(in, rvm::var_pointer(u_.right.cell(in)), u_.syllable);
+    const uint32_t token = r_.step(u_.right.get(r_), u_.syllable);
     return rvm::is_token(token) && pvv::load<int16_t>(rvm::tok_data(token)) == pvv::load<int16_t>(t.data());
   }
   bool release(int16_t av, int16_t ah) const {
@@ -492,10 +490,10 @@ bool eng_ph_t(rvm::Rule& r, const StopTUses& u) {
 }
 
 // The name of the syllable token left of a position.
-int16_t syllable_name(void* in, uint32_t mark, int32_t syllable) {
+int16_t syllable_name(const rvm::Rule& r, uint32_t mark, int32_t syllable) {
   uint32_t x = mark;
   for (int steps = 0; x != 0 && steps < 1000; ++steps) {
-    const uint32_t n = rvm::left(in, x, syllable);
+    const uint32_t n = r.step(x, syllable, rvm::leftwards);
     if (n == 0) return -1;
     if (rvm::is_token(n)) return pvv::load<int16_t>(rvm::tok_data(n));
     x = n;
@@ -504,7 +502,6 @@ int16_t syllable_name(void* in, uint32_t mark, int32_t syllable) {
 }
 
 bool eng_ph_k(rvm::Rule& r, const StopKUses& u) {
-  void* in = r.instance();
   const Stop s(r, u);
   u.F1_start.set(r, 300);
   u.F1_end.set(r, 300);
@@ -566,11 +563,11 @@ bool eng_ph_k(rvm::Rule& r, const StopKUses& u) {
   if (u.syll_stress.get(r) != 1) s.lower(u.aspiration, 2);
   // The end of the k's syllable: at the k's right edge or further right.
   const rvm::PtrVar end = r.ptr_local();
-  rvm::set_var_word(end.at, static_cast<int32_t>(rvm::var_pointer(u.right.cell(in))));
+  rvm::set_var_word(end.at, static_cast<int32_t>(u.right.get(r)));
   for (int steps = 0; steps < 64 && !r.synced(end, u.edge_2212); ++steps)
     if (!(r.scan(end, u.phone, rvm::rightwards) && r.token_next(u.phone) && r.over_token() && r.keep_scan(end))) break;
   if (r.synced(end, u.edge_2212)) {
-    const int16_t name = syllable_name(in, rvm::var_pointer(end.at), u.syllable);
+    const int16_t name = syllable_name(r, rvm::var_pointer(end.at), u.syllable);
     const int16_t a = pvv::load<int16_t>(u.unstressed_syllable.data()), b = pvv::load<int16_t>(u.default_stressed_syllable.data());
     if ((name == a || name == b) && r.synced(end, u.edge_2221)) s.lower(u.aspiration, 2);
   }
@@ -605,7 +602,6 @@ bool eng_ph_p(rvm::Rule& r, const StopPUses& u) {
 }
 
 bool eng_ph_d(rvm::Rule& r, const StopDUses& u) {
-  void* in = r.instance();
   const Stop s(r, u);
   u.F1_start.set(r, 200);
   u.F1_end.set(r, 200);
@@ -613,8 +609,8 @@ bool eng_ph_d(rvm::Rule& r, const StopDUses& u) {
   // A d that ends a voiced fricative before the pause has no voice bar.
   if (!(s.prev() && r.is(u.voic) && r.is(u.fric) && s.self() && r.text(u.phone, u.pause_phone))) r.call(u.voice_bar);
   const auto next_has = [&](const rvm::use::Value& v) { return s.next() && r.is(v); };
-  const bool final = (rvm::var_pointer(u.right.cell(in)) != 0 &&
-                      rvm::var_pointer(u.right.cell(in)) == rvm::var_pointer(u.chunk_end.cell(in))) ||
+  const bool final = (u.right.get(r) != 0 &&
+                      u.right.get(r) == u.chunk_end.get(r)) ||
                      s.next_syllable_is(u.unstressed_syllable);
   using D = DBurst;
   static constexpr D::Row finals[] = {D::final_before_y_or_w, D::final_before_r, D::final};

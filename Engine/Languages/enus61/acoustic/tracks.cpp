@@ -84,8 +84,7 @@ RVM_USES(DoFUses, DO_F_USES);
 // start, an end target at the end; an end of -1 holds the start over the
 // segment, 0 or -2 writes nothing at that end, so the track runs on.
 bool doF(rvm::Rule& r, const DoFUses& u, rvm::ShortVar track, rvm::ShortVar start, rvm::ShortVar end) {
-  void* in = r.instance();
-  if (rvmErrorThrown(in) != 0) return false;
+  if (rvmErrorThrown(r.instance()) != 0) return false;
   const int32_t t = track.get();
   int32_t s = start.get(), e = end.get();
   const int32_t t0 = u.start.get(r).word(), t1 = u.end.get(r).word();
@@ -95,16 +94,16 @@ bool doF(rvm::Rule& r, const DoFUses& u, rvm::ShortVar track, rvm::ShortVar star
       s = (s + e) / 2;
       e = -1;
     }
-    const int32_t v = filter_endpoint(in, t, s);
-    kavro61_submit_interval(in, t, v, t0, t0);
-    if (e == -1) kavro61_submit_interval(in, t, v, t1, t1);
+    const int32_t v = filter_endpoint(r.instance(), t, s);
+    kavro61_submit_interval(r.instance(), t, v, t0, t0);
+    if (e == -1) kavro61_submit_interval(r.instance(), t, v, t1, t1);
   }
   if (e > 0) {
-    const int32_t v = filter_endpoint(in, t, e);
+    const int32_t v = filter_endpoint(r.instance(), t, e);
     if (s == -1)
-      kavro61_submit_interval(in, t, v, t0, t1);
+      kavro61_submit_interval(r.instance(), t, v, t0, t1);
     else
-      kavro61_submit_interval(in, t, v, t1, t1);
+      kavro61_submit_interval(r.instance(), t, v, t1, t1);
   }
   return true;
 }
@@ -124,12 +123,11 @@ RVM_USES(DoAFUses, DO_AF_USES);
 // gain step at the higher output rates.
 bool doAF(rvm::Rule& r, const DoAFUses& u, rvm::ShortVar amplitude, rvm::RealVar start, rvm::RealVar end,
           rvm::PtrVar left, rvm::PtrVar right) {
-  void* in = r.instance();
   const bool labiodental = r.scan(left, u.phone, rvm::rightwards) && r.token_next(u.phone) && (r.is(u.named_v) || r.is(u.named_f));
-  const int32_t gain = labiodental ? kavro61_labiodental_gain(in) : 0;
-  const rvm::KernelLayouts* l = rvm::kernel_layouts(rvm_lang_of(in));
+  const int32_t gain = labiodental ? kavro61_labiodental_gain(r.instance()) : 0;
+  const rvm::KernelLayouts* l = rvm::kernel_layouts(rvm_lang_of(r.instance()));
   if (l == nullptr) return false;
-  return kavro61_segment_frication_gain_default(in, &l->segment, amplitude.offset(), start.offset(), end.offset(),
+  return kavro61_segment_frication_gain_default(r.instance(), &l->segment, amplitude.offset(), start.offset(), end.offset(),
                                                 left.offset(), right.offset(), gain, 0) == 0;
 }
 
@@ -142,7 +140,6 @@ RVM_USES(SynthRangeUses, SYNTH_RANGE_USES);
 
 bool synthesizeRange(rvm::Rule& r, const SynthRangeUses& u, rvm::ShortVar mode, rvm::PtrVar from, rvm::PtrVar to,
                      rvm::RealVar start, rvm::RealVar end, rvm::RealVar limit) {
-  clear_fence(r);
   r.call(u.phoneme_index, from, to);
   if (u.off_a.get(r) != 0 || u.off_b.get(r) != 0) return true;
   return r.call(u.internal, mode, from, to, start, end, limit);
@@ -159,21 +156,19 @@ RVM_USES(PhonemeIndexUses, PHONEME_INDEX_USES);
 constexpr int16_t kSentenceEndCode = 197;
 
 bool PhonemeIndex(rvm::Rule& r, const PhonemeIndexUses& u, rvm::PtrVar from, rvm::PtrVar to) {
-  void* in = r.instance();
-  clear_fence(r);
   // Cells 0 and 1: the report's time and rate; 2 on: the phone; 5 on: the
   // sentence-end character.
   const rvm::ShortVar time = r.short_local(0);
   const rvm::ShortVar rate = r.short_local(static_cast<int16_t>(u.rate.get(r)));
   const TokenLocal phone(r, 2, u.phone), mark(r, 5, u.inp);
   const auto report = [&](const char* entry, const TokenLocal& token) {
-    const uint32_t args[] = {pvv::ref(in), token.offset(), time.offset(), rate.offset()};
+    const uint32_t args[] = {r.instance_ref(), token.offset(), time.offset(), rate.offset()};
     call_link(r, entry, args, 4);
   };
-  if (r.scan(from, u.phone, rvm::rightwards) && r.token_next(u.phone) && savetok(in, phone.cell()) == 0)
+  if (r.scan(from, u.phone, rvm::rightwards) && r.token_next(u.phone) && savetok(r.instance(), phone.cell()) == 0)
     report("placePhoneme", phone);
-  if (rvm::var_pointer(to.at) != 0 && rvm::var_pointer(to.at) == rvm::var_pointer(u.sentence_final.cell(in))) {
-    settvar_s(in, mark.cell(), kSentenceEndCode);
+  if (rvm::var_pointer(to.at) != 0 && rvm::var_pointer(to.at) == u.sentence_final.get(r)) {
+    settvar_s(r.instance(), mark.cell(), kSentenceEndCode);
     report("placePhonemeText", mark);
   }
   return true;
@@ -198,19 +193,17 @@ RVM_USES(InternalUses, INTERNAL_USES);
 
 bool callInternalSynthesizer(rvm::Rule& r, const InternalUses& u, rvm::ShortVar mode, rvm::PtrVar, rvm::PtrVar,
                              rvm::RealVar start, rvm::RealVar end, rvm::RealVar limit) {
-  void* in = r.instance();
-  clear_fence(r);
   if (start.get() == end.get()) return true;
   // The settings the engine replaces in its constant parameter record:
   // df1, btz, b3f, b4f, b5f; a setting number 0 ends the list.
   const rvm::ShortVar n_df1 = r.short_local(12), n_btz = r.short_local(35), n_b3f = r.short_local(47),
                       n_b4f = r.short_local(48), n_b5f = r.short_local(49), n_end = r.short_local(0);
-  const uint32_t args[25] = {pvv::ref(in),          mode.offset(),         start.offset(),        end.offset(),
-                             limit.offset(),        u.limit_all.offset(in), u.rate.offset(in),    u.flag.offset(in),
-                             u.formants.offset(in), u.gain.offset(in),     u.level_a.offset(in), u.level_b.offset(in),
-                             u.level_c.offset(in),  u.diplo.offset(in),    n_df1.offset(),       u.df1.offset(in),
-                             n_btz.offset(),        u.btz.offset(in),      n_b3f.offset(),       u.b3f.offset(in),
-                             n_b4f.offset(),        u.b4f.offset(in),      n_b5f.offset(),       u.b5f.offset(in),
+  const uint32_t args[25] = {r.instance_ref(),          mode.offset(),         start.offset(),        end.offset(),
+                             limit.offset(),        u.limit_all.offset(r), u.rate.offset(r),    u.flag.offset(r),
+                             u.formants.offset(r), u.gain.offset(r),     u.level_a.offset(r), u.level_b.offset(r),
+                             u.level_c.offset(r),  u.diplo.offset(r),    n_df1.offset(),       u.df1.offset(r),
+                             n_btz.offset(),        u.btz.offset(r),      n_b3f.offset(),       u.b3f.offset(r),
+                             n_b4f.offset(),        u.b4f.offset(r),      n_b5f.offset(),       u.b5f.offset(r),
                              n_end.offset()};
   const int32_t failed = call_link(r, "callSynthesizeArray", args, 25);
   return failed == 0;

@@ -46,7 +46,6 @@ constexpr Real k(int32_t ten_thousandths) { return Real::raw(ten_thousandths); }
 RVM_USES(KlattUses, KLATT_USES);
 
 bool set_klattparms(rvm::Rule& r, const KlattUses& u) {
-  clear_fence(r);
   const int32_t tract = u.tract.get(r);
   u.sample_rate.set(r, u.sr.get(r));
   u.small_head.set(r, 0);
@@ -87,7 +86,6 @@ bool set_klattparms(rvm::Rule& r, const KlattUses& u) {
 RVM_USES(FormantsUses, FORMANTS_USES);
 
 bool set_num_formants(rvm::Rule& r, const FormantsUses& u) {
-  clear_fence(r);
   const int32_t sr = u.sr.get(r), tract = u.tract.get(r), head = u.head.get(r);
   if (tract == 0)
     u.num_formants.set(r, sr == 16000 ? 7 : head <= 30 ? 4 : 5);
@@ -133,7 +131,6 @@ RVM_TABLE(WordDefaults, WORD_DEFAULT_COLUMNS, WORD_DEFAULT_ROWS);
 RVM_USES(WordDefaultsUses, WORD_DEFAULTS_USES);
 
 bool set_word_default_acoustic_vals(rvm::Rule& r, const WordDefaultsUses& u) {
-  clear_fence(r);
   const int32_t tract = u.tract.get(r);
   const Real breathi(u.breathi.get(r));
   const bool small = u.small_head.get(r) == 1;
@@ -238,10 +235,8 @@ bool set_word_default_acoustic_vals(rvm::Rule& r, const WordDefaultsUses& u) {
 RVM_USES(SegDefaultsUses, SEG_DEFAULTS_USES);
 
 bool set_seg_default_acoustic_vals(rvm::Rule& r, const SegDefaultsUses& u) {
-  void* in = r.instance();
-  clear_fence(r);
   // The burst rules measure from the segment's start.
-  rvm::set_var_word(u.burst_ref.cell(in), static_cast<int32_t>(rvm::var_pointer(u.left.cell(in))));
+  rvm::set_var_word(u.burst_ref.cell(r), static_cast<int32_t>(u.left.get(r)));
   u.duration.set(r, u.end.get(r) - u.start.get(r));
   u.voiced_fric.set(r, 0);
   u.release_end.set(r, Real(0));

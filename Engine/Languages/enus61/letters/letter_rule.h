@@ -143,7 +143,7 @@ class Letter {
     if (f == rvm::Fencing::fenced)
       r_.fence(u_.fence_morph);
     else
-      clear_fence(r_);
+      r_.clear_fence();
     return r_.scan(from, u_.inp, d, rvm::unfenced);
   }
 

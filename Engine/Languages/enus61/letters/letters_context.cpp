@@ -21,11 +21,11 @@ bool cons_not(rvm::Rule& r, const U& u, std::initializer_list<const rvm::use::Va
 
 // The letters on both sides of the mark are the same token (letter and
 // features): a doubled letter.
-bool same_letters(void* in, int32_t stream, uint32_t m) {
+bool same_letters(const rvm::Rule& r, int32_t stream, uint32_t m) {
   if (m == 0) return false;
-  uint32_t a = rvm::left(in, m, stream), b = rvm::right(in, m, stream);
-  while (rvm::is_mark(a)) a = rvm::left(in, a, stream);
-  while (rvm::is_mark(b)) b = rvm::right(in, b, stream);
+  uint32_t a = r.step(m, stream, rvm::leftwards), b = r.step(m, stream);
+  while (rvm::is_mark(a)) a = r.step(a, stream, rvm::leftwards);
+  while (rvm::is_mark(b)) b = r.step(b, stream);
   if (!rvm::is_token(a) || !rvm::is_token(b)) return false;
   const int32_t n = rvm::stream_decl(stream)->data_length;
   return std::memcmp(rvm::tok_data(a), rvm::tok_data(b), static_cast<std::size_t>(n)) == 0;
@@ -193,7 +193,7 @@ bool re_or_le_at_endRoot(rvm::Rule& r, const ReLeUses& u) {
 // ---------------------------------------------------------------------------
 #define ONE_SYLL_USES(X)                                   \
   X(Stream, inp, "inp")                                    \
-  X(Streams, fence, "one_eng_syllable.fence")              \
+  X(Fences, fence, "one_eng_syllable.fence")               \
   X(Value, vow, "inp.letter_type=vow")                     \
   X(Value, con, "inp.letter_type=con")                     \
   X(Value, name_r, "inp.name=r")                           \
@@ -202,8 +202,6 @@ bool re_or_le_at_endRoot(rvm::Rule& r, const ReLeUses& u) {
 RVM_USES(OneSyllUses, ONE_SYLL_USES);
 
 bool one_eng_syllable(rvm::Rule& r, const OneSyllUses& u, rvm::PtrVar start, rvm::PtrVar end) {
-  clear_fence(r);
-  r.fence(u.fence);
   const auto& E = u.E;
   auto text = [&](int n) { return r.text(E[n]); };
   // The span's first move may leave the mark at start, which bounds a morph.
@@ -273,7 +271,7 @@ bool one_eng_syllable(rvm::Rule& r, const OneSyllUses& u, rvm::PtrVar start, rvm
 // ---------------------------------------------------------------------------
 #define LEX_PRE_USES(X)                             \
   X(Stream, inp, "inp")                             \
-  X(Streams, fence_morph, "letters.fence")          \
+  X(Fences, fence_morph, "letters.fence")           \
   X(Value, con, "inp.letter_type=con")              \
   X(Ptr, root_start, "root_start")                  \
   X(Texts, X_, "test_lex_pre.X1..test_lex_pre.X24")
@@ -283,13 +281,12 @@ RVM_USES(LexPreUses, LEX_PRE_USES);
 // acc-, re-, ex-, de-, pre-, dis-, sub-, ...). A doubled consonant is an
 // assimilated prefix (accept, offer, suppose).
 bool test_lex_pre(rvm::Rule& r, const LexPreUses& u) {
-  r.fence(u.fence_morph);
   const rvm::PtrVar first = r.ptr_local();
   auto from_start = [&] { return r.scan(u.root_start, u.inp, rvm::rightwards, rvm::Fencing::fenced); };
   auto text = [&](int n) { return r.text(u.X_[n]); };
   auto doubled = [&] {
     if (!(r.token_next(u.inp) && r.is(u.con) && r.over_token() && r.keep_scan(first))) return false;
-    return same_letters(r.instance(), u.inp, first.get(r));
+    return same_letters(r, u.inp, first.get(r));
   };
   auto then_one = [&](int lead, std::initializer_list<int> rest, bool or_doubled) {
     for (int n : rest)

@@ -86,7 +86,7 @@ bool i_rules(rvm::Rule& r, const IUses& u) {
       };
       if (one_or_two_cons() && l.ends_morph(after_a)) {
         const bool word_ends = r.same(after_a, u.word_end);
-        clear_fence(r);
+        r.clear_fence();
         const bool ending = r.scan(after_a, u.morph, rvm::rightwards, rvm::unfenced) && (r.is(u.clitic) || r.is(u.plural));
         if (word_ends || ending) return put(2);
         return take_k() && put(1);

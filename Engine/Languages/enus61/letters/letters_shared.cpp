@@ -9,12 +9,11 @@ namespace {
 // A phone lies right of letter_start inside the morph.
 #define PHONE_INSERTED_USES(X)             \
   X(Stream, phone, "phone")                \
-  X(Streams, fence_morph, "letters.fence") \
+  X(Fences, fence_morph, "letters.fence")  \
   X(Ptr, letter_start, "letter_start")
 RVM_USES(PhoneInsertedUses, PHONE_INSERTED_USES);
 
 bool phone_inserted(rvm::Rule& r, const PhoneInsertedUses& u) {
-  r.fence(u.fence_morph);
   return r.scan(u.letter_start, u.phone, rvm::rightwards) && r.over_token();
 }
 
@@ -31,7 +30,6 @@ bool phone_inserted(rvm::Rule& r, const PhoneInsertedUses& u) {
 RVM_USES(LexPrefixUses, LEX_PREFIX_USES);
 
 bool has_lex_prefix(rvm::Rule& r, const LexPrefixUses& u, rvm::PtrVar first, rvm::PtrVar last) {
-  clear_fence(r);
   if (u.found.get(r) == 1) return true;
   const bool split = r.scan(first, u.inp, rvm::rightwards) && r.text(u.split);
   const rvm::use::Set& set = split ? u.split_prefixes : u.prefixes;

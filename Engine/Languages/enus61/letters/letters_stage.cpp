@@ -16,7 +16,7 @@ namespace {
 
 #define STAGE_USES(X)                                                   \
   X(Stream, inp, "inp")                                                 \
-  X(Streams, fence_morph, "letters.fence")                              \
+  X(Fences, fence_morph, "letters.fence")                               \
   X(Value, vow, "inp.letter_type=vow")                                  \
   X(Ptr, letter_start, "letter_start")                                  \
   X(Ptr, letter_end, "letter_end")                                      \
@@ -80,12 +80,12 @@ struct ConsonantEntry {
   int letter;  // c<n> for a rule, C<n> for a direct letter
 };
 
-bool phones_repeat(void* in, int32_t phone, uint32_t at, uint32_t* before_b) {
-  if (at == 0 || !rvm::in_stream(in, at, phone)) return false;
-  uint32_t a = rvm::right(in, at, phone);
-  while (rvm::is_mark(a)) a = rvm::right(in, a, phone);
+bool phones_repeat(const rvm::Rule& r, int32_t phone, uint32_t at, uint32_t* before_b) {
+  if (at == 0 || !r.on_stream(at, phone)) return false;
+  uint32_t a = r.step(at, phone);
+  while (rvm::is_mark(a)) a = r.step(a, phone);
   if (!rvm::is_token(a)) return false;
-  const uint32_t b = rvm::left(in, at, phone);
+  const uint32_t b = r.step(at, phone, rvm::leftwards);
   if (!rvm::is_token(b)) return false;
   const int32_t n = rvm::stream_decl(phone)->data_length;
   if (std::memcmp(rvm::tok_data(a), rvm::tok_data(b), static_cast<std::size_t>(n)) != 0) return false;
@@ -94,8 +94,6 @@ bool phones_repeat(void* in, int32_t phone, uint32_t at, uint32_t* before_b) {
 }
 
 bool generate_diaphones(rvm::Rule& r, const StageUses& u, rvm::PtrVar word, rvm::PtrVar word_end) {
-  void* in = r.instance();
-  r.fence(u.fence_morph);
   const rvm::PtrVar at = r.ptr_local(), before_b = r.ptr_local();
   const rvm::use::Rule* vowel_rules[] = {&u.e_rules, &u.a_rules, &u.o_rules, &u.i_rules, &u.u_rules};
   const rvm::use::Rule* con_rules[] = {&u.t_rules, &u.n_rules, &u.s_rules, &u.r_rules, &u.h_rules, &u.l_rules,
@@ -144,7 +142,7 @@ bool generate_diaphones(rvm::Rule& r, const StageUses& u, rvm::PtrVar word, rvm:
     // meet there.
     if (r.same(u.letter_start, u.root_start)) return;
     uint32_t mark = 0;
-    if (!phones_repeat(in, u.phone, u.letter_start.get(r), &mark)) return;
+    if (!phones_repeat(r, u.phone, u.letter_start.get(r), &mark)) return;
     before_b.set(r, mark);
     r.call(u.delete_phone_from_right, before_b, u.letter_start);
   };
@@ -152,7 +150,7 @@ bool generate_diaphones(rvm::Rule& r, const StageUses& u, rvm::PtrVar word, rvm:
   // The morphs of the word, from the first after word.
   at.set(r, word.get());
   while (!r.same(at, word_end)) {
-    clear_fence(r);
+    r.clear_fence();
     if (!r.scan(at, u.morph, rvm::rightwards, rvm::unfenced) || !r.token_next(u.morph)) break;
     r.keep_scan(u.root_start);
     const bool pending = r.is(u.root) && r.is(u.no);
@@ -164,7 +162,7 @@ bool generate_diaphones(rvm::Rule& r, const StageUses& u, rvm::PtrVar word, rvm:
     r.call(u.has_lex_prefix, u.root_start, u.root_end);
     r.call(u.change_british_spelling, word, word_end);
     // The spelling change may have found the root in a dictionary.
-    clear_fence(r);
+    r.clear_fence();
     if (r.scan(u.root_start, u.morph, rvm::rightwards, rvm::unfenced) && r.is(u.dict)) continue;
     if (u.root_count.get(r) >= 2) u.origin_class.set(r, 0);
     // The letters of the root.
@@ -186,7 +184,7 @@ bool generate_diaphones(rvm::Rule& r, const StageUses& u, rvm::PtrVar word, rvm:
     }
     // Every converted root ends at a point of the phone stream.
     const uint32_t end_mark = u.root_end.get(r);
-    if (end_mark != 0 && !rvm::in_stream(in, end_mark, u.phone)) vdef_proj(in, end_mark, u.phone);
+    if (end_mark != 0 && !r.on_stream(end_mark, u.phone)) vdef_proj(r.instance(), end_mark, u.phone);
     if (r.same(u.root_end, u.word_end)) break;
   }
   r.call(u.delete_extra_syncs, word, word_end);
@@ -199,7 +197,7 @@ bool generate_diaphones(rvm::Rule& r, const StageUses& u, rvm::PtrVar word, rvm:
 #define SYNCS_USES(X)                           \
   X(Stream, morph, "morph")                     \
   X(Stream, phone, "phone")                     \
-  X(Streams, fence, "delete_extra_syncs.fence") \
+  X(Fences, fence, "delete_extra_syncs.fence")  \
   X(Value, suffix, "morph.name=suf")            \
   X(Ptr, walk, "letter_start")                  \
   X(Ptr, sync, "letter_end")
@@ -209,14 +207,12 @@ RVM_USES(SyncsUses, SYNCS_USES);
 // one that bounds a morph, and both where they separate a suffix from the
 // word's last morph.
 bool delete_extra_syncs(rvm::Rule& r, const SyncsUses& u, rvm::PtrVar word, rvm::PtrVar word_end) {
-  void* in = r.instance();
-  r.fence(u.fence);
   u.walk.set(r, word.get());
   const uint32_t bound = word_end.get();
   for (int guard = 0; guard < 100000; ++guard) {
     const uint32_t m = u.walk.get(r);
-    if (m == 0 || m == bound || !rvm::in_stream(in, m, u.phone)) break;
-    const uint32_t next = rvm::right(in, m, u.phone);
+    if (m == 0 || m == bound || !r.on_stream(m, u.phone)) break;
+    const uint32_t next = r.step(m, u.phone);
     if (next == 0) break;
     if (rvm::is_token(next)) {
       u.walk.set(r, rvm::tok_right(next));
@@ -230,12 +226,12 @@ bool delete_extra_syncs(rvm::Rule& r, const SyncsUses& u, rvm::PtrVar word, rvm:
       u.walk.set(r, next);
       continue;
     }
-    if (rvm::in_stream(in, next, u.morph)) {
-      if (m != word.get()) vdel_1pt(in, u.phone, m);
+    if (r.on_stream(next, u.morph)) {
+      if (m != word.get()) vdel_1pt(r.instance(), u.phone, m);
       u.walk.set(r, next);
     } else {
       if (next == bound) break;
-      vdel_1pt(in, u.phone, next);
+      vdel_1pt(r.instance(), u.phone, next);
     }
   }
   return true;

@@ -279,7 +279,7 @@ bool u_rules(rvm::Rule& r, const UUses& u) {
     uint8_t literal[1 + 8] = {rvm::kLitBytes};
     const int n = g.count < 8 ? g.count : 8;
     std::memcpy(literal + 1, g.data(), static_cast<std::size_t>(n));
-    lpta_rpta_loadp(r.instance(), u.letter_start.cell(r.instance()), u.letter_end.cell(r.instance()));
+    r.load_range(u.letter_start, u.letter_end);
     insert_r(r.instance(), g.stream, 1 + n, literal, 0);
   }
   return true;

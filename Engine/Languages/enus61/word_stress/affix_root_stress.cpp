@@ -31,7 +31,7 @@ uint32_t first_full_vowel(WordChart& c, int32_t phone, const rvm::use::Value& vo
   X(Stream, inp, "inp")                      \
   X(Stream, phone, "phone")                  \
   X(Stream, morph, "morph")                  \
-  X(Streams, fence, "stress.fence")          \
+  X(Fences, fence, "stress.fence")           \
   X(Streams, fence2, "stress.fence2")        \
   X(Value, root, "morph.name=root")          \
   X(Value, vow, "phone.class=vow")           \
@@ -48,11 +48,9 @@ uint32_t first_full_vowel(WordChart& c, int32_t phone, const rvm::use::Value& vo
 RVM_USES(PrefixUses, PREFIX_USES);
 
 bool assign_prefix_stress(Rule& r, const PrefixUses& u, PtrVar start, PtrVar morph_pos) {
-  void* in = r.instance();
-  r.fence(u.fence);
   WordChart c(r);
   for (uint32_t t = c.token_after(start.get(), u.morph); t != 0; t = c.token_after(rvm::tok_right(t), u.morph))
-    if (c.is(t, u.root)) {
+    if (r.token_is(t, u.root)) {
       u.morph_end.set(r, rvm::tok_right(t));
       break;
     }
@@ -61,7 +59,7 @@ bool assign_prefix_stress(Rule& r, const PrefixUses& u, PtrVar start, PtrVar mor
                at = r.ptr_local();
   const ShortVar value = r.short_local(0);
   uint32_t pos = start.get();
-  for (int k = 0; k < u.prefixes.get(in); ++k) {
+  for (int k = 0; k < u.prefixes.get(r); ++k) {
     const uint32_t prefix = c.token_after(pos, u.morph);
     if (prefix == 0) break;
     const uint32_t p_start = rvm::tok_left(prefix), p_end = rvm::tok_right(prefix);
@@ -72,11 +70,11 @@ bool assign_prefix_stress(Rule& r, const PrefixUses& u, PtrVar start, PtrVar mor
              c.reaches(c.on(at.get(), u.inp), p_end, u.inp);
     };
     int16_t v = exactly(u.two) || exactly(u.four) ? 1 : 2;
-    if (vowel != 0 && c.is(vowel, u.red)) {
+    if (vowel != 0 && r.token_is(vowel, u.red)) {
       v = 0;
     } else {
       from.set(r, p_start);
-      to.set(r, u.morph_end.get(in));
+      to.set(r, u.morph_end.get(r));
       if (r.in_set(u.primary_a, u.inp, from, to) || r.in_set(u.primary_b, u.inp, from, to))
         v = 1;
       else if (r.in_set(u.secondary, u.inp, from, to))
@@ -98,7 +96,7 @@ bool assign_prefix_stress(Rule& r, const PrefixUses& u, PtrVar start, PtrVar mor
   X(Stream, inp, "inp")                      \
   X(Stream, phone, "phone")                  \
   X(Stream, morph, "morph")                  \
-  X(Streams, fence, "stress.fence")          \
+  X(Fences, fence, "stress.fence")           \
   X(Streams, fence2, "stress.fence2")        \
   X(Value, root, "morph.name=root")          \
   X(Value, vow, "phone.class=vow")           \
@@ -111,13 +109,11 @@ bool assign_prefix_stress(Rule& r, const PrefixUses& u, PtrVar start, PtrVar mor
 RVM_USES(SuffixUses, SUFFIX_USES);
 
 bool assign_suffix_stress(Rule& r, const SuffixUses& u, PtrVar word_end) {
-  void* in = r.instance();
-  r.fence(u.fence);
   WordChart c(r);
   uint32_t suffix_start = 0;
   for (uint32_t t = c.token_before(c.on(word_end.get(), u.morph), u.morph); t != 0;
        t = c.token_before(rvm::tok_left(t), u.morph))
-    if (c.is(t, u.root)) {
+    if (r.token_is(t, u.root)) {
       suffix_start = rvm::tok_right(t);
       break;
     }
@@ -129,9 +125,9 @@ bool assign_suffix_stress(Rule& r, const SuffixUses& u, PtrVar word_end) {
     at.set(r, suffix_start);
     for (const Lit* lit : lits)
       if (!(r.scan(at, u.inp, rvm::rightwards, rvm::unfenced) && r.text(*lit) && r.keep_scan(at))) return false;
-    return boundary_over_marks(in, c.on(at.get(), u.inp), u.inp, end_stream, true);
+    return r.boundary_over_marks(c.on(at.get(), u.inp), u.inp, end_stream);
   };
-  if (u.suffix_stress.get(in) == 0) {
+  if (u.suffix_stress.get(r) == 0) {
     if (spells({&u.s1}) || spells({&u.s1, &u.s2}))
       u.suffix_stress.set(r, 1);
     else if (spells({&u.l[1], &u.l[2], &u.l[4]}) || spells({&u.l[1], &u.l[3], &u.l[4]}))
@@ -144,14 +140,14 @@ bool assign_suffix_stress(Rule& r, const SuffixUses& u, PtrVar word_end) {
   if (vowel == 0) return true;
   v_start.set(r, rvm::tok_left(vowel));
   v_end.set(r, rvm::tok_right(vowel));
-  value.set(r, u.suffix_stress.get(in));
+  value.set(r, u.suffix_stress.get(r));
   r.call(u.insert, v_start, v_end, value);
   return true;
 }
 
 // ---------------------------------------------------------------------------
 #define ROOT_STRESS_USES(X)                                 \
-  X(Streams, fence, "stress.fence")                         \
+  X(Fences, fence, "stress.fence")                          \
   X(Rule, exceptional, "exceptional_stress_from_dict")      \
   X(Rule, spanish, "apply_spanish_stress")                  \
   X(Rule, penult_one_two_longalt, "penult_one_two_longalt") \
@@ -166,7 +162,6 @@ bool assign_suffix_stress(Rule& r, const SuffixUses& u, PtrVar word_end) {
 RVM_USES(RootStressUses, ROOT_STRESS_USES);
 
 bool assign_root_stress(Rule& r, const RootStressUses& u, PtrVar root_start, PtrVar root_end) {
-  r.fence(u.fence);
   if (r.call(u.exceptional, root_start, root_end)) return true;
   r.call(u.spanish) || r.call(u.penult_one_two_longalt) || r.call(u.final_one) || r.call(u.penult_one) ||
       r.call(u.final_two) || r.call(u.antepenult_one) || r.call(u.penult_two) || r.call(u.special) ||
@@ -177,7 +172,7 @@ bool assign_root_stress(Rule& r, const RootStressUses& u, PtrVar root_start, Ptr
 
 #define DEFAULT_USES(X)                           \
   X(Stream, syllable, "syllable")                 \
-  X(Streams, fence, "stress.fence")               \
+  X(Fences, fence, "stress.fence")                \
   X(Ptr, curr_morph, "curr_morph")                \
   X(Ptr, morph_end, "morph_end")                  \
   X(Short, root_sylls, "numRootSylls")            \
@@ -191,14 +186,12 @@ bool assign_root_stress(Rule& r, const RootStressUses& u, PtrVar root_start, Ptr
 RVM_USES(DefaultUses, DEFAULT_USES);
 
 bool default_stress(Rule& r, const DefaultUses& u) {
-  void* in = r.instance();
-  r.fence(u.fence);
   WordChart c(r);
   const PtrVar l = r.ptr_local(), e = r.ptr_local(), a = r.ptr_local(), b = r.ptr_local();
   const ShortVar s = r.short_local(1), n = r.short_local(1);
   r.call(u.last, u.morph_end, l, e);
-  if (u.root_sylls.get(in) == 2) {
-    a.set(r, c.on(u.curr_morph.get(in), u.syllable));
+  if (u.root_sylls.get(r) == 2) {
+    a.set(r, c.on(u.curr_morph.get(r), u.syllable));
     const uint32_t first = c.token_after(a.get(), u.syllable);
     if (first != 0) {
       b.set(r, rvm::tok_right(first));
@@ -210,7 +203,7 @@ bool default_stress(Rule& r, const DefaultUses& u) {
     r.call(u.strong, s, n);
   }
   if (l.get() != 0 && e.get() != 0 && r.call(u.two_stress_ending))
-    insert_syllable(in, u.syllable, u.var, l.get(), e.get(), u.ending.get(in));
+    insert_syllable(r.instance(), u.syllable, u.var, l.get(), e.get(), u.ending.get(r));
   return true;
 }
 
@@ -235,21 +228,20 @@ void target(rvm::Rule& r, const U& u, WordChart& c, const PtrVar& a, const PtrVa
 template <class U>
 bool main_stress(Rule& r, const U& u, WordChart& c, const PtrVar& a, const PtrVar& b,
                  const ShortVar& value, int16_t n, uint32_t* root) {
-  void* in = r.instance();
   const int16_t s = value.get();
   target(r, u, c, a, b, n);
   if (a.get() == 0 || b.get() == 0) return true;
   r.call(u.stressval, a, b, value);
-  *root = c.on(u.curr_morph.get(in), u.syllable);
+  *root = c.on(u.curr_morph.get(r), u.syllable);
   const uint32_t first = c.token_after(*root, u.syllable);
   if (first == 0 || rvm::tok_right(first) != a.get()) return false;
-  if (s == 2) insert_syllable(in, u.syllable, u.var, *root, a.get(), u.alternation.get(in));
+  if (s == 2) insert_syllable(r.instance(), u.syllable, u.var, *root, a.get(), u.alternation.get(r));
   return true;
 }
 
 #define STRONG_ALTERNATION_USES(X)            \
   X(Stream, syllable, "syllable")             \
-  X(Streams, fence2, "stress.fence2")         \
+  X(Fences, fence2, "stress.fence2")          \
   X(Ptr, curr_morph, "curr_morph")            \
   X(Ptr, morph_end, "morph_end")              \
   X(Short, alternation, "alternation_stress") \
@@ -259,7 +251,6 @@ bool main_stress(Rule& r, const U& u, WordChart& c, const PtrVar& a, const PtrVa
 RVM_USES(StrongAlternationUses, STRONG_ALTERNATION_USES);
 
 bool apply_strong_alternation(Rule& r, const StrongAlternationUses& u, ShortVar s, ShortVar n) {
-  r.fence(u.fence2);
   WordChart c(r);
   const PtrVar a = r.ptr_local(), b = r.ptr_local();
   const ShortVar value = r.short_local(s.get());
@@ -285,7 +276,7 @@ bool apply_strong_alternation(Rule& r, const StrongAlternationUses& u, ShortVar 
 #define LONG_ALTERNATION_USES(X)              \
   X(Stream, syllable, "syllable")             \
   X(Stream, word, "word")                     \
-  X(Streams, fence, "stress.fence")           \
+  X(Fences, fence, "stress.fence")            \
   X(Ptr, curr_morph, "curr_morph")            \
   X(Ptr, morph_end, "morph_end")              \
   X(Short, sylls, "numSylls")                 \
@@ -297,19 +288,17 @@ bool apply_strong_alternation(Rule& r, const StrongAlternationUses& u, ShortVar 
 RVM_USES(LongAlternationUses, LONG_ALTERNATION_USES);
 
 bool apply_long_alternation(Rule& r, const LongAlternationUses& u, ShortVar s, ShortVar n) {
-  void* in = r.instance();
-  r.fence(u.fence);
   WordChart c(r);
   const PtrVar a = r.ptr_local(), b = r.ptr_local(), end2 = r.ptr_local();
   const ShortVar value = r.short_local(s.get());
   uint32_t root = 0;
   if (main_stress(r, u, c, a, b, value, n.get(), &root)) return true;
   if (a.get() == root) {
-    if (s.get() == 1) insert_syllable(in, u.syllable, u.var, a.get(), b.get(), u.alternation.get(in));
+    if (s.get() == 1) insert_syllable(r.instance(), u.syllable, u.var, a.get(), b.get(), u.alternation.get(r));
     return true;
   }
   value.set(r, s.get() == 1 ? 2 : 1);
-  if (u.sylls.get(in) - n.get() < 3) return true;
+  if (u.sylls.get(r) - n.get() < 3) return true;
   const uint32_t t1 = c.token_before(a.get(), u.syllable);
   const uint32_t t2 = t1 != 0 ? c.token_before(rvm::tok_left(t1), u.syllable) : 0;
   if (t2 == 0) return true;
@@ -320,8 +309,8 @@ bool apply_long_alternation(Rule& r, const LongAlternationUses& u, ShortVar s, S
   auto inside_root = [&](uint32_t x) {
     for (; x != 0; c.step()) {
       if (x == root) return true;
-      if (sync_in_stm(in, u.word, x) != 0) return false;
-      const uint32_t n = rvm::left(in, x, u.syllable);
+      if (sync_in_stm(r.instance(), u.word, x) != 0) return false;
+      const uint32_t n = r.step(x, u.syllable, rvm::leftwards);
       x = n == 0 ? 0 : rvm::is_mark(n) ? n : rvm::tok_left(n);
     }
     return false;
@@ -336,7 +325,7 @@ bool apply_long_alternation(Rule& r, const LongAlternationUses& u, ShortVar s, S
 
 #define FINAL_TWO_OPT_USES(X)                     \
   X(Stream, syllable, "syllable")                 \
-  X(Streams, fence, "stress.fence")               \
+  X(Fences, fence, "stress.fence")                \
   X(Ptr, morph_end, "morph_end")                  \
   X(Short, ending, "root_ending_stress")          \
   X(Token, var, "syll_var")                       \
@@ -346,20 +335,18 @@ bool apply_long_alternation(Rule& r, const LongAlternationUses& u, ShortVar s, S
 RVM_USES(FinalTwoOptUses, FINAL_TWO_OPT_USES);
 
 bool apply_longalt_final_two_opt(Rule& r, const FinalTwoOptUses& u) {
-  void* in = r.instance();
-  r.fence(u.fence);
   const ShortVar s = r.short_local(1), n = r.short_local(1);
   const PtrVar a = r.ptr_local(), b = r.ptr_local();
   r.call(u.long_alt, s, n);
   r.call(u.last, u.morph_end, a, b);
   if (a.get() != 0 && b.get() != 0 && r.call(u.two_stress_ending))
-    insert_syllable(in, u.syllable, u.var, a.get(), b.get(), u.ending.get(in));
+    insert_syllable(r.instance(), u.syllable, u.var, a.get(), b.get(), u.ending.get(r));
   return true;
 }
 
 #define SPANISH_USES(X)                                 \
   X(Stream, inp, "inp")                                 \
-  X(Streams, fence, "stress.fence")                     \
+  X(Fences, fence, "stress.fence")                      \
   X(Ptr, morph_end, "morph_end")                        \
   X(Short, origin, "word_origin_lang")                  \
   X(Short, spanish, "lang_spanish")                     \
@@ -371,14 +358,12 @@ bool apply_longalt_final_two_opt(Rule& r, const FinalTwoOptUses& u) {
 RVM_USES(SpanishUses, SPANISH_USES);
 
 bool apply_spanish_stress(Rule& r, const SpanishUses& u) {
-  void* in = r.instance();
-  r.fence(u.fence);
   const PtrVar at = r.ptr_local();
   const ShortVar s = r.short_local(1), n = r.short_local(1);
   // The root's letters read leftwards from its end: each alternative is
   // one literal or a choice of literals per letter.
   auto ends = [&](std::initializer_list<std::initializer_list<const Lit*>> steps) {
-    at.set(r, u.morph_end.get(in));
+    at.set(r, u.morph_end.get(r));
     for (const auto& choice : steps) {
       bool matched = false;
       for (const Lit* lit : choice)
@@ -396,7 +381,7 @@ bool apply_spanish_stress(Rule& r, const SpanishUses& u) {
     return true;
   };
   if (ends({{&u.e1, &u.e2}}) || ends({{&u.k[4], &u.k[5]}, {&u.k[2], &u.k[3]}, {&u.k[1]}})) return stress(1);
-  if (u.origin.get(in) != u.spanish.get(in)) return false;
+  if (u.origin.get(r) != u.spanish.get(r)) return false;
   if (ends({{&u.k[8]}, {&u.k[6], &u.k[7]}})) return stress(0);
   if (ends({{&u.k[4], &u.k[5]}, {&u.k[9]}}) || ends({{&u.k[10]}, {&u.k[4], &u.k[5]}, {&u.k[9]}})) return stress(2);
   r.call(u.final_two_opt);

@@ -23,7 +23,7 @@ using spelling::one_of;
   X(Stream, phone, "phone")                   \
   X(Stream, syllable, "syllable")             \
   X(Streams, f1, "stress.fence")              \
-  X(Streams, f2, "class.fence")               \
+  X(Fences, f2, "class.fence")                \
   X(Streams, f3, "class.root_end")            \
   X(Value, vow, "inp.letter_type=vow")        \
   X(Value, con, "inp.letter_type=con")        \
@@ -76,9 +76,6 @@ using spelling::one_of;
 RVM_USES(ClassStressUses, CLASS_STRESS_USES);
 
 bool multi_stress(Rule& r, const ClassStressUses& u, PtrVar root_start, PtrVar root_end) {
-  void* in = r.instance();
-  r.fence(u.f1);
-  r.fence(u.f2);
   WordChart c(r);
   spelling::Spelling s(r, u.inp, u.f2, u.vow, u.con);
   const int32_t phrase = u.f2.data()[0];
@@ -86,16 +83,16 @@ bool multi_stress(Rule& r, const ClassStressUses& u, PtrVar root_start, PtrVar r
   // Two positions of the inp stream are one place when no letter lies
   // between them.
   auto same = [&](uint32_t a, uint32_t b) { return c.before_token(a, u.inp) == c.before_token(b, u.inp); };
-  const bool whole = same(root_start.get(), u.word_start.get(in)) && same(root_end.get(), u.word_end.get(in));
+  const bool whole = same(root_start.get(), u.word_start.get(r)) && same(root_end.get(), u.word_end.get(r));
   auto in_set = [&](const rvm::use::Set& set) { return r.in_set(set, u.inp, root_start, root_end); };
   auto spelled = [&](std::vector<El> p) {
     return s.begins(root_start.get(), p, [&](uint32_t pos) { return same(pos, root_end.get()); });
   };
   auto reading_after = [&](const rvm::use::Rule& test) {
     r.call(test, root_start, root_end);
-    return u.reading.get(in);
+    return u.reading.get(r);
   };
-  const int16_t noun = u.reading_noun.get(in), verb = u.reading_verb.get(in), adj = u.reading_adj.get(in);
+  const int16_t noun = u.reading_noun.get(r), verb = u.reading_verb.get(r), adj = u.reading_adj.get(r);
   auto pattern = [&](int16_t code) {
     const ShortVar v = r.short_local(code);
     r.call(u.eng_stress, root_end, v);
@@ -117,7 +114,7 @@ bool multi_stress(Rule& r, const ClassStressUses& u, PtrVar root_start, PtrVar r
     for (int i = 1; from != 0; ++i) {
       const uint32_t t = c.token_after(from, u.syllable);
       if (t == 0) break;
-      if (i == k) return insert_syllable(in, u.syllable, u.var, from, rvm::tok_right(t), value16(u.m));
+      if (i == k) return insert_syllable(r.instance(), u.syllable, u.var, from, rvm::tok_right(t), value16(u.m));
       from = rvm::tok_right(t);
     }
     return false;
@@ -126,19 +123,19 @@ bool multi_stress(Rule& r, const ClassStressUses& u, PtrVar root_start, PtrVar r
   auto last_phone = [&] { return c.token_before(c.on(root_end.get(), u.phone), u.phone); };
   auto replace = [&](uint32_t ph, const rvm::use::Text& q) {
     if (ph == 0) return false;
-    const PtrVar a = c.at(rvm::tok_left(ph)), b = c.at(rvm::tok_right(ph));
+    const PtrVar a = r.ptr_local(rvm::tok_left(ph)), b = r.ptr_local(rvm::tok_right(ph));
     return r.insert(q, a, b);
   };
-  const uint32_t word = c.token_after(u.word_start.get(in), u.word);
-  auto word_is = [&](const rvm::use::Value& v) { return c.is(word, v); };
+  const uint32_t word = c.token_after(u.word_start.get(r), u.word);
+  auto word_is = [&](const rvm::use::Value& v) { return r.token_is(word, v); };
   // The word token after the one that ends at m, inside the phrase.
   auto word_after = [&](uint32_t m) {
-    if (boundary_over_marks(in, c.on(m, u.word), u.word, phrase, true)) return uint32_t{0};
+    if (r.boundary_over_marks(c.on(m, u.word), u.word, phrase)) return uint32_t{0};
     return c.token_after(m, u.word);
   };
   auto word_before = [&](uint32_t m) { return c.token_before(c.at_or_left(m, u.word), u.word, phrase); };
   auto next_word_in = [&](std::initializer_list<const rvm::use::Set*> sets) {
-    const uint32_t next = word_after(u.word_end.get(in));
+    const uint32_t next = word_after(u.word_end.get(r));
     if (next == 0) return false;
     u.next_start.set(r, rvm::tok_left(next));
     u.next_end.set(r, rvm::tok_right(next));
@@ -149,9 +146,9 @@ bool multi_stress(Rule& r, const ClassStressUses& u, PtrVar root_start, PtrVar r
   // The next word begins with the literal and ends the phrase there, or a
   // conjunction follows it.
   auto next_word_begins = [&](int n) {
-    const uint32_t next = word_after(u.word_end.get(in));
+    const uint32_t next = word_after(u.word_end.get(r));
     return next != 0 && s.begins(rvm::tok_left(next), {lit(n)}, [&](uint32_t pos) {
-             return boundary_over_marks(in, pos, u.inp, phrase, true) || c.is(c.token_after(pos, u.word), u.conj);
+             return r.boundary_over_marks(pos, u.inp, phrase) || r.token_is(c.token_after(pos, u.word), u.conj);
            });
   };
 
@@ -159,16 +156,16 @@ bool multi_stress(Rule& r, const ClassStressUses& u, PtrVar root_start, PtrVar r
   if (in_set(u.s454)) return pattern(reading_after(u.noun_verb) == verb ? 2 : 3);
   if (in_set(u.s455)) {
     // The noun before the words it goes with (a permit is required).
-    bool c2 = s.begins(u.word_start.get(in), {lit(1)}, [&](uint32_t pos) { return same(pos, u.word_end.get(in)); });
+    bool c2 = s.begins(u.word_start.get(r), {lit(1)}, [&](uint32_t pos) { return same(pos, u.word_end.get(r)); });
     if (c2) {
-      uint32_t next = word_after(u.word_end.get(in));
+      uint32_t next = word_after(u.word_end.get(r));
       auto listed = [&](uint32_t t) {
         if (t == 0) return false;
         u.next_start.set(r, rvm::tok_left(t));
         u.next_end.set(r, rvm::tok_right(t));
         return r.in_set(u.s291, u.inp, u.next_start, u.next_end);
       };
-      c2 = (c.is(next, u.aux) && c.is(next, u.be) && listed(word_after(rvm::tok_right(next)))) || listed(next);
+      c2 = (r.token_is(next, u.aux) && r.token_is(next, u.be) && listed(word_after(rvm::tok_right(next)))) || listed(next);
     }
     if (c2) return pattern(1);
     return pattern(reading_after(u.noun_verb) == verb ? 2 : 1);
@@ -176,9 +173,9 @@ bool multi_stress(Rule& r, const ClassStressUses& u, PtrVar root_start, PtrVar r
   if (in_set(u.s456)) {
     if (reading_after(u.noun_verb) == noun) return pattern(3);
     // After a measure of it (a ten percent increase).
-    const bool c3 = s.ends(u.word_start.get(in), {one_of({{lit(3)}, {lit(4)}, {lit(4), lit(5)}}), lit(2)}) &&
-                    s.begins(u.word_start.get(in), {one_of({{lit(6)}, {lit(7)}}), lit(8)},
-                             [&](uint32_t pos) { return same(pos, u.word_end.get(in)); });
+    const bool c3 = s.ends(u.word_start.get(r), {one_of({{lit(3)}, {lit(4)}, {lit(4), lit(5)}}), lit(2)}) &&
+                    s.begins(u.word_start.get(r), {one_of({{lit(6)}, {lit(7)}}), lit(8)},
+                             [&](uint32_t pos) { return same(pos, u.word_end.get(r)); });
     return pattern(c3 ? 3 : 2);
   }
   if (in_set(u.s457)) return pattern(reading_after(u.noun_verb) == noun ? 3 : 4);
@@ -188,25 +185,25 @@ bool multi_stress(Rule& r, const ClassStressUses& u, PtrVar root_start, PtrVar r
   if (spelled({lit(11), one_of({{lit(12)}, {lit(13)}})})) {
     if (!whole) return pattern(reading_after(u.noun_adj) == adj ? 2 : 3);
     uint32_t before = word_before(root_start.get());
-    bool c7a = c.is(before, u.det) || c.is(before, u.poss);
-    if (!c7a && c.is(before, u.adv)) {
+    bool c7a = r.token_is(before, u.det) || r.token_is(before, u.poss);
+    if (!c7a && r.token_is(before, u.adv)) {
       before = word_before(rvm::tok_left(before));
-      c7a = c.is(before, u.det) || c.is(before, u.poss);
+      c7a = r.token_is(before, u.det) || r.token_is(before, u.poss);
     }
     const uint32_t after = word_after(root_end.get());
-    if (c7a || c.is(after, u.noun) || c.is(after, u.adj)) return pattern(3);
+    if (c7a || r.token_is(after, u.noun) || r.token_is(after, u.adj)) return pattern(3);
     return pattern(reading_after(u.noun_adj) == adj ? 2 : 3);
   }
   if (spelled({lit(14)})) {
     if (word_is(u.verb)) return pattern(1);
     if (whole) {
       // Predicative at the phrase's end: is compact.
-      const uint32_t before = word_before(u.word_start.get(in));
+      const uint32_t before = word_before(u.word_start.get(r));
       if (before != 0) {
         u.prev_start.set(r, rvm::tok_left(before));
         u.prev_end.set(r, rvm::tok_right(before));
-        if (boundary_over_marks(in, rvm::tok_right(word), u.word, phrase, true) &&
-            (c.is(before, u.be) || r.call(u.copula, u.prev_start, u.prev_end)))
+        if (r.boundary_over_marks(rvm::tok_right(word), u.word, phrase) &&
+            (r.token_is(before, u.be) || r.call(u.copula, u.prev_start, u.prev_end)))
           return pattern(4);
       }
       if (next_word_in({&u.s245})) return pattern(4);
@@ -273,11 +270,11 @@ bool multi_stress(Rule& r, const ClassStressUses& u, PtrVar root_start, PtrVar r
   if (spelled({lit(35)})) {
     // To one's heart's content.
     const bool c20 =
-        same(root_end.get(), u.word_end.get(in)) &&
+        same(root_end.get(), u.word_end.get(r)) &&
         s.ends(c.at_or_left(root_start.get(), u.word), {lit(38), one_of({{lit(36)}, {lit(37)}}), lit(2)},
                [&](uint32_t pos) {
                  const uint32_t t = word_before(pos);
-                 return c.is(t, u.det) && c.is(t, u.poss);
+                 return r.token_is(t, u.det) && r.token_is(t, u.poss);
                });
     if (c20) return pattern(2);
     const int16_t v = full_reading({&u.noun_verb, &u.noun_adj});
@@ -285,23 +282,23 @@ bool multi_stress(Rule& r, const ClassStressUses& u, PtrVar root_start, PtrVar r
   }
   if (spelled({lit(39)})) {
     // Capitalised inside the sentence: a name.
-    const uint32_t start = u.sentence_start.get(in);
+    const uint32_t start = u.sentence_start.get(r);
     const bool at_sentence_start = start != 0 && same(root_start.get(), start);
     const uint32_t first = c.token_after(root_start.get(), u.inp);
     const uint32_t second = first != 0 ? c.token_after(rvm::tok_right(first), u.inp) : 0;
-    if (!at_sentence_start && c.is(first, u.upper) && c.is(second, u.lower)) return pattern(3);
+    if (!at_sentence_start && r.token_is(first, u.upper) && r.token_is(second, u.lower)) return pattern(3);
     return pattern(full_reading({&u.noun_adj}) == adj ? 3 : 2);
   }
   if (spelled({lit(40)})) return pattern(full_reading({&u.noun_verb, &u.noun_adj}) == noun ? 3 : 2);
   // 23: a root that begins so and ends there.
   if (s.begins(root_start.get(), {lit(41), one_of({{lit(42), one_of({{lit(19)}, {lit(5)}})}, {lit(43)}})},
-               [&](uint32_t pos) { return boundary_over_marks(in, pos, u.inp, u.f3.data()[0], true); }))
+               [&](uint32_t pos) { return r.boundary_over_marks(pos, u.inp, u.f3.data()[0]); }))
     return pattern(word_is(u.adj) || word_is(u.noun) ? 3 : 2);
   if (spelled({lit(44)})) return pattern(word_is(u.adj) || word_is(u.noun) || next_word_begins(45) ? 3 : 4);
   if (spelled({lit(46)})) return pattern(word_is(u.adj) || word_is(u.noun) || next_word_begins(6) ? 3 : 4);
   if (spelled({lit(47)})) {
     const bool plural = s.begins(root_end.get(), {lit(5)},
-                                 [&](uint32_t pos) { return boundary_over_marks(in, pos, u.inp, u.f1.data()[0], true); });
+                                 [&](uint32_t pos) { return r.boundary_over_marks(pos, u.inp, u.f1.data()[0]); });
     return alternation(plural ? 2 : 1, 0);
   }
   if (spelled({lit(48)})) return reading_after(u.verb_adj) == verb ? alternation(2, 0) : pattern(1);

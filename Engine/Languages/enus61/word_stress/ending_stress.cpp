@@ -27,8 +27,7 @@ constexpr int kD = 13, kL = 19, kR = 24, kT = 26;
   X(Stream, inp, "inp")                      \
   X(Stream, phone, "phone")                  \
   X(Stream, syllable, "syllable")            \
-  X(Streams, stress_fence, "stress.fence")   \
-  X(Streams, fence, "ending.fence")          \
+  X(Fences, fence, "ending.fence")           \
   X(Streams, f4, "ending.F4")                \
   X(Value, vow, "inp.letter_type=vow")       \
   X(Value, con, "inp.letter_type=con")       \
@@ -57,31 +56,28 @@ constexpr int kD = 13, kL = 19, kR = 24, kT = 26;
 RVM_USES(TwoStressEndingUses, TWO_STRESS_ENDING_USES);
 
 bool two_stress_ending(Rule& r, const TwoStressEndingUses& u) {
-  void* in = r.instance();
-  r.fence(u.stress_fence);
-  r.fence(u.fence);
   WordChart c(r);
   spelling::Spelling s(r, u.inp, u.fence, u.vow, u.con);
-  const uint32_t end = u.morph_end.get(in);
+  const uint32_t end = u.morph_end.get(r);
   auto t = [&](int n) { return L(u.t[n]); };
   auto ends = [&](const std::vector<El>& p, const spelling::Spelling::Accept& accept = {}) {
     return s.ends(end, p, accept);
   };
   auto same = [&](uint32_t a, uint32_t b) { return c.before_token(a, u.inp) == c.before_token(b, u.inp); };
 
-  if (u.classical.get(in) == 1) return true;
-  if (u.origin.get(in) == u.spanish.get(in) && ends({t(1)})) return true;
+  if (u.classical.get(r) == 1) return true;
+  if (u.origin.get(r) == u.spanish.get(r) && ends({t(1)})) return true;
   if (r.in_set(u.s479, u.inp, u.curr_morph, u.morph_end)) return false;
   // The last full vowel: a reduced one met first means no second stress.
   for (uint32_t ph = c.token_before(c.on(end, u.phone), u.phone); ph != 0;
        ph = c.token_before(rvm::tok_left(ph), u.phone)) {
-    if (c.is(ph, u.red)) return false;
-    if (c.is(ph, u.ph_vow)) break;
+    if (r.token_is(ph, u.red)) return false;
+    if (r.token_is(ph, u.ph_vow)) break;
   }
   if (r.in_set(u.s478, u.inp, u.curr_morph, u.morph_end)) return true;
   // -ate after an unstressed syllable in three syllables or more.
-  if (ends({t(2)}) && u.root_sylls.get(in) >= 3) {
-    const uint32_t last = c.token_before(c.on(u.last_syll_end.get(in), u.syllable), u.syllable);
+  if (ends({t(2)}) && u.root_sylls.get(r) >= 3) {
+    const uint32_t last = c.token_before(c.on(u.last_syll_end.get(r), u.syllable), u.syllable);
     const uint32_t before = last != 0 ? c.token_before(rvm::tok_left(last), u.syllable) : 0;
     if (before != 0 && c.field16(before, u.syll_value) == value16(u.v1)) return true;
   }
@@ -89,20 +85,20 @@ bool two_stress_ending(Rule& r, const TwoStressEndingUses& u) {
   uint32_t at = 0;
   if (s.ends(end, {keep(&at), t(3)})) {
     const uint32_t before = c.token_before(c.at_or_left(at, u.inp), u.inp);
-    if (u.root_sylls.get(in) >= 3 || (before != 0 && !c.is(before, u.vow) && c.field(before, u.inp, 0) != kL))
+    if (u.root_sylls.get(r) >= 3 || (before != 0 && !r.token_is(before, u.vow) && c.field(before, u.inp, 0) != kL))
       return true;
   }
   // The vowel of bite last, or before a last consonant other than l, r, m,
   // s and th.
   {
     const uint32_t last = c.token_before(c.on(end, u.phone), u.phone);
-    if (c.named(last, u.p1)) return true;
-    if (c.is(last, u.ph_con) && !c.is(last, u.ph_l) && !c.is(last, u.ph_r) && !c.is(last, u.ph_m) &&
-        !c.is(last, u.ph_s) && !c.is(last, u.ph_T) && c.named(c.token_before(rvm::tok_left(last), u.phone), u.p1))
+    if (r.token_named(last, u.p1)) return true;
+    if (r.token_is(last, u.ph_con) && !r.token_is(last, u.ph_l) && !r.token_is(last, u.ph_r) && !r.token_is(last, u.ph_m) &&
+        !r.token_is(last, u.ph_s) && !r.token_is(last, u.ph_T) && r.token_named(c.token_before(rvm::tok_left(last), u.phone), u.p1))
       return true;
   }
   // -ate before the word's end or an inflection only (not -ately).
-  if (ends({t(4)}) && !same(end, u.word_end.get(in)) &&
+  if (ends({t(4)}) && !same(end, u.word_end.get(r)) &&
       !s.begins(end, {one_of({{t(5)}, {t(6)}, {t(7)}, {t(8)}})}))
     return false;
   if (ends({one_of({{Is(kR)}, {Is(kL)}, {V(), Is(kD)}}), t(9)})) return false;
@@ -120,7 +116,7 @@ bool two_stress_ending(Rule& r, const TwoStressEndingUses& u) {
     for (int n = 0; n <= 4; ++n) {
       std::vector<El> p{t(17), keep(&at), t(22)};
       for (int k = 0; k < n; ++k) p.push_back(C());
-      if (ends(p) && !boundary_over_marks(in, at, u.inp, u.f4.data()[0], true)) return true;
+      if (ends(p) && !r.boundary_over_marks(at, u.inp, u.f4.data()[0])) return true;
     }
     return false;
   };

@@ -13,7 +13,7 @@ using rvm::ShortVar;
 
 #define EXCEPTIONAL_USES(X)                \
   X(Stream, syllable, "syllable")          \
-  X(Streams, fence, "stress.fence")        \
+  X(Fences, fence, "stress.fence")         \
   X(Short, lex_prefix, "rootHasLexPrefix") \
   X(Rule, stressval, "insert_stressval")   \
   X(Rule, multi, "multi_stress")           \
@@ -22,9 +22,7 @@ using rvm::ShortVar;
 RVM_USES(ExceptionalUses, EXCEPTIONAL_USES);
 
 bool exceptional_stress_from_dict(Rule& r, const ExceptionalUses& u, PtrVar root_start, PtrVar root_end) {
-  void* in = r.instance();
-  r.fence(u.fence);
-  if (u.lex_prefix.get(in) == 1) {
+  if (u.lex_prefix.get(r) == 1) {
     WordChart c(r);
     const uint32_t first = c.token_after(root_start.get(), u.syllable);
     const uint32_t second = first != 0 ? c.token_after(rvm::tok_right(first), u.syllable) : 0;
@@ -44,7 +42,7 @@ bool exceptional_stress_from_dict(Rule& r, const ExceptionalUses& u, PtrVar root
 #define GROUP1_USES(X)                        \
   X(Stream, inp, "inp")                       \
   X(Stream, syllable, "syllable")             \
-  X(Streams, fence, "stress.fence")           \
+  X(Fences, fence, "stress.fence")            \
   X(Short, alternation, "alternation_stress") \
   X(Short, ending, "root_ending_stress")      \
   X(Token, var, "syll_var")                   \
@@ -57,8 +55,6 @@ bool exceptional_stress_from_dict(Rule& r, const ExceptionalUses& u, PtrVar root
 RVM_USES(Group1Uses, GROUP1_USES);
 
 bool except_stress1(Rule& r, const Group1Uses& u, PtrVar root_start, PtrVar root_end) {
-  void* in = r.instance();
-  r.fence(u.fence);
   WordChart c(r);
   const uint32_t start = c.on(root_start.get(), u.syllable);
   const uint32_t first = c.token_after(start, u.syllable);
@@ -67,13 +63,13 @@ bool except_stress1(Rule& r, const Group1Uses& u, PtrVar root_start, PtrVar root
   const uint32_t e1 = rvm::tok_right(first), e2 = rvm::tok_right(second);
   const PtrVar a = r.ptr_local(), b = r.ptr_local();
   const ShortVar one = r.short_local(1);
-  auto put = [&](uint32_t from, uint32_t to, int16_t v) { return insert_syllable(in, u.syllable, u.var, from, to, v); };
+  auto put = [&](uint32_t from, uint32_t to, int16_t v) { return insert_syllable(r.instance(), u.syllable, u.var, from, to, v); };
   auto primary = [&](uint32_t from, uint32_t to) {
     a.set(r, from);
     b.set(r, to);
     return r.call(u.stressval, a, b, one);
   };
-  const int16_t alt = u.alternation.get(in), ending = u.ending.get(in);
+  const int16_t alt = u.alternation.get(r), ending = u.ending.get(r);
   if (r.in_set(u.s461, u.inp, root_start, root_end) && primary(e1, e2)) return true;
   if (r.in_set(u.s462, u.inp, root_start, root_end) && put(start, e1, alt) && put(e1, e2, alt)) return true;
   if (r.in_set(u.s463, u.inp, root_start, root_end) && put(start, e1, alt)) {
@@ -88,7 +84,7 @@ bool except_stress1(Rule& r, const Group1Uses& u, PtrVar root_start, PtrVar root
 #define GROUP2_USES(X)                        \
   X(Stream, inp, "inp")                       \
   X(Stream, syllable, "syllable")             \
-  X(Streams, fence, "stress.fence")           \
+  X(Fences, fence, "stress.fence")            \
   X(Text, twelve, "stress.whole_root")        \
   X(Set, s466, "strong_final")                \
   X(Set, s467, "strong_final_2")              \
@@ -107,7 +103,6 @@ bool except_stress1(Rule& r, const Group1Uses& u, PtrVar root_start, PtrVar root
 RVM_USES(Group2Uses, GROUP2_USES);
 
 bool except_stress2(Rule& r, const Group2Uses& u, PtrVar root_start, PtrVar root_end) {
-  r.fence(u.fence);
   WordChart c(r);
   const ShortVar s = r.short_local(1), n = r.short_local(0);
   const PtrVar at = r.ptr_local(), b = r.ptr_local();
@@ -170,8 +165,6 @@ RVM_USES(NvaUses, NVA_USES);
 // Whether the word is read as a noun, a verb or an adjective: its morphs
 // first, then its category, then the word before it.
 bool test_nva(Rule& r, const NvaUses& u, PtrVar start, PtrVar end) {
-  void* in = r.instance();
-  clear_fence(r);
   WordChart c(r);
   const PtrVar ws = r.ptr_local(), we = r.ptr_local();
   ws.set(r, c.at_or_left(start.get(), u.word));
@@ -183,18 +176,18 @@ bool test_nva(Rule& r, const NvaUses& u, PtrVar start, PtrVar end) {
     u.next_end.set(r, rvm::tok_right(next));
   }
   const uint32_t word = c.token_after(ws.get(), u.word);
-  if (c.is(word, u.noun)) return u.reading.set(r, u.reading_noun.get(in));
-  if (c.is(word, u.verb)) return u.reading.set(r, u.reading_verb.get(in));
-  if (c.is(word, u.adj)) return u.reading.set(r, u.reading_adj.get(in));
+  if (r.token_is(word, u.noun)) return u.reading.set(r, u.reading_noun.get(r));
+  if (r.token_is(word, u.verb)) return u.reading.set(r, u.reading_verb.get(r));
+  if (r.token_is(word, u.adj)) return u.reading.set(r, u.reading_adj.get(r));
   // The word before, past any adverbs.
   uint32_t before = c.token_before(ws.get(), u.word);
-  while (c.is(before, u.adv)) before = c.token_before(rvm::tok_left(before), u.word);
+  while (r.token_is(before, u.adv)) before = c.token_before(rvm::tok_left(before), u.word);
   if (before != 0) {
     u.prev_start.set(r, rvm::tok_left(before));
     u.prev_end.set(r, rvm::tok_right(before));
-    if (c.is(before, u.be) || r.call(u.copula, u.prev_start, u.prev_end) ||
+    if (r.token_is(before, u.be) || r.call(u.copula, u.prev_start, u.prev_end) ||
         r.in_set(u.before_adj, u.inp, u.prev_start, u.prev_end))
-      return u.reading.set(r, u.reading_adj.get(in));
+      return u.reading.set(r, u.reading_adj.get(r));
   }
   return u.reading.set(r, 0);
 }

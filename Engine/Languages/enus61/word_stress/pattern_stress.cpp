@@ -42,7 +42,7 @@ void alternation(Rule& r, const U& u, int16_t value, int16_t count) {
   X(Stream, inp, "inp")                       \
   X(Stream, morph, "morph")                   \
   X(Stream, syllable, "syllable")             \
-  X(Streams, fence, "stress.fence")           \
+  X(Fences, fence, "stress.fence")            \
   X(Value, vow, "inp.letter_type=vow")        \
   X(Value, con, "inp.letter_type=con")        \
   X(Value, clitic, "morph.type=clitic")       \
@@ -133,25 +133,23 @@ void alternation(Rule& r, const U& u, int16_t value, int16_t count) {
 RVM_USES(FinalOneUses, FINAL_ONE_USES);
 
 bool final_one(Rule& r, const FinalOneUses& u) {
-  void* in = r.instance();
-  r.fence(u.fence);
   WordChart c(r);
   spelling::Spelling s(r, u.inp, u.fence, u.vow, u.con);
-  const uint32_t start = u.curr_morph.get(in), end = u.morph_end.get(in);
-  const int16_t sylls = u.sylls.get(in);
+  const uint32_t start = u.curr_morph.get(r), end = u.morph_end.get(r);
+  const int16_t sylls = u.sylls.get(r);
   auto ends_in = [&](std::initializer_list<std::vector<El>> ps) {
     for (const std::vector<El>& p : ps)
       if (s.ends(end, p)) return true;
     return false;
   };
-  auto french = [&] { return u.origin.get(in) == u.french.get(in); };
+  auto french = [&] { return u.origin.get(r) == u.french.get(r); };
   auto flag = [&] { u.final_mark.set(r, 1); };
   // A root that is not the word's end but goes on with a morph other than
   // a clitic or the s ending keeps its stress elsewhere.
   auto goes_on = [&] {
-    if (end == u.word_end.get(in) || c.reaches(c.on(end, u.inp), u.word_end.get(in), u.inp)) return false;
+    if (end == u.word_end.get(r) || c.reaches(c.on(end, u.inp), u.word_end.get(r), u.inp)) return false;
     const uint32_t next = c.token_after(end, u.morph);
-    return next != 0 && !c.is(next, u.clitic) && !c.is(next, u.s_morph);
+    return next != 0 && !r.token_is(next, u.clitic) && !r.token_is(next, u.s_morph);
   };
   auto decide = [&] {
     if (s.begins(start, {V(), V()})) flag();
@@ -214,7 +212,7 @@ bool final_one(Rule& r, const FinalOneUses& u) {
     const bool begins = a != 0 ? s.begins(start, {Cstar(), V(), V()})
                                : s.begins(start, {Cstar(), one_of({{L(u.rs61)}, {V(), V()}, {V(), C(), C()}})});
     if (begins) flag();
-    u.origin.set(r, u.french.get(in));
+    u.origin.set(r, u.french.get(r));
     if (sylls >= 3 && (s.begins(start, {L(u.rs75), none_of({{V()}})}) || s.begins(start, {L(u.rs65), none_of({{V()}})}))) {
       const ShortVar v = r.short_local(1), n = r.short_local(0);
       r.call(u.long_alt, v, n);
@@ -257,7 +255,7 @@ bool final_one(Rule& r, const FinalOneUses& u) {
 // syllable roots in -erature and -ation, through the long alternation.
 #define PENULT_LONGALT_USES(X)                          \
   X(Stream, inp, "inp")                                 \
-  X(Streams, fence, "stress.fence")                     \
+  X(Fences, fence, "stress.fence")                      \
   X(Value, vow, "inp.letter_type=vow")                  \
   X(Value, con, "inp.letter_type=con")                  \
   X(Ptr, morph_end, "morph_end")                        \
@@ -276,11 +274,10 @@ bool final_one(Rule& r, const FinalOneUses& u) {
 RVM_USES(PenultLongaltUses, PENULT_LONGALT_USES);
 
 bool penult_one_two_longalt(Rule& r, const PenultLongaltUses& u) {
-  r.fence(u.fence);
-  const int16_t sylls = u.root_sylls.get(r.instance());
+  const int16_t sylls = u.root_sylls.get(r);
   if (sylls < 4) return false;
   spelling::Spelling s(r, u.inp, u.fence, u.vow, u.con);
-  const uint32_t end = u.morph_end.get(r.instance());
+  const uint32_t end = u.morph_end.get(r);
   auto long_alternation = [&](int16_t value, int16_t count) {
     const ShortVar v = r.short_local(value), n = r.short_local(count);
     r.call(u.long_alt, v, n);
@@ -301,7 +298,7 @@ bool penult_one_two_longalt(Rule& r, const PenultLongaltUses& u) {
 // the alternation before it.
 #define PENULT_TWO_USES(X)                    \
   X(Stream, inp, "inp")                       \
-  X(Streams, fence, "stress.fence")           \
+  X(Fences, fence, "stress.fence")            \
   X(Value, vow, "inp.letter_type=vow")        \
   X(Value, con, "inp.letter_type=con")        \
   X(Ptr, morph_end, "morph_end")              \
@@ -323,11 +320,10 @@ bool penult_one_two_longalt(Rule& r, const PenultLongaltUses& u) {
 RVM_USES(PenultTwoUses, PENULT_TWO_USES);
 
 bool penult_two(Rule& r, const PenultTwoUses& u) {
-  r.fence(u.fence);
-  const int16_t sylls = u.root_sylls.get(r.instance());
+  const int16_t sylls = u.root_sylls.get(r);
   if (sylls < 3) return false;
   spelling::Spelling s(r, u.inp, u.fence, u.vow, u.con);
-  const uint32_t end = u.morph_end.get(r.instance());
+  const uint32_t end = u.morph_end.get(r);
   for (const std::vector<El>& p :
        {std::vector<El>{one_of({{V()}, {L(u.rs22)}, {L(u.rs9)}}), one_of({{L(u.rs59)}, {L(u.rs11)}}), L(u.rs131)},
         {L(u.rs132)}, {L(u.rs133)}, {L(u.rs134)}, {L(u.rs135), one_of({{L(u.rs6)}, {L(u.rs4)}}), L(u.rs6)}})
@@ -347,7 +343,7 @@ bool penult_two(Rule& r, const PenultTwoUses& u) {
 #define PENULT_ONE_USES(X)                    \
   X(Stream, inp, "inp")                       \
   X(Stream, syllable, "syllable")             \
-  X(Streams, fence, "stress.fence")           \
+  X(Fences, fence, "stress.fence")            \
   X(Value, vow, "inp.letter_type=vow")        \
   X(Value, con, "inp.letter_type=con")        \
   X(Token, var, "syll_var")                   \
@@ -410,19 +406,17 @@ bool penult_two(Rule& r, const PenultTwoUses& u) {
 RVM_USES(PenultOneUses, PENULT_ONE_USES);
 
 bool penult_one(Rule& r, const PenultOneUses& u) {
-  void* in = r.instance();
-  r.fence(u.fence);
   WordChart c(r);
   spelling::Spelling s(r, u.inp, u.fence, u.vow, u.con);
-  const uint32_t start = u.curr_morph.get(in), end = u.morph_end.get(in);
-  const int16_t sylls = u.root_sylls.get(in);
+  const uint32_t start = u.curr_morph.get(r), end = u.morph_end.get(r);
+  const int16_t sylls = u.root_sylls.get(r);
   auto penult = [&] {
     alternation(r, u, 1, 1);
     return true;
   };
   // The position, moved rightwards onto the syllable stream, is the end
   // of the syllable that holds the root's last vowel.
-  auto in_last_syllable = [&](uint32_t a) { return a != 0 && c.on(a, u.syllable) == u.last_end.get(in); };
+  auto in_last_syllable = [&](uint32_t a) { return a != 0 && c.on(a, u.syllable) == u.last_end.get(r); };
   auto r_or = [&](const rvm::use::Text& t) { return one_of({{L(u.rs59)}, {L(t)}}); };
 
   uint32_t a = 0;
@@ -457,7 +451,7 @@ bool penult_one(Rule& r, const PenultOneUses& u) {
       if (const uint32_t first = c.token_after(from, u.syllable); first != 0) {
         const PtrVar mark_c = r.ptr_local();
         mark_c.set(r, rvm::tok_right(first));
-        insert_syllable(in, u.syllable, u.var, from, mark_c.get(), value16(u.rs98));
+        insert_syllable(r.instance(), u.syllable, u.var, from, mark_c.get(), value16(u.rs98));
       }
     }
     return penult();
@@ -494,7 +488,7 @@ bool penult_one(Rule& r, const PenultOneUses& u) {
 
   if (s.ends(end, {none_of({{L(u.rs22)}}), L(u.rs109)})) return penult();
 
-  if (u.origin.get(in) == u.french.get(in) &&
+  if (u.origin.get(r) == u.french.get(r) &&
       s.ends(end, {one_of({{L(u.rs40)}, {L(u.rs63)}, {L(u.rs64)}}), L(u.rs39)}))
     return penult();
   return false;
@@ -503,7 +497,7 @@ bool penult_one(Rule& r, const PenultOneUses& u) {
 // ---------------------------------------------------------------------------
 #define FINAL_TWO_USES(X)                     \
   X(Stream, inp, "inp")                       \
-  X(Streams, fence, "stress.fence")           \
+  X(Fences, fence, "stress.fence")            \
   X(Value, vow, "inp.letter_type=vow")        \
   X(Value, con, "inp.letter_type=con")        \
   X(Ptr, morph_end, "morph_end")              \
@@ -524,9 +518,8 @@ bool penult_one(Rule& r, const PenultOneUses& u) {
 RVM_USES(FinalTwoUses, FINAL_TWO_USES);
 
 bool final_two(Rule& r, const FinalTwoUses& u) {
-  r.fence(u.fence);
   spelling::Spelling s(r, u.inp, u.fence, u.vow, u.con);
-  const uint32_t end = u.morph_end.get(r.instance());
+  const uint32_t end = u.morph_end.get(r);
   for (const std::vector<El>& p : {std::vector<El>{L(u.rs110)}, {L(u.rs4), L(u.rs37)}, {L(u.rs8), L(u.rs37)},
                                    {L(u.rs111)}, {L(u.rs112)}, {L(u.rs113)}, {L(u.rs114)},
                                    {none_of({{V()}}), L(u.rs31)}, {L(u.rs115)}, {C(), L(u.rs116)}, {L(u.rs117)},
@@ -541,7 +534,7 @@ bool final_two(Rule& r, const FinalTwoUses& u) {
 // ---------------------------------------------------------------------------
 #define ANTEPENULT_USES(X)                    \
   X(Stream, inp, "inp")                       \
-  X(Streams, fence, "stress.fence")           \
+  X(Fences, fence, "stress.fence")            \
   X(Value, vow, "inp.letter_type=vow")        \
   X(Value, con, "inp.letter_type=con")        \
   X(Ptr, morph_end, "morph_end")              \
@@ -567,10 +560,9 @@ bool final_two(Rule& r, const FinalTwoUses& u) {
 RVM_USES(AntepenultUses, ANTEPENULT_USES);
 
 bool antepenult_one(Rule& r, const AntepenultUses& u) {
-  r.fence(u.fence);
-  if (u.root_sylls.get(r.instance()) == 2) return false;
+  if (u.root_sylls.get(r) == 2) return false;
   spelling::Spelling s(r, u.inp, u.fence, u.vow, u.con);
-  const uint32_t end = u.morph_end.get(r.instance());
+  const uint32_t end = u.morph_end.get(r);
   const std::vector<El> endings[] = {
       {one_of({{Q(), L(u.rs120)}, {Q(), L(u.rs123)}, {L(u.rs122)}, {L(u.rs124)}}), one_of({{L(u.rs119)}, {L(u.rs61)}})},
       {L(u.rs121)},
@@ -589,7 +581,7 @@ bool antepenult_one(Rule& r, const AntepenultUses& u) {
 
 #define SPECIAL_USES(X)                       \
   X(Stream, inp, "inp")                       \
-  X(Streams, fence, "stress.fence")           \
+  X(Fences, fence, "stress.fence")            \
   X(Value, vow, "inp.letter_type=vow")        \
   X(Value, con, "inp.letter_type=con")        \
   X(Ptr, morph_end, "morph_end")              \
@@ -610,11 +602,10 @@ RVM_USES(SpecialUses, SPECIAL_USES);
 
 bool special_cases(Rule& r, const SpecialUses& u) {
   int16_t count = 1;
-  r.fence(u.fence);
-  const int16_t sylls = u.root_sylls.get(r.instance());
+  const int16_t sylls = u.root_sylls.get(r);
   if (sylls < 3) return false;
   spelling::Spelling s(r, u.inp, u.fence, u.vow, u.con);
-  const uint32_t end = u.morph_end.get(r.instance());
+  const uint32_t end = u.morph_end.get(r);
   uint32_t a = 0;
   if (s.ends(end, {keep(&a), L(u.rs136)})) {
     if (s.ends(a, {L(u.rs137)}) || s.ends(a, {L(u.rs86)}) || s.ends(a, {L(u.rs139)}) || s.ends(a, {L(u.rs140)}))
@@ -642,7 +633,7 @@ bool special_cases(Rule& r, const SpecialUses& u) {
   X(Stream, inp, "inp")                     \
   X(Stream, phone, "phone")                 \
   X(Stream, syllable, "syllable")           \
-  X(Streams, fence, "stress.fence")         \
+  X(Fences, fence, "stress.fence")          \
   X(Value, vow, "inp.letter_type=vow")      \
   X(Value, con, "inp.letter_type=con")      \
   X(Value, ph_vow, "phone.class=vow")       \
@@ -686,8 +677,6 @@ RVM_USES(TwoStressBeginUses, TWO_STRESS_BEGIN_USES);
 
 
 bool two_stress_begin(Rule& r, const TwoStressBeginUses& u, PtrVar root_start) {
-  void* in = r.instance();
-  r.fence(u.fence);
   WordChart c(r);
   const int16_t unstressed = value16(u.rs3);
   const uint32_t start = c.on(root_start.get(), u.syllable);
@@ -698,12 +687,12 @@ bool two_stress_begin(Rule& r, const TwoStressBeginUses& u, PtrVar root_start) {
   if (second == 0 || c.field16(second, u.syll_value) == unstressed) return true;
   if (r.in_set(u.s480, u.inp, root_start, u.morph_end)) return false;
 
-  auto mark = [&] { return insert_syllable(in, u.syllable, u.var, start, e, value16(u.rs98)); };
+  auto mark = [&] { return insert_syllable(r.instance(), u.syllable, u.var, start, e, value16(u.rs98)); };
   const int32_t boundary_stream = u.rs143.data()[0];
   auto at_boundary = [&](int32_t walk) {
-    return [=](uint32_t pos) { return boundary_over_marks(in, pos, walk, boundary_stream, true); };
+    return [=](uint32_t pos) { return r.boundary_over_marks(pos, walk, boundary_stream); };
   };
-  if (u.final_mark.get(in) == 1 && mark()) return true;
+  if (u.final_mark.get(r) == 1 && mark()) return true;
 
   spelling::Spelling ph(r, u.phone, u.fence, u.ph_vow, u.ph_con);
   const uint32_t from = root_start.get();
@@ -726,8 +715,8 @@ bool two_stress_begin(Rule& r, const TwoStressBeginUses& u, PtrVar root_start) {
                               {L(u.rs148)}})}) ||
       s.begins(from, {Cplus(), V(), L(u.rs47)});
   if (begins && mark()) return true;
-  if (u.root_sylls.get(in) == 4 &&
-      s.ends(u.morph_end.get(in), {C({kR}), one_of({{L(u.rs149)}, {L(u.rs75)}}), L(u.rs141)}) && mark())
+  if (u.root_sylls.get(r) == 4 &&
+      s.ends(u.morph_end.get(r), {C({kR}), one_of({{L(u.rs149)}, {L(u.rs75)}}), L(u.rs141)}) && mark())
     return true;
   if (s.begins(from, {L(u.rs142), L(u.rs59)}) && mark()) return true;
   return false;

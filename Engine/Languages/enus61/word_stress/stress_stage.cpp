@@ -22,7 +22,7 @@ using Lit = rvm::use::Text;
 #define STAGE_USES(X)                              \
   X(Stream, word, "word")                          \
   X(Stream, morph, "morph")                        \
-  X(Streams, fence, "stress.fence")                \
+  X(Fences, fence, "stress.fence")                 \
   X(Streams, phrase_end, "stress.phrase_end")      \
   X(Field, level, "word.stress_level")             \
   X(Value, root, "morph.name=root")                \
@@ -52,43 +52,41 @@ using Lit = rvm::use::Text;
 RVM_USES(StageUses, STAGE_USES);
 
 bool assign_eng_stress(Rule& r, const StageUses& u, PtrVar start, PtrVar end) {
-  void* in = r.instance();
-  r.fence(u.fence);
   WordChart c(r);
-  if (u.sylls.get(in) == 1) {
+  if (u.sylls.get(r) == 1) {
     // A destressed word that does not end a phrase loses its stress.
     const uint32_t w = c.token_after(start.get(), u.word);
     if (w == 0 || c.field16(w, u.level) >= 0) return true;
     // The fence stops the look-ahead at the word's own end.
-    if (sync_in_stm(in, u.phrase_end.data()[0], rvm::tok_right(w)) != 0) return true;
-    insert_syllable(in, u.syllable, u.var, c.on(start.get(), u.syllable), c.at_or_left(end.get(), u.syllable),
-                    u.destressed_syll.get(in));
+    if (sync_in_stm(r.instance(), u.phrase_end.data()[0], rvm::tok_right(w)) != 0) return true;
+    insert_syllable(r.instance(), u.syllable, u.var, c.on(start.get(), u.syllable), c.at_or_left(end.get(), u.syllable),
+                    u.destressed_syll.get(r));
     return true;
   }
   u.curr_morph.set(r, start.get());
-  if (u.prefixes.get(in) != 0) r.call(u.prefix_rule, start, u.curr_morph);
-  if (u.suffixes.get(in) != 0) r.call(u.suffix_rule, end);
+  if (u.prefixes.get(r) != 0) r.call(u.prefix_rule, start, u.curr_morph);
+  if (u.suffixes.get(r) != 0) r.call(u.suffix_rule, end);
   u.secondary.set(r, 0);
-  if (u.prefix_stress.get(in) == 1 || u.suffix_stress.get(in) == 1) u.secondary.set(r, 1);
+  if (u.prefix_stress.get(r) == 1 || u.suffix_stress.get(r) == 1) u.secondary.set(r, 1);
   const ShortVar one = r.short_local(1);
   const PtrVar loop_end = r.ptr_local();
   loop_end.set(r, end.get());
   for (uint32_t t = c.token_after(start.get(), u.morph, loop_end.get()); t != 0;) {
     u.curr_morph.set(r, rvm::tok_left(t));
     const uint32_t after = rvm::tok_right(t);
-    if (c.is(t, u.root)) {
+    if (r.token_is(t, u.root)) {
       u.morph_end.set(r, after);
-      if (c.is(t, u.spr)) {
+      if (r.token_is(t, u.spr)) {
         r.call(u.user, u.curr_morph, u.morph_end);
-      } else if (u.pattern.get(in) != 0) {
+      } else if (u.pattern.get(r) != 0) {
         r.call(u.apply_pattern, u.curr_morph, u.morph_end);
       } else {
         r.call(u.extrametrical, u.morph_end);
         // The count keeps the end it is given when the root has no vowel:
         // give it this root's end, not one an earlier word left behind.
-        u.last_end.set(r, u.morph_end.get(in));
+        u.last_end.set(r, u.morph_end.get(r));
         r.call(u.count, u.curr_morph, u.morph_end, u.root_sylls, u.last_end);
-        if (u.root_sylls.get(in) == 1)
+        if (u.root_sylls.get(r) == 1)
           r.call(u.stressval, u.curr_morph, u.last_end, one);
         else
           r.call(u.root_stress, u.curr_morph, u.morph_end);
@@ -112,17 +110,15 @@ bool assign_eng_stress(Rule& r, const StageUses& u, PtrVar start, PtrVar end) {
 RVM_USES(UserUses, USER_USES);
 
 bool assign_user_stress(Rule& r, const UserUses& u, PtrVar root_start, PtrVar root_end) {
-  void* in = r.instance();
-  clear_fence(r);
   WordChart c(r);
   const PtrVar a = r.ptr_local(), b = r.ptr_local();
   for (uint32_t s = c.token_after(root_start.get(), u.syllable, root_end.get()); s != 0;
        s = c.token_after(rvm::tok_right(s), u.syllable, root_end.get())) {
     uint32_t v = c.token_after(rvm::tok_left(s), u.phone);
-    while (v != 0 && !c.is(v, u.vow)) v = c.token_after(rvm::tok_right(v), u.phone);
+    while (v != 0 && !r.token_is(v, u.vow)) v = c.token_after(rvm::tok_right(v), u.phone);
     if (v == 0) break;
     const int16_t value = c.field16(v, u.stress);
-    if (u.sylls.get(in) >= 2 && value < 1) continue;
+    if (u.sylls.get(r) >= 2 && value < 1) continue;
     a.set(r, rvm::tok_left(s));
     b.set(r, rvm::tok_right(s));
     r.mark(u.name, value, a, b);
@@ -132,7 +128,7 @@ bool assign_user_stress(Rule& r, const UserUses& u, PtrVar root_start, PtrVar ro
 
 #define EXTRAMETRICAL_USES(X)         \
   X(Stream, inp, "inp")               \
-  X(Streams, fence, "stress.fence")   \
+  X(Fences, fence, "stress.fence")    \
   X(Text, ending, "stress.xm_ending") \
   X(Text, before, "stress.xm_before") \
   X(Text, first, "stress.xm_first")   \
@@ -141,7 +137,6 @@ RVM_USES(ExtrametricalUses, EXTRAMETRICAL_USES);
 
 // -able and -ible: the le does not count for stress.
 bool set_extrametrical_syll(Rule& r, const ExtrametricalUses& u, PtrVar root_end) {
-  r.fence(u.fence);
   const PtrVar at = r.ptr_local(), mid = r.ptr_local();
   if (!(r.scan(root_end, u.inp, rvm::leftwards) && r.text(u.ending) && r.keep_scan(mid))) return false;
   if (!(r.scan(mid, u.inp, rvm::leftwards) && r.text(u.before) && r.keep_scan(at))) return false;
@@ -155,17 +150,15 @@ bool set_extrametrical_syll(Rule& r, const ExtrametricalUses& u, PtrVar root_end
 
 #define INSERT_STRESSVAL_USES(X)             \
   X(Stream, syllable, "syllable")            \
-  X(Streams, fence, "stress.fence")          \
+  X(Fences, fence, "stress.fence")           \
   X(Short, secondary, "rootStressSecondary") \
   X(Token, var, "syll_var")
 RVM_USES(InsertStressvalUses, INSERT_STRESSVAL_USES);
 
 bool insert_stressval(Rule& r, const InsertStressvalUses& u, PtrVar left, PtrVar right, ShortVar value) {
-  void* in = r.instance();
-  r.fence(u.fence);
-  const int16_t v = u.secondary.get(in) == 1 ? 2 : value.get();
+  const int16_t v = u.secondary.get(r) == 1 ? 2 : value.get();
   WordChart c(r);
-  return insert_syllable(in, u.syllable, u.var, c.on(left.get(), u.syllable), c.on(right.get(), u.syllable), v);
+  return insert_syllable(r.instance(), u.syllable, u.var, c.on(left.get(), u.syllable), c.on(right.get(), u.syllable), v);
 }
 
 #define INSERT_STRESS_USES(X)     \
@@ -174,14 +167,12 @@ bool insert_stressval(Rule& r, const InsertStressvalUses& u, PtrVar left, PtrVar
 RVM_USES(InsertStressUses, INSERT_STRESS_USES);
 
 bool insert_stress(Rule& r, const InsertStressUses& u, PtrVar left, PtrVar right, ShortVar value) {
-  void* in = r.instance();
-  clear_fence(r);
   WordChart c(r);
   const uint32_t a = c.at_or_left(left.get(), u.syllable), b = c.at_or_right(right.get(), u.syllable);
   if (a == 0 || b == 0) return false;
   left.set(r, a);
   right.set(r, b);
-  return insert_syllable(in, u.syllable, u.var, a, b, value.get());
+  return insert_syllable(r.instance(), u.syllable, u.var, a, b, value.get());
 }
 
 #define MARK_SYLL_USES(X)          \
@@ -190,7 +181,6 @@ bool insert_stress(Rule& r, const InsertStressUses& u, PtrVar left, PtrVar right
 RVM_USES(MarkSyllUses, MARK_SYLL_USES);
 
 bool mark_syll_stress(Rule& r, const MarkSyllUses& u, PtrVar left, PtrVar right, ShortVar value) {
-  clear_fence(r);
   if (!r.mark(u.name, value.get(), left, right)) return false;
   return r.mark(u.stress, value.get(), left, right);
 }
@@ -200,22 +190,19 @@ bool mark_syll_stress(Rule& r, const MarkSyllUses& u, PtrVar left, PtrVar right,
 RVM_USES(ApplyStressValUses, APPLY_STRESS_VAL_USES);
 
 bool apply_stressVal(Rule& r, const ApplyStressValUses& u, PtrVar left, PtrVar right, ShortVar value) {
-  clear_fence(r);
   if (value.get() == 0) return true;
   return r.mark(u.name, value.get(), left, right);
 }
 
 #define ZERO_USES(X)                \
   X(Stream, syllable, "syllable")   \
-  X(Streams, fence, "stress.fence") \
+  X(Fences, fence, "stress.fence")  \
   X(Field, name, "syllable.name")
 RVM_USES(ZeroUses, ZERO_USES);
 
 bool zero_stress_syll(Rule& r, const ZeroUses& u, PtrVar at) {
-  void* in = r.instance();
-  r.fence(u.fence);
   const uint32_t p = at.get();
-  if (p == 0 || !rvm::in_stream(in, p, u.syllable)) return false;
+  if (p == 0 || !r.on_stream(p, u.syllable)) return false;
   WordChart c(r);
   const uint32_t s = c.token_after(p, u.syllable);
   if (s == 0) return false;
@@ -257,14 +244,12 @@ RVM_USES(PatternUses, PATTERN_USES);
 // before it to the syllable before, and so on; digits left over at the
 // root's start are dropped.
 bool insert_stress_pattern(Rule& r, const PatternUses& u, PtrVar root_start, PtrVar root_end) {
-  void* in = r.instance();
-  clear_fence(r);
   WordChart c(r);
   const IntVar digit = r.int_local(0);
   const ShortVar value = r.short_local(0);
   const PtrVar a = r.ptr_local(), b = r.ptr_local();
   uint32_t v = c.token_before(c.on(root_end.get(), u.phone), u.phone);
-  while (v != 0 && !c.is(v, u.vow)) v = c.token_before(rvm::tok_left(v), u.phone);
+  while (v != 0 && !r.token_is(v, u.vow)) v = c.token_before(rvm::tok_left(v), u.phone);
   if (v != 0) {
     const uint32_t stop = c.on(root_start.get(), u.syllable);
     uint32_t q = c.at_or_right(rvm::tok_right(v), u.syllable);
@@ -276,7 +261,7 @@ bool insert_stress_pattern(Rule& r, const PatternUses& u, PtrVar root_start, Ptr
       a.set(r, rvm::tok_left(s));
       b.set(r, q);
       r.call(u.apply, a, b, value);
-      if (u.pattern.get(in) == 0) break;
+      if (u.pattern.get(r) == 0) break;
       q = rvm::tok_left(s);
     }
   }
@@ -285,7 +270,7 @@ bool insert_stress_pattern(Rule& r, const PatternUses& u, PtrVar root_start, Ptr
 
 #define ENG_STRESS_USES(X)               \
   X(Stream, syllable, "syllable")        \
-  X(Streams, fence, "stress.fence")      \
+  X(Fences, fence, "stress.fence")       \
   X(Ptr, curr_morph, "curr_morph")       \
   X(Token, var, "syll_var")              \
   X(Short, ending, "root_ending_stress") \
@@ -293,18 +278,16 @@ bool insert_stress_pattern(Rule& r, const PatternUses& u, PtrVar root_start, Ptr
 RVM_USES(EngStressUses, ENG_STRESS_USES);
 
 bool insert_eng_stress(Rule& r, const EngStressUses& u, PtrVar, ShortVar code) {
-  void* in = r.instance();
-  r.fence(u.fence);
   WordChart c(r);
   const PtrVar start = r.ptr_local(), e1 = r.ptr_local(), e2 = r.ptr_local();
   const ShortVar one = r.short_local(1);
-  start.set(r, c.on(u.curr_morph.get(in), u.syllable));
+  start.set(r, c.on(u.curr_morph.get(r), u.syllable));
   const uint32_t s1 = c.token_after(start.get(), u.syllable);
   if (s1 != 0) e1.set(r, rvm::tok_right(s1));
   const uint32_t s2 = s1 != 0 ? c.token_after(rvm::tok_right(s1), u.syllable) : 0;
   if (s2 != 0) e2.set(r, rvm::tok_right(s2));
   auto ending = [&](const PtrVar& a, const PtrVar& b) {
-    return a.get() != 0 && b.get() != 0 && insert_syllable(in, u.syllable, u.var, a.get(), b.get(), u.ending.get(in));
+    return a.get() != 0 && b.get() != 0 && insert_syllable(r.instance(), u.syllable, u.var, a.get(), b.get(), u.ending.get(r));
   };
   switch (code.get()) {
     case 1:
@@ -322,7 +305,7 @@ bool insert_eng_stress(Rule& r, const EngStressUses& u, PtrVar, ShortVar code) {
 
 #define ADJ_STRESS_USES(X)                    \
   X(Stream, phone, "phone")                   \
-  X(Streams, fence, "stress.fence")           \
+  X(Fences, fence, "stress.fence")            \
   X(Ptr, morph_end, "morph_end")              \
   X(Text, full, "stress.adj_full")            \
   X(Text, reduced, "stress.adj_reduced")      \
@@ -332,13 +315,11 @@ RVM_USES(AdjStressUses, ADJ_STRESS_USES);
 // An adjective in -ate: its vowel reduced, the stress on the
 // antepenultimate (moderate, the adjective).
 bool insert_adj_stress(Rule& r, const AdjStressUses& u, PtrVar, PtrVar) {
-  void* in = r.instance();
-  r.fence(u.fence);
   WordChart c(r);
-  const uint32_t last = c.token_before(c.on(u.morph_end.get(in), u.phone), u.phone, u.fence.data()[0]);
+  const uint32_t last = c.token_before(c.on(u.morph_end.get(r), u.phone), u.phone, u.fence.data()[0]);
   if (last == 0) return false;
   const uint32_t vowel = c.token_before(rvm::tok_left(last), u.phone, u.fence.data()[0]);
-  if (!c.named(vowel, u.full)) return false;
+  if (!r.token_named(vowel, u.full)) return false;
   const PtrVar a = r.ptr_local(), b = r.ptr_local();
   a.set(r, rvm::tok_left(vowel));
   b.set(r, rvm::tok_right(vowel));
@@ -358,10 +339,9 @@ bool insert_adj_stress(Rule& r, const AdjStressUses& u, PtrVar, PtrVar) {
 RVM_USES(LastSyllUses, LAST_SYLL_USES);
 
 bool find_last_syll(Rule& r, const LastSyllUses& u, PtrVar root_end, PtrVar syll_start, PtrVar syll_end) {
-  clear_fence(r);
   WordChart c(r);
   uint32_t v = c.token_before(c.on(root_end.get(), u.phone), u.phone);
-  while (v != 0 && !c.is(v, u.vow)) v = c.token_before(rvm::tok_left(v), u.phone);
+  while (v != 0 && !r.token_is(v, u.vow)) v = c.token_before(rvm::tok_left(v), u.phone);
   if (v == 0) return true;
   const uint32_t s = c.at_or_left(rvm::tok_left(v), u.syllable);
   if (s == 0) return true;
@@ -378,7 +358,6 @@ RVM_USES(RootSyllsUses, ROOT_SYLLS_USES);
 
 bool get_numRootSylls(Rule& r, const RootSyllsUses& u, PtrVar root_start, PtrVar root_end, ShortVar count,
                       PtrVar last_end) {
-  clear_fence(r);
   WordChart c(r);
   const PtrVar start = r.ptr_local();
   r.call(u.last, root_end, start, last_end);
@@ -393,7 +372,7 @@ bool get_numRootSylls(Rule& r, const RootSyllsUses& u, PtrVar root_start, PtrVar
 #define HEAVY_USES(X)                         \
   X(Stream, inp, "inp")                       \
   X(Stream, phone, "phone")                   \
-  X(Streams, fence, "stress.fence")           \
+  X(Fences, fence, "stress.fence")            \
   X(Value, con, "phone.class=con")            \
   X(Value, vow, "phone.class=vow")            \
   X(Value, red, "phone.manner_of_artic=red")  \
@@ -410,7 +389,6 @@ RVM_USES(HeavyUses, HEAVY_USES);
 
 // Heavy (true) or light.
 bool heavy_syllable(Rule& r, const HeavyUses& u, PtrVar boundary) {
-  r.fence(u.fence);
   WordChart c(r);
   const PtrVar at = r.ptr_local();
   const uint32_t p = boundary.get();
@@ -419,7 +397,7 @@ bool heavy_syllable(Rule& r, const HeavyUses& u, PtrVar boundary) {
   const uint32_t after = c.token_after(p, u.phone);
   // 1. The ending's two phones, a consonant, and the letters after it.
   if (before2 != 0 && u.end_phones.count == 2 && c.field(before2, u.phone, 0) == u.end_phones.data()[0] &&
-      c.field(before, u.phone, 0) == u.end_phones.data()[1] && c.is(after, u.con)) {
+      c.field(before, u.phone, 0) == u.end_phones.data()[1] && r.token_is(after, u.con)) {
     at.set(r, c.on(rvm::tok_right(after), u.inp));
     if (r.scan(at, u.inp, rvm::rightwards, rvm::unfenced) && r.text(u.end_letters)) return true;
   }
@@ -428,26 +406,26 @@ bool heavy_syllable(Rule& r, const HeavyUses& u, PtrVar boundary) {
   if (at.get() != 0 && !(r.scan(at, u.inp, rvm::rightwards, rvm::unfenced) && r.text(u.pair_not))) {
     const uint32_t l1 = c.token_after(at.get(), u.inp);
     const uint32_t l2 = l1 != 0 ? c.token_after(rvm::tok_right(l1), u.inp) : 0;
-    if (c.is(l1, u.con_letter) && l2 != 0 && c.field(l1, u.inp, 0) == c.field(l2, u.inp, 0) &&
-        !c.named(c.token_after(rvm::tok_right(l2), u.inp), u.after_pair))
+    if (r.token_is(l1, u.con_letter) && l2 != 0 && c.field(l1, u.inp, 0) == c.field(l2, u.inp, 0) &&
+        !r.token_named(c.token_after(rvm::tok_right(l2), u.inp), u.after_pair))
       return true;
   }
   auto light_vowel = [&](uint32_t t, bool with_b) {
     for (int k = 1; k <= 3; ++k)
-      if (c.named(t, u.a[k])) return true;
+      if (r.token_named(t, u.a[k])) return true;
     if (with_b)
       for (int k = 1; k <= 7; ++k)
-        if (c.named(t, u.b[k])) return true;
-    return c.is(t, u.red);
+        if (r.token_named(t, u.b[k])) return true;
+    return r.token_is(t, u.red);
   };
   // 3. A short or reduced vowel at the boundary.
   if (before != 0 && light_vowel(before, true)) return false;
-  if (c.named(before, u.x) && before2 != 0 && light_vowel(before2, false)) return false;
+  if (r.token_named(before, u.x) && before2 != 0 && light_vowel(before2, false)) return false;
   // 4, 5. Vowels meeting.
-  if (c.is(before, u.vow) && c.is(after, u.vow)) return false;
-  if (c.is(before, u.vow) && c.is(before2, u.vow)) return false;
+  if (r.token_is(before, u.vow) && r.token_is(after, u.vow)) return false;
+  if (r.token_is(before, u.vow) && r.token_is(before2, u.vow)) return false;
   // 6. Y, then X and a vowel.
-  if (c.named(before, u.y) && c.named(after, u.x) && c.is(c.token_after(rvm::tok_right(after), u.phone), u.vow))
+  if (r.token_named(before, u.y) && r.token_named(after, u.x) && r.token_is(c.token_after(rvm::tok_right(after), u.phone), u.vow))
     return false;
   return true;
 }

@@ -27,10 +27,9 @@ bool one_word_phrase(rvm::Rule& r, int32_t word_stream, const rvm::use::Ptr& sta
 }
 
 bool field_below(rvm::Rule& r, const rvm::use::Field& f, int16_t value) {
-  void* in = r.instance();
-  if (npush_fld(in, f.stream, f.field) != 0) return false;
-  npush_i(in, value);
-  return if_testgt(in) == 0;
+  if (npush_fld(r.instance(), f.stream, f.field) != 0) return false;
+  npush_i(r.instance(), value);
+  return if_testgt(r.instance()) == 0;
 }
 
 namespace {
@@ -105,7 +104,6 @@ RVM_USES(PrintoutsUses, PRINTOUTS_USES);
 // Nothing in the program raises the level: the printout is for a developer
 // who sets it by hand.
 bool phrase_level_printouts(rvm::Rule& r, const PrintoutsUses& u) {
-  clear_fence(r);
   if (u.level.get(r) == 3) r.call(u.print_normalized_inp, u.phrase_start, u.phrase_end);
   return true;
 }
@@ -146,7 +144,6 @@ bool phrase_level_printouts(rvm::Rule& r, const PrintoutsUses& u) {
 RVM_USES(WordCategoriesUses, WORD_CATEGORIES_USES);
 
 bool mark_word_categories(rvm::Rule& r, const WordCategoriesUses& u) {
-  clear_fence(r);
   const rvm::PtrVar cur = r.ptr_local(), word_right = r.ptr_local(), stem_left = r.ptr_local(),
                     stem_right = r.ptr_local(), spr_out = r.ptr_local();
   r.call(u.printouts);

@@ -20,7 +20,7 @@ RVM_USES(DictLookupUses, DICT_LOOKUP_USES);
 bool gramm_cat_dict_lookup(rvm::Rule& r, const DictLookupUses& u, rvm::PtrVar word_left, rvm::PtrVar stem_left,
                            rvm::PtrVar stem_right, rvm::PtrVar word_right) {
   (void)stem_left;
-  clear_fence(r);
+  r.clear_fence();
   if (u.language.get(r) != u.english.get(r)) return true;
   return r.call(u.english_dictionary, word_left, stem_right, word_right);
 }
@@ -73,7 +73,6 @@ bool left_across_marks(rvm::Rule& r, const CategoryDictUses& u, const auto& from
 
 bool eng_gramm_cat_dict(rvm::Rule& r, const CategoryDictUses& u, rvm::PtrVar word_left, rvm::PtrVar stem_right,
                         rvm::PtrVar word_right) {
-  clear_fence(r);
   const int32_t code = r.lookup(u.dict, word_left, stem_right);
   if (code < 0) return false;
 #define CATEGORY_DICT_ENTRY(act, cat, sub, con, num, lvl, kind) \

@@ -40,7 +40,7 @@ bool strip_eng_clitics(rvm::Rule& r, const StripEngUses& u, rvm::PtrVar word_lef
 
 #define STRIP_POSSESSIVE_USES(X)                \
   X(Stream, inp, "inp")                         \
-  X(Stream, word, "word")                       \
+  X(Fence, word, "word")                        \
   X(Value, letter, "inp.character_type=letter") \
   X(Text, ending, "clitics.possessive")         \
   X(Text, mark, "clitics.mark")                 \
@@ -52,7 +52,6 @@ RVM_USES(StripPossessiveUses, STRIP_POSSESSIVE_USES);
 bool strip_possessive(rvm::Rule& r, const StripPossessiveUses& u, rvm::PtrVar word_left, rvm::PtrVar stem_right,
                       rvm::PtrVar word_right) {
   (void)word_left;
-  r.fence({u.word});
   const rvm::PtrVar host_end = r.ptr_local();
   // The ending (the literal, read leftwards), then what must stand in
   // front of it.
@@ -85,7 +84,6 @@ RVM_USES(StripContractionsUses, STRIP_CONTRACTIONS_USES);
 
 bool strip_contractions(rvm::Rule& r, const StripContractionsUses& u, rvm::PtrVar word_left,
                         rvm::PtrVar stem_right, rvm::PtrVar word_right) {
-  clear_fence(r);
   const rvm::PtrVar end = r.ptr_local(), start = r.ptr_local(), at = r.ptr_local();
   end.set(r, stem_right.get());
   auto auxiliary = [&] {
@@ -119,7 +117,7 @@ bool strip_contractions(rvm::Rule& r, const StripContractionsUses& u, rvm::PtrVa
 
 #define CLITICS_USES(X)                                          \
   X(Stream, inp, "inp")                                          \
-  X(Stream, morph, "morph")                                      \
+  X(Fence, morph, "morph")                                       \
   X(Dictionary, dict, "contracted_auxiliaries")                  \
   X(Action, hav_modal, "contracted_auxiliaries:hav_modal")       \
   X(Action, modal, "contracted_auxiliaries:modal")               \
@@ -142,7 +140,6 @@ RVM_USES(CliticsUses, CLITICS_USES);
 
 bool clitics(rvm::Rule& r, const CliticsUses& u, rvm::PtrVar clitic_left, rvm::PtrVar clitic_right,
              rvm::PtrVar word_left, rvm::PtrVar word_right) {
-  r.fence({u.morph});
   const int32_t action = r.lookup(u.dict, clitic_left, clitic_right);
   if (action < 0) return false;
   u.match_start.set(r, clitic_left.get());

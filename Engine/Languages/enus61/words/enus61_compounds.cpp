@@ -27,7 +27,7 @@ constexpr int kPartLetters = 3;
 // split.
 #define POTENTIAL_COMPOUND_USES(X)            \
   X(Stream, inp, "inp")                       \
-  X(Stream, morph, "morph")                   \
+  X(Fence, morph, "morph")                    \
   X(Ptr, root_start, "root_start")            \
   X(Ptr, root_end, "root_end")                \
   X(Short, allowed, "compound_allowed")       \
@@ -36,8 +36,6 @@ constexpr int kPartLetters = 3;
 RVM_USES(PotentialCompoundUses, POTENTIAL_COMPOUND_USES);
 
 bool potential_compound(Rule& r, const PotentialCompoundUses& u) {
-  clear_fence(r);
-  r.fence({u.morph});
   if (u.allowed.get(r) == 0) return false;
   if (!affix::letters(r, u.inp, u.root_start, rvm::rightwards, 5)) return false;
   if (r.call(u.one_syllable, u.root_start, u.root_end)) return false;
@@ -50,7 +48,7 @@ bool potential_compound(Rule& r, const PotentialCompoundUses& u) {
 // letter that is no consonant.
 #define SPLIT_FINAL_USES(X)                   \
   X(Stream, inp, "inp")                       \
-  X(Stream, morph, "morph")                   \
+  X(Fence, morph, "morph")                    \
   X(Value, con, "inp.letter_type=con")        \
   X(Value, apostrophe, "inp.name='")          \
   X(Ptr, root_start, "root_start")            \
@@ -62,8 +60,6 @@ bool potential_compound(Rule& r, const PotentialCompoundUses& u) {
 RVM_USES(SplitFinalUses, SPLIT_FINAL_USES);
 
 bool split_final_compound(Rule& r, const SplitFinalUses& u) {
-  clear_fence(r);
-  r.fence({u.morph});
   if (!r.call(u.potential)) return false;
   if (r.call(u.compounds, u.root_start, u.root_end)) return true;
   r.fence({u.morph});
@@ -93,7 +89,7 @@ bool split_final_compound(Rule& r, const SplitFinalUses& u) {
 // split at a capital letter inside the word.
 #define SPLIT_INITIAL_USES(X)                       \
   X(Stream, inp, "inp")                             \
-  X(Stream, morph, "morph")                         \
+  X(Fence, morph, "morph")                          \
   X(Value, vow, "inp.letter_type=vow")              \
   X(Value, glid, "inp.letter_type=glid")            \
   X(Ptr, root_start, "root_start")                  \
@@ -104,8 +100,6 @@ bool split_final_compound(Rule& r, const SplitFinalUses& u) {
 RVM_USES(SplitInitialUses, SPLIT_INITIAL_USES);
 
 bool split_initial_compound(Rule& r, const SplitInitialUses& u) {
-  clear_fence(r);
-  r.fence({u.morph});
   if (!r.call(u.potential)) return false;
   r.fence({u.morph});
   const PtrVar at = r.ptr_local(), q = r.ptr_local();
@@ -135,15 +129,13 @@ bool split_initial_compound(Rule& r, const SplitInitialUses& u) {
 // The compound dictionary: the entry's move is the length of its first
 // part.
 #define COMPOUNDS_USES(X)                     \
-  X(Stream, morph, "morph")                   \
+  X(Fence, morph, "morph")                    \
   X(Dictionary, dict, "compounds")            \
   X(Action, split, "compounds:split")         \
   X(Rule, insert_compound, "insert_compound")
 RVM_USES(CompoundsUses, COMPOUNDS_USES);
 
 bool compounds(Rule& r, const CompoundsUses& u, PtrVar start, PtrVar end) {
-  clear_fence(r);
-  r.fence({u.morph});
   const PtrVar q = r.ptr_local();
   if (u.split != r.lookup(u.dict, start, end, q)) return false;
   r.call(u.insert_compound, q);
@@ -155,7 +147,7 @@ bool compounds(Rule& r, const CompoundsUses& u, PtrVar start, PtrVar end) {
 // in lower case, with a letter other than a consonant on either side.
 #define AT_UPPERCASE_USES(X)           \
   X(Stream, inp, "inp")                \
-  X(Stream, morph, "morph")            \
+  X(Fence, morph, "morph")             \
   X(Value, lower, "inp.letcase=lower") \
   X(Value, upper, "inp.letcase=upper") \
   X(Value, con, "inp.letter_type=con") \
@@ -165,8 +157,6 @@ bool compounds(Rule& r, const CompoundsUses& u, PtrVar start, PtrVar end) {
 RVM_USES(AtUppercaseUses, AT_UPPERCASE_USES);
 
 bool splitCompoundAtUppercase(Rule& r, const AtUppercaseUses& u, PtrVar split) {
-  clear_fence(r);
-  r.fence({u.morph});
   const PtrVar q = r.ptr_local();
   auto lower = [&] { return r.token_next(u.inp) && r.is(u.lower) && r.over_token(); };
   if (!(r.scan(u.root_start, u.inp, rvm::rightwards) && r.over_token() && lower() && lower())) return false;
@@ -211,7 +201,6 @@ bool splitCompoundAtUppercase(Rule& r, const AtUppercaseUses& u, PtrVar split) {
 RVM_USES(InsertCompoundUses, INSERT_COMPOUND_USES);
 
 bool insert_compound(Rule& r, const InsertCompoundUses& u, PtrVar split) {
-  clear_fence(r);
   u.root_count.set(r, 2);
   u.root_changed.set(r, 1);
   r.call(u.insert_root, split, u.root_end);
@@ -236,7 +225,6 @@ bool insert_compound(Rule& r, const InsertCompoundUses& u, PtrVar split) {
 RVM_USES(InsertRootUses, INSERT_ROOT_USES);
 
 bool insert_root(Rule& r, const InsertRootUses& u, PtrVar start, PtrVar end) {
-  clear_fence(r);
   if (u.root_found.get(r) == 1) return true;
   if (u.tagging_pass.get(r) == 1) return insert_morph(r, u.root_morph, u.undef, start, end);
   if (r.call(u.roots, start, end)) return true;

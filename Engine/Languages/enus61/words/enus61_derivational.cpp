@@ -25,7 +25,7 @@ using spelling::V;
 
 // ---------------------------------------------------------------------------
 #define OUTER_USES(X)                          \
-  SUFFIX_SPELLING_USES(X)                      \
+  SUFFIX_FENCED_USES(X)                        \
   X(Ptr, root_start, "root_start")             \
   X(Ptr, root_end, "root_end")                 \
   X(Short, root_found, "root_found")           \
@@ -89,7 +89,7 @@ bool strip_outer_suffix(Rule& r, const OuterUses& u) {
 
 // ---------------------------------------------------------------------------
 #define NOUN_VERB_USES(X)                \
-  SUFFIX_SPELLING_USES(X)                \
+  SUFFIX_FENCED_USES(X)                  \
   X(Ptr, root_end, "root_end")           \
   X(Short, e_restore, "e_restore_mode")  \
   X(Short, undouble, "undouble_allowed") \
@@ -115,7 +115,7 @@ bool strip_noun_verb_suffix(Rule& r, const NounVerbUses& u) {
 
 // ---------------------------------------------------------------------------
 #define INNER_ADJ_USES(X)                   \
-  SUFFIX_SPELLING_USES(X)                   \
+  SUFFIX_FENCED_USES(X)                     \
   X(Ptr, root_start, "root_start")          \
   X(Ptr, root_end, "root_end")              \
   X(Short, root_found, "root_found")        \
@@ -180,7 +180,7 @@ bool strip_inner_adj_suffix(Rule& r, const InnerAdjUses& u) {
 
 // ---------------------------------------------------------------------------
 #define MEDIAL_NOUN_USES(X)                      \
-  SUFFIX_SPELLING_USES(X)                        \
+  SUFFIX_FENCED_USES(X)                          \
   X(Ptr, root_start, "root_start")               \
   X(Ptr, root_end, "root_end")                   \
   X(Short, root_found, "root_found")             \
@@ -254,7 +254,7 @@ bool strip_medial_noun_suffix(Rule& r, const MedialNounUses& u) {
 
 // ---------------------------------------------------------------------------
 #define INNER_NOUN_USES(X)                      \
-  SUFFIX_SPELLING_USES(X)                       \
+  SUFFIX_FENCED_USES(X)                         \
   X(Ptr, root_end, "root_end")                  \
   X(Short, e_restore, "e_restore_mode")         \
   X(Short, undouble, "undouble_allowed")        \
@@ -345,7 +345,7 @@ bool strip_inner_noun_suffix(Rule& r, const InnerNounUses& u) {
 
 // ---------------------------------------------------------------------------
 #define ESS_USES(X)                     \
-  SUFFIX_SPELLING_USES(X)               \
+  SUFFIX_FENCED_USES(X)                 \
   X(Ptr, root_end, "root_end")          \
   X(Short, e_restore, "e_restore_mode") \
   X(Rule, strip_suffix, "strip_suffix") \
@@ -368,7 +368,7 @@ bool strip_ess(Rule& r, const EssUses& u) {
 
 // ---------------------------------------------------------------------------
 #define ATION_USES(X)                            \
-  SUFFIX_SPELLING_USES(X)                        \
+  SUFFIX_FENCED_USES(X)                          \
   X(Ptr, root_end, "root_end")                   \
   X(Short, root_found, "root_found")             \
   X(Short, e_restore, "e_restore_mode")          \
@@ -399,7 +399,7 @@ bool strip_ation(Rule& r, const AtionUses& u) {
 
 // ---------------------------------------------------------------------------
 #define NOUNADJ_USES(X)                          \
-  SUFFIX_SPELLING_USES(X)                        \
+  SUFFIX_FENCED_USES(X)                          \
   X(Ptr, root_start, "root_start")               \
   X(Ptr, root_end, "root_end")                   \
   X(Short, root_found, "root_found")             \
@@ -495,7 +495,7 @@ bool strip_nounadj_suffix(Rule& r, const NounAdjUses& u) {
 
 // ---------------------------------------------------------------------------
 #define IZE_USES(X)                                 \
-  SUFFIX_SPELLING_USES(X)                           \
+  SUFFIX_FENCED_USES(X)                             \
   X(Value, y, "inp.name=y")                         \
   X(Ptr, root_end, "root_end")                      \
   X(Short, root_found, "root_found")                \
@@ -567,7 +567,6 @@ RVM_USES(IseUses, ISE_USES);
 // The s of -ise becomes z, unless the root is one whose -ise is no verb
 // ending (advertise, compromise) or begins with a prefix of its own.
 bool ise_to_ize(Rule& r, const IseUses& u, rvm::PtrVar first, rvm::PtrVar second) {
-  clear_fence(r);
   if (r.call(u.lex_prefix, u.root_start, u.root_end)) return false;
   if (r.in_set(u.keeps_ise, u.inp, u.root_start, u.root_end)) return false;
   return r.insert(u.z, first, second) || r.insert(u.z, first, second);
@@ -575,7 +574,7 @@ bool ise_to_ize(Rule& r, const IseUses& u, rvm::PtrVar first, rvm::PtrVar second
 
 // ---------------------------------------------------------------------------
 #define AMBIGUOUS_USES(X)                        \
-  SUFFIX_SPELLING_USES(X)                        \
+  SUFFIX_FENCED_USES(X)                          \
   X(Ptr, root_start, "root_start")               \
   X(Ptr, root_end, "root_end")                   \
   X(Short, root_found, "root_found")             \

@@ -28,7 +28,6 @@ RVM_USES(RootsLookupUses, ROOTS_LOOKUP_USES);
 // A root candidate: looked up once per change of the span; the user's
 // root dictionary only when the span is not the whole word.
 bool eng_roots_dict_lookup(rvm::Rule& r, const RootsLookupUses& u, rvm::PtrVar start, rvm::PtrVar end) {
-  clear_fence(r);
   if (u.root_changed.get(r) == 0) return false;
   u.root_changed.set(r, 0);
   const bool part_of_word = u.prefix_count.get(r) > 0 || u.root_count.get(r) > 1 ||
@@ -58,7 +57,6 @@ RVM_USES(InternalLookupUses, INTERNAL_LOOKUP_USES);
 
 // The built-in roots; the first dictionary that has the span wins.
 bool eng_internal_dict_lookup(rvm::Rule& r, const InternalLookupUses& u, rvm::PtrVar start, rvm::PtrVar end) {
-  clear_fence(r);
   const bool found = (u.dialect.get(r) == u.us.get(r) && r.call(u.GAroots, start, end)) ||
                      r.call(u.roots1a, start, end) || r.call(u.roots1b, start, end) || r.call(u.roots2, start, end) ||
                      r.call(u.roots3, start, end) || r.call(u.roots4, start, end) || r.call(u.roots5, start, end) ||
@@ -79,7 +77,6 @@ RVM_USES(WordsLookupUses, WORDS_LOOKUP_USES);
 
 // A whole word: the user's entry, a fixed word, a homograph.
 bool eng_words_dict_lookup(rvm::Rule& r, const WordsLookupUses& u, rvm::PtrVar start, rvm::PtrVar end) {
-  clear_fence(r);
   if (r.call(u.user_roots, start, end)) return true;
   if (!r.call(u.words, start, end) && !r.call(u.homographs, start, end)) return false;
   r.call(u.insert_root, start, end, u.word_hit);
@@ -95,13 +92,12 @@ RVM_USES(InternalDictUses, INTERNAL_DICT_USES);
 
 // The whole word, then the roots; English only.
 bool internal_dict_lookup(rvm::Rule& r, const InternalDictUses& u, rvm::PtrVar start, rvm::PtrVar end) {
-  clear_fence(r);
   if (u.language.get(r) != u.english.get(r)) return false;
   return r.call(u.words, start, end) || r.call(u.roots, start, end);
 }
 
 #define INSERT_ROOT_USES(X)                           \
-  X(Stream, morph, "morph")                           \
+  X(Fence, morph, "morph")                            \
   X(Value, root, "morph.name=root")                   \
   X(Value, rootdict, "morph.phonesAssigned=rootdict") \
   X(Value, worddict, "morph.phonesAssigned=worddict") \
@@ -116,7 +112,6 @@ RVM_USES(InsertRootUses, INSERT_ROOT_USES);
 // span was found; afterwards, that the morph's phones came from a
 // dictionary.
 bool insert_dict_root(rvm::Rule& r, const InsertRootUses& u, rvm::PtrVar start, rvm::PtrVar end, rvm::ShortVar kind) {
-  r.fence({u.morph});
   if (u.tagging_pass.get(r) == 1) {
     const rvm::use::Value& where = kind.get() == u.root_hit.get(r) ? u.rootdict : u.worddict;
     if (!insert_morph(r, u.root_morph, where, start, end)) return false;
@@ -149,11 +144,9 @@ RVM_USES(UserRootdictUses, USER_ROOTDICT_USES);
 // either phonetic input or spelled text. A bad entry is reported and the
 // cascade goes on with the built-in dictionaries, which read its text.
 bool user_rootdict(rvm::Rule& r, const UserRootdictUses& u, rvm::PtrVar start, rvm::PtrVar end) {
-  clear_fence(r);
   if (u.on.get(r) == 0 || u.used.get(r) == 1) return false;
   if (token_at(r, u.morph, start) && r.scan(start, u.morph, rvm::rightwards) && r.is(u.userdict)) return false;
-  void* in = r.instance();
-  if (callUserDictLookup(in, u.volume.cell(in), start.cell(), end.cell()) != 0) return false;
+  if (callUserDictLookup(r.instance(), u.volume.cell(r), start.cell(), end.cell()) != 0) return false;
   const rvm::PtrVar after = r.ptr_local();
   if (r.call(u.is_spr, start, after)) {
     // The last argument tells the phonetic input it comes from the user
@@ -190,7 +183,6 @@ RVM_USES(InsertUserRootUses, INSERT_USER_ROOT_USES);
 // Places a spelled user entry: recorded while tagging, afterwards
 // pronounced by the built-in dictionaries or left to the letter rules.
 bool insert_userdict_root(rvm::Rule& r, const InsertUserRootUses& u, rvm::PtrVar start, rvm::PtrVar end) {
-  clear_fence(r);
   u.used.set(r, 1);
   if (u.language.get(r) != u.keeps_case.get(r)) r.call(u.lowercase, start, end);
   if (u.tagging_pass.get(r) == 1 && insert_morph(r, u.root_morph, u.userdict, start, end)) return true;

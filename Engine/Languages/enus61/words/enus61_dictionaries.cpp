@@ -41,16 +41,15 @@ bool pronounce(rvm::Rule& r, const Uses& u, const rvm::use::Dictionary& d, rvm::
   if constexpr (requires { u.phrase; })
     r.fence({u.phrase});
   else
-    clear_fence(r);
+    r.clear_fence();
   LexiconEntry e;
   if (!lexicon_find(r, d, u.inp, left, right, &e)) return false;
   if (u.lookup_only.get(r) == 1) return true;
   if (before) before(&e);
   if (e.stress_pattern != 0) u.stress_pattern.set(r, e.stress_pattern);
-  void* in = r.instance();
   for (int attempt = 0; attempt < 2; ++attempt) {
-    lpta_rpta_loadp(in, left.cell(), right.cell());
-    if (insert_2pt_s(in, u.phone, e.phone_count, e.phones, 0) == 0) return true;
+    r.load_range(left, right);
+    if (insert_2pt_s(r.instance(), u.phone, e.phone_count, e.phones, 0) == 0) return true;
   }
   return false;
 }

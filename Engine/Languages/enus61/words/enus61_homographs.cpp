@@ -68,7 +68,7 @@ using rvm::Rule;
   X(Stream, inp, "inp")                            \
   X(Stream, word, "word")                          \
   X(Stream, phone, "phone")                        \
-  X(Stream, phrase, "inton_phr")                   \
+  X(Fence, phrase, "inton_phr")                    \
   X(Dictionary, dict, "homographs")                \
   X(Short, lookup_only, "lookup_only")             \
   X(Int, stress_pattern, "stress_pattern")         \
@@ -125,7 +125,7 @@ class Homograph {
     bool lift_;
   };
 
-  Homograph(Rule& r, const HomographUses& u) : r_(r), u_(u), in_(r.instance()), c_(r) {}
+  Homograph(Rule& r, const HomographUses& u) : r_(r), u_(u), c_(r) {}
 
   bool us() { return u_.dialect.get(r_) == u_.us.get(r_); }
   void stress(int32_t s) {
@@ -138,9 +138,9 @@ class Homograph {
   // and the end, in a pointer local.
   PtrVar mark_before_end() {
     const PtrVar mark = r_.ptr_local();
-    lpta_rpta_loadp(in_, u_.match_end.cell(in_), u_.match_end.cell(in_));
-    insert_l(in_, u_.phone, 0, nullptr, 0);
-    lpta_storep(in_, mark.cell());
+    r_.load_range(u_.match_end, u_.match_end);
+    insert_l(r_.instance(), u_.phone, 0, nullptr, 0);
+    r_.keep_left(mark);
     return mark;
   }
   // S, a phone mark, then P.
@@ -153,10 +153,10 @@ class Homograph {
   bool with_flap(const rvm::use::Text& p, const rvm::use::Text& q) {
     if (!insert(p)) return true;
     const TokenLocal flap(r_, kTokenCell, u_.phone);
-    set_field_value(flap.cell(), u_.phone_name.field, value_of(u_.flap));
-    set_field_value(flap.cell(), u_.ghost.field, u_.ghost_t.value);
-    lpta_rpta_loadp(in_, u_.match_end.cell(in_), u_.match_end.cell(in_));
-    const uint32_t args[4] = {pvv::ref(in_), static_cast<uint32_t>(u_.phone.number), flap.offset(), 0};
+    rvm::set_token_variable_field(flap.cell(), u_.phone_name.field, value_of(u_.flap));
+    rvm::set_token_variable_field(flap.cell(), u_.ghost.field, u_.ghost_t.value);
+    r_.load_range(u_.match_end, u_.match_end);
+    const uint32_t args[4] = {r_.instance_ref(), static_cast<uint32_t>(u_.phone.number), flap.offset(), 0};
     call_link(r_, "insert_lv", args, 4);
     const PtrVar mark = mark_before_end();
     return r_.insert(q, mark, u_.match_end);
@@ -170,21 +170,21 @@ class Homograph {
   bool stressed() {
     if (!(r_.scan(u_.match_start, u_.word, rvm::rightwards) && r_.token_next(u_.word))) return false;
     // The comparison asks whether the value pushed last is the greater.
-    npush_i(in_, 0);
-    npush_fld(in_, u_.word, u_.stress_level.field);
-    return if_testgt(in_) == 0 && r_.over_token();
+    npush_i(r_.instance(), 0);
+    npush_fld(r_.instance(), u_.word, u_.stress_level.field);
+    return if_testgt(r_.instance()) == 0 && r_.over_token();
   }
 
   // The next word on the word stream after the homograph's end; 0 when
   // there is none, or, fenced, when the phrase ends first.
   uint32_t next_word(bool fenced) {
-    const uint32_t from = u_.homograph_end.get(in_);
-    if (fenced && boundary_over_marks(in_, c_.on(from, u_.word), u_.word, u_.phrase, true)) return 0;
+    const uint32_t from = u_.homograph_end.get(r_);
+    if (fenced && r_.boundary_over_marks(c_.on(from, u_.word), u_.word, u_.phrase)) return 0;
     return c_.token_after(from, u_.word);
   }
   // The word before the homograph; fenced, not across the phrase's start.
   uint32_t previous_word(bool fenced) {
-    const uint32_t from = c_.at_or_left(u_.match_start.get(in_), u_.word);
+    const uint32_t from = c_.at_or_left(u_.match_start.get(r_), u_.word);
     return c_.token_before(from, u_.word, fenced ? static_cast<int32_t>(u_.phrase) : -1);
   }
   // The letters of the word token, read leftwards from its end, are the
@@ -217,7 +217,6 @@ class Homograph {
 
   rvm::Rule& r_;
   const HomographUses& u_;
-  void* in_;
   WordChart c_;
 
  private:
@@ -225,15 +224,12 @@ class Homograph {
 };
 
 bool eng_homog_words(Rule& r, const HomographUses& u, PtrVar start, PtrVar end) {
-  r.fence({u.phrase});
   const int32_t code = r.lookup(u.dict, start, end);
   if (code < 0) return false;
   if (u.lookup_only.get(r) == 1) return true;
   u.match_start.set(r, start.get());
   u.match_end.set(r, end.get());
-  lpta_loadp(r.instance(), end.cell());
-  lpta_ctxtr(r.instance(), u.word);
-  lpta_storep(r.instance(), u.homograph_end.cell(r.instance()));
+  r.pointer_to_context(end, u.word, rvm::rightwards, u.homograph_end);
   Homograph h(r, u);
 
 #define US_ONLY(_x, w, s)                          \

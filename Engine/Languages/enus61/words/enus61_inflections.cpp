@@ -47,7 +47,7 @@ class Letters {
 #define ING_USES(X)                         \
   X(Stream, inp, "inp")                     \
   X(Stream, word, "word")                   \
-  X(Streams, fence, "suffix.fence")         \
+  X(Fences, fence, "suffix.fence")          \
   X(Value, vow, "inp.letter_type=vow")      \
   X(Value, con, "inp.letter_type=con")      \
   X(Ptr, root_end, "root_end")              \
@@ -64,17 +64,14 @@ RVM_USES(IngUses, ING_USES);
 
 // -ing, or -in' closing the word (goin').
 bool strip_ing(Rule& r, const IngUses& u) {
-  void* in = r.instance();
-  clear_fence(r);
-  r.fence(u.fence);
   Letters l(r, u.inp, u.fence, u.vow, u.con);
   WordChart& c = l.chart();
   const uint32_t end = u.root_end.get(r);
   uint32_t start = l.before(end, u.ing);
   if (start == 0) {
     start = l.before(end, u.in);
-    const bool closes = start != 0 && boundary_over_marks(in, c.on(end, u.inp), u.inp, u.word, true) &&
-                        c.named(c.token_after(end, u.inp), u.apostrophe);
+    const bool closes = start != 0 && r.boundary_over_marks(c.on(end, u.inp), u.inp, u.word) &&
+                        r.token_named(c.token_after(end, u.inp), u.apostrophe);
     if (!closes) return false;
   }
   set_flags(r, {&u.e_restore, &u.undouble});
@@ -88,7 +85,7 @@ bool strip_ing(Rule& r, const IngUses& u) {
 }
 
 #define ED_USES(X)                       \
-  SUFFIX_SPELLING_USES(X)                \
+  SUFFIX_FENCED_USES(X)                  \
   X(Ptr, root_end, "root_end")           \
   X(Short, e_restore, "e_restore_mode")  \
   X(Short, undouble, "undouble_allowed") \
@@ -103,8 +100,6 @@ RVM_USES(EdUses, ED_USES);
 
 // -ed, and -est, which allow the same repairs.
 bool strip_ed(Rule& r, const EdUses& u) {
-  clear_fence(r);
-  r.fence(u.fence);
   Letters l(r, u.inp, u.fence, u.vow, u.con);
   const uint32_t end = u.root_end.get(r);
   uint32_t at = l.before(end, u.two);
@@ -121,7 +116,7 @@ bool strip_ed(Rule& r, const EdUses& u) {
 }
 
 #define ER_USES(X)                             \
-  SUFFIX_SPELLING_USES(X)                      \
+  SUFFIX_FENCED_USES(X)                        \
   X(Ptr, root_end, "root_end")                 \
   X(Short, e_restore, "e_restore_mode")        \
   X(Short, undouble, "undouble_allowed")       \
@@ -149,8 +144,6 @@ RVM_USES(ErUses, ER_USES);
 // -er, unless the letters before it show a root of its own (leather,
 // mother, daughter, career, thunder, number).
 bool strip_er(Rule& r, const ErUses& u) {
-  clear_fence(r);
-  r.fence(u.fence);
   Letters l(r, u.inp, u.fence, u.vow, u.con);
   const uint32_t start = l.before(u.root_end.get(r), u.er);
   if (start == 0) return false;
@@ -172,7 +165,7 @@ bool strip_er(Rule& r, const ErUses& u) {
 #define LY_USES(X)                             \
   X(Stream, inp, "inp")                        \
   X(Stream, morph, "morph")                    \
-  X(Streams, fence, "suffix.fence")            \
+  X(Fences, fence, "suffix.fence")             \
   X(Value, vow, "inp.letter_type=vow")         \
   X(Value, con, "inp.letter_type=con")         \
   X(Ptr, root_end, "root_end")                 \
@@ -203,9 +196,6 @@ RVM_USES(LyUses, LY_USES);
 // -ably and -ibly with the le of the adjective put back (probably,
 // possibly); else the y of the adjective may have become i (happily).
 bool strip_ly_suffix(Rule& r, const LyUses& u) {
-  void* in = r.instance();
-  clear_fence(r);
-  r.fence(u.fence);
   Letters l(r, u.inp, u.fence, u.vow, u.con);
   WordChart& c = l.chart();
   uint32_t start = l.before(u.root_end.get(r), u.ly);
@@ -222,7 +212,7 @@ bool strip_ly_suffix(Rule& r, const LyUses& u) {
       cut = strip_at(t1);
     } else if (const uint32_t k = l.consonant_before(t1); k != 0) {
       // A vowel further left in the morph: the letters are a root's.
-      if (token_before_in_morph(in, u.inp, u.morph, c.on(k, u.inp), [&](uint32_t t) { return c.is(t, u.vow); }))
+      if (token_before_in_morph(r, u.inp, u.morph, c.on(k, u.inp), [&](uint32_t t) { return r.token_is(t, u.vow); }))
         return true;
       set_flags(r, {&u.i_to_y});
       cut = strip_at(start);
@@ -234,9 +224,9 @@ bool strip_ly_suffix(Rule& r, const LyUses& u) {
     marker = l.before(at_l, u.g) != 0 ? m2 : m3;
     // Over consonants and y to the vowel of the adjective's stem.
     const uint32_t stem_end = c.on(l.before(at_l, marker == m2 ? u.g : u.h), u.inp);
-    if (token_before_in_morph(in, u.inp, u.morph, stem_end, [&](uint32_t t) { return c.is(t, u.vow) && !c.is(t, u.y); })) {
+    if (token_before_in_morph(r, u.inp, u.morph, stem_end, [&](uint32_t t) { return r.token_is(t, u.vow) && !r.token_is(t, u.y); })) {
       const PtrVar s = l.at(start);
-      lpta_rpta_loadp(in, s.cell(), s.cell());
+      r.load_range(s, s);
       insert_left(r, u.restored);
     }
     cut = strip_at(start);
@@ -265,7 +255,7 @@ bool strip_ly_suffix(Rule& r, const LyUses& u) {
 #define S_USES(X)                                          \
   X(Stream, inp, "inp")                                    \
   X(Stream, word, "word")                                  \
-  X(Streams, fence, "suffix.fence")                        \
+  X(Fences, fence, "suffix.fence")                         \
   X(Value, vow, "inp.letter_type=vow")                     \
   X(Value, con, "inp.letter_type=con")                     \
   X(Ptr, root_start, "root_start")                         \
@@ -319,8 +309,6 @@ RVM_USES(SUses, S_USES);
 // suffix that the word stage voices (dogs z, buses X z), and a morph of
 // type s.
 bool strip_s(Rule& r, const SUses& u) {
-  clear_fence(r);
-  r.fence(u.fence);
   Letters l(r, u.inp, u.fence, u.vow, u.con);
   WordChart& c = l.chart();
   const ShortVar result = r.short_local(0);
@@ -349,12 +337,12 @@ bool strip_s(Rule& r, const SUses& u) {
   };
   auto mark_word = [&](const rvm::use::Value& v) { r.mark(v, u.word_start, u.word_end); };
   const uint32_t word = c.token_after(u.word_start.get(r), u.word);
-  if (c.is(word, u.pl_s)) return cut(s);
-  if (c.is(word, u.pl_es)) {
+  if (r.token_is(word, u.pl_s)) return cut(s);
+  if (r.token_is(word, u.pl_es)) {
     const uint32_t e = l.before(s, u.e);
     return cut(e != 0 ? e : s);
   }
-  if (c.is(word, u.french)) return false;
+  if (r.token_is(word, u.french)) return false;
   if (r.in_set(u.not_plural_words, u.inp, u.root_start, u.root_end)) return false;
   const uint32_t p = l.before(s, u.e);
   // -axes, -exes, -ixes: the e stays with the root (taxe-s, boxe-s).
@@ -453,7 +441,6 @@ bool listed(Rule& r, const U& u, const rvm::use::Set& set, const PtrVar& from, c
 RVM_USES(NonPluralUses, NON_PLURAL_USES);
 
 bool isolate_non_plural_root(Rule& r, const NonPluralUses& u, ShortVar result, PtrVar start, PtrVar end) {
-  clear_fence(r);
   return listed(r, u, u.non_plural, start, end, nullptr, result) ||
          listed(r, u, u.spanish_roots, start, end, &u.spanish, result);
 }
@@ -473,13 +460,12 @@ RVM_USES(EsRootUses, ES_ROOT_USES);
 // a Latin -es word (series, species), a Greek one (crises).
 bool isolate_es_root(Rule& r, const EsRootUses& u, ShortVar result, PtrVar root_start, PtrVar stem_end,
                      PtrVar word_end) {
-  clear_fence(r);
   WordChart c(r);
   const uint32_t first = c.before_token(root_start.get(), u.inp);
   bool only_consonants = true;
   for (uint32_t at = stem_end.get(); c.before_token(at, u.inp) != first;) {
     const uint32_t t = c.token_before(c.on(at, u.inp), u.inp);
-    if (t == 0 || !c.is(t, u.con)) {
+    if (t == 0 || !r.token_is(t, u.con)) {
       only_consonants = false;
       break;
     }
@@ -504,7 +490,6 @@ RVM_USES(ERootUses, E_ROOT_USES);
 // with the root (horse-s, house-s: 0).
 bool isolate_e_root(Rule& r, const ERootUses& u, ShortVar result, PtrVar marker, PtrVar stem_end,
                     PtrVar ending_start) {
-  clear_fence(r);
   result.set(r, 0);
   if (r.in_set(u.e_stems, u.inp, u.root_start, stem_end)) return true;
   Letters l(r, u.inp, u.fence, u.vow, u.con);
@@ -533,7 +518,6 @@ RVM_USES(ZRootUses, Z_ROOT_USES);
 // one syllable (its origin marked).
 bool isolate_z_root(Rule& r, const ZRootUses& u, ShortVar result, PtrVar marker_a, PtrVar marker_b,
                     PtrVar position_c, PtrVar stem_end, PtrVar ending_start) {
-  clear_fence(r);
   result.set(r, 0);
   auto set = [&](const PtrVar& p) { return p.get() != 0 && p.get() != u.null_pointer.get(r); };
   Letters l(r, u.inp, u.fence, u.vow, u.con);

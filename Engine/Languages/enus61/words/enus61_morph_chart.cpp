@@ -13,25 +13,24 @@ bool insert_morph(rvm::Rule& r, const rvm::use::Text& morph, const rvm::use::Val
 }
 
 bool token_at_cell(rvm::Rule& r, int32_t stream, const void* pointer_cell) {
-  void* in = r.instance();
   const uint32_t at = rvm::var_pointer(pointer_cell);
-  if (at == 0 || !rvm::is_mark(at) || !rvm::in_stream(in, at, stream)) return false;
-  const uint32_t next = rvm::right(in, at, stream);
+  if (at == 0 || !rvm::is_mark(at) || !r.on_stream(at, stream)) return false;
+  const uint32_t next = r.step(at, stream);
   return next != 0 && !rvm::is_mark(next);
 }
 
-bool token_before_in_morph(void* in, int32_t s, int32_t fence, uint32_t pos, const std::function<bool(uint32_t)>& test) {
+bool token_before_in_morph(const rvm::Rule& r, int32_t s, int32_t fence, uint32_t pos, const std::function<bool(uint32_t)>& test) {
   for (uint32_t x = pos; x != 0;) {
-    const uint32_t n = rvm::left(in, x, s);
+    const uint32_t n = r.step(x, s, rvm::leftwards);
     if (n == 0) return false;
     if (rvm::is_mark(n)) {
-      if (sync_in_stm(in, fence, n) != 0) return false;
+      if (sync_in_stm(r.instance(), fence, n) != 0) return false;
       x = n;
       continue;
     }
     if (test(n)) return true;
     x = rvm::tok_left(n);
-    if (sync_in_stm(in, fence, x) != 0) return false;
+    if (sync_in_stm(r.instance(), fence, x) != 0) return false;
   }
   return false;
 }

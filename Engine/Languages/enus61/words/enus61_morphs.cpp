@@ -25,7 +25,6 @@ RVM_USES(EndAnalysisUses, END_ANALYSIS_USES);
 
 // A span of one syllable is a root as it stands.
 bool end_morph_analysis(rvm::Rule& r, const EndAnalysisUses& u) {
-  clear_fence(r);
   if (!r.call(u.one_syllable, u.root_start, u.root_end)) return false;
   return insert_morph(r, u.root_morph, u.no, u.root_start, u.root_end);
 }
@@ -51,7 +50,6 @@ RVM_USES(BreakUses, BREAK_USES);
 // up themselves; root_found and root_count say that one of them already
 // placed the root, and then nothing more is tried.
 bool break_into_morphs(rvm::Rule& r, const BreakUses& u) {
-  clear_fence(r);
   // A root in front of an s-ending that was split off already (wherever
   // that morph stands: the scan has no fence).
   if (r.scan(u.root_end, u.morph, rvm::rightwards, rvm::unfenced) && r.is(u.s_suffix) &&
@@ -159,7 +157,7 @@ bool analyze_morphs2(rvm::Rule& r, const AnalyzeUses& u, rvm::PtrVar first, rvm:
 #define ANALYZE1_USES(X)                            \
   X(Stream, inp, "inp")                             \
   X(Stream, morph, "morph")                         \
-  X(Stream, word, "word")                           \
+  X(Fence, word, "word")                            \
   X(Streams, fence, "pos.fence")                    \
   X(Value, vow, "inp.letter_type=vow")              \
   X(Value, con, "inp.letter_type=con")              \
@@ -191,8 +189,6 @@ RVM_USES(Analyze1Uses, ANALYZE1_USES);
 // pronounces it); a one-syllable root stands as it is; a longer one is
 // offered to the prefix strippers and, by its ending, split into morphs.
 bool analyze_morphs1(rvm::Rule& r, const Analyze1Uses& u) {
-  clear_fence(r);
-  r.fence({u.word});
   r.call(u.morph_vars);
   if (r.call(u.words, u.word_start, u.root_end)) return true;
   if (r.call(u.roots, u.root_start, u.root_end)) return true;

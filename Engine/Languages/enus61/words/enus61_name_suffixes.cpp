@@ -20,7 +20,7 @@ using spelling::Q;
 using spelling::V;
 
 #define PNAME_USES(X)                            \
-  SUFFIX_SPELLING_USES(X)                        \
+  SUFFIX_FENCED_USES(X)                          \
   X(Ptr, root_start, "root_start")               \
   X(Ptr, root_end, "root_end")                   \
   X(Short, root_found, "root_found")             \

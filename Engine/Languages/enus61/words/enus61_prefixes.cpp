@@ -36,7 +36,6 @@ using rvm::ShortVar;
 RVM_USES(PotentialPrefixUses, POTENTIAL_PREFIX_USES);
 
 bool potential_prefix(Rule& r, const PotentialPrefixUses& u, PtrVar at) {
-  clear_fence(r);
   if (!affix::letters(r, u.inp, at, rvm::rightwards, 2, rvm::unfenced)) return false;
   r.fence({u.morph});
   if (!r.scan(at, u.inp, rvm::rightwards)) return false;
@@ -60,7 +59,6 @@ bool potential_prefix(Rule& r, const PotentialPrefixUses& u, PtrVar at) {
 RVM_USES(InsertPrefixUses, INSERT_PREFIX_USES);
 
 bool insert_prefix(Rule& r, const InsertPrefixUses& u, PtrVar start, PtrVar end, ShortVar final_flag) {
-  clear_fence(r);
   if (!r.insert(u.prefix_morph, start, end)) return false;
   if (final_flag.get() == 1) r.mark(u.final_type, start, end);
   u.root_changed.set(r, 1);
@@ -74,8 +72,6 @@ bool insert_prefix(Rule& r, const InsertPrefixUses& u, PtrVar start, PtrVar end,
 // entry's action picks), then the prefix morph; the start moves behind it.
 template <class U, class F, class Pick>
 bool place_prefix(Rule& r, const U& u, PtrVar start, PtrVar end, const F& final_flag, Pick&& pick) {
-  clear_fence(r);
-  r.fence({u.morph});
   const int32_t code = r.lookup(u.dict, start, end);
   if (code < 0) return false;
   u.match_start.set(r, start.get());
@@ -122,7 +118,7 @@ bool lex_prefixes(Rule& r, const LexPrefixesUses& u, PtrVar start, PtrVar end) {
 // with them, the six-letter one where a prefix may end.
 #define INNER_PREFIX_USES(X)                         \
   X(Stream, inp, "inp")                              \
-  X(Stream, morph, "morph")                          \
+  X(Fence, morph, "morph")                           \
   X(Value, con, "inp.letter_type=con")               \
   X(Value, final_type, "morph.type=final")           \
   X(Ptr, root_start, "root_start")                   \
@@ -145,8 +141,6 @@ bool lex_prefixes(Rule& r, const LexPrefixesUses& u, PtrVar start, PtrVar end) {
 RVM_USES(InnerPrefixUses, INNER_PREFIX_USES);
 
 bool strip_inner_prefix(Rule& r, const InnerPrefixUses& u) {
-  clear_fence(r);
-  r.fence({u.morph});
   if (!r.call(u.has_lex_prefix, u.root_start, u.root_end)) return false;
   r.fence({u.morph});
   // The morph just before the candidate (the scan of the morph stream
@@ -222,7 +216,7 @@ bool nonlex_prefixes(Rule& r, const NonlexPrefixesUses& u, PtrVar start, PtrVar 
 // The tagging pass's strippers, in their order: a strip that decides the
 // word stays whole also ends the series.
 #define STRIP_NONLEX_USES(X)                       \
-  X(Stream, morph, "morph")                        \
+  X(Fence, morph, "morph")                         \
   X(Short, prefix_stripped, "prefix_stripped")     \
   X(Rule, single, "strip_single_nonlex_prefix")    \
   X(Rule, scientific, "strip_scientific_prefixes") \
@@ -232,8 +226,6 @@ bool nonlex_prefixes(Rule& r, const NonlexPrefixesUses& u, PtrVar start, PtrVar 
 RVM_USES(StripNonlexUses, STRIP_NONLEX_USES);
 
 bool strip_nonlex_prefixes(Rule& r, const StripNonlexUses& u) {
-  clear_fence(r);
-  r.fence({u.morph});
   u.prefix_stripped.set(r, 0);
   if (r.call(u.single) || r.call(u.scientific) || r.call(u.pname)) return true;
   if (!r.call(u.outer)) return false;
@@ -246,7 +238,7 @@ bool strip_nonlex_prefixes(Rule& r, const StripNonlexUses& u) {
 // the letters that follow it.
 #define SINGLE_USES(X)                               \
   X(Stream, inp, "inp")                              \
-  X(Stream, morph, "morph")                          \
+  X(Fence, morph, "morph")                           \
   X(Value, con, "inp.letter_type=con")               \
   X(Value, lower, "inp.letcase=lower")               \
   X(Value, upper, "inp.letcase=upper")               \
@@ -271,8 +263,6 @@ bool strip_nonlex_prefixes(Rule& r, const StripNonlexUses& u) {
 RVM_USES(SingleUses, SINGLE_USES);
 
 bool strip_single_nonlex_prefix(Rule& r, const SingleUses& u) {
-  clear_fence(r);
-  r.fence({u.morph});
   const PtrVar p = r.ptr_local(), at = r.ptr_local();
   // The first stretch from P that the set lists, of at least min letters,
   // tried shortest or longest first.
@@ -314,7 +304,7 @@ bool strip_single_nonlex_prefix(Rule& r, const SingleUses& u) {
 // word of its own (photon, hydrogen).
 #define SCIENTIFIC_USES(X)                                        \
   X(Stream, inp, "inp")                                           \
-  X(Stream, morph, "morph")                                       \
+  X(Fence, morph, "morph")                                        \
   X(Ptr, root_start, "root_start")                                \
   X(Ptr, root_end, "root_end")                                    \
   X(Short, final_flag, "true_value")                              \
@@ -330,8 +320,6 @@ RVM_USES(ScientificUses, SCIENTIFIC_USES);
 constexpr int kScientificJoined = 9;
 
 bool strip_scientific_prefixes(Rule& r, const ScientificUses& u) {
-  clear_fence(r);
-  r.fence({u.morph});
   const PtrVar p = r.ptr_local(), at = r.ptr_local(), entry = r.ptr_local();
   entry.set(r, u.root_start.get(r));
   // Each strip moves the root start on; a literal whose strip is refused
@@ -361,7 +349,7 @@ bool strip_scientific_prefixes(Rule& r, const ScientificUses& u) {
 // at the root's new start; an outer prefix does not end stripping.
 #define OUTER_USES(X)                           \
   X(Stream, inp, "inp")                         \
-  X(Stream, morph, "morph")                     \
+  X(Fence, morph, "morph")                      \
   X(Ptr, root_start, "root_start")              \
   X(Ptr, root_end, "root_end")                  \
   X(Short, zero, "zero_value")                  \
@@ -383,8 +371,6 @@ bool strip_scientific_prefixes(Rule& r, const ScientificUses& u) {
 RVM_USES(OuterUses, OUTER_USES);
 
 bool strip_outer_prefixes(Rule& r, const OuterUses& u) {
-  clear_fence(r);
-  r.fence({u.morph});
   const PtrVar p = r.ptr_local(), at = r.ptr_local();
   // The stretches from the root's start to at least min letters past the
   // position, shortest or longest first.
@@ -431,7 +417,7 @@ bool strip_outer_prefixes(Rule& r, const OuterUses& u) {
 // follows the listed name, its plural.
 #define PNAME_USES(X)                              \
   X(Stream, inp, "inp")                            \
-  X(Stream, morph, "morph")                        \
+  X(Fence, morph, "morph")                         \
   X(Streams, fence, "name_prefix.fence")           \
   X(Value, vow, "inp.letter_type=vow")             \
   X(Value, con, "inp.letter_type=con")             \
@@ -457,16 +443,13 @@ bool strip_outer_prefixes(Rule& r, const OuterUses& u) {
 RVM_USES(PnameUses, PNAME_USES);
 
 bool strip_pname_prefix(Rule& r, const PnameUses& u) {
-  clear_fence(r);
-  r.fence({u.morph});
-  void* in = r.instance();
   WordChart c(r);
   spelling::Spelling s(r, u.inp, u.fence, u.vow, u.con);
   using spelling::L;
   const PtrVar p = r.ptr_local(), at = r.ptr_local();
   // Two positions are one place when no letter lies between them.
   auto same = [&](uint32_t a, uint32_t b) { return c.before_token(a, u.inp) == c.before_token(b, u.inp); };
-  auto closes_root = [&](uint32_t pos) { return same(pos, u.root_end.get(in)); };
+  auto closes_root = [&](uint32_t pos) { return same(pos, u.root_end.get(r)); };
   // The literals, one after the other, begin the root; P after them.
   auto particle = [&](std::initializer_list<const rvm::use::Text*> parts) {
     if (!r.scan(u.root_start, u.inp, rvm::rightwards)) return false;
@@ -520,9 +503,9 @@ bool strip_pname_prefix(Rule& r, const PnameUses& u) {
   uint32_t plural_at = 0;
   if (closes_root(q)) {
     r.mark(u.pl_sing, u.word_start, u.word_end);
-  } else if (s.ends(u.root_end.get(in), {spelling::keep(&plural_at), L(u.s8), L(u.n[17])}) && same(plural_at, q)) {
+  } else if (s.ends(u.root_end.get(r), {spelling::keep(&plural_at), L(u.s8), L(u.n[17])}) && same(plural_at, q)) {
     r.mark(u.pl_es, u.word_start, u.word_end);
-  } else if (s.ends(u.root_end.get(in), {L(u.n[17])})) {
+  } else if (s.ends(u.root_end.get(r), {L(u.n[17])})) {
     r.mark(u.pl_s, u.word_start, u.word_end);
   }
   return strip();
@@ -569,10 +552,8 @@ RVM_USES(MedialUses, MEDIAL_USES);
 constexpr int kSyllableWalk = 255;
 
 bool strip_medial_prefix(Rule& r, const MedialUses& u) {
-  void* in = r.instance();
-  clear_fence(r);
   // A root of one syllable behind a stripped prefix holds no further one.
-  if (rvmErrorThrown(in) == 0 && !r.same(u.root_start, u.word_start)) {
+  if (rvmErrorThrown(r.instance()) == 0 && !r.same(u.root_start, u.word_start)) {
     r.fence({u.morph});
     int letters = 0, vowels = 0;
     bool whole = false;
@@ -591,7 +572,7 @@ bool strip_medial_prefix(Rule& r, const MedialUses& u) {
       }
     }
     if (whole && letters >= 3 && vowels == 1) return false;
-    clear_fence(r);
+    r.clear_fence();
   }
   r.fence({u.morph});
   WordChart c(r);
@@ -601,7 +582,7 @@ bool strip_medial_prefix(Rule& r, const MedialUses& u) {
   using spelling::C;
   const PtrVar p = r.ptr_local(), at = r.ptr_local();
   auto same = [&](uint32_t a, uint32_t b) { return c.before_token(a, u.inp) == c.before_token(b, u.inp); };
-  auto closes_root = [&](uint32_t pos) { return same(pos, u.root_end.get(in)); };
+  auto closes_root = [&](uint32_t pos) { return same(pos, u.root_end.get(r)); };
   auto strip = [&] {
     r.call(u.nonlex_prefixes, u.root_start, p, u.final_flag);
     return true;
@@ -680,8 +661,8 @@ bool strip_medial_prefix(Rule& r, const MedialUses& u) {
       // The stretch after the prefix, without a plural -es.
       uint32_t before_s = 0;
       const PtrVar e = r.ptr_local();
-      e.set(r, u.root_end.get(in));
-      if (s.ends(u.root_end.get(in), {L(u.s8), spelling::keep(&before_s), L(u.n[17])})) e.set(r, before_s);
+      e.set(r, u.root_end.get(r));
+      if (s.ends(u.root_end.get(r), {L(u.s8), spelling::keep(&before_s), L(u.n[17])})) e.set(r, before_s);
       if (r.in_set(u.group_a_roots, u.inp, p, e)) return strip();
       if (s.ends(p.get(), {L(m[13])}) && r.scan(p, u.inp, rvm::rightwards) && r.text(u.n[17]) && r.keep_scan(p) &&
           (after_p({L(u.s8), L(u.n[7])}) || after_p({L(u.s8), L(m[5])})))

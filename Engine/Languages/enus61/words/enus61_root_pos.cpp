@@ -23,7 +23,7 @@ constexpr int kMaxWordsInPhrase = 10000;
 #define ROOT_POS_USES(X)                 \
   X(Stream, inp, "inp")                  \
   X(Stream, morph, "morph")              \
-  X(Streams, fence, "pos.fence")         \
+  X(Fences, fence, "pos.fence")          \
   X(Value, vow, "inp.letter_type=vow")   \
   X(Value, con, "inp.letter_type=con")   \
   X(Value, s_morph, "morph.type=s")      \
@@ -67,9 +67,6 @@ RVM_USES(RootPosUses, ROOT_POS_USES);
 // as its own root gives none.
 bool get_root_POS_from_morph(Rule& r, const RootPosUses& u, PtrVar word_start, PtrVar root_start, PtrVar root_end,
                              PtrVar word_end, ShortVar reading) {
-  void* in = r.instance();
-  clear_fence(r);
-  r.fence(u.fence);
   WordChart c(r);
   spelling::Spelling s(r, u.inp, u.fence, u.vow, u.con);
   const uint32_t first = c.before_token(word_start.get(), u.inp);
@@ -80,7 +77,7 @@ bool get_root_POS_from_morph(Rule& r, const RootPosUses& u, PtrVar word_start, P
   auto before = [&](std::vector<std::vector<El>> alts) {
     return s.ends(root_start.get(), {one_of(std::move(alts))}, at_start);
   };
-  auto set = [&](const rvm::use::Short& v) { return reading.set(r, v.get(in)), true; };
+  auto set = [&](const rvm::use::Short& v) { return reading.set(r, v.get(r)), true; };
   if (after({{L(u.s1)},
              {L(u.s2), one_of({{L(u.s3)}, {L(u.s4)}, {L(u.s5)}})},
              {L(u.s6), one_of({{L(u.s7)}, {L(u.s9)}})},
@@ -92,7 +89,7 @@ bool get_root_POS_from_morph(Rule& r, const RootPosUses& u, PtrVar word_start, P
   if (before({{L(u.v1)}, {L(u.v2)}, {L(u.v3)}, {L(u.v4)}, {L(u.v5)}, {L(u.v6)}, {L(u.v7)}, {L(u.v8)}}))
     return set(u.reading_verb);
   // An adjective prefix before a plural ending makes a noun (unknowns).
-  if (c.is(c.token_after(root_end.get(), u.morph), u.s_morph)) return false;
+  if (r.token_is(c.token_after(root_end.get(), u.morph), u.s_morph)) return false;
   if (before({{L(u.j1)}, {L(u.j2)}, {L(u.j3)}, {L(u.j4)}})) return set(u.reading_adj);
   return false;
 }
@@ -104,7 +101,7 @@ template <class U>
 struct Frame {
   Frame(Rule& r, const U& u, const PtrVar& start, const PtrVar& end)
       : r(r), u(u), c(r), s(r, u.inp, u.fence, u.vow, u.con), ws(r.ptr_local()), we(r.ptr_local()) {
-    clear_fence(r);
+    r.clear_fence();
     ws.set(r, c.at_or_left(start.get(), u.word));
     we.set(r, c.at_or_right(end.get(), u.word));
     r.fence(u.fence);
@@ -115,7 +112,7 @@ struct Frame {
   void next_word() {
     for (uint32_t x = c.on(we.get(), u.word); x != 0; c.step()) {
       if (sync_in_stm(r.instance(), u.phrase, x) != 0 && x != we.get()) return;
-      const uint32_t n = rvm::right(r.instance(), x, u.word);
+      const uint32_t n = r.step(x, u.word);
       if (n == 0) return;
       if (!rvm::is_mark(n)) {
         u.next_start.set(r, x);
@@ -131,8 +128,8 @@ struct Frame {
     const uint32_t last = c.before_token(we.get(), u.inp);
     return s.begins(end.get(), {L(t)}, [&](uint32_t pos) { return c.before_token(pos, u.inp) == last; });
   }
-  bool is(const rvm::use::Value& v) { return c.is(word, v); }
-  bool set(const rvm::use::Short& v) { return u.reading.set(r, v.get(r.instance())), true; }
+  bool is(const rvm::use::Value& v) { return r.token_is(word, v); }
+  bool set(const rvm::use::Short& v) { return u.reading.set(r, v.get(r)), true; }
 
   Rule& r;
   const U& u;
@@ -231,11 +228,11 @@ bool test_noun_adj(Rule& r, const NounAdjUses& u, PtrVar start, PtrVar end) {
   WordChart& c = f.c;
   if (f.ends_with(end, u.e1)) return f.set(u.reading_adj);
   const uint32_t last_morph = c.token_before(c.at_or_left(f.we.get(), u.morph), u.morph);
-  if (f.is(u.poss) || (f.is(u.noun) && f.is(u.pl)) || c.is(last_morph, u.s_morph)) return f.set(u.reading_noun);
+  if (f.is(u.poss) || (f.is(u.noun) && f.is(u.pl)) || r.token_is(last_morph, u.s_morph)) return f.set(u.reading_noun);
   if (f.is(u.noun)) return f.set(u.reading_noun);
   if (f.is(u.adj)) return f.set(u.reading_adj);
   if (const uint32_t before = c.token_before(f.ws.get(), u.word, u.phrase); before != 0) {
-    const PtrVar a = c.at(rvm::tok_left(before)), b = c.at(rvm::tok_right(before));
+    const PtrVar a = r.ptr_local(rvm::tok_left(before)), b = r.ptr_local(rvm::tok_right(before));
     if (r.in_set(u.before_adj, u.inp, a, b)) return f.set(u.reading_adj);
   }
   return u.reading.set(r, 0);
@@ -244,7 +241,7 @@ bool test_noun_adj(Rule& r, const NounAdjUses& u, PtrVar start, PtrVar end) {
 // ---------------------------------------------------------------------------
 #define NOUN_PHRASE_USES(X)                    \
   X(Stream, word, "word")                      \
-  X(Stream, phrase, "inton_phr")               \
+  X(Fence, phrase, "inton_phr")                \
   X(Value, det, "word.category=det")           \
   X(Value, pro, "word.category=pro")           \
   X(Value, dem, "word.category=dem")           \
@@ -259,28 +256,25 @@ RVM_USES(NounPhraseUses, NOUN_PHRASE_USES);
 // A noun phrase begins with the word after the position: a determiner or
 // pronoun, or adjectives (each perhaps after an adverb) and then a noun.
 bool begins_noun_phrase(Rule& r, const NounPhraseUses& u, PtrVar at) {
-  void* in = r.instance();
-  clear_fence(r);
-  r.fence({u.phrase});
   WordChart c(r);
   // The word token after the word that ends at m, inside the phrase.
   auto word_after = [&](uint32_t m) {
-    if (boundary_over_marks(in, c.on(m, u.word), u.word, u.phrase, true)) return uint32_t{0};
+    if (r.boundary_over_marks(c.on(m, u.word), u.word, u.phrase)) return uint32_t{0};
     return c.token_after(m, u.word);
   };
   uint32_t w = c.token_after(at.get(), u.word);
   if (w == 0) return false;
   for (const rvm::use::Value* v : {&u.det, &u.pro, &u.dem, &u.pro2, &u.quant})
-    if (c.is(w, *v)) return true;
+    if (r.token_is(w, *v)) return true;
   for (int n = 0; w != 0 && n < kMaxWordsInPhrase; ++n) {
-    if (c.is(w, u.adv)) {
+    if (r.token_is(w, u.adv)) {
       w = word_after(rvm::tok_right(w));
-      if (!c.is(w, u.adj)) return false;
+      if (!r.token_is(w, u.adj)) return false;
     }
-    if (!c.is(w, u.adj)) break;
+    if (!r.token_is(w, u.adj)) break;
     w = word_after(rvm::tok_right(w));
   }
-  return c.is(w, u.noun) || c.is(w, u.noun_adj);
+  return r.token_is(w, u.noun) || r.token_is(w, u.noun_adj);
 }
 
 }  // namespace

@@ -36,7 +36,6 @@ RVM_USES(AdjustRootUses, ADJUST_ROOT_USES);
 // The dropped letter first, then the dictionary, then the other repairs;
 // a repair that succeeds leaves the lookup to the caller.
 bool adjust_root(Rule& r, const AdjustRootUses& u) {
-  clear_fence(r);
   if (u.e_restore.get(r) >= 1 && r.call(u.insert_e)) return true;
   if (r.call(u.roots, u.root_start, u.root_end)) return true;
   if (u.undouble.get(r) == 1 && r.call(u.two_to_one)) return true;
@@ -45,7 +44,7 @@ bool adjust_root(Rule& r, const AdjustRootUses& u) {
 }
 
 #define I_TO_Y_USES(X)                   \
-  SUFFIX_SPELLING_USES(X)                \
+  SUFFIX_FENCED_USES(X)                  \
   X(Ptr, root_start, "root_start")       \
   X(Ptr, root_end, "root_end")           \
   X(Short, root_changed, "root_changed") \
@@ -56,8 +55,6 @@ RVM_USES(IToYUses, I_TO_Y_USES);
 
 // A final i back to y (happi-er, happy); roots that end in i keep it.
 bool i_to_y(Rule& r, const IToYUses& u) {
-  clear_fence(r);
-  r.fence(u.fence);
   spelling::Spelling s(r, u.inp, u.fence, u.vow, u.con);
   const uint32_t before = s.start_of(u.root_end.get(r), {L(u.m4)});
   if (before == 0) return false;
@@ -75,7 +72,7 @@ bool i_to_y(Rule& r, const IToYUses& u) {
   X(Stream, inp, "inp")                          \
   X(Stream, word, "word")                        \
   X(Stream, morph, "morph")                      \
-  X(Streams, fence, "suffix.fence")              \
+  X(Fences, fence, "suffix.fence")               \
   X(Value, vow, "inp.letter_type=vow")           \
   X(Value, con, "inp.letter_type=con")           \
   X(Value, undfn, "word.origin=undfn")           \
@@ -110,9 +107,6 @@ RVM_USES(InsertEUses, INSERT_E_USES);
 // (hop-ing: hope; danc-ed: dance), decided by the letters before the cut:
 // the first case that decides ends the rule.
 bool insert_e(Rule& r, const InsertEUses& u) {
-  void* in = r.instance();
-  clear_fence(r);
-  r.fence(u.fence);
   using spelling::C;
   using spelling::Cstar;
   using spelling::El;
@@ -133,17 +127,17 @@ bool insert_e(Rule& r, const InsertEUses& u) {
   auto in_set = [&](const rvm::use::Set& set) { return r.in_set(set, u.inp, u.root_start, u.root_end); };
   const ShortVar flag = r.short_local(0);
   auto insert = [&] {
-    lpta_rpta_loadp(in, u.root_end.cell(in), u.root_end.cell(in));
+    r.load_range(u.root_end, u.root_end);
     insert_left(r, u.restored);
     u.root_changed.set(r, 1);
     return true;
   };
-  auto var = [&](uint32_t pos) { return c.at(pos); };
+  auto var = [&](uint32_t pos) { return r.ptr_local(pos); };
 
   if (u.e_restore.get(r) == 2 || in_set(u.with_e)) return insert();
   if (r.call(u.roots, u.root_start, u.root_end)) return true;
   if (in_set(u.without_e)) return false;
-  if (!c.is(c.token_after(u.word_start.get(r), u.word), u.undfn)) return false;
+  if (!r.token_is(c.token_after(u.word_start.get(r), u.word), u.undfn)) return false;
   if (in_set(u.not_plural)) return false;
 
   // C1: -ax, -ex, -ix (axe; taxed, fixed).
@@ -209,15 +203,15 @@ bool insert_e(Rule& r, const InsertEUses& u) {
   {
     uint32_t before = 0;
     if (ends({keep(&before), none_of({{M(8)}}), D(8)}) &&
-        token_before_in_morph(in, u.inp, u.morph, c.on(before, u.inp), [&](uint32_t t) { return c.is(t, u.vow); }))
+        token_before_in_morph(r, u.inp, u.morph, c.on(before, u.inp), [&](uint32_t t) { return r.token_is(t, u.vow); }))
       return false;
   }
   // C12 and C18: consonant, vowel, one final consonant or group (hoped,
   // named).
   auto cvc = [&](bool only_x_excluded) {
     auto single = [&](uint32_t t) {
-      if (!c.is(t, u.con) || c.is(t, u.x_letter)) return false;
-      return only_x_excluded || !(c.is(t, u.w_letter) || c.is(t, u.h_letter));
+      if (!r.token_is(t, u.con) || r.token_is(t, u.x_letter)) return false;
+      return only_x_excluded || !(r.token_is(t, u.w_letter) || r.token_is(t, u.h_letter));
     };
     std::vector<std::vector<El>> groups = {{M(19), M(11)}, {M(16), M(11)}};
     if (!only_x_excluded) groups.insert(groups.begin() + 1, {M(14), M(11)});
@@ -253,7 +247,7 @@ bool insert_e(Rule& r, const InsertEUses& u) {
 #define TWO_TO_ONE_USES(X)                    \
   X(Stream, inp, "inp")                       \
   X(Stream, morph, "morph")                   \
-  X(Streams, fence, "suffix.fence")           \
+  X(Fences, fence, "suffix.fence")            \
   X(Value, con, "inp.letter_type=con")        \
   X(Ptr, root_start, "root_start")            \
   X(Ptr, root_end, "root_end")                \
@@ -271,18 +265,16 @@ RVM_USES(TwoToOneUses, TWO_TO_ONE_USES);
 // that doubles them before a suffix (patrol, gas); a few roots keep any
 // double (err, add).
 bool two_to_one(Rule& r, const TwoToOneUses& u) {
-  clear_fence(r);
-  r.fence(u.fence);
   WordChart c(r);
   const uint32_t last = c.token_before(c.on(u.root_end.get(r), u.inp), u.inp);
-  if (last == 0 || !c.is(last, u.con)) return false;
+  if (last == 0 || !r.token_is(last, u.con)) return false;
   uint32_t first = 0;
-  token_before_in_morph(r.instance(), u.inp, u.morph, rvm::tok_left(last), [&](uint32_t t) { return first = t, true; });
+  token_before_in_morph(r, u.inp, u.morph, rvm::tok_left(last), [&](uint32_t t) { return first = t, true; });
   const int32_t n = rvm::stream_decl(u.inp)->data_length;
   if (first == 0 || std::memcmp(rvm::tok_data(first), rvm::tok_data(last), static_cast<std::size_t>(n)) != 0)
     return false;
-  const PtrVar p0 = c.at(rvm::tok_left(first)), p1 = c.at(rvm::tok_left(last));
-  const bool root_letter = c.named(first, u.m22) || c.named(first, u.m5) || c.named(first, u.m14);
+  const PtrVar p0 = r.ptr_local(rvm::tok_left(first)), p1 = r.ptr_local(rvm::tok_left(last));
+  const bool root_letter = r.token_named(first, u.m22) || r.token_named(first, u.m5) || r.token_named(first, u.m14);
   if (root_letter && !r.in_set(u.single, u.inp, u.root_start, p1)) return true;
   if (r.in_set(u.doubled, u.inp, u.root_start, u.root_end)) return true;
   r.call(u.delete_inp, p0, p1);
@@ -297,7 +289,6 @@ RVM_USES(DeleteInpUses, DELETE_INP_USES);
 // Removes the letters between the two positions, and the first position,
 // so that the letters on both sides join.
 bool delete_inp_from_left(Rule& r, const DeleteInpUses& u, PtrVar a, PtrVar b) {
-  clear_fence(r);
   return delete_range(r, u.inp, a, b, true);
 }
 

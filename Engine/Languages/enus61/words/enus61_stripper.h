@@ -10,12 +10,15 @@
 #include "Engine/Languages/enus61/word_stress/spelling.h"
 
 // The use-list rows of the letters a suffix rule spells over: the input,
-// the suffix fence, and the two letter classes.
-#define SUFFIX_SPELLING_USES(X)           \
+// the suffix fence, and the two letter classes; SUFFIX_FENCED_USES for a
+// rule whose fence the suffix fence also is.
+#define SUFFIX_LETTER_ROWS(X, FENCE_KIND) \
   X(Stream, inp, "inp")                   \
-  X(Streams, fence, "suffix.fence")       \
+  X(FENCE_KIND, fence, "suffix.fence")    \
   X(Value, vow, "inp.letter_type=vow")    \
   X(Value, con, "inp.letter_type=con")
+#define SUFFIX_SPELLING_USES(X) SUFFIX_LETTER_ROWS(X, Streams)
+#define SUFFIX_FENCED_USES(X) SUFFIX_LETTER_ROWS(X, Fences)
 
 namespace enus61 {
 
@@ -31,10 +34,7 @@ template <class U>
 class Stripper {
  public:
   Stripper(rvm::Rule& r, const U& u)
-      : r_(r), u_(u), c_(r), s_(r, u.inp, u.fence, u.vow, u.con), at_(r.ptr_local()), to_(r.ptr_local()) {
-    clear_fence(r);
-    r.fence(u.fence);
-  }
+      : r_(r), u_(u), c_(r), s_(r, u.inp, u.fence, u.vow, u.con), at_(r.ptr_local()), to_(r.ptr_local()) {}
 
   uint32_t end() const { return u_.root_end.get(r_); }
   uint32_t start() const { return u_.root_start.get(r_); }

@@ -41,7 +41,6 @@ RVM_USES(StripSuffixesUses, STRIP_SUFFIXES_USES);
 // The first stripper that recognises its ending ends the pass, whether or
 // not it was allowed to cut.
 bool strip_suffixes(Rule& r, const StripSuffixesUses& u) {
-  clear_fence(r);
   for (const rvm::use::Rule* s : {&u.ing, &u.ed, &u.ly, &u.outer, &u.pname, &u.noun_verb, &u.er, &u.inner_adj,
                                   &u.medial_noun, &u.inner_noun, &u.ation, &u.nounadj, &u.ize})
     if (r.call(*s)) break;
@@ -54,7 +53,6 @@ bool strip_suffixes(Rule& r, const StripSuffixesUses& u) {
 RVM_USES(StripSuffixUses, STRIP_SUFFIX_USES);
 
 bool strip_suffix(Rule& r, const StripSuffixUses& u, PtrVar start) {
-  clear_fence(r);
   if (!r.call(u.potential, start)) return false;
   r.call(u.insert, start);
   return true;
@@ -63,7 +61,7 @@ bool strip_suffix(Rule& r, const StripSuffixUses& u, PtrVar start) {
 #define POTENTIAL_USES(X)                     \
   X(Stream, inp, "inp")                       \
   X(Stream, morph, "morph")                   \
-  X(Streams, fence, "suffix.fence")           \
+  X(Fences, fence, "suffix.fence")            \
   X(Value, vow, "inp.letter_type=vow")        \
   X(Value, y, "inp.name=y")                   \
   X(Ptr, root_start, "root_start")            \
@@ -81,8 +79,6 @@ RVM_USES(PotentialUses, POTENTIAL_USES);
 
 // Whether what is left before the suffix may still be a root.
 bool potential_suffix(Rule& r, const PotentialUses& u, PtrVar start) {
-  clear_fence(r);
-  r.fence(u.fence);
   if (u.skip.get(r) == 1) return true;
   auto refuse = [&] {
     for (const rvm::use::Short* f : {&u.e_restore, &u.undouble, &u.i_to_y, &u.schwa_l}) f->set(r, 0);
@@ -94,8 +90,8 @@ bool potential_suffix(Rule& r, const PotentialUses& u, PtrVar start) {
   const uint32_t last = c.token_before(at, u.inp);
   if (last == 0 || c.token_before(rvm::tok_left(last), u.inp) == 0) return refuse();
   // A vowel letter, or y, before the suffix inside the morph.
-  if (!token_before_in_morph(r.instance(), u.inp, u.morph, at,
-                             [&](uint32_t t) { return c.is(t, u.vow) || c.is(t, u.y); }))
+  if (!token_before_in_morph(r, u.inp, u.morph, at,
+                             [&](uint32_t t) { return r.token_is(t, u.vow) || r.token_is(t, u.y); }))
     return refuse();
   if (r.in_set(u.roots, u.inp, u.root_start, u.root_end)) return refuse();
   if (r.in_set(u.french_roots, u.inp, u.root_start, u.root_end)) {
@@ -122,7 +118,6 @@ RVM_USES(InsertSuffixUses, INSERT_SUFFIX_USES);
 // The cut: an ending the dictionary does not know still shortens the
 // candidate, which is then repaired and looked up.
 bool insert_suffix(Rule& r, const InsertSuffixUses& u, PtrVar start) {
-  clear_fence(r);
   r.call(u.suffixes, start, u.root_end);
   u.root_end.set(r, start.get());
   u.root_changed.set(r, 1);
@@ -205,7 +200,7 @@ bool insert_suffix(Rule& r, const InsertSuffixUses& u, PtrVar start) {
   X(Stream, inp, "inp")                          \
   X(Stream, morph, "morph")                      \
   X(Stream, phone, "phone")                      \
-  X(Streams, fence, "suffix.fence")              \
+  X(Fences, fence, "suffix.fence")               \
   X(Streams, merge, "suffix.merge")              \
   X(Value, vow, "inp.letter_type=vow")           \
   X(Value, con, "inp.letter_type=con")           \
@@ -232,8 +227,6 @@ RVM_USES(SuffixesUses, SUFFIXES_USES);
 // The suffix dictionary: the ending between the two positions gets the
 // phones of its action, a suffix morph, and the stress the action gives.
 bool suffixes(Rule& r, const SuffixesUses& u, PtrVar start, PtrVar end) {
-  void* in = r.instance();
-  r.fence(u.fence);
   const int32_t code = r.lookup(u.dict, start, end);
   if (code < 0) return false;
   u.match_start.set(r, start.get());
@@ -276,16 +269,16 @@ bool suffixes(Rule& r, const SuffixesUses& u, PtrVar start, PtrVar end) {
     // with the phones of the one after.
     const bool inside = s.ends(end.get(), {L(u.c5_before), any(), any()}) &&
                         s.begins(end.get(), {L(u.c5_after)}, [&](uint32_t pos) {
-                          return boundary_over_marks(in, c.on(pos, u.inp), u.inp, u.morph, true);
+                          return r.boundary_over_marks(c.on(pos, u.inp), u.inp, u.morph);
                         });
     if (inside) {
-      const uint32_t args[4] = {pvv::ref(in), static_cast<uint32_t>(u.merge.count),
-                                pvv::ref(const_cast<uint8_t*>(u.merge.data())), u.match_start.offset(in)};
+      const uint32_t args[4] = {pvv::ref(r.instance()), static_cast<uint32_t>(u.merge.count),
+                                pvv::ref(const_cast<uint8_t*>(u.merge.data())), u.match_start.offset(r)};
       call_link(r, "proj_def_mult", args, 4);
-      lpta_loadp(in, u.match_end.cell(in));
-      delete_1pt(in, u.morph);
-      lpta_loadp(in, u.match_end.cell(in));
-      delete_1pt(in, u.phone);
+      r.load_left(u.match_end);
+      delete_1pt(r.instance(), u.morph);
+      r.load_left(u.match_end);
+      delete_1pt(r.instance(), u.phone);
       return true;
     }
     return put(u.p5) && morph();
@@ -335,7 +328,6 @@ RVM_USES(PostInflectionUses, POST_INFLECTION_USES);
 // What an inflection leaves may be a compound or end in a derivational
 // suffix.
 bool post_inflection_strip(Rule& r, const PostInflectionUses& u) {
-  clear_fence(r);
   if (u.root_found.get(r) == 1 || u.root_count.get(r) == 2) return true;
   for (const rvm::use::Rule* s : {&u.compound, &u.ize, &u.noun_verb, &u.inner_noun, &u.nounadj})
     if (r.call(*s)) break;

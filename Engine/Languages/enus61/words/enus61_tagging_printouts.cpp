@@ -27,8 +27,6 @@ RVM_USES(InterwordUses, INTERWORD_USES);
 // Prints the letters, digits, punctuation and the few signs worth seeing
 // between from and to; the blanks and other delimiters are left out.
 bool print_interword_chars(rvm::Rule& r, const InterwordUses& u, rvm::PtrVar from, rvm::PtrVar to) {
-  clear_fence(r);
-  void* in = r.instance();
   const rvm::PtrVar at = r.ptr_local(), next = r.ptr_local(), stop = r.ptr_local();
   // The characters from from up to to.
   stop.set(r, to.get());
@@ -38,10 +36,10 @@ bool print_interword_chars(rvm::Rule& r, const InterwordUses& u, rvm::PtrVar fro
     if (!(here() && r.over_token() && r.keep_scan(next))) break;
     bool shown = (here() && (r.is(u.letter) || r.is(u.punct) || r.is(u.digit)));
     for (const rvm::use::Text& t : u.shown.member) shown = shown || (here() && r.text(t));
-    if (shown) vprt_strm(in, u.file.get(r), at.get(), next.get(), u.inp, u.name.field, "");
+    if (shown) vprt_strm(r.instance(), u.file.get(r), at.get(), next.get(), u.inp, u.name.field, "");
     at.set(r, next.get());
   }
-  if (!r.same(to, u.sent_start)) print_lit(in, u.file.get(r), " ");
+  if (!r.same(to, u.sent_start)) print_lit(r.instance(), u.file.get(r), " ");
   return true;
 }
 
@@ -57,8 +55,6 @@ bool print_interword_chars(rvm::Rule& r, const InterwordUses& u, rvm::PtrVar fro
 RVM_USES(NormalizedUses, NORMALIZED_USES);
 
 bool print_normalized_inp(rvm::Rule& r, const NormalizedUses& u, rvm::PtrVar start, rvm::PtrVar end) {
-  clear_fence(r);
-  void* in = r.instance();
   const rvm::PtrVar cur = r.ptr_local(), after = r.ptr_local(), before = r.ptr_local();
   cur.set(r, start.get());
   for (int n = 0; n < kMaxBetween; ++n) {
@@ -70,13 +66,13 @@ bool print_normalized_inp(rvm::Rule& r, const NormalizedUses& u, rvm::PtrVar sta
     if (!(r.scan(cur, u.word, rvm::leftwards, rvm::unfenced) && pass_marks(r, u.word) && r.keep_scan(before)))
       before.set(r, start.get());
     r.call(u.interword, before, cur);
-    vprt_strm(in, u.file.get(r), cur.get(), after.get(), u.inp, u.name.field, "");
+    vprt_strm(r.instance(), u.file.get(r), cur.get(), after.get(), u.inp, u.name.field, "");
     if (r.same(after, end)) break;
     cur.set(r, after.get());
   }
   r.call(u.interword, u.closing_start, u.closing_end);
   // The last phrase of the input closes its line.
-  print_lit(in, u.file.get(r), r.same(end, u.input_end) ? "\n" : " | ");
+  print_lit(r.instance(), u.file.get(r), r.same(end, u.input_end) ? "\n" : " | ");
   return true;
 }
 
