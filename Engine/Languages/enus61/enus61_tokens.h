@@ -29,13 +29,4 @@ inline void token_set(void* in, const rvm::use::Token& t, const rvm::use::Field&
   set_field_value(t.cell(in), f.field, value);
 }
 
-// Whether, from the mark at, a boundary of stream boundary is reached
-// moving along stream walk over marks only (never over a token), rightwards
-// or leftwards.
-inline bool boundary_over_marks(void* in, uint32_t at, int32_t walk, int32_t boundary, bool rightwards) {
-  for (uint32_t x = at; rvm::is_mark(x); x = rightwards ? rvm::right(in, x, walk) : rvm::left(in, x, walk))
-    if (sync_in_stm(in, boundary, x) != 0) return true;
-  return false;
-}
-
 }  // namespace enus61

@@ -85,6 +85,7 @@ namespace {
 struct Spelling {
   void* in;
   const SpellingUses& u;
+  const rvm::Rule& r;
 
   int32_t field(uint32_t t, const rvm::use::Field& f) const {
     const rvm_stream_decl* d = rvm::stream_decl(u.inp);
@@ -100,7 +101,8 @@ struct Spelling {
   bool fence_at(uint32_t mark) const {
     for (int i = 0; i < u.fence.count; ++i) {
       const int32_t s = u.fence.data()[i];
-      if (boundary_over_marks(in, mark, u.inp, s, true) || boundary_over_marks(in, mark, u.inp, s, false)) return true;
+      if (r.boundary_over_marks(mark, u.inp, s, rvm::rightwards) || r.boundary_over_marks(mark, u.inp, s, rvm::leftwards))
+        return true;
     }
     return false;
   }
@@ -141,7 +143,7 @@ struct Spelling {
 // that make one vowel, a silent final e, the -le, -ed and -es endings.
 bool estimate_eng_nsylls(rvm::Rule& r, const SpellingUses& u, rvm::ShortVar n, rvm::PtrVar from, rvm::PtrVar to) {
   void* in = r.instance();
-  const Spelling s{in, u};
+  const Spelling s{in, u, r};
   const rvm::use::Text &e = u.a[1], &i = u.a[2], &a = u.a[3], &o = u.a[4], &l = u.a[5], &d = u.a[6], &s_ = u.a[7];
   const rvm::use::Text &t_ = u.b[9], &u_ = u.b[10], &c = u.b[11], &g = u.b[12], &z = u.b[13];
   int count = n.get();

@@ -74,8 +74,8 @@ bool eng_position_t_ptrs(rvm::Rule& r, const PositionsUses& u) {
     // 1. The vowel start is also another stream's boundary: its earlier mark.
     put(u.t1, before_vowel);
   } else if (english && phone_before(u.t2) && (r.is(u.glide) || r.is(u.r_) || r.is(u.l_)) && r.over_token() &&
-             r.keep_scan(p) && !boundary_over_marks(in, p.get(), u.phone, u.syllable, false) &&
-             !boundary_over_marks(in, p.get(), u.phone, u.syllable, true) && to_next_token(r, u.phone) &&
+             r.keep_scan(p) && !r.boundary_over_marks(p.get(), u.phone, u.syllable, rvm::leftwards) &&
+             !r.boundary_over_marks(p.get(), u.phone, u.syllable, rvm::rightwards) && to_next_token(r, u.phone) &&
              r.is(u.consonant) && r.over_token()) {
     // 2. A cluster onset: from its first consonant.
     r.keep_scan(u.t1);
@@ -124,8 +124,8 @@ bool eng_position_t_ptrs(rvm::Rule& r, const PositionsUses& u) {
   }
   if (from_nucleus) {
     put(b, u.nuc_end.get(r));
-    if (b.get() != 0 && !boundary_over_marks(in, b.get(), u.phone, u.word, false) &&
-        !boundary_over_marks(in, b.get(), u.phone, u.word, true) && r.scan(b, u.phone, rvm::rightwards) &&
+    if (b.get() != 0 && !r.boundary_over_marks(b.get(), u.phone, u.word, rvm::leftwards) &&
+        !r.boundary_over_marks(b.get(), u.phone, u.word, rvm::rightwards) && r.scan(b, u.phone, rvm::rightwards) &&
         to_next_token(r, u.phone) && r.is(u.nasal) && r.over_token())
       r.keep_scan(b);
     if (english && r.scan(b, u.phone, rvm::rightwards)) {

@@ -95,13 +95,20 @@ class WordStage : public enus61_test::Program {
   }
   // The phones, "|" before each one that begins a syllable after the
   // word's first.
+  // Whether a syllable boundary stands among the marks left of a phone
+  // (the chart read directly: the test has no running rule).
+  bool syllable_starts_before(uint32_t at, int32_t phone, int32_t syllable) const {
+    for (uint32_t x = at; rvm::is_mark(x); x = rvm::left(in_, x, phone))
+      if (rvm::in_stream(in_, x, syllable)) return true;
+    return false;
+  }
   std::string phones() const {
     const int ps = stream("phone"), ss = stream("syllable");
     std::string out;
     for (uint32_t t : tokens("phone")) {
       if (!out.empty()) {
         out += ' ';
-        if (enus61::boundary_over_marks(in_, rvm::tok_left(t), ps, ss, false)) out += "| ";
+        if (syllable_starts_before(rvm::tok_left(t), ps, ss)) out += "| ";
       }
       out += enus61::kStreamTable[ps].fields[0].value_names[field(t, "phone", "name")];
     }
