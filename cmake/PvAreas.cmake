@@ -1,17 +1,37 @@
-# pv_engine_area(<name> SOURCES <files...> [DEPENDS <areas...>])
+# pv_engine_area(<name> SOURCES <files...> [DEPENDS <areas...>]
+#                [REGISTRATION <files...>])
 #
-# Declares one area of the engine as the static library pv_<name>, built
-# position independent so it can go into the shared library. DEPENDS names
+# Declares one area of the engine as the library pv_<name>, built position
+# independent so its objects can go into the shipped shared library. With
+# PV_SHARED_AREAS each area is a shared library of its own: the hundred-odd
+# test programs then share one copy of the engine's code, where static areas
+# put the whole engine into each of them (a sanitizer tree grew past 17 GiB
+# that way). DEPENDS names
 # the other areas it calls (pv_runtime, pv_services, ...). Every area sees
 # the source root and the bridge header on its include path.
+#
+# REGISTRATION names the files that register a program when they are
+# loaded. They go only into the shipped library and the tools built from
+# every area's objects, never into the area itself, so a test that links
+# the area still keeps its dialect to itself.
 function(pv_engine_area name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;REGISTRATION" ${ARGN})
   set(target pv_${name})
-  add_library(${target} STATIC ${ARG_SOURCES})
+  if(PV_SHARED_AREAS)
+    add_library(${target} SHARED ${ARG_SOURCES})
+  else()
+    add_library(${target} STATIC ${ARG_SOURCES})
+  endif()
   target_include_directories(${target} PUBLIC
     ${PROJECT_SOURCE_DIR}
     ${PROJECT_SOURCE_DIR}/Shared/Bridge)
   target_compile_options(${target} PRIVATE ${PV_WARNINGS})
   target_link_libraries(${target} PUBLIC ${ARG_DEPENDS} Threads::Threads)
   set_property(GLOBAL APPEND PROPERTY PV_ENGINE_AREAS ${target})
+  if(ARG_REGISTRATION)
+    add_library(${target}_registration OBJECT ${ARG_REGISTRATION})
+    target_link_libraries(${target}_registration PRIVATE ${target})
+    target_compile_options(${target}_registration PRIVATE ${PV_WARNINGS})
+    set_property(GLOBAL APPEND PROPERTY PV_ENGINE_REGISTRATIONS ${target}_registration)
+  endif()
 endfunction()

@@ -8,14 +8,25 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
+# Builds the test programs labelled "threads" and nothing else: all the
+# ThreadSanitizer tree needs.
+add_custom_target(pv_threads_tests)
+
 function(pv_add_gtest name)
   cmake_parse_arguments(ARG "" "LABELS" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${PV_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  # A test program loads only the areas it calls, as it would take only the
+  # called members of a static area: a program whose registration nothing
+  # calls stays out of a test that names its area only in passing.
+  target_link_options(${name} PRIVATE "LINKER:--as-needed")
   set(label unit)
   if(ARG_LABELS)
     set(label ${ARG_LABELS})
+  endif()
+  if(label STREQUAL "threads")
+    add_dependencies(pv_threads_tests ${name})
   endif()
   gtest_discover_tests(${name}
     TEST_PREFIX "${name}."

@@ -12,11 +12,11 @@ status=0
 run_tree() {
   local name="$1"; shift
   local build="$root/build/$name"
-  local ctest_args=()
-  if [ "${1:-}" = "--label" ]; then ctest_args=(-L "$2"); shift 2; fi
+  local ctest_args=() build_args=()
+  if [ "${1:-}" = "--label" ]; then ctest_args=(-L "$2"); build_args=(--target "pv_$2_tests"); shift 2; fi
   echo "== $name: configure and build"
   cmake -S "$root" -B "$build" -G Ninja "$@" >/dev/null
-  cmake --build "$build" -j "$jobs"
+  cmake --build "$build" -j "$jobs" "${build_args[@]}"
   echo "== $name: tests"
   local log="$build/ctest.log"
   local rc=0

@@ -1,8 +1,8 @@
 // The engine library registers the program when it is loaded, before any
-// language can be looked up. This file holds nothing else, so that code
-// which links the program's archive (tests, tools) pulls it in only when it
-// asks for it: a test program standing in for US English keeps the dialect
-// to itself unless the test registers this program with
+// language can be looked up. This file holds nothing else and is no part
+// of the program's area, so code that links the area (tests, tools) does
+// not register it: a test program standing in for US English keeps the
+// dialect to itself unless the test registers this program with
 // rvm_lang_register_enus61().
 #include "Engine/Languages/enus61/enus61.h"
 
