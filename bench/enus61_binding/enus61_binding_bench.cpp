@@ -16,7 +16,7 @@
 
 #include "Engine/Languages/enus61/enus61.h"
 #include "Engine/Languages/enus61/enus61_program.h"
-#include "Engine/Languages/enus61/lexicon/enus61_lexicons.h"
+#include "Engine/Languages/enus61/lexicon/lexicons.h"
 #include "Engine/Runtime/program/rvm_lang.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Languages/enus61/lexicon/enus61_lexicon.h"
+#include "Engine/Languages/enus61/lexicon/lexicon.h"
 #include "tests/Engine/Languages/enus61/lexicon/phone_names.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Engine/Languages/enus61/lexicon/enus61_lexicons.h"
+#include "Engine/Languages/enus61/lexicon/lexicons.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/kernels/rvm_kernel.h"
 #include "Engine/Runtime/program/rvm_data.h"

@@ -102,14 +102,14 @@ TEST(LetterAccuracy, NoHeldOutWordIsListedInTheWordSetsOfTheRules) {
     }
   };
   const std::string dir = PV_PROGRAM_DIR;
-  read(dir + "/letters.data", [](const std::string&) { return true; });
-  read(dir + "/suffixes.data", [](const std::string&) { return true; });
-  read(dir + "/prefixes.data", [](const std::string&) { return true; });
-  read(dir + "/compounds.data", [](const std::string&) { return true; });
-  read(dir + "/inflections.data", [](const std::string&) { return true; });
-  read(dir + "/stress.data", [](const std::string& n) { return n == "383"; });
-  read(dir + "/derivation.data", [](const std::string&) { return true; });
-  read(dir + "/word_stage.data", [](const std::string& n) {
+  read(dir + "/letters/letters.data", [](const std::string&) { return true; });
+  read(dir + "/words/suffixes.data", [](const std::string&) { return true; });
+  read(dir + "/words/prefixes.data", [](const std::string&) { return true; });
+  read(dir + "/words/compounds.data", [](const std::string&) { return true; });
+  read(dir + "/words/inflections.data", [](const std::string&) { return true; });
+  read(dir + "/stress/stress.data", [](const std::string& n) { return n == "383"; });
+  read(dir + "/words/derivation.data", [](const std::string&) { return true; });
+  read(dir + "/word_stage/word_stage.data", [](const std::string& n) {
     const int set = std::atoi(n.c_str());
     return set >= 454 && set <= 483;
   });

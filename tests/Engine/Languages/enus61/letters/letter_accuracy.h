@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Languages/enus61/lexicon/enus61_lexicons.h"
+#include "Engine/Languages/enus61/lexicon/lexicons.h"
 #include "tests/Engine/Languages/enus61/program_runner.h"
 
 namespace enus61_accuracy {

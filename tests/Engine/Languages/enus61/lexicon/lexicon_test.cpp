@@ -1,6 +1,6 @@
-#include "Engine/Languages/enus61/lexicon/enus61_lexicon.h"
+#include "Engine/Languages/enus61/lexicon/lexicon.h"
 #include "Engine/Languages/enus61/enus61_program.h"
-#include "Engine/Languages/enus61/lexicon/enus61_lexicons.h"
+#include "Engine/Languages/enus61/lexicon/lexicons.h"
 #include "tests/Engine/Languages/enus61/lexicon/phone_names.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Languages/enus61/lexicon/enus61_lexicons.h"
+#include "Engine/Languages/enus61/lexicon/lexicons.h"
 #include "Engine/Runtime/dictionaries/rvm_dict.h"
 #include "Engine/Runtime/dictionaries/rvm_dict_chart.h"
 #include "Engine/Runtime/memory/pvv_context.h"

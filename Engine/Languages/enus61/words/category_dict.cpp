@@ -4,8 +4,8 @@
 // its features, its phones and a root morph whose phones come from the
 // dictionary.
 #include "Engine/Languages/enus61/enus61_frame.h"
-#include "Engine/Languages/enus61/words/enus61_category_dictionary.inc"
-#include "Engine/Languages/enus61/words/enus61_words.h"
+#include "Engine/Languages/enus61/words/category_dictionary.inc"
+#include "Engine/Languages/enus61/words/words.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace enus61 {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "Engine/Languages/enus61/enus61_frame.h"
-#include "Engine/Languages/enus61/words/enus61_affix_chart.h"
-#include "Engine/Languages/enus61/words/enus61_morph_chart.h"
+#include "Engine/Languages/enus61/words/affix_chart.h"
+#include "Engine/Languages/enus61/words/morph_chart.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace enus61 {

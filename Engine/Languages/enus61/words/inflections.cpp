@@ -4,8 +4,8 @@
 // with the isolate tests whether a final s (or es) belongs to the root
 // (bus, series, axes) or is an inflection (dogs, buses, potatoes).
 #include "Engine/Languages/enus61/word_stress/spelling.h"
-#include "Engine/Languages/enus61/words/enus61_morph_chart.h"
-#include "Engine/Languages/enus61/words/enus61_stripper.h"
+#include "Engine/Languages/enus61/words/morph_chart.h"
+#include "Engine/Languages/enus61/words/stripper.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
 

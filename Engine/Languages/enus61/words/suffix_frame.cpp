@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "Engine/Languages/enus61/word_stress/spelling.h"
-#include "Engine/Languages/enus61/words/enus61_morph_chart.h"
+#include "Engine/Languages/enus61/words/morph_chart.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
 

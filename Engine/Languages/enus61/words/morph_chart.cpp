@@ -1,4 +1,4 @@
-#include "Engine/Languages/enus61/words/enus61_morph_chart.h"
+#include "Engine/Languages/enus61/words/morph_chart.h"
 
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/rules/rvm_values.h"

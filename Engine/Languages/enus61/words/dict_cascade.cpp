@@ -7,7 +7,7 @@
 // span was found; in the word-level pass, that its phones came from a
 // dictionary.
 #include "Engine/Languages/enus61/enus61_frame.h"
-#include "Engine/Languages/enus61/words/enus61_morph_chart.h"
+#include "Engine/Languages/enus61/words/morph_chart.h"
 #include "Engine/Runtime/dictionaries/rvm_dict_chart.h"
 #include "Engine/Runtime/program/rvm_form.h"
 

@@ -3,7 +3,7 @@
 // the morphology rules into their tagging mode and back, the language hooks
 // that hand a word to the English taggers, and the stage's trace hook.
 #include "Engine/Languages/enus61/enus61_frame.h"
-#include "Engine/Languages/enus61/words/enus61_words.h"
+#include "Engine/Languages/enus61/words/words.h"
 #include "Engine/Runtime/chart/rvm_scan.h"
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/program/rvm_instance.h"

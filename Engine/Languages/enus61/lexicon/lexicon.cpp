@@ -1,4 +1,4 @@
-#include "Engine/Languages/enus61/lexicon/enus61_lexicon.h"
+#include "Engine/Languages/enus61/lexicon/lexicon.h"
 
 #include <algorithm>
 #include <array>

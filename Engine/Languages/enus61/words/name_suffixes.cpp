@@ -3,7 +3,7 @@
 // then one of the list (-ique, -ware, -ian, -ese, -oon, -eer, -itis,
 // -izer, -osity, -atory ...). A word that has no suffix morph after all
 // this is not claimed.
-#include "Engine/Languages/enus61/words/enus61_stripper.h"
+#include "Engine/Languages/enus61/words/stripper.h"
 
 namespace enus61 {
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "Engine/Languages/enus61/word_stress/spelling.h"
-#include "Engine/Languages/enus61/words/enus61_morph_chart.h"
-#include "Engine/Languages/enus61/words/enus61_stripper.h"
+#include "Engine/Languages/enus61/words/morph_chart.h"
+#include "Engine/Languages/enus61/words/stripper.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
 

@@ -7,7 +7,7 @@
 // before some suffixes (fin, final); a name or place of French origin
 // marks the word so for the stress and letter rules.
 #include "Engine/Languages/enus61/enus61_frame.h"
-#include "Engine/Languages/enus61/lexicon/enus61_lexicons.h"
+#include "Engine/Languages/enus61/lexicon/lexicons.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
 #include "Engine/Runtime/program/rvm_form.h"

@@ -1,4 +1,4 @@
-#include "Engine/Languages/enus61/lexicon/enus61_lexicons.h"
+#include "Engine/Languages/enus61/lexicon/lexicons.h"
 
 #include <array>
 #include <atomic>

@@ -5,7 +5,7 @@
 // strippers of the endings that may stand inside its own, so that a root
 // with two or three derivational endings loses them one after the other
 // from the right (care-less-ness, organ-iz-ation-al).
-#include "Engine/Languages/enus61/words/enus61_stripper.h"
+#include "Engine/Languages/enus61/words/stripper.h"
 
 namespace enus61 {
 namespace {

@@ -5,7 +5,7 @@
 // names, the disambiguation dictionary, clitics, a few morph and neighbour
 // patterns, two adverb sets, the category sets and the endings.
 #include "Engine/Languages/enus61/enus61_frame.h"
-#include "Engine/Languages/enus61/words/enus61_words.h"
+#include "Engine/Languages/enus61/words/words.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace enus61 {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Languages/enus61/lexicon/enus61_lexicon.h"
+#include "Engine/Languages/enus61/lexicon/lexicon.h"
 #include "Engine/Runtime/program/rvm_data.h"
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/program/rvm_program.h"

@@ -3,7 +3,7 @@
 // written to the program's printout file. Nothing in the program turns it
 // on; a developer sets the level by hand.
 #include "Engine/Languages/enus61/enus61_frame.h"
-#include "Engine/Languages/enus61/words/enus61_words.h"
+#include "Engine/Languages/enus61/words/words.h"
 #include "Engine/Runtime/io/rvm_print.h"
 #include "Engine/Runtime/program/rvm_form.h"
 

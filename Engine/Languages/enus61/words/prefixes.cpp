@@ -11,7 +11,7 @@
 
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/word_stress/spelling.h"
-#include "Engine/Languages/enus61/words/enus61_affix_chart.h"
+#include "Engine/Languages/enus61/words/affix_chart.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/rules/rvm_backtrack.h"

@@ -3,7 +3,7 @@
 // and quantifiers, each class a word set looked up with the word's trailing
 // clitics left out, and the stress level some classes give their words.
 #include "Engine/Languages/enus61/enus61_frame.h"
-#include "Engine/Languages/enus61/words/enus61_words.h"
+#include "Engine/Languages/enus61/words/words.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace enus61 {

@@ -6,7 +6,7 @@
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/word_stage/word_chart.h"
 #include "Engine/Languages/enus61/word_stress/spelling.h"
-#include "Engine/Languages/enus61/words/enus61_morph_chart.h"
+#include "Engine/Languages/enus61/words/morph_chart.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace enus61 {
