@@ -60,6 +60,7 @@
 
 #include "Engine/Runtime/chart/rvm_access.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/chart/rvm_dur.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
 #include "Engine/Runtime/chart/rvm_scan.h"
@@ -369,6 +370,27 @@ class Rule {
       if (sync_in_stm(in_, list.data()[i], mark) == 0) return false;
     return true;
   }
+  // Moves the scan over marks to the first position that is a boundary of
+  // every listed stream (the scan's own position counts); false when a
+  // token, the stream's end or a fence comes first.
+  bool scan_to_boundary(const use::Streams& list) {
+    return search([&](uint32_t again) { return test_synch(in_, again, list.count, list.data()) == 0; });
+  }
+  // The duration of the tokens of the stream between the pointers, kept in
+  // ms (0 when undefined); false when the range cannot be measured.
+  template <class P, class Q>
+  bool span_duration(int32_t stream, const P& from, const Q& to, const IntVar& ms) {
+    load_range(from, to);
+    return dur_expr(in_, stream, ms.at) == 0;
+  }
+  // Gives the tokens of the stream between the pointers the duration ms in
+  // all, each rescaled in proportion; false when the range cannot be
+  // formed.
+  template <class P, class Q>
+  bool assign_duration(int32_t stream, const P& from, const Q& to, const IntVar& ms) {
+    load_range(from, to);
+    return dur_ass61(in_, stream, ms.at, 0) == 0;
+  }
   // Keeps the scan position in a pointer variable. Keeping it leaves a scan
   // choice, so it runs in a search of its own, which it closes: a later
   // failure does not move the kept position on.
@@ -570,6 +592,9 @@ class Rule {
   bool left_to_context(int32_t stream, Dir d) {
     return (d == Dir::left ? lpta_ctxtl(in_, stream) : lpta_ctxtr(in_, stream)) == 0;
   }
+  bool left_to_context_if_any(int32_t stream, Dir d) {
+    return (d == Dir::left ? lpta_tstctxtl(in_, stream) : lpta_tstctxtr(in_, stream)) == 0;
+  }
   bool left_over_marks(int32_t stream, Dir d) {
     return (d == Dir::left ? lpta_movel(in_, stream) : lpta_mover(in_, stream)) == 0;
   }
@@ -583,6 +608,13 @@ class Rule {
   template <class P, class Q>
   bool pointer_over_marks(const P& from, int32_t stream, Dir d, const Q& to) {
     return move_pointer(&Rule::left_over_marks, from, stream, d, to);
+  }
+  // As pointer_to_context, for a position that may have no context of the
+  // stream (an unset pointer, or no position of the stream on that side):
+  // false then, where pointer_to_context raises a rule error.
+  template <class P, class Q>
+  bool pointer_to_context_if_any(const P& from, int32_t stream, Dir d, const Q& to) {
+    return move_pointer(&Rule::left_to_context_if_any, from, stream, d, to);
   }
 
  private:

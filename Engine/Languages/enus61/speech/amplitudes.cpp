@@ -25,70 +25,41 @@ constexpr Real ms(int32_t n) { return Real(n); }
 // The phone token read in a run sits past the cells taken in order.
 constexpr int kTokenCell = 32;
 
-// The targets, tracks and times every amplitude rule reads.
-#define AMPS_USES(X)                                                                                              \
-  X(Stream, phone, "phone") X(Stream, ms, "Ms") X(Value, son, "phone.sonority=son")                               \
-  X(Value, nas, "phone.manner_of_artic=nas") X(Value, con, "phone.class=con") X(Value, vow, "phone.class=vow")     \
-  X(Value, tvoic, "phone.transition=tvoic") X(Value, glot, "phone.after=glot") X(Field, duration, "phone.duration") \
-  X(Text, glot_prev, "glot_prev_lit") X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr")                 \
-  X(Ptr, prev_right, "prev_seg_right_ptr") X(Ptr, nuc_start, "nuc_start_ptr") X(Ptr, nuc_end, "nuc_end_ptr")      \
-  X(Ptr, ac_start, "ac_nuc_start_ptr") X(Ptr, ac_end, "ac_nuc_end_ptr") X(Ptr, prev_ac_end, "prev_ac_nuc_end_ptr") \
-  X(Ptr, prev_nuc_end, "prev_nuc_end_ptr") X(Ptr, sent_start, "sent_start_ptr") X(Real, start, "seg_start_time")  \
-  X(Real, end, "seg_end_time") X(Real, prev_end, "prev_seg_end_time") X(Real, next_end, "next_seg_end_time")      \
-  X(Real, duration_ms, "seg_duration") X(Short, position, "syll_position") X(Short, in_nucleus, "in_nucleus")      \
-  X(TokenField, breathi, "klatt_settings.breathi") X(TokenField, tract, "klatt_settings.vocal_tract")             \
-  X(TokenField, diplo, "klatt_settings.diplo") X(Short, av_start, "nuc_av_start") X(Short, av_end, "nuc_av_end")  \
-  X(Short, AV, "AV_target") X(Short, AH, "AH_target") X(Short, TL, "TL_target") X(Short, OQ, "oq_val")           \
-  X(Short, AH_done, "breathy_AH_done") X(Short, TL_done, "breathy_TL_done") X(Short, nas_done, "nas_AV_done")      \
-  X(Short, noise_done, "noise_done") X(Real, pt_voicing, "pt_voicing_val") X(Short, glot_oq, "glot_stop_AV")      \
-  X(Short, glot_di, "glot_AV") X(Short, AF, "AF_target") X(Short, A1F, "A1F_target") X(Short, A2F, "A2F_target")  \
-  X(Short, A3F, "A3F_target") X(Short, A4F, "A4F_target") X(Short, A5F, "A5F_target") X(Short, AB, "AB_target")   \
-  X(Short, AF_burst, "AF_burst") X(Short, A1F_burst, "A1F_burst") X(Short, A2F_burst, "A2F_burst")               \
-  X(Short, A3F_burst, "A3F_burst") X(Short, A4F_burst, "A4F_burst") X(Short, A5F_burst, "A5F_burst")             \
-  X(Short, AB_burst, "AB_burst") X(Short, trans_before, "trans_fric_before") X(Short, trans_AF, "trans_AF")        \
-  X(Short, trans_A1F, "trans_A1F") X(Short, trans_A2F, "trans_A2F") X(Short, trans_A3F, "trans_A3F")             \
-  X(Short, trans_A4F, "trans_A4F") X(Short, trans_A5F, "trans_A5F") X(Short, trans_AB, "trans_AB")               \
-  X(Short, AV_track, "AV_track") X(Short, AH_track, "AH_track") X(Short, TL_track, "TL_track")                   \
-  X(Short, OQ_track, "OQ_track") X(Short, DI_track, "DI_track") X(Short, A1F_track, "A1F_track")                 \
-  X(Short, A2F_track, "A2F_track") X(Short, A3F_track, "A3F_track") X(Short, A4F_track, "A4F_track")             \
-  X(Short, A5F_track, "A5F_track") X(Short, AB_track, "AB_track") X(Rule, nuc_AV, "get_nuc_AV")                  \
-  X(Rule, doAV, "doAV") X(Rule, doAF, "doAF") X(Rule, fric_amps, "do_fric_amps") X(Rule, glot_onset, "do_glot_onset") \
-  X(Rule, pt_voicing_rule, "do_pt_voicing")
-RVM_USES(AmpsUses, AMPS_USES);
-
-uint32_t mark_of(void* in, const rvm::use::Ptr& p) { return rvm::var_pointer(p.cell(in)); }
-uint32_t mark_of(const rvm::PtrVar& p) { return rvm::var_pointer(p.at); }
-void put(const rvm::PtrVar& p, uint32_t mark) { rvm::set_var_word(p.at, static_cast<int32_t>(mark)); }
+// The helpers below work over the view of the rule that calls them: each
+// reads only the handles it names, which that rule then lists.
 
 // The Ms time of a position: the running time of the segment's start plus
 // the duration from its left edge (negative before it).
-template <class P>
-Real time_of(rvm::Rule& r, const AmpsUses& u, const P& at) {
-  void* in = r.instance();
-  const uint32_t a = mark_of(in, u.left), b = rvm::var_pointer(at.cell(in));
+template <class U, class P>
+Real time_of(rvm::Rule& r, const U& u, const P& at) {
+  const uint32_t a = u.left.get(r), b = at.get(r);
   if (a == 0 || b == 0 || a == b) return u.start.get(r);
   const rvm::IntVar n = r.int_local();
-  lpta_rpta_loadp(in, u.left.cell(in), at.cell(in));
-  dur_expr(in, u.ms, n.at);
+  r.span_duration(u.ms, u.left, at, n);
   if (n.get() > 0) return u.start.get(r) + Real(n.get());
-  lpta_rpta_loadp(in, at.cell(in), u.left.cell(in));
-  dur_expr(in, u.ms, n.at);
+  r.span_duration(u.ms, at, u.left, n);
   return u.start.get(r) - Real(n.get());
 }
 
 // A value on a track over [t0, t1] (a point when the two are equal).
+void put_track(rvm::Rule& r, int32_t track, int32_t value, Real t0, Real t1) {
+  kavro61_submit_interval(r.instance(), track, value, t0.word(), t1.word());
+}
 void put_track(rvm::Rule& r, const rvm::use::Short& track, int32_t value, Real t0, Real t1) {
-  kavro61_submit_interval(r.instance(), track.get(r), value, t0.word(), t1.word());
+  put_track(r, track.get(r), value, t0, t1);
 }
 
 // The phone right after the segment (across marks), or the segment itself.
-bool next_phone(rvm::Rule& r, const AmpsUses& u) {
+template <class U>
+bool next_phone(rvm::Rule& r, const U& u) {
   return r.scan(u.right, u.phone, rvm::rightwards) && r.token_next(u.phone);
 }
-bool self_phone(rvm::Rule& r, const AmpsUses& u) {
+template <class U>
+bool self_phone(rvm::Rule& r, const U& u) {
   return r.scan(u.left, u.phone, rvm::rightwards) && r.token_next(u.phone);
 }
-bool prev_phone(rvm::Rule& r, const AmpsUses& u) {
+template <class U>
+bool prev_phone(rvm::Rule& r, const U& u) {
   return r.scan(u.left, u.phone, rvm::leftwards) && r.token_next(u.phone);
 }
 
@@ -103,27 +74,26 @@ struct Scratch {
 };
 
 // Voicing through the voicing kernel's rule.
-void voicing(rvm::Rule& r, const AmpsUses& u, const Scratch& s, int16_t value, const rvm::RealVar& t0,
+template <class U>
+void voicing(rvm::Rule& r, const U& u, const Scratch& s, int16_t value, const rvm::RealVar& t0,
              const rvm::RealVar& t1, const rvm::PtrVar& a, const rvm::PtrVar& b) {
   s.av.set(r, value);
   r.call(u.doAV, s.av, t0, t1, a, b);
 }
 
 // The seven frication values over a span through do_fric_amps.
-void fric(rvm::Rule& r, const AmpsUses& u, const Scratch& s, const int16_t (&v)[7], const rvm::RealVar& t0,
+template <class U>
+void fric(rvm::Rule& r, const U& u, const Scratch& s, const int16_t (&v)[7], const rvm::RealVar& t0,
           const rvm::RealVar& t1, const rvm::PtrVar& a, const rvm::PtrVar& b) {
   for (int i = 0; i < 7; ++i) s.v[i].set(r, v[i]);
   r.call(u.fric_amps, s.v[0], s.v[1], s.v[2], s.v[3], s.v[4], s.v[5], s.v[6], t0, t1, a, b);
 }
 
-rvm::PtrVar ptr_of(rvm::Rule& r, const rvm::use::Ptr& p) {
-  const rvm::PtrVar v = r.ptr_local();
-  put(v, mark_of(r.instance(), p));
-  return v;
-}
+rvm::PtrVar ptr_of(rvm::Rule& r, const rvm::use::Ptr& p) { return r.ptr_local(p.get(r)); }
 
 // The source of a sonorant: DI and OQ over the phone, or its creaky onset.
-void son_source(rvm::Rule& r, const AmpsUses& u) {
+template <class U>
+void son_source(rvm::Rule& r, const U& u) {
   if (self_phone(r, u) && r.is(u.glot)) {
     r.call(u.glot_onset);
     return;
@@ -135,23 +105,45 @@ void son_source(rvm::Rule& r, const AmpsUses& u) {
 }  // namespace
 
 // insert_acoustic_vals(): the whole segment, formants first.
-#define INSERT_USES(X)                                                                                            \
-  X(Stream, phone, "phone") X(Value, son, "phone.sonority=son") X(Ptr, left, "seg_left_ptr")                     \
-  X(Real, start, "seg_start_time") X(Real, end, "seg_end_time") X(Short, F1s, "F1_start") X(Short, F1e, "F1_end") \
-  X(Short, F2s, "F2_start") X(Short, F2e, "F2_end") X(Short, F3s, "F3_start") X(Short, F3e, "F3_end")            \
-  X(Short, F4s, "F4_start") X(Short, F4e, "F4_end") X(Short, F5s, "F5_start") X(Short, F5e, "F5_end")            \
-  X(Short, B1, "B1_target") X(Short, B2, "B2_target") X(Short, B3, "B3_target") X(Short, B4, "B4_target")        \
-  X(Short, B5, "B5_target") X(Short, F1_track, "F1_track") X(Short, F2_track, "F2_track")                        \
-  X(Short, F3_track, "F3_track") X(Short, F4_track, "F4_track") X(Short, F5_track, "F5_track")                   \
-  X(Short, B1_track, "B1_track") X(Short, B2_track, "B2_track") X(Short, B3_track, "B3_track")                   \
-  X(Short, B4_track, "B4_track") X(Short, B5_track, "B5_track") X(Rule, doF, "doF")                              \
-  X(Rule, ftz_ftp, "do_FTZ_FTP") X(Rule, son_amps, "do_son_amps") X(Rule, non_son_amps, "do_non_son_amps")       \
+#define INSERT_USES(X)                     \
+  X(Stream, phone, "phone")                \
+  X(Value, son, "phone.sonority=son")      \
+  X(Ptr, left, "seg_left_ptr")             \
+  X(Real, start, "seg_start_time")         \
+  X(Real, end, "seg_end_time")             \
+  X(Short, F1s, "F1_start")                \
+  X(Short, F1e, "F1_end")                  \
+  X(Short, F2s, "F2_start")                \
+  X(Short, F2e, "F2_end")                  \
+  X(Short, F3s, "F3_start")                \
+  X(Short, F3e, "F3_end")                  \
+  X(Short, F4s, "F4_start")                \
+  X(Short, F4e, "F4_end")                  \
+  X(Short, F5s, "F5_start")                \
+  X(Short, F5e, "F5_end")                  \
+  X(Short, B1, "B1_target")                \
+  X(Short, B2, "B2_target")                \
+  X(Short, B3, "B3_target")                \
+  X(Short, B4, "B4_target")                \
+  X(Short, B5, "B5_target")                \
+  X(Short, F1_track, "F1_track")           \
+  X(Short, F2_track, "F2_track")           \
+  X(Short, F3_track, "F3_track")           \
+  X(Short, F4_track, "F4_track")           \
+  X(Short, F5_track, "F5_track")           \
+  X(Short, B1_track, "B1_track")           \
+  X(Short, B2_track, "B2_track")           \
+  X(Short, B3_track, "B3_track")           \
+  X(Short, B4_track, "B4_track")           \
+  X(Short, B5_track, "B5_track")           \
+  X(Rule, doF, "doF")                      \
+  X(Rule, ftz_ftp, "do_FTZ_FTP")           \
+  X(Rule, son_amps, "do_son_amps")         \
+  X(Rule, non_son_amps, "do_non_son_amps") \
   X(Rule, release, "do_release")
 RVM_USES(InsertUses, INSERT_USES);
 
 bool insert_acoustic_vals(rvm::Rule& r, const InsertUses& u) {
-  void* in = r.instance();
-  clear_fence(r);
   const rvm::use::Short* formants[5][3] = {{&u.F1_track, &u.F1s, &u.F1e},
                                            {&u.F2_track, &u.F2s, &u.F2e},
                                            {&u.F3_track, &u.F3s, &u.F3e},
@@ -167,8 +159,7 @@ bool insert_acoustic_vals(rvm::Rule& r, const InsertUses& u) {
       {&u.B1_track, &u.B1}, {&u.B2_track, &u.B2}, {&u.B3_track, &u.B3}, {&u.B4_track, &u.B4}, {&u.B5_track, &u.B5}};
   for (const auto& b : bandwidths) {
     const int32_t track = b[0]->get(r);
-    kavro61_submit_interval(in, track, acoustic::filter_endpoint(in, track, b[1]->get(r)), u.start.get(r).word(),
-                            u.end.get(r).word());
+    put_track(r, track, acoustic::filter_endpoint(r.instance(), track, b[1]->get(r)), u.start.get(r), u.end.get(r));
   }
   r.call(u.ftz_ftp);
   const bool sonorant = r.scan(u.left, u.phone, rvm::rightwards) && r.token_next(u.phone) && r.is(u.son);
@@ -179,15 +170,22 @@ bool insert_acoustic_vals(rvm::Rule& r, const InsertUses& u) {
 
 // do_FTZ_FTP(): the nasal pole over the phone; the nasal zero over the
 // phone, or as one point in the middle of a nasal consonant.
-#define FTZ_USES(X)                                                                                               \
-  X(Stream, phone, "phone") X(Value, nas, "phone.manner_of_artic=nas") X(Value, con, "phone.class=con")           \
-  X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr") X(Real, start, "seg_start_time")                  \
-  X(Real, end, "seg_end_time") X(Real, duration, "seg_duration") X(Short, pole, "nasal_pole_target")              \
-  X(Short, zero, "nasal_zero_target") X(Rule, doFNP, "doFNP") X(Rule, doFNZ, "doFNZ")
+#define FTZ_USES(X)                          \
+  X(Stream, phone, "phone")                  \
+  X(Value, nas, "phone.manner_of_artic=nas") \
+  X(Value, con, "phone.class=con")           \
+  X(Ptr, left, "seg_left_ptr")               \
+  X(Ptr, right, "seg_right_ptr")             \
+  X(Real, start, "seg_start_time")           \
+  X(Real, end, "seg_end_time")               \
+  X(Real, duration, "seg_duration")          \
+  X(Short, pole, "nasal_pole_target")        \
+  X(Short, zero, "nasal_zero_target")        \
+  X(Rule, doFNP, "doFNP")                    \
+  X(Rule, doFNZ, "doFNZ")
 RVM_USES(FtzUses, FTZ_USES);
 
 bool do_FTZ_FTP(rvm::Rule& r, const FtzUses& u) {
-  clear_fence(r);
   const rvm::ShortVar pole = r.short_local(u.pole.get(r)), zero = r.short_local(u.zero.get(r));
   r.call(u.doFNP, pole, u.start, u.end, u.left, u.right);
   const bool nasal = r.scan(u.left, u.phone, rvm::rightwards) && r.token_next(u.phone) && r.is(u.nas) && r.is(u.con);
@@ -201,38 +199,83 @@ bool do_FTZ_FTP(rvm::Rule& r, const FtzUses& u) {
 }
 
 // do_fric_amps(a1f, a2f, a3f, a4f, a5f, ab, af, t0, t1, left, right).
-#define FRIC_USES(X)                                                                                             \
-  X(Short, A1F_track, "A1F_track") X(Short, A2F_track, "A2F_track") X(Short, A3F_track, "A3F_track")            \
-  X(Short, A4F_track, "A4F_track") X(Short, A5F_track, "A5F_track") X(Short, AB_track, "AB_track") X(Rule, doAF, "doAF")
+#define FRIC_USES(X)               \
+  X(Short, A1F_track, "A1F_track") \
+  X(Short, A2F_track, "A2F_track") \
+  X(Short, A3F_track, "A3F_track") \
+  X(Short, A4F_track, "A4F_track") \
+  X(Short, A5F_track, "A5F_track") \
+  X(Short, AB_track, "AB_track")   \
+  X(Rule, doAF, "doAF")
 RVM_USES(FricUses, FRIC_USES);
 
 bool do_fric_amps(rvm::Rule& r, const FricUses& u, rvm::ShortVar a1f, rvm::ShortVar a2f, rvm::ShortVar a3f,
                   rvm::ShortVar a4f, rvm::ShortVar a5f, rvm::ShortVar ab, rvm::ShortVar af, rvm::RealVar t0,
                   rvm::RealVar t1, rvm::PtrVar left, rvm::PtrVar right) {
-  void* in = r.instance();
   const std::pair<const rvm::use::Short*, rvm::ShortVar> parallel[] = {
       {&u.A1F_track, a1f}, {&u.A2F_track, a2f}, {&u.A3F_track, a3f},
       {&u.A4F_track, a4f}, {&u.A5F_track, a5f}, {&u.AB_track, ab}};
   for (const auto& [track, value] : parallel)
-    kavro61_submit_interval(in, track->get(r), value.get(), t0.get().word(), t1.get().word());
+    put_track(r, *track, value.get(), t0.get(), t1.get());
   r.call(u.doAF, af, t0, t1, left, right);
   return true;
 }
 
 // do_son_amps(): voicing of a nucleus from its acoustic onset to its
 // offset, or of another sonorant over the phone; no frication; the source.
-bool do_son_amps(rvm::Rule& r, const AmpsUses& u) {
-  void* in = r.instance();
-  clear_fence(r);
+#define SON_AMPS_USES(X)                             \
+  X(Stream, phone, "phone")                          \
+  X(Stream, ms, "Ms")                                \
+  X(Value, con, "phone.class=con")                   \
+  X(Value, vow, "phone.class=vow")                   \
+  X(Value, tvoic, "phone.transition=tvoic")          \
+  X(Value, glot, "phone.after=glot")                 \
+  X(Ptr, left, "seg_left_ptr")                       \
+  X(Ptr, right, "seg_right_ptr")                     \
+  X(Ptr, prev_right, "prev_seg_right_ptr")           \
+  X(Ptr, nuc_start, "nuc_start_ptr")                 \
+  X(Ptr, nuc_end, "nuc_end_ptr")                     \
+  X(Ptr, ac_start, "ac_nuc_start_ptr")               \
+  X(Ptr, ac_end, "ac_nuc_end_ptr")                   \
+  X(Ptr, prev_ac_end, "prev_ac_nuc_end_ptr")         \
+  X(Ptr, prev_nuc_end, "prev_nuc_end_ptr")           \
+  X(Real, start, "seg_start_time")                   \
+  X(Real, end, "seg_end_time")                       \
+  X(Real, prev_end, "prev_seg_end_time")             \
+  X(Short, position, "syll_position")                \
+  X(Short, in_nucleus, "in_nucleus")                 \
+  X(TokenField, breathi, "klatt_settings.breathi")   \
+  X(TokenField, tract, "klatt_settings.vocal_tract") \
+  X(TokenField, diplo, "klatt_settings.diplo")       \
+  X(Short, av_start, "nuc_av_start")                 \
+  X(Short, av_end, "nuc_av_end")                     \
+  X(Short, AV, "AV_target")                          \
+  X(Short, AH, "AH_target")                          \
+  X(Short, TL, "TL_target")                          \
+  X(Short, OQ, "oq_val")                             \
+  X(Short, AH_done, "breathy_AH_done")               \
+  X(Short, TL_done, "breathy_TL_done")               \
+  X(Short, nas_done, "nas_AV_done")                  \
+  X(Short, AH_track, "AH_track")                     \
+  X(Short, TL_track, "TL_track")                     \
+  X(Short, OQ_track, "OQ_track")                     \
+  X(Short, DI_track, "DI_track")                     \
+  X(Rule, nuc_AV, "get_nuc_AV")                      \
+  X(Rule, doAV, "doAV")                              \
+  X(Rule, fric_amps, "do_fric_amps")                 \
+  X(Rule, glot_onset, "do_glot_onset")
+RVM_USES(SonAmpsUses, SON_AMPS_USES);
+
+bool do_son_amps(rvm::Rule& r, const SonAmpsUses& u) {
   const bool tract_ok = u.tract.get(r) == 0 || u.tract.get(r) == 1;
   const Scratch s(r);
   const rvm::PtrVar left = ptr_of(r, u.left), right = ptr_of(r, u.right);
   const rvm::RealVar t_on = r.real_local(), t_off = r.real_local();
   if (u.position.get(r) == u.in_nucleus.get(r)) {
-    if (mark_of(in, u.left) == mark_of(in, u.nuc_start)) {
+    if (u.left.get(r) == u.nuc_start.get(r)) {
       if (u.av_start.get(r) != 0) r.call(u.nuc_AV);
       // A hiatus: the previous acoustic nucleus ends where this one begins.
-      const bool hiatus = mark_of(in, u.prev_ac_end) == mark_of(in, u.ac_start);
+      const bool hiatus = u.prev_ac_end.get(r) == u.ac_start.get(r);
       t_on.set(r, time_of(r, u, hiatus ? u.nuc_start : u.ac_start) + ms(1));
       const bool vowel_next = r.scan(u.nuc_end, u.phone, rvm::rightwards) && r.token_next(u.phone) && r.is(u.vow);
       t_off.set(r, time_of(r, u, vowel_next ? u.nuc_end : u.ac_end));
@@ -248,8 +291,8 @@ bool do_son_amps(rvm::Rule& r, const AmpsUses& u) {
   } else {
     rvm::RealVar t_s = r.real_local(u.start.get(r));
     const bool after_voiced_con = prev_phone(r, u) && r.is(u.con) && r.is(u.tvoic);
-    if (after_voiced_con && mark_of(in, u.prev_right) != mark_of(in, u.nuc_end) &&
-        mark_of(in, u.prev_right) != mark_of(in, u.prev_nuc_end))
+    if (after_voiced_con && u.prev_right.get(r) != u.nuc_end.get(r) &&
+        u.prev_right.get(r) != u.prev_nuc_end.get(r))
       t_s.set(r, u.prev_end.get(r));
     const rvm::RealVar t_e = r.real_local(u.end.get(r));
     if (u.nas_done.get(r) == 0) voicing(r, u, s, u.AV.get(r), t_s, t_e, left, right);
@@ -264,9 +307,60 @@ bool do_son_amps(rvm::Rule& r, const AmpsUses& u) {
 
 // do_non_son_amps(): closure and frication of an obstruent, its burst,
 // and the frication of its transitions.
-bool do_non_son_amps(rvm::Rule& r, const AmpsUses& u) {
-  void* in = r.instance();
-  clear_fence(r);
+#define NON_SON_AMPS_USES(X)                   \
+  X(Stream, phone, "phone")                    \
+  X(Field, duration, "phone.duration")         \
+  X(Ptr, left, "seg_left_ptr")                 \
+  X(Ptr, right, "seg_right_ptr")               \
+  X(Ptr, prev_right, "prev_seg_right_ptr")     \
+  X(Real, start, "seg_start_time")             \
+  X(Real, end, "seg_end_time")                 \
+  X(Real, prev_end, "prev_seg_end_time")       \
+  X(Real, duration_ms, "seg_duration")         \
+  X(TokenField, diplo, "klatt_settings.diplo") \
+  X(Short, AV, "AV_target")                    \
+  X(Short, AH, "AH_target")                    \
+  X(Short, TL, "TL_target")                    \
+  X(Short, OQ, "oq_val")                       \
+  X(Short, AH_done, "breathy_AH_done")         \
+  X(Short, TL_done, "breathy_TL_done")         \
+  X(Short, nas_done, "nas_AV_done")            \
+  X(Short, noise_done, "noise_done")           \
+  X(Real, pt_voicing, "pt_voicing_val")        \
+  X(Short, glot_oq, "glot_stop_AV")            \
+  X(Short, glot_di, "glot_AV")                 \
+  X(Short, AF, "AF_target")                    \
+  X(Short, A1F, "A1F_target")                  \
+  X(Short, A2F, "A2F_target")                  \
+  X(Short, A3F, "A3F_target")                  \
+  X(Short, A4F, "A4F_target")                  \
+  X(Short, A5F, "A5F_target")                  \
+  X(Short, AB, "AB_target")                    \
+  X(Short, AF_burst, "AF_burst")               \
+  X(Short, A1F_burst, "A1F_burst")             \
+  X(Short, A2F_burst, "A2F_burst")             \
+  X(Short, A3F_burst, "A3F_burst")             \
+  X(Short, A4F_burst, "A4F_burst")             \
+  X(Short, A5F_burst, "A5F_burst")             \
+  X(Short, AB_burst, "AB_burst")               \
+  X(Short, trans_before, "trans_fric_before")  \
+  X(Short, trans_AF, "trans_AF")               \
+  X(Short, trans_A1F, "trans_A1F")             \
+  X(Short, trans_A2F, "trans_A2F")             \
+  X(Short, trans_A3F, "trans_A3F")             \
+  X(Short, trans_A4F, "trans_A4F")             \
+  X(Short, trans_A5F, "trans_A5F")             \
+  X(Short, trans_AB, "trans_AB")               \
+  X(Short, AH_track, "AH_track")               \
+  X(Short, TL_track, "TL_track")               \
+  X(Short, OQ_track, "OQ_track")               \
+  X(Short, DI_track, "DI_track")               \
+  X(Rule, doAV, "doAV")                        \
+  X(Rule, fric_amps, "do_fric_amps")           \
+  X(Rule, pt_voicing_rule, "do_pt_voicing")
+RVM_USES(NonSonAmpsUses, NON_SON_AMPS_USES);
+
+bool do_non_son_amps(rvm::Rule& r, const NonSonAmpsUses& u) {
   const Scratch s(r);
   const rvm::PtrVar left = ptr_of(r, u.left), right = ptr_of(r, u.right), prev = ptr_of(r, u.prev_right);
   const rvm::RealVar t_s = r.real_local(u.start.get(r)), t_e = r.real_local(u.end.get(r)),
@@ -277,7 +371,7 @@ bool do_non_son_amps(rvm::Rule& r, const AmpsUses& u) {
     // The token is read from the left of the position past it.
     if (self_phone(r, u) && r.over_token()) {
       const TokenLocal phone(r, kTokenCell, u.phone);
-      if (savetok(in, phone.cell()) == 0) d = field_word(phone.cell(), u.duration);
+      if (savetok(r.instance(), phone.cell()) == 0) d = field_word(phone.cell(), u.duration);
     }
     if (d != 0)
       t_e.set(r, u.start.get(r) + u.duration_ms.get(r) - Real(d));
@@ -325,9 +419,24 @@ bool do_non_son_amps(rvm::Rule& r, const AmpsUses& u) {
 // do_glot_onset(): a creaky onset, DI 100 and a third of the open
 // quotient, that the synthesizer's interpolation fades into the voice's
 // own values.
-bool do_glot_onset(rvm::Rule& r, const AmpsUses& u) {
-  void* in = r.instance();
-  clear_fence(r);
+#define GLOT_ONSET_USES(X)                     \
+  X(Stream, phone, "phone")                    \
+  X(Stream, ms, "Ms")                          \
+  X(Value, glot, "phone.after=glot")           \
+  X(Text, glot_prev, "glot_prev_lit")          \
+  X(Ptr, left, "seg_left_ptr")                 \
+  X(Ptr, right, "seg_right_ptr")               \
+  X(Ptr, sent_start, "sent_start_ptr")         \
+  X(Real, start, "seg_start_time")             \
+  X(Real, end, "seg_end_time")                 \
+  X(Real, next_end, "next_seg_end_time")       \
+  X(TokenField, diplo, "klatt_settings.diplo") \
+  X(Short, OQ, "oq_val")                       \
+  X(Short, OQ_track, "OQ_track")               \
+  X(Short, DI_track, "DI_track")
+RVM_USES(GlotOnsetUses, GLOT_ONSET_USES);
+
+bool do_glot_onset(rvm::Rule& r, const GlotOnsetUses& u) {
   const int32_t oq = u.OQ.get(r), creak_oq = (oq + 1) / 3, di = u.diplo.get(r);
   const Real t0 = u.start.get(r), t1 = u.end.get(r);
   const auto creak = [&](Real a, Real b) {
@@ -338,7 +447,7 @@ bool do_glot_onset(rvm::Rule& r, const AmpsUses& u) {
     put_track(r, u.DI_track, di, a, t1);
     put_track(r, u.OQ_track, oq, a, t1);
   };
-  const bool initial = mark_of(in, u.left) == mark_of(in, u.sent_start) ||
+  const bool initial = u.left.get(r) == u.sent_start.get(r) ||
                        (prev_phone(r, u) && r.text(u.phone, u.glot_prev));
   if (initial) {
     const Real d = t1 - t0, e = u.next_end.get(r) - t0;
@@ -355,17 +464,16 @@ bool do_glot_onset(rvm::Rule& r, const AmpsUses& u) {
   }
   // The token-free stretch just before the vowel.
   const rvm::PtrVar first = r.ptr_local();
-  put(first, mark_of(in, u.left));
+  first.set(r, u.left.get(r));
   if (r.scan(u.left, u.phone, rvm::leftwards, rvm::unfenced) && !r.token_next(u.phone)) {
     for (int i = 0; i < 4096 && r.over_mark() && !r.token_next(u.phone); ++i) {
     }
     r.keep_scan(first);
   }
   int32_t span = 0;
-  if (mark_of(first) != 0 && mark_of(first) != mark_of(in, u.left)) {
+  if (first.get() != 0 && first.get() != u.left.get(r)) {
     const rvm::IntVar n = r.int_local();
-    lpta_rpta_loadp(in, first.at, u.left.cell(in));
-    if (dur_expr(in, u.ms, n.at) == 0) span = n.get();
+    if (r.span_duration(u.ms, first, u.left, n)) span = n.get();
   }
   if (span < 4) return true;
   const Real early = Real(span * 66 / 100), late = Real(span * 33 / 100);

@@ -1,10 +1,10 @@
-// What the consonant duration rules share: one use-list, and the context
-// of the consonant C between phone_start_ptr and phone_end_ptr as their
-// decision tables read it: the phones around it (P before it, P-1 before
-// that, N after it, N+1 after that; a test on a phone that is not there
-// does not hold), the boundaries at its edges, and the rows themselves
-// (a group row holds once its leading condition holds, and then one of its
-// own rows, the last of which always holds, gives the value).
+// What the consonant duration rules share: the context of the consonant C
+// between phone_start_ptr and phone_end_ptr as their decision tables read
+// it: the phones around it (P before it, P-1 before that, N after it, N+1
+// after that; a test on a phone that is not there does not hold), the
+// boundaries at its edges, and the rows themselves (a group row holds once
+// its leading condition holds, and then one of its own rows, the last of
+// which always holds, gives the value). Each rule lists its own uses.
 #pragma once
 
 #include <functional>
@@ -12,7 +12,6 @@
 #include <span>
 
 #include "Engine/Languages/enus61/speech/speech_rules.h"
-#include "Engine/Runtime/chart/rvm_scan.h"
 
 namespace enus61::speech {
 
@@ -347,61 +346,6 @@ RVM_TABLE(NasalnDur, CONS_MS_COLUMN, NASAL_n_DUR_ROWS);
   R(otherwise, "otherwise")
 RVM_TABLE(NasalGDur, CONS_MS_COLUMN, NASAL_G_DUR_ROWS);
 
-#define CONS_USES(X)                                                                                         \
-  X(Stream, phone, "phone") X(Stream, word_stream, "word") X(Stream, syllable, "syllable")                   \
-  X(Stream, phrase, "inton_phr") X(Stream, ms, "Ms") X(Field, stress, "phone.stress")                         \
-  X(Field, duration, "phone.duration") X(Field, word_level, "word.stress_level") X(Value, vow, "phone.class=vow") \
-  X(Value, con, "phone.class=con") X(Value, voic, "phone.voicing=voic") X(Value, son, "phone.sonority=son")   \
-  X(Value, stop, "phone.manner_of_artic=stop") X(Value, fric, "phone.manner_of_artic=fric")                  \
-  X(Value, liq, "phone.manner_of_artic=liq") X(Value, nas, "phone.manner_of_artic=nas")                      \
-  X(Value, glid, "phone.manner_of_artic=glid") X(Value, tense, "phone.manner_of_artic=tense")                \
-  X(Value, alv, "phone.place_of_artic=alv") X(Value, high, "phone.place_of_artic=high")                      \
-  X(Value, lab, "phone.place_of_artic=lab") X(Value, vel, "phone.place_of_artic=vel")                        \
-  X(Value, low, "phone.place_of_artic=low") X(Value, name_l, "phone.name=l") X(Value, name_y, "phone.name=y") \
-  X(Value, name_m, "phone.name=m") X(Value, name_b, "phone.name=b") X(Value, name_x, "phone.name=x")         \
-  X(Value, name_X, "phone.name=X") X(Value, name_w, "phone.name=w") X(Value, name_pause, "phone.name=#")      \
-  X(Texts, PL, "PL07..PL34") X(Streams, PL07s, "PL07") X(Streams, PL10s, "PL10") X(Streams, PL11s, "PL11")   \
-  X(Streams, PL19s, "PL19") X(Ptr, phone_start, "phone_start_ptr") X(Ptr, phone_end, "phone_end_ptr")       \
-  X(Ptr, block_start, "block_start_ptr") X(Ptr, word_start, "word_start_ptr") X(Ptr, word_end, "word_end_ptr") \
-  X(Ptr, burst_start, "burst_start_ptr") X(Real, cons_dur, "cons_dur") X(Short, burst_dur, "burst_dur")       \
-  X(Short, word_stress, "word_stress") X(Short, syll_stress, "syll_stress") X(Short, unstressed, "unstressed_syll") \
-  X(Short, yes, "yes") X(Short, plain, "seg_kind_plain") X(Short, burst_kind, "seg_kind_burst")              \
-  X(Short, language, "current_language") X(Short, german, "lang_german") \
-  X(Rule, insert_dur, "insert_dur") X(Rule, burst, "insert_burst_dur")                                       \
-  X(Table<LDur>, l_ms, "l_dur_ms")                                                                           \
-  X(Table<RDur>, r_ms, "r_dur_ms")                                                                           \
-  X(Table<WDur>, w_ms, "w_dur_ms")                                                                           \
-  X(Table<YDur>, y_ms, "y_dur_ms")                                                                           \
-  X(Table<HDur>, h_ms, "h_dur_ms")                                                                           \
-  X(Table<FlapDur>, flap_ms, "flap_dur_ms")                                                                  \
-  X(Table<SScale>, S_scale, "S_scale")                                                                       \
-  X(Table<StoppDur>, p_ms, "p_dur_ms") \
-  X(Table<StoppBurst>, p_burst_ms, "p_burst_ms") \
-  X(Table<StoptDur>, t_ms, "t_dur_ms") \
-  X(Table<StoptBurst>, t_burst_ms, "t_burst_ms") \
-  X(Table<StopkDur>, k_ms, "k_dur_ms") \
-  X(Table<StopkBurst>, k_burst_ms, "k_burst_ms") \
-  X(Table<StopbDur>, b_ms, "b_dur_ms") \
-  X(Table<StopbBurst>, b_burst_ms, "b_burst_ms") \
-  X(Table<StopdDur>, d_ms, "d_dur_ms") \
-  X(Table<StopdBurst>, d_burst_ms, "d_burst_ms") \
-  X(Table<StopgDur>, g_ms, "g_dur_ms") \
-  X(Table<StopgBurst>, g_burst_ms, "g_burst_ms") \
-  X(Table<GlotDur>, glot_ms, "glot_dur_ms") \
-  X(Table<FricfDur>, f_ms, "f_dur_ms") \
-  X(Table<FricvDur>, v_ms, "v_dur_ms") \
-  X(Table<FricTDur>, T_ms, "T_dur_ms") \
-  X(Table<FricTBurst>, T_burst_ms, "T_burst_ms") \
-  X(Table<FricDDur>, D_ms, "D_dur_ms") \
-  X(Table<FricsDur>, s_ms, "s_dur_ms") \
-  X(Table<FriczDur>, z_ms, "z_dur_ms") \
-  X(Table<FricSDur>, S_ms, "S_dur_ms") \
-  X(Table<FricZDur>, Z_ms, "Z_dur_ms") \
-  X(Table<NasalmDur>, m_ms, "m_dur_ms") \
-  X(Table<NasalnDur>, n_ms, "n_dur_ms") \
-  X(Table<NasalGDur>, G_ms, "G_dur_ms")
-RVM_USES(ConsUses, CONS_USES);
-
 // A condition of a row: a test of the chart around C.
 inline rvm::Pred when(std::function<bool()> f) {
   return rvm::Pred([f = std::move(f)](rvm::Rule&, const rvm::Place&) { return f(); });
@@ -428,10 +372,29 @@ inline int32_t pick(rvm::Rule& r, std::initializer_list<ConsRow> rows, int32_t f
   return fallback;
 }
 
-// The consonant's surroundings.
+// The places around C that a test reads: P, P-1, N, N+1 and C itself,
+// each a type of its own, so that a rule that reads only P binds no
+// handle of N.
+struct AtP {};
+struct AtP1 {};
+struct AtN {};
+struct AtN1 {};
+struct AtC {};
+inline constexpr AtP kP{};
+inline constexpr AtP1 kP1{};
+inline constexpr AtN kN{};
+inline constexpr AtN1 kN1{};
+inline constexpr AtC kC{};
+
+// The consonant's surroundings, over the view of the body that reads them:
+// a method reads only the handles it names, which that body then lists
+// (phone and the pointers for the places, PL for named, stress, the
+// scratch globals for unstressed, word_stress and syll_stress, cons_dur
+// and burst_dur for set and burst, block_start for at_block_start).
+template <class U>
 struct Around {
   rvm::Rule& r;
-  const ConsUses& u;
+  const U& u;
 
   // The scan at P (leftwards), P-1, N, N+1 (rightwards); false when there
   // is no such phone.
@@ -440,30 +403,33 @@ struct Around {
   bool N() const { return r.scan(u.phone_end, u.phone, rvm::rightwards, rvm::unfenced) && r.token_next(u.phone); }
   bool N1() const { return N() && r.over_token() && r.token_next(u.phone); }
   bool C() const { return r.scan(u.phone_start, u.phone, rvm::rightwards, rvm::unfenced) && r.token_next(u.phone); }
+  bool at(AtP) const { return P(); }
+  bool at(AtP1) const { return P1(); }
+  bool at(AtN) const { return N(); }
+  bool at(AtN1) const { return N1(); }
+  bool at(AtC) const { return C(); }
 
   // Tests on one of them: a one-byte value, a phone literal, a field.
-  template <class At>
-  bool is(At at, const rvm::use::Value& v) const { return (this->*at)() && r.is(v); }
-  template <class At>
-  bool named(At at, int pl) const { return (this->*at)() && r.text(u.PL[pl]); }
-  template <class At>
-  bool named_any(At at, std::initializer_list<int> pls) const {
+  template <class Place>
+  bool is(Place place, const rvm::use::Value& v) const { return at(place) && r.is(v); }
+  template <class Place>
+  bool named(Place place, int pl) const { return at(place) && r.text(u.PL[pl]); }
+  template <class Place>
+  bool named_any(Place place, std::initializer_list<int> pls) const {
     for (int pl : pls)
-      if (named(at, pl)) return true;
+      if (named(place, pl)) return true;
     return false;
   }
-  template <class At>
-  bool stress(At at, int32_t n) const { return (this->*at)() && r.field_eq(u.stress, n); }
+  template <class Place>
+  bool stress(Place place, int32_t n) const { return at(place) && r.field_eq(u.stress, n); }
   // A phone that is there and is not v.
-  template <class At>
-  bool is_not(At at, const rvm::use::Value& v) const { return (this->*at)() && !r.is(v); }
+  template <class Place>
+  bool is_not(Place place, const rvm::use::Value& v) const { return at(place) && !r.is(v); }
 
   // A boundary of every stream of the list at C's end (moving right over
   // marks only) or at its start (moving left).
   bool boundary(const rvm::use::Ptr& from, rvm::Dir d, const rvm::use::Streams& list) const {
-    void* in = r.instance();
-    if (!r.scan(from, u.phone, d, rvm::unfenced)) return false;
-    return r.search([&](uint32_t again) { return test_synch(in, again, list.count, list.data()) == 0; });
+    return r.scan(from, u.phone, d, rvm::unfenced) && r.scan_to_boundary(list);
   }
   bool after(const rvm::use::Streams& list) const { return boundary(u.phone_end, rvm::rightwards, list); }
   bool before(const rvm::use::Streams& list) const { return boundary(u.phone_start, rvm::leftwards, list); }
@@ -473,7 +439,7 @@ struct Around {
   // C starts the stretch being processed: only marks between it and
   // block_start_ptr.
   bool at_block_start() const {
-    if (rvm::var_pointer(u.block_start.cell(r.instance())) == 0) return false;
+    if (u.block_start.get(r) == 0) return false;
     if (r.same(u.phone_start, u.block_start)) return true;
     return r.scan(u.block_start, u.phone, rvm::rightwards, rvm::unfenced) && r.at(u.phone_start);
   }
@@ -484,12 +450,7 @@ struct Around {
   bool set(int32_t ms) const { return u.cons_dur.set(r, rvm::Real(ms)); }
   bool burst(int32_t ms) const { return u.burst_dur.set(r, ms); }
 };
-
-// Member functions of Around as places for is(), named(), stress().
-inline constexpr auto kP = &Around::P;
-inline constexpr auto kP1 = &Around::P1;
-inline constexpr auto kN = &Around::N;
-inline constexpr auto kN1 = &Around::N1;
-inline constexpr auto kC = &Around::C;
+template <class U>
+Around(rvm::Rule&, const U&) -> Around<U>;
 
 }  // namespace enus61::speech

@@ -132,78 +132,87 @@ RVM_TABLE(LTrans, TRANS_MS_COLUMN, LTRANS_ROWS);
   R(otherwise, "otherwise")
 RVM_TABLE(WTrans, TRANS_MS_COLUMN, WTRANS_ROWS);
 
-#define CONS_TRANS_USES(X)                                                                                    \
-  X(Stream, phone, "phone") X(Field, stress, "phone.stress") X(Field, place, "phone.place_of_artic")          \
-  X(Value, vow, "phone.class=vow") X(Value, voic, "phone.voicing=voic") X(Value, stop, "phone.manner_of_artic=stop") \
-  X(Value, fric, "phone.manner_of_artic=fric") X(Value, nas, "phone.manner_of_artic=nas")                     \
-  X(Value, lab, "phone.place_of_artic=lab") X(Value, intd, "phone.place_of_artic=intd")                       \
-  X(Value, alv, "phone.place_of_artic=alv") X(Value, pal, "phone.place_of_artic=pal")                         \
-  X(Value, vel, "phone.place_of_artic=vel") X(Value, front, "phone.backness=front")                           \
-  X(Value, asp, "phone.transition=asp") X(Value, name_c, "phone.name=c") X(Value, name_a, "phone.name=a")    \
-  X(Value, name_l, "phone.name=l") X(Value, name_r, "phone.name=r") X(Value, name_R, "phone.name=R")          \
-  X(Value, name_F, "phone.name=F") X(Text, PL46, "PL46") X(Text, PL48, "PL48") X(Texts, PL, "PL49..PL55")       \
-  X(Text, PL57, "PL57") X(Text, PL59, "PL59") X(Text, PL60, "PL60") X(Text, PL61, "PL61") X(Text, PL62, "PL62") \
-  X(Text, PL67, "PL67") X(Text, PL71, "PL71") X(Text, PL72, "PL72") X(Text, PL73, "PL73") X(Text, PL74, "PL74") \
-  X(Text, PL75, "PL75") X(Text, PL76, "PL76") X(Text, PL77, "PL77") X(Text, PL78, "PL78") X(Text, PL79, "PL79") \
-  X(Text, PL80, "PL80") X(Text, PL82, "PL82") X(Streams, PL50s, "PL50") X(Streams, PL51s, "PL51")           \
-  X(Ptr, phone_start, "phone_start_ptr") X(Ptr, phone_end, "phone_end_ptr") X(Ptr, trans_end, "trans_end_ptr") \
-  X(Short, dialect, "dialect") X(Short, uk, "dialect_uk") X(Value, son, "phone.sonority=son")                 \
-  X(Value, con, "phone.class=con") X(Value, name_o, "phone.name=o") X(Value, name_X, "phone.name=X")            \
-  X(Text, PL65, "PL65") X(Text, PL66, "PL66") X(Text, PL81, "PL81") \
-  X(Table<FricTrans>, fric_ms, "fric_trans_ms") \
-  X(Table<NasTrans>, nas_ms, "nas_trans_ms") \
-  X(Table<StopTrans>, stop_ms, "stop_trans_ms") \
-  X(Table<VoicelessStopTrans>, voiceless_ms, "voiceless_stop_trans_ms") \
-  X(Table<RTrans>, r_ms, "r_trans_ms") \
-  X(Table<YTrans>, y_ms, "y_trans_ms") \
-  X(Table<LTrans>, l_ms, "l_trans_ms") \
-  X(Table<WTrans>, w_ms, "w_trans_ms")
-RVM_USES(ConsTransUses, CONS_TRANS_USES);
 
 namespace {
+// A, A-1 and B, each a type of its own, so that a rule that reads only B
+// binds no handle of A.
+struct AtA {};
+struct AtA1 {};
+struct AtB {};
+constexpr AtA kA{};
+constexpr AtA1 kA1{};
+constexpr AtB kB{};
+
+// Over the view of the body it serves: a method reads only the handles it
+// names, which that body then lists.
+template <class U>
 struct Sides {
   rvm::Rule& r;
-  const ConsTransUses& u;
+  const U& u;
   // A, A-1 and B: the scan at the phone, false when there is none.
   bool A() const { return r.scan(u.phone_end, u.phone, rvm::leftwards, rvm::unfenced) && r.token_next(u.phone); }
   bool A1() const { return A() && r.over_token() && r.token_next(u.phone); }
   bool B() const { return r.scan(u.trans_end, u.phone, rvm::rightwards, rvm::unfenced) && r.token_next(u.phone); }
-  template <class At>
-  bool is(At at, const rvm::use::Value& v) const { return (this->*at)() && r.is(v); }
-  template <class At>
-  bool named(At at, const rvm::use::Text& t) const { return (this->*at)() && r.text(t); }
-  template <class At>
-  bool stress(At at, int32_t n) const { return (this->*at)() && r.field_eq(u.stress, n); }
+  bool at(AtA) const { return A(); }
+  bool at(AtA1) const { return A1(); }
+  bool at(AtB) const { return B(); }
+  template <class Place>
+  bool is(Place place, const rvm::use::Value& v) const { return at(place) && r.is(v); }
+  template <class Place>
+  bool named(Place place, const rvm::use::Text& t) const { return at(place) && r.text(t); }
+  template <class Place>
+  bool stress(Place place, int32_t n) const { return at(place) && r.field_eq(u.stress, n); }
   // A boundary of the list from the mark rightwards over marks only (from
   // the transition's start it covers the whole transition), leftwards
   // from A's start, or at the mark alone.
   bool from(const rvm::use::Ptr& p, rvm::Dir d, const rvm::use::Streams& list) const {
-    void* in = r.instance();
-    return r.scan(p, u.phone, d, rvm::unfenced) &&
-           r.search([&](uint32_t again) { return test_synch(in, again, list.count, list.data()) == 0; });
+    return r.scan(p, u.phone, d, rvm::unfenced) && r.scan_to_boundary(list);
   }
   bool at_transition(const rvm::use::Streams& list) const { return from(u.phone_end, rvm::rightwards, list); }
   bool at_start_of_A(const rvm::use::Streams& list) const { return from(u.phone_start, rvm::leftwards, list); }
   bool at_mark(const rvm::use::Ptr& p, const rvm::use::Streams& list) const { return r.synced(p, list); }
   // A's and B's place of articulation are the same value.
   bool same_place() const {
-    void* in = r.instance();
-    const uint32_t a = rvm::var_pointer(u.phone_end.cell(in)), b = rvm::var_pointer(u.trans_end.cell(in));
-    if (a == 0 || b == 0 || !A()) return false;
-    const uint32_t ta = rvm::token_at_scan(in, u.phone);
+    if (u.phone_end.get(r) == 0 || u.trans_end.get(r) == 0 || !A()) return false;
+    const uint32_t a = r.token_at_scan(u.phone);
     if (!B()) return false;
-    const uint32_t tb = rvm::token_at_scan(in, u.phone);
-    const uint16_t offset = rvm::stream_decl(u.phone)->field_offsets[u.place.field];
-    return ta != 0 && tb != 0 && rvm::tok_data(ta)[offset] == rvm::tok_data(tb)[offset];
+    const uint32_t b = r.token_at_scan(u.phone);
+    return a != 0 && b != 0 && r.field(a, u.place) == r.field(b, u.place);
   }
 };
-constexpr auto kA = &Sides::A;
-constexpr auto kA1 = &Sides::A1;
-constexpr auto kB = &Sides::B;
+template <class U>
+Sides(rvm::Rule&, const U&) -> Sides<U>;
 }  // namespace
 
 // get_eng_fric_trans_dur(dur): after a fricative.
-bool get_eng_fric_trans_dur(rvm::Rule& r, const ConsTransUses& u, rvm::IntVar dur) {
+#define FRIC_TRANS_USES(X)                      \
+  X(Stream, phone, "phone")                     \
+  X(Field, place, "phone.place_of_artic")       \
+  X(Value, vow, "phone.class=vow")              \
+  X(Value, stop, "phone.manner_of_artic=stop")  \
+  X(Value, fric, "phone.manner_of_artic=fric")  \
+  X(Value, nas, "phone.manner_of_artic=nas")    \
+  X(Value, intd, "phone.place_of_artic=intd")   \
+  X(Value, alv, "phone.place_of_artic=alv")     \
+  X(Value, pal, "phone.place_of_artic=pal")     \
+  X(Text, PL46, "PL46")                         \
+  X(Texts, PL, "PL52..PL55")                    \
+  X(Text, PL59, "PL59")                         \
+  X(Text, PL60, "PL60")                         \
+  X(Text, PL62, "PL62")                         \
+  X(Text, PL76, "PL76")                         \
+  X(Text, PL77, "PL77")                         \
+  X(Text, PL78, "PL78")                         \
+  X(Text, PL79, "PL79")                         \
+  X(Text, PL80, "PL80")                         \
+  X(Streams, PL50s, "PL50")                     \
+  X(Streams, PL51s, "PL51")                     \
+  X(Ptr, phone_end, "phone_end_ptr")            \
+  X(Ptr, trans_end, "trans_end_ptr")            \
+  X(Table<FricTrans>, fric_ms, "fric_trans_ms")
+RVM_USES(FricTransUses, FRIC_TRANS_USES);
+
+bool get_eng_fric_trans_dur(rvm::Rule& r, const FricTransUses& u, rvm::IntVar dur) {
   const Sides s{r, u};
   const auto& V = u.fric_ms;
   auto stop_or_fric = [&] { return s.is(kB, u.stop) || s.is(kB, u.fric); };
@@ -237,7 +246,33 @@ bool get_eng_fric_trans_dur(rvm::Rule& r, const ConsTransUses& u, rvm::IntVar du
 RVM_SHARED(get_eng_fric_trans_dur);
 
 // get_eng_nas_trans_dur(dur): after a nasal.
-bool get_eng_nas_trans_dur(rvm::Rule& r, const ConsTransUses& u, rvm::IntVar dur) {
+#define NAS_TRANS_USES(X)                      \
+  X(Stream, phone, "phone")                    \
+  X(Value, vow, "phone.class=vow")             \
+  X(Value, stop, "phone.manner_of_artic=stop") \
+  X(Value, fric, "phone.manner_of_artic=fric") \
+  X(Value, nas, "phone.manner_of_artic=nas")   \
+  X(Value, lab, "phone.place_of_artic=lab")    \
+  X(Value, alv, "phone.place_of_artic=alv")    \
+  X(Value, vel, "phone.place_of_artic=vel")    \
+  X(Value, name_c, "phone.name=c")             \
+  X(Value, name_a, "phone.name=a")             \
+  X(Text, PL46, "PL46")                        \
+  X(Texts, PL, "PL54..PL54")                   \
+  X(Text, PL57, "PL57")                        \
+  X(Text, PL62, "PL62")                        \
+  X(Text, PL71, "PL71")                        \
+  X(Text, PL79, "PL79")                        \
+  X(Text, PL82, "PL82")                        \
+  X(Streams, PL51s, "PL51")                    \
+  X(Ptr, phone_end, "phone_end_ptr")           \
+  X(Ptr, trans_end, "trans_end_ptr")           \
+  X(Short, dialect, "dialect")                 \
+  X(Short, uk, "dialect_uk")                   \
+  X(Table<NasTrans>, nas_ms, "nas_trans_ms")
+RVM_USES(NasTransUses, NAS_TRANS_USES);
+
+bool get_eng_nas_trans_dur(rvm::Rule& r, const NasTransUses& u, rvm::IntVar dur) {
   const Sides s{r, u};
   const auto& V = u.nas_ms;
   return dur.set(r, pick(r, {
@@ -265,7 +300,46 @@ RVM_SHARED(get_eng_nas_trans_dur);
 
 // get_eng_stop_trans_dur(dur): after a stop; a voiceless one by its
 // identity, aspiration and stress.
-bool get_eng_stop_trans_dur(rvm::Rule& r, const ConsTransUses& u, rvm::IntVar dur) {
+#define STOP_TRANS_USES(X)                                              \
+  X(Stream, phone, "phone")                                             \
+  X(Field, stress, "phone.stress")                                      \
+  X(Value, vow, "phone.class=vow")                                      \
+  X(Value, voic, "phone.voicing=voic")                                  \
+  X(Value, stop, "phone.manner_of_artic=stop")                          \
+  X(Value, fric, "phone.manner_of_artic=fric")                          \
+  X(Value, nas, "phone.manner_of_artic=nas")                            \
+  X(Value, lab, "phone.place_of_artic=lab")                             \
+  X(Value, alv, "phone.place_of_artic=alv")                             \
+  X(Value, vel, "phone.place_of_artic=vel")                             \
+  X(Value, front, "phone.backness=front")                               \
+  X(Value, asp, "phone.transition=asp")                                 \
+  X(Value, name_l, "phone.name=l")                                      \
+  X(Value, name_r, "phone.name=r")                                      \
+  X(Value, name_R, "phone.name=R")                                      \
+  X(Value, name_F, "phone.name=F")                                      \
+  X(Text, PL46, "PL46")                                                 \
+  X(Text, PL48, "PL48")                                                 \
+  X(Texts, PL, "PL49..PL55")                                            \
+  X(Text, PL57, "PL57")                                                 \
+  X(Text, PL61, "PL61")                                                 \
+  X(Text, PL62, "PL62")                                                 \
+  X(Text, PL67, "PL67")                                                 \
+  X(Text, PL71, "PL71")                                                 \
+  X(Text, PL72, "PL72")                                                 \
+  X(Text, PL73, "PL73")                                                 \
+  X(Text, PL74, "PL74")                                                 \
+  X(Text, PL75, "PL75")                                                 \
+  X(Text, PL76, "PL76")                                                 \
+  X(Streams, PL50s, "PL50")                                             \
+  X(Streams, PL51s, "PL51")                                             \
+  X(Ptr, phone_start, "phone_start_ptr")                                \
+  X(Ptr, phone_end, "phone_end_ptr")                                    \
+  X(Ptr, trans_end, "trans_end_ptr")                                    \
+  X(Table<StopTrans>, stop_ms, "stop_trans_ms")                         \
+  X(Table<VoicelessStopTrans>, voiceless_ms, "voiceless_stop_trans_ms")
+RVM_USES(StopTransUses, STOP_TRANS_USES);
+
+bool get_eng_stop_trans_dur(rvm::Rule& r, const StopTransUses& u, rvm::IntVar dur) {
   const Sides s{r, u};
   const auto& V = u.stop_ms;
   const auto& W = u.voiceless_ms;
@@ -338,7 +412,49 @@ RVM_SHARED(get_eng_stop_trans_dur);
 
 // get_eng_son_trans_dur(dur): after a liquid or glide, by which one it is
 // and the phone after it.
-bool get_eng_son_trans_dur(rvm::Rule& r, const ConsTransUses& u, rvm::IntVar dur) {
+#define SON_TRANS_USES(X)                      \
+  X(Stream, phone, "phone")                    \
+  X(Value, stop, "phone.manner_of_artic=stop") \
+  X(Value, fric, "phone.manner_of_artic=fric") \
+  X(Value, nas, "phone.manner_of_artic=nas")   \
+  X(Value, alv, "phone.place_of_artic=alv")    \
+  X(Value, pal, "phone.place_of_artic=pal")    \
+  X(Value, vel, "phone.place_of_artic=vel")    \
+  X(Value, front, "phone.backness=front")      \
+  X(Value, name_c, "phone.name=c")             \
+  X(Value, name_a, "phone.name=a")             \
+  X(Value, name_l, "phone.name=l")             \
+  X(Value, name_r, "phone.name=r")             \
+  X(Text, PL46, "PL46")                        \
+  X(Texts, PL, "PL50..PL55")                   \
+  X(Text, PL57, "PL57")                        \
+  X(Text, PL60, "PL60")                        \
+  X(Text, PL61, "PL61")                        \
+  X(Text, PL62, "PL62")                        \
+  X(Text, PL67, "PL67")                        \
+  X(Text, PL71, "PL71")                        \
+  X(Text, PL73, "PL73")                        \
+  X(Text, PL76, "PL76")                        \
+  X(Text, PL79, "PL79")                        \
+  X(Streams, PL50s, "PL50")                    \
+  X(Streams, PL51s, "PL51")                    \
+  X(Ptr, phone_start, "phone_start_ptr")       \
+  X(Ptr, phone_end, "phone_end_ptr")           \
+  X(Ptr, trans_end, "trans_end_ptr")           \
+  X(Value, son, "phone.sonority=son")          \
+  X(Value, con, "phone.class=con")             \
+  X(Value, name_o, "phone.name=o")             \
+  X(Value, name_X, "phone.name=X")             \
+  X(Text, PL65, "PL65")                        \
+  X(Text, PL66, "PL66")                        \
+  X(Text, PL81, "PL81")                        \
+  X(Table<RTrans>, r_ms, "r_trans_ms")         \
+  X(Table<YTrans>, y_ms, "y_trans_ms")         \
+  X(Table<LTrans>, l_ms, "l_trans_ms")         \
+  X(Table<WTrans>, w_ms, "w_trans_ms")
+RVM_USES(SonTransUses, SON_TRANS_USES);
+
+bool get_eng_son_trans_dur(rvm::Rule& r, const SonTransUses& u, rvm::IntVar dur) {
   const Sides s{r, u};
   const auto& PL = u.PL;
   auto named_any = [&](std::initializer_list<const rvm::use::Text*> ts) {

@@ -1,29 +1,46 @@
 // The durations of the fricatives by the phones and boundaries around
 // them and the stress of their word and syllable; the burst of T.
 #include "Engine/Languages/enus61/speech/consonant.h"
-#include "Engine/Runtime/chart/rvm_pointers.h"
 
 namespace enus61::speech {
 
 namespace {
-bool non_son_con(const Around& a, decltype(kP) at) { return a.is(at, a.u.con) && a.is_not(at, a.u.son); }
-bool stop_or_fric(const Around& a, decltype(kP) at) { return a.is(at, a.u.stop) || a.is(at, a.u.fric); }
-bool voiceless_stop(const Around& a, decltype(kP) at) { return a.is_not(at, a.u.voic) && a.is(at, a.u.stop); }
+template <class U, class Place>
+bool non_son_con(const Around<U>& a, Place at) { return a.is(at, a.u.con) && a.is_not(at, a.u.son); }
+template <class U, class Place>
+bool stop_or_fric(const Around<U>& a, Place at) { return a.is(at, a.u.stop) || a.is(at, a.u.fric); }
+template <class U, class Place>
+bool voiceless_stop(const Around<U>& a, Place at) { return a.is_not(at, a.u.voic) && a.is(at, a.u.stop); }
 // A boundary of the list at the start of P (leftwards from it), or at the
 // end of N+1 (rightwards from it).
-bool before_P(const Around& a, const rvm::use::Streams& list) {
-  void* in = a.r.instance();
-  return a.P() && a.r.over_token() &&
-         a.r.search([&](uint32_t again) { return test_synch(in, again, list.count, list.data()) == 0; });
+template <class U>
+bool before_P(const Around<U>& a, const rvm::use::Streams& list) {
+  return a.P() && a.r.over_token() && a.r.scan_to_boundary(list);
 }
-bool after_N1(const Around& a, const rvm::use::Streams& list) {
-  void* in = a.r.instance();
-  return a.N1() && a.r.over_token() &&
-         a.r.search([&](uint32_t again) { return test_synch(in, again, list.count, list.data()) == 0; });
+template <class U>
+bool after_N1(const Around<U>& a, const rvm::use::Streams& list) {
+  return a.N1() && a.r.over_token() && a.r.scan_to_boundary(list);
 }
 }  // namespace
 
-bool eng_ph_f_dur(rvm::Rule& r, const ConsUses& u) {
+#define FRIC_f_DUR_USES(X)                     \
+  X(Stream, phone, "phone")                    \
+  X(Value, con, "phone.class=con")             \
+  X(Value, voic, "phone.voicing=voic")         \
+  X(Value, son, "phone.sonority=son")          \
+  X(Value, stop, "phone.manner_of_artic=stop") \
+  X(Value, fric, "phone.manner_of_artic=fric") \
+  X(Texts, PL, "PL09..PL30")                   \
+  X(Streams, PL07s, "PL07")                    \
+  X(Ptr, phone_start, "phone_start_ptr")       \
+  X(Ptr, phone_end, "phone_end_ptr")           \
+  X(Real, cons_dur, "cons_dur")                \
+  X(Short, unstressed, "unstressed_syll")      \
+  X(Short, yes, "yes")                         \
+  X(Table<FricfDur>, f_ms, "f_dur_ms")
+RVM_USES(FricfDurUses, FRIC_f_DUR_USES);
+
+bool eng_ph_f_dur(rvm::Rule& r, const FricfDurUses& u) {
   const Around a{r, u};
   const auto& V = u.f_ms;
   using T = FricfDur;
@@ -39,7 +56,25 @@ bool eng_ph_f_dur(rvm::Rule& r, const ConsUses& u) {
 }
 RVM_SHARED(eng_ph_f_dur);
 
-bool eng_ph_v_dur(rvm::Rule& r, const ConsUses& u) {
+#define FRIC_v_DUR_USES(X)                     \
+  X(Stream, phone, "phone")                    \
+  X(Stream, word_stream, "word")               \
+  X(Value, con, "phone.class=con")             \
+  X(Value, voic, "phone.voicing=voic")         \
+  X(Value, son, "phone.sonority=son")          \
+  X(Value, stop, "phone.manner_of_artic=stop") \
+  X(Value, fric, "phone.manner_of_artic=fric") \
+  X(Texts, PL, "PL18..PL30")                   \
+  X(Streams, PL07s, "PL07")                    \
+  X(Ptr, phone_start, "phone_start_ptr")       \
+  X(Ptr, phone_end, "phone_end_ptr")           \
+  X(Real, cons_dur, "cons_dur")                \
+  X(Short, unstressed, "unstressed_syll")      \
+  X(Short, yes, "yes")                         \
+  X(Table<FricvDur>, v_ms, "v_dur_ms")
+RVM_USES(FricvDurUses, FRIC_v_DUR_USES);
+
+bool eng_ph_v_dur(rvm::Rule& r, const FricvDurUses& u) {
   const Around a{r, u};
   const auto& V = u.v_ms;
   using T = FricvDur;
@@ -58,7 +93,24 @@ bool eng_ph_v_dur(rvm::Rule& r, const ConsUses& u) {
 }
 RVM_SHARED(eng_ph_v_dur);
 
-bool eng_ph_T_dur(rvm::Rule& r, const ConsUses& u) {
+#define FRIC_T_DUR_USES(X)                       \
+  X(Stream, phone, "phone")                      \
+  X(Field, stress, "phone.stress")               \
+  X(Value, stop, "phone.manner_of_artic=stop")   \
+  X(Value, fric, "phone.manner_of_artic=fric")   \
+  X(Value, nas, "phone.manner_of_artic=nas")     \
+  X(Texts, PL, "PL09..PL30")                     \
+  X(Streams, PL07s, "PL07")                      \
+  X(Ptr, phone_start, "phone_start_ptr")         \
+  X(Ptr, phone_end, "phone_end_ptr")             \
+  X(Real, cons_dur, "cons_dur")                  \
+  X(Short, burst_dur, "burst_dur")               \
+  X(Short, word_stress, "word_stress")           \
+  X(Table<FricTDur>, T_ms, "T_dur_ms")           \
+  X(Table<FricTBurst>, T_burst_ms, "T_burst_ms")
+RVM_USES(FricTDurUses, FRIC_T_DUR_USES);
+
+bool eng_ph_T_dur(rvm::Rule& r, const FricTDurUses& u) {
   const Around a{r, u};
   const auto& V = u.T_ms;
   using T = FricTDur;
@@ -74,21 +126,32 @@ bool eng_ph_T_dur(rvm::Rule& r, const ConsUses& u) {
 }
 RVM_SHARED(eng_ph_T_dur);
 
-bool eng_ph_D_dur(rvm::Rule& r, const ConsUses& u) {
+#define FRIC_D_DUR_USES(X)                  \
+  X(Stream, phone, "phone")                 \
+  X(Stream, word_stream, "word")            \
+  X(Field, word_level, "word.stress_level") \
+  X(Value, con, "phone.class=con")          \
+  X(Texts, PL, "PL30..PL30")                \
+  X(Streams, PL07s, "PL07")                 \
+  X(Ptr, phone_start, "phone_start_ptr")    \
+  X(Ptr, phone_end, "phone_end_ptr")        \
+  X(Ptr, block_start, "block_start_ptr")    \
+  X(Real, cons_dur, "cons_dur")             \
+  X(Short, unstressed, "unstressed_syll")   \
+  X(Short, yes, "yes")                      \
+  X(Table<FricDDur>, D_ms, "D_dur_ms")
+RVM_USES(FricDDurUses, FRIC_D_DUR_USES);
+
+bool eng_ph_D_dur(rvm::Rule& r, const FricDDurUses& u) {
   const Around a{r, u};
   const auto& V = u.D_ms;
   using T = FricDDur;
   // The word before C's word is a reduced one.
   auto reduced_word_before = [&] {
-    void* in = r.instance();
     const rvm::PtrVar at = r.ptr_local();
-    lpta_loadp(in, u.phone_start.cell(in));
-    if (lpta_tstctxtl(in, u.word_stream) != 0) return false;
-    lpta_storep(in, at.at);
-    const uint32_t w = rvm::left(in, at.get(), u.word_stream);
-    if (!rvm::is_token(w)) return false;
-    const uint16_t offset = rvm::stream_decl(u.word_stream)->field_offsets[u.word_level.field];
-    return pvv::load<int16_t>(rvm::tok_data(w), offset) < 0;
+    if (!r.pointer_to_context_if_any(u.phone_start, u.word_stream, rvm::leftwards, at)) return false;
+    const uint32_t w = r.step(at.get(), u.word_stream, rvm::leftwards);
+    return rvm::is_token(w) && r.field(w, u.word_level) < 0;
   };
   return a.set(pick(r, {
       {when([&] { return a.named(kP, 30) || a.at_block_start(); }), V[T::after_pause].ms},                          // 1
@@ -103,7 +166,29 @@ bool eng_ph_D_dur(rvm::Rule& r, const ConsUses& u) {
 }
 RVM_SHARED_LOCALS(eng_ph_D_dur, 2);
 
-bool eng_ph_s_dur(rvm::Rule& r, const ConsUses& u) {
+#define FRIC_s_DUR_USES(X)                     \
+  X(Stream, phone, "phone")                    \
+  X(Stream, word_stream, "word")               \
+  X(Stream, syllable, "syllable")              \
+  X(Field, stress, "phone.stress")             \
+  X(Value, vow, "phone.class=vow")             \
+  X(Value, con, "phone.class=con")             \
+  X(Value, voic, "phone.voicing=voic")         \
+  X(Value, son, "phone.sonority=son")          \
+  X(Value, stop, "phone.manner_of_artic=stop") \
+  X(Value, fric, "phone.manner_of_artic=fric") \
+  X(Texts, PL, "PL07..PL30")                   \
+  X(Streams, PL07s, "PL07")                    \
+  X(Streams, PL10s, "PL10")                    \
+  X(Ptr, phone_start, "phone_start_ptr")       \
+  X(Ptr, phone_end, "phone_end_ptr")           \
+  X(Real, cons_dur, "cons_dur")                \
+  X(Short, word_stress, "word_stress")         \
+  X(Short, syll_stress, "syll_stress")         \
+  X(Table<FricsDur>, s_ms, "s_dur_ms")
+RVM_USES(FricsDurUses, FRIC_s_DUR_USES);
+
+bool eng_ph_s_dur(rvm::Rule& r, const FricsDurUses& u) {
   const Around a{r, u};
   const auto& V = u.s_ms;
   using T = FricsDur;
@@ -138,7 +223,25 @@ bool eng_ph_s_dur(rvm::Rule& r, const ConsUses& u) {
 }
 RVM_SHARED(eng_ph_s_dur);
 
-bool eng_ph_z_dur(rvm::Rule& r, const ConsUses& u) {
+#define FRIC_z_DUR_USES(X)                     \
+  X(Stream, phone, "phone")                    \
+  X(Stream, word_stream, "word")               \
+  X(Field, stress, "phone.stress")             \
+  X(Value, vow, "phone.class=vow")             \
+  X(Value, con, "phone.class=con")             \
+  X(Value, stop, "phone.manner_of_artic=stop") \
+  X(Value, nas, "phone.manner_of_artic=nas")   \
+  X(Value, glid, "phone.manner_of_artic=glid") \
+  X(Texts, PL, "PL11..PL33")                   \
+  X(Streams, PL10s, "PL10")                    \
+  X(Ptr, phone_start, "phone_start_ptr")       \
+  X(Ptr, phone_end, "phone_end_ptr")           \
+  X(Real, cons_dur, "cons_dur")                \
+  X(Short, word_stress, "word_stress")         \
+  X(Table<FriczDur>, z_ms, "z_dur_ms")
+RVM_USES(FriczDurUses, FRIC_z_DUR_USES);
+
+bool eng_ph_z_dur(rvm::Rule& r, const FriczDurUses& u) {
   const Around a{r, u};
   const auto& V = u.z_ms;
   using T = FriczDur;
@@ -160,7 +263,27 @@ bool eng_ph_z_dur(rvm::Rule& r, const ConsUses& u) {
 }
 RVM_SHARED(eng_ph_z_dur);
 
-bool eng_ph_S_dur(rvm::Rule& r, const ConsUses& u) {
+#define FRIC_S_DUR_USES(X)                     \
+  X(Stream, phone, "phone")                    \
+  X(Value, con, "phone.class=con")             \
+  X(Value, voic, "phone.voicing=voic")         \
+  X(Value, son, "phone.sonority=son")          \
+  X(Value, stop, "phone.manner_of_artic=stop") \
+  X(Value, fric, "phone.manner_of_artic=fric") \
+  X(Value, nas, "phone.manner_of_artic=nas")   \
+  X(Texts, PL, "PL07..PL30")                   \
+  X(Streams, PL07s, "PL07")                    \
+  X(Streams, PL10s, "PL10")                    \
+  X(Ptr, phone_start, "phone_start_ptr")       \
+  X(Ptr, phone_end, "phone_end_ptr")           \
+  X(Real, cons_dur, "cons_dur")                \
+  X(Short, word_stress, "word_stress")         \
+  X(Short, syll_stress, "syll_stress")         \
+  X(Table<SScale>, S_scale, "S_scale")         \
+  X(Table<FricSDur>, S_ms, "S_dur_ms")
+RVM_USES(FricSDurUses, FRIC_S_DUR_USES);
+
+bool eng_ph_S_dur(rvm::Rule& r, const FricSDurUses& u) {
   const Around a{r, u};
   const auto& V = u.S_ms;
   using T = FricSDur;
@@ -189,7 +312,16 @@ bool eng_ph_S_dur(rvm::Rule& r, const ConsUses& u) {
 }
 RVM_SHARED(eng_ph_S_dur);
 
-bool eng_ph_Z_dur(rvm::Rule& r, const ConsUses& u) {
+#define FRIC_Z_DUR_USES(X)               \
+  X(Stream, phone, "phone")              \
+  X(Texts, PL, "PL11..PL30")             \
+  X(Ptr, phone_start, "phone_start_ptr") \
+  X(Ptr, phone_end, "phone_end_ptr")     \
+  X(Real, cons_dur, "cons_dur")          \
+  X(Table<FricZDur>, Z_ms, "Z_dur_ms")
+RVM_USES(FricZDurUses, FRIC_Z_DUR_USES);
+
+bool eng_ph_Z_dur(rvm::Rule& r, const FricZDurUses& u) {
   const Around a{r, u};
   const auto& V = u.Z_ms;
   using T = FricZDur;

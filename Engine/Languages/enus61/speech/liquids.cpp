@@ -2,11 +2,28 @@
 // before them, and of an h that the phrase rules folded into the phone
 // after it (the transition before that phone is the h).
 #include "Engine/Languages/enus61/speech/consonant.h"
-#include "Engine/Runtime/chart/rvm_pointers.h"
 
 namespace enus61::speech {
 
-bool eng_ph_l_dur(rvm::Rule& r, const ConsUses& u) {
+#define L_DUR_USES(X)                            \
+  X(Stream, phone, "phone")                      \
+  X(Value, con, "phone.class=con")               \
+  X(Value, voic, "phone.voicing=voic")           \
+  X(Value, son, "phone.sonority=son")            \
+  X(Value, stop, "phone.manner_of_artic=stop")   \
+  X(Value, tense, "phone.manner_of_artic=tense") \
+  X(Value, name_l, "phone.name=l")               \
+  X(Value, name_y, "phone.name=y")               \
+  X(Texts, PL, "PL08..PL30")                     \
+  X(Streams, PL07s, "PL07")                      \
+  X(Streams, PL10s, "PL10")                      \
+  X(Ptr, phone_start, "phone_start_ptr")         \
+  X(Ptr, block_start, "block_start_ptr")         \
+  X(Real, cons_dur, "cons_dur")                  \
+  X(Table<LDur>, l_ms, "l_dur_ms")
+RVM_USES(LDurUses, L_DUR_USES);
+
+bool eng_ph_l_dur(rvm::Rule& r, const LDurUses& u) {
   const Around a{r, u};
   const auto& V = u.l_ms;
   using T = LDur;
@@ -24,7 +41,22 @@ bool eng_ph_l_dur(rvm::Rule& r, const ConsUses& u) {
 }
 RVM_SHARED(eng_ph_l_dur);
 
-bool eng_ph_r_dur(rvm::Rule& r, const ConsUses& u) {
+#define R_DUR_USES(X)                          \
+  X(Stream, phone, "phone")                    \
+  X(Value, stop, "phone.manner_of_artic=stop") \
+  X(Value, fric, "phone.manner_of_artic=fric") \
+  X(Value, name_m, "phone.name=m")             \
+  X(Value, name_b, "phone.name=b")             \
+  X(Texts, PL, "PL09..PL09")                   \
+  X(Streams, PL07s, "PL07")                    \
+  X(Ptr, phone_start, "phone_start_ptr")       \
+  X(Real, cons_dur, "cons_dur")                \
+  X(Short, unstressed, "unstressed_syll")      \
+  X(Short, yes, "yes")                         \
+  X(Table<RDur>, r_ms, "r_dur_ms")
+RVM_USES(RDurUses, R_DUR_USES);
+
+bool eng_ph_r_dur(rvm::Rule& r, const RDurUses& u) {
   const Around a{r, u};
   const auto& V = u.r_ms;
   using T = RDur;
@@ -38,7 +70,22 @@ bool eng_ph_r_dur(rvm::Rule& r, const ConsUses& u) {
 }
 RVM_SHARED(eng_ph_r_dur);
 
-bool eng_ph_w_dur(rvm::Rule& r, const ConsUses& u) {
+#define W_DUR_USES(X)                          \
+  X(Stream, phone, "phone")                    \
+  X(Value, vow, "phone.class=vow")             \
+  X(Value, voic, "phone.voicing=voic")         \
+  X(Value, stop, "phone.manner_of_artic=stop") \
+  X(Texts, PL, "PL09..PL09")                   \
+  X(Streams, PL07s, "PL07")                    \
+  X(Streams, PL10s, "PL10")                    \
+  X(Ptr, phone_start, "phone_start_ptr")       \
+  X(Real, cons_dur, "cons_dur")                \
+  X(Short, word_stress, "word_stress")         \
+  X(Short, syll_stress, "syll_stress")         \
+  X(Table<WDur>, w_ms, "w_dur_ms")
+RVM_USES(WDurUses, W_DUR_USES);
+
+bool eng_ph_w_dur(rvm::Rule& r, const WDurUses& u) {
   const Around a{r, u};
   const auto& V = u.w_ms;
   using T = WDur;
@@ -55,7 +102,24 @@ bool eng_ph_w_dur(rvm::Rule& r, const ConsUses& u) {
 }
 RVM_SHARED(eng_ph_w_dur);
 
-bool eng_ph_y_dur(rvm::Rule& r, const ConsUses& u) {
+#define Y_DUR_USES(X)                          \
+  X(Stream, phone, "phone")                    \
+  X(Value, con, "phone.class=con")             \
+  X(Value, son, "phone.sonority=son")          \
+  X(Value, stop, "phone.manner_of_artic=stop") \
+  X(Value, fric, "phone.manner_of_artic=fric") \
+  X(Value, name_pause, "phone.name=#")         \
+  X(Texts, PL, "PL34..PL34")                   \
+  X(Streams, PL10s, "PL10")                    \
+  X(Streams, PL11s, "PL11")                    \
+  X(Ptr, phone_start, "phone_start_ptr")       \
+  X(Ptr, phone_end, "phone_end_ptr")           \
+  X(Real, cons_dur, "cons_dur")                \
+  X(Short, word_stress, "word_stress")         \
+  X(Table<YDur>, y_ms, "y_dur_ms")
+RVM_USES(YDurUses, Y_DUR_USES);
+
+bool eng_ph_y_dur(rvm::Rule& r, const YDurUses& u) {
   const Around a{r, u};
   const auto& V = u.y_ms;
   using T = YDur;
@@ -71,22 +135,25 @@ RVM_SHARED(eng_ph_y_dur);
 
 // get_h_dur(from, to, dur): the h by the stress of the phone after it and
 // of its word; from is not read.
-bool get_h_dur(rvm::Rule& r, const ConsUses& u, rvm::PtrVar, rvm::PtrVar to, rvm::IntVar dur) {
-  void* in = r.instance();
+#define H_DUR_USES(X)                       \
+  X(Stream, phone, "phone")                 \
+  X(Stream, word_stream, "word")            \
+  X(Field, stress, "phone.stress")          \
+  X(Field, word_level, "word.stress_level") \
+  X(Short, language, "current_language")    \
+  X(Short, german, "lang_german")           \
+  X(Table<HDur>, h_ms, "h_dur_ms")
+RVM_USES(HDurUses, H_DUR_USES);
+
+bool get_h_dur(rvm::Rule& r, const HDurUses& u, rvm::PtrVar, rvm::PtrVar to, rvm::IntVar dur) {
   const rvm::PtrVar word = r.ptr_local();
   const auto& H = u.h_ms;
   // 1. the word at or before to
   uint32_t token = 0;
-  if (to.get() != 0) {
-    lpta_loadp(in, to.at);
-    if (lpta_tstctxtl(in, u.word_stream) == 0) {
-      lpta_storep(in, word.at);
-      token = rvm::right(in, word.get(), u.word_stream);
-    }
-  }
+  if (to.get() != 0 && r.pointer_to_context_if_any(to, u.word_stream, rvm::leftwards, word))
+    token = r.step(word.get(), u.word_stream);
   if (!rvm::is_token(token)) return dur.set(r, H[HDur::no_word].ms);
-  const uint16_t offset = rvm::stream_decl(u.word_stream)->field_offsets[u.word_level.field];
-  const int16_t level = pvv::load<int16_t>(rvm::tok_data(token), offset);
+  const int32_t level = r.field(token, u.word_level);
   // 2. a stressed phone in a stressed word
   const bool stressed = r.scan(to, u.phone, rvm::rightwards, rvm::unfenced) && r.token_next(u.phone) &&
                         r.field_eq(u.stress, 1);

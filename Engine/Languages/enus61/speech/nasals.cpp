@@ -1,20 +1,45 @@
 // The durations of the nasals by the phones around them, their place at
 // word, syllable and phrase edges and the stress around them.
 #include "Engine/Languages/enus61/speech/consonant.h"
-#include "Engine/Runtime/chart/rvm_pointers.h"
 
 namespace enus61::speech {
 
 namespace {
-bool stop_or_fric(const Around& a, decltype(kP) at) { return a.is(at, a.u.stop) || a.is(at, a.u.fric); }
-bool boundary_after_N(const Around& a, const rvm::use::Streams& list) {
-  void* in = a.r.instance();
-  return a.N() && a.r.over_token() &&
-         a.r.search([&](uint32_t again) { return test_synch(in, again, list.count, list.data()) == 0; });
+template <class U, class Place>
+bool stop_or_fric(const Around<U>& a, Place at) { return a.is(at, a.u.stop) || a.is(at, a.u.fric); }
+template <class U>
+bool boundary_after_N(const Around<U>& a, const rvm::use::Streams& list) {
+  return a.N() && a.r.over_token() && a.r.scan_to_boundary(list);
 }
 }  // namespace
 
-bool eng_ph_m_dur(rvm::Rule& r, const ConsUses& u) {
+#define NASAL_m_DUR_USES(X)                    \
+  X(Stream, phone, "phone")                    \
+  X(Stream, word_stream, "word")               \
+  X(Stream, syllable, "syllable")              \
+  X(Field, stress, "phone.stress")             \
+  X(Value, vow, "phone.class=vow")             \
+  X(Value, con, "phone.class=con")             \
+  X(Value, voic, "phone.voicing=voic")         \
+  X(Value, son, "phone.sonority=son")          \
+  X(Value, stop, "phone.manner_of_artic=stop") \
+  X(Value, fric, "phone.manner_of_artic=fric") \
+  X(Value, nas, "phone.manner_of_artic=nas")   \
+  X(Value, lab, "phone.place_of_artic=lab")    \
+  X(Texts, PL, "PL08..PL30")                   \
+  X(Streams, PL07s, "PL07")                    \
+  X(Streams, PL10s, "PL10")                    \
+  X(Streams, PL19s, "PL19")                    \
+  X(Ptr, phone_start, "phone_start_ptr")       \
+  X(Ptr, phone_end, "phone_end_ptr")           \
+  X(Real, cons_dur, "cons_dur")                \
+  X(Short, syll_stress, "syll_stress")         \
+  X(Short, unstressed, "unstressed_syll")      \
+  X(Short, yes, "yes")                         \
+  X(Table<NasalmDur>, m_ms, "m_dur_ms")
+RVM_USES(NasalmDurUses, NASAL_m_DUR_USES);
+
+bool eng_ph_m_dur(rvm::Rule& r, const NasalmDurUses& u) {
   const Around a{r, u};
   const auto& V = u.m_ms;
   using T = NasalmDur;
@@ -32,11 +57,8 @@ bool eng_ph_m_dur(rvm::Rule& r, const ConsUses& u) {
   };
   // The first phone after the nearest syllable boundary at or after C's end.
   auto pause_after_syllable = [&] {
-    void* in = r.instance();
     const rvm::PtrVar at = r.ptr_local();
-    lpta_loadp(in, u.phone_end.cell(in));
-    if (lpta_tstctxtr(in, u.syllable) != 0) return false;
-    lpta_storep(in, at.at);
+    if (!r.pointer_to_context_if_any(u.phone_end, u.syllable, rvm::rightwards, at)) return false;
     return r.scan(at, u.phone, rvm::rightwards, rvm::unfenced) && r.token_next(u.phone) && r.text(u.PL[30]);
   };
   return a.set(pick(r, {
@@ -69,7 +91,33 @@ bool eng_ph_m_dur(rvm::Rule& r, const ConsUses& u) {
 }
 RVM_SHARED_LOCALS(eng_ph_m_dur, 4);
 
-bool eng_ph_n_dur(rvm::Rule& r, const ConsUses& u) {
+#define NASAL_n_DUR_USES(X)                      \
+  X(Stream, phone, "phone")                      \
+  X(Stream, word_stream, "word")                 \
+  X(Stream, phrase, "inton_phr")                 \
+  X(Field, stress, "phone.stress")               \
+  X(Value, vow, "phone.class=vow")               \
+  X(Value, con, "phone.class=con")               \
+  X(Value, voic, "phone.voicing=voic")           \
+  X(Value, stop, "phone.manner_of_artic=stop")   \
+  X(Value, fric, "phone.manner_of_artic=fric")   \
+  X(Value, glid, "phone.manner_of_artic=glid")   \
+  X(Value, tense, "phone.manner_of_artic=tense") \
+  X(Value, name_y, "phone.name=y")               \
+  X(Value, name_x, "phone.name=x")               \
+  X(Value, name_X, "phone.name=X")               \
+  X(Value, name_w, "phone.name=w")               \
+  X(Texts, PL, "PL07..PL30")                     \
+  X(Streams, PL07s, "PL07")                      \
+  X(Streams, PL10s, "PL10")                      \
+  X(Ptr, phone_start, "phone_start_ptr")         \
+  X(Ptr, phone_end, "phone_end_ptr")             \
+  X(Real, cons_dur, "cons_dur")                  \
+  X(Short, word_stress, "word_stress")           \
+  X(Table<NasalnDur>, n_ms, "n_dur_ms")
+RVM_USES(NasalnDurUses, NASAL_n_DUR_USES);
+
+bool eng_ph_n_dur(rvm::Rule& r, const NasalnDurUses& u) {
   const Around a{r, u};
   const auto& V = u.n_ms;
   using T = NasalnDur;
@@ -117,7 +165,25 @@ bool eng_ph_n_dur(rvm::Rule& r, const ConsUses& u) {
 }
 RVM_SHARED(eng_ph_n_dur);
 
-bool eng_ph_G_dur(rvm::Rule& r, const ConsUses& u) {
+#define NASAL_G_DUR_USES(X)                      \
+  X(Stream, phone, "phone")                      \
+  X(Value, vow, "phone.class=vow")               \
+  X(Value, con, "phone.class=con")               \
+  X(Value, son, "phone.sonority=son")            \
+  X(Value, stop, "phone.manner_of_artic=stop")   \
+  X(Value, tense, "phone.manner_of_artic=tense") \
+  X(Value, vel, "phone.place_of_artic=vel")      \
+  X(Value, low, "phone.place_of_artic=low")      \
+  X(Texts, PL, "PL10..PL30")                     \
+  X(Streams, PL07s, "PL07")                      \
+  X(Ptr, phone_start, "phone_start_ptr")         \
+  X(Ptr, phone_end, "phone_end_ptr")             \
+  X(Real, cons_dur, "cons_dur")                  \
+  X(Short, syll_stress, "syll_stress")           \
+  X(Table<NasalGDur>, G_ms, "G_dur_ms")
+RVM_USES(NasalGDurUses, NASAL_G_DUR_USES);
+
+bool eng_ph_G_dur(rvm::Rule& r, const NasalGDurUses& u) {
   const Around a{r, u};
   const auto& V = u.G_ms;
   using T = NasalGDur;

@@ -5,14 +5,10 @@
 // with the program's rounding; within a rule the first case that matches
 // applies its factor, and factors do not chain.
 #include "Engine/Languages/enus61/speech/speech_rules.h"
-#include "Engine/Runtime/chart/rvm_dur.h"
-#include "Engine/Runtime/chart/rvm_pointers.h"
 
 namespace enus61::speech {
 namespace {
 
-// What every lengthening rule reads: the nucleus and its neighbours, the
-// syllable and word, and the phone features the cases test.
 // Word-final lengthening, in tenths, by the nucleus's last phone.
 #define WORD_FINAL_ROWS(R)                                                                                  \
   R(tense_unstressed, "tense_unstressed")                                                                   \
@@ -25,33 +21,13 @@ namespace {
 #define TENTHS_COLUMN(C) C(value, tenths)
 RVM_TABLE(WordFinal, TENTHS_COLUMN, WORD_FINAL_ROWS);
 
-#define POSITION_USES(X)                                                                                    \
-  X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Stream, word, "word") X(Stream, ms, "Ms")      \
-  X(Field, stress, "phone.stress") X(Value, vow, "phone.class=vow") X(Value, con, "phone.class=con")        \
-  X(Value, glide, "phone.class=glide") X(Value, voic, "phone.voicing=voic") X(Value, voiceless, "phone.voicing=~voic") \
-  X(Value, son, "phone.sonority=son") X(Value, stop, "phone.manner_of_artic=stop")                           \
-  X(Value, fric, "phone.manner_of_artic=fric") X(Value, nas, "phone.manner_of_artic=nas")                    \
-  X(Value, tense, "phone.manner_of_artic=tense") X(Value, high, "phone.place_of_artic=high")                 \
-  X(Value, mid, "phone.place_of_artic=mid") X(Value, low, "phone.place_of_artic=low")                        \
-  X(Value, front, "phone.backness=front") X(Value, cent, "phone.backness=cent") X(Value, e, "phone.name=e")  \
-  X(Value, o, "phone.name=o") X(Value, R, "phone.name=R") X(Value, flap, "phone.name=F")                        \
-  X(Value, plus_t, "phone.diaph_ghost=+t") X(Real, nucdur, "nucdur") X(Ptr, nuc_start, "nuc_start_ptr")       \
-  X(Ptr, nuc_end, "nuc_end_ptr") X(Ptr, syll_start, "syll_start_ptr") X(Ptr, syll_end, "syll_end_ptr")       \
-  X(Ptr, word_end, "word_end_ptr") X(Short, pause_after_word, "pause_after_word")                            \
-  X(Short, syll_stress, "syll_stress") X(Short, word_stress, "word_stress")                                   \
-  X(Short, word_final_syll, "word_final_syll") X(Short, yes, "yes")                                            \
-  X(Text, PL85, "PL85") X(Text, PL86, "PL86") X(Text, PL88, "PL88") X(Text, PL95, "PL95") X(Text, PL98, "PL98") \
-  X(Text, PL102, "PL102") X(Text, PL104, "PL104") X(Text, PL105, "PL105") X(Text, PL106, "PL106")             \
-  X(Streams, PL97, "PL97") X(Rule, pre_voice, "pre_voice_lengthening")                                        \
-  X(Rule, word_final, "word_final_lengthening") X(Rule, pf_word_final, "pf_word_final_syll")                  \
-  X(Rule, pf_non_final, "pf_non_final_1stress_syll")                                                         \
-  X(Table<WordFinal>, word_final_tenths, "word_final_tenths")
-RVM_USES(PositionUses, POSITION_USES);
-
-// The places and tests the cases share.
+// The places and tests the cases share, over the view of the rule that
+// reads them: a method reads only the handles it names, which that rule
+// then lists.
+template <class U>
 struct At {
   rvm::Rule& r;
-  const PositionUses& u;
+  const U& u;
 
   bool first() const { return r.scan(u.nuc_start, u.phone, rvm::rightwards) && r.token_next(u.phone); }
   bool last() const { return r.scan(u.nuc_end, u.phone, rvm::leftwards) && r.token_next(u.phone); }
@@ -80,13 +56,31 @@ struct At {
   }
   bool tenths(int32_t n) const { return scale(n, 10); }
 };
+template <class U>
+At(rvm::Rule&, const U&) -> At<U>;
 
 }  // namespace
 
 // phrase_medial_dur(): fails for a word before the pause, and for an
 // unstressed syllable of a reduced word (after its own lengthening), so
 // that the phrase-final group is tried.
-bool phrase_medial_dur(rvm::Rule& r, const PositionUses& u) {
+#define PHRASE_MEDIAL_USES(X)                    \
+  X(Stream, phone, "phone")                      \
+  X(Value, con, "phone.class=con")               \
+  X(Value, voic, "phone.voicing=voic")           \
+  X(Value, flap, "phone.name=F")                 \
+  X(Real, nucdur, "nucdur")                      \
+  X(Ptr, nuc_end, "nuc_end_ptr")                 \
+  X(Short, pause_after_word, "pause_after_word") \
+  X(Short, syll_stress, "syll_stress")           \
+  X(Short, word_stress, "word_stress")           \
+  X(Short, yes, "yes")                           \
+  X(Streams, PL97, "PL97")                       \
+  X(Rule, pre_voice, "pre_voice_lengthening")    \
+  X(Rule, word_final, "word_final_lengthening")
+RVM_USES(PhraseMedialUses, PHRASE_MEDIAL_USES);
+
+bool phrase_medial_dur(rvm::Rule& r, const PhraseMedialUses& u) {
   const At a{r, u};
   if (u.pause_after_word.get(r) == u.yes.get(r)) return false;
   if (u.syll_stress.get(r) != 0 || u.word_stress.get(r) >= 0) {
@@ -101,7 +95,37 @@ bool phrase_medial_dur(rvm::Rule& r, const PositionUses& u) {
 RVM_SHARED(phrase_medial_dur);
 
 // pre_voice_lengthening(): before a voiced consonant or the flap.
-bool pre_voice_lengthening(rvm::Rule& r, const PositionUses& u) {
+#define PRE_VOICE_USES(X)                        \
+  X(Stream, phone, "phone")                      \
+  X(Stream, syllable, "syllable")                \
+  X(Field, stress, "phone.stress")               \
+  X(Value, vow, "phone.class=vow")               \
+  X(Value, con, "phone.class=con")               \
+  X(Value, voic, "phone.voicing=voic")           \
+  X(Value, voiceless, "phone.voicing=~voic")     \
+  X(Value, fric, "phone.manner_of_artic=fric")   \
+  X(Value, nas, "phone.manner_of_artic=nas")     \
+  X(Value, tense, "phone.manner_of_artic=tense") \
+  X(Value, high, "phone.place_of_artic=high")    \
+  X(Value, low, "phone.place_of_artic=low")      \
+  X(Value, e, "phone.name=e")                    \
+  X(Value, plus_t, "phone.diaph_ghost=+t")       \
+  X(Real, nucdur, "nucdur")                      \
+  X(Ptr, nuc_start, "nuc_start_ptr")             \
+  X(Ptr, nuc_end, "nuc_end_ptr")                 \
+  X(Ptr, syll_start, "syll_start_ptr")           \
+  X(Ptr, syll_end, "syll_end_ptr")               \
+  X(Short, syll_stress, "syll_stress")           \
+  X(Short, word_stress, "word_stress")           \
+  X(Short, word_final_syll, "word_final_syll")   \
+  X(Short, yes, "yes")                           \
+  X(Text, PL98, "PL98")                          \
+  X(Text, PL104, "PL104")                        \
+  X(Text, PL105, "PL105")                        \
+  X(Streams, PL97, "PL97")
+RVM_USES(PreVoiceUses, PRE_VOICE_USES);
+
+bool pre_voice_lengthening(rvm::Rule& r, const PreVoiceUses& u) {
   const At a{r, u};
   const rvm::PtrVar kept = r.ptr_local();
   if (!(a.next() && (a.voiced_con() || r.text(u.PL104)))) return false;
@@ -136,7 +160,22 @@ RVM_SHARED_LOCALS(pre_voice_lengthening, 2);
 
 // word_final_lengthening(): a nucleus that ends the word; its last phone
 // decides.
-bool word_final_lengthening(rvm::Rule& r, const PositionUses& u) {
+#define WORD_FINAL_LENGTHENING_USES(X)                        \
+  X(Stream, phone, "phone")                                   \
+  X(Field, stress, "phone.stress")                            \
+  X(Value, vow, "phone.class=vow")                            \
+  X(Value, glide, "phone.class=glide")                        \
+  X(Value, tense, "phone.manner_of_artic=tense")              \
+  X(Value, o, "phone.name=o")                                 \
+  X(Value, R, "phone.name=R")                                 \
+  X(Real, nucdur, "nucdur")                                   \
+  X(Ptr, nuc_end, "nuc_end_ptr")                              \
+  X(Ptr, word_end, "word_end_ptr")                            \
+  X(Text, PL95, "PL95")                                       \
+  X(Table<WordFinal>, word_final_tenths, "word_final_tenths")
+RVM_USES(WordFinalLengtheningUses, WORD_FINAL_LENGTHENING_USES);
+
+bool word_final_lengthening(rvm::Rule& r, const WordFinalLengtheningUses& u) {
   const At a{r, u};
   if (!r.same(u.nuc_end, u.word_end)) return false;
   const auto& W = u.word_final_tenths;
@@ -156,7 +195,15 @@ bool word_final_lengthening(rvm::Rule& r, const PositionUses& u) {
 RVM_SHARED(word_final_lengthening);
 
 // phrase_final_dur(): the word before the pause.
-bool phrase_final_dur(rvm::Rule& r, const PositionUses& u) {
+#define PHRASE_FINAL_USES(X)                         \
+  X(Real, nucdur, "nucdur")                          \
+  X(Short, pause_after_word, "pause_after_word")     \
+  X(Short, yes, "yes")                               \
+  X(Rule, pf_word_final, "pf_word_final_syll")       \
+  X(Rule, pf_non_final, "pf_non_final_1stress_syll")
+RVM_USES(PhraseFinalUses, PHRASE_FINAL_USES);
+
+bool phrase_final_dur(rvm::Rule& r, const PhraseFinalUses& u) {
   const At a{r, u};
   if (u.pause_after_word.get(r) != u.yes.get(r)) return false;
   if (r.call(u.pf_word_final) || r.call(u.pf_non_final)) return true;
@@ -165,7 +212,36 @@ bool phrase_final_dur(rvm::Rule& r, const PositionUses& u) {
 RVM_SHARED(phrase_final_dur);
 
 // pf_word_final_syll(): the last syllable of the word before the pause.
-bool pf_word_final_syll(rvm::Rule& r, const PositionUses& u) {
+#define PF_WORD_FINAL_USES(X)                    \
+  X(Stream, phone, "phone")                      \
+  X(Stream, word, "word")                        \
+  X(Stream, ms, "Ms")                            \
+  X(Field, stress, "phone.stress")               \
+  X(Value, con, "phone.class=con")               \
+  X(Value, voic, "phone.voicing=voic")           \
+  X(Value, voiceless, "phone.voicing=~voic")     \
+  X(Value, son, "phone.sonority=son")            \
+  X(Value, stop, "phone.manner_of_artic=stop")   \
+  X(Value, fric, "phone.manner_of_artic=fric")   \
+  X(Value, nas, "phone.manner_of_artic=nas")     \
+  X(Value, tense, "phone.manner_of_artic=tense") \
+  X(Value, high, "phone.place_of_artic=high")    \
+  X(Value, low, "phone.place_of_artic=low")      \
+  X(Value, front, "phone.backness=front")        \
+  X(Real, nucdur, "nucdur")                      \
+  X(Ptr, nuc_start, "nuc_start_ptr")             \
+  X(Ptr, nuc_end, "nuc_end_ptr")                 \
+  X(Short, syll_stress, "syll_stress")           \
+  X(Short, word_stress, "word_stress")           \
+  X(Short, word_final_syll, "word_final_syll")   \
+  X(Short, yes, "yes")                           \
+  X(Text, PL85, "PL85")                          \
+  X(Text, PL86, "PL86")                          \
+  X(Text, PL102, "PL102")                        \
+  X(Streams, PL97, "PL97")
+RVM_USES(PfWordFinalUses, PF_WORD_FINAL_USES);
+
+bool pf_word_final_syll(rvm::Rule& r, const PfWordFinalUses& u) {
   const At a{r, u};
   const rvm::PtrVar kept = r.ptr_local();
   if (u.word_final_syll.get(r) != u.yes.get(r)) return false;
@@ -177,8 +253,7 @@ bool pf_word_final_syll(rvm::Rule& r, const PositionUses& u) {
     // A closing PL85 keeps a fixed share: its span gets 50 ms.
     if (a.last() && r.text(u.PL85) && r.keep_scan(kept)) {
       const rvm::IntVar ms = r.int_local(50);
-      lpta_rpta_loadp(r.instance(), kept.cell(r.instance()), u.nuc_end.cell(r.instance()));
-      dur_ass61(r.instance(), u.ms, ms.at, 0);
+      r.assign_duration(u.ms, kept, u.nuc_end, ms);
     }
     return true;
   }
@@ -221,7 +296,28 @@ RVM_SHARED_LOCALS(pf_word_final_syll, 3);
 
 // pf_non_final_1stress_syll(): another primary-stressed syllable of the
 // word before the pause.
-bool pf_non_final_1stress_syll(rvm::Rule& r, const PositionUses& u) {
+#define PF_NON_FINAL_USES(X)                     \
+  X(Stream, phone, "phone")                      \
+  X(Stream, syllable, "syllable")                \
+  X(Field, stress, "phone.stress")               \
+  X(Value, voic, "phone.voicing=voic")           \
+  X(Value, tense, "phone.manner_of_artic=tense") \
+  X(Value, mid, "phone.place_of_artic=mid")      \
+  X(Value, low, "phone.place_of_artic=low")      \
+  X(Value, cent, "phone.backness=cent")          \
+  X(Real, nucdur, "nucdur")                      \
+  X(Ptr, nuc_start, "nuc_start_ptr")             \
+  X(Ptr, nuc_end, "nuc_end_ptr")                 \
+  X(Ptr, syll_end, "syll_end_ptr")               \
+  X(Short, syll_stress, "syll_stress")           \
+  X(Text, PL85, "PL85")                          \
+  X(Text, PL86, "PL86")                          \
+  X(Text, PL88, "PL88")                          \
+  X(Text, PL106, "PL106")                        \
+  X(Streams, PL97, "PL97")
+RVM_USES(PfNonFinalUses, PF_NON_FINAL_USES);
+
+bool pf_non_final_1stress_syll(rvm::Rule& r, const PfNonFinalUses& u) {
   const At a{r, u};
   const rvm::PtrVar kept = r.ptr_local();
   if (u.syll_stress.get(r) != 1) return false;

@@ -6,14 +6,33 @@ namespace enus61::speech {
 
 namespace {
 // A boundary of the list right after N.
-bool after_next(const Around& a, const rvm::use::Streams& list) {
-  void* in = a.r.instance();
-  return a.N() && a.r.over_token() &&
-         a.r.search([&](uint32_t again) { return test_synch(in, again, list.count, list.data()) == 0; });
+template <class U>
+bool after_next(const Around<U>& a, const rvm::use::Streams& list) {
+  return a.N() && a.r.over_token() && a.r.scan_to_boundary(list);
 }
 }  // namespace
 
-bool eng_ph_p_dur(rvm::Rule& r, const ConsUses& u) {
+#define STOP_P_DUR_USES(X)                       \
+  X(Stream, phone, "phone")                      \
+  X(Field, stress, "phone.stress")               \
+  X(Value, vow, "phone.class=vow")               \
+  X(Value, stop, "phone.manner_of_artic=stop")   \
+  X(Value, fric, "phone.manner_of_artic=fric")   \
+  X(Value, nas, "phone.manner_of_artic=nas")     \
+  X(Texts, PL, "PL09..PL31")                     \
+  X(Streams, PL07s, "PL07")                      \
+  X(Streams, PL10s, "PL10")                      \
+  X(Ptr, phone_start, "phone_start_ptr")         \
+  X(Ptr, phone_end, "phone_end_ptr")             \
+  X(Ptr, block_start, "block_start_ptr")         \
+  X(Real, cons_dur, "cons_dur")                  \
+  X(Short, burst_dur, "burst_dur")               \
+  X(Short, word_stress, "word_stress")           \
+  X(Table<StoppDur>, p_ms, "p_dur_ms")           \
+  X(Table<StoppBurst>, p_burst_ms, "p_burst_ms")
+RVM_USES(StoppDurUses, STOP_P_DUR_USES);
+
+bool eng_ph_p_dur(rvm::Rule& r, const StoppDurUses& u) {
   const Around a{r, u};
   const auto& V = u.p_ms;
   using T = StoppDur;
@@ -38,7 +57,31 @@ bool eng_ph_p_dur(rvm::Rule& r, const ConsUses& u) {
 }
 RVM_SHARED(eng_ph_p_dur);
 
-bool eng_ph_t_dur(rvm::Rule& r, const ConsUses& u) {
+#define STOP_T_DUR_USES(X)                       \
+  X(Stream, phone, "phone")                      \
+  X(Stream, word_stream, "word")                 \
+  X(Field, stress, "phone.stress")               \
+  X(Value, con, "phone.class=con")               \
+  X(Value, voic, "phone.voicing=voic")           \
+  X(Value, stop, "phone.manner_of_artic=stop")   \
+  X(Value, fric, "phone.manner_of_artic=fric")   \
+  X(Value, nas, "phone.manner_of_artic=nas")     \
+  X(Value, name_pause, "phone.name=#")           \
+  X(Texts, PL, "PL07..PL25")                     \
+  X(Streams, PL07s, "PL07")                      \
+  X(Streams, PL10s, "PL10")                      \
+  X(Ptr, phone_start, "phone_start_ptr")         \
+  X(Ptr, phone_end, "phone_end_ptr")             \
+  X(Ptr, block_start, "block_start_ptr")         \
+  X(Real, cons_dur, "cons_dur")                  \
+  X(Short, burst_dur, "burst_dur")               \
+  X(Short, unstressed, "unstressed_syll")        \
+  X(Short, yes, "yes")                           \
+  X(Table<StoptDur>, t_ms, "t_dur_ms")           \
+  X(Table<StoptBurst>, t_burst_ms, "t_burst_ms")
+RVM_USES(StoptDurUses, STOP_T_DUR_USES);
+
+bool eng_ph_t_dur(rvm::Rule& r, const StoptDurUses& u) {
   const Around a{r, u};
   const auto& V = u.t_ms;
   using T = StoptDur;
@@ -69,7 +112,34 @@ bool eng_ph_t_dur(rvm::Rule& r, const ConsUses& u) {
 }
 RVM_SHARED(eng_ph_t_dur);
 
-bool eng_ph_k_dur(rvm::Rule& r, const ConsUses& u) {
+#define STOP_K_DUR_USES(X)                       \
+  X(Stream, phone, "phone")                      \
+  X(Stream, word_stream, "word")                 \
+  X(Field, stress, "phone.stress")               \
+  X(Value, vow, "phone.class=vow")               \
+  X(Value, con, "phone.class=con")               \
+  X(Value, stop, "phone.manner_of_artic=stop")   \
+  X(Value, fric, "phone.manner_of_artic=fric")   \
+  X(Value, liq, "phone.manner_of_artic=liq")     \
+  X(Value, nas, "phone.manner_of_artic=nas")     \
+  X(Value, glid, "phone.manner_of_artic=glid")   \
+  X(Texts, PL, "PL09..PL31")                     \
+  X(Streams, PL07s, "PL07")                      \
+  X(Streams, PL10s, "PL10")                      \
+  X(Ptr, phone_start, "phone_start_ptr")         \
+  X(Ptr, phone_end, "phone_end_ptr")             \
+  X(Ptr, block_start, "block_start_ptr")         \
+  X(Real, cons_dur, "cons_dur")                  \
+  X(Short, burst_dur, "burst_dur")               \
+  X(Short, word_stress, "word_stress")           \
+  X(Short, syll_stress, "syll_stress")           \
+  X(Short, unstressed, "unstressed_syll")        \
+  X(Short, yes, "yes")                           \
+  X(Table<StopkDur>, k_ms, "k_dur_ms")           \
+  X(Table<StopkBurst>, k_burst_ms, "k_burst_ms")
+RVM_USES(StopkDurUses, STOP_K_DUR_USES);
+
+bool eng_ph_k_dur(rvm::Rule& r, const StopkDurUses& u) {
   const Around a{r, u};
   const auto& V = u.k_ms;
   using T = StopkDur;
@@ -105,7 +175,25 @@ bool eng_ph_k_dur(rvm::Rule& r, const ConsUses& u) {
 }
 RVM_SHARED(eng_ph_k_dur);
 
-bool eng_ph_b_dur(rvm::Rule& r, const ConsUses& u) {
+#define STOP_B_DUR_USES(X)                       \
+  X(Stream, phone, "phone")                      \
+  X(Field, stress, "phone.stress")               \
+  X(Value, vow, "phone.class=vow")               \
+  X(Value, stop, "phone.manner_of_artic=stop")   \
+  X(Value, fric, "phone.manner_of_artic=fric")   \
+  X(Value, nas, "phone.manner_of_artic=nas")     \
+  X(Texts, PL, "PL07..PL20")                     \
+  X(Streams, PL07s, "PL07")                      \
+  X(Ptr, phone_start, "phone_start_ptr")         \
+  X(Ptr, phone_end, "phone_end_ptr")             \
+  X(Real, cons_dur, "cons_dur")                  \
+  X(Short, burst_dur, "burst_dur")               \
+  X(Short, syll_stress, "syll_stress")           \
+  X(Table<StopbDur>, b_ms, "b_dur_ms")           \
+  X(Table<StopbBurst>, b_burst_ms, "b_burst_ms")
+RVM_USES(StopbDurUses, STOP_B_DUR_USES);
+
+bool eng_ph_b_dur(rvm::Rule& r, const StopbDurUses& u) {
   const Around a{r, u};
   const auto& V = u.b_ms;
   using T = StopbDur;
@@ -127,7 +215,32 @@ bool eng_ph_b_dur(rvm::Rule& r, const ConsUses& u) {
 }
 RVM_SHARED(eng_ph_b_dur);
 
-bool eng_ph_d_dur(rvm::Rule& r, const ConsUses& u) {
+#define STOP_D_DUR_USES(X)                       \
+  X(Stream, phone, "phone")                      \
+  X(Field, stress, "phone.stress")               \
+  X(Value, vow, "phone.class=vow")               \
+  X(Value, con, "phone.class=con")               \
+  X(Value, voic, "phone.voicing=voic")           \
+  X(Value, son, "phone.sonority=son")            \
+  X(Value, stop, "phone.manner_of_artic=stop")   \
+  X(Value, nas, "phone.manner_of_artic=nas")     \
+  X(Value, alv, "phone.place_of_artic=alv")      \
+  X(Texts, PL, "PL07..PL32")                     \
+  X(Streams, PL07s, "PL07")                      \
+  X(Streams, PL10s, "PL10")                      \
+  X(Ptr, phone_start, "phone_start_ptr")         \
+  X(Ptr, phone_end, "phone_end_ptr")             \
+  X(Ptr, word_start, "word_start_ptr")           \
+  X(Ptr, word_end, "word_end_ptr")               \
+  X(Real, cons_dur, "cons_dur")                  \
+  X(Short, burst_dur, "burst_dur")               \
+  X(Short, word_stress, "word_stress")           \
+  X(Short, syll_stress, "syll_stress")           \
+  X(Table<StopdDur>, d_ms, "d_dur_ms")           \
+  X(Table<StopdBurst>, d_burst_ms, "d_burst_ms")
+RVM_USES(StopdDurUses, STOP_D_DUR_USES);
+
+bool eng_ph_d_dur(rvm::Rule& r, const StopdDurUses& u) {
   const Around a{r, u};
   const auto& V = u.d_ms;
   using T = StopdDur;
@@ -158,7 +271,28 @@ bool eng_ph_d_dur(rvm::Rule& r, const ConsUses& u) {
 }
 RVM_SHARED(eng_ph_d_dur);
 
-bool eng_ph_g_dur(rvm::Rule& r, const ConsUses& u) {
+#define STOP_G_DUR_USES(X)                       \
+  X(Stream, phone, "phone")                      \
+  X(Field, stress, "phone.stress")               \
+  X(Value, con, "phone.class=con")               \
+  X(Value, stop, "phone.manner_of_artic=stop")   \
+  X(Value, nas, "phone.manner_of_artic=nas")     \
+  X(Value, tense, "phone.manner_of_artic=tense") \
+  X(Value, high, "phone.place_of_artic=high")    \
+  X(Texts, PL, "PL10..PL30")                     \
+  X(Streams, PL07s, "PL07")                      \
+  X(Streams, PL10s, "PL10")                      \
+  X(Ptr, phone_start, "phone_start_ptr")         \
+  X(Ptr, phone_end, "phone_end_ptr")             \
+  X(Real, cons_dur, "cons_dur")                  \
+  X(Short, burst_dur, "burst_dur")               \
+  X(Short, unstressed, "unstressed_syll")        \
+  X(Short, yes, "yes")                           \
+  X(Table<StopgDur>, g_ms, "g_dur_ms")           \
+  X(Table<StopgBurst>, g_burst_ms, "g_burst_ms")
+RVM_USES(StopgDurUses, STOP_G_DUR_USES);
+
+bool eng_ph_g_dur(rvm::Rule& r, const StopgDurUses& u) {
   const Around a{r, u};
   const auto& V = u.g_ms;
   using T = StopgDur;
@@ -178,7 +312,17 @@ bool eng_ph_g_dur(rvm::Rule& r, const ConsUses& u) {
 }
 RVM_SHARED(eng_ph_g_dur);
 
-bool eng_ph_glot_dur(rvm::Rule& r, const ConsUses& u) {
+#define GLOT_DUR_USES(X)                       \
+  X(Stream, phone, "phone")                    \
+  X(Value, glid, "phone.manner_of_artic=glid") \
+  X(Streams, PL07s, "PL07")                    \
+  X(Ptr, phone_end, "phone_end_ptr")           \
+  X(Real, cons_dur, "cons_dur")                \
+  X(Short, word_stress, "word_stress")         \
+  X(Table<GlotDur>, glot_ms, "glot_dur_ms")
+RVM_USES(GlotDurUses, GLOT_DUR_USES);
+
+bool eng_ph_glot_dur(rvm::Rule& r, const GlotDurUses& u) {
   const Around a{r, u};
   const auto& V = u.glot_ms;
   using T = GlotDur;
@@ -188,7 +332,13 @@ bool eng_ph_glot_dur(rvm::Rule& r, const ConsUses& u) {
 RVM_SHARED(eng_ph_glot_dur);
 
 // The flap: the same in every context.
-bool eng_ph_F_dur(rvm::Rule& r, const ConsUses& u) {
+#define FLAP_DUR_USES(X)                    \
+  X(Real, cons_dur, "cons_dur")             \
+  X(Short, burst_dur, "burst_dur")          \
+  X(Table<FlapDur>, flap_ms, "flap_dur_ms")
+RVM_USES(FlapDurUses, FLAP_DUR_USES);
+
+bool eng_ph_F_dur(rvm::Rule& r, const FlapDurUses& u) {
   const Around a{r, u};
   const auto& flap = u.flap_ms[FlapDur::flap];
   a.set(flap.ms);

@@ -482,4 +482,25 @@ TEST_F(FormRules, ScanStepsCrossTokensAndMarksAndTheRegistersFollow) {
   EXPECT_EQ(ran, 0);
 }
 
+TEST_F(FormRules, AContextStepThatMayFindNoneAnswersFalseWhereTheRaisingOneFails) {
+  // Phones b, an empty span, i; the empty span's right mark is also a
+  // word boundary.
+  const std::vector<uint32_t> m = phones({"b", " ", "i"});
+  ASSERT_EQ(vdef_proj(in_, m[2], kWord), 1);
+  const int32_t ran = rvm::run_rule(in_, {}, 4, [&](rvm::Rule& r) {
+    const rvm::PtrVar from = r.ptr_local(m[1]), to = r.ptr_local(), unset = r.ptr_local();
+    EXPECT_TRUE(r.pointer_to_context_if_any(from, kWord, rvm::rightwards, to));
+    EXPECT_EQ(to.get(), m[2]) << "the word boundary next on the right";
+    EXPECT_FALSE(r.pointer_to_context_if_any(unset, kWord, rvm::rightwards, to)) << "no position: no context";
+    return true;
+  });
+  EXPECT_EQ(ran, 0) << "a missing context is no rule error";
+  const int32_t raised = rvm::run_rule(in_, {}, 2, [&](rvm::Rule& r) {
+    const rvm::PtrVar unset = r.ptr_local(), to = r.ptr_local();
+    r.pointer_to_context(unset, kWord, rvm::rightwards, to);
+    return true;
+  });
+  EXPECT_EQ(raised, 94) << "the raising step fails the rule";
+}
+
 }  // namespace
