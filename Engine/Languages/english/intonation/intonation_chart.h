@@ -6,7 +6,6 @@
 
 #include "Engine/Languages/enus61/enus61_tokens.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
-#include "Engine/Runtime/chart/rvm_dur.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
 #include "Engine/Runtime/chart/rvm_scan.h"
 #include "Engine/Runtime/memory/pvv_ref.h"
@@ -90,16 +89,6 @@ inline int32_t field_at_scan(rvm::Rule& r, const rvm::use::Field& f) {
 // handle's own read gives its whole part).
 inline rvm::Real real_field(rvm::Rule& r, const rvm::use::TokenField& f) {
   return rvm::Real::raw(field_value_of(f.variable.cell(r.instance()), f.field));
-}
-
-// The Ms duration in whole ms from the position of one pointer variable to
-// that of another (0 when it cannot be measured).
-template <class P, class Q>
-int32_t ms_between(rvm::Rule& r, int32_t ms_stream, const P& from, const Q& to, const rvm::IntVar& scratch) {
-  void* in = r.instance();
-  lpta_rpta_loadp(in, from.cell(in), to.cell(in));
-  dur_expr(in, ms_stream, scratch.at);
-  return rvm::var_word(scratch.at);
 }
 
 // A public tone rule runs its English body in an English or German run.

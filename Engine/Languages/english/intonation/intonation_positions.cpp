@@ -56,9 +56,8 @@ RVM_USES(PositionsUses, POSITIONS_USES);
 
 // eng_position_t_ptrs(): the three anchors of the current syllable's accent.
 bool eng_position_t_ptrs(rvm::Rule& r, const PositionsUses& u) {
-  void* in = r.instance();
   const bool english = u.language.get(r) == u.english.get(r);
-  auto put = [&](const auto& to, uint32_t mark) { rvm::set_var_word(to.cell(in), static_cast<int32_t>(mark)); };
+  auto put = [&](const auto& to, uint32_t mark) { rvm::set_var_word(to.cell(r), static_cast<int32_t>(mark)); };
   const uint32_t vowel_start = u.nuc_start.get(r);
   put(u.t2, vowel_start);
   const rvm::PtrVar p = r.ptr_local(), b = r.ptr_local();
@@ -67,7 +66,7 @@ bool eng_position_t_ptrs(rvm::Rule& r, const PositionsUses& u) {
     return r.scan(from, u.phone, rvm::leftwards) && to_next_token(r, u.phone);
   };
   auto syll_value = [&]() { return field_at_scan(r, u.syll_value); };
-  const uint32_t before_vowel = vowel_start != 0 ? rvm::left(in, vowel_start, u.phone) : 0;
+  const uint32_t before_vowel = vowel_start != 0 ? r.step(vowel_start, u.phone, rvm::leftwards) : 0;
   const bool after_h = rvm::is_mark(before_vowel) && r.scan(u.t2, u.phone, rvm::rightwards) &&
                        to_next_token(r, u.phone) && r.is(u.after_h);
   if (after_h) {

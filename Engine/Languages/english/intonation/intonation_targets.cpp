@@ -42,7 +42,7 @@ bool insert_f0(rvm::Rule& r, const InsertF0Uses& u, rvm::PtrVar p, rvm::ShortVar
     f0 = (base + rvm::Real(b) * window / 100).to_int();
     if (f0 < u.floor.get(r)) f0 = u.floor.get(r);
   }
-  const int32_t d = ms_between(r, u.ms, start, end, r.int_local());
+  const int32_t d = r.duration(u.ms, start, end, r.int_local());
   const rvm::ShortVar offset = r.short_local(static_cast<int16_t>(a * d / 100));
   if (!r.call(u.valid, start, offset)) {
     // Out of order: only a question's final high target is moved after
@@ -73,7 +73,6 @@ RVM_USES(RangeUses, RANGE_USES);
 // target's time divides.
 bool set_f0_range_ptrs(rvm::Rule& r, const RangeUses& u, rvm::PtrVar p, rvm::PtrVar start, rvm::PtrVar end,
                        rvm::ShortVar s) {
-  void* in = r.instance();
   auto put = [&](const rvm::PtrVar& to, uint32_t mark) { rvm::set_var_word(to.at, static_cast<int32_t>(mark)); };
   // A first target placed before its syllable takes the previous one's range.
   bool previous = false;
@@ -82,7 +81,7 @@ bool set_f0_range_ptrs(rvm::Rule& r, const RangeUses& u, rvm::PtrVar p, rvm::Ptr
     previous = true;
   }
   // A vowel directly after the position, no further mark between.
-  const bool vowel_next = p.get() != 0 && rvm::is_token(rvm::right(in, p.get(), u.phone)) &&
+  const bool vowel_next = p.get() != 0 && rvm::is_token(r.step(p.get(), u.phone)) &&
                           r.scan(p, u.phone, rvm::rightwards) && r.token_next(u.phone) && r.is(u.vowel);
   if (vowel_next) {
     put(start, previous ? u.prev_ac_start.get(r) : u.ac_start.get(r));
@@ -93,7 +92,7 @@ bool set_f0_range_ptrs(rvm::Rule& r, const RangeUses& u, rvm::PtrVar p, rvm::Ptr
       r.keep_scan(end);
     return true;
   }
-  if (p.get() != 0 && sync_in_stm(in, u.phone, p.get()) != 0 && r.scan(p, u.phone, rvm::rightwards) &&
+  if (p.get() != 0 && r.on_stream(p.get(), u.phone) && r.scan(p, u.phone, rvm::rightwards) &&
       to_next_token(r, u.phone) && r.over_token()) {
     put(start, p.get());
     r.keep_scan(end);
@@ -110,7 +109,7 @@ RVM_USES(ValidPosnUses, VALID_POSN_USES);
 // valid_f0_posn(range start, offset ms): the target's time, and whether it
 // comes after the last target (several may share time 0 only).
 bool valid_f0_posn(rvm::Rule& r, const ValidPosnUses& u, rvm::PtrVar start, rvm::ShortVar offset) {
-  const int32_t into = ms_between(r, u.ms, u.syll_start, start, r.int_local());
+  const int32_t into = r.duration(u.ms, u.syll_start, start, r.int_local());
   const rvm::Real t = u.syll_time.get(r) + rvm::Real(into) + rvm::Real(offset.get());
   u.time.set(r, t);
   const rvm::Real last = u.last_time.get(r);
