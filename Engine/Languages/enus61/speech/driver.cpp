@@ -14,10 +14,9 @@ namespace enus61::speech {
 RVM_USES(SyllWordUses, SYLL_WORD_USES);
 
 bool set_syll_stream_word_ptrs(rvm::Rule& r, const SyllWordUses& u) {
-  void* in = r.instance();
   if (u.language.get(r) == u.french.get(r)) return true;
-  rvm::set_var_word(u.syll_word_start.cell(in), static_cast<int32_t>(rvm::var_pointer(u.word_start.cell(in))));
-  rvm::set_var_word(u.syll_word_end.cell(in), static_cast<int32_t>(rvm::var_pointer(u.word_end.cell(in))));
+  rvm::set_var_word(u.syll_word_start.cell(r), static_cast<int32_t>(u.word_start.get(r)));
+  rvm::set_var_word(u.syll_word_end.cell(r), static_cast<int32_t>(u.word_end.get(r)));
   return true;
 }
 RVM_SHARED(set_syll_stream_word_ptrs);
@@ -38,9 +37,8 @@ RVM_SHARED(set_syll_stream_word_ptrs);
 RVM_USES(SyllVarsUses, SYLL_VARS_USES);
 
 bool init_syll_vars(rvm::Rule& r, const SyllVarsUses& u) {
-  void* in = r.instance();
-  auto mark = [&](const rvm::use::Ptr& p) { return rvm::var_pointer(p.cell(in)); };
-  auto put = [&](const rvm::use::Ptr& p, uint32_t m) { rvm::set_var_word(p.cell(in), static_cast<int32_t>(m)); };
+  auto mark = [&](const rvm::use::Ptr& p) { return p.get(r); };
+  auto put = [&](const rvm::use::Ptr& p, uint32_t m) { rvm::set_var_word(p.cell(r), static_cast<int32_t>(m)); };
   // 1. the previous syllable's nucleus; this one's is found anew
   put(u.prev_ac_start, mark(u.ac_start));
   put(u.prev_ac_end, mark(u.ac_end));
@@ -57,7 +55,7 @@ bool init_syll_vars(rvm::Rule& r, const SyllVarsUses& u) {
   }
   // 4, 5. the syllable's stress
   const uint32_t start = mark(u.syll_start);
-  const uint32_t token = start != 0 ? rvm::right(in, start, u.syllable) : 0;
+  const uint32_t token = start != 0 ? r.step(start, u.syllable) : 0;
   const int16_t stress = rvm::is_token(token) ? pvv::load<int16_t>(rvm::tok_data(token)) : 0;
   u.syll_stress.set(r, stress);
   const int16_t none = u.no_stress.get(r);

@@ -21,18 +21,17 @@ namespace enus61::speech {
 RVM_USES(GenerateUses, GENERATE_USES);
 
 bool generate_durations(rvm::Rule& r, const GenerateUses& u) {
-  void* in = r.instance();
   r.call(u.transitions);
   r.call(u.pauses);
   r.call(u.find);
-  if (rvm::var_pointer(u.nuc_start.cell(in)) != 0 && rvm::var_pointer(u.nuc_end.cell(in)) != 0) {
+  if (u.nuc_start.get(r) != 0 && u.nuc_end.get(r) != 0) {
     r.call(u.acoustic);
     r.call(u.phone_durs);
   } else {
     // No vowel: a zero-width nucleus at the syllable's end, every phone a
     // consonant.
-    rvm::set_var_word(u.nuc_start.cell(in), static_cast<int32_t>(rvm::var_pointer(u.syll_end.cell(in))));
-    rvm::set_var_word(u.nuc_end.cell(in), static_cast<int32_t>(rvm::var_pointer(u.syll_end.cell(in))));
+    rvm::set_var_word(u.nuc_start.cell(r), static_cast<int32_t>(u.syll_end.get(r)));
+    rvm::set_var_word(u.nuc_end.cell(r), static_cast<int32_t>(u.syll_end.get(r)));
     r.call(u.acoustic);
     r.call(u.cons_durs, u.syll_start, u.syll_end);
   }
@@ -147,10 +146,9 @@ RVM_SHARED_LOCALS(find_eng_nucleus, 2);
 RVM_USES(AcousticUses, ACOUSTIC_USES);
 
 bool find_acoustic_nuc(rvm::Rule& r, const AcousticUses& u) {
-  void* in = r.instance();
   const rvm::PtrVar at = r.ptr_local();
   auto copy = [&](const rvm::use::Ptr& to, const auto& from) {
-    rvm::set_var_word(to.cell(in), static_cast<int32_t>(rvm::var_pointer(from.cell(in))));
+    rvm::set_var_word(to.cell(r), static_cast<int32_t>(from.get(r)));
   };
   // 1. the start
   if (u.carry.get(r) != 0) {
@@ -172,13 +170,12 @@ bool find_acoustic_nuc(rvm::Rule& r, const AcousticUses& u) {
       const bool next_stressed = !r.field_eq(u.stress, 0);
       const bool stressed = r.scan(u.nuc_start, u.phone, rvm::rightwards) && r.token_next(u.phone) && !r.field_eq(u.stress, 0);
       const rvm::IntVar ms = r.int_local();
-      lpta_rpta_loadp(in, u.nuc_end.cell(in), u.trans_end.cell(in));
-      dur_expr(in, u.ms, ms.at);
+      r.duration(u.ms, u.nuc_end, u.trans_end, ms);
       if (stressed == next_stressed && ms.get() >= 2) {
         ms.set(r, ms.get() / 2);
-        lpta_loadp(in, u.nuc_end.cell(in));
-        lpta_loadv(in, u.ms, ms.at);
-        lpta_storep(in, u.ac_end.cell(in));
+        r.load_left(u.nuc_end);
+        lpta_loadv(r.instance(), u.ms, ms.at);
+        r.keep_left(u.ac_end);
       }
     } else {
       copy(u.ac_end, u.trans_end);
@@ -195,15 +192,11 @@ RVM_SHARED_LOCALS(find_acoustic_nuc, 2);
 RVM_USES(ScaleUses, SCALE_USES);
 
 bool scale_transdur(rvm::Rule& r, const ScaleUses& u, rvm::PtrVar from, rvm::PtrVar to, rvm::IntVar factor) {
-  void* in = r.instance();
   const rvm::IntVar ms = r.int_local();
-  lpta_rpta_loadp(in, from.at, to.at);
-  dur_expr(in, u.ms, ms.at);
-  int32_t n = static_cast<int32_t>(int64_t{ms.get()} * factor.get() / 100);
+  int32_t n = static_cast<int32_t>(int64_t{r.duration(u.ms, from, to, ms)} * factor.get() / 100);
   if (n <= 0) n = 1;
   ms.set(r, n);
-  lpta_rpta_loadp(in, from.at, to.at);
-  return dur_ass61(in, u.ms, ms.at, 0) == 0;
+  return r.set_duration(u.ms, from, to, ms);
 }
 RVM_SHARED_LOCALS(scale_transdur, 2);
 
@@ -247,13 +240,8 @@ RVM_SHARED_LOCALS(scale_word_final_trans, 3);
 RVM_USES(OffsetsUses, OFFSETS_USES);
 
 bool set_syll_offset_vals(rvm::Rule& r, const OffsetsUses& u) {
-  void* in = r.instance();
   const rvm::IntVar ms = r.int_local();
-  auto span_ms = [&](const rvm::use::Ptr& a, const rvm::use::Ptr& b) {
-    lpta_rpta_loadp(in, a.cell(in), b.cell(in));
-    dur_expr(in, u.ms, ms.at);
-    return ms.get();
-  };
+  auto span_ms = [&](const rvm::use::Ptr& a, const rvm::use::Ptr& b) { return r.duration(u.ms, a, b, ms); };
   u.start.set(r, u.time_ref.get(r) + rvm::Real(span_ms(u.time_ref_ptr, u.syll_start)));
   u.end.set(r, u.start.get(r) + rvm::Real(span_ms(u.syll_start, u.syll_end)));
   return true;

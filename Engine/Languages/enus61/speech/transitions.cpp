@@ -160,12 +160,11 @@ RVM_SHARED_LOCALS(get_eng_trans_dur, 2);
 RVM_USES(InsertTransitionsUses, INSERT_TRANSITIONS_USES);
 
 bool insert_transitions(rvm::Rule& r, const InsertTransitionsUses& u) {
-  void* in = r.instance();
   const rvm::PtrVar from = r.ptr_local(), to = r.ptr_local(), limit = r.ptr_local(), at = r.ptr_local(),
                     span_end = r.ptr_local();
   const rvm::IntVar d = r.int_local();
   const rvm::RealVar ms = r.real_local();
-  auto copy = [&](const auto& v, const auto& p) { rvm::set_var_word(v.cell(in), static_cast<int32_t>(rvm::var_pointer(p.cell(in)))); };
+  auto copy = [&](const auto& v, const auto& p) { rvm::set_var_word(v.cell(r), static_cast<int32_t>(rvm::var_pointer(p.cell(r)))); };
   auto timed = [&](const auto& a, const auto& b) {
     ms.set(r, rvm::Real(d.get()));
     r.call(u.insert_dur, ms, a, b, u.kind);
@@ -212,12 +211,12 @@ bool insert_transitions(rvm::Rule& r, const InsertTransitionsUses& u) {
     if (r.scan(u.phone_end, u.phone, rvm::rightwards, rvm::unfenced) && r.over_mark()) {
       r.keep_scan(u.trans_end);
     } else {
-      lpta_loadp(in, u.phone_end.cell(in));
-      insert_r(in, u.phone, 0, nullptr, 0);
-      rpta_storep(in, u.trans_end.cell(in));
+      r.load_left(u.phone_end);
+      insert_r(r.instance(), u.phone, 0, nullptr, 0);
+      rpta_storep(r.instance(), u.trans_end.cell(r));
       if (r.same(u.phone_end, u.syll_end)) {
-        lpta_rpta_loadp(in, u.phone_end.cell(in), u.trans_end.cell(in));
-        proj_r(in, u.syllable);
+        r.load_range(u.phone_end, u.trans_end);
+        proj_r(r.instance(), u.syllable);
       }
     }
     d.set(r, 0);

@@ -8,11 +8,6 @@
 
 namespace enus61::speech {
 
-namespace {
-uint32_t mark_of(void* in, const rvm::use::Ptr& p) { return rvm::var_pointer(p.cell(in)); }
-void put_mark(void* in, const rvm::use::Ptr& p, uint32_t m) { rvm::set_var_word(p.cell(in), static_cast<int32_t>(m)); }
-}  // namespace
-
 // init_phr_feature_vars(): the class, tones and break index of the phrase
 // that starts at phrase_start_ptr.
 #define PHR_FEATURE_USES(X)                                                                                       \
@@ -31,7 +26,6 @@ void put_mark(void* in, const rvm::use::Ptr& p, uint32_t m) { rvm::set_var_word(
 RVM_USES(PhrFeatureUses, PHR_FEATURE_USES);
 
 bool init_phr_feature_vars(rvm::Rule& r, const PhrFeatureUses& u) {
-  void* in = r.instance();
   const int16_t lang = u.language.get(r);
   const bool romance = lang == u.spanish.get(r) || lang == u.french.get(r) || lang == u.italian.get(r);
   auto at = [&] { return r.scan(u.phrase_start, u.phrase, rvm::rightwards, rvm::unfenced) && r.token_next(u.phrase); };
@@ -54,7 +48,7 @@ bool init_phr_feature_vars(rvm::Rule& r, const PhrFeatureUses& u) {
   u.phr_tone.set(r, type_is(u.phr_h) ? u.tone_H.get(r) : type_is(u.phr_l) ? u.tone_L.get(r) : u.tone_none.get(r));
   u.bound_tone.set(r, type_is(u.bound_h) ? u.tone_H.get(r) : type_is(u.bound_l) ? u.tone_L.get(r) : u.tone_none.get(r));
   // 3. the break index
-  const uint32_t t = mark_of(in, u.phrase_start) != 0 ? rvm::right(in, mark_of(in, u.phrase_start), u.phrase) : 0;
+  const uint32_t t = u.phrase_start.get(r) != 0 ? r.step(u.phrase_start.get(r), u.phrase) : 0;
   if (rvm::is_token(t)) {
     const uint16_t offset = rvm::stream_decl(u.phrase)->field_offsets[u.bk_index.field];
     u.bk.set(r, pvv::load<int16_t>(rvm::tok_data(t), offset));
@@ -79,19 +73,18 @@ RVM_SHARED(init_phr_feature_vars);
 RVM_USES(PhraseVarsUses, PHRASE_VARS_USES);
 
 bool init_phrase_vars(rvm::Rule& r, const PhraseVarsUses& u) {
-  void* in = r.instance();
   // 1. nothing pending from the phrase before
   for (const rvm::use::Ptr* p : {&u.t3_target, &u.nuc_start, &u.nuc_end, &u.ac_start, &u.ac_end, &u.prev_ac_start,
                                  &u.prev_ac_end})
-    put_mark(in, *p, 0);
+    rvm::set_var_word(p->cell(r), 0);
   // 2. the phrase's bounds: the nearest phrase boundaries around the word
-  if (mark_of(in, u.word_start) != 0) {
-    lpta_loadp(in, u.word_start.cell(in));
-    if (lpta_tstctxtl(in, u.phrase) == 0) lpta_storep(in, u.phrase_start.cell(in));
+  if (u.word_start.get(r) != 0) {
+    r.load_left(u.word_start);
+    if (r.left_at_context(u.phrase, rvm::leftwards)) r.keep_left(u.phrase_start);
   }
-  if (mark_of(in, u.word_end) != 0) {
-    lpta_loadp(in, u.word_end.cell(in));
-    if (lpta_tstctxtr(in, u.phrase) == 0) lpta_storep(in, u.phrase_end.cell(in));
+  if (u.word_end.get(r) != 0) {
+    r.load_left(u.word_end);
+    if (r.left_at_context(u.phrase, rvm::rightwards)) r.keep_left(u.phrase_end);
   }
   // 3. the counters
   u.in_phrase.set(r, 0);
@@ -100,7 +93,7 @@ bool init_phrase_vars(rvm::Rule& r, const PhraseVarsUses& u) {
   u.phr_initial.set(r, u.yes.get(r));
   // 4, 5.
   r.call(u.features);
-  if (mark_of(in, u.word_start) != 0 && r.same(u.word_start, u.sent_start)) u.sent_initial.set(r, u.yes.get(r));
+  if (u.word_start.get(r) != 0 && r.same(u.word_start, u.sent_start)) u.sent_initial.set(r, u.yes.get(r));
   return true;
 }
 RVM_SHARED(init_phrase_vars);
@@ -127,7 +120,6 @@ RVM_SHARED(init_phrase_vars);
 RVM_USES(WordVarsUses, WORD_VARS_USES);
 
 bool init_word_vars(rvm::Rule& r, const WordVarsUses& u) {
-  void* in = r.instance();
   const int16_t no = u.no.get(r), yes = u.yes.get(r);
   // 1.
   for (const rvm::use::Short* f : {&u.pause_after_word, &u.phr_initial, &u.sent_initial, &u.phr_final_word})
@@ -136,13 +128,13 @@ bool init_word_vars(rvm::Rule& r, const WordVarsUses& u) {
   if (r.scan(u.word_start, u.phrase, rvm::rightwards, rvm::unfenced)) r.call(u.phrase_vars);
   // 3. the voices: the one the word brings at a sentence's start, else
   // the one the word before left; the one that starts at the word's end
-  copyvar(in, u.prev_voice.cell(in), u.cur_voice.cell(in));
+  r.copy_token(u.prev_voice, u.cur_voice);
   auto voice_after = [&](const rvm::use::Ptr& p) {
     return r.scan(p, u.klatt, rvm::rightwards, rvm::unfenced) && r.token_next(u.klatt) && r.over_token() &&
-           savetok(in, u.next_voice.cell(in)) == 0;
+           r.keep_token(u.next_voice);
   };
   if (u.sent_initial.get(r) == yes) voice_after(u.word_start);
-  copyvar(in, u.cur_voice.cell(in), u.next_voice.cell(in));
+  r.copy_token(u.cur_voice, u.next_voice);
   voice_after(u.word_end);
   // 4.
   u.cur_stretch_fac.set(r, rvm::Real(u.cur_stretch.get(r)));
@@ -151,7 +143,7 @@ bool init_word_vars(rvm::Rule& r, const WordVarsUses& u) {
   if (!r.call(u.word_ptrs)) return false;
   // 6. the word's stress; a fully accented word right after the nucleus
   // is deaccented
-  const uint32_t w = mark_of(in, u.word_start) != 0 ? rvm::right(in, mark_of(in, u.word_start), u.word) : 0;
+  const uint32_t w = u.word_start.get(r) != 0 ? r.step(u.word_start.get(r), u.word) : 0;
   if (rvm::is_token(w)) {
     const uint16_t offset = rvm::stream_decl(u.word)->field_offsets[u.stress_level.field];
     u.level.set(r, pvv::load<int16_t>(rvm::tok_data(w), offset));
@@ -195,7 +187,6 @@ RVM_SHARED_LOCALS(init_word_vars, 2);
 RVM_USES(SpeechModuleUses, SPEECH_MODULE_USES);
 
 bool run_speech_module(rvm::Rule& r, const SpeechModuleUses& u) {
-  void* in = r.instance();
   if (!r.call(u.word_vars)) return false;
   const rvm::PtrVar bound = r.ptr_local(), at = r.ptr_local(), pause = r.ptr_local(), text = r.ptr_local();
   // From p over the positions where no syllable token starts, up to the
@@ -211,7 +202,7 @@ bool run_speech_module(rvm::Rule& r, const SpeechModuleUses& u) {
   };
   // 2. the syllables
   if (to_syllable_start(u.syll_word_end, bound, false) && to_syllable_start(u.syll_word_start, at, true)) {
-    rvm::set_var_word(u.syll_start.cell(in), static_cast<int32_t>(at.get()));
+    rvm::set_var_word(u.syll_start.cell(r), static_cast<int32_t>(at.get()));
     for (int guard = 0; guard < 256 && !r.same(u.syll_start, bound); ++guard) {
       if (!(r.scan(u.syll_start, u.syllable, rvm::rightwards, rvm::unfenced) && r.token_next(u.syllable) &&
             r.over_token() && r.keep_scan(u.syll_end)))
@@ -221,7 +212,7 @@ bool run_speech_module(rvm::Rule& r, const SpeechModuleUses& u) {
       r.call(u.intonation);
       if (u.output.get(r) == u.synth.get(r)) r.call(u.acoustic);
       if (!to_syllable_start(u.syll_end, at, true)) break;
-      rvm::set_var_word(u.syll_start.cell(in), static_cast<int32_t>(at.get()));
+      rvm::set_var_word(u.syll_start.cell(r), static_cast<int32_t>(at.get()));
     }
   }
   // 3.
@@ -233,8 +224,8 @@ bool run_speech_module(rvm::Rule& r, const SpeechModuleUses& u) {
   // over; the words after it are still spoken.
   if (pause.get() == 0) return true;
   // 5, 6.
-  lpta_loadp(in, pause.at);
-  if (lpta_tstctxtl(in, u.char_count) == 0) lpta_storep(in, text.at);
+  r.load_left(pause);
+  if (r.left_at_context(u.char_count, rvm::leftwards)) r.keep_left(text);
   if (text.get() != 0) r.call(u.text_index, text);
   r.call(u.pause, pause);
   return true;
