@@ -91,9 +91,26 @@ inline rvm::Real real_field(rvm::Rule& r, const rvm::use::TokenField& f) {
   return rvm::Real::raw(field_value_of(f.variable.cell(r.instance()), f.field));
 }
 
+// The two targets of an accent (times and levels) as the rule's
+// variables, from a row of defaults.
+struct ToneTargets {
+  rvm::ShortVar t1, l1, t2, l2;
+  template <class Row>
+  ToneTargets(rvm::Rule& r, const Row& d)
+      : t1(r.short_local(d.t1)), l1(r.short_local(d.l1)), t2(r.short_local(d.t2)), l2(r.short_local(d.l2)) {}
+};
+
+// The row of a tone rule's own tone in the defaults its view reads.
+template <class U>
+const auto& own_tone_row(const U& u) {
+  return u.defaults[decltype(U::defaults)::Row::tone];
+}
+
 // A public tone rule runs its English body in an English or German run.
-#define ENG_DISPATCH_USES(X, named)                                                                          \
-  X(Short, language, "current_language") X(Short, english, "lang_english") X(Short, german, "lang_german")  \
+#define ENG_DISPATCH_USES(X, named)      \
+  X(Short, language, "current_language") \
+  X(Short, english, "lang_english")      \
+  X(Short, german, "lang_german")        \
   X(Rule, body, named)
 
 template <class U>

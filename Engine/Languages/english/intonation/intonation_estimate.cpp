@@ -7,10 +7,18 @@
 
 namespace enus61::speech {
 
-#define ESTIMATE_USES(X)                                                                                     \
-  X(Stream, word, "word") X(Stream, syllable, "syllable") X(Stream, phone, "phone") X(Field, phone_class, "phone.class") X(Value, vowel, "phone.class=vow") \
-  X(Short, language, "current_language") X(Short, chinese, "lang_chinese") X(Short, french, "lang_french")  \
-  X(Short, english, "lang_english") X(Rule, by_language, "estimate_lang_nsylls") X(Rule, english_count, "estimate_eng_nsylls")
+#define ESTIMATE_USES(X)                        \
+  X(Stream, word, "word")                       \
+  X(Stream, syllable, "syllable")               \
+  X(Stream, phone, "phone")                     \
+  X(Field, phone_class, "phone.class")          \
+  X(Value, vowel, "phone.class=vow")            \
+  X(Short, language, "current_language")        \
+  X(Short, chinese, "lang_chinese")             \
+  X(Short, french, "lang_french")               \
+  X(Short, english, "lang_english")             \
+  X(Rule, by_language, "estimate_lang_nsylls")  \
+  X(Rule, english_count, "estimate_eng_nsylls")
 RVM_USES(EstimateUses, ESTIMATE_USES);
 
 namespace {
@@ -72,9 +80,14 @@ bool estimate_lang_nsylls(rvm::Rule& r, const EstimateUses& u, rvm::ShortVar n, 
 }
 RVM_SHARED(estimate_lang_nsylls);
 
-#define SPELLING_USES(X)                                                                                     \
-  X(Stream, inp, "inp") X(Streams, fence, "EL8") X(Texts, a, "EL1..EL7") X(Texts, b, "EL9..EL13")           \
-  X(Field, name, "inp.name") X(Field, letter_type, "inp.letter_type") X(Value, vowel, "inp.letter_type=vow") \
+#define SPELLING_USES(X)                     \
+  X(Stream, inp, "inp")                      \
+  X(Streams, fence, "EL8")                   \
+  X(Texts, a, "EL1..EL7")                    \
+  X(Texts, b, "EL9..EL13")                   \
+  X(Field, name, "inp.name")                 \
+  X(Field, letter_type, "inp.letter_type")   \
+  X(Value, vowel, "inp.letter_type=vow")     \
   X(Value, consonant, "inp.letter_type=con")
 RVM_USES(SpellingUses, SPELLING_USES);
 

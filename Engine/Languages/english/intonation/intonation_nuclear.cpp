@@ -69,20 +69,32 @@ RVM_TABLE(NuclearHighStarLow, NUCLEAR_TONE_COLUMNS, NUCLEAR_HIGH_STAR_LOW_ROW);
 #define NUCLEAR_RISE_ROWS(R) R(low_star_high, "L*+H")
 RVM_TABLE(NuclearRise, NUCLEAR_RISE_COLUMNS, NUCLEAR_RISE_ROWS);
 
+// The rows every nuclear tone rule lists for its two targets (Targets,
+// first_target, second_target): where they go, the first one's anchor
+// correction and the insertion.
+#define NUCL_TARGETS_USES(X)       \
+  X(Ptr, t1, "t1_target_ptr")      \
+  X(Ptr, t2, "t2_target_ptr")      \
+  X(Rule, t1pos, "nucl_acc_t1pos") \
+  X(Rule, insert, "insert_f0")
+
+// What place() reads of the word's place in the phrase and its stress.
+#define NUCL_PLACE_USES(X)                \
+  X(Short, initial, "phr_initial_word")   \
+  X(Short, final, "phr_final_word")       \
+  X(Short, word_final, "word_final_syll") \
+  X(Short, level, "word_stress_level")    \
+  X(Short, bk, "phr_bk_index")            \
+  X(Short, yes, "yes")
+
 namespace {
 
 // The two targets of a nuclear accent, as the rule's variables, from the
 // one row of the rule's own tone its view reads; the first target's time
 // is corrected for where its anchor ended up.
-struct Targets {
-  rvm::ShortVar t1, l1, t2, l2;
+struct Targets : ToneTargets {
   template <class U>
-  Targets(rvm::Rule& r, const U& u) : Targets(r, u, u.defaults[decltype(U::defaults)::Row::tone]) {}
-
- private:
-  template <class U, class Row>
-  Targets(rvm::Rule& r, const U& u, const Row& d)
-      : t1(r.short_local(d.t1)), l1(r.short_local(d.l1)), t2(r.short_local(d.t2)), l2(r.short_local(d.l2)) {
+  Targets(rvm::Rule& r, const U& u) : ToneTargets(r, own_tone_row(u)) {
     r.call(u.t1pos, t1);
   }
 };
@@ -125,23 +137,15 @@ int16_t scaled(int16_t level, int32_t factor_raw) {
 
 #define NUCL_HIGH_TONE_USES(X)                          \
   X(Table<NuclearHigh>, defaults, "nuclear_tones")      \
+  NUCL_TARGETS_USES(X)                                  \
+  NUCL_PLACE_USES(X)                                    \
   X(Stream, phrase, "inton_phr")                        \
   X(Value, no_tone, "inton_phr.nuc_tone=none")          \
   X(Value, no_tone_zero, "inton_phr.nuc_tone=noneZero") \
-  X(Ptr, t1, "t1_target_ptr")                           \
-  X(Ptr, t2, "t2_target_ptr")                           \
   X(Ptr, nuc_start, "nuc_start_ptr")                    \
   X(Ptr, syll_end, "syll_end_ptr")                      \
   X(Ptr, phrase_end, "phrase_end_ptr")                  \
-  X(Short, initial, "phr_initial_word")                 \
-  X(Short, final, "phr_final_word")                     \
-  X(Short, word_final, "word_final_syll")               \
-  X(Short, level, "word_stress_level")                  \
-  X(Short, bk, "phr_bk_index")                          \
-  X(Short, yes, "yes")                                  \
   X(Short, accent_state, "prenuc_accent_state")         \
-  X(Rule, t1pos, "nucl_acc_t1pos")                      \
-  X(Rule, insert, "insert_f0")                          \
   X(Rule, continuation, "starTone_continuation_phr")
 RVM_USES(NuclHighToneUses, NUCL_HIGH_TONE_USES);
 
@@ -170,16 +174,8 @@ RVM_SHARED_LOCALS(eng_nucl_high_tone, 6);
 
 #define NUCL_LOW_TONE_USES(X)                     \
   X(Table<NuclearLow>, defaults, "nuclear_tones") \
-  X(Ptr, t1, "t1_target_ptr")                     \
-  X(Ptr, t2, "t2_target_ptr")                     \
-  X(Short, initial, "phr_initial_word")           \
-  X(Short, final, "phr_final_word")               \
-  X(Short, word_final, "word_final_syll")         \
-  X(Short, level, "word_stress_level")            \
-  X(Short, bk, "phr_bk_index")                    \
-  X(Short, yes, "yes")                            \
-  X(Rule, t1pos, "nucl_acc_t1pos")                \
-  X(Rule, insert, "insert_f0")
+  NUCL_TARGETS_USES(X)                            \
+  NUCL_PLACE_USES(X)
 RVM_USES(NuclLowToneUses, NUCL_LOW_TONE_USES);
 
 bool eng_nucl_low_tone(rvm::Rule& r, const NuclLowToneUses& u) {
@@ -194,20 +190,12 @@ RVM_SHARED_LOCALS(eng_nucl_low_tone, 6);
 
 #define NUCL_LOW_HIGH_STAR_TONE_USES(X)                   \
   X(Table<NuclearLowHighStar>, defaults, "nuclear_tones") \
+  NUCL_TARGETS_USES(X)                                    \
+  NUCL_PLACE_USES(X)                                      \
   X(Stream, syllable, "syllable")                         \
   X(Field, syll_value, "syllable.name")                   \
-  X(Ptr, t1, "t1_target_ptr")                             \
-  X(Ptr, t2, "t2_target_ptr")                             \
   X(Ptr, syll_start, "syll_start_ptr")                    \
-  X(Ptr, phrase_start, "phrase_start_ptr")                \
-  X(Short, initial, "phr_initial_word")                   \
-  X(Short, final, "phr_final_word")                       \
-  X(Short, word_final, "word_final_syll")                 \
-  X(Short, level, "word_stress_level")                    \
-  X(Short, bk, "phr_bk_index")                            \
-  X(Short, yes, "yes")                                    \
-  X(Rule, t1pos, "nucl_acc_t1pos")                        \
-  X(Rule, insert, "insert_f0")
+  X(Ptr, phrase_start, "phrase_start_ptr")
 RVM_USES(NuclLowHighStarToneUses, NUCL_LOW_HIGH_STAR_TONE_USES);
 
 bool eng_nucl_low_high_star_tone(rvm::Rule& r, const NuclLowHighStarToneUses& u) {
@@ -249,18 +237,10 @@ RVM_SHARED_LOCALS(eng_nucl_low_high_star_tone, 6);
 
 #define NUCL_LOW_STAR_HIGH_TONE_USES(X)                   \
   X(Table<NuclearLowStarHigh>, defaults, "nuclear_tones") \
+  NUCL_TARGETS_USES(X)                                    \
+  NUCL_PLACE_USES(X)                                      \
   X(Table<NuclearRise>, rise, "nuclear_rise")             \
-  X(Ptr, t1, "t1_target_ptr")                             \
-  X(Ptr, t2, "t2_target_ptr")                             \
-  X(Short, initial, "phr_initial_word")                   \
-  X(Short, final, "phr_final_word")                       \
-  X(Short, word_final, "word_final_syll")                 \
-  X(Short, level, "word_stress_level")                    \
-  X(Short, bk, "phr_bk_index")                            \
-  X(Short, yes, "yes")                                    \
-  X(Short, phr_final, "phr_final_syll")                   \
-  X(Rule, t1pos, "nucl_acc_t1pos")                        \
-  X(Rule, insert, "insert_f0")
+  X(Short, phr_final, "phr_final_syll")
 RVM_USES(NuclLowStarHighToneUses, NUCL_LOW_STAR_HIGH_TONE_USES);
 
 bool eng_nucl_low_star_high_tone(rvm::Rule& r, const NuclLowStarHighToneUses& u) {
@@ -278,16 +258,8 @@ RVM_SHARED_LOCALS(eng_nucl_low_star_high_tone, 8);
 
 #define NUCL_HIGH_LOW_STAR_TONE_USES(X)                   \
   X(Table<NuclearHighLowStar>, defaults, "nuclear_tones") \
-  X(Ptr, t1, "t1_target_ptr")                             \
-  X(Ptr, t2, "t2_target_ptr")                             \
-  X(Short, initial, "phr_initial_word")                   \
-  X(Short, final, "phr_final_word")                       \
-  X(Short, word_final, "word_final_syll")                 \
-  X(Short, level, "word_stress_level")                    \
-  X(Short, bk, "phr_bk_index")                            \
-  X(Short, yes, "yes")                                    \
-  X(Rule, t1pos, "nucl_acc_t1pos")                        \
-  X(Rule, insert, "insert_f0")
+  NUCL_TARGETS_USES(X)                                    \
+  NUCL_PLACE_USES(X)
 RVM_USES(NuclHighLowStarToneUses, NUCL_HIGH_LOW_STAR_TONE_USES);
 
 bool eng_nucl_high_low_star_tone(rvm::Rule& r, const NuclHighLowStarToneUses& u) {
@@ -303,11 +275,8 @@ RVM_SHARED_LOCALS(eng_nucl_high_low_star_tone, 6);
 
 #define NUCL_HIGH_STAR_LOW_TONE_USES(X)                   \
   X(Table<NuclearHighStarLow>, defaults, "nuclear_tones") \
-  X(Ptr, t1, "t1_target_ptr")                             \
-  X(Ptr, t2, "t2_target_ptr")                             \
-  X(Short, bk, "phr_bk_index")                            \
-  X(Rule, t1pos, "nucl_acc_t1pos")                        \
-  X(Rule, insert, "insert_f0")
+  NUCL_TARGETS_USES(X)                                    \
+  X(Short, bk, "phr_bk_index")
 RVM_USES(NuclHighStarLowToneUses, NUCL_HIGH_STAR_LOW_TONE_USES);
 
 bool eng_nucl_high_star_low_tone(rvm::Rule& r, const NuclHighStarLowToneUses& u) {

@@ -38,19 +38,41 @@ ENG_DISPATCH(low_star_high_tone, LowStarHighUses, LOW_STAR_HIGH_USES);
 ENG_DISPATCH(high_low_star_tone, HighLowStarUses, HIGH_LOW_STAR_USES);
 ENG_DISPATCH(high_star_low_tone, HighStarLowUses, HIGH_STAR_LOW_USES);
 
-#define POSITIONS_USES(X)                                                                                    \
-  X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Stream, word, "word")                          \
-  X(Field, syll_value, "syllable.name") X(Field, word_level, "word.stress_level")                            \
-  X(Value, after_h, "phone.after=h") X(Value, glide, "phone.manner_of_artic=glid")                           \
-  X(Value, nasal, "phone.manner_of_artic=nas") X(Value, r_, "phone.name=r") X(Value, l_, "phone.name=l")     \
-  X(Value, pause, "phone.name=#") X(Value, consonant, "phone.class=con") X(Value, sonorant, "phone.sonority=son") \
-  X(Ptr, t1, "t1_target_ptr") X(Ptr, t2, "t2_target_ptr") X(Ptr, t3, "t3_target_ptr")                       \
-  X(Ptr, nuc_start, "nuc_start_ptr") X(Ptr, nuc_end, "nuc_end_ptr") X(Ptr, syll_start, "syll_start_ptr")     \
-  X(Ptr, syll_end, "syll_end_ptr") X(Ptr, word_end, "word_end_ptr") X(Ptr, nuc_word, "nuc_word_ptr")         \
-  X(Short, language, "current_language") X(Short, english, "lang_english") X(Short, syll_pos, "nuc_syll_pos") \
-  X(Short, word_pos, "nuc_word_pos") X(Short, at, "pos_at") X(Short, phr_final, "phr_final_syll")           \
-  X(Short, tone, "nuc_tone_class") X(Short, none, "tone_none") X(Short, tone_l, "tone_L")                   \
-  X(Short, level, "word_stress_level") X(Short, phrase_class, "phrase_class") X(Short, question, "pe_question") \
+#define POSITIONS_USES(X)                       \
+  X(Stream, phone, "phone")                     \
+  X(Stream, syllable, "syllable")               \
+  X(Stream, word, "word")                       \
+  X(Field, syll_value, "syllable.name")         \
+  X(Field, word_level, "word.stress_level")     \
+  X(Value, after_h, "phone.after=h")            \
+  X(Value, glide, "phone.manner_of_artic=glid") \
+  X(Value, nasal, "phone.manner_of_artic=nas")  \
+  X(Value, r_, "phone.name=r")                  \
+  X(Value, l_, "phone.name=l")                  \
+  X(Value, pause, "phone.name=#")               \
+  X(Value, consonant, "phone.class=con")        \
+  X(Value, sonorant, "phone.sonority=son")      \
+  X(Ptr, t1, "t1_target_ptr")                   \
+  X(Ptr, t2, "t2_target_ptr")                   \
+  X(Ptr, t3, "t3_target_ptr")                   \
+  X(Ptr, nuc_start, "nuc_start_ptr")            \
+  X(Ptr, nuc_end, "nuc_end_ptr")                \
+  X(Ptr, syll_start, "syll_start_ptr")          \
+  X(Ptr, syll_end, "syll_end_ptr")              \
+  X(Ptr, word_end, "word_end_ptr")              \
+  X(Ptr, nuc_word, "nuc_word_ptr")              \
+  X(Short, language, "current_language")        \
+  X(Short, english, "lang_english")             \
+  X(Short, syll_pos, "nuc_syll_pos")            \
+  X(Short, word_pos, "nuc_word_pos")            \
+  X(Short, at, "pos_at")                        \
+  X(Short, phr_final, "phr_final_syll")         \
+  X(Short, tone, "nuc_tone_class")              \
+  X(Short, none, "tone_none")                   \
+  X(Short, tone_l, "tone_L")                    \
+  X(Short, level, "word_stress_level")          \
+  X(Short, phrase_class, "phrase_class")        \
+  X(Short, question, "pe_question")             \
   X(Short, exclamation, "pe_exclamation")
 RVM_USES(PositionsUses, POSITIONS_USES);
 
@@ -147,8 +169,10 @@ bool eng_position_t_ptrs(rvm::Rule& r, const PositionsUses& u) {
 }
 RVM_SHARED(eng_position_t_ptrs);
 
-#define T1POS_USES(X)                                                                                        \
-  X(Stream, phone, "phone") X(Value, vowel, "phone.class=vow") X(Ptr, t1, "t1_target_ptr")                   \
+#define T1POS_USES(X)                \
+  X(Stream, phone, "phone")          \
+  X(Value, vowel, "phone.class=vow") \
+  X(Ptr, t1, "t1_target_ptr")        \
   X(Ptr, nuc_start, "nuc_start_ptr")
 RVM_USES(T1PosUses, T1POS_USES);
 

@@ -141,17 +141,11 @@ namespace {
 
 // The targets of an accent as the rule's variables, from the row of the
 // rule's own tone, with the trailing target's time and level.
-struct Accent {
-  rvm::ShortVar t1, l1, t2, l2;
+struct Accent : ToneTargets {
   template <class U>
-  Accent(rvm::Rule& r, const U& u) : Accent(r, u, u.defaults[decltype(U::defaults)::Row::tone]) {}
-
- private:
-  template <class U, class Row>
-  Accent(rvm::Rule& r, const U& u, const Row& d)
-      : t1(r.short_local(d.t1)), l1(r.short_local(d.l1)), t2(r.short_local(d.t2)), l2(r.short_local(d.l2)) {
-    u.t3_time.set(r, d.t3_time);
-    u.t3_level.set(r, d.t3_level);
+  Accent(rvm::Rule& r, const U& u) : ToneTargets(r, own_tone_row(u)) {
+    u.t3_time.set(r, own_tone_row(u).t3_time);
+    u.t3_level.set(r, own_tone_row(u).t3_level);
   }
 };
 

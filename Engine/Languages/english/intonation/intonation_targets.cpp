@@ -9,12 +9,22 @@
 
 namespace enus61::speech {
 
-#define INSERT_F0_USES(X)                                                                                    \
-  X(Stream, ms, "Ms") X(Short, last_level, "last_f0_level") X(Short, in_phrase, "syll_num_in_phrase")        \
-  X(Real, base, "f0_base") X(Real, wind, "f0_wind") X(Real, base_rate, "base_decl_rate")                     \
-  X(Real, wind_rate, "wind_decl_rate") X(Short, floor, "f0_floor") X(Real, time, "f0_time")                  \
-  X(Real, last_time, "last_f0_time") X(Short, track, "parm_f0") X(Ptr, phrase_start, "phrase_start_ptr")    \
-  X(Rule, range, "set_f0_range_ptrs") X(Rule, valid, "valid_f0_posn") X(Rule, point, "addStreamArrayPtVal")
+#define INSERT_F0_USES(X)                   \
+  X(Stream, ms, "Ms")                       \
+  X(Short, last_level, "last_f0_level")     \
+  X(Short, in_phrase, "syll_num_in_phrase") \
+  X(Real, base, "f0_base")                  \
+  X(Real, wind, "f0_wind")                  \
+  X(Real, base_rate, "base_decl_rate")      \
+  X(Real, wind_rate, "wind_decl_rate")      \
+  X(Short, floor, "f0_floor")               \
+  X(Real, time, "f0_time")                  \
+  X(Real, last_time, "last_f0_time")        \
+  X(Short, track, "parm_f0")                \
+  X(Ptr, phrase_start, "phrase_start_ptr")  \
+  X(Rule, range, "set_f0_range_ptrs")       \
+  X(Rule, valid, "valid_f0_posn")           \
+  X(Rule, point, "addStreamArrayPtVal")
 RVM_USES(InsertF0Uses, INSERT_F0_USES);
 
 // The window's value at syllable s of the phrase, declined at the rate.
@@ -61,11 +71,18 @@ bool insert_f0(rvm::Rule& r, const InsertF0Uses& u, rvm::PtrVar p, rvm::ShortVar
 }
 RVM_SHARED_LOCALS(insert_f0, 8);
 
-#define RANGE_USES(X)                                                                                        \
-  X(Stream, phone, "phone") X(Streams, boundary, "IB1") X(Value, vowel, "phone.class=vow")                   \
-  X(Value, nasal, "phone.manner_of_artic=nas") X(Ptr, t1, "t1_target_ptr") X(Ptr, syll_start, "syll_start_ptr") \
-  X(Ptr, syll_end, "syll_end_ptr") X(Ptr, ac_start, "ac_nuc_start_ptr") X(Ptr, ac_end, "ac_nuc_end_ptr")     \
-  X(Ptr, prev_ac_start, "prev_ac_nuc_start_ptr") X(Ptr, prev_ac_end, "prev_ac_nuc_end_ptr")                  \
+#define RANGE_USES(X)                            \
+  X(Stream, phone, "phone")                      \
+  X(Streams, boundary, "IB1")                    \
+  X(Value, vowel, "phone.class=vow")             \
+  X(Value, nasal, "phone.manner_of_artic=nas")   \
+  X(Ptr, t1, "t1_target_ptr")                    \
+  X(Ptr, syll_start, "syll_start_ptr")           \
+  X(Ptr, syll_end, "syll_end_ptr")               \
+  X(Ptr, ac_start, "ac_nuc_start_ptr")           \
+  X(Ptr, ac_end, "ac_nuc_end_ptr")               \
+  X(Ptr, prev_ac_start, "prev_ac_nuc_start_ptr") \
+  X(Ptr, prev_ac_end, "prev_ac_nuc_end_ptr")     \
   X(Rule, in_syllable, "in_syllable")
 RVM_USES(RangeUses, RANGE_USES);
 
@@ -101,9 +118,12 @@ bool set_f0_range_ptrs(rvm::Rule& r, const RangeUses& u, rvm::PtrVar p, rvm::Ptr
 }
 RVM_SHARED(set_f0_range_ptrs);
 
-#define VALID_POSN_USES(X)                                                                                   \
-  X(Stream, ms, "Ms") X(Ptr, syll_start, "syll_start_ptr") X(Real, syll_time, "syll_start_time")             \
-  X(Real, time, "f0_time") X(Real, last_time, "last_f0_time")
+#define VALID_POSN_USES(X)              \
+  X(Stream, ms, "Ms")                   \
+  X(Ptr, syll_start, "syll_start_ptr")  \
+  X(Real, syll_time, "syll_start_time") \
+  X(Real, time, "f0_time")              \
+  X(Real, last_time, "last_f0_time")
 RVM_USES(ValidPosnUses, VALID_POSN_USES);
 
 // valid_f0_posn(range start, offset ms): the target's time, and whether it
@@ -117,10 +137,15 @@ bool valid_f0_posn(rvm::Rule& r, const ValidPosnUses& u, rvm::PtrVar start, rvm:
 }
 RVM_SHARED(valid_f0_posn);
 
-#define SHIFT_TONE_USES(X)                                                                                   \
-  X(Stream, word, "word") X(Stream, phrase, "inton_phr") X(Field, level, "word.stress_level")               \
-  X(Value, question, "inton_phr.type=?") X(Ptr, word_start, "word_start_ptr") X(Ptr, nuc_word, "nuc_word_ptr") \
-  X(Ptr, phrase_start, "phrase_start_ptr") X(Short, accent_level, "accent_stress_level")
+#define SHIFT_TONE_USES(X)                      \
+  X(Stream, word, "word")                       \
+  X(Stream, phrase, "inton_phr")                \
+  X(Field, level, "word.stress_level")          \
+  X(Value, question, "inton_phr.type=?")        \
+  X(Ptr, word_start, "word_start_ptr")          \
+  X(Ptr, nuc_word, "nuc_word_ptr")              \
+  X(Ptr, phrase_start, "phrase_start_ptr")      \
+  X(Short, accent_level, "accent_stress_level")
 RVM_USES(ShiftToneUses, SHIFT_TONE_USES);
 
 // shift_tone(time): a strongly stressed word before the nucleus takes its

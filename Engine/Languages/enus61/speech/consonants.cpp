@@ -8,16 +8,39 @@
 namespace enus61::speech {
 
 // The dispatch: the phone's literal, in this order, names its rule.
-#define CONS_DURS_USES(X)                                                                                      \
-  X(Stream, phone, "phone") X(Texts, PL, "PL07..PL29") X(Ptr, phone_start, "phone_start_ptr")                 \
-  X(Ptr, phone_end, "phone_end_ptr") X(Real, cons_dur, "cons_dur") X(Short, burst_dur, "burst_dur")            \
-  X(Short, plain, "seg_kind_plain") X(Rule, insert_dur, "insert_dur") X(Rule, burst, "insert_burst_dur")     \
-  X(Rule, ph_t, "eng_ph_t_dur") X(Rule, ph_n, "eng_ph_n_dur") X(Rule, ph_s, "eng_ph_s_dur") X(Rule, ph_k, "eng_ph_k_dur") \
-  X(Rule, ph_d, "eng_ph_d_dur") X(Rule, ph_r, "eng_ph_r_dur") X(Rule, ph_z, "eng_ph_z_dur") X(Rule, ph_f, "eng_ph_f_dur") \
-  X(Rule, ph_p, "eng_ph_p_dur") X(Rule, ph_w, "eng_ph_w_dur") X(Rule, ph_m, "eng_ph_m_dur") X(Rule, ph_D, "eng_ph_D_dur") \
-  X(Rule, ph_F, "eng_ph_F_dur") X(Rule, ph_b, "eng_ph_b_dur") X(Rule, ph_l, "eng_ph_l_dur") X(Rule, ph_v, "eng_ph_v_dur") \
-  X(Rule, ph_G, "eng_ph_G_dur") X(Rule, ph_g, "eng_ph_g_dur") X(Rule, ph_S, "eng_ph_S_dur") X(Rule, ph_y, "eng_ph_y_dur") \
-  X(Rule, ph_Z, "eng_ph_Z_dur") X(Rule, ph_T, "eng_ph_T_dur") X(Rule, ph_glot, "eng_ph_glot_dur")
+#define CONS_DURS_USES(X)                \
+  X(Stream, phone, "phone")              \
+  X(Texts, PL, "PL07..PL29")             \
+  X(Ptr, phone_start, "phone_start_ptr") \
+  X(Ptr, phone_end, "phone_end_ptr")     \
+  X(Real, cons_dur, "cons_dur")          \
+  X(Short, burst_dur, "burst_dur")       \
+  X(Short, plain, "seg_kind_plain")      \
+  X(Rule, insert_dur, "insert_dur")      \
+  X(Rule, burst, "insert_burst_dur")     \
+  X(Rule, ph_t, "eng_ph_t_dur")          \
+  X(Rule, ph_n, "eng_ph_n_dur")          \
+  X(Rule, ph_s, "eng_ph_s_dur")          \
+  X(Rule, ph_k, "eng_ph_k_dur")          \
+  X(Rule, ph_d, "eng_ph_d_dur")          \
+  X(Rule, ph_r, "eng_ph_r_dur")          \
+  X(Rule, ph_z, "eng_ph_z_dur")          \
+  X(Rule, ph_f, "eng_ph_f_dur")          \
+  X(Rule, ph_p, "eng_ph_p_dur")          \
+  X(Rule, ph_w, "eng_ph_w_dur")          \
+  X(Rule, ph_m, "eng_ph_m_dur")          \
+  X(Rule, ph_D, "eng_ph_D_dur")          \
+  X(Rule, ph_F, "eng_ph_F_dur")          \
+  X(Rule, ph_b, "eng_ph_b_dur")          \
+  X(Rule, ph_l, "eng_ph_l_dur")          \
+  X(Rule, ph_v, "eng_ph_v_dur")          \
+  X(Rule, ph_G, "eng_ph_G_dur")          \
+  X(Rule, ph_g, "eng_ph_g_dur")          \
+  X(Rule, ph_S, "eng_ph_S_dur")          \
+  X(Rule, ph_y, "eng_ph_y_dur")          \
+  X(Rule, ph_Z, "eng_ph_Z_dur")          \
+  X(Rule, ph_T, "eng_ph_T_dur")          \
+  X(Rule, ph_glot, "eng_ph_glot_dur")
 RVM_USES(ConsDursUses, CONS_DURS_USES);
 
 bool eng_cons_durs(rvm::Rule& r, const ConsDursUses& u, rvm::PtrVar from, rvm::PtrVar to) {
@@ -54,10 +77,15 @@ RVM_SHARED_LOCALS(eng_cons_durs, 2);
 
 // insert_burst_dur(): the burst, a segment of its own from a new mark of
 // the Ms stream to the stop's end; the stop's phone records its length.
-#define BURST_USES(X)                                                                                          \
-  X(Stream, ms, "Ms") X(Field, duration, "phone.duration") X(Ptr, phone_start, "phone_start_ptr")             \
-  X(Ptr, phone_end, "phone_end_ptr") X(Ptr, burst_start, "burst_start_ptr") X(Short, burst_dur, "burst_dur")   \
-  X(Short, burst_kind, "seg_kind_burst") X(Rule, insert_dur, "insert_dur")
+#define BURST_USES(X)                    \
+  X(Stream, ms, "Ms")                    \
+  X(Field, duration, "phone.duration")   \
+  X(Ptr, phone_start, "phone_start_ptr") \
+  X(Ptr, phone_end, "phone_end_ptr")     \
+  X(Ptr, burst_start, "burst_start_ptr") \
+  X(Short, burst_dur, "burst_dur")       \
+  X(Short, burst_kind, "seg_kind_burst") \
+  X(Rule, insert_dur, "insert_dur")
 RVM_USES(BurstUses, BURST_USES);
 
 bool insert_burst_dur(rvm::Rule& r, const BurstUses& u) {

@@ -13,11 +13,18 @@ namespace enus61::speech {
 // generate_durations(): the pass, in order; the results of its steps are
 // ignored. (The word bank's recording hooks around it belong to a bank
 // that this system does not record.)
-#define GENERATE_USES(X)                                                                                    \
-  X(Ptr, nuc_start, "nuc_start_ptr") X(Ptr, nuc_end, "nuc_end_ptr") X(Ptr, syll_start, "syll_start_ptr")    \
-  X(Ptr, syll_end, "syll_end_ptr") X(Rule, transitions, "insert_transitions") X(Rule, pauses, "insert_pause_durs") \
-  X(Rule, find, "find_nucleus") X(Rule, acoustic, "find_acoustic_nuc") X(Rule, phone_durs, "assign_phone_durs") \
-  X(Rule, cons_durs, "assign_cons_durs") X(Rule, offsets, "set_syll_offset_vals")
+#define GENERATE_USES(X)                     \
+  X(Ptr, nuc_start, "nuc_start_ptr")         \
+  X(Ptr, nuc_end, "nuc_end_ptr")             \
+  X(Ptr, syll_start, "syll_start_ptr")       \
+  X(Ptr, syll_end, "syll_end_ptr")           \
+  X(Rule, transitions, "insert_transitions") \
+  X(Rule, pauses, "insert_pause_durs")       \
+  X(Rule, find, "find_nucleus")              \
+  X(Rule, acoustic, "find_acoustic_nuc")     \
+  X(Rule, phone_durs, "assign_phone_durs")   \
+  X(Rule, cons_durs, "assign_cons_durs")     \
+  X(Rule, offsets, "set_syll_offset_vals")
 RVM_USES(GenerateUses, GENERATE_USES);
 
 bool generate_durations(rvm::Rule& r, const GenerateUses& u) {
@@ -42,9 +49,9 @@ RVM_SHARED(generate_durations);
 
 // find_nucleus(), assign_cons_durs(from, to), assign_nuc_durs(): the
 // English rules when the language is English.
-#define FIND_NUCLEUS_USES(X)                                                                                 \
-  X(Short, language, "current_language")                                                                    \
-  X(Short, english, "lang_english")                                                                         \
+#define FIND_NUCLEUS_USES(X)             \
+  X(Short, language, "current_language") \
+  X(Short, english, "lang_english")      \
   X(Rule, nucleus, "find_eng_nucleus")
 RVM_USES(FindNucleusUses, FIND_NUCLEUS_USES);
 
@@ -54,9 +61,9 @@ bool find_nucleus(rvm::Rule& r, const FindNucleusUses& u) {
 }
 RVM_SHARED(find_nucleus);
 
-#define ASSIGN_CONS_DURS_USES(X)                                                                                    \
-  X(Short, language, "current_language")                                                                    \
-  X(Short, english, "lang_english")                                                                         \
+#define ASSIGN_CONS_DURS_USES(X)         \
+  X(Short, language, "current_language") \
+  X(Short, english, "lang_english")      \
   X(Rule, cons, "eng_cons_durs")
 RVM_USES(AssignConsDursUses, ASSIGN_CONS_DURS_USES);
 
@@ -66,9 +73,9 @@ bool assign_cons_durs(rvm::Rule& r, const AssignConsDursUses& u, rvm::PtrVar fro
 }
 RVM_SHARED(assign_cons_durs);
 
-#define ASSIGN_NUC_DURS_USES(X)                                                                            \
-  X(Short, language, "current_language")                                                                    \
-  X(Short, english, "lang_english")                                                                         \
+#define ASSIGN_NUC_DURS_USES(X)          \
+  X(Short, language, "current_language") \
+  X(Short, english, "lang_english")      \
   X(Rule, nuc, "assign_eng_nuc_durs")
 RVM_USES(AssignNucDursUses, ASSIGN_NUC_DURS_USES);
 
@@ -79,9 +86,13 @@ bool assign_nuc_durs(rvm::Rule& r, const AssignNucDursUses& u) {
 RVM_SHARED(assign_nuc_durs);
 
 // assign_phone_durs(): the onset, the coda, then the nucleus.
-#define PHONE_DURS_USES(X)                                                                                 \
-  X(Ptr, nuc_start, "nuc_start_ptr") X(Ptr, nuc_end, "nuc_end_ptr") X(Ptr, syll_start, "syll_start_ptr")   \
-  X(Ptr, syll_end, "syll_end_ptr") X(Rule, cons, "assign_cons_durs") X(Rule, nuc, "assign_nuc_durs")
+#define PHONE_DURS_USES(X)             \
+  X(Ptr, nuc_start, "nuc_start_ptr")   \
+  X(Ptr, nuc_end, "nuc_end_ptr")       \
+  X(Ptr, syll_start, "syll_start_ptr") \
+  X(Ptr, syll_end, "syll_end_ptr")     \
+  X(Rule, cons, "assign_cons_durs")    \
+  X(Rule, nuc, "assign_nuc_durs")
 RVM_USES(PhoneDursUses, PHONE_DURS_USES);
 
 bool assign_phone_durs(rvm::Rule& r, const PhoneDursUses& u) {
@@ -94,11 +105,18 @@ RVM_SHARED(assign_phone_durs);
 
 // find_eng_nucleus(): the first vowel of the syllable; in US English a
 // glide or liquid after it, and a liquid after that, extend it.
-#define NUCLEUS_USES(X)                                                                                     \
-  X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Value, vow, "phone.class=vow")                \
-  X(Value, glid, "phone.manner_of_artic=glid") X(Value, liq, "phone.manner_of_artic=liq")                   \
-  X(Ptr, nuc_start, "nuc_start_ptr") X(Ptr, nuc_end, "nuc_end_ptr") X(Ptr, syll_start, "syll_start_ptr")    \
-  X(Ptr, syll_end, "syll_end_ptr") X(Short, dialect, "dialect") X(Short, us, "dialect_us")
+#define NUCLEUS_USES(X)                        \
+  X(Stream, phone, "phone")                    \
+  X(Stream, syllable, "syllable")              \
+  X(Value, vow, "phone.class=vow")             \
+  X(Value, glid, "phone.manner_of_artic=glid") \
+  X(Value, liq, "phone.manner_of_artic=liq")   \
+  X(Ptr, nuc_start, "nuc_start_ptr")           \
+  X(Ptr, nuc_end, "nuc_end_ptr")               \
+  X(Ptr, syll_start, "syll_start_ptr")         \
+  X(Ptr, syll_end, "syll_end_ptr")             \
+  X(Short, dialect, "dialect")                 \
+  X(Short, us, "dialect_us")
 RVM_USES(NucleusUses, NUCLEUS_USES);
 
 bool find_eng_nucleus(rvm::Rule& r, const NucleusUses& u) {
@@ -137,11 +155,20 @@ RVM_SHARED_LOCALS(find_eng_nucleus, 2);
 // find_acoustic_nuc(): the nucleus widened over the voiced transitions on
 // either side; between two vowels the transition is shared when both are
 // stressed or both unstressed.
-#define ACOUSTIC_USES(X)                                                                                      \
-  X(Stream, phone, "phone") X(Stream, ms, "Ms") X(Field, stress, "phone.stress") X(Value, vow, "phone.class=vow") \
-  X(Value, tvoic, "phone.transition=tvoic") X(Ptr, nuc_start, "nuc_start_ptr") X(Ptr, nuc_end, "nuc_end_ptr")  \
-  X(Ptr, ac_start, "ac_nuc_start_ptr") X(Ptr, ac_end, "ac_nuc_end_ptr") X(Ptr, prev_ac_end, "prev_ac_nuc_end_ptr") \
-  X(Ptr, trans_end, "trans_end_ptr") X(Short, carry, "vowel_hiatus_carry") X(Short, rescale, "rescale_final_trans") \
+#define ACOUSTIC_USES(X)                         \
+  X(Stream, phone, "phone")                      \
+  X(Stream, ms, "Ms")                            \
+  X(Field, stress, "phone.stress")               \
+  X(Value, vow, "phone.class=vow")               \
+  X(Value, tvoic, "phone.transition=tvoic")      \
+  X(Ptr, nuc_start, "nuc_start_ptr")             \
+  X(Ptr, nuc_end, "nuc_end_ptr")                 \
+  X(Ptr, ac_start, "ac_nuc_start_ptr")           \
+  X(Ptr, ac_end, "ac_nuc_end_ptr")               \
+  X(Ptr, prev_ac_end, "prev_ac_nuc_end_ptr")     \
+  X(Ptr, trans_end, "trans_end_ptr")             \
+  X(Short, carry, "vowel_hiatus_carry")          \
+  X(Short, rescale, "rescale_final_trans")       \
   X(Rule, scale_final, "scale_word_final_trans")
 RVM_USES(AcousticUses, ACOUSTIC_USES);
 
@@ -202,10 +229,16 @@ RVM_SHARED_LOCALS(scale_transdur, 2);
 
 // scale_word_final_trans(): the transitions at the word's end rescaled to
 // the voices' stretch factors.
-#define FINAL_TRANS_USES(X)                                                                                    \
-  X(Stream, phone, "phone") X(Ptr, word_end, "word_end_ptr") X(Ptr, nuc_end, "nuc_end_ptr")                    \
-  X(Ptr, ac_end, "ac_nuc_end_ptr") X(Ptr, trans_end, "trans_end_ptr") X(Real, cur, "cur_stretch_fac")         \
-  X(Real, next, "next_stretch_fac") X(Short, rescale, "rescale_final_trans") X(Rule, scale, "scale_transdur")
+#define FINAL_TRANS_USES(X)                \
+  X(Stream, phone, "phone")                \
+  X(Ptr, word_end, "word_end_ptr")         \
+  X(Ptr, nuc_end, "nuc_end_ptr")           \
+  X(Ptr, ac_end, "ac_nuc_end_ptr")         \
+  X(Ptr, trans_end, "trans_end_ptr")       \
+  X(Real, cur, "cur_stretch_fac")          \
+  X(Real, next, "next_stretch_fac")        \
+  X(Short, rescale, "rescale_final_trans") \
+  X(Rule, scale, "scale_transdur")
 RVM_USES(FinalTransUses, FINAL_TRANS_USES);
 
 bool scale_word_final_trans(rvm::Rule& r, const FinalTransUses& u) {
@@ -233,9 +266,13 @@ RVM_SHARED_LOCALS(scale_word_final_trans, 3);
 
 // set_syll_offset_vals(): the syllable's start time and its end, a whole
 // number of ms later.
-#define OFFSETS_USES(X)                                                                                     \
-  X(Stream, ms, "Ms") X(Ptr, time_ref_ptr, "time_ref_ptr") X(Ptr, syll_start, "syll_start_ptr")             \
-  X(Ptr, syll_end, "syll_end_ptr") X(Real, time_ref, "time_ref") X(Real, start, "syll_start_time")         \
+#define OFFSETS_USES(X)                \
+  X(Stream, ms, "Ms")                  \
+  X(Ptr, time_ref_ptr, "time_ref_ptr") \
+  X(Ptr, syll_start, "syll_start_ptr") \
+  X(Ptr, syll_end, "syll_end_ptr")     \
+  X(Real, time_ref, "time_ref")        \
+  X(Real, start, "syll_start_time")    \
   X(Real, end, "syll_end_time")
 RVM_USES(OffsetsUses, OFFSETS_USES);
 

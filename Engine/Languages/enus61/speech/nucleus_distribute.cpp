@@ -12,11 +12,19 @@
 
 namespace enus61::speech {
 
-#define DISTRIBUTE_USES(X)                                                                                    \
-  X(Stream, phone, "phone") X(Stream, ms, "Ms") X(Real, nucdur, "nucdur") X(Ptr, nuc_start, "nuc_start_ptr")  \
-  X(Ptr, nuc_end, "nuc_end_ptr") X(Ptr, ac_start, "ac_nuc_start_ptr") X(Ptr, ac_end, "ac_nuc_end_ptr")        \
-  X(Ptr, phone_end, "phone_end_ptr") X(Real, stretch, "cur_stretch_fac") X(Short, seg_min, "seg_min_dur")     \
-  X(Rule, focus, "stretch_focus") X(Rule, min_durs, "apply_min_durs")
+#define DISTRIBUTE_USES(X)             \
+  X(Stream, phone, "phone")            \
+  X(Stream, ms, "Ms")                  \
+  X(Real, nucdur, "nucdur")            \
+  X(Ptr, nuc_start, "nuc_start_ptr")   \
+  X(Ptr, nuc_end, "nuc_end_ptr")       \
+  X(Ptr, ac_start, "ac_nuc_start_ptr") \
+  X(Ptr, ac_end, "ac_nuc_end_ptr")     \
+  X(Ptr, phone_end, "phone_end_ptr")   \
+  X(Real, stretch, "cur_stretch_fac")  \
+  X(Short, seg_min, "seg_min_dur")     \
+  X(Rule, focus, "stretch_focus")      \
+  X(Rule, min_durs, "apply_min_durs")
 RVM_USES(DistributeUses, DISTRIBUTE_USES);
 
 bool distribute_nucdur(rvm::Rule& r, const DistributeUses& u) {
@@ -65,8 +73,11 @@ RVM_SHARED_LOCALS(distribute_nucdur, 2);
 // apply_min_durs(from, to): raises the Ms tokens between the two positions
 // to the minimum of an ordinary segment, or of a transition on a
 // transition span.
-#define MIN_DURS_USES(X)                                                                              \
-  X(Stream, phone, "phone") X(Stream, ms, "Ms") X(Short, seg_min, "seg_min_dur") X(Short, trans_min, "trans_min_dur")
+#define MIN_DURS_USES(X)               \
+  X(Stream, phone, "phone")            \
+  X(Stream, ms, "Ms")                  \
+  X(Short, seg_min, "seg_min_dur")     \
+  X(Short, trans_min, "trans_min_dur")
 RVM_USES(MinDursUses, MIN_DURS_USES);
 
 bool apply_min_durs(rvm::Rule& r, const MinDursUses& u, rvm::PtrVar from, rvm::PtrVar to) {

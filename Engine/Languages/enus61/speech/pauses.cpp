@@ -13,7 +13,9 @@
 namespace enus61::speech {
 
 // set_end_of_pause_trans(pos, end): the end of the transition after a pause.
-#define PAUSE_TRANS_USES(X) X(Stream, phone, "phone") X(Ptr, block_end, "block_end_ptr")
+#define PAUSE_TRANS_USES(X)          \
+  X(Stream, phone, "phone")          \
+  X(Ptr, block_end, "block_end_ptr")
 RVM_USES(PauseTransUses, PAUSE_TRANS_USES);
 
 bool set_end_of_pause_trans(rvm::Rule& r, const PauseTransUses& u, rvm::PtrVar pos, rvm::PtrVar end) {
@@ -26,11 +28,20 @@ bool set_end_of_pause_trans(rvm::Rule& r, const PauseTransUses& u, rvm::PtrVar p
 }
 RVM_SHARED(set_end_of_pause_trans);
 
-#define PAUSE_DURS_USES(X)                                                                                     \
-  X(Stream, phone, "phone") X(Stream, word, "word") X(Stream, ms, "Ms") X(Field, duration, "phone.duration")  \
-  X(Value, vc, "phone.manner_of_artic=VC") X(Value, ap, "phone.manner_of_artic=AP") X(Text, pause, "PL46")     \
-  X(Ptr, word_end, "syll_word_end_ptr") X(Short, pause_after, "pause_after_syll") X(Short, vc_dur, "vc_pause_dur") \
-  X(Short, short_dur, "short_pause_dur") X(Short, seg_kind, "seg_kind_plain") X(Rule, insert_dur, "insert_dur") \
+#define PAUSE_DURS_USES(X)                     \
+  X(Stream, phone, "phone")                    \
+  X(Stream, word, "word")                      \
+  X(Stream, ms, "Ms")                          \
+  X(Field, duration, "phone.duration")         \
+  X(Value, vc, "phone.manner_of_artic=VC")     \
+  X(Value, ap, "phone.manner_of_artic=AP")     \
+  X(Text, pause, "PL46")                       \
+  X(Ptr, word_end, "syll_word_end_ptr")        \
+  X(Short, pause_after, "pause_after_syll")    \
+  X(Short, vc_dur, "vc_pause_dur")             \
+  X(Short, short_dur, "short_pause_dur")       \
+  X(Short, seg_kind, "seg_kind_plain")         \
+  X(Rule, insert_dur, "insert_dur")            \
   X(Rule, remove, "delete_voice_change_pause")
 RVM_USES(PauseDursUses, PAUSE_DURS_USES);
 
@@ -99,7 +110,9 @@ RVM_SHARED_LOCALS(insert_pause_durs, 6);
 
 // delete_voice_change_pause(left, right): the pause's phones go, and with
 // them the gap after it unless a phone follows there.
-#define DELETE_VC_USES(X) X(Stream, phone, "phone") X(Rule, remove, "delete_phone_from_left")
+#define DELETE_VC_USES(X)                   \
+  X(Stream, phone, "phone")                 \
+  X(Rule, remove, "delete_phone_from_left")
 RVM_USES(DeleteVcUses, DELETE_VC_USES);
 
 bool delete_voice_change_pause(rvm::Rule& r, const DeleteVcUses& u, rvm::PtrVar left, rvm::PtrVar right) {
@@ -119,10 +132,10 @@ RVM_SHARED(delete_voice_change_pause);
 #define SILENCE_COLUMNS(C) C(list, values)
 #define SILENCE_ROWS(R) R(pause, "pause")
 RVM_TABLE(SilenceParams, SILENCE_COLUMNS, SILENCE_ROWS);
-#define SILENCE_USES(X)                                                                                      \
-  X(TokenField, cur_sr, "cur_voice.sr")                                                                      \
-  X(TokenField, input_sr, "input_voice.sr")                                                                  \
-  X(Rule, append, "addStreamArraySsVal")                                                                     \
+#define SILENCE_USES(X)                              \
+  X(TokenField, cur_sr, "cur_voice.sr")              \
+  X(TokenField, input_sr, "input_voice.sr")          \
+  X(Rule, append, "addStreamArraySsVal")             \
   X(Table<SilenceParams>, silence, "silence_params")
 RVM_USES(SilenceUses, SILENCE_USES);
 
@@ -143,15 +156,30 @@ RVM_SHARED_LOCALS(define_all_params_for_silence, 2);
 // handle_pause(pos): each run of pause phones up to the next word is timed
 // on the running output time, given its parameters (the fixed silence at
 // the end of the input) and handed to synthesis with the speech before it.
-#define HANDLE_PAUSE_USES(X)                                                                                  \
-  X(Stream, phone, "phone") X(Stream, word, "word") X(Stream, ms, "Ms") X(Text, pause, "PL46")              \
-  X(Ptr, phone_start, "phone_start_ptr") X(Ptr, phone_end, "phone_end_ptr") X(Ptr, trans_end, "trans_end_ptr") \
-  X(Ptr, time_ref_ptr, "time_ref_ptr") X(Ptr, block_end, "block_end_ptr") X(Real, prev_time_ref, "prev_time_ref") \
-  X(Real, seg_start, "seg_start_time") X(Real, time_ref, "time_ref") X(Real, seg_trans_end, "seg_trans_end_time") \
-  X(Real, range_tail, "range_tail") X(Short, input_ended, "input_ended") X(Short, mode, "synth_range_mode")     \
-  X(Rule, pause_trans, "set_end_of_pause_trans") X(Rule, silence, "define_all_params_for_silence")             \
-  X(Rule, klattparms, "set_klattparms") X(Rule, defaults, "set_seg_default_acoustic_vals")                     \
-  X(Rule, acoustic, "insert_acoustic_vals") X(Rule, synthesize, "synthesizeRange") X(Rule, text_index, "text_index")
+#define HANDLE_PAUSE_USES(X)                         \
+  X(Stream, phone, "phone")                          \
+  X(Stream, word, "word")                            \
+  X(Stream, ms, "Ms")                                \
+  X(Text, pause, "PL46")                             \
+  X(Ptr, phone_start, "phone_start_ptr")             \
+  X(Ptr, phone_end, "phone_end_ptr")                 \
+  X(Ptr, trans_end, "trans_end_ptr")                 \
+  X(Ptr, time_ref_ptr, "time_ref_ptr")               \
+  X(Ptr, block_end, "block_end_ptr")                 \
+  X(Real, prev_time_ref, "prev_time_ref")            \
+  X(Real, seg_start, "seg_start_time")               \
+  X(Real, time_ref, "time_ref")                      \
+  X(Real, seg_trans_end, "seg_trans_end_time")       \
+  X(Real, range_tail, "range_tail")                  \
+  X(Short, input_ended, "input_ended")               \
+  X(Short, mode, "synth_range_mode")                 \
+  X(Rule, pause_trans, "set_end_of_pause_trans")     \
+  X(Rule, silence, "define_all_params_for_silence")  \
+  X(Rule, klattparms, "set_klattparms")              \
+  X(Rule, defaults, "set_seg_default_acoustic_vals") \
+  X(Rule, acoustic, "insert_acoustic_vals")          \
+  X(Rule, synthesize, "synthesizeRange")             \
+  X(Rule, text_index, "text_index")
 RVM_USES(HandlePauseUses, HANDLE_PAUSE_USES);
 
 bool handle_pause(rvm::Rule& r, const HandlePauseUses& u, rvm::PtrVar pos) {
@@ -217,7 +245,8 @@ bool handle_pause(rvm::Rule& r, const HandlePauseUses& u, rvm::PtrVar pos) {
     const int32_t t = span_ms(u.phone_end, u.trans_end);
     u.seg_trans_end.set(r, u.time_ref.get(r) + rvm::Real(t));
     // 5.
-    kavro61_note_pause(r.instance(), u.seg_start.get(r).word(), u.time_ref.get(r).word(), u.seg_trans_end.get(r).word());
+    kavro61_note_pause(r.instance(), u.seg_start.get(r).word(), u.time_ref.get(r).word(),
+                       u.seg_trans_end.get(r).word());
     // 6. the parameters
     if (u.input_ended.get(r) == 1) {
       r.call(u.silence, u.phone_start, u.phone_end, u.seg_start, u.time_ref);

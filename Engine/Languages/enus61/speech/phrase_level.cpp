@@ -47,7 +47,10 @@ bool delete_phone_from_right(rvm::Rule& r, const DeletePhoneUses& u, rvm::PtrVar
 RVM_SHARED(delete_phone_from_right);
 
 // copy_stress_to_phones(first, last): each syllable's value on its phones.
-#define COPY_STRESS_USES(X) X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Field, stress, "phone.stress")
+#define COPY_STRESS_USES(X)        \
+  X(Stream, phone, "phone")        \
+  X(Stream, syllable, "syllable")  \
+  X(Field, stress, "phone.stress")
 RVM_USES(CopyStressUses, COPY_STRESS_USES);
 
 bool copy_stress_to_phones(rvm::Rule& r, const CopyStressUses& u, rvm::PtrVar first, rvm::PtrVar last) {
@@ -74,10 +77,15 @@ RVM_SHARED_LOCALS(copy_stress_to_phones, 3);
 // phone after it takes its place (and, a vowel or glide, records it) and a
 // morph that began after it begins before it; otherwise the phone before
 // it does.
-#define MARK_H_USES(X)                                                                                        \
-  X(Stream, phone, "phone") X(Stream, morph, "morph") X(Value, h, "phone.name=h") X(Value, vow, "phone.class=vow") \
-  X(Value, glid, "phone.manner_of_artic=glid") X(Value, after_h, "phone.after=h")                            \
-  X(Rule, from_left, "delete_phone_from_left") X(Rule, from_right, "delete_phone_from_right")
+#define MARK_H_USES(X)                           \
+  X(Stream, phone, "phone")                      \
+  X(Stream, morph, "morph")                      \
+  X(Value, h, "phone.name=h")                    \
+  X(Value, vow, "phone.class=vow")               \
+  X(Value, glid, "phone.manner_of_artic=glid")   \
+  X(Value, after_h, "phone.after=h")             \
+  X(Rule, from_left, "delete_phone_from_left")   \
+  X(Rule, from_right, "delete_phone_from_right")
 RVM_USES(MarkHUses, MARK_H_USES);
 
 bool mark_h(rvm::Rule& r, const MarkHUses& u, rvm::PtrVar first, rvm::PtrVar last) {
@@ -130,12 +138,12 @@ RVM_SHARED_LOCALS(mark_h, 4);
 
 // phrase_level_rules(first, last): the pass, in order; the phones carry
 // the stress values of every change before it.
-#define PHRASE_LEVEL_USES(X)                                                                                  \
-  X(Short, language, "current_language")                                                                     \
-  X(Short, english, "lang_english")                                                                          \
-  X(Rule, lang, "lang_phrase_level_rules")                                                                   \
-  X(Rule, mark_h, "mark_h")                                                                                  \
-  X(Rule, reduce, "reduce_accent_for_selected_words")                                                        \
+#define PHRASE_LEVEL_USES(X)                          \
+  X(Short, language, "current_language")              \
+  X(Short, english, "lang_english")                   \
+  X(Rule, lang, "lang_phrase_level_rules")            \
+  X(Rule, mark_h, "mark_h")                           \
+  X(Rule, reduce, "reduce_accent_for_selected_words") \
   X(Rule, copy, "copy_stress_to_phones")
 RVM_USES(PhraseLevelUses, PHRASE_LEVEL_USES);
 
@@ -150,9 +158,9 @@ RVM_SHARED(phrase_level_rules);
 
 // lang_phrase_level_rules(first, last): the English pass when the
 // language is English.
-#define LANG_PHRASE_LEVEL_USES(X)                                                                             \
-  X(Short, language, "current_language")                                                                     \
-  X(Short, english, "lang_english")                                                                          \
+#define LANG_PHRASE_LEVEL_USES(X)        \
+  X(Short, language, "current_language") \
+  X(Short, english, "lang_english")      \
   X(Rule, eng, "eng_phrase_level_rules")
 RVM_USES(LangPhraseLevelUses, LANG_PHRASE_LEVEL_USES);
 
@@ -165,11 +173,18 @@ RVM_SHARED(lang_phrase_level_rules);
 // eng_phrase_level_rules(first, last): for each word, the flap at its end
 // before the next word of the same phrase (US English), the function-word
 // reductions and the glottal onset.
-#define ENG_PHRASE_USES(X)                                                                                    \
-  X(Stream, word, "word") X(Stream, phrase, "inton_phr") X(Ptr, start, "text_word_start_ptr")                 \
-  X(Ptr, end, "text_word_end_ptr") X(Ptr, next_start, "next_word_start_ptr") X(Ptr, next_end, "next_word_end_ptr") \
-  X(Short, dialect, "dialect") X(Short, us, "dialect_us") X(Rule, flap, "word_final_flap")                   \
-  X(Rule, function_words, "eng_funct_phrs_lvl_rules") X(Rule, creak, "do_word_initial_creak")
+#define ENG_PHRASE_USES(X)                            \
+  X(Stream, word, "word")                             \
+  X(Stream, phrase, "inton_phr")                      \
+  X(Ptr, start, "text_word_start_ptr")                \
+  X(Ptr, end, "text_word_end_ptr")                    \
+  X(Ptr, next_start, "next_word_start_ptr")           \
+  X(Ptr, next_end, "next_word_end_ptr")               \
+  X(Short, dialect, "dialect")                        \
+  X(Short, us, "dialect_us")                          \
+  X(Rule, flap, "word_final_flap")                    \
+  X(Rule, function_words, "eng_funct_phrs_lvl_rules") \
+  X(Rule, creak, "do_word_initial_creak")
 RVM_USES(EngPhraseUses, ENG_PHRASE_USES);
 
 bool eng_phrase_level_rules(rvm::Rule& r, const EngPhraseUses& u, rvm::PtrVar first, rvm::PtrVar last) {

@@ -9,8 +9,10 @@
 namespace enus61::speech {
 
 // get_trans_dur(dur): the English rule when the language is English.
-#define TRANS_DUR_USES(X) \
-  X(Short, language, "current_language") X(Short, english, "lang_english") X(Rule, eng, "get_eng_trans_dur")
+#define TRANS_DUR_USES(X)                \
+  X(Short, language, "current_language") \
+  X(Short, english, "lang_english")      \
+  X(Rule, eng, "get_eng_trans_dur")
 RVM_USES(TransDurUses, TRANS_DUR_USES);
 
 bool get_trans_dur(rvm::Rule& r, const TransDurUses& u, rvm::IntVar dur) {
@@ -150,12 +152,22 @@ RVM_SHARED_LOCALS(get_eng_trans_dur, 2);
 // there is none, timed by the transition rules. The span after the
 // syllable's last phone lies between two syllable boundaries: the next
 // syllable starts after it.
-#define INSERT_TRANSITIONS_USES(X)                                                                            \
-  X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Value, after_h, "phone.after=h")               \
-  X(Ptr, syll_start, "syll_start_ptr") X(Ptr, syll_end, "syll_end_ptr") X(Ptr, sent_start, "sent_start_ptr") \
-  X(Ptr, sent_end, "sent_end_ptr") X(Ptr, block_start, "block_start_ptr") X(Ptr, h_start, "h_trans_start_ptr") \
-  X(Ptr, phone_start, "phone_start_ptr") X(Ptr, phone_end, "phone_end_ptr") X(Ptr, trans_end, "trans_end_ptr") \
-  X(Short, kind, "seg_kind_trans") X(Rule, trans_dur, "get_trans_dur") X(Rule, h_dur, "get_h_dur")             \
+#define INSERT_TRANSITIONS_USES(X)       \
+  X(Stream, phone, "phone")              \
+  X(Stream, syllable, "syllable")        \
+  X(Value, after_h, "phone.after=h")     \
+  X(Ptr, syll_start, "syll_start_ptr")   \
+  X(Ptr, syll_end, "syll_end_ptr")       \
+  X(Ptr, sent_start, "sent_start_ptr")   \
+  X(Ptr, sent_end, "sent_end_ptr")       \
+  X(Ptr, block_start, "block_start_ptr") \
+  X(Ptr, h_start, "h_trans_start_ptr")   \
+  X(Ptr, phone_start, "phone_start_ptr") \
+  X(Ptr, phone_end, "phone_end_ptr")     \
+  X(Ptr, trans_end, "trans_end_ptr")     \
+  X(Short, kind, "seg_kind_trans")       \
+  X(Rule, trans_dur, "get_trans_dur")    \
+  X(Rule, h_dur, "get_h_dur")            \
   X(Rule, insert_dur, "insert_dur")
 RVM_USES(InsertTransitionsUses, INSERT_TRANSITIONS_USES);
 
@@ -164,7 +176,7 @@ bool insert_transitions(rvm::Rule& r, const InsertTransitionsUses& u) {
                     span_end = r.ptr_local();
   const rvm::IntVar d = r.int_local();
   const rvm::RealVar ms = r.real_local();
-  auto copy = [&](const auto& v, const auto& p) { rvm::set_var_word(v.cell(r), static_cast<int32_t>(rvm::var_pointer(p.cell(r)))); };
+  auto copy = [&](const auto& v, const auto& p) { rvm::set_var_word(v.cell(r), static_cast<int32_t>(p.get(r))); };
   auto timed = [&](const auto& a, const auto& b) {
     ms.set(r, rvm::Real(d.get()));
     r.call(u.insert_dur, ms, a, b, u.kind);

@@ -81,18 +81,33 @@ RVM_TABLE(CentralVowelTrans, TRANS_MS_COLUMN, CENTRALVOWELTRANS_ROWS);
   R(otherwise, "otherwise")
 RVM_TABLE(VowelTrans, TRANS_MS_COLUMN, VOWELTRANS_ROWS);
 
-#define VOW_TRANS_USES(X)                                                                                     \
-  X(Stream, phone, "phone") X(Field, stress, "phone.stress") X(Value, vow, "phone.class=vow")                 \
-  X(Value, glide, "phone.class=glide") X(Value, son, "phone.sonority=son") X(Value, stop, "phone.manner_of_artic=stop") \
-  X(Value, fric, "phone.manner_of_artic=fric") X(Value, nas, "phone.manner_of_artic=nas")                     \
-  X(Value, tense, "phone.manner_of_artic=tense") X(Value, alv, "phone.place_of_artic=alv")                    \
-  X(Value, vel, "phone.place_of_artic=vel") X(Value, low, "phone.place_of_artic=low")                         \
-  X(Value, back, "phone.backness=back") X(Value, front, "phone.backness=front") X(Value, cent, "phone.backness=cent") \
-  X(Value, glot, "phone.after=glot") X(Value, name_x, "phone.name=x") X(Value, name_F, "phone.name=F")        \
-  X(Texts, PL, "PL46..PL70") X(Streams, PL50s, "PL50") X(Streams, PL51s, "PL51") X(Ptr, phone_end, "phone_end_ptr") \
-  X(Ptr, trans_end, "trans_end_ptr") X(Ptr, sent_end, "sent_end_ptr") \
-  X(Table<BackVowelTrans>, back_ms, "back_vowel_trans_ms") \
-  X(Table<FrontVowelTrans>, front_ms, "front_vowel_trans_ms") \
+#define VOW_TRANS_USES(X)                                           \
+  X(Stream, phone, "phone")                                         \
+  X(Field, stress, "phone.stress")                                  \
+  X(Value, vow, "phone.class=vow")                                  \
+  X(Value, glide, "phone.class=glide")                              \
+  X(Value, son, "phone.sonority=son")                               \
+  X(Value, stop, "phone.manner_of_artic=stop")                      \
+  X(Value, fric, "phone.manner_of_artic=fric")                      \
+  X(Value, nas, "phone.manner_of_artic=nas")                        \
+  X(Value, tense, "phone.manner_of_artic=tense")                    \
+  X(Value, alv, "phone.place_of_artic=alv")                         \
+  X(Value, vel, "phone.place_of_artic=vel")                         \
+  X(Value, low, "phone.place_of_artic=low")                         \
+  X(Value, back, "phone.backness=back")                             \
+  X(Value, front, "phone.backness=front")                           \
+  X(Value, cent, "phone.backness=cent")                             \
+  X(Value, glot, "phone.after=glot")                                \
+  X(Value, name_x, "phone.name=x")                                  \
+  X(Value, name_F, "phone.name=F")                                  \
+  X(Texts, PL, "PL46..PL70")                                        \
+  X(Streams, PL50s, "PL50")                                         \
+  X(Streams, PL51s, "PL51")                                         \
+  X(Ptr, phone_end, "phone_end_ptr")                                \
+  X(Ptr, trans_end, "trans_end_ptr")                                \
+  X(Ptr, sent_end, "sent_end_ptr")                                  \
+  X(Table<BackVowelTrans>, back_ms, "back_vowel_trans_ms")          \
+  X(Table<FrontVowelTrans>, front_ms, "front_vowel_trans_ms")       \
   X(Table<CentralVowelTrans>, central_ms, "central_vowel_trans_ms") \
   X(Table<VowelTrans>, vowel_ms, "vowel_trans_ms")
 RVM_USES(VowTransUses, VOW_TRANS_USES);

@@ -10,19 +10,40 @@ namespace enus61::speech {
 
 // init_phr_feature_vars(): the class, tones and break index of the phrase
 // that starts at phrase_start_ptr.
-#define PHR_FEATURE_USES(X)                                                                                       \
-  X(Stream, phrase, "inton_phr") X(Field, bk_index, "inton_phr.bk_index") X(Value, comma, "inton_phr.type=,")     \
-  X(Value, period, "inton_phr.type=.") X(Value, semicolon, "inton_phr.type=;") X(Value, q, "inton_phr.type=?")    \
-  X(Value, qq, "inton_phr.type=??") X(Value, excl, "inton_phr.type=!") X(Value, excl2, "inton_phr.type=!!")       \
-  X(Value, wh, "inton_phr.type=wh?") X(Value, alt, "inton_phr.type=alt?") X(Value, phr_h, "inton_phr.phr_tone=h") \
-  X(Value, phr_l, "inton_phr.phr_tone=l") X(Value, bound_h, "inton_phr.bound_tone=hb")                            \
-  X(Value, bound_l, "inton_phr.bound_tone=lb") X(Ptr, phrase_start, "phrase_start_ptr")                          \
-  X(Short, phrase_class, "phrase_class") X(Short, phr_tone, "phr_tone_class") X(Short, bound_tone, "bound_tone_class") \
-  X(Short, bk, "phr_bk_index") X(Short, c_comma, "phr_class_comma") X(Short, c_period, "phr_class_period")         \
-  X(Short, c_question, "phr_class_question") X(Short, c_exclam, "phr_class_exclam")                              \
-  X(Short, c_cont_rise, "phr_class_cont_rise") X(Short, tone_none, "tone_none") X(Short, tone_H, "tone_H")       \
-  X(Short, tone_L, "tone_L") X(Short, language, "current_language") X(Short, spanish, "lang_spanish")             \
-  X(Short, french, "lang_french") X(Short, italian, "lang_italian") X(Short, portuguese, "lang_portuguese")
+#define PHR_FEATURE_USES(X)                    \
+  X(Stream, phrase, "inton_phr")               \
+  X(Field, bk_index, "inton_phr.bk_index")     \
+  X(Value, comma, "inton_phr.type=,")          \
+  X(Value, period, "inton_phr.type=.")         \
+  X(Value, semicolon, "inton_phr.type=;")      \
+  X(Value, q, "inton_phr.type=?")              \
+  X(Value, qq, "inton_phr.type=??")            \
+  X(Value, excl, "inton_phr.type=!")           \
+  X(Value, excl2, "inton_phr.type=!!")         \
+  X(Value, wh, "inton_phr.type=wh?")           \
+  X(Value, alt, "inton_phr.type=alt?")         \
+  X(Value, phr_h, "inton_phr.phr_tone=h")      \
+  X(Value, phr_l, "inton_phr.phr_tone=l")      \
+  X(Value, bound_h, "inton_phr.bound_tone=hb") \
+  X(Value, bound_l, "inton_phr.bound_tone=lb") \
+  X(Ptr, phrase_start, "phrase_start_ptr")     \
+  X(Short, phrase_class, "phrase_class")       \
+  X(Short, phr_tone, "phr_tone_class")         \
+  X(Short, bound_tone, "bound_tone_class")     \
+  X(Short, bk, "phr_bk_index")                 \
+  X(Short, c_comma, "phr_class_comma")         \
+  X(Short, c_period, "phr_class_period")       \
+  X(Short, c_question, "phr_class_question")   \
+  X(Short, c_exclam, "phr_class_exclam")       \
+  X(Short, c_cont_rise, "phr_class_cont_rise") \
+  X(Short, tone_none, "tone_none")             \
+  X(Short, tone_H, "tone_H")                   \
+  X(Short, tone_L, "tone_L")                   \
+  X(Short, language, "current_language")       \
+  X(Short, spanish, "lang_spanish")            \
+  X(Short, french, "lang_french")              \
+  X(Short, italian, "lang_italian")            \
+  X(Short, portuguese, "lang_portuguese")
 RVM_USES(PhrFeatureUses, PHR_FEATURE_USES);
 
 bool init_phr_feature_vars(rvm::Rule& r, const PhrFeatureUses& u) {
@@ -62,14 +83,27 @@ bool init_phr_feature_vars(rvm::Rule& r, const PhrFeatureUses& u) {
 RVM_SHARED(init_phr_feature_vars);
 
 // init_phrase_vars(): the phrase's bounds and counters, at its first word.
-#define PHRASE_VARS_USES(X)                                                                                       \
-  X(Stream, phrase, "inton_phr") X(Ptr, t3_target, "t3_target_ptr") X(Ptr, nuc_start, "nuc_start_ptr")           \
-  X(Ptr, nuc_end, "nuc_end_ptr") X(Ptr, ac_start, "ac_nuc_start_ptr") X(Ptr, ac_end, "ac_nuc_end_ptr")           \
-  X(Ptr, prev_ac_start, "prev_ac_nuc_start_ptr") X(Ptr, prev_ac_end, "prev_ac_nuc_end_ptr")                     \
-  X(Ptr, word_start, "word_start_ptr") X(Ptr, word_end, "word_end_ptr") X(Ptr, phrase_start, "phrase_start_ptr") \
-  X(Ptr, phrase_end, "phrase_end_ptr") X(Ptr, sent_start, "sent_start_ptr") X(Short, in_phrase, "syll_num_in_phrase") \
-  X(Short, nwords, "phr_nwords") X(Short, phr_final, "phr_final_syll") X(Short, phr_initial, "phr_initial_word") \
-  X(Short, sent_initial, "sent_initial_word") X(Short, yes, "yes") X(Rule, features, "init_phr_feature_vars")
+#define PHRASE_VARS_USES(X)                      \
+  X(Stream, phrase, "inton_phr")                 \
+  X(Ptr, t3_target, "t3_target_ptr")             \
+  X(Ptr, nuc_start, "nuc_start_ptr")             \
+  X(Ptr, nuc_end, "nuc_end_ptr")                 \
+  X(Ptr, ac_start, "ac_nuc_start_ptr")           \
+  X(Ptr, ac_end, "ac_nuc_end_ptr")               \
+  X(Ptr, prev_ac_start, "prev_ac_nuc_start_ptr") \
+  X(Ptr, prev_ac_end, "prev_ac_nuc_end_ptr")     \
+  X(Ptr, word_start, "word_start_ptr")           \
+  X(Ptr, word_end, "word_end_ptr")               \
+  X(Ptr, phrase_start, "phrase_start_ptr")       \
+  X(Ptr, phrase_end, "phrase_end_ptr")           \
+  X(Ptr, sent_start, "sent_start_ptr")           \
+  X(Short, in_phrase, "syll_num_in_phrase")      \
+  X(Short, nwords, "phr_nwords")                 \
+  X(Short, phr_final, "phr_final_syll")          \
+  X(Short, phr_initial, "phr_initial_word")      \
+  X(Short, sent_initial, "sent_initial_word")    \
+  X(Short, yes, "yes")                           \
+  X(Rule, features, "init_phr_feature_vars")
 RVM_USES(PhraseVarsUses, PHRASE_VARS_USES);
 
 bool init_phrase_vars(rvm::Rule& r, const PhraseVarsUses& u) {
@@ -99,24 +133,52 @@ bool init_phrase_vars(rvm::Rule& r, const PhraseVarsUses& u) {
 RVM_SHARED(init_phrase_vars);
 
 // init_word_vars(): the word's flags, voices, stress and syllables.
-#define WORD_VARS_USES(X)                                                                                         \
-  X(Stream, phone, "phone") X(Stream, word, "word") X(Stream, klatt, "klatt") X(Stream, phrase, "inton_phr")     \
-  X(Field, stress_level, "word.stress_level") X(Text, pause, "PL46") X(Ptr, word_start, "word_start_ptr")        \
-  X(Ptr, word_end, "word_end_ptr") X(Ptr, syll_word_start, "syll_word_start_ptr")                                \
-  X(Ptr, syll_word_end, "syll_word_end_ptr") X(Token, cur_voice, "cur_voice") X(Token, prev_voice, "prev_voice") \
-  X(Token, next_voice, "next_voice") X(TokenField, cur_stretch, "cur_voice.stretch_fac")                        \
-  X(TokenField, next_stretch, "next_voice.stretch_fac") X(Real, cur_stretch_fac, "cur_stretch_fac")             \
-  X(Real, next_stretch_fac, "next_stretch_fac") X(Short, pause_after_word, "pause_after_word")                  \
-  X(Short, phr_initial, "phr_initial_word") X(Short, sent_initial, "sent_initial_word")                         \
-  X(Short, phr_final_word, "phr_final_word") X(Short, level, "word_stress_level") X(Short, word_stress, "word_stress") \
-  X(Short, nsylls, "word_nsylls") X(Short, nuc_syll_pos, "nuc_syll_pos") X(Short, just_after, "pos_just_after")  \
-  X(Short, full_accent, "full_accent") X(Short, no_stress, "no_stress") X(Short, pos, "accent_syll_pos")         \
-  X(Short, before, "pos_before") X(Short, in_word, "syll_num_in_word") X(Short, word_final, "word_final_syll")   \
-  X(Short, pause_after, "pause_after_syll") X(Short, yes, "yes") X(Short, no, "no")                               \
-  X(Short, language, "current_language") X(Short, chinese, "lang_chinese") X(Short, french, "lang_french")       \
-  X(Short, portuguese, "lang_portuguese") X(Short, finnish, "lang_finnish") X(Short, english, "lang_english")    \
-  X(Rule, phrase_vars, "init_phrase_vars") X(Rule, word_ptrs, "set_syll_stream_word_ptrs")                        \
-  X(Rule, count_sylls, "count_sylls") X(Rule, last_accent, "find_most_stressed_syll")
+#define WORD_VARS_USES(X)                               \
+  X(Stream, phone, "phone")                             \
+  X(Stream, word, "word")                               \
+  X(Stream, klatt, "klatt")                             \
+  X(Stream, phrase, "inton_phr")                        \
+  X(Field, stress_level, "word.stress_level")           \
+  X(Text, pause, "PL46")                                \
+  X(Ptr, word_start, "word_start_ptr")                  \
+  X(Ptr, word_end, "word_end_ptr")                      \
+  X(Ptr, syll_word_start, "syll_word_start_ptr")        \
+  X(Ptr, syll_word_end, "syll_word_end_ptr")            \
+  X(Token, cur_voice, "cur_voice")                      \
+  X(Token, prev_voice, "prev_voice")                    \
+  X(Token, next_voice, "next_voice")                    \
+  X(TokenField, cur_stretch, "cur_voice.stretch_fac")   \
+  X(TokenField, next_stretch, "next_voice.stretch_fac") \
+  X(Real, cur_stretch_fac, "cur_stretch_fac")           \
+  X(Real, next_stretch_fac, "next_stretch_fac")         \
+  X(Short, pause_after_word, "pause_after_word")        \
+  X(Short, phr_initial, "phr_initial_word")             \
+  X(Short, sent_initial, "sent_initial_word")           \
+  X(Short, phr_final_word, "phr_final_word")            \
+  X(Short, level, "word_stress_level")                  \
+  X(Short, word_stress, "word_stress")                  \
+  X(Short, nsylls, "word_nsylls")                       \
+  X(Short, nuc_syll_pos, "nuc_syll_pos")                \
+  X(Short, just_after, "pos_just_after")                \
+  X(Short, full_accent, "full_accent")                  \
+  X(Short, no_stress, "no_stress")                      \
+  X(Short, pos, "accent_syll_pos")                      \
+  X(Short, before, "pos_before")                        \
+  X(Short, in_word, "syll_num_in_word")                 \
+  X(Short, word_final, "word_final_syll")               \
+  X(Short, pause_after, "pause_after_syll")             \
+  X(Short, yes, "yes")                                  \
+  X(Short, no, "no")                                    \
+  X(Short, language, "current_language")                \
+  X(Short, chinese, "lang_chinese")                     \
+  X(Short, french, "lang_french")                       \
+  X(Short, portuguese, "lang_portuguese")               \
+  X(Short, finnish, "lang_finnish")                     \
+  X(Short, english, "lang_english")                     \
+  X(Rule, phrase_vars, "init_phrase_vars")              \
+  X(Rule, word_ptrs, "set_syll_stream_word_ptrs")       \
+  X(Rule, count_sylls, "count_sylls")                   \
+  X(Rule, last_accent, "find_most_stressed_syll")
 RVM_USES(WordVarsUses, WORD_VARS_USES);
 
 bool init_word_vars(rvm::Rule& r, const WordVarsUses& u) {
@@ -176,14 +238,24 @@ RVM_SHARED_LOCALS(init_word_vars, 2);
 
 // run_speech_module(): the word's syllables, each timed, given its tones
 // and, with synthesis on, its acoustic values; then the pause after it.
-#define SPEECH_MODULE_USES(X)                                                                                     \
-  X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Stream, char_count, "char_count")                  \
-  X(Ptr, word_end, "word_end_ptr") X(Ptr, syll_word_start, "syll_word_start_ptr")                                \
-  X(Ptr, syll_word_end, "syll_word_end_ptr") X(Ptr, syll_start, "syll_start_ptr") X(Ptr, syll_end, "syll_end_ptr") \
-  X(Short, output, "speech_output") X(Short, synth, "speech_output_synth") X(Rule, word_vars, "init_word_vars")  \
-  X(Rule, syll_vars, "init_syll_vars") X(Rule, durations, "generate_durations")                                  \
-  X(Rule, intonation, "generate_intonation") X(Rule, acoustic, "generate_acoustic_vals")                         \
-  X(Rule, text_index, "text_index") X(Rule, pause, "handle_pause")
+#define SPEECH_MODULE_USES(X)                    \
+  X(Stream, phone, "phone")                      \
+  X(Stream, syllable, "syllable")                \
+  X(Stream, char_count, "char_count")            \
+  X(Ptr, word_end, "word_end_ptr")               \
+  X(Ptr, syll_word_start, "syll_word_start_ptr") \
+  X(Ptr, syll_word_end, "syll_word_end_ptr")     \
+  X(Ptr, syll_start, "syll_start_ptr")           \
+  X(Ptr, syll_end, "syll_end_ptr")               \
+  X(Short, output, "speech_output")              \
+  X(Short, synth, "speech_output_synth")         \
+  X(Rule, word_vars, "init_word_vars")           \
+  X(Rule, syll_vars, "init_syll_vars")           \
+  X(Rule, durations, "generate_durations")       \
+  X(Rule, intonation, "generate_intonation")     \
+  X(Rule, acoustic, "generate_acoustic_vals")    \
+  X(Rule, text_index, "text_index")              \
+  X(Rule, pause, "handle_pause")
 RVM_USES(SpeechModuleUses, SPEECH_MODULE_USES);
 
 bool run_speech_module(rvm::Rule& r, const SpeechModuleUses& u) {
