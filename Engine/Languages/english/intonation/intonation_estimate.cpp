@@ -7,18 +7,16 @@
 
 namespace enus61::speech {
 
-#define ESTIMATE_USES(X)                        \
-  X(Stream, word, "word")                       \
-  X(Stream, syllable, "syllable")               \
-  X(Stream, phone, "phone")                     \
-  X(Field, phone_class, "phone.class")          \
-  X(Value, vowel, "phone.class=vow")            \
-  X(Short, language, "current_language")        \
-  X(Short, chinese, "lang_chinese")             \
-  X(Short, french, "lang_french")               \
-  X(Short, english, "lang_english")             \
-  X(Rule, by_language, "estimate_lang_nsylls")  \
-  X(Rule, english_count, "estimate_eng_nsylls")
+#define ESTIMATE_USES(X)                       \
+  X(Stream, word, "word")                      \
+  X(Stream, syllable, "syllable")              \
+  X(Stream, phone, "phone")                    \
+  X(Field, phone_class, "phone.class")         \
+  X(Value, vowel, "phone.class=vow")           \
+  X(Short, language, "current_language")       \
+  X(Short, chinese, "lang_chinese")            \
+  X(Short, french, "lang_french")              \
+  X(Rule, by_language, "estimate_lang_nsylls")
 RVM_USES(EstimateUses, ESTIMATE_USES);
 
 namespace {
@@ -74,7 +72,13 @@ bool estimate_nsylls(rvm::Rule& r, const EstimateUses& u, rvm::PtrVar start, rvm
 RVM_SHARED_LOCALS(estimate_nsylls, 6);
 
 // estimate_lang_nsylls(n, from, to): the spelling count of the language.
-bool estimate_lang_nsylls(rvm::Rule& r, const EstimateUses& u, rvm::ShortVar n, rvm::PtrVar from, rvm::PtrVar to) {
+#define LANG_ESTIMATE_USES(X)                   \
+  X(Short, language, "current_language")        \
+  X(Short, english, "lang_english")             \
+  X(Rule, english_count, "estimate_eng_nsylls")
+RVM_USES(LangEstimateUses, LANG_ESTIMATE_USES);
+
+bool estimate_lang_nsylls(rvm::Rule& r, const LangEstimateUses& u, rvm::ShortVar n, rvm::PtrVar from, rvm::PtrVar to) {
   if (u.language.get(r) == u.english.get(r)) r.call(u.english_count, n, from, to);
   return true;
 }
@@ -112,7 +116,8 @@ struct Spelling {
   bool fence_at(uint32_t mark) const {
     for (int i = 0; i < u.fence.count; ++i) {
       const int32_t s = u.fence.data()[i];
-      if (r.boundary_over_marks(mark, u.inp, s, rvm::rightwards) || r.boundary_over_marks(mark, u.inp, s, rvm::leftwards))
+      if (r.boundary_over_marks(mark, u.inp, s, rvm::rightwards) ||
+          r.boundary_over_marks(mark, u.inp, s, rvm::leftwards))
         return true;
     }
     return false;
