@@ -79,7 +79,7 @@ inline int tokens_to_end(rvm::Rule& r, int32_t stream, int limit) {
 // The value of a field of the token the scan stands before (an enumerated
 // field: its value number); the undefined int when no token is next.
 inline int32_t field_at_scan(rvm::Rule& r, const rvm::use::Field& f) {
-  const uint32_t t = rvm::token_at_scan(r.instance(), f.stream);
+  const uint32_t t = r.token_at_scan(f.stream);
   if (!rvm::is_token(t)) return rvm::kUndefinedInt;
   const rvm_stream_decl* d = rvm::stream_decl(f.stream);
   return rvm::read_scalar(rvm::tok_data(t) + d->field_offsets[f.field], d->fields[f.field].type);
@@ -88,7 +88,7 @@ inline int32_t field_at_scan(rvm::Rule& r, const rvm::use::Field& f) {
 // A real field of a token-variable global, as the real it holds (the
 // handle's own read gives its whole part).
 inline rvm::Real real_field(rvm::Rule& r, const rvm::use::TokenField& f) {
-  return rvm::Real::raw(field_value_of(f.variable.cell(r.instance()), f.field));
+  return rvm::Real::raw(field_value_of(f.variable.cell(r), f.field));
 }
 
 // The two targets of an accent (times and levels) as the rule's

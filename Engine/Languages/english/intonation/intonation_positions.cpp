@@ -180,7 +180,7 @@ RVM_USES(T1PosUses, T1POS_USES);
 // beginning; one directly before another vowel from its middle.
 bool nucl_acc_t1pos(rvm::Rule& r, const T1PosUses& u, rvm::ShortVar time) {
   if (u.t1.get(r) != 0 && u.nuc_start.get(r) != 0 && r.same(u.t1, u.nuc_start)) return time.set(r, 2);
-  if (u.t1.get(r) != 0 && rvm::is_token(rvm::right(r.instance(), u.t1.get(r), u.phone)) &&
+  if (u.t1.get(r) != 0 && rvm::is_token(r.step(u.t1.get(r), u.phone)) &&
       r.scan(u.t1, u.phone, rvm::rightwards) && r.token_next(u.phone) && r.is(u.vowel))
     return time.set(r, 50);
   return true;

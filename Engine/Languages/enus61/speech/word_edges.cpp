@@ -258,9 +258,9 @@ bool do_word_initial_creak(rvm::Rule& r, const InitialCreakUses& u, rvm::PtrVar 
   // The first vowel's name, to compare with the phone before the word.
   const bool same_vowel = [&] {
     if (!e.before(ws) || !r.is(u.vow)) return false;
-    const uint32_t before = rvm::token_at_scan(r.instance(), u.phone);
+    const uint32_t before = r.token_at_scan(u.phone);
     if (!e.after(ws)) return false;
-    const uint32_t vowel = rvm::token_at_scan(r.instance(), u.phone);
+    const uint32_t vowel = r.token_at_scan(u.phone);
     const uint16_t name = rvm::stream_decl(u.phone)->field_offsets[0];
     return before != 0 && vowel != 0 && rvm::tok_data(before)[name] == rvm::tok_data(vowel)[name];
   }();
