@@ -398,6 +398,23 @@ class Rule {
   bool keep_scan(const P& var) {
     return search([&](uint32_t again) { return savescptr(in_, again, var.cell(in_)) == 0; });
   }
+  // Keeps the token the scan has just passed (the nearest one before it,
+  // across marks) in the token variable.
+  template <class V>
+  bool keep_token(const V& variable) {
+    return savetok(in_, variable.cell(in_)) == 0;
+  }
+  // Copies a token variable's token into another.
+  template <class V, class W>
+  void copy_token(const V& to, const W& from) {
+    copyvar(in_, to.cell(in_), from.cell(in_));
+  }
+  // Moves the scan on to the first position that is a boundary of every
+  // listed stream. The search is closed: a later failure does not move the
+  // scan further.
+  bool to_synced(const use::Streams& list) {
+    return search([&](uint32_t again) { return test_synch(in_, again, list.count, list.data()) == 0; });
+  }
   // Consumes a literal after the pointer: the scan from it spells the
   // literal, and the pointer moves over it.
   template <class P>
@@ -423,6 +440,12 @@ class Rule {
     lpta_rpta_loadp(in_, from.cell(in_), to.cell(in_));
     return delete_2pt(in_, stream, mode) == 0;
   }
+  // The same between two marks of the stream, the registers untouched.
+  bool erase_between_marks(int32_t stream, uint32_t left, uint32_t right) {
+    return vdel_2pt(in_, stream, left, right) != 0;
+  }
+  // Takes the mark out of the stream; the other streams keep it.
+  bool remove_mark(int32_t stream, uint32_t mark) { return vdel_1pt(in_, stream, mark) != 0; }
   // Sets the field of every token of its stream between the two pointers:
   // to the value (a one-byte field), or to n (a field of any width).
   template <class P, class Q>
@@ -452,6 +475,22 @@ class Rule {
   bool in_set(const use::Set& set, int32_t stream, const P& from, const Q& to) {
     lpta_rpta_loadp(in_, from.cell(in_), to.cell(in_));
     return setd_lookup(in_, stream, set.number) == 0;
+  }
+  // The duration on the stream (in its own units: whole ms on Ms) from one
+  // pointer to the other, kept in into and answered; 0 when it cannot be
+  // measured.
+  template <class P, class Q>
+  int32_t duration(int32_t stream, const P& from, const Q& to, const IntVar& into) {
+    lpta_rpta_loadp(in_, from.cell(in_), to.cell(in_));
+    dur_expr(in_, stream, into.at);
+    return into.get();
+  }
+  // Gives the stretch between the two pointers the duration held in ms
+  // on the stream.
+  template <class P, class Q>
+  bool set_duration(int32_t stream, const P& from, const Q& to, const IntVar& ms, int32_t mode = 0) {
+    lpta_rpta_loadp(in_, from.cell(in_), to.cell(in_));
+    return dur_ass61(in_, stream, ms.at, mode) == 0;
   }
   // The token of the stream next to the scan position in the scan's
   // direction, marks skipped; 0 when there is none.
@@ -597,6 +636,12 @@ class Rule {
   }
   bool left_over_marks(int32_t stream, Dir d) {
     return (d == Dir::left ? lpta_movel(in_, stream) : lpta_mover(in_, stream)) == 0;
+  }
+  // The left register settled (a place inside a token goes to the token's
+  // edge in the direction) and then on a position of the stream: itself,
+  // or the nearest one in the direction.
+  bool left_at_context(int32_t stream, Dir d) {
+    return (d == Dir::left ? lpta_tstctxtl(in_, stream) : lpta_tstctxtr(in_, stream)) == 0;
   }
   // A pointer moved by one of those steps: from's position is loaded into
   // the left register, stepped, and kept in to (also when the step could

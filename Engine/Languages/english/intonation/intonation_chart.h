@@ -6,7 +6,6 @@
 
 #include "Engine/Languages/enus61/enus61_tokens.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
-#include "Engine/Runtime/chart/rvm_dur.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
 #include "Engine/Runtime/chart/rvm_scan.h"
 #include "Engine/Runtime/memory/pvv_ref.h"
@@ -80,7 +79,7 @@ inline int tokens_to_end(rvm::Rule& r, int32_t stream, int limit) {
 // The value of a field of the token the scan stands before (an enumerated
 // field: its value number); the undefined int when no token is next.
 inline int32_t field_at_scan(rvm::Rule& r, const rvm::use::Field& f) {
-  const uint32_t t = rvm::token_at_scan(r.instance(), f.stream);
+  const uint32_t t = r.token_at_scan(f.stream);
   if (!rvm::is_token(t)) return rvm::kUndefinedInt;
   const rvm_stream_decl* d = rvm::stream_decl(f.stream);
   return rvm::read_scalar(rvm::tok_data(t) + d->field_offsets[f.field], d->fields[f.field].type);
@@ -89,22 +88,29 @@ inline int32_t field_at_scan(rvm::Rule& r, const rvm::use::Field& f) {
 // A real field of a token-variable global, as the real it holds (the
 // handle's own read gives its whole part).
 inline rvm::Real real_field(rvm::Rule& r, const rvm::use::TokenField& f) {
-  return rvm::Real::raw(field_value_of(f.variable.cell(r.instance()), f.field));
+  return rvm::Real::raw(field_value_of(f.variable.cell(r), f.field));
 }
 
-// The Ms duration in whole ms from the position of one pointer variable to
-// that of another (0 when it cannot be measured).
-template <class P, class Q>
-int32_t ms_between(rvm::Rule& r, int32_t ms_stream, const P& from, const Q& to, const rvm::IntVar& scratch) {
-  void* in = r.instance();
-  lpta_rpta_loadp(in, from.cell(in), to.cell(in));
-  dur_expr(in, ms_stream, scratch.at);
-  return rvm::var_word(scratch.at);
+// The two targets of an accent (times and levels) as the rule's
+// variables, from a row of defaults.
+struct ToneTargets {
+  rvm::ShortVar t1, l1, t2, l2;
+  template <class Row>
+  ToneTargets(rvm::Rule& r, const Row& d)
+      : t1(r.short_local(d.t1)), l1(r.short_local(d.l1)), t2(r.short_local(d.t2)), l2(r.short_local(d.l2)) {}
+};
+
+// The row of a tone rule's own tone in the defaults its view reads.
+template <class U>
+const auto& own_tone_row(const U& u) {
+  return u.defaults[decltype(U::defaults)::Row::tone];
 }
 
 // A public tone rule runs its English body in an English or German run.
-#define ENG_DISPATCH_USES(X, named)                                                                          \
-  X(Short, language, "current_language") X(Short, english, "lang_english") X(Short, german, "lang_german")  \
+#define ENG_DISPATCH_USES(X, named)      \
+  X(Short, language, "current_language") \
+  X(Short, english, "lang_english")      \
+  X(Short, german, "lang_german")        \
   X(Rule, body, named)
 
 template <class U>

@@ -7,16 +7,30 @@
 
 namespace enus61::speech {
 
-#define INTONATION_USES(X)                                                                                   \
-  X(Short, in_word, "syll_num_in_word") X(Short, in_phrase, "syll_num_in_phrase")                            \
-  X(Short, word_final, "word_final_syll") X(Short, yes, "yes") X(Short, syll_pos, "nuc_syll_pos")            \
-  X(Short, tone, "nuc_tone_class") X(Short, at, "pos_at") X(Short, just_after, "pos_just_after")             \
-  X(Short, before, "pos_before") X(Short, none, "tone_none") X(Rule, new_voice, "add_f0_for_new_voice")      \
-  X(Rule, phrase_vars, "init_phrase_inton_vars") X(Rule, word_vars, "init_word_inton_vars")                  \
-  X(Rule, syll_vars, "init_syll_inton_vars") X(Rule, initial, "phr_initial_F0") X(Rule, target, "is_target_syll") \
-  X(Rule, nuclear, "nucl_f0") X(Rule, prenuclear, "prenucl_f0") X(Rule, postnuclear, "postnucl_f0")           \
-  X(Rule, first_postnuclear, "first_postnucl_accent") X(Rule, t3, "insert_target_t3")                        \
-  X(Rule, final_tones, "insert_phrase_final_tones") X(Rule, next_voice, "add_f0_for_next_voice")
+#define INTONATION_USES(X)                            \
+  X(Short, in_word, "syll_num_in_word")               \
+  X(Short, in_phrase, "syll_num_in_phrase")           \
+  X(Short, word_final, "word_final_syll")             \
+  X(Short, yes, "yes")                                \
+  X(Short, syll_pos, "nuc_syll_pos")                  \
+  X(Short, tone, "nuc_tone_class")                    \
+  X(Short, at, "pos_at")                              \
+  X(Short, just_after, "pos_just_after")              \
+  X(Short, before, "pos_before")                      \
+  X(Short, none, "tone_none")                         \
+  X(Rule, new_voice, "add_f0_for_new_voice")          \
+  X(Rule, phrase_vars, "init_phrase_inton_vars")      \
+  X(Rule, word_vars, "init_word_inton_vars")          \
+  X(Rule, syll_vars, "init_syll_inton_vars")          \
+  X(Rule, initial, "phr_initial_F0")                  \
+  X(Rule, target, "is_target_syll")                   \
+  X(Rule, nuclear, "nucl_f0")                         \
+  X(Rule, prenuclear, "prenucl_f0")                   \
+  X(Rule, postnuclear, "postnucl_f0")                 \
+  X(Rule, first_postnuclear, "first_postnucl_accent") \
+  X(Rule, t3, "insert_target_t3")                     \
+  X(Rule, final_tones, "insert_phrase_final_tones")   \
+  X(Rule, next_voice, "add_f0_for_next_voice")
 RVM_USES(IntonationUses, INTONATION_USES);
 
 bool generate_intonation(rvm::Rule& r, const IntonationUses& u) {
@@ -43,14 +57,27 @@ bool generate_intonation(rvm::Rule& r, const IntonationUses& u) {
 }
 RVM_SHARED(generate_intonation);
 
-#define PHRASE_INTON_USES(X)                                                                                 \
-  X(Short, word_pos, "nuc_word_pos") X(Short, syll_pos, "nuc_syll_pos") X(Short, before, "pos_before")      \
-  X(Short, postnuc_level, "postnuc_level") X(Short, accent_state, "prenuc_accent_state")                   \
-  X(Short, postnuc_span, "postnuc_span") X(Ptr, phrase_start, "phrase_start_ptr") X(Ptr, phrase_end, "phrase_end_ptr") \
-  X(Short, nsylls, "est_nsylls") X(Short, tone, "nuc_tone_class") X(Short, phr_tone, "phr_tone_class")      \
-  X(Short, bound_tone, "bound_tone_class") X(Short, tone_h, "tone_H") X(Short, tone_l, "tone_L")            \
-  X(Short, none, "tone_none") X(Short, nwords, "phr_nwords") X(Rule, estimate, "estimate_nsylls")           \
-  X(Rule, voice_vars, "init_voice_vars") X(Rule, nucleus, "init_nuclwrd_vars") X(Rule, count_words, "num_words_in_range")
+#define PHRASE_INTON_USES(X)                    \
+  X(Short, word_pos, "nuc_word_pos")            \
+  X(Short, syll_pos, "nuc_syll_pos")            \
+  X(Short, before, "pos_before")                \
+  X(Short, postnuc_level, "postnuc_level")      \
+  X(Short, accent_state, "prenuc_accent_state") \
+  X(Short, postnuc_span, "postnuc_span")        \
+  X(Ptr, phrase_start, "phrase_start_ptr")      \
+  X(Ptr, phrase_end, "phrase_end_ptr")          \
+  X(Short, nsylls, "est_nsylls")                \
+  X(Short, tone, "nuc_tone_class")              \
+  X(Short, phr_tone, "phr_tone_class")          \
+  X(Short, bound_tone, "bound_tone_class")      \
+  X(Short, tone_h, "tone_H")                    \
+  X(Short, tone_l, "tone_L")                    \
+  X(Short, none, "tone_none")                   \
+  X(Short, nwords, "phr_nwords")                \
+  X(Rule, estimate, "estimate_nsylls")          \
+  X(Rule, voice_vars, "init_voice_vars")        \
+  X(Rule, nucleus, "init_nuclwrd_vars")         \
+  X(Rule, count_words, "num_words_in_range")
 RVM_USES(PhraseIntonUses, PHRASE_INTON_USES);
 
 bool init_phrase_inton_vars(rvm::Rule& r, const PhraseIntonUses& u) {
@@ -77,16 +104,34 @@ bool init_phrase_inton_vars(rvm::Rule& r, const PhraseIntonUses& u) {
 }
 RVM_SHARED_LOCALS(init_phrase_inton_vars, 2);
 
-#define NUCLEAR_WORD_USES(X)                                                                                      \
-  X(Stream, phrase, "inton_phr") X(Stream, word, "word") X(Streams, fence, "IN1")                            \
-  X(Value, no_tone, "inton_phr.nuc_tone=none") X(Value, no_tone_zero, "inton_phr.nuc_tone=noneZero")         \
-  X(Field, level, "word.stress_level") X(Field, accent, "word.acc_valu") X(Value, acc_h, "word.acc_valu=h")  \
-  X(Value, acc_l, "word.acc_valu=l") X(Value, acc_lsh, "word.acc_valu=lsh") X(Value, acc_lhs, "word.acc_valu=lhs") \
-  X(Value, acc_hsl, "word.acc_valu=hsl") X(Value, acc_hls, "word.acc_valu=hls") X(Ptr, phrase_start, "phrase_start_ptr") \
-  X(Ptr, phrase_end, "phrase_end_ptr") X(Ptr, nuc_word, "nuc_word_ptr") X(Short, tone, "nuc_tone_class")     \
-  X(Short, syll_pos, "nuc_syll_pos") X(Short, word_pos, "nuc_word_pos") X(Short, after, "pos_after")         \
-  X(Short, none, "tone_none") X(Short, tone_h, "tone_H") X(Short, tone_l, "tone_L") X(Short, tone_lsh, "tone_LSH") \
-  X(Short, tone_lhs, "tone_LHS") X(Short, tone_hsl, "tone_HSL") X(Short, tone_hls, "tone_HLS")              \
+#define NUCLEAR_WORD_USES(X)                            \
+  X(Stream, phrase, "inton_phr")                        \
+  X(Stream, word, "word")                               \
+  X(Streams, fence, "IN1")                              \
+  X(Value, no_tone, "inton_phr.nuc_tone=none")          \
+  X(Value, no_tone_zero, "inton_phr.nuc_tone=noneZero") \
+  X(Field, level, "word.stress_level")                  \
+  X(Field, accent, "word.acc_valu")                     \
+  X(Value, acc_h, "word.acc_valu=h")                    \
+  X(Value, acc_l, "word.acc_valu=l")                    \
+  X(Value, acc_lsh, "word.acc_valu=lsh")                \
+  X(Value, acc_lhs, "word.acc_valu=lhs")                \
+  X(Value, acc_hsl, "word.acc_valu=hsl")                \
+  X(Value, acc_hls, "word.acc_valu=hls")                \
+  X(Ptr, phrase_start, "phrase_start_ptr")              \
+  X(Ptr, phrase_end, "phrase_end_ptr")                  \
+  X(Ptr, nuc_word, "nuc_word_ptr")                      \
+  X(Short, tone, "nuc_tone_class")                      \
+  X(Short, syll_pos, "nuc_syll_pos")                    \
+  X(Short, word_pos, "nuc_word_pos")                    \
+  X(Short, after, "pos_after")                          \
+  X(Short, none, "tone_none")                           \
+  X(Short, tone_h, "tone_H")                            \
+  X(Short, tone_l, "tone_L")                            \
+  X(Short, tone_lsh, "tone_LSH")                        \
+  X(Short, tone_lhs, "tone_LHS")                        \
+  X(Short, tone_hsl, "tone_HSL")                        \
+  X(Short, tone_hls, "tone_HLS")                        \
   X(Short, accent_level, "accent_stress_level")
 RVM_USES(NuclearWordUses, NUCLEAR_WORD_USES);
 
@@ -124,10 +169,15 @@ bool init_nuclwrd_vars(rvm::Rule& r, const NuclearWordUses& u) {
 }
 RVM_SHARED(init_nuclwrd_vars);
 
-#define WORD_INTON_USES(X)                                                                                   \
-  X(Short, language, "current_language") X(Short, german, "lang_german") X(Ptr, t3, "t3_target_ptr")         \
-  X(Short, word_pos, "nuc_word_pos") X(Short, at, "pos_at") X(Short, after, "pos_after")                     \
-  X(Ptr, word_start, "word_start_ptr") X(Ptr, nuc_word, "nuc_word_ptr")
+#define WORD_INTON_USES(X)               \
+  X(Short, language, "current_language") \
+  X(Short, german, "lang_german")        \
+  X(Ptr, t3, "t3_target_ptr")            \
+  X(Short, word_pos, "nuc_word_pos")     \
+  X(Short, at, "pos_at")                 \
+  X(Short, after, "pos_after")           \
+  X(Ptr, word_start, "word_start_ptr")   \
+  X(Ptr, nuc_word, "nuc_word_ptr")
 RVM_USES(WordIntonUses, WORD_INTON_USES);
 
 bool init_word_inton_vars(rvm::Rule& r, const WordIntonUses& u) {
@@ -141,10 +191,15 @@ bool init_word_inton_vars(rvm::Rule& r, const WordIntonUses& u) {
 }
 RVM_SHARED(init_word_inton_vars);
 
-#define SYLL_INTON_USES(X)                                                                                   \
-  X(Ptr, t1, "t1_target_ptr") X(Ptr, t2, "t2_target_ptr") X(Short, syll_pos, "nuc_syll_pos")                \
-  X(Short, word_pos, "nuc_word_pos") X(Short, accent_pos, "accent_syll_pos") X(Short, at, "pos_at")          \
-  X(Short, just_after, "pos_just_after") X(Short, after, "pos_after") X(Short, stress, "syll_stress")
+#define SYLL_INTON_USES(X)                \
+  X(Ptr, t1, "t1_target_ptr")             \
+  X(Ptr, t2, "t2_target_ptr")             \
+  X(Short, syll_pos, "nuc_syll_pos")      \
+  X(Short, word_pos, "nuc_word_pos")      \
+  X(Short, accent_pos, "accent_syll_pos") \
+  X(Short, at, "pos_at")                  \
+  X(Short, just_after, "pos_just_after")  \
+  X(Short, after, "pos_after")
 RVM_USES(SyllIntonUses, SYLL_INTON_USES);
 
 bool init_syll_inton_vars(rvm::Rule& r, const SyllIntonUses& u) {
@@ -163,7 +218,14 @@ RVM_SHARED(init_syll_inton_vars);
 
 // is_target_syll(): every primary-stressed syllable, except that the
 // nuclear word's accent target is its last primary-stressed one only.
-bool is_target_syll(rvm::Rule& r, const SyllIntonUses& u) {
+#define TARGET_SYLL_USES(X)               \
+  X(Short, word_pos, "nuc_word_pos")      \
+  X(Short, accent_pos, "accent_syll_pos") \
+  X(Short, at, "pos_at")                  \
+  X(Short, stress, "syll_stress")
+RVM_USES(TargetSyllUses, TARGET_SYLL_USES);
+
+bool is_target_syll(rvm::Rule& r, const TargetSyllUses& u) {
   return u.stress.get(r) == 1 && (u.word_pos.get(r) != u.at.get(r) || u.accent_pos.get(r) == u.at.get(r));
 }
 RVM_SHARED(is_target_syll);

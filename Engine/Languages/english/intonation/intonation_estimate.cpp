@@ -7,10 +7,16 @@
 
 namespace enus61::speech {
 
-#define ESTIMATE_USES(X)                                                                                     \
-  X(Stream, word, "word") X(Stream, syllable, "syllable") X(Stream, phone, "phone") X(Field, phone_class, "phone.class") X(Value, vowel, "phone.class=vow") \
-  X(Short, language, "current_language") X(Short, chinese, "lang_chinese") X(Short, french, "lang_french")  \
-  X(Short, english, "lang_english") X(Rule, by_language, "estimate_lang_nsylls") X(Rule, english_count, "estimate_eng_nsylls")
+#define ESTIMATE_USES(X)                       \
+  X(Stream, word, "word")                      \
+  X(Stream, syllable, "syllable")              \
+  X(Stream, phone, "phone")                    \
+  X(Field, phone_class, "phone.class")         \
+  X(Value, vowel, "phone.class=vow")           \
+  X(Short, language, "current_language")       \
+  X(Short, chinese, "lang_chinese")            \
+  X(Short, french, "lang_french")              \
+  X(Rule, by_language, "estimate_lang_nsylls")
 RVM_USES(EstimateUses, ESTIMATE_USES);
 
 namespace {
@@ -36,9 +42,8 @@ bool estimate_nsylls(rvm::Rule& r, const EstimateUses& u, rvm::PtrVar start, rvm
     // The word from ws to we; the word scan goes on from we.
     if (!(r.keep_scan(ws) && r.over_token() && r.keep_scan(we))) break;
     // A syllable starts with the word.
-    void* in = r.instance();
     const uint32_t first = ws.get(), last = we.get();
-    if (!french && sync_in_stm(in, u.syllable, first) != 0 && rvm::is_token(rvm::right(in, first, u.syllable)) &&
+    if (!french && r.on_stream(first, u.syllable) && rvm::is_token(r.step(first, u.syllable)) &&
         r.scan(ws, u.syllable, rvm::rightwards)) {
       add(tokens_until(r, u.syllable, we));
     } else {
@@ -46,7 +51,7 @@ bool estimate_nsylls(rvm::Rule& r, const EstimateUses& u, rvm::PtrVar start, rvm
       // up to the next mark.
       uint32_t x = first;
       for (int guard = 0; guard < 1024 && rvm::is_mark(x) && x != last; ++guard) {
-        const uint32_t next_node = rvm::right(in, x, u.phone);
+        const uint32_t next_node = r.step(x, u.phone);
         if (rvm::is_token(next_node)) {
           if (phone_field(next_node, u.phone_class) == u.vowel.value) add(1);
           x = rvm::tok_right(next_node);
@@ -67,15 +72,26 @@ bool estimate_nsylls(rvm::Rule& r, const EstimateUses& u, rvm::PtrVar start, rvm
 RVM_SHARED_LOCALS(estimate_nsylls, 6);
 
 // estimate_lang_nsylls(n, from, to): the spelling count of the language.
-bool estimate_lang_nsylls(rvm::Rule& r, const EstimateUses& u, rvm::ShortVar n, rvm::PtrVar from, rvm::PtrVar to) {
+#define LANG_ESTIMATE_USES(X)                   \
+  X(Short, language, "current_language")        \
+  X(Short, english, "lang_english")             \
+  X(Rule, english_count, "estimate_eng_nsylls")
+RVM_USES(LangEstimateUses, LANG_ESTIMATE_USES);
+
+bool estimate_lang_nsylls(rvm::Rule& r, const LangEstimateUses& u, rvm::ShortVar n, rvm::PtrVar from, rvm::PtrVar to) {
   if (u.language.get(r) == u.english.get(r)) r.call(u.english_count, n, from, to);
   return true;
 }
 RVM_SHARED(estimate_lang_nsylls);
 
-#define SPELLING_USES(X)                                                                                     \
-  X(Stream, inp, "inp") X(Streams, fence, "EL8") X(Texts, a, "EL1..EL7") X(Texts, b, "EL9..EL13")           \
-  X(Field, name, "inp.name") X(Field, letter_type, "inp.letter_type") X(Value, vowel, "inp.letter_type=vow") \
+#define SPELLING_USES(X)                     \
+  X(Stream, inp, "inp")                      \
+  X(Streams, fence, "EL8")                   \
+  X(Texts, a, "EL1..EL7")                    \
+  X(Texts, b, "EL9..EL13")                   \
+  X(Field, name, "inp.name")                 \
+  X(Field, letter_type, "inp.letter_type")   \
+  X(Value, vowel, "inp.letter_type=vow")     \
   X(Value, consonant, "inp.letter_type=con")
 RVM_USES(SpellingUses, SPELLING_USES);
 
@@ -83,7 +99,6 @@ namespace {
 
 // The characters of a stretch and what the count asks of them.
 struct Spelling {
-  void* in;
   const SpellingUses& u;
   const rvm::Rule& r;
 
@@ -101,24 +116,25 @@ struct Spelling {
   bool fence_at(uint32_t mark) const {
     for (int i = 0; i < u.fence.count; ++i) {
       const int32_t s = u.fence.data()[i];
-      if (r.boundary_over_marks(mark, u.inp, s, rvm::rightwards) || r.boundary_over_marks(mark, u.inp, s, rvm::leftwards))
+      if (r.boundary_over_marks(mark, u.inp, s, rvm::rightwards) ||
+          r.boundary_over_marks(mark, u.inp, s, rvm::leftwards))
         return true;
     }
     return false;
   }
   // The character after t within the stretch, or 0.
   uint32_t after(uint32_t t) const {
-    for (uint32_t x = rvm::tok_right(t); rvm::is_mark(x); x = rvm::right(in, x, u.inp)) {
+    for (uint32_t x = rvm::tok_right(t); rvm::is_mark(x); x = r.step(x, u.inp)) {
       if (fence_at(x)) return 0;
-      const uint32_t n = rvm::right(in, x, u.inp);
+      const uint32_t n = r.step(x, u.inp);
       if (rvm::is_token(n)) return n;
     }
     return 0;
   }
   uint32_t before(uint32_t t) const {
-    for (uint32_t x = rvm::tok_left(t); rvm::is_mark(x); x = rvm::left(in, x, u.inp)) {
+    for (uint32_t x = rvm::tok_left(t); rvm::is_mark(x); x = r.step(x, u.inp, rvm::leftwards)) {
       if (fence_at(x)) return 0;
-      const uint32_t n = rvm::left(in, x, u.inp);
+      const uint32_t n = r.step(x, u.inp, rvm::leftwards);
       if (rvm::is_token(n)) return n;
     }
     return 0;
@@ -142,15 +158,14 @@ struct Spelling {
 // estimate_eng_nsylls(n, from, to): vowel letters and the letter pairs
 // that make one vowel, a silent final e, the -le, -ed and -es endings.
 bool estimate_eng_nsylls(rvm::Rule& r, const SpellingUses& u, rvm::ShortVar n, rvm::PtrVar from, rvm::PtrVar to) {
-  void* in = r.instance();
-  const Spelling s{in, u, r};
+  const Spelling s{u, r};
   const rvm::use::Text &e = u.a[1], &i = u.a[2], &a = u.a[3], &o = u.a[4], &l = u.a[5], &d = u.a[6], &s_ = u.a[7];
   const rvm::use::Text &t_ = u.b[9], &u_ = u.b[10], &c = u.b[11], &g = u.b[12], &z = u.b[13];
   int count = n.get();
   uint32_t x = from.get();
   const uint32_t stop = to.get();
   for (int guard = 0; guard < 1024 && x != 0 && !same_boundary(r, x, stop, u.inp); ++guard) {
-    const uint32_t ch = rvm::right(in, x, u.inp);
+    const uint32_t ch = r.step(x, u.inp);
     if (!rvm::is_token(ch)) {
       x = ch;
       continue;

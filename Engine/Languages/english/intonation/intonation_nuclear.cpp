@@ -7,15 +7,29 @@
 
 namespace enus61::speech {
 
-#define NUCL_F0_USES(X)                                                                                      \
-  X(Stream, word, "word") X(Value, down, "word.d_step=down") X(Short, syll_pos, "nuc_syll_pos")              \
-  X(Short, at, "pos_at") X(Short, tone, "nuc_tone_class") X(Short, tone_h, "tone_H") X(Short, tone_l, "tone_L") \
-  X(Short, tone_lhs, "tone_LHS") X(Short, tone_lsh, "tone_LSH") X(Short, tone_hls, "tone_HLS")              \
-  X(Short, tone_hsl, "tone_HSL") X(Ptr, word_start, "word_start_ptr") X(Ptr, syll_end, "syll_end_ptr")       \
-  X(Ptr, nuc_syll_end, "nuc_syll_end_ptr") X(Rule, positions, "position_t_ptrs") X(Rule, high, "nucl_high_tone") \
-  X(Rule, low, "nucl_low_tone") X(Rule, low_high_star, "nucl_low_high_star_tone")                            \
-  X(Rule, low_star_high, "nucl_low_star_high_tone") X(Rule, high_low_star, "nucl_high_low_star_tone")        \
-  X(Rule, high_star_low, "nucl_high_star_low_tone") X(Rule, downstep, "modulate_pwind")
+#define NUCL_F0_USES(X)                             \
+  X(Stream, word, "word")                           \
+  X(Value, down, "word.d_step=down")                \
+  X(Short, syll_pos, "nuc_syll_pos")                \
+  X(Short, at, "pos_at")                            \
+  X(Short, tone, "nuc_tone_class")                  \
+  X(Short, tone_h, "tone_H")                        \
+  X(Short, tone_l, "tone_L")                        \
+  X(Short, tone_lhs, "tone_LHS")                    \
+  X(Short, tone_lsh, "tone_LSH")                    \
+  X(Short, tone_hls, "tone_HLS")                    \
+  X(Short, tone_hsl, "tone_HSL")                    \
+  X(Ptr, word_start, "word_start_ptr")              \
+  X(Ptr, syll_end, "syll_end_ptr")                  \
+  X(Ptr, nuc_syll_end, "nuc_syll_end_ptr")          \
+  X(Rule, positions, "position_t_ptrs")             \
+  X(Rule, high, "nucl_high_tone")                   \
+  X(Rule, low, "nucl_low_tone")                     \
+  X(Rule, low_high_star, "nucl_low_high_star_tone") \
+  X(Rule, low_star_high, "nucl_low_star_high_tone") \
+  X(Rule, high_low_star, "nucl_high_low_star_tone") \
+  X(Rule, high_star_low, "nucl_high_star_low_tone") \
+  X(Rule, downstep, "modulate_pwind")
 RVM_USES(NuclF0Uses, NUCL_F0_USES);
 
 bool nucl_f0(rvm::Rule& r, const NuclF0Uses& u) {
@@ -36,30 +50,51 @@ bool nucl_f0(rvm::Rule& r, const NuclF0Uses& u) {
 }
 RVM_SHARED(nucl_f0);
 
-// The default targets of the nuclear tone rules, a row for each tone, and
-// the rise after L*+H.
+// The default targets of the nuclear tone rules: each rule reads the row
+// of its own tone, and L*+H also the rise after it.
 #define NUCLEAR_TONE_COLUMNS(C) C(value, t1) C(value, l1) C(value, t2) C(value, l2)
-#define NUCLEAR_TONE_ROWS(R)                                                                                 \
-  R(high, "H") R(low, "L") R(low_high_star, "L+H*") R(low_star_high, "L*+H") R(high_low_star, "H+L*")       \
-  R(high_star_low, "H*+L")
-RVM_TABLE(NuclearTones, NUCLEAR_TONE_COLUMNS, NUCLEAR_TONE_ROWS);
+#define NUCLEAR_HIGH_ROW(R) R(tone, "H")
+#define NUCLEAR_LOW_ROW(R) R(tone, "L")
+#define NUCLEAR_LOW_HIGH_STAR_ROW(R) R(tone, "L+H*")
+#define NUCLEAR_LOW_STAR_HIGH_ROW(R) R(tone, "L*+H")
+#define NUCLEAR_HIGH_LOW_STAR_ROW(R) R(tone, "H+L*")
+#define NUCLEAR_HIGH_STAR_LOW_ROW(R) R(tone, "H*+L")
+RVM_TABLE(NuclearHigh, NUCLEAR_TONE_COLUMNS, NUCLEAR_HIGH_ROW);
+RVM_TABLE(NuclearLow, NUCLEAR_TONE_COLUMNS, NUCLEAR_LOW_ROW);
+RVM_TABLE(NuclearLowHighStar, NUCLEAR_TONE_COLUMNS, NUCLEAR_LOW_HIGH_STAR_ROW);
+RVM_TABLE(NuclearLowStarHigh, NUCLEAR_TONE_COLUMNS, NUCLEAR_LOW_STAR_HIGH_ROW);
+RVM_TABLE(NuclearHighLowStar, NUCLEAR_TONE_COLUMNS, NUCLEAR_HIGH_LOW_STAR_ROW);
+RVM_TABLE(NuclearHighStarLow, NUCLEAR_TONE_COLUMNS, NUCLEAR_HIGH_STAR_LOW_ROW);
 #define NUCLEAR_RISE_COLUMNS(C) C(value, time) C(value, level)
 #define NUCLEAR_RISE_ROWS(R) R(low_star_high, "L*+H")
 RVM_TABLE(NuclearRise, NUCLEAR_RISE_COLUMNS, NUCLEAR_RISE_ROWS);
 
+// The rows every nuclear tone rule lists for its two targets (Targets,
+// first_target, second_target): where they go, the first one's anchor
+// correction and the insertion.
+#define NUCL_TARGETS_USES(X)       \
+  X(Ptr, t1, "t1_target_ptr")      \
+  X(Ptr, t2, "t2_target_ptr")      \
+  X(Rule, t1pos, "nucl_acc_t1pos") \
+  X(Rule, insert, "insert_f0")
+
+// What place() reads of the word's place in the phrase and its stress.
+#define NUCL_PLACE_USES(X)                \
+  X(Short, initial, "phr_initial_word")   \
+  X(Short, final, "phr_final_word")       \
+  X(Short, word_final, "word_final_syll") \
+  X(Short, level, "word_stress_level")    \
+  X(Short, bk, "phr_bk_index")            \
+  X(Short, yes, "yes")
+
 namespace {
 
 // The two targets of a nuclear accent, as the rule's variables, from the
-// rule's defaults; the first target's time is corrected for where its
-// anchor ended up.
-struct Targets {
-  rvm::ShortVar t1, l1, t2, l2;
+// one row of the rule's own tone its view reads; the first target's time
+// is corrected for where its anchor ended up.
+struct Targets : ToneTargets {
   template <class U>
-  Targets(rvm::Rule& r, const U& u, NuclearTones::Row tone)
-      : t1(r.short_local(u.defaults[tone].t1)),
-        l1(r.short_local(u.defaults[tone].l1)),
-        t2(r.short_local(u.defaults[tone].t2)),
-        l2(r.short_local(u.defaults[tone].l2)) {
+  Targets(rvm::Rule& r, const U& u) : ToneTargets(r, own_tone_row(u)) {
     r.call(u.t1pos, t1);
   }
 };
@@ -101,29 +136,21 @@ int16_t scaled(int16_t level, int32_t factor_raw) {
 }  // namespace
 
 #define NUCL_HIGH_TONE_USES(X)                          \
-  X(Table<NuclearTones>, defaults, "nuclear_tones")     \
+  X(Table<NuclearHigh>, defaults, "nuclear_tones")      \
+  NUCL_TARGETS_USES(X)                                  \
+  NUCL_PLACE_USES(X)                                    \
   X(Stream, phrase, "inton_phr")                        \
   X(Value, no_tone, "inton_phr.nuc_tone=none")          \
   X(Value, no_tone_zero, "inton_phr.nuc_tone=noneZero") \
-  X(Ptr, t1, "t1_target_ptr")                           \
-  X(Ptr, t2, "t2_target_ptr")                           \
   X(Ptr, nuc_start, "nuc_start_ptr")                    \
   X(Ptr, syll_end, "syll_end_ptr")                      \
   X(Ptr, phrase_end, "phrase_end_ptr")                  \
-  X(Short, initial, "phr_initial_word")                 \
-  X(Short, final, "phr_final_word")                     \
-  X(Short, word_final, "word_final_syll")               \
-  X(Short, level, "word_stress_level")                  \
-  X(Short, bk, "phr_bk_index")                          \
-  X(Short, yes, "yes")                                  \
   X(Short, accent_state, "prenuc_accent_state")         \
-  X(Rule, t1pos, "nucl_acc_t1pos")                      \
-  X(Rule, insert, "insert_f0")                          \
   X(Rule, continuation, "starTone_continuation_phr")
 RVM_USES(NuclHighToneUses, NUCL_HIGH_TONE_USES);
 
 bool eng_nucl_high_tone(rvm::Rule& r, const NuclHighToneUses& u) {
-  const Targets t(r, u, NuclearTones::high);
+  const Targets t(r, u);
   const Place w = place(r, u);
   if (r.same(u.t1, u.nuc_start)) t.l1.set(r, 98);
   first_target(r, u, t);
@@ -145,22 +172,14 @@ bool eng_nucl_high_tone(rvm::Rule& r, const NuclHighToneUses& u) {
 }
 RVM_SHARED_LOCALS(eng_nucl_high_tone, 6);
 
-#define NUCL_LOW_TONE_USES(X)                       \
-  X(Table<NuclearTones>, defaults, "nuclear_tones") \
-  X(Ptr, t1, "t1_target_ptr")                       \
-  X(Ptr, t2, "t2_target_ptr")                       \
-  X(Short, initial, "phr_initial_word")             \
-  X(Short, final, "phr_final_word")                 \
-  X(Short, word_final, "word_final_syll")           \
-  X(Short, level, "word_stress_level")              \
-  X(Short, bk, "phr_bk_index")                      \
-  X(Short, yes, "yes")                              \
-  X(Rule, t1pos, "nucl_acc_t1pos")                  \
-  X(Rule, insert, "insert_f0")
+#define NUCL_LOW_TONE_USES(X)                     \
+  X(Table<NuclearLow>, defaults, "nuclear_tones") \
+  NUCL_TARGETS_USES(X)                            \
+  NUCL_PLACE_USES(X)
 RVM_USES(NuclLowToneUses, NUCL_LOW_TONE_USES);
 
 bool eng_nucl_low_tone(rvm::Rule& r, const NuclLowToneUses& u) {
-  const Targets t(r, u, NuclearTones::low);
+  const Targets t(r, u);
   const Place w = place(r, u);
   first_target(r, u, t);
   if (w.initial) t.t2.set(r, w.final ? 60 : 15);
@@ -169,26 +188,18 @@ bool eng_nucl_low_tone(rvm::Rule& r, const NuclLowToneUses& u) {
 }
 RVM_SHARED_LOCALS(eng_nucl_low_tone, 6);
 
-#define NUCL_LOW_HIGH_STAR_TONE_USES(X)             \
-  X(Table<NuclearTones>, defaults, "nuclear_tones") \
-  X(Stream, syllable, "syllable")                   \
-  X(Field, syll_value, "syllable.name")             \
-  X(Ptr, t1, "t1_target_ptr")                       \
-  X(Ptr, t2, "t2_target_ptr")                       \
-  X(Ptr, syll_start, "syll_start_ptr")              \
-  X(Ptr, phrase_start, "phrase_start_ptr")          \
-  X(Short, initial, "phr_initial_word")             \
-  X(Short, final, "phr_final_word")                 \
-  X(Short, word_final, "word_final_syll")           \
-  X(Short, level, "word_stress_level")              \
-  X(Short, bk, "phr_bk_index")                      \
-  X(Short, yes, "yes")                              \
-  X(Rule, t1pos, "nucl_acc_t1pos")                  \
-  X(Rule, insert, "insert_f0")
+#define NUCL_LOW_HIGH_STAR_TONE_USES(X)                   \
+  X(Table<NuclearLowHighStar>, defaults, "nuclear_tones") \
+  NUCL_TARGETS_USES(X)                                    \
+  NUCL_PLACE_USES(X)                                      \
+  X(Stream, syllable, "syllable")                         \
+  X(Field, syll_value, "syllable.name")                   \
+  X(Ptr, syll_start, "syll_start_ptr")                    \
+  X(Ptr, phrase_start, "phrase_start_ptr")
 RVM_USES(NuclLowHighStarToneUses, NUCL_LOW_HIGH_STAR_TONE_USES);
 
 bool eng_nucl_low_high_star_tone(rvm::Rule& r, const NuclLowHighStarToneUses& u) {
-  const Targets t(r, u, NuclearTones::low_high_star);
+  const Targets t(r, u);
   const Place w = place(r, u);
   // The one primary stress of the phrase before the nucleus, just before it.
   auto single_accent_just_before = [&] {
@@ -224,24 +235,16 @@ bool eng_nucl_low_high_star_tone(rvm::Rule& r, const NuclLowHighStarToneUses& u)
 }
 RVM_SHARED_LOCALS(eng_nucl_low_high_star_tone, 6);
 
-#define NUCL_LOW_STAR_HIGH_TONE_USES(X)             \
-  X(Table<NuclearTones>, defaults, "nuclear_tones") \
-  X(Table<NuclearRise>, rise, "nuclear_rise")       \
-  X(Ptr, t1, "t1_target_ptr")                       \
-  X(Ptr, t2, "t2_target_ptr")                       \
-  X(Short, initial, "phr_initial_word")             \
-  X(Short, final, "phr_final_word")                 \
-  X(Short, word_final, "word_final_syll")           \
-  X(Short, level, "word_stress_level")              \
-  X(Short, bk, "phr_bk_index")                      \
-  X(Short, yes, "yes")                              \
-  X(Short, phr_final, "phr_final_syll")             \
-  X(Rule, t1pos, "nucl_acc_t1pos")                  \
-  X(Rule, insert, "insert_f0")
+#define NUCL_LOW_STAR_HIGH_TONE_USES(X)                   \
+  X(Table<NuclearLowStarHigh>, defaults, "nuclear_tones") \
+  NUCL_TARGETS_USES(X)                                    \
+  NUCL_PLACE_USES(X)                                      \
+  X(Table<NuclearRise>, rise, "nuclear_rise")             \
+  X(Short, phr_final, "phr_final_syll")
 RVM_USES(NuclLowStarHighToneUses, NUCL_LOW_STAR_HIGH_TONE_USES);
 
 bool eng_nucl_low_star_high_tone(rvm::Rule& r, const NuclLowStarHighToneUses& u) {
-  const Targets t(r, u, NuclearTones::low_star_high);
+  const Targets t(r, u);
   const Place w = place(r, u);
   first_target(r, u, t);
   if (w.initial) t.t2.set(r, w.final ? 15 : 60);
@@ -253,22 +256,14 @@ bool eng_nucl_low_star_high_tone(rvm::Rule& r, const NuclLowStarHighToneUses& u)
 }
 RVM_SHARED_LOCALS(eng_nucl_low_star_high_tone, 8);
 
-#define NUCL_HIGH_LOW_STAR_TONE_USES(X)             \
-  X(Table<NuclearTones>, defaults, "nuclear_tones") \
-  X(Ptr, t1, "t1_target_ptr")                       \
-  X(Ptr, t2, "t2_target_ptr")                       \
-  X(Short, initial, "phr_initial_word")             \
-  X(Short, final, "phr_final_word")                 \
-  X(Short, word_final, "word_final_syll")           \
-  X(Short, level, "word_stress_level")              \
-  X(Short, bk, "phr_bk_index")                      \
-  X(Short, yes, "yes")                              \
-  X(Rule, t1pos, "nucl_acc_t1pos")                  \
-  X(Rule, insert, "insert_f0")
+#define NUCL_HIGH_LOW_STAR_TONE_USES(X)                   \
+  X(Table<NuclearHighLowStar>, defaults, "nuclear_tones") \
+  NUCL_TARGETS_USES(X)                                    \
+  NUCL_PLACE_USES(X)
 RVM_USES(NuclHighLowStarToneUses, NUCL_HIGH_LOW_STAR_TONE_USES);
 
 bool eng_nucl_high_low_star_tone(rvm::Rule& r, const NuclHighLowStarToneUses& u) {
-  const Targets t(r, u, NuclearTones::high_low_star);
+  const Targets t(r, u);
   const Place w = place(r, u);
   if (r.same(u.t1, u.t2)) t.l1.set(r, 98);
   first_target(r, u, t);
@@ -278,17 +273,14 @@ bool eng_nucl_high_low_star_tone(rvm::Rule& r, const NuclHighLowStarToneUses& u)
 }
 RVM_SHARED_LOCALS(eng_nucl_high_low_star_tone, 6);
 
-#define NUCL_HIGH_STAR_LOW_TONE_USES(X)             \
-  X(Table<NuclearTones>, defaults, "nuclear_tones") \
-  X(Ptr, t1, "t1_target_ptr")                       \
-  X(Ptr, t2, "t2_target_ptr")                       \
-  X(Short, bk, "phr_bk_index")                      \
-  X(Rule, t1pos, "nucl_acc_t1pos")                  \
-  X(Rule, insert, "insert_f0")
+#define NUCL_HIGH_STAR_LOW_TONE_USES(X)                   \
+  X(Table<NuclearHighStarLow>, defaults, "nuclear_tones") \
+  NUCL_TARGETS_USES(X)                                    \
+  X(Short, bk, "phr_bk_index")
 RVM_USES(NuclHighStarLowToneUses, NUCL_HIGH_STAR_LOW_TONE_USES);
 
 bool eng_nucl_high_star_low_tone(rvm::Rule& r, const NuclHighStarLowToneUses& u) {
-  const Targets t(r, u, NuclearTones::high_star_low);
+  const Targets t(r, u);
   if (r.same(u.t1, u.t2)) t.l1.set(r, 98);
   first_target(r, u, t);
   if (u.bk.get(r) >= 3) t.l2.set(r, 75);
@@ -299,10 +291,15 @@ RVM_SHARED_LOCALS(eng_nucl_high_star_low_tone, 6);
 
 // starTone_continuation_phr(time, level): in a continuation phrase the
 // nuclear rise comes the later the more syllables follow the accent.
-#define CONTINUATION_USES(X)                                                                                 \
-  X(Stream, syllable, "syllable") X(Stream, phone, "phone") X(Value, vowel, "phone.class=vow")               \
-  X(Ptr, last_accent, "last_accent_ptr") X(Ptr, phrase_end, "phrase_end_ptr") X(Ptr, word_start, "word_start_ptr") \
-  X(Short, phrase_class, "phrase_class") X(Short, continuation, "phr_class_cont_rise")
+#define CONTINUATION_USES(X)                    \
+  X(Stream, syllable, "syllable")               \
+  X(Stream, phone, "phone")                     \
+  X(Value, vowel, "phone.class=vow")            \
+  X(Ptr, last_accent, "last_accent_ptr")        \
+  X(Ptr, phrase_end, "phrase_end_ptr")          \
+  X(Ptr, word_start, "word_start_ptr")          \
+  X(Short, phrase_class, "phrase_class")        \
+  X(Short, continuation, "phr_class_cont_rise")
 RVM_USES(ContinuationUses, CONTINUATION_USES);
 
 bool starTone_continuation_phr(rvm::Rule& r, const ContinuationUses& u, rvm::ShortVar time, rvm::ShortVar level) {

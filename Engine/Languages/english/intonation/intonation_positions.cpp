@@ -38,27 +38,48 @@ ENG_DISPATCH(low_star_high_tone, LowStarHighUses, LOW_STAR_HIGH_USES);
 ENG_DISPATCH(high_low_star_tone, HighLowStarUses, HIGH_LOW_STAR_USES);
 ENG_DISPATCH(high_star_low_tone, HighStarLowUses, HIGH_STAR_LOW_USES);
 
-#define POSITIONS_USES(X)                                                                                    \
-  X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Stream, word, "word")                          \
-  X(Field, syll_value, "syllable.name") X(Field, word_level, "word.stress_level")                            \
-  X(Value, after_h, "phone.after=h") X(Value, glide, "phone.manner_of_artic=glid")                           \
-  X(Value, nasal, "phone.manner_of_artic=nas") X(Value, r_, "phone.name=r") X(Value, l_, "phone.name=l")     \
-  X(Value, pause, "phone.name=#") X(Value, consonant, "phone.class=con") X(Value, sonorant, "phone.sonority=son") \
-  X(Ptr, t1, "t1_target_ptr") X(Ptr, t2, "t2_target_ptr") X(Ptr, t3, "t3_target_ptr")                       \
-  X(Ptr, nuc_start, "nuc_start_ptr") X(Ptr, nuc_end, "nuc_end_ptr") X(Ptr, syll_start, "syll_start_ptr")     \
-  X(Ptr, syll_end, "syll_end_ptr") X(Ptr, word_end, "word_end_ptr") X(Ptr, nuc_word, "nuc_word_ptr")         \
-  X(Short, language, "current_language") X(Short, english, "lang_english") X(Short, syll_pos, "nuc_syll_pos") \
-  X(Short, word_pos, "nuc_word_pos") X(Short, at, "pos_at") X(Short, phr_final, "phr_final_syll")           \
-  X(Short, tone, "nuc_tone_class") X(Short, none, "tone_none") X(Short, tone_l, "tone_L")                   \
-  X(Short, level, "word_stress_level") X(Short, phrase_class, "phrase_class") X(Short, question, "pe_question") \
+#define POSITIONS_USES(X)                       \
+  X(Stream, phone, "phone")                     \
+  X(Stream, syllable, "syllable")               \
+  X(Stream, word, "word")                       \
+  X(Field, syll_value, "syllable.name")         \
+  X(Field, word_level, "word.stress_level")     \
+  X(Value, after_h, "phone.after=h")            \
+  X(Value, glide, "phone.manner_of_artic=glid") \
+  X(Value, nasal, "phone.manner_of_artic=nas")  \
+  X(Value, r_, "phone.name=r")                  \
+  X(Value, l_, "phone.name=l")                  \
+  X(Value, pause, "phone.name=#")               \
+  X(Value, consonant, "phone.class=con")        \
+  X(Value, sonorant, "phone.sonority=son")      \
+  X(Ptr, t1, "t1_target_ptr")                   \
+  X(Ptr, t2, "t2_target_ptr")                   \
+  X(Ptr, t3, "t3_target_ptr")                   \
+  X(Ptr, nuc_start, "nuc_start_ptr")            \
+  X(Ptr, nuc_end, "nuc_end_ptr")                \
+  X(Ptr, syll_start, "syll_start_ptr")          \
+  X(Ptr, syll_end, "syll_end_ptr")              \
+  X(Ptr, word_end, "word_end_ptr")              \
+  X(Ptr, nuc_word, "nuc_word_ptr")              \
+  X(Short, language, "current_language")        \
+  X(Short, english, "lang_english")             \
+  X(Short, syll_pos, "nuc_syll_pos")            \
+  X(Short, word_pos, "nuc_word_pos")            \
+  X(Short, at, "pos_at")                        \
+  X(Short, phr_final, "phr_final_syll")         \
+  X(Short, tone, "nuc_tone_class")              \
+  X(Short, none, "tone_none")                   \
+  X(Short, tone_l, "tone_L")                    \
+  X(Short, level, "word_stress_level")          \
+  X(Short, phrase_class, "phrase_class")        \
+  X(Short, question, "pe_question")             \
   X(Short, exclamation, "pe_exclamation")
 RVM_USES(PositionsUses, POSITIONS_USES);
 
 // eng_position_t_ptrs(): the three anchors of the current syllable's accent.
 bool eng_position_t_ptrs(rvm::Rule& r, const PositionsUses& u) {
-  void* in = r.instance();
   const bool english = u.language.get(r) == u.english.get(r);
-  auto put = [&](const auto& to, uint32_t mark) { rvm::set_var_word(to.cell(in), static_cast<int32_t>(mark)); };
+  auto put = [&](const auto& to, uint32_t mark) { rvm::set_var_word(to.cell(r), static_cast<int32_t>(mark)); };
   const uint32_t vowel_start = u.nuc_start.get(r);
   put(u.t2, vowel_start);
   const rvm::PtrVar p = r.ptr_local(), b = r.ptr_local();
@@ -67,7 +88,7 @@ bool eng_position_t_ptrs(rvm::Rule& r, const PositionsUses& u) {
     return r.scan(from, u.phone, rvm::leftwards) && to_next_token(r, u.phone);
   };
   auto syll_value = [&]() { return field_at_scan(r, u.syll_value); };
-  const uint32_t before_vowel = vowel_start != 0 ? rvm::left(in, vowel_start, u.phone) : 0;
+  const uint32_t before_vowel = vowel_start != 0 ? r.step(vowel_start, u.phone, rvm::leftwards) : 0;
   const bool after_h = rvm::is_mark(before_vowel) && r.scan(u.t2, u.phone, rvm::rightwards) &&
                        to_next_token(r, u.phone) && r.is(u.after_h);
   if (after_h) {
@@ -148,8 +169,10 @@ bool eng_position_t_ptrs(rvm::Rule& r, const PositionsUses& u) {
 }
 RVM_SHARED(eng_position_t_ptrs);
 
-#define T1POS_USES(X)                                                                                        \
-  X(Stream, phone, "phone") X(Value, vowel, "phone.class=vow") X(Ptr, t1, "t1_target_ptr")                   \
+#define T1POS_USES(X)                \
+  X(Stream, phone, "phone")          \
+  X(Value, vowel, "phone.class=vow") \
+  X(Ptr, t1, "t1_target_ptr")        \
   X(Ptr, nuc_start, "nuc_start_ptr")
 RVM_USES(T1PosUses, T1POS_USES);
 
@@ -157,7 +180,7 @@ RVM_USES(T1PosUses, T1POS_USES);
 // beginning; one directly before another vowel from its middle.
 bool nucl_acc_t1pos(rvm::Rule& r, const T1PosUses& u, rvm::ShortVar time) {
   if (u.t1.get(r) != 0 && u.nuc_start.get(r) != 0 && r.same(u.t1, u.nuc_start)) return time.set(r, 2);
-  if (u.t1.get(r) != 0 && rvm::is_token(rvm::right(r.instance(), u.t1.get(r), u.phone)) &&
+  if (u.t1.get(r) != 0 && rvm::is_token(r.step(u.t1.get(r), u.phone)) &&
       r.scan(u.t1, u.phone, rvm::rightwards) && r.token_next(u.phone) && r.is(u.vowel))
     return time.set(r, 50);
   return true;

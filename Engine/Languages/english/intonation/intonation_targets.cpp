@@ -9,12 +9,22 @@
 
 namespace enus61::speech {
 
-#define INSERT_F0_USES(X)                                                                                    \
-  X(Stream, ms, "Ms") X(Short, last_level, "last_f0_level") X(Short, in_phrase, "syll_num_in_phrase")        \
-  X(Real, base, "f0_base") X(Real, wind, "f0_wind") X(Real, base_rate, "base_decl_rate")                     \
-  X(Real, wind_rate, "wind_decl_rate") X(Short, floor, "f0_floor") X(Real, time, "f0_time")                  \
-  X(Real, last_time, "last_f0_time") X(Short, track, "parm_f0") X(Ptr, phrase_start, "phrase_start_ptr")    \
-  X(Rule, range, "set_f0_range_ptrs") X(Rule, valid, "valid_f0_posn") X(Rule, point, "addStreamArrayPtVal")
+#define INSERT_F0_USES(X)                   \
+  X(Stream, ms, "Ms")                       \
+  X(Short, last_level, "last_f0_level")     \
+  X(Short, in_phrase, "syll_num_in_phrase") \
+  X(Real, base, "f0_base")                  \
+  X(Real, wind, "f0_wind")                  \
+  X(Real, base_rate, "base_decl_rate")      \
+  X(Real, wind_rate, "wind_decl_rate")      \
+  X(Short, floor, "f0_floor")               \
+  X(Real, time, "f0_time")                  \
+  X(Real, last_time, "last_f0_time")        \
+  X(Short, track, "parm_f0")                \
+  X(Ptr, phrase_start, "phrase_start_ptr")  \
+  X(Rule, range, "set_f0_range_ptrs")       \
+  X(Rule, valid, "valid_f0_posn")           \
+  X(Rule, point, "addStreamArrayPtVal")
 RVM_USES(InsertF0Uses, INSERT_F0_USES);
 
 // The window's value at syllable s of the phrase, declined at the rate.
@@ -42,7 +52,7 @@ bool insert_f0(rvm::Rule& r, const InsertF0Uses& u, rvm::PtrVar p, rvm::ShortVar
     f0 = (base + rvm::Real(b) * window / 100).to_int();
     if (f0 < u.floor.get(r)) f0 = u.floor.get(r);
   }
-  const int32_t d = ms_between(r, u.ms, start, end, r.int_local());
+  const int32_t d = r.duration(u.ms, start, end, r.int_local());
   const rvm::ShortVar offset = r.short_local(static_cast<int16_t>(a * d / 100));
   if (!r.call(u.valid, start, offset)) {
     // Out of order: only a question's final high target is moved after
@@ -61,11 +71,18 @@ bool insert_f0(rvm::Rule& r, const InsertF0Uses& u, rvm::PtrVar p, rvm::ShortVar
 }
 RVM_SHARED_LOCALS(insert_f0, 8);
 
-#define RANGE_USES(X)                                                                                        \
-  X(Stream, phone, "phone") X(Streams, boundary, "IB1") X(Value, vowel, "phone.class=vow")                   \
-  X(Value, nasal, "phone.manner_of_artic=nas") X(Ptr, t1, "t1_target_ptr") X(Ptr, syll_start, "syll_start_ptr") \
-  X(Ptr, syll_end, "syll_end_ptr") X(Ptr, ac_start, "ac_nuc_start_ptr") X(Ptr, ac_end, "ac_nuc_end_ptr")     \
-  X(Ptr, prev_ac_start, "prev_ac_nuc_start_ptr") X(Ptr, prev_ac_end, "prev_ac_nuc_end_ptr")                  \
+#define RANGE_USES(X)                            \
+  X(Stream, phone, "phone")                      \
+  X(Streams, boundary, "IB1")                    \
+  X(Value, vowel, "phone.class=vow")             \
+  X(Value, nasal, "phone.manner_of_artic=nas")   \
+  X(Ptr, t1, "t1_target_ptr")                    \
+  X(Ptr, syll_start, "syll_start_ptr")           \
+  X(Ptr, syll_end, "syll_end_ptr")               \
+  X(Ptr, ac_start, "ac_nuc_start_ptr")           \
+  X(Ptr, ac_end, "ac_nuc_end_ptr")               \
+  X(Ptr, prev_ac_start, "prev_ac_nuc_start_ptr") \
+  X(Ptr, prev_ac_end, "prev_ac_nuc_end_ptr")     \
   X(Rule, in_syllable, "in_syllable")
 RVM_USES(RangeUses, RANGE_USES);
 
@@ -73,7 +90,6 @@ RVM_USES(RangeUses, RANGE_USES);
 // target's time divides.
 bool set_f0_range_ptrs(rvm::Rule& r, const RangeUses& u, rvm::PtrVar p, rvm::PtrVar start, rvm::PtrVar end,
                        rvm::ShortVar s) {
-  void* in = r.instance();
   auto put = [&](const rvm::PtrVar& to, uint32_t mark) { rvm::set_var_word(to.at, static_cast<int32_t>(mark)); };
   // A first target placed before its syllable takes the previous one's range.
   bool previous = false;
@@ -82,7 +98,7 @@ bool set_f0_range_ptrs(rvm::Rule& r, const RangeUses& u, rvm::PtrVar p, rvm::Ptr
     previous = true;
   }
   // A vowel directly after the position, no further mark between.
-  const bool vowel_next = p.get() != 0 && rvm::is_token(rvm::right(in, p.get(), u.phone)) &&
+  const bool vowel_next = p.get() != 0 && rvm::is_token(r.step(p.get(), u.phone)) &&
                           r.scan(p, u.phone, rvm::rightwards) && r.token_next(u.phone) && r.is(u.vowel);
   if (vowel_next) {
     put(start, previous ? u.prev_ac_start.get(r) : u.ac_start.get(r));
@@ -93,7 +109,7 @@ bool set_f0_range_ptrs(rvm::Rule& r, const RangeUses& u, rvm::PtrVar p, rvm::Ptr
       r.keep_scan(end);
     return true;
   }
-  if (p.get() != 0 && sync_in_stm(in, u.phone, p.get()) != 0 && r.scan(p, u.phone, rvm::rightwards) &&
+  if (p.get() != 0 && r.on_stream(p.get(), u.phone) && r.scan(p, u.phone, rvm::rightwards) &&
       to_next_token(r, u.phone) && r.over_token()) {
     put(start, p.get());
     r.keep_scan(end);
@@ -102,15 +118,18 @@ bool set_f0_range_ptrs(rvm::Rule& r, const RangeUses& u, rvm::PtrVar p, rvm::Ptr
 }
 RVM_SHARED(set_f0_range_ptrs);
 
-#define VALID_POSN_USES(X)                                                                                   \
-  X(Stream, ms, "Ms") X(Ptr, syll_start, "syll_start_ptr") X(Real, syll_time, "syll_start_time")             \
-  X(Real, time, "f0_time") X(Real, last_time, "last_f0_time")
+#define VALID_POSN_USES(X)              \
+  X(Stream, ms, "Ms")                   \
+  X(Ptr, syll_start, "syll_start_ptr")  \
+  X(Real, syll_time, "syll_start_time") \
+  X(Real, time, "f0_time")              \
+  X(Real, last_time, "last_f0_time")
 RVM_USES(ValidPosnUses, VALID_POSN_USES);
 
 // valid_f0_posn(range start, offset ms): the target's time, and whether it
 // comes after the last target (several may share time 0 only).
 bool valid_f0_posn(rvm::Rule& r, const ValidPosnUses& u, rvm::PtrVar start, rvm::ShortVar offset) {
-  const int32_t into = ms_between(r, u.ms, u.syll_start, start, r.int_local());
+  const int32_t into = r.duration(u.ms, u.syll_start, start, r.int_local());
   const rvm::Real t = u.syll_time.get(r) + rvm::Real(into) + rvm::Real(offset.get());
   u.time.set(r, t);
   const rvm::Real last = u.last_time.get(r);
@@ -118,10 +137,15 @@ bool valid_f0_posn(rvm::Rule& r, const ValidPosnUses& u, rvm::PtrVar start, rvm:
 }
 RVM_SHARED(valid_f0_posn);
 
-#define SHIFT_TONE_USES(X)                                                                                   \
-  X(Stream, word, "word") X(Stream, phrase, "inton_phr") X(Field, level, "word.stress_level")               \
-  X(Value, question, "inton_phr.type=?") X(Ptr, word_start, "word_start_ptr") X(Ptr, nuc_word, "nuc_word_ptr") \
-  X(Ptr, phrase_start, "phrase_start_ptr") X(Short, accent_level, "accent_stress_level")
+#define SHIFT_TONE_USES(X)                      \
+  X(Stream, word, "word")                       \
+  X(Stream, phrase, "inton_phr")                \
+  X(Field, level, "word.stress_level")          \
+  X(Value, question, "inton_phr.type=?")        \
+  X(Ptr, word_start, "word_start_ptr")          \
+  X(Ptr, nuc_word, "nuc_word_ptr")              \
+  X(Ptr, phrase_start, "phrase_start_ptr")      \
+  X(Short, accent_level, "accent_stress_level")
 RVM_USES(ShiftToneUses, SHIFT_TONE_USES);
 
 // shift_tone(time): a strongly stressed word before the nucleus takes its

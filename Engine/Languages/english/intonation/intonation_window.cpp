@@ -13,8 +13,10 @@ constexpr int32_t kUnset = -9999;
 }  // namespace
 
 // set_f0_wind_and_base(): level 90 % of the window is the voice's midline.
-#define WIND_BASE_USES(X)                                                                                    \
-  X(TokenField, midline, "cur_voice.Midline") X(TokenField, range, "cur_voice.Rangeval") X(Real, wind, "f0_wind") \
+#define WIND_BASE_USES(X)                     \
+  X(TokenField, midline, "cur_voice.Midline") \
+  X(TokenField, range, "cur_voice.Rangeval")  \
+  X(Real, wind, "f0_wind")                    \
   X(Real, base, "f0_base")
 RVM_USES(WindBaseUses, WIND_BASE_USES);
 
@@ -40,14 +42,24 @@ bool f0_step(rvm::Rule& r, const rvm::NoUses&, rvm::ShortVar n, rvm::RealVar f, 
 }
 RVM_SHARED(f0_step);
 
-#define VOICE_VARS_USES(X)                                                                                       \
-  X(TokenField, midline, "cur_voice.Midline") X(TokenField, b_level, "cur_voice.BDeclnLevel")                  \
-  X(TokenField, b_scale, "cur_voice.BDeclnScale") X(TokenField, a_level, "cur_voice.ADeclnLevel")              \
-  X(TokenField, a_scale, "cur_voice.ADeclnScale") X(Real, wind, "f0_wind") X(Real, base, "f0_base")             \
-  X(Short, floor, "f0_floor") X(Short, nsylls, "est_nsylls") X(Short, base_level, "base_decl_level")           \
-  X(Short, base_scale, "base_decl_scale") X(Short, wind_level, "wind_decl_level")                               \
-  X(Short, wind_scale, "wind_decl_scale") X(Real, base_rate, "base_decl_rate") X(Real, wind_rate, "wind_decl_rate") \
-  X(Rule, wind_and_base, "set_f0_wind_and_base") X(Rule, step, "f0_step")
+#define VOICE_VARS_USES(X)                        \
+  X(TokenField, midline, "cur_voice.Midline")     \
+  X(TokenField, b_level, "cur_voice.BDeclnLevel") \
+  X(TokenField, b_scale, "cur_voice.BDeclnScale") \
+  X(TokenField, a_level, "cur_voice.ADeclnLevel") \
+  X(TokenField, a_scale, "cur_voice.ADeclnScale") \
+  X(Real, wind, "f0_wind")                        \
+  X(Real, base, "f0_base")                        \
+  X(Short, floor, "f0_floor")                     \
+  X(Short, nsylls, "est_nsylls")                  \
+  X(Short, base_level, "base_decl_level")         \
+  X(Short, base_scale, "base_decl_scale")         \
+  X(Short, wind_level, "wind_decl_level")         \
+  X(Short, wind_scale, "wind_decl_scale")         \
+  X(Real, base_rate, "base_decl_rate")            \
+  X(Real, wind_rate, "wind_decl_rate")            \
+  X(Rule, wind_and_base, "set_f0_wind_and_base")  \
+  X(Rule, step, "f0_step")
 RVM_USES(VoiceVarsUses, VOICE_VARS_USES);
 
 bool init_voice_vars(rvm::Rule& r, const VoiceVarsUses& u) {
@@ -75,17 +87,21 @@ RVM_SHARED(init_voice_vars);
 
 // A voice differs from another for the pitch when its midline or its range
 // does; the declination fields alone do not make a change.
-#define VOICE_CHANGE_USES(X)                                                                                 \
-  X(TokenField, midline, "cur_voice.Midline") X(TokenField, range, "cur_voice.Rangeval")                     \
-  X(TokenField, prev_midline, "prev_voice.Midline") X(TokenField, prev_range, "prev_voice.Rangeval")         \
-  X(TokenField, next_midline, "next_voice.Midline") X(TokenField, next_range, "next_voice.Rangeval")         \
-  X(Stream, word, "word") X(Stream, phone, "phone") X(Text, pause, "IL1") X(Ptr, syll_start, "syll_start_ptr") \
-  X(Ptr, syll_end, "syll_end_ptr") X(Short, last_level, "last_f0_level") X(Rule, voice_vars, "init_voice_vars") \
+#define NEW_VOICE_USES(X)                           \
+  X(TokenField, midline, "cur_voice.Midline")       \
+  X(TokenField, range, "cur_voice.Rangeval")        \
+  X(TokenField, prev_midline, "prev_voice.Midline") \
+  X(TokenField, prev_range, "prev_voice.Rangeval")  \
+  X(Stream, word, "word")                           \
+  X(Stream, phone, "phone")                         \
+  X(Text, pause, "IL1")                             \
+  X(Ptr, syll_start, "syll_start_ptr")              \
+  X(Rule, voice_vars, "init_voice_vars")            \
   X(Rule, insert_f0, "insert_f0")
-RVM_USES(VoiceChangeUses, VOICE_CHANGE_USES);
+RVM_USES(NewVoiceUses, NEW_VOICE_USES);
 
 // add_f0_for_new_voice(): at the first syllable of a word after another.
-bool add_f0_for_new_voice(rvm::Rule& r, const VoiceChangeUses& u) {
+bool add_f0_for_new_voice(rvm::Rule& r, const NewVoiceUses& u) {
   if (!(r.scan(u.syll_start, u.word, rvm::leftwards) && to_next_token(r, u.word))) return true;
   if (real_field(r, u.midline) == real_field(r, u.prev_midline) && u.range.get(r) == u.prev_range.get(r)) return true;
   r.call(u.voice_vars);
@@ -97,7 +113,17 @@ bool add_f0_for_new_voice(rvm::Rule& r, const VoiceChangeUses& u) {
 RVM_SHARED(add_f0_for_new_voice);
 
 // add_f0_for_next_voice(): the old voice keeps its last level up to the change.
-bool add_f0_for_next_voice(rvm::Rule& r, const VoiceChangeUses& u) {
+#define NEXT_VOICE_USES(X)                          \
+  X(TokenField, midline, "cur_voice.Midline")       \
+  X(TokenField, range, "cur_voice.Rangeval")        \
+  X(TokenField, next_midline, "next_voice.Midline") \
+  X(TokenField, next_range, "next_voice.Rangeval")  \
+  X(Ptr, syll_end, "syll_end_ptr")                  \
+  X(Short, last_level, "last_f0_level")             \
+  X(Rule, insert_f0, "insert_f0")
+RVM_USES(NextVoiceUses, NEXT_VOICE_USES);
+
+bool add_f0_for_next_voice(rvm::Rule& r, const NextVoiceUses& u) {
   if (real_field(r, u.midline) == real_field(r, u.next_midline) && u.range.get(r) == u.next_range.get(r)) return true;
   r.call(u.insert_f0, u.syll_end, r.short_local(5), u.last_level);
   return true;

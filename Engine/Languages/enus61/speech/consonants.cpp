@@ -8,20 +8,42 @@
 namespace enus61::speech {
 
 // The dispatch: the phone's literal, in this order, names its rule.
-#define CONS_DURS_USES(X)                                                                                      \
-  X(Stream, phone, "phone") X(Texts, PL, "PL07..PL29") X(Ptr, phone_start, "phone_start_ptr")                 \
-  X(Ptr, phone_end, "phone_end_ptr") X(Real, cons_dur, "cons_dur") X(Short, burst_dur, "burst_dur")            \
-  X(Short, plain, "seg_kind_plain") X(Rule, insert_dur, "insert_dur") X(Rule, burst, "insert_burst_dur")     \
-  X(Rule, ph_t, "eng_ph_t_dur") X(Rule, ph_n, "eng_ph_n_dur") X(Rule, ph_s, "eng_ph_s_dur") X(Rule, ph_k, "eng_ph_k_dur") \
-  X(Rule, ph_d, "eng_ph_d_dur") X(Rule, ph_r, "eng_ph_r_dur") X(Rule, ph_z, "eng_ph_z_dur") X(Rule, ph_f, "eng_ph_f_dur") \
-  X(Rule, ph_p, "eng_ph_p_dur") X(Rule, ph_w, "eng_ph_w_dur") X(Rule, ph_m, "eng_ph_m_dur") X(Rule, ph_D, "eng_ph_D_dur") \
-  X(Rule, ph_F, "eng_ph_F_dur") X(Rule, ph_b, "eng_ph_b_dur") X(Rule, ph_l, "eng_ph_l_dur") X(Rule, ph_v, "eng_ph_v_dur") \
-  X(Rule, ph_G, "eng_ph_G_dur") X(Rule, ph_g, "eng_ph_g_dur") X(Rule, ph_S, "eng_ph_S_dur") X(Rule, ph_y, "eng_ph_y_dur") \
-  X(Rule, ph_Z, "eng_ph_Z_dur") X(Rule, ph_T, "eng_ph_T_dur") X(Rule, ph_glot, "eng_ph_glot_dur")
+#define CONS_DURS_USES(X)                \
+  X(Stream, phone, "phone")              \
+  X(Texts, PL, "PL07..PL29")             \
+  X(Ptr, phone_start, "phone_start_ptr") \
+  X(Ptr, phone_end, "phone_end_ptr")     \
+  X(Real, cons_dur, "cons_dur")          \
+  X(Short, burst_dur, "burst_dur")       \
+  X(Short, plain, "seg_kind_plain")      \
+  X(Rule, insert_dur, "insert_dur")      \
+  X(Rule, burst, "insert_burst_dur")     \
+  X(Rule, ph_t, "eng_ph_t_dur")          \
+  X(Rule, ph_n, "eng_ph_n_dur")          \
+  X(Rule, ph_s, "eng_ph_s_dur")          \
+  X(Rule, ph_k, "eng_ph_k_dur")          \
+  X(Rule, ph_d, "eng_ph_d_dur")          \
+  X(Rule, ph_r, "eng_ph_r_dur")          \
+  X(Rule, ph_z, "eng_ph_z_dur")          \
+  X(Rule, ph_f, "eng_ph_f_dur")          \
+  X(Rule, ph_p, "eng_ph_p_dur")          \
+  X(Rule, ph_w, "eng_ph_w_dur")          \
+  X(Rule, ph_m, "eng_ph_m_dur")          \
+  X(Rule, ph_D, "eng_ph_D_dur")          \
+  X(Rule, ph_F, "eng_ph_F_dur")          \
+  X(Rule, ph_b, "eng_ph_b_dur")          \
+  X(Rule, ph_l, "eng_ph_l_dur")          \
+  X(Rule, ph_v, "eng_ph_v_dur")          \
+  X(Rule, ph_G, "eng_ph_G_dur")          \
+  X(Rule, ph_g, "eng_ph_g_dur")          \
+  X(Rule, ph_S, "eng_ph_S_dur")          \
+  X(Rule, ph_y, "eng_ph_y_dur")          \
+  X(Rule, ph_Z, "eng_ph_Z_dur")          \
+  X(Rule, ph_T, "eng_ph_T_dur")          \
+  X(Rule, ph_glot, "eng_ph_glot_dur")
 RVM_USES(ConsDursUses, CONS_DURS_USES);
 
 bool eng_cons_durs(rvm::Rule& r, const ConsDursUses& u, rvm::PtrVar from, rvm::PtrVar to) {
-  void* in = r.instance();
   const rvm::PtrVar limit = r.ptr_local(), at = r.ptr_local();
   const rvm::use::Rule* const members[] = {&u.ph_t, &u.ph_n, &u.ph_s, &u.ph_k, &u.ph_d, &u.ph_r, &u.ph_z, &u.ph_f,
                                            &u.ph_p, &u.ph_w, &u.ph_m, &u.ph_D, &u.ph_F, &u.ph_b, &u.ph_l, &u.ph_v,
@@ -34,7 +56,7 @@ bool eng_cons_durs(rvm::Rule& r, const ConsDursUses& u, rvm::PtrVar from, rvm::P
   // 2. each consonant
   for (int guard = 0; guard < 256 && !r.same(at, limit); ++guard) {
     if (!(r.scan(at, u.phone, rvm::rightwards, rvm::unfenced) && r.token_next(u.phone))) break;
-    rvm::set_var_word(u.phone_start.cell(in), static_cast<int32_t>(at.get()));
+    rvm::set_var_word(u.phone_start.cell(r), static_cast<int32_t>(at.get()));
     if (!(r.over_token() && r.keep_scan(u.phone_end))) break;
     u.burst_dur.set(r, 0);
     for (int i = 0; i < static_cast<int>(std::size(members)); ++i) {
@@ -46,7 +68,7 @@ bool eng_cons_durs(rvm::Rule& r, const ConsDursUses& u, rvm::PtrVar from, rvm::P
     // A phone of no member keeps the duration the one before it had.
     r.call(u.insert_dur, u.cons_dur, u.phone_start, u.phone_end, u.plain);
     if (u.burst_dur.get(r) != 0) r.call(u.burst);
-    rvm::set_var_word(at.at, static_cast<int32_t>(rvm::var_pointer(u.phone_end.cell(in))));
+    rvm::set_var_word(at.at, static_cast<int32_t>(u.phone_end.get(r)));
     if (r.same(at, limit) || !to_token(at)) break;
   }
   return true;
@@ -55,19 +77,23 @@ RVM_SHARED_LOCALS(eng_cons_durs, 2);
 
 // insert_burst_dur(): the burst, a segment of its own from a new mark of
 // the Ms stream to the stop's end; the stop's phone records its length.
-#define BURST_USES(X)                                                                                          \
-  X(Stream, ms, "Ms") X(Field, duration, "phone.duration") X(Ptr, phone_start, "phone_start_ptr")             \
-  X(Ptr, phone_end, "phone_end_ptr") X(Ptr, burst_start, "burst_start_ptr") X(Short, burst_dur, "burst_dur")   \
-  X(Short, burst_kind, "seg_kind_burst") X(Rule, insert_dur, "insert_dur")
+#define BURST_USES(X)                    \
+  X(Stream, ms, "Ms")                    \
+  X(Field, duration, "phone.duration")   \
+  X(Ptr, phone_start, "phone_start_ptr") \
+  X(Ptr, phone_end, "phone_end_ptr")     \
+  X(Ptr, burst_start, "burst_start_ptr") \
+  X(Short, burst_dur, "burst_dur")       \
+  X(Short, burst_kind, "seg_kind_burst") \
+  X(Rule, insert_dur, "insert_dur")
 RVM_USES(BurstUses, BURST_USES);
 
 bool insert_burst_dur(rvm::Rule& r, const BurstUses& u) {
-  void* in = r.instance();
   // The mark: on the Ms stream, right before the stop's end; the segment
   // the burst gets is the only token after it.
-  lpta_rpta_loadp(in, u.phone_end.cell(in), u.phone_end.cell(in));
-  insert_l(in, u.ms, 0, nullptr, 0);
-  lpta_storep(in, u.burst_start.cell(in));
+  r.load_range(u.phone_end, u.phone_end);
+  insert_l(r.instance(), u.ms, 0, nullptr, 0);
+  r.keep_left(u.burst_start);
   const rvm::RealVar ms = r.real_local(rvm::Real(u.burst_dur.get(r)));
   r.call(u.insert_dur, ms, u.burst_start, u.phone_end, u.burst_kind);
   return r.mark(u.duration, u.burst_dur.get(r), u.phone_start, u.phone_end);

@@ -13,26 +13,32 @@ namespace enus61::speech {
 // generate_durations(): the pass, in order; the results of its steps are
 // ignored. (The word bank's recording hooks around it belong to a bank
 // that this system does not record.)
-#define GENERATE_USES(X)                                                                                    \
-  X(Ptr, nuc_start, "nuc_start_ptr") X(Ptr, nuc_end, "nuc_end_ptr") X(Ptr, syll_start, "syll_start_ptr")    \
-  X(Ptr, syll_end, "syll_end_ptr") X(Rule, transitions, "insert_transitions") X(Rule, pauses, "insert_pause_durs") \
-  X(Rule, find, "find_nucleus") X(Rule, acoustic, "find_acoustic_nuc") X(Rule, phone_durs, "assign_phone_durs") \
-  X(Rule, cons_durs, "assign_cons_durs") X(Rule, offsets, "set_syll_offset_vals")
+#define GENERATE_USES(X)                     \
+  X(Ptr, nuc_start, "nuc_start_ptr")         \
+  X(Ptr, nuc_end, "nuc_end_ptr")             \
+  X(Ptr, syll_start, "syll_start_ptr")       \
+  X(Ptr, syll_end, "syll_end_ptr")           \
+  X(Rule, transitions, "insert_transitions") \
+  X(Rule, pauses, "insert_pause_durs")       \
+  X(Rule, find, "find_nucleus")              \
+  X(Rule, acoustic, "find_acoustic_nuc")     \
+  X(Rule, phone_durs, "assign_phone_durs")   \
+  X(Rule, cons_durs, "assign_cons_durs")     \
+  X(Rule, offsets, "set_syll_offset_vals")
 RVM_USES(GenerateUses, GENERATE_USES);
 
 bool generate_durations(rvm::Rule& r, const GenerateUses& u) {
-  void* in = r.instance();
   r.call(u.transitions);
   r.call(u.pauses);
   r.call(u.find);
-  if (rvm::var_pointer(u.nuc_start.cell(in)) != 0 && rvm::var_pointer(u.nuc_end.cell(in)) != 0) {
+  if (u.nuc_start.get(r) != 0 && u.nuc_end.get(r) != 0) {
     r.call(u.acoustic);
     r.call(u.phone_durs);
   } else {
     // No vowel: a zero-width nucleus at the syllable's end, every phone a
     // consonant.
-    rvm::set_var_word(u.nuc_start.cell(in), static_cast<int32_t>(rvm::var_pointer(u.syll_end.cell(in))));
-    rvm::set_var_word(u.nuc_end.cell(in), static_cast<int32_t>(rvm::var_pointer(u.syll_end.cell(in))));
+    rvm::set_var_word(u.nuc_start.cell(r), static_cast<int32_t>(u.syll_end.get(r)));
+    rvm::set_var_word(u.nuc_end.cell(r), static_cast<int32_t>(u.syll_end.get(r)));
     r.call(u.acoustic);
     r.call(u.cons_durs, u.syll_start, u.syll_end);
   }
@@ -43,9 +49,9 @@ RVM_SHARED(generate_durations);
 
 // find_nucleus(), assign_cons_durs(from, to), assign_nuc_durs(): the
 // English rules when the language is English.
-#define FIND_NUCLEUS_USES(X)                                                                                 \
-  X(Short, language, "current_language")                                                                    \
-  X(Short, english, "lang_english")                                                                         \
+#define FIND_NUCLEUS_USES(X)             \
+  X(Short, language, "current_language") \
+  X(Short, english, "lang_english")      \
   X(Rule, nucleus, "find_eng_nucleus")
 RVM_USES(FindNucleusUses, FIND_NUCLEUS_USES);
 
@@ -55,9 +61,9 @@ bool find_nucleus(rvm::Rule& r, const FindNucleusUses& u) {
 }
 RVM_SHARED(find_nucleus);
 
-#define ASSIGN_CONS_DURS_USES(X)                                                                                    \
-  X(Short, language, "current_language")                                                                    \
-  X(Short, english, "lang_english")                                                                         \
+#define ASSIGN_CONS_DURS_USES(X)         \
+  X(Short, language, "current_language") \
+  X(Short, english, "lang_english")      \
   X(Rule, cons, "eng_cons_durs")
 RVM_USES(AssignConsDursUses, ASSIGN_CONS_DURS_USES);
 
@@ -67,9 +73,9 @@ bool assign_cons_durs(rvm::Rule& r, const AssignConsDursUses& u, rvm::PtrVar fro
 }
 RVM_SHARED(assign_cons_durs);
 
-#define ASSIGN_NUC_DURS_USES(X)                                                                            \
-  X(Short, language, "current_language")                                                                    \
-  X(Short, english, "lang_english")                                                                         \
+#define ASSIGN_NUC_DURS_USES(X)          \
+  X(Short, language, "current_language") \
+  X(Short, english, "lang_english")      \
   X(Rule, nuc, "assign_eng_nuc_durs")
 RVM_USES(AssignNucDursUses, ASSIGN_NUC_DURS_USES);
 
@@ -80,9 +86,13 @@ bool assign_nuc_durs(rvm::Rule& r, const AssignNucDursUses& u) {
 RVM_SHARED(assign_nuc_durs);
 
 // assign_phone_durs(): the onset, the coda, then the nucleus.
-#define PHONE_DURS_USES(X)                                                                                 \
-  X(Ptr, nuc_start, "nuc_start_ptr") X(Ptr, nuc_end, "nuc_end_ptr") X(Ptr, syll_start, "syll_start_ptr")   \
-  X(Ptr, syll_end, "syll_end_ptr") X(Rule, cons, "assign_cons_durs") X(Rule, nuc, "assign_nuc_durs")
+#define PHONE_DURS_USES(X)             \
+  X(Ptr, nuc_start, "nuc_start_ptr")   \
+  X(Ptr, nuc_end, "nuc_end_ptr")       \
+  X(Ptr, syll_start, "syll_start_ptr") \
+  X(Ptr, syll_end, "syll_end_ptr")     \
+  X(Rule, cons, "assign_cons_durs")    \
+  X(Rule, nuc, "assign_nuc_durs")
 RVM_USES(PhoneDursUses, PHONE_DURS_USES);
 
 bool assign_phone_durs(rvm::Rule& r, const PhoneDursUses& u) {
@@ -95,11 +105,18 @@ RVM_SHARED(assign_phone_durs);
 
 // find_eng_nucleus(): the first vowel of the syllable; in US English a
 // glide or liquid after it, and a liquid after that, extend it.
-#define NUCLEUS_USES(X)                                                                                     \
-  X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Value, vow, "phone.class=vow")                \
-  X(Value, glid, "phone.manner_of_artic=glid") X(Value, liq, "phone.manner_of_artic=liq")                   \
-  X(Ptr, nuc_start, "nuc_start_ptr") X(Ptr, nuc_end, "nuc_end_ptr") X(Ptr, syll_start, "syll_start_ptr")    \
-  X(Ptr, syll_end, "syll_end_ptr") X(Short, dialect, "dialect") X(Short, us, "dialect_us")
+#define NUCLEUS_USES(X)                        \
+  X(Stream, phone, "phone")                    \
+  X(Stream, syllable, "syllable")              \
+  X(Value, vow, "phone.class=vow")             \
+  X(Value, glid, "phone.manner_of_artic=glid") \
+  X(Value, liq, "phone.manner_of_artic=liq")   \
+  X(Ptr, nuc_start, "nuc_start_ptr")           \
+  X(Ptr, nuc_end, "nuc_end_ptr")               \
+  X(Ptr, syll_start, "syll_start_ptr")         \
+  X(Ptr, syll_end, "syll_end_ptr")             \
+  X(Short, dialect, "dialect")                 \
+  X(Short, us, "dialect_us")
 RVM_USES(NucleusUses, NUCLEUS_USES);
 
 bool find_eng_nucleus(rvm::Rule& r, const NucleusUses& u) {
@@ -138,19 +155,27 @@ RVM_SHARED_LOCALS(find_eng_nucleus, 2);
 // find_acoustic_nuc(): the nucleus widened over the voiced transitions on
 // either side; between two vowels the transition is shared when both are
 // stressed or both unstressed.
-#define ACOUSTIC_USES(X)                                                                                      \
-  X(Stream, phone, "phone") X(Stream, ms, "Ms") X(Field, stress, "phone.stress") X(Value, vow, "phone.class=vow") \
-  X(Value, tvoic, "phone.transition=tvoic") X(Ptr, nuc_start, "nuc_start_ptr") X(Ptr, nuc_end, "nuc_end_ptr")  \
-  X(Ptr, ac_start, "ac_nuc_start_ptr") X(Ptr, ac_end, "ac_nuc_end_ptr") X(Ptr, prev_ac_end, "prev_ac_nuc_end_ptr") \
-  X(Ptr, trans_end, "trans_end_ptr") X(Short, carry, "vowel_hiatus_carry") X(Short, rescale, "rescale_final_trans") \
+#define ACOUSTIC_USES(X)                         \
+  X(Stream, phone, "phone")                      \
+  X(Stream, ms, "Ms")                            \
+  X(Field, stress, "phone.stress")               \
+  X(Value, vow, "phone.class=vow")               \
+  X(Value, tvoic, "phone.transition=tvoic")      \
+  X(Ptr, nuc_start, "nuc_start_ptr")             \
+  X(Ptr, nuc_end, "nuc_end_ptr")                 \
+  X(Ptr, ac_start, "ac_nuc_start_ptr")           \
+  X(Ptr, ac_end, "ac_nuc_end_ptr")               \
+  X(Ptr, prev_ac_end, "prev_ac_nuc_end_ptr")     \
+  X(Ptr, trans_end, "trans_end_ptr")             \
+  X(Short, carry, "vowel_hiatus_carry")          \
+  X(Short, rescale, "rescale_final_trans")       \
   X(Rule, scale_final, "scale_word_final_trans")
 RVM_USES(AcousticUses, ACOUSTIC_USES);
 
 bool find_acoustic_nuc(rvm::Rule& r, const AcousticUses& u) {
-  void* in = r.instance();
   const rvm::PtrVar at = r.ptr_local();
   auto copy = [&](const rvm::use::Ptr& to, const auto& from) {
-    rvm::set_var_word(to.cell(in), static_cast<int32_t>(rvm::var_pointer(from.cell(in))));
+    rvm::set_var_word(to.cell(r), static_cast<int32_t>(from.get(r)));
   };
   // 1. the start
   if (u.carry.get(r) != 0) {
@@ -172,13 +197,12 @@ bool find_acoustic_nuc(rvm::Rule& r, const AcousticUses& u) {
       const bool next_stressed = !r.field_eq(u.stress, 0);
       const bool stressed = r.scan(u.nuc_start, u.phone, rvm::rightwards) && r.token_next(u.phone) && !r.field_eq(u.stress, 0);
       const rvm::IntVar ms = r.int_local();
-      lpta_rpta_loadp(in, u.nuc_end.cell(in), u.trans_end.cell(in));
-      dur_expr(in, u.ms, ms.at);
+      r.duration(u.ms, u.nuc_end, u.trans_end, ms);
       if (stressed == next_stressed && ms.get() >= 2) {
         ms.set(r, ms.get() / 2);
-        lpta_loadp(in, u.nuc_end.cell(in));
-        lpta_loadv(in, u.ms, ms.at);
-        lpta_storep(in, u.ac_end.cell(in));
+        r.load_left(u.nuc_end);
+        lpta_loadv(r.instance(), u.ms, ms.at);
+        r.keep_left(u.ac_end);
       }
     } else {
       copy(u.ac_end, u.trans_end);
@@ -195,24 +219,26 @@ RVM_SHARED_LOCALS(find_acoustic_nuc, 2);
 RVM_USES(ScaleUses, SCALE_USES);
 
 bool scale_transdur(rvm::Rule& r, const ScaleUses& u, rvm::PtrVar from, rvm::PtrVar to, rvm::IntVar factor) {
-  void* in = r.instance();
   const rvm::IntVar ms = r.int_local();
-  lpta_rpta_loadp(in, from.at, to.at);
-  dur_expr(in, u.ms, ms.at);
-  int32_t n = static_cast<int32_t>(int64_t{ms.get()} * factor.get() / 100);
+  int32_t n = static_cast<int32_t>(int64_t{r.duration(u.ms, from, to, ms)} * factor.get() / 100);
   if (n <= 0) n = 1;
   ms.set(r, n);
-  lpta_rpta_loadp(in, from.at, to.at);
-  return dur_ass61(in, u.ms, ms.at, 0) == 0;
+  return r.set_duration(u.ms, from, to, ms);
 }
 RVM_SHARED_LOCALS(scale_transdur, 2);
 
 // scale_word_final_trans(): the transitions at the word's end rescaled to
 // the voices' stretch factors.
-#define FINAL_TRANS_USES(X)                                                                                    \
-  X(Stream, phone, "phone") X(Ptr, word_end, "word_end_ptr") X(Ptr, nuc_end, "nuc_end_ptr")                    \
-  X(Ptr, ac_end, "ac_nuc_end_ptr") X(Ptr, trans_end, "trans_end_ptr") X(Real, cur, "cur_stretch_fac")         \
-  X(Real, next, "next_stretch_fac") X(Short, rescale, "rescale_final_trans") X(Rule, scale, "scale_transdur")
+#define FINAL_TRANS_USES(X)                \
+  X(Stream, phone, "phone")                \
+  X(Ptr, word_end, "word_end_ptr")         \
+  X(Ptr, nuc_end, "nuc_end_ptr")           \
+  X(Ptr, ac_end, "ac_nuc_end_ptr")         \
+  X(Ptr, trans_end, "trans_end_ptr")       \
+  X(Real, cur, "cur_stretch_fac")          \
+  X(Real, next, "next_stretch_fac")        \
+  X(Short, rescale, "rescale_final_trans") \
+  X(Rule, scale, "scale_transdur")
 RVM_USES(FinalTransUses, FINAL_TRANS_USES);
 
 bool scale_word_final_trans(rvm::Rule& r, const FinalTransUses& u) {
@@ -240,20 +266,19 @@ RVM_SHARED_LOCALS(scale_word_final_trans, 3);
 
 // set_syll_offset_vals(): the syllable's start time and its end, a whole
 // number of ms later.
-#define OFFSETS_USES(X)                                                                                     \
-  X(Stream, ms, "Ms") X(Ptr, time_ref_ptr, "time_ref_ptr") X(Ptr, syll_start, "syll_start_ptr")             \
-  X(Ptr, syll_end, "syll_end_ptr") X(Real, time_ref, "time_ref") X(Real, start, "syll_start_time")         \
+#define OFFSETS_USES(X)                \
+  X(Stream, ms, "Ms")                  \
+  X(Ptr, time_ref_ptr, "time_ref_ptr") \
+  X(Ptr, syll_start, "syll_start_ptr") \
+  X(Ptr, syll_end, "syll_end_ptr")     \
+  X(Real, time_ref, "time_ref")        \
+  X(Real, start, "syll_start_time")    \
   X(Real, end, "syll_end_time")
 RVM_USES(OffsetsUses, OFFSETS_USES);
 
 bool set_syll_offset_vals(rvm::Rule& r, const OffsetsUses& u) {
-  void* in = r.instance();
   const rvm::IntVar ms = r.int_local();
-  auto span_ms = [&](const rvm::use::Ptr& a, const rvm::use::Ptr& b) {
-    lpta_rpta_loadp(in, a.cell(in), b.cell(in));
-    dur_expr(in, u.ms, ms.at);
-    return ms.get();
-  };
+  auto span_ms = [&](const rvm::use::Ptr& a, const rvm::use::Ptr& b) { return r.duration(u.ms, a, b, ms); };
   u.start.set(r, u.time_ref.get(r) + rvm::Real(span_ms(u.time_ref_ptr, u.syll_start)));
   u.end.set(r, u.start.get(r) + rvm::Real(span_ms(u.syll_start, u.syll_end)));
   return true;

@@ -12,33 +12,34 @@
 
 namespace enus61::speech {
 
-#define DISTRIBUTE_USES(X)                                                                                    \
-  X(Stream, phone, "phone") X(Stream, ms, "Ms") X(Real, nucdur, "nucdur") X(Ptr, nuc_start, "nuc_start_ptr")  \
-  X(Ptr, nuc_end, "nuc_end_ptr") X(Ptr, ac_start, "ac_nuc_start_ptr") X(Ptr, ac_end, "ac_nuc_end_ptr")        \
-  X(Ptr, phone_end, "phone_end_ptr") X(Real, stretch, "cur_stretch_fac") X(Short, seg_min, "seg_min_dur")     \
-  X(Rule, focus, "stretch_focus") X(Rule, min_durs, "apply_min_durs")
+#define DISTRIBUTE_USES(X)             \
+  X(Stream, phone, "phone")            \
+  X(Stream, ms, "Ms")                  \
+  X(Real, nucdur, "nucdur")            \
+  X(Ptr, nuc_start, "nuc_start_ptr")   \
+  X(Ptr, nuc_end, "nuc_end_ptr")       \
+  X(Ptr, ac_start, "ac_nuc_start_ptr") \
+  X(Ptr, ac_end, "ac_nuc_end_ptr")     \
+  X(Ptr, phone_end, "phone_end_ptr")   \
+  X(Real, stretch, "cur_stretch_fac")  \
+  X(Short, seg_min, "seg_min_dur")     \
+  X(Rule, focus, "stretch_focus")      \
+  X(Rule, min_durs, "apply_min_durs")
 RVM_USES(DistributeUses, DISTRIBUTE_USES);
 
 bool distribute_nucdur(rvm::Rule& r, const DistributeUses& u) {
-  void* in = r.instance();
   const rvm::IntVar n = r.int_local();
   // The Ms duration between two positions, whole ms (0 when there is none).
-  auto span_ms = [&](const auto& from, const auto& to) {
-    lpta_rpta_loadp(in, from.cell(in), to.cell(in));
-    dur_expr(in, u.ms, n.at);
-    return n.get();
-  };
+  auto span_ms = [&](const auto& from, const auto& to) { return r.duration(u.ms, from, to, n); };
   // Gives the span ms milliseconds, rescaling its segments in proportion.
   auto assign = [&](const auto& from, const auto& to, int32_t ms) {
     n.set(r, ms);
-    lpta_rpta_loadp(in, from.cell(in), to.cell(in));
-    return dur_ass61(in, u.ms, n.at, 0) == 0;
+    return r.set_duration(u.ms, from, to, n);
   };
   // A segment of ms milliseconds over the nucleus's first phone.
   auto vowel_segment = [&](int32_t ms) {
     n.set(r, ms);
-    lpta_rpta_loadp(in, u.nuc_start.cell(in), u.phone_end.cell(in));
-    return insert_2ptv(in, u.ms, n.at, 0) == 0;
+    return r.insert_token(u.ms, n.at, u.nuc_start, u.phone_end);
   };
 
   const int32_t min = u.seg_min.get(r);
@@ -72,24 +73,26 @@ RVM_SHARED_LOCALS(distribute_nucdur, 2);
 // apply_min_durs(from, to): raises the Ms tokens between the two positions
 // to the minimum of an ordinary segment, or of a transition on a
 // transition span.
-#define MIN_DURS_USES(X)                                                                              \
-  X(Stream, phone, "phone") X(Stream, ms, "Ms") X(Short, seg_min, "seg_min_dur") X(Short, trans_min, "trans_min_dur")
+#define MIN_DURS_USES(X)               \
+  X(Stream, phone, "phone")            \
+  X(Stream, ms, "Ms")                  \
+  X(Short, seg_min, "seg_min_dur")     \
+  X(Short, trans_min, "trans_min_dur")
 RVM_USES(MinDursUses, MIN_DURS_USES);
 
 bool apply_min_durs(rvm::Rule& r, const MinDursUses& u, rvm::PtrVar from, rvm::PtrVar to) {
-  void* in = r.instance();
   for (const rvm::PtrVar* p : {&from, &to}) {
-    if (rvm::var_pointer(p->at) == 0) return true;
-    lpta_loadp(in, p->at);
-    lpta_tstctxtr(in, u.ms);
-    lpta_storep(in, p->at);
+    if (p->get() == 0) return true;
+    r.load_left(*p);
+    r.left_at_context(u.ms, rvm::rightwards);
+    r.keep_left(*p);
   }
   const int16_t seg_min = u.seg_min.get(r), trans_min = u.trans_min.get(r);
   const rvm::PtrVar at = r.ptr_local();
-  rvm::set_var_word(at.at, static_cast<int32_t>(rvm::var_pointer(from.at)));
-  for (int guard = 0; guard < 4096 && rvm::var_pointer(at.at) != rvm::var_pointer(to.at); ++guard) {
-    const uint32_t mark = rvm::var_pointer(at.at);
-    const uint32_t tok = rvm::right(in, mark, u.ms);
+  rvm::set_var_word(at.at, static_cast<int32_t>(from.get()));
+  for (int guard = 0; guard < 4096 && at.get() != to.get(); ++guard) {
+    const uint32_t mark = at.get();
+    const uint32_t tok = r.step(mark, u.ms);
     if (tok == 0 || !rvm::is_token(tok)) break;
     unsigned char* d = rvm::tok_data(tok);
     const int16_t ms = pvv::load<int16_t>(d);

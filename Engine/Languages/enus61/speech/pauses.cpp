@@ -13,12 +13,14 @@
 namespace enus61::speech {
 
 // set_end_of_pause_trans(pos, end): the end of the transition after a pause.
-#define PAUSE_TRANS_USES(X) X(Stream, phone, "phone") X(Ptr, block_end, "block_end_ptr")
+#define PAUSE_TRANS_USES(X)          \
+  X(Stream, phone, "phone")          \
+  X(Ptr, block_end, "block_end_ptr")
 RVM_USES(PauseTransUses, PAUSE_TRANS_USES);
 
 bool set_end_of_pause_trans(rvm::Rule& r, const PauseTransUses& u, rvm::PtrVar pos, rvm::PtrVar end) {
   if (r.same(pos, u.block_end)) {
-    rvm::set_var_word(end.at, static_cast<int32_t>(rvm::var_pointer(pos.at)));
+    rvm::set_var_word(end.at, static_cast<int32_t>(pos.get()));
     return true;
   }
   if (r.scan(pos, u.phone, rvm::rightwards) && r.over_mark()) r.keep_scan(end);
@@ -26,16 +28,24 @@ bool set_end_of_pause_trans(rvm::Rule& r, const PauseTransUses& u, rvm::PtrVar p
 }
 RVM_SHARED(set_end_of_pause_trans);
 
-#define PAUSE_DURS_USES(X)                                                                                     \
-  X(Stream, phone, "phone") X(Stream, word, "word") X(Stream, ms, "Ms") X(Field, duration, "phone.duration")  \
-  X(Value, vc, "phone.manner_of_artic=VC") X(Value, ap, "phone.manner_of_artic=AP") X(Text, pause, "PL46")     \
-  X(Ptr, word_end, "syll_word_end_ptr") X(Short, pause_after, "pause_after_syll") X(Short, vc_dur, "vc_pause_dur") \
-  X(Short, short_dur, "short_pause_dur") X(Short, seg_kind, "seg_kind_plain") X(Rule, insert_dur, "insert_dur") \
+#define PAUSE_DURS_USES(X)                     \
+  X(Stream, phone, "phone")                    \
+  X(Stream, word, "word")                      \
+  X(Stream, ms, "Ms")                          \
+  X(Field, duration, "phone.duration")         \
+  X(Value, vc, "phone.manner_of_artic=VC")     \
+  X(Value, ap, "phone.manner_of_artic=AP")     \
+  X(Text, pause, "PL46")                       \
+  X(Ptr, word_end, "syll_word_end_ptr")        \
+  X(Short, pause_after, "pause_after_syll")    \
+  X(Short, vc_dur, "vc_pause_dur")             \
+  X(Short, short_dur, "short_pause_dur")       \
+  X(Short, seg_kind, "seg_kind_plain")         \
+  X(Rule, insert_dur, "insert_dur")            \
   X(Rule, remove, "delete_voice_change_pause")
 RVM_USES(PauseDursUses, PAUSE_DURS_USES);
 
 bool insert_pause_durs(rvm::Rule& r, const PauseDursUses& u) {
-  void* in = r.instance();
   if (u.pause_after.get(r) == 0) return false;
   const rvm::PtrVar q = r.ptr_local(), e = r.ptr_local(), limit = r.ptr_local(), n = r.ptr_local();
   const rvm::RealVar ms = r.real_local();
@@ -50,7 +60,7 @@ bool insert_pause_durs(rvm::Rule& r, const PauseDursUses& u) {
         r.scan(limit, u.phone, rvm::rightwards, rvm::unfenced) && next_phone_start(limit)))
     return true;
   auto phone_value = [&](const rvm::PtrVar& at) -> unsigned char* {
-    const uint32_t t = rvm::right(in, rvm::var_pointer(at.at), u.phone);
+    const uint32_t t = r.step(at.get(), u.phone);
     return rvm::is_token(t) ? rvm::tok_data(t) : nullptr;
   };
   const uint16_t offset = rvm::stream_decl(u.phone)->field_offsets[u.duration.field];
@@ -100,16 +110,17 @@ RVM_SHARED_LOCALS(insert_pause_durs, 6);
 
 // delete_voice_change_pause(left, right): the pause's phones go, and with
 // them the gap after it unless a phone follows there.
-#define DELETE_VC_USES(X) X(Stream, phone, "phone") X(Rule, remove, "delete_phone_from_left")
+#define DELETE_VC_USES(X)                   \
+  X(Stream, phone, "phone")                 \
+  X(Rule, remove, "delete_phone_from_left")
 RVM_USES(DeleteVcUses, DELETE_VC_USES);
 
 bool delete_voice_change_pause(rvm::Rule& r, const DeleteVcUses& u, rvm::PtrVar left, rvm::PtrVar right) {
-  void* in = r.instance();
   r.call(u.remove, left, right);
   // A mark next (not a token): the gap after the pause.
   if (right.get() != 0 && r.scan(right, u.phone, rvm::rightwards, rvm::unfenced) && r.over_mark()) {
-    lpta_loadp(in, right.at);
-    delete_1pt(in, u.phone);
+    r.load_left(right);
+    delete_1pt(r.instance(), u.phone);
   }
   return true;
 }
@@ -121,10 +132,10 @@ RVM_SHARED(delete_voice_change_pause);
 #define SILENCE_COLUMNS(C) C(list, values)
 #define SILENCE_ROWS(R) R(pause, "pause")
 RVM_TABLE(SilenceParams, SILENCE_COLUMNS, SILENCE_ROWS);
-#define SILENCE_USES(X)                                                                                      \
-  X(TokenField, cur_sr, "cur_voice.sr")                                                                      \
-  X(TokenField, input_sr, "input_voice.sr")                                                                  \
-  X(Rule, append, "addStreamArraySsVal")                                                                     \
+#define SILENCE_USES(X)                              \
+  X(TokenField, cur_sr, "cur_voice.sr")              \
+  X(TokenField, input_sr, "input_voice.sr")          \
+  X(Rule, append, "addStreamArraySsVal")             \
   X(Table<SilenceParams>, silence, "silence_params")
 RVM_USES(SilenceUses, SILENCE_USES);
 
@@ -145,19 +156,33 @@ RVM_SHARED_LOCALS(define_all_params_for_silence, 2);
 // handle_pause(pos): each run of pause phones up to the next word is timed
 // on the running output time, given its parameters (the fixed silence at
 // the end of the input) and handed to synthesis with the speech before it.
-#define HANDLE_PAUSE_USES(X)                                                                                  \
-  X(Stream, phone, "phone") X(Stream, word, "word") X(Stream, ms, "Ms") X(Text, pause, "PL46")              \
-  X(Ptr, phone_start, "phone_start_ptr") X(Ptr, phone_end, "phone_end_ptr") X(Ptr, trans_end, "trans_end_ptr") \
-  X(Ptr, time_ref_ptr, "time_ref_ptr") X(Ptr, block_end, "block_end_ptr") X(Real, prev_time_ref, "prev_time_ref") \
-  X(Real, seg_start, "seg_start_time") X(Real, time_ref, "time_ref") X(Real, seg_trans_end, "seg_trans_end_time") \
-  X(Real, range_tail, "range_tail") X(Short, input_ended, "input_ended") X(Short, mode, "synth_range_mode")     \
-  X(Rule, pause_trans, "set_end_of_pause_trans") X(Rule, silence, "define_all_params_for_silence")             \
-  X(Rule, klattparms, "set_klattparms") X(Rule, defaults, "set_seg_default_acoustic_vals")                     \
-  X(Rule, acoustic, "insert_acoustic_vals") X(Rule, synthesize, "synthesizeRange") X(Rule, text_index, "text_index")
+#define HANDLE_PAUSE_USES(X)                         \
+  X(Stream, phone, "phone")                          \
+  X(Stream, word, "word")                            \
+  X(Stream, ms, "Ms")                                \
+  X(Text, pause, "PL46")                             \
+  X(Ptr, phone_start, "phone_start_ptr")             \
+  X(Ptr, phone_end, "phone_end_ptr")                 \
+  X(Ptr, trans_end, "trans_end_ptr")                 \
+  X(Ptr, time_ref_ptr, "time_ref_ptr")               \
+  X(Ptr, block_end, "block_end_ptr")                 \
+  X(Real, prev_time_ref, "prev_time_ref")            \
+  X(Real, seg_start, "seg_start_time")               \
+  X(Real, time_ref, "time_ref")                      \
+  X(Real, seg_trans_end, "seg_trans_end_time")       \
+  X(Real, range_tail, "range_tail")                  \
+  X(Short, input_ended, "input_ended")               \
+  X(Short, mode, "synth_range_mode")                 \
+  X(Rule, pause_trans, "set_end_of_pause_trans")     \
+  X(Rule, silence, "define_all_params_for_silence")  \
+  X(Rule, klattparms, "set_klattparms")              \
+  X(Rule, defaults, "set_seg_default_acoustic_vals") \
+  X(Rule, acoustic, "insert_acoustic_vals")          \
+  X(Rule, synthesize, "synthesizeRange")             \
+  X(Rule, text_index, "text_index")
 RVM_USES(HandlePauseUses, HANDLE_PAUSE_USES);
 
 bool handle_pause(rvm::Rule& r, const HandlePauseUses& u, rvm::PtrVar pos) {
-  void* in = r.instance();
   const rvm::PtrVar w = r.ptr_local(), at = r.ptr_local(), run_end = r.ptr_local();
   const rvm::IntVar ms = r.int_local();
   const rvm::RealVar tail = r.real_local();
@@ -175,25 +200,23 @@ bool handle_pause(rvm::Rule& r, const HandlePauseUses& u, rvm::PtrVar pos) {
     for (uint32_t x = a, i = 0; x != 0 && i < 4096; ++i) {
       if (x == m) return true;
       if (x == b) return false;
-      const uint32_t n = rvm::right(in, x, u.phone);
+      const uint32_t n = r.step(x, u.phone);
       x = rvm::is_token(n) ? rvm::tok_right(n) : n;
     }
     return false;
   };
   auto span_ms = [&](const auto& a, const auto& b) {
-    lpta_rpta_loadp(in, a.cell(in), b.cell(in));
     ms.set(r, 0);
-    dur_expr(in, u.ms, ms.at);
-    return ms.get();
+    return r.duration(u.ms, a, b, ms);
   };
   // 1. a pause phone after pos, across empty spans
   if (pos.get() == 0 || !r.scan(pos, u.phone, rvm::rightwards, rvm::unfenced)) return false;
   rvm::set_var_word(at.at, static_cast<int32_t>(pos.get()));
   if (!to_phone(at) || !is_pause(at)) return false;
   // 2. the loop ends at the next word boundary
-  lpta_loadp(in, at.at);
-  if (lpta_tstctxtr(in, u.word) != 0) return false;
-  lpta_storep(in, w.at);
+  r.load_left(at);
+  if (!r.left_at_context(u.word, rvm::rightwards)) return false;
+  r.keep_left(w);
   // 3. the pause runs
   for (int guard = 0; guard < 256 && !r.same(at, w); ++guard) {
     if (!is_pause(at)) {
@@ -203,16 +226,16 @@ bool handle_pause(rvm::Rule& r, const HandlePauseUses& u, rvm::PtrVar pos) {
       continue;
     }
     // the run: consecutive pause phones, across the spans between them
-    rvm::set_var_word(u.phone_start.cell(in), static_cast<int32_t>(at.get()));
+    rvm::set_var_word(u.phone_start.cell(r), static_cast<int32_t>(at.get()));
     for (int i = 0; i < 256 && is_pause(at); ++i) {
       if (!(r.scan(at, u.phone, rvm::rightwards, rvm::unfenced) && r.over_token() && r.keep_scan(run_end))) break;
       rvm::set_var_word(at.at, static_cast<int32_t>(run_end.get()));
       if (!to_phone(at)) break;
     }
-    rvm::set_var_word(u.phone_end.cell(in), static_cast<int32_t>(run_end.get()));
+    rvm::set_var_word(u.phone_end.cell(r), static_cast<int32_t>(run_end.get()));
     // The transition's end: without a span after the run it has none, and
     // not the end of one timed before.
-    rvm::set_var_word(u.trans_end.cell(in), static_cast<int32_t>(run_end.get()));
+    rvm::set_var_word(u.trans_end.cell(r), static_cast<int32_t>(run_end.get()));
     r.call(u.pause_trans, u.phone_end, u.trans_end);
     // 4. the times
     const int32_t p = span_ms(u.phone_start, u.phone_end);
@@ -222,7 +245,8 @@ bool handle_pause(rvm::Rule& r, const HandlePauseUses& u, rvm::PtrVar pos) {
     const int32_t t = span_ms(u.phone_end, u.trans_end);
     u.seg_trans_end.set(r, u.time_ref.get(r) + rvm::Real(t));
     // 5.
-    kavro61_note_pause(in, u.seg_start.get(r).word(), u.time_ref.get(r).word(), u.seg_trans_end.get(r).word());
+    kavro61_note_pause(r.instance(), u.seg_start.get(r).word(), u.time_ref.get(r).word(),
+                       u.seg_trans_end.get(r).word());
     // 6. the parameters
     if (u.input_ended.get(r) == 1) {
       r.call(u.silence, u.phone_start, u.phone_end, u.seg_start, u.time_ref);
@@ -235,15 +259,15 @@ bool handle_pause(rvm::Rule& r, const HandlePauseUses& u, rvm::PtrVar pos) {
     tail.set(r, r.same(u.trans_end, u.block_end) ? rvm::Real() : u.range_tail.get(r));
     r.call(u.synthesize, u.mode, u.phone_start, u.trans_end, u.prev_time_ref, u.time_ref, tail);
     // 8.
-    rvm::set_var_word(u.time_ref_ptr.cell(in), static_cast<int32_t>(rvm::var_pointer(u.phone_end.cell(in))));
+    rvm::set_var_word(u.time_ref_ptr.cell(r), static_cast<int32_t>(u.phone_end.get(r)));
     r.call(u.text_index, u.trans_end);
     // 9. The loop ends at the next word: also when that word starts inside
     // the run or its transition (a word whose first syllable follows the
     // 1 ms transition after the pause); going on from there would take the
     // next word's pause, in front of its syllables, and run time backwards.
-    if (passes(rvm::var_pointer(u.phone_start.cell(in)), rvm::var_pointer(u.trans_end.cell(in)), static_cast<uint32_t>(w.get())))
+    if (passes(u.phone_start.get(r), u.trans_end.get(r), static_cast<uint32_t>(w.get())))
       return true;
-    rvm::set_var_word(at.at, static_cast<int32_t>(rvm::var_pointer(u.trans_end.cell(in))));
+    rvm::set_var_word(at.at, static_cast<int32_t>(u.trans_end.get(r)));
     const uint32_t from = static_cast<uint32_t>(at.get());
     if (!to_phone(at) || passes(from, static_cast<uint32_t>(at.get()), static_cast<uint32_t>(w.get()))) break;
   }

@@ -17,7 +17,6 @@ namespace {
 // a range of the phone stream holding a phone.
 bool delete_phones(rvm::Rule& r, const DeletePhoneUses& u, const rvm::PtrVar& left, const rvm::PtrVar& right,
                    bool at_left) {
-  void* in = r.instance();
   if (left.get() == 0 || right.get() == 0 || !r.scan(right, u.phone, rvm::rightwards, rvm::unfenced) ||
       !r.scan(left, u.phone, rvm::rightwards, rvm::unfenced))
     return false;
@@ -31,8 +30,8 @@ bool delete_phones(rvm::Rule& r, const DeletePhoneUses& u, const rvm::PtrVar& le
     phone = true;
   }
   if (!reached || !phone) return false;
-  vdel_2pt(in, u.phone, left.get(), right.get());
-  vdel_1pt(in, u.phone, at_left ? left.get() : right.get());
+  r.erase_between_marks(u.phone, left.get(), right.get());
+  r.remove_mark(u.phone, at_left ? left.get() : right.get());
   return true;
 }
 }  // namespace
@@ -48,11 +47,13 @@ bool delete_phone_from_right(rvm::Rule& r, const DeletePhoneUses& u, rvm::PtrVar
 RVM_SHARED(delete_phone_from_right);
 
 // copy_stress_to_phones(first, last): each syllable's value on its phones.
-#define COPY_STRESS_USES(X) X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Field, stress, "phone.stress")
+#define COPY_STRESS_USES(X)        \
+  X(Stream, phone, "phone")        \
+  X(Stream, syllable, "syllable")  \
+  X(Field, stress, "phone.stress")
 RVM_USES(CopyStressUses, COPY_STRESS_USES);
 
 bool copy_stress_to_phones(rvm::Rule& r, const CopyStressUses& u, rvm::PtrVar first, rvm::PtrVar last) {
-  void* in = r.instance();
   const rvm::PtrVar at = r.ptr_local(), end = r.ptr_local(), limit = r.ptr_local();
   auto to_syllable = [&](const rvm::PtrVar& v) { return over_marks(r, v, u.syllable); };
   rvm::set_var_word(at.at, static_cast<int32_t>(first.get()));
@@ -60,7 +61,7 @@ bool copy_stress_to_phones(rvm::Rule& r, const CopyStressUses& u, rvm::PtrVar fi
   if (!to_syllable(at)) return true;
   to_syllable(limit);
   for (int guard = 0; guard < 4096 && !r.same(at, limit); ++guard) {
-    const uint32_t t = rvm::right(in, at.get(), u.syllable);
+    const uint32_t t = r.step(at.get(), u.syllable);
     if (!rvm::is_token(t)) break;
     const int16_t value = pvv::load<int16_t>(rvm::tok_data(t));
     if (!(r.scan(at, u.syllable, rvm::rightwards, rvm::unfenced) && r.over_token() && r.keep_scan(end))) break;
@@ -76,14 +77,18 @@ RVM_SHARED_LOCALS(copy_stress_to_phones, 3);
 // phone after it takes its place (and, a vowel or glide, records it) and a
 // morph that began after it begins before it; otherwise the phone before
 // it does.
-#define MARK_H_USES(X)                                                                                        \
-  X(Stream, phone, "phone") X(Stream, morph, "morph") X(Value, h, "phone.name=h") X(Value, vow, "phone.class=vow") \
-  X(Value, glid, "phone.manner_of_artic=glid") X(Value, after_h, "phone.after=h")                            \
-  X(Rule, from_left, "delete_phone_from_left") X(Rule, from_right, "delete_phone_from_right")
+#define MARK_H_USES(X)                           \
+  X(Stream, phone, "phone")                      \
+  X(Stream, morph, "morph")                      \
+  X(Value, h, "phone.name=h")                    \
+  X(Value, vow, "phone.class=vow")               \
+  X(Value, glid, "phone.manner_of_artic=glid")   \
+  X(Value, after_h, "phone.after=h")             \
+  X(Rule, from_left, "delete_phone_from_left")   \
+  X(Rule, from_right, "delete_phone_from_right")
 RVM_USES(MarkHUses, MARK_H_USES);
 
 bool mark_h(rvm::Rule& r, const MarkHUses& u, rvm::PtrVar first, rvm::PtrVar last) {
-  void* in = r.instance();
   const rvm::PtrVar s = r.ptr_local(), e = r.ptr_local(), limit = r.ptr_local(), next = r.ptr_local();
   auto to_phone = [&](const rvm::PtrVar& v) { return over_marks(r, v, u.phone); };
   rvm::set_var_word(s.at, static_cast<int32_t>(first.get()));
@@ -117,8 +122,8 @@ bool mark_h(rvm::Rule& r, const MarkHUses& u, rvm::PtrVar first, rvm::PtrVar las
     } else {
       // 3. the phone after takes its place
       if (r.scan(e, u.morph, rvm::rightwards, rvm::unfenced)) {
-        vdef_proj(in, s.get(), u.morph);
-        vdel_1pt(in, u.morph, e.get());
+        vdef_proj(r.instance(), s.get(), u.morph);
+        r.remove_mark(u.morph, e.get());
       }
       if (r.scan(e, u.phone, rvm::rightwards, rvm::unfenced) && r.token_next(u.phone) &&
           (r.is(u.vow) || r.is(u.glid)) && r.over_token() && r.keep_scan(next))
@@ -133,12 +138,12 @@ RVM_SHARED_LOCALS(mark_h, 4);
 
 // phrase_level_rules(first, last): the pass, in order; the phones carry
 // the stress values of every change before it.
-#define PHRASE_LEVEL_USES(X)                                                                                  \
-  X(Short, language, "current_language")                                                                     \
-  X(Short, english, "lang_english")                                                                          \
-  X(Rule, lang, "lang_phrase_level_rules")                                                                   \
-  X(Rule, mark_h, "mark_h")                                                                                  \
-  X(Rule, reduce, "reduce_accent_for_selected_words")                                                        \
+#define PHRASE_LEVEL_USES(X)                          \
+  X(Short, language, "current_language")              \
+  X(Short, english, "lang_english")                   \
+  X(Rule, lang, "lang_phrase_level_rules")            \
+  X(Rule, mark_h, "mark_h")                           \
+  X(Rule, reduce, "reduce_accent_for_selected_words") \
   X(Rule, copy, "copy_stress_to_phones")
 RVM_USES(PhraseLevelUses, PHRASE_LEVEL_USES);
 
@@ -153,9 +158,9 @@ RVM_SHARED(phrase_level_rules);
 
 // lang_phrase_level_rules(first, last): the English pass when the
 // language is English.
-#define LANG_PHRASE_LEVEL_USES(X)                                                                             \
-  X(Short, language, "current_language")                                                                     \
-  X(Short, english, "lang_english")                                                                          \
+#define LANG_PHRASE_LEVEL_USES(X)        \
+  X(Short, language, "current_language") \
+  X(Short, english, "lang_english")      \
   X(Rule, eng, "eng_phrase_level_rules")
 RVM_USES(LangPhraseLevelUses, LANG_PHRASE_LEVEL_USES);
 
@@ -168,21 +173,27 @@ RVM_SHARED(lang_phrase_level_rules);
 // eng_phrase_level_rules(first, last): for each word, the flap at its end
 // before the next word of the same phrase (US English), the function-word
 // reductions and the glottal onset.
-#define ENG_PHRASE_USES(X)                                                                                    \
-  X(Stream, word, "word") X(Stream, phrase, "inton_phr") X(Ptr, start, "text_word_start_ptr")                 \
-  X(Ptr, end, "text_word_end_ptr") X(Ptr, next_start, "next_word_start_ptr") X(Ptr, next_end, "next_word_end_ptr") \
-  X(Short, dialect, "dialect") X(Short, us, "dialect_us") X(Rule, flap, "word_final_flap")                   \
-  X(Rule, function_words, "eng_funct_phrs_lvl_rules") X(Rule, creak, "do_word_initial_creak")
+#define ENG_PHRASE_USES(X)                            \
+  X(Stream, word, "word")                             \
+  X(Stream, phrase, "inton_phr")                      \
+  X(Ptr, start, "text_word_start_ptr")                \
+  X(Ptr, end, "text_word_end_ptr")                    \
+  X(Ptr, next_start, "next_word_start_ptr")           \
+  X(Ptr, next_end, "next_word_end_ptr")               \
+  X(Short, dialect, "dialect")                        \
+  X(Short, us, "dialect_us")                          \
+  X(Rule, flap, "word_final_flap")                    \
+  X(Rule, function_words, "eng_funct_phrs_lvl_rules") \
+  X(Rule, creak, "do_word_initial_creak")
 RVM_USES(EngPhraseUses, ENG_PHRASE_USES);
 
 bool eng_phrase_level_rules(rvm::Rule& r, const EngPhraseUses& u, rvm::PtrVar first, rvm::PtrVar last) {
-  void* in = r.instance();
   // Nothing here looks across a phrase boundary but the step to the next
   // word, which stops at one itself (a phrase fence would also stop the
   // step over a word that begins the chart).
   const rvm::PtrVar limit = r.ptr_local();
   auto to_word = [&](const auto& v) { return over_marks(r, v, u.word); };
-  rvm::set_var_word(u.start.cell(in), static_cast<int32_t>(first.get()));
+  rvm::set_var_word(u.start.cell(r), static_cast<int32_t>(first.get()));
   rvm::set_var_word(limit.at, static_cast<int32_t>(last.get()));
   if (!to_word(u.start)) return true;
   to_word(limit);
@@ -198,7 +209,7 @@ bool eng_phrase_level_rules(rvm::Rule& r, const EngPhraseUses& u, rvm::PtrVar fi
     if (next && u.dialect.get(r) == u.us.get(r)) r.call(u.flap, u.start, u.end, u.next_start, u.next_end);
     r.call(u.function_words, u.start, u.end);
     r.call(u.creak, u.start);
-    rvm::set_var_word(u.start.cell(in), static_cast<int32_t>(rvm::var_pointer(u.end.cell(in))));
+    rvm::set_var_word(u.start.cell(r), static_cast<int32_t>(u.end.get(r)));
     if (r.same(u.start, limit) || !to_word(u.start)) break;
   }
   return true;

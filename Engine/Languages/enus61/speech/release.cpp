@@ -45,7 +45,6 @@ bool reaches(rvm::Rule& r, const rvm::use::Stream& phone, const rvm::use::Ptr& p
 RVM_USES(DoReleaseUses, DO_RELEASE_USES);
 
 bool do_release(rvm::Rule& r, const DoReleaseUses& u) {
-  void* in = r.instance();
   const rvm::IntVar value = r.int_local(), track = r.int_local();
   const rvm::PtrVar mark = r.ptr_local();
   auto write = [&](const rvm::use::Short& parm, int32_t v, const auto& from, const auto& to) {
@@ -58,7 +57,7 @@ bool do_release(rvm::Rule& r, const DoReleaseUses& u) {
   if (final_nucleus && r.scan(u.phone_end, u.phone, rvm::rightwards, rvm::unfenced) && r.over_mark() &&
       r.keep_scan(mark) && r.scan(mark, u.phone, rvm::rightwards, rvm::unfenced) && r.token_next(u.phone) &&
       r.text(u.RL36)) {
-    rvm::set_var_word(u.trans_end.cell(in), static_cast<int32_t>(mark.get()));
+    rvm::set_var_word(u.trans_end.cell(r), static_cast<int32_t>(mark.get()));
     const int16_t rel = u.rel_ah.get(r);
     if (u.breathi.get(r) == 0 || u.word_ah_fixed.get(r) == 1) {
       write(u.parm_ah, rel != 0 ? rel : 35, u.time_ref, u.seg_trans_end);
@@ -73,7 +72,7 @@ bool do_release(rvm::Rule& r, const DoReleaseUses& u) {
   if (u.rel_ah.get(r) != 0) {
     const bool h_next =
         r.scan(u.phone_end, u.phone, rvm::rightwards, rvm::unfenced) &&
-        r.search([&](uint32_t again) { return test_synch(in, again, u.RL37.count, u.RL37.data()) == 0; }) &&
+        r.to_synced(u.RL37) &&
         r.token_next(u.phone) && r.is(u.after_h);
     if (!h_next) {
       if (r.scan(u.phone_end, u.phone, rvm::rightwards, rvm::unfenced) && r.over_mark()) r.keep_scan(u.trans_end);
@@ -90,7 +89,7 @@ bool do_release(rvm::Rule& r, const DoReleaseUses& u) {
   if (rel_end.word() == 0) return true;
   const int32_t offset = (rel_end - u.time_ref.get(r)).to_int();
   if (offset < 1) return true;
-  const uint32_t split = vsplit_time(in, u.ms, rvm::var_pointer(u.phone_end.cell(in)), offset);
+  const uint32_t split = vsplit_time(r.instance(), u.ms, u.phone_end.get(r), offset);
   if (split == 0) return true;
   rvm::set_var_word(mark.at, static_cast<int32_t>(split));
   value.set(r, u.rel_av.get(r));

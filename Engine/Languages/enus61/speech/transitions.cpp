@@ -9,8 +9,10 @@
 namespace enus61::speech {
 
 // get_trans_dur(dur): the English rule when the language is English.
-#define TRANS_DUR_USES(X) \
-  X(Short, language, "current_language") X(Short, english, "lang_english") X(Rule, eng, "get_eng_trans_dur")
+#define TRANS_DUR_USES(X)                \
+  X(Short, language, "current_language") \
+  X(Short, english, "lang_english")      \
+  X(Rule, eng, "get_eng_trans_dur")
 RVM_USES(TransDurUses, TRANS_DUR_USES);
 
 bool get_trans_dur(rvm::Rule& r, const TransDurUses& u, rvm::IntVar dur) {
@@ -150,22 +152,31 @@ RVM_SHARED_LOCALS(get_eng_trans_dur, 2);
 // there is none, timed by the transition rules. The span after the
 // syllable's last phone lies between two syllable boundaries: the next
 // syllable starts after it.
-#define INSERT_TRANSITIONS_USES(X)                                                                            \
-  X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Value, after_h, "phone.after=h")               \
-  X(Ptr, syll_start, "syll_start_ptr") X(Ptr, syll_end, "syll_end_ptr") X(Ptr, sent_start, "sent_start_ptr") \
-  X(Ptr, sent_end, "sent_end_ptr") X(Ptr, block_start, "block_start_ptr") X(Ptr, h_start, "h_trans_start_ptr") \
-  X(Ptr, phone_start, "phone_start_ptr") X(Ptr, phone_end, "phone_end_ptr") X(Ptr, trans_end, "trans_end_ptr") \
-  X(Short, kind, "seg_kind_trans") X(Rule, trans_dur, "get_trans_dur") X(Rule, h_dur, "get_h_dur")             \
+#define INSERT_TRANSITIONS_USES(X)       \
+  X(Stream, phone, "phone")              \
+  X(Stream, syllable, "syllable")        \
+  X(Value, after_h, "phone.after=h")     \
+  X(Ptr, syll_start, "syll_start_ptr")   \
+  X(Ptr, syll_end, "syll_end_ptr")       \
+  X(Ptr, sent_start, "sent_start_ptr")   \
+  X(Ptr, sent_end, "sent_end_ptr")       \
+  X(Ptr, block_start, "block_start_ptr") \
+  X(Ptr, h_start, "h_trans_start_ptr")   \
+  X(Ptr, phone_start, "phone_start_ptr") \
+  X(Ptr, phone_end, "phone_end_ptr")     \
+  X(Ptr, trans_end, "trans_end_ptr")     \
+  X(Short, kind, "seg_kind_trans")       \
+  X(Rule, trans_dur, "get_trans_dur")    \
+  X(Rule, h_dur, "get_h_dur")            \
   X(Rule, insert_dur, "insert_dur")
 RVM_USES(InsertTransitionsUses, INSERT_TRANSITIONS_USES);
 
 bool insert_transitions(rvm::Rule& r, const InsertTransitionsUses& u) {
-  void* in = r.instance();
   const rvm::PtrVar from = r.ptr_local(), to = r.ptr_local(), limit = r.ptr_local(), at = r.ptr_local(),
                     span_end = r.ptr_local();
   const rvm::IntVar d = r.int_local();
   const rvm::RealVar ms = r.real_local();
-  auto copy = [&](const auto& v, const auto& p) { rvm::set_var_word(v.cell(in), static_cast<int32_t>(rvm::var_pointer(p.cell(in)))); };
+  auto copy = [&](const auto& v, const auto& p) { rvm::set_var_word(v.cell(r), static_cast<int32_t>(p.get(r))); };
   auto timed = [&](const auto& a, const auto& b) {
     ms.set(r, rvm::Real(d.get()));
     r.call(u.insert_dur, ms, a, b, u.kind);
@@ -212,12 +223,12 @@ bool insert_transitions(rvm::Rule& r, const InsertTransitionsUses& u) {
     if (r.scan(u.phone_end, u.phone, rvm::rightwards, rvm::unfenced) && r.over_mark()) {
       r.keep_scan(u.trans_end);
     } else {
-      lpta_loadp(in, u.phone_end.cell(in));
-      insert_r(in, u.phone, 0, nullptr, 0);
-      rpta_storep(in, u.trans_end.cell(in));
+      r.load_left(u.phone_end);
+      insert_r(r.instance(), u.phone, 0, nullptr, 0);
+      rpta_storep(r.instance(), u.trans_end.cell(r));
       if (r.same(u.phone_end, u.syll_end)) {
-        lpta_rpta_loadp(in, u.phone_end.cell(in), u.trans_end.cell(in));
-        proj_r(in, u.syllable);
+        r.load_range(u.phone_end, u.trans_end);
+        proj_r(r.instance(), u.syllable);
       }
     }
     d.set(r, 0);

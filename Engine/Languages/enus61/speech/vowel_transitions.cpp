@@ -81,18 +81,33 @@ RVM_TABLE(CentralVowelTrans, TRANS_MS_COLUMN, CENTRALVOWELTRANS_ROWS);
   R(otherwise, "otherwise")
 RVM_TABLE(VowelTrans, TRANS_MS_COLUMN, VOWELTRANS_ROWS);
 
-#define VOW_TRANS_USES(X)                                                                                     \
-  X(Stream, phone, "phone") X(Field, stress, "phone.stress") X(Value, vow, "phone.class=vow")                 \
-  X(Value, glide, "phone.class=glide") X(Value, son, "phone.sonority=son") X(Value, stop, "phone.manner_of_artic=stop") \
-  X(Value, fric, "phone.manner_of_artic=fric") X(Value, nas, "phone.manner_of_artic=nas")                     \
-  X(Value, tense, "phone.manner_of_artic=tense") X(Value, alv, "phone.place_of_artic=alv")                    \
-  X(Value, vel, "phone.place_of_artic=vel") X(Value, low, "phone.place_of_artic=low")                         \
-  X(Value, back, "phone.backness=back") X(Value, front, "phone.backness=front") X(Value, cent, "phone.backness=cent") \
-  X(Value, glot, "phone.after=glot") X(Value, name_x, "phone.name=x") X(Value, name_F, "phone.name=F")        \
-  X(Texts, PL, "PL46..PL70") X(Streams, PL50s, "PL50") X(Streams, PL51s, "PL51") X(Ptr, phone_end, "phone_end_ptr") \
-  X(Ptr, trans_end, "trans_end_ptr") X(Ptr, sent_end, "sent_end_ptr") \
-  X(Table<BackVowelTrans>, back_ms, "back_vowel_trans_ms") \
-  X(Table<FrontVowelTrans>, front_ms, "front_vowel_trans_ms") \
+#define VOW_TRANS_USES(X)                                           \
+  X(Stream, phone, "phone")                                         \
+  X(Field, stress, "phone.stress")                                  \
+  X(Value, vow, "phone.class=vow")                                  \
+  X(Value, glide, "phone.class=glide")                              \
+  X(Value, son, "phone.sonority=son")                               \
+  X(Value, stop, "phone.manner_of_artic=stop")                      \
+  X(Value, fric, "phone.manner_of_artic=fric")                      \
+  X(Value, nas, "phone.manner_of_artic=nas")                        \
+  X(Value, tense, "phone.manner_of_artic=tense")                    \
+  X(Value, alv, "phone.place_of_artic=alv")                         \
+  X(Value, vel, "phone.place_of_artic=vel")                         \
+  X(Value, low, "phone.place_of_artic=low")                         \
+  X(Value, back, "phone.backness=back")                             \
+  X(Value, front, "phone.backness=front")                           \
+  X(Value, cent, "phone.backness=cent")                             \
+  X(Value, glot, "phone.after=glot")                                \
+  X(Value, name_x, "phone.name=x")                                  \
+  X(Value, name_F, "phone.name=F")                                  \
+  X(Texts, PL, "PL46..PL70")                                        \
+  X(Streams, PL50s, "PL50")                                         \
+  X(Streams, PL51s, "PL51")                                         \
+  X(Ptr, phone_end, "phone_end_ptr")                                \
+  X(Ptr, trans_end, "trans_end_ptr")                                \
+  X(Ptr, sent_end, "sent_end_ptr")                                  \
+  X(Table<BackVowelTrans>, back_ms, "back_vowel_trans_ms")          \
+  X(Table<FrontVowelTrans>, front_ms, "front_vowel_trans_ms")       \
   X(Table<CentralVowelTrans>, central_ms, "central_vowel_trans_ms") \
   X(Table<VowelTrans>, vowel_ms, "vowel_trans_ms")
 RVM_USES(VowTransUses, VOW_TRANS_USES);
@@ -109,9 +124,7 @@ struct Sides {
   bool b_is(int pl) const { return B() && r.text(u.PL[pl]); }
   bool b_alv_not_F() const { return b(u.alv) && !b(u.name_F); }
   bool from(const rvm::use::Ptr& p, const rvm::use::Streams& list) const {
-    void* in = r.instance();
-    return r.scan(p, u.phone, rvm::rightwards, rvm::unfenced) &&
-           r.search([&](uint32_t again) { return test_synch(in, again, list.count, list.data()) == 0; });
+    return r.scan(p, u.phone, rvm::rightwards, rvm::unfenced) && r.to_synced(list);
   }
   // At the transition (from its start over its marks), at its start mark
   // alone, at its end mark and the marks after it before B, right after B.
@@ -119,9 +132,7 @@ struct Sides {
   bool at_start(const rvm::use::Streams& list) const { return r.synced(u.phone_end, list); }
   bool at_end(const rvm::use::Streams& list) const { return from(u.trans_end, list); }
   bool after_B(const rvm::use::Streams& list) const {
-    void* in = r.instance();
-    return B() && r.over_token() &&
-           r.search([&](uint32_t again) { return test_synch(in, again, list.count, list.data()) == 0; });
+    return B() && r.over_token() && r.to_synced(list);
   }
   // A boundary of the stream other than the son-class test: B a sonorant
   // consonant after a syllable boundary at the transition.
@@ -131,7 +142,6 @@ struct Sides {
 
 bool get_eng_vow_trans_dur(rvm::Rule& r, const VowTransUses& u, rvm::IntVar dur) {
   const Sides s{r, u};
-  void* in = r.instance();
   const auto& C = u.vowel_ms;
   // 1, 2.
   if (s.b_is(47)) return dur.set(r, s.a(u.front) ? C[VowelTrans::front_before_h].ms : C[VowelTrans::before_h].ms);
@@ -150,7 +160,7 @@ bool get_eng_vow_trans_dur(rvm::Rule& r, const VowTransUses& u, rvm::IntVar dur)
     }
     if (reached && r.scan(at, u.phone, rvm::rightwards, rvm::unfenced) && r.over_mark() && r.keep_scan(at) &&
         r.scan(at, u.phone, rvm::rightwards, rvm::unfenced) && r.token_next(u.phone) && r.text(u.PL[46])) {
-      rvm::set_var_word(u.trans_end.cell(in), static_cast<int32_t>(at.get()));
+      rvm::set_var_word(u.trans_end.cell(r), static_cast<int32_t>(at.get()));
       return dur.set(r, C[VowelTrans::sentence_final].ms);
     }
   }

@@ -16,11 +16,10 @@ template <class U>
 struct Edge {
   rvm::Rule& r;
   const U& u;
-  void* in() const { return r.instance(); }
   // The word token that starts at the mark, and its stress level.
   uint32_t word_at(uint32_t mark) const {
     if (mark == 0) return 0;
-    const uint32_t t = rvm::right(in(), mark, u.word);
+    const uint32_t t = r.step(mark, u.word);
     return rvm::is_token(t) ? t : 0;
   }
   int16_t level_at(uint32_t mark) const {
@@ -43,7 +42,7 @@ struct Edge {
   // The phone between a and b becomes the literal's phone.
   template <class P, class Q>
   void replace(const P& a, const Q& b, const rvm::use::Text& t) const {
-    vdel_2pt(in(), u.phone, rvm::var_pointer(a.cell(in())), rvm::var_pointer(b.cell(in())));
+    r.erase_between_marks(u.phone, a.get(r), b.get(r));
     r.insert(t, a, b);
   }
 };
@@ -210,10 +209,9 @@ bool eng_funct_phrs_lvl_rules(rvm::Rule& r, const FunctPhraseUses& u, rvm::PtrVa
     const int16_t blocking = static_cast<int16_t>(v[0] | v[1] << 8);
     // the first syllable after the word's end
     const rvm::PtrVar syll = r.ptr_local();
-    void* in = r.instance();
-    lpta_loadp(in, we.at);
-    const bool found = lpta_tstctxtr(in, u.syllable) == 0;
-    if (found) lpta_storep(in, syll.at);
+    r.load_left(we);
+    const bool found = r.left_at_context(u.syllable, rvm::rightwards);
+    if (found) r.keep_left(syll);
     const bool blocked = indef || (found && r.scan(syll, u.syllable, rvm::rightwards, rvm::unfenced) &&
                                    r.token_next(u.syllable) && r.field_eq(u.syll_value, blocking));
     if (!blocked) e.replace(last, we, u.reduced);
@@ -260,9 +258,9 @@ bool do_word_initial_creak(rvm::Rule& r, const InitialCreakUses& u, rvm::PtrVar 
   // The first vowel's name, to compare with the phone before the word.
   const bool same_vowel = [&] {
     if (!e.before(ws) || !r.is(u.vow)) return false;
-    const uint32_t before = rvm::token_at_scan(r.instance(), u.phone);
+    const uint32_t before = r.token_at_scan(u.phone);
     if (!e.after(ws)) return false;
-    const uint32_t vowel = rvm::token_at_scan(r.instance(), u.phone);
+    const uint32_t vowel = r.token_at_scan(u.phone);
     const uint16_t name = rvm::stream_decl(u.phone)->field_offsets[0];
     return before != 0 && vowel != 0 && rvm::tok_data(before)[name] == rvm::tok_data(vowel)[name];
   }();

@@ -8,30 +8,45 @@
 
 namespace enus61::speech {
 
-namespace {
-uint32_t mark_of(void* in, const rvm::use::Ptr& p) { return rvm::var_pointer(p.cell(in)); }
-void put_mark(void* in, const rvm::use::Ptr& p, uint32_t m) { rvm::set_var_word(p.cell(in), static_cast<int32_t>(m)); }
-}  // namespace
-
 // init_phr_feature_vars(): the class, tones and break index of the phrase
 // that starts at phrase_start_ptr.
-#define PHR_FEATURE_USES(X)                                                                                       \
-  X(Stream, phrase, "inton_phr") X(Field, bk_index, "inton_phr.bk_index") X(Value, comma, "inton_phr.type=,")     \
-  X(Value, period, "inton_phr.type=.") X(Value, semicolon, "inton_phr.type=;") X(Value, q, "inton_phr.type=?")    \
-  X(Value, qq, "inton_phr.type=??") X(Value, excl, "inton_phr.type=!") X(Value, excl2, "inton_phr.type=!!")       \
-  X(Value, wh, "inton_phr.type=wh?") X(Value, alt, "inton_phr.type=alt?") X(Value, phr_h, "inton_phr.phr_tone=h") \
-  X(Value, phr_l, "inton_phr.phr_tone=l") X(Value, bound_h, "inton_phr.bound_tone=hb")                            \
-  X(Value, bound_l, "inton_phr.bound_tone=lb") X(Ptr, phrase_start, "phrase_start_ptr")                          \
-  X(Short, phrase_class, "phrase_class") X(Short, phr_tone, "phr_tone_class") X(Short, bound_tone, "bound_tone_class") \
-  X(Short, bk, "phr_bk_index") X(Short, c_comma, "phr_class_comma") X(Short, c_period, "phr_class_period")         \
-  X(Short, c_question, "phr_class_question") X(Short, c_exclam, "phr_class_exclam")                              \
-  X(Short, c_cont_rise, "phr_class_cont_rise") X(Short, tone_none, "tone_none") X(Short, tone_H, "tone_H")       \
-  X(Short, tone_L, "tone_L") X(Short, language, "current_language") X(Short, spanish, "lang_spanish")             \
-  X(Short, french, "lang_french") X(Short, italian, "lang_italian") X(Short, portuguese, "lang_portuguese")
+#define PHR_FEATURE_USES(X)                    \
+  X(Stream, phrase, "inton_phr")               \
+  X(Field, bk_index, "inton_phr.bk_index")     \
+  X(Value, comma, "inton_phr.type=,")          \
+  X(Value, period, "inton_phr.type=.")         \
+  X(Value, semicolon, "inton_phr.type=;")      \
+  X(Value, q, "inton_phr.type=?")              \
+  X(Value, qq, "inton_phr.type=??")            \
+  X(Value, excl, "inton_phr.type=!")           \
+  X(Value, excl2, "inton_phr.type=!!")         \
+  X(Value, wh, "inton_phr.type=wh?")           \
+  X(Value, alt, "inton_phr.type=alt?")         \
+  X(Value, phr_h, "inton_phr.phr_tone=h")      \
+  X(Value, phr_l, "inton_phr.phr_tone=l")      \
+  X(Value, bound_h, "inton_phr.bound_tone=hb") \
+  X(Value, bound_l, "inton_phr.bound_tone=lb") \
+  X(Ptr, phrase_start, "phrase_start_ptr")     \
+  X(Short, phrase_class, "phrase_class")       \
+  X(Short, phr_tone, "phr_tone_class")         \
+  X(Short, bound_tone, "bound_tone_class")     \
+  X(Short, bk, "phr_bk_index")                 \
+  X(Short, c_comma, "phr_class_comma")         \
+  X(Short, c_period, "phr_class_period")       \
+  X(Short, c_question, "phr_class_question")   \
+  X(Short, c_exclam, "phr_class_exclam")       \
+  X(Short, c_cont_rise, "phr_class_cont_rise") \
+  X(Short, tone_none, "tone_none")             \
+  X(Short, tone_H, "tone_H")                   \
+  X(Short, tone_L, "tone_L")                   \
+  X(Short, language, "current_language")       \
+  X(Short, spanish, "lang_spanish")            \
+  X(Short, french, "lang_french")              \
+  X(Short, italian, "lang_italian")            \
+  X(Short, portuguese, "lang_portuguese")
 RVM_USES(PhrFeatureUses, PHR_FEATURE_USES);
 
 bool init_phr_feature_vars(rvm::Rule& r, const PhrFeatureUses& u) {
-  void* in = r.instance();
   const int16_t lang = u.language.get(r);
   const bool romance = lang == u.spanish.get(r) || lang == u.french.get(r) || lang == u.italian.get(r);
   auto at = [&] { return r.scan(u.phrase_start, u.phrase, rvm::rightwards, rvm::unfenced) && r.token_next(u.phrase); };
@@ -54,7 +69,7 @@ bool init_phr_feature_vars(rvm::Rule& r, const PhrFeatureUses& u) {
   u.phr_tone.set(r, type_is(u.phr_h) ? u.tone_H.get(r) : type_is(u.phr_l) ? u.tone_L.get(r) : u.tone_none.get(r));
   u.bound_tone.set(r, type_is(u.bound_h) ? u.tone_H.get(r) : type_is(u.bound_l) ? u.tone_L.get(r) : u.tone_none.get(r));
   // 3. the break index
-  const uint32_t t = mark_of(in, u.phrase_start) != 0 ? rvm::right(in, mark_of(in, u.phrase_start), u.phrase) : 0;
+  const uint32_t t = u.phrase_start.get(r) != 0 ? r.step(u.phrase_start.get(r), u.phrase) : 0;
   if (rvm::is_token(t)) {
     const uint16_t offset = rvm::stream_decl(u.phrase)->field_offsets[u.bk_index.field];
     u.bk.set(r, pvv::load<int16_t>(rvm::tok_data(t), offset));
@@ -68,30 +83,42 @@ bool init_phr_feature_vars(rvm::Rule& r, const PhrFeatureUses& u) {
 RVM_SHARED(init_phr_feature_vars);
 
 // init_phrase_vars(): the phrase's bounds and counters, at its first word.
-#define PHRASE_VARS_USES(X)                                                                                       \
-  X(Stream, phrase, "inton_phr") X(Ptr, t3_target, "t3_target_ptr") X(Ptr, nuc_start, "nuc_start_ptr")           \
-  X(Ptr, nuc_end, "nuc_end_ptr") X(Ptr, ac_start, "ac_nuc_start_ptr") X(Ptr, ac_end, "ac_nuc_end_ptr")           \
-  X(Ptr, prev_ac_start, "prev_ac_nuc_start_ptr") X(Ptr, prev_ac_end, "prev_ac_nuc_end_ptr")                     \
-  X(Ptr, word_start, "word_start_ptr") X(Ptr, word_end, "word_end_ptr") X(Ptr, phrase_start, "phrase_start_ptr") \
-  X(Ptr, phrase_end, "phrase_end_ptr") X(Ptr, sent_start, "sent_start_ptr") X(Short, in_phrase, "syll_num_in_phrase") \
-  X(Short, nwords, "phr_nwords") X(Short, phr_final, "phr_final_syll") X(Short, phr_initial, "phr_initial_word") \
-  X(Short, sent_initial, "sent_initial_word") X(Short, yes, "yes") X(Rule, features, "init_phr_feature_vars")
+#define PHRASE_VARS_USES(X)                      \
+  X(Stream, phrase, "inton_phr")                 \
+  X(Ptr, t3_target, "t3_target_ptr")             \
+  X(Ptr, nuc_start, "nuc_start_ptr")             \
+  X(Ptr, nuc_end, "nuc_end_ptr")                 \
+  X(Ptr, ac_start, "ac_nuc_start_ptr")           \
+  X(Ptr, ac_end, "ac_nuc_end_ptr")               \
+  X(Ptr, prev_ac_start, "prev_ac_nuc_start_ptr") \
+  X(Ptr, prev_ac_end, "prev_ac_nuc_end_ptr")     \
+  X(Ptr, word_start, "word_start_ptr")           \
+  X(Ptr, word_end, "word_end_ptr")               \
+  X(Ptr, phrase_start, "phrase_start_ptr")       \
+  X(Ptr, phrase_end, "phrase_end_ptr")           \
+  X(Ptr, sent_start, "sent_start_ptr")           \
+  X(Short, in_phrase, "syll_num_in_phrase")      \
+  X(Short, nwords, "phr_nwords")                 \
+  X(Short, phr_final, "phr_final_syll")          \
+  X(Short, phr_initial, "phr_initial_word")      \
+  X(Short, sent_initial, "sent_initial_word")    \
+  X(Short, yes, "yes")                           \
+  X(Rule, features, "init_phr_feature_vars")
 RVM_USES(PhraseVarsUses, PHRASE_VARS_USES);
 
 bool init_phrase_vars(rvm::Rule& r, const PhraseVarsUses& u) {
-  void* in = r.instance();
   // 1. nothing pending from the phrase before
   for (const rvm::use::Ptr* p : {&u.t3_target, &u.nuc_start, &u.nuc_end, &u.ac_start, &u.ac_end, &u.prev_ac_start,
                                  &u.prev_ac_end})
-    put_mark(in, *p, 0);
+    rvm::set_var_word(p->cell(r), 0);
   // 2. the phrase's bounds: the nearest phrase boundaries around the word
-  if (mark_of(in, u.word_start) != 0) {
-    lpta_loadp(in, u.word_start.cell(in));
-    if (lpta_tstctxtl(in, u.phrase) == 0) lpta_storep(in, u.phrase_start.cell(in));
+  if (u.word_start.get(r) != 0) {
+    r.load_left(u.word_start);
+    if (r.left_at_context(u.phrase, rvm::leftwards)) r.keep_left(u.phrase_start);
   }
-  if (mark_of(in, u.word_end) != 0) {
-    lpta_loadp(in, u.word_end.cell(in));
-    if (lpta_tstctxtr(in, u.phrase) == 0) lpta_storep(in, u.phrase_end.cell(in));
+  if (u.word_end.get(r) != 0) {
+    r.load_left(u.word_end);
+    if (r.left_at_context(u.phrase, rvm::rightwards)) r.keep_left(u.phrase_end);
   }
   // 3. the counters
   u.in_phrase.set(r, 0);
@@ -100,34 +127,61 @@ bool init_phrase_vars(rvm::Rule& r, const PhraseVarsUses& u) {
   u.phr_initial.set(r, u.yes.get(r));
   // 4, 5.
   r.call(u.features);
-  if (mark_of(in, u.word_start) != 0 && r.same(u.word_start, u.sent_start)) u.sent_initial.set(r, u.yes.get(r));
+  if (u.word_start.get(r) != 0 && r.same(u.word_start, u.sent_start)) u.sent_initial.set(r, u.yes.get(r));
   return true;
 }
 RVM_SHARED(init_phrase_vars);
 
 // init_word_vars(): the word's flags, voices, stress and syllables.
-#define WORD_VARS_USES(X)                                                                                         \
-  X(Stream, phone, "phone") X(Stream, word, "word") X(Stream, klatt, "klatt") X(Stream, phrase, "inton_phr")     \
-  X(Field, stress_level, "word.stress_level") X(Text, pause, "PL46") X(Ptr, word_start, "word_start_ptr")        \
-  X(Ptr, word_end, "word_end_ptr") X(Ptr, syll_word_start, "syll_word_start_ptr")                                \
-  X(Ptr, syll_word_end, "syll_word_end_ptr") X(Token, cur_voice, "cur_voice") X(Token, prev_voice, "prev_voice") \
-  X(Token, next_voice, "next_voice") X(TokenField, cur_stretch, "cur_voice.stretch_fac")                        \
-  X(TokenField, next_stretch, "next_voice.stretch_fac") X(Real, cur_stretch_fac, "cur_stretch_fac")             \
-  X(Real, next_stretch_fac, "next_stretch_fac") X(Short, pause_after_word, "pause_after_word")                  \
-  X(Short, phr_initial, "phr_initial_word") X(Short, sent_initial, "sent_initial_word")                         \
-  X(Short, phr_final_word, "phr_final_word") X(Short, level, "word_stress_level") X(Short, word_stress, "word_stress") \
-  X(Short, nsylls, "word_nsylls") X(Short, nuc_syll_pos, "nuc_syll_pos") X(Short, just_after, "pos_just_after")  \
-  X(Short, full_accent, "full_accent") X(Short, no_stress, "no_stress") X(Short, pos, "accent_syll_pos")         \
-  X(Short, before, "pos_before") X(Short, in_word, "syll_num_in_word") X(Short, word_final, "word_final_syll")   \
-  X(Short, pause_after, "pause_after_syll") X(Short, yes, "yes") X(Short, no, "no")                               \
-  X(Short, language, "current_language") X(Short, chinese, "lang_chinese") X(Short, french, "lang_french")       \
-  X(Short, portuguese, "lang_portuguese") X(Short, finnish, "lang_finnish") X(Short, english, "lang_english")    \
-  X(Rule, phrase_vars, "init_phrase_vars") X(Rule, word_ptrs, "set_syll_stream_word_ptrs")                        \
-  X(Rule, count_sylls, "count_sylls") X(Rule, last_accent, "find_most_stressed_syll")
+#define WORD_VARS_USES(X)                               \
+  X(Stream, phone, "phone")                             \
+  X(Stream, word, "word")                               \
+  X(Stream, klatt, "klatt")                             \
+  X(Stream, phrase, "inton_phr")                        \
+  X(Field, stress_level, "word.stress_level")           \
+  X(Text, pause, "PL46")                                \
+  X(Ptr, word_start, "word_start_ptr")                  \
+  X(Ptr, word_end, "word_end_ptr")                      \
+  X(Ptr, syll_word_start, "syll_word_start_ptr")        \
+  X(Ptr, syll_word_end, "syll_word_end_ptr")            \
+  X(Token, cur_voice, "cur_voice")                      \
+  X(Token, prev_voice, "prev_voice")                    \
+  X(Token, next_voice, "next_voice")                    \
+  X(TokenField, cur_stretch, "cur_voice.stretch_fac")   \
+  X(TokenField, next_stretch, "next_voice.stretch_fac") \
+  X(Real, cur_stretch_fac, "cur_stretch_fac")           \
+  X(Real, next_stretch_fac, "next_stretch_fac")         \
+  X(Short, pause_after_word, "pause_after_word")        \
+  X(Short, phr_initial, "phr_initial_word")             \
+  X(Short, sent_initial, "sent_initial_word")           \
+  X(Short, phr_final_word, "phr_final_word")            \
+  X(Short, level, "word_stress_level")                  \
+  X(Short, word_stress, "word_stress")                  \
+  X(Short, nsylls, "word_nsylls")                       \
+  X(Short, nuc_syll_pos, "nuc_syll_pos")                \
+  X(Short, just_after, "pos_just_after")                \
+  X(Short, full_accent, "full_accent")                  \
+  X(Short, no_stress, "no_stress")                      \
+  X(Short, pos, "accent_syll_pos")                      \
+  X(Short, before, "pos_before")                        \
+  X(Short, in_word, "syll_num_in_word")                 \
+  X(Short, word_final, "word_final_syll")               \
+  X(Short, pause_after, "pause_after_syll")             \
+  X(Short, yes, "yes")                                  \
+  X(Short, no, "no")                                    \
+  X(Short, language, "current_language")                \
+  X(Short, chinese, "lang_chinese")                     \
+  X(Short, french, "lang_french")                       \
+  X(Short, portuguese, "lang_portuguese")               \
+  X(Short, finnish, "lang_finnish")                     \
+  X(Short, english, "lang_english")                     \
+  X(Rule, phrase_vars, "init_phrase_vars")              \
+  X(Rule, word_ptrs, "set_syll_stream_word_ptrs")       \
+  X(Rule, count_sylls, "count_sylls")                   \
+  X(Rule, last_accent, "find_most_stressed_syll")
 RVM_USES(WordVarsUses, WORD_VARS_USES);
 
 bool init_word_vars(rvm::Rule& r, const WordVarsUses& u) {
-  void* in = r.instance();
   const int16_t no = u.no.get(r), yes = u.yes.get(r);
   // 1.
   for (const rvm::use::Short* f : {&u.pause_after_word, &u.phr_initial, &u.sent_initial, &u.phr_final_word})
@@ -136,13 +190,13 @@ bool init_word_vars(rvm::Rule& r, const WordVarsUses& u) {
   if (r.scan(u.word_start, u.phrase, rvm::rightwards, rvm::unfenced)) r.call(u.phrase_vars);
   // 3. the voices: the one the word brings at a sentence's start, else
   // the one the word before left; the one that starts at the word's end
-  copyvar(in, u.prev_voice.cell(in), u.cur_voice.cell(in));
+  r.copy_token(u.prev_voice, u.cur_voice);
   auto voice_after = [&](const rvm::use::Ptr& p) {
     return r.scan(p, u.klatt, rvm::rightwards, rvm::unfenced) && r.token_next(u.klatt) && r.over_token() &&
-           savetok(in, u.next_voice.cell(in)) == 0;
+           r.keep_token(u.next_voice);
   };
   if (u.sent_initial.get(r) == yes) voice_after(u.word_start);
-  copyvar(in, u.cur_voice.cell(in), u.next_voice.cell(in));
+  r.copy_token(u.cur_voice, u.next_voice);
   voice_after(u.word_end);
   // 4.
   u.cur_stretch_fac.set(r, rvm::Real(u.cur_stretch.get(r)));
@@ -151,7 +205,7 @@ bool init_word_vars(rvm::Rule& r, const WordVarsUses& u) {
   if (!r.call(u.word_ptrs)) return false;
   // 6. the word's stress; a fully accented word right after the nucleus
   // is deaccented
-  const uint32_t w = mark_of(in, u.word_start) != 0 ? rvm::right(in, mark_of(in, u.word_start), u.word) : 0;
+  const uint32_t w = u.word_start.get(r) != 0 ? r.step(u.word_start.get(r), u.word) : 0;
   if (rvm::is_token(w)) {
     const uint16_t offset = rvm::stream_decl(u.word)->field_offsets[u.stress_level.field];
     u.level.set(r, pvv::load<int16_t>(rvm::tok_data(w), offset));
@@ -184,18 +238,27 @@ RVM_SHARED_LOCALS(init_word_vars, 2);
 
 // run_speech_module(): the word's syllables, each timed, given its tones
 // and, with synthesis on, its acoustic values; then the pause after it.
-#define SPEECH_MODULE_USES(X)                                                                                     \
-  X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Stream, char_count, "char_count")                  \
-  X(Ptr, word_end, "word_end_ptr") X(Ptr, syll_word_start, "syll_word_start_ptr")                                \
-  X(Ptr, syll_word_end, "syll_word_end_ptr") X(Ptr, syll_start, "syll_start_ptr") X(Ptr, syll_end, "syll_end_ptr") \
-  X(Short, output, "speech_output") X(Short, synth, "speech_output_synth") X(Rule, word_vars, "init_word_vars")  \
-  X(Rule, syll_vars, "init_syll_vars") X(Rule, durations, "generate_durations")                                  \
-  X(Rule, intonation, "generate_intonation") X(Rule, acoustic, "generate_acoustic_vals")                         \
-  X(Rule, text_index, "text_index") X(Rule, pause, "handle_pause")
+#define SPEECH_MODULE_USES(X)                    \
+  X(Stream, phone, "phone")                      \
+  X(Stream, syllable, "syllable")                \
+  X(Stream, char_count, "char_count")            \
+  X(Ptr, word_end, "word_end_ptr")               \
+  X(Ptr, syll_word_start, "syll_word_start_ptr") \
+  X(Ptr, syll_word_end, "syll_word_end_ptr")     \
+  X(Ptr, syll_start, "syll_start_ptr")           \
+  X(Ptr, syll_end, "syll_end_ptr")               \
+  X(Short, output, "speech_output")              \
+  X(Short, synth, "speech_output_synth")         \
+  X(Rule, word_vars, "init_word_vars")           \
+  X(Rule, syll_vars, "init_syll_vars")           \
+  X(Rule, durations, "generate_durations")       \
+  X(Rule, intonation, "generate_intonation")     \
+  X(Rule, acoustic, "generate_acoustic_vals")    \
+  X(Rule, text_index, "text_index")              \
+  X(Rule, pause, "handle_pause")
 RVM_USES(SpeechModuleUses, SPEECH_MODULE_USES);
 
 bool run_speech_module(rvm::Rule& r, const SpeechModuleUses& u) {
-  void* in = r.instance();
   if (!r.call(u.word_vars)) return false;
   const rvm::PtrVar bound = r.ptr_local(), at = r.ptr_local(), pause = r.ptr_local(), text = r.ptr_local();
   // From p over the positions where no syllable token starts, up to the
@@ -211,7 +274,7 @@ bool run_speech_module(rvm::Rule& r, const SpeechModuleUses& u) {
   };
   // 2. the syllables
   if (to_syllable_start(u.syll_word_end, bound, false) && to_syllable_start(u.syll_word_start, at, true)) {
-    rvm::set_var_word(u.syll_start.cell(in), static_cast<int32_t>(at.get()));
+    rvm::set_var_word(u.syll_start.cell(r), static_cast<int32_t>(at.get()));
     for (int guard = 0; guard < 256 && !r.same(u.syll_start, bound); ++guard) {
       if (!(r.scan(u.syll_start, u.syllable, rvm::rightwards, rvm::unfenced) && r.token_next(u.syllable) &&
             r.over_token() && r.keep_scan(u.syll_end)))
@@ -221,7 +284,7 @@ bool run_speech_module(rvm::Rule& r, const SpeechModuleUses& u) {
       r.call(u.intonation);
       if (u.output.get(r) == u.synth.get(r)) r.call(u.acoustic);
       if (!to_syllable_start(u.syll_end, at, true)) break;
-      rvm::set_var_word(u.syll_start.cell(in), static_cast<int32_t>(at.get()));
+      rvm::set_var_word(u.syll_start.cell(r), static_cast<int32_t>(at.get()));
     }
   }
   // 3.
@@ -233,8 +296,8 @@ bool run_speech_module(rvm::Rule& r, const SpeechModuleUses& u) {
   // over; the words after it are still spoken.
   if (pause.get() == 0) return true;
   // 5, 6.
-  lpta_loadp(in, pause.at);
-  if (lpta_tstctxtl(in, u.char_count) == 0) lpta_storep(in, text.at);
+  r.load_left(pause);
+  if (r.left_at_context(u.char_count, rvm::leftwards)) r.keep_left(text);
   if (text.get() != 0) r.call(u.text_index, text);
   r.call(u.pause, pause);
   return true;

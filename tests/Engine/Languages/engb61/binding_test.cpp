@@ -5,6 +5,7 @@
 // written yet fail, say so and are counted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 #include <string>
@@ -123,6 +124,48 @@ TEST_F(Unbound, ARowOfAValueTableIsNamed) {
     }
   const std::string error = refused();
   EXPECT_NE(error.find("needs row H of table nuclear_tones (intonation.data:"), std::string::npos) << error;
+}
+
+// Each tone rule binds only the row of its own tone (H* also L*'s), so a
+// row the data lacks is named for the rules that read it and no other.
+TEST_F(Unbound, AToneRowIsNamedOnlyForTheRulesThatReadIt) {
+  struct Case {
+    const char* table;
+    const char* role;
+    std::vector<std::string> readers;
+  };
+  const std::vector<std::string> nuclear = {"eng_nucl_high_tone",          "eng_nucl_low_tone",
+                                            "eng_nucl_low_high_star_tone", "eng_nucl_low_star_high_tone",
+                                            "eng_nucl_high_low_star_tone", "eng_nucl_high_star_low_tone"};
+  const std::vector<std::string> prenuclear = {"eng_high_tone",          "eng_low_tone",
+                                               "eng_low_high_star_tone", "eng_low_star_high_tone",
+                                               "eng_high_low_star_tone", "eng_high_star_low_tone"};
+  const Case cases[] = {
+      {"nuclear_tones", "L", {"eng_nucl_low_tone"}},
+      {"nuclear_tones", "L*+H", {"eng_nucl_low_star_high_tone"}},
+      {"prenuclear_tones", "L*", {"eng_high_tone", "eng_low_tone"}},
+      {"prenuclear_tones", "H+L*", {"eng_high_low_star_tone"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.table) + " " + c.role);
+    SetUp();
+    std::vector<rvm::TableRowDecl> kept;
+    for (rvm::TableDecl& t : tables_)
+      if (std::string(t.name) == c.table) {
+        for (int i = 0; i < t.row_count; ++i)
+          if (std::string(t.rows[i].role) != c.role) kept.push_back(t.rows[i]);
+        ASSERT_EQ(static_cast<int>(kept.size()), t.row_count - 1);
+        t.rows = kept.data();
+        t.row_count = static_cast<int>(kept.size());
+      }
+    const std::string error = refused();
+    const std::string lacks = std::string(" needs row ") + c.role + " of table " + c.table + " (";
+    for (const std::vector<std::string>* rules : {&nuclear, &prenuclear})
+      for (const std::string& rule : *rules) {
+        const bool reads = std::find(c.readers.begin(), c.readers.end(), rule) != c.readers.end();
+        EXPECT_EQ(error.find(rule + lacks) != std::string::npos, reads) << rule << ": " << error;
+      }
+  }
 }
 
 TEST_F(Unbound, ALiteralOfTheDataIsNamed) {
