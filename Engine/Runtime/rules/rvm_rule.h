@@ -372,24 +372,10 @@ class Rule {
   }
   // Moves the scan over marks to the first position that is a boundary of
   // every listed stream (the scan's own position counts); false when a
-  // token, the stream's end or a fence comes first.
+  // token, the stream's end or a fence comes first. The search is closed: a
+  // later failure does not move the scan further.
   bool scan_to_boundary(const use::Streams& list) {
     return search([&](uint32_t again) { return test_synch(in_, again, list.count, list.data()) == 0; });
-  }
-  // The duration of the tokens of the stream between the pointers, kept in
-  // ms (0 when undefined); false when the range cannot be measured.
-  template <class P, class Q>
-  bool span_duration(int32_t stream, const P& from, const Q& to, const IntVar& ms) {
-    load_range(from, to);
-    return dur_expr(in_, stream, ms.at) == 0;
-  }
-  // Gives the tokens of the stream between the pointers the duration ms in
-  // all, each rescaled in proportion; false when the range cannot be
-  // formed.
-  template <class P, class Q>
-  bool assign_duration(int32_t stream, const P& from, const Q& to, const IntVar& ms) {
-    load_range(from, to);
-    return dur_ass61(in_, stream, ms.at, 0) == 0;
   }
   // Keeps the scan position in a pointer variable. Keeping it leaves a scan
   // choice, so it runs in a search of its own, which it closes: a later
@@ -408,12 +394,6 @@ class Rule {
   template <class V, class W>
   void copy_token(const V& to, const W& from) {
     copyvar(in_, to.cell(in_), from.cell(in_));
-  }
-  // Moves the scan on to the first position that is a boundary of every
-  // listed stream. The search is closed: a later failure does not move the
-  // scan further.
-  bool to_synced(const use::Streams& list) {
-    return search([&](uint32_t again) { return test_synch(in_, again, list.count, list.data()) == 0; });
   }
   // Consumes a literal after the pointer: the scan from it spells the
   // literal, and the pointer moves over it.
@@ -631,17 +611,15 @@ class Rule {
   bool left_to_context(int32_t stream, Dir d) {
     return (d == Dir::left ? lpta_ctxtl(in_, stream) : lpta_ctxtr(in_, stream)) == 0;
   }
+  // The _if_any step settles the register (a place inside a token goes to
+  // the token's edge in the direction) and then puts it on a position of
+  // the stream, itself or the nearest one in the direction; false where
+  // there is none, where left_to_context raises a rule error.
   bool left_to_context_if_any(int32_t stream, Dir d) {
     return (d == Dir::left ? lpta_tstctxtl(in_, stream) : lpta_tstctxtr(in_, stream)) == 0;
   }
   bool left_over_marks(int32_t stream, Dir d) {
     return (d == Dir::left ? lpta_movel(in_, stream) : lpta_mover(in_, stream)) == 0;
-  }
-  // The left register settled (a place inside a token goes to the token's
-  // edge in the direction) and then on a position of the stream: itself,
-  // or the nearest one in the direction.
-  bool left_at_context(int32_t stream, Dir d) {
-    return (d == Dir::left ? lpta_tstctxtl(in_, stream) : lpta_tstctxtr(in_, stream)) == 0;
   }
   // A pointer moved by one of those steps: from's position is loaded into
   // the left register, stepped, and kept in to (also when the step could

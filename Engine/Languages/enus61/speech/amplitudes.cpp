@@ -35,9 +35,9 @@ Real time_of(rvm::Rule& r, const U& u, const P& at) {
   const uint32_t a = u.left.get(r), b = at.get(r);
   if (a == 0 || b == 0 || a == b) return u.start.get(r);
   const rvm::IntVar n = r.int_local();
-  r.span_duration(u.ms, u.left, at, n);
+  r.duration(u.ms, u.left, at, n);
   if (n.get() > 0) return u.start.get(r) + Real(n.get());
-  r.span_duration(u.ms, at, u.left, n);
+  r.duration(u.ms, at, u.left, n);
   return u.start.get(r) - Real(n.get());
 }
 
@@ -473,7 +473,7 @@ bool do_glot_onset(rvm::Rule& r, const GlotOnsetUses& u) {
   int32_t span = 0;
   if (first.get() != 0 && first.get() != u.left.get(r)) {
     const rvm::IntVar n = r.int_local();
-    if (r.span_duration(u.ms, first, u.left, n)) span = n.get();
+    span = r.duration(u.ms, first, u.left, n);
   }
   if (span < 4) return true;
   const Real early = Real(span * 66 / 100), late = Real(span * 33 / 100);

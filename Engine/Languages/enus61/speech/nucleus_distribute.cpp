@@ -84,7 +84,7 @@ bool apply_min_durs(rvm::Rule& r, const MinDursUses& u, rvm::PtrVar from, rvm::P
   for (const rvm::PtrVar* p : {&from, &to}) {
     if (p->get() == 0) return true;
     r.load_left(*p);
-    r.left_at_context(u.ms, rvm::rightwards);
+    r.left_to_context_if_any(u.ms, rvm::rightwards);
     r.keep_left(*p);
   }
   const int16_t seg_min = u.seg_min.get(r), trans_min = u.trans_min.get(r);

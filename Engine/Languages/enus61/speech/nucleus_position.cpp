@@ -253,7 +253,7 @@ bool pf_word_final_syll(rvm::Rule& r, const PfWordFinalUses& u) {
     // A closing PL85 keeps a fixed share: its span gets 50 ms.
     if (a.last() && r.text(u.PL85) && r.keep_scan(kept)) {
       const rvm::IntVar ms = r.int_local(50);
-      r.assign_duration(u.ms, kept, u.nuc_end, ms);
+      r.set_duration(u.ms, kept, u.nuc_end, ms);
     }
     return true;
   }

@@ -215,7 +215,7 @@ bool handle_pause(rvm::Rule& r, const HandlePauseUses& u, rvm::PtrVar pos) {
   if (!to_phone(at) || !is_pause(at)) return false;
   // 2. the loop ends at the next word boundary
   r.load_left(at);
-  if (!r.left_at_context(u.word, rvm::rightwards)) return false;
+  if (!r.left_to_context_if_any(u.word, rvm::rightwards)) return false;
   r.keep_left(w);
   // 3. the pause runs
   for (int guard = 0; guard < 256 && !r.same(at, w); ++guard) {

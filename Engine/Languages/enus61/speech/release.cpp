@@ -72,7 +72,7 @@ bool do_release(rvm::Rule& r, const DoReleaseUses& u) {
   if (u.rel_ah.get(r) != 0) {
     const bool h_next =
         r.scan(u.phone_end, u.phone, rvm::rightwards, rvm::unfenced) &&
-        r.to_synced(u.RL37) &&
+        r.scan_to_boundary(u.RL37) &&
         r.token_next(u.phone) && r.is(u.after_h);
     if (!h_next) {
       if (r.scan(u.phone_end, u.phone, rvm::rightwards, rvm::unfenced) && r.over_mark()) r.keep_scan(u.trans_end);

@@ -124,7 +124,7 @@ struct Sides {
   bool b_is(int pl) const { return B() && r.text(u.PL[pl]); }
   bool b_alv_not_F() const { return b(u.alv) && !b(u.name_F); }
   bool from(const rvm::use::Ptr& p, const rvm::use::Streams& list) const {
-    return r.scan(p, u.phone, rvm::rightwards, rvm::unfenced) && r.to_synced(list);
+    return r.scan(p, u.phone, rvm::rightwards, rvm::unfenced) && r.scan_to_boundary(list);
   }
   // At the transition (from its start over its marks), at its start mark
   // alone, at its end mark and the marks after it before B, right after B.
@@ -132,7 +132,7 @@ struct Sides {
   bool at_start(const rvm::use::Streams& list) const { return r.synced(u.phone_end, list); }
   bool at_end(const rvm::use::Streams& list) const { return from(u.trans_end, list); }
   bool after_B(const rvm::use::Streams& list) const {
-    return B() && r.over_token() && r.to_synced(list);
+    return B() && r.over_token() && r.scan_to_boundary(list);
   }
   // A boundary of the stream other than the son-class test: B a sonorant
   // consonant after a syllable boundary at the transition.

@@ -210,7 +210,7 @@ bool eng_funct_phrs_lvl_rules(rvm::Rule& r, const FunctPhraseUses& u, rvm::PtrVa
     // the first syllable after the word's end
     const rvm::PtrVar syll = r.ptr_local();
     r.load_left(we);
-    const bool found = r.left_at_context(u.syllable, rvm::rightwards);
+    const bool found = r.left_to_context_if_any(u.syllable, rvm::rightwards);
     if (found) r.keep_left(syll);
     const bool blocked = indef || (found && r.scan(syll, u.syllable, rvm::rightwards, rvm::unfenced) &&
                                    r.token_next(u.syllable) && r.field_eq(u.syll_value, blocking));

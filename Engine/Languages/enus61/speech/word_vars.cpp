@@ -114,11 +114,11 @@ bool init_phrase_vars(rvm::Rule& r, const PhraseVarsUses& u) {
   // 2. the phrase's bounds: the nearest phrase boundaries around the word
   if (u.word_start.get(r) != 0) {
     r.load_left(u.word_start);
-    if (r.left_at_context(u.phrase, rvm::leftwards)) r.keep_left(u.phrase_start);
+    if (r.left_to_context_if_any(u.phrase, rvm::leftwards)) r.keep_left(u.phrase_start);
   }
   if (u.word_end.get(r) != 0) {
     r.load_left(u.word_end);
-    if (r.left_at_context(u.phrase, rvm::rightwards)) r.keep_left(u.phrase_end);
+    if (r.left_to_context_if_any(u.phrase, rvm::rightwards)) r.keep_left(u.phrase_end);
   }
   // 3. the counters
   u.in_phrase.set(r, 0);
@@ -297,7 +297,7 @@ bool run_speech_module(rvm::Rule& r, const SpeechModuleUses& u) {
   if (pause.get() == 0) return true;
   // 5, 6.
   r.load_left(pause);
-  if (r.left_at_context(u.char_count, rvm::leftwards)) r.keep_left(text);
+  if (r.left_to_context_if_any(u.char_count, rvm::leftwards)) r.keep_left(text);
   if (text.get() != 0) r.call(u.text_index, text);
   r.call(u.pause, pause);
   return true;
