@@ -11,7 +11,6 @@
 #include <cstring>
 #include <map>
 #include <memory>
-#include <set>
 #include <unordered_map>
 
 namespace rvm {
@@ -192,6 +191,12 @@ bool Parser::literal(const std::vector<std::string>& w, int width, int line, std
   return true;
 }
 
+// Keys compare as the set search reads them: unsigned bytes.
+bool key_before(const std::string& a, const std::string& b) {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                      [](char x, char y) { return static_cast<unsigned char>(x) < static_cast<unsigned char>(y); });
+}
+
 bool Parser::set(const std::vector<std::string>& w, int line, std::string* why) {
   long number = 0;
   if (w.size() < 4 || !whole_number(w[2], 0, 65535, &number)) {
@@ -200,14 +205,38 @@ bool Parser::set(const std::vector<std::string>& w, int line, std::string* why) 
   }
   const int s = stream(w[3], why);
   if (s < 0) return false;
-  std::set<std::string> members;
-  for (std::size_t i = 4; i < w.size(); ++i) {
+  // Each member's key beside its place in the item. The letter sets hold
+  // thousands of members: one sort orders them and brings a member written
+  // twice next to itself.
+  struct Member {
     std::string key;
-    if (!spell(s, w[i], &key, why)) return false;
-    if (!members.insert(key).second) {
-      *why = "set " + w[1] + " lists " + w[i] + " twice";
+    std::size_t at;
+  };
+  std::vector<Member> members;
+  members.reserve(w.size() - 4);
+  // The member that repeats one before it, first in the item's order (or
+  // 0); sorts what it is given.
+  auto repeated = [&](std::vector<Member>& m) {
+    std::stable_sort(m.begin(), m.end(), [](const Member& a, const Member& b) { return key_before(a.key, b.key); });
+    std::size_t first = 0;
+    for (std::size_t i = 1; i < m.size(); ++i)
+      if (m[i].key == m[i - 1].key && (first == 0 || m[i].at < first)) first = m[i].at;
+    return first;
+  };
+  for (std::size_t i = 4; i < w.size(); ++i) {
+    members.push_back({{}, i});
+    if (!spell(s, w[i], &members.back().key, why)) {
+      // A member written twice before the bad one is the fault met first.
+      members.pop_back();
+      const std::string bad = *why;
+      const std::size_t twice = repeated(members);
+      *why = twice == 0 ? bad : "set " + w[1] + " lists " + w[twice] + " twice";
       return false;
     }
+  }
+  if (const std::size_t twice = repeated(members); twice != 0) {
+    *why = "set " + w[1] + " lists " + w[twice] + " twice";
+    return false;
   }
   if (members.empty()) {
     *why = "set " + w[1] + " has no members";
@@ -220,15 +249,8 @@ bool Parser::set(const std::vector<std::string>& w, int line, std::string* why) 
     }
   if (!new_number(NeedKind::Set, w[1], static_cast<int32_t>(number), line, why)) return false;
   const std::size_t start = out_->bytes.size();
-  // std::set orders the keys bytewise, as signed chars; the lookup compares
-  // unsigned bytes, so order them that way.
-  std::vector<std::string> sorted(members.begin(), members.end());
-  std::sort(sorted.begin(), sorted.end(), [](const std::string& a, const std::string& b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                        [](char x, char y) { return static_cast<unsigned char>(x) < static_cast<unsigned char>(y); });
-  });
-  for (const std::string& m : sorted) {
-    out_->bytes.insert(out_->bytes.end(), m.begin(), m.end());
+  for (const Member& m : members) {
+    out_->bytes.insert(out_->bytes.end(), m.key.begin(), m.key.end());
     out_->bytes.push_back(0);
   }
   out_->sets.push_back({w[1], static_cast<int32_t>(number), s, static_cast<int32_t>(members.size()), 1, start,
@@ -357,10 +379,7 @@ bool Parser::close_dictionary(std::string* why) {
     *why = "dictionary " + dict_.name + " has no entries";
     return false;
   }
-  std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
-    return std::lexicographical_compare(a.key.begin(), a.key.end(), b.key.begin(), b.key.end(),
-                                        [](char x, char y) { return static_cast<unsigned char>(x) < static_cast<unsigned char>(y); });
-  });
+  std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return key_before(a.key, b.key); });
   dict_.count = static_cast<int32_t>(entries_.size());
   dict_.width = 1;
   dict_.offset = out_->bytes.size();

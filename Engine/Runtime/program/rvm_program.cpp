@@ -451,24 +451,31 @@ bool bind_program(const Manifest& m, rvm_lang* record, ProgramTables& t, std::st
   }
   t.aliases.clear();
   // Every shared body first: a program that cannot run one of them is not
-  // bound at all.
+  // bound at all. A body's needs are resolved into one working list that
+  // every body reuses: its view copies what it reads, so a program of ten
+  // thousand needs keeps none of their resolutions once it is bound.
+  Bound work;
   for (int s = 0; s < m.shared_count; ++s) {
     const SharedRule& r = *m.shared[s].rule;
     Bound& b = *m.shared[s].slot;
     b = Bound{};
     BindContext c{m, ix, symbol_used, number_used, table_used, places, missing, t.aliases, r.name};
     bool all = true;
-    b.item.resize(static_cast<std::size_t>(r.need_count));
+    work.item.clear();
+    work.item.resize(static_cast<std::size_t>(r.need_count));
     for (int i = 0; i < r.need_count; ++i)
-      if (!resolve(c, r.needs[i], &b.item[static_cast<std::size_t>(i)])) all = false;
+      if (!resolve(c, r.needs[i], &work.item[static_cast<std::size_t>(i)])) all = false;
     if (all && r.make_view != nullptr) {
       std::string why;
-      b.view = r.make_view(b, &why);
+      b.view = r.make_view(work, &why);
       if (b.view == nullptr) c.say(std::string(r.name) + ": " + why);
+    } else if (r.make_view == nullptr) {
+      // A body without a view reads its needs as resolved; where a table's
+      // rows were is gone with the binding.
+      b.item = work.item;
+      for (int i = 0; i < r.need_count; ++i)
+        if (r.needs[i].kind == NeedKind::Table) b.item[static_cast<std::size_t>(i)].table = nullptr;
     }
-    // The view holds its tables' rows; where they were is not kept.
-    for (int i = 0; i < r.need_count; ++i)
-      if (r.needs[i].kind == NeedKind::Table) b.item[static_cast<std::size_t>(i)].table = nullptr;
     b.ready = true;
   }
   // Compound globals name their stream; the program must have it.

@@ -183,8 +183,9 @@ struct Resolved {
   std::vector<Resolved> members;   // families: one per member, in number order
 };
 
-// The needs of one rule body resolved for one program, in need order, and
-// the body's typed view made from them.
+// One rule body bound for one program: the typed view made from its needs
+// resolved. The resolved needs themselves (in need order) are kept only for
+// a body without a view; a view holds all its body reads.
 struct Bound {
   std::vector<Resolved> item;
   std::shared_ptr<const void> view;

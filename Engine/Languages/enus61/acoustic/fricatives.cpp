@@ -40,8 +40,8 @@ RVM_TABLE(FricativeZ, FRICATIVE_Z_COLUMNS, FRICATIVE_Z_ROWS);
   X(Stream, phone, "phone") \
   X(Ptr, left, "seg_left_ptr") \
   X(Ptr, right, "seg_right_ptr") \
-  X(Streams, edge_2209, "edge_2209") \
-  X(Streams, edge_2212, "edge_2212") \
+  X(Streams, word_edge, "word_edge") \
+  X(Streams, syllable_edge, "syllable_edge") \
   X(Text, pause_phone, "pause_phone") \
   X(Text, con_d, "con_d") \
   X(Value, son, "phone.sonority=son") \
@@ -72,7 +72,7 @@ RVM_TABLE(FricativeSh, FRICATIVE_SH_COLUMNS, FRICATIVE_SH_ROWS);
   X(Stream, phone, "phone") \
   X(Ptr, left, "seg_left_ptr") \
   X(Ptr, right, "seg_right_ptr") \
-  X(Streams, edge_2212, "edge_2212") \
+  X(Streams, syllable_edge, "syllable_edge") \
   X(Text, pause_phone, "pause_phone") \
   X(Text, con_t, "con_t") \
   X(Text, con_r, "con_r") \
@@ -95,7 +95,7 @@ RVM_TABLE(FricativeZh, FRICATIVE_ZH_COLUMNS, FRICATIVE_ZH_ROWS);
   X(Stream, phone, "phone") \
   X(Ptr, left, "seg_left_ptr") \
   X(Ptr, right, "seg_right_ptr") \
-  X(Streams, edge_2212, "edge_2212") \
+  X(Streams, syllable_edge, "syllable_edge") \
   X(Text, pause_phone, "pause_phone") \
   X(Text, con_r, "con_r") \
   X(Text, con_d, "con_d") \
@@ -190,7 +190,7 @@ RVM_TABLE(FricativeDh, FRICATIVE_DH_COLUMNS, FRICATIVE_DH_ROWS);
   X(Stream, phone, "phone") \
   X(Ptr, left, "seg_left_ptr") \
   X(Ptr, right, "seg_right_ptr") \
-  X(Streams, edge_2209, "edge_2209") \
+  X(Streams, word_edge, "word_edge") \
   X(Text, pause_phone, "pause_phone") \
   X(Text, con_d, "con_d") \
   X(Value, son, "phone.sonority=son") \
@@ -308,12 +308,12 @@ bool eng_ph_z(rvm::Rule& r, const FricZUses& u) {
   const Fricative f(r, u, u.alv_locus);
   f.amplitudes();
   if (u.AF.get(r) != 0 && f.before_pause()) f.lower(u.AF, f.v.weakening);
-  const bool word_edge_after = r.synced(u.right, u.edge_2209);
+  const bool word_edge_after = r.synced(u.right, u.word_edge);
   int16_t av = 37;
   if (f.prev(u.son) && word_edge_after && f.next(u.son))
     av = 30;
   else if ((f.has_next() && word_edge_after) || !f.self(u.voic) || (f.has_next() && !f.next(u.voic)) ||
-           (!r.synced(u.left, u.edge_2212) && f.prev(u.stop) && !f.prev(u.voic)) || (f.prev(u.nas) && f.before_pause()))
+           (!r.synced(u.left, u.syllable_edge) && f.prev(u.stop) && !f.prev(u.voic)) || (f.prev(u.nas) && f.before_pause()))
     av = 0;
   u.AV.set(r, av);
   // Voicing time: before the pause by what precedes; else from and to the
@@ -338,7 +338,7 @@ bool eng_ph_z(rvm::Rule& r, const FricZUses& u) {
 bool eng_ph_S(rvm::Rule& r, const FricShUses& u) {
   const Fricative f(r, u, u.pal_locus);
   u.A2F.set(r, u.num_formants.get(r) == 3 ? 59 : 0);
-  if (f.prev_is(u.con_t) && !r.synced(u.right, u.edge_2212) && f.next_is(u.con_r)) {
+  if (f.prev_is(u.con_t) && !r.synced(u.right, u.syllable_edge) && f.next_is(u.con_r)) {
     u.A2F.set(r, 60), u.A3F.set(r, 62), u.A4F.set(r, 0);
   } else {
     u.A3F.set(r, 62), u.A4F.set(r, 59);
@@ -346,7 +346,7 @@ bool eng_ph_S(rvm::Rule& r, const FricShUses& u) {
   u.AF.set(r, 58);
   if (f.before_pause() && u.AF.get(r) != 0) f.lower(u.AF, f.prev(u.front) ? 2 : 5);
   // The release of a t into S (the affricate) rises and falls.
-  if (f.has_prev() && f.prev_is(u.con_t) && !r.synced(u.left, u.edge_2212)) r.call(u.modulate);
+  if (f.has_prev() && f.prev_is(u.con_t) && !r.synced(u.left, u.syllable_edge)) r.call(u.modulate);
   return true;
 }
 
@@ -366,8 +366,8 @@ bool eng_ph_Z(rvm::Rule& r, const FricZhUses& u) {
   u.A4F.set(r, u.female.get(r) == 1 ? f.v.A4F : f.v.level_else);
   // After d (the voiced affricate): before r the frication is plain,
   // else it rises and falls unless the pause follows.
-  if (f.has_prev() && !r.synced(u.left, u.edge_2212) && f.prev_is(u.con_d)) {
-    if (f.has_next() && !r.synced(u.right, u.edge_2212) && f.next_is(u.con_r))
+  if (f.has_prev() && !r.synced(u.left, u.syllable_edge) && f.prev_is(u.con_d)) {
+    if (f.has_next() && !r.synced(u.right, u.syllable_edge) && f.next_is(u.con_r))
       u.AF.set(r, 50);
     else if (f.has_next() && !f.before_pause())
       r.call(u.modulate);
@@ -409,7 +409,7 @@ bool eng_ph_D(rvm::Rule& r, const FricDhUses& u) {
   const Fricative f(r, u, u.intd_locus);
   f.amplitudes();
   // Weaker frication where a word follows.
-  if (!(f.has_next() && r.synced(u.right, u.edge_2209))) u.AF.set(r, f.v.level_else);
+  if (!(f.has_next() && r.synced(u.right, u.word_edge))) u.AF.set(r, f.v.level_else);
   if (u.AF.get(r) != 0 && f.before_pause()) f.lower(u.AF, f.v.weakening);
   u.AV.set(r, 35);
   f.procedure_a();

@@ -39,7 +39,7 @@ RVM_TABLE(RValues, R_VALUE_COLUMNS, R_VALUE_ROWS);
   X(Stream, phone, "phone") \
   X(Ptr, left, "seg_left_ptr") \
   X(Ptr, right, "seg_right_ptr") \
-  X(Streams, edge_2212, "edge_2212") \
+  X(Streams, syllable_edge, "syllable_edge") \
   X(Field, stress, "phone.stress") \
   X(Value, voiced, "phone.voicing=voic") \
   X(Value, asp, "phone.transition=asp") \
@@ -75,8 +75,8 @@ RVM_USES(LUses, L_USES);
   X(Stream, phone, "phone") \
   X(Ptr, left, "seg_left_ptr") \
   X(Ptr, right, "seg_right_ptr") \
-  X(Streams, edge_2209, "edge_2209") \
-  X(Streams, edge_2221, "edge_2221") \
+  X(Streams, word_edge, "word_edge") \
+  X(Streams, phrase_edge, "phrase_edge") \
   X(Value, con, "phone.class=con") \
   X(Value, named_l, "phone.name=l") \
   X(Value, named_r, "phone.name=r") \
@@ -105,7 +105,7 @@ bool eng_ph_w(rvm::Rule& r, const WUses& u) {
   if (!s.holds(rvm::is(u.voiced), s.self())) {
     u.TL.set(r, k.TL_devoiced);
     u.AH.set(r, k.AH_devoiced);
-  } else if (!s.edge_before(u.edge_2212) && s.holds(rvm::is(u.asp), s.prev()) &&
+  } else if (!s.edge_before(u.syllable_edge) && s.holds(rvm::is(u.asp), s.prev()) &&
              s.holds(rvm::equals(u.stress, 1), s.self())) {
     // A stressed w after an aspirated stop is breathed through.
     r.mark(u.not_son, u.left, u.right);
@@ -146,10 +146,10 @@ bool eng_ph_r(rvm::Rule& r, const RUses& u) {
   const auto P = s.prev(), N = s.next();
   u.F1_start.set(r, k.F1_start);
   u.F1_end.set(r, k.F1_end);
-  const bool phrase_start = s.edge_before(u.edge_2221);
+  const bool phrase_start = s.edge_before(u.phrase_edge);
   if (s.holds(rvm::is(u.con) && !rvm::is(u.named_l) && !rvm::is(u.named_r), P) || phrase_start)
     u.F1_start.set(r, static_cast<int16_t>(u.F1_start.get(r) - k.F1_start_lowering));
-  if (s.edge_before(u.edge_2209) && s.holds(rvm::is(u.high) && rvm::is(u.tense), N))
+  if (s.edge_before(u.word_edge) && s.holds(rvm::is(u.high) && rvm::is(u.tense), N))
     u.F1_end.set(r, static_cast<int16_t>(u.F1_end.get(r) - k.F1_end_lowering));
   r.call(u.ret_locus);
   if (s.holds(rvm::is(u.son), P) && s.holds(rvm::is(u.son), N))

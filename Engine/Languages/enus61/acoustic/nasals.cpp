@@ -239,7 +239,7 @@ bool eng_ph_G(rvm::Rule& r, const NasalGUses& u) {
   X(Ptr, left, "seg_left_ptr") \
   X(Ptr, right, "seg_right_ptr") \
   X(Ptr, nuc_end, "nucleus_end_ptr") \
-  X(Streams, edge_26, "edge_26") \
+  X(Streams, word_edge, "word_edge") \
   X(Text, nasalized_A, "nasalized_A") \
   X(Text, nasalized_Y, "nasalized_Y") \
   X(Value, nas, "phone.manner_of_artic=nas") \
@@ -260,7 +260,7 @@ RVM_USES(NasalizeVowUses, NASALIZE_VOW_USES);
 bool nasalize_vow(rvm::Rule& r, const NasalizeVowUses& u) {
   const auto at = [&](const rvm::use::Ptr& p, rvm::Dir d) { return r.scan(p, u.phone, d) && r.token_next(u.phone); };
   if (!at(u.nuc_end, rvm::leftwards) || r.is(u.nas)) return true;
-  if (r.synced(u.nuc_end, u.edge_26)) return true;
+  if (r.synced(u.nuc_end, u.word_edge)) return true;
   if (!(at(u.nuc_end, rvm::rightwards) && r.is(u.nas))) return true;
   const auto add = [&](const rvm::use::Short& v, int16_t by) { v.set(r, static_cast<int16_t>(v.get(r) + by)); };
   u.B1.set(r, static_cast<int16_t>(u.B1d.get(r) + 150 + (u.tract.get(r) == 1 ? 50 : 0)));

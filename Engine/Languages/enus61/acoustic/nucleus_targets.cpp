@@ -272,7 +272,7 @@ RVM_TABLE(XLowering, X_LOWERING_COLUMNS, X_LOWERING_ROWS);
   X(Value, vel, "phone.place_of_artic=vel") \
   X(Value, front, "phone.backness=front") \
   X(Streams, fence, "nucleus_fence") \
-  X(Streams, edge_4028, "edge_4028") \
+  X(Streams, word_edge, "word_edge") \
   X(Text, sel_r, "sel_r") \
   X(Text, sel_l, "sel_l") \
   X(Text, sel_w, "sel_w") \
@@ -315,8 +315,8 @@ RVM_USES(ga_ph_I_uses, USES_ga_ph_I);
   X(Value, vel, "phone.place_of_artic=vel") \
   X(Value, front, "phone.backness=front") \
   X(Streams, fence, "nucleus_fence") \
-  X(Streams, edge_4029, "edge_4029") \
-  X(Streams, edge_4031, "edge_4031") \
+  X(Streams, morph_edge, "morph_edge") \
+  X(Streams, syllable_edge, "syllable_edge") \
   X(Text, sel_y, "sel_y") \
   X(Text, sel_R, "sel_R") \
   X(Text, sel_e, "sel_e") \
@@ -338,7 +338,7 @@ RVM_USES(ga_ph_e_uses, USES_ga_ph_e);
   X(Value, lab, "phone.place_of_artic=lab") \
   X(Value, vel, "phone.place_of_artic=vel") \
   X(Streams, fence, "nucleus_fence") \
-  X(Streams, edge_4031, "edge_4031") \
+  X(Streams, syllable_edge, "syllable_edge") \
   X(Text, sel_R, "sel_R") \
   X(Text, sel_r, "sel_r") \
   X(Text, sel_l, "sel_l") \
@@ -362,7 +362,7 @@ RVM_USES(ga_ph_E_uses, USES_ga_ph_E);
   X(Value, pal, "phone.place_of_artic=pal") \
   X(Value, vel, "phone.place_of_artic=vel") \
   X(Streams, fence, "nucleus_fence") \
-  X(Streams, edge_4028, "edge_4028") \
+  X(Streams, word_edge, "word_edge") \
   X(Text, sel_r, "sel_r") \
   X(Text, sel_l, "sel_l") \
   X(Text, sel_w, "sel_w") \
@@ -383,8 +383,8 @@ RVM_USES(ga_ph_A_uses, USES_ga_ph_A);
   X(Value, alv, "phone.place_of_artic=alv") \
   X(Value, vel, "phone.place_of_artic=vel") \
   X(Streams, fence, "nucleus_fence") \
-  X(Streams, edge_4028, "edge_4028") \
-  X(Streams, edge_4031, "edge_4031") \
+  X(Streams, word_edge, "word_edge") \
+  X(Streams, syllable_edge, "syllable_edge") \
   X(Text, sel_y, "sel_y") \
   X(Text, sel_r, "sel_r") \
   X(Text, sel_l, "sel_l") \
@@ -405,8 +405,8 @@ RVM_USES(ga_ph_a_uses, USES_ga_ph_a);
   X(Short, F3_end, "F3_end") \
   X(Short, B1, "B1_target") \
   X(Streams, fence, "nucleus_fence") \
-  X(Streams, edge_4028, "edge_4028") \
-  X(Streams, edge_4031, "edge_4031") \
+  X(Streams, word_edge, "word_edge") \
+  X(Streams, syllable_edge, "syllable_edge") \
   X(Text, sel_y, "sel_y") \
   X(Text, sel_r, "sel_r") \
   X(Text, sel_l, "sel_l") \
@@ -428,7 +428,7 @@ RVM_USES(ga_ph_c_uses, USES_ga_ph_c);
   X(Value, pal, "phone.place_of_artic=pal") \
   X(Value, vel, "phone.place_of_artic=vel") \
   X(Streams, fence, "nucleus_fence") \
-  X(Streams, edge_4031, "edge_4031") \
+  X(Streams, syllable_edge, "syllable_edge") \
   X(Text, sel_i, "sel_i") \
   X(Text, sel_y, "sel_y") \
   X(Text, sel_r, "sel_r") \
@@ -494,7 +494,7 @@ RVM_USES(ga_ph_H_uses, USES_ga_ph_H);
   X(Value, front, "phone.backness=front") \
   X(Value, back, "phone.backness=back") \
   X(Streams, fence, "nucleus_fence") \
-  X(Streams, edge_4031, "edge_4031") \
+  X(Streams, syllable_edge, "syllable_edge") \
   X(Text, sel_y, "sel_y") \
   X(Text, sel_r, "sel_r") \
   X(Text, sel_l, "sel_l") \
@@ -567,7 +567,7 @@ RVM_USES(ga_ph_m_uses, USES_ga_ph_m);
   X(TokenField, tract, "klatt_settings.vocal_tract") \
   X(Value, pal, "phone.place_of_artic=pal") \
   X(Streams, fence, "nucleus_fence") \
-  X(Streams, edge_4028, "edge_4028") \
+  X(Streams, word_edge, "word_edge") \
   X(Text, sel_A, "sel_A") \
   X(Text, sel_n, "sel_n") \
   X(Table<NTargets>, nucleus_n, "nucleus_n")
@@ -587,7 +587,7 @@ RVM_USES(ga_ph_n_uses, USES_ga_ph_n);
   X(Text, con_l, "con_l") \
   X(Text, con_y, "con_y") \
   X(Text, vowel_u, "vowel_u") \
-  X(Streams, edge_2212, "edge_2212") \
+  X(Streams, syllable_edge, "syllable_edge") \
   X(Rule, lat_locus, "eng_lat_Fv") \
   X(Value, vow, "phone.class=vow") \
   X(Value, front, "phone.backness=front") \
@@ -644,9 +644,9 @@ RVM_USES(ga_ph_X_uses, USES_ga_ph_X);
   X(Text, con_w, "con_w") \
   X(Text, con_l, "con_l") \
   X(Text, con_y, "con_y") \
-  X(Streams, edge_2212, "edge_2212") \
-  X(Streams, edge_2209, "edge_2209") \
-  X(Streams, edge_2221, "edge_2221") \
+  X(Streams, syllable_edge, "syllable_edge") \
+  X(Streams, word_edge, "word_edge") \
+  X(Streams, phrase_edge, "phrase_edge") \
   X(Text, con_r, "con_r") \
   X(Text, con_t, "con_t") \
   X(Text, con_d, "con_d") \
@@ -746,7 +746,7 @@ bool ga_ph_i(rvm::Rule& r, const ga_ph_i_uses& u) {
        &v[ITargets::after_r]},
   };
   n.first(onset);
-  if (!n.edge_after(u.edge_4028)) {
+  if (!n.edge_after(u.word_edge)) {
     const rvm::Row<const ITargets::Values*> offset[] = {{on(next, rvm::named(u.sel_r)), &v[ITargets::before_r]},
                                                {on(next, rvm::named(u.sel_l)), &v[ITargets::before_l]}};
     n.first(offset);
@@ -755,7 +755,7 @@ bool ga_ph_i(rvm::Rule& r, const ga_ph_i_uses& u) {
   // starts lower.
   if (n.holds(rvm::equals(u.stress, 0), n.self()) &&
       n.holds(!rvm::is(u.vow) && !rvm::is(u.vel) && !rvm::is(u.glid), prev) && n.exists(prev) &&
-      n.edge_after(u.edge_4028)) {
+      n.edge_after(u.word_edge)) {
     const auto& k = v[ITargets::final_unstressed].numbers;  // a fall and its bound, a smaller fall and its bound
     const int16_t f2 = n.get(F2s);
     if (f2 >= k[1])
@@ -803,9 +803,9 @@ bool ga_ph_e(rvm::Rule& r, const ga_ph_e_uses& u) {
   if (!n.exists(next) || n.holds(rvm::is(u.after_h), next)) return true;
   const rvm::Row<const ETargets::Values*> offset[] = {
       {on(next, rvm::is(u.front) || rvm::is(u.pal) || rvm::is(u.alv) || rvm::is(u.vel)), &v[ETargets::before_front]},
-      {when([&] { return !n.edge_after(u.edge_4031); }) && on(next, rvm::named(u.sel_l)), &v[ETargets::before_l]}};
+      {when([&] { return !n.edge_after(u.syllable_edge); }) && on(next, rvm::named(u.sel_l)), &v[ETargets::before_l]}};
   if (n.first(offset)) return true;
-  if (n.edge_after(u.edge_4029) || !n.holds(rvm::named(u.sel_r), next)) return true;
+  if (n.edge_after(u.morph_edge) || !n.holds(rvm::named(u.sel_r), next)) return true;
   // The r coda: a word-initial (or h-initial) e keeps a high F3 that follows
   // its F2 start; elsewhere F2 starts lower and F3 starts above the old F2
   // start.
@@ -831,7 +831,7 @@ bool ga_ph_E(rvm::Rule& r, const ga_ph_E_uses& u) {
   const auto& v = u.nucleus_E;
   n.apply(v[OpenETargets::base]);
   const auto prev = n.prev(), next = n.next();
-  const rvm::Pred l_edge = when([&] { return n.edge_before(u.edge_4031); });
+  const rvm::Pred l_edge = when([&] { return n.edge_before(u.syllable_edge); });
   const rvm::Row<const OpenETargets::Values*> onset[] = {
       {on(prev, rvm::named(u.sel_w)), &v[OpenETargets::after_w]}, {on(prev, rvm::named(u.sel_l)) && l_edge, &v[OpenETargets::after_l_across]},
       {on(prev, rvm::named(u.sel_l)), &v[OpenETargets::after_l]}, {on(prev, rvm::is(u.lab)), &v[OpenETargets::after_labial]},
@@ -863,7 +863,7 @@ bool ga_ph_A(rvm::Rule& r, const ga_ph_A_uses& u) {
   n.first(offset);
   // Before a nasal of the same unit F2 rises; F1 falls at the end before a
   // velar nasal, at the start before another.
-  if (!n.edge_after(u.edge_4028) && n.holds(rvm::is(u.nas), next)) {
+  if (!n.edge_after(u.word_edge) && n.holds(rvm::is(u.nas), next)) {
     const auto& k = v[ATargets::before_nasal].numbers;  // F2 start; velar: F1 end, F2 end; else F1 start, F2 end
     auto add_if_positive = [&](Target t, int16_t d) {
       if (n.get(t) > 0) n.set(t, static_cast<int16_t>(n.get(t) + d));
@@ -888,7 +888,7 @@ bool ga_ph_a(rvm::Rule& r, const ga_ph_a_uses& u) {
   const auto prev = n.prev(), next = n.next();
   // Before w in the same unit the diphthong starts from the A of "cat",
   // lowered.
-  if (!n.edge_after(u.edge_4031) && n.holds(rvm::named(u.sel_w), next)) {
+  if (!n.edge_after(u.syllable_edge) && n.holds(rvm::named(u.sel_w), next)) {
     r.call(u.ga_ph_A);
     if (n.get(F1e) >= 701) n.set(F1e, static_cast<int16_t>(n.get(F1e) - 50));
     if (n.get(F2s) > 0) n.set(F2s, static_cast<int16_t>(n.get(F2s) - 250));
@@ -898,7 +898,7 @@ bool ga_ph_a(rvm::Rule& r, const ga_ph_a_uses& u) {
   const auto& v = u.nucleus_a;
   n.apply(v[LowATargets::base]);
   const rvm::Row<const LowATargets::Values*> onset[] = {
-      {on(prev, rvm::named(u.sel_w)) && when([&] { return !n.edge_before(u.edge_4028); }), &v[LowATargets::after_w]},
+      {on(prev, rvm::named(u.sel_w)) && when([&] { return !n.edge_before(u.word_edge); }), &v[LowATargets::after_w]},
       {on(prev, rvm::is(u.alv)), &v[LowATargets::after_alveolar]},
       {on(prev, rvm::named(u.sel_l)), &v[LowATargets::after_l]}};
   n.first(onset);
@@ -915,11 +915,11 @@ bool ga_ph_c(rvm::Rule& r, const ga_ph_c_uses& u) {
   const auto& v = u.nucleus_c;
   n.apply(v[OpenOTargets::base]);
   const auto prev = n.prev(), next = n.next();
-  const rvm::Pred in_4031 = when([&] { return !n.edge_after(u.edge_4031); });
-  const rvm::Pred in_4028 = when([&] { return !n.edge_after(u.edge_4028); });
-  const rvm::Row<const OpenOTargets::Values*> offset[] = {{in_4031 && on(next, rvm::named(u.sel_y)), &v[OpenOTargets::before_y]},
-                                             {in_4028 && on(next, rvm::named(u.sel_l)), &v[OpenOTargets::before_l]},
-                                             {in_4028 && on(next, rvm::named(u.sel_r)), &v[OpenOTargets::before_r]}};
+  const rvm::Pred in_syllable = when([&] { return !n.edge_after(u.syllable_edge); });
+  const rvm::Pred in_word = when([&] { return !n.edge_after(u.word_edge); });
+  const rvm::Row<const OpenOTargets::Values*> offset[] = {{in_syllable && on(next, rvm::named(u.sel_y)), &v[OpenOTargets::before_y]},
+                                             {in_word && on(next, rvm::named(u.sel_l)), &v[OpenOTargets::before_l]},
+                                             {in_word && on(next, rvm::named(u.sel_r)), &v[OpenOTargets::before_r]}};
   n.first(offset);
   const rvm::Row<const OpenOTargets::Values*> onset[] = {{on(prev, rvm::named(u.sel_w)), &v[OpenOTargets::after_w]}};
   n.first(onset);
@@ -938,7 +938,7 @@ bool ga_ph_o(rvm::Rule& r, const ga_ph_o_uses& u) {
   n.first(onset);
   const rvm::Row<const OTargets::Values*> offset[] = {
       {on(next, rvm::named(u.sel_w)), &v[OTargets::before_w]},
-      {on(next, rvm::named(u.sel_l)) && when([&] { return n.edge_after(u.edge_4031); }), &v[OTargets::before_l_across]},
+      {on(next, rvm::named(u.sel_l)) && when([&] { return n.edge_after(u.syllable_edge); }), &v[OTargets::before_l_across]},
       {on(next, rvm::named(u.sel_l)), &v[OTargets::before_l]},
       {on(next, rvm::named(u.sel_r)), &v[OTargets::before_r]}};
   n.first(offset);
@@ -987,10 +987,10 @@ bool ga_ph_u(rvm::Rule& r, const ga_ph_u_uses& u) {
                                             {on(prev, rvm::is(u.intd) || rvm::is(u.alv) || rvm::is(u.pal)), &v[UTargets::after_coronal]},
                                             {on(prev, rvm::is(u.lab) || rvm::is(u.vel)), &v[UTargets::after_labial_or_velar]}};
   n.first(onset);
-  const bool in_4031 = !n.edge_after(u.edge_4031);
+  const bool in_syllable = !n.edge_after(u.syllable_edge);
   if (n.holds(rvm::named(u.sel_w), next)) {
     n.apply(v[UTargets::before_w]);
-  } else if (in_4031 && n.holds(rvm::named(u.sel_r), next)) {
+  } else if (in_syllable && n.holds(rvm::named(u.sel_r), next)) {
     const auto& k = v[UTargets::before_r].numbers;  // F1 end; F2 start and end, after a labial F2 start and end
     const bool labial = n.holds(rvm::is(u.lab), prev);
     n.set(F1e, k[0]);
@@ -998,7 +998,7 @@ bool ga_ph_u(rvm::Rule& r, const ga_ph_u_uses& u) {
     n.set(F2e, labial ? k[4] : k[2]);
   } else {
     const rvm::Row<const UTargets::Values*> offset[] = {
-        {when([in_4031] { return in_4031; }) && on(next, rvm::named(u.sel_l)), &v[UTargets::before_l]},
+        {when([in_syllable] { return in_syllable; }) && on(next, rvm::named(u.sel_l)), &v[UTargets::before_l]},
         {on(next, rvm::is(u.lab)) && on(next2, !rvm::is(u.named_i) && !rvm::is(u.named_y)), &v[UTargets::before_labial]},
         {on(next, rvm::named(u.offset_k)), &v[UTargets::before_k]},
         {on(next, rvm::is(u.back)), &v[UTargets::before_back]},
@@ -1064,7 +1064,7 @@ bool ga_ph_n(rvm::Rule& r, const ga_ph_n_uses& u) {
   n.apply(v[NTargets::base]);
   const auto next = n.next();
   const rvm::Row<const NTargets::Values*> offset[] = {
-      {when([&] { return !n.edge_after(u.edge_4028); }) && on(next, rvm::named(u.sel_n)), &v[NTargets::before_n]},
+      {when([&] { return !n.edge_after(u.word_edge); }) && on(next, rvm::named(u.sel_n)), &v[NTargets::before_n]},
       {on(next, (rvm::is(u.pal) || rvm::is(u.named_y)) && !rvm::named(u.sel_A)), &v[NTargets::before_palatal]}};
   n.first(offset);
   n.apply(v[NTargets::nasal]);
@@ -1084,8 +1084,8 @@ bool ga_ph_l(rvm::Rule& r, const ga_ph_l_uses& u) {
   // phone, falling to the end.
   if (!n.holds(rvm::named(u.vowel_u) || rvm::named(u.con_w) || rvm::named(u.con_y), prev)) {
     n.apply(v[LTargets::open_start]);
-  } else if (!n.edge_before(u.edge_2212) && n.holds(rvm::named(u.con_w), prev) &&
-             n.holds(rvm::named(u.con_l), n.self()) && n.edge_after(u.edge_2212)) {
+  } else if (!n.edge_before(u.syllable_edge) && n.holds(rvm::named(u.con_w), prev) &&
+             n.holds(rvm::named(u.con_l), n.self()) && n.edge_after(u.syllable_edge)) {
     n.apply(v[LTargets::open_start]);
     n.apply(v[LTargets::after_w_across]);
   } else {
@@ -1184,7 +1184,7 @@ bool eng_ph_x(rvm::Rule& r, const eng_ph_x_uses& u) {
   const rvm::Pred back_or_lab = rvm::is(u.back) || rvm::is(u.lab);
   auto real = [&](const rvm::Place& at) { return n.exists(at) && !n.holds(rvm::is(u.pause), at); };
   const bool n_l = n.holds(rvm::named(u.con_l), N);
-  const bool l_across = n.edge_after(u.edge_2212) && n_l && real(P);
+  const bool l_across = n.edge_after(u.syllable_edge) && n_l && real(P);
   const bool l_after_back = n_l && n.holds(back_or_lab, P) && real(PP);
   const bool n_plain = real(N) && !n.holds(rvm::is(u.named_l), N);
 
@@ -1192,8 +1192,8 @@ bool eng_ph_x(rvm::Rule& r, const eng_ph_x_uses& u) {
     const bool start_runs = (n.holds(rvm::named(u.pause_phone), N) &&
                              (n.holds(son_consonant, P) || (n.holds(reduced, P) && n.holds(son_consonant, PP)))) ||
                             l_across ||
-                            (n_plain && ((!n.edge_before(u.edge_2221) && !n.holds(five, P)) ||
-                                         (n.holds(reduced, P) && !edge_before_p(u.edge_2221) && !n.holds(five, PP)))) ||
+                            (n_plain && ((!n.edge_before(u.phrase_edge) && !n.holds(five, P)) ||
+                                         (n.holds(reduced, P) && !edge_before_p(u.phrase_edge) && !n.holds(five, PP)))) ||
                             l_after_back;
     if (start_runs) {
       n.set(F2s, kNoTarget);
@@ -1202,7 +1202,7 @@ bool eng_ph_x(rvm::Rule& r, const eng_ph_x_uses& u) {
   }
   if (!n.holds(rvm::is(u.after_h), N)) {
     const bool end_runs = (n_plain && !n.holds(rvm::is(u.named_l), P)) || l_across ||
-                          (n.holds(reduced, N) && edge_after_n(u.edge_2212) && n.holds(rvm::named(u.con_l), NN)) ||
+                          (n.holds(reduced, N) && edge_after_n(u.syllable_edge) && n.holds(rvm::named(u.con_l), NN)) ||
                           l_after_back;
     if (end_runs) {
       n.set(F2e, kNoTarget);
@@ -1227,7 +1227,7 @@ bool eng_ph_x(rvm::Rule& r, const eng_ph_x_uses& u) {
     n.first(onset);
   }
   if (n.get(F2e) > 0 && n.get(F3e) > 0) {
-    const bool l_edge = n.edge_after(u.edge_2212);
+    const bool l_edge = n.edge_after(u.syllable_edge);
     const rvm::Row<const ReducedTargets::Values*> offset[] = {
         {on(N, consonant && rvm::named(u.con_r)), &v[ReducedTargets::before_r]},
         {on(N, consonant && rvm::named(u.con_w)), &v[ReducedTargets::before_w]},
@@ -1268,7 +1268,7 @@ bool eng_ph_x(rvm::Rule& r, const eng_ph_x_uses& u) {
   const rvm::Pred n_close = rvm::is(u.high) || rvm::is(u.front) || rvm::is(u.con) || reduced;
   const rvm::Pred obstruent = rvm::is(u.con) && !rvm::is(u.son);
   const bool p_is_close = n.holds(p_close, P);
-  const bool edge_p = n.edge_before(u.edge_2209), edge_n = n.edge_after(u.edge_2209);
+  const bool edge_p = n.edge_before(u.word_edge), edge_n = n.edge_after(u.word_edge);
   int16_t lower = 0;
   if ((p_is_close || n.holds(rvm::is(u.glid), P)) && n.holds(n_close, N)) {
     if (edge_p && n.holds(rvm::named(u.vowel_U), P))

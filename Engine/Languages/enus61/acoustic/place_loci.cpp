@@ -238,7 +238,7 @@ RVM_TABLE(AlveolarLocus, ALVEOLAR_LOCUS_COLUMNS, ALVEOLAR_LOCUS_ROWS);
   X(Value, back, "phone.backness=back") \
   X(Value, named_a, "phone.name=a") \
   X(Value, named_A, "phone.name=A") \
-  X(Streams, edge_2212, "edge_2212") \
+  X(Streams, syllable_edge, "syllable_edge") \
   X(Text, con_r, "con_r") \
   X(Text, con_y, "con_y") \
   X(Text, con_l, "con_l") \
@@ -264,7 +264,7 @@ RVM_USES(eng_bilab_Fv_uses, USES_eng_bilab_Fv);
   X(Value, high, "phone.place_of_artic=high") \
   X(Value, front, "phone.backness=front") \
   X(Value, back, "phone.backness=back") \
-  X(Streams, edge_2212, "edge_2212") \
+  X(Streams, syllable_edge, "syllable_edge") \
   X(Text, con_r, "con_r") \
   X(Text, con_y, "con_y") \
   X(Text, con_l, "con_l") \
@@ -342,7 +342,7 @@ RVM_USES(eng_pal_Fv_uses, USES_eng_pal_Fv);
   X(Value, vel, "phone.place_of_artic=vel") \
   X(Value, high, "phone.place_of_artic=high") \
   X(Value, front, "phone.backness=front") \
-  X(Streams, edge_2212, "edge_2212") \
+  X(Streams, syllable_edge, "syllable_edge") \
   X(Text, con_r, "con_r") \
   X(Text, con_y, "con_y") \
   X(Text, con_w, "con_w") \
@@ -358,7 +358,7 @@ RVM_USES(eng_pal_Fv_uses, USES_eng_pal_Fv);
   X(Value, vow, "phone.class=vow") \
   X(Value, tense, "phone.manner_of_artic=tense") \
   X(Value, after_h, "phone.after=h") \
-  X(Streams, edge_2221, "edge_2221") \
+  X(Streams, phrase_edge, "phrase_edge") \
   X(Text, vowel_o, "vowel_o") \
   X(Text, vowel_a, "vowel_a") \
   X(Text, vowel_c, "vowel_c") \
@@ -381,7 +381,7 @@ RVM_USES(eng_high_pal_Fv_uses, USES_eng_high_pal_Fv);
   X(Value, vel, "phone.place_of_artic=vel") \
   X(Value, front, "phone.backness=front") \
   X(Value, back, "phone.backness=back") \
-  X(Streams, edge_2212, "edge_2212") \
+  X(Streams, syllable_edge, "syllable_edge") \
   X(Text, con_r, "con_r") \
   X(Text, con_y, "con_y") \
   X(Text, con_w, "con_w") \
@@ -414,7 +414,7 @@ RVM_USES(eng_vel_Fv_uses, USES_eng_vel_Fv);
   X(Value, pal, "phone.place_of_artic=pal") \
   X(Value, low, "phone.place_of_artic=low") \
   X(Value, front, "phone.backness=front") \
-  X(Streams, edge_2212, "edge_2212") \
+  X(Streams, syllable_edge, "syllable_edge") \
   X(Text, con_r, "con_r") \
   X(Text, con_y, "con_y") \
   X(Text, con_w, "con_w") \
@@ -453,7 +453,7 @@ RVM_USES(eng_lat_Fv_uses, USES_eng_lat_Fv);
   X(Value, low, "phone.place_of_artic=low") \
   X(Value, front, "phone.backness=front") \
   X(Value, back, "phone.backness=back") \
-  X(Streams, edge_2212, "edge_2212") \
+  X(Streams, syllable_edge, "syllable_edge") \
   X(Text, con_r, "con_r") \
   X(Text, con_y, "con_y") \
   X(Text, con_w, "con_w") \
@@ -469,7 +469,7 @@ RVM_USES(eng_lat_Fv_uses, USES_eng_lat_Fv);
   X(Value, tense, "phone.manner_of_artic=tense") \
   X(Short, B3_word, "B3_word_default") \
   X(Field, stress, "phone.stress") \
-  X(Streams, edge_2209, "edge_2209") \
+  X(Streams, word_edge, "word_edge") \
   X(Text, vowel_E, "vowel_E") \
   X(Text, vowel_a, "vowel_a") \
   X(Text, vowel_c, "vowel_c") \
@@ -506,7 +506,7 @@ RVM_USES(eng_ret_Fv_uses, USES_eng_ret_Fv);
   X(Text, vowel_I, "vowel_I") \
   X(Value, named_l, "phone.name=l") \
   X(Value, nas, "phone.manner_of_artic=nas") \
-  X(Streams, edge_2209, "edge_2209") \
+  X(Streams, word_edge, "word_edge") \
   X(Text, vowel_E, "vowel_E") \
   X(Text, con_z, "con_z") \
   X(Value, fric, "phone.manner_of_artic=fric") \
@@ -579,15 +579,15 @@ bool eng_bilab_Fv(rvm::Rule& r, const eng_bilab_Fv_uses& u) {
   } else {
     first(s, v, {{on(P, rvm::named(u.vowel_e) || rvm::named(u.vowel_i)), &v[BilabialLocus::after_e_or_i]},
               {on(P, rvm::is(u.back)), &v[BilabialLocus::after_back]},
-              {when([&] { return s.edge_before(u.edge_2212); }) && on(P, rvm::is(u.low)), &v[BilabialLocus::after_low_across]},
+              {when([&] { return s.edge_before(u.syllable_edge); }) && on(P, rvm::is(u.low)), &v[BilabialLocus::after_low_across]},
               {on(P, rvm::named(u.vowel_R)), &v[BilabialLocus::after_R]},
               {rvm::otherwise, &v[BilabialLocus::after_vowel]}});
   }
-  if (!s.edge_before(u.edge_2212) && s.holds(rvm::is(u.named_a) || rvm::is(u.named_A), P)) {
+  if (!s.edge_before(u.syllable_edge) && s.holds(rvm::is(u.named_a) || rvm::is(u.named_A), P)) {
     // After a and A the glide's F1 and F2 depend on what follows.
     first(s, v, {{on(N, rvm::is(u.alv) || rvm::is(u.pal) || rvm::is(u.intd)), &v[BilabialLocus::after_a_before_coronal]},
               {on(N, rvm::named(u.con_r)) ||
-                   (when([&] { return s.edge_after(u.edge_2212); }) && on(N, rvm::named(u.con_l))),
+                   (when([&] { return s.edge_after(u.syllable_edge); }) && on(N, rvm::named(u.con_l))),
                &v[BilabialLocus::after_a_before_r_or_l]},
               {on(N, rvm::named(u.pause_phone)), &v[BilabialLocus::after_a_before_pause]},
               {rvm::otherwise, &v[BilabialLocus::after_a]}});
@@ -643,7 +643,7 @@ bool eng_lab_Fv(rvm::Rule& r, const eng_lab_Fv_uses& u) {
     return true;
   }
   // Before a vowel and then l or r in its syllable.
-  const rvm::Pred then_in_syllable = when([&] { return !edge_before_after_next(r, u, u.edge_2212); });
+  const rvm::Pred then_in_syllable = when([&] { return !edge_before_after_next(r, u, u.syllable_edge); });
   const rvm::Pred unstressed = when([&] { return u.unstressed.get(r) == 1; });
   first(s, v, {{on(N, rvm::named(u.vowel_Y)), &v[LabialLocus::before_Y]},
             {on(N, rvm::named(u.vowel_U)) && then_in_syllable && on(NN, rvm::named(u.con_l)), &v[LabialLocus::before_U_then_l]},
@@ -711,9 +711,9 @@ bool eng_high_pal_Fv(rvm::Rule& r, const eng_high_pal_Fv_uses& u) {
   const Segment<eng_high_pal_Fv_uses> s(r, u, Segment<eng_high_pal_Fv_uses>::Unfenced{});
   const auto& v = u.locus_high_palatal;
   const auto P = s.prev(), N = s.next(), NN = s.after_next();
-  if (s.edge_before(u.edge_2221) && s.holds(rvm::named(u.vowel_e), N)) s.set(B3, v[HighPalatalLocus::phrase_start_before_e].numbers[0]);
+  if (s.edge_before(u.phrase_edge) && s.holds(rvm::named(u.vowel_e), N)) s.set(B3, v[HighPalatalLocus::phrase_start_before_e].numbers[0]);
   s.apply(v[HighPalatalLocus::base]);
-  const rvm::Pred consonant_p = when([&] { return !s.edge_before(u.edge_2212); }) && on(P, rvm::is(u.con));
+  const rvm::Pred consonant_p = when([&] { return !s.edge_before(u.syllable_edge); }) && on(P, rvm::is(u.con));
   if (!first(s, v, {{on(P, rvm::named(u.con_y)), &v[HighPalatalLocus::after_y]}, {on(P, rvm::named(u.con_w)), &v[HighPalatalLocus::after_w]}})) {
     if (s.holds(consonant_p, P))
       first(s, v, {{on(P, rvm::is(u.alv)), &v[HighPalatalLocus::after_alveolar]}, {on(P, rvm::is(u.pal)), &v[HighPalatalLocus::after_palatal]}, {on(P, rvm::named(u.con_r)), &v[HighPalatalLocus::after_r]}});
@@ -731,7 +731,7 @@ bool eng_high_pal_Fv(rvm::Rule& r, const eng_high_pal_Fv_uses& u) {
                 {on(N, rvm::named(u.con_r)), &v[HighPalatalLocus::before_r]}});
       merge_both(s, F2s, F2e, v[HighPalatalLocus::stressed_flat].numbers[0]);
     } else {
-      if (s.holds(rvm::named(u.vowel_x), P) && !s.edge_after(u.edge_2212) && s.holds(rvm::named(u.con_l), N))
+      if (s.holds(rvm::named(u.vowel_x), P) && !s.edge_after(u.syllable_edge) && s.holds(rvm::named(u.con_l), N))
         s.set(F2s, static_cast<int16_t>(s.get(F2s) - v[HighPalatalLocus::after_x_before_l].numbers[0]));
       s.set(F2e, kUnset);
       s.set(F3e, kUnset);
@@ -740,7 +740,7 @@ bool eng_high_pal_Fv(rvm::Rule& r, const eng_high_pal_Fv_uses& u) {
     first(s, v, {{on(N, rvm::named(u.vowel_c) || rvm::named(u.vowel_a)), &v[HighPalatalLocus::before_c_or_a]},
               {on(N, rvm::named(u.vowel_e)), &v[HighPalatalLocus::before_e]},
               {on(N, rvm::named(u.vowel_U) || rvm::named(u.vowel_Y)) &&
-                   when([&] { return !edge_before_after_next(r, u, u.edge_2212); }) && on(NN, rvm::named(u.con_l)),
+                   when([&] { return !edge_before_after_next(r, u, u.syllable_edge); }) && on(NN, rvm::named(u.con_l)),
                &v[HighPalatalLocus::before_U_or_Y_then_l]},
               {on(N, rvm::named(u.pause_phone)), &v[HighPalatalLocus::before_pause]}});
   }
@@ -752,7 +752,7 @@ bool eng_high_pal_Fv(rvm::Rule& r, const eng_high_pal_Fv_uses& u) {
     s.set(F1s, static_cast<int16_t>(s.get(F1s) - v[HighPalatalLocus::before_tense_high].numbers[0]));
     s.set(F1e, static_cast<int16_t>(s.get(F1e) - v[HighPalatalLocus::before_tense_high].numbers[0]));
   }
-  if (!s.edge_before(u.edge_2212) && s.holds(rvm::is(u.vow), P)) {
+  if (!s.edge_before(u.syllable_edge) && s.holds(rvm::is(u.vow), P)) {
     const auto& k = v[HighPalatalLocus::after_vowel].numbers;  // F1 rise; F3 fall where positive
     s.set(F1s, static_cast<int16_t>(s.get(F1s) + k[0]));
     s.set(F1e, static_cast<int16_t>(s.get(F1e) + k[0]));
@@ -768,7 +768,7 @@ bool eng_high_pal_Fv(rvm::Rule& r, const eng_high_pal_Fv_uses& u) {
     merge_to_start(s, F3s, F3e, v[HighPalatalLocus::before_vowel].numbers[0], 0);
   }
   const rvm::Pred tense_vowel = rvm::is(u.vow) && rvm::is(u.tense);
-  if (s.edge_before(u.edge_2212) && s.holds(tense_vowel, P) && s.holds(tense_vowel, N))
+  if (s.edge_before(u.syllable_edge) && s.holds(tense_vowel, P) && s.holds(tense_vowel, N))
     s.set(F2s, static_cast<int16_t>(s.get(F2s) + v[HighPalatalLocus::between_tense_vowels].numbers[0]));
   return true;
 }
@@ -805,7 +805,7 @@ bool eng_vel_Fv(rvm::Rule& r, const eng_vel_Fv_uses& u) {
     first(s, v, {{on(P, rvm::named(u.vowel_Y)), &v[VelarLocus::after_Y]}});
   }
   const rvm::Pred then_l =
-      when([&] { return !edge_before_after_next(r, u, u.edge_2212); }) && on(NN, rvm::named(u.con_l));
+      when([&] { return !edge_before_after_next(r, u, u.syllable_edge); }) && on(NN, rvm::named(u.con_l));
   if (s.holds(consonant, N)) {
     first(s, v, {{on(N, rvm::is(u.vel)), &v[VelarLocus::before_velar]},
               {on(N, rvm::named(u.con_w)), &v[VelarLocus::before_w]},
@@ -841,7 +841,7 @@ bool eng_vel_Fv(rvm::Rule& r, const eng_vel_Fv_uses& u) {
       s.set(F2s, e);
   }
   // F2 shifts up before a front vowel, down before a back one or a labial.
-  if (!s.edge_after(u.edge_2212)) {
+  if (!s.edge_after(u.syllable_edge)) {
     const int16_t f2 = s.get(F2s);
     if (s.holds(rvm::is(u.front) || rvm::is(u.named_y), N)) {
       const auto& k = v[VelarLocus::fronting].numbers;
@@ -868,7 +868,7 @@ bool eng_lat_Fv(rvm::Rule& r, const eng_lat_Fv_uses& u) {
   const auto& v = u.locus_lateral;
   s.apply(v[LateralLocus::base]);
   const auto P = s.prev(), N = s.next(), NN = s.after_next();
-  const bool edge = s.edge_before(u.edge_2212);
+  const bool edge = s.edge_before(u.syllable_edge);
   if (!first(s, v, {{on(P, rvm::named(u.con_l)), &v[LateralLocus::after_l]},
                  {when([edge] { return !edge; }) && on(P, rvm::named(u.con_w)), &v[LateralLocus::after_w]},
                  {on(P, rvm::named(u.con_y)), &v[LateralLocus::after_y]},
@@ -926,7 +926,7 @@ bool eng_ret_Fv(rvm::Rule& r, const eng_ret_Fv_uses& u) {
   s.set(B3, static_cast<int16_t>(u.B3_word.get(r) + v[RetroflexLocus::B3_raise].numbers[0]));
   s.apply(v[RetroflexLocus::base]);
   const auto P = s.prev(), N = s.next();
-  const bool syllable_edge = s.edge_before(u.edge_2212), word_edge = s.edge_before(u.edge_2209);
+  const bool syllable_edge = s.edge_before(u.syllable_edge), word_edge = s.edge_before(u.word_edge);
   if (!first(s, v, {{on(P, rvm::named(u.con_r) || rvm::named(u.vowel_R)), &v[RetroflexLocus::after_r]}})) {
     if (s.holds(rvm::is(u.front), P)) {
       const auto& k = v[RetroflexLocus::after_front].numbers;
@@ -970,7 +970,7 @@ bool eng_ret_Fv(rvm::Rule& r, const eng_ret_Fv_uses& u) {
               {on(N, rvm::named(u.con_y)), &v[RetroflexLocus::before_y]}});
   }
   const rvm::Pred stressed_front = rvm::is(u.front) && (rvm::is(u.tense) || rvm::is(u.low)) && rvm::equals(u.stress, 1);
-  if (s.holds(rvm::named(u.con_r), s.self()) && !s.edge_after(u.edge_2212) && s.holds(stressed_front, N) &&
+  if (s.holds(rvm::named(u.con_r), s.self()) && !s.edge_after(u.syllable_edge) && s.holds(stressed_front, N) &&
       (word_edge || s.holds(!rvm::is(u.back) && !rvm::is(u.con), P))) {
     const auto& k = v[RetroflexLocus::before_stressed_front].numbers;  // F1, F2, F3
     const Target t[] = {F1s, F1e, F2s, F2e, F3s, F3e};
@@ -991,7 +991,7 @@ bool eng_alv_Fv(rvm::Rule& r, const eng_alv_Fv_uses& u) {
   const rvm::Pred oral = when([nasal] { return !nasal; });
   if (s.holds(rvm::is(u.alv), P)) {
     s.apply(v[AlveolarLocus::after_alveolar]);
-  } else if (!s.edge_before(u.edge_2209) && s.holds(rvm::is(u.glide), P)) {
+  } else if (!s.edge_before(u.word_edge) && s.holds(rvm::is(u.glide), P)) {
     first(s, v, {{on(P, rvm::named(u.con_w)), &v[AlveolarLocus::after_w]}, {on(P, rvm::named(u.con_y)), &v[AlveolarLocus::after_y]}});
   } else if (!first(s, v, {{on(P, rvm::is(u.intd) || rvm::is(u.vel)) && oral, &v[AlveolarLocus::after_interdental_or_velar]},
                         {on(P, rvm::is(u.lab)), &v[AlveolarLocus::after_labial]},
@@ -1036,7 +1036,7 @@ bool eng_alv_Fv(rvm::Rule& r, const eng_alv_Fv_uses& u) {
       s.apply(v[AlveolarLocus::three_formants]);
     } else {
       const auto& k = v[AlveolarLocus::higher_formants].numbers;  // before r in the word, else
-      const bool before_r = !s.edge_after(u.edge_2209) && s.holds(rvm::named(u.con_r), N);
+      const bool before_r = !s.edge_after(u.word_edge) && s.holds(rvm::named(u.con_r), N);
       s.set(F4s, before_r ? k[0] : k[2]);
       s.set(F5s, before_r ? k[1] : k[3]);
     }

@@ -236,8 +236,8 @@ RVM_TABLE(Breathiness, BREATHINESS_COLUMNS, BREATHINESS_ROWS);
   X(Value, nas, "phone.manner_of_artic=nas") \
   X(Field, stress, "phone.stress") \
   X(Value, period, "inton_phr.type=.") \
-  X(Streams, edge_2221, "edge_2221") \
-  X(Streams, edge_2209, "edge_2209") \
+  X(Streams, phrase_edge, "phrase_edge") \
+  X(Streams, word_edge, "word_edge") \
   X(Short, breath_factor, "breath_factor") \
   X(Short, breath_level, "breath_level") \
   X(Short, TL, "TL_target") \
@@ -274,10 +274,10 @@ bool adjust_eng_female_breathiness(rvm::Rule& r, const BreathyUses& u) {
     if (u.AH.get(r) >= 1) u.AH.set(r, static_cast<int16_t>(u.AH.get(r) + 3));
   }
   // Before the end of a statement the breath fades less.
-  if (r.synced(u.right, u.edge_2221) && r.scan(u.phrase, u.inton_phr, rvm::rightwards) && r.token_next(u.inton_phr) &&
+  if (r.synced(u.right, u.phrase_edge) && r.scan(u.phrase, u.inton_phr, rvm::rightwards) && r.token_next(u.inton_phr) &&
       r.is(u.period) && u.AH.get(r) >= 4)
     u.AH.set(r, static_cast<int16_t>(u.AH.get(r) - 4));
-  if (self() && (r.is(u.front) || r.is(u.named_y)) && !r.synced(u.right, u.edge_2209) && next() && r.is(u.nas))
+  if (self() && (r.is(u.front) || r.is(u.named_y)) && !r.synced(u.right, u.word_edge) && next() && r.is(u.nas))
     u.TL.set(r, static_cast<int16_t>(u.TL.get(r) + 1));
   u.TL_done.set(r, 1);
   return u.AH_done.set(r, 1);
@@ -354,7 +354,7 @@ bool adjust_AH_AF_for_TLv_w(rvm::Rule& r, const TLvUses& u) {
 
 #define GLOT_STOP_USES(X) \
   X(Ptr, left, "seg_left_ptr") \
-  X(Streams, edge_2221, "edge_2221") \
+  X(Streams, phrase_edge, "phrase_edge") \
   X(Short, AV_default, "AV_word_default") \
   X(Short, glot_stop_AV, "glot_stop_AV") \
   X(Short, F1_start, "F1_start") \
@@ -364,7 +364,7 @@ RVM_USES(GlotStopUses, GLOT_STOP_USES);
 bool eng_glot_stop(rvm::Rule& r, const GlotStopUses& u) {
   u.glot_stop_AV.set(r, static_cast<int16_t>(u.AV_default.get(r) / 3));
   // A glottal stop that opens a phrase gets a velar-like onset.
-  if (r.synced(u.left, u.edge_2221)) {
+  if (r.synced(u.left, u.phrase_edge)) {
     u.F1_start.set(r, 450);
     r.call(u.vel_locus);
   }

@@ -254,8 +254,8 @@ class Stop {
   X(Stream, phone, "phone") \
   X(Ptr, left, "seg_left_ptr") \
   X(Ptr, right, "seg_right_ptr") \
-  X(Streams, edge_2209, "edge_2209") \
-  X(Streams, edge_2212, "edge_2212") \
+  X(Streams, word_edge, "word_edge") \
+  X(Streams, syllable_edge, "syllable_edge") \
   X(Value, asp, "phone.transition=asp") \
   X(Value, son, "phone.sonority=son") \
   X(Field, stress, "phone.stress") \
@@ -292,8 +292,8 @@ RVM_USES(StopTUses, STOP_T_USES);
   X(Stream, syllable, "syllable") \
   X(Ptr, left, "seg_left_ptr") \
   X(Ptr, right, "seg_right_ptr") \
-  X(Streams, edge_2212, "edge_2212") \
-  X(Streams, edge_2221, "edge_2221") \
+  X(Streams, syllable_edge, "syllable_edge") \
+  X(Streams, phrase_edge, "phrase_edge") \
   X(Value, asp, "phone.transition=asp") \
   X(Value, son, "phone.sonority=son") \
   X(Value, vow, "phone.class=vow") \
@@ -342,8 +342,8 @@ RVM_USES(StopKUses, STOP_K_USES);
   X(Stream, phone, "phone") \
   X(Ptr, left, "seg_left_ptr") \
   X(Ptr, right, "seg_right_ptr") \
-  X(Streams, edge_2209, "edge_2209") \
-  X(Streams, edge_2212, "edge_2212") \
+  X(Streams, word_edge, "word_edge") \
+  X(Streams, syllable_edge, "syllable_edge") \
   X(Value, asp, "phone.transition=asp") \
   X(Value, vow, "phone.class=vow") \
   X(Value, stop, "phone.manner_of_artic=stop") \
@@ -403,7 +403,7 @@ RVM_USES(StopDUses, STOP_D_USES);
   X(Stream, phone, "phone") \
   X(Ptr, left, "seg_left_ptr") \
   X(Ptr, right, "seg_right_ptr") \
-  X(Streams, edge_2212, "edge_2212") \
+  X(Streams, syllable_edge, "syllable_edge") \
   X(Value, asp, "phone.transition=asp") \
   X(Value, son, "phone.sonority=son") \
   X(Value, vow, "phone.class=vow") \
@@ -471,11 +471,11 @@ bool eng_ph_t(rvm::Rule& r, const StopTUses& u) {
   using T = TBurst;
   T::Row row = T::other;
   if (s.next_is({&u.con_t, &u.con_d, &u.con_n, &u.con_y, &u.con_m, &u.con_l})) row = T::before_closure;
-  else if (s.edge_after(u.edge_2212) && s.next_is({&u.con_r})) row = T::before_r_across;
+  else if (s.edge_after(u.syllable_edge) && s.next_is({&u.con_r})) row = T::before_r_across;
   else if (s.next_is({&u.pause_phone})) row = T::before_pause;
-  else if (!s.edge_after(u.edge_2212) && s.next_is({&u.con_S})) row = T::before_S;
-  else if (s.edge_after(u.edge_2212) && s.next_is({&u.con_w})) row = T::before_w_across;
-  else if (s.edge_after(u.edge_2209) && s.next_is({&u.con_s})) row = T::before_s_across;
+  else if (!s.edge_after(u.syllable_edge) && s.next_is({&u.con_S})) row = T::before_S;
+  else if (s.edge_after(u.syllable_edge) && s.next_is({&u.con_w})) row = T::before_w_across;
+  else if (s.edge_after(u.word_edge) && s.next_is({&u.con_s})) row = T::before_s_across;
   else if (s.next_is({&u.con_g, &u.con_k})) row = T::before_velar;
   else if (s.next_is({&u.con_b, &u.con_p})) row = T::before_labial;
   else if (s.aspirated() && s.next() && r.is(u.son) && u.word_stress_level.get(r) >= u.no_stress.get(r))
@@ -506,7 +506,7 @@ bool eng_ph_k(rvm::Rule& r, const StopKUses& u) {
   u.F1_start.set(r, 300);
   u.F1_end.set(r, 300);
   r.call(u.vel_locus);
-  if (s.prev() && !s.edge_before(u.edge_2212) && (s.prev_is({&u.con_r, &u.con_l}) || (s.prev() && r.is(u.low))))
+  if (s.prev() && !s.edge_before(u.syllable_edge) && (s.prev_is({&u.con_r, &u.con_l}) || (s.prev() && r.is(u.low))))
     u.F1_start.set(r, 400);
   const auto next_has = [&](const rvm::use::Value& v) { return s.next() && r.is(v); };
   const auto prev_has = [&](const rvm::use::Value& v) { return s.prev() && r.is(v); };
@@ -529,7 +529,7 @@ bool eng_ph_k(rvm::Rule& r, const StopKUses& u) {
   if (s.next_is({&u.con_k, &u.con_g})) row = K::before_velar;
   else if (s.next_is({&u.con_w})) row = K::before_w;
   else if (s.next_is({&u.con_r})) row = K::before_r;
-  else if (s.next() && !s.edge_after(u.edge_2212))
+  else if (s.next() && !s.edge_after(u.syllable_edge))
     row = in_syllable[first_of({s.next_is({&u.vowel_i}), s.next_is({&u.vowel_e, &u.con_y}), next_has(u.front),
                         s.next_is({&u.vowel_o, &u.vowel_u}) || next_has(u.cent), next_has(u.vow),
                         s.next_is({&u.con_t}), s.next_is({&u.con_l})})];
@@ -555,8 +555,8 @@ bool eng_ph_k(rvm::Rule& r, const StopKUses& u) {
                                             KA::before_y_across,           KA::before_front, KA::before_y,
                                             KA::other};
   const KA::Row asp = aspirations[first_of({s.next_is({&u.pause_phone}) && s.prev_is({&u.vowel_e, &u.vowel_i}), s.next_is({&u.pause_phone}),
-                            !s.edge_after(u.edge_2212) && s.next_is({&u.con_r}),
-                            s.edge_after(u.edge_2212) && s.next_is({&u.con_y}), next_has(u.front),
+                            !s.edge_after(u.syllable_edge) && s.next_is({&u.con_r}),
+                            s.edge_after(u.syllable_edge) && s.next_is({&u.con_y}), next_has(u.front),
                             next_has(u.named_y)})];
   u.aspiration.set(r, u.k_aspiration[asp].AH);
   if (next_has(u.after_h)) return true;
@@ -564,12 +564,12 @@ bool eng_ph_k(rvm::Rule& r, const StopKUses& u) {
   // The end of the k's syllable: at the k's right edge or further right.
   const rvm::PtrVar end = r.ptr_local();
   rvm::set_var_word(end.at, static_cast<int32_t>(u.right.get(r)));
-  for (int steps = 0; steps < 64 && !r.synced(end, u.edge_2212); ++steps)
+  for (int steps = 0; steps < 64 && !r.synced(end, u.syllable_edge); ++steps)
     if (!(r.scan(end, u.phone, rvm::rightwards) && r.token_next(u.phone) && r.over_token() && r.keep_scan(end))) break;
-  if (r.synced(end, u.edge_2212)) {
+  if (r.synced(end, u.syllable_edge)) {
     const int16_t name = syllable_name(r, rvm::var_pointer(end.at), u.syllable);
     const int16_t a = pvv::load<int16_t>(u.unstressed_syllable.data()), b = pvv::load<int16_t>(u.default_stressed_syllable.data());
-    if ((name == a || name == b) && r.synced(end, u.edge_2221)) s.lower(u.aspiration, 2);
+    if ((name == a || name == b) && r.synced(end, u.phrase_edge)) s.lower(u.aspiration, 2);
   }
   return true;
 }
@@ -585,10 +585,10 @@ bool eng_ph_p(rvm::Rule& r, const StopPUses& u) {
   static constexpr P::Row rows[] = {P::before_labial,     P::after_word_edge_before_vowel, P::aspirated_before_liquid,
                                     P::before_stressed_l, P::word_end_after_front,         P::other};
   const P::Row row = rows[first_of({s.next_is({&u.con_p, &u.con_b, &u.con_m}),
-                            s.prev() && s.edge_before(u.edge_2209) && next_has(u.vow),
-                            s.aspirated() && !s.edge_after(u.edge_2212) && next_has(u.liq),
+                            s.prev() && s.edge_before(u.word_edge) && next_has(u.vow),
+                            s.aspirated() && !s.edge_after(u.syllable_edge) && next_has(u.liq),
                             next_has(u.named_l) && s.next() && r.field_eq(u.stress, 1),
-                            (prev_front_vowel || s.prev_is({&u.con_l})) && s.edge_after(u.edge_2209) &&
+                            (prev_front_vowel || s.prev_is({&u.con_l})) && s.edge_after(u.word_edge) &&
                                 !next_has(u.stop)})];
   if (u.p_burst[row].AF != rvm::kNoValue) {
     u.AF_burst.set(r, u.p_burst[row].AF);
@@ -637,9 +637,9 @@ bool eng_ph_g(rvm::Rule& r, const StopGUses& u) {
   using G = GBurst;
   static constexpr G::Row rows[] = {G::before_velar, G::before_r,    G::before_r_across, G::before_obstruent,
                                     G::before_pause, G::in_syllable, G::after_r,         G::other};
-  const G::Row row = rows[first_of({s.next_is({&u.con_g, &u.con_k}), !s.edge_after(u.edge_2212) && s.next_is({&u.con_r}),
-                            s.edge_after(u.edge_2212) && s.next_is({&u.con_r}), next_has(u.con) && !next_has(u.son),
-                            s.next_is({&u.pause_phone}), s.next() && !s.edge_after(u.edge_2212),
+  const G::Row row = rows[first_of({s.next_is({&u.con_g, &u.con_k}), !s.edge_after(u.syllable_edge) && s.next_is({&u.con_r}),
+                            s.edge_after(u.syllable_edge) && s.next_is({&u.con_r}), next_has(u.con) && !next_has(u.son),
+                            s.next_is({&u.pause_phone}), s.next() && !s.edge_after(u.syllable_edge),
                             s.prev_is({&u.con_r})})];
   s.burst(u.g_burst[row]);
   // Inside the syllable the burst's second formant follows the next phone.

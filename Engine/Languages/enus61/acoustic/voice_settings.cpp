@@ -170,7 +170,7 @@ bool set_word_default_acoustic_vals(rvm::Rule& r, const WordDefaultsUses& u) {
 #define SEG_DEFAULTS_USES(X) \
   X(Stream, phone, "phone") \
   X(Value, after_h, "phone.after=h") \
-  X(Streams, no_h_edge, "edge_37") \
+  X(Streams, word_edge, "word_edge") \
   X(Ptr, left, "seg_left_ptr") \
   X(Ptr, right, "seg_right_ptr") \
   X(Ptr, burst_ref, "burst_ref_ptr") \
@@ -252,7 +252,7 @@ bool set_seg_default_acoustic_vals(rvm::Rule& r, const SegDefaultsUses& u) {
                         &u.A4F_burst, &u.A5F_burst, &u.AB_burst})
     a->set(r, 0);
   // An h between this segment and the next phone aspirates its end.
-  const bool h_follows = !r.synced(u.right, u.no_h_edge) && r.scan(u.right, u.phone, rvm::rightwards) &&
+  const bool h_follows = !r.synced(u.right, u.word_edge) && r.scan(u.right, u.phone, rvm::rightwards) &&
                          r.token_next(u.phone) && r.is(u.after_h);
   if (!h_follows || !r.call(u.do_h_amps, u.right)) u.aspiration.set(r, 0);
   u.release_AV.set(r, 0), u.AF_burst.set(r, 0);

@@ -100,9 +100,11 @@ TEST(FormBinding, AUseListOfAnyLengthBindsEveryRowToItsOwnNumber) {
   std::string error;
   ASSERT_TRUE(bind_one(rvm::bind_shared<many_rule, Prog>(), &tables, &error)) << error;
   const auto& slot = rvm::BoundSlot<many_rule, Prog>::value;
-  ASSERT_EQ(slot.item.size(), 41u);
+  ASSERT_EQ(Many::need_count, 41);
   const auto* u = static_cast<const Many*>(slot.view.get());
   ASSERT_NE(u, nullptr);
+  // The view holds what the body reads: the resolved needs are not kept.
+  EXPECT_TRUE(slot.item.empty());
   // Shorts are numbered among shorts, after no other short: g0 is short 0.
   EXPECT_EQ(u->g0.handle, (rvm::kCodeShort << 24) | 0);
   EXPECT_EQ(u->g38.handle, (rvm::kCodeShort << 24) | 38);

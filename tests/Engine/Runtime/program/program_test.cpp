@@ -391,6 +391,10 @@ TEST(ProgramData, DataThatTheProgramCannotHoldIsRefusedWithFileAndLine) {
       {"literal v klatt a\n", "x.data:1: stream klatt is not in the program"},
       {"literal v phone\n", "x.data:1: literal v has no values"},
       {"set s 1 inp ab ba\n+ ab\n", "x.data:1: set s lists ab twice"},
+      // The fault met first in the item's order is the one named.
+      {"set s 1 inp ab a ab ba a\n", "x.data:1: set s lists ab twice"},
+      {"set s 1 inp ab ab az\n", "x.data:1: set s lists ab twice"},
+      {"set s 1 inp az ab ab\n", "x.data:1: letter z is not in stream inp"},
       {"set s 1 inp\n", "x.data:1: set s has no members"},
       {"set s 1 inp a_\n", "x.data:1: letter _ cannot stand in a key (value 0)"},
       {"set s 1 inp a\nset t 1 inp b\n", "x.data:2: set number 1 is taken by s"},
