@@ -35,7 +35,7 @@ namespace {
   X(Set, s511, "a_root_511")                      \
   X(Set, s512, "a_root_512")                      \
   X(Text, e, "a_rules.e")                         \
-  X(Text, do_letter, "a_rules.do_letter")         \
+  X(Text, do_letter, "a_rules.do")                \
   X(Text, mme, "a_rules.mme")                     \
   X(Text, hc, "a_rules.hc")                       \
   X(Text, ldo, "a_rules.ldo")                     \

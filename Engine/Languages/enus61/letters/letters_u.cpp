@@ -86,7 +86,7 @@ bool y_ins_left_env(rvm::Rule& r, const GlideUses& u) {
   X(Text, ss, "u_rules.ss")                   \
   X(Text, ri, "u_rules.ri")                   \
   X(Text, ro, "u_rules.ro")                   \
-  X(Text, f_letter, "u_rules.f_letter")       \
+  X(Text, f_letter, "u_rules.f")              \
   X(Text, chi, "u_rules.chi")                 \
   X(Text, cc, "u_rules.cc")                   \
   X(Text, cci, "u_rules.cci")                 \
