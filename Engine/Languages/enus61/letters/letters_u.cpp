@@ -41,63 +41,109 @@ bool y_ins_left_env(rvm::Rule& r, const GlideUses& u) {
   return false;
 }
 
-#define U_USES(X)                           \
-  ENUS61_LETTER_USES(X)                     \
-  X(Stream, phone, "phone")                 \
-  X(Value, name_e, "inp.name=e")            \
-  X(Value, name_l, "inp.name=l")            \
-  X(Value, name_n, "inp.name=n")            \
-  X(Value, name_d, "inp.name=d")            \
-  X(Value, name_t, "inp.name=t")            \
-  X(Value, name_y, "inp.name=y")            \
-  X(Value, name_z, "inp.name=z")            \
-  X(Short, origin_class, "origin_class")    \
-  X(Short, lang_spanish, "origin_2")        \
-  X(Streams, boundary, "c_rules.boundary")  \
-  X(Rule, y_ins_left_env, "y_ins_left_env") \
-  X(Rule, strong_vowel, "strong_vowel")     \
-  X(Texts, L, "u_rules.UL1..u_rules.UL51")  \
-  X(Texts, P, "u_rules.UP1..u_rules.UP15")  \
-  X(Set, long_u, "u_long_roots")            \
-  X(Set, put_u, "u_put_roots")              \
-  X(Set, cut_u, "u_cut_roots")
+#define U_USES(X)                             \
+  ENUS61_LETTER_USES(X)                       \
+  X(Stream, phone, "phone")                   \
+  X(Value, name_e, "inp.name=e")              \
+  X(Value, name_l, "inp.name=l")              \
+  X(Value, name_n, "inp.name=n")              \
+  X(Value, name_d, "inp.name=d")              \
+  X(Value, name_t, "inp.name=t")              \
+  X(Value, name_y, "inp.name=y")              \
+  X(Value, name_z, "inp.name=z")              \
+  X(Short, origin_class, "origin_class")      \
+  X(Short, lang_spanish, "origin_2")          \
+  X(Streams, boundary, "c_rules.boundary")    \
+  X(Rule, y_ins_left_env, "y_ins_left_env")   \
+  X(Rule, strong_vowel, "strong_vowel")       \
+  X(Set, long_u, "u_long_roots")              \
+  X(Set, put_u, "u_put_roots")                \
+  X(Set, cut_u, "u_cut_roots")                \
+  X(Text, g, "u_rules.g")                     \
+  X(Text, u, "u_rules.u")                     \
+  X(Text, e, "u_rules.e")                     \
+  X(Text, ccio, "u_rules.ccio")               \
+  X(Text, i, "u_rules.i")                     \
+  X(Text, t, "u_rules.t")                     \
+  X(Text, r, "u_rules.r")                     \
+  X(Text, c, "u_rules.c")                     \
+  X(Text, th, "u_rules.th")                   \
+  X(Text, llo, "u_rules.llo")                 \
+  X(Text, h, "u_rules.h")                     \
+  X(Text, qq, "u_rules.qq")                   \
+  X(Text, qqq, "u_rules.qqq")                 \
+  X(Text, al, "u_rules.al")                   \
+  X(Text, ous, "u_rules.ous")                 \
+  X(Text, ity, "u_rules.ity")                 \
+  X(Text, s, "u_rules.s")                     \
+  X(Text, p, "u_rules.p")                     \
+  X(Text, k, "u_rules.k")                     \
+  X(Text, b, "u_rules.b")                     \
+  X(Text, l, "u_rules.l")                     \
+  X(Text, ls, "u_rules.ls")                   \
+  X(Text, n, "u_rules.n")                     \
+  X(Text, dg, "u_rules.dg")                   \
+  X(Text, ss, "u_rules.ss")                   \
+  X(Text, ri, "u_rules.ri")                   \
+  X(Text, ro, "u_rules.ro")                   \
+  X(Text, f_letter, "u_rules.f")              \
+  X(Text, chi, "u_rules.chi")                 \
+  X(Text, cc, "u_rules.cc")                   \
+  X(Text, cci, "u_rules.cci")                 \
+  X(Text, ll, "u_rules.ll")                   \
+  X(Text, cr, "u_rules.cr")                   \
+  X(Text, z, "u_rules.z")                     \
+  X(Text, q, "u_rules.q")                     \
+  X(Text, phone_u, "u_rules.phone_u")         \
+  X(Text, phone_U, "u_rules.phone_U")         \
+  X(Text, phone_H, "u_rules.phone_H")         \
+  X(Text, phone_g_w, "u_rules.phone_g_w")     \
+  X(Text, phone_R, "u_rules.phone_R")         \
+  X(Text, phone_x_r, "u_rules.phone_x_r")     \
+  X(Text, phone_y_U_r, "u_rules.phone_y_U_r") \
+  X(Text, phone_H_l, "u_rules.phone_H_l")     \
+  X(Text, phone_w, "u_rules.phone_w")         \
+  X(Text, phone_w_a, "u_rules.phone_w_a")     \
+  X(Text, phone_w_e, "u_rules.phone_w_e")     \
+  X(Text, phone_y, "u_rules.phone_y")
 RVM_USES(UUses, U_USES);
 
 bool u_rules(rvm::Rule& r, const UUses& u) {
   Letter<UUses> l(r, u);
   const rvm::PtrVar run_end = r.ptr_local(), cluster_end = r.ptr_local(), cons_pos = r.ptr_local(),
                     mark = r.ptr_local(), from = r.ptr_local();
-  auto put = [&](int n) { return l.put(u.P[n]); };
-  auto text = [&](int n) { return r.text(u.L[n]); };
-  auto take = [&](int n) { return l.take(u.L[n]); };
+  using Text = rvm::use::Text;
+  auto put = [&](const Text& phones) { return l.put(phones); };
+  auto text = [&](const Text& t) { return r.text(t); };
+  auto take = [&](const Text& t) { return l.take(t); };
   auto nextf = [&] { return l.right(rvm::Fencing::fenced); };
   auto beforef = [&] { return l.left(rvm::Fencing::fenced); };
   auto any = [&] { return r.over_token(); };
   auto is_vowel_next = [&] { return r.token_next(u.inp) && r.is(u.vow); };
 
-  if (l.root_in(u.long_u)) return put(1);
-  if (l.root_in(u.put_u)) return put(2);
-  if (l.root_in(u.cut_u)) return put(3);
+  if (l.root_in(u.long_u)) return put(u.phone_u);
+  if (l.root_in(u.put_u)) return put(u.phone_U);
+  if (l.root_in(u.cut_u)) return put(u.phone_H);
   int glide = r.call(u.y_ins_left_env) ? 1 : 0;
 
   auto chain = [&]() -> bool {
     // 4. -ue, -uth, -ucco at the end (due, truth, Zucco), not after g.
-    if (!(l.beforef() && text(1)) && r.scan(u.letter_start, u.inp, rvm::rightwards, rvm::Fencing::fenced) && text(2)) {
-      if (r.test([&] { return l.nextf() && text(3) && take(3) && l.ends() && put(1); })) return true;
-      auto c_shape = [&](int lead) {
-        auto from = [&] { return l.nextf() && text(lead) && text(6); };
-        return (from() && text(7) && l.ends()) || (from() && text(8) && text(3) && l.ends()) ||
-               (from() && text(8) && text(9) && l.ends());
+    if (!(l.beforef() && text(u.g)) && r.scan(u.letter_start, u.inp, rvm::rightwards, rvm::Fencing::fenced) && text(u.u)) {
+      if (r.test([&] { return l.nextf() && text(u.e) && take(u.e) && l.ends() && put(u.phone_u); })) return true;
+      auto c_shape = [&](const Text& lead) {
+        auto from = [&] { return l.nextf() && text(lead) && text(u.t); };
+        return (from() && text(u.r) && l.ends()) || (from() && text(u.c) && text(u.e) && l.ends()) ||
+               (from() && text(u.c) && text(u.r) && l.ends());
       };
-      if (((l.nextf() && text(4) && l.ends()) || c_shape(3) || c_shape(5) || (l.nextf() && text(10) && l.ends()) ||
-           (l.nextf() && text(11) && l.ends())) &&
-          put(1))
+      if (((l.nextf() && text(u.ccio) && l.ends()) || c_shape(u.e) || c_shape(u.i) || (l.nextf() && text(u.th) && l.ends()) ||
+           (l.nextf() && text(u.llo) && l.ends())) &&
+          put(u.phone_u))
         return true;
     }
     // 5. After h (not gh- at the start), before qq: a case that waits for a
     // spelling no word has.
-    if (l.before() && text(12) && !(l.before() && text(12) && text(13) && l.starts()) &&
-        r.test([&] { return l.next() && text(14) && take(14) && put(1); }))
+    if (l.before() && text(u.h) && !(l.before() && text(u.h) && text(u.g) && l.starts()) &&
+        r.test([&] { return l.next() && text(u.qq) && take(u.qq) && put(u.phone_u); }))
       return true;
     // 6. With the glide: consonants and an ending (cute, pure).
     if (glide == 1) {
@@ -106,144 +152,145 @@ bool u_rules(rvm::Rule& r, const UUses& u) {
         }
         r.keep_scan(run_end);
         auto from = [&] { return l.right_from(run_end); };
-        const bool ending = (from() && text(15) && text(3) && l.ends()) || (from() && text(3) && l.ends()) ||
-                            (from() && text(16) && l.ends()) || (from() && text(15) && text(17) && l.ends()) ||
-                            (from() && text(17) && l.ends()) || (from() && text(18) && l.ends()) ||
-                            (from() && text(19) && l.ends());
+        const bool ending = (from() && text(u.r) && text(u.e) && l.ends()) || (from() && text(u.e) && l.ends()) ||
+                            (from() && text(u.qqq) && l.ends()) || (from() && text(u.r) && text(u.al) && l.ends()) ||
+                            (from() && text(u.al) && l.ends()) || (from() && text(u.ous) && l.ends()) ||
+                            (from() && text(u.ity) && l.ends());
         if (ending) {
           bool cluster = false;
-          for (int lead : {20, 6})
-            for (int n : {21, 8, 22, 1, 23, 7, 24})
-              cluster = cluster || (l.next() && text(lead) && text(n));
-          cluster = cluster || (l.next() && text(25)) || (l.next() && l.con() && l.con() && l.con()) ||
-                    (l.next() && text(26) && l.con()) || (l.next() && text(27) && l.con()) || (l.next() && text(28)) ||
-                    (l.next() && text(29));
-          if (!cluster && put(1)) return true;
+          for (const Text* lead : {&u.s, &u.t})
+            for (const Text* t : {&u.p, &u.c, &u.k, &u.g, &u.b, &u.r, &u.l})
+              cluster = cluster || (l.next() && text(*lead) && text(*t));
+          cluster = cluster || (l.next() && text(u.ls)) || (l.next() && l.con() && l.con() && l.con()) ||
+                    (l.next() && text(u.n) && l.con()) || (l.next() && text(u.r) && l.con()) || (l.next() && text(u.dg)) ||
+                    (l.next() && text(u.ss));
+          if (!cluster && put(u.phone_u)) return true;
         }
       }
     }
     // 7. The letter before spelled with the u.
     if (r.test([&] {
-          return l.beforef() && text(13) && r.keep_scan(mark) && l.nextf() && text(30) &&
+          return l.beforef() && text(u.g) && r.keep_scan(mark) && l.nextf() && text(u.qqq) &&
                  (u.letter_start.set(r, mark.get(r)), true);
         })) {
-      if (l.left(rvm::Fencing::fenced) && text(6) &&
-          r.test([&] { return l.right_from(u.letter_start) && text(31) && r.keep_scan(u.letter_end); }))
-        return put(4);
-      return put(5);
+      if (l.left(rvm::Fencing::fenced) && text(u.t) &&
+          r.test([&] { return l.right_from(u.letter_start) && text(u.qq) && r.keep_scan(u.letter_end); }))
+        return put(u.phone_g_w);
+      return put(u.phone_g_w);
     }
     // 8.-10. The u after t before i or a final qq, with the glide.
-    if (l.beforef() && text(6) &&
-        ((l.nextf() && text(5)) ||
-         r.test([&] { return r.scan(u.letter_start, u.inp, rvm::rightwards, rvm::Fencing::fenced) && text(32) && l.ends() &&
+    if (l.beforef() && text(u.t) &&
+        ((l.nextf() && text(u.i)) ||
+         r.test([&] { return r.scan(u.letter_start, u.inp, rvm::rightwards, rvm::Fencing::fenced) && text(u.qq) && l.ends() &&
                              r.keep_scan(u.letter_end); })) &&
-        put(1)) {
+        put(u.phone_u)) {
       glide = 1;
       return true;
     }
-    if (glide == 1 && l.beforef() && any() && l.starts() && l.nextf() && text(33) && put(1)) return true;
+    if (glide == 1 && l.beforef() && any() && l.starts() && l.nextf() && text(u.ri) && put(u.phone_u)) return true;
     if (l.first() && l.nextf() && l.con() && l.vow()) {
       glide = 1;
-      if (put(1)) return true;
+      if (put(u.phone_u)) return true;
     }
     // 11. A strong u.
-    if (r.call(u.strong_vowel) && put(1)) return true;
+    if (r.call(u.strong_vowel) && put(u.phone_u)) return true;
     // 12. Two letters that end the morph, not after r: the u of put (-uro).
-    if (!(l.before() && text(7)) && l.next() && text(34) && l.ends() && put(2)) return true;
+    if (!(l.before() && text(u.r)) && l.next() && text(u.ro) && l.ends() && put(u.phone_U)) return true;
     // 13. The u before a final -chi, or before ccr or chr, after g, l, f or
     // at the start.
     {
       bool left = l.first();
-      for (int n : {1, 24, 35, 13}) left = left || (l.before() && text(n));
-      const bool a = left && ((l.next() && text(36) && l.ends()) || (l.next() && text(36) && any() && l.vow()));
+      for (const Text* t : {&u.g, &u.l, &u.f_letter}) left = left || (l.before() && text(*t));
+      const bool a = left && ((l.next() && text(u.chi) && l.ends()) || (l.next() && text(u.chi) && any() && l.vow()));
       bool b = false;
-      for (int second : {8, 12}) {
-        auto from = [&] { return l.next() && text(8) && text(second) && text(15); };
-        b = b || (from() && l.ends()) || (from() && l.vow()) || (from() && any() && l.vow()) || (from() && any() && text(6) && l.vow());
+      for (const Text* second : {&u.c, &u.h}) {
+        auto from = [&] { return l.next() && text(u.c) && text(*second) && text(u.r); };
+        b = b || (from() && l.ends()) || (from() && l.vow()) || (from() && any() && l.vow()) || (from() && any() && text(u.t) && l.vow());
       }
-      bool c13 = false;
-      if (l.before() && text(24) && l.vow() && l.next()) {
+      bool after_l_vowel = false;
+      if (l.before() && text(u.l) && l.vow() && l.next()) {
         while (r.token_next(u.inp) && !r.is(u.vow))
           if (!r.over_token()) break;
-        c13 = is_vowel_next();
+        after_l_vowel = is_vowel_next();
       }
-      const bool d = (l.next() && text(37) && l.vow() && r.token_next(u.inp) && r.is(u.vow) && !r.is(u.name_e)) ||
-                     (l.next() && text(37) && l.vow() && text(3) && !l.ends());
-      const bool e = l.next() && text(38) && l.ends();
-      if ((a || b || c13 || d || e) && put(1)) return true;
+      const bool d = (l.next() && text(u.cc) && l.vow() && r.token_next(u.inp) && r.is(u.vow) && !r.is(u.name_e)) ||
+                     (l.next() && text(u.cc) && l.vow() && text(u.e) && !l.ends());
+      const bool e = l.next() && text(u.cci) && l.ends();
+      if ((a || b || after_l_vowel || d || e) && put(u.phone_u)) return true;
     }
     // 14. The r-coloured u of ur before a consonant or the end of the
     // morph (turn, fur).
     for (bool with12 : {false, true}) {
       if (r.test([&] {
-            if (!(l.next() && (!with12 || text(12)) && text(27) && r.keep_scan(u.letter_end))) return false;
-            if (!r.synced(u.letter_end, u.boundary)) take(27);
+            if (!(l.next() && (!with12 || text(u.h)) && text(u.r) && r.keep_scan(u.letter_end))) return false;
+            if (!r.synced(u.letter_end, u.boundary)) take(u.r);
             if (!((l.right() && r.token_next(u.inp) && r.is(u.con)) || l.ends_morph(u.letter_end))) return false;
-            if (l.right() && text(27)) take(27);
-            return put(6);
+            if (l.right() && text(u.r)) take(u.r);
+            return put(u.phone_R);
           }))
         return true;
     }
     // 15.-16. pull, bull, full; dull, huh.
-    if (((l.before() && text(21)) || (l.before() && text(23)) || (l.before() && text(35))) && l.next() && text(39) && put(2))
+    if (((l.before() && text(u.p)) || (l.before() && text(u.b)) || (l.before() && text(u.f_letter))) && l.next() && text(u.ll) && put(u.phone_U))
       return true;
-    if (((l.next() && text(39)) || (l.next() && text(12) && l.ends())) && put(3)) return true;
+    if (((l.next() && text(u.ll)) || (l.next() && text(u.h) && l.ends())) && put(u.phone_H)) return true;
     // 17. ur: burn; -ure.
-    if (r.test([&] { return l.next() && text(9) && take(9); })) {
-      if ((l.right() && text(6) && text(12) && l.ends()) || (l.right() && text(6) && text(13) && l.ends())) return put(7);
-      if (r.test([&] { return l.right() && text(3) && l.ends() && take(3); })) return put(8);
-      return put(9);
+    if (r.test([&] { return l.next() && text(u.r) && take(u.r); })) {
+      if ((l.right() && text(u.t) && text(u.h) && l.ends()) || (l.right() && text(u.t) && text(u.g) && l.ends())) return put(u.phone_x_r);
+      if (r.test([&] { return l.right() && text(u.e) && l.ends() && take(u.e); })) return put(u.phone_y_U_r);
+      return put(u.phone_R);
     }
     // 18. The u before cr (two more cases wait for spellings no word has).
     {
       bool held = false;
-      if (l.next() && text(40) && r.keep_scan(cluster_end)) held = true;
-      if (!held && l.next() && text(41) && !((text(3) && l.ends()) || (l.next() && text(41) && text(3) && text(7) && l.ends())))
+      if (l.next() && text(u.qq) && r.keep_scan(cluster_end)) held = true;
+      if (!held && l.next() && text(u.qq) && !((text(u.e) && l.ends()) || (l.next() && text(u.qq) && text(u.e) && text(u.r) && l.ends())))
         held = true;
-      if (!held && l.next() && text(42)) held = true;
+      if (!held && l.next() && text(u.cr)) held = true;
       if (held) {
         if (cluster_end.get(r) != 0 && l.beforef() && r.token_next(u.inp) && r.is(u.con) && !r.is(u.name_l) &&
-            l.right_from(cluster_end, rvm::Fencing::fenced) && text(43))
-          return put(3);
-        return put(1);
+            l.right_from(cluster_end, rvm::Fencing::fenced) && text(u.qq))
+          return put(u.phone_H);
+        return put(u.phone_u);
       }
     }
     // 19.-22. The u before gr, pr, br, rr, cr; three cases (after qq or f at
     // the start, after t) wait for spellings no word has (qq).
-    for (int n : {1, 21, 23, 7, 8})
-      if (l.next() && text(n) && text(27) && put(1)) return true;
-    if (l.beforef() && text(44) && l.starts() && r.test([&] { return l.nextf() && text(45) && take(45) && put(10); }))
+    for (const Text* t : {&u.g, &u.p, &u.b, &u.r, &u.c})
+      if (l.next() && text(*t) && text(u.r) && put(u.phone_u)) return true;
+    if (l.beforef() && text(u.qq) && l.starts() && r.test([&] { return l.nextf() && text(u.qq) && take(u.qq) && put(u.phone_H_l); }))
       return true;
-    if (l.before() && text(35) && l.starts() && r.test([&] { return l.next() && text(46) && take(46) && l.con() && put(11); }))
+    if (l.before() && text(u.f_letter) && l.starts() && r.test([&] { return l.next() && text(u.qq) && take(u.qq) && l.con() && put(u.phone_H_l); }))
       return true;
-    if (l.before() && text(6) && l.next() && text(47) && put(1)) return true;
+    if (l.before() && text(u.t) && l.next() && text(u.qq) && put(u.phone_u)) return true;
     // 23. A closed syllable: the short u of cut. The scan after the u stays
     // in the morph: the vowel of an ending cut off behind an undoubled
     // consonant (cut|er, run|ing) does not open the syllable.
     if (l.nextf() && l.con() && !(l.vow() || (r.is(u.name_y) && r.over_token())) && l.before() &&
-        !(r.token_next(u.inp) && r.is(u.vow)) && put(3))
+        !(r.token_next(u.inp) && r.is(u.vow)) && put(u.phone_H))
       return true;
     // 24.-29. The w of g-u-i before a consonant other than l, the u of
     // s-u-ell, and the cases of the table after them.
-    if (l.beforef() && text(13) && l.nextf() && text(5) && r.token_next(u.inp) && r.is(u.con) && !r.is(u.name_l) && put(12))
+    if (l.beforef() && text(u.g) && l.nextf() && text(u.i) && r.token_next(u.inp) && r.is(u.con) && !r.is(u.name_l) && put(u.phone_w))
       return true;
-    if (((l.before() && text(48)) || (l.before() && text(20))) &&
-        r.test([&] { return l.next() && text(3) && take(3) && l.right() && text(39) && put(1); }))
+    if (((l.before() && text(u.qqq)) || (l.before() && text(u.s))) &&
+        r.test([&] { return l.next() && text(u.e) && take(u.e) && l.right() && text(u.ll) && put(u.phone_u); }))
       return true;
     {
       bool left = false;
-      for (int n : {21, 8, 22, 35, 12, 6, 23, 13, 9, 49}) left = left || (l.beforef() && text(n));
+      for (const Text* t : {&u.p, &u.c, &u.k, &u.f_letter, &u.h, &u.t, &u.b, &u.g, &u.r, &u.z})
+        left = left || (l.beforef() && text(*t));
       if (left && r.test([&] {
-            if (!(l.nextf() && text(3) && r.keep_scan(u.letter_end))) return false;
+            if (!(l.nextf() && text(u.e) && r.keep_scan(u.letter_end))) return false;
             cons_pos.set(r, 0);
             // The morph ends there, or after a final g or z.
             auto ends = [&] {
               if (!r.keep_scan(mark)) return false;
-              return l.ends() || (l.right_from(mark, rvm::Fencing::fenced) && text(13) && l.ends()) ||
-                     (l.right_from(mark, rvm::Fencing::fenced) && text(49) && l.ends());
+              return l.ends() || (l.right_from(mark, rvm::Fencing::fenced) && text(u.g) && l.ends()) ||
+                     (l.right_from(mark, rvm::Fencing::fenced) && text(u.z) && l.ends());
             };
-            if (l.right(rvm::Fencing::fenced) && text(6) && text(50) && ends()) return true;
-            if (l.right(rvm::Fencing::fenced) && text(27) && text(50) && ends()) return true;
+            if (l.right(rvm::Fencing::fenced) && text(u.t) && text(u.qq) && ends()) return true;
+            if (l.right(rvm::Fencing::fenced) && text(u.r) && text(u.qq) && ends()) return true;
             if (!(l.right(rvm::Fencing::fenced) && l.con() && r.keep_scan(cons_pos))) return false;
             // A consonant, any letters and a vowel other than e before that
             // end: not only the first such vowel (buendia, whose i is not
@@ -259,23 +306,23 @@ bool u_rules(rvm::Rule& r, const UUses& u) {
           })) {
         u.origin_class.set(r, u.lang_spanish.get(r));
         const bool v = cons_pos.get(r) != 0 && l.right_from(cons_pos, rvm::Fencing::fenced) && is_vowel_next();
-        return put(v ? 13 : 14);
+        return put(v ? u.phone_w_a : u.phone_w_e);
       }
     }
-    if (r.test([&] { return l.next() && text(3) && take(3) && l.right() && text(1) && put(1); })) return true;
+    if (r.test([&] { return l.next() && text(u.e) && take(u.e) && l.right() && text(u.g) && put(u.phone_u); })) return true;
     if (r.test([&] {
-          return l.next() && text(15) && take(15) && l.right() && r.token_next(u.inp) && !r.is(u.vow) &&
-                 !r.is(u.name_n) && !r.is(u.name_d) && !r.is(u.name_t) && !r.is(u.name_z) && put(1);
+          return l.next() && text(u.r) && take(u.r) && l.right() && r.token_next(u.inp) && !r.is(u.vow) &&
+                 !r.is(u.name_n) && !r.is(u.name_d) && !r.is(u.name_t) && !r.is(u.name_z) && put(u.phone_u);
         }))
       return true;
-    if (l.next() && text(51) && put(3)) return true;
-    return put(1);
+    if (l.next() && text(u.q) && put(u.phone_H)) return true;
+    return put(u.phone_u);
   };
   chain();
   // The glide goes before the long u.
-  if (glide == 1 && r.scan(u.letter_start, u.phone, rvm::rightwards, rvm::Fencing::fenced) && r.text(u.P[1])) {
+  if (glide == 1 && r.scan(u.letter_start, u.phone, rvm::rightwards, rvm::Fencing::fenced) && r.text(u.phone_u)) {
     // Right after letter_start, before the phone of the u.
-    const rvm::use::Text& g = u.P[15];
+    const rvm::use::Text& g = u.phone_y;
     uint8_t literal[1 + 8] = {rvm::kLitBytes};
     const int n = g.count < 8 ? g.count : 8;
     std::memcpy(literal + 1, g.data(), static_cast<std::size_t>(n));
