@@ -267,10 +267,10 @@ bool pf_word_final_syll(rvm::Rule& r, const PfWordFinalUses& u) {
   if (a.next() && (a.voiceless_con() || (r.is(u.nas) && r.over_token() && r.token_next(u.phone) && a.voiceless_con())))
     return a.tenths(tense_or_low ? 16 : phones == 1 ? 18 : 16);
   // 3. closed by r or l, two or three phones
-  const bool ends_85 = a.last() && r.text(u.phone_r);
-  const bool ends_86 = a.last() && r.text(u.phone_l);
-  if ((ends_85 || ends_86) && (phones == 2 || phones == 3)) {
-    if (ends_86) {
+  const bool ends_in_r = a.last() && r.text(u.phone_r);
+  const bool ends_in_l = a.last() && r.text(u.phone_l);
+  if ((ends_in_r || ends_in_l) && (phones == 2 || phones == 3)) {
+    if (ends_in_l) {
       const bool before = a.last() && r.over_token() && r.token_next(u.phone) &&
                           ((r.field_eq(u.stress, 1) && r.is(u.tense)) || r.is(u.low));
       return a.tenths(before ? 18 : 17);

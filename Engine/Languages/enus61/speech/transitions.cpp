@@ -87,14 +87,14 @@ bool eng_trans_features(rvm::Rule& r, const TransFeaturesUses& u) {
     auto starts_syllable = [&] {
       return s.x() && r.over_token() && r.keep_scan(at) && r.scan(at, u.syllable, rvm::rightwards);
     };
-    auto after_syllable_initial_52 = [&] {
+    auto after_syllable_initial_s = [&] {
       return s.x() && r.over_token() && r.token_next(u.phone) && r.text(u.phone_s) && r.keep_scan(at) &&
              r.scan(at, u.syllable, rvm::rightwards);
     };
     const bool ends_syllable = r.scan(u.phone_end, u.syllable, rvm::rightwards) || r.scan(u.trans_end, u.syllable, rvm::rightwards);
     const bool asp = ((s.x_is(u.phone_p) || s.x_is(u.phone_k) || s.x_is(u.phone_t)) && starts_syllable()) ||
                      (s.y() && r.is(u.liq) && (s.x_is(u.phone_p) || s.x_is(u.phone_k)) &&
-                      (starts_syllable() || after_syllable_initial_52())) ||
+                      (starts_syllable() || after_syllable_initial_s())) ||
                      (s.x_is(u.phone_t) && ends_syllable && (s.y_is(u.phone_r) || s.y_is(u.phone_w))) ||
                      (s.x_is(u.phone_k) && !ends_syllable && s.y_is(u.phone_r));
     if (asp) return set(u.asp);

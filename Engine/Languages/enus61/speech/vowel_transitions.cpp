@@ -240,12 +240,12 @@ bool get_eng_vow_trans_dur(rvm::Rule& r, const VowTransUses& u, rvm::IntVar dur)
   }
   if (s.a(u.cent)) {  // 7
     const auto& V = u.central_ms;
-    auto a56_64 = [&] { return s.a_is(u.phone_a) || s.a_is(u.phone_H); };
+    auto a_or_H = [&] { return s.a_is(u.phone_a) || s.a_is(u.phone_H); };
     return dur.set(r, pick(r, {
         {when([&] { return s.a_is(u.phone_a) && s.b_is(u.phone_y) && s.after_B(u.word_edge); }), V[CentralVowelTrans::a_before_word_final_y].ms},                 // C1
-        {when([&] { return a56_64() && s.at_transition(u.word_edge) && (s.b(u.stop) || s.b(u.nas)); }), V[CentralVowelTrans::a_or_H_word_final_before_stop_or_nasal].ms},  // C2
+        {when([&] { return a_or_H() && s.at_transition(u.word_edge) && (s.b(u.stop) || s.b(u.nas)); }), V[CentralVowelTrans::a_or_H_word_final_before_stop_or_nasal].ms},  // C2
         {when([&] {                                                                                    // C3
-           return a56_64() && !s.at_transition(u.word_edge) && (s.b(u.stop) || s.b(u.nas) || s.b(u.fric));
+           return a_or_H() && !s.at_transition(u.word_edge) && (s.b(u.stop) || s.b(u.nas) || s.b(u.fric));
          }), V[CentralVowelTrans::a_or_H_before_obstruent_or_nasal].ms},
         {not_tense && when([&] { return s.b_is(u.phone_k); }), V[CentralVowelTrans::lax_before_k].ms},                                        // C4
         {when([&] { return s.b_is(u.phone_J); }), V[CentralVowelTrans::before_J].ms},                                                     // C5
