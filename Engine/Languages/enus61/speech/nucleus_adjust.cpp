@@ -12,23 +12,36 @@ namespace enus61::speech {
 #define TENTHS_COLUMN(C) C(value, tenths)
 RVM_TABLE(DurAdjust, TENTHS_COLUMN, DUR_ADJUST_ROWS);
 
-#define ADJUST_USES(X)                                                                                           \
-  X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Stream, inp, "inp")                                \
-  X(Field, stress, "phone.stress") X(Field, syll_value, "syllable.name") X(Value, vow, "phone.class=vow")        \
-  X(Value, voic, "phone.voicing=voic") X(Value, fric, "phone.manner_of_artic=fric")                              \
-  X(Value, glid, "phone.manner_of_artic=glid") X(Value, tense, "phone.manner_of_artic=tense")                    \
-  X(Value, high, "phone.place_of_artic=high") X(Value, low, "phone.place_of_artic=low")                          \
-  X(Value, R, "phone.name=R") X(Value, asp, "phone.transition=asp") X(Real, nucdur, "nucdur")                    \
-  X(Ptr, nuc_start, "nuc_start_ptr") X(Ptr, nuc_end, "nuc_end_ptr") X(Ptr, syll_end, "syll_end_ptr")             \
-  X(Ptr, word_start, "word_start_ptr") X(Short, syll_stress, "syll_stress") X(Short, word_stress, "word_stress") \
-  X(Streams, word_edge, "speech.word_edge")                                                                      \
-  X(Streams, two_unstressed, "speech.two_unstressed")                                                            \
-  X(Streams, syllable_edge, "speech.syllable_edge")                                                              \
-  X(Text, phone_i, "speech.phone_i")                                                                             \
-  X(Text, phone_l, "speech.phone_l")                                                                             \
-  X(Text, phone_x, "speech.phone_x")                                                                             \
-  X(Text, letters_that, "speech.letters_that")                                                                   \
-  X(Text, phone_A, "speech.phone_A")                                                                             \
+#define ADJUST_USES(X)                                \
+  X(Stream, phone, "phone")                           \
+  X(Stream, syllable, "syllable")                     \
+  X(Stream, inp, "inp")                               \
+  X(Field, stress, "phone.stress")                    \
+  X(Field, syll_value, "syllable.name")               \
+  X(Value, vow, "phone.class=vow")                    \
+  X(Value, voic, "phone.voicing=voic")                \
+  X(Value, fric, "phone.manner_of_artic=fric")        \
+  X(Value, glid, "phone.manner_of_artic=glid")        \
+  X(Value, tense, "phone.manner_of_artic=tense")      \
+  X(Value, high, "phone.place_of_artic=high")         \
+  X(Value, low, "phone.place_of_artic=low")           \
+  X(Value, R, "phone.name=R")                         \
+  X(Value, asp, "phone.transition=asp")               \
+  X(Real, nucdur, "nucdur")                           \
+  X(Ptr, nuc_start, "nuc_start_ptr")                  \
+  X(Ptr, nuc_end, "nuc_end_ptr")                      \
+  X(Ptr, syll_end, "syll_end_ptr")                    \
+  X(Ptr, word_start, "word_start_ptr")                \
+  X(Short, syll_stress, "syll_stress")                \
+  X(Short, word_stress, "word_stress")                \
+  X(Streams, word_edge, "speech.word_edge")           \
+  X(Streams, two_unstressed, "speech.two_unstressed") \
+  X(Streams, syllable_edge, "speech.syllable_edge")   \
+  X(Text, phone_i, "speech.phone_i")                  \
+  X(Text, phone_l, "speech.phone_l")                  \
+  X(Text, phone_x, "speech.phone_x")                  \
+  X(Text, letters_that, "speech.letters_that")        \
+  X(Text, phone_A, "speech.phone_A")                  \
   X(Table<DurAdjust>, adjust, "dur_adjust_tenths")
 RVM_USES(AdjustUses, ADJUST_USES);
 
@@ -91,10 +104,15 @@ RVM_SHARED_LOCALS(dur_adjustments, 2);
 // stretch_focus(value): 1.2 times longer in a focused syllable (a word of
 // stress level above 5, on its accented syllable; in French only the
 // phrase-final word); fails, leaving the value, elsewhere.
-#define FOCUS_USES(X)                                                                                  \
-  X(Short, language, "current_language") X(Short, chinese, "lang_chinese") X(Short, french, "lang_french") \
-  X(Short, level, "word_stress_level") X(Short, accent_pos, "accent_syll_pos") X(Short, pos_at, "pos_at") \
-  X(Short, phr_final_word, "phr_final_word") X(Short, yes, "yes")
+#define FOCUS_USES(X)                        \
+  X(Short, language, "current_language")     \
+  X(Short, chinese, "lang_chinese")          \
+  X(Short, french, "lang_french")            \
+  X(Short, level, "word_stress_level")       \
+  X(Short, accent_pos, "accent_syll_pos")    \
+  X(Short, pos_at, "pos_at")                 \
+  X(Short, phr_final_word, "phr_final_word") \
+  X(Short, yes, "yes")
 RVM_USES(FocusUses, FOCUS_USES);
 
 bool stretch_focus(rvm::Rule& r, const FocusUses& u, rvm::RealVar value) {

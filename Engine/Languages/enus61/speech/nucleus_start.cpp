@@ -11,9 +11,12 @@ namespace enus61::speech {
 
 // assign_eng_nuc_durs(): the steps in order; the phrase-final lengthening
 // only when the phrase-medial one did not apply.
-#define NUC_DURS_USES(X)                                                                          \
-  X(Rule, start_dur, "start_dur") X(Rule, medial, "phrase_medial_dur") X(Rule, final_, "phrase_final_dur") \
-  X(Rule, adjust, "dur_adjustments") X(Rule, distribute, "distribute_nucdur")
+#define NUC_DURS_USES(X)                   \
+  X(Rule, start_dur, "start_dur")          \
+  X(Rule, medial, "phrase_medial_dur")     \
+  X(Rule, final_, "phrase_final_dur")      \
+  X(Rule, adjust, "dur_adjustments")       \
+  X(Rule, distribute, "distribute_nucdur")
 RVM_USES(NucDursUses, NUC_DURS_USES);
 
 bool assign_eng_nuc_durs(rvm::Rule& r, const NucDursUses& u) {
@@ -53,32 +56,40 @@ RVM_TABLE(ClosedByR, MS_COLUMN, CLOSED_BY_R_ROWS);
   R(front_lax, "front_lax")                                                                             \
   R(otherwise, "otherwise")
 RVM_TABLE(ClosedByL, MS_COLUMN, CLOSED_BY_L_ROWS);
-#define START_DUR_USES(X)                                                                                \
-  X(Stream, phone, "phone") X(Field, stress, "phone.stress") X(Value, vow, "phone.class=vow")            \
-  X(Value, tense, "phone.manner_of_artic=tense") X(Value, glid, "phone.manner_of_artic=glid")            \
-  X(Value, high, "phone.place_of_artic=high") X(Value, mid, "phone.place_of_artic=mid")                  \
-  X(Value, low, "phone.place_of_artic=low") X(Value, R, "phone.name=R") X(Real, nucdur, "nucdur")        \
-  X(Ptr, nuc_start, "nuc_start_ptr") X(Ptr, nuc_end, "nuc_end_ptr") X(Short, seg_kind, "seg_kind_plain") \
-  X(Rule, insert_dur, "insert_dur")                                                                      \
-  X(Text, phone_x, "speech.phone_x")                                                                     \
-  X(Text, phone_X, "speech.phone_X")                                                                     \
-  X(Text, phone_i, "speech.phone_i")                                                                     \
-  X(Text, phone_I, "speech.phone_I")                                                                     \
-  X(Text, phone_U, "speech.phone_U")                                                                     \
-  X(Text, phone_u, "speech.phone_u")                                                                     \
-  X(Text, phone_A, "speech.phone_A")                                                                     \
-  X(Text, phone_o, "speech.phone_o")                                                                     \
-  X(Text, phone_c, "speech.phone_c")                                                                     \
-  X(Text, phone_E, "speech.phone_E")                                                                     \
-  X(Text, phone_a_at, "speech.phone_a_at")                                                               \
-  X(Text, phone_c_at, "speech.phone_c_at")                                                               \
-  X(Streams, word_edge, "speech.word_edge")                                                              \
-  X(Text, phone_y, "speech.phone_y")                                                                     \
-  X(Text, phone_r, "speech.phone_r")                                                                     \
-  X(Text, phone_l, "speech.phone_l")                                                                     \
-  X(Table<SingleVowel>, single_vowel, "single_vowel_ms")                                                 \
-  X(Table<HiatusVowel>, hiatus_vowel, "hiatus_vowel_ms")                                                 \
-  X(Table<ClosedByR>, closed_by_r, "closed_by_r_ms")                                                     \
+#define START_DUR_USES(X)                                \
+  X(Stream, phone, "phone")                              \
+  X(Field, stress, "phone.stress")                       \
+  X(Value, vow, "phone.class=vow")                       \
+  X(Value, tense, "phone.manner_of_artic=tense")         \
+  X(Value, glid, "phone.manner_of_artic=glid")           \
+  X(Value, high, "phone.place_of_artic=high")            \
+  X(Value, mid, "phone.place_of_artic=mid")              \
+  X(Value, low, "phone.place_of_artic=low")              \
+  X(Value, R, "phone.name=R")                            \
+  X(Real, nucdur, "nucdur")                              \
+  X(Ptr, nuc_start, "nuc_start_ptr")                     \
+  X(Ptr, nuc_end, "nuc_end_ptr")                         \
+  X(Short, seg_kind, "seg_kind_plain")                   \
+  X(Rule, insert_dur, "insert_dur")                      \
+  X(Text, phone_x, "speech.phone_x")                     \
+  X(Text, phone_X, "speech.phone_X")                     \
+  X(Text, phone_i, "speech.phone_i")                     \
+  X(Text, phone_I, "speech.phone_I")                     \
+  X(Text, phone_U, "speech.phone_U")                     \
+  X(Text, phone_u, "speech.phone_u")                     \
+  X(Text, phone_A, "speech.phone_A")                     \
+  X(Text, phone_o, "speech.phone_o")                     \
+  X(Text, phone_c, "speech.phone_c")                     \
+  X(Text, phone_E, "speech.phone_E")                     \
+  X(Text, phone_a_at, "speech.phone_a_at")               \
+  X(Text, phone_c_at, "speech.phone_c_at")               \
+  X(Streams, word_edge, "speech.word_edge")              \
+  X(Text, phone_y, "speech.phone_y")                     \
+  X(Text, phone_r, "speech.phone_r")                     \
+  X(Text, phone_l, "speech.phone_l")                     \
+  X(Table<SingleVowel>, single_vowel, "single_vowel_ms") \
+  X(Table<HiatusVowel>, hiatus_vowel, "hiatus_vowel_ms") \
+  X(Table<ClosedByR>, closed_by_r, "closed_by_r_ms")     \
   X(Table<ClosedByL>, closed_by_l, "closed_by_l_ms")
 RVM_USES(StartDurUses, START_DUR_USES);
 

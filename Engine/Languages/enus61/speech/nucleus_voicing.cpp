@@ -8,9 +8,12 @@
 namespace enus61::speech {
 
 // get_nuc_AV(): only US English has these rules.
-#define NUC_AV_USES(X)                                                                                    \
-  X(Short, language, "current_language") X(Short, english, "lang_english") X(Short, dialect, "dialect")  \
-  X(Short, us, "dialect_us") X(Rule, ga, "get_GA_nuc_AV")
+#define NUC_AV_USES(X)                   \
+  X(Short, language, "current_language") \
+  X(Short, english, "lang_english")      \
+  X(Short, dialect, "dialect")           \
+  X(Short, us, "dialect_us")             \
+  X(Rule, ga, "get_GA_nuc_AV")
 RVM_USES(NucAvUses, NUC_AV_USES);
 
 bool get_nuc_AV(rvm::Rule& r, const NucAvUses& u) {
@@ -39,34 +42,43 @@ RVM_SHARED(get_nuc_AV);
 #define DB_COLUMN(C) C(value, db)
 RVM_TABLE(NucleusVoicing, DB_COLUMN, NUCLEUS_VOICING_ROWS);
 
-#define GA_AV_USES(X)                                                                                                 \
-  X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Field, syll_value, "syllable.name")                     \
-  X(Value, x, "phone.name=x") X(Ptr, nuc_start, "nuc_start_ptr") X(Ptr, nuc_end, "nuc_end_ptr")                       \
-  X(Ptr, syll_start, "syll_start_ptr") X(Short, av_start, "nuc_av_start") X(Short, av_end, "nuc_av_end")              \
-  X(Short, word_stress, "word_stress") X(Short, no_stress, "no_stress") X(TokenField, tract, "cur_voice.vocal_tract") \
-  X(Text, phone_a, "speech.phone_a")                                                                                  \
-  X(Text, phone_A, "speech.phone_A")                                                                                  \
-  X(Text, phone_H, "speech.phone_H")                                                                                  \
-  X(Text, phone_c, "speech.phone_c")                                                                                  \
-  X(Text, phone_E, "speech.phone_E")                                                                                  \
-  X(Text, phone_i, "speech.phone_i")                                                                                  \
-  X(Text, phone_e, "speech.phone_e")                                                                                  \
-  X(Text, phone_I, "speech.phone_I")                                                                                  \
-  X(Text, phone_x, "speech.phone_x")                                                                                  \
-  X(Text, phone_X, "speech.phone_X")                                                                                  \
-  X(Text, phone_R, "speech.phone_R")                                                                                  \
-  X(Text, phone_u, "speech.phone_u")                                                                                  \
-  X(Text, phone_o, "speech.phone_o")                                                                                  \
-  X(Text, phone_n, "speech.phone_n")                                                                                  \
-  X(Text, phone_m, "speech.phone_m")                                                                                  \
-  X(Text, phone_r, "speech.phone_r")                                                                                  \
-  X(Text, phone_y, "speech.phone_y")                                                                                  \
-  X(Streams, word_edge, "speech.word_edge")                                                                           \
-  X(Streams, syllable_edge, "speech.syllable_edge")                                                                   \
-  X(Streams, primary_stress, "speech.primary_stress")                                                                 \
-  X(Streams, no_stress_value, "speech.no_stress_value")                                                               \
-  X(Text, phone_l, "speech.phone_l")                                                                                  \
-  X(Rule, fem, "adjust_AV_for_fem_voice") X(Rule, unstressed, "adjust_nuc_AV_for_unstr")                              \
+#define GA_AV_USES(X)                                     \
+  X(Stream, phone, "phone")                               \
+  X(Stream, syllable, "syllable")                         \
+  X(Field, syll_value, "syllable.name")                   \
+  X(Value, x, "phone.name=x")                             \
+  X(Ptr, nuc_start, "nuc_start_ptr")                      \
+  X(Ptr, nuc_end, "nuc_end_ptr")                          \
+  X(Ptr, syll_start, "syll_start_ptr")                    \
+  X(Short, av_start, "nuc_av_start")                      \
+  X(Short, av_end, "nuc_av_end")                          \
+  X(Short, word_stress, "word_stress")                    \
+  X(Short, no_stress, "no_stress")                        \
+  X(TokenField, tract, "cur_voice.vocal_tract")           \
+  X(Text, phone_a, "speech.phone_a")                      \
+  X(Text, phone_A, "speech.phone_A")                      \
+  X(Text, phone_H, "speech.phone_H")                      \
+  X(Text, phone_c, "speech.phone_c")                      \
+  X(Text, phone_E, "speech.phone_E")                      \
+  X(Text, phone_i, "speech.phone_i")                      \
+  X(Text, phone_e, "speech.phone_e")                      \
+  X(Text, phone_I, "speech.phone_I")                      \
+  X(Text, phone_x, "speech.phone_x")                      \
+  X(Text, phone_X, "speech.phone_X")                      \
+  X(Text, phone_R, "speech.phone_R")                      \
+  X(Text, phone_u, "speech.phone_u")                      \
+  X(Text, phone_o, "speech.phone_o")                      \
+  X(Text, phone_n, "speech.phone_n")                      \
+  X(Text, phone_m, "speech.phone_m")                      \
+  X(Text, phone_r, "speech.phone_r")                      \
+  X(Text, phone_y, "speech.phone_y")                      \
+  X(Streams, word_edge, "speech.word_edge")               \
+  X(Streams, syllable_edge, "speech.syllable_edge")       \
+  X(Streams, primary_stress, "speech.primary_stress")     \
+  X(Streams, no_stress_value, "speech.no_stress_value")   \
+  X(Text, phone_l, "speech.phone_l")                      \
+  X(Rule, fem, "adjust_AV_for_fem_voice")                 \
+  X(Rule, unstressed, "adjust_nuc_AV_for_unstr")          \
   X(Table<NucleusVoicing>, voicing, "nucleus_voicing_db")
 RVM_USES(GaAvUses, GA_AV_USES);
 
@@ -158,9 +170,13 @@ bool get_GA_nuc_AV(rvm::Rule& r, const GaAvUses& u) {
 RVM_SHARED_LOCALS(get_GA_nuc_AV, 2);
 
 // adjust_AV_for_fem_voice(): at most one reduction, for a female tract.
-#define FEM_USES(X)                                                                                     \
-  X(TokenField, tract, "cur_voice.vocal_tract") X(Short, av_start, "nuc_av_start")                      \
-  X(Short, f1_on, "f1_on_val") X(Short, f1_off, "f1_off_val") X(Short, f2_on, "f2_on_val") X(Short, f2_off, "f2_off_val")
+#define FEM_USES(X)                             \
+  X(TokenField, tract, "cur_voice.vocal_tract") \
+  X(Short, av_start, "nuc_av_start")            \
+  X(Short, f1_on, "f1_on_val")                  \
+  X(Short, f1_off, "f1_off_val")                \
+  X(Short, f2_on, "f2_on_val")                  \
+  X(Short, f2_off, "f2_off_val")
 RVM_USES(FemUses, FEM_USES);
 
 bool adjust_AV_for_fem_voice(rvm::Rule& r, const FemUses& u) {
@@ -198,17 +214,25 @@ RVM_TABLE(UnstressedWordAv, REDUCTION_COLUMNS, UNSTRESSED_WORD_ROWS);
   R(otherwise, "otherwise")
 RVM_TABLE(OtherSyllableAv, REDUCTION_COLUMNS, OTHER_SYLLABLE_ROWS);
 
-#define UNSTR_USES(X)                                                                                            \
-  X(Stream, phone, "phone") X(Ptr, nuc_start, "nuc_start_ptr") X(Ptr, syll_end, "syll_end_ptr")                  \
-  X(Ptr, phrase_end, "phrase_end_ptr") X(Short, av_start, "nuc_av_start") X(Short, av_end, "nuc_av_end")         \
-  X(Short, phr_initial_word, "phr_initial_word") X(Short, phrase_class, "phrase_class")                          \
-  X(Short, period, "phr_class_period") X(Short, syll_stress, "syll_stress") X(Short, word_stress, "word_stress") \
-  X(Short, no_stress, "no_stress") X(Short, yes, "yes")                                                          \
-  X(Text, phone_Y, "speech.phone_Y")                                                                             \
-  X(Text, phone_W, "speech.phone_W")                                                                             \
-  X(Text, phone_O, "speech.phone_O")                                                                             \
-  X(Table<StatementFinalAv>, statement_final_av, "statement_final_av")                                           \
-  X(Table<UnstressedWordAv>, unstressed_word_av, "unstressed_word_av")                                           \
+#define UNSTR_USES(X)                                                  \
+  X(Stream, phone, "phone")                                            \
+  X(Ptr, nuc_start, "nuc_start_ptr")                                   \
+  X(Ptr, syll_end, "syll_end_ptr")                                     \
+  X(Ptr, phrase_end, "phrase_end_ptr")                                 \
+  X(Short, av_start, "nuc_av_start")                                   \
+  X(Short, av_end, "nuc_av_end")                                       \
+  X(Short, phr_initial_word, "phr_initial_word")                       \
+  X(Short, phrase_class, "phrase_class")                               \
+  X(Short, period, "phr_class_period")                                 \
+  X(Short, syll_stress, "syll_stress")                                 \
+  X(Short, word_stress, "word_stress")                                 \
+  X(Short, no_stress, "no_stress")                                     \
+  X(Short, yes, "yes")                                                 \
+  X(Text, phone_Y, "speech.phone_Y")                                   \
+  X(Text, phone_W, "speech.phone_W")                                   \
+  X(Text, phone_O, "speech.phone_O")                                   \
+  X(Table<StatementFinalAv>, statement_final_av, "statement_final_av") \
+  X(Table<UnstressedWordAv>, unstressed_word_av, "unstressed_word_av") \
   X(Table<OtherSyllableAv>, other_syllable_av, "other_syllable_av")
 RVM_USES(UnstrUses, UNSTR_USES);
 
