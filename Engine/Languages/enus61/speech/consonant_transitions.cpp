@@ -195,19 +195,19 @@ Sides(rvm::Rule&, const U&) -> Sides<U>;
   X(Value, intd, "phone.place_of_artic=intd")       \
   X(Value, alv, "phone.place_of_artic=alv")         \
   X(Value, pal, "phone.place_of_artic=pal")         \
-  X(Text, phone_r, "speech.phone_r")                \
-  X(Streams, word_edge, "speech.word_edge")         \
-  X(Text, phone_z, "speech.phone_z")                \
-  X(Text, phone_D, "speech.phone_D")                \
-  X(Text, phone_v, "speech.phone_v")                \
   X(Text, phone_s, "speech.phone_s")                \
-  X(Streams, syllable_edge, "speech.syllable_edge") \
-  X(Text, phone_l, "speech.phone_l")                \
-  X(Text, phone_e, "speech.phone_e")                \
-  X(Text, phone_x, "speech.phone_x")                \
-  X(Text, phone_i, "speech.phone_i")                \
+  X(Text, phone_r, "speech.phone_r")                \
+  X(Text, phone_z, "speech.phone_z")                \
   X(Text, phone_f, "speech.phone_f")                \
+  X(Text, phone_D, "speech.phone_D")                \
+  X(Text, phone_l, "speech.phone_l")                \
+  X(Text, phone_v, "speech.phone_v")                \
+  X(Text, phone_e, "speech.phone_e")                \
+  X(Text, phone_i, "speech.phone_i")                \
+  X(Text, phone_x, "speech.phone_x")                \
   X(Text, pause, "speech.pause")                    \
+  X(Streams, word_edge, "speech.word_edge")         \
+  X(Streams, syllable_edge, "speech.syllable_edge") \
   X(Ptr, phone_end, "phone_end_ptr")                \
   X(Ptr, trans_end, "trans_end_ptr")                \
   X(Table<FricTrans>, fric_ms, "fric_trans_ms")
@@ -258,14 +258,14 @@ RVM_SHARED(get_eng_fric_trans_dur);
   X(Value, vel, "phone.place_of_artic=vel")    \
   X(Value, name_c, "phone.name=c")             \
   X(Value, name_a, "phone.name=a")             \
-  X(Text, pause, "speech.pause")               \
-  X(Text, phone_m, "speech.phone_m")           \
   X(Text, phone_n, "speech.phone_n")           \
+  X(Text, phone_w, "speech.phone_w")           \
+  X(Text, phone_m, "speech.phone_m")           \
   X(Text, phone_l, "speech.phone_l")           \
-  X(Streams, word_edge, "speech.word_edge")    \
   X(Text, phone_u, "speech.phone_u")           \
   X(Text, phone_x, "speech.phone_x")           \
-  X(Text, phone_w, "speech.phone_w")           \
+  X(Text, pause, "speech.pause")               \
+  X(Streams, word_edge, "speech.word_edge")    \
   X(Ptr, phone_end, "phone_end_ptr")           \
   X(Ptr, trans_end, "trans_end_ptr")           \
   X(Short, dialect, "dialect")                 \
@@ -318,25 +318,25 @@ RVM_SHARED(get_eng_nas_trans_dur);
   X(Value, name_r, "phone.name=r")                                      \
   X(Value, name_R, "phone.name=R")                                      \
   X(Value, name_F, "phone.name=F")                                      \
-  X(Text, pause, "speech.pause")                                        \
-  X(Streams, syllable_edge, "speech.syllable_edge")                     \
-  X(Streams, word_edge, "speech.word_edge")                             \
-  X(Text, phone_r, "speech.phone_r")                                    \
-  X(Text, phone_w, "speech.phone_w")                                    \
-  X(Text, phone_l, "speech.phone_l")                                    \
-  X(Text, phone_m, "speech.phone_m")                                    \
   X(Text, phone_t, "speech.phone_t")                                    \
   X(Text, phone_k, "speech.phone_k")                                    \
-  X(Text, phone_p, "speech.phone_p")                                    \
-  X(Text, phone_b, "speech.phone_b")                                    \
-  X(Text, phone_X, "speech.phone_X")                                    \
-  X(Text, phone_I, "speech.phone_I")                                    \
-  X(Text, phone_R, "speech.phone_R")                                    \
-  X(Text, phone_u, "speech.phone_u")                                    \
-  X(Text, phone_i, "speech.phone_i")                                    \
   X(Text, phone_d, "speech.phone_d")                                    \
+  X(Text, phone_r, "speech.phone_r")                                    \
+  X(Text, phone_p, "speech.phone_p")                                    \
+  X(Text, phone_w, "speech.phone_w")                                    \
+  X(Text, phone_m, "speech.phone_m")                                    \
+  X(Text, phone_b, "speech.phone_b")                                    \
+  X(Text, phone_l, "speech.phone_l")                                    \
   X(Text, phone_g, "speech.phone_g")                                    \
   X(Text, phone_y, "speech.phone_y")                                    \
+  X(Text, phone_i, "speech.phone_i")                                    \
+  X(Text, phone_I, "speech.phone_I")                                    \
+  X(Text, phone_u, "speech.phone_u")                                    \
+  X(Text, phone_R, "speech.phone_R")                                    \
+  X(Text, phone_X, "speech.phone_X")                                    \
+  X(Text, pause, "speech.pause")                                        \
+  X(Streams, word_edge, "speech.word_edge")                             \
+  X(Streams, syllable_edge, "speech.syllable_edge")                     \
   X(Ptr, phone_start, "phone_start_ptr")                                \
   X(Ptr, phone_end, "phone_end_ptr")                                    \
   X(Ptr, trans_end, "trans_end_ptr")                                    \
@@ -429,24 +429,24 @@ RVM_SHARED(get_eng_stop_trans_dur);
   X(Value, name_a, "phone.name=a")                  \
   X(Value, name_l, "phone.name=l")                  \
   X(Value, name_r, "phone.name=r")                  \
-  X(Text, phone_r, "speech.phone_r")                \
-  X(Text, pause, "speech.pause")                    \
-  X(Text, phone_J, "speech.phone_J")                \
-  X(Streams, word_edge, "speech.word_edge")         \
   X(Text, phone_k, "speech.phone_k")                \
+  X(Text, phone_r, "speech.phone_r")                \
+  X(Text, phone_w, "speech.phone_w")                \
   X(Text, phone_m, "speech.phone_m")                \
+  X(Text, phone_l, "speech.phone_l")                \
+  X(Text, phone_y, "speech.phone_y")                \
+  X(Text, phone_J, "speech.phone_J")                \
   X(Text, phone_e, "speech.phone_e")                \
   X(Text, phone_i, "speech.phone_i")                \
-  X(Text, phone_y, "speech.phone_y")                \
-  X(Streams, syllable_edge, "speech.syllable_edge") \
-  X(Text, phone_w, "speech.phone_w")                \
-  X(Text, phone_R, "speech.phone_R")                \
-  X(Text, phone_U, "speech.phone_U")                \
-  X(Text, phone_u, "speech.phone_u")                \
-  X(Text, phone_l, "speech.phone_l")                \
-  X(Text, phone_x, "speech.phone_x")                \
   X(Text, phone_o, "speech.phone_o")                \
+  X(Text, phone_u, "speech.phone_u")                \
+  X(Text, phone_U, "speech.phone_U")                \
+  X(Text, phone_R, "speech.phone_R")                \
+  X(Text, phone_x, "speech.phone_x")                \
   X(Text, phone_X, "speech.phone_X")                \
+  X(Text, pause, "speech.pause")                    \
+  X(Streams, word_edge, "speech.word_edge")         \
+  X(Streams, syllable_edge, "speech.syllable_edge") \
   X(Ptr, phone_start, "phone_start_ptr")            \
   X(Ptr, phone_end, "phone_end_ptr")                \
   X(Ptr, trans_end, "trans_end_ptr")                \

@@ -31,8 +31,8 @@ bool after_N1(const Around<U>& a, const rvm::use::Streams& list) {
   X(Value, stop, "phone.manner_of_artic=stop") \
   X(Value, fric, "phone.manner_of_artic=fric") \
   X(Text, phone_s, "speech.phone_s")           \
-  X(Streams, word_edge, "speech.word_edge")    \
   X(Text, pause, "speech.pause")               \
+  X(Streams, word_edge, "speech.word_edge")    \
   X(Ptr, phone_start, "phone_start_ptr")       \
   X(Ptr, phone_end, "phone_end_ptr")           \
   X(Real, cons_dur, "cons_dur")                \
@@ -65,9 +65,9 @@ RVM_SHARED(eng_ph_f_dur);
   X(Value, son, "phone.sonority=son")          \
   X(Value, stop, "phone.manner_of_artic=stop") \
   X(Value, fric, "phone.manner_of_artic=fric") \
+  X(Text, phone_D, "speech.phone_D")           \
   X(Text, pause, "speech.pause")               \
   X(Streams, word_edge, "speech.word_edge")    \
-  X(Text, phone_D, "speech.phone_D")           \
   X(Ptr, phone_start, "phone_start_ptr")       \
   X(Ptr, phone_end, "phone_end_ptr")           \
   X(Real, cons_dur, "cons_dur")                \
@@ -101,9 +101,9 @@ RVM_SHARED(eng_ph_v_dur);
   X(Value, stop, "phone.manner_of_artic=stop")   \
   X(Value, fric, "phone.manner_of_artic=fric")   \
   X(Value, nas, "phone.manner_of_artic=nas")     \
-  X(Streams, word_edge, "speech.word_edge")      \
   X(Text, phone_s, "speech.phone_s")             \
   X(Text, pause, "speech.pause")                 \
+  X(Streams, word_edge, "speech.word_edge")      \
   X(Ptr, phone_start, "phone_start_ptr")         \
   X(Ptr, phone_end, "phone_end_ptr")             \
   X(Real, cons_dur, "cons_dur")                  \
@@ -180,13 +180,13 @@ RVM_SHARED_LOCALS(eng_ph_D_dur, 2);
   X(Value, son, "phone.sonority=son")               \
   X(Value, stop, "phone.manner_of_artic=stop")      \
   X(Value, fric, "phone.manner_of_artic=fric")      \
-  X(Text, pause, "speech.pause")                    \
-  X(Text, phone_s, "speech.phone_s")                \
-  X(Streams, word_edge, "speech.word_edge")         \
   X(Text, phone_t, "speech.phone_t")                \
+  X(Text, phone_s, "speech.phone_s")                \
   X(Text, phone_k, "speech.phone_k")                \
-  X(Streams, syllable_edge, "speech.syllable_edge") \
   X(Text, phone_w, "speech.phone_w")                \
+  X(Text, pause, "speech.pause")                    \
+  X(Streams, word_edge, "speech.word_edge")         \
+  X(Streams, syllable_edge, "speech.syllable_edge") \
   X(Ptr, phone_start, "phone_start_ptr")            \
   X(Ptr, phone_end, "phone_end_ptr")                \
   X(Real, cons_dur, "cons_dur")                     \
@@ -239,11 +239,11 @@ RVM_SHARED(eng_ph_s_dur);
   X(Value, stop, "phone.manner_of_artic=stop")      \
   X(Value, nas, "phone.manner_of_artic=nas")        \
   X(Value, glid, "phone.manner_of_artic=glid")      \
-  X(Text, pause, "speech.pause")                    \
+  X(Text, phone_d, "speech.phone_d")                \
   X(Text, phone_r, "speech.phone_r")                \
   X(Text, phone_l, "speech.phone_l")                \
+  X(Text, pause, "speech.pause")                    \
   X(Streams, syllable_edge, "speech.syllable_edge") \
-  X(Text, phone_d, "speech.phone_d")                \
   X(Ptr, phone_start, "phone_start_ptr")            \
   X(Ptr, phone_end, "phone_end_ptr")                \
   X(Real, cons_dur, "cons_dur")                     \
@@ -281,12 +281,12 @@ RVM_SHARED(eng_ph_z_dur);
   X(Value, stop, "phone.manner_of_artic=stop")      \
   X(Value, fric, "phone.manner_of_artic=fric")      \
   X(Value, nas, "phone.manner_of_artic=nas")        \
-  X(Streams, syllable_edge, "speech.syllable_edge") \
   X(Text, phone_t, "speech.phone_t")                \
+  X(Text, phone_r, "speech.phone_r")                \
   X(Text, phone_y, "speech.phone_y")                \
   X(Text, pause, "speech.pause")                    \
   X(Streams, word_edge, "speech.word_edge")         \
-  X(Text, phone_r, "speech.phone_r")                \
+  X(Streams, syllable_edge, "speech.syllable_edge") \
   X(Ptr, phone_start, "phone_start_ptr")            \
   X(Ptr, phone_end, "phone_end_ptr")                \
   X(Real, cons_dur, "cons_dur")                     \
@@ -327,8 +327,8 @@ RVM_SHARED(eng_ph_S_dur);
 
 #define FRIC_Z_DUR_USES(X)               \
   X(Stream, phone, "phone")              \
-  X(Text, pause, "speech.pause")         \
   X(Text, phone_d, "speech.phone_d")     \
+  X(Text, pause, "speech.pause")         \
   X(Ptr, phone_start, "phone_start_ptr") \
   X(Ptr, phone_end, "phone_end_ptr")     \
   X(Real, cons_dur, "cons_dur")          \

@@ -14,9 +14,9 @@ namespace enus61::speech {
   X(Value, tense, "phone.manner_of_artic=tense")    \
   X(Value, name_l, "phone.name=l")                  \
   X(Value, name_y, "phone.name=y")                  \
-  X(Streams, word_edge, "speech.word_edge")         \
-  X(Text, pause, "speech.pause")                    \
   X(Text, phone_n, "speech.phone_n")                \
+  X(Text, pause, "speech.pause")                    \
+  X(Streams, word_edge, "speech.word_edge")         \
   X(Streams, syllable_edge, "speech.syllable_edge") \
   X(Ptr, phone_start, "phone_start_ptr")            \
   X(Ptr, block_start, "block_start_ptr")            \
@@ -48,8 +48,8 @@ RVM_SHARED(eng_ph_l_dur);
   X(Value, fric, "phone.manner_of_artic=fric") \
   X(Value, name_m, "phone.name=m")             \
   X(Value, name_b, "phone.name=b")             \
-  X(Streams, word_edge, "speech.word_edge")    \
   X(Text, phone_s, "speech.phone_s")           \
+  X(Streams, word_edge, "speech.word_edge")    \
   X(Ptr, phone_start, "phone_start_ptr")       \
   X(Real, cons_dur, "cons_dur")                \
   X(Short, unstressed, "unstressed_syll")      \
@@ -76,9 +76,9 @@ RVM_SHARED(eng_ph_r_dur);
   X(Value, vow, "phone.class=vow")                  \
   X(Value, voic, "phone.voicing=voic")              \
   X(Value, stop, "phone.manner_of_artic=stop")      \
-  X(Streams, syllable_edge, "speech.syllable_edge") \
   X(Text, phone_s, "speech.phone_s")                \
   X(Streams, word_edge, "speech.word_edge")         \
+  X(Streams, syllable_edge, "speech.syllable_edge") \
   X(Ptr, phone_start, "phone_start_ptr")            \
   X(Real, cons_dur, "cons_dur")                     \
   X(Short, word_stress, "word_stress")              \
@@ -110,8 +110,8 @@ RVM_SHARED(eng_ph_w_dur);
   X(Value, stop, "phone.manner_of_artic=stop")      \
   X(Value, fric, "phone.manner_of_artic=fric")      \
   X(Value, name_pause, "phone.name=#")              \
-  X(Streams, syllable_edge, "speech.syllable_edge") \
   X(Text, phone_u, "speech.phone_u")                \
+  X(Streams, syllable_edge, "speech.syllable_edge") \
   X(Streams, morph_edge, "speech.morph_edge")       \
   X(Ptr, phone_start, "phone_start_ptr")            \
   X(Ptr, phone_end, "phone_end_ptr")                \

@@ -26,12 +26,12 @@ bool boundary_after_N(const Around<U>& a, const rvm::use::Streams& list) {
   X(Value, fric, "phone.manner_of_artic=fric")      \
   X(Value, nas, "phone.manner_of_artic=nas")        \
   X(Value, lab, "phone.place_of_artic=lab")         \
-  X(Text, pause, "speech.pause")                    \
-  X(Streams, phrase_edge, "speech.phrase_edge")     \
-  X(Streams, word_edge, "speech.word_edge")         \
-  X(Streams, syllable_edge, "speech.syllable_edge") \
   X(Text, phone_n, "speech.phone_n")                \
   X(Text, phone_s, "speech.phone_s")                \
+  X(Text, pause, "speech.pause")                    \
+  X(Streams, word_edge, "speech.word_edge")         \
+  X(Streams, syllable_edge, "speech.syllable_edge") \
+  X(Streams, phrase_edge, "speech.phrase_edge")     \
   X(Ptr, phone_start, "phone_start_ptr")            \
   X(Ptr, phone_end, "phone_end_ptr")                \
   X(Real, cons_dur, "cons_dur")                     \
@@ -109,13 +109,13 @@ RVM_SHARED_LOCALS(eng_ph_m_dur, 4);
   X(Value, name_x, "phone.name=x")                  \
   X(Value, name_X, "phone.name=X")                  \
   X(Value, name_w, "phone.name=w")                  \
-  X(Text, phone_n, "speech.phone_n")                \
-  X(Text, pause, "speech.pause")                    \
-  X(Streams, syllable_edge, "speech.syllable_edge") \
-  X(Text, phone_d, "speech.phone_d")                \
-  X(Streams, word_edge, "speech.word_edge")         \
-  X(Text, phone_s, "speech.phone_s")                \
   X(Text, phone_t, "speech.phone_t")                \
+  X(Text, phone_n, "speech.phone_n")                \
+  X(Text, phone_s, "speech.phone_s")                \
+  X(Text, phone_d, "speech.phone_d")                \
+  X(Text, pause, "speech.pause")                    \
+  X(Streams, word_edge, "speech.word_edge")         \
+  X(Streams, syllable_edge, "speech.syllable_edge") \
   X(Ptr, phone_start, "phone_start_ptr")            \
   X(Ptr, phone_end, "phone_end_ptr")                \
   X(Real, cons_dur, "cons_dur")                     \
@@ -180,8 +180,8 @@ RVM_SHARED(eng_ph_n_dur);
   X(Value, tense, "phone.manner_of_artic=tense") \
   X(Value, vel, "phone.place_of_artic=vel")      \
   X(Value, low, "phone.place_of_artic=low")      \
-  X(Text, pause, "speech.pause")                 \
   X(Text, phone_k, "speech.phone_k")             \
+  X(Text, pause, "speech.pause")                 \
   X(Streams, word_edge, "speech.word_edge")      \
   X(Ptr, phone_start, "phone_start_ptr")         \
   X(Ptr, phone_end, "phone_end_ptr")             \

@@ -34,14 +34,14 @@ RVM_TABLE(DurAdjust, TENTHS_COLUMN, DUR_ADJUST_ROWS);
   X(Ptr, word_start, "word_start_ptr")                \
   X(Short, syll_stress, "syll_stress")                \
   X(Short, word_stress, "word_stress")                \
-  X(Streams, word_edge, "speech.word_edge")           \
-  X(Streams, two_unstressed, "speech.two_unstressed") \
-  X(Streams, syllable_edge, "speech.syllable_edge")   \
-  X(Text, phone_i, "speech.phone_i")                  \
   X(Text, phone_l, "speech.phone_l")                  \
+  X(Text, phone_A, "speech.phone_A")                  \
+  X(Text, phone_i, "speech.phone_i")                  \
   X(Text, phone_x, "speech.phone_x")                  \
   X(Text, letters_that, "speech.letters_that")        \
-  X(Text, phone_A, "speech.phone_A")                  \
+  X(Streams, word_edge, "speech.word_edge")           \
+  X(Streams, syllable_edge, "speech.syllable_edge")   \
+  X(Streams, two_unstressed, "speech.two_unstressed") \
   X(Table<DurAdjust>, adjust, "dur_adjust_tenths")
 RVM_USES(AdjustUses, ADJUST_USES);
 

@@ -121,8 +121,8 @@ RVM_SHARED(phrase_medial_dur);
   X(Short, yes, "yes")                           \
   X(Text, phone_F, "speech.phone_F")             \
   X(Text, phone_A, "speech.phone_A")             \
-  X(Streams, word_edge, "speech.word_edge") \
-  X(Text, phone_c_r, "speech.phone_c_r")
+  X(Text, phone_c_r, "speech.phone_c_r")         \
+  X(Streams, word_edge, "speech.word_edge")
 RVM_USES(PreVoiceUses, PRE_VOICE_USES);
 
 bool pre_voice_lengthening(rvm::Rule& r, const PreVoiceUses& u) {
@@ -236,9 +236,9 @@ RVM_SHARED(phrase_final_dur);
   X(Short, word_final_syll, "word_final_syll")   \
   X(Short, yes, "yes")                           \
   X(Text, phone_r, "speech.phone_r")             \
+  X(Text, phone_l, "speech.phone_l")             \
   X(Text, phone_i, "speech.phone_i")             \
-  X(Streams, word_edge, "speech.word_edge") \
-  X(Text, phone_l, "speech.phone_l")
+  X(Streams, word_edge, "speech.word_edge")
 RVM_USES(PfWordFinalUses, PF_WORD_FINAL_USES);
 
 bool pf_word_final_syll(rvm::Rule& r, const PfWordFinalUses& u) {
@@ -313,8 +313,8 @@ RVM_SHARED_LOCALS(pf_word_final_syll, 3);
   X(Text, phone_r, "speech.phone_r")             \
   X(Text, phone_l, "speech.phone_l")             \
   X(Text, phone_y, "speech.phone_y")             \
-  X(Streams, word_edge, "speech.word_edge") \
-  X(Text, phone_R, "speech.phone_R")
+  X(Text, phone_R, "speech.phone_R")             \
+  X(Streams, word_edge, "speech.word_edge")
 RVM_USES(PfNonFinalUses, PF_NON_FINAL_USES);
 
 bool pf_non_final_1stress_syll(rvm::Rule& r, const PfNonFinalUses& u) {

@@ -71,22 +71,22 @@ RVM_TABLE(ClosedByL, MS_COLUMN, CLOSED_BY_L_ROWS);
   X(Ptr, nuc_end, "nuc_end_ptr")                         \
   X(Short, seg_kind, "seg_kind_plain")                   \
   X(Rule, insert_dur, "insert_dur")                      \
-  X(Text, phone_x, "speech.phone_x")                     \
-  X(Text, phone_X, "speech.phone_X")                     \
+  X(Text, phone_r, "speech.phone_r")                     \
+  X(Text, phone_l, "speech.phone_l")                     \
+  X(Text, phone_y, "speech.phone_y")                     \
+  X(Text, phone_A, "speech.phone_A")                     \
+  X(Text, phone_E, "speech.phone_E")                     \
   X(Text, phone_i, "speech.phone_i")                     \
   X(Text, phone_I, "speech.phone_I")                     \
-  X(Text, phone_U, "speech.phone_U")                     \
-  X(Text, phone_u, "speech.phone_u")                     \
-  X(Text, phone_A, "speech.phone_A")                     \
   X(Text, phone_o, "speech.phone_o")                     \
+  X(Text, phone_u, "speech.phone_u")                     \
+  X(Text, phone_U, "speech.phone_U")                     \
   X(Text, phone_c, "speech.phone_c")                     \
-  X(Text, phone_E, "speech.phone_E")                     \
+  X(Text, phone_x, "speech.phone_x")                     \
+  X(Text, phone_X, "speech.phone_X")                     \
   X(Text, phone_a_at, "speech.phone_a_at")               \
   X(Text, phone_c_at, "speech.phone_c_at")               \
   X(Streams, word_edge, "speech.word_edge")              \
-  X(Text, phone_y, "speech.phone_y")                     \
-  X(Text, phone_r, "speech.phone_r")                     \
-  X(Text, phone_l, "speech.phone_l")                     \
   X(Table<SingleVowel>, single_vowel, "single_vowel_ms") \
   X(Table<HiatusVowel>, hiatus_vowel, "hiatus_vowel_ms") \
   X(Table<ClosedByR>, closed_by_r, "closed_by_r_ms")     \

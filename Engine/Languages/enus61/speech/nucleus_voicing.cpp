@@ -55,28 +55,28 @@ RVM_TABLE(NucleusVoicing, DB_COLUMN, NUCLEUS_VOICING_ROWS);
   X(Short, word_stress, "word_stress")                    \
   X(Short, no_stress, "no_stress")                        \
   X(TokenField, tract, "cur_voice.vocal_tract")           \
+  X(Text, phone_n, "speech.phone_n")                      \
+  X(Text, phone_r, "speech.phone_r")                      \
+  X(Text, phone_m, "speech.phone_m")                      \
+  X(Text, phone_l, "speech.phone_l")                      \
+  X(Text, phone_y, "speech.phone_y")                      \
   X(Text, phone_a, "speech.phone_a")                      \
   X(Text, phone_A, "speech.phone_A")                      \
-  X(Text, phone_H, "speech.phone_H")                      \
-  X(Text, phone_c, "speech.phone_c")                      \
+  X(Text, phone_e, "speech.phone_e")                      \
   X(Text, phone_E, "speech.phone_E")                      \
   X(Text, phone_i, "speech.phone_i")                      \
-  X(Text, phone_e, "speech.phone_e")                      \
   X(Text, phone_I, "speech.phone_I")                      \
+  X(Text, phone_o, "speech.phone_o")                      \
+  X(Text, phone_u, "speech.phone_u")                      \
+  X(Text, phone_c, "speech.phone_c")                      \
+  X(Text, phone_H, "speech.phone_H")                      \
+  X(Text, phone_R, "speech.phone_R")                      \
   X(Text, phone_x, "speech.phone_x")                      \
   X(Text, phone_X, "speech.phone_X")                      \
-  X(Text, phone_R, "speech.phone_R")                      \
-  X(Text, phone_u, "speech.phone_u")                      \
-  X(Text, phone_o, "speech.phone_o")                      \
-  X(Text, phone_n, "speech.phone_n")                      \
-  X(Text, phone_m, "speech.phone_m")                      \
-  X(Text, phone_r, "speech.phone_r")                      \
-  X(Text, phone_y, "speech.phone_y")                      \
   X(Streams, word_edge, "speech.word_edge")               \
   X(Streams, syllable_edge, "speech.syllable_edge")       \
   X(Streams, primary_stress, "speech.primary_stress")     \
   X(Streams, no_stress_value, "speech.no_stress_value")   \
-  X(Text, phone_l, "speech.phone_l")                      \
   X(Rule, fem, "adjust_AV_for_fem_voice")                 \
   X(Rule, unstressed, "adjust_nuc_AV_for_unstr")          \
   X(Table<NucleusVoicing>, voicing, "nucleus_voicing_db")

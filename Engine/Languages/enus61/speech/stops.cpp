@@ -19,16 +19,16 @@ bool after_next(const Around<U>& a, const rvm::use::Streams& list) {
   X(Value, stop, "phone.manner_of_artic=stop")      \
   X(Value, fric, "phone.manner_of_artic=fric")      \
   X(Value, nas, "phone.manner_of_artic=nas")        \
+  X(Text, phone_s, "speech.phone_s")                \
+  X(Text, phone_r, "speech.phone_r")                \
+  X(Text, phone_p, "speech.phone_p")                \
+  X(Text, phone_m, "speech.phone_m")                \
+  X(Text, phone_b, "speech.phone_b")                \
+  X(Text, phone_l, "speech.phone_l")                \
   X(Text, pause, "speech.pause")                    \
+  X(Text, phone_s_pause, "speech.phone_s_pause")    \
   X(Streams, word_edge, "speech.word_edge")         \
   X(Streams, syllable_edge, "speech.syllable_edge") \
-  X(Text, phone_s, "speech.phone_s")                \
-  X(Text, phone_s_pause, "speech.phone_s_pause")    \
-  X(Text, phone_r, "speech.phone_r")                \
-  X(Text, phone_l, "speech.phone_l")                \
-  X(Text, phone_p, "speech.phone_p")                \
-  X(Text, phone_b, "speech.phone_b")                \
-  X(Text, phone_m, "speech.phone_m")                \
   X(Ptr, phone_start, "phone_start_ptr")            \
   X(Ptr, phone_end, "phone_end_ptr")                \
   X(Ptr, block_start, "block_start_ptr")            \
@@ -74,19 +74,19 @@ RVM_SHARED(eng_ph_p_dur);
   X(Value, fric, "phone.manner_of_artic=fric")      \
   X(Value, nas, "phone.manner_of_artic=nas")        \
   X(Value, name_pause, "phone.name=#")              \
-  X(Text, phone_n, "speech.phone_n")                \
-  X(Text, phone_G, "speech.phone_G")                \
-  X(Streams, word_edge, "speech.word_edge")         \
   X(Text, phone_t, "speech.phone_t")                \
-  X(Streams, syllable_edge, "speech.syllable_edge") \
-  X(Text, phone_S, "speech.phone_S")                \
+  X(Text, phone_n, "speech.phone_n")                \
   X(Text, phone_s, "speech.phone_s")                \
+  X(Text, phone_k, "speech.phone_k")                \
   X(Text, phone_d, "speech.phone_d")                \
   X(Text, phone_r, "speech.phone_r")                \
-  X(Text, phone_g, "speech.phone_g")                \
-  X(Text, phone_k, "speech.phone_k")                \
-  X(Text, phone_b, "speech.phone_b")                \
   X(Text, phone_p, "speech.phone_p")                \
+  X(Text, phone_b, "speech.phone_b")                \
+  X(Text, phone_G, "speech.phone_G")                \
+  X(Text, phone_g, "speech.phone_g")                \
+  X(Text, phone_S, "speech.phone_S")                \
+  X(Streams, word_edge, "speech.word_edge")         \
+  X(Streams, syllable_edge, "speech.syllable_edge") \
   X(Ptr, phone_start, "phone_start_ptr")            \
   X(Ptr, phone_end, "phone_end_ptr")                \
   X(Ptr, block_start, "block_start_ptr")            \
@@ -140,16 +140,16 @@ RVM_SHARED(eng_ph_t_dur);
   X(Value, liq, "phone.manner_of_artic=liq")        \
   X(Value, nas, "phone.manner_of_artic=nas")        \
   X(Value, glid, "phone.manner_of_artic=glid")      \
-  X(Text, phone_G, "speech.phone_G")                \
-  X(Text, pause, "speech.pause")                    \
   X(Text, phone_s, "speech.phone_s")                \
-  X(Streams, syllable_edge, "speech.syllable_edge") \
-  X(Streams, word_edge, "speech.word_edge")         \
-  X(Text, phone_s_pause, "speech.phone_s_pause")    \
   X(Text, phone_k, "speech.phone_k")                \
-  X(Text, phone_g, "speech.phone_g")                \
-  X(Text, phone_l, "speech.phone_l")                \
   X(Text, phone_r, "speech.phone_r")                \
+  X(Text, phone_l, "speech.phone_l")                \
+  X(Text, phone_G, "speech.phone_G")                \
+  X(Text, phone_g, "speech.phone_g")                \
+  X(Text, pause, "speech.pause")                    \
+  X(Text, phone_s_pause, "speech.phone_s_pause")    \
+  X(Streams, word_edge, "speech.word_edge")         \
+  X(Streams, syllable_edge, "speech.syllable_edge") \
   X(Ptr, phone_start, "phone_start_ptr")            \
   X(Ptr, phone_end, "phone_end_ptr")                \
   X(Ptr, block_start, "block_start_ptr")            \
@@ -206,13 +206,13 @@ RVM_SHARED(eng_ph_k_dur);
   X(Value, stop, "phone.manner_of_artic=stop")   \
   X(Value, fric, "phone.manner_of_artic=fric")   \
   X(Value, nas, "phone.manner_of_artic=nas")     \
-  X(Text, phone_d, "speech.phone_d")             \
   X(Text, phone_t, "speech.phone_t")             \
-  X(Streams, word_edge, "speech.word_edge")      \
-  X(Text, phone_w, "speech.phone_w")             \
-  X(Text, phone_b, "speech.phone_b")             \
+  X(Text, phone_d, "speech.phone_d")             \
   X(Text, phone_p, "speech.phone_p")             \
+  X(Text, phone_w, "speech.phone_w")             \
   X(Text, phone_m, "speech.phone_m")             \
+  X(Text, phone_b, "speech.phone_b")             \
+  X(Streams, word_edge, "speech.word_edge")      \
   X(Ptr, phone_start, "phone_start_ptr")         \
   X(Ptr, phone_end, "phone_end_ptr")             \
   X(Real, cons_dur, "cons_dur")                  \
@@ -254,15 +254,15 @@ RVM_SHARED(eng_ph_b_dur);
   X(Value, stop, "phone.manner_of_artic=stop")      \
   X(Value, nas, "phone.manner_of_artic=nas")        \
   X(Value, alv, "phone.place_of_artic=alv")         \
-  X(Text, phone_A, "speech.phone_A")                \
-  X(Text, phone_l, "speech.phone_l")                \
-  X(Text, pause, "speech.pause")                    \
-  X(Streams, word_edge, "speech.word_edge")         \
-  X(Text, phone_d, "speech.phone_d")                \
-  X(Streams, syllable_edge, "speech.syllable_edge") \
-  X(Text, phone_Z, "speech.phone_Z")                \
   X(Text, phone_t, "speech.phone_t")                \
   X(Text, phone_n, "speech.phone_n")                \
+  X(Text, phone_d, "speech.phone_d")                \
+  X(Text, phone_l, "speech.phone_l")                \
+  X(Text, phone_Z, "speech.phone_Z")                \
+  X(Text, phone_A, "speech.phone_A")                \
+  X(Text, pause, "speech.pause")                    \
+  X(Streams, word_edge, "speech.word_edge")         \
+  X(Streams, syllable_edge, "speech.syllable_edge") \
   X(Ptr, phone_start, "phone_start_ptr")            \
   X(Ptr, phone_end, "phone_end_ptr")                \
   X(Ptr, word_start, "word_start_ptr")              \
@@ -314,12 +314,12 @@ RVM_SHARED(eng_ph_d_dur);
   X(Value, nas, "phone.manner_of_artic=nas")        \
   X(Value, tense, "phone.manner_of_artic=tense")    \
   X(Value, high, "phone.place_of_artic=high")       \
+  X(Text, phone_k, "speech.phone_k")                \
+  X(Text, phone_l, "speech.phone_l")                \
+  X(Text, phone_g, "speech.phone_g")                \
   X(Text, pause, "speech.pause")                    \
   X(Streams, word_edge, "speech.word_edge")         \
   X(Streams, syllable_edge, "speech.syllable_edge") \
-  X(Text, phone_g, "speech.phone_g")                \
-  X(Text, phone_k, "speech.phone_k")                \
-  X(Text, phone_l, "speech.phone_l")                \
   X(Ptr, phone_start, "phone_start_ptr")            \
   X(Ptr, phone_end, "phone_end_ptr")                \
   X(Real, cons_dur, "cons_dur")                     \

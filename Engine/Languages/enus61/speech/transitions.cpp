@@ -58,13 +58,13 @@ struct Sides {
   X(Ptr, phone_start, "phone_start_ptr")       \
   X(Ptr, phone_end, "phone_end_ptr")           \
   X(Ptr, trans_end, "trans_end_ptr")           \
-  X(Text, pause, "speech.pause")               \
-  X(Text, phone_s, "speech.phone_s")           \
-  X(Text, phone_p, "speech.phone_p")           \
-  X(Text, phone_k, "speech.phone_k")           \
   X(Text, phone_t, "speech.phone_t")           \
+  X(Text, phone_s, "speech.phone_s")           \
+  X(Text, phone_k, "speech.phone_k")           \
   X(Text, phone_r, "speech.phone_r")           \
-  X(Text, phone_w, "speech.phone_w")
+  X(Text, phone_p, "speech.phone_p")           \
+  X(Text, phone_w, "speech.phone_w")           \
+  X(Text, pause, "speech.pause")
 RVM_USES(TransFeaturesUses, TRANS_FEATURES_USES);
 
 bool eng_trans_features(rvm::Rule& r, const TransFeaturesUses& u) {
@@ -115,8 +115,8 @@ RVM_SHARED_LOCALS(eng_trans_features, 2);
   X(Value, after_h, "phone.after=h")           \
   X(Ptr, phone_end, "phone_end_ptr")           \
   X(Ptr, trans_end, "trans_end_ptr")           \
-  X(Text, pause, "speech.pause")               \
   X(Text, phone_h, "speech.phone_h")           \
+  X(Text, pause, "speech.pause")               \
   X(Rule, features, "eng_trans_features")      \
   X(Rule, h_dur, "get_h_dur")                  \
   X(Rule, vow_dur, "get_eng_vow_trans_dur")    \

@@ -100,31 +100,31 @@ RVM_TABLE(VowelTrans, TRANS_MS_COLUMN, VOWELTRANS_ROWS);
   X(Value, glot, "phone.after=glot")                                \
   X(Value, name_x, "phone.name=x")                                  \
   X(Value, name_F, "phone.name=F")                                  \
-  X(Streams, syllable_edge, "speech.syllable_edge")                 \
-  X(Text, phone_h, "speech.phone_h")                                \
-  X(Text, pause, "speech.pause")                                    \
-  X(Streams, word_edge, "speech.word_edge")                         \
-  X(Text, phone_v, "speech.phone_v")                                \
-  X(Text, phone_u, "speech.phone_u")                                \
-  X(Text, phone_r, "speech.phone_r")                                \
-  X(Text, phone_o, "speech.phone_o")                                \
-  X(Text, phone_y, "speech.phone_y")                                \
-  X(Text, phone_l, "speech.phone_l")                                \
-  X(Text, phone_w, "speech.phone_w")                                \
-  X(Text, phone_J, "speech.phone_J")                                \
-  X(Text, phone_p, "speech.phone_p")                                \
-  X(Text, phone_g, "speech.phone_g")                                \
-  X(Text, phone_G, "speech.phone_G")                                \
-  X(Text, phone_e, "speech.phone_e")                                \
   X(Text, phone_t, "speech.phone_t")                                \
-  X(Text, phone_i, "speech.phone_i")                                \
   X(Text, phone_k, "speech.phone_k")                                \
-  X(Text, phone_E, "speech.phone_E")                                \
-  X(Text, phone_A, "speech.phone_A")                                \
+  X(Text, phone_r, "speech.phone_r")                                \
+  X(Text, phone_p, "speech.phone_p")                                \
+  X(Text, phone_w, "speech.phone_w")                                \
+  X(Text, phone_l, "speech.phone_l")                                \
+  X(Text, phone_v, "speech.phone_v")                                \
+  X(Text, phone_G, "speech.phone_G")                                \
+  X(Text, phone_g, "speech.phone_g")                                \
+  X(Text, phone_y, "speech.phone_y")                                \
+  X(Text, phone_h, "speech.phone_h")                                \
+  X(Text, phone_J, "speech.phone_J")                                \
   X(Text, phone_a, "speech.phone_a")                                \
+  X(Text, phone_A, "speech.phone_A")                                \
+  X(Text, phone_e, "speech.phone_e")                                \
+  X(Text, phone_E, "speech.phone_E")                                \
+  X(Text, phone_i, "speech.phone_i")                                \
+  X(Text, phone_o, "speech.phone_o")                                \
+  X(Text, phone_u, "speech.phone_u")                                \
   X(Text, phone_H, "speech.phone_H")                                \
   X(Text, phone_X, "speech.phone_X")                                \
   X(Text, phone_a_at, "speech.phone_a_at")                          \
+  X(Text, pause, "speech.pause")                                    \
+  X(Streams, word_edge, "speech.word_edge")                         \
+  X(Streams, syllable_edge, "speech.syllable_edge")                 \
   X(Ptr, phone_end, "phone_end_ptr")                                \
   X(Ptr, trans_end, "trans_end_ptr")                                \
   X(Ptr, sent_end, "sent_end_ptr")                                  \
