@@ -388,7 +388,7 @@ inline constexpr AtC kC{};
 
 // The consonant's surroundings, over the view of the body that reads them:
 // a method reads only the handles it names, which that body then lists
-// (phone and the pointers for the places, PL for named, stress, the
+// (phone and the pointers for the places, the phone literals for named, stress, the
 // scratch globals for unstressed, word_stress and syll_stress, cons_dur
 // and burst_dur for set and burst, block_start for at_block_start).
 template <class U>
@@ -413,11 +413,11 @@ struct Around {
   template <class Place>
   bool is(Place place, const rvm::use::Value& v) const { return at(place) && r.is(v); }
   template <class Place>
-  bool named(Place place, int pl) const { return at(place) && r.text(u.PL[pl]); }
+  bool named(Place place, const rvm::use::Text& t) const { return at(place) && r.text(t); }
   template <class Place>
-  bool named_any(Place place, std::initializer_list<int> pls) const {
-    for (int pl : pls)
-      if (named(place, pl)) return true;
+  bool named_any(Place place, std::initializer_list<const rvm::use::Text*> ts) const {
+    for (const rvm::use::Text* t : ts)
+      if (named(place, *t)) return true;
     return false;
   }
   template <class Place>

@@ -185,30 +185,31 @@ Sides(rvm::Rule&, const U&) -> Sides<U>;
 }  // namespace
 
 // get_eng_fric_trans_dur(dur): after a fricative.
-#define FRIC_TRANS_USES(X)                      \
-  X(Stream, phone, "phone")                     \
-  X(Field, place, "phone.place_of_artic")       \
-  X(Value, vow, "phone.class=vow")              \
-  X(Value, stop, "phone.manner_of_artic=stop")  \
-  X(Value, fric, "phone.manner_of_artic=fric")  \
-  X(Value, nas, "phone.manner_of_artic=nas")    \
-  X(Value, intd, "phone.place_of_artic=intd")   \
-  X(Value, alv, "phone.place_of_artic=alv")     \
-  X(Value, pal, "phone.place_of_artic=pal")     \
-  X(Text, PL46, "PL46")                         \
-  X(Texts, PL, "PL52..PL55")                    \
-  X(Text, PL59, "PL59")                         \
-  X(Text, PL60, "PL60")                         \
-  X(Text, PL62, "PL62")                         \
-  X(Text, PL76, "PL76")                         \
-  X(Text, PL77, "PL77")                         \
-  X(Text, PL78, "PL78")                         \
-  X(Text, PL79, "PL79")                         \
-  X(Text, PL80, "PL80")                         \
-  X(Streams, PL50s, "PL50")                     \
-  X(Streams, PL51s, "PL51")                     \
-  X(Ptr, phone_end, "phone_end_ptr")            \
-  X(Ptr, trans_end, "trans_end_ptr")            \
+#define FRIC_TRANS_USES(X)                          \
+  X(Stream, phone, "phone")                         \
+  X(Field, place, "phone.place_of_artic")           \
+  X(Value, vow, "phone.class=vow")                  \
+  X(Value, stop, "phone.manner_of_artic=stop")      \
+  X(Value, fric, "phone.manner_of_artic=fric")      \
+  X(Value, nas, "phone.manner_of_artic=nas")        \
+  X(Value, intd, "phone.place_of_artic=intd")       \
+  X(Value, alv, "phone.place_of_artic=alv")         \
+  X(Value, pal, "phone.place_of_artic=pal")         \
+  X(Text, phone_s, "speech.phone_s")                \
+  X(Text, phone_r, "speech.phone_r")                \
+  X(Text, phone_z, "speech.phone_z")                \
+  X(Text, phone_f, "speech.phone_f")                \
+  X(Text, phone_D, "speech.phone_D")                \
+  X(Text, phone_l, "speech.phone_l")                \
+  X(Text, phone_v, "speech.phone_v")                \
+  X(Text, phone_e, "speech.phone_e")                \
+  X(Text, phone_i, "speech.phone_i")                \
+  X(Text, phone_x, "speech.phone_x")                \
+  X(Text, pause, "speech.pause")                    \
+  X(Streams, word_edge, "speech.word_edge")         \
+  X(Streams, syllable_edge, "speech.syllable_edge") \
+  X(Ptr, phone_end, "phone_end_ptr")                \
+  X(Ptr, trans_end, "trans_end_ptr")                \
   X(Table<FricTrans>, fric_ms, "fric_trans_ms")
 RVM_USES(FricTransUses, FRIC_TRANS_USES);
 
@@ -217,29 +218,29 @@ bool get_eng_fric_trans_dur(rvm::Rule& r, const FricTransUses& u, rvm::IntVar du
   const auto& V = u.fric_ms;
   auto stop_or_fric = [&] { return s.is(kB, u.stop) || s.is(kB, u.fric); };
   return dur.set(r, pick(r, {
-      {when([&] { return s.named(kB, u.PL[55]); }), 0,                                                // 1
+      {when([&] { return s.named(kB, u.phone_r); }), 0,                                                // 1
        {{when([&] { return s.is(kA, u.pal) && !(s.is(kA1, u.stop) && s.is(kA1, u.alv)); }), V[FricTrans::palatal_before_r].ms},
         {when([&] { return s.is(kA, u.intd); }), V[FricTrans::interdental_before_r].ms},
         {rvm::otherwise, V[FricTrans::before_r].ms}}},
       {when([&] { return s.is(kB, u.nas); }), V[FricTrans::before_nasal].ms},                                                  // 2
       {when([&] { return s.is(kB, u.stop); }), V[FricTrans::before_stop].ms},                                                 // 3
       {when([&] { return s.same_place(); }), V[FricTrans::same_place].ms},                                                   // 4
-      {when([&] { return !s.at_mark(u.phone_end, u.PL51s) && stop_or_fric(); }), V[FricTrans::word_internal_before_obstruent].ms},              // 5
-      {when([&] { return s.named(kA, u.PL80) && s.named(kB, u.PL77); }), V[FricTrans::z_before_D].ms},                       // 6
+      {when([&] { return !s.at_mark(u.phone_end, u.word_edge) && stop_or_fric(); }), V[FricTrans::word_internal_before_obstruent].ms},              // 5
+      {when([&] { return s.named(kA, u.phone_z) && s.named(kB, u.phone_D); }), V[FricTrans::z_before_D].ms},                       // 6
       {when([&] { return s.is(kB, u.fric); }), V[FricTrans::before_fricative].ms},                                                 // 7
-      {when([&] { return s.named(kA, u.PL59); }), V[FricTrans::after_v].ms},                                              // 8
-      {when([&] { return s.named(kA, u.PL[52]); }), 0,                                                // 9
-       {{when([&] { return !s.at_mark(u.trans_end, u.PL50s) && s.named(kB, u.PL62); }), V[FricTrans::s_before_l].ms},
-        {when([&] { return s.named(kB, u.PL60); }), V[FricTrans::s_before_e].ms},
+      {when([&] { return s.named(kA, u.phone_v); }), V[FricTrans::after_v].ms},                                              // 8
+      {when([&] { return s.named(kA, u.phone_s); }), 0,                                                // 9
+       {{when([&] { return !s.at_mark(u.trans_end, u.syllable_edge) && s.named(kB, u.phone_l); }), V[FricTrans::s_before_l].ms},
+        {when([&] { return s.named(kB, u.phone_e); }), V[FricTrans::s_before_e].ms},
         {rvm::otherwise, V[FricTrans::after_s].ms}}},
-      {when([&] { return s.named(kA, u.PL77); }), 0,                                                  // 10
-       {{when([&] { return s.named(kB, u.PL79); }), V[FricTrans::D_before_schwa].ms},
-        {when([&] { return s.named(kB, u.PL76); }), V[FricTrans::D_before_i].ms},
+      {when([&] { return s.named(kA, u.phone_D); }), 0,                                                  // 10
+       {{when([&] { return s.named(kB, u.phone_x); }), V[FricTrans::D_before_schwa].ms},
+        {when([&] { return s.named(kB, u.phone_i); }), V[FricTrans::D_before_i].ms},
         {rvm::otherwise, V[FricTrans::after_D].ms}}},
       {when([&] { return s.is(kB, u.vow); }), V[FricTrans::before_vowel].ms},                                                 // 11
-      {when([&] { return s.named(kA, u.PL78); }), 0,                                                  // 12
-       {{when([&] { return !s.at_transition(u.PL50s) && s.named(kB, u.PL62); }), V[FricTrans::f_before_l].ms},
-        {when([&] { return s.named(kB, u.PL46); }), V[FricTrans::f_before_pause].ms},
+      {when([&] { return s.named(kA, u.phone_f); }), 0,                                                  // 12
+       {{when([&] { return !s.at_transition(u.syllable_edge) && s.named(kB, u.phone_l); }), V[FricTrans::f_before_l].ms},
+        {when([&] { return s.named(kB, u.pause); }), V[FricTrans::f_before_pause].ms},
         {rvm::otherwise, V[FricTrans::after_f].ms}}},
   }, V[FricTrans::otherwise].ms));                                                                                          // 13
 }
@@ -257,14 +258,14 @@ RVM_SHARED(get_eng_fric_trans_dur);
   X(Value, vel, "phone.place_of_artic=vel")    \
   X(Value, name_c, "phone.name=c")             \
   X(Value, name_a, "phone.name=a")             \
-  X(Text, PL46, "PL46")                        \
-  X(Texts, PL, "PL54..PL54")                   \
-  X(Text, PL57, "PL57")                        \
-  X(Text, PL62, "PL62")                        \
-  X(Text, PL71, "PL71")                        \
-  X(Text, PL79, "PL79")                        \
-  X(Text, PL82, "PL82")                        \
-  X(Streams, PL51s, "PL51")                    \
+  X(Text, phone_n, "speech.phone_n")           \
+  X(Text, phone_w, "speech.phone_w")           \
+  X(Text, phone_m, "speech.phone_m")           \
+  X(Text, phone_l, "speech.phone_l")           \
+  X(Text, phone_u, "speech.phone_u")           \
+  X(Text, phone_x, "speech.phone_x")           \
+  X(Text, pause, "speech.pause")               \
+  X(Streams, word_edge, "speech.word_edge")    \
   X(Ptr, phone_end, "phone_end_ptr")           \
   X(Ptr, trans_end, "trans_end_ptr")           \
   X(Short, dialect, "dialect")                 \
@@ -276,23 +277,23 @@ bool get_eng_nas_trans_dur(rvm::Rule& r, const NasTransUses& u, rvm::IntVar dur)
   const Sides s{r, u};
   const auto& V = u.nas_ms;
   return dur.set(r, pick(r, {
-      {when([&] { return s.named(kB, u.PL46); }), 0,                                                  // 1
-       {{when([&] { return s.named(kA, u.PL71); }), V[NasTrans::m_before_pause].ms},
-        {when([&] { return s.named(kA, u.PL82); }), V[NasTrans::n_before_pause].ms},
+      {when([&] { return s.named(kB, u.pause); }), 0,                                                  // 1
+       {{when([&] { return s.named(kA, u.phone_m); }), V[NasTrans::m_before_pause].ms},
+        {when([&] { return s.named(kA, u.phone_n); }), V[NasTrans::n_before_pause].ms},
         {rvm::otherwise, V[NasTrans::before_pause].ms}}},
       {when([&] { return s.is(kB, u.alv) && s.is(kA, u.vel); }), V[NasTrans::velar_before_alveolar].ms},                               // 2
       {when([&] { return s.is(kB, u.stop); }), V[NasTrans::before_stop].ms},                                                 // 3
       {when([&] { return s.is(kB, u.fric); }), 0,                                                     // 4
        {{when([&] { return s.is(kA, u.lab) && s.is(kB, u.alv); }), V[NasTrans::labial_before_alveolar_fricative].ms}, {rvm::otherwise, V[NasTrans::before_fricative].ms}}},
       {when([&] { return s.is(kB, u.nas); }), V[NasTrans::before_nasal].ms},                                                  // 5
-      {when([&] { return s.named(kA, u.PL82); }), 0,                                                  // 6
-       {{when([&] { return s.named(kB, u.PL62); }), V[NasTrans::n_before_l].ms}, {rvm::otherwise, V[NasTrans::after_n].ms}}},
-      {when([&] { return s.named(kA, u.PL71); }), 0,                                                  // 7
-       {{when([&] { return !s.at_transition(u.PL51s) && (s.is(kB, u.name_c) || s.is(kB, u.name_a)); }), V[NasTrans::m_before_c_or_a].ms},
-        {when([&] { return s.named(kB, u.PL57); }), V[NasTrans::m_before_u].ms},
-        {when([&] { return !s.at_transition(u.PL51s) && s.named(kB, u.PL79); }), V[NasTrans::m_before_schwa].ms},
+      {when([&] { return s.named(kA, u.phone_n); }), 0,                                                  // 6
+       {{when([&] { return s.named(kB, u.phone_l); }), V[NasTrans::n_before_l].ms}, {rvm::otherwise, V[NasTrans::after_n].ms}}},
+      {when([&] { return s.named(kA, u.phone_m); }), 0,                                                  // 7
+       {{when([&] { return !s.at_transition(u.word_edge) && (s.is(kB, u.name_c) || s.is(kB, u.name_a)); }), V[NasTrans::m_before_c_or_a].ms},
+        {when([&] { return s.named(kB, u.phone_u); }), V[NasTrans::m_before_u].ms},
+        {when([&] { return !s.at_transition(u.word_edge) && s.named(kB, u.phone_x); }), V[NasTrans::m_before_schwa].ms},
         {when([&] { return u.dialect.get(r) == u.uk.get(r) && s.is(kB, u.vow); }), V[NasTrans::m_before_vowel_uk].ms},
-        {when([&] { return s.named(kB, u.PL[54]); }), V[NasTrans::m_before_w].ms},
+        {when([&] { return s.named(kB, u.phone_w); }), V[NasTrans::m_before_w].ms},
         {rvm::otherwise, V[NasTrans::after_m].ms}}},
   }, V[NasTrans::otherwise].ms));                                                                                          // 8
 }
@@ -317,21 +318,25 @@ RVM_SHARED(get_eng_nas_trans_dur);
   X(Value, name_r, "phone.name=r")                                      \
   X(Value, name_R, "phone.name=R")                                      \
   X(Value, name_F, "phone.name=F")                                      \
-  X(Text, PL46, "PL46")                                                 \
-  X(Text, PL48, "PL48")                                                 \
-  X(Texts, PL, "PL49..PL55")                                            \
-  X(Text, PL57, "PL57")                                                 \
-  X(Text, PL61, "PL61")                                                 \
-  X(Text, PL62, "PL62")                                                 \
-  X(Text, PL67, "PL67")                                                 \
-  X(Text, PL71, "PL71")                                                 \
-  X(Text, PL72, "PL72")                                                 \
-  X(Text, PL73, "PL73")                                                 \
-  X(Text, PL74, "PL74")                                                 \
-  X(Text, PL75, "PL75")                                                 \
-  X(Text, PL76, "PL76")                                                 \
-  X(Streams, PL50s, "PL50")                                             \
-  X(Streams, PL51s, "PL51")                                             \
+  X(Text, phone_t, "speech.phone_t")                                    \
+  X(Text, phone_k, "speech.phone_k")                                    \
+  X(Text, phone_d, "speech.phone_d")                                    \
+  X(Text, phone_r, "speech.phone_r")                                    \
+  X(Text, phone_p, "speech.phone_p")                                    \
+  X(Text, phone_w, "speech.phone_w")                                    \
+  X(Text, phone_m, "speech.phone_m")                                    \
+  X(Text, phone_b, "speech.phone_b")                                    \
+  X(Text, phone_l, "speech.phone_l")                                    \
+  X(Text, phone_g, "speech.phone_g")                                    \
+  X(Text, phone_y, "speech.phone_y")                                    \
+  X(Text, phone_i, "speech.phone_i")                                    \
+  X(Text, phone_I, "speech.phone_I")                                    \
+  X(Text, phone_u, "speech.phone_u")                                    \
+  X(Text, phone_R, "speech.phone_R")                                    \
+  X(Text, phone_X, "speech.phone_X")                                    \
+  X(Text, pause, "speech.pause")                                        \
+  X(Streams, word_edge, "speech.word_edge")                             \
+  X(Streams, syllable_edge, "speech.syllable_edge")                     \
   X(Ptr, phone_start, "phone_start_ptr")                                \
   X(Ptr, phone_end, "phone_end_ptr")                                    \
   X(Ptr, trans_end, "trans_end_ptr")                                    \
@@ -343,29 +348,28 @@ bool get_eng_stop_trans_dur(rvm::Rule& r, const StopTransUses& u, rvm::IntVar du
   const Sides s{r, u};
   const auto& V = u.stop_ms;
   const auto& W = u.voiceless_ms;
-  const auto& PL = u.PL;
   auto asp = [&] { return s.is(kA, u.asp); };
   const rvm::Row<int32_t> t_rows[] = {
       {when([&] { return !asp(); }), W[VoicelessStopTrans::t_unaspirated].ms},
-      {when([&] { return s.named(kB, u.PL46); }), W[VoicelessStopTrans::t_before_pause].ms},
-      {when([&] { return s.stress(kA, 0) && !s.at_start_of_A(u.PL50s) && s.stress(kA1, 1); }), W[VoicelessStopTrans::t_unstressed_after_stressed].ms},
+      {when([&] { return s.named(kB, u.pause); }), W[VoicelessStopTrans::t_before_pause].ms},
+      {when([&] { return s.stress(kA, 0) && !s.at_start_of_A(u.syllable_edge) && s.stress(kA1, 1); }), W[VoicelessStopTrans::t_unstressed_after_stressed].ms},
       {when([&] { return s.stress(kA, 0); }), W[VoicelessStopTrans::t_unstressed].ms},
-      {when([&] { return s.at_transition(u.PL51s) && s.named(kB, PL[55]); }), W[VoicelessStopTrans::t_word_final_before_r].ms},
-      {when([&] { return s.at_transition(u.PL51s) && s.named(kB, PL[54]); }), W[VoicelessStopTrans::t_word_final_before_w].ms},
+      {when([&] { return s.at_transition(u.word_edge) && s.named(kB, u.phone_r); }), W[VoicelessStopTrans::t_word_final_before_r].ms},
+      {when([&] { return s.at_transition(u.word_edge) && s.named(kB, u.phone_w); }), W[VoicelessStopTrans::t_word_final_before_w].ms},
       {when([&] { return s.stress(kA, 2); }), W[VoicelessStopTrans::t_secondary].ms},
       {rvm::otherwise, W[VoicelessStopTrans::t].ms},
   };
   const rvm::Row<int32_t> k_rows[] = {
-      {when([&] { return s.named(kB, u.PL62); }), W[VoicelessStopTrans::k_before_l].ms},
-      {when([&] { return asp() && s.named(kB, u.PL46); }), W[VoicelessStopTrans::k_aspirated_before_pause].ms},
+      {when([&] { return s.named(kB, u.phone_l); }), W[VoicelessStopTrans::k_before_l].ms},
+      {when([&] { return asp() && s.named(kB, u.pause); }), W[VoicelessStopTrans::k_aspirated_before_pause].ms},
       {when([&] { return asp() && s.stress(kA, 0); }), W[VoicelessStopTrans::k_aspirated_unstressed].ms},
       {when(asp), W[VoicelessStopTrans::k_aspirated].ms},
-      {when([&] { return s.at_transition(u.PL50s) && s.is(kB, u.vow); }), W[VoicelessStopTrans::k_syllable_final_before_vowel].ms},
+      {when([&] { return s.at_transition(u.syllable_edge) && s.is(kB, u.vow); }), W[VoicelessStopTrans::k_syllable_final_before_vowel].ms},
       {rvm::otherwise, W[VoicelessStopTrans::k].ms},
   };
   const rvm::Row<int32_t> p_rows[] = {
-      {when([&] { return asp() && s.named(kB, u.PL46); }), W[VoicelessStopTrans::p_aspirated_before_pause].ms},
-      {when([&] { return asp() && s.at_start_of_A(u.PL50s) && s.stress(kA, 0); }), W[VoicelessStopTrans::p_aspirated_unstressed_syllable_initial].ms},
+      {when([&] { return asp() && s.named(kB, u.pause); }), W[VoicelessStopTrans::p_aspirated_before_pause].ms},
+      {when([&] { return asp() && s.at_start_of_A(u.syllable_edge) && s.stress(kA, 0); }), W[VoicelessStopTrans::p_aspirated_unstressed_syllable_initial].ms},
       {when([&] { return asp() && s.stress(kA, 0); }), W[VoicelessStopTrans::p_aspirated_unstressed].ms},
       {when(asp), W[VoicelessStopTrans::p_aspirated].ms},
       {when([&] { return s.is(kB, u.name_R) && s.stress(kB, 0); }), W[VoicelessStopTrans::p_before_unstressed_R].ms},
@@ -378,85 +382,86 @@ bool get_eng_stop_trans_dur(rvm::Rule& r, const StopTransUses& u, rvm::IntVar du
   };
   // Row 2, the voiceless stops.
   auto voiceless = [&] {
-    if (s.named(kB, u.PL71)) return static_cast<int32_t>(W[VoicelessStopTrans::before_m].ms);  // 2a
-    if (s.named(kA, PL[51])) return first(t_rows);              // 2b
-    if (s.named(kA, PL[50])) return first(k_rows);              // 2c
-    if (s.named(kA, PL[49])) return first(p_rows);              // 2d
+    if (s.named(kB, u.phone_m)) return static_cast<int32_t>(W[VoicelessStopTrans::before_m].ms);  // 2a
+    if (s.named(kA, u.phone_t)) return first(t_rows);              // 2b
+    if (s.named(kA, u.phone_k)) return first(k_rows);              // 2c
+    if (s.named(kA, u.phone_p)) return first(p_rows);              // 2d
     return static_cast<int32_t>(W[VoicelessStopTrans::otherwise].ms);                          // 2e
   };
   if (!(s.is(kB, u.stop) || s.is(kB, u.nas) || s.is(kB, u.fric)) && s.A() && !r.is(u.voic))
     return dur.set(r, voiceless());
   return dur.set(r, pick(r, {
       {when([&] { return s.is(kB, u.stop) || s.is(kB, u.nas) || s.is(kB, u.fric); }), 0,            // 1
-       {{when([&] { return s.named(kA, PL[51]) && s.is(kB, u.nas); }), V[StopTrans::t_before_nasal].ms}, {rvm::otherwise, V[StopTrans::before_obstruent_or_nasal].ms}}},
+       {{when([&] { return s.named(kA, u.phone_t) && s.is(kB, u.nas); }), V[StopTrans::t_before_nasal].ms}, {rvm::otherwise, V[StopTrans::before_obstruent_or_nasal].ms}}},
       {when([&] { return s.is(kB, u.front) && (s.is(kA, u.alv) || s.is(kA, u.vel)); }), V[StopTrans::alveolar_or_velar_before_front].ms},       // 3
-      {when([&] { return s.named(kA, u.PL74); }), 0,                                                  // 4
-       {{when([&] { return !s.at_transition(u.PL51s) && (s.is(kB, u.name_l) || s.is(kB, u.name_r)); }), V[StopTrans::b_before_liquid].ms},
+      {when([&] { return s.named(kA, u.phone_b); }), 0,                                                  // 4
+       {{when([&] { return !s.at_transition(u.word_edge) && (s.is(kB, u.name_l) || s.is(kB, u.name_r)); }), V[StopTrans::b_before_liquid].ms},
         {when([&] {
-           return s.named(kB, u.PL67) || s.named(kB, u.PL72) || s.named(kB, u.PL73) || s.named(kB, u.PL57);
+           return s.named(kB, u.phone_X) || s.named(kB, u.phone_I) || s.named(kB, u.phone_R) || s.named(kB, u.phone_u);
          }), V[StopTrans::b_before_central_or_high].ms},
-        {when([&] { return s.named(kB, u.PL76); }), V[StopTrans::b_before_i].ms},
-        {when([&] { return s.named(kB, u.PL46); }), V[StopTrans::b_before_pause].ms},
+        {when([&] { return s.named(kB, u.phone_i); }), V[StopTrans::b_before_i].ms},
+        {when([&] { return s.named(kB, u.pause); }), V[StopTrans::b_before_pause].ms},
         {rvm::otherwise, V[StopTrans::after_b].ms}}},
-      {when([&] { return s.named(kA, u.PL75) && s.named(kB, u.PL73); }), V[StopTrans::d_before_R].ms},                       // 5
+      {when([&] { return s.named(kA, u.phone_d) && s.named(kB, u.phone_R); }), V[StopTrans::d_before_R].ms},                       // 5
       {when([&] {                                                                                      // 6
          return s.A() && !r.is(u.lab) && !r.is(u.name_F) && s.is(kB, u.vow) && !s.stress(kB, 0);
        }), V[StopTrans::before_stressed_vowel].ms},
-      {when([&] { return s.named(kA, u.PL48); }), V[StopTrans::after_g].ms},                                             // 7
-      {when([&] { return s.named(kA, u.PL75) && s.named(kB, u.PL46); }), 0,                           // 8
-       {{when([&] { return s.named(kA1, u.PL61); }), V[StopTrans::d_before_pause_after_y].ms}, {rvm::otherwise, V[StopTrans::d_before_pause].ms}}},
-      {when([&] { return s.named(kA, PL[53]) && s.named(kB, u.PL46); }), V[StopTrans::k_before_pause].ms},                      // 9
+      {when([&] { return s.named(kA, u.phone_g); }), V[StopTrans::after_g].ms},                                             // 7
+      {when([&] { return s.named(kA, u.phone_d) && s.named(kB, u.pause); }), 0,                           // 8
+       {{when([&] { return s.named(kA1, u.phone_y); }), V[StopTrans::d_before_pause_after_y].ms}, {rvm::otherwise, V[StopTrans::d_before_pause].ms}}},
+      {when([&] { return s.named(kA, u.phone_k) && s.named(kB, u.pause); }), V[StopTrans::k_before_pause].ms},                      // 9
   }, V[StopTrans::otherwise].ms));                                                                                          // 10
 }
 RVM_SHARED(get_eng_stop_trans_dur);
 
 // get_eng_son_trans_dur(dur): after a liquid or glide, by which one it is
 // and the phone after it.
-#define SON_TRANS_USES(X)                      \
-  X(Stream, phone, "phone")                    \
-  X(Value, stop, "phone.manner_of_artic=stop") \
-  X(Value, fric, "phone.manner_of_artic=fric") \
-  X(Value, nas, "phone.manner_of_artic=nas")   \
-  X(Value, alv, "phone.place_of_artic=alv")    \
-  X(Value, pal, "phone.place_of_artic=pal")    \
-  X(Value, vel, "phone.place_of_artic=vel")    \
-  X(Value, front, "phone.backness=front")      \
-  X(Value, name_c, "phone.name=c")             \
-  X(Value, name_a, "phone.name=a")             \
-  X(Value, name_l, "phone.name=l")             \
-  X(Value, name_r, "phone.name=r")             \
-  X(Text, PL46, "PL46")                        \
-  X(Texts, PL, "PL50..PL55")                   \
-  X(Text, PL57, "PL57")                        \
-  X(Text, PL60, "PL60")                        \
-  X(Text, PL61, "PL61")                        \
-  X(Text, PL62, "PL62")                        \
-  X(Text, PL67, "PL67")                        \
-  X(Text, PL71, "PL71")                        \
-  X(Text, PL73, "PL73")                        \
-  X(Text, PL76, "PL76")                        \
-  X(Text, PL79, "PL79")                        \
-  X(Streams, PL50s, "PL50")                    \
-  X(Streams, PL51s, "PL51")                    \
-  X(Ptr, phone_start, "phone_start_ptr")       \
-  X(Ptr, phone_end, "phone_end_ptr")           \
-  X(Ptr, trans_end, "trans_end_ptr")           \
-  X(Value, son, "phone.sonority=son")          \
-  X(Value, con, "phone.class=con")             \
-  X(Value, name_o, "phone.name=o")             \
-  X(Value, name_X, "phone.name=X")             \
-  X(Text, PL65, "PL65")                        \
-  X(Text, PL66, "PL66")                        \
-  X(Text, PL81, "PL81")                        \
-  X(Table<RTrans>, r_ms, "r_trans_ms")         \
-  X(Table<YTrans>, y_ms, "y_trans_ms")         \
-  X(Table<LTrans>, l_ms, "l_trans_ms")         \
+#define SON_TRANS_USES(X)                           \
+  X(Stream, phone, "phone")                         \
+  X(Value, stop, "phone.manner_of_artic=stop")      \
+  X(Value, fric, "phone.manner_of_artic=fric")      \
+  X(Value, nas, "phone.manner_of_artic=nas")        \
+  X(Value, alv, "phone.place_of_artic=alv")         \
+  X(Value, pal, "phone.place_of_artic=pal")         \
+  X(Value, vel, "phone.place_of_artic=vel")         \
+  X(Value, front, "phone.backness=front")           \
+  X(Value, name_c, "phone.name=c")                  \
+  X(Value, name_a, "phone.name=a")                  \
+  X(Value, name_l, "phone.name=l")                  \
+  X(Value, name_r, "phone.name=r")                  \
+  X(Text, phone_k, "speech.phone_k")                \
+  X(Text, phone_r, "speech.phone_r")                \
+  X(Text, phone_w, "speech.phone_w")                \
+  X(Text, phone_m, "speech.phone_m")                \
+  X(Text, phone_l, "speech.phone_l")                \
+  X(Text, phone_y, "speech.phone_y")                \
+  X(Text, phone_J, "speech.phone_J")                \
+  X(Text, phone_e, "speech.phone_e")                \
+  X(Text, phone_i, "speech.phone_i")                \
+  X(Text, phone_o, "speech.phone_o")                \
+  X(Text, phone_u, "speech.phone_u")                \
+  X(Text, phone_U, "speech.phone_U")                \
+  X(Text, phone_R, "speech.phone_R")                \
+  X(Text, phone_x, "speech.phone_x")                \
+  X(Text, phone_X, "speech.phone_X")                \
+  X(Text, pause, "speech.pause")                    \
+  X(Streams, word_edge, "speech.word_edge")         \
+  X(Streams, syllable_edge, "speech.syllable_edge") \
+  X(Ptr, phone_start, "phone_start_ptr")            \
+  X(Ptr, phone_end, "phone_end_ptr")                \
+  X(Ptr, trans_end, "trans_end_ptr")                \
+  X(Value, son, "phone.sonority=son")               \
+  X(Value, con, "phone.class=con")                  \
+  X(Value, name_o, "phone.name=o")                  \
+  X(Value, name_X, "phone.name=X")                  \
+  X(Table<RTrans>, r_ms, "r_trans_ms")              \
+  X(Table<YTrans>, y_ms, "y_trans_ms")              \
+  X(Table<LTrans>, l_ms, "l_trans_ms")              \
   X(Table<WTrans>, w_ms, "w_trans_ms")
 RVM_USES(SonTransUses, SON_TRANS_USES);
 
 bool get_eng_son_trans_dur(rvm::Rule& r, const SonTransUses& u, rvm::IntVar dur) {
   const Sides s{r, u};
-  const auto& PL = u.PL;
   auto named_any = [&](std::initializer_list<const rvm::use::Text*> ts) {
     for (const rvm::use::Text* t : ts)
       if (s.named(kB, *t)) return true;
@@ -466,48 +471,48 @@ bool get_eng_son_trans_dur(rvm::Rule& r, const SonTransUses& u, rvm::IntVar dur)
   // Between A-1 and A: every mark from A's start leftwards up to A-1.
   auto between_A1_and_A = [&](const rvm::use::Streams& list) { return s.at_start_of_A(list); };
   int32_t t = u.r_ms[RTrans::otherwise].ms;  // an A that is none of the four: as after r
-  if (s.named(kA, PL[55])) {
+  if (s.named(kA, u.phone_r)) {
     const auto& V = u.r_ms;
     t = pick(r, {
-        {when([&] { return s.named(kB, u.PL46); }), V[RTrans::before_pause].ms},
-        {when([&] { return s.named(kB, u.PL66); }), V[RTrans::before_J].ms},
-        {when([&] { return !s.at_transition(u.PL51s) && s.named(kB, PL[50]); }), V[RTrans::before_k].ms},
-        {when([&] { return s.named(kB, u.PL71); }), V[RTrans::before_m].ms},
+        {when([&] { return s.named(kB, u.pause); }), V[RTrans::before_pause].ms},
+        {when([&] { return s.named(kB, u.phone_J); }), V[RTrans::before_J].ms},
+        {when([&] { return !s.at_transition(u.word_edge) && s.named(kB, u.phone_k); }), V[RTrans::before_k].ms},
+        {when([&] { return s.named(kB, u.phone_m); }), V[RTrans::before_m].ms},
         {when([&] { return s.is(kB, u.alv) || s.is(kB, u.pal) || obstruent_or_nasal(); }), V[RTrans::before_alveolar_palatal_obstruent_or_nasal].ms},
-        {when([&] { return named_any({&u.PL60, &u.PL76}); }), V[RTrans::before_e_or_i].ms},
+        {when([&] { return named_any({&u.phone_e, &u.phone_i}); }), V[RTrans::before_e_or_i].ms},
         {when([&] { return s.is(kB, u.son) && !s.is(kB, u.name_o) && !s.is(kB, u.name_c); }), V[RTrans::before_sonorant].ms},
     }, V[RTrans::otherwise].ms);
-  } else if (s.named(kA, u.PL61)) {
+  } else if (s.named(kA, u.phone_y)) {
     const auto& V = u.y_ms;
     t = pick(r, {
         {when(obstruent_or_nasal), V[YTrans::before_obstruent_or_nasal].ms},
-        {when([&] { return s.at_start_of_A(u.PL50s); }), 0,
-         {{when([&] { return s.named(kB, u.PL60); }), V[YTrans::syllable_initial_before_e].ms}, {when([&] { return s.is(kB, u.front); }), V[YTrans::syllable_initial_before_front].ms},
+        {when([&] { return s.at_start_of_A(u.syllable_edge); }), 0,
+         {{when([&] { return s.named(kB, u.phone_e); }), V[YTrans::syllable_initial_before_e].ms}, {when([&] { return s.is(kB, u.front); }), V[YTrans::syllable_initial_before_front].ms},
           {rvm::otherwise, V[YTrans::syllable_initial].ms}}},
-        {when([&] { return s.named(kB, PL[54]); }), V[YTrans::before_w].ms},
-        {when([&] { return named_any({&u.PL73, &u.PL81, &u.PL57, &u.PL62, &u.PL79}); }), V[YTrans::before_R_U_u_l_or_x].ms},
-        {when([&] { return named_any({&u.PL65, &u.PL67}); }), V[YTrans::before_o_or_X].ms},
+        {when([&] { return s.named(kB, u.phone_w); }), V[YTrans::before_w].ms},
+        {when([&] { return named_any({&u.phone_R, &u.phone_U, &u.phone_u, &u.phone_l, &u.phone_x}); }), V[YTrans::before_R_U_u_l_or_x].ms},
+        {when([&] { return named_any({&u.phone_o, &u.phone_X}); }), V[YTrans::before_o_or_X].ms},
         {when([&] { return s.is(kB, u.son) && !s.is(kB, u.name_l) && !s.is(kB, u.name_r); }), V[YTrans::before_sonorant].ms},
         {when([&] { return s.is(kB, u.vel); }), V[YTrans::before_velar].ms},
     }, V[YTrans::otherwise].ms);
-  } else if (s.named(kA, u.PL62)) {
+  } else if (s.named(kA, u.phone_l)) {
     const auto& V = u.l_ms;
     t = pick(r, {
-        {when([&] { return !s.at_transition(u.PL51s) && s.named(kB, u.PL71); }), V[LTrans::before_m].ms},
-        {when([&] { return s.named(kB, u.PL76); }), V[LTrans::before_i].ms},
-        {when([&] { return !s.at_transition(u.PL51s) && s.named(kB, PL[55]); }), V[LTrans::before_r].ms},
+        {when([&] { return !s.at_transition(u.word_edge) && s.named(kB, u.phone_m); }), V[LTrans::before_m].ms},
+        {when([&] { return s.named(kB, u.phone_i); }), V[LTrans::before_i].ms},
+        {when([&] { return !s.at_transition(u.word_edge) && s.named(kB, u.phone_r); }), V[LTrans::before_r].ms},
         {when([&] {
-           return !between_A1_and_A(u.PL51s) && s.is(kA1, u.name_a) && !s.at_transition(u.PL51s) && s.named(kB, u.PL61);
+           return !between_A1_and_A(u.word_edge) && s.is(kA1, u.name_a) && !s.at_transition(u.word_edge) && s.named(kB, u.phone_y);
          }), V[LTrans::before_y_after_a].ms},
         {when([&] { return s.is(kB, u.con) && !s.is(kB, u.alv) && !s.is(kB, u.pal); }), V[LTrans::before_consonant].ms},
     }, V[LTrans::otherwise].ms);
-  } else if (s.named(kA, PL[54])) {
+  } else if (s.named(kA, u.phone_w)) {
     const auto& V = u.w_ms;
     t = pick(r, {
         {when([&] { return s.is(kB, u.front) || s.is(kB, u.name_X); }), V[WTrans::before_front_or_X].ms},
-        {when([&] { return !s.at_transition(u.PL51s) && (s.named(kB, u.PL61) || s.named(kB, PL[55])); }), V[WTrans::before_y_or_r_in_word].ms},
-        {when([&] { return s.named(kB, u.PL61); }), V[WTrans::before_y].ms},
-        {when([&] { return s.named(kB, PL[55]); }), V[WTrans::before_r].ms},
+        {when([&] { return !s.at_transition(u.word_edge) && (s.named(kB, u.phone_y) || s.named(kB, u.phone_r)); }), V[WTrans::before_y_or_r_in_word].ms},
+        {when([&] { return s.named(kB, u.phone_y); }), V[WTrans::before_y].ms},
+        {when([&] { return s.named(kB, u.phone_r); }), V[WTrans::before_r].ms},
         {when([&] { return s.is(kB, u.son); }), V[WTrans::before_sonorant].ms},
         {when([&] { return s.is(kB, u.con); }), V[WTrans::before_consonant].ms},
     }, V[WTrans::otherwise].ms);

@@ -7,10 +7,32 @@
 
 namespace enus61::speech {
 
-// The dispatch: the phone's literal, in this order, names its rule.
+// The dispatch: the consonant's phone names its rule.
 #define CONS_DURS_USES(X)                \
   X(Stream, phone, "phone")              \
-  X(Texts, PL, "PL07..PL29")             \
+  X(Text, phone_t, "speech.phone_t")     \
+  X(Text, phone_n, "speech.phone_n")     \
+  X(Text, phone_s, "speech.phone_s")     \
+  X(Text, phone_k, "speech.phone_k")     \
+  X(Text, phone_d, "speech.phone_d")     \
+  X(Text, phone_r, "speech.phone_r")     \
+  X(Text, phone_z, "speech.phone_z")     \
+  X(Text, phone_f, "speech.phone_f")     \
+  X(Text, phone_p, "speech.phone_p")     \
+  X(Text, phone_w, "speech.phone_w")     \
+  X(Text, phone_m, "speech.phone_m")     \
+  X(Text, phone_D, "speech.phone_D")     \
+  X(Text, phone_F, "speech.phone_F")     \
+  X(Text, phone_b, "speech.phone_b")     \
+  X(Text, phone_l, "speech.phone_l")     \
+  X(Text, phone_v, "speech.phone_v")     \
+  X(Text, phone_G, "speech.phone_G")     \
+  X(Text, phone_g, "speech.phone_g")     \
+  X(Text, phone_S, "speech.phone_S")     \
+  X(Text, phone_y, "speech.phone_y")     \
+  X(Text, phone_Z, "speech.phone_Z")     \
+  X(Text, phone_T, "speech.phone_T")     \
+  X(Text, phone_glottal_stop, "speech.phone_glottal_stop") \
   X(Ptr, phone_start, "phone_start_ptr") \
   X(Ptr, phone_end, "phone_end_ptr")     \
   X(Real, cons_dur, "cons_dur")          \
@@ -45,9 +67,18 @@ RVM_USES(ConsDursUses, CONS_DURS_USES);
 
 bool eng_cons_durs(rvm::Rule& r, const ConsDursUses& u, rvm::PtrVar from, rvm::PtrVar to) {
   const rvm::PtrVar limit = r.ptr_local(), at = r.ptr_local();
-  const rvm::use::Rule* const members[] = {&u.ph_t, &u.ph_n, &u.ph_s, &u.ph_k, &u.ph_d, &u.ph_r, &u.ph_z, &u.ph_f,
-                                           &u.ph_p, &u.ph_w, &u.ph_m, &u.ph_D, &u.ph_F, &u.ph_b, &u.ph_l, &u.ph_v,
-                                           &u.ph_G, &u.ph_g, &u.ph_S, &u.ph_y, &u.ph_Z, &u.ph_T, &u.ph_glot};
+  // Each consonant's phone beside the rule named after it.
+  const struct {
+    const rvm::use::Text& phone;
+    const rvm::use::Rule& rule;
+  } members[] = {
+      {u.phone_t, u.ph_t}, {u.phone_n, u.ph_n}, {u.phone_s, u.ph_s}, {u.phone_k, u.ph_k},
+      {u.phone_d, u.ph_d}, {u.phone_r, u.ph_r}, {u.phone_z, u.ph_z}, {u.phone_f, u.ph_f},
+      {u.phone_p, u.ph_p}, {u.phone_w, u.ph_w}, {u.phone_m, u.ph_m}, {u.phone_D, u.ph_D},
+      {u.phone_F, u.ph_F}, {u.phone_b, u.ph_b}, {u.phone_l, u.ph_l}, {u.phone_v, u.ph_v},
+      {u.phone_G, u.ph_G}, {u.phone_g, u.ph_g}, {u.phone_S, u.ph_S}, {u.phone_y, u.ph_y},
+      {u.phone_Z, u.ph_Z}, {u.phone_T, u.ph_T}, {u.phone_glottal_stop, u.ph_glot},
+  };
   auto to_token = [&](const rvm::PtrVar& v) { return over_marks(r, v, u.phone); };
   // 1. the stretch
   rvm::set_var_word(at.at, static_cast<int32_t>(from.get()));
@@ -59,9 +90,9 @@ bool eng_cons_durs(rvm::Rule& r, const ConsDursUses& u, rvm::PtrVar from, rvm::P
     rvm::set_var_word(u.phone_start.cell(r), static_cast<int32_t>(at.get()));
     if (!(r.over_token() && r.keep_scan(u.phone_end))) break;
     u.burst_dur.set(r, 0);
-    for (int i = 0; i < static_cast<int>(std::size(members)); ++i) {
-      if (r.scan(u.phone_start, u.phone, rvm::rightwards, rvm::unfenced) && r.text(u.PL[7 + i])) {
-        r.call(*members[i]);
+    for (const auto& m : members) {
+      if (r.scan(u.phone_start, u.phone, rvm::rightwards, rvm::unfenced) && r.text(m.phone)) {
+        r.call(m.rule);
         break;
       }
     }

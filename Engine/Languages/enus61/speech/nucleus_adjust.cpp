@@ -12,17 +12,36 @@ namespace enus61::speech {
 #define TENTHS_COLUMN(C) C(value, tenths)
 RVM_TABLE(DurAdjust, TENTHS_COLUMN, DUR_ADJUST_ROWS);
 
-#define ADJUST_USES(X)                                                                                     \
-  X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Stream, inp, "inp")                          \
-  X(Field, stress, "phone.stress") X(Field, syll_value, "syllable.name") X(Value, vow, "phone.class=vow")  \
-  X(Value, voic, "phone.voicing=voic") X(Value, fric, "phone.manner_of_artic=fric")                        \
-  X(Value, glid, "phone.manner_of_artic=glid") X(Value, tense, "phone.manner_of_artic=tense")              \
-  X(Value, high, "phone.place_of_artic=high") X(Value, low, "phone.place_of_artic=low")                    \
-  X(Value, R, "phone.name=R") X(Value, asp, "phone.transition=asp") X(Real, nucdur, "nucdur")              \
-  X(Ptr, nuc_start, "nuc_start_ptr") X(Ptr, nuc_end, "nuc_end_ptr") X(Ptr, syll_end, "syll_end_ptr")        \
-  X(Ptr, word_start, "word_start_ptr") X(Short, syll_stress, "syll_stress") X(Short, word_stress, "word_stress") \
-  X(Text, PL86, "PL86") X(Text, PL93, "PL93") X(Text, PL98, "PL98") X(Text, PL102, "PL102")                  \
-  X(Text, PL103, "PL103") X(Streams, PL101, "PL101") X(Streams, PL97, "PL97") X(Streams, PL84, "PL84") \
+#define ADJUST_USES(X)                                \
+  X(Stream, phone, "phone")                           \
+  X(Stream, syllable, "syllable")                     \
+  X(Stream, inp, "inp")                               \
+  X(Field, stress, "phone.stress")                    \
+  X(Field, syll_value, "syllable.name")               \
+  X(Value, vow, "phone.class=vow")                    \
+  X(Value, voic, "phone.voicing=voic")                \
+  X(Value, fric, "phone.manner_of_artic=fric")        \
+  X(Value, glid, "phone.manner_of_artic=glid")        \
+  X(Value, tense, "phone.manner_of_artic=tense")      \
+  X(Value, high, "phone.place_of_artic=high")         \
+  X(Value, low, "phone.place_of_artic=low")           \
+  X(Value, R, "phone.name=R")                         \
+  X(Value, asp, "phone.transition=asp")               \
+  X(Real, nucdur, "nucdur")                           \
+  X(Ptr, nuc_start, "nuc_start_ptr")                  \
+  X(Ptr, nuc_end, "nuc_end_ptr")                      \
+  X(Ptr, syll_end, "syll_end_ptr")                    \
+  X(Ptr, word_start, "word_start_ptr")                \
+  X(Short, syll_stress, "syll_stress")                \
+  X(Short, word_stress, "word_stress")                \
+  X(Text, phone_l, "speech.phone_l")                  \
+  X(Text, phone_A, "speech.phone_A")                  \
+  X(Text, phone_i, "speech.phone_i")                  \
+  X(Text, phone_x, "speech.phone_x")                  \
+  X(Text, letters_that, "speech.letters_that")        \
+  X(Streams, word_edge, "speech.word_edge")           \
+  X(Streams, syllable_edge, "speech.syllable_edge")   \
+  X(Streams, two_unstressed, "speech.two_unstressed") \
   X(Table<DurAdjust>, adjust, "dur_adjust_tenths")
 RVM_USES(AdjustUses, ADJUST_USES);
 
@@ -36,7 +55,7 @@ int16_t listed_value(const rvm::use::Streams& list, int i) {
 
 // dur_adjustments(): three parts in order, all inside the word.
 bool dur_adjustments(rvm::Rule& r, const AdjustUses& u) {
-  r.fence(u.PL97);
+  r.fence(u.word_edge);
   const rvm::PtrVar kept = r.ptr_local();
   auto first = [&] { return r.scan(u.nuc_start, u.phone, rvm::rightwards) && r.token_next(u.phone); };
   auto last = [&] { return r.scan(u.nuc_end, u.phone, rvm::leftwards) && r.token_next(u.phone); };
@@ -47,26 +66,26 @@ bool dur_adjustments(rvm::Rule& r, const AdjustUses& u) {
 
   // Part A, the first case that matches.
   auto syllables_after = [&] {
-    if (r.synced(u.syll_end, u.PL97) || !r.scan(u.syll_end, u.syllable, rvm::rightwards)) return false;
+    if (r.synced(u.syll_end, u.word_edge) || !r.scan(u.syll_end, u.syllable, rvm::rightwards)) return false;
     for (int i = 0; i < 2; ++i)
-      if (!(r.token_next(u.syllable) && r.field_eq(u.syll_value, listed_value(u.PL101, i)) && r.over_token()))
+      if (!(r.token_next(u.syllable) && r.field_eq(u.syll_value, listed_value(u.two_unstressed, i)) && r.over_token()))
         return false;
-    return r.keep_scan(kept) && !r.synced(kept, u.PL97) && r.scan(kept, u.syllable, rvm::rightwards) &&
+    return r.keep_scan(kept) && !r.synced(kept, u.word_edge) && r.scan(kept, u.syllable, rvm::rightwards) &&
            r.token_next(u.syllable);
   };
-  if (u.syll_stress.get(r) == 1 && !r.synced(u.nuc_end, u.PL84) && next() && r.is(u.voic) && r.is(u.fric)) {
+  if (u.syll_stress.get(r) == 1 && !r.synced(u.nuc_end, u.syllable_edge) && next() && r.is(u.voic) && r.is(u.fric)) {
     tenths(A[DurAdjust::before_voiced_fricative].tenths);  // A1
   } else if (two_phones() && first() && r.field_eq(u.stress, 2)) {
     tenths(A[DurAdjust::two_phone_secondary].tenths);  // A2
   } else if (last() && r.is(u.low) && r.field_eq(u.stress, 0) && syllables_after()) {
     tenths(A[DurAdjust::unstressed_low_before_syllables].tenths);  // A3
-  } else if (last() && (r.field_eq(u.stress, 1) || (last() && r.text(u.PL102))) && next() &&
+  } else if (last() && (r.field_eq(u.stress, 1) || (last() && r.text(u.phone_i))) && next() &&
              (r.is(u.vow) || r.is(u.glid)) && r.field_eq(u.stress, 0)) {  // A4
     if (last() && r.is(u.R) && r.field_eq(u.stress, 0))
       tenths(11);
     else if (last() && r.is(u.tense) && r.is(u.high))
       tenths(11);
-    else if (first() && !r.is(u.high) && two_phones() && last() && r.text(u.PL86))
+    else if (first() && !r.is(u.high) && two_phones() && last() && r.text(u.phone_l))
       tenths(11);
     else
       tenths(12);
@@ -75,20 +94,25 @@ bool dur_adjustments(rvm::Rule& r, const AdjustUses& u) {
   if (r.scan(u.nuc_start, u.phone, rvm::leftwards) && r.token_next(u.phone) && r.is(u.asp)) tenths(9);
   // Part C: words without positive stress.
   if (u.word_stress.get(r) > 0) return true;
-  if (last() && r.text(u.PL93) && r.scan(u.word_start, u.inp, rvm::rightwards) && r.text(u.PL103))
+  if (last() && r.text(u.phone_x) && r.scan(u.word_start, u.inp, rvm::rightwards) && r.text(u.letters_that))
     return u.nucdur.set(r, rvm::Real(85));
   if (u.word_stress.get(r) == 0) return tenths(9);
-  return tenths(last() && r.text(u.PL98) ? 8 : 9);
+  return tenths(last() && r.text(u.phone_A) ? 8 : 9);
 }
 RVM_SHARED_LOCALS(dur_adjustments, 2);
 
 // stretch_focus(value): 1.2 times longer in a focused syllable (a word of
 // stress level above 5, on its accented syllable; in French only the
 // phrase-final word); fails, leaving the value, elsewhere.
-#define FOCUS_USES(X)                                                                                  \
-  X(Short, language, "current_language") X(Short, chinese, "lang_chinese") X(Short, french, "lang_french") \
-  X(Short, level, "word_stress_level") X(Short, accent_pos, "accent_syll_pos") X(Short, pos_at, "pos_at") \
-  X(Short, phr_final_word, "phr_final_word") X(Short, yes, "yes")
+#define FOCUS_USES(X)                        \
+  X(Short, language, "current_language")     \
+  X(Short, chinese, "lang_chinese")          \
+  X(Short, french, "lang_french")            \
+  X(Short, level, "word_stress_level")       \
+  X(Short, accent_pos, "accent_syll_pos")    \
+  X(Short, pos_at, "pos_at")                 \
+  X(Short, phr_final_word, "phr_final_word") \
+  X(Short, yes, "yes")
 RVM_USES(FocusUses, FOCUS_USES);
 
 bool stretch_focus(rvm::Rule& r, const FocusUses& u, rvm::RealVar value) {

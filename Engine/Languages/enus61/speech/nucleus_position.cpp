@@ -48,9 +48,9 @@ struct At {
   bool single() const { return first() && r.over_token() && r.at(u.nuc_end); }
   bool voiced_con() const { return r.is(u.voic) && r.is(u.con); }
   bool voiceless_con() const { return r.is(u.voiceless) && r.is(u.con); }
-  bool word_edge(const rvm::use::Ptr& p) const { return r.synced(p, u.PL97); }
-  // The scan position, kept, is a boundary of the PL97 stream.
-  bool edge_here(const rvm::PtrVar& kept) const { return r.keep_scan(kept) && r.synced(kept, u.PL97); }
+  bool word_edge(const rvm::use::Ptr& p) const { return r.synced(p, u.word_edge); }
+  // The scan position, kept, is a boundary of the word stream.
+  bool edge_here(const rvm::PtrVar& kept) const { return r.keep_scan(kept) && r.synced(kept, u.word_edge); }
   bool scale(int32_t num, int32_t den) const {
     return u.nucdur.set(r, u.nucdur.get(r) * rvm::Real(num) / rvm::Real(den));
   }
@@ -75,8 +75,8 @@ At(rvm::Rule&, const U&) -> At<U>;
   X(Short, syll_stress, "syll_stress")           \
   X(Short, word_stress, "word_stress")           \
   X(Short, yes, "yes")                           \
-  X(Streams, PL97, "PL97")                       \
   X(Rule, pre_voice, "pre_voice_lengthening")    \
+  X(Streams, word_edge, "speech.word_edge") \
   X(Rule, word_final, "word_final_lengthening")
 RVM_USES(PhraseMedialUses, PHRASE_MEDIAL_USES);
 
@@ -119,18 +119,18 @@ RVM_SHARED(phrase_medial_dur);
   X(Short, word_stress, "word_stress")           \
   X(Short, word_final_syll, "word_final_syll")   \
   X(Short, yes, "yes")                           \
-  X(Text, PL98, "PL98")                          \
-  X(Text, PL104, "PL104")                        \
-  X(Text, PL105, "PL105")                        \
-  X(Streams, PL97, "PL97")
+  X(Text, phone_F, "speech.phone_F")             \
+  X(Text, phone_A, "speech.phone_A")             \
+  X(Text, phone_c_r, "speech.phone_c_r")         \
+  X(Streams, word_edge, "speech.word_edge")
 RVM_USES(PreVoiceUses, PRE_VOICE_USES);
 
 bool pre_voice_lengthening(rvm::Rule& r, const PreVoiceUses& u) {
   const At a{r, u};
   const rvm::PtrVar kept = r.ptr_local();
-  if (!(a.next() && (a.voiced_con() || r.text(u.PL104)))) return false;
-  // 1. a reduced word ending in PL98
-  if (u.word_stress.get(r) < 0 && a.last() && r.text(u.PL98)) return true;
+  if (!(a.next() && (a.voiced_con() || r.text(u.phone_F)))) return false;
+  // 1. a reduced word ending in A
+  if (u.word_stress.get(r) < 0 && a.last() && r.text(u.phone_A)) return true;
   // 2. not word-final, the last phone e, low or no vowel
   if (u.word_final_syll.get(r) != u.yes.get(r) && a.last() && (r.is(u.e) || r.is(u.low) || !r.is(u.vow)))
     return a.tenths(12);
@@ -139,7 +139,7 @@ bool pre_voice_lengthening(rvm::Rule& r, const PreVoiceUses& u) {
     if (!(a.syll_last() && r.field_eq(u.stress, 1))) return a.tenths(11);
     if (a.syll_last() && (r.is(u.tense) || r.is(u.low))) return a.tenths(11);
     if (a.syll_last() && r.over_token() && r.at(u.syll_start)) return a.tenths(12);
-    if (a.after_syll() && r.text(u.PL104)) return a.tenths(13);
+    if (a.after_syll() && r.text(u.phone_F)) return a.tenths(13);
     return a.tenths(11);
   }
   // 4. closed syllable
@@ -148,11 +148,11 @@ bool pre_voice_lengthening(rvm::Rule& r, const PreVoiceUses& u) {
   if (u.word_final_syll.get(r) == u.yes.get(r) && a.last() && r.is(u.tense) && r.is(u.high) && a.next() &&
       !r.is(u.fric))
     return a.tenths(a.next() && r.is(u.plus_t) ? 13 : 17);  // c
-  if (u.word_stress.get(r) <= 0 && a.first() && r.text(u.PL105) && r.at(u.nuc_end)) return a.tenths(12);  // d
+  if (u.word_stress.get(r) <= 0 && a.first() && r.text(u.phone_c_r) && r.at(u.nuc_end)) return a.tenths(12);  // d
   if (a.next() && r.is(u.nas) && r.over_token() && !a.edge_here(kept) && r.scan(kept, u.phone, rvm::rightwards) &&
       r.token_next(u.phone) && a.voiceless_con())
     return a.tenths(a.last() && r.is(u.tense) ? 13 : 12);                   // e
-  if (a.last() && r.text(u.PL98) && a.next() && r.is(u.nas)) return a.tenths(14);  // f
+  if (a.last() && r.text(u.phone_A) && a.next() && r.is(u.nas)) return a.tenths(14);  // f
   if (a.next() && r.is(u.plus_t)) return a.scale(125, 100);                       // g
   return a.tenths(15);                                                             // h
 }
@@ -171,7 +171,7 @@ RVM_SHARED_LOCALS(pre_voice_lengthening, 2);
   X(Real, nucdur, "nucdur")                                   \
   X(Ptr, nuc_end, "nuc_end_ptr")                              \
   X(Ptr, word_end, "word_end_ptr")                            \
-  X(Text, PL95, "PL95")                                       \
+  X(Text, phone_c, "speech.phone_c")                          \
   X(Table<WordFinal>, word_final_tenths, "word_final_tenths")
 RVM_USES(WordFinalLengtheningUses, WORD_FINAL_LENGTHENING_USES);
 
@@ -187,7 +187,7 @@ bool word_final_lengthening(rvm::Rule& r, const WordFinalLengtheningUses& u) {
       {rvm::is(u.glide), W[WordFinal::glide].tenths},
       {rvm::is(u.R), W[WordFinal::R_].tenths},
       {!rvm::equals(u.stress, 0) && !rvm::is(u.vow), W[WordFinal::stressed_syllabic].tenths},
-      {rvm::named(u.PL95), W[WordFinal::c].tenths},
+      {rvm::named(u.phone_c), W[WordFinal::c].tenths},
   };
   if (const auto* row = rvm::first_row(r, rows, [&] { return a.last(); })) a.tenths(row->value);
   return true;
@@ -235,10 +235,10 @@ RVM_SHARED(phrase_final_dur);
   X(Short, word_stress, "word_stress")           \
   X(Short, word_final_syll, "word_final_syll")   \
   X(Short, yes, "yes")                           \
-  X(Text, PL85, "PL85")                          \
-  X(Text, PL86, "PL86")                          \
-  X(Text, PL102, "PL102")                        \
-  X(Streams, PL97, "PL97")
+  X(Text, phone_r, "speech.phone_r")             \
+  X(Text, phone_l, "speech.phone_l")             \
+  X(Text, phone_i, "speech.phone_i")             \
+  X(Streams, word_edge, "speech.word_edge")
 RVM_USES(PfWordFinalUses, PF_WORD_FINAL_USES);
 
 bool pf_word_final_syll(rvm::Rule& r, const PfWordFinalUses& u) {
@@ -250,8 +250,8 @@ bool pf_word_final_syll(rvm::Rule& r, const PfWordFinalUses& u) {
     const bool before_voiced =
         a.next() && ((r.is(u.voic) && (r.is(u.stop) || r.is(u.fric))) || r.is(u.nas));
     a.tenths(phones == 2 ? 12 : before_voiced ? 16 : 14);
-    // A closing PL85 keeps a fixed share: its span gets 50 ms.
-    if (a.last() && r.text(u.PL85) && r.keep_scan(kept)) {
+    // A closing r keeps a fixed share: its span gets 50 ms.
+    if (a.last() && r.text(u.phone_r) && r.keep_scan(kept)) {
       const rvm::IntVar ms = r.int_local(50);
       r.set_duration(u.ms, kept, u.nuc_end, ms);
     }
@@ -260,17 +260,17 @@ bool pf_word_final_syll(rvm::Rule& r, const PfWordFinalUses& u) {
   // 1. a reduced word
   if (u.word_stress.get(r) < 0) {
     if (!r.scan(u.nuc_end, u.word, rvm::rightwards)) return a.tenths(17);
-    if (a.first() && r.text(u.PL102) && a.edge_here(kept)) return a.tenths(17);
+    if (a.first() && r.text(u.phone_i) && a.edge_here(kept)) return a.tenths(17);
   }
   const bool tense_or_low = a.last() && (r.is(u.tense) || r.is(u.low));
   // 2. before a voiceless consonant, or a nasal and a voiceless consonant
   if (a.next() && (a.voiceless_con() || (r.is(u.nas) && r.over_token() && r.token_next(u.phone) && a.voiceless_con())))
     return a.tenths(tense_or_low ? 16 : phones == 1 ? 18 : 16);
-  // 3. closed by PL85 or PL86, two or three phones
-  const bool ends_85 = a.last() && r.text(u.PL85);
-  const bool ends_86 = a.last() && r.text(u.PL86);
-  if ((ends_85 || ends_86) && (phones == 2 || phones == 3)) {
-    if (ends_86) {
+  // 3. closed by r or l, two or three phones
+  const bool ends_in_r = a.last() && r.text(u.phone_r);
+  const bool ends_in_l = a.last() && r.text(u.phone_l);
+  if ((ends_in_r || ends_in_l) && (phones == 2 || phones == 3)) {
+    if (ends_in_l) {
       const bool before = a.last() && r.over_token() && r.token_next(u.phone) &&
                           ((r.field_eq(u.stress, 1) && r.is(u.tense)) || r.is(u.low));
       return a.tenths(before ? 18 : 17);
@@ -310,11 +310,11 @@ RVM_SHARED_LOCALS(pf_word_final_syll, 3);
   X(Ptr, nuc_end, "nuc_end_ptr")                 \
   X(Ptr, syll_end, "syll_end_ptr")               \
   X(Short, syll_stress, "syll_stress")           \
-  X(Text, PL85, "PL85")                          \
-  X(Text, PL86, "PL86")                          \
-  X(Text, PL88, "PL88")                          \
-  X(Text, PL106, "PL106")                        \
-  X(Streams, PL97, "PL97")
+  X(Text, phone_r, "speech.phone_r")             \
+  X(Text, phone_l, "speech.phone_l")             \
+  X(Text, phone_y, "speech.phone_y")             \
+  X(Text, phone_R, "speech.phone_R")             \
+  X(Streams, word_edge, "speech.word_edge")
 RVM_USES(PfNonFinalUses, PF_NON_FINAL_USES);
 
 bool pf_non_final_1stress_syll(rvm::Rule& r, const PfNonFinalUses& u) {
@@ -329,14 +329,14 @@ bool pf_non_final_1stress_syll(rvm::Rule& r, const PfNonFinalUses& u) {
   const int phones = a.phones();
   // 1. a single lax, non-central, non-low vowel
   if (phones == 1 && a.first() && !r.is(u.tense) && !r.is(u.cent) && !r.is(u.low)) return a.tenths(edge ? 14 : 13);
-  // 2. the first phone followed by PL85, PL86 or PL88
+  // 2. the first phone followed by r, l or y
   auto second_is = [&](const rvm::use::Text& t) { return a.first() && r.over_token() && r.text(t); };
-  if (second_is(u.PL85) || second_is(u.PL86) || second_is(u.PL88)) {
+  if (second_is(u.phone_r) || second_is(u.phone_l) || second_is(u.phone_y)) {
     if ((a.first() && !r.field_eq(u.stress, 1)) || edge) return a.tenths(12);
     return true;
   }
-  // 3. ends in PL106
-  if (a.last() && r.text(u.PL106)) return a.tenths(a.next() && r.is(u.voic) ? 14 : 11);
+  // 3. ends in R
+  if (a.last() && r.text(u.phone_R)) return a.tenths(a.next() && r.is(u.voic) ? 14 : 11);
   // 4. a single low vowel before a phone that is not voiced
   if (phones == 1 && a.first() && r.is(u.low) && a.next() && !r.is(u.voic)) return a.tenths(12);
   // 5. tense and mid

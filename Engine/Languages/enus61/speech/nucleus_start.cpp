@@ -11,9 +11,12 @@ namespace enus61::speech {
 
 // assign_eng_nuc_durs(): the steps in order; the phrase-final lengthening
 // only when the phrase-medial one did not apply.
-#define NUC_DURS_USES(X)                                                                          \
-  X(Rule, start_dur, "start_dur") X(Rule, medial, "phrase_medial_dur") X(Rule, final_, "phrase_final_dur") \
-  X(Rule, adjust, "dur_adjustments") X(Rule, distribute, "distribute_nucdur")
+#define NUC_DURS_USES(X)                   \
+  X(Rule, start_dur, "start_dur")          \
+  X(Rule, medial, "phrase_medial_dur")     \
+  X(Rule, final_, "phrase_final_dur")      \
+  X(Rule, adjust, "dur_adjustments")       \
+  X(Rule, distribute, "distribute_nucdur")
 RVM_USES(NucDursUses, NUC_DURS_USES);
 
 bool assign_eng_nuc_durs(rvm::Rule& r, const NucDursUses& u) {
@@ -53,26 +56,49 @@ RVM_TABLE(ClosedByR, MS_COLUMN, CLOSED_BY_R_ROWS);
   R(front_lax, "front_lax")                                                                             \
   R(otherwise, "otherwise")
 RVM_TABLE(ClosedByL, MS_COLUMN, CLOSED_BY_L_ROWS);
-#define START_DUR_USES(X)                                                                                 \
-  X(Stream, phone, "phone") X(Field, stress, "phone.stress") X(Value, vow, "phone.class=vow")             \
-  X(Value, tense, "phone.manner_of_artic=tense") X(Value, glid, "phone.manner_of_artic=glid")             \
-  X(Value, high, "phone.place_of_artic=high") X(Value, mid, "phone.place_of_artic=mid")                   \
-  X(Value, low, "phone.place_of_artic=low") X(Value, R, "phone.name=R") X(Real, nucdur, "nucdur")         \
-  X(Ptr, nuc_start, "nuc_start_ptr") X(Ptr, nuc_end, "nuc_end_ptr") X(Short, seg_kind, "seg_kind_plain")   \
-  X(Rule, insert_dur, "insert_dur") X(Texts, PL, "PL85..PL100") X(Streams, PL97, "PL97")             \
-  X(Table<SingleVowel>, single_vowel, "single_vowel_ms")                                                  \
-  X(Table<HiatusVowel>, hiatus_vowel, "hiatus_vowel_ms")                                                  \
-  X(Table<ClosedByR>, closed_by_r, "closed_by_r_ms")                                                      \
+#define START_DUR_USES(X)                                \
+  X(Stream, phone, "phone")                              \
+  X(Field, stress, "phone.stress")                       \
+  X(Value, vow, "phone.class=vow")                       \
+  X(Value, tense, "phone.manner_of_artic=tense")         \
+  X(Value, glid, "phone.manner_of_artic=glid")           \
+  X(Value, high, "phone.place_of_artic=high")            \
+  X(Value, mid, "phone.place_of_artic=mid")              \
+  X(Value, low, "phone.place_of_artic=low")              \
+  X(Value, R, "phone.name=R")                            \
+  X(Real, nucdur, "nucdur")                              \
+  X(Ptr, nuc_start, "nuc_start_ptr")                     \
+  X(Ptr, nuc_end, "nuc_end_ptr")                         \
+  X(Short, seg_kind, "seg_kind_plain")                   \
+  X(Rule, insert_dur, "insert_dur")                      \
+  X(Text, phone_r, "speech.phone_r")                     \
+  X(Text, phone_l, "speech.phone_l")                     \
+  X(Text, phone_y, "speech.phone_y")                     \
+  X(Text, phone_A, "speech.phone_A")                     \
+  X(Text, phone_E, "speech.phone_E")                     \
+  X(Text, phone_i, "speech.phone_i")                     \
+  X(Text, phone_I, "speech.phone_I")                     \
+  X(Text, phone_o, "speech.phone_o")                     \
+  X(Text, phone_u, "speech.phone_u")                     \
+  X(Text, phone_U, "speech.phone_U")                     \
+  X(Text, phone_c, "speech.phone_c")                     \
+  X(Text, phone_x, "speech.phone_x")                     \
+  X(Text, phone_X, "speech.phone_X")                     \
+  X(Text, phone_a_at, "speech.phone_a_at")               \
+  X(Text, phone_c_at, "speech.phone_c_at")               \
+  X(Streams, word_edge, "speech.word_edge")              \
+  X(Table<SingleVowel>, single_vowel, "single_vowel_ms") \
+  X(Table<HiatusVowel>, hiatus_vowel, "hiatus_vowel_ms") \
+  X(Table<ClosedByR>, closed_by_r, "closed_by_r_ms")     \
   X(Table<ClosedByL>, closed_by_l, "closed_by_l_ms")
 RVM_USES(StartDurUses, START_DUR_USES);
 
 bool start_dur(rvm::Rule& r, const StartDurUses& u) {
-  const auto& PL = u.PL;
   const auto& A = u.single_vowel;
   using SV = SingleVowel;
   const rvm::Pred tense = rvm::is(u.tense);
   const rvm::Row<int32_t> single_vowel[] = {
-      {rvm::any_of(PL[93], PL[90]), A[SV::reduced].ms},                                              // A1
+      {rvm::any_of(u.phone_x, u.phone_X), A[SV::reduced].ms},                                              // A1
       {!tense && rvm::is(u.high), A[SV::lax_high].ms},                                               // A2
       {!tense && rvm::is(u.mid), A[SV::lax_mid].ms},                                                 // A3
       {(tense && rvm::is(u.high)) || (rvm::is(u.R) && rvm::equals(u.stress, 0)), A[SV::tense_high].ms},  // A4
@@ -80,14 +106,14 @@ bool start_dur(rvm::Rule& r, const StartDurUses& u) {
       {rvm::is(u.low), A[SV::low].ms},                                                               // A6
   };
   const auto& D = u.closed_by_r;
-  const rvm::Row<int32_t> closed_by_85[] = {{rvm::any_of(PL[99], PL[92]), D[ClosedByR::high_front].ms},
-                                            {rvm::any_of(PL[100], PL[93], PL[90], PL[94]), D[ClosedByR::high_back_or_reduced].ms},
-                                            {rvm::any_of(PL[98]), D[ClosedByR::low_back].ms},
-                                            {rvm::any_of(PL[96], PL[95]), D[ClosedByR::mid_back].ms},
+  const rvm::Row<int32_t> closed_by_r[] = {{rvm::any_of(u.phone_i, u.phone_I), D[ClosedByR::high_front].ms},
+                                            {rvm::any_of(u.phone_U, u.phone_x, u.phone_X, u.phone_u), D[ClosedByR::high_back_or_reduced].ms},
+                                            {rvm::any_of(u.phone_A), D[ClosedByR::low_back].ms},
+                                            {rvm::any_of(u.phone_o, u.phone_c), D[ClosedByR::mid_back].ms},
                                             {rvm::otherwise, D[ClosedByR::otherwise].ms}};
   const auto& E = u.closed_by_l;
-  const rvm::Row<int32_t> closed_by_86[] = {{rvm::any_of(PL[96], PL[94]), E[ClosedByL::back_rounded].ms},
-                                            {rvm::any_of(PL[87], PL[92]), E[ClosedByL::front_lax].ms},
+  const rvm::Row<int32_t> closed_by_l[] = {{rvm::any_of(u.phone_o, u.phone_u), E[ClosedByL::back_rounded].ms},
+                                            {rvm::any_of(u.phone_E, u.phone_I), E[ClosedByL::front_lax].ms},
                                             {rvm::otherwise, E[ClosedByL::otherwise].ms}};
 
   const rvm::PtrVar first_start = r.ptr_local(), first_end = r.ptr_local(), second_start = r.ptr_local();
@@ -103,16 +129,16 @@ bool start_dur(rvm::Rule& r, const StartDurUses& u) {
   // A. one vowel, directly followed by nuc_end_ptr
   if (first() && r.is(u.vow) && r.over_token() && r.at(u.nuc_end)) {
     if (const auto* row = rvm::first_row(r, single_vowel, first)) return set_nucdur(row->value);
-    if (!rvm::any_of(PL[89], PL[91])(r, first)) return true;  // A8
+    if (!rvm::any_of(u.phone_a_at, u.phone_c_at)(r, first)) return true;  // A8
     // A7: shorter before the same reduced vowel, unless a word ends here.
     const bool next = r.scan(u.nuc_end, u.phone, rvm::rightwards) && r.token_next(u.phone);
-    const bool before = next && !r.synced(u.nuc_end, u.PL97) && r.text(PL[89]);
+    const bool before = next && !r.synced(u.nuc_end, u.word_edge) && r.text(u.phone_a_at);
     return set_nucdur(u.hiatus_vowel[before ? HiatusVowel::before_same_reduced : HiatusVowel::otherwise].ms);
   }
   // B. vowel + glide, exactly one phone before the glide
   if (last() && r.is(u.glid) && r.over_token() && r.keep_scan(second_start) && r.over_token() &&
       r.at(u.nuc_start)) {
-    const bool glide_88 = last() && r.text(PL[88]);
+    const bool glide_88 = last() && r.text(u.phone_y);
     set_nucdur(glide_88 ? 140 : 130);
     segment(glide_88 ? 20 : 10, second_start, u.nuc_end);
     return true;
@@ -125,13 +151,13 @@ bool start_dur(rvm::Rule& r, const StartDurUses& u) {
     segment(40, second_start, u.nuc_end);
     return true;
   }
-  // D, E. closed by PL85 or PL86: the first phone decides
+  // D, E. closed by r or l: the first phone decides
   struct Closer {
     const rvm::use::Text& phone;
     std::span<const rvm::Row<int32_t>> rows;
     int32_t segment_ms;
   };
-  for (const Closer& c : {Closer{PL[85], closed_by_85, 40}, Closer{PL[86], closed_by_86, 30}}) {
+  for (const Closer& c : {Closer{u.phone_r, closed_by_r, 40}, Closer{u.phone_l, closed_by_l, 30}}) {
     if (!last() || !r.text(c.phone) || !r.keep_scan(second_start)) continue;
     set_nucdur(rvm::first_row(r, c.rows, first)->value);
     segment(c.segment_ms, second_start, u.nuc_end);

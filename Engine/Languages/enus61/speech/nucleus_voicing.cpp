@@ -8,9 +8,12 @@
 namespace enus61::speech {
 
 // get_nuc_AV(): only US English has these rules.
-#define NUC_AV_USES(X)                                                                                    \
-  X(Short, language, "current_language") X(Short, english, "lang_english") X(Short, dialect, "dialect")  \
-  X(Short, us, "dialect_us") X(Rule, ga, "get_GA_nuc_AV")
+#define NUC_AV_USES(X)                   \
+  X(Short, language, "current_language") \
+  X(Short, english, "lang_english")      \
+  X(Short, dialect, "dialect")           \
+  X(Short, us, "dialect_us")             \
+  X(Rule, ga, "get_GA_nuc_AV")
 RVM_USES(NucAvUses, NUC_AV_USES);
 
 bool get_nuc_AV(rvm::Rule& r, const NucAvUses& u) {
@@ -39,14 +42,43 @@ RVM_SHARED(get_nuc_AV);
 #define DB_COLUMN(C) C(value, db)
 RVM_TABLE(NucleusVoicing, DB_COLUMN, NUCLEUS_VOICING_ROWS);
 
-#define GA_AV_USES(X)                                                                                          \
-  X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Field, syll_value, "syllable.name")             \
-  X(Value, x, "phone.name=x") X(Ptr, nuc_start, "nuc_start_ptr") X(Ptr, nuc_end, "nuc_end_ptr")               \
-  X(Ptr, syll_start, "syll_start_ptr") X(Short, av_start, "nuc_av_start") X(Short, av_end, "nuc_av_end")       \
-  X(Short, word_stress, "word_stress") X(Short, no_stress, "no_stress") X(TokenField, tract, "cur_voice.vocal_tract") \
-  X(Texts, PL, "PL1908..PL1927") X(Streams, fence, "PL1907") X(Streams, PL1928, "PL1928")                      \
-  X(Streams, PL1932, "PL1932") X(Streams, PL1933, "PL1933") X(Streams, PL1934, "PL1934")                       \
-  X(Rule, fem, "adjust_AV_for_fem_voice") X(Rule, unstressed, "adjust_nuc_AV_for_unstr")                \
+#define GA_AV_USES(X)                                     \
+  X(Stream, phone, "phone")                               \
+  X(Stream, syllable, "syllable")                         \
+  X(Field, syll_value, "syllable.name")                   \
+  X(Value, x, "phone.name=x")                             \
+  X(Ptr, nuc_start, "nuc_start_ptr")                      \
+  X(Ptr, nuc_end, "nuc_end_ptr")                          \
+  X(Ptr, syll_start, "syll_start_ptr")                    \
+  X(Short, av_start, "nuc_av_start")                      \
+  X(Short, av_end, "nuc_av_end")                          \
+  X(Short, word_stress, "word_stress")                    \
+  X(Short, no_stress, "no_stress")                        \
+  X(TokenField, tract, "cur_voice.vocal_tract")           \
+  X(Text, phone_n, "speech.phone_n")                      \
+  X(Text, phone_r, "speech.phone_r")                      \
+  X(Text, phone_m, "speech.phone_m")                      \
+  X(Text, phone_l, "speech.phone_l")                      \
+  X(Text, phone_y, "speech.phone_y")                      \
+  X(Text, phone_a, "speech.phone_a")                      \
+  X(Text, phone_A, "speech.phone_A")                      \
+  X(Text, phone_e, "speech.phone_e")                      \
+  X(Text, phone_E, "speech.phone_E")                      \
+  X(Text, phone_i, "speech.phone_i")                      \
+  X(Text, phone_I, "speech.phone_I")                      \
+  X(Text, phone_o, "speech.phone_o")                      \
+  X(Text, phone_u, "speech.phone_u")                      \
+  X(Text, phone_c, "speech.phone_c")                      \
+  X(Text, phone_H, "speech.phone_H")                      \
+  X(Text, phone_R, "speech.phone_R")                      \
+  X(Text, phone_x, "speech.phone_x")                      \
+  X(Text, phone_X, "speech.phone_X")                      \
+  X(Streams, word_edge, "speech.word_edge")               \
+  X(Streams, syllable_edge, "speech.syllable_edge")       \
+  X(Streams, primary_stress, "speech.primary_stress")     \
+  X(Streams, no_stress_value, "speech.no_stress_value")   \
+  X(Rule, fem, "adjust_AV_for_fem_voice")                 \
+  X(Rule, unstressed, "adjust_nuc_AV_for_unstr")          \
   X(Table<NucleusVoicing>, voicing, "nucleus_voicing_db")
 RVM_USES(GaAvUses, GA_AV_USES);
 
@@ -58,8 +90,7 @@ int16_t listed_value(const rvm::use::Streams& list) {
 }  // namespace
 
 bool get_GA_nuc_AV(rvm::Rule& r, const GaAvUses& u) {
-  const auto& PL = u.PL;
-  r.fence(u.fence);
+  r.fence(u.word_edge);
   const rvm::PtrVar kept = r.ptr_local();
   auto first = [&] { return r.scan(u.nuc_start, u.phone, rvm::rightwards) && r.token_next(u.phone); };
   auto last = [&] { return r.scan(u.nuc_end, u.phone, rvm::leftwards) && r.token_next(u.phone); };
@@ -67,10 +98,10 @@ bool get_GA_nuc_AV(rvm::Rule& r, const GaAvUses& u) {
 
   // The rows of the first phone; the value is the row's number.
   const rvm::Row<int> rows[] = {
-      {rvm::named(PL[1909]), 1},  {rvm::named(PL[1918]), 2},  {rvm::named(PL[1919]), 3},
-      {rvm::named(PL[1916]), 4},  {rvm::named(PL[1913]), 5},  {rvm::any_of(PL[1910], PL[1917]), 6},
-      {rvm::named(PL[1912]), 7},  {rvm::any_of(PL[1911], PL[1908]), 8}, {rvm::named(PL[1915]), 9},
-      {rvm::named(PL[1922]), 10}, {rvm::named(PL[1923]), 11}, {rvm::any_of(PL[1925], PL[1927]), 12},
+      {rvm::named(u.phone_a), 1},  {rvm::named(u.phone_A), 2},  {rvm::named(u.phone_H), 3},
+      {rvm::named(u.phone_c), 4},  {rvm::named(u.phone_E), 5},  {rvm::any_of(u.phone_i, u.phone_e), 6},
+      {rvm::named(u.phone_I), 7},  {rvm::any_of(u.phone_x, u.phone_X), 8}, {rvm::named(u.phone_R), 9},
+      {rvm::named(u.phone_u), 10}, {rvm::named(u.phone_o), 11}, {rvm::any_of(u.phone_n, u.phone_m), 12},
   };
   const rvm::Row<int>* row = rvm::first_row(r, rows, first);
   using NV = NucleusVoicing;
@@ -81,7 +112,7 @@ bool get_GA_nuc_AV(rvm::Rule& r, const GaAvUses& u) {
     case 2: v = db(NV::A); break;
     case 3: v = db(NV::H); break;
     case 4: {
-      const bool before = first() && r.over_token() && (r.text(PL[1920]) || (first() && r.over_token() && r.text(PL[1914])));
+      const bool before = first() && r.over_token() && (r.text(u.phone_r) || (first() && r.over_token() && r.text(u.phone_y)));
       v = db(before ? NV::c_before_r_or_y : NV::c);
       break;
     }
@@ -96,13 +127,13 @@ bool get_GA_nuc_AV(rvm::Rule& r, const GaAvUses& u) {
         bool syllable_edge = false;
         for (int i = 0; i < 16; ++i) {
           if (!r.keep_scan(kept)) break;
-          if (r.synced(kept, u.PL1932)) syllable_edge = false;
-          else if (r.synced(kept, u.PL1928)) syllable_edge = true;
+          if (r.synced(kept, u.word_edge)) syllable_edge = false;
+          else if (r.synced(kept, u.syllable_edge)) syllable_edge = true;
           if (!r.over_mark()) break;
         }
         return syllable_edge;
       };
-      const rvm::Pred after_front = rvm::any_of(PL[1910], PL[1917], PL[1914]);
+      const rvm::Pred after_front = rvm::any_of(u.phone_i, u.phone_e, u.phone_y);
       if (u.word_stress.get(r) < u.no_stress.get(r))
         v = 55;
       else if (open_inside_word())
@@ -111,12 +142,12 @@ bool get_GA_nuc_AV(rvm::Rule& r, const GaAvUses& u) {
                first() && r.is(u.x))
         v = 49;
       else if (r.scan(u.syll_start, u.syllable, rvm::leftwards) && r.token_next(u.syllable) &&
-               r.field_eq(u.syll_value, listed_value(u.PL1933)) && r.scan(u.syll_start, u.syllable, rvm::rightwards) &&
-               r.token_next(u.syllable) && r.field_eq(u.syll_value, listed_value(u.PL1934)))
+               r.field_eq(u.syll_value, listed_value(u.primary_stress)) && r.scan(u.syll_start, u.syllable, rvm::rightwards) &&
+               r.token_next(u.syllable) && r.field_eq(u.syll_value, listed_value(u.no_stress_value)))
         v = 51;
       else
         v = 53;
-      if (first() && r.text(PL[1911])) --v;
+      if (first() && r.text(u.phone_x)) --v;
       break;
     }
     case 9: v = db(NV::R_); break;
@@ -132,16 +163,20 @@ bool get_GA_nuc_AV(rvm::Rule& r, const GaAvUses& u) {
   u.av_start.set(r, v);
   r.call(u.fem);
   if (u.av_end.get(r) == 0) u.av_end.set(r, static_cast<int16_t>(u.av_start.get(r) - 2));
-  if (last() && (r.text(PL[1921]) || (last() && r.text(PL[1920])))) u.av_end.set(r, static_cast<int16_t>(u.av_end.get(r) - 2));
+  if (last() && (r.text(u.phone_l) || (last() && r.text(u.phone_r)))) u.av_end.set(r, static_cast<int16_t>(u.av_end.get(r) - 2));
   r.call(u.unstressed);
   return true;
 }
 RVM_SHARED_LOCALS(get_GA_nuc_AV, 2);
 
 // adjust_AV_for_fem_voice(): at most one reduction, for a female tract.
-#define FEM_USES(X)                                                                                     \
-  X(TokenField, tract, "cur_voice.vocal_tract") X(Short, av_start, "nuc_av_start")                      \
-  X(Short, f1_on, "f1_on_val") X(Short, f1_off, "f1_off_val") X(Short, f2_on, "f2_on_val") X(Short, f2_off, "f2_off_val")
+#define FEM_USES(X)                             \
+  X(TokenField, tract, "cur_voice.vocal_tract") \
+  X(Short, av_start, "nuc_av_start")            \
+  X(Short, f1_on, "f1_on_val")                  \
+  X(Short, f1_off, "f1_off_val")                \
+  X(Short, f2_on, "f2_on_val")                  \
+  X(Short, f2_off, "f2_off_val")
 RVM_USES(FemUses, FEM_USES);
 
 bool adjust_AV_for_fem_voice(rvm::Rule& r, const FemUses& u) {
@@ -179,21 +214,31 @@ RVM_TABLE(UnstressedWordAv, REDUCTION_COLUMNS, UNSTRESSED_WORD_ROWS);
   R(otherwise, "otherwise")
 RVM_TABLE(OtherSyllableAv, REDUCTION_COLUMNS, OTHER_SYLLABLE_ROWS);
 
-#define UNSTR_USES(X)                                                                                         \
-  X(Stream, phone, "phone") X(Ptr, nuc_start, "nuc_start_ptr") X(Ptr, syll_end, "syll_end_ptr")              \
-  X(Ptr, phrase_end, "phrase_end_ptr") X(Short, av_start, "nuc_av_start") X(Short, av_end, "nuc_av_end")     \
-  X(Short, phr_initial_word, "phr_initial_word") X(Short, phrase_class, "phrase_class")                       \
-  X(Short, period, "phr_class_period") X(Short, syll_stress, "syll_stress") X(Short, word_stress, "word_stress") \
-  X(Short, no_stress, "no_stress") X(Short, yes, "yes") X(Text, PL142, "PL142") X(Text, PL139, "PL139")      \
-  X(Text, PL108, "PL108")                                                                                     \
-  X(Table<StatementFinalAv>, statement_final_av, "statement_final_av")                                        \
-  X(Table<UnstressedWordAv>, unstressed_word_av, "unstressed_word_av")                                        \
+#define UNSTR_USES(X)                                                  \
+  X(Stream, phone, "phone")                                            \
+  X(Ptr, nuc_start, "nuc_start_ptr")                                   \
+  X(Ptr, syll_end, "syll_end_ptr")                                     \
+  X(Ptr, phrase_end, "phrase_end_ptr")                                 \
+  X(Short, av_start, "nuc_av_start")                                   \
+  X(Short, av_end, "nuc_av_end")                                       \
+  X(Short, phr_initial_word, "phr_initial_word")                       \
+  X(Short, phrase_class, "phrase_class")                               \
+  X(Short, period, "phr_class_period")                                 \
+  X(Short, syll_stress, "syll_stress")                                 \
+  X(Short, word_stress, "word_stress")                                 \
+  X(Short, no_stress, "no_stress")                                     \
+  X(Short, yes, "yes")                                                 \
+  X(Text, phone_Y, "speech.phone_Y")                                   \
+  X(Text, phone_W, "speech.phone_W")                                   \
+  X(Text, phone_O, "speech.phone_O")                                   \
+  X(Table<StatementFinalAv>, statement_final_av, "statement_final_av") \
+  X(Table<UnstressedWordAv>, unstressed_word_av, "unstressed_word_av") \
   X(Table<OtherSyllableAv>, other_syllable_av, "other_syllable_av")
 RVM_USES(UnstrUses, UNSTR_USES);
 
 bool adjust_nuc_AV_for_unstr(rvm::Rule& r, const UnstrUses& u) {
   auto holds = [](bool b) { return rvm::Pred([b](rvm::Rule&, const rvm::Place&) { return b; }); };
-  const rvm::Pred kept_full = rvm::any_of(u.PL142, u.PL139, u.PL108);
+  const rvm::Pred kept_full = rvm::any_of(u.phone_Y, u.phone_W, u.phone_O);
   const int16_t syll = u.syll_stress.get(r), word = u.word_stress.get(r), none = u.no_stress.get(r);
   const bool medial_word = u.phr_initial_word.get(r) != u.yes.get(r);
   struct Reduction {

@@ -35,7 +35,7 @@ RVM_SHARED(set_end_of_pause_trans);
   X(Field, duration, "phone.duration")         \
   X(Value, vc, "phone.manner_of_artic=VC")     \
   X(Value, ap, "phone.manner_of_artic=AP")     \
-  X(Text, pause, "PL46")                       \
+  X(Text, pause, "speech.pause")               \
   X(Ptr, word_end, "syll_word_end_ptr")        \
   X(Short, pause_after, "pause_after_syll")    \
   X(Short, vc_dur, "vc_pause_dur")             \
@@ -160,7 +160,7 @@ RVM_SHARED_LOCALS(define_all_params_for_silence, 2);
   X(Stream, phone, "phone")                          \
   X(Stream, word, "word")                            \
   X(Stream, ms, "Ms")                                \
-  X(Text, pause, "PL46")                             \
+  X(Text, pause, "speech.pause")                     \
   X(Ptr, phone_start, "phone_start_ptr")             \
   X(Ptr, phone_end, "phone_end_ptr")                 \
   X(Ptr, trans_end, "trans_end_ptr")                 \

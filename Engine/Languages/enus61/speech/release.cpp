@@ -20,8 +20,8 @@ bool reaches(rvm::Rule& r, const rvm::use::Stream& phone, const rvm::use::Ptr& p
   X(Stream, phone, "phone")                     \
   X(Stream, ms, "Ms")                           \
   X(Value, after_h, "phone.after=h")            \
-  X(Text, RL36, "RL36")                         \
-  X(Streams, RL37, "RL37")                      \
+  X(Text, pause, "speech.pause")                \
+  X(Streams, word_edge, "speech.word_edge")     \
   X(Ptr, phone_end, "phone_end_ptr")            \
   X(Ptr, trans_end, "trans_end_ptr")            \
   X(Ptr, nuc_end, "nuc_end_ptr")                \
@@ -56,7 +56,7 @@ bool do_release(rvm::Rule& r, const DoReleaseUses& u) {
   const bool final_nucleus = reaches(r, u.phone, u.phone_end, u.nuc_end) && reaches(r, u.phone, u.phone_end, u.sent_end);
   if (final_nucleus && r.scan(u.phone_end, u.phone, rvm::rightwards, rvm::unfenced) && r.over_mark() &&
       r.keep_scan(mark) && r.scan(mark, u.phone, rvm::rightwards, rvm::unfenced) && r.token_next(u.phone) &&
-      r.text(u.RL36)) {
+      r.text(u.pause)) {
     rvm::set_var_word(u.trans_end.cell(r), static_cast<int32_t>(mark.get()));
     const int16_t rel = u.rel_ah.get(r);
     if (u.breathi.get(r) == 0 || u.word_ah_fixed.get(r) == 1) {
@@ -72,7 +72,7 @@ bool do_release(rvm::Rule& r, const DoReleaseUses& u) {
   if (u.rel_ah.get(r) != 0) {
     const bool h_next =
         r.scan(u.phone_end, u.phone, rvm::rightwards, rvm::unfenced) &&
-        r.scan_to_boundary(u.RL37) &&
+        r.scan_to_boundary(u.word_edge) &&
         r.token_next(u.phone) && r.is(u.after_h);
     if (!h_next) {
       if (r.scan(u.phone_end, u.phone, rvm::rightwards, rvm::unfenced) && r.over_mark()) r.keep_scan(u.trans_end);

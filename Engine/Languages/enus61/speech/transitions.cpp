@@ -58,41 +58,45 @@ struct Sides {
   X(Ptr, phone_start, "phone_start_ptr")       \
   X(Ptr, phone_end, "phone_end_ptr")           \
   X(Ptr, trans_end, "trans_end_ptr")           \
-  X(Text, PL46, "PL46")                        \
-  X(Texts, PL, "PL49..PL55")
+  X(Text, phone_t, "speech.phone_t")           \
+  X(Text, phone_s, "speech.phone_s")           \
+  X(Text, phone_k, "speech.phone_k")           \
+  X(Text, phone_r, "speech.phone_r")           \
+  X(Text, phone_p, "speech.phone_p")           \
+  X(Text, phone_w, "speech.phone_w")           \
+  X(Text, pause, "speech.pause")
 RVM_USES(TransFeaturesUses, TRANS_FEATURES_USES);
 
 bool eng_trans_features(rvm::Rule& r, const TransFeaturesUses& u) {
   const Sides s{r, u};
-  const auto& PL = u.PL;
   const rvm::PtrVar at = r.ptr_local();
   auto set = [&](const rvm::use::Value& v) {
     r.mark(v, u.phone_start, u.phone_end);
     return true;
   };
   if (!r.scan(u.phone_end, u.phone, rvm::leftwards)) return set(u.tvoic);  // not a phone boundary
-  if (s.x_is(u.PL46)) return true;                                                           // 1
+  if (s.x_is(u.pause)) return true;                                                           // 1
   const bool phrase_edge = r.scan(u.phone_end, u.phrase, rvm::rightwards) || r.scan(u.trans_end, u.phrase, rvm::rightwards);
   if (!phrase_edge && s.y() && r.is(u.after_glot)) return true;                              // 2
-  if (s.y_is(u.PL46) && s.x() && r.is(u.voiceless) && r.is(u.stop)) return set(u.asp);      // 3
-  if ((s.y() && r.is(u.after_h)) || s.y_is(u.PL46)) return true;                            // 4
+  if (s.y_is(u.pause) && s.x() && r.is(u.voiceless) && r.is(u.stop)) return set(u.asp);      // 3
+  if ((s.y() && r.is(u.after_h)) || s.y_is(u.pause)) return true;                            // 4
   if (s.x() && r.is(u.voiceless) && s.y() && r.is(u.voiceless)) return true;                 // 5
   if (s.x() && s.obstruent_or_nasal() && s.y() && s.obstruent_or_nasal()) return true;       // 6
   if (s.x() && r.is(u.stop)) {                                                               // 7
-    // A syllable boundary directly before X, or before the PL52 phone before X.
+    // A syllable boundary directly before X, or before the s before X.
     auto starts_syllable = [&] {
       return s.x() && r.over_token() && r.keep_scan(at) && r.scan(at, u.syllable, rvm::rightwards);
     };
-    auto after_syllable_initial_52 = [&] {
-      return s.x() && r.over_token() && r.token_next(u.phone) && r.text(PL[52]) && r.keep_scan(at) &&
+    auto after_syllable_initial_s = [&] {
+      return s.x() && r.over_token() && r.token_next(u.phone) && r.text(u.phone_s) && r.keep_scan(at) &&
              r.scan(at, u.syllable, rvm::rightwards);
     };
     const bool ends_syllable = r.scan(u.phone_end, u.syllable, rvm::rightwards) || r.scan(u.trans_end, u.syllable, rvm::rightwards);
-    const bool asp = ((s.x_is(PL[49]) || s.x_is(PL[50]) || s.x_is(PL[51])) && starts_syllable()) ||
-                     (s.y() && r.is(u.liq) && (s.x_is(PL[49]) || s.x_is(PL[50])) &&
-                      (starts_syllable() || after_syllable_initial_52())) ||
-                     (s.x_is(PL[51]) && ends_syllable && (s.y_is(PL[55]) || s.y_is(PL[54]))) ||
-                     (s.x_is(PL[53]) && !ends_syllable && s.y_is(PL[55]));
+    const bool asp = ((s.x_is(u.phone_p) || s.x_is(u.phone_k) || s.x_is(u.phone_t)) && starts_syllable()) ||
+                     (s.y() && r.is(u.liq) && (s.x_is(u.phone_p) || s.x_is(u.phone_k)) &&
+                      (starts_syllable() || after_syllable_initial_s())) ||
+                     (s.x_is(u.phone_t) && ends_syllable && (s.y_is(u.phone_r) || s.y_is(u.phone_w))) ||
+                     (s.x_is(u.phone_k) && !ends_syllable && s.y_is(u.phone_r));
     if (asp) return set(u.asp);
   }
   return set(u.tvoic);  // 8
@@ -111,8 +115,8 @@ RVM_SHARED_LOCALS(eng_trans_features, 2);
   X(Value, after_h, "phone.after=h")           \
   X(Ptr, phone_end, "phone_end_ptr")           \
   X(Ptr, trans_end, "trans_end_ptr")           \
-  X(Text, PL46, "PL46")                        \
-  X(Text, PL47, "PL47")                        \
+  X(Text, phone_h, "speech.phone_h")           \
+  X(Text, pause, "speech.pause")               \
   X(Rule, features, "eng_trans_features")      \
   X(Rule, h_dur, "get_h_dur")                  \
   X(Rule, vow_dur, "get_eng_vow_trans_dur")    \
@@ -139,9 +143,9 @@ bool get_eng_trans_dur(rvm::Rule& r, const EngTransDurUses& u, rvm::IntVar dur) 
     r.call(u.son_dur, t);
   else if (s.x() && r.is(u.nas))
     r.call(u.nas_dur, t);
-  else if (s.x_is(u.PL46))
+  else if (s.x_is(u.pause))
     r.call(u.pause_dur, t);
-  else if (s.x_is(u.PL47))
+  else if (s.x_is(u.phone_h))
     t.set(r, 1);
   return dur.set(r, t.get());
 }

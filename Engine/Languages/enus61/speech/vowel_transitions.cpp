@@ -100,9 +100,31 @@ RVM_TABLE(VowelTrans, TRANS_MS_COLUMN, VOWELTRANS_ROWS);
   X(Value, glot, "phone.after=glot")                                \
   X(Value, name_x, "phone.name=x")                                  \
   X(Value, name_F, "phone.name=F")                                  \
-  X(Texts, PL, "PL46..PL70")                                        \
-  X(Streams, PL50s, "PL50")                                         \
-  X(Streams, PL51s, "PL51")                                         \
+  X(Text, phone_t, "speech.phone_t")                                \
+  X(Text, phone_k, "speech.phone_k")                                \
+  X(Text, phone_r, "speech.phone_r")                                \
+  X(Text, phone_p, "speech.phone_p")                                \
+  X(Text, phone_w, "speech.phone_w")                                \
+  X(Text, phone_l, "speech.phone_l")                                \
+  X(Text, phone_v, "speech.phone_v")                                \
+  X(Text, phone_G, "speech.phone_G")                                \
+  X(Text, phone_g, "speech.phone_g")                                \
+  X(Text, phone_y, "speech.phone_y")                                \
+  X(Text, phone_h, "speech.phone_h")                                \
+  X(Text, phone_J, "speech.phone_J")                                \
+  X(Text, phone_a, "speech.phone_a")                                \
+  X(Text, phone_A, "speech.phone_A")                                \
+  X(Text, phone_e, "speech.phone_e")                                \
+  X(Text, phone_E, "speech.phone_E")                                \
+  X(Text, phone_i, "speech.phone_i")                                \
+  X(Text, phone_o, "speech.phone_o")                                \
+  X(Text, phone_u, "speech.phone_u")                                \
+  X(Text, phone_H, "speech.phone_H")                                \
+  X(Text, phone_X, "speech.phone_X")                                \
+  X(Text, phone_a_at, "speech.phone_a_at")                          \
+  X(Text, pause, "speech.pause")                                    \
+  X(Streams, word_edge, "speech.word_edge")                         \
+  X(Streams, syllable_edge, "speech.syllable_edge")                 \
   X(Ptr, phone_end, "phone_end_ptr")                                \
   X(Ptr, trans_end, "trans_end_ptr")                                \
   X(Ptr, sent_end, "sent_end_ptr")                                  \
@@ -120,8 +142,8 @@ struct Sides {
   bool B() const { return r.scan(u.trans_end, u.phone, rvm::rightwards, rvm::unfenced) && r.token_next(u.phone); }
   bool a(const rvm::use::Value& v) const { return A() && r.is(v); }
   bool b(const rvm::use::Value& v) const { return B() && r.is(v); }
-  bool a_is(int pl) const { return A() && r.text(u.PL[pl]); }
-  bool b_is(int pl) const { return B() && r.text(u.PL[pl]); }
+  bool a_is(const rvm::use::Text& t) const { return A() && r.text(t); }
+  bool b_is(const rvm::use::Text& t) const { return B() && r.text(t); }
   bool b_alv_not_F() const { return b(u.alv) && !b(u.name_F); }
   bool from(const rvm::use::Ptr& p, const rvm::use::Streams& list) const {
     return r.scan(p, u.phone, rvm::rightwards, rvm::unfenced) && r.scan_to_boundary(list);
@@ -136,7 +158,7 @@ struct Sides {
   }
   // A boundary of the stream other than the son-class test: B a sonorant
   // consonant after a syllable boundary at the transition.
-  bool syllable_then_sonorant_consonant() const { return at_transition(u.PL50s) && b(u.son) && !b(u.vow); }
+  bool syllable_then_sonorant_consonant() const { return at_transition(u.syllable_edge) && b(u.son) && !b(u.vow); }
 };
 }  // namespace
 
@@ -144,7 +166,7 @@ bool get_eng_vow_trans_dur(rvm::Rule& r, const VowTransUses& u, rvm::IntVar dur)
   const Sides s{r, u};
   const auto& C = u.vowel_ms;
   // 1, 2.
-  if (s.b_is(47)) return dur.set(r, s.a(u.front) ? C[VowelTrans::front_before_h].ms : C[VowelTrans::before_h].ms);
+  if (s.b_is(u.phone_h)) return dur.set(r, s.a(u.front) ? C[VowelTrans::front_before_h].ms : C[VowelTrans::before_h].ms);
   if (s.b(u.stop) && s.b(u.glot)) return dur.set(r, C[VowelTrans::before_glottal_stop].ms);
   // 3. the sentence's end at the transition, then one more mark before the
   // pause: the transition runs to that mark
@@ -159,7 +181,7 @@ bool get_eng_vow_trans_dur(rvm::Rule& r, const VowTransUses& u, rvm::IntVar dur)
       }
     }
     if (reached && r.scan(at, u.phone, rvm::rightwards, rvm::unfenced) && r.over_mark() && r.keep_scan(at) &&
-        r.scan(at, u.phone, rvm::rightwards, rvm::unfenced) && r.token_next(u.phone) && r.text(u.PL[46])) {
+        r.scan(at, u.phone, rvm::rightwards, rvm::unfenced) && r.token_next(u.phone) && r.text(u.pause)) {
       rvm::set_var_word(u.trans_end.cell(r), static_cast<int32_t>(at.get()));
       return dur.set(r, C[VowelTrans::sentence_final].ms);
     }
@@ -170,46 +192,46 @@ bool get_eng_vow_trans_dur(rvm::Rule& r, const VowTransUses& u, rvm::IntVar dur)
   if (s.a(u.back)) {  // 5
     const auto& V = u.back_ms;
     return dur.set(r, pick(r, {
-        {when([&] { return !s.at_start(u.PL51s) && s.b(u.vel); }), V[BackVowelTrans::before_velar].ms},                            // K1
-        {when([&] { return s.b_is(59) && !s.a(u.low); }), V[BackVowelTrans::non_low_before_v].ms},                                      // K2
-        {when([&] { return s.a_is(57) && !s.at_end(u.PL51s) && s.b_is(55); }), V[BackVowelTrans::u_before_r].ms},                 // K3
-        {when([&] { return s.a_is(65) && !s.at_transition(u.PL51s) && s.b_is(55); }), V[BackVowelTrans::o_before_r].ms},         // K4
-        {when([&] { return s.b_is(55); }), V[BackVowelTrans::before_r].ms},                                                     // K5
-        {when([&] { return !s.a(u.tense) && s.at_transition(u.PL51s) && s.b_is(61); }), V[BackVowelTrans::lax_word_final_before_y].ms},        // K6
-        {when([&] { return !s.at_end(u.PL51s) && s.b_is(61); }), V[BackVowelTrans::before_y_in_word].ms},                               // K7
-        {when([&] { return s.b_is(61) || s.b_is(62); }), V[BackVowelTrans::before_y_or_l].ms},                                       // K8
-        {when([&] { return !s.at_transition(u.PL51s) && s.b_is(54); }), V[BackVowelTrans::before_w].ms},                        // K9
+        {when([&] { return !s.at_start(u.word_edge) && s.b(u.vel); }), V[BackVowelTrans::before_velar].ms},                            // K1
+        {when([&] { return s.b_is(u.phone_v) && !s.a(u.low); }), V[BackVowelTrans::non_low_before_v].ms},                                      // K2
+        {when([&] { return s.a_is(u.phone_u) && !s.at_end(u.word_edge) && s.b_is(u.phone_r); }), V[BackVowelTrans::u_before_r].ms},                 // K3
+        {when([&] { return s.a_is(u.phone_o) && !s.at_transition(u.word_edge) && s.b_is(u.phone_r); }), V[BackVowelTrans::o_before_r].ms},         // K4
+        {when([&] { return s.b_is(u.phone_r); }), V[BackVowelTrans::before_r].ms},                                                     // K5
+        {when([&] { return !s.a(u.tense) && s.at_transition(u.word_edge) && s.b_is(u.phone_y); }), V[BackVowelTrans::lax_word_final_before_y].ms},        // K6
+        {when([&] { return !s.at_end(u.word_edge) && s.b_is(u.phone_y); }), V[BackVowelTrans::before_y_in_word].ms},                               // K7
+        {when([&] { return s.b_is(u.phone_y) || s.b_is(u.phone_l); }), V[BackVowelTrans::before_y_or_l].ms},                                       // K8
+        {when([&] { return !s.at_transition(u.word_edge) && s.b_is(u.phone_w); }), V[BackVowelTrans::before_w].ms},                        // K9
         {when([&] { return s.syllable_then_sonorant_consonant(); }), V[BackVowelTrans::before_syllable_initial_sonorant].ms},                           // K10
-        {when([&] { return s.b_is(66); }), V[BackVowelTrans::before_J].ms},                                                    // K11
-        {when([&] { return s.a_is(57) && s.b_alv_not_F(); }), V[BackVowelTrans::u_before_alveolar].ms},                                 // K12
+        {when([&] { return s.b_is(u.phone_J); }), V[BackVowelTrans::before_J].ms},                                                    // K11
+        {when([&] { return s.a_is(u.phone_u) && s.b_alv_not_F(); }), V[BackVowelTrans::u_before_alveolar].ms},                                 // K12
         {when([&] { return s.b_alv_not_F(); }), V[BackVowelTrans::before_alveolar].ms},                                               // K13
         {when([&] { return s.b(u.vow); }), V[BackVowelTrans::before_vowel].ms},                                                    // K14
-        {not_tense && when([&] { return s.b_is(49); }), V[BackVowelTrans::lax_before_p].ms},                                       // K15
-        {when([&] { return s.a_is(65) && s.b_is(48); }), V[BackVowelTrans::o_before_g].ms},                                      // K16
+        {not_tense && when([&] { return s.b_is(u.phone_p); }), V[BackVowelTrans::lax_before_p].ms},                                       // K15
+        {when([&] { return s.a_is(u.phone_o) && s.b_is(u.phone_g); }), V[BackVowelTrans::o_before_g].ms},                                      // K16
         {when([&] { return s.b(u.stop); }), V[BackVowelTrans::before_stop].ms},                                                   // K17
     }, V[BackVowelTrans::otherwise].ms));                                                                                        // K18
   }
   if (s.a(u.front)) {  // 6
     const auto& V = u.front_ms;
     return dur.set(r, pick(r, {
-        {when([&] { return s.b_is(58); }), V[FrontVowelTrans::before_G].ms},                                                     // F1
+        {when([&] { return s.b_is(u.phone_G); }), V[FrontVowelTrans::before_G].ms},                                                     // F1
         {when([&] { return s.b(u.nas); }), V[FrontVowelTrans::before_nasal].ms},                                                     // F2
-        {when([&] { return s.b_is(59) && s.a_is(60); }), V[FrontVowelTrans::e_before_v].ms},                                       // F3
-        {when([&] { return s.b_is(59); }), V[FrontVowelTrans::before_v].ms},                                                     // F4
-        {when([&] { return s.b_is(51) && !s.at_start(u.PL51s) && s.a_is(63); }), V[FrontVowelTrans::i_before_t_in_word].ms},               // F5
+        {when([&] { return s.b_is(u.phone_v) && s.a_is(u.phone_e); }), V[FrontVowelTrans::e_before_v].ms},                                       // F3
+        {when([&] { return s.b_is(u.phone_v); }), V[FrontVowelTrans::before_v].ms},                                                     // F4
+        {when([&] { return s.b_is(u.phone_t) && !s.at_start(u.word_edge) && s.a_is(u.phone_i); }), V[FrontVowelTrans::i_before_t_in_word].ms},               // F5
         {when([&] { return s.b(u.stop) || s.b(u.fric); }), V[FrontVowelTrans::before_stop_or_fricative].ms},                                     // F6
-        {not_tense && when([&] { return s.b_is(53); }), V[FrontVowelTrans::lax_before_k].ms},                                        // F7
+        {not_tense && when([&] { return s.b_is(u.phone_k); }), V[FrontVowelTrans::lax_before_k].ms},                                        // F7
         {when([&] { return s.b_alv_not_F(); }), V[FrontVowelTrans::before_alveolar].ms},                                                // F8
-        {when([&] { return s.at_transition(u.PL50s) && s.b_is(55) && s.a(u.tense); }), V[FrontVowelTrans::tense_before_syllable_initial_r].ms},         // F9
-        {when([&] { return s.b_is(55); }), V[FrontVowelTrans::before_r].ms},                                                     // F10
-        {when([&] { return s.b_is(62) && s.a(u.tense); }), V[FrontVowelTrans::tense_before_l].ms},                                    // F11
-        {when([&] { return s.b_is(62); }), V[FrontVowelTrans::before_l].ms},                                                    // F12
-        {when([&] { return s.b_is(61); }), 0,                                                         // F13
-         {{when([&] { return s.a_is(63); }), V[FrontVowelTrans::i_before_y].ms},
-          {when([&] { return !s.a(u.tense) && s.at_transition(u.PL51s); }), V[FrontVowelTrans::lax_word_final_before_y].ms},
-          {when([&] { return s.a_is(70) && !s.at_transition(u.PL51s); }), V[FrontVowelTrans::E_before_y].ms},
-          {when([&] { return s.a_is(69) && !s.at_transition(u.PL51s); }), V[FrontVowelTrans::A_before_y].ms},
-          {when([&] { return !s.at_transition(u.PL51s); }), V[FrontVowelTrans::before_y_in_word].ms},
+        {when([&] { return s.at_transition(u.syllable_edge) && s.b_is(u.phone_r) && s.a(u.tense); }), V[FrontVowelTrans::tense_before_syllable_initial_r].ms},         // F9
+        {when([&] { return s.b_is(u.phone_r); }), V[FrontVowelTrans::before_r].ms},                                                     // F10
+        {when([&] { return s.b_is(u.phone_l) && s.a(u.tense); }), V[FrontVowelTrans::tense_before_l].ms},                                    // F11
+        {when([&] { return s.b_is(u.phone_l); }), V[FrontVowelTrans::before_l].ms},                                                    // F12
+        {when([&] { return s.b_is(u.phone_y); }), 0,                                                         // F13
+         {{when([&] { return s.a_is(u.phone_i); }), V[FrontVowelTrans::i_before_y].ms},
+          {when([&] { return !s.a(u.tense) && s.at_transition(u.word_edge); }), V[FrontVowelTrans::lax_word_final_before_y].ms},
+          {when([&] { return s.a_is(u.phone_E) && !s.at_transition(u.word_edge); }), V[FrontVowelTrans::E_before_y].ms},
+          {when([&] { return s.a_is(u.phone_A) && !s.at_transition(u.word_edge); }), V[FrontVowelTrans::A_before_y].ms},
+          {when([&] { return !s.at_transition(u.word_edge); }), V[FrontVowelTrans::before_y_in_word].ms},
           {rvm::otherwise, V[FrontVowelTrans::before_y].ms}}},
         {when([&] { return s.syllable_then_sonorant_consonant(); }), V[FrontVowelTrans::before_syllable_initial_sonorant].ms},                          // F14
         {when([&] { return s.b(u.vow) && r.field_eq(u.stress, 0); }), V[FrontVowelTrans::before_unstressed_vowel].ms},                         // F15
@@ -218,26 +240,26 @@ bool get_eng_vow_trans_dur(rvm::Rule& r, const VowTransUses& u, rvm::IntVar dur)
   }
   if (s.a(u.cent)) {  // 7
     const auto& V = u.central_ms;
-    auto a56_64 = [&] { return s.a_is(56) || s.a_is(64); };
+    auto a_or_H = [&] { return s.a_is(u.phone_a) || s.a_is(u.phone_H); };
     return dur.set(r, pick(r, {
-        {when([&] { return s.a_is(56) && s.b_is(61) && s.after_B(u.PL51s); }), V[CentralVowelTrans::a_before_word_final_y].ms},                 // C1
-        {when([&] { return a56_64() && s.at_transition(u.PL51s) && (s.b(u.stop) || s.b(u.nas)); }), V[CentralVowelTrans::a_or_H_word_final_before_stop_or_nasal].ms},  // C2
+        {when([&] { return s.a_is(u.phone_a) && s.b_is(u.phone_y) && s.after_B(u.word_edge); }), V[CentralVowelTrans::a_before_word_final_y].ms},                 // C1
+        {when([&] { return a_or_H() && s.at_transition(u.word_edge) && (s.b(u.stop) || s.b(u.nas)); }), V[CentralVowelTrans::a_or_H_word_final_before_stop_or_nasal].ms},  // C2
         {when([&] {                                                                                    // C3
-           return a56_64() && !s.at_transition(u.PL51s) && (s.b(u.stop) || s.b(u.nas) || s.b(u.fric));
+           return a_or_H() && !s.at_transition(u.word_edge) && (s.b(u.stop) || s.b(u.nas) || s.b(u.fric));
          }), V[CentralVowelTrans::a_or_H_before_obstruent_or_nasal].ms},
-        {not_tense && when([&] { return s.b_is(53); }), V[CentralVowelTrans::lax_before_k].ms},                                        // C4
-        {when([&] { return s.b_is(66); }), V[CentralVowelTrans::before_J].ms},                                                     // C5
-        {when([&] { return s.a_is(67) && s.b_alv_not_F(); }), V[CentralVowelTrans::X_before_alveolar].ms},                                  // C6
+        {not_tense && when([&] { return s.b_is(u.phone_k); }), V[CentralVowelTrans::lax_before_k].ms},                                        // C4
+        {when([&] { return s.b_is(u.phone_J); }), V[CentralVowelTrans::before_J].ms},                                                     // C5
+        {when([&] { return s.a_is(u.phone_X) && s.b_alv_not_F(); }), V[CentralVowelTrans::X_before_alveolar].ms},                                  // C6
         {when([&] { return s.b_alv_not_F(); }), V[CentralVowelTrans::before_alveolar].ms},                                                // C7
-        {when([&] { return s.a_is(67) && !s.at_transition(u.PL51s) && s.b_is(62); }), V[CentralVowelTrans::X_before_l].ms},          // C8
-        {when([&] { return s.b_is(62) || s.b_is(55); }), V[CentralVowelTrans::before_l_or_r].ms},                                       // C9
-        {when([&] { return !s.a(u.tense) && s.at_transition(u.PL51s) && s.b_is(61); }), V[CentralVowelTrans::lax_word_final_before_y].ms},        // C10
-        {when([&] { return s.b_is(61) && s.a_is(68); }), V[CentralVowelTrans::reduced_a_before_y].ms},                                      // C11
-        {when([&] { return s.b_is(61); }), V[CentralVowelTrans::before_y].ms},                                                    // C12
+        {when([&] { return s.a_is(u.phone_X) && !s.at_transition(u.word_edge) && s.b_is(u.phone_l); }), V[CentralVowelTrans::X_before_l].ms},          // C8
+        {when([&] { return s.b_is(u.phone_l) || s.b_is(u.phone_r); }), V[CentralVowelTrans::before_l_or_r].ms},                                       // C9
+        {when([&] { return !s.a(u.tense) && s.at_transition(u.word_edge) && s.b_is(u.phone_y); }), V[CentralVowelTrans::lax_word_final_before_y].ms},        // C10
+        {when([&] { return s.b_is(u.phone_y) && s.a_is(u.phone_a_at); }), V[CentralVowelTrans::reduced_a_before_y].ms},                                      // C11
+        {when([&] { return s.b_is(u.phone_y); }), V[CentralVowelTrans::before_y].ms},                                                    // C12
         {when([&] { return s.syllable_then_sonorant_consonant(); }), V[CentralVowelTrans::before_syllable_initial_sonorant].ms},                          // C13
-        {when([&] { return !s.at_transition(u.PL51s) && s.b_is(54); }), V[CentralVowelTrans::before_w].ms},                       // C14
+        {when([&] { return !s.at_transition(u.word_edge) && s.b_is(u.phone_w); }), V[CentralVowelTrans::before_w].ms},                       // C14
         {when([&] { return s.b(u.vow); }), V[CentralVowelTrans::before_vowel].ms},                                                    // C15
-        {when([&] { return s.b_is(49); }), V[CentralVowelTrans::before_p].ms},                                                    // C16
+        {when([&] { return s.b_is(u.phone_p); }), V[CentralVowelTrans::before_p].ms},                                                    // C16
         {when([&] { return s.b(u.stop); }), V[CentralVowelTrans::before_stop].ms},                                                   // C17
     }, V[CentralVowelTrans::otherwise].ms));                                                                                        // C18
   }

@@ -86,7 +86,7 @@ RVM_SHARED(delete_h_of_funct_word);
   X(Value, ghost_t, "phone.diaph_ghost=+t")   \
   X(Value, ghost_d, "phone.diaph_ghost=+d")   \
   X(Value, after_h, "phone.after=h")          \
-  X(Text, flap, "flap_lit")                   \
+  X(Text, flap, "speech.phone_F")             \
   X(Ptr, phone_start, "phone_start_ptr")      \
   X(Rule, delete_h, "delete_h_of_funct_word")
 RVM_USES(WordFinalFlapUses, WORD_FINAL_FLAP_USES);
@@ -121,42 +121,41 @@ RVM_SHARED_LOCALS(word_final_flap, 2);
 
 // eng_funct_phrs_lvl_rules(ws, we): the reductions of a destressed
 // function word by its shape and the word after it.
-#define FUNCT_PHRASE_USES(X)                         \
-  X(Stream, phone, "phone")                          \
-  X(Stream, inp, "inp")                              \
-  X(Stream, word, "word")                            \
-  X(Stream, syllable, "syllable")                    \
-  X(Stream, phrase, "inton_phr")                     \
-  X(Field, level, "word.stress_level")               \
-  X(Field, stress, "phone.stress")                   \
-  X(Value, vow, "phone.class=vow")                   \
-  X(Value, glide, "phone.class=glide")               \
-  X(Value, red, "phone.manner_of_artic=red")         \
-  X(Value, pal, "phone.place_of_artic=pal")          \
-  X(Value, alv, "phone.place_of_artic=alv")          \
-  X(Value, vel, "phone.place_of_artic=vel")          \
-  X(Value, name_t, "phone.name=t")                   \
-  X(Value, name_d, "phone.name=d")                   \
-  X(Value, ghost_t, "phone.diaph_ghost=+t")          \
-  X(Value, after_h, "phone.after=h")                 \
-  X(Value, indef, "word.subcat=indef")               \
-  X(Text, flap, "flap_lit")                          \
-  X(Text, pair, "fw_pair_lit")                       \
-  X(Text, onset, "fw_onset_lit")                     \
-  X(Text, vowel, "fw_vowel_lit")                     \
-  X(Text, prevocalic, "fw_prevocalic_lit")           \
-  X(Text, reduced, "fw_reduced_lit")                 \
-  X(Text, reduced_alt, "fw_reduced_alt_lit")         \
-  X(Text, letters, "fw_letters_lit")                 \
-  X(Text, letter, "fw_letter_lit")                   \
-  X(Text, letter_before_1, "fw_letter_before_lit_1") \
-  X(Text, letter_before_2, "fw_letter_before_lit_2") \
-  X(Streams, syll, "fw_syll_lit")                    \
-  X(Field, syll_value, "syllable.name")              \
-  X(Ptr, sent_start, "sent_start_ptr")               \
-  X(Short, dialect, "dialect")                       \
-  X(Short, us, "dialect_us")                         \
-  X(Short, no_stress, "no_stress")                   \
+#define FUNCT_PHRASE_USES(X)                   \
+  X(Stream, phone, "phone")                    \
+  X(Stream, inp, "inp")                        \
+  X(Stream, word, "word")                      \
+  X(Stream, syllable, "syllable")              \
+  X(Stream, phrase, "inton_phr")               \
+  X(Field, level, "word.stress_level")         \
+  X(Field, stress, "phone.stress")             \
+  X(Value, vow, "phone.class=vow")             \
+  X(Value, glide, "phone.class=glide")         \
+  X(Value, red, "phone.manner_of_artic=red")   \
+  X(Value, pal, "phone.place_of_artic=pal")    \
+  X(Value, alv, "phone.place_of_artic=alv")    \
+  X(Value, vel, "phone.place_of_artic=vel")    \
+  X(Value, name_t, "phone.name=t")             \
+  X(Value, name_d, "phone.name=d")             \
+  X(Value, ghost_t, "phone.diaph_ghost=+t")    \
+  X(Value, after_h, "phone.after=h")           \
+  X(Value, indef, "word.subcat=indef")         \
+  X(Text, flap, "speech.phone_F")              \
+  X(Text, pair, "speech.phone_A_n")            \
+  X(Text, onset, "speech.phone_D")             \
+  X(Text, prevocalic, "speech.phone_i")        \
+  X(Text, reduced, "speech.phone_x")           \
+  X(Text, reduced_alt, "speech.phone_X")       \
+  X(Text, letters, "speech.letters_to")        \
+  X(Text, letter, "speech.letter_o")           \
+  X(Text, letter_before_1, "speech.letter_d")  \
+  X(Text, letter_before_2, "speech.letter_g")  \
+  X(Streams, syll, "speech.primary_stress")    \
+  X(Field, syll_value, "syllable.name")        \
+  X(Ptr, sent_start, "sent_start_ptr")         \
+  X(Short, dialect, "dialect")                 \
+  X(Short, us, "dialect_us")                   \
+  X(Short, no_stress, "no_stress")             \
   X(Rule, from_left, "delete_phone_from_left")
 RVM_USES(FunctPhraseUses, FUNCT_PHRASE_USES);
 
@@ -179,7 +178,7 @@ bool eng_funct_phrs_lvl_rules(rvm::Rule& r, const FunctPhraseUses& u, rvm::PtrVa
   // 2. a two-phone word whose vowel is full before a vowel and reduced
   // elsewhere ("the")
   if (r.scan(ws, u.phone, rvm::rightwards, rvm::unfenced) && r.text(u.onset) && r.keep_scan(mid) && e.after(mid) &&
-      (r.text(u.vowel) || (e.after(mid) && r.is(u.red) && r.over_token())) && r.at(we)) {
+      (r.text(u.reduced) || (e.after(mid) && r.is(u.red) && r.over_token())) && r.at(we)) {
     if (e.phrase_edge(we)) return false;
     if (e.after(we) && r.is(u.vow) && !r.is(u.after_h))
       e.replace(mid, we, u.prevocalic);
@@ -234,18 +233,18 @@ RVM_SHARED_LOCALS(eng_funct_phrs_lvl_rules, 5);
 // do_word_initial_creak(ws): a word that begins with a vowel gets a
 // glottal onset after the same vowel, after the phone that calls for one,
 // at the sentence's start, and after a reduced vowel when it is stressed.
-#define INITIAL_CREAK_USES(X)                \
-  X(Stream, phone, "phone")                  \
-  X(Stream, word, "word")                    \
-  X(Field, level, "word.stress_level")       \
-  X(Field, stress, "phone.stress")           \
-  X(Value, vow, "phone.class=vow")           \
-  X(Value, glot, "phone.after=glot")         \
-  X(Value, after_h, "phone.after=h")         \
-  X(Text, reduced, "fw_reduced_lit")         \
-  X(Text, reduced_alt, "fw_reduced_alt_lit") \
-  X(Text, creak_prev, "creak_prev_lit")      \
-  X(Ptr, sent_start, "sent_start_ptr")       \
+#define INITIAL_CREAK_USES(X)            \
+  X(Stream, phone, "phone")              \
+  X(Stream, word, "word")                \
+  X(Field, level, "word.stress_level")   \
+  X(Field, stress, "phone.stress")       \
+  X(Value, vow, "phone.class=vow")       \
+  X(Value, glot, "phone.after=glot")     \
+  X(Value, after_h, "phone.after=h")     \
+  X(Text, reduced, "speech.phone_x")     \
+  X(Text, reduced_alt, "speech.phone_X") \
+  X(Text, creak_prev, "speech.pause")    \
+  X(Ptr, sent_start, "sent_start_ptr")   \
   X(Short, no_stress, "no_stress")
 RVM_USES(InitialCreakUses, INITIAL_CREAK_USES);
 

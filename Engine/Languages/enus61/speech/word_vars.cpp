@@ -139,7 +139,7 @@ RVM_SHARED(init_phrase_vars);
   X(Stream, klatt, "klatt")                             \
   X(Stream, phrase, "inton_phr")                        \
   X(Field, stress_level, "word.stress_level")           \
-  X(Text, pause, "PL46")                                \
+  X(Text, pause, "speech.pause")                        \
   X(Ptr, word_start, "word_start_ptr")                  \
   X(Ptr, word_end, "word_end_ptr")                      \
   X(Ptr, syll_word_start, "syll_word_start_ptr")        \

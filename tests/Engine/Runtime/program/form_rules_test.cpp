@@ -269,7 +269,7 @@ TEST_F(FormRules, TheStartingNucleusDurationFollowsItsTablesRowByRow) {
     std::vector<Seg> segments;
   };
   const Case cases[] = {
-      {"A1 a PL93 vowel", {"U"}, {}, 0, false, 70, {}},
+      {"A1 the reduced x slot (U here)", {"U"}, {}, 0, false, 70, {}},
       {"A2 lax high", {"I"}, {}, 0, false, 75, {}},
       {"A3 lax mid", {"E"}, {}, 0, false, 85, {}},
       {"A4 tense high", {"i"}, {}, 0, false, 100, {}},
@@ -277,18 +277,18 @@ TEST_F(FormRules, TheStartingNucleusDurationFollowsItsTablesRowByRow) {
       {"A8 R with another stress", {"R"}, {}, 1, false, 55, {}},
       {"A5 tense mid", {"o"}, {}, 0, false, 120, {}},
       {"A6 low", {"a"}, {}, 0, false, 130, {}},
-      {"A7 PL89 before PL89", {"X"}, {"X"}, 0, false, 40, {}},
-      {"A7 PL91 before PL89", {"x"}, {"X"}, 0, false, 40, {}},
-      {"A7 PL89 before another phone", {"X"}, {"t"}, 0, false, 100, {}},
-      {"A7 PL89 at a boundary", {"X"}, {"X"}, 0, true, 100, {}},
-      {"A7 PL89 at the end of the chart", {"X"}, {}, 0, false, 100, {}},
-      {"B vowel and PL88", {"a", "y"}, {}, 0, false, 140, {{20, 1, 2}}},
+      {"A7 the a@ slot before itself", {"X"}, {"X"}, 0, false, 40, {}},
+      {"A7 the c@ slot before the a@ slot", {"x"}, {"X"}, 0, false, 40, {}},
+      {"A7 the a@ slot before another phone", {"X"}, {"t"}, 0, false, 100, {}},
+      {"A7 the a@ slot at a boundary", {"X"}, {"X"}, 0, true, 100, {}},
+      {"A7 the a@ slot at the end of the chart", {"X"}, {}, 0, false, 100, {}},
+      {"B vowel and y", {"a", "y"}, {}, 0, false, 140, {{20, 1, 2}}},
       {"B vowel and another glide", {"a", "w"}, {}, 0, false, 130, {{10, 1, 2}}},
       {"C two phones and a transition", {"a", " ", "i"}, {}, 0, false, 180, {{10, 0, 1}, {40, 2, 3}}},
-      {"D PL99 closed by PL85", {"i", "r"}, {}, 0, false, 125, {{40, 1, 2}}},
-      {"D another phone closed by PL85", {"o", "r"}, {}, 0, false, 150, {{40, 1, 2}}},
-      {"E PL96 closed by PL86", {"A", "l"}, {}, 0, false, 160, {{30, 1, 2}}},
-      {"E PL87 closed by PL86", {"o", "l"}, {}, 0, false, 130, {{30, 1, 2}}},
+      {"D the i slot closed by r", {"i", "r"}, {}, 0, false, 125, {{40, 1, 2}}},
+      {"D another phone closed by r", {"o", "r"}, {}, 0, false, 150, {{40, 1, 2}}},
+      {"E the o slot (A here) closed by l", {"A", "l"}, {}, 0, false, 160, {{30, 1, 2}}},
+      {"E the E slot (o here) closed by l", {"o", "l"}, {}, 0, false, 130, {{30, 1, 2}}},
       {"F nothing fits", {"b", "t"}, {}, 0, false, 55, {}},
   };
   for (const Case& c : cases) {

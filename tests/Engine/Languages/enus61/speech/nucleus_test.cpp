@@ -154,7 +154,7 @@ TEST_F(Nucleus, WordFinalLengtheningReadsTheLastPhoneRowByRow) {
   const Case cases[] = {
       {"tense, stress 0", "i", 0, W[0]}, {"tense o, stress 2", "o", 2, W[1]}, {"tense, stress 1", "o", 1, W[2]},
       {"R is tense", "R", 1, W[2]},      {"a stressed syllabic", "n", 1, W[5]},
-      {"lax, stress 0: PL95", "c", 0, W[6]}, {"lax vowel, other", "E", 1, 10},
+      {"lax c, stress 0", "c", 0, W[6]}, {"lax vowel, other", "E", 1, 10},
   };
   for (const Case& c : cases) {
     fresh();
