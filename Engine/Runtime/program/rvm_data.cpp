@@ -59,7 +59,8 @@ struct Line {
 class Parser {
  public:
   Parser(DataStore* out, const StreamDecl* streams, int stream_count, const char* file)
-      : out_(out), streams_(streams), stream_count_(stream_count), file_(file == nullptr ? "data" : file) {}
+      : out_(out), streams_(streams), stream_count_(stream_count), file_(file == nullptr ? "data" : file),
+        file_index_(file == nullptr ? -1 : static_cast<int>(out->files.size()) - 1) {}
 
   // The item of one logical line; false with why set.
   bool item(const Line& l, std::string* why);
@@ -122,7 +123,7 @@ class Parser {
       *why = "symbol " + name + " is named twice";
       return false;
     }
-    out_->symbols.push_back({name, out_->bytes.size(), count, stream, line});
+    out_->symbols.push_back({name, out_->bytes.size(), count, stream, line, file_index_});
     return true;
   }
   bool new_number(NeedKind kind, const std::string& name, int32_t number, int line, std::string* why) {
@@ -131,7 +132,7 @@ class Parser {
         *why = name + " is declared twice";
         return false;
       }
-    out_->numbers.push_back({kind, name, number, line});
+    out_->numbers.push_back({kind, name, number, line, file_index_});
     return true;
   }
   bool literal(const std::vector<std::string>& w, int width, int line, std::string* why);
@@ -143,6 +144,7 @@ class Parser {
   const StreamDecl* streams_;
   int stream_count_;
   const char* file_;
+  int file_index_;
   // Each stream's value names, indexed at first use.
   mutable std::vector<std::unique_ptr<ValueIndex>> value_indexes_;
   // The dictionary being read.
@@ -569,7 +571,10 @@ long DataStore::find(const char* name) const {
 
 bool parse_data(const char* text, std::size_t length, DataStore* out, std::string* error, const StreamDecl* streams,
                 int stream_count, const char* file) {
-  if (file != nullptr) out->file = file;
+  if (file != nullptr) {
+    out->file = file;
+    out->files.emplace_back(file);
+  }
   auto fail = [&](int line, const std::string& what) {
     if (error != nullptr) *error = (file == nullptr ? std::string("line ") : std::string(file) + ":") + std::to_string(line) + ": " + what;
     return false;
@@ -606,10 +611,12 @@ void data_tables(const DataStore& store, DataTables* out) {
   const char* file = store.file.empty() ? "data" : store.file.c_str();
   out->symbols.clear();
   out->numbers.clear();
+  auto file_of = [&](int i) { return i < 0 ? file : store.files[static_cast<std::size_t>(i)].c_str(); };
   for (const DataSymbol& s : store.symbols)
     out->symbols.push_back({s.name.c_str(), store.bytes.data() + s.offset, s.count,
-                            s.stream.empty() ? nullptr : s.stream.c_str(), s.line == 0 ? nullptr : file, s.line});
-  for (const DataNumber& n : store.numbers) out->numbers.push_back({n.kind, n.name.c_str(), n.number, file, n.line});
+                            s.stream.empty() ? nullptr : s.stream.c_str(), s.line == 0 ? nullptr : file_of(s.file), s.line});
+  for (const DataNumber& n : store.numbers)
+    out->numbers.push_back({n.kind, n.name.c_str(), n.number, file_of(n.file), n.line});
   out->tables.clear();
   out->table_columns.assign(store.value_tables.size(), {});
   out->table_rows.assign(store.value_tables.size(), {});

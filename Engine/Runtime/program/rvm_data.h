@@ -57,6 +57,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -72,6 +73,7 @@ struct DataSymbol {
   int32_t count = 0;   // values of a literal, streams of a list
   std::string stream;  // literals: the stream of their values
   int line = 0;        // 0 for raw symbols
+  int file = -1;       // in DataStore::files; -1 when parsed without a name
 };
 
 struct DataNumber {
@@ -79,6 +81,7 @@ struct DataNumber {
   std::string name;
   int32_t number;
   int line;
+  int file = -1;  // in DataStore::files; -1 when parsed without a name
 };
 
 // A word set or action dictionary: its entries in the store.
@@ -110,6 +113,11 @@ struct DataValueTable {
 
 struct DataStore {
   std::string file;
+  // Every named file parsed into the store, in order: a program reads
+  // several into one store, and a symbol or number names its own file in
+  // what binding reports. A deque, so the names stay where they are as
+  // more files come.
+  std::deque<std::string> files;
   std::vector<unsigned char> bytes;
   std::vector<DataSymbol> symbols;
   std::vector<DataNumber> numbers;

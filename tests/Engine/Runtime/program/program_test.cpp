@@ -429,6 +429,28 @@ TEST(ProgramBinding, DataThatNoBodyUsesFailsTheBindingWithItsLine) {
             "x.data:3: set roots is used by no rule");
 }
 
+// A program parses several files into one store: each datum is reported
+// at its own file's line, not at the last file read.
+TEST(ProgramBinding, UnusedDataNamesTheFileItCameFrom) {
+  rvm::DataStore d;
+  std::string error;
+  const char first[] = "literal spare phone n\nset roots 3 inp ab\n";
+  const char second[] = "literal other phone n\n";
+  ASSERT_TRUE(rvm::parse_data(first, sizeof first - 1, &d, &error, kDataStreams, 3, "one.data")) << error;
+  ASSERT_TRUE(rvm::parse_data(second, sizeof second - 1, &d, &error, kDataStreams, 3, "two.data")) << error;
+  rvm::DataTables t;
+  rvm::data_tables(d, &t);
+  const rvm::Manifest m{0x7F0001, "Data test", 256,     kDataStreams, 3,       nullptr,          0,       nullptr, 0,
+                        nullptr,  0,           nullptr, 0,            t.symbols.data(), static_cast<int>(t.symbols.size()),
+                        nullptr,  0,           t.numbers.data(), static_cast<int>(t.numbers.size())};
+  rvm_lang record{};
+  rvm::ProgramTables tables;
+  EXPECT_FALSE(rvm::bind_program(m, &record, tables, &error));
+  EXPECT_EQ(error,
+            "one.data:1: symbol spare is used by no rule; two.data:1: symbol other is used by no rule; "
+            "one.data:2: set roots is used by no rule");
+}
+
 TEST(ProgramData, AValueTableIsParsedOrRefusedWithItsLine) {
   rvm::DataStore d;
   std::string error;
