@@ -567,6 +567,55 @@ class Rule {
     return false;
   }
 
+  // The context of the stream of a mark of any stream: the stream's
+  // position at the mark, or the nearest one along the spine in the
+  // direction; 0 when there is none.
+  uint32_t context(uint32_t mark, int32_t stream, Dir d = Dir::right) const {
+    for (uint32_t x = mark, n = 0; x != 0 && n < kViewSteps; ++n) {
+      if (in_stream(in_, x, stream)) return x;
+      x = d == Dir::right ? spine_right(in_, x) : spine_left(x);
+    }
+    return 0;
+  }
+  // The last mark before the first token of the stream at or after a mark
+  // of any stream (the stream's last mark when no token follows).
+  uint32_t before_token(uint32_t mark, int32_t stream) const { return last_mark(context(mark, stream), stream); }
+  // The token of the stream after a mark of any stream (from its context,
+  // over marks); 0 when the stream ends first, with a stop when the marks
+  // passed (the context itself included) reach the stop, and with a fence
+  // stream when a boundary of it lies among them (so that the sound after
+  // a root's last letter is none rather than the next morph's first).
+  uint32_t token_after(uint32_t mark, int32_t stream, uint32_t stop = 0, int32_t fence = -1) const {
+    const uint32_t from = context(mark, stream);
+    if (stop != 0 && only_marks_between(from, stop, stream)) return 0;
+    if (fence >= 0 && boundary_over_marks(from, stream, fence)) return 0;
+    return next_token(from, stream);
+  }
+  // The token of the stream before a mark of it (over marks); 0 when the
+  // mark is not on the stream, at the stream's start and, with a fence
+  // stream, when a boundary of that stream is passed on the way (the mark
+  // itself may be one: from a word's end the walk reads its last token).
+  uint32_t token_before(uint32_t mark, int32_t stream, int32_t fence = -1) const {
+    if (!on_stream(mark, stream)) return 0;
+    for (uint32_t x = mark, n = 0; n < kViewSteps; ++n) {
+      const uint32_t next = left(in_, x, stream);
+      if (next == 0 || !is_mark(next)) return next;
+      x = next;
+      if (fence >= 0 && in_stream(in_, x, fence)) return 0;
+    }
+    return 0;
+  }
+  // The target lies among the run of marks of the stream from the mark
+  // rightwards (the mark itself counts), before any token.
+  bool only_marks_between(uint32_t from, uint32_t target, int32_t stream) const {
+    for (uint32_t x = from, n = 0; is_mark(x) && n < kViewSteps; x = right(in_, x, stream), ++n)
+      if (x == target) return true;
+    return false;
+  }
+  // A step counter for a body's own walk over the chart: its step raises
+  // a rule error once the walk passes more positions than a phrase holds.
+  Walk walk() const { return Walk(in_); }
+
   // A field of a token (any width: an enumerated field's value number).
   int32_t field(uint32_t token, const use::Field& f) const {
     const rvm_stream_decl* d = stream_decl(f.stream);
@@ -578,9 +627,13 @@ class Rule {
     const rvm_stream_decl* d = stream_decl(v.stream);
     return read_scalar(tok_data(token) + d->field_offsets[v.field], d->fields[v.field].type) == v.value;
   }
+  // The token's name (field 0, one byte).
+  int token_name(uint32_t token, int32_t stream) const {
+    return tok_data(token)[stream_decl(stream)->field_offsets[0]];
+  }
   // The token's name (field 0, one byte) is the one value of the literal.
   bool token_named(uint32_t token, const use::Text& t) const {
-    return token != 0 && t.count == 1 && tok_data(token)[stream_decl(t.stream)->field_offsets[0]] == t.data()[0];
+    return token != 0 && t.count == 1 && token_name(token, t.stream) == t.data()[0];
   }
   // The token has any of the values.
   template <class... V>
