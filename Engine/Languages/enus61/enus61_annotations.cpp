@@ -306,8 +306,8 @@ RVM_USES(EmphasisUses, EMPHASIS_USES);
 bool emphasis_anno(Rule& r, const EmphasisUses& u, PtrVar body, PtrVar end) {
   const PtrVar after = r.ptr_local();
   // 1. One digit, then a space.
-  if (r.scan(body, u.inp, rvm::rightwards) && r.is(u.digit) && r.over_token() &&
-      savetok(r.instance(), u.scratch.cell(r)) == 0 && r.keep_scan(after) && r.text(u.space)) {
+  if (r.scan(body, u.inp, rvm::rightwards) && r.is(u.digit) && r.over_token() && r.keep_token(u.scratch) &&
+      r.keep_scan(after) && r.text(u.space)) {
     end.set(r, after.get());
     r.call(u.token_to_number, u.scratch, u.number);
     static constexpr int16_t kLevels[] = {0, 3, 5, 6, 7};

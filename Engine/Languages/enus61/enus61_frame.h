@@ -38,6 +38,8 @@ class TokenLocal {
  public:
   TokenLocal(rvm::Rule& r, int first, int32_t stream);
   void* cell() const { return at_; }
+  // The same as the rule's idioms ask a variable for its cell.
+  void* cell(void*) const { return at_; }
   uint32_t offset() const { return pvv::ref(at_); }
 
  private:

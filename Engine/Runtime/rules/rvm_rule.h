@@ -139,6 +139,8 @@ class Rule {
 
   // Leaves the rule: it fails with 94.
   [[noreturn]] void fail() { pvv_land_jump(landing_, 1); }
+  // A rule error has been raised in this run: the rule fails at its exit.
+  bool error_raised() const { return rvmErrorThrown(in_) != 0; }
 
   template <class Cond>
   bool test(Cond&& cond) {
@@ -426,6 +428,23 @@ class Rule {
   }
   // Takes the mark out of the stream; the other streams keep it.
   bool remove_mark(int32_t stream, uint32_t mark) { return vdel_1pt(in_, stream, mark) != 0; }
+  // The same at a pointer's place (a rule error when it is none).
+  template <class P>
+    requires(!std::is_integral_v<P>)
+  void remove_mark(int32_t stream, const P& at) {
+    load_left(at);
+    delete_1pt(in_, stream);
+  }
+  // Makes the mark a position of the stream too; false when it cannot be
+  // one (it lies there already or now otherwise).
+  bool add_mark(int32_t stream, uint32_t mark) { return vdef_proj(in_, mark, stream) != 0; }
+  // The same at a pointer's place: a place inside a token splits it first.
+  template <class P>
+    requires(!std::is_integral_v<P>)
+  void add_mark(int32_t stream, const P& at) {
+    load_left(at);
+    proj_def(in_, stream);
+  }
   // Sets the field of every token of its stream between the two pointers:
   // to the value (a one-byte field), or to n (a field of any width).
   template <class P, class Q>

@@ -100,11 +100,10 @@ bool GA_liquid_resyll(Rule& r, const ResyllUses& u, PtrVar v_start, PtrVar v_end
   if (left == 0 || rvm::is_mark(left) || right == 0 || rvm::is_mark(right)) return false;
   const int16_t value = r.field(left, u.name);
   const uint32_t a = rvm::tok_left(left), b = rvm::tok_right(right);
-  vdel_2pt(r.instance(), u.syllable, a, b);
+  r.erase_between_marks(u.syllable, a, b);
   // The boundary moves after the liquid.
-  vdel_1pt(r.instance(), u.syllable, v);
-  r.load_left(v_end);
-  proj_def(r.instance(), u.syllable);
+  r.remove_mark(u.syllable, v);
+  r.add_mark(u.syllable, v_end);
   insert_syllable(r, u.syllable, u.var, a, v_end.get(), value);
   insert_syllable(r, u.syllable, u.var, v_end.get(), b, u.new_name.get(r));
   r.mark(u.stress, value, v_start, v_end);
@@ -136,16 +135,15 @@ bool schwa_r_to_R(Rule& r, const SchwaRUses& u, PtrVar v_start, PtrVar v_end) {
     if (before == 0 || rvm::is_mark(before) || after == 0 || rvm::is_mark(after)) return false;
     const int16_t first = r.field(before, u.name), second = r.field(after, u.name);
     const uint32_t a = rvm::tok_left(before), b = rvm::tok_right(after);
-    vdel_2pt(r.instance(), u.syllable, a, b);
-    vdel_1pt(r.instance(), u.syllable, x);
+    r.erase_between_marks(u.syllable, a, b);
+    r.remove_mark(u.syllable, x);
     const PtrVar e = r.ptr_local();
     e.set(r, end);
     if (r.only_marks_between(end, b, u.phone)) {
       // The r closed the second syllable: one syllable is left.
       insert_syllable(r, u.syllable, u.var, a, b, first);
     } else {
-      r.load_left(e);
-      proj_def(r.instance(), u.syllable);
+      r.add_mark(u.syllable, e);
       insert_syllable(r, u.syllable, u.var, a, end, first);
       insert_syllable(r, u.syllable, u.var, end, b, second);
     }
@@ -174,8 +172,8 @@ bool R_to_r(Rule& r, const RToRUses& u, PtrVar v_start, PtrVar v_end) {
   r.insert(u.lq_p2, v_start, v_end);
   const uint32_t a = r.context(v_start.get(), u.syllable, rvm::leftwards);
   const uint32_t b = r.context(v_end.get(), u.syllable);
-  if (a != 0 && b != 0 && a != b) vdel_2pt(r.instance(), u.syllable, a, b);
-  if (r.on_stream(v_end.get(), u.syllable)) vdel_1pt(r.instance(), u.syllable, v_end.get());
+  if (a != 0 && b != 0 && a != b) r.erase_between_marks(u.syllable, a, b);
+  if (r.on_stream(v_end.get(), u.syllable)) r.remove_mark(u.syllable, v_end.get());
   return true;
 }
 

@@ -371,7 +371,7 @@ bool do_non_son_amps(rvm::Rule& r, const NonSonAmpsUses& u) {
     // The token is read from the left of the position past it.
     if (self_phone(r, u) && r.over_token()) {
       const TokenLocal phone(r, kTokenCell, u.phone);
-      if (savetok(r.instance(), phone.cell()) == 0) d = field_word(phone.cell(), u.duration);
+      if (r.keep_token(phone)) d = field_word(phone.cell(), u.duration);
     }
     if (d != 0)
       t_e.set(r, u.start.get(r) + u.duration_ms.get(r) - Real(d));

@@ -68,8 +68,7 @@ bool break_into_eng_syllables(Rule& r, const BreakSyllablesUses& u, PtrVar start
   auto project = [&](uint32_t m) {
     if (m == 0) return;
     at.set(r, m);
-    r.load_left(at);
-    proj_def(r.instance(), u.syllable);
+    r.add_mark(u.syllable, at);
   };
   // A group that begins with consonants no onset takes gets a syllable for
   // them too: its start is a syllable boundary.

@@ -201,7 +201,7 @@ bool default_stress(Rule& r, const DefaultUses& u) {
     r.call(u.strong, s, n);
   }
   if (l.get() != 0 && e.get() != 0 && r.call(u.two_stress_ending))
-    insert_syllable(r.instance(), u.syllable, u.var, l.get(), e.get(), u.ending.get(r));
+    insert_syllable(r, u.syllable, u.var, l.get(), e.get(), u.ending.get(r));
   return true;
 }
 
@@ -233,7 +233,7 @@ bool main_stress(Rule& r, const U& u, const PtrVar& a, const PtrVar& b, const Sh
   *root = r.context(u.curr_morph.get(r), u.syllable);
   const uint32_t first = r.token_after(*root, u.syllable);
   if (first == 0 || rvm::tok_right(first) != a.get()) return false;
-  if (s == 2) insert_syllable(r.instance(), u.syllable, u.var, *root, a.get(), u.alternation.get(r));
+  if (s == 2) insert_syllable(r, u.syllable, u.var, *root, a.get(), u.alternation.get(r));
   return true;
 }
 
@@ -292,7 +292,7 @@ bool apply_long_alternation(Rule& r, const LongAlternationUses& u, ShortVar s, S
   uint32_t root = 0;
   if (main_stress(r, u, a, b, value, n.get(), &root)) return true;
   if (a.get() == root) {
-    if (s.get() == 1) insert_syllable(r.instance(), u.syllable, u.var, a.get(), b.get(), u.alternation.get(r));
+    if (s.get() == 1) insert_syllable(r, u.syllable, u.var, a.get(), b.get(), u.alternation.get(r));
     return true;
   }
   value.set(r, s.get() == 1 ? 2 : 1);
@@ -307,7 +307,7 @@ bool apply_long_alternation(Rule& r, const LongAlternationUses& u, ShortVar s, S
   auto inside_root = [&](uint32_t x) {
     for (; x != 0; walk.step()) {
       if (x == root) return true;
-      if (sync_in_stm(r.instance(), u.word, x) != 0) return false;
+      if (r.on_stream(x, u.word)) return false;
       const uint32_t n = r.step(x, u.syllable, rvm::leftwards);
       x = n == 0 ? 0 : rvm::is_mark(n) ? n : rvm::tok_left(n);
     }
@@ -338,7 +338,7 @@ bool apply_longalt_final_two_opt(Rule& r, const FinalTwoOptUses& u) {
   r.call(u.long_alt, s, n);
   r.call(u.last, u.morph_end, a, b);
   if (a.get() != 0 && b.get() != 0 && r.call(u.two_stress_ending))
-    insert_syllable(r.instance(), u.syllable, u.var, a.get(), b.get(), u.ending.get(r));
+    insert_syllable(r, u.syllable, u.var, a.get(), b.get(), u.ending.get(r));
   return true;
 }
 

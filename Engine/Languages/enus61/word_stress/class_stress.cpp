@@ -113,7 +113,7 @@ bool multi_stress(Rule& r, const ClassStressUses& u, PtrVar root_start, PtrVar r
     for (int i = 1; from != 0; ++i) {
       const uint32_t t = r.token_after(from, u.syllable);
       if (t == 0) break;
-      if (i == k) return insert_syllable(r.instance(), u.syllable, u.var, from, rvm::tok_right(t), u.m.short_value());
+      if (i == k) return insert_syllable(r, u.syllable, u.var, from, rvm::tok_right(t), u.m.short_value());
       from = rvm::tok_right(t);
     }
     return false;

@@ -62,7 +62,7 @@ bool except_stress1(Rule& r, const Group1Uses& u, PtrVar root_start, PtrVar root
   const uint32_t e1 = rvm::tok_right(first), e2 = rvm::tok_right(second);
   const PtrVar a = r.ptr_local(), b = r.ptr_local();
   const ShortVar one = r.short_local(1);
-  auto put = [&](uint32_t from, uint32_t to, int16_t v) { return insert_syllable(r.instance(), u.syllable, u.var, from, to, v); };
+  auto put = [&](uint32_t from, uint32_t to, int16_t v) { return insert_syllable(r, u.syllable, u.var, from, to, v); };
   auto primary = [&](uint32_t from, uint32_t to) {
     a.set(r, from);
     b.set(r, to);

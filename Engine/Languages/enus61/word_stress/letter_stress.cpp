@@ -89,7 +89,7 @@ bool palatal_cons_bef_u(Rule& r, const PalatalUses& u, PtrVar p, PtrVar p_end) {
       // The consonant stays in the syllable before; the u's syllable
       // begins with the glide.
       const TokenLocal kept(r, 8, u.phone);
-      if (r.scan(at, u.phone, rvm::leftwards) && savetok(r.instance(), kept.cell()) == 0) {
+      if (r.scan(at, u.phone, rvm::leftwards) && r.keep_token(kept)) {
         const PtrVar start = r.ptr_local(r.context(b, u.phone));
         if (r.insert(u.q[8], start, at)) {
           for (rvm_location* loc : {rvm::lpta(r.instance()), rvm::rpta(r.instance())}) {

@@ -449,7 +449,7 @@ bool penult_one(Rule& r, const PenultOneUses& u) {
       if (const uint32_t first = r.token_after(from, u.syllable); first != 0) {
         const PtrVar mark_c = r.ptr_local();
         mark_c.set(r, rvm::tok_right(first));
-        insert_syllable(r.instance(), u.syllable, u.var, from, mark_c.get(), u.rs98.short_value());
+        insert_syllable(r, u.syllable, u.var, from, mark_c.get(), u.rs98.short_value());
       }
     }
     return penult();
@@ -684,7 +684,7 @@ bool two_stress_begin(Rule& r, const TwoStressBeginUses& u, PtrVar root_start) {
   if (second == 0 || r.field(second, u.syll_value) == unstressed) return true;
   if (r.in_set(u.s480, u.inp, root_start, u.morph_end)) return false;
 
-  auto mark = [&] { return insert_syllable(r.instance(), u.syllable, u.var, start, e, u.rs98.short_value()); };
+  auto mark = [&] { return insert_syllable(r, u.syllable, u.var, start, e, u.rs98.short_value()); };
   const int32_t boundary_stream = u.rs143.data()[0];
   auto at_boundary = [&](int32_t walk) {
     return [=](uint32_t pos) { return r.boundary_over_marks(pos, walk, boundary_stream); };

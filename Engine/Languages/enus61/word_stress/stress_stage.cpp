@@ -58,8 +58,8 @@ bool assign_eng_stress(Rule& r, const StageUses& u, PtrVar start, PtrVar end) {
     const uint32_t w = r.token_after(start.get(), u.word);
     if (w == 0 || r.field(w, u.level) >= 0) return true;
     // The fence stops the look-ahead at the word's own end.
-    if (sync_in_stm(r.instance(), u.phrase_end.data()[0], rvm::tok_right(w)) != 0) return true;
-    insert_syllable(r.instance(), u.syllable, u.var, r.context(start.get(), u.syllable),
+    if (r.on_stream(rvm::tok_right(w), u.phrase_end.data()[0])) return true;
+    insert_syllable(r, u.syllable, u.var, r.context(start.get(), u.syllable),
                     r.context(end.get(), u.syllable, rvm::leftwards), u.destressed_syll.get(r));
     return true;
   }
@@ -156,8 +156,8 @@ RVM_USES(InsertStressvalUses, INSERT_STRESSVAL_USES);
 
 bool insert_stressval(Rule& r, const InsertStressvalUses& u, PtrVar left, PtrVar right, ShortVar value) {
   const int16_t v = u.secondary.get(r) == 1 ? 2 : value.get();
-  return insert_syllable(r.instance(), u.syllable, u.var, r.context(left.get(), u.syllable),
-                         r.context(right.get(), u.syllable), v);
+  return insert_syllable(r, u.syllable, u.var, r.context(left.get(), u.syllable), r.context(right.get(), u.syllable),
+                         v);
 }
 
 #define INSERT_STRESS_USES(X)     \
@@ -170,7 +170,7 @@ bool insert_stress(Rule& r, const InsertStressUses& u, PtrVar left, PtrVar right
   if (a == 0 || b == 0) return false;
   left.set(r, a);
   right.set(r, b);
-  return insert_syllable(r.instance(), u.syllable, u.var, a, b, value.get());
+  return insert_syllable(r, u.syllable, u.var, a, b, value.get());
 }
 
 #define MARK_SYLL_USES(X)          \
@@ -282,7 +282,7 @@ bool insert_eng_stress(Rule& r, const EngStressUses& u, PtrVar, ShortVar code) {
   const uint32_t s2 = s1 != 0 ? r.token_after(rvm::tok_right(s1), u.syllable) : 0;
   if (s2 != 0) e2.set(r, rvm::tok_right(s2));
   auto ending = [&](const PtrVar& a, const PtrVar& b) {
-    return a.get() != 0 && b.get() != 0 && insert_syllable(r.instance(), u.syllable, u.var, a.get(), b.get(), u.ending.get(r));
+    return a.get() != 0 && b.get() != 0 && insert_syllable(r, u.syllable, u.var, a.get(), b.get(), u.ending.get(r));
   };
   switch (code.get()) {
     case 1:

@@ -552,7 +552,7 @@ constexpr int kSyllableWalk = 255;
 
 bool strip_medial_prefix(Rule& r, const MedialUses& u) {
   // A root of one syllable behind a stripped prefix holds no further one.
-  if (rvmErrorThrown(r.instance()) == 0 && !r.same(u.root_start, u.word_start)) {
+  if (!r.error_raised() && !r.same(u.root_start, u.word_start)) {
     r.fence({u.morph});
     int letters = 0, vowels = 0;
     bool whole = false;

@@ -110,7 +110,7 @@ struct Frame {
   // The span of the word after the current one, inside the phrase.
   void next_word() {
     for (uint32_t x = r.context(we.get(), u.word); x != 0; walk.step()) {
-      if (sync_in_stm(r.instance(), u.phrase, x) != 0 && x != we.get()) return;
+      if (r.on_stream(x, u.phrase) && x != we.get()) return;
       const uint32_t n = r.step(x, u.word);
       if (n == 0) return;
       if (!rvm::is_mark(n)) {
@@ -119,7 +119,7 @@ struct Frame {
         return;
       }
       x = n;
-      if (sync_in_stm(r.instance(), u.phrase, x) != 0) return;
+      if (r.on_stream(x, u.phrase)) return;
     }
   }
   // The letters after the root are exactly the literal, to the word's end.

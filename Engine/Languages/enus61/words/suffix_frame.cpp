@@ -273,10 +273,8 @@ bool suffixes(Rule& r, const SuffixesUses& u, PtrVar start, PtrVar end) {
       const uint32_t args[4] = {pvv::ref(r.instance()), static_cast<uint32_t>(u.merge.count),
                                 pvv::ref(const_cast<uint8_t*>(u.merge.data())), u.match_start.offset(r)};
       call_link(r, "proj_def_mult", args, 4);
-      r.load_left(u.match_end);
-      delete_1pt(r.instance(), u.morph);
-      r.load_left(u.match_end);
-      delete_1pt(r.instance(), u.phone);
+      r.remove_mark(u.morph, u.match_end);
+      r.remove_mark(u.phone, u.match_end);
       return true;
     }
     return put(u.p5) && morph();
