@@ -141,6 +141,9 @@ class Rule {
   [[noreturn]] void fail() { pvv_land_jump(landing_, 1); }
   // A rule error has been raised in this run: the rule fails at its exit.
   bool error_raised() const { return rvmErrorThrown(in_) != 0; }
+  // Puts the value on a parameter track from time t1 to t2 (the track's
+  // own time words).
+  void submit_interval(int32_t track, int32_t value, int32_t t1, int32_t t2);
 
   template <class Cond>
   bool test(Cond&& cond) {
@@ -432,8 +435,7 @@ class Rule {
   template <class P>
     requires(!std::is_integral_v<P>)
   void remove_mark(int32_t stream, const P& at) {
-    load_left(at);
-    delete_1pt(in_, stream);
+    edit_at_left(at, delete_1pt, stream);
   }
   // Makes the mark a position of the stream too; false when it cannot be
   // one (it lies there already or now otherwise).
@@ -442,8 +444,7 @@ class Rule {
   template <class P>
     requires(!std::is_integral_v<P>)
   void add_mark(int32_t stream, const P& at) {
-    load_left(at);
-    proj_def(in_, stream);
+    edit_at_left(at, proj_def, stream);
   }
   // Sets the field of every token of its stream between the two pointers:
   // to the value (a one-byte field), or to n (a field of any width).
@@ -713,6 +714,13 @@ class Rule {
   }
 
  private:
+  // A chart edit of the left register's stream, at the pointer's place.
+  template <class P>
+  void edit_at_left(const P& at, int32_t (*edit)(void*, int32_t), int32_t stream) {
+    load_left(at);
+    edit(in_, stream);
+  }
+
   template <class P, class Q>
   bool move_pointer(bool (Rule::*left_step)(int32_t, Dir), const P& from, int32_t stream, Dir d, const Q& to) {
     load_left(from);

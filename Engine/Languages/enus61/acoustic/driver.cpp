@@ -106,10 +106,10 @@ RVM_USES(SyllLevelUses, SYLL_LEVEL_USES);
 bool insert_syll_level_vals(rvm::Rule& r, const SyllLevelUses& u) {
   const int32_t t0 = u.start.get(r).word(), t1 = u.end.get(r).word();
   // A whispered voice has no voicing at all.
-  if (u.breathi.get(r) == 100) kavro61_submit_interval(r.instance(), u.AV.get(r), 0, t0, t1);
-  kavro61_submit_interval(r.instance(), u.FL.get(r), u.flutter.get(r), t0, t1);
-  kavro61_submit_interval(r.instance(), u.FTP.get(r), 250, t0, t1);
-  kavro61_submit_interval(r.instance(), u.FTZ.get(r), 250, t0, t1);
+  if (u.breathi.get(r) == 100) r.submit_interval(u.AV.get(r), 0, t0, t1);
+  r.submit_interval(u.FL.get(r), u.flutter.get(r), t0, t1);
+  r.submit_interval(u.FTP.get(r), 250, t0, t1);
+  r.submit_interval(u.FTZ.get(r), 250, t0, t1);
   return true;
 }
 

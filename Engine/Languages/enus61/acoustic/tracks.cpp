@@ -95,15 +95,15 @@ bool doF(rvm::Rule& r, const DoFUses& u, rvm::ShortVar track, rvm::ShortVar star
       e = -1;
     }
     const int32_t v = filter_endpoint(r.instance(), t, s);
-    kavro61_submit_interval(r.instance(), t, v, t0, t0);
-    if (e == -1) kavro61_submit_interval(r.instance(), t, v, t1, t1);
+    r.submit_interval(t, v, t0, t0);
+    if (e == -1) r.submit_interval(t, v, t1, t1);
   }
   if (e > 0) {
     const int32_t v = filter_endpoint(r.instance(), t, e);
     if (s == -1)
-      kavro61_submit_interval(r.instance(), t, v, t0, t1);
+      r.submit_interval(t, v, t0, t1);
     else
-      kavro61_submit_interval(r.instance(), t, v, t1, t1);
+      r.submit_interval(t, v, t1, t1);
   }
   return true;
 }

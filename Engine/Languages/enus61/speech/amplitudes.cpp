@@ -43,7 +43,7 @@ Real time_of(rvm::Rule& r, const U& u, const P& at) {
 
 // A value on a track over [t0, t1] (a point when the two are equal).
 void put_track(rvm::Rule& r, int32_t track, int32_t value, Real t0, Real t1) {
-  kavro61_submit_interval(r.instance(), track, value, t0.word(), t1.word());
+  r.submit_interval(track, value, t0.word(), t1.word());
 }
 void put_track(rvm::Rule& r, const rvm::use::Short& track, int32_t value, Real t0, Real t1) {
   put_track(r, track.get(r), value, t0, t1);

@@ -97,7 +97,7 @@ bool palatal_cons_bef_u(Rule& r, const PalatalUses& u, PtrVar p, PtrVar p_end) {
             loc->node = start.get();
             loc->flags = rvm::kLocSettled;
           }
-          const uint32_t args[4] = {pvv::ref(r.instance()), static_cast<uint32_t>(u.phone), kept.offset(), 0};
+          const uint32_t args[4] = {r.instance_ref(), static_cast<uint32_t>(u.phone), kept.offset(), 0};
           call_link(r, "insert_lv", args, 4);
           return true;
         }

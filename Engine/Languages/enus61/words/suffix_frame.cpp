@@ -270,7 +270,7 @@ bool suffixes(Rule& r, const SuffixesUses& u, PtrVar start, PtrVar end) {
           return r.boundary_over_marks(r.context(pos, u.inp), u.inp, u.morph);
         });
     if (inside) {
-      const uint32_t args[4] = {pvv::ref(r.instance()), static_cast<uint32_t>(u.merge.count),
+      const uint32_t args[4] = {r.instance_ref(), static_cast<uint32_t>(u.merge.count),
                                 pvv::ref(const_cast<uint8_t*>(u.merge.data())), u.match_start.offset(r)};
       call_link(r, "proj_def_mult", args, 4);
       r.remove_mark(u.morph, u.match_end);
