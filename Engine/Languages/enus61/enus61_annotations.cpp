@@ -443,9 +443,7 @@ bool pause_anno(Rule& r, const PauseUses& u, PtrVar start, PtrVar body, PtrVar e
     if (n <= 0) return true;
     // The next piece follows this one: a new phone mark just before end
     // becomes its left bound, made known on the Ms stream too.
-    r.load_range(end, end);
-    insert_l(r.instance(), u.phone, 0, nullptr, 0);
-    r.keep_left(mark);
+    r.new_mark_before(u.phone, end, mark);
     // proj_l makes the right pointer's mark known on a stream, found
     // leftwards from the left pointer's mark, which the stream knows.
     r.load_range(end, mark);

@@ -437,6 +437,14 @@ class Rule {
   void remove_mark(int32_t stream, const P& at) {
     edit_at_left(at, delete_1pt, stream);
   }
+  // Makes a new mark of the stream just left of the pointer's position
+  // (an empty insertion there) and keeps it in into.
+  template <class P, class Q>
+  void new_mark_before(int32_t stream, const P& at, const Q& into) {
+    load_range(at, at);
+    insert_l(in_, stream, 0, nullptr, 0);
+    keep_left(into);
+  }
   // Makes the mark a position of the stream too; false when it cannot be
   // one (it lies there already or now otherwise).
   bool add_mark(int32_t stream, uint32_t mark) { return vdef_proj(in_, mark, stream) != 0; }

@@ -139,9 +139,7 @@ class Homograph {
   // and the end, in a pointer local.
   PtrVar mark_before_end() {
     const PtrVar mark = r_.ptr_local();
-    r_.load_range(u_.match_end, u_.match_end);
-    insert_l(r_.instance(), u_.phone, 0, nullptr, 0);
-    r_.keep_left(mark);
+    r_.new_mark_before(u_.phone, u_.match_end, mark);
     return mark;
   }
   // S, a phone mark, then P.
