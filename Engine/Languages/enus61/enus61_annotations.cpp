@@ -306,8 +306,8 @@ RVM_USES(EmphasisUses, EMPHASIS_USES);
 bool emphasis_anno(Rule& r, const EmphasisUses& u, PtrVar body, PtrVar end) {
   const PtrVar after = r.ptr_local();
   // 1. One digit, then a space.
-  if (r.scan(body, u.inp, rvm::rightwards) && r.is(u.digit) && r.over_token() &&
-      savetok(r.instance(), u.scratch.cell(r)) == 0 && r.keep_scan(after) && r.text(u.space)) {
+  if (r.scan(body, u.inp, rvm::rightwards) && r.is(u.digit) && r.over_token() && r.keep_token(u.scratch) &&
+      r.keep_scan(after) && r.text(u.space)) {
     end.set(r, after.get());
     r.call(u.token_to_number, u.scratch, u.number);
     static constexpr int16_t kLevels[] = {0, 3, 5, 6, 7};
@@ -443,9 +443,7 @@ bool pause_anno(Rule& r, const PauseUses& u, PtrVar start, PtrVar body, PtrVar e
     if (n <= 0) return true;
     // The next piece follows this one: a new phone mark just before end
     // becomes its left bound, made known on the Ms stream too.
-    r.load_range(end, end);
-    insert_l(r.instance(), u.phone, 0, nullptr, 0);
-    r.keep_left(mark);
+    r.new_mark_before(u.phone, end, mark);
     // proj_l makes the right pointer's mark known on a stream, found
     // leftwards from the left pointer's mark, which the stream knows.
     r.load_range(end, mark);

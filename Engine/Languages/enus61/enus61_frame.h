@@ -25,7 +25,7 @@ void set_real(rvm::Rule& r, const rvm::use::TokenField& f, rvm::Real v);
 // rule's assignment does: trailed inside a test.
 void set_field(rvm::Rule& r, void* variable, const rvm::use::Field& f, int16_t type, int32_t value);
 inline void set_field(rvm::Rule& r, const rvm::use::Token& t, const rvm::use::Field& f, int16_t type, int32_t value) {
-  set_field(r, t.cell(r.instance()), f, type, value);
+  set_field(r, t.cell(r), f, type, value);
 }
 // Field number field of a token variable (a global's cell or a local's) as
 // a 32-bit word: 16-bit fields sign-extended, reals their stored word.
@@ -38,6 +38,8 @@ class TokenLocal {
  public:
   TokenLocal(rvm::Rule& r, int first, int32_t stream);
   void* cell() const { return at_; }
+  // The same as the rule's idioms ask a variable for its cell.
+  void* cell(void*) const { return at_; }
   uint32_t offset() const { return pvv::ref(at_); }
 
  private:

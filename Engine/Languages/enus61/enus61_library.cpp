@@ -160,7 +160,7 @@ bool insert_penult_stress(Rule& r, const SyllableUses& u, PtrVar end, ShortVar v
 bool insert_zero_sylls(Rule& r, const SyllableUses& u, PtrVar from, PtrVar to) {
   uint32_t x = from.get();
   if (x == 0 || !r.on_stream(x, u.syllable)) return false;
-  rvm::Walk walk(r.instance());
+  rvm::Walk walk = r.walk();
   while (x != to.get()) {
     const uint32_t n = r.step(x, u.syllable);
     if (n == 0) return false;

@@ -151,10 +151,8 @@ bool handle_SPR(Rule& r, const HandleSprUses& u, PtrVar start, PtrVar open, PtrV
   // word end (an annotation).
   if (mode.get() == 1 ? !r.scan(end, u.morph, rvm::rightwards) : !r.call(u.end_of_word, end)) return false;
   // 4. The block's bounds on the phone stream; the symbols' range.
-  r.load_left(start);
-  proj_def(r.instance(), u.phone);
-  r.load_left(end);
-  proj_def(r.instance(), u.phone);
+  r.add_mark(u.phone, start);
+  r.add_mark(u.phone, end);
   r.pointer_over_marks(open, u.inp, rvm::rightwards, cur);
   r.pointer_over_marks(last, u.inp, rvm::rightwards, stop);
   auto invalid = [&] {
@@ -169,7 +167,7 @@ bool handle_SPR(Rule& r, const HandleSprUses& u, PtrVar start, PtrVar open, PtrV
       // a separator makes nothing
     } else if (r.scan(cur, u.inp, rvm::rightwards) && r.is(u.digit)) {
       r.over_token();
-      savetok(r.instance(), u.scratch.cell(r));
+      r.keep_token(u.scratch);
       r.call(u.token_to_number, u.scratch, u.number);
       if (u.number.get(r) > 2) return invalid();
       pending.set(r, u.number.get(r));

@@ -305,7 +305,7 @@ bool insert_voice_change_pause(rvm::Rule& r, const PauseUses& u, rvm::PtrVar sta
   // annotation's start.
   auto scan_before = [&](int32_t stream) {
     r.load_left(start);
-    return lpta_tstctxtl(r.instance(), stream) == 0 && setscan_l(r.instance(), stream) == 0;
+    return r.left_to_context_if_any(stream, rvm::leftwards) && setscan_l(r.instance(), stream) == 0;
   };
   // A pause phone right before the annotation, with no word boundary
   // between, is pause enough.
@@ -317,7 +317,7 @@ bool insert_voice_change_pause(rvm::Rule& r, const PauseUses& u, rvm::PtrVar sta
   // The voice of the word before: the klatt token left of the annotation,
   // all zero when there is none.
   TokenLocal previous(r, 4, u.klatt);
-  if (scan_before(u.klatt) && r.token_next(u.klatt)) savetok(r.instance(), previous.cell());
+  if (scan_before(u.klatt) && r.token_next(u.klatt)) r.keep_token(previous);
   const void* now = u.voice.cell(r);
   bool same = true;
   for (const rvm::use::Field* f : {&u.hed_size, &u.vocal_tract, &u.midline, &u.rangeval})
@@ -363,7 +363,7 @@ bool prestored_voice_anno(rvm::Rule& r, const PresetAnnoUses& u, rvm::PtrVar sta
                           rvm::PtrVar end) {
   // Exactly one digit.
   if (!r.scan(at, u.inp, rvm::rightwards) || !r.is(u.digit) || !r.over_token()) return false;
-  savetok(r.instance(), u.preset_digit.cell(r));  // the token just passed
+  r.keep_token(u.preset_digit);  // the token just passed
   if (r.is(u.digit) && r.over_token()) return false;
   const rvm::ShortVar n = r.short_local();
   r.call(u.to_number, u.preset_digit, n);

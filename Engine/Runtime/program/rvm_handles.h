@@ -268,6 +268,8 @@ struct Text {
   int32_t count = 0;
   int32_t stream = -1;
   const uint8_t* data() const { return symbol_data(symbol); }
+  // The value of a one-value literal of a 16-bit stream (a syllable's name).
+  int16_t short_value() const { return pvv::load<int16_t>(data()); }
   bool bind(const Resolved& r, std::string*) {
     symbol = r.number;
     count = r.count;

@@ -3,7 +3,13 @@
 
 #include <span>
 
+#include "Engine/Runtime/kernels/rvm_kernel.h"
+
 namespace rvm {
+
+void Rule::submit_interval(int32_t track, int32_t value, int32_t t1, int32_t t2) {
+  kavro61_submit_interval(in_, track, value, t1, t2);
+}
 
 namespace {
 // The place and kind of field f of the token variable at var.

@@ -139,6 +139,11 @@ class Rule {
 
   // Leaves the rule: it fails with 94.
   [[noreturn]] void fail() { pvv_land_jump(landing_, 1); }
+  // A rule error has been raised in this run: the rule fails at its exit.
+  bool error_raised() const { return rvmErrorThrown(in_) != 0; }
+  // Puts the value on a parameter track from time t1 to t2 (the track's
+  // own time words).
+  void submit_interval(int32_t track, int32_t value, int32_t t1, int32_t t2);
 
   template <class Cond>
   bool test(Cond&& cond) {
@@ -426,6 +431,29 @@ class Rule {
   }
   // Takes the mark out of the stream; the other streams keep it.
   bool remove_mark(int32_t stream, uint32_t mark) { return vdel_1pt(in_, stream, mark) != 0; }
+  // The same at a pointer's place (a rule error when it is none).
+  template <class P>
+    requires(!std::is_integral_v<P>)
+  void remove_mark(int32_t stream, const P& at) {
+    edit_at_left(at, delete_1pt, stream);
+  }
+  // Makes a new mark of the stream just left of the pointer's position
+  // (an empty insertion there) and keeps it in into.
+  template <class P, class Q>
+  void new_mark_before(int32_t stream, const P& at, const Q& into) {
+    load_range(at, at);
+    insert_l(in_, stream, 0, nullptr, 0);
+    keep_left(into);
+  }
+  // Makes the mark a position of the stream too; false when it cannot be
+  // one (it lies there already or now otherwise).
+  bool add_mark(int32_t stream, uint32_t mark) { return vdef_proj(in_, mark, stream) != 0; }
+  // The same at a pointer's place: a place inside a token splits it first.
+  template <class P>
+    requires(!std::is_integral_v<P>)
+  void add_mark(int32_t stream, const P& at) {
+    edit_at_left(at, proj_def, stream);
+  }
   // Sets the field of every token of its stream between the two pointers:
   // to the value (a one-byte field), or to n (a field of any width).
   template <class P, class Q>
@@ -567,6 +595,55 @@ class Rule {
     return false;
   }
 
+  // The context of the stream of a mark of any stream: the stream's
+  // position at the mark, or the nearest one along the spine in the
+  // direction; 0 when there is none.
+  uint32_t context(uint32_t mark, int32_t stream, Dir d = Dir::right) const {
+    for (uint32_t x = mark, n = 0; x != 0 && n < kViewSteps; ++n) {
+      if (in_stream(in_, x, stream)) return x;
+      x = d == Dir::right ? spine_right(in_, x) : spine_left(x);
+    }
+    return 0;
+  }
+  // The last mark before the first token of the stream at or after a mark
+  // of any stream (the stream's last mark when no token follows).
+  uint32_t before_token(uint32_t mark, int32_t stream) const { return last_mark(context(mark, stream), stream); }
+  // The token of the stream after a mark of any stream (from its context,
+  // over marks); 0 when the stream ends first, with a stop when the marks
+  // passed (the context itself included) reach the stop, and with a fence
+  // stream when a boundary of it lies among them (so that the sound after
+  // a root's last letter is none rather than the next morph's first).
+  uint32_t token_after(uint32_t mark, int32_t stream, uint32_t stop = 0, int32_t fence = -1) const {
+    const uint32_t from = context(mark, stream);
+    if (stop != 0 && only_marks_between(from, stop, stream)) return 0;
+    if (fence >= 0 && boundary_over_marks(from, stream, fence)) return 0;
+    return next_token(from, stream);
+  }
+  // The token of the stream before a mark of it (over marks); 0 when the
+  // mark is not on the stream, at the stream's start and, with a fence
+  // stream, when a boundary of that stream is passed on the way (the mark
+  // itself may be one: from a word's end the walk reads its last token).
+  uint32_t token_before(uint32_t mark, int32_t stream, int32_t fence = -1) const {
+    if (!on_stream(mark, stream)) return 0;
+    for (uint32_t x = mark, n = 0; n < kViewSteps; ++n) {
+      const uint32_t next = left(in_, x, stream);
+      if (next == 0 || !is_mark(next)) return next;
+      x = next;
+      if (fence >= 0 && in_stream(in_, x, fence)) return 0;
+    }
+    return 0;
+  }
+  // The target lies among the run of marks of the stream from the mark
+  // rightwards (the mark itself counts), before any token.
+  bool only_marks_between(uint32_t from, uint32_t target, int32_t stream) const {
+    for (uint32_t x = from, n = 0; is_mark(x) && n < kViewSteps; x = right(in_, x, stream), ++n)
+      if (x == target) return true;
+    return false;
+  }
+  // A step counter for a body's own walk over the chart: its step raises
+  // a rule error once the walk passes more positions than a phrase holds.
+  Walk walk() const { return Walk(in_); }
+
   // A field of a token (any width: an enumerated field's value number).
   int32_t field(uint32_t token, const use::Field& f) const {
     const rvm_stream_decl* d = stream_decl(f.stream);
@@ -578,9 +655,13 @@ class Rule {
     const rvm_stream_decl* d = stream_decl(v.stream);
     return read_scalar(tok_data(token) + d->field_offsets[v.field], d->fields[v.field].type) == v.value;
   }
+  // The token's name (field 0, one byte).
+  int token_name(uint32_t token, int32_t stream) const {
+    return tok_data(token)[stream_decl(stream)->field_offsets[0]];
+  }
   // The token's name (field 0, one byte) is the one value of the literal.
   bool token_named(uint32_t token, const use::Text& t) const {
-    return token != 0 && t.count == 1 && tok_data(token)[stream_decl(t.stream)->field_offsets[0]] == t.data()[0];
+    return token != 0 && t.count == 1 && token_name(token, t.stream) == t.data()[0];
   }
   // The token has any of the values.
   template <class... V>
@@ -641,6 +722,13 @@ class Rule {
   }
 
  private:
+  // A chart edit of the left register's stream, at the pointer's place.
+  template <class P>
+  void edit_at_left(const P& at, int32_t (*edit)(void*, int32_t), int32_t stream) {
+    load_left(at);
+    edit(in_, stream);
+  }
+
   template <class P, class Q>
   bool move_pointer(bool (Rule::*left_step)(int32_t, Dir), const P& from, int32_t stream, Dir d, const Q& to) {
     load_left(from);

@@ -4,13 +4,13 @@
 
 #include <cstdint>
 
-#include "Engine/Languages/enus61/enus61_tokens.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
 #include "Engine/Runtime/chart/rvm_scan.h"
 #include "Engine/Runtime/memory/pvv_ref.h"
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/rules/rvm_values.h"
+#include "Engine/Runtime/rules/rvm_vars.h"
 
 namespace enus61::speech {
 
@@ -88,7 +88,7 @@ inline int32_t field_at_scan(rvm::Rule& r, const rvm::use::Field& f) {
 // A real field of a token-variable global, as the real it holds (the
 // handle's own read gives its whole part).
 inline rvm::Real real_field(rvm::Rule& r, const rvm::use::TokenField& f) {
-  return rvm::Real::raw(field_value_of(f.variable.cell(r), f.field));
+  return rvm::Real::raw(rvm::token_variable_field(f.variable.cell(r), f.field));
 }
 
 // The two targets of an accent (times and levels) as the rule's

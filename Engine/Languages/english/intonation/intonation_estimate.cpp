@@ -1,9 +1,9 @@
 // The number of syllables of a phrase before its syllables are reached:
 // the syllable tokens of its words, the vowel phones of a word without
 // syllables, and a count from the spelling of a stretch without phones.
-#include "Engine/Languages/enus61/enus61_tokens.h"
 #include "Engine/Languages/english/intonation/intonation_chart.h"
 #include "Engine/Languages/english/intonation/intonation_rules.h"
+#include "Engine/Runtime/rules/rvm_vars.h"
 
 namespace enus61::speech {
 

@@ -2,9 +2,9 @@
 // onset the accent rises from, the second at the vowel, the trailing one
 // of a non-nuclear accent at the next sonorant; and the language dispatch
 // of the public tone rules.
-#include "Engine/Languages/enus61/enus61_tokens.h"
 #include "Engine/Languages/english/intonation/intonation_chart.h"
 #include "Engine/Languages/english/intonation/intonation_rules.h"
+#include "Engine/Runtime/rules/rvm_vars.h"
 
 namespace enus61::speech {
 

@@ -88,7 +88,7 @@ bool set_phone_offset_vals(rvm::Rule& r, const OffsetUses& u) {
 RVM_USES(InitSyllUses, INIT_SYLL_USES);
 
 bool init_syll_acoustic_vars(rvm::Rule& r, const InitSyllUses& u) {
-  if (rvmErrorThrown(r.instance()) != 0) return false;
+  if (r.error_raised()) return false;
   return u.position.set(r, u.pre.get(r));
 }
 
@@ -106,10 +106,10 @@ RVM_USES(SyllLevelUses, SYLL_LEVEL_USES);
 bool insert_syll_level_vals(rvm::Rule& r, const SyllLevelUses& u) {
   const int32_t t0 = u.start.get(r).word(), t1 = u.end.get(r).word();
   // A whispered voice has no voicing at all.
-  if (u.breathi.get(r) == 100) kavro61_submit_interval(r.instance(), u.AV.get(r), 0, t0, t1);
-  kavro61_submit_interval(r.instance(), u.FL.get(r), u.flutter.get(r), t0, t1);
-  kavro61_submit_interval(r.instance(), u.FTP.get(r), 250, t0, t1);
-  kavro61_submit_interval(r.instance(), u.FTZ.get(r), 250, t0, t1);
+  if (u.breathi.get(r) == 100) r.submit_interval(u.AV.get(r), 0, t0, t1);
+  r.submit_interval(u.FL.get(r), u.flutter.get(r), t0, t1);
+  r.submit_interval(u.FTP.get(r), 250, t0, t1);
+  r.submit_interval(u.FTZ.get(r), 250, t0, t1);
   return true;
 }
 
@@ -213,7 +213,7 @@ bool generate_acoustic_vals(rvm::Rule& r, const GenerateUses& u) {
   up_to_phone(r, u.syll_left, u.phone, u.left);
   up_to_phone(r, u.syll_right, u.phone, loop_end);
   while (u.left.get(r) != 0 && u.left.get(r) != rvm::var_pointer(loop_end.at)) {
-    if (rvmErrorThrown(r.instance()) != 0) return false;
+    if (r.error_raised()) return false;
     // The current phone; none ends the walk.
     if (!(r.scan(u.left, u.phone, rvm::rightwards) && r.token_next(u.phone) && r.over_token() && r.keep_scan(u.right)))
       break;

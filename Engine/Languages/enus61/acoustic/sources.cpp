@@ -118,7 +118,7 @@ bool word_initial_h(rvm::Rule& r, const WordHUses& u) {
   const rvm::ShortVar zero = r.short_local(0);
   voicing(r, zero, u.prev_end, u.start, u.h_left, u.left);
   r.call(u.doAF, zero, u.prev_end, u.start, u.h_left, u.left);
-  kavro61_submit_interval(r.instance(), u.AH_track.get(r), u.aspiration.get(r), u.prev_end.get(r).word(), u.start.get(r).word());
+  r.submit_interval(u.AH_track.get(r), u.aspiration.get(r), u.prev_end.get(r).word(), u.start.get(r).word());
   return true;
 }
 
@@ -202,7 +202,7 @@ bool modulate_noise(rvm::Rule& r, const NoiseUses& u) {
   const std::pair<const rvm::use::Short*, const rvm::use::Short*> parallel[] = {
       {&u.AB_track, &u.AB},   {&u.A1F_track, &u.A1F}, {&u.A2F_track, &u.A2F},
       {&u.A3F_track, &u.A3F}, {&u.A4F_track, &u.A4F}, {&u.A5F_track, &u.A5F}};
-  for (const auto& [track, value] : parallel) kavro61_submit_interval(r.instance(), track->get(r), value->get(r), t0, t1);
+  for (const auto& [track, value] : parallel) r.submit_interval(track->get(r), value->get(r), t0, t1);
   return u.done.set(r, 1);
 }
 

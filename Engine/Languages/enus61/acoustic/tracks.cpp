@@ -84,7 +84,7 @@ RVM_USES(DoFUses, DO_F_USES);
 // start, an end target at the end; an end of -1 holds the start over the
 // segment, 0 or -2 writes nothing at that end, so the track runs on.
 bool doF(rvm::Rule& r, const DoFUses& u, rvm::ShortVar track, rvm::ShortVar start, rvm::ShortVar end) {
-  if (rvmErrorThrown(r.instance()) != 0) return false;
+  if (r.error_raised()) return false;
   const int32_t t = track.get();
   int32_t s = start.get(), e = end.get();
   const int32_t t0 = u.start.get(r).word(), t1 = u.end.get(r).word();
@@ -95,15 +95,15 @@ bool doF(rvm::Rule& r, const DoFUses& u, rvm::ShortVar track, rvm::ShortVar star
       e = -1;
     }
     const int32_t v = filter_endpoint(r.instance(), t, s);
-    kavro61_submit_interval(r.instance(), t, v, t0, t0);
-    if (e == -1) kavro61_submit_interval(r.instance(), t, v, t1, t1);
+    r.submit_interval(t, v, t0, t0);
+    if (e == -1) r.submit_interval(t, v, t1, t1);
   }
   if (e > 0) {
     const int32_t v = filter_endpoint(r.instance(), t, e);
     if (s == -1)
-      kavro61_submit_interval(r.instance(), t, v, t0, t1);
+      r.submit_interval(t, v, t0, t1);
     else
-      kavro61_submit_interval(r.instance(), t, v, t1, t1);
+      r.submit_interval(t, v, t1, t1);
   }
   return true;
 }
@@ -165,7 +165,7 @@ bool PhonemeIndex(rvm::Rule& r, const PhonemeIndexUses& u, rvm::PtrVar from, rvm
     const uint32_t args[] = {r.instance_ref(), token.offset(), time.offset(), rate.offset()};
     call_link(r, entry, args, 4);
   };
-  if (r.scan(from, u.phone, rvm::rightwards) && r.token_next(u.phone) && savetok(r.instance(), phone.cell()) == 0)
+  if (r.scan(from, u.phone, rvm::rightwards) && r.token_next(u.phone) && r.keep_token(phone))
     report("placePhoneme", phone);
   if (rvm::var_pointer(to.at) != 0 && rvm::var_pointer(to.at) == u.sentence_final.get(r)) {
     settvar_s(r.instance(), mark.cell(), kSentenceEndCode);

@@ -59,7 +59,7 @@ bool lexicon_find(rvm::Rule& r, const rvm::use::Dictionary& d, int32_t key_strea
 template <class P, class Q>
 bool lexicon_find(rvm::Rule& r, const rvm::use::Dictionary& d, int32_t key_stream, const P& from, const Q& to,
                   LexiconEntry* out) {
-  return lexicon_find(r, d, key_stream, from.cell(r.instance()), to.cell(r.instance()), out);
+  return lexicon_find(r, d, key_stream, from.cell(r), to.cell(r), out);
 }
 
 }  // namespace enus61

@@ -3,7 +3,8 @@
 // and the next phone decide), unless it stands before another vowel, ends
 // the root tense or is followed by a phone that keeps it; every vowel of a
 // destressed function word is reduced, but for a few words.
-#include "Engine/Languages/enus61/word_stage/word_chart.h"
+#include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Runtime/program/rvm_form.h"
 
 namespace enus61 {
 namespace {
@@ -21,12 +22,11 @@ using Lit = rvm::use::Text;
 RVM_USES(ReduceUses, REDUCE_USES);
 
 bool reduce_vowel(Rule& r, const ReduceUses& u, PtrVar v_start, PtrVar v_end) {
-  WordChart c(r);
   if (u.sylls.get(r) == 1) return false;
-  const uint32_t t = c.token_after(u.curr_letter.get(r), u.phone);
+  const uint32_t t = r.token_after(u.curr_letter.get(r), u.phone);
   const bool us = u.dialect.get(r) == u.dialect_us.get(r);
-  if (c.is(t, u.red) || c.is(t, u.n)) return true;
-  if (us && c.named(t, u.pb_r)) return true;
+  if (r.token_is(t, u.red) || r.token_is(t, u.n)) return true;
+  if (us && r.token_named(t, u.pb_r)) return true;
   if (r.call(u.keep, v_start, v_end)) return false;
   if (us) r.call(u.reduce_ga, v_start, v_end);
   return true;
@@ -44,35 +44,34 @@ bool reduce_vowel(Rule& r, const ReduceUses& u, PtrVar v_start, PtrVar v_end) {
 RVM_USES(KeepUses, KEEP_USES);
 
 bool no_reduce_vowel(Rule& r, const KeepUses& u, PtrVar v_start, PtrVar v_end) {
-  WordChart c(r);
-  const uint32_t vowel = c.token_after(v_start.get(), u.phone);
+  const uint32_t vowel = r.token_after(v_start.get(), u.phone);
   if (vowel == 0) return false;
-  const bool at_end = c.reaches(rvm::tok_right(vowel), u.morph_end.get(r), u.phone);
-  if (u.dialect.get(r) == u.dialect_us.get(r) && c.is(vowel, u.tense) && at_end) return true;
+  const bool at_end = r.only_marks_between(rvm::tok_right(vowel), u.morph_end.get(r), u.phone);
+  if (u.dialect.get(r) == u.dialect_us.get(r) && r.token_is(vowel, u.tense) && at_end) return true;
   // Before another vowel, wherever it lies.
-  const uint32_t next = c.token_after(v_end.get(), u.phone);
-  if (c.is(next, u.vow)) {
+  const uint32_t next = r.token_after(v_end.get(), u.phone);
+  if (r.token_is(next, u.vow)) {
     auto put = [&](const Lit& lit) { r.insert(lit, v_start, v_end); };
-    const uint32_t before = c.token_before(c.on(v_start.get(), u.phone), u.phone);
-    if (c.named(vowel, u.p1) || c.named(vowel, u.p2)) {
+    const uint32_t before = r.token_before(r.context(v_start.get(), u.phone), u.phone);
+    if (r.token_named(vowel, u.p1) || r.token_named(vowel, u.p2)) {
       put(u.p3);
-    } else if (c.named(vowel, u.p4)) {
+    } else if (r.token_named(vowel, u.p4)) {
       put(u.p5);
-    } else if ((c.named(vowel, u.p6) && !at_end) || c.named(vowel, u.p7)) {
+    } else if ((r.token_named(vowel, u.p6) && !at_end) || r.token_named(vowel, u.p7)) {
       put(u.p8);
-    } else if (before != 0 && !c.named(before, u.lq_p2) && c.named(vowel, u.p5) && c.is(next, u.A) &&
-               c.field16(next, u.stress) == 0 && c.named(c.token_after(rvm::tok_right(next), u.phone), u.lq_p1)) {
+    } else if (before != 0 && !r.token_named(before, u.lq_p2) && r.token_named(vowel, u.p5) && r.token_is(next, u.A) &&
+               r.field(next, u.stress) == 0 && r.token_named(r.token_after(rvm::tok_right(next), u.phone), u.lq_p1)) {
       // The vowel becomes the glide of the A's syllable.
       put(u.p9);
       const PtrVar s = r.ptr_local();
-      s.set(r, c.at_or_left(v_start.get(), u.syllable));
+      s.set(r, r.context(v_start.get(), u.syllable, rvm::leftwards));
       r.call(u.merge, s, v_end);
     }
     return true;
   }
   // A vowel and the phone after it that keep the vowel as it is.
-  return u.pair.count == 2 && c.field(vowel, u.phone, 0) == u.pair.data()[0] && next != 0 &&
-         c.field(next, u.phone, 0) == u.pair.data()[1];
+  return u.pair.count == 2 && r.token_name(vowel, u.phone) == u.pair.data()[0] && next != 0 &&
+         r.token_name(next, u.phone) == u.pair.data()[1];
 }
 
 // ---------------------------------------------------------------------------
@@ -88,7 +87,6 @@ bool no_reduce_vowel(Rule& r, const KeepUses& u, PtrVar v_start, PtrVar v_end) {
 RVM_USES(GaUses, GA_USES);
 
 bool reduce_GA_vowels(Rule& r, const GaUses& u, PtrVar v_start, PtrVar v_end) {
-  WordChart c(r);
   const PtrVar after = r.ptr_local();
   const int32_t pb = u.pb_boundary.data()[0], adj = u.boundary.data()[0];
   const uint32_t end = u.morph_end.get(r);
@@ -108,11 +106,11 @@ bool reduce_GA_vowels(Rule& r, const GaUses& u, PtrVar v_start, PtrVar v_end) {
     }
     return true;
   };
-  auto ends_morph = [&] { return c.reaches(c.on(after.get(), u.inp), end, u.inp); };
-  auto at_pb = [&] { return r.boundary_over_marks(c.on(after.get(), u.inp), u.inp, pb); };
+  auto ends_morph = [&] { return r.only_marks_between(r.context(after.get(), u.inp), end, u.inp); };
+  auto at_pb = [&] { return r.boundary_over_marks(r.context(after.get(), u.inp), u.inp, pb); };
   auto letter = [&](int k) { return &u.l[k]; };
-  const bool starts_morph = c.reaches(c.on(u.curr_morph.get(r), u.phone), v_start.get(), u.phone);
-  const uint32_t next = c.token_after(v_end.get(), u.phone);
+  const bool starts_morph = r.only_marks_between(r.context(u.curr_morph.get(r), u.phone), v_start.get(), u.phone);
+  const uint32_t next = r.token_after(v_end.get(), u.phone);
   const Lit* choice = &u.red_a;
   auto pick = [&](const Lit& lit) {
     choice = &lit;
@@ -123,37 +121,37 @@ bool reduce_GA_vowels(Rule& r, const GaUses& u, PtrVar v_start, PtrVar v_end) {
       (r.scan(v_start, u.inp, rvm::leftwards, rvm::unfenced) && r.text(*letter(1)) && spells({&u.s[2]}) &&
        pick(u.red_b)) ||
       (spells({&u.s[3]}) && ends_morph() && pick(u.red_b)) ||
-      (spells({letter(2)}) &&
-       ([&] {
-         const uint32_t p = c.token_after(after.get(), u.phone);
-         return (!c.is(p, u.alv) && !c.is(p, u.pal)) || at_pb();
+      (spells({letter(2)}) && ([&] {
+         const uint32_t p = r.token_after(after.get(), u.phone);
+         return (!r.token_is(p, u.alv) && !r.token_is(p, u.pal)) || at_pb();
        }()) &&
        pick(u.red_a)) ||
-      (starts_morph && (spells({letter(3), letter(1)}) || spells({letter(3), letter(5)}) ||
-                        spells({letter(4), letter(1)}) || spells({letter(4), letter(5)})) &&
+      (starts_morph &&
+       (spells({letter(3), letter(1)}) || spells({letter(3), letter(5)}) || spells({letter(4), letter(1)}) ||
+        spells({letter(4), letter(5)})) &&
        pick(u.red_b)) ||
       (starts_morph && (spells({letter(4), letter(6)}) || spells({letter(4), letter(7)})) && pick(u.red_b)) ||
       (r.boundary_over_marks(v_start.get(), u.phone, adj) && spells({letter(8)}) && pick(u.red_a)) ||
       (((spells({letter(8)}) && ends_morph()) || (spells({letter(8), letter(9)}) && ends_morph()) ||
-        (spells({letter(8), letter(10), letter(9)}) && ends_morph()) || (spells({letter(8), &u.s[4]}) && ends_morph())) &&
+        (spells({letter(8), letter(10), letter(9)}) && ends_morph()) ||
+        (spells({letter(8), &u.s[4]}) && ends_morph())) &&
        pick(u.red_a)) ||
       (((spells({letter(8)}) && at_pb()) || (spells({letter(8), letter(9)}) && at_pb())) && pick(u.red_a)) ||
-      ((c.named(next, u.lq_p1) || c.named(next, u.lq_p2)) &&
-       ([&] {
+      ((r.token_named(next, u.lq_p1) || r.token_named(next, u.lq_p2)) && ([&] {
          uint32_t t = next;
          for (;;) {
            if (r.boundary_over_marks(rvm::tok_right(t), u.phone, pb)) return true;
-           t = c.token_after(rvm::tok_right(t), u.phone);
-           if (!c.is(t, u.con)) return false;
+           t = r.token_after(rvm::tok_right(t), u.phone);
+           if (!r.token_is(t, u.con)) return false;
          }
        }()) &&
        pick(u.red_a)) ||
       (((spells({letter(11), letter(1)}) && ends_morph()) || (spells({letter(11), letter(12)}) && ends_morph())) &&
        pick(u.red_a)) ||
-      (c.is(next, u.r_) && r.boundary_over_marks(rvm::tok_right(next), u.phone, adj) && pick(u.red_a)) ||
-      ((c.is(next, u.alv) || c.is(next, u.pal)) && pick(u.red_b)) ||
-      (r.boundary_over_marks(v_end.get(), u.phone, pb) && !c.named(next, u.lq_p2) && pick(u.red_b)) ||
-      (c.is(next, u.vel) && pick(u.red_b));
+      (r.token_is(next, u.r_) && r.boundary_over_marks(rvm::tok_right(next), u.phone, adj) && pick(u.red_a)) ||
+      ((r.token_is(next, u.alv) || r.token_is(next, u.pal)) && pick(u.red_b)) ||
+      (r.boundary_over_marks(v_end.get(), u.phone, pb) && !r.token_named(next, u.lq_p2) && pick(u.red_b)) ||
+      (r.token_is(next, u.vel) && pick(u.red_b));
   (void)decided;
   r.insert(*choice, v_start, v_end);
   if (!r.call(u.schwa_r, v_start, v_end)) r.call(u.delete_schwa_r, v_start);
@@ -170,35 +168,34 @@ bool reduce_GA_vowels(Rule& r, const GaUses& u, PtrVar v_start, PtrVar v_end) {
 RVM_USES(FunctUses, FUNCT_USES);
 
 bool reduce_funct_vowel(Rule& r, const FunctUses& u, PtrVar w_start, PtrVar w_end) {
-  WordChart c(r);
-  const uint32_t word = c.token_after(w_start.get(), u.word);
-  if (word == 0 || c.field16(word, u.level) != u.destressed.get(r)) return false;
+  const uint32_t word = r.token_after(w_start.get(), u.word);
+  if (word == 0 || r.field(word, u.level) != u.destressed.get(r)) return false;
   const PtrVar from = r.ptr_local(), at = r.ptr_local();
   // The word's letters from the position are exactly the literals.
   auto exactly = [&](uint32_t start, std::initializer_list<const Lit*> lits) {
     at.set(r, start);
     for (const Lit* lit : lits)
       if (!(r.scan(at, u.inp, rvm::rightwards, rvm::unfenced) && r.text(*lit) && r.keep_scan(at))) return false;
-    return c.reaches(c.on(at.get(), u.inp), w_end.get(), u.inp);
+    return r.only_marks_between(r.context(at.get(), u.inp), w_end.get(), u.inp);
   };
   bool first = true;
-  for (uint32_t t = c.token_after(w_start.get(), u.phone, w_end.get()); t != 0;
-       t = c.token_after(u.next_letter.get(r), u.phone, w_end.get())) {
+  for (uint32_t t = r.token_after(w_start.get(), u.phone, w_end.get()); t != 0;
+       t = r.token_after(u.next_letter.get(r), u.phone, w_end.get())) {
     u.curr_letter.set(r, rvm::tok_left(t));
     u.next_letter.set(r, rvm::tok_right(t));
-    if (!c.is(t, u.vow)) continue;
+    if (!r.token_is(t, u.vow)) continue;
     if (first) {
       first = false;
       const uint32_t s = w_start.get();
       if (exactly(s, {&u.w[1]}) || exactly(s, {&u.w[2], &u.w[1]}) || exactly(s, {&u.w[3], &u.w[1]}) ||
           exactly(s, {&u.w[4]}))
         return false;
-      if (r.boundary_over_marks(c.on(s, u.inp), u.inp, u.fw_sync.data()[0]) &&
+      if (r.boundary_over_marks(r.context(s, u.inp), u.inp, u.fw_sync.data()[0]) &&
           (exactly(s, {&u.w[5]}) || exactly(s, {&u.w[6]})))
         return false;
     }
     from.set(r, u.curr_letter.get(r));
-    if (c.named(t, u.p2))
+    if (r.token_named(t, u.p2))
       r.insert(u.red_b, u.curr_letter, u.next_letter);
     else if (r.scan(from, u.inp, rvm::rightwards, rvm::unfenced) && r.text(u.s1))
       r.insert(u.p6, u.curr_letter, u.next_letter);

@@ -43,7 +43,7 @@ Real time_of(rvm::Rule& r, const U& u, const P& at) {
 
 // A value on a track over [t0, t1] (a point when the two are equal).
 void put_track(rvm::Rule& r, int32_t track, int32_t value, Real t0, Real t1) {
-  kavro61_submit_interval(r.instance(), track, value, t0.word(), t1.word());
+  r.submit_interval(track, value, t0.word(), t1.word());
 }
 void put_track(rvm::Rule& r, const rvm::use::Short& track, int32_t value, Real t0, Real t1) {
   put_track(r, track.get(r), value, t0, t1);
@@ -371,7 +371,7 @@ bool do_non_son_amps(rvm::Rule& r, const NonSonAmpsUses& u) {
     // The token is read from the left of the position past it.
     if (self_phone(r, u) && r.over_token()) {
       const TokenLocal phone(r, kTokenCell, u.phone);
-      if (savetok(r.instance(), phone.cell()) == 0) d = field_word(phone.cell(), u.duration);
+      if (r.keep_token(phone)) d = field_word(phone.cell(), u.duration);
     }
     if (d != 0)
       t_e.set(r, u.start.get(r) + u.duration_ms.get(r) - Real(d));

@@ -122,9 +122,7 @@ RVM_USES(BurstUses, BURST_USES);
 bool insert_burst_dur(rvm::Rule& r, const BurstUses& u) {
   // The mark: on the Ms stream, right before the stop's end; the segment
   // the burst gets is the only token after it.
-  r.load_range(u.phone_end, u.phone_end);
-  insert_l(r.instance(), u.ms, 0, nullptr, 0);
-  r.keep_left(u.burst_start);
+  r.new_mark_before(u.ms, u.phone_end, u.burst_start);
   const rvm::RealVar ms = r.real_local(rvm::Real(u.burst_dur.get(r)));
   r.call(u.insert_dur, ms, u.burst_start, u.phone_end, u.burst_kind);
   return r.mark(u.duration, u.burst_dur.get(r), u.phone_start, u.phone_end);

@@ -155,7 +155,7 @@ bool get_GA_nuc_AV(rvm::Rule& r, const GaAvUses& u) {
     case 11: v = db(NV::o); break;
     case 12: {
       const bool whole = first() && r.over_token() && r.at(u.nuc_end);
-      v = db(!whole ? NV::nasal_with_more : u.tract.get(r.instance()) == 1 ? NV::syllabic_nasal_female : NV::syllabic_nasal);
+      v = db(!whole ? NV::nasal_with_more : u.tract.get(r) == 1 ? NV::syllabic_nasal_female : NV::syllabic_nasal);
       break;
     }
     default: break;
@@ -180,7 +180,7 @@ RVM_SHARED_LOCALS(get_GA_nuc_AV, 2);
 RVM_USES(FemUses, FEM_USES);
 
 bool adjust_AV_for_fem_voice(rvm::Rule& r, const FemUses& u) {
-  if (u.tract.get(r.instance()) != 1) return true;
+  if (u.tract.get(r) != 1) return true;
   const int f1_on = u.f1_on.get(r), f1_off = u.f1_off.get(r);
   const auto d1 = static_cast<int16_t>(u.f2_on.get(r) - f1_on);
   const auto d2 = static_cast<int16_t>(u.f2_off.get(r) - f1_off);

@@ -119,8 +119,7 @@ bool delete_voice_change_pause(rvm::Rule& r, const DeleteVcUses& u, rvm::PtrVar 
   r.call(u.remove, left, right);
   // A mark next (not a token): the gap after the pause.
   if (right.get() != 0 && r.scan(right, u.phone, rvm::rightwards, rvm::unfenced) && r.over_mark()) {
-    r.load_left(right);
-    delete_1pt(r.instance(), u.phone);
+    r.remove_mark(u.phone, right);
   }
   return true;
 }

@@ -122,7 +122,7 @@ bool mark_h(rvm::Rule& r, const MarkHUses& u, rvm::PtrVar first, rvm::PtrVar las
     } else {
       // 3. the phone after takes its place
       if (r.scan(e, u.morph, rvm::rightwards, rvm::unfenced)) {
-        vdef_proj(r.instance(), s.get(), u.morph);
+        r.add_mark(u.morph, s.get());
         r.remove_mark(u.morph, e.get());
       }
       if (r.scan(e, u.phone, rvm::rightwards, rvm::unfenced) && r.token_next(u.phone) &&

@@ -14,7 +14,7 @@ namespace enus61::speech {
 // v is unset or not a boundary of the stream.
 template <class P>
 bool over_marks(rvm::Rule& r, const P& v, int32_t stream) {
-  if (rvm::var_pointer(v.cell(r.instance())) == 0 || !r.scan(v, stream, rvm::rightwards, rvm::unfenced)) return false;
+  if (rvm::var_pointer(v.cell(r)) == 0 || !r.scan(v, stream, rvm::rightwards, rvm::unfenced)) return false;
   for (int i = 0; i < 4096 && r.over_mark(); ++i) {
   }
   return r.keep_scan(v);

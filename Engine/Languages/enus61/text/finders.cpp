@@ -100,7 +100,7 @@ bool previous_word_edges(rvm::Rule& r, const PreviousWordUses& u, const rvm::Ptr
                          const rvm::PtrVar& end) {
   if (at.get() == 0) return false;
   r.load_left(at);
-  if (lpta_tstctxtl(r.instance(), u.word) != 0) return false;
+  if (!r.left_to_context_if_any(u.word, rvm::leftwards)) return false;
   r.left_over_marks(u.word, rvm::leftwards);
   r.keep_left(end);
   if (!(r.scan(end, u.word, rvm::leftwards) && r.token_next(u.word) && r.over_token())) return false;

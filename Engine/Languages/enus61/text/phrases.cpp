@@ -52,7 +52,7 @@ bool delimit_sentence(rvm::Rule& r, const DelimitSentenceUses& u, rvm::PtrVar le
   word_boundary(r, u.stop, u.word, rvm::leftwards);
   move_right_over_marks(r, u.origin, u.word);
   for (const rvm::use::Ptr* p : {&u.origin, &u.stop})
-    if (p->get(r) != 0) vdef_proj(r.instance(), p->get(r), u.phrase);
+    if (p->get(r) != 0) r.add_mark(u.phrase, p->get(r));
   u.limit.set(r, right.get());
   const uint32_t project[4] = {r.instance_ref(), static_cast<uint32_t>(u.limit_streams.count),
                                pvv::ref(const_cast<uint8_t*>(u.limit_streams.data())), u.limit.offset(r)};
@@ -87,7 +87,7 @@ bool build_phrases(rvm::Rule& r, const BuildPhrasesUses& u, rvm::PtrVar first, r
   if (r.same(end, u.rvm_begin)) return false;
   // A word must follow the last phrase already built.
   r.load_left(first);
-  if (lpta_tstctxtl(r.instance(), u.phrase) != 0 || lpta_tstmovel(r.instance(), u.phrase) != 0) return false;
+  if (!r.left_to_context_if_any(u.phrase, rvm::leftwards) || lpta_tstmovel(r.instance(), u.phrase) != 0) return false;
   r.keep_left(after_phrases);
   if (!(r.scan(after_phrases, u.word, rvm::rightwards) && r.over_token())) return false;
 
@@ -131,7 +131,7 @@ bool delimit_major_phrase(rvm::Rule& r, const DelimitMajorUses& u, rvm::PtrVar f
   u.phrase_end.set(r, first.get());
   word_boundary(r, u.phrase_end, u.word, rvm::leftwards);
   for (const rvm::use::Ptr* p : {&u.phrase_start, &u.phrase_end})
-    if (p->get(r) != 0) vdef_proj(r.instance(), p->get(r), u.phrase);
+    if (p->get(r) != 0) r.add_mark(u.phrase, p->get(r));
   return true;
 }
 
@@ -182,7 +182,7 @@ bool insert_phrase_pause(rvm::Rule& r, const PhrasePauseUses& u, rvm::PtrVar lef
   bool after_annotated = false;
   if (right.get() != 0) {
     r.load_left(right);
-    if (lpta_tstctxtl(r.instance(), u.phone) == 0) {
+    if (r.left_to_context_if_any(u.phone, rvm::leftwards)) {
       r.keep_left(at);
       after_annotated = r.scan(at, u.phone, rvm::leftwards) && r.token_next(u.phone) && r.is(u.boundary) &&
                         r.is(u.ap) && r.over_token();
@@ -657,7 +657,7 @@ bool insert_comma_phrase(rvm::Rule& r, const CommaPhraseInsertUses& u, rvm::PtrV
   const rvm::PtrVar end = r.ptr_local(), before = r.ptr_local(), after = r.ptr_local(), at = r.ptr_local();
   end.set(r, last.get());
   move_right_over_marks(r, end, u.word);
-  if (end.get() != 0) vdef_proj(r.instance(), end.get(), u.phrase);
+  if (end.get() != 0) r.add_mark(u.phrase, end.get());
   // The comma, looked for leftwards within the word.
   at.set(r, end.get());
   for (int steps = 0; steps < kMaxWalk && r.scan(at, u.inp, rvm::leftwards) && r.token_next(u.inp); ++steps) {

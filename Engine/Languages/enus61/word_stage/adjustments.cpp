@@ -5,7 +5,8 @@
 // After it: the stress copied onto the phones, then the drivers that offer
 // the word's phones, morphs, roots, letters and root phones to the
 // adjustments that depend on stress and syllables.
-#include "Engine/Languages/enus61/word_stage/word_chart.h"
+#include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Runtime/program/rvm_form.h"
 
 namespace enus61 {
 namespace {
@@ -21,23 +22,22 @@ using Lit = rvm::use::Text;
 RVM_USES(PreSyllUses, PRE_SYLL_USES);
 
 bool pre_syll_phone_adjustments(Rule& r, const PreSyllUses& u, PtrVar start, PtrVar end) {
-  WordChart c(r);
   const PtrVar m = r.ptr_local(), m_end = r.ptr_local();
-  for (uint32_t t = c.token_after(start.get(), u.morph, end.get()); t != 0;) {
+  for (uint32_t t = r.token_after(start.get(), u.morph, end.get()); t != 0;) {
     m.set(r, rvm::tok_left(t));
     m_end.set(r, rvm::tok_right(t));
     const uint32_t after = m_end.get();
     r.call(u.plural, m, m_end) || r.call(u.past, m, m_end) || r.call(u.final_y, m_end) || r.call(u.mc, m_end);
     if (after == end.get()) break;
-    t = c.token_after(after, u.morph, end.get());
+    t = r.token_after(after, u.morph, end.get());
   }
   return true;
 }
 
 // The morph's phones are exactly the one phone of the literal.
-bool lone_phone(WordChart& c, int32_t phone, uint32_t m, uint32_t m_end, const Lit& lit) {
-  const uint32_t t = c.token_after(m, phone);
-  return c.named(t, lit) && c.reaches(rvm::tok_right(t), m_end, phone);
+bool lone_phone(const Rule& r, int32_t phone, uint32_t m, uint32_t m_end, const Lit& lit) {
+  const uint32_t t = r.token_after(m, phone);
+  return r.token_named(t, lit) && r.only_marks_between(rvm::tok_right(t), m_end, phone);
 }
 
 #define PLURAL_USES(X)                                                                                            \
@@ -49,19 +49,18 @@ bool lone_phone(WordChart& c, int32_t phone, uint32_t m, uint32_t m_end, const L
 RVM_USES(PluralUses, PLURAL_USES);
 
 bool adjust_plur_poss_pronunc(Rule& r, const PluralUses& u, PtrVar m, PtrVar m_end) {
-  WordChart c(r);
   const int32_t fence = u.fence.data()[0];
-  if (!lone_phone(c, u.phone, m.get(), m_end.get(), u.suffix)) return false;
+  if (!lone_phone(r, u.phone, m.get(), m_end.get(), u.suffix)) return false;
   // A plural before the possessive: the one ending says both.
-  if (c.is(c.token_before(c.on(m.get(), u.morph), u.morph, fence), u.s)) {
+  if (r.token_is(r.token_before(r.context(m.get(), u.morph), u.morph, fence), u.s)) {
     r.call(u.delete_morph, m, m_end);
     r.call(u.delete_phone, m, m_end);
     return true;
   }
-  const uint32_t before = c.token_before(c.on(m.get(), u.phone), u.phone, fence);
+  const uint32_t before = r.token_before(r.context(m.get(), u.phone), u.phone, fence);
   for (const Lit* sibilant : {&u.suffix, &u.sib_2, &u.voiced, &u.sib_4, &u.sib_5, &u.sib_6})
-    if (c.named(before, *sibilant)) return r.insert(u.syllabic, m, m_end), true;
-  if (c.is(before, u.voic)) r.insert(u.voiced, m, m_end);
+    if (r.token_named(before, *sibilant)) return r.insert(u.syllabic, m, m_end), true;
+  if (r.token_is(before, u.voic)) r.insert(u.voiced, m, m_end);
   return true;
 }
 
@@ -71,11 +70,11 @@ bool adjust_plur_poss_pronunc(Rule& r, const PluralUses& u, PtrVar m, PtrVar m_e
 RVM_USES(PastUses, PAST_USES);
 
 bool adjust_past_tense_pronunc(Rule& r, const PastUses& u, PtrVar m, PtrVar m_end) {
-  WordChart c(r);
-  if (!lone_phone(c, u.phone, m.get(), m_end.get(), u.suffix)) return false;
-  const uint32_t before = c.token_before(c.on(m.get(), u.phone), u.phone, u.fence.data()[0]);
-  if (c.named(before, u.voiceless) || c.named(before, u.suffix)) return r.insert(u.syllabic, m, m_end), true;
-  if (before != 0 && !c.is(before, u.voic)) r.insert(u.voiceless, m, m_end);
+  if (!lone_phone(r, u.phone, m.get(), m_end.get(), u.suffix)) return false;
+  const uint32_t before = r.token_before(r.context(m.get(), u.phone), u.phone, u.fence.data()[0]);
+  if (r.token_named(before, u.voiceless) || r.token_named(before, u.suffix))
+    return r.insert(u.syllabic, m, m_end), true;
+  if (before != 0 && !r.token_is(before, u.voic)) r.insert(u.voiceless, m, m_end);
   return true;
 }
 
@@ -89,11 +88,10 @@ bool adjust_past_tense_pronunc(Rule& r, const PastUses& u, PtrVar m, PtrVar m_en
 RVM_USES(FinalYUses, FINAL_Y_USES);
 
 bool adjust_final_y(Rule& r, const FinalYUses& u, PtrVar m_end) {
-  WordChart c(r);
   const int32_t fence = u.fence.data()[0];
-  if (!c.named(c.token_before(c.on(m_end.get(), u.inp), u.inp), u.letter)) return false;
-  const uint32_t y = c.token_before(c.on(m_end.get(), u.phone), u.phone, fence);
-  if (!c.named(y, u.phone_y)) return true;
+  if (!r.token_named(r.token_before(r.context(m_end.get(), u.inp), u.inp), u.letter)) return false;
+  const uint32_t y = r.token_before(r.context(m_end.get(), u.phone), u.phone, fence);
+  if (!r.token_named(y, u.phone_y)) return true;
   const PtrVar y_start = r.ptr_local(), after = r.ptr_local();
   y_start.set(r, rvm::tok_left(y));
   // Each ending is tried with the boundary after it, so that -ings is still
@@ -105,9 +103,9 @@ bool adjust_final_y(Rule& r, const FinalYUses& u, PtrVar m_end) {
     if (ending) break;
   }
   if (!ending) return true;
-  const uint32_t before = c.token_before(y_start.get(), u.phone, fence);
+  const uint32_t before = r.token_before(y_start.get(), u.phone, fence);
   for (const Lit* p : {&u.prev_1, &u.prev_2, &u.prev_3, &u.prev_4, &u.prev_5})
-    if (c.named(before, *p)) return r.insert(u.after_prev, y_start, m_end), true;
+    if (r.token_named(before, *p)) return r.insert(u.after_prev, y_start, m_end), true;
   r.insert(u.other, y_start, m_end);
   return true;
 }
@@ -119,17 +117,17 @@ bool adjust_final_y(Rule& r, const FinalYUses& u, PtrVar m_end) {
 RVM_USES(McUses, MC_USES);
 
 bool adjust_mc_prefix(Rule& r, const McUses& u, PtrVar m_end) {
-  WordChart c(r);
   const int32_t fence = u.fence.data()[0];
   // Read leftwards: the last letter, an optional vowel, the first letter,
   // and the word's start before it.
-  const uint32_t last = c.token_before(c.on(m_end.get(), u.inp), u.inp, fence);
-  if (!c.named(last, u.last)) return false;
-  uint32_t first = c.token_before(rvm::tok_left(last), u.inp, fence);
-  if (c.named(first, u.vowel)) first = c.token_before(rvm::tok_left(first), u.inp, fence);
-  if (!c.named(first, u.first) || !r.boundary_over_marks(rvm::tok_left(first), u.inp, fence, rvm::leftwards)) return false;
-  if (c.named(c.token_after(m_end.get(), u.phone), u.next)) {
-    const uint32_t doubled = c.token_before(c.on(m_end.get(), u.phone), u.phone, fence);
+  const uint32_t last = r.token_before(r.context(m_end.get(), u.inp), u.inp, fence);
+  if (!r.token_named(last, u.last)) return false;
+  uint32_t first = r.token_before(rvm::tok_left(last), u.inp, fence);
+  if (r.token_named(first, u.vowel)) first = r.token_before(rvm::tok_left(first), u.inp, fence);
+  if (!r.token_named(first, u.first) || !r.boundary_over_marks(rvm::tok_left(first), u.inp, fence, rvm::leftwards))
+    return false;
+  if (r.token_named(r.token_after(m_end.get(), u.phone), u.next)) {
+    const uint32_t doubled = r.token_before(r.context(m_end.get(), u.phone), u.phone, fence);
     if (doubled != 0) {
       const PtrVar from = r.ptr_local();
       from.set(r, rvm::tok_left(doubled));
@@ -150,29 +148,28 @@ bool adjust_mc_prefix(Rule& r, const McUses& u, PtrVar m_end) {
 RVM_USES(PostSyllUses, POST_SYLL_USES);
 
 bool post_syll_adjustments(Rule& r, const PostSyllUses& u, PtrVar start, PtrVar end) {
-  WordChart c(r);
   r.call(u.copy_stress, start, end);
   // No word bank is recorded in this system, so the lexical form of the
   // word is not captured here.
   r.call(u.word_rules);
   const PtrVar m_end = r.ptr_local();
-  for (uint32_t t = c.token_after(start.get(), u.morph, end.get()); t != 0;) {
+  for (uint32_t t = r.token_after(start.get(), u.morph, end.get()); t != 0;) {
     const uint32_t m = rvm::tok_left(t), after = rvm::tok_right(t);
-    if (!c.is(t, u.spr)) {
+    if (!r.token_is(t, u.spr)) {
       m_end.set(r, after);
       r.call(u.morph_rules, m_end);
-      if (c.is(t, u.root)) {
+      if (r.token_is(t, u.root)) {
         u.curr_morph.set(r, m);
         u.morph_end.set(r, after);
         r.call(u.syllable_rules);
-        if (!c.is(t, u.dict)) {
+        if (!r.token_is(t, u.dict)) {
           r.call(u.letter_rules);
           r.call(u.phone_rules);
         }
       }
     }
     if (after == end.get()) break;
-    t = c.token_after(after, u.morph, end.get());
+    t = r.token_after(after, u.morph, end.get());
   }
   return true;
 }
@@ -185,17 +182,16 @@ bool post_syll_adjustments(Rule& r, const PostSyllUses& u, PtrVar start, PtrVar 
 RVM_USES(DiaphonUses, DIAPHON_USES);
 
 bool diaphon_based_rules(Rule& r, const DiaphonUses& u) {
-  WordChart c(r);
   r.call(u.reduce_funct, u.current_word, u.current_word_end);
   const uint32_t stop = u.current_word_end.get(r);
-  for (uint32_t t = c.token_after(u.current_word.get(r), u.phone, stop); t != 0;) {
+  for (uint32_t t = r.token_after(u.current_word.get(r), u.phone, stop); t != 0;) {
     u.curr_letter.set(r, rvm::tok_left(t));
     u.next_letter.set(r, rvm::tok_right(t));
     if (u.dialect.get(r) == u.dialect_us.get(r))
       r.call(u.liquid, u.curr_letter, u.next_letter) || r.call(u.schwa_r, u.curr_letter, u.next_letter) ||
           r.call(u.flap, u.curr_letter, u.next_letter);
     if (u.next_letter.get(r) == stop) break;
-    t = c.token_after(u.next_letter.get(r), u.phone, stop);
+    t = r.token_after(u.next_letter.get(r), u.phone, stop);
   }
   return true;
 }
@@ -206,9 +202,8 @@ bool diaphon_based_rules(Rule& r, const DiaphonUses& u) {
 RVM_USES(MorphRulesUses, MORPH_RULES_USES);
 
 bool morph_based_rules(Rule& r, const MorphRulesUses& u, PtrVar m_end) {
-  WordChart c(r);
-  const uint32_t last = c.token_before(c.on(m_end.get(), u.phone), u.phone, u.fence.data()[0]);
-  if (!c.named(last, u.last)) return true;
+  const uint32_t last = r.token_before(r.context(m_end.get(), u.phone), u.phone, u.fence.data()[0]);
+  if (!r.token_named(last, u.last)) return true;
   const PtrVar p = r.ptr_local();
   p.set(r, rvm::tok_left(last));
   if (!r.call(u.degeminate, p, m_end)) r.call(u.delete_schwa, m_end);
@@ -224,22 +219,17 @@ RVM_USES(SyllableRulesUses, SYLLABLE_RULES_USES);
 // A root of three syllables of the pattern before the suffix takes
 // secondary stress on its first and primary stress on its last.
 bool syllable_based_rules(Rule& r, const SyllableRulesUses& u) {
-  WordChart c(r);
   if (!(r.scan(u.morph_end, u.inp, rvm::rightwards, rvm::unfenced) && r.text(u.suffix))) return true;
-  uint32_t q = u.morph_end.get(r);
+  uint32_t q = r.context(u.morph_end.get(r), u.syllable, rvm::leftwards);
   if (q == 0) return true;
-  if (!r.on_stream(q, u.syllable)) {
-    for (q = rvm::spine_left(q); q != 0 && !r.on_stream(q, u.syllable); q = rvm::spine_left(q)) c.step();
-    if (q == 0) return true;
-  }
   uint32_t syll[3] = {};
   for (uint32_t x = q, k = 0; k < 3; ++k) {
-    syll[k] = c.token_before(x, u.syllable);
+    syll[k] = r.token_before(x, u.syllable);
     if (syll[k] == 0) return true;
     x = rvm::tok_left(syll[k]);
   }
-  if (c.field16(syll[0], u.name) != u.last.get(r) || c.field16(syll[1], u.name) != u.second.get(r) ||
-      c.field16(syll[2], u.name) != u.third.get(r))
+  if (r.field(syll[0], u.name) != u.last.get(r) || r.field(syll[1], u.name) != u.second.get(r) ||
+      r.field(syll[2], u.name) != u.third.get(r))
     return true;
   const PtrVar a = r.ptr_local(), b = r.ptr_local();
   const rvm::ShortVar value = r.short_local(2);
@@ -261,18 +251,17 @@ bool syllable_based_rules(Rule& r, const SyllableRulesUses& u) {
 RVM_USES(LetterRulesUses, LETTER_RULES_USES);
 
 bool letter_based_rules(Rule& r, const LetterRulesUses& u) {
-  WordChart c(r);
   const PtrVar p = r.ptr_local(), p_end = r.ptr_local();
   const uint32_t stop = u.morph_end.get(r);
-  for (uint32_t t = c.token_after(u.curr_morph.get(r), u.inp, stop); t != 0;
-       t = c.token_after(p_end.get(), u.inp, stop)) {
+  for (uint32_t t = r.token_after(u.curr_morph.get(r), u.inp, stop); t != 0;
+       t = r.token_after(p_end.get(), u.inp, stop)) {
     p.set(r, rvm::tok_left(t));
     p_end.set(r, rvm::tok_right(t));
-    const uint32_t first = c.token_after(p.get(), u.phone);
-    const int16_t stress = first != 0 ? c.field16(first, u.stress) : int16_t{0};
-    const bool changed = (c.named(t, u.u_) && r.call(u.palatal, p, p_end)) ||
-                         (c.named(t, u.i_) && r.call(u.strong_i, p, p_end)) ||
-                         (c.named(t, u.y_) && r.call(u.strong_y, p, p_end));
+    const uint32_t first = r.token_after(p.get(), u.phone);
+    const int16_t stress = first != 0 ? r.field(first, u.stress) : int16_t{0};
+    const bool changed = (r.token_named(t, u.u_) && r.call(u.palatal, p, p_end)) ||
+                         (r.token_named(t, u.i_) && r.call(u.strong_i, p, p_end)) ||
+                         (r.token_named(t, u.y_) && r.call(u.strong_y, p, p_end));
     // The letter rule's new phones keep the stress the old ones had.
     if (changed) r.mark(u.stress, stress, p, p_end);
     if (p_end.get() == stop) break;
@@ -291,28 +280,27 @@ bool letter_based_rules(Rule& r, const LetterRulesUses& u) {
 RVM_USES(PhoneRulesUses, PHONE_RULES_USES);
 
 bool phone_based_rules(Rule& r, const PhoneRulesUses& u) {
-  WordChart c(r);
   const uint32_t stop = u.morph_end.get(r);
-  for (uint32_t t = c.token_after(u.curr_morph.get(r), u.phone, stop); t != 0;) {
-    const uint32_t previous = c.token_before(rvm::tok_left(t), u.phone);
+  for (uint32_t t = r.token_after(u.curr_morph.get(r), u.phone, stop); t != 0;) {
+    const uint32_t previous = r.token_before(rvm::tok_left(t), u.phone);
     u.curr_letter.set(r, rvm::tok_left(t));
     u.next_letter.set(r, rvm::tok_right(t));
     // The phone after is the root's own: a root-final n stays n before the
     // k or g that begins the next morph (pain|killer, sun|glass).
-    const uint32_t next = c.token_after_fenced(rvm::tok_right(t), u.phone, u.fence.data()[0]);
-    if (c.is(t, u.n) && !c.is(t, u.vow) && c.is(next, u.vel)) {
+    const uint32_t next = r.token_after(rvm::tok_right(t), u.phone, 0, u.fence.data()[0]);
+    if (r.token_is(t, u.n) && !r.token_is(t, u.vow) && r.token_is(next, u.vel)) {
       r.insert(u.nasal_velar, u.curr_letter, u.next_letter);
-    } else if (c.named(t, u.voicing) && r.call(u.voice_s, u.curr_letter, u.next_letter)) {
-    } else if (c.named(t, u.r_) && r.call(u.r_to_r, u.curr_letter, u.next_letter)) {
-    } else if (c.is(t, u.vow) && c.field16(t, u.stress) == 0) {
+    } else if (r.token_named(t, u.voicing) && r.call(u.voice_s, u.curr_letter, u.next_letter)) {
+    } else if (r.token_named(t, u.r_) && r.call(u.r_to_r, u.curr_letter, u.next_letter)) {
+    } else if (r.token_is(t, u.vow) && r.field(t, u.stress) == 0) {
       r.call(u.reduce, u.curr_letter, u.next_letter);
-    } else if (previous != 0 && c.is(previous, u.con) && c.named(t, u.h) &&
+    } else if (previous != 0 && r.token_is(previous, u.con) && r.token_named(t, u.h) &&
                !r.boundary_over_marks(rvm::tok_right(previous), u.phone, u.pb_boundary.data()[0])) {
       r.call(u.delete_h, u.curr_letter, u.next_letter);
     }
     const uint32_t from = u.next_letter.get(r);
     if (from == 0 || from == stop || u.curr_letter.get(r) == stop) break;
-    t = c.token_after(from, u.phone, stop);
+    t = r.token_after(from, u.phone, stop);
   }
   return true;
 }

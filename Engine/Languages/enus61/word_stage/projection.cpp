@@ -1,9 +1,10 @@
 // The last step of a word: composite phones rewritten into the phones the
 // speech stage times and voices (a diphthong as its nucleus and a glide,
 // an r-coloured vowel as a vowel and r, the vowels the US dialect merges).
-#include "Engine/Languages/enus61/word_stage/word_chart.h"
+#include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
+#include "Engine/Runtime/program/rvm_form.h"
 
 namespace enus61 {
 namespace {
@@ -23,7 +24,7 @@ RVM_USES(BreakPhonesUses, BREAK_PHONES_USES);
 // The word bank recorder's hooks around the rewrite are not called: no word
 // bank is recorded in this system.
 bool break_into_phones(Rule& r, const BreakPhonesUses& u, PtrVar start, PtrVar end) {
-  WordChart c(r);
+  rvm::Walk walk = r.walk();
   const PtrVar glide_at = r.ptr_local();
   const bool us = u.dialect.get(r) == u.dialect_us.get(r);
   auto put = [&](const Lit& lit) { return r.insert(lit, u.curr_letter, u.next_letter); };
@@ -33,7 +34,7 @@ bool break_into_phones(Rule& r, const BreakPhonesUses& u, PtrVar start, PtrVar e
     const uint8_t pair[2] = {nucleus.data()[0], glide.data()[0]};
     r.load_range(u.curr_letter, u.next_letter);
     if (insert_2pt_s(r.instance(), u.phone, 2, pair, 0) != 0) return;
-    const uint32_t first = c.token_after(u.curr_letter.get(r), u.phone);
+    const uint32_t first = r.token_after(u.curr_letter.get(r), u.phone);
     if (first == 0) return;
     glide_at.set(r, rvm::tok_right(first));
     r.mark(u.glide, glide_at, u.next_letter);
@@ -43,48 +44,48 @@ bool break_into_phones(Rule& r, const BreakPhonesUses& u, PtrVar start, PtrVar e
   // first.
   auto before = [&](const rvm::use::Streams& list, const Lit& lit) {
     if (r.boundary_over_marks(u.next_letter.get(r), u.phone, list.data()[0])) return false;
-    return c.named(c.token_after(u.next_letter.get(r), u.phone), lit);
+    return r.token_named(r.token_after(u.next_letter.get(r), u.phone), lit);
   };
-  const uint32_t stop = c.before_token(end.get(), u.phone);
-  u.curr_letter.set(r, c.before_token(start.get(), u.phone));
+  const uint32_t stop = r.before_token(end.get(), u.phone);
+  u.curr_letter.set(r, r.before_token(start.get(), u.phone));
   while (u.curr_letter.get(r) != 0 && u.curr_letter.get(r) != stop) {
-    const uint32_t t = c.token_after(u.curr_letter.get(r), u.phone);
+    const uint32_t t = r.token_after(u.curr_letter.get(r), u.phone);
     if (t == 0) break;
-    if (!c.is(t, u.h)) {
+    if (!r.token_is(t, u.h)) {
       u.next_letter.set(r, rvm::tok_right(t));
       bool done = false;
       // The vowels the dialect has in other forms.
       for (int k = 1; k <= 9 && !done; k += 2)
-        if (c.named(t, u.bp[k])) {
+        if (r.token_named(t, u.bp[k])) {
           if (us) put(u.bp[k + 1]);
           done = true;
         }
       if (done) {
-      } else if (c.named(t, u.bp[11])) {
+      } else if (r.token_named(t, u.bp[11])) {
         diphthong(u.a, u.y);
-      } else if (c.named(t, u.bp[12])) {
+      } else if (r.token_named(t, u.bp[12])) {
         diphthong(u.bp[2], u.w);
-      } else if (c.named(t, u.bp[13])) {
+      } else if (r.token_named(t, u.bp[13])) {
         diphthong(u.bp[4], u.y);
-      } else if (c.named(t, u.bp[14])) {
+      } else if (r.token_named(t, u.bp[14])) {
         put(u.bp[15]);
-      } else if (c.named(t, u.bp[16])) {
+      } else if (r.token_named(t, u.bp[16])) {
         put(u.bp[17]);
       } else if (us) {
         // Before an r of the same word.
-        if ((c.named(t, u.bp[6]) || c.named(t, u.bp[18])) && before(u.fence, u.bp[19]))
+        if ((r.token_named(t, u.bp[6]) || r.token_named(t, u.bp[18])) && before(u.fence, u.bp[19]))
           put(u.bp[20]);
-        else if (c.named(t, u.bp[21]) && before(u.sync, u.bp[19]))
+        else if (r.token_named(t, u.bp[21]) && before(u.sync, u.bp[19]))
           put(u.bp[4]);
-        else if (c.named(t, u.bp[22]) && before(u.fence, u.bp[19]))
+        else if (r.token_named(t, u.bp[22]) && before(u.fence, u.bp[19]))
           put(u.bp[23]);
       }
     }
     // On after the first phone at curr_letter.
-    const uint32_t first = c.token_after(u.curr_letter.get(r), u.phone);
+    const uint32_t first = r.token_after(u.curr_letter.get(r), u.phone);
     if (first == 0) break;
-    u.curr_letter.set(r, c.before_token(rvm::tok_right(first), u.phone));
-    c.step();
+    u.curr_letter.set(r, r.before_token(rvm::tok_right(first), u.phone));
+    walk.step();
   }
   return true;
 }

@@ -4,8 +4,9 @@
 #include <array>
 #include <cstddef>
 
-#include "Engine/Languages/enus61/word_stage/word_chart.h"
+#include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
+#include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
 
 namespace enus61 {
@@ -22,34 +23,34 @@ using rvm::Rule;
 RVM_USES(CreateSyllablesUses, CREATE_SYLLABLES_USES);
 
 bool create_eng_syllables(Rule& r, const CreateSyllablesUses& u, PtrVar start, PtrVar end) {
-  WordChart c(r);
+  rvm::Walk walk = r.walk();
   const PtrVar from = r.ptr_local(), to = r.ptr_local();
   u.count.set(r, int16_t{0});
   // Each prefix by itself.
   if (u.prefixes.get(r) != 0) {
-    for (uint32_t t = c.token_after(start.get(), u.morph, end.get()); t != 0;
-         t = c.token_after(rvm::tok_right(t), u.morph, end.get())) {
-      if (!c.named(t, u.prefix)) continue;
+    for (uint32_t t = r.token_after(start.get(), u.morph, end.get()); t != 0;
+         t = r.token_after(rvm::tok_right(t), u.morph, end.get())) {
+      if (!r.token_named(t, u.prefix)) continue;
       from.set(r, rvm::tok_left(t));
       to.set(r, rvm::tok_right(t));
       r.call(u.group, from, to);
     }
   }
   // Each root with the suffixes that follow it.
-  for (uint32_t p = c.before_token(start.get(), u.morph); p != 0 && p != end.get();) {
-    const uint32_t t = c.token_after(p, u.morph, end.get());
+  for (uint32_t p = r.before_token(start.get(), u.morph); p != 0 && p != end.get();) {
+    const uint32_t t = r.token_after(p, u.morph, end.get());
     if (t == 0) break;
     u.curr_morph.set(r, p);
     uint32_t after = rvm::tok_right(t);
-    if (c.is(t, u.root)) {
-      for (uint32_t s = c.token_after(after, u.morph, end.get()); c.is(s, u.suf);
-           s = c.token_after(after, u.morph, end.get()))
+    if (r.token_is(t, u.root)) {
+      for (uint32_t s = r.token_after(after, u.morph, end.get()); r.token_is(s, u.suf);
+           s = r.token_after(after, u.morph, end.get()))
         after = rvm::tok_right(s);
       to.set(r, after);
       r.call(u.group, u.curr_morph, to);
     }
     p = after;
-    c.step();
+    walk.step();
   }
   return true;
 }
@@ -62,31 +63,30 @@ bool create_eng_syllables(Rule& r, const CreateSyllablesUses& u, PtrVar start, P
 RVM_USES(BreakSyllablesUses, BREAK_SYLLABLES_USES);
 
 bool break_into_eng_syllables(Rule& r, const BreakSyllablesUses& u, PtrVar start, PtrVar end) {
-  WordChart c(r);
+  rvm::Walk walk = r.walk();
   const PtrVar vowel = r.ptr_local(), onset = r.ptr_local(), at = r.ptr_local();
   auto project = [&](uint32_t m) {
     if (m == 0) return;
     at.set(r, m);
-    r.load_left(at);
-    proj_def(r.instance(), u.syllable);
+    r.add_mark(u.syllable, at);
   };
   // A group that begins with consonants no onset takes gets a syllable for
   // them too: its start is a syllable boundary.
   project(start.get());
-  const uint32_t stop = c.before_token(end.get(), u.phone);
+  const uint32_t stop = r.before_token(end.get(), u.phone);
   // A vowel no onset rule takes begins where its group begins, or where
   // the vowel before it began.
   onset.set(r, start.get());
-  for (uint32_t p = c.before_token(start.get(), u.phone); p != 0 && p != stop;) {
-    const uint32_t t = c.token_after(p, u.phone);
+  for (uint32_t p = r.before_token(start.get(), u.phone); p != 0 && p != stop;) {
+    const uint32_t t = r.token_after(p, u.phone);
     if (t == 0) break;
-    if (c.is(t, u.vow)) {
+    if (r.token_is(t, u.vow)) {
       vowel.set(r, p);
       r.call(u.onset, vowel, onset);
       project(onset.get());
       u.count.set(r, static_cast<int16_t>(u.count.get(r) + 1));
     }
-    p = c.before_token(rvm::tok_right(t), u.phone);
+    p = r.before_token(rvm::tok_right(t), u.phone);
   }
   project(end.get());
   // One token in every gap between neighbouring boundaries, right to left.
@@ -101,7 +101,7 @@ bool break_into_eng_syllables(Rule& r, const BreakSyllablesUses& u, PtrVar start
     } else {
       q = rvm::tok_left(n);
     }
-    c.step();
+    walk.step();
   }
   return true;
 }
@@ -122,7 +122,7 @@ bool break_into_eng_syllables(Rule& r, const BreakSyllablesUses& u, PtrVar start
 RVM_USES(OnsetUses, ONSET_USES);
 
 bool assign_eng_syll_init_con(Rule& r, const OnsetUses& u, PtrVar vowel, PtrVar onset) {
-  WordChart c(r);
+  rvm::Walk walk = r.walk();
   const int32_t fence = u.fence.data()[0];
   const uint32_t v = vowel.get();
   // The phones before the vowel, nearest first, inside the fence.
@@ -130,12 +130,12 @@ bool assign_eng_syll_init_con(Rule& r, const OnsetUses& u, PtrVar vowel, PtrVar 
   // A vowel at the fence's boundary has nothing before it.
   const bool at_boundary = r.on_stream(v, fence);
   for (uint32_t x = v, k = 0; !at_boundary && k < before.size(); ++k) {
-    const uint32_t t = c.token_before(x, u.phone, fence);
+    const uint32_t t = r.token_before(x, u.phone, fence);
     if (t == 0) break;
     before[k] = t;
     x = rvm::tok_left(t);
   }
-  auto con = [&](uint32_t t) { return c.is(t, u.con); };
+  auto con = [&](uint32_t t) { return r.token_is(t, u.con); };
   // 1. No consonant before the vowel: an empty onset, unless a longer one
   // is found below.
   if (!con(before[0])) onset.set(r, v);
@@ -153,22 +153,22 @@ bool assign_eng_syll_init_con(Rule& r, const OnsetUses& u, PtrVar vowel, PtrVar 
         if (!con(n)) return false;
         x = rvm::tok_left(n);
       }
-      c.step();
+      walk.step();
     }
   };
   // 2. The morph's start.
   if (only_consonants_from(u.curr_morph.get(r))) return onset.set(r, u.curr_morph.get(r));
   // 3. The end of one of the word's prefixes.
-  for (uint32_t t = c.token_after(u.current_word.get(r), u.morph, u.current_word_end.get(r)); t != 0;
-       t = c.token_after(rvm::tok_right(t), u.morph, u.current_word_end.get(r)))
-    if (c.is(t, u.pre) && only_consonants_from(rvm::tok_right(t))) return onset.set(r, rvm::tok_right(t));
+  for (uint32_t t = r.token_after(u.current_word.get(r), u.morph, u.current_word_end.get(r)); t != 0;
+       t = r.token_after(rvm::tok_right(t), u.morph, u.current_word_end.get(r)))
+    if (r.token_is(t, u.pre) && only_consonants_from(rvm::tok_right(t))) return onset.set(r, rvm::tok_right(t));
   // 4. Onset shapes, longest first. A candidate whose phones begin with a
   // forbidden sequence is refused.
   auto forbidden = [&](uint32_t from) {
     uint8_t phones[4] = {};
     std::size_t n = 0;
-    for (uint32_t t = c.token_after(from, u.phone); t != 0 && n < 4; t = c.token_after(rvm::tok_right(t), u.phone))
-      phones[n++] = static_cast<uint8_t>(c.field(t, u.phone, 0));
+    for (uint32_t t = r.token_after(from, u.phone); t != 0 && n < 4; t = r.token_after(rvm::tok_right(t), u.phone))
+      phones[n++] = static_cast<uint8_t>(r.token_name(t, u.phone));
     auto begins = [&](std::initializer_list<const rvm::use::Text*> seq) {
       std::size_t k = 0;
       for (const rvm::use::Text* lit : seq)
@@ -181,20 +181,24 @@ bool assign_eng_syll_init_con(Rule& r, const OnsetUses& u, PtrVar vowel, PtrVar 
            begins({&u.forbid_e}) || begins({&u.forbid_f, &u.forbid_h}) || begins({&u.forbid_g, &u.forbid_h});
   };
   auto take = [&](uint32_t candidate) { return candidate != 0 && !forbidden(candidate) && onset.set(r, candidate); };
-  auto voiceless = [&](uint32_t t, const rvm::use::Value& manner) { return c.is(t, manner) && !c.is(t, u.voic); };
-  auto liquid_or_w = [&](uint32_t t) { return c.is(t, u.liq) || c.is(t, u.w); };
+  auto voiceless = [&](uint32_t t, const rvm::use::Value& manner) {
+    return r.token_is(t, manner) && !r.token_is(t, u.voic);
+  };
+  auto liquid_or_w = [&](uint32_t t) { return r.token_is(t, u.liq) || r.token_is(t, u.w); };
   const uint32_t c1 = before[0], c2 = before[1], c3 = before[2];
   // s, a voiceless stop, then a liquid, w or nothing.
-  if (c.is(c1, u.liq) && voiceless(c2, u.stop) && c.named(c3, u.onset_first) && take(rvm::tok_left(c3))) return true;
-  if (c.is(c1, u.w) && voiceless(c2, u.stop) && c.named(c3, u.onset_first) && take(rvm::tok_left(c3))) return true;
-  if (voiceless(c1, u.stop) && c.named(c2, u.onset_first) && take(rvm::tok_left(c2))) return true;
+  if (r.token_is(c1, u.liq) && voiceless(c2, u.stop) && r.token_named(c3, u.onset_first) && take(rvm::tok_left(c3)))
+    return true;
+  if (r.token_is(c1, u.w) && voiceless(c2, u.stop) && r.token_named(c3, u.onset_first) && take(rvm::tok_left(c3)))
+    return true;
+  if (voiceless(c1, u.stop) && r.token_named(c2, u.onset_first) && take(rvm::tok_left(c2))) return true;
   // A voiceless fricative, or any stop, before a liquid or w.
   if (liquid_or_w(c1) && voiceless(c2, u.fric) && take(rvm::tok_left(c2))) return true;
-  if (liquid_or_w(c1) && c.is(c2, u.stop) && take(rvm::tok_left(c2))) return true;
+  if (liquid_or_w(c1) && r.token_is(c2, u.stop) && take(rvm::tok_left(c2))) return true;
   // A consonant other than a liquid before the glide.
-  if (c.named(c1, u.glide_after_con) && con(c2) && !c.is(c2, u.liq) && take(rvm::tok_left(c2))) return true;
+  if (r.token_named(c1, u.glide_after_con) && con(c2) && !r.token_is(c2, u.liq) && take(rvm::tok_left(c2))) return true;
   // A consonant that only closes a syllable; any other one begins it.
-  if (c.named(c1, u.coda_only) && take(v)) return true;
+  if (r.token_named(c1, u.coda_only) && take(v)) return true;
   if (con(c1) && take(rvm::tok_left(c1))) return true;
   return true;
 }

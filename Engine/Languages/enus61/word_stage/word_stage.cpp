@@ -3,17 +3,17 @@
 // stress, adjustments after syllables, projection), the test for a word
 // given as phonetic input, the per-word resets, and the range deletions on
 // the morph and syllable streams that the adjustments use.
-#include "Engine/Languages/enus61/word_stage/word_chart.h"
+#include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
+#include "Engine/Runtime/program/rvm_form.h"
 
 namespace enus61 {
 
 bool delete_range(rvm::Rule& r, int32_t stream, const rvm::PtrVar& a, const rvm::PtrVar& b, bool from_left) {
   if (a.get() == 0 || b.get() == 0 || a.get() == b.get()) return false;
   if (!r.erase(stream, a, b)) return false;
-  r.load_left(from_left ? a : b);
-  delete_1pt(r.instance(), stream);
+  r.remove_mark(stream, from_left ? a : b);
   return true;
 }
 
@@ -33,21 +33,21 @@ RVM_USES(WordLevelUses, WORD_LEVEL_USES);
 // current_word itself, so a rule of the pipeline that moves it moves the
 // loop.
 bool word_level_rules(Rule& r, const WordLevelUses& u, PtrVar first, PtrVar last) {
-  WordChart c(r);
+  rvm::Walk walk = r.walk();
   const PtrVar scratch = r.ptr_local();
-  const uint32_t stop = c.before_token(last.get(), u.word);
-  u.current_word.set(r, c.before_token(first.get(), u.word));
+  const uint32_t stop = r.before_token(last.get(), u.word);
+  u.current_word.set(r, r.before_token(first.get(), u.word));
   while (u.current_word.get(r) != stop) {
-    const uint32_t token = c.token_after(u.current_word.get(r), u.word);
+    const uint32_t token = r.token_after(u.current_word.get(r), u.word);
     if (token == 0) break;
     u.current_word_end.set(r, rvm::tok_right(token));
     if (r.call(u.is_spr, u.current_word, scratch)) u.phonetic.set(r, int16_t{1});
     if (u.language.get(r) == u.english.get(r)) r.call(u.symbolic, u.current_word, u.current_word_end);
     u.phonetic.set(r, int16_t{0});
-    const uint32_t done = c.token_after(u.current_word.get(r), u.word);
+    const uint32_t done = r.token_after(u.current_word.get(r), u.word);
     if (done == 0) break;
-    u.current_word.set(r, c.before_token(rvm::tok_right(done), u.word));
-    c.step();
+    u.current_word.set(r, r.before_token(rvm::tok_right(done), u.word));
+    walk.step();
   }
   return first.set(r, last.get());
 }

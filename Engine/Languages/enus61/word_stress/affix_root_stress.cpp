@@ -3,7 +3,8 @@
 // pattern rules, the weight-sensitive default, the words of Spanish
 // origin, and the two alternations through which a main stress is written
 // with the secondary stresses before it.
-#include "Engine/Languages/enus61/word_stage/word_chart.h"
+#include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Runtime/program/rvm_form.h"
 
 namespace enus61 {
 namespace {
@@ -15,12 +16,12 @@ using Lit = rvm::use::Text;
 
 // The first full (not reduced) vowel from the position, or with last_reduced
 // the last reduced one when there is no full one before stop.
-uint32_t first_full_vowel(WordChart& c, int32_t phone, const rvm::use::Value& vow, const rvm::use::Value& red,
+uint32_t first_full_vowel(const Rule& r, int32_t phone, const rvm::use::Value& vow, const rvm::use::Value& red,
                           uint32_t from, uint32_t stop, bool last_reduced) {
   uint32_t reduced = 0;
-  for (uint32_t t = c.token_after(from, phone, stop); t != 0; t = c.token_after(rvm::tok_right(t), phone, stop)) {
-    if (!c.is(t, vow)) continue;
-    if (!c.is(t, red)) return t;
+  for (uint32_t t = r.token_after(from, phone, stop); t != 0; t = r.token_after(rvm::tok_right(t), phone, stop)) {
+    if (!r.token_is(t, vow)) continue;
+    if (!r.token_is(t, red)) return t;
     reduced = t;
   }
   return last_reduced ? reduced : 0;
@@ -48,8 +49,7 @@ uint32_t first_full_vowel(WordChart& c, int32_t phone, const rvm::use::Value& vo
 RVM_USES(PrefixUses, PREFIX_USES);
 
 bool assign_prefix_stress(Rule& r, const PrefixUses& u, PtrVar start, PtrVar morph_pos) {
-  WordChart c(r);
-  for (uint32_t t = c.token_after(start.get(), u.morph); t != 0; t = c.token_after(rvm::tok_right(t), u.morph))
+  for (uint32_t t = r.token_after(start.get(), u.morph); t != 0; t = r.token_after(rvm::tok_right(t), u.morph))
     if (r.token_is(t, u.root)) {
       u.morph_end.set(r, rvm::tok_right(t));
       break;
@@ -60,14 +60,14 @@ bool assign_prefix_stress(Rule& r, const PrefixUses& u, PtrVar start, PtrVar mor
   const ShortVar value = r.short_local(0);
   uint32_t pos = start.get();
   for (int k = 0; k < u.prefixes.get(r); ++k) {
-    const uint32_t prefix = c.token_after(pos, u.morph);
+    const uint32_t prefix = r.token_after(pos, u.morph);
     if (prefix == 0) break;
     const uint32_t p_start = rvm::tok_left(prefix), p_end = rvm::tok_right(prefix);
-    const uint32_t vowel = first_full_vowel(c, u.phone, u.vow, u.red, p_start, p_end, true);
+    const uint32_t vowel = first_full_vowel(r, u.phone, u.vow, u.red, p_start, p_end, true);
     auto exactly = [&](const Lit& lit) {
       from.set(r, p_start);
       return r.scan(from, u.inp, rvm::rightwards, rvm::unfenced) && r.text(lit) && r.keep_scan(at) &&
-             c.reaches(c.on(at.get(), u.inp), p_end, u.inp);
+             r.only_marks_between(r.context(at.get(), u.inp), p_end, u.inp);
     };
     int16_t v = exactly(u.two) || exactly(u.four) ? 1 : 2;
     if (vowel != 0 && r.token_is(vowel, u.red)) {
@@ -109,10 +109,9 @@ bool assign_prefix_stress(Rule& r, const PrefixUses& u, PtrVar start, PtrVar mor
 RVM_USES(SuffixUses, SUFFIX_USES);
 
 bool assign_suffix_stress(Rule& r, const SuffixUses& u, PtrVar word_end) {
-  WordChart c(r);
   uint32_t suffix_start = 0;
-  for (uint32_t t = c.token_before(c.on(word_end.get(), u.morph), u.morph); t != 0;
-       t = c.token_before(rvm::tok_left(t), u.morph))
+  for (uint32_t t = r.token_before(r.context(word_end.get(), u.morph), u.morph); t != 0;
+       t = r.token_before(rvm::tok_left(t), u.morph))
     if (r.token_is(t, u.root)) {
       suffix_start = rvm::tok_right(t);
       break;
@@ -125,7 +124,7 @@ bool assign_suffix_stress(Rule& r, const SuffixUses& u, PtrVar word_end) {
     at.set(r, suffix_start);
     for (const Lit* lit : lits)
       if (!(r.scan(at, u.inp, rvm::rightwards, rvm::unfenced) && r.text(*lit) && r.keep_scan(at))) return false;
-    return r.boundary_over_marks(c.on(at.get(), u.inp), u.inp, end_stream);
+    return r.boundary_over_marks(r.context(at.get(), u.inp), u.inp, end_stream);
   };
   if (u.suffix_stress.get(r) == 0) {
     if (spells({&u.s1}) || spells({&u.s1, &u.s2}))
@@ -136,7 +135,7 @@ bool assign_suffix_stress(Rule& r, const SuffixUses& u, PtrVar word_end) {
       return false;
   }
   // A suffix without a full vowel has no syllable to take the stress.
-  const uint32_t vowel = first_full_vowel(c, u.phone, u.vow, u.red, suffix_start, 0, false);
+  const uint32_t vowel = first_full_vowel(r, u.phone, u.vow, u.red, suffix_start, 0, false);
   if (vowel == 0) return true;
   v_start.set(r, rvm::tok_left(vowel));
   v_end.set(r, rvm::tok_right(vowel));
@@ -186,13 +185,12 @@ bool assign_root_stress(Rule& r, const RootStressUses& u, PtrVar root_start, Ptr
 RVM_USES(DefaultUses, DEFAULT_USES);
 
 bool default_stress(Rule& r, const DefaultUses& u) {
-  WordChart c(r);
   const PtrVar l = r.ptr_local(), e = r.ptr_local(), a = r.ptr_local(), b = r.ptr_local();
   const ShortVar s = r.short_local(1), n = r.short_local(1);
   r.call(u.last, u.morph_end, l, e);
   if (u.root_sylls.get(r) == 2) {
-    a.set(r, c.on(u.curr_morph.get(r), u.syllable));
-    const uint32_t first = c.token_after(a.get(), u.syllable);
+    a.set(r, r.context(u.curr_morph.get(r), u.syllable));
+    const uint32_t first = r.token_after(a.get(), u.syllable);
     if (first != 0) {
       b.set(r, rvm::tok_right(first));
       r.call(u.stressval, a, b, s);
@@ -203,17 +201,17 @@ bool default_stress(Rule& r, const DefaultUses& u) {
     r.call(u.strong, s, n);
   }
   if (l.get() != 0 && e.get() != 0 && r.call(u.two_stress_ending))
-    insert_syllable(r.instance(), u.syllable, u.var, l.get(), e.get(), u.ending.get(r));
+    insert_syllable(r, u.syllable, u.var, l.get(), e.get(), u.ending.get(r));
   return true;
 }
 
 // The root's last syllable moved n syllables leftwards (as far as there
 // are syllables), between a and b.
 template <class U>
-void target(rvm::Rule& r, const U& u, WordChart& c, const PtrVar& a, const PtrVar& b, int16_t n) {
+void target(rvm::Rule& r, const U& u, const PtrVar& a, const PtrVar& b, int16_t n) {
   r.call(u.last, u.morph_end, a, b);
   for (int16_t k = 0; k < n; ++k) {
-    const uint32_t t = c.token_before(a.get(), u.syllable);
+    const uint32_t t = r.token_before(a.get(), u.syllable);
     if (t == 0) break;
     b.set(r, a.get());
     a.set(r, rvm::tok_left(t));
@@ -226,16 +224,16 @@ void target(rvm::Rule& r, const U& u, WordChart& c, const PtrVar& a, const PtrVa
 // syllable then takes the alternation's stress after a secondary main
 // stress). root: the root's start on the syllable stream.
 template <class U>
-bool main_stress(Rule& r, const U& u, WordChart& c, const PtrVar& a, const PtrVar& b,
-                 const ShortVar& value, int16_t n, uint32_t* root) {
+bool main_stress(Rule& r, const U& u, const PtrVar& a, const PtrVar& b, const ShortVar& value, int16_t n,
+                 uint32_t* root) {
   const int16_t s = value.get();
-  target(r, u, c, a, b, n);
+  target(r, u, a, b, n);
   if (a.get() == 0 || b.get() == 0) return true;
   r.call(u.stressval, a, b, value);
-  *root = c.on(u.curr_morph.get(r), u.syllable);
-  const uint32_t first = c.token_after(*root, u.syllable);
+  *root = r.context(u.curr_morph.get(r), u.syllable);
+  const uint32_t first = r.token_after(*root, u.syllable);
   if (first == 0 || rvm::tok_right(first) != a.get()) return false;
-  if (s == 2) insert_syllable(r.instance(), u.syllable, u.var, *root, a.get(), u.alternation.get(r));
+  if (s == 2) insert_syllable(r, u.syllable, u.var, *root, a.get(), u.alternation.get(r));
   return true;
 }
 
@@ -251,24 +249,24 @@ bool main_stress(Rule& r, const U& u, WordChart& c, const PtrVar& a, const PtrVa
 RVM_USES(StrongAlternationUses, STRONG_ALTERNATION_USES);
 
 bool apply_strong_alternation(Rule& r, const StrongAlternationUses& u, ShortVar s, ShortVar n) {
-  WordChart c(r);
+  rvm::Walk walk = r.walk();
   const PtrVar a = r.ptr_local(), b = r.ptr_local();
   const ShortVar value = r.short_local(s.get());
   uint32_t root = 0;
-  if (main_stress(r, u, c, a, b, value, n.get(), &root)) return true;
+  if (main_stress(r, u, a, b, value, n.get(), &root)) return true;
   value.set(r, s.get() == 1 ? 2 : 1);
   // Every second syllable before the target.
   for (uint32_t x = a.get(); x != 0 && x != root;) {
-    const uint32_t skipped = c.token_before(x, u.syllable);
+    const uint32_t skipped = r.token_before(x, u.syllable);
     if (skipped == 0 || rvm::tok_left(skipped) == root) break;
-    const uint32_t taken = c.token_before(rvm::tok_left(skipped), u.syllable);
+    const uint32_t taken = r.token_before(rvm::tok_left(skipped), u.syllable);
     if (taken == 0) break;
     a.set(r, rvm::tok_left(taken));
     b.set(r, rvm::tok_right(taken));
     r.call(u.stressval, a, b, value);
     value.set(r, 2);
     x = a.get();
-    c.step();
+    walk.step();
   }
   return true;
 }
@@ -288,28 +286,28 @@ bool apply_strong_alternation(Rule& r, const StrongAlternationUses& u, ShortVar 
 RVM_USES(LongAlternationUses, LONG_ALTERNATION_USES);
 
 bool apply_long_alternation(Rule& r, const LongAlternationUses& u, ShortVar s, ShortVar n) {
-  WordChart c(r);
+  rvm::Walk walk = r.walk();
   const PtrVar a = r.ptr_local(), b = r.ptr_local(), end2 = r.ptr_local();
   const ShortVar value = r.short_local(s.get());
   uint32_t root = 0;
-  if (main_stress(r, u, c, a, b, value, n.get(), &root)) return true;
+  if (main_stress(r, u, a, b, value, n.get(), &root)) return true;
   if (a.get() == root) {
-    if (s.get() == 1) insert_syllable(r.instance(), u.syllable, u.var, a.get(), b.get(), u.alternation.get(r));
+    if (s.get() == 1) insert_syllable(r, u.syllable, u.var, a.get(), b.get(), u.alternation.get(r));
     return true;
   }
   value.set(r, s.get() == 1 ? 2 : 1);
   if (u.sylls.get(r) - n.get() < 3) return true;
-  const uint32_t t1 = c.token_before(a.get(), u.syllable);
-  const uint32_t t2 = t1 != 0 ? c.token_before(rvm::tok_left(t1), u.syllable) : 0;
+  const uint32_t t1 = r.token_before(a.get(), u.syllable);
+  const uint32_t t2 = t1 != 0 ? r.token_before(rvm::tok_left(t1), u.syllable) : 0;
   if (t2 == 0) return true;
-  const uint32_t t3 = c.token_before(rvm::tok_left(t2), u.syllable);
+  const uint32_t t3 = r.token_before(rvm::tok_left(t2), u.syllable);
   end2.set(r, rvm::tok_right(t2));
   // T3 only when it lies inside the root: walking left from its start
   // meets the root's start before the word's.
   auto inside_root = [&](uint32_t x) {
-    for (; x != 0; c.step()) {
+    for (; x != 0; walk.step()) {
       if (x == root) return true;
-      if (sync_in_stm(r.instance(), u.word, x) != 0) return false;
+      if (r.on_stream(x, u.word)) return false;
       const uint32_t n = r.step(x, u.syllable, rvm::leftwards);
       x = n == 0 ? 0 : rvm::is_mark(n) ? n : rvm::tok_left(n);
     }
@@ -340,7 +338,7 @@ bool apply_longalt_final_two_opt(Rule& r, const FinalTwoOptUses& u) {
   r.call(u.long_alt, s, n);
   r.call(u.last, u.morph_end, a, b);
   if (a.get() != 0 && b.get() != 0 && r.call(u.two_stress_ending))
-    insert_syllable(r.instance(), u.syllable, u.var, a.get(), b.get(), u.ending.get(r));
+    insert_syllable(r, u.syllable, u.var, a.get(), b.get(), u.ending.get(r));
   return true;
 }
 

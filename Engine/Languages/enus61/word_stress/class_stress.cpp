@@ -76,13 +76,12 @@ using spelling::one_of;
 RVM_USES(ClassStressUses, CLASS_STRESS_USES);
 
 bool multi_stress(Rule& r, const ClassStressUses& u, PtrVar root_start, PtrVar root_end) {
-  WordChart c(r);
   spelling::Spelling s(r, u.inp, u.f2, u.vow, u.con);
   const int32_t phrase = u.f2.data()[0];
   auto lit = [&](int n) { return L(u.l[n]); };
   // Two positions of the inp stream are one place when no letter lies
   // between them.
-  auto same = [&](uint32_t a, uint32_t b) { return c.before_token(a, u.inp) == c.before_token(b, u.inp); };
+  auto same = [&](uint32_t a, uint32_t b) { return r.before_token(a, u.inp) == r.before_token(b, u.inp); };
   const bool whole = same(root_start.get(), u.word_start.get(r)) && same(root_end.get(), u.word_end.get(r));
   auto in_set = [&](const rvm::use::Set& set) { return r.in_set(set, u.inp, root_start, root_end); };
   auto spelled = [&](std::vector<El> p) {
@@ -110,30 +109,30 @@ bool multi_stress(Rule& r, const ClassStressUses& u, PtrVar root_start, PtrVar r
   // The root's k-th syllable takes the stress value M; when it has none
   // the rule fails.
   auto syllable_mark = [&](int k) {
-    uint32_t from = c.on(root_start.get(), u.syllable);
+    uint32_t from = r.context(root_start.get(), u.syllable);
     for (int i = 1; from != 0; ++i) {
-      const uint32_t t = c.token_after(from, u.syllable);
+      const uint32_t t = r.token_after(from, u.syllable);
       if (t == 0) break;
-      if (i == k) return insert_syllable(r.instance(), u.syllable, u.var, from, rvm::tok_right(t), value16(u.m));
+      if (i == k) return insert_syllable(r, u.syllable, u.var, from, rvm::tok_right(t), u.m.short_value());
       from = rvm::tok_right(t);
     }
     return false;
   };
   // The root's last phone, replaced by a one-phone literal.
-  auto last_phone = [&] { return c.token_before(c.on(root_end.get(), u.phone), u.phone); };
+  auto last_phone = [&] { return r.token_before(r.context(root_end.get(), u.phone), u.phone); };
   auto replace = [&](uint32_t ph, const rvm::use::Text& q) {
     if (ph == 0) return false;
     const PtrVar a = r.ptr_local(rvm::tok_left(ph)), b = r.ptr_local(rvm::tok_right(ph));
     return r.insert(q, a, b);
   };
-  const uint32_t word = c.token_after(u.word_start.get(r), u.word);
+  const uint32_t word = r.token_after(u.word_start.get(r), u.word);
   auto word_is = [&](const rvm::use::Value& v) { return r.token_is(word, v); };
   // The word token after the one that ends at m, inside the phrase.
   auto word_after = [&](uint32_t m) {
-    if (r.boundary_over_marks(c.on(m, u.word), u.word, phrase)) return uint32_t{0};
-    return c.token_after(m, u.word);
+    if (r.boundary_over_marks(r.context(m, u.word), u.word, phrase)) return uint32_t{0};
+    return r.token_after(m, u.word);
   };
-  auto word_before = [&](uint32_t m) { return c.token_before(c.at_or_left(m, u.word), u.word, phrase); };
+  auto word_before = [&](uint32_t m) { return r.token_before(r.context(m, u.word, rvm::leftwards), u.word, phrase); };
   auto next_word_in = [&](std::initializer_list<const rvm::use::Set*> sets) {
     const uint32_t next = word_after(u.word_end.get(r));
     if (next == 0) return false;
@@ -148,8 +147,8 @@ bool multi_stress(Rule& r, const ClassStressUses& u, PtrVar root_start, PtrVar r
   auto next_word_begins = [&](int n) {
     const uint32_t next = word_after(u.word_end.get(r));
     return next != 0 && s.begins(rvm::tok_left(next), {lit(n)}, [&](uint32_t pos) {
-             return r.boundary_over_marks(pos, u.inp, phrase) || r.token_is(c.token_after(pos, u.word), u.conj);
-           });
+      return r.boundary_over_marks(pos, u.inp, phrase) || r.token_is(r.token_after(pos, u.word), u.conj);
+    });
   };
 
   // 1-4: sets of roots read as noun or verb.
@@ -269,13 +268,12 @@ bool multi_stress(Rule& r, const ClassStressUses& u, PtrVar root_start, PtrVar r
   }
   if (spelled({lit(35)})) {
     // To one's heart's content.
-    const bool c20 =
-        same(root_end.get(), u.word_end.get(r)) &&
-        s.ends(c.at_or_left(root_start.get(), u.word), {lit(38), one_of({{lit(36)}, {lit(37)}}), lit(2)},
-               [&](uint32_t pos) {
-                 const uint32_t t = word_before(pos);
-                 return r.token_is(t, u.det) && r.token_is(t, u.poss);
-               });
+    const bool c20 = same(root_end.get(), u.word_end.get(r)) &&
+                     s.ends(r.context(root_start.get(), u.word, rvm::leftwards),
+                            {lit(38), one_of({{lit(36)}, {lit(37)}}), lit(2)}, [&](uint32_t pos) {
+                              const uint32_t t = word_before(pos);
+                              return r.token_is(t, u.det) && r.token_is(t, u.poss);
+                            });
     if (c20) return pattern(2);
     const int16_t v = full_reading({&u.noun_verb, &u.noun_adj});
     return pattern(v == verb || v == adj ? 2 : 3);
@@ -284,8 +282,8 @@ bool multi_stress(Rule& r, const ClassStressUses& u, PtrVar root_start, PtrVar r
     // Capitalised inside the sentence: a name.
     const uint32_t start = u.sentence_start.get(r);
     const bool at_sentence_start = start != 0 && same(root_start.get(), start);
-    const uint32_t first = c.token_after(root_start.get(), u.inp);
-    const uint32_t second = first != 0 ? c.token_after(rvm::tok_right(first), u.inp) : 0;
+    const uint32_t first = r.token_after(root_start.get(), u.inp);
+    const uint32_t second = first != 0 ? r.token_after(rvm::tok_right(first), u.inp) : 0;
     if (!at_sentence_start && r.token_is(first, u.upper) && r.token_is(second, u.lower)) return pattern(3);
     return pattern(full_reading({&u.noun_adj}) == adj ? 3 : 2);
   }

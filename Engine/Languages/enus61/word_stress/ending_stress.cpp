@@ -56,45 +56,45 @@ constexpr int kD = 13, kL = 19, kR = 24, kT = 26;
 RVM_USES(TwoStressEndingUses, TWO_STRESS_ENDING_USES);
 
 bool two_stress_ending(Rule& r, const TwoStressEndingUses& u) {
-  WordChart c(r);
   spelling::Spelling s(r, u.inp, u.fence, u.vow, u.con);
   const uint32_t end = u.morph_end.get(r);
   auto t = [&](int n) { return L(u.t[n]); };
   auto ends = [&](const std::vector<El>& p, const spelling::Spelling::Accept& accept = {}) {
     return s.ends(end, p, accept);
   };
-  auto same = [&](uint32_t a, uint32_t b) { return c.before_token(a, u.inp) == c.before_token(b, u.inp); };
+  auto same = [&](uint32_t a, uint32_t b) { return r.before_token(a, u.inp) == r.before_token(b, u.inp); };
 
   if (u.classical.get(r) == 1) return true;
   if (u.origin.get(r) == u.spanish.get(r) && ends({t(1)})) return true;
   if (r.in_set(u.s479, u.inp, u.curr_morph, u.morph_end)) return false;
   // The last full vowel: a reduced one met first means no second stress.
-  for (uint32_t ph = c.token_before(c.on(end, u.phone), u.phone); ph != 0;
-       ph = c.token_before(rvm::tok_left(ph), u.phone)) {
+  for (uint32_t ph = r.token_before(r.context(end, u.phone), u.phone); ph != 0;
+       ph = r.token_before(rvm::tok_left(ph), u.phone)) {
     if (r.token_is(ph, u.red)) return false;
     if (r.token_is(ph, u.ph_vow)) break;
   }
   if (r.in_set(u.s478, u.inp, u.curr_morph, u.morph_end)) return true;
   // -ate after an unstressed syllable in three syllables or more.
   if (ends({t(2)}) && u.root_sylls.get(r) >= 3) {
-    const uint32_t last = c.token_before(c.on(u.last_syll_end.get(r), u.syllable), u.syllable);
-    const uint32_t before = last != 0 ? c.token_before(rvm::tok_left(last), u.syllable) : 0;
-    if (before != 0 && c.field16(before, u.syll_value) == value16(u.v1)) return true;
+    const uint32_t last = r.token_before(r.context(u.last_syll_end.get(r), u.syllable), u.syllable);
+    const uint32_t before = last != 0 ? r.token_before(rvm::tok_left(last), u.syllable) : 0;
+    if (before != 0 && r.field(before, u.syll_value) == u.v1.short_value()) return true;
   }
   // -ize in three syllables, or after a consonant other than l.
   uint32_t at = 0;
   if (s.ends(end, {keep(&at), t(3)})) {
-    const uint32_t before = c.token_before(c.at_or_left(at, u.inp), u.inp);
-    if (u.root_sylls.get(r) >= 3 || (before != 0 && !r.token_is(before, u.vow) && c.field(before, u.inp, 0) != kL))
+    const uint32_t before = r.token_before(r.context(at, u.inp, rvm::leftwards), u.inp);
+    if (u.root_sylls.get(r) >= 3 || (before != 0 && !r.token_is(before, u.vow) && r.token_name(before, u.inp) != kL))
       return true;
   }
   // The vowel of bite last, or before a last consonant other than l, r, m,
   // s and th.
   {
-    const uint32_t last = c.token_before(c.on(end, u.phone), u.phone);
+    const uint32_t last = r.token_before(r.context(end, u.phone), u.phone);
     if (r.token_named(last, u.p1)) return true;
-    if (r.token_is(last, u.ph_con) && !r.token_is(last, u.ph_l) && !r.token_is(last, u.ph_r) && !r.token_is(last, u.ph_m) &&
-        !r.token_is(last, u.ph_s) && !r.token_is(last, u.ph_T) && r.token_named(c.token_before(rvm::tok_left(last), u.phone), u.p1))
+    if (r.token_is(last, u.ph_con) && !r.token_is(last, u.ph_l) && !r.token_is(last, u.ph_r) &&
+        !r.token_is(last, u.ph_m) && !r.token_is(last, u.ph_s) && !r.token_is(last, u.ph_T) &&
+        r.token_named(r.token_before(rvm::tok_left(last), u.phone), u.p1))
       return true;
   }
   // -ate before the word's end or an inflection only (not -ately).
@@ -102,13 +102,13 @@ bool two_stress_ending(Rule& r, const TwoStressEndingUses& u) {
       !s.begins(end, {one_of({{t(5)}, {t(6)}, {t(7)}, {t(8)}})}))
     return false;
   if (ends({one_of({{Is(kR)}, {Is(kL)}, {V(), Is(kD)}}), t(9)})) return false;
-  if (c.on(end, u.inp) == 0) return false;
+  if (r.context(end, u.inp) == 0) return false;
 
   // The endings, in reading order.
   const auto not_doubled = [&](uint32_t pos) {
-    const uint32_t further = c.token_before(c.at_or_left(pos, u.inp), u.inp);
-    const uint32_t consonant = c.token_after(pos, u.inp);
-    return further == 0 || consonant == 0 || c.field(further, u.inp, 0) != c.field(consonant, u.inp, 0);
+    const uint32_t further = r.token_before(r.context(pos, u.inp, rvm::leftwards), u.inp);
+    const uint32_t consonant = r.token_after(pos, u.inp);
+    return further == 0 || consonant == 0 || r.token_name(further, u.inp) != r.token_name(consonant, u.inp);
   };
   // e, i and consonants (counterfeit), the e and the i in one syllable.
   const auto ei = [&] {

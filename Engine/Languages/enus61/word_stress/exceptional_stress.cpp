@@ -2,7 +2,8 @@
 // lexical prefix (stressed on its second syllable), the words whose stress
 // depends on their word class, and two groups of listed words with a fixed
 // placement.
-#include "Engine/Languages/enus61/word_stage/word_chart.h"
+#include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Runtime/program/rvm_form.h"
 
 namespace enus61 {
 namespace {
@@ -23,9 +24,8 @@ RVM_USES(ExceptionalUses, EXCEPTIONAL_USES);
 
 bool exceptional_stress_from_dict(Rule& r, const ExceptionalUses& u, PtrVar root_start, PtrVar root_end) {
   if (u.lex_prefix.get(r) == 1) {
-    WordChart c(r);
-    const uint32_t first = c.token_after(root_start.get(), u.syllable);
-    const uint32_t second = first != 0 ? c.token_after(rvm::tok_right(first), u.syllable) : 0;
+    const uint32_t first = r.token_after(root_start.get(), u.syllable);
+    const uint32_t second = first != 0 ? r.token_after(rvm::tok_right(first), u.syllable) : 0;
     if (second != 0) {
       const PtrVar a = r.ptr_local(), b = r.ptr_local();
       const ShortVar one = r.short_local(1);
@@ -55,15 +55,14 @@ bool exceptional_stress_from_dict(Rule& r, const ExceptionalUses& u, PtrVar root
 RVM_USES(Group1Uses, GROUP1_USES);
 
 bool except_stress1(Rule& r, const Group1Uses& u, PtrVar root_start, PtrVar root_end) {
-  WordChart c(r);
-  const uint32_t start = c.on(root_start.get(), u.syllable);
-  const uint32_t first = c.token_after(start, u.syllable);
-  const uint32_t second = first != 0 ? c.token_after(rvm::tok_right(first), u.syllable) : 0;
+  const uint32_t start = r.context(root_start.get(), u.syllable);
+  const uint32_t first = r.token_after(start, u.syllable);
+  const uint32_t second = first != 0 ? r.token_after(rvm::tok_right(first), u.syllable) : 0;
   if (second == 0) return false;
   const uint32_t e1 = rvm::tok_right(first), e2 = rvm::tok_right(second);
   const PtrVar a = r.ptr_local(), b = r.ptr_local();
   const ShortVar one = r.short_local(1);
-  auto put = [&](uint32_t from, uint32_t to, int16_t v) { return insert_syllable(r.instance(), u.syllable, u.var, from, to, v); };
+  auto put = [&](uint32_t from, uint32_t to, int16_t v) { return insert_syllable(r, u.syllable, u.var, from, to, v); };
   auto primary = [&](uint32_t from, uint32_t to) {
     a.set(r, from);
     b.set(r, to);
@@ -73,7 +72,7 @@ bool except_stress1(Rule& r, const Group1Uses& u, PtrVar root_start, PtrVar root
   if (r.in_set(u.s461, u.inp, root_start, root_end) && primary(e1, e2)) return true;
   if (r.in_set(u.s462, u.inp, root_start, root_end) && put(start, e1, alt) && put(e1, e2, alt)) return true;
   if (r.in_set(u.s463, u.inp, root_start, root_end) && put(start, e1, alt)) {
-    const uint32_t last = c.on(root_end.get(), u.syllable);
+    const uint32_t last = r.context(root_end.get(), u.syllable);
     if (last != 0 && last != e2 && put(e2, last, alt)) return true;
   }
   if (r.in_set(u.s464, u.inp, root_start, root_end) && put(start, e1, alt) && put(e1, e2, ending)) return true;
@@ -103,7 +102,6 @@ bool except_stress1(Rule& r, const Group1Uses& u, PtrVar root_start, PtrVar root
 RVM_USES(Group2Uses, GROUP2_USES);
 
 bool except_stress2(Rule& r, const Group2Uses& u, PtrVar root_start, PtrVar root_end) {
-  WordChart c(r);
   const ShortVar s = r.short_local(1), n = r.short_local(0);
   const PtrVar at = r.ptr_local(), b = r.ptr_local();
   auto in_set = [&](const rvm::use::Set& set) { return r.in_set(set, u.inp, root_start, root_end); };
@@ -119,7 +117,7 @@ bool except_stress2(Rule& r, const Group2Uses& u, PtrVar root_start, PtrVar root
   if (in_set(u.s469)) return place(u.strong, 2, 1);
   if (in_set(u.s470)) return place(u.strong, 1, 2);
   if (r.scan(root_start, u.inp, rvm::rightwards, rvm::unfenced) && r.text(u.twelve) && r.keep_scan(at) &&
-      c.reaches(c.on(at.get(), u.inp), root_end.get(), u.inp))
+      r.only_marks_between(r.context(at.get(), u.inp), root_end.get(), u.inp))
     return place(u.strong, 2, 2);
   if (in_set(u.s471)) return place(u.long_alt, 1, 0);
   if (in_set(u.s472)) return place(u.long_alt, 2, 0);
@@ -127,8 +125,8 @@ bool except_stress2(Rule& r, const Group2Uses& u, PtrVar root_start, PtrVar root
   if (in_set(u.s475)) return place(u.long_alt, 2, 1);
   if (in_set(u.s474)) return place(u.long_alt, 1, 2);
   if (in_set(u.s476)) {
-    at.set(r, c.on(root_start.get(), u.syllable));
-    const uint32_t first = c.token_after(at.get(), u.syllable);
+    at.set(r, r.context(root_start.get(), u.syllable));
+    const uint32_t first = r.token_after(at.get(), u.syllable);
     if (first != 0) {
       b.set(r, rvm::tok_right(first));
       s.set(r, 1);
@@ -165,23 +163,22 @@ RVM_USES(NvaUses, NVA_USES);
 // Whether the word is read as a noun, a verb or an adjective: its morphs
 // first, then its category, then the word before it.
 bool test_nva(Rule& r, const NvaUses& u, PtrVar start, PtrVar end) {
-  WordChart c(r);
   const PtrVar ws = r.ptr_local(), we = r.ptr_local();
-  ws.set(r, c.at_or_left(start.get(), u.word));
-  we.set(r, c.at_or_right(end.get(), u.word));
+  ws.set(r, r.context(start.get(), u.word, rvm::leftwards));
+  we.set(r, r.context(end.get(), u.word));
   r.fence(u.fence);
   if (r.call(u.from_morphs, ws, start, end, we, u.reading)) return true;
-  if (const uint32_t next = c.token_after(we.get(), u.word); next != 0) {
+  if (const uint32_t next = r.token_after(we.get(), u.word); next != 0) {
     u.next_start.set(r, rvm::tok_left(next));
     u.next_end.set(r, rvm::tok_right(next));
   }
-  const uint32_t word = c.token_after(ws.get(), u.word);
+  const uint32_t word = r.token_after(ws.get(), u.word);
   if (r.token_is(word, u.noun)) return u.reading.set(r, u.reading_noun.get(r));
   if (r.token_is(word, u.verb)) return u.reading.set(r, u.reading_verb.get(r));
   if (r.token_is(word, u.adj)) return u.reading.set(r, u.reading_adj.get(r));
   // The word before, past any adverbs.
-  uint32_t before = c.token_before(ws.get(), u.word);
-  while (r.token_is(before, u.adv)) before = c.token_before(rvm::tok_left(before), u.word);
+  uint32_t before = r.token_before(ws.get(), u.word);
+  while (r.token_is(before, u.adv)) before = r.token_before(rvm::tok_left(before), u.word);
   if (before != 0) {
     u.prev_start.set(r, rvm::tok_left(before));
     u.prev_end.set(r, rvm::tok_right(before));

@@ -44,30 +44,30 @@ RVM_USES(PalatalUses, PALATAL_USES);
 
 bool palatal_cons_bef_u(Rule& r, const PalatalUses& u, PtrVar p, PtrVar p_end) {
   if (u.sylls.get(r) == 1) return false;
-  WordChart c(r);
-  const uint32_t vowel = c.token_after(p.get(), u.phone);
+  const uint32_t vowel = r.token_after(p.get(), u.phone);
   if (!r.token_named(vowel, u.z)) return false;
   spelling::Spelling s(r, u.inp, u.fence, u.vow, u.con);
   auto lit = [&](int n) { return L(u.l[n]); };
-  const uint32_t root = c.before_token(u.curr_morph.get(r), u.inp);
-  const uint32_t root_end = c.before_token(u.morph_end.get(r), u.inp);
-  auto at_root_start = [&](uint32_t pos) { return c.before_token(pos, u.inp) == root; };
-  auto at_root_end = [&](uint32_t pos) { return c.before_token(pos, u.inp) == root_end; };
+  const uint32_t root = r.before_token(u.curr_morph.get(r), u.inp);
+  const uint32_t root_end = r.before_token(u.morph_end.get(r), u.inp);
+  auto at_root_start = [&](uint32_t pos) { return r.before_token(pos, u.inp) == root; };
+  auto at_root_end = [&](uint32_t pos) { return r.before_token(pos, u.inp) == root_end; };
   // Only consonants before it: the u is the root's first vowel (cute).
   if (s.ends(p.get(), {Cstar()}, at_root_start)) return false;
-  const uint32_t before = c.token_before(rvm::tok_left(vowel), u.phone);
-  const uint32_t next1 = c.token_after(rvm::tok_right(vowel), u.phone);
-  const uint32_t next2 = next1 != 0 ? c.token_after(rvm::tok_right(next1), u.phone) : 0;
+  const uint32_t before = r.token_before(rvm::tok_left(vowel), u.phone);
+  const uint32_t next1 = r.token_after(rvm::tok_right(vowel), u.phone);
+  const uint32_t next2 = next1 != 0 ? r.token_after(rvm::tok_right(next1), u.phone) : 0;
   if (s.begins(p_end.get(), {C()}, at_root_end)) return false;
   if (r.token_is(before, u.ph_con) && !r.token_is(before, u.ph_n) && r.token_is(next1, u.ph_con) && r.token_is(next2, u.ph_con)) return false;
   if (s.ends(p.get(), {lit(1)})) return false;
   // The u's syllable and the one before it: an unstressed u after a
   // stressed syllable, or the second pair of values.
-  const uint32_t b = c.at_or_left(p.get(), u.syllable);
-  const uint32_t own = c.token_after(b, u.syllable), prev = c.token_before(b, u.syllable);
+  const uint32_t b = r.context(p.get(), u.syllable, rvm::leftwards);
+  const uint32_t own = r.token_after(b, u.syllable), prev = r.token_before(b, u.syllable);
   if (own == 0 || prev == 0) return false;
-  const int16_t own_v = c.field16(own, u.syll_value), prev_v = c.field16(prev, u.syll_value);
-  if (!((own_v == value16(u.w1) && prev_v != value16(u.w1)) || (prev_v == value16(u.w2) && own_v == value16(u.w3))))
+  const int16_t own_v = r.field(own, u.syll_value), prev_v = r.field(prev, u.syll_value);
+  if (!((own_v == u.w1.short_value() && prev_v != u.w1.short_value()) ||
+        (prev_v == u.w2.short_value() && own_v == u.w3.short_value())))
     return false;
   const PtrVar at = r.ptr_local(rvm::tok_left(vowel));
 
@@ -77,7 +77,7 @@ bool palatal_cons_bef_u(Rule& r, const PalatalUses& u, PtrVar p, PtrVar p_end) {
   if (r.token_is(before, u.stop) || r.token_named(before, u.q[1]) || r.token_named(before, u.q[2]) || r.token_named(before, u.q[3])) {
     c0 = rvm::tok_left(before);
   } else if (r.token_named(before, u.q[4]) || r.token_named(before, u.q[5])) {
-    const uint32_t further = c.token_before(rvm::tok_left(before), u.phone);
+    const uint32_t further = r.token_before(rvm::tok_left(before), u.phone);
     if (further != 0 && !r.token_is(further, u.ph_con)) c0 = rvm::tok_left(further);
   }
   const bool not_last = s.begins(p_end.get(), {lit(2)}, at_root_end) || !at_root_end(p_end.get());
@@ -89,15 +89,15 @@ bool palatal_cons_bef_u(Rule& r, const PalatalUses& u, PtrVar p, PtrVar p_end) {
       // The consonant stays in the syllable before; the u's syllable
       // begins with the glide.
       const TokenLocal kept(r, 8, u.phone);
-      if (r.scan(at, u.phone, rvm::leftwards) && savetok(r.instance(), kept.cell()) == 0) {
-        const PtrVar start = r.ptr_local(c.on(b, u.phone));
+      if (r.scan(at, u.phone, rvm::leftwards) && r.keep_token(kept)) {
+        const PtrVar start = r.ptr_local(r.context(b, u.phone));
         if (r.insert(u.q[8], start, at)) {
           for (rvm_location* loc : {rvm::lpta(r.instance()), rvm::rpta(r.instance())}) {
             *loc = rvm_location{};
             loc->node = start.get();
             loc->flags = rvm::kLocSettled;
           }
-          const uint32_t args[4] = {pvv::ref(r.instance()), static_cast<uint32_t>(u.phone), kept.offset(), 0};
+          const uint32_t args[4] = {r.instance_ref(), static_cast<uint32_t>(u.phone), kept.offset(), 0};
           call_link(r, "insert_lv", args, 4);
           return true;
         }
@@ -110,15 +110,15 @@ bool palatal_cons_bef_u(Rule& r, const PalatalUses& u, PtrVar p, PtrVar p_end) {
   // s before -ure at the morph's end, not ss (measure).
   if (s.ends(p.get(), {none_of({{lit(5)}}), lit(5)}) &&
       s.begins(p.get(), {lit(6)}, [&](uint32_t pos) { return r.boundary_over_marks(pos, u.inp, u.fence.data()[0]); })) {
-    const uint32_t letter = c.token_before(p.get(), u.inp);
+    const uint32_t letter = r.token_before(p.get(), u.inp);
     const PtrVar from = r.ptr_local(before != 0 ? rvm::tok_left(before) : rvm::tok_left(letter));
     const PtrVar to = r.ptr_local(before != 0 ? rvm::tok_right(before) : p.get());
     if (r.insert(u.q[10], from, to)) return true;
   }
   // t before an unstressed u and a vowel (actual, spiritual).
   if (s.ends(p.get(), {lit(3)}) && s.begins(p_end.get(), {one_of({{lit(7)}, {lit(8)}, {lit(9)}, {lit(10)}})}) &&
-      own_v == value16(u.w1)) {
-    const uint32_t letter = c.token_before(p.get(), u.inp);
+      own_v == u.w1.short_value()) {
+    const uint32_t letter = r.token_before(p.get(), u.inp);
     const PtrVar from = r.ptr_local(rvm::tok_left(letter));
     if (r.insert(u.q[6], from, p)) return true;
   }
@@ -156,17 +156,18 @@ RVM_USES(StrongIUses, STRONG_I_USES);
 
 bool stress_based_strong_i(Rule& r, const StrongIUses& u, PtrVar p, PtrVar p_end) {
   if (u.sylls.get(r) == 1) return false;
-  WordChart c(r);
-  const uint32_t ph = c.token_after(p.get(), u.phone);
-  if (ph == 0 || c.field16(ph, u.stress) == 0) return false;
-  if (!r.token_is(ph, u.ph_vow) || !c.reaches(rvm::tok_right(ph), p_end.get(), u.phone)) return false;
+  const uint32_t ph = r.token_after(p.get(), u.phone);
+  if (ph == 0 || r.field(ph, u.stress) == 0) return false;
+  if (!r.token_is(ph, u.ph_vow) || !r.only_marks_between(rvm::tok_right(ph), p_end.get(), u.phone)) return false;
 
   spelling::Spelling s(r, u.inp, u.fence, u.vow, u.con);
   const rvm::use::Streams no_fence{};
   spelling::Spelling unfenced(r, u.inp, no_fence, u.vow, u.con);
-  const uint32_t root = c.before_token(u.curr_morph.get(r), u.inp);
-  auto at_root_start = [&](uint32_t pos) { return c.before_token(pos, u.inp) == root; };
-  auto at_root_end = [&](uint32_t pos) { return pos == u.morph_end.get(r) || c.reaches(pos, u.morph_end.get(r), u.inp); };
+  const uint32_t root = r.before_token(u.curr_morph.get(r), u.inp);
+  auto at_root_start = [&](uint32_t pos) { return r.before_token(pos, u.inp) == root; };
+  auto at_root_end = [&](uint32_t pos) {
+    return pos == u.morph_end.get(r) || r.only_marks_between(pos, u.morph_end.get(r), u.inp);
+  };
   const uint32_t at = p.get(), after = p_end.get();
 
   // The second letter of a root after one consonant, before these two
@@ -174,7 +175,7 @@ bool stress_based_strong_i(Rule& r, const StrongIUses& u, PtrVar p, PtrVar p_end
   if (s.ends(at, {C()}, at_root_start) && s.begins(after, {L(u.l11)})) return false;
   if (u.origin.get(r) != 0 && u.origin.get(r) != u.english.get(r)) return false;
 
-  const uint32_t next = c.token_after(after, u.phone);
+  const uint32_t next = r.token_after(after, u.phone);
   if (next != 0 && r.token_is(next, u.ph_vow) && !r.token_is(next, u.ph_i) &&
       !(s.ends(at, {L(u.l12)}) && s.begins(after, {L(u.l13)})) &&
       !(s.ends(at, {L(u.l14)}, at_root_start) && s.begins(after, {L(u.l13), one_of({{L(u.l15)}, {L(u.l16)}})})) &&
@@ -204,17 +205,15 @@ RVM_USES(StrongYUses, STRONG_Y_USES);
 
 bool stress_based_strong_y(Rule& r, const StrongYUses& u, PtrVar p, PtrVar p_end) {
   if (u.sylls.get(r) == 1) return false;
-  WordChart c(r);
   const uint32_t end = u.morph_end.get(r);
-  const uint32_t y = c.token_before(c.at_or_left(end, u.inp), u.inp);
+  const uint32_t y = r.token_before(r.context(end, u.inp, rvm::leftwards), u.inp);
   if (y == 0 || rvm::tok_left(y) != p.get()) return false;
-  if (!r.token_is(c.token_before(p.get(), u.inp), u.con)) return false;
-  const int16_t w4 = value16(u.w4);
-  const uint32_t start = c.at_or_left(p.get(), u.syllable);
-  const uint32_t before = c.token_before(start, u.syllable);
-  const uint32_t own = c.token_after(start, u.syllable);
-  if (before == 0 || own == 0 || c.field16(before, u.syll_value) != w4 || c.field16(own, u.syll_value) == w4)
-    return false;
+  if (!r.token_is(r.token_before(p.get(), u.inp), u.con)) return false;
+  const int16_t w4 = u.w4.short_value();
+  const uint32_t start = r.context(p.get(), u.syllable, rvm::leftwards);
+  const uint32_t before = r.token_before(start, u.syllable);
+  const uint32_t own = r.token_after(start, u.syllable);
+  if (before == 0 || own == 0 || r.field(before, u.syll_value) != w4 || r.field(own, u.syll_value) == w4) return false;
   return r.insert(u.strong, p, p_end);
 }
 

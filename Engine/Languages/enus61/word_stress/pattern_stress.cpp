@@ -133,7 +133,6 @@ void alternation(Rule& r, const U& u, int16_t value, int16_t count) {
 RVM_USES(FinalOneUses, FINAL_ONE_USES);
 
 bool final_one(Rule& r, const FinalOneUses& u) {
-  WordChart c(r);
   spelling::Spelling s(r, u.inp, u.fence, u.vow, u.con);
   const uint32_t start = u.curr_morph.get(r), end = u.morph_end.get(r);
   const int16_t sylls = u.sylls.get(r);
@@ -147,8 +146,8 @@ bool final_one(Rule& r, const FinalOneUses& u) {
   // A root that is not the word's end but goes on with a morph other than
   // a clitic or the s ending keeps its stress elsewhere.
   auto goes_on = [&] {
-    if (end == u.word_end.get(r) || c.reaches(c.on(end, u.inp), u.word_end.get(r), u.inp)) return false;
-    const uint32_t next = c.token_after(end, u.morph);
+    if (end == u.word_end.get(r) || r.only_marks_between(r.context(end, u.inp), u.word_end.get(r), u.inp)) return false;
+    const uint32_t next = r.token_after(end, u.morph);
     return next != 0 && !r.token_is(next, u.clitic) && !r.token_is(next, u.s_morph);
   };
   auto decide = [&] {
@@ -160,7 +159,7 @@ bool final_one(Rule& r, const FinalOneUses& u) {
     const ShortVar v = r.short_local(1), n = r.short_local(0);
     r.call(u.long_alt, v, n);
     const PtrVar mark_c = r.ptr_local();
-    if (const uint32_t first = c.token_after(start, u.syllable); first != 0) mark_c.set(r, rvm::tok_right(first));
+    if (const uint32_t first = r.token_after(start, u.syllable); first != 0) mark_c.set(r, rvm::tok_right(first));
     r.call(u.zero, mark_c);
     return true;
   };
@@ -406,7 +405,6 @@ bool penult_two(Rule& r, const PenultTwoUses& u) {
 RVM_USES(PenultOneUses, PENULT_ONE_USES);
 
 bool penult_one(Rule& r, const PenultOneUses& u) {
-  WordChart c(r);
   spelling::Spelling s(r, u.inp, u.fence, u.vow, u.con);
   const uint32_t start = u.curr_morph.get(r), end = u.morph_end.get(r);
   const int16_t sylls = u.root_sylls.get(r);
@@ -416,7 +414,7 @@ bool penult_one(Rule& r, const PenultOneUses& u) {
   };
   // The position, moved rightwards onto the syllable stream, is the end
   // of the syllable that holds the root's last vowel.
-  auto in_last_syllable = [&](uint32_t a) { return a != 0 && c.on(a, u.syllable) == u.last_end.get(r); };
+  auto in_last_syllable = [&](uint32_t a) { return a != 0 && r.context(a, u.syllable) == u.last_end.get(r); };
   auto r_or = [&](const rvm::use::Text& t) { return one_of({{L(u.rs59)}, {L(t)}}); };
 
   uint32_t a = 0;
@@ -444,14 +442,14 @@ bool penult_one(Rule& r, const PenultOneUses& u) {
              {one_of({{L(u.rs70)}, {L(u.rs11)}, {L(u.rs8)}, {L(u.rs59)}, {L(u.rs22)}}), keep(&a), L(u.rs4),
               one_of({{L(u.rs10)}, {L(u.rs1)}}), one_of({{L(u.rs9)}, {L(u.rs22)}, {L(u.rs45)}, {}})},
              [&](uint32_t) { return in_last_syllable(a); })) {
-    const uint32_t root = c.before_token(start, u.inp);
+    const uint32_t root = r.before_token(start, u.inp);
     if (s.ends(end, {most(Nstar()), V(), most(Cplus()), L(u.rs14)},
-               [&](uint32_t pos) { return c.before_token(pos, u.inp) == root; })) {
-      const uint32_t from = c.on(start, u.syllable);
-      if (const uint32_t first = c.token_after(from, u.syllable); first != 0) {
+               [&](uint32_t pos) { return r.before_token(pos, u.inp) == root; })) {
+      const uint32_t from = r.context(start, u.syllable);
+      if (const uint32_t first = r.token_after(from, u.syllable); first != 0) {
         const PtrVar mark_c = r.ptr_local();
         mark_c.set(r, rvm::tok_right(first));
-        insert_syllable(r.instance(), u.syllable, u.var, from, mark_c.get(), value16(u.rs98));
+        insert_syllable(r, u.syllable, u.var, from, mark_c.get(), u.rs98.short_value());
       }
     }
     return penult();
@@ -677,17 +675,16 @@ RVM_USES(TwoStressBeginUses, TWO_STRESS_BEGIN_USES);
 
 
 bool two_stress_begin(Rule& r, const TwoStressBeginUses& u, PtrVar root_start) {
-  WordChart c(r);
-  const int16_t unstressed = value16(u.rs3);
-  const uint32_t start = c.on(root_start.get(), u.syllable);
-  const uint32_t first = c.token_after(start, u.syllable);
-  if (first == 0 || c.field16(first, u.syll_value) != unstressed) return true;
+  const int16_t unstressed = u.rs3.short_value();
+  const uint32_t start = r.context(root_start.get(), u.syllable);
+  const uint32_t first = r.token_after(start, u.syllable);
+  if (first == 0 || r.field(first, u.syll_value) != unstressed) return true;
   const uint32_t e = rvm::tok_right(first);
-  const uint32_t second = c.token_after(e, u.syllable);
-  if (second == 0 || c.field16(second, u.syll_value) == unstressed) return true;
+  const uint32_t second = r.token_after(e, u.syllable);
+  if (second == 0 || r.field(second, u.syll_value) == unstressed) return true;
   if (r.in_set(u.s480, u.inp, root_start, u.morph_end)) return false;
 
-  auto mark = [&] { return insert_syllable(r.instance(), u.syllable, u.var, start, e, value16(u.rs98)); };
+  auto mark = [&] { return insert_syllable(r, u.syllable, u.var, start, e, u.rs98.short_value()); };
   const int32_t boundary_stream = u.rs143.data()[0];
   auto at_boundary = [&](int32_t walk) {
     return [=](uint32_t pos) { return r.boundary_over_marks(pos, walk, boundary_stream); };

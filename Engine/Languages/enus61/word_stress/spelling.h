@@ -17,7 +17,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "Engine/Languages/enus61/word_stage/word_chart.h"
+#include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Runtime/program/rvm_form.h"
 
 namespace enus61::spelling {
 
@@ -63,7 +64,7 @@ class Spelling {
   // fence lists the streams whose boundaries stop a scan.
   Spelling(rvm::Rule& r, int32_t stream, const rvm::use::Streams& fence, const rvm::use::Value& vow,
            const rvm::use::Value& con)
-      : in_(r.instance()), c_(r), stream_(stream), fence_(fence), vow_(vow), con_(con) {}
+      : r_(r), walk_(r.walk()), stream_(stream), fence_(fence), vow_(vow), con_(con) {}
 
   using Accept = std::function<bool(uint32_t)>;
 
@@ -86,7 +87,7 @@ class Spelling {
   using Cont = std::function<bool(uint32_t)>;
 
   bool run(uint32_t from, bool left, const std::vector<El>& p, const Accept& accept) {
-    const uint32_t at = c_.on(from, stream_);
+    const uint32_t at = r_.context(from, stream_);
     if (at == 0) return false;
     left_ = left;
     origin_ = at;
@@ -99,32 +100,32 @@ class Spelling {
   uint32_t step(uint32_t pos, uint32_t* next) {
     for (uint32_t x = pos;;) {
       if (pos != origin_ && fenced(x)) return 0;
-      const uint32_t n = left_ ? rvm::left(in_, x, stream_) : rvm::right(in_, x, stream_);
+      const uint32_t n = r_.step(x, stream_, left_ ? rvm::leftwards : rvm::rightwards);
       if (n == 0) return 0;
       if (!rvm::is_mark(n)) {
         *next = left_ ? rvm::tok_left(n) : rvm::tok_right(n);
         return n;
       }
       x = n;
-      c_.step();
+      walk_.step();
     }
   }
   bool fenced(uint32_t x) const {
     for (int i = 0; i < fence_.count; ++i)
-      if (sync_in_stm(in_, fence_.data()[i], x) != 0) return true;
+      if (r_.on_stream(x, fence_.data()[i])) return true;
     return false;
   }
-  int name(uint32_t t) const { return c_.field(t, stream_, 0); }
+  int name(uint32_t t) const { return r_.token_name(t, stream_); }
   bool kind_ok(const El& e, uint32_t t) const {
     switch (e.kind) {
       case El::vow:
       case El::con:
-        if (!c_.is(t, e.kind == El::vow ? vow_ : con_)) return false;
+        if (!r_.token_is(t, e.kind == El::vow ? vow_ : con_)) return false;
         for (int n : e.except)
           if (name(t) == n) return false;
         return true;
-      case El::non_con: return !c_.is(t, con_);
-      case El::non_vow: return !c_.is(t, vow_);
+      case El::non_con: return !r_.token_is(t, con_);
+      case El::non_vow: return !r_.token_is(t, vow_);
       case El::named: return name(t) == e.except.front();
       default: return true;
     }
@@ -211,8 +212,8 @@ class Spelling {
     return false;
   }
 
-  void* in_;
-  mutable WordChart c_;
+  rvm::Rule& r_;
+  rvm::Walk walk_;
   int32_t stream_;
   const rvm::use::Streams& fence_;
   const rvm::use::Value& vow_;

@@ -2,9 +2,10 @@
 // user's marks, a dictionary pattern or the root rules), the primitives
 // every stress rule writes through, and the measures of a root (its last
 // syllable, its syllable count, the weight of a syllable).
-#include "Engine/Languages/enus61/word_stage/word_chart.h"
+#include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
+#include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
 
 namespace enus61 {
@@ -52,15 +53,14 @@ using Lit = rvm::use::Text;
 RVM_USES(StageUses, STAGE_USES);
 
 bool assign_eng_stress(Rule& r, const StageUses& u, PtrVar start, PtrVar end) {
-  WordChart c(r);
   if (u.sylls.get(r) == 1) {
     // A destressed word that does not end a phrase loses its stress.
-    const uint32_t w = c.token_after(start.get(), u.word);
-    if (w == 0 || c.field16(w, u.level) >= 0) return true;
+    const uint32_t w = r.token_after(start.get(), u.word);
+    if (w == 0 || r.field(w, u.level) >= 0) return true;
     // The fence stops the look-ahead at the word's own end.
-    if (sync_in_stm(r.instance(), u.phrase_end.data()[0], rvm::tok_right(w)) != 0) return true;
-    insert_syllable(r.instance(), u.syllable, u.var, c.on(start.get(), u.syllable), c.at_or_left(end.get(), u.syllable),
-                    u.destressed_syll.get(r));
+    if (r.on_stream(rvm::tok_right(w), u.phrase_end.data()[0])) return true;
+    insert_syllable(r, u.syllable, u.var, r.context(start.get(), u.syllable),
+                    r.context(end.get(), u.syllable, rvm::leftwards), u.destressed_syll.get(r));
     return true;
   }
   u.curr_morph.set(r, start.get());
@@ -71,7 +71,7 @@ bool assign_eng_stress(Rule& r, const StageUses& u, PtrVar start, PtrVar end) {
   const ShortVar one = r.short_local(1);
   const PtrVar loop_end = r.ptr_local();
   loop_end.set(r, end.get());
-  for (uint32_t t = c.token_after(start.get(), u.morph, loop_end.get()); t != 0;) {
+  for (uint32_t t = r.token_after(start.get(), u.morph, loop_end.get()); t != 0;) {
     u.curr_morph.set(r, rvm::tok_left(t));
     const uint32_t after = rvm::tok_right(t);
     if (r.token_is(t, u.root)) {
@@ -94,7 +94,7 @@ bool assign_eng_stress(Rule& r, const StageUses& u, PtrVar start, PtrVar end) {
       u.secondary.set(r, 1);
     }
     if (after == loop_end.get()) break;
-    t = c.token_after(after, u.morph, loop_end.get());
+    t = r.token_after(after, u.morph, loop_end.get());
   }
   u.curr_morph.set(r, loop_end.get());
   return true;
@@ -110,14 +110,13 @@ bool assign_eng_stress(Rule& r, const StageUses& u, PtrVar start, PtrVar end) {
 RVM_USES(UserUses, USER_USES);
 
 bool assign_user_stress(Rule& r, const UserUses& u, PtrVar root_start, PtrVar root_end) {
-  WordChart c(r);
   const PtrVar a = r.ptr_local(), b = r.ptr_local();
-  for (uint32_t s = c.token_after(root_start.get(), u.syllable, root_end.get()); s != 0;
-       s = c.token_after(rvm::tok_right(s), u.syllable, root_end.get())) {
-    uint32_t v = c.token_after(rvm::tok_left(s), u.phone);
-    while (v != 0 && !r.token_is(v, u.vow)) v = c.token_after(rvm::tok_right(v), u.phone);
+  for (uint32_t s = r.token_after(root_start.get(), u.syllable, root_end.get()); s != 0;
+       s = r.token_after(rvm::tok_right(s), u.syllable, root_end.get())) {
+    uint32_t v = r.token_after(rvm::tok_left(s), u.phone);
+    while (v != 0 && !r.token_is(v, u.vow)) v = r.token_after(rvm::tok_right(v), u.phone);
     if (v == 0) break;
-    const int16_t value = c.field16(v, u.stress);
+    const int16_t value = r.field(v, u.stress);
     if (u.sylls.get(r) >= 2 && value < 1) continue;
     a.set(r, rvm::tok_left(s));
     b.set(r, rvm::tok_right(s));
@@ -157,8 +156,8 @@ RVM_USES(InsertStressvalUses, INSERT_STRESSVAL_USES);
 
 bool insert_stressval(Rule& r, const InsertStressvalUses& u, PtrVar left, PtrVar right, ShortVar value) {
   const int16_t v = u.secondary.get(r) == 1 ? 2 : value.get();
-  WordChart c(r);
-  return insert_syllable(r.instance(), u.syllable, u.var, c.on(left.get(), u.syllable), c.on(right.get(), u.syllable), v);
+  return insert_syllable(r, u.syllable, u.var, r.context(left.get(), u.syllable), r.context(right.get(), u.syllable),
+                         v);
 }
 
 #define INSERT_STRESS_USES(X)     \
@@ -167,12 +166,11 @@ bool insert_stressval(Rule& r, const InsertStressvalUses& u, PtrVar left, PtrVar
 RVM_USES(InsertStressUses, INSERT_STRESS_USES);
 
 bool insert_stress(Rule& r, const InsertStressUses& u, PtrVar left, PtrVar right, ShortVar value) {
-  WordChart c(r);
-  const uint32_t a = c.at_or_left(left.get(), u.syllable), b = c.at_or_right(right.get(), u.syllable);
+  const uint32_t a = r.context(left.get(), u.syllable, rvm::leftwards), b = r.context(right.get(), u.syllable);
   if (a == 0 || b == 0) return false;
   left.set(r, a);
   right.set(r, b);
-  return insert_syllable(r.instance(), u.syllable, u.var, a, b, value.get());
+  return insert_syllable(r, u.syllable, u.var, a, b, value.get());
 }
 
 #define MARK_SYLL_USES(X)          \
@@ -203,10 +201,9 @@ RVM_USES(ZeroUses, ZERO_USES);
 bool zero_stress_syll(Rule& r, const ZeroUses& u, PtrVar at) {
   const uint32_t p = at.get();
   if (p == 0 || !r.on_stream(p, u.syllable)) return false;
-  WordChart c(r);
-  const uint32_t s = c.token_after(p, u.syllable);
+  const uint32_t s = r.token_after(p, u.syllable);
   if (s == 0) return false;
-  if (c.field16(s, u.name) == 1) return false;
+  if (r.field(s, u.name) == 1) return false;
   const PtrVar a = r.ptr_local(), b = r.ptr_local();
   a.set(r, rvm::tok_left(s));
   b.set(r, rvm::tok_right(s));
@@ -244,17 +241,16 @@ RVM_USES(PatternUses, PATTERN_USES);
 // before it to the syllable before, and so on; digits left over at the
 // root's start are dropped.
 bool insert_stress_pattern(Rule& r, const PatternUses& u, PtrVar root_start, PtrVar root_end) {
-  WordChart c(r);
   const IntVar digit = r.int_local(0);
   const ShortVar value = r.short_local(0);
   const PtrVar a = r.ptr_local(), b = r.ptr_local();
-  uint32_t v = c.token_before(c.on(root_end.get(), u.phone), u.phone);
-  while (v != 0 && !r.token_is(v, u.vow)) v = c.token_before(rvm::tok_left(v), u.phone);
+  uint32_t v = r.token_before(r.context(root_end.get(), u.phone), u.phone);
+  while (v != 0 && !r.token_is(v, u.vow)) v = r.token_before(rvm::tok_left(v), u.phone);
   if (v != 0) {
-    const uint32_t stop = c.on(root_start.get(), u.syllable);
-    uint32_t q = c.at_or_right(rvm::tok_right(v), u.syllable);
+    const uint32_t stop = r.context(root_start.get(), u.syllable);
+    uint32_t q = r.context(rvm::tok_right(v), u.syllable);
     while (q != 0 && q != stop) {
-      const uint32_t s = c.token_before(q, u.syllable);
+      const uint32_t s = r.token_before(q, u.syllable);
       if (s == 0) break;
       r.call(u.strip, u.pattern, digit);
       value.set(r, digit.get());
@@ -278,16 +274,15 @@ bool insert_stress_pattern(Rule& r, const PatternUses& u, PtrVar root_start, Ptr
 RVM_USES(EngStressUses, ENG_STRESS_USES);
 
 bool insert_eng_stress(Rule& r, const EngStressUses& u, PtrVar, ShortVar code) {
-  WordChart c(r);
   const PtrVar start = r.ptr_local(), e1 = r.ptr_local(), e2 = r.ptr_local();
   const ShortVar one = r.short_local(1);
-  start.set(r, c.on(u.curr_morph.get(r), u.syllable));
-  const uint32_t s1 = c.token_after(start.get(), u.syllable);
+  start.set(r, r.context(u.curr_morph.get(r), u.syllable));
+  const uint32_t s1 = r.token_after(start.get(), u.syllable);
   if (s1 != 0) e1.set(r, rvm::tok_right(s1));
-  const uint32_t s2 = s1 != 0 ? c.token_after(rvm::tok_right(s1), u.syllable) : 0;
+  const uint32_t s2 = s1 != 0 ? r.token_after(rvm::tok_right(s1), u.syllable) : 0;
   if (s2 != 0) e2.set(r, rvm::tok_right(s2));
   auto ending = [&](const PtrVar& a, const PtrVar& b) {
-    return a.get() != 0 && b.get() != 0 && insert_syllable(r.instance(), u.syllable, u.var, a.get(), b.get(), u.ending.get(r));
+    return a.get() != 0 && b.get() != 0 && insert_syllable(r, u.syllable, u.var, a.get(), b.get(), u.ending.get(r));
   };
   switch (code.get()) {
     case 1:
@@ -315,10 +310,9 @@ RVM_USES(AdjStressUses, ADJ_STRESS_USES);
 // An adjective in -ate: its vowel reduced, the stress on the
 // antepenultimate (moderate, the adjective).
 bool insert_adj_stress(Rule& r, const AdjStressUses& u, PtrVar, PtrVar) {
-  WordChart c(r);
-  const uint32_t last = c.token_before(c.on(u.morph_end.get(r), u.phone), u.phone, u.fence.data()[0]);
+  const uint32_t last = r.token_before(r.context(u.morph_end.get(r), u.phone), u.phone, u.fence.data()[0]);
   if (last == 0) return false;
-  const uint32_t vowel = c.token_before(rvm::tok_left(last), u.phone, u.fence.data()[0]);
+  const uint32_t vowel = r.token_before(rvm::tok_left(last), u.phone, u.fence.data()[0]);
   if (!r.token_named(vowel, u.full)) return false;
   const PtrVar a = r.ptr_local(), b = r.ptr_local();
   a.set(r, rvm::tok_left(vowel));
@@ -339,13 +333,12 @@ bool insert_adj_stress(Rule& r, const AdjStressUses& u, PtrVar, PtrVar) {
 RVM_USES(LastSyllUses, LAST_SYLL_USES);
 
 bool find_last_syll(Rule& r, const LastSyllUses& u, PtrVar root_end, PtrVar syll_start, PtrVar syll_end) {
-  WordChart c(r);
-  uint32_t v = c.token_before(c.on(root_end.get(), u.phone), u.phone);
-  while (v != 0 && !r.token_is(v, u.vow)) v = c.token_before(rvm::tok_left(v), u.phone);
+  uint32_t v = r.token_before(r.context(root_end.get(), u.phone), u.phone);
+  while (v != 0 && !r.token_is(v, u.vow)) v = r.token_before(rvm::tok_left(v), u.phone);
   if (v == 0) return true;
-  const uint32_t s = c.at_or_left(rvm::tok_left(v), u.syllable);
+  const uint32_t s = r.context(rvm::tok_left(v), u.syllable, rvm::leftwards);
   if (s == 0) return true;
-  const uint32_t t = c.token_after(s, u.syllable);
+  const uint32_t t = r.token_after(s, u.syllable);
   if (t == 0) return true;
   syll_start.set(r, s);
   return syll_end.set(r, rvm::tok_right(t));
@@ -358,13 +351,12 @@ RVM_USES(RootSyllsUses, ROOT_SYLLS_USES);
 
 bool get_numRootSylls(Rule& r, const RootSyllsUses& u, PtrVar root_start, PtrVar root_end, ShortVar count,
                       PtrVar last_end) {
-  WordChart c(r);
   const PtrVar start = r.ptr_local();
   r.call(u.last, root_end, start, last_end);
   int16_t n = 0;
   const uint32_t stop = last_end.get();
-  for (uint32_t s = c.token_after(root_start.get(), u.syllable, stop); s != 0;
-       s = c.token_after(rvm::tok_right(s), u.syllable, stop))
+  for (uint32_t s = r.token_after(root_start.get(), u.syllable, stop); s != 0;
+       s = r.token_after(rvm::tok_right(s), u.syllable, stop))
     ++n;
   return count.set(r, n);
 }
@@ -389,25 +381,24 @@ RVM_USES(HeavyUses, HEAVY_USES);
 
 // Heavy (true) or light.
 bool heavy_syllable(Rule& r, const HeavyUses& u, PtrVar boundary) {
-  WordChart c(r);
   const PtrVar at = r.ptr_local();
   const uint32_t p = boundary.get();
-  const uint32_t before = c.token_before(c.on(p, u.phone), u.phone);
-  const uint32_t before2 = before != 0 ? c.token_before(rvm::tok_left(before), u.phone) : 0;
-  const uint32_t after = c.token_after(p, u.phone);
+  const uint32_t before = r.token_before(r.context(p, u.phone), u.phone);
+  const uint32_t before2 = before != 0 ? r.token_before(rvm::tok_left(before), u.phone) : 0;
+  const uint32_t after = r.token_after(p, u.phone);
   // 1. The ending's two phones, a consonant, and the letters after it.
-  if (before2 != 0 && u.end_phones.count == 2 && c.field(before2, u.phone, 0) == u.end_phones.data()[0] &&
-      c.field(before, u.phone, 0) == u.end_phones.data()[1] && r.token_is(after, u.con)) {
-    at.set(r, c.on(rvm::tok_right(after), u.inp));
+  if (before2 != 0 && u.end_phones.count == 2 && r.token_name(before2, u.phone) == u.end_phones.data()[0] &&
+      r.token_name(before, u.phone) == u.end_phones.data()[1] && r.token_is(after, u.con)) {
+    at.set(r, r.context(rvm::tok_right(after), u.inp));
     if (r.scan(at, u.inp, rvm::rightwards, rvm::unfenced) && r.text(u.end_letters)) return true;
   }
   // 2. A doubled consonant letter after the boundary.
-  at.set(r, c.on(p, u.inp));
+  at.set(r, r.context(p, u.inp));
   if (at.get() != 0 && !(r.scan(at, u.inp, rvm::rightwards, rvm::unfenced) && r.text(u.pair_not))) {
-    const uint32_t l1 = c.token_after(at.get(), u.inp);
-    const uint32_t l2 = l1 != 0 ? c.token_after(rvm::tok_right(l1), u.inp) : 0;
-    if (r.token_is(l1, u.con_letter) && l2 != 0 && c.field(l1, u.inp, 0) == c.field(l2, u.inp, 0) &&
-        !r.token_named(c.token_after(rvm::tok_right(l2), u.inp), u.after_pair))
+    const uint32_t l1 = r.token_after(at.get(), u.inp);
+    const uint32_t l2 = l1 != 0 ? r.token_after(rvm::tok_right(l1), u.inp) : 0;
+    if (r.token_is(l1, u.con_letter) && l2 != 0 && r.token_name(l1, u.inp) == r.token_name(l2, u.inp) &&
+        !r.token_named(r.token_after(rvm::tok_right(l2), u.inp), u.after_pair))
       return true;
   }
   auto light_vowel = [&](uint32_t t, bool with_b) {
@@ -425,7 +416,8 @@ bool heavy_syllable(Rule& r, const HeavyUses& u, PtrVar boundary) {
   if (r.token_is(before, u.vow) && r.token_is(after, u.vow)) return false;
   if (r.token_is(before, u.vow) && r.token_is(before2, u.vow)) return false;
   // 6. Y, then X and a vowel.
-  if (r.token_named(before, u.y) && r.token_named(after, u.x) && r.token_is(c.token_after(rvm::tok_right(after), u.phone), u.vow))
+  if (r.token_named(before, u.y) && r.token_named(after, u.x) &&
+      r.token_is(r.token_after(rvm::tok_right(after), u.phone), u.vow))
     return false;
   return true;
 }

@@ -5,10 +5,11 @@
 // stress pattern. Scans stay inside the intonation phrase except where a
 // test says otherwise. While the tagger runs (lookup_only) a hit only
 // answers.
-#include "Engine/Languages/enus61/word_stage/word_chart.h"
+#include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
 #include "Engine/Runtime/chart/rvm_scan.h"
+#include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/rules/rvm_proc.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
 
@@ -125,7 +126,7 @@ class Homograph {
     bool lift_;
   };
 
-  Homograph(Rule& r, const HomographUses& u) : r_(r), u_(u), c_(r) {}
+  Homograph(Rule& r, const HomographUses& u) : r_(r), u_(u) {}
 
   bool us() { return u_.dialect.get(r_) == u_.us.get(r_); }
   void stress(int32_t s) {
@@ -138,9 +139,7 @@ class Homograph {
   // and the end, in a pointer local.
   PtrVar mark_before_end() {
     const PtrVar mark = r_.ptr_local();
-    r_.load_range(u_.match_end, u_.match_end);
-    insert_l(r_.instance(), u_.phone, 0, nullptr, 0);
-    r_.keep_left(mark);
+    r_.new_mark_before(u_.phone, u_.match_end, mark);
     return mark;
   }
   // S, a phone mark, then P.
@@ -179,19 +178,19 @@ class Homograph {
   // there is none, or, fenced, when the phrase ends first.
   uint32_t next_word(bool fenced) {
     const uint32_t from = u_.homograph_end.get(r_);
-    if (fenced && r_.boundary_over_marks(c_.on(from, u_.word), u_.word, u_.phrase)) return 0;
-    return c_.token_after(from, u_.word);
+    if (fenced && r_.boundary_over_marks(r_.context(from, u_.word), u_.word, u_.phrase)) return 0;
+    return r_.token_after(from, u_.word);
   }
   // The word before the homograph; fenced, not across the phrase's start.
   uint32_t previous_word(bool fenced) {
-    const uint32_t from = c_.at_or_left(u_.match_start.get(r_), u_.word);
-    return c_.token_before(from, u_.word, fenced ? static_cast<int32_t>(u_.phrase) : -1);
+    const uint32_t from = r_.context(u_.match_start.get(r_), u_.word, rvm::leftwards);
+    return r_.token_before(from, u_.word, fenced ? static_cast<int32_t>(u_.phrase) : -1);
   }
   // The letters of the word token, read leftwards from its end, are the
   // literal (written in the scan's order), and the word ends there.
   bool previous_spells(uint32_t word, const rvm::use::Text& t, bool fenced) {
     if (word == 0) return false;
-    const PtrVar end = c_.at(rvm::tok_right(word)), start = c_.at(rvm::tok_left(word));
+    const PtrVar end = r_.ptr_local(rvm::tok_right(word)), start = r_.ptr_local(rvm::tok_left(word));
     const Unfenced open(*this, !fenced);
     const rvm::Fencing f = fenced ? rvm::Fencing::fenced : rvm::Fencing::unfenced;
     return r_.scan(end, u_.inp, rvm::leftwards, f) && r_.text(t) && r_.at(start);
@@ -208,7 +207,7 @@ class Homograph {
   bool next_capital_r(const rvm::use::Text& rest) {
     const uint32_t word = next_word(false);
     if (word == 0) return false;
-    const PtrVar start = c_.at(rvm::tok_left(word)), end = c_.at(rvm::tok_right(word));
+    const PtrVar start = r_.ptr_local(rvm::tok_left(word)), end = r_.ptr_local(rvm::tok_right(word));
     const Unfenced open(*this, true);
     if (!r_.scan(start, u_.inp, rvm::rightwards, rvm::Fencing::unfenced)) return false;
     if (!(r_.token_next(u_.inp) && r_.is(u_.r_letter) && r_.is(u_.upper) && r_.over_token())) return false;
@@ -217,7 +216,6 @@ class Homograph {
 
   rvm::Rule& r_;
   const HomographUses& u_;
-  WordChart c_;
 
  private:
   static int32_t value_of(const rvm::use::Text& one) { return one.data()[0]; }

@@ -25,7 +25,7 @@ class Letters {
  public:
   Letters(Rule& r, const rvm::use::Stream& inp, const rvm::use::Streams& fence, const rvm::use::Value& vow,
           const rvm::use::Value& con)
-      : c_(r), s_(r, inp, fence, vow, con), inp_(inp) {}
+      : r_(r), s_(r, inp, fence, vow, con), inp_(inp) {}
 
   // The letters before pos spell the literal: the position before it, or 0.
   uint32_t before(uint32_t pos, const rvm::use::Text& t) { return s_.start_of(pos, {L(t)}); }
@@ -33,13 +33,12 @@ class Letters {
   uint32_t vowel_before(uint32_t pos) { return s_.start_of(pos, {V()}); }
   uint32_t consonant_before(uint32_t pos) { return s_.start_of(pos, {C()}); }
   // The two positions hold the same place on inp.
-  bool same(uint32_t a, uint32_t b) { return a != 0 && b != 0 && c_.before_token(a, inp_) == c_.before_token(b, inp_); }
+  bool same(uint32_t a, uint32_t b) { return a != 0 && b != 0 && r_.before_token(a, inp_) == r_.before_token(b, inp_); }
 
-  WordChart& chart() { return c_; }
-  PtrVar at(uint32_t m) { return c_.at(m); }
+  PtrVar at(uint32_t m) { return r_.ptr_local(m); }
 
  private:
-  WordChart c_;
+  Rule& r_;
   spelling::Spelling s_;
   int32_t inp_;
 };
@@ -65,13 +64,12 @@ RVM_USES(IngUses, ING_USES);
 // -ing, or -in' closing the word (goin').
 bool strip_ing(Rule& r, const IngUses& u) {
   Letters l(r, u.inp, u.fence, u.vow, u.con);
-  WordChart& c = l.chart();
   const uint32_t end = u.root_end.get(r);
   uint32_t start = l.before(end, u.ing);
   if (start == 0) {
     start = l.before(end, u.in);
-    const bool closes = start != 0 && r.boundary_over_marks(c.on(end, u.inp), u.inp, u.word) &&
-                        r.token_named(c.token_after(end, u.inp), u.apostrophe);
+    const bool closes = start != 0 && r.boundary_over_marks(r.context(end, u.inp), u.inp, u.word) &&
+                        r.token_named(r.token_after(end, u.inp), u.apostrophe);
     if (!closes) return false;
   }
   set_flags(r, {&u.e_restore, &u.undouble});
@@ -197,7 +195,6 @@ RVM_USES(LyUses, LY_USES);
 // possibly); else the y of the adjective may have become i (happily).
 bool strip_ly_suffix(Rule& r, const LyUses& u) {
   Letters l(r, u.inp, u.fence, u.vow, u.con);
-  WordChart& c = l.chart();
   uint32_t start = l.before(u.root_end.get(r), u.ly);
   if (start == 0) return false;
   enum Marker { none, m1, m2, m3, m4 } marker = none;
@@ -212,7 +209,8 @@ bool strip_ly_suffix(Rule& r, const LyUses& u) {
       cut = strip_at(t1);
     } else if (const uint32_t k = l.consonant_before(t1); k != 0) {
       // A vowel further left in the morph: the letters are a root's.
-      if (token_before_in_morph(r, u.inp, u.morph, c.on(k, u.inp), [&](uint32_t t) { return r.token_is(t, u.vow); }))
+      if (token_before_in_morph(r, u.inp, u.morph, r.context(k, u.inp),
+                                [&](uint32_t t) { return r.token_is(t, u.vow); }))
         return true;
       set_flags(r, {&u.i_to_y});
       cut = strip_at(start);
@@ -223,7 +221,7 @@ bool strip_ly_suffix(Rule& r, const LyUses& u) {
   } else if (const uint32_t at_l = l.before(start, u.l_); at_l != 0 && (l.before(at_l, u.g) != 0 || l.before(at_l, u.h) != 0)) {
     marker = l.before(at_l, u.g) != 0 ? m2 : m3;
     // Over consonants and y to the vowel of the adjective's stem.
-    const uint32_t stem_end = c.on(l.before(at_l, marker == m2 ? u.g : u.h), u.inp);
+    const uint32_t stem_end = r.context(l.before(at_l, marker == m2 ? u.g : u.h), u.inp);
     if (token_before_in_morph(r, u.inp, u.morph, stem_end, [&](uint32_t t) { return r.token_is(t, u.vow) && !r.token_is(t, u.y); })) {
       const PtrVar s = l.at(start);
       r.load_range(s, s);
@@ -310,15 +308,14 @@ RVM_USES(SUses, S_USES);
 // type s.
 bool strip_s(Rule& r, const SUses& u) {
   Letters l(r, u.inp, u.fence, u.vow, u.con);
-  WordChart& c = l.chart();
   const ShortVar result = r.short_local(0);
   const uint32_t root_start = u.root_start.get(r);
   uint32_t s = l.before(u.root_end.get(r), u.s1);
   if (s == 0) return false;
   if (l.before(s, u.s1) != 0) return false;
   // Two letters before the ending, fence or no fence.
-  const uint32_t last = c.token_before(c.on(s, u.inp), u.inp);
-  if (last == 0 || c.token_before(rvm::tok_left(last), u.inp) == 0) return false;
+  const uint32_t last = r.token_before(r.context(s, u.inp), u.inp);
+  if (last == 0 || r.token_before(rvm::tok_left(last), u.inp) == 0) return false;
   auto in_set = [&](const rvm::use::Set& set, uint32_t from, uint32_t to) {
     return r.in_set(set, u.inp, l.at(from), l.at(to));
   };
@@ -336,7 +333,7 @@ bool strip_s(Rule& r, const SUses& u) {
     return true;
   };
   auto mark_word = [&](const rvm::use::Value& v) { r.mark(v, u.word_start, u.word_end); };
-  const uint32_t word = c.token_after(u.word_start.get(r), u.word);
+  const uint32_t word = r.token_after(u.word_start.get(r), u.word);
   if (r.token_is(word, u.pl_s)) return cut(s);
   if (r.token_is(word, u.pl_es)) {
     const uint32_t e = l.before(s, u.e);
@@ -372,8 +369,8 @@ bool strip_s(Rule& r, const SUses& u) {
       return cut(p);
     }
     if (const uint32_t before_z = l.before(p, u.z); before_z != 0) {
-      const uint32_t t1 = c.token_before(c.on(before_z, u.inp), u.inp);
-      if (t1 == 0 || c.token_before(rvm::tok_left(t1), u.inp) == 0) return cut(s);
+      const uint32_t t1 = r.token_before(r.context(before_z, u.inp), u.inp);
+      if (t1 == 0 || r.token_before(rvm::tok_left(t1), u.inp) == 0) return cut(s);
       if (in_set(u.plural_roots, root_start, s)) return cut(s);
       // -ies of a y root: flies, fly-s.
       if (!r.insert(u.y_for_ie, l.at(before_z), l.at(s))) return false;
@@ -460,11 +457,10 @@ RVM_USES(EsRootUses, ES_ROOT_USES);
 // a Latin -es word (series, species), a Greek one (crises).
 bool isolate_es_root(Rule& r, const EsRootUses& u, ShortVar result, PtrVar root_start, PtrVar stem_end,
                      PtrVar word_end) {
-  WordChart c(r);
-  const uint32_t first = c.before_token(root_start.get(), u.inp);
+  const uint32_t first = r.before_token(root_start.get(), u.inp);
   bool only_consonants = true;
-  for (uint32_t at = stem_end.get(); c.before_token(at, u.inp) != first;) {
-    const uint32_t t = c.token_before(c.on(at, u.inp), u.inp);
+  for (uint32_t at = stem_end.get(); r.before_token(at, u.inp) != first;) {
+    const uint32_t t = r.token_before(r.context(at, u.inp), u.inp);
     if (t == 0 || !r.token_is(t, u.con)) {
       only_consonants = false;
       break;

@@ -24,13 +24,13 @@ bool token_before_in_morph(const rvm::Rule& r, int32_t s, int32_t fence, uint32_
     const uint32_t n = r.step(x, s, rvm::leftwards);
     if (n == 0) return false;
     if (rvm::is_mark(n)) {
-      if (sync_in_stm(r.instance(), fence, n) != 0) return false;
+      if (r.on_stream(n, fence)) return false;
       x = n;
       continue;
     }
     if (test(n)) return true;
     x = rvm::tok_left(n);
-    if (sync_in_stm(r.instance(), fence, x) != 0) return false;
+    if (r.on_stream(x, fence)) return false;
   }
   return false;
 }

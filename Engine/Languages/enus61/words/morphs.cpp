@@ -4,7 +4,6 @@
 // began (or begins it). Whatever no dictionary pronounces ends as a root
 // morph marked "no", for the letter rules.
 #include "Engine/Languages/enus61/enus61_frame.h"
-#include "Engine/Languages/enus61/word_stage/word_chart.h"
 #include "Engine/Languages/enus61/word_stress/spelling.h"
 #include "Engine/Languages/enus61/words/morph_chart.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -208,11 +207,10 @@ bool analyze_morphs1(rvm::Rule& r, const Analyze1Uses& u) {
   if (r.call(u.roots, u.root_start, u.root_end) || r.call(u.strip_s)) return true;
   // The endings that make the word worth splitting: -ing, -ed (closing the
   // word) and -ers.
-  WordChart c(r);
   spelling::Spelling s(r, u.inp, u.fence, u.vow, u.con);
   using spelling::L;
   const uint32_t end = u.root_end.get(r);
-  const bool closes_word = c.before_token(end, u.inp) == c.before_token(u.word_end.get(r), u.inp);
+  const bool closes_word = r.before_token(end, u.inp) == r.before_token(u.word_end.get(r), u.inp);
   if (!(s.ends(end, {L(u.e1)}) || s.ends(end, {L(u.e2), L(u.e3)}) && closes_word ||
         s.ends(end, {L(u.e2), L(u.e4)})))
     return true;

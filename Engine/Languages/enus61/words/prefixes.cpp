@@ -443,12 +443,11 @@ bool strip_outer_prefixes(Rule& r, const OuterUses& u) {
 RVM_USES(PnameUses, PNAME_USES);
 
 bool strip_pname_prefix(Rule& r, const PnameUses& u) {
-  WordChart c(r);
   spelling::Spelling s(r, u.inp, u.fence, u.vow, u.con);
   using spelling::L;
   const PtrVar p = r.ptr_local(), at = r.ptr_local();
   // Two positions are one place when no letter lies between them.
-  auto same = [&](uint32_t a, uint32_t b) { return c.before_token(a, u.inp) == c.before_token(b, u.inp); };
+  auto same = [&](uint32_t a, uint32_t b) { return r.before_token(a, u.inp) == r.before_token(b, u.inp); };
   auto closes_root = [&](uint32_t pos) { return same(pos, u.root_end.get(r)); };
   // The literals, one after the other, begin the root; P after them.
   auto particle = [&](std::initializer_list<const rvm::use::Text*> parts) {
@@ -553,7 +552,7 @@ constexpr int kSyllableWalk = 255;
 
 bool strip_medial_prefix(Rule& r, const MedialUses& u) {
   // A root of one syllable behind a stripped prefix holds no further one.
-  if (rvmErrorThrown(r.instance()) == 0 && !r.same(u.root_start, u.word_start)) {
+  if (!r.error_raised() && !r.same(u.root_start, u.word_start)) {
     r.fence({u.morph});
     int letters = 0, vowels = 0;
     bool whole = false;
@@ -575,13 +574,12 @@ bool strip_medial_prefix(Rule& r, const MedialUses& u) {
     r.clear_fence();
   }
   r.fence({u.morph});
-  WordChart c(r);
   spelling::Spelling s(r, u.inp, u.fence, u.vow, u.con);
   using spelling::L;
   using spelling::V;
   using spelling::C;
   const PtrVar p = r.ptr_local(), at = r.ptr_local();
-  auto same = [&](uint32_t a, uint32_t b) { return c.before_token(a, u.inp) == c.before_token(b, u.inp); };
+  auto same = [&](uint32_t a, uint32_t b) { return r.before_token(a, u.inp) == r.before_token(b, u.inp); };
   auto closes_root = [&](uint32_t pos) { return same(pos, u.root_end.get(r)); };
   auto strip = [&] {
     r.call(u.nonlex_prefixes, u.root_start, p, u.final_flag);

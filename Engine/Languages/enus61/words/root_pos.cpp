@@ -67,11 +67,10 @@ RVM_USES(RootPosUses, ROOT_POS_USES);
 // as its own root gives none.
 bool get_root_POS_from_morph(Rule& r, const RootPosUses& u, PtrVar word_start, PtrVar root_start, PtrVar root_end,
                              PtrVar word_end, ShortVar reading) {
-  WordChart c(r);
   spelling::Spelling s(r, u.inp, u.fence, u.vow, u.con);
-  const uint32_t first = c.before_token(word_start.get(), u.inp);
-  auto at_start = [&](uint32_t pos) { return c.before_token(pos, u.inp) == first; };
-  auto at_end = [&](uint32_t pos) { return c.before_token(pos, u.inp) == c.before_token(word_end.get(), u.inp); };
+  const uint32_t first = r.before_token(word_start.get(), u.inp);
+  auto at_start = [&](uint32_t pos) { return r.before_token(pos, u.inp) == first; };
+  auto at_end = [&](uint32_t pos) { return r.before_token(pos, u.inp) == r.before_token(word_end.get(), u.inp); };
   if (at_end(root_end.get()) && at_start(root_start.get())) return false;
   auto after = [&](std::vector<std::vector<El>> alts) { return s.begins(root_end.get(), {one_of(std::move(alts))}); };
   auto before = [&](std::vector<std::vector<El>> alts) {
@@ -89,7 +88,7 @@ bool get_root_POS_from_morph(Rule& r, const RootPosUses& u, PtrVar word_start, P
   if (before({{L(u.v1)}, {L(u.v2)}, {L(u.v3)}, {L(u.v4)}, {L(u.v5)}, {L(u.v6)}, {L(u.v7)}, {L(u.v8)}}))
     return set(u.reading_verb);
   // An adjective prefix before a plural ending makes a noun (unknowns).
-  if (r.token_is(c.token_after(root_end.get(), u.morph), u.s_morph)) return false;
+  if (r.token_is(r.token_after(root_end.get(), u.morph), u.s_morph)) return false;
   if (before({{L(u.j1)}, {L(u.j2)}, {L(u.j3)}, {L(u.j4)}})) return set(u.reading_adj);
   return false;
 }
@@ -100,18 +99,18 @@ bool get_root_POS_from_morph(Rule& r, const RootPosUses& u, PtrVar word_start, P
 template <class U>
 struct Frame {
   Frame(Rule& r, const U& u, const PtrVar& start, const PtrVar& end)
-      : r(r), u(u), c(r), s(r, u.inp, u.fence, u.vow, u.con), ws(r.ptr_local()), we(r.ptr_local()) {
+      : r(r), u(u), walk(r.walk()), s(r, u.inp, u.fence, u.vow, u.con), ws(r.ptr_local()), we(r.ptr_local()) {
     r.clear_fence();
-    ws.set(r, c.at_or_left(start.get(), u.word));
-    we.set(r, c.at_or_right(end.get(), u.word));
+    ws.set(r, r.context(start.get(), u.word, rvm::leftwards));
+    we.set(r, r.context(end.get(), u.word));
     r.fence(u.fence);
-    word = c.token_after(ws.get(), u.word);
+    word = r.token_after(ws.get(), u.word);
     from_morphs = r.call(u.from_morphs, ws, start, end, we, u.reading);
   }
   // The span of the word after the current one, inside the phrase.
   void next_word() {
-    for (uint32_t x = c.on(we.get(), u.word); x != 0; c.step()) {
-      if (sync_in_stm(r.instance(), u.phrase, x) != 0 && x != we.get()) return;
+    for (uint32_t x = r.context(we.get(), u.word); x != 0; walk.step()) {
+      if (r.on_stream(x, u.phrase) && x != we.get()) return;
       const uint32_t n = r.step(x, u.word);
       if (n == 0) return;
       if (!rvm::is_mark(n)) {
@@ -120,20 +119,20 @@ struct Frame {
         return;
       }
       x = n;
-      if (sync_in_stm(r.instance(), u.phrase, x) != 0) return;
+      if (r.on_stream(x, u.phrase)) return;
     }
   }
   // The letters after the root are exactly the literal, to the word's end.
   bool ends_with(const PtrVar& end, const rvm::use::Text& t) {
-    const uint32_t last = c.before_token(we.get(), u.inp);
-    return s.begins(end.get(), {L(t)}, [&](uint32_t pos) { return c.before_token(pos, u.inp) == last; });
+    const uint32_t last = r.before_token(we.get(), u.inp);
+    return s.begins(end.get(), {L(t)}, [&](uint32_t pos) { return r.before_token(pos, u.inp) == last; });
   }
   bool is(const rvm::use::Value& v) { return r.token_is(word, v); }
   bool set(const rvm::use::Short& v) { return u.reading.set(r, v.get(r)), true; }
 
   Rule& r;
   const U& u;
-  WordChart c;
+  rvm::Walk walk;
   spelling::Spelling s;
   PtrVar ws, we;
   uint32_t word = 0;
@@ -225,13 +224,12 @@ RVM_USES(NounAdjUses, NOUN_ADJ_USES);
 bool test_noun_adj(Rule& r, const NounAdjUses& u, PtrVar start, PtrVar end) {
   Frame f(r, u, start, end);
   if (f.from_morphs) return true;
-  WordChart& c = f.c;
   if (f.ends_with(end, u.e1)) return f.set(u.reading_adj);
-  const uint32_t last_morph = c.token_before(c.at_or_left(f.we.get(), u.morph), u.morph);
+  const uint32_t last_morph = r.token_before(r.context(f.we.get(), u.morph, rvm::leftwards), u.morph);
   if (f.is(u.poss) || (f.is(u.noun) && f.is(u.pl)) || r.token_is(last_morph, u.s_morph)) return f.set(u.reading_noun);
   if (f.is(u.noun)) return f.set(u.reading_noun);
   if (f.is(u.adj)) return f.set(u.reading_adj);
-  if (const uint32_t before = c.token_before(f.ws.get(), u.word, u.phrase); before != 0) {
+  if (const uint32_t before = r.token_before(f.ws.get(), u.word, u.phrase); before != 0) {
     const PtrVar a = r.ptr_local(rvm::tok_left(before)), b = r.ptr_local(rvm::tok_right(before));
     if (r.in_set(u.before_adj, u.inp, a, b)) return f.set(u.reading_adj);
   }
@@ -256,13 +254,12 @@ RVM_USES(NounPhraseUses, NOUN_PHRASE_USES);
 // A noun phrase begins with the word after the position: a determiner or
 // pronoun, or adjectives (each perhaps after an adverb) and then a noun.
 bool begins_noun_phrase(Rule& r, const NounPhraseUses& u, PtrVar at) {
-  WordChart c(r);
   // The word token after the word that ends at m, inside the phrase.
   auto word_after = [&](uint32_t m) {
-    if (r.boundary_over_marks(c.on(m, u.word), u.word, u.phrase)) return uint32_t{0};
-    return c.token_after(m, u.word);
+    if (r.boundary_over_marks(r.context(m, u.word), u.word, u.phrase)) return uint32_t{0};
+    return r.token_after(m, u.word);
   };
-  uint32_t w = c.token_after(at.get(), u.word);
+  uint32_t w = r.token_after(at.get(), u.word);
   if (w == 0) return false;
   for (const rvm::use::Value* v : {&u.det, &u.pro, &u.dem, &u.pro2, &u.quant})
     if (r.token_is(w, *v)) return true;

@@ -59,7 +59,7 @@ bool i_to_y(Rule& r, const IToYUses& u) {
   const uint32_t before = s.start_of(u.root_end.get(r), {L(u.m4)});
   if (before == 0) return false;
   if (r.in_set(u.keep_i, u.inp, u.root_start, u.root_end)) return false;
-  const PtrVar from = WordChart(r).at(before);
+  const PtrVar from = r.ptr_local(before);
   if (!r.insert(u.m24, from, u.root_end)) return false;
   u.root_changed.set(r, 1);
   return true;
@@ -116,14 +116,13 @@ bool insert_e(Rule& r, const InsertEUses& u) {
   using spelling::Q;
   using spelling::V;
   spelling::Spelling s(r, u.inp, u.fence, u.vow, u.con);
-  WordChart c(r);
   const uint32_t end = u.root_end.get(r);
-  const uint32_t first = c.before_token(u.root_start.get(r), u.inp);
+  const uint32_t first = r.before_token(u.root_start.get(r), u.inp);
   auto M = [&](int k) { return L(u.m[k]); };
   auto D = [&](int k) { return L(u.d[k]); };
   auto ends = [&](std::vector<El> p, const spelling::Spelling::Accept& accept = {}) { return s.ends(end, p, accept); };
   // The ending does not begin where the root does.
-  auto inside = [&](uint32_t pos) { return c.before_token(pos, u.inp) != first; };
+  auto inside = [&](uint32_t pos) { return r.before_token(pos, u.inp) != first; };
   auto in_set = [&](const rvm::use::Set& set) { return r.in_set(set, u.inp, u.root_start, u.root_end); };
   const ShortVar flag = r.short_local(0);
   auto insert = [&] {
@@ -137,7 +136,7 @@ bool insert_e(Rule& r, const InsertEUses& u) {
   if (u.e_restore.get(r) == 2 || in_set(u.with_e)) return insert();
   if (r.call(u.roots, u.root_start, u.root_end)) return true;
   if (in_set(u.without_e)) return false;
-  if (!r.token_is(c.token_after(u.word_start.get(r), u.word), u.undfn)) return false;
+  if (!r.token_is(r.token_after(u.word_start.get(r), u.word), u.undfn)) return false;
   if (in_set(u.not_plural)) return false;
 
   // C1: -ax, -ex, -ix (axe; taxed, fixed).
@@ -170,7 +169,7 @@ bool insert_e(Rule& r, const InsertEUses& u) {
     uint32_t pe = 0;
     const bool ending = ends({one_of({{M(8), M(7)}, {M(5), M(7)}, {D(1)}, {D(2)}, {M(9)}, {M(10)}})}, inside) ||
                         ends({none_of({{M(2)}, {M(6)}, {M(3)}}), keep(&pe), D(3)}, inside);
-    const uint32_t next = c.token_after(end, u.inp);
+    const uint32_t next = r.token_after(end, u.inp);
     if (ending && next != 0) {
       const PtrVar ve = var(pe), vend = var(end), vf = var(rvm::tok_right(next));
       if (!r.call(u.e_root, flag, ve, vend, vf)) return insert();
@@ -203,7 +202,8 @@ bool insert_e(Rule& r, const InsertEUses& u) {
   {
     uint32_t before = 0;
     if (ends({keep(&before), none_of({{M(8)}}), D(8)}) &&
-        token_before_in_morph(r, u.inp, u.morph, c.on(before, u.inp), [&](uint32_t t) { return r.token_is(t, u.vow); }))
+        token_before_in_morph(r, u.inp, u.morph, r.context(before, u.inp),
+                              [&](uint32_t t) { return r.token_is(t, u.vow); }))
       return false;
   }
   // C12 and C18: consonant, vowel, one final consonant or group (hoped,
@@ -216,7 +216,7 @@ bool insert_e(Rule& r, const InsertEUses& u) {
     std::vector<std::vector<El>> groups = {{M(19), M(11)}, {M(16), M(11)}};
     if (!only_x_excluded) groups.insert(groups.begin() + 1, {M(14), M(11)});
     uint32_t group_start = 0;
-    const uint32_t last = c.token_before(c.on(end, u.inp), u.inp);
+    const uint32_t last = r.token_before(r.context(end, u.inp), u.inp);
     if (s.ends(end, {keep(&group_start), one_of(std::move(groups))}) ||
         (last != 0 && single(last) && (group_start = rvm::tok_left(last), true)))
       return s.ends(group_start, {C(), Q()});
@@ -265,8 +265,7 @@ RVM_USES(TwoToOneUses, TWO_TO_ONE_USES);
 // that doubles them before a suffix (patrol, gas); a few roots keep any
 // double (err, add).
 bool two_to_one(Rule& r, const TwoToOneUses& u) {
-  WordChart c(r);
-  const uint32_t last = c.token_before(c.on(u.root_end.get(r), u.inp), u.inp);
+  const uint32_t last = r.token_before(r.context(u.root_end.get(r), u.inp), u.inp);
   if (last == 0 || !r.token_is(last, u.con)) return false;
   uint32_t first = 0;
   token_before_in_morph(r, u.inp, u.morph, rvm::tok_left(last), [&](uint32_t t) { return first = t, true; });

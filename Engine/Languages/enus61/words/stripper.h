@@ -34,7 +34,7 @@ template <class U>
 class Stripper {
  public:
   Stripper(rvm::Rule& r, const U& u)
-      : r_(r), u_(u), c_(r), s_(r, u.inp, u.fence, u.vow, u.con), at_(r.ptr_local()), to_(r.ptr_local()) {}
+      : r_(r), u_(u), s_(r, u.inp, u.fence, u.vow, u.con), at_(r.ptr_local()), to_(r.ptr_local()) {}
 
   uint32_t end() const { return u_.root_end.get(r_); }
   uint32_t start() const { return u_.root_start.get(r_); }
@@ -48,11 +48,11 @@ class Stripper {
   // The letters between the root's start and `from` are exactly the
   // pattern.
   bool is_whole(uint32_t from, const std::vector<spelling::El>& p) {
-    const uint32_t first = c_.before_token(start(), u_.inp);
-    return from != 0 && s_.ends(from, p, [&](uint32_t pos) { return c_.before_token(pos, u_.inp) == first; });
+    const uint32_t first = r_.before_token(start(), u_.inp);
+    return from != 0 && s_.ends(from, p, [&](uint32_t pos) { return r_.before_token(pos, u_.inp) == first; });
   }
   // The same position of the inp stream.
-  bool same(uint32_t a, uint32_t b) { return c_.before_token(a, u_.inp) == c_.before_token(b, u_.inp); }
+  bool same(uint32_t a, uint32_t b) { return r_.before_token(a, u_.inp) == r_.before_token(b, u_.inp); }
 
   // The letters between the two positions spell a member of the set.
   bool in_set(const rvm::use::Set& set, uint32_t from, uint32_t to) {
@@ -92,7 +92,6 @@ class Stripper {
  private:
   rvm::Rule& r_;
   const U& u_;
-  WordChart c_;
   spelling::Spelling s_;
   rvm::PtrVar at_, to_;
 };

@@ -84,11 +84,10 @@ bool potential_suffix(Rule& r, const PotentialUses& u, PtrVar start) {
     for (const rvm::use::Short* f : {&u.e_restore, &u.undouble, &u.i_to_y, &u.schwa_l}) f->set(r, 0);
     return false;
   };
-  WordChart c(r);
-  const uint32_t at = c.on(start.get(), u.inp);
+  const uint32_t at = r.context(start.get(), u.inp);
   // Two letters before the suffix, wherever they stand.
-  const uint32_t last = c.token_before(at, u.inp);
-  if (last == 0 || c.token_before(rvm::tok_left(last), u.inp) == 0) return refuse();
+  const uint32_t last = r.token_before(at, u.inp);
+  if (last == 0 || r.token_before(rvm::tok_left(last), u.inp) == 0) return refuse();
   // A vowel letter, or y, before the suffix inside the morph.
   if (!token_before_in_morph(r, u.inp, u.morph, at,
                              [&](uint32_t t) { return r.token_is(t, u.vow) || r.token_is(t, u.y); }))
@@ -231,7 +230,6 @@ bool suffixes(Rule& r, const SuffixesUses& u, PtrVar start, PtrVar end) {
   if (code < 0) return false;
   u.match_start.set(r, start.get());
   u.match_end.set(r, end.get());
-  WordChart c(r);
   spelling::Spelling s(r, u.inp, u.fence, u.vow, u.con);
   auto put = [&](const rvm::use::Text& t) { return r.insert(t, u.match_start, u.match_end); };
   auto stress = [&](int16_t v) { u.stress.set(r, v); };
@@ -267,18 +265,16 @@ bool suffixes(Rule& r, const SuffixesUses& u, PtrVar start, PtrVar end) {
   if (code == u.a5) {
     // -al between -ic and a following -ly: the two endings are one morph,
     // with the phones of the one after.
-    const bool inside = s.ends(end.get(), {L(u.c5_before), any(), any()}) &&
-                        s.begins(end.get(), {L(u.c5_after)}, [&](uint32_t pos) {
-                          return r.boundary_over_marks(c.on(pos, u.inp), u.inp, u.morph);
-                        });
+    const bool inside =
+        s.ends(end.get(), {L(u.c5_before), any(), any()}) && s.begins(end.get(), {L(u.c5_after)}, [&](uint32_t pos) {
+          return r.boundary_over_marks(r.context(pos, u.inp), u.inp, u.morph);
+        });
     if (inside) {
-      const uint32_t args[4] = {pvv::ref(r.instance()), static_cast<uint32_t>(u.merge.count),
+      const uint32_t args[4] = {r.instance_ref(), static_cast<uint32_t>(u.merge.count),
                                 pvv::ref(const_cast<uint8_t*>(u.merge.data())), u.match_start.offset(r)};
       call_link(r, "proj_def_mult", args, 4);
-      r.load_left(u.match_end);
-      delete_1pt(r.instance(), u.morph);
-      r.load_left(u.match_end);
-      delete_1pt(r.instance(), u.phone);
+      r.remove_mark(u.morph, u.match_end);
+      r.remove_mark(u.phone, u.match_end);
       return true;
     }
     return put(u.p5) && morph();

@@ -12,7 +12,6 @@
 
 #include "Engine/Languages/enus61/enus61.h"
 #include "Engine/Languages/enus61/enus61_program.h"
-#include "Engine/Languages/enus61/enus61_tokens.h"
 #include "Engine/Runtime/chart/rvm_access.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/io/rvm_logio.h"
@@ -20,6 +19,7 @@
 #include "Engine/Runtime/program/rvm_instance.h"
 #include "Engine/Runtime/program/rvm_start.h"
 #include "Engine/Runtime/rules/rvm_values.h"
+#include "Engine/Runtime/rules/rvm_vars.h"
 
 namespace enus61_test {
 
@@ -171,10 +171,10 @@ class RuleChart : public ::testing::Test {
     return rvm::field_number(enus61::manifest(), enus61::manifest().streams[stream_number].name, field);
   }
   int32_t token_field(const char* global, int stream_number, const char* field) const {
-    return enus61::field_value_of(rvm::global_value(in_, handle(global)), field_of(field, stream_number));
+    return rvm::token_variable_field(rvm::global_value(in_, handle(global)), field_of(field, stream_number));
   }
   void set_token_field(const char* global, int stream_number, const char* field, int32_t v) {
-    enus61::set_field_value(rvm::global_value(in_, handle(global)), field_of(field, stream_number), v);
+    rvm::set_token_variable_field(rvm::global_value(in_, handle(global)), field_of(field, stream_number), v);
   }
 
   std::unique_ptr<rvm::LangScope> scope_;

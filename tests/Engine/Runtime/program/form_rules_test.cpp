@@ -455,6 +455,44 @@ TEST_F(FormRules, ChartViewsReadTokensNextToMarksWithoutMovingTheScan) {
   EXPECT_EQ(ran, 0);
 }
 
+TEST_F(FormRules, ChartViewsFindTokensFromMarksOfAnyStreamWithStopsAndFences) {
+  // Phones b, two empty spans, i; the first empty span's right mark is a
+  // word boundary, the others lie on the phone stream only.
+  const std::vector<uint32_t> m = phones({"b", " ", " ", "i"});
+  ASSERT_EQ(vdef_proj(in_, m[2], kWord), 1);
+  const uint32_t b = rvm::right(in_, m[0], kPhone), i = rvm::right(in_, m[3], kPhone);
+  ASSERT_TRUE(rvm::is_token(b) && rvm::is_token(i));
+  const int32_t ran = rvm::run_rule(in_, {}, 0, [&](rvm::Rule& r) {
+    EXPECT_EQ(r.context(m[1], kWord), m[2]) << "the word boundary to the right";
+    EXPECT_EQ(r.context(m[3], kWord, rvm::leftwards), m[2]) << "and to the left";
+    EXPECT_EQ(r.context(m[2], kWord), m[2]) << "a mark of the stream is its own context";
+    EXPECT_EQ(r.context(0, kWord), 0u);
+    EXPECT_EQ(r.before_token(m[1], kPhone), m[3]) << "the last mark before i";
+
+    EXPECT_EQ(r.token_after(m[1], kPhone), i);
+    EXPECT_EQ(r.token_after(m[1], kPhone, m[3]), 0u) << "the stop lies among the marks passed";
+    EXPECT_EQ(r.token_after(m[1], kPhone, m[4]), i) << "the stop lies beyond the token";
+    EXPECT_EQ(r.token_after(m[1], kPhone, 0, kWord), 0u) << "a word boundary is passed";
+    EXPECT_EQ(r.token_after(m[3], kPhone, 0, kWord), i) << "none is";
+    EXPECT_EQ(r.token_after(m[4], kPhone), 0u) << "the stream ends first";
+
+    EXPECT_EQ(r.token_before(m[3], kPhone), b);
+    EXPECT_EQ(r.token_before(m[3], kPhone, kWord), 0u) << "a word boundary is passed";
+    EXPECT_EQ(r.token_before(m[2], kPhone, kWord), b) << "the start mark itself does not fence";
+    EXPECT_EQ(r.token_before(m[0], kPhone), 0u) << "the stream's start";
+    EXPECT_EQ(r.token_before(0, kPhone), 0u) << "no mark";
+
+    EXPECT_TRUE(r.only_marks_between(m[1], m[3], kPhone));
+    EXPECT_TRUE(r.only_marks_between(m[2], m[2], kPhone)) << "the mark itself counts";
+    EXPECT_FALSE(r.only_marks_between(m[0], m[2], kPhone)) << "b comes first";
+    EXPECT_FALSE(r.only_marks_between(m[1], m[4], kPhone)) << "i comes first";
+
+    EXPECT_EQ(r.token_name(b, kPhone), value("phone.name=b"));
+    return true;
+  });
+  EXPECT_EQ(ran, 0);
+}
+
 TEST_F(FormRules, ScanStepsCrossTokensAndMarksAndTheRegistersFollow) {
   // Phones b, an empty span, i.
   const std::vector<uint32_t> m = phones({"b", " ", "i"});

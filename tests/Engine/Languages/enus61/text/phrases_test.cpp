@@ -3,7 +3,7 @@
 // on words laid on the chart by hand (categories set by the test).
 #include <sstream>
 
-#include "Engine/Languages/enus61/enus61_tokens.h"
+#include "Engine/Runtime/rules/rvm_vars.h"
 #include "tests/Engine/Languages/enus61/program_fixture.h"
 
 namespace {
@@ -93,7 +93,7 @@ class Phrases : public enus61_test::Program {
   void set_current(const char* field, int32_t v) {
     rvm::LangScope scope(&rvm_lang_enus61);
     void* cell = rvm::global_value(in_, handle("currPhr"));
-    enus61::set_field_value(cell, rvm::field_number(enus61::manifest(), "inton_phr", field), v);
+    rvm::set_token_variable_field(cell, rvm::field_number(enus61::manifest(), "inton_phr", field), v);
   }
   void defaults() { ASSERT_EQ(run("set_phrase_defaults", short_cell(20, 0)), 0); }
 };

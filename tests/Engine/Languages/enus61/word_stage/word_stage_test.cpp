@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Languages/enus61/enus61_tokens.h"
+#include "Engine/Runtime/rules/rvm_vars.h"
 #include "tests/Engine/Languages/enus61/program_fixture.h"
 
 namespace {
