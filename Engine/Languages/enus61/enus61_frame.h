@@ -46,9 +46,6 @@ class TokenLocal {
   void* at_;
 };
 
-// Empties the rule's fence, as every rule of the program does first.
-inline void clear_fence(rvm::Rule& r) { ::fence(r.instance(), 0, nullptr); }
-
 // Inserts the literal's tokens to the left of the right pointer; the left
 // pointer is left at the new mark before them.
 void insert_left(rvm::Rule& r, const rvm::use::Text& t);

@@ -113,7 +113,7 @@ class Homograph {
   class Unfenced {
    public:
     Unfenced(Homograph& h, bool lift) : h_(h), lift_(lift) {
-      if (lift_) clear_fence(h_.r_);
+      if (lift_) h_.r_.clear_fence();
     }
     ~Unfenced() {
       if (lift_) h_.r_.fence({h_.u_.phrase});
