@@ -107,7 +107,7 @@ RVM_SHARED_LOCALS(init_phrase_inton_vars, 2);
 #define NUCLEAR_WORD_USES(X)                            \
   X(Stream, phrase, "inton_phr")                        \
   X(Stream, word, "word")                               \
-  X(Streams, fence, "IN1")                              \
+  X(Streams, fence, "intonation.phrase_edge")                              \
   X(Value, no_tone, "inton_phr.nuc_tone=none")          \
   X(Value, no_tone_zero, "inton_phr.nuc_tone=noneZero") \
   X(Field, level, "word.stress_level")                  \

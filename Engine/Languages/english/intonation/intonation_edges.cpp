@@ -86,7 +86,7 @@ RVM_SHARED_LOCALS(eng_phr_initial_F0, 4);
 #define FIRST_POSTNUC_USES(X)             \
   X(Stream, syllable, "syllable")         \
   X(Stream, word, "word")                 \
-  X(Streams, fence, "PL36")               \
+  X(Streams, fence, "intonation.phrase_edge")               \
   X(Short, phr_tone, "phr_tone_class")    \
   X(Short, tone_h, "tone_H")              \
   X(Short, phrase_class, "phrase_class")  \
@@ -304,7 +304,7 @@ RVM_SHARED_LOCALS(eng_boundary_tone, 4);
 #define TARGET_T3_USES(X)                  \
   X(Stream, phone, "phone")                \
   X(Stream, syllable, "syllable")          \
-  X(Streams, boundary, "IB1")              \
+  X(Streams, boundary, "intonation.syllable_edge")              \
   X(Value, sonorant, "phone.sonority=son") \
   X(Short, syll_pos, "nuc_syll_pos")       \
   X(Short, just_after, "pos_just_after")   \

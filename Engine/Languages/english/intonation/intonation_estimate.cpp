@@ -86,9 +86,19 @@ RVM_SHARED(estimate_lang_nsylls);
 
 #define SPELLING_USES(X)                     \
   X(Stream, inp, "inp")                      \
-  X(Streams, fence, "EL8")                   \
-  X(Texts, a, "EL1..EL7")                    \
-  X(Texts, b, "EL9..EL13")                   \
+  X(Streams, fence, "intonation.word_edge")  \
+  X(Text, letter_e, "intonation.letter_e")  \
+  X(Text, letter_i, "intonation.letter_i")  \
+  X(Text, letter_a, "intonation.letter_a")  \
+  X(Text, letter_o, "intonation.letter_o")  \
+  X(Text, letter_l, "intonation.letter_l")  \
+  X(Text, letter_d, "intonation.letter_d")  \
+  X(Text, letter_s, "intonation.letter_s")  \
+  X(Text, letter_t, "intonation.letter_t")  \
+  X(Text, letter_u, "intonation.letter_u")  \
+  X(Text, letter_c, "intonation.letter_c")  \
+  X(Text, letter_g, "intonation.letter_g")  \
+  X(Text, letter_z, "intonation.letter_z")  \
   X(Field, name, "inp.name")                 \
   X(Field, letter_type, "inp.letter_type")   \
   X(Value, vowel, "inp.letter_type=vow")     \
@@ -159,8 +169,9 @@ struct Spelling {
 // that make one vowel, a silent final e, the -le, -ed and -es endings.
 bool estimate_eng_nsylls(rvm::Rule& r, const SpellingUses& u, rvm::ShortVar n, rvm::PtrVar from, rvm::PtrVar to) {
   const Spelling s{u, r};
-  const rvm::use::Text &e = u.a[1], &i = u.a[2], &a = u.a[3], &o = u.a[4], &l = u.a[5], &d = u.a[6], &s_ = u.a[7];
-  const rvm::use::Text &t_ = u.b[9], &u_ = u.b[10], &c = u.b[11], &g = u.b[12], &z = u.b[13];
+  const rvm::use::Text &e = u.letter_e, &i = u.letter_i, &a = u.letter_a, &o = u.letter_o, &l = u.letter_l, &d = u.letter_d,
+                       &s_ = u.letter_s;
+  const rvm::use::Text &t_ = u.letter_t, &u_ = u.letter_u, &c = u.letter_c, &g = u.letter_g, &z = u.letter_z;
   int count = n.get();
   uint32_t x = from.get();
   const uint32_t stop = to.get();

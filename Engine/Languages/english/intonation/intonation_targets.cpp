@@ -73,7 +73,7 @@ RVM_SHARED_LOCALS(insert_f0, 8);
 
 #define RANGE_USES(X)                            \
   X(Stream, phone, "phone")                      \
-  X(Streams, boundary, "IB1")                    \
+  X(Streams, boundary, "intonation.syllable_edge")                    \
   X(Value, vowel, "phone.class=vow")             \
   X(Value, nasal, "phone.manner_of_artic=nas")   \
   X(Ptr, t1, "t1_target_ptr")                    \

@@ -94,7 +94,7 @@ RVM_SHARED(init_voice_vars);
   X(TokenField, prev_range, "prev_voice.Rangeval")  \
   X(Stream, word, "word")                           \
   X(Stream, phone, "phone")                         \
-  X(Text, pause, "IL1")                             \
+  X(Text, pause, "intonation.pause")                             \
   X(Ptr, syll_start, "syll_start_ptr")              \
   X(Rule, voice_vars, "init_voice_vars")            \
   X(Rule, insert_f0, "insert_f0")

@@ -169,9 +169,9 @@ TEST_F(Unbound, AToneRowIsNamedOnlyForTheRulesThatReadIt) {
 }
 
 TEST_F(Unbound, ALiteralOfTheDataIsNamed) {
-  std::erase_if(symbols_, [](const rvm::SymbolDecl& s) { return std::string(s.name) == "IL1"; });
+  std::erase_if(symbols_, [](const rvm::SymbolDecl& s) { return std::string(s.name) == "intonation.pause"; });
   const std::string error = refused();
-  EXPECT_NE(error.find("IL1"), std::string::npos) << error;
+  EXPECT_NE(error.find("intonation.pause"), std::string::npos) << error;
 }
 
 TEST_F(Unbound, DataNoBodyUsesIsNamed) {
