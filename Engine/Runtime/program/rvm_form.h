@@ -109,7 +109,10 @@
 #define RVM_USE_MEMBER_(kind, member, named) ::rvm::use::kind member;
 #define RVM_USE_NEED_(kind, member, named) \
   ::rvm::Need{::rvm::use::kind::kKind, named, ::rvm::use::kind::kCode, ::rvm::use::shape_of<::rvm::use::kind>()},
-#define RVM_USE_VISIT_(kind, member, named) f(member, #member, ::rvm::use::kind::kKind, ::rvm::use::kind::kCode, named);
+// The visitor's name is one no use-list member takes, and the member is
+// reached through this, so a member may take any name, f among them.
+#define RVM_USE_VISIT_(kind, member, named) \
+  rvm_use_visit_(this->member, #member, ::rvm::use::kind::kKind, ::rvm::use::kind::kCode, named);
 
 #define RVM_USES(Name, LIST)                                                              \
   struct Name {                                                                           \
@@ -118,7 +121,7 @@
     static constexpr ::rvm::Need needs[] = {LIST(RVM_USE_NEED_)::rvm::Need{}};           \
     static constexpr int need_count = static_cast<int>(sizeof needs / sizeof needs[0]) - 1; \
     template <class F>                                                                    \
-    void each([[maybe_unused]] F&& f) {                                                   \
+    void each([[maybe_unused]] F&& rvm_use_visit_) {                                      \
       LIST(RVM_USE_VISIT_)                                                                \
     }                                                                                     \
   }

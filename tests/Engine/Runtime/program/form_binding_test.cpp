@@ -9,7 +9,8 @@
 
 namespace {
 
-// Forty-one globals: more than any fixed need table would hold.
+// Forty-one globals: more than any fixed need table would hold. One member
+// is called f, a name the form's own visitor must not hide.
 #define FORTY_ONE(X)                                                                                        \
   X(Short, g0, "g0") X(Short, g1, "g1") X(Short, g2, "g2") X(Short, g3, "g3") X(Short, g4, "g4")          \
   X(Short, g5, "g5") X(Short, g6, "g6") X(Short, g7, "g7") X(Short, g8, "g8") X(Short, g9, "g9")          \
@@ -18,7 +19,7 @@ namespace {
   X(Short, g20, "g20") X(Short, g21, "g21") X(Short, g22, "g22") X(Short, g23, "g23") X(Short, g24, "g24") \
   X(Short, g25, "g25") X(Short, g26, "g26") X(Short, g27, "g27") X(Short, g28, "g28") X(Short, g29, "g29") \
   X(Short, g30, "g30") X(Short, g31, "g31") X(Short, g32, "g32") X(Short, g33, "g33") X(Short, g34, "g34") \
-  X(Short, g35, "g35") X(Short, g36, "g36") X(Short, g37, "g37") X(Short, g38, "g38") X(Ptr, p, "place")   \
+  X(Short, g35, "g35") X(Short, g36, "g36") X(Short, g37, "g37") X(Short, g38, "g38") X(Ptr, f, "place")   \
   X(Value, noun, "word.kind=noun")
 RVM_USES(Many, FORTY_ONE);
 bool many(rvm::Rule&, const Many&) { return true; }
@@ -108,7 +109,7 @@ TEST(FormBinding, AUseListOfAnyLengthBindsEveryRowToItsOwnNumber) {
   // Shorts are numbered among shorts, after no other short: g0 is short 0.
   EXPECT_EQ(u->g0.handle, (rvm::kCodeShort << 24) | 0);
   EXPECT_EQ(u->g38.handle, (rvm::kCodeShort << 24) | 38);
-  EXPECT_EQ(u->p.handle, rvm::kCodePointer << 24);
+  EXPECT_EQ(u->f.handle, rvm::kCodePointer << 24);
   EXPECT_EQ(u->noun.stream, 1);
   EXPECT_EQ(u->noun.field, 0);
   EXPECT_EQ(u->noun.value, 2);
