@@ -28,24 +28,24 @@ using spelling::V;
   X(Rule, strip_suffix, "strip_suffix")          \
   X(Value, s_letter, "inp.name=s")               \
   X(Short, suffix_count, "suffix_count")         \
-  X(Text, e1, "pname.E1")                        \
-  X(Text, e2, "pname.E2")                        \
-  X(Text, e3, "pname.E3")                        \
-  X(Text, e4, "pname.E4")                        \
-  X(Text, e5, "pname.E5")                        \
-  X(Text, e6, "pname.E6")                        \
-  X(Text, e7, "pname.E7")                        \
-  X(Text, e8, "pname.E8")                        \
-  X(Text, e9, "pname.E9")                        \
-  X(Text, e10, "pname.E10")                      \
-  X(Text, e11, "pname.E11")                      \
-  X(Text, e12, "pname.E12")                      \
-  X(Text, e14, "pname.E14")                      \
-  X(Text, e15, "pname.E15")                      \
-  X(Text, e16, "pname.E16")                      \
-  X(Text, e17, "pname.E17")                      \
-  X(Text, e19, "pname.E19")                      \
-  X(Text, e20, "pname.E20")                      \
+  X(Text, ette, "pname.ette")                    \
+  X(Text, esque, "pname.esque")                  \
+  X(Text, ization, "pname.ization")              \
+  X(Text, ular, "pname.ular")                    \
+  X(Text, ency, "pname.ency")                    \
+  X(Text, ancy, "pname.ancy")                    \
+  X(Text, ant, "pname.ant")                      \
+  X(Text, osity, "pname.osity")                  \
+  X(Text, tious, "pname.tious")                  \
+  X(Text, atory, "pname.atory")                  \
+  X(Text, ese, "pname.ese")                      \
+  X(Text, oon, "pname.oon")                      \
+  X(Text, ential, "pname.ential")                \
+  X(Text, ition, "pname.ition")                  \
+  X(Text, zer, "pname.zer")                      \
+  X(Text, wise, "pname.wise")                    \
+  X(Text, itis, "pname.itis")                    \
+  X(Text, tial, "pname.tial")                    \
   X(Text, c1, "pname.c1")                        \
   X(Text, c2, "pname.c2")                        \
   X(Text, c3, "pname.c3")                        \
@@ -84,8 +84,8 @@ bool strip_pname_suffixes(Rule& r, const PnameUses& u) {
   };
 
   // Stage A: an outer ending, cut first.
-  uint32_t s = x.before(x.end(), {lit(u.e1)});
-  if (s == 0) s = x.before(x.end(), {lit(u.e2)});
+  uint32_t s = x.before(x.end(), {lit(u.ette)});
+  if (s == 0) s = x.before(x.end(), {lit(u.esque)});
   if (s != 0) {
     if (!x.cut(s) || x.root_found()) return true;
   }
@@ -96,13 +96,13 @@ bool strip_pname_suffixes(Rule& r, const PnameUses& u) {
   Context context = Context::none;
   bool suppress_s = false;  // the closing plural cut is not tried
   bool matched = true;
-  if (ends_in({lit(u.e3)}) || ends_in({lit(u.e4)}) || ends_in({lit(u.e5)}) || ends_in({lit(u.e6)}) ||
-      ends_in({lit(u.e7)}) || ends_in({lit(u.e8)}) || ends_in({lit(u.e9)}) || ends_in({lit(u.e10)})) {
-  } else if (ends_in({lit(u.e11)})) {
+  if (ends_in({lit(u.ization)}) || ends_in({lit(u.ular)}) || ends_in({lit(u.ency)}) || ends_in({lit(u.ancy)}) ||
+      ends_in({lit(u.ant)}) || ends_in({lit(u.osity)}) || ends_in({lit(u.tious)}) || ends_in({lit(u.atory)})) {
+  } else if (ends_in({lit(u.ese)})) {
     if (x.stands(s, {either({&u.c1, &u.c2})}) || !x.stands(s, {spelling::any()})) return true;
     // Two vowel groups before the ending.
     if (!x.stands(s, {Q(), Cplus(), Q(), Cstar()})) return true;
-  } else if (ends_in({lit(u.e12)})) {
+  } else if (ends_in({lit(u.oon)})) {
     if (x.stands(s, {either({&u.c3, &u.c4, &u.c5})})) return true;
     // A short root of its own (moon, noon): one or two vowels, at most
     // one consonant before them.
@@ -120,13 +120,13 @@ bool strip_pname_suffixes(Rule& r, const PnameUses& u) {
     if (x.stands(s, {spelling::Is(u.s_letter.value)}) || x.stands(s, {V()}) || x.stands(s, {lit(u.c10)}) ||
         x.stands(s, {lit(u.k2)}))
       return true;
-  } else if (ends_in({lit(u.k1), lit(u.c7)}) || ends_in({lit(u.e14)}) || ends_in({lit(u.e15)}) ||
-             ends_in({either({&u.c11, &u.c12}), lit(u.e16)})) {
-  } else if (ends_in({lit(u.e17)})) {
+  } else if (ends_in({lit(u.k1), lit(u.c7)}) || ends_in({lit(u.ential)}) || ends_in({lit(u.ition)}) ||
+             ends_in({either({&u.c11, &u.c12}), lit(u.zer)})) {
+  } else if (ends_in({lit(u.wise)})) {
     context = Context::m3;
-  } else if (ends_in({lit(u.c13), lit(u.k3)}) || ends_in({lit(u.e19)})) {
+  } else if (ends_in({lit(u.c13), lit(u.k3)}) || ends_in({lit(u.itis)})) {
     context = Context::m4;
-  } else if (ends_in({lit(u.e20)})) {
+  } else if (ends_in({lit(u.tial)})) {
     if (x.stands(s, {V()})) return true;
     context = Context::m5;
   } else if (ends_in({lit(u.c13), lit(u.k4)})) {
