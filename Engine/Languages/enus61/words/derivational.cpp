@@ -34,12 +34,12 @@ using spelling::V;
   X(Short, i_to_y, "i_to_y_allowed")           \
   X(Short, schwa_l, "schwa_l_deletable")       \
   X(Rule, strip_suffix, "strip_suffix")        \
-  X(Text, e1, "outer.E1")                      \
+  X(Text, ess, "outer.ess")                    \
   X(Text, c1, "outer.c1")                      \
   X(Text, k1, "outer.k1")                      \
-  X(Text, e2, "outer.E2")                      \
+  X(Text, ish, "outer.ish")                    \
   X(Text, c2, "outer.c2")                      \
-  X(Text, e3, "outer.E3")                      \
+  X(Text, ship, "outer.ship")                  \
   X(Set, ess_roots, "outer.ess_roots")         \
   X(Rule, strip_ess, "strip_ess")              \
   X(Rule, ambiguous, "strip_ambig_suffix")     \
@@ -55,7 +55,7 @@ bool strip_outer_suffix(Rule& r, const OuterUses& u) {
   Stripper<OuterUses> x(r, u);
   bool long_form = false, ship = false, cut = false;
   uint32_t s = 0;
-  const uint32_t m1 = x.before(x.end(), {L(u.e1)});
+  const uint32_t m1 = x.before(x.end(), {L(u.ess)});
   if (m1 != 0 && (s = x.before(m1, {L(u.c1)})) != 0) {
     if (const uint32_t m2 = x.before(s, {L(u.k1)}); m2 != 0) {
       long_form = true;
@@ -69,10 +69,10 @@ bool strip_outer_suffix(Rule& r, const OuterUses& u) {
       x.allow({&u.i_to_y});
       cut = x.cut(s);
     }
-  } else if ((s = x.before(x.end(), {L(u.e2)})) != 0 && !x.stands(s, {C(), L(u.c2)})) {
+  } else if ((s = x.before(x.end(), {L(u.ish)})) != 0 && !x.stands(s, {C(), L(u.c2)})) {
     x.allow({&u.e_restore, &u.undouble, &u.i_to_y, &u.schwa_l});
     cut = x.cut(s);
-  } else if ((s = x.before(x.end(), {L(u.e3)})) != 0) {
+  } else if ((s = x.before(x.end(), {L(u.ship)})) != 0) {
     ship = true;
     cut = x.cut(s);
   } else {
@@ -94,19 +94,19 @@ bool strip_outer_suffix(Rule& r, const OuterUses& u) {
   X(Short, e_restore, "e_restore_mode")  \
   X(Short, undouble, "undouble_allowed") \
   X(Rule, strip_suffix, "strip_suffix")  \
-  X(Text, e1, "noun_verb.E1")            \
-  X(Text, e2, "noun_verb.E2")            \
+  X(Text, ify, "noun_verb.ify")          \
+  X(Text, en, "noun_verb.en")            \
   X(Text, k1, "noun_verb.k1")
 RVM_USES(NounVerbUses, NOUN_VERB_USES);
 
 // -ify and -en.
 bool strip_noun_verb_suffix(Rule& r, const NounVerbUses& u) {
   Stripper<NounVerbUses> x(r, u);
-  if (const uint32_t s = x.before(x.end(), {L(u.e1)}); s != 0) {
+  if (const uint32_t s = x.before(x.end(), {L(u.ify)}); s != 0) {
     x.cut(s);
     return true;
   }
-  const uint32_t s = x.before(x.end(), {L(u.e2)});
+  const uint32_t s = x.before(x.end(), {L(u.en)});
   if (s == 0 || x.stands(s, {L(u.k1)})) return false;
   x.allow({&u.e_restore, &u.undouble});
   x.cut(s);
@@ -125,14 +125,14 @@ bool strip_noun_verb_suffix(Rule& r, const NounVerbUses& u) {
   X(Short, schwa_l, "schwa_l_deletable")    \
   X(Rule, strip_suffix, "strip_suffix")     \
   X(Rule, one_syllable, "one_eng_syllable") \
-  X(Text, e1, "inner_adj.E1")               \
-  X(Text, e2, "inner_adj.E2")               \
-  X(Text, e3, "inner_adj.E3")               \
-  X(Text, e4, "inner_adj.E4")               \
-  X(Text, e5, "inner_adj.E5")               \
-  X(Text, e6, "inner_adj.E6")               \
-  X(Text, e7, "inner_adj.E7")               \
-  X(Text, e8, "inner_adj.E8")               \
+  X(Text, less, "inner_adj.less")           \
+  X(Text, ful, "inner_adj.ful")             \
+  X(Text, able, "inner_adj.able")           \
+  X(Text, ous, "inner_adj.ous")             \
+  X(Text, ible, "inner_adj.ible")           \
+  X(Text, tion, "inner_adj.tion")           \
+  X(Text, ative, "inner_adj.ative")         \
+  X(Text, ive, "inner_adj.ive")             \
   X(Text, k1, "inner_adj.k1")               \
   X(Text, c1, "inner_adj.c1")               \
   X(Text, c2, "inner_adj.c2")               \
@@ -152,26 +152,26 @@ bool strip_inner_adj_suffix(Rule& r, const InnerAdjUses& u) {
   auto ends_in = [&](const rvm::use::Text& e) { return (s = x.before(x.end(), {L(e)})) != 0; };
   // Which rule the shorter root is offered to after a cut.
   const rvm::use::Rule* next = nullptr;
-  if (ends_in(u.e1) || ends_in(u.e2)) {
+  if (ends_in(u.less) || ends_in(u.ful)) {
     x.allow({&u.i_to_y});
     next = &u.ing;
-  } else if (ends_in(u.e3)) {
+  } else if (ends_in(u.able)) {
     if (x.stands(s, {L(u.k1)})) return true;
     x.allow({&u.e_restore, &u.undouble, &u.i_to_y, &u.schwa_l});
     next = &u.ize;
-  } else if (ends_in(u.e4)) {
+  } else if (ends_in(u.ous)) {
     x.allow({&u.e_restore, &u.undouble, &u.schwa_l});
     next = &u.ing;
-  } else if (ends_in(u.e5)) {
+  } else if (ends_in(u.ible)) {
     x.allow({&u.i_to_y});
-  } else if (ends_in(u.e6)) {
-  } else if (ends_in(u.e7)) {
+  } else if (ends_in(u.tion)) {
+  } else if (ends_in(u.ative)) {
     if (x.stands(s, {L(u.c1)})) return true;
     // A root of one syllable that closes on one consonant after its vowel.
     if (x.one_syllable(s) && x.stands(s, {V(), N()})) return true;
     if (x.stands(s, {none_of({{V()}}), one_of({{L(u.c5)}, {L(u.c6)}}), one_of({{L(u.c2)}, {L(u.c3)}, {L(u.c4)}})}))
       x.allow({&u.e_restore});
-  } else if (!ends_in(u.e8)) {
+  } else if (!ends_in(u.ive)) {
     return false;
   }
   if (x.cut(s) && next != nullptr && !x.root_found()) r.call(*next);
@@ -190,12 +190,12 @@ bool strip_inner_adj_suffix(Rule& r, const InnerAdjUses& u) {
   X(Short, skip_checks, "skip_suffix_checks")    \
   X(Short, compound_allowed, "compound_allowed") \
   X(Rule, strip_suffix, "strip_suffix")          \
-  X(Text, e1, "medial_noun.E1")                  \
-  X(Text, e2, "medial_noun.E2")                  \
-  X(Text, e3, "medial_noun.E3")                  \
-  X(Text, e4, "medial_noun.E4")                  \
-  X(Text, e5, "medial_noun.E5")                  \
-  X(Text, e6, "medial_noun.E6")                  \
+  X(Text, ist, "medial_noun.ist")                \
+  X(Text, ment, "medial_noun.ment")              \
+  X(Text, ent, "medial_noun.ent")                \
+  X(Text, ance, "medial_noun.ance")              \
+  X(Text, ition, "medial_noun.ition")            \
+  X(Text, hood, "medial_noun.hood")              \
   X(Text, c1, "inner_adj.c1")                    \
   X(Text, c2, "medial_noun.c2")                  \
   X(Text, c3, "medial_noun.c3")                  \
@@ -220,24 +220,24 @@ bool strip_medial_noun_suffix(Rule& r, const MedialNounUses& u) {
   uint32_t s = 0;
   auto ends_in = [&](const rvm::use::Text& e) { return (s = x.before(x.end(), {L(e)})) != 0; };
   bool ment = false;
-  if (ends_in(u.e1)) {
+  if (ends_in(u.ist)) {
     if (x.stands(s, {L(u.c1)})) return true;
     x.allow({&u.undouble});
     const bool root_keeps_its_end =
         x.stands(s, {L(u.k1)}) || x.stands(s, {L(u.k2)}) || x.stands(s, {none_of({{L(u.c3)}}), L(u.c2)}) ||
         x.stands(s, {none_of({{L(u.c5)}, {L(u.c3)}}), L(u.c4)});
     if (!root_keeps_its_end) x.allow({&u.e_restore});
-  } else if (ends_in(u.e2)) {
+  } else if (ends_in(u.ment)) {
     ment = true;
     if (x.stands(s, {L(u.c3)}) || x.stands(s, {L(u.c6)})) return true;
     // A root of one short syllable: the ending is part of it (moment).
     if (x.is_whole(s, {Cplus(), V()})) return true;
     x.allow({&u.i_to_y});
-  } else if (ends_in(u.e3) || ends_in(u.e4)) {
-  } else if (ends_in(u.e5)) {
+  } else if (ends_in(u.ent) || ends_in(u.ance)) {
+  } else if (ends_in(u.ition)) {
     if (!x.stands(s, {L(u.k3)})) return true;
     x.allow({&u.skip_checks});
-  } else if (ends_in(u.e6)) {
+  } else if (ends_in(u.hood)) {
     x.allow({&u.i_to_y});
   } else {
     return false;
@@ -265,13 +265,13 @@ bool strip_medial_noun_suffix(Rule& r, const MedialNounUses& u) {
   X(Value, r_letter, "inp.name=r")              \
   X(Value, l_letter, "inp.name=l")              \
   X(Short, suffix_stress, "suffix_stress_type") \
-  X(Text, e1, "inner_noun.E1")                  \
-  X(Text, e2, "inner_noun.E2")                  \
-  X(Text, e3, "inner_noun.E3")                  \
-  X(Text, e4, "inner_noun.E4")                  \
-  X(Text, e5, "inner_noun.E5")                  \
-  X(Text, e6, "inner_noun.E6")                  \
-  X(Text, e7, "inner_noun.E7")                  \
+  X(Text, or_, "inner_noun.or")                 \
+  X(Text, ory, "inner_noun.ory")                \
+  X(Text, ee, "inner_noun.ee")                  \
+  X(Text, ence, "inner_noun.ence")              \
+  X(Text, ery, "inner_noun.ery")                \
+  X(Text, tionary, "inner_noun.tionary")        \
+  X(Text, ism, "inner_noun.ism")                \
   X(Text, c1, "inner_noun.c1")                  \
   X(Text, c2, "inner_noun.c2")                  \
   X(Text, c3, "inner_noun.c3")                  \
@@ -303,7 +303,7 @@ bool strip_inner_noun_suffix(Rule& r, const InnerNounUses& u) {
   uint32_t s = 0;
   auto ends_in = [&](const rvm::use::Text& e) { return (s = x.before(x.end(), {L(e)})) != 0; };
   auto either = [](const rvm::use::Text& a, const rvm::use::Text& b) { return one_of({{L(a)}, {L(b)}}); };
-  if (ends_in(u.e1)) {
+  if (ends_in(u.or_)) {
     if (x.stands(s, {L(u.k1)}) || x.stands(s, {L(u.k2)})) {
       x.allow({&u.e_restore});
     } else if (x.stands(s, {L(u.c3), either(u.c1, u.c2)}) ||
@@ -312,21 +312,21 @@ bool strip_inner_noun_suffix(Rule& r, const InnerNounUses& u) {
     } else {
       return true;
     }
-  } else if (ends_in(u.e2)) {
+  } else if (ends_in(u.ory)) {
     if (x.stands(s, {Q(), one_of({{L(u.c8)}, {L(u.c4)}, {L(u.c9)}}), either(u.c6, u.c7), either(u.c4, u.c5)}))
       return true;
     if (x.stands(s, {C(), L(u.c2)})) return true;
     x.allow({&u.undouble, &u.schwa_l});
     if (!x.stands(s, {L(u.k4)})) x.allow({&u.e_restore});
     if (x.stands(s, {either(u.c7, u.k5), L(u.c11)})) u.suffix_stress.set(r, 2);
-  } else if (ends_in(u.e3)) {
+  } else if (ends_in(u.ee)) {
     const bool after = x.stands(s, {none_of({{L(u.k6)}, {L(u.k7)}}), L(u.c11)}) || x.stands(s, {L(u.c12)});
     if (!(after && x.follows(s, {L(u.k8)}))) return false;
-  } else if (ends_in(u.e4)) {
+  } else if (ends_in(u.ence)) {
     if (x.stands(s, {L(u.k9)})) return true;
     if (x.stands(s, {C({u.r_letter.value, u.l_letter.value}), either(u.c2, u.c8)})) return true;
     x.allow_all_repairs();
-  } else if (ends_in(u.e5)) {
+  } else if (ends_in(u.ery)) {
     if (x.stands(s, {L(u.k10)})) return true;
     x.allow_all_repairs();
   } else if (r.call(u.strip_ess)) {
@@ -334,9 +334,9 @@ bool strip_inner_noun_suffix(Rule& r, const InnerNounUses& u) {
     // unset position takes back the permissions it may have left.
     x.cut(0);
     return true;
-  } else if (ends_in(u.e6)) {
+  } else if (ends_in(u.tionary)) {
     x.allow({&u.e_restore, &u.undouble, &u.i_to_y, &u.schwa_l});
-  } else if (!ends_in(u.e7)) {
+  } else if (!ends_in(u.ism)) {
     return false;
   }
   x.cut(s);
@@ -349,14 +349,14 @@ bool strip_inner_noun_suffix(Rule& r, const InnerNounUses& u) {
   X(Ptr, root_end, "root_end")          \
   X(Short, e_restore, "e_restore_mode") \
   X(Rule, strip_suffix, "strip_suffix") \
-  X(Text, e1, "ess.E1")                 \
+  X(Text, ess, "ess.ess")               \
   X(Text, c1, "ess.c1")
 RVM_USES(EssUses, ESS_USES);
 
 // The feminine -ess, with the r of -tress (actress, waitress).
 bool strip_ess(Rule& r, const EssUses& u) {
   Stripper<EssUses> x(r, u);
-  uint32_t s = x.before(x.end(), {L(u.e1)});
+  uint32_t s = x.before(x.end(), {L(u.ess)});
   if (s == 0) return false;
   if (const uint32_t t = x.before(s, {C(), L(u.c1)}); t != 0)
     s = x.before(s, {L(u.c1)});
@@ -373,7 +373,7 @@ bool strip_ess(Rule& r, const EssUses& u) {
   X(Short, root_found, "root_found")             \
   X(Short, e_restore, "e_restore_mode")          \
   X(Short, compound_allowed, "compound_allowed") \
-  X(Text, e1, "ation.E1")                        \
+  X(Text, ation, "ation.ation")                  \
   X(Text, c2, "ize.c2")                          \
   X(Text, c3, "ize.c3")                          \
   X(Text, c4, "ize.c4")                          \
@@ -385,7 +385,7 @@ RVM_USES(AtionUses, ATION_USES);
 // organize), and -ize is then cut off too.
 bool strip_ation(Rule& r, const AtionUses& u) {
   Stripper<AtionUses> x(r, u);
-  const uint32_t s = x.before(x.end(), {L(u.e1)});
+  const uint32_t s = x.before(x.end(), {L(u.ation)});
   if (s == 0) return false;
   if (!x.stands(s, {L(u.c4), one_of({{L(u.c2)}, {L(u.c3)}})})) return true;
   u.e_restore.set(r, 2);
@@ -412,9 +412,9 @@ bool strip_ation(Rule& r, const AtionUses& u) {
   X(Value, r_letter, "inp.name=r")               \
   X(Value, e_letter, "inp.name=e")               \
   X(Value, o_letter, "inp.name=o")               \
-  X(Text, e1, "nounadj.E1")                      \
-  X(Text, e2, "nounadj.E2")                      \
-  X(Text, e3, "nounadj.E3")                      \
+  X(Text, y, "nounadj.y")                        \
+  X(Text, al, "nounadj.al")                      \
+  X(Text, ality, "nounadj.ality")                \
   X(Text, c1, "nounadj.c1")                      \
   X(Text, c2, "nounadj.c2")                      \
   X(Text, c3, "nounadj.c3")                      \
@@ -449,7 +449,7 @@ bool strip_nounadj_suffix(Rule& r, const NounAdjUses& u) {
     const spelling::El e = spelling::Is(u.e_letter.value), o = spelling::Is(u.o_letter.value);
     return x.stands(at, {V()}) && !x.stands(at, {V(), C(), e}) && !x.stands(at, {o, e});
   };
-  if ((s = x.before(x.end(), {L(u.e1)})) != 0) {
+  if ((s = x.before(x.end(), {L(u.y)})) != 0) {
     if (const uint32_t t = x.before(s, {L(u.k1)}); t != 0) {
       if (!x.stands(t, {L(u.k2)})) return true;
       s = t;
@@ -464,7 +464,7 @@ bool strip_nounadj_suffix(Rule& r, const NounAdjUses& u) {
     } else {
       return true;
     }
-  } else if ((s = x.before(x.end(), {L(u.e2)})) != 0) {
+  } else if ((s = x.before(x.end(), {L(u.al)})) != 0) {
     al = true;
     if (x.stands(s, {L(u.k8)})) {
     } else if (x.stands(s, {C({u.r_letter.value}), L(u.c4)})) {
@@ -478,7 +478,7 @@ bool strip_nounadj_suffix(Rule& r, const NounAdjUses& u) {
     } else {
       return true;
     }
-  } else if ((s = x.before(x.end(), {L(u.e3)})) != 0) {
+  } else if ((s = x.before(x.end(), {L(u.ality)})) != 0) {
     if (!x.stands(s, {V()})) return false;
     x.allow_all_repairs();
   } else {
@@ -587,8 +587,8 @@ bool ise_to_ize(Rule& r, const IseUses& u, rvm::PtrVar first, rvm::PtrVar second
   X(Text, c3, "ambiguous.c3")                    \
   X(Text, c4, "ambiguous.c4")                    \
   X(Text, k1, "ambiguous.k1")                    \
-  X(Text, e2, "ambiguous.E2")                    \
-  X(Text, e3, "ambiguous.E3")                    \
+  X(Text, wise, "ambiguous.wise")                \
+  X(Text, esque, "ambiguous.esque")              \
   X(Set, not_suffix, "ambiguous.not_ity")        \
   X(Set, e2_roots, "ambiguous.wise_roots")       \
   X(Set, e3_roots, "ambiguous.esque_roots")      \
@@ -608,10 +608,10 @@ bool strip_ambig_suffix(Rule& r, const AmbiguousUses& u) {
     if (!x.stands(s, {spelling::any(), spelling::any(), spelling::any()})) return true;
     if (x.stands(s, {L(u.k1)})) return false;
     if (x.in_set(u.not_suffix, x.start(), s)) return false;
-  } else if ((s = x.before(x.end(), {L(u.e2)})) != 0) {
+  } else if ((s = x.before(x.end(), {L(u.wise)})) != 0) {
     if (!x.in_set(u.e2_roots, x.start(), s)) return false;
     x.allow({&u.skip_checks});
-  } else if ((s = x.before(x.end(), {L(u.e3)})) != 0) {
+  } else if ((s = x.before(x.end(), {L(u.esque)})) != 0) {
     if (!x.in_set(u.e3_roots, x.start(), s)) return false;
     x.allow({&u.skip_checks});
   } else {
