@@ -34,12 +34,12 @@ using spelling::V;
   X(Short, i_to_y, "i_to_y_allowed")           \
   X(Short, schwa_l, "schwa_l_deletable")       \
   X(Rule, strip_suffix, "strip_suffix")        \
-  X(Text, e1, "outer.E1")                      \
-  X(Text, c1, "outer.c1")                      \
-  X(Text, k1, "outer.k1")                      \
-  X(Text, e2, "outer.E2")                      \
-  X(Text, c2, "outer.c2")                      \
-  X(Text, e3, "outer.E3")                      \
+  X(Text, ess, "outer.ess")                    \
+  X(Text, n, "outer.n")                        \
+  X(Text, qu, "outer.qu")                      \
+  X(Text, ish, "outer.ish")                    \
+  X(Text, l, "outer.l")                        \
+  X(Text, ship, "outer.ship")                  \
   X(Set, ess_roots, "outer.ess_roots")         \
   X(Rule, strip_ess, "strip_ess")              \
   X(Rule, ambiguous, "strip_ambig_suffix")     \
@@ -55,9 +55,9 @@ bool strip_outer_suffix(Rule& r, const OuterUses& u) {
   Stripper<OuterUses> x(r, u);
   bool long_form = false, ship = false, cut = false;
   uint32_t s = 0;
-  const uint32_t m1 = x.before(x.end(), {L(u.e1)});
-  if (m1 != 0 && (s = x.before(m1, {L(u.c1)})) != 0) {
-    if (const uint32_t m2 = x.before(s, {L(u.k1)}); m2 != 0) {
+  const uint32_t m1 = x.before(x.end(), {L(u.ess)});
+  if (m1 != 0 && (s = x.before(m1, {L(u.n)})) != 0) {
+    if (const uint32_t m2 = x.before(s, {L(u.qu)}); m2 != 0) {
       long_form = true;
       x.allow_all_repairs();
       cut = x.cut(m2);
@@ -69,10 +69,10 @@ bool strip_outer_suffix(Rule& r, const OuterUses& u) {
       x.allow({&u.i_to_y});
       cut = x.cut(s);
     }
-  } else if ((s = x.before(x.end(), {L(u.e2)})) != 0 && !x.stands(s, {C(), L(u.c2)})) {
+  } else if ((s = x.before(x.end(), {L(u.ish)})) != 0 && !x.stands(s, {C(), L(u.l)})) {
     x.allow({&u.e_restore, &u.undouble, &u.i_to_y, &u.schwa_l});
     cut = x.cut(s);
-  } else if ((s = x.before(x.end(), {L(u.e3)})) != 0) {
+  } else if ((s = x.before(x.end(), {L(u.ship)})) != 0) {
     ship = true;
     cut = x.cut(s);
   } else {
@@ -94,20 +94,20 @@ bool strip_outer_suffix(Rule& r, const OuterUses& u) {
   X(Short, e_restore, "e_restore_mode")  \
   X(Short, undouble, "undouble_allowed") \
   X(Rule, strip_suffix, "strip_suffix")  \
-  X(Text, e1, "noun_verb.E1")            \
-  X(Text, e2, "noun_verb.E2")            \
-  X(Text, k1, "noun_verb.k1")
+  X(Text, ify, "noun_verb.ify")          \
+  X(Text, en, "noun_verb.en")            \
+  X(Text, kitch, "noun_verb.kitch")
 RVM_USES(NounVerbUses, NOUN_VERB_USES);
 
 // -ify and -en.
 bool strip_noun_verb_suffix(Rule& r, const NounVerbUses& u) {
   Stripper<NounVerbUses> x(r, u);
-  if (const uint32_t s = x.before(x.end(), {L(u.e1)}); s != 0) {
+  if (const uint32_t s = x.before(x.end(), {L(u.ify)}); s != 0) {
     x.cut(s);
     return true;
   }
-  const uint32_t s = x.before(x.end(), {L(u.e2)});
-  if (s == 0 || x.stands(s, {L(u.k1)})) return false;
+  const uint32_t s = x.before(x.end(), {L(u.en)});
+  if (s == 0 || x.stands(s, {L(u.kitch)})) return false;
   x.allow({&u.e_restore, &u.undouble});
   x.cut(s);
   return true;
@@ -125,21 +125,21 @@ bool strip_noun_verb_suffix(Rule& r, const NounVerbUses& u) {
   X(Short, schwa_l, "schwa_l_deletable")    \
   X(Rule, strip_suffix, "strip_suffix")     \
   X(Rule, one_syllable, "one_eng_syllable") \
-  X(Text, e1, "inner_adj.E1")               \
-  X(Text, e2, "inner_adj.E2")               \
-  X(Text, e3, "inner_adj.E3")               \
-  X(Text, e4, "inner_adj.E4")               \
-  X(Text, e5, "inner_adj.E5")               \
-  X(Text, e6, "inner_adj.E6")               \
-  X(Text, e7, "inner_adj.E7")               \
-  X(Text, e8, "inner_adj.E8")               \
-  X(Text, k1, "inner_adj.k1")               \
-  X(Text, c1, "inner_adj.c1")               \
-  X(Text, c2, "inner_adj.c2")               \
-  X(Text, c3, "inner_adj.c3")               \
-  X(Text, c4, "inner_adj.c4")               \
-  X(Text, c5, "inner_adj.c5")               \
-  X(Text, c6, "inner_adj.c6")               \
+  X(Text, less, "inner_adj.less")           \
+  X(Text, ful, "inner_adj.ful")             \
+  X(Text, able, "inner_adj.able")           \
+  X(Text, ous, "inner_adj.ous")             \
+  X(Text, ible, "inner_adj.ible")           \
+  X(Text, tion, "inner_adj.tion")           \
+  X(Text, ative, "inner_adj.ative")         \
+  X(Text, ive, "inner_adj.ive")             \
+  X(Text, et, "inner_adj.et")               \
+  X(Text, s, "inner_adj.s")                 \
+  X(Text, r, "inner_adj.r")                 \
+  X(Text, n, "inner_adj.n")                 \
+  X(Text, m, "inner_adj.m")                 \
+  X(Text, u, "inner_adj.u")                 \
+  X(Text, o, "inner_adj.o")                 \
   X(Rule, ize, "strip_ize")                 \
   X(Rule, ing, "strip_ing")
 RVM_USES(InnerAdjUses, INNER_ADJ_USES);
@@ -152,26 +152,26 @@ bool strip_inner_adj_suffix(Rule& r, const InnerAdjUses& u) {
   auto ends_in = [&](const rvm::use::Text& e) { return (s = x.before(x.end(), {L(e)})) != 0; };
   // Which rule the shorter root is offered to after a cut.
   const rvm::use::Rule* next = nullptr;
-  if (ends_in(u.e1) || ends_in(u.e2)) {
+  if (ends_in(u.less) || ends_in(u.ful)) {
     x.allow({&u.i_to_y});
     next = &u.ing;
-  } else if (ends_in(u.e3)) {
-    if (x.stands(s, {L(u.k1)})) return true;
+  } else if (ends_in(u.able)) {
+    if (x.stands(s, {L(u.et)})) return true;
     x.allow({&u.e_restore, &u.undouble, &u.i_to_y, &u.schwa_l});
     next = &u.ize;
-  } else if (ends_in(u.e4)) {
+  } else if (ends_in(u.ous)) {
     x.allow({&u.e_restore, &u.undouble, &u.schwa_l});
     next = &u.ing;
-  } else if (ends_in(u.e5)) {
+  } else if (ends_in(u.ible)) {
     x.allow({&u.i_to_y});
-  } else if (ends_in(u.e6)) {
-  } else if (ends_in(u.e7)) {
-    if (x.stands(s, {L(u.c1)})) return true;
+  } else if (ends_in(u.tion)) {
+  } else if (ends_in(u.ative)) {
+    if (x.stands(s, {L(u.s)})) return true;
     // A root of one syllable that closes on one consonant after its vowel.
     if (x.one_syllable(s) && x.stands(s, {V(), N()})) return true;
-    if (x.stands(s, {none_of({{V()}}), one_of({{L(u.c5)}, {L(u.c6)}}), one_of({{L(u.c2)}, {L(u.c3)}, {L(u.c4)}})}))
+    if (x.stands(s, {none_of({{V()}}), one_of({{L(u.u)}, {L(u.o)}}), one_of({{L(u.r)}, {L(u.n)}, {L(u.m)}})}))
       x.allow({&u.e_restore});
-  } else if (!ends_in(u.e8)) {
+  } else if (!ends_in(u.ive)) {
     return false;
   }
   if (x.cut(s) && next != nullptr && !x.root_found()) r.call(*next);
@@ -190,21 +190,21 @@ bool strip_inner_adj_suffix(Rule& r, const InnerAdjUses& u) {
   X(Short, skip_checks, "skip_suffix_checks")    \
   X(Short, compound_allowed, "compound_allowed") \
   X(Rule, strip_suffix, "strip_suffix")          \
-  X(Text, e1, "medial_noun.E1")                  \
-  X(Text, e2, "medial_noun.E2")                  \
-  X(Text, e3, "medial_noun.E3")                  \
-  X(Text, e4, "medial_noun.E4")                  \
-  X(Text, e5, "medial_noun.E5")                  \
-  X(Text, e6, "medial_noun.E6")                  \
-  X(Text, c1, "inner_adj.c1")                    \
-  X(Text, c2, "medial_noun.c2")                  \
-  X(Text, c3, "medial_noun.c3")                  \
-  X(Text, c4, "medial_noun.c4")                  \
-  X(Text, c5, "medial_noun.c5")                  \
-  X(Text, c6, "medial_noun.c6")                  \
-  X(Text, k1, "medial_noun.k1")                  \
-  X(Text, k2, "medial_noun.k2")                  \
-  X(Text, k3, "medial_noun.k3")                  \
+  X(Text, ist, "medial_noun.ist")                \
+  X(Text, ment, "medial_noun.ment")              \
+  X(Text, ent, "medial_noun.ent")                \
+  X(Text, ance, "medial_noun.ance")              \
+  X(Text, ition, "medial_noun.ition")            \
+  X(Text, hood, "medial_noun.hood")              \
+  X(Text, s, "inner_adj.s")                      \
+  X(Text, r, "medial_noun.r")                    \
+  X(Text, m, "medial_noun.m")                    \
+  X(Text, t, "medial_noun.t")                    \
+  X(Text, a, "medial_noun.a")                    \
+  X(Text, i, "medial_noun.i")                    \
+  X(Text, al, "medial_noun.al")                  \
+  X(Text, on, "medial_noun.on")                  \
+  X(Text, add, "medial_noun.add")                \
   X(Rule, ize, "strip_ize")                      \
   X(Rule, ly, "strip_ly_suffix")                 \
   X(Rule, noun_verb, "strip_noun_verb_suffix")   \
@@ -220,24 +220,24 @@ bool strip_medial_noun_suffix(Rule& r, const MedialNounUses& u) {
   uint32_t s = 0;
   auto ends_in = [&](const rvm::use::Text& e) { return (s = x.before(x.end(), {L(e)})) != 0; };
   bool ment = false;
-  if (ends_in(u.e1)) {
-    if (x.stands(s, {L(u.c1)})) return true;
+  if (ends_in(u.ist)) {
+    if (x.stands(s, {L(u.s)})) return true;
     x.allow({&u.undouble});
     const bool root_keeps_its_end =
-        x.stands(s, {L(u.k1)}) || x.stands(s, {L(u.k2)}) || x.stands(s, {none_of({{L(u.c3)}}), L(u.c2)}) ||
-        x.stands(s, {none_of({{L(u.c5)}, {L(u.c3)}}), L(u.c4)});
+        x.stands(s, {L(u.al)}) || x.stands(s, {L(u.on)}) || x.stands(s, {none_of({{L(u.m)}}), L(u.r)}) ||
+        x.stands(s, {none_of({{L(u.a)}, {L(u.m)}}), L(u.t)});
     if (!root_keeps_its_end) x.allow({&u.e_restore});
-  } else if (ends_in(u.e2)) {
+  } else if (ends_in(u.ment)) {
     ment = true;
-    if (x.stands(s, {L(u.c3)}) || x.stands(s, {L(u.c6)})) return true;
+    if (x.stands(s, {L(u.m)}) || x.stands(s, {L(u.i)})) return true;
     // A root of one short syllable: the ending is part of it (moment).
     if (x.is_whole(s, {Cplus(), V()})) return true;
     x.allow({&u.i_to_y});
-  } else if (ends_in(u.e3) || ends_in(u.e4)) {
-  } else if (ends_in(u.e5)) {
-    if (!x.stands(s, {L(u.k3)})) return true;
+  } else if (ends_in(u.ent) || ends_in(u.ance)) {
+  } else if (ends_in(u.ition)) {
+    if (!x.stands(s, {L(u.add)})) return true;
     x.allow({&u.skip_checks});
-  } else if (ends_in(u.e6)) {
+  } else if (ends_in(u.hood)) {
     x.allow({&u.i_to_y});
   } else {
     return false;
@@ -265,34 +265,29 @@ bool strip_medial_noun_suffix(Rule& r, const MedialNounUses& u) {
   X(Value, r_letter, "inp.name=r")              \
   X(Value, l_letter, "inp.name=l")              \
   X(Short, suffix_stress, "suffix_stress_type") \
-  X(Text, e1, "inner_noun.E1")                  \
-  X(Text, e2, "inner_noun.E2")                  \
-  X(Text, e3, "inner_noun.E3")                  \
-  X(Text, e4, "inner_noun.E4")                  \
-  X(Text, e5, "inner_noun.E5")                  \
-  X(Text, e6, "inner_noun.E6")                  \
-  X(Text, e7, "inner_noun.E7")                  \
-  X(Text, c1, "inner_noun.c1")                  \
-  X(Text, c2, "inner_noun.c2")                  \
-  X(Text, c3, "inner_noun.c3")                  \
-  X(Text, c4, "inner_noun.c4")                  \
-  X(Text, c5, "inner_noun.c5")                  \
-  X(Text, c6, "inner_noun.c6")                  \
-  X(Text, c7, "inner_noun.c7")                  \
-  X(Text, c8, "inner_noun.c8")                  \
-  X(Text, c9, "inner_noun.c9")                  \
-  X(Text, c11, "inner_noun.c11")                \
-  X(Text, c12, "inner_noun.c12")                \
-  X(Text, k1, "inner_noun.k1")                  \
-  X(Text, k2, "inner_noun.k2")                  \
-  X(Text, k3, "inner_noun.k3")                  \
-  X(Text, k4, "inner_noun.k4")                  \
-  X(Text, k5, "inner_noun.k5")                  \
-  X(Text, k6, "inner_noun.k6")                  \
-  X(Text, k7, "inner_noun.k7")                  \
-  X(Text, k8, "inner_noun.k8")                  \
-  X(Text, k9, "inner_noun.k9")                  \
-  X(Text, k10, "inner_noun.k10")                \
+  X(Text, or_, "inner_noun.or")                 \
+  X(Text, ory, "inner_noun.ory")                \
+  X(Text, ee, "inner_noun.ee")                  \
+  X(Text, ence, "inner_noun.ence")              \
+  X(Text, ery, "inner_noun.ery")                \
+  X(Text, tionary, "inner_noun.tionary")        \
+  X(Text, ism, "inner_noun.ism")                \
+  X(Text, t, "inner_noun.t")                    \
+  X(Text, s, "inner_noun.s")                    \
+  X(Text, c, "inner_noun.c")                    \
+  X(Text, i, "inner_noun.i")                    \
+  X(Text, a, "inner_noun.a")                    \
+  X(Text, e, "inner_noun.e")                    \
+  X(Text, o, "inner_noun.o")                    \
+  X(Text, y, "inner_noun.y")                    \
+  X(Text, at, "inner_noun.at")                  \
+  X(Text, ut, "inner_noun.ut")                  \
+  X(Text, nt, "inner_noun.nt")                  \
+  X(Text, it, "inner_noun.it")                  \
+  X(Text, en, "inner_noun.en")                  \
+  X(Text, mit, "inner_noun.mit")                \
+  X(Text, ci, "inner_noun.ci")                  \
+  X(Text, ll, "inner_noun.ll")                  \
   X(Rule, strip_ess, "strip_ess")
 RVM_USES(InnerNounUses, INNER_NOUN_USES);
 
@@ -303,40 +298,40 @@ bool strip_inner_noun_suffix(Rule& r, const InnerNounUses& u) {
   uint32_t s = 0;
   auto ends_in = [&](const rvm::use::Text& e) { return (s = x.before(x.end(), {L(e)})) != 0; };
   auto either = [](const rvm::use::Text& a, const rvm::use::Text& b) { return one_of({{L(a)}, {L(b)}}); };
-  if (ends_in(u.e1)) {
-    if (x.stands(s, {L(u.k1)}) || x.stands(s, {L(u.k2)})) {
+  if (ends_in(u.or_)) {
+    if (x.stands(s, {L(u.at)}) || x.stands(s, {L(u.ut)})) {
       x.allow({&u.e_restore});
-    } else if (x.stands(s, {L(u.c3), either(u.c1, u.c2)}) ||
+    } else if (x.stands(s, {L(u.c), either(u.t, u.s)}) ||
                x.stands(s, {V(), Cplus(), V(), Cstar(), Is(u.s_letter.value)}) ||
-               x.stands(s, {V(), Cplus(), V(), L(u.k3)})) {
+               x.stands(s, {V(), Cplus(), V(), L(u.nt)})) {
     } else {
       return true;
     }
-  } else if (ends_in(u.e2)) {
-    if (x.stands(s, {Q(), one_of({{L(u.c8)}, {L(u.c4)}, {L(u.c9)}}), either(u.c6, u.c7), either(u.c4, u.c5)}))
+  } else if (ends_in(u.ory)) {
+    if (x.stands(s, {Q(), one_of({{L(u.e)}, {L(u.t)}, {L(u.o)}}), either(u.i, u.a), either(u.t, u.s)}))
       return true;
-    if (x.stands(s, {C(), L(u.c2)})) return true;
+    if (x.stands(s, {C(), L(u.s)})) return true;
     x.allow({&u.undouble, &u.schwa_l});
-    if (!x.stands(s, {L(u.k4)})) x.allow({&u.e_restore});
-    if (x.stands(s, {either(u.c7, u.k5), L(u.c11)})) u.suffix_stress.set(r, 2);
-  } else if (ends_in(u.e3)) {
-    const bool after = x.stands(s, {none_of({{L(u.k6)}, {L(u.k7)}}), L(u.c11)}) || x.stands(s, {L(u.c12)});
-    if (!(after && x.follows(s, {L(u.k8)}))) return false;
-  } else if (ends_in(u.e4)) {
-    if (x.stands(s, {L(u.k9)})) return true;
-    if (x.stands(s, {C({u.r_letter.value, u.l_letter.value}), either(u.c2, u.c8)})) return true;
+    if (!x.stands(s, {L(u.it)})) x.allow({&u.e_restore});
+    if (x.stands(s, {either(u.a, u.en), L(u.t)})) u.suffix_stress.set(r, 2);
+  } else if (ends_in(u.ee)) {
+    const bool after = x.stands(s, {none_of({{L(u.mit)}, {L(u.ut)}}), L(u.t)}) || x.stands(s, {L(u.y)});
+    if (!(after && x.follows(s, {L(u.ee)}))) return false;
+  } else if (ends_in(u.ence)) {
+    if (x.stands(s, {L(u.ci)})) return true;
+    if (x.stands(s, {C({u.r_letter.value, u.l_letter.value}), either(u.s, u.e)})) return true;
     x.allow_all_repairs();
-  } else if (ends_in(u.e5)) {
-    if (x.stands(s, {L(u.k10)})) return true;
+  } else if (ends_in(u.ery)) {
+    if (x.stands(s, {L(u.ll)})) return true;
     x.allow_all_repairs();
   } else if (r.call(u.strip_ess)) {
     // The feminine ending was cut; the frame's refusal of a cut at an
     // unset position takes back the permissions it may have left.
     x.cut(0);
     return true;
-  } else if (ends_in(u.e6)) {
+  } else if (ends_in(u.tionary)) {
     x.allow({&u.e_restore, &u.undouble, &u.i_to_y, &u.schwa_l});
-  } else if (!ends_in(u.e7)) {
+  } else if (!ends_in(u.ism)) {
     return false;
   }
   x.cut(s);
@@ -349,17 +344,17 @@ bool strip_inner_noun_suffix(Rule& r, const InnerNounUses& u) {
   X(Ptr, root_end, "root_end")          \
   X(Short, e_restore, "e_restore_mode") \
   X(Rule, strip_suffix, "strip_suffix") \
-  X(Text, e1, "ess.E1")                 \
-  X(Text, c1, "ess.c1")
+  X(Text, ess, "ess.ess")               \
+  X(Text, n, "ess.n")
 RVM_USES(EssUses, ESS_USES);
 
 // The feminine -ess, with the r of -tress (actress, waitress).
 bool strip_ess(Rule& r, const EssUses& u) {
   Stripper<EssUses> x(r, u);
-  uint32_t s = x.before(x.end(), {L(u.e1)});
+  uint32_t s = x.before(x.end(), {L(u.ess)});
   if (s == 0) return false;
-  if (const uint32_t t = x.before(s, {C(), L(u.c1)}); t != 0)
-    s = x.before(s, {L(u.c1)});
+  if (const uint32_t t = x.before(s, {C(), L(u.n)}); t != 0)
+    s = x.before(s, {L(u.n)});
   else
     x.allow({&u.e_restore});
   x.cut(s);
@@ -373,10 +368,10 @@ bool strip_ess(Rule& r, const EssUses& u) {
   X(Short, root_found, "root_found")             \
   X(Short, e_restore, "e_restore_mode")          \
   X(Short, compound_allowed, "compound_allowed") \
-  X(Text, e1, "ation.E1")                        \
-  X(Text, c2, "ize.c2")                          \
-  X(Text, c3, "ize.c3")                          \
-  X(Text, c4, "ize.c4")                          \
+  X(Text, ation, "ation.ation")                  \
+  X(Text, s, "ize.s")                            \
+  X(Text, z, "ize.z")                            \
+  X(Text, i, "ize.i")                            \
   X(Rule, insert_suffix, "insert_suffix")        \
   X(Rule, ize, "strip_ize")
 RVM_USES(AtionUses, ATION_USES);
@@ -385,9 +380,9 @@ RVM_USES(AtionUses, ATION_USES);
 // organize), and -ize is then cut off too.
 bool strip_ation(Rule& r, const AtionUses& u) {
   Stripper<AtionUses> x(r, u);
-  const uint32_t s = x.before(x.end(), {L(u.e1)});
+  const uint32_t s = x.before(x.end(), {L(u.ation)});
   if (s == 0) return false;
-  if (!x.stands(s, {L(u.c4), one_of({{L(u.c2)}, {L(u.c3)}})})) return true;
+  if (!x.stands(s, {L(u.i), one_of({{L(u.s)}, {L(u.z)}})})) return true;
   u.e_restore.set(r, 2);
   const rvm::PtrVar at = r.ptr_local();
   at.set(r, s);
@@ -412,25 +407,25 @@ bool strip_ation(Rule& r, const AtionUses& u) {
   X(Value, r_letter, "inp.name=r")               \
   X(Value, e_letter, "inp.name=e")               \
   X(Value, o_letter, "inp.name=o")               \
-  X(Text, e1, "nounadj.E1")                      \
-  X(Text, e2, "nounadj.E2")                      \
-  X(Text, e3, "nounadj.E3")                      \
-  X(Text, c1, "nounadj.c1")                      \
-  X(Text, c2, "nounadj.c2")                      \
-  X(Text, c3, "nounadj.c3")                      \
-  X(Text, c4, "nounadj.c4")                      \
-  X(Text, k1, "nounadj.k1")                      \
-  X(Text, k2, "nounadj.k2")                      \
-  X(Text, k3, "nounadj.k3")                      \
-  X(Text, k4, "nounadj.k4")                      \
-  X(Text, k5, "nounadj.k5")                      \
-  X(Text, k6, "nounadj.k6")                      \
-  X(Text, k7, "nounadj.k7")                      \
-  X(Text, k8, "nounadj.k8")                      \
-  X(Text, k9, "nounadj.k9")                      \
-  X(Text, k10, "nounadj.k10")                    \
-  X(Text, k11, "nounadj.k11")                    \
-  X(Text, k12, "nounadj.k12")                    \
+  X(Text, y, "nounadj.y")                        \
+  X(Text, al, "nounadj.al")                      \
+  X(Text, ality, "nounadj.ality")                \
+  X(Text, s, "nounadj.s")                        \
+  X(Text, t, "nounadj.t")                        \
+  X(Text, k, "nounadj.k")                        \
+  X(Text, i, "nounadj.i")                        \
+  X(Text, ar, "nounadj.ar")                      \
+  X(Text, ion, "nounadj.ion")                    \
+  X(Text, ea, "nounadj.ea")                      \
+  X(Text, nn, "nounadj.nn")                      \
+  X(Text, ai, "nounadj.ai")                      \
+  X(Text, ou, "nounadj.ou")                      \
+  X(Text, le, "nounadj.le")                      \
+  X(Text, ic, "nounadj.ic")                      \
+  X(Text, ment, "nounadj.ment")                  \
+  X(Text, tur, "nounadj.tur")                    \
+  X(Text, iv, "nounadj.iv")                      \
+  X(Text, ers, "nounadj.ers")                    \
   X(Set, whole_al, "nounadj.whole_al")           \
   X(Rule, inner_adj, "strip_inner_adj_suffix")   \
   X(Rule, ation, "strip_ation")                  \
@@ -449,36 +444,36 @@ bool strip_nounadj_suffix(Rule& r, const NounAdjUses& u) {
     const spelling::El e = spelling::Is(u.e_letter.value), o = spelling::Is(u.o_letter.value);
     return x.stands(at, {V()}) && !x.stands(at, {V(), C(), e}) && !x.stands(at, {o, e});
   };
-  if ((s = x.before(x.end(), {L(u.e1)})) != 0) {
-    if (const uint32_t t = x.before(s, {L(u.k1)}); t != 0) {
-      if (!x.stands(t, {L(u.k2)})) return true;
+  if ((s = x.before(x.end(), {L(u.y)})) != 0) {
+    if (const uint32_t t = x.before(s, {L(u.ar)}); t != 0) {
+      if (!x.stands(t, {L(u.ion)})) return true;
       s = t;
       x.allow({&u.skip_checks, &u.undouble, &u.e_restore});
-    } else if (x.stands(s, {L(u.k3), C()}) ||
-               x.stands(s, {one_of({{L(u.k5)}, {N(), V()}, {N(), L(u.k6)}}), L(u.k4)})) {
+    } else if (x.stands(s, {L(u.ea), C()}) ||
+               x.stands(s, {one_of({{L(u.ai)}, {N(), V()}, {N(), L(u.ou)}}), L(u.nn)})) {
       x.allow({&u.undouble, &u.e_restore});
-    } else if (x.stands(s, {one_of({{L(u.c1)}, {L(u.c2)}, {L(u.c3)}}), L(u.k7)})) {
+    } else if (x.stands(s, {one_of({{L(u.s)}, {L(u.t)}, {L(u.k)}}), L(u.le)})) {
       return true;
     } else if (!vowel_with_y(s) && x.one_syllable(s)) {
       x.allow({&u.undouble, &u.e_restore});
     } else {
       return true;
     }
-  } else if ((s = x.before(x.end(), {L(u.e2)})) != 0) {
+  } else if ((s = x.before(x.end(), {L(u.al)})) != 0) {
     al = true;
-    if (x.stands(s, {L(u.k8)})) {
-    } else if (x.stands(s, {C({u.r_letter.value}), L(u.c4)})) {
+    if (x.stands(s, {L(u.ic)})) {
+    } else if (x.stands(s, {C({u.r_letter.value}), L(u.i)})) {
       return true;
     } else if (x.in_set(u.whole_al, x.start(), x.end())) {
       x.allow({&u.skip_checks});
       x.allow_all_repairs();
-    } else if (x.stands(s, {L(u.k9)}) || x.stands(s, {C(), L(u.k10)}) || x.stands(s, {C(), L(u.k11)}) ||
-               x.stands(s, {L(u.k12)}) || x.stands(s, {L(u.k2)}) || (x.stands(s, {C()}) && x.one_syllable(s))) {
+    } else if (x.stands(s, {L(u.ment)}) || x.stands(s, {C(), L(u.tur)}) || x.stands(s, {C(), L(u.iv)}) ||
+               x.stands(s, {L(u.ers)}) || x.stands(s, {L(u.ion)}) || (x.stands(s, {C()}) && x.one_syllable(s))) {
       x.allow_all_repairs();
     } else {
       return true;
     }
-  } else if ((s = x.before(x.end(), {L(u.e3)})) != 0) {
+  } else if ((s = x.before(x.end(), {L(u.ality)})) != 0) {
     if (!x.stands(s, {V()})) return false;
     x.allow_all_repairs();
   } else {
@@ -501,16 +496,16 @@ bool strip_nounadj_suffix(Rule& r, const NounAdjUses& u) {
   X(Short, root_found, "root_found")                \
   X(Short, e_restore, "e_restore_mode")             \
   X(Rule, strip_suffix, "strip_suffix")             \
-  X(Text, c1, "ize.c1")                             \
-  X(Text, c2, "ize.c2")                             \
-  X(Text, c3, "ize.c3")                             \
-  X(Text, c4, "ize.c4")                             \
-  X(Text, c5, "ize.c5")                             \
-  X(Text, c6, "ize.c6")                             \
-  X(Text, c7, "ize.c7")                             \
-  X(Text, c8, "ize.c8")                             \
-  X(Text, c9, "ize.c9")                             \
-  X(Text, k1, "ize.k1")                             \
+  X(Text, e, "ize.e")                               \
+  X(Text, s, "ize.s")                               \
+  X(Text, z, "ize.z")                               \
+  X(Text, i, "ize.i")                               \
+  X(Text, p, "ize.p")                               \
+  X(Text, r, "ize.r")                               \
+  X(Text, t, "ize.t")                               \
+  X(Text, c, "ize.c")                               \
+  X(Text, u, "ize.u")                               \
+  X(Text, ation, "ize.ation")                       \
   X(Rule, ise_to_ize, "ise_to_ize")                 \
   X(Rule, nounadj, "strip_nounadj_suffix")          \
   X(Rule, delete_from_left, "delete_inp_from_left")
@@ -520,13 +515,13 @@ RVM_USES(IzeUses, IZE_USES);
 // the cut, so the suffix's entry is found in one spelling).
 bool strip_ize(Rule& r, const IzeUses& u) {
   Stripper<IzeUses> x(r, u);
-  const uint32_t a1 = x.before(x.end(), {L(u.c1)});
+  const uint32_t a1 = x.before(x.end(), {L(u.e)});
   if (a1 == 0) return false;
   uint32_t s = 0;
-  const uint32_t a2 = x.before(a1, {L(u.c2)});
-  if (a2 != 0) s = x.before(a2, {L(u.c4)});
+  const uint32_t a2 = x.before(a1, {L(u.s)});
+  if (a2 != 0) s = x.before(a2, {L(u.i)});
   const bool first_spelling = s != 0;
-  if (!first_spelling) s = x.before(a1, {L(u.c4), L(u.c3)});
+  if (!first_spelling) s = x.before(a1, {L(u.i), L(u.z)});
   if (s == 0) return false;
   if (x.stands(s, {V()})) return true;
   // A vowel (or y) somewhere before the ending, inside the morph.
@@ -537,12 +532,12 @@ bool strip_ize(Rule& r, const IzeUses& u) {
     second.set(r, a1);
     if (!r.call(u.ise_to_ize, first, second)) return true;
   }
-  if (x.stands(s, {L(u.c5)}) || x.stands(s, {L(u.c6)})) return true;
-  if (x.stands(s, {none_of({{V()}}), one_of({{L(u.c6)}, {L(u.c9)}}), one_of({{L(u.c7)}, {L(u.c8)}})}))
+  if (x.stands(s, {L(u.p)}) || x.stands(s, {L(u.r)})) return true;
+  if (x.stands(s, {none_of({{V()}}), one_of({{L(u.r)}, {L(u.u)}}), one_of({{L(u.t)}, {L(u.c)}})}))
     x.allow({&u.e_restore});
   if (x.cut(s)) {
     if (!x.root_found()) r.call(u.nounadj);
-  } else if (x.follows(x.end(), {L(u.k1)})) {
+  } else if (x.follows(x.end(), {L(u.ation)})) {
     // The e that -ation's cut put back, where the -ize cut was refused.
     const uint32_t last = x.before(x.end(), {spelling::any()});
     if (last != 0) {
@@ -559,7 +554,7 @@ bool strip_ize(Rule& r, const IzeUses& u) {
   X(Stream, inp, "inp")                 \
   X(Ptr, root_start, "root_start")      \
   X(Ptr, root_end, "root_end")          \
-  X(Text, z, "ize.c3")                  \
+  X(Text, z, "ize.z")                   \
   X(Set, keeps_ise, "ize.keeps_ise")    \
   X(Rule, lex_prefix, "has_lex_prefix")
 RVM_USES(IseUses, ISE_USES);
@@ -582,13 +577,13 @@ bool ise_to_ize(Rule& r, const IseUses& u, rvm::PtrVar first, rvm::PtrVar second
   X(Short, compound_allowed, "compound_allowed") \
   X(Rule, strip_suffix, "strip_suffix")          \
   X(Short, tagging_pass, "tagging_pass")         \
-  X(Text, c1, "ambiguous.c1")                    \
-  X(Text, c2, "ambiguous.c2")                    \
-  X(Text, c3, "ambiguous.c3")                    \
-  X(Text, c4, "ambiguous.c4")                    \
-  X(Text, k1, "ambiguous.k1")                    \
-  X(Text, e2, "ambiguous.E2")                    \
-  X(Text, e3, "ambiguous.E3")                    \
+  X(Text, y, "ambiguous.y")                      \
+  X(Text, t, "ambiguous.t")                      \
+  X(Text, f_letter, "ambiguous.f")                 \
+  X(Text, i, "ambiguous.i")                      \
+  X(Text, il, "ambiguous.il")                    \
+  X(Text, wise, "ambiguous.wise")                \
+  X(Text, esque, "ambiguous.esque")              \
   X(Set, not_suffix, "ambiguous.not_ity")        \
   X(Set, e2_roots, "ambiguous.wise_roots")       \
   X(Set, e3_roots, "ambiguous.esque_roots")      \
@@ -602,16 +597,16 @@ RVM_USES(AmbiguousUses, AMBIGUOUS_USES);
 bool strip_ambig_suffix(Rule& r, const AmbiguousUses& u) {
   if (u.tagging_pass.get(r) == 1) return false;
   Stripper<AmbiguousUses> x(r, u);
-  uint32_t s = x.before(x.end(), {L(u.c4), one_of({{L(u.c2)}, {L(u.c3)}}), L(u.c1)});
+  uint32_t s = x.before(x.end(), {L(u.i), one_of({{L(u.t)}, {L(u.f_letter)}}), L(u.y)});
   const bool ity = s != 0;
   if (ity) {
     if (!x.stands(s, {spelling::any(), spelling::any(), spelling::any()})) return true;
-    if (x.stands(s, {L(u.k1)})) return false;
+    if (x.stands(s, {L(u.il)})) return false;
     if (x.in_set(u.not_suffix, x.start(), s)) return false;
-  } else if ((s = x.before(x.end(), {L(u.e2)})) != 0) {
+  } else if ((s = x.before(x.end(), {L(u.wise)})) != 0) {
     if (!x.in_set(u.e2_roots, x.start(), s)) return false;
     x.allow({&u.skip_checks});
-  } else if ((s = x.before(x.end(), {L(u.e3)})) != 0) {
+  } else if ((s = x.before(x.end(), {L(u.esque)})) != 0) {
     if (!x.in_set(u.e3_roots, x.start(), s)) return false;
     x.allow({&u.skip_checks});
   } else {

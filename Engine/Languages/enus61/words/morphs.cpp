@@ -161,8 +161,8 @@ bool analyze_morphs2(rvm::Rule& r, const AnalyzeUses& u, rvm::PtrVar first, rvm:
   X(Value, vow, "inp.letter_type=vow")              \
   X(Value, con, "inp.letter_type=con")              \
   X(Value, suf, "morph.name=suf")                   \
-  X(Value, ing, "morph.type=ing")                   \
-  X(Value, ed, "morph.type=ed")                     \
+  X(Value, ing_morph, "morph.type=ing")             \
+  X(Value, ed_morph, "morph.type=ed")               \
   X(Value, undef, "morph.phonesAssigned=undef")     \
   X(Ptr, word_start, "word_start")                  \
   X(Ptr, word_end, "word_end")                      \
@@ -170,10 +170,10 @@ bool analyze_morphs2(rvm::Rule& r, const AnalyzeUses& u, rvm::PtrVar first, rvm:
   X(Ptr, root_end, "root_end")                      \
   X(Short, root_found, "dict_root_found")           \
   X(Text, root_morph, "morphology.root")            \
-  X(Text, e1, "analysis.E1")                        \
-  X(Text, e2, "analysis.E2")                        \
-  X(Text, e3, "analysis.E3")                        \
-  X(Text, e4, "analysis.E4")                        \
+  X(Text, ing, "analysis.ing")                      \
+  X(Text, e, "analysis.e")                          \
+  X(Text, d, "analysis.d")                          \
+  X(Text, rs, "analysis.rs")                        \
   X(Rule, morph_vars, "init_eng_morph_vars")        \
   X(Rule, words, "eng_words_dict_lookup")           \
   X(Rule, roots, "eng_roots_dict_lookup")           \
@@ -211,8 +211,8 @@ bool analyze_morphs1(rvm::Rule& r, const Analyze1Uses& u) {
   using spelling::L;
   const uint32_t end = u.root_end.get(r);
   const bool closes_word = r.before_token(end, u.inp) == r.before_token(u.word_end.get(r), u.inp);
-  if (!(s.ends(end, {L(u.e1)}) || s.ends(end, {L(u.e2), L(u.e3)}) && closes_word ||
-        s.ends(end, {L(u.e2), L(u.e4)})))
+  if (!(s.ends(end, {L(u.ing)}) || s.ends(end, {L(u.e), L(u.d)}) && closes_word ||
+        s.ends(end, {L(u.e), L(u.rs)})))
     return true;
   const uint32_t start = u.root_start.get(r);
   r.call(u.break_into_morphs);
@@ -222,7 +222,7 @@ bool analyze_morphs1(rvm::Rule& r, const Analyze1Uses& u) {
   at.set(r, u.word_end.get(r));
   for (int n = 0; n < kMorphLimit; ++n) {
     if (!r.scan(at, u.morph, rvm::leftwards)) break;
-    if (r.is(u.ing) || r.is(u.ed)) {
+    if (r.is(u.ing_morph) || r.is(u.ed_morph)) {
       if (r.over_token() && r.keep_scan(at)) u.root_end.set(r, at.get());
       break;
     }

@@ -28,46 +28,40 @@ using spelling::V;
   X(Rule, strip_suffix, "strip_suffix")          \
   X(Value, s_letter, "inp.name=s")               \
   X(Short, suffix_count, "suffix_count")         \
-  X(Text, e1, "pname.E1")                        \
-  X(Text, e2, "pname.E2")                        \
-  X(Text, e3, "pname.E3")                        \
-  X(Text, e4, "pname.E4")                        \
-  X(Text, e5, "pname.E5")                        \
-  X(Text, e6, "pname.E6")                        \
-  X(Text, e7, "pname.E7")                        \
-  X(Text, e8, "pname.E8")                        \
-  X(Text, e9, "pname.E9")                        \
-  X(Text, e10, "pname.E10")                      \
-  X(Text, e11, "pname.E11")                      \
-  X(Text, e12, "pname.E12")                      \
-  X(Text, e14, "pname.E14")                      \
-  X(Text, e15, "pname.E15")                      \
-  X(Text, e16, "pname.E16")                      \
-  X(Text, e17, "pname.E17")                      \
-  X(Text, e19, "pname.E19")                      \
-  X(Text, e20, "pname.E20")                      \
-  X(Text, c1, "pname.c1")                        \
-  X(Text, c2, "pname.c2")                        \
-  X(Text, c3, "pname.c3")                        \
-  X(Text, c4, "pname.c4")                        \
-  X(Text, c5, "pname.c5")                        \
-  X(Text, c6, "pname.c6")                        \
-  X(Text, c7, "pname.c7")                        \
-  X(Text, c8, "pname.c8")                        \
-  X(Text, c9, "pname.c9")                        \
-  X(Text, c10, "pname.c10")                      \
-  X(Text, c11, "pname.c11")                      \
-  X(Text, c12, "pname.c12")                      \
-  X(Text, c13, "pname.c13")                      \
-  X(Text, c14, "pname.c14")                      \
-  X(Text, c15, "pname.c15")                      \
-  X(Text, c17, "pname.c17")                      \
-  X(Text, k1, "pname.k1")                        \
-  X(Text, k2, "pname.k2")                        \
-  X(Text, k3, "pname.k3")                        \
-  X(Text, k4, "pname.k4")                        \
-  X(Text, k5, "pname.k5")                        \
-  X(Text, k6, "pname.k6")                        \
+  X(Text, ette, "pname.ette")                    \
+  X(Text, esque, "pname.esque")                  \
+  X(Text, ization, "pname.ization")              \
+  X(Text, ular, "pname.ular")                    \
+  X(Text, ency, "pname.ency")                    \
+  X(Text, ancy, "pname.ancy")                    \
+  X(Text, ant, "pname.ant")                      \
+  X(Text, osity, "pname.osity")                  \
+  X(Text, tious, "pname.tious")                  \
+  X(Text, atory, "pname.atory")                  \
+  X(Text, ese, "pname.ese")                      \
+  X(Text, oon, "pname.oon")                      \
+  X(Text, ential, "pname.ential")                \
+  X(Text, ition, "pname.ition")                  \
+  X(Text, zer, "pname.zer")                      \
+  X(Text, wise, "pname.wise")                    \
+  X(Text, itis, "pname.itis")                    \
+  X(Text, tial, "pname.tial")                    \
+  X(Text, t, "pname.t")                          \
+  X(Text, i, "pname.i")                          \
+  X(Text, a, "pname.a")                          \
+  X(Text, m, "pname.m")                          \
+  X(Text, r, "pname.r")                          \
+  X(Text, n, "pname.n")                          \
+  X(Text, e, "pname.e")                          \
+  X(Text, w, "pname.w")                          \
+  X(Text, y, "pname.y")                          \
+  X(Text, u, "pname.u")                          \
+  X(Text, s, "pname.s")                          \
+  X(Text, oo, "pname.oo")                        \
+  X(Text, ome, "pname.ome")                      \
+  X(Text, er, "pname.er")                        \
+  X(Text, dly, "pname.dly")                      \
+  X(Text, tt, "pname.tt")                        \
   X(Rule, strip_s, "strip_s")
 RVM_USES(PnameUses, PNAME_USES);
 
@@ -84,8 +78,8 @@ bool strip_pname_suffixes(Rule& r, const PnameUses& u) {
   };
 
   // Stage A: an outer ending, cut first.
-  uint32_t s = x.before(x.end(), {lit(u.e1)});
-  if (s == 0) s = x.before(x.end(), {lit(u.e2)});
+  uint32_t s = x.before(x.end(), {lit(u.ette)});
+  if (s == 0) s = x.before(x.end(), {lit(u.esque)});
   if (s != 0) {
     if (!x.cut(s) || x.root_found()) return true;
   }
@@ -96,64 +90,64 @@ bool strip_pname_suffixes(Rule& r, const PnameUses& u) {
   Context context = Context::none;
   bool suppress_s = false;  // the closing plural cut is not tried
   bool matched = true;
-  if (ends_in({lit(u.e3)}) || ends_in({lit(u.e4)}) || ends_in({lit(u.e5)}) || ends_in({lit(u.e6)}) ||
-      ends_in({lit(u.e7)}) || ends_in({lit(u.e8)}) || ends_in({lit(u.e9)}) || ends_in({lit(u.e10)})) {
-  } else if (ends_in({lit(u.e11)})) {
-    if (x.stands(s, {either({&u.c1, &u.c2})}) || !x.stands(s, {spelling::any()})) return true;
+  if (ends_in({lit(u.ization)}) || ends_in({lit(u.ular)}) || ends_in({lit(u.ency)}) || ends_in({lit(u.ancy)}) ||
+      ends_in({lit(u.ant)}) || ends_in({lit(u.osity)}) || ends_in({lit(u.tious)}) || ends_in({lit(u.atory)})) {
+  } else if (ends_in({lit(u.ese)})) {
+    if (x.stands(s, {either({&u.t, &u.i})}) || !x.stands(s, {spelling::any()})) return true;
     // Two vowel groups before the ending.
     if (!x.stands(s, {Q(), Cplus(), Q(), Cstar()})) return true;
-  } else if (ends_in({lit(u.e12)})) {
-    if (x.stands(s, {either({&u.c3, &u.c4, &u.c5})})) return true;
+  } else if (ends_in({lit(u.oon)})) {
+    if (x.stands(s, {either({&u.a, &u.i, &u.m})})) return true;
     // A short root of its own (moon, noon): one or two vowels, at most
     // one consonant before them.
     for (const auto& lead : std::vector<std::vector<El>>{{}, {C()}})
       for (const auto& vowels : std::vector<std::vector<El>>{{V()}, {V(), V()}})
-        for (const auto& tail : std::vector<std::vector<El>>{{}, {either({&u.c6, &u.c7})}}) {
+        for (const auto& tail : std::vector<std::vector<El>>{{}, {either({&u.r, &u.n})}}) {
           std::vector<El> p = lead;
           p.insert(p.end(), vowels.begin(), vowels.end());
           p.insert(p.end(), tail.begin(), tail.end());
           if (x.is_whole(s, p)) return true;
         }
-    if (x.stands(s, {lit(u.c2)})) suppress_s = true;
-  } else if (ends_in({lit(u.c2), either({&u.c8, &u.c9}), lit(u.c7)})) {
+    if (x.stands(s, {lit(u.i)})) suppress_s = true;
+  } else if (ends_in({lit(u.i), lit(u.e), lit(u.n)})) {
     // -ian and -ien: not after s, a vowel, w or -ome.
-    if (x.stands(s, {spelling::Is(u.s_letter.value)}) || x.stands(s, {V()}) || x.stands(s, {lit(u.c10)}) ||
-        x.stands(s, {lit(u.k2)}))
+    if (x.stands(s, {spelling::Is(u.s_letter.value)}) || x.stands(s, {V()}) || x.stands(s, {lit(u.w)}) ||
+        x.stands(s, {lit(u.ome)}))
       return true;
-  } else if (ends_in({lit(u.k1), lit(u.c7)}) || ends_in({lit(u.e14)}) || ends_in({lit(u.e15)}) ||
-             ends_in({either({&u.c11, &u.c12}), lit(u.e16)})) {
-  } else if (ends_in({lit(u.e17)})) {
+  } else if (ends_in({lit(u.oo), lit(u.n)}) || ends_in({lit(u.ential)}) || ends_in({lit(u.ition)}) ||
+             ends_in({either({&u.i, &u.y}), lit(u.zer)})) {
+  } else if (ends_in({lit(u.wise)})) {
     context = Context::m3;
-  } else if (ends_in({lit(u.c13), lit(u.k3)}) || ends_in({lit(u.e19)})) {
+  } else if (ends_in({lit(u.e), lit(u.er)}) || ends_in({lit(u.itis)})) {
     context = Context::m4;
-  } else if (ends_in({lit(u.e20)})) {
+  } else if (ends_in({lit(u.tial)})) {
     if (x.stands(s, {V()})) return true;
     context = Context::m5;
-  } else if (ends_in({lit(u.c13), lit(u.k4)})) {
+  } else if (ends_in({lit(u.e), lit(u.dly)})) {
     context = Context::m4;
   } else {
     // The shapes of -ette, then the same shapes closing on their first
     // letter.
     auto shapes = [&](const rvm::use::Text& last) {
-      if (ends_in({lit(u.c9), lit(u.k5), lit(last)})) return context = Context::m1, true;
-      if (ends_in({lit(u.c9), lit(u.k6), lit(last)})) return context = Context::m2, true;
-      return ends_in({lit(u.k1), lit(u.c7), lit(last)});
+      if (ends_in({lit(u.e), lit(u.tt), lit(last)})) return context = Context::m1, true;
+      if (ends_in({lit(u.e), lit(u.tt), lit(last)})) return context = Context::m2, true;
+      return ends_in({lit(u.oo), lit(u.n), lit(last)});
     };
-    if (shapes(u.c14)) {
-    } else if (ends_in({lit(u.k1), lit(u.c9)})) {
+    if (shapes(u.e)) {
+    } else if (ends_in({lit(u.oo), lit(u.e)})) {
       if (x.stands(s, {V()})) return true;
-    } else if (!shapes(u.c9)) {
+    } else if (!shapes(u.e)) {
       matched = false;
     }
   }
 
   if (matched) {
     // The closing context of the ending, by the marker its shape set.
-    const bool keep = context == Context::m1   ? x.stands(s, {either({&u.c15, &u.c4})}) || x.stands(s, {C()})
+    const bool keep = context == Context::m1   ? x.stands(s, {either({&u.u, &u.i})}) || x.stands(s, {C()})
                       : context == Context::m2 ? x.stands(s, {C()})
-                      : context == Context::m3 ? x.stands(s, {V()}) || x.stands(s, {lit(u.c17)})
+                      : context == Context::m3 ? x.stands(s, {V()}) || x.stands(s, {lit(u.s)})
                       : context == Context::m4 ? x.stands(s, {Q()})
-                      : context == Context::m5 ? x.stands(s, {spelling::any()}) && !x.stands(s, {either({&u.c7, &u.c6})})
+                      : context == Context::m5 ? x.stands(s, {spelling::any()}) && !x.stands(s, {either({&u.n, &u.r})})
                                                : false;
     if (keep) return true;
     if (!x.cut(s)) return true;

@@ -123,12 +123,12 @@ bool lex_prefixes(Rule& r, const LexPrefixesUses& u, PtrVar start, PtrVar end) {
   X(Value, final_type, "morph.type=final")           \
   X(Ptr, root_start, "root_start")                   \
   X(Ptr, root_end, "root_end")                       \
-  X(Text, p1, "inner_prefix.P1")                     \
-  X(Text, p2, "inner_prefix.P2")                     \
-  X(Text, p3, "inner_prefix.P3")                     \
-  X(Text, p4, "inner_prefix.P4")                     \
-  X(Text, p5, "inner_prefix.P5")                     \
-  X(Text, p6, "inner_prefix.P6")                     \
+  X(Text, a, "inner_prefix.a")                       \
+  X(Text, be, "inner_prefix.be")                     \
+  X(Text, e, "inner_prefix.e")                       \
+  X(Text, n, "inner_prefix.n")                       \
+  X(Text, m, "inner_prefix.m")                       \
+  X(Text, circum, "inner_prefix.circum")             \
   X(Set, split_at_once, "inner_prefix_whole_split")  \
   X(Set, kept_whole, "inner_prefix_one_letter_kept") \
   X(Set, two_letter, "inner_prefix_two_letter")      \
@@ -149,7 +149,7 @@ bool strip_inner_prefix(Rule& r, const InnerPrefixUses& u) {
     return false;
   const PtrVar q = r.ptr_local();
   auto in = [&](const rvm::use::Set& s) { return r.in_set(s, u.inp, u.root_start, u.root_end); };
-  if (affix::begins(r, u.inp, u.root_start, u.p1, q)) {
+  if (affix::begins(r, u.inp, u.root_start, u.a, q)) {
     if (!in(u.split_at_once)) {
       if (!(r.scan(q, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.is(u.con))) return false;
       if (!affix::letters(r, u.inp, q, rvm::rightwards, 3)) return false;
@@ -157,12 +157,12 @@ bool strip_inner_prefix(Rule& r, const InnerPrefixUses& u) {
       if (!r.call(u.onset, q)) return false;
       if (!r.call(u.one_syllable, q, u.root_end)) return false;
     }
-  } else if (affix::begins(r, u.inp, u.root_start, u.p2, q) ||
-             (r.scan(u.root_start, u.inp, rvm::rightwards) && r.text(u.p3) &&
-              r.first_of_from_scan([&] { return r.text(u.p4); }, [&] { return r.text(u.p5); }) && r.keep_scan(q))) {
+  } else if (affix::begins(r, u.inp, u.root_start, u.be, q) ||
+             (r.scan(u.root_start, u.inp, rvm::rightwards) && r.text(u.e) &&
+              r.first_of_from_scan([&] { return r.text(u.n); }, [&] { return r.text(u.m); }) && r.keep_scan(q))) {
     if (!in(u.two_letter)) return false;
   } else {
-    if (!affix::begins(r, u.inp, u.root_start, u.p6, q)) return false;
+    if (!affix::begins(r, u.inp, u.root_start, u.circum, q)) return false;
     if (!r.call(u.potential_prefix, q)) return false;
     if (in(u.six_kept)) return false;
   }
@@ -233,8 +233,8 @@ bool strip_nonlex_prefixes(Rule& r, const StripNonlexUses& u) {
   return true;
 }
 
-// A single prefix: S1 before a consonant and a root its set lists; else
-// S2 to S5, stripped where a prefix may end, S3 only after the tests of
+// A single prefix: a- before a consonant and a root its set lists; else
+// semi-, non-, e- and x-, stripped where a prefix may end, non- only after the tests of
 // the letters that follow it.
 #define SINGLE_USES(X)                               \
   X(Stream, inp, "inp")                              \
@@ -245,15 +245,15 @@ bool strip_nonlex_prefixes(Rule& r, const StripNonlexUses& u) {
   X(Ptr, root_start, "root_start")                   \
   X(Ptr, root_end, "root_end")                       \
   X(Short, final_flag, "true_value")                 \
-  X(Text, s1, "single_prefix.S1")                    \
-  X(Text, s2, "single_prefix.S2")                    \
-  X(Text, s3, "single_prefix.S3")                    \
-  X(Text, s4, "single_prefix.S4")                    \
-  X(Text, s5, "single_prefix.S5")                    \
-  X(Text, s6, "single_prefix.S6")                    \
-  X(Text, s7, "single_prefix.S7")                    \
-  X(Text, s8, "single_prefix.S8")                    \
-  X(Text, s9, "single_prefix.S9")                    \
+  X(Text, a, "single_prefix.a")                      \
+  X(Text, semi, "single_prefix.semi")                \
+  X(Text, non, "single_prefix.non")                  \
+  X(Text, e_dash, "single_prefix.e_dash")            \
+  X(Text, x_dash, "single_prefix.x_dash")            \
+  X(Text, ce, "single_prefix.ce")                    \
+  X(Text, i, "single_prefix.i")                      \
+  X(Text, e, "single_prefix.e")                      \
+  X(Text, o, "single_prefix.o")                      \
   X(Set, after_s1, "single_prefix_after_s1")         \
   X(Set, after_s3, "single_prefix_after_s3")         \
   X(Set, capital_kept, "single_prefix_capital_kept") \
@@ -273,27 +273,27 @@ bool strip_single_nonlex_prefix(Rule& r, const SingleUses& u) {
     r.call(u.nonlex_prefixes, u.root_start, p, u.final_flag);
     return true;
   };
-  if (affix::begins(r, u.inp, u.root_start, u.s1, p)) {
+  if (affix::begins(r, u.inp, u.root_start, u.a, p)) {
     if (!(r.scan(p, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.is(u.con))) return false;
     if (!stretch_from_p(u.after_s1, 5, false)) return false;
     return strip();
   }
   const rvm::use::Text* found = nullptr;
-  for (const rvm::use::Text* t : {&u.s2, &u.s3, &u.s4, &u.s5})
+  for (const rvm::use::Text* t : {&u.semi, &u.non, &u.e_dash, &u.x_dash})
     if (affix::begins(r, u.inp, u.root_start, *t, p)) {
       found = t;
       break;
     }
   if (found == nullptr) return false;
   if (!r.call(u.potential_prefix, p)) return true;
-  if (found != &u.s3) return strip();
-  // The last letter of S3 in lower case and a capital after it.
+  if (found != &u.non) return strip();
+  // The last letter of non- in lower case and a capital after it.
   const bool capital = r.scan(p, u.inp, rvm::leftwards) && r.token_next(u.inp) && r.is(u.lower) &&
                        r.scan(p, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.is(u.upper);
   if (capital) return stretch_from_p(u.capital_kept, 3, true) ? true : strip();
   if (stretch_from_p(u.after_s3, 3, true)) return strip();
-  if (affix::begins(r, u.inp, p, u.s6)) return false;
-  for (const rvm::use::Text* t : {&u.s7, &u.s1, &u.s8, &u.s9})
+  if (affix::begins(r, u.inp, p, u.ce)) return false;
+  for (const rvm::use::Text* t : {&u.i, &u.a, &u.e, &u.o})
     if (affix::begins(r, u.inp, p, *t)) return true;
   if (stretch_from_p(u.s3_kept, 2, true)) return true;
   return strip();
@@ -345,7 +345,7 @@ bool strip_scientific_prefixes(Rule& r, const ScientificUses& u) {
   return true;
 }
 
-// The outer prefix (O1, else O2) with its tests, then the inner one (O5)
+// The outer prefix (un-, else dis-) with its tests, then the inner one (re-)
 // at the root's new start; an outer prefix does not end stripping.
 #define OUTER_USES(X)                           \
   X(Stream, inp, "inp")                         \
@@ -353,12 +353,12 @@ bool strip_scientific_prefixes(Rule& r, const ScientificUses& u) {
   X(Ptr, root_start, "root_start")              \
   X(Ptr, root_end, "root_end")                  \
   X(Short, zero, "zero_value")                  \
-  X(Text, o1, "outer_prefix.O1")                \
-  X(Text, o2, "outer_prefix.O2")                \
-  X(Text, o3, "outer_prefix.O3")                \
-  X(Text, o4, "outer_prefix.O4")                \
-  X(Text, o5, "outer_prefix.O5")                \
-  X(Text, o6, "outer_prefix.O6")                \
+  X(Text, un, "outer_prefix.un")                \
+  X(Text, dis, "outer_prefix.dis")              \
+  X(Text, der, "outer_prefix.der")              \
+  X(Text, i, "outer_prefix.i")                  \
+  X(Text, re, "outer_prefix.re")                \
+  X(Text, ali, "outer_prefix.ali")              \
   X(Set, o4_kept, "outer_prefix_o4_kept")       \
   X(Set, o4_refused, "outer_prefix_o4_refused") \
   X(Set, refused, "outer_prefix_refused")       \
@@ -380,11 +380,11 @@ bool strip_outer_prefixes(Rule& r, const OuterUses& u) {
   auto listed = [&](const rvm::use::Set& s, const PtrVar& from, int min, bool longest) {
     return affix::first_member(r, s, u.inp, u.root_start, ends_past(from, min, longest), at) != 0;
   };
-  const bool o1 = affix::begins(r, u.inp, u.root_start, u.o1, p);
-  if (o1 || affix::begins(r, u.inp, u.root_start, u.o2, p)) {
+  const bool o1 = affix::begins(r, u.inp, u.root_start, u.un, p);
+  if (o1 || affix::begins(r, u.inp, u.root_start, u.dis, p)) {
     if (o1) {
-      if (affix::begins(r, u.inp, p, u.o3)) return true;
-      if (affix::begins(r, u.inp, p, u.o4)) {
+      if (affix::begins(r, u.inp, p, u.der)) return true;
+      if (affix::begins(r, u.inp, p, u.i)) {
         if (listed(u.o4_kept, p, 3, false)) return true;
         if (listed(u.o4_refused, p, 2, false)) return false;
       }
@@ -395,9 +395,9 @@ bool strip_outer_prefixes(Rule& r, const OuterUses& u) {
   }
   // The inner prefix.
   const PtrVar q = r.ptr_local();
-  if (!affix::begins(r, u.inp, u.root_start, u.o5, q)) return true;
+  if (!affix::begins(r, u.inp, u.root_start, u.re, q)) return true;
   if (r.call(u.roots, u.root_start, u.root_end)) return false;
-  if (affix::begins(r, u.inp, q, u.o6)) return true;
+  if (affix::begins(r, u.inp, q, u.ali)) return true;
   if (r.in_set(u.inner_kept, u.inp, u.root_start, u.root_end)) return true;
   if (!r.call(u.potential_prefix, q)) return false;
   for (const uint32_t e : ends_past(q, 2, true)) {
@@ -431,8 +431,8 @@ bool strip_outer_prefixes(Rule& r, const OuterUses& u) {
   X(Ptr, word_start, "word_start")                 \
   X(Ptr, word_end, "word_end")                     \
   X(Short, final_flag, "true_value")               \
-  X(Text, s1, "single_prefix.S1")                  \
-  X(Text, s8, "single_prefix.S8")                  \
+  X(Text, a, "single_prefix.a")                    \
+  X(Text, e, "single_prefix.e")                    \
   X(Texts, n, "name_prefix.N1..name_prefix.N17")   \
   X(Set, kept, "name_prefix_kept")                 \
   X(Set, names, "name_prefix_names")               \
@@ -469,7 +469,7 @@ bool strip_pname_prefix(Rule& r, const PnameUses& u) {
 
   enum { none, plain, spanish, spanish_extended, syllable_tested } first = none;
   if (particle({&u.n[1]})) first = plain;
-  else if (particle({&u.n[2], &u.s1}) || particle({&u.n[2], &u.n[3]})) first = spanish;
+  else if (particle({&u.n[2], &u.a}) || particle({&u.n[2], &u.n[3]})) first = spanish;
   else if (particle({&u.n[4]})) first = plain;
   else if (particle({&u.n[5]})) first = spanish_extended;
   else if (particle({&u.n[6]})) first = syllable_tested;
@@ -491,8 +491,8 @@ bool strip_pname_prefix(Rule& r, const PnameUses& u) {
     return strip();
   }
 
-  const bool french = particle({&u.n[12], &u.n[13]}) || particle({&u.n[12], &u.n[14]}) || particle({&u.n[9], &u.s1}) ||
-                      particle({&u.n[9], &u.s8});
+  const bool french = particle({&u.n[12], &u.n[13]}) || particle({&u.n[12], &u.n[14]}) || particle({&u.n[9], &u.a}) ||
+                      particle({&u.n[9], &u.e});
   if (!french && !(particle({&u.n[10]}) || particle({&u.n[11]}) || particle({&u.n[9], &u.n[15]}) || particle({&u.n[16]})))
     return false;
   if (!french) return longest_past_p(u.names, 3) != 0 ? strip() : false;
@@ -502,7 +502,7 @@ bool strip_pname_prefix(Rule& r, const PnameUses& u) {
   uint32_t plural_at = 0;
   if (closes_root(q)) {
     r.mark(u.pl_sing, u.word_start, u.word_end);
-  } else if (s.ends(u.root_end.get(r), {spelling::keep(&plural_at), L(u.s8), L(u.n[17])}) && same(plural_at, q)) {
+  } else if (s.ends(u.root_end.get(r), {spelling::keep(&plural_at), L(u.e), L(u.n[17])}) && same(plural_at, q)) {
     r.mark(u.pl_es, u.word_start, u.word_end);
   } else if (s.ends(u.root_end.get(r), {L(u.n[17])})) {
     r.mark(u.pl_s, u.word_start, u.word_end);
@@ -528,13 +528,13 @@ bool strip_pname_prefix(Rule& r, const PnameUses& u) {
   X(Short, prefix_stripped, "prefix_stripped")            \
   X(Short, final_flag, "true_value")                      \
   X(Texts, prefix, "medial_prefix.L1..medial_prefix.L32") \
-  X(Text, f1, "medial_prefix.F1")                         \
-  X(Text, f2, "medial_prefix.F2")                         \
-  X(Text, f3, "medial_prefix.F3")                         \
-  X(Text, s1, "single_prefix.S1")                         \
-  X(Text, s8, "single_prefix.S8")                         \
-  X(Text, o4, "outer_prefix.O4")                          \
-  X(Text, o5, "outer_prefix.O5")                          \
+  X(Text, auto_, "medial_prefix.auto")                     \
+  X(Text, uni, "medial_prefix.uni")                       \
+  X(Text, castle, "medial_prefix.castle")                 \
+  X(Text, a, "single_prefix.a")                           \
+  X(Text, e, "single_prefix.e")                           \
+  X(Text, i, "outer_prefix.i")                            \
+  X(Text, re, "outer_prefix.re")                          \
   X(Texts, n, "name_prefix.N1..name_prefix.N17")          \
   X(Texts, m, "medial_prefix.M1..medial_prefix.M23")      \
   X(Set, f2_kept, "outer_prefix_o4_refused")              \
@@ -606,11 +606,11 @@ bool strip_medial_prefix(Rule& r, const MedialUses& u) {
     auto is = [&](const rvm::use::Text& f) {
       return affix::begins(r, u.inp, u.root_start, f, flag_end) && r.same(flag_end, p);
     };
-    if (is(u.f1)) {
+    if (is(u.auto_)) {
       if (!(r.scan(p, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.is(u.con))) return true;
-    } else if (is(u.f2)) {
+    } else if (is(u.uni)) {
       if (listed_past_p(u.f2_kept)) return true;
-    } else if (is(u.f3)) {
+    } else if (is(u.castle)) {
       // The prefix's fourth letter is dropped from the word.
       const PtrVar third = r.ptr_local(), fourth = r.ptr_local();
       const std::vector<uint32_t> after = affix::positions(r, u.inp, u.root_start, rvm::rightwards, at, &p);
@@ -635,10 +635,10 @@ bool strip_medial_prefix(Rule& r, const MedialUses& u) {
   const auto& m = u.m;
   const Entry shorts[] = {
       {&m[1], nullptr, no_group}, {&m[3], nullptr, group_a}, {&m[4], nullptr, group_b},
-      {&u.n[12], &u.s8, no_group},  {&u.n[12], &u.o4, group_a},  {&u.o4, &u.n[9], no_group},
-      {&u.o4, &m[5], no_group},   {&u.o4, &u.n[7], no_group},  {&u.o4, &u.n[8], group_c},
+      {&u.n[12], &u.e, no_group},  {&u.n[12], &u.i, group_a},  {&u.i, &u.n[9], no_group},
+      {&u.i, &m[5], no_group},   {&u.i, &u.n[7], no_group},  {&u.i, &u.n[8], group_c},
       {&m[6], nullptr, no_group}, {&m[7], nullptr, no_group}, {&m[8], &m[9], no_group},
-      {&m[8], &u.o4, group_a},
+      {&m[8], &u.i, group_a},
   };
   const Entry* matched = nullptr;
   for (const Entry& sh : shorts)
@@ -649,7 +649,7 @@ bool strip_medial_prefix(Rule& r, const MedialUses& u) {
     }
   if (matched == nullptr) return false;
   // One letter, then an ending that closes the root.
-  if (s.begins(p.get(), {spelling::any(), spelling::one_of({{L(m[2])}, {L(u.s8), L(u.n[12])}, {L(u.s8), L(u.n[17])}})},
+  if (s.begins(p.get(), {spelling::any(), spelling::one_of({{L(m[2])}, {L(u.e), L(u.n[12])}, {L(u.e), L(u.n[17])}})},
                closes_root))
     return true;
   switch (matched->group) {
@@ -660,23 +660,23 @@ bool strip_medial_prefix(Rule& r, const MedialUses& u) {
       uint32_t before_s = 0;
       const PtrVar e = r.ptr_local();
       e.set(r, u.root_end.get(r));
-      if (s.ends(u.root_end.get(r), {L(u.s8), spelling::keep(&before_s), L(u.n[17])})) e.set(r, before_s);
+      if (s.ends(u.root_end.get(r), {L(u.e), spelling::keep(&before_s), L(u.n[17])})) e.set(r, before_s);
       if (r.in_set(u.group_a_roots, u.inp, p, e)) return strip();
       if (s.ends(p.get(), {L(m[13])}) && r.scan(p, u.inp, rvm::rightwards) && r.text(u.n[17]) && r.keep_scan(p) &&
-          (after_p({L(u.s8), L(u.n[7])}) || after_p({L(u.s8), L(m[5])})))
+          (after_p({L(u.e), L(u.n[7])}) || after_p({L(u.e), L(m[5])})))
         return strip();
       break;
     }
     case group_b:
-      if (after_p({L(u.s1), L(m[14])}) || after_p({L(u.s1), L(m[15])}) || after_p({L(u.s1), L(m[16])}) ||
-          after_p({L(u.s8), C()}) || after_p({L(m[12]), V()}) || after_p({L(m[17]), V()}) || after_p({L(m[18])}) ||
+      if (after_p({L(u.a), L(m[14])}) || after_p({L(u.a), L(m[15])}) || after_p({L(u.a), L(m[16])}) ||
+          after_p({L(u.e), C()}) || after_p({L(m[12]), V()}) || after_p({L(m[17]), V()}) || after_p({L(m[18])}) ||
           after_p({L(m[19]), L(m[20])}) || after_p({L(m[19]), L(m[21])}) || after_p({L(m[11]), L(m[19])}) ||
           after_p({L(m[11]), L(u.n[8]), L(m[19])}) || after_p({L(u.n[17]), L(m[11])}) || after_p({L(u.n[17]), L(m[22])}) ||
           after_p({L(m[23])}))
         return strip();
       break;
     case group_c:
-      if (after_p({L(u.o5)})) return strip();
+      if (after_p({L(u.re)})) return strip();
       break;
     case no_group: break;
   }

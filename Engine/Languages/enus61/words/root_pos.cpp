@@ -30,37 +30,36 @@ constexpr int kMaxWordsInPhrase = 10000;
   X(Short, reading_noun, "reading_noun") \
   X(Short, reading_verb, "reading_verb") \
   X(Short, reading_adj, "reading_adj")   \
-  X(Text, s1, "pos.S1")                  \
-  X(Text, s2, "pos.S2")                  \
-  X(Text, s3, "pos.S3")                  \
-  X(Text, s4, "pos.S4")                  \
-  X(Text, s5, "pos.S5")                  \
-  X(Text, s6, "pos.S6")                  \
-  X(Text, s7, "pos.S7")                  \
-  X(Text, s8, "pos.S8")                  \
-  X(Text, s9, "pos.S9")                  \
-  X(Text, s10, "pos.S10")                \
-  X(Text, n1, "pos.N1")                  \
-  X(Text, n2, "pos.N2")                  \
-  X(Text, n3, "pos.N3")                  \
-  X(Text, n4, "pos.N4")                  \
-  X(Text, n5, "pos.N5")                  \
-  X(Text, a1, "pos.A1")                  \
-  X(Text, a2, "pos.A2")                  \
-  X(Text, a3, "pos.A3")                  \
-  X(Text, a4, "pos.A4")                  \
-  X(Text, v1, "pos.V1")                  \
-  X(Text, v2, "pos.V2")                  \
-  X(Text, v3, "pos.V3")                  \
-  X(Text, v4, "pos.V4")                  \
-  X(Text, v5, "pos.E1")                  \
-  X(Text, v6, "pos.V6")                  \
-  X(Text, v7, "pos.V7")                  \
-  X(Text, v8, "pos.V8")                  \
-  X(Text, j1, "pos.J1")                  \
-  X(Text, j2, "pos.J2")                  \
-  X(Text, j3, "pos.J3")                  \
-  X(Text, j4, "pos.J4")
+  X(Text, ing, "pos.ing")                \
+  X(Text, i, "pos.i")                    \
+  X(Text, z, "pos.z")                    \
+  X(Text, se, "pos.se")                  \
+  X(Text, fy, "pos.fy")                  \
+  X(Text, al, "pos.al")                  \
+  X(Text, iz, "pos.iz")                  \
+  X(Text, ened, "pos.ened")              \
+  X(Text, ising, "pos.ising")            \
+  X(Text, ed, "pos.ed")                  \
+  X(Text, ment, "pos.ment")              \
+  X(Text, ion, "pos.ion")                \
+  X(Text, ness, "pos.ness")              \
+  X(Text, ity, "pos.ity")                \
+  X(Text, ism, "pos.ism")                \
+  X(Text, able, "pos.able")              \
+  X(Text, ous, "pos.ous")                \
+  X(Text, ible, "pos.ible")              \
+  X(Text, be, "pos.be")                  \
+  X(Text, em, "pos.em")                  \
+  X(Text, mis, "pos.mis")                \
+  X(Text, out, "pos.out")                \
+  X(Text, en, "pos.en")                  \
+  X(Text, re, "pos.re")                  \
+  X(Text, de, "pos.de")                  \
+  X(Text, over, "pos.over")              \
+  X(Text, un, "pos.un")                  \
+  X(Text, in, "pos.in")                  \
+  X(Text, il, "pos.il")                  \
+  X(Text, im, "pos.im")
 RVM_USES(RootPosUses, ROOT_POS_USES);
 
 // The reading the letters before and after the root give; the whole word
@@ -77,19 +76,19 @@ bool get_root_POS_from_morph(Rule& r, const RootPosUses& u, PtrVar word_start, P
     return s.ends(root_start.get(), {one_of(std::move(alts))}, at_start);
   };
   auto set = [&](const rvm::use::Short& v) { return reading.set(r, v.get(r)), true; };
-  if (after({{L(u.s1)},
-             {L(u.s2), one_of({{L(u.s3)}, {L(u.s4)}, {L(u.s5)}})},
-             {L(u.s6), one_of({{L(u.s7)}, {L(u.s9)}})},
-             {L(u.s8)},
-             {L(u.s10)}}))
+  if (after({{L(u.ing)},
+             {L(u.i), one_of({{L(u.z)}, {L(u.se)}, {L(u.fy)}})},
+             {L(u.al), one_of({{L(u.iz)}, {L(u.ising)}})},
+             {L(u.ened)},
+             {L(u.ed)}}))
     return set(u.reading_verb);
-  if (after({{L(u.n1)}, {L(u.n2)}, {L(u.n3)}, {L(u.n4)}, {L(u.n5)}})) return set(u.reading_noun);
-  if (after({{L(u.a1)}, {L(u.a2)}, {L(u.a3)}, {L(u.a4)}})) return set(u.reading_adj);
-  if (before({{L(u.v1)}, {L(u.v2)}, {L(u.v3)}, {L(u.v4)}, {L(u.v5)}, {L(u.v6)}, {L(u.v7)}, {L(u.v8)}}))
+  if (after({{L(u.ment)}, {L(u.ion)}, {L(u.ness)}, {L(u.ity)}, {L(u.ism)}})) return set(u.reading_noun);
+  if (after({{L(u.al)}, {L(u.able)}, {L(u.ous)}, {L(u.ible)}})) return set(u.reading_adj);
+  if (before({{L(u.be)}, {L(u.em)}, {L(u.mis)}, {L(u.out)}, {L(u.en)}, {L(u.re)}, {L(u.de)}, {L(u.over)}}))
     return set(u.reading_verb);
   // An adjective prefix before a plural ending makes a noun (unknowns).
   if (r.token_is(r.token_after(root_end.get(), u.morph), u.s_morph)) return false;
-  if (before({{L(u.j1)}, {L(u.j2)}, {L(u.j3)}, {L(u.j4)}})) return set(u.reading_adj);
+  if (before({{L(u.un)}, {L(u.in)}, {L(u.il)}, {L(u.im)}})) return set(u.reading_adj);
   return false;
 }
 
@@ -156,8 +155,8 @@ struct Frame {
   X(Short, reading_verb, "reading_verb")          \
   X(Ptr, next_start, "next_word_start")           \
   X(Ptr, next_end, "next_word_end")               \
-  X(Text, e1, "pos.E1")                           \
-  X(Text, e2, "pos.E2")                           \
+  X(Text, en, "pos.en")                           \
+  X(Text, ed, "pos.ed")                           \
   X(Rule, from_morphs, "get_root_POS_from_morph")
 RVM_USES(NounVerbUses, NOUN_VERB_USES);
 
@@ -166,7 +165,7 @@ bool test_noun_verb(Rule& r, const NounVerbUses& u, PtrVar start, PtrVar end) {
   if (f.from_morphs) return true;
   f.next_word();
   if (f.is(u.verb) || f.is(u.verb_adj)) return f.set(u.reading_verb);
-  if (f.ends_with(end, u.e1) || f.ends_with(end, u.e2)) return f.set(u.reading_verb);
+  if (f.ends_with(end, u.en) || f.ends_with(end, u.ed)) return f.set(u.reading_verb);
   if (f.is(u.noun) || f.is(u.adj) || f.is(u.noun_adj)) return f.set(u.reading_noun);
   return u.reading.set(r, 0);
 }
@@ -215,8 +214,8 @@ bool test_verb_adj(Rule& r, const VerbAdjUses& u, PtrVar start, PtrVar end) {
   X(Short, reading, "nva_reading")                \
   X(Short, reading_noun, "reading_noun")          \
   X(Short, reading_adj, "reading_adj")            \
-  X(Text, e1, "pos.E1")                           \
-  X(Text, e2, "pos.E2")                           \
+  X(Text, en, "pos.en")                           \
+  X(Text, ed, "pos.ed")                           \
   X(Set, before_adj, "before_adjective")          \
   X(Rule, from_morphs, "get_root_POS_from_morph")
 RVM_USES(NounAdjUses, NOUN_ADJ_USES);
@@ -224,7 +223,7 @@ RVM_USES(NounAdjUses, NOUN_ADJ_USES);
 bool test_noun_adj(Rule& r, const NounAdjUses& u, PtrVar start, PtrVar end) {
   Frame f(r, u, start, end);
   if (f.from_morphs) return true;
-  if (f.ends_with(end, u.e1)) return f.set(u.reading_adj);
+  if (f.ends_with(end, u.en)) return f.set(u.reading_adj);
   const uint32_t last_morph = r.token_before(r.context(f.we.get(), u.morph, rvm::leftwards), u.morph);
   if (f.is(u.poss) || (f.is(u.noun) && f.is(u.pl)) || r.token_is(last_morph, u.s_morph)) return f.set(u.reading_noun);
   if (f.is(u.noun)) return f.set(u.reading_noun);

@@ -67,7 +67,7 @@ bool i_to_y(Rule& r, const IToYUses& u) {
 
 
 // The letters of the repairs: one-letter M1-M24, two-letter D1-D12,
-// three-letter T1, T2, four-letter Q1, Q2, and the restored letter.
+// the endings uir, idg, ough and judg, and the restored letter.
 #define INSERT_E_USES(X)                         \
   X(Stream, inp, "inp")                          \
   X(Stream, word, "word")                        \
@@ -87,10 +87,10 @@ bool i_to_y(Rule& r, const IToYUses& u) {
   X(Short, root_changed, "root_changed")         \
   X(Texts, m, "repair.M1..repair.M24")           \
   X(Texts, d, "repair.D1..repair.D12")           \
-  X(Text, t1, "repair.T1")                       \
-  X(Text, t2, "repair.T2")                       \
-  X(Text, q1, "repair.Q1")                       \
-  X(Text, q2, "repair.Q2")                       \
+  X(Text, uir, "repair.uir")                     \
+  X(Text, idg, "repair.idg")                     \
+  X(Text, ough, "repair.ough")                   \
+  X(Text, judg, "repair.judg")                   \
   X(Text, restored, "repair.R")                  \
   X(Set, with_e, "e_roots")                      \
   X(Set, without_e, "no_e_roots")                \
@@ -177,11 +177,11 @@ bool insert_e(Rule& r, const InsertEUses& u) {
     }
   }
   // C4: -ough (toughed).
-  if (ends({L(u.q1)}, inside)) return false;
+  if (ends({L(u.ough)}, inside)) return false;
   // C5: a root in e before -ed (agreed: agree).
   if (ends({M(3)}) && s.begins(end, {D(11)})) return insert();
   // C6: -uire (required).
-  if (ends({L(u.t1)})) return insert();
+  if (ends({L(u.uir)})) return insert();
   // C7: u or h before -ie.
   if (ends({one_of({{M(8)}, {M(11)}})}) && s.begins(end, {D(12)})) return false;
   // C8: -er keeps what it has (entered), except after a bare s.
@@ -228,7 +228,7 @@ bool insert_e(Rule& r, const InsertEUses& u) {
   // C14: -ange, -enge, -unge, -inge (changed, plunged).
   if (ends({C(), one_of({{M(3)}, {M(2)}, {M(6), M(17)}, {M(17)}, {M(4)}}), D(10)})) return insert();
   // C15: u, v, a consonant and u, -idge (continued, loved, bridged).
-  if (ends({one_of({{M(8)}, {M(20)}, {C(), M(17)}, {L(u.t2)}})})) return insert();
+  if (ends({one_of({{M(8)}, {M(20)}, {C(), M(17)}, {L(u.idg)}})})) return insert();
   // C16: a consonant after ua or ui (persuaded, guided).
   if (ends({M(17), one_of({{M(2)}, {M(4)}}), C()})) return insert();
   // C17: -ble, -cle, -zle ... after a vowel (bubbled, puzzled, sampled).
@@ -240,7 +240,7 @@ bool insert_e(Rule& r, const InsertEUses& u) {
   }
   if (cvc(true)) return insert();
   // C19: -judge.
-  if (ends({L(u.q2)})) return insert();
+  if (ends({L(u.judg)})) return insert();
   return false;
 }
 
