@@ -215,7 +215,6 @@ bool test_verb_adj(Rule& r, const VerbAdjUses& u, PtrVar start, PtrVar end) {
   X(Short, reading_noun, "reading_noun")          \
   X(Short, reading_adj, "reading_adj")            \
   X(Text, en, "pos.en")                           \
-  X(Text, ed, "pos.ed")                           \
   X(Set, before_adj, "before_adjective")          \
   X(Rule, from_morphs, "get_root_POS_from_morph")
 RVM_USES(NounAdjUses, NOUN_ADJ_USES);
