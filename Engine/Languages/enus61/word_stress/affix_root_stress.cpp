@@ -40,8 +40,8 @@ uint32_t first_full_vowel(const Rule& r, int32_t phone, const rvm::use::Value& v
   X(Short, prefixes, "numPrefixes")          \
   X(Short, prefix_stress, "prefixStress")    \
   X(Ptr, morph_end, "morph_end")             \
-  X(Text, two, "stress.prefix2")             \
-  X(Text, four, "stress.prefix4")            \
+  X(Text, ex, "stress.prefix_ex")            \
+  X(Text, mini, "stress.prefix_mini")        \
   X(Set, primary_a, "prefix_primary")        \
   X(Set, primary_b, "prefix_primary_2")      \
   X(Set, secondary, "prefix_secondary")      \
@@ -69,7 +69,7 @@ bool assign_prefix_stress(Rule& r, const PrefixUses& u, PtrVar start, PtrVar mor
       return r.scan(from, u.inp, rvm::rightwards, rvm::unfenced) && r.text(lit) && r.keep_scan(at) &&
              r.only_marks_between(r.context(at.get(), u.inp), p_end, u.inp);
     };
-    int16_t v = exactly(u.two) || exactly(u.four) ? 1 : 2;
+    int16_t v = exactly(u.ex) || exactly(u.mini) ? 1 : 2;
     if (vowel != 0 && r.token_is(vowel, u.red)) {
       v = 0;
     } else {
@@ -102,9 +102,12 @@ bool assign_prefix_stress(Rule& r, const PrefixUses& u, PtrVar start, PtrVar mor
   X(Value, vow, "phone.class=vow")           \
   X(Value, red, "phone.manner_of_artic=red") \
   X(Short, suffix_stress, "suffixStress")    \
-  X(Text, s1, "stress.S1")                   \
-  X(Text, s2, "stress.S2")                   \
-  X(Texts, l, "stress.L1..stress.L4")        \
+  X(Text, ee, "stress.suffix_ee")            \
+  X(Text, r, "stress.suffix_r")              \
+  X(Text, i, "stress.suffix_i")              \
+  X(Text, z, "stress.suffix_z")              \
+  X(Text, s, "stress.suffix_s")              \
+  X(Text, e, "stress.suffix_e")              \
   X(Rule, insert, "insert_stress")
 RVM_USES(SuffixUses, SUFFIX_USES);
 
@@ -127,9 +130,9 @@ bool assign_suffix_stress(Rule& r, const SuffixUses& u, PtrVar word_end) {
     return r.boundary_over_marks(r.context(at.get(), u.inp), u.inp, end_stream);
   };
   if (u.suffix_stress.get(r) == 0) {
-    if (spells({&u.s1}) || spells({&u.s1, &u.s2}))
+    if (spells({&u.ee}) || spells({&u.ee, &u.r}))
       u.suffix_stress.set(r, 1);
-    else if (spells({&u.l[1], &u.l[2], &u.l[4]}) || spells({&u.l[1], &u.l[3], &u.l[4]}))
+    else if (spells({&u.i, &u.z, &u.e}) || spells({&u.i, &u.s, &u.e}))
       u.suffix_stress.set(r, 2);
     else
       return false;
@@ -348,9 +351,16 @@ bool apply_longalt_final_two_opt(Rule& r, const FinalTwoOptUses& u) {
   X(Ptr, morph_end, "morph_end")                        \
   X(Short, origin, "word_origin_lang")                  \
   X(Short, spanish, "lang_spanish")                     \
-  X(Text, e1, "spanish.E1")                             \
-  X(Text, e2, "spanish.E2")                             \
-  X(Texts, k, "spanish.K1..spanish.K10")                \
+  X(Text, so, "spanish.so")                             \
+  X(Text, at, "spanish.at")                             \
+  X(Text, a, "spanish.a")                               \
+  X(Text, d, "spanish.d")                               \
+  X(Text, t, "spanish.t")                               \
+  X(Text, o, "spanish.o")                               \
+  X(Text, e, "spanish.e")                               \
+  X(Text, rod, "spanish.rod")                           \
+  X(Text, c, "spanish.c")                               \
+  X(Text, s, "spanish.s")                               \
   X(Rule, long_alt, "apply_long_alternation")           \
   X(Rule, final_two_opt, "apply_longalt_final_two_opt")
 RVM_USES(SpanishUses, SPANISH_USES);
@@ -378,10 +388,10 @@ bool apply_spanish_stress(Rule& r, const SpanishUses& u) {
     r.call(u.long_alt, s, n);
     return true;
   };
-  if (ends({{&u.e1, &u.e2}}) || ends({{&u.k[4], &u.k[5]}, {&u.k[2], &u.k[3]}, {&u.k[1]}})) return stress(1);
+  if (ends({{&u.so, &u.at}}) || ends({{&u.o, &u.a}, {&u.d, &u.t}, {&u.a}})) return stress(1);
   if (u.origin.get(r) != u.spanish.get(r)) return false;
-  if (ends({{&u.k[8]}, {&u.k[6], &u.k[7]}})) return stress(0);
-  if (ends({{&u.k[4], &u.k[5]}, {&u.k[9]}}) || ends({{&u.k[10]}, {&u.k[4], &u.k[5]}, {&u.k[9]}})) return stress(2);
+  if (ends({{&u.rod}, {&u.a, &u.e}})) return stress(0);
+  if (ends({{&u.o, &u.a}, {&u.c}}) || ends({{&u.s}, {&u.o, &u.a}, {&u.c}})) return stress(2);
   r.call(u.final_two_opt);
   return true;
 }

@@ -50,10 +50,56 @@ using spelling::one_of;
   X(Ptr, prev_start, "prev_word_start")       \
   X(Ptr, prev_end, "prev_word_end")           \
   X(Token, var, "syll_var")                   \
-  X(Text, m, "class.M")                       \
-  X(Text, q1, "class.Q1")                     \
-  X(Text, q2, "class.Q2")                     \
-  X(Texts, l, "class.L1..class.L49")          \
+  X(Text, primary, "class.primary")           \
+  X(Text, phone_s, "class.phone_s")           \
+  X(Text, phone_z, "class.phone_z")           \
+  X(Text, permit, "class.permit")             \
+  X(Text, space, "class.space")               \
+  X(Text, percent, "class.percent")           \
+  X(Text, dollar, "class.dollar")             \
+  X(Text, s, "class.s")                       \
+  X(Text, in, "class.in")                     \
+  X(Text, de, "class.de")                     \
+  X(Text, crease, "class.crease")             \
+  X(Text, process, "class.process")           \
+  X(Text, minute, "class.minute")             \
+  X(Text, valid, "class.valid")               \
+  X(Text, stinct, "class.stinct")             \
+  X(Text, compact, "class.compact")           \
+  X(Text, perfect, "class.perfect")           \
+  X(Text, attribute, "class.attribute")       \
+  X(Text, a, "class.a")                       \
+  X(Text, d, "class.d")                       \
+  X(Text, e, "class.e")                       \
+  X(Text, g, "class.g")                       \
+  X(Text, separ, "class.separ")               \
+  X(Text, moder, "class.moder")               \
+  X(Text, ate, "class.ate")                   \
+  X(Text, ab, "class.ab")                     \
+  X(Text, exc, "class.exc")                   \
+  X(Text, mis, "class.mis")                   \
+  X(Text, use, "class.use")                   \
+  X(Text, refuse, "class.refuse")             \
+  X(Text, di, "class.di")                     \
+  X(Text, ffuse, "class.ffuse")               \
+  X(Text, convict, "class.convict")           \
+  X(Text, conduct, "class.conduct")           \
+  X(Text, suspect, "class.suspect")           \
+  X(Text, content, "class.content")           \
+  X(Text, apostrophe_s, "class.apostrophe_s") \
+  X(Text, s_apostrophe, "class.s_apostrophe") \
+  X(Text, heart, "class.heart")               \
+  X(Text, fatigue, "class.fatigue")           \
+  X(Text, rebel, "class.rebel")               \
+  X(Text, rec, "class.rec")                   \
+  X(Text, or_letters, "class.or")             \
+  X(Text, k, "class.k")                       \
+  X(Text, bypass, "class.bypass")             \
+  X(Text, too, "class.too")                   \
+  X(Text, abscond, "class.abscond")           \
+  X(Text, caboose, "class.caboose")           \
+  X(Text, document, "class.document")         \
+  X(Text, u, "class.u")                       \
   X(Set, s454, "class_noun_verb")             \
   X(Set, s455, "class_noun_verb_first")       \
   X(Set, s456, "class_increase")              \
@@ -78,7 +124,6 @@ RVM_USES(ClassStressUses, CLASS_STRESS_USES);
 bool multi_stress(Rule& r, const ClassStressUses& u, PtrVar root_start, PtrVar root_end) {
   spelling::Spelling s(r, u.inp, u.f2, u.vow, u.con);
   const int32_t phrase = u.f2.data()[0];
-  auto lit = [&](int n) { return L(u.l[n]); };
   // Two positions of the inp stream are one place when no letter lies
   // between them.
   auto same = [&](uint32_t a, uint32_t b) { return r.before_token(a, u.inp) == r.before_token(b, u.inp); };
@@ -106,14 +151,14 @@ bool multi_stress(Rule& r, const ClassStressUses& u, PtrVar root_start, PtrVar r
     r.call(u.adj_stress, root_start, root_end);
     return true;
   };
-  // The root's k-th syllable takes the stress value M; when it has none
+  // The root's k-th syllable takes the primary stress; when it has none
   // the rule fails.
   auto syllable_mark = [&](int k) {
     uint32_t from = r.context(root_start.get(), u.syllable);
     for (int i = 1; from != 0; ++i) {
       const uint32_t t = r.token_after(from, u.syllable);
       if (t == 0) break;
-      if (i == k) return insert_syllable(r, u.syllable, u.var, from, rvm::tok_right(t), u.m.short_value());
+      if (i == k) return insert_syllable(r, u.syllable, u.var, from, rvm::tok_right(t), u.primary.short_value());
       from = rvm::tok_right(t);
     }
     return false;
@@ -144,9 +189,9 @@ bool multi_stress(Rule& r, const ClassStressUses& u, PtrVar root_start, PtrVar r
   };
   // The next word begins with the literal and ends the phrase there, or a
   // conjunction follows it.
-  auto next_word_begins = [&](int n) {
+  auto next_word_begins = [&](const rvm::use::Text& literal) {
     const uint32_t next = word_after(u.word_end.get(r));
-    return next != 0 && s.begins(rvm::tok_left(next), {lit(n)}, [&](uint32_t pos) {
+    return next != 0 && s.begins(rvm::tok_left(next), {L(literal)}, [&](uint32_t pos) {
       return r.boundary_over_marks(pos, u.inp, phrase) || r.token_is(r.token_after(pos, u.word), u.conj);
     });
   };
@@ -155,7 +200,7 @@ bool multi_stress(Rule& r, const ClassStressUses& u, PtrVar root_start, PtrVar r
   if (in_set(u.s454)) return pattern(reading_after(u.noun_verb) == verb ? 2 : 3);
   if (in_set(u.s455)) {
     // The noun before the words it goes with (a permit is required).
-    bool c2 = s.begins(u.word_start.get(r), {lit(1)}, [&](uint32_t pos) { return same(pos, u.word_end.get(r)); });
+    bool c2 = s.begins(u.word_start.get(r), {L(u.permit)}, [&](uint32_t pos) { return same(pos, u.word_end.get(r)); });
     if (c2) {
       uint32_t next = word_after(u.word_end.get(r));
       auto listed = [&](uint32_t t) {
@@ -164,7 +209,8 @@ bool multi_stress(Rule& r, const ClassStressUses& u, PtrVar root_start, PtrVar r
         u.next_end.set(r, rvm::tok_right(t));
         return r.in_set(u.s291, u.inp, u.next_start, u.next_end);
       };
-      c2 = (r.token_is(next, u.aux) && r.token_is(next, u.be) && listed(word_after(rvm::tok_right(next)))) || listed(next);
+      c2 = (r.token_is(next, u.aux) && r.token_is(next, u.be) && listed(word_after(rvm::tok_right(next)))) ||
+           listed(next);
     }
     if (c2) return pattern(1);
     return pattern(reading_after(u.noun_verb) == verb ? 2 : 1);
@@ -172,16 +218,17 @@ bool multi_stress(Rule& r, const ClassStressUses& u, PtrVar root_start, PtrVar r
   if (in_set(u.s456)) {
     if (reading_after(u.noun_verb) == noun) return pattern(3);
     // After a measure of it (a ten percent increase).
-    const bool c3 = s.ends(u.word_start.get(r), {one_of({{lit(3)}, {lit(4)}, {lit(4), lit(5)}}), lit(2)}) &&
-                    s.begins(u.word_start.get(r), {one_of({{lit(6)}, {lit(7)}}), lit(8)},
-                             [&](uint32_t pos) { return same(pos, u.word_end.get(r)); });
+    const bool c3 =
+        s.ends(u.word_start.get(r), {one_of({{L(u.percent)}, {L(u.dollar)}, {L(u.dollar), L(u.s)}}), L(u.space)}) &&
+        s.begins(u.word_start.get(r), {one_of({{L(u.in)}, {L(u.de)}}), L(u.crease)},
+                 [&](uint32_t pos) { return same(pos, u.word_end.get(r)); });
     return pattern(c3 ? 3 : 2);
   }
   if (in_set(u.s457)) return pattern(reading_after(u.noun_verb) == noun ? 3 : 4);
   // 5-9: single roots.
-  if (spelled({lit(9)})) return pattern(reading_after(u.noun_verb) == verb ? 4 : 3);
-  if (spelled({lit(10)})) return pattern(reading_after(u.noun_adj) == adj ? 4 : 1);
-  if (spelled({lit(11), one_of({{lit(12)}, {lit(13)}})})) {
+  if (spelled({L(u.process)})) return pattern(reading_after(u.noun_verb) == verb ? 4 : 3);
+  if (spelled({L(u.minute)})) return pattern(reading_after(u.noun_adj) == adj ? 4 : 1);
+  if (spelled({L(u.in), one_of({{L(u.valid)}, {L(u.stinct)}})})) {
     if (!whole) return pattern(reading_after(u.noun_adj) == adj ? 2 : 3);
     uint32_t before = word_before(root_start.get());
     bool c7a = r.token_is(before, u.det) || r.token_is(before, u.poss);
@@ -193,7 +240,7 @@ bool multi_stress(Rule& r, const ClassStressUses& u, PtrVar root_start, PtrVar r
     if (c7a || r.token_is(after, u.noun) || r.token_is(after, u.adj)) return pattern(3);
     return pattern(reading_after(u.noun_adj) == adj ? 2 : 3);
   }
-  if (spelled({lit(14)})) {
+  if (spelled({L(u.compact)})) {
     if (word_is(u.verb)) return pattern(1);
     if (whole) {
       // Predicative at the phrase's end: is compact.
@@ -210,45 +257,45 @@ bool multi_stress(Rule& r, const ClassStressUses& u, PtrVar root_start, PtrVar r
     }
     return pattern(reading_after(u.noun_adj) == noun ? 1 : 4);
   }
-  if (spelled({lit(15)})) return pattern(reading_after(u.verb_adj) == verb ? 2 : 1);
+  if (spelled({L(u.perfect)})) return pattern(reading_after(u.verb_adj) == verb ? 2 : 1);
   // 10-14: the -ate words and attribute.
   if (in_set(u.s458)) {
     if (reading_after(u.noun_verb) == verb) return alternation(2, 0);
     return syllable_mark(1);
   }
-  if (spelled({lit(16)})) {
+  if (spelled({L(u.attribute)})) {
     if (reading_after(u.noun_verb) == noun) return alternation(2, 0);
     return syllable_mark(2);
   }
   if (in_set(u.s459)) return reading_after(u.verb_adj) == verb ? alternation(2, 0) : adjective();
   if (in_set(u.s460)) {
     if (reading_after(u.verb_adj) == adj) return adjective();
-    const bool c13 = s.begins(root_start.get(), {one_of({{lit(17), lit(18)},
-                                                         {lit(17), lit(5)},
-                                                         {lit(19), lit(20)},
-                                                         {lit(19), lit(49)},
-                                                         {lit(21)}})});
+    const bool c13 = s.begins(root_start.get(), {one_of({{L(u.a), L(u.d)},
+                                                         {L(u.a), L(u.s)},
+                                                         {L(u.d), L(u.e)},
+                                                         {L(u.d), L(u.u)},
+                                                         {L(u.g)}})});
     if (c13 && reading_after(u.noun_verb) == noun) return adjective();
     return alternation(2, 0);
   }
-  if (spelled({one_of({{lit(22)}, {lit(23)}}), lit(24)}))
+  if (spelled({one_of({{L(u.separ)}, {L(u.moder)}}), L(u.ate)}))
     return reading_after(u.noun_verb) == noun ? adjective() : alternation(2, 0);
   // 15-17: the noun's or the adjective's voiceless last phone.
-  if (spelled({one_of({{lit(25)}, {lit(26)}, {lit(27)}}), lit(28)})) {
-    if (reading_after(u.noun_verb) == noun) replace(last_phone(), u.q1);
+  if (spelled({one_of({{L(u.ab)}, {L(u.exc)}, {L(u.mis)}}), L(u.use)})) {
+    if (reading_after(u.noun_verb) == noun) replace(last_phone(), u.phone_s);
     return pattern(2);
   }
-  if (spelled({lit(29)})) {
+  if (spelled({L(u.refuse)})) {
     if (reading_after(u.noun_verb) == noun) {
-      replace(last_phone(), u.q1);
+      replace(last_phone(), u.phone_s);
       return pattern(3);
     }
     return pattern(2);
   }
-  if (spelled({one_of({{lit(30)}, {lit(20)}}), lit(31)})) {
+  if (spelled({one_of({{L(u.di)}, {L(u.e)}}), L(u.ffuse)})) {
     const int16_t reading = reading_after(u.verb_adj);
     if (const uint32_t ph = last_phone(); ph != 0) {
-      if (!(reading == adj && replace(ph, u.q1))) replace(ph, u.q2);
+      if (!(reading == adj && replace(ph, u.phone_s))) replace(ph, u.phone_z);
       return pattern(2);
     }
   }
@@ -261,24 +308,25 @@ bool multi_stress(Rule& r, const ClassStressUses& u, PtrVar root_start, PtrVar r
     }
     return v;
   };
-  if (spelled({one_of({{lit(32)}, {lit(33)}})})) return pattern(full_reading({&u.noun_verb}) == verb ? 2 : 1);
-  if (spelled({lit(34)})) {
+  if (spelled({one_of({{L(u.convict)}, {L(u.conduct)}})})) return pattern(full_reading({&u.noun_verb}) == verb ? 2 : 1);
+  if (spelled({L(u.suspect)})) {
     const int16_t v = full_reading({&u.noun_verb});
     return pattern(v == noun || v == adj ? 3 : 2);
   }
-  if (spelled({lit(35)})) {
+  if (spelled({L(u.content)})) {
     // To one's heart's content.
-    const bool c20 = same(root_end.get(), u.word_end.get(r)) &&
-                     s.ends(r.context(root_start.get(), u.word, rvm::leftwards),
-                            {lit(38), one_of({{lit(36)}, {lit(37)}}), lit(2)}, [&](uint32_t pos) {
-                              const uint32_t t = word_before(pos);
-                              return r.token_is(t, u.det) && r.token_is(t, u.poss);
-                            });
+    const bool c20 =
+        same(root_end.get(), u.word_end.get(r)) &&
+        s.ends(r.context(root_start.get(), u.word, rvm::leftwards),
+               {L(u.heart), one_of({{L(u.apostrophe_s)}, {L(u.s_apostrophe)}}), L(u.space)}, [&](uint32_t pos) {
+                 const uint32_t t = word_before(pos);
+                 return r.token_is(t, u.det) && r.token_is(t, u.poss);
+               });
     if (c20) return pattern(2);
     const int16_t v = full_reading({&u.noun_verb, &u.noun_adj});
     return pattern(v == verb || v == adj ? 2 : 3);
   }
-  if (spelled({lit(39)})) {
+  if (spelled({L(u.fatigue)})) {
     // Capitalised inside the sentence: a name.
     const uint32_t start = u.sentence_start.get(r);
     const bool at_sentence_start = start != 0 && same(root_start.get(), start);
@@ -287,19 +335,19 @@ bool multi_stress(Rule& r, const ClassStressUses& u, PtrVar root_start, PtrVar r
     if (!at_sentence_start && r.token_is(first, u.upper) && r.token_is(second, u.lower)) return pattern(3);
     return pattern(full_reading({&u.noun_adj}) == adj ? 3 : 2);
   }
-  if (spelled({lit(40)})) return pattern(full_reading({&u.noun_verb, &u.noun_adj}) == noun ? 3 : 2);
+  if (spelled({L(u.rebel)})) return pattern(full_reading({&u.noun_verb, &u.noun_adj}) == noun ? 3 : 2);
   // 23: a root that begins so and ends there.
-  if (s.begins(root_start.get(), {lit(41), one_of({{lit(42), one_of({{lit(19)}, {lit(5)}})}, {lit(43)}})},
+  if (s.begins(root_start.get(), {L(u.rec), one_of({{L(u.or_letters), one_of({{L(u.d)}, {L(u.s)}})}, {L(u.k)}})},
                [&](uint32_t pos) { return r.boundary_over_marks(pos, u.inp, u.f3.data()[0]); }))
     return pattern(word_is(u.adj) || word_is(u.noun) ? 3 : 2);
-  if (spelled({lit(44)})) return pattern(word_is(u.adj) || word_is(u.noun) || next_word_begins(45) ? 3 : 4);
-  if (spelled({lit(46)})) return pattern(word_is(u.adj) || word_is(u.noun) || next_word_begins(6) ? 3 : 4);
-  if (spelled({lit(47)})) {
-    const bool plural = s.begins(root_end.get(), {lit(5)},
+  if (spelled({L(u.bypass)})) return pattern(word_is(u.adj) || word_is(u.noun) || next_word_begins(u.too) ? 3 : 4);
+  if (spelled({L(u.abscond)})) return pattern(word_is(u.adj) || word_is(u.noun) || next_word_begins(u.in) ? 3 : 4);
+  if (spelled({L(u.caboose)})) {
+    const bool plural = s.begins(root_end.get(), {L(u.s)},
                                  [&](uint32_t pos) { return r.boundary_over_marks(pos, u.inp, u.f1.data()[0]); });
     return alternation(plural ? 2 : 1, 0);
   }
-  if (spelled({lit(48)})) return reading_after(u.verb_adj) == verb ? alternation(2, 0) : pattern(1);
+  if (spelled({L(u.document)})) return reading_after(u.verb_adj) == verb ? alternation(2, 0) : pattern(1);
   return false;
 }
 

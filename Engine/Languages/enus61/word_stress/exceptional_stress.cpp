@@ -84,7 +84,7 @@ bool except_stress1(Rule& r, const Group1Uses& u, PtrVar root_start, PtrVar root
   X(Stream, inp, "inp")                       \
   X(Stream, syllable, "syllable")             \
   X(Fences, fence, "stress.fence")            \
-  X(Text, twelve, "stress.whole_root")        \
+  X(Text, whole_root, "stress.whole_root")    \
   X(Set, s466, "strong_final")                \
   X(Set, s467, "strong_final_2")              \
   X(Set, s468, "strong_penult")               \
@@ -116,7 +116,7 @@ bool except_stress2(Rule& r, const Group2Uses& u, PtrVar root_start, PtrVar root
   if (in_set(u.s468)) return place(u.strong, 1, 1);
   if (in_set(u.s469)) return place(u.strong, 2, 1);
   if (in_set(u.s470)) return place(u.strong, 1, 2);
-  if (r.scan(root_start, u.inp, rvm::rightwards, rvm::unfenced) && r.text(u.twelve) && r.keep_scan(at) &&
+  if (r.scan(root_start, u.inp, rvm::rightwards, rvm::unfenced) && r.text(u.whole_root) && r.keep_scan(at) &&
       r.only_marks_between(r.context(at.get(), u.inp), root_end.get(), u.inp))
     return place(u.strong, 2, 2);
   if (in_set(u.s471)) return place(u.long_alt, 1, 0);

@@ -20,34 +20,50 @@ using spelling::none_of;
 using spelling::one_of;
 using spelling::V;
 
-#define PALATAL_USES(X)                        \
-  X(Stream, inp, "inp")                        \
-  X(Stream, phone, "phone")                    \
-  X(Stream, syllable, "syllable")              \
-  X(Fences, fence, "adjust.pu_fence")          \
-  X(Value, vow, "inp.letter_type=vow")         \
-  X(Value, con, "inp.letter_type=con")         \
-  X(Value, ph_con, "phone.class=con")          \
-  X(Value, ph_n, "phone.name=n")               \
-  X(Value, stop, "phone.manner_of_artic=stop") \
-  X(Field, syll_value, "syllable.name")        \
-  X(Short, sylls, "numSylls")                  \
-  X(Ptr, curr_morph, "curr_morph")             \
-  X(Ptr, morph_end, "morph_end")               \
-  X(Text, z, "adjust.pu_Z")                    \
-  X(Texts, q, "adjust.pu_Q1..adjust.pu_Q10")   \
-  X(Texts, l, "adjust.pu_L1..adjust.pu_L10")   \
-  X(Text, w1, "adjust.pu_W1")                  \
-  X(Text, w2, "adjust.pu_W2")                  \
-  X(Text, w3, "adjust.pu_W3")
+#define PALATAL_USES(X)                         \
+  X(Stream, inp, "inp")                         \
+  X(Stream, phone, "phone")                     \
+  X(Stream, syllable, "syllable")               \
+  X(Fences, fence, "adjust.pu_fence")           \
+  X(Value, vow, "inp.letter_type=vow")          \
+  X(Value, con, "inp.letter_type=con")          \
+  X(Value, ph_con, "phone.class=con")           \
+  X(Value, ph_n, "phone.name=n")                \
+  X(Value, stop, "phone.manner_of_artic=stop")  \
+  X(Field, syll_value, "syllable.name")         \
+  X(Short, sylls, "numSylls")                   \
+  X(Ptr, curr_morph, "curr_morph")              \
+  X(Ptr, morph_end, "morph_end")                \
+  X(Text, phone_u, "adjust.pu_phone_u")         \
+  X(Text, phone_m, "adjust.pu_phone_m")         \
+  X(Text, phone_f, "adjust.pu_phone_f")         \
+  X(Text, phone_v, "adjust.pu_phone_v")         \
+  X(Text, phone_l, "adjust.pu_phone_l")         \
+  X(Text, phone_n, "adjust.pu_phone_n")         \
+  X(Text, phone_C, "adjust.pu_phone_C")         \
+  X(Text, phone_J, "adjust.pu_phone_J")         \
+  X(Text, phone_y, "adjust.pu_phone_y")         \
+  X(Text, phone_y_u, "adjust.pu_phone_y_u")     \
+  X(Text, phone_Z, "adjust.pu_phone_Z")         \
+  X(Text, ang, "adjust.pu_ang")                 \
+  X(Text, e, "adjust.pu_e")                     \
+  X(Text, t, "adjust.pu_t")                     \
+  X(Text, d, "adjust.pu_d")                     \
+  X(Text, s, "adjust.pu_s")                     \
+  X(Text, ure, "adjust.pu_ure")                 \
+  X(Text, a, "adjust.pu_a")                     \
+  X(Text, o, "adjust.pu_o")                     \
+  X(Text, i, "adjust.pu_i")                     \
+  X(Text, unstressed, "adjust.pu_unstressed")   \
+  X(Text, pair_before, "adjust.pu_pair_before") \
+  X(Text, pair_own, "adjust.pu_pair_own")
 RVM_USES(PalatalUses, PALATAL_USES);
 
 bool palatal_cons_bef_u(Rule& r, const PalatalUses& u, PtrVar p, PtrVar p_end) {
   if (u.sylls.get(r) == 1) return false;
   const uint32_t vowel = r.token_after(p.get(), u.phone);
-  if (!r.token_named(vowel, u.z)) return false;
+  if (!r.token_named(vowel, u.phone_u)) return false;
   spelling::Spelling s(r, u.inp, u.fence, u.vow, u.con);
-  auto lit = [&](int n) { return L(u.l[n]); };
   const uint32_t root = r.before_token(u.curr_morph.get(r), u.inp);
   const uint32_t root_end = r.before_token(u.morph_end.get(r), u.inp);
   auto at_root_start = [&](uint32_t pos) { return r.before_token(pos, u.inp) == root; };
@@ -59,39 +75,40 @@ bool palatal_cons_bef_u(Rule& r, const PalatalUses& u, PtrVar p, PtrVar p_end) {
   const uint32_t next2 = next1 != 0 ? r.token_after(rvm::tok_right(next1), u.phone) : 0;
   if (s.begins(p_end.get(), {C()}, at_root_end)) return false;
   if (r.token_is(before, u.ph_con) && !r.token_is(before, u.ph_n) && r.token_is(next1, u.ph_con) && r.token_is(next2, u.ph_con)) return false;
-  if (s.ends(p.get(), {lit(1)})) return false;
+  if (s.ends(p.get(), {L(u.ang)})) return false;
   // The u's syllable and the one before it: an unstressed u after a
   // stressed syllable, or the second pair of values.
   const uint32_t b = r.context(p.get(), u.syllable, rvm::leftwards);
   const uint32_t own = r.token_after(b, u.syllable), prev = r.token_before(b, u.syllable);
   if (own == 0 || prev == 0) return false;
   const int16_t own_v = r.field(own, u.syll_value), prev_v = r.field(prev, u.syll_value);
-  if (!((own_v == u.w1.short_value() && prev_v != u.w1.short_value()) ||
-        (prev_v == u.w2.short_value() && own_v == u.w3.short_value())))
+  if (!((own_v == u.unstressed.short_value() && prev_v != u.unstressed.short_value()) ||
+        (prev_v == u.pair_before.short_value() && own_v == u.pair_own.short_value())))
     return false;
   const PtrVar at = r.ptr_local(rvm::tok_left(vowel));
 
   // A consonant the u can follow so, and the u not the root's last letter
   // (a silent e after it does not count: value).
   uint32_t c0 = 0;
-  if (r.token_is(before, u.stop) || r.token_named(before, u.q[1]) || r.token_named(before, u.q[2]) || r.token_named(before, u.q[3])) {
+  if (r.token_is(before, u.stop) || r.token_named(before, u.phone_m) || r.token_named(before, u.phone_f) ||
+      r.token_named(before, u.phone_v)) {
     c0 = rvm::tok_left(before);
-  } else if (r.token_named(before, u.q[4]) || r.token_named(before, u.q[5])) {
+  } else if (r.token_named(before, u.phone_l) || r.token_named(before, u.phone_n)) {
     const uint32_t further = r.token_before(rvm::tok_left(before), u.phone);
     if (further != 0 && !r.token_is(further, u.ph_con)) c0 = rvm::tok_left(further);
   }
-  const bool not_last = s.begins(p_end.get(), {lit(2)}, at_root_end) || !at_root_end(p_end.get());
+  const bool not_last = s.begins(p_end.get(), {L(u.e)}, at_root_end) || !at_root_end(p_end.get());
   if (c0 != 0 && not_last) {
     const PtrVar from = r.ptr_local(c0);
-    if (s.ends(p.get(), {lit(3)}) && r.insert(u.q[6], from, at)) return true;
-    if (s.ends(p.get(), {lit(4)}) && r.insert(u.q[7], from, at)) return true;
-    if (r.token_named(before, u.q[4]) || r.token_named(before, u.q[5])) {
+    if (s.ends(p.get(), {L(u.t)}) && r.insert(u.phone_C, from, at)) return true;
+    if (s.ends(p.get(), {L(u.d)}) && r.insert(u.phone_J, from, at)) return true;
+    if (r.token_named(before, u.phone_l) || r.token_named(before, u.phone_n)) {
       // The consonant stays in the syllable before; the u's syllable
       // begins with the glide.
       const TokenLocal kept(r, 8, u.phone);
       if (r.scan(at, u.phone, rvm::leftwards) && r.keep_token(kept)) {
         const PtrVar start = r.ptr_local(r.context(b, u.phone));
-        if (r.insert(u.q[8], start, at)) {
+        if (r.insert(u.phone_y, start, at)) {
           for (rvm_location* loc : {rvm::lpta(r.instance()), rvm::rpta(r.instance())}) {
             *loc = rvm_location{};
             loc->node = start.get();
@@ -105,22 +122,22 @@ bool palatal_cons_bef_u(Rule& r, const PalatalUses& u, PtrVar p, PtrVar p_end) {
     }
     // The glide and the vowel for the u's vowel (regular).
     const PtrVar end = r.ptr_local(rvm::tok_right(vowel));
-    if (r.insert(u.q[9], at, end)) return true;
+    if (r.insert(u.phone_y_u, at, end)) return true;
   }
   // s before -ure at the morph's end, not ss (measure).
-  if (s.ends(p.get(), {none_of({{lit(5)}}), lit(5)}) &&
-      s.begins(p.get(), {lit(6)}, [&](uint32_t pos) { return r.boundary_over_marks(pos, u.inp, u.fence.data()[0]); })) {
+  if (s.ends(p.get(), {none_of({{L(u.s)}}), L(u.s)}) &&
+      s.begins(p.get(), {L(u.ure)}, [&](uint32_t pos) { return r.boundary_over_marks(pos, u.inp, u.fence.data()[0]); })) {
     const uint32_t letter = r.token_before(p.get(), u.inp);
     const PtrVar from = r.ptr_local(before != 0 ? rvm::tok_left(before) : rvm::tok_left(letter));
     const PtrVar to = r.ptr_local(before != 0 ? rvm::tok_right(before) : p.get());
-    if (r.insert(u.q[10], from, to)) return true;
+    if (r.insert(u.phone_Z, from, to)) return true;
   }
   // t before an unstressed u and a vowel (actual, spiritual).
-  if (s.ends(p.get(), {lit(3)}) && s.begins(p_end.get(), {one_of({{lit(7)}, {lit(8)}, {lit(9)}, {lit(10)}})}) &&
-      own_v == u.w1.short_value()) {
+  if (s.ends(p.get(), {L(u.t)}) && s.begins(p_end.get(), {one_of({{L(u.a)}, {L(u.o)}, {L(u.e)}, {L(u.i)}})}) &&
+      own_v == u.unstressed.short_value()) {
     const uint32_t letter = r.token_before(p.get(), u.inp);
     const PtrVar from = r.ptr_local(rvm::tok_left(letter));
-    if (r.insert(u.q[6], from, p)) return true;
+    if (r.insert(u.phone_C, from, p)) return true;
   }
   return false;
 }
@@ -140,18 +157,17 @@ bool palatal_cons_bef_u(Rule& r, const PalatalUses& u, PtrVar p, PtrVar p_end) {
   X(Short, origin, "word_origin_lang") \
   X(Short, english, "lang_english")    \
   X(Text, strong, "adjust.si_strong")  \
-  X(Text, l11, "adjust.si_L11")        \
-  X(Text, l12, "adjust.si_L12")        \
-  X(Text, l13, "adjust.si_L13")        \
-  X(Text, l14, "adjust.si_L14")        \
-  X(Text, l15, "adjust.si_L15")        \
-  X(Text, l16, "adjust.si_L16")        \
-  X(Text, l17, "adjust.si_L17")        \
-  X(Text, l18, "adjust.si_L18")        \
-  X(Text, l19, "adjust.si_L19")        \
-  X(Text, l20, "adjust.si_L20")        \
-  X(Text, l21, "adjust.si_L21")        \
-  X(Text, l22, "adjust.si_L22")
+  X(Text, ll, "adjust.si_ll")          \
+  X(Text, c, "adjust.si_c")            \
+  X(Text, a, "adjust.si_a")            \
+  X(Text, t, "adjust.si_t")            \
+  X(Text, n, "adjust.si_n")            \
+  X(Text, m, "adjust.si_m")            \
+  X(Text, o, "adjust.si_o")            \
+  X(Text, d, "adjust.si_d")            \
+  X(Text, i, "adjust.si_i")            \
+  X(Text, e, "adjust.si_e")            \
+  X(Text, tal, "adjust.si_tal")
 RVM_USES(StrongIUses, STRONG_I_USES);
 
 bool stress_based_strong_i(Rule& r, const StrongIUses& u, PtrVar p, PtrVar p_end) {
@@ -172,34 +188,34 @@ bool stress_based_strong_i(Rule& r, const StrongIUses& u, PtrVar p, PtrVar p_end
 
   // The second letter of a root after one consonant, before these two
   // letters, keeps the short vowel.
-  if (s.ends(at, {C()}, at_root_start) && s.begins(after, {L(u.l11)})) return false;
+  if (s.ends(at, {C()}, at_root_start) && s.begins(after, {L(u.ll)})) return false;
   if (u.origin.get(r) != 0 && u.origin.get(r) != u.english.get(r)) return false;
 
   const uint32_t next = r.token_after(after, u.phone);
   if (next != 0 && r.token_is(next, u.ph_vow) && !r.token_is(next, u.ph_i) &&
-      !(s.ends(at, {L(u.l12)}) && s.begins(after, {L(u.l13)})) &&
-      !(s.ends(at, {L(u.l14)}, at_root_start) && s.begins(after, {L(u.l13), one_of({{L(u.l15)}, {L(u.l16)}})})) &&
+      !(s.ends(at, {L(u.c)}) && s.begins(after, {L(u.a)})) &&
+      !(s.ends(at, {L(u.t)}, at_root_start) && s.begins(after, {L(u.a), one_of({{L(u.n)}, {L(u.m)}})})) &&
       !(s.ends(at, {Cstar()}, at_root_start) && s.begins(after, {V()}, at_root_end)) &&
-      !unfenced.begins(after, {one_of({{L(u.l13)}, {L(u.l17)}}), L(u.l18)}) && r.insert(u.strong, p, p_end))
+      !unfenced.begins(after, {one_of({{L(u.a)}, {L(u.o)}}), L(u.n)}) && r.insert(u.strong, p, p_end))
     return true;
 
   return at_root_start(at) && s.begins(after, {C(), V()}) &&
-         s.begins(after, {none_of({{L(u.l16)},
-                                   {L(u.l15)},
-                                   {L(u.l19), one_of({{L(u.l20)}, {L(u.l21)}}), L(u.l17)},
-                                   {L(u.l22)}})}) &&
+         s.begins(after, {none_of({{L(u.m)},
+                                   {L(u.n)},
+                                   {L(u.d), one_of({{L(u.i)}, {L(u.e)}}), L(u.o)},
+                                   {L(u.tal)}})}) &&
          r.insert(u.strong, p, p_end);
 }
 
-#define STRONG_Y_USES(X)                \
-  X(Stream, inp, "inp")                 \
-  X(Stream, syllable, "syllable")       \
-  X(Fences, fence, "adjust.sy_fence")   \
-  X(Value, con, "inp.letter_type=con")  \
-  X(Field, syll_value, "syllable.name") \
-  X(Short, sylls, "numSylls")           \
-  X(Ptr, morph_end, "morph_end")        \
-  X(Text, w4, "adjust.sy_W4")           \
+#define STRONG_Y_USES(X)                      \
+  X(Stream, inp, "inp")                       \
+  X(Stream, syllable, "syllable")             \
+  X(Fences, fence, "adjust.sy_fence")         \
+  X(Value, con, "inp.letter_type=con")        \
+  X(Field, syll_value, "syllable.name")       \
+  X(Short, sylls, "numSylls")                 \
+  X(Ptr, morph_end, "morph_end")              \
+  X(Text, unstressed, "adjust.sy_unstressed") \
   X(Text, strong, "adjust.sy_strong")
 RVM_USES(StrongYUses, STRONG_Y_USES);
 
@@ -209,7 +225,7 @@ bool stress_based_strong_y(Rule& r, const StrongYUses& u, PtrVar p, PtrVar p_end
   const uint32_t y = r.token_before(r.context(end, u.inp, rvm::leftwards), u.inp);
   if (y == 0 || rvm::tok_left(y) != p.get()) return false;
   if (!r.token_is(r.token_before(p.get(), u.inp), u.con)) return false;
-  const int16_t w4 = u.w4.short_value();
+  const int16_t w4 = u.unstressed.short_value();
   const uint32_t start = r.context(p.get(), u.syllable, rvm::leftwards);
   const uint32_t before = r.token_before(start, u.syllable);
   const uint32_t own = r.token_after(start, u.syllable);

@@ -192,9 +192,9 @@ bool apply_stressVal(Rule& r, const ApplyStressValUses& u, PtrVar left, PtrVar r
   return r.mark(u.name, value.get(), left, right);
 }
 
-#define ZERO_USES(X)                \
-  X(Stream, syllable, "syllable")   \
-  X(Fences, fence, "stress.fence")  \
+#define ZERO_USES(X)               \
+  X(Stream, syllable, "syllable")  \
+  X(Fences, fence, "stress.fence") \
   X(Field, name, "syllable.name")
 RVM_USES(ZeroUses, ZERO_USES);
 
@@ -373,10 +373,18 @@ bool get_numRootSylls(Rule& r, const RootSyllsUses& u, PtrVar root_start, PtrVar
   X(Text, end_letters, "heavy.letters")       \
   X(Text, pair_not, "heavy.pair_not")         \
   X(Text, after_pair, "heavy.after_pair")     \
-  X(Texts, a, "heavy.a1..heavy.a3")           \
-  X(Texts, b, "heavy.b1..heavy.b7")           \
-  X(Text, x, "heavy.x")                       \
-  X(Text, y, "heavy.y")
+  X(Text, phone_I, "heavy.phone_I")           \
+  X(Text, phone_E, "heavy.phone_E")           \
+  X(Text, phone_U, "heavy.phone_U")           \
+  X(Text, phone_A, "heavy.phone_A")           \
+  X(Text, phone_H, "heavy.phone_H")           \
+  X(Text, phone_a, "heavy.phone_a")           \
+  X(Text, phone_c, "heavy.phone_c")           \
+  X(Text, phone_L, "heavy.phone_L")           \
+  X(Text, phone_o, "heavy.phone_o")           \
+  X(Text, phone_R, "heavy.phone_R")           \
+  X(Text, phone_y, "heavy.phone_y")           \
+  X(Text, phone_i, "heavy.phone_i")
 RVM_USES(HeavyUses, HEAVY_USES);
 
 // Heavy (true) or light.
@@ -402,21 +410,22 @@ bool heavy_syllable(Rule& r, const HeavyUses& u, PtrVar boundary) {
       return true;
   }
   auto light_vowel = [&](uint32_t t, bool with_b) {
-    for (int k = 1; k <= 3; ++k)
-      if (r.token_named(t, u.a[k])) return true;
+    for (const rvm::use::Text* lax : {&u.phone_I, &u.phone_E, &u.phone_U})
+      if (r.token_named(t, *lax)) return true;
     if (with_b)
-      for (int k = 1; k <= 7; ++k)
-        if (r.token_named(t, u.b[k])) return true;
+      for (const rvm::use::Text* light :
+           {&u.phone_A, &u.phone_H, &u.phone_a, &u.phone_c, &u.phone_L, &u.phone_o, &u.phone_R})
+        if (r.token_named(t, *light)) return true;
     return r.token_is(t, u.red);
   };
   // 3. A short or reduced vowel at the boundary.
   if (before != 0 && light_vowel(before, true)) return false;
-  if (r.token_named(before, u.x) && before2 != 0 && light_vowel(before2, false)) return false;
+  if (r.token_named(before, u.phone_y) && before2 != 0 && light_vowel(before2, false)) return false;
   // 4, 5. Vowels meeting.
   if (r.token_is(before, u.vow) && r.token_is(after, u.vow)) return false;
   if (r.token_is(before, u.vow) && r.token_is(before2, u.vow)) return false;
-  // 6. Y, then X and a vowel.
-  if (r.token_named(before, u.y) && r.token_named(after, u.x) &&
+  // 6. i, then y and a vowel.
+  if (r.token_named(before, u.phone_i) && r.token_named(after, u.phone_y) &&
       r.token_is(r.token_after(rvm::tok_right(after), u.phone), u.vow))
     return false;
   return true;
