@@ -30,7 +30,6 @@ namespace {
   X(Set, s507, "a_root_507")                \
   X(Set, s508, "a_root_508")                \
   X(Set, s509, "a_root_509")                \
-  X(Set, s510, "a_root_510")                \
   X(Set, s511, "a_root_511")                \
   X(Set, s512, "a_root_512")                \
   X(Texts, c, "a_rules.c1..a_rules.c96")
@@ -51,9 +50,9 @@ bool a_rules(rvm::Rule& r, const AUses& u) {
   auto from_after_f = [&] { return l.right_from(after, rvm::Fencing::fenced); };
 
   auto rule = [&]() -> bool {
-    // 1-5. Whole roots.
-    const rvm::use::Set* sets[] = {&u.s505, &u.s506, &u.s507, &u.s508, &u.s510};
-    for (int i = 0; i < 5; ++i)
+    // 1-4. Whole roots.
+    const rvm::use::Set* sets[] = {&u.s505, &u.s506, &u.s507, &u.s508};
+    for (int i = 0; i < 4; ++i)
       if (l.root_in(*sets[i]) && put(PA + i)) return true;
     // 6. A Spanish, French or Italian word: a before a consonant other than
     // w or y, unless the consonant and c1 end the morph.

@@ -83,7 +83,6 @@ bool j_as_spanish_h(rvm::Rule& r, const SpanishHUses& u) {
   X(Short, lang_spanish, "origin_2")       \
   X(Short, lang_french, "origin_3")        \
   X(Rule, spanish_h, "j_as_spanish_h")     \
-  X(Set, plain, "j_plain_roots")           \
   X(Texts, L, "j_rules.JL1..j_rules.JL5")  \
   X(Texts, P, "j_rules.JP1..j_rules.JP6")
 RVM_USES(JUses, J_USES);
@@ -92,7 +91,6 @@ bool j_rules(rvm::Rule& r, const JUses& u) {
   Letter<JUses> l(r, u);
   auto put = [&](int n) { return l.put(u.P[n]); };
   auto text = [&](int n) { return r.text(u.L[n]); };
-  if (r.in_set(u.plain, u.inp, u.root_start, u.root_end)) return put(1);
   if (r.call(u.spanish_h) && put(2)) return true;
   if (u.origin_class.get(r) == u.lang_french.get(r) && put(3)) return true;
   // Navajo: -ajo, -ajos.
