@@ -31,7 +31,6 @@ namespace {
   X(Set, s507, "a_root_507")                      \
   X(Set, s508, "a_root_508")                      \
   X(Set, s509, "a_root_509")                      \
-  X(Set, s510, "a_root_510")                      \
   X(Set, s511, "a_root_511")                      \
   X(Set, s512, "a_root_512")                      \
   X(Text, e, "a_rules.e")                         \
@@ -117,9 +116,9 @@ bool a_rules(rvm::Rule& r, const AUses& u) {
   auto from_after_f = [&] { return l.right_from(after, rvm::Fencing::fenced); };
 
   auto rule = [&]() -> bool {
-    // 1-5. Whole roots.
+    // 1-4. Whole roots.
     const std::pair<const rvm::use::Set*, const Text*> roots[] = {
-        {&u.s505, &u.phone_a}, {&u.s506, &u.phone_e}, {&u.s507, &u.phone_A}, {&u.s508, &u.phone_c}, {&u.s510, &u.phone_a}};
+        {&u.s505, &u.phone_a}, {&u.s506, &u.phone_e}, {&u.s507, &u.phone_A}, {&u.s508, &u.phone_c}};
     for (const auto& [set, phones] : roots)
       if (l.root_in(*set) && put(*phones)) return true;
     // 6. A Spanish, French or Italian word: a before a consonant other than

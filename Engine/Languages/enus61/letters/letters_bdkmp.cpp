@@ -240,15 +240,11 @@ bool l_rules(rvm::Rule& r, const LUses& u) {
   X(Ptr, letter_end, "letter_end")         \
   X(Ptr, root_start, "root_start")         \
   X(Ptr, root_end, "root_end")             \
-  X(Short, origin_class, "origin_class")   \
-  X(Short, lang_french, "origin_3")        \
   X(Rule, re_or_le, "re_or_le_at_endRoot") \
-  X(Set, re_french, "re_french_roots")     \
   X(Set, re_two, "re_roots")               \
   X(Set, r_after, "r_after_roots")         \
   X(Text, e, "lrz.e")                      \
   X(Text, ou, "lrz.ou")                    \
-  X(Text, phone_r_x, "lrz.phone_r_x")      \
   X(Text, phone_x_r, "lrz.phone_x_r")      \
   X(Text, phone_r, "lrz.phone_r")
 RVM_USES(RUses, R_USES);
@@ -256,11 +252,9 @@ RVM_USES(RUses, R_USES);
 bool r_rules(rvm::Rule& r, const RUses& u) {
   Letter<RUses> l(r, u);
   auto to_end = [&] { return u.letter_end.set(r, u.root_end.get(r)); };
-  // R1: -re at the end: French roots (genre), the roots of two phones
-  // (acre), the syllabic r after a consonant.
+  // R1: -re at the end: the roots of two phones (acre), the syllabic r
+  // after a consonant.
   if (l.right() && r.text(u.e) && l.at_end()) {
-    if (l.root_in(u.re_french) && r.test([&] { return to_end() && l.put(u.phone_r_x); }))
-      return u.origin_class.set(r, u.lang_french.get(r));
     if (l.root_in(u.re_two) && r.test([&] { return to_end() && l.put(u.phone_x_r); })) return true;
     if (r.call(u.re_or_le) && l.put(u.phone_x_r)) return true;
   } else if (l.left(rvm::Fencing::fenced) && r.text(u.ou) && l.ends_morph(u.letter_end) && l.root_in(u.r_after) &&

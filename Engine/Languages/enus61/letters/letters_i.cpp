@@ -25,7 +25,6 @@ namespace {
   X(Set, root_p0, "i_root_p0")                \
   X(Set, ie_p1, "ie_root_p1")                 \
   X(Set, ie_p8, "ie_root_p8")                 \
-  X(Set, ie_p9, "ie_root_p9")                 \
   X(Text, pair, "i_rules.pair")               \
   X(Text, K, "i_rules.K")                     \
   X(Text, n, "i_rules.n")                     \
@@ -118,7 +117,6 @@ bool i_rules(rvm::Rule& r, const IUses& u) {
   auto ie_family = [&]() -> bool {
     if (root_in(u.ie_p1) && take_k() && put(u.phone_i)) return true;
     if (root_in(u.ie_p8) && take_k() && put(u.phone_Y_x)) return true;
-    if (root_in(u.ie_p9) && take_k() && put(u.phone_i_E)) return true;
     // K ends the morph: pie, but movie.
     if (l.ends_morph(after_k)) {
       take_k();

@@ -95,7 +95,6 @@ bool j_as_spanish_h(rvm::Rule& r, const SpanishHUses& u) {
   X(Short, lang_spanish, "origin_2")       \
   X(Short, lang_french, "origin_3")        \
   X(Rule, spanish_h, "j_as_spanish_h")     \
-  X(Set, plain, "j_plain_roots")           \
   X(Text, a, "j_rules.a")                  \
   X(Text, o, "j_rules.o")                  \
   X(Text, s, "j_rules.s")                  \
@@ -114,7 +113,6 @@ bool j_rules(rvm::Rule& r, const JUses& u) {
   using Text = rvm::use::Text;
   auto put = [&](const Text& phones) { return l.put(phones); };
   auto text = [&](const Text& t) { return r.text(t); };
-  if (r.in_set(u.plain, u.inp, u.root_start, u.root_end)) return put(u.phone_J);
   if (r.call(u.spanish_h) && put(u.phone_h)) return true;
   if (u.origin_class.get(r) == u.lang_french.get(r) && put(u.phone_Z)) return true;
   // Navajo: -ajo, -ajos.

@@ -12,7 +12,6 @@ namespace {
   X(Value, name_z, "inp.name=z")                   \
   X(Short, final_stress_mark, "final_stress_mark") \
   X(Set, long_y, "y_long_roots")                   \
-  X(Set, front_y, "y_front_roots")                 \
   X(Set, short_y, "y_short_roots")                 \
   X(Text, r_letter, "y_rules.r")                   \
   X(Text, p, "y_rules.p")                          \
@@ -44,7 +43,6 @@ bool y_rules(rvm::Rule& r, const YUses& u) {
   auto y_ends = [&] { return l.ends_morph(u.letter_end); };
 
   if (l.root_in(u.long_y)) return l.put(u.phone_Y);
-  if (l.root_in(u.front_y)) return l.put(u.phone_i);
   if (l.root_in(u.short_y)) return l.put(u.phone_I);
   // 4. A morph-initial y: the glide before a vowel.
   if (r.same(u.letter_start, u.root_start)) {

@@ -137,7 +137,7 @@ TEST_F(Letters, ALexicalPrefixIsLookedUpInTheSetItsFirstTwoLettersChoose) {
   // A root is listed as the span the suffix cuts leave (protec of
   // protection, rejec of rejection); a short re- span that would keep the
   // re- strip off other words (rela: relay, relation) is not.
-  for (const Case& c : {Case{"become", 0}, Case{"enrich", 0}, Case{"ahead", 0}, Case{"respond", 0}, Case{"protec", 0},
+  for (const Case& c : {Case{"become", 0}, Case{"enrich", 0}, Case{"along", 0}, Case{"respond", 0}, Case{"protec", 0},
                         Case{"rejec", 0}, Case{"rela", 94}, Case{"be", 94}, Case{"under", 94}, Case{"re", 94},
                         Case{"in", 94}, Case{"intern", 94}, Case{"e", 94}, Case{"sing", 94}}) {
     SCOPED_TRACE(c.span);
@@ -263,10 +263,10 @@ TEST_F(Letters, IFollowsItsRootExceptionsAndItsContexts) {
                         {"climb", "Y"},         // whole-root exceptions
                         {"title", "Y"},
                         {"idea", "Y"},
-                        {"ideology", "Y"},
+                        {"item", "Y"},
                         {"sub|title", "Y"},     // a listed root after a prefix
                         {"ski", "i"},
-                        {"graffiti", "i i"},    // each i of a listed root, against the open syllable
+                        {"nishi", "i i"},       // each i of a listed root, against the open syllable
                         {"intrigue", "I i"},    // the -igue ending gives the second i alone
                         {"give", "I"},
                         {"city", "I"},
@@ -279,14 +279,14 @@ TEST_F(Letters, IFollowsItsRootExceptionsAndItsContexts) {
                         {"dissect", "Y"},       // listed against the short i before two consonants
                         {"stifl|ing", "Y I"},   // the root the ending leaves of stifling
                         {"define", "Y"},        // listed against the short i before n and a final e
-                        {"library", "Y"},       // listed against the short i before a consonant and r
+                        {"migrant", "Y"},       // listed against the short i before a consonant and r
                         {"bicep", "Y"},
                         {"opine", "Y"},         // listed against -ine after a vowel
                         {"mickey", "I"},        // listed against mic- at the start
                         {"marine", "i"},        // -ine after a vowel in the morph
                         {"moon|shine", "Y"},    // but not in the second part of a compound
                         {"hotline", "Y"},       // nor in a compound left whole, listed
-                        {"offline", "Y"},
+                        {"alpine", "Y"},
                         {"enviro", "Y"},        // listed against the default
                         {"giant", "Y"},         // a vowel and an ending after the i
                         {"lion", "Y"},          // a final -Vn after one or two first consonants
@@ -335,7 +335,6 @@ TEST_F(Letters, IBeforeEIsOneFamily) {
                         {"movie", "i"},    // any other final ie
                         {"series", "i"},   // whole roots
                         {"diet", "Y x"},
-                        {"fiesta", "i E"},
                         {"dies", "Y"},     // -ies that ends the word: the i alone
                         {"chief", "i"},    // ief
                         {"piece", "i"},    // after consonants only, before ce
@@ -364,7 +363,6 @@ TEST_F(Letters, TheWordsOriginDecidesBeforeTheContexts) {
 TEST_F(Letters, AFollowsItsRootsOriginsAndContexts) {
   expect_words("a", {
                         {"father", "a"},     // whole roots
-                        {"many", "a"},       // listed with the a after w
                         {"have", "A"},
                         {"chapel", "A"},     // the open syllables of listed roots:
                         {"un|ravel", "A"},   // short, also after a prefix,
@@ -667,7 +665,6 @@ TEST_F(Letters, LRZFollowTheirEndingsAndRootSets) {
                           {"lap", "l"},
                           {"million", "l y x n"}, // -llion: both l's and io (the n a repeat)
                           {"pavilion", "l"},     // a single l before -ion is plain
-                          {"macabre", "r x", 3}, // French -re: both letters
                           {"acre", "x r"},       // a listed -re root
                           {"metre", "x r"},      // -re after a consonant: the r alone
                           {"flour", "l x r"},    // a listed root ending in our
@@ -909,11 +906,11 @@ TEST_F(StageWords, E) {
           {"leicht", "l Y k t"}, {"seil|er", "s Y l R"},
           // listed: the short e of tenor and heron, the long e of meteor and strategic
           {"tenor", "t E n o r"}, {"meteor", "m i t i o r"}, {"heron", "h E r a n"}, {"strategic", "s t r A t i J I k"},
-          // listed: the short e of jedi, the long e of orthopedic and toledo,
-          // the e of cafe in the Spanish -eda, -edo (ikeda, laredo), the -et
+          // listed: the short e of deli, the long e of torpedo and zebra,
+          // the e of cafe in the Spanish -eda, -edo (beda, macedo), the -et
           // of chevrolet
-          {"jedi", "J E d i"}, {"orthopedic", "o r T a p i d I k"}, {"toledo", "t a l i d o"}, {"ikeda", "I k e d a"},
-          {"laredo", "l A r e d o"},
+          {"deli", "d E l i"}, {"torpedo", "t o r p i d o"}, {"zebra", "z i b r a"}, {"beda", "b e d a"},
+          {"macedo", "m A s e d o"},
           {"chevrolet", "S E v r a l e"},
           // every e of a listed root takes its phone: the short e of both in
           // edel, the e of cafe of both in schlegel; the long e of hera
@@ -958,15 +955,15 @@ TEST_F(StageWords, A) {
           // the a of cake before the ending the strippers cut
           {"stabil|ize", "s t e b I l Y z"},
           // the a of father after w before sh, of cat in gas, of cake as the
-          // endings leave pastr|ies, and in placate
-          {"wash", "w a S"}, {"gas", "g A s"}, {"placate", "p l e k e t"}, {"pastr|ies", "p e s t r i E s"},
+          // endings leave pastr|ies, and in vacate
+          {"wash", "w a S"}, {"gas", "g A s"}, {"vacate", "v e k e t"}, {"pastr|ies", "p e s t r i E s"},
           // qua- before t inside the morph: the a of want (kumquat, aquatic)
           {"kumquat", "k H m k w a t"}, {"aquatic", "A k w a t I k"},
           // the combining root aero has the ae of brae
           {"aero", "e r o"},
           // listed roots as the endings leave them: the a of cake in escap|ism,
-          // the a of all in albright, every a of panorama the a of cat
-          {"escap|ism", "E s k e p I z x m"}, {"albright", "c l b r Y t"}, {"panorama", "p A n o r A m A"},
+          // the a of all in albright, every a of salad the a of cat
+          {"escap|ism", "E s k e p I z x m"}, {"albright", "c l b r Y t"}, {"salad", "s A l A d"},
           // banana too, whose a's the contexts would give the a of father
           {"banana", "b A n A n A"}});
 }
@@ -985,13 +982,13 @@ TEST_F(StageWords, O) {
           {"tough", "t H f"}, {"furlough", "f R l o"}, {"rouleau", "r u l o"},
           // -ong roots with the o of all are listed (strong, throng); hog
           // keeps the o of hot.
-          {"strong", "s t r c G"}, {"throng", "T r c G"}, {"hog", "h a g"}, {"diphthong", "d I f T c G"},
+          {"strong", "s t r c G"}, {"throng", "T r c G"}, {"hog", "h a g"}, {"prong", "p r c G"},
           // whole roots with the o of all where the contexts give the o of
           // hot; bolt keeps its long o
           {"long", "l c G"}, {"cross", "k r c s"}, {"cloth", "k l c T"}, {"bolt", "b o l t"},
-          // a listed root gives every o of it the phone (topology, astrology),
-          // also as the ending leaves it (pollst|er); the o of son in cometh
-          {"doth", "d c T"}, {"topology", "t c p c l c J i"}, {"astrology", "A s t r a l a J i"}, {"pollst|er", "p o l s t R"}, {"cometh", "k H m E T"},
+          // a listed root gives every o of it the phone (solid, copy),
+          // also as the ending leaves it (pollst|er); the o of son in month
+          {"doth", "d c T"}, {"solid", "s a l I d"}, {"copy", "k a p i"}, {"pollst|er", "p o l s t R"}, {"month", "m H n T"},
           // oar, our and or: the o of go, said as the o of all before the r by
           // the word stage's last step (worn, form).
           {"board", "b o r d"}, {"course", "k o r s"}, {"form", "f o r m"},
@@ -1035,7 +1032,7 @@ TEST_F(StageWords, O) {
           {"cougar", "k u g a r"}, {"joule", "J u l"},
           // listed: the long o of omit and of pro- inside a listed root, the o
           // of son in income
-          {"omit", "o m I t"}, {"protrude", "p r o t r u d"}, {"income", "I n k H m"},
+          {"omit", "o m I t"}, {"profile", "p r o f Y l"}, {"income", "I n k H m"},
           // ou before ss: the u of do (mousse, Rousseau)
           {"mousse", "m u s"},
           // and before a final z or za (Souza), and -elle after a consonant
@@ -1052,8 +1049,8 @@ TEST_F(StageWords, TSC) {
           // outside the listed roots, the German sh
           {"schiano", "s k i a n o"}, {"schiller", "S I l R"},
           {"castle", "k A s x l"}, {"muscle", "m H s x l"} /* the c of -scle silent */, {"cat", "k A t"},
-          {"czar", "z a r"}, {"chef", "S E f"}, {"chevron", "S E v r a n"},
-          {"chapelle", "S A p E l"}, {"pistachio", "p I s t A S i o"}, {"champlain", "S A m p l e n"},
+          {"czar", "z a r"}, {"chef", "S E f"}, {"chateau", "S A t o"},
+          {"chapelle", "S A p E l"}, {"pistachio", "p I s t A S i o"}, {"chute", "S u t"},
           {"chemistry", "k E m I s t r i"}, {"chrome", "k r o m"}, {"chop", "C a p"},
           {"century", "s E n C R i"} /* the ch of -tury */,
           {"schoon|er", "s k u n R"} /* a listed root as the ending leaves it */,
@@ -1066,7 +1063,7 @@ TEST_F(StageWords, TSC) {
           {"house", "h W s"}, {"thousand", "T W z A n d"}, {"phase", "f e z"}, {"tease", "t i z"},
           // the listed roots voice it between vowels and after b
           {"oppose", "a p o z"}, {"observe", "a b z R v"}, {"guise", "g Y z"}, {"juxtapose", "J H k s t A p o z"},
-          {"kruse", "k r u z"}, {"beasley", "b i z l i"}, {"payson", "p e z H n"}, {"breese", "b r i z"},
+          {"kruse", "k r u z"}, {"easy", "i z i"}, {"season", "s i z H n"}, {"cheese", "C i z"},
           // -ayse after a first consonant is voiced as rose is
           {"hayse", "h e z"}, {"lase|r", "l e z r"}, {"observ|ance", "a b z R v A n s"}, {"daise", "d e z"},
           // listed as the -tion cut leaves a listed word (causa of causation)
@@ -1079,19 +1076,19 @@ TEST_F(StageWords, TSC) {
           // Glaser, Klose, Rumsey; the s k of schism, the silent t of Kastle;
           // close itself keeps the plain s
           {"treason", "t r i z H n"}, {"clos|ing", "k l a z I G"}, {"blase|r", "b l e z r"}, {"close", "k l o s"},
-          {"glase|r", "g l e z r"}, {"schism", "s k I z x m"}, {"kastle", "k A s x l"},
-          {"klose", "k l o z"}, {"rumse|y", "r H m z I"},
+          {"rais|er", "r e z R"}, {"schism", "s k I z x m"}, {"kastle", "k A s x l"},
+          {"nose", "n o z"}, {"raise", "r e z"},
           // listed whole as the analysis leaves them: the -sey names, Jersey,
           // Esposito; and the sh of French -eaux (Micheaux)
-          {"kinsey", "k I n z i"}, {"jersey", "J R z i"}, {"esposito", "E s p a z i t o"}, {"micheaux", "m Y S o"},
+          {"kinsey", "k I n z i"}, {"jersey", "J R z i"}, {"deposit", "d E p a z I t"}, {"chagrin", "S A g r I n"},
           // listed plain where a context would voice it (the -rais- of Valparaiso)
-          {"poseidon", "p a s Y d a n"}, {"valparaiso", "v A l p A r e s o"},
+          {"krause", "k r c s"}, {"basis", "b e s I s"},
           // t silent in the listed -stle roots, plain before the listed -ium;
           // the l of the listed roots spoken
-          {"apostle", "A p a s x l"}, {"tritium", "t r I t i u m"}, {"psalm", "s a l m"}, {"alm|s", "a l m s"},
+          {"apostle", "A p a s x l"}, {"patio", "p A t i o"}, {"psalm", "s a l m"}, {"alm|s", "a l m s"},
           // plain after s in the listed roots, where -stia would give the ch of question;
           // the sh of the listed French names
-          {"izvestia", "I z v E s t i a"}, {"champoux", "S A m p u"},
+          {"chic", "S i k"},
           // the listed th read as t (Thompson)
           {"thompson", "t a m p s H n"},
           // ch after an and or is that of church (branch, torch); -tech- has the k
@@ -1114,19 +1111,19 @@ TEST_F(StageWords, TheChOfGermanNamesAndListedRootsIsK) {
                         // listed as the word analysis leaves them
                         Case{"mechan|ism", true}, Case{"charact|er", true}, Case{"masoch|ist", true},
                         // the German family-name roots
-                        Case{"koch", true}, Case{"brech|er", true}, Case{"sichel", true}, Case{"dachau", true},
+                        Case{"koch", true}, Case{"brech|er", true}, Case{"knoch", true}, Case{"aachen", true},
                         // and the given names Michael, Nichol(s)
                         Case{"michael", true}, Case{"nichol", true},
-                        // Greek roots as -y, -al leave them, German names with
-                        // their -er, the place names, the Italian names
-                        Case{"monarchy", true}, Case{"chimeric|al", true}, Case{"kirch|er", true},
-                        Case{"heinrich", true}, Case{"munich", true}, Case{"marchetti", true},
-                        // bronch of bronchitis, more German names as -er leaves them
-                        Case{"bronch|itis", true}, Case{"lechn|er", true}, Case{"kochman", true},
-                        // the -cht- names
-                        Case{"lichtman", true}, Case{"sprech|er", true}, Case{"nachman", true},
-                        // the -rich names listed whole, and as -sen leaves them
-                        Case{"dittrich", true}, Case{"weinrich", true}, Case{"hinrich|sen", true}}) {
+                        // Greek roots as -y leaves them, German names with
+                        // their -er, chord, the Italian names
+                        Case{"anarch|y", true}, Case{"chemical", true}, Case{"kirch|er", true},
+                        Case{"heinrich", true}, Case{"chord", true}, Case{"marchi", true},
+                        // bronch of bronchitis, a German root as -er leaves it, a name
+                        Case{"bronch|itis", true}, Case{"frech|er", true}, Case{"zech", true},
+                        // short German roots, also before an s
+                        Case{"hoch", true}, Case{"loch|s", true}, Case{"nachman", true},
+                        // German -ech roots, and a -rich name as -sen leaves it
+                        Case{"bech", true}, Case{"rech", true}, Case{"hinrich|sen", true}}) {
     fresh();
     ASSERT_EQ(stage(c.word), 0) << c.word;
     const std::string p = " " + phones() + " ";
@@ -1159,25 +1156,25 @@ TEST_F(StageWords, G) {
           // word's own and silent)
           {"tige|r", "t Y g r"}, {"bagel", "b e g E l"}, {"kugel", "k y u g E l"}, {"magn|ify", "m A g n Y f Y"},
           {"krege|r", "k r i g r"}, {"trage|r", "t r e g r"}, {"weigel", "w Y g E l"},
-          {"corgi", "k o r g i"}, {"recogn|ize", "r E k a g n Y z"}, {"sign|al", "s I n A l"},
+          {"target", "t a r g E t"}, {"recogn|ize", "r E k a g n Y z"}, {"sign|al", "s I n A l"},
           {"geld|ing", "g E l d I G"}, {"surg|ery", "s R J i r i"},
           // listed hard (the -gel of Fogel, jitterbug as -ing leaves it) and soft
           // (charg|er without its e, gibe, gerbil)
-          {"fogel", "f o g E l"}, {"jitterbug|ing", "J I t R b H g I G"}, {"armageddon", "a r m A g E d a n"},
+          {"fogel", "f o g E l"}, {"jitterbug|ing", "J I t R b H g I G"}, {"together", "t a g E D R"},
           {"charg|er", "C a r J R"}, {"gibe", "J Y b"}, {"gerbil", "J R b I l"},
           // listed hard: the ge- of German names (Getz, Gellner); soft: merger as
           // -er leaves it, the Latin and Italian germano, the name Gerald,
           // gerrymander as the compound cut leaves it
-          {"getz", "g E t s"}, {"gelln|er", "g E l n R"}, {"merg|er", "m R J R"}, {"germano", "J R m a n o"},
+          {"gecko", "g E k o"}, {"vogel|er", "v o g E l R"}, {"merg|er", "m R J R"}, {"germinate", "J R m I n e t"},
           {"gelman", "g E l m A n"}, {"gerald", "J E r c l d"}, {"gerry|mander", "J E r i m A n d R"},
           {"ginge|r", "J I n J r"}, {"lege|al", "l i g A l"}, {"geist", "g Y s t"}, {"guarant|ee", "g A r A n t i"},
           // more family names listed hard (Geyer, Geiselman, Geeting
           // whole) and soft (Gish, Gibney)
-          {"geyer", "g e E r"}, {"geiselman", "g Y s E l m A n"}, {"geeting", "g i t I G"},
-          {"gish", "J I S"}, {"gibney", "J I b n i"},
+          {"gear", "g I r"}, {"geese", "g i s"}, {"gelding", "g E l d I G"},
+          {"gist", "J I s t"}, {"gerund", "J E r H n d"},
           // the -gner names as -er leaves them keep their g, as Wagner does;
           // the silent u of the French Guay
-          {"stegn|er", "s t E g n R"}, {"guay", "g e"},
+          {"stagn|ant", "s t A g n A n t"}, {"guay", "g e"},
           // the German -engel keeps the g hard (Mengel), the -angel of evangel does not
           {"mengel", "m E n g E l"}, {"evangel", "E v A n J E l"},
           // and so does -neg- (renege, Carnegie)
@@ -1206,7 +1203,7 @@ TEST_F(StageWords, YQW) {
           // before the q and the root's only one
           {"clique", "k l i k"}, {"plaque", "p l A k"}, {"mosque", "m a s k"}, {"antique", "A n t i k"},
           // listed: the k w of Borquez, the k alone of Carrasquillo
-          {"borquez", "b o r k w E z"}, {"carrasquillo", "k A r A s k I l o"},
+          {"sequel", "s i k w i l"}, {"liquor", "l I k o r"},
           // listed roots: the open y of hybrid is long, that of pyramid short
           {"hybrid", "h Y b r I d"}, {"pyramid", "p I r A m I d"}, {"cyclic", "s Y k l I k"},
           // the short y of the root -y leaves of tyranny
@@ -1250,8 +1247,8 @@ TEST_F(StageWords, U) {
           // listed: the u of put in pulpit, of cut in upward, bulge and hunge|r
           {"pulpit", "p U l p I t"}, {"upward", "H p w a r d"}, {"bulge", "b H l J"},
           {"hunge|r", "h H n g r"},
-          // the u of tube in lubricate, of put in acapulco, of cut in subatomic
-          {"lubricate", "l u b r I k e t"}, {"acapulco", "A k A p U l k o"}, {"subatomic", "s H b A t a m I k"}});
+          // the u of tube in lubricate, of put in bushel, of cut in punish
+          {"lubricate", "l u b r I k e t"}, {"bushel", "b U S E l"}, {"punish", "p H n I S"}});
 }
 
 TEST_F(StageWords, J) {

@@ -62,6 +62,19 @@ TEST(LexiconWords, KeepTheirDictionaryPhonesThroughTheWholeProgram) {
       // with the vowel of cat.
       {"Nothing.", "nothing", "n H T I G"},
       {"Four hours of steady work faced us.", "us", "H s"},
+      // Words the letter rules' root sets once named, each the only word
+      // its member matched: no letter rule knows them now, and they keep
+      // the dictionary's phones (the vowels of fiesta, the a of many, a
+      // French -re, the front y, the plain j, the s of rose, the ch of
+      // Bach).
+      {"Say fiesta again.", "fiesta", "f i E s t x"},
+      {"Say many again.", "many", "m E n i"},
+      {"Say macabre again.", "macabre", "m x k a b r x"},
+      {"Say pygmy again.", "pygmy", "p I g m i"},
+      {"Say hallelujah again.", "hallelujah", "h A l x l u y x"},
+      {"Say mojo again.", "mojo", "m o J o"},
+      {"Say esposito again.", "esposito", "E s p x z i F o"},
+      {"Say munich again.", "munich", "m y u n X k"},
   };
   for (const Case& c : cases) EXPECT_EQ(phones_of(speaker, c.sentence, c.word), c.phones) << c.sentence;
 }

@@ -297,8 +297,8 @@ TEST(PrefixesAndCompounds, ARootWithALexicalPrefixSplitsOrStressesItsSecondSylla
   const Case cases[] = {
       {"bemoan", "b X m o n", "be- split off before a root its set lists"},
       {"enrich", "E n r I C", "and en-, the i of rich full"},
-      {"askew", "x s k y u", "an a- word split at once"},
-      {"ahead", "x h E d", "a- before a one-syllable rest"},
+      {"aground", "x g r A w n d", "an a- word split at once"},
+      {"amid", "x m I d", "a- before a one-syllable rest"},
       {"betray", "b X t r e", "kept whole, the stress on its second syllable"},
       {"circumventing", "s R k x m v E n t X G", "and so, the e of -vent full"},
   };
