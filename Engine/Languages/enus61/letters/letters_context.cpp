@@ -191,19 +191,30 @@ bool re_or_le_at_endRoot(rvm::Rule& r, const ReLeUses& u) {
 }
 
 // ---------------------------------------------------------------------------
-#define ONE_SYLL_USES(X)                                   \
-  X(Stream, inp, "inp")                                    \
-  X(Fences, fence, "one_eng_syllable.fence")               \
-  X(Value, vow, "inp.letter_type=vow")                     \
-  X(Value, con, "inp.letter_type=con")                     \
-  X(Value, name_r, "inp.name=r")                           \
-  X(Value, name_l, "inp.name=l")                           \
-  X(Texts, E, "one_eng_syllable.E1..one_eng_syllable.E15")
+#define ONE_SYLL_USES(X)                      \
+  X(Stream, inp, "inp")                       \
+  X(Fences, fence, "one_eng_syllable.fence")  \
+  X(Value, vow, "inp.letter_type=vow")        \
+  X(Value, con, "inp.letter_type=con")        \
+  X(Value, name_r, "inp.name=r")              \
+  X(Value, name_l, "inp.name=l")              \
+  X(Text, e, "one_eng_syllable.e")            \
+  X(Text, ue, "one_eng_syllable.ue")          \
+  X(Text, l, "one_eng_syllable.l")            \
+  X(Text, r, "one_eng_syllable.r")            \
+  X(Text, ts, "one_eng_syllable.ts")          \
+  X(Text, mc, "one_eng_syllable.mc")          \
+  X(Text, y, "one_eng_syllable.y")            \
+  X(Text, ea, "one_eng_syllable.ea")          \
+  X(Text, i, "one_eng_syllable.i")            \
+  X(Text, ng, "one_eng_syllable.ng")          \
+  X(Text, ai, "one_eng_syllable.ai")          \
+  X(Text, o, "one_eng_syllable.o")            \
+  X(Text, ou, "one_eng_syllable.ou")
 RVM_USES(OneSyllUses, ONE_SYLL_USES);
 
 bool one_eng_syllable(rvm::Rule& r, const OneSyllUses& u, rvm::PtrVar start, rvm::PtrVar end) {
-  const auto& E = u.E;
-  auto text = [&](int n) { return r.text(E[n]); };
+  auto text = [&](const rvm::use::Text& t) { return r.text(t); };
   // The span's first move may leave the mark at start, which bounds a morph.
   auto from_start = [&] { return r.scan(start, u.inp, rvm::rightwards, rvm::Fencing::fenced); };
   auto ends = [&] { return r.at(end); };
@@ -224,44 +235,44 @@ bool one_eng_syllable(rvm::Rule& r, const OneSyllUses& u, rvm::PtrVar start, rvm
   };
   // 1. cruel, duets: two vowels where the letters look like one.
   for (int k = lead; k >= 0; --k)
-    if ((after_lead(k) && text(2) && text(3) && ends()) || (after_lead(k) && text(2) && text(4) && ends()) ||
-        (after_lead(k) && text(2) && text(5) && ends()))
+    if ((after_lead(k) && text(u.ue) && text(u.l) && ends()) || (after_lead(k) && text(u.ue) && text(u.r) && ends()) ||
+        (after_lead(k) && text(u.ue) && text(u.ts) && ends()))
       return false;
-  // 2. eon.
-  if (from_start() && text(6)) return false;
+  // 2. McBee, McKim: the Mc is a syllable of its own.
+  if (from_start() && text(u.mc)) return false;
   // 3. table, acre: a final e after l or r after consonants after a vowel.
-  if (r.scan(end, u.inp, rvm::leftwards, rvm::Fencing::fenced) && text(1) && (text(7) || (r.scan(end, u.inp, rvm::leftwards, rvm::Fencing::fenced) && text(1) && text(4)))) {
+  if (r.scan(end, u.inp, rvm::leftwards, rvm::Fencing::fenced) && text(u.e) && (text(u.l) || (r.scan(end, u.inp, rvm::leftwards, rvm::Fencing::fenced) && text(u.e) && text(u.r)))) {
     int n = 0;
     while (r.token_next(u.inp) && r.is(u.con) && !r.is(u.name_r) && !r.is(u.name_l) && r.over_token()) ++n;
     if (n > 0 && r.token_next(u.inp) && !r.is(u.con)) return false;
   }
   // 4. Consonants, one vowel group, consonants, an optional final e.
-  auto not_then = [&](int n) { return !(text(n)); };
+  auto not_then = [&](const rvm::use::Text& t) { return !text(t); };
   auto group = [&](int g) {
     switch (g) {
       case 1: return r.token_next(u.inp) && r.is(u.vow) && r.over_token();
-      case 2: return text(8);
-      case 3: return r.token_next(u.inp) && r.is(u.vow) && r.over_token() && text(8);
-      case 4: return text(9);
-      case 5: return text(1) && text(10);
-      case 6: return text(13) && text(10);
-      case 7: return text(12);
-      case 8: return text(14);
-      case 9: return text(1) && text(1);
-      default: return text(15) && text(1);
+      case 2: return text(u.y);
+      case 3: return r.token_next(u.inp) && r.is(u.vow) && r.over_token() && text(u.y);
+      case 4: return text(u.ea);
+      case 5: return text(u.e) && text(u.i);
+      case 6: return text(u.o) && text(u.i);
+      case 7: return text(u.ai);
+      case 8: return text(u.ou);
+      case 9: return text(u.e) && text(u.e);
+      default: return text(u.i) && text(u.e);
     }
   };
   const rvm::PtrVar after = r.ptr_local();
   for (int k = lead; k >= 0; --k) {
     for (int g = 1; g <= 10; ++g) {
       if (!(after_lead(k) && group(g) && r.keep_scan(after))) continue;
-      if ((g == 5 || g == 6) && !(r.scan(after, u.inp, rvm::rightwards, rvm::Fencing::fenced) && not_then(11))) continue;
+      if ((g == 5 || g == 6) && !(r.scan(after, u.inp, rvm::rightwards, rvm::Fencing::fenced) && not_then(u.ng))) continue;
       r.scan(after, u.inp, rvm::rightwards, rvm::Fencing::fenced);
       cons();
       if (ends()) return true;
       r.scan(after, u.inp, rvm::rightwards, rvm::Fencing::fenced);
       cons();
-      if (text(1) && ends()) return true;
+      if (text(u.e) && ends()) return true;
     }
   }
   return false;
@@ -269,37 +280,63 @@ bool one_eng_syllable(rvm::Rule& r, const OneSyllUses& u, rvm::PtrVar start, rvm
 
 
 // ---------------------------------------------------------------------------
-#define LEX_PRE_USES(X)                             \
-  X(Stream, inp, "inp")                             \
-  X(Fences, fence_morph, "letters.fence")           \
-  X(Value, con, "inp.letter_type=con")              \
-  X(Ptr, root_start, "root_start")                  \
-  X(Texts, X_, "test_lex_pre.X1..test_lex_pre.X24")
+#define LEX_PRE_USES(X)                    \
+  X(Stream, inp, "inp")                    \
+  X(Fences, fence_morph, "letters.fence")  \
+  X(Value, con, "inp.letter_type=con")     \
+  X(Ptr, root_start, "root_start")         \
+  X(Text, a, "test_lex_pre.a")             \
+  X(Text, b, "test_lex_pre.b")             \
+  X(Text, ss, "test_lex_pre.ss")           \
+  X(Text, re, "test_lex_pre.re")           \
+  X(Text, s, "test_lex_pre.s")             \
+  X(Text, p, "test_lex_pre.p")             \
+  X(Text, c, "test_lex_pre.c")             \
+  X(Text, t, "test_lex_pre.t")             \
+  X(Text, e, "test_lex_pre.e")             \
+  X(Text, x, "test_lex_pre.x")             \
+  X(Text, de, "test_lex_pre.de")           \
+  X(Text, pre, "test_lex_pre.pre")         \
+  X(Text, di, "test_lex_pre.di")           \
+  X(Text, pro, "test_lex_pre.pro")         \
+  X(Text, dis, "test_lex_pre.dis")         \
+  X(Text, o, "test_lex_pre.o")             \
+  X(Text, i, "test_lex_pre.i")             \
+  X(Text, co, "test_lex_pre.co")           \
+  X(Text, n, "test_lex_pre.n")             \
+  X(Text, m, "test_lex_pre.m")             \
+  X(Text, su, "test_lex_pre.su")           \
+  X(Text, d, "test_lex_pre.d")
 RVM_USES(LexPreUses, LEX_PRE_USES);
 
 // The root begins with one of the spellings of a lexical prefix (ab-,
 // acc-, re-, ex-, de-, pre-, dis-, sub-, ...). A doubled consonant is an
 // assimilated prefix (accept, offer, suppose).
 bool test_lex_pre(rvm::Rule& r, const LexPreUses& u) {
+  using Text = rvm::use::Text;
   const rvm::PtrVar first = r.ptr_local();
   auto from_start = [&] { return r.scan(u.root_start, u.inp, rvm::rightwards, rvm::Fencing::fenced); };
-  auto text = [&](int n) { return r.text(u.X_[n]); };
+  auto text = [&](const Text& t) { return r.text(t); };
   auto doubled = [&] {
     if (!(r.token_next(u.inp) && r.is(u.con) && r.over_token() && r.keep_scan(first))) return false;
     return same_letters(r, u.inp, first.get(r));
   };
-  auto then_one = [&](int lead, std::initializer_list<int> rest, bool or_doubled) {
-    for (int n : rest)
-      if (from_start() && text(lead) && text(n)) return true;
+  auto then_one = [&](const Text& lead, std::initializer_list<const Text*> rest, bool or_doubled) {
+    for (const Text* t : rest)
+      if (from_start() && text(lead) && text(*t)) return true;
     return or_doubled && from_start() && text(lead) && doubled();
   };
-  if (then_one(1, {2, 3}, true) || then_one(4, {5, 6, 7, 8}, false) || then_one(9, {5, 6, 10}, false)) return true;
-  for (int n : {11, 12, 13, 14, 15})
-    if (from_start() && text(n)) return true;
-  if (then_one(16, {17}, true) || then_one(18, {7, 6, 5}, false) || then_one(19, {20, 21}, false)) return true;
-  if (then_one(22, {17, 8}, true)) return true;
-  for (int n : {23, 24})
-    if (from_start() && text(22) && text(20) && text(n)) return true;
+  if (then_one(u.a, {&u.b, &u.ss}, true) || then_one(u.re, {&u.s, &u.p, &u.c, &u.t}, false) ||
+      then_one(u.e, {&u.s, &u.p, &u.x}, false))
+    return true;
+  for (const Text* t : {&u.de, &u.pre, &u.di, &u.pro, &u.dis})
+    if (from_start() && text(*t)) return true;
+  if (then_one(u.o, {&u.b}, true) || then_one(u.i, {&u.c, &u.p, &u.s}, false) ||
+      then_one(u.co, {&u.n, &u.m}, false))
+    return true;
+  if (then_one(u.su, {&u.b, &u.t}, true)) return true;
+  for (const Text* t : {&u.d, &u.c})
+    if (from_start() && text(u.su) && text(u.n) && text(*t)) return true;
   return false;
 }
 
