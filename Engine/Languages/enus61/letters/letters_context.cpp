@@ -32,27 +32,59 @@ bool same_letters(const rvm::Rule& r, int32_t stream, uint32_t m) {
 }
 
 // ---------------------------------------------------------------------------
-#define STRONG_USES(X)                             \
-  X(Stream, inp, "inp")                            \
-  X(Streams, fence_morph, "letters.fence")         \
-  X(Value, con, "inp.letter_type=con")             \
-  X(Ptr, letter_start, "letter_start")             \
-  X(Ptr, letter_end, "letter_end")                 \
-  X(Ptr, root_start, "root_start")                 \
-  X(Ptr, root_end, "root_end")                     \
-  X(Value, name_t, "inp.name=t")                   \
-  X(Value, name_x, "inp.name=x")                   \
-  X(Value, name_w, "inp.name=w")                   \
-  X(Value, name_r, "inp.name=r")                   \
-  X(Value, name_l, "inp.name=l")                   \
-  X(Texts, S, "strong_vowel.S1..strong_vowel.S25") \
-  X(Texts, N, "strong_vowel.N1..strong_vowel.N13")
+#define STRONG_USES(X)                      \
+  X(Stream, inp, "inp")                     \
+  X(Streams, fence_morph, "letters.fence")  \
+  X(Value, con, "inp.letter_type=con")      \
+  X(Ptr, letter_start, "letter_start")      \
+  X(Ptr, letter_end, "letter_end")          \
+  X(Ptr, root_start, "root_start")          \
+  X(Ptr, root_end, "root_end")              \
+  X(Value, name_t, "inp.name=t")            \
+  X(Value, name_x, "inp.name=x")            \
+  X(Value, name_w, "inp.name=w")            \
+  X(Value, name_r, "inp.name=r")            \
+  X(Value, name_l, "inp.name=l")            \
+  X(Text, ge, "strong_vowel.ge")            \
+  X(Text, er, "strong_vowel.er")            \
+  X(Text, gue, "strong_vowel.gue")          \
+  X(Text, sion, "strong_vowel.sion")        \
+  X(Text, dle, "strong_vowel.dle")          \
+  X(Text, qq, "strong_vowel.qq")            \
+  X(Text, tion, "strong_vowel.tion")        \
+  X(Text, ency, "strong_vowel.ency")        \
+  X(Text, th, "strong_vowel.th")            \
+  X(Text, st, "strong_vowel.st")            \
+  X(Text, ch, "strong_vowel.ch")            \
+  X(Text, ful, "strong_vowel.ful")          \
+  X(Text, ble, "strong_vowel.ble")          \
+  X(Text, qqqq, "strong_vowel.qqqq")        \
+  X(Text, cy, "strong_vowel.cy")            \
+  X(Text, ian, "strong_vowel.ian")          \
+  X(Text, us, "strong_vowel.us")            \
+  X(Text, al, "strong_vowel.al")            \
+  X(Text, ending_or, "strong_vowel.or")     \
+  X(Text, ure, "strong_vowel.ure")          \
+  X(Text, ous, "strong_vowel.ous")          \
+  X(Text, usly, "strong_vowel.usly")        \
+  X(Text, ness, "strong_vowel.ness")        \
+  X(Text, i, "strong_vowel.i")              \
+  X(Text, e, "strong_vowel.e")              \
+  X(Text, o, "strong_vowel.o")              \
+  X(Text, a, "strong_vowel.a")              \
+  X(Text, u, "strong_vowel.u")              \
+  X(Text, n, "strong_vowel.n")              \
+  X(Text, t, "strong_vowel.t")              \
+  X(Text, c, "strong_vowel.c")              \
+  X(Text, y, "strong_vowel.y")              \
+  X(Text, h, "strong_vowel.h")              \
+  X(Text, g, "strong_vowel.g")              \
+  X(Text, l, "strong_vowel.l")
 RVM_USES(StrongUses, STRONG_USES);
 
 bool strong_vowel(rvm::Rule& r, const StrongUses& u) {
   Letter<StrongUses> l(r, u);
-  const auto& S = u.S;
-  const auto& N = u.N;
+  using Text = rvm::use::Text;
   auto text = [&](const rvm::use::Text& t) { return r.text(t); };
   auto fenced = [&] { return l.right(rvm::Fencing::fenced); };
   auto next = [&] { return l.right(); };
@@ -60,33 +92,33 @@ bool strong_vowel(rvm::Rule& r, const StrongUses& u) {
   auto con = [&] { return l.letter(u.con); };
   auto cons_but = [&](std::initializer_list<const rvm::use::Value*> names) { return cons_not(r, u, names); };
   // One of the literals, each tried from a fresh scan.
-  auto any_of = [&](auto&& from, std::initializer_list<int> lits, auto&& then) {
-    for (int n : lits)
-      if (from() && text(N[n]) && then()) return true;
+  auto any_of = [&](auto&& from, std::initializer_list<const Text*> lits, auto&& then) {
+    for (const Text* t : lits)
+      if (from() && text(*t) && then()) return true;
     return false;
   };
   auto yes = [] { return true; };
 
   // 1. The rest of the root is one of the endings that keep a vowel full.
-  if ((fenced() && text(S[1]) && text(S[2]) && ends()) || (fenced() && text(S[1]) && ends()) ||
-      (fenced() && text(S[3]) && ends()) || (fenced() && text(S[4]) && ends()) || (fenced() && text(S[5]) && ends()) ||
-      (fenced() && cons_but({&u.name_t}) && text(S[6]) && ends()) || (fenced() && text(S[7]) && ends()))
+  if ((fenced() && text(u.ge) && text(u.er) && ends()) || (fenced() && text(u.ge) && ends()) ||
+      (fenced() && text(u.gue) && ends()) || (fenced() && text(u.sion) && ends()) || (fenced() && text(u.dle) && ends()) ||
+      (fenced() && cons_but({&u.name_t}) && text(u.qq) && ends()) || (fenced() && text(u.tion) && ends()))
     return true;
   // 2. A consonant and a vowel pair, or a weak ending, after a vowel other
-  // than N1. The vowel is read with no fence: a root's first letter starts
+  // than i. The vowel is read with no fence: a root's first letter starts
   // on the morph's mark, which a fenced scan cannot leave.
-  if (!(l.right_from(u.letter_start) && text(N[1]))) {
+  if (!(l.right_from(u.letter_start) && text(u.i))) {
     auto after_c = [&] { return next() && cons_but({&u.name_x}); };
-    if (any_of([&] { return after_c() && text(N[1]); }, {2, 3, 4, 5}, yes) || (after_c() && text(S[8])) ||
-        (after_c() && text(S[9]) && ends()))
+    if (any_of([&] { return after_c() && text(u.i); }, {&u.e, &u.o, &u.a, &u.u}, yes) || (after_c() && text(u.qq)) ||
+        (after_c() && text(u.ency) && ends()))
       return true;
   }
   // 3. A final e after one consonant or one of three pairs.
-  for (int lead = 10; lead <= 13; ++lead) {  // 13: a consonant
+  for (const Text* lead : {&u.th, &u.st, &u.ch, static_cast<const Text*>(nullptr)}) {  // null: a consonant
     auto from = [&] {
-      return fenced() && (lead < 13 ? text(S[lead]) : cons_but({&u.name_w, &u.name_x})) && text(N[2]);
+      return fenced() && (lead ? text(*lead) : cons_but({&u.name_w, &u.name_x})) && text(u.e);
     };
-    if ((from() && text(S[13]) && ends()) || (from() && ends())) return true;
+    if ((from() && text(u.ful) && ends()) || (from() && ends())) return true;
   }
   // 4. The first vowel of the root, before one of the shapes of an open
   // syllable.
@@ -100,28 +132,28 @@ bool strong_vowel(rvm::Rule& r, const StrongUses& u) {
   // 4.1 patient, patience.
   auto cons_rw = [&] { return next() && cons_but({&u.name_r, &u.name_w}); };
   const rvm::PtrVar at = r.ptr_local();
-  for (int vowel : {2, 3}) {
-    if (!(cons_rw() && text(N[6]) && text(N[vowel]) && text(N[7]) && r.keep_scan(at))) continue;
-    if ((l.right_from(at) && text(N[8])) || (l.right_from(at) && text(N[9]) && text(N[2])) ||
-        (l.right_from(at) && text(N[9]) && text(N[10])))
+  for (const Text* vowel : {&u.e, &u.o}) {
+    if (!(cons_rw() && text(u.i) && text(*vowel) && text(u.n) && r.keep_scan(at))) continue;
+    if ((l.right_from(at) && text(u.t)) || (l.right_from(at) && text(u.c) && text(u.e)) ||
+        (l.right_from(at) && text(u.c) && text(u.y)))
       return true;
   }
   // 4.2 paper, baby, able, ogle, bacon, patent, decency.
-  if ((next() && con() && text(S[2]) && ends()) || (next() && con() && text(N[10]) && ends()) ||
-      (next() && text(S[14]) && ends()) || (next() && text(S[15]) && ends()) ||
-      (next() && cons_but({&u.name_l}) && text(S[16]) && ends()))
+  if ((next() && con() && text(u.er) && ends()) || (next() && con() && text(u.y) && ends()) ||
+      (next() && text(u.ble) && ends()) || (next() && text(u.qqqq) && ends()) ||
+      (next() && cons_but({&u.name_l}) && text(u.qq) && ends()))
     return true;
-  for (int vowel : {2, 3}) {
-    if (!(next() && con() && text(N[vowel]) && text(N[7]) && r.keep_scan(at))) continue;
-    if ((l.right_from(at) && text(N[8]) && ends()) || (l.right_from(at) && text(S[17]) && ends())) return true;
+  for (const Text* vowel : {&u.e, &u.o}) {
+    if (!(next() && con() && text(*vowel) && text(u.n) && r.keep_scan(at))) continue;
+    if ((l.right_from(at) && text(u.t) && ends()) || (l.right_from(at) && text(u.cy) && ends())) return true;
   }
   // 4.3 asian, focus, vocal, and a final i; not a root ending in o, a
   // consonant and i.
   auto weak_final = [&] {
     for (bool with_c : {true, false}) {
       auto from = [&] { return next() && (!with_c || cons_but({&u.name_x})); };
-      if ((from() && text(S[18]) && ends()) || (from() && text(N[1]) && ends()) || (from() && text(S[19]) && ends()) ||
-          (from() && text(S[20]) && ends()))
+      if ((from() && text(u.ian) && ends()) || (from() && text(u.i) && ends()) || (from() && text(u.us) && ends()) ||
+          (from() && text(u.al) && ends()))
         return true;
     }
     return false;
@@ -129,32 +161,32 @@ bool strong_vowel(rvm::Rule& r, const StrongUses& u) {
   if (weak_final()) {
     // From the end of the morph, whose mark the first move may leave.
     r.fence(u.fence_morph);
-    const bool oci = r.scan(u.root_end, u.inp, rvm::leftwards, rvm::Fencing::fenced) && text(N[1]) && con() && text(N[3]);
+    const bool oci = r.scan(u.root_end, u.inp, rvm::leftwards, rvm::Fencing::fenced) && text(u.i) && con() && text(u.o);
     if (!oci) return true;
   }
   // 4.4 label, major, nature, data, token, famous.
   for (int shape = 0; shape < 3; ++shape) {
     auto from = [&] {
       if (!next()) return false;
-      if (shape == 0) return text(N[8]) && text(N[11]);
-      if (shape == 1) return text(N[12]) && text(N[11]);
+      if (shape == 0) return text(u.t) && text(u.h);
+      if (shape == 1) return text(u.g) && text(u.h);
       return cons_but({&u.name_w, &u.name_x});
     };
     auto tail = [&] {
       if (!(from() && r.keep_scan(at))) return false;
       auto at_ = [&] { return l.right_from(at); };
-      return (at_() && text(N[3]) && text(N[13]) && ends()) || (at_() && text(N[2]) && text(N[13]) && ends()) ||
-             (at_() && text(S[21]) && ends()) || (at_() && text(S[22]) && ends()) ||
-             (at_() && text(N[4]) && text(N[6]) && ends()) || (at_() && text(N[4]) && ends()) ||
-             (at_() && text(N[2]) && text(N[7]) && ends()) || (at_() && text(N[3]) && text(N[7]) && ends()) ||
-             (at_() && text(N[4]) && text(N[7]) && ends()) || (at_() && text(S[23]) && ends());
+      return (at_() && text(u.o) && text(u.l) && ends()) || (at_() && text(u.e) && text(u.l) && ends()) ||
+             (at_() && text(u.ending_or) && ends()) || (at_() && text(u.ure) && ends()) ||
+             (at_() && text(u.a) && text(u.i) && ends()) || (at_() && text(u.a) && ends()) ||
+             (at_() && text(u.e) && text(u.n) && ends()) || (at_() && text(u.o) && text(u.n) && ends()) ||
+             (at_() && text(u.a) && text(u.n) && ends()) || (at_() && text(u.ous) && ends());
     };
     if (tail()) return true;
   }
   // 4.5 gracious(ly), precious(ness).
   for (bool with_i : {true, false}) {
-    for (int n : {24, 25}) {
-      if (next() && cons_but({&u.name_x}) && (!with_i || text(N[6])) && text(N[3]) && text(S[n])) return true;
+    for (const Text* ending : {&u.usly, &u.ness}) {
+      if (next() && cons_but({&u.name_x}) && (!with_i || text(u.i)) && text(u.o) && text(*ending)) return true;
     }
   }
   return false;
@@ -174,7 +206,7 @@ bool strong_vowel(rvm::Rule& r, const StrongUses& u) {
   X(Value, name_w, "inp.name=w")           \
   X(Value, name_l, "inp.name=l")           \
   X(Value, name_y, "inp.name=y")           \
-  X(Text, final_e, "strong_vowel.N2")
+  X(Text, final_e, "strong_vowel.e")
 RVM_USES(ReLeUses, RE_LE_USES);
 
 // The current letter and a final e end the root, after a consonant (not
