@@ -14,70 +14,127 @@
 namespace enus61 {
 namespace {
 
-#define STAGE_USES(X)                                                   \
-  X(Stream, inp, "inp")                                                 \
-  X(Fences, fence_morph, "letters.fence")                               \
-  X(Value, vow, "inp.letter_type=vow")                                  \
-  X(Ptr, letter_start, "letter_start")                                  \
-  X(Ptr, letter_end, "letter_end")                                      \
-  X(Ptr, root_start, "root_start")                                      \
-  X(Ptr, root_end, "root_end")                                          \
-  X(Stream, morph, "morph")                                             \
-  X(Stream, phone, "phone")                                             \
-  X(Value, root, "morph.name=root")                                     \
-  X(Value, no, "morph.phonesAssigned=no")                               \
-  X(Value, dict, "morph.phonesAssigned=dict")                           \
-  X(Ptr, word_end, "current_word_end")                                  \
-  X(Ptr, null_pointer, "nil_ptr")                                       \
-  X(Short, root_count, "root_count")                                    \
-  X(Short, origin_class, "origin_class")                                \
-  X(Rule, has_lex_prefix, "has_lex_prefix")                             \
-  X(Rule, change_british_spelling, "change_british_spelling")           \
-  X(Rule, delete_extra_syncs, "delete_extra_syncs")                     \
-  X(Rule, delete_phone_from_right, "delete_phone_from_right")           \
-  X(Texts, vowel, "generate_diaphones.v1..generate_diaphones.v5")       \
-  X(Texts, conl, "generate_diaphones.c1..generate_diaphones.c19")       \
-  X(Rule, e_rules, "e_rules")                                           \
-  X(Rule, a_rules, "a_rules")                                           \
-  X(Rule, o_rules, "o_rules")                                           \
-  X(Rule, i_rules, "i_rules")                                           \
-  X(Rule, u_rules, "u_rules")                                           \
-  X(Rule, t_rules, "t_rules")                                           \
-  X(Rule, n_rules, "n_rules")                                           \
-  X(Rule, s_rules, "s_rules")                                           \
-  X(Rule, r_rules, "r_rules")                                           \
-  X(Rule, h_rules, "h_rules")                                           \
-  X(Rule, l_rules, "l_rules")                                           \
-  X(Rule, d_rules, "d_rules")                                           \
-  X(Rule, c_rules, "c_rules")                                           \
-  X(Rule, m_rules, "m_rules")                                           \
-  X(Rule, p_rules, "p_rules")                                           \
-  X(Rule, g_rules, "g_rules")                                           \
-  X(Rule, w_rules, "w_rules")                                           \
-  X(Rule, y_rules, "y_rules")                                           \
-  X(Rule, b_rules, "b_rules")                                           \
-  X(Rule, k_rules, "k_rules")                                           \
-  X(Rule, x_rules, "x_rules")                                           \
-  X(Rule, j_rules, "j_rules")                                           \
-  X(Rule, q_rules, "q_rules")                                           \
-  X(Rule, z_rules, "z_rules")                                           \
-  X(Texts, vgroup1, "generate_diaphones.g1_1..generate_diaphones.g1_5") \
-  X(Texts, vgroup2, "generate_diaphones.g2_1..generate_diaphones.g2_2") \
-  X(Texts, vgroup3, "generate_diaphones.g3_1..generate_diaphones.g3_3") \
-  X(Texts, vgroup4, "generate_diaphones.g4_1..generate_diaphones.g4_4") \
-  X(Texts, vgroup5, "generate_diaphones.g5_1..generate_diaphones.g5_6") \
-  X(Texts, vgroup6, "generate_diaphones.g6_1..generate_diaphones.g6_4") \
-  X(Texts, vgroup7, "generate_diaphones.g7_1..generate_diaphones.g7_1") \
-  X(Texts, vphone, "generate_diaphones.V1..generate_diaphones.V7")      \
-  X(Texts, cletter, "generate_diaphones.C1..generate_diaphones.C7")     \
-  X(Texts, cphone, "generate_diaphones.P1..generate_diaphones.P7")
+#define STAGE_USES(X)                                          \
+  X(Stream, inp, "inp")                                        \
+  X(Fences, fence_morph, "letters.fence")                      \
+  X(Value, vow, "inp.letter_type=vow")                         \
+  X(Ptr, letter_start, "letter_start")                         \
+  X(Ptr, letter_end, "letter_end")                             \
+  X(Ptr, root_start, "root_start")                             \
+  X(Ptr, root_end, "root_end")                                 \
+  X(Stream, morph, "morph")                                    \
+  X(Stream, phone, "phone")                                    \
+  X(Value, root, "morph.name=root")                            \
+  X(Value, no, "morph.phonesAssigned=no")                      \
+  X(Value, dict, "morph.phonesAssigned=dict")                  \
+  X(Ptr, word_end, "current_word_end")                         \
+  X(Ptr, null_pointer, "nil_ptr")                              \
+  X(Short, root_count, "root_count")                           \
+  X(Short, origin_class, "origin_class")                       \
+  X(Rule, has_lex_prefix, "has_lex_prefix")                    \
+  X(Rule, change_british_spelling, "change_british_spelling")  \
+  X(Rule, delete_extra_syncs, "delete_extra_syncs")            \
+  X(Rule, delete_phone_from_right, "delete_phone_from_right")  \
+  X(Rule, e_rules, "e_rules")                                  \
+  X(Rule, a_rules, "a_rules")                                  \
+  X(Rule, o_rules, "o_rules")                                  \
+  X(Rule, i_rules, "i_rules")                                  \
+  X(Rule, u_rules, "u_rules")                                  \
+  X(Rule, t_rules, "t_rules")                                  \
+  X(Rule, n_rules, "n_rules")                                  \
+  X(Rule, s_rules, "s_rules")                                  \
+  X(Rule, r_rules, "r_rules")                                  \
+  X(Rule, h_rules, "h_rules")                                  \
+  X(Rule, l_rules, "l_rules")                                  \
+  X(Rule, d_rules, "d_rules")                                  \
+  X(Rule, c_rules, "c_rules")                                  \
+  X(Rule, m_rules, "m_rules")                                  \
+  X(Rule, p_rules, "p_rules")                                  \
+  X(Rule, g_rules, "g_rules")                                  \
+  X(Rule, w_rules, "w_rules")                                  \
+  X(Rule, y_rules, "y_rules")                                  \
+  X(Rule, b_rules, "b_rules")                                  \
+  X(Rule, k_rules, "k_rules")                                  \
+  X(Rule, x_rules, "x_rules")                                  \
+  X(Rule, j_rules, "j_rules")                                  \
+  X(Rule, q_rules, "q_rules")                                  \
+  X(Rule, z_rules, "z_rules")                                  \
+  X(Text, e, "generate_diaphones.e")                           \
+  X(Text, a, "generate_diaphones.a")                           \
+  X(Text, o, "generate_diaphones.o")                           \
+  X(Text, i, "generate_diaphones.i")                           \
+  X(Text, u, "generate_diaphones.u")                           \
+  X(Text, t, "generate_diaphones.t")                           \
+  X(Text, n, "generate_diaphones.n")                           \
+  X(Text, s, "generate_diaphones.s")                           \
+  X(Text, r, "generate_diaphones.r")                           \
+  X(Text, h, "generate_diaphones.h")                           \
+  X(Text, l, "generate_diaphones.l")                           \
+  X(Text, d, "generate_diaphones.d")                           \
+  X(Text, c, "generate_diaphones.c")                           \
+  X(Text, m, "generate_diaphones.m")                           \
+  X(Text, p, "generate_diaphones.p")                           \
+  X(Text, g, "generate_diaphones.g")                           \
+  X(Text, w, "generate_diaphones.w")                           \
+  X(Text, y, "generate_diaphones.y")                           \
+  X(Text, b, "generate_diaphones.b")                           \
+  X(Text, k, "generate_diaphones.k")                           \
+  X(Text, x, "generate_diaphones.x")                           \
+  X(Text, j, "generate_diaphones.j")                           \
+  X(Text, q, "generate_diaphones.q")                           \
+  X(Text, z, "generate_diaphones.z")                           \
+  X(Text, a_grave, "generate_diaphones.a_grave")               \
+  X(Text, a_acute, "generate_diaphones.a_acute")               \
+  X(Text, a_circumflex, "generate_diaphones.a_circumflex")     \
+  X(Text, a_tilde, "generate_diaphones.a_tilde")               \
+  X(Text, a_diaeresis, "generate_diaphones.a_diaeresis")       \
+  X(Text, a_ring, "generate_diaphones.a_ring")                 \
+  X(Text, ae, "generate_diaphones.ae")                         \
+  X(Text, e_grave, "generate_diaphones.e_grave")               \
+  X(Text, e_acute, "generate_diaphones.e_acute")               \
+  X(Text, e_circumflex, "generate_diaphones.e_circumflex")     \
+  X(Text, i_grave, "generate_diaphones.i_grave")               \
+  X(Text, i_acute, "generate_diaphones.i_acute")               \
+  X(Text, i_circumflex, "generate_diaphones.i_circumflex")     \
+  X(Text, i_diaeresis, "generate_diaphones.i_diaeresis")       \
+  X(Text, o_grave, "generate_diaphones.o_grave")               \
+  X(Text, o_acute, "generate_diaphones.o_acute")               \
+  X(Text, o_circumflex, "generate_diaphones.o_circumflex")     \
+  X(Text, o_tilde, "generate_diaphones.o_tilde")               \
+  X(Text, o_diaeresis, "generate_diaphones.o_diaeresis")       \
+  X(Text, o_stroke, "generate_diaphones.o_stroke")             \
+  X(Text, u_grave, "generate_diaphones.u_grave")               \
+  X(Text, u_acute, "generate_diaphones.u_acute")               \
+  X(Text, u_circumflex, "generate_diaphones.u_circumflex")     \
+  X(Text, u_diaeresis, "generate_diaphones.u_diaeresis")       \
+  X(Text, y_acute, "generate_diaphones.y_acute")               \
+  X(Text, f_letter, "generate_diaphones.f")                        \
+  X(Text, v, "generate_diaphones.v")                           \
+  X(Text, c_cedilla, "generate_diaphones.c_cedilla")           \
+  X(Text, n_tilde, "generate_diaphones.n_tilde")               \
+  X(Text, eth, "generate_diaphones.eth")                       \
+  X(Text, thorn, "generate_diaphones.thorn")                   \
+  X(Text, sharp_s, "generate_diaphones.sharp_s")               \
+  X(Text, phone_a, "generate_diaphones.phone_a")               \
+  X(Text, phone_A, "generate_diaphones.phone_A")               \
+  X(Text, phone_e, "generate_diaphones.phone_e")               \
+  X(Text, phone_i, "generate_diaphones.phone_i")               \
+  X(Text, phone_o, "generate_diaphones.phone_o")               \
+  X(Text, phone_u, "generate_diaphones.phone_u")               \
+  X(Text, phone_f, "generate_diaphones.phone_f")               \
+  X(Text, phone_v, "generate_diaphones.phone_v")               \
+  X(Text, phone_s, "generate_diaphones.phone_s")               \
+  X(Text, phone_n_y, "generate_diaphones.phone_n_y")           \
+  X(Text, phone_D, "generate_diaphones.phone_D")               \
+  X(Text, phone_T, "generate_diaphones.phone_T")
 RVM_USES(StageUses, STAGE_USES);
 
-// The consonant dispatch: the letter literal c<n>, or direct letter C<n>
-// with its phone P<n>, in the order they are tried.
-struct ConsonantEntry {
-  int rule;    // index into the rule list below, -1 for a direct letter
-  int letter;  // c<n> for a rule, C<n> for a direct letter
+// One letter of the dispatch: a letter with a rule of its own, or a letter
+// spoken as one phone.
+struct LetterEntry {
+  const rvm::use::Text* letter;
+  const rvm::use::Rule* rule;   // null for a letter spoken as its phone
+  const rvm::use::Text* phone;  // null for a letter with a rule
 };
 
 bool phones_repeat(const rvm::Rule& r, int32_t phone, uint32_t at, uint32_t* before_b) {
@@ -95,40 +152,80 @@ bool phones_repeat(const rvm::Rule& r, int32_t phone, uint32_t at, uint32_t* bef
 
 bool generate_diaphones(rvm::Rule& r, const StageUses& u, rvm::PtrVar word, rvm::PtrVar word_end) {
   const rvm::PtrVar at = r.ptr_local(), before_b = r.ptr_local();
-  const rvm::use::Rule* vowel_rules[] = {&u.e_rules, &u.a_rules, &u.o_rules, &u.i_rules, &u.u_rules};
-  const rvm::use::Rule* con_rules[] = {&u.t_rules, &u.n_rules, &u.s_rules, &u.r_rules, &u.h_rules, &u.l_rules,
-                                       &u.d_rules, &u.c_rules, &u.m_rules, &u.p_rules, &u.g_rules, &u.w_rules,
-                                       &u.y_rules, &u.b_rules, &u.k_rules, &u.x_rules, &u.j_rules, &u.q_rules,
-                                       &u.z_rules};
-  // t n s r h l d c m C1 p g w y b C2 k x j q z C3 C4 C5 C6 C7
-  static constexpr ConsonantEntry kConsonants[] = {
-      {0, 1},   {1, 2},   {2, 3},   {3, 4},   {4, 5},   {5, 6},   {6, 7},   {7, 8},   {8, 9},
-      {-1, 1},  {9, 10},  {10, 11}, {11, 12}, {12, 13}, {13, 14}, {-1, 2},  {14, 15}, {15, 16},
-      {16, 17}, {17, 18}, {18, 19}, {-1, 3},  {-1, 4},  {-1, 5},  {-1, 6},  {-1, 7}};
-  const rvm::use::Texts* groups[] = {&u.vgroup1, &u.vgroup2, &u.vgroup3, &u.vgroup4,
-                                     &u.vgroup5, &u.vgroup6, &u.vgroup7};
+  // The vowel letters with a rule, then the accented vowel letters, each
+  // group spoken as one vowel; the consonant letters with a rule or one
+  // phone, in the order they are tried.
+  const LetterEntry vowels[] = {
+      {&u.e, &u.e_rules, nullptr},
+      {&u.a, &u.a_rules, nullptr},
+      {&u.o, &u.o_rules, nullptr},
+      {&u.i, &u.i_rules, nullptr},
+      {&u.u, &u.u_rules, nullptr},
+      {&u.a_grave, nullptr, &u.phone_a},
+      {&u.a_acute, nullptr, &u.phone_a},
+      {&u.a_circumflex, nullptr, &u.phone_a},
+      {&u.a_tilde, nullptr, &u.phone_a},
+      {&u.a_diaeresis, nullptr, &u.phone_a},
+      {&u.a_ring, nullptr, &u.phone_A},
+      {&u.ae, nullptr, &u.phone_A},
+      {&u.e_grave, nullptr, &u.phone_e},
+      {&u.e_acute, nullptr, &u.phone_e},
+      {&u.e_circumflex, nullptr, &u.phone_e},
+      {&u.i_grave, nullptr, &u.phone_i},
+      {&u.i_acute, nullptr, &u.phone_i},
+      {&u.i_circumflex, nullptr, &u.phone_i},
+      {&u.i_diaeresis, nullptr, &u.phone_i},
+      {&u.o_grave, nullptr, &u.phone_o},
+      {&u.o_acute, nullptr, &u.phone_o},
+      {&u.o_circumflex, nullptr, &u.phone_o},
+      {&u.o_tilde, nullptr, &u.phone_o},
+      {&u.o_diaeresis, nullptr, &u.phone_o},
+      {&u.o_stroke, nullptr, &u.phone_o},
+      {&u.u_grave, nullptr, &u.phone_u},
+      {&u.u_acute, nullptr, &u.phone_u},
+      {&u.u_circumflex, nullptr, &u.phone_u},
+      {&u.u_diaeresis, nullptr, &u.phone_u},
+      {&u.y_acute, nullptr, &u.phone_i}};
+  const LetterEntry consonants[] = {
+      {&u.t, &u.t_rules, nullptr},
+      {&u.n, &u.n_rules, nullptr},
+      {&u.s, &u.s_rules, nullptr},
+      {&u.r, &u.r_rules, nullptr},
+      {&u.h, &u.h_rules, nullptr},
+      {&u.l, &u.l_rules, nullptr},
+      {&u.d, &u.d_rules, nullptr},
+      {&u.c, &u.c_rules, nullptr},
+      {&u.m, &u.m_rules, nullptr},
+      {&u.f_letter, nullptr, &u.phone_f},
+      {&u.p, &u.p_rules, nullptr},
+      {&u.g, &u.g_rules, nullptr},
+      {&u.w, &u.w_rules, nullptr},
+      {&u.y, &u.y_rules, nullptr},
+      {&u.b, &u.b_rules, nullptr},
+      {&u.v, nullptr, &u.phone_v},
+      {&u.k, &u.k_rules, nullptr},
+      {&u.x, &u.x_rules, nullptr},
+      {&u.j, &u.j_rules, nullptr},
+      {&u.q, &u.q_rules, nullptr},
+      {&u.z, &u.z_rules, nullptr},
+      {&u.c_cedilla, nullptr, &u.phone_s},
+      {&u.n_tilde, nullptr, &u.phone_n_y},
+      {&u.eth, nullptr, &u.phone_D},
+      {&u.thorn, nullptr, &u.phone_T},
+      {&u.sharp_s, nullptr, &u.phone_s}};
   auto letter_is = [&](const rvm::use::Text& t) {
     return r.scan(u.letter_start, u.inp, rvm::rightwards, rvm::Fencing::fenced) && r.text(t);
   };
   auto put = [&](const rvm::use::Text& t) { return r.insert(t, u.letter_start, u.letter_end); };
 
-  auto vowel = [&] {
-    for (int i = 0; i < 5; ++i)
-      if (letter_is(u.vowel[i + 1])) return (void)r.call(*vowel_rules[i]);
-    for (int g = 0; g < 7; ++g) {
-      const rvm::use::Texts& group = *groups[g];
-      for (int k = 1; k <= static_cast<int>(group.member.size()); ++k)
-        if (letter_is(group[k]) && put(u.vphone[g + 1])) return;
-    }
-  };
-  auto consonant = [&] {
-    for (const ConsonantEntry& e : kConsonants) {
-      if (e.rule >= 0) {
-        if (letter_is(u.conl[e.letter])) {
-          r.call(*con_rules[e.rule]);
+  auto dispatch = [&](const auto& entries) {
+    for (const LetterEntry& e : entries) {
+      if (e.rule) {
+        if (letter_is(*e.letter)) {
+          r.call(*e.rule);
           return;
         }
-      } else if (letter_is(u.cletter[e.letter]) && put(u.cphone[e.letter])) {
+      } else if (letter_is(*e.letter) && put(*e.phone)) {
         return;
       }
     }
@@ -174,9 +271,9 @@ bool generate_diaphones(rvm::Rule& r, const StageUses& u, rvm::PtrVar word, rvm:
         break;
       r.fence(u.fence_morph);
       if (r.scan(u.letter_start, u.inp, rvm::rightwards, rvm::Fencing::fenced) && r.is(u.vow)) {
-        vowel();
+        dispatch(vowels);
       } else {
-        consonant();
+        dispatch(consonants);
         repeated_phone();
       }
       if (r.same(u.letter_end, u.root_end)) break;

@@ -19,25 +19,37 @@ namespace {
   X(Stream, phone, "phone")                              \
   X(Short, dialect, "dialect")                           \
   X(Short, dialect_us, "dialect_us")                     \
-  X(Texts, N, "strong_vowel.N1..strong_vowel.N16")       \
-  X(Texts, Y, "y_ins_left_env.Y1..y_ins_left_env.Y5")    \
-  X(Texts, NP, "y_ins_left_env.NP1..y_ins_left_env.NP6")
+  X(Text, i, "y_ins_left_env.i")                         \
+  X(Text, r_letter, "y_ins_left_env.r")                  \
+  X(Text, a, "y_ins_left_env.a")                         \
+  X(Text, q, "y_ins_left_env.q")                         \
+  X(Text, th, "y_ins_left_env.th")                       \
+  X(Text, in, "y_ins_left_env.in")                       \
+  X(Text, cc, "y_ins_left_env.cc")                       \
+  X(Text, ji, "y_ins_left_env.ji")                       \
+  X(Text, cer, "y_ins_left_env.cer")                     \
+  X(Text, phone_p, "y_ins_left_env.phone_p")             \
+  X(Text, phone_b, "y_ins_left_env.phone_b")             \
+  X(Text, phone_f, "y_ins_left_env.phone_f")             \
+  X(Text, phone_k, "y_ins_left_env.phone_k")             \
+  X(Text, phone_m, "y_ins_left_env.phone_m")             \
+  X(Text, phone_h, "y_ins_left_env.phone_h")
 RVM_USES(GlideUses, GLIDE_USES);
 
 // Whether a y glide may go before the vowel at letter_start.
 bool y_ins_left_env(rvm::Rule& r, const GlideUses& u) {
   Letter<GlideUses> l(r, u);
   auto text = [&](const rvm::use::Text& t) { return r.text(t); };
-  if (l.beforef() && text(u.N[14])) return false;
-  if ((l.nextf() && text(u.N[15])) || l.ends_morph(u.letter_end) || (l.nextf() && text(u.Y[1]) && l.at_end()) ||
-      (l.nextf() && text(u.N[1]) && l.at_end()) || (l.nextf() && text(u.Y[2]) && text(u.N[1])) ||
-      (l.nextf() && text(u.Y[3]) && text(u.N[1])) || (l.nextf() && text(u.Y[4]) && text(u.N[1])))
+  if (l.beforef() && text(u.r_letter)) return false;
+  if ((l.nextf() && text(u.a)) || l.ends_morph(u.letter_end) || (l.nextf() && text(u.th) && l.at_end()) ||
+      (l.nextf() && text(u.i) && l.at_end()) || (l.nextf() && text(u.in) && text(u.i)) ||
+      (l.nextf() && text(u.cc) && text(u.i)) || (l.nextf() && text(u.ji) && text(u.i)))
     return false;
-  if (l.beforef() && text(u.N[16]) && l.nextf() && text(u.N[14])) return false;
-  if (l.left() && text(u.Y[5])) return false;
+  if (l.beforef() && text(u.q) && l.nextf() && text(u.r_letter)) return false;
+  if (l.left() && text(u.cer)) return false;
   if (u.dialect.get(r) != u.dialect_us.get(r)) return false;
-  for (int n = 1; n <= 6; ++n)
-    if (r.scan(u.letter_start, u.phone, rvm::leftwards, rvm::Fencing::fenced) && text(u.NP[n])) return true;
+  for (const rvm::use::Text* glide_phone : {&u.phone_p, &u.phone_b, &u.phone_f, &u.phone_k, &u.phone_m, &u.phone_h})
+    if (r.scan(u.letter_start, u.phone, rvm::leftwards, rvm::Fencing::fenced) && text(*glide_phone)) return true;
   return false;
 }
 
