@@ -625,13 +625,8 @@ class Rule {
   // itself may be one: from a word's end the walk reads its last token).
   uint32_t token_before(uint32_t mark, int32_t stream, int32_t fence = -1) const {
     if (!on_stream(mark, stream)) return 0;
-    for (uint32_t x = mark, n = 0; n < kViewSteps; ++n) {
-      const uint32_t next = left(in_, x, stream);
-      if (next == 0 || !is_mark(next)) return next;
-      x = next;
-      if (fence >= 0 && in_stream(in_, x, fence)) return 0;
-    }
-    return 0;
+    if (fence >= 0 && boundary_over_marks(left(in_, mark, stream), stream, fence, Dir::left)) return 0;
+    return next_token(mark, stream, Dir::left);
   }
   // The target lies among the run of marks of the stream from the mark
   // rightwards (the mark itself counts), before any token.
