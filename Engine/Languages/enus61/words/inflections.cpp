@@ -224,8 +224,7 @@ bool strip_ly_suffix(Rule& r, const LyUses& u) {
     const uint32_t stem_end = r.context(l.before(at_l, marker == m2 ? u.g : u.h), u.inp);
     if (token_before_in_morph(r, u.inp, u.morph, stem_end, [&](uint32_t t) { return r.token_is(t, u.vow) && !r.token_is(t, u.y); })) {
       const PtrVar s = l.at(start);
-      r.load_range(s, s);
-      insert_left(r, u.restored);
+      r.insert_before(u.restored, s);
     }
     cut = strip_at(start);
   } else if (const uint32_t at_d = l.before(start, u.d); at_d != 0) {

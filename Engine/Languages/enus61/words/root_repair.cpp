@@ -126,8 +126,7 @@ bool insert_e(Rule& r, const InsertEUses& u) {
   auto in_set = [&](const rvm::use::Set& set) { return r.in_set(set, u.inp, u.root_start, u.root_end); };
   const ShortVar flag = r.short_local(0);
   auto insert = [&] {
-    r.load_range(u.root_end, u.root_end);
-    insert_left(r, u.restored);
+    r.insert_before(u.restored, u.root_end);
     u.root_changed.set(r, 1);
     return true;
   };
