@@ -151,10 +151,7 @@ bool process_annotation(Rule& r, const ProcessUses& u, PtrVar start, PtrVar end)
   // own end there is no place after it, and the insertion would stop the
   // whole run.
   if (r.call(u.legal_end, end) && !r.same(end, u.chart_end)) {
-    // The insertion takes a tagged literal: its kind, then the bytes.
-    const uint8_t space[] = {rvm::kLitBytes, u.space.data()[0]};
-    r.load_left(end);
-    insert_r(r.instance(), u.inp, 2, space, 0);
+    r.insert_after(u.space, end);
   }
   return true;
 }
@@ -180,7 +177,7 @@ bool keyword(Rule& r, int32_t inp, const rvm::use::Text& word, PtrVar body, PtrV
 // Reports a switch's new value to the engine; its answer changes nothing.
 void report(Rule& r, int16_t setting, const rvm::use::Short& global) {
   const ShortVar type = r.short_local(setting);
-  annoCallback(r.instance(), type.cell(), global.cell(r));
+  r.native(annoCallback, type.cell(), global.cell(r));
 }
 
 // A switch: its keyword, one digit of 0..last and the annotation's end; the
@@ -437,7 +434,7 @@ bool pause_anno(Rule& r, const PauseUses& u, PtrVar start, PtrVar body, PtrVar e
     // The pause phone, its manner AP.
     if (!r.insert(u.pause_phone, left, end)) return false;
     r.mark(u.ap, left, end);
-    settvar_i(r.instance(), u.length.cell(r), static_cast<int32_t>(piece));
+    r.fresh_token(u.length.cell(r), static_cast<int32_t>(piece));
     if (!r.insert_token(u.ms, u.length.cell(r), left, end)) return false;
     n -= piece;
     if (n <= 0) return true;
@@ -446,8 +443,7 @@ bool pause_anno(Rule& r, const PauseUses& u, PtrVar start, PtrVar body, PtrVar e
     r.new_mark_before(u.phone, end, mark);
     // proj_l makes the right pointer's mark known on a stream, found
     // leftwards from the left pointer's mark, which the stream knows.
-    r.load_range(end, mark);
-    proj_l(r.instance(), u.ms);
+    r.add_mark_before(u.ms, mark, end);
     left.set(r, mark.get());
   }
 }

@@ -23,7 +23,7 @@ bool single_chars_forced_syn(rvm::Rule& r, const ForcedSynUses& u, rvm::PtrVar f
                              rvm::PtrVar end, rvm::ShortVar counted, rvm::ShortVar remaining) {
   // The characters of this step are added to the count (a count that
   // fails leaves it as it was).
-  count_args(r.instance(), from.offset(), to.offset(), counted.offset(), u.inp, 1);
+  r.native(count_args, from.offset(), to.offset(), counted.offset(), u.inp, 1);
   // At the limit, not only beyond it, the sentence is cut after this
   // character.
   if (static_cast<int16_t>(counted.get() + remaining.get()) >= u.limit.get(r)) {
@@ -58,7 +58,7 @@ bool single_chars(rvm::Rule& r, const SingleCharsUses& u, rvm::PtrVar start, rvm
   const rvm::PtrVar from = r.ptr_local(), stop = r.ptr_local(), to = r.ptr_local();
   // Each position is taken as the last mark before the next character.
   auto before_token = [&](const rvm::PtrVar& target, uint32_t mark) {
-    target.set(r, mark == 0 ? 0u : vmover(r.instance(), mark, u.inp));
+    target.set(r, mark == 0 ? 0u : r.native(vmover, mark, u.inp));
   };
   before_token(from, start.get());
   before_token(stop, end.get());

@@ -71,16 +71,8 @@ TokenLocal::TokenLocal(rvm::Rule& r, int first, int32_t stream) : at_(r.local(fi
   rvm::set_var_selector(at_, rvm::kNoSelector);
 }
 
-void insert_left(rvm::Rule& r, const rvm::use::Text& t) {
-  // The insertion takes the literal with its kind first.
-  uint8_t literal[1 + 64] = {rvm::kLitBytes};
-  const int n = t.count < 64 ? t.count : 64;
-  std::memcpy(literal + 1, t.data(), static_cast<std::size_t>(n));
-  insert_l(r.instance(), t.stream, 1 + n, literal, 0);
-}
-
 void reset_streams(rvm::Rule& r, const rvm::use::Streams& all) {
-  initrvm(r.instance(), all.count, all.data());
+  r.native(initrvm, all.count, all.data());
 }
 
 namespace {
@@ -235,9 +227,9 @@ const std::vector<ConstantCell>& constant_cells() {
 void store_constant(rvm::Rule& r, const ConstantCell& c) {
   const int code = static_cast<int>(static_cast<uint32_t>(c.handle) >> 24);
   if (code == rvm::kCodeShort)
-    rvm::set_short(r.instance(), c.handle, static_cast<int16_t>(c.value));
+    r.native(rvm::set_short, c.handle, static_cast<int16_t>(c.value));
   else
-    rvm::set_int(r.instance(), c.handle, c.value);
+    r.native(rvm::set_int, c.handle, c.value);
 }
 
 bool set_global_constants(rvm::Rule& r, const ConstantsUses& u) {
@@ -290,8 +282,7 @@ bool init_vars(rvm::Rule& r, const InitVarsUses& u) {
   u.text_start.set(r, u.chart_left.get(r));
   // One blank opens the chart; the input's end mark is made known on every
   // stream.
-  r.load_right(u.chart_right);
-  insert_left(r, u.blank);
+  r.insert_before(u.blank, u.chart_right);
   r.keep_left(u.input_end);
   const uint32_t project[4] = {r.instance_ref(), static_cast<uint32_t>(u.all.count),
                                pvv::ref(const_cast<uint8_t*>(u.all.data())), u.input_end.offset(r)};
@@ -404,8 +395,7 @@ bool create_sentence(rvm::Rule& r, const CreateSentenceUses& u, rvm::PtrVar end)
   const rvm::PtrVar start = r.ptr_local();
   if (r.scan(end, u.word, rvm::leftwards) && !r.over_mark()) {
     // No word position before the end: one is made for the sentence.
-    r.load_right(end);
-    insert_left(r, u.blank);
+    r.insert_before(u.blank, end);
     r.keep_left(start);
     r.call(u.project, start, end);
   } else {
@@ -437,9 +427,9 @@ RVM_USES(ReadEndUses, READ_END_USES);
 
 bool read_end(rvm::Rule& r, const ReadEndUses& u) {
   void* token = u.inp.cell(r);
-  while (read_tvar(r.instance(), kFileWordsin, token) == 0) {
+  while (r.read_token(kFileWordsin, token)) {
   }
-  settvar_s(r.instance(), token, u.end_mark.value);
+  r.fresh_token(token, u.end_mark.value);
   return true;
 }
 

@@ -46,18 +46,10 @@ class TokenLocal {
   void* at_;
 };
 
-// Inserts the literal's tokens to the left of the right pointer; the left
-// pointer is left at the new mark before them.
-void insert_left(rvm::Rule& r, const rvm::use::Text& t);
-
 // Inserts one syllable token named value between the two marks; false when
 // the insertion is refused.
-bool insert_syllable(void* in, int32_t syllable, const rvm::use::Token& var, uint32_t from, uint32_t to,
+bool insert_syllable(rvm::Rule& r, int32_t syllable, const rvm::use::Token& var, uint32_t from, uint32_t to,
                      int16_t value);
-inline bool insert_syllable(rvm::Rule& r, int32_t syllable, const rvm::use::Token& var, uint32_t from, uint32_t to,
-                            int16_t value) {
-  return insert_syllable(r.instance(), syllable, var, from, to, value);
-}
 
 // Removes the tokens of the stream between a and b, then the position a
 // (from_left) or b, so that the neighbouring token spans the stretch; false,

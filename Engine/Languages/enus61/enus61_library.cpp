@@ -62,7 +62,7 @@ bool reset_endptr_bounded(Rule& r, const ResetEndUses& u, PtrVar start, PtrVar e
   const int16_t given = count.get();
   int n = given;
   while (!r.same(cur, stop) && n >= 1) {
-    bsclear(r.instance());
+    r.native(bsclear);
     if (!(r.scan(cur, u.inp, rvm::rightwards) && r.over_token() && r.keep_scan(end))) break;
     --n;
     cur.set(r, end.get());
@@ -100,16 +100,13 @@ bool delete_2_more(Rule& r, const Delete2MoreUses& u) {
 
 }  // namespace
 
-bool insert_syllable(void* in, int32_t syllable, const rvm::use::Token& var, uint32_t from, uint32_t to,
+bool insert_syllable(rvm::Rule& r, int32_t syllable, const rvm::use::Token& var, uint32_t from, uint32_t to,
                      int16_t value) {
   if (from == 0 || to == 0) return false;
-  settvar_i(in, var.cell(in), value);
-  for (auto [loc, node] : {std::pair{rvm::lpta(in), from}, std::pair{rvm::rpta(in), to}}) {
-    *loc = rvm_location{};
-    loc->node = node;
-    loc->flags = rvm::kLocSettled;
-  }
-  return insert_2ptv(in, syllable, var.cell(in), 0) == 0;
+  r.fresh_token(var.cell(r), value);
+  r.place_left(from);
+  r.place_right(to);
+  return r.native(insert_2ptv, syllable, var.cell(r), 0) == 0;
 }
 
 namespace {
@@ -212,7 +209,7 @@ bool first_root_vow(Rule& r, const FirstRootVowUses& u, PtrVar at) {
   const auto* decl = rvm::stream_decl(u.phone);
   // Token by token leftwards, up to the morph's boundary.
   while (r.over_token()) {
-    uint32_t t = r.step(rvm::chart(r.instance())->scan.position, u.phone);
+    uint32_t t = r.step(r.native(rvm::chart)->scan.position, u.phone);
     while (rvm::is_mark(t)) t = r.step(t, u.phone);
     if (t != 0 && rvm::tok_data(t)[decl->field_offsets[vow_field]] == u.vow.value) return false;
   }

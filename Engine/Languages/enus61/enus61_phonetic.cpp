@@ -33,9 +33,8 @@ bool insert_eng_spr_phone(Rule& r, const SymbolsUses& u, PtrVar from, PtrVar to)
     const uint8_t flags = u.flags.data()[k];
     if ((flags & 2) != 0 && !own_dialect) continue;
     // Only the one character after from is compared.
-    if (!(r.scan(from, u.inp, rvm::rightwards) && test_string_s(r.instance(), u.inp, 1, u.symbols.data() + k) == 0)) continue;
-    r.load_range(from, to);
-    if (insert_2pt_s(r.instance(), u.phone, 1, u.phones.data() + k, 0) != 0) continue;  // refused: the next entry
+    if (!(r.scan(from, u.inp, rvm::rightwards) && r.native(test_string_s, u.inp, 1, u.symbols.data() + k) == 0)) continue;
+    if (!r.insert(u.phone, 1, u.phones.data() + k, from, to)) continue;  // refused: the next entry
     if ((flags & 1) != 0) {
       // A syllabic nasal: sonorant, and a syllable nucleus.
       r.mark(u.son, from, to);
@@ -102,11 +101,8 @@ bool delete_invalid_SPR(Rule& r, const DeleteInvalidUses& u, PtrVar from, PtrVar
 // Removes the mark from stream s; the items on both sides become
 // neighbours.
 void remove_mark(rvm::Rule& r, int32_t s, uint32_t mark) {
-  rvm_location* l = rvm::lpta(r.instance());
-  *l = rvm_location{};
-  l->node = mark;
-  l->flags = rvm::kLocSettled;
-  delete_1pt(r.instance(), s);
+  r.place_left(mark);
+  r.native(delete_1pt, s);
 }
 
 // When the item left of at on stream s is a mark and a token lies further

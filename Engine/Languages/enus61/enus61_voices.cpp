@@ -305,13 +305,13 @@ bool insert_voice_change_pause(rvm::Rule& r, const PauseUses& u, rvm::PtrVar sta
   // annotation's start.
   auto scan_before = [&](int32_t stream) {
     r.load_left(start);
-    return r.left_to_context_if_any(stream, rvm::leftwards) && setscan_l(r.instance(), stream) == 0;
+    return r.left_to_context_if_any(stream, rvm::leftwards) && r.native(setscan_l, stream) == 0;
   };
   // A pause phone right before the annotation, with no word boundary
   // between, is pause enough.
   if (scan_before(u.phone)) {
     const bool boundary =
-        r.search([&](uint32_t again) { return test_synch(r.instance(), again, u.words.count, u.words.data()) == 0; });
+        r.scan_to_boundary(u.words);
     if (!boundary && scan_before(u.phone) && r.is(u.pause_phone)) return false;
   }
   // The voice of the word before: the klatt token left of the annotation,

@@ -64,6 +64,7 @@
 #include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
 #include "Engine/Runtime/chart/rvm_scan.h"
+#include "Engine/Runtime/io/rvm_print.h"
 #include "Engine/Runtime/memory/pvv_context.h"
 #include "Engine/Runtime/memory/pvv_fatal.h"
 #include "Engine/Runtime/memory/pvv_frames.h"
@@ -266,6 +267,25 @@ class Rule {
   bool call(const use::Rule& rule, const A&... args) {
     return call_rule(rule.rule, in_, args.offset(in_)...) == pvv::kRuleSucceeded;
   }
+  // Calls a native function (a runtime kernel, a language hook, a helper
+  // of the program) whose first argument is the instance, with the rule's
+  // instance and then args; answers what the function answers.
+  template <class Fn, class... A>
+  decltype(auto) native(Fn&& fn, A&&... args) const {
+    return std::forward<Fn>(fn)(in_, std::forward<A>(args)...);
+  }
+
+  // ---- The program's logical files. ----------------------------------------
+  // Writes the text to the file.
+  void print(int32_t file, const char* text) { print_lit(in_, file, text); }
+  // Writes the field's text of every token of its stream from one mark of
+  // the stream up to the other.
+  void print_tokens(int32_t file, uint32_t from, uint32_t to, const use::Field& f) {
+    vprt_strm(in_, file, from, to, f.stream, f.field, "");
+  }
+  // Reads one token in text form from the file into the token variable;
+  // false when there was none left to read.
+  bool read_token(int32_t file, void* variable) { return read_tvar(in_, file, variable) == 0; }
 
   // ---- Typed locals: cells of this run's frame, taken in order. ----------
   PtrVar ptr_local() {
@@ -336,14 +356,9 @@ class Rule {
   // The token at the scan has the value (a one-byte field test).
   bool is(const use::Value& v) { return testFldeq(in_, v.stream, v.field, v.value) == 0; }
   // The token at the scan has a field of any width equal to value.
-  bool field_eq(const use::Field& f, int32_t value) {
-    if (npush_fld(in_, f.stream, f.field) != 0) return false;
-    if (value >= -32768 && value <= 32767)
-      npush_i(in_, static_cast<int16_t>(value));
-    else
-      npush_typed(in_, kTypeInt, value);
-    return if_testeq(in_) == 0;
-  }
+  bool field_eq(const use::Field& f, int32_t value) { return compare_field(f, value, if_testeq); }
+  // The same, the field below value.
+  bool field_below(const use::Field& f, int32_t value) { return compare_field(f, value, if_testgt); }
   // The next tokens of the scan spell the literal (the scan moves over them).
   bool text(int32_t stream, const use::Text& t) { return test_string_s(in_, stream, t.count, t.data()) == 0; }
   bool text(const use::Text& t) { return text(t.stream, t); }
@@ -395,6 +410,9 @@ class Rule {
   bool keep_token(const V& variable) {
     return savetok(in_, variable.cell(in_)) == 0;
   }
+  // Gives the token variable a fresh token of its stream named value (its
+  // other fields the stream's defaults, or its features for that name).
+  void fresh_token(void* variable, int32_t value) { settvar_i(in_, variable, value); }
   // Copies a token variable's token into another.
   template <class V, class W>
   void copy_token(const V& to, const W& from) {
@@ -409,8 +427,26 @@ class Rule {
   // Inserts the literal's tokens between the two pointers.
   template <class P, class Q>
   bool insert(const use::Text& t, const P& from, const Q& to, int32_t mode = 0) {
+    return insert(t.stream, t.count, t.data(), from, to, mode);
+  }
+  // The same with count values of the stream's names made by the body.
+  template <class P, class Q>
+  bool insert(int32_t stream, int32_t count, const uint8_t* names, const P& from, const Q& to, int32_t mode = 0) {
     lpta_rpta_loadp(in_, from.cell(in_), to.cell(in_));
-    return insert_2pt_s(in_, t.stream, t.count, t.data(), mode) == 0;
+    return insert_2pt_s(in_, stream, count, names, mode) == 0;
+  }
+  // Inserts the literal's tokens just right of the pointer's place, before
+  // a new mark where the right register is left; and just left of it,
+  // after a new mark where the left register is left.
+  template <class P>
+  void insert_after(const use::Text& t, const P& at) {
+    load_left(at);
+    insert_literal(insert_r, t);
+  }
+  template <class P>
+  void insert_before(const use::Text& t, const P& at) {
+    load_right(at);
+    insert_literal(insert_l, t);
   }
   // Inserts the token a token variable holds (its cell) between the two
   // pointers.
@@ -445,6 +481,14 @@ class Rule {
     insert_l(in_, stream, 0, nullptr, 0);
     keep_left(into);
   }
+  // Makes a new mark of the stream just right of the pointer's position
+  // and keeps it in into.
+  template <class P, class Q>
+  void new_mark_after(int32_t stream, const P& at, const Q& into) {
+    load_left(at);
+    insert_r(in_, stream, 0, nullptr, 0);
+    keep_right(into);
+  }
   // Makes the mark a position of the stream too; false when it cannot be
   // one (it lies there already or now otherwise).
   bool add_mark(int32_t stream, uint32_t mark) { return vdef_proj(in_, mark, stream) != 0; }
@@ -453,6 +497,23 @@ class Rule {
     requires(!std::is_integral_v<P>)
   void add_mark(int32_t stream, const P& at) {
     edit_at_left(at, proj_def, stream);
+  }
+  // Makes the mark a position of the stream right before, or right after,
+  // a node the stream already has (a mark known there already stays).
+  void add_mark_before(int32_t stream, uint32_t mark, uint32_t node) { vproj_l(in_, mark, node, stream); }
+  void add_mark_after(int32_t stream, uint32_t mark, uint32_t node) { vproj_r(in_, mark, node, stream); }
+  // The same for pointers: a pointer's place inside a token splits it.
+  template <class P, class Q>
+    requires(!std::is_integral_v<P>)
+  void add_mark_before(int32_t stream, const P& mark, const Q& node) {
+    load_range(node, mark);
+    proj_l(in_, stream);
+  }
+  template <class P, class Q>
+    requires(!std::is_integral_v<P>)
+  void add_mark_after(int32_t stream, const P& mark, const Q& node) {
+    load_range(node, mark);
+    proj_r(in_, stream);
   }
   // Sets the field of every token of its stream between the two pointers:
   // to the value (a one-byte field), or to n (a field of any width).
@@ -681,6 +742,14 @@ class Rule {
   void keep_left(const P& p) {
     lpta_storep(in_, p.cell(in_));
   }
+  template <class P>
+  void keep_right(const P& p) {
+    rpta_storep(in_, p.cell(in_));
+  }
+  // Puts a register on a mark itself, settled there, with no pointer
+  // variable between.
+  void place_left(uint32_t mark) { place(lpta(in_), mark); }
+  void place_right(uint32_t mark) { place(rpta(in_), mark); }
   // The left register's steps on a stream, in a direction: to its context
   // of the stream (the stream's position at or beyond it), and over the
   // marks next to it. Each answers true when it could.
@@ -717,6 +786,32 @@ class Rule {
   }
 
  private:
+  static void place(rvm_location* l, uint32_t mark) {
+    *l = rvm_location{};
+    l->node = mark;
+    l->flags = kLocSettled;
+  }
+
+  // The token at the scan's field against a value; 16-bit values are
+  // pushed as such, wider ones as integers.
+  bool compare_field(const use::Field& f, int32_t value, int32_t (*test)(void*)) {
+    if (npush_fld(in_, f.stream, f.field) != 0) return false;
+    if (value >= -32768 && value <= 32767)
+      npush_i(in_, static_cast<int16_t>(value));
+    else
+      npush_typed(in_, kTypeInt, value);
+    return test(in_) == 0;
+  }
+
+  // An insertion of a literal at a register: the literal goes with its
+  // kind first.
+  void insert_literal(int32_t (*edit)(void*, int32_t, int32_t, const uint8_t*, int32_t), const use::Text& t) {
+    uint8_t literal[1 + 64] = {kLitBytes};
+    const int n = t.count < 64 ? t.count : 64;
+    std::memcpy(literal + 1, t.data(), static_cast<std::size_t>(n));
+    edit(in_, t.stream, 1 + n, literal, 0);
+  }
+
   // A chart edit of the left register's stream, at the pointer's place.
   template <class P>
   void edit_at_left(const P& at, int32_t (*edit)(void*, int32_t), int32_t stream) {

@@ -93,7 +93,7 @@ bool init_phrase_inton_vars(rvm::Rule& r, const PhraseIntonUses& u) {
   r.call(u.nucleus);
   // A question ends low-high whatever tones its phrase carries.
   int16_t nuc = 0, phr = 0, bound = 0;
-  if (kavro61_german_question_tones(r.instance(), u.phrase_start.get(r), u.tone_h.get(r), u.tone_l.get(r), &nuc,
+  if (r.native(kavro61_german_question_tones, u.phrase_start.get(r), u.tone_h.get(r), u.tone_l.get(r), &nuc,
                                     &phr, &bound) != 0) {
     u.tone.set(r, nuc);
     u.phr_tone.set(r, phr);

@@ -282,7 +282,7 @@ bool eng_boundary_tone(rvm::Rule& r, const EngBoundaryToneUses& u) {
   const int16_t h = u.tone_h.get(r), tone = u.tone.get(r), phr = u.phr_tone.get(r), bound = u.bound_tone.get(r);
   const int16_t bk = u.bk.get(r);
   int16_t level = 0;
-  if (kavro61_german_is_question(r.instance(), u.phrase_start.get(r)) != 0) {
+  if (r.native(kavro61_german_is_question, u.phrase_start.get(r)) != 0) {
     level = 150;
   } else if (u.phrase_class.get(r) == u.question.get(r)) {
     level = tone == h || tone == u.tone_lhs.get(r) ? 120 : 150;

@@ -58,7 +58,7 @@ bool insert_f0(rvm::Rule& r, const InsertF0Uses& u, rvm::PtrVar p, rvm::ShortVar
     // Out of order: only a question's final high target is moved after
     // the last one.
     int32_t moved = u.time.get(r).word();
-    if (kavro61_german_question_time(r.instance(), u.phrase_start.get(r), a, b, u.last_time.get(r).word(), &moved) ==
+    if (r.native(kavro61_german_question_time, u.phrase_start.get(r), a, b, u.last_time.get(r).word(), &moved) ==
         0)
       return true;
     u.time.set(r, rvm::Real::raw(moved));

@@ -52,9 +52,7 @@ template <class P, class Q>
 Real duration(rvm::Rule& r, int32_t ms, const P& a, const Q& b) {
   if (a.get(r) == 0 || b.get(r) == 0) return Real(0);
   const rvm::IntVar n = r.int_local();
-  r.load_range(a, b);
-  dur_expr(r.instance(), ms, n.at);
-  return Real(n.get());
+  return Real(r.duration(ms, a, b, n));
 }
 
 #define OFFSET_USES(X) \

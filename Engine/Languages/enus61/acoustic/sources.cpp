@@ -31,8 +31,8 @@ const rvm_segment_layout* segment_layout(void* in) {
 // leaves a whispered voice unvoiced unless the pause switch is on).
 template <class A, class S, class E, class L, class R>
 bool voicing(rvm::Rule& r, const A& amplitude, const S& start, const E& end, const L& left, const R& right) {
-  const rvm_segment_layout* l = segment_layout(r.instance());
-  return l != nullptr && kavro61_segment_voicing_custom(r.instance(), l, amplitude.offset(r), start.offset(r), end.offset(r),
+  const rvm_segment_layout* l = r.native(segment_layout);
+  return l != nullptr && r.native(kavro61_segment_voicing_custom, l, amplitude.offset(r), start.offset(r), end.offset(r),
                                                           left.offset(r), right.offset(r), 0, nullptr) == 0;
 }
 

@@ -94,12 +94,12 @@ bool doF(rvm::Rule& r, const DoFUses& u, rvm::ShortVar track, rvm::ShortVar star
       s = (s + e) / 2;
       e = -1;
     }
-    const int32_t v = filter_endpoint(r.instance(), t, s);
+    const int32_t v = r.native(filter_endpoint, t, s);
     r.submit_interval(t, v, t0, t0);
     if (e == -1) r.submit_interval(t, v, t1, t1);
   }
   if (e > 0) {
-    const int32_t v = filter_endpoint(r.instance(), t, e);
+    const int32_t v = r.native(filter_endpoint, t, e);
     if (s == -1)
       r.submit_interval(t, v, t0, t1);
     else
@@ -110,7 +110,7 @@ bool doF(rvm::Rule& r, const DoFUses& u, rvm::ShortVar track, rvm::ShortVar star
 
 // run_filters(track, value): the value as the voice filter leaves it.
 bool run_filters(rvm::Rule& r, const rvm::NoUses&, rvm::ShortVar track, rvm::ShortVar value) {
-  return value.set(r, static_cast<int16_t>(filter_endpoint(r.instance(), track.get(), value.get())));
+  return value.set(r, static_cast<int16_t>(r.native(filter_endpoint, track.get(), value.get())));
 }
 
 #define DO_AF_USES(X) \
@@ -124,10 +124,10 @@ RVM_USES(DoAFUses, DO_AF_USES);
 bool doAF(rvm::Rule& r, const DoAFUses& u, rvm::ShortVar amplitude, rvm::RealVar start, rvm::RealVar end,
           rvm::PtrVar left, rvm::PtrVar right) {
   const bool labiodental = r.scan(left, u.phone, rvm::rightwards) && r.token_next(u.phone) && (r.is(u.named_v) || r.is(u.named_f));
-  const int32_t gain = labiodental ? kavro61_labiodental_gain(r.instance()) : 0;
-  const rvm::KernelLayouts* l = rvm::kernel_layouts(rvm_lang_of(r.instance()));
+  const int32_t gain = labiodental ? r.native(kavro61_labiodental_gain) : 0;
+  const rvm::KernelLayouts* l = rvm::kernel_layouts(r.native(rvm_lang_of));
   if (l == nullptr) return false;
-  return kavro61_segment_frication_gain_default(r.instance(), &l->segment, amplitude.offset(), start.offset(), end.offset(),
+  return r.native(kavro61_segment_frication_gain_default, &l->segment, amplitude.offset(), start.offset(), end.offset(),
                                                 left.offset(), right.offset(), gain, 0) == 0;
 }
 
@@ -168,7 +168,7 @@ bool PhonemeIndex(rvm::Rule& r, const PhonemeIndexUses& u, rvm::PtrVar from, rvm
   if (r.scan(from, u.phone, rvm::rightwards) && r.token_next(u.phone) && r.keep_token(phone))
     report("placePhoneme", phone);
   if (rvm::var_pointer(to.at) != 0 && rvm::var_pointer(to.at) == u.sentence_final.get(r)) {
-    settvar_s(r.instance(), mark.cell(), kSentenceEndCode);
+    r.fresh_token(mark.cell(), kSentenceEndCode);
     report("placePhonemeText", mark);
   }
   return true;

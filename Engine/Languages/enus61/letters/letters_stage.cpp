@@ -281,7 +281,7 @@ bool generate_diaphones(rvm::Rule& r, const StageUses& u, rvm::PtrVar word, rvm:
     }
     // Every converted root ends at a point of the phone stream.
     const uint32_t end_mark = u.root_end.get(r);
-    if (end_mark != 0 && !r.on_stream(end_mark, u.phone)) vdef_proj(r.instance(), end_mark, u.phone);
+    if (end_mark != 0 && !r.on_stream(end_mark, u.phone)) r.add_mark(u.phone, end_mark);
     if (r.same(u.root_end, u.word_end)) break;
   }
   r.call(u.delete_extra_syncs, word, word_end);
@@ -324,11 +324,11 @@ bool delete_extra_syncs(rvm::Rule& r, const SyncsUses& u, rvm::PtrVar word, rvm:
       continue;
     }
     if (r.on_stream(next, u.morph)) {
-      if (m != word.get()) vdel_1pt(r.instance(), u.phone, m);
+      if (m != word.get()) r.remove_mark(u.phone, m);
       u.walk.set(r, next);
     } else {
       if (next == bound) break;
-      vdel_1pt(r.instance(), u.phone, next);
+      r.remove_mark(u.phone, next);
     }
   }
   return true;

@@ -334,12 +334,7 @@ bool u_rules(rvm::Rule& r, const UUses& u) {
   // The glide goes before the long u.
   if (glide == 1 && r.scan(u.letter_start, u.phone, rvm::rightwards, rvm::Fencing::fenced) && r.text(u.phone_u)) {
     // Right after letter_start, before the phone of the u.
-    const rvm::use::Text& g = u.phone_y;
-    uint8_t literal[1 + 8] = {rvm::kLitBytes};
-    const int n = g.count < 8 ? g.count : 8;
-    std::memcpy(literal + 1, g.data(), static_cast<std::size_t>(n));
-    r.load_range(u.letter_start, u.letter_end);
-    insert_r(r.instance(), g.stream, 1 + n, literal, 0);
+    r.insert_after(u.phone_y, u.letter_start);
   }
   return true;
 }

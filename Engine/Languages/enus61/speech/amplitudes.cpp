@@ -159,7 +159,7 @@ bool insert_acoustic_vals(rvm::Rule& r, const InsertUses& u) {
       {&u.B1_track, &u.B1}, {&u.B2_track, &u.B2}, {&u.B3_track, &u.B3}, {&u.B4_track, &u.B4}, {&u.B5_track, &u.B5}};
   for (const auto& b : bandwidths) {
     const int32_t track = b[0]->get(r);
-    put_track(r, track, acoustic::filter_endpoint(r.instance(), track, b[1]->get(r)), u.start.get(r), u.end.get(r));
+    put_track(r, track, r.native(acoustic::filter_endpoint, track, b[1]->get(r)), u.start.get(r), u.end.get(r));
   }
   r.call(u.ftz_ftp);
   const bool sonorant = r.scan(u.left, u.phone, rvm::rightwards) && r.token_next(u.phone) && r.is(u.son);

@@ -201,7 +201,7 @@ bool find_acoustic_nuc(rvm::Rule& r, const AcousticUses& u) {
       if (stressed == next_stressed && ms.get() >= 2) {
         ms.set(r, ms.get() / 2);
         r.load_left(u.nuc_end);
-        lpta_loadv(r.instance(), u.ms, ms.at);
+        r.native(lpta_loadv, u.ms, ms.at);
         r.keep_left(u.ac_end);
       }
     } else {

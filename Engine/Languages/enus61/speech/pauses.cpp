@@ -244,7 +244,7 @@ bool handle_pause(rvm::Rule& r, const HandlePauseUses& u, rvm::PtrVar pos) {
     const int32_t t = span_ms(u.phone_end, u.trans_end);
     u.seg_trans_end.set(r, u.time_ref.get(r) + rvm::Real(t));
     // 5.
-    kavro61_note_pause(r.instance(), u.seg_start.get(r).word(), u.time_ref.get(r).word(),
+    r.native(kavro61_note_pause, u.seg_start.get(r).word(), u.time_ref.get(r).word(),
                        u.seg_trans_end.get(r).word());
     // 6. the parameters
     if (u.input_ended.get(r) == 1) {

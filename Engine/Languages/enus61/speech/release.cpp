@@ -89,7 +89,7 @@ bool do_release(rvm::Rule& r, const DoReleaseUses& u) {
   if (rel_end.word() == 0) return true;
   const int32_t offset = (rel_end - u.time_ref.get(r)).to_int();
   if (offset < 1) return true;
-  const uint32_t split = vsplit_time(r.instance(), u.ms, u.phone_end.get(r), offset);
+  const uint32_t split = r.native(vsplit_time, u.ms, u.phone_end.get(r), offset);
   if (split == 0) return true;
   rvm::set_var_word(mark.at, static_cast<int32_t>(split));
   value.set(r, u.rel_av.get(r));

@@ -227,12 +227,9 @@ bool insert_transitions(rvm::Rule& r, const InsertTransitionsUses& u) {
     if (r.scan(u.phone_end, u.phone, rvm::rightwards, rvm::unfenced) && r.over_mark()) {
       r.keep_scan(u.trans_end);
     } else {
-      r.load_left(u.phone_end);
-      insert_r(r.instance(), u.phone, 0, nullptr, 0);
-      rpta_storep(r.instance(), u.trans_end.cell(r));
+      r.new_mark_after(u.phone, u.phone_end, u.trans_end);
       if (r.same(u.phone_end, u.syll_end)) {
-        r.load_range(u.phone_end, u.trans_end);
-        proj_r(r.instance(), u.syllable);
+        r.add_mark_after(u.syllable, u.trans_end, u.phone_end);
       }
     }
     d.set(r, 0);

@@ -201,8 +201,7 @@ RVM_USES(SeparateUses, SEPARATE_USES);
 
 bool separate_tokens(rvm::Rule& r, const SeparateUses& u, rvm::PtrVar p) {
   if (p.get() == 0 || r.call(u.end_of_word, p)) return false;
-  r.load_right(p);
-  insert_left(r, u.separator);
+  r.insert_before(u.separator, p);
   return true;
 }
 

@@ -44,7 +44,7 @@ RVM_USES(TextIndexUses, TEXT_INDEX_USES);
 bool text_index(rvm::Rule& r, const TextIndexUses& u, rvm::PtrVar p) {
   const rvm::ShortVar delta = r.short_local(0), a = r.short_local(0), b = r.short_local(0);
   r.call(u.indices, p, delta, u.reported, a, b);
-  synthesizingWord(r.instance(), delta.cell());
+  r.native(synthesizingWord, delta.cell());
   return true;
 }
 
@@ -75,18 +75,17 @@ bool gettok(rvm::Rule& r, const GettokUses& u) {
   auto name = [&] { return field_word(ch, u.inp_name); };
   auto count = [&](int delta) { u.chars.set(r, static_cast<int16_t>(u.chars.get(r) + delta)); };
   auto read = [&] {
-    if (read_tvar(r.instance(), kFileWordsin, ch) != 0) set_field(r, ch, u.inp_name, rvm::kTypeShort, u.end_value.value);
+    if (!r.read_token(kFileWordsin, ch)) set_field(r, ch, u.inp_name, rvm::kTypeShort, u.end_value.value);
   };
   // Puts the separator before the input's end; the left pointer is left
   // before it.
   auto insert_separator = [&] {
-    r.load_right(u.input_end);
-    insert_left(r, u.separator);
+    r.insert_before(u.separator, u.input_end);
   };
   auto project_count = [&](uint32_t from) {
     if (from == 0 || r.on_stream(from, u.char_count)) return;
     const uint32_t end = u.input_end.get(r);
-    if (r.on_stream(end, u.char_count)) vproj_l(r.instance(), from, end, u.char_count);
+    if (r.on_stream(end, u.char_count)) r.add_mark_before(u.char_count, from, end);
   };
   bool escaped = false, started = true;
   int32_t previous = 0;
@@ -135,8 +134,7 @@ bool gettok(rvm::Rule& r, const GettokUses& u) {
       r.keep_left(u.token_start);
       if (had_tokens) project_count(u.token_start.get(r));
       if (run >= 2) {
-        r.load_right(u.input_end);
-        insert_left(r, u.double_blank);
+        r.insert_before(u.double_blank, u.input_end);
       }
       u.continues.set(r, int16_t{1});
       return true;

@@ -87,7 +87,7 @@ bool build_phrases(rvm::Rule& r, const BuildPhrasesUses& u, rvm::PtrVar first, r
   if (r.same(end, u.rvm_begin)) return false;
   // A word must follow the last phrase already built.
   r.load_left(first);
-  if (!r.left_to_context_if_any(u.phrase, rvm::leftwards) || lpta_tstmovel(r.instance(), u.phrase) != 0) return false;
+  if (!r.left_to_context_if_any(u.phrase, rvm::leftwards) || r.native(lpta_tstmovel, u.phrase) != 0) return false;
   r.keep_left(after_phrases);
   if (!(r.scan(after_phrases, u.word, rvm::rightwards) && r.over_token())) return false;
 
@@ -190,9 +190,9 @@ bool insert_phrase_pause(rvm::Rule& r, const PhrasePauseUses& u, rvm::PtrVar lef
   }
   if (!after_annotated && left.get() != 0 && right.get() != 0) {
     TokenLocal pause(r, 2, u.phone);
-    settvar_s(r.instance(), pause.cell(), u.boundary.value);
+    r.fresh_token(pause.cell(), u.boundary.value);
     set_field(r, pause.cell(), u.duration, rvm::kTypeShort, u.pause.get(r));
-    kavro61_shorten_default_pause(r.instance(), pause.cell());
+    r.native(kavro61_shorten_default_pause, pause.cell());
     r.insert_token(u.phone, pause.cell(), left, right);
   }
   u.pause.set(r, u.pause_150.get(r));
@@ -220,7 +220,7 @@ RVM_USES(PhraseDefaultsUses, PHRASE_DEFAULTS_USES);
 bool set_phrase_defaults(rvm::Rule& r, const PhraseDefaultsUses& u, rvm::ShortVar kind) {
   u.pause.set(r, u.pause_150.get(r));
   const rvm::use::Token& from = kind.get() == u.comma.get(r) ? u.comma_defaults : u.defaults;
-  copyvar(r.instance(), u.current.cell(r), from.cell(r));
+  r.copy_token(u.current, from);
   return true;
 }
 

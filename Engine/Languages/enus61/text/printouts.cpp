@@ -34,7 +34,7 @@ uint32_t token_before(rvm::Rule& r, uint32_t mark, int32_t stream, int32_t inp) 
   return r.next_token(on_stream(r, mark, stream, inp, false), stream, rvm::leftwards);
 }
 
-void write(rvm::Rule& r, const std::string& text) { print_lit(r.instance(), kFileSprout, text.c_str()); }
+void write(rvm::Rule& r, const std::string& text) { r.print(kFileSprout, text.c_str()); }
 
 #define SPR_USES(X)                                                                                            \
   X(Stream, inp, "inp") X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Stream, word, "word")         \
@@ -198,7 +198,7 @@ bool print_after_word_chars(rvm::Rule& r, const AfterWordUses& u, rvm::PtrVar fr
       const uint32_t before_phone = token_before(r, rvm::tok_left(t), u.phone, u.inp);
       const uint32_t after_phone = token_after(r, after, u.phone, u.inp);
       const bool silent = before_phone == 0 || token_after(r, rvm::tok_right(before_phone), u.phone, u.inp) == after_phone;
-      if (silent) vprt_strm(r.instance(), kFileSprout, rvm::tok_left(t), after, u.inp, u.name.field, "");
+      if (silent) r.print_tokens(kFileSprout, rvm::tok_left(t), after, u.name);
       x = after;
       continue;
     }
@@ -220,7 +220,7 @@ bool print_after_word_chars(rvm::Rule& r, const AfterWordUses& u, rvm::PtrVar fr
           span_end = m = a2;
         }
         write(r, " ");
-        vprt_strm(r.instance(), kFileSprout, rvm::tok_left(t), span_end, u.inp, u.name.field, "");
+        r.print_tokens(kFileSprout, rvm::tok_left(t), span_end, u.name);
         x = span_end;
         continue;
       }

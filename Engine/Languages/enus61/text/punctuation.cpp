@@ -47,8 +47,7 @@ RVM_USES(FinalStructureUses, FINAL_STRUCTURE_USES);
 // is no blank; an unclassified phrase end counts as a comma.
 bool build_phrase_final_structure(rvm::Rule& r, const FinalStructureUses& u, rvm::PtrVar p) {
   if (r.scan(p, u.inp, rvm::rightwards) && r.token_next(u.inp) && !r.is(u.blank)) {
-    r.load_right(p);
-    insert_left(r, u.phrase_end);
+    r.insert_before(u.phrase_end, p);
   }
   if (u.end_class.get(r) == 0) u.end_class.set(r, u.pe_comma.get(r));
   return true;

@@ -22,8 +22,8 @@ void project(rvm::Rule& r, const P& a, const Q& b, int32_t stream) {
   const uint32_t left = a.get(), right = b.get();
   if (left == 0 || right == 0) return;
   const bool left_in = r.on_stream(left, stream), right_in = r.on_stream(right, stream);
-  if (!left_in && right_in) vproj_l(r.instance(), left, right, stream);
-  if (left_in && !right_in) vproj_r(r.instance(), right, left, stream);
+  if (!left_in && right_in) r.add_mark_before(stream, left, right);
+  if (left_in && !right_in) r.add_mark_after(stream, right, left);
 }
 
 // Makes the pointer's position a sync point of every stream of the list.
@@ -166,8 +166,7 @@ RVM_USES(FinalSyncUses, FINAL_SYNC_USES);
 // Closes the normalized input with a final boundary before E; S moves to
 // the position before it.
 bool create_final_sync(rvm::Rule& r, const FinalSyncUses& u, rvm::PtrVar s, rvm::PtrVar e) {
-  r.load_right(e);
-  insert_left(r, u.final_boundary);
+  r.insert_before(u.final_boundary, e);
   r.keep_left(s);
   if (!r.on_stream(s.get(), u.word)) r.call(u.project_sync, s, e);
   if (!r.on_stream(e.get(), u.phone)) project(r, s, e, u.phone);

@@ -32,8 +32,7 @@ bool break_into_phones(Rule& r, const BreakPhonesUses& u, PtrVar start, PtrVar e
   // consonant nor placed.
   auto diphthong = [&](const Lit& nucleus, const Lit& glide) {
     const uint8_t pair[2] = {nucleus.data()[0], glide.data()[0]};
-    r.load_range(u.curr_letter, u.next_letter);
-    if (insert_2pt_s(r.instance(), u.phone, 2, pair, 0) != 0) return;
+    if (!r.insert(u.phone, 2, pair, u.curr_letter, u.next_letter)) return;
     const uint32_t first = r.token_after(u.curr_letter.get(r), u.phone);
     if (first == 0) return;
     glide_at.set(r, rvm::tok_right(first));

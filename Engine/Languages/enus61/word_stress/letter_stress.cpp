@@ -109,11 +109,8 @@ bool palatal_cons_bef_u(Rule& r, const PalatalUses& u, PtrVar p, PtrVar p_end) {
       if (r.scan(at, u.phone, rvm::leftwards) && r.keep_token(kept)) {
         const PtrVar start = r.ptr_local(r.context(b, u.phone));
         if (r.insert(u.phone_y, start, at)) {
-          for (rvm_location* loc : {rvm::lpta(r.instance()), rvm::rpta(r.instance())}) {
-            *loc = rvm_location{};
-            loc->node = start.get();
-            loc->flags = rvm::kLocSettled;
-          }
+          r.place_left(start.get());
+          r.place_right(start.get());
           const uint32_t args[4] = {r.instance_ref(), static_cast<uint32_t>(u.phone), kept.offset(), 0};
           call_link(r, "insert_lv", args, 4);
           return true;

@@ -26,12 +26,6 @@ bool one_word_phrase(rvm::Rule& r, int32_t word_stream, const rvm::use::Ptr& sta
   return reaches_across_marks(r, word_stream, after, end);
 }
 
-bool field_below(rvm::Rule& r, const rvm::use::Field& f, int16_t value) {
-  if (npush_fld(r.instance(), f.stream, f.field) != 0) return false;
-  npush_i(r.instance(), value);
-  return if_testgt(r.instance()) == 0;
-}
-
 namespace {
 
 #define INIT_GCAT_USES(X)                 \
@@ -185,7 +179,7 @@ bool mark_word_categories(rvm::Rule& r, const WordCategoriesUses& u) {
   for (u.mode.set(r, 1); u.mode.get(r) <= passes; u.mode.set(r, u.mode.get(r) + 1)) {
     for (bool more = next_word(true); more; more = next_word(false)) {
       const bool function_word = r.scan(cur, u.word, rvm::rightwards, rvm::unfenced) &&
-                                 field_below(r, u.stress_level, u.unstressed.get(r));
+                                 r.field_below(u.stress_level, u.unstressed.get(r));
       if (function_word) {
         if (word_is(u.undef)) r.call(u.disambig_function, cur, word_right);
       } else if (!(word_is(u.noun) || word_is(u.verb) || word_is(u.adj) || word_is(u.adv) || word_is(u.prep))) {

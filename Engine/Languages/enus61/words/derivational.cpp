@@ -26,12 +26,8 @@ using spelling::V;
 // ---------------------------------------------------------------------------
 #define OUTER_USES(X)                          \
   SUFFIX_FENCED_USES(X)                        \
-  X(Ptr, root_start, "root_start")             \
-  X(Ptr, root_end, "root_end")                 \
-  X(Short, root_found, "root_found")           \
-  X(Short, e_restore, "e_restore_mode")        \
-  X(Short, undouble, "undouble_allowed")       \
-  X(Short, i_to_y, "i_to_y_allowed")           \
+  SUFFIX_ROOT_USES(X)                          \
+  SUFFIX_REPAIR_USES(X)                        \
   X(Short, schwa_l, "schwa_l_deletable")       \
   X(Rule, strip_suffix, "strip_suffix")        \
   X(Text, ess, "outer.ess")                    \
@@ -116,12 +112,8 @@ bool strip_noun_verb_suffix(Rule& r, const NounVerbUses& u) {
 // ---------------------------------------------------------------------------
 #define INNER_ADJ_USES(X)                   \
   SUFFIX_FENCED_USES(X)                     \
-  X(Ptr, root_start, "root_start")          \
-  X(Ptr, root_end, "root_end")              \
-  X(Short, root_found, "root_found")        \
-  X(Short, e_restore, "e_restore_mode")     \
-  X(Short, undouble, "undouble_allowed")    \
-  X(Short, i_to_y, "i_to_y_allowed")        \
+  SUFFIX_ROOT_USES(X)                       \
+  SUFFIX_REPAIR_USES(X)                     \
   X(Short, schwa_l, "schwa_l_deletable")    \
   X(Rule, strip_suffix, "strip_suffix")     \
   X(Rule, one_syllable, "one_eng_syllable") \
@@ -181,12 +173,8 @@ bool strip_inner_adj_suffix(Rule& r, const InnerAdjUses& u) {
 // ---------------------------------------------------------------------------
 #define MEDIAL_NOUN_USES(X)                      \
   SUFFIX_FENCED_USES(X)                          \
-  X(Ptr, root_start, "root_start")               \
-  X(Ptr, root_end, "root_end")                   \
-  X(Short, root_found, "root_found")             \
-  X(Short, e_restore, "e_restore_mode")          \
-  X(Short, undouble, "undouble_allowed")         \
-  X(Short, i_to_y, "i_to_y_allowed")             \
+  SUFFIX_ROOT_USES(X)                            \
+  SUFFIX_REPAIR_USES(X)                          \
   X(Short, skip_checks, "skip_suffix_checks")    \
   X(Short, compound_allowed, "compound_allowed") \
   X(Rule, strip_suffix, "strip_suffix")          \
@@ -256,9 +244,7 @@ bool strip_medial_noun_suffix(Rule& r, const MedialNounUses& u) {
 #define INNER_NOUN_USES(X)                      \
   SUFFIX_FENCED_USES(X)                         \
   X(Ptr, root_end, "root_end")                  \
-  X(Short, e_restore, "e_restore_mode")         \
-  X(Short, undouble, "undouble_allowed")        \
-  X(Short, i_to_y, "i_to_y_allowed")            \
+  SUFFIX_REPAIR_USES(X)                         \
   X(Short, schwa_l, "schwa_l_deletable")        \
   X(Rule, strip_suffix, "strip_suffix")         \
   X(Value, s_letter, "inp.name=s")              \
@@ -395,12 +381,8 @@ bool strip_ation(Rule& r, const AtionUses& u) {
 // ---------------------------------------------------------------------------
 #define NOUNADJ_USES(X)                          \
   SUFFIX_FENCED_USES(X)                          \
-  X(Ptr, root_start, "root_start")               \
-  X(Ptr, root_end, "root_end")                   \
-  X(Short, root_found, "root_found")             \
-  X(Short, e_restore, "e_restore_mode")          \
-  X(Short, undouble, "undouble_allowed")         \
-  X(Short, i_to_y, "i_to_y_allowed")             \
+  SUFFIX_ROOT_USES(X)                            \
+  SUFFIX_REPAIR_USES(X)                          \
   X(Short, skip_checks, "skip_suffix_checks")    \
   X(Rule, strip_suffix, "strip_suffix")          \
   X(Rule, one_syllable, "one_eng_syllable")      \
@@ -570,16 +552,14 @@ bool ise_to_ize(Rule& r, const IseUses& u, rvm::PtrVar first, rvm::PtrVar second
 // ---------------------------------------------------------------------------
 #define AMBIGUOUS_USES(X)                        \
   SUFFIX_FENCED_USES(X)                          \
-  X(Ptr, root_start, "root_start")               \
-  X(Ptr, root_end, "root_end")                   \
-  X(Short, root_found, "root_found")             \
+  SUFFIX_ROOT_USES(X)                            \
   X(Short, skip_checks, "skip_suffix_checks")    \
   X(Short, compound_allowed, "compound_allowed") \
   X(Rule, strip_suffix, "strip_suffix")          \
   X(Short, tagging_pass, "tagging_pass")         \
   X(Text, y, "ambiguous.y")                      \
   X(Text, t, "ambiguous.t")                      \
-  X(Text, f_letter, "ambiguous.f")                 \
+  X(Text, f_letter, "ambiguous.f")               \
   X(Text, i, "ambiguous.i")                      \
   X(Text, il, "ambiguous.il")                    \
   X(Text, wise, "ambiguous.wise")                \

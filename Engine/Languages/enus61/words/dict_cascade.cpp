@@ -146,7 +146,7 @@ RVM_USES(UserRootdictUses, USER_ROOTDICT_USES);
 bool user_rootdict(rvm::Rule& r, const UserRootdictUses& u, rvm::PtrVar start, rvm::PtrVar end) {
   if (u.on.get(r) == 0 || u.used.get(r) == 1) return false;
   if (token_at(r, u.morph, start) && r.scan(start, u.morph, rvm::rightwards) && r.is(u.userdict)) return false;
-  if (callUserDictLookup(r.instance(), u.volume.cell(r), start.cell(), end.cell()) != 0) return false;
+  if (r.native(callUserDictLookup, u.volume.cell(r), start.cell(), end.cell()) != 0) return false;
   const rvm::PtrVar after = r.ptr_local();
   if (r.call(u.is_spr, start, after)) {
     // The last argument tells the phonetic input it comes from the user

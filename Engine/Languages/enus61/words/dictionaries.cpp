@@ -48,8 +48,7 @@ bool pronounce(rvm::Rule& r, const Uses& u, const rvm::use::Dictionary& d, rvm::
   if (before) before(&e);
   if (e.stress_pattern != 0) u.stress_pattern.set(r, e.stress_pattern);
   for (int attempt = 0; attempt < 2; ++attempt) {
-    r.load_range(left, right);
-    if (insert_2pt_s(r.instance(), u.phone, e.phone_count, e.phones, 0) == 0) return true;
+    if (r.insert(u.phone, e.phone_count, e.phones, left, right)) return true;
   }
   return false;
 }

@@ -44,11 +44,8 @@ class Letters {
 };
 
 #define ING_USES(X)                         \
-  X(Stream, inp, "inp")                     \
+  SUFFIX_FENCED_USES(X)                     \
   X(Stream, word, "word")                   \
-  X(Fences, fence, "suffix.fence")          \
-  X(Value, vow, "inp.letter_type=vow")      \
-  X(Value, con, "inp.letter_type=con")      \
   X(Ptr, root_end, "root_end")              \
   X(Short, e_restore, "e_restore_mode")     \
   X(Short, undouble, "undouble_allowed")    \
@@ -85,9 +82,7 @@ bool strip_ing(Rule& r, const IngUses& u) {
 #define ED_USES(X)                       \
   SUFFIX_FENCED_USES(X)                  \
   X(Ptr, root_end, "root_end")           \
-  X(Short, e_restore, "e_restore_mode")  \
-  X(Short, undouble, "undouble_allowed") \
-  X(Short, i_to_y, "i_to_y_allowed")     \
+  SUFFIX_REPAIR_USES(X)                  \
   X(Rule, strip_suffix, "strip_suffix")  \
   X(Value, ed_type, "morph.type=ed")     \
   X(Text, two, "inflect.ed_two")         \
@@ -116,9 +111,7 @@ bool strip_ed(Rule& r, const EdUses& u) {
 #define ER_USES(X)                             \
   SUFFIX_FENCED_USES(X)                        \
   X(Ptr, root_end, "root_end")                 \
-  X(Short, e_restore, "e_restore_mode")        \
-  X(Short, undouble, "undouble_allowed")       \
-  X(Short, i_to_y, "i_to_y_allowed")           \
+  SUFFIX_REPAIR_USES(X)                        \
   X(Short, schwa_l, "schwa_l_deletable")       \
   X(Short, root_found, "root_found")           \
   X(Short, root_count, "root_count")           \
@@ -161,15 +154,10 @@ bool strip_er(Rule& r, const ErUses& u) {
 }
 
 #define LY_USES(X)                             \
-  X(Stream, inp, "inp")                        \
+  SUFFIX_FENCED_USES(X)                        \
   X(Stream, morph, "morph")                    \
-  X(Fences, fence, "suffix.fence")             \
-  X(Value, vow, "inp.letter_type=vow")         \
-  X(Value, con, "inp.letter_type=con")         \
   X(Ptr, root_end, "root_end")                 \
-  X(Short, e_restore, "e_restore_mode")        \
-  X(Short, undouble, "undouble_allowed")       \
-  X(Short, i_to_y, "i_to_y_allowed")           \
+  SUFFIX_REPAIR_USES(X)                        \
   X(Short, skip, "skip_suffix_checks")         \
   X(Short, root_found, "root_found")           \
   X(Short, suffix_count, "suffix_count")       \
@@ -224,8 +212,7 @@ bool strip_ly_suffix(Rule& r, const LyUses& u) {
     const uint32_t stem_end = r.context(l.before(at_l, marker == m2 ? u.g : u.h), u.inp);
     if (token_before_in_morph(r, u.inp, u.morph, stem_end, [&](uint32_t t) { return r.token_is(t, u.vow) && !r.token_is(t, u.y); })) {
       const PtrVar s = l.at(start);
-      r.load_range(s, s);
-      insert_left(r, u.restored);
+      r.insert_before(u.restored, s);
     }
     cut = strip_at(start);
   } else if (const uint32_t at_d = l.before(start, u.d); at_d != 0) {
@@ -251,11 +238,8 @@ bool strip_ly_suffix(Rule& r, const LyUses& u) {
 
 
 #define S_USES(X)                                          \
-  X(Stream, inp, "inp")                                    \
+  SUFFIX_FENCED_USES(X)                                    \
   X(Stream, word, "word")                                  \
-  X(Fences, fence, "suffix.fence")                         \
-  X(Value, vow, "inp.letter_type=vow")                     \
-  X(Value, con, "inp.letter_type=con")                     \
   X(Ptr, root_start, "root_start")                         \
   X(Ptr, root_end, "root_end")                             \
   X(Short, root_count, "root_count")                       \

@@ -94,7 +94,22 @@ bool get_root_POS_from_morph(Rule& r, const RootPosUses& u, PtrVar word_start, P
 
 // ---------------------------------------------------------------------------
 // What the three tests share: the word around the root, the current word's
-// token, and the reading the root's morphs give.
+// token, and the reading the root's morphs give: NVA_FRAME_USES are the
+// rows the frame reads, NVA_NEXT_WORD_USES those its walk to the next word
+// sets.
+#define NVA_FRAME_USES(X)               \
+  X(Stream, inp, "inp")                 \
+  X(Stream, word, "word")               \
+  X(Stream, phrase, "inton_phr")        \
+  X(Streams, fence, "stress.nva_fence") \
+  X(Value, vow, "inp.letter_type=vow")  \
+  X(Value, con, "inp.letter_type=con")  \
+  X(Short, reading, "nva_reading")      \
+  X(Rule, from_morphs, "get_root_POS_from_morph")
+#define NVA_NEXT_WORD_USES(X)           \
+  X(Ptr, next_start, "next_word_start") \
+  X(Ptr, next_end, "next_word_end")
+
 template <class U>
 struct Frame {
   Frame(Rule& r, const U& u, const PtrVar& start, const PtrVar& end)
@@ -138,26 +153,18 @@ struct Frame {
   bool from_morphs = false;
 };
 
-#define NOUN_VERB_USES(X)                         \
-  X(Stream, inp, "inp")                           \
-  X(Stream, word, "word")                         \
-  X(Stream, phrase, "inton_phr")                  \
-  X(Streams, fence, "stress.nva_fence")           \
-  X(Value, vow, "inp.letter_type=vow")            \
-  X(Value, con, "inp.letter_type=con")            \
-  X(Value, noun, "word.category=noun")            \
-  X(Value, verb, "word.category=verb")            \
-  X(Value, adj, "word.category=adj")              \
-  X(Value, noun_adj, "word.category=noun_adj")    \
-  X(Value, verb_adj, "word.category=verb_adj")    \
-  X(Short, reading, "nva_reading")                \
-  X(Short, reading_noun, "reading_noun")          \
-  X(Short, reading_verb, "reading_verb")          \
-  X(Ptr, next_start, "next_word_start")           \
-  X(Ptr, next_end, "next_word_end")               \
-  X(Text, en, "pos.en")                           \
-  X(Text, ed, "pos.ed")                           \
-  X(Rule, from_morphs, "get_root_POS_from_morph")
+#define NOUN_VERB_USES(X)                      \
+  NVA_FRAME_USES(X)                            \
+  X(Value, noun, "word.category=noun")         \
+  X(Value, verb, "word.category=verb")         \
+  X(Value, adj, "word.category=adj")           \
+  X(Value, noun_adj, "word.category=noun_adj") \
+  X(Value, verb_adj, "word.category=verb_adj") \
+  X(Short, reading_noun, "reading_noun")       \
+  X(Short, reading_verb, "reading_verb")       \
+  NVA_NEXT_WORD_USES(X)                        \
+  X(Text, en, "pos.en")                        \
+  X(Text, ed, "pos.ed")
 RVM_USES(NounVerbUses, NOUN_VERB_USES);
 
 bool test_noun_verb(Rule& r, const NounVerbUses& u, PtrVar start, PtrVar end) {
@@ -170,23 +177,15 @@ bool test_noun_verb(Rule& r, const NounVerbUses& u, PtrVar start, PtrVar end) {
   return u.reading.set(r, 0);
 }
 
-#define VERB_ADJ_USES(X)                          \
-  X(Stream, inp, "inp")                           \
-  X(Stream, word, "word")                         \
-  X(Stream, phrase, "inton_phr")                  \
-  X(Streams, fence, "stress.nva_fence")           \
-  X(Value, vow, "inp.letter_type=vow")            \
-  X(Value, con, "inp.letter_type=con")            \
-  X(Value, noun, "word.category=noun")            \
-  X(Value, verb, "word.category=verb")            \
-  X(Value, adj, "word.category=adj")              \
-  X(Value, noun_adj, "word.category=noun_adj")    \
-  X(Short, reading, "nva_reading")                \
-  X(Short, reading_verb, "reading_verb")          \
-  X(Short, reading_adj, "reading_adj")            \
-  X(Ptr, next_start, "next_word_start")           \
-  X(Ptr, next_end, "next_word_end")               \
-  X(Rule, from_morphs, "get_root_POS_from_morph")
+#define VERB_ADJ_USES(X)                       \
+  NVA_FRAME_USES(X)                            \
+  X(Value, noun, "word.category=noun")         \
+  X(Value, verb, "word.category=verb")         \
+  X(Value, adj, "word.category=adj")           \
+  X(Value, noun_adj, "word.category=noun_adj") \
+  X(Short, reading_verb, "reading_verb")       \
+  X(Short, reading_adj, "reading_adj")         \
+  NVA_NEXT_WORD_USES(X)
 RVM_USES(VerbAdjUses, VERB_ADJ_USES);
 
 bool test_verb_adj(Rule& r, const VerbAdjUses& u, PtrVar start, PtrVar end) {
@@ -198,25 +197,18 @@ bool test_verb_adj(Rule& r, const VerbAdjUses& u, PtrVar start, PtrVar end) {
   return u.reading.set(r, 0);
 }
 
-#define NOUN_ADJ_USES(X)                          \
-  X(Stream, inp, "inp")                           \
-  X(Stream, word, "word")                         \
-  X(Stream, morph, "morph")                       \
-  X(Stream, phrase, "inton_phr")                  \
-  X(Streams, fence, "stress.nva_fence")           \
-  X(Value, vow, "inp.letter_type=vow")            \
-  X(Value, con, "inp.letter_type=con")            \
-  X(Value, noun, "word.category=noun")            \
-  X(Value, adj, "word.category=adj")              \
-  X(Value, poss, "word.subcat=poss")              \
-  X(Value, pl, "word.number=pl")                  \
-  X(Value, s_morph, "morph.type=s")               \
-  X(Short, reading, "nva_reading")                \
-  X(Short, reading_noun, "reading_noun")          \
-  X(Short, reading_adj, "reading_adj")            \
-  X(Text, en, "pos.en")                           \
-  X(Set, before_adj, "before_adjective")          \
-  X(Rule, from_morphs, "get_root_POS_from_morph")
+#define NOUN_ADJ_USES(X)                 \
+  NVA_FRAME_USES(X)                      \
+  X(Stream, morph, "morph")              \
+  X(Value, noun, "word.category=noun")   \
+  X(Value, adj, "word.category=adj")     \
+  X(Value, poss, "word.subcat=poss")     \
+  X(Value, pl, "word.number=pl")         \
+  X(Value, s_morph, "morph.type=s")      \
+  X(Short, reading_noun, "reading_noun") \
+  X(Short, reading_adj, "reading_adj")   \
+  X(Text, en, "pos.en")                  \
+  X(Set, before_adj, "before_adjective")
 RVM_USES(NounAdjUses, NOUN_ADJ_USES);
 
 bool test_noun_adj(Rule& r, const NounAdjUses& u, PtrVar start, PtrVar end) {

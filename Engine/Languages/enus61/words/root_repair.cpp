@@ -24,9 +24,7 @@ using spelling::L;
 #define ADJUST_ROOT_USES(X)               \
   X(Ptr, root_start, "root_start")        \
   X(Ptr, root_end, "root_end")            \
-  X(Short, e_restore, "e_restore_mode")   \
-  X(Short, undouble, "undouble_allowed")  \
-  X(Short, i_to_y, "i_to_y_allowed")      \
+  SUFFIX_REPAIR_USES(X)                   \
   X(Rule, insert_e, "insert_e")           \
   X(Rule, roots, "eng_roots_dict_lookup") \
   X(Rule, two_to_one, "two_to_one")       \
@@ -126,8 +124,7 @@ bool insert_e(Rule& r, const InsertEUses& u) {
   auto in_set = [&](const rvm::use::Set& set) { return r.in_set(set, u.inp, u.root_start, u.root_end); };
   const ShortVar flag = r.short_local(0);
   auto insert = [&] {
-    r.load_range(u.root_end, u.root_end);
-    insert_left(r, u.restored);
+    r.insert_before(u.restored, u.root_end);
     u.root_changed.set(r, 1);
     return true;
   };

@@ -19,6 +19,18 @@
   X(Value, con, "inp.letter_type=con")
 #define SUFFIX_SPELLING_USES(X) SUFFIX_LETTER_ROWS(X, Streams)
 #define SUFFIX_FENCED_USES(X) SUFFIX_LETTER_ROWS(X, Fences)
+// The root a stripper cuts towards and whether the cut found it in the
+// dictionary.
+#define SUFFIX_ROOT_USES(X)        \
+  X(Ptr, root_start, "root_start") \
+  X(Ptr, root_end, "root_end")     \
+  X(Short, root_found, "root_found")
+// The repair permissions a stripper gives the cut and the cut's root
+// repair reads (and clears when the cut is refused).
+#define SUFFIX_REPAIR_USES(X)            \
+  X(Short, e_restore, "e_restore_mode")  \
+  X(Short, undouble, "undouble_allowed") \
+  X(Short, i_to_y, "i_to_y_allowed")
 
 namespace enus61 {
 

@@ -11,6 +11,7 @@
 
 #include "Engine/Languages/enus61/word_stress/spelling.h"
 #include "Engine/Languages/enus61/words/morph_chart.h"
+#include "Engine/Languages/enus61/words/stripper.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
 
@@ -67,9 +68,7 @@ bool strip_suffix(Rule& r, const StripSuffixUses& u, PtrVar start) {
   X(Ptr, root_start, "root_start")            \
   X(Ptr, root_end, "root_end")                \
   X(Short, skip, "skip_suffix_checks")        \
-  X(Short, e_restore, "e_restore_mode")       \
-  X(Short, undouble, "undouble_allowed")      \
-  X(Short, i_to_y, "i_to_y_allowed")          \
+  SUFFIX_REPAIR_USES(X)                       \
   X(Short, schwa_l, "schwa_l_deletable")      \
   X(Short, origin, "origin_class")            \
   X(Short, french, "origin_3")                \
@@ -105,9 +104,7 @@ bool potential_suffix(Rule& r, const PotentialUses& u, PtrVar start) {
   X(Ptr, root_end, "root_end")            \
   X(Short, root_changed, "root_changed")  \
   X(Short, root_found, "root_found")      \
-  X(Short, e_restore, "e_restore_mode")   \
-  X(Short, undouble, "undouble_allowed")  \
-  X(Short, i_to_y, "i_to_y_allowed")      \
+  SUFFIX_REPAIR_USES(X)                   \
   X(Short, skip, "skip_suffix_checks")    \
   X(Rule, suffixes, "suffixes")           \
   X(Rule, adjust_root, "adjust_root")     \

@@ -36,10 +36,10 @@ bool print_interword_chars(rvm::Rule& r, const InterwordUses& u, rvm::PtrVar fro
     if (!(here() && r.over_token() && r.keep_scan(next))) break;
     bool shown = (here() && (r.is(u.letter) || r.is(u.punct) || r.is(u.digit)));
     for (const rvm::use::Text& t : u.shown.member) shown = shown || (here() && r.text(t));
-    if (shown) vprt_strm(r.instance(), u.file.get(r), at.get(), next.get(), u.inp, u.name.field, "");
+    if (shown) r.print_tokens(u.file.get(r), at.get(), next.get(), u.name);
     at.set(r, next.get());
   }
-  if (!r.same(to, u.sent_start)) print_lit(r.instance(), u.file.get(r), " ");
+  if (!r.same(to, u.sent_start)) r.print(u.file.get(r), " ");
   return true;
 }
 
@@ -66,13 +66,13 @@ bool print_normalized_inp(rvm::Rule& r, const NormalizedUses& u, rvm::PtrVar sta
     if (!(r.scan(cur, u.word, rvm::leftwards, rvm::unfenced) && pass_marks(r, u.word) && r.keep_scan(before)))
       before.set(r, start.get());
     r.call(u.interword, before, cur);
-    vprt_strm(r.instance(), u.file.get(r), cur.get(), after.get(), u.inp, u.name.field, "");
+    r.print_tokens(u.file.get(r), cur.get(), after.get(), u.name);
     if (r.same(after, end)) break;
     cur.set(r, after.get());
   }
   r.call(u.interword, u.closing_start, u.closing_end);
   // The last phrase of the input closes its line.
-  print_lit(r.instance(), u.file.get(r), r.same(end, u.input_end) ? "\n" : " | ");
+  r.print(u.file.get(r), r.same(end, u.input_end) ? "\n" : " | ");
   return true;
 }
 

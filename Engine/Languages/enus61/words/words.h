@@ -44,7 +44,4 @@ void set_current_word(rvm::Rule& r, const U& u, const rvm::PtrVar& word_left, co
   u.word_end.set(r, word_right.get());
 }
 
-// Whether the field of the token at the scan is below the value.
-bool field_below(rvm::Rule& r, const rvm::use::Field& f, int16_t value);
-
 }  // namespace enus61

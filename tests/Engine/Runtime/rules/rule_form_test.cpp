@@ -430,19 +430,23 @@ TEST_F(RuleForm, AFieldOfAnyWidthIsComparedWholeWhereTheByteTestSeesOneByte) {
   pvv::store<int16_t>(rvm::tok_data(w), 2, 300);
   void* from = pointer_var(0, start_);
   struct Seen {
-    bool byte_44, wide_300, wide_44;
+    bool byte_44, wide_300, wide_44, below_301, below_300;
   } got{};
   EXPECT_EQ(rvm::run_rule(in_, {}, 0, [&](rvm::Rule& r) {
               const rvm::PtrVar p{from};
               got.byte_44 = r.scan(p, kWord, rvm::rightwards) && r.is(kWordCount44);
               got.wide_300 = r.scan(p, kWord, rvm::rightwards) && r.field_eq(kWordCount, 300);
               got.wide_44 = r.scan(p, kWord, rvm::rightwards) && r.field_eq(kWordCount, 44);
+              got.below_301 = r.scan(p, kWord, rvm::rightwards) && r.field_below(kWordCount, 301);
+              got.below_300 = r.scan(p, kWord, rvm::rightwards) && r.field_below(kWordCount, 300);
               return true;
             }),
             0);
   EXPECT_TRUE(got.byte_44) << "the one-byte test compares the low byte, as it is defined to";
   EXPECT_TRUE(got.wide_300);
   EXPECT_FALSE(got.wide_44);
+  EXPECT_TRUE(got.below_301);
+  EXPECT_FALSE(got.below_300) << "below is strict";
   expect_balanced();
 }
 
@@ -519,6 +523,44 @@ TEST_F(RuleForm, LiteralsAreInsertedBetweenPointersAndConsumed) {
   EXPECT_EQ(*rvm::tok_data(ch[3]), 2);
   EXPECT_EQ(rvm::var_pointer(moving), end_) << "consumed up to the end of the literal";
   expect_balanced();
+}
+
+TEST_F(RuleForm, LiteralsGoJustRightOrJustLeftOfAPointerAndMarksBesideANode) {
+  const rvm::use::Text ab{1, 2, kInp};
+  const std::vector<uint32_t> m = letters({3});
+  void* from = pointer_var(0, start_);
+  void* to = pointer_var(1, end_);
+  const uint32_t loose = mark(chartfx::kMs, start_, end_);
+  ASSERT_FALSE(rvm::in_stream(in_, loose, kInp));
+  EXPECT_EQ(rvm::run_rule(in_, {}, 0, [&](rvm::Rule& r) {
+              r.insert_after(ab, rvm::PtrVar{from});
+              r.insert_before(ab, rvm::PtrVar{to});
+              r.add_mark_before(kInp, loose, m[1]);
+              return true;
+            }),
+            0);
+  std::vector<int> names;
+  uint32_t before_end = 0;
+  for (uint32_t x : chain(kInp)) {
+    if (rvm::is_token(x)) names.push_back(*rvm::tok_data(x));
+    if (x == loose) before_end = rvm::right(in_, x, kInp);
+  }
+  EXPECT_EQ(names, (std::vector<int>{1, 2, 3, 1, 2}));
+  EXPECT_EQ(before_end, m[1]) << "the mark now lies right before the end mark on the stream";
+  expect_balanced();
+}
+
+// A native function gets the rule's instance first and answers through it.
+int32_t instance_plus(void* in, void* expected, int32_t n) { return in == expected ? n + 1 : -1; }
+
+TEST_F(RuleForm, ANativeCallPassesTheRulesInstanceFirst) {
+  int32_t got = 0;
+  EXPECT_EQ(rvm::run_rule(in_, {}, 0, [&](rvm::Rule& r) {
+              got = r.native(instance_plus, in_, 41);
+              return true;
+            }),
+            0);
+  EXPECT_EQ(got, 42);
 }
 
 TEST_F(RuleForm, FieldsAreMarkedOverARangeWithAValueOrANumberOfAnyWidth) {

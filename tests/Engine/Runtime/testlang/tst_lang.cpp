@@ -115,7 +115,7 @@ bool survey(rvm::Rule& r, const SurveyUses& u, rvm::RealVar x, rvm::ShortVar n, 
   s.final_ms = u.vowel_ms[VowelMs::final].ms;
   x.set(r, x.get() * rvm::Real::raw(15000) / 3);
   n.set(r, static_cast<int16_t>(n.get() + u.counter.get(r)));
-  const rvm_chart_state* c = rvm::chart(r.instance());
+  const rvm_chart_state* c = r.native(rvm::chart);
   return p.set(r, c == nullptr ? 0u : c->start_mark);
 }
 RVM_SHARED(survey);
