@@ -136,6 +136,17 @@ PV_EXPORT void pv_set_text_prepass(int32_t on);
  * in dst, 0 for a null text, -1 for a null dst, size < 1 or a failure. */
 PV_EXPORT int32_t pv_text_fold(const char *text, char *dst, int32_t size);
 PV_EXPORT int32_t pv_text_fold_lang(const char *text, int32_t dialect, char *dst, int32_t size);
+/* The phonetic printout of text in the dialect, as UTF-8, the text
+ * prepared as a voice of the dialect would take it: each word's phones in
+ * the notation of the dialect's rule program as a block "`[...]", with the
+ * silent punctuation and the annotations between the words (the first of
+ * them the engine's own volume setting, "`vv100"). Returns the printout's
+ * whole length (as much of it as fits is written, cut before a character;
+ * call again with a larger dst when the result is size or more), 0 for a
+ * null text, -1 for a null dst, size < 1, a dialect not served or a
+ * failure, -2 when the engine could not make the printout (the dialect has
+ * no rule program yet, or its program failed). */
+PV_EXPORT int32_t pv_text_phonemes_lang(const char *text, int32_t dialect, char *dst, int32_t size);
 
 /* ---- Pronunciation dictionaries ------------------------------------ */
 

@@ -8,9 +8,15 @@
 // callback hands them over, so neither the text nor its audio is ever held
 // whole in memory.
 //
-// The voice functions are referenced weakly: an engine library that does
-// not provide them yet still loads, and the speaker then says plainly that
-// no language can speak and exits with status 3, writing nothing.
+// With --phonemes or --ipa it speaks nothing: it prints, a line per
+// sentence, the phones of the dialect's phonetic printout, in the notation
+// of the dialect's rule program or in IPA (the program's mapping, compiled
+// in from tools/phones).
+//
+// The voice functions and the printout are referenced weakly: an engine
+// library that does not provide them yet still loads, and the speaker then
+// says plainly that no language can speak and exits with status 3, writing
+// nothing.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,6 +32,7 @@
 #include <vector>
 
 #include "Shared/Bridge/pv_bridge.h"
+#include "tools/phones/phones.h"
 #include "tools/printable.h"
 #include "tools/voices.h"
 
@@ -34,6 +41,7 @@
 #pragma weak pv_voice_close
 #pragma weak pv_voice_preset_params
 #pragma weak pv_voice_engine_error
+#pragma weak pv_text_phonemes_lang
 
 namespace {
 
@@ -105,6 +113,9 @@ void usage(std::FILE* to) {
                "  -w, --wav FILE        write a WAV file\n"
                "      --stdout          write WAV audio to standard output\n"
                "      --raw             write bare 16-bit little-endian PCM instead of WAV\n"
+               "      --phonemes        no audio: print each sentence's phones on a line, in the\n"
+               "                        notation of the language's rule program\n"
+               "      --ipa             the same in IPA (with --phonemes: both lines)\n"
                "  -f, --file FILE       speak the text of FILE (UTF-8; - for standard input)\n"
                "  -v, --voice VOICE     a dialect (code, tag or id: engb, en-GB, 0x10001), a preset\n"
                "                        (tovin, 1..8), both as DIALECT:PRESET, or a voice name\n"
@@ -115,8 +126,8 @@ void usage(std::FILE* to) {
                "      --voices          list the dialects, presets and sample rates\n"
                "  -h, --help            show this help\n"
                "      --                the rest of the arguments are text\n"
-               "Exit status: 0 spoken, 1 bad input or a failure, 2 bad arguments,\n"
-               "3 the engine cannot speak the language yet.\n",
+               "Exit status: 0 spoken, 1 bad input or a failure (or phones without IPA),\n"
+               "2 bad arguments, 3 the engine cannot speak the language yet.\n",
                rate_list().c_str(), kDefaultRate);
 }
 
@@ -353,7 +364,8 @@ struct Options {
   std::vector<std::string> words;
   std::string text_file, wav_file, voice;
   bool to_stdout = false, raw = false, list = false, help = false;
-  bool have_speed = false, have_pitch = false;
+  bool phonemes = false, ipa = false;
+  bool have_speed = false, have_pitch = false, have_rate = false;
   long speed = 0, pitch = 0, rate = kDefaultRate;
 };
 
@@ -374,7 +386,8 @@ std::string parse(int argc, char** argv, Options* o) {
       value = argv[++i];
       return true;
     };
-    if (has_value && (a == "--help" || a == "--voices" || a == "--stdout" || a == "--raw"))
+    if (has_value && (a == "--help" || a == "--voices" || a == "--stdout" || a == "--raw" || a == "--phonemes" ||
+                      a == "--ipa"))
       return a + " takes no value";
     auto number = [&](long* out) { return parse_long(value, out); };
     if (a == "--") {
@@ -387,6 +400,10 @@ std::string parse(int argc, char** argv, Options* o) {
       o->to_stdout = true;
     } else if (a == "--raw") {
       o->raw = true;
+    } else if (a == "--phonemes") {
+      o->phonemes = true;
+    } else if (a == "--ipa") {
+      o->ipa = true;
     } else if (a == "-w" || a == "--wav") {
       if (!need() || value.empty()) return a + " needs a file name";
       o->wav_file = value;
@@ -411,6 +428,7 @@ std::string parse(int argc, char** argv, Options* o) {
       if (!number(&o->rate) || o->rate > INT32_MAX ||
           pv_sample_rate_supported(static_cast<int32_t>(o->rate)) == 0)
         return "the sample rate must be one of " + rate_list() + " Hz, not \"" + printable(value) + "\"";
+      o->have_rate = true;
     } else if (a.size() > 1 && a[0] == '-') {
       return "unknown option \"" + printable(a) + "\" (parlandor-speak --help lists the options)";
     } else {
@@ -418,6 +436,137 @@ std::string parse(int argc, char** argv, Options* o) {
     }
   }
   return "";
+}
+
+// ---- Phones instead of audio ---------------------------------------------
+
+// The engine's printout of a text carries no sentence boundaries, so the
+// speaker asks for it a sentence at a time. A sentence ends, as the rule
+// programs mostly end one, after a run of ".", "!", "?", ";" or ":" (but
+// not an ellipsis) and the quotes or brackets closing it, followed by a
+// blank. The sentences complete in *text are moved to the result; at the
+// end of the text the rest is one more.
+std::vector<std::string> take_sentences(std::string* text, bool at_end) {
+  auto in = [](char c, const char* set) { return c != '\0' && std::strchr(set, c) != nullptr; };
+  std::vector<std::string> out;
+  const std::string& t = *text;
+  size_t start = 0;
+  for (size_t i = 0; i < t.size(); ++i) {
+    if (!in(t[i], ".!?;:")) continue;
+    size_t j = i;
+    while (j < t.size() && in(t[j], ".!?;:")) ++j;
+    const bool ellipsis = j - i > 1 && t.find_first_not_of('.', i) >= j;
+    while (j < t.size() && in(t[j], "\"')]")) ++j;
+    if (!ellipsis && (j == t.size() || in(t[j], " \t\r\n"))) {
+      if (j == t.size() && !at_end) break;  // the next piece may go on with it
+      out.push_back(t.substr(start, j - start));
+      start = j;
+    }
+    i = j - 1;
+  }
+  text->erase(0, start);
+  // A stretch this long without a sentence end goes as one.
+  if ((at_end && !text->empty()) || text->size() > TextPieces::kMaxPiece) {
+    out.push_back(*text);
+    text->clear();
+  }
+  return out;
+}
+
+// The rule program that serves a dialect, by the name of its folder: the
+// dialect's code and the programs' generation.
+std::string program_of(const Language& language) { return language.code + "61"; }
+
+class PhonePrinter {
+ public:
+  PhonePrinter(int32_t dialect, const pv_phones::PhoneMap& map, const Options& o)
+      : dialect_(dialect), map_(map), o_(o) {}
+
+  // Prints the lines of a sentence; false when the engine gave no
+  // printout (failure() says why).
+  bool sentence(const std::string& text) {
+    if (!printout(text)) return false;
+    const pv_phones::Words words = pv_phones::printout_phones(buffer_.data(), map_);
+    if (words.empty()) return true;
+    if (o_.phonemes) std::printf("%s\n", pv_phones::phone_line(words, map_, false, &unmapped_).c_str());
+    if (o_.ipa) std::printf("%s\n", pv_phones::phone_line(words, map_, true, &unmapped_).c_str());
+    return true;
+  }
+
+  // The dialect's printout of text in buffer_, which grows to hold it;
+  // false when the engine gave none.
+  bool printout(const std::string& text) {
+    for (;;) {
+      failure_ = pv_text_phonemes_lang(text.c_str(), dialect_, buffer_.data(), static_cast<int32_t>(buffer_.size()));
+      if (failure_ < 0) return false;
+      if (static_cast<size_t>(failure_) < buffer_.size()) return true;
+      buffer_.resize(static_cast<size_t>(failure_) + 1);
+    }
+  }
+
+  int32_t failure() const { return failure_; }
+  const std::vector<std::string>& unmapped() const { return unmapped_; }
+
+ private:
+  int32_t dialect_;
+  const pv_phones::PhoneMap& map_;
+  const Options& o_;
+  std::vector<char> buffer_ = std::vector<char>(4096);
+  std::vector<std::string> unmapped_;
+  int32_t failure_ = 0;
+};
+
+// --phonemes and --ipa over the text's pieces, the first of them in piece.
+int print_phones(const Options& o, int32_t dialect, const Language* language, TextPieces& pieces,
+                 std::string piece) {
+  const std::string language_name = language != nullptr ? language->name : dialect_hex(dialect);
+  if (pv_text_phonemes_lang == nullptr) {
+    complain("no language can give its phones yet: this engine library has no phonetic printouts (" +
+             language_name + ")");
+    return kCannotSpeak;
+  }
+  const std::string program = language != nullptr ? program_of(*language) : dialect_hex(dialect);
+  const std::string program_name = program + " of " + language_name;
+  pv_phones::PhoneMap map;
+  PhonePrinter printer(dialect, map, o);
+  // An empty text first: a dialect the engine has no program for fails
+  // here, before any line is printed.
+  if (!printer.printout("")) {
+    complain("the engine gives no phones of " + language_name + " yet: it made no phonetic printout (status " +
+             std::to_string(printer.failure()) + ")");
+    return kCannotSpeak;
+  }
+  std::string error;
+  const pv_phones::MapStatus status = pv_phones::program_phone_map(program, program_name, &map, &error);
+  if (status != pv_phones::MapStatus::found) {
+    complain(error);
+    return status == pv_phones::MapStatus::none ? kCannotSpeak : kFailed;
+  }
+  std::string text;
+  for (bool more = true; more;) {
+    text += piece;
+    more = pieces.next(&piece);
+    if (!more && !pieces.error().empty()) {
+      complain(pieces.error());
+      return kFailed;
+    }
+    for (const std::string& sentence : take_sentences(&text, !more)) {
+      if (!printer.sentence(sentence)) {
+        complain("the engine failed to give the phones of " + language_name + " (status " +
+                 std::to_string(printer.failure()) + ")");
+        return kFailed;
+      }
+    }
+  }
+  if (std::fflush(stdout) != 0) {
+    complain(std::string("standard output: cannot write: ") + std::strerror(errno));
+    return kFailed;
+  }
+  if (!printer.unmapped().empty()) {
+    complain(pv_phones::unmapped_message(program, printer.unmapped()));
+    return kFailed;
+  }
+  return 0;
 }
 
 // The same file, reached by two names.
@@ -448,7 +597,10 @@ int main(int argc, char** argv) {
     return bad_usage("unknown voice \"" + printable(o.voice) + "\" (parlandor-speak --voices lists them)");
   if (!o.words.empty() && !o.text_file.empty())
     return bad_usage("give the text as arguments or with -f, not both");
-  if (o.wav_file.empty() == !o.to_stdout)
+  const bool phones = o.phonemes || o.ipa;
+  if (phones && (!o.wav_file.empty() || o.to_stdout || o.raw || o.have_speed || o.have_pitch || o.have_rate))
+    return bad_usage("--phonemes and --ipa print no audio: leave out -w, --stdout, --raw, -s, -p and --sample-rate");
+  if (!phones && o.wav_file.empty() == !o.to_stdout)
     return bad_usage(o.to_stdout ? "give -w FILE or --stdout, not both"
                                  : "no output: give -w FILE or --stdout");
   if (o.to_stdout && isatty(STDOUT_FILENO))
@@ -500,6 +652,11 @@ int main(int argc, char** argv) {
   }
 
   const Language* language = language_of(names, dialect);
+  if (phones) {
+    const int code = print_phones(o, dialect, language, pieces, piece);
+    close_in();
+    return code;
+  }
   const std::string voice_name =
       (language != nullptr ? language->name : dialect_hex(dialect)) + ", preset " + std::to_string(preset);
   if (!voices_built()) {

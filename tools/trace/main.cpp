@@ -51,7 +51,7 @@
 #include "Engine/Runtime/rules/rvm_backtrack.h"
 #include "Engine/Runtime/rules/rvm_values.h"
 #include "tools/printable.h"
-#include "tools/trace/phones.h"
+#include "tools/phones/phones.h"
 #include "tools/voices.h"
 
 namespace {
@@ -64,16 +64,6 @@ constexpr int kBadUsage = 64;
 const char kVoicesText[] =
 #include "voices_text.inc"
     ;
-
-// The IPA mappings, by the folder of their program (ipa_maps.inc).
-struct IpaFile {
-  const char* program;
-  const char* text;
-};
-const IpaFile kIpaFiles[] = {
-#include "ipa_maps.inc"
-    {nullptr, nullptr},
-};
 
 struct Options {
   bool tokens = false, words = false, phrases = false, timing = false, log = false, spr = true;
@@ -145,7 +135,7 @@ class Program {
 
 class Trace {
  public:
-  Trace(const Options& o, const Program& p, const pv_trace::PhoneMap* map) : o_(o), p_(p), map_(map) {}
+  Trace(const Options& o, const Program& p, const pv_phones::PhoneMap* map) : o_(o), p_(p), map_(map) {}
   ~Trace() {
     if (in_ == nullptr) return;
     rvm::LangScope scope(p_.record());
@@ -232,9 +222,7 @@ class Trace {
     }
     if (rvmErrorThrown(in_) != 0) return kRuleError;
     if (!unmapped_.empty()) {
-      std::string list;
-      for (const std::string& u : unmapped_) list += (list.empty() ? "" : ", ") + pv_tools::printable(u);
-      complain("the IPA mapping of " + std::string(p_.record()->module_name) + " has no phone " + list);
+      complain(pv_phones::unmapped_message(p_.record()->module_name, unmapped_));
       return kFailed;
     }
     return 0;
@@ -286,9 +274,9 @@ class Trace {
     if (!show_ || spr.empty()) return;
     if (o_.spr) std::printf("%s\n", spr.c_str());
     if (o_.phonemes || o_.ipa) {
-      const pv_trace::Words words = pv_trace::printout_phones(spr, *map_);
-      if (o_.phonemes) std::printf("phonemes: %s\n", pv_trace::phone_line(words, *map_, false, &unmapped_).c_str());
-      if (o_.ipa) std::printf("ipa: %s\n", pv_trace::phone_line(words, *map_, true, &unmapped_).c_str());
+      const pv_phones::Words words = pv_phones::printout_phones(spr, *map_);
+      if (o_.phonemes) std::printf("phonemes: %s\n", pv_phones::phone_line(words, *map_, false, &unmapped_).c_str());
+      if (o_.ipa) std::printf("ipa: %s\n", pv_phones::phone_line(words, *map_, true, &unmapped_).c_str());
     }
   }
 
@@ -418,7 +406,7 @@ class Trace {
 
   Options o_;
   const Program& p_;
-  const pv_trace::PhoneMap* map_;
+  const pv_phones::PhoneMap* map_;
   void* in_ = nullptr;
   unsigned char* cells_ = nullptr;
   bool show_ = false;  // false while the program reads the voice's annotation
@@ -525,19 +513,13 @@ int main(int argc, char** argv) {
     return kCannotTrace;
   }
 
-  pv_trace::PhoneMap map;
+  pv_phones::PhoneMap map;
   if (o.phonemes || o.ipa) {
-    const IpaFile* file = nullptr;
-    for (const IpaFile* f = kIpaFiles; f->program != nullptr; ++f)
-      if (std::strcmp(f->program, record->module_name) == 0) file = f;
-    if (file == nullptr) {
-      complain("the program " + program_name + " has no IPA mapping (ipa.txt), which --phonemes and --ipa need");
-      return kCannotTrace;
-    }
     std::string error;
-    if (!pv_trace::parse_phone_map(file->text, std::string(file->program) + "/ipa.txt", &map, &error)) {
+    const pv_phones::MapStatus status = pv_phones::program_phone_map(record->module_name, program_name, &map, &error);
+    if (status != pv_phones::MapStatus::found) {
       complain(error);
-      return kFailed;
+      return status == pv_phones::MapStatus::none ? kCannotTrace : kFailed;
     }
   }
 

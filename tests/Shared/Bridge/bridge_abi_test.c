@@ -1,7 +1,8 @@
 /* The bridge as a C caller sees it: this program includes only the public
  * header, links only the shipped library, and checks the information, unit,
- * switch, text and dictionary functions through their exported names. It
- * prints each failure and exits non-zero when there is any. */
+ * switch, text, phonetic printout and dictionary functions through their
+ * exported names. It prints each failure and exits non-zero when there is
+ * any. */
 #include <math.h>
 #include <stdio.h>
 #include <string.h>
@@ -141,6 +142,27 @@ static void check_text(void) {
   pv_set_text_prepass(1);
 }
 
+/* The phonetic printout through the real engine: US English's words in its
+   notation after the volume annotation the engine sends ahead of the text,
+   and the whole length given back when the printout is cut. */
+static void check_phonemes(void) {
+  static const char printout[] = " `vv100 `[.0hx.1lo], `[.1wRld] `0 `[.1CRC] `2 `[.1JHJ.0mxnt]";
+  char dst[128];
+  CHECK_INT(pv_text_phonemes_lang("Hello, world. Church judgement.", 0x10000, dst, sizeof dst),
+            (int32_t)strlen(printout));
+  CHECK_STR(dst, printout);
+  CHECK_INT(pv_text_phonemes_lang("Hello, world. Church judgement.", 0x10000, dst, 8), (int32_t)strlen(printout));
+  CHECK_STR(dst, " `vv100");
+  CHECK_INT(pv_text_phonemes_lang(NULL, 0x10000, dst, sizeof dst), 0);
+  CHECK_STR(dst, "");
+  CHECK_INT(pv_text_phonemes_lang("x", 0x10000, NULL, 8), -1);
+  CHECK_INT(pv_text_phonemes_lang("x", 0x10000, dst, 0), -1);
+  CHECK_INT(pv_text_phonemes_lang("x", 0x60001, dst, sizeof dst), -1);
+  /* Served, but without a rule program yet. */
+  CHECK_INT(pv_text_phonemes_lang("Guten Tag.", 0x40000, dst, sizeof dst), -2);
+  CHECK_STR(dst, "");
+}
+
 static void check_dictionaries(void) {
   const char *path = "bridge_abi_c_test_dict.txt";
   char out[16];
@@ -237,6 +259,7 @@ int main(void) {
   check_units();
   check_switches();
   check_text();
+  check_phonemes();
   check_dictionaries();
   check_voices();
   if (failures != 0) {

@@ -5,10 +5,10 @@
 // opener (a backquote and "["), syllables opened by "." and a stress digit,
 // the phone symbols, and "]". Between the blocks stand word-stress
 // annotations and the silent punctuation; they hold no phones. The
-// program's IPA mapping (ipa.txt beside the program) names every symbol of
-// its notation, so a block splits into phones by the longest symbol that
-// matches; a character that begins no symbol is a phone the mapping lacks,
-// kept and reported rather than dropped.
+// program's IPA mapping (ipa.txt beside the program, compiled into the
+// tools) names every symbol of its notation, so a block splits into phones
+// by the longest symbol that matches; a character that begins no symbol is
+// a phone the mapping lacks, kept and reported rather than dropped.
 #pragma once
 
 #include <string>
@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-namespace pv_trace {
+namespace pv_phones {
 
 // Symbol and IPA, in the order of the mapping's lines.
 struct PhoneMap {
@@ -31,6 +31,14 @@ struct PhoneMap {
 // given twice.
 bool parse_phone_map(std::string_view text, const std::string& name, PhoneMap* out, std::string* error);
 
+// The compiled-in mapping of a program, by the name of its folder under
+// Engine/Languages: found; none, when the program has no ipa.txt (error
+// says so: "the program PROGRAM_NAME has no IPA mapping ...", the program
+// named as the tool names it); or bad, with the fault in error.
+enum class MapStatus { found, none, bad };
+MapStatus program_phone_map(std::string_view program, const std::string& program_name, PhoneMap* out,
+                            std::string* error);
+
 // The words of a printout, each its phone symbols in order.
 using Words = std::vector<std::vector<std::string>>;
 Words printout_phones(std::string_view printout, const PhoneMap& map);
@@ -40,4 +48,8 @@ Words printout_phones(std::string_view printout, const PhoneMap& map);
 // unmapped (once each) and written as it stands, in IPA as "<SYMBOL>".
 std::string phone_line(const Words& words, const PhoneMap& map, bool ipa, std::vector<std::string>* unmapped);
 
-}  // namespace pv_trace
+// What a tool says of phones a mapping lacks ("the IPA mapping of PROGRAM
+// has no phone A, B").
+std::string unmapped_message(std::string_view program, const std::vector<std::string>& unmapped);
+
+}  // namespace pv_phones

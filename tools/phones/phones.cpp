@@ -1,8 +1,24 @@
-#include "tools/trace/phones.h"
+#include "tools/phones/phones.h"
 
 #include <algorithm>
 
-namespace pv_trace {
+#include "tools/printable.h"
+
+namespace pv_phones {
+
+namespace {
+
+// The mappings, by the folder of their program.
+struct IpaFile {
+  const char* program;
+  const char* text;
+};
+const IpaFile kIpaFiles[] = {
+#include "ipa_maps.inc"
+    {nullptr, nullptr},
+};
+
+}  // namespace
 
 const std::string* PhoneMap::ipa(std::string_view symbol) const {
   for (const auto& [s, i] : phones)
@@ -34,6 +50,17 @@ bool parse_phone_map(std::string_view text, const std::string& name, PhoneMap* o
     out->phones.emplace_back(symbol, std::string(line.substr(line.find_first_not_of(' ', blank))));
   }
   return true;
+}
+
+MapStatus program_phone_map(std::string_view program, const std::string& program_name, PhoneMap* out,
+                            std::string* error) {
+  for (const IpaFile* f = kIpaFiles; f->program != nullptr; ++f) {
+    if (program != f->program) continue;
+    return parse_phone_map(f->text, std::string(f->program) + "/ipa.txt", out, error) ? MapStatus::found
+                                                                                      : MapStatus::bad;
+  }
+  *error = "the program " + program_name + " has no IPA mapping (ipa.txt), which --phonemes and --ipa need";
+  return MapStatus::none;
 }
 
 Words printout_phones(std::string_view printout, const PhoneMap& map) {
@@ -82,4 +109,10 @@ std::string phone_line(const Words& words, const PhoneMap& map, bool ipa, std::v
   return line;
 }
 
-}  // namespace pv_trace
+std::string unmapped_message(std::string_view program, const std::vector<std::string>& unmapped) {
+  std::string list;
+  for (const std::string& u : unmapped) list += (list.empty() ? "" : ", ") + pv_tools::printable(u);
+  return "the IPA mapping of " + std::string(program) + " has no phone " + list;
+}
+
+}  // namespace pv_phones

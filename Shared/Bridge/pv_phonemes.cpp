@@ -1,0 +1,84 @@
+// A dialect's phonetic printout of a text: the text prepared as a voice of
+// the dialect would hand it over, run by the generation driver with the
+// printout on and speech off, and the printout given back as UTF-8.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "Engine/Command/generation/kavro61_generate.h"
+#include "Shared/Bridge/pv_bridge_internal.h"
+
+namespace {
+
+using namespace pv_bridge;
+
+int32_t append(void* data, const char* text, uint64_t length) {
+  try {
+    static_cast<std::string*>(data)->append(text, length);
+  } catch (const std::bad_alloc&) {
+    return 1;  // refused: the driver stops the run
+  }
+  return 0;
+}
+
+// The printout of a single-byte language is Windows-1252, as its text was.
+std::string utf8_of_cp1252(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char ch : text) {
+    const auto b = static_cast<unsigned char>(ch);
+    uint32_t cp = b;
+    if (b >= 0x80 && b <= 0x9F) cp = pv::text::kCp1252High[b - 0x80] != 0 ? pv::text::kCp1252High[b - 0x80] : ' ';
+    if (cp < 0x80) {
+      out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+      out += static_cast<char>(0xC0 | cp >> 6);
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+      out += static_cast<char>(0xE0 | cp >> 12);
+      out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+  }
+  return out;
+}
+
+bool served(int32_t dialect) {
+  for (const int32_t id : pv_lang_ids)
+    if (id == dialect) return true;
+  return false;
+}
+
+}  // namespace
+
+extern "C" {
+
+int32_t pv_text_phonemes_lang(const char* text, int32_t dialect, char* dst, int32_t size) {
+  if (dst == nullptr || size < 1 || !served(dialect)) return -1;
+  dst[0] = 0;
+  if (text == nullptr) return 0;
+  char* prepared = pv_prepare_text(text, dialect);
+  if (prepared == nullptr) return -1;
+  std::string printout;
+  const kavro61_request request = kavro61::phoneme_request(dialect, prepared, 100);
+  kavro61_result result{};
+  const int32_t rc = kavro61_generate_phonemes(&request, &result, &append, &printout);
+  std::free(prepared);
+  if (rc != 0) return -2;
+  try {
+    if (!keeps_utf8(dialect)) printout = utf8_of_cp1252(printout);
+  } catch (const std::bad_alloc&) {
+    return -1;
+  }
+  if (printout.size() > INT32_MAX - 1) return -1;
+  std::size_t n = printout.size() < static_cast<std::size_t>(size) - 1 ? printout.size() : size - 1;
+  // Cut before a character rather than inside it.
+  while (n > 0 && n < printout.size() && (static_cast<unsigned char>(printout[n]) & 0xC0) == 0x80) --n;
+  std::memcpy(dst, printout.data(), n);
+  dst[n] = 0;
+  return static_cast<int32_t>(printout.size());
+}
+
+}  // extern "C"

@@ -1,0 +1,79 @@
+#include "tools/phones/phones.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A notation of a few phones, two of them written with two characters so
+// that a block only splits right by the longest symbol.
+constexpr const char* kMap =
+    "# a small notation\n"
+    "h h\n"
+    "x ə\n"
+    "l l\n"
+    "o oʊ\n"
+    "w w\n"
+    "d d\n"
+    "X ɨ\n"
+    "Xx ɪ\n"
+    "c@ ɔɚ\n"
+    "\n";
+
+pv_phones::PhoneMap map_of(const char* text) {
+  pv_phones::PhoneMap map;
+  std::string error;
+  EXPECT_TRUE(pv_phones::parse_phone_map(text, "test.txt", &map, &error)) << error;
+  return map;
+}
+
+TEST(ToolPhones, SplitsBlocksByTheLongestSymbolAndPassesOverStressAndTextBetween) {
+  const pv_phones::PhoneMap map = map_of(kMap);
+  const pv_phones::Words words = pv_phones::printout_phones(" `0 `[.0hx.1lo], `00 `[.1Xxc@.0Xd] `v2", map);
+  ASSERT_EQ(words.size(), 2u);
+  EXPECT_EQ(words[0], (std::vector<std::string>{"h", "x", "l", "o"}));
+  EXPECT_EQ(words[1], (std::vector<std::string>{"Xx", "c@", "X", "d"}));
+  std::vector<std::string> unmapped;
+  EXPECT_EQ(pv_phones::phone_line(words, map, false, &unmapped), "h x l o | Xx c@ X d");
+  EXPECT_EQ(pv_phones::phone_line(words, map, true, &unmapped), "h ə l oʊ | ɪ ɔɚ ɨ d");
+  EXPECT_TRUE(unmapped.empty());
+}
+
+TEST(ToolPhones, APhoneTheMappingLacksIsKeptAndReportedOnce) {
+  const pv_phones::PhoneMap map = map_of(kMap);
+  // R is no symbol of the mapping, nor is the two-byte character; each
+  // stays a phone of its own, in both notations.
+  const pv_phones::Words words = pv_phones::printout_phones("`[.1wRld] `[.1Rä]", map);
+  std::vector<std::string> unmapped;
+  EXPECT_EQ(pv_phones::phone_line(words, map, true, &unmapped), "w <R> l d | <R> <ä>");
+  EXPECT_EQ(pv_phones::phone_line(words, map, false, &unmapped), "w R l d | R ä");
+  EXPECT_EQ(unmapped, (std::vector<std::string>{"R", "ä"}));
+}
+
+TEST(ToolPhones, RefusesAMappingLineWithoutIpaOrASymbolGivenTwice) {
+  for (const auto& [text, message] :
+       {std::pair{"h h\nx\n", "test.txt:2: a phone needs its symbol and its IPA"},
+        std::pair{"# c\nh h\nx ə\n\nh x\n", "test.txt:5: the phone h is given twice"},
+        std::pair{" h h\n", "test.txt:1: a phone needs its symbol and its IPA"}}) {
+    pv_phones::PhoneMap map;
+    std::string error;
+    EXPECT_FALSE(pv_phones::parse_phone_map(text, "test.txt", &map, &error)) << text;
+    EXPECT_EQ(error, message);
+  }
+}
+
+TEST(ToolPhones, ProgramsMappingsAreCompiledInByTheirFolder) {
+  pv_phones::PhoneMap map;
+  std::string error;
+  ASSERT_EQ(pv_phones::program_phone_map("enus61", "enus61 of US English", &map, &error),
+            pv_phones::MapStatus::found)
+      << error;
+  ASSERT_NE(map.ipa("J"), nullptr);
+  EXPECT_EQ(*map.ipa("J"), "dʒ");
+  EXPECT_EQ(pv_phones::program_phone_map("xxxx61", "xxxx61 of Nowhere", &map, &error), pv_phones::MapStatus::none);
+  EXPECT_EQ(error, "the program xxxx61 of Nowhere has no IPA mapping (ipa.txt), which --phonemes and --ipa need");
+}
+
+}  // namespace
