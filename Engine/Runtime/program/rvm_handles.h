@@ -17,6 +17,9 @@
 //                 stream whose values it holds         "wh_word.lit3"
 //   use::Texts    a numbered family of literals, indexed by the number in
 //                 their names: u.PL[93] is PL93        "PL85..PL100"
+//                 or a list of literals named one by one, which a body
+//                 walks in the order named (for (const Text& t : u.prefix))
+//                                                      "x.hydro x.thermo"
 //   use::Streams  a stream list of the data (fences, boundary tests)
 //   use::Set, use::Dictionary, use::Action
 //                 a word set's or action dictionary's number in this
@@ -288,6 +291,8 @@ struct Texts {
       pvv_fatal("pvv: literal %d is not in its family (%d..%d)\n", n, first, first + static_cast<int>(member.size()) - 1);
     return member[static_cast<std::size_t>(n - first)];
   }
+  auto begin() const { return member.begin(); }
+  auto end() const { return member.end(); }
   bool bind(const Resolved& r, std::string* why) {
     first = r.first;
     member.assign(r.members.size(), Text{});

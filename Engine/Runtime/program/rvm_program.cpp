@@ -1,6 +1,7 @@
 // Binding of rule programs from their manifests.
 #include "Engine/Runtime/program/rvm_program.h"
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 #include <string_view>
@@ -160,6 +161,31 @@ bool split_family(const std::string& named, std::string* prefix, int* first, int
   return *first <= *last && *last - *first < 100000;
 }
 
+// "x.hydro x.thermo x.micro": literals named one by one, in the order a
+// body walks them; every member the program lacks is named.
+bool resolve_list(BindContext& c, const std::string& named, rvm::Resolved* out) {
+  out->first = 0;
+  out->number = 0;
+  bool all = true;
+  for (std::size_t at = named.find_first_not_of(' '); at != std::string::npos; at = named.find_first_not_of(' ', at)) {
+    const std::size_t end = std::min(named.find(' ', at), named.size());
+    const std::string name = named.substr(at, end - at);
+    at = end;
+    rvm::Resolved member;
+    if (!resolve_symbol(c, name, &member)) {
+      c.say(std::string(c.rule_name) + " needs symbol " + name + " of its list");
+      all = false;
+    }
+    out->members.push_back(member);
+  }
+  out->count = static_cast<int32_t>(out->members.size());
+  if (out->members.empty()) {
+    c.say(std::string(c.rule_name) + " names an empty list of literals");
+    return false;
+  }
+  return all;
+}
+
 const char* file_of(const rvm::TableDecl& t) { return t.file == nullptr ? "data" : t.file; }
 std::string where(const rvm::TableDecl& t) { return std::string(file_of(t)) + ":" + std::to_string(t.line); }
 
@@ -315,6 +341,7 @@ bool resolve(BindContext& c, const rvm::Need& n, rvm::Resolved* out) {
       resolve_symbol(c, named, out);
       break;
     case rvm::NeedKind::Family: {
+      if (named.find("..") == std::string::npos) return resolve_list(c, named, out);
       std::string prefix;
       int first = 0;
       int last = 0;

@@ -76,7 +76,8 @@ struct SymbolDecl {
 //   Stream  "word"              Field   "phone.stress"
 //   Value   "word.category=wh"  Global  "break_priority" (code: its kind)
 //   Rule    "insert_dur"        Symbol  "wh_word.lit3" (a literal or list)
-//   Family  "PL85..PL100"       (the symbols PL85, PL86, ... PL100)
+//   Family  "PL85..PL100"       (the symbols PL85, PL86, ... PL100), or
+//           "x.hydro x.thermo"  (a list: the symbols named, in that order)
 //   Set     "root_p3"           Dictionary "abbreviations"
 //   Action  "abbreviations:expand" (an action of a dictionary, by name)
 //   TokenField "cur_phrase.type" (a field of a token-variable global)
@@ -179,8 +180,8 @@ struct Resolved {
     // the shape's rows and columns are.
     const TablePlaces* table;
   };
-  int32_t first = 0;               // families: the number of the first member
-  std::vector<Resolved> members;   // families: one per member, in number order
+  int32_t first = 0;               // families: the number of the first member (lists: 0)
+  std::vector<Resolved> members;   // families: one per member, in number (lists: name) order
 };
 
 // One rule body bound for one program: the typed view made from its needs

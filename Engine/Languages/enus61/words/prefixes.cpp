@@ -302,22 +302,25 @@ bool strip_single_nonlex_prefix(Rule& r, const SingleUses& u) {
 // The scientific prefixes, one after the other: each is stripped where a
 // prefix may end, unless the whole root is known or its beginning is a
 // word of its own (photon, hydrogen).
-#define SCIENTIFIC_USES(X)                                        \
-  X(Stream, inp, "inp")                                           \
-  X(Fence, morph, "morph")                                        \
-  X(Ptr, root_start, "root_start")                                \
-  X(Ptr, root_end, "root_end")                                    \
-  X(Short, final_flag, "true_value")                              \
-  X(Texts, prefix, "scientific_prefix.L1..scientific_prefix.L13") \
-  X(Set, kept, "scientific_prefix_kept")                          \
-  X(Rule, roots, "eng_roots_dict_lookup")                         \
-  X(Rule, potential_prefix, "potential_prefix")                   \
+constexpr char kScientificPrefixes[] =
+    "scientific_prefix.hydro scientific_prefix.thermo scientific_prefix.micro scientific_prefix.electro "
+    "scientific_prefix.photo scientific_prefix.macro scientific_prefix.neuro scientific_prefix.iso "
+    "scientific_prefix.cyto scientific_prefix.proto scientific_prefix.pyro scientific_prefix.pseudo";
+
+#define SCIENTIFIC_USES(X)                      \
+  X(Stream, inp, "inp")                         \
+  X(Fence, morph, "morph")                      \
+  X(Ptr, root_start, "root_start")              \
+  X(Ptr, root_end, "root_end")                  \
+  X(Short, final_flag, "true_value")            \
+  X(Texts, prefixes, kScientificPrefixes)       \
+  X(Text, an, "scientific_prefix.an")           \
+  X(Text, iso, "scientific_prefix.iso")         \
+  X(Set, kept, "scientific_prefix_kept")        \
+  X(Rule, roots, "eng_roots_dict_lookup")       \
+  X(Rule, potential_prefix, "potential_prefix") \
   X(Rule, nonlex_prefixes, "nonlex_prefixes")
 RVM_USES(ScientificUses, SCIENTIFIC_USES);
-
-// The literal that is a two-letter literal followed by the three-letter
-// one before it.
-constexpr int kScientificJoined = 9;
 
 bool strip_scientific_prefixes(Rule& r, const ScientificUses& u) {
   const PtrVar p = r.ptr_local(), at = r.ptr_local(), entry = r.ptr_local();
@@ -325,15 +328,13 @@ bool strip_scientific_prefixes(Rule& r, const ScientificUses& u) {
   // Each strip moves the root start on; a literal whose strip is refused
   // ends the chain (it would be met again at the same place).
   for (int turn = 0; turn < affix::kWalkLimit; ++turn) {
+    // At most one of them begins the root (none begins another), so they
+    // are tried in turn, aniso- (an- before iso-) last.
     bool matched = false;
-    for (int k = 1; k <= static_cast<int>(u.prefix.member.size()) && !matched; ++k) {
-      if (k == kScientificJoined) {
-        matched = r.scan(u.root_start, u.inp, rvm::rightwards) && r.text(u.prefix[k]) &&
-                  r.text(u.prefix[kScientificJoined - 1]) && r.keep_scan(p);
-      } else {
-        matched = affix::begins(r, u.inp, u.root_start, u.prefix[k], p);
-      }
-    }
+    for (const rvm::use::Text& t : u.prefixes)
+      if ((matched = affix::begins(r, u.inp, u.root_start, t, p))) break;
+    if (!matched)
+      matched = r.scan(u.root_start, u.inp, rvm::rightwards) && r.text(u.an) && r.text(u.iso) && r.keep_scan(p);
     if (!matched) return !r.same(u.root_start, entry);
     if (r.call(u.roots, u.root_start, u.root_end)) return true;
     if (!r.call(u.potential_prefix, p)) return true;
@@ -433,7 +434,23 @@ bool strip_outer_prefixes(Rule& r, const OuterUses& u) {
   X(Short, final_flag, "true_value")               \
   X(Text, a, "single_prefix.a")                    \
   X(Text, e, "single_prefix.e")                    \
-  X(Texts, n, "name_prefix.N1..name_prefix.N17")   \
+  X(Text, vander, "name_prefix.vander")            \
+  X(Text, del, "name_prefix.del")                  \
+  X(Text, os, "name_prefix.os")                    \
+  X(Text, fitz, "name_prefix.fitz")                \
+  X(Text, villa, "name_prefix.villa")              \
+  X(Text, ober, "name_prefix.ober")                \
+  X(Text, n, "name_prefix.n")                      \
+  X(Text, r, "name_prefix.r")                      \
+  X(Text, l, "name_prefix.l")                      \
+  X(Text, vande, "name_prefix.vande")              \
+  X(Text, vand, "name_prefix.vand")                \
+  X(Text, d, "name_prefix.d")                      \
+  X(Text, es, "name_prefix.es")                    \
+  X(Text, u, "name_prefix.u")                      \
+  X(Text, ind, "name_prefix.ind")                  \
+  X(Text, stan, "name_prefix.stan")                \
+  X(Text, s, "name_prefix.s")                      \
   X(Set, kept, "name_prefix_kept")                 \
   X(Set, names, "name_prefix_names")               \
   X(Set, french_names, "name_prefix_french_names") \
@@ -468,16 +485,16 @@ bool strip_pname_prefix(Rule& r, const PnameUses& u) {
   };
 
   enum { none, plain, spanish, spanish_extended, syllable_tested } first = none;
-  if (particle({&u.n[1]})) first = plain;
-  else if (particle({&u.n[2], &u.a}) || particle({&u.n[2], &u.n[3]})) first = spanish;
-  else if (particle({&u.n[4]})) first = plain;
-  else if (particle({&u.n[5]})) first = spanish_extended;
-  else if (particle({&u.n[6]})) first = syllable_tested;
+  if (particle({&u.vander})) first = plain;
+  else if (particle({&u.del, &u.a}) || particle({&u.del, &u.os})) first = spanish;
+  else if (particle({&u.fitz})) first = plain;
+  else if (particle({&u.villa})) first = spanish_extended;
+  else if (particle({&u.ober})) first = syllable_tested;
   if (first != none) {
     if (r.call(u.roots, u.root_start, u.root_end)) return true;
     if (first == spanish_extended) {
       // The particle takes in one of these letters before a consonant.
-      for (const rvm::use::Text* t : {&u.n[7], &u.n[8], &u.n[9]})
+      for (const rvm::use::Text* t : {&u.n, &u.r, &u.l})
         if (r.scan(p, u.inp, rvm::rightwards) && r.text(*t) && r.token_next(u.inp) && r.is(u.con)) {
           r.scan(p, u.inp, rvm::rightwards) && r.text(*t) && r.keep_scan(p);
           break;
@@ -491,9 +508,9 @@ bool strip_pname_prefix(Rule& r, const PnameUses& u) {
     return strip();
   }
 
-  const bool french = particle({&u.n[12], &u.n[13]}) || particle({&u.n[12], &u.n[14]}) || particle({&u.n[9], &u.a}) ||
-                      particle({&u.n[9], &u.e});
-  if (!french && !(particle({&u.n[10]}) || particle({&u.n[11]}) || particle({&u.n[9], &u.n[15]}) || particle({&u.n[16]})))
+  const bool french = particle({&u.d, &u.es}) || particle({&u.d, &u.u}) || particle({&u.l, &u.a}) ||
+                      particle({&u.l, &u.e});
+  if (!french && !(particle({&u.vande}) || particle({&u.vand}) || particle({&u.l, &u.ind}) || particle({&u.stan})))
     return false;
   if (!french) return longest_past_p(u.names, 3) != 0 ? strip() : false;
   const uint32_t q = longest_past_p(u.french_names, 3);
@@ -502,9 +519,9 @@ bool strip_pname_prefix(Rule& r, const PnameUses& u) {
   uint32_t plural_at = 0;
   if (closes_root(q)) {
     r.mark(u.pl_sing, u.word_start, u.word_end);
-  } else if (s.ends(u.root_end.get(r), {spelling::keep(&plural_at), L(u.e), L(u.n[17])}) && same(plural_at, q)) {
+  } else if (s.ends(u.root_end.get(r), {spelling::keep(&plural_at), L(u.e), L(u.s)}) && same(plural_at, q)) {
     r.mark(u.pl_es, u.word_start, u.word_end);
-  } else if (s.ends(u.root_end.get(r), {L(u.n[17])})) {
+  } else if (s.ends(u.root_end.get(r), {L(u.s)})) {
     r.mark(u.pl_s, u.word_start, u.word_end);
   }
   return strip();
@@ -515,35 +532,68 @@ bool strip_pname_prefix(Rule& r, const PnameUses& u) {
 // of the main list where a prefix may end, unless its set keeps the word
 // whole; else one of the short Latin and Greek ones (de-, di-, in-, ir-,
 // tri-, trans-), stripped only where the letters after it say it is one.
-#define MEDIAL_USES(X)                                    \
-  X(Stream, inp, "inp")                                   \
-  X(Stream, morph, "morph")                               \
-  X(Streams, fence, "name_prefix.fence")                  \
-  X(Value, vow, "inp.letter_type=vow")                    \
-  X(Value, con, "inp.letter_type=con")                    \
-  X(Value, glid, "inp.letter_type=glid")                  \
-  X(Ptr, root_start, "root_start")                        \
-  X(Ptr, root_end, "root_end")                            \
-  X(Ptr, word_start, "word_start")                        \
-  X(Short, prefix_stripped, "prefix_stripped")            \
-  X(Short, final_flag, "true_value")                      \
-  X(Texts, prefix, "medial_prefix.L1..medial_prefix.L32") \
-  X(Text, auto_, "medial_prefix.auto")                     \
-  X(Text, uni, "medial_prefix.uni")                       \
-  X(Text, castle, "medial_prefix.castle")                 \
-  X(Text, a, "single_prefix.a")                           \
-  X(Text, e, "single_prefix.e")                           \
-  X(Text, i, "outer_prefix.i")                            \
-  X(Text, re, "outer_prefix.re")                          \
-  X(Texts, n, "name_prefix.N1..name_prefix.N17")          \
-  X(Texts, m, "medial_prefix.M1..medial_prefix.M23")      \
-  X(Set, f2_kept, "outer_prefix_o4_refused")              \
-  X(Set, kept, "medial_prefix_kept")                      \
-  X(Set, group_a_roots, "medial_prefix_a_roots")          \
-  X(Set, split, "medial_prefix_split")                    \
-  X(Rule, roots, "eng_roots_dict_lookup")                 \
-  X(Rule, potential_prefix, "potential_prefix")           \
-  X(Rule, nonlex_prefixes, "nonlex_prefixes")             \
+// The main list, in the order it is tried (contra- before con-).
+constexpr char kMedialPrefixes[] =
+    "medial_prefix.mac medial_prefix.mc medial_prefix.van medial_prefix.von medial_prefix.auto medial_prefix.uni "
+    "medial_prefix.castle medial_prefix.counter medial_prefix.inter medial_prefix.over medial_prefix.under "
+    "medial_prefix.super medial_prefix.anti medial_prefix.multi medial_prefix.bio medial_prefix.geo "
+    "medial_prefix.tele medial_prefix.mega medial_prefix.mini medial_prefix.fore medial_prefix.post "
+    "medial_prefix.neo medial_prefix.poly medial_prefix.mono medial_prefix.extra medial_prefix.ultra "
+    "medial_prefix.hyper medial_prefix.intra medial_prefix.cyber medial_prefix.contra medial_prefix.con "
+    "medial_prefix.com";
+
+#define MEDIAL_USES(X)                           \
+  X(Stream, inp, "inp")                          \
+  X(Stream, morph, "morph")                      \
+  X(Streams, fence, "name_prefix.fence")         \
+  X(Value, vow, "inp.letter_type=vow")           \
+  X(Value, con, "inp.letter_type=con")           \
+  X(Value, glid, "inp.letter_type=glid")         \
+  X(Ptr, root_start, "root_start")               \
+  X(Ptr, root_end, "root_end")                   \
+  X(Ptr, word_start, "word_start")               \
+  X(Short, prefix_stripped, "prefix_stripped")   \
+  X(Short, final_flag, "true_value")             \
+  X(Texts, prefixes, kMedialPrefixes)            \
+  X(Text, auto_, "medial_prefix.auto")           \
+  X(Text, uni, "medial_prefix.uni")              \
+  X(Text, castle, "medial_prefix.castle")        \
+  X(Text, e, "single_prefix.e")                  \
+  X(Text, i, "outer_prefix.i")                   \
+  X(Text, re, "outer_prefix.re")                 \
+  X(Text, d, "name_prefix.d")                    \
+  X(Text, n, "name_prefix.n")                    \
+  X(Text, s, "name_prefix.s")                    \
+  X(Text, mis, "medial_prefix.mis")              \
+  X(Text, ing, "medial_prefix.ing")              \
+  X(Text, co, "medial_prefix.co")                \
+  X(Text, bi, "medial_prefix.bi")                \
+  X(Text, m, "medial_prefix.m")                  \
+  X(Text, pre, "medial_prefix.pre")              \
+  X(Text, sub, "medial_prefix.sub")              \
+  X(Text, tr, "medial_prefix.tr")                \
+  X(Text, ans, "medial_prefix.ans")              \
+  X(Text, a, "medial_prefix.a")                  \
+  X(Text, p, "medial_prefix.p")                  \
+  X(Text, r, "medial_prefix.r")                  \
+  X(Text, di, "medial_prefix.di")                \
+  X(Text, x, "medial_prefix.x")                  \
+  X(Text, nn, "medial_prefix.nn")                \
+  X(Text, tom, "medial_prefix.tom")              \
+  X(Text, l, "medial_prefix.l")                  \
+  X(Text, cent, "medial_prefix.cent")            \
+  X(Text, c, "medial_prefix.c")                  \
+  X(Text, ar, "medial_prefix.ar")                \
+  X(Text, uspid, "medial_prefix.uspid")          \
+  X(Text, ex, "medial_prefix.ex")                \
+  X(Text, pa, "medial_prefix.pa")                \
+  X(Set, f2_kept, "outer_prefix_o4_refused")     \
+  X(Set, kept, "medial_prefix_kept")             \
+  X(Set, group_a_roots, "medial_prefix_a_roots") \
+  X(Set, split, "medial_prefix_split")           \
+  X(Rule, roots, "eng_roots_dict_lookup")        \
+  X(Rule, potential_prefix, "potential_prefix")  \
+  X(Rule, nonlex_prefixes, "nonlex_prefixes")    \
   X(Rule, delete_inp, "delete_inp_from_left")
 RVM_USES(MedialUses, MEDIAL_USES);
 
@@ -594,18 +644,14 @@ bool strip_medial_prefix(Rule& r, const MedialUses& u) {
   auto after_p = [&](std::vector<spelling::El> pattern) { return s.begins(p.get(), pattern); };
 
   const rvm::use::Text* found = nullptr;
-  for (const rvm::use::Text& t : u.prefix.member)
+  for (const rvm::use::Text& t : u.prefixes)
     if (affix::begins(r, u.inp, u.root_start, t, p)) {
       found = &t;
       break;
     }
   if (found != nullptr) {
     if (u.prefix_stripped.get(r) == 1 && r.call(u.roots, u.root_start, u.root_end)) return true;
-    // The flagged prefix is the one found when it spells the same letters.
-    const PtrVar flag_end = r.ptr_local();
-    auto is = [&](const rvm::use::Text& f) {
-      return affix::begins(r, u.inp, u.root_start, f, flag_end) && r.same(flag_end, p);
-    };
+    auto is = [&](const rvm::use::Text& f) { return found->symbol == f.symbol; };
     if (is(u.auto_)) {
       if (!(r.scan(p, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.is(u.con))) return true;
     } else if (is(u.uni)) {
@@ -632,13 +678,12 @@ bool strip_medial_prefix(Rule& r, const MedialUses& u) {
     const rvm::use::Text* second;
     Group group;
   };
-  const auto& m = u.m;
   const Entry shorts[] = {
-      {&m[1], nullptr, no_group}, {&m[3], nullptr, group_a}, {&m[4], nullptr, group_b},
-      {&u.n[12], &u.e, no_group},  {&u.n[12], &u.i, group_a},  {&u.i, &u.n[9], no_group},
-      {&u.i, &m[5], no_group},   {&u.i, &u.n[7], no_group},  {&u.i, &u.n[8], group_c},
-      {&m[6], nullptr, no_group}, {&m[7], nullptr, no_group}, {&m[8], &m[9], no_group},
-      {&m[8], &u.i, group_a},
+      {&u.mis, nullptr, no_group}, {&u.co, nullptr, group_a},  {&u.bi, nullptr, group_b},
+      {&u.d, &u.e, no_group},      {&u.d, &u.i, group_a},      {&u.i, &u.l, no_group},
+      {&u.i, &u.m, no_group},      {&u.i, &u.n, no_group},     {&u.i, &u.r, group_c},
+      {&u.pre, nullptr, no_group}, {&u.sub, nullptr, no_group}, {&u.tr, &u.ans, no_group},
+      {&u.tr, &u.i, group_a},
   };
   const Entry* matched = nullptr;
   for (const Entry& sh : shorts)
@@ -649,30 +694,30 @@ bool strip_medial_prefix(Rule& r, const MedialUses& u) {
     }
   if (matched == nullptr) return false;
   // One letter, then an ending that closes the root.
-  if (s.begins(p.get(), {spelling::any(), spelling::one_of({{L(m[2])}, {L(u.e), L(u.n[12])}, {L(u.e), L(u.n[17])}})},
+  if (s.begins(p.get(), {spelling::any(), spelling::one_of({{L(u.ing)}, {L(u.e), L(u.d)}, {L(u.e), L(u.s)}})},
                closes_root))
     return true;
   switch (matched->group) {
     case group_a: {
-      if (!s.ends(p.get(), {L(u.n[12]), spelling::any()}) && after_p({L(m[10]), V()})) return strip();
-      if (after_p({L(m[11]), V(), C()}) || after_p({L(m[11]), L(m[12]), V(), C()})) return strip();
+      if (!s.ends(p.get(), {L(u.d), spelling::any()}) && after_p({L(u.a), V()})) return strip();
+      if (after_p({L(u.p), V(), C()}) || after_p({L(u.p), L(u.r), V(), C()})) return strip();
       // The stretch after the prefix, without a plural -es.
       uint32_t before_s = 0;
       const PtrVar e = r.ptr_local();
       e.set(r, u.root_end.get(r));
-      if (s.ends(u.root_end.get(r), {L(u.e), spelling::keep(&before_s), L(u.n[17])})) e.set(r, before_s);
+      if (s.ends(u.root_end.get(r), {L(u.e), spelling::keep(&before_s), L(u.s)})) e.set(r, before_s);
       if (r.in_set(u.group_a_roots, u.inp, p, e)) return strip();
-      if (s.ends(p.get(), {L(m[13])}) && r.scan(p, u.inp, rvm::rightwards) && r.text(u.n[17]) && r.keep_scan(p) &&
-          (after_p({L(u.e), L(u.n[7])}) || after_p({L(u.e), L(m[5])})))
+      if (s.ends(p.get(), {L(u.di)}) && r.scan(p, u.inp, rvm::rightwards) && r.text(u.s) && r.keep_scan(p) &&
+          (after_p({L(u.e), L(u.n)}) || after_p({L(u.e), L(u.m)})))
         return strip();
       break;
     }
     case group_b:
-      if (after_p({L(u.a), L(m[14])}) || after_p({L(u.a), L(m[15])}) || after_p({L(u.a), L(m[16])}) ||
-          after_p({L(u.e), C()}) || after_p({L(m[12]), V()}) || after_p({L(m[17]), V()}) || after_p({L(m[18])}) ||
-          after_p({L(m[19]), L(m[20])}) || after_p({L(m[19]), L(m[21])}) || after_p({L(m[11]), L(m[19])}) ||
-          after_p({L(m[11]), L(u.n[8]), L(m[19])}) || after_p({L(u.n[17]), L(m[11])}) || after_p({L(u.n[17]), L(m[22])}) ||
-          after_p({L(m[23])}))
+      if (after_p({L(u.a), L(u.x)}) || after_p({L(u.a), L(u.nn)}) || after_p({L(u.a), L(u.tom)}) ||
+          after_p({L(u.e), C()}) || after_p({L(u.r), V()}) || after_p({L(u.l), V()}) || after_p({L(u.cent)}) ||
+          after_p({L(u.c), L(u.ar)}) || after_p({L(u.c), L(u.uspid)}) || after_p({L(u.p), L(u.c)}) ||
+          after_p({L(u.p), L(u.r), L(u.c)}) || after_p({L(u.s), L(u.p)}) || after_p({L(u.s), L(u.ex)}) ||
+          after_p({L(u.pa)}))
         return strip();
       break;
     case group_c:

@@ -46,26 +46,25 @@ bool adjust_root(Rule& r, const AdjustRootUses& u) {
   X(Ptr, root_start, "root_start")       \
   X(Ptr, root_end, "root_end")           \
   X(Short, root_changed, "root_changed") \
-  X(Text, m4, "repair.M4")               \
-  X(Text, m24, "repair.M24")             \
+  X(Text, i, "repair.i")                 \
+  X(Text, y, "repair.y")                 \
   X(Set, keep_i, "i_roots")
 RVM_USES(IToYUses, I_TO_Y_USES);
 
 // A final i back to y (happi-er, happy); roots that end in i keep it.
 bool i_to_y(Rule& r, const IToYUses& u) {
   spelling::Spelling s(r, u.inp, u.fence, u.vow, u.con);
-  const uint32_t before = s.start_of(u.root_end.get(r), {L(u.m4)});
+  const uint32_t before = s.start_of(u.root_end.get(r), {L(u.i)});
   if (before == 0) return false;
   if (r.in_set(u.keep_i, u.inp, u.root_start, u.root_end)) return false;
   const PtrVar from = r.ptr_local(before);
-  if (!r.insert(u.m24, from, u.root_end)) return false;
+  if (!r.insert(u.y, from, u.root_end)) return false;
   u.root_changed.set(r, 1);
   return true;
 }
 
-
-// The letters of the repairs: one-letter M1-M24, two-letter D1-D12,
-// the endings uir, idg, ough and judg, and the restored letter.
+// The letters of the repairs, each named by what it spells, and the
+// restored letter.
 #define INSERT_E_USES(X)                         \
   X(Stream, inp, "inp")                          \
   X(Stream, word, "word")                        \
@@ -83,8 +82,36 @@ bool i_to_y(Rule& r, const IToYUses& u) {
   X(Ptr, word_start, "word_start")               \
   X(Short, e_restore, "e_restore_mode")          \
   X(Short, root_changed, "root_changed")         \
-  X(Texts, m, "repair.M1..repair.M24")           \
-  X(Texts, d, "repair.D1..repair.D12")           \
+  X(Text, x, "repair.x")                         \
+  X(Text, a, "repair.a")                         \
+  X(Text, e, "repair.e")                         \
+  X(Text, i, "repair.i")                         \
+  X(Text, s, "repair.s")                         \
+  X(Text, o, "repair.o")                         \
+  X(Text, u, "repair.u")                         \
+  X(Text, j, "repair.j")                         \
+  X(Text, h, "repair.h")                         \
+  X(Text, g, "repair.g")                         \
+  X(Text, r, "repair.r")                         \
+  X(Text, l, "repair.l")                         \
+  X(Text, n, "repair.n")                         \
+  X(Text, p, "repair.p")                         \
+  X(Text, c, "repair.c")                         \
+  X(Text, v, "repair.v")                         \
+  X(Text, b, "repair.b")                         \
+  X(Text, z, "repair.z")                         \
+  X(Text, sh, "repair.sh")                       \
+  X(Text, ch, "repair.ch")                       \
+  X(Text, zz, "repair.zz")                       \
+  X(Text, er, "repair.er")                       \
+  X(Text, ig, "repair.ig")                       \
+  X(Text, it, "repair.it")                       \
+  X(Text, qu, "repair.qu")                       \
+  X(Text, ow, "repair.ow")                       \
+  X(Text, nc, "repair.nc")                       \
+  X(Text, ng, "repair.ng")                       \
+  X(Text, ed, "repair.ed")                       \
+  X(Text, ie, "repair.ie")                       \
   X(Text, uir, "repair.uir")                     \
   X(Text, idg, "repair.idg")                     \
   X(Text, ough, "repair.ough")                   \
@@ -116,8 +143,6 @@ bool insert_e(Rule& r, const InsertEUses& u) {
   spelling::Spelling s(r, u.inp, u.fence, u.vow, u.con);
   const uint32_t end = u.root_end.get(r);
   const uint32_t first = r.before_token(u.root_start.get(r), u.inp);
-  auto M = [&](int k) { return L(u.m[k]); };
-  auto D = [&](int k) { return L(u.d[k]); };
   auto ends = [&](std::vector<El> p, const spelling::Spelling::Accept& accept = {}) { return s.ends(end, p, accept); };
   // The ending does not begin where the root does.
   auto inside = [&](uint32_t pos) { return r.before_token(pos, u.inp) != first; };
@@ -139,9 +164,9 @@ bool insert_e(Rule& r, const InsertEUses& u) {
   // C1: -ax, -ex, -ix (axe; taxed, fixed).
   {
     uint32_t pa = 0, pb = 0, pc = 0;
-    if (ends({one_of({{M(2)}, {M(3)}}), keep(&pc), M(1)}))
+    if (ends({one_of({{L(u.a)}, {L(u.e)}}), keep(&pc), L(u.x)}))
       pa = pc;
-    else if (ends({M(4), keep(&pc), M(1)}))
+    else if (ends({L(u.i), keep(&pc), L(u.x)}))
       pb = pc;
     if (pc != 0) {
       const PtrVar va = var(pa), vb = var(pb), vc = var(pc), ve = var(end);
@@ -152,7 +177,7 @@ bool insert_e(Rule& r, const InsertEUses& u) {
   // C2: -as, -os, -es (based, closed; biased).
   {
     uint32_t pd = 0;
-    if (ends({one_of({{M(2)}, {M(6)}}), M(5)}) || ends({keep(&pd), M(3), M(5)})) {
+    if (ends({one_of({{L(u.a)}, {L(u.o)}}), L(u.s)}) || ends({keep(&pd), L(u.e), L(u.s)})) {
       if (r.call(u.non_plural, flag, u.root_start, u.root_end)) return flag.get() == 1 ? false : true;
       if (pd == 0) return insert();
       const PtrVar vd = var(pd);
@@ -164,8 +189,9 @@ bool insert_e(Rule& r, const InsertEUses& u) {
   // -zz also marks where it began.
   {
     uint32_t pe = 0;
-    const bool ending = ends({one_of({{M(8), M(7)}, {M(5), M(7)}, {D(1)}, {D(2)}, {M(9)}, {M(10)}})}, inside) ||
-                        ends({none_of({{M(2)}, {M(6)}, {M(3)}}), keep(&pe), D(3)}, inside);
+    const bool ending =
+        ends({one_of({{L(u.u), L(u.s)}, {L(u.s), L(u.s)}, {L(u.sh)}, {L(u.ch)}, {L(u.x)}, {L(u.j)}})}, inside) ||
+        ends({none_of({{L(u.a)}, {L(u.o)}, {L(u.e)}}), keep(&pe), L(u.zz)}, inside);
     const uint32_t next = r.token_after(end, u.inp);
     if (ending && next != 0) {
       const PtrVar ve = var(pe), vend = var(end), vf = var(rvm::tok_right(next));
@@ -176,29 +202,29 @@ bool insert_e(Rule& r, const InsertEUses& u) {
   // C4: -ough (toughed).
   if (ends({L(u.ough)}, inside)) return false;
   // C5: a root in e before -ed (agreed: agree).
-  if (ends({M(3)}) && s.begins(end, {D(11)})) return insert();
+  if (ends({L(u.e)}) && s.begins(end, {L(u.ed)})) return insert();
   // C6: -uire (required).
   if (ends({L(u.uir)})) return insert();
   // C7: u or h before -ie.
-  if (ends({one_of({{M(8)}, {M(11)}})}) && s.begins(end, {D(12)})) return false;
+  if (ends({one_of({{L(u.u)}, {L(u.h)}})}) && s.begins(end, {L(u.ie)})) return false;
   // C8: -er keeps what it has (entered), except after a bare s.
-  if (ends({D(4)}) && !ends({none_of({{M(8)}, {M(12)}, {M(13)}, {M(5)}}), M(7), D(4)})) return true;
+  if (ends({L(u.er)}) && !ends({none_of({{L(u.u)}, {L(u.g)}, {L(u.r)}, {L(u.s)}}), L(u.s), L(u.er)})) return true;
   // C9: an unstressed last syllable of a longer root (reasoned, visited,
   // traveled, colored).
-  if (ends({one_of({{D(5)},
-                    {M(3), one_of({{M(13)}, {M(14)}, {M(15)}})},
-                    {none_of({{D(7)}}), D(6)},
-                    {M(6), M(16)},
-                    {M(6), M(17), M(16)},
-                    {M(6), M(15)}})}) &&
+  if (ends({one_of({{L(u.ig)},
+                    {L(u.e), one_of({{L(u.r)}, {L(u.l)}, {L(u.n)}})},
+                    {none_of({{L(u.qu)}}), L(u.it)},
+                    {L(u.o), L(u.r)},
+                    {L(u.o), L(u.u), L(u.r)},
+                    {L(u.o), L(u.n)}})}) &&
       !r.call(u.one_syllable, u.root_start, u.root_end))
     return true;
   // C10: -lse, -nse, -rse, -pse (pulsed, rinsed, nursed, lapsed).
-  if (ends({one_of({{M(14)}, {M(15)}, {M(12)}, {M(18)}, {M(16)}}), M(5)})) return insert();
+  if (ends({one_of({{L(u.l)}, {L(u.n)}, {L(u.g)}, {L(u.p)}, {L(u.r)}}), L(u.s)})) return insert();
   // C11: -ow after a vowel further left (followed).
   {
     uint32_t before = 0;
-    if (ends({keep(&before), none_of({{M(8)}}), D(8)}) &&
+    if (ends({keep(&before), none_of({{L(u.u)}}), L(u.ow)}) &&
         token_before_in_morph(r, u.inp, u.morph, r.context(before, u.inp),
                               [&](uint32_t t) { return r.token_is(t, u.vow); }))
       return false;
@@ -210,8 +236,8 @@ bool insert_e(Rule& r, const InsertEUses& u) {
       if (!r.token_is(t, u.con) || r.token_is(t, u.x_letter)) return false;
       return only_x_excluded || !(r.token_is(t, u.w_letter) || r.token_is(t, u.h_letter));
     };
-    std::vector<std::vector<El>> groups = {{M(19), M(11)}, {M(16), M(11)}};
-    if (!only_x_excluded) groups.insert(groups.begin() + 1, {M(14), M(11)});
+    std::vector<std::vector<El>> groups = {{L(u.c), L(u.h)}, {L(u.r), L(u.h)}};
+    if (!only_x_excluded) groups.insert(groups.begin() + 1, {L(u.l), L(u.h)});
     uint32_t group_start = 0;
     const uint32_t last = r.token_before(r.context(end, u.inp), u.inp);
     if (s.ends(end, {keep(&group_start), one_of(std::move(groups))}) ||
@@ -221,18 +247,18 @@ bool insert_e(Rule& r, const InsertEUses& u) {
   };
   if (cvc(false)) return insert();
   // C13: a vowel before s, nc or h (raised, danced).
-  if (ends({V(), one_of({{M(5)}, {D(9)}, {M(11)}})})) return insert();
+  if (ends({V(), one_of({{L(u.s)}, {L(u.nc)}, {L(u.h)}})})) return insert();
   // C14: -ange, -enge, -unge, -inge (changed, plunged).
-  if (ends({C(), one_of({{M(3)}, {M(2)}, {M(6), M(17)}, {M(17)}, {M(4)}}), D(10)})) return insert();
+  if (ends({C(), one_of({{L(u.e)}, {L(u.a)}, {L(u.o), L(u.u)}, {L(u.u)}, {L(u.i)}}), L(u.ng)})) return insert();
   // C15: u, v, a consonant and u, -idge (continued, loved, bridged).
-  if (ends({one_of({{M(8)}, {M(20)}, {C(), M(17)}, {L(u.idg)}})})) return insert();
+  if (ends({one_of({{L(u.u)}, {L(u.v)}, {C(), L(u.u)}, {L(u.idg)}})})) return insert();
   // C16: a consonant after ua or ui (persuaded, guided).
-  if (ends({M(17), one_of({{M(2)}, {M(4)}}), C()})) return insert();
+  if (ends({L(u.u), one_of({{L(u.a)}, {L(u.i)}}), C()})) return insert();
   // C17: -ble, -cle, -zle ... after a vowel (bubbled, puzzled, sampled).
   {
-    const std::vector<std::vector<El>> before_l = {{M(21)}, {M(8)}, {M(19)}, {M(22)}, {M(11)}, {M(23)},
-                                                   {M(12)}, {M(5)}, {M(13)}, {M(20)}, {M(1)}};
-    if (ends({one_of({{V()}, {spelling::Is(u.y_letter.value)}}), Cstar(), one_of(before_l), M(14)}))
+    const std::vector<std::vector<El>> before_l = {{L(u.b)}, {L(u.u)}, {L(u.c)}, {L(u.z)}, {L(u.h)}, {L(u.p)},
+                                                   {L(u.g)}, {L(u.s)}, {L(u.r)}, {L(u.v)}, {L(u.x)}};
+    if (ends({one_of({{V()}, {spelling::Is(u.y_letter.value)}}), Cstar(), one_of(before_l), L(u.l)}))
       return insert();
   }
   if (cvc(true)) return insert();
@@ -241,19 +267,19 @@ bool insert_e(Rule& r, const InsertEUses& u) {
   return false;
 }
 
-#define TWO_TO_ONE_USES(X)                    \
-  X(Stream, inp, "inp")                       \
-  X(Stream, morph, "morph")                   \
-  X(Fences, fence, "suffix.fence")            \
-  X(Value, con, "inp.letter_type=con")        \
-  X(Ptr, root_start, "root_start")            \
-  X(Ptr, root_end, "root_end")                \
-  X(Short, root_changed, "root_changed")      \
-  X(Text, m22, "repair.M22")                  \
-  X(Text, m5, "repair.M5")                    \
-  X(Text, m14, "repair.M14")                  \
-  X(Set, single, "undoubled_roots")           \
-  X(Set, doubled, "doubled_roots")            \
+#define TWO_TO_ONE_USES(X)               \
+  X(Stream, inp, "inp")                  \
+  X(Stream, morph, "morph")              \
+  X(Fences, fence, "suffix.fence")       \
+  X(Value, con, "inp.letter_type=con")   \
+  X(Ptr, root_start, "root_start")       \
+  X(Ptr, root_end, "root_end")           \
+  X(Short, root_changed, "root_changed") \
+  X(Text, z, "repair.z")                 \
+  X(Text, s, "repair.s")                 \
+  X(Text, l, "repair.l")                 \
+  X(Set, single, "undoubled_roots")      \
+  X(Set, doubled, "doubled_roots")       \
   X(Rule, delete_inp, "delete_inp_from_left")
 RVM_USES(TwoToOneUses, TWO_TO_ONE_USES);
 
@@ -270,7 +296,7 @@ bool two_to_one(Rule& r, const TwoToOneUses& u) {
   if (first == 0 || std::memcmp(rvm::tok_data(first), rvm::tok_data(last), static_cast<std::size_t>(n)) != 0)
     return false;
   const PtrVar p0 = r.ptr_local(rvm::tok_left(first)), p1 = r.ptr_local(rvm::tok_left(last));
-  const bool root_letter = r.token_named(first, u.m22) || r.token_named(first, u.m5) || r.token_named(first, u.m14);
+  const bool root_letter = r.token_named(first, u.z) || r.token_named(first, u.s) || r.token_named(first, u.l);
   if (root_letter && !r.in_set(u.single, u.inp, u.root_start, p1)) return true;
   if (r.in_set(u.doubled, u.inp, u.root_start, u.root_end)) return true;
   r.call(u.delete_inp, p0, p1);
