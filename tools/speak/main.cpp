@@ -170,7 +170,9 @@ class TextPieces {
 
   // A piece in *piece; false at the end or on an error (error() says which).
   bool next(std::string* piece) {
-    while (!eof_ && pending_.size() < kMaxPiece) {
+    // One byte more than a piece: a cut at the piece's end must see whether
+    // the byte after it continues a UTF-8 sequence.
+    while (!eof_ && pending_.size() <= kMaxPiece) {
       char b[4096];
       const size_t n = std::fread(b, 1, sizeof b, in_);
       pending_.append(b, n);
@@ -210,7 +212,7 @@ class TextPieces {
     }
     if ((best = v.rfind('\n')) != std::string_view::npos) return best + 1;
     if ((best = v.rfind(' ')) != std::string_view::npos && best > 0) return best + 1;
-    size_t at = v.size();
+    size_t at = v.size();  // pending_ holds at least one byte more
     for (int back = 0; back < 3 && (static_cast<unsigned char>(pending_[at]) & 0xC0) == 0x80; ++back) --at;
     return at;
   }
