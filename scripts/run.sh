@@ -15,7 +15,7 @@ options=()
 while (( $# > 0 )); do
   case "$1" in
     --) shift; positional+=("$@"); break ;;
-    -h|--help|--voices|--stdout|--raw) options+=("$1") ;;
+    -h|--help|--version|--voices|--stdout|--raw) options+=("$1") ;;
     -*=*) options+=("$1") ;;
     -*)
       if (( $# < 2 )); then
