@@ -364,8 +364,9 @@ struct AudioOut {
       fd = STDOUT_FILENO;
     } else {
       struct stat st;
-      if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return "is a directory";
-      if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+      const bool exists = stat(path.c_str(), &st) == 0;
+      if (exists && S_ISDIR(st.st_mode)) return "is a directory";
+      if (exists && !S_ISREG(st.st_mode)) {
         fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
       } else {
         // A symbolic link keeps pointing where it did: the file it names is replaced.
@@ -377,10 +378,10 @@ struct AudioOut {
           }
         }
         std::string name = target + ".XXXXXX";
-        fd = mkstemp(name.data());
+        fd = mkostemp(name.data(), O_CLOEXEC);
         if (fd >= 0) {
           temporary = name;
-          // mkstemp makes the file private; the WAV file is made as any new file is.
+          // mkostemp makes the file private; the WAV file is made as any new file is.
           fchmod(fd, 0666 & ~mask);
         }
       }
