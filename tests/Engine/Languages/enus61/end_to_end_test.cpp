@@ -31,9 +31,10 @@ int32_t collect(const int16_t* samples, int32_t count, void* user) {
   return 0;
 }
 
-// Speaks text with a preset of US English; fails the test when the engine
-// reports an error.
-Audio speak(int32_t preset, const std::string& text, int32_t rate, double speed = 1.0) {
+// Speaks text with a preset of US English, at a factor on its speed or at
+// a position of the speed dial (speed_units 0..250); fails the test when
+// the engine reports an error.
+Audio speak(int32_t preset, const std::string& text, int32_t rate, double speed = 1.0, int32_t speed_units = -1) {
   Audio audio;
   audio.rate = rate;
   pv_voice* voice = pv_voice_open_lang(preset, kUsEnglish);
@@ -41,6 +42,7 @@ Audio speak(int32_t preset, const std::string& text, int32_t rate, double speed 
   if (voice == nullptr) return audio;
   pv_request request{};
   EXPECT_EQ(pv_voice_preset_params(voice, &request.voice), 0);
+  if (speed_units >= 0) request.voice.speed = speed_units;
   request.prosody = {speed, 0, 1, 1};
   request.sample_rate = rate;
   EXPECT_EQ(pv_voice_speak(voice, text.c_str(), &request, collect, &audio), 0);
@@ -246,6 +248,66 @@ TEST(UsEnglishEndToEnd, TheSpeedFactorShortensTheSpeech) {
   expect_speech(slow);
   EXPECT_LT(fast.seconds(), 0.8 * normal.seconds());
   EXPECT_GT(slow.seconds(), 1.2 * normal.seconds());
+}
+
+// The speed dial is a speaking rate: position v stands for
+// ((14 v + 1406) v + 70750) / 1000 words a minute (176 at the normal 50,
+// 1297 at 250). At every position a sentence lasts about as long as its
+// words take at that rate, and a faster position is never longer. The
+// rules once stretched durations by an exponential of the position that
+// outran the rate from about 80 on (four words at 200, due in 0.26 s, took
+// 0.099 s), and from 240 on every segment sat at its floor.
+TEST(UsEnglishEndToEnd, EverySpeedLastsAsLongAsItsWordsTakeAtItsRate) {
+  struct Text {
+    const char* words;
+    int count;
+    double at_most;  // times the due length; a short text has its pause and edges on top
+    double slowest = 1e9;
+  } texts[] = {{"The birch canoe slid on the smooth planks.", 8, 1.25}, {"Hello world.", 2, 2.5}};
+  for (int32_t v = 0; v <= 250; v += (v == 240 ? 5 : 10)) {
+    const double due_per_word = 60.0 / (((14 * v + 1406) * v + 70750) / 1000);
+    for (Text& t : texts) {
+      SCOPED_TRACE(testing::Message() << "speed " << v << ": " << t.words);
+      const Audio a = speak(1, t.words, 11025, 1.0, v);
+      const double due = t.count * due_per_word;
+      EXPECT_GE(a.seconds(), 0.9 * due);
+      EXPECT_LE(a.seconds(), t.at_most * due);
+      EXPECT_LE(a.seconds(), t.slowest) << "longer than at the slower position before";
+      t.slowest = a.seconds();
+    }
+  }
+}
+
+// A speed control in the text changes the speed from where it stands: the
+// words after it take its rate, the words before it keep the request's, so
+// the text lasts between the request's speed and the control's all through.
+TEST(UsEnglishEndToEnd, SpeedControlsTakeEffectWhereTheyStand) {
+  const int32_t tags = pv_voice_tags();
+  pv_set_voice_tags(1);
+  const double plain = speak(1, "hello there my friend", 11025).seconds();
+  // Each list runs from slow to fast.
+  const std::vector<std::vector<std::string>> controls = {{"vs0", "vs50", "vs100", "vs250"},
+                                                         {"vwpm1", "vwpm89", "vwpm600", "vwpm6000"}};
+  for (const std::vector<std::string>& list : controls) {
+    double slower = 1e9;
+    for (const std::string& c : list) {
+      SCOPED_TRACE(c);
+      const double inside = speak(1, "hello there `" + c + " my friend", 11025).seconds();
+      const double throughout = speak(1, "`" + c + " hello there my friend", 11025).seconds();
+      EXPECT_LT(inside, slower);
+      slower = inside;
+      if (c == "vs50") {
+        EXPECT_EQ(inside, plain);
+        continue;
+      }
+      // Neither the whole text at the control's speed nor none of it.
+      EXPECT_GT(std::abs(inside - plain), 0.1 * plain);
+      EXPECT_GT(std::abs(inside - throughout), 0.1 * plain);
+      EXPECT_EQ(inside < plain, throughout < plain);
+      EXPECT_EQ(inside < throughout, plain < throughout);
+    }
+  }
+  pv_set_voice_tags(tags);
 }
 
 TEST(UsEnglishEndToEnd, TheFirstHarvardListIsTenSentencesApart) {
