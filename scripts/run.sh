@@ -15,7 +15,7 @@ options=()
 while (( $# > 0 )); do
   case "$1" in
     --) shift; positional+=("$@"); break ;;
-    -h|--help|--voices|--stdout|--raw) options+=("$1") ;;
+    -h|--help|--version|--voices|--stdout|--raw) options+=("$1") ;;
     -*=*) options+=("$1") ;;
     -*)
       if (( $# < 2 )); then
@@ -34,8 +34,10 @@ fi
 text="${positional[0]:-Hello from Parlandor.}"
 out="${positional[1]:-parlandor.wav}"
 
+# JOBS=N bounds the parallel jobs of the build.
+source "$root/scripts/jobs.sh"
 "$root/scripts/deps.sh"
 build="$root/build/release"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPV_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" --target parlandor-speak
+cmake --build "$build" -j "$jobs" --target parlandor-speak
 exec "$build/tools/speak/parlandor-speak" -w "$out" "${options[@]}" -- "$text"

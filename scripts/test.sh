@@ -5,8 +5,9 @@
 # ThreadSanitizer. Any failure or sanitizer finding fails the run.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# JOBS=N bounds the parallel jobs of every build and every test run.
+source "$root/scripts/jobs.sh"
 "$root/scripts/deps.sh"
-jobs="$(nproc)"
 status=0
 
 run_tree() {

@@ -1,5 +1,7 @@
 #include "Engine/Services/voices.h"
 
+#include "Engine/Runtime/rules/rvm_speed_dial.h"
+
 const param_range pv_voiceParamRange[kVoiceParamCount] = {
     {0, 1}, {0, 100}, {0, 100}, {0, 100}, {0, 100}, {0, 100}, {0, 250}, {0, 100},
 };
@@ -29,7 +31,7 @@ int32_t real_of(int32_t number, int32_t v) {
     case kVoicePitch:
       return spkToRealPitch[v];
     case kVoiceSpeed:
-      return ((14 * v + 1406) * v + 70750) / 1000;
+      return rvm::speed_dial_words_per_minute(v);
     case kVoiceVolume:
       return v == 0 ? 1 : v == 100 ? 65535 : 655 * v;
     default:

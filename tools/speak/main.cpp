@@ -23,6 +23,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -45,15 +46,44 @@
 
 namespace {
 
-constexpr int kFailed = 1;       // bad input or a failure while speaking
-constexpr int kBadUsage = 2;     // bad arguments
-constexpr int kCannotSpeak = 3;  // no language can speak yet
+constexpr int kFailed = 1;       // a failure reading, writing or in the engine
+constexpr int kBadUsage = 2;     // bad arguments, or no text to speak
+constexpr int kCannotSpeak = 3;  // the language cannot speak in this build
+constexpr int kUnreadable = 4;   // text that is not UTF-8, or that the engine refuses
 constexpr int32_t kDefaultRate = 11025;
 using pv_tools::kDefaultDialect;
 
 using pv_tools::printable;
 
 void complain(const std::string& what) { std::fprintf(stderr, "parlandor-speak: %s\n", what.c_str()); }
+
+// ---- Stopping on SIGINT and SIGTERM ---------------------------------------
+
+// The signal that asked the speaker to stop, 0 while none has. The handler
+// only records it: the speaker stops at the engine's next block of samples,
+// ends the WAV file it was writing so that its header holds what was
+// written, and then ends as the signal would have ended it.
+volatile std::sig_atomic_t g_stop = 0;
+
+extern "C" void on_stop_signal(int sig) { g_stop = sig; }
+
+void catch_stop_signals() {
+  struct sigaction sa {};
+  sa.sa_handler = on_stop_signal;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = 0;  // no SA_RESTART: a read of the text that waits gives up
+  for (const int sig : {SIGINT, SIGTERM}) {
+    struct sigaction was {};
+    // A signal the caller had ignored (a background job's SIGINT) stays so.
+    if (sigaction(sig, nullptr, &was) == 0 && was.sa_handler != SIG_IGN) sigaction(sig, &sa, nullptr);
+  }
+}
+
+[[noreturn]] void end_by_signal(int sig) {
+  std::signal(sig, SIG_DFL);
+  std::raise(sig);
+  _exit(128 + sig);
+}
 
 // ---- Names of dialects and presets --------------------------------------
 
@@ -110,8 +140,8 @@ void usage(std::FILE* to) {
                "usage: parlandor-speak [options] [TEXT...]\n"
                "Speaks TEXT (the arguments joined by spaces), or the text of -f FILE, or standard\n"
                "input, as 16-bit mono audio.\n"
-               "  -w, --wav FILE        write a WAV file\n"
-               "      --stdout          write WAV audio to standard output\n"
+               "  -w, --wav FILE        write a WAV file (- for standard output)\n"
+               "      --stdout          the same as -w -\n"
                "      --raw             write bare 16-bit little-endian PCM instead of WAV\n"
                "      --phonemes        no audio: print each sentence's phones on a line, in the\n"
                "                        notation of the language's rule program\n"
@@ -125,9 +155,16 @@ void usage(std::FILE* to) {
                "      --sample-rate HZ  one of %s; default %d\n"
                "      --voices          list the dialects, presets and sample rates\n"
                "  -h, --help            show this help\n"
+               "      --version         show the version\n"
                "      --                the rest of the arguments are text\n"
-               "Exit status: 0 spoken, 1 bad input or a failure (or phones without IPA),\n"
-               "2 bad arguments, 3 the engine cannot speak the language yet.\n",
+               "A WAV file gets its sizes at the end; on a pipe both sizes in the header are\n"
+               "0xFFFFFFFF (length unknown). A file that was there is replaced only when\n"
+               "the run succeeds. SIGINT or SIGTERM stops the speech: the WAV file then\n"
+               "holds what was spoken, and the status is that of the signal (130, 143).\n"
+               "Exit status: 0 spoken, 1 a failure reading, writing or in the engine (or\n"
+               "phones without IPA), 2 bad arguments or no text to speak, 3 the language\n"
+               "cannot speak in this build, 4 text that is not valid UTF-8 or that the\n"
+               "engine cannot read.\n",
                rate_list().c_str(), kDefaultRate);
 }
 
@@ -181,12 +218,16 @@ class TextPieces {
 
   // A piece in *piece; false at the end or on an error (error() says which).
   bool next(std::string* piece) {
-    while (!eof_ && pending_.size() < kMaxPiece) {
+    // One byte more than a piece: a cut at the piece's end must see whether
+    // the byte after it continues a UTF-8 sequence.
+    while (!eof_ && pending_.size() <= kMaxPiece) {
       char b[4096];
+      errno = 0;
       const size_t n = std::fread(b, 1, sizeof b, in_);
       pending_.append(b, n);
       if (n < sizeof b) {
         if (std::ferror(in_)) {
+          if (errno == EINTR && g_stop != 0) return false;  // asked to stop while waiting for text
           error_ = name_ + ": cannot read: " + std::strerror(errno != 0 ? errno : EIO);
           return false;
         }
@@ -210,6 +251,8 @@ class TextPieces {
   }
 
   const std::string& error() const { return error_; }
+  // Whether the error is the text's own (not UTF-8, a zero byte).
+  bool unreadable() const { return unreadable_; }
 
  private:
   size_t cut_point() const {
@@ -221,7 +264,7 @@ class TextPieces {
     }
     if ((best = v.rfind('\n')) != std::string_view::npos) return best + 1;
     if ((best = v.rfind(' ')) != std::string_view::npos && best > 0) return best + 1;
-    size_t at = v.size();
+    size_t at = v.size();  // pending_ holds at least one byte more
     for (int back = 0; back < 3 && (static_cast<unsigned char>(pending_[at]) & 0xC0) == 0x80; ++back) --at;
     return at;
   }
@@ -261,6 +304,7 @@ class TextPieces {
 
   bool fail(size_t at, const char* what) {
     error_ = name_ + ": the text " + what + " at byte " + std::to_string(offset_ + at + 1);
+    unreadable_ = true;
     return false;
   }
 
@@ -271,13 +315,9 @@ class TextPieces {
   size_t offset_ = 0;
   bool eof_ = false;
   bool first_ = true;
+  bool unreadable_ = false;
 };
 
-// ---- Audio output --------------------------------------------------------
-
-// Writes the samples as they come. A WAV header whose sizes are patched at
-// the end when the output can seek back to it; otherwise the header says
-// "as long as it goes on", the usual form for streamed WAV.
 // Whether the voice would speak any of the text: a letter, a digit or a
 // non-ASCII character.
 bool has_word_bytes(const std::string& text) {
@@ -286,14 +326,29 @@ bool has_word_bytes(const std::string& text) {
   return false;
 }
 
+// Text with nothing but white space is no text to speak, as an empty one.
+bool blank(const std::string& text) { return text.find_first_not_of(" \t\n\v\f\r") == std::string::npos; }
+
+// ---- Audio output --------------------------------------------------------
+
+// Writes the samples as they come. A WAV header whose sizes are patched at
+// the end when the output can seek back to it; otherwise (a pipe) the
+// header gives both sizes as 0xFFFFFFFF, "as long as it goes on", the usual
+// form for streamed WAV.
+//
+// A file named with -w is written under a temporary name beside it and
+// renamed over it only at the end, so a run that fails leaves a file that
+// was there as it was. A name that is a device or a pipe is written as it
+// stands.
 struct AudioOut {
-  std::FILE* file = nullptr;
+  int fd = -1;
   bool wav = true;
   bool seekable = false;
-  bool streaming = false;  // flush each block, for a reader at the other end
   uint64_t bytes = 0;
   int error = 0;          // errno of a failed write
   bool too_long = false;  // more samples than a WAV file can hold
+  std::string target;     // the file renamed over at the end ("" when none)
+  std::string temporary;  // the file being written under another name
 
   static constexpr uint64_t kWavLimit = 0xFFFFFFFFull - 36;
 
@@ -315,8 +370,55 @@ struct AudioOut {
     put(40, data_bytes, 4);
   }
 
+  // Opens standard output, or the file of -w: the reason it cannot, or "".
+  std::string open(const std::string& path, mode_t mask) {
+    if (path.empty()) {
+      fd = STDOUT_FILENO;
+    } else {
+      struct stat st;
+      const bool exists = stat(path.c_str(), &st) == 0;
+      if (exists && S_ISDIR(st.st_mode)) return "is a directory";
+      if (exists && !S_ISREG(st.st_mode)) {
+        fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+      } else {
+        // A symbolic link keeps pointing where it did: the file it names is replaced.
+        target = path;
+        if (lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+          if (char* real = realpath(path.c_str(), nullptr)) {
+            target = real;
+            std::free(real);
+          }
+        }
+        std::string name = target + ".XXXXXX";
+        fd = mkostemp(name.data(), O_CLOEXEC);
+        if (fd >= 0) {
+          temporary = name;
+          // mkostemp makes the file private; the WAV file is made as any new file is.
+          fchmod(fd, 0666 & ~mask);
+        }
+      }
+      if (fd < 0) return std::string("cannot write: ") + std::strerror(errno);
+    }
+    struct stat st;
+    const bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    // Seeking back to the header is no use when every write goes to the end.
+    const int flags = fcntl(fd, F_GETFL);
+    seekable = regular && flags != -1 && (flags & O_APPEND) == 0 && lseek(fd, 0, SEEK_CUR) == 0;
+    return "";
+  }
+
   bool write(const void* data, size_t n) {
-    if (error == 0 && std::fwrite(data, 1, n, file) != n) error = errno != 0 ? errno : EIO;
+    const auto* p = static_cast<const unsigned char*>(data);
+    while (error == 0 && n > 0) {
+      const ssize_t done = ::write(fd, p, n);
+      if (done < 0 && errno == EINTR) continue;
+      if (done <= 0) {
+        error = done < 0 ? errno : EIO;
+        break;
+      }
+      p += done;
+      n -= static_cast<size_t>(done);
+    }
     return error == 0;
   }
 
@@ -329,6 +431,7 @@ struct AudioOut {
 
   static int32_t take(const int16_t* samples, int32_t count, void* user) {
     auto* out = static_cast<AudioOut*>(user);
+    if (g_stop != 0) return 1;
     if (count <= 0) return 0;
     if (out->wav && out->seekable && out->bytes + 2ull * static_cast<uint64_t>(count) > kWavLimit) {
       out->too_long = true;
@@ -346,24 +449,94 @@ struct AudioOut {
       done += n;
     }
     out->bytes += 2ull * static_cast<uint64_t>(count);
-    if (out->streaming && std::fflush(out->file) != 0) out->error = errno;
-    return out->error == 0 ? 0 : 1;
+    return 0;
   }
 
+  // The header's sizes, then the file under its own name.
   bool finish(int32_t rate) {
-    if (std::fflush(file) != 0 && error == 0) error = errno;
-    if (error != 0 || !wav || !seekable) return error == 0;
-    unsigned char h[44];
-    header(h, static_cast<uint32_t>(bytes), rate);
-    if (std::fseek(file, 0, SEEK_SET) != 0) error = errno;
-    return write(h, sizeof h) && std::fflush(file) == 0;
+    if (error == 0 && wav && seekable) {
+      unsigned char h[44];
+      header(h, static_cast<uint32_t>(bytes), rate);
+      if (pwrite(fd, h, sizeof h, 0) != static_cast<ssize_t>(sizeof h)) error = errno != 0 ? errno : EIO;
+    }
+    if (fd != STDOUT_FILENO && close(fd) != 0 && error == 0) error = errno;
+    fd = -1;
+    if (error == 0 && !temporary.empty() && rename(temporary.c_str(), target.c_str()) != 0) error = errno;
+    if (error != 0) discard();
+    temporary.clear();
+    return error == 0;
+  }
+
+  // Removes what a failed run wrote; a file that was there stays as it was.
+  void discard() {
+    if (fd >= 0 && fd != STDOUT_FILENO) close(fd);
+    fd = -1;
+    if (!temporary.empty()) unlink(temporary.c_str());
+    temporary.clear();
   }
 };
+
+// What the engine says on standard error while it speaks (a part of it not
+// in this build names itself there), gathered so that a failure is told on
+// one line and a language whose rule program is missing is told as such.
+class EngineNotes {
+ public:
+  void begin() {
+    std::fflush(stderr);
+    file_ = std::tmpfile();
+    saved_ = file_ != nullptr ? dup(STDERR_FILENO) : -1;
+    if (saved_ < 0 || dup2(fileno(file_), STDERR_FILENO) < 0) end();
+  }
+
+  // What was said, one note a line.
+  std::vector<std::string> end() {
+    std::vector<std::string> notes;
+    std::fflush(stderr);
+    if (saved_ >= 0) {
+      dup2(saved_, STDERR_FILENO);
+      close(saved_);
+      saved_ = -1;
+    }
+    if (file_ == nullptr) return notes;
+    std::rewind(file_);
+    std::string text;
+    char b[1024];
+    for (size_t n; (n = std::fread(b, 1, sizeof b, file_)) > 0;) text.append(b, n);
+    std::fclose(file_);
+    file_ = nullptr;
+    for (size_t at = 0; at < text.size();) {
+      size_t end = text.find('\n', at);
+      if (end == std::string::npos) end = text.size();
+      const std::string line = text.substr(at, end - at);
+      if (!line.empty()) notes.push_back(printable(line, 200));
+      at = end + 1;
+    }
+    return notes;
+  }
+
+ private:
+  std::FILE* file_ = nullptr;
+  int saved_ = -1;
+};
+
+// An engine note without its "pvv: " prefix.
+std::string note_text(const std::string& note) { return note.rfind("pvv: ", 0) == 0 ? note.substr(5) : note; }
+
+// What the engine said of a rule program not in this build, up to its
+// "; the call fails"; empty when it said nothing of the kind.
+std::string missing_program(const std::vector<std::string>& said) {
+  for (const std::string& note : said)
+    if (note.find(" rule program is not part of this build") != std::string::npos) {
+      const std::string text = note_text(note);
+      return text.substr(0, text.find(';'));
+    }
+  return {};
+}
 
 struct Options {
   std::vector<std::string> words;
   std::string text_file, wav_file, voice;
-  bool to_stdout = false, raw = false, list = false, help = false;
+  bool to_stdout = false, raw = false, list = false, help = false, version = false;
   bool phonemes = false, ipa = false;
   bool have_speed = false, have_pitch = false, have_rate = false;
   long speed = 0, pitch = 0, rate = kDefaultRate;
@@ -386,14 +559,17 @@ std::string parse(int argc, char** argv, Options* o) {
       value = argv[++i];
       return true;
     };
-    if (has_value && (a == "--help" || a == "--voices" || a == "--stdout" || a == "--raw" || a == "--phonemes" ||
-                      a == "--ipa"))
+    if (has_value &&
+        (a == "--help" || a == "--version" || a == "--voices" || a == "--stdout" || a == "--raw" ||
+         a == "--phonemes" || a == "--ipa"))
       return a + " takes no value";
     auto number = [&](long* out) { return parse_long(value, out); };
     if (a == "--") {
       for (++i; i < argc; ++i) o->words.emplace_back(argv[i]);
     } else if (a == "-h" || a == "--help") {
       o->help = true;
+    } else if (a == "--version") {
+      o->version = true;
     } else if (a == "--voices") {
       o->list = true;
     } else if (a == "--stdout") {
@@ -406,7 +582,10 @@ std::string parse(int argc, char** argv, Options* o) {
       o->ipa = true;
     } else if (a == "-w" || a == "--wav") {
       if (!need() || value.empty()) return a + " needs a file name";
-      o->wav_file = value;
+      if (value == "-")
+        o->to_stdout = true;
+      else
+        o->wav_file = value;
     } else if (a == "-f" || a == "--file") {
       if (!need() || value.empty()) return a + " needs a file name";
       o->text_file = value;
@@ -531,11 +710,20 @@ int print_phones(const Options& o, int32_t dialect, const Language* language, Te
   PhonePrinter printer(dialect, map, o);
   // An empty text first: a dialect the engine has no program for fails
   // here, before any line is printed.
-  if (!printer.printout("")) {
-    complain("the engine gives no phones of " + language_name + " yet: it made no phonetic printout (status " +
-             std::to_string(printer.failure()) + ")");
+  // The engine's own note of a program not built is folded into the one
+  // line said here.
+  EngineNotes notes;
+  notes.begin();
+  const bool probed = printer.printout("");
+  const std::vector<std::string> said = notes.end();
+  if (!probed) {
+    const std::string missing = missing_program(said);
+    complain("the engine gives no phones of " + language_name + " yet: " +
+             (missing.empty() ? "it made no phonetic printout (status " + std::to_string(printer.failure()) + ")"
+                              : missing));
     return kCannotSpeak;
   }
+  for (const std::string& note : said) std::fprintf(stderr, "%s\n", note.c_str());
   std::string error;
   const pv_phones::MapStatus status = pv_phones::program_phone_map(program, program_name, &map, &error);
   if (status != pv_phones::MapStatus::found) {
@@ -584,6 +772,10 @@ int main(int argc, char** argv) {
   if (!problem.empty()) return bad_usage(problem);
   if (o.help) {
     usage(stdout);
+    return 0;
+  }
+  if (o.version) {
+    std::printf("parlandor-speak %s\n", PV_VERSION);
     return 0;
   }
   const Names names = load_names();
@@ -638,18 +830,25 @@ int main(int argc, char** argv) {
   auto close_in = [&] {
     if (in != stdin) std::fclose(in);
   };
+  catch_stop_signals();
+  const mode_t mask = umask(0);
+  umask(mask);
 
+  // The first piece with something in it: text of white space alone is no
+  // text, as an empty one is.
   TextPieces pieces(in, in_name);
   std::string piece;
-  if (!pieces.next(&piece)) {
+  do {
+    if (pieces.next(&piece)) continue;
     close_in();
+    if (g_stop != 0) end_by_signal(g_stop);
     if (!pieces.error().empty()) {
       complain(pieces.error());
-      return kFailed;
+      return pieces.unreadable() ? kUnreadable : kFailed;
     }
     complain("no text to speak");
     return kBadUsage;
-  }
+  } while (blank(piece));
 
   const Language* language = language_of(names, dialect);
   if (phones) {
@@ -657,8 +856,8 @@ int main(int argc, char** argv) {
     close_in();
     return code;
   }
-  const std::string voice_name =
-      (language != nullptr ? language->name : dialect_hex(dialect)) + ", preset " + std::to_string(preset);
+  const std::string language_name = language != nullptr ? language->name : dialect_hex(dialect);
+  const std::string voice_name = language_name + ", preset " + std::to_string(preset);
   if (!voices_built()) {
     close_in();
     complain("no language can speak yet: this engine library has no voices (" + voice_name + ", " +
@@ -685,36 +884,33 @@ int main(int argc, char** argv) {
   request.prosody = {1, 0, 1, 1};
   request.sample_rate = static_cast<int32_t>(o.rate);
 
+  if (g_stop != 0) {
+    pv_voice_close(voice);
+    close_in();
+    end_by_signal(g_stop);
+  }
   AudioOut out;
   out.wav = !o.raw;
   const std::string out_name = o.to_stdout ? std::string("standard output") : printable(o.wav_file, 200);
-  if (o.to_stdout) {
-    out.file = stdout;
-  } else {
-    out.file = std::fopen(o.wav_file.c_str(), "wb");
-    if (out.file == nullptr) {
-      complain(out_name + ": cannot write: " + std::strerror(errno));
-      pv_voice_close(voice);
-      close_in();
-      return kFailed;
-    }
+  const std::string cannot_open = out.open(o.to_stdout ? std::string() : o.wav_file, mask);
+  if (!cannot_open.empty()) {
+    complain(out_name + ": " + cannot_open);
+    pv_voice_close(voice);
+    close_in();
+    return kFailed;
   }
-  struct stat st;
-  const bool regular = fstat(fileno(out.file), &st) == 0 && S_ISREG(st.st_mode);
-  // Seeking back to the header is no use when every write goes to the end.
-  const int flags = fcntl(fileno(out.file), F_GETFL);
-  out.seekable = regular && flags != -1 && (flags & O_APPEND) == 0 && std::ftell(out.file) == 0;
-  out.streaming = !regular;
 
   std::string failure;
   int failure_code = kFailed;
-  // A text with words that yields no samples at all means the dialect's
-  // rules cannot speak yet: an empty file would pass for success.
   bool has_words = false;
   if (!out.begin(request.sample_rate)) failure = out_name + ": cannot write: " + std::strerror(out.error);
-  while (failure.empty()) {
+  while (failure.empty() && g_stop == 0) {
     has_words = has_words || has_word_bytes(piece);
+    EngineNotes notes;
+    notes.begin();
     const int32_t rc = pv_voice_speak(voice, piece.c_str(), &request, AudioOut::take, &out);
+    const std::vector<std::string> said = notes.end();
+    if (g_stop != 0) break;
     if (out.too_long) {
       failure = out_name + ": the audio is longer than a WAV file holds at " + std::to_string(o.rate) + " Hz";
     } else if (out.error != 0) {
@@ -722,32 +918,53 @@ int main(int argc, char** argv) {
     } else if (rc != 0) {
       int32_t status = 0, detail = 0;
       pv_voice_engine_error(voice, &status, &detail);
-      failure = "the engine failed to speak " + voice_name + " (engine status " + std::to_string(status) +
-                ", detail " + std::to_string(detail) + ")";
-    } else if (!pieces.next(&piece)) {
-      if (!pieces.error().empty()) failure = pieces.error();
-      break;
+      // The engine's notes, told in the failure's one line.
+      const std::string missing = missing_program(said);
+      std::string engine = "engine status " + std::to_string(status) + ", detail " + std::to_string(detail);
+      for (const std::string& note : said) engine += "; " + note_text(note);
+      if (!missing.empty()) {
+        failure = "the engine cannot speak " + language_name + ": " + missing;
+        failure_code = kCannotSpeak;
+      } else if (status == -1 && detail == 2) {
+        // Status -1 with detail 2 is text the engine's admission refused.
+        failure = "the engine cannot read the text (" + voice_name + "; " + engine + ")";
+        failure_code = kUnreadable;
+      } else {
+        failure = "the engine failed to speak " + voice_name + " (" + engine + ")";
+      }
+    } else {
+      // What the engine noted on an utterance it spoke goes on as it said it.
+      for (const std::string& note : said) std::fprintf(stderr, "%s\n", note.c_str());
+      if (!pieces.next(&piece)) {
+        if (!pieces.error().empty() && g_stop == 0) {
+          failure = pieces.error();
+          if (pieces.unreadable()) failure_code = kUnreadable;
+        }
+        break;
+      }
     }
   }
   pv_voice_close(voice);
   close_in();
-  if (failure.empty() && has_words && out.bytes == 0) {
-    failure = "the engine made no sound for " + voice_name + ": the rules of its language cannot speak yet";
-    failure_code = kCannotSpeak;
-  }
+  const bool ours = !out.temporary.empty();
   if (failure.empty() && !out.finish(request.sample_rate))
     failure = out_name + ": cannot write: " + std::strerror(out.error);
-  if (!o.to_stdout && std::fclose(out.file) != 0 && failure.empty())
-    failure = out_name + ": cannot write: " + std::strerror(errno);
 
   if (!failure.empty()) {
-    if (o.to_stdout || !regular) {
-      complain(failure + "; the audio on " + out_name + " is incomplete");
-    } else {
-      std::remove(o.wav_file.c_str());
-      complain(failure + "; " + out_name + " was not written");
-    }
+    out.discard();
+    complain(failure +
+             (ours ? "; " + out_name + " was not written" : "; the audio on " + out_name + " is incomplete"));
     return failure_code;
   }
+  if (const int stop = g_stop; stop != 0) {
+    complain(std::string("stopped by ") + (stop == SIGINT ? "SIGINT" : "SIGTERM") + "; " + out_name +
+             " holds the audio spoken before it");
+    end_by_signal(stop);
+  }
+  // Digits, symbols or a script the language's rules do not read yet give
+  // no sound: said, so that an empty file is not taken for speech, but no
+  // failure, since the language itself speaks.
+  if (has_words && out.bytes == 0)
+    complain("the text gave no sound in " + voice_name + "; " + out_name + " holds none");
   return 0;
 }

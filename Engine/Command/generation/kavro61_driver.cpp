@@ -99,21 +99,32 @@ int message(void*, int type, uintptr_t length, void* context) {
 int idle_message(void*, int, uintptr_t, void*) { return 1; }
 
 // What the handle's controller held when the handle was made: its
-// parameters and active voice.
-struct controller_state {
+// parameter block (the parameters and active voice with the copies last
+// sent to the engine instance) and its six control words. A reset puts
+// the engine instance back to its start, so the handle must again believe
+// it has sent nothing and resend everything, exactly as a new handle does;
+// a handle that kept its sent copies would leave the reset instance on its
+// start voice, and the next request would sound unlike the first.
+struct controller_block {
   int32_t params[kEnvParams];
+  int32_t sent_params[kEnvParams];
   voice_record voice;
-  int32_t param32, param33;
+  voice_record sent_voice;
 };
-static_assert(sizeof(controller_state) <= sizeof(kavro61_worker::controller));
+static_assert(sizeof(controller_block) == sizeof(kavro61_worker::controller));
+static_assert(sizeof(kavro61_worker::controller_words) == 6 * sizeof(int32_t));
 
 void snapshot_controller(kavro61_worker* w) {
-  controller_state c{};
-  std::memcpy(c.params, w->handle->params, sizeof c.params);
-  c.voice = w->handle->voice;
-  c.param32 = w->handle->param32;
-  c.param33 = w->handle->param33;
+  const eo_handle* h = w->handle;
+  controller_block c{};
+  std::memcpy(c.params, h->params, sizeof c.params);
+  std::memcpy(c.sent_params, h->sentParams, sizeof c.sent_params);
+  c.voice = h->voice;
+  c.sent_voice = h->sentVoice;
   std::memcpy(w->controller, &c, sizeof c);
+  const int32_t words[6] = {h->resendAll, h->defaultEnvironment, h->param32,
+                            h->sentParam32, h->param33, h->sentParam33};
+  std::memcpy(w->controller_words, words, sizeof words);
 }
 
 void drop_handle(kavro61_worker* w) { kavro61::release_handle(w); }
@@ -266,12 +277,28 @@ bool configure(eo_handle* h, const kavro61_request* r, void* buffer) {
 
 void restore_controller(kavro61_worker* w) {
   if (w == nullptr || w->handle == nullptr) return;
-  controller_state c;
+  eo_handle* h = w->handle;
+  controller_block c;
   std::memcpy(&c, w->controller, sizeof c);
-  std::memcpy(w->handle->params, c.params, sizeof c.params);
-  w->handle->voice = c.voice;
-  w->handle->param32 = c.param32;
-  w->handle->param33 = c.param33;
+  std::memcpy(h->params, c.params, sizeof c.params);
+  h->voice = c.voice;
+  h->param32 = w->controller_words[2];
+  h->param33 = w->controller_words[4];
+  forget_sent(w);
+}
+
+void forget_sent(kavro61_worker* w) {
+  if (w == nullptr || w->handle == nullptr) return;
+  eo_handle* h = w->handle;
+  controller_block c;
+  std::memcpy(&c, w->controller, sizeof c);
+  std::memcpy(h->sentParams, c.sent_params, sizeof c.sent_params);
+  h->sentVoice = c.sent_voice;
+  const int32_t* words = w->controller_words;
+  h->resendAll = words[0];
+  h->defaultEnvironment = words[1];
+  h->sentParam32 = words[3];
+  h->sentParam33 = words[5];
 }
 
 void* handle_instance(eo_handle* h) { return machine_of(h); }
@@ -543,6 +570,12 @@ bool prepare_next(kavro61_worker* w, const kavro61_request* r) {
                   es_synchronize(h) == 1;
   eo_registerCallback(h, nullptr, nullptr);
   if (!ok) return false;
+  // The warm-up has handed the settings to the instance, which now holds
+  // them; but a new handle hands them on with the first piece of text, and
+  // the rules read that text with the settings before it. The handle
+  // forgets having sent them, so the request it is warmed for reaches the
+  // rules exactly as on a new handle.
+  forget_sent(w);
   w->prepared = 1;
   remember(w, r);
   return true;

@@ -97,7 +97,14 @@ void runtime_start();
 bool configure(eo_handle* handle, const kavro61_request* request, void* buffer);
 // Warms the worker's handle for a request like this one; true on success.
 bool prepare_next(kavro61_worker* worker, const kavro61_request* request);
+// Puts the handle back to what it held when it was made: its parameters,
+// its active voice and, through forget_sent, its record of what it has
+// sent.
 void restore_controller(kavro61_worker* worker);
+// The handle's sent copies and its resend-all and default-environment
+// flags back to their values at creation: the next send hands the engine
+// instance everything a new handle would.
+void forget_sent(kavro61_worker* worker);
 // Binds the worker's dictionary sources to the language instance: 0 bound
 // or nothing to bind, -1 failure.
 int32_t dictionary_bind(kavro61_worker* worker, void* instance);

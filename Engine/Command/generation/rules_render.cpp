@@ -8,6 +8,7 @@
 #include "Engine/Command/generation/kavro61_generate.h"
 #include "Engine/Runtime/dictionaries/rvm_dict.h"
 #include "Engine/Runtime/memory/pvv_context.h"
+#include "Engine/Text/inline_tag.h"
 #include "Engine/Text/text_pipeline.h"
 
 namespace {
@@ -43,6 +44,24 @@ int32_t relay_pause(void* user, int64_t start, int64_t end, int64_t point) {
 
 int cancelled(void* session, int, int) { return rule_cancelled(session); }
 
+// True when nothing but blanks and annotations stands before the position:
+// a control there governs the text from its first sound. The rules report
+// what they have spoken only at the end of each word, so such a control,
+// fed to the engine as an index, would first act behind the first word.
+bool before_any_speech(const char* text, std::size_t position) {
+  for (std::size_t i = 0; i < position;) {
+    if (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r') {
+      ++i;
+      continue;
+    }
+    kavro_inline_tag t{};
+    kavro_inline_tag_read(&t, text + i, position - i, 1);
+    if (t.length == 0 || t.type == KAVRO_TAG_PHONES) return false;
+    i += t.length;
+  }
+  return true;
+}
+
 bool cjk(int32_t dialect) {
   const int32_t n = kavro61_language_number(dialect);
   return n == 6 || n == 8 || n == 10;
@@ -73,9 +92,15 @@ extern "C" int32_t kavro_language_rules_render(int32_t dialect, const char* text
   std::vector<kavro61_mark> request_marks(run.mark_count);
   for (std::size_t i = 0; i < run.mark_count; ++i)
     request_marks[i] = {static_cast<uint64_t>(run.marks[i].position), run.marks[i].identifier, run.marks[i].kind};
-  std::vector<kavro61_item> items(run.control_count);
-  for (std::size_t j = 0; j < run.control_count; ++j)
-    items[j] = {static_cast<uint64_t>(run.controls[j].position), static_cast<int32_t>(j), run.controls[j].value};
+  std::vector<kavro61_item> items;
+  items.reserve(run.control_count);
+  for (std::size_t j = 0; j < run.control_count; ++j) {
+    const kavro_control_mark& c = run.controls[j];
+    if (before_any_speech(run.text, static_cast<std::size_t>(c.position)))
+      take_control(&capture, c.code, c.value, 0, static_cast<int64_t>(j));
+    else
+      items.push_back({static_cast<uint64_t>(c.position), static_cast<int32_t>(j), c.value});
+  }
   control_relay relay{&capture, run.controls, run.control_count};
   const bool german = dialect == 0x40000;
   kavro61_request request{};
@@ -92,7 +117,7 @@ extern "C" int32_t kavro_language_rules_render(int32_t dialect, const char* text
   request.engine_rate = session->rate == 8000.0f ? 8000 : 0;
   request.output_rate = static_cast<int32_t>(session->rate);
   request.items = items.data();
-  request.item_count = run.control_count;
+  request.item_count = items.size();
   request.item_callback = &take_item;
   request.affricate_markers = german ? 1 : 0;
   request.retime = cjk(dialect) && run.wpm_slow != 0 ? 1 : 0;

@@ -311,7 +311,7 @@ bool init_vars(rvm::Rule& r, const InitVarsUses& u) {
   X(Stream, word, "word") X(Stream, phrase, "inton_phr") X(Stream, klatt, "klatt") X(Stream, syllable, "syllable") \
   X(Stream, ms, "Ms") X(Ptr, chart_left, "chart_start") X(Ptr, chart_right, "chart_end")                        \
   X(Ptr, token_end, "token_end") X(Ptr, input_end, "input_end") X(Ptr, token_start, "token_start")             \
-  X(Ptr, null_ptr, "null_ptr") X(Short, output_mode, "output_mode") X(Short, consumed, "consumed_chars")       \
+  X(Ptr, null_ptr, "null_ptr") X(Short, output_mode, "output_mode") X(Short, consumed, "reported_char_count") \
   X(Short, chars, "input_char_count") X(TokenField, count, "char_count_var.name")   \
   X(Text, blank, "blank") X(Streams, all, "all_streams") X(Rule, vars, "init_vars")                            \
   X(Rule, delete_2_more, "delete_2_more")
@@ -348,6 +348,9 @@ bool init_rvm(rvm::Rule& r, const InitRvmUses& u) {
       else
         delete_between(r, s, u.chart_left, u.input_end);
   } else {
+    // The speech stage ran: what it reported to the engine is what the
+    // sentence consumed, so the counts left and the next reports start
+    // from the same point.
     r.call(u.delete_2_more);
   }
   // The characters of the finished sentence.

@@ -7,6 +7,7 @@
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/enus61_program.h"
 #include "Engine/Runtime/program/rvm_form.h"
+#include "Engine/Runtime/rules/rvm_speed_dial.h"
 
 namespace enus61 {
 namespace {
@@ -241,12 +242,13 @@ bool apply_volume_val(rvm::Rule& r, const ApplyUses& u, rvm::ShortVar v) {
 
 bool apply_speed_val(rvm::Rule& r, const ApplyUses& u, rvm::ShortVar v) {
   report(r, kSpeedSetting, v);
-  // Half the distance from the normal speed 50.
-  const int32_t speed = (rvm::Real(50) + rvm::Real(v.get() - 50) * rvm::Real::raw(5000)).to_int();
-  v.set(r, static_cast<int16_t>(speed));
-  const rvm::Real t = (rvm::Real(speed) * rvm::Real(-2)) / rvm::Real(50);
-  const rvm::Real e = rvm::Real::raw(call_fixed(r, "fixed_exp", t.word()));
-  const rvm::Real stretch = (e / rvm::Real::raw(1353)) * rvm::Real(100) + rvm::Real::raw(5000);
+  // The dial's position stands for a speaking rate in words a minute, so
+  // durations stretch by the normal position's rate over this one's: every
+  // setting lasts as long as its words take at its rate, and a faster one
+  // is never longer. Half a unit more makes the stored percentage round.
+  const int32_t normal = rvm::speed_dial_words_per_minute(rvm::kSpeedDialNormal);
+  const int32_t rate = rvm::speed_dial_words_per_minute(v.get());
+  const rvm::Real stretch = (rvm::Real(100) * rvm::Real(normal)) / rvm::Real(rate) + rvm::Real::raw(5000);
   u.stretch.set(r, stretch);
   u.stretch_fac.set(r, stretch.stored_short());
   return true;

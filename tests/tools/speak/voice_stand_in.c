@@ -7,7 +7,8 @@
  * and the pitch baseline; the preset's own are 60 + its number and 40 +
  * the index of its dialect. A text longer than a piece of the speaker (16384
  * bytes) fails with status -8; a text holding "FAIL" fails with status -7,
- * detail 42, after its first block. */
+ * detail 42, after its first block; one holding "UNREADABLE" is refused
+ * before any, with status -1, detail 2, as text the engine cannot read. */
 #include <stdlib.h>
 #include <string.h>
 
@@ -54,6 +55,11 @@ int32_t pv_voice_speak(pv_voice *voice, const char *text, const pv_request *requ
   const size_t length = strlen(text);
   if (length > 16384) {
     voice->status = -8;
+    return -1;
+  }
+  if (strstr(text, "UNREADABLE") != NULL) {
+    voice->status = -1;
+    voice->detail = 2;
     return -1;
   }
   const int fail = strstr(text, "FAIL") != NULL;

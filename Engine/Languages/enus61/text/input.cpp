@@ -155,6 +155,12 @@ bool gettok(rvm::Rule& r, const GettokUses& u) {
         const rvm::PtrVar at = r.ptr_local();
         r.keep_left(at);
         project_count(at.get());
+        // The text handed over before ended here (the engine hands the text
+        // over in pieces, cut at every index and control): the token counts
+        // from its separator on, as it would after a blank, and does not
+        // swallow the count of the piece's last word, which the speech
+        // stage reports when that word has been spoken.
+        if (previous == u.end_value.value) u.token_start.set(r, at.get());
       }
       started = false;
     }

@@ -65,25 +65,37 @@ TEST_F(Control, APartialResetKeepsTheSwitchesAndThePendingInput) {
   EXPECT_EQ(letters(), "cd ") << "the finished sentence's characters are gone";
   EXPECT_TRUE(names("word").empty());
   EXPECT_EQ(ptr("token_start"), 0u);
-  EXPECT_EQ(global("consumed_chars"), 0);
+  EXPECT_EQ(global("reported_char_count"), 0);
 }
 
+// The sentence "ab " took 3 characters of 5 counted; "cd" is left. What
+// it consumed is the count before its end when the speech stage did not
+// run, and what it reported to the engine when it was spoken: the counts
+// left start from there, and so do the next sentence's reports (after a
+// spoken sentence they once went on from the old total, so the engine heard
+// of the next sentence's first words only later).
 TEST_F(Control, ThePartialResetRecountsTheCharactersLeft) {
-  // The sentence "ab " took 3 characters of 5 counted; "cd" is left.
-  insert_text(ptr("chart_start"), ptr("input_end"), "ab cd");
-  const uint32_t sentence_end = mark_after("inp", 3);
-  insert_word(ptr("chart_start"), mark_after("inp", 2));
-  insert_short("char_count", ptr("chart_start"), sentence_end, 3);
-  const uint32_t after_c = mark_after("inp", 4);
-  insert_short("char_count", sentence_end, after_c, 4);
-  insert_short("char_count", after_c, ptr("input_end"), 5);
-  set_ptr("token_end", sentence_end);
-  set_global("output_mode", 0);
-  EXPECT_EQ(run("init_rvm"), 0);
-  EXPECT_EQ(names("char_count"), (std::vector<int32_t>{1, 2}));
-  EXPECT_EQ(global("input_char_count"), 2) << "the last count left";
-  EXPECT_EQ(global("consumed_chars"), 0);
-  EXPECT_EQ(letters(), "cd ");
+  for (const int16_t output_mode : {0, 1}) {
+    SCOPED_TRACE(output_mode);
+    SetUp();
+    insert_text(ptr("chart_start"), ptr("input_end"), "ab cd");
+    const uint32_t sentence_end = mark_after("inp", 3);
+    insert_word(ptr("chart_start"), mark_after("inp", 2));
+    insert_short("char_count", ptr("chart_start"), sentence_end, 3);
+    const uint32_t after_c = mark_after("inp", 4);
+    insert_short("char_count", sentence_end, after_c, 4);
+    insert_short("char_count", after_c, ptr("input_end"), 5);
+    set_ptr("token_end", sentence_end);
+    set_global("output_mode", output_mode);
+    if (output_mode == 1) set_global("reported_char_count", 3);
+    EXPECT_EQ(run("init_rvm"), 0);
+    EXPECT_EQ(names("char_count"), (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(global("input_char_count"), 2) << "the last count left";
+    EXPECT_EQ(global("reported_char_count"), 0);
+    EXPECT_EQ(letters(), "cd ");
+    TearDown();
+  }
+  SetUp();
 }
 
 TEST_F(Control, ThePartialResetDropsLeadingBlanks) {

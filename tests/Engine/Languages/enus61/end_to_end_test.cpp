@@ -31,9 +31,10 @@ int32_t collect(const int16_t* samples, int32_t count, void* user) {
   return 0;
 }
 
-// Speaks text with a preset of US English; fails the test when the engine
-// reports an error.
-Audio speak(int32_t preset, const std::string& text, int32_t rate, double speed = 1.0) {
+// Speaks text with a preset of US English, at a factor on its speed or at
+// a position of the speed dial (speed_units 0..250); fails the test when
+// the engine reports an error.
+Audio speak(int32_t preset, const std::string& text, int32_t rate, double speed = 1.0, int32_t speed_units = -1) {
   Audio audio;
   audio.rate = rate;
   pv_voice* voice = pv_voice_open_lang(preset, kUsEnglish);
@@ -41,6 +42,7 @@ Audio speak(int32_t preset, const std::string& text, int32_t rate, double speed 
   if (voice == nullptr) return audio;
   pv_request request{};
   EXPECT_EQ(pv_voice_preset_params(voice, &request.voice), 0);
+  if (speed_units >= 0) request.voice.speed = speed_units;
   request.prosody = {speed, 0, 1, 1};
   request.sample_rate = rate;
   EXPECT_EQ(pv_voice_speak(voice, text.c_str(), &request, collect, &audio), 0);
@@ -151,6 +153,14 @@ double median_pitch(const Audio& a) {
   return found[found.size() / 2];
 }
 
+// The audio from sample `from` on.
+Audio tail_from(const Audio& a, size_t from) {
+  Audio t;
+  t.rate = a.rate;
+  if (from < a.samples.size()) t.samples.assign(a.samples.begin() + static_cast<long>(from), a.samples.end());
+  return t;
+}
+
 // Plain speech: sound for much of it, no clipping.
 void expect_speech(const Audio& a) {
   ASSERT_FALSE(a.samples.empty());
@@ -248,6 +258,66 @@ TEST(UsEnglishEndToEnd, TheSpeedFactorShortensTheSpeech) {
   EXPECT_GT(slow.seconds(), 1.2 * normal.seconds());
 }
 
+// The speed dial is a speaking rate: position v stands for
+// ((14 v + 1406) v + 70750) / 1000 words a minute (176 at the normal 50,
+// 1297 at 250). At every position a sentence lasts about as long as its
+// words take at that rate, and a faster position is never longer. The
+// rules once stretched durations by an exponential of the position that
+// outran the rate from about 80 on (four words at 200, due in 0.26 s, took
+// 0.099 s), and from 240 on every segment sat at its floor.
+TEST(UsEnglishEndToEnd, EverySpeedLastsAsLongAsItsWordsTakeAtItsRate) {
+  struct Text {
+    const char* words;
+    int count;
+    double at_most;  // times the due length; a short text has its pause and edges on top
+    double slowest = 1e9;
+  } texts[] = {{"The birch canoe slid on the smooth planks.", 8, 1.25}, {"Hello world.", 2, 2.5}};
+  for (int32_t v = 0; v <= 250; v += (v == 240 ? 5 : 10)) {
+    const double due_per_word = 60.0 / (((14 * v + 1406) * v + 70750) / 1000);
+    for (Text& t : texts) {
+      SCOPED_TRACE(testing::Message() << "speed " << v << ": " << t.words);
+      const Audio a = speak(1, t.words, 11025, 1.0, v);
+      const double due = t.count * due_per_word;
+      EXPECT_GE(a.seconds(), 0.9 * due);
+      EXPECT_LE(a.seconds(), t.at_most * due);
+      EXPECT_LE(a.seconds(), t.slowest) << "longer than at the slower position before";
+      t.slowest = a.seconds();
+    }
+  }
+}
+
+// A speed control in the text changes the speed from where it stands: the
+// words after it take its rate, the words before it keep the request's, so
+// the text lasts between the request's speed and the control's all through.
+TEST(UsEnglishEndToEnd, SpeedControlsTakeEffectWhereTheyStand) {
+  const int32_t tags = pv_voice_tags();
+  pv_set_voice_tags(1);
+  const double plain = speak(1, "hello there my friend", 11025).seconds();
+  // Each list runs from slow to fast.
+  const std::vector<std::vector<std::string>> controls = {{"vs0", "vs50", "vs100", "vs250"},
+                                                         {"vwpm1", "vwpm89", "vwpm600", "vwpm6000"}};
+  for (const std::vector<std::string>& list : controls) {
+    double slower = 1e9;
+    for (const std::string& c : list) {
+      SCOPED_TRACE(c);
+      const double inside = speak(1, "hello there `" + c + " my friend", 11025).seconds();
+      const double throughout = speak(1, "`" + c + " hello there my friend", 11025).seconds();
+      EXPECT_LT(inside, slower);
+      slower = inside;
+      if (c == "vs50") {
+        EXPECT_EQ(inside, plain);
+        continue;
+      }
+      // Neither the whole text at the control's speed nor none of it.
+      EXPECT_GT(std::abs(inside - plain), 0.1 * plain);
+      EXPECT_GT(std::abs(inside - throughout), 0.1 * plain);
+      EXPECT_EQ(inside < plain, throughout < plain);
+      EXPECT_EQ(inside < throughout, plain < throughout);
+    }
+  }
+  pv_set_voice_tags(tags);
+}
+
 TEST(UsEnglishEndToEnd, TheFirstHarvardListIsTenSentencesApart) {
   std::ifstream in(PV_HARVARD_FILE);
   ASSERT_TRUE(in);
@@ -298,16 +368,104 @@ TEST(UsEnglishEndToEnd, TextsThatOnceStoppedTheEngineAreSpoken) {
 // pause walk ran past the next word, which starts before the pause's
 // transition), so the second word was timed backwards and cut short: the
 // sentence must last at least as long as without the ellipsis and its
-// second half keep the voice's pitch.
+// second half keep the pitch of the plain sentence's second half (the
+// sentence falls towards its end in both).
 TEST(UsEnglishEndToEnd, AWordAfterAnEllipsisIsSpokenWhole) {
   const Audio plain = speak(1, "Hello world.", 11025), ellipsis = speak(1, "Hello... world.", 11025);
   expect_speech(ellipsis);
   EXPECT_GE(ellipsis.seconds(), plain.seconds() - 0.02);
-  const double pitch = median_pitch(plain);
+  const double pitch = median_pitch(tail_from(plain, plain.samples.size() / 2));
   ASSERT_GT(pitch, 0);
-  Audio second = ellipsis;
-  second.samples.erase(second.samples.begin(), second.samples.begin() + static_cast<long>(second.samples.size() / 2));
-  EXPECT_NEAR(median_pitch(second), pitch, 0.25 * pitch);
+  EXPECT_NEAR(median_pitch(tail_from(ellipsis, ellipsis.samples.size() / 2)), pitch, 0.25 * pitch);
 }
 
 }  // namespace
+
+namespace {
+
+double rms(const Audio& a) {
+  double sum = 0;
+  for (int16_t s : a.samples) sum += static_cast<double>(s) * s;
+  return a.samples.empty() ? 0.0 : std::sqrt(sum / static_cast<double>(a.samples.size()));
+}
+
+// The first sample at which b differs from a.
+size_t first_difference(const Audio& a, const Audio& b) {
+  size_t k = 0;
+  while (k < a.samples.size() && k < b.samples.size() && a.samples[k] == b.samples[k]) ++k;
+  return k;
+}
+
+}  // namespace
+
+// A voice control the renderer applies (pitch, volume, gender, head size,
+// roughness, breathiness, and a preset's share of them) acts from the word
+// it stands before, wherever it stands: at the start, between two words, or
+// after a sentence end. The speech before it is the same to the sample, and
+// the control adds no time of its own. Each control once took effect at one
+// fixed point in the sentence (the engine heard of the words spoken only in
+// lumps, so the control fell due late, or at the end of the text); one
+// before the last word of a sentence never acted at all.
+TEST(UsEnglishEndToEnd, InlineVoiceControlsActFromTheWordTheyStandBefore) {
+  enum Measure { kPitch, kLevel, kChanged };
+  struct Case {
+    const char* plain;
+    const char* text;
+    double onset;  // seconds of the plain speech that must come out unchanged
+    Measure measure;
+    double ratio;  // after the onset: pitch or level against the plain speech
+  } cases[] = {
+      {"hello there my friend", "`vbhz300 hello there my friend", 0, kPitch, 300 / 118.915},
+      {"hello there my friend", "hello `vbhz300 there my friend", 0.28, kPitch, 300 / 118.915},
+      {"hello there my friend", "hello there my `vbhz300 friend", 0.60, kPitch, 300 / 118.915},
+      {"hello there my friend", "hello `vb81 there my friend", 0.28, kPitch, 1.71},
+      {"Hello. There my friend.", "Hello. `vbhz300 There my friend.", 0.85, kPitch, 300 / 118.915},
+      {"hello there my friend", "`v3 hello there my friend", 0, kPitch, 2.69},
+      {"hello there my friend", "`vv0 hello there my friend", 0, kLevel, 0.0207},
+      {"hello there my friend", "hello there `vv0 my friend", 0.50, kLevel, 0.0207},
+      {"Hello. There my friend.", "Hello. `vv0 There my friend.", 0.85, kLevel, 0.0207},
+      {"hello there my friend", "hello `vv50 there my friend", 0.28, kLevel, 0.131},
+      {"hello there my friend", "hello `vg1 there my friend", 0.28, kChanged, 0},
+      {"hello there my friend", "hello `vh90 there my friend", 0.28, kChanged, 0},
+      {"hello there my friend", "hello `vr80 there my friend", 0.28, kChanged, 0},
+      {"hello there my friend", "hello `vy90 there my friend", 0.28, kChanged, 0},
+  };
+  const int32_t tags = pv_voice_tags();
+  pv_set_voice_tags(1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const Audio plain = speak(1, c.plain, 11025), controlled = speak(1, c.text, 11025);
+    ASSERT_EQ(controlled.samples.size(), plain.samples.size()) << "a control adds no time";
+    const size_t onset = first_difference(plain, controlled);
+    ASSERT_LT(onset, plain.samples.size()) << "the control changed nothing";
+    EXPECT_GE(static_cast<double>(onset) / plain.rate, c.onset) << "the speech before the control changed";
+    // It acts at once: no more than a word's time after the point where it
+    // stands.
+    EXPECT_LT(static_cast<double>(onset) / plain.rate, c.onset + 0.25);
+    const Audio before = tail_from(plain, onset), after = tail_from(controlled, onset);
+    if (c.measure == kPitch) {
+      ASSERT_GT(median_pitch(before), 0);
+      EXPECT_NEAR(median_pitch(after) / median_pitch(before), c.ratio, 0.15 * c.ratio);
+    } else if (c.measure == kLevel) {
+      EXPECT_NEAR(rms(after) / rms(before), c.ratio, 0.5 * c.ratio);
+    }
+  }
+  pv_set_voice_tags(tags);
+}
+
+// A pause annotation is silence of the length it names, where it stands.
+TEST(UsEnglishEndToEnd, APauseAnnotationIsSilenceOfItsLength) {
+  const int32_t tags = pv_voice_tags();
+  pv_set_voice_tags(1);
+  const Audio plain = speak(1, "hello there my friend", 11025);
+  for (int ms : {500, 2000}) {
+    SCOPED_TRACE(ms);
+    const std::string text = "hello `p" + std::to_string(ms) + " there my friend";
+    const Audio paused = speak(1, text, 11025);
+    EXPECT_NEAR(paused.seconds() - plain.seconds(), ms / 1000.0, 0.1);
+    // Two stretches of sound, the gap between them the pause.
+    const std::vector<double> spoken = stretches(paused, ms - 100);
+    EXPECT_EQ(spoken.size(), 2u);
+  }
+  pv_set_voice_tags(tags);
+}

@@ -281,12 +281,12 @@ TEST_F(SentenceLoop, CompleteSentencesOnlyLeavesATextWithoutAnEndPending) {
   EXPECT_EQ(letters().substr(0, 11), "no end here") << "the text waits in the chart";
   EXPECT_EQ(ptr("sentence_end"), 0u);
   // Everything left: it is normalized and spoken as a sentence; the input
-  // count starts again and the last report counted the whole text.
+  // count and the count of what was reported start again together.
   testing::internal::CaptureStderr();
   EXPECT_EQ(run("process_input", short_cell(0, 0)), 0);
   testing::internal::GetCapturedStderr();
   EXPECT_EQ(global("input_char_count"), 0);
-  EXPECT_EQ(global("reported_char_count"), 12);
+  EXPECT_EQ(global("reported_char_count"), 0);
   EXPECT_EQ(rvmErrorThrown(in_), 0);
 }
 

@@ -1,0 +1,45 @@
+# A run that fails leaves a file that was at its -w name as it was; one that
+# succeeds replaces it, made as any new file is; neither leaves a temporary
+# file beside it.
+#   -DSPEAK=<speaker> -DDIR=<a folder of its own>
+#   -DBAD_TEXT=<a text whose bad UTF-8 comes after its first piece>
+file(REMOVE_RECURSE ${DIR})
+file(MAKE_DIRECTORY ${DIR})
+set(wav ${DIR}/kept.wav)
+file(WRITE ${wav} "the audio of an earlier run")
+file(WRITE ${DIR}/new.txt "")
+
+function(only_the_file step)
+  file(GLOB left RELATIVE ${DIR} ${DIR}/*)
+  list(SORT left)
+  if(NOT left STREQUAL "kept.wav;new.txt")
+    message(FATAL_ERROR "${step}: the folder holds ${left}")
+  endif()
+endfunction()
+
+# Each fails after audio was written: the engine, then the text.
+foreach(case "1|It will FAIL here." "4|-f ${BAD_TEXT}")
+  string(REPLACE "|" ";" parts "${case}")
+  list(POP_FRONT parts status failing)
+  separate_arguments(args UNIX_COMMAND "${failing}")
+  execute_process(COMMAND ${SPEAK} -w ${wav} ${args} RESULT_VARIABLE code ERROR_VARIABLE err)
+  file(READ ${wav} kept)
+  if(NOT code EQUAL status OR NOT kept STREQUAL "the audio of an earlier run")
+    message(FATAL_ERROR "${failing}: exit ${code}, the file now holds \"${kept}\":\n${err}")
+  endif()
+  only_the_file("${failing}")
+endforeach()
+
+execute_process(COMMAND ${SPEAK} -w ${wav} Hello RESULT_VARIABLE code ERROR_VARIABLE err)
+file(SIZE ${wav} size)
+if(NOT code EQUAL 0 OR NOT size EQUAL 148)
+  message(FATAL_ERROR "a good run: exit ${code}, ${size} bytes:\n${err}")
+endif()
+only_the_file("a good run")
+execute_process(COMMAND stat -c %a ${wav} ${DIR}/new.txt OUTPUT_VARIABLE modes)
+string(REPLACE "\n" ";" modes "${modes}")
+list(GET modes 0 made)
+list(GET modes 1 usual)
+if(NOT made STREQUAL usual)
+  message(FATAL_ERROR "the WAV file has mode ${made}, a new file ${usual}")
+endif()
