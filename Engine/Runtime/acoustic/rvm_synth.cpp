@@ -226,8 +226,17 @@ int32_t synthesize(void* instance, const rvm_synth_call* call, const int32_t* de
     }
   }
   const auto send = streams ? sendStreamParameters : sendArrayParameters;
+  // Times are reals of the rules, 32-bit words of 1/10000 ms: a sentence
+  // longer than 214748 ms wraps them negative. What lies beyond cannot be
+  // placed on the output clock; it is skipped, and said so, so that the
+  // request that lost it fails instead of reporting success.
+  if (start < 0 || end < 0 || end < start) {
+    s->time_overflow = 1;
+    d->playing = 0;
+    return finish(0);
+  }
   const int32_t span = end - start;
-  if (span < 0 || (span == 0 && call->min_duration_ms == 0)) {
+  if (span == 0 && call->min_duration_ms == 0) {
     d->playing = 0;
     return finish(0);
   }
