@@ -107,6 +107,11 @@ TEST(LongSpeech, AWordLongerThanTheClockFailsTheRequest) {
   EXPECT_EQ(s.result, -1);
   EXPECT_EQ(s.status, -2);
   EXPECT_EQ(s.detail, 5) << "a sentence longer than the clock";
+  // A phone that odd phonetic input makes run a few ms backwards is no
+  // wrap of the clock.
+  const Spoken odd = speak("`[nz'SGaIRaHcwI] more", true);
+  EXPECT_EQ(odd.result, 0);
+  EXPECT_EQ(odd.status, 0) << "detail " << odd.detail;
 }
 
 // Many sentences in one request restart the clock with each sentence:
