@@ -1,6 +1,7 @@
 // Requests to the US English program through the engine library's public
 // header that once went wrong in use: the heteronym filter on real text,
-// and speech longer than a sentence's clock holds.
+// speech longer than a sentence's clock holds, and phonetic blocks whose
+// own symbols look like the end of a sentence.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -126,6 +127,19 @@ TEST(LongSpeech, ManySentencesInOneRequestAreAllSpoken) {
   EXPECT_EQ(all.status, 0) << "detail " << all.detail;
   EXPECT_GT(seconds(all), 1.5 * kClockSeconds);
   EXPECT_GT(seconds(all), 190 * seconds(one)) << "sentences are missing";
+}
+
+// A block's "." (a syllable mark) and "?" (a glottal stop) are no sentence
+// end: the sentences after the block are spoken, not dropped.
+TEST(PhoneticBlocks, SymbolsThatLookLikeASentenceEndKeepTheTextAfterThem) {
+  const Spoken without = speak("hello there. And then some more words.", true);
+  ASSERT_EQ(without.result, 0);
+  for (const char* text : {"hello `[.1hE?] there. And then some more words.",
+                           "hello `[.1hE.] there. And then some more words."}) {
+    const Spoken s = speak(text, true);
+    EXPECT_EQ(s.result, 0) << text;
+    EXPECT_GT(seconds(s), seconds(without)) << text << ": the words after the block are missing";
+  }
 }
 
 }  // namespace
