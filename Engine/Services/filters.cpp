@@ -243,7 +243,9 @@ const char* fm_filterText(FilterManager* m, const char* text, uint32_t language)
   const char* current = text;
   for (int32_t i = 0; i < m->loadedCount; ++i) {
     loaded_filter* l = m->loaded[i];
-    if (l->language != language || l->filter->isActive() == 0) continue;
+    // A filter of language 0 is one for all languages: it runs whatever the
+    // thread speaks (the thread passes its dialect, never 0).
+    if ((l->language != 0 && l->language != language) || l->filter->isActive() == 0) continue;
     const char* out = nullptr;
     l->filter->filterText(current, &out, 0);
     if (out != nullptr) current = out;

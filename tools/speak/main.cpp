@@ -929,6 +929,10 @@ int main(int argc, char** argv) {
         // Status -1 with detail 2 is text the engine's admission refused.
         failure = "the engine cannot read the text (" + voice_name + "; " + engine + ")";
         failure_code = kUnreadable;
+      } else if (status == -2 && detail == 5) {
+        // Detail 5: a sentence's speech ran past what its clock holds.
+        failure = "the engine cannot time a sentence this long (over about 214 s of speech; " + voice_name + "; " +
+                  engine + ")";
       } else {
         failure = "the engine failed to speak " + voice_name + " (" + engine + ")";
       }

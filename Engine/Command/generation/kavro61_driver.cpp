@@ -785,6 +785,9 @@ int32_t run_request(const kavro61_request* r, kavro61_result* result, kavro61_ph
       ran = et_synthesize(h) == 1 && es_synchronize(h) == 1;
     if (ran && words && r->index_callback != nullptr) report_remaining_marks(r, g);
   }
+  // Speech the device layer could not place on the clock is lost audio:
+  // the run fails rather than report the rest as the whole.
+  if (s->time_overflow != 0 && result->status == KAVRO61_OK) result->status = KAVRO61_TIME_OVERFLOW;
   (void)ok;
 
   // 14. Clean-up.

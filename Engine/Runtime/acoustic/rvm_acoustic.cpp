@@ -438,6 +438,7 @@ void kavro61_array_reset(void* instance) {
   s->pending_ms = 0;
   s->now_ms = 0;
   s->resume_time = 0;
+  s->time_overflow = 0;
 }
 
 void kavro61_array_bank_begin(void* instance, int32_t time) {

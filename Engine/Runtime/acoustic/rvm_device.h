@@ -36,6 +36,11 @@ struct rvm_synth {
   void* hook_context;
   int32_t result_word;
   int32_t hook_value;
+  // Set when the program handed out a range whose times wrapped past the
+  // largest time its reals hold (214748 ms from the sentence's start):
+  // that speech was not synthesized. Cleared with the sampler at the start
+  // of a generation.
+  int32_t time_overflow;
 };
 
 namespace rvm {

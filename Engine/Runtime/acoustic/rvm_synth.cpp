@@ -226,6 +226,19 @@ int32_t synthesize(void* instance, const rvm_synth_call* call, const int32_t* de
     }
   }
   const auto send = streams ? sendStreamParameters : sendArrayParameters;
+  // Times are reals of the rules, 32-bit words of 1/10000 ms: a sentence
+  // longer than 214748 ms wraps them to about -214748 ms. What lies beyond
+  // cannot be placed on the output clock; it is skipped, and said so, so
+  // that the request that lost it fails instead of reporting success. A
+  // time far below 0 is such a wrap; once one was met, every negative time
+  // is. (A phone that runs a few ms backwards, which odd phonetic input
+  // can make, is no wrap: its range is only skipped.)
+  constexpr int32_t kWrapped = -(INT32_MAX / rvm::kRealScale / 2);
+  if (start < kWrapped || end < kWrapped || (s->time_overflow != 0 && (start < 0 || end < 0))) {
+    s->time_overflow = 1;
+    d->playing = 0;
+    return finish(0);
+  }
   const int32_t span = end - start;
   if (span < 0 || (span == 0 && call->min_duration_ms == 0)) {
     d->playing = 0;

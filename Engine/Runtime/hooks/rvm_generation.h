@@ -89,6 +89,7 @@ enum kavro61_status : int32_t {
   KAVRO61_NO_INSTANCE = 101,
   KAVRO61_SYNC_FAILED = 102,
   KAVRO61_DICTIONARIES_FAILED = 103,
+  KAVRO61_TIME_OVERFLOW = 104,  // a sentence ran past the rules' clock: speech was lost
 };
 
 // Zeroed by the driver.

@@ -121,7 +121,8 @@ TEST_F(Manager, RegistersLoadsSwitchesAndDeletes) {
   EXPECT_STREQ(fm_filterText(&m, "to export", 0), "to export") << "not active yet";
   EXPECT_EQ(fm_activateByHandle(&m, f), 0);
   EXPECT_STREQ(fm_filterText(&m, "to export", 0), "to `[.0Ek.1spcrt]");
-  EXPECT_STREQ(fm_filterText(&m, "to export", 0x10000), "to export") << "another language";
+  EXPECT_STREQ(fm_filterText(&m, "to export", 0x10000), "to `[.0Ek.1spcrt]")
+      << "a filter of language 0 runs for every language";
   EXPECT_EQ(fm_isActiveById(&m, 4), 1);
   fm_deactivateById(&m, 4, 0);
   EXPECT_EQ(fm_isActive(&m, 0, 4), 0);
@@ -137,6 +138,41 @@ TEST_F(Manager, RegistersLoadsSwitchesAndDeletes) {
   EXPECT_EQ(m.loadedCount, 1);
   EXPECT_EQ(fm_deleteById(&m, 0, 4), 0);
   EXPECT_EQ(m.loadedCount, 0);
+}
+
+// A filter of one language, which marks what it saw.
+class UkOnlyFilter : public TextFilter {
+ public:
+  int32_t filterText(const char* text, const char** out, int32_t) override {
+    seen_ = std::string(text) + " (uk)";
+    *out = seen_.c_str();
+    return 0;
+  }
+  uint32_t getFilterLanguage() override { return 0x10001; }
+
+ private:
+  std::string seen_;
+};
+
+int32_t uk_only_factory(int32_t request, void** out) {
+  *out = request == 1 || request == 7 ? new UkOnlyFilter() : nullptr;
+  return 0;
+}
+
+TEST_F(Manager, AFilterOfOneLanguageRunsOnlyForIt) {
+  char description[80];
+  ASSERT_EQ(fm_registerFilter(&m, description, 3, &uk_only_factory, 0), 0);
+  ASSERT_EQ(fm_registerFilter(&m, description, 4, &hetero_getFilterObject, 0), 0);
+  TextFilter* uk = nullptr;
+  TextFilter* all = nullptr;
+  ASSERT_EQ(fm_loadFilter(&m, 0x10001, 3, &uk), 0);
+  ASSERT_EQ(fm_loadFilter(&m, 0, 4, &all), 0);
+  fm_activateByHandle(&m, uk);
+  fm_activateByHandle(&m, all);
+  EXPECT_STREQ(fm_filterText(&m, "to export", 0x10000), "to `[.0Ek.1spcrt]");
+  EXPECT_STREQ(fm_filterText(&m, "to export", 0x10001), "to `[.0Ek.1spcrt] (uk)")
+      << "both, in load order";
+  EXPECT_STREQ(fm_filterText(&m, "to export", 0), "to `[.0Ek.1spcrt]") << "0 is no language of its own";
 }
 
 TEST_F(Manager, AutoloadMarksTheTextOnce) {

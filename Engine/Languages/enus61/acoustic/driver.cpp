@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Languages/enus61/speech/pause_clock.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_dur.h"
 #include "Engine/Runtime/kernels/rvm_kernel.h"
@@ -46,13 +47,17 @@ void up_to_phone(rvm::Rule& r, const P& from, int32_t phone, const V& at, rvm::D
   r.keep_scan(at);
 }
 
-// The duration on the Ms stream between two positions, as a real of whole
-// units (0 when either is not set).
+// The duration on the Ms stream between two positions in whole units, and
+// as a real (0 when either is not set).
+template <class P, class Q>
+int32_t duration_ms(rvm::Rule& r, int32_t ms, const P& a, const Q& b) {
+  if (a.get(r) == 0 || b.get(r) == 0) return 0;
+  const rvm::IntVar n = r.int_local();
+  return r.duration(ms, a, b, n);
+}
 template <class P, class Q>
 Real duration(rvm::Rule& r, int32_t ms, const P& a, const Q& b) {
-  if (a.get(r) == 0 || b.get(r) == 0) return Real(0);
-  const rvm::IntVar n = r.int_local();
-  return Real(r.duration(ms, a, b, n));
+  return Real(duration_ms(r, ms, a, b));
 }
 
 #define OFFSET_USES(X) \
@@ -70,8 +75,10 @@ RVM_USES(OffsetUses, OFFSET_USES);
 
 bool set_phone_offset_vals(rvm::Rule& r, const OffsetUses& u) {
   u.prev_end.set(r, u.end.get(r));
-  // A gap between the phones (a pause token) counts.
-  u.start.set(r, u.end.get(r) + duration(r, u.ms, u.prev_right, u.left));
+  // A gap between the phones (a pause token) counts, as much of it as the
+  // sentence's clock holds.
+  const int32_t gap = duration_ms(r, u.ms, u.prev_right, u.left);
+  u.start.set(r, u.end.get(r) + Real(fitted_pause(u.end.get(r), gap)));
   u.end.set(r, u.start.get(r) + duration(r, u.ms, u.left, u.right));
   // The stretch after the phone (its transition) ends where the next phone
   // starts.

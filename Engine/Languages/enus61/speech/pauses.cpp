@@ -2,6 +2,7 @@
 // stage asked for; a pause put in at a voice change gives way to a pause
 // that follows it, which then lasts at least the short pause, or lasts what
 // the pauses before it leave of the short pause.
+#include "Engine/Languages/enus61/speech/pause_clock.h"
 #include "Engine/Languages/enus61/speech/speech_rules.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_dur.h"
@@ -237,7 +238,8 @@ bool handle_pause(rvm::Rule& r, const HandlePauseUses& u, rvm::PtrVar pos) {
     rvm::set_var_word(u.trans_end.cell(r), static_cast<int32_t>(run_end.get()));
     r.call(u.pause_trans, u.phone_end, u.trans_end);
     // 4. the times
-    const int32_t p = span_ms(u.phone_start, u.phone_end);
+    int32_t p = span_ms(u.phone_start, u.phone_end);
+    p = fitted_pause(u.seg_trans_end.get(r), p);
     u.prev_time_ref.set(r, u.time_ref.get(r));
     u.seg_start.set(r, u.seg_trans_end.get(r));
     u.time_ref.set(r, u.seg_trans_end.get(r) + rvm::Real(p));

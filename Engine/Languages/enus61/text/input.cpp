@@ -268,8 +268,25 @@ bool get_tok(rvm::Rule& r, const GetTokUses& u) {
 #define SENT_END_USES(X)                                                                                          \
   X(Stream, inp, "inp") X(Text, a, "sentence_end.final") X(Text, b, "sentence_end.not_after")                     \
   X(Texts, trailing_chars, "sentence_end.trailing1..sentence_end.trailing5") X(Texts, final_chars, "sentence_end.end1..sentence_end.end5") \
-  X(Ptr, sentence_end, "sentence_end")
+  X(Ptr, sentence_end, "sentence_end") X(Text, open, "spr.open") X(Text, close, "spr.close")                    \
+  X(Text, introducer, "anno.introducer")
 RVM_USES(SentEndUses, SENT_END_USES);
+
+// Whether the character left of at lies inside a phonetic block: leftwards
+// its opening backquote and bracket come before any closing bracket. A
+// block's "." and "?" are its own symbols (a syllable mark, a glottal stop),
+// never the end of a sentence; a sentence cut inside a block lost the text
+// after it.
+bool in_phonetic_block(rvm::Rule& r, const SentEndUses& u, rvm::PtrVar at) {
+  const rvm::PtrVar x = r.ptr_local();
+  x.set(r, at.get());
+  for (int guard = 0; guard < 4096; ++guard) {
+    if (r.scan(x, u.inp, rvm::leftwards, rvm::unfenced) && r.text(u.close)) return false;
+    if (r.scan(x, u.inp, rvm::leftwards, rvm::unfenced) && r.text(u.open) && r.text(u.introducer)) return true;
+    if (!(r.scan(x, u.inp, rvm::leftwards, rvm::unfenced) && r.over_token() && r.keep_scan(x))) return false;
+  }
+  return false;
+}
 
 bool potential_sent_end(rvm::Rule& r, const SentEndUses& u, rvm::PtrVar p) {
   // A final character followed by these two is no sentence end.
@@ -286,6 +303,7 @@ bool potential_sent_end(rvm::Rule& r, const SentEndUses& u, rvm::PtrVar p) {
     for (int k = 1; k <= 5 && !final_char; ++k)
       final_char = r.scan(here, u.inp, rvm::leftwards, rvm::unfenced) && r.text(u.final_chars[k]);
     if (final_char) {
+      if (in_phonetic_block(r, u, here)) return false;
       u.sentence_end.set(r, p.get());
       return true;
     }

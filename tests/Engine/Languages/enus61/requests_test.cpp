@@ -1,0 +1,145 @@
+// Requests to the US English program through the engine library's public
+// header that once went wrong in use: the heteronym filter on real text,
+// speech longer than a sentence's clock holds, and phonetic blocks whose
+// own symbols look like the end of a sentence.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "Shared/Bridge/pv_bridge.h"
+
+namespace {
+
+constexpr int32_t kUsEnglish = 0x10000;
+constexpr int32_t kRate = 11025;
+
+struct Spoken {
+  int32_t result = -2;
+  int32_t status = 0;
+  int32_t detail = 0;
+  std::vector<int16_t> samples;
+};
+
+int32_t collect(const int16_t* samples, int32_t count, void* user) {
+  auto* spoken = static_cast<Spoken*>(user);
+  spoken->samples.insert(spoken->samples.end(), samples, samples + count);
+  return 0;
+}
+
+// The first utterance of a new voice of preset 1: the engine-core handle
+// behind it is made for this call, so switches read at its creation count.
+Spoken speak(const std::string& text, bool tags = false) {
+  Spoken spoken;
+  pv_set_voice_tags(tags ? 1 : 0);
+  pv_voice* voice = pv_voice_open_lang(1, kUsEnglish);
+  EXPECT_NE(voice, nullptr);
+  if (voice == nullptr) return spoken;
+  pv_request request{};
+  EXPECT_EQ(pv_voice_preset_params(voice, &request.voice), 0);
+  request.prosody = {1, 0, 1, 1};
+  request.sample_rate = kRate;
+  spoken.result = pv_voice_speak(voice, text.c_str(), &request, collect, &spoken);
+  pv_voice_engine_error(voice, &spoken.status, &spoken.detail);
+  pv_voice_close(voice);
+  pv_set_voice_tags(0);
+  return spoken;
+}
+
+double seconds(const Spoken& s) { return static_cast<double>(s.samples.size()) / kRate; }
+
+// The loudest sample of the last second.
+int last_second_peak(const Spoken& s) {
+  int peak = 0;
+  const std::size_t from = s.samples.size() > kRate ? s.samples.size() - kRate : 0;
+  for (std::size_t i = from; i < s.samples.size(); ++i) peak = std::max(peak, std::abs(int{s.samples[i]}));
+  return peak;
+}
+
+// A sentence's times are reals of the rules, which hold 214.748 s.
+constexpr double kClockSeconds = 214.748;
+
+// With "PVV_HETERO" on, the filter for all languages rewrites the text the
+// synthesis thread of the US English dialect hands it: the verb reading of
+// "digest" after "to" sounds exactly as its phonetic block does.
+TEST(Heteronyms, TheFilterRewritesWhatTheDialectSpeaks) {
+  unsetenv("PVV_HETERO");
+  const Spoken plain = speak("to digest it");
+  const Spoken block = speak("to `[.0dX.1JEst] it", true);
+  setenv("PVV_HETERO", "on", 1);
+  const Spoken filtered = speak("to digest it");
+  const Spoken untouched = speak("a digest");  // no noun form: left as it is
+  unsetenv("PVV_HETERO");
+  const Spoken untouched_plain = speak("a digest");
+  for (const Spoken* s : {&plain, &block, &filtered, &untouched, &untouched_plain}) {
+    ASSERT_EQ(s->result, 0);
+    ASSERT_FALSE(s->samples.empty());
+  }
+  // Compared whole, not printed: a second of samples says nothing.
+  EXPECT_TRUE(filtered.samples != plain.samples) << "the filter did not run";
+  EXPECT_TRUE(filtered.samples == block.samples) << filtered.samples.size() << " samples against " << block.samples.size();
+  EXPECT_TRUE(untouched.samples == untouched_plain.samples);
+}
+
+// A pause annotation longer than the clock (2^32 ms is read as the
+// longest pause, 327670 ms) is cut to what the clock holds with room for
+// the words after it: they are spoken, and the request succeeds.
+TEST(LongSpeech, APauseLongerThanTheClockLeavesTheWordsAfterItSpoken) {
+  for (const char* text : {"hello `p4294967296 there my friend", "`p4294967296 hello there"}) {
+    const Spoken s = speak(text, true);
+    EXPECT_EQ(s.result, 0) << text;
+    EXPECT_EQ(s.status, 0) << text << ", detail " << s.detail;
+    EXPECT_GT(seconds(s), 150.0) << text;
+    EXPECT_LT(seconds(s), kClockSeconds) << text;
+    EXPECT_GT(last_second_peak(s), 1000) << text << ": the words after the pause are missing";
+  }
+}
+
+// One word whose speech passes the clock cannot be placed on it: the
+// request fails with its own detail instead of reporting success for the
+// part it could speak.
+TEST(LongSpeech, AWordLongerThanTheClockFailsTheRequest) {
+  std::string word;
+  while (word.size() < 3800) word += "xyz";
+  const Spoken s = speak(word);
+  EXPECT_EQ(s.result, -1);
+  EXPECT_EQ(s.status, -2);
+  EXPECT_EQ(s.detail, 5) << "a sentence longer than the clock";
+  // A phone that odd phonetic input makes run a few ms backwards is no
+  // wrap of the clock.
+  const Spoken odd = speak("`[nz'SGaIRaHcwI] more", true);
+  EXPECT_EQ(odd.result, 0);
+  EXPECT_EQ(odd.status, 0) << "detail " << odd.detail;
+}
+
+// Many sentences in one request restart the clock with each sentence:
+// together far longer than it, all of them are spoken.
+TEST(LongSpeech, ManySentencesInOneRequestAreAllSpoken) {
+  std::string text;
+  for (int i = 0; i < 200; ++i) text += "Hello there my good friend. ";
+  const Spoken one = speak("Hello there my good friend.");
+  const Spoken all = speak(text);
+  ASSERT_EQ(one.result, 0);
+  EXPECT_EQ(all.result, 0);
+  EXPECT_EQ(all.status, 0) << "detail " << all.detail;
+  EXPECT_GT(seconds(all), 1.5 * kClockSeconds);
+  EXPECT_GT(seconds(all), 190 * seconds(one)) << "sentences are missing";
+}
+
+// A block's "." (a syllable mark) and "?" (a glottal stop) are no sentence
+// end: the sentences after the block are spoken, not dropped.
+TEST(PhoneticBlocks, SymbolsThatLookLikeASentenceEndKeepTheTextAfterThem) {
+  const Spoken without = speak("hello there. And then some more words.", true);
+  ASSERT_EQ(without.result, 0);
+  for (const char* text : {"hello `[.1hE?] there. And then some more words.",
+                           "hello `[.1hE.] there. And then some more words."}) {
+    const Spoken s = speak(text, true);
+    EXPECT_EQ(s.result, 0) << text;
+    EXPECT_GT(seconds(s), seconds(without)) << text << ": the words after the block are missing";
+  }
+}
+
+}  // namespace
