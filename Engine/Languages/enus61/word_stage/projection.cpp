@@ -1,6 +1,7 @@
 // The last step of a word: composite phones rewritten into the phones the
 // speech stage times and voices (a diphthong as its nucleus and a glide,
-// an r-coloured vowel as a vowel and r, the vowels the US dialect merges).
+// an affricate as its stop and fricative, the vowels the US dialect
+// merges).
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"

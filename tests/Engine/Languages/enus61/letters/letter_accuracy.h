@@ -59,7 +59,7 @@ inline bool same_unreduced(const std::string& got, const std::string& want) {
 
 // The phones as the word stage's last step leaves them, so that both sides
 // are compared in one notation: the diphthongs of bite, out and boy as a
-// vowel and a glide, the r-coloured vowels as a vowel and r, the merged
+// vowel and a glide, the affricates as a stop and a fricative, the merged
 // US vowels, and before an r the vowels of cut, law and merry (the
 // lexicon's phones are those of the dictionaries, before that step); and
 // what US English says alike around an r in one form.
@@ -68,8 +68,8 @@ inline std::vector<std::string> projected(const std::vector<std::string>& in) {
     const char* from;
     const char* to[2];
   };
-  static const Pair kPairs[] = {{"Y", {"a", "y"}},  {"W", {"A", "w"}},  {"O", {"c", "y"}}, {"a@", {"a", "r"}},
-                                {"c@", {"c", "r"}}, {"Aa", {"A", nullptr}}, {"L", {"c", nullptr}},
+  static const Pair kPairs[] = {{"Y", {"a", "y"}},  {"W", {"A", "w"}},  {"O", {"c", "y"}}, {"C", {"t", "S"}},
+                                {"J", {"d", "Z"}},  {"Aa", {"A", nullptr}}, {"L", {"c", nullptr}},
                                 {"H@", {"R", nullptr}}, {"@", {"E", nullptr}}, {"Xx", {"X", nullptr}}};
   std::vector<std::string> out;
   for (const std::string& p : in) {

@@ -285,5 +285,44 @@ TEST_F(Spoken, AShortSentencesFramesLieInTheirRanges) {
   }
 }
 
+// ch and j, from the dictionaries and from the letter rules, at the start,
+// inside and at the end of a word: each reaches the speech stage as a stop
+// released into the fricative of its place (t S, d Z), never as one
+// composite phone, for which no consonant rule writes a value; the
+// fricative half is fricated over its middle, and a j is voiced in its
+// fricative except before the sentence's closing pause.
+TEST_F(Spoken, ChAndJAreAStopReleasedIntoItsFricative) {
+  struct Case {
+    const char* text;
+    const char* affricates;  // in order: C for t S, J for d Z, v for a voiced d Z
+  };
+  const Case cases[] = {
+      {"The birch canoe.", "C"},
+      {"A chicken in the kitchen.", "CC"},
+      {"Juice, garbage, large and huge.", "vvvJ"},
+      {"The major chalbish jorblet.", "vCv"},  // the last two from the letter rules
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    speak(c.text);
+    const std::vector<Timed> phones = timed();
+    const std::vector<Point> av = track(19), af = track(21);
+    std::string found;
+    for (std::size_t i = 0; i < phones.size(); ++i) {
+      const Timed& p = phones[i];
+      EXPECT_TRUE(p.name != "C" && p.name != "J") << c.text << ": a composite phone at " << p.start << " ms";
+      if (i == 0 || !((phones[i - 1].name == "t" && p.name == "S") || (phones[i - 1].name == "d" && p.name == "Z")))
+        continue;
+      const std::string where = std::string(c.text) + ": " + phones[i - 1].name + p.name + " at " + std::to_string(p.start) + " ms";
+      EXPECT_GE(at(af, (p.start + p.end) / 2), 50) << where;
+      int32_t voiced = 0;
+      for (int32_t t = phones[i - 1].start; t < p.end; ++t) voiced = std::max(voiced, at(av, t));
+      found += p.name == "S" ? 'C' : voiced > 0 ? 'v' : 'J';
+    }
+    EXPECT_EQ(found, c.affricates) << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace enus61_test

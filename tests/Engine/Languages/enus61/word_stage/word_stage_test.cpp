@@ -411,8 +411,8 @@ TEST_F(WordStage, CompositePhonesBecomeTheirSurfacePhones) {
     const char* before;
     const char* after;
   };
-  for (const Case& c : {Case{"b Y t", "b a y t"}, Case{"W t", "A w t"}, Case{"b O", "b c y"}, Case{"k a@", "k a r"},
-                        Case{"f c@", "f c r"}, Case{"b Aa T", "b A T"}, Case{"h R r i", "h H r i"},
+  for (const Case& c : {Case{"b Y t", "b a y t"}, Case{"W t", "A w t"}, Case{"b O", "b c y"}, Case{"b R C", "b R t S"},
+                        Case{"J E l i", "d Z E l i"}, Case{"b Aa T", "b A T"}, Case{"h R r i", "h H r i"},
                         Case{"s t o r i", "s t c r i"}, Case{"m A r i", "m E r i"}, Case{"h R", "h R"},
                         Case{"k A t", "k A t"}}) {
     SCOPED_TRACE(c.before);

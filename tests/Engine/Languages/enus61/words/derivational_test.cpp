@@ -46,7 +46,7 @@ TEST(DerivationalEndings, ADictionaryRootTakesTheEndingsPhonesAndStress) {
                       {"lamption", "l A m p S x n", "10"},
                       {"plantable", "p l A n t x b x l", "100"},
                       {"dragonhood", "d r A g x n h U d", "100"},
-                      {"journalist", "J R n x l x s t", "100"},
+                      {"journalist", "d Z R n x l x s t", "100"},
                       {"silverize", "s I l v x r a y z", "102"},
                       // Two endings off one root, the outer one first.
                       {"lamplessness", "l A m p l x s n x s", "100"},
@@ -136,7 +136,7 @@ TEST(DerivationalEndings, AnUnknownRootIsSpelledOutAndTheEndingIsTheSuffixs) {
                       {"scandinavian", "s k A n d X n e v i x n", "20100"},
                       // The -on of a name in -nson does not count, so the
                       // closed syllable before it is not stressed.
-                      {"hutchinson", "h H C X n s x n", "100"},
+                      {"hutchinson", "h H t S X n s x n", "100"},
                   });
 }
 

@@ -72,7 +72,7 @@ TEST(LexiconWords, KeepTheirDictionaryPhonesThroughTheWholeProgram) {
       {"Say macabre again.", "macabre", "m x k a b r x"},
       {"Say pygmy again.", "pygmy", "p I g m i"},
       {"Say hallelujah again.", "hallelujah", "h A l x l u y x"},
-      {"Say mojo again.", "mojo", "m o J o"},
+      {"Say mojo again.", "mojo", "m o d Z o"},
       {"Say esposito again.", "esposito", "E s p x z i F o"},
       {"Say munich again.", "munich", "m y u n X k"},
   };

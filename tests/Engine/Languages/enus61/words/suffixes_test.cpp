@@ -36,8 +36,8 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
   const Case cases[] = {
       // -s after a voiced sound, a voiceless one, a sibilant; -es after
       // sh, ch, x, ss and zz drops its e with the root's.
-      {"dogs", "d a g z"}, {"cats", "k A t s"}, {"dances", "d A n s X z"}, {"judges", "J H J X z"},
-      {"wishes", "w I S X z"}, {"churches", "C R C X z"}, {"boxes", "b a k s X z"}, {"classes", "k l A s X z"},
+      {"dogs", "d a g z"}, {"cats", "k A t s"}, {"dances", "d A n s X z"}, {"judges", "d Z H d Z X z"},
+      {"wishes", "w I S X z"}, {"churches", "t S R t S X z"}, {"boxes", "b a k s X z"}, {"classes", "k l A s X z"},
       {"fizzes", "f I z X z"}, {"horses", "h c r s X z"}, {"houses", "h A w s X z"} /* as the lexicon has it */,
       // Stems whose e is the root's (clause, diffuse).
       {"clausing", "k l c z X G"}, {"diffused", "d X f y u z d"},
@@ -46,7 +46,7 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       {"flies", "f l a y z"}, {"heroes", "h i r o z"}, {"toes", "t o z"}, {"boyes", "b c y z"},
       // -ed as t, d and X d; the e and the doubled consonant repaired.
       {"walked", "w c k t"}, {"needed", "n i F X d"}, {"hoped", "h o p t"}, {"hopped", "h a p t"},
-      {"raised", "r e z d"}, {"danced", "d A n s t"}, {"nursed", "n R s t"}, {"changed", "C e n J d"},
+      {"raised", "r e z d"}, {"danced", "d A n s t"}, {"nursed", "n R s t"}, {"changed", "t S e n d Z d"},
       {"bubbled", "b H b x l d"}, {"haggled", "h A g x l d"}, {"sampled", "s A m p x l d"}, {"refereed", "r E f x r i d"}, {"entered", "E n t R d"}, {"fixed", "f I k s t"},
       {"controlled", "k x n t r o l d"} /* con- reduced before the stressed root */,
       // The last syllable of a longer root takes no e back (reasoned, and the
@@ -60,39 +60,39 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       // The root before a doubled -est keeps its short vowel (saddest, hottest).
       {"saddest", "s A F x s t"}, {"hottest", "h a F x s t"}, {"wettest", "w E F x s t"},
       // The e of range comes back, though the root looks like rang.
-      {"ranging", "r e n J X G"}, {"ranger", "r e n J R"},
+      {"ranging", "r e n d Z X G"}, {"ranger", "r e n d Z R"},
       {"dillinger", "d I l X G R"}, {"langer", "l A G R"} /* names: no -inge or -ange verb before -er */,
       {"munger", "m H G R"}, {"gower", "g A w R"}, {"weber", "w E b R"} /* roots that take no e */,
       {"heidler", "h a y F x l R"}, {"lassiter", "l A s a y F R"}, {"follower", "f a l o R"},
       {"smoothest", "s m u D x s t"} /* roots that take the e */,
-      {"rituals", "r I C u x l z"} /* a listed -al word, cut after its u */,
+      {"rituals", "r I t S u x l z"} /* a listed -al word, cut after its u */,
       // A vowel and y are one vowel before an ending, not a root and -y
       // (destroy-ed, boy-er); a root's silent e before -y still goes
       // (lace-y, joe-y).
-      {"destroyed", "d X s t r c y d"}, {"boyer", "b c y R"}, {"lacey", "l e s i"}, {"joey", "J o i"},
+      {"destroyed", "d X s t r c y d"}, {"boyer", "b c y R"}, {"lacey", "l e s i"}, {"joey", "d Z o i"},
       // The e of bathe and clothe comes back though bath and cloth are words.
       {"bathed", "b e D d"}, {"clothing", "k l o D X G"},
       // Roots whose e no letter case puts back (forge, ignore, yoke, revere).
-      {"forger", "f c r J R"}, {"ignored", "I g n c r d"}, {"yoked", "y o k t"}, {"reverence", "r E v R x n s"},
+      {"forger", "f c r d Z R"}, {"ignored", "I g n c r d"}, {"yoked", "y o k t"}, {"reverence", "r E v R x n s"},
       // The e of a -ce, -the, -iate or -tle root that no case of the repair sees.
       {"forced", "f c r s t"}, {"voicing", "v c y s X G"}, {"soothing", "s u D X G"},
       {"negotiating", "n X g o S i e F X G"}, {"settled", "s E F x l d"}, {"tickled", "t I k x l d"}, {"dismantled", "d X s m A n t x l d"},
       // ... and never comes back to brew, annex, blossom or orphan.
       {"brewed", "b r u d"}, {"annexed", "A n E k s t"}, {"blossomed", "b l a s x m d"}, {"orphaned", "c r f x n d"},
       {"signaled", "s I g n x l d"}, {"seesawed", "s i s c d"},
-      {"chewed", "C u d"}, {"customers", "k H s t x m R z"}, {"loathed", "l o D d"},
+      {"chewed", "t S u d"}, {"customers", "k H s t x m R z"}, {"loathed", "l o D d"},
       // Short vowels before one consonant and an ending (span-ish, sev-ered).
       {"spanish", "s p A n X S"}, {"severed", "s E v R d"}, {"seven", "s E v x n"},
-      {"purchasing", "p R C x s X G"}, {"fiction", "f I k S x n"}, {"pacifist", "p A s X f X s t"},
-      {"examined", "X g z A m X n d"}, {"activist", "A k t I v X s t"}, {"regimen", "r E J X m x n"},
-      {"promising", "p r o m X s X G"}, {"pathogen", "p A T x J x n"}, {"monopolist", "m a n x p x l X s t"},
+      {"purchasing", "p R t S x s X G"}, {"fiction", "f I k S x n"}, {"pacifist", "p A s X f X s t"},
+      {"examined", "X g z A m X n d"}, {"activist", "A k t I v X s t"}, {"regimen", "r E d Z X m x n"},
+      {"promising", "p r o m X s X G"}, {"pathogen", "p A T x d Z x n"}, {"monopolist", "m a n x p x l X s t"},
       {"mention", "m E n S x n"}, {"functional", "f H G k S x n x l"},
       {"medalist", "m E F x l X s t"}, {"convalescence", "k a n v x l E s x n s"} /* convalesce keeps its e */,
       // A root of two letters takes its e back (age, ice), an -esce root keeps
       // it so that sc says s (adolesce), and quiv keeps its i short.
-      {"aging", "e J X G"}, {"iced", "a y s t"}, {"adolescence", "A F x l E s x n s"}, {"quivering", "k w I v R X G"},
+      {"aging", "e d Z X G"}, {"iced", "a y s t"}, {"adolescence", "A F x l E s x n s"}, {"quivering", "k w I v R X G"},
       // -ment is cut after g, and the e of judge comes back.
-      {"judgment", "J H J m x n t"},
+      {"judgment", "d Z H d Z m x n t"},
       // A root whose e goes with it before -es, and ones whose double is their own.
       {"catastrophes", "k x t A s t r x f i z"}, {"scoffed", "s k c f t"}, {"offing", "c f X G"},
       {"studied", "s t H F i d"}, {"quickly", "k w I k l i"}, {"amicably", "A m X k x b l i"}, {"forcibly", "f c r s x b l i"},
@@ -117,7 +117,7 @@ TEST(Suffixes, InflectedWordsWithoutDictionaries) {
       {"bodies", "b a F i z"}, {"married", "m E r i d"}, {"ferried", "f E r i d"},
       // Endings that are the root's own or a compound's last word: kindr-ed,
       // wretch-ed, sea-b-ed, headr-est, lingu-ist.
-      {"kindred", "k I n d r X d"}, {"wretched", "r E C X d"}, {"seabed", "s i b E d"},
+      {"kindred", "k I n d r X d"}, {"wretched", "r E t S X d"}, {"seabed", "s i b E d"},
       {"headrests", "h E d r E s t s"}, {"linguists", "l I G g w X s t s"}, {"wisdom", "w I z d x m"},
       // ... despic-able, reson-ance, elastom-ers, crew-m-en, breast-f-ed.
       {"despicable", "d X s p I k x b x l"}, {"resonance", "r E z x n x n s"}, {"elastomers", "X l A s t x m R z"},
@@ -160,7 +160,7 @@ TEST(Suffixes, EndingsWithoutDictionaries) {
       {"pianos", "o z"},        {"potatoes", "o z"},   {"buses", "X z"},        {"lenses", "s X z"},
       {"gases", "s X z"},       {"taxes", "k s X z"},  {"axes", "k s X z"},     {"movies", "v i z"},
       {"skis", "k i z"},        {"wanted", "t X d"},   {"visited", "X d"},      {"supposedly", "x d l i"},
-      {"latest", "x s t"},      {"teacher", "C R"},
+      {"latest", "x s t"},      {"teacher", "t S R"},
   };
   for (const Case& c : cases) {
     const std::string got = joined(run.pronounce(c.word));
@@ -176,8 +176,8 @@ TEST(Suffixes, RootsFromTheDictionaries) {
   enus61_accuracy::Runner run(true);
   ASSERT_TRUE(run.ready());
   const Case cases[] = {
-      {"abolishes", "x b a l X S X z"}, {"achieved", "x C i v d"},       {"acquainted", "x k w e n t X d"},
-      {"adapting", "x d A p t X G"},    {"adjudged", "x J H J d"},       {"accountants", "x k A w n t x n t s"},
+      {"abolishes", "x b a l X S X z"}, {"achieved", "x t S i v d"},       {"acquainted", "x k w e n t X d"},
+      {"adapting", "x d A p t X G"},    {"adjudged", "x d Z H d Z d"},       {"accountants", "x k A w n t x n t s"},
       {"acrobats", "A k r x b A t s"},  {"adhesives", "A d h i s X v z"}, {"agonies", "A g x n i z"},
       {"aliens", "e l i x n z"},        {"allured", "x l U r d"},        {"ambitions", "A m b I S x n z"},
   };
