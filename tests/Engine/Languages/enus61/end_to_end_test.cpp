@@ -515,3 +515,21 @@ TEST(UsEnglishEndToEnd, AVowelBeforeAVoiceBarKeepsItsHighBand) {
     EXPECT_NEAR(stop, other, 4.0);
   }
 }
+
+// Speech rises from silence: whatever the first phone (a fricative, a
+// vowel, a glide, a liquid), the first sample is silent and the first 5 ms
+// stay below 5 % of full scale, at the classic rate and above it.
+TEST(UsEnglishEndToEnd, AnUtteranceStartsFromSilenceWithoutAClick) {
+  for (const char* text : {"The birch canoe slid on the smooth planks.", "It's easy to tell the depth of a well.",
+                           "Rice is often served in round bowls.", "Help the woman get back to her feet.", "we"}) {
+    for (int32_t rate : {11025, 22050}) {
+      SCOPED_TRACE(std::string(text) + " at " + std::to_string(rate));
+      const Audio a = speak(1, text, rate);
+      ASSERT_GT(a.samples.size(), static_cast<size_t>(rate / 200));
+      EXPECT_LE(std::abs(int{a.samples[0]}), 64);
+      int peak = 0;
+      for (int i = 0; i < rate / 200; ++i) peak = std::max(peak, std::abs(int{a.samples[static_cast<size_t>(i)]}));
+      EXPECT_LT(peak, 32768 / 20);
+    }
+  }
+}
