@@ -328,7 +328,19 @@ int32_t rule_pcm(void* context, const int16_t* samples, size_t n) {
   while (at < n) {
     if (sink->block_length == 0 || sink->block_length > 1024 || sink->fill >= sink->block_length) return -1;
     const size_t take = std::min(sink->block_length - sink->fill, n - at);
-    if (sink->gain == 1.0) {
+    if (sink->onset_done < sink->onset_length) {
+      const double half_pi = std::acos(0.0);
+      for (size_t i = 0; i < take; ++i) {
+        double g = sink->gain;
+        if (sink->onset_done < sink->onset_length) {
+          const double s = std::sin(half_pi * static_cast<double>(sink->onset_done++) /
+                                    static_cast<double>(sink->onset_length));
+          g *= s * s;
+        }
+        const double v = std::round(static_cast<double>(samples[at + i]) * g);
+        sink->block[sink->fill + i] = static_cast<int16_t>(std::clamp(v, -32768.0, 32767.0));
+      }
+    } else if (sink->gain == 1.0) {
       // Whole samples times 1 round to themselves.
       std::memcpy(sink->block + sink->fill, samples + at, take * sizeof(int16_t));
     } else {

@@ -241,6 +241,12 @@ struct kavro_pcm_sink {
   size_t fill;
   size_t block_length;
   size_t next_block_length;
+  // The rise of a request's first samples from silence: the tracks hold
+  // their first phone's source levels from time 0, so without it speech
+  // would start on a step at full level (a click). `onset_length` samples
+  // (0: none) are shaped by sin^2 from 0 to 1; `onset_done` counts them.
+  size_t onset_length;
+  size_t onset_done;
 };
 
 struct kavro_render_state {

@@ -223,6 +223,10 @@ bool do_fric_amps(rvm::Rule& r, const FricUses& u, rvm::ShortVar a1f, rvm::Short
 
 // do_son_amps(): voicing of a nucleus from its acoustic onset to its
 // offset, or of another sonorant over the phone; no frication; the source.
+// A sonorant always holds its own tilt (the breathy one, or the segment's
+// default): the tilt track is otherwise sampled between the obstruents
+// around it, and a voice bar's steep tilt would darken every vowel and
+// sonorant before the stop, back to the start of the utterance.
 #define SON_AMPS_USES(X)                             \
   X(Stream, phone, "phone")                          \
   X(Stream, ms, "Ms")                                \
@@ -254,7 +258,6 @@ bool do_fric_amps(rvm::Rule& r, const FricUses& u, rvm::ShortVar a1f, rvm::Short
   X(Short, TL, "TL_target")                          \
   X(Short, OQ, "oq_val")                             \
   X(Short, AH_done, "breathy_AH_done")               \
-  X(Short, TL_done, "breathy_TL_done")               \
   X(Short, nas_done, "nas_AV_done")                  \
   X(Short, AH_track, "AH_track")                     \
   X(Short, TL_track, "TL_track")                     \
@@ -285,7 +288,7 @@ bool do_son_amps(rvm::Rule& r, const SonAmpsUses& u) {
         voicing(r, u, s, u.av_start.get(r), t_on, t_on, on_mark, on_mark);
         voicing(r, u, s, u.av_end.get(r), t_off, t_off, off_mark, off_mark);
       }
-      if (tract_ok && u.TL_done.get(r) == 1) put_track(r, u.TL_track, u.TL.get(r), t_on.get(), t_off.get());
+      if (tract_ok) put_track(r, u.TL_track, u.TL.get(r), t_on.get(), t_off.get());
       if (tract_ok && u.AH_done.get(r) == 1) put_track(r, u.AH_track, u.AH.get(r), t_on.get(), t_off.get());
     }
   } else {
@@ -296,7 +299,7 @@ bool do_son_amps(rvm::Rule& r, const SonAmpsUses& u) {
       t_s.set(r, u.prev_end.get(r));
     const rvm::RealVar t_e = r.real_local(u.end.get(r));
     if (u.nas_done.get(r) == 0) voicing(r, u, s, u.AV.get(r), t_s, t_e, left, right);
-    if (tract_ok && u.TL_done.get(r) == 1) put_track(r, u.TL_track, u.TL.get(r), t_s.get(), t_e.get());
+    if (tract_ok) put_track(r, u.TL_track, u.TL.get(r), t_s.get(), t_e.get());
     if (tract_ok && u.AH_done.get(r) == 1) put_track(r, u.AH_track, u.AH.get(r), t_s.get(), t_e.get());
   }
   const rvm::RealVar t0 = r.real_local(u.start.get(r)), t1 = r.real_local(u.end.get(r));

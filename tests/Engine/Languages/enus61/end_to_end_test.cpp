@@ -469,3 +469,67 @@ TEST(UsEnglishEndToEnd, APauseAnnotationIsSilenceOfItsLength) {
   }
   pv_set_voice_tags(tags);
 }
+
+namespace {
+
+// The level of 1-4 kHz against 0-1 kHz, in dB, over [t0_ms, t1_ms) of the
+// audio (a Hann-windowed transform of that stretch).
+double high_band_db(const Audio& a, int t0_ms, int t1_ms) {
+  const size_t from = static_cast<size_t>(a.rate) * t0_ms / 1000, to = static_cast<size_t>(a.rate) * t1_ms / 1000;
+  if (to > a.samples.size() || to <= from) return 0;
+  const size_t n = to - from;
+  const double pi = std::acos(-1.0);
+  double low = 0, high = 0;
+  for (size_t k = 1; k < n / 2; ++k) {
+    const double hz = static_cast<double>(k) * a.rate / static_cast<double>(n);
+    if (hz > 4000) break;
+    double re = 0, im = 0;
+    for (size_t i = 0; i < n; ++i) {
+      const double w = 0.5 - 0.5 * std::cos(2 * pi * static_cast<double>(i) / static_cast<double>(n));
+      const double phase = 2 * pi * static_cast<double>(k * i) / static_cast<double>(n);
+      re += w * a.samples[from + i] * std::cos(phase);
+      im += w * a.samples[from + i] * std::sin(phase);
+    }
+    (hz < 1000 ? low : high) += re * re + im * im;
+  }
+  return 10 * std::log10((high + 1e-9) / (low + 1e-9));
+}
+
+}  // namespace
+
+// A voiced stop's voice bar is a steep tilt over its closure only: the
+// vowel before it keeps the spectrum it has before a nasal or a fricative,
+// at the start of the utterance as after another word.
+TEST(UsEnglishEndToEnd, AVowelBeforeAVoiceBarKeepsItsHighBand) {
+  struct Pair {
+    const char *stop, *other;
+    int t0_ms, t1_ms;  // the vowel, in both words
+  };
+  for (const Pair& p : {Pair{"weed", "we", 110, 240}, Pair{"weed", "weeds", 110, 240},
+                        Pair{"lead", "lean", 120, 240}, Pair{"rib", "rim", 100, 200},
+                        Pair{"see weed", "see we", 350, 440}}) {
+    SCOPED_TRACE(std::string(p.stop) + " / " + p.other);
+    const double stop = high_band_db(speak(1, p.stop, 11025), p.t0_ms, p.t1_ms);
+    const double other = high_band_db(speak(1, p.other, 11025), p.t0_ms, p.t1_ms);
+    EXPECT_GT(other, -25.0);
+    EXPECT_NEAR(stop, other, 4.0);
+  }
+}
+
+// Speech rises from silence: whatever the first phone (a fricative, a
+// vowel, a glide, a liquid), the first sample is silent and the first 5 ms
+// stay below 5 % of full scale, at the classic rate and above it.
+TEST(UsEnglishEndToEnd, AnUtteranceStartsFromSilenceWithoutAClick) {
+  for (const char* text : {"The birch canoe slid on the smooth planks.", "It's easy to tell the depth of a well.",
+                           "Rice is often served in round bowls.", "Help the woman get back to her feet.", "we"}) {
+    for (int32_t rate : {11025, 22050}) {
+      SCOPED_TRACE(std::string(text) + " at " + std::to_string(rate));
+      const Audio a = speak(1, text, rate);
+      ASSERT_GT(a.samples.size(), static_cast<size_t>(rate / 200));
+      EXPECT_LE(std::abs(int{a.samples[0]}), 64);
+      int peak = 0;
+      for (int i = 0; i < rate / 200; ++i) peak = std::max(peak, std::abs(int{a.samples[static_cast<size_t>(i)]}));
+      EXPECT_LT(peak, 32768 / 20);
+    }
+  }
+}
