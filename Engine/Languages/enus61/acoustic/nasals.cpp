@@ -34,6 +34,12 @@ class Nasal {
   bool next_in_context(int further = 0) const {
     return at(u_.right, rvm::rightwards, further) && r_.text(u_.phone, u_.context);
   }
+  // The nasal ends its word one phone before the pause. Before a vowel it
+  // opens the last syllable instead: a release there would silence the end
+  // of the transition and the vowel's onset voicing could no longer be
+  // written, so the vowel would fade in from nothing after a gap, which is
+  // heard as a voiced stop.
+  bool word_final_before_pause() const { return next_in_context(1) && !next(u_.vow); }
   bool prev_stress(int16_t s) const { return at(u_.left, rvm::leftwards, 0) && r_.field_eq(u_.stress, s); }
   bool self_stress(int16_t s) const { return at(u_.left, rvm::rightwards, 0) && r_.field_eq(u_.stress, s); }
 
@@ -100,6 +106,7 @@ RVM_USES(NasalNUses, NASAL_N_USES);
   X(Ptr, right, "seg_right_ptr") \
   X(Text, context, "pause_phone") \
   X(Value, son, "phone.sonority=son") \
+  X(Value, vow, "phone.class=vow") \
   X(Value, voiceless, "phone.voicing=~voic") \
   X(Value, stop, "phone.manner_of_artic=stop") \
   X(Value, fric, "phone.manner_of_artic=fric") \
@@ -179,7 +186,7 @@ bool eng_ph_n(rvm::Rule& r, const NasalNUses& u) {
   if (final_release) r.call(u.modulate);
   if (final_release)
     n.release(static_cast<int16_t>(u.AV.get(r) - 2), static_cast<int16_t>(u.AV.get(r) - 4));
-  else if (n.next_in_context(1))
+  else if (n.word_final_before_pause())
     n.release(45, 45);
   return true;
 }
@@ -204,7 +211,7 @@ bool eng_ph_m(rvm::Rule& r, const NasalMUses& u) {
   if (final_release) r.call(u.modulate);
   if (final_release)
     n.release(static_cast<int16_t>(u.AV.get(r) - 2), static_cast<int16_t>(u.AV.get(r) + 2));
-  else if (n.next_in_context(1))
+  else if (n.word_final_before_pause())
     n.release(45, 45);
   return true;
 }

@@ -472,27 +472,36 @@ TEST(UsEnglishEndToEnd, APauseAnnotationIsSilenceOfItsLength) {
 
 namespace {
 
-// The level of 1-4 kHz against 0-1 kHz, in dB, over [t0_ms, t1_ms) of the
-// audio (a Hann-windowed transform of that stretch).
-double high_band_db(const Audio& a, int t0_ms, int t1_ms) {
-  const size_t from = static_cast<size_t>(a.rate) * t0_ms / 1000, to = static_cast<size_t>(a.rate) * t1_ms / 1000;
-  if (to > a.samples.size() || to <= from) return 0;
-  const size_t n = to - from;
-  const double pi = std::acos(-1.0);
+// The level of the 1-4 kHz band against the 0-1 kHz band, in dB, over the
+// stretch [from_ms, to_ms) of the audio (Hann windows of 256 samples, half
+// overlapping; a plain DFT is quick enough for a few windows).
+double band_level_db(const Audio& a, double from_ms, double to_ms) {
+  const size_t n = 256;
+  const auto at = [&](double ms) { return static_cast<size_t>(ms * a.rate / 1000.0); };
   double low = 0, high = 0;
-  for (size_t k = 1; k < n / 2; ++k) {
-    const double hz = static_cast<double>(k) * a.rate / static_cast<double>(n);
-    if (hz > 4000) break;
-    double re = 0, im = 0;
-    for (size_t i = 0; i < n; ++i) {
-      const double w = 0.5 - 0.5 * std::cos(2 * pi * static_cast<double>(i) / static_cast<double>(n));
-      const double phase = 2 * pi * static_cast<double>(k * i) / static_cast<double>(n);
-      re += w * a.samples[from + i] * std::cos(phase);
-      im += w * a.samples[from + i] * std::sin(phase);
+  for (size_t start = at(from_ms); start + n <= at(to_ms) && start + n <= a.samples.size(); start += n / 2) {
+    for (size_t k = 1; k < n / 2; ++k) {
+      const double f = static_cast<double>(k) * a.rate / n;
+      if (f >= 4000) break;
+      double re = 0, im = 0;
+      for (size_t j = 0; j < n; ++j) {
+        const double w = 0.5 - 0.5 * std::cos(2 * M_PI * static_cast<double>(j) / n);
+        const double x = w * a.samples[start + j], phase = 2 * M_PI * static_cast<double>(k * j) / n;
+        re += x * std::cos(phase);
+        im -= x * std::sin(phase);
+      }
+      (f < 1000 ? low : high) += re * re + im * im;
     }
-    (hz < 1000 ? low : high) += re * re + im * im;
   }
-  return 10 * std::log10((high + 1e-9) / (low + 1e-9));
+  return low > 0 && high > 0 ? 10 * std::log10(high / low) : 0;
+}
+
+double rms_db(const Audio& a, double from_ms, double to_ms) {
+  const size_t from = static_cast<size_t>(from_ms * a.rate / 1000.0);
+  const size_t to = std::min(a.samples.size(), static_cast<size_t>(to_ms * a.rate / 1000.0));
+  double sum = 0;
+  for (size_t i = from; i < to; ++i) sum += static_cast<double>(a.samples[i]) * a.samples[i];
+  return to > from ? 10 * std::log10(sum / static_cast<double>(to - from) + 1) : 0;
 }
 
 }  // namespace
@@ -509,8 +518,8 @@ TEST(UsEnglishEndToEnd, AVowelBeforeAVoiceBarKeepsItsHighBand) {
                         Pair{"lead", "lean", 120, 240}, Pair{"rib", "rim", 100, 200},
                         Pair{"see weed", "see we", 350, 440}}) {
     SCOPED_TRACE(std::string(p.stop) + " / " + p.other);
-    const double stop = high_band_db(speak(1, p.stop, 11025), p.t0_ms, p.t1_ms);
-    const double other = high_band_db(speak(1, p.other, 11025), p.t0_ms, p.t1_ms);
+    const double stop = band_level_db(speak(1, p.stop, 11025), p.t0_ms, p.t1_ms);
+    const double other = band_level_db(speak(1, p.other, 11025), p.t0_ms, p.t1_ms);
     EXPECT_GT(other, -25.0);
     EXPECT_NEAR(stop, other, 4.0);
   }
@@ -531,5 +540,34 @@ TEST(UsEnglishEndToEnd, AnUtteranceStartsFromSilenceWithoutAClick) {
       for (int i = 0; i < rate / 200; ++i) peak = std::max(peak, std::abs(int{a.samples[static_cast<size_t>(i)]}));
       EXPECT_LT(peak, 32768 / 20);
     }
+  }
+}
+
+// An utterance of a nasal and a vowel: the nasal's murmur has the spectrum
+// of its nasal pole and zero, low first formant and bandwidths (a steady
+// frame of those values, F1 200/120, F2 1500/200, F3 2550/90, pole 200/90,
+// zero 350/90, renders its 1-4 kHz band 39 dB below its 0-1 kHz band;
+// without the pole and zero it would be 26 dB, with a vowel's F1 of 500
+// about 20), and the vowel after it is voiced from its onset: no gap and no
+// fade-in, which a listener hears as a voiced stop.
+TEST(UsEnglishEndToEnd, ANasalMurmursAndItsVowelIsVoicedFromItsOnset) {
+  struct Case {
+    const char* text;
+    double nasal_end_ms, vowel_start_ms, vowel_end_ms;  // the phones' times from the trace
+  };
+  for (const Case& c : {Case{"Knee.", 70, 100, 270}, Case{"Me.", 100, 130, 300}}) {
+    SCOPED_TRACE(c.text);
+    const Audio a = speak(1, c.text, 11025);
+    ASSERT_GT(a.seconds(), c.vowel_end_ms / 1000.0);
+    const double murmur = band_level_db(a, 5, c.nasal_end_ms - 5);
+    EXPECT_GT(murmur, -42);
+    EXPECT_LT(murmur, -30);
+    // The vowel is about as loud as the murmur from its first 30 ms on (a
+    // faded one was 20 dB below it), and the transition into it never falls
+    // far below the murmur.
+    const double nasal = rms_db(a, 5, c.nasal_end_ms - 5);
+    EXPECT_GT(rms_db(a, c.vowel_start_ms, c.vowel_start_ms + 30), nasal - 3);
+    for (double ms = c.nasal_end_ms; ms + 10 <= c.vowel_start_ms; ms += 5)
+      EXPECT_GT(rms_db(a, ms, ms + 10), nasal - 10) << ms << " ms";
   }
 }

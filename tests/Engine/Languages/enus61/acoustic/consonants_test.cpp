@@ -236,6 +236,16 @@ TEST_F(Consonants, AFinalNasalsRelease) {
   ASSERT_EQ(run("eng_ph_n"), 0);
   EXPECT_EQ(shorts({"release_AV", "AH_aspiration"}), (std::vector<int16_t>{45, 45}));
   EXPECT_EQ(rvm::get_int(in_, handle("release_end_time")), 115 * 10000);
+  // A nasal that opens the last syllable ("no.", "me.") is not released:
+  // the release would leave a silent gap before its vowel.
+  for (const char* rule : {"eng_ph_n", "eng_ph_m"}) {
+    segment("t *n'1 i #");
+    set_real("seg_end_time", 100);
+    set_real("next_seg_end_time", 130);
+    ASSERT_EQ(run(rule), 0);
+    EXPECT_EQ(shorts({"release_AV", "AH_aspiration"}), (std::vector<int16_t>{0, 0})) << rule;
+    EXPECT_EQ(rvm::get_int(in_, handle("release_end_time")), 0) << rule;
+  }
   // An m after a vowel before the pause: voiced to 80 % and released from
   // its own voicing.
   segment("a *m'1 #");
