@@ -210,6 +210,7 @@ RVM_TABLE(RetroflexLocus, RETROFLEX_LOCUS_COLUMNS, RETROFLEX_LOCUS_ROWS);
   R(narrow_three_formants, "narrow_three_formants") \
   R(narrow_higher_formants, "narrow_higher_formants") \
   R(frication, "frication") \
+  R(burst, "burst") \
   R(voiced_burst, "voiced_burst")
 RVM_TABLE(AlveolarLocus, ALVEOLAR_LOCUS_COLUMNS, ALVEOLAR_LOCUS_ROWS);
 
@@ -1046,23 +1047,36 @@ bool eng_alv_Fv(rvm::Rule& r, const eng_alv_Fv_uses& u) {
     s.set(F4s, v[AlveolarLocus::narrow_higher_formants].numbers[0]);
     if (u.female.get(r) == 1) s.set(F5s, v[AlveolarLocus::narrow_higher_formants].numbers[1]);
   }
-  // Frication and burst amplitudes.
-  if (s.holds(rvm::is(u.fric), s.self())) {
-    const auto& k = v[AlveolarLocus::frication].numbers;  // with 3 formants A3F, with 4 A4F, else A5F (and A4F for z)
-    const int16_t n = u.num_formants.get(r);
+  // Frication and burst amplitudes: the noise of an alveolar sounds at
+  // its highest cascade formant (numbers: formant count and A3F, formant
+  // count and A4F, else A5F), so that a t or d burst is as high as an s.
+  // True when that is A5F.
+  const int16_t n = u.num_formants.get(r);
+  const auto highest = [&](const auto& row, const rvm::use::Short& a3,
+                           const rvm::use::Short& a4, const rvm::use::Short& a5) {
+    const auto& k = row.numbers;
     if (n == k[0]) {
-      u.A3F.set(r, k[1]);
+      a3.set(r, k[1]);
     } else if (n == k[2]) {
-      u.A4F.set(r, k[3]);
+      a4.set(r, k[3]);
     } else {
-      u.A5F.set(r, k[4]);
-      if (s.holds(rvm::named(u.con_z), s.self())) u.A4F.set(r, k[5]);
+      a5.set(r, k[4]);
+      return true;
     }
-  } else if (s.holds(rvm::is(u.stop) && rvm::is(u.voiced), s.self())) {
-    const auto& k = v[AlveolarLocus::voiced_burst].numbers;  // the bound, then the rises of A3F, A4F, A5F
-    const rvm::use::Short* burst[] = {&u.A3F_burst, &u.A4F_burst, &u.A5F_burst};
-    for (int i = 0; i < 3; ++i)
-      if (burst[i]->get(r) >= k[0]) burst[i]->set(r, static_cast<int16_t>(burst[i]->get(r) + k[1 + i]));
+    return false;
+  };
+  if (s.holds(rvm::is(u.fric), s.self())) {
+    // A z has A4F besides A5F.
+    if (highest(v[AlveolarLocus::frication], u.A3F, u.A4F, u.A5F) && s.holds(rvm::named(u.con_z), s.self()))
+      u.A4F.set(r, v[AlveolarLocus::frication].numbers[5]);
+  } else if (s.holds(rvm::is(u.stop), s.self())) {
+    highest(v[AlveolarLocus::burst], u.A3F_burst, u.A4F_burst, u.A5F_burst);
+    if (s.holds(rvm::is(u.voiced), s.self())) {
+      const auto& k = v[AlveolarLocus::voiced_burst].numbers;  // the bound, then the rises of A3F, A4F, A5F
+      const rvm::use::Short* burst[] = {&u.A3F_burst, &u.A4F_burst, &u.A5F_burst};
+      for (int i = 0; i < 3; ++i)
+        if (burst[i]->get(r) >= k[0]) burst[i]->set(r, static_cast<int16_t>(burst[i]->get(r) + k[1 + i]));
+    }
   }
   return true;
 }

@@ -345,6 +345,84 @@ TEST(UsEnglishEndToEnd, TheFirstHarvardListIsTenSentencesApart) {
   }
 }
 
+// Energy (dB) of the samples [from, from + n) in the band [lo, hi) Hz,
+// from a Hann-windowed transform at 1/256 of the rate's spacing.
+double band_db(const Audio& a, size_t from, size_t n, double lo, double hi) {
+  constexpr int kBins = 256;
+  double sum = 0;
+  for (int k = 0; k < kBins / 2; ++k) {
+    const double f = static_cast<double>(k) * a.rate / kBins;
+    if (f < lo || f >= hi) continue;
+    double re = 0, im = 0;
+    for (size_t i = 0; i < n && from + i < a.samples.size(); ++i) {
+      const double w = 0.5 - 0.5 * std::cos(2 * M_PI * static_cast<double>(i) / static_cast<double>(n - 1));
+      const double x = w * a.samples[from + i], phase = 2 * M_PI * k * static_cast<double>(i) / kBins;
+      re += x * std::cos(phase);
+      im -= x * std::sin(phase);
+    }
+    sum += re * re + im * im;
+  }
+  return 10 * std::log10(sum + 1e-9);
+}
+
+double rms_db(const Audio& a, size_t from, size_t n) {
+  double sum = 0;
+  for (size_t i = from; i < std::min(a.samples.size(), from + n); ++i) sum += static_cast<double>(a.samples[i]) * a.samples[i];
+  return 10 * std::log10(sum / static_cast<double>(n) + 1e-9);
+}
+
+// A voiceless stop after a vowel: its closure is silence, and its release
+// opens with the burst, whose noise sounds where the stop's burst
+// amplitudes put it: a t at its highest formant (about 4.3 kHz), a k
+// before a back vowel at its second formant (about 1.65 kHz), a p through
+// the flat bypass. Each burst is loud enough to be heard against the
+// vowels: once a t's burst had frication but no spectrum, so it was
+// silent and only its aspiration, 30 dB below the vowels, was heard.
+TEST(UsEnglishEndToEnd, EveryVoicelessStopsBurstSoundsInItsOwnBand) {
+  const struct {
+    const char* text;
+    double lo, hi;  // the band that holds the burst's energy
+    bool flat;
+  } stops[] = {{"a tea.", 3500, 8000, false}, {"a car.", 1000, 2500, false}, {"a pea.", 0, 5500, true}};
+  for (const auto& stop : stops) {
+    SCOPED_TRACE(stop.text);
+    const Audio a = speak(1, stop.text, 22050);
+    ASSERT_FALSE(a.samples.empty());
+    // The burst starts at the first sound after 20 ms of silence.
+    const size_t quiet = static_cast<size_t>(a.rate / 50), n = static_cast<size_t>(a.rate / 200);
+    size_t zeros = 0, burst = 0;
+    bool sounded = false;
+    for (size_t i = 0; i < a.samples.size() && burst == 0; ++i) {
+      if (a.samples[i] == 0) {
+        ++zeros;
+      } else {
+        if (sounded && zeros >= quiet) burst = i;
+        sounded = true;
+        zeros = 0;
+      }
+    }
+    ASSERT_NE(burst, 0u) << "no closure";
+    double loudest = -1e9;
+    for (size_t at = 0; at + n < a.samples.size(); at += n) loudest = std::max(loudest, rms_db(a, at, n));
+    EXPECT_GT(rms_db(a, burst, n), loudest - 25) << "the burst is heard against the vowels";
+    if (stop.flat) {
+      double top = -1e9, bottom = 1e9;
+      for (double f = 0; f < 5500; f += 1100) {
+        const double e = band_db(a, burst, n, f, f + 1100);
+        top = std::max(top, e);
+        bottom = std::min(bottom, e);
+      }
+      EXPECT_LT(top - bottom, 15) << "flat up to 5.5 kHz";
+    } else {
+      const double in = band_db(a, burst, n, stop.lo, stop.hi);
+      if (stop.lo > 0) {
+        EXPECT_GT(in, band_db(a, burst, n, 0, stop.lo) + 6) << "above the band";
+      }
+      EXPECT_GT(in, band_db(a, burst, n, stop.hi, 11025) + 6) << "below the band";
+    }
+  }
+}
+
 // Texts that once stopped the engine or came out silent, each spoken
 // whole: an empty pair of quotes before the sentence's end (the
 // sentence-end test walked over trailing characters taking a new cell per

@@ -64,21 +64,23 @@ struct StopCase {
 const std::initializer_list<const char*> kBurst = {"AF_burst", "A2F_burst", "A3F_burst", "A5F_burst", "AB_burst",
                                                    "AH_aspiration"};
 
+// A t's burst sounds at its highest formant (the alveolar locus's A5F 50
+// with five formants or more) unless its row sets A5F itself.
 TEST_F(Consonants, TheTsBurstAndAspiration) {
   const StopCase cases[] = {
-      {"*t'1 t", {0, 0, 0, 0, 0, 0}},            // same place: no burst
-      {"*t'1 . r", {0, 0, 0, 0, 0, 0}},          // r across a syllable edge
-      {"*t'1 #", {55, 0, 0, 0, 0, 0}},
-      {"*t'0 #", {52, 0, 0, 0, 0, 0}},           // unstressed: 3 weaker
-      {"*t'1 S", {60, 0, 60, 0, 0, 0}},
-      {"*t'1 . w", {50, 0, 0, 0, 0, 0}},
+      {"*t'1 t", {0, 0, 0, 50, 0, 0}},           // same place: no burst (AF 0)
+      {"*t'1 . r", {0, 0, 0, 50, 0, 0}},         // r across a syllable edge
+      {"*t'1 #", {55, 0, 0, 50, 0, 0}},
+      {"*t'0 #", {52, 0, 0, 50, 0, 0}},          // unstressed: 3 weaker
+      {"*t'1 S", {60, 0, 60, 50, 0, 0}},
+      {"*t'1 . w", {50, 0, 0, 50, 0, 0}},
       {"*t'1 | s", {52, 0, 0, 58, 0, 0}},
       {"*t'1 g", {45, 50, 0, 40, 0, 0}},
-      {"*t'1 b", {52, 0, 50, 0, 0, 0}},
-      {"*t'1^a a", {65, 0, 0, 0, 0, 47}},        // aspirated before a sonorant
-      {"*t'0^a a", {62, 0, 0, 0, 0, 45}},        // unstressed: burst -3, aspiration -2
-      {"*t'1^a #", {55, 0, 0, 0, 0, 50}},
-      {"*t'1 a", {60, 0, 0, 0, 0, 0}},           // not aspirated: no aspiration
+      {"*t'1 b", {52, 0, 50, 50, 0, 0}},
+      {"*t'1^a a", {65, 0, 0, 50, 0, 47}},       // aspirated before a sonorant
+      {"*t'0^a a", {62, 0, 0, 50, 0, 45}},       // unstressed: burst -3, aspiration -2
+      {"*t'1^a #", {55, 0, 0, 50, 0, 50}},
+      {"*t'1 a", {60, 0, 0, 50, 0, 0}},          // not aspirated: no aspiration
   };
   for (const StopCase& c : cases) {
     segment(c.chart);
@@ -418,15 +420,15 @@ TEST_F(Consonants, TheVoicedStopsBurstsAndReleases) {
     bool final = false;
   };
   const Case cases[] = {
-      {"eng_ph_d", "a *d t", {0, 0, 0, 0, 0, 0, 0, 0}},          // an alveolar next: no burst
-      {"eng_ph_d", "a *d k", {0, 0, 0, 0, 0, 0, 0, 0}},          // a sonorant before a stop
-      {"eng_ph_d", "s *d k", {52, 60, 60, 0, 0, 0, 0, 0}},
+      {"eng_ph_d", "a *d t", {0, 0, 0, 0, 57, 0, 0, 0}},         // an alveolar next: no burst (AF 0)
+      {"eng_ph_d", "a *d k", {0, 0, 0, 0, 57, 0, 0, 0}},         // a sonorant before a stop
+      {"eng_ph_d", "s *d k", {52, 60, 60, 0, 0, 0, 0, 0}},       // its own A5F 0 over the locus's 57
       {"eng_ph_d", "s *d k", {49, 60, 60, 0, 0, 0, 0, 0}, 0},    // unstressed: -3
-      {"eng_ph_d", "a *d #", {52, 0, 0, 0, 0, 0, 0, 0}, 1, true}, // final: 55, before the pause -3
-      {"eng_ph_d", "a *d #", {50, 0, 0, 0, 0, 0, 0, 0}},          // not final: 53 - 3
-      {"eng_ph_d", "n *d a", {55, 0, 0, 0, 0, 0, 0, 0}},
-      {"eng_ph_d", "a *d a #", {53, 0, 0, 0, 0, 0, 35, 40}},      // the pause after next: released
-      {"eng_ph_d", "l *d a #", {53, 0, 0, 0, 0, 0, 25, 40}},
+      {"eng_ph_d", "a *d #", {52, 0, 0, 0, 57, 0, 0, 0}, 1, true}, // final: 55, before the pause -3
+      {"eng_ph_d", "a *d #", {50, 0, 0, 0, 57, 0, 0, 0}},         // not final: 53 - 3
+      {"eng_ph_d", "n *d a", {55, 0, 0, 0, 57, 0, 0, 0}},
+      {"eng_ph_d", "a *d a #", {53, 0, 0, 0, 57, 0, 35, 40}},     // the pause after next: released
+      {"eng_ph_d", "l *d a #", {53, 0, 0, 0, 57, 0, 25, 40}},
       {"eng_ph_g", "a *g k", {0, 0, 0, 0, 0, 0, 0, 0}},
       {"eng_ph_g", "*g r", {60, 62, 0, 0, 0, 0, 0, 0}},
       {"eng_ph_g", "*g . r", {57, 62, 0, 0, 0, 0, 0, 0}},

@@ -257,16 +257,25 @@ TEST_F(PlaceLoci, Alveolar) {
               (std::array<int16_t, 3>{c.a3, c.a4, c.a5}))
         << c.line << " with " << c.formants << " formants";
   }
-  for (const char* line : {"a *d a", "a *t a"}) {
-    chart(line);
+  // A stop's burst at its highest formant, as a fricative's noise; a
+  // voiced one's raised where set (by 5, 5, 7), the others left as they
+  // were.
+  const struct {
+    const char* line;
+    int16_t formants, a3, a4, a5;
+  } burst[] = {{"a *t a", 3, 50, -3, 0},  {"a *t a", 4, 0, 50, 0},  {"a *t a", 5, 0, -3, 50},
+               {"a *t a", 7, 0, -3, 50},  {"a *d a", 3, 55, -3, 0}, {"a *d a", 4, 0, 55, 0},
+               {"a *d a", 5, 0, -3, 57},  {"a *n a", 5, 0, -3, 0},  {"a *s a", 5, 0, -3, 0}};
+  for (const auto& c : burst) {
+    chart(c.line);
+    set_short("num_formants", c.formants);
     set_short("A3F_burst", 0);
     set_short("A4F_burst", -3);
-    set_short("A5F_burst", 10);
+    set_short("A5F_burst", 0);
     EXPECT_EQ(run("eng_alv_Fv"), 0);
-    const int16_t a5 = std::string(line) == "a *d a" ? 17 : 10;
     EXPECT_EQ((std::array<int16_t, 3>{get_short("A3F_burst"), get_short("A4F_burst"), get_short("A5F_burst")}),
-              (std::array<int16_t, 3>{0, -3, a5}))
-        << line;
+              (std::array<int16_t, 3>{c.a3, c.a4, c.a5}))
+        << c.line << " with " << c.formants << " formants";
   }
 }
 

@@ -324,5 +324,35 @@ TEST_F(Spoken, ChAndJAreAStopReleasedIntoItsFricative) {
   }
 }
 
+// Each stop's burst, its last span, carries the frication and the
+// parallel amplitudes of its release rule and its locus into the tracks
+// the synthesizer reads: a t and a d sound at the alveolar's highest
+// formant (A5F; once they had frication and no spectrum at all, so their
+// bursts were silent), a k before a back vowel at its second formant, a p
+// and a b through the bypass.
+TEST_F(Spoken, EveryStopsBurstCarriesItsAmplitudes) {
+  const struct {
+    const char* text;
+    const char* stop;
+    std::vector<int32_t> burst;  // AF, A1F, A2F, A3F, A4F, A5F, AB
+  } cases[] = {{"`[.1ti].", "t", {65, 0, 0, 0, 0, 50, 0}},  {"`[.1di].", "d", {53, 0, 0, 0, 0, 57, 0}},
+               {"`[.1ka].", "k", {60, 0, 70, 0, 0, 0, 0}},  {"`[.1pi].", "p", {50, 0, 0, 0, 0, 0, 70}},
+               {"`[.1bi].", "b", {56, 0, 0, 0, 0, 0, 70}}};
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    speak(c.text);
+    const std::vector<Timed> phones = timed();
+    ASSERT_FALSE(phones.empty()) << c.text;
+    const Timed& stop = phones.front();
+    ASSERT_EQ(stop.name, c.stop);
+    ASSERT_GE(stop.spans.size(), 2u) << c.text << ": a closure and a burst";
+    const int32_t mid = stop.end - stop.spans.back() / 2;
+    std::vector<int32_t> got;
+    for (int index = 21; index <= 27; ++index) got.push_back(at(track(index), mid));
+    EXPECT_EQ(got, c.burst) << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace enus61_test
