@@ -203,17 +203,29 @@ bool insert_transitions(rvm::Rule& r, const InsertTransitionsUses& u) {
       r.over_mark())
     over_marks(r, to, u.syllable);
   // 2. a sentence's start: what lies before its first syllable too, and
-  // the span before a phone that a dropped h left
+  // the span before a phone that a dropped h left. An h that began the
+  // chart left no room before that phone (the phone took the h's place
+  // from the block's start): the h's span is made there, as after a phone,
+  // or the h would have no time and no aspiration.
   if (r.same(u.syll_start, u.sent_start)) {
     copy(from, u.block_start);
     copy(at, u.syll_start);
-    if (to_phone(at, false) && r.scan(at, u.phone, rvm::rightwards, rvm::unfenced) && r.is(u.after_h) &&
-        r.scan(at, u.phone, rvm::leftwards, rvm::unfenced) && r.over_mark() &&
-        r.keep_scan(span_end) && r.same(span_end, u.block_start)) {
-      copy(u.h_start, span_end);
-      d.set(r, 0);
-      r.call(u.h_dur, u.h_start, u.syll_start, d);
-      timed(u.h_start, at);
+    if (to_phone(at, false) && r.scan(at, u.phone, rvm::rightwards, rvm::unfenced) && r.is(u.after_h)) {
+      bool span = false;
+      if (r.same(at, u.block_start)) {
+        copy(span_end, at);
+        r.new_mark_after(u.phone, span_end, at);
+        span = true;
+      } else {
+        span = r.scan(at, u.phone, rvm::leftwards, rvm::unfenced) && r.over_mark() && r.keep_scan(span_end) &&
+               r.same(span_end, u.block_start);
+      }
+      if (span) {
+        copy(u.h_start, span_end);
+        d.set(r, 0);
+        r.call(u.h_dur, u.h_start, u.syll_start, d);
+        timed(u.h_start, at);
+      }
     }
   }
   // 3. each phone

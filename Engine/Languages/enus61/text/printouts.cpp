@@ -59,9 +59,25 @@ bool print_spr(rvm::Rule& r, const SprUses& u) {
     const uint32_t n = at == 0 ? 0 : r.step(at, u.phone);
     return n != 0 && !rvm::is_mark(n) ? n : 0;
   };
+  // Where a token of the stream begins among the phone stream's marks from
+  // one position up to another: a word or a syllable can begin before the
+  // empty span in front of its first phone (the span an h left at the
+  // chart's start).
+  auto in_gap = [&](uint32_t from, uint32_t to, int32_t stream) -> uint32_t {
+    for (uint32_t m = from, guard = 0; m != 0 && guard < 200000; m = r.step(m, u.phone), ++guard) {
+      if (!rvm::is_mark(m)) return 0;
+      if (r.on_stream(m, stream)) {
+        const uint32_t t = r.step(m, stream);
+        if (t != 0 && !rvm::is_mark(t)) return m;
+      }
+      if (m == to) return 0;
+    }
+    return 0;
+  };
   // The first position: right before the chart's first phone, over the
   // marks before it (the first word's start among them).
   if (!(r.scan(u.rvm_start, u.phone, rvm::rightwards, rvm::unfenced) && r.keep_scan(u.p1))) return true;
+  uint32_t gap = u.p1.get(r);
   for (uint32_t n = r.step(u.p1.get(r), u.phone); rvm::is_mark(n); n = r.step(n, u.phone))
     u.p1.set(r, n);
   last.set(r, uint32_t{0});
@@ -76,6 +92,7 @@ bool print_spr(rvm::Rule& r, const SprUses& u) {
         passed_last = true;
         break;
       }
+      if (phone != 0) gap = next;  // over a boundary phone
       u.p1.set(r, next);
       if (next == last.get()) {
         passed_last = true;
@@ -86,12 +103,17 @@ bool print_spr(rvm::Rule& r, const SprUses& u) {
     if (passed_last) break;
     u.p2.set(r, rvm::tok_right(phone));
     const uint32_t p1 = u.p1.get(r);
-    if (r.on_stream(p1, u.word)) {
-      if (p1 == u.origin.get(r)) r.call(u.between, u.rvm_start, u.p1);
-      r.call(u.word_stress, u.p1);
+    if (const uint32_t w = in_gap(gap, p1, u.word); w != 0) {
+      if (w == u.origin.get(r)) {
+        q.set(r, w);
+        r.call(u.between, u.rvm_start, q);
+      }
+      q.set(r, w);
+      r.call(u.word_stress, q);
       write(r, "`[");
     }
-    const uint32_t syll = r.on_stream(p1, u.syllable) ? r.step(p1, u.syllable) : 0;
+    const uint32_t syll_at = in_gap(gap, p1, u.syllable);
+    const uint32_t syll = syll_at != 0 ? r.step(syll_at, u.syllable) : 0;
     if (syll != 0 && !rvm::is_mark(syll)) {
       const uint32_t sylend = rvm::tok_right(syll);
       const int32_t value = r.field(syll, u.stress_value);
@@ -115,6 +137,7 @@ bool print_spr(rvm::Rule& r, const SprUses& u) {
     }
     if (p2 == u.stop.get(r)) break;
     u.p1.set(r, p2);
+    gap = p2;
   }
   return true;
 }

@@ -354,5 +354,41 @@ TEST_F(Spoken, EveryStopsBurstCarriesItsAmplitudes) {
   }
 }
 
+// Every h leaves the phone stream and lives on as the span before the
+// phone it preceded: timed as an h (75 ms for the unstressed vowel of
+// "hello", 80 before a stressed vowel of an accented word, 50 in the
+// unaccented "him") and aspirated there without voicing, at the level of
+// the phone it precedes (no breathiness on this voice: 46 - 3 before an
+// unstressed vowel, 40 before a low one, 42 before a front one). The h
+// that begins the sentence, with nothing before it in the chart, too.
+TEST_F(Spoken, AnHIsItsSpanBeforeTheNextPhoneAspirated) {
+  struct Case {
+    const char* text;
+    std::size_t phone;  // the phone the h preceded
+    const char* name;
+    int32_t ms, ah;
+  };
+  const Case cases[] = {
+      {"hello.", 0, "x", 75, 43},
+      {"behind him.", 2, "a", 80, 40},
+      {"behind him.", 6, "I", 50, 42},
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    speak(c.text);
+    const std::vector<Timed> phones = timed();
+    const std::vector<Point> av = track(19), ah = track(20);
+    ASSERT_GT(phones.size(), c.phone) << c.text;
+    const Timed& p = phones[c.phone];
+    EXPECT_EQ(p.name, c.name) << c.text;
+    const int32_t h_start = c.phone == 0 ? 0 : phones[c.phone - 1].end;
+    EXPECT_EQ(p.start - h_start, c.ms) << c.text << ": the h before " << c.name;
+    const int32_t mid = (h_start + p.start) / 2;
+    EXPECT_EQ(at(ah, mid), c.ah) << c.text << " at " << mid << " ms";
+    EXPECT_EQ(at(av, mid), 0) << c.text << " at " << mid << " ms";
+  }
+}
+
 }  // namespace
 }  // namespace enus61_test
