@@ -354,8 +354,16 @@ bool phr_final_anno(Rule& r, const PhrFinalUses& u, PtrVar, PtrVar body, PtrVar 
   return false;
 }
 
+// The accent letters in pairs, lower case then upper: the annotation reads
+// pair k at [2k] and [2k+1] and takes its accent from the pair's place, so
+// the list keeps the order of the choices below.
+constexpr char kAccentPairs[] =
+    "accent.low accent.low_upper accent.high accent.high_upper accent.rise accent.rise_upper accent.peak "
+    "accent.peak_upper accent.fall accent.fall_upper accent.downstep accent.downstep_upper";
+
 #define ACCENT_USES(X)                                                                                   \
-  X(Stream, inp, "inp") X(Text, a, "anno.a") X(Text, a2, "anno.a2") X(Texts, pair, "accent1..accent12")  \
+  X(Stream, inp, "inp") X(Text, a, "anno.a") X(Text, a2, "anno.a2")                                      \
+  X(Texts, pair, kAccentPairs)                                                                          \
   X(Value, letter, "inp.character_type=letter") X(Text, space, "anno.space")                            \
   X(Rule, invalid, "handle_invalid_anno") X(Token, word, "word_var") X(Field, acc_valu, "word.acc_valu")  \
   X(Field, d_step, "word.d_step") X(Field, annot, "word.annot")
@@ -376,7 +384,7 @@ bool word_accent_anno(Rule& r, const AccentUses& u, PtrVar start, PtrVar body, P
   };
   static constexpr Choice kChoices[] = {{1, false}, {0, false}, {2, true}, {3, true}, {5, true}, {-1, true}};
   for (int pair = 0; pair < 6; ++pair)
-    for (int k = 1; k <= 2; ++k)
+    for (int k = 0; k <= 1; ++k)
       if (r.scan(letter, u.inp, rvm::rightwards) && r.text(u.pair[2 * pair + k])) {
         const Choice c = kChoices[pair];
         if (c.accent >= 0) u.word.put(r, u.acc_valu, c.accent);

@@ -235,9 +235,15 @@ bool promote_word(Rule& r, const PromoteUses& u, PtrVar word, ShortVar value) {
 // ---------------------------------------------------------------------------
 // Token and word tests.
 
+// The characters that may trail a token.
+constexpr char kTrailing[] =
+    "trail.quote trail.apostrophe trail.close_paren trail.close_bracket trail.close_brace trail.greater trail.star "
+    "trail.percent";
+
 #define END_OF_TOKEN_USES(X)                                                                         \
   X(Stream, inp, "inp") X(Stream, char_count, "char_count") X(Value, punct, "inp.character_type=punct") \
-  X(Texts, trailing, "trail1..trail8") X(Ptr, reproc_end, "reproc_string_end") X(Ptr, null_ptr, "null_ptr")
+  X(Texts, trailing, kTrailing)                                                                        \
+  X(Ptr, reproc_end, "reproc_string_end") X(Ptr, null_ptr, "null_ptr")
 RVM_USES(EndOfTokenUses, END_OF_TOKEN_USES);
 
 // The token ends at at, or after punctuation and trailing characters
@@ -251,7 +257,10 @@ bool end_of_token(Rule& r, const EndOfTokenUses& u, PtrVar at) {
   for (;;) {
     if (r.boundary_over_marks(pos.get(), u.inp, u.char_count)) return true;
     bool passed = r.scan(pos, u.inp, rvm::rightwards) && r.is(u.punct) && r.over_token();
-    for (int k = 1; !passed && k <= 8; ++k) passed = r.scan(pos, u.inp, rvm::rightwards) && r.text(u.trailing[k]);
+    for (const rvm::use::Text& trailing : u.trailing) {
+      if (passed) break;
+      passed = r.scan(pos, u.inp, rvm::rightwards) && r.text(trailing);
+    }
     if (!passed || !r.keep_scan(pos)) return false;
   }
 }

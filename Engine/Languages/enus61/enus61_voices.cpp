@@ -109,9 +109,15 @@ bool get_formant_voice_vals(rvm::Rule& r, const VoiceTableUses& u, rvm::ShortVar
 // ---------------------------------------------------------------------------
 // Voice registration.
 
+// The presets' registration texts, preset 1 first: the registration reads
+// the text of each preset by its number, so the list keeps that order.
+constexpr char kPresetTexts[] =
+    "register_voices.text.tovn register_voices.text.marisel register_voices.text.pimmy register_voices.text.brask "
+    "register_voices.text.orvn register_voices.text.liselle register_voices.text.nonella register_voices.text.nonello";
+
 #define REGISTER_VOICES_USES(X)                                                                        \
   X(Short, first, "voice_1_1") X(Ptr, left, "chart_start") X(Ptr, right, "chart_end")                 \
-  X(Texts, text, "register_voices.text1..register_voices.text8")
+  X(Texts, text, kPresetTexts)
 RVM_USES(RegisterVoicesUses, REGISTER_VOICES_USES);
 
 bool register_voices(rvm::Rule& r, const RegisterVoicesUses& u, rvm::ShortVar language, rvm::ShortVar dialect,
@@ -119,7 +125,7 @@ bool register_voices(rvm::Rule& r, const RegisterVoicesUses& u, rvm::ShortVar la
   const rvm::ShortVar number = r.short_local();
   for (int preset : {1, 2, 3, 7, 8, 4, 5, 6}) {
     // A refused text ends the registration.
-    if (!r.insert(u.text[preset], u.left, u.right)) return false;
+    if (!r.insert(u.text[preset - 1], u.left, u.right)) return false;
     r.test([&] {
       number.set(r, static_cast<int16_t>(preset));
       const int row = kPresetRow[preset - 1];
@@ -406,8 +412,15 @@ bool digits_to(rvm::Rule& r, const rvm::use::Value& digit, const E& end) {
   return n > 0 && r.at(end);
 }
 
+// The feature letters, in the order of the rules that apply them: the
+// annotation picks its rule by the letter's place.
+constexpr char kFeatureLetters[] =
+    "voice_anno.feature.head_size voice_anno.feature.pitch_baseline voice_anno.feature.pitch_fluct "
+    "voice_anno.feature.roughness voice_anno.feature.breathiness voice_anno.feature.volume voice_anno.feature.speed";
+
 #define FEATURE_ANNO_USES(X)                                                                                     \
-  X(Stream, inp, "inp") X(Value, digit, "inp.character_type=digit") X(Texts, letter, "voice_anno.feature1..voice_anno.feature7") \
+  X(Stream, inp, "inp") X(Value, digit, "inp.character_type=digit")                                                  \
+  X(Texts, letter, kFeatureLetters)                                                                                 \
   X(Int, number, "anno_number") X(Rule, to_number, "string_to_number") X(Rule, invalid, "handle_invalid_anno")      \
   X(Rule, head_size, "apply_head_size_val") X(Rule, pitch_baseline, "apply_pitch_baseline_val")                     \
   X(Rule, pitch_fluct, "apply_pitch_fluct_val") X(Rule, roughness, "apply_roughness_val")                           \
@@ -423,7 +436,7 @@ bool voice_feature_anno(rvm::Rule& r, const FeatureAnnoUses& u, rvm::PtrVar star
                                     &u.breathiness, &u.volume,        &u.speed};
   int which = -1;
   for (int k = 0; k < 7 && which < 0; ++k)
-    if (r.scan(at, u.inp, rvm::rightwards) && r.text(u.letter[k + 1])) which = k;
+    if (r.scan(at, u.inp, rvm::rightwards) && r.text(u.letter[k])) which = k;
   if (which < 0) return false;
   const rvm::PtrVar digits = r.ptr_local();
   r.keep_scan(digits);

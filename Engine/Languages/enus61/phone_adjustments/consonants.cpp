@@ -18,8 +18,8 @@ using Lit = rvm::use::Text;
   X(Stream, inp, "inp") X(Stream, phone, "phone") X(Fences, fence, "adjust.boundary") X(Value, voic, "phone.voicing=voic") \
   X(Value, vow, "phone.class=vow") X(Value, w, "phone.name=w") X(Value, y, "phone.name=y") X(Field, stress, "phone.stress") \
   X(Ptr, curr_morph, "curr_morph") X(Ptr, morph_end, "morph_end") X(Text, voiced, "adjust.pp_voiced")            \
-  X(Text, ca_p1, "consonants.ca_p1") X(Text, ca_p2, "consonants.ca_p2") X(Text, lq_c2, "liquids.lq_c2")          \
-  X(Text, lq_c4, "liquids.lq_c4") X(Text, c9, "reduce.vr_c9") X(Text, m2a, "consonants.vs_m2a")                  \
+  X(Text, ca_p1, "consonants.ca_p1") X(Text, ca_p2, "consonants.ca_p2") X(Text, k_phone, "liquids.before_schwa_l.k") \
+  X(Text, g_phone, "liquids.before_schwa_l.g") X(Text, c9, "reduce.vr_c.n") X(Text, m2a, "consonants.vs_m2a")           \
   X(Text, m2b, "consonants.vs_m2b") X(Text, m4, "consonants.vs_m4")
 RVM_USES(VoiceSUses, VOICE_S_USES);
 
@@ -58,9 +58,9 @@ bool voice_phone_s(Rule& r, const VoiceSUses& u, PtrVar v_start, PtrVar v_end) {
         continue;
       const uint32_t vowel = phone_after(letter_end.get());
       if (!r.token_is(vowel, u.vow) || r.field(vowel, u.stress) == 0) continue;
-      if (r.token_named(prev, u.lq_c2)) {
+      if (r.token_named(prev, u.k_phone)) {
         before.set(r, rvm::tok_left(prev));
-        r.insert(u.lq_c4, before, v_start);
+        r.insert(u.g_phone, before, v_start);
       }
       v_end.set(r, letter_end.get());
       return voice();

@@ -20,7 +20,7 @@ using Lit = rvm::use::Text;
 #define DEGEMINATE_USES(X)                                                                                    \
   X(Stream, inp, "inp") X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Fences, fence, "adjust.fence") \
   X(Text, lq_p1, "liquids.lq_p1") X(Text, s1, "liquids.dg_s1") X(Text, next, "liquids.dg_next")                  \
-  X(Text, c4, "reduce.vr_c4") X(Text, c8, "reduce.vr_c8") X(Rule, merge, "delete_syll_from_right")              \
+  X(Text, c4, "reduce.vr_c.i") X(Text, c8, "reduce.vr_c.a") X(Rule, merge, "delete_syll_from_right")              \
   X(Rule, delete_phone, "delete_phone_from_left")
 RVM_USES(DegeminateUses, DEGEMINATE_USES);
 
@@ -41,12 +41,21 @@ bool degeminate_l(Rule& r, const DegeminateUses& u, PtrVar p, PtrVar m_end) {
   return true;
 }
 
+// The consonants before a schwa and l: the vowel drops after the first
+// eight and stays after the last two (t and d), which the rule tells by
+// their place, so the list keeps that order.
+constexpr char kBeforeSchwaL[] =
+    "liquids.before_schwa_l.v liquids.before_schwa_l.k liquids.before_schwa_l.z_slot liquids.before_schwa_l.g "
+    "liquids.before_schwa_l.s_slot liquids.before_schwa_l.n liquids.before_schwa_l.p liquids.before_schwa_l.b_slot "
+    "liquids.before_schwa_l.t liquids.before_schwa_l.d";
+
 #define SCHWA_L_USES(X)                                                                                        \
   X(Stream, phone, "phone") X(Stream, morph, "morph") X(Stream, syllable, "syllable") X(Fences, fence, "adjust.fence") \
   X(Streams, pb_boundary, "adjust.pb_boundary") X(Value, root, "morph.name=root") X(Value, suf, "morph.name=suf")  \
   X(Value, ing, "morph.type=ing") X(Value, con, "phone.class=con") X(Value, vow, "phone.class=vow")               \
   X(Text, lq_p1, "liquids.lq_p1") X(Text, red_a, "reduce.vr_red_a") X(Text, red_b, "reduce.vr_red_b")            \
-  X(Texts, lq_c, "liquids.lq_c1..liquids.lq_c10") X(Rule, merge, "delete_syll_from_right")                       \
+  X(Texts, lq_c, kBeforeSchwaL)                                                                                \
+  X(Rule, merge, "delete_syll_from_right")                                                                     \
   X(Rule, delete_phone, "delete_phone_from_left")
 RVM_USES(SchwaLUses, SCHWA_L_USES);
 
@@ -60,15 +69,15 @@ bool delete_schwa_bef_l(Rule& r, const SchwaLUses& u, PtrVar m_end) {
   const uint32_t vowel = r.token_before(rvm::tok_left(l), u.phone);
   if (!r.token_named(vowel, u.red_a) && !r.token_named(vowel, u.red_b)) return false;
   const uint32_t before = r.token_before(rvm::tok_left(vowel), u.phone);
-  int which = 0;
-  for (int k = 1; k <= 10 && which == 0; ++k)
+  int which = -1;
+  for (int k = 0; k < 10 && which < 0; ++k)
     if (r.token_named(before, u.lq_c[k])) which = k;
-  if (which == 0) return false;
+  if (which < 0) return false;
   // A vowel further left in the root, past any consonants.
   uint32_t t = r.token_before(rvm::tok_left(before), u.phone, u.fence.data()[0]);
   while (r.token_is(t, u.con)) t = r.token_before(rvm::tok_left(t), u.phone, u.fence.data()[0]);
   if (!r.token_is(t, u.vow)) return false;
-  if (which >= 9) return false;
+  if (which >= 8) return false;
   const PtrVar s = r.ptr_local(), s_start = r.ptr_local(), l_start = r.ptr_local();
   s_start.set(r, rvm::tok_left(vowel));
   l_start.set(r, rvm::tok_left(l));
@@ -156,7 +165,7 @@ bool schwa_r_to_R(Rule& r, const SchwaRUses& u, PtrVar v_start, PtrVar v_end) {
 #define R_TO_R_USES(X)                                                                                          \
   X(Stream, inp, "inp") X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Fences, fence, "adjust.fence") \
   X(Value, R, "phone.name=R") X(Field, stress, "phone.stress") X(Text, lq_p2, "liquids.lq_p2")                   \
-  X(Text, c8, "reduce.vr_c8") X(Text, s4, "reduce.vr_s4") X(Text, rr_s1, "liquids.rr_s1")
+  X(Text, c8, "reduce.vr_c.a") X(Text, s4, "reduce.vr_s.nce") X(Text, rr_s1, "liquids.rr_s1")
 RVM_USES(RToRUses, R_TO_R_USES);
 
 bool R_to_r(Rule& r, const RToRUses& u, PtrVar v_start, PtrVar v_end) {
@@ -183,7 +192,7 @@ bool R_to_r(Rule& r, const RToRUses& u, PtrVar v_start, PtrVar v_end) {
   X(Value, con, "phone.class=con") X(Value, lab, "phone.place_of_artic=lab") X(Value, stop, "phone.manner_of_artic=stop") \
   X(Field, stress, "phone.stress") X(Ptr, curr_morph, "curr_morph") X(Ptr, morph_end, "morph_end")                 \
   X(Text, lq_p2, "liquids.lq_p2") X(Text, p3, "reduce.vr_p3") X(Text, end4, "liquids.sr_end4")                     \
-  X(Text, c5, "reduce.vr_c5") X(Text, c1, "liquids.sr_c1") X(Text, x1, "liquids.sr_x1") X(Text, x2, "liquids.sr_x2") \
+  X(Text, c5, "reduce.vr_c.m") X(Text, c1, "liquids.sr_c1") X(Text, x1, "liquids.sr_x1") X(Text, x2, "liquids.sr_x2") \
   X(Text, x2_pre, "liquids.sr_x2_pre") X(Text, x3, "liquids.sr_x3") X(Rule, merge, "delete_syll_from_left")         \
   X(Rule, delete_phone, "delete_phone_from_left")
 RVM_USES(SchwaRSyllUses, SCHWA_R_SYLL_USES);

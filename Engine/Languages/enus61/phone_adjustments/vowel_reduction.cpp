@@ -75,6 +75,14 @@ bool no_reduce_vowel(Rule& r, const KeepUses& u, PtrVar v_start, PtrVar v_end) {
 }
 
 // ---------------------------------------------------------------------------
+// The endings the reduction spells first, and the letters of its other
+// cases. The rule reads both by their place (the letter list by slot,
+// counted from 1 as the cases below name them), so each keeps its order.
+constexpr char kGaEndings[] = "reduce.vr_s.eth reduce.vr_s.ive reduce.vr_s.age reduce.vr_s.nce";
+constexpr char kGaLetters[] =
+    "reduce.vr_c.t reduce.vr_c.o reduce.vr_c.e reduce.vr_c.i reduce.vr_c.m reduce.vr_c.im_m reduce.vr_c.ir_r "
+    "reduce.vr_c.a reduce.vr_c.n reduce.vr_c.ann_n reduce.vr_c.o_ending reduce.vr_c.on_n";
+
 #define GA_USES(X)                                                                                              \
   X(Stream, inp, "inp") X(Stream, phone, "phone") X(Fences, fence, "adjust.fence")                               \
   X(Streams, boundary, "adjust.boundary") X(Streams, pb_boundary, "adjust.pb_boundary")                           \
@@ -82,7 +90,8 @@ bool no_reduce_vowel(Rule& r, const KeepUses& u, PtrVar v_start, PtrVar v_end) {
   X(Value, vel, "phone.place_of_artic=vel") X(Value, con, "phone.class=con") X(Value, r_, "phone.name=r")          \
   X(Ptr, curr_morph, "curr_morph") X(Ptr, morph_end, "morph_end") X(Text, red_a, "reduce.vr_red_a")               \
   X(Text, red_b, "reduce.vr_red_b") X(Text, lq_p1, "liquids.lq_p1") X(Text, lq_p2, "liquids.lq_p2")              \
-  X(Texts, s, "reduce.vr_s1..reduce.vr_s4") X(Texts, l, "reduce.vr_c1..reduce.vr_c12")                            \
+  X(Texts, s, kGaEndings)                                                                                      \
+  X(Texts, l, kGaLetters)                                                                                      \
   X(Rule, schwa_r, "schwa_r_to_R") X(Rule, delete_schwa_r, "delete_schwa_r_syll")
 RVM_USES(GaUses, GA_USES);
 
@@ -108,7 +117,7 @@ bool reduce_GA_vowels(Rule& r, const GaUses& u, PtrVar v_start, PtrVar v_end) {
   };
   auto ends_morph = [&] { return r.only_marks_between(r.context(after.get(), u.inp), end, u.inp); };
   auto at_pb = [&] { return r.boundary_over_marks(r.context(after.get(), u.inp), u.inp, pb); };
-  auto letter = [&](int k) { return &u.l[k]; };
+  auto letter = [&](int slot) { return &u.l[slot - 1]; };
   const bool starts_morph = r.only_marks_between(r.context(u.curr_morph.get(r), u.phone), v_start.get(), u.phone);
   const uint32_t next = r.token_after(v_end.get(), u.phone);
   const Lit* choice = &u.red_a;
@@ -117,10 +126,10 @@ bool reduce_GA_vowels(Rule& r, const GaUses& u, PtrVar v_start, PtrVar v_end) {
     return true;
   };
   const bool decided =
-      (spells({&u.s[1]}) && ends_morph() && pick(u.red_b)) ||
-      (r.scan(v_start, u.inp, rvm::leftwards, rvm::unfenced) && r.text(*letter(1)) && spells({&u.s[2]}) &&
+      (spells({&u.s[0]}) && ends_morph() && pick(u.red_b)) ||
+      (r.scan(v_start, u.inp, rvm::leftwards, rvm::unfenced) && r.text(*letter(1)) && spells({&u.s[1]}) &&
        pick(u.red_b)) ||
-      (spells({&u.s[3]}) && ends_morph() && pick(u.red_b)) ||
+      (spells({&u.s[2]}) && ends_morph() && pick(u.red_b)) ||
       (spells({letter(2)}) && ([&] {
          const uint32_t p = r.token_after(after.get(), u.phone);
          return (!r.token_is(p, u.alv) && !r.token_is(p, u.pal)) || at_pb();
@@ -134,7 +143,7 @@ bool reduce_GA_vowels(Rule& r, const GaUses& u, PtrVar v_start, PtrVar v_end) {
       (r.boundary_over_marks(v_start.get(), u.phone, adj) && spells({letter(8)}) && pick(u.red_a)) ||
       (((spells({letter(8)}) && ends_morph()) || (spells({letter(8), letter(9)}) && ends_morph()) ||
         (spells({letter(8), letter(10), letter(9)}) && ends_morph()) ||
-        (spells({letter(8), &u.s[4]}) && ends_morph())) &&
+        (spells({letter(8), &u.s[3]}) && ends_morph())) &&
        pick(u.red_a)) ||
       (((spells({letter(8)}) && at_pb()) || (spells({letter(8), letter(9)}) && at_pb())) && pick(u.red_a)) ||
       ((r.token_named(next, u.lq_p1) || r.token_named(next, u.lq_p2)) && ([&] {
@@ -159,12 +168,19 @@ bool reduce_GA_vowels(Rule& r, const GaUses& u, PtrVar v_start, PtrVar v_end) {
 }
 
 // ---------------------------------------------------------------------------
+// The function words that keep their vowel: the first four anywhere (to,
+// into, onto: in and on before to; who), the last two at a morph's start;
+// the rule reads them by place, so the list keeps this order.
+constexpr char kKeptFunctionWords[] =
+    "reduce.fw_w.to reduce.fw_w.in reduce.fw_w.on reduce.fw_w.who reduce.fw_w.she reduce.fw_w.he";
+
 #define FUNCT_USES(X)                                                                                          \
   X(Stream, inp, "inp") X(Stream, phone, "phone") X(Stream, word, "word") X(Streams, fw_sync, "reduce.fw_sync")   \
   X(Field, level, "word.stress_level") X(Value, vow, "phone.class=vow") X(Short, destressed, "destressed_level")   \
   X(Ptr, curr_letter, "curr_letter") X(Ptr, next_letter, "next_letter") X(Text, p2, "reduce.vr_p2")               \
   X(Text, p6, "reduce.vr_p6") X(Text, red_a, "reduce.vr_red_a") X(Text, red_b, "reduce.vr_red_b")                 \
-  X(Texts, w, "reduce.fw_w1..reduce.fw_w6") X(Text, s1, "reduce.fw_s1")
+  X(Texts, w, kKeptFunctionWords)                                                                              \
+  X(Text, s1, "reduce.fw_s1")
 RVM_USES(FunctUses, FUNCT_USES);
 
 bool reduce_funct_vowel(Rule& r, const FunctUses& u, PtrVar w_start, PtrVar w_end) {
@@ -187,11 +203,11 @@ bool reduce_funct_vowel(Rule& r, const FunctUses& u, PtrVar w_start, PtrVar w_en
     if (first) {
       first = false;
       const uint32_t s = w_start.get();
-      if (exactly(s, {&u.w[1]}) || exactly(s, {&u.w[2], &u.w[1]}) || exactly(s, {&u.w[3], &u.w[1]}) ||
-          exactly(s, {&u.w[4]}))
+      if (exactly(s, {&u.w[0]}) || exactly(s, {&u.w[1], &u.w[0]}) || exactly(s, {&u.w[2], &u.w[0]}) ||
+          exactly(s, {&u.w[3]}))
         return false;
       if (r.boundary_over_marks(r.context(s, u.inp), u.inp, u.fw_sync.data()[0]) &&
-          (exactly(s, {&u.w[5]}) || exactly(s, {&u.w[6]})))
+          (exactly(s, {&u.w[4]}) || exactly(s, {&u.w[5]})))
         return false;
     }
     from.set(r, u.curr_letter.get(r));

@@ -70,12 +70,17 @@ bool assign_default_word_cats(rvm::Rule& r, const DefaultCatsUses& u, rvm::PtrVa
   return true;
 }
 
+// The prepositions that never take a phrase-final stress.
+constexpr char kUnstressedFinalPreps[] =
+    "stress.final_prep.for stress.final_prep.of stress.final_prep.to stress.final_prep.at";
+
 #define PHR_FINAL_USES(X)                                                                                          \
   X(Stream, word, "word") X(Fence, phrase, "inton_phr") X(Stream, inp, "inp") X(Field, stress_level, "word.stress_level") \
   X(Short, unstressed, "unstressed") X(Short, stressed, "stress_high") X(Value, prep, "word.category=prep")        \
   X(Value, dem, "word.category=dem") X(Value, obj, "word.subcat=obj") X(Set, final_preps, "phrase_final_prepositions") \
   X(Text, left_pronoun, "stress.final_left_pronoun") X(Text, right_pronoun, "stress.final_right_pronoun")          \
-  X(Texts, unstressed_preps, "stress.final_prep1..stress.final_prep4") X(Rule, mark, "mark_word_stress")
+  X(Texts, unstressed_preps, kUnstressedFinalPreps)                                                               \
+  X(Rule, mark, "mark_word_stress")
 RVM_USES(PhrFinalUses, PHR_FINAL_USES);
 
 // The word's letters are exactly the literal.
@@ -131,8 +136,8 @@ bool phr_final_str_situation(rvm::Rule& r, const PhrFinalUses& u, rvm::PtrVar ph
   }
   a.set(r, prep.start);
   b.set(r, prep.end);
-  for (int i = 1; i <= 4; ++i)
-    if (spells(r, u.inp, a, b, u.unstressed_preps[i])) return false;
+  for (const rvm::use::Text& unstressed : u.unstressed_preps)
+    if (spells(r, u.inp, a, b, unstressed)) return false;
   return raise(prep);
 }
 

@@ -32,16 +32,19 @@ bool same_inp(rvm::Rule& r, const SameInpUses& u, rvm::PtrVar a_start, rvm::PtrV
   return any && r.only_marks_to(u.inp, b, b_end, rvm::rightwards);
 }
 
+// The number words the test spells out in full.
+constexpr char kSpelledNumbers[] = "word_tests.number.dozen word_tests.number.thousand word_tests.number.score";
+
 #define ISIT_NUMBER_USES(X)                                                                                    \
   X(Fence, word, "word") X(Stream, inp, "inp") X(Value, num, "word.subcat=num") X(Set, numbers, "number_words") \
-  X(Texts, forms, "word_tests.number1..word_tests.number3")
+  X(Texts, forms, kSpelledNumbers)
 RVM_USES(IsitNumberUses, ISIT_NUMBER_USES);
 
 bool isit_number(rvm::Rule& r, const IsitNumberUses& u, rvm::PtrVar word_start, rvm::PtrVar word_end) {
   if (r.token_is(r.next_token(word_start.get(r), u.word), u.num)) return true;
   if (r.in_set(u.numbers, u.inp, word_start, word_end)) return true;
-  for (int i = 1; i <= 3; ++i)
-    if (r.scan(word_start, u.inp, rvm::rightwards) && r.text(u.forms[i]) && r.at(word_end)) return true;
+  for (const rvm::use::Text& form : u.forms)
+    if (r.scan(word_start, u.inp, rvm::rightwards) && r.text(form) && r.at(word_end)) return true;
   return false;
 }
 

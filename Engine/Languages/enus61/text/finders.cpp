@@ -208,14 +208,31 @@ bool separate_tokens(rvm::Rule& r, const SeparateUses& u, rvm::PtrVar p) {
 // ---------------------------------------------------------------------------
 // Sentence-ending periods.
 
+// The character classes of the patterns: K1 the question and exclamation
+// marks; K2 the closing quotes and bracket, the double quote first (one
+// pattern takes only K2's first member); K3 what may open the next
+// sentence; K4 the closing double quote and parenthesis; K5 the closing
+// quotes and bracket after a final mark.
+constexpr char kMarks[] = "sentence.mark.question sentence.mark.exclamation";
+constexpr char kClosing[] =
+    "sentence.closing.quote sentence.closing.right_quote sentence.closing.apostrophe sentence.closing.close_bracket";
+constexpr char kOpening[] =
+    "sentence.opening.apostrophe sentence.opening.left_quote sentence.opening.open_paren sentence.opening.right_quote";
+constexpr char kClosingBefore[] = "sentence.closing_before.quote sentence.closing_before.close_paren";
+constexpr char kClosingAfter[] =
+    "sentence.closing_after.apostrophe sentence.closing_after.right_quote sentence.closing_after.close_bracket";
+
 #define END_OF_SENTENCE_USES(X)                                                                                 \
   X(Stream, inp, "inp") X(Value, lower, "inp.letcase=lower") X(Value, upper, "inp.letcase=upper")              \
   X(Value, letter, "inp.character_type=letter") X(Ptr, input_end, "input_end") X(Short, language, "language")  \
   X(Short, english, "english") X(Short, german, "german") X(Short, kind, "token_kind")                         \
   X(Short, spelled, "spelled_kind") X(Short, abbr_kind, "abbr_kind") X(Short, title, "title_abbr")            \
-  X(Texts, K1, "sentence.k1_1..sentence.k1_2") X(Texts, K2, "sentence.k2_1..sentence.k2_4")                    \
-  X(Texts, K3, "sentence.k3_1..sentence.k3_4") X(Texts, K4, "sentence.k4_1..sentence.k4_2")                    \
-  X(Texts, K5, "sentence.k5_1..sentence.k5_3") X(Text, separator, "word.separator") X(Text, period, "period")  \
+  X(Texts, K1, kMarks)                                                                                        \
+  X(Texts, K2, kClosing)                                                                                      \
+  X(Texts, K3, kOpening)                                                                                      \
+  X(Texts, K4, kClosingBefore)                                                                                \
+  X(Texts, K5, kClosingAfter)                                                                                 \
+  X(Text, separator, "word.separator") X(Text, period, "period")                                              \
   X(Text, colon, "sentence.colon") X(Text, semicolon, "sentence.semicolon") X(Text, blanks, "sentence.blanks") \
   X(Text, after_blanks, "sentence.after_blanks") X(Text, period_blank, "sentence.period_blank")                \
   X(Set, openers, "sentence_openers") X(Rule, end_of_word, "end_of_word")
@@ -238,7 +255,7 @@ class Patterns {
     return r_.scan(at, u_.inp, rvm::rightwards) && r_.text(t) && r_.keep_scan(at);
   }
   bool take(const CharClass& c) {
-    for (int i = 1; i <= c.n; ++i)
+    for (int i = 0; i < c.n; ++i)
       if (take(c.t[i])) return true;
     return false;
   }

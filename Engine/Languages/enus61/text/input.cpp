@@ -265,9 +265,19 @@ bool get_tok(rvm::Rule& r, const GetTokUses& u) {
   return true;
 }
 
+// The closing characters that may trail a sentence's final character, and
+// the final characters.
+constexpr char kTrailingChars[] =
+    "sentence_end.trailing.quote sentence_end.trailing.apostrophe sentence_end.trailing.close_paren "
+    "sentence_end.trailing.close_bracket sentence_end.trailing.right_quote";
+constexpr char kFinalChars[] =
+    "sentence_end.end.exclamation sentence_end.end.question sentence_end.end.colon sentence_end.end.semicolon "
+    "sentence_end.end.period";
+
 #define SENT_END_USES(X)                                                                                          \
   X(Stream, inp, "inp") X(Text, a, "sentence_end.final") X(Text, b, "sentence_end.not_after")                     \
-  X(Texts, trailing_chars, "sentence_end.trailing1..sentence_end.trailing5") X(Texts, final_chars, "sentence_end.end1..sentence_end.end5") \
+  X(Texts, trailing_chars, kTrailingChars)                                                                        \
+  X(Texts, final_chars, kFinalChars)                                                                              \
   X(Ptr, sentence_end, "sentence_end") X(Text, open, "spr.open") X(Text, close, "spr.close")                    \
   X(Text, introducer, "anno.introducer")
 RVM_USES(SentEndUses, SENT_END_USES);
@@ -300,7 +310,7 @@ bool potential_sent_end(rvm::Rule& r, const SentEndUses& u, rvm::PtrVar p) {
   for (int guard = 0; guard < 200000; ++guard) {
     bool final_char = false;
     r.keep_scan(here);
-    for (int k = 1; k <= 5 && !final_char; ++k)
+    for (int k = 0; k < 5 && !final_char; ++k)
       final_char = r.scan(here, u.inp, rvm::leftwards, rvm::unfenced) && r.text(u.final_chars[k]);
     if (final_char) {
       if (in_phonetic_block(r, u, here)) return false;
@@ -308,7 +318,7 @@ bool potential_sent_end(rvm::Rule& r, const SentEndUses& u, rvm::PtrVar p) {
       return true;
     }
     bool trailing = false;
-    for (int k = 1; k <= 5 && !trailing; ++k)
+    for (int k = 0; k < 5 && !trailing; ++k)
       trailing = r.scan(here, u.inp, rvm::leftwards, rvm::unfenced) && r.text(u.trailing_chars[k]);
     if (!trailing) return false;
   }

@@ -14,12 +14,42 @@ using rvm::PtrVar;
 using rvm::Rule;
 using Lit = rvm::use::Text;
 
-#define BREAK_PHONES_USES(X)                                                                                   \
-  X(Stream, phone, "phone") X(Fences, fence, "projection.fence") X(Streams, sync, "projection.sync")            \
-  X(Value, h, "phone.name=h") X(Value, glide, "phone.class=glide") X(Value, place_undefined, "phone.place_of_artic=undefined") \
-  X(Ptr, curr_letter, "curr_letter") X(Ptr, next_letter, "next_letter") X(Short, dialect, "dialect")             \
-  X(Short, dialect_us, "dialect_us") X(Texts, bp, "projection.bp_1..projection.bp_23") X(Text, a, "projection.a")                 \
-  X(Text, w, "projection.w") X(Text, y, "projection.y")
+// The five vowels the notation also has in other forms, each followed by
+// its US form: the rule reads pair k at [2k] and [2k+1], and the US forms
+// of the bath and lot vowels begin the out and boy diphthongs, so the list
+// keeps this order.
+constexpr char kVowelForms[] =
+    "projection.bath projection.bath_us projection.lot projection.lot_us projection.nurse projection.nurse_us "
+    "projection.square projection.square_us projection.reduced projection.reduced_us";
+
+#define BREAK_PHONES_USES(X)                                  \
+  X(Stream, phone, "phone")                                   \
+  X(Fences, fence, "projection.fence")                        \
+  X(Streams, sync, "projection.sync")                         \
+  X(Value, h, "phone.name=h")                                 \
+  X(Value, glide, "phone.class=glide")                        \
+  X(Value, place_undefined, "phone.place_of_artic=undefined") \
+  X(Ptr, curr_letter, "curr_letter")                          \
+  X(Ptr, next_letter, "next_letter")                          \
+  X(Short, dialect, "dialect")                                \
+  X(Short, dialect_us, "dialect_us")                          \
+  X(Texts, vowel_forms, kVowelForms)                          \
+  X(Text, bite, "projection.bite")                            \
+  X(Text, out, "projection.out")                              \
+  X(Text, boy, "projection.boy")                              \
+  X(Text, church, "projection.church")                        \
+  X(Text, church_split, "projection.church_split")            \
+  X(Text, judge, "projection.judge")                          \
+  X(Text, judge_split, "projection.judge_split")              \
+  X(Text, hurry, "projection.hurry")                          \
+  X(Text, r_, "projection.r")                                 \
+  X(Text, cut, "projection.cut")                              \
+  X(Text, story, "projection.story")                          \
+  X(Text, marry, "projection.marry")                          \
+  X(Text, merry, "projection.merry")                          \
+  X(Text, a, "projection.a")                                  \
+  X(Text, w, "projection.w")                                  \
+  X(Text, y, "projection.y")
 RVM_USES(BreakPhonesUses, BREAK_PHONES_USES);
 
 // The word bank recorder's hooks around the rewrite are not called: no word
@@ -55,30 +85,33 @@ bool break_into_phones(Rule& r, const BreakPhonesUses& u, PtrVar start, PtrVar e
       u.next_letter.set(r, rvm::tok_right(t));
       bool done = false;
       // The vowels the dialect has in other forms.
-      for (int k = 1; k <= 9 && !done; k += 2)
-        if (r.token_named(t, u.bp[k])) {
-          if (us) put(u.bp[k + 1]);
+      for (int k = 0; k < 10 && !done; k += 2)
+        if (r.token_named(t, u.vowel_forms[k])) {
+          if (us) put(u.vowel_forms[k + 1]);
           done = true;
         }
+      const Lit& bath_us = u.vowel_forms[1];
+      const Lit& lot_us = u.vowel_forms[3];
+      const Lit& nurse_us = u.vowel_forms[5];
       if (done) {
-      } else if (r.token_named(t, u.bp[11])) {
+      } else if (r.token_named(t, u.bite)) {
         diphthong(u.a, u.y);
-      } else if (r.token_named(t, u.bp[12])) {
-        diphthong(u.bp[2], u.w);
-      } else if (r.token_named(t, u.bp[13])) {
-        diphthong(u.bp[4], u.y);
-      } else if (r.token_named(t, u.bp[14])) {
-        put(u.bp[15]);
-      } else if (r.token_named(t, u.bp[16])) {
-        put(u.bp[17]);
+      } else if (r.token_named(t, u.out)) {
+        diphthong(bath_us, u.w);
+      } else if (r.token_named(t, u.boy)) {
+        diphthong(lot_us, u.y);
+      } else if (r.token_named(t, u.church)) {
+        put(u.church_split);
+      } else if (r.token_named(t, u.judge)) {
+        put(u.judge_split);
       } else if (us) {
         // Before an r of the same word.
-        if ((r.token_named(t, u.bp[6]) || r.token_named(t, u.bp[18])) && before(u.fence, u.bp[19]))
-          put(u.bp[20]);
-        else if (r.token_named(t, u.bp[21]) && before(u.sync, u.bp[19]))
-          put(u.bp[4]);
-        else if (r.token_named(t, u.bp[22]) && before(u.fence, u.bp[19]))
-          put(u.bp[23]);
+        if ((r.token_named(t, nurse_us) || r.token_named(t, u.hurry)) && before(u.fence, u.r_))
+          put(u.cut);
+        else if (r.token_named(t, u.story) && before(u.sync, u.r_))
+          put(lot_us);
+        else if (r.token_named(t, u.marry) && before(u.fence, u.r_))
+          put(u.merry);
       }
     }
     // On after the first phone at curr_letter.

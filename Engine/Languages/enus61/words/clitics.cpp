@@ -115,6 +115,16 @@ bool strip_contractions(rvm::Rule& r, const StripContractionsUses& u, rvm::PtrVa
   return true;
 }
 
+// The hosts after which the auxiliaries take their one-phone form, and
+// those after which 'd does too.
+constexpr char kHosts[] = "clitics.host.you clitics.host.he clitics.host.she clitics.host.we clitics.host.they";
+constexpr char kSecondHosts[] = "clitics.second_host.who clitics.second_host.how clitics.second_host.why";
+// The auxiliaries' one-phone and two-phone forms. The rule reads both by
+// the auxiliary's class (0 hav_modal 'd, 1 modal 'll, 2 be 're, 3 hav 've),
+// so each list keeps that order.
+constexpr char kAuxOne[] = "clitics.aux_one.d clitics.aux_one.ll clitics.aux_one.re clitics.aux_one.ve";
+constexpr char kAuxTwo[] = "clitics.aux_two.d clitics.aux_two.ll clitics.aux_two.re clitics.aux_two.ve";
+
 #define CLITICS_USES(X)                                          \
   X(Stream, inp, "inp")                                          \
   X(Fence, morph, "morph")                                       \
@@ -125,11 +135,11 @@ bool strip_contractions(rvm::Rule& r, const StripContractionsUses& u, rvm::PtrVa
   X(Action, hav, "contracted_auxiliaries:hav")                   \
   X(Ptr, match_start, "dict_match_start")                        \
   X(Ptr, match_end, "dict_match_end")                            \
-  X(Text, host_one, "clitics.host1")                             \
-  X(Texts, hosts, "clitics.host2..clitics.host6")                \
-  X(Texts, hosts2, "clitics.second_host1..clitics.second_host3") \
-  X(Texts, one, "clitics.aux_one1..clitics.aux_one4")            \
-  X(Texts, two, "clitics.aux_two1..clitics.aux_two4")            \
+  X(Text, host_one, "clitics.host.i")                            \
+  X(Texts, hosts, kHosts)                                        \
+  X(Texts, hosts2, kSecondHosts)                                 \
+  X(Texts, one, kAuxOne)                                         \
+  X(Texts, two, kAuxTwo)                                         \
   X(Value, contracted, "word.contrac=auxil")                     \
   X(Value, sub_hav_modal, "word.subcat=hav_modal")               \
   X(Value, sub_modal, "word.subcat=modal")                       \

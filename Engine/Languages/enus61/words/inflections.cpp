@@ -237,6 +237,9 @@ bool strip_ly_suffix(Rule& r, const LyUses& u) {
 }
 
 
+// The single letters before -es that make it a syllable of its own.
+constexpr char kSingleBeforeEs[] = "inflect.s_single.x inflect.s_single.h inflect.s_single.j inflect.s_single.y";
+
 #define S_USES(X)                                          \
   SUFFIX_FENCED_USES(X)                                    \
   X(Stream, word, "word")                                  \
@@ -263,7 +266,7 @@ bool strip_ly_suffix(Rule& r, const LyUses& u) {
   X(Text, y_for_ie, "inflect.y")                           \
   X(Text, q, "inflect.s_q")                                \
   X(Text, q_then, "inflect.s_q_then")                      \
-  X(Texts, single, "inflect.s_single1..inflect.s_single4") \
+  X(Texts, single, kSingleBeforeEs)                        \
   X(Text, pair, "inflect.s_pair")                          \
   X(Text, v, "inflect.u")                                  \
   X(Text, not_plural, "inflect.s_not_plural")              \
@@ -371,8 +374,9 @@ bool strip_s(Rule& r, const SUses& u) {
       begin = l.before(q, u.q_then) != 0 ? l.before(q, u.q_then) : l.before(q, u.s1);
       if (starts_root(begin)) begin = 0;
     }
-    for (int k = 1; k <= 4 && begin == 0; ++k) {
-      const uint32_t b = l.before(p, u.single[k]);
+    for (const rvm::use::Text& single : u.single.member) {
+      if (begin != 0) break;
+      const uint32_t b = l.before(p, single);
       if (b != 0 && !starts_root(b)) begin = b;
     }
     if (begin == 0) {

@@ -13,13 +13,20 @@ namespace {
 // Far more characters than stand between two words.
 constexpr int kMaxBetween = 100000;
 
+// The signs the printout shows between words besides letters, digits and
+// punctuation.
+constexpr char kShownSigns[] =
+    "printout.shown.apostrophe printout.shown.quote printout.shown.open_paren printout.shown.close_paren "
+    "printout.shown.open_bracket printout.shown.close_bracket printout.shown.ampersand printout.shown.hyphen "
+    "printout.shown.slash";
+
 #define INTERWORD_USES(X)                             \
   X(Stream, inp, "inp")                               \
   X(Field, name, "inp.name")                          \
   X(Value, letter, "inp.character_type=letter")       \
   X(Value, punct, "inp.character_type=punct")         \
   X(Value, digit, "inp.character_type=digit")         \
-  X(Texts, shown, "printout.shown1..printout.shown9") \
+  X(Texts, shown, kShownSigns)                       \
   X(Ptr, sent_start, "sentence_start")                \
   X(Short, file, "print_file_tagging")
 RVM_USES(InterwordUses, INTERWORD_USES);
