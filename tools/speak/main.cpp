@@ -929,6 +929,12 @@ int main(int argc, char** argv) {
         // Status -1 with detail 2 is text the engine's admission refused.
         failure = "the engine cannot read the text (" + voice_name + "; " + engine + ")";
         failure_code = kUnreadable;
+      } else if (status == -2 && detail == 4) {
+        // Detail 4: a rule of the program failed on this text. The language
+        // speaks; the engine failed on it (status 1), and what followed the
+        // error was not spoken.
+        failure = "the rules of " + language_name + " raised an error on the text, which was not all spoken (" +
+                  voice_name + "; " + engine + ")";
       } else {
         failure = "the engine failed to speak " + voice_name + " (" + engine + ")";
       }

@@ -15,7 +15,8 @@ extern "C" {
 // 0 finished; 1 the session's generation counter changed during the run;
 // -1 bad argument, a text the input steps reject, a marker out of range or
 // a rule-program failure; -3 memory or a failed input step; -6 a callback
-// asked to stop; any other value is the render state's status.
+// asked to stop; -8 the rules raised an error, which ended the text where
+// it was raised; any other value is the render state's status.
 int32_t kavro_language_rules_render(int32_t dialect, const char* text, std::size_t length, int32_t voice_tags,
                                     int32_t volume, int32_t words_per_minute, int32_t grid_switch,
                                     const kavro_render_voice* voice, const int64_t* index_positions,

@@ -389,7 +389,9 @@ int32_t synthesize_generic(spk_instance* s, const char* text, uint64_t length, c
   }
   if (s->stop_count.load() != stop_snapshot || load_generation(session) != generation) return 1;
   if (r == 0) return 0;
-  s->detail = 3;
+  // Detail 4: the rules raised an error and the text after it was lost;
+  // 3: any other failure of the render.
+  s->detail = r == -8 ? 4 : 3;
   s->error_position = -1;
   return r == -3 ? -7 : -2;
 }

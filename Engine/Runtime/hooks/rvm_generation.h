@@ -89,6 +89,7 @@ enum kavro61_status : int32_t {
   KAVRO61_NO_INSTANCE = 101,
   KAVRO61_SYNC_FAILED = 102,
   KAVRO61_DICTIONARIES_FAILED = 103,
+  KAVRO61_RULE_ERROR = 104,  // the rules raised an error: the text after it was not spoken
 };
 
 // Zeroed by the driver.
