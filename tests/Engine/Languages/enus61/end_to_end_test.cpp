@@ -379,48 +379,26 @@ TEST(UsEnglishEndToEnd, AWordAfterAnEllipsisIsSpokenWhole) {
   EXPECT_NEAR(median_pitch(tail_from(ellipsis, ellipsis.samples.size() / 2)), pitch, 0.25 * pitch);
 }
 
-// A word whose ending the name-ending stripper cuts (-oone) is spoken with
-// its ending, alone and at a sentence's end: it once lost the ending's
-// letters, and the phones left made the speech stage fail, so the text
-// gave no sound (alone) or stopped at the word, each reported as success.
-TEST(UsEnglishEndToEnd, AWordWhoseEndingTheRulesCutIsSpokenWhole) {
-  const Audio plural = speak(1, "cardoons.", 11025);
-  for (const char* text : {"cardoones.", "I like cardoones."}) {
-    SCOPED_TRACE(text);
-    const Audio a = speak(1, text, 11025);
-    expect_speech(a);
-    EXPECT_GE(a.seconds(), plural.seconds() - 0.05);
-  }
-}
-
-// A rule error ends the program's sentence loop where it was raised: the
-// request fails (status -2, detail 4) rather than succeeding with the audio
-// before it, alone or after a sentence that was spoken. The word's syllables
-// come out of the word stage with two nuclei in one ("rEbR"), on which the
-// consonant durations fail.
-TEST(UsEnglishEndToEnd, ARuleErrorFailsTheRequest) {
-  for (const char* text : {"rehbergeres.", "Hello there. I like rehbergeres and beans."}) {
-    SCOPED_TRACE(text);
-    pv_voice* voice = pv_voice_open_lang(1, kUsEnglish);
-    ASSERT_NE(voice, nullptr);
-    pv_request request{};
-    ASSERT_EQ(pv_voice_preset_params(voice, &request.voice), 0);
-    request.prosody = {1.0, 0, 1, 1};
-    request.sample_rate = 11025;
-    Audio audio;
-    audio.rate = 11025;
-    EXPECT_EQ(pv_voice_speak(voice, text, &request, collect, &audio), -1);
-    int32_t status = 0, detail = 0;
-    pv_voice_engine_error(voice, &status, &detail);
-    EXPECT_EQ(status, -2);
-    EXPECT_EQ(detail, 4);
-    // The voice speaks the next request as a fresh one would.
-    const Audio after = speak(1, "Hello world.", 11025);
-    Audio again;
-    again.rate = 11025;
-    EXPECT_EQ(pv_voice_speak(voice, "Hello world.", &request, collect, &again), 0);
-    EXPECT_EQ(again.samples, after.samples);
-    pv_voice_close(voice);
+// Words that once gave no sound, spoken alone and at a sentence's end: one
+// whose ending the name-ending stripper cuts (-oone, which lost its
+// letters), and one whose letters leave an h at a syllable's end (the h's
+// removal stretched the next phone back over the syllable boundary and
+// the consonant durations failed on the joined syllable). Each was
+// reported as success with no audio, or with the audio before the word.
+TEST(UsEnglishEndToEnd, WordsThatOnceGaveNoSoundAreSpokenWhole) {
+  const struct {
+    const char* reference;
+    std::vector<const char*> texts;
+  } cases[] = {{"cardoons.", {"cardoones.", "I like cardoones.", "I like cardoones and beans."}},
+               {"rehbergers.", {"rehbergeres.", "I like rehbergeres.", "I like rehbergeres and beans."}}};
+  for (const auto& c : cases) {
+    const Audio reference = speak(1, c.reference, 11025);
+    for (const char* text : c.texts) {
+      SCOPED_TRACE(text);
+      const Audio a = speak(1, text, 11025);
+      expect_speech(a);
+      EXPECT_GE(a.seconds(), reference.seconds() - 0.05);
+    }
   }
 }
 
