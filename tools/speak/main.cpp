@@ -933,6 +933,12 @@ int main(int argc, char** argv) {
         // Detail 5: a sentence's speech ran past what its clock holds.
         failure = "the engine cannot time a sentence this long (over about 214 s of speech; " + voice_name + "; " +
                   engine + ")";
+      } else if (status == -2 && detail == 4) {
+        // Detail 4: a rule of the program failed on this text. The language
+        // speaks; the engine failed on it (status 1), and what followed the
+        // error was not spoken.
+        failure = "the rules of " + language_name + " raised an error on the text, which was not all spoken (" +
+                  voice_name + "; " + engine + ")";
       } else {
         failure = "the engine failed to speak " + voice_name + " (" + engine + ")";
       }

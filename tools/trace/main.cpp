@@ -188,6 +188,9 @@ class Trace {
     }
     set_short("input_end_hits", 0);
     for (int guard = 0; guard < 10000; ++guard) {
+      // After a rule error every rule answers at once and the chart stands
+      // still: going round again would only spin.
+      if (rvmErrorThrown(in_) != 0) return false;
       rule("get_input");
       rule("normalize_text", ptr_cell(0, ptr("sentence_start")), ptr_cell(1, ptr("sentence_cut")));
       if (short_of("sentence_complete") == 1 || short_of("pause_only") == 1) print_chart();
@@ -220,7 +223,11 @@ class Trace {
       const std::string log = drain(rvm::linkbuf_of(in_)->link_b);
       std::printf("log:\n%s", log.c_str());
     }
-    if (rvmErrorThrown(in_) != 0) return kRuleError;
+    if (rvmErrorThrown(in_) != 0) {
+      complain("the program " + std::string(p_.record()->module_name) +
+               " raised a rule error; the text from its sentence on was not traced");
+      return kRuleError;
+    }
     if (!unmapped_.empty()) {
       complain(pv_phones::unmapped_message(p_.record()->module_name, unmapped_));
       return kFailed;

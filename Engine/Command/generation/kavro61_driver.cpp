@@ -21,6 +21,7 @@
 #include "Engine/Runtime/memory/pvv_arena.h"
 #include "Engine/Runtime/memory/pvv_context.h"
 #include "Engine/Runtime/memory/pvv_support.h"
+#include "Engine/Runtime/program/rvm_instance.h"
 #include "Engine/Runtime/program/rvm_lang.h"
 #include "Engine/Runtime/rules/rvm_backtrack.h"
 #include "Engine/Services/engine_handle.h"
@@ -788,6 +789,13 @@ int32_t run_request(const kavro61_request* r, kavro61_result* result, kavro61_ph
   // Speech the device layer could not place on the clock is lost audio:
   // the run fails rather than report the rest as the whole.
   if (s->time_overflow != 0 && result->status == KAVRO61_OK) result->status = KAVRO61_TIME_OVERFLOW;
+  // A rule error ends the program's sentence loop where it was raised and
+  // stays on the instance: the rest of the text was never spoken, so the
+  // run has not succeeded, whatever audio came before it. A refused frame
+  // and a cancel stop the rules the same way and keep their own outcome.
+  if (ran && result->status == KAVRO61_OK && rvm::machine(instance)->error != 0 &&
+      kavro61_cancel_requested(0, 0) == 0)
+    result->status = KAVRO61_RULE_ERROR;
   (void)ok;
 
   // 14. Clean-up.

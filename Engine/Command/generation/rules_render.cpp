@@ -147,7 +147,9 @@ extern "C" int32_t kavro_language_rules_render(int32_t dialect, const char* text
     if (std::getenv("KAVRO_RULE_DEBUG") != nullptr)
       std::fprintf(stderr, "rules61 status=%d unsupported=%d error=%d spans=%zu\n", status.status, 0,
                    status.result_word, capture.item_count);
-    r = status.status == KAVRO61_TIME_OVERFLOW ? KAVRO_RULES_RENDER_TOO_LONG : -1;
+    r = status.status == KAVRO61_TIME_OVERFLOW ? KAVRO_RULES_RENDER_TOO_LONG
+        : status.status == KAVRO61_RULE_ERROR  ? KAVRO_RULES_RENDER_RULE_ERROR
+                                               : -1;
   } else {
     for (std::size_t i = 0; i < run.mark_count; ++i)
       if (static_cast<uint64_t>(run.positions[i]) > static_cast<uint64_t>(INT64_MAX) - 1) run.positions[i] = capture.total;

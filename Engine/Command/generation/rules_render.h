@@ -16,9 +16,10 @@ extern "C" {
 // -1 bad argument, a text the input steps reject, a marker out of range or
 // a rule-program failure; -3 memory or a failed input step; -4 a sentence
 // longer than the rules' clock holds (about 214 s), whose speech beyond it
-// was lost; -6 a callback asked to stop; any other value is the render
+// was lost; -6 a callback asked to stop; -8 the rules raised an error,
+// which ended the text where it was raised; any other value is the render
 // state's status.
-enum { KAVRO_RULES_RENDER_TOO_LONG = -4 };
+enum { KAVRO_RULES_RENDER_TOO_LONG = -4, KAVRO_RULES_RENDER_RULE_ERROR = -8 };
 int32_t kavro_language_rules_render(int32_t dialect, const char* text, std::size_t length, int32_t voice_tags,
                                     int32_t volume, int32_t words_per_minute, int32_t grid_switch,
                                     const kavro_render_voice* voice, const int64_t* index_positions,

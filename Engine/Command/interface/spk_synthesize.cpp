@@ -390,8 +390,10 @@ int32_t synthesize_generic(spk_instance* s, const char* text, uint64_t length, c
   if (s->stop_count.load() != stop_snapshot || load_generation(session) != generation) return 1;
   if (r == 0) return 0;
   // Detail 5: a sentence longer than the rules' clock holds; the text is
-  // refused as too long rather than spoken in part.
-  s->detail = r == KAVRO_RULES_RENDER_TOO_LONG ? 5 : 3;
+  // refused as too long rather than spoken in part. Detail 4: the rules
+  // raised an error and the text after it was lost; 3: any other failure
+  // of the render.
+  s->detail = r == KAVRO_RULES_RENDER_TOO_LONG ? 5 : r == KAVRO_RULES_RENDER_RULE_ERROR ? 4 : 3;
   s->error_position = -1;
   return r == -3 ? -7 : -2;
 }

@@ -90,6 +90,7 @@ enum kavro61_status : int32_t {
   KAVRO61_SYNC_FAILED = 102,
   KAVRO61_DICTIONARIES_FAILED = 103,
   KAVRO61_TIME_OVERFLOW = 104,  // a sentence ran past the rules' clock: speech was lost
+  KAVRO61_RULE_ERROR = 105,  // the rules raised an error: the text after it was not spoken
 };
 
 // Zeroed by the driver.

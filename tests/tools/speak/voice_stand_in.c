@@ -7,8 +7,10 @@
  * and the pitch baseline; the preset's own are 60 + its number and 40 +
  * the index of its dialect. A text longer than a piece of the speaker (16384
  * bytes) fails with status -8; a text holding "FAIL" fails with status -7,
- * detail 42, after its first block; one holding "UNREADABLE" is refused
- * before any, with status -1, detail 2, as text the engine cannot read. */
+ * detail 42, after its first block, and one holding "RULEFAIL" with status
+ * -2, detail 4 (a rule error), after its first block; one holding
+ * "UNREADABLE" is refused before any, with status -1, detail 2, as text the
+ * engine cannot read. */
 #include <stdlib.h>
 #include <string.h>
 
@@ -62,7 +64,8 @@ int32_t pv_voice_speak(pv_voice *voice, const char *text, const pv_request *requ
     voice->detail = 2;
     return -1;
   }
-  const int fail = strstr(text, "FAIL") != NULL;
+  const int rule_fail = strstr(text, "RULEFAIL") != NULL;
+  const int fail = !rule_fail && strstr(text, "FAIL") != NULL;
   size_t total = 2 + 10 * length, made = 0;
   while (made < total) {
     int32_t n = 0;
@@ -72,9 +75,9 @@ int32_t pv_voice_speak(pv_voice *voice, const char *text, const pv_request *requ
                                   : (int16_t)(unsigned char)text[(made - 2) / 10];
     }
     if (callback(voice->pcm, n, user) != 0) return 1;
-    if (fail) {
-      voice->status = -7;
-      voice->detail = 42;
+    if (fail || rule_fail) {
+      voice->status = fail ? -7 : -2;
+      voice->detail = fail ? 42 : 4;
       return -1;
     }
   }

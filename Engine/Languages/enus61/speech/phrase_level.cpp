@@ -76,10 +76,15 @@ RVM_SHARED_LOCALS(copy_stress_to_phones, 3);
 // mark_h(first, last): every h goes. Before a vowel somewhere after it, the
 // phone after it takes its place (and, a vowel or glide, records it) and a
 // morph that began after it begins before it; otherwise the phone before
-// it does.
+// it does. So does the phone before an h that ends its syllable (the h of
+// a spelling the letters read, reh|ber): the phone after begins the next
+// syllable, and stretched back over the h it would cross the syllable's
+// boundary, which is then no phone's boundary and joins the two syllables
+// (rEbR), on which the durations fail.
 #define MARK_H_USES(X)                           \
   X(Stream, phone, "phone")                      \
   X(Stream, morph, "morph")                      \
+  X(Stream, syllable, "syllable")                \
   X(Value, h, "phone.name=h")                    \
   X(Value, vow, "phone.class=vow")               \
   X(Value, glid, "phone.manner_of_artic=glid")   \
@@ -115,7 +120,7 @@ bool mark_h(rvm::Rule& r, const MarkHUses& u, rvm::PtrVar first, rvm::PtrVar las
         if (!r.over_token()) break;
       }
     }
-    if (!vowel) {
+    if (!vowel || r.on_stream(e.get(), u.syllable.number)) {
       // 2. the phone before extends over it
       r.call(u.from_left, s, e);
       rvm::set_var_word(s.at, static_cast<int32_t>(e.get()));

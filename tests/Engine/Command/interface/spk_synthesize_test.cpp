@@ -12,6 +12,7 @@
 
 #include "Engine/Command/generation/engine_core.h"
 #include "Engine/Command/interface/spk_synthesize.h"
+#include "Engine/Runtime/rules/rvm_backtrack.h"
 #include "tests/Engine/Services/synth_fixture.h"
 
 namespace {
@@ -133,6 +134,37 @@ TEST_F(Synthesize, SpeaksAtEveryRateWithIndexRepliesInPlace) {
   add_index(8);
   ASSERT_EQ(spkSynthesize(s_), 1);
   EXPECT_NEAR(static_cast<double>(rec_.samples) / static_cast<double>(at_11025), 2.0, 0.1);
+}
+
+// A rule that fails on its text leaves the program's error flag set and
+// ends its sentence loop there, the letters before it already spoken: the
+// call fails (status -2, detail 4) instead of reporting the audio it lost
+// as success, and the next call speaks on a fresh handle.
+int32_t failing_entry(void* instance) {
+  const int32_t rc = synth::process_entry(instance);
+  throwRvmErrorNow(instance);
+  return rc;
+}
+
+TEST_F(Synthesize, ARuleErrorFailsTheCall) {
+  add("ab");
+  ASSERT_EQ(spkSynthesize(s_), 1);
+  const uint64_t alone = rec_.samples;
+  for (const char* text : {"ab", "ab ca. bc ab."}) {
+    SCOPED_TRACE(text);
+    tst::lang_a.proc_process_sentences = &failing_entry;
+    tst::lang_a.proc_process_remaining = &failing_entry;
+    add(text);
+    EXPECT_EQ(spkSynthesize(s_), 0);
+    EXPECT_EQ(spkGetParam(s_, 4096), -2);
+    EXPECT_EQ(spkGetParam(s_, 4098), 4);
+    tst::lang_a.proc_process_sentences = &synth::process_entry;
+    tst::lang_a.proc_process_remaining = &synth::process_entry;
+    rec_ = Recorder{};
+    add("ab");
+    ASSERT_EQ(spkSynthesize(s_), 1);
+    EXPECT_EQ(rec_.samples, alone);
+  }
 }
 
 TEST_F(Synthesize, SentenceEndAndVoiceChangesReachTheRules) {

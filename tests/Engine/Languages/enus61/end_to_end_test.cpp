@@ -457,6 +457,29 @@ TEST(UsEnglishEndToEnd, AWordAfterAnEllipsisIsSpokenWhole) {
   EXPECT_NEAR(median_pitch(tail_from(ellipsis, ellipsis.samples.size() / 2)), pitch, 0.25 * pitch);
 }
 
+// Words that once gave no sound, spoken alone and at a sentence's end: one
+// whose ending the name-ending stripper cuts (-oone, which lost its
+// letters), and one whose letters leave an h at a syllable's end (the h's
+// removal stretched the next phone back over the syllable boundary and
+// the consonant durations failed on the joined syllable). Each was
+// reported as success with no audio, or with the audio before the word.
+TEST(UsEnglishEndToEnd, WordsThatOnceGaveNoSoundAreSpokenWhole) {
+  const struct {
+    const char* reference;
+    std::vector<const char*> texts;
+  } cases[] = {{"cardoons.", {"cardoones.", "I like cardoones.", "I like cardoones and beans."}},
+               {"rehbergers.", {"rehbergeres.", "I like rehbergeres.", "I like rehbergeres and beans."}}};
+  for (const auto& c : cases) {
+    const Audio reference = speak(1, c.reference, 11025);
+    for (const char* text : c.texts) {
+      SCOPED_TRACE(text);
+      const Audio a = speak(1, text, 11025);
+      expect_speech(a);
+      EXPECT_GE(a.seconds(), reference.seconds() - 0.05);
+    }
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -73,6 +73,20 @@ TEST_F(PhraseChart, AMorphThatBeganAfterAnHBeginsBeforeIt) {
   EXPECT_EQ(rvm::in_stream(in_, m[2], kMorph), 0) << "its end";
 }
 
+// An h that ends its syllable (reh|ber) goes into the phone before it,
+// though a vowel follows: the phone after begins the next syllable, and
+// stretched back over the h it would leave the syllables' boundary inside
+// a phone.
+TEST_F(PhraseChart, AnHThatEndsItsSyllableGoesIntoThePhoneBefore) {
+  const std::vector<uint32_t> m = phones({"E", "h", "b", "R"});
+  span(kSyll, m[0], m[2], 1);
+  span(kSyll, m[2], m[4], 0);
+  EXPECT_EQ(run2("mark_h", m.front(), m.back()), 0);
+  EXPECT_EQ(names(), (std::vector<std::string>{"E", "b", "R"}));
+  EXPECT_EQ(rvm::in_stream(in_, m[2], kPhone), 1) << "the syllables' boundary is still a phone's";
+  EXPECT_EQ(rvm::in_stream(in_, m[1], kPhone), 0) << "the h's start";
+}
+
 TEST_F(PhraseChart, EachSyllablesValueIsCopiedOntoItsPhones) {
   const std::vector<uint32_t> a = phones({"b", "a"});
   const std::vector<uint32_t> b = phones({"d", "i"});
