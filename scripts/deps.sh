@@ -1,8 +1,19 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need on a Debian machine.
 # Idempotent: packages already present are left as they are.
+#
+#   scripts/deps.sh [--listening]
+#
+# --listening adds what the listening check (bench/listening/listen.py)
+# needs: the speech recogniser, its US English model and sox.
 set -euo pipefail
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev unicode-data unicode-cldr-core python3)
+for arg in "$@"; do
+  case "$arg" in
+    --listening) packages+=(pocketsphinx pocketsphinx-en-us sox) ;;
+    *) echo "deps.sh: unknown option $arg (the only one is --listening)" >&2; exit 2 ;;
+  esac
+done
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -55,6 +55,11 @@ inline constexpr int32_t kToneWordDefault = 0x318C;  // 0, 0, 0 dB; flag off
 // Windows-1252.
 bool keeps_utf8(int32_t dialect);
 
+// A single-byte language's Windows-1252 text (its printout, or the text
+// the bridge prepared for it) as UTF-8; a byte that stands for nothing
+// becomes a space.
+std::string utf8_of_cp1252(const std::string& text);
+
 // The US English prepass over a Windows-1252 text, in place; returns
 // whether it changed anything. It may throw std::bad_alloc, and then leaves
 // the text as it was.

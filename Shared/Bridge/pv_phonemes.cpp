@@ -23,7 +23,16 @@ int32_t append(void* data, const char* text, uint64_t length) {
   return 0;
 }
 
-// The printout of a single-byte language is Windows-1252, as its text was.
+bool served(int32_t dialect) {
+  for (const int32_t id : pv_lang_ids)
+    if (id == dialect) return true;
+  return false;
+}
+
+}  // namespace
+
+namespace pv_bridge {
+
 std::string utf8_of_cp1252(const std::string& text) {
   std::string out;
   out.reserve(text.size());
@@ -45,13 +54,7 @@ std::string utf8_of_cp1252(const std::string& text) {
   return out;
 }
 
-bool served(int32_t dialect) {
-  for (const int32_t id : pv_lang_ids)
-    if (id == dialect) return true;
-  return false;
-}
-
-}  // namespace
+}  // namespace pv_bridge
 
 extern "C" {
 

@@ -50,7 +50,7 @@ constexpr int kFailed = 1;       // a failure reading, writing or in the engine
 constexpr int kBadUsage = 2;     // bad arguments, or no text to speak
 constexpr int kCannotSpeak = 3;  // the language cannot speak in this build
 constexpr int kUnreadable = 4;   // text that is not UTF-8, or that the engine refuses
-constexpr int32_t kDefaultRate = 11025;
+constexpr int32_t kDefaultRate = 22050;
 using pv_tools::kDefaultDialect;
 
 using pv_tools::printable;

@@ -6,7 +6,12 @@
 //
 // The voice is named as parlandor-speak names it (a dialect, a preset, both
 // as DIALECT:PRESET, or a voice name; default enus:1); the program is the
-// one the runtime's registry binds for the dialect. By default each
+// one the runtime's registry binds for the dialect. The text reaches the
+// program as it does from a voice of the engine: prepared by the bridge
+// (format characters dropped, Windows-1252 for the single-byte languages,
+// backquotes blanked, the US English prepass) and with the generation
+// driver's clock rewrite; what the program writes back in Windows-1252 is
+// printed as UTF-8. By default each
 // sentence's phonetic printout (what the program writes on "sprout") is
 // printed on a line of its own. The options add, before it:
 //   --tokens   the input tokens: each count token's characters and the
@@ -14,7 +19,7 @@
 //   --words    the words: their characters, number, category, subcategory
 //              and stress level
 //   --phrases  the normalized characters with "|" at intonation-phrase
-//              boundaries ("\xa7" is the phrase-end marker)
+//              boundaries ("§" is the phrase-end marker)
 //   --timing   after the speech stage: each phone with its start and end
 //              time in ms (the Ms stream summed from the chart's start),
 //              and the points of the F0, F1, F2, AV and AF tracks
@@ -32,12 +37,14 @@
 // up in the program's manifest, so any program that has those names traces
 // the same way; one that lacks a name an option needs is told so.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Engine/Command/generation/kavro61_clock.h"
 #include "Engine/Languages/enus61/enus61_program.h"
 #include "Engine/Runtime/acoustic/rvm_stream_array.h"
 #include "Engine/Runtime/chart/rvm_access.h"
@@ -50,6 +57,7 @@
 #include "Engine/Runtime/program/rvm_start.h"
 #include "Engine/Runtime/rules/rvm_backtrack.h"
 #include "Engine/Runtime/rules/rvm_values.h"
+#include "Shared/Bridge/pv_bridge_internal.h"
 #include "tools/printable.h"
 #include "tools/phones/phones.h"
 #include "tools/voices.h"
@@ -81,7 +89,8 @@ void usage(std::FILE* to) {
       "default enus:1) over TEXT and prints, per sentence, its phonetic printout, and\n"
       "with the options the input tokens, the words, the intonation-phrase boundaries,\n"
       "the phones' times and the F0, F1, F2, AV and AF tracks, the printout's phones in\n"
-      "the program's notation and in IPA, and the program's error log.\n"
+      "the program's notation and in IPA, and the program's error log. TEXT reaches the\n"
+      "program as a voice of the engine hands it over.\n"
       "Exit status: 0 traced, 1 the program could not start or phones have no IPA,\n"
       "2 the program raised a rule error, 3 the language has no program or it lacks\n"
       "what an option prints, 64 bad arguments.\n",
@@ -133,9 +142,27 @@ class Program {
   const rvm::Manifest* m_;
 };
 
+// The text as a voice of the engine hands it to the dialect's program: the
+// bridge's preparation, then the generation driver's clock rewrite. False
+// when memory runs out.
+bool engine_text(const std::string& text, int32_t dialect, std::string* out) {
+  char* prepared = pv_prepare_text(text.c_str(), dialect);
+  if (prepared == nullptr) return false;
+  char* rewritten = nullptr;
+  uint64_t* map = nullptr;
+  const int32_t rc = kavro61_clock_text(prepared, 1, dialect, &rewritten, &map);
+  if (rc >= 0) *out = rc > 0 ? rewritten : prepared;
+  std::free(prepared);
+  pvv_arena_free(rewritten);
+  pvv_arena_free(map);
+  return rc >= 0;
+}
+
 class Trace {
  public:
-  Trace(const Options& o, const Program& p, const pv_phones::PhoneMap* map) : o_(o), p_(p), map_(map) {}
+  // utf8: the program reads and writes UTF-8 rather than Windows-1252.
+  Trace(const Options& o, const Program& p, const pv_phones::PhoneMap* map, bool utf8)
+      : o_(o), p_(p), map_(map), utf8_(utf8) {}
   ~Trace() {
     if (in_ == nullptr) return;
     rvm::LangScope scope(p_.record());
@@ -220,7 +247,7 @@ class Trace {
     }
     print_spr();
     if (o_.log) {
-      const std::string log = drain(rvm::linkbuf_of(in_)->link_b);
+      const std::string log = shown(drain(rvm::linkbuf_of(in_)->link_b));
       std::printf("log:\n%s", log.c_str());
     }
     if (rvmErrorThrown(in_) != 0) {
@@ -276,8 +303,11 @@ class Trace {
     }
     return out;
   }
+  // The program's text as UTF-8.
+  std::string shown(const std::string& text) const { return utf8_ ? text : pv_bridge::utf8_of_cp1252(text); }
+
   void print_spr() {
-    const std::string spr = drain(rvm::linkbuf_of(in_)->link_a);
+    const std::string spr = shown(drain(rvm::linkbuf_of(in_)->link_a));
     if (!show_ || spr.empty()) return;
     if (o_.spr) std::printf("%s\n", spr.c_str());
     if (o_.phonemes || o_.ipa) {
@@ -332,7 +362,7 @@ class Trace {
       std::printf("tokens:");
       const int count = p_.stream("char_count");
       for (uint32_t t : tokens(count))
-        std::printf(" \"%s\"=%s", chars(rvm::tok_left(t), rvm::tok_right(t)).c_str(),
+        std::printf(" \"%s\"=%s", shown(chars(rvm::tok_left(t), rvm::tok_right(t))).c_str(),
                     field_text(count, t, "name").c_str());
       std::printf("\n");
     }
@@ -340,7 +370,7 @@ class Trace {
       std::printf("words:");
       const int w = p_.stream("word");
       for (uint32_t t : tokens(w))
-        std::printf(" %s(%s %s/%s %s)", chars(rvm::tok_left(t), rvm::tok_right(t)).c_str(),
+        std::printf(" %s(%s %s/%s %s)", shown(chars(rvm::tok_left(t), rvm::tok_right(t))).c_str(),
                     field_text(w, t, "name").c_str(), field_text(w, t, "category").c_str(),
                     field_text(w, t, "subcat").c_str(), field_text(w, t, "stress_level").c_str());
       std::printf("\n");
@@ -355,7 +385,7 @@ class Trace {
             if (x != start && rvm::in_stream(in_, x, phrase)) out += "|";
           },
           [&](uint32_t t) { out += field_text(inp, t, "name"); });
-      std::printf("phrases: %s\n", out.c_str());
+      std::printf("phrases: %s\n", shown(out).c_str());
     }
   }
 
@@ -414,6 +444,7 @@ class Trace {
   Options o_;
   const Program& p_;
   const pv_phones::PhoneMap* map_;
+  bool utf8_;
   void* in_ = nullptr;
   unsigned char* cells_ = nullptr;
   bool show_ = false;  // false while the program reads the voice's annotation
@@ -530,7 +561,11 @@ int main(int argc, char** argv) {
     }
   }
 
-  Trace t(o, program, &map);
+  if (!engine_text(o.text, dialect, &o.text)) {
+    complain("no memory for the text");
+    return kFailed;
+  }
+  Trace t(o, program, &map, pv_bridge::keeps_utf8(dialect));
   if (!t.start()) {
     complain("the program " + program_name + " could not be started");
     return kFailed;

@@ -349,4 +349,13 @@ int32_t kavro61_german_clock_text(const char* text, int32_t annotated, int32_t d
   return rewrite(text, annotated, dialect, out_text, out_map, true);
 }
 
+int32_t kavro61_clock_text(const char* text, int32_t annotated, int32_t dialect, char** out_text, uint64_t** out_map) {
+  if (dialect == 0x10000 || dialect == 0x10001) return kavro61_english_clock_text(text, annotated, dialect, out_text, out_map);
+  if (dialect == 0x40000) return kavro61_german_clock_text(text, annotated, dialect, out_text, out_map);
+  if (out_text == nullptr || out_map == nullptr) return -1;
+  *out_text = nullptr;
+  *out_map = nullptr;
+  return 0;
+}
+
 }  // extern "C"

@@ -21,6 +21,10 @@ int32_t kavro61_english_clock_text(const char* text, int32_t annotated, int32_t 
                                    uint64_t** out_map);
 int32_t kavro61_german_clock_text(const char* text, int32_t annotated, int32_t dialect, char** out_text,
                                   uint64_t** out_map);
+// The rewrite a request's text of the dialect gets before its rule program
+// reads it: the English one for US and UK English, the German one for
+// German; 0 (outputs null) for a dialect that has none.
+int32_t kavro61_clock_text(const char* text, int32_t annotated, int32_t dialect, char** out_text, uint64_t** out_map);
 }
 
 namespace kavro61::clock {

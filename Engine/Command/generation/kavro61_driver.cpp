@@ -883,13 +883,14 @@ int32_t projected_generate(const kavro61_request* r, kavro61_result* result, kav
 
 namespace {
 
+// The run on the text with its clock times rewritten, where the dialect
+// rewrites them (the rewrite is an arena block: the runtime starts first).
 int32_t clock_generate(const kavro61_request* r, kavro61_result* result, kavro61_phoneme_text_fn callback,
-                       void* data, bool german) {
+                       void* data) {
   kavro61::runtime_start();
   char* text = nullptr;
   uint64_t* map = nullptr;
-  const int32_t rc = german ? kavro61_german_clock_text(r->text, r->annotated, r->dialect, &text, &map)
-                            : kavro61_english_clock_text(r->text, r->annotated, r->dialect, &text, &map);
+  const int32_t rc = kavro61_clock_text(r->text, r->annotated, r->dialect, &text, &map);
   if (rc < 0) return -1;
   if (rc > 0) return projected_generate(r, result, callback, data, text, map);
   return generate_core(r, result, callback, data);
@@ -905,9 +906,7 @@ int32_t route(const kavro61_request* r, kavro61_result* result, kavro61_phoneme_
     kavro61::unbuilt("Greek text rewriting of the generation driver");
     return -1;
   }
-  if (r->text != nullptr && (r->dialect == 0x10000 || r->dialect == 0x10001))
-    return clock_generate(r, result, callback, data, false);
-  if (r->text != nullptr && r->dialect == 0x40000) return clock_generate(r, result, callback, data, true);
+  if (r->text != nullptr) return clock_generate(r, result, callback, data);
   return generate_core(r, result, callback, data);
 }
 
