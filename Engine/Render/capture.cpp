@@ -390,6 +390,9 @@ int32_t render_until(kavro_capture* c, int64_t limit) {
       const kavro_pause& p = c->pauses[r->pause_cursor];
       if (p.end_mark == c->total && o >= p.start) continue;
     }
+    // Inside a pause the tracks are silent: what sounds next starts afresh.
+    if (r->pause_cursor < static_cast<int64_t>(c->pause_count) && o >= c->pauses[r->pause_cursor].start)
+      r->sounding = 0;
 
     // 3. Index positions, after the samples already rendered.
     const int64_t positions = static_cast<int64_t>(c->positions_length);
@@ -498,6 +501,16 @@ int32_t render_until(kavro_capture* c, int64_t limit) {
     base.roughness = c->base_voice[4];
     base.breathiness = c->base_voice[5];
     change_voice(model.v, base, voice);
+
+    // The first sound after silence (the request's start or a pause) rises
+    // through the sink's onset: the tracks take a pause's last values to the
+    // first phone's full source levels within the 1 ms transition after the
+    // pause, and a stop's release after its closure is as abrupt, so without
+    // it every sentence and every phrase after a comma starts on a click.
+    if (r->sounding == 0 && (model.v[KV_AV] >= 1.0f || model.v[KV_AH] > 0.0f || model.v[KV_AF] > 0.0f)) {
+      r->sounding = 1;
+      r->sink.onset_done = 0;
+    }
 
     // 9. Pitch.
     const bool mark_later = r->last_mark_time > voice.pitch_time ||

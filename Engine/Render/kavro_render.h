@@ -241,10 +241,12 @@ struct kavro_pcm_sink {
   size_t fill;
   size_t block_length;
   size_t next_block_length;
-  // The rise of a request's first samples from silence: the tracks hold
-  // their first phone's source levels from time 0, so without it speech
-  // would start on a step at full level (a click). `onset_length` samples
-  // (0: none) are shaped by sin^2 from 0 to 1; `onset_done` counts them.
+  // The rise of speech from silence: the tracks hold their first phone's
+  // source levels from time 0 and jump to them after a pause, so without it
+  // speech would start on a step at full level (a click). `onset_length`
+  // samples (0: none) are shaped by sin^2 from 0 to 1; `onset_done` counts
+  // them, from 0 at the request's start and again whenever the render loop
+  // meets the first sound after a pause.
   size_t onset_length;
   size_t onset_done;
 };
@@ -267,6 +269,10 @@ struct kavro_render_state {
   int64_t last_mark_sequence;
   int32_t pause_mode;
   int32_t final_pass;
+  // 0 from the request's start and inside each pause until a step has a
+  // source (voicing, aspiration or frication); that step restarts the
+  // sink's onset.
+  int32_t sounding;
   int32_t status;  // 0, 1 cancelled, -1 render failure, -6 stopped by a callback
   double mark_pitch_ratio;
   double base_pitch_ratio;

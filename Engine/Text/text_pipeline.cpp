@@ -498,7 +498,7 @@ void kavro_text_pipeline_capture(const kavro_pipeline_run* run, int32_t dialect,
   state->sink.gain = 1.0;
   state->sink.block_length = static_cast<std::size_t>(rate) / 100;
   state->sink.next_block_length = static_cast<std::size_t>(rate) / 50;
-  // Speech rises from silence over its first 30 ms.
+  // Speech rises from silence over 30 ms, at the start and after each pause.
   state->sink.onset_length = static_cast<std::size_t>(rate) * 30 / 1000;
   state->index_callback = index;
   state->index_context = context;

@@ -56,7 +56,7 @@ struct kavro_pipeline_run {
   int32_t wpm_any;     // the text holds a words-per-minute annotation
   int32_t wpm_slow;    // ... one with a value below 5
   int32_t controls_extracted;
-  int32_t pause_callback;  // the pause callback is handed to generation
+  int32_t pause_callback;  // the trailing pause is trimmed (pause mode)
   int32_t volume;          // initial volume of the request: 100 when controls were extracted
   int32_t voice[8];        // the request's initial voice: gender, head size, pitch dial,
                            // fluctuation, roughness, breathiness, speed, volume

@@ -130,8 +130,10 @@ extern "C" int32_t kavro_language_rules_render(int32_t dialect, const char* text
   pvv_tls.analysis_cancel_polls = 0;
   const int saved_scope = german ? kavro61_dictionary_text_scope(1) : 0;
   kavro61_result status{};
-  const int32_t generated = kavro61_generate_with_pauses(&request, &status, voice->pause_mode,
-                                                         run.pause_callback != 0 ? &relay_pause : nullptr, &relay);
+  // Pauses are always reported: the render loop starts the sound after each
+  // one from silence, and trims the trailing one only in pause mode.
+  const int32_t generated =
+      kavro61_generate_with_pauses(&request, &status, voice->pause_mode, &relay_pause, &relay);
   if (german) kavro61_dictionary_text_scope(saved_scope);
   pvv_tls.analysis_cancel = saved_hook;
   pvv_tls.analysis_cancel_polls = saved_polls;

@@ -1,6 +1,7 @@
 // The capture callbacks and the render loop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -66,6 +67,37 @@ TEST(Capture, PausesAndTheTrailingPauseTrim) {
     // first 3 ms.
     EXPECT_EQ(h.out.pcm.size(), (pause_mode ? 11u : 40u) * 110u) << pause_mode;
   }
+}
+
+// The sink's onset restarts at the first sound after a pause, and only
+// there: the same silence without a pause (a stop's closure) leaves the
+// sound after it as abrupt as the renderer makes it.
+TEST(Capture, TheSoundAfterAPauseRisesFromSilenceAndAfterAClosureDoesNot) {
+  std::vector<int16_t> pcm[2];
+  for (int paused : {0, 1}) {
+    SessionPtr s(text_session(11025));
+    Harness h(s.get());
+    h.state.sink.onset_length = 330;
+    for (int i = 0; i < 10; ++i) ASSERT_EQ(h.frame(vowel_model()), 0);
+    if (paused) take_pause(&h.capture, 100, 400, 400);
+    for (int i = 0; i < 30; ++i) ASSERT_EQ(h.frame(vowel_model(10.0f, 0.0f)), 0);
+    for (int i = 0; i < 10; ++i) ASSERT_EQ(h.frame(vowel_model()), 0);
+    h.finish();
+    ASSERT_EQ(h.out.pcm.size(), 50u * 110u);
+    pcm[paused] = h.out.pcm;
+  }
+  const size_t restart = 40 * 110;
+  auto peak = [](const std::vector<int16_t>& v, size_t from, size_t n) {
+    int p = 0;
+    for (size_t i = from; i < from + n; ++i) p = std::max(p, std::abs(int{v[i]}));
+    return p;
+  };
+  EXPECT_EQ(peak(pcm[0], restart - 1100, 1100), 0);  // the silence is silent
+  EXPECT_GT(peak(pcm[0], restart, 55), 1000);        // a closure: at once at full level
+  EXPECT_LT(peak(pcm[1], restart, 55), peak(pcm[0], restart, 55) / 10);
+  // Outside the rise both are the same sound, the request's own onset too.
+  EXPECT_TRUE(std::equal(pcm[0].begin(), pcm[0].begin() + restart, pcm[1].begin()));
+  EXPECT_TRUE(std::equal(pcm[0].begin() + restart + 330, pcm[0].end(), pcm[1].begin() + restart + 330));
 }
 
 TEST(Capture, SpeedFactorCarriesTheFraction) {
