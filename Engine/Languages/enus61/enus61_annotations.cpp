@@ -101,21 +101,23 @@ bool handle_invalid_anno(Rule& r, const InvalidUses& u, PtrVar start, PtrVar end
   X(Stream, inp, "inp") X(Stream, char_count, "char_count") X(Field, count, "char_count.name")       \
   X(Field, name, "inp.name") X(Text, opener, "spr.open") X(Text, close, "spr.close")                \
   X(Text, space, "anno.space") X(Value, punct, "inp.character_type=punct") X(Ptr, input_end, "input_end") \
-  X(Short, token_kind, "token_kind") X(Short, reported, "reported_char_count") X(Rule, handle_SPR, "handle_SPR")
+  X(Short, token_kind, "token_kind") X(Short, reported, "reported_char_count") X(Rule, handle_SPR, "handle_SPR") \
+  X(Rule, end_of_word, "end_of_word") X(Rule, invalid, "handle_invalid_anno")
 RVM_USES(SprAnnoUses, SPR_ANNO_USES);
 
-// The end of a refused block: after its closing bracket, else before the
-// next space, the mark that ends the text, or the input's end.
-void refused_block_end(Rule& r, const SprAnnoUses& u, PtrVar open, PtrVar end) {
+// The end of a refused block: after its closing bracket (true), else
+// before the next space, the mark that ends the text, or the input's end.
+bool refused_block_end(Rule& r, const SprAnnoUses& u, PtrVar open, PtrVar end) {
   end.set(r, open.get());
   for (int guard = 0; guard < 4096; ++guard) {
-    if (r.scan(end, u.inp, rvm::rightwards) && r.text(u.close) && r.keep_scan(end)) return;
-    if (r.scan(end, u.inp, rvm::rightwards) && (r.at(u.input_end) || r.text(u.space))) return;
+    if (r.scan(end, u.inp, rvm::rightwards) && r.text(u.close) && r.keep_scan(end)) return true;
+    if (r.scan(end, u.inp, rvm::rightwards) && (r.at(u.input_end) || r.text(u.space))) return false;
     if (r.scan(end, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.is(u.punct) && r.over_token() &&
         r.at(u.input_end))
-      return;
-    if (!(r.scan(end, u.inp, rvm::rightwards) && r.over_token() && r.keep_scan(end))) return;
+      return false;
+    if (!(r.scan(end, u.inp, rvm::rightwards) && r.over_token() && r.keep_scan(end))) return false;
   }
+  return false;
 }
 
 // One line naming the refused block between start and end and the byte of
@@ -149,7 +151,7 @@ void name_refused_block(Rule& r, const SprAnnoUses& u, PtrVar start, PtrVar end)
   // the program's error log has no reader behind a voice of the bridge.
   const std::string line = rvm::program_line(r.instance(), "the phonetic block \"" + block + "\" at byte " +
                                                                std::to_string(at) +
-                                                               " is not phones of the language; it was skipped");
+                                                               " cannot be read as phones of the language; it was skipped");
   std::fputs(line.c_str(), stderr);
 }
 
@@ -158,8 +160,16 @@ bool SPR_anno(Rule& r, const SprAnnoUses& u, PtrVar start, PtrVar body, PtrVar e
   const ShortVar mode = r.short_local(0);  // an inline block
   if (!(r.scan(body, u.inp, rvm::rightwards) && r.text(u.opener) && r.keep_scan(open))) return false;
   if (r.call(u.handle_SPR, start, open, end, mode)) return u.token_kind.set(r, 1);
-  refused_block_end(r, u, open, end);
+  if (refused_block_end(r, u, open, end) && !r.call(u.end_of_word, end)) {
+    // A closed block that ends no word ("`[bEt]x") is no phonetic block:
+    // it is read as characters.
+    r.call(u.invalid, start, end);
+    return true;
+  }
   name_refused_block(r, u, start, end);
+  // Its characters leave the text: a ";" of it left behind still ended
+  // the phrase before it.
+  r.erase(u.inp, start, end);
   return true;
 }
 
