@@ -177,4 +177,19 @@ TEST(PhoneticBlocks, ARefusedBlockIsNamedWhereItStandsAndTheTextAroundItIsSpoken
   }
 }
 
+// The byte named moves with the text before the block.
+TEST(PhoneticBlocks, TheByteNamedMovesWithTheTextBeforeTheBlock) {
+  auto byte_named = [](const std::string& text) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(speak(text, true).result, 0) << text;
+    const std::string said = testing::internal::GetCapturedStderr();
+    const std::size_t at = said.find(" at byte ");
+    return at == std::string::npos ? -1L : std::strtol(said.c_str() + at + 9, nullptr, 10);
+  };
+  const long near = byte_named("one two three four five six `[U;T] there.");
+  const long far = byte_named("one two three four five six seven `[U;T] there.");
+  ASSERT_GE(near, 0);
+  EXPECT_EQ(far - near, 6);
+}
+
 }  // namespace
