@@ -6,13 +6,17 @@
 #include <array>
 #include <string>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 #include "Engine/Languages/enus61/enus61_bodies.h"
 #include "Engine/Languages/enus61/enus61_program.h"
 #include "Engine/Runtime/acoustic/rvm_acoustic.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
+#include "Engine/Runtime/hooks/rvm_rule_hooks.h"
+#include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/program/rvm_instance.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
 
@@ -88,18 +92,84 @@ bool handle_invalid_anno(Rule& r, const InvalidUses& u, PtrVar start, PtrVar end
   return true;
 }
 
-// SPR_anno(start, body, end): a phonetic block.
+// SPR_anno(start, body, end): a phonetic block. A block the reader
+// refuses (a symbol that is no phone of the language, a stress it cannot
+// take, no closing bracket) is named with where it stands in the text and
+// skipped: read as letters it sent its symbols on as words and sentence
+// marks, and the rules failed on the text after it.
 #define SPR_ANNO_USES(X)                                                                              \
-  X(Stream, inp, "inp") X(Text, opener, "spr.open") X(Short, token_kind, "token_kind")               \
-  X(Rule, handle_SPR, "handle_SPR") X(Rule, invalid, "handle_invalid_anno")
+  X(Stream, inp, "inp") X(Stream, char_count, "char_count") X(Field, count, "char_count.name")       \
+  X(Field, name, "inp.name") X(Text, opener, "spr.open") X(Text, close, "spr.close")                \
+  X(Text, space, "anno.space") X(Value, punct, "inp.character_type=punct") X(Ptr, input_end, "input_end") \
+  X(Short, token_kind, "token_kind") X(Short, reported, "reported_char_count") X(Rule, handle_SPR, "handle_SPR") \
+  X(Rule, end_of_word, "end_of_word") X(Rule, invalid, "handle_invalid_anno")
 RVM_USES(SprAnnoUses, SPR_ANNO_USES);
+
+// The end of a refused block: after its closing bracket (true), else
+// before the next space, the mark that ends the text, or the input's end.
+bool refused_block_end(Rule& r, const SprAnnoUses& u, PtrVar open, PtrVar end) {
+  end.set(r, open.get());
+  for (int guard = 0; guard < 4096; ++guard) {
+    if (r.scan(end, u.inp, rvm::rightwards) && r.text(u.close) && r.keep_scan(end)) return true;
+    if (r.scan(end, u.inp, rvm::rightwards) && (r.at(u.input_end) || r.text(u.space))) return false;
+    if (r.scan(end, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.is(u.punct) && r.over_token() &&
+        r.at(u.input_end))
+      return false;
+    if (!(r.scan(end, u.inp, rvm::rightwards) && r.over_token() && r.keep_scan(end))) return false;
+  }
+  return false;
+}
+
+// One line naming the refused block between start and end and the byte of
+// the caller's text it starts at: the characters of its sentence read
+// before it, past those already reported spoken, counted on from where the
+// generation has reached (without one, the characters the program read).
+void name_refused_block(Rule& r, const SprAnnoUses& u, PtrVar start, PtrVar end) {
+  constexpr int kShown = 40;
+  std::string block;
+  int length = 0;
+  if (r.scan(start, u.inp, rvm::rightwards))
+    while (!r.at(end) && r.token_next(u.inp)) {
+      const rvm_field_decl& f = rvm::stream_decl(u.inp)->fields[u.name.field];
+      const int32_t value = r.field(r.token_at_scan(u.inp), u.name);
+      const char* name = value >= 0 && value < f.value_count ? f.value_names[value] : nullptr;
+      const bool shown = name != nullptr && name[0] >= 0x20 && name[0] < 0x7f && name[1] == 0;
+      if (++length <= kShown) block += shown ? name[0] : '?';
+      if (!r.over_token()) break;
+    }
+  if (length > kShown) block += "...";
+  // The count of the last token read before the block.
+  int32_t read = 0;
+  const PtrVar counted = r.ptr_local();
+  r.pointer_to_context(start, u.char_count, rvm::leftwards, counted);
+  if (r.scan(counted, u.char_count, rvm::leftwards, rvm::unfenced) && r.token_next(u.char_count))
+    read = r.field(r.token_at_scan(u.char_count), u.count);
+  const int32_t delta = read - u.reported.get(r);
+  const int64_t in_text = kavro61_text_position_at(r.instance(), delta);
+  const int64_t at = in_text >= 0 ? in_text : read;
+  // On standard error, the engine's note line that the speaker passes on:
+  // the program's error log has no reader behind a voice of the bridge.
+  const std::string line = rvm::program_line(r.instance(), "the phonetic block \"" + block + "\" at byte " +
+                                                               std::to_string(at) +
+                                                               " cannot be read as phones of the language; it was skipped");
+  std::fputs(line.c_str(), stderr);
+}
 
 bool SPR_anno(Rule& r, const SprAnnoUses& u, PtrVar start, PtrVar body, PtrVar end) {
   const PtrVar open = r.ptr_local();
   const ShortVar mode = r.short_local(0);  // an inline block
   if (!(r.scan(body, u.inp, rvm::rightwards) && r.text(u.opener) && r.keep_scan(open))) return false;
   if (r.call(u.handle_SPR, start, open, end, mode)) return u.token_kind.set(r, 1);
-  r.call(u.invalid, start, end);
+  if (refused_block_end(r, u, open, end) && !r.call(u.end_of_word, end)) {
+    // A closed block that ends no word ("`[bEt]x") is no phonetic block:
+    // it is read as characters.
+    r.call(u.invalid, start, end);
+    return true;
+  }
+  name_refused_block(r, u, start, end);
+  // Its characters leave the text: a ";" of it left behind still ended
+  // the phrase before it.
+  r.erase(u.inp, start, end);
   return true;
 }
 

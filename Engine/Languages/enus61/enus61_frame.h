@@ -56,6 +56,12 @@ bool insert_syllable(rvm::Rule& r, int32_t syllable, const rvm::use::Token& var,
 // with nothing changed, when the two do not bound a range.
 bool delete_range(rvm::Rule& r, int32_t stream, const rvm::PtrVar& a, const rvm::PtrVar& b, bool from_left);
 
+// Whether the character left of at on the input stream inp lies inside a
+// phonetic block (its opening introducer and bracket open, close its
+// closing bracket).
+bool inside_phonetic_block(rvm::Rule& r, int32_t inp, const rvm::use::Text& open, const rvm::use::Text& close,
+                           const rvm::use::Text& introducer, rvm::PtrVar at);
+
 // Resets every stream of the chart (initrvm with the list of all streams).
 void reset_streams(rvm::Rule& r, const rvm::use::Streams& all);
 

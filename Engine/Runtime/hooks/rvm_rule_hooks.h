@@ -38,6 +38,10 @@ extern "C" {
 // it), and source text begins. Nothing without a running generation.
 void kavro61_parameter_begin(void* instance, int32_t length);
 void kavro61_source_begin(void* instance);
+// The byte of the request's text delta characters past the words the word
+// hook has counted so far, the parameter text it skips left out; nothing
+// changes. -1 without a running generation.
+int64_t kavro61_text_position_at(void* instance, int32_t delta);
 
 // 3 for an output rate of 32000 Hz and above, 2 for 22050..31999, else 0.
 int32_t kavro61_labiodental_gain(void* instance);

@@ -67,12 +67,14 @@ void note_unwritten(void* instance, int index, const char* rule) {
     if (seen[i]) return;
     seen[i] = true;
   }
-  const rvm_lang* lang = instance != nullptr ? rvm_lang_of(instance) : rvm_lang_in_force();
-  const std::string line =
-      std::string(lang != nullptr && lang->module_name != nullptr ? lang->module_name : "?") + ": the rule " + rule +
-      " is not built yet\n";
+  const std::string line = program_line(instance, std::string("the rule ") + rule + " is not built yet");
   const int log = instance != nullptr ? open_error_log(instance) : -1;
   if (log < 0 || vf_puts(instance, log, line.c_str(), 1) != 1) std::fputs(line.c_str(), stderr);
+}
+
+std::string program_line(void* instance, const std::string& text) {
+  const rvm_lang* lang = instance != nullptr ? rvm_lang_of(instance) : rvm_lang_in_force();
+  return std::string(lang != nullptr && lang->module_name != nullptr ? lang->module_name : "?") + ": " + text + "\n";
 }
 
 void new_run(const void* instance) {

@@ -286,6 +286,9 @@ int64_t unwritten_rule_runs();
 // error log ("errorout") once that is open for output, on standard error
 // before.
 void note_unwritten(void* instance, int index, const char* rule);
+// One line of what the instance's program says, headed by the program's
+// name: "enus61: " + text + "\n".
+std::string program_line(void* instance, const std::string& text);
 // A new run of the instance begins (an entry point of the engine runs it):
 // the rules not written yet that it reaches name themselves again.
 void new_run(const void* instance);

@@ -235,7 +235,8 @@ constexpr char kClosingAfter[] =
   X(Text, separator, "word.separator") X(Text, period, "period")                                              \
   X(Text, colon, "sentence.colon") X(Text, semicolon, "sentence.semicolon") X(Text, blanks, "sentence.blanks") \
   X(Text, after_blanks, "sentence.after_blanks") X(Text, period_blank, "sentence.period_blank")                \
-  X(Set, openers, "sentence_openers") X(Rule, end_of_word, "end_of_word")
+  X(Set, openers, "sentence_openers") X(Rule, end_of_word, "end_of_word")                                    \
+  X(Text, block_open, "spr.open") X(Text, block_close, "spr.close") X(Text, introducer, "anno.introducer")
 RVM_USES(EndOfSentenceUses, END_OF_SENTENCE_USES);
 
 // A class of one-character literals, its members numbered from 1.
@@ -281,6 +282,8 @@ class Patterns {
 bool end_of_sentence(rvm::Rule& r, const EndOfSentenceUses& u, rvm::PtrVar p) {
   const int16_t language = u.language.get(r);
   if (language != u.english.get(r) && language != u.german.get(r)) return true;
+  // A mark inside a phonetic block is one of its symbols.
+  if (inside_phonetic_block(r, u.inp, u.block_open, u.block_close, u.introducer, p)) return false;
   const rvm::PtrVar at = r.ptr_local();
   Patterns m(r, u, at);
   const CharClass K1{u.K1, 2}, K2{u.K2, 4}, K3{u.K3, 4}, K4{u.K4, 2}, K5{u.K5, 3};

@@ -282,22 +282,6 @@ constexpr char kFinalChars[] =
   X(Text, introducer, "anno.introducer")
 RVM_USES(SentEndUses, SENT_END_USES);
 
-// Whether the character left of at lies inside a phonetic block: leftwards
-// its opening backquote and bracket come before any closing bracket. A
-// block's "." and "?" are its own symbols (a syllable mark, a glottal stop),
-// never the end of a sentence; a sentence cut inside a block lost the text
-// after it.
-bool in_phonetic_block(rvm::Rule& r, const SentEndUses& u, rvm::PtrVar at) {
-  const rvm::PtrVar x = r.ptr_local();
-  x.set(r, at.get());
-  for (int guard = 0; guard < 4096; ++guard) {
-    if (r.scan(x, u.inp, rvm::leftwards, rvm::unfenced) && r.text(u.close)) return false;
-    if (r.scan(x, u.inp, rvm::leftwards, rvm::unfenced) && r.text(u.open) && r.text(u.introducer)) return true;
-    if (!(r.scan(x, u.inp, rvm::leftwards, rvm::unfenced) && r.over_token() && r.keep_scan(x))) return false;
-  }
-  return false;
-}
-
 bool potential_sent_end(rvm::Rule& r, const SentEndUses& u, rvm::PtrVar p) {
   // A final character followed by these two is no sentence end.
   const bool a_before = r.scan(p, u.inp, rvm::leftwards, rvm::unfenced) && r.text(u.a);
@@ -313,7 +297,7 @@ bool potential_sent_end(rvm::Rule& r, const SentEndUses& u, rvm::PtrVar p) {
     for (int k = 0; k < 5 && !final_char; ++k)
       final_char = r.scan(here, u.inp, rvm::leftwards, rvm::unfenced) && r.text(u.final_chars[k]);
     if (final_char) {
-      if (in_phonetic_block(r, u, here)) return false;
+      if (inside_phonetic_block(r, u.inp, u.open, u.close, u.introducer, here)) return false;
       u.sentence_end.set(r, p.get());
       return true;
     }
@@ -677,6 +661,21 @@ bool normalize_text(rvm::Rule& r, const NormalizeUses& u, rvm::PtrVar p1, rvm::P
 }
 
 }  // namespace
+
+// Leftwards the block's opening backquote and bracket come before any
+// closing bracket. A block's own symbols (".", "?", ";") are never the end
+// of a sentence: a sentence cut inside a block lost the text after it.
+bool inside_phonetic_block(rvm::Rule& r, int32_t inp, const rvm::use::Text& open, const rvm::use::Text& close,
+                           const rvm::use::Text& introducer, rvm::PtrVar at) {
+  const rvm::PtrVar x = r.ptr_local();
+  x.set(r, at.get());
+  for (int guard = 0; guard < 4096; ++guard) {
+    if (r.scan(x, inp, rvm::leftwards, rvm::unfenced) && r.text(close)) return false;
+    if (r.scan(x, inp, rvm::leftwards, rvm::unfenced) && r.text(open) && r.text(introducer)) return true;
+    if (!(r.scan(x, inp, rvm::leftwards, rvm::unfenced) && r.over_token() && r.keep_scan(x))) return false;
+  }
+  return false;
+}
 
 RVM_SHARED(get_indices);
 RVM_SHARED(text_index);

@@ -142,4 +142,54 @@ TEST(PhoneticBlocks, SymbolsThatLookLikeASentenceEndKeepTheTextAfterThem) {
   }
 }
 
+// A block the reader refuses is named in one line with the byte of the
+// text it starts at, and skipped: the request succeeds and the words on
+// both sides of it are spoken.
+TEST(PhoneticBlocks, ARefusedBlockIsNamedWhereItStandsAndTheTextAroundItIsSpoken) {
+  struct Case {
+    const char* text;
+    const char* block;  // as the message shows it
+    const char* without;  // the text with the block taken out
+  };
+  const Case cases[] = {
+      {"hello `[U;T] there. And then more words.", "`[U;T]", "hello there. And then more words."},
+      {"hello `[h@#lo] there. And then more words.", "`[h@#lo]", "hello there. And then more words."},
+      {"Good morning. Then `[.3hE] there, and more words.", "`[.3hE]", "Good morning. Then there, and more words."},
+      {"hello there and then more words `[hEl", "`[hEl", "hello there and then more words"},
+  };
+  for (const Case& c : cases) {
+    const Spoken without = speak(c.without, true);
+    ASSERT_EQ(without.result, 0) << c.without;
+    testing::internal::CaptureStderr();
+    const Spoken s = speak(c.text, true);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(s.result, 0) << c.text;
+    EXPECT_EQ(s.status, 0) << c.text;
+    EXPECT_GT(seconds(s), 0.85 * seconds(without)) << c.text << ": words around the block are missing";
+    // One line: the block as written, the byte it starts at, what became of it.
+    const std::string head = std::string("enus61: the phonetic block \"") + c.block + "\" at byte ";
+    const std::string tail = " cannot be read as phones of the language; it was skipped\n";
+    ASSERT_GT(said.size(), head.size() + tail.size()) << said;
+    EXPECT_EQ(said.substr(0, head.size()), head) << c.text;
+    EXPECT_EQ(said.substr(said.size() - tail.size()), tail) << c.text;
+    const std::string at = said.substr(head.size(), said.size() - head.size() - tail.size());
+    EXPECT_EQ(at.find_first_not_of("0123456789"), std::string::npos) << said;
+  }
+}
+
+// The byte named moves with the text before the block.
+TEST(PhoneticBlocks, TheByteNamedMovesWithTheTextBeforeTheBlock) {
+  auto byte_named = [](const std::string& text) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(speak(text, true).result, 0) << text;
+    const std::string said = testing::internal::GetCapturedStderr();
+    const std::size_t at = said.find(" at byte ");
+    return at == std::string::npos ? -1L : std::strtol(said.c_str() + at + 9, nullptr, 10);
+  };
+  const long near = byte_named("one two three four five six `[U;T] there.");
+  const long far = byte_named("one two three four five six seven `[U;T] there.");
+  ASSERT_GE(near, 0);
+  EXPECT_EQ(far - near, 6);
+}
+
 }  // namespace
