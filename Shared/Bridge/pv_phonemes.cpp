@@ -23,12 +23,6 @@ int32_t append(void* data, const char* text, uint64_t length) {
   return 0;
 }
 
-bool served(int32_t dialect) {
-  for (const int32_t id : pv_lang_ids)
-    if (id == dialect) return true;
-  return false;
-}
-
 }  // namespace
 
 namespace pv_bridge {
@@ -59,7 +53,7 @@ std::string utf8_of_cp1252(const std::string& text) {
 extern "C" {
 
 int32_t pv_text_phonemes_lang(const char* text, int32_t dialect, char* dst, int32_t size) {
-  if (dst == nullptr || size < 1 || !served(dialect)) return -1;
+  if (dst == nullptr || size < 1 || pv_lang_index(dialect) < 0) return -1;
   dst[0] = 0;
   if (text == nullptr) return 0;
   char* prepared = pv_prepare_text(text, dialect);

@@ -18,12 +18,6 @@ namespace {
 
 using namespace pv_bridge;
 
-bool served(int32_t dialect) {
-  for (int32_t id : pv_lang_ids)
-    if (id == dialect) return true;
-  return false;
-}
-
 void free_voice(pv_voice* voice) {
   // The instance owns the voice's command-interface dictionary.
   if (voice->instance != nullptr) spkDelete(voice->instance);
@@ -84,7 +78,7 @@ int32_t pv_bridge::pv_on_message(spk_instance*, int32_t message, int32_t count, 
 }
 
 extern "C" PV_EXPORT pv_voice* pv_voice_open_lang(int32_t preset, int32_t dialect) {
-  if (preset < 1 || preset > 8 || !served(dialect)) return nullptr;
+  if (preset < 1 || preset > 8 || pv_lang_index(dialect) < 0) return nullptr;
   auto* voice = static_cast<pv_voice*>(std::calloc(1, sizeof(pv_voice)));
   if (voice == nullptr) return nullptr;
   new (&voice->dict) pv_voice_dict{};
