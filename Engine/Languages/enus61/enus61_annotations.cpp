@@ -32,7 +32,9 @@ using rvm::Rule;
 // Numbers.
 
 // token_to_digit(position, value): the digit just left of position.
-#define TOKEN_TO_DIGIT_USES(X) X(Stream, inp, "inp") X(Texts, digit, "digit0..digit9")
+#define TOKEN_TO_DIGIT_USES(X)      \
+  X(Stream, inp, "inp")             \
+  X(Texts, digit, "digit0..digit9")
 RVM_USES(TokenToDigitUses, TOKEN_TO_DIGIT_USES);
 
 bool token_to_digit(Rule& r, const TokenToDigitUses& u, PtrVar position, ShortVar value) {
@@ -44,7 +46,9 @@ bool token_to_digit(Rule& r, const TokenToDigitUses& u, PtrVar position, ShortVa
 // string_to_number(from, to, value): the digits between the two positions,
 // read from the right, least significant first. A run too long for 32 bits
 // stays at the largest 32-bit value, so that every caller's bound holds.
-#define STRING_TO_NUMBER_USES(X) X(Stream, inp, "inp") X(Rule, token_to_digit, "token_to_digit")
+#define STRING_TO_NUMBER_USES(X)            \
+  X(Stream, inp, "inp")                     \
+  X(Rule, token_to_digit, "token_to_digit")
 RVM_USES(StringToNumberUses, STRING_TO_NUMBER_USES);
 
 bool string_to_number(Rule& r, const StringToNumberUses& u, PtrVar from, PtrVar to, IntVar value) {
@@ -68,8 +72,10 @@ bool string_to_number(Rule& r, const StringToNumberUses& u, PtrVar from, PtrVar 
 
 // legal_end_of_anno(position): a space, punctuation or the input end
 // follows the annotation.
-#define LEGAL_END_USES(X)                                                                         \
-  X(Stream, inp, "inp") X(Text, space, "anno.space") X(Value, punct, "inp.character_type=punct") \
+#define LEGAL_END_USES(X)                     \
+  X(Stream, inp, "inp")                       \
+  X(Text, space, "anno.space")                \
+  X(Value, punct, "inp.character_type=punct") \
   X(Ptr, input_end, "input_end")
 RVM_USES(LegalEndUses, LEGAL_END_USES);
 
@@ -81,7 +87,9 @@ bool legal_end_of_anno(Rule& r, const LegalEndUses& u, PtrVar position) {
 
 // handle_invalid_anno(start, end): the annotation and the rest of its token
 // up to the next space are read as single characters.
-#define INVALID_USES(X) X(Short, spellout_mode, "spellout_mode") X(Rule, single_chars_token, "single_chars_token")
+#define INVALID_USES(X)                             \
+  X(Short, spellout_mode, "spellout_mode")          \
+  X(Rule, single_chars_token, "single_chars_token")
 RVM_USES(InvalidUses, INVALID_USES);
 
 bool handle_invalid_anno(Rule& r, const InvalidUses& u, PtrVar start, PtrVar end) {
@@ -97,12 +105,21 @@ bool handle_invalid_anno(Rule& r, const InvalidUses& u, PtrVar start, PtrVar end
 // take, no closing bracket) is named with where it stands in the text and
 // skipped: read as letters it sent its symbols on as words and sentence
 // marks, and the rules failed on the text after it.
-#define SPR_ANNO_USES(X)                                                                              \
-  X(Stream, inp, "inp") X(Stream, char_count, "char_count") X(Field, count, "char_count.name")       \
-  X(Field, name, "inp.name") X(Text, opener, "spr.open") X(Text, close, "spr.close")                \
-  X(Text, space, "anno.space") X(Value, punct, "inp.character_type=punct") X(Ptr, input_end, "input_end") \
-  X(Short, token_kind, "token_kind") X(Short, reported, "reported_char_count") X(Rule, handle_SPR, "handle_SPR") \
-  X(Rule, end_of_word, "end_of_word") X(Rule, invalid, "handle_invalid_anno")
+#define SPR_ANNO_USES(X)                      \
+  X(Stream, inp, "inp")                       \
+  X(Stream, char_count, "char_count")         \
+  X(Field, count, "char_count.name")          \
+  X(Field, name, "inp.name")                  \
+  X(Text, opener, "spr.open")                 \
+  X(Text, close, "spr.close")                 \
+  X(Text, space, "anno.space")                \
+  X(Value, punct, "inp.character_type=punct") \
+  X(Ptr, input_end, "input_end")              \
+  X(Short, token_kind, "token_kind")          \
+  X(Short, reported, "reported_char_count")   \
+  X(Rule, handle_SPR, "handle_SPR")           \
+  X(Rule, end_of_word, "end_of_word")         \
+  X(Rule, invalid, "handle_invalid_anno")
 RVM_USES(SprAnnoUses, SPR_ANNO_USES);
 
 // The end of a refused block: after its closing bracket (true), else
@@ -173,16 +190,28 @@ bool SPR_anno(Rule& r, const SprAnnoUses& u, PtrVar start, PtrVar body, PtrVar e
   return true;
 }
 
-#define PROCESS_USES(X)                                                                                   \
-  X(Stream, inp, "inp") X(Text, introducer, "anno.introducer") X(Text, introducer_2, "anno.introducer2")  \
-  X(Text, space, "anno.space") X(Value, letter, "inp.character_type=letter")                              \
-  X(Value, digit, "inp.character_type=digit") X(Rule, afterslash, "is_afterslash_char")                   \
-  X(Rule, spr, "SPR_anno") X(Rule, emphasis, "emphasis_anno") X(Rule, phr_final, "phr_final_anno")       \
-  X(Rule, phr_prediction, "phr_prediction_anno") X(Rule, pause, "pause_anno")                             \
-  X(Rule, textnorm, "textnorm_anno") X(Rule, environment, "environment_anno") X(Rule, voice, "voice_anno") \
-  X(Rule, word_accent, "word_accent_anno") X(Rule, dict, "dict_anno")                                     \
-  X(Rule, single_chars, "single_chars") X(Rule, invalid, "handle_invalid_anno")                           \
-  X(Rule, legal_end, "legal_end_of_anno") X(Ptr, chart_end, "chart_end")
+#define PROCESS_USES(X)                          \
+  X(Stream, inp, "inp")                          \
+  X(Text, introducer, "anno.introducer")         \
+  X(Text, introducer_2, "anno.introducer2")      \
+  X(Text, space, "anno.space")                   \
+  X(Value, letter, "inp.character_type=letter")  \
+  X(Value, digit, "inp.character_type=digit")    \
+  X(Rule, afterslash, "is_afterslash_char")      \
+  X(Rule, spr, "SPR_anno")                       \
+  X(Rule, emphasis, "emphasis_anno")             \
+  X(Rule, phr_final, "phr_final_anno")           \
+  X(Rule, phr_prediction, "phr_prediction_anno") \
+  X(Rule, pause, "pause_anno")                   \
+  X(Rule, textnorm, "textnorm_anno")             \
+  X(Rule, environment, "environment_anno")       \
+  X(Rule, voice, "voice_anno")                   \
+  X(Rule, word_accent, "word_accent_anno")       \
+  X(Rule, dict, "dict_anno")                     \
+  X(Rule, single_chars, "single_chars")          \
+  X(Rule, invalid, "handle_invalid_anno")        \
+  X(Rule, legal_end, "legal_end_of_anno")        \
+  X(Ptr, chart_end, "chart_end")
 RVM_USES(ProcessUses, PROCESS_USES);
 
 bool process_annotation(Rule& r, const ProcessUses& u, PtrVar start, PtrVar end) {
@@ -264,26 +293,37 @@ bool switch_anno(Rule& r, const U& u, const rvm::use::Text& word, PtrVar start, 
   return true;
 }
 
-#define SWITCH_USES(X) \
-  X(Stream, inp, "inp") X(Texts, digit, "digit0..digit9") X(Rule, invalid, "handle_invalid_anno")
+#define SWITCH_USES(X)                    \
+  X(Stream, inp, "inp")                   \
+  X(Texts, digit, "digit0..digit9")       \
+  X(Rule, invalid, "handle_invalid_anno")
 
-#define SPELLOUT_USES(X) SWITCH_USES(X) X(Text, s, "anno.s") X(Short, mode, "spellout_mode")
+#define SPELLOUT_USES(X)          \
+  SWITCH_USES(X)                  \
+  X(Text, s, "anno.s")            \
+  X(Short, mode, "spellout_mode")
 RVM_USES(SpelloutUses, SPELLOUT_USES);
 
 bool spellout_mode_anno(Rule& r, const SpelloutUses& u, PtrVar start, PtrVar body, PtrVar end) {
   return switch_anno(r, u, u.s, start, body, end, 3, u.mode, 0);
 }
 
-#define YEAR_USES(X) SWITCH_USES(X) X(Text, y, "anno.y") X(Short, mode, "year_mode")
+#define YEAR_USES(X)          \
+  SWITCH_USES(X)              \
+  X(Text, y, "anno.y")        \
+  X(Short, mode, "year_mode")
 RVM_USES(YearUses, YEAR_USES);
 
 bool year_mode_anno(Rule& r, const YearUses& u, PtrVar start, PtrVar body, PtrVar end) {
   return switch_anno(r, u, u.y, start, body, end, 1, u.mode, 1);
 }
 
-#define TEXTNORM_USES(X)                                                                             \
-  X(Stream, inp, "inp") X(Text, t, "anno.t") X(Rule, spellout, "spellout_mode_anno")                \
-  X(Rule, year, "year_mode_anno") X(Rule, invalid, "handle_invalid_anno")
+#define TEXTNORM_USES(X)                  \
+  X(Stream, inp, "inp")                   \
+  X(Text, t, "anno.t")                    \
+  X(Rule, spellout, "spellout_mode_anno") \
+  X(Rule, year, "year_mode_anno")         \
+  X(Rule, invalid, "handle_invalid_anno")
 RVM_USES(TextnormUses, TEXTNORM_USES);
 
 bool textnorm_anno(Rule& r, const TextnormUses& u, PtrVar start, PtrVar body, PtrVar end) {
@@ -293,16 +333,23 @@ bool textnorm_anno(Rule& r, const TextnormUses& u, PtrVar start, PtrVar body, Pt
   return true;
 }
 
-#define PREDICTION_USES(X) SWITCH_USES(X) X(Text, pp, "anno.pp") X(Short, switch_, "phr_prediction")
+#define PREDICTION_USES(X)            \
+  SWITCH_USES(X)                      \
+  X(Text, pp, "anno.pp")              \
+  X(Short, switch_, "phr_prediction")
 RVM_USES(PredictionUses, PREDICTION_USES);
 
 bool phr_prediction_anno(Rule& r, const PredictionUses& u, PtrVar start, PtrVar body, PtrVar end) {
   return switch_anno(r, u, u.pp, start, body, end, 1, u.switch_, 13);
 }
 
-#define DICT_USES(X)                                                                                  \
-  SWITCH_USES(X) X(Text, d, "anno.d") X(Text, a, "anno.a") X(Text, user, "anno.user_dict")           \
-  X(Short, abbr, "abbr_dict_switch") X(Short, user_switch, "user_dict_switch")
+#define DICT_USES(X)                        \
+  SWITCH_USES(X)                            \
+  X(Text, d, "anno.d")                      \
+  X(Text, a, "anno.a")                      \
+  X(Text, user, "anno.user_dict")           \
+  X(Short, abbr, "abbr_dict_switch")        \
+  X(Short, user_switch, "user_dict_switch")
 RVM_USES(DictUses, DICT_USES);
 
 bool dict_anno(Rule& r, const DictUses& u, PtrVar start, PtrVar body, PtrVar end) {
@@ -319,17 +366,27 @@ bool dict_anno(Rule& r, const DictUses& u, PtrVar start, PtrVar body, PtrVar end
   return true;
 }
 
-#define SPR_OUTPUT_USES(X) SWITCH_USES(X) X(Text, spr, "anno.spr") X(Short, output, "spr_output")
+#define SPR_OUTPUT_USES(X)       \
+  SWITCH_USES(X)                 \
+  X(Text, spr, "anno.spr")       \
+  X(Short, output, "spr_output")
 RVM_USES(SprOutputUses, SPR_OUTPUT_USES);
 
 bool spr_output_anno(Rule& r, const SprOutputUses& u, PtrVar start, PtrVar body, PtrVar end) {
   return switch_anno(r, u, u.spr, start, body, end, 1, u.output, -1);
 }
 
-#define ENVIRONMENT_USES(X)                                                                             \
-  SWITCH_USES(X) X(Text, e, "anno.e") X(Text, sp, "anno.sp") X(Text, sr, "anno.sr")                    \
-  X(Text, third, "anno.env3") X(Rule, spr_output, "spr_output_anno") X(Short, output_mode, "output_mode") \
-  X(Token, word, "word_var") X(Token, voice, "klatt_var") X(Field, word_number, "word.name")            \
+#define ENVIRONMENT_USES(X)              \
+  SWITCH_USES(X)                         \
+  X(Text, e, "anno.e")                   \
+  X(Text, sp, "anno.sp")                 \
+  X(Text, sr, "anno.sr")                 \
+  X(Text, third, "anno.env3")            \
+  X(Rule, spr_output, "spr_output_anno") \
+  X(Short, output_mode, "output_mode")   \
+  X(Token, word, "word_var")             \
+  X(Token, voice, "klatt_var")           \
+  X(Field, word_number, "word.name")     \
   X(Field, sample_rate, "klatt.sr")
 RVM_USES(EnvironmentUses, ENVIRONMENT_USES);
 
@@ -362,11 +419,19 @@ bool environment_anno(Rule& r, const EnvironmentUses& u, PtrVar start, PtrVar bo
 // ---------------------------------------------------------------------------
 // Phrase-final, word accent and emphasis.
 
-#define EMPHASIS_USES(X)                                                                               \
-  X(Stream, inp, "inp") X(Value, digit, "inp.character_type=digit") X(Text, space, "anno.space")      \
-  X(Text, zeros, "anno.00") X(Token, scratch, "inp_var") X(Rule, token_to_number, "token_to_number")   \
-  X(Short, number, "scratch_number") X(Token, word, "word_var") X(Field, stress, "word.stress_level")  \
-  X(Field, d_step, "word.d_step") X(Field, acc_valu, "word.acc_valu") X(Field, annot, "word.annot")     \
+#define EMPHASIS_USES(X)                      \
+  X(Stream, inp, "inp")                       \
+  X(Value, digit, "inp.character_type=digit") \
+  X(Text, space, "anno.space")                \
+  X(Text, zeros, "anno.00")                   \
+  X(Token, scratch, "inp_var")                \
+  X(Rule, token_to_number, "token_to_number") \
+  X(Short, number, "scratch_number")          \
+  X(Token, word, "word_var")                  \
+  X(Field, stress, "word.stress_level")       \
+  X(Field, d_step, "word.d_step")             \
+  X(Field, acc_valu, "word.acc_valu")         \
+  X(Field, annot, "word.annot")               \
   X(Short, language, "current_language")
 RVM_USES(EmphasisUses, EMPHASIS_USES);
 
@@ -397,9 +462,12 @@ bool emphasis_anno(Rule& r, const EmphasisUses& u, PtrVar body, PtrVar end) {
   return true;
 }
 
-#define PHR_FINAL_USES(X)                                                                               \
-  X(Stream, inp, "inp") X(Text, first, "anno.phr_final1") X(Text, second, "anno.phr_final2")           \
-  X(Value, punct, "inp.character_type=punct") X(Short, pending, "phr_final_value")
+#define PHR_FINAL_USES(X)                     \
+  X(Stream, inp, "inp")                       \
+  X(Text, first, "anno.phr_final1")           \
+  X(Text, second, "anno.phr_final2")          \
+  X(Value, punct, "inp.character_type=punct") \
+  X(Short, pending, "phr_final_value")
 RVM_USES(PhrFinalUses, PHR_FINAL_USES);
 
 bool phr_final_anno(Rule& r, const PhrFinalUses& u, PtrVar, PtrVar body, PtrVar end) {
@@ -431,12 +499,18 @@ constexpr char kAccentPairs[] =
     "accent.low accent.low_upper accent.high accent.high_upper accent.rise accent.rise_upper accent.peak "
     "accent.peak_upper accent.fall accent.fall_upper accent.downstep accent.downstep_upper";
 
-#define ACCENT_USES(X)                                                                                   \
-  X(Stream, inp, "inp") X(Text, a, "anno.a") X(Text, a2, "anno.a2")                                      \
-  X(Texts, pair, kAccentPairs)                                                                          \
-  X(Value, letter, "inp.character_type=letter") X(Text, space, "anno.space")                            \
-  X(Rule, invalid, "handle_invalid_anno") X(Token, word, "word_var") X(Field, acc_valu, "word.acc_valu")  \
-  X(Field, d_step, "word.d_step") X(Field, annot, "word.annot")
+#define ACCENT_USES(X)                          \
+  X(Stream, inp, "inp")                         \
+  X(Text, a, "anno.a")                          \
+  X(Text, a2, "anno.a2")                        \
+  X(Texts, pair, kAccentPairs)                  \
+  X(Value, letter, "inp.character_type=letter") \
+  X(Text, space, "anno.space")                  \
+  X(Rule, invalid, "handle_invalid_anno")       \
+  X(Token, word, "word_var")                    \
+  X(Field, acc_valu, "word.acc_valu")           \
+  X(Field, d_step, "word.d_step")               \
+  X(Field, annot, "word.annot")
 RVM_USES(AccentUses, ACCENT_USES);
 
 bool word_accent_anno(Rule& r, const AccentUses& u, PtrVar start, PtrVar body, PtrVar end) {
@@ -470,11 +544,18 @@ bool word_accent_anno(Rule& r, const AccentUses& u, PtrVar start, PtrVar body, P
 // ---------------------------------------------------------------------------
 // Pauses.
 
-#define PAUSE_USES(X)                                                                                \
-  X(Stream, inp, "inp") X(Stream, phone, "phone") X(Stream, ms, "Ms") X(Text, p, "anno.p")           \
-  X(Value, digit, "inp.character_type=digit") X(Rule, invalid, "handle_invalid_anno")                \
-  X(Rule, string_to_number, "string_to_number") X(Real, stretch, "duration_stretch")                 \
-  X(Text, pause_phone, "anno.pause_phone") X(Value, ap, "phone.manner_of_artic=AP") X(Token, length, "ms_var")
+#define PAUSE_USES(X)                           \
+  X(Stream, inp, "inp")                         \
+  X(Stream, phone, "phone")                     \
+  X(Stream, ms, "Ms")                           \
+  X(Text, p, "anno.p")                          \
+  X(Value, digit, "inp.character_type=digit")   \
+  X(Rule, invalid, "handle_invalid_anno")       \
+  X(Rule, string_to_number, "string_to_number") \
+  X(Real, stretch, "duration_stretch")          \
+  X(Text, pause_phone, "anno.pause_phone")      \
+  X(Value, ap, "phone.manner_of_artic=AP")      \
+  X(Token, length, "ms_var")
 RVM_USES(PauseUses, PAUSE_USES);
 
 // n x S / 100 in the rules' real arithmetic, on 64-bit products.

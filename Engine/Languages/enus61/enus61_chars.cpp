@@ -14,8 +14,10 @@ namespace {
 // by then is a fault of the chart, and reading it stops.
 constexpr int kMaxStretch = 100000;
 
-#define FORCED_SYN_USES(X)                                                                              \
-  X(Stream, inp, "inp") X(Short, forced, "forced_syn_request") X(Short, limit, "forced_sentence_chars")              \
+#define FORCED_SYN_USES(X)                 \
+  X(Stream, inp, "inp")                    \
+  X(Short, forced, "forced_syn_request")   \
+  X(Short, limit, "forced_sentence_chars") \
   X(Short, one, "true_value")
 RVM_USES(ForcedSynUses, FORCED_SYN_USES);
 
@@ -33,12 +35,21 @@ bool single_chars_forced_syn(rvm::Rule& r, const ForcedSynUses& u, rvm::PtrVar f
   return true;
 }
 
-#define SINGLE_CHARS_USES(X)                                                                                   \
-  X(Stream, inp, "inp") X(Value, punct, "inp.character_type=punct") X(Value, letter, "inp.character_type=letter") \
-  X(Text, blank, "blank") X(Ptr, input_end, "input_end") X(Short, forced, "forced_syn_request")                  \
-  X(Short, last_kind, "token_kind") X(Short, letters, "tk_letters") X(Short, single, "tk_single_char")    \
-  X(Short, number, "tk_number") X(Rule, count_inp, "single_chars_count_inp") X(Rule, name, "char_name")        \
-  X(Rule, forced_syn, "single_chars_forced_syn") X(Rule, separate, "separate_tokens")
+#define SINGLE_CHARS_USES(X)                     \
+  X(Stream, inp, "inp")                          \
+  X(Value, punct, "inp.character_type=punct")    \
+  X(Value, letter, "inp.character_type=letter")  \
+  X(Text, blank, "blank")                        \
+  X(Ptr, input_end, "input_end")                 \
+  X(Short, forced, "forced_syn_request")         \
+  X(Short, last_kind, "token_kind")              \
+  X(Short, letters, "tk_letters")                \
+  X(Short, single, "tk_single_char")             \
+  X(Short, number, "tk_number")                  \
+  X(Rule, count_inp, "single_chars_count_inp")   \
+  X(Rule, name, "char_name")                     \
+  X(Rule, forced_syn, "single_chars_forced_syn") \
+  X(Rule, separate, "separate_tokens")
 RVM_USES(SingleCharsUses, SINGLE_CHARS_USES);
 
 // Whether the token after the stretch's end keeps the tokens together:
@@ -85,10 +96,15 @@ bool single_chars(rvm::Rule& r, const SingleCharsUses& u, rvm::PtrVar start, rvm
   return true;
 }
 
-#define TO_PUNCT_USES(X)                                                                                        \
-  X(Stream, inp, "inp") X(Value, punct, "inp.character_type=punct") X(Text, blank, "blank")                    \
-  X(Ptr, input_end, "input_end") X(Short, spellout, "spellout_mode") X(Short, spell_off, "spell_mode_off")     \
-  X(Short, spell_2, "spell_mode_2") X(Rule, single_chars, "single_chars")
+#define TO_PUNCT_USES(X)                      \
+  X(Stream, inp, "inp")                       \
+  X(Value, punct, "inp.character_type=punct") \
+  X(Text, blank, "blank")                     \
+  X(Ptr, input_end, "input_end")              \
+  X(Short, spellout, "spellout_mode")         \
+  X(Short, spell_off, "spell_mode_off")       \
+  X(Short, spell_2, "spell_mode_2")           \
+  X(Rule, single_chars, "single_chars")
 RVM_USES(ToPunctUses, TO_PUNCT_USES);
 
 bool single_chars_to_punct(rvm::Rule& r, const ToPunctUses& u, rvm::PtrVar start, rvm::PtrVar end) {
@@ -116,7 +132,10 @@ bool single_chars_to_punct(rvm::Rule& r, const ToPunctUses& u, rvm::PtrVar start
   return true;
 }
 
-#define AFTERSLASH_USES(X) X(Stream, inp, "inp") X(Value, afterslash, "inp.afterslash=yes") X(Rule, to_punct, "single_chars_to_punct")
+#define AFTERSLASH_USES(X)                   \
+  X(Stream, inp, "inp")                      \
+  X(Value, afterslash, "inp.afterslash=yes") \
+  X(Rule, to_punct, "single_chars_to_punct")
 RVM_USES(AfterslashUses, AFTERSLASH_USES);
 
 bool is_afterslash_char(rvm::Rule& r, const AfterslashUses& u, rvm::PtrVar start, rvm::PtrVar end) {

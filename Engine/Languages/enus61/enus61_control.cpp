@@ -80,7 +80,9 @@ namespace {
 // ---------------------------------------------------------------------------
 // Rule I/O.
 
-#define IO_USES(X) X(Token, inp, "inp_var") X(Token, char_count, "char_count_var")
+#define IO_USES(X)                       \
+  X(Token, inp, "inp_var")               \
+  X(Token, char_count, "char_count_var")
 RVM_USES(IoUses, IO_USES);
 
 bool init_platform(rvm::Rule& r, const IoUses& u) {
@@ -108,9 +110,13 @@ bool close_platform(rvm::Rule& r, const rvm::NoUses&) {
 // ---------------------------------------------------------------------------
 // Entry rules.
 
-#define START_USES(X)                                                                                     \
-  X(Rule, platform, "init_platform") X(Rule, constants, "set_global_constants") X(Rule, vars, "init_vars") \
-  X(Short, main_dict, "user_dict_main") X(Short, root_dict, "user_dict_root") X(Short, abbr_dict, "user_dict_abbr")
+#define START_USES(X)                        \
+  X(Rule, platform, "init_platform")         \
+  X(Rule, constants, "set_global_constants") \
+  X(Rule, vars, "init_vars")                 \
+  X(Short, main_dict, "user_dict_main")      \
+  X(Short, root_dict, "user_dict_root")      \
+  X(Short, abbr_dict, "user_dict_abbr")
 RVM_USES(StartUses, START_USES);
 
 bool RvmProc_start(rvm::Rule& r, const StartUses& u) {
@@ -139,7 +145,10 @@ bool process(rvm::Rule& r, const ProcessUses& u, int16_t mode) {
 bool RvmProc_process_sentences(rvm::Rule& r, const ProcessUses& u) { return process(r, u, 3); }
 bool RvmProc_process_remaining(rvm::Rule& r, const ProcessUses& u) { return process(r, u, 0); }
 
-#define FLUSH_USES(X) X(Rule, reset, "init_rvm") X(Rule, read_end, "read_end") X(Short, chars, "input_char_count")
+#define FLUSH_USES(X)                 \
+  X(Rule, reset, "init_rvm")          \
+  X(Rule, read_end, "read_end")       \
+  X(Short, chars, "input_char_count")
 RVM_USES(FlushUses, FLUSH_USES);
 
 bool RvmProc_flush(rvm::Rule& r, const FlushUses& u) {
@@ -162,7 +171,10 @@ RVM_USES(EndUses, END_USES);
 // ---------------------------------------------------------------------------
 // Language registration, which nothing of the engine runs.
 
-#define SETUP_LANG_USES(X) X(Ptr, left, "chart_start") X(Ptr, right, "chart_end") X(Text, text, "setup_lang_reg.text")
+#define SETUP_LANG_USES(X)             \
+  X(Ptr, left, "chart_start")          \
+  X(Ptr, right, "chart_end")           \
+  X(Text, text, "setup_lang_reg.text")
 RVM_USES(SetupLangUses, SETUP_LANG_USES);
 
 bool setup_lang_reg(rvm::Rule& r, const SetupLangUses& u, rvm::ShortVar language, rvm::ShortVar dialect) {
@@ -172,10 +184,14 @@ bool setup_lang_reg(rvm::Rule& r, const SetupLangUses& u, rvm::ShortVar language
   return true;
 }
 
-#define REGISTER_LANG_USES(X)                                                                                \
-  X(Rule, voice_constants, "set_voice_param_constants") X(Rule, sapi, "register_SAPI_voices")                 \
-  X(Rule, setup, "setup_lang_reg") X(Rule, voices, "register_voices") X(Rule, phones, "register_eng_phones") \
-  X(Short, counter, "phoneme_counter") X(Streams, all, "all_streams")
+#define REGISTER_LANG_USES(X)                           \
+  X(Rule, voice_constants, "set_voice_param_constants") \
+  X(Rule, sapi, "register_SAPI_voices")                 \
+  X(Rule, setup, "setup_lang_reg")                      \
+  X(Rule, voices, "register_voices")                    \
+  X(Rule, phones, "register_eng_phones")                \
+  X(Short, counter, "phoneme_counter")                  \
+  X(Streams, all, "all_streams")
 RVM_USES(RegisterLangUses, REGISTER_LANG_USES);
 
 bool RvmProc_registerLanguages(rvm::Rule& r, const RegisterLangUses& u) {
@@ -205,7 +221,9 @@ bool RvmProc_registerLanguages(rvm::Rule& r, const RegisterLangUses& u) {
 // ---------------------------------------------------------------------------
 // Constants and start values.
 
-#define CONSTANTS_USES(X) X(Rule, voice_constants, "set_voice_param_constants") X(Rule, lang, "set_lang_global_constants")
+#define CONSTANTS_USES(X)                               \
+  X(Rule, voice_constants, "set_voice_param_constants") \
+  X(Rule, lang, "set_lang_global_constants")
 RVM_USES(ConstantsUses, CONSTANTS_USES);
 
 // The constant globals and their values, resolved once against the
@@ -251,19 +269,41 @@ RVM_USES(LangConstantsUses, LANG_CONSTANTS_USES);
 #define LANG_VARS_USES(X) X(Rule, callee, "init_eng_vars")
 RVM_USES(LangVarsUses, LANG_VARS_USES);
 
-#define INIT_VARS_USES(X)                                                                                        \
-  X(TokenField, stress_level, "word_var.stress_level") X(Short, start_stress, "start_stress_level")                  \
-  X(TokenField, bk_index, "phr_var.bk_index") X(TokenField, type_2, "phr_var_2.type")                               \
-  X(TokenField, bk_index_2, "phr_var_2.bk_index") X(Short, year_mode, "year_mode") X(Short, one, "true_value")       \
-  X(Short, copied_one, "start_flag_one") X(Short, zero_a, "start_zero_a") X(Short, spellout, "spellout_mode")       \
-  X(Short, prediction, "phr_prediction") X(Short, abbr, "abbr_dict_switch") X(Short, start_switch, "start_switch") \
-  X(Short, user_dicts, "user_dict_switch") X(Short, zero_b, "start_zero_b") X(Short, zero_c, "start_zero_c")        \
-  X(Ptr, chart_left, "chart_start") X(Ptr, chart_right, "chart_end") X(Ptr, token_start, "token_start")             \
-  X(Ptr, text_start, "rvm_start") X(Ptr, input_end, "input_end") X(Ptr, sentence_start, "sentence_start")           \
-  X(Ptr, token_end, "token_end") X(Ptr, phrase_start, "phrase_start") X(Short, zero_d, "start_zero_d")              \
-  X(Short, output_mode, "output_mode") X(Token, voice, "klatt_var") X(Short, four, "start_four")                    \
-  X(Short, zero_e, "start_zero_e") X(Short, zero_f, "start_zero_f") X(Real, stretch, "duration_stretch")            \
-  X(Text, blank, "blank") X(Streams, all, "all_streams") X(Rule, lang, "init_lang_vars")
+#define INIT_VARS_USES(X)                              \
+  X(TokenField, stress_level, "word_var.stress_level") \
+  X(Short, start_stress, "start_stress_level")         \
+  X(TokenField, bk_index, "phr_var.bk_index")          \
+  X(TokenField, type_2, "phr_var_2.type")              \
+  X(TokenField, bk_index_2, "phr_var_2.bk_index")      \
+  X(Short, year_mode, "year_mode")                     \
+  X(Short, one, "true_value")                          \
+  X(Short, copied_one, "start_flag_one")               \
+  X(Short, zero_a, "start_zero_a")                     \
+  X(Short, spellout, "spellout_mode")                  \
+  X(Short, prediction, "phr_prediction")               \
+  X(Short, abbr, "abbr_dict_switch")                   \
+  X(Short, start_switch, "start_switch")               \
+  X(Short, user_dicts, "user_dict_switch")             \
+  X(Short, zero_b, "start_zero_b")                     \
+  X(Short, zero_c, "start_zero_c")                     \
+  X(Ptr, chart_left, "chart_start")                    \
+  X(Ptr, chart_right, "chart_end")                     \
+  X(Ptr, token_start, "token_start")                   \
+  X(Ptr, text_start, "rvm_start")                      \
+  X(Ptr, input_end, "input_end")                       \
+  X(Ptr, sentence_start, "sentence_start")             \
+  X(Ptr, token_end, "token_end")                       \
+  X(Ptr, phrase_start, "phrase_start")                 \
+  X(Short, zero_d, "start_zero_d")                     \
+  X(Short, output_mode, "output_mode")                 \
+  X(Token, voice, "klatt_var")                         \
+  X(Short, four, "start_four")                         \
+  X(Short, zero_e, "start_zero_e")                     \
+  X(Short, zero_f, "start_zero_f")                     \
+  X(Real, stretch, "duration_stretch")                 \
+  X(Text, blank, "blank")                              \
+  X(Streams, all, "all_streams")                       \
+  X(Rule, lang, "init_lang_vars")
 RVM_USES(InitVarsUses, INIT_VARS_USES);
 
 bool init_vars(rvm::Rule& r, const InitVarsUses& u) {
@@ -306,14 +346,29 @@ bool init_vars(rvm::Rule& r, const InitVarsUses& u) {
 // ---------------------------------------------------------------------------
 // The reset between sentences.
 
-#define INIT_RVM_USES(X)                                                                                      \
-  X(Stream, char_count, "char_count") X(Stream, inp, "inp") X(Stream, phone, "phone") X(Stream, morph, "morph") \
-  X(Stream, word, "word") X(Stream, phrase, "inton_phr") X(Stream, klatt, "klatt") X(Stream, syllable, "syllable") \
-  X(Stream, ms, "Ms") X(Ptr, chart_left, "chart_start") X(Ptr, chart_right, "chart_end")                        \
-  X(Ptr, token_end, "token_end") X(Ptr, input_end, "input_end") X(Ptr, token_start, "token_start")             \
-  X(Ptr, null_ptr, "null_ptr") X(Short, output_mode, "output_mode") X(Short, consumed, "reported_char_count") \
-  X(Short, chars, "input_char_count") X(TokenField, count, "char_count_var.name")   \
-  X(Text, blank, "blank") X(Streams, all, "all_streams") X(Rule, vars, "init_vars")                            \
+#define INIT_RVM_USES(X)                      \
+  X(Stream, char_count, "char_count")         \
+  X(Stream, inp, "inp")                       \
+  X(Stream, phone, "phone")                   \
+  X(Stream, morph, "morph")                   \
+  X(Stream, word, "word")                     \
+  X(Stream, phrase, "inton_phr")              \
+  X(Stream, klatt, "klatt")                   \
+  X(Stream, syllable, "syllable")             \
+  X(Stream, ms, "Ms")                         \
+  X(Ptr, chart_left, "chart_start")           \
+  X(Ptr, chart_right, "chart_end")            \
+  X(Ptr, token_end, "token_end")              \
+  X(Ptr, input_end, "input_end")              \
+  X(Ptr, token_start, "token_start")          \
+  X(Ptr, null_ptr, "null_ptr")                \
+  X(Short, output_mode, "output_mode")        \
+  X(Short, consumed, "reported_char_count")   \
+  X(Short, chars, "input_char_count")         \
+  X(TokenField, count, "char_count_var.name") \
+  X(Text, blank, "blank")                     \
+  X(Streams, all, "all_streams")              \
+  X(Rule, vars, "init_vars")                  \
   X(Rule, delete_2_more, "delete_2_more")
 RVM_USES(InitRvmUses, INIT_RVM_USES);
 
@@ -388,9 +443,13 @@ bool init_rvm(rvm::Rule& r, const InitRvmUses& u) {
 // ---------------------------------------------------------------------------
 // Sentences and the end of the input.
 
-#define CREATE_SENTENCE_USES(X)                                                                              \
-  X(Stream, word, "word") X(Text, blank, "blank") X(Short, phrase_kind, "phrase_end_class")                 \
-  X(Short, period, "pe_period") X(Rule, project, "project_word_boundary_sync") X(Rule, build, "build_phrases") \
+#define CREATE_SENTENCE_USES(X)                  \
+  X(Stream, word, "word")                        \
+  X(Text, blank, "blank")                        \
+  X(Short, phrase_kind, "phrase_end_class")      \
+  X(Short, period, "pe_period")                  \
+  X(Rule, project, "project_word_boundary_sync") \
+  X(Rule, build, "build_phrases")                \
   X(Rule, delimit, "delimit_sentence")
 RVM_USES(CreateSentenceUses, CREATE_SENTENCE_USES);
 
@@ -413,7 +472,10 @@ bool create_sentence(rvm::Rule& r, const CreateSentenceUses& u, rvm::PtrVar end)
   return true;
 }
 
-#define END_OF_RVM_USES(X) X(Stream, word, "word") X(Short, no_words, "pause_only") X(Rule, create, "create_sentence")
+#define END_OF_RVM_USES(X)           \
+  X(Stream, word, "word")            \
+  X(Short, no_words, "pause_only")   \
+  X(Rule, create, "create_sentence")
 RVM_USES(EndOfRvmUses, END_OF_RVM_USES);
 
 bool handle_end_of_rvm(rvm::Rule& r, const EndOfRvmUses& u, rvm::PtrVar end) {
@@ -425,7 +487,9 @@ bool handle_end_of_rvm(rvm::Rule& r, const EndOfRvmUses& u, rvm::PtrVar end) {
   return true;
 }
 
-#define READ_END_USES(X) X(Token, inp, "inp_var") X(Value, end_mark, "inp.name=^")
+#define READ_END_USES(X)           \
+  X(Token, inp, "inp_var")         \
+  X(Value, end_mark, "inp.name=^")
 RVM_USES(ReadEndUses, READ_END_USES);
 
 bool read_end(rvm::Rule& r, const ReadEndUses& u) {

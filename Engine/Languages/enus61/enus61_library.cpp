@@ -27,7 +27,9 @@ using rvm::ShortVar;
 // ---------------------------------------------------------------------------
 // Token actions and chart clearing.
 
-#define LOWERCASE_USES(X) X(Rule, lowercase, "convert_to_lowercase") X(Rule, normalize, "normalize_letters")
+#define LOWERCASE_USES(X)                    \
+  X(Rule, lowercase, "convert_to_lowercase") \
+  X(Rule, normalize, "normalize_letters")
 RVM_USES(LowercaseUses, LOWERCASE_USES);
 
 bool lowercase_and_normalize(Rule& r, const LowercaseUses& u, PtrVar from, PtrVar to) {
@@ -36,7 +38,9 @@ bool lowercase_and_normalize(Rule& r, const LowercaseUses& u, PtrVar from, PtrVa
   return true;
 }
 
-#define SPELL_OUT_USES(X) X(Short, spellout_mode, "spellout_mode") X(Rule, single_chars_token, "single_chars_token")
+#define SPELL_OUT_USES(X)                           \
+  X(Short, spellout_mode, "spellout_mode")          \
+  X(Rule, single_chars_token, "single_chars_token")
 RVM_USES(SpellOutUses, SPELL_OUT_USES);
 
 // Leaves the spell-out mode at 0, whatever it was before.
@@ -77,10 +81,17 @@ bool delete_morph_from_right(Rule& r, const DeleteMorphUses& u, PtrVar from, Ptr
   return delete_range(r, u.morph, from, to, false);
 }
 
-#define DELETE_2_MORE_USES(X)                                                                             \
-  X(Stream, phone, "phone") X(Stream, morph, "morph") X(Stream, word, "word") X(Stream, phrase, "inton_phr") \
-  X(Stream, klatt, "klatt") X(Stream, syllable, "syllable") X(Stream, char_count, "char_count")             \
-  X(Stream, ms, "Ms") X(Ptr, chart_start, "chart_start") X(Ptr, input_end, "input_end")                     \
+#define DELETE_2_MORE_USES(X)         \
+  X(Stream, phone, "phone")           \
+  X(Stream, morph, "morph")           \
+  X(Stream, word, "word")             \
+  X(Stream, phrase, "inton_phr")      \
+  X(Stream, klatt, "klatt")           \
+  X(Stream, syllable, "syllable")     \
+  X(Stream, char_count, "char_count") \
+  X(Stream, ms, "Ms")                 \
+  X(Ptr, chart_start, "chart_start")  \
+  X(Ptr, input_end, "input_end")      \
   X(Ptr, token_end, "token_end")
 RVM_USES(Delete2MoreUses, DELETE_2_MORE_USES);
 
@@ -111,7 +122,10 @@ bool insert_syllable(rvm::Rule& r, int32_t syllable, const rvm::use::Token& var,
 
 namespace {
 
-#define SYLLABLE_USES(X) X(Stream, syllable, "syllable") X(Stream, word, "word") X(Token, var, "syll_var")
+#define SYLLABLE_USES(X)          \
+  X(Stream, syllable, "syllable") \
+  X(Stream, word, "word")         \
+  X(Token, var, "syll_var")
 RVM_USES(SyllableUses, SYLLABLE_USES);
 
 // The syllable that begins at start (initial) or ends at end (final):
@@ -172,7 +186,10 @@ bool insert_zero_sylls(Rule& r, const SyllableUses& u, PtrVar from, PtrVar to) {
   return true;
 }
 
-#define ROOT_FINAL_USES(X) X(Stream, phone, "phone") X(Value, vow, "phone.class=vow") X(Rule, insert_stress, "insert_stress")
+#define ROOT_FINAL_USES(X)                \
+  X(Stream, phone, "phone")               \
+  X(Value, vow, "phone.class=vow")        \
+  X(Rule, insert_stress, "insert_stress")
 RVM_USES(RootFinalUses, ROOT_FINAL_USES);
 
 // The syllable of the last vowel before end; succeeds whatever the
@@ -196,7 +213,10 @@ bool insert_root_final_stress(Rule& r, const RootFinalUses& u, PtrVar end, Short
   return true;
 }
 
-#define FIRST_ROOT_VOW_USES(X) X(Stream, phone, "phone") X(Fence, morph, "morph") X(Value, vow, "phone.class=vow")
+#define FIRST_ROOT_VOW_USES(X)     \
+  X(Stream, phone, "phone")        \
+  X(Fence, morph, "morph")         \
+  X(Value, vow, "phone.class=vow")
 RVM_USES(FirstRootVowUses, FIRST_ROOT_VOW_USES);
 
 // No vowel precedes at inside its morph.
@@ -216,7 +236,10 @@ bool first_root_vow(Rule& r, const FirstRootVowUses& u, PtrVar at) {
   return true;
 }
 
-#define PROMOTE_USES(X) X(Stream, word, "word") X(Field, stress, "word.stress_level") X(Rule, mark, "mark_word_stress")
+#define PROMOTE_USES(X)                 \
+  X(Stream, word, "word")               \
+  X(Field, stress, "word.stress_level") \
+  X(Rule, mark, "mark_word_stress")
 RVM_USES(PromoteUses, PROMOTE_USES);
 
 // Raises the word's stress level to value; never lowers it.
@@ -240,10 +263,13 @@ constexpr char kTrailing[] =
     "trail.quote trail.apostrophe trail.close_paren trail.close_bracket trail.close_brace trail.greater trail.star "
     "trail.percent";
 
-#define END_OF_TOKEN_USES(X)                                                                         \
-  X(Stream, inp, "inp") X(Stream, char_count, "char_count") X(Value, punct, "inp.character_type=punct") \
-  X(Texts, trailing, kTrailing)                                                                        \
-  X(Ptr, reproc_end, "reproc_string_end") X(Ptr, null_ptr, "null_ptr")
+#define END_OF_TOKEN_USES(X)                  \
+  X(Stream, inp, "inp")                       \
+  X(Stream, char_count, "char_count")         \
+  X(Value, punct, "inp.character_type=punct") \
+  X(Texts, trailing, kTrailing)               \
+  X(Ptr, reproc_end, "reproc_string_end")     \
+  X(Ptr, null_ptr, "null_ptr")
 RVM_USES(EndOfTokenUses, END_OF_TOKEN_USES);
 
 // The token ends at at, or after punctuation and trailing characters
@@ -265,8 +291,10 @@ bool end_of_token(Rule& r, const EndOfTokenUses& u, PtrVar at) {
   }
 }
 
-#define PREP_PHRASE_USES(X)                                                                            \
-  X(Stream, word, "word") X(Fence, phrase, "inton_phr") X(Value, prep, "word.category=prep")           \
+#define PREP_PHRASE_USES(X)                 \
+  X(Stream, word, "word")                   \
+  X(Fence, phrase, "inton_phr")             \
+  X(Value, prep, "word.category=prep")      \
   X(Rule, is_noun_phrase, "is_noun_phrase")
 RVM_USES(PrepPhraseUses, PREP_PHRASE_USES);
 
@@ -276,7 +304,10 @@ bool is_prep_phrase(Rule& r, const PrepPhraseUses& u, PtrVar at, PtrVar end) {
   return r.call(u.is_noun_phrase, after, end);
 }
 
-#define PARENTHESES_USES(X) X(Stream, inp, "inp") X(Text, open, "paren.open") X(Text, close, "paren.close")
+#define PARENTHESES_USES(X)     \
+  X(Stream, inp, "inp")         \
+  X(Text, open, "paren.open")   \
+  X(Text, close, "paren.close")
 RVM_USES(ParenthesesUses, PARENTHESES_USES);
 
 bool is_in_parentheses(Rule& r, const ParenthesesUses& u, PtrVar from, PtrVar to) {
@@ -284,15 +315,18 @@ bool is_in_parentheses(Rule& r, const ParenthesesUses& u, PtrVar from, PtrVar to
          r.text(u.close);
 }
 
-#define HYPHEN_USES(X) X(Stream, inp, "inp") X(Text, hyphen, "hyphen")
+#define HYPHEN_USES(X)      \
+  X(Stream, inp, "inp")     \
+  X(Text, hyphen, "hyphen")
 RVM_USES(HyphenUses, HYPHEN_USES);
 
 bool hyphenated_prefix(Rule& r, const HyphenUses& u, PtrVar at) {
   return r.scan(at, u.inp, rvm::rightwards) && r.text(u.hyphen) && !r.text(u.hyphen);
 }
 
-#define PROPER_NAMES_USES(X)                                                                               \
-  X(Rule, find_next_word, "find_next_word") X(Rule, find_previous_word, "find_previous_word")               \
+#define PROPER_NAMES_USES(X)                        \
+  X(Rule, find_next_word, "find_next_word")         \
+  X(Rule, find_previous_word, "find_previous_word") \
   X(Rule, is_proper_name, "is_proper_name")
 RVM_USES(ProperNamesUses, PROPER_NAMES_USES);
 
@@ -307,11 +341,18 @@ bool between_proper_names(Rule& r, const ProperNamesUses& u, PtrVar from, PtrVar
 // ---------------------------------------------------------------------------
 // Phone context rules of the acoustic stage, on its current segment.
 
-#define NASALIZE_USES(X)                                                                                 \
-  X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Value, nas, "phone.manner_of_artic=nas")   \
-  X(Value, n, "phone.name=n") X(Ptr, seg_start, "segment_start") X(Ptr, seg_end, "segment_end")          \
-  X(Token, voice, "klatt_var") X(Field, vocal_tract, "klatt.vocal_tract") X(Short, word_b1, "word_b1")   \
-  X(Short, b1, "target_b1") X(Short, fnz, "target_fnz")
+#define NASALIZE_USES(X)                     \
+  X(Stream, phone, "phone")                  \
+  X(Stream, syllable, "syllable")            \
+  X(Value, nas, "phone.manner_of_artic=nas") \
+  X(Value, n, "phone.name=n")                \
+  X(Ptr, seg_start, "segment_start")         \
+  X(Ptr, seg_end, "segment_end")             \
+  X(Token, voice, "klatt_var")               \
+  X(Field, vocal_tract, "klatt.vocal_tract") \
+  X(Short, word_b1, "word_b1")               \
+  X(Short, b1, "target_b1")                  \
+  X(Short, fnz, "target_fnz")
 RVM_USES(NasalizeUses, NASALIZE_USES);
 
 // A vowel before a nasal of its own syllable.
@@ -325,9 +366,13 @@ bool nasalize_eng_vow(Rule& r, const NasalizeUses& u) {
   return u.fnz.set(r, 305);
 }
 
-#define GLOTTAL_USES(X)                                                                                   \
-  X(Stream, phone, "phone") X(Stream, phrase, "inton_phr") X(Ptr, seg_start, "segment_start")             \
-  X(Short, diplo, "target_diplo") X(Short, f1_start, "target_f1_start") X(Rule, vel_fv, "eng_vel_Fv")
+#define GLOTTAL_USES(X)                 \
+  X(Stream, phone, "phone")             \
+  X(Stream, phrase, "inton_phr")        \
+  X(Ptr, seg_start, "segment_start")    \
+  X(Short, diplo, "target_diplo")       \
+  X(Short, f1_start, "target_f1_start") \
+  X(Rule, vel_fv, "eng_vel_Fv")
 RVM_USES(GlottalUses, GLOTTAL_USES);
 
 // A glottal stop; one that begins an intonation phrase gets its onset too.
@@ -341,7 +386,9 @@ bool eng_ph_glot(Rule& r, const GlottalUses& u) {
   return true;
 }
 
-#define AFTER_H_USES(X) X(Stream, phone, "phone") X(Value, h, "phone.after=h")
+#define AFTER_H_USES(X)        \
+  X(Stream, phone, "phone")    \
+  X(Value, h, "phone.after=h")
 RVM_USES(AfterHUses, AFTER_H_USES);
 
 bool is_after_h(Rule& r, const AfterHUses& u, PtrVar at) { return r.scan(at, u.phone, rvm::rightwards) && r.is(u.h); }
@@ -356,9 +403,12 @@ int16_t times(int32_t value, int32_t factor) { return (rvm::Real(value) * rvm::R
 // A product kept in 16 bits.
 int16_t times16(int32_t value, int32_t n) { return static_cast<int16_t>(static_cast<uint16_t>(value * n)); }
 
-#define SIZE_FILTER_USES(X)                                                                               \
-  X(Token, voice, "klatt_var") X(Field, vocal_tract, "klatt.vocal_tract") X(Field, hed_size, "klatt.hed_size") \
-  X(Short, tract_flag, "tract_flag") X(Short, scale, "head_size_scale")
+#define SIZE_FILTER_USES(X)                  \
+  X(Token, voice, "klatt_var")               \
+  X(Field, vocal_tract, "klatt.vocal_tract") \
+  X(Field, hed_size, "klatt.hed_size")       \
+  X(Short, tract_flag, "tract_flag")         \
+  X(Short, scale, "head_size_scale")
 RVM_USES(SizeFilterUses, SIZE_FILTER_USES);
 
 bool size_filter(Rule& r, const SizeFilterUses& u, ShortVar code, ShortVar value) {
@@ -372,9 +422,11 @@ bool size_filter(Rule& r, const SizeFilterUses& u, ShortVar code, ShortVar value
   return true;
 }
 
-#define RANGE_FILTER_USES(X)                                                                           \
-  X(Short, f4_start, "target_f4_start") X(Short, f4_end, "target_f4_end")                              \
-  X(Short, f5_start, "target_f5_start") X(Short, f5_end, "target_f5_end")
+#define RANGE_FILTER_USES(X)            \
+  X(Short, f4_start, "target_f4_start") \
+  X(Short, f4_end, "target_f4_end")     \
+  X(Short, f5_start, "target_f5_start") \
+  X(Short, f5_end, "target_f5_end")
 RVM_USES(RangeFilterUses, RANGE_FILTER_USES);
 
 bool filter_by_range(Rule& r, const RangeFilterUses& u, ShortVar code, ShortVar value) {

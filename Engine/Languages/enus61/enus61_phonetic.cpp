@@ -20,10 +20,15 @@ using rvm::ShortVar;
 
 // The symbol table: the symbol characters, the phone of each entry and its
 // flags (1 syllabic, 2 only in the program's own dialect), in test order.
-#define SYMBOLS_USES(X)                                                                              \
-  X(Stream, inp, "inp") X(Stream, phone, "phone")                                                    \
-  X(Text, symbols, "spr.symbols") X(Text, phones, "spr.phones") X(Text, flags, "spr.flags")          \
-  X(Value, son, "phone.sonority=son") X(Value, vow, "phone.class=vow") X(Short, dialect, "dialect")  \
+#define SYMBOLS_USES(X)                   \
+  X(Stream, inp, "inp")                   \
+  X(Stream, phone, "phone")               \
+  X(Text, symbols, "spr.symbols")         \
+  X(Text, phones, "spr.phones")           \
+  X(Text, flags, "spr.flags")             \
+  X(Value, son, "phone.sonority=son")     \
+  X(Value, vow, "phone.class=vow")        \
+  X(Short, dialect, "dialect")            \
   X(Short, dialect_us, "dialect_default")
 RVM_USES(SymbolsUses, SYMBOLS_USES);
 
@@ -47,8 +52,9 @@ bool insert_eng_spr_phone(Rule& r, const SymbolsUses& u, PtrVar from, PtrVar to)
 
 bool breakup_spr_phones(Rule&, const rvm::NoUses&, PtrVar, PtrVar) { return true; }
 
-#define INSERT_SPR_USES(X)                                                                       \
-  X(Short, language, "current_language") X(Short, english, "lang_english")                      \
+#define INSERT_SPR_USES(X)                    \
+  X(Short, language, "current_language")      \
+  X(Short, english, "lang_english")           \
   X(Rule, insert_eng, "insert_eng_spr_phone")
 RVM_USES(InsertSprUses, INSERT_SPR_USES);
 
@@ -59,7 +65,9 @@ bool insert_spr_phone(Rule& r, const InsertSprUses& u, PtrVar from, PtrVar to) {
 
 // find_pair_of_single_quotes(from, last, behind): the bounds of a quoted
 // symbol, when one starts after from.
-#define QUOTES_USES(X) X(Stream, inp, "inp") X(Text, quote, "spr.quote")
+#define QUOTES_USES(X)        \
+  X(Stream, inp, "inp")       \
+  X(Text, quote, "spr.quote")
 RVM_USES(QuotesUses, QUOTES_USES);
 
 bool find_pair_of_single_quotes(Rule& r, const QuotesUses& u, PtrVar from, PtrVar last, PtrVar behind) {
@@ -80,7 +88,9 @@ bool find_pair_of_single_quotes(Rule& r, const QuotesUses& u, PtrVar from, PtrVa
 
 // mark_spr_syll_vals(from, to, stress, primary_seen, spare): the phones of
 // one symbol take the pending stress.
-#define MARK_SYLL_USES(X) X(Stream, phone, "phone") X(Field, stress, "phone.stress")
+#define MARK_SYLL_USES(X)          \
+  X(Stream, phone, "phone")        \
+  X(Field, stress, "phone.stress")
 RVM_USES(MarkSyllUses, MARK_SYLL_USES);
 
 bool mark_spr_syll_vals(Rule& r, const MarkSyllUses& u, PtrVar from, PtrVar to, ShortVar stress,
@@ -116,17 +126,33 @@ void close_gap(rvm::Rule& r, int32_t s, uint32_t at, uint32_t chart_left) {
 }
 
 // handle_SPR(start, open, end, mode): one phonetic block.
-#define HANDLE_SPR_USES(X)                                                                                 \
-  X(Stream, inp, "inp") X(Stream, phone, "phone") X(Stream, morph, "morph") X(Text, close, "spr.close")    \
-  X(Text, separator, "spr.separator") X(Text, root, "spr.root") X(Value, digit, "inp.character_type=digit") \
-  X(Value, vow, "phone.class=vow") X(Field, stress, "phone.stress") X(Value, spr, "morph.phonesAssigned=spr") \
-  X(Short, vowel_count, "spr_vowel_count") X(Short, phonetic_input, "phonetic_input")                     \
-  X(Ptr, vowel_start, "spr_vowel_start") X(Ptr, vowel_end, "spr_vowel_end") X(Token, scratch, "inp_var")  \
-  X(Short, number, "scratch_number") X(Short, language, "current_language") X(Short, english, "lang_english") \
-  X(Rule, end_of_word, "end_of_word") X(Rule, token_to_number, "token_to_number")                          \
-  X(Rule, quotes, "find_pair_of_single_quotes") X(Rule, insert_phone, "insert_spr_phone")                  \
-  X(Rule, mark_syll, "mark_spr_syll_vals") X(Rule, delete_invalid, "delete_invalid_SPR")                   \
-  X(Ptr, chart_start, "chart_start") X(Short, spr_pending, "spr_pending")
+#define HANDLE_SPR_USES(X)                      \
+  X(Stream, inp, "inp")                         \
+  X(Stream, phone, "phone")                     \
+  X(Stream, morph, "morph")                     \
+  X(Text, close, "spr.close")                   \
+  X(Text, separator, "spr.separator")           \
+  X(Text, root, "spr.root")                     \
+  X(Value, digit, "inp.character_type=digit")   \
+  X(Value, vow, "phone.class=vow")              \
+  X(Field, stress, "phone.stress")              \
+  X(Value, spr, "morph.phonesAssigned=spr")     \
+  X(Short, vowel_count, "spr_vowel_count")      \
+  X(Short, phonetic_input, "phonetic_input")    \
+  X(Ptr, vowel_start, "spr_vowel_start")        \
+  X(Ptr, vowel_end, "spr_vowel_end")            \
+  X(Token, scratch, "inp_var")                  \
+  X(Short, number, "scratch_number")            \
+  X(Short, language, "current_language")        \
+  X(Short, english, "lang_english")             \
+  X(Rule, end_of_word, "end_of_word")           \
+  X(Rule, token_to_number, "token_to_number")   \
+  X(Rule, quotes, "find_pair_of_single_quotes") \
+  X(Rule, insert_phone, "insert_spr_phone")     \
+  X(Rule, mark_syll, "mark_spr_syll_vals")      \
+  X(Rule, delete_invalid, "delete_invalid_SPR") \
+  X(Ptr, chart_start, "chart_start")            \
+  X(Short, spr_pending, "spr_pending")
 RVM_USES(HandleSprUses, HANDLE_SPR_USES);
 
 bool handle_SPR(Rule& r, const HandleSprUses& u, PtrVar start, PtrVar open, PtrVar end, ShortVar mode) {

@@ -83,7 +83,9 @@ rvm::use::Short voice_cell(const rvm::use::Short& first, int row, Column column)
 constexpr Column kEngineOrder[8] = {kGender,    kHeadSize,    kPitchBaseline, kPitchFluct,
                                     kRoughness, kBreathiness, kSpeed,         kVolume};
 
-#define VOICE_TABLE_USES(X) X(Short, first, "voice_1_1") X(Short, last, "voice_10_8")
+#define VOICE_TABLE_USES(X)    \
+  X(Short, first, "voice_1_1") \
+  X(Short, last, "voice_10_8")
 RVM_USES(VoiceTableUses, VOICE_TABLE_USES);
 
 bool get_formant_voice_vals(rvm::Rule& r, const VoiceTableUses& u, rvm::ShortVar preset, rvm::ShortVar gender,
@@ -115,8 +117,10 @@ constexpr char kPresetTexts[] =
     "register_voices.text.tovn register_voices.text.marisel register_voices.text.pimmy register_voices.text.brask "
     "register_voices.text.orvn register_voices.text.liselle register_voices.text.nonella register_voices.text.nonello";
 
-#define REGISTER_VOICES_USES(X)                                                                        \
-  X(Short, first, "voice_1_1") X(Ptr, left, "chart_start") X(Ptr, right, "chart_end")                 \
+#define REGISTER_VOICES_USES(X) \
+  X(Short, first, "voice_1_1")  \
+  X(Ptr, left, "chart_start")   \
+  X(Ptr, right, "chart_end")    \
   X(Texts, text, kPresetTexts)
 RVM_USES(RegisterVoicesUses, REGISTER_VOICES_USES);
 
@@ -138,9 +142,12 @@ bool register_voices(rvm::Rule& r, const RegisterVoicesUses& u, rvm::ShortVar la
   return true;
 }
 
-#define REGISTER_SAPI_USES(X)                                                                          \
-  X(Short, first, "voice_1_1") X(Ptr, left, "chart_start") X(Ptr, right, "chart_end")                 \
-  X(Text, text, "register_SAPI_voices.text") X(Streams, all, "all_streams")
+#define REGISTER_SAPI_USES(X)                \
+  X(Short, first, "voice_1_1")               \
+  X(Ptr, left, "chart_start")                \
+  X(Ptr, right, "chart_end")                 \
+  X(Text, text, "register_SAPI_voices.text") \
+  X(Streams, all, "all_streams")
 RVM_USES(RegisterSapiUses, REGISTER_SAPI_USES);
 
 bool register_SAPI_voices(rvm::Rule& r, const RegisterSapiUses& u) {
@@ -193,14 +200,23 @@ void report(rvm::Rule& r, Setting type, rvm::ShortVar value) {
   });
 }
 
-#define APPLY_USES(X)                                                                                    \
-  X(TokenField, vocal_tract, "klatt_var.vocal_tract") X(TokenField, hed_size, "klatt_var.hed_size")                \
-  X(TokenField, rangeval, "klatt_var.Rangeval") X(TokenField, breathi, "klatt_var.breathi")                         \
-  X(TokenField, diplo, "klatt_var.diplo") X(TokenField, midline, "klatt_var.Midline")                               \
-  X(TokenField, gain_fac, "klatt_var.gain_fac") X(TokenField, psgain, "klatt_var.PSgain")                           \
-  X(TokenField, stretch_fac, "klatt_var.stretch_fac") X(Real, pitch_midline, "pitch_midline")                       \
-  X(Real, stretch, "duration_stretch") X(Short, gain, "voice_gain") X(Real, floor, "pitch_floor")          \
-  X(Real, slope, "pitch_slope") X(Real, scale, "pitch_scale") X(Real, ceiling, "loudness_ceiling")
+#define APPLY_USES(X)                                 \
+  X(TokenField, vocal_tract, "klatt_var.vocal_tract") \
+  X(TokenField, hed_size, "klatt_var.hed_size")       \
+  X(TokenField, rangeval, "klatt_var.Rangeval")       \
+  X(TokenField, breathi, "klatt_var.breathi")         \
+  X(TokenField, diplo, "klatt_var.diplo")             \
+  X(TokenField, midline, "klatt_var.Midline")         \
+  X(TokenField, gain_fac, "klatt_var.gain_fac")       \
+  X(TokenField, psgain, "klatt_var.PSgain")           \
+  X(TokenField, stretch_fac, "klatt_var.stretch_fac") \
+  X(Real, pitch_midline, "pitch_midline")             \
+  X(Real, stretch, "duration_stretch")                \
+  X(Short, gain, "voice_gain")                        \
+  X(Real, floor, "pitch_floor")                       \
+  X(Real, slope, "pitch_slope")                       \
+  X(Real, scale, "pitch_scale")                       \
+  X(Real, ceiling, "loudness_ceiling")
 RVM_USES(ApplyUses, APPLY_USES);
 
 // The parameters the voice record takes as they come: vocal tract, head
@@ -263,12 +279,18 @@ bool apply_speed_val(rvm::Rule& r, const ApplyUses& u, rvm::ShortVar v) {
 // ---------------------------------------------------------------------------
 // A whole preset.
 
-#define PRESET_USES(X)                                                                                    \
-  X(Rule, lookup, "get_formant_voice_vals") X(Rule, invalid, "handle_invalid_anno")                        \
-  X(Rule, vocal_tract, "apply_vocal_tract_val") X(Rule, head_size, "apply_head_size_val")                  \
-  X(Rule, pitch_baseline, "apply_pitch_baseline_val") X(Rule, pitch_fluct, "apply_pitch_fluct_val")        \
-  X(Rule, roughness, "apply_roughness_val") X(Rule, breathiness, "apply_breathiness_val")                  \
-  X(Rule, volume, "apply_volume_val") X(Rule, speed, "apply_speed_val") X(Rule, pause, "insert_voice_change_pause")
+#define PRESET_USES(X)                                \
+  X(Rule, lookup, "get_formant_voice_vals")           \
+  X(Rule, invalid, "handle_invalid_anno")             \
+  X(Rule, vocal_tract, "apply_vocal_tract_val")       \
+  X(Rule, head_size, "apply_head_size_val")           \
+  X(Rule, pitch_baseline, "apply_pitch_baseline_val") \
+  X(Rule, pitch_fluct, "apply_pitch_fluct_val")       \
+  X(Rule, roughness, "apply_roughness_val")           \
+  X(Rule, breathiness, "apply_breathiness_val")       \
+  X(Rule, volume, "apply_volume_val")                 \
+  X(Rule, speed, "apply_speed_val")                   \
+  X(Rule, pause, "insert_voice_change_pause")
 RVM_USES(PresetUses, PRESET_USES);
 
 bool assign_prestored_voice_vals(rvm::Rule& r, const PresetUses& u, rvm::PtrVar start, rvm::PtrVar end,
@@ -297,11 +319,20 @@ bool assign_prestored_voice_vals(rvm::Rule& r, const PresetUses& u, rvm::PtrVar 
 // head size, vocal tract, pitch midline or pitch range differs from the
 // voice of the word before the annotation.
 
-#define PAUSE_USES(X)                                                                                        \
-  X(Stream, phone, "phone") X(Stream, word, "word") X(Stream, klatt, "klatt") X(Streams, words, "word_stream") \
-  X(Value, pause_phone, "phone.name=#") X(Value, vc, "phone.manner_of_artic=VC") X(Text, pause, "voice_pause") \
-  X(Token, voice, "klatt_var") X(Ptr, text_start, "rvm_start") X(Field, hed_size, "klatt.hed_size")           \
-  X(Field, vocal_tract, "klatt.vocal_tract") X(Field, midline, "klatt.Midline") X(Field, rangeval, "klatt.Rangeval")
+#define PAUSE_USES(X)                        \
+  X(Stream, phone, "phone")                  \
+  X(Stream, word, "word")                    \
+  X(Stream, klatt, "klatt")                  \
+  X(Streams, words, "word_stream")           \
+  X(Value, pause_phone, "phone.name=#")      \
+  X(Value, vc, "phone.manner_of_artic=VC")   \
+  X(Text, pause, "voice_pause")              \
+  X(Token, voice, "klatt_var")               \
+  X(Ptr, text_start, "rvm_start")            \
+  X(Field, hed_size, "klatt.hed_size")       \
+  X(Field, vocal_tract, "klatt.vocal_tract") \
+  X(Field, midline, "klatt.Midline")         \
+  X(Field, rangeval, "klatt.Rangeval")
 RVM_USES(PauseUses, PAUSE_USES);
 
 bool insert_voice_change_pause(rvm::Rule& r, const PauseUses& u, rvm::PtrVar start, rvm::PtrVar end) {
@@ -346,9 +377,13 @@ bool insert_voice_change_pause(rvm::Rule& r, const PauseUses& u, rvm::PtrVar sta
 // a number. A rule that answers 94 only says the annotation is not of its
 // form.
 
-#define VOICE_ANNO_USES(X)                                                                                    \
-  X(Stream, inp, "inp") X(Text, voice_letter, "voice_anno.letter") X(Rule, preset, "prestored_voice_anno")     \
-  X(Rule, vocal_tract, "vocal_tract_anno") X(Rule, feature, "voice_feature_anno") X(Rule, wpm, "wpm_anno")    \
+#define VOICE_ANNO_USES(X)                   \
+  X(Stream, inp, "inp")                      \
+  X(Text, voice_letter, "voice_anno.letter") \
+  X(Rule, preset, "prestored_voice_anno")    \
+  X(Rule, vocal_tract, "vocal_tract_anno")   \
+  X(Rule, feature, "voice_feature_anno")     \
+  X(Rule, wpm, "wpm_anno")                   \
   X(Rule, invalid, "handle_invalid_anno")
 RVM_USES(VoiceAnnoUses, VOICE_ANNO_USES);
 
@@ -362,9 +397,12 @@ bool voice_anno(rvm::Rule& r, const VoiceAnnoUses& u, rvm::PtrVar start, rvm::Pt
   return true;
 }
 
-#define PRESET_ANNO_USES(X)                                                                                  \
-  X(Stream, inp, "inp") X(Value, digit, "inp.character_type=digit") X(Token, preset_digit, "preset_digit")   \
-  X(Rule, to_number, "token_to_number") X(Rule, apply, "assign_prestored_voice_vals")
+#define PRESET_ANNO_USES(X)                     \
+  X(Stream, inp, "inp")                         \
+  X(Value, digit, "inp.character_type=digit")   \
+  X(Token, preset_digit, "preset_digit")        \
+  X(Rule, to_number, "token_to_number")         \
+  X(Rule, apply, "assign_prestored_voice_vals")
 RVM_USES(PresetAnnoUses, PRESET_ANNO_USES);
 
 bool prestored_voice_anno(rvm::Rule& r, const PresetAnnoUses& u, rvm::PtrVar start, rvm::PtrVar at,
@@ -379,9 +417,13 @@ bool prestored_voice_anno(rvm::Rule& r, const PresetAnnoUses& u, rvm::PtrVar sta
   return true;
 }
 
-#define GENDER_ANNO_USES(X)                                                                                  \
-  X(Stream, inp, "inp") X(Value, digit, "inp.character_type=digit") X(Text, gender_letter, "voice_anno.gender") \
-  X(Short, digit_value, "anno_digit") X(Rule, to_digit, "token_to_digit") X(Rule, apply, "apply_vocal_tract_val") \
+#define GENDER_ANNO_USES(X)                   \
+  X(Stream, inp, "inp")                       \
+  X(Value, digit, "inp.character_type=digit") \
+  X(Text, gender_letter, "voice_anno.gender") \
+  X(Short, digit_value, "anno_digit")         \
+  X(Rule, to_digit, "token_to_digit")         \
+  X(Rule, apply, "apply_vocal_tract_val")     \
   X(Rule, invalid, "handle_invalid_anno")
 RVM_USES(GenderAnnoUses, GENDER_ANNO_USES);
 
@@ -418,13 +460,20 @@ constexpr char kFeatureLetters[] =
     "voice_anno.feature.head_size voice_anno.feature.pitch_baseline voice_anno.feature.pitch_fluct "
     "voice_anno.feature.roughness voice_anno.feature.breathiness voice_anno.feature.volume voice_anno.feature.speed";
 
-#define FEATURE_ANNO_USES(X)                                                                                     \
-  X(Stream, inp, "inp") X(Value, digit, "inp.character_type=digit")                                                  \
-  X(Texts, letter, kFeatureLetters)                                                                                 \
-  X(Int, number, "anno_number") X(Rule, to_number, "string_to_number") X(Rule, invalid, "handle_invalid_anno")      \
-  X(Rule, head_size, "apply_head_size_val") X(Rule, pitch_baseline, "apply_pitch_baseline_val")                     \
-  X(Rule, pitch_fluct, "apply_pitch_fluct_val") X(Rule, roughness, "apply_roughness_val")                           \
-  X(Rule, breathiness, "apply_breathiness_val") X(Rule, volume, "apply_volume_val") X(Rule, speed, "apply_speed_val") \
+#define FEATURE_ANNO_USES(X)                          \
+  X(Stream, inp, "inp")                               \
+  X(Value, digit, "inp.character_type=digit")         \
+  X(Texts, letter, kFeatureLetters)                   \
+  X(Int, number, "anno_number")                       \
+  X(Rule, to_number, "string_to_number")              \
+  X(Rule, invalid, "handle_invalid_anno")             \
+  X(Rule, head_size, "apply_head_size_val")           \
+  X(Rule, pitch_baseline, "apply_pitch_baseline_val") \
+  X(Rule, pitch_fluct, "apply_pitch_fluct_val")       \
+  X(Rule, roughness, "apply_roughness_val")           \
+  X(Rule, breathiness, "apply_breathiness_val")       \
+  X(Rule, volume, "apply_volume_val")                 \
+  X(Rule, speed, "apply_speed_val")                   \
   X(Rule, pause, "insert_voice_change_pause")
 RVM_USES(FeatureAnnoUses, FEATURE_ANNO_USES);
 
@@ -458,10 +507,15 @@ bool voice_feature_anno(rvm::Rule& r, const FeatureAnnoUses& u, rvm::PtrVar star
   return true;
 }
 
-#define WPM_ANNO_USES(X)                                                                                       \
-  X(Stream, inp, "inp") X(Value, digit, "inp.character_type=digit") X(Text, rate_word, "voice_anno.rate")      \
-  X(Int, number, "anno_number") X(Short, normal_rate, "normal_rate") X(Real, stretch, "duration_stretch")      \
-  X(TokenField, stretch_fac, "klatt_var.stretch_fac") X(Rule, to_number, "string_to_number")                   \
+#define WPM_ANNO_USES(X)                              \
+  X(Stream, inp, "inp")                               \
+  X(Value, digit, "inp.character_type=digit")         \
+  X(Text, rate_word, "voice_anno.rate")               \
+  X(Int, number, "anno_number")                       \
+  X(Short, normal_rate, "normal_rate")                \
+  X(Real, stretch, "duration_stretch")                \
+  X(TokenField, stretch_fac, "klatt_var.stretch_fac") \
+  X(Rule, to_number, "string_to_number")              \
   X(Rule, invalid, "handle_invalid_anno")
 RVM_USES(WpmAnnoUses, WPM_ANNO_USES);
 

@@ -14,13 +14,26 @@ using rvm::Rule;
 using Lit = rvm::use::Text;
 
 // ---------------------------------------------------------------------------
-#define VOICE_S_USES(X)                                                                                         \
-  X(Stream, inp, "inp") X(Stream, phone, "phone") X(Fences, fence, "adjust.boundary") X(Value, voic, "phone.voicing=voic") \
-  X(Value, vow, "phone.class=vow") X(Value, w, "phone.name=w") X(Value, y, "phone.name=y") X(Field, stress, "phone.stress") \
-  X(Ptr, curr_morph, "curr_morph") X(Ptr, morph_end, "morph_end") X(Text, voiced, "adjust.pp_voiced")            \
-  X(Text, ca_p1, "consonants.ca_p1") X(Text, ca_p2, "consonants.ca_p2") X(Text, k_phone, "liquids.before_schwa_l.k") \
-  X(Text, g_phone, "liquids.before_schwa_l.g") X(Text, c9, "reduce.vr_c.n") X(Text, m2a, "consonants.vs_m2a")           \
-  X(Text, m2b, "consonants.vs_m2b") X(Text, m4, "consonants.vs_m4")
+#define VOICE_S_USES(X)                        \
+  X(Stream, inp, "inp")                        \
+  X(Stream, phone, "phone")                    \
+  X(Fences, fence, "adjust.boundary")          \
+  X(Value, voic, "phone.voicing=voic")         \
+  X(Value, vow, "phone.class=vow")             \
+  X(Value, w, "phone.name=w")                  \
+  X(Value, y, "phone.name=y")                  \
+  X(Field, stress, "phone.stress")             \
+  X(Ptr, curr_morph, "curr_morph")             \
+  X(Ptr, morph_end, "morph_end")               \
+  X(Text, voiced, "adjust.pp_voiced")          \
+  X(Text, ca_p1, "consonants.ca_p1")           \
+  X(Text, ca_p2, "consonants.ca_p2")           \
+  X(Text, k_phone, "liquids.before_schwa_l.k") \
+  X(Text, g_phone, "liquids.before_schwa_l.g") \
+  X(Text, c9, "reduce.vr_c.n")                 \
+  X(Text, m2a, "consonants.vs_m2a")            \
+  X(Text, m2b, "consonants.vs_m2b")            \
+  X(Text, m4, "consonants.vs_m4")
 RVM_USES(VoiceSUses, VOICE_S_USES);
 
 bool voice_phone_s(Rule& r, const VoiceSUses& u, PtrVar v_start, PtrVar v_end) {
@@ -82,9 +95,12 @@ bool voice_phone_s(Rule& r, const VoiceSUses& u, PtrVar v_start, PtrVar v_end) {
   return false;
 }
 
-#define DELETE_H_USES(X)                                                                                   \
-  X(Stream, phone, "phone") X(Streams, pb_boundary, "adjust.pb_boundary") X(Text, h, "adjust.pb_h")        \
-  X(Rule, from_left, "delete_phone_from_left") X(Rule, from_right, "delete_phone_from_right")
+#define DELETE_H_USES(X)                         \
+  X(Stream, phone, "phone")                      \
+  X(Streams, pb_boundary, "adjust.pb_boundary")  \
+  X(Text, h, "adjust.pb_h")                      \
+  X(Rule, from_left, "delete_phone_from_left")   \
+  X(Rule, from_right, "delete_phone_from_right")
 RVM_USES(DeleteHUses, DELETE_H_USES);
 
 bool delete_h(Rule& r, const DeleteHUses& u, PtrVar v_start, PtrVar v_end) {
@@ -97,16 +113,36 @@ bool delete_h(Rule& r, const DeleteHUses& u, PtrVar v_start, PtrVar v_end) {
 }
 
 // ---------------------------------------------------------------------------
-#define FLAP_USES(X)                                                                                            \
-  X(Stream, phone, "phone") X(Stream, morph, "morph") X(Stream, syllable, "syllable") X(Fences, fence, "adjust.fence") \
-  X(Streams, boundary, "adjust.boundary") X(Value, con, "phone.class=con") X(Value, vow, "phone.class=vow")        \
-  X(Value, r_, "phone.name=r") X(Value, t_, "phone.name=t") X(Value, n, "phone.name=n") X(Value, R, "phone.name=R") \
-  X(Value, u_, "phone.name=u") X(Value, H, "phone.name=H") X(Value, son, "phone.sonority=son")                    \
-  X(Value, root, "morph.name=root") X(Value, plus_t, "phone.diaph_ghost=+t") X(Value, plus_d, "phone.diaph_ghost=+d") \
-  X(Field, stress, "phone.stress") X(Field, name, "syllable.name") X(Short, second, "sb_second")                   \
-  X(Short, third, "sb_third") X(Short, last, "sb_last") X(Text, voiceless, "adjust.pt_voiceless")                  \
-  X(Text, suffix, "adjust.pt_suffix") X(Text, ca_p1, "consonants.ca_p1") X(Text, ca_p3, "consonants.ca_p3")        \
-  X(Text, flap, "consonants.flap") X(Text, n_phone, "consonants.n") X(Rule, from_right, "delete_phone_from_right")
+#define FLAP_USES(X)                             \
+  X(Stream, phone, "phone")                      \
+  X(Stream, morph, "morph")                      \
+  X(Stream, syllable, "syllable")                \
+  X(Fences, fence, "adjust.fence")               \
+  X(Streams, boundary, "adjust.boundary")        \
+  X(Value, con, "phone.class=con")               \
+  X(Value, vow, "phone.class=vow")               \
+  X(Value, r_, "phone.name=r")                   \
+  X(Value, t_, "phone.name=t")                   \
+  X(Value, n, "phone.name=n")                    \
+  X(Value, R, "phone.name=R")                    \
+  X(Value, u_, "phone.name=u")                   \
+  X(Value, H, "phone.name=H")                    \
+  X(Value, son, "phone.sonority=son")            \
+  X(Value, root, "morph.name=root")              \
+  X(Value, plus_t, "phone.diaph_ghost=+t")       \
+  X(Value, plus_d, "phone.diaph_ghost=+d")       \
+  X(Field, stress, "phone.stress")               \
+  X(Field, name, "syllable.name")                \
+  X(Short, second, "sb_second")                  \
+  X(Short, third, "sb_third")                    \
+  X(Short, last, "sb_last")                      \
+  X(Text, voiceless, "adjust.pt_voiceless")      \
+  X(Text, suffix, "adjust.pt_suffix")            \
+  X(Text, ca_p1, "consonants.ca_p1")             \
+  X(Text, ca_p3, "consonants.ca_p3")             \
+  X(Text, flap, "consonants.flap")               \
+  X(Text, n_phone, "consonants.n")               \
+  X(Rule, from_right, "delete_phone_from_right")
 RVM_USES(FlapUses, FLAP_USES);
 
 bool flap_or_glot_stop(Rule& r, const FlapUses& u, PtrVar v_start, PtrVar v_end) {

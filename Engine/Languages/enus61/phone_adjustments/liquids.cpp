@@ -17,10 +17,17 @@ using rvm::Rule;
 using Lit = rvm::use::Text;
 
 // ---------------------------------------------------------------------------
-#define DEGEMINATE_USES(X)                                                                                    \
-  X(Stream, inp, "inp") X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Fences, fence, "adjust.fence") \
-  X(Text, lq_p1, "liquids.lq_p1") X(Text, s1, "liquids.dg_s1") X(Text, next, "liquids.dg_next")                  \
-  X(Text, c4, "reduce.vr_c.i") X(Text, c8, "reduce.vr_c.a") X(Rule, merge, "delete_syll_from_right")              \
+#define DEGEMINATE_USES(X)                        \
+  X(Stream, inp, "inp")                           \
+  X(Stream, phone, "phone")                       \
+  X(Stream, syllable, "syllable")                 \
+  X(Fences, fence, "adjust.fence")                \
+  X(Text, lq_p1, "liquids.lq_p1")                 \
+  X(Text, s1, "liquids.dg_s1")                    \
+  X(Text, next, "liquids.dg_next")                \
+  X(Text, c4, "reduce.vr_c.i")                    \
+  X(Text, c8, "reduce.vr_c.a")                    \
+  X(Rule, merge, "delete_syll_from_right")        \
   X(Rule, delete_phone, "delete_phone_from_left")
 RVM_USES(DegeminateUses, DEGEMINATE_USES);
 
@@ -49,13 +56,22 @@ constexpr char kBeforeSchwaL[] =
     "liquids.before_schwa_l.s_slot liquids.before_schwa_l.n liquids.before_schwa_l.p liquids.before_schwa_l.b_slot "
     "liquids.before_schwa_l.t liquids.before_schwa_l.d";
 
-#define SCHWA_L_USES(X)                                                                                        \
-  X(Stream, phone, "phone") X(Stream, morph, "morph") X(Stream, syllable, "syllable") X(Fences, fence, "adjust.fence") \
-  X(Streams, pb_boundary, "adjust.pb_boundary") X(Value, root, "morph.name=root") X(Value, suf, "morph.name=suf")  \
-  X(Value, ing, "morph.type=ing") X(Value, con, "phone.class=con") X(Value, vow, "phone.class=vow")               \
-  X(Text, lq_p1, "liquids.lq_p1") X(Text, red_a, "reduce.vr_red_a") X(Text, red_b, "reduce.vr_red_b")            \
-  X(Texts, lq_c, kBeforeSchwaL)                                                                                \
-  X(Rule, merge, "delete_syll_from_right")                                                                     \
+#define SCHWA_L_USES(X)                           \
+  X(Stream, phone, "phone")                       \
+  X(Stream, morph, "morph")                       \
+  X(Stream, syllable, "syllable")                 \
+  X(Fences, fence, "adjust.fence")                \
+  X(Streams, pb_boundary, "adjust.pb_boundary")   \
+  X(Value, root, "morph.name=root")               \
+  X(Value, suf, "morph.name=suf")                 \
+  X(Value, ing, "morph.type=ing")                 \
+  X(Value, con, "phone.class=con")                \
+  X(Value, vow, "phone.class=vow")                \
+  X(Text, lq_p1, "liquids.lq_p1")                 \
+  X(Text, red_a, "reduce.vr_red_a")               \
+  X(Text, red_b, "reduce.vr_red_b")               \
+  X(Texts, lq_c, kBeforeSchwaL)                   \
+  X(Rule, merge, "delete_syll_from_right")        \
   X(Rule, delete_phone, "delete_phone_from_left")
 RVM_USES(SchwaLUses, SCHWA_L_USES);
 
@@ -88,11 +104,19 @@ bool delete_schwa_bef_l(Rule& r, const SchwaLUses& u, PtrVar m_end) {
 }
 
 // ---------------------------------------------------------------------------
-#define RESYLL_USES(X)                                                                                          \
-  X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Streams, fence, "adjust.boundary")                 \
-  X(Value, liq, "phone.manner_of_artic=liq") X(Value, vow, "phone.class=vow") X(Value, red, "phone.manner_of_artic=red") \
-  X(Value, tense, "phone.manner_of_artic=tense") X(Field, stress, "phone.stress") X(Field, name, "syllable.name")   \
-  X(Short, new_name, "sb_second") X(Token, var, "syll_var") X(Text, lq_p1, "liquids.lq_p1")
+#define RESYLL_USES(X)                           \
+  X(Stream, phone, "phone")                      \
+  X(Stream, syllable, "syllable")                \
+  X(Streams, fence, "adjust.boundary")           \
+  X(Value, liq, "phone.manner_of_artic=liq")     \
+  X(Value, vow, "phone.class=vow")               \
+  X(Value, red, "phone.manner_of_artic=red")     \
+  X(Value, tense, "phone.manner_of_artic=tense") \
+  X(Field, stress, "phone.stress")               \
+  X(Field, name, "syllable.name")                \
+  X(Short, new_name, "sb_second")                \
+  X(Token, var, "syll_var")                      \
+  X(Text, lq_p1, "liquids.lq_p1")
 RVM_USES(ResyllUses, RESYLL_USES);
 
 bool GA_liquid_resyll(Rule& r, const ResyllUses& u, PtrVar v_start, PtrVar v_end) {
@@ -119,10 +143,16 @@ bool GA_liquid_resyll(Rule& r, const ResyllUses& u, PtrVar v_start, PtrVar v_end
   return true;
 }
 
-#define SCHWA_R_USES(X)                                                                                        \
-  X(Stream, phone, "phone") X(Stream, morph, "morph") X(Stream, syllable, "syllable") X(Fences, fence, "adjust.fence") \
-  X(Field, name, "syllable.name") X(Token, var, "syll_var") X(Text, red_a, "reduce.vr_red_a")                      \
-  X(Text, lq_p2, "liquids.lq_p2") X(Text, pb_r, "adjust.pb_r")
+#define SCHWA_R_USES(X)             \
+  X(Stream, phone, "phone")         \
+  X(Stream, morph, "morph")         \
+  X(Stream, syllable, "syllable")   \
+  X(Fences, fence, "adjust.fence")  \
+  X(Field, name, "syllable.name")   \
+  X(Token, var, "syll_var")         \
+  X(Text, red_a, "reduce.vr_red_a") \
+  X(Text, lq_p2, "liquids.lq_p2")   \
+  X(Text, pb_r, "adjust.pb_r")
 RVM_USES(SchwaRUses, SCHWA_R_USES);
 
 bool schwa_r_to_R(Rule& r, const SchwaRUses& u, PtrVar v_start, PtrVar v_end) {
@@ -162,10 +192,17 @@ bool schwa_r_to_R(Rule& r, const SchwaRUses& u, PtrVar v_start, PtrVar v_end) {
   return true;
 }
 
-#define R_TO_R_USES(X)                                                                                          \
-  X(Stream, inp, "inp") X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Fences, fence, "adjust.fence") \
-  X(Value, R, "phone.name=R") X(Field, stress, "phone.stress") X(Text, lq_p2, "liquids.lq_p2")                   \
-  X(Text, c8, "reduce.vr_c.a") X(Text, s4, "reduce.vr_s.nce") X(Text, rr_s1, "liquids.rr_s1")
+#define R_TO_R_USES(X)             \
+  X(Stream, inp, "inp")            \
+  X(Stream, phone, "phone")        \
+  X(Stream, syllable, "syllable")  \
+  X(Fences, fence, "adjust.fence") \
+  X(Value, R, "phone.name=R")      \
+  X(Field, stress, "phone.stress") \
+  X(Text, lq_p2, "liquids.lq_p2")  \
+  X(Text, c8, "reduce.vr_c.a")     \
+  X(Text, s4, "reduce.vr_s.nce")   \
+  X(Text, rr_s1, "liquids.rr_s1")
 RVM_USES(RToRUses, R_TO_R_USES);
 
 bool R_to_r(Rule& r, const RToRUses& u, PtrVar v_start, PtrVar v_end) {
@@ -186,14 +223,30 @@ bool R_to_r(Rule& r, const RToRUses& u, PtrVar v_start, PtrVar v_end) {
   return true;
 }
 
-#define SCHWA_R_SYLL_USES(X)                                                                                     \
-  X(Stream, inp, "inp") X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Fences, fence, "adjust.fence") \
-  X(Value, con_letter, "inp.letter_type=con") X(Value, red, "phone.manner_of_artic=red") X(Value, vow, "phone.class=vow") \
-  X(Value, con, "phone.class=con") X(Value, lab, "phone.place_of_artic=lab") X(Value, stop, "phone.manner_of_artic=stop") \
-  X(Field, stress, "phone.stress") X(Ptr, curr_morph, "curr_morph") X(Ptr, morph_end, "morph_end")                 \
-  X(Text, lq_p2, "liquids.lq_p2") X(Text, p3, "reduce.vr_p3") X(Text, end4, "liquids.sr_end4")                     \
-  X(Text, c5, "reduce.vr_c.m") X(Text, c1, "liquids.sr_c1") X(Text, x1, "liquids.sr_x1") X(Text, x2, "liquids.sr_x2") \
-  X(Text, x2_pre, "liquids.sr_x2_pre") X(Text, x3, "liquids.sr_x3") X(Rule, merge, "delete_syll_from_left")         \
+#define SCHWA_R_SYLL_USES(X)                      \
+  X(Stream, inp, "inp")                           \
+  X(Stream, phone, "phone")                       \
+  X(Stream, syllable, "syllable")                 \
+  X(Fences, fence, "adjust.fence")                \
+  X(Value, con_letter, "inp.letter_type=con")     \
+  X(Value, red, "phone.manner_of_artic=red")      \
+  X(Value, vow, "phone.class=vow")                \
+  X(Value, con, "phone.class=con")                \
+  X(Value, lab, "phone.place_of_artic=lab")       \
+  X(Value, stop, "phone.manner_of_artic=stop")    \
+  X(Field, stress, "phone.stress")                \
+  X(Ptr, curr_morph, "curr_morph")                \
+  X(Ptr, morph_end, "morph_end")                  \
+  X(Text, lq_p2, "liquids.lq_p2")                 \
+  X(Text, p3, "reduce.vr_p3")                     \
+  X(Text, end4, "liquids.sr_end4")                \
+  X(Text, c5, "reduce.vr_c.m")                    \
+  X(Text, c1, "liquids.sr_c1")                    \
+  X(Text, x1, "liquids.sr_x1")                    \
+  X(Text, x2, "liquids.sr_x2")                    \
+  X(Text, x2_pre, "liquids.sr_x2_pre")            \
+  X(Text, x3, "liquids.sr_x3")                    \
+  X(Rule, merge, "delete_syll_from_left")         \
   X(Rule, delete_phone, "delete_phone_from_left")
 RVM_USES(SchwaRSyllUses, SCHWA_R_SYLL_USES);
 

@@ -14,10 +14,16 @@ using rvm::Rule;
 using Lit = rvm::use::Text;
 
 // ---------------------------------------------------------------------------
-#define REDUCE_USES(X)                                                                                     \
-  X(Stream, phone, "phone") X(Value, red, "phone.manner_of_artic=red") X(Value, n, "phone.name=n")             \
-  X(Short, sylls, "numSylls") X(Short, dialect, "dialect") X(Short, dialect_us, "dialect_us")                 \
-  X(Ptr, curr_letter, "curr_letter") X(Text, pb_r, "adjust.pb_r") X(Rule, keep, "no_reduce_vowel")            \
+#define REDUCE_USES(X)                       \
+  X(Stream, phone, "phone")                  \
+  X(Value, red, "phone.manner_of_artic=red") \
+  X(Value, n, "phone.name=n")                \
+  X(Short, sylls, "numSylls")                \
+  X(Short, dialect, "dialect")               \
+  X(Short, dialect_us, "dialect_us")         \
+  X(Ptr, curr_letter, "curr_letter")         \
+  X(Text, pb_r, "adjust.pb_r")               \
+  X(Rule, keep, "no_reduce_vowel")           \
   X(Rule, reduce_ga, "reduce_GA_vowels")
 RVM_USES(ReduceUses, REDUCE_USES);
 
@@ -33,14 +39,30 @@ bool reduce_vowel(Rule& r, const ReduceUses& u, PtrVar v_start, PtrVar v_end) {
 }
 
 // ---------------------------------------------------------------------------
-#define KEEP_USES(X)                                                                                           \
-  X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Fences, fence, "adjust.boundary")                 \
-  X(Value, tense, "phone.manner_of_artic=tense") X(Value, vow, "phone.class=vow") X(Value, A, "phone.name=A")       \
-  X(Field, stress, "phone.stress") X(Short, dialect, "dialect") X(Short, dialect_us, "dialect_us")                \
-  X(Ptr, morph_end, "morph_end") X(Text, p1, "reduce.vr_p1") X(Text, p2, "reduce.vr_p2") X(Text, p3, "reduce.vr_p3") \
-  X(Text, p4, "reduce.vr_p4") X(Text, p5, "reduce.vr_p5") X(Text, p6, "reduce.vr_p6") X(Text, p7, "reduce.vr_p7")  \
-  X(Text, p8, "reduce.vr_p8") X(Text, p9, "reduce.vr_p9") X(Text, pair, "reduce.vr_pair")                         \
-  X(Text, lq_p1, "liquids.lq_p1") X(Text, lq_p2, "liquids.lq_p2") X(Rule, merge, "delete_syll_from_right")
+#define KEEP_USES(X)                             \
+  X(Stream, phone, "phone")                      \
+  X(Stream, syllable, "syllable")                \
+  X(Fences, fence, "adjust.boundary")            \
+  X(Value, tense, "phone.manner_of_artic=tense") \
+  X(Value, vow, "phone.class=vow")               \
+  X(Value, A, "phone.name=A")                    \
+  X(Field, stress, "phone.stress")               \
+  X(Short, dialect, "dialect")                   \
+  X(Short, dialect_us, "dialect_us")             \
+  X(Ptr, morph_end, "morph_end")                 \
+  X(Text, p1, "reduce.vr_p1")                    \
+  X(Text, p2, "reduce.vr_p2")                    \
+  X(Text, p3, "reduce.vr_p3")                    \
+  X(Text, p4, "reduce.vr_p4")                    \
+  X(Text, p5, "reduce.vr_p5")                    \
+  X(Text, p6, "reduce.vr_p6")                    \
+  X(Text, p7, "reduce.vr_p7")                    \
+  X(Text, p8, "reduce.vr_p8")                    \
+  X(Text, p9, "reduce.vr_p9")                    \
+  X(Text, pair, "reduce.vr_pair")                \
+  X(Text, lq_p1, "liquids.lq_p1")                \
+  X(Text, lq_p2, "liquids.lq_p2")                \
+  X(Rule, merge, "delete_syll_from_right")
 RVM_USES(KeepUses, KEEP_USES);
 
 bool no_reduce_vowel(Rule& r, const KeepUses& u, PtrVar v_start, PtrVar v_end) {
@@ -83,16 +105,27 @@ constexpr char kGaLetters[] =
     "reduce.vr_c.t reduce.vr_c.o reduce.vr_c.e reduce.vr_c.i reduce.vr_c.m reduce.vr_c.im_m reduce.vr_c.ir_r "
     "reduce.vr_c.a reduce.vr_c.n reduce.vr_c.ann_n reduce.vr_c.o_ending reduce.vr_c.on_n";
 
-#define GA_USES(X)                                                                                              \
-  X(Stream, inp, "inp") X(Stream, phone, "phone") X(Fences, fence, "adjust.fence")                               \
-  X(Streams, boundary, "adjust.boundary") X(Streams, pb_boundary, "adjust.pb_boundary")                           \
-  X(Value, alv, "phone.place_of_artic=alv") X(Value, pal, "phone.place_of_artic=pal")                             \
-  X(Value, vel, "phone.place_of_artic=vel") X(Value, con, "phone.class=con") X(Value, r_, "phone.name=r")          \
-  X(Ptr, curr_morph, "curr_morph") X(Ptr, morph_end, "morph_end") X(Text, red_a, "reduce.vr_red_a")               \
-  X(Text, red_b, "reduce.vr_red_b") X(Text, lq_p1, "liquids.lq_p1") X(Text, lq_p2, "liquids.lq_p2")              \
-  X(Texts, s, kGaEndings)                                                                                      \
-  X(Texts, l, kGaLetters)                                                                                      \
-  X(Rule, schwa_r, "schwa_r_to_R") X(Rule, delete_schwa_r, "delete_schwa_r_syll")
+#define GA_USES(X)                               \
+  X(Stream, inp, "inp")                          \
+  X(Stream, phone, "phone")                      \
+  X(Fences, fence, "adjust.fence")               \
+  X(Streams, boundary, "adjust.boundary")        \
+  X(Streams, pb_boundary, "adjust.pb_boundary")  \
+  X(Value, alv, "phone.place_of_artic=alv")      \
+  X(Value, pal, "phone.place_of_artic=pal")      \
+  X(Value, vel, "phone.place_of_artic=vel")      \
+  X(Value, con, "phone.class=con")               \
+  X(Value, r_, "phone.name=r")                   \
+  X(Ptr, curr_morph, "curr_morph")               \
+  X(Ptr, morph_end, "morph_end")                 \
+  X(Text, red_a, "reduce.vr_red_a")              \
+  X(Text, red_b, "reduce.vr_red_b")              \
+  X(Text, lq_p1, "liquids.lq_p1")                \
+  X(Text, lq_p2, "liquids.lq_p2")                \
+  X(Texts, s, kGaEndings)                        \
+  X(Texts, l, kGaLetters)                        \
+  X(Rule, schwa_r, "schwa_r_to_R")               \
+  X(Rule, delete_schwa_r, "delete_schwa_r_syll")
 RVM_USES(GaUses, GA_USES);
 
 bool reduce_GA_vowels(Rule& r, const GaUses& u, PtrVar v_start, PtrVar v_end) {
@@ -174,12 +207,21 @@ bool reduce_GA_vowels(Rule& r, const GaUses& u, PtrVar v_start, PtrVar v_end) {
 constexpr char kKeptFunctionWords[] =
     "reduce.fw_w.to reduce.fw_w.in reduce.fw_w.on reduce.fw_w.who reduce.fw_w.she reduce.fw_w.he";
 
-#define FUNCT_USES(X)                                                                                          \
-  X(Stream, inp, "inp") X(Stream, phone, "phone") X(Stream, word, "word") X(Streams, fw_sync, "reduce.fw_sync")   \
-  X(Field, level, "word.stress_level") X(Value, vow, "phone.class=vow") X(Short, destressed, "destressed_level")   \
-  X(Ptr, curr_letter, "curr_letter") X(Ptr, next_letter, "next_letter") X(Text, p2, "reduce.vr_p2")               \
-  X(Text, p6, "reduce.vr_p6") X(Text, red_a, "reduce.vr_red_a") X(Text, red_b, "reduce.vr_red_b")                 \
-  X(Texts, w, kKeptFunctionWords)                                                                              \
+#define FUNCT_USES(X)                      \
+  X(Stream, inp, "inp")                    \
+  X(Stream, phone, "phone")                \
+  X(Stream, word, "word")                  \
+  X(Streams, fw_sync, "reduce.fw_sync")    \
+  X(Field, level, "word.stress_level")     \
+  X(Value, vow, "phone.class=vow")         \
+  X(Short, destressed, "destressed_level") \
+  X(Ptr, curr_letter, "curr_letter")       \
+  X(Ptr, next_letter, "next_letter")       \
+  X(Text, p2, "reduce.vr_p2")              \
+  X(Text, p6, "reduce.vr_p6")              \
+  X(Text, red_a, "reduce.vr_red_a")        \
+  X(Text, red_b, "reduce.vr_red_b")        \
+  X(Texts, w, kKeptFunctionWords)          \
   X(Text, s1, "reduce.fw_s1")
 RVM_USES(FunctUses, FUNCT_USES);
 

@@ -53,9 +53,13 @@ std::vector<PhraseWord> phrase_words_leftwards(rvm::Rule& r, const U& u, const r
   return out;
 }
 
-#define NUCLEAR_TONE_USES(X)                                                                                   \
-  X(Stream, word, "word") X(Fence, phrase, "inton_phr") X(Value, none, "inton_phr.nuc_tone=none")            \
-  X(Value, none_zero, "inton_phr.nuc_tone=noneZero") X(Short, language, "cur_language") X(Short, french, "lang_french")
+#define NUCLEAR_TONE_USES(X)                         \
+  X(Stream, word, "word")                            \
+  X(Fence, phrase, "inton_phr")                      \
+  X(Value, none, "inton_phr.nuc_tone=none")          \
+  X(Value, none_zero, "inton_phr.nuc_tone=noneZero") \
+  X(Short, language, "cur_language")                 \
+  X(Short, french, "lang_french")
 
 // Whether the phrase has a nuclear tone (the test is not made for French).
 template <class U>
@@ -65,7 +69,9 @@ bool has_nuclear_tone(rvm::Rule& r, const U& u, const rvm::PtrVar& phrase_start)
   return !r.token_is_any(phrase, u.none, u.none_zero);
 }
 
-#define GET_NUCLEAR_USES(X) NUCLEAR_TONE_USES(X) X(Rule, mark_nuclear, "mark_nuclear_accent")
+#define GET_NUCLEAR_USES(X)                    \
+  NUCLEAR_TONE_USES(X)                         \
+  X(Rule, mark_nuclear, "mark_nuclear_accent")
 RVM_USES(GetNuclearUses, GET_NUCLEAR_USES);
 
 bool get_nuclear_accent(rvm::Rule& r, const GetNuclearUses& u, rvm::PtrVar phrase_start, rvm::PtrVar phrase_end,
@@ -84,10 +90,15 @@ bool get_nuclear_accent(rvm::Rule& r, const GetNuclearUses& u, rvm::PtrVar phras
   return true;
 }
 
-#define MARK_NUCLEAR_USES(X)                                                                                  \
-  X(Stream, word, "word") X(Fence, phrase, "inton_phr") X(Field, stress_level, "word.stress_level")         \
-  X(Value, str, "word.annot=str") X(Value, str_acc, "word.annot=str_acc") X(Value, none, "inton_phr.nuc_tone=none") \
-  X(Short, unstressed, "unstressed") X(Short, nucleus, "stress_lvl_5")
+#define MARK_NUCLEAR_USES(X)                  \
+  X(Stream, word, "word")                     \
+  X(Fence, phrase, "inton_phr")               \
+  X(Field, stress_level, "word.stress_level") \
+  X(Value, str, "word.annot=str")             \
+  X(Value, str_acc, "word.annot=str_acc")     \
+  X(Value, none, "inton_phr.nuc_tone=none")   \
+  X(Short, unstressed, "unstressed")          \
+  X(Short, nucleus, "stress_lvl_5")
 RVM_USES(MarkNuclearUses, MARK_NUCLEAR_USES);
 
 bool mark_nuclear_accent(rvm::Rule& r, const MarkNuclearUses& u, rvm::PtrVar phrase_start, rvm::PtrVar /*phrase_end*/,
@@ -122,18 +133,37 @@ bool mark_nuclear_accent(rvm::Rule& r, const MarkNuclearUses& u, rvm::PtrVar phr
   return true;
 }
 
-#define ACCENTS_USES(X)                                                                                         \
-  NUCLEAR_TONE_USES(X) X(Field, stress_level, "word.stress_level") X(Value, str, "word.annot=str")             \
-  X(Value, acc, "word.annot=acc") X(Value, str_acc, "word.annot=str_acc") X(Value, undefined, "word.acc_valu=undefined") \
-  X(Value, question, "inton_phr.type=?") X(Value, question2, "inton_phr.type=??") X(Value, tone_h, "inton_phr.nuc_tone=H") \
-  X(Value, tone_l, "inton_phr.nuc_tone=L") X(Value, tone_lsh, "inton_phr.nuc_tone=LSH")                         \
-  X(Value, tone_lhs, "inton_phr.nuc_tone=LHS") X(Value, tone_hsl, "inton_phr.nuc_tone=HSL")                     \
-  X(Value, tone_hls, "inton_phr.nuc_tone=HLS") X(Value, acc_h, "word.acc_valu=h") X(Value, acc_l, "word.acc_valu=l") \
-  X(Value, acc_lsh, "word.acc_valu=lsh") X(Value, acc_lhs, "word.acc_valu=lhs") X(Value, acc_hsl, "word.acc_valu=hsl") \
-  X(Value, acc_hls, "word.acc_valu=hls") X(Short, unstressed, "unstressed") X(Short, nucleus, "stress_lvl_5")    \
-  X(Short, emphasis, "stress_lvl_6") X(Short, english, "lang_eng") X(Short, finnish, "lang_finnish")           \
-  X(Ptr, cur_word_start, "cur_word_start") X(Ptr, cur_word_end, "cur_word_end") X(Rule, mark, "mark_word_stress") \
-  X(Rule, demote, "demote_word") X(Rule, specific, "adjust_lg_specific_accents")
+#define ACCENTS_USES(X)                           \
+  NUCLEAR_TONE_USES(X)                            \
+  X(Field, stress_level, "word.stress_level")     \
+  X(Value, str, "word.annot=str")                 \
+  X(Value, acc, "word.annot=acc")                 \
+  X(Value, str_acc, "word.annot=str_acc")         \
+  X(Value, undefined, "word.acc_valu=undefined")  \
+  X(Value, question, "inton_phr.type=?")          \
+  X(Value, question2, "inton_phr.type=??")        \
+  X(Value, tone_h, "inton_phr.nuc_tone=H")        \
+  X(Value, tone_l, "inton_phr.nuc_tone=L")        \
+  X(Value, tone_lsh, "inton_phr.nuc_tone=LSH")    \
+  X(Value, tone_lhs, "inton_phr.nuc_tone=LHS")    \
+  X(Value, tone_hsl, "inton_phr.nuc_tone=HSL")    \
+  X(Value, tone_hls, "inton_phr.nuc_tone=HLS")    \
+  X(Value, acc_h, "word.acc_valu=h")              \
+  X(Value, acc_l, "word.acc_valu=l")              \
+  X(Value, acc_lsh, "word.acc_valu=lsh")          \
+  X(Value, acc_lhs, "word.acc_valu=lhs")          \
+  X(Value, acc_hsl, "word.acc_valu=hsl")          \
+  X(Value, acc_hls, "word.acc_valu=hls")          \
+  X(Short, unstressed, "unstressed")              \
+  X(Short, nucleus, "stress_lvl_5")               \
+  X(Short, emphasis, "stress_lvl_6")              \
+  X(Short, english, "lang_eng")                   \
+  X(Short, finnish, "lang_finnish")               \
+  X(Ptr, cur_word_start, "cur_word_start")        \
+  X(Ptr, cur_word_end, "cur_word_end")            \
+  X(Rule, mark, "mark_word_stress")               \
+  X(Rule, demote, "demote_word")                  \
+  X(Rule, specific, "adjust_lg_specific_accents")
 RVM_USES(AccentsUses, ACCENTS_USES);
 
 bool adjust_accents(rvm::Rule& r, const AccentsUses& u, rvm::PtrVar phrase_start, rvm::PtrVar phrase_end,
@@ -209,7 +239,10 @@ bool adjust_accents(rvm::Rule& r, const AccentsUses& u, rvm::PtrVar phrase_start
   return true;
 }
 
-#define LG_SPECIFIC_USES(X) X(Short, language, "cur_language") X(Short, english, "lang_eng") X(Rule, english_accents, "adjust_eng_accents")
+#define LG_SPECIFIC_USES(X)                      \
+  X(Short, language, "cur_language")             \
+  X(Short, english, "lang_eng")                  \
+  X(Rule, english_accents, "adjust_eng_accents")
 RVM_USES(LgSpecificUses, LG_SPECIFIC_USES);
 
 bool adjust_lg_specific_accents(rvm::Rule& r, const LgSpecificUses& u, rvm::PtrVar phrase_start, rvm::PtrVar phrase_end,
@@ -218,11 +251,19 @@ bool adjust_lg_specific_accents(rvm::Rule& r, const LgSpecificUses& u, rvm::PtrV
   return true;
 }
 
-#define ENG_ACCENTS_USES(X)                                                                                        \
-  X(Stream, word, "word") X(Fence, phrase, "inton_phr") X(Field, stress_level, "word.stress_level")              \
-  X(Field, brk_priority, "word.brk_priority") X(Short, stressed, "stress_high") X(Value, there, "word.category=there") \
-  X(Value, comp, "word.category=comp") X(Value, pro, "word.category=pro") X(Value, wh, "word.category=wh")        \
-  X(Value, conj, "word.category=conj") X(Value, subj, "word.subcat=subj") X(Value, subord, "word.subcat=subord")  \
+#define ENG_ACCENTS_USES(X)                     \
+  X(Stream, word, "word")                       \
+  X(Fence, phrase, "inton_phr")                 \
+  X(Field, stress_level, "word.stress_level")   \
+  X(Field, brk_priority, "word.brk_priority")   \
+  X(Short, stressed, "stress_high")             \
+  X(Value, there, "word.category=there")        \
+  X(Value, comp, "word.category=comp")          \
+  X(Value, pro, "word.category=pro")            \
+  X(Value, wh, "word.category=wh")              \
+  X(Value, conj, "word.category=conj")          \
+  X(Value, subj, "word.subcat=subj")            \
+  X(Value, subord, "word.subcat=subord")        \
   X(Rule, minor_break, "is_minor_phrase_break")
 RVM_USES(EngAccentsUses, ENG_ACCENTS_USES);
 
@@ -256,12 +297,23 @@ bool adjust_eng_accents(rvm::Rule& r, const EngAccentsUses& u, rvm::PtrVar phras
   return true;
 }
 
-#define MINOR_BREAK_USES(X)                                                                                        \
-  X(Stream, word, "word") X(Fence, phrase, "inton_phr") X(Stream, inp, "inp") X(Text, joint, "stress.word_joint") \
-  X(Value, noun, "word.category=noun") X(Value, adj, "word.category=adj") X(Value, undef, "word.category=undef")  \
-  X(Value, adv, "word.category=adv") X(Value, verb, "word.category=verb") X(Value, aux, "word.category=aux")      \
-  X(Value, prep, "word.category=prep") X(Value, pro, "word.category=pro") X(Value, det, "word.category=det")      \
-  X(Value, ed, "word.subcat=ed") X(Value, neg, "word.subcat=neg") X(Value, subj, "word.subcat=subj")
+#define MINOR_BREAK_USES(X)              \
+  X(Stream, word, "word")                \
+  X(Fence, phrase, "inton_phr")          \
+  X(Stream, inp, "inp")                  \
+  X(Text, joint, "stress.word_joint")    \
+  X(Value, noun, "word.category=noun")   \
+  X(Value, adj, "word.category=adj")     \
+  X(Value, undef, "word.category=undef") \
+  X(Value, adv, "word.category=adv")     \
+  X(Value, verb, "word.category=verb")   \
+  X(Value, aux, "word.category=aux")     \
+  X(Value, prep, "word.category=prep")   \
+  X(Value, pro, "word.category=pro")     \
+  X(Value, det, "word.category=det")     \
+  X(Value, ed, "word.subcat=ed")         \
+  X(Value, neg, "word.subcat=neg")       \
+  X(Value, subj, "word.subcat=subj")
 RVM_USES(MinorBreakUses, MINOR_BREAK_USES);
 
 bool is_minor_phrase_break(rvm::Rule& r, const MinorBreakUses& u, rvm::PtrVar word_start, rvm::PtrVar word_end) {

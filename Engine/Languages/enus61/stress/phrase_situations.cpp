@@ -32,14 +32,27 @@ std::vector<Word> words_towards(rvm::Rule& r, int32_t word, uint32_t from, const
   return out;
 }
 
-#define DEFAULT_CATS_USES(X)                                                                                      \
-  X(Stream, word, "word") X(Fence, phrase, "inton_phr") X(Ptr, cur_word_start, "cur_word_start")                \
-  X(Ptr, cur_word_end, "cur_word_end") X(Ptr, sentence_start, "sentence_start") X(Value, subj_obj, "word.subcat=subj_obj") \
-  X(Value, subj, "word.subcat=subj") X(Value, obj, "word.subcat=obj") X(Value, be, "word.subcat=be")              \
-  X(Value, than, "word.subcat=than") X(Value, as, "word.subcat=as") X(Value, does, "word.subcat=does")            \
-  X(Value, verb, "word.category=verb") X(Value, aux, "word.category=aux") X(Value, conj, "word.category=conj")    \
-  X(Value, noun_adj, "word.category=noun_adj") X(Value, adj, "word.category=adj") X(Value, auxil, "word.contrac=auxil") \
-  X(Value, question, "inton_phr.type=?") X(Value, question2, "inton_phr.type=??")
+#define DEFAULT_CATS_USES(X)                   \
+  X(Stream, word, "word")                      \
+  X(Fence, phrase, "inton_phr")                \
+  X(Ptr, cur_word_start, "cur_word_start")     \
+  X(Ptr, cur_word_end, "cur_word_end")         \
+  X(Ptr, sentence_start, "sentence_start")     \
+  X(Value, subj_obj, "word.subcat=subj_obj")   \
+  X(Value, subj, "word.subcat=subj")           \
+  X(Value, obj, "word.subcat=obj")             \
+  X(Value, be, "word.subcat=be")               \
+  X(Value, than, "word.subcat=than")           \
+  X(Value, as, "word.subcat=as")               \
+  X(Value, does, "word.subcat=does")           \
+  X(Value, verb, "word.category=verb")         \
+  X(Value, aux, "word.category=aux")           \
+  X(Value, conj, "word.category=conj")         \
+  X(Value, noun_adj, "word.category=noun_adj") \
+  X(Value, adj, "word.category=adj")           \
+  X(Value, auxil, "word.contrac=auxil")        \
+  X(Value, question, "inton_phr.type=?")       \
+  X(Value, question2, "inton_phr.type=??")
 RVM_USES(DefaultCatsUses, DEFAULT_CATS_USES);
 
 bool assign_default_word_cats(rvm::Rule& r, const DefaultCatsUses& u, rvm::PtrVar phrase_start) {
@@ -74,12 +87,20 @@ bool assign_default_word_cats(rvm::Rule& r, const DefaultCatsUses& u, rvm::PtrVa
 constexpr char kUnstressedFinalPreps[] =
     "stress.final_prep.for stress.final_prep.of stress.final_prep.to stress.final_prep.at";
 
-#define PHR_FINAL_USES(X)                                                                                          \
-  X(Stream, word, "word") X(Fence, phrase, "inton_phr") X(Stream, inp, "inp") X(Field, stress_level, "word.stress_level") \
-  X(Short, unstressed, "unstressed") X(Short, stressed, "stress_high") X(Value, prep, "word.category=prep")        \
-  X(Value, dem, "word.category=dem") X(Value, obj, "word.subcat=obj") X(Set, final_preps, "phrase_final_prepositions") \
-  X(Text, left_pronoun, "stress.final_left_pronoun") X(Text, right_pronoun, "stress.final_right_pronoun")          \
-  X(Texts, unstressed_preps, kUnstressedFinalPreps)                                                               \
+#define PHR_FINAL_USES(X)                              \
+  X(Stream, word, "word")                              \
+  X(Fence, phrase, "inton_phr")                        \
+  X(Stream, inp, "inp")                                \
+  X(Field, stress_level, "word.stress_level")          \
+  X(Short, unstressed, "unstressed")                   \
+  X(Short, stressed, "stress_high")                    \
+  X(Value, prep, "word.category=prep")                 \
+  X(Value, dem, "word.category=dem")                   \
+  X(Value, obj, "word.subcat=obj")                     \
+  X(Set, final_preps, "phrase_final_prepositions")     \
+  X(Text, left_pronoun, "stress.final_left_pronoun")   \
+  X(Text, right_pronoun, "stress.final_right_pronoun") \
+  X(Texts, unstressed_preps, kUnstressedFinalPreps)    \
   X(Rule, mark, "mark_word_stress")
 RVM_USES(PhrFinalUses, PHR_FINAL_USES);
 
@@ -141,10 +162,16 @@ bool phr_final_str_situation(rvm::Rule& r, const PhrFinalUses& u, rvm::PtrVar ph
   return raise(prep);
 }
 
-#define PRIORITY2_USES(X)                                                                                          \
-  X(Stream, word, "word") X(Fence, phrase, "inton_phr") X(Stream, inp, "inp") X(Field, stress_level, "word.stress_level") \
-  X(Short, unstressed, "unstressed") X(Short, stressed, "stress_high") X(Value, verb, "word.category=verb")        \
-  X(Text, kept_verb, "stress.unpromoted_verb") X(Rule, mark, "mark_word_stress")
+#define PRIORITY2_USES(X)                      \
+  X(Stream, word, "word")                      \
+  X(Fence, phrase, "inton_phr")                \
+  X(Stream, inp, "inp")                        \
+  X(Field, stress_level, "word.stress_level")  \
+  X(Short, unstressed, "unstressed")           \
+  X(Short, stressed, "stress_high")            \
+  X(Value, verb, "word.category=verb")         \
+  X(Text, kept_verb, "stress.unpromoted_verb") \
+  X(Rule, mark, "mark_word_stress")
 RVM_USES(Priority2Uses, PRIORITY2_USES);
 
 // Five unstressed words in a row (six inside the phrase, five at its end):

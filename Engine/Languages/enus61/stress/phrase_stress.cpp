@@ -12,8 +12,10 @@ namespace {
 // ---------------------------------------------------------------------------
 // Primitives.
 
-#define MARK_STRESS_USES(X)                                                                           \
-  X(Stream, word, "word") X(Field, stress_level, "word.stress_level") X(Value, str, "word.annot=str") \
+#define MARK_STRESS_USES(X)                   \
+  X(Stream, word, "word")                     \
+  X(Field, stress_level, "word.stress_level") \
+  X(Value, str, "word.annot=str")             \
   X(Value, str_acc, "word.annot=str_acc")
 RVM_USES(MarkStressUses, MARK_STRESS_USES);
 
@@ -27,7 +29,10 @@ bool mark_word_stress(rvm::Rule& r, const MarkStressUses& u, rvm::PtrVar word_st
   return true;
 }
 
-#define DEMOTE_USES(X) X(Stream, word, "word") X(Field, stress_level, "word.stress_level") X(Rule, mark, "mark_word_stress")
+#define DEMOTE_USES(X)                        \
+  X(Stream, word, "word")                     \
+  X(Field, stress_level, "word.stress_level") \
+  X(Rule, mark, "mark_word_stress")
 RVM_USES(DemoteUses, DEMOTE_USES);
 
 bool demote_word(rvm::Rule& r, const DemoteUses& u, rvm::PtrVar word_start, rvm::ShortVar value) {
@@ -37,8 +42,11 @@ bool demote_word(rvm::Rule& r, const DemoteUses& u, rvm::PtrVar word_start, rvm:
   return true;
 }
 
-#define FIND_ROOT_USES(X) \
-  X(Fence, word, "word") X(Stream, morph, "morph") X(Value, clitic, "morph.type=clitic") X(Value, suf, "morph.name=suf")
+#define FIND_ROOT_USES(X)               \
+  X(Fence, word, "word")                \
+  X(Stream, morph, "morph")             \
+  X(Value, clitic, "morph.type=clitic") \
+  X(Value, suf, "morph.name=suf")
 RVM_USES(FindRootUses, FIND_ROOT_USES);
 
 // From the word's end leftwards: its clitics, then at most one suffix; the
@@ -57,8 +65,10 @@ bool find_root(rvm::Rule& r, const FindRootUses& u, rvm::PtrVar root_end, rvm::P
 // ---------------------------------------------------------------------------
 // The phrase.
 
-#define WORDS_IN_PHRASE_USES(X) \
-  X(Rule, adjust_word_stress, "adjust_word_stress") X(Rule, nuclear, "get_nuclear_accent") X(Rule, accents, "adjust_accents")
+#define WORDS_IN_PHRASE_USES(X)                     \
+  X(Rule, adjust_word_stress, "adjust_word_stress") \
+  X(Rule, nuclear, "get_nuclear_accent")            \
+  X(Rule, accents, "adjust_accents")
 RVM_USES(WordsInPhraseUses, WORDS_IN_PHRASE_USES);
 
 bool adjust_words_in_phrase(rvm::Rule& r, const WordsInPhraseUses& u, rvm::PtrVar phrase_start, rvm::PtrVar phrase_end) {
@@ -70,12 +80,20 @@ bool adjust_words_in_phrase(rvm::Rule& r, const WordsInPhraseUses& u, rvm::PtrVa
   return true;
 }
 
-#define WORD_STRESS_USES(X)                                                                                     \
-  X(Stream, word, "word") X(Stream, phrase, "inton_phr") X(Field, stress_level, "word.stress_level")           \
-  X(Value, none, "inton_phr.nuc_tone=none") X(Value, none_zero, "inton_phr.nuc_tone=noneZero")                 \
-  X(Short, unstressed, "unstressed") X(Short, language, "cur_language") X(Short, english, "lang_eng")           \
-  X(Ptr, cur_word_start, "cur_word_start") X(Ptr, cur_word_end, "cur_word_end") X(Rule, mark, "mark_word_stress") \
-  X(Rule, demote, "demote_word") X(Rule, english_stress, "adjust_eng_word_stress")
+#define WORD_STRESS_USES(X)                          \
+  X(Stream, word, "word")                            \
+  X(Stream, phrase, "inton_phr")                     \
+  X(Field, stress_level, "word.stress_level")        \
+  X(Value, none, "inton_phr.nuc_tone=none")          \
+  X(Value, none_zero, "inton_phr.nuc_tone=noneZero") \
+  X(Short, unstressed, "unstressed")                 \
+  X(Short, language, "cur_language")                 \
+  X(Short, english, "lang_eng")                      \
+  X(Ptr, cur_word_start, "cur_word_start")           \
+  X(Ptr, cur_word_end, "cur_word_end")               \
+  X(Rule, mark, "mark_word_stress")                  \
+  X(Rule, demote, "demote_word")                     \
+  X(Rule, english_stress, "adjust_eng_word_stress")
 RVM_USES(WordStressUses, WORD_STRESS_USES);
 
 bool adjust_word_stress(rvm::Rule& r, const WordStressUses& u, rvm::PtrVar phrase_start, rvm::PtrVar phrase_end) {
@@ -117,59 +135,144 @@ bool adjust_word_stress(rvm::Rule& r, const WordStressUses& u, rvm::PtrVar phras
 // ---------------------------------------------------------------------------
 // The English walk.
 
-#define ENG_STRESS_USES(X)                                                                                           \
-  X(Stream, word, "word") X(Fence, phrase, "inton_phr") X(Stream, inp, "inp") X(Field, stress_level, "word.stress_level") \
-  X(Short, unstressed, "unstressed") X(Short, stress_low, "stress_low")                                              \
-  X(Ptr, cur_word_start, "cur_word_start") X(Ptr, cur_word_end, "cur_word_end") X(Ptr, handled, "handled_word_start") \
-  X(Ptr, left1_start, "left1_word_start") X(Ptr, left1_end, "left1_word_end") X(Ptr, left2_start, "left2_word_start")  \
-  X(Ptr, right1_start, "right1_word_start") X(Ptr, right1_end, "right1_word_end")                                     \
-  X(Value, adj, "word.category=adj") X(Value, adv, "word.category=adv") X(Value, aux, "word.category=aux")            \
-  X(Value, conj, "word.category=conj") X(Value, dem, "word.category=dem") X(Value, noun, "word.category=noun")       \
-  X(Value, noun_adj, "word.category=noun_adj") X(Value, not_, "word.category=not") X(Value, prep, "word.category=prep") \
-  X(Value, pro, "word.category=pro") X(Value, pro2, "word.category=pro2") X(Value, quant, "word.category=quant")     \
-  X(Value, there, "word.category=there") X(Value, wh, "word.category=wh")                                            \
-  X(Value, as, "word.subcat=as") X(Value, be, "word.subcat=be") X(Value, does, "word.subcat=does")                   \
-  X(Value, hav, "word.subcat=hav") X(Value, indef, "word.subcat=indef") X(Value, inf, "word.subcat=inf")            \
-  X(Value, lik, "word.subcat=lik") X(Value, modal, "word.subcat=modal") X(Value, nomposs, "word.subcat=nomposs")     \
-  X(Value, num, "word.subcat=num") X(Value, obj, "word.subcat=obj") X(Value, one, "word.subcat=one")                 \
-  X(Value, only, "word.subcat=only") X(Value, refl, "word.subcat=refl") X(Value, so, "word.subcat=so")               \
-  X(Value, subj, "word.subcat=subj") X(Value, subj_obj, "word.subcat=subj_obj") X(Value, too, "word.subcat=too")     \
-  X(Value, contrac_no, "word.contrac=no") X(Value, auxil, "word.contrac=auxil") X(Value, negat, "word.contrac=negat") \
-  X(Value, str, "word.annot=str") X(Value, str_acc, "word.annot=str_acc")                                            \
-  X(Set, short_verbs, "short_verbs") X(Text, either_or, "stress.either_or") X(Text, named1, "stress.named1")         \
-  X(Text, named2, "stress.named2") X(Text, so_forth, "stress.so_forth") X(Text, things, "stress.things")             \
-  X(Text, matter, "stress.matter") X(Text, feel_well1, "stress.feel_well1") X(Text, feel_well2, "stress.feel_well2") \
-  X(Text, feel_well3, "stress.feel_well3") X(Text, that_way, "stress.that_way") X(Text, at_least, "stress.at_least") \
-  X(Text, this_time, "stress.this_time") X(Text, please, "stress.please") X(Text, now, "stress.now")                 \
-  X(Text, then, "stress.then") X(Text, get_g, "stress.get_g") X(Text, get_et, "stress.get_et")                       \
-  X(Text, get_s, "stress.get_s") X(Text, get_ot, "stress.get_ot") X(Text, get_ten, "stress.get_ten")                 \
-  X(Text, just, "stress.just") X(Text, since, "stress.since") X(Text, as_is, "stress.as_is")                         \
-  X(Rule, have_words, "have_words") X(Rule, adjacent, "set_adjacent_word_ptrs")                                      \
-  X(Rule, default_cats, "assign_default_word_cats") X(Rule, boundary, "stress_at_phr_boundary")                      \
-  X(Rule, compound_destress, "compound_destress") X(Rule, preps_vs_particles, "prepositions_vs_particles")           \
-  X(Rule, isit_number, "isit_number") X(Rule, math_words, "handle_math_words")                                       \
-  X(Rule, reflexives, "handle_reflexive_pronouns") X(Rule, only_, "handle_only") X(Rule, short_verbs_h, "handle_short_verbs") \
-  X(Rule, either_or_h, "handle_either_or") X(Rule, named_h, "handle_named") X(Rule, so_forth_h, "handle_so_forth")   \
-  X(Rule, things_h, "handle_things") X(Rule, of_mine, "handle_of_mine") X(Rule, matter_h, "handle_matter")           \
-  X(Rule, feel_well_h, "handle_dont_feel_well") X(Rule, that_way_h, "handle_that_way")                               \
-  X(Rule, at_least_h, "handle_at_least") X(Rule, each_other, "handle_each_other") X(Rule, this_time_h, "handle_this_time") \
-  X(Rule, please_h, "handle_please") X(Rule, time_adverbials, "handle_time_adverbials")                              \
-  X(Rule, wait_a_minute, "handle_wait_a_minute") X(Rule, titles, "handle_titles")                                    \
-  X(Rule, this_and_that, "handle_this_and_that") X(Rule, non_reduction, "handle_non_reduction_of_preps")             \
-  X(Rule, now_and_then, "handle_now_and_then") X(Rule, this_one, "handle_this_one")                                  \
-  X(Rule, initial_funct, "handle_phr_initial_funct_wds") X(Rule, initial_wh, "handle_phr_initial_wh")                \
-  X(Rule, modal_negat, "handle_modal_negat") X(Rule, aux_aux, "handle_aux_aux") X(Rule, get_h, "handle_get")         \
-  X(Rule, quant_h, "handle_quant") X(Rule, do_words, "handle_do_words") X(Rule, just_h, "handle_just")               \
-  X(Rule, here_and_there, "handle_here_and_there") X(Rule, stressed_pronouns, "handle_stressed_pronouns")            \
-  X(Rule, pro2_cases, "handle_pro2_cases") X(Rule, so_and_too, "handle_so_and_too") X(Rule, since_h, "handle_since") \
-  X(Rule, dem_h, "handle_dem") X(Rule, modal_prep, "handle_modal_prep") X(Rule, always_never, "handle_always_and_never") \
-  X(Rule, better_than, "handle_better_than") X(Rule, like_this, "handle_like_this") X(Rule, not_this, "handle_not_this") \
-  X(Rule, is_comma, "handle_is_comma") X(Rule, final_modal, "handle_phr_final_modal")                                \
-  X(Rule, final_infinitive, "handle_phr_final_infinitive") X(Rule, have_been, "handle_have_been")                    \
-  X(Rule, tag_questions, "handle_tag_questions") X(Rule, final_pronoun_be, "handle_phr_final_pronoun_be")            \
-  X(Rule, wh_final_aux, "handle_wh_phr_final_aux") X(Rule, final_be, "handle_phr_final_be") X(Rule, not_me, "handle_not_me") \
-  X(Rule, final_pronoun, "handle_phr_final_pronoun") X(Rule, as_is_h, "handle_as_is")                                \
-  X(Rule, final_situation, "phr_final_str_situation") X(Rule, priority2, "priority2_str_situation")                  \
+#define ENG_STRESS_USES(X)                                 \
+  X(Stream, word, "word")                                  \
+  X(Fence, phrase, "inton_phr")                            \
+  X(Stream, inp, "inp")                                    \
+  X(Field, stress_level, "word.stress_level")              \
+  X(Short, unstressed, "unstressed")                       \
+  X(Short, stress_low, "stress_low")                       \
+  X(Ptr, cur_word_start, "cur_word_start")                 \
+  X(Ptr, cur_word_end, "cur_word_end")                     \
+  X(Ptr, handled, "handled_word_start")                    \
+  X(Ptr, left1_start, "left1_word_start")                  \
+  X(Ptr, left1_end, "left1_word_end")                      \
+  X(Ptr, left2_start, "left2_word_start")                  \
+  X(Ptr, right1_start, "right1_word_start")                \
+  X(Ptr, right1_end, "right1_word_end")                    \
+  X(Value, adj, "word.category=adj")                       \
+  X(Value, adv, "word.category=adv")                       \
+  X(Value, aux, "word.category=aux")                       \
+  X(Value, conj, "word.category=conj")                     \
+  X(Value, dem, "word.category=dem")                       \
+  X(Value, noun, "word.category=noun")                     \
+  X(Value, noun_adj, "word.category=noun_adj")             \
+  X(Value, not_, "word.category=not")                      \
+  X(Value, prep, "word.category=prep")                     \
+  X(Value, pro, "word.category=pro")                       \
+  X(Value, pro2, "word.category=pro2")                     \
+  X(Value, quant, "word.category=quant")                   \
+  X(Value, there, "word.category=there")                   \
+  X(Value, wh, "word.category=wh")                         \
+  X(Value, as, "word.subcat=as")                           \
+  X(Value, be, "word.subcat=be")                           \
+  X(Value, does, "word.subcat=does")                       \
+  X(Value, hav, "word.subcat=hav")                         \
+  X(Value, indef, "word.subcat=indef")                     \
+  X(Value, inf, "word.subcat=inf")                         \
+  X(Value, lik, "word.subcat=lik")                         \
+  X(Value, modal, "word.subcat=modal")                     \
+  X(Value, nomposs, "word.subcat=nomposs")                 \
+  X(Value, num, "word.subcat=num")                         \
+  X(Value, obj, "word.subcat=obj")                         \
+  X(Value, one, "word.subcat=one")                         \
+  X(Value, only, "word.subcat=only")                       \
+  X(Value, refl, "word.subcat=refl")                       \
+  X(Value, so, "word.subcat=so")                           \
+  X(Value, subj, "word.subcat=subj")                       \
+  X(Value, subj_obj, "word.subcat=subj_obj")               \
+  X(Value, too, "word.subcat=too")                         \
+  X(Value, contrac_no, "word.contrac=no")                  \
+  X(Value, auxil, "word.contrac=auxil")                    \
+  X(Value, negat, "word.contrac=negat")                    \
+  X(Value, str, "word.annot=str")                          \
+  X(Value, str_acc, "word.annot=str_acc")                  \
+  X(Set, short_verbs, "short_verbs")                       \
+  X(Text, either_or, "stress.either_or")                   \
+  X(Text, named1, "stress.named1")                         \
+  X(Text, named2, "stress.named2")                         \
+  X(Text, so_forth, "stress.so_forth")                     \
+  X(Text, things, "stress.things")                         \
+  X(Text, matter, "stress.matter")                         \
+  X(Text, feel_well1, "stress.feel_well1")                 \
+  X(Text, feel_well2, "stress.feel_well2")                 \
+  X(Text, feel_well3, "stress.feel_well3")                 \
+  X(Text, that_way, "stress.that_way")                     \
+  X(Text, at_least, "stress.at_least")                     \
+  X(Text, this_time, "stress.this_time")                   \
+  X(Text, please, "stress.please")                         \
+  X(Text, now, "stress.now")                               \
+  X(Text, then, "stress.then")                             \
+  X(Text, get_g, "stress.get_g")                           \
+  X(Text, get_et, "stress.get_et")                         \
+  X(Text, get_s, "stress.get_s")                           \
+  X(Text, get_ot, "stress.get_ot")                         \
+  X(Text, get_ten, "stress.get_ten")                       \
+  X(Text, just, "stress.just")                             \
+  X(Text, since, "stress.since")                           \
+  X(Text, as_is, "stress.as_is")                           \
+  X(Rule, have_words, "have_words")                        \
+  X(Rule, adjacent, "set_adjacent_word_ptrs")              \
+  X(Rule, default_cats, "assign_default_word_cats")        \
+  X(Rule, boundary, "stress_at_phr_boundary")              \
+  X(Rule, compound_destress, "compound_destress")          \
+  X(Rule, preps_vs_particles, "prepositions_vs_particles") \
+  X(Rule, isit_number, "isit_number")                      \
+  X(Rule, math_words, "handle_math_words")                 \
+  X(Rule, reflexives, "handle_reflexive_pronouns")         \
+  X(Rule, only_, "handle_only")                            \
+  X(Rule, short_verbs_h, "handle_short_verbs")             \
+  X(Rule, either_or_h, "handle_either_or")                 \
+  X(Rule, named_h, "handle_named")                         \
+  X(Rule, so_forth_h, "handle_so_forth")                   \
+  X(Rule, things_h, "handle_things")                       \
+  X(Rule, of_mine, "handle_of_mine")                       \
+  X(Rule, matter_h, "handle_matter")                       \
+  X(Rule, feel_well_h, "handle_dont_feel_well")            \
+  X(Rule, that_way_h, "handle_that_way")                   \
+  X(Rule, at_least_h, "handle_at_least")                   \
+  X(Rule, each_other, "handle_each_other")                 \
+  X(Rule, this_time_h, "handle_this_time")                 \
+  X(Rule, please_h, "handle_please")                       \
+  X(Rule, time_adverbials, "handle_time_adverbials")       \
+  X(Rule, wait_a_minute, "handle_wait_a_minute")           \
+  X(Rule, titles, "handle_titles")                         \
+  X(Rule, this_and_that, "handle_this_and_that")           \
+  X(Rule, non_reduction, "handle_non_reduction_of_preps")  \
+  X(Rule, now_and_then, "handle_now_and_then")             \
+  X(Rule, this_one, "handle_this_one")                     \
+  X(Rule, initial_funct, "handle_phr_initial_funct_wds")   \
+  X(Rule, initial_wh, "handle_phr_initial_wh")             \
+  X(Rule, modal_negat, "handle_modal_negat")               \
+  X(Rule, aux_aux, "handle_aux_aux")                       \
+  X(Rule, get_h, "handle_get")                             \
+  X(Rule, quant_h, "handle_quant")                         \
+  X(Rule, do_words, "handle_do_words")                     \
+  X(Rule, just_h, "handle_just")                           \
+  X(Rule, here_and_there, "handle_here_and_there")         \
+  X(Rule, stressed_pronouns, "handle_stressed_pronouns")   \
+  X(Rule, pro2_cases, "handle_pro2_cases")                 \
+  X(Rule, so_and_too, "handle_so_and_too")                 \
+  X(Rule, since_h, "handle_since")                         \
+  X(Rule, dem_h, "handle_dem")                             \
+  X(Rule, modal_prep, "handle_modal_prep")                 \
+  X(Rule, always_never, "handle_always_and_never")         \
+  X(Rule, better_than, "handle_better_than")               \
+  X(Rule, like_this, "handle_like_this")                   \
+  X(Rule, not_this, "handle_not_this")                     \
+  X(Rule, is_comma, "handle_is_comma")                     \
+  X(Rule, final_modal, "handle_phr_final_modal")           \
+  X(Rule, final_infinitive, "handle_phr_final_infinitive") \
+  X(Rule, have_been, "handle_have_been")                   \
+  X(Rule, tag_questions, "handle_tag_questions")           \
+  X(Rule, final_pronoun_be, "handle_phr_final_pronoun_be") \
+  X(Rule, wh_final_aux, "handle_wh_phr_final_aux")         \
+  X(Rule, final_be, "handle_phr_final_be")                 \
+  X(Rule, not_me, "handle_not_me")                         \
+  X(Rule, final_pronoun, "handle_phr_final_pronoun")       \
+  X(Rule, as_is_h, "handle_as_is")                         \
+  X(Rule, final_situation, "phr_final_str_situation")      \
+  X(Rule, priority2, "priority2_str_situation")            \
   X(Rule, init_word_ptrs, "init_word_ptrs")
 RVM_USES(EngStressUses, ENG_STRESS_USES);
 

@@ -7,9 +7,12 @@
 namespace enus61 {
 namespace {
 
-#define CURRENT_PTRS_USES(X)                                                                              \
-  X(Ptr, null_ptr, "null_ptr") X(Ptr, cur_word_start, "cur_word_start") X(Ptr, cur_word_end, "cur_word_end") \
-  X(Ptr, cur_root_start, "root_start") X(Ptr, cur_root_end, "root_end")
+#define CURRENT_PTRS_USES(X)               \
+  X(Ptr, null_ptr, "null_ptr")             \
+  X(Ptr, cur_word_start, "cur_word_start") \
+  X(Ptr, cur_word_end, "cur_word_end")     \
+  X(Ptr, cur_root_start, "root_start")     \
+  X(Ptr, cur_root_end, "root_end")
 RVM_USES(CurrentPtrsUses, CURRENT_PTRS_USES);
 
 bool init_current_word_ptrs(rvm::Rule& r, const CurrentPtrsUses& u) {
@@ -23,11 +26,19 @@ bool init_current_word_ptrs(rvm::Rule& r, const CurrentPtrsUses& u) {
 
 // The neighbours, nearest first, left side then right side: start and end
 // of each.
-#define ADJACENT_PTRS_USES(X)                                                                                    \
-  X(Ptr, null_ptr, "null_ptr") X(Ptr, prev_start, "prev_word_start") X(Ptr, prev_end, "prev_word_end")          \
-  X(Ptr, prev2_start, "prev2_word_start") X(Ptr, prev2_end, "prev2_word_end") X(Ptr, prev3_start, "prev3_word_start") \
-  X(Ptr, prev3_end, "prev3_word_end") X(Ptr, next_start, "next_word_start") X(Ptr, next_end, "next_word_end")   \
-  X(Ptr, next2_start, "next2_word_start") X(Ptr, next2_end, "next2_word_end") X(Ptr, next3_start, "next3_word_start") \
+#define ADJACENT_PTRS_USES(X)             \
+  X(Ptr, null_ptr, "null_ptr")            \
+  X(Ptr, prev_start, "prev_word_start")   \
+  X(Ptr, prev_end, "prev_word_end")       \
+  X(Ptr, prev2_start, "prev2_word_start") \
+  X(Ptr, prev2_end, "prev2_word_end")     \
+  X(Ptr, prev3_start, "prev3_word_start") \
+  X(Ptr, prev3_end, "prev3_word_end")     \
+  X(Ptr, next_start, "next_word_start")   \
+  X(Ptr, next_end, "next_word_end")       \
+  X(Ptr, next2_start, "next2_word_start") \
+  X(Ptr, next2_end, "next2_word_end")     \
+  X(Ptr, next3_start, "next3_word_start") \
   X(Ptr, next3_end, "next3_word_end")
 RVM_USES(AdjacentPtrsUses, ADJACENT_PTRS_USES);
 
@@ -39,7 +50,9 @@ bool init_adjacent_word_ptrs(rvm::Rule& r, const AdjacentPtrsUses& u) {
   return true;
 }
 
-#define WORD_PTRS_USES(X) X(Rule, init_current, "init_current_word_ptrs") X(Rule, init_adjacent, "init_adjacent_word_ptrs")
+#define WORD_PTRS_USES(X)                           \
+  X(Rule, init_current, "init_current_word_ptrs")   \
+  X(Rule, init_adjacent, "init_adjacent_word_ptrs")
 RVM_USES(WordPtrsUses, WORD_PTRS_USES);
 
 bool init_word_ptrs(rvm::Rule& r, const WordPtrsUses& u) {
@@ -48,9 +61,13 @@ bool init_word_ptrs(rvm::Rule& r, const WordPtrsUses& u) {
   return true;
 }
 
-#define SET_ADJACENT_USES(X)                                                                                     \
-  ADJACENT_PTRS_USES(X) X(Stream, word, "word") X(Fence, phrase, "inton_phr") X(Ptr, cur_word_start, "cur_word_start") \
-  X(Ptr, cur_word_end, "cur_word_end") X(Rule, init_adjacent, "init_adjacent_word_ptrs")
+#define SET_ADJACENT_USES(X)                        \
+  ADJACENT_PTRS_USES(X)                             \
+  X(Stream, word, "word")                           \
+  X(Fence, phrase, "inton_phr")                     \
+  X(Ptr, cur_word_start, "cur_word_start")          \
+  X(Ptr, cur_word_end, "cur_word_end")              \
+  X(Rule, init_adjacent, "init_adjacent_word_ptrs")
 RVM_USES(SetAdjacentUses, SET_ADJACENT_USES);
 
 // One neighbour: from the edge of the word before it (in the direction),

@@ -9,7 +9,9 @@
 namespace enus61 {
 namespace {
 
-#define SAME_INP_USES(X) X(Stream, inp, "inp") X(Field, name, "inp.name")
+#define SAME_INP_USES(X)     \
+  X(Stream, inp, "inp")      \
+  X(Field, name, "inp.name")
 RVM_USES(SameInpUses, SAME_INP_USES);
 
 // Character by character (so upper and lower case differ); B may be
@@ -35,8 +37,11 @@ bool same_inp(rvm::Rule& r, const SameInpUses& u, rvm::PtrVar a_start, rvm::PtrV
 // The number words the test spells out in full.
 constexpr char kSpelledNumbers[] = "word_tests.number.dozen word_tests.number.thousand word_tests.number.score";
 
-#define ISIT_NUMBER_USES(X)                                                                                    \
-  X(Fence, word, "word") X(Stream, inp, "inp") X(Value, num, "word.subcat=num") X(Set, numbers, "number_words") \
+#define ISIT_NUMBER_USES(X)        \
+  X(Fence, word, "word")           \
+  X(Stream, inp, "inp")            \
+  X(Value, num, "word.subcat=num") \
+  X(Set, numbers, "number_words")  \
   X(Texts, forms, kSpelledNumbers)
 RVM_USES(IsitNumberUses, ISIT_NUMBER_USES);
 
@@ -48,10 +53,16 @@ bool isit_number(rvm::Rule& r, const IsitNumberUses& u, rvm::PtrVar word_start, 
   return false;
 }
 
-#define COPULA_USES(X)                                                                                          \
-  X(Stream, word, "word") X(Stream, inp, "inp") X(Value, adv, "word.category=adv") X(Value, not_, "word.category=not") \
-  X(Value, be, "word.subcat=be") X(Value, ed, "word.subcat=ed") X(Set, copulas, "copula_roots")                  \
-  X(Set, copula_participles, "copula_participle_roots") X(Rule, find_root, "find_root")
+#define COPULA_USES(X)                                  \
+  X(Stream, word, "word")                               \
+  X(Stream, inp, "inp")                                 \
+  X(Value, adv, "word.category=adv")                    \
+  X(Value, not_, "word.category=not")                   \
+  X(Value, be, "word.subcat=be")                        \
+  X(Value, ed, "word.subcat=ed")                        \
+  X(Set, copulas, "copula_roots")                       \
+  X(Set, copula_participles, "copula_participle_roots") \
+  X(Rule, find_root, "find_root")
 RVM_USES(CopulaUses, COPULA_USES);
 
 bool is_copula_verb(rvm::Rule& r, const CopulaUses& u, rvm::PtrVar word_start, rvm::PtrVar word_end) {
@@ -70,15 +81,26 @@ bool is_copula_verb(rvm::Rule& r, const CopulaUses& u, rvm::PtrVar word_start, r
          r.in_set(u.copula_participles, u.inp, word_start, root_end);
 }
 
-#define COMPARATIVE_USES(X)                                                                                       \
-  X(Fence, word, "word") X(Stream, inp, "inp") X(Field, stress_level, "word.stress_level")                      \
-  X(Value, noun, "word.category=noun") X(Value, verb, "word.category=verb") X(Value, adv, "word.category=adv")   \
-  X(Value, vow, "inp.letter_type=vow") X(Short, unstressed, "unstressed") X(Set, not_graded, "not_graded_adjectives") \
-  X(Text, whole1, "word_tests.comparative1") X(Text, whole2, "word_tests.comparative2")                         \
-  X(Text, whole3, "word_tests.comparative3") X(Text, stem1, "word_tests.comparative_stem1")                    \
-  X(Text, stem2, "word_tests.comparative_stem2") X(Text, first, "word_tests.comparative_first")                \
-  X(Text, second1, "word_tests.comparative_second1") X(Text, second2, "word_tests.comparative_second2")        \
-  X(Text, rest, "word_tests.comparative_rest") X(Text, ending, "word_tests.comparative_ending")                 \
+#define COMPARATIVE_USES(X)                                  \
+  X(Fence, word, "word")                                     \
+  X(Stream, inp, "inp")                                      \
+  X(Field, stress_level, "word.stress_level")                \
+  X(Value, noun, "word.category=noun")                       \
+  X(Value, verb, "word.category=verb")                       \
+  X(Value, adv, "word.category=adv")                         \
+  X(Value, vow, "inp.letter_type=vow")                       \
+  X(Short, unstressed, "unstressed")                         \
+  X(Set, not_graded, "not_graded_adjectives")                \
+  X(Text, whole1, "word_tests.comparative1")                 \
+  X(Text, whole2, "word_tests.comparative2")                 \
+  X(Text, whole3, "word_tests.comparative3")                 \
+  X(Text, stem1, "word_tests.comparative_stem1")             \
+  X(Text, stem2, "word_tests.comparative_stem2")             \
+  X(Text, first, "word_tests.comparative_first")             \
+  X(Text, second1, "word_tests.comparative_second1")         \
+  X(Text, second2, "word_tests.comparative_second2")         \
+  X(Text, rest, "word_tests.comparative_rest")               \
+  X(Text, ending, "word_tests.comparative_ending")           \
   X(Text, ending_back, "word_tests.comparative_ending_back")
 RVM_USES(ComparativeUses, COMPARATIVE_USES);
 
@@ -107,10 +129,16 @@ bool is_comparative_adj(rvm::Rule& r, const ComparativeUses& u, rvm::PtrVar word
   return vowel && !r.in_set(u.not_graded, u.inp, word_start, word_end);
 }
 
-#define SUPERLATIVE_USES(X)                                                                                        \
-  X(Fence, word, "word") X(Stream, inp, "inp") X(Stream, morph, "morph") X(Value, pre, "morph.name=pre")         \
-  X(Value, vow, "inp.letter_type=vow") X(Value, con, "inp.letter_type=con") X(Set, not_graded, "not_graded_adjectives") \
-  X(Text, ending_back, "word_tests.superlative_ending_back") X(Text, glide, "word_tests.superlative_glide")
+#define SUPERLATIVE_USES(X)                                  \
+  X(Fence, word, "word")                                     \
+  X(Stream, inp, "inp")                                      \
+  X(Stream, morph, "morph")                                  \
+  X(Value, pre, "morph.name=pre")                            \
+  X(Value, vow, "inp.letter_type=vow")                       \
+  X(Value, con, "inp.letter_type=con")                       \
+  X(Set, not_graded, "not_graded_adjectives")                \
+  X(Text, ending_back, "word_tests.superlative_ending_back") \
+  X(Text, glide, "word_tests.superlative_glide")
 RVM_USES(SuperlativeUses, SUPERLATIVE_USES);
 
 bool is_superlative_adj(rvm::Rule& r, const SuperlativeUses& u, rvm::PtrVar word_start, rvm::PtrVar word_end) {
@@ -140,9 +168,14 @@ bool is_superlative_adj(rvm::Rule& r, const SuperlativeUses& u, rvm::PtrVar word
   return vowel && !r.in_set(u.not_graded, u.inp, word_start, word_end);
 }
 
-#define SAME_TENSE_USES(X)                                                                                         \
-  X(Stream, word, "word") X(Fence, phrase, "inton_phr") X(Value, sg, "word.number=sg") X(Value, ambig, "word.number=ambig") \
-  X(Value, nonapp, "word.number=nonapp") X(Value, ed, "word.subcat=ed") X(Value, ing, "word.subcat=ing")
+#define SAME_TENSE_USES(X)               \
+  X(Stream, word, "word")                \
+  X(Fence, phrase, "inton_phr")          \
+  X(Value, sg, "word.number=sg")         \
+  X(Value, ambig, "word.number=ambig")   \
+  X(Value, nonapp, "word.number=nonapp") \
+  X(Value, ed, "word.subcat=ed")         \
+  X(Value, ing, "word.subcat=ing")
 RVM_USES(SameTenseUses, SAME_TENSE_USES);
 
 bool are_same_tense(rvm::Rule& r, const SameTenseUses& u, rvm::PtrVar a_start, rvm::PtrVar b_start) {
@@ -153,9 +186,12 @@ bool are_same_tense(rvm::Rule& r, const SameTenseUses& u, rvm::PtrVar a_start, r
          (r.token_is(a, u.ing) && r.token_is(b, u.ing));
 }
 
-#define CONVERT_ONE_USES(X)                                                                                   \
-  X(Fence, word, "word") X(Value, one, "word.subcat=one") X(Value, adj, "word.category=adj")                \
-  X(Short, unstressed, "unstressed") X(Rule, mark, "mark_word_stress")
+#define CONVERT_ONE_USES(X)          \
+  X(Fence, word, "word")             \
+  X(Value, one, "word.subcat=one")   \
+  X(Value, adj, "word.category=adj") \
+  X(Short, unstressed, "unstressed") \
+  X(Rule, mark, "mark_word_stress")
 RVM_USES(ConvertOneUses, CONVERT_ONE_USES);
 
 bool convert_1_to_one(rvm::Rule& r, const ConvertOneUses& u, rvm::PtrVar word_start, rvm::PtrVar word_end) {

@@ -21,10 +21,16 @@ constexpr int kMaxRun = 1000;
 // ---------------------------------------------------------------------------
 // Word ends.
 
-#define END_OF_WORD_USES(X)                                                                                  \
-  X(Stream, inp, "inp") X(Value, punct, "inp.character_type=punct") X(Value, delimiter, "inp.character_type=eow_dlmtr") \
-  X(Ptr, input_end, "input_end") X(Short, language, "language") X(Short, english, "english")                \
-  X(Text, mark, "word.trailing_mark") X(Text, s, "word.s") X(Text, S, "word.S")
+#define END_OF_WORD_USES(X)                           \
+  X(Stream, inp, "inp")                               \
+  X(Value, punct, "inp.character_type=punct")         \
+  X(Value, delimiter, "inp.character_type=eow_dlmtr") \
+  X(Ptr, input_end, "input_end")                      \
+  X(Short, language, "language")                      \
+  X(Short, english, "english")                        \
+  X(Text, mark, "word.trailing_mark")                 \
+  X(Text, s, "word.s")                                \
+  X(Text, S, "word.S")
 RVM_USES(EndOfWordUses, END_OF_WORD_USES);
 
 // Whether a word ends at pos (step 1 included); positions already found
@@ -64,9 +70,12 @@ bool end_of_word(rvm::Rule& r, const EndOfWordUses& u, rvm::PtrVar p) {
   return word_ends_at(r, u, p.get(), failed, at, past);
 }
 
-#define NEXT_WORD_USES(X)                                                                                   \
-  X(Stream, inp, "inp") X(Value, letter, "inp.character_type=letter") X(Value, apostrophe, "inp.name='")    \
-  X(Text, separator, "word.separator") X(Rule, end_of_word, "end_of_word")
+#define NEXT_WORD_USES(X)                       \
+  X(Stream, inp, "inp")                         \
+  X(Value, letter, "inp.character_type=letter") \
+  X(Value, apostrophe, "inp.name='")            \
+  X(Text, separator, "word.separator")          \
+  X(Rule, end_of_word, "end_of_word")
 RVM_USES(NextWordUses, NEXT_WORD_USES);
 
 bool find_next_word(rvm::Rule& r, const NextWordUses& u, rvm::PtrVar from, rvm::PtrVar start, rvm::PtrVar end) {
@@ -91,7 +100,9 @@ bool find_next_word(rvm::Rule& r, const NextWordUses& u, rvm::PtrVar from, rvm::
   return true;
 }
 
-#define PREVIOUS_WORD_USES(X) X(Stream, word, "word") X(Stream, phrase, "inton_phr")
+#define PREVIOUS_WORD_USES(X)    \
+  X(Stream, word, "word")        \
+  X(Stream, phrase, "inton_phr")
 RVM_USES(PreviousWordUses, PREVIOUS_WORD_USES);
 
 // The edges of the word token before at: its right edge is the point of
@@ -142,8 +153,10 @@ bool find_prev_word_optional_comma(rvm::Rule& r, const PreviousWordUses& u, rvm:
 // ---------------------------------------------------------------------------
 // The enclitic: its mark and then one of its two letters.
 
-#define ENCLITIC_USES(X)                                                                                     \
-  X(Short, language, "language") X(Short, english, "english") X(Rule, right, "find_eng_enclitic_to_right") \
+#define ENCLITIC_USES(X)                       \
+  X(Short, language, "language")               \
+  X(Short, english, "english")                 \
+  X(Rule, right, "find_eng_enclitic_to_right") \
   X(Rule, left, "find_eng_enclitic_to_left")
 RVM_USES(EncliticUses, ENCLITIC_USES);
 
@@ -158,8 +171,11 @@ bool find_enclitic_to_left(rvm::Rule& r, const EncliticUses& u, rvm::PtrVar limi
   return r.call(u.left, limit, pos, start, end);
 }
 
-#define ENG_ENCLITIC_USES(X)                                                                                \
-  X(Stream, inp, "inp") X(Text, mark, "enclitic.mark") X(Text, s, "enclitic.s") X(Text, S, "enclitic.S")  \
+#define ENG_ENCLITIC_USES(X)          \
+  X(Stream, inp, "inp")               \
+  X(Text, mark, "enclitic.mark")      \
+  X(Text, s, "enclitic.s")            \
+  X(Text, S, "enclitic.S")            \
   X(Rule, end_of_word, "end_of_word")
 RVM_USES(EngEncliticUses, ENG_ENCLITIC_USES);
 
@@ -196,7 +212,9 @@ bool find_eng_enclitic_to_left(rvm::Rule& r, const EngEncliticUses& u, rvm::PtrV
 // ---------------------------------------------------------------------------
 // Splitting a token where a word does not end.
 
-#define SEPARATE_USES(X) X(Text, separator, "token_separator") X(Rule, end_of_word, "end_of_word")
+#define SEPARATE_USES(X)                \
+  X(Text, separator, "token_separator") \
+  X(Rule, end_of_word, "end_of_word")
 RVM_USES(SeparateUses, SEPARATE_USES);
 
 bool separate_tokens(rvm::Rule& r, const SeparateUses& u, rvm::PtrVar p) {
@@ -222,21 +240,36 @@ constexpr char kClosingBefore[] = "sentence.closing_before.quote sentence.closin
 constexpr char kClosingAfter[] =
     "sentence.closing_after.apostrophe sentence.closing_after.right_quote sentence.closing_after.close_bracket";
 
-#define END_OF_SENTENCE_USES(X)                                                                                 \
-  X(Stream, inp, "inp") X(Value, lower, "inp.letcase=lower") X(Value, upper, "inp.letcase=upper")              \
-  X(Value, letter, "inp.character_type=letter") X(Ptr, input_end, "input_end") X(Short, language, "language")  \
-  X(Short, english, "english") X(Short, german, "german") X(Short, kind, "token_kind")                         \
-  X(Short, spelled, "spelled_kind") X(Short, abbr_kind, "abbr_kind") X(Short, title, "title_abbr")            \
-  X(Texts, K1, kMarks)                                                                                        \
-  X(Texts, K2, kClosing)                                                                                      \
-  X(Texts, K3, kOpening)                                                                                      \
-  X(Texts, K4, kClosingBefore)                                                                                \
-  X(Texts, K5, kClosingAfter)                                                                                 \
-  X(Text, separator, "word.separator") X(Text, period, "period")                                              \
-  X(Text, colon, "sentence.colon") X(Text, semicolon, "sentence.semicolon") X(Text, blanks, "sentence.blanks") \
-  X(Text, after_blanks, "sentence.after_blanks") X(Text, period_blank, "sentence.period_blank")                \
-  X(Set, openers, "sentence_openers") X(Rule, end_of_word, "end_of_word")                                    \
-  X(Text, block_open, "spr.open") X(Text, block_close, "spr.close") X(Text, introducer, "anno.introducer")
+#define END_OF_SENTENCE_USES(X)                  \
+  X(Stream, inp, "inp")                          \
+  X(Value, lower, "inp.letcase=lower")           \
+  X(Value, upper, "inp.letcase=upper")           \
+  X(Value, letter, "inp.character_type=letter")  \
+  X(Ptr, input_end, "input_end")                 \
+  X(Short, language, "language")                 \
+  X(Short, english, "english")                   \
+  X(Short, german, "german")                     \
+  X(Short, kind, "token_kind")                   \
+  X(Short, spelled, "spelled_kind")              \
+  X(Short, abbr_kind, "abbr_kind")               \
+  X(Short, title, "title_abbr")                  \
+  X(Texts, K1, kMarks)                           \
+  X(Texts, K2, kClosing)                         \
+  X(Texts, K3, kOpening)                         \
+  X(Texts, K4, kClosingBefore)                   \
+  X(Texts, K5, kClosingAfter)                    \
+  X(Text, separator, "word.separator")           \
+  X(Text, period, "period")                      \
+  X(Text, colon, "sentence.colon")               \
+  X(Text, semicolon, "sentence.semicolon")       \
+  X(Text, blanks, "sentence.blanks")             \
+  X(Text, after_blanks, "sentence.after_blanks") \
+  X(Text, period_blank, "sentence.period_blank") \
+  X(Set, openers, "sentence_openers")            \
+  X(Rule, end_of_word, "end_of_word")            \
+  X(Text, block_open, "spr.open")                \
+  X(Text, block_close, "spr.close")              \
+  X(Text, introducer, "anno.introducer")
 RVM_USES(EndOfSentenceUses, END_OF_SENTENCE_USES);
 
 // A class of one-character literals, its members numbered from 1.
@@ -361,11 +394,18 @@ bool end_of_sentence(rvm::Rule& r, const EndOfSentenceUses& u, rvm::PtrVar p) {
   return false;
 }
 
-#define TRAILING_PERIOD_USES(X)                                                                                 \
-  X(Stream, inp, "inp") X(Stream, char_count, "char_count") X(Short, language, "language")                     \
-  X(Short, english, "english") X(Short, chinese, "chinese") X(Short, abbr_kind, "abbr_kind")                   \
-  X(Short, state, "state_abbr") X(Text, period, "period") X(Text, keep, "sentence.keep_period")                \
-  X(Rule, end_of_sentence, "end_of_sentence") X(Rule, delete_left, "delete_inp_from_left")                      \
+#define TRAILING_PERIOD_USES(X)                     \
+  X(Stream, inp, "inp")                             \
+  X(Stream, char_count, "char_count")               \
+  X(Short, language, "language")                    \
+  X(Short, english, "english")                      \
+  X(Short, chinese, "chinese")                      \
+  X(Short, abbr_kind, "abbr_kind")                  \
+  X(Short, state, "state_abbr")                     \
+  X(Text, period, "period")                         \
+  X(Text, keep, "sentence.keep_period")             \
+  X(Rule, end_of_sentence, "end_of_sentence")       \
+  X(Rule, delete_left, "delete_inp_from_left")      \
   X(Rule, enclitic_right, "find_enclitic_to_right")
 RVM_USES(TrailingPeriodUses, TRAILING_PERIOD_USES);
 

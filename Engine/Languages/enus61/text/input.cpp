@@ -22,7 +22,9 @@ namespace {
 // ---------------------------------------------------------------------------
 // Text positions.
 
-#define INDICES_USES(X) X(Stream, char_count, "char_count") X(Field, count, "char_count.name")
+#define INDICES_USES(X)               \
+  X(Stream, char_count, "char_count") \
+  X(Field, count, "char_count.name")
 RVM_USES(IndicesUses, INDICES_USES);
 
 bool get_indices(rvm::Rule& r, const IndicesUses& u, rvm::PtrVar p, rvm::ShortVar delta, rvm::ShortVar last,
@@ -36,7 +38,9 @@ bool get_indices(rvm::Rule& r, const IndicesUses& u, rvm::PtrVar p, rvm::ShortVa
   return true;
 }
 
-#define TEXT_INDEX_USES(X) X(Short, reported, "reported_char_count") X(Rule, indices, "get_indices")
+#define TEXT_INDEX_USES(X)                  \
+  X(Short, reported, "reported_char_count") \
+  X(Rule, indices, "get_indices")
 RVM_USES(TextIndexUses, TEXT_INDEX_USES);
 
 // Tells the engine how many input characters were spoken since the last
@@ -51,18 +55,40 @@ bool text_index(rvm::Rule& r, const TextIndexUses& u, rvm::PtrVar p) {
 // ---------------------------------------------------------------------------
 // The tokenizer.
 
-#define GETTOK_USES(X)                                                                                            \
-  X(Stream, inp, "inp") X(Stream, char_count, "char_count") X(Token, input_char, "input_char")                   \
-  X(Field, inp_name, "inp.name") X(Field, letter_type, "inp.letter_type") X(Value, end_value, "inp.name=^")      \
-  X(Value, blank_value, "inp.name= ") X(Value, escape, "inp.name=\\") X(Value, acute, "inp.name=\xb4")            \
-  X(Value, apostrophe, "inp.name='") X(Value, acute_acc, "inp.letter_type=acute_acc") X(Value, dash, "inp.name=-") \
-  X(Value, period, "inp.name=.") X(Value, colon, "inp.name=:") X(Value, exclamation, "inp.name=!")               \
-  X(Value, question, "inp.name=?") X(Short, chars, "input_char_count") X(Short, exhausted, "input_exhausted")     \
-  X(Short, end_hits, "input_end_hits") X(Short, pending, "token_pending") X(Short, continues, "token_continues")   \
-  X(Short, cut, "token_cut") X(Short, max_chars, "max_token_chars") X(Short, char_pending, "char_pending")        \
-  X(Ptr, token_start, "token_start") X(Ptr, token_end, "token_end") X(Ptr, input_end, "input_end")                \
-  X(Ptr, chart_start, "chart_start") X(Ptr, rvm_start, "rvm_start") X(Ptr, sentence_end, "sentence_end")          \
-  X(Ptr, span_mark, "span_mark") X(Text, separator, "blank") X(Text, double_blank, "blank_run")                  \
+#define GETTOK_USES(X)                             \
+  X(Stream, inp, "inp")                            \
+  X(Stream, char_count, "char_count")              \
+  X(Token, input_char, "input_char")               \
+  X(Field, inp_name, "inp.name")                   \
+  X(Field, letter_type, "inp.letter_type")         \
+  X(Value, end_value, "inp.name=^")                \
+  X(Value, blank_value, "inp.name= ")              \
+  X(Value, escape, "inp.name=\\")                  \
+  X(Value, acute, "inp.name=\xb4")                 \
+  X(Value, apostrophe, "inp.name='")               \
+  X(Value, acute_acc, "inp.letter_type=acute_acc") \
+  X(Value, dash, "inp.name=-")                     \
+  X(Value, period, "inp.name=.")                   \
+  X(Value, colon, "inp.name=:")                    \
+  X(Value, exclamation, "inp.name=!")              \
+  X(Value, question, "inp.name=?")                 \
+  X(Short, chars, "input_char_count")              \
+  X(Short, exhausted, "input_exhausted")           \
+  X(Short, end_hits, "input_end_hits")             \
+  X(Short, pending, "token_pending")               \
+  X(Short, continues, "token_continues")           \
+  X(Short, cut, "token_cut")                       \
+  X(Short, max_chars, "max_token_chars")           \
+  X(Short, char_pending, "char_pending")           \
+  X(Ptr, token_start, "token_start")               \
+  X(Ptr, token_end, "token_end")                   \
+  X(Ptr, input_end, "input_end")                   \
+  X(Ptr, chart_start, "chart_start")               \
+  X(Ptr, rvm_start, "rvm_start")                   \
+  X(Ptr, sentence_end, "sentence_end")             \
+  X(Ptr, span_mark, "span_mark")                   \
+  X(Text, separator, "blank")                      \
+  X(Text, double_blank, "blank_run")               \
   X(Rule, text_index, "text_index")
 RVM_USES(GettokUses, GETTOK_USES);
 
@@ -192,10 +218,16 @@ bool gettok(rvm::Rule& r, const GettokUses& u) {
 // ---------------------------------------------------------------------------
 // Reading tokens.
 
-#define CHAR_COUNT_USES(X)                                                                                   \
-  X(Stream, inp, "inp") X(Stream, char_count, "char_count") X(Token, count_var, "char_count_var")           \
-  X(Field, count, "char_count.name") X(Ptr, token_start, "token_start") X(Ptr, token_end, "token_end")      \
-  X(Ptr, sentence_start, "sentence_start") X(Ptr, input_end, "input_end") X(Short, chars, "input_char_count")
+#define CHAR_COUNT_USES(X)                 \
+  X(Stream, inp, "inp")                    \
+  X(Stream, char_count, "char_count")      \
+  X(Token, count_var, "char_count_var")    \
+  X(Field, count, "char_count.name")       \
+  X(Ptr, token_start, "token_start")       \
+  X(Ptr, token_end, "token_end")           \
+  X(Ptr, sentence_start, "sentence_start") \
+  X(Ptr, input_end, "input_end")           \
+  X(Short, chars, "input_char_count")
 RVM_USES(CharCountUses, CHAR_COUNT_USES);
 
 bool insert_char_count(rvm::Rule& r, const CharCountUses& u) {
@@ -215,7 +247,9 @@ bool insert_char_count(rvm::Rule& r, const CharCountUses& u) {
   return r.insert_token(u.char_count, u.count_var.cell(r), left, u.token_end);
 }
 
-#define SEPARATOR_RUN_USES(X) X(Stream, inp, "inp") X(Value, blank, "inp.name= ")
+#define SEPARATOR_RUN_USES(X)   \
+  X(Stream, inp, "inp")         \
+  X(Value, blank, "inp.name= ")
 RVM_USES(SeparatorRunUses, SEPARATOR_RUN_USES);
 
 // The position before the run of separators the current token begins
@@ -238,11 +272,19 @@ uint32_t before_separators(rvm::Rule& r, uint32_t p, int32_t inp, int32_t blank)
   return x;
 }
 
-#define GET_TOK_USES(X)                                                                                       \
-  X(Stream, inp, "inp") X(Value, blank, "inp.name= ") X(Short, exhausted, "input_exhausted")                  \
-  X(Short, continues, "token_continues") X(Short, pending, "token_pending") X(Ptr, chart_start, "chart_start") \
-  X(Ptr, input_end, "input_end") X(Ptr, token_start, "token_start") X(Ptr, token_end, "token_end")            \
-  X(Ptr, cut, "sentence_cut") X(Rule, gettok, "gettok") X(Rule, count, "insert_char_count")                   \
+#define GET_TOK_USES(X)                  \
+  X(Stream, inp, "inp")                  \
+  X(Value, blank, "inp.name= ")          \
+  X(Short, exhausted, "input_exhausted") \
+  X(Short, continues, "token_continues") \
+  X(Short, pending, "token_pending")     \
+  X(Ptr, chart_start, "chart_start")     \
+  X(Ptr, input_end, "input_end")         \
+  X(Ptr, token_start, "token_start")     \
+  X(Ptr, token_end, "token_end")         \
+  X(Ptr, cut, "sentence_cut")            \
+  X(Rule, gettok, "gettok")              \
+  X(Rule, count, "insert_char_count")    \
   X(Rule, text_index, "text_index")
 RVM_USES(GetTokUses, GET_TOK_USES);
 
@@ -274,11 +316,15 @@ constexpr char kFinalChars[] =
     "sentence_end.end.exclamation sentence_end.end.question sentence_end.end.colon sentence_end.end.semicolon "
     "sentence_end.end.period";
 
-#define SENT_END_USES(X)                                                                                          \
-  X(Stream, inp, "inp") X(Text, a, "sentence_end.final") X(Text, b, "sentence_end.not_after")                     \
-  X(Texts, trailing_chars, kTrailingChars)                                                                        \
-  X(Texts, final_chars, kFinalChars)                                                                              \
-  X(Ptr, sentence_end, "sentence_end") X(Text, open, "spr.open") X(Text, close, "spr.close")                    \
+#define SENT_END_USES(X)                   \
+  X(Stream, inp, "inp")                    \
+  X(Text, a, "sentence_end.final")         \
+  X(Text, b, "sentence_end.not_after")     \
+  X(Texts, trailing_chars, kTrailingChars) \
+  X(Texts, final_chars, kFinalChars)       \
+  X(Ptr, sentence_end, "sentence_end")     \
+  X(Text, open, "spr.open")                \
+  X(Text, close, "spr.close")              \
   X(Text, introducer, "anno.introducer")
 RVM_USES(SentEndUses, SENT_END_USES);
 
@@ -309,11 +355,18 @@ bool potential_sent_end(rvm::Rule& r, const SentEndUses& u, rvm::PtrVar p) {
   return false;
 }
 
-#define NO_READIN_USES(X)                                                                                     \
-  X(Stream, inp, "inp") X(Stream, char_count, "char_count") X(Value, blank, "inp.name= ")                      \
-  X(Short, max_chars, "max_sentence_chars") X(Short, token_cut, "token_cut") X(Ptr, sentence_start, "sentence_start") \
-  X(Ptr, input_end, "input_end") X(Ptr, token_start, "token_start") X(Ptr, token_end, "token_end")             \
-  X(Ptr, cut, "sentence_cut") X(Ptr, sentence_end, "sentence_end")
+#define NO_READIN_USES(X)                   \
+  X(Stream, inp, "inp")                     \
+  X(Stream, char_count, "char_count")       \
+  X(Value, blank, "inp.name= ")             \
+  X(Short, max_chars, "max_sentence_chars") \
+  X(Short, token_cut, "token_cut")          \
+  X(Ptr, sentence_start, "sentence_start")  \
+  X(Ptr, input_end, "input_end")            \
+  X(Ptr, token_start, "token_start")        \
+  X(Ptr, token_end, "token_end")            \
+  X(Ptr, cut, "sentence_cut")               \
+  X(Ptr, sentence_end, "sentence_end")
 RVM_USES(NoReadinUses, NO_READIN_USES);
 
 bool no_readin(rvm::Rule& r, const NoReadinUses& u, rvm::ShortVar n) {
@@ -336,10 +389,16 @@ bool no_readin(rvm::Rule& r, const NoReadinUses& u, rvm::ShortVar n) {
   return true;
 }
 
-#define GET_INPUT_USES(X)                                                                                        \
-  X(Short, chars, "input_char_count") X(Short, exhausted, "input_exhausted") X(Short, max_chars, "max_sentence_chars") \
-  X(Ptr, cut, "sentence_cut") X(Ptr, input_end, "input_end") X(Ptr, sentence_end, "sentence_end")                 \
-  X(Rule, count_input, "count_input") X(Rule, no_readin, "no_readin") X(Rule, get_tok, "get_tok")                \
+#define GET_INPUT_USES(X)                      \
+  X(Short, chars, "input_char_count")          \
+  X(Short, exhausted, "input_exhausted")       \
+  X(Short, max_chars, "max_sentence_chars")    \
+  X(Ptr, cut, "sentence_cut")                  \
+  X(Ptr, input_end, "input_end")               \
+  X(Ptr, sentence_end, "sentence_end")         \
+  X(Rule, count_input, "count_input")          \
+  X(Rule, no_readin, "no_readin")              \
+  X(Rule, get_tok, "get_tok")                  \
   X(Rule, potential_end, "potential_sent_end")
 RVM_USES(GetInputUses, GET_INPUT_USES);
 
@@ -382,18 +441,37 @@ bool increment_output_file_number(rvm::Rule& r, const OutputNumberUses& u) {
   return true;
 }
 
-#define RESET_SENT_USES(X)                                                                                         \
-  X(Ptr, origin, "sentence_origin") X(Ptr, chart_start, "chart_start") X(Ptr, sentence_start, "sentence_start")    \
-  X(Ptr, count_mark, "count_mark") X(Ptr, sentence_end, "sentence_end") X(Ptr, cut, "sentence_cut")                \
-  X(Ptr, span_mark, "span_mark") X(Short, pending, "token_pending") X(Short, pause_only, "pause_only")              \
-  X(Short, counted, "counted_chars") X(Short, complete, "sentence_complete") X(Token, word, "word_template")        \
-  X(Token, word_start, "word_start_template") X(Rule, phrase_vars, "reset_phrase_vars")                             \
-  X(Rule, output_number, "increment_output_file_number") X(Ptr, nuc_syll_end, "nuc_syll_end_ptr")                 \
-  X(Ptr, time_ref_ptr, "time_ref_ptr") X(Ptr, sentence_final, "sentence_final_ptr") X(Ptr, phrase_ptr, "phrase_ptr") \
-  X(Real, prev_time_ref, "prev_time_ref") X(Real, seg_start_time, "seg_start_time") X(Real, time_ref, "time_ref")  \
-  X(Real, trans_end_time, "seg_trans_end_time") X(Real, syll_start_time, "syll_start_time")                       \
-  X(Real, syll_end_time, "syll_end_time") X(Real, last_f0_time, "last_f0_time") X(Real, range_tail, "range_tail")   \
-  X(Short, hiatus, "vowel_hiatus_carry") X(Ptr, input_end, "input_end") X(Ptr, block_end, "block_end_ptr")
+#define RESET_SENT_USES(X)                               \
+  X(Ptr, origin, "sentence_origin")                      \
+  X(Ptr, chart_start, "chart_start")                     \
+  X(Ptr, sentence_start, "sentence_start")               \
+  X(Ptr, count_mark, "count_mark")                       \
+  X(Ptr, sentence_end, "sentence_end")                   \
+  X(Ptr, cut, "sentence_cut")                            \
+  X(Ptr, span_mark, "span_mark")                         \
+  X(Short, pending, "token_pending")                     \
+  X(Short, pause_only, "pause_only")                     \
+  X(Short, counted, "counted_chars")                     \
+  X(Short, complete, "sentence_complete")                \
+  X(Token, word, "word_template")                        \
+  X(Token, word_start, "word_start_template")            \
+  X(Rule, phrase_vars, "reset_phrase_vars")              \
+  X(Rule, output_number, "increment_output_file_number") \
+  X(Ptr, nuc_syll_end, "nuc_syll_end_ptr")               \
+  X(Ptr, time_ref_ptr, "time_ref_ptr")                   \
+  X(Ptr, sentence_final, "sentence_final_ptr")           \
+  X(Ptr, phrase_ptr, "phrase_ptr")                       \
+  X(Real, prev_time_ref, "prev_time_ref")                \
+  X(Real, seg_start_time, "seg_start_time")              \
+  X(Real, time_ref, "time_ref")                          \
+  X(Real, trans_end_time, "seg_trans_end_time")          \
+  X(Real, syll_start_time, "syll_start_time")            \
+  X(Real, syll_end_time, "syll_end_time")                \
+  X(Real, last_f0_time, "last_f0_time")                  \
+  X(Real, range_tail, "range_tail")                      \
+  X(Short, hiatus, "vowel_hiatus_carry")                 \
+  X(Ptr, input_end, "input_end")                         \
+  X(Ptr, block_end, "block_end_ptr")
 RVM_USES(ResetSentUses, RESET_SENT_USES);
 
 bool reset_sent_vars(rvm::Rule& r, const ResetSentUses& u) {
@@ -423,7 +501,11 @@ bool reset_sent_vars(rvm::Rule& r, const ResetSentUses& u) {
   return true;
 }
 
-#define CLEAR_RVM_USES(X) X(Stream, inp, "inp") X(Ptr, chart_start, "chart_start") X(Ptr, input_end, "input_end") X(Rule, more, "delete_2_more")
+#define CLEAR_RVM_USES(X)            \
+  X(Stream, inp, "inp")              \
+  X(Ptr, chart_start, "chart_start") \
+  X(Ptr, input_end, "input_end")     \
+  X(Rule, more, "delete_2_more")
 RVM_USES(ClearRvmUses, CLEAR_RVM_USES);
 
 bool clear_rvm(rvm::Rule& r, const ClearRvmUses& u) {
@@ -431,10 +513,16 @@ bool clear_rvm(rvm::Rule& r, const ClearRvmUses& u) {
   return r.erase(u.inp, u.chart_start, u.input_end);
 }
 
-#define NO_WORDS_USES(X)                                                                                        \
-  X(Stream, phone, "phone") X(Short, pause_only, "pause_only") X(Short, reported, "reported_char_count")        \
-  X(Short, chars, "input_char_count") X(Ptr, rvm_start, "rvm_start") X(Ptr, input_end, "input_end")            \
-  X(Rule, text_index, "text_index") X(Rule, pause, "handle_pause") X(Rule, clear, "clear_rvm")
+#define NO_WORDS_USES(X)                    \
+  X(Stream, phone, "phone")                 \
+  X(Short, pause_only, "pause_only")        \
+  X(Short, reported, "reported_char_count") \
+  X(Short, chars, "input_char_count")       \
+  X(Ptr, rvm_start, "rvm_start")            \
+  X(Ptr, input_end, "input_end")            \
+  X(Rule, text_index, "text_index")         \
+  X(Rule, pause, "handle_pause")            \
+  X(Rule, clear, "clear_rvm")
 RVM_USES(NoWordsUses, NO_WORDS_USES);
 
 bool no_words_in_rvm(rvm::Rule& r, const NoWordsUses& u) {
@@ -454,12 +542,22 @@ bool no_words_in_rvm(rvm::Rule& r, const NoWordsUses& u) {
   return true;
 }
 
-#define PROCESS_INPUT_USES(X)                                                                                    \
-  X(Stream, inp, "inp") X(Short, exhausted, "input_exhausted") X(Short, end_hits, "input_end_hits")              \
-  X(Short, complete, "sentence_complete") X(Ptr, chart_start, "chart_start") X(Ptr, input_end, "input_end")      \
-  X(Ptr, sentence_start, "sentence_start") X(Ptr, cut, "sentence_cut") X(Ptr, sentence_end, "sentence_end")       \
-  X(Rule, reset, "reset_sent_vars") X(Rule, get_tok, "get_tok") X(Rule, get_input, "get_input")                   \
-  X(Rule, normalize, "normalize_text") X(Rule, no_words, "no_words_in_rvm") X(Rule, apply, "apply_rules")
+#define PROCESS_INPUT_USES(X)              \
+  X(Stream, inp, "inp")                    \
+  X(Short, exhausted, "input_exhausted")   \
+  X(Short, end_hits, "input_end_hits")     \
+  X(Short, complete, "sentence_complete")  \
+  X(Ptr, chart_start, "chart_start")       \
+  X(Ptr, input_end, "input_end")           \
+  X(Ptr, sentence_start, "sentence_start") \
+  X(Ptr, cut, "sentence_cut")              \
+  X(Ptr, sentence_end, "sentence_end")     \
+  X(Rule, reset, "reset_sent_vars")        \
+  X(Rule, get_tok, "get_tok")              \
+  X(Rule, get_input, "get_input")          \
+  X(Rule, normalize, "normalize_text")     \
+  X(Rule, no_words, "no_words_in_rvm")     \
+  X(Rule, apply, "apply_rules")
 RVM_USES(ProcessInputUses, PROCESS_INPUT_USES);
 
 bool process_input(rvm::Rule& r, const ProcessInputUses& u, rvm::ShortVar mode) {
@@ -490,11 +588,19 @@ bool process_input(rvm::Rule& r, const ProcessInputUses& u, rvm::ShortVar mode) 
 // ---------------------------------------------------------------------------
 // The normalization dispatcher.
 
-#define TOKEN_VARS_USES(X)                                                                                      \
-  X(Short, lone_mark, "lone_digit_mark") X(Short, lone_pending, "lone_digit_pending") X(Short, kind, "token_kind") \
-  X(Short, prev_kind, "prev_token_kind") X(Short, singular, "singular_amount") X(Short, letters, "letters_done")  \
-  X(Short, abbr, "abbr_mode") X(Short, digits, "digit_count") X(Short, number_kind, "number_kind")                \
-  X(Short, end_class, "phrase_end_class") X(Short, hyphen, "hyphen_reading") X(Short, user_error, "user_dict_error_seen") \
+#define TOKEN_VARS_USES(X)                             \
+  X(Short, lone_mark, "lone_digit_mark")               \
+  X(Short, lone_pending, "lone_digit_pending")         \
+  X(Short, kind, "token_kind")                         \
+  X(Short, prev_kind, "prev_token_kind")               \
+  X(Short, singular, "singular_amount")                \
+  X(Short, letters, "letters_done")                    \
+  X(Short, abbr, "abbr_mode")                          \
+  X(Short, digits, "digit_count")                      \
+  X(Short, number_kind, "number_kind")                 \
+  X(Short, end_class, "phrase_end_class")              \
+  X(Short, hyphen, "hyphen_reading")                   \
+  X(Short, user_error, "user_dict_error_seen")         \
   X(Short, slash_measure, "slash_before_measure_seen")
 RVM_USES(TokenVarsUses, TOKEN_VARS_USES);
 
@@ -508,7 +614,10 @@ bool reset_token_vars(rvm::Rule& r, const TokenVarsUses& u, rvm::PtrVar) {
   return true;
 }
 
-#define MERGE_SPACES_USES(X) X(Stream, inp, "inp") X(Stream, char_count, "char_count") X(Text, space, "blank")
+#define MERGE_SPACES_USES(X)          \
+  X(Stream, inp, "inp")               \
+  X(Stream, char_count, "char_count") \
+  X(Text, space, "blank")
 RVM_USES(MergeSpacesUses, MERGE_SPACES_USES);
 
 bool merge_adjacent_spaces(rvm::Rule& r, const MergeSpacesUses& u, rvm::PtrVar t) {
@@ -521,8 +630,10 @@ bool merge_adjacent_spaces(rvm::Rule& r, const MergeSpacesUses& u, rvm::PtrVar t
   return true;
 }
 
-#define REPROC_END_USES(X)                                                                                   \
-  X(Stream, inp, "inp") X(Ptr, reproc_end, "reproc_end") X(Short, reproc_active, "reproc_active")           \
+#define REPROC_END_USES(X)                 \
+  X(Stream, inp, "inp")                    \
+  X(Ptr, reproc_end, "reproc_end")         \
+  X(Short, reproc_active, "reproc_active") \
   X(Short, letters, "letters_done")
 RVM_USES(ReprocEndUses, REPROC_END_USES);
 
@@ -545,12 +656,21 @@ bool init_ptr_End_reproc_string(rvm::Rule& r, const ReprocEndUses& u, rvm::PtrVa
   return true;
 }
 
-#define FORCED_USES(X)                                                                                           \
-  X(Stream, inp, "inp") X(Stream, char_count, "char_count") X(Value, punct, "inp.character_type=punct")         \
-  X(Short, request, "forced_syn_request") X(Short, end_class, "phrase_end_class") X(Short, sentence_min, "pe_sentence_min") \
-  X(Short, reached, "reached_input_end") X(Short, exhausted, "input_exhausted") X(Short, kind, "token_kind")     \
-  X(Short, letters, "letters_done") X(Short, total, "sentence_char_total") X(Short, forced, "forced_sentence_chars") \
-  X(Rule, create, "create_sentence") X(Rule, count_input, "count_input")
+#define FORCED_USES(X)                        \
+  X(Stream, inp, "inp")                       \
+  X(Stream, char_count, "char_count")         \
+  X(Value, punct, "inp.character_type=punct") \
+  X(Short, request, "forced_syn_request")     \
+  X(Short, end_class, "phrase_end_class")     \
+  X(Short, sentence_min, "pe_sentence_min")   \
+  X(Short, reached, "reached_input_end")      \
+  X(Short, exhausted, "input_exhausted")      \
+  X(Short, kind, "token_kind")                \
+  X(Short, letters, "letters_done")           \
+  X(Short, total, "sentence_char_total")      \
+  X(Short, forced, "forced_sentence_chars")   \
+  X(Rule, create, "create_sentence")          \
+  X(Rule, count_input, "count_input")
 RVM_USES(ForcedUses, FORCED_USES);
 
 bool forced_synthesis(rvm::Rule& r, const ForcedUses& u, rvm::PtrVar e) {
@@ -570,20 +690,44 @@ bool forced_synthesis(rvm::Rule& r, const ForcedUses& u, rvm::PtrVar e) {
   return true;
 }
 
-#define NORMALIZE_USES(X)                                                                                         \
-  X(Stream, inp, "inp") X(Short, exhausted, "input_exhausted") X(Short, reached, "reached_input_end")            \
-  X(Short, total, "sentence_char_total") X(Short, kind, "token_kind") X(Short, end_class, "phrase_end_class")    \
-  X(Short, complete, "sentence_complete") X(Ptr, input_end, "input_end") X(Ptr, sentence_start, "sentence_start") \
-  X(Rule, end_of_rvm, "handle_end_of_rvm") X(Rule, count_input, "count_input") X(Rule, reset_token, "reset_token_vars") \
-  X(Rule, merge, "merge_adjacent_spaces") X(Rule, space, "space") X(Rule, annotation, "process_annotation")      \
-  X(Rule, ellipsis, "ellipsis") X(Rule, extension, "three_letter_extension")                                       \
-  X(Rule, single_modes, "interpret_single_char_modes") X(Rule, tok_lookup, "tok_lookup")                          \
-  X(Rule, punctuation, "punctuation") X(Rule, parenthesis, "parenthesis") X(Rule, apostrophe, "apostrophe")        \
-  X(Rule, email, "email_address") X(Rule, url, "URL") X(Rule, pathname, "is_pathname")                             \
-  X(Rule, letters, "letter_sequence") X(Rule, digits, "convert_digits_to_words") X(Rule, hyphen, "hyphen")         \
-  X(Rule, slash, "slash") X(Rule, quote, "quote_mark") X(Rule, inverted, "span_inverted_punct")                    \
-  X(Rule, bracket, "bracket") X(Rule, misc, "misc_chars") X(Rule, reproc_end, "init_ptr_End_reproc_string")       \
-  X(Rule, build_words, "build_words") X(Rule, forced, "forced_synthesis") X(Rule, build_phrases, "build_phrases")  \
+#define NORMALIZE_USES(X)                              \
+  X(Stream, inp, "inp")                                \
+  X(Short, exhausted, "input_exhausted")               \
+  X(Short, reached, "reached_input_end")               \
+  X(Short, total, "sentence_char_total")               \
+  X(Short, kind, "token_kind")                         \
+  X(Short, end_class, "phrase_end_class")              \
+  X(Short, complete, "sentence_complete")              \
+  X(Ptr, input_end, "input_end")                       \
+  X(Ptr, sentence_start, "sentence_start")             \
+  X(Rule, end_of_rvm, "handle_end_of_rvm")             \
+  X(Rule, count_input, "count_input")                  \
+  X(Rule, reset_token, "reset_token_vars")             \
+  X(Rule, merge, "merge_adjacent_spaces")              \
+  X(Rule, space, "space")                              \
+  X(Rule, annotation, "process_annotation")            \
+  X(Rule, ellipsis, "ellipsis")                        \
+  X(Rule, extension, "three_letter_extension")         \
+  X(Rule, single_modes, "interpret_single_char_modes") \
+  X(Rule, tok_lookup, "tok_lookup")                    \
+  X(Rule, punctuation, "punctuation")                  \
+  X(Rule, parenthesis, "parenthesis")                  \
+  X(Rule, apostrophe, "apostrophe")                    \
+  X(Rule, email, "email_address")                      \
+  X(Rule, url, "URL")                                  \
+  X(Rule, pathname, "is_pathname")                     \
+  X(Rule, letters, "letter_sequence")                  \
+  X(Rule, digits, "convert_digits_to_words")           \
+  X(Rule, hyphen, "hyphen")                            \
+  X(Rule, slash, "slash")                              \
+  X(Rule, quote, "quote_mark")                         \
+  X(Rule, inverted, "span_inverted_punct")             \
+  X(Rule, bracket, "bracket")                          \
+  X(Rule, misc, "misc_chars")                          \
+  X(Rule, reproc_end, "init_ptr_End_reproc_string")    \
+  X(Rule, build_words, "build_words")                  \
+  X(Rule, forced, "forced_synthesis")                  \
+  X(Rule, build_phrases, "build_phrases")              \
   X(Rule, final_sync, "create_final_sync")
 RVM_USES(NormalizeUses, NORMALIZE_USES);
 

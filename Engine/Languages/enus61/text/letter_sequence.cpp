@@ -32,21 +32,44 @@ bool each_char(rvm::Rule& r, int32_t inp, const rvm::PtrVar& start, const rvm::P
   return false;
 }
 
-#define LETTER_SEQUENCE_USES(X)                                                                                   \
-  X(Stream, inp, "inp") X(Value, letter, "inp.character_type=letter") X(Value, digit, "inp.character_type=digit") \
-  X(Value, upper, "inp.letcase=upper") X(Value, vow, "inp.letter_type=vow") X(Value, glid, "inp.letter_type=glid") \
-  X(Short, language, "language") X(Short, english, "english") X(Short, spanish, "spanish")                       \
-  X(Short, french, "french") X(Short, german, "german") X(Short, italian, "italian") X(Short, chinese, "chinese") \
-  X(Short, korean, "korean") X(Short, portuguese, "portuguese") X(Short, finnish, "finnish")                     \
-  X(Short, kind, "token_kind") X(Short, letters_kind, "letters_kind") X(Short, reading, "letter_reading")         \
-  X(Short, read_as_word, "read_as_word") X(Short, rejected, "abbr_entry_rejected")                               \
-  X(Short, char_count, "token_char_count") X(Rule, parenthetical, "process_final_parenthetical")                 \
-  X(Rule, apostrophe, "process_final_apostrophe") X(Rule, money, "monetary_exp")                                 \
-  X(Rule, alphanum, "spell_out_alphanum") X(Rule, abbreviation, "abbreviation") X(Rule, reset_end, "reset_endptr") \
-  X(Rule, lowercase, "convert_to_lowercase") X(Rule, enclitic, "find_enclitic_to_left") X(Rule, acronym, "acronym") \
-  X(Rule, hyphenated, "eng_hyphenated_word") X(Rule, single_letter, "single_letter")                            \
-  X(Rule, spell_out, "spell_out_sequence") X(Rule, normalize, "normalize_letters")                              \
-  X(Rule, reset_right, "reset_right_endptr") X(Rule, separate, "separate_tokens")
+#define LETTER_SEQUENCE_USES(X)                         \
+  X(Stream, inp, "inp")                                 \
+  X(Value, letter, "inp.character_type=letter")         \
+  X(Value, digit, "inp.character_type=digit")           \
+  X(Value, upper, "inp.letcase=upper")                  \
+  X(Value, vow, "inp.letter_type=vow")                  \
+  X(Value, glid, "inp.letter_type=glid")                \
+  X(Short, language, "language")                        \
+  X(Short, english, "english")                          \
+  X(Short, spanish, "spanish")                          \
+  X(Short, french, "french")                            \
+  X(Short, german, "german")                            \
+  X(Short, italian, "italian")                          \
+  X(Short, chinese, "chinese")                          \
+  X(Short, korean, "korean")                            \
+  X(Short, portuguese, "portuguese")                    \
+  X(Short, finnish, "finnish")                          \
+  X(Short, kind, "token_kind")                          \
+  X(Short, letters_kind, "letters_kind")                \
+  X(Short, reading, "letter_reading")                   \
+  X(Short, read_as_word, "read_as_word")                \
+  X(Short, rejected, "abbr_entry_rejected")             \
+  X(Short, char_count, "token_char_count")              \
+  X(Rule, parenthetical, "process_final_parenthetical") \
+  X(Rule, apostrophe, "process_final_apostrophe")       \
+  X(Rule, money, "monetary_exp")                        \
+  X(Rule, alphanum, "spell_out_alphanum")               \
+  X(Rule, abbreviation, "abbreviation")                 \
+  X(Rule, reset_end, "reset_endptr")                    \
+  X(Rule, lowercase, "convert_to_lowercase")            \
+  X(Rule, enclitic, "find_enclitic_to_left")            \
+  X(Rule, acronym, "acronym")                           \
+  X(Rule, hyphenated, "eng_hyphenated_word")            \
+  X(Rule, single_letter, "single_letter")               \
+  X(Rule, spell_out, "spell_out_sequence")              \
+  X(Rule, normalize, "normalize_letters")               \
+  X(Rule, reset_right, "reset_right_endptr")            \
+  X(Rule, separate, "separate_tokens")
 RVM_USES(LetterSequenceUses, LETTER_SEQUENCE_USES);
 
 bool letter_sequence(rvm::Rule& r, const LetterSequenceUses& u, rvm::PtrVar start, rvm::PtrVar end) {
@@ -120,7 +143,10 @@ bool reset_endptr(rvm::Rule& r, const ResetEndptrUses& u, rvm::PtrVar start, rvm
 // ---------------------------------------------------------------------------
 // Letter forms.
 
-#define NORMALIZE_LETTERS_USES(X) X(Short, language, "language") X(Short, english, "english") X(Rule, eng, "normalize_eng_letters")
+#define NORMALIZE_LETTERS_USES(X)       \
+  X(Short, language, "language")        \
+  X(Short, english, "english")          \
+  X(Rule, eng, "normalize_eng_letters")
 RVM_USES(NormalizeLettersUses, NORMALIZE_LETTERS_USES);
 
 bool normalize_letters(rvm::Rule& r, const NormalizeLettersUses& u, rvm::PtrVar start, rvm::PtrVar end) {
@@ -128,10 +154,17 @@ bool normalize_letters(rvm::Rule& r, const NormalizeLettersUses& u, rvm::PtrVar 
   return true;
 }
 
-#define NORMALIZE_ENG_USES(X)                                                                                   \
-  X(Stream, inp, "inp") X(Value, u_letter, "inp.name=u") X(Value, ae, "inp.name=\xe6") X(Value, oe, "inp.name=\x9c") \
-  X(Text, u_test, "letters.u") X(Text, ae_ligature, "letters.ae") X(Text, ae_pair, "letters.ae_pair")        \
-  X(Text, oe_ligature, "letters.oe") X(Text, oe_pair, "letters.oe_pair") X(Rule, u_con, "mark_u_con")
+#define NORMALIZE_ENG_USES(X)         \
+  X(Stream, inp, "inp")               \
+  X(Value, u_letter, "inp.name=u")    \
+  X(Value, ae, "inp.name=\xe6")       \
+  X(Value, oe, "inp.name=\x9c")       \
+  X(Text, u_test, "letters.u")        \
+  X(Text, ae_ligature, "letters.ae")  \
+  X(Text, ae_pair, "letters.ae_pair") \
+  X(Text, oe_ligature, "letters.oe")  \
+  X(Text, oe_pair, "letters.oe_pair") \
+  X(Rule, u_con, "mark_u_con")
 RVM_USES(NormalizeEngUses, NORMALIZE_ENG_USES);
 
 bool normalize_eng_letters(rvm::Rule& r, const NormalizeEngUses& u, rvm::PtrVar start, rvm::PtrVar end) {
@@ -156,9 +189,12 @@ bool normalize_eng_letters(rvm::Rule& r, const NormalizeEngUses& u, rvm::PtrVar 
   return true;
 }
 
-#define U_CON_USES(X)                                                                                     \
-  X(Stream, inp, "inp") X(Value, vow, "inp.letter_type=vow") X(Value, y, "inp.name=y")                  \
-  X(Value, con, "inp.letter_type=con") X(Text, before, "letters.before_con_u")
+#define U_CON_USES(X)                     \
+  X(Stream, inp, "inp")                   \
+  X(Value, vow, "inp.letter_type=vow")    \
+  X(Value, y, "inp.name=y")               \
+  X(Value, con, "inp.letter_type=con")    \
+  X(Text, before, "letters.before_con_u")
 RVM_USES(UConUses, U_CON_USES);
 
 bool mark_u_con(rvm::Rule& r, const UConUses& u, rvm::PtrVar u_start, rvm::PtrVar u_end) {
@@ -169,9 +205,13 @@ bool mark_u_con(rvm::Rule& r, const UConUses& u, rvm::PtrVar u_start, rvm::PtrVa
   return true;
 }
 
-#define LOWERCASE_USES(X)                                                                                     \
-  X(Stream, inp, "inp") X(Value, letter, "inp.character_type=letter") X(Value, upper, "inp.letcase=upper")  \
-  X(Field, name, "inp.name") X(Field, afterslash, "inp.afterslash") X(Text, keep, "lowercase.keep")
+#define LOWERCASE_USES(X)                       \
+  X(Stream, inp, "inp")                         \
+  X(Value, letter, "inp.character_type=letter") \
+  X(Value, upper, "inp.letcase=upper")          \
+  X(Field, name, "inp.name")                    \
+  X(Field, afterslash, "inp.afterslash")        \
+  X(Text, keep, "lowercase.keep")
 RVM_USES(LowercaseUses, LOWERCASE_USES);
 
 // The small partner of a capital: the value whose name is the capital's
@@ -236,10 +276,15 @@ bool convert_to_lowercase(rvm::Rule& r, const LowercaseUses& u, rvm::PtrVar star
   return true;
 }
 
-#define ACROTEST_USES(X)                                                                                     \
-  X(Stream, inp, "inp") X(Value, con, "inp.letter_type=con") X(Value, vow, "inp.letter_type=vow")          \
-  X(Set, always, "always_spelled") X(Set, never, "never_spelled") X(Text, pair, "letters.spelled_pair")    \
-  X(Rule, onset, "eng_legal_initial_cons") X(Rule, coda, "eng_legal_final_cons")
+#define ACROTEST_USES(X)                   \
+  X(Stream, inp, "inp")                    \
+  X(Value, con, "inp.letter_type=con")     \
+  X(Value, vow, "inp.letter_type=vow")     \
+  X(Set, always, "always_spelled")         \
+  X(Set, never, "never_spelled")           \
+  X(Text, pair, "letters.spelled_pair")    \
+  X(Rule, onset, "eng_legal_initial_cons") \
+  X(Rule, coda, "eng_legal_final_cons")
 RVM_USES(AcrotestUses, ACROTEST_USES);
 
 bool eng_acrotest(rvm::Rule& r, const AcrotestUses& u, rvm::PtrVar start, rvm::PtrVar end) {
@@ -264,10 +309,16 @@ bool eng_acrotest(rvm::Rule& r, const AcrotestUses& u, rvm::PtrVar start, rvm::P
   return false;
 }
 
-#define LEGAL_WORD_USES(X)                                                                                   \
-  X(Stream, inp, "inp") X(Value, letter, "inp.character_type=letter") X(Value, vow, "inp.letter_type=vow") \
-  X(Value, y, "inp.name=y") X(Value, Y, "inp.name=Y") X(Short, language, "language") X(Short, italian, "italian") \
-  X(Text, only1, "legal_word.only1") X(Text, only2, "legal_word.only2")
+#define LEGAL_WORD_USES(X)                      \
+  X(Stream, inp, "inp")                         \
+  X(Value, letter, "inp.character_type=letter") \
+  X(Value, vow, "inp.letter_type=vow")          \
+  X(Value, y, "inp.name=y")                     \
+  X(Value, Y, "inp.name=Y")                     \
+  X(Short, language, "language")                \
+  X(Short, italian, "italian")                  \
+  X(Text, only1, "legal_word.only1")            \
+  X(Text, only2, "legal_word.only2")
 RVM_USES(LegalWordUses, LEGAL_WORD_USES);
 
 bool isLegalWord(rvm::Rule& r, const LegalWordUses& u, rvm::PtrVar start, rvm::PtrVar end) {
@@ -288,7 +339,9 @@ bool isLegalWord(rvm::Rule& r, const LegalWordUses& u, rvm::PtrVar start, rvm::P
   return other;
 }
 
-#define USER_DICT_ERROR_USES(X) X(Short, abbr_volume, "user_abbr_volume") X(Short, rejected, "abbr_entry_rejected")
+#define USER_DICT_ERROR_USES(X)             \
+  X(Short, abbr_volume, "user_abbr_volume") \
+  X(Short, rejected, "abbr_entry_rejected")
 RVM_USES(UserDictErrorUses, USER_DICT_ERROR_USES);
 
 bool user_dict_error(rvm::Rule& r, const UserDictErrorUses& u, rvm::PtrVar start, rvm::PtrVar end,

@@ -38,12 +38,20 @@ void move_right_over_marks(rvm::Rule& r, const P& p, int32_t stream) {
 // ---------------------------------------------------------------------------
 // Sentences and major phrases.
 
-#define DELIMIT_SENTENCE_USES(X)                                                                                \
-  X(Stream, word, "word") X(Stream, phrase, "inton_phr") X(Stream, char_count, "char_count")                   \
-  X(Ptr, origin, "sentence_origin") X(Ptr, stop, "sentence_stop") X(Ptr, limit, "sentence_limit")              \
-  X(Ptr, word_start, "cur_word_start") X(Ptr, word_end, "cur_word_end") X(Ptr, closing_start, "closing_stretch_start") \
-  X(Ptr, closing_end, "closing_stretch_end") X(Short, delimited, "sent_delimited")                              \
-  X(Streams, limit_streams, "sentence_limit_streams") X(Rule, divide, "divide_char_count_token")
+#define DELIMIT_SENTENCE_USES(X)                      \
+  X(Stream, word, "word")                             \
+  X(Stream, phrase, "inton_phr")                      \
+  X(Stream, char_count, "char_count")                 \
+  X(Ptr, origin, "sentence_origin")                   \
+  X(Ptr, stop, "sentence_stop")                       \
+  X(Ptr, limit, "sentence_limit")                     \
+  X(Ptr, word_start, "cur_word_start")                \
+  X(Ptr, word_end, "cur_word_end")                    \
+  X(Ptr, closing_start, "closing_stretch_start")      \
+  X(Ptr, closing_end, "closing_stretch_end")          \
+  X(Short, delimited, "sent_delimited")               \
+  X(Streams, limit_streams, "sentence_limit_streams") \
+  X(Rule, divide, "divide_char_count_token")
 RVM_USES(DelimitSentenceUses, DELIMIT_SENTENCE_USES);
 
 bool delimit_sentence(rvm::Rule& r, const DelimitSentenceUses& u, rvm::PtrVar left, rvm::PtrVar right) {
@@ -67,13 +75,24 @@ bool delimit_sentence(rvm::Rule& r, const DelimitSentenceUses& u, rvm::PtrVar le
   return true;
 }
 
-#define BUILD_PHRASES_USES(X)                                                                                     \
-  X(Stream, inp, "inp") X(Stream, word, "word") X(Stream, phrase, "inton_phr") X(Ptr, rvm_begin, "rvm_begin")     \
-  X(Ptr, phrase_start, "phrase_start") X(Ptr, phrase_end, "phrase_end") X(Short, punct_type, "punct_type")       \
-  X(Short, sent_punct_min, "sent_punct_min") X(Short, language, "language") X(Short, chinese, "chinese")         \
-  X(Short, japanese, "japanese") X(Text, skipped, "phrase.skip") X(Rule, delimit_sentence, "delimit_sentence")   \
-  X(Rule, delimit_major, "delimit_major_phrase") X(Rule, categories, "mark_word_categories")                     \
-  X(Rule, comma_rules, "apply_comma_phr_rules") X(Rule, insert_major, "insert_major_phrase")                     \
+#define BUILD_PHRASES_USES(X)                     \
+  X(Stream, inp, "inp")                           \
+  X(Stream, word, "word")                         \
+  X(Stream, phrase, "inton_phr")                  \
+  X(Ptr, rvm_begin, "rvm_begin")                  \
+  X(Ptr, phrase_start, "phrase_start")            \
+  X(Ptr, phrase_end, "phrase_end")                \
+  X(Short, punct_type, "punct_type")              \
+  X(Short, sent_punct_min, "sent_punct_min")      \
+  X(Short, language, "language")                  \
+  X(Short, chinese, "chinese")                    \
+  X(Short, japanese, "japanese")                  \
+  X(Text, skipped, "phrase.skip")                 \
+  X(Rule, delimit_sentence, "delimit_sentence")   \
+  X(Rule, delimit_major, "delimit_major_phrase")  \
+  X(Rule, categories, "mark_word_categories")     \
+  X(Rule, comma_rules, "apply_comma_phr_rules")   \
+  X(Rule, insert_major, "insert_major_phrase")    \
   X(Rule, adjust_words, "adjust_words_in_phrase")
 RVM_USES(BuildPhrasesUses, BUILD_PHRASES_USES);
 
@@ -122,8 +141,11 @@ bool build_phrases(rvm::Rule& r, const BuildPhrasesUses& u, rvm::PtrVar first, r
   return true;
 }
 
-#define DELIMIT_MAJOR_USES(X) \
-  X(Stream, word, "word") X(Stream, phrase, "inton_phr") X(Ptr, phrase_start, "phrase_start") X(Ptr, phrase_end, "phrase_end")
+#define DELIMIT_MAJOR_USES(X)          \
+  X(Stream, word, "word")              \
+  X(Stream, phrase, "inton_phr")       \
+  X(Ptr, phrase_start, "phrase_start") \
+  X(Ptr, phrase_end, "phrase_end")
 RVM_USES(DelimitMajorUses, DELIMIT_MAJOR_USES);
 
 bool delimit_major_phrase(rvm::Rule& r, const DelimitMajorUses& u, rvm::PtrVar first) {
@@ -135,8 +157,10 @@ bool delimit_major_phrase(rvm::Rule& r, const DelimitMajorUses& u, rvm::PtrVar f
   return true;
 }
 
-#define INSERT_MAJOR_USES(X)                                                                                  \
-  X(Stream, phrase, "inton_phr") X(Ptr, phrase_end, "phrase_end") X(Rule, features, "assign_major_phr_features") \
+#define INSERT_MAJOR_USES(X)                     \
+  X(Stream, phrase, "inton_phr")                 \
+  X(Ptr, phrase_end, "phrase_end")               \
+  X(Rule, features, "assign_major_phr_features") \
   X(Rule, insert, "insert_phrase")
 RVM_USES(InsertMajorUses, INSERT_MAJOR_USES);
 
@@ -154,9 +178,13 @@ bool insert_major_phrase(rvm::Rule& r, const InsertMajorUses& u, rvm::PtrVar fir
 // ---------------------------------------------------------------------------
 // Phrase tokens and pauses.
 
-#define INSERT_PHRASE_USES(X)                                                                             \
-  X(Stream, phrase, "inton_phr") X(Token, current, "currPhr") X(TokenField, name, "currPhr.name")       \
-  X(Short, last, "last_phr_num") X(Rule, pause, "insert_phrase_pause") X(Rule, reset, "reset_phrase_vars")
+#define INSERT_PHRASE_USES(X)           \
+  X(Stream, phrase, "inton_phr")        \
+  X(Token, current, "currPhr")          \
+  X(TokenField, name, "currPhr.name")   \
+  X(Short, last, "last_phr_num")        \
+  X(Rule, pause, "insert_phrase_pause") \
+  X(Rule, reset, "reset_phrase_vars")
 RVM_USES(InsertPhraseUses, INSERT_PHRASE_USES);
 
 bool insert_phrase(rvm::Rule& r, const InsertPhraseUses& u, rvm::PtrVar start, rvm::PtrVar end, rvm::PtrVar pause_left,
@@ -169,9 +197,13 @@ bool insert_phrase(rvm::Rule& r, const InsertPhraseUses& u, rvm::PtrVar start, r
   return true;
 }
 
-#define PHRASE_PAUSE_USES(X)                                                                                  \
-  X(Fence, word, "word") X(Stream, phone, "phone") X(Value, boundary, "phone.name=#")                       \
-  X(Value, ap, "phone.manner_of_artic=AP") X(Field, duration, "phone.duration") X(Short, pause, "phr_pause") \
+#define PHRASE_PAUSE_USES(X)               \
+  X(Fence, word, "word")                   \
+  X(Stream, phone, "phone")                \
+  X(Value, boundary, "phone.name=#")       \
+  X(Value, ap, "phone.manner_of_artic=AP") \
+  X(Field, duration, "phone.duration")     \
+  X(Short, pause, "phr_pause")             \
   X(Short, pause_150, "pause_150")
 RVM_USES(PhrasePauseUses, PHRASE_PAUSE_USES);
 
@@ -199,9 +231,13 @@ bool insert_phrase_pause(rvm::Rule& r, const PhrasePauseUses& u, rvm::PtrVar lef
   return true;
 }
 
-#define RESET_PHRASE_USES(X)                                                                                     \
-  X(TokenField, name, "currPhr.name") X(Short, last, "last_phr_num") X(Short, kind, "curr_phr_kind")             \
-  X(Short, next_kind, "next_phr_kind") X(Short, comma, "comma_punct") X(Rule, defaults, "set_phrase_defaults")
+#define RESET_PHRASE_USES(X)               \
+  X(TokenField, name, "currPhr.name")      \
+  X(Short, last, "last_phr_num")           \
+  X(Short, kind, "curr_phr_kind")          \
+  X(Short, next_kind, "next_phr_kind")     \
+  X(Short, comma, "comma_punct")           \
+  X(Rule, defaults, "set_phrase_defaults")
 RVM_USES(ResetPhraseUses, RESET_PHRASE_USES);
 
 bool reset_phrase_vars(rvm::Rule& r, const ResetPhraseUses& u) {
@@ -212,9 +248,13 @@ bool reset_phrase_vars(rvm::Rule& r, const ResetPhraseUses& u) {
   return true;
 }
 
-#define PHRASE_DEFAULTS_USES(X)                                                                            \
-  X(Token, current, "currPhr") X(Token, defaults, "phr_defaults") X(Token, comma_defaults, "comma_phr_defaults") \
-  X(Short, pause, "phr_pause") X(Short, pause_150, "pause_150") X(Short, comma, "comma_punct")
+#define PHRASE_DEFAULTS_USES(X)                  \
+  X(Token, current, "currPhr")                   \
+  X(Token, defaults, "phr_defaults")             \
+  X(Token, comma_defaults, "comma_phr_defaults") \
+  X(Short, pause, "phr_pause")                   \
+  X(Short, pause_150, "pause_150")               \
+  X(Short, comma, "comma_punct")
 RVM_USES(PhraseDefaultsUses, PHRASE_DEFAULTS_USES);
 
 bool set_phrase_defaults(rvm::Rule& r, const PhraseDefaultsUses& u, rvm::ShortVar kind) {
@@ -224,9 +264,12 @@ bool set_phrase_defaults(rvm::Rule& r, const PhraseDefaultsUses& u, rvm::ShortVa
   return true;
 }
 
-#define PREV_PAUSE_USES(X)                                                                                     \
-  X(Stream, phone, "phone") X(Fence, phrase, "inton_phr") X(Value, boundary, "phone.name=#")                  \
-  X(Value, ap, "phone.manner_of_artic=AP") X(Field, duration, "phone.duration")
+#define PREV_PAUSE_USES(X)                 \
+  X(Stream, phone, "phone")                \
+  X(Fence, phrase, "inton_phr")            \
+  X(Value, boundary, "phone.name=#")       \
+  X(Value, ap, "phone.manner_of_artic=AP") \
+  X(Field, duration, "phone.duration")
 RVM_USES(PrevPauseUses, PREV_PAUSE_USES);
 
 bool adjust_prev_phr_pause(rvm::Rule& r, const PrevPauseUses& u, rvm::PtrVar pos, rvm::ShortVar dur) {
@@ -239,14 +282,25 @@ bool adjust_prev_phr_pause(rvm::Rule& r, const PrevPauseUses& u, rvm::PtrVar pos
   return true;
 }
 
-#define CURR_PHR_VALS_USES(X)                                                                                     \
-  X(Stream, word, "word") X(Fence, phrase, "inton_phr") X(Short, kind, "curr_phr_kind")                         \
-  X(Short, said, "said_phr_kind") X(Short, tag, "tag_phr_kind") X(Short, vocative, "vocative_phr_kind")          \
-  X(Short, said_quest, "said_quest_phr_kind") X(Short, language, "language") X(Short, english, "english")       \
-  X(Short, chinese, "chinese") X(Short, french, "french") X(TokenField, nuc_tone, "currPhr.nuc_tone")             \
-  X(TokenField, phr_tone, "currPhr.phr_tone") X(TokenField, bound_tone, "currPhr.bound_tone")                    \
-  X(Value, none, "inton_phr.nuc_tone=none") X(Value, none_zero, "inton_phr.nuc_tone=noneZero")                   \
-  X(Value, h, "inton_phr.phr_tone=h") X(Value, hb, "inton_phr.bound_tone=hb")
+#define CURR_PHR_VALS_USES(X)                        \
+  X(Stream, word, "word")                            \
+  X(Fence, phrase, "inton_phr")                      \
+  X(Short, kind, "curr_phr_kind")                    \
+  X(Short, said, "said_phr_kind")                    \
+  X(Short, tag, "tag_phr_kind")                      \
+  X(Short, vocative, "vocative_phr_kind")            \
+  X(Short, said_quest, "said_quest_phr_kind")        \
+  X(Short, language, "language")                     \
+  X(Short, english, "english")                       \
+  X(Short, chinese, "chinese")                       \
+  X(Short, french, "french")                         \
+  X(TokenField, nuc_tone, "currPhr.nuc_tone")        \
+  X(TokenField, phr_tone, "currPhr.phr_tone")        \
+  X(TokenField, bound_tone, "currPhr.bound_tone")    \
+  X(Value, none, "inton_phr.nuc_tone=none")          \
+  X(Value, none_zero, "inton_phr.nuc_tone=noneZero") \
+  X(Value, h, "inton_phr.phr_tone=h")                \
+  X(Value, hb, "inton_phr.bound_tone=hb")
 RVM_USES(CurrPhrValsUses, CURR_PHR_VALS_USES);
 
 bool assign_currPhr_vals(rvm::Rule& r, const CurrPhrValsUses& u, rvm::PtrVar start) {
@@ -286,10 +340,15 @@ bool assign_currPhr_vals(rvm::Rule& r, const CurrPhrValsUses& u, rvm::PtrVar sta
 // ---------------------------------------------------------------------------
 // Phrase features at punctuation.
 
-#define MAJOR_FEATURES_USES(X)                                                                                \
-  X(Short, punct_type, "punct_type") X(Rule, period, "period_phrase") X(Rule, comma, "comma_phrase")        \
-  X(Rule, question, "question_phrase") X(Rule, exclam, "exclam_phrase") X(Rule, semicolon, "semicolon_phrase") \
-  X(Rule, sent_final, "assign_sent_final_features") X(Rule, kind_tones, "assign_currPhr_vals")               \
+#define MAJOR_FEATURES_USES(X)                          \
+  X(Short, punct_type, "punct_type")                    \
+  X(Rule, period, "period_phrase")                      \
+  X(Rule, comma, "comma_phrase")                        \
+  X(Rule, question, "question_phrase")                  \
+  X(Rule, exclam, "exclam_phrase")                      \
+  X(Rule, semicolon, "semicolon_phrase")                \
+  X(Rule, sent_final, "assign_sent_final_features")     \
+  X(Rule, kind_tones, "assign_currPhr_vals")            \
   X(Rule, annotation, "assign_phr_final_anno_features")
 RVM_USES(MajorFeaturesUses, MAJOR_FEATURES_USES);
 
@@ -303,14 +362,19 @@ bool assign_major_phr_features(rvm::Rule& r, const MajorFeaturesUses& u, rvm::Pt
   return true;
 }
 
-#define PERIOD_PHRASE_USES(X) X(Short, punct_type, "punct_type") X(Short, period, "period_punct")
+#define PERIOD_PHRASE_USES(X)        \
+  X(Short, punct_type, "punct_type") \
+  X(Short, period, "period_punct")
 RVM_USES(PeriodPhraseUses, PERIOD_PHRASE_USES);
 
 bool period_phrase(rvm::Rule& r, const PeriodPhraseUses& u, rvm::PtrVar, rvm::PtrVar) {
   return u.punct_type.get(r) == u.period.get(r);
 }
 
-#define COMMA_PHRASE_USES(X) X(Short, punct_type, "punct_type") X(Short, comma, "comma_punct") X(Rule, defaults, "set_phrase_defaults")
+#define COMMA_PHRASE_USES(X)               \
+  X(Short, punct_type, "punct_type")       \
+  X(Short, comma, "comma_punct")           \
+  X(Rule, defaults, "set_phrase_defaults")
 RVM_USES(CommaPhraseUses, COMMA_PHRASE_USES);
 
 bool comma_phrase(rvm::Rule& r, const CommaPhraseUses& u) {
@@ -319,9 +383,13 @@ bool comma_phrase(rvm::Rule& r, const CommaPhraseUses& u) {
   return true;
 }
 
-#define SEMICOLON_PHRASE_USES(X)                                                                              \
-  X(Short, punct_type, "punct_type") X(Short, semicolon, "semicolon_punct") X(TokenField, type, "currPhr.type") \
-  X(Value, type_semicolon, "inton_phr.type=;") X(Short, pause, "phr_pause") X(Short, pause_250, "pause_250")
+#define SEMICOLON_PHRASE_USES(X)               \
+  X(Short, punct_type, "punct_type")           \
+  X(Short, semicolon, "semicolon_punct")       \
+  X(TokenField, type, "currPhr.type")          \
+  X(Value, type_semicolon, "inton_phr.type=;") \
+  X(Short, pause, "phr_pause")                 \
+  X(Short, pause_250, "pause_250")
 RVM_USES(SemicolonPhraseUses, SEMICOLON_PHRASE_USES);
 
 bool semicolon_phrase(rvm::Rule& r, const SemicolonPhraseUses& u) {
@@ -331,13 +399,25 @@ bool semicolon_phrase(rvm::Rule& r, const SemicolonPhraseUses& u) {
   return true;
 }
 
-#define EXCLAM_PHRASE_USES(X)                                                                                      \
-  X(Short, punct_type, "punct_type") X(Short, exclam, "exclam_punct") X(Short, inner, "inner_exclam_punct")        \
-  X(Short, exclam2, "exclam2_punct") X(TokenField, type, "currPhr.type") X(TokenField, nuc_tone, "currPhr.nuc_tone") \
-  X(Value, one, "inton_phr.type=!") X(Value, two, "inton_phr.type=!!") X(Value, lhs, "inton_phr.nuc_tone=LHS")     \
-  X(Short, language, "language") X(Short, korean, "korean") X(Short, french, "french")                           \
-  X(Short, next_kind, "next_phr_kind") X(Short, said, "said_phr_kind") X(Short, pause, "phr_pause")              \
-  X(Short, pause_50, "pause_50") X(Rule, window, "set_window_size") X(Rule, end_quote, "precedes_end_quote")
+#define EXCLAM_PHRASE_USES(X)                 \
+  X(Short, punct_type, "punct_type")          \
+  X(Short, exclam, "exclam_punct")            \
+  X(Short, inner, "inner_exclam_punct")       \
+  X(Short, exclam2, "exclam2_punct")          \
+  X(TokenField, type, "currPhr.type")         \
+  X(TokenField, nuc_tone, "currPhr.nuc_tone") \
+  X(Value, one, "inton_phr.type=!")           \
+  X(Value, two, "inton_phr.type=!!")          \
+  X(Value, lhs, "inton_phr.nuc_tone=LHS")     \
+  X(Short, language, "language")              \
+  X(Short, korean, "korean")                  \
+  X(Short, french, "french")                  \
+  X(Short, next_kind, "next_phr_kind")        \
+  X(Short, said, "said_phr_kind")             \
+  X(Short, pause, "phr_pause")                \
+  X(Short, pause_50, "pause_50")              \
+  X(Rule, window, "set_window_size")          \
+  X(Rule, end_quote, "precedes_end_quote")
 RVM_USES(ExclamPhraseUses, EXCLAM_PHRASE_USES);
 
 bool exclam_phrase(rvm::Rule& r, const ExclamPhraseUses& u, rvm::PtrVar end) {
@@ -358,9 +438,13 @@ bool exclam_phrase(rvm::Rule& r, const ExclamPhraseUses& u, rvm::PtrVar end) {
   return true;
 }
 
-#define SENT_FINAL_USES(X)                                                                                 \
-  X(Short, delimited, "sent_delimited") X(Short, punct_type, "punct_type") X(Short, period, "period_punct") \
-  X(Short, pause, "phr_pause") X(Short, pause_400, "pause_400") X(TokenField, bk_index, "currPhr.bk_index")
+#define SENT_FINAL_USES(X)                    \
+  X(Short, delimited, "sent_delimited")       \
+  X(Short, punct_type, "punct_type")          \
+  X(Short, period, "period_punct")            \
+  X(Short, pause, "phr_pause")                \
+  X(Short, pause_400, "pause_400")            \
+  X(TokenField, bk_index, "currPhr.bk_index")
 RVM_USES(SentFinalUses, SENT_FINAL_USES);
 
 bool assign_sent_final_features(rvm::Rule& r, const SentFinalUses& u) {
@@ -371,13 +455,22 @@ bool assign_sent_final_features(rvm::Rule& r, const SentFinalUses& u) {
   return true;
 }
 
-#define ANNO_FEATURES_USES(X)                                                                                     \
-  X(Short, code, "phr_final_anno_code") X(Short, language, "language") X(Short, english, "english")              \
-  X(TokenField, nuc_tone, "currPhr.nuc_tone") X(TokenField, phr_tone, "currPhr.phr_tone")                        \
-  X(TokenField, bound_tone, "currPhr.bound_tone") X(TokenField, bk_index, "currPhr.bk_index")                    \
-  X(Value, L, "inton_phr.nuc_tone=L") X(Value, l, "inton_phr.phr_tone=l") X(Value, h, "inton_phr.phr_tone=h")   \
-  X(Value, lb, "inton_phr.bound_tone=lb") X(Value, hb, "inton_phr.bound_tone=hb") X(Short, pause, "phr_pause")   \
-  X(Short, pause_50, "pause_50") X(Short, pause_750, "pause_750")
+#define ANNO_FEATURES_USES(X)                     \
+  X(Short, code, "phr_final_anno_code")           \
+  X(Short, language, "language")                  \
+  X(Short, english, "english")                    \
+  X(TokenField, nuc_tone, "currPhr.nuc_tone")     \
+  X(TokenField, phr_tone, "currPhr.phr_tone")     \
+  X(TokenField, bound_tone, "currPhr.bound_tone") \
+  X(TokenField, bk_index, "currPhr.bk_index")     \
+  X(Value, L, "inton_phr.nuc_tone=L")             \
+  X(Value, l, "inton_phr.phr_tone=l")             \
+  X(Value, h, "inton_phr.phr_tone=h")             \
+  X(Value, lb, "inton_phr.bound_tone=lb")         \
+  X(Value, hb, "inton_phr.bound_tone=hb")         \
+  X(Short, pause, "phr_pause")                    \
+  X(Short, pause_50, "pause_50")                  \
+  X(Short, pause_750, "pause_750")
 RVM_USES(AnnoFeaturesUses, ANNO_FEATURES_USES);
 
 bool assign_phr_final_anno_features(rvm::Rule& r, const AnnoFeaturesUses& u) {
@@ -408,14 +501,27 @@ bool assign_phr_final_anno_features(rvm::Rule& r, const AnnoFeaturesUses& u) {
 // ---------------------------------------------------------------------------
 // Questions.
 
-#define QUESTION_PHRASE_USES(X)                                                                                   \
-  X(Short, punct_type, "punct_type") X(Short, quest, "quest_punct") X(Short, inner, "inner_quest_punct")          \
-  X(Short, quest2, "quest2_punct") X(Short, language, "current_language") X(Short, code_6, "lang_code_6")         \
-  X(Short, quest_wh, "quest_wh") X(Short, quest_alt, "quest_alt") X(Ptr, major_start, "span_mark")                \
-  X(Short, end_quote_class, "end_quote_class") X(Short, eq_plain, "eq_plain") X(Short, eq_yes_no, "eq_yes_no")  \
-  X(Short, pause, "phrase_pause") X(Short, pause_50, "pause_50") X(Rule, is_wh, "isitWH") X(Rule, is_alt, "isitAlt") \
-  X(Rule, wh_features, "assign_wh_quest_features") X(Rule, alt_features, "assign_alt_quest_features")           \
-  X(Rule, default_features, "assign_default_quest_features") X(Rule, end_quote, "precedes_end_quote")
+#define QUESTION_PHRASE_USES(X)                              \
+  X(Short, punct_type, "punct_type")                         \
+  X(Short, quest, "quest_punct")                             \
+  X(Short, inner, "inner_quest_punct")                       \
+  X(Short, quest2, "quest2_punct")                           \
+  X(Short, language, "current_language")                     \
+  X(Short, code_6, "lang_code_6")                            \
+  X(Short, quest_wh, "quest_wh")                             \
+  X(Short, quest_alt, "quest_alt")                           \
+  X(Ptr, major_start, "span_mark")                           \
+  X(Short, end_quote_class, "end_quote_class")               \
+  X(Short, eq_plain, "eq_plain")                             \
+  X(Short, eq_yes_no, "eq_yes_no")                           \
+  X(Short, pause, "phrase_pause")                            \
+  X(Short, pause_50, "pause_50")                             \
+  X(Rule, is_wh, "isitWH")                                   \
+  X(Rule, is_alt, "isitAlt")                                 \
+  X(Rule, wh_features, "assign_wh_quest_features")           \
+  X(Rule, alt_features, "assign_alt_quest_features")         \
+  X(Rule, default_features, "assign_default_quest_features") \
+  X(Rule, end_quote, "precedes_end_quote")
 RVM_USES(QuestionPhraseUses, QUESTION_PHRASE_USES);
 
 bool question_phrase(rvm::Rule& r, const QuestionPhraseUses& u, rvm::PtrVar first, rvm::PtrVar last) {
@@ -442,22 +548,35 @@ bool question_phrase(rvm::Rule& r, const QuestionPhraseUses& u, rvm::PtrVar firs
   return true;
 }
 
-#define ALT_FEATURES_USES(X) X(TokenField, type, "currPhr.type") X(Value, alt, "inton_phr.type=alt?")
+#define ALT_FEATURES_USES(X)           \
+  X(TokenField, type, "currPhr.type")  \
+  X(Value, alt, "inton_phr.type=alt?")
 RVM_USES(AltFeaturesUses, ALT_FEATURES_USES);
 
 bool assign_alt_quest_features(rvm::Rule& r, const AltFeaturesUses& u) { return u.type.set(r, u.alt.value); }
 
-#define WH_FEATURES_USES(X) X(TokenField, type, "currPhr.type") X(Value, wh, "inton_phr.type=wh?")
+#define WH_FEATURES_USES(X)           \
+  X(TokenField, type, "currPhr.type") \
+  X(Value, wh, "inton_phr.type=wh?")
 RVM_USES(WhFeaturesUses, WH_FEATURES_USES);
 
 bool assign_wh_quest_features(rvm::Rule& r, const WhFeaturesUses& u) { return u.type.set(r, u.wh.value); }
 
-#define DEFAULT_QUEST_USES(X)                                                                                     \
-  X(Short, punct_type, "punct_type") X(Short, quest2, "quest2_punct") X(Short, language, "language")             \
-  X(Short, italian, "italian") X(Short, korean, "korean") X(TokenField, type, "currPhr.type")                   \
-  X(TokenField, nuc_tone, "currPhr.nuc_tone") X(TokenField, phr_tone, "currPhr.phr_tone")                        \
-  X(TokenField, bound_tone, "currPhr.bound_tone") X(Value, one, "inton_phr.type=?") X(Value, two, "inton_phr.type=??") \
-  X(Value, L, "inton_phr.nuc_tone=L") X(Value, h, "inton_phr.phr_tone=h") X(Value, hb, "inton_phr.bound_tone=hb") \
+#define DEFAULT_QUEST_USES(X)                     \
+  X(Short, punct_type, "punct_type")              \
+  X(Short, quest2, "quest2_punct")                \
+  X(Short, language, "language")                  \
+  X(Short, italian, "italian")                    \
+  X(Short, korean, "korean")                      \
+  X(TokenField, type, "currPhr.type")             \
+  X(TokenField, nuc_tone, "currPhr.nuc_tone")     \
+  X(TokenField, phr_tone, "currPhr.phr_tone")     \
+  X(TokenField, bound_tone, "currPhr.bound_tone") \
+  X(Value, one, "inton_phr.type=?")               \
+  X(Value, two, "inton_phr.type=??")              \
+  X(Value, L, "inton_phr.nuc_tone=L")             \
+  X(Value, h, "inton_phr.phr_tone=h")             \
+  X(Value, hb, "inton_phr.bound_tone=hb")         \
   X(Rule, window, "set_window_size")
 RVM_USES(DefaultQuestUses, DEFAULT_QUEST_USES);
 
@@ -471,9 +590,12 @@ bool assign_default_quest_features(rvm::Rule& r, const DefaultQuestUses& u) {
   return true;
 }
 
-#define WINDOW_USES(X)                                                                                        \
-  X(TokenField, type, "currPhr.type") X(TokenField, window, "currPhr.wind_size") X(Value, two_q, "inton_phr.type=??") \
-  X(Value, one_x, "inton_phr.type=!") X(Value, two_x, "inton_phr.type=!!")
+#define WINDOW_USES(X)                       \
+  X(TokenField, type, "currPhr.type")        \
+  X(TokenField, window, "currPhr.wind_size") \
+  X(Value, two_q, "inton_phr.type=??")       \
+  X(Value, one_x, "inton_phr.type=!")        \
+  X(Value, two_x, "inton_phr.type=!!")
 RVM_USES(WindowUses, WINDOW_USES);
 
 bool set_window_size(rvm::Rule& r, const WindowUses& u) {
@@ -485,7 +607,11 @@ bool set_window_size(rvm::Rule& r, const WindowUses& u) {
   return true;
 }
 
-#define ISIT_USES(X) X(Short, language, "language") X(Short, english, "english") X(Rule, wh, "isit_eng_WH") X(Rule, alt, "isit_eng_Alt")
+#define ISIT_USES(X)             \
+  X(Short, language, "language") \
+  X(Short, english, "english")   \
+  X(Rule, wh, "isit_eng_WH")     \
+  X(Rule, alt, "isit_eng_Alt")
 RVM_USES(IsitUses, ISIT_USES);
 
 bool isitWH(rvm::Rule& r, const IsitUses& u, rvm::PtrVar start, rvm::PtrVar) {
@@ -505,9 +631,13 @@ bool word_is_text(rvm::Rule& r, const U& u, const P& at, const rvm::use::Text& t
          r.boundary_over_marks(scratch.get(), u.inp, u.word, rvm::leftwards);
 }
 
-#define ENG_WH_USES(X)                                                                                        \
-  X(Stream, inp, "inp") X(Stream, word, "word") X(Value, prep, "word.category=prep") X(Value, wh, "word.category=wh") \
-  X(Text, opening, "question.wh_opening") X(Rule, pick_up, "is_pick_up_word")
+#define ENG_WH_USES(X)                    \
+  X(Stream, inp, "inp")                   \
+  X(Stream, word, "word")                 \
+  X(Value, prep, "word.category=prep")    \
+  X(Value, wh, "word.category=wh")        \
+  X(Text, opening, "question.wh_opening") \
+  X(Rule, pick_up, "is_pick_up_word")
 RVM_USES(EngWhUses, ENG_WH_USES);
 
 bool isit_eng_WH(rvm::Rule& r, const EngWhUses& u, rvm::PtrVar start) {
@@ -534,8 +664,10 @@ bool isit_eng_WH(rvm::Rule& r, const EngWhUses& u, rvm::PtrVar start) {
   return word_is(u.wh);
 }
 
-#define ENG_ALT_USES(X)                                                                                       \
-  X(Stream, inp, "inp") X(Stream, word, "word") X(Value, conj, "word.category=conj")                         \
+#define ENG_ALT_USES(X)                            \
+  X(Stream, inp, "inp")                            \
+  X(Stream, word, "word")                          \
+  X(Value, conj, "word.category=conj")             \
   X(Text, conjunction, "question.alt_conjunction")
 RVM_USES(EngAltUses, ENG_ALT_USES);
 
@@ -555,7 +687,11 @@ bool isit_eng_Alt(rvm::Rule& r, const EngAltUses& u, rvm::PtrVar start, rvm::Ptr
   return false;
 }
 
-#define PICK_UP_USES(X) X(Stream, inp, "inp") X(Stream, word, "word") X(Value, coord, "word.subcat=coord") X(Set, words, "pick_up_words")
+#define PICK_UP_USES(X)                \
+  X(Stream, inp, "inp")                \
+  X(Stream, word, "word")              \
+  X(Value, coord, "word.subcat=coord") \
+  X(Set, words, "pick_up_words")
 RVM_USES(PickUpUses, PICK_UP_USES);
 
 bool is_pick_up_word(rvm::Rule& r, const PickUpUses& u, rvm::PtrVar word_start, rvm::PtrVar word_end) {
@@ -566,11 +702,19 @@ bool is_pick_up_word(rvm::Rule& r, const PickUpUses& u, rvm::PtrVar word_start, 
 // ---------------------------------------------------------------------------
 // Break finders: the wh-word, the conjunction, the infinitive after be.
 
-#define WH_WORD_USES(X)                                                                                     \
-  X(Stream, inp, "inp") X(Stream, word, "word") X(Fence, phrase, "inton_phr")                             \
-  X(Value, wh, "word.category=wh") X(Value, prep, "word.category=prep") X(Value, not_, "word.category=not") \
-  X(Value, verb, "word.category=verb") X(Value, ing, "word.subcat=ing") X(Ptr, start, "cur_word_start")    \
-  X(Ptr, end, "cur_word_end") X(Short, priority, "break_priority") X(Text, lit3, "wh_word.lit3")           \
+#define WH_WORD_USES(X)                \
+  X(Stream, inp, "inp")                \
+  X(Stream, word, "word")              \
+  X(Fence, phrase, "inton_phr")        \
+  X(Value, wh, "word.category=wh")     \
+  X(Value, prep, "word.category=prep") \
+  X(Value, not_, "word.category=not")  \
+  X(Value, verb, "word.category=verb") \
+  X(Value, ing, "word.subcat=ing")     \
+  X(Ptr, start, "cur_word_start")      \
+  X(Ptr, end, "cur_word_end")          \
+  X(Short, priority, "break_priority") \
+  X(Text, lit3, "wh_word.lit3")        \
   X(Text, lit5, "wh_word.lit5")
 RVM_USES(WhWordUses, WH_WORD_USES);
 
@@ -588,10 +732,17 @@ bool wh_word(rvm::Rule& r, const WhWordUses& u) {
   return u.priority.set(r, int16_t{3});
 }
 
-#define OBLIGATORY_USES(X)                                                                                       \
-  X(Stream, inp, "inp") X(Stream, word, "word") X(Stream, phrase, "inton_phr") X(Value, coord, "word.subcat=coord") \
-  X(Value, wh, "word.category=wh") X(Field, category, "word.category") X(Ptr, major_start, "span_mark")          \
-  X(Ptr, major_end, "major_phrase_end") X(Text, and_, "obligatory.and") X(Text, or_, "obligatory.or")           \
+#define OBLIGATORY_USES(X)              \
+  X(Stream, inp, "inp")                 \
+  X(Stream, word, "word")               \
+  X(Stream, phrase, "inton_phr")        \
+  X(Value, coord, "word.subcat=coord")  \
+  X(Value, wh, "word.category=wh")      \
+  X(Field, category, "word.category")   \
+  X(Ptr, major_start, "span_mark")      \
+  X(Ptr, major_end, "major_phrase_end") \
+  X(Text, and_, "obligatory.and")       \
+  X(Text, or_, "obligatory.or")         \
   X(Text, n, "obligatory.n")
 RVM_USES(ObligatoryUses, OBLIGATORY_USES);
 
@@ -634,9 +785,14 @@ bool find_eng_obligatory_phrase(rvm::Rule& r, const ObligatoryUses& u, rvm::PtrV
   return found.set(r, int16_t{1});
 }
 
-#define AFTER_BE_USES(X)                                                                                      \
-  X(Stream, inp, "inp") X(Stream, word, "word") X(Value, be, "word.subcat=be") X(Value, prep, "word.category=prep") \
-  X(Value, inf, "word.subcat=inf") X(Ptr, start, "cur_word_start") X(Short, priority, "break_priority")         \
+#define AFTER_BE_USES(X)               \
+  X(Stream, inp, "inp")                \
+  X(Stream, word, "word")              \
+  X(Value, be, "word.subcat=be")       \
+  X(Value, prep, "word.category=prep") \
+  X(Value, inf, "word.subcat=inf")     \
+  X(Ptr, start, "cur_word_start")      \
+  X(Short, priority, "break_priority") \
   X(Text, to, "be_break.to")
 RVM_USES(AfterBeUses, AFTER_BE_USES);
 
@@ -648,9 +804,13 @@ bool phrase_break_after_be(rvm::Rule& r, const AfterBeUses& u) {
   return u.priority.set(r, int16_t{2});
 }
 
-#define COMMA_PHRASE_INSERT_USES(X)                                                                          \
-  X(Stream, inp, "inp") X(Fence, word, "word") X(Stream, phrase, "inton_phr") X(Text, comma, "phrase.comma") \
-  X(Rule, values, "assign_currPhr_vals") X(Rule, insert, "insert_phrase")
+#define COMMA_PHRASE_INSERT_USES(X)      \
+  X(Stream, inp, "inp")                  \
+  X(Fence, word, "word")                 \
+  X(Stream, phrase, "inton_phr")         \
+  X(Text, comma, "phrase.comma")         \
+  X(Rule, values, "assign_currPhr_vals") \
+  X(Rule, insert, "insert_phrase")
 RVM_USES(CommaPhraseInsertUses, COMMA_PHRASE_INSERT_USES);
 
 bool insert_comma_phrase(rvm::Rule& r, const CommaPhraseInsertUses& u, rvm::PtrVar first, rvm::PtrVar last) {
@@ -673,9 +833,11 @@ bool insert_comma_phrase(rvm::Rule& r, const CommaPhraseInsertUses& u, rvm::PtrV
   return true;
 }
 
-#define UNPUNCTED_USES(X)                                                                                   \
-  X(Short, prediction, "phrase_prediction") X(Rule, mark, "mark_potential_phrase_breaks")                  \
-  X(Rule, insert, "insert_unpuncted_phrases") X(Rule, init, "init_word_ptrs")
+#define UNPUNCTED_USES(X)                       \
+  X(Short, prediction, "phrase_prediction")     \
+  X(Rule, mark, "mark_potential_phrase_breaks") \
+  X(Rule, insert, "insert_unpuncted_phrases")   \
+  X(Rule, init, "init_word_ptrs")
 RVM_USES(UnpunctedUses, UNPUNCTED_USES);
 
 bool find_unpuncted_phrases(rvm::Rule& r, const UnpunctedUses& u, rvm::PtrVar first, rvm::PtrVar last) {
@@ -686,7 +848,10 @@ bool find_unpuncted_phrases(rvm::Rule& r, const UnpunctedUses& u, rvm::PtrVar fi
   return true;
 }
 
-#define LANG_COMMA_USES(X) X(Short, language, "current_language") X(Short, english, "lang_english") X(Rule, eng, "apply_eng_comma_rules")
+#define LANG_COMMA_USES(X)               \
+  X(Short, language, "current_language") \
+  X(Short, english, "lang_english")      \
+  X(Rule, eng, "apply_eng_comma_rules")
 RVM_USES(LangCommaUses, LANG_COMMA_USES);
 
 bool apply_lang_comma_rules(rvm::Rule& r, const LangCommaUses& u, rvm::PtrVar first, rvm::PtrVar last) {

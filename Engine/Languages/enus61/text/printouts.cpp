@@ -36,12 +36,23 @@ uint32_t token_before(rvm::Rule& r, uint32_t mark, int32_t stream, int32_t inp) 
 
 void write(rvm::Rule& r, const std::string& text) { r.print(kFileSprout, text.c_str()); }
 
-#define SPR_USES(X)                                                                                            \
-  X(Stream, inp, "inp") X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Stream, word, "word")         \
-  X(Stream, phrase, "inton_phr") X(Value, boundary, "phone.name=#") X(Value, vow, "phone.class=vow") X(Value, reduced, "phone.manner_of_artic=red") \
-  X(Field, stress_value, "syllable.name") X(Ptr, p1, "phone_ptr1") X(Ptr, p2, "phone_ptr2")                      \
-  X(Ptr, rvm_start, "rvm_start") X(Ptr, origin, "sentence_origin") X(Ptr, stop, "sentence_stop")                 \
-  X(Rule, between, "print_between_word_chars") X(Rule, word_stress, "print_word_stress")                         \
+#define SPR_USES(X)                              \
+  X(Stream, inp, "inp")                          \
+  X(Stream, phone, "phone")                      \
+  X(Stream, syllable, "syllable")                \
+  X(Stream, word, "word")                        \
+  X(Stream, phrase, "inton_phr")                 \
+  X(Value, boundary, "phone.name=#")             \
+  X(Value, vow, "phone.class=vow")               \
+  X(Value, reduced, "phone.manner_of_artic=red") \
+  X(Field, stress_value, "syllable.name")        \
+  X(Ptr, p1, "phone_ptr1")                       \
+  X(Ptr, p2, "phone_ptr2")                       \
+  X(Ptr, rvm_start, "rvm_start")                 \
+  X(Ptr, origin, "sentence_origin")              \
+  X(Ptr, stop, "sentence_stop")                  \
+  X(Rule, between, "print_between_word_chars")   \
+  X(Rule, word_stress, "print_word_stress")      \
   X(Rule, phone_symbol, "lang_specific_SPR")
 RVM_USES(SprUses, SPR_USES);
 
@@ -142,7 +153,9 @@ bool print_spr(rvm::Rule& r, const SprUses& u) {
   return true;
 }
 
-#define PRINTOUTS_USES(X) X(Short, on, "spr_output_on") X(Rule, print, "print_spr")
+#define PRINTOUTS_USES(X)       \
+  X(Short, on, "spr_output_on") \
+  X(Rule, print, "print_spr")
 RVM_USES(PrintoutsUses, PRINTOUTS_USES);
 
 bool printouts(rvm::Rule& r, const PrintoutsUses& u) {
@@ -150,8 +163,11 @@ bool printouts(rvm::Rule& r, const PrintoutsUses& u) {
   return true;
 }
 
-#define WORD_STRESS_USES(X) \
-  X(Stream, inp, "inp") X(Stream, word, "word") X(Stream, phrase, "inton_phr") X(Field, stress_level, "word.stress_level")
+#define WORD_STRESS_USES(X)                   \
+  X(Stream, inp, "inp")                       \
+  X(Stream, word, "word")                     \
+  X(Stream, phrase, "inton_phr")              \
+  X(Field, stress_level, "word.stress_level")
 RVM_USES(WordStressUses, WORD_STRESS_USES);
 
 bool print_word_stress(rvm::Rule& r, const WordStressUses& u, rvm::PtrVar word) {
@@ -174,7 +190,9 @@ bool print_word_stress(rvm::Rule& r, const WordStressUses& u, rvm::PtrVar word) 
   return true;
 }
 
-#define BETWEEN_USES(X) X(Ptr, stop, "sentence_stop") X(Rule, after_word, "print_after_word_chars")
+#define BETWEEN_USES(X)                         \
+  X(Ptr, stop, "sentence_stop")                 \
+  X(Rule, after_word, "print_after_word_chars")
 RVM_USES(BetweenUses, BETWEEN_USES);
 
 bool print_between_word_chars(rvm::Rule& r, const BetweenUses& u, rvm::PtrVar from, rvm::PtrVar to) {
@@ -183,11 +201,21 @@ bool print_between_word_chars(rvm::Rule& r, const BetweenUses& u, rvm::PtrVar fr
   return true;
 }
 
-#define AFTER_WORD_USES(X)                                                                                        \
-  X(Stream, inp, "inp") X(Stream, phone, "phone") X(Stream, word, "word") X(Field, name, "inp.name")             \
-  X(Value, punct, "inp.character_type=punct") X(Value, digit, "inp.character_type=digit")                        \
-  X(Value, backquote, "inp.name=`") X(Value, blank, "inp.name= ") X(Value, v, "inp.name=v") X(Value, p, "inp.name=p") \
-  X(Value, a, "inp.name=a") X(Value, A, "inp.name=A") X(Value, percent, "inp.name=%") X(Value, hash, "inp.name=#")
+#define AFTER_WORD_USES(X)                    \
+  X(Stream, inp, "inp")                       \
+  X(Stream, phone, "phone")                   \
+  X(Stream, word, "word")                     \
+  X(Field, name, "inp.name")                  \
+  X(Value, punct, "inp.character_type=punct") \
+  X(Value, digit, "inp.character_type=digit") \
+  X(Value, backquote, "inp.name=`")           \
+  X(Value, blank, "inp.name= ")               \
+  X(Value, v, "inp.name=v")                   \
+  X(Value, p, "inp.name=p")                   \
+  X(Value, a, "inp.name=a")                   \
+  X(Value, A, "inp.name=A")                   \
+  X(Value, percent, "inp.name=%")             \
+  X(Value, hash, "inp.name=#")
 RVM_USES(AfterWordUses, AFTER_WORD_USES);
 
 // The silent punctuation and the annotation text between from and to;
@@ -253,7 +281,10 @@ bool print_after_word_chars(rvm::Rule& r, const AfterWordUses& u, rvm::PtrVar fr
   return true;
 }
 
-#define LANG_SPR_USES(X) X(Short, language, "current_language") X(Short, english, "lang_english") X(Rule, eng, "print_eng_SPR")
+#define LANG_SPR_USES(X)                 \
+  X(Short, language, "current_language") \
+  X(Short, english, "lang_english")      \
+  X(Rule, eng, "print_eng_SPR")
 RVM_USES(LangSprUses, LANG_SPR_USES);
 
 bool lang_specific_SPR(rvm::Rule& r, const LangSprUses& u, rvm::PtrVar p1, rvm::PtrVar p2) {
@@ -261,9 +292,13 @@ bool lang_specific_SPR(rvm::Rule& r, const LangSprUses& u, rvm::PtrVar p1, rvm::
   return r.call(u.eng, p1, p2);
 }
 
-#define ENG_SPR_USES(X)                                                                                    \
-  X(Stream, inp, "inp") X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Field, name, "phone.name") \
-  X(Value, vow, "phone.class=vow") X(Value, after_h, "phone.after=h")
+#define ENG_SPR_USES(X)              \
+  X(Stream, inp, "inp")              \
+  X(Stream, phone, "phone")          \
+  X(Stream, syllable, "syllable")    \
+  X(Field, name, "phone.name")       \
+  X(Value, vow, "phone.class=vow")   \
+  X(Value, after_h, "phone.after=h")
 RVM_USES(EngSprUses, ENG_SPR_USES);
 
 // One phone's symbol: "h" first before aspiration, the pairs that print as

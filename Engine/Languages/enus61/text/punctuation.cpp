@@ -10,9 +10,13 @@
 namespace enus61 {
 namespace {
 
-#define DELIMITER_USES(X)                                                                                   \
-  X(Stream, inp, "inp") X(Value, dquote, "inp.name=\"") X(Value, quote, "inp.name='")                      \
-  X(Value, right_dquote, "inp.name=\x94") X(Value, close_paren, "inp.name=)") X(Value, close_bracket, "inp.name=]") \
+#define DELIMITER_USES(X)                     \
+  X(Stream, inp, "inp")                       \
+  X(Value, dquote, "inp.name=\"")             \
+  X(Value, quote, "inp.name='")               \
+  X(Value, right_dquote, "inp.name=\x94")     \
+  X(Value, close_paren, "inp.name=)")         \
+  X(Value, close_bracket, "inp.name=]")       \
   X(Value, punct, "inp.character_type=punct")
 RVM_USES(DelimiterUses, DELIMITER_USES);
 
@@ -38,9 +42,12 @@ bool skip_punct_and_delimiters(rvm::Rule& r, const DelimiterUses& u, rvm::PtrVar
   return skip_over(r, u, p, true);
 }
 
-#define FINAL_STRUCTURE_USES(X)                                                                      \
-  X(Stream, inp, "inp") X(Value, blank, "inp.name= ") X(Text, phrase_end, "phrase_end_mark")         \
-  X(Short, end_class, "phrase_end_class") X(Short, pe_comma, "pe_comma")
+#define FINAL_STRUCTURE_USES(X)           \
+  X(Stream, inp, "inp")                   \
+  X(Value, blank, "inp.name= ")           \
+  X(Text, phrase_end, "phrase_end_mark")  \
+  X(Short, end_class, "phrase_end_class") \
+  X(Short, pe_comma, "pe_comma")
 RVM_USES(FinalStructureUses, FINAL_STRUCTURE_USES);
 
 // A phrase-end marker between the punctuation and a following token that
@@ -53,9 +60,13 @@ bool build_phrase_final_structure(rvm::Rule& r, const FinalStructureUses& u, rvm
   return true;
 }
 
-#define BRACKETS_USES(X)                                                                                   \
-  X(Stream, inp, "inp") X(Value, open_paren, "inp.name=(") X(Value, close_paren, "inp.name=)")             \
-  X(Value, open_bracket, "inp.name=[") X(Value, close_bracket, "inp.name=]") X(Value, open_brace, "inp.name={") \
+#define BRACKETS_USES(X)                \
+  X(Stream, inp, "inp")                 \
+  X(Value, open_paren, "inp.name=(")    \
+  X(Value, close_paren, "inp.name=)")   \
+  X(Value, open_bracket, "inp.name=[")  \
+  X(Value, close_bracket, "inp.name=]") \
+  X(Value, open_brace, "inp.name={")    \
   X(Value, close_brace, "inp.name=}")
 RVM_USES(BracketsUses, BRACKETS_USES);
 
@@ -68,14 +79,26 @@ bool in_brackets(rvm::Rule& r, const BracketsUses& u, rvm::PtrVar left, rvm::Ptr
          pair(u.open_brace, u.close_brace);
 }
 
-#define ELLIPSIS_USES(X)                                                                                    \
-  X(Stream, inp, "inp") X(Stream, word, "word") X(Stream, phrase, "inton_phr") X(Value, dot, "inp.name=.") \
-  X(Value, ellipsis_char, "inp.name=\x85") X(Value, comma, "inp.name=,") X(Value, punct, "inp.character_type=punct") \
-  X(Text, two_dots, "ellipsis.two") X(Text, three, "ellipsis.three") X(Text, more, "ellipsis.more")         \
-  X(Short, spellout, "spellout_mode") X(Short, spell_whole, "spell_mode_2") X(Short, kind, "token_kind")     \
-  X(Short, ptk_ellipsis, "ptk_ellipsis") X(Short, final_mark, "phrase_final_mark")                           \
-  X(Rule, skip_punct, "skip_punct_and_delimiters") X(Rule, skip_delims, "skip_delimiters")                    \
-  X(Rule, final_structure, "build_phrase_final_structure") X(Rule, punctuation, "punctuation")
+#define ELLIPSIS_USES(X)                                   \
+  X(Stream, inp, "inp")                                    \
+  X(Stream, word, "word")                                  \
+  X(Stream, phrase, "inton_phr")                           \
+  X(Value, dot, "inp.name=.")                              \
+  X(Value, ellipsis_char, "inp.name=\x85")                 \
+  X(Value, comma, "inp.name=,")                            \
+  X(Value, punct, "inp.character_type=punct")              \
+  X(Text, two_dots, "ellipsis.two")                        \
+  X(Text, three, "ellipsis.three")                         \
+  X(Text, more, "ellipsis.more")                           \
+  X(Short, spellout, "spellout_mode")                      \
+  X(Short, spell_whole, "spell_mode_2")                    \
+  X(Short, kind, "token_kind")                             \
+  X(Short, ptk_ellipsis, "ptk_ellipsis")                   \
+  X(Short, final_mark, "phrase_final_mark")                \
+  X(Rule, skip_punct, "skip_punct_and_delimiters")         \
+  X(Rule, skip_delims, "skip_delimiters")                  \
+  X(Rule, final_structure, "build_phrase_final_structure") \
+  X(Rule, punctuation, "punctuation")
 RVM_USES(EllipsisUses, ELLIPSIS_USES);
 
 bool ellipsis(rvm::Rule& r, const EllipsisUses& u, rvm::PtrVar tok, rvm::PtrVar next) {
@@ -114,18 +137,35 @@ bool ellipsis(rvm::Rule& r, const EllipsisUses& u, rvm::PtrVar tok, rvm::PtrVar 
   return true;
 }
 
-#define PUNCTUATION_USES(X)                                                                                    \
-  X(Stream, inp, "inp") X(Stream, word, "word") X(Value, punct, "inp.character_type=punct")                    \
-  X(Value, period, "inp.name=.") X(Value, colon, "inp.name=:") X(Value, question, "inp.name=?")                \
-  X(Value, exclamation, "inp.name=!") X(Value, semicolon, "inp.name=;") X(Value, comma, "inp.name=,")          \
-  X(Short, kind, "token_kind") X(Short, ptk_punctuation, "ptk_punctuation") X(Short, end_class, "phrase_end_class") \
-  X(Short, pe_comma, "pe_comma") X(Short, pe_question_phrase, "pe_question_phrase")                            \
-  X(Short, pe_other_phrase, "pe_other_phrase") X(Short, pe_semicolon, "pe_semicolon") X(Short, pe_period, "pe_period") \
-  X(Short, pe_question, "pe_question") X(Short, pe_multi_question, "pe_multi_question")                          \
-  X(Short, pe_exclamation, "pe_exclamation") X(Short, pe_multi_exclamation, "pe_multi_exclamation")              \
-  X(Short, final_mark, "phrase_final_mark") X(Ptr, input_end, "input_end") X(Streams, phrase_only, "phrase_stream") \
-  X(Rule, by_name, "read_punct_by_name") X(Rule, end_of_sentence, "end_of_sentence")                             \
-  X(Rule, skip_punct, "skip_punct_and_delimiters") X(Rule, final_structure, "build_phrase_final_structure")
+#define PUNCTUATION_USES(X)                                \
+  X(Stream, inp, "inp")                                    \
+  X(Stream, word, "word")                                  \
+  X(Value, punct, "inp.character_type=punct")              \
+  X(Value, period, "inp.name=.")                           \
+  X(Value, colon, "inp.name=:")                            \
+  X(Value, question, "inp.name=?")                         \
+  X(Value, exclamation, "inp.name=!")                      \
+  X(Value, semicolon, "inp.name=;")                        \
+  X(Value, comma, "inp.name=,")                            \
+  X(Short, kind, "token_kind")                             \
+  X(Short, ptk_punctuation, "ptk_punctuation")             \
+  X(Short, end_class, "phrase_end_class")                  \
+  X(Short, pe_comma, "pe_comma")                           \
+  X(Short, pe_question_phrase, "pe_question_phrase")       \
+  X(Short, pe_other_phrase, "pe_other_phrase")             \
+  X(Short, pe_semicolon, "pe_semicolon")                   \
+  X(Short, pe_period, "pe_period")                         \
+  X(Short, pe_question, "pe_question")                     \
+  X(Short, pe_multi_question, "pe_multi_question")         \
+  X(Short, pe_exclamation, "pe_exclamation")               \
+  X(Short, pe_multi_exclamation, "pe_multi_exclamation")   \
+  X(Short, final_mark, "phrase_final_mark")                \
+  X(Ptr, input_end, "input_end")                           \
+  X(Streams, phrase_only, "phrase_stream")                 \
+  X(Rule, by_name, "read_punct_by_name")                   \
+  X(Rule, end_of_sentence, "end_of_sentence")              \
+  X(Rule, skip_punct, "skip_punct_and_delimiters")         \
+  X(Rule, final_structure, "build_phrase_final_structure")
 RVM_USES(PunctuationUses, PUNCTUATION_USES);
 
 bool punctuation(rvm::Rule& r, const PunctuationUses& u, rvm::PtrVar tok, rvm::PtrVar next) {
@@ -197,14 +237,27 @@ bool punctuation(rvm::Rule& r, const PunctuationUses& u, rvm::PtrVar tok, rvm::P
   return true;
 }
 
-#define BY_NAME_USES(X)                                                                                         \
-  X(Stream, inp, "inp") X(Stream, word, "word") X(Value, punct, "inp.character_type=punct")                     \
-  X(Value, letter, "inp.character_type=letter") X(Value, digit, "inp.character_type=digit")                     \
-  X(Value, lower, "inp.letcase=lower") X(Value, upper, "inp.letcase=upper") X(Value, period, "inp.name=.")      \
-  X(Value, comma, "inp.name=,") X(Value, semicolon, "inp.name=;") X(Short, language, "current_language")        \
-  X(Short, lang_english, "lang_english") X(Short, lang_3, "lang_code_3") X(Streams, word_only, "word_stream")    \
-  X(Rule, end_of_word, "end_of_word") X(Rule, in_quotes, "in_quotes") X(Rule, in_brackets, "in_brackets")      \
-  X(Rule, single_chars, "single_chars") X(Rule, point_digits, "add_point_digits") X(Rule, separate, "separate_tokens")
+#define BY_NAME_USES(X)                         \
+  X(Stream, inp, "inp")                         \
+  X(Stream, word, "word")                       \
+  X(Value, punct, "inp.character_type=punct")   \
+  X(Value, letter, "inp.character_type=letter") \
+  X(Value, digit, "inp.character_type=digit")   \
+  X(Value, lower, "inp.letcase=lower")          \
+  X(Value, upper, "inp.letcase=upper")          \
+  X(Value, period, "inp.name=.")                \
+  X(Value, comma, "inp.name=,")                 \
+  X(Value, semicolon, "inp.name=;")             \
+  X(Short, language, "current_language")        \
+  X(Short, lang_english, "lang_english")        \
+  X(Short, lang_3, "lang_code_3")               \
+  X(Streams, word_only, "word_stream")          \
+  X(Rule, end_of_word, "end_of_word")           \
+  X(Rule, in_quotes, "in_quotes")               \
+  X(Rule, in_brackets, "in_brackets")           \
+  X(Rule, single_chars, "single_chars")         \
+  X(Rule, point_digits, "add_point_digits")     \
+  X(Rule, separate, "separate_tokens")
 RVM_USES(ByNameUses, BY_NAME_USES);
 
 bool read_punct_by_name(rvm::Rule& r, const ByNameUses& u, rvm::PtrVar tok, rvm::PtrVar next) {

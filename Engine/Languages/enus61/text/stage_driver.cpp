@@ -16,8 +16,10 @@
 namespace enus61 {
 namespace {
 
-#define SYMBOLIC_USES(X)                                                                                  \
-  X(Short, spr_pending, "spr_pending") X(Ptr, origin, "sentence_origin") X(Ptr, word_start, "word_rules_start") \
+#define SYMBOLIC_USES(X)                     \
+  X(Short, spr_pending, "spr_pending")       \
+  X(Ptr, origin, "sentence_origin")          \
+  X(Ptr, word_start, "word_rules_start")     \
   X(Ptr, phrase_start, "phrase_rules_start")
 RVM_USES(SymbolicUses, SYMBOLIC_USES);
 
@@ -29,8 +31,10 @@ bool init_symbolic_vars(rvm::Rule& r, const SymbolicUses& u) {
   return true;
 }
 
-#define TM_VARS_USES(X)                                                                                        \
-  X(Stream, word, "word") X(Ptr, tm_word_end, "tm_word_end") X(Ptr, word_end, "word_rules_end")                \
+#define TM_VARS_USES(X)                  \
+  X(Stream, word, "word")                \
+  X(Ptr, tm_word_end, "tm_word_end")     \
+  X(Ptr, word_end, "word_rules_end")     \
   X(Ptr, phrase_end, "phrase_rules_end")
 RVM_USES(TmVarsUses, TM_VARS_USES);
 
@@ -47,9 +51,13 @@ bool init_tm_vars(rvm::Rule& r, const TmVarsUses& u) {
   return true;
 }
 
-#define TEXT_MODULE_USES(X)                                                                                     \
-  X(Ptr, word_start, "word_rules_start") X(Ptr, word_end, "word_rules_end") X(Ptr, phrase_start, "phrase_rules_start") \
-  X(Ptr, phrase_end, "phrase_rules_end") X(Rule, init, "init_tm_vars") X(Rule, word_rules, "word_level_rules")    \
+#define TEXT_MODULE_USES(X)                   \
+  X(Ptr, word_start, "word_rules_start")      \
+  X(Ptr, word_end, "word_rules_end")          \
+  X(Ptr, phrase_start, "phrase_rules_start")  \
+  X(Ptr, phrase_end, "phrase_rules_end")      \
+  X(Rule, init, "init_tm_vars")               \
+  X(Rule, word_rules, "word_level_rules")     \
   X(Rule, phrase_rules, "phrase_level_rules")
 RVM_USES(TextModuleUses, TEXT_MODULE_USES);
 
@@ -60,10 +68,17 @@ bool run_text_module(rvm::Rule& r, const TextModuleUses& u) {
   return true;
 }
 
-#define APPLY_RULES_USES(X)                                                                                      \
-  X(Stream, word, "word") X(Ptr, rvm_start, "rvm_start") X(Ptr, tm_word, "tm_word") X(Ptr, tm_word_end, "tm_word_end") \
-  X(Short, environment, "environment_mode") X(Short, no_speech, "env_no_speech") X(Rule, symbolic, "init_symbolic_vars") \
-  X(Rule, text_module, "run_text_module") X(Rule, speech, "run_speech_module") X(Rule, printouts, "printouts")     \
+#define APPLY_RULES_USES(X)                 \
+  X(Stream, word, "word")                   \
+  X(Ptr, rvm_start, "rvm_start")            \
+  X(Ptr, tm_word, "tm_word")                \
+  X(Ptr, tm_word_end, "tm_word_end")        \
+  X(Short, environment, "environment_mode") \
+  X(Short, no_speech, "env_no_speech")      \
+  X(Rule, symbolic, "init_symbolic_vars")   \
+  X(Rule, text_module, "run_text_module")   \
+  X(Rule, speech, "run_speech_module")      \
+  X(Rule, printouts, "printouts")           \
   X(Rule, reset, "init_rvm")
 RVM_USES(ApplyRulesUses, APPLY_RULES_USES);
 

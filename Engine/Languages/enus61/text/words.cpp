@@ -41,8 +41,10 @@ void copy_token(rvm::Rule& r, const rvm::use::Token& to, const rvm::use::Token& 
               static_cast<std::size_t>(d->data_length));
 }
 
-#define INIT_WORD_USES(X)                                                                                  \
-  X(Token, word, "word_template") X(Token, start, "word_start_template") X(Field, name, "word.name")        \
+#define INIT_WORD_USES(X)                \
+  X(Token, word, "word_template")        \
+  X(Token, start, "word_start_template") \
+  X(Field, name, "word.name")            \
   X(Field, subcat, "word.subcat")
 RVM_USES(InitWordUses, INIT_WORD_USES);
 
@@ -57,8 +59,10 @@ bool init_word(rvm::Rule& r, const InitWordUses& u) {
   return true;
 }
 
-#define RESET_WORD_USES(X)                                                                                 \
-  X(Token, word, "word_template") X(Token, start, "word_start_template") X(Field, category, "word.category") \
+#define RESET_WORD_USES(X)               \
+  X(Token, word, "word_template")        \
+  X(Token, start, "word_start_template") \
+  X(Field, category, "word.category")    \
   X(Field, subcat, "word.subcat")
 RVM_USES(ResetWordUses, RESET_WORD_USES);
 
@@ -68,10 +72,15 @@ bool reset_word_vals(rvm::Rule& r, const ResetWordUses& u, rvm::PtrVar) {
   return true;
 }
 
-#define INSERT_WORD_USES(X)                                                                                  \
-  X(Stream, word, "word") X(Stream, klatt, "klatt") X(Stream, char_count, "char_count")                     \
-  X(Token, word_template, "word_template") X(Token, klatt_template, "klatt_template")                         \
-  X(Streams, at_start, "word_start_streams") X(Streams, at_end, "word_end_streams") X(Rule, init, "init_word")
+#define INSERT_WORD_USES(X)                  \
+  X(Stream, word, "word")                    \
+  X(Stream, klatt, "klatt")                  \
+  X(Stream, char_count, "char_count")        \
+  X(Token, word_template, "word_template")   \
+  X(Token, klatt_template, "klatt_template") \
+  X(Streams, at_start, "word_start_streams") \
+  X(Streams, at_end, "word_end_streams")     \
+  X(Rule, init, "init_word")
 RVM_USES(InsertWordUses, INSERT_WORD_USES);
 
 bool insert_word(rvm::Rule& r, const InsertWordUses& u, rvm::PtrVar w, rvm::PtrVar end) {
@@ -89,10 +98,16 @@ bool insert_word(rvm::Rule& r, const InsertWordUses& u, rvm::PtrVar w, rvm::PtrV
   return true;
 }
 
-#define YEAR_STRESS_USES(X)                                                                                      \
-  X(Stream, inp, "inp") X(Token, word, "word_template") X(Value, str, "word.annot=str")                       \
-  X(Value, str_acc, "word.annot=str_acc") X(Field, annot, "word.annot") X(Field, stress_level, "word.stress_level") \
-  X(Short, number_kind, "number_kind") X(Short, year_number, "year_number") X(Short, zero, "zero_value")        \
+#define YEAR_STRESS_USES(X)                   \
+  X(Stream, inp, "inp")                       \
+  X(Token, word, "word_template")             \
+  X(Value, str, "word.annot=str")             \
+  X(Value, str_acc, "word.annot=str_acc")     \
+  X(Field, annot, "word.annot")               \
+  X(Field, stress_level, "word.stress_level") \
+  X(Short, number_kind, "number_kind")        \
+  X(Short, year_number, "year_number")        \
+  X(Short, zero, "zero_value")                \
   X(Text, keeps_stress, "year_stress.keep")
 RVM_USES(YearStressUses, YEAR_STRESS_USES);
 
@@ -109,9 +124,13 @@ bool set_specific_word_stress(rvm::Rule& r, const YearStressUses& u, rvm::PtrVar
   return true;
 }
 
-#define BUILD_WORDS_USES(X)                                                                                  \
-  X(Stream, inp, "inp") X(Stream, phone, "phone") X(Value, letter, "inp.character_type=letter")              \
-  X(Short, spr_pending, "spr_pending") X(Rule, insert, "insert_word") X(Rule, stress, "set_specific_word_stress") \
+#define BUILD_WORDS_USES(X)                     \
+  X(Stream, inp, "inp")                         \
+  X(Stream, phone, "phone")                     \
+  X(Value, letter, "inp.character_type=letter") \
+  X(Short, spr_pending, "spr_pending")          \
+  X(Rule, insert, "insert_word")                \
+  X(Rule, stress, "set_specific_word_stress")   \
   X(Rule, reset, "reset_word_vals")
 RVM_USES(BuildWordsUses, BUILD_WORDS_USES);
 
@@ -146,9 +165,13 @@ bool build_words(rvm::Rule& r, const BuildWordsUses& u, rvm::PtrVar t, rvm::PtrV
   return true;
 }
 
-#define PROJECT_SYNC_USES(X)                                                                                    \
-  X(Stream, phone, "phone") X(Stream, morph, "morph") X(Stream, word, "word") X(Stream, klatt, "klatt")         \
-  X(Stream, syllable, "syllable") X(Stream, ms, "Ms")
+#define PROJECT_SYNC_USES(X)      \
+  X(Stream, phone, "phone")       \
+  X(Stream, morph, "morph")       \
+  X(Stream, word, "word")         \
+  X(Stream, klatt, "klatt")       \
+  X(Stream, syllable, "syllable") \
+  X(Stream, ms, "Ms")
 RVM_USES(ProjectSyncUses, PROJECT_SYNC_USES);
 
 // The span between a and b onto the word-level streams (not the phrases').
@@ -158,8 +181,11 @@ bool project_word_boundary_sync(rvm::Rule& r, const ProjectSyncUses& u, rvm::Ptr
   return true;
 }
 
-#define FINAL_SYNC_USES(X)                                                                                    \
-  X(Stream, word, "word") X(Stream, phone, "phone") X(Stream, inp, "inp") X(Text, final_boundary, "blank")     \
+#define FINAL_SYNC_USES(X)                            \
+  X(Stream, word, "word")                             \
+  X(Stream, phone, "phone")                           \
+  X(Stream, inp, "inp")                               \
+  X(Text, final_boundary, "blank")                    \
   X(Rule, project_sync, "project_word_boundary_sync")
 RVM_USES(FinalSyncUses, FINAL_SYNC_USES);
 

@@ -16,9 +16,12 @@ using rvm::Rule;
 using Lit = rvm::use::Text;
 
 // ---------------------------------------------------------------------------
-#define PRE_SYLL_USES(X)                                                                                  \
-  X(Stream, morph, "morph") X(Rule, plural, "adjust_plur_poss_pronunc") X(Rule, past, "adjust_past_tense_pronunc") \
-  X(Rule, final_y, "adjust_final_y") X(Rule, mc, "adjust_mc_prefix")
+#define PRE_SYLL_USES(X)                      \
+  X(Stream, morph, "morph")                   \
+  X(Rule, plural, "adjust_plur_poss_pronunc") \
+  X(Rule, past, "adjust_past_tense_pronunc")  \
+  X(Rule, final_y, "adjust_final_y")          \
+  X(Rule, mc, "adjust_mc_prefix")
 RVM_USES(PreSyllUses, PRE_SYLL_USES);
 
 bool pre_syll_phone_adjustments(Rule& r, const PreSyllUses& u, PtrVar start, PtrVar end) {
@@ -40,11 +43,20 @@ bool lone_phone(const Rule& r, int32_t phone, uint32_t m, uint32_t m_end, const 
   return r.token_named(t, lit) && r.only_marks_between(rvm::tok_right(t), m_end, phone);
 }
 
-#define PLURAL_USES(X)                                                                                            \
-  X(Stream, phone, "phone") X(Stream, morph, "morph") X(Fences, fence, "adjust.fence") X(Value, s, "morph.type=s") \
-  X(Value, voic, "phone.voicing=voic") X(Text, suffix, "adjust.pp_suffix") X(Text, voiced, "adjust.pp_voiced")      \
-  X(Text, syllabic, "adjust.pp_syllabic") X(Text, sib_2, "adjust.pp_sib_2") X(Text, sib_4, "adjust.pp_sib_4")       \
-  X(Text, sib_5, "adjust.pp_sib_5") X(Text, sib_6, "adjust.pp_sib_6") X(Rule, delete_morph, "delete_morph_from_left") \
+#define PLURAL_USES(X)                            \
+  X(Stream, phone, "phone")                       \
+  X(Stream, morph, "morph")                       \
+  X(Fences, fence, "adjust.fence")                \
+  X(Value, s, "morph.type=s")                     \
+  X(Value, voic, "phone.voicing=voic")            \
+  X(Text, suffix, "adjust.pp_suffix")             \
+  X(Text, voiced, "adjust.pp_voiced")             \
+  X(Text, syllabic, "adjust.pp_syllabic")         \
+  X(Text, sib_2, "adjust.pp_sib_2")               \
+  X(Text, sib_4, "adjust.pp_sib_4")               \
+  X(Text, sib_5, "adjust.pp_sib_5")               \
+  X(Text, sib_6, "adjust.pp_sib_6")               \
+  X(Rule, delete_morph, "delete_morph_from_left") \
   X(Rule, delete_phone, "delete_phone_from_left")
 RVM_USES(PluralUses, PLURAL_USES);
 
@@ -64,9 +76,13 @@ bool adjust_plur_poss_pronunc(Rule& r, const PluralUses& u, PtrVar m, PtrVar m_e
   return true;
 }
 
-#define PAST_USES(X)                                                                                        \
-  X(Stream, phone, "phone") X(Fences, fence, "adjust.fence") X(Value, voic, "phone.voicing=voic")            \
-  X(Text, suffix, "adjust.pt_suffix") X(Text, voiceless, "adjust.pt_voiceless") X(Text, syllabic, "adjust.pt_syllabic")
+#define PAST_USES(X)                        \
+  X(Stream, phone, "phone")                 \
+  X(Fences, fence, "adjust.fence")          \
+  X(Value, voic, "phone.voicing=voic")      \
+  X(Text, suffix, "adjust.pt_suffix")       \
+  X(Text, voiceless, "adjust.pt_voiceless") \
+  X(Text, syllabic, "adjust.pt_syllabic")
 RVM_USES(PastUses, PAST_USES);
 
 bool adjust_past_tense_pronunc(Rule& r, const PastUses& u, PtrVar m, PtrVar m_end) {
@@ -78,12 +94,22 @@ bool adjust_past_tense_pronunc(Rule& r, const PastUses& u, PtrVar m, PtrVar m_en
   return true;
 }
 
-#define FINAL_Y_USES(X)                                                                                        \
-  X(Stream, inp, "inp") X(Stream, phone, "phone") X(Fences, fence, "adjust.fence")                              \
-  X(Streams, boundary, "adjust.boundary") X(Text, letter, "adjust.fy_letter") X(Text, phone_y, "adjust.fy_phone") \
-  X(Text, end_2, "adjust.fy_end_2") X(Text, end_3, "adjust.fy_end_3") X(Text, end_4, "adjust.fy_end_4")          \
-  X(Text, prev_1, "adjust.fy_prev_1") X(Text, prev_2, "adjust.fy_prev_2") X(Text, prev_3, "adjust.fy_prev_3")    \
-  X(Text, prev_4, "adjust.fy_prev_4") X(Text, prev_5, "adjust.fy_prev_5") X(Text, after_prev, "adjust.fy_after_prev") \
+#define FINAL_Y_USES(X)                       \
+  X(Stream, inp, "inp")                       \
+  X(Stream, phone, "phone")                   \
+  X(Fences, fence, "adjust.fence")            \
+  X(Streams, boundary, "adjust.boundary")     \
+  X(Text, letter, "adjust.fy_letter")         \
+  X(Text, phone_y, "adjust.fy_phone")         \
+  X(Text, end_2, "adjust.fy_end_2")           \
+  X(Text, end_3, "adjust.fy_end_3")           \
+  X(Text, end_4, "adjust.fy_end_4")           \
+  X(Text, prev_1, "adjust.fy_prev_1")         \
+  X(Text, prev_2, "adjust.fy_prev_2")         \
+  X(Text, prev_3, "adjust.fy_prev_3")         \
+  X(Text, prev_4, "adjust.fy_prev_4")         \
+  X(Text, prev_5, "adjust.fy_prev_5")         \
+  X(Text, after_prev, "adjust.fy_after_prev") \
   X(Text, other, "adjust.fy_other")
 RVM_USES(FinalYUses, FINAL_Y_USES);
 
@@ -110,9 +136,14 @@ bool adjust_final_y(Rule& r, const FinalYUses& u, PtrVar m_end) {
   return true;
 }
 
-#define MC_USES(X)                                                                                              \
-  X(Stream, inp, "inp") X(Stream, phone, "phone") X(Fences, fence, "adjust.fence") X(Text, first, "adjust.mc_first") \
-  X(Text, vowel, "adjust.mc_vowel") X(Text, last, "adjust.mc_last") X(Text, next, "adjust.mc_next")                 \
+#define MC_USES(X)                                \
+  X(Stream, inp, "inp")                           \
+  X(Stream, phone, "phone")                       \
+  X(Fences, fence, "adjust.fence")                \
+  X(Text, first, "adjust.mc_first")               \
+  X(Text, vowel, "adjust.mc_vowel")               \
+  X(Text, last, "adjust.mc_last")                 \
+  X(Text, next, "adjust.mc_next")                 \
   X(Rule, delete_phone, "delete_phone_from_left")
 RVM_USES(McUses, MC_USES);
 
@@ -138,12 +169,19 @@ bool adjust_mc_prefix(Rule& r, const McUses& u, PtrVar m_end) {
 }
 
 // ---------------------------------------------------------------------------
-#define POST_SYLL_USES(X)                                                                                     \
-  X(Stream, morph, "morph") X(Fences, fence, "adjust.fence") X(Value, root, "morph.name=root")                \
-  X(Value, spr, "morph.phonesAssigned=spr") X(Value, dict, "morph.phonesAssigned=dict")                        \
-  X(Ptr, curr_morph, "curr_morph") X(Ptr, morph_end, "morph_end") X(Rule, copy_stress, "copy_stress_to_phones") \
-  X(Rule, word_rules, "diaphon_based_rules") X(Rule, morph_rules, "morph_based_rules")                          \
-  X(Rule, syllable_rules, "syllable_based_rules") X(Rule, letter_rules, "letter_based_rules")                   \
+#define POST_SYLL_USES(X)                         \
+  X(Stream, morph, "morph")                       \
+  X(Fences, fence, "adjust.fence")                \
+  X(Value, root, "morph.name=root")               \
+  X(Value, spr, "morph.phonesAssigned=spr")       \
+  X(Value, dict, "morph.phonesAssigned=dict")     \
+  X(Ptr, curr_morph, "curr_morph")                \
+  X(Ptr, morph_end, "morph_end")                  \
+  X(Rule, copy_stress, "copy_stress_to_phones")   \
+  X(Rule, word_rules, "diaphon_based_rules")      \
+  X(Rule, morph_rules, "morph_based_rules")       \
+  X(Rule, syllable_rules, "syllable_based_rules") \
+  X(Rule, letter_rules, "letter_based_rules")     \
   X(Rule, phone_rules, "phone_based_rules")
 RVM_USES(PostSyllUses, POST_SYLL_USES);
 
@@ -174,11 +212,18 @@ bool post_syll_adjustments(Rule& r, const PostSyllUses& u, PtrVar start, PtrVar 
   return true;
 }
 
-#define DIAPHON_USES(X)                                                                                         \
-  X(Stream, phone, "phone") X(Ptr, current_word, "current_word") X(Ptr, current_word_end, "current_word_end")    \
-  X(Ptr, curr_letter, "curr_letter") X(Ptr, next_letter, "next_letter") X(Short, dialect, "dialect")             \
-  X(Short, dialect_us, "dialect_us") X(Rule, reduce_funct, "reduce_funct_vowel") X(Rule, liquid, "GA_liquid_resyll") \
-  X(Rule, schwa_r, "schwa_r_to_R") X(Rule, flap, "flap_or_glot_stop")
+#define DIAPHON_USES(X)                        \
+  X(Stream, phone, "phone")                    \
+  X(Ptr, current_word, "current_word")         \
+  X(Ptr, current_word_end, "current_word_end") \
+  X(Ptr, curr_letter, "curr_letter")           \
+  X(Ptr, next_letter, "next_letter")           \
+  X(Short, dialect, "dialect")                 \
+  X(Short, dialect_us, "dialect_us")           \
+  X(Rule, reduce_funct, "reduce_funct_vowel")  \
+  X(Rule, liquid, "GA_liquid_resyll")          \
+  X(Rule, schwa_r, "schwa_r_to_R")             \
+  X(Rule, flap, "flap_or_glot_stop")
 RVM_USES(DiaphonUses, DIAPHON_USES);
 
 bool diaphon_based_rules(Rule& r, const DiaphonUses& u) {
@@ -196,9 +241,12 @@ bool diaphon_based_rules(Rule& r, const DiaphonUses& u) {
   return true;
 }
 
-#define MORPH_RULES_USES(X)                                                                                  \
-  X(Stream, phone, "phone") X(Streams, fence, "adjust.fence") X(Text, last, "adjust.ml_last")                  \
-  X(Rule, degeminate, "degeminate_l") X(Rule, delete_schwa, "delete_schwa_bef_l")
+#define MORPH_RULES_USES(X)                   \
+  X(Stream, phone, "phone")                   \
+  X(Streams, fence, "adjust.fence")           \
+  X(Text, last, "adjust.ml_last")             \
+  X(Rule, degeminate, "degeminate_l")         \
+  X(Rule, delete_schwa, "delete_schwa_bef_l")
 RVM_USES(MorphRulesUses, MORPH_RULES_USES);
 
 bool morph_based_rules(Rule& r, const MorphRulesUses& u, PtrVar m_end) {
@@ -210,10 +258,16 @@ bool morph_based_rules(Rule& r, const MorphRulesUses& u, PtrVar m_end) {
   return true;
 }
 
-#define SYLLABLE_RULES_USES(X)                                                                                 \
-  X(Stream, inp, "inp") X(Stream, syllable, "syllable") X(Field, name, "syllable.name") X(Ptr, morph_end, "morph_end") \
-  X(Text, suffix, "adjust.sb_suffix") X(Short, last, "sb_last") X(Short, second, "sb_second")                     \
-  X(Short, third, "sb_third") X(Rule, mark, "mark_syll_stress")
+#define SYLLABLE_RULES_USES(X)        \
+  X(Stream, inp, "inp")               \
+  X(Stream, syllable, "syllable")     \
+  X(Field, name, "syllable.name")     \
+  X(Ptr, morph_end, "morph_end")      \
+  X(Text, suffix, "adjust.sb_suffix") \
+  X(Short, last, "sb_last")           \
+  X(Short, second, "sb_second")       \
+  X(Short, third, "sb_third")         \
+  X(Rule, mark, "mark_syll_stress")
 RVM_USES(SyllableRulesUses, SYLLABLE_RULES_USES);
 
 // A root of three syllables of the pattern before the suffix takes
@@ -243,10 +297,17 @@ bool syllable_based_rules(Rule& r, const SyllableRulesUses& u) {
   return true;
 }
 
-#define LETTER_RULES_USES(X)                                                                                  \
-  X(Stream, inp, "inp") X(Stream, phone, "phone") X(Field, stress, "phone.stress") X(Ptr, curr_morph, "curr_morph") \
-  X(Ptr, morph_end, "morph_end") X(Text, u_, "adjust.lb_u") X(Text, i_, "adjust.lb_i") X(Text, y_, "adjust.lb_y") \
-  X(Rule, palatal, "palatal_cons_bef_u") X(Rule, strong_i, "stress_based_strong_i")                              \
+#define LETTER_RULES_USES(X)                 \
+  X(Stream, inp, "inp")                      \
+  X(Stream, phone, "phone")                  \
+  X(Field, stress, "phone.stress")           \
+  X(Ptr, curr_morph, "curr_morph")           \
+  X(Ptr, morph_end, "morph_end")             \
+  X(Text, u_, "adjust.lb_u")                 \
+  X(Text, i_, "adjust.lb_i")                 \
+  X(Text, y_, "adjust.lb_y")                 \
+  X(Rule, palatal, "palatal_cons_bef_u")     \
+  X(Rule, strong_i, "stress_based_strong_i") \
   X(Rule, strong_y, "stress_based_strong_y")
 RVM_USES(LetterRulesUses, LETTER_RULES_USES);
 
@@ -269,14 +330,27 @@ bool letter_based_rules(Rule& r, const LetterRulesUses& u) {
   return true;
 }
 
-#define PHONE_RULES_USES(X)                                                                                   \
-  X(Stream, phone, "phone") X(Fences, fence, "adjust.boundary") X(Streams, pb_boundary, "adjust.pb_boundary")  \
-  X(Value, n, "phone.name=n") X(Value, vow, "phone.class=vow") X(Value, con, "phone.class=con")                \
-  X(Value, vel, "phone.place_of_artic=vel") X(Field, stress, "phone.stress") X(Ptr, curr_morph, "curr_morph")   \
-  X(Ptr, morph_end, "morph_end") X(Ptr, curr_letter, "curr_letter") X(Ptr, next_letter, "next_letter")          \
-  X(Text, nasal_velar, "adjust.pb_nasal_velar") X(Text, voicing, "adjust.pb_voicing") X(Text, r_, "adjust.pb_r") \
-  X(Text, h, "adjust.pb_h") X(Rule, voice_s, "voice_phone_s") X(Rule, r_to_r, "R_to_r")                        \
-  X(Rule, reduce, "reduce_vowel") X(Rule, delete_h, "delete_h")
+#define PHONE_RULES_USES(X)                     \
+  X(Stream, phone, "phone")                     \
+  X(Fences, fence, "adjust.boundary")           \
+  X(Streams, pb_boundary, "adjust.pb_boundary") \
+  X(Value, n, "phone.name=n")                   \
+  X(Value, vow, "phone.class=vow")              \
+  X(Value, con, "phone.class=con")              \
+  X(Value, vel, "phone.place_of_artic=vel")     \
+  X(Field, stress, "phone.stress")              \
+  X(Ptr, curr_morph, "curr_morph")              \
+  X(Ptr, morph_end, "morph_end")                \
+  X(Ptr, curr_letter, "curr_letter")            \
+  X(Ptr, next_letter, "next_letter")            \
+  X(Text, nasal_velar, "adjust.pb_nasal_velar") \
+  X(Text, voicing, "adjust.pb_voicing")         \
+  X(Text, r_, "adjust.pb_r")                    \
+  X(Text, h, "adjust.pb_h")                     \
+  X(Rule, voice_s, "voice_phone_s")             \
+  X(Rule, r_to_r, "R_to_r")                     \
+  X(Rule, reduce, "reduce_vowel")               \
+  X(Rule, delete_h, "delete_h")
 RVM_USES(PhoneRulesUses, PHONE_RULES_USES);
 
 bool phone_based_rules(Rule& r, const PhoneRulesUses& u) {

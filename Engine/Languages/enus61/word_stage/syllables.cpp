@@ -16,10 +16,16 @@ using rvm::PtrVar;
 using rvm::Rule;
 
 // ---------------------------------------------------------------------------
-#define CREATE_SYLLABLES_USES(X)                                                                          \
-  X(Stream, morph, "morph") X(Fences, fence, "syllables.fence") X(Text, prefix, "syllables.prefix")        \
-  X(Value, root, "morph.name=root") X(Value, suf, "morph.name=suf") X(Short, count, "numSylls")             \
-  X(Short, prefixes, "numPrefixes") X(Ptr, curr_morph, "curr_morph") X(Rule, group, "break_into_eng_syllables")
+#define CREATE_SYLLABLES_USES(X)             \
+  X(Stream, morph, "morph")                  \
+  X(Fences, fence, "syllables.fence")        \
+  X(Text, prefix, "syllables.prefix")        \
+  X(Value, root, "morph.name=root")          \
+  X(Value, suf, "morph.name=suf")            \
+  X(Short, count, "numSylls")                \
+  X(Short, prefixes, "numPrefixes")          \
+  X(Ptr, curr_morph, "curr_morph")           \
+  X(Rule, group, "break_into_eng_syllables")
 RVM_USES(CreateSyllablesUses, CREATE_SYLLABLES_USES);
 
 bool create_eng_syllables(Rule& r, const CreateSyllablesUses& u, PtrVar start, PtrVar end) {
@@ -56,9 +62,14 @@ bool create_eng_syllables(Rule& r, const CreateSyllablesUses& u, PtrVar start, P
 }
 
 // ---------------------------------------------------------------------------
-#define BREAK_SYLLABLES_USES(X)                                                                              \
-  X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Value, vow, "phone.class=vow")                   \
-  X(Short, count, "numSylls") X(Short, lone, "syll_lone") X(Short, other, "syll_default") X(Token, var, "syll_var") \
+#define BREAK_SYLLABLES_USES(X)              \
+  X(Stream, phone, "phone")                  \
+  X(Stream, syllable, "syllable")            \
+  X(Value, vow, "phone.class=vow")           \
+  X(Short, count, "numSylls")                \
+  X(Short, lone, "syll_lone")                \
+  X(Short, other, "syll_default")            \
+  X(Token, var, "syll_var")                  \
   X(Rule, onset, "assign_eng_syll_init_con")
 RVM_USES(BreakSyllablesUses, BREAK_SYLLABLES_USES);
 
@@ -107,17 +118,30 @@ bool break_into_eng_syllables(Rule& r, const BreakSyllablesUses& u, PtrVar start
 }
 
 // ---------------------------------------------------------------------------
-#define ONSET_USES(X)                                                                                             \
-  X(Stream, phone, "phone") X(Stream, morph, "morph") X(Fences, fence, "syllables.fence")                        \
-  X(Value, con, "phone.class=con") X(Value, stop, "phone.manner_of_artic=stop")                                   \
-  X(Value, fric, "phone.manner_of_artic=fric") X(Value, liq, "phone.manner_of_artic=liq")                         \
-  X(Value, voic, "phone.voicing=voic") X(Value, w, "phone.name=w") X(Value, pre, "morph.name=pre")                \
-  X(Ptr, curr_morph, "curr_morph") X(Ptr, current_word, "current_word") X(Ptr, current_word_end, "current_word_end") \
-  X(Text, onset_first, "syllables.onset_first") X(Text, glide_after_con, "syllables.glide_after_con")            \
-  X(Text, coda_only, "syllables.coda_only") X(Text, forbid_a, "syllables.forbid_a")                               \
-  X(Text, forbid_b, "syllables.forbid_b") X(Text, forbid_c, "syllables.forbid_c")                                 \
-  X(Text, forbid_d, "syllables.forbid_d") X(Text, forbid_e, "syllables.forbid_e")                                 \
-  X(Text, forbid_f, "syllables.forbid_f") X(Text, forbid_g, "syllables.forbid_g")                                 \
+#define ONSET_USES(X)                                   \
+  X(Stream, phone, "phone")                             \
+  X(Stream, morph, "morph")                             \
+  X(Fences, fence, "syllables.fence")                   \
+  X(Value, con, "phone.class=con")                      \
+  X(Value, stop, "phone.manner_of_artic=stop")          \
+  X(Value, fric, "phone.manner_of_artic=fric")          \
+  X(Value, liq, "phone.manner_of_artic=liq")            \
+  X(Value, voic, "phone.voicing=voic")                  \
+  X(Value, w, "phone.name=w")                           \
+  X(Value, pre, "morph.name=pre")                       \
+  X(Ptr, curr_morph, "curr_morph")                      \
+  X(Ptr, current_word, "current_word")                  \
+  X(Ptr, current_word_end, "current_word_end")          \
+  X(Text, onset_first, "syllables.onset_first")         \
+  X(Text, glide_after_con, "syllables.glide_after_con") \
+  X(Text, coda_only, "syllables.coda_only")             \
+  X(Text, forbid_a, "syllables.forbid_a")               \
+  X(Text, forbid_b, "syllables.forbid_b")               \
+  X(Text, forbid_c, "syllables.forbid_c")               \
+  X(Text, forbid_d, "syllables.forbid_d")               \
+  X(Text, forbid_e, "syllables.forbid_e")               \
+  X(Text, forbid_f, "syllables.forbid_f")               \
+  X(Text, forbid_g, "syllables.forbid_g")               \
   X(Text, forbid_h, "syllables.forbid_h")
 RVM_USES(OnsetUses, ONSET_USES);
 

@@ -23,10 +23,15 @@ using rvm::PtrVar;
 using rvm::Rule;
 
 // ---------------------------------------------------------------------------
-#define WORD_LEVEL_USES(X)                                                                                  \
-  X(Stream, word, "word") X(Ptr, current_word, "current_word") X(Ptr, current_word_end, "current_word_end")  \
-  X(Short, phonetic, "word_is_phonetic") X(Short, language, "language") X(Short, english, "lang_english")     \
-  X(Rule, is_spr, "is_spr") X(Rule, symbolic, "eng_symbolic_rules")
+#define WORD_LEVEL_USES(X)                     \
+  X(Stream, word, "word")                      \
+  X(Ptr, current_word, "current_word")         \
+  X(Ptr, current_word_end, "current_word_end") \
+  X(Short, phonetic, "word_is_phonetic")       \
+  X(Short, language, "language")               \
+  X(Short, english, "lang_english")            \
+  X(Rule, is_spr, "is_spr")                    \
+  X(Rule, symbolic, "eng_symbolic_rules")
 RVM_USES(WordLevelUses, WORD_LEVEL_USES);
 
 // The words between first and last, left to right. The loop runs on
@@ -53,7 +58,10 @@ bool word_level_rules(Rule& r, const WordLevelUses& u, PtrVar first, PtrVar last
 }
 
 // ---------------------------------------------------------------------------
-#define IS_SPR_USES(X) X(Stream, inp, "inp") X(Text, open2, "word_stage.spr_open2") X(Text, open3, "word_stage.spr_open3")
+#define IS_SPR_USES(X)                   \
+  X(Stream, inp, "inp")                  \
+  X(Text, open2, "word_stage.spr_open2") \
+  X(Text, open3, "word_stage.spr_open3")
 RVM_USES(IsSprUses, IS_SPR_USES);
 
 bool is_spr(Rule& r, const IsSprUses& u, PtrVar pos, PtrVar after_pos) {
@@ -62,10 +70,14 @@ bool is_spr(Rule& r, const IsSprUses& u, PtrVar pos, PtrVar after_pos) {
 }
 
 // ---------------------------------------------------------------------------
-#define SYMBOLIC_USES(X)                                                                                       \
-  X(Rule, init, "init_eng_symbolic_vars") X(Rule, morphs, "analyze_morphs2") X(Rule, letters, "generate_diaphones") \
-  X(Rule, pre_syll, "pre_syll_phone_adjustments") X(Rule, syllables, "create_eng_syllables")                     \
-  X(Rule, stress, "assign_eng_stress") X(Rule, post_syll, "post_syll_adjustments")                               \
+#define SYMBOLIC_USES(X)                          \
+  X(Rule, init, "init_eng_symbolic_vars")         \
+  X(Rule, morphs, "analyze_morphs2")              \
+  X(Rule, letters, "generate_diaphones")          \
+  X(Rule, pre_syll, "pre_syll_phone_adjustments") \
+  X(Rule, syllables, "create_eng_syllables")      \
+  X(Rule, stress, "assign_eng_stress")            \
+  X(Rule, post_syll, "post_syll_adjustments")     \
   X(Rule, phones, "break_into_phones")
 RVM_USES(SymbolicUses, SYMBOLIC_USES);
 
@@ -83,13 +95,23 @@ bool eng_symbolic_rules(Rule& r, const SymbolicUses& u, PtrVar start, PtrVar end
 }
 
 // ---------------------------------------------------------------------------
-#define SYMBOLIC_VARS_USES(X)                                                                                 \
-  X(Stream, word, "word") X(Ptr, current_word, "current_word") X(Value, grk, "word.origin=grk")                \
-  X(Value, latin, "word.origin=latin") X(Value, spnsh, "word.origin=spnsh") X(Value, frnch, "word.origin=frnch") \
-  X(Short, classical, "classicalOrigin") X(Short, suffix_stress, "suffixStress")                                \
-  X(Short, prefix_stress, "prefixStress") X(Int, pattern, "stressPattern") X(Short, stripped, "suffix_stripped") \
-  X(Short, final_mark, "final_stress_mark") X(Short, origin_lang, "word_origin_lang")                           \
-  X(Short, spanish, "lang_spanish") X(Short, french, "lang_french") X(Rule, morph_vars, "init_eng_morph_vars")
+#define SYMBOLIC_VARS_USES(X)                \
+  X(Stream, word, "word")                    \
+  X(Ptr, current_word, "current_word")       \
+  X(Value, grk, "word.origin=grk")           \
+  X(Value, latin, "word.origin=latin")       \
+  X(Value, spnsh, "word.origin=spnsh")       \
+  X(Value, frnch, "word.origin=frnch")       \
+  X(Short, classical, "classicalOrigin")     \
+  X(Short, suffix_stress, "suffixStress")    \
+  X(Short, prefix_stress, "prefixStress")    \
+  X(Int, pattern, "stressPattern")           \
+  X(Short, stripped, "suffix_stripped")      \
+  X(Short, final_mark, "final_stress_mark")  \
+  X(Short, origin_lang, "word_origin_lang")  \
+  X(Short, spanish, "lang_spanish")          \
+  X(Short, french, "lang_french")            \
+  X(Rule, morph_vars, "init_eng_morph_vars")
 RVM_USES(SymbolicVarsUses, SYMBOLIC_VARS_USES);
 
 bool init_eng_symbolic_vars(Rule& r, const SymbolicVarsUses& u) {
@@ -108,10 +130,15 @@ bool init_eng_symbolic_vars(Rule& r, const SymbolicVarsUses& u) {
   return u.origin_lang.set(r, int16_t{0});
 }
 
-#define MORPH_VARS_USES(X)                                                                                  \
-  X(Short, strip_mark, "suffix_strip_mark") X(Short, lex_prefix, "rootHasLexPrefix")                         \
-  X(Short, from_dict, "root_from_dict") X(Short, user_root, "user_root_found") X(Short, suffixes, "suffix_count") \
-  X(Short, prefixes, "numPrefixes") X(Short, split, "compound_split_allowed") X(Short, changed, "morphs_changed")  \
+#define MORPH_VARS_USES(X)                  \
+  X(Short, strip_mark, "suffix_strip_mark") \
+  X(Short, lex_prefix, "rootHasLexPrefix")  \
+  X(Short, from_dict, "root_from_dict")     \
+  X(Short, user_root, "user_root_found")    \
+  X(Short, suffixes, "suffix_count")        \
+  X(Short, prefixes, "numPrefixes")         \
+  X(Short, split, "compound_split_allowed") \
+  X(Short, changed, "morphs_changed")       \
   X(Short, state, "morph_analysis_state")
 RVM_USES(MorphVarsUses, MORPH_VARS_USES);
 

@@ -125,17 +125,75 @@ bool insert_suffix(Rule& r, const InsertSuffixUses& u, PtrVar start) {
 
 // The actions of the suffix dictionary that insert their phones and bring
 // no stress, the main stress (1) or a secondary one (2): action, literal.
-#define PLAIN_CODES(X)                                                                                            \
-  X(17, 17) X(77, 20) X(3, 3) X(4, 4) X(25, 25) X(62, 25) X(27, 27) X(29, 29) X(40, 40) X(42, 42) X(43, 43) X(44, 44) \
-  X(52, 52) X(65, 65) X(15, 15) X(28, 28) X(34, 34) X(50, 50) X(51, 51) X(56, 56) X(60, 60) X(61, 61) X(64, 64)       \
-  X(66, 66) X(68, 68) X(69, 69) X(70, 70) X(74, 74) X(1, 1) X(36, 36) X(37, 37) X(41, 41) X(49, 49) X(58, 58)         \
-  X(71, 71) X(72, 72)
-#define MAIN_STRESS_CODES(X)                                                                                      \
-  X(20, 20) X(8, 8) X(21, 21) X(23, 23) X(31, 31) X(9, 9) X(22, 22) X(26, 26) X(30, 30) X(12, 12) X(24, 24) X(6, 6) \
-  X(11, 11) X(47, 47) X(54, 54) X(57, 57) X(2, 2)
-#define SECONDARY_STRESS_CODES(X)                                                                                 \
-  X(10, 10) X(16, 16) X(32, 32) X(38, 38) X(53, 53) X(55, 55) X(59, 59) X(67, 67) X(73, 73) X(39, 39) X(45, 45)     \
-  X(76, 76) X(63, 63)
+#define PLAIN_CODES(X) \
+  X(17, 17)            \
+  X(77, 20)            \
+  X(3, 3)              \
+  X(4, 4)              \
+  X(25, 25)            \
+  X(62, 25)            \
+  X(27, 27)            \
+  X(29, 29)            \
+  X(40, 40)            \
+  X(42, 42)            \
+  X(43, 43)            \
+  X(44, 44)            \
+  X(52, 52)            \
+  X(65, 65)            \
+  X(15, 15)            \
+  X(28, 28)            \
+  X(34, 34)            \
+  X(50, 50)            \
+  X(51, 51)            \
+  X(56, 56)            \
+  X(60, 60)            \
+  X(61, 61)            \
+  X(64, 64)            \
+  X(66, 66)            \
+  X(68, 68)            \
+  X(69, 69)            \
+  X(70, 70)            \
+  X(74, 74)            \
+  X(1, 1)              \
+  X(36, 36)            \
+  X(37, 37)            \
+  X(41, 41)            \
+  X(49, 49)            \
+  X(58, 58)            \
+  X(71, 71)            \
+  X(72, 72)
+#define MAIN_STRESS_CODES(X) \
+  X(20, 20)                  \
+  X(8, 8)                    \
+  X(21, 21)                  \
+  X(23, 23)                  \
+  X(31, 31)                  \
+  X(9, 9)                    \
+  X(22, 22)                  \
+  X(26, 26)                  \
+  X(30, 30)                  \
+  X(12, 12)                  \
+  X(24, 24)                  \
+  X(6, 6)                    \
+  X(11, 11)                  \
+  X(47, 47)                  \
+  X(54, 54)                  \
+  X(57, 57)                  \
+  X(2, 2)
+#define SECONDARY_STRESS_CODES(X) \
+  X(10, 10)                       \
+  X(16, 16)                       \
+  X(32, 32)                       \
+  X(38, 38)                       \
+  X(53, 53)                       \
+  X(55, 55)                       \
+  X(59, 59)                       \
+  X(67, 67)                       \
+  X(73, 73)                       \
+  X(39, 39)                       \
+  X(45, 45)                       \
+  X(76, 76)                       \
+  X(63, 63)
 // Each action of the dictionary, and each literal (some actions share
 // one).
 #define SUFFIXES_ACTIONS(X_)                                                                                         \
