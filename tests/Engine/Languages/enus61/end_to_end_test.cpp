@@ -345,24 +345,29 @@ TEST(UsEnglishEndToEnd, TheFirstHarvardListIsTenSentencesApart) {
   }
 }
 
-// Energy (dB) of the samples [from, from + n) in the band [lo, hi) Hz,
-// from a Hann-windowed transform at 1/256 of the rate's spacing.
-double band_db(const Audio& a, size_t from, size_t n, double lo, double hi) {
-  constexpr int kBins = 256;
+// The power of the samples [from, from + n) in the band [lo, hi) Hz, from
+// a Hann-windowed transform whose bins lie rate / bins apart.
+double band_power(const Audio& a, size_t from, size_t n, int bins, double lo, double hi) {
   double sum = 0;
-  for (int k = 0; k < kBins / 2; ++k) {
-    const double f = static_cast<double>(k) * a.rate / kBins;
+  for (int k = 0; k < bins / 2; ++k) {
+    const double f = static_cast<double>(k) * a.rate / bins;
     if (f < lo || f >= hi) continue;
     double re = 0, im = 0;
     for (size_t i = 0; i < n && from + i < a.samples.size(); ++i) {
       const double w = 0.5 - 0.5 * std::cos(2 * M_PI * static_cast<double>(i) / static_cast<double>(n - 1));
-      const double x = w * a.samples[from + i], phase = 2 * M_PI * k * static_cast<double>(i) / kBins;
+      const double x = w * a.samples[from + i], phase = 2 * M_PI * k * static_cast<double>(i) / bins;
       re += x * std::cos(phase);
       im -= x * std::sin(phase);
     }
     sum += re * re + im * im;
   }
-  return 10 * std::log10(sum + 1e-9);
+  return sum;
+}
+
+// Energy (dB) of the samples [from, from + n) in the band [lo, hi) Hz,
+// from a Hann-windowed transform at 1/256 of the rate's spacing.
+double band_db(const Audio& a, size_t from, size_t n, double lo, double hi) {
+  return 10 * std::log10(band_power(a, from, n, 256, lo, hi) + 1e-9);
 }
 
 double rms_db(const Audio& a, size_t from, size_t n) {
@@ -581,18 +586,9 @@ double band_level_db(const Audio& a, double from_ms, double to_ms) {
   const auto at = [&](double ms) { return static_cast<size_t>(ms * a.rate / 1000.0); };
   double low = 0, high = 0;
   for (size_t start = at(from_ms); start + n <= at(to_ms) && start + n <= a.samples.size(); start += n / 2) {
-    for (size_t k = 1; k < n / 2; ++k) {
-      const double f = static_cast<double>(k) * a.rate / n;
-      if (f >= 4000) break;
-      double re = 0, im = 0;
-      for (size_t j = 0; j < n; ++j) {
-        const double w = 0.5 - 0.5 * std::cos(2 * M_PI * static_cast<double>(j) / n);
-        const double x = w * a.samples[start + j], phase = 2 * M_PI * static_cast<double>(k * j) / n;
-        re += x * std::cos(phase);
-        im -= x * std::sin(phase);
-      }
-      (f < 1000 ? low : high) += re * re + im * im;
-    }
+    // The bands from the first bin above 0 Hz.
+    low += band_power(a, start, n, static_cast<int>(n), 1, 1000);
+    high += band_power(a, start, n, static_cast<int>(n), 1000, 4000);
   }
   return low > 0 && high > 0 ? 10 * std::log10(high / low) : 0;
 }
@@ -600,9 +596,7 @@ double band_level_db(const Audio& a, double from_ms, double to_ms) {
 double rms_db(const Audio& a, double from_ms, double to_ms) {
   const size_t from = static_cast<size_t>(from_ms * a.rate / 1000.0);
   const size_t to = std::min(a.samples.size(), static_cast<size_t>(to_ms * a.rate / 1000.0));
-  double sum = 0;
-  for (size_t i = from; i < to; ++i) sum += static_cast<double>(a.samples[i]) * a.samples[i];
-  return to > from ? 10 * std::log10(sum / static_cast<double>(to - from) + 1) : 0;
+  return to > from ? rms_db(a, from, to - from) : 0;
 }
 
 }  // namespace
