@@ -28,19 +28,7 @@ extern "C" int32_t kavro_cp1252_decode(const unsigned char* source, std::size_t 
   if (destination == nullptr) return 0;
   if (needed >= destination_size) return -2;
   char* d = destination;
-  for (std::size_t i = 0; i < length; ++i) {
-    const uint32_t cp = cp1252_code_point(source[i]);
-    if (cp < 0x80) {
-      *d++ = static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      *d++ = static_cast<char>(0xC0 | cp >> 6);
-      *d++ = static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      *d++ = static_cast<char>(0xE0 | cp >> 12);
-      *d++ = static_cast<char>(0x80 | (cp >> 6 & 0x3F));
-      *d++ = static_cast<char>(0x80 | (cp & 0x3F));
-    }
-  }
+  for (std::size_t i = 0; i < length; ++i) d = pv::text::put_utf8(d, cp1252_code_point(source[i]));
   *d = 0;
   return 0;
 }

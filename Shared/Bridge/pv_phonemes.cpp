@@ -32,18 +32,11 @@ std::string utf8_of_cp1252(const std::string& text) {
   out.reserve(text.size());
   for (const char ch : text) {
     const auto b = static_cast<unsigned char>(ch);
-    uint32_t cp = b;
-    if (b >= 0x80 && b <= 0x9F) cp = pv::text::kCp1252High[b - 0x80] != 0 ? pv::text::kCp1252High[b - 0x80] : ' ';
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      out += static_cast<char>(0xC0 | cp >> 6);
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | cp >> 12);
-      out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
+    // A byte that stands for nothing is shown as a blank.
+    const uint32_t stands_for = pv::text::cp1252_code_point(b);
+    const uint32_t cp = b >= 0x80 && stands_for == 0 ? ' ' : stands_for;
+    char bytes[3];
+    out.append(bytes, pv::text::put_utf8(bytes, cp));
   }
   return out;
 }
