@@ -156,8 +156,10 @@ void changeFilterRun(SynthThread* t, int32_t filterId, int32_t mode, int32_t ind
 }
 
 void addParamRun(SynthThread* t, const char* text, int32_t length) {
-  // The word hook of a running generation skips parameter text.
-  kavro61_parameter_begin(t->wrapper != nullptr ? ew_machine(t->wrapper) : nullptr, length);
+  // The word hook of a running generation skips parameter text, counted
+  // as the rules will report it consumed.
+  kavro61_parameter_begin(t->wrapper != nullptr ? ew_machine(t->wrapper) : nullptr,
+                          text != nullptr ? stw_engineChars(text, length) : 0);
   if (rz_addParam(t->romanizer, text, length) == -1) {
     stb_postRomanizerError(t, 0);
     return;

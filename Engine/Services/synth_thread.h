@@ -209,6 +209,10 @@ int32_t st_liveThreads();
 void addTextRun(SynthThread* t, const char* text, int32_t length, int32_t sequence, int32_t textFlags);
 void synthesizeRun(SynthThread* t, int32_t sequence);
 int32_t stw_addTextToEngine(SynthThread* t, const char* sentence, int32_t length);
+// The characters the engine reports consumed for text of n bytes it is
+// given: an escape and its character count as one, and the end of a
+// sentence that does not end in a space as one more.
+int32_t stw_engineChars(const char* text, int32_t n);
 int32_t stw_processRemaining(SynthThread* t);
 int32_t stw_isOldEngine(SynthThread* t);
 // 1 when an engine is installed for tag; dialect 3 means the first

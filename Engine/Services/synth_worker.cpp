@@ -297,6 +297,17 @@ void addTextRun(SynthThread* t, const char* text, int32_t length, int32_t, int32
   t->workDone(n);
 }
 
+int32_t stw_engineChars(const char* text, int32_t n) {
+  int32_t chars = n + (n > 0 && text[n - 1] != ' ' ? 1 : 0);
+  bool counted = false;
+  for (int32_t i = 0; i < n; ++i) {
+    const bool escape = text[i] == '\\' && !counted;
+    if (escape) --chars;
+    counted = escape;
+  }
+  return chars;
+}
+
 int32_t stw_addTextToEngine(SynthThread* t, const char* sentence, int32_t k) {
   auto* copy = static_cast<char*>(cpp_new(static_cast<std::size_t>(k) + 1));
   if (copy == nullptr) {
@@ -318,16 +329,7 @@ int32_t stw_addTextToEngine(SynthThread* t, const char* sentence, int32_t k) {
     }
   }
   {
-    // The engine reports consumption of what it is given: an escape and
-    // its character count as one, and the end of a sentence that does not
-    // end in a space as one more.
-    int32_t chars = n + (n > 0 && text[n - 1] != ' ' ? 1 : 0);
-    bool counted = false;
-    for (int32_t i = 0; i < n; ++i) {
-      const bool escape = text[i] == '\\' && !counted;
-      if (escape) --chars;
-      counted = escape;
-    }
+    const int32_t chars = stw_engineChars(text, n);
     pvv::MutexHold hold(t->stateLock);
     t->pending += chars;
   }

@@ -638,10 +638,7 @@ int32_t kavro61_word_at(void* context, int32_t delta) {
   if (g == nullptr || g->request == nullptr) return 0;
   const kavro61_request* r = g->request;
   if (r->phoneme_mode == 0) {
-    uint64_t d = delta > 0 ? static_cast<uint64_t>(delta) : 0;
-    const uint64_t skipped = std::min(d, g->skip_count);
-    d -= skipped;
-    g->skip_count -= skipped;
+    const uint64_t d = kavro61_take_skip(g, delta);
     if (r->index_callback != nullptr && g->source_begun != 0) {
       const uint64_t length = g->text_length;
       while (g->mark_cursor < r->mark_count && r->marks[g->mark_cursor].position <= g->text_position) {

@@ -161,6 +161,15 @@ void name_refused_block(Rule& r, const SprAnnoUses& u, PtrVar start, PtrVar end)
   r.pointer_to_context(start, u.char_count, rvm::leftwards, counted);
   if (r.scan(counted, u.char_count, rvm::leftwards, rvm::unfenced) && r.token_next(u.char_count))
     read = r.field(r.token_at_scan(u.char_count), u.count);
+  // The blanks before the block belong to its token's count: the count of
+  // the token that ends with it, less the block's characters, is where the
+  // block begins.
+  const PtrVar ahead = r.ptr_local();
+  r.pointer_to_context(end, u.char_count, rvm::leftwards, ahead);
+  if (r.scan(ahead, u.char_count, rvm::leftwards, rvm::unfenced) && r.token_next(u.char_count)) {
+    const int32_t through = r.field(r.token_at_scan(u.char_count), u.count) - length;
+    if (through >= read) read = through;
+  }
   const int32_t delta = read - u.reported.get(r);
   const int64_t in_text = kavro61_text_position_at(r.instance(), delta);
   const int64_t at = in_text >= 0 ? in_text : read;

@@ -141,6 +141,16 @@ struct kavro61_generation {
   int32_t greek_digits;  // a Greek text holds a backquote followed by 0, 1 or 2
 };
 
+// The part of delta characters the rules report consumed that is the
+// request's own text: parameter text the engine slipped in before it counts
+// against the generation's skip first, which it uses up.
+inline uint64_t kavro61_take_skip(kavro61_generation* g, int32_t delta) {
+  uint64_t d = delta > 0 ? static_cast<uint64_t>(delta) : 0;
+  const uint64_t skipped = d < g->skip_count ? d : g->skip_count;
+  g->skip_count -= skipped;
+  return d - skipped;
+}
+
 constexpr int32_t kavro61_not_word_mark = -2;
 constexpr int32_t kavro61_greek = 0x120000;
 

@@ -30,6 +30,15 @@ extern "C" void kavro61_parameter_begin(void* instance, int32_t length) {
   if (g != nullptr && length > 0) g->skip_count += static_cast<uint64_t>(length);
 }
 
+extern "C" void kavro61_text_consumed(void* instance, int32_t chars) {
+  auto* g = const_cast<kavro61_generation*>(rvm_hooks::running(instance));
+  if (g == nullptr || g->request == nullptr || g->request->phoneme_mode != 0) return;
+  const uint64_t text = kavro61_take_skip(g, chars);
+  // Pieces the engine hands over before the request's text (its settings
+  // as controls) are no part of that text.
+  if (g->source_begun != 0) g->text_position += text;
+}
+
 extern "C" int64_t kavro61_text_position_at(void* instance, int32_t delta) {
   const kavro61_generation* g = rvm_hooks::running(instance);
   if (g == nullptr || g->request->phoneme_mode != 0) return -1;

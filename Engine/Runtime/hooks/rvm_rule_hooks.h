@@ -38,6 +38,11 @@ extern "C" {
 // it), and source text begins. Nothing without a running generation.
 void kavro61_parameter_begin(void* instance, int32_t length);
 void kavro61_source_begin(void* instance);
+// The rules consumed this many characters without reporting a word (a
+// piece of text that held no word): the parameter text among them is
+// skipped, and once the request's text has begun the generation's place in
+// it moves on over the rest as a word report would move it.
+void kavro61_text_consumed(void* instance, int32_t chars);
 // The byte of the request's text delta characters past the words the word
 // hook has counted so far, the parameter text it skips left out; nothing
 // changes. -1 without a running generation.

@@ -12,6 +12,7 @@
 #include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
 #include "Engine/Runtime/chart/rvm_scan.h"
+#include "Engine/Runtime/hooks/rvm_rule_hooks.h"
 #include "Engine/Runtime/io/rvm_print.h"
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
@@ -537,6 +538,9 @@ bool no_words_in_rvm(rvm::Rule& r, const NoWordsUses& u) {
     call_link(r, "resetStreamArrayC", self, 1);
   }
   r.call(u.clear);
+  // No word reports the characters of this piece: the generation's place
+  // in the text moves on over them all the same.
+  kavro61_text_consumed(r.instance(), u.chars.get(r) - u.reported.get(r));
   u.reported.set(r, int16_t{0});
   u.chars.set(r, int16_t{0});
   return true;

@@ -177,8 +177,10 @@ TEST(PhoneticBlocks, ARefusedBlockIsNamedWhereItStandsAndTheTextAroundItIsSpoken
   }
 }
 
-// The byte named moves with the text before the block.
-TEST(PhoneticBlocks, TheByteNamedMovesWithTheTextBeforeTheBlock) {
+// The byte named is the block's backquote in the caller's text, whatever
+// parameter text the engine sent before it, and moves with the text before
+// the block.
+TEST(PhoneticBlocks, TheByteNamedIsWhereTheBlockBegins) {
   auto byte_named = [](const std::string& text) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(speak(text, true).result, 0) << text;
@@ -188,8 +190,10 @@ TEST(PhoneticBlocks, TheByteNamedMovesWithTheTextBeforeTheBlock) {
   };
   const long near = byte_named("one two three four five six `[U;T] there.");
   const long far = byte_named("one two three four five six seven `[U;T] there.");
-  ASSERT_GE(near, 0);
-  EXPECT_EQ(far - near, 6);
+  const long first = byte_named("`[U;T] there.");
+  EXPECT_EQ(near, 28);
+  EXPECT_EQ(far, 34);
+  EXPECT_EQ(first, 0);
 }
 
 }  // namespace
