@@ -91,10 +91,7 @@ std::string quoted(std::string_view s) {
 
 bool Lexicon::load(const char* text, std::size_t length, const char* const* phone_names, int phone_name_count,
                    std::string* error, const char* file) {
-  name_.clear();
-  number_ = 0;
-  pool_.clear();
-  index_.clear();
+  clear();
 
   PhoneNames phones(phone_names, phone_name_count);
   std::string_view all(text, length);
@@ -151,6 +148,7 @@ bool Lexicon::load(const char* text, std::size_t length, const char* const* phon
       row.key = static_cast<uint32_t>(pool_.size());
       row.key_length = static_cast<uint8_t>(key.size());
       pool_.insert(pool_.end(), key.begin(), key.end());
+      row.phones = static_cast<uint32_t>(pool_.size());
       int count = 0;
       while (message.empty() && fields.next(&field)) {
         uint8_t value = phones.value(field);
@@ -182,31 +180,192 @@ bool Lexicon::load(const char* text, std::size_t length, const char* const* phon
       *error = std::string(file ? file : "lexicon") + ":" + (line_number ? std::to_string(line_number) + ":" : "") +
                " " + message;
     }
-    name_.clear();
-    number_ = 0;
-    pool_.clear();
-    pool_.shrink_to_fit();
-    index_.clear();
-    index_.shrink_to_fit();
+    clear();
     return false;
   }
   pool_.shrink_to_fit();
   index_.shrink_to_fit();
+  keys_ = phones_ = pool_.data();
+  rows_ = reinterpret_cast<const unsigned char*>(index_.data());
+  count_ = index_.size();
   return true;
 }
 
-LexiconEntry Lexicon::entry(const Row& row) const {
-  const auto* key = pool_.data() + row.key;
-  return {std::string_view(reinterpret_cast<const char*>(key), row.key_length), row.stress_pattern,
-          key + row.key_length, row.phone_count};
+void Lexicon::clear() {
+  name_.clear();
+  number_ = 0;
+  pool_ = {};
+  index_ = {};
+  keys_ = phones_ = nullptr;
+  rows_ = nullptr;
+  count_ = 0;
 }
 
+// ---------------------------------------------------------------------------
+// Images.
+//
+//   0  "PVLEXB1" and a 0        32  hash of the phone names it was packed for
+//   8  image size               40  checksum of the bytes from 48 on
+//  12  entry count              48  the name, 0-padded to a multiple of 8
+//  16  dictionary number            the rows (16 bytes each, key order)
+//  20  name length                  the key bytes
+//  24  key bytes                    the phone values
+//  28  phone bytes
+// Numbers are the host's 32- and 64-bit integers (an image is built and
+// used on one machine).
+
+namespace {
+
+constexpr char kMagic[8] = {'P', 'V', 'L', 'E', 'X', 'B', '1', '\0'};
+constexpr std::size_t kHeader = 48;
+
+uint64_t fnv1a(const void* data, std::size_t size, uint64_t h = 0xcbf29ce484222325ull) {
+  const auto* p = static_cast<const unsigned char*>(data);
+  for (std::size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 1099511628211ull;
+  return h;
+}
+
+uint64_t phone_names_hash(const char* const* names, int count) {
+  uint64_t h = fnv1a(&count, sizeof count);
+  for (int v = 0; v < count; ++v) h = fnv1a(names[v], std::strlen(names[v]) + 1, h);
+  return h;
+}
+
+template <class T>
+T read_at(const char* image, std::size_t at) {
+  T value;
+  std::memcpy(&value, image + at, sizeof value);
+  return value;
+}
+
+template <class T>
+void write_at(std::string* image, std::size_t at, T value) {
+  std::memcpy(image->data() + at, &value, sizeof value);
+}
+
+std::size_t padded(std::size_t n) { return (n + 7) & ~std::size_t{7}; }
+
+}  // namespace
+
+std::string Lexicon::image(const char* const* phone_names, int phone_name_count) const {
+  std::size_t key_bytes = 0, phone_bytes = 0;
+  for (std::size_t i = 0; i < count_; ++i) {
+    const Row r = row(i);
+    key_bytes += r.key_length;
+    phone_bytes += r.phone_count;
+  }
+  const std::size_t rows_at = kHeader + padded(name_.size());
+  const std::size_t keys_at = rows_at + count_ * sizeof(Row);
+  const std::size_t phones_at = keys_at + key_bytes;
+  std::string out(phones_at + phone_bytes, '\0');
+  std::memcpy(out.data(), kMagic, sizeof kMagic);
+  write_at<uint32_t>(&out, 8, static_cast<uint32_t>(out.size()));
+  write_at<uint32_t>(&out, 12, static_cast<uint32_t>(count_));
+  write_at<int32_t>(&out, 16, number_);
+  write_at<uint32_t>(&out, 20, static_cast<uint32_t>(name_.size()));
+  write_at<uint32_t>(&out, 24, static_cast<uint32_t>(key_bytes));
+  write_at<uint32_t>(&out, 28, static_cast<uint32_t>(phone_bytes));
+  write_at<uint64_t>(&out, 32, phone_names_hash(phone_names, phone_name_count));
+  std::memcpy(out.data() + kHeader, name_.data(), name_.size());
+  std::size_t key_at = 0, phone_at = 0;
+  for (std::size_t i = 0; i < count_; ++i) {
+    Row r = row(i);
+    std::memcpy(out.data() + keys_at + key_at, keys_ + r.key, r.key_length);
+    std::memcpy(out.data() + phones_at + phone_at, phones_ + r.phones, r.phone_count);
+    r.key = static_cast<uint32_t>(key_at);
+    r.phones = static_cast<uint32_t>(phone_at);
+    r.reserved = 0;
+    key_at += r.key_length;
+    phone_at += r.phone_count;
+    std::memcpy(out.data() + rows_at + i * sizeof(Row), &r, sizeof r);
+  }
+  write_at<uint64_t>(&out, 40, fnv1a(out.data() + kHeader, out.size() - kHeader));
+  return out;
+}
+
+bool Lexicon::is_image(const char* data, std::size_t size) {
+  return size >= sizeof kMagic && std::memcmp(data, kMagic, sizeof kMagic) == 0;
+}
+
+bool Lexicon::image_intact(const char* image, std::size_t size) {
+  return is_image(image, size) && size >= kHeader &&
+         read_at<uint64_t>(image, 40) == fnv1a(image + kHeader, size - kHeader);
+}
+
+bool Lexicon::attach(const char* image, std::size_t size, const char* const* phone_names, int phone_name_count,
+                     std::string* error, const char* file) {
+  clear();
+  auto fail = [&](const std::string& what) {
+    if (error) *error = std::string(file ? file : "lexicon") + ": " + what;
+    clear();
+    return false;
+  };
+  if (!is_image(image, size) || size < kHeader) return fail("not a packed lexicon");
+  const uint64_t count = read_at<uint32_t>(image, 12);
+  const uint64_t name_length = read_at<uint32_t>(image, 20);
+  const uint64_t key_bytes = read_at<uint32_t>(image, 24);
+  const uint64_t phone_bytes = read_at<uint32_t>(image, 28);
+  const uint64_t rows_at = kHeader + padded(name_length);
+  const uint64_t keys_at = rows_at + count * sizeof(Row);
+  const uint64_t phones_at = keys_at + key_bytes;
+  if (read_at<uint32_t>(image, 8) != size || name_length > 255 || phones_at + phone_bytes != size)
+    return fail("the packed lexicon is damaged: its sizes do not add up to its " + std::to_string(size) + " bytes");
+  if (read_at<uint64_t>(image, 32) != phone_names_hash(phone_names, phone_name_count))
+    return fail("the packed lexicon was made for other phones than the program's; build the program again to pack it anew");
+  const auto* keys = reinterpret_cast<const uint8_t*>(image + keys_at);
+  const auto* phones = reinterpret_cast<const uint8_t*>(image + phones_at);
+  // Every row within the bytes and the keys in order, so that a lookup
+  // reads nothing outside the image and its binary search holds.
+  std::string_view previous;
+  for (uint64_t i = 0; i < count; ++i) {
+    Row r;
+    std::memcpy(&r, image + rows_at + i * sizeof(Row), sizeof r);
+    if (r.key_length == 0 || r.phone_count == 0 || r.key + uint64_t{r.key_length} > key_bytes ||
+        r.phones + uint64_t{r.phone_count} > phone_bytes)
+      return fail("the packed lexicon is damaged: row " + std::to_string(i) + " points outside it");
+    const std::string_view key(reinterpret_cast<const char*>(keys + r.key), r.key_length);
+    if (i > 0 && key <= previous)
+      return fail("the packed lexicon is damaged: row " + std::to_string(i) + " is out of key order");
+    previous = key;
+  }
+  uint8_t highest = 0;
+  for (uint64_t i = 0; i < phone_bytes; ++i) highest = std::max(highest, phones[i]);
+  if (phone_bytes > 0 && highest >= phone_name_count)
+    return fail("the packed lexicon is damaged: a phone value beyond the program's phones");
+  name_.assign(image + kHeader, name_length);
+  number_ = read_at<int32_t>(image, 16);
+  keys_ = keys;
+  phones_ = phones;
+  rows_ = reinterpret_cast<const unsigned char*>(image + rows_at);
+  count_ = count;
+  return true;
+}
+
+Lexicon::Row Lexicon::row(std::size_t i) const {
+  Row r;
+  std::memcpy(&r, rows_ + i * sizeof(Row), sizeof r);
+  return r;
+}
+
+LexiconEntry Lexicon::entry(const Row& row) const {
+  return {std::string_view(reinterpret_cast<const char*>(keys_ + row.key), row.key_length), row.stress_pattern,
+          phones_ + row.phones, row.phone_count};
+}
+
+LexiconEntry Lexicon::at(std::size_t i) const { return entry(row(i)); }
+
 bool Lexicon::find(std::string_view key, LexiconEntry* out) const {
-  auto it = std::lower_bound(index_.begin(), index_.end(), key, [this](const Row& row, std::string_view k) {
-    return std::string_view(reinterpret_cast<const char*>(pool_.data() + row.key), row.key_length) < k;
-  });
-  if (it == index_.end()) return false;
-  LexiconEntry e = entry(*it);
+  std::size_t low = 0, high = count_;
+  while (low < high) {
+    const std::size_t middle = low + (high - low) / 2;
+    const Row r = row(middle);
+    if (std::string_view(reinterpret_cast<const char*>(keys_ + r.key), r.key_length) < key)
+      low = middle + 1;
+    else
+      high = middle;
+  }
+  if (low == count_) return false;
+  const LexiconEntry e = at(low);
   if (e.key != key) return false;
   if (out) *out = e;
   return true;

@@ -74,8 +74,11 @@ bool load_lexicons(const rvm::EmbeddedFile* files, const rvm::StreamDecl* stream
                    LexiconSet* out, std::string* error) {
   for (const rvm::EmbeddedFile* f = files; f != nullptr && f->name != nullptr; ++f) {
     if (!ends_with(f->name, ".lex")) continue;
-    std::string key, phone;
-    if (!header_streams(f->text, f->size, &key, &phone)) {
+    // A packed image (what the program embeds) spells its keys on inp and
+    // pronounces them on phone, as every lexicon text does.
+    const bool packed = Lexicon::is_image(f->text, f->size);
+    std::string key = "inp", phone = "phone";
+    if (!packed && !header_streams(f->text, f->size, &key, &phone)) {
       *error = std::string(f->name) + ": no lexicon header";
       return false;
     }
@@ -104,7 +107,9 @@ bool load_lexicons(const rvm::EmbeddedFile* files, const rvm::StreamDecl* stream
       return false;
     }
     Lexicon lexicon;
-    if (!lexicon.load(f->text, f->size, p->fields[0].values, p->fields[0].value_count, error, f->name)) return false;
+    const bool ready = packed ? lexicon.attach(f->text, f->size, p->fields[0].values, p->fields[0].value_count, error, f->name)
+                              : lexicon.load(f->text, f->size, p->fields[0].values, p->fields[0].value_count, error, f->name);
+    if (!ready) return false;
     if (out->by_number(lexicon.number()) != nullptr) {
       *error = std::string(f->name) + ": dictionary " + std::to_string(lexicon.number()) + " is loaded already";
       return false;

@@ -33,8 +33,10 @@ struct LexiconSet {
 };
 
 // Loads every embedded file whose name ends in ".lex", in the files'
-// order. The header of each names its key and phone streams (which must
-// be the same for all) and its dictionary number (one file per number).
+// order: a lexicon text, or the packed image the build makes of one (used
+// in place). The header of each names its key and phone streams (which
+// must be the same for all) and its dictionary number (one file per
+// number).
 // False with error naming the file and line on the first bad file; out is
 // then incomplete.
 bool load_lexicons(const rvm::EmbeddedFile* files, const rvm::StreamDecl* streams, int stream_count,

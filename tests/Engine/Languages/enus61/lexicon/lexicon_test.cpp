@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -102,6 +104,87 @@ TEST(Lexicon, LongerPhoneNamesAndCarriageReturns) {
   EXPECT_EQ(phones_of(e), "GAP x #");
 }
 
+const char kSmall[] =
+    "lexicon roots2 15 inp phone 4\n"
+    "a 0 x\n"
+    "aardvark 12 a r d v a r k\n"
+    "c@t 1 k c@ t\n"
+    "education 2010 E J x k e S x n\n";
+
+std::string entry_text(const enus61::LexiconEntry& e) {
+  return std::string(e.key) + " " + std::to_string(e.stress_pattern) + " " + phones_of(e);
+}
+
+// A packed image is used in place and says what its text says.
+TEST(Lexicon, AnImageReadsAsItsText) {
+  enus61::Lexicon text;
+  std::string error;
+  ASSERT_TRUE(load(text, kSmall, &error)) << error;
+  const std::string image = text.image(kPhones, kPhoneCount);
+  EXPECT_TRUE(enus61::Lexicon::is_image(image.data(), image.size()));
+  EXPECT_TRUE(enus61::Lexicon::image_intact(image.data(), image.size()));
+  EXPECT_FALSE(enus61::Lexicon::is_image(kSmall, sizeof kSmall - 1));
+  enus61::Lexicon packed;
+  ASSERT_TRUE(packed.attach(image.data(), image.size(), kPhones, kPhoneCount, &error, "t.lex")) << error;
+  EXPECT_EQ(packed.name(), "roots2");
+  EXPECT_EQ(packed.number(), 15);
+  ASSERT_EQ(packed.size(), text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) EXPECT_EQ(entry_text(packed.at(i)), entry_text(text.at(i)));
+  enus61::LexiconEntry e{};
+  ASSERT_TRUE(packed.find("c@t", &e));
+  EXPECT_EQ(entry_text(e), "c@t 1 k c@ t");
+  for (const char* missing : {"", "aa", "aardvarks", "b", "zzz"}) EXPECT_FALSE(packed.find(missing, &e)) << missing;
+  EXPECT_LT(packed.bytes(), text.bytes()) << "an attached image copies nothing";
+}
+
+// An image the program cannot trust is refused, with what is wrong, and
+// leaves the dictionary empty: damaged bytes that would send a lookup
+// outside the image or break its search, or an image packed for phones
+// the program no longer has.
+TEST(Lexicon, RefusesADamagedOrStaleImage) {
+  enus61::Lexicon text;
+  std::string error;
+  ASSERT_TRUE(load(text, kSmall, &error)) << error;
+  const std::string image = text.image(kPhones, kPhoneCount);
+  // The first row follows the 48-byte header and the name "roots2" padded to 8.
+  const std::size_t row0 = 48 + 8, row_size = 16;
+  auto put32 = [](std::string s, std::size_t at, uint32_t v) {
+    std::memcpy(s.data() + at, &v, sizeof v);
+    return s;
+  };
+  std::string swapped = image;  // rows 0 and 1 exchanged: keys out of order
+  std::swap_ranges(swapped.begin() + row0, swapped.begin() + row0 + row_size, swapped.begin() + row0 + row_size);
+  std::string high_phone = image;
+  high_phone.back() = static_cast<char>(kPhoneCount);
+  std::vector<const char*> other(kPhones, kPhones + kPhoneCount);
+  other[1] = "B";
+  const struct {
+    std::string bytes;
+    const char* const* phones;
+    const char* error;
+  } cases[] = {
+      {"PVLEX", kPhones, "t.lex: not a packed lexicon"},
+      {"XX" + image.substr(2), kPhones, "t.lex: not a packed lexicon"},
+      {image.substr(0, image.size() - 1), kPhones, "damaged: its sizes do not add up to its"},
+      {put32(image, 12, 5), kPhones, "damaged: its sizes do not add up"},
+      {put32(image, 20, 300), kPhones, "damaged: its sizes do not add up"},
+      {put32(image, row0 + row_size, 1000), kPhones, "damaged: row 1 points outside it"},
+      {put32(image, row0 + 4, 0xFFFFFFF0u), kPhones, "damaged: row 0 points outside it"},
+      {swapped, kPhones, "damaged: row 1 is out of key order"},
+      {high_phone, kPhones, "damaged: a phone value beyond the program's phones"},
+      {image, other.data(), "made for other phones than the program's; build the program again"},
+  };
+  for (const auto& c : cases) {
+    enus61::Lexicon lex;
+    error.clear();
+    EXPECT_FALSE(lex.attach(c.bytes.data(), c.bytes.size(), c.phones, kPhoneCount, &error, "t.lex")) << c.error;
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    EXPECT_EQ(lex.size(), 0u);
+    EXPECT_FALSE(lex.find("a", nullptr));
+  }
+  EXPECT_FALSE(enus61::Lexicon::image_intact(high_phone.data(), high_phone.size()));
+}
+
 // The checked-in dictionaries load, hold what the generator wrote, and
 // none of them holds a held-out word.
 TEST(Lexicon, CheckedInDictionaries) {
@@ -154,6 +237,25 @@ TEST(Lexicon, CheckedInDictionaries) {
     ++held;
   }
   EXPECT_GE(held, 2000);
+}
+
+// The program embeds its lexicon texts packed: each image is whole and
+// reads entry by entry as its checked-in text.
+TEST(LexiconSet, TheProgramEmbedsItsTextsPacked) {
+  int files = 0;
+  for (const rvm::EmbeddedFile* f = enus61_lexicon_files; f->name != nullptr; ++f, ++files) {
+    ASSERT_TRUE(enus61::Lexicon::is_image(f->text, f->size)) << f->name;
+    EXPECT_TRUE(enus61::Lexicon::image_intact(f->text, f->size)) << f->name;
+    enus61::Lexicon packed, text;
+    std::string error;
+    ASSERT_TRUE(packed.attach(f->text, f->size, kPhones, kPhoneCount, &error, f->name)) << error;
+    const std::string source = read_file(std::string(PV_LEXICON_DIR) + "/" + f->name);
+    ASSERT_TRUE(text.load(source.data(), source.size(), kPhones, kPhoneCount, &error, f->name)) << error;
+    ASSERT_EQ(packed.size(), text.size()) << f->name;
+    for (std::size_t i = 0; i < text.size(); ++i)
+      ASSERT_EQ(entry_text(packed.at(i)), entry_text(text.at(i))) << f->name << " entry " << i;
+  }
+  EXPECT_EQ(files, 10);
 }
 
 // The program's set: every ".lex" file of the embedded list, each under
