@@ -15,6 +15,8 @@
 #include "Engine/Runtime/program/rvm_program.h"
 
 extern const rvm::EmbeddedFile enus61_data_files[];
+// The store the data texts make, packed by the build (enus61.data).
+extern const rvm::EmbeddedFile enus61_data_image[];
 extern const rvm::EmbeddedFile enus61_lexicon_files[];
 
 namespace enus61 {

@@ -15,7 +15,6 @@
 #include "Engine/Runtime/program/rvm_data.h"
 #include "Engine/Runtime/program/rvm_instance.h"
 
-extern const rvm::EmbeddedFile enus61_data_files[];
 
 namespace enus61 {
 namespace {
@@ -146,10 +145,12 @@ const ProgramData& program_data() {
   static const ProgramData d = [] {
     ProgramData p;
     p.ok = true;
-    // Every data file of the folder and its stage folders, in name order,
-    // into one store.
-    for (const rvm::EmbeddedFile* f = enus61_data_files; p.ok && f->name != nullptr; ++f)
-      p.ok = rvm::parse_data(f->text, f->size, &p.store, &p.error, kManifestStreams, kStreamCount, f->name);
+    // Every data file of the folder and its stage folders, parsed in name
+    // order into one store by the build and read back here.
+    const rvm::EmbeddedFile& packed = enus61_data_image[0];
+    p.ok = packed.name != nullptr && rvm::read_data_image(packed.text, packed.size, &p.store, &p.error,
+                                                          kManifestStreams, kStreamCount, packed.name);
+    if (packed.name == nullptr) p.error = "the program's packed data store is missing";
     rvm::data_tables(p.store, &p.tables);
     if (p.ok) p.ok = load_lexicons(enus61_lexicon_files, kManifestStreams, kStreamCount, &p.lexicons, &p.error);
     if (p.ok) lexicon_numbers(p.lexicons, &p.tables.numbers);

@@ -140,6 +140,21 @@ struct DataStore {
 bool parse_data(const char* text, std::size_t length, DataStore* out, std::string* error,
                 const StreamDecl* streams = nullptr, int stream_count = 0, const char* file = nullptr);
 
+// A parsed store as an image the build writes once and binding reads back
+// instead of parsing the data texts again. The image records the streams
+// it was parsed against (their names, fields and value names); read against
+// others it is refused as stale. Reading checks every count and offset
+// against the image, so damaged bytes are refused, never read past; the
+// checksum of the whole is for the builder, which checks each image it
+// writes (binding does not read every byte twice).
+std::string data_image(const DataStore& store, const StreamDecl* streams, int stream_count);
+bool is_data_image(const char* data, std::size_t size);
+bool data_image_intact(const char* image, std::size_t size);
+// False with error "<file>: <what>" for bytes that are no image, are
+// damaged or were made against other streams; out is then empty.
+bool read_data_image(const char* image, std::size_t size, DataStore* out, std::string* error,
+                     const StreamDecl* streams, int stream_count, const char* file);
+
 // The manifest's share of a parsed store: its symbols, numbers and value
 // tables, and the store itself. Points into the store, which must outlive it.
 struct DataTables {

@@ -380,6 +380,112 @@ TEST(ProgramData, LettersAndPhonesAreWrittenByNameAndSetsAndDictionariesAreSorte
   EXPECT_EQ(numbers, (std::vector<std::string>{"roots=525", "abbr=19", "abbr:expand=0", "abbr:drop=1"}));
 }
 
+// Two files with every kind of item, as a program parses them into one
+// store.
+bool parse_both(rvm::DataStore* d, std::string* error) {
+  const char first[] =
+      "literal vowel phone Aa c@\n"
+      "letters word inp cab a\n"
+      "family PL 85 phone n\n"
+      "+ Aa\n"
+      "set roots 525 inp cab\n"
+      "+ ab b\n";
+  const char second[] =
+      "streams fence word inp\n"
+      "actions abbr 19 inp\n"
+      "entry ca expand\n"
+      "entry ab drop 1 2\n"
+      "table t a b c...\nrow x 1 - 4 5\nrow y add_if_positive(-3) add_if_at_least(1001,-100)\n";
+  return rvm::parse_data(first, sizeof first - 1, d, error, kDataStreams, 3, "one.data") &&
+         rvm::parse_data(second, sizeof second - 1, d, error, kDataStreams, 3, "two.data");
+}
+
+// A store read back from its image is the store it was made from: every
+// item, its file and line, and its place in the bytes.
+TEST(ProgramData, AStoreReadBackFromItsImageIsTheStoreItWasMadeFrom) {
+  rvm::DataStore d, back;
+  std::string error;
+  ASSERT_TRUE(parse_both(&d, &error)) << error;
+  const std::string image = rvm::data_image(d, kDataStreams, 3);
+  EXPECT_TRUE(rvm::is_data_image(image.data(), image.size()));
+  EXPECT_TRUE(rvm::data_image_intact(image.data(), image.size()));
+  ASSERT_TRUE(rvm::read_data_image(image.data(), image.size(), &back, &error, kDataStreams, 3, "d.img")) << error;
+  EXPECT_EQ(rvm::data_image(back, kDataStreams, 3), image);
+  EXPECT_EQ(back.file, "two.data");
+  EXPECT_EQ(std::vector<std::string>(back.files.begin(), back.files.end()),
+            (std::vector<std::string>{"one.data", "two.data"}));
+  EXPECT_EQ(back.bytes, d.bytes);
+  ASSERT_EQ(back.symbols.size(), d.symbols.size());
+  for (std::size_t i = 0; i < d.symbols.size(); ++i) {
+    EXPECT_EQ(back.find(d.symbols[i].name.c_str()), d.find(d.symbols[i].name.c_str())) << d.symbols[i].name;
+    EXPECT_EQ(back.symbols[i].line, d.symbols[i].line);
+    EXPECT_EQ(back.symbols[i].file, d.symbols[i].file);
+  }
+  ASSERT_EQ(back.value_tables.size(), 1u);
+  EXPECT_EQ(back.value_tables[0].rows[1].cells[1].bound, 1001);
+  EXPECT_EQ(back.value_tables[0].rows[1].cells[1].op, rvm::CellOp::add_if_at_least);
+  EXPECT_EQ(back.value_tables[0].file, "two.data");
+  // What binding reports of the store names each item's own file and line.
+  auto binding_error = [](const rvm::DataStore& store) {
+    rvm::DataTables t;
+    rvm::data_tables(store, &t);
+    const rvm::Manifest m{0x7F0001, "Data test", 256,     kDataStreams, 3,       nullptr,          0,       nullptr, 0,
+                          nullptr,  0,           nullptr, 0,            t.symbols.data(), static_cast<int>(t.symbols.size()),
+                          nullptr,  0,           t.numbers.data(), static_cast<int>(t.numbers.size())};
+    rvm_lang record{};
+    rvm::ProgramTables tables;
+    std::string e;
+    EXPECT_FALSE(rvm::bind_program(m, &record, tables, &e));
+    return e;
+  };
+  EXPECT_EQ(binding_error(back), binding_error(d));
+}
+
+// An image that is no image, was made against other streams, or is cut or
+// damaged anywhere is refused or read within its bytes, never past them.
+TEST(ProgramData, ADamagedOrStaleImageIsRefused) {
+  rvm::DataStore d, back;
+  std::string error;
+  ASSERT_TRUE(parse_both(&d, &error)) << error;
+  const std::string image = rvm::data_image(d, kDataStreams, 3);
+  const char* const kOtherPhones[] = {"GAP", "Aa", "c@", "m"};
+  const rvm::FieldDecl kOtherField[] = {{"name", kOtherPhones, 4}};
+  const rvm::StreamDecl kOther[] = {{"inp", kLetterField, 1}, {"phone", kOtherField, 1}, {"word", nullptr, 0}};
+  const struct {
+    std::string bytes;
+    const rvm::StreamDecl* streams;
+    const char* error;
+  } cases[] = {
+      {"PVDATA", kDataStreams, "d.img: not a packed data store"},
+      {"X" + image.substr(1), kDataStreams, "d.img: not a packed data store"},
+      {image.substr(0, image.size() - 1), kDataStreams, "d.img: the packed data store is damaged: it holds"},
+      {image, kOther, "d.img: the packed data store was made for other streams than the program's"},
+  };
+  for (const auto& c : cases) {
+    error.clear();
+    EXPECT_FALSE(rvm::read_data_image(c.bytes.data(), c.bytes.size(), &back, &error, c.streams, 3, "d.img")) << c.error;
+    EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+    EXPECT_TRUE(back.symbols.empty() && back.bytes.empty());
+  }
+  // Cut short with a size that says so: every cut is refused.
+  for (std::size_t cut = 32; cut < image.size(); ++cut) {
+    std::string bytes = image.substr(0, cut);
+    const uint64_t size = cut;
+    std::memcpy(bytes.data() + 8, &size, sizeof size);
+    EXPECT_FALSE(rvm::read_data_image(bytes.data(), bytes.size(), &back, &error, kDataStreams, 3, "d.img")) << cut;
+  }
+  // Any byte of the body changed: read within the image or refused, and the
+  // checksum tells it.
+  for (std::size_t at = 32; at < image.size(); ++at) {
+    std::string bytes = image;
+    bytes[at] = static_cast<char>(bytes[at] ^ 0x5A);
+    EXPECT_FALSE(rvm::data_image_intact(bytes.data(), bytes.size())) << at;
+    if (rvm::read_data_image(bytes.data(), bytes.size(), &back, &error, kDataStreams, 3, "d.img")) {
+      for (const rvm::DataTable& t : back.sets) EXPECT_LE(t.offset + t.size, back.bytes.size()) << at;
+    }
+  }
+}
+
 TEST(ProgramData, DataThatTheProgramCannotHoldIsRefusedWithFileAndLine) {
   struct Bad {
     const char* text;
