@@ -212,9 +212,18 @@ bool SettingsSuite::update(const std::function<void(json&)>& change) {
       move_aside(file_);
     }
   }
-  change(all);
+  std::string text;
+  try {
+    change(all);
+    text = all.dump();
+  } catch (const std::exception& e) {  // a text that is not UTF-8 cannot be stored
+    log_error("settings not written to " + file_ + ": " + e.what());
+    ::flock(lock_fd, LOCK_UN);
+    ::close(lock_fd);
+    return false;
+  }
   platform::sweep_temporaries(file_);
-  ok = platform::write_atomically(file_, all.dump(), 0600);
+  ok = platform::write_atomically(file_, text, 0600);
   if (!ok) log_error("cannot write the settings file " + file_ + ": " + std::strerror(errno));
   ::flock(lock_fd, LOCK_UN);
   ::close(lock_fd);

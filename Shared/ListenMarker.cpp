@@ -60,7 +60,12 @@ std::optional<ListenMarker> ListenMarker::decode(const std::string& bytes) {
 }
 
 void ListenMarker::post(const ListenMarker& marker, VoiceSettingsStore& store) {
-  const std::string text = marker.encoded();
+  std::string text;
+  try {
+    text = marker.encoded();
+  } catch (const nlohmann::json::exception&) {
+    return;  // a text that is not UTF-8: nothing is stored
+  }
   store.defaults().set_data(kKey, std::vector<uint8_t>(text.begin(), text.end()));
 }
 

@@ -53,6 +53,8 @@ TEST_F(Suite, ValuesKeepTheirTypes) {
   EXPECT_EQ(s.date("when"), 789.25);
   EXPECT_EQ(s.data("t"), std::nullopt);
   EXPECT_EQ(s.date("d"), std::nullopt);
+  EXPECT_FALSE(s.set("t", std::string("not UTF-8 \xFF")));  // refused, nothing changed
+  EXPECT_EQ(s.string("t"), "text");
 
   // Another instance (another process) sees the same values; a removal too.
   SettingsSuite other(file_);

@@ -95,6 +95,8 @@ TEST_F(Marker, StoredFormAndUndecodableMarkers) {
                             {"expires", 12.5}}));
   EXPECT_EQ(text.find(' '), std::string::npos);  // compact
   EXPECT_EQ(ListenMarker::decode(text), m);
+  ListenMarker::post({"B", "enus", "\xC3(", false, 1}, *store_);  // not UTF-8: nothing stored
+  EXPECT_EQ(store_->defaults().data("listen.marker"), bytes);
   for (const char* bad : {R"({"id":"x","language":"enus","word":"w","expires":1e12})",
                           R"({"id":"x","language":"enus","word":"w","communityOff":1,"expires":1e12})",
                           R"({"id":"x","language":"enus","word":"w","communityOff":true,"expires":"soon"})", "[]"}) {

@@ -2,6 +2,7 @@
 // which calls, in which order, with which arguments.
 #include <gtest/gtest.h>
 
+#include "Platform/log.h"
 #include "Shared/ListenMarker.h"
 #include "Shared/PronunciationDictionary.h"
 #include "Shared/VoiceSettingsStore.h"
@@ -20,10 +21,10 @@ class Configure : public ::testing::Test {
     pvtest::recorded().clear();
   }
   // An installed default set with the US English files.
-  std::string install() {
-    const std::string folder = box_.group() + "/Library/Dictionaries/v1-1";
+  std::string install(const std::string& name = "v1-1") {
+    const std::string folder = box_.group() + "/Library/Dictionaries/" + name;
     for (const char* f : {"ENUmain.dic", "ENURoot.dic", "ENUabbr.dic"}) pvtest::TempContainer::write(folder + "/" + f, "a\tb\n");
-    store_->defaults().set("dict.folder", "v1-1");
+    store_->defaults().set("dict.folder", name);
     return folder;
   }
   bool configure(const ParlandorLanguage* language, const std::string* text = nullptr) {
@@ -120,6 +121,21 @@ TEST_F(Configure, PreviewVariant) {
   PronunciationDictionary::configureEngineForPreview(us(), false, {"only one"}, *store_);
   EXPECT_EQ(Lines(pvtest::recorded().begin() + 5, pvtest::recorded().end()),
             (Lines{"user 10000 - - -", "community 10000 - - -"}));
+}
+
+// The engine takes no community path of 240 bytes or more: such a path is
+// still handed over (the engine decides) but no longer passes in silence.
+TEST_F(Configure, APathTooLongForTheEngineIsLogged) {
+  std::vector<std::string> logged;
+  parlandor::platform::set_log_sink([&](const std::string& m) { logged.push_back(m); });
+  const std::string set = install(std::string(240, 'v'));
+  store_->defaults().set("dict.enabled", true);
+  EXPECT_TRUE(configure(&us()));
+  EXPECT_EQ(pvtest::recorded()[5].find("community 10000 '" + set + "/ENUmain.dic'"), 0u);
+  configure(&us());
+  parlandor::platform::set_log_sink(nullptr);
+  ASSERT_EQ(logged.size(), 3u);  // once per path, not at every request
+  EXPECT_NE(logged[0].find("too long"), std::string::npos);
 }
 
 TEST_F(Configure, WithoutAContainerNoDictionaries) {
