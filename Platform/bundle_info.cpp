@@ -1,24 +1,14 @@
 #include "Platform/bundle_info.h"
 
+#include "Platform/files.h"
+
 #include <dlfcn.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <iterator>
 
 #include <nlohmann/json.hpp>
 
 namespace parlandor::platform {
-namespace {
-
-std::string folder_of(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-}  // namespace
-
 std::string main_bundle_folder() {
   char buf[4096];
   const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
@@ -35,10 +25,9 @@ std::string code_bundle_folder() {
 }
 
 std::optional<std::vector<std::string>> bundle_app_groups(const std::string& bundle_folder) {
-  std::ifstream in(bundle_folder + "/" + kBundleInfoFile, std::ios::binary);
-  if (!in) return std::nullopt;
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const auto v = nlohmann::json::parse(text, nullptr, false);
+  const auto text = read_file(bundle_folder + "/" + kBundleInfoFile);
+  if (!text) return std::nullopt;
+  const auto v = nlohmann::json::parse(*text, nullptr, false);
   if (v.is_discarded() || !v.is_object()) return std::nullopt;
   const auto it = v.find("ALTAppGroups");
   if (it == v.end() || !it->is_array()) return std::nullopt;

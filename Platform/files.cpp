@@ -7,14 +7,24 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 namespace parlandor::platform {
-namespace {
-
 std::string folder_of(const std::string& file) {
   const auto slash = file.find_last_of('/');
   return slash == std::string::npos ? "." : (slash == 0 ? "/" : file.substr(0, slash));
 }
+
+std::optional<std::string> read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+namespace {
 
 bool write_all(int fd, const std::string& text) {
   size_t done = 0;

@@ -2,6 +2,7 @@
 // mix: a mkstemp file beside it, fsync, rename.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace parlandor::platform {
@@ -16,5 +17,11 @@ bool write_atomically(const std::string& path, const std::string& bytes, unsigne
 void sweep_temporaries(const std::string& path);
 
 bool is_regular_file(const std::string& path);
+
+// The whole content of a file; nothing when it cannot be opened or read.
+std::optional<std::string> read_file(const std::string& path);
+
+// The folder part of a path ("." for a bare name).
+std::string folder_of(const std::string& path);
 
 }  // namespace parlandor::platform

@@ -54,11 +54,6 @@ std::optional<json> parse_object(const std::string& text) {
   return v;
 }
 
-std::string folder_of(const std::string& file) {
-  const auto slash = file.find_last_of('/');
-  return slash == std::string::npos ? "." : (slash == 0 ? "/" : file.substr(0, slash));
-}
-
 // Moves a damaged file aside under a name no other file has.
 void move_aside(const std::string& file) {
   const std::string base = file + ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr)));

@@ -5,12 +5,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <set>
 #include <system_error>
 
 #include "Platform/bundle_info.h"
+#include "Platform/files.h"
 #include "Platform/group_container.h"
 
 namespace parlandor::AppGroup {
@@ -33,14 +33,6 @@ std::set<std::string> valid_set(const std::vector<std::string>& ids) {
   for (const auto& s : ids)
     if (!s.empty() && s.find('*') == std::string::npos) out.insert(s);
   return out;
-}
-
-std::optional<std::string> read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
 }
 
 // --- the few property-list forms a profile's groups need ----------------
@@ -152,9 +144,9 @@ ProfileGroups profileGroups(const std::string& bundle) {
     bundles.push_back(self);
 
   ProfileGroups out;
-  if (const auto bytes = read_file(self / "embedded.mobileprovision")) out.current = groups(*bytes);
+  if (const auto bytes = platform::read_file(self / "embedded.mobileprovision")) out.current = groups(*bytes);
   for (const auto& p : bundles)
-    if (const auto bytes = read_file(p / "embedded.mobileprovision"))
+    if (const auto bytes = platform::read_file(p / "embedded.mobileprovision"))
       if (auto g = groups(*bytes)) out.perBundle.push_back(std::move(*g));
   return out;
 }

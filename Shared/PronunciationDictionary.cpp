@@ -1,7 +1,5 @@
 #include "Shared/PronunciationDictionary.h"
 
-#include <fstream>
-#include <iterator>
 #include <mutex>
 #include <set>
 
@@ -134,11 +132,9 @@ std::vector<DictionaryEntry> communityEntries(const ParlandorLanguage& language,
   if (!files) return out;
   for (size_t v = 0; v < 3; ++v) {
     if (!(*files)[v]) continue;
-    std::ifstream in(*(*files)[v], std::ios::binary);
-    if (!in) continue;
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) continue;
-    const auto volume = DictionaryFile::deduplicated(DictionaryFile::parse(bytes, kAllDictionaryKinds[v]));
+    const auto bytes = platform::read_file(*(*files)[v]);
+    if (!bytes) continue;
+    const auto volume = DictionaryFile::deduplicated(DictionaryFile::parse(*bytes, kAllDictionaryKinds[v]));
     out.insert(out.end(), volume.begin(), volume.end());
   }
   if (language.communityFallbackPrefix) {

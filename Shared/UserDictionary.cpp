@@ -4,8 +4,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include "Platform/files.h"
@@ -22,14 +20,6 @@ std::string trim_blanks(const std::string& s) {
   while (b < e && is_blank(s[b])) ++b;
   while (e > b && is_blank(s[e - 1])) --e;
   return s.substr(b, e - b);
-}
-
-std::optional<std::string> read_bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
 }
 
 }  // namespace
@@ -102,7 +92,7 @@ std::vector<DictionaryEntry> DictionaryFile::deduplicated(const std::vector<Dict
 std::vector<DictionaryEntry> UserDictionaryStore::load() const {
   std::vector<DictionaryEntry> out;
   for (auto k : kAllDictionaryKinds) {
-    const auto bytes = read_bytes(directory_ + "/" + userFileName(k));
+    const auto bytes = platform::read_file(directory_ + "/" + userFileName(k));
     if (!bytes) continue;
     const auto volume = DictionaryFile::deduplicated(DictionaryFile::parse(*bytes, k));
     out.insert(out.end(), volume.begin(), volume.end());

@@ -49,7 +49,7 @@ void write_enum(platform::SettingsSuite& d, const char* key, E value, E first) {
 
 constexpr ToneSetting kTones[] = {ToneSetting::off, ToneSetting::bright, ToneSetting::custom};
 constexpr PauseSetting kPauses[] = {PauseSetting::never, PauseSetting::end, PauseSetting::always};
-constexpr BoundaryPauses kBoundaries[] = {BoundaryPauses::normal, BoundaryPauses::short_, BoundaryPauses::minimal};
+constexpr SSML::BoundaryPauses kBoundaries[] = {SSML::BoundaryPauses::normal, SSML::BoundaryPauses::short_, SSML::BoundaryPauses::minimal};
 constexpr DictionaryUpdateFrequency kFrequencies[] = {DictionaryUpdateFrequency::daily, DictionaryUpdateFrequency::weekly,
                                                       DictionaryUpdateFrequency::monthly};
 constexpr DictionarySourceChoice kChoices[] = {DictionarySourceChoice::larkspire, DictionarySourceChoice::alternative,
@@ -65,8 +65,8 @@ const char* rawValue(ToneSetting v) {
   return v == ToneSetting::bright ? "bright" : v == ToneSetting::custom ? "custom" : "off";
 }
 const char* rawValue(PauseSetting v) { return v == PauseSetting::end ? "end" : v == PauseSetting::always ? "always" : "never"; }
-const char* rawValue(BoundaryPauses v) {
-  return v == BoundaryPauses::short_ ? "short" : v == BoundaryPauses::minimal ? "minimal" : "normal";
+const char* rawValue(SSML::BoundaryPauses v) {
+  return v == SSML::BoundaryPauses::short_ ? "short" : v == SSML::BoundaryPauses::minimal ? "minimal" : "normal";
 }
 
 // --- VoiceSettings ------------------------------------------------------
@@ -190,9 +190,9 @@ void VoiceSettingsStore::setMellow(bool on) { defaults_->set(kMellow, on); }
 
 PauseSetting VoiceSettingsStore::shortenPauses() const { return read_enum(*defaults_, kShorten, kPauses); }
 void VoiceSettingsStore::setShortenPauses(PauseSetting p) { write_enum(*defaults_, kShorten, p, PauseSetting::never); }
-BoundaryPauses VoiceSettingsStore::voiceOverPauses() const { return read_enum(*defaults_, kVoiceOver, kBoundaries); }
-void VoiceSettingsStore::setVoiceOverPauses(BoundaryPauses p) {
-  write_enum(*defaults_, kVoiceOver, p, BoundaryPauses::normal);
+SSML::BoundaryPauses VoiceSettingsStore::voiceOverPauses() const { return read_enum(*defaults_, kVoiceOver, kBoundaries); }
+void VoiceSettingsStore::setVoiceOverPauses(SSML::BoundaryPauses p) {
+  write_enum(*defaults_, kVoiceOver, p, SSML::BoundaryPauses::normal);
 }
 
 void VoiceSettingsStore::save(const VoiceSettings& settings, const ParlandorVoiceDef& voice) {

@@ -38,11 +38,15 @@ struct VoiceSettings {
 
 enum class ToneSetting { off, bright, custom };
 enum class PauseSetting { never, end, always };  // the case index is the engine's pause mode
-enum class BoundaryPauses { normal, short_, minimal };  // raw values "normal", "short", "minimal"
+namespace SSML {
+// How much of the pauses between a request's sentences and paragraphs
+// stays; raw values "normal", "short", "minimal".
+enum class BoundaryPauses { normal, short_, minimal };
+}  // namespace SSML
 
 const char* rawValue(ToneSetting v);
 const char* rawValue(PauseSetting v);
-const char* rawValue(BoundaryPauses v);
+const char* rawValue(SSML::BoundaryPauses v);
 
 namespace OutputSampleRate {
 inline constexpr std::array<int32_t, 7> options{8000, 11025, 16000, 22050, 32000, 44100, 48000};
@@ -74,8 +78,8 @@ class VoiceSettingsStore {
   void setMellow(bool on);
   PauseSetting shortenPauses() const;
   void setShortenPauses(PauseSetting p);
-  BoundaryPauses voiceOverPauses() const;
-  void setVoiceOverPauses(BoundaryPauses p);
+  SSML::BoundaryPauses voiceOverPauses() const;
+  void setVoiceOverPauses(SSML::BoundaryPauses p);
 
   void save(const VoiceSettings& settings, const ParlandorVoiceDef& voice);
   std::optional<VoiceSettings> customSettings(const ParlandorVoiceDef& voice) const;

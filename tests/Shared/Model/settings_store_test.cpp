@@ -43,18 +43,18 @@ TEST_F(Store, DefaultsAreAbsentKeys) {
   EXPECT_EQ(s.tone(), ToneSetting::off);
   EXPECT_EQ(s.trebleDB(), 0);
   EXPECT_EQ(s.shortenPauses(), PauseSetting::never);
-  EXPECT_EQ(s.voiceOverPauses(), BoundaryPauses::normal);
+  EXPECT_EQ(s.voiceOverPauses(), SSML::BoundaryPauses::normal);
   EXPECT_TRUE(s.phrasePredictionEnabled());
 
   s.setSampleRate(22050);
   s.setTone(ToneSetting::custom);
   s.setTrebleDB(40);
   s.setShortenPauses(PauseSetting::always);
-  s.setVoiceOverPauses(BoundaryPauses::short_);
+  s.setVoiceOverPauses(SSML::BoundaryPauses::short_);
   EXPECT_EQ(stored(), json({{"output.rateHz", 22050}, {"tone.equalizer", "custom"}, {"tone.trebleDB", 12},
                             {"engine.shortenPauses", "always"}, {"engine.voiceOverPauses", "short"}}));
   EXPECT_EQ(s.sampleRate(), 22050);
-  EXPECT_EQ(s.voiceOverPauses(), BoundaryPauses::short_);
+  EXPECT_EQ(s.voiceOverPauses(), SSML::BoundaryPauses::short_);
   s.setTrebleDB(-40);
   EXPECT_EQ(stored()["tone.trebleDB"], -12);
 
@@ -62,7 +62,7 @@ TEST_F(Store, DefaultsAreAbsentKeys) {
   s.setTone(ToneSetting::off);
   s.setTrebleDB(0);
   s.setShortenPauses(PauseSetting::never);
-  s.setVoiceOverPauses(BoundaryPauses::normal);
+  s.setVoiceOverPauses(SSML::BoundaryPauses::normal);
   EXPECT_EQ(stored(), json::object());
 }
 
