@@ -89,9 +89,17 @@ std::shared_ptr<const json> SettingsSuite::snapshot() const {
     log_error("settings file " + file_ + " is damaged; reading defaults until it is rewritten");
   }
   auto value = std::make_shared<const json>(parsed ? std::move(*parsed) : json::object());
-  if (text) {
+  // A file replaced within the timestamp granularity of the file system
+  // could come back with the inode of an older one and the same size and
+  // time; such a young file is parsed again at the next read.
+  timespec clock{};
+  ::clock_gettime(CLOCK_REALTIME, &clock);
+  const bool settled = static_cast<int64_t>(clock.tv_sec) * 1000000000 + clock.tv_nsec - read_stamp.mtime_ns > 2000000000;
+  if (text && settled) {
     stamp_ = read_stamp;
     cached_ = value;
+  } else {
+    cached_.reset();
   }
   return value;
 }

@@ -15,7 +15,8 @@
 // "<file>.corrupt-<time>" by the next write, so nothing is silently lost.
 //
 // Reads take the file afresh each time; the parsed object is kept only
-// while the file's device, inode, size and modification time stay the same.
+// while the file's device, inode, size and modification time stay the same,
+// and only for a file written more than two seconds before it was read.
 #pragma once
 
 #include <cstdint>

@@ -8,7 +8,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "Shared/ListenMarker.h"
 #include "Shared/PronunciationDictionary.h"
@@ -82,6 +84,9 @@ int main(int argc, char** argv) {
     UserDictionaryStore(*PronunciationDictionary::userDirectoryURL(l)).save({{DictionaryKind::root, "tomato", "`[.1bx.0nA.0nx]"}});
   std::printf("settings file: %ju bytes\n", static_cast<uintmax_t>(std::filesystem::file_size(s.defaults().file())));
 
+  // The settings file keeps its parse only once it is older than two
+  // seconds; the speech module reads a file written long before.
+  std::this_thread::sleep_for(std::chrono::milliseconds(2100));
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
