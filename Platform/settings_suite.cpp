@@ -1,0 +1,283 @@
+#include "Platform/settings_suite.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+
+#include "Platform/files.h"
+#include "Platform/group_container.h"
+#include "Platform/log.h"
+
+namespace parlandor::platform {
+namespace {
+
+using json = nlohmann::json;
+
+// Reads a whole file; nullopt when it cannot be opened or read (a missing
+// file included). st receives its stat data.
+std::optional<std::string> read_whole(const std::string& path, struct stat* st) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::string text;
+  if (::fstat(fd, st) != 0 || !S_ISREG(st->st_mode)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  text.resize(static_cast<size_t>(st->st_size));
+  size_t got = 0;
+  while (true) {
+    if (got == text.size()) text.resize(text.size() + 4096);
+    const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  text.resize(got);
+  return text;
+}
+
+// The object of a file's text, or nullopt when it is not one.
+std::optional<json> parse_object(const std::string& text) {
+  json v = json::parse(text, nullptr, false);
+  if (v.is_discarded() || !v.is_object()) return std::nullopt;
+  return v;
+}
+
+// Moves a damaged file aside under a name no other file has.
+void move_aside(const std::string& file) {
+  const std::string base = file + ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+  std::string target = base;
+  struct stat st {};
+  for (int i = 1; ::lstat(target.c_str(), &st) == 0; ++i) target = base + "." + std::to_string(i);
+  if (::rename(file.c_str(), target.c_str()) == 0)
+    log_error("settings file " + file + " could not be read; kept as " + target);
+}
+
+}  // namespace
+
+SettingsSuite::SettingsSuite(std::string file) : file_(std::move(file)) {}
+
+std::shared_ptr<const json> SettingsSuite::snapshot() const {
+  struct stat st {};
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (::stat(file_.c_str(), &st) != 0) {
+    static const auto empty = std::make_shared<const json>(json::object());
+    return empty;
+  }
+  const Stamp now{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
+                  static_cast<int64_t>(st.st_size),
+                  static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+  if (cached_ && now == stamp_) return cached_;
+  const auto text = read_whole(file_, &st);
+  const Stamp read_stamp{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
+                         static_cast<int64_t>(st.st_size),
+                         static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+  std::optional<json> parsed = text ? parse_object(*text) : std::nullopt;
+  if (text && !parsed && !(logged_damage_ == read_stamp)) {
+    logged_damage_ = read_stamp;
+    log_error("settings file " + file_ + " is damaged; reading defaults until it is rewritten");
+  }
+  auto value = std::make_shared<const json>(parsed ? std::move(*parsed) : json::object());
+  // A file replaced within the timestamp granularity of the file system
+  // could come back with the inode of an older one and the same size and
+  // time; such a young file is parsed again at the next read.
+  timespec clock{};
+  ::clock_gettime(CLOCK_REALTIME, &clock);
+  const bool settled = static_cast<int64_t>(clock.tv_sec) * 1000000000 + clock.tv_nsec - read_stamp.mtime_ns > 2000000000;
+  if (text && settled) {
+    stamp_ = read_stamp;
+    cached_ = value;
+  } else {
+    cached_.reset();
+  }
+  return value;
+}
+
+std::optional<json> SettingsSuite::object(const std::string& key) const {
+  const auto all = snapshot();
+  const auto it = all->find(key);
+  if (it == all->end()) return std::nullopt;
+  return *it;
+}
+
+namespace {
+const json* find_in(const json& all, const std::string& key) {
+  const auto it = all.find(key);
+  return it == all.end() ? nullptr : &*it;
+}
+}  // namespace
+
+std::optional<bool> SettingsSuite::as_boolean(const json* v) {
+  if (v == nullptr || !v->is_boolean()) return std::nullopt;
+  return v->get<bool>();
+}
+
+std::optional<int64_t> SettingsSuite::as_integer(const json* v) {
+  if (v == nullptr) return std::nullopt;
+  if (v->is_number_integer() && !v->is_number_unsigned()) return v->get<int64_t>();
+  if (v->is_number_unsigned()) {
+    const uint64_t u = v->get<uint64_t>();
+    if (u > static_cast<uint64_t>(INT64_MAX)) return std::nullopt;
+    return static_cast<int64_t>(u);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> SettingsSuite::as_string(const json* v) {
+  if (v == nullptr || !v->is_string()) return std::nullopt;
+  return v->get<std::string>();
+}
+
+std::optional<std::vector<uint8_t>> SettingsSuite::as_data(const json* v) {
+  if (v == nullptr || !v->is_object() || v->size() != 1) return std::nullopt;
+  const auto it = v->find("$data");
+  if (it == v->end() || !it->is_string()) return std::nullopt;
+  return base64_decode(it->get<std::string>());
+}
+
+std::optional<double> SettingsSuite::as_date(const json* v) {
+  if (v == nullptr || !v->is_object() || v->size() != 1) return std::nullopt;
+  const auto it = v->find("$date");
+  if (it == v->end() || !it->is_number()) return std::nullopt;
+  return it->get<double>();
+}
+
+json SettingsSuite::wrap_data(const std::vector<uint8_t>& bytes) { return json{{"$data", base64_encode(bytes)}}; }
+json SettingsSuite::wrap_date(double seconds) { return json{{"$date", seconds}}; }
+
+std::optional<bool> SettingsSuite::boolean(const std::string& key) const {
+  const auto all = snapshot();
+  return as_boolean(find_in(*all, key));
+}
+std::optional<int64_t> SettingsSuite::integer(const std::string& key) const {
+  const auto all = snapshot();
+  return as_integer(find_in(*all, key));
+}
+std::optional<std::string> SettingsSuite::string(const std::string& key) const {
+  const auto all = snapshot();
+  return as_string(find_in(*all, key));
+}
+std::optional<std::vector<uint8_t>> SettingsSuite::data(const std::string& key) const {
+  const auto all = snapshot();
+  return as_data(find_in(*all, key));
+}
+std::optional<double> SettingsSuite::date(const std::string& key) const {
+  const auto all = snapshot();
+  return as_date(find_in(*all, key));
+}
+
+bool SettingsSuite::set(const std::string& key, json value) {
+  return update([&](json& all) { all[key] = std::move(value); });
+}
+bool SettingsSuite::set_data(const std::string& key, const std::vector<uint8_t>& bytes) {
+  return set(key, wrap_data(bytes));
+}
+bool SettingsSuite::set_date(const std::string& key, double seconds) { return set(key, wrap_date(seconds)); }
+bool SettingsSuite::remove(const std::string& key) {
+  return update([&](json& all) { all.erase(key); });
+}
+
+bool SettingsSuite::update(const std::function<void(json&)>& change) {
+  const std::string folder = folder_of(file_);
+  if (!make_folders(folder, 0700)) {
+    log_error("cannot make the settings folder " + folder);
+    return false;
+  }
+  const int lock_fd = ::open((file_ + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (lock_fd < 0) {
+    log_error("cannot open the settings lock " + file_ + ".lock: " + std::strerror(errno));
+    return false;
+  }
+  while (::flock(lock_fd, LOCK_EX) != 0) {
+    if (errno != EINTR) {
+      ::close(lock_fd);
+      return false;
+    }
+  }
+  bool ok = false;
+  struct stat st {};
+  json all = json::object();
+  if (const auto text = read_whole(file_, &st)) {
+    if (auto parsed = parse_object(*text)) {
+      all = std::move(*parsed);
+    } else {
+      move_aside(file_);
+    }
+  }
+  std::string text;
+  try {
+    change(all);
+    text = all.dump();
+  } catch (const std::exception& e) {  // a text that is not UTF-8 cannot be stored
+    log_error("settings not written to " + file_ + ": " + e.what());
+    ::flock(lock_fd, LOCK_UN);
+    ::close(lock_fd);
+    return false;
+  }
+  platform::sweep_temporaries(file_);
+  ok = platform::write_atomically(file_, text, 0600);
+  if (!ok) log_error("cannot write the settings file " + file_ + ": " + std::strerror(errno));
+  ::flock(lock_fd, LOCK_UN);
+  ::close(lock_fd);
+  return ok;
+}
+
+namespace {
+constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+}
+
+std::string base64_encode(const std::vector<uint8_t>& bytes) {
+  std::string out;
+  out.reserve((bytes.size() + 2) / 3 * 4);
+  for (size_t i = 0; i < bytes.size(); i += 3) {
+    const uint32_t n = static_cast<uint32_t>(bytes[i]) << 16 |
+                       (i + 1 < bytes.size() ? static_cast<uint32_t>(bytes[i + 1]) << 8 : 0) |
+                       (i + 2 < bytes.size() ? bytes[i + 2] : 0);
+    out += kAlphabet[n >> 18 & 63];
+    out += kAlphabet[n >> 12 & 63];
+    out += i + 1 < bytes.size() ? kAlphabet[n >> 6 & 63] : '=';
+    out += i + 2 < bytes.size() ? kAlphabet[n & 63] : '=';
+  }
+  return out;
+}
+
+std::optional<std::vector<uint8_t>> base64_decode(const std::string& text) {
+  if (text.size() % 4 != 0) return std::nullopt;
+  std::vector<uint8_t> out;
+  out.reserve(text.size() / 4 * 3);
+  for (size_t i = 0; i < text.size(); i += 4) {
+    uint32_t n = 0;
+    int pad = 0;
+    for (size_t j = 0; j < 4; ++j) {
+      const char c = text[i + j];
+      uint32_t v = 0;
+      if (c == '=' && i + 4 == text.size() && j >= 2) {
+        ++pad;
+      } else if (pad > 0) {
+        return std::nullopt;
+      } else if (const char* p = std::strchr(kAlphabet, c); p != nullptr && c != '\0') {
+        v = static_cast<uint32_t>(p - kAlphabet);
+      } else {
+        return std::nullopt;
+      }
+      n = n << 6 | v;
+    }
+    out.push_back(static_cast<uint8_t>(n >> 16));
+    if (pad < 2) out.push_back(static_cast<uint8_t>(n >> 8));
+    if (pad < 1) out.push_back(static_cast<uint8_t>(n));
+  }
+  return out;
+}
+
+}  // namespace parlandor::platform

@@ -1,0 +1,248 @@
+#include "Shared/UserDictionary.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+
+#include "Platform/files.h"
+#include "Platform/group_container.h"
+#include "Shared/UnicodeText.h"
+
+namespace parlandor {
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+std::string trim_blanks(const std::string& s) {
+  size_t b = 0, e = s.size();
+  while (b < e && is_blank(s[b])) ++b;
+  while (e > b && is_blank(s[e - 1])) --e;
+  return s.substr(b, e - b);
+}
+
+}  // namespace
+
+const char* rawValue(DictionaryKind k) {
+  return k == DictionaryKind::root ? "root" : k == DictionaryKind::abbreviation ? "abbreviation" : "word";
+}
+
+std::optional<DictionaryKind> dictionaryKind(const std::string& raw) {
+  for (auto k : kAllDictionaryKinds)
+    if (raw == rawValue(k)) return k;
+  return std::nullopt;
+}
+
+const char* userFileName(DictionaryKind k) {
+  return k == DictionaryKind::root ? "user-root.dic" : k == DictionaryKind::abbreviation ? "user-abbr.dic" : "user-main.dic";
+}
+
+std::string communityFileName(const std::string& prefix, DictionaryKind k) {
+  return prefix + (k == DictionaryKind::root ? "Root.dic" : k == DictionaryKind::abbreviation ? "abbr.dic" : "main.dic");
+}
+
+std::string DictionaryEntry::id() const {
+  return std::string(rawValue(kind)) + '\x1F' + (kind == DictionaryKind::root ? text::lowercased(word) : word);
+}
+
+// --- volume files -------------------------------------------------------
+
+std::vector<DictionaryEntry> DictionaryFile::parse(const std::string& bytes, DictionaryKind kind) {
+  std::vector<DictionaryEntry> out;
+  const auto decoded = text::cp1252_decode(bytes);
+  if (!decoded) return out;
+  const std::string& t = *decoded;
+  size_t i = 0;
+  while (i < t.size()) {
+    const size_t end = std::min(t.find_first_of("\r\n", i), t.size());
+    const std::string line = t.substr(i, end - i);
+    i = end + (end + 1 < t.size() && t[end] == '\r' && t[end + 1] == '\n' ? 2 : 1);
+    const auto tab = line.find('\t');
+    if (tab == std::string::npos) continue;
+    std::string key = trim_blanks(line.substr(0, tab));
+    std::string value = trim_blanks(line.substr(tab + 1));
+    if (key.empty() || value.empty()) continue;
+    out.push_back({kind, std::move(key), std::move(value)});
+  }
+  return out;
+}
+
+std::optional<std::string> DictionaryFile::encode(const std::vector<DictionaryEntry>& entries) {
+  std::string t;
+  for (const auto& e : entries) t += e.word + '\t' + e.replacement + '\n';
+  return text::cp1252_encode(t);
+}
+
+std::vector<DictionaryEntry> DictionaryFile::deduplicated(const std::vector<DictionaryEntry>& entries) {
+  std::vector<DictionaryEntry> out;
+  std::map<std::string, size_t> at;
+  for (const auto& e : entries) {
+    const auto [it, fresh] = at.emplace(e.id(), out.size());
+    if (fresh)
+      out.push_back(e);
+    else
+      out[it->second] = e;
+  }
+  return out;
+}
+
+// --- the user's store ---------------------------------------------------
+
+std::vector<DictionaryEntry> UserDictionaryStore::load() const {
+  std::vector<DictionaryEntry> out;
+  for (auto k : kAllDictionaryKinds) {
+    const auto bytes = platform::read_file(directory_ + "/" + userFileName(k));
+    if (!bytes) continue;
+    const auto volume = DictionaryFile::deduplicated(DictionaryFile::parse(*bytes, k));
+    out.insert(out.end(), volume.begin(), volume.end());
+  }
+  return out;
+}
+
+void UserDictionaryStore::save(const std::vector<DictionaryEntry>& entries) const {
+  if (!platform::make_folders(directory_, 0700))
+    throw DictionarySaveError(DictionarySaveError::Kind::folder, "cannot make " + directory_);
+  const auto all = DictionaryFile::deduplicated(entries);
+  std::array<std::optional<std::string>, 3> bytes;  // nothing: the volume has no entries
+  for (size_t v = 0; v < 3; ++v) {
+    std::vector<DictionaryEntry> volume;
+    for (const auto& e : all)
+      if (e.kind == kAllDictionaryKinds[v]) volume.push_back(e);
+    if (volume.empty()) continue;
+    bytes[v] = DictionaryFile::encode(volume);
+    if (!bytes[v])
+      throw DictionarySaveError(DictionarySaveError::Kind::encoding,
+                                "the text cannot be written in the Windows-1252 encoding");
+  }
+  for (size_t v = 0; v < 3; ++v) {
+    const std::string path = directory_ + "/" + userFileName(kAllDictionaryKinds[v]);
+    if (bytes[v]) {
+      if (!platform::write_atomically(path, *bytes[v], 0600))
+        throw DictionarySaveError(DictionarySaveError::Kind::write, "cannot write " + path + ": " + std::strerror(errno));
+    } else if (std::remove(path.c_str()) != 0 && errno != ENOENT) {
+      throw DictionarySaveError(DictionarySaveError::Kind::remove, "cannot delete " + path + ": " + std::strerror(errno));
+    }
+  }
+}
+
+std::array<std::string, 3> UserDictionaryStore::bridgePaths() const {
+  std::array<std::string, 3> out;
+  for (size_t v = 0; v < 3; ++v) {
+    const std::string path = directory_ + "/" + userFileName(kAllDictionaryKinds[v]);
+    if (platform::is_regular_file(path)) out[v] = path;
+  }
+  return out;
+}
+
+// --- the catalogue ------------------------------------------------------
+
+bool DictionaryCatalog::entryOrder(const DictionaryEntry& a, const DictionaryEntry& b) {
+  const std::string fa = text::folded(a.word), fb = text::folded(b.word);
+  if (fa != fb) return fa < fb;
+  if (a.word != b.word) return a.word < b.word;  // UTF-8 bytes sort as code points
+  return std::strcmp(rawValue(a.kind), rawValue(b.kind)) < 0;
+}
+
+DictionaryCatalog::DictionaryCatalog(const std::vector<DictionaryEntry>& community,
+                                     const std::vector<DictionaryEntry>& user)
+    : community_(DictionaryFile::deduplicated(community)), user_(DictionaryFile::deduplicated(user)) {
+  // Fold each word once rather than at every comparison.
+  std::vector<std::pair<std::string, DictionaryEntry>> keyed;
+  keyed.reserve(community_.size());
+  for (auto& e : community_) keyed.emplace_back(text::folded(e.word), std::move(e));
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& x, const auto& y) {
+    if (x.first != y.first) return x.first < y.first;
+    if (x.second.word != y.second.word) return x.second.word < y.second.word;
+    return std::strcmp(rawValue(x.second.kind), rawValue(y.second.kind)) < 0;
+  });
+  community_.clear();
+  for (auto& k : keyed) community_.push_back(std::move(k.second));
+  for (size_t i = 0; i < community_.size(); ++i) communityIndex_[community_[i].id()] = i;
+  for (size_t i = 0; i < user_.size(); ++i) userIndex_[user_[i].id()] = i;
+}
+
+DictionaryCatalog::Rows DictionaryCatalog::rows(const std::string& query, std::optional<DictionaryKind> kind) const {
+  const std::string q = text::folded(text::trimmed(query, false));
+  const auto matches = [&](const DictionaryEntry& e) {
+    if (kind && *kind != e.kind) return false;
+    return q.empty() || text::folded(e.word).find(q) != std::string::npos ||
+           text::folded(e.replacement).find(q) != std::string::npos;
+  };
+  Rows r;
+  for (const auto& e : user_)
+    if (matches(e)) r.mine.push_back(e);
+  std::stable_sort(r.mine.begin(), r.mine.end(), entryOrder);
+  for (const auto& e : community_)
+    if (!userIndex_.count(e.id()) && matches(e)) r.community.push_back(e);
+  return r;
+}
+
+DictionaryCatalog::Duplicate DictionaryCatalog::duplicate(DictionaryKind kind, const std::string& word,
+                                                          const DictionaryEntry* excluding) const {
+  const std::string key = DictionaryEntry{kind, text::trimmed(word, false), ""}.id();
+  if (const auto u = userIndex_.find(key); u != userIndex_.end()) {
+    const DictionaryEntry& e = user_[u->second];
+    if (excluding == nullptr || e.id() != excluding->id()) return {DuplicateCase::user, e};
+  }
+  if (const auto c = communityIndex_.find(key); c != communityIndex_.end()) {
+    const DictionaryEntry& e = community_[c->second];
+    if (excluding != nullptr && excluding->id() == e.id()) return {};
+    if (userIndex_.count(key)) return {};
+    return {DuplicateCase::community, e};
+  }
+  return {};
+}
+
+std::vector<DictionaryEntry> DictionaryCatalog::settingUserEntry(const DictionaryEntry& entry,
+                                                                 const DictionaryEntry* replacing) const {
+  std::vector<DictionaryEntry> list = user_;
+  if (replacing != nullptr) {
+    const std::string old = replacing->id();
+    for (auto it = list.begin(); it != list.end(); ++it)
+      if (it->id() == old) {
+        list.erase(it);
+        break;
+      }
+  }
+  const DictionaryEntry t{entry.kind, text::trimmed(entry.word, false), text::trimmed(entry.replacement, false)};
+  const std::string id = t.id();
+  for (auto& e : list)
+    if (e.id() == id) {
+      e = t;
+      return list;
+    }
+  list.push_back(t);
+  return list;
+}
+
+std::vector<DictionaryEntry> DictionaryCatalog::removingUserEntry(const DictionaryEntry& entry) const {
+  std::vector<DictionaryEntry> list;
+  const std::string id = entry.id();
+  for (const auto& e : user_)
+    if (e.id() != id) list.push_back(e);
+  return list;
+}
+
+// --- validation ---------------------------------------------------------
+
+std::optional<std::string> DictionaryValidation::problem(const std::string& word, const std::string& replacement,
+                                                         DictionaryKind kind) {
+  const std::string w = text::trimmed(word, false), r = text::trimmed(replacement, false);
+  if (w.empty()) return "Type the word.";
+  if (r.empty()) return "Type how it should be pronounced.";
+  if (text::has_white_space(w, true)) return "The word must be a single word, with no spaces.";
+  if (w.find('`') != std::string::npos) return "The word cannot contain a backtick.";
+  if (r.find_first_of("\t\n\r") != std::string::npos) return "The pronunciation cannot contain tabs or line breaks.";
+  const auto wb = text::cp1252_encode(w);
+  if (!wb) return "Word: use only Western European letters.";
+  const auto rb = text::cp1252_encode(r);
+  if (!rb) return "Pronunciation: use only Western European letters.";
+  if (wb->size() > 120) return "The word is too long.";
+  if (rb->size() > 400) return "The pronunciation is too long.";
+  if (kind == DictionaryKind::root && r.rfind("`[", 0) != 0 && text::has_white_space(r, true))
+    return "A root's pronunciation must be one word or phonemes. Use a whole word entry for several words.";
+  return std::nullopt;
+}
+
+}  // namespace parlandor

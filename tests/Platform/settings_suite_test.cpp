@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Platform/log.h"
+#include "Platform/settings_suite.h"
+#include "tests/temp_container.h"
+
+namespace {
+
+using parlandor::platform::SettingsSuite;
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+class Suite : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    file_ = box_.group() + "/Library/Preferences/g.json";
+    parlandor::platform::set_log_sink([this](const std::string& m) { logged_.push_back(m); });
+  }
+  void TearDown() override { parlandor::platform::set_log_sink(nullptr); }
+  std::vector<std::string> files_beside() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(fs::path(file_).parent_path())) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  pvtest::TempContainer box_;
+  std::string file_;
+  std::vector<std::string> logged_;
+};
+
+TEST_F(Suite, ValuesKeepTheirTypes) {
+  SettingsSuite s(file_);
+  EXPECT_EQ(s.snapshot()->size(), 0u);  // no file yet
+  ASSERT_TRUE(s.set("b", true));
+  ASSERT_TRUE(s.set("i", 1));
+  ASSERT_TRUE(s.set("t", "text"));
+  ASSERT_TRUE(s.set_data("d", {0, 1, 2, 0xFF}));
+  ASSERT_TRUE(s.set_date("when", 789.25));
+  EXPECT_EQ(s.boolean("b"), true);
+  EXPECT_EQ(s.integer("i"), 1);
+  EXPECT_EQ(s.boolean("i"), std::nullopt);  // a stored 1 is not a boolean
+  EXPECT_EQ(s.integer("b"), std::nullopt);  // nor true a number
+  EXPECT_EQ(s.string("t"), "text");
+  EXPECT_EQ(s.data("d"), (std::vector<uint8_t>{0, 1, 2, 0xFF}));
+  EXPECT_EQ(s.date("when"), 789.25);
+  EXPECT_EQ(s.data("t"), std::nullopt);
+  EXPECT_EQ(s.date("d"), std::nullopt);
+  EXPECT_FALSE(s.set("t", std::string("not UTF-8 \xFF")));  // refused, nothing changed
+  EXPECT_EQ(s.string("t"), "text");
+
+  // Another instance (another process) sees the same values; a removal too.
+  SettingsSuite other(file_);
+  EXPECT_EQ(other.string("t"), "text");
+  ASSERT_TRUE(other.remove("t"));
+  EXPECT_EQ(s.string("t"), std::nullopt);
+
+  const json stored = json::parse(pvtest::TempContainer::read(file_));
+  EXPECT_EQ(stored["d"], json({{"$data", "AAEC/w=="}}));
+  EXPECT_EQ(stored["when"], json({{"$date", 789.25}}));
+  struct stat st {};
+  ASSERT_EQ(::stat(file_.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  ASSERT_EQ(::stat(fs::path(file_).parent_path().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
+
+// A file that is not one JSON object reads as empty, is logged once, and
+// is moved aside (bytes intact) by the next write, which then works.
+TEST_F(Suite, DamagedFilesReadAsDefaultsAndAreKept) {
+  const std::string cases[] = {
+      "{\"output.rateHz\": 2205",  // truncated
+      "not json at all",
+      "[1, 2, 3]",  // a top-level array
+      "",           // an empty file
+  };
+  for (const auto& bytes : cases) {
+    SCOPED_TRACE(bytes);
+    fs::remove_all(fs::path(file_).parent_path());
+    logged_.clear();
+    pvtest::TempContainer::write(file_, bytes);
+    SettingsSuite s(file_);
+    EXPECT_EQ(s.snapshot()->size(), 0u);
+    EXPECT_EQ(s.integer("output.rateHz"), std::nullopt);
+    EXPECT_EQ(logged_.size(), 1u) << "a damaged file is logged once, not at every read";
+    ASSERT_TRUE(s.set("k", 5));
+    EXPECT_EQ(s.integer("k"), 5);
+    const auto names = files_beside();
+    std::string aside;
+    for (const auto& n : names)
+      if (n.rfind("g.json.corrupt-", 0) == 0) aside = n;
+    ASSERT_FALSE(aside.empty());
+    EXPECT_EQ(pvtest::TempContainer::read(fs::path(file_).parent_path() / aside), bytes);
+  }
+}
+
+TEST_F(Suite, AWriteSweepsTemporariesACrashLeft) {
+  SettingsSuite s(file_);
+  ASSERT_TRUE(s.set("a", 1));
+  // A writer that died between mkstemp and rename left these; the old file
+  // is what readers still see.
+  pvtest::TempContainer::write(file_ + ".tmp.Ab12Cd", "{\"a\": 2");
+  pvtest::TempContainer::write(file_ + ".tmp.Zz99Yy", "");
+  EXPECT_EQ(s.integer("a"), 1);
+  ASSERT_TRUE(s.set("b", 2));
+  EXPECT_EQ(files_beside(), (std::vector<std::string>{"g.json", "g.json.lock"}));
+}
+
+// Two processes each add 1 to their own counter 300 times while a third
+// reads 3,000 times: every read is a whole file whose counters never go
+// back, and no update is lost.
+TEST_F(Suite, TwoWriterProcessesAndAReaderLoseNothing) {
+  { SettingsSuite(file_).set("start", true); }
+  std::vector<pid_t> kids;
+  for (int w = 0; w < 2; ++w) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      SettingsSuite s(file_);
+      const std::string key = "count." + std::to_string(w);
+      for (int i = 0; i < 300; ++i)
+        if (!s.update([&](json& all) { all[key] = all.value(key, 0) + 1; })) ::_exit(1);
+      ::_exit(0);
+    }
+    kids.push_back(pid);
+  }
+  const pid_t reader = ::fork();
+  ASSERT_GE(reader, 0);
+  if (reader == 0) {
+    int last[2] = {0, 0};
+    for (int i = 0; i < 3000; ++i) {
+      const json v = json::parse(pvtest::TempContainer::read(file_), nullptr, false);
+      if (v.is_discarded() || !v.is_object()) ::_exit(2);  // a torn file
+      for (int w = 0; w < 2; ++w) {
+        const int now = v.value("count." + std::to_string(w), 0);
+        if (now < last[w]) ::_exit(3);
+        last[w] = now;
+      }
+    }
+    ::_exit(0);
+  }
+  kids.push_back(reader);
+  for (pid_t pid : kids) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child " << pid << " status " << status;
+  }
+  SettingsSuite s(file_);
+  EXPECT_EQ(s.integer("count.0"), 300);
+  EXPECT_EQ(s.integer("count.1"), 300);
+}
+
+}  // namespace
