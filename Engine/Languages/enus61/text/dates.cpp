@@ -55,7 +55,6 @@ constexpr char kDayConnectors[] = "day.connector.and day.connector.or day.connec
   X(Text, copy_joint, "date.copy_joint")                 \
   X(Text, day_the, "day.before_word")                    \
   X(Text, list_separator, "day.list_separator")          \
-  X(Text, comma, "day.comma")                            \
   X(Text, space, "day.space")                            \
   X(Text, and_word, "day.and")                           \
   X(Text, ordinal_ending, "day.ordinal_ending")          \
@@ -185,10 +184,11 @@ bool convert_1_or_2_digits(rvm::Rule& r, const DateUses& u, rvm::PtrVar from, rv
 
 bool copy_string(rvm::Rule& r, const DateUses& u, rvm::PtrVar from, rvm::PtrVar to, rvm::PtrVar copy_start,
                  rvm::PtrVar target) {
-  const int n = chars_between(r, u.inp, from.get(), to.get(), 64);
+  // A copy is a day or a year: a longer span is copied in its first 64.
+  const int n = std::min(chars_between(r, u.inp, from.get(), to.get(), 64), 64);
   uint8_t names[64];
   uint32_t p = from.get();
-  for (int k = 0; k < n && k < 64; ++k) {
+  for (int k = 0; k < n; ++k) {
     const uint32_t c = char_after(r, u.inp, p);
     names[k] = static_cast<uint8_t>(r.token_name(c, u.inp));
     p = past(c);
@@ -198,13 +198,11 @@ bool copy_string(rvm::Rule& r, const DateUses& u, rvm::PtrVar from, rvm::PtrVar 
     return true;
   }
   // The copies go just left of the target, in their order.
-  const rvm::PtrVar a = r.ptr_local(), b = r.ptr_local();
+  const rvm::PtrVar a = r.ptr_local();
   r.new_mark_before(u.inp, target, a);
-  b.set(r, a.get());
   r.insert(u.inp, n, names, a, target);
   const uint32_t first = char_after(r, u.inp, a.get());
   copy_start.set(r, first == 0 ? a.get() : before(first));
-  (void)b;
   return true;
 }
 
@@ -340,14 +338,9 @@ bool convert_eng_date(rvm::Rule& r, const DateUses& u, rvm::PtrVar start, rvm::P
         const rvm::PtrVar ds = at(r, day_start), mark = r.ptr_local(), copy = r.ptr_local();
         r.call(u.to_day, ds, mark, e);
         const rvm::PtrVar ys = at(r, s), ye = at(r, year_end);
+        // The year's copy, after the joint, is read where it now stands.
         r.call(u.copy_token, ys, ye, copy, e);
-        const uint32_t first = char_after(r, u.inp, copy.get());
-        // The copy opens with the joint: the year's digits follow it.
-        uint32_t year_copy = copy.get();
-        while (char_after(r, u.inp, year_copy) != 0 && !is_digit_at(r, u, year_copy))
-          year_copy = past(char_after(r, u.inp, year_copy));
-        (void)first;
-        read_year(r, u, year_copy, e.get());
+        read_year(r, u, copy.get(), e.get());
         end.set(r, e.get());
         return true;
       }
@@ -394,40 +387,50 @@ bool convert_eng_day_of_month(rvm::Rule& r, const DateUses& u, rvm::PtrVar start
     if (the) return false;
     const rvm::PtrVar day_start = at(r, start.get());
     r.call(u.to_day, day_start, mark, e);
-    // A list of further days.
-    for (int guard = 0; guard < 31; ++guard) {
-      const uint32_t here = e.get();
-      uint32_t after_space = 0, after_conn = 0, after_sep = 0;
-      if (spells(r, u.inp, here, u.list_separator, &after_sep)) {
-        const rvm::PtrVar ds = at(r, after_sep), de = r.ptr_local();
-        if (!r.call(u.valid_date, ds, de)) break;
-        r.call(u.to_day, ds, mark, de);
-        e.set(r, de.get());
-        continue;
+    // A list of further days. A day after a blank, or after a blank, a
+    // connector and a blank, is read and taken; a run of days after list
+    // separators is read where it stands, and the walk goes on after the
+    // first day.
+    const rvm::PtrVar ds = r.ptr_local(), de = r.ptr_local();
+    auto day_at = [&](uint32_t at_pos) {
+      ds.set(r, at_pos);
+      return is_digit_at(r, u, at_pos) && r.call(u.valid_date, ds, de);
+    };
+    // The position after a connector and a blank at pos, or 0.
+    auto after_connector = [&](uint32_t pos) -> uint32_t {
+      for (int k = 0; k < 3; ++k) {
+        uint32_t c_end = 0, b_end = 0;
+        if (spells(r, u.inp, pos, u.connector[k], &c_end) && spells(r, u.inp, c_end, u.space, &b_end)) return b_end;
       }
-      if (!spells(r, u.inp, here, u.space, &after_space)) break;
-      if (is_digit_at(r, u, after_space)) {
-        const rvm::PtrVar ds = at(r, after_space), de = r.ptr_local();
-        if (!r.call(u.valid_date, ds, de)) break;
+      return 0;
+    };
+    uint32_t after_space = 0, after_sep = 0;
+    const uint32_t here = e.get();
+    if (spells(r, u.inp, here, u.space, &after_space)) {
+      if (day_at(after_space)) {
         const rvm::PtrVar sp = at(r, here);
         r.insert(u.and_word, sp, ds);
         r.call(u.to_day, ds, mark, de);
         e.set(r, de.get());
-        break;
+      } else if (const uint32_t c = after_connector(after_space); c != 0 && day_at(c)) {
+        r.call(u.to_day, ds, mark, de);
+        e.set(r, de.get());
       }
-      bool connected = false;
-      for (int k = 0; k < 3 && !connected; ++k) {
-        uint32_t a2 = 0;
-        if (spells(r, u.inp, after_space, u.connector[k], &after_conn) &&
-            spells(r, u.inp, after_conn, u.space, &a2) && is_digit_at(r, u, a2)) {
-          const rvm::PtrVar ds = at(r, a2), de = r.ptr_local();
-          if (!r.call(u.valid_date, ds, de)) break;
+    } else {
+      uint32_t pos = here;
+      for (int guard = 0; guard < 31 && spells(r, u.inp, pos, u.list_separator, &after_sep); ++guard) {
+        uint32_t day = after_sep;
+        if (!is_digit_at(r, u, day)) {
+          // The run's close: a comma and a blank, a connector, a blank, a day.
+          day = after_connector(after_sep);
+          if (day == 0 || !day_at(day)) break;
           r.call(u.to_day, ds, mark, de);
-          e.set(r, de.get());
-          connected = true;
+          break;
         }
+        if (!day_at(day)) break;
+        r.call(u.to_day, ds, mark, de);
+        pos = de.get();
       }
-      break;
     }
     end.set(r, e.get());
     return true;
@@ -443,11 +446,13 @@ bool convert_eng_day_of_month(rvm::Rule& r, const DateUses& u, rvm::PtrVar start
     if (token_is(r, p, u.inp, u.apostrophe)) return false;
   }
   if (letters == 0) return false;
-  // A word that already begins at the day: the day was read before.
+  // A word that already begins at the day (from the character-count
+  // boundary at or before it): the day was read before.
   const uint32_t cc = r.context(start.get(), u.char_count, rvm::Dir::left);
-  if (cc != 0 && r.context(cc, u.word) != 0 && r.next_token(r.context(cc, u.word), u.word) != 0 &&
-      r.on_stream(start.get(), u.word))
-    return false;
+  if (cc != 0 && r.on_stream(cc, u.word)) {
+    const uint32_t n = r.step(cc, u.word);
+    if (n != 0 && !rvm::is_mark(n)) return false;
+  }
   const rvm::PtrVar ms = at(r, month_start), me = at(r, p);
   if (!r.call(u.eng_months, ms, me)) return false;
   const rvm::PtrVar copy = r.ptr_local();
