@@ -294,6 +294,14 @@ bool convert_eng_date(rvm::Rule& r, const DateUses& u, rvm::PtrVar start, rvm::P
     *after = p;
     return true;
   };
+  // A month-name form that closes its word at end: its month is written out.
+  auto month_date = [&](uint32_t month_start, const rvm::PtrVar& month_end, uint32_t end_pos) {
+    e.set(r, end_pos);
+    const rvm::PtrVar ms = at(r, month_start);
+    if (!r.call(u.end_of_word, e) || !r.call(u.eng_months, ms, month_end)) return false;
+    u.number_kind.set(r, u.date_number.get(r));
+    return true;
+  };
   for (int d = 2; d >= 1; --d) {
     if (digit_run(r, u, s, nullptr, 3) < d) continue;
     const uint32_t day_end = advance(r, u.inp, s, d);
@@ -306,11 +314,8 @@ bool convert_eng_date(rvm::Rule& r, const DateUses& u, rvm::PtrVar start, rvm::P
       if (digit_run(r, u, year_start, nullptr, 5) < y) continue;
       const uint32_t year_end = advance(r, u.inp, year_start, y);
       if (is_digit_at(r, u, year_end)) continue;
-      e.set(r, year_end);
-      if (!r.call(u.end_of_word, e)) return false;
-      const rvm::PtrVar ms = at(r, month_start), me = at(r, month_end);
-      if (!r.call(u.eng_months, ms, me)) return false;
-      u.number_kind.set(r, u.date_number.get(r));
+      const rvm::PtrVar me = at(r, month_end);
+      if (!month_date(month_start, me, year_end)) return false;
       const rvm::PtrVar ds = at(r, s), de = at(r, day_end), copy = r.ptr_local(), mark = r.ptr_local();
       r.call(u.copy_token, ds, de, copy, me);
       r.call(u.to_day, copy, mark, me);
@@ -330,11 +335,8 @@ bool convert_eng_date(rvm::Rule& r, const DateUses& u, rvm::PtrVar start, rvm::P
         if (digit_run(r, u, day_start, nullptr, 3) < d) continue;
         const uint32_t day_end = advance(r, u.inp, day_start, d);
         if (is_digit_at(r, u, day_end)) continue;
-        e.set(r, day_end);
-        if (!r.call(u.end_of_word, e)) return false;
-        const rvm::PtrVar ms = at(r, month_start), me = at(r, month_end);
-        if (!r.call(u.eng_months, ms, me)) return false;
-        u.number_kind.set(r, u.date_number.get(r));
+        const rvm::PtrVar me = at(r, month_end);
+        if (!month_date(month_start, me, day_end)) return false;
         const rvm::PtrVar ds = at(r, day_start), mark = r.ptr_local(), copy = r.ptr_local();
         r.call(u.to_day, ds, mark, e);
         const rvm::PtrVar ys = at(r, s), ye = at(r, year_end);
@@ -356,13 +358,7 @@ bool convert_to_day_of_month(rvm::Rule& r, const DateUses& u, rvm::PtrVar first,
   r.call(u.ordinal, first, mark, end);
   if (chars_between(r, u.inp, first.get(), mark.get()) == 2) {
     r.call(u.eng_double, first, mark);
-    uint32_t q = mark.get();
-    bool ends = true;
-    for (int k = u.ordinal_ending.count - 1; k >= 0 && ends; --k) {
-      const uint32_t c = char_before(r, u.inp, q);
-      ends = c != 0 && r.token_name(c, u.inp) == u.ordinal_ending.data()[k];
-      if (ends) q = before(c);
-    }
+    const bool ends = spells_before(r, u.inp, mark.get(), u.ordinal_ending);
     if (ends) r.insert_before(u.ordinal_joint, end);
   } else {
     r.call(u.single_digit, first, mark);
@@ -377,13 +373,7 @@ bool convert_eng_day_of_month(rvm::Rule& r, const DateUses& u, rvm::PtrVar start
   const rvm::PtrVar ws = r.ptr_local(), we = r.ptr_local(), mark = r.ptr_local();
   if (r.call(u.previous_word, ws, we, start) && r.in_set(u.month_words, u.inp, ws, we)) {
     // "the" right before the month makes the number no day of it.
-    uint32_t q = ws.get();
-    bool the = true;
-    for (int k = u.day_the.count - 1; k >= 0 && the; --k) {
-      const uint32_t c = char_before(r, u.inp, q);
-      the = c != 0 && r.token_name(c, u.inp) == u.day_the.data()[k];
-      if (the) q = before(c);
-    }
+    const bool the = spells_before(r, u.inp, ws.get(), u.day_the);
     if (the) return false;
     const rvm::PtrVar day_start = at(r, start.get());
     r.call(u.to_day, day_start, mark, e);

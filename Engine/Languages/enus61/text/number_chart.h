@@ -75,4 +75,17 @@ inline bool spells(const rvm::Rule& r, int32_t inp, uint32_t pos, const rvm::use
   return true;
 }
 
+// The characters just left of pos spell the literal; *from (when given)
+// is the position before them.
+inline bool spells_before(const rvm::Rule& r, int32_t inp, uint32_t pos, const rvm::use::Text& t,
+                          uint32_t* from = nullptr) {
+  for (int k = t.count - 1; k >= 0; --k) {
+    const uint32_t c = char_before(r, inp, pos);
+    if (c == 0 || r.token_name(c, inp) != t.data()[k]) return false;
+    pos = before(c);
+  }
+  if (from) *from = pos;
+  return true;
+}
+
 }  // namespace enus61::numbers

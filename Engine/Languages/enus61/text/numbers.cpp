@@ -39,26 +39,22 @@ bool switch_4(rvm::Rule& r, const U& u, rvm::PtrVar a, rvm::PtrVar b, rvm::PtrVa
   return true;
 }
 
-#define CONVERT_LANG_DIGITS_USES(X) \
-  X(Short, language, "current_language") X(Short, english, "lang_english") X(Rule, target, "convert_eng_digits_to_words")
+// Every switch reads the language and names its English rule.
+#define SWITCH_USES(X, TARGET) \
+  X(Short, language, "current_language") X(Short, english, "lang_english") X(Rule, target, TARGET)
+#define CONVERT_LANG_DIGITS_USES(X) SWITCH_USES(X, "convert_eng_digits_to_words")
 RVM_USES(ConvertLangDigitsUses, CONVERT_LANG_DIGITS_USES);
-#define LANG_HYPHEN_USES(X) \
-  X(Short, language, "current_language") X(Short, english, "lang_english") X(Rule, target, "eng_hyphen_between_nums")
+#define LANG_HYPHEN_USES(X) SWITCH_USES(X, "eng_hyphen_between_nums")
 RVM_USES(LangHyphenUses, LANG_HYPHEN_USES);
-#define CONVERT_DOUBLE_USES(X) \
-  X(Short, language, "current_language") X(Short, english, "lang_english") X(Rule, target, "convert_eng_double")
+#define CONVERT_DOUBLE_USES(X) SWITCH_USES(X, "convert_eng_double")
 RVM_USES(ConvertDoubleUses, CONVERT_DOUBLE_USES);
-#define CONVERT_HUNDREDS_USES(X) \
-  X(Short, language, "current_language") X(Short, english, "lang_english") X(Rule, target, "convert_eng_hundreds")
+#define CONVERT_HUNDREDS_USES(X) SWITCH_USES(X, "convert_eng_hundreds")
 RVM_USES(ConvertHundredsUses, CONVERT_HUNDREDS_USES);
-#define CONVERT_SINGLE_USES(X) \
-  X(Short, language, "current_language") X(Short, english, "lang_english") X(Rule, target, "convert_eng_single_digit")
+#define CONVERT_SINGLE_USES(X) SWITCH_USES(X, "convert_eng_single_digit")
 RVM_USES(ConvertSingleUses, CONVERT_SINGLE_USES);
-#define INSERT_LARGE_USES(X) \
-  X(Short, language, "current_language") X(Short, english, "lang_english") X(Rule, target, "insert_eng_large_number")
+#define INSERT_LARGE_USES(X) SWITCH_USES(X, "insert_eng_large_number")
 RVM_USES(InsertLargeUses, INSERT_LARGE_USES);
-#define ADD_POINT_USES(X) \
-  X(Short, language, "current_language") X(Short, english, "lang_english") X(Rule, target, "add_eng_point_digits")
+#define ADD_POINT_USES(X) SWITCH_USES(X, "add_eng_point_digits")
 RVM_USES(AddPointUses, ADD_POINT_USES);
 
 // ---------------------------------------------------------------------------
@@ -550,22 +546,13 @@ bool convert_eng_single_digit(rvm::Rule& r, const NumberUses& u, rvm::PtrVar sta
       // A regnal number after a name reads with "the" before it.
       uint32_t p = start.get();
       for (uint32_t c; (c = char_before(r, u.inp, p)) != 0 && !r.token_is(c, u.letter_type);) p = before(c);
-      auto ends_with = [&](uint32_t to, const rvm::use::Text& t, uint32_t* from) {
-        uint32_t q = to;
-        for (int k = t.count - 1; k >= 0; --k) {
-          const uint32_t c = char_before(r, u.inp, q);
-          if (c == 0 || r.token_name(c, u.inp) != t.data()[k]) return false;
-          q = before(c);
-        }
-        *from = q;
-        return true;
-      };
-      uint32_t from = 0, ignored = 0;
+      uint32_t from = 0;
       if (char_before(r, u.inp, p) != 0 &&
-          (ends_with(p, u.regnal_name8, &from) ||
-           (ends_with(p, u.regnal_name6, &from) &&
-            (ends_with(from, u.regnal_before_blank, &ignored) || ends_with(from, u.regnal_before_quote, &ignored) ||
-             ends_with(from, u.regnal_before_sep, &ignored)))))
+          (spells_before(r, u.inp, p, u.regnal_name8) ||
+           (spells_before(r, u.inp, p, u.regnal_name6, &from) &&
+            (spells_before(r, u.inp, from, u.regnal_before_blank) ||
+             spells_before(r, u.inp, from, u.regnal_before_quote) ||
+             spells_before(r, u.inp, from, u.regnal_before_sep)))))
         r.insert_before(u.the, start);
       return true;
     }
@@ -691,15 +678,7 @@ bool convert_eng_fraction(rvm::Rule& r, const NumberUses& u, rvm::PtrVar start, 
     const uint32_t p = last_letter_end != 0 ? last_letter_end : suffix.get();
     const bool passed = last_letter_end != 0 && r.next_token(p, u.inp) != suffix_first;
     const uint32_t words_end = p;
-    bool ends = true;
-    {
-      uint32_t q = words_end;
-      for (int k = u.joint_ending.count - 1; k >= 0 && ends; --k) {
-        const uint32_t c = char_before(r, u.inp, q);
-        ends = c != 0 && r.token_name(c, u.inp) == u.joint_ending.data()[k];
-        if (ends) q = before(c);
-      }
-    }
+    const bool ends = spells_before(r, u.inp, words_end, u.joint_ending);
     if (ends) {
       r.insert_before(u.short_joint, e);
     } else if (passed) {
