@@ -172,7 +172,9 @@ TEST_F(Numbers, DigitStringsOfAnyLengthLoseNothing) {
       const std::string got = read(text.c_str());
       EXPECT_EQ(got.substr(0, 5), "count") << n;
       EXPECT_EQ(got.substr(got.size() - 3), "now") << n;
-      const size_t sevens = static_cast<size_t>(std::count(got.begin(), got.end(), '7'));
+      // Each seven is still there, as the digit or as its name.
+      size_t sevens = static_cast<size_t>(std::count(got.begin(), got.end(), '7'));
+      for (size_t at = got.find("seven"); at != std::string::npos; at = got.find("seven", at + 5)) ++sevens;
       if (n == 16 && first == '1')
         EXPECT_NE(got.find("quadrillion"), std::string::npos) << got;
       else if (n > 16 || first == '0')
