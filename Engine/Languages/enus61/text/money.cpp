@@ -241,15 +241,17 @@ bool handle_medial_currency_type(rvm::Rule& r, const MoneyUses& u, rvm::PtrVar s
 bool handle_postposed_currency(rvm::Rule& r, const MoneyUses& u, rvm::PtrVar amount_end, rvm::PtrVar currency_end,
                                rvm::ShortVar kind, rvm::ShortVar dollar) {
   if (dollar.get() != 0) return false;
-  const rvm::PtrVar ce = r.ptr_local();
+  // The amount's end is the caller's: the currency is looked for from a
+  // position of the rule's own.
+  const rvm::PtrVar ce = r.ptr_local(), from = r.ptr_local(amount_end.get());
   if (kind.get() == u.ck_dollar.get(r) || kind.get() == 0) {
     const rvm::ShortVar mode = r.short_local(kind.get() == u.ck_dollar.get(r) ? 3 : 4);
     uint32_t g = 0;
-    if ((g = after_text(r, u, amount_end.get(), u.gap)) != 0) {
-      amount_end.set(r, g);
+    if ((g = after_text(r, u, from.get(), u.gap)) != 0) {
+      from.set(r, g);
       mode.set(r, static_cast<int16_t>(mode.get() + 2));
     }
-    if (!r.call(u.currency_type, amount_end, ce, kind, dollar, mode)) return false;
+    if (!r.call(u.currency_type, from, ce, kind, dollar, mode)) return false;
   } else if (kind.get() == u.ck_sign.get(r)) {
     uint32_t e = after_text(r, u, amount_end.get(), u.sign_after);
     if (e == 0) {
@@ -267,7 +269,7 @@ bool handle_postposed_currency(rvm::Rule& r, const MoneyUses& u, rvm::PtrVar amo
     return false;
   }
   if (!r.call(u.end_of_word, ce)) return false;
-  r.call(u.mark_non_letter, amount_end, ce);
+  r.call(u.mark_non_letter, from, ce);
   currency_end.set(r, ce.get());
   return true;
 }

@@ -13,11 +13,12 @@ class Numbers : public enus61_test::Program {
  protected:
   // The input after the sentence of the text was normalized: its letters
   // and digits only (blanks and symbols are no words).
-  std::string read(const char* text) {
+  std::string read(const char* text, int16_t year_mode = 1) {
     // Each text in a program of its own, so that nothing of the last one
     // stays in the chart.
     TearDown();
     SetUp();
+    set_global("year_mode", year_mode);
     read_sentence(text);
     std::string out;
     const int sn = stream("inp");
@@ -158,6 +159,11 @@ TEST_F(Numbers, MalformedDatesAndTimesAreReadAsNumbersAndSymbols) {
     const std::string got = read(c.text);
     EXPECT_TRUE(std::regex_match(got, std::regex(pattern(c.words), std::regex::icase))) << c.text << " -> " << got;
   }
+}
+
+TEST_F(Numbers, WithTheYearModeOffFourDigitsAreACardinal) {
+  EXPECT_TRUE(std::regex_match(read("In 1999 we left.", 0),
+                               std::regex(pattern("in <1> thousand <9> hundred ninety <9> we left"))));
 }
 
 TEST_F(Numbers, DigitStringsOfAnyLengthLoseNothing) {
