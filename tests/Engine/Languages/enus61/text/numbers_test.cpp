@@ -108,12 +108,17 @@ TEST_F(Numbers, WrittenFormsAndTheWordsTheyBecome) {
       {"It costs GBP 12.01 now.", "It costs GBP twelve pounds sterling and one pence now"},
       {"It costs 5M USD.", "It costs <5> million u s dollars USD"},
       {"It is a 20 USD bill.", "It is a twenty u s dollar USD bill"},
+      // After an amount only a three-letter code names a dollar.
+      {"It is 20 US now.", "It is twenty US now"},
       // Telephone numbers: group by group, an area code of a digit and 00
       // as hundreds.
       {"Call 555-1234 now.", "Call <5> <5> <5> <1> <2> <3> <4> now"},
       {"Call 555 123-4567 now.", "Call <5> <5> <5> <1> <2> <3> <4> <5> <6> <7> now"},
       {"Call 1-800-555-1234 now.", "Call <1> <8> hundred 00 <5> <5> <5> <1> <2> <3> <4> now"},
       {"Call 555-1234 ext 12 now.", "Call <5> <5> <5> <1> <2> <3> <4> extension <1> <2> now"},
+      // A further separator: no telephone number, but numbers and a year.
+      {"Call 555-1234-5 now.", "Call <5> hundred fifty <5> twelve thirty <4> <5> now"},
+      {"Her number is 123-45-6789 here.", "Her number is <1> <2> <3> <4> <5> <6> <7> <8> <9> here"},
       // Dates, month first; days of the month; years as two pairs.
       {"On 12/25/2026 we met.", "On twelve twenty <5> twenty twenty <6> we met"},
       {"On July 4, 1776 we met.", "On july <4> th seventeen seventy <6> we met"},
