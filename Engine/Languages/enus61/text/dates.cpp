@@ -97,8 +97,6 @@ constexpr char kDayConnectors[] = "day.connector.and day.connector.or day.connec
   X(Rule, to_year, "convert_to_eng_year")
 RVM_USES(DateUses, DATE_USES);
 
-rvm::PtrVar at(rvm::Rule& r, uint32_t mark) { return r.ptr_local(mark); }
-
 bool token_is(const rvm::Rule& r, uint32_t pos, int32_t inp, const rvm::use::Value& v) {
   const uint32_t c = char_after(r, inp, pos);
   return c != 0 && r.token_is(c, v);

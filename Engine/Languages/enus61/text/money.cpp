@@ -120,8 +120,6 @@ constexpr char kFullMagnitudes[] =
   X(Rule, money_digits, "convert_eng_monetary_digits")
 RVM_USES(MoneyUses, MONEY_USES);
 
-rvm::PtrVar at(rvm::Rule& r, uint32_t mark) { return r.ptr_local(mark); }
-
 // The position after the literal at pos, or 0.
 uint32_t after_text(const rvm::Rule& r, const MoneyUses& u, uint32_t pos, const rvm::use::Text& t) {
   uint32_t e = 0;
@@ -408,7 +406,7 @@ bool convert_eng_monetary_exp(rvm::Rule& r, const MoneyUses& u, rvm::PtrVar star
   // The magnitude form: an amount and a magnitude word.
   Amount a;
   if (amount_at(r, u, s.get(), &a)) {
-    uint32_t word_start = 0, word_end = 0;
+    uint32_t word_end = 0;
     const rvm::use::Text* abbr_word = nullptr;
     uint32_t p = a.end, g = 0;
     bool spaced = false;
@@ -416,7 +414,7 @@ bool convert_eng_monetary_exp(rvm::Rule& r, const MoneyUses& u, rvm::PtrVar star
     if (!spaced && (g = after_text(r, u, p, u.link)) != 0) p = g, spaced = true;
     if (spaced) {
       for (int k = 0; k < 10 && word_end == 0; ++k)
-        if ((g = after_text(r, u, p, u.full_magnitude[k])) != 0) word_start = p, word_end = g;
+        if ((g = after_text(r, u, p, u.full_magnitude[k])) != 0) word_end = g;
     } else {
       uint32_t n = 0;
       if ((g = after_text(r, u, a.end, u.A1a)) != 0 ||
@@ -428,7 +426,7 @@ bool convert_eng_monetary_exp(rvm::Rule& r, const MoneyUses& u, rvm::PtrVar star
       } else if ((g = after_text(r, u, a.end, u.A3)) != 0) {
         abbr_word = &u.A3_word;
       }
-      if (abbr_word) word_start = a.end, word_end = g;
+      if (abbr_word) word_end = g;
     }
     const rvm::PtrVar we = r.ptr_local(word_end);
     if (word_end != 0 && r.call(u.end_of_word, we)) {
@@ -443,7 +441,6 @@ bool convert_eng_monetary_exp(rvm::Rule& r, const MoneyUses& u, rvm::PtrVar star
         r.call(u.insert_point, pt, ap, fe);
       }
       if (a.whole > 0) r.call(u.money_digits, as, limit, wend);
-      (void)word_start;
       if (abbr_word)
         r.insert(*abbr_word, span_start, we);
       else

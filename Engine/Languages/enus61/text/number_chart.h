@@ -32,6 +32,9 @@ inline uint32_t advance(const rvm::Rule& r, int32_t inp, uint32_t pos, int n) {
   return pos;
 }
 
+// A pointer local of the rule holding a mark.
+inline rvm::PtrVar at(rvm::Rule& r, uint32_t mark) { return r.ptr_local(mark); }
+
 // The value of a digit character (0-9), -1 for any other character. The
 // digits are told apart by the ten digit literals, in their order.
 template <class U>

@@ -25,8 +25,8 @@ constexpr char kMagnitudes[] =
     "number.thousand number.million number.billion number.trillion number.quadrillion";
 
 // ---------------------------------------------------------------------------
-// Language switches: the English rule runs, its result is ignored (or, for
-// the readers whose callers test it, passed on), and the switch succeeds.
+// Language switches: the English rule runs with the same positions, its
+// result is ignored, and the switch succeeds.
 
 template <class U>
 bool switch_2(rvm::Rule& r, const U& u, rvm::PtrVar a, rvm::PtrVar b) {
@@ -196,9 +196,6 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Rule, fraction, "convert_eng_fraction")               \
   X(Rule, ordinal, "convert_to_eng_ordinal")
 RVM_USES(NumberUses, NUMBER_USES);
-
-// A pointer local holding a mark.
-rvm::PtrVar at(rvm::Rule& r, uint32_t mark) { return r.ptr_local(mark); }
 
 // One of the two common suffixes (the pair trailing_suffix tries first)
 // follows the position.

@@ -186,10 +186,11 @@ TEST_F(Numbers, DigitStringsOfAnyLengthLoseNothing) {
       // Each seven is still there, as the digit or as its name.
       size_t sevens = static_cast<size_t>(std::count(got.begin(), got.end(), '7'));
       for (size_t at = got.find("seven"); at != std::string::npos; at = got.find("seven", at + 5)) ++sevens;
-      if (n == 16 && first == '1')
+      if (n == 16 && first == '1') {
         EXPECT_NE(got.find("quadrillion"), std::string::npos) << got;
-      else if (n > 16 || first == '0')
+      } else {
         EXPECT_EQ(sevens, static_cast<size_t>(n - 1)) << n << " " << first;
+      }
     }
   }
 }
