@@ -9,8 +9,22 @@
 
 namespace {
 
+std::string pattern(const std::string& words);
+
+// A written form and the sentence's words afterwards.
+struct Case {
+  const char* text;
+  const char* words;
+};
+
 class Numbers : public enus61_test::Program {
  protected:
+  void expect_words(std::initializer_list<Case> cases) {
+    for (const Case& c : cases) {
+      const std::string got = read(c.text);
+      EXPECT_TRUE(std::regex_match(got, std::regex(pattern(c.words), std::regex::icase))) << c.text << " -> " << got;
+    }
+  }
   // The input after the sentence of the text was normalized: its letters
   // and digits only (blanks and symbols are no words).
   std::string read(const char* text, int16_t year_mode = 1) {
@@ -60,10 +74,7 @@ std::string pattern(const std::string& words) {
 }
 
 TEST_F(Numbers, WrittenFormsAndTheWordsTheyBecome) {
-  struct Case {
-    const char* text;
-    const char* words;  // the sentence's words afterwards
-  } cases[] = {
+  expect_words({
       // Cardinals: groups of three with their magnitudes; zero groups say
       // nothing, and no "and" follows hundred.
       {"I have 23 apples.", "I have twenty <3> apples"},
@@ -137,18 +148,11 @@ TEST_F(Numbers, WrittenFormsAndTheWordsTheyBecome) {
       {"Come at 10:00 pm today.", "Come at ten 00 pm today"},
       {"Come at 14:00 today.", "Come at fourteen hundred hours today"},
       {"Come at 10.30 pm today.", "Come at ten thirty pm today"},
-  };
-  for (const Case& c : cases) {
-    const std::string got = read(c.text);
-    EXPECT_TRUE(std::regex_match(got, std::regex(pattern(c.words), std::regex::icase))) << c.text << " -> " << got;
-  }
+  });
 }
 
 TEST_F(Numbers, MalformedDatesAndTimesAreReadAsNumbersAndSymbols) {
-  struct Case {
-    const char* text;
-    const char* words;
-  } cases[] = {
+  expect_words({
       // No month 13 or day 45: three numbers, the slashes between them.
       {"On 13/45/2026 we met.", "On thirteen forty <5> twenty twenty <6> we met"},
       // Two separators that differ, or a fifth year digit: no date.
@@ -159,11 +163,7 @@ TEST_F(Numbers, MalformedDatesAndTimesAreReadAsNumbersAndSymbols) {
       {"Come at 10.30 today.", "Come at ten point <3> <0> today"},
       // Middle zeros are no year; a decimal after four digits neither.
       {"In 1999.5 we left.", "In <1> thousand <9> hundred ninety <9> point <5> we left"},
-  };
-  for (const Case& c : cases) {
-    const std::string got = read(c.text);
-    EXPECT_TRUE(std::regex_match(got, std::regex(pattern(c.words), std::regex::icase))) << c.text << " -> " << got;
-  }
+  });
 }
 
 TEST_F(Numbers, WithTheYearModeOffFourDigitsAreACardinal) {
