@@ -1,0 +1,727 @@
+// Digit strings: which reading a run of digits gets (date, day of the
+// month, clock time, money, telephone or social-security number, digit by
+// digit, year or cardinal), the cardinal readers with their groups of
+// three and magnitude words, and what is written against a number: a
+// hyphen and a second number, letters, an ordinal suffix, decimal digits
+// or a fraction. Every reader rewrites the digits on the input in place
+// with the letters of the words to be spoken.
+#include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Languages/enus61/text/number_chart.h"
+#include "Engine/Runtime/program/rvm_form.h"
+
+namespace enus61 {
+namespace {
+
+using namespace numbers;
+
+constexpr char kTeens[] =
+    "number.teen0 number.teen1 number.teen2 number.teen3 number.teen4 number.teen5 number.teen6 number.teen7 "
+    "number.teen8 number.teen9";
+// The tens words of two to nine, without their ending.
+constexpr char kTens[] =
+    "number.tens2 number.tens3 number.tens4 number.tens5 number.tens6 number.tens7 number.tens8 number.tens9";
+// The magnitudes from 10^3 up, in that order.
+constexpr char kMagnitudes[] =
+    "number.thousand number.million number.billion number.trillion number.quadrillion";
+
+// ---------------------------------------------------------------------------
+// Language switches: the English rule runs with the same positions, its
+// result is ignored, and the switch succeeds.
+
+template <class U>
+bool switch_2(rvm::Rule& r, const U& u, rvm::PtrVar a, rvm::PtrVar b) {
+  if (u.language.get(r) == u.english.get(r)) r.call(u.target, a, b);
+  return true;
+}
+template <class U>
+bool switch_4(rvm::Rule& r, const U& u, rvm::PtrVar a, rvm::PtrVar b, rvm::PtrVar c, rvm::PtrVar d) {
+  if (u.language.get(r) == u.english.get(r)) r.call(u.target, a, b, c, d);
+  return true;
+}
+
+// Every switch reads the language and names its English rule.
+#define SWITCH_USES(X, TARGET) \
+  X(Short, language, "current_language") X(Short, english, "lang_english") X(Rule, target, TARGET)
+#define CONVERT_LANG_DIGITS_USES(X) SWITCH_USES(X, "convert_eng_digits_to_words")
+RVM_USES(ConvertLangDigitsUses, CONVERT_LANG_DIGITS_USES);
+#define LANG_HYPHEN_USES(X) SWITCH_USES(X, "eng_hyphen_between_nums")
+RVM_USES(LangHyphenUses, LANG_HYPHEN_USES);
+#define CONVERT_DOUBLE_USES(X) SWITCH_USES(X, "convert_eng_double")
+RVM_USES(ConvertDoubleUses, CONVERT_DOUBLE_USES);
+#define CONVERT_HUNDREDS_USES(X) SWITCH_USES(X, "convert_eng_hundreds")
+RVM_USES(ConvertHundredsUses, CONVERT_HUNDREDS_USES);
+#define CONVERT_SINGLE_USES(X) SWITCH_USES(X, "convert_eng_single_digit")
+RVM_USES(ConvertSingleUses, CONVERT_SINGLE_USES);
+#define INSERT_LARGE_USES(X) SWITCH_USES(X, "insert_eng_large_number")
+RVM_USES(InsertLargeUses, INSERT_LARGE_USES);
+#define ADD_POINT_USES(X) SWITCH_USES(X, "add_eng_point_digits")
+RVM_USES(AddPointUses, ADD_POINT_USES);
+
+// ---------------------------------------------------------------------------
+// What the number rules share: the digits, the cardinal words and the
+// suffixes written after a number.
+
+#define NUMBER_USES(X)                                    \
+  X(Stream, inp, "inp")                                   \
+  X(Value, digit_type, "inp.character_type=digit")        \
+  X(Value, letter_type, "inp.character_type=letter")      \
+  X(Value, fraction_type, "inp.character_type=fraction")  \
+  X(Value, upper, "inp.letcase=upper")                    \
+  X(Value, apostrophe, "inp.name='")                      \
+  X(Texts, digit, "digit0..digit9")                                \
+  X(Texts, teen, kTeens)                                  \
+  X(Texts, tens, kTens)                                   \
+  X(Texts, magnitude, kMagnitudes)                        \
+  X(Text, lone_digit, "number.lone_digit")                \
+  X(Text, separator, "number.group_separator")            \
+  X(Text, three_zeros, "number.three_zeros")              \
+  X(Text, two_zeros, "number.two_zeros")                  \
+  X(Text, hundred, "number.hundred")                      \
+  X(Text, tens_ending, "number.tens_ending")              \
+  X(Text, tens_ending_suffix, "number.tens_ending_before_suffix") \
+  X(Text, tens_joint, "number.tens_joint")                \
+  X(Text, teen2_short, "number.teen2_before_suffix")      \
+  X(Text, zero_word, "number.zero_as_letter")             \
+  X(Text, short_joint, "number.short_joint")              \
+  X(Text, st, "ordinal.st")                               \
+  X(Text, ST, "ordinal.ST")                               \
+  X(Text, nd, "ordinal.nd")                               \
+  X(Text, ND, "ordinal.ND")                               \
+  X(Text, rd, "ordinal.rd")                               \
+  X(Text, RD, "ordinal.RD")                               \
+  X(Text, th, "ordinal.th")                               \
+  X(Text, TH, "ordinal.TH")                               \
+  X(Text, first, "ordinal.first")                         \
+  X(Text, second, "ordinal.second")                       \
+  X(Text, third, "ordinal.third")                         \
+  X(Text, fifth, "ordinal.fifth")                         \
+  X(Text, eighth, "ordinal.eighth")                       \
+  X(Text, ninth, "ordinal.ninth")                         \
+  X(Text, regnal_name8, "ordinal.context.name8")          \
+  X(Text, regnal_name6, "ordinal.context.name6")          \
+  X(Text, regnal_before_blank, "ordinal.context.blank")   \
+  X(Text, regnal_before_quote, "ordinal.context.quote")   \
+  X(Text, regnal_before_sep, "ordinal.context.separator") \
+  X(Text, the, "ordinal.the")                             \
+  X(Text, token_separator, "token_separator")             \
+  X(Text, hyphen, "number.hyphen")                        \
+  X(Text, letter_joint, "number.letter_joint")            \
+  X(Text, joiner, "number.joiner")                        \
+  X(Text, joiner_words, "number.joiner_words")            \
+  X(Text, range_from, "range.from")                       \
+  X(Text, range_between, "range.between")                 \
+  X(Set, after_range, "range_after")                      \
+  X(Set, before_range, "day_after_word")                    \
+  X(Text, point, "number.point")                          \
+  X(Text, point_word, "number.point_word")                \
+  X(Text, gap, "number.gap")                              \
+  X(Text, bar, "number.fraction_bar")                     \
+  X(Text, fraction_joint, "number.fraction_joint")        \
+  X(Text, half_char, "fraction.half_char")                \
+  X(Text, half_char_word, "fraction.half_char_word")      \
+  X(Text, one_over_two, "fraction.one_over_two")          \
+  X(Text, half, "fraction.half")                          \
+  X(Text, halves, "fraction.halves")                      \
+  X(Text, plural, "fraction.plural")                      \
+  X(Text, joint_ending, "fraction.joint_ending")          \
+  X(Text, fraction_marker, "fraction.marker")             \
+  X(Text, placeholder, "ordinal.placeholder")             \
+  X(Text, suffix_prefix, "suffix.apostrophe")             \
+  X(Text, suffix_s, "suffix.s")                           \
+  X(Text, suffix_S, "suffix.S")                           \
+  X(Short, kind, "token_kind")                            \
+  X(Short, tk_number, "tk_number")                        \
+  X(Short, tk_number_hyphen, "tk_number_hyphen")          \
+  X(Short, number_kind, "number_kind")                    \
+  X(Short, suffixed, "suffixed_digit_number")             \
+  X(Short, year_number, "year_number")                    \
+  X(Short, time_number, "time_number")                    \
+  X(Short, point_digits_number, "point_digits_number")    \
+  X(Short, hyphen_reading, "hyphen_reading")              \
+  X(Short, hyphen_range, "hyphen_range")                  \
+  X(Short, digit_count, "digit_count")                    \
+  X(Short, digit_count_total, "digit_count_total")        \
+  X(Short, lone_digit_mark, "lone_digit_mark")            \
+  X(Short, true_value, "true_value")                      \
+  X(Short, singular, "singular_amount")                   \
+  X(Short, language, "current_language")                  \
+  X(Short, english, "lang_english")                       \
+  X(Short, dialect, "dialect")                            \
+  X(Short, dialect_default, "dialect_default")            \
+  X(Rule, date, "convert_eng_date")                       \
+  X(Rule, day_of_month, "convert_eng_day_of_month")       \
+  X(Rule, time, "convert_eng_time")                       \
+  X(Rule, money, "convert_eng_monetary_exp")              \
+  X(Rule, phone, "convert_eng_phone_number")              \
+  X(Rule, ssn, "convert_SSN")                             \
+  X(Rule, year, "identify_eng_year")                      \
+  X(Rule, single_chars, "single_chars")                   \
+  X(Rule, lang_digits, "convert_lang_digits_to_words")    \
+  X(Rule, hyphen_between, "hyphen_between_nums")          \
+  X(Rule, lang_hyphen, "lang_hyphen_between_nums")        \
+  X(Rule, trailing_letters, "process_trailing_letters")   \
+  X(Rule, trailing_suffix, "trailing_suffix")             \
+  X(Rule, separate, "separate_tokens")                    \
+  X(Rule, end_of_word, "end_of_word")                     \
+  X(Rule, previous_word, "find_previous_word")            \
+  X(Rule, next_word, "find_next_word")                    \
+  X(Rule, spell_sequence, "spell_out_sequence")           \
+  X(Rule, spell_alphanum, "spell_out_alphanum")           \
+  X(Rule, abbr, "abbr")                                   \
+  X(Rule, trailing_period, "process_trailing_period")     \
+  X(Rule, lowercase, "convert_to_lowercase")              \
+  X(Rule, delete_left, "delete_inp_from_left")            \
+  X(Rule, char_name, "char_name")                         \
+  X(Rule, eng_char_name, "eng_char_name")                 \
+  X(Rule, insert_space, "insert_space")                   \
+  X(Rule, convert_digits, "convert_digits")               \
+  X(Rule, count_digits, "count_digits")                   \
+  X(Rule, count_eng_digits, "count_eng_digits")           \
+  X(Rule, number_info, "get_number_info")                 \
+  X(Rule, convert_numbers, "convert_numbers")             \
+  X(Rule, reset_enum, "reset_enum_ptr")                   \
+  X(Rule, large, "convert_large_numbers")                 \
+  X(Rule, hundreds, "convert_hundreds")                   \
+  X(Rule, eng_hundreds, "convert_eng_hundreds")           \
+  X(Rule, double_, "convert_double")                      \
+  X(Rule, eng_double, "convert_eng_double")               \
+  X(Rule, teens, "convert_eng_teens")                     \
+  X(Rule, single_digit, "convert_single_digit")           \
+  X(Rule, eng_single_digit, "convert_eng_single_digit")   \
+  X(Rule, insert_single, "insert_single_digit")           \
+  X(Rule, insert_large, "insert_lang_large_number")       \
+  X(Rule, spell_large, "spell_out_large_num")             \
+  X(Rule, point_digits, "add_eng_point_digits")           \
+  X(Rule, insert_point, "insert_point_digits")            \
+  X(Rule, fraction, "convert_eng_fraction")               \
+  X(Rule, ordinal, "convert_to_eng_ordinal")
+RVM_USES(NumberUses, NUMBER_USES);
+
+// One of the two common suffixes (the pair trailing_suffix tries first)
+// follows the position.
+bool common_suffix_at(const rvm::Rule& r, const NumberUses& u, uint32_t pos) {
+  return spells(r, u.inp, pos, u.th, nullptr) || spells(r, u.inp, pos, u.TH, nullptr);
+}
+
+// ---------------------------------------------------------------------------
+// The entry and the order of readings.
+
+bool convert_digits_to_words(rvm::Rule& r, const NumberUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  const uint32_t first = char_after(r, u.inp, start.get());
+  if (first == 0 || !r.token_is(first, u.digit_type) || char_after(r, u.inp, past(first)) == 0) return false;
+  u.kind.set(r, u.tk_number.get(r));
+  r.call(u.lang_digits, start, end);
+  if (r.call(u.hyphen_between, start, end)) return true;
+  if (r.call(u.trailing_letters, start, end, end)) return true;
+  r.call(u.separate, end);
+  return true;
+}
+
+bool convert_eng_digits_to_words(rvm::Rule& r, const NumberUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  const rvm::ShortVar kind = r.short_local(), dollar = r.short_local();
+  if (r.call(u.date, start, end) || r.call(u.day_of_month, start, end) || r.call(u.time, start, end) ||
+      r.call(u.money, start, end, kind, dollar) || r.call(u.phone, start, end) ||
+      (u.dialect.get(r) == u.dialect_default.get(r) && r.call(u.ssn, start, end)))
+    return true;
+  if (digit_at(r, u, start.get()) == 0) {
+    // A leading zero: the whole run digit by digit, however long.
+    uint32_t run_end = 0;
+    digit_run(r, u, start.get(), &run_end);
+    end.set(r, run_end);
+    r.call(u.single_chars, start, end);
+    u.kind.set(r, u.tk_number.get(r));
+  } else if (!r.call(u.year, start, end)) {
+    r.call(u.convert_digits, start, end);
+  }
+  if (u.number_kind.get(r) == u.suffixed.get(r)) return true;
+  if (r.call(u.trailing_suffix, end, end)) return true;
+  if (u.number_kind.get(r) == u.year_number.get(r)) return true;
+  if (r.call(u.point_digits, end, end)) return true;
+  r.call(u.fraction, end, end);
+  return true;
+}
+
+bool hyphen_between_nums(rvm::Rule& r, const NumberUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  uint32_t after_hyphen = 0;
+  if (!spells(r, u.inp, end.get(), u.hyphen, &after_hyphen)) return false;
+  const rvm::PtrVar before_hyphen = at(r, end.get()), after = at(r, after_hyphen);
+  uint32_t run_end_mark = 0;
+  const int run = digit_run(r, u, after_hyphen, &run_end_mark);
+  const rvm::PtrVar run_end = at(r, run_end_mark);
+  if (u.language.get(r) == u.english.get(r) && u.number_kind.get(r) == u.year_number.get(r) && run == 4 &&
+      r.call(u.end_of_word, run_end)) {
+    u.hyphen_reading.set(r, u.hyphen_range.get(r));
+  } else {
+    r.call(u.lang_hyphen, start, before_hyphen, after, run_end);
+  }
+  r.call(u.single_chars, before_hyphen, after);
+  u.hyphen_reading.set(r, int16_t{0});
+  if (u.language.get(r) == u.english.get(r)) u.kind.set(r, u.tk_number_hyphen.get(r));
+  r.insert_before(u.token_separator, after);
+  end.set(r, after.get());
+  return true;
+}
+
+// The word's characters are exactly the literal.
+bool word_is(const rvm::Rule& r, const NumberUses& u, uint32_t from, uint32_t to, const rvm::use::Text& t) {
+  uint32_t e = 0;
+  return spells(r, u.inp, from, t, &e) && r.next_token(e, u.inp) == r.next_token(to, u.inp);
+}
+
+bool eng_hyphen_between_nums(rvm::Rule& r, const NumberUses& u, rvm::PtrVar number_start, rvm::PtrVar,
+                             rvm::PtrVar, rvm::PtrVar run_end) {
+  const rvm::PtrVar ws = r.ptr_local(), we = r.ptr_local();
+  if (r.call(u.previous_word, ws, we, number_start) &&
+      (word_is(r, u, ws.get(), we.get(), u.range_from) || word_is(r, u, ws.get(), we.get(), u.range_between) ||
+       r.in_set(u.before_range, u.inp, ws, we))) {
+    u.hyphen_reading.set(r, u.hyphen_range.get(r));
+    return true;
+  }
+  if (r.call(u.next_word, run_end, ws, we) && r.in_set(u.after_range, u.inp, ws, we))
+    u.hyphen_reading.set(r, u.hyphen_range.get(r));
+  return true;
+}
+
+bool process_trailing_letters(rvm::Rule& r, const NumberUses& u, rvm::PtrVar number_start, rvm::PtrVar number_end,
+                              rvm::PtrVar end) {
+  // The letters after the number (no apostrophe among them), longest run
+  // first, that end the word.
+  uint32_t ends[256];
+  int n = 0;
+  uint32_t pos = number_end.get();
+  for (uint32_t c; n < 256 && (c = char_after(r, u.inp, pos)) != 0 && r.token_is(c, u.letter_type) &&
+                   !r.token_is(c, u.apostrophe);) {
+    pos = past(c);
+    ends[n++] = pos;
+  }
+  const rvm::PtrVar stop = r.ptr_local();
+  bool found = false;
+  for (int k = n - 1; k >= 0 && !found; --k) {
+    stop.set(r, ends[k]);
+    found = r.call(u.end_of_word, stop);
+  }
+  if (!found) return false;
+  bool all_upper = true;
+  for (uint32_t p = number_end.get(); p != 0 && r.next_token(p, u.inp) != r.next_token(stop.get(), u.inp);) {
+    const uint32_t c = char_after(r, u.inp, p);
+    if (!r.token_is(c, u.upper)) all_upper = false;
+    p = past(c);
+  }
+  if (all_upper) {
+    r.call(u.spell_sequence, number_end, stop);
+    end.set(r, stop.get());
+    return true;
+  }
+  r.insert_before(u.letter_joint, number_end);
+  const rvm::PtrVar extension = r.ptr_local();
+  if (!r.call(u.abbr, number_end, stop, extension)) {
+    end.set(r, number_end.get());
+    return true;
+  }
+  r.call(u.trailing_period, number_start, stop, extension);
+  uint32_t after_joiner = 0;
+  if (spells(r, u.inp, stop.get(), u.joiner, &after_joiner) && is_digit_at(r, u, after_joiner)) {
+    const rvm::PtrVar j = at(r, after_joiner);
+    r.insert(u.joiner_words, stop, j);
+    stop.set(r, j.get());
+  }
+  end.set(r, stop.get());
+  return true;
+}
+
+bool trailing_suffix(rvm::Rule& r, const NumberUses& u, rvm::PtrVar number_end, rvm::PtrVar end) {
+  const rvm::PtrVar e = r.ptr_local();
+  // The suffixes in their order: th, TH, 's, 'S, s, S; the capital ones
+  // are lower-cased once they are taken.
+  const uint32_t from = number_end.get();
+  bool marked = false, found = false;
+  auto try_alt = [&](const rvm::use::Text* prefix, const rvm::use::Text& suffix, bool m) {
+    uint32_t p = from;
+    if (prefix && !spells(r, u.inp, p, *prefix, &p)) return false;
+    if (!spells(r, u.inp, p, suffix, &p)) return false;
+    e.set(r, p);
+    if (!r.call(u.end_of_word, e)) return false;
+    marked = m;
+    return true;
+  };
+  found = try_alt(nullptr, u.th, false) || try_alt(nullptr, u.TH, true) ||
+          try_alt(&u.suffix_prefix, u.suffix_s, false) || try_alt(&u.suffix_prefix, u.suffix_S, true) ||
+          try_alt(nullptr, u.suffix_s, false) || try_alt(nullptr, u.suffix_S, true);
+  if (!found) return false;
+  // What the number reader left between its last word and the suffix goes,
+  // so that the suffix joins the word. A digit no reader replaced is no
+  // such gap: the walk stops there, so that the number is not lost.
+  uint32_t p = from;
+  bool passed = false, unread = false;
+  for (uint32_t c; (c = char_before(r, u.inp, p)) != 0 && !r.token_is(c, u.letter_type);) {
+    if (r.token_is(c, u.digit_type)) {
+      unread = true;
+      break;
+    }
+    p = before(c);
+    passed = true;
+  }
+  if (passed && !unread && char_before(r, u.inp, p) != 0) {
+    const rvm::PtrVar left = at(r, p);
+    r.call(u.delete_left, left, number_end);
+  }
+  if (marked) r.call(u.lowercase, number_end, e);
+  end.set(r, e.get());
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Cardinal numbers.
+
+bool convert_digits(rvm::Rule& r, const NumberUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  r.call(u.count_digits, start, end);
+  r.call(u.number_info, start, end);
+  r.call(u.convert_numbers, start, end);
+  r.call(u.reset_enum, end);
+  return true;
+}
+
+bool count_digits(rvm::Rule& r, const NumberUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  u.lone_digit_mark.set(r, int16_t{0});
+  u.digit_count_total.set(r, int16_t{0});
+  u.digit_count.set(r, int16_t{0});
+  if (u.language.get(r) == u.english.get(r)) r.call(u.count_eng_digits, start, end);
+  u.digit_count_total.set(r, u.digit_count.get(r));
+  const uint32_t last = char_before(r, u.inp, end.get());
+  if (u.digit_count.get(r) == 1 && r.token_named(last, u.lone_digit)) u.lone_digit_mark.set(r, u.true_value.get(r));
+  return true;
+}
+
+bool count_eng_digits(rvm::Rule& r, const NumberUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  uint32_t pos = start.get();
+  int count = 0;
+  for (;;) {
+    uint32_t after_sep = 0, group_end = 0;
+    if (spells(r, u.inp, pos, u.separator, &after_sep) && digit_run(r, u, after_sep, &group_end, 4) == 3) {
+      pos = after_sep;
+      continue;
+    }
+    if (!is_digit_at(r, u, pos)) break;
+    pos = past(char_after(r, u.inp, pos));
+    if (count < 32767) ++count;
+  }
+  u.digit_count.set(r, static_cast<int16_t>(count));
+  end.set(r, pos);
+  return true;
+}
+
+// Hooks for other programs: this one keeps the number as it is.
+bool get_number_info(rvm::Rule&, const rvm::NoUses&, rvm::PtrVar, rvm::PtrVar) { return true; }
+bool reset_enum_ptr(rvm::Rule&, const rvm::NoUses&, rvm::PtrVar) { return true; }
+
+bool convert_numbers(rvm::Rule& r, const NumberUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  const int16_t n = u.digit_count.get(r);
+  if (n == 1) return r.call(u.single_digit, start, end), true;
+  if (n == 2) return r.call(u.double_, start, end), true;
+  if (n == 3) return r.call(u.hundreds, start, end), true;
+  if (n < 16 || (u.language.get(r) == u.english.get(r) && n <= 18)) return r.call(u.large, start, end), true;
+  r.call(u.spell_large, start, end);
+  return true;
+}
+
+bool convert_large_numbers(rvm::Rule& r, const NumberUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  for (int guard = 0; guard < 16; ++guard) {
+    const int16_t n = u.digit_count.get(r);
+    if (n < 4) {
+      r.call(u.hundreds, start, end);
+      return true;
+    }
+    const int g = n % 3 == 0 ? 3 : n % 3;
+    const rvm::PtrVar group_end = at(r, advance(r, u.inp, start.get(), g));
+    if (g == 1) r.call(u.insert_single, start, group_end);
+    if (g == 2) r.call(u.double_, start, group_end);
+    if (g == 3) r.call(u.hundreds, start, group_end);
+    r.call(u.insert_large, start, group_end);
+    u.digit_count.set(r, static_cast<int16_t>(n - g));
+  }
+  return true;
+}
+
+bool insert_eng_large_number(rvm::Rule& r, const NumberUses& u, rvm::PtrVar group_start, rvm::PtrVar group_end) {
+  uint32_t e = 0;
+  const bool all_zero = spells(r, u.inp, group_start.get(), u.three_zeros, &e) &&
+                        r.next_token(e, u.inp) == r.next_token(group_end.get(), u.inp);
+  if (!all_zero) {
+    const int16_t n = u.digit_count.get(r);
+    const int m = n >= 16 ? 4 : n >= 13 ? 3 : n >= 10 ? 2 : n >= 7 ? 1 : 0;
+    r.insert_before(u.magnitude[m], group_end);
+  }
+  uint32_t after_sep = 0;
+  group_start.set(r, spells(r, u.inp, group_end.get(), u.separator, &after_sep) ? after_sep : group_end.get());
+  return true;
+}
+
+bool convert_eng_hundreds(rvm::Rule& r, const NumberUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  const uint32_t s = start.get();
+  if (spells(r, u.inp, s, u.three_zeros, nullptr)) return true;
+  if (spells(r, u.inp, s, u.two_zeros, nullptr)) {
+    const rvm::PtrVar from = at(r, advance(r, u.inp, s, 2));
+    r.call(u.eng_single_digit, from, end);
+    return true;
+  }
+  const rvm::PtrVar second = at(r, advance(r, u.inp, s, 1));
+  if (digit_at(r, u, s) == 0) {
+    r.call(u.eng_double, second, end);
+    return true;
+  }
+  // The rest is looked at before the hundreds digit is replaced.
+  const bool rest_zero = spells(r, u.inp, second.get(), u.two_zeros, nullptr);
+  const bool tens_zero = digit_at(r, u, second.get()) == 0;
+  const rvm::PtrVar third = at(r, advance(r, u.inp, second.get(), 1));
+  r.call(u.eng_char_name, start, second);
+  r.insert_before(u.hundred, second);
+  if (rest_zero) return true;
+  if (tens_zero)
+    r.call(u.eng_single_digit, third, end);
+  else
+    r.call(u.eng_double, second, end);
+  return true;
+}
+
+bool convert_eng_double(rvm::Rule& r, const NumberUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  const int first = digit_at(r, u, start.get());
+  const rvm::PtrVar t = at(r, advance(r, u.inp, start.get(), 1));
+  if (first == 0) {
+    r.call(u.eng_single_digit, t, end);
+  } else if (first == 1) {
+    r.call(u.teens, start, end);
+  } else if (first >= 2) {
+    const int second = digit_at(r, u, t.get());
+    const rvm::PtrVar after_second = at(r, advance(r, u.inp, t.get(), 1));
+    r.insert(u.tens[first - 2], start, t);
+    if (second == 0) {
+      end.set(r, after_second.get());
+      r.insert(common_suffix_at(r, u, after_second.get()) ? u.tens_ending_suffix : u.tens_ending, t, after_second);
+    } else {
+      r.insert_before(u.tens_joint, t);
+      r.call(u.eng_single_digit, t, end);
+    }
+  }
+  r.call(u.insert_space, start);
+  return true;
+}
+
+bool convert_eng_teens(rvm::Rule& r, const NumberUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  const int units = digit_value(r, u, char_before(r, u.inp, end.get()));
+  if (units < 0) return true;
+  const bool short_two = units == 2 && common_suffix_at(r, u, end.get());
+  r.insert(short_two ? u.teen2_short : u.teen[units], start, end);
+  if (units >= 3 && u.number_kind.get(r) == u.time_number.get(r)) r.insert_before(u.short_joint, end);
+  return true;
+}
+
+bool convert_eng_single_digit(rvm::Rule& r, const NumberUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  const int d = digit_at(r, u, start.get());
+  if (u.digit_count.get(r) == 1 && d == 1) u.singular.set(r, int16_t{1});
+  const uint32_t after_digit = advance(r, u.inp, start.get(), 1);
+  // The digits that have an ordinal word of their own, each with its pair
+  // of suffixes.
+  struct Ordinal {
+    int digit;
+    const rvm::use::Text* suffix[2];
+    const rvm::use::Text* word;
+  };
+  const Ordinal ordinals[] = {{1, {&u.st, &u.ST}, &u.first},  {2, {&u.nd, &u.ND}, &u.second},
+                              {3, {&u.rd, &u.RD}, &u.third},  {5, {&u.th, &u.TH}, &u.fifth},
+                              {8, {&u.th, &u.TH}, &u.eighth}, {9, {&u.th, &u.TH}, &u.ninth}};
+  for (const Ordinal& o : ordinals) {
+    if (o.digit != d) continue;
+    for (const rvm::use::Text* s : o.suffix) {
+      uint32_t suffix_end = 0;
+      if (!spells(r, u.inp, after_digit, *s, &suffix_end)) continue;
+      const rvm::PtrVar e = at(r, suffix_end);
+      if (!r.call(u.end_of_word, e)) continue;
+      end.set(r, suffix_end);
+      u.number_kind.set(r, u.suffixed.get(r));
+      r.insert(*o.word, start, e);
+      r.call(u.insert_space, start);
+      // A regnal number after a name reads with "the" before it.
+      uint32_t p = start.get();
+      for (uint32_t c; (c = char_before(r, u.inp, p)) != 0 && !r.token_is(c, u.letter_type);) p = before(c);
+      uint32_t from = 0;
+      if (char_before(r, u.inp, p) != 0 &&
+          (spells_before(r, u.inp, p, u.regnal_name8) ||
+           (spells_before(r, u.inp, p, u.regnal_name6, &from) &&
+            (spells_before(r, u.inp, from, u.regnal_before_blank) ||
+             spells_before(r, u.inp, from, u.regnal_before_quote) ||
+             spells_before(r, u.inp, from, u.regnal_before_sep)))))
+        r.insert_before(u.the, start);
+      return true;
+    }
+  }
+  const rvm::PtrVar e = at(r, after_digit);
+  r.call(u.eng_char_name, start, e);
+  return true;
+}
+
+bool insert_single_digit(rvm::Rule& r, const NumberUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  r.call(u.char_name, start, end);
+  return true;
+}
+
+bool spell_out_large_num(rvm::Rule& r, const NumberUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  uint32_t pos = end.get();
+  for (uint32_t c; (c = char_after(r, u.inp, pos)) != 0 && r.token_is(c, u.letter_type);) pos = past(c);
+  end.set(r, pos);
+  r.call(u.spell_alphanum, start, end);
+  return true;
+}
+
+bool convert_zero_digit(rvm::Rule& r, const NumberUses& u, rvm::PtrVar zero_start, rvm::PtrVar zero_end,
+                        rvm::PtrVar next_end) {
+  if (r.insert(u.zero_word, zero_start, zero_end)) r.call(u.eng_char_name, zero_end, next_end);
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Decimal digits, fractions and ordinals.
+
+bool add_eng_point_digits(rvm::Rule& r, const NumberUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  uint32_t point_end = 0, digits_end = 0;
+  if (!spells(r, u.inp, start.get(), u.point, &point_end)) return false;
+  if (digit_run(r, u, point_end, &digits_end) == 0) return false;
+  const rvm::PtrVar pe = at(r, point_end);
+  end.set(r, digits_end);
+  r.call(u.insert_point, start, pe, end);
+  return true;
+}
+
+bool insert_point_digits(rvm::Rule& r, const NumberUses& u, rvm::PtrVar point_start, rvm::PtrVar point_end,
+                         rvm::PtrVar digits_end) {
+  if (r.insert(u.point_word, point_start, point_end)) {
+    u.number_kind.set(r, u.point_digits_number.get(r));
+    r.call(u.single_chars, point_end, digits_end);
+  }
+  u.kind.set(r, u.tk_number.get(r));
+  u.singular.set(r, int16_t{0});
+  return true;
+}
+
+bool convert_to_eng_ordinal(rvm::Rule& r, const NumberUses& u, rvm::PtrVar, rvm::PtrVar suffix_start,
+                            rvm::PtrVar digits_end) {
+  const int last = digit_value(r, u, char_before(r, u.inp, digits_end.get()));
+  const uint32_t before_last = char_before(r, u.inp, digits_end.get());
+  const int prior = before_last == 0 ? -1 : digit_value(r, u, char_before(r, u.inp, before(before_last)));
+  const rvm::use::Text& suffix = prior == 1 ? u.th : last == 1 ? u.st : last == 2 ? u.nd : last == 3 ? u.rd : u.th;
+  r.insert_before(u.placeholder, digits_end);
+  const uint32_t ph = char_before(r, u.inp, digits_end.get());
+  const rvm::PtrVar s = at(r, before(ph));
+  r.insert(suffix, s, digits_end);
+  suffix_start.set(r, s.get());
+  return true;
+}
+
+bool convert_eng_fraction(rvm::Rule& r, const NumberUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  uint32_t after_gap = 0;
+  const bool gap = spells(r, u.inp, start.get(), u.gap, &after_gap);
+  const uint32_t words_at = gap ? after_gap : start.get();
+  const rvm::PtrVar words = at(r, words_at);
+  // A fraction character.
+  const uint32_t fc = char_after(r, u.inp, words_at);
+  if (fc != 0 && r.token_is(fc, u.fraction_type)) {
+    const rvm::PtrVar e = at(r, past(fc));
+    if (gap) r.insert_before(u.fraction_joint, start);
+    if (r.token_named(fc, u.half_char))
+      r.insert(u.half_char_word, words, e);
+    else
+      r.call(u.eng_char_name, words, e);
+    r.insert_before(u.fraction_marker, words);
+    end.set(r, e.get());
+    return true;
+  }
+  // A written fraction after the gap.
+  if (!gap) return false;
+  uint32_t num_end = 0, bar_end = 0, den_end = 0;
+  const int num = digit_run(r, u, after_gap, &num_end, 64);
+  if (num == 0 || !spells(r, u.inp, num_end, u.bar, &bar_end)) return false;
+  const int den = digit_run(r, u, bar_end, &den_end, 64);
+  if (den == 0 || spells(r, u.inp, den_end, u.bar, nullptr)) return false;
+  const rvm::PtrVar e = at(r, den_end);
+  if (!r.call(u.end_of_word, e)) return false;
+  auto value_is = [&](uint32_t from, int count, int v) {
+    int n = 0;
+    for (int k = 0; k < count; ++k) n = n * 10 + digit_at(r, u, advance(r, u.inp, from, k));
+    return n == v && (count == 1 || (count == 2 && digit_at(r, u, from) == 0));
+  };
+  const bool one = value_is(after_gap, num, 1), two = value_is(bar_end, den, 2);
+  const rvm::PtrVar ns = at(r, after_gap), ne = at(r, num_end), ds = at(r, bar_end);
+  if (one && two)
+    r.insert(u.one_over_two, ns, ne);
+  else
+    r.call(u.convert_digits, ns, ne);
+  if (two) {
+    r.insert(one ? u.half : u.halves, ds, e);
+  } else {
+    const rvm::PtrVar suffix = r.ptr_local();
+    r.call(u.ordinal, ds, suffix, e);
+    r.call(u.convert_digits, ds, suffix);
+    // The ordinal's words end before its suffix, which the denominator's
+    // reader may have left apart from them.
+    // The words' end is after the denominator's last letter; what the
+    // numerator or the bar holds before the denominator is no part of it.
+    uint32_t last_letter_end = 0;
+    const uint32_t suffix_first = r.next_token(suffix.get(), u.inp);
+    for (uint32_t p = ds.get(), guard = 0; guard < 4096; ++guard) {
+      const uint32_t c = char_after(r, u.inp, p);
+      if (c == 0 || c == suffix_first) break;
+      if (r.token_is(c, u.letter_type)) last_letter_end = past(c);
+      p = past(c);
+    }
+    const uint32_t p = last_letter_end != 0 ? last_letter_end : suffix.get();
+    const bool passed = last_letter_end != 0 && r.next_token(p, u.inp) != suffix_first;
+    const uint32_t words_end = p;
+    const bool ends = spells_before(r, u.inp, words_end, u.joint_ending);
+    if (ends) {
+      r.insert_before(u.short_joint, e);
+    } else if (passed) {
+      const rvm::PtrVar left = at(r, words_end);
+      r.call(u.delete_left, left, suffix);
+    }
+    if (!one) r.insert_before(u.plural, e);
+  }
+  r.insert_before(u.fraction_marker, words);
+  end.set(r, e.get());
+  return true;
+}
+
+}  // namespace
+
+RVM_SHARED_AS(convert_lang_digits_to_words, switch_2<ConvertLangDigitsUses>);
+RVM_SHARED_AS(lang_hyphen_between_nums, switch_4<LangHyphenUses>);
+RVM_SHARED_AS(convert_double, switch_2<ConvertDoubleUses>);
+RVM_SHARED_AS(convert_hundreds, switch_2<ConvertHundredsUses>);
+RVM_SHARED_AS(convert_single_digit, switch_2<ConvertSingleUses>);
+RVM_SHARED_AS(insert_lang_large_number, switch_2<InsertLargeUses>);
+RVM_SHARED_AS(add_point_digits, switch_2<AddPointUses>);
+RVM_SHARED_LOCALS(convert_digits_to_words, 4);
+RVM_SHARED_LOCALS(convert_eng_digits_to_words, 4);
+RVM_SHARED_LOCALS(hyphen_between_nums, 6);
+RVM_SHARED_LOCALS(eng_hyphen_between_nums, 4);
+RVM_SHARED_LOCALS(process_trailing_letters, 6);
+RVM_SHARED_LOCALS(trailing_suffix, 4);
+RVM_SHARED(convert_digits);
+RVM_SHARED(count_digits);
+RVM_SHARED(count_eng_digits);
+RVM_SHARED(get_number_info);
+RVM_SHARED(reset_enum_ptr);
+RVM_SHARED(convert_numbers);
+RVM_SHARED_LOCALS(convert_large_numbers, 40);
+RVM_SHARED(insert_eng_large_number);
+RVM_SHARED_LOCALS(convert_eng_hundreds, 6);
+RVM_SHARED_LOCALS(convert_eng_double, 6);
+RVM_SHARED(convert_eng_teens);
+RVM_SHARED_LOCALS(convert_eng_single_digit, 8);
+RVM_SHARED(insert_single_digit);
+RVM_SHARED(spell_out_large_num);
+RVM_SHARED(convert_zero_digit);
+RVM_SHARED_LOCALS(add_eng_point_digits, 4);
+RVM_SHARED(insert_point_digits);
+RVM_SHARED_LOCALS(convert_to_eng_ordinal, 4);
+RVM_SHARED_LOCALS(convert_eng_fraction, 12);
+
+}  // namespace enus61

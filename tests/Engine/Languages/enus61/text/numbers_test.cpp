@@ -1,0 +1,198 @@
+// US English digit strings read through the normalization walk: the words
+// each written form becomes on the input (cardinals, ordinals, decimals,
+// fractions, money, telephone numbers, dates, years, clock times), and
+// malformed or very long digit strings, which are read as numbers and
+// symbols without losing anything.
+#include <regex>
+
+#include "tests/Engine/Languages/enus61/program_fixture.h"
+
+namespace {
+
+std::string pattern(const std::string& words);
+
+// A written form and the sentence's words afterwards.
+struct Case {
+  const char* text;
+  const char* words;
+};
+
+class Numbers : public enus61_test::Program {
+ protected:
+  void expect_words(std::initializer_list<Case> cases) {
+    for (const Case& c : cases) {
+      const std::string got = read(c.text);
+      EXPECT_TRUE(std::regex_match(got, std::regex(pattern(c.words), std::regex::icase))) << c.text << " -> " << got;
+    }
+  }
+  // The input after the sentence of the text was normalized: its letters
+  // and digits only (blanks and symbols are no words).
+  std::string read(const char* text, int16_t year_mode = 1) {
+    // Each text in a program of its own, so that nothing of the last one
+    // stays in the chart.
+    TearDown();
+    SetUp();
+    set_global("year_mode", year_mode);
+    read_sentence(text);
+    std::string out;
+    const int sn = stream("inp");
+    const rvm_stream_decl& d = enus61::kStreamTable[sn];
+    for (uint32_t x = rvm::chart(in_)->start_mark; x != 0 && out.size() < 100000;) {
+      const uint32_t n = rvm::right(in_, x, sn);
+      if (n == 0) break;
+      if (!rvm::is_mark(n)) {
+        const int v = rvm::read_scalar(rvm::tok_data(n) + d.field_offsets[0], d.fields[0].type);
+        const char c = d.fields[0].value_names[v][0];
+        if (std::isalnum(static_cast<unsigned char>(c)) && d.fields[0].value_names[v][1] == 0) out += c;
+      }
+      x = rvm::is_mark(n) ? n : rvm::tok_right(n);
+    }
+    return out;
+  }
+};
+
+// The expected words are written with blanks between them (ignored: the
+// word separator between a number's words is another rule's). A digit in
+// angle brackets is one that the readers hand to the character-name rule,
+// which says it by its name: it reads as the digit or as its name.
+std::string pattern(const std::string& words) {
+  static const char* const kNames[] = {"zero", "one", "two", "three", "four",
+                                       "five", "six", "seven", "eight", "nine"};
+  std::string out;
+  for (size_t i = 0; i < words.size(); ++i) {
+    const char c = words[i];
+    if (c == ' ') continue;
+    if (c == '<' && i + 2 < words.size() && words[i + 2] == '>') {
+      const int d = words[i + 1] - '0';
+      out += std::string("(?:") + words[i + 1] + "|" + kNames[d] + ")";
+      i += 2;
+      continue;
+    }
+    out += c;
+  }
+  return out;
+}
+
+TEST_F(Numbers, WrittenFormsAndTheWordsTheyBecome) {
+  expect_words({
+      // Cardinals: groups of three with their magnitudes; zero groups say
+      // nothing, and no "and" follows hundred.
+      {"I have 23 apples.", "I have twenty <3> apples"},
+      {"We sold 1,500 cars.", "We sold <1> thousand <5> hundred 00 cars"},
+      {"It is 1,000,000 now.", "It is <1> million 000000 now"},
+      {"It is 7000005 now.", "It is <7> million 00000 <5> now"},
+      {"It holds 123,456,789,012 bytes.",
+       "It holds <1> hundred twenty <3> billion <4> hundred fifty <6> million <7> hundred eighty <9> thousand 0 "
+       "twelve bytes"},
+      {"It is 316 now.", "It is <3> hundred sixteen now"},
+      {"It is 905 now.", "It is <9> hundred 0 <5> now"},
+      {"Take 40 now.", "Take forty now"},
+      // A separator before anything but three digits ends the number.
+      {"It is 1,50 now.", "It is <1> fifty now"},
+      // Ordinals: their own words, the teens and tens before a suffix.
+      {"The 21st time.", "The twenty first time"},
+      {"The 12th time.", "The twelfth time"},
+      {"The 20th time.", "The twentieth time"},
+      {"The 3rd time.", "The third time"},
+      {"The 13th time.", "The thirteenth time"},
+      {"King Edward 8th came.", "King Edward the eighth came"},
+      // Decimals are read digit by digit after the point.
+      {"It is 3.75 now.", "It is <3> point <7> <5> now"},
+      {"It is 0.5 now.", "It is <0> point <5> now"},
+      // Fractions after a whole number.
+      {"Add 2 3/4 cups.", "Add <2> and <3> <4> ths cups"},
+      {"Add 2 1/2 cups.", "Add <2> and a half cups"},
+      {"Add 2 3/2 cups.", "Add <2> and <3> halves cups"},
+      {"Add 2 1/3 cups.", "Add <2> and <1> third cups"},
+      {"Add 2 \xbd cups.", "Add <2> and a half cups"},
+      // A leading zero: digit by digit.
+      {"Agent 007 is here.", "Agent <0> <0> <7> is here"},
+      // Money: units, then cents; one is singular; pounds, euros, codes.
+      // Zeros that no reader replaces, and a currency recognised after the
+      // amount, stay on the input as characters that are no letters (the
+      // code before an amount is the letter reader's to pass over).
+      {"It costs 12.50 USD.", "It costs twelve u s dollars and fifty cents USD"},
+      {"It costs 1 USD.", "It costs one u s dollar USD"},
+      {"It costs 0.05 USD.", "It costs 0 0 <5> u s cents USD"},
+      {"It costs 3.00 USD.", "It costs <3> u s dollars 00 USD"},
+      {"It costs EUR 20 now.", "It costs EUR twenty euros now"},
+      {"It costs GBP 12.01 now.", "It costs GBP twelve pounds sterling and one pence now"},
+      {"It costs 5M USD.", "It costs <5> million u s dollars USD"},
+      {"It is a 20 USD bill.", "It is a twenty u s dollar USD bill"},
+      // After an amount only a three-letter code names a dollar.
+      {"It is 20 US now.", "It is twenty US now"},
+      // Telephone numbers: group by group, an area code of a digit and 00
+      // as hundreds.
+      {"Call 555-1234 now.", "Call <5> <5> <5> <1> <2> <3> <4> now"},
+      {"Call 555 123-4567 now.", "Call <5> <5> <5> <1> <2> <3> <4> <5> <6> <7> now"},
+      {"Call 1-800-555-1234 now.", "Call <1> <8> hundred 00 <5> <5> <5> <1> <2> <3> <4> now"},
+      {"Call 555-1234 ext 12 now.", "Call <5> <5> <5> <1> <2> <3> <4> extension <1> <2> now"},
+      // A further separator: no telephone number, but numbers and a year.
+      {"Call 555-1234-5 now.", "Call <5> hundred fifty <5> twelve thirty <4> <5> now"},
+      {"Her number is 123-45-6789 here.", "Her number is <1> <2> <3> <4> <5> <6> <7> <8> <9> here"},
+      // Dates, month first; days of the month; years as two pairs.
+      {"On 12/25/2026 we met.", "On twelve twenty <5> twenty twenty <6> we met"},
+      {"On July 4, 1776 we met.", "On july <4> th seventeen seventy <6> we met"},
+      {"On 4 July we met.", "On <4> july <4> th we met"},
+      {"On 4-Jan-2020 we met.", "On <4> january <4> th twenty twenty we met"},
+      {"On 5/6/07 we met.", "On <5> <6> <0> <7> we met"},
+      {"In 2024 we left.", "In twenty twenty <4> we left"},
+      {"In 1905 we left.", "In nineteen o <5> we left"},
+      {"In 1900 we left.", "In nineteen hundred we left"},
+      {"In 2000 we left.", "In <2> thousand 000 we left"},
+      {"In the '90s we left.", "In the ninetys we left"},
+      // Clock times: full hours on both clocks, a zero in the minutes.
+      {"Come at 10:30 a.m. today.", "Come at ten thirty a m today"},
+      {"Come at 9:05 today.", "Come at <9> o <5> today"},
+      {"Come at 10:00 today.", "Come at ten o clock today"},
+      {"Come at 10:00 pm today.", "Come at ten 00 pm today"},
+      {"Come at 14:00 today.", "Come at fourteen hundred hours today"},
+      {"Come at 10.30 pm today.", "Come at ten thirty pm today"},
+  });
+}
+
+TEST_F(Numbers, MalformedDatesAndTimesAreReadAsNumbersAndSymbols) {
+  expect_words({
+      // No month 13 or day 45: three numbers, the slashes between them.
+      {"On 13/45/2026 we met.", "On thirteen forty <5> twenty twenty <6> we met"},
+      // Two separators that differ, or a fifth year digit: no date.
+      {"On 1/2-2003 we met.", "On <1> <2> <2> thousand 00 <3> we met"},
+      // Out of range, but a clock time all the same.
+      {"Come at 25:99 today.", "Come at twenty <5> ninety <9> today"},
+      // The period form needs its marker: a decimal number.
+      {"Come at 10.30 today.", "Come at ten point <3> <0> today"},
+      // Middle zeros are no year; a decimal after four digits neither.
+      {"In 1999.5 we left.", "In <1> thousand <9> hundred ninety <9> point <5> we left"},
+  });
+}
+
+TEST_F(Numbers, WithTheYearModeOffFourDigitsAreACardinal) {
+  EXPECT_TRUE(std::regex_match(read("In 1999 we left.", 0),
+                               std::regex(pattern("in <1> thousand <9> hundred ninety <9> we left"))));
+}
+
+TEST_F(Numbers, DigitStringsOfAnyLengthLoseNothing) {
+  // Nineteen digits and more are spelled digit by digit, a leading zero
+  // reads every digit singly, and sixteen to eighteen digits still get the
+  // group of 10^15: however long, every digit is still there to be read.
+  for (int n : {16, 19, 500}) {
+    for (char first : {'1', '0'}) {
+      std::string digits(static_cast<size_t>(n), '7');
+      digits[0] = first;
+      const std::string text = "Count " + digits + " now.";
+      const std::string got = read(text.c_str());
+      EXPECT_EQ(got.substr(0, 5), "count") << n;
+      EXPECT_EQ(got.substr(got.size() - 3), "now") << n;
+      // Each seven is still there, as the digit or as its name.
+      size_t sevens = static_cast<size_t>(std::count(got.begin(), got.end(), '7'));
+      for (size_t at = got.find("seven"); at != std::string::npos; at = got.find("seven", at + 5)) ++sevens;
+      if (n == 16 && first == '1') {
+        EXPECT_NE(got.find("quadrillion"), std::string::npos) << got;
+      } else {
+        EXPECT_EQ(sevens, static_cast<size_t>(n - 1)) << n << " " << first;
+      }
+    }
+  }
+}
+
+}  // namespace
