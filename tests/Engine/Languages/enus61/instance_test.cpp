@@ -213,18 +213,18 @@ TEST_F(Instance, UnbuiltRowsFailAndNameThemselvesOncePerRun) {
   rvm::LangScope scope(&rvm_lang_enus61);
   testing::internal::CaptureStderr();
   EXPECT_EQ(rvm_lang_enus61.proc_process_sentences(in), 0);
-  EXPECT_EQ(run(in, "tok_dict"), 94);
-  EXPECT_EQ(run(in, "tok_dict"), 94);
+  EXPECT_EQ(run(in, "copy_string"), 94);
+  EXPECT_EQ(run(in, "copy_string"), 94);
   EXPECT_EQ(run(in, "acronym"), 94);
   std::string log = testing::internal::GetCapturedStderr();
-  const std::string tok_dict = "enus61: the rule tok_dict is not built yet\n";
-  EXPECT_EQ(log, tok_dict + "enus61: the rule acronym is not built yet\n");
+  const std::string unbuilt = "enus61: the rule copy_string is not built yet\n";
+  EXPECT_EQ(log, unbuilt + "enus61: the rule acronym is not built yet\n");
   // A new run (an entry point of the engine) names it again.
   testing::internal::CaptureStderr();
   EXPECT_EQ(rvm_lang_enus61.proc_process_remaining(in), 0);
-  EXPECT_EQ(run(in, "tok_dict"), 94);
+  EXPECT_EQ(run(in, "copy_string"), 94);
   log = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(log, tok_dict);
+  EXPECT_EQ(log, unbuilt);
   rvm_delete(in);
 }
 
@@ -236,12 +236,12 @@ TEST_F(Instance, UnbuiltRowsWriteToTheErrorLogOnceItIsOpen) {
   ASSERT_EQ(open_output(in, enus61::kFileErrorout), 0);
   testing::internal::CaptureStderr();
   EXPECT_EQ(rvm_lang_enus61.proc_process_sentences(in), 0);
-  EXPECT_EQ(run(in, "tok_dict"), 94);
+  EXPECT_EQ(run(in, "copy_string"), 94);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   char out[128] = {};
   uint32_t count = 0;
   spkLinkDataToSPK(rvm::linkbuf_of(in)->link_b, out, sizeof out - 1, &count);
-  EXPECT_EQ(std::string(out, count), "enus61: the rule tok_dict is not built yet\n");
+  EXPECT_EQ(std::string(out, count), "enus61: the rule copy_string is not built yet\n");
   rvm_delete(in);
 }
 
