@@ -6,24 +6,12 @@
 #include <vector>
 
 #include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Languages/enus61/text/input_steps.h"
 #include "Engine/Runtime/hooks/rvm_rule_hooks.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace enus61 {
 namespace {
-
-// More characters than any token the input stage hands over: a run that
-// does not end by then stops there.
-constexpr int kMaxRun = 100000;
-
-template <class U, class P>
-bool next_is(rvm::Rule& r, const U& u, const P& p, const rvm::use::Value& v) {
-  return r.scan(p, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.is(v);
-}
-template <class U, class P>
-bool past_one(rvm::Rule& r, const U& u, const P& from, const rvm::PtrVar& to) {
-  return r.scan(from, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.over_token() && r.keep_scan(to);
-}
 
 // The kinds of character the address patterns tell apart.
 enum class Char { none, letter, digit, separator, other };
@@ -52,7 +40,7 @@ Run read_run(rvm::Rule& r, const U& u, const rvm::PtrVar& p, const rvm::use::Val
   Run run;
   const rvm::PtrVar q = r.ptr_local();
   q.set(r, p.get());
-  for (int n = 0; n < kMaxRun; ++n) {
+  for (int n = 0; n < kMaxInputRun; ++n) {
     if (!(r.scan(q, u.inp, rvm::rightwards) && r.token_next(u.inp))) break;
     Char k = Char::none;
     if (r.is(u.letter))
@@ -92,14 +80,14 @@ bool process_hostname(rvm::Rule& r, const HostnameUses& u, rvm::PtrVar start, rv
   u.reproc_active.set(r, u.reproc_address.get(r));
   const rvm::PtrVar p = r.ptr_local(), q = r.ptr_local(), x = r.ptr_local();
   p.set(r, start.get());
-  for (int n = 0; n < kMaxRun && p.get() != 0 && !r.same(p, end); ++n) {
+  for (int n = 0; n < kMaxInputRun && p.get() != 0 && !r.same(p, end); ++n) {
     const uint32_t before = p.get();
     // The segment from p: a letter run (cut where lower case turns upper),
     // a digit run, or one other character.
     q.set(r, p.get());
     int letters = 0;
     bool all_lower = true;
-    while (letters < kMaxRun && !r.same(q, end) && next_is(r, u, q, u.letter)) {
+    while (letters < kMaxInputRun && !r.same(q, end) && next_is(r, u, q, u.letter)) {
       const bool up = next_is(r, u, q, u.upper);
       if (up && letters > 0 && all_lower) break;
       all_lower = all_lower && !up;
@@ -119,7 +107,7 @@ bool process_hostname(rvm::Rule& r, const HostnameUses& u, rvm::PtrVar start, rv
       if (spelled) r.call(u.spell, p, q);
       p.set(r, q.get());
     } else if (next_is(r, u, p, u.digit)) {
-      for (int k = 0; k < kMaxRun && !r.same(p, end) && next_is(r, u, p, u.digit) && past_one(r, u, p, p); ++k) {
+      for (int k = 0; k < kMaxInputRun && !r.same(p, end) && next_is(r, u, p, u.digit) && past_one(r, u, p, p); ++k) {
       }
     } else {
       if (next_is(r, u, p, u.dot)) r.insert_before(u.lead_in, p);
@@ -262,7 +250,7 @@ bool email_address(rvm::Rule& r, const EmailUses& u, rvm::PtrVar tok) {
   // turns upper) spelled when it is all of it or two or three letters
   // long; any other character read by name.
   p.set(r, tok.get());
-  for (int guard = 0; guard < kMaxRun && p.get() != 0 && !r.same(p, at); ++guard) {
+  for (int guard = 0; guard < kMaxInputRun && p.get() != 0 && !r.same(p, at); ++guard) {
     const bool whole_from_start = r.same(p, tok);
     q.set(r, p.get());
     if (next_is(r, u, p, u.letter)) {
@@ -271,13 +259,13 @@ bool email_address(rvm::Rule& r, const EmailUses& u, rvm::PtrVar tok) {
       // The lower-case run after the first letter, then a capital: the cut.
       c.set(r, q.get());
       int lowers = 0;
-      while (lowers < kMaxRun && next_is(r, u, c, u.lower) && next_is(r, u, c, u.letter) && past_one(r, u, c, c))
+      while (lowers < kMaxInputRun && next_is(r, u, c, u.lower) && next_is(r, u, c, u.letter) && past_one(r, u, c, c))
         ++lowers;
       if (lowers > 0 && next_is(r, u, c, u.upper) && next_is(r, u, c, u.letter)) {
         q.set(r, c.get());
         letters += lowers;
       } else {
-        while (letters < kMaxRun && next_is(r, u, q, u.letter) && past_one(r, u, q, q)) ++letters;
+        while (letters < kMaxInputRun && next_is(r, u, q, u.letter) && past_one(r, u, q, q)) ++letters;
       }
       if ((whole_from_start && r.same(q, at)) || letters == 2 || letters == 3) r.call(u.spell, p, q);
       if (!r.same(q, at)) r.insert_before(u.name_break, q);
@@ -372,10 +360,10 @@ bool is_pathname(rvm::Rule& r, const PathnameUses& u, rvm::PtrVar tok) {
     p.set(r, root.get());
     int count = 0;
     first_length = 0;
-    for (int n = 0; n < kMaxRun; ++n) {
+    for (int n = 0; n < kMaxInputRun; ++n) {
       if (!(next_is(r, u, p, sepv) && past_one(r, u, p, p))) break;
       int length = 0;
-      for (; length < kMaxRun; ++length) {
+      for (; length < kMaxInputRun; ++length) {
         if (!(r.scan(p, u.inp, rvm::rightwards) && r.token_next(u.inp))) break;
         if (!(r.is(u.letter) || r.is(u.digit) || r.is(u.underscore) || r.is(u.hyphen) || r.is(u.dot))) break;
         if (!(r.over_token() && r.keep_scan(p))) break;
@@ -436,7 +424,7 @@ bool process_pathname(rvm::Rule& r, const ProcessPathUses& u, rvm::PtrVar start,
   const rvm::PtrVar p = r.ptr_local(), q = r.ptr_local(), last = r.ptr_local();
   p.set(r, start.get());
   last.set(r, 0u);
-  for (int n = 0; n < kMaxRun && p.get() != 0 && !r.same(p, end); ++n) {
+  for (int n = 0; n < kMaxInputRun && p.get() != 0 && !r.same(p, end); ++n) {
     if (!past_one(r, u, p, q)) break;
     if (r.same(q, end)) last.set(r, p.get());
     if (next_is(r, u, p, u.hyphen)) {

@@ -4,30 +4,12 @@
 // input stream (the pause that is no phrase break, whole-token spelling)
 // are here too, since the same handlers of the token chain use them.
 #include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Languages/enus61/text/input_steps.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace enus61 {
 namespace {
 
-// Far more characters than a token holds: a run that does not end by then
-// is a fault of the chart, and the walk stops there.
-constexpr int kMaxRun = 100000;
-
-// The token right of p is v.
-template <class U, class P>
-bool next_is(rvm::Rule& r, const U& u, const P& p, const rvm::use::Value& v) {
-  return r.scan(p, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.is(v);
-}
-// The token left of p is v.
-template <class U, class P>
-bool prev_is(rvm::Rule& r, const U& u, const P& p, const rvm::use::Value& v) {
-  return r.scan(p, u.inp, rvm::leftwards) && r.token_next(u.inp) && r.is(v);
-}
-// Moves to over the token right of from; false when there is none.
-template <class U, class P>
-bool past_one(rvm::Rule& r, const U& u, const P& from, const rvm::PtrVar& to) {
-  return r.scan(from, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.over_token() && r.keep_scan(to);
-}
 // An intonation-phrase boundary is already defined at the word just left
 // of tok: a mark there needs no second phrase end.
 template <class U>
@@ -64,7 +46,7 @@ bool beg_of_word(rvm::Rule& r, const BegOfWordUses& u, rvm::PtrVar p) {
   // Back over the openers that may stand before a word.
   const rvm::PtrVar q = r.ptr_local();
   q.set(r, p.get());
-  for (int n = 0; n < kMaxRun; ++n) {
+  for (int n = 0; n < kMaxInputRun; ++n) {
     if (!(r.scan(q, u.inp, rvm::leftwards) && r.token_next(u.inp))) break;
     if (!(r.is(u.open_paren) || r.is(u.open_bracket) || r.is(u.open_brace) || r.is(u.dquote) || r.is(u.quote) ||
           r.is(u.left_dquote)))
@@ -104,21 +86,15 @@ bool bracket(rvm::Rule& r, const BracketUses& u, rvm::PtrVar tok, rvm::PtrVar ne
   }
   if (next_is(r, u, tok, u.close_bracket) || next_is(r, u, tok, u.close_brace) || next_is(r, u, tok, u.open_brace))
     return past_one(r, u, tok, next);
-  // Moves p over the run of v that follows it; true when the run was not empty.
-  auto run_of = [&](const rvm::PtrVar& p, const rvm::use::Value& v) {
-    bool any = false;
-    for (int n = 0; n < kMaxRun && next_is(r, u, p, v) && past_one(r, u, p, p); ++n) any = true;
-    return any;
-  };
   if (next_is(r, u, tok, u.less)) {
     past_one(r, u, tok, next);
     if (u.prev_kind.get(r) == u.number.get(r) && next_is(r, u, next, u.digit)) return r.call(u.by_name, tok, next);
-    if (run_of(next, u.less)) return true;
+    if (over_run(r, u, next, u.less) > 0) return true;
     // A tag: "<" then tokens without a blank and a ">", the last ">" of the
     // run; that ">" goes and the tokens between are read as they are.
     a.set(r, next.get());
     b.set(r, 0u);
-    for (int n = 0; n < kMaxRun; ++n) {
+    for (int n = 0; n < kMaxInputRun; ++n) {
       if (!r.scan(a, u.inp, rvm::rightwards) || !r.token_next(u.inp) || r.is(u.blank)) break;
       const bool closes = r.is(u.greater) && n > 0;
       if (closes) b.set(r, a.get());
@@ -134,7 +110,7 @@ bool bracket(rvm::Rule& r, const BracketUses& u, rvm::PtrVar tok, rvm::PtrVar ne
   }
   if (next_is(r, u, tok, u.greater)) {
     past_one(r, u, tok, next);
-    if (!run_of(next, u.greater)) return r.call(u.by_name, tok, next);
+    if (over_run(r, u, next, u.greater) == 0) return r.call(u.by_name, tok, next);
     if (r.same(tok, u.rvm_start)) r.call(u.by_name, tok, next);
     return true;
   }
@@ -180,7 +156,7 @@ bool parenthesis(rvm::Rule& r, const ParenthesisUses& u, rvm::PtrVar tok, rvm::P
   };
   if (next_is(r, u, tok, u.open_paren)) {
     next.set(r, tok.get());
-    for (int n = 0; n < kMaxRun && next_is(r, u, next, u.open_paren) && past_one(r, u, next, next); ++n) {
+    for (int n = 0; n < kMaxInputRun && next_is(r, u, next, u.open_paren) && past_one(r, u, next, next); ++n) {
     }
     if (language == u.english.get(r) || language == u.french.get(r)) {
       // The reader moves its own end only when it succeeds.
@@ -238,7 +214,7 @@ bool hyphen(rvm::Rule& r, const HyphenUses& u, rvm::PtrVar tok, rvm::PtrVar next
   p.set(r, tok.get());
   int length = 0;
   bool em = false;
-  for (; length < kMaxRun; ++length) {
+  for (; length < kMaxInputRun; ++length) {
     if (!(r.scan(p, u.inp, rvm::rightwards) && r.token_next(u.inp))) break;
     const bool is_em = r.is(u.em_dash);
     if (!(r.is(u.hyphen) || is_em || r.is(u.en_dash) || r.is(u.soft_hyphen))) break;
@@ -299,10 +275,7 @@ bool shortdash(rvm::Rule& r, const ShortdashUses& u, rvm::PtrVar tok, rvm::PtrVa
   // p over the blanks after from.
   auto over_blanks = [&](const rvm::PtrVar& from) {
     p.set(r, from.get());
-    int n = 0;
-    for (; n < kMaxRun && next_is(r, u, p, u.blank) && past_one(r, u, p, p); ++n) {
-    }
-    return n;
+    return over_run(r, u, p, u.blank);
   };
   auto make_break = [&] {
     u.end_class.set(r, u.pe_comma.get(r));
@@ -326,7 +299,7 @@ bool shortdash(rvm::Rule& r, const ShortdashUses& u, rvm::PtrVar tok, rvm::PtrVa
   if (next_is(r, u, next, u.punct) && past_one(r, u, next, p) && (next_is(r, u, p, u.blank) || r.same(p, u.input_end))) {
     // A letter or digit before the dash, blanks between allowed.
     p.set(r, tok.get());
-    for (int n = 0; n < kMaxRun && prev_is(r, u, p, u.blank) && r.scan(p, u.inp, rvm::leftwards) && r.over_token() &&
+    for (int n = 0; n < kMaxInputRun && prev_is(r, u, p, u.blank) && r.scan(p, u.inp, rvm::leftwards) && r.over_token() &&
                     r.keep_scan(p);
          ++n) {
     }
@@ -387,8 +360,7 @@ bool slash(rvm::Rule& r, const SlashUses& u, rvm::PtrVar tok, rvm::PtrVar next) 
     // Letters after it that end a word: a unit ("km/h") or a word of its own.
     const rvm::PtrVar end = r.ptr_local();
     end.set(r, next.get());
-    bool letters = false;
-    for (int n = 0; n < kMaxRun && next_is(r, u, end, u.letter) && past_one(r, u, end, end); ++n) letters = true;
+    const bool letters = over_run(r, u, end, u.letter) > 0;
     if (letters && r.call(u.end_of_word, end) && !r.call(u.measure, next, end)) r.insert_after(u.after, next);
   }
   r.call(u.char_name, tok, next);
@@ -449,8 +421,7 @@ bool apostrophe(rvm::Rule& r, const ApostropheUses& u, rvm::PtrVar tok, rvm::Ptr
   if (alone_left && alone_right) return r.call(u.by_name, tok, next);
   const rvm::PtrVar end = r.ptr_local();
   end.set(r, next.get());
-  bool letters = false;
-  for (int n = 0; n < kMaxRun && next_is(r, u, end, u.letter) && past_one(r, u, end, end); ++n) letters = true;
+  const bool letters = over_run(r, u, end, u.letter) > 0;
   if (u.language.get(r) == u.english.get(r) && letters && r.call(u.end_of_word, end) &&
       r.in_set(u.endings, u.inp, tok, end)) {
     r.call(u.lowercase, next, end);
@@ -543,7 +514,7 @@ bool interpret_single_char_modes(rvm::Rule& r, const SingleModesUses& u, rvm::Pt
   // punctuation is left to its own handlers.
   const rvm::PtrVar p = r.ptr_local();
   p.set(r, tok.get());
-  for (int n = 0; n < kMaxRun; ++n) {
+  for (int n = 0; n < kMaxInputRun; ++n) {
     if (r.same(p, u.input_end) || next_is(r, u, p, u.blank) || next_is(r, u, p, u.punct)) break;
     if (!past_one(r, u, p, p)) break;
   }
@@ -564,7 +535,7 @@ bool single_chars_token(rvm::Rule& r, const SingleTokenUses& u, rvm::PtrVar tok,
   if (r.scan(tok, u.inp, rvm::rightwards)) {
     const rvm::PtrVar p = r.ptr_local();
     p.set(r, tok.get());
-    for (int n = 0; n < kMaxRun && !next_is(r, u, p, u.blank) && past_one(r, u, p, p); ++n) {
+    for (int n = 0; n < kMaxInputRun && !next_is(r, u, p, u.blank) && past_one(r, u, p, p); ++n) {
     }
     next.set(r, p.get());
   }

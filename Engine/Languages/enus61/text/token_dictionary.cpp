@@ -5,14 +5,12 @@
 #include <vector>
 
 #include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Languages/enus61/text/input_steps.h"
 #include "Engine/Runtime/dictionaries/rvm_dict_chart.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace enus61 {
 namespace {
-
-// More characters than any token the input stage hands over.
-constexpr int kMaxRun = 100000;
 
 // What an entry's action tests before it replaces the span.
 enum class Context { none, after_number, word_start };
@@ -77,24 +75,19 @@ enum class Context { none, after_number, word_start };
   TOKEN_DICTIONARY_ROWS(TOKEN_DICTIONARY_ROW_USES, X)
 RVM_USES(EngTokDictUses, ENG_TOK_DICT_USES);
 
-template <class P>
-bool next_is(rvm::Rule& r, const EngTokDictUses& u, const P& p, const rvm::use::Value& v) {
-  return r.scan(p, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.is(v);
-}
-
 // "Mc Donald": the blanks between the span and a capitalised name go, and
 // with them the count tokens over them, so that the two read as one name.
 bool join_name(rvm::Rule& r, const EngTokDictUses& u) {
   const rvm::PtrVar next = r.ptr_local(), p = r.ptr_local();
   next.set(r, u.span_end.get(r));
   int blanks = 0;
-  for (; blanks < kMaxRun && next_is(r, u, next, u.blank) && r.over_token() && r.keep_scan(next); ++blanks) {
+  for (; blanks < kMaxInputRun && next_is(r, u, next, u.blank) && r.over_token() && r.keep_scan(next); ++blanks) {
   }
   if (blanks == 0 || !(next_is(r, u, next, u.letter) && next_is(r, u, next, u.upper))) return false;
   // From the capital on, letters up to a vowel (the capital itself may be one).
   p.set(r, next.get());
   bool vowel = false;
-  for (int n = 0; n < kMaxRun && next_is(r, u, p, u.letter); ++n) {
+  for (int n = 0; n < kMaxInputRun && next_is(r, u, p, u.letter); ++n) {
     if (next_is(r, u, p, u.vowel)) {
       vowel = true;
       break;
@@ -181,7 +174,7 @@ RVM_USES(TokDictEntryUses, TOK_DICT_ENTRY_USES);
 void disarm_commands(rvm::Rule& r, const TokDictEntryUses& u, const rvm::PtrVar& start, const rvm::PtrVar& end) {
   const rvm::PtrVar p = r.ptr_local(), q = r.ptr_local();
   p.set(r, start.get());
-  for (int n = 0; n < kMaxRun && p.get() != 0 && !r.same(p, end); ++n) {
+  for (int n = 0; n < kMaxInputRun && p.get() != 0 && !r.same(p, end); ++n) {
     if (!(r.scan(p, u.inp, rvm::rightwards) && r.token_next(u.inp))) break;
     const bool command = r.is(u.backquote);
     if (!(r.over_token() && r.keep_scan(q))) break;
@@ -231,7 +224,7 @@ bool tok_lookup(rvm::Rule& r, const TokLookupUses& u, rvm::PtrVar tok) {
   std::vector<Char> chars;
   const rvm::PtrVar p = r.ptr_local();
   p.set(r, tok.get());
-  for (int n = 0; n < kMaxRun && !r.same(p, u.input_end); ++n) {
+  for (int n = 0; n < kMaxInputRun && !r.same(p, u.input_end); ++n) {
     if (!(r.scan(p, u.inp, rvm::rightwards) && r.token_next(u.inp)) || r.is(u.blank)) break;
     Char c{};
     c.punct = r.is(u.punct);
