@@ -166,6 +166,7 @@ TEST_F(Symbols, AddressesAndPathsAreRewrittenForReadingAgain) {
       {"jane.doe@example.com x", "email_address", 0, "jane <.> <doe> <@> example <.> com x"},
       {"JaneSmith@mail.co.uk x", "email_address", 0, "<JaneSmith> <@> mail <.> <co> <.> <uk> x"},
       {"/home/my-docs/ x", "is_pathname", 0, "/home/my<-> docs x"},
+      {"~/docs/report.txt x", "is_pathname", 1, "~/docs/report.txt x"},  // the tilde is named before it
       {"C:\\Temp\\notes.txt x", "is_pathname", 0, "C<:>\\Temp\\notes.txt x"},
       {"C:\\Temp\\ x", "is_pathname", 0, "C<:>\\Temp x"},
       {"\\\\server\\share x", "is_pathname", 0, "\\\\server\\share x"},
