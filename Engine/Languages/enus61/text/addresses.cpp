@@ -110,12 +110,15 @@ bool process_hostname(rvm::Rule& r, const HostnameUses& u, rvm::PtrVar start, rv
       for (int k = 0; k < kMaxInputRun && !r.same(p, end) && next_is(r, u, p, u.digit) && past_one(r, u, p, p); ++k) {
       }
     } else {
-      if (next_is(r, u, p, u.dot)) r.insert_before(u.lead_in, p);
+      const bool dot = next_is(r, u, p, u.dot);
       if (!past_one(r, u, p, q)) break;
-      // The break goes in left of q, which stays the segment's end. A sign
-      // left unnamed gets none: a point with a blank after it would end
-      // the sentence inside the address.
-      if (r.call(u.char_name, p, q)) r.insert_before(u.name_break, q);
+      // The lead-in goes in left of p and the break left of q, which stays
+      // the segment's end. A sign left unnamed gets neither: a point with
+      // a blank beside it would end the sentence inside the address.
+      if (r.call(u.char_name, p, q)) {
+        if (dot) r.insert_before(u.lead_in, p);
+        r.insert_before(u.name_break, q);
+      }
       p.set(r, q.get());
     }
     if (p.get() == before) break;
