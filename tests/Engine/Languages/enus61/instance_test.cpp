@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "Engine/Languages/enus61/enus61.h"
 #include "Engine/Languages/enus61/enus61_program.h"
@@ -207,28 +208,42 @@ TEST_F(Instance, DefaultRecordsOfWordAndKlatt) {
   EXPECT_EQ(pvv::load<int16_t>(klatt, 46), -9999);
 }
 
+// The program's rows not built yet, in row order.
+std::vector<std::string> unbuilt_rows() {
+  const rvm::ProgramRules& p = enus61::program_rules();
+  std::vector<std::string> out;
+  for (int i = 0; i < p.rule_count; ++i)
+    if (p.kinds[i] == rvm::RowKind::todo) out.emplace_back(p.rules[i].name);
+  return out;
+}
+
 TEST_F(Instance, UnbuiltRowsFailAndNameThemselvesOncePerRun) {
+  const std::vector<std::string> unbuilt = unbuilt_rows();
+  if (unbuilt.size() < 2) GTEST_SKIP() << "fewer than two rows are left unbuilt";
+  const std::string first = unbuilt.front(), second = unbuilt.back();
   void* in = make();
   ASSERT_NE(in, nullptr);
   rvm::LangScope scope(&rvm_lang_enus61);
   testing::internal::CaptureStderr();
   EXPECT_EQ(rvm_lang_enus61.proc_process_sentences(in), 0);
-  EXPECT_EQ(run(in, "tok_dict"), 94);
-  EXPECT_EQ(run(in, "tok_dict"), 94);
-  EXPECT_EQ(run(in, "acronym"), 94);
+  EXPECT_EQ(run(in, first.c_str()), 94);
+  EXPECT_EQ(run(in, first.c_str()), 94);
+  EXPECT_EQ(run(in, second.c_str()), 94);
   std::string log = testing::internal::GetCapturedStderr();
-  const std::string tok_dict = "enus61: the rule tok_dict is not built yet\n";
-  EXPECT_EQ(log, tok_dict + "enus61: the rule acronym is not built yet\n");
+  const std::string named = "enus61: the rule " + first + " is not built yet\n";
+  EXPECT_EQ(log, named + "enus61: the rule " + second + " is not built yet\n");
   // A new run (an entry point of the engine) names it again.
   testing::internal::CaptureStderr();
   EXPECT_EQ(rvm_lang_enus61.proc_process_remaining(in), 0);
-  EXPECT_EQ(run(in, "tok_dict"), 94);
+  EXPECT_EQ(run(in, first.c_str()), 94);
   log = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(log, tok_dict);
+  EXPECT_EQ(log, named);
   rvm_delete(in);
 }
 
 TEST_F(Instance, UnbuiltRowsWriteToTheErrorLogOnceItIsOpen) {
+  const std::vector<std::string> unbuilt = unbuilt_rows();
+  if (unbuilt.empty()) GTEST_SKIP() << "every row is built";
   void* in = make();
   ASSERT_NE(in, nullptr);
   rvm::LangScope scope(&rvm_lang_enus61);
@@ -236,12 +251,12 @@ TEST_F(Instance, UnbuiltRowsWriteToTheErrorLogOnceItIsOpen) {
   ASSERT_EQ(open_output(in, enus61::kFileErrorout), 0);
   testing::internal::CaptureStderr();
   EXPECT_EQ(rvm_lang_enus61.proc_process_sentences(in), 0);
-  EXPECT_EQ(run(in, "tok_dict"), 94);
+  EXPECT_EQ(run(in, unbuilt.front().c_str()), 94);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   char out[128] = {};
   uint32_t count = 0;
   spkLinkDataToSPK(rvm::linkbuf_of(in)->link_b, out, sizeof out - 1, &count);
-  EXPECT_EQ(std::string(out, count), "enus61: the rule tok_dict is not built yet\n");
+  EXPECT_EQ(std::string(out, count), "enus61: the rule " + unbuilt.front() + " is not built yet\n");
   rvm_delete(in);
 }
 

@@ -161,7 +161,6 @@ TEST_F(Record, RuleRowsFollowTheProgramsOrder) {
   EXPECT_EQ(p.kinds[enus61::rule_index("print_prompt")], rvm::RowKind::empty);
   EXPECT_FALSE(p.has_stub[enus61::rule_index("RvmProc_start")]);
   EXPECT_EQ(p.kinds[enus61::rule_index("set_eng_global_constants")], rvm::RowKind::function);
-  EXPECT_EQ(p.kinds[enus61::rule_index("tok_dict")], rvm::RowKind::todo);
 
   const int unbuilt = rvm::row_count(p, rvm::RowKind::todo);
   std::printf("enus61: %d of %d rule rows are not built yet\n", unbuilt, enus61::kRuleCount);

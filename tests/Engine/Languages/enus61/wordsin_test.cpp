@@ -72,7 +72,10 @@ TEST_F(Wordsin, AnnotationsLeaveTheirValuesInTheGlobals) {
     const int32_t h = handle(c.global);
     const int32_t got = (static_cast<uint32_t>(h) >> 24) == rvm::kCodeShort ? rvm::get_short(in_, h) : rvm::get_int(in_, h);
     EXPECT_EQ(got, c.value) << c.text;
-    EXPECT_EQ(names("word").size(), 1u) << c.text << ": the word after the annotation is read";
+    // A refused annotation is read as characters, before the word after it.
+    const std::size_t words = names("word").size();
+    EXPECT_EQ(words, c.value == 0 && c.global == std::string("spellout_mode") ? 2u : 1u)
+        << c.text << ": the word after the annotation is read";
   }
 }
 
@@ -81,17 +84,18 @@ TEST_F(Wordsin, AnnotationsAndPhoneticBlocksLeaveTheirTokens) {
     const char* text;
     const char* phones;  // the phone stream after normalization
     const char* pauses;  // the Ms stream
-    int16_t stress;      // the first word's stress_level (5: the nucleus of a one-word phrase)
+    int16_t stress;      // the stress_level of word number word (5: the nucleus of a one-word phrase)
+    int word;
     int32_t tract, head_size;
     const char* printout;  // a piece of the phonetic printout, or ""
   } cases[] = {
-      {"`p300 Yes.", "# #", "300", 5, 0, 50, ""},
-      {"`p40000 Yes.", "# # #", "32767 7233", 5, 0, 50, ""},
-      {"`4 Say it.", "I t #", "", 7, 0, 50, ""},
-      {"Say `[bEt] it.", "b E t I t #", "", 0, 0, 50, "`[.1bEF]"},  // the t flaps before the next word's vowel
-      {"`v3 Yes.", "#", "", 5, 1, 22, ""},
-      {"`vh70 Yes.", "#", "", 5, 0, 70, ""},
-      {"`q9 Yes.", "#", "", 5, 0, 50, ""},  // no annotation of that kind: read as characters
+      {"`p300 Yes.", "# #", "300", 5, 0, 0, 50, ""},
+      {"`p40000 Yes.", "# # #", "32767 7233", 5, 0, 0, 50, ""},
+      {"`4 Say it.", "I t #", "", 7, 0, 0, 50, ""},
+      {"Say `[bEt] it.", "b E t I t #", "", 0, 0, 0, 50, "`[.1bEF]"},  // the t flaps before the next word's vowel
+      {"`v3 Yes.", "#", "", 5, 0, 1, 22, ""},
+      {"`vh70 Yes.", "#", "", 5, 0, 0, 70, ""},
+      {"`q9 Yes.", "#", "", 5, 1, 0, 50, ""},  // no annotation of that kind: read as characters, then Yes
   };
   for (const Case& c : cases) {
     TearDown();
@@ -101,7 +105,7 @@ TEST_F(Wordsin, AnnotationsAndPhoneticBlocksLeaveTheirTokens) {
     std::string ms;
     for (int32_t v : names("Ms")) ms += (ms.empty() ? "" : " ") + std::to_string(v);
     EXPECT_EQ(ms, c.pauses) << c.text;
-    EXPECT_EQ(word_field(0, "stress_level"), c.stress) << c.text;
+    EXPECT_EQ(word_field(c.word, "stress_level"), c.stress) << c.text;
     EXPECT_EQ(var_field("klatt_var", "klatt", "vocal_tract"), c.tract) << c.text;
     EXPECT_EQ(var_field("klatt_var", "klatt", "hed_size"), c.head_size) << c.text;
     const std::string spr = printout();

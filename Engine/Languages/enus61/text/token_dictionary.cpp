@@ -1,0 +1,267 @@
+// The token dictionary: whole tokens, or their leading parts, that have a
+// fixed spoken form ("AT&T", "w/", "24/7"). The span is replaced by its
+// text, from the user's main dictionary first, and the walk reads the
+// replacement again like any other input.
+#include <vector>
+
+#include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Languages/enus61/text/input_steps.h"
+#include "Engine/Runtime/dictionaries/rvm_dict_chart.h"
+#include "Engine/Runtime/program/rvm_form.h"
+
+namespace enus61 {
+namespace {
+
+// What an entry's action tests before it replaces the span.
+enum class Context { none, after_number, word_start };
+
+// The replacing actions of the built-in dictionary: each names its entry's
+// spoken form (the literal tok_dict.<action>) and the context it needs.
+#define TOKEN_DICTIONARY_ROWS(R, X) \
+  R(X, at_and_t, none)              \
+  R(X, r_and_d, none)               \
+  R(X, q_and_a, none)               \
+  R(X, b_and_b, none)               \
+  R(X, h_and_m, none)               \
+  R(X, m_and_a, none)               \
+  R(X, p_and_g, none)               \
+  R(X, r_and_b, none)               \
+  R(X, s_and_p, none)               \
+  R(X, c_plus_plus, none)           \
+  R(X, c_sharp, none)               \
+  R(X, f_sharp, none)               \
+  R(X, okay, none)                  \
+  R(X, without, none)               \
+  R(X, care_of, none)               \
+  R(X, not_applicable, none)        \
+  R(X, twenty_four_seven, none)     \
+  R(X, nine_eleven, none)           \
+  R(X, fifty_fifty, none)           \
+  R(X, twenty_twenty, none)         \
+  R(X, also_known_as, none)         \
+  R(X, with, none)                  \
+  R(X, by, after_number)            \
+  R(X, it_is, word_start)           \
+  R(X, it_was, word_start)          \
+  R(X, because, word_start)         \
+  R(X, until, word_start)           \
+  R(X, them, word_start)            \
+  R(X, and_, word_start)            \
+  R(X, about, word_start)           \
+  R(X, around, word_start)
+
+#define TOKEN_DICTIONARY_ROW_USES(X, act, context) \
+  X(Action, a_##act, "token_dictionary:" #act)  \
+  X(Text, t_##act, "tok_dict." #act)
+
+#define ENG_TOK_DICT_USES(X)                    \
+  X(Stream, inp, "inp")                         \
+  X(Stream, char_count, "char_count")           \
+  X(Dictionary, dict, "token_dictionary")       \
+  X(Action, join_name, "token_dictionary:join_name") \
+  X(Action, with_slash, "token_dictionary:with_before_slash") \
+  X(Value, blank, "inp.name= ")                 \
+  X(Value, slash, "inp.name=/")                 \
+  X(Value, letter, "inp.character_type=letter") \
+  X(Value, upper, "inp.letcase=upper")          \
+  X(Value, vowel, "inp.letter_type=vow")        \
+  X(Text, space, "blank")                       \
+  X(Ptr, span_start, "dict_match_start")        \
+  X(Ptr, span_end, "dict_match_end")            \
+  X(Ptr, rvm_start, "rvm_start")                \
+  X(Short, prev_kind, "prev_token_kind")        \
+  X(Short, number, "tk_number")                 \
+  X(Rule, delete_right, "delete_inp_from_right") \
+  TOKEN_DICTIONARY_ROWS(TOKEN_DICTIONARY_ROW_USES, X)
+RVM_USES(EngTokDictUses, ENG_TOK_DICT_USES);
+
+// "Mc Donald": the blanks between the span and a capitalised name go, and
+// with them the count tokens over them, so that the two read as one name.
+bool join_name(rvm::Rule& r, const EngTokDictUses& u) {
+  const rvm::PtrVar next = r.ptr_local(), p = r.ptr_local();
+  next.set(r, u.span_end.get(r));
+  int blanks = 0;
+  for (; blanks < kMaxInputRun && next_is(r, u, next, u.blank) && r.over_token() && r.keep_scan(next); ++blanks) {
+  }
+  if (blanks == 0 || !(next_is(r, u, next, u.letter) && next_is(r, u, next, u.upper))) return false;
+  // From the capital on, letters up to a vowel (the capital itself may be one).
+  p.set(r, next.get());
+  bool vowel = false;
+  for (int n = 0; n < kMaxInputRun && next_is(r, u, p, u.letter); ++n) {
+    if (next_is(r, u, p, u.vowel)) {
+      vowel = true;
+      break;
+    }
+    if (!(r.over_token() && r.keep_scan(p))) break;
+  }
+  if (!vowel) return false;
+  const rvm::PtrVar from = r.ptr_local(), to = r.ptr_local();
+  r.pointer_to_context(u.span_start, u.char_count, rvm::leftwards, from);
+  r.pointer_to_context(next, u.char_count, rvm::rightwards, to);
+  // The count tokens go only with the blanks, so the two never disagree.
+  if (!r.call(u.delete_right, u.span_end, next)) return false;
+  r.erase(u.char_count, from, to);
+  return true;
+}
+
+bool eng_tok_dict(rvm::Rule& r, const EngTokDictUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  const int32_t code = r.lookup(u.dict, start, end);
+  if (code < 0) return false;
+  u.span_start.set(r, start.get());
+  u.span_end.set(r, end.get());
+  auto replace = [&](const rvm::use::Text& t) { return r.insert(t, u.span_start, u.span_end); };
+  if (u.join_name == code) return join_name(r, u);
+  if (u.with_slash == code) {
+    const rvm::PtrVar after = r.ptr_local();
+    if (!(next_is(r, u, u.span_end, u.slash) && r.over_token() && r.keep_scan(after))) return false;
+    if (!replace(u.t_with)) return false;
+    return r.insert(u.space, u.span_end, after);
+  }
+  auto context_holds = [&](Context c) {
+    switch (c) {
+      case Context::none:
+        return true;
+      case Context::after_number:
+        return u.prev_kind.get(r) == u.number.get(r);
+      case Context::word_start:
+        return r.same(u.span_start, u.rvm_start) ||
+               (r.scan(u.span_start, u.inp, rvm::leftwards) && r.token_next(u.inp) && r.is(u.blank));
+    }
+    return false;
+  };
+  struct Row {
+    const rvm::use::Action* action;
+    const rvm::use::Text* text;
+    Context context;
+  };
+#define TOKEN_DICTIONARY_ROW(X, act, context) Row{&u.a_##act, &u.t_##act, Context::context},
+  const Row rows[] = {TOKEN_DICTIONARY_ROWS(TOKEN_DICTIONARY_ROW, _)};
+#undef TOKEN_DICTIONARY_ROW
+  for (const Row& row : rows)
+    if (*row.action == code) return context_holds(row.context) && replace(*row.text);
+  return false;
+}
+
+#define TOK_DICT_USES(X)                   \
+  X(Short, language, "current_language")   \
+  X(Short, english, "lang_english")        \
+  X(Rule, english_dictionary, "eng_tok_dict")
+RVM_USES(TokDictUses, TOK_DICT_USES);
+
+bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  if (u.language.get(r) != u.english.get(r)) return false;
+  return r.call(u.english_dictionary, start, end);
+}
+
+#define TOK_DICT_ENTRY_USES(X)                      \
+  X(Stream, inp, "inp")                             \
+  X(Value, backquote, "inp.name=`")                 \
+  X(Text, space, "blank")                           \
+  X(Text, block_open, "spr.open")                   \
+  X(Ptr, reproc_end, "reproc_end")                  \
+  X(Short, reproc_active, "reproc_active")          \
+  X(Short, reproc_dictionary, "reproc_dictionary")  \
+  X(Short, user_dicts, "user_dicts_on")             \
+  X(Short, main_volume, "user_dict_main")           \
+  X(Rule, built_in, "tok_dict")
+RVM_USES(TokDictEntryUses, TOK_DICT_ENTRY_USES);
+
+// A translation of the user's main dictionary (typed by the user or
+// downloaded) is read again from the top of the token chain, where an
+// inline command would be obeyed. It may carry words, signs and phonetic
+// blocks, which stored dictionaries rely on; any other backquote becomes
+// a blank, so that a command in it is read as the text it is.
+void disarm_commands(rvm::Rule& r, const TokDictEntryUses& u, const rvm::PtrVar& start, const rvm::PtrVar& end) {
+  const rvm::PtrVar p = r.ptr_local(), q = r.ptr_local();
+  p.set(r, start.get());
+  for (int n = 0; n < kMaxInputRun && p.get() != 0 && !r.same(p, end); ++n) {
+    if (!(r.scan(p, u.inp, rvm::rightwards) && r.token_next(u.inp))) break;
+    const bool command = r.is(u.backquote);
+    if (!(r.over_token() && r.keep_scan(q))) break;
+    if (command && !(r.scan(q, u.inp, rvm::rightwards) && r.text(u.block_open))) r.insert(u.space, p, q);
+    p.set(r, q.get());
+  }
+}
+
+bool tok_dict_entry(rvm::Rule& r, const TokDictEntryUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  bool found = false;
+  if (u.user_dicts.get(r) == 1 && r.native(callUserDictLookup, u.main_volume.cell(r), start.cell(), end.cell()) == 0) {
+    disarm_commands(r, u, start, end);
+    found = true;
+  }
+  if (!found && !r.call(u.built_in, start, end)) return false;
+  u.reproc_end.set(r, end.get());
+  u.reproc_active.set(r, u.reproc_dictionary.get(r));
+  return true;
+}
+
+#define TOK_LOOKUP_USES(X)                        \
+  X(Stream, inp, "inp")                           \
+  X(Value, blank, "inp.name= ")                   \
+  X(Value, punct, "inp.character_type=punct")     \
+  X(Value, letter, "inp.character_type=letter")   \
+  X(Value, digit, "inp.character_type=digit")     \
+  X(Value, close_paren, "inp.name=)")             \
+  X(Value, close_bracket, "inp.name=]")           \
+  X(Value, dquote, "inp.name=\"")                 \
+  X(Value, quote, "inp.name='")                   \
+  X(Value, right_dquote, "inp.name=\x94")         \
+  X(Value, right_guillemet, "inp.name=\xbb")      \
+  X(Ptr, reproc_end, "reproc_end")                \
+  X(Ptr, input_end, "input_end")                  \
+  X(Rule, end_of_word, "end_of_word")             \
+  X(Rule, entry, "tok_dict_entry")
+RVM_USES(TokLookupUses, TOK_LOOKUP_USES);
+
+bool tok_lookup(rvm::Rule& r, const TokLookupUses& u, rvm::PtrVar tok) {
+  if (u.reproc_end.get(r) != 0) return false;
+  // The token's characters up to the first blank: the mark after each,
+  // and whether it is punctuation, a letter or digit, a closer.
+  struct Char {
+    uint32_t after;
+    bool punct, alnum, closer;
+  };
+  std::vector<Char> chars;
+  const rvm::PtrVar p = r.ptr_local();
+  p.set(r, tok.get());
+  for (int n = 0; n < kMaxInputRun && !r.same(p, u.input_end); ++n) {
+    if (!(r.scan(p, u.inp, rvm::rightwards) && r.token_next(u.inp)) || r.is(u.blank)) break;
+    Char c{};
+    c.punct = r.is(u.punct);
+    c.alnum = r.is(u.letter) || r.is(u.digit);
+    c.closer = r.is(u.close_paren) || r.is(u.close_bracket) || r.is(u.dquote) || r.is(u.quote) ||
+               r.is(u.right_dquote) || r.is(u.right_guillemet);
+    if (!(r.over_token() && r.keep_scan(p))) break;
+    c.after = p.get();
+    chars.push_back(c);
+  }
+  // Trailing punctuation is never part of the span.
+  std::size_t e = chars.size();
+  while (e > 0 && chars[e - 1].punct) --e;
+  if (e == 0) return false;
+  bool closers_only = true;
+  for (std::size_t i = 0; i < e && closers_only; ++i) closers_only = chars[i].closer;
+  if (closers_only) return false;
+  // The longest span first, then each shorter one that ends before a run
+  // of letters and digits.
+  const rvm::PtrVar end = r.ptr_local();
+  while (e > 0) {
+    if (!chars[e - 1].punct) {
+      end.set(r, chars[e - 1].after);
+      if (r.call(u.end_of_word, end) && r.call(u.entry, tok, end)) return true;
+    }
+    while (e > 0 && chars[e - 1].alnum) --e;
+    if (e == 0) return false;
+    --e;
+  }
+  return false;
+}
+
+}  // namespace
+
+RVM_SHARED(eng_tok_dict);
+RVM_SHARED(tok_dict);
+RVM_SHARED(tok_dict_entry);
+RVM_SHARED(tok_lookup);
+
+}  // namespace enus61

@@ -1,0 +1,495 @@
+// US English symbols, addresses, paths and the token dictionary: the words
+// a written form becomes, what the handlers leave on the input stream,
+// and the edits they make there.
+#include <chrono>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "Engine/Runtime/dictionaries/rvm_dict.h"
+#include "Engine/Runtime/dictionaries/rvm_dict_chart.h"
+#include "tests/Engine/Languages/enus61/program_fixture.h"
+
+namespace {
+
+class Symbols : public enus61_test::Program {
+ protected:
+  void TearDown() override {
+    if (dict_ != nullptr) {
+      ds_dtor(dict_);
+      delete dict_;
+      dict_ = nullptr;
+      rvm_dict_use_services(nullptr);
+    }
+    Program::TearDown();
+  }
+  void fresh() {
+    TearDown();
+    SetUp();
+  }
+  // The chart holds the text (and a blank after it); the globals the
+  // handlers set are cleared.
+  void chart(const char* text) {
+    fresh();
+    insert_text(ptr("chart_start"), ptr("input_end"), text);
+    for (const char* g : {"phrase_end_class", "token_kind", "spellout_mode", "number_kind", "reproc_active",
+                          "prev_token_kind", "slash_before_measure_seen"})
+      set_global(g, 0);
+    set_ptr("reproc_end", 0);
+  }
+  // Runs a handler of (tok, next) with tok after the first k characters:
+  // the characters before next, or -1 when next is no such position.
+  int run_at(const char* rule, int k, int32_t* result = nullptr) {
+    const uint32_t tok = ptr_cell(0, mark_after("inp", k)), next = ptr_cell(1, 0);
+    const int32_t rc = run_quietly(rule, tok, next);
+    if (result != nullptr) *result = rc;
+    const uint32_t at = pvv::load<uint32_t>(pvv::at(next), 4);
+    for (int j = 0; j <= static_cast<int>(letters().size()); ++j)
+      if (at != 0 && mark_after("inp", j) == at) return j;
+    return -1;
+  }
+  // A rewriting handler of tok alone, at the first k characters.
+  int32_t rewrite_at(const char* rule, int k) { return run_quietly(rule, ptr_cell(0, mark_after("inp", k))); }
+  // The words of the first sentence of the text, each as the letters it
+  // spans, blank-separated.
+  std::string words(const char* text) {
+    fresh();
+    read_sentence(text);
+    const int ws = stream("word"), is = stream("inp");
+    std::string out;
+    for (uint32_t x = rvm::chart(in_)->start_mark; x != 0;) {
+      const uint32_t w = rvm::right(in_, x, ws);
+      if (w == 0) break;
+      if (rvm::is_mark(w)) {
+        x = w;
+        continue;
+      }
+      const uint32_t end = rvm::tok_right(w);
+      std::string word;
+      for (uint32_t y = x; y != 0 && y != end;) {
+        const uint32_t c = rvm::right(in_, y, is);
+        if (c == 0) break;
+        if (rvm::is_mark(c)) {
+          y = c;
+          continue;
+        }
+        const int32_t v = rvm::read_scalar(rvm::tok_data(c) + enus61::kStreamTable[is].field_offsets[0],
+                                           enus61::kStreamTable[is].fields[0].type);
+        const std::string name = enus61::kStreamTable[is].fields[0].value_names[v];
+        if (name != " ") word += name;
+        y = rvm::tok_right(c);
+      }
+      if (!word.empty()) out += (out.empty() ? "" : " ") + word;
+      x = end;
+    }
+    return out;
+  }
+  // Whether the input stream reads as expected: blanks do not count, and
+  // "<x>" stands for a sign or letters that are still x or have become
+  // the words of their names or spelling (the character names and the
+  // spelling rules do that).
+  bool reads_as(const std::string& expected) const {
+    std::string actual;
+    for (char c : letters())
+      if (c != ' ') actual += c;
+    std::string pattern;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      const char c = expected[i];
+      if (c == ' ') continue;
+      if (c == '<') {
+        const std::size_t close = expected.find('>', i + 1);
+        std::string sign;
+        for (char s : expected.substr(i + 1, close - i - 1))
+          sign += std::isalnum(static_cast<unsigned char>(s)) ? std::string(1, s) : std::string("\\") + s;
+        pattern += "(?:" + sign + "|[A-Za-z]+)";
+        i = close;
+        continue;
+      }
+      pattern += std::isalnum(static_cast<unsigned char>(c)) ? std::string(1, c) : std::string("\\") + c;
+    }
+    return std::regex_match(actual, std::regex(pattern));
+  }
+  void user_entry(const char* key, const char* translation) {
+    if (dict_ == nullptr) {
+      rvm_dict_install_chart_services();
+      ASSERT_EQ(setUserDictInputStream(in_, "inp"), 0);
+      dict_ = new rvm_dict_set{};
+      ds_ctor(dict_, in_);
+      ASSERT_EQ(ds_failed(dict_), 0);
+      setCurrentUserDict(in_, dict_);
+    }
+    ASSERT_EQ(ds_updateEntry(dict_, 0, key, translation), 0);
+    set_global("user_dicts_on", 1);
+  }
+
+  rvm_dict_set* dict_ = nullptr;
+};
+
+TEST_F(Symbols, WrittenFormsBecomeTheseWords) {
+  struct Case {
+    const char* text;
+    const char* words;
+  } cases[] = {
+      {"It was rock-and-roll.", "it was rock and roll"},
+      {"A--B.", "a b"},
+      {"AT&T called.", "ay tee and tee called"},
+      {"I like C++ now.", "i like see plus plus now"},
+      {"Bring it w/ cheese.", "bring it with cheese"},
+      {"'Twas night.", "it was night"},
+      {"She said \"hello\" to (my) friend.", "she said hello to my friend"},
+      {"She said \x93hello\x94 and \xab" "bye\xbb.", "she said hello and bye"},
+      {"He said (hello to me.", "he said hello to me"},
+      {"He said hello) to me.", "he said hello to me"},
+      {"\"Unclosed quote.", "unclosed quote"},
+      {"Unopened quote\" here.", "unopened quote here"},
+      {"[x]y z.", "xy z"},
+      {"Give the word(s) now.", "give the word now"},
+      {"It is {not} [yet] done.", "it is not yet done"},
+      {"A - B.", "a b"},
+      {"Good \x97 bad.", "good bad"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(words(c.text), c.words) << c.text;
+}
+
+TEST_F(Symbols, AddressesAndPathsAreRewrittenForReadingAgain) {
+  struct Case {
+    const char* text;
+    const char* rule;
+    int at;
+    const char* reads;  // blanks left out; <x>: x, or what it is named or spelled
+  } cases[] = {
+      {"www.example.org x", "URL", 0, "<www> <.> example <.> org x"},
+      {"https://www.example.org/docs/intro.html x", "URL", 0,
+       "https colon slash slash <www> <.> example <.> org/docs/intro.html x"},
+      {"ftp://files.bbc.co.uk x", "URL", 0, "ftp colon slash slash files <.> <bbc> <.> <co> <.> <uk> x"},
+      {"http://www.myHome.net/ x", "URL", 0, "http colon slash slash <www> <.> <my> Home <.> net x"},
+      {"jane.doe@example.com x", "email_address", 0, "jane <.> <doe> <@> example <.> com x"},
+      {"JaneSmith@mail.co.uk x", "email_address", 0, "<JaneSmith> <@> mail <.> <co> <.> <uk> x"},
+      {"/home/my-docs/ x", "is_pathname", 0, "/home/my<-> docs x"},
+      {"~/docs/report.txt x", "is_pathname", 1, "~/docs/report.txt x"},  // the tilde is named before it
+      {"C:\\Temp\\notes.txt x", "is_pathname", 0, "C<:>\\Temp\\notes.txt x"},
+      {"C:\\Temp\\ x", "is_pathname", 0, "C<:>\\Temp x"},
+      {"\\\\server\\share x", "is_pathname", 0, "\\\\server\\share x"},
+      {"report.txt x", "three_letter_extension", 6, "report dot <t> <xt> x"},
+      {"backup.zip x", "three_letter_extension", 6, "backup dot zip x"},
+      {"a.js x", "three_letter_extension", 1, "a dot <js> x"},
+      {"*.* x", "three_letter_extension", 1, "* dot star x"},
+  };
+  for (const Case& c : cases) {
+    chart(c.text);
+    EXPECT_EQ(rewrite_at(c.rule, c.at), 0) << c.text;
+    EXPECT_TRUE(reads_as(c.reads)) << c.text << " -> " << letters();
+    EXPECT_EQ(global("reproc_active"), 2) << c.text << ": the walk reads it again";
+    EXPECT_NE(ptr("reproc_end"), 0u) << c.text;
+  }
+}
+
+TEST_F(Symbols, WhatIsNoAddressOrPathIsLeftAlone) {
+  struct Case {
+    const char* text;
+    const char* rule;
+    int at;
+  } cases[] = {
+      {"http://localhost x", "URL", 0},         // no dot in the host
+      {"httpx://a.com x", "URL", 0},            // only an s may follow the scheme
+      {"bob@example.info x", "email_address", 0},  // a final label of four letters
+      {"bob@localhost x", "email_address", 0},
+      {"/usr x", "is_pathname", 0},             // one segment without a drive
+      {"C:\\a x", "is_pathname", 0},            // a drive and one character
+      {"x/a/b x", "is_pathname", 1},            // right after a letter
+      {"a.html x", "three_letter_extension", 1},
+      {"a.mp3 x", "three_letter_extension", 1},
+  };
+  for (const Case& c : cases) {
+    chart(c.text);
+    const std::string before = letters();
+    EXPECT_EQ(rewrite_at(c.rule, c.at), 94) << c.text;
+    EXPECT_EQ(letters(), before) << c.text;
+    EXPECT_EQ(global("reproc_active"), 0) << c.text;
+  }
+  // While an address is read again, none of them looks at it.
+  chart("www.example.org x");
+  set_global("reproc_active", 2);
+  EXPECT_EQ(rewrite_at("URL", 0), 94);
+  EXPECT_EQ(rewrite_at("is_pathname", 4), 94);
+  // The extension is not taken while text is spelled.
+  chart("a.txt x");
+  set_global("spellout_mode", 1);
+  EXPECT_EQ(rewrite_at("three_letter_extension", 1), 94);
+}
+
+TEST_F(Symbols, APathEndsWhereItsSeparatorChanges) {
+  chart("/a/b\\c x");
+  EXPECT_EQ(rewrite_at("is_pathname", 0), 0);
+  EXPECT_EQ(ptr("reproc_end"), mark_after("inp", 4)) << "the backslash is left to the other rules";
+}
+
+TEST_F(Symbols, AVeryLongAddressIsReadWithEverythingAroundIt) {
+  // The address handler over one token of n letters (longer than the input
+  // stage ever hands over): read, nothing lost around it, in time that
+  // grows with the length.
+  auto seconds = [&](int n) {
+    const std::string text = "go www." + std::string(n, 'a') + ".org now";
+    chart(text.c_str());
+    const auto t0 = std::chrono::steady_clock::now();
+    EXPECT_EQ(rewrite_at("URL", 3), 0);
+    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    std::string all;
+    const int is = stream("inp");
+    for (uint32_t x = rvm::chart(in_)->start_mark; x != 0;) {
+      const uint32_t c = rvm::right(in_, x, is);
+      if (c == 0) break;
+      if (!rvm::is_mark(c)) {
+        const int32_t v = rvm::read_scalar(rvm::tok_data(c) + enus61::kStreamTable[is].field_offsets[0],
+                                           enus61::kStreamTable[is].fields[0].type);
+        all += enus61::kStreamTable[is].fields[0].value_names[v];
+        x = rvm::tok_right(c);
+      } else {
+        x = c;
+      }
+    }
+    std::string plain;
+    for (char c : all)
+      if (c != ' ') plain += c;
+    EXPECT_TRUE(plain.starts_with("gowww.")) << plain.substr(0, 20);
+    EXPECT_TRUE(plain.ends_with("a.orgnow")) << plain.substr(plain.size() - 20);
+    EXPECT_EQ(plain.size(), text.size() - 2) << "no character lost or added but blanks";
+    EXPECT_EQ(rvmErrorThrown(in_), 0);
+    return s;
+  };
+  const double short_run = seconds(5000), long_run = seconds(10000);
+  EXPECT_LT(long_run, 4 * short_run + 0.05) << short_run << " s against " << long_run << " s";
+}
+
+TEST_F(Symbols, BracketsAreDroppedNamedOrJoined) {
+  struct Case {
+    const char* text;
+    int at;
+    int next;
+    const char* left;  // the input stream afterwards
+  } cases[] = {
+      {"[b]ook x", 0, 1, "[book x "},  // the closing bracket goes
+      {"] x", 0, 1, "] x "},
+      {"{ x", 0, 1, "{ x "},
+      {"a << b", 2, 4, "a << b "},     // a run of openers is dropped
+      {"<i>word x", 0, 1, "<iword x "},  // a tag's closer goes
+      {"<a x", 0, 1, "<a x "},
+      {"a >> b", 2, 4, "a >> b "},
+  };
+  for (const Case& c : cases) {
+    chart(c.text);
+    int32_t rc = -1;
+    EXPECT_EQ(run_at("bracket", c.at, &rc), c.next) << c.text;
+    EXPECT_EQ(rc, 0) << c.text;
+    EXPECT_EQ(letters(), c.left) << c.text;
+    EXPECT_EQ(global("token_kind"), 0) << c.text << ": nothing is read by name";
+  }
+  // A lone "<" or ">" and a "<" between numbers are read by name.
+  for (const char* text : {"a < b", "a > b"}) {
+    chart(text);
+    EXPECT_EQ(run_at("bracket", 2), 3) << text;
+    EXPECT_EQ(global("token_kind"), 2) << text;
+  }
+  chart("3 <4");
+  set_global("prev_token_kind", 3);
+  run_at("bracket", 2);
+  EXPECT_EQ(global("token_kind"), 2);
+  chart("a b");
+  int32_t rc = 0;
+  EXPECT_EQ(run_at("bracket", 0, &rc), -1);
+  EXPECT_EQ(rc, 94);
+}
+
+TEST_F(Symbols, AClosingParenthesisEndsARemarkInsideTheSentence) {
+  struct Case {
+    const char* text;
+    int at;
+    int16_t end_class;
+    int16_t kind;
+  } cases[] = {
+      {"a (b) c", 4, 1, 0},   // mid-sentence: a comma-like phrase end
+      {"a (b). c", 4, 0, 0},  // punctuation follows: it makes the end
+      {"a (b)", 4, 0, 0},     // the end of what was read
+      {"a (b)c", 4, 0, 2},    // inside a word: read by name (and split from it)
+  };
+  for (const Case& c : cases) {
+    chart(c.text);
+    int32_t rc = -1;
+    EXPECT_EQ(run_at("parenthesis", c.at, &rc), c.kind == 2 ? c.at + 3 : c.at + 1) << c.text;
+    EXPECT_EQ(rc, 0) << c.text;
+    EXPECT_EQ(global("phrase_end_class"), c.end_class) << c.text;
+    EXPECT_EQ(global("token_kind"), c.kind) << c.text;
+  }
+  // An opening run is passed whole, a phrase end marked after it.
+  chart("a ((b) c");
+  EXPECT_EQ(run_at("parenthesis", 2), 5) << "behind the marker";
+  EXPECT_EQ(letters(), "a ((\xa7" "b) c ");
+}
+
+TEST_F(Symbols, WhatADashDoes) {
+  struct Case {
+    const char* text;
+    int word;  // the characters of a word before the dash, or 0
+    int at, next;  // the phrase-end marker before next counts
+    int16_t end_class, kind, number_kind;
+  } cases[] = {
+      {"a--b", 1, 1, 4, 1, 13, 0},        // a long dash: a phrase end, never spoken
+      {"a\x97" "b", 1, 1, 3, 1, 13, 0},   // the em dash
+      {"a--, b", 1, 1, 3, 0, 0, 0},       // punctuation after it makes the end
+      {"a - b", 1, 2, 3, 1, 13, 0},       // spaced: a comma-like break
+      {"a -", 1, 2, 3, 1, 13, 0},         // at the end of what was read
+      {"rock-and", 4, 4, 5, 0, 0, 0},     // in a compound: dropped
+      {"x-5", 0, 1, 4, 0, 2, 6},          // in a number: named with its number name (and split from it)
+      {"x -5", 2, 2, 3, 0, 0, 0},         // a sign right where a word ends: left to the number
+      {"a - 5", 1, 2, 3, 0, 2, 0},        // before a spaced number: named
+      {"a -\"", 1, 2, 3, 1, 13, 0},       // before a quote: a break
+      {"a - b", 0, 2, 3, 0, 0, 0},        // before the sentence's first word: dropped
+  };
+  for (const Case& c : cases) {
+    chart(c.text);
+    if (c.word > 0) insert_word(mark_after("inp", 0), mark_after("inp", c.word));
+    int32_t rc = -1;
+    EXPECT_EQ(run_at("hyphen", c.at, &rc), c.next) << c.text;
+    EXPECT_EQ(rc, 0) << c.text;
+    EXPECT_EQ(global("phrase_end_class"), c.end_class) << c.text;
+    EXPECT_EQ(global("token_kind"), c.kind) << c.text;
+    EXPECT_EQ(global("number_kind"), c.number_kind) << c.text;
+  }
+  chart("ab");
+  int32_t rc = 0;
+  EXPECT_EQ(run_at("hyphen", 0, &rc), -1);
+  EXPECT_EQ(rc, 94);
+}
+
+TEST_F(Symbols, SlashesQuotesApostrophesAndOtherSigns) {
+  // A slash before a word gets a blank after it; before a unit, the
+  // measure flag instead.
+  chart("and/or x");
+  EXPECT_EQ(run_at("slash", 3), 4);
+  EXPECT_EQ(letters().substr(0, 7), "and/ or");
+  EXPECT_EQ(global("token_kind"), 4);
+  EXPECT_EQ(global("slash_before_measure_seen"), 0);
+  chart("km/h x");
+  run_at("slash", 2);
+  EXPECT_EQ(global("slash_before_measure_seen"), 1);
+  EXPECT_EQ(letters().substr(0, 4), "km/ ") << "only split from the unit";
+  // In an address read again it is only named.
+  chart("a/b x");
+  run_at("slash", 1);
+  const std::string between_words = letters();
+  chart("a/b x");
+  set_global("reproc_active", 2);
+  run_at("slash", 1);
+  EXPECT_NE(letters(), between_words) << "no blank after it";
+  // Quotation marks of every kind are dropped.
+  for (const char* q : {"\"", "\x93", "\x94", "`", "\xab", "\xbb"}) {
+    chart((std::string(q) + "a").c_str());
+    EXPECT_EQ(run_at("quote_mark", 0), 1) << q;
+    EXPECT_EQ(global("token_kind"), 0) << q;
+  }
+  // An apostrophe on its own is named; an ending after it is the word's.
+  chart("a ' b");
+  EXPECT_EQ(run_at("apostrophe", 2), 3);
+  EXPECT_EQ(global("token_kind"), 2);
+  chart("JOHN'S x");
+  EXPECT_EQ(run_at("apostrophe", 4), 5);
+  EXPECT_EQ(letters(), "JOHN's x ");
+  EXPECT_EQ(global("token_kind"), 1);
+  chart("O'Neil x");
+  EXPECT_EQ(run_at("apostrophe", 1), 2);
+  EXPECT_EQ(global("token_kind"), 0) << "left in the name";
+  // Signs no other handler takes are named; a currency sign without an
+  // amount too (before a number it is the money readers').
+  for (const char* s : {"%", "#", "&", "@", "~"}) {
+    chart((std::string(s) + "1").c_str());
+    EXPECT_EQ(run_at("misc_chars", 0), 3) << s << ": and split from the digit";
+    EXPECT_EQ(global("token_kind"), 2) << s;
+  }
+  for (const char* s : {"$", "\x80", "\xa3"}) {
+    chart((std::string(s) + " a").c_str());
+    EXPECT_EQ(run_at("misc_chars", 0), 1) << s << ": without an amount, nothing to split";
+    EXPECT_EQ(global("token_kind"), 2) << s;
+  }
+  chart("\x81" "a");
+  EXPECT_EQ(run_at("misc_chars", 0), 1);
+  EXPECT_EQ(global("token_kind"), 0) << "the unassigned code is dropped";
+  chart("\xbf" "a");
+  EXPECT_EQ(run_at("span_inverted_punct", 0), 3);
+  EXPECT_EQ(global("token_kind"), 2);
+}
+
+TEST_F(Symbols, SpellingModesAndThePauseThatIsNoBreak) {
+  chart("abc, d");
+  EXPECT_EQ(run_at("interpret_single_char_modes", 0), -1) << "off: other handlers run";
+  set_global("spellout_mode", 1);
+  EXPECT_EQ(run_at("interpret_single_char_modes", 0), 3) << "up to the comma";
+  EXPECT_EQ(global("token_kind"), 2);
+  set_global("spellout_mode", 3);
+  int32_t rc = 0;
+  EXPECT_EQ(run_at("interpret_single_char_modes", 3, &rc), -1) << "the comma is punctuation's";
+  EXPECT_EQ(rc, 94);
+  chart("a,b c");
+  set_global("spellout_mode", 2);
+  EXPECT_EQ(run_at("interpret_single_char_modes", 0), 3) << "the whole token, comma and all";
+
+  chart("12 34");
+  const uint32_t p = ptr_cell(0, mark_after("inp", 3));
+  ASSERT_EQ(run("insert_non_phrase_pause", p, short_cell(1, 40)), 0);
+  EXPECT_EQ(letters(), "12 \xa7\xa7" "34 ");
+  EXPECT_EQ(phone_text(), "#");
+  std::vector<int32_t> duration;
+  const int ps = stream("phone");
+  const int f = rvm::field_number(enus61::manifest(), "phone", "duration");
+  for (uint32_t t : chart_tokens("phone"))
+    duration.push_back(rvm::read_scalar(rvm::tok_data(t) + enus61::kStreamTable[ps].field_offsets[f],
+                                        enus61::kStreamTable[ps].fields[f].type));
+  EXPECT_EQ(duration, std::vector<int32_t>{40});
+}
+
+TEST_F(Symbols, TheTokenDictionaryRewritesWholeTokensOrTheirLeadingParts) {
+  struct Case {
+    const char* text;
+    int16_t prev_kind;
+    int32_t rc;
+    const char* left;
+  } cases[] = {
+      {"AT&T. x", 0, 0, "ay tee and tee. x "},  // trailing punctuation stays
+      {"w/o x", 0, 0, "without x "},
+      {"w/ x", 0, 0, "with x "},
+      {"w/milk x", 0, 0, "with milk x "},  // the part before a slash
+      {"x 4", 3, 0, "by 4 "},              // after a number
+      {"x 4", 0, 94, "x 4 "},
+      {"'tis x", 0, 0, "it is x "},
+      {")] x", 0, 94, ")] x "},  // closers only: never looked up
+      {"ATT x", 0, 94, "ATT x "},
+  };
+  for (const Case& c : cases) {
+    chart(c.text);
+    set_global("prev_token_kind", c.prev_kind);
+    EXPECT_EQ(rewrite_at("tok_lookup", 0), c.rc) << c.text;
+    EXPECT_EQ(letters(), c.left) << c.text;
+    EXPECT_EQ(global("reproc_active"), c.rc == 0 ? 1 : 0) << c.text;
+  }
+  // Inside a token after punctuation a word-start entry does not apply.
+  chart("a,'tis x");
+  EXPECT_EQ(rewrite_at("tok_lookup", 2), 94);
+  // Nothing is looked up while a rewrite is read again.
+  chart("AT&T x");
+  set_ptr("reproc_end", mark_after("inp", 4));
+  EXPECT_EQ(rewrite_at("tok_lookup", 0), 94);
+}
+
+TEST_F(Symbols, AUserTranslationWinsAndCarriesNoCommands) {
+  chart("AT&T x");
+  user_entry("AT&T", "at and t");
+  EXPECT_EQ(run_quietly("tok_dict_entry", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 4))), 0);
+  EXPECT_EQ(letters(), "at and t x ");
+  // A command in a translation is read as its text; a phonetic block stays.
+  chart("zork x");
+  user_entry("zork", "`v3 zork `[bEt]");
+  EXPECT_EQ(run_quietly("tok_dict_entry", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 4))), 0);
+  EXPECT_EQ(letters(), " v3 zork `[bEt] x ");
+  EXPECT_EQ(global("reproc_active"), 1);
+}
+
+}  // namespace
