@@ -195,7 +195,10 @@ TEST_F(Spoken, TheLastWordsTonesOfAStatementAndOfQuestions) {
   const Case cases[] = {
       {"`[.1bat] `[.1bat].", 333, false},
       {"`[.1bat] `[.1bat]?", 333, true},
-      {"Where is `[.1bat]?", 426, true},
+      // The wh-word opening a wh-question is stressed, and a block word has
+      // no phrase stress of its own: the word's stress annotation keeps
+      // the nucleus on it, after the longer stressed where.
+      {"Where is `1 `[.1bat]?", 558, true},
   };
   for (const Case& c : cases) {
     TearDown();
