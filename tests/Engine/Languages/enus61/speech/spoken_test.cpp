@@ -373,8 +373,11 @@ TEST_F(Spoken, AnHIsItsSpanBeforeTheNextPhoneAspirated) {
   };
   const Case cases[] = {
       {"hello.", 0, "x", 75, 43},
-      {"behind him.", 2, "a", 80, 40},
-      {"behind him.", 6, "I", 50, 42},
+      // "behind him" alone is a phrase of its own, whose pronoun takes the
+      // stress; before now it stays reduced.
+      {"behind him now.", 2, "a", 75, 40},
+      {"behind him now.", 6, "I", 50, 39},
+      {"behind him.", 6, "I", 80, 42},
   };
   for (const Case& c : cases) {
     TearDown();

@@ -223,8 +223,8 @@ TEST_F(PhraseStress, EachWordIsOfferedToTheHandlersItsConditionsName) {
   // A handler not built yet names itself when the walk calls it; the
   // built ones are seen through the unbuilt handlers they call or that
   // come after them (with: the preposition dispatcher asks the coordinated
-  // pair first; neither: either ... or ends the step before the words
-  // before names).
+  // pair first; neither, either ... or's word, is settled in the handlers'
+  // own tests).
   struct Case {
     HandWord word;
     const char* called;
@@ -233,7 +233,7 @@ TEST_F(PhraseStress, EachWordIsOfferedToTheHandlersItsConditionsName) {
   const Case cases[] = {
       {{"go", 3, "verb"}, "handle_short_verbs", "handle_phr_initial_funct_wds"},
       {{"go", 3, "noun"}, "handle_wait_a_minute", "handle_short_verbs"},
-      {{"neither", 3, "adv"}, "compound_destress", "handle_named"},
+      {{"neither", 3, "adv"}, "have_words", ""},
       {{"gotten", 0, "verb"}, "handle_get", "handle_short_verbs"},
       {{"gots", 0, "verb"}, "handle_have_been", "handle_get"},
       {{"since", 0, "conj", "subord"}, "handle_since", "handle_just"},
@@ -251,7 +251,8 @@ TEST_F(PhraseStress, EachWordIsOfferedToTheHandlersItsConditionsName) {
     const std::string seen = log();
     if (*c.called != 0)
       EXPECT_NE(seen.find(std::string("rule ") + c.called + " is"), std::string::npos) << c.word.text << ": " << c.called;
-    EXPECT_EQ(seen.find(std::string("rule ") + c.not_called + " is"), std::string::npos) << c.word.text << ": " << c.not_called;
+    if (*c.not_called != 0)
+      EXPECT_EQ(seen.find(std::string("rule ") + c.not_called + " is"), std::string::npos) << c.word.text << ": " << c.not_called;
     fresh();
   }
 }
