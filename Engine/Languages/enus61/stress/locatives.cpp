@@ -147,6 +147,12 @@ bool handle_dem(rvm::Rule& r, const DemUses& u, rvm::PtrVar phrase_start) {
   // conjunction or be.
   const bool context = k.begins_phrase(w) || k.is(m1, u.than) || (k.is(m1, u.adv) && !k.is(m1, u.ly)) ||
                        k.is(m1, u.so) || (k.is(m1, u.prep) && !k.is(m1, u.lik)) || k.is(m1, u.conj) || k.is(m1, u.be);
+  // 4. "Where's this?", "What is that?": the wh-question's demonstrative.
+  // Its be also opens case 3, which would end the rule before it: it is
+  // asked first, so that it can apply at all.
+  const bool wh_be = (k.is(m1, u.wh) && k.is(m1, u.be)) || (k.is(m1, u.be) && k.is(m1, u.contrac_no) && k.is(m2, u.wh));
+  if (wh_be && k.is(w, u.dem) && k.ends_phrase(w) && r.token_is(r.next_token(phrase_start.get(r), u.phrases), u.wh_question))
+    return h.stress(w, u.stressed);
   if (context && k.is_any(w, u.dem, u.that)) {
     if (!p1) {
       if (k.begins(m1, u.with) || k.begins(m1, u.at)) {
@@ -165,10 +171,6 @@ bool handle_dem(rvm::Rule& r, const DemUses& u, rvm::PtrVar phrase_start) {
     if (r.call(u.priority1, u.cur_start, u.cur_end)) return true;
     return h.stress(w, u.unstressed);
   }
-  // 4. "Where's this?", "What is that?"
-  const bool wh_be = (k.is(m1, u.wh) && k.is(m1, u.be)) || (k.is(m1, u.be) && k.is(m1, u.contrac_no) && k.is(m2, u.wh));
-  if (wh_be && k.is(w, u.dem) && k.ends_phrase(w) && r.token_is(r.next_token(phrase_start.get(r), u.phrases), u.wh_question))
-    return h.stress(w, u.stressed);
   return false;
 }
 

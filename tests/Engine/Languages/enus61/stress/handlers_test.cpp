@@ -180,4 +180,70 @@ TEST_F(Handlers, WordsAtThePhrasesEdgesAndBeforeNames) {
   });
 }
 
+TEST_F(Handlers, LikeIsAVerbOrAPrepositionByTheWordsAroundIt) {
+  run_all({
+      {"what it is like: like after be at the phrase's end",
+       {{"what", -1, "wh"}, {"it", -2, "pro", "subj"}, {"is", -2, "aux", "be"}, {"like", -2, "prep", "lik"}},
+       {3, -2, -2, 5},
+       "wh?"},
+      {"looks like rain: like after a verb stays as it is",
+       {{"it", -2, "pro", "subj"}, {"looks", 3, "verb"}, {"like", -2, "prep", "lik"}, {"rain", 3}},
+       {-2, 3, -2, 5}},
+      {"like it or not: with nothing before it like is the verb",
+       {{"like", -2, "prep", "lik"}, {"cats", 3}},
+       {3, 5}},
+      {"do it like this: the demonstrative closing the phrase",
+       {{"do", 3, "verb"}, {"it", -2, "pro", "obj"}, {"like", -2, "prep", "lik"}, {"this", -1, "dem"}},
+       {3, -2, -2, 5}},
+  });
+}
+
+TEST_F(Handlers, DemonstrativesTakeTheStressAfterSoAndAWhQuestionsBe) {
+  run_all({
+      {"so is this: the auxiliary is reduced, the demonstrative stressed",
+       {{"so", -1, "adv", "so"}, {"is", -2, "aux", "be"}, {"this", -1, "dem"}},
+       {-1, -1, 5}},
+      {"what is that: the wh-question's demonstrative",
+       {{"what", 3, "wh"}, {"is", -2, "aux", "be"}, {"that", -1, "dem"}},
+       {3, -2, 5},
+       "wh?"},
+      {"it is that: after be in a statement it stays",
+       {{"it", -2, "pro", "subj"}, {"is", -2, "aux", "be"}, {"that", -1, "dem"}},
+       {-2, -2, 5}},
+      {"that way: before a noun the demonstrative among unstressed words",
+       {{"in", -2, "prep"}, {"that", -1, "dem"}, {"way", 0}, {"it", -2, "pro", "subj"}, {"is", -2, "aux", "be"}},
+       {-2, 5, 0, -2, -2}},
+  });
+}
+
+TEST_F(Handlers, StateNamesOfOneWordAndOfTwo) {
+  sentence({{{{"in", -2, "prep"}, {"new", 3, "adj"}, {"york", 3}, {"and", -2, "conj"}, {"ohio", 3}}}});
+  auto run_on = [&](int k) {
+    const auto& [a, b] = word_marks_[static_cast<std::size_t>(k)];
+    return run("state_name_leftward", ptr_cell(0, a), ptr_cell(1, b));
+  };
+  EXPECT_EQ(run_on(2), 0) << "york, with new before it";
+  EXPECT_EQ(run_on(1), 94) << "new alone";
+  EXPECT_EQ(run_on(4), 0) << "ohio";
+  EXPECT_EQ(run_on(3), 94) << "and";
+}
+
+TEST_F(Handlers, AConditionalClauseIsFoundBackToTheStopCharacter) {
+  struct Case {
+    std::vector<HandPhrase> phrases;
+    int32_t found;  // from the last phrase's end
+  };
+  const Case cases[] = {
+      {{{{{"if", -2, "conj"}, {"it", -2, "pro"}, {"rains", 3, "verb"}}, ","}, {{{"then", 3, "adv"}, {"stay", 3, "verb"}}}}, 0},
+      {{{{{"even", 3, "adv"}, {"if", -2, "conj"}, {"it", -2, "pro"}}, ","}, {{{"stay", 3, "verb"}}}}, 0},
+      {{{{{"we", -1, "pro"}, {"stay", 3, "verb"}}, ","}, {{{"then", 3, "adv"}, {"go", 3, "verb"}}}}, 94},
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    sentence(c.phrases);
+    EXPECT_EQ(run("find_an_if", ptr_cell(0, ends_.back())), c.found) << c.phrases.size();
+  }
+}
+
 }  // namespace
