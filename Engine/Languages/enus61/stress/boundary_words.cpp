@@ -11,17 +11,7 @@ namespace {
 
 // The uses every handler here shares: the phrase's words, the current
 // word and its neighbours, the levels it writes.
-#define BOUNDARY_COMMON(X)                    \
-  X(Stream, word, "word")                     \
-  X(Stream, inp, "inp")                       \
-  X(Fence, phrase, "inton_phr")               \
-  X(Field, stress_level, "word.stress_level") \
-  X(Ptr, cur_start, "cur_word_start")         \
-  X(Ptr, cur_end, "cur_word_end")             \
-  X(Short, stressed, "stress_high")           \
-  X(Short, unstressed, "unstressed")          \
-  X(Short, reduced, "stress_default")         \
-  X(Rule, mark, "mark_word_stress")
+#define BOUNDARY_COMMON(X) STRESS_HANDLER_USES(X)
 
 #define AT_BOUNDARY_USES(X)                  \
   BOUNDARY_COMMON(X)                         \
@@ -169,7 +159,6 @@ bool handle_phr_initial_wh(rvm::Rule& r, const InitialWhUses& u, rvm::PtrVar phr
 
 #define JUST_USES(X)                          \
   BOUNDARY_COMMON(X)                          \
-  X(Ptr, handled, "handled_word_start")       \
   X(Value, noun, "word.category=noun")        \
   X(Value, adj, "word.category=adj")          \
   X(Value, aux, "word.category=aux")          \
@@ -286,7 +275,6 @@ bool handle_either_or(rvm::Rule& r, const EitherOrUses& u) {
 
 #define EACH_OTHER_USES(X)                \
   BOUNDARY_COMMON(X)                      \
-  X(Ptr, handled, "handled_word_start")   \
   X(Ptr, left1, "left1_word_start")       \
   X(Value, other, "word.category=other")  \
   X(Text, each_word, "each.each")

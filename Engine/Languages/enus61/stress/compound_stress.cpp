@@ -10,35 +10,9 @@
 namespace enus61 {
 namespace {
 
-#define COMPOUND_COMMON(X)                    \
-  X(Stream, word, "word")                     \
-  X(Stream, inp, "inp")                       \
-  X(Fence, phrase, "inton_phr")               \
-  X(Field, stress_level, "word.stress_level") \
-  X(Ptr, cur_start, "cur_word_start")         \
-  X(Ptr, cur_end, "cur_word_end")             \
-  X(Ptr, handled, "handled_word_start")       \
-  X(Short, stressed, "stress_high")           \
-  X(Short, unstressed, "unstressed")          \
-  X(Short, reduced, "stress_default")         \
-  X(Rule, mark, "mark_word_stress")
-
+#define COMPOUND_COMMON(X) STRESS_HANDLER_USES(X)
 template <class U>
-struct Compound {
-  rvm::Rule& r;
-  const U& u;
-  WordLook k;
-  rvm::PtrVar p;
-  Compound(rvm::Rule& rule, const U& uses) : r(rule), u(uses), k(rule, uses.word, uses.inp, uses.phrase), p(rule.ptr_local()) {}
-  bool stress(uint32_t start, const rvm::use::Short& level) {
-    if (start != 0) {
-      p.set(r, start);
-      r.call(u.mark, p, level);
-    }
-    return true;
-  }
-  int32_t level(uint32_t start) { return k.level(k.at(start), u.stress_level); }
-};
+using Compound = Handler<U>;
 
 // ---------------------------------------------------------------------------
 // The two compound dictionaries: an entry pairs one member with the word

@@ -10,35 +10,9 @@
 namespace enus61 {
 namespace {
 
-#define LOCATIVE_COMMON(X)                    \
-  X(Stream, word, "word")                     \
-  X(Stream, inp, "inp")                       \
-  X(Fence, phrase, "inton_phr")               \
-  X(Field, stress_level, "word.stress_level") \
-  X(Ptr, cur_start, "cur_word_start")         \
-  X(Ptr, cur_end, "cur_word_end")             \
-  X(Short, stressed, "stress_high")           \
-  X(Short, unstressed, "unstressed")          \
-  X(Short, reduced, "stress_default")         \
-  X(Rule, mark, "mark_word_stress")
-
+#define LOCATIVE_COMMON(X) STRESS_HANDLER_USES(X)
 template <class U>
-struct Locative {
-  rvm::Rule& r;
-  const U& u;
-  WordLook k;
-  rvm::PtrVar p;
-  Locative(rvm::Rule& rule, const U& uses) : r(rule), u(uses), k(rule, uses.word, uses.inp, uses.phrase), p(rule.ptr_local()) {}
-  bool stress(const Span& x, const rvm::use::Short& level) {
-    if (x) {
-      p.set(r, x.start);
-      r.call(u.mark, p, level);
-    }
-    return true;
-  }
-  int32_t level(const Span& x) { return k.level(x, u.stress_level); }
-  bool unstressed(const Span& x) { return x && level(x) <= u.unstressed.get(r); }
-};
+using Locative = Handler<U>;
 
 #define PRIORITY1_USES(X) LOCATIVE_COMMON(X)
 RVM_USES(Priority1Uses, PRIORITY1_USES);
@@ -94,7 +68,6 @@ constexpr char kDemNouns[] = "dem.way dem.time dem.kind dem.sort";
 #define DEM_USES(X)                                \
   LOCATIVE_COMMON(X)                               \
   X(Stream, phrases, "inton_phr")                  \
-  X(Ptr, handled, "handled_word_start")            \
   X(Value, dem, "word.category=dem")               \
   X(Value, subj, "word.subcat=subj")               \
   X(Value, aux, "word.category=aux")               \
@@ -179,7 +152,6 @@ constexpr char kThereObjects[] = "there.obj_do there.obj_see there.obj_go there.
 #define THERE_USES(X)                              \
   LOCATIVE_COMMON(X)                               \
   X(Stream, phrases, "inton_phr")                  \
-  X(Ptr, handled, "handled_word_start")            \
   X(Ptr, left1_start, "left1_word_start")          \
   X(Ptr, left1_end, "left1_word_end")              \
   X(Ptr, right1_start, "right1_word_start")        \

@@ -12,48 +12,24 @@
 namespace enus61 {
 namespace {
 
-#define PARTICLE_COMMON(X)                    \
-  X(Stream, word, "word")                     \
-  X(Stream, inp, "inp")                       \
-  X(Fence, phrase, "inton_phr")               \
-  X(Field, stress_level, "word.stress_level") \
-  X(Ptr, cur_start, "cur_word_start")         \
-  X(Ptr, cur_end, "cur_word_end")             \
-  X(Ptr, handled, "handled_word_start")       \
-  X(Short, stressed, "stress_high")           \
-  X(Short, unstressed, "unstressed")          \
-  X(Short, reduced, "stress_default")         \
-  X(Rule, mark, "mark_word_stress")           \
+#define PARTICLE_COMMON(X) \
+  STRESS_HANDLER_USES(X)   \
   X(Rule, find_root, "find_root")
 
-// The word's mark_word_stress, and the root span of a word (the word less
-// its clitics and one suffix).
+// A handler that also reads a word's root span (the word less its
+// clitics and one suffix).
 template <class U>
-struct Particle {
-  rvm::Rule& r;
-  const U& u;
-  WordLook k;
-  rvm::PtrVar p, root_end, word_end;
-  Particle(rvm::Rule& rule, const U& uses)
-      : r(rule), u(uses), k(rule, uses.word, uses.inp, uses.phrase), p(rule.ptr_local()), root_end(rule.ptr_local()),
-        word_end(rule.ptr_local()) {}
-  Span w() { return k.at(u.cur_start.get(r)); }
-  bool stress(const Span& x, const rvm::use::Short& level) {
-    if (x) {
-      p.set(r, x.start);
-      r.call(u.mark, p, level);
-    }
-    return true;
-  }
+struct Particle : Handler<U> {
+  rvm::PtrVar root_end, word_end;
+  Particle(rvm::Rule& rule, const U& uses) : Handler<U>(rule, uses), root_end(rule.ptr_local()), word_end(rule.ptr_local()) {}
   uint32_t root(const Span& x) {
     if (!x) return 0;
-    root_end.set(r, x.end);
-    word_end.set(r, x.end);
-    r.call(u.find_root, root_end, word_end);
+    root_end.set(this->r, x.end);
+    word_end.set(this->r, x.end);
+    this->r.call(this->u.find_root, root_end, word_end);
     return root_end.get();
   }
-  bool root_in(const rvm::use::Set& s, const Span& x) { return x && k.in_set(s, x.start, root(x)); }
-  int32_t level(const Span& x) { return k.level(x, u.stress_level); }
+  bool root_in(const rvm::use::Set& s, const Span& x) { return x && this->k.in_set(s, x.start, root(x)); }
 };
 
 // ---------------------------------------------------------------------------

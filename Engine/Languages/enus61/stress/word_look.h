@@ -148,4 +148,45 @@ class WordLook {
   rvm::PtrVar a_, b_, c_;
 };
 
+// The uses every handler of the walk shares: the phrase's words and
+// letters, the current word, the leftmost word a step settled, the levels
+// it writes and the rule that writes them.
+#define STRESS_HANDLER_USES(X)                \
+  X(Stream, word, "word")                     \
+  X(Stream, inp, "inp")                       \
+  X(Fence, phrase, "inton_phr")               \
+  X(Field, stress_level, "word.stress_level") \
+  X(Ptr, cur_start, "cur_word_start")         \
+  X(Ptr, cur_end, "cur_word_end")             \
+  X(Ptr, handled, "handled_word_start")       \
+  X(Short, stressed, "stress_high")           \
+  X(Short, unstressed, "unstressed")          \
+  X(Short, reduced, "stress_default")         \
+  X(Rule, mark, "mark_word_stress")
+
+// A handler's reading of its words and its writes, over those uses.
+template <class U>
+struct Handler {
+  rvm::Rule& r;
+  const U& u;
+  WordLook k;
+  rvm::PtrVar p;
+  Handler(rvm::Rule& rule, const U& uses)
+      : r(rule), u(uses), k(rule, uses.word, uses.inp, uses.phrase), p(rule.ptr_local()) {}
+  // The current word.
+  Span w() { return k.at(u.cur_start.get(r)); }
+  // mark_word_stress on the word that starts there (none: nothing).
+  bool stress(uint32_t start, const rvm::use::Short& level) {
+    if (start != 0) {
+      p.set(r, start);
+      r.call(u.mark, p, level);
+    }
+    return true;
+  }
+  bool stress(const Span& x, const rvm::use::Short& level) { return stress(x ? x.start : 0, level); }
+  int32_t level(const Span& x) { return k.level(x, u.stress_level); }
+  int32_t level(uint32_t start) { return level(k.at(start)); }
+  bool unstressed(const Span& x) { return x && level(x) <= u.unstressed.get(r); }
+};
+
 }  // namespace enus61
