@@ -460,14 +460,14 @@ bool handle_about(rvm::Rule& r, const AboutUses& u, rvm::PtrVar phrase_end) {
   X(Value, does, "word.subcat=does")               \
   X(Set, by_verbs, "by_particle_verbs")            \
   X(Text, by, "by.by")                             \
-  X(Text, stand, "by.stand")                       \
+  X(Text, near, "by.near")                         \
   X(Text, ing, "preps.ing")                        \
   X(Text, close, "by.close")                       \
   X(Text, close_phones, "by.close_phones")         \
   X(Text, close_morph, "by.close_morph")
 RVM_USES(ByUses, BY_USES);
 
-// "Stop by", "standing by"; "close by" also gives close its adjective's
+// "Stop by", "stand by"; "close by" also gives close its adjective's
 // pronunciation.
 bool handle_by(rvm::Rule& r, const ByUses& u) {
   Particle<ByUses> h(r, u);
@@ -482,7 +482,7 @@ bool handle_by(rvm::Rule& r, const ByUses& u) {
       l1_root != 0 && k.in_set(u.by_verbs, l1.start, l1_root)) {
     stressed = h.stress(w, u.stressed);
   } else if (l1 && (k.ends_phrase(w) || k.is_any(r1, u.conj, u.adv, u.lik, u.obj, u.subj_obj)) &&
-             (k.back_to_word(l1.end, {&u.stand}) || k.back_to_word(l1.end, {&u.ing, &u.stand})) &&
+             (k.back_to_word(l1.end, {&u.near}) || k.back_to_word(l1.end, {&u.ing, &u.near})) &&
              !(k.is(l2, u.aux) && k.is(l2, u.does))) {
     stressed = h.stress(w, u.stressed);
   }

@@ -86,6 +86,17 @@ TEST_F(Handlers, AParticleTakesTheStressThatAPrepositionGivesToItsObject) {
   });
 }
 
+TEST_F(Handlers, CloseByStressesByAndGivesCloseTheAdjectivesS) {
+  words_ = {"stay", "close", "by"};
+  check({"stay close by", {{"stay", 3, "verb"}, {"close", 3, "adj"}, {"by", -2, "prep"}}, {3, 3, 5}});
+  EXPECT_EQ(phone_text(), "k l o s");
+  // After a verb of its own set by is stressed too, and nothing is
+  // inserted.
+  words_ = {"we", "stop", "by"};
+  check({"stop by", {{"we", -1, "pro", "subj"}, {"stop", 3, "verb"}, {"by", -2, "prep"}}, {-1, 3, 5}});
+  EXPECT_EQ(phone_text(), "");
+}
+
 TEST_F(Handlers, AReflexiveAfterAVerbIsReducedAndKeepsItsStressElsewhere) {
   run_all({
       {"he hurt himself",
