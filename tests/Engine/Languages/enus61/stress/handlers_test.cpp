@@ -227,6 +227,51 @@ TEST_F(Handlers, DemonstrativesTakeTheStressAfterSoAndAWhQuestionsBe) {
   });
 }
 
+TEST_F(Handlers, OnAndInByTheirFixedPhrasesAndTheirVerbs) {
+  run_all({
+      {"what is going on",
+       {{"what", 3, "wh"}, {"is", -2, "aux", "be"}, {"going", 3, "verb", "ing"}, {"on", -2, "prep"}},
+       {3, -2, 3, 5}},
+      {"and so on: so takes it, on gives it up",
+       {{"cats", 3}, {"and", -2, "conj", "coord"}, {"so", -1, "adv", "so"}, {"on", -2, "prep"}},
+       {3, -2, 5, 0}},
+      {"from then on",
+       {{"from", -2, "prep"}, {"then", 3, "adv"}, {"on", -2, "prep"}},
+       {-2, 3, 5}},
+      {"we rely on: a stranded preposition stays",
+       {{"we", -2, "pro", "subj"}, {"rely", 3, "verb"}, {"on", -2, "prep"}},
+       {-2, 5, -2}},
+      {"let him in: the verb two back",
+       {{"let", 3, "verb"}, {"him", -2, "pro", "obj"}, {"in", -2, "prep"}},
+       {3, -2, 5}},
+      {"a cat in: after a noun phrase in stays",
+       {{"the", -2, "det", "def"}, {"cat", 3}, {"in", -2, "prep"}},
+       {-2, 5, -2}},
+  });
+}
+
+TEST_F(Handlers, MatterAndTitlesByTheWordsBesideThem) {
+  run_all({
+      {"for that matter: the demonstrative takes it",
+       {{"for", -2, "prep"}, {"that", -1, "dem", "that"}, {"matter", 3}},
+       {-2, 5, 0}},
+      {"what is the matter: after be matter stays",
+       {{"what", 3, "wh"}, {"is", -2, "aux", "be"}, {"the", -2, "det", "def"}, {"matter", 3}},
+       {3, -2, -2, 5},
+       "wh?"},
+      {"Major League: no title",
+       {{"major", 3, "adj"}, {"league", 3}},
+       {3, 5},
+       ".",
+       {0, 1}},
+      {"Queen Anne: a title that keeps its stress",
+       {{"queen", 3}, {"anne", 3}},
+       {3, 5},
+       ".",
+       {0, 1}},
+  });
+}
+
 TEST_F(Handlers, StateNamesOfOneWordAndOfTwo) {
   sentence({{{{"in", -2, "prep"}, {"new", 3, "adj"}, {"york", 3}, {"and", -2, "conj"}, {"ohio", 3}}}});
   auto run_on = [&](int k) {
