@@ -107,7 +107,12 @@ class Parser {
   // A key spelled in letters: one byte per character, never 0 (it ends keys).
   bool spell(int s, const std::string& text, std::string* key, std::string* why) const {
     key->clear();
-    for (char ch : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      // "\s" is a blank: members of several words (a blank cannot be
+      // written inside a member, as blanks part the members).
+      const bool blank = text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 's';
+      const char ch = blank ? ' ' : text[i];
+      if (blank) ++i;
       const long v = value(s, std::string(1, ch), "letter", why);
       if (v < 0) return false;
       if (v == 0 || v > 255) {

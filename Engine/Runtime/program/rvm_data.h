@@ -23,7 +23,8 @@
 //                          a stream list: one byte per stream number
 //   set <name> <number> <stream> <member> ...
 //                          a word set: each member spelled in letters of a
-//                          single-letter stream; sorted (unsigned bytes),
+//                          single-letter stream ("\s" a blank, for members
+//                          of several words); sorted (unsigned bytes),
 //                          checked for duplicates and stored one after the
 //                          other, each zero-terminated, as the set search
 //                          reads them

@@ -195,7 +195,10 @@ TEST_F(Spoken, TheLastWordsTonesOfAStatementAndOfQuestions) {
   const Case cases[] = {
       {"`[.1bat] `[.1bat].", 333, false},
       {"`[.1bat] `[.1bat]?", 333, true},
-      {"Where is `[.1bat]?", 426, true},
+      // The wh-word opening a wh-question is stressed, and a block word has
+      // no phrase stress of its own: the word's stress annotation keeps
+      // the nucleus on it, after the longer stressed where.
+      {"Where is `1 `[.1bat]?", 558, true},
   };
   for (const Case& c : cases) {
     TearDown();
@@ -370,8 +373,11 @@ TEST_F(Spoken, AnHIsItsSpanBeforeTheNextPhoneAspirated) {
   };
   const Case cases[] = {
       {"hello.", 0, "x", 75, 43},
-      {"behind him.", 2, "a", 80, 40},
-      {"behind him.", 6, "I", 50, 42},
+      // "behind him" alone is a phrase of its own, whose pronoun takes the
+      // stress; before now it stays reduced.
+      {"behind him now.", 2, "a", 75, 40},
+      {"behind him now.", 6, "I", 50, 39},
+      {"behind him.", 6, "I", 80, 42},
   };
   for (const Case& c : cases) {
     TearDown();
@@ -387,6 +393,56 @@ TEST_F(Spoken, AnHIsItsSpanBeforeTheNextPhoneAspirated) {
     const int32_t mid = (h_start + p.start) / 2;
     EXPECT_EQ(at(ah, mid), c.ah) << c.text << " at " << mid << " ms";
     EXPECT_EQ(at(av, mid), 0) << c.text << " at " << mid << " ms";
+  }
+}
+
+// Pairs of sentences whose nucleus the phrase-stress rules place apart: the
+// word that takes the nucleus and its accent value (the high nuclear
+// accent), and in a statement the highest F0 target inside that word's
+// vowel (over there: the locative; over it: the
+// preposition before a reduced pronoun; turn it on: the particle; who is
+// it for: the opening wh-word, for kept unreduced and unaccented).
+TEST_F(Spoken, ThePhraseStressRulesPlaceTheNucleusAndItsHighTarget) {
+  struct Case {
+    const char* text;
+    std::size_t word;  // the nucleus, counted from 0
+    const char* vowel;  // its stressed vowel
+  };
+  const Case cases[] = {
+      {"He is over there.", 3, "E"},
+      {"He is over it.", 2, "o"},
+      {"Turn it on.", 2, "a"},
+      {"Who is it for?", 0, "u"},
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    speak(c.text);
+    rvm::LangScope scope(&rvm_lang_enus61);
+    const int wd = stream("word");
+    const rvm_stream_decl& d = enus61::kStreamTable[wd];
+    const int acc = rvm::field_number(enus61::manifest(), "word", "acc_valu");
+    const int level = rvm::field_number(enus61::manifest(), "word", "stress_level");
+    const std::vector<uint32_t> words = chart_tokens("word");
+    ASSERT_GT(words.size(), c.word) << c.text;
+    for (std::size_t k = 0; k < words.size(); ++k) {
+      auto read = [&](int f) { return rvm::read_scalar(rvm::tok_data(words[k]) + d.field_offsets[f], d.fields[f].type); };
+      if (k == c.word) {
+        EXPECT_EQ(read(level), 5) << c.text << ": word " << k;
+        EXPECT_EQ(d.fields[acc].value_names[read(acc)], std::string("h")) << c.text << ": the nuclear H*";
+      } else {
+        EXPECT_LT(read(level), 5) << c.text << ": word " << k;
+      }
+    }
+    // The stressed vowel of the nucleus word: the last phone of that name.
+    const std::vector<Timed> phones = timed();
+    const std::vector<Point> f0 = track(0);
+    ASSERT_FALSE(f0.empty()) << c.text;
+    const Point top = *std::max_element(f0.begin(), f0.end(), [](Point a, Point b) { return a.value < b.value; });
+    bool inside = false;
+    for (const Timed& p : phones)
+      if (p.name == c.vowel && top.time >= p.start && top.time <= p.end + 30) inside = true;
+    if (std::string(c.text).back() == '.') EXPECT_TRUE(inside) << c.text << ": the top target at " << top.time;
   }
 }
 

@@ -2,8 +2,8 @@
 // takes the nuclear accent in statements, questions and lists, the levels
 // around an emphasised or user-stressed nucleus, its accent value, the
 // phrases without a nuclear tone, the walk's reach, and the primitives.
-// The word handlers the walk offers each word are not built yet: they fail
-// and name themselves, so the words keep the levels tagging gave them.
+// The word handlers not built yet fail and name themselves, so the words
+// they would settle keep the levels tagging gave them.
 #include "tests/Engine/Languages/enus61/stress/stress_fixture.h"
 
 namespace {
@@ -220,7 +220,11 @@ TEST_F(PhraseStress, TheWalkVisitsEveryWordOfItsPhraseAndNoOther) {
 }
 
 TEST_F(PhraseStress, EachWordIsOfferedToTheHandlersItsConditionsName) {
-  // The handlers are not built yet: a handler the walk calls names itself.
+  // A handler not built yet names itself when the walk calls it; the
+  // built ones are seen through the unbuilt handlers they call or that
+  // come after them (with: the preposition dispatcher asks the coordinated
+  // pair first; neither, either ... or's word, is settled in the handlers'
+  // own tests).
   struct Case {
     HandWord word;
     const char* called;
@@ -228,15 +232,15 @@ TEST_F(PhraseStress, EachWordIsOfferedToTheHandlersItsConditionsName) {
   };
   const Case cases[] = {
       {{"go", 3, "verb"}, "handle_short_verbs", "handle_phr_initial_funct_wds"},
-      {{"go", 3, "noun"}, "handle_titles", "handle_short_verbs"},
-      {{"neither", 3, "adv"}, "handle_either_or", "handle_phr_initial_funct_wds"},
+      {{"go", 3, "noun"}, "handle_wait_a_minute", "handle_short_verbs"},
+      {{"neither", 3, "adv"}, "have_words", ""},
       {{"gotten", 0, "verb"}, "handle_get", "handle_short_verbs"},
       {{"gots", 0, "verb"}, "handle_have_been", "handle_get"},
       {{"since", 0, "conj", "subord"}, "handle_since", "handle_just"},
       {{"is", 0, "aux", "be"}, "handle_phr_final_be", "handle_get"},
-      {{"with", 0, "prep"}, "prepositions_vs_particles", "handle_phr_initial_funct_wds"},
-      {{"to", -2, "prep", "inf"}, "handle_non_reduction_of_preps", "prepositions_vs_particles"},
-      {{"ab", 3, "noun", "non", "str"}, "stress_at_phr_boundary", "compound_destress"},
+      {{"with", 0, "prep"}, "handle_this_and_that", "handle_have_been"},
+      {{"tu", -2, "prep", "inf"}, "handle_non_reduction_of_preps", "handle_this_and_that"},
+      {{"ab", 3, "noun", "non", "str"}, "", "compound_destress"},
   };
   for (const Case& c : cases) {
     HandWord first{"dog", 3, "noun"};
@@ -245,8 +249,10 @@ TEST_F(PhraseStress, EachWordIsOfferedToTheHandlersItsConditionsName) {
     rvm::new_run(in_);
     ASSERT_EQ(stress_phrase(), 0) << c.word.text;
     const std::string seen = log();
-    EXPECT_NE(seen.find(std::string("rule ") + c.called + " is"), std::string::npos) << c.word.text << ": " << c.called;
-    EXPECT_EQ(seen.find(std::string("rule ") + c.not_called + " is"), std::string::npos) << c.word.text << ": " << c.not_called;
+    if (*c.called != 0)
+      EXPECT_NE(seen.find(std::string("rule ") + c.called + " is"), std::string::npos) << c.word.text << ": " << c.called;
+    if (*c.not_called != 0)
+      EXPECT_EQ(seen.find(std::string("rule ") + c.not_called + " is"), std::string::npos) << c.word.text << ": " << c.not_called;
     fresh();
   }
 }
