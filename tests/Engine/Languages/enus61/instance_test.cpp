@@ -215,10 +215,10 @@ TEST_F(Instance, UnbuiltRowsFailAndNameThemselvesOncePerRun) {
   EXPECT_EQ(rvm_lang_enus61.proc_process_sentences(in), 0);
   EXPECT_EQ(run(in, "tok_dict"), 94);
   EXPECT_EQ(run(in, "tok_dict"), 94);
-  EXPECT_EQ(run(in, "acronym"), 94);
+  EXPECT_EQ(run(in, "in_quotes"), 94);
   std::string log = testing::internal::GetCapturedStderr();
   const std::string tok_dict = "enus61: the rule tok_dict is not built yet\n";
-  EXPECT_EQ(log, tok_dict + "enus61: the rule acronym is not built yet\n");
+  EXPECT_EQ(log, tok_dict + "enus61: the rule in_quotes is not built yet\n");
   // A new run (an entry point of the engine) names it again.
   testing::internal::CaptureStderr();
   EXPECT_EQ(rvm_lang_enus61.proc_process_remaining(in), 0);
