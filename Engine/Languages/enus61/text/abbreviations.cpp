@@ -19,6 +19,11 @@ namespace {
 // No abbreviation, run of separators or word reaches this far: a walk
 // that does is a fault of the chart and stops.
 constexpr int kMaxRun = 1000;
+// The letter groups an abbreviation may have (U.S.A., Ph.D.): no key is
+// longer, and a longer chain (a.b.c.d.e.f. repeated) is no abbreviation.
+// Without this bound each letter of such a chain would walk the rest of
+// it, and a long chain would take time growing with its square.
+constexpr int kMaxGroups = 12;
 
 // Passes one or more characters of the literal after the position; how many.
 int pass_all(rvm::Rule& r, const rvm::use::Text& t, const rvm::PtrVar& at) {
@@ -85,7 +90,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, rvm::PtrVar start, rv
       return n > 0 && r.keep_scan(p);
     };
     const rvm::PtrVar p = r.ptr_local();
-    for (int g = 0; g < kMaxRun; ++g) {
+    for (int g = 0; g < kMaxGroups; ++g) {
       p.set(r, at.get());
       if (!(letters(p) && r.consume(u.separator, p))) break;
       at.set(r, p.get());

@@ -298,6 +298,8 @@ bool spell_out_alphanum(rvm::Rule& r, const SpellOutUses& u, rvm::PtrVar start, 
   X(Text, drive_mark, "letters.drive_mark")        \
   X(Rule, single_chars, "single_chars")            \
   X(Rule, trailing_period, "process_trailing_period") \
+  X(Rule, end_of_sentence, "end_of_sentence")      \
+  X(Text, period, "period")                        \
   X(Rule, disk_word, "preceding_disk_word")
 RVM_USES(SingleLetterUses, SINGLE_LETTER_USES);
 
@@ -307,7 +309,15 @@ bool single_letter(rvm::Rule& r, const SingleLetterUses& u, rvm::PtrVar start, r
   r.call(u.single_chars, start, end);
   const rvm::PtrVar none = r.ptr_local();
   none.set(r, u.nil.get(r));
-  if (r.call(u.trailing_period, start, end, none)) return true;
+  if (r.call(u.trailing_period, start, end, none)) {
+    // The period of an initial that does not end the sentence (J. Smith,
+    // a.b.c.) is the letter's own: left in place it would be read as a
+    // sentence end or by its name. Only its character goes.
+    const rvm::PtrVar after = r.ptr_local();
+    after.set(r, end.get());
+    if (r.consume(u.period, after) && !r.call(u.end_of_sentence, end)) r.erase(u.inp, end, after);
+    return true;
+  }
   const int16_t language = u.language.get(r);
   if (language == u.english.get(r) || language == u.french.get(r) || language == u.german.get(r)) {
     // "drive C:": the colon belongs to the letter and is not read.
