@@ -226,7 +226,8 @@ enum class Kind {
   state_or_word,
   state_or_not_initials,
   title_or_street,
-  first_word
+  first_word,
+  not_hyphenated
 };
 
 #define ABBR_ONE_USE(X, a, kind, n) X(Action, a_##a, "abbreviations:" #a) X(Text, e_##a, "abbr." #a)
@@ -261,6 +262,7 @@ enum class Kind {
   X(Rule, is_measure, "is_measure_abbr")                      \
   X(Rule, zip, "process_zip_code")                            \
   X(Rule, comma_sync, "delete_comma_sync")                    \
+  X(Rule, hyphenated, "is_hyphenated_word")                   \
   ABBREVIATION_ONE_READING(ABBR_ONE_USE, X)                   \
   ABBREVIATION_TWO_READINGS(ABBR_TWO_USE, X)
 RVM_USES(EngAbbrUses, ENG_ABBR_USES);
@@ -318,6 +320,9 @@ const rvm::use::Text* expansion(rvm::Rule& r, const EngAbbrUses& u, const AbbrEn
     case Kind::state_or_not_initials:
       return r.call(u.is_state, start, end, extension, number) || r.call(u.not_initials, start, end) ? e.first
                                                                                                      : nullptr;
+    case Kind::not_hyphenated:
+      // a-ha is left to the hyphenated-word reader.
+      return r.call(u.hyphenated, end) ? nullptr : e.first;
     case Kind::first_word: {
       // A capital A opening the sentence is the article; after a word,
       // the letter (grade A).

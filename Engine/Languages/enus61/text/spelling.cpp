@@ -75,6 +75,9 @@ bool process_final_parenthetical(rvm::Rule& r, const FinalParentheticalUses& u, 
   if (!r.call(u.end_of_word, after)) return true;
   r.call(u.from_right, end, inner);
   r.call(u.from_left, close, after);
+  // The word now ends after its ending (friends), and after an apostrophe
+  // that follows it (friends').
+  end.set(r, after.get());
   r.consume(u.apostrophe, end);
   return true;
 }
@@ -365,6 +368,7 @@ bool set_letter_name_wordcats(rvm::Rule& r, const LetterNameUses& u) {
   X(Value, upper, "inp.letcase=upper")   \
   X(Value, lower, "inp.letcase=lower")   \
   X(Value, s, "inp.name=s")              \
+  X(Text, separator, "token_separator")  \
   X(Rule, acrotest, "acrotest")          \
   X(Rule, spell_out, "spell_out_sequence") \
   X(Rule, letter_names, "set_letter_name_wordcats")
@@ -374,24 +378,31 @@ RVM_USES(AcronymUses, ACRONYM_USES);
 // test says they are no word: "FBI", "CDs"; "NASA" is read as a word.
 bool acronym(rvm::Rule& r, const AcronymUses& u, rvm::PtrVar start, rvm::PtrVar end) {
   const rvm::PtrVar caps_end = r.ptr_local();
-  auto capitals_back_to_start = [&](const rvm::PtrVar& from) {
+  auto capitals_back_to_start = [&](const rvm::PtrVar& from, int least) {
     if (!r.scan(from, u.inp, rvm::leftwards)) return false;
     int n = 0;
     for (; n < kMaxRun && !r.at(start); ++n)
       if (!(r.token_next(u.inp) && r.is(u.upper) && r.over_token())) return false;
-    return n > 0 && r.at(start);
+    return n >= least && r.at(start);
   };
   bool found = false;
-  // With the plural s set aside first, then without.
+  // With the plural s set aside first, then without. One capital and an s
+  // is a capitalised word (Is, As, Us), not the plural of a letter.
   if (r.scan(end, u.inp, rvm::leftwards) && r.token_next(u.inp) && r.is(u.s) && r.is(u.lower) && r.over_token() &&
-      r.keep_scan(caps_end) && capitals_back_to_start(caps_end))
+      r.keep_scan(caps_end) && capitals_back_to_start(caps_end, 2))
     found = true;
   if (!found) {
     caps_end.set(r, end.get());
-    found = capitals_back_to_start(caps_end);
+    found = capitals_back_to_start(caps_end, 1);
   }
   if (!found || !r.call(u.acrotest, start, caps_end)) return false;
   r.call(u.spell_out, start, caps_end);
+  // The plural s joins the last letter's name (CDs: see dees), so the
+  // separator the spelling put before it goes.
+  const rvm::PtrVar p = r.ptr_local();
+  if (caps_end.get() != end.get() && r.scan(caps_end, u.inp, rvm::leftwards) && r.text(u.separator) &&
+      r.keep_scan(p))
+    r.erase(u.inp, p, caps_end);
   r.call(u.letter_names);
   return true;
 }

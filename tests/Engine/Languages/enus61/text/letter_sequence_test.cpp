@@ -37,7 +37,9 @@ TEST_F(LetterSequence, TheReadingOfARunOfLetters) {
       {"Hello x", 0, "hello x ", 5, 1},   // lower-cased, read as a word
       {"bcd x", 0, "bee  see  dee x ", 13, 0},  // no vowel and no glide: spelled
       {"Why x", 0, "why x ", 3, 1},       // a glide makes it a word
-      {"IBM's x", 0, "ibm's x ", 5, 1},   // the enclitic is cut off and given back
+      // An initialism is spelled before its enclitic, which is cut off and
+      // given back.
+      {"IBM's x", 0, "eye  bee  em's x ", 14, 0},
       // Capitals before a digit: spelled with it; a word that no delimiter
       // ends: the separator is put in before the end, which stays after it.
       {"AB12 x", 0, "ay  bee    12 x ", 11, 0},
@@ -131,6 +133,9 @@ TEST_F(LetterSequence, WhichLetterSequencesAreSpelled) {
       {"avvo", true},                          // the pair that is always spelled
       {"mnap", true},     {"strap", false},    // onset
       {"apsk", true},     {"ask", false},      // coda
+      // Capitals as the acronym reader passes them: the same sets and
+      // clusters.
+      {"USA", true},      {"HMM", false},      {"FBI", true},  {"NASA", false},
   };
   for (const Case& c : cases) {
     chart(c.text);

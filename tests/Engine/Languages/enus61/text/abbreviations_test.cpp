@@ -1,0 +1,180 @@
+// US English letter tokens read aloud: abbreviations in and out of a
+// sentence's end, initialisms and acronyms, single letters, hyphenated
+// words, states and zip codes, the names of characters by their context,
+// the user's abbreviations, and long runs of initials.
+#include <chrono>
+#include <string>
+
+#include "Engine/Runtime/dictionaries/rvm_dict.h"
+#include "Engine/Runtime/dictionaries/rvm_dict_chart.h"
+#include "Engine/Runtime/memory/pvv_context.h"
+#include "tests/Engine/Languages/enus61/program_fixture.h"
+
+namespace {
+
+class Abbreviations : public enus61_test::Program {
+ protected:
+  // The letters of each word of the chart, blank-separated.
+  std::string spoken() const {
+    const rvm_stream_decl& d = enus61::kStreamTable[stream("inp")];
+    std::string out;
+    for (uint32_t w : chart_tokens("word")) {
+      std::string letters;
+      for (uint32_t x = rvm::tok_left(w); x != 0 && x != rvm::tok_right(w);) {
+        const uint32_t n = rvm::right(in_, x, stream("inp"));
+        if (n == 0) break;
+        if (!rvm::is_mark(n)) letters += d.fields[0].value_names[rvm::tok_data(n)[d.field_offsets[0]]];
+        x = rvm::is_mark(n) ? n : rvm::tok_right(n);
+      }
+      out += (out.empty() ? "" : " ") + letters;
+    }
+    return out;
+  }
+  // The text alone on the chart, and the variables of a token reset.
+  void chart(const char* text) {
+    rvm::LangScope scope(&rvm_lang_enus61);
+    vdel_2pt(in_, stream("inp"), ptr("chart_start"), ptr("input_end"));
+    insert_text(ptr("chart_start"), ptr("input_end"), text);
+    for (const char* g : {"spell_mode", "hyphen_use", "slash_use", "digit_string_kind", "token_kind"}) set_global(g, 0);
+  }
+};
+
+TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
+  struct Case {
+    const char* text;
+    const char* words;
+  } cases[] = {
+      // Titles and street words, with periods that end no sentence; a
+      // capitalised name before the abbreviation makes it the street word.
+      {"Dr. Smith lives on Elm St. near the U.S. border.",
+       "doctor smith lives on elm street near the you ess border"},
+      {"St. Louis is big.", "saint louis is big"},
+      {"They live on Oak Dr. now.", "they live on oak drive now"},
+      {"It was on Mon. and Tue.", "it was on monday and tuesday"},
+      // Initialisms spelled (a plural s joins the last name), a word of
+      // capitals read as a word, an enclitic kept after the letters.
+      {"FBI and NASA sold CDs to IBM's staff.", "ef bee eye and nasa sold see dees to eye bee em's staff"},
+      // A city, a state and its zip code read digit by digit.
+      {"Springfield, IL 62704.", "springfield illinoy six two seven oh four"},
+      // One-letter words, a lone letter, and a capital A after a word.
+      {"A cat and I saw plan B and grade A.", "a cat and i saw plan bee and grade ay"},
+      // Hyphenated forms read as one word; an ending in parentheses.
+      {"We co-operate by e-mail, a-ha, and friend(s) came.", "we cooperate by email a-ha and friends came"},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    read_sentence(c.text);
+    EXPECT_EQ(spoken(), c.words) << c.text;
+    EXPECT_EQ(global("sentence_complete"), 1) << c.text;
+  }
+}
+
+TEST_F(Abbreviations, ACharacterIsNamedByItsContext) {
+  struct Case {
+    const char* text;
+    const char* global;  // set to the value of the second global first
+    const char* value;
+    const char* after;  // the input afterwards; nullptr: the rule fails
+  } cases[] = {
+      {"-", nullptr, nullptr, "hyphen "},
+      {"-", "hyphen_use", "hyphen_between_numbers", "to "},
+      {"-", "digit_string_kind", "dash_kind", "dash "},
+      {"/", nullptr, nullptr, "slash "},
+      {"/", "slash_use", "slash_use_measure", "per "},
+      {"0", nullptr, nullptr, "zero "},
+      {"0", "digit_string_kind", "zip_code_kind", "oh "},
+      {".", "spell_mode", "spell_mode_three", "period "},
+      {",", "spell_mode", "spell_alnum", nullptr},  // only letters and digits then
+      {"\xad", nullptr, nullptr, "\xad "},        // the soft hyphen: no name, no space
+      {"\x01", nullptr, nullptr, nullptr},        // no entry: not named
+  };
+  for (const Case& c : cases) {
+    chart(c.text);
+    if (c.global != nullptr) set_global(c.global, global(c.value));
+    const int32_t rc = run_quietly("char_name", ptr_cell(0, ptr("chart_start")), ptr_cell(1, mark_after("inp", 1)));
+    EXPECT_EQ(rc, c.after == nullptr ? 94 : 0) << c.text << " " << (c.global ? c.global : "");
+    if (c.after != nullptr) EXPECT_EQ(letters(), c.after) << c.text << " " << (c.global ? c.global : "");
+  }
+  // The number sign: number before a digit, pound joined to what it
+  // follows otherwise.
+  chart("# 5");
+  EXPECT_EQ(run("char_name", ptr_cell(0, ptr("chart_start")), ptr_cell(1, mark_after("inp", 1))), 0);
+  EXPECT_EQ(letters(), "number 5 ");
+  chart("C#");
+  EXPECT_EQ(run("char_name", ptr_cell(0, mark_after("inp", 1)), ptr_cell(1, mark_after("inp", 2))), 0);
+  EXPECT_EQ(letters(), "Cpound ");
+}
+
+TEST_F(Abbreviations, TheUsersAbbreviationsComeFirstAndAreChecked) {
+  rvm_dict_install_chart_services();
+  rvm_dict_set set;
+  ds_ctor(&set, in_);
+  ASSERT_EQ(ds_failed(&set), 0);
+  setCurrentUserDict(in_, &set);
+  pvv_tls.main_text_analyzed = 0;
+  pvv_tls.word_scope = nullptr;
+  const int16_t volume = global("user_abbr_volume");
+  // Legal words between blanks and hyphens, spoken in small letters; a
+  // translation that is an abbreviation itself or the key itself is read
+  // as the words it spells, once; a digit or a word without a vowel is
+  // refused and the token read as written.
+  ASSERT_EQ(ds_updateEntry(&set, volume, "asap", "As Soon as-possible"), 0);
+  ASSERT_EQ(ds_updateEntry(&set, volume, "sth", "etc"), 0);
+  ASSERT_EQ(ds_updateEntry(&set, volume, "loop", "loop"), 0);
+  ASSERT_EQ(ds_updateEntry(&set, volume, "Dr", "Dr"), 0);
+  ASSERT_EQ(ds_updateEntry(&set, volume, "hq", "hq2"), 0);
+  set_global("user_dicts_on", 1);
+  read_sentence("Say asap, sth, loop, Dr. Lee and hq.");
+  EXPECT_EQ(spoken(), "say as soon as possible etc loop doctor lee and aitch cue");
+  EXPECT_EQ(global("sentence_complete"), 1);
+  setCurrentUserDict(in_, nullptr);
+  ds_dtor(&set);
+  rvm_dict_use_services(nullptr);
+}
+
+TEST_F(Abbreviations, SwitchedOffTheUsersAbbreviationsAreNotAsked) {
+  rvm_dict_install_chart_services();
+  rvm_dict_set set;
+  ds_ctor(&set, in_);
+  ASSERT_EQ(ds_failed(&set), 0);
+  setCurrentUserDict(in_, &set);
+  pvv_tls.main_text_analyzed = 0;
+  pvv_tls.word_scope = nullptr;
+  ASSERT_EQ(ds_updateEntry(&set, global("user_abbr_volume"), "asap", "as soon as possible"), 0);
+  set_global("user_dicts_on", 0);
+  read_sentence("Say asap.");
+  EXPECT_EQ(spoken(), "say asap");
+  setCurrentUserDict(in_, nullptr);
+  ds_dtor(&set);
+  rvm_dict_use_services(nullptr);
+}
+
+TEST_F(Abbreviations, ALongRunOfInitialsIsSpokenWholeInBoundedTime) {
+  std::string text;
+  for (int i = 0; i < 1000; ++i) text += "a.b.c.d.e.f.";
+  write_input(text.c_str());
+  testing::internal::CaptureStderr();
+  const auto begin = std::chrono::steady_clock::now();
+  run("reset_sent_vars");
+  run("get_tok");
+  int a = 0, f = 0, dots = 0;
+  for (int i = 0; i < 20000 && global("reached_input_end") == 0; ++i) {
+    run("get_input");
+    run("normalize_text", ptr_cell(0, ptr("sentence_start")), ptr_cell(1, ptr("sentence_cut")));
+    if (global("sentence_complete") != 1) continue;
+    const std::string words = " " + spoken() + " ";
+    for (size_t p = 0; (p = words.find(" ay ", p)) != std::string::npos; ++p) ++a;
+    for (size_t p = 0; (p = words.find(" ef ", p)) != std::string::npos; ++p) ++f;
+    for (size_t p = 0; (p = words.find(" dot ", p)) != std::string::npos; ++p) ++dots;
+    run("apply_rules");
+    run("reset_sent_vars");
+  }
+  testing::internal::GetCapturedStderr();
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  EXPECT_EQ(a, 1000) << "every letter is named";
+  EXPECT_EQ(f, 1000);
+  EXPECT_EQ(dots, 0) << "the periods of initials are not read";
+  EXPECT_LT(seconds, 60.0);
+}
+
+}  // namespace
