@@ -68,14 +68,9 @@ RVM_USES(AbbreviationUses, ABBREVIATION_USES);
 bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, rvm::PtrVar start, rvm::PtrVar end, rvm::PtrVar encl_end) {
   if (u.dict_switch.get(r) == u.switch_off.get(r)) return false;
   if (u.reproc.get(r) == u.reproc_address.get(r)) return false;
-  int16_t count = 0;
-  for (uint32_t x = start.get(); x != 0 && x != end.get() && count < kMaxRun;) {
-    const uint32_t t = r.step(x, u.inp);
-    if (t == 0) break;
-    if (!rvm::is_mark(t)) ++count;
-    x = rvm::is_mark(t) ? t : rvm::tok_right(t);
-  }
-  u.char_count.set(r, count);
+  const rvm::ShortVar count = r.short_local();
+  r.native(count_args, start.offset(), end.offset(), count.offset(), u.inp, 0);
+  u.char_count.set(r, count.get());
   const rvm::PtrVar ext_end = r.ptr_local(), encl_start = r.ptr_local(), at = r.ptr_local();
   ext_end.set(r, end.get());
   if (u.language.get(r) == u.english.get(r)) {

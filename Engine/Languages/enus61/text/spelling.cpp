@@ -129,15 +129,10 @@ bool divide_char_count_token(rvm::Rule& r, const DivideCountUses& u, rvm::PtrVar
   for (int n = 0; n < kMaxRun && token != 0 && rvm::is_mark(token); ++n) token = r.step(token, u.char_count);
   if (token == 0 || rvm::is_mark(token)) return false;
   const int32_t count = r.field(token, u.count);
-  int n = 0;
-  for (uint32_t x = at.get(); x != 0 && x != right.get() && n < kMaxRun;) {
-    const uint32_t t = r.step(x, u.inp);
-    if (t == 0) break;
-    if (!rvm::is_mark(t)) ++n;
-    x = rvm::is_mark(t) ? t : rvm::tok_right(t);
-  }
+  const rvm::ShortVar n = r.short_local();
+  r.native(count_args, at.offset(), right.offset(), n.offset(), u.inp, 0);
   if (!r.erase(u.char_count, left, right)) return false;
-  set_field(r, u.count_var, u.count, rvm::kTypeShort, count - n);
+  set_field(r, u.count_var, u.count, rvm::kTypeShort, count - n.get());
   if (!r.insert_token(u.char_count, u.count_var.cell(r), left, at)) return false;
   set_field(r, u.count_var, u.count, rvm::kTypeShort, count);
   return r.insert_token(u.char_count, u.count_var.cell(r), at, right);

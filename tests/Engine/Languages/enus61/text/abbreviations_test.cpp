@@ -4,6 +4,8 @@
 // the user's abbreviations, and long runs of initials.
 #include <chrono>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Engine/Runtime/dictionaries/rvm_dict.h"
 #include "Engine/Runtime/dictionaries/rvm_dict_chart.h"
@@ -30,6 +32,28 @@ class Abbreviations : public enus61_test::Program {
     }
     return out;
   }
+  // A user dictionary set for the instance while the test runs, with the
+  // abbreviation volume's entries given.
+  void user_abbreviations(const std::vector<std::pair<const char*, const char*>>& entries) {
+    rvm_dict_install_chart_services();
+    ds_ctor(&set_, in_);
+    ASSERT_EQ(ds_failed(&set_), 0);
+    setCurrentUserDict(in_, &set_);
+    with_set_ = true;
+    pvv_tls.main_text_analyzed = 0;
+    pvv_tls.word_scope = nullptr;
+    for (const auto& [key, text] : entries) ASSERT_EQ(ds_updateEntry(&set_, global("user_abbr_volume"), key, text), 0);
+  }
+  void TearDown() override {
+    if (with_set_) {
+      setCurrentUserDict(in_, nullptr);
+      ds_dtor(&set_);
+      rvm_dict_use_services(nullptr);
+    }
+    Program::TearDown();
+  }
+  rvm_dict_set set_{};
+  bool with_set_ = false;
   // The text alone on the chart, and the variables of a token reset.
   void chart(const char* text) {
     rvm::LangScope scope(&rvm_lang_enus61);
@@ -106,47 +130,50 @@ TEST_F(Abbreviations, ACharacterIsNamedByItsContext) {
 }
 
 TEST_F(Abbreviations, TheUsersAbbreviationsComeFirstAndAreChecked) {
-  rvm_dict_install_chart_services();
-  rvm_dict_set set;
-  ds_ctor(&set, in_);
-  ASSERT_EQ(ds_failed(&set), 0);
-  setCurrentUserDict(in_, &set);
-  pvv_tls.main_text_analyzed = 0;
-  pvv_tls.word_scope = nullptr;
-  const int16_t volume = global("user_abbr_volume");
   // Legal words between blanks and hyphens, spoken in small letters; a
   // translation that is an abbreviation itself or the key itself is read
   // as the words it spells, once; a digit or a word without a vowel is
   // refused and the token read as written.
-  ASSERT_EQ(ds_updateEntry(&set, volume, "asap", "As Soon as-possible"), 0);
-  ASSERT_EQ(ds_updateEntry(&set, volume, "sth", "etc"), 0);
-  ASSERT_EQ(ds_updateEntry(&set, volume, "loop", "loop"), 0);
-  ASSERT_EQ(ds_updateEntry(&set, volume, "Dr", "Dr"), 0);
-  ASSERT_EQ(ds_updateEntry(&set, volume, "hq", "hq2"), 0);
+  user_abbreviations({{"asap", "As Soon as-possible"}, {"sth", "etc"}, {"loop", "loop"}, {"Dr", "Dr"}, {"hq", "hq2"}});
   set_global("user_dicts_on", 1);
   read_sentence("Say asap, sth, loop, Dr. Lee and hq.");
   EXPECT_EQ(spoken(), "say as soon as possible etc loop doctor lee and aitch cue");
   EXPECT_EQ(global("sentence_complete"), 1);
-  setCurrentUserDict(in_, nullptr);
-  ds_dtor(&set);
-  rvm_dict_use_services(nullptr);
 }
 
 TEST_F(Abbreviations, SwitchedOffTheUsersAbbreviationsAreNotAsked) {
-  rvm_dict_install_chart_services();
-  rvm_dict_set set;
-  ds_ctor(&set, in_);
-  ASSERT_EQ(ds_failed(&set), 0);
-  setCurrentUserDict(in_, &set);
-  pvv_tls.main_text_analyzed = 0;
-  pvv_tls.word_scope = nullptr;
-  ASSERT_EQ(ds_updateEntry(&set, global("user_abbr_volume"), "asap", "as soon as possible"), 0);
+  user_abbreviations({{"asap", "as soon as possible"}});
   set_global("user_dicts_on", 0);
   read_sentence("Say asap.");
   EXPECT_EQ(spoken(), "say asap");
-  setCurrentUserDict(in_, nullptr);
-  ds_dtor(&set);
-  rvm_dict_use_services(nullptr);
+}
+
+TEST_F(Abbreviations, TokenEditsAtWordEnds) {
+  // Final apostrophes: off the word, unless after an s or in a word
+  // written with one; the token's end moves before those it takes off.
+  const struct {
+    const char* text;
+    int end;  // the token's end afterwards
+  } apostrophes[] = {{"dogs'", 5}, {"goin'", 5}, {"cat''", 3}, {"cat", 3}};
+  for (const auto& c : apostrophes) {
+    chart(c.text);
+    const int n = static_cast<int>(std::string(c.text).size());
+    ASSERT_EQ(run("process_final_apostrophe", ptr_cell(0, ptr("chart_start")), ptr_cell(1, mark_after("inp", n))), 0);
+    EXPECT_EQ(chars_before(1), c.end) << c.text;
+  }
+  // The space sequence between two spoken items, once; none at the
+  // chart's start or next to a blank.
+  const struct {
+    const char* text;
+    int at;
+    const char* after;
+  } spaces[] = {{"ab", 1, "a  b "}, {"ab", 0, "ab "}, {"a b", 1, "a b "}, {"a b", 2, "a b "}};
+  for (const auto& c : spaces) {
+    chart(c.text);
+    const uint32_t at = c.at == 0 ? ptr("chart_start") : mark_after("inp", c.at);
+    ASSERT_EQ(run("insert_space", ptr_cell(0, at)), 0);
+    EXPECT_EQ(letters(), c.after) << c.text << " at " << c.at;
+  }
 }
 
 TEST_F(Abbreviations, ALongRunOfInitialsIsSpokenWholeInBoundedTime) {
