@@ -364,6 +364,7 @@ bool set_letter_name_wordcats(rvm::Rule& r, const LetterNameUses& u) {
   X(Value, lower, "inp.letcase=lower")   \
   X(Value, s, "inp.name=s")              \
   X(Text, separator, "token_separator")  \
+  X(Text, period, "period")              \
   X(Rule, acrotest, "acrotest")          \
   X(Rule, spell_out, "spell_out_sequence") \
   X(Rule, letter_names, "set_letter_name_wordcats")
@@ -390,7 +391,15 @@ bool acronym(rvm::Rule& r, const AcronymUses& u, rvm::PtrVar start, rvm::PtrVar 
     caps_end.set(r, end.get());
     found = capitals_back_to_start(caps_end, 1);
   }
-  if (!found || !r.call(u.acrotest, start, caps_end)) return false;
+  if (!found) return false;
+  // One capital with a period is an initial (J. R. Smith): the lone-letter
+  // reader takes it with its period.
+  const rvm::PtrVar after_one = r.ptr_local();
+  after_one.set(r, start.get());
+  if (caps_end.get() == end.get() && r.scan(after_one, u.inp, rvm::rightwards) && r.over_token() &&
+      r.keep_scan(after_one) && after_one.get() == end.get() && r.consume(u.period, after_one))
+    return false;
+  if (!r.call(u.acrotest, start, caps_end)) return false;
   r.call(u.spell_out, start, caps_end);
   // The plural s joins the last letter's name (CDs: see dees), so the
   // separator the spelling put before it goes.

@@ -82,6 +82,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Springfield, IL 62704.", "springfield illinoy six two seven oh four"},
       // One-letter words, a lone letter, and a capital A after a word.
       {"A cat and I saw plan B and grade A.", "a cat and i saw plan bee and grade ay"},
+      // An initial keeps no period that would end the sentence.
+      {"He saw J. Smith there.", "he saw jay smith there"},
       // Hyphenated forms read as one word; an ending in parentheses.
       {"We co-operate by e-mail, a-ha, and friend(s) came.", "we cooperate by email a-ha and friends came"},
   };
