@@ -419,8 +419,8 @@ bool find_next_token(rvm::Rule& r, const NextTokenUses& u, rvm::PtrVar from, rvm
   X(Value, digit, "inp.character_type=digit")     \
   X(Value, apostrophe, "inp.name='")              \
   X(Ptr, sent_start, "sentence_origin")                \
-  X(Text, comma, "abbr.day_comma")                \
-  X(Text, comma_on, "abbr.day_comma_on")          \
+  X(Text, period_mark, "abbr.day_period")                \
+  X(Text, period_on, "abbr.day_period_on")          \
   X(Text, gap, "abbr.gap")                        \
   X(Text, hyphen, "abbr.hyphen")                  \
   X(Set, before_day, "day_confirm_before")        \
@@ -442,7 +442,7 @@ bool is_day_of_week_abbr(rvm::Rule& r, const DayUses& u, rvm::PtrVar start, rvm:
   if (day.get() >= 3 && !at_first_word(r, u.word, u.sent_start, start)) return true;
   const rvm::PtrVar p = r.ptr_local();
   p.set(r, end.get());
-  if (r.consume(u.comma, p) && !(r.scan(p, u.inp, rvm::rightwards) && r.text(u.comma_on))) {
+  if (r.consume(u.period_mark, p) && !(r.scan(p, u.inp, rvm::rightwards) && r.text(u.period_on))) {
     if (!r.call(u.end_of_sentence, end)) return true;
     const rvm::PtrVar s = r.ptr_local(), e = r.ptr_local();
     return day.get() == 1 && r.call(u.previous, s, e, start) && r.in_set(u.before_day, u.inp, s, e);
@@ -738,7 +738,11 @@ bool find_preceding_city_name(rvm::Rule& r, const CityUses& u, rvm::PtrVar start
     return false;
   const rvm::PtrVar c1 = r.ptr_local(), c2 = r.ptr_local();
   if (!r.call(u.previous, c1, c2, start)) return false;
-  if (!(next_is(r, u.inp, c1, u.upper) && r.over_token() && r.token_next(u.inp) && r.is(u.lower))) return false;
+  // Capitalised, not in capitals. A word read before has been lower-cased
+  // by its reader, so its case no longer tells: a word of small letters
+  // passes, and the sets are written in small letters.
+  if (next_is(r, u.inp, c1, u.upper) && !(r.over_token() && r.token_next(u.inp) && r.is(u.lower))) return false;
+  if (!next_is(r, u.inp, c1, u.upper) && !next_is(r, u.inp, c1, u.lower)) return false;
   const rvm::use::Set* sets[] = {&u.s1,  &u.s2,  &u.s3,  &u.s4,  &u.s5,  &u.s6,  &u.s7,  &u.s8,
                                  &u.s9,  &u.s10, &u.s11, &u.s12, &u.s13, &u.s14, &u.s15, &u.s16,
                                  &u.s17, &u.s18, &u.s19, &u.s20, &u.s21, &u.s22, &u.s23, &u.s24,

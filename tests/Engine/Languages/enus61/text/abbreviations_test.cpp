@@ -80,6 +80,15 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"FBI and NASA sold CDs to IBM's staff.", "ef bee eye and nasa sold see dees to eye bee em's staff"},
       // A city, a state and its zip code read digit by digit.
       {"Springfield, IL 62704.", "springfield illinoy six two seven oh four"},
+      // A state after a city: of its own set (IN is a word too, so only
+      // its own cities count), or shaped like a city's name; a name of
+      // neither kind leaves the letters spelled.
+      {"He is in Gary, IN.", "he is in gary indiana"},
+      {"He lives in Brookville, PA.", "he lives in brookville pennsylvania"},
+      {"He lives in Paris, TX.", "he lives in paris tee ex"},
+      // Days and months where the context says so.
+      {"It was on Sun. We left.", "it was on sunday"},
+      {"They wed in Mar. and left our Mar house.", "they wed in march and left our mar house"},
       // One-letter words, a lone letter, and a capital A after a word.
       {"A cat and I saw plan B and grade A.", "a cat and i saw plan bee and grade ay"},
       // An initial keeps no period that would end the sentence.
