@@ -3,6 +3,7 @@
 // entry, the tests themselves (days, months, units, titles, directions,
 // numbers after an abbreviation), and states with their cities and zip
 // codes.
+#include <string>
 #include <vector>
 
 #include "Engine/Languages/enus61/enus61_frame.h"
@@ -165,15 +166,34 @@ bool abbr(rvm::Rule& r, const AbbrUses& u, rvm::PtrVar start, rvm::PtrVar end, r
   X(Rule, lowercase, "convert_to_lowercase")
 RVM_USES(UserAbbrUses, USER_ABBR_USES);
 
+void note_refusal(void* instance, const std::string& text) { rvm::note_line(instance, text); }
+
+// The characters between two positions as text.
+std::string text_between(rvm::Rule& r, int32_t inp, uint32_t from, uint32_t to) {
+  const rvm_stream_decl* d = rvm::stream_decl(inp);
+  std::string out;
+  for (uint32_t x = from; x != 0 && x != to && out.size() < 200;) {
+    const uint32_t t = r.step(x, inp);
+    if (t == 0) break;
+    if (!rvm::is_mark(t)) {
+      const char* name = d->fields[0].value_names[r.token_name(t, inp)];
+      out += name != nullptr ? name : "?";
+    }
+    x = rvm::is_mark(t) ? t : rvm::tok_right(t);
+  }
+  return out;
+}
+
 // A user's translation replaces the abbreviation only when it is words
 // that can be said: runs of letters, each a legal word, between blanks or
-// hyphens. Anything else is put back as written and the refusal noted.
+// hyphens. Anything else is put back as written, and the error log says
+// which entry was refused and why.
 bool user_abbr_dict(rvm::Rule& r, const UserAbbrUses& u, rvm::PtrVar start, rvm::PtrVar end) {
   if (u.on.get(r) == 0) return false;
   if (r.native(callUserDictLookup, u.volume.cell(r), start.cell(), end.cell()) != 0) return false;
   const rvm::PtrVar at = r.ptr_local(), run_end = r.ptr_local();
   at.set(r, start.get());
-  bool accepted = true;
+  std::string why;
   for (int steps = 0; steps < 100000 && at.get() != end.get(); ++steps) {
     run_end.set(r, at.get());
     int letters = 0;
@@ -182,7 +202,7 @@ bool user_abbr_dict(rvm::Rule& r, const UserAbbrUses& u, rvm::PtrVar start, rvm:
     if (letters > 0) {
       r.keep_scan(run_end);
       if (!r.call(u.legal, at, run_end)) {
-        accepted = false;
+        why = "\"" + text_between(r, u.inp, at.get(), run_end.get()) + "\" cannot be said as a word";
         break;
       }
       at.set(r, run_end.get());
@@ -192,12 +212,17 @@ bool user_abbr_dict(rvm::Rule& r, const UserAbbrUses& u, rvm::PtrVar start, rvm:
     while (separators < 100000 && at.get() != end.get() && (r.consume(u.blank, at) || r.consume(u.hyphen, at)))
       ++separators;
     if (separators == 0) {
-      accepted = false;
+      const uint32_t c = r.step(at.get(), u.inp);
+      const uint32_t after = c != 0 && !rvm::is_mark(c) ? rvm::tok_right(c) : at.get();
+      why = "\"" + text_between(r, u.inp, at.get(), after) + "\" is neither a letter, a blank nor a hyphen";
       break;
     }
   }
-  if (!accepted) {
+  if (!why.empty()) {
+    const std::string translation = text_between(r, u.inp, start.get(), end.get());
     r.call(u.error, start, end, u.volume);
+    r.native(note_refusal, "the user abbreviation \"" + text_between(r, u.inp, start.get(), end.get()) +
+                               "\" is not used: in its translation \"" + translation + "\", " + why);
     return false;
   }
   r.call(u.lowercase, start, end);

@@ -145,11 +145,22 @@ TEST_F(Abbreviations, TheUsersAbbreviationsComeFirstAndAreChecked) {
   // translation that is an abbreviation itself or the key itself is read
   // as the words it spells, once; a digit or a word without a vowel is
   // refused and the token read as written.
-  user_abbreviations({{"asap", "As Soon as-possible"}, {"sth", "etc"}, {"loop", "loop"}, {"Dr", "Dr"}, {"hq", "hq2"}});
+  user_abbreviations({{"asap", "As Soon as-possible"}, {"sth", "etc"}, {"loop", "loop"}, {"Dr", "Dr"}, {"hq", "head2"}});
   set_global("user_dicts_on", 1);
+  log();
   read_sentence("Say asap, sth, loop, Dr. Lee and hq.");
   EXPECT_EQ(spoken(), "say as soon as possible etc loop doctor lee and aitch cue");
   EXPECT_EQ(global("sentence_complete"), 1);
+  // Each refusal is named with its reason.
+  const std::string seen = log();
+  EXPECT_NE(seen.find("enus61: the user abbreviation \"Dr\" is not used: in its translation \"Dr\", \"Dr\" cannot "
+                      "be said as a word\n"),
+            std::string::npos)
+      << seen;
+  EXPECT_NE(seen.find("enus61: the user abbreviation \"hq\" is not used: in its translation \"head2\", \"2\" is neither "
+                      "a letter, a blank nor a hyphen\n"),
+            std::string::npos)
+      << seen;
 }
 
 TEST_F(Abbreviations, SwitchedOffTheUsersAbbreviationsAreNotAsked) {
