@@ -247,7 +247,9 @@ enum class Kind {
   state_or_not_initials,
   title_or_street,
   first_word,
-  not_hyphenated
+  not_hyphenated,
+  measure_sg_or_pl,
+  two_words
 };
 
 #define ABBR_ONE_USE(X, a, kind, n) X(Action, a_##a, "abbreviations:" #a) X(Text, e_##a, "abbr." #a)
@@ -273,6 +275,8 @@ enum class Kind {
   X(Rule, not_initials, "state_abbr_not_initials")            \
   X(Rule, ambiguous, "ambig_abbr")                            \
   X(Rule, plural, "add_eng_plural")                           \
+  X(Rule, singular, "is_sg_abbr")                             \
+  X(Text, blank, "blank")                                     \
   X(Rule, is_title, "is_title_abbr")                          \
   X(Rule, is_direction, "is_direction_abbr")                  \
   X(Rule, is_day, "is_day_of_week_abbr")                      \
@@ -316,14 +320,20 @@ const rvm::use::Text* expansion(rvm::Rule& r, const EngAbbrUses& u, const AbbrEn
       const rvm::PtrVar out = r.ptr_local();
       return r.call(u.precedes_number, end, out) ? e.first : nullptr;
     }
-    case Kind::measure: {
+    case Kind::measure:
+    case Kind::measure_sg_or_pl: {
       const int16_t kind = u.token_kind.get(r), prev = u.prev_token_kind.get(r);
       bool measure = kind == u.number_kind.get(r) || prev == u.number_kind.get(r) || prev == u.slash_kind.get(r);
       const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local();
       if (!measure && r.call(u.previous, s, e2, start)) measure = r.call(u.is_measure, e2, extension);
-      plural = measure;
-      return measure ? e.first : nullptr;
+      if (!measure) return nullptr;
+      if (e.kind == Kind::measure_sg_or_pl) return r.call(u.singular, start) ? e.first : e.second;
+      plural = true;
+      return e.first;
     }
+    case Kind::two_words:
+      plural = true;
+      return e.first;
     case Kind::weekday:
       return r.call(u.is_day, start, end, extension, number) ? e.first : nullptr;
     case Kind::month:
@@ -391,6 +401,13 @@ bool eng_abbr(rvm::Rule& r, const EngAbbrUses& u, rvm::PtrVar start, rvm::PtrVar
   if (text == nullptr) return false;
   if (!r.insert(*text, u.span_start, u.span_end)) return false;
   if (plural) r.call(u.plural, u.span_start, u.span_end);
+  if (entry->kind == Kind::two_words) {
+    // The second word after the first's plural; the span ends where it
+    // ended, and its first letter keeps its case.
+    r.insert_before(u.blank, u.span_end);
+    r.insert_before(*entry->second, u.span_end);
+    return true;
+  }
   // The common tail: a capital stays a capital, a state takes its zip
   // code and loses the comma boundary before it, and the span reaches as
   // far as a test read.

@@ -104,6 +104,27 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
   }
 }
 
+TEST_F(Abbreviations, AUnitIsReadAfterANumberOrASlashOnly) {
+  struct Case {
+    const char* text;
+    const char* before;  // the kind of the token before
+    const char* after;   // the input afterwards
+  } cases[] = {
+      {"kg x", "tk_number", "kilograms x "},
+      {"kg x", "ptk_slash", "kilogram x "},  // per kilogram: singular
+      {"ft x", "tk_number", "feet x "},
+      {"ft x", "ptk_slash", "foot x "},
+      {"mph x", "tk_number", "miles per hour x "},  // the first word takes the plural
+      {"kg x", "tk_letters", "kay  gee x "},        // no number before: spelled
+  };
+  for (const Case& c : cases) {
+    chart(c.text);
+    set_global("prev_token_kind", global(c.before));
+    EXPECT_EQ(run_quietly("letter_sequence", ptr_cell(0, ptr("chart_start")), ptr_cell(1, 0)), 0) << c.text;
+    EXPECT_EQ(letters(), c.after) << c.text << " after " << c.before;
+  }
+}
+
 TEST_F(Abbreviations, ACharacterIsNamedByItsContext) {
   struct Case {
     const char* text;
