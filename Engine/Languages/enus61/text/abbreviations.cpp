@@ -249,7 +249,8 @@ enum class Kind {
   first_word,
   not_hyphenated,
   measure_sg_or_pl,
-  two_words
+  two_words,
+  before_number_period
 };
 
 #define ABBR_ONE_USE(X, a, kind, n) X(Action, a_##a, "abbreviations:" #a) X(Text, e_##a, "abbr." #a)
@@ -282,6 +283,7 @@ enum class Kind {
   X(Rule, is_day, "is_day_of_week_abbr")                      \
   X(Rule, is_month, "is_month_abbr")                          \
   X(Rule, precedes_number, "precedes_number")                 \
+  X(Rule, before_num, "abbr_before_num")                      \
   X(Rule, previous, "find_previous_word")                     \
   X(Rule, is_measure, "is_measure_abbr")                      \
   X(Rule, zip, "process_zip_code")                            \
@@ -320,6 +322,9 @@ const rvm::use::Text* expansion(rvm::Rule& r, const EngAbbrUses& u, const AbbrEn
       const rvm::PtrVar out = r.ptr_local();
       return r.call(u.precedes_number, end, out) ? e.first : nullptr;
     }
+    case Kind::before_number_period:
+      // No. 5, but not "no 5 people".
+      return r.call(u.before_num, end) ? e.first : nullptr;
     case Kind::measure:
     case Kind::measure_sg_or_pl: {
       const int16_t kind = u.token_kind.get(r), prev = u.prev_token_kind.get(r);

@@ -104,7 +104,7 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
   }
 }
 
-TEST_F(Abbreviations, AUnitIsReadAfterANumberOrASlashOnly) {
+TEST_F(Abbreviations, UnitsAndWordsBeforeANumberAreReadInTheirContextOnly) {
   struct Case {
     const char* text;
     const char* before;  // the kind of the token before
@@ -116,6 +116,9 @@ TEST_F(Abbreviations, AUnitIsReadAfterANumberOrASlashOnly) {
       {"ft x", "ptk_slash", "foot x "},
       {"mph x", "tk_number", "miles per hour x "},  // the first word takes the plural
       {"kg x", "tk_letters", "kay  gee x "},        // no number before: spelled
+      // Before a number: with its period only.
+      {"No. 5", "tk_letters", "number 5 "},
+      {"no 5", "tk_letters", "no 5 "},
   };
   for (const Case& c : cases) {
     chart(c.text);
