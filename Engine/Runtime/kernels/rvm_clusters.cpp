@@ -296,8 +296,12 @@ int32_t english(void* in, uint32_t var, bool rightward, int stop, Test test) {
   if (!frame.ok()) return kKernelFail;
   const uint32_t p = run_position(in, var);
   if (p == 0) return kKernelFail;
-  const Run r = read_run(in, p, rightward, 5, 204, true, stop);
+  Run r = read_run(in, p, rightward, 5, 204, true, stop);
   if (r.failed) return kKernelFail;
+  // The tables are written in small letters; a run of capitals (the
+  // acronym test's FBI) is the same cluster.
+  for (int32_t i = 0; i < r.n; ++i)
+    if (r.letters[i] >= 'A' && r.letters[i] <= 'Z') r.letters[i] = static_cast<uint8_t>(r.letters[i] - 'A' + 'a');
   return test(r.letters, r.n) != 0 ? 0 : kKernelFail;
 }
 

@@ -67,7 +67,11 @@ void note_unwritten(void* instance, int index, const char* rule) {
     if (seen[i]) return;
     seen[i] = true;
   }
-  const std::string line = program_line(instance, std::string("the rule ") + rule + " is not built yet");
+  note_line(instance, std::string("the rule ") + rule + " is not built yet");
+}
+
+void note_line(void* instance, const std::string& text) {
+  const std::string line = program_line(instance, text);
   const int log = instance != nullptr ? open_error_log(instance) : -1;
   if (log < 0 || vf_puts(instance, log, line.c_str(), 1) != 1) std::fputs(line.c_str(), stderr);
 }

@@ -289,6 +289,9 @@ void note_unwritten(void* instance, int index, const char* rule);
 // One line of what the instance's program says, headed by the program's
 // name: "enus61: " + text + "\n".
 std::string program_line(void* instance, const std::string& text);
+// Writes that line where the rules not built yet are named: on the
+// program's error log once it is open for output, on standard error before.
+void note_line(void* instance, const std::string& text);
 // A new run of the instance begins (an entry point of the engine runs it):
 // the rules not written yet that it reaches name themselves again.
 void new_run(const void* instance);

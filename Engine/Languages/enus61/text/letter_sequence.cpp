@@ -96,13 +96,13 @@ bool letter_sequence(rvm::Rule& r, const LetterSequenceUses& u, rvm::PtrVar star
       }
     }
     if (!is(u.korean) && r.call(u.abbreviation, start, end, encl_end)) return;
-    if (!is(u.korean)) {
-      if (u.rejected.get(r) == 1) r.call(u.reset_end, start, end, u.char_count);
-      r.call(u.lowercase, start, end);
-    }
+    if (!is(u.korean) && u.rejected.get(r) == 1) r.call(u.reset_end, start, end, u.char_count);
     if (is(u.english)) r.call(u.enclitic, start, end, encl_start, encl_end);
-    const bool read = (!is(u.korean) && r.call(u.acronym, start, end)) ||
-                      (is(u.english) && r.call(u.hyphenated, start, end)) || r.call(u.single_letter, start, end);
+    // The acronym reading tells initialisms by their capitals, so it comes
+    // before the token is lower-cased (FBI, CDs, and IBM before its 's).
+    bool read = !is(u.korean) && r.call(u.acronym, start, end);
+    if (!is(u.korean)) r.call(u.lowercase, start, encl_end.get() != 0 ? encl_end : end);
+    read = read || (is(u.english) && r.call(u.hyphenated, start, end)) || r.call(u.single_letter, start, end);
     if (!read) {
       // A word when some letter is a vowel or a glide, else letter by letter.
       bool voiced = is(u.chinese) || is(u.korean);

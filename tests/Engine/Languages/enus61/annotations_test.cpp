@@ -73,8 +73,8 @@ TEST_F(Annotations, TheEndOfAnAnnotationIsAfterItsLettersAndDigits) {
   // A lone backquote: nothing after it, so a space is inserted right
   // after it, ahead of the existing one.
   ASSERT_EQ(annotate("` x"), 0);
-  EXPECT_EQ(ptr_value(1), after(1));
-  EXPECT_EQ(input(), "`  x");
+  EXPECT_EQ(ptr_value(1), after(12)) << "after the backquote's name";
+  EXPECT_EQ(input(), "  back quote  x") << "read by its name";
   // At the very end of the input the end is legal too.
   text("`x");
   EXPECT_EQ(run("legal_end_of_anno", {ptr(0, after(1))}), 94) << "a letter follows";

@@ -40,48 +40,47 @@ TEST_F(Chars, TheLimitIsReachedAtExactlyAThousand) {
 }
 
 TEST_F(Chars, AStretchNamesItsCharactersAndDecidesAboutSeparation) {
-  // "ab" then a blank: the blank keeps the tokens together.
-  insert_text(ptr("chart_start"), ptr("input_end"), "ab c");
-  log();
-  new_run();
-  const uint32_t start = ptr_cell(0, ptr("chart_start")), end = ptr_cell(1, mark_after("inp", 2));
-  set_global("last_token_type", 1);
-  EXPECT_EQ(run("single_chars", start, end), 0);
-  std::string seen = log();
-  EXPECT_TRUE(named(seen, "char_name"));
-  EXPECT_EQ(letters(), "ab c ") << "a blank follows: no separator";
-  EXPECT_EQ(global("last_token_type"), 2);
-  // After "a" comes the letter "b" and another token: kept together after
-  // letters, separated after a single character.
-  const uint32_t after_a = ptr_cell(1, mark_after("inp", 1));
-  new_run();
-  set_global("last_token_type", 1);
-  EXPECT_EQ(run("single_chars", start, after_a), 0);
-  EXPECT_EQ(letters(), "ab c ");
-  new_run();
-  set_global("last_token_type", 2);
-  EXPECT_EQ(run("single_chars", start, after_a), 0);
-  EXPECT_EQ(letters(), "a  b c ") << "the separator after a";
-  log();
-  // After a number nothing is separated; an empty stretch names nothing.
-  new_run();
-  set_global("last_token_type", 3);
-  EXPECT_EQ(run("single_chars", start, ptr_cell(2, ptr("chart_start"))), 0);
-  seen = log();
-  EXPECT_EQ(letters(), "a  b c ");
-  EXPECT_FALSE(named(seen, "char_name"));
-  EXPECT_EQ(global("last_token_type"), 2);
+  struct Case {
+    int chars;               // the stretch: the first characters of "ab c"
+    int16_t last_type;       // the kind of the token before
+    const char* after;       // the input afterwards
+  } cases[] = {
+      {2, 1, "ay  bee c "},  // a blank follows: no separator
+      // After "a" comes the letter "b" and more of the token: kept together
+      // after letters, separated after a single character.
+      {1, 1, "ayb c "},
+      {1, 2, "ay  b c "},
+      {1, 3, "ayb c "},      // after a number nothing is separated
+      {0, 3, "ab c "},       // an empty stretch names nothing
+  };
+  for (const Case& c : cases) {
+    {
+      rvm::LangScope scope(&rvm_lang_enus61);
+      vdel_2pt(in_, stream("inp"), ptr("chart_start"), ptr("input_end"));
+    }
+    insert_text(ptr("chart_start"), ptr("input_end"), "ab c");
+    new_run();
+    const uint32_t start = ptr_cell(0, ptr("chart_start"));
+    const uint32_t end = ptr_cell(1, c.chars == 0 ? ptr("chart_start") : mark_after("inp", c.chars));
+    set_global("last_token_type", c.last_type);
+    EXPECT_EQ(run("single_chars", start, end), 0);
+    EXPECT_FALSE(named(log(), "char_name"));
+    EXPECT_EQ(letters(), c.after) << c.chars << " " << c.last_type;
+    EXPECT_EQ(global("last_token_type"), 2);
+  }
 }
 
 TEST_F(Chars, AStretchRunsUpToABlankOrTheInputEnd) {
   insert_text(ptr("chart_start"), ptr("input_end"), "a.b c");
   const uint32_t end = ptr_cell(1, ptr("input_end"));
+  // The positions are taken before the characters are named.
+  const uint32_t blank = mark_after("inp", 3), c_start = mark_after("inp", 4);
   EXPECT_EQ(run("single_chars_to_punct", ptr_cell(0, ptr("chart_start")), end), 0);
-  EXPECT_EQ(pvv::load<uint32_t>(pvv::at(end), 4), mark_after("inp", 3)) << "before the blank";
+  EXPECT_EQ(pvv::load<uint32_t>(pvv::at(end), 4), blank) << "before the blank";
   EXPECT_EQ(global("spellout_mode"), 0);
   // Without a blank, the stretch runs to the end of what was read.
   const uint32_t end2 = ptr_cell(2, ptr("input_end"));
-  EXPECT_EQ(run("single_chars_to_punct", ptr_cell(3, mark_after("inp", 4)), end2), 0);
+  EXPECT_EQ(run("single_chars_to_punct", ptr_cell(3, c_start), end2), 0);
   EXPECT_EQ(pvv::load<uint32_t>(pvv::at(end2), 4), ptr("input_end"));
 }
 
@@ -95,8 +94,9 @@ TEST_F(Chars, OnlyACharacterAfterASlashStartsAnAfterslashStretch) {
     lpta_rpta_loadp(in_, pvv::at(a), pvv::at(b));
     ASSERT_EQ(mark_s(in_, stream("inp"), 2, value("inp", "afterslash", "yes"), 0), 0);
   }
+  const uint32_t blank = mark_after("inp", 2);
   EXPECT_EQ(run("is_afterslash_char", ptr_cell(0, ptr("chart_start")), end), 0);
-  EXPECT_EQ(pvv::load<uint32_t>(pvv::at(end), 4), mark_after("inp", 2));
+  EXPECT_EQ(pvv::load<uint32_t>(pvv::at(end), 4), blank);
   log();
 }
 

@@ -115,7 +115,8 @@ TEST_F(Phonetic, AnInlineBlockNeedsAWordEndAfterIt) {
   set_short("phonetic_input", 0);
   run("process_annotation", {ptr(0, start()), ptr(1, 0)});
   EXPECT_EQ(stream(kPhone), "");
-  EXPECT_EQ(input(), "`[bEt]x");
+  // Its characters are read one by one, by their names.
+  EXPECT_EQ(input(), "  back quote  open bracket  bee  ee  tee  close bracket  ex");
 }
 
 TEST_F(Phonetic, StressMarksNeedARangeAndQuotesTheirPair) {

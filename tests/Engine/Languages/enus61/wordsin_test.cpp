@@ -57,13 +57,14 @@ TEST_F(Wordsin, AnnotationsLeaveTheirValuesInTheGlobals) {
     const char* text;
     const char* global;
     int32_t value;  // reals times 10000
+    std::size_t words;
   } cases[] = {
-      {"`vwpm89 Yes.", "duration_stretch", 2000000},
-      {"`vwpm178 Yes.", "duration_stretch", 1000000},
-      {"`ts2 Yes.", "spellout_mode", 2},
-      {"`ts7 Yes.", "spellout_mode", 0},  // refused: 0 to 3
-      {"`ty0 Yes.", "year_mode", 0},
-      {"`pp0 Yes.", "phr_prediction", 0},
+      {"`vwpm89 Yes.", "duration_stretch", 2000000, 1},
+      {"`vwpm178 Yes.", "duration_stretch", 1000000, 1},
+      {"`ts2 Yes.", "spellout_mode", 2, 4},  // the whole token spelled: wye ee ess period
+      {"`ts7 Yes.", "spellout_mode", 0, 6},  // refused (0 to 3): back quote tee ess seven, then yes
+      {"`ty0 Yes.", "year_mode", 0, 1},
+      {"`pp0 Yes.", "phr_prediction", 0, 1},
   };
   for (const Case& c : cases) {
     TearDown();
@@ -72,10 +73,9 @@ TEST_F(Wordsin, AnnotationsLeaveTheirValuesInTheGlobals) {
     const int32_t h = handle(c.global);
     const int32_t got = (static_cast<uint32_t>(h) >> 24) == rvm::kCodeShort ? rvm::get_short(in_, h) : rvm::get_int(in_, h);
     EXPECT_EQ(got, c.value) << c.text;
-    // A refused annotation is read as characters, before the word after it.
-    const std::size_t words = names("word").size();
-    EXPECT_EQ(words, c.value == 0 && c.global == std::string("spellout_mode") ? 2u : 1u)
-        << c.text << ": the word after the annotation is read";
+    // A refused annotation is read as characters (by their names), before
+    // the word after it.
+    EXPECT_EQ(names("word").size(), c.words) << c.text << ": the word after the annotation is read";
   }
 }
 
@@ -85,7 +85,7 @@ TEST_F(Wordsin, AnnotationsAndPhoneticBlocksLeaveTheirTokens) {
     const char* phones;  // the phone stream after normalization
     const char* pauses;  // the Ms stream
     int16_t stress;      // the stress_level of word number word (5: the nucleus of a one-word phrase)
-    int word;
+    int word;            // -1: the last word
     int32_t tract, head_size;
     const char* printout;  // a piece of the phonetic printout, or ""
   } cases[] = {
@@ -95,7 +95,7 @@ TEST_F(Wordsin, AnnotationsAndPhoneticBlocksLeaveTheirTokens) {
       {"Say `[bEt] it.", "b E t I t #", "", 0, 0, 0, 50, "`[.1bEF]"},  // the t flaps before the next word's vowel
       {"`v3 Yes.", "#", "", 5, 0, 1, 22, ""},
       {"`vh70 Yes.", "#", "", 5, 0, 0, 70, ""},
-      {"`q9 Yes.", "#", "", 5, 1, 0, 50, ""},  // no annotation of that kind: read as characters, then Yes
+      {"`q9 Yes.", "#", "", 5, -1, 0, 50, ""},  // no annotation of that kind: read as characters, then Yes
   };
   for (const Case& c : cases) {
     TearDown();
@@ -105,7 +105,8 @@ TEST_F(Wordsin, AnnotationsAndPhoneticBlocksLeaveTheirTokens) {
     std::string ms;
     for (int32_t v : names("Ms")) ms += (ms.empty() ? "" : " ") + std::to_string(v);
     EXPECT_EQ(ms, c.pauses) << c.text;
-    EXPECT_EQ(word_field(c.word, "stress_level"), c.stress) << c.text;
+    const int word = c.word >= 0 ? c.word : static_cast<int>(names("word").size()) - 1;
+    EXPECT_EQ(word_field(word, "stress_level"), c.stress) << c.text;
     EXPECT_EQ(var_field("klatt_var", "klatt", "vocal_tract"), c.tract) << c.text;
     EXPECT_EQ(var_field("klatt_var", "klatt", "hed_size"), c.head_size) << c.text;
     const std::string spr = printout();

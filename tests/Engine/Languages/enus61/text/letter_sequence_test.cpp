@@ -35,12 +35,14 @@ TEST_F(LetterSequence, TheReadingOfARunOfLetters) {
   } cases[] = {
       {"1ab", 94, "1ab ", -1, 0},         // not a letter: nothing changes
       {"Hello x", 0, "hello x ", 5, 1},   // lower-cased, read as a word
-      {"bcd x", 0, "bcd x ", 3, 0},       // no vowel and no glide: spelled
+      {"bcd x", 0, "bee  see  dee x ", 13, 0},  // no vowel and no glide: spelled
       {"Why x", 0, "why x ", 3, 1},       // a glide makes it a word
-      {"IBM's x", 0, "ibm's x ", 5, 1},   // the enclitic is cut off and given back
+      // An initialism is spelled before its enclitic, which is cut off and
+      // given back.
+      {"IBM's x", 0, "eye  bee  em's x ", 14, 0},
       // Capitals before a digit: spelled with it; a word that no delimiter
       // ends: the separator is put in before the end, which stays after it.
-      {"AB12 x", 0, "AB  12 x ", 4, 0},
+      {"AB12 x", 0, "ay  bee    12 x ", 11, 0},
       {"abc1 x", 0, "abc  1 x ", 5, 1},
   };
   for (const Case& c : cases) {
@@ -51,7 +53,8 @@ TEST_F(LetterSequence, TheReadingOfARunOfLetters) {
       EXPECT_EQ(global("token_kind"), 0) << c.text;
       continue;
     }
-    EXPECT_EQ(global("token_kind"), global("letters_kind")) << c.text;
+    // Letters spelled one by one leave the kind of single characters.
+    EXPECT_EQ(global("token_kind"), global(c.reading == 0 ? "tk_single_char" : "letters_kind")) << c.text;
     EXPECT_EQ(chars_before(1), c.end) << c.text;
     EXPECT_EQ(global("letter_reading"), c.reading) << c.text;
   }
@@ -130,6 +133,9 @@ TEST_F(LetterSequence, WhichLetterSequencesAreSpelled) {
       {"avvo", true},                          // the pair that is always spelled
       {"mnap", true},     {"strap", false},    // onset
       {"apsk", true},     {"ask", false},      // coda
+      // Capitals as the acronym reader passes them: the same sets and
+      // clusters.
+      {"USA", true},      {"HMM", false},      {"FBI", true},  {"NASA", false},
   };
   for (const Case& c : cases) {
     chart(c.text);

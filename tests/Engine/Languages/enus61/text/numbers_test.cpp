@@ -128,39 +128,39 @@ TEST_F(Numbers, WrittenFormsAndTheWordsTheyBecome) {
       {"Call 1-800-555-1234 now.", "Call <1> <8> hundred 00 <5> <5> <5> <1> <2> <3> <4> now"},
       {"Call 555-1234 ext 12 now.", "Call <5> <5> <5> <1> <2> <3> <4> extension <1> <2> now"},
       // A further separator: no telephone number, but numbers and a year.
-      {"Call 555-1234-5 now.", "Call <5> hundred fifty <5> twelve thirty <4> <5> now"},
+      {"Call 555-1234-5 now.", "Call <5> hundred fifty <5> hyphen twelve thirty <4> hyphen <5> now"},
       {"Her number is 123-45-6789 here.", "Her number is <1> <2> <3> <4> <5> <6> <7> <8> <9> here"},
       // Dates, month first; days of the month; years as two pairs.
       {"On 12/25/2026 we met.", "On twelve twenty <5> twenty twenty <6> we met"},
       {"On July 4, 1776 we met.", "On july <4> th seventeen seventy <6> we met"},
       {"On 4 July we met.", "On <4> july <4> th we met"},
       {"On 4-Jan-2020 we met.", "On <4> january <4> th twenty twenty we met"},
-      {"On 5/6/07 we met.", "On <5> <6> <0> <7> we met"},
+      {"On 5/6/07 we met.", "On <5> <6> oh <7> we met"},
       {"In 2024 we left.", "In twenty twenty <4> we left"},
       {"In 1905 we left.", "In nineteen o <5> we left"},
       {"In 1900 we left.", "In nineteen hundred we left"},
       {"In 2000 we left.", "In <2> thousand 000 we left"},
       {"In the '90s we left.", "In the ninetys we left"},
       // Clock times: full hours on both clocks, a zero in the minutes.
-      {"Come at 10:30 a.m. today.", "Come at ten thirty a m today"},
+      {"Come at 10:30 a.m. today.", "Come at ten thirty ay em today"},
       {"Come at 9:05 today.", "Come at <9> o <5> today"},
       {"Come at 10:00 today.", "Come at ten o clock today"},
-      {"Come at 10:00 pm today.", "Come at ten 00 pm today"},
+      {"Come at 10:00 pm today.", "Come at ten 00 pee em today"},
       {"Come at 14:00 today.", "Come at fourteen hundred hours today"},
-      {"Come at 10.30 pm today.", "Come at ten thirty pm today"},
+      {"Come at 10.30 pm today.", "Come at ten thirty pee em today"},
   });
 }
 
 TEST_F(Numbers, MalformedDatesAndTimesAreReadAsNumbersAndSymbols) {
   expect_words({
       // No month 13 or day 45: three numbers, the slashes between them.
-      {"On 13/45/2026 we met.", "On thirteen forty <5> twenty twenty <6> we met"},
+      {"On 13/45/2026 we met.", "On thirteen slash forty <5> slash twenty twenty <6> we met"},
       // Two separators that differ, or a fifth year digit: no date.
-      {"On 1/2-2003 we met.", "On <1> <2> <2> thousand 00 <3> we met"},
+      {"On 1/2-2003 we met.", "On <1> slash <2> hyphen <2> thousand 00 <3> we met"},
       // Out of range, but a clock time all the same.
       {"Come at 25:99 today.", "Come at twenty <5> ninety <9> today"},
       // The period form needs its marker: a decimal number.
-      {"Come at 10.30 today.", "Come at ten point <3> <0> today"},
+      {"Come at 10.30 today.", "Come at ten point <3> oh today"},
       // Middle zeros are no year; a decimal after four digits neither.
       {"In 1999.5 we left.", "In <1> thousand <9> hundred ninety <9> point <5> we left"},
   });

@@ -147,11 +147,10 @@ TEST_F(Phrases, WhatIsReadAfterASentenceEndIsKeptForTheNextSentence) {
     run("reset_sent_vars");
   }
   testing::internal::GetCapturedStderr();
-  // The abbreviation rules are not built yet: "Dr." ends a sentence.
+  // "Dr." is a title read as a word: its period ends no sentence.
   EXPECT_EQ(seen, (std::vector<std::string>{"stop/undef/non | 1 ! LHS l lb 2 8",
                                              "now/undef/non go/undef/non | 1 , H l lb 2 0",
-                                             "dr/undef/non | 1 , H l lb 2 0",
-                                             "smith/undef/non came/undef/non | 1 , H l lb 2 0"}));
+                                             "doctor/undef/non smith/undef/non came/undef/non | 1 , H l lb 2 0"}));
 }
 
 TEST_F(Phrases, WordsCarryTheirCategoriesIntoThePhrases) {

@@ -111,11 +111,17 @@ TEST_F(Punctuation, OnlyPunctuationIsTaken) {
 TEST_F(Punctuation, PunctuationInsideAWordIsReadByNameButACommaIsNot) {
   // After a letter: read by name, no class, and the word after it is
   // separated (two blanks before the b).
-  for (const char* text : {"a?b", "a!b", "a:b"}) {
+  const struct {
+    const char* text;
+    const char* after;  // the input afterwards
+    int next;           // characters before the next position
+  } cases[] = {{"a?b", "a  question mark  b ", 18}, {"a!b", "a  exclamation point  b ", 22}, {"a:b", "a  colon  b ", 10}};
+  for (const auto& c : cases) {
+    const char* text = c.text;
     chart(text);
     int32_t rc = -1;
-    EXPECT_EQ(run_at("punctuation", 1, &rc), 4) << text;
-    EXPECT_EQ(letters(), std::string(text).substr(0, 2) + "  b ") << text;
+    EXPECT_EQ(run_at("punctuation", 1, &rc), c.next) << text;
+    EXPECT_EQ(letters(), c.after) << text;
     EXPECT_EQ(rc, 0);
     EXPECT_EQ(global("phrase_end_class"), 0) << text;
     // The reading by name leaves the token kind of the single characters

@@ -131,7 +131,7 @@ TEST_F(Symbols, WrittenFormsBecomeTheseWords) {
     const char* words;
   } cases[] = {
       {"It was rock-and-roll.", "it was rock and roll"},
-      {"A--B.", "a b"},
+      {"A--B.", "a bee"},
       {"AT&T called.", "ay tee and tee called"},
       {"I like C++ now.", "i like see plus plus now"},
       {"Bring it w/ cheese.", "bring it with cheese"},
@@ -142,10 +142,10 @@ TEST_F(Symbols, WrittenFormsBecomeTheseWords) {
       {"He said hello) to me.", "he said hello to me"},
       {"\"Unclosed quote.", "unclosed quote"},
       {"Unopened quote\" here.", "unopened quote here"},
-      {"[x]y z.", "xy z"},
-      {"Give the word(s) now.", "give the word now"},
+      {"[x]y z.", "xy zee"},
+      {"Give the word(s) now.", "give the words now"},  // the ending joined to its word
       {"It is {not} [yet] done.", "it is not yet done"},
-      {"A - B.", "a b"},
+      {"A - B.", "a bee"},
       {"Good \x97 bad.", "good bad"},
   };
   for (const Case& c : cases) EXPECT_EQ(words(c.text), c.words) << c.text;
@@ -251,9 +251,11 @@ TEST_F(Symbols, AVeryLongAddressIsReadWithEverythingAroundIt) {
     std::string plain;
     for (char c : all)
       if (c != ' ') plain += c;
-    EXPECT_TRUE(plain.starts_with("gowww.")) << plain.substr(0, 20);
-    EXPECT_TRUE(plain.ends_with("a.orgnow")) << plain.substr(plain.size() - 20);
-    EXPECT_EQ(plain.size(), text.size() - 2) << "no character lost or added but blanks";
+    // The host's letters are spelled, its points named.
+    EXPECT_TRUE(plain.starts_with("godoubleyoudoubleyoudoubleyoudotaaaa")) << plain.substr(0, 40);
+    EXPECT_TRUE(plain.ends_with("aaaadotorgnow")) << plain.substr(plain.size() - 20);
+    const std::size_t named = 3 * (std::strlen("doubleyou") - 1) + 2 * (std::strlen("dot") - 1);
+    EXPECT_EQ(plain.size(), text.size() - 2 + named) << "no character lost, nothing added but names and blanks";
     EXPECT_EQ(rvmErrorThrown(in_), 0);
     return s;
   };
@@ -284,11 +286,17 @@ TEST_F(Symbols, BracketsAreDroppedNamedOrJoined) {
     EXPECT_EQ(letters(), c.left) << c.text;
     EXPECT_EQ(global("token_kind"), 0) << c.text << ": nothing is read by name";
   }
-  // A lone "<" or ">" and a "<" between numbers are read by name.
-  for (const char* text : {"a < b", "a > b"}) {
-    chart(text);
-    EXPECT_EQ(run_at("bracket", 2), 3) << text;
-    EXPECT_EQ(global("token_kind"), 2) << text;
+  // A lone "<" or ">" and a "<" between numbers are read by name; the walk
+  // goes on after the name.
+  const struct {
+    const char* text;
+    const char* named;
+  } lone[] = {{"a < b", "a less than b "}, {"a > b", "a greater than b "}};
+  for (const auto& c : lone) {
+    chart(c.text);
+    EXPECT_EQ(run_at("bracket", 2), static_cast<int>(std::string(c.named).find(" b"))) << c.text;
+    EXPECT_EQ(letters(), c.named);
+    EXPECT_EQ(global("token_kind"), 2) << c.text;
   }
   chart("3 <4");
   set_global("prev_token_kind", 3);
@@ -306,16 +314,18 @@ TEST_F(Symbols, AClosingParenthesisEndsARemarkInsideTheSentence) {
     int at;
     int16_t end_class;
     int16_t kind;
+    int next;
   } cases[] = {
-      {"a (b) c", 4, 1, 0},   // mid-sentence: a comma-like phrase end
-      {"a (b). c", 4, 0, 0},  // punctuation follows: it makes the end
-      {"a (b)", 4, 0, 0},     // the end of what was read
-      {"a (b)c", 4, 0, 2},    // inside a word: read by name (and split from it)
+      {"a (b) c", 4, 1, 0, 5},   // mid-sentence: a comma-like phrase end
+      {"a (b). c", 4, 0, 0, 5},  // punctuation follows: it makes the end
+      {"a (b)", 4, 0, 0, 5},     // the end of what was read
+      // Inside a word: read by name and split from it ("a (b  close paren  c").
+      {"a (b)c", 4, 0, 2, static_cast<int>(std::string("a (b  close paren  ").size())},
   };
   for (const Case& c : cases) {
     chart(c.text);
     int32_t rc = -1;
-    EXPECT_EQ(run_at("parenthesis", c.at, &rc), c.kind == 2 ? c.at + 3 : c.at + 1) << c.text;
+    EXPECT_EQ(run_at("parenthesis", c.at, &rc), c.next) << c.text;
     EXPECT_EQ(rc, 0) << c.text;
     EXPECT_EQ(global("phrase_end_class"), c.end_class) << c.text;
     EXPECT_EQ(global("token_kind"), c.kind) << c.text;
@@ -339,9 +349,9 @@ TEST_F(Symbols, WhatADashDoes) {
       {"a - b", 1, 2, 3, 1, 13, 0},       // spaced: a comma-like break
       {"a -", 1, 2, 3, 1, 13, 0},         // at the end of what was read
       {"rock-and", 4, 4, 5, 0, 0, 0},     // in a compound: dropped
-      {"x-5", 0, 1, 4, 0, 2, 6},          // in a number: named with its number name (and split from it)
+      {"x-5", 0, 1, 11, 0, 2, 6},         // in a number: named with its number name, split from it ("x  hyphen  5")
       {"x -5", 2, 2, 3, 0, 0, 0},         // a sign right where a word ends: left to the number
-      {"a - 5", 1, 2, 3, 0, 2, 0},        // before a spaced number: named
+      {"a - 5", 1, 2, 8, 0, 2, 0},        // before a spaced number: named ("a hyphen 5")
       {"a -\"", 1, 2, 3, 1, 13, 0},       // before a quote: a break
       {"a - b", 0, 2, 3, 0, 0, 0},        // before the sentence's first word: dropped
   };
@@ -365,14 +375,14 @@ TEST_F(Symbols, SlashesQuotesApostrophesAndOtherSigns) {
   // A slash before a word gets a blank after it; before a unit, the
   // measure flag instead.
   chart("and/or x");
-  EXPECT_EQ(run_at("slash", 3), 4);
-  EXPECT_EQ(letters().substr(0, 7), "and/ or");
+  EXPECT_EQ(run_at("slash", 3), 10);
+  EXPECT_EQ(letters().substr(0, 13), "and  slash or");
   EXPECT_EQ(global("token_kind"), 4);
   EXPECT_EQ(global("slash_before_measure_seen"), 0);
   chart("km/h x");
   run_at("slash", 2);
   EXPECT_EQ(global("slash_before_measure_seen"), 1);
-  EXPECT_EQ(letters().substr(0, 4), "km/ ") << "only split from the unit";
+  EXPECT_EQ(letters().substr(0, 9), "km  per  ") << "split from the unit, and said per";
   // In an address read again it is only named.
   chart("a/b x");
   run_at("slash", 1);
@@ -389,7 +399,8 @@ TEST_F(Symbols, SlashesQuotesApostrophesAndOtherSigns) {
   }
   // An apostrophe on its own is named; an ending after it is the word's.
   chart("a ' b");
-  EXPECT_EQ(run_at("apostrophe", 2), 3);
+  EXPECT_EQ(run_at("apostrophe", 2), 12);
+  EXPECT_EQ(letters(), "a apostrophe b ");
   EXPECT_EQ(global("token_kind"), 2);
   chart("JOHN'S x");
   EXPECT_EQ(run_at("apostrophe", 4), 5);
@@ -402,12 +413,16 @@ TEST_F(Symbols, SlashesQuotesApostrophesAndOtherSigns) {
   // amount too (before a number it is the money readers').
   for (const char* s : {"%", "#", "&", "@", "~"}) {
     chart((std::string(s) + "1").c_str());
-    EXPECT_EQ(run_at("misc_chars", 0), 3) << s << ": and split from the digit";
+    const int next = run_at("misc_chars", 0);
+    EXPECT_EQ(next, static_cast<int>(letters().find('1'))) << s << ": named and split from the digit";
+    EXPECT_GT(next, 2) << s << ": " << letters();
     EXPECT_EQ(global("token_kind"), 2) << s;
   }
   for (const char* s : {"$", "\x80", "\xa3"}) {
     chart((std::string(s) + " a").c_str());
-    EXPECT_EQ(run_at("misc_chars", 0), 1) << s << ": without an amount, nothing to split";
+    const int next = run_at("misc_chars", 0);
+    EXPECT_EQ(next, static_cast<int>(letters().find(" a"))) << s << ": named, nothing to split";
+    EXPECT_GT(next, 2) << s << ": " << letters();
     EXPECT_EQ(global("token_kind"), 2) << s;
   }
   chart("\x81" "a");
@@ -422,7 +437,9 @@ TEST_F(Symbols, SpellingModesAndThePauseThatIsNoBreak) {
   chart("abc, d");
   EXPECT_EQ(run_at("interpret_single_char_modes", 0), -1) << "off: other handlers run";
   set_global("spellout_mode", 1);
-  EXPECT_EQ(run_at("interpret_single_char_modes", 0), 3) << "up to the comma";
+  int next = run_at("interpret_single_char_modes", 0);
+  EXPECT_EQ(next, static_cast<int>(letters().find(','))) << "spelled up to the comma";
+  EXPECT_EQ(letters(), "ay  bee  see, d ");
   EXPECT_EQ(global("token_kind"), 2);
   set_global("spellout_mode", 3);
   int32_t rc = 0;
@@ -430,7 +447,9 @@ TEST_F(Symbols, SpellingModesAndThePauseThatIsNoBreak) {
   EXPECT_EQ(rc, 94);
   chart("a,b c");
   set_global("spellout_mode", 2);
-  EXPECT_EQ(run_at("interpret_single_char_modes", 0), 3) << "the whole token, comma and all";
+  next = run_at("interpret_single_char_modes", 0);
+  EXPECT_EQ(next, static_cast<int>(letters().rfind(" c"))) << "the whole token spelled, comma and all";
+  EXPECT_EQ(letters(), "ay  comma  bee c ");
 
   chart("12 34");
   const uint32_t p = ptr_cell(0, mark_after("inp", 3));

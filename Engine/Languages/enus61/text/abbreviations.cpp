@@ -1,0 +1,909 @@
+// Abbreviations: how far one reaches, the user's abbreviations before the
+// program's own, the program's dictionary with the context test of each
+// entry, the tests themselves (days, months, units, titles, directions,
+// numbers after an abbreviation), and states with their cities and zip
+// codes.
+#include <string>
+#include <vector>
+
+#include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Languages/enus61/text/abbreviations.inc"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/chart/rvm_pointers.h"
+#include "Engine/Runtime/dictionaries/rvm_dict_chart.h"
+#include "Engine/Runtime/kernels/rvm_kernel.h"
+#include "Engine/Runtime/program/rvm_form.h"
+
+namespace enus61 {
+namespace {
+
+// No abbreviation, run of separators or word reaches this far: a walk
+// that does is a fault of the chart and stops.
+constexpr int kMaxRun = 1000;
+// The letter groups an abbreviation may have (U.S.A., Ph.D.): no key is
+// longer, and a longer chain (a.b.c.d.e.f. repeated) is no abbreviation.
+// Without this bound each letter of such a chain would walk the rest of
+// it, and a long chain would take time growing with its square.
+constexpr int kMaxGroups = 12;
+
+// Passes one or more characters of the literal after the position; how many.
+int pass_all(rvm::Rule& r, const rvm::use::Text& t, const rvm::PtrVar& at) {
+  int n = 0;
+  while (n < kMaxRun && r.consume(t, at)) ++n;
+  return n;
+}
+
+bool next_is(rvm::Rule& r, int32_t inp, const rvm::PtrVar& at, const rvm::use::Value& v) {
+  return r.scan(at, inp, rvm::rightwards) && r.token_next(inp) && r.is(v);
+}
+
+// ---------------------------------------------------------------------------
+// The extent of an abbreviation and its readers.
+
+#define ABBREVIATION_USES(X)                           \
+  X(Stream, inp, "inp")                                \
+  X(Value, letter, "inp.character_type=letter")        \
+  X(Value, apostrophe, "inp.name='")                   \
+  X(Short, dict_switch, "abbr_dict_switch")            \
+  X(Short, switch_off, "switch_off")                   \
+  X(Short, reproc, "reproc_active")                    \
+  X(Short, reproc_address, "reproc_address")           \
+  X(Short, char_count, "token_char_count")             \
+  X(Short, rejected, "abbr_entry_rejected")            \
+  X(Short, reading, "letter_reading")                  \
+  X(Short, read_as_abbr, "read_as_abbr")               \
+  X(Short, language, "language")                       \
+  X(Short, english, "english")                         \
+  X(Ptr, nil, "nil_ptr")                               \
+  X(Text, separator, "abbr.separator")                 \
+  X(Rule, user, "user_abbr_dict")                      \
+  X(Rule, abbr, "abbr")                                \
+  X(Rule, enclitic, "find_enclitic_to_left")           \
+  X(Rule, end_of_word, "end_of_word")                  \
+  X(Rule, trailing_period, "process_trailing_period")  \
+  X(Rule, end_of_sentence, "end_of_sentence")          \
+  X(Text, period, "period")                            \
+  X(Rule, lowercase, "convert_to_lowercase")
+RVM_USES(AbbreviationUses, ABBREVIATION_USES);
+
+bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, rvm::PtrVar start, rvm::PtrVar end, rvm::PtrVar encl_end) {
+  if (u.dict_switch.get(r) == u.switch_off.get(r)) return false;
+  if (u.reproc.get(r) == u.reproc_address.get(r)) return false;
+  const rvm::ShortVar count = r.short_local();
+  r.native(count_args, start.offset(), end.offset(), count.offset(), u.inp, 0);
+  u.char_count.set(r, count.get());
+  const rvm::PtrVar ext_end = r.ptr_local(), encl_start = r.ptr_local(), at = r.ptr_local();
+  ext_end.set(r, end.get());
+  if (u.language.get(r) == u.english.get(r)) {
+    // Letter groups each closed by the separator, then a last run of
+    // letters: the groups are given back one at a time until a run follows.
+    std::vector<uint32_t> groups{start.get()};
+    at.set(r, start.get());
+    auto letters = [&](const rvm::PtrVar& p) {
+      int n = 0;
+      if (r.scan(p, u.inp, rvm::rightwards))
+        while (n < kMaxRun && r.token_next(u.inp) && r.is(u.letter) && r.over_token()) ++n;
+      return n > 0 && r.keep_scan(p);
+    };
+    const rvm::PtrVar p = r.ptr_local();
+    for (int g = 0; g < kMaxGroups; ++g) {
+      p.set(r, at.get());
+      if (!(letters(p) && r.consume(u.separator, p))) break;
+      at.set(r, p.get());
+      groups.push_back(p.get());
+    }
+    uint32_t last_end = 0;
+    for (auto k = groups.size(); k > 0 && last_end == 0; --k) {
+      at.set(r, groups[k - 1]);
+      if (letters(at)) last_end = at.get();
+    }
+    if (last_end != 0) {
+      // Apostrophes at the run's end are not the abbreviation's.
+      at.set(r, last_end);
+      for (int n = 0; n < kMaxRun && r.scan(at, u.inp, rvm::leftwards) && r.token_next(u.inp) && r.is(u.apostrophe) &&
+                      r.over_token() && r.keep_scan(at) && at.get() != start.get();
+           ++n) {
+      }
+      end.set(r, at.get());
+      ext_end.set(r, end.get());
+      p.set(r, end.get());
+      if (r.consume(u.separator, p)) ext_end.set(r, p.get());
+    }
+    if (r.call(u.enclitic, start, end, encl_start, encl_end)) {
+      r.call(u.lowercase, end, encl_end);
+      p.set(r, end.get());
+      if (r.scan(p, u.inp, rvm::leftwards) && r.text(u.separator) && r.keep_scan(p)) end.set(r, p.get());
+    }
+  }
+  if (!r.call(u.end_of_word, ext_end)) return false;
+  bool read = r.call(u.user, start, end);
+  if (!read && ext_end.get() != end.get()) {
+    if (r.call(u.user, start, ext_end)) {
+      end.set(r, ext_end.get());
+      read = true;
+    } else if (u.rejected.get(r) == 1) {
+      const rvm::PtrVar p = r.ptr_local();
+      p.set(r, ext_end.get());
+      if (r.scan(p, u.inp, rvm::leftwards) && r.over_token() && r.keep_scan(p)) end.set(r, p.get());
+    }
+  }
+  if (!read && !r.call(u.abbr, start, end, ext_end)) return false;
+  if (!r.call(u.trailing_period, start, end, encl_end) && encl_end.get() != u.nil.get(r)) end.set(r, encl_end.get());
+  // A period that does not end the sentence and that the trailing-period
+  // rule left is the abbreviation's own (Dr. Smith, Elm St. near): once
+  // the abbreviation's kind is reset it would be read as a sentence end.
+  // Only its character goes; the positions around it stay for the readers
+  // that hold them.
+  at.set(r, end.get());
+  if (r.consume(u.period, at) && !r.call(u.end_of_sentence, end)) r.erase(u.inp, end, at);
+  u.reading.set(r, u.read_as_abbr.get(r));
+  return true;
+}
+
+#define ABBR_USES(X)             \
+  X(Short, language, "language") \
+  X(Short, english, "english")   \
+  X(Rule, eng, "eng_abbr")
+RVM_USES(AbbrUses, ABBR_USES);
+
+bool abbr(rvm::Rule& r, const AbbrUses& u, rvm::PtrVar start, rvm::PtrVar end, rvm::PtrVar ext_end) {
+  if (u.language.get(r) != u.english.get(r)) return true;
+  return r.call(u.eng, start, end, ext_end);
+}
+
+// ---------------------------------------------------------------------------
+// The user's abbreviations.
+
+#define USER_ABBR_USES(X)                       \
+  X(Stream, inp, "inp")                         \
+  X(Value, letter, "inp.character_type=letter") \
+  X(Short, on, "user_dicts_on")                 \
+  X(Short, volume, "user_abbr_volume")          \
+  X(Text, blank, "blank")                       \
+  X(Text, hyphen, "abbr.user_separator")        \
+  X(Rule, legal, "isLegalWord")                 \
+  X(Rule, error, "user_dict_error")             \
+  X(Rule, lowercase, "convert_to_lowercase")
+RVM_USES(UserAbbrUses, USER_ABBR_USES);
+
+void note_refusal(void* instance, const std::string& text) { rvm::note_line(instance, text); }
+
+// The characters between two positions as text.
+std::string text_between(rvm::Rule& r, int32_t inp, uint32_t from, uint32_t to) {
+  const rvm_stream_decl* d = rvm::stream_decl(inp);
+  std::string out;
+  for (uint32_t x = from; x != 0 && x != to && out.size() < 200;) {
+    const uint32_t t = r.step(x, inp);
+    if (t == 0) break;
+    if (!rvm::is_mark(t)) {
+      const char* name = d->fields[0].value_names[r.token_name(t, inp)];
+      out += name != nullptr ? name : "?";
+    }
+    x = rvm::is_mark(t) ? t : rvm::tok_right(t);
+  }
+  return out;
+}
+
+// A user's translation replaces the abbreviation only when it is words
+// that can be said: runs of letters, each a legal word, between blanks or
+// hyphens. Anything else is put back as written, and the error log says
+// which entry was refused and why.
+bool user_abbr_dict(rvm::Rule& r, const UserAbbrUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  if (u.on.get(r) == 0) return false;
+  if (r.native(callUserDictLookup, u.volume.cell(r), start.cell(), end.cell()) != 0) return false;
+  const rvm::PtrVar at = r.ptr_local(), run_end = r.ptr_local();
+  at.set(r, start.get());
+  std::string why;
+  for (int steps = 0; steps < 100000 && at.get() != end.get(); ++steps) {
+    run_end.set(r, at.get());
+    int letters = 0;
+    if (r.scan(run_end, u.inp, rvm::rightwards))
+      while (letters < 100000 && !r.at(end) && r.token_next(u.inp) && r.is(u.letter) && r.over_token()) ++letters;
+    if (letters > 0) {
+      r.keep_scan(run_end);
+      if (!r.call(u.legal, at, run_end)) {
+        why = "\"" + text_between(r, u.inp, at.get(), run_end.get()) + "\" cannot be said as a word";
+        break;
+      }
+      at.set(r, run_end.get());
+      continue;
+    }
+    int separators = 0;
+    while (separators < 100000 && at.get() != end.get() && (r.consume(u.blank, at) || r.consume(u.hyphen, at)))
+      ++separators;
+    if (separators == 0) {
+      const uint32_t c = r.step(at.get(), u.inp);
+      const uint32_t after = c != 0 && !rvm::is_mark(c) ? rvm::tok_right(c) : at.get();
+      why = "\"" + text_between(r, u.inp, at.get(), after) + "\" is neither a letter, a blank nor a hyphen";
+      break;
+    }
+  }
+  if (!why.empty()) {
+    const std::string translation = text_between(r, u.inp, start.get(), end.get());
+    r.call(u.error, start, end, u.volume);
+    r.native(note_refusal, "the user abbreviation \"" + text_between(r, u.inp, start.get(), end.get()) +
+                               "\" is not used: in its translation \"" + translation + "\", " + why);
+    return false;
+  }
+  r.call(u.lowercase, start, end);
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// The program's abbreviation dictionary.
+
+enum class Kind {
+  plain,
+  mode1,
+  title,
+  not_ambiguous,
+  before_number,
+  measure,
+  weekday,
+  month,
+  direction,
+  state,
+  state_or_word,
+  state_or_not_initials,
+  title_or_street,
+  first_word,
+  not_hyphenated,
+  measure_sg_or_pl,
+  two_words,
+  before_number_period
+};
+
+#define ABBR_ONE_USE(X, a, kind, n) X(Action, a_##a, "abbreviations:" #a) X(Text, e_##a, "abbr." #a)
+#define ABBR_TWO_USE(X, a, kind, n) ABBR_ONE_USE(X, a, kind, n) X(Text, e2_##a, "abbr." #a ".2")
+
+#define ENG_ABBR_USES(X)                                      \
+  X(Stream, inp, "inp")                                       \
+  X(Dictionary, dict, "abbreviations")                        \
+  X(Value, digit, "inp.character_type=digit")                 \
+  X(Value, upper, "inp.letcase=upper")                        \
+  X(Ptr, span_start, "dict_match_start")                      \
+  X(Ptr, span_end, "dict_match_end")                          \
+  X(Ptr, nil, "nil_ptr")                                      \
+  X(Short, abbr_kind, "abbr_kind")                            \
+  X(Short, title_abbr, "title_abbr")                          \
+  X(Short, state_abbr, "state_abbr")                          \
+  X(Short, token_kind, "token_kind")                          \
+  X(Short, prev_token_kind, "prev_token_kind")                \
+  X(Short, number_kind, "tk_number")                          \
+  X(Short, slash_kind, "ptk_slash")                           \
+  X(Text, veto, "abbr.code_mark")                             \
+  X(Rule, is_state, "is_state_abbr")                          \
+  X(Rule, not_initials, "state_abbr_not_initials")            \
+  X(Rule, ambiguous, "ambig_abbr")                            \
+  X(Rule, plural, "add_eng_plural")                           \
+  X(Rule, singular, "is_sg_abbr")                             \
+  X(Text, blank, "blank")                                     \
+  X(Rule, is_title, "is_title_abbr")                          \
+  X(Rule, is_direction, "is_direction_abbr")                  \
+  X(Rule, is_day, "is_day_of_week_abbr")                      \
+  X(Rule, is_month, "is_month_abbr")                          \
+  X(Rule, precedes_number, "precedes_number")                 \
+  X(Rule, before_num, "abbr_before_num")                      \
+  X(Rule, previous, "find_previous_word")                     \
+  X(Rule, is_measure, "is_measure_abbr")                      \
+  X(Rule, zip, "process_zip_code")                            \
+  X(Rule, comma_sync, "delete_comma_sync")                    \
+  X(Rule, hyphenated, "is_hyphenated_word")                   \
+  ABBREVIATION_ONE_READING(ABBR_ONE_USE, X)                   \
+  ABBREVIATION_TWO_READINGS(ABBR_TWO_USE, X)
+RVM_USES(EngAbbrUses, ENG_ABBR_USES);
+
+struct AbbrEntry {
+  const rvm::use::Action* action;
+  const rvm::use::Text* first;
+  const rvm::use::Text* second;
+  Kind kind;
+  int16_t number;
+};
+
+// The expansion the entry's test allows at this place, or null when the
+// test refuses it. The tests that mark the abbreviation's kind do so
+// themselves; extension receives how far a test read past the span.
+const rvm::use::Text* expansion(rvm::Rule& r, const EngAbbrUses& u, const AbbrEntry& e, const rvm::PtrVar& start,
+                                const rvm::PtrVar& end, const rvm::PtrVar& ext_end, const rvm::PtrVar& extension,
+                                bool& plural) {
+  const rvm::ShortVar number = r.short_local(e.number);
+  switch (e.kind) {
+    case Kind::plain:
+      return e.first;
+    case Kind::mode1:
+      u.abbr_kind.set(r, u.title_abbr.get(r));
+      return e.first;
+    case Kind::title:
+      return r.call(u.is_title, ext_end) ? e.first : nullptr;
+    case Kind::not_ambiguous:
+      return r.call(u.ambiguous, end) ? nullptr : e.first;
+    case Kind::before_number: {
+      const rvm::PtrVar out = r.ptr_local();
+      return r.call(u.precedes_number, end, out) ? e.first : nullptr;
+    }
+    case Kind::before_number_period:
+      // No. 5, but not "no 5 people".
+      return r.call(u.before_num, end) ? e.first : nullptr;
+    case Kind::measure:
+    case Kind::measure_sg_or_pl: {
+      const int16_t kind = u.token_kind.get(r), prev = u.prev_token_kind.get(r);
+      bool measure = kind == u.number_kind.get(r) || prev == u.number_kind.get(r) || prev == u.slash_kind.get(r);
+      const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local();
+      if (!measure && r.call(u.previous, s, e2, start)) measure = r.call(u.is_measure, e2, extension);
+      if (!measure) return nullptr;
+      if (e.kind == Kind::measure_sg_or_pl) return r.call(u.singular, start) ? e.first : e.second;
+      plural = true;
+      return e.first;
+    }
+    case Kind::two_words:
+      plural = true;
+      return e.first;
+    case Kind::weekday:
+      return r.call(u.is_day, start, end, extension, number) ? e.first : nullptr;
+    case Kind::month:
+      return r.call(u.is_month, start, end, number) ? e.first : nullptr;
+    case Kind::direction:
+      return r.call(u.is_direction, start, end, ext_end) ? e.first : nullptr;
+    case Kind::state:
+      return r.call(u.is_state, start, end, extension, number) ? e.first : nullptr;
+    case Kind::state_or_word:
+      if (r.call(u.is_state, start, end, extension, number)) return e.first;
+      if (r.call(u.ambiguous, end)) return nullptr;
+      u.abbr_kind.set(r, u.state_abbr.get(r));
+      return e.first;
+    case Kind::state_or_not_initials:
+      return r.call(u.is_state, start, end, extension, number) || r.call(u.not_initials, start, end) ? e.first
+                                                                                                     : nullptr;
+    case Kind::not_hyphenated:
+      // a-ha is left to the hyphenated-word reader.
+      return r.call(u.hyphenated, end) ? nullptr : e.first;
+    case Kind::first_word: {
+      // A capital A opening the sentence is the article; after a word,
+      // the letter (grade A).
+      const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local();
+      return r.call(u.previous, s, e2, start) ? nullptr : e.first;
+    }
+    case Kind::title_or_street: {
+      // After a capitalised name (Elm St., Oak Dr.) the street reading.
+      const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local();
+      const bool named = r.call(u.previous, s, e2, start) && next_is(r, u.inp, s, u.upper);
+      return !named && r.call(u.is_title, ext_end) ? e.first : e.second;
+    }
+  }
+  return nullptr;
+}
+
+bool eng_abbr(rvm::Rule& r, const EngAbbrUses& u, rvm::PtrVar start, rvm::PtrVar end, rvm::PtrVar ext_end) {
+  const int32_t code = r.lookup(u.dict, start, end);
+  if (code < 0) return false;
+  u.span_start.set(r, start.get());
+  u.span_end.set(r, end.get());
+  // Capitals before a mark and a digit are a code (AL-1), no abbreviation.
+  const rvm::PtrVar p = r.ptr_local();
+  p.set(r, end.get());
+  if (r.consume(u.veto, p) && next_is(r, u.inp, p, u.digit)) {
+    bool capitals = r.scan(end, u.inp, rvm::leftwards);
+    for (int n = 0; capitals && n < kMaxRun && !r.at(start); ++n)
+      capitals = r.token_next(u.inp) && r.is(u.upper) && r.over_token();
+    if (capitals) return false;
+  }
+  const rvm::IntVar capital = r.int_local(next_is(r, u.inp, start, u.upper) ? 1 : 0);
+#define ABBR_ONE_ENTRY(X, a, kind, n) AbbrEntry{&u.a_##a, &u.e_##a, nullptr, Kind::kind, n},
+#define ABBR_TWO_ENTRY(X, a, kind, n) AbbrEntry{&u.a_##a, &u.e_##a, &u.e2_##a, Kind::kind, n},
+  const AbbrEntry entries[] = {ABBREVIATION_ONE_READING(ABBR_ONE_ENTRY, X)
+                                   ABBREVIATION_TWO_READINGS(ABBR_TWO_ENTRY, X)};
+#undef ABBR_ONE_ENTRY
+#undef ABBR_TWO_ENTRY
+  const AbbrEntry* entry = nullptr;
+  for (const AbbrEntry& e : entries)
+    if (*e.action == code) entry = &e;
+  if (entry == nullptr) return false;
+  const rvm::PtrVar extension = r.ptr_local();
+  extension.set(r, u.nil.get(r));
+  bool plural = false;
+  const rvm::use::Text* text = expansion(r, u, *entry, start, end, ext_end, extension, plural);
+  if (text == nullptr) return false;
+  if (!r.insert(*text, u.span_start, u.span_end)) return false;
+  if (plural) r.call(u.plural, u.span_start, u.span_end);
+  if (entry->kind == Kind::two_words) {
+    // The second word after the first's plural; the span ends where it
+    // ended, and its first letter keeps its case.
+    r.insert_before(u.blank, u.span_end);
+    r.insert_before(*entry->second, u.span_end);
+    return true;
+  }
+  // The common tail: a capital stays a capital, a state takes its zip
+  // code and loses the comma boundary before it, and the span reaches as
+  // far as a test read.
+  if (capital.get() == 1) r.native(kavro61_input_uppercase, u.span_start.offset(r), capital.offset());
+  if (u.abbr_kind.get(r) == u.state_abbr.get(r)) {
+    if (extension.get() != u.nil.get(r))
+      u.span_end.set(r, extension.get());
+    else
+      r.call(u.zip, u.span_end, u.span_end);
+    r.call(u.comma_sync, u.span_start);
+  } else if (extension.get() != u.nil.get(r)) {
+    u.span_end.set(r, extension.get());
+  }
+  end.set(r, u.span_end.get(r));
+  return true;
+}
+
+#define NEXT_TOKEN_USES(X)    \
+  X(Stream, inp, "inp")       \
+  X(Text, blank, "blank")     \
+  X(Ptr, input_end, "input_end") \
+  X(Text, separator, "abbr.next_separator")
+RVM_USES(NextTokenUses, NEXT_TOKEN_USES);
+
+// The token after a position: past a run of separators, up to the next
+// blank or the end of the input.
+bool find_next_token(rvm::Rule& r, const NextTokenUses& u, rvm::PtrVar from, rvm::PtrVar start, rvm::PtrVar end) {
+  const rvm::PtrVar at = r.ptr_local();
+  at.set(r, from.get());
+  if (at.get() == 0) return false;
+  pass_all(r, u.separator, at);
+  const rvm::PtrVar s = r.ptr_local();
+  s.set(r, at.get());
+  int n = 0;
+  while (n < kMaxRun && !(r.scan(at, u.inp, rvm::rightwards) && (r.text(u.blank) || r.at(u.input_end))) &&
+         r.scan(at, u.inp, rvm::rightwards) && r.over_token() && r.keep_scan(at))
+    ++n;
+  if (n == 0) return false;
+  start.set(r, s.get());
+  end.set(r, at.get());
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Context tests.
+
+#define DAY_USES(X)                               \
+  X(Stream, inp, "inp")                           \
+  X(Stream, word, "word")                         \
+  X(Value, letter, "inp.character_type=letter")   \
+  X(Value, digit, "inp.character_type=digit")     \
+  X(Value, apostrophe, "inp.name='")              \
+  X(Ptr, sent_start, "sentence_origin")                \
+  X(Text, period_mark, "abbr.day_period")                \
+  X(Text, period_on, "abbr.day_period_on")          \
+  X(Text, gap, "abbr.gap")                        \
+  X(Text, hyphen, "abbr.hyphen")                  \
+  X(Set, before_day, "day_confirm_before")        \
+  X(Set, after_day, "day_confirm_after")          \
+  X(Rule, end_of_sentence, "end_of_sentence")     \
+  X(Rule, previous, "find_previous_word")         \
+  X(Rule, date, "convert_eng_date")
+RVM_USES(DayUses, DAY_USES);
+
+// Whether start is at the sentence's first word: the word point at or
+// left of it is the sentence's start.
+bool at_first_word(rvm::Rule& r, int32_t word, const rvm::use::Ptr& sent_start, const rvm::PtrVar& start) {
+  const uint32_t w = r.context(start.get(), word, rvm::leftwards);
+  return w != 0 && w == sent_start.get(r);
+}
+
+bool is_day_of_week_abbr(rvm::Rule& r, const DayUses& u, rvm::PtrVar start, rvm::PtrVar end, rvm::PtrVar date_end,
+                         rvm::ShortVar day) {
+  if (day.get() >= 3 && !at_first_word(r, u.word, u.sent_start, start)) return true;
+  const rvm::PtrVar p = r.ptr_local();
+  p.set(r, end.get());
+  if (r.consume(u.period_mark, p) && !(r.scan(p, u.inp, rvm::rightwards) && r.text(u.period_on))) {
+    if (!r.call(u.end_of_sentence, end)) return true;
+    const rvm::PtrVar s = r.ptr_local(), e = r.ptr_local();
+    return day.get() == 1 && r.call(u.previous, s, e, start) && r.in_set(u.before_day, u.inp, s, e);
+  }
+  p.set(r, end.get());
+  if (r.consume(u.gap, p)) {
+    const uint32_t after_gap = p.get();
+    // Past a day number (Mon. 12 June, Mon. 12-June) first, then without.
+    for (int form = 0; form < 2; ++form) {
+      p.set(r, after_gap);
+      if (form == 0 && !(next_is(r, u.inp, p, u.digit) && r.scan(p, u.inp, rvm::rightwards) && r.over_token() &&
+                         r.token_next(u.inp) && r.is(u.digit) && r.over_token() && r.keep_scan(p) &&
+                         (r.consume(u.gap, p) || r.consume(u.hyphen, p))))
+        continue;
+      std::vector<uint32_t> ends;
+      const rvm::PtrVar q = r.ptr_local();
+      q.set(r, p.get());
+      while (static_cast<int>(ends.size()) < kMaxRun && next_is(r, u.inp, q, u.letter) && !r.is(u.apostrophe) &&
+             r.over_token() && r.keep_scan(q))
+        ends.push_back(q.get());
+      for (auto k = ends.size(); k > 0; --k) {
+        q.set(r, ends[k - 1]);
+        if (r.in_set(u.after_day, u.inp, p, q)) return true;
+      }
+    }
+    p.set(r, after_gap);
+    return r.call(u.date, p, date_end);
+  }
+  return false;
+}
+
+#define MONTH_USES(X)                    \
+  X(Stream, inp, "inp")                  \
+  X(Stream, word, "word")                \
+  X(Ptr, sent_start, "sentence_origin")       \
+  X(Text, before, "abbr.month_before")   \
+  X(Rule, ambiguous, "ambig_abbr")
+RVM_USES(MonthUses, MONTH_USES);
+
+bool is_month_abbr(rvm::Rule& r, const MonthUses& u, rvm::PtrVar start, rvm::PtrVar end, rvm::ShortVar month) {
+  if (month.get() == 3 && !at_first_word(r, u.word, u.sent_start, start)) return true;
+  if (r.scan(start, u.inp, rvm::leftwards) && r.text(u.before)) return true;
+  return !r.call(u.ambiguous, end);
+}
+
+#define AMBIGUOUS_USES(X)               \
+  X(Stream, inp, "inp")                 \
+  X(Text, period, "period")             \
+  X(Text, after, "abbr.after_period")   \
+  X(Rule, end_of_sentence, "end_of_sentence")
+RVM_USES(AmbiguousUses, AMBIGUOUS_USES);
+
+// An abbreviation may be an ordinary word when no period follows it or
+// its period ends the sentence.
+bool ambig_abbr(rvm::Rule& r, const AmbiguousUses& u, rvm::PtrVar end) {
+  const rvm::PtrVar p = r.ptr_local();
+  p.set(r, end.get());
+  if (!r.consume(u.period, p)) return true;
+  if (r.scan(p, u.inp, rvm::rightwards) && r.text(u.after)) return true;
+  return r.call(u.end_of_sentence, end);
+}
+
+#define SINGULAR_USES(X)                   \
+  X(Stream, inp, "inp")                    \
+  X(Short, token_kind, "token_kind")       \
+  X(Short, prev_token_kind, "prev_token_kind") \
+  X(Short, number_kind, "tk_number")       \
+  X(Short, slash_kind, "ptk_slash")        \
+  X(Short, sg_number, "sg_number")         \
+  X(Text, hyphen, "abbr.hyphen")           \
+  X(Text, a, "abbr.sg.a")                  \
+  X(Text, n, "abbr.sg.n")                  \
+  X(Text, one, "abbr.sg.one")              \
+  X(Text, per, "abbr.sg.per")              \
+  X(Text, each_word, "abbr.sg.each")            \
+  X(Set, cancels, "singular_cancelled_before")  \
+  X(Rule, previous, "find_previous_word")
+RVM_USES(SingularUses, SINGULAR_USES);
+
+bool is_sg_abbr(rvm::Rule& r, const SingularUses& u, rvm::PtrVar start) {
+  if (u.token_kind.get(r) == u.number_kind.get(r)) return u.sg_number.get(r) != 0;
+  if (u.prev_token_kind.get(r) == u.slash_kind.get(r)) return true;
+  if (r.scan(start, u.inp, rvm::leftwards) && r.text(u.hyphen)) return true;  // a 5-lb bag
+  const rvm::PtrVar s0 = r.ptr_local(), e0 = r.ptr_local();
+  if (!r.call(u.previous, s0, e0, start)) return false;
+  auto exactly = [&](const rvm::use::Text& t, const rvm::use::Text* then) {
+    if (!(r.scan(s0, u.inp, rvm::rightwards) && r.text(t))) return false;
+    if (r.at(e0)) return true;
+    return then != nullptr && r.text(*then) && r.at(e0);
+  };
+  if (exactly(u.a, &u.n) || exactly(u.one, nullptr)) return true;
+  if (exactly(u.per, nullptr) || exactly(u.each_word, nullptr)) {
+    const rvm::PtrVar s1 = r.ptr_local(), e1 = r.ptr_local();
+    return !(r.call(u.previous, s1, e1, s0) && r.in_set(u.cancels, u.inp, s1, e1));
+  }
+  return false;
+}
+
+#define PLURAL_USES(X)            \
+  X(Text, ending, "abbr.plural")  \
+  X(Rule, singular, "is_sg_abbr")
+RVM_USES(PluralUses, PLURAL_USES);
+
+bool add_eng_plural(rvm::Rule& r, const PluralUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  if (r.call(u.singular, start)) return true;
+  r.insert_before(u.ending, end);
+  return true;
+}
+
+#define MEASURE_USES(X)                     \
+  X(Short, slash_use, "slash_use")          \
+  X(Short, measure, "slash_use_measure")    \
+  X(Rule, slash, "slash")
+RVM_USES(MeasureUses, MEASURE_USES);
+
+bool is_measure_abbr(rvm::Rule& r, const MeasureUses& u, rvm::PtrVar at, rvm::PtrVar after) {
+  const rvm::PtrVar out = r.ptr_local();
+  out.set(r, at.get());
+  if (!(r.call(u.slash, at, out) && u.slash_use.get(r) == u.measure.get(r))) return false;
+  after.set(r, out.get());
+  return true;
+}
+
+#define TITLE_USES(X)                    \
+  X(Stream, inp, "inp")                  \
+  X(Value, upper, "inp.letcase=upper")   \
+  X(Short, abbr_kind, "abbr_kind")       \
+  X(Short, title_abbr, "title_abbr")     \
+  X(Text, gap, "abbr.gap")
+RVM_USES(TitleUses, TITLE_USES);
+
+bool is_title_abbr(rvm::Rule& r, const TitleUses& u, rvm::PtrVar end) {
+  const rvm::PtrVar p = r.ptr_local();
+  p.set(r, end.get());
+  if (pass_all(r, u.gap, p) == 0 || !next_is(r, u.inp, p, u.upper)) return false;
+  u.abbr_kind.set(r, u.title_abbr.get(r));
+  return true;
+}
+
+constexpr char kOrdinalEndings[] = "abbr.direction.st abbr.direction.nd abbr.direction.rd abbr.direction.th";
+
+#define DIRECTION_USES(X)                    \
+  X(Stream, inp, "inp")                      \
+  X(Stream, word, "word")                    \
+  X(Stream, char_count, "char_count")        \
+  X(Value, digit, "inp.character_type=digit") \
+  X(Value, upper, "inp.letcase=upper")       \
+  X(Texts, endings, kOrdinalEndings)         \
+  X(Set, openers, "sentence_openers")        \
+  X(Set, before, "direction_confirm_before") \
+  X(Set, after, "direction_confirm_after")   \
+  X(Rule, next_token, "find_next_token")     \
+  X(Rule, next_word, "find_next_word")       \
+  X(Rule, previous, "find_prev_word_optional_comma")
+RVM_USES(DirectionUses, DIRECTION_USES);
+
+bool is_direction_abbr(rvm::Rule& r, const DirectionUses& u, rvm::PtrVar start, rvm::PtrVar end, rvm::PtrVar from) {
+  // The abbreviation's input token must not already begin a word.
+  const uint32_t c = r.context(start.get(), u.char_count, rvm::leftwards);
+  if (c != 0 && r.on_stream(c, u.word) && r.next_token(c, u.word) != 0) return false;
+  const rvm::PtrVar ns = r.ptr_local(), ne = r.ptr_local(), p = r.ptr_local();
+  bool ask_before = true;
+  if (r.call(u.next_token, from, ns, ne)) {
+    p.set(r, ns.get());
+    int digits = 0;
+    if (r.scan(p, u.inp, rvm::rightwards))
+      while (digits < kMaxRun && r.token_next(u.inp) && r.is(u.digit) && r.over_token()) ++digits;
+    if (digits > 0 && r.keep_scan(p)) {
+      for (const rvm::use::Text& t : u.endings.member)
+        if (r.scan(p, u.inp, rvm::rightwards) && r.text(t)) return true;  // NE 5th Street
+    }
+    const rvm::PtrVar w1 = r.ptr_local(), w2 = r.ptr_local();
+    if (from.get() == end.get() && r.call(u.next_word, ne, w1, w2) && r.in_set(u.after, u.inp, w1, w2)) return true;
+    if (next_is(r, u.inp, ns, u.upper) && !r.in_set(u.openers, u.inp, ns, ne)) return false;
+  }
+  const rvm::PtrVar p1 = r.ptr_local(), p2 = r.ptr_local();
+  return ask_before && r.call(u.previous, p1, p2, start) && r.in_set(u.before, u.inp, p1, p2);
+}
+
+#define BEFORE_NUMBER_USES(X)                 \
+  X(Stream, inp, "inp")                       \
+  X(Value, digit, "inp.character_type=digit") \
+  X(Text, period, "period")                   \
+  X(Text, separator, "abbr.next_separator")
+RVM_USES(BeforeNumberUses, BEFORE_NUMBER_USES);
+
+bool abbr_before_num(rvm::Rule& r, const BeforeNumberUses& u, rvm::PtrVar end) {
+  const rvm::PtrVar p = r.ptr_local();
+  p.set(r, end.get());
+  return r.consume(u.period, p) && pass_all(r, u.separator, p) > 0 && next_is(r, u.inp, p, u.digit);
+}
+
+bool precedes_number(rvm::Rule& r, const BeforeNumberUses& u, rvm::PtrVar end, rvm::PtrVar number_start) {
+  const rvm::PtrVar p = r.ptr_local();
+  p.set(r, end.get());
+  r.consume(u.period, p);
+  if (pass_all(r, u.separator, p) == 0 || !next_is(r, u.inp, p, u.digit)) return false;
+  number_start.set(r, p.get());
+  return true;
+}
+
+#define COMMA_SYNC_USES(X)                   \
+  X(Stream, word, "word")                    \
+  X(Stream, phrase, "inton_phr")             \
+  X(Short, prediction, "phrase_prediction")  \
+  X(Short, switch_off, "switch_off")         \
+  X(Ptr, prev_word_end, "prev_word_end")     \
+  X(Ptr, chart_start, "rvm_begin")
+RVM_USES(CommaSyncUses, COMMA_SYNC_USES);
+
+// The boundary a comma left before a state name (Springfield, IL) goes:
+// city and state are one phrase.
+bool delete_comma_sync(rvm::Rule& r, const CommaSyncUses& u, rvm::PtrVar at) {
+  if (u.prediction.get(r) == u.switch_off.get(r)) return false;
+  const uint32_t w = r.context(at.get(), u.word, rvm::leftwards);
+  u.prev_word_end.set(r, w);
+  if (w == 0 || !r.on_stream(w, u.phrase)) return true;
+  const uint32_t left = r.step(w, u.phrase, rvm::leftwards);
+  const bool point_next = left != 0 && rvm::is_mark(left);
+  const bool token_ends_here = left != 0 && !rvm::is_mark(left);
+  if (point_next || (!token_ends_here && w != u.chart_start.get(r))) r.remove_mark(u.phrase, w);
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// States, cities and zip codes.
+
+#define STATE_USES(X)                       \
+  X(Stream, inp, "inp")                     \
+  X(Short, abbr_kind, "abbr_kind")          \
+  X(Short, state_abbr, "state_abbr")        \
+  X(Text, gap, "abbr.gap")                  \
+  X(Text, comma, "abbr.state_comma")        \
+  X(Rule, zip, "process_zip_code")          \
+  X(Rule, city, "find_preceding_city_name")
+RVM_USES(StateUses, STATE_USES);
+
+bool is_state_abbr(rvm::Rule& r, const StateUses& u, rvm::PtrVar start, rvm::PtrVar end, rvm::PtrVar zip_end,
+                   rvm::ShortVar state) {
+  const rvm::PtrVar p = r.ptr_local(), z = r.ptr_local();
+  p.set(r, start.get());
+  int gaps = 0;
+  while (gaps < kMaxRun && r.scan(p, u.inp, rvm::leftwards) && r.text(u.gap) && r.keep_scan(p)) ++gaps;
+  z.set(r, zip_end.get());
+  if (gaps > 0 && r.scan(p, u.inp, rvm::leftwards) && r.text(u.comma) && r.call(u.zip, end, z)) {
+    zip_end.set(r, z.get());
+  } else if (!(state.get() >= 1 && r.call(u.city, start, end, state))) {
+    return false;
+  }
+  u.abbr_kind.set(r, u.state_abbr.get(r));
+  return true;
+}
+
+// The city sets by state number; 0 where the state has none.
+constexpr int kCitySetOfState[36] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17,
+                                     18, 19, 20, 21, 22, 0,  23, 24, 25, 26, 27, 28, 29, 30, 31, 4,  9,  32};
+
+constexpr char kCitySets[] =
+    "cities_1 cities_2 cities_3 cities_4 cities_5 cities_6 cities_7 cities_8 cities_9 cities_10 cities_11 "
+    "cities_12 cities_13 cities_14 cities_15 cities_16 cities_17 cities_18 cities_19 cities_20 cities_21 "
+    "cities_22 cities_23 cities_24 cities_25 cities_26 cities_27 cities_28 cities_29 cities_30 cities_31 "
+    "cities_32";
+constexpr char kCityEndings[] = "city.ending.ford city.ending.field city.ending.burg city.ending.ville city.ending.town";
+
+#define CITY_USES(X)                              \
+  X(Stream, inp, "inp")                           \
+  X(Stream, word, "word")                         \
+  X(Value, punct, "inp.character_type=punct")     \
+  X(Value, lower, "inp.letcase=lower")            \
+  X(Value, upper, "inp.letcase=upper")            \
+  X(Ptr, input_end, "input_end")                  \
+  X(Text, comma, "abbr.state_comma")              \
+  X(Text, burgh, "city.ending.h")                 \
+  X(Set, anywhere, "cities_any_state")            \
+  X(Set, s1, "cities_1") X(Set, s2, "cities_2") X(Set, s3, "cities_3") X(Set, s4, "cities_4")     \
+  X(Set, s5, "cities_5") X(Set, s6, "cities_6") X(Set, s7, "cities_7") X(Set, s8, "cities_8")     \
+  X(Set, s9, "cities_9") X(Set, s10, "cities_10") X(Set, s11, "cities_11") X(Set, s12, "cities_12") \
+  X(Set, s13, "cities_13") X(Set, s14, "cities_14") X(Set, s15, "cities_15") X(Set, s16, "cities_16") \
+  X(Set, s17, "cities_17") X(Set, s18, "cities_18") X(Set, s19, "cities_19") X(Set, s20, "cities_20") \
+  X(Set, s21, "cities_21") X(Set, s22, "cities_22") X(Set, s23, "cities_23") X(Set, s24, "cities_24") \
+  X(Set, s25, "cities_25") X(Set, s26, "cities_26") X(Set, s27, "cities_27") X(Set, s28, "cities_28") \
+  X(Set, s29, "cities_29") X(Set, s30, "cities_30") X(Set, s31, "cities_31") X(Set, s32, "cities_32") \
+  X(Texts, endings, kCityEndings)                 \
+  X(Rule, previous, "find_prev_word_optional_comma")
+RVM_USES(CityUses, CITY_USES);
+
+bool find_preceding_city_name(rvm::Rule& r, const CityUses& u, rvm::PtrVar start, rvm::PtrVar end,
+                              rvm::ShortVar state) {
+  const rvm::PtrVar p = r.ptr_local();
+  if (!(next_is(r, u.inp, end, u.punct) || (r.scan(end, u.inp, rvm::rightwards) && r.at(u.input_end)))) return false;
+  if (r.scan(end, u.inp, rvm::leftwards) && r.token_next(u.inp) && r.is(u.lower) && r.scan(end, u.inp, rvm::rightwards) &&
+      r.text(u.comma))
+    return false;
+  const rvm::PtrVar c1 = r.ptr_local(), c2 = r.ptr_local();
+  if (!r.call(u.previous, c1, c2, start)) return false;
+  // Capitalised, not in capitals. A word read before has been lower-cased
+  // by its reader, so its case no longer tells: a word of small letters
+  // passes, and the sets are written in small letters.
+  if (next_is(r, u.inp, c1, u.upper) && !(r.over_token() && r.token_next(u.inp) && r.is(u.lower))) return false;
+  if (!next_is(r, u.inp, c1, u.upper) && !next_is(r, u.inp, c1, u.lower)) return false;
+  const rvm::use::Set* sets[] = {&u.s1,  &u.s2,  &u.s3,  &u.s4,  &u.s5,  &u.s6,  &u.s7,  &u.s8,
+                                 &u.s9,  &u.s10, &u.s11, &u.s12, &u.s13, &u.s14, &u.s15, &u.s16,
+                                 &u.s17, &u.s18, &u.s19, &u.s20, &u.s21, &u.s22, &u.s23, &u.s24,
+                                 &u.s25, &u.s26, &u.s27, &u.s28, &u.s29, &u.s30, &u.s31, &u.s32};
+  const int n = state.get();
+  const int set = n >= 0 && n < 36 ? kCitySetOfState[n] : 0;
+  if (set > 0 && r.in_set(*sets[set - 1], u.inp, c1, c2)) return true;
+  if (n == 4 || n == 9 || n == 10 || n == 28) return false;  // their abbreviations are words too
+  if (r.in_set(u.anywhere, u.inp, c1, c2)) return true;
+  // A word shaped like a city name: longer than one of the endings.
+  for (int k = 0; k < static_cast<int>(u.endings.member.size()); ++k) {
+    for (int with_h = 1; with_h >= 0; --with_h) {
+      if (with_h == 1 && k != 2) continue;  // only -burg takes an h
+      p.set(r, c2.get());
+      if (with_h == 1 && !(r.scan(p, u.inp, rvm::leftwards) && r.text(u.burgh) && r.keep_scan(p))) continue;
+      if (!(r.scan(p, u.inp, rvm::leftwards) && r.text(u.endings.member[k]) && r.keep_scan(p))) continue;
+      if (!r.on_stream(p.get(), u.word) && p.get() != c1.get()) return true;
+    }
+  }
+  return false;
+}
+
+#define NOT_INITIALS_USES(X)                        \
+  X(Stream, inp, "inp")                             \
+  X(Value, letter, "inp.character_type=letter")     \
+  X(Short, abbr_kind, "abbr_kind")                  \
+  X(Short, state_abbr, "state_abbr")                \
+  X(Text, after_letter, "abbr.state_then_letter")   \
+  X(Text, before, "abbr.state_before")              \
+  X(Text, after, "abbr.state_after")                \
+  X(Text, after_paren, "abbr.state_after_paren")    \
+  X(Rule, end_of_sentence, "end_of_sentence")
+RVM_USES(NotInitialsUses, NOT_INITIALS_USES);
+
+bool state_abbr_not_initials(rvm::Rule& r, const NotInitialsUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  const rvm::PtrVar p = r.ptr_local();
+  p.set(r, end.get());
+  bool state = r.consume(u.after_letter, p) && next_is(r, u.inp, p, u.letter);
+  if (!state && r.scan(start, u.inp, rvm::leftwards) && r.text(u.before)) {
+    state = (r.scan(end, u.inp, rvm::rightwards) && r.text(u.after)) ||
+            (r.scan(end, u.inp, rvm::rightwards) && r.text(u.after_paren)) || r.call(u.end_of_sentence, end);
+  }
+  if (!state) return false;
+  u.abbr_kind.set(r, u.state_abbr.get(r));
+  return true;
+}
+
+#define ZIP_USES(X)                               \
+  X(Stream, inp, "inp")                           \
+  X(Value, digit, "inp.character_type=digit")     \
+  X(Short, string_kind, "digit_string_kind")      \
+  X(Short, zip_kind, "zip_code_kind")             \
+  X(Short, pause, "pause_25")                     \
+  X(Text, before, "abbr.zip_before")              \
+  X(Text, extension, "abbr.zip_extension")        \
+  X(Rule, next_token, "find_next_token")          \
+  X(Rule, end_of_word, "end_of_word")             \
+  X(Rule, single_chars, "single_chars")           \
+  X(Rule, pause_rule, "insert_non_phrase_pause")
+RVM_USES(ZipUses, ZIP_USES);
+
+// Five digits, and four more after a hyphen, read digit by digit after a
+// short pause: 62704, 62704-1234.
+bool process_zip_code(rvm::Rule& r, const ZipUses& u, rvm::PtrVar end, rvm::PtrVar zip_end) {
+  const rvm::PtrVar from = r.ptr_local(), t1 = r.ptr_local(), t2 = r.ptr_local(), p = r.ptr_local();
+  from.set(r, end.get());
+  r.consume(u.before, from);
+  if (!r.call(u.next_token, from, t1, t2)) return false;
+  auto digits = [&](int n) {
+    if (!r.scan(p, u.inp, rvm::rightwards)) return false;
+    for (int k = 0; k < n; ++k)
+      if (!(r.token_next(u.inp) && r.is(u.digit) && r.over_token())) return false;
+    return r.keep_scan(p);
+  };
+  p.set(r, t1.get());
+  if (!digits(5)) return false;
+  const uint32_t five = p.get();
+  const rvm::PtrVar z = r.ptr_local();
+  if (r.consume(u.extension, p) && digits(4) && r.call(u.end_of_word, p)) {
+    z.set(r, p.get());
+  } else {
+    p.set(r, five);
+    if (!r.call(u.end_of_word, p)) return false;
+    z.set(r, five);
+  }
+  u.string_kind.set(r, u.zip_kind.get(r));
+  r.call(u.single_chars, t1, z);
+  const rvm::ShortVar pause = r.short_local(u.pause.get(r));
+  r.call(u.pause_rule, t1, pause);
+  zip_end.set(r, z.get());
+  return true;
+}
+
+}  // namespace
+
+RVM_SHARED_LOCALS(abbreviation, 16);
+RVM_SHARED(abbr);
+RVM_SHARED(user_abbr_dict);
+RVM_SHARED_LOCALS(eng_abbr, 16);
+RVM_SHARED(find_next_token);
+RVM_SHARED(is_day_of_week_abbr);
+RVM_SHARED(is_month_abbr);
+RVM_SHARED(ambig_abbr);
+RVM_SHARED(is_sg_abbr);
+RVM_SHARED(add_eng_plural);
+RVM_SHARED(is_measure_abbr);
+RVM_SHARED(is_title_abbr);
+RVM_SHARED_LOCALS(is_direction_abbr, 12);
+RVM_SHARED(abbr_before_num);
+RVM_SHARED(precedes_number);
+RVM_SHARED(delete_comma_sync);
+RVM_SHARED(is_state_abbr);
+RVM_SHARED(find_preceding_city_name);
+RVM_SHARED(state_abbr_not_initials);
+RVM_SHARED(process_zip_code);
+
+}  // namespace enus61

@@ -1,0 +1,513 @@
+// Letters read one by one: the names of characters, the spelling modes,
+// a lone letter, capitals spelled as an initialism, the few hyphenated
+// forms read as one word, and the small edits of the input the letter
+// readers need at a word's end.
+#include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Languages/enus61/text/char_names.inc"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/chart/rvm_pointers.h"
+#include "Engine/Runtime/kernels/rvm_kernel.h"
+#include "Engine/Runtime/program/rvm_form.h"
+
+namespace enus61 {
+namespace {
+
+// Far more characters than a token holds: a walk that goes on longer is a
+// fault of the chart and stops.
+constexpr int kMaxRun = 200000;
+
+// ---------------------------------------------------------------------------
+// Token edits at word ends.
+
+#define FINAL_APOSTROPHE_USES(X)                      \
+  X(Stream, inp, "inp")                               \
+  X(Value, undefined, "inp.character_type=undefined") \
+  X(Short, language, "language")                      \
+  X(Short, english, "english")                        \
+  X(Text, apostrophe, "edit.apostrophe")              \
+  X(Text, keeps, "edit.keeps_apostrophe")             \
+  X(Set, kept, "final_apostrophe_words")
+RVM_USES(FinalApostropheUses, FINAL_APOSTROPHE_USES);
+
+// Apostrophes that close a word stop being letters, so the word ends
+// before them; one after an s (the plural possessive) or in a word that
+// is written with it stays.
+bool process_final_apostrophe(rvm::Rule& r, const FinalApostropheUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  const rvm::PtrVar apos = r.ptr_local();
+  for (int steps = 0; steps < kMaxRun; ++steps) {
+    if (!(r.scan(end, u.inp, rvm::leftwards) && r.text(u.apostrophe) && r.keep_scan(apos))) return true;
+    if (u.language.get(r) == u.english.get(r)) {
+      if (r.scan(apos, u.inp, rvm::leftwards) && r.text(u.keeps)) return true;
+      if (r.in_set(u.kept, u.inp, start, end)) return true;
+    }
+    r.mark(u.undefined, apos, end);
+    end.set(r, apos.get());
+  }
+  return true;
+}
+
+#define FINAL_PARENTHETICAL_USES(X)           \
+  X(Stream, inp, "inp")                       \
+  X(Short, language, "language")              \
+  X(Short, english, "english")                \
+  X(Text, open, "edit.open_paren")            \
+  X(Text, before_s, "edit.ending_e")          \
+  X(Text, s, "edit.ending_s")                 \
+  X(Text, close, "edit.close_paren")          \
+  X(Text, apostrophe, "edit.apostrophe")      \
+  X(Rule, end_of_word, "end_of_word")         \
+  X(Rule, from_right, "delete_inp_from_right") \
+  X(Rule, from_left, "delete_inp_from_left")
+RVM_USES(FinalParentheticalUses, FINAL_PARENTHETICAL_USES);
+
+// friend(s), box(es): the ending in parentheses joins the word when a
+// word ends after it.
+bool process_final_parenthetical(rvm::Rule& r, const FinalParentheticalUses& u, rvm::PtrVar end) {
+  if (u.language.get(r) != u.english.get(r)) return false;
+  const rvm::PtrVar inner = r.ptr_local(), close = r.ptr_local(), after = r.ptr_local();
+  if (!(r.scan(end, u.inp, rvm::rightwards) && r.text(u.open) && r.keep_scan(inner))) return false;
+  close.set(r, inner.get());
+  for (int n = 0; n < kMaxRun && r.consume(u.before_s, close); ++n) {
+  }
+  if (!r.consume(u.s, close)) return false;
+  after.set(r, close.get());
+  if (!r.consume(u.close, after)) return false;
+  if (!r.call(u.end_of_word, after)) return true;
+  r.call(u.from_right, end, inner);
+  r.call(u.from_left, close, after);
+  // The word now ends after its ending (friends), and after an apostrophe
+  // that follows it (friends').
+  end.set(r, after.get());
+  r.consume(u.apostrophe, end);
+  return true;
+}
+
+#define DELETE_FROM_RIGHT_USES(X) X(Stream, inp, "inp")
+RVM_USES(DeleteFromRightUses, DELETE_FROM_RIGHT_USES);
+
+// The characters between the positions go, and so does the position at
+// their right, so that what stood on both sides meets.
+bool delete_inp_from_right(rvm::Rule& r, const DeleteFromRightUses& u, rvm::PtrVar from, rvm::PtrVar to) {
+  if (!r.erase(u.inp, from, to)) return false;
+  if (to.get() != 0 && to.get() != from.get()) r.remove_mark(u.inp, to.get());
+  return true;
+}
+
+#define INSERT_SPACE_USES(X)         \
+  X(Stream, inp, "inp")              \
+  X(Ptr, chart_start, "rvm_begin")   \
+  X(Text, blank, "blank")            \
+  X(Text, space, "edit.space")
+RVM_USES(InsertSpaceUses, INSERT_SPACE_USES);
+
+// Two spoken items get the space sequence between them, once.
+bool insert_space(rvm::Rule& r, const InsertSpaceUses& u, rvm::PtrVar p) {
+  if (p.get() == 0 || p.get() == u.chart_start.get(r)) return true;
+  if (r.scan(p, u.inp, rvm::leftwards) && r.text(u.blank)) return true;
+  if (r.scan(p, u.inp, rvm::rightwards) && r.text(u.blank)) return true;
+  r.insert_after(u.space, p);
+  return true;
+}
+
+#define DIVIDE_COUNT_USES(X)               \
+  X(Stream, inp, "inp")                    \
+  X(Stream, char_count, "char_count")      \
+  X(Token, count_var, "char_count_tok")    \
+  X(Field, count, "char_count.name")
+RVM_USES(DivideCountUses, DIVIDE_COUNT_USES);
+
+// A count token holds the count reached at its right edge: split at a
+// sentence boundary, its left part ends the characters of its right part
+// earlier.
+bool divide_char_count_token(rvm::Rule& r, const DivideCountUses& u, rvm::PtrVar at) {
+  if (at.get() == 0) return false;
+  const rvm::PtrVar left = r.ptr_local(), right = r.ptr_local();
+  r.pointer_to_context(at, u.char_count, rvm::leftwards, left);
+  r.pointer_to_context(at, u.char_count, rvm::rightwards, right);
+  if (left.get() == 0 || right.get() == 0 || left.get() == right.get()) return false;
+  uint32_t token = r.step(left.get(), u.char_count);
+  for (int n = 0; n < kMaxRun && token != 0 && rvm::is_mark(token); ++n) token = r.step(token, u.char_count);
+  if (token == 0 || rvm::is_mark(token)) return false;
+  const int32_t count = r.field(token, u.count);
+  const rvm::ShortVar n = r.short_local();
+  r.native(count_args, at.offset(), right.offset(), n.offset(), u.inp, 0);
+  if (!r.erase(u.char_count, left, right)) return false;
+  set_field(r, u.count_var, u.count, rvm::kTypeShort, count - n.get());
+  if (!r.insert_token(u.char_count, u.count_var.cell(r), left, at)) return false;
+  set_field(r, u.count_var, u.count, rvm::kTypeShort, count);
+  return r.insert_token(u.char_count, u.count_var.cell(r), at, right);
+}
+
+// ---------------------------------------------------------------------------
+// Character names.
+
+#define CN_ONE(X, n) X(Action, a_##n, "char_names:" #n) X(Text, n_##n, "char." #n)
+#define CN_TWO(X, n) CN_ONE(X, n) X(Text, n2_##n, "char." #n ".2")
+#define CN_THREE(X, n) CN_TWO(X, n) X(Text, n3_##n, "char." #n ".3")
+
+#define CHAR_NAME_USES(X)                            \
+  X(Stream, inp, "inp")                              \
+  X(Dictionary, dict, "char_names")                  \
+  X(Value, letter, "inp.character_type=letter")      \
+  X(Value, digit, "inp.character_type=digit")        \
+  X(Value, fraction, "inp.character_type=fraction")  \
+  X(Short, language, "language")                     \
+  X(Short, english, "english")                       \
+  X(Short, spell_mode, "spell_mode")                 \
+  X(Short, spell_alnum, "spell_alnum")               \
+  X(Short, spell_three, "spell_mode_three")          \
+  X(Short, hyphen_use, "hyphen_use")                 \
+  X(Short, between_numbers, "hyphen_between_numbers") \
+  X(Short, string_kind, "digit_string_kind")         \
+  X(Short, dash_kind, "dash_kind")                   \
+  X(Short, phone_kind, "phone_number_kind")          \
+  X(Short, point_kind, "point_digits_kind")          \
+  X(Short, zip_kind, "zip_code_kind")                \
+  X(Short, ssn_kind, "ssn_kind")                     \
+  X(Short, date_kind, "date_kind")                   \
+  X(Short, slash_use, "slash_use")                   \
+  X(Short, measure, "slash_use_measure")             \
+  X(Short, variant, "pron_variant")                  \
+  X(Short, variant_base, "pron_variant_base")        \
+  X(Set, counted, "number_sign_words")               \
+  X(Text, gap, "char_name.number_gap")               \
+  X(Rule, space, "insert_space")                     \
+  X(Rule, previous, "find_previous_word")            \
+  X(Rule, extension, "three_letter_extension")       \
+  CHAR_NAME_PLAIN(CN_ONE, X)                         \
+  CHAR_NAME_NUMBER_SIGN(CN_TWO, X)                   \
+  CHAR_NAME_DOT(CN_THREE, X)                         \
+  CHAR_NAME_HYPHEN(CN_THREE, X)                      \
+  CHAR_NAME_SLASH(CN_TWO, X)                         \
+  CHAR_NAME_ZERO(CN_TWO, X)                          \
+  X(Action, a_soft_hyphen, "char_names:soft_hyphen")
+RVM_USES(CharNameUses, CHAR_NAME_USES);
+
+// The name of the character(s) between the positions, chosen by the
+// action of its entry from the spelling mode and the context; null when
+// the entry's action says nothing is written, with silent set when not
+// even a space goes in.
+const rvm::use::Text* choose_name(rvm::Rule& r, const CharNameUses& u, int32_t action, const rvm::PtrVar& start,
+                                  const rvm::PtrVar& end, bool& spaced) {
+  const int16_t mode = u.spell_mode.get(r);
+#define CN_PLAIN_CASE(X, n) \
+  if (action == u.a_##n) return &u.n_##n;
+  CHAR_NAME_PLAIN(CN_PLAIN_CASE, X)
+#undef CN_PLAIN_CASE
+  if (action == u.a_number_sign) {
+    // "#5" and "room # 5", "apartment #": number; otherwise the sign's own
+    // name, joined to what it follows ("C#").
+    const rvm::PtrVar q = r.ptr_local(), s = r.ptr_local(), e = r.ptr_local();
+    q.set(r, end.get());
+    r.consume(u.gap, q);
+    const bool digit = r.scan(q, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.is(u.digit);
+    if (digit || (r.call(u.previous, s, e, start) && r.in_set(u.counted, u.inp, s, e))) return &u.n_number_sign;
+    spaced = false;
+    return &u.n2_number_sign;
+  }
+  if (action == u.a_dot) {
+    if (mode == u.spell_three.get(r)) return &u.n3_dot;
+    return r.call(u.extension, start, end) ? &u.n2_dot : &u.n_dot;
+  }
+  if (action == u.a_hyphen) {
+    if (u.hyphen_use.get(r) == u.between_numbers.get(r)) return &u.n2_hyphen;
+    if (u.string_kind.get(r) == u.dash_kind.get(r)) return &u.n3_hyphen;
+    return &u.n_hyphen;
+  }
+  if (action == u.a_slash) return u.slash_use.get(r) == u.measure.get(r) ? &u.n2_slash : &u.n_slash;
+  if (action == u.a_zero) {
+    const int16_t kind = u.string_kind.get(r);
+    const bool digits = kind == u.phone_kind.get(r) || kind == u.point_kind.get(r) || kind == u.zip_kind.get(r) ||
+                        kind == u.ssn_kind.get(r) || kind == u.date_kind.get(r);
+    return u.variant.get(r) == u.variant_base.get(r) && digits ? &u.n2_zero : &u.n_zero;
+  }
+  spaced = false;
+  return nullptr;  // the soft hyphen: silent
+}
+
+// The table of names behind the character-name rule; it fails when the
+// span has no entry or its entry refuses the context.
+bool name_characters(rvm::Rule& r, const CharNameUses& u, const rvm::PtrVar& start, const rvm::PtrVar& end) {
+  const int32_t action = r.lookup(u.dict, start, end);
+  if (action < 0) return false;
+  if (u.spell_mode.get(r) == u.spell_alnum.get(r)) {
+    const bool named = r.scan(start, u.inp, rvm::rightwards) && r.token_next(u.inp) &&
+                       (r.is(u.digit) || r.is(u.letter) || r.is(u.fraction));
+    if (!named) return false;
+  }
+  bool spaced = true;
+  const rvm::use::Text* name = choose_name(r, u, action, start, end, spaced);
+  if (name == nullptr) return true;
+  if (!r.insert(*name, start, end)) return false;
+  if (spaced) r.call(u.space, start);
+  return true;
+}
+
+bool char_name(rvm::Rule& r, const CharNameUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  if (u.language.get(r) != u.english.get(r)) return true;
+  return name_characters(r, u, start, end);
+}
+
+// The English reading of char_name; the letter plan of a voice that spells
+// English letters for another language has no driver here, so the names
+// alone are written.
+bool eng_char_name(rvm::Rule& r, const CharNameUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  return name_characters(r, u, start, end);
+}
+
+// ---------------------------------------------------------------------------
+// Spelling modes, a lone letter, letter names.
+
+#define SPELL_OUT_USES(X)                  \
+  X(Short, spell_mode, "spell_mode")       \
+  X(Short, spell_off, "spell_off")         \
+  X(Short, spell_alnum, "spell_alnum")     \
+  X(Short, spell_tokens, "spell_tokens")   \
+  X(Rule, single_chars, "single_chars")
+RVM_USES(SpellOutUses, SPELL_OUT_USES);
+
+// The mode holds for this one reading; whatever mode stood before, the
+// letters after it are read as words again.
+bool spell_in_mode(rvm::Rule& r, const SpellOutUses& u, const rvm::use::Short& mode, const rvm::PtrVar& start,
+                   const rvm::PtrVar& end) {
+  u.spell_mode.set(r, mode.get(r));
+  r.call(u.single_chars, start, end);
+  u.spell_mode.set(r, u.spell_off.get(r));
+  return true;
+}
+
+bool spell_out_sequence(rvm::Rule& r, const SpellOutUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  return spell_in_mode(r, u, u.spell_tokens, start, end);
+}
+
+bool spell_out_alphanum(rvm::Rule& r, const SpellOutUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  return spell_in_mode(r, u, u.spell_alnum, start, end);
+}
+
+#define SINGLE_LETTER_USES(X)                      \
+  X(Stream, inp, "inp")                            \
+  X(Short, language, "language")                   \
+  X(Short, english, "english")                     \
+  X(Short, french, "french")                       \
+  X(Short, german, "german")                       \
+  X(Short, reading, "letter_reading")              \
+  X(Short, read_as_letter, "read_as_letter")       \
+  X(Ptr, nil, "nil_ptr")                           \
+  X(Text, drive_mark, "letters.drive_mark")        \
+  X(Rule, single_chars, "single_chars")            \
+  X(Rule, trailing_period, "process_trailing_period") \
+  X(Rule, end_of_sentence, "end_of_sentence")      \
+  X(Text, period, "period")                        \
+  X(Rule, disk_word, "preceding_disk_word")
+RVM_USES(SingleLetterUses, SINGLE_LETTER_USES);
+
+bool single_letter(rvm::Rule& r, const SingleLetterUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  if (!(r.scan(start, u.inp, rvm::rightwards) && r.over_token() && r.at(end))) return false;
+  u.reading.set(r, u.read_as_letter.get(r));
+  r.call(u.single_chars, start, end);
+  const rvm::PtrVar none = r.ptr_local();
+  none.set(r, u.nil.get(r));
+  if (r.call(u.trailing_period, start, end, none)) {
+    // The period of an initial that does not end the sentence (J. Smith,
+    // a.b.c.) is the letter's own: left in place it would be read as a
+    // sentence end or by its name. Only its character goes.
+    const rvm::PtrVar after = r.ptr_local();
+    after.set(r, end.get());
+    if (r.consume(u.period, after) && !r.call(u.end_of_sentence, end)) r.erase(u.inp, end, after);
+    return true;
+  }
+  const int16_t language = u.language.get(r);
+  if (language == u.english.get(r) || language == u.french.get(r) || language == u.german.get(r)) {
+    // "drive C:": the colon belongs to the letter and is not read.
+    const rvm::PtrVar after = r.ptr_local();
+    after.set(r, end.get());
+    if (r.consume(u.drive_mark, after) && r.call(u.disk_word, start)) end.set(r, after.get());
+  }
+  return true;
+}
+
+#define DISK_WORD_USES(X)                \
+  X(Stream, inp, "inp")                  \
+  X(Short, language, "language")         \
+  X(Short, english, "english")           \
+  X(Set, disk_words, "disk_words")       \
+  X(Rule, previous, "find_previous_word")
+RVM_USES(DiskWordUses, DISK_WORD_USES);
+
+bool preceding_disk_word(rvm::Rule& r, const DiskWordUses& u, rvm::PtrVar at) {
+  const rvm::PtrVar s = r.ptr_local(), e = r.ptr_local();
+  if (!r.call(u.previous, s, e, at)) return false;
+  if (u.language.get(r) != u.english.get(r)) return true;
+  return r.in_set(u.disk_words, u.inp, s, e);
+}
+
+#define LETTER_NAME_USES(X)                \
+  X(Short, language, "language")           \
+  X(Short, english, "english")             \
+  X(Token, word, "currWord")               \
+  X(Field, subcat, "word.subcat")          \
+  X(Value, letname, "word.subcat=letname")
+RVM_USES(LetterNameUses, LETTER_NAME_USES);
+
+bool set_letter_name_wordcats(rvm::Rule& r, const LetterNameUses& u) {
+  if (u.language.get(r) == u.english.get(r))
+    set_field(r, u.word, u.subcat, rvm::kTypeShort, u.letname.value);
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Initialisms and acronyms.
+
+#define ACRONYM_USES(X)                  \
+  X(Stream, inp, "inp")                  \
+  X(Value, upper, "inp.letcase=upper")   \
+  X(Value, lower, "inp.letcase=lower")   \
+  X(Value, s, "inp.name=s")              \
+  X(Text, separator, "token_separator")  \
+  X(Text, period, "period")              \
+  X(Rule, acrotest, "acrotest")          \
+  X(Rule, spell_out, "spell_out_sequence") \
+  X(Rule, letter_names, "set_letter_name_wordcats")
+RVM_USES(AcronymUses, ACRONYM_USES);
+
+// Capitals (and a plural s after them) spelled letter by letter when the
+// test says they are no word: "FBI", "CDs"; "NASA" is read as a word.
+bool acronym(rvm::Rule& r, const AcronymUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  const rvm::PtrVar caps_end = r.ptr_local();
+  auto capitals_back_to_start = [&](const rvm::PtrVar& from, int least) {
+    if (!r.scan(from, u.inp, rvm::leftwards)) return false;
+    int n = 0;
+    for (; n < kMaxRun && !r.at(start); ++n)
+      if (!(r.token_next(u.inp) && r.is(u.upper) && r.over_token())) return false;
+    return n >= least && r.at(start);
+  };
+  bool found = false;
+  // With the plural s set aside first, then without. One capital and an s
+  // is a capitalised word (Is, As, Us), not the plural of a letter.
+  if (r.scan(end, u.inp, rvm::leftwards) && r.token_next(u.inp) && r.is(u.s) && r.is(u.lower) && r.over_token() &&
+      r.keep_scan(caps_end) && capitals_back_to_start(caps_end, 2))
+    found = true;
+  if (!found) {
+    caps_end.set(r, end.get());
+    found = capitals_back_to_start(caps_end, 1);
+  }
+  if (!found) return false;
+  // One capital with a period is an initial (J. R. Smith): the lone-letter
+  // reader takes it with its period.
+  const rvm::PtrVar after_one = r.ptr_local();
+  after_one.set(r, start.get());
+  if (caps_end.get() == end.get() && r.scan(after_one, u.inp, rvm::rightwards) && r.over_token() &&
+      r.keep_scan(after_one) && after_one.get() == end.get() && r.consume(u.period, after_one))
+    return false;
+  if (!r.call(u.acrotest, start, caps_end)) return false;
+  r.call(u.spell_out, start, caps_end);
+  // The plural s joins the last letter's name (CDs: see dees), so the
+  // separator the spelling put before it goes.
+  const rvm::PtrVar p = r.ptr_local();
+  if (caps_end.get() != end.get() && r.scan(caps_end, u.inp, rvm::leftwards) && r.text(u.separator) &&
+      r.keep_scan(p))
+    r.erase(u.inp, p, caps_end);
+  r.call(u.letter_names);
+  return true;
+}
+
+#define ACROTEST_USES(X) X(Rule, eng, "eng_acrotest")
+RVM_USES(AcrotestUses, ACROTEST_USES);
+
+bool acrotest(rvm::Rule& r, const AcrotestUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  return r.call(u.eng, start, end);
+}
+
+// ---------------------------------------------------------------------------
+// Hyphenated words read as one word.
+
+constexpr char kFirstParts[] = "hyphen.first.co hyphen.first.e hyphen.first.re";
+constexpr char kCoSeconds[] = "hyphen.co.operat hyphen.co.ordinat hyphen.co.opt hyphen.co.own";
+constexpr char kESeconds[] = "hyphen.e.mail hyphen.e.book hyphen.e.comm";
+constexpr char kReSeconds[] = "hyphen.re.enter hyphen.re.elect hyphen.re.educat hyphen.re.evaluat hyphen.re.examin hyphen.re.emerg";
+
+#define HYPHENATED_USES(X)                       \
+  X(Stream, inp, "inp")                          \
+  X(Value, letter, "inp.character_type=letter")  \
+  X(Value, a, "inp.name=a")                      \
+  X(Value, lower, "inp.letcase=lower")           \
+  X(Value, con, "inp.letter_type=con")           \
+  X(Value, apostrophe, "inp.name='")             \
+  X(Text, hyphen, "hyphen.mark")                 \
+  X(Texts, firsts, kFirstParts)                  \
+  X(Texts, co, kCoSeconds)                       \
+  X(Texts, e, kESeconds)                         \
+  X(Texts, re, kReSeconds)                       \
+  X(Rule, end_of_word, "end_of_word")            \
+  X(Rule, lowercase, "convert_to_lowercase")     \
+  X(Rule, from_left, "delete_inp_from_left")
+RVM_USES(HyphenatedUses, HYPHENATED_USES);
+
+bool eng_hyphenated_word(rvm::Rule& r, const HyphenatedUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  const rvm::PtrVar hyphen = r.ptr_local(), second = r.ptr_local(), last = r.ptr_local();
+  hyphen.set(r, end.get());
+  if (!(r.scan(end, u.inp, rvm::rightwards) && r.text(u.hyphen) && r.keep_scan(second))) return false;
+  int letters = 0;
+  if (r.scan(second, u.inp, rvm::rightwards))
+    for (; letters < kMaxRun && r.token_next(u.inp) && r.is(u.letter) && r.over_token(); ++letters) {
+    }
+  if (letters == 0) return false;
+  r.keep_scan(last);
+  if (!r.call(u.end_of_word, last)) return false;
+  // a-ha, a-okay: a lone small a joins a second part with a vowel.
+  const bool lone_a = r.scan(start, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.is(u.a) && r.is(u.lower) &&
+                      r.over_token() && r.at(hyphen);
+  if (lone_a) {
+    if (r.scan(start, u.inp, rvm::leftwards) && r.text(u.hyphen)) return false;
+    bool consonants = r.scan(second, u.inp, rvm::rightwards);
+    for (int n = 0; consonants && n < kMaxRun && !r.at(last); ++n)
+      consonants = r.token_next(u.inp) && (r.is(u.con) || r.is(u.apostrophe)) && r.over_token();
+    if (consonants) return false;
+    r.mark(u.letter, hyphen, second);
+    r.call(u.lowercase, second, last);
+    end.set(r, last.get());
+    return true;
+  }
+  const rvm::use::Texts* rows[] = {&u.co, &u.e, &u.re};
+  for (int k = 0; k < static_cast<int>(u.firsts.member.size()); ++k) {
+    if (!(r.scan(start, u.inp, rvm::rightwards) && r.text(u.firsts.member[k]) && r.at(hyphen))) continue;
+    for (const rvm::use::Text& t : rows[k]->member) {
+      if (!(r.scan(second, u.inp, rvm::rightwards) && r.text(t))) continue;
+      r.call(u.lowercase, second, last);
+      r.call(u.from_left, hyphen, second);
+      end.set(r, last.get());
+      return true;
+    }
+    return false;
+  }
+  return false;
+}
+
+#define IS_HYPHENATED_USES(X) X(Stream, inp, "inp") X(Text, hyphen, "hyphen.mark")
+RVM_USES(IsHyphenatedUses, IS_HYPHENATED_USES);
+
+bool is_hyphenated_word(rvm::Rule& r, const IsHyphenatedUses& u, rvm::PtrVar p) {
+  if (!(r.scan(p, u.inp, rvm::rightwards) && r.text(u.hyphen))) return false;
+  return !r.text(u.hyphen);
+}
+
+}  // namespace
+
+RVM_SHARED(process_final_apostrophe);
+RVM_SHARED(process_final_parenthetical);
+RVM_SHARED(delete_inp_from_right);
+RVM_SHARED(insert_space);
+RVM_SHARED(divide_char_count_token);
+RVM_SHARED(char_name);
+RVM_SHARED(eng_char_name);
+RVM_SHARED(spell_out_sequence);
+RVM_SHARED(spell_out_alphanum);
+RVM_SHARED(single_letter);
+RVM_SHARED(preceding_disk_word);
+RVM_SHARED(set_letter_name_wordcats);
+RVM_SHARED(acronym);
+RVM_SHARED(acrotest);
+RVM_SHARED(eng_hyphenated_word);
+RVM_SHARED(is_hyphenated_word);
+
+}  // namespace enus61

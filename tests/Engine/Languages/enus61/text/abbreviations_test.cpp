@@ -1,0 +1,253 @@
+// US English letter tokens read aloud: abbreviations in and out of a
+// sentence's end, initialisms and acronyms, single letters, hyphenated
+// words, states and zip codes, the names of characters by their context,
+// the user's abbreviations, and long runs of initials.
+#include <chrono>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Engine/Runtime/dictionaries/rvm_dict.h"
+#include "Engine/Runtime/dictionaries/rvm_dict_chart.h"
+#include "Engine/Runtime/memory/pvv_context.h"
+#include "tests/Engine/Languages/enus61/program_fixture.h"
+
+namespace {
+
+class Abbreviations : public enus61_test::Program {
+ protected:
+  // The letters of each word of the chart, blank-separated.
+  std::string spoken() const {
+    const rvm_stream_decl& d = enus61::kStreamTable[stream("inp")];
+    std::string out;
+    for (uint32_t w : chart_tokens("word")) {
+      std::string letters;
+      for (uint32_t x = rvm::tok_left(w); x != 0 && x != rvm::tok_right(w);) {
+        const uint32_t n = rvm::right(in_, x, stream("inp"));
+        if (n == 0) break;
+        if (!rvm::is_mark(n)) letters += d.fields[0].value_names[rvm::tok_data(n)[d.field_offsets[0]]];
+        x = rvm::is_mark(n) ? n : rvm::tok_right(n);
+      }
+      out += (out.empty() ? "" : " ") + letters;
+    }
+    return out;
+  }
+  // A user dictionary set for the instance while the test runs, with the
+  // abbreviation volume's entries given.
+  void user_abbreviations(const std::vector<std::pair<const char*, const char*>>& entries) {
+    rvm_dict_install_chart_services();
+    ds_ctor(&set_, in_);
+    ASSERT_EQ(ds_failed(&set_), 0);
+    setCurrentUserDict(in_, &set_);
+    with_set_ = true;
+    pvv_tls.main_text_analyzed = 0;
+    pvv_tls.word_scope = nullptr;
+    for (const auto& [key, text] : entries) ASSERT_EQ(ds_updateEntry(&set_, global("user_abbr_volume"), key, text), 0);
+  }
+  void TearDown() override {
+    if (with_set_) {
+      setCurrentUserDict(in_, nullptr);
+      ds_dtor(&set_);
+      rvm_dict_use_services(nullptr);
+    }
+    Program::TearDown();
+  }
+  rvm_dict_set set_{};
+  bool with_set_ = false;
+  // The text alone on the chart, and the variables of a token reset.
+  void chart(const char* text) {
+    rvm::LangScope scope(&rvm_lang_enus61);
+    vdel_2pt(in_, stream("inp"), ptr("chart_start"), ptr("input_end"));
+    insert_text(ptr("chart_start"), ptr("input_end"), text);
+    for (const char* g : {"spell_mode", "hyphen_use", "slash_use", "digit_string_kind", "token_kind"}) set_global(g, 0);
+  }
+};
+
+TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
+  struct Case {
+    const char* text;
+    const char* words;
+  } cases[] = {
+      // Titles and street words, with periods that end no sentence; a
+      // capitalised name before the abbreviation makes it the street word.
+      {"Dr. Smith lives on Elm St. near the U.S. border.",
+       "doctor smith lives on elm street near the you ess border"},
+      {"St. Louis is big.", "saint louis is big"},
+      {"They live on Oak Dr. now.", "they live on oak drive now"},
+      {"It was on Mon. and Tue.", "it was on monday and tuesday"},
+      // Initialisms spelled (a plural s joins the last name), a word of
+      // capitals read as a word, an enclitic kept after the letters.
+      {"FBI and NASA sold CDs to IBM's staff.", "ef bee eye and nasa sold see dees to eye bee em's staff"},
+      // A city, a state and its zip code read digit by digit.
+      {"Springfield, IL 62704.", "springfield illinoy six two seven oh four"},
+      // A state after a city: of its own set (IN is a word too, so only
+      // its own cities count), or shaped like a city's name; a name of
+      // neither kind leaves the letters spelled.
+      {"He is in Gary, IN.", "he is in gary indiana"},
+      {"He lives in Brookville, PA.", "he lives in brookville pennsylvania"},
+      {"He lives in Paris, TX.", "he lives in paris tee ex"},
+      // Days and months where the context says so.
+      {"It was on Sun. We left.", "it was on sunday"},
+      {"They wed in Mar. and left our Mar house.", "they wed in march and left our mar house"},
+      // One-letter words, a lone letter, and a capital A after a word.
+      {"A cat and I saw plan B and grade A.", "a cat and i saw plan bee and grade ay"},
+      // An initial keeps no period that would end the sentence.
+      {"He saw J. Smith there.", "he saw jay smith there"},
+      // Hyphenated forms read as one word; an ending in parentheses.
+      {"We co-operate by e-mail, a-ha, and friend(s) came.", "we cooperate by email a-ha and friends came"},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    read_sentence(c.text);
+    EXPECT_EQ(spoken(), c.words) << c.text;
+    EXPECT_EQ(global("sentence_complete"), 1) << c.text;
+  }
+}
+
+TEST_F(Abbreviations, UnitsAndWordsBeforeANumberAreReadInTheirContextOnly) {
+  struct Case {
+    const char* text;
+    const char* before;  // the kind of the token before
+    const char* after;   // the input afterwards
+  } cases[] = {
+      {"kg x", "tk_number", "kilograms x "},
+      {"kg x", "ptk_slash", "kilogram x "},  // per kilogram: singular
+      {"ft x", "tk_number", "feet x "},
+      {"ft x", "ptk_slash", "foot x "},
+      {"mph x", "tk_number", "miles per hour x "},  // the first word takes the plural
+      {"kg x", "tk_letters", "kay  gee x "},        // no number before: spelled
+      // Before a number: with its period only.
+      {"No. 5", "tk_letters", "number 5 "},
+      {"no 5", "tk_letters", "no 5 "},
+  };
+  for (const Case& c : cases) {
+    chart(c.text);
+    set_global("prev_token_kind", global(c.before));
+    EXPECT_EQ(run_quietly("letter_sequence", ptr_cell(0, ptr("chart_start")), ptr_cell(1, 0)), 0) << c.text;
+    EXPECT_EQ(letters(), c.after) << c.text << " after " << c.before;
+  }
+}
+
+TEST_F(Abbreviations, ACharacterIsNamedByItsContext) {
+  struct Case {
+    const char* text;
+    const char* global;  // set to the value of the second global first
+    const char* value;
+    const char* after;  // the input afterwards; nullptr: the rule fails
+  } cases[] = {
+      {"-", nullptr, nullptr, "hyphen "},
+      {"-", "hyphen_use", "hyphen_between_numbers", "to "},
+      {"-", "digit_string_kind", "dash_kind", "dash "},
+      {"/", nullptr, nullptr, "slash "},
+      {"/", "slash_use", "slash_use_measure", "per "},
+      {"0", nullptr, nullptr, "zero "},
+      {"0", "digit_string_kind", "zip_code_kind", "oh "},
+      {".", "spell_mode", "spell_mode_three", "period "},
+      {",", "spell_mode", "spell_alnum", nullptr},  // only letters and digits then
+      {"\xad", nullptr, nullptr, "\xad "},        // the soft hyphen: no name, no space
+      {"\x01", nullptr, nullptr, nullptr},        // no entry: not named
+  };
+  for (const Case& c : cases) {
+    chart(c.text);
+    if (c.global != nullptr) set_global(c.global, global(c.value));
+    const int32_t rc = run_quietly("char_name", ptr_cell(0, ptr("chart_start")), ptr_cell(1, mark_after("inp", 1)));
+    EXPECT_EQ(rc, c.after == nullptr ? 94 : 0) << c.text << " " << (c.global ? c.global : "");
+    if (c.after != nullptr) EXPECT_EQ(letters(), c.after) << c.text << " " << (c.global ? c.global : "");
+  }
+  // The number sign: number before a digit, pound joined to what it
+  // follows otherwise.
+  chart("# 5");
+  EXPECT_EQ(run("char_name", ptr_cell(0, ptr("chart_start")), ptr_cell(1, mark_after("inp", 1))), 0);
+  EXPECT_EQ(letters(), "number 5 ");
+  chart("C#");
+  EXPECT_EQ(run("char_name", ptr_cell(0, mark_after("inp", 1)), ptr_cell(1, mark_after("inp", 2))), 0);
+  EXPECT_EQ(letters(), "Cpound ");
+}
+
+TEST_F(Abbreviations, TheUsersAbbreviationsComeFirstAndAreChecked) {
+  // Legal words between blanks and hyphens, spoken in small letters; a
+  // translation that is an abbreviation itself or the key itself is read
+  // as the words it spells, once; a digit or a word without a vowel is
+  // refused and the token read as written.
+  user_abbreviations({{"asap", "As Soon as-possible"}, {"sth", "etc"}, {"loop", "loop"}, {"Dr", "Dr"}, {"hq", "head2"}});
+  set_global("user_dicts_on", 1);
+  log();
+  read_sentence("Say asap, sth, loop, Dr. Lee and hq.");
+  EXPECT_EQ(spoken(), "say as soon as possible etc loop doctor lee and aitch cue");
+  EXPECT_EQ(global("sentence_complete"), 1);
+  // Each refusal is named with its reason.
+  const std::string seen = log();
+  EXPECT_NE(seen.find("enus61: the user abbreviation \"Dr\" is not used: in its translation \"Dr\", \"Dr\" cannot "
+                      "be said as a word\n"),
+            std::string::npos)
+      << seen;
+  EXPECT_NE(seen.find("enus61: the user abbreviation \"hq\" is not used: in its translation \"head2\", \"2\" is neither "
+                      "a letter, a blank nor a hyphen\n"),
+            std::string::npos)
+      << seen;
+}
+
+TEST_F(Abbreviations, SwitchedOffTheUsersAbbreviationsAreNotAsked) {
+  user_abbreviations({{"asap", "as soon as possible"}});
+  set_global("user_dicts_on", 0);
+  read_sentence("Say asap.");
+  EXPECT_EQ(spoken(), "say asap");
+}
+
+TEST_F(Abbreviations, TokenEditsAtWordEnds) {
+  // Final apostrophes: off the word, unless after an s or in a word
+  // written with one; the token's end moves before those it takes off.
+  const struct {
+    const char* text;
+    int end;  // the token's end afterwards
+  } apostrophes[] = {{"dogs'", 5}, {"goin'", 5}, {"cat''", 3}, {"cat", 3}};
+  for (const auto& c : apostrophes) {
+    chart(c.text);
+    const int n = static_cast<int>(std::string(c.text).size());
+    ASSERT_EQ(run("process_final_apostrophe", ptr_cell(0, ptr("chart_start")), ptr_cell(1, mark_after("inp", n))), 0);
+    EXPECT_EQ(chars_before(1), c.end) << c.text;
+  }
+  // The space sequence between two spoken items, once; none at the
+  // chart's start or next to a blank.
+  const struct {
+    const char* text;
+    int at;
+    const char* after;
+  } spaces[] = {{"ab", 1, "a  b "}, {"ab", 0, "ab "}, {"a b", 1, "a b "}, {"a b", 2, "a b "}};
+  for (const auto& c : spaces) {
+    chart(c.text);
+    const uint32_t at = c.at == 0 ? ptr("chart_start") : mark_after("inp", c.at);
+    ASSERT_EQ(run("insert_space", ptr_cell(0, at)), 0);
+    EXPECT_EQ(letters(), c.after) << c.text << " at " << c.at;
+  }
+}
+
+TEST_F(Abbreviations, ALongRunOfInitialsIsSpokenWholeInBoundedTime) {
+  std::string text;
+  for (int i = 0; i < 1000; ++i) text += "a.b.c.d.e.f.";
+  write_input(text.c_str());
+  testing::internal::CaptureStderr();
+  const auto begin = std::chrono::steady_clock::now();
+  run("reset_sent_vars");
+  run("get_tok");
+  int a = 0, f = 0, dots = 0;
+  for (int i = 0; i < 20000 && global("reached_input_end") == 0; ++i) {
+    run("get_input");
+    run("normalize_text", ptr_cell(0, ptr("sentence_start")), ptr_cell(1, ptr("sentence_cut")));
+    if (global("sentence_complete") != 1) continue;
+    const std::string words = " " + spoken() + " ";
+    for (size_t p = 0; (p = words.find(" ay ", p)) != std::string::npos; ++p) ++a;
+    for (size_t p = 0; (p = words.find(" ef ", p)) != std::string::npos; ++p) ++f;
+    for (size_t p = 0; (p = words.find(" dot ", p)) != std::string::npos; ++p) ++dots;
+    run("apply_rules");
+    run("reset_sent_vars");
+  }
+  testing::internal::GetCapturedStderr();
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  EXPECT_EQ(a, 1000) << "every letter is named";
+  EXPECT_EQ(f, 1000);
+  EXPECT_EQ(dots, 0) << "the periods of initials are not read";
+  EXPECT_LT(seconds, 60.0);
+}
+
+}  // namespace
