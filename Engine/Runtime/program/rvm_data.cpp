@@ -227,7 +227,10 @@ bool Parser::set(const std::vector<std::string>& w, int line, std::string* why) 
   };
   for (std::size_t i = 4; i < w.size(); ++i) {
     members.push_back({{}, i});
-    if (!spell(s, w[i], &members.back().key, why)) {
+    // A member of several words joins them with _, the blank between them.
+    std::string spelled = w[i];
+    std::replace(spelled.begin(), spelled.end(), '_', ' ');
+    if (!spell(s, spelled, &members.back().key, why)) {
       // A member written twice before the bad one is the fault met first.
       members.pop_back();
       const std::string bad = *why;

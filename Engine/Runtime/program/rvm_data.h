@@ -26,7 +26,8 @@
 //                          single-letter stream; sorted (unsigned bytes),
 //                          checked for duplicates and stored one after the
 //                          other, each zero-terminated, as the set search
-//                          reads them
+//                          reads them; a member of several words is
+//                          written with _ for each blank between them
 //   actions <name> <number> <stream>
 //   entry <key> <action> [<left> <right>]
 //                          an action dictionary and its entries (keys in
