@@ -669,16 +669,17 @@ TEST(UsEnglishEndToEnd, ANasalMurmursAndItsVowelIsVoicedFromItsOnset) {
 
 // Speech after a pause inside a request rises from silence as the first
 // sentence does, whatever sounds first (here a g's release after its
-// closure, and a fricative): at each restart after at least 150 ms of
-// silence (longer than any stop closure, shorter than the pauses after a
-// sentence and a semicolon), the first 5 ms stay below 5 % of full scale.
+// closure, and a fricative): at each restart after at least 200 ms of
+// silence (longer than any stop closure and than a comma's pause of 150
+// ms, shorter than the pauses after a sentence and a semicolon), the first
+// 5 ms stay below 5 % of full scale.
 TEST(UsEnglishEndToEnd, SpeechAfterAPauseStartsFromSilenceWithoutAClick) {
   for (const char* text : {"The birch canoe slid on the smooth planks. Glue the sheet to the dark blue background.",
                            "Well, we walked along the shore; then, at noon, we ate."}) {
     for (int32_t rate : {11025, 22050}) {
       SCOPED_TRACE(std::string(text) + " at " + std::to_string(rate));
       const Audio a = speak(1, text, rate);
-      const size_t gap = static_cast<size_t>(rate) * 150 / 1000, window = static_cast<size_t>(rate) / 200;
+      const size_t gap = static_cast<size_t>(rate) * 200 / 1000, window = static_cast<size_t>(rate) / 200;
       size_t quiet = 0, restarts = 0;
       bool sounded = false;
       for (size_t i = 0; i < a.samples.size(); ++i) {

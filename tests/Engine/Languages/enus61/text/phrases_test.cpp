@@ -104,10 +104,8 @@ TEST_F(Phrases, EachSentenceIsClosedByItsMajorPhrase) {
     const char* phrase;  // name type nuc_tone phr_tone bound_tone bk_index wind_size
     int pause;
   } cases[] = {
-      // The comma rules (not built yet) load the ordinary defaults before
-      // the major phrase; until then a period's phrase keeps the type of
-      // the comma defaults it starts from.
-      {"It rained.", "1 , H l lb 2 0", 400},
+      // The comma rules load the ordinary defaults before the major phrase.
+      {"It rained.", "1 . H l lb 2 0", 400},
       {"Is it raining?", "1 ? L h hb 2 0", 400},      // yes/no
       {"Really??", "1 ?? L h hb 2 7", 400},           // doubled mark: a window of 7
       {"What is it?", "1 wh? H l lb 2 0", 400},       // wh-question: default tones
@@ -149,9 +147,9 @@ TEST_F(Phrases, WhatIsReadAfterASentenceEndIsKeptForTheNextSentence) {
   testing::internal::GetCapturedStderr();
   // The abbreviation rules are not built yet: "Dr." ends a sentence.
   EXPECT_EQ(seen, (std::vector<std::string>{"stop/undef/non | 1 ! LHS l lb 2 8",
-                                             "now/undef/non go/undef/non | 1 , H l lb 2 0",
-                                             "dr/undef/non | 1 , H l lb 2 0",
-                                             "smith/undef/non came/undef/non | 1 , H l lb 2 0"}));
+                                             "now/undef/non go/undef/non | 1 . H l lb 2 0",
+                                             "dr/undef/non | 1 . H l lb 2 0",
+                                             "smith/undef/non came/undef/non | 1 . H l lb 2 0"}));
 }
 
 TEST_F(Phrases, WordsCarryTheirCategoriesIntoThePhrases) {
@@ -162,18 +160,15 @@ TEST_F(Phrases, WordsCarryTheirCategoriesIntoThePhrases) {
   EXPECT_EQ(words(), "and/conj/coord what/wh/non is/aux/be it/pro/subj");
 }
 
-TEST_F(Phrases, CommasInsideTheSentenceBecomeBoundariesOfTheMajorPhrase) {
-  // The comma rules that make the comma phrases are not built yet: the
-  // commas leave boundaries after their words, and the major phrase runs
-  // from the last of them (the comma phrases before it are theirs).
+TEST_F(Phrases, EachCommaInsideTheSentenceClosesACommaPhrase) {
+  // The commas leave boundaries after their words; each segment before a
+  // comma becomes a comma phrase with its pause, and the major phrase runs
+  // from the last comma to the period.
   sentence("One, two, three.");
   EXPECT_EQ(words(), "one/undef/one two/undef/non three/undef/non");
-  const int phrase = stream("inton_phr");
-  EXPECT_TRUE(rvm::in_stream(in_, after_word(0), phrase));
-  EXPECT_TRUE(rvm::in_stream(in_, after_word(1), phrase));
-  ASSERT_EQ(chart_tokens("inton_phr").size(), 1u);
-  EXPECT_EQ(rvm::tok_left(chart_tokens("inton_phr")[0]), after_word(1));
-  EXPECT_EQ(phrases(), std::vector<std::string>{"1 , H l lb 2 0"});
+  ASSERT_EQ(chart_tokens("inton_phr").size(), 3u);
+  EXPECT_EQ(phrases(), (std::vector<std::string>{"1 , H l lb 1 0", "2 , H l lb 1 0", "3 . H l lb 2 0"}));
+  EXPECT_EQ(pauses(), (std::vector<int>{150, 150, 400}));
 }
 
 TEST_F(Phrases, AnInlinePhoneticBlockIsOneWordWithItsPhones) {
@@ -190,21 +185,23 @@ TEST_F(Phrases, AnInlinePhoneticBlockIsOneWordWithItsPhones) {
   EXPECT_EQ(phrases().size(), 1u);
 }
 
-TEST_F(Phrases, ACommaInsideQuotes) {
+TEST_F(Phrases, ACommaInsideQuotesClosesTheQuotationAndMakesTheRestAReportingClause) {
   sentence("\"Hi,\" she said.");
   EXPECT_EQ(words(), "hi/interj/non she/pro/subj said/undef/non");
-  EXPECT_TRUE(rvm::in_stream(in_, after_word(0), stream("inton_phr")));
-  ASSERT_EQ(chart_tokens("inton_phr").size(), 1u);
-  EXPECT_EQ(rvm::tok_left(chart_tokens("inton_phr")[0]), after_word(0));
-  EXPECT_EQ(rvm::tok_right(chart_tokens("inton_phr")[0]), after_word(2));
+  // The quotation is a comma phrase with a short pause; what follows it is
+  // spoken as a short reporting clause, low and unaccented.
+  ASSERT_EQ(chart_tokens("inton_phr").size(), 2u);
+  EXPECT_EQ(phrases(), (std::vector<std::string>{"1 , H l lb 1 0", "2 . noneZero l hb 2 0"}));
+  EXPECT_EQ(pauses(), (std::vector<int>{50, 400}));
 }
 
 TEST_F(Phrases, AnExclamationInsideQuotesClosesAPhraseOfItsOwn) {
   sentence("\"Go!\" he said.");
   // The mark does not end the sentence: the phrase over "go" is no
-  // sentence end, and the sentence goes on.
-  EXPECT_EQ(phrases(), (std::vector<std::string>{"1 ! LHS l lb 1 8", "2 , H l lb 2 0"}));
-  EXPECT_EQ(pauses(), (std::vector<int>{150, 400}));
+  // sentence end, and the sentence goes on. The closing quote after it
+  // shortens its pause and makes the rest a reporting clause.
+  EXPECT_EQ(phrases(), (std::vector<std::string>{"1 ! LHS l lb 1 8", "2 . noneZero l hb 2 0"}));
+  EXPECT_EQ(pauses(), (std::vector<int>{50, 400}));
 }
 
 TEST_F(Phrases, PhrasesAreNumberedFromOneInEverySentence) {
