@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -700,4 +701,32 @@ TEST(UsEnglishEndToEnd, SpeechAfterAPauseStartsFromSilenceWithoutAClick) {
       EXPECT_EQ(restarts, 1u);
     }
   }
+}
+
+// A text of 20,000 characters without a single punctuation mark is spoken
+// whole, in bounded time: every word is there (at least 0.15 s of speech
+// each), and the break finders cut it into phrases, each with its pause.
+TEST(UsEnglishEndToEnd, TwentyThousandCharactersWithoutPunctuationAreSpokenWholeInBoundedTime) {
+  const char* const words[] = {"the", "man", "and", "his", "dog", "walked", "to", "the", "old", "house", "near",
+                               "the", "river", "because", "they", "wanted", "to", "see", "the", "boats", "but",
+                               "nobody", "was", "there", "so", "they", "went", "home", "with", "their", "friends"};
+  std::string text;
+  int count = 0;
+  for (int i = 0; text.size() < 20000; ++i, ++count) text += (text.empty() ? "" : " ") + std::string(words[i % 31]);
+  const auto start = std::chrono::steady_clock::now();
+  const Audio a = speak(1, text, 11025);
+  const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_LT(took, 60.0);
+  EXPECT_GT(a.seconds(), count * 0.15) << count << " words";
+  // Pauses of 100 ms or more inside the speech: at least one per 40 words.
+  const size_t gap = static_cast<size_t>(a.rate) / 10;
+  size_t quiet = 0, pauses = 0;
+  for (int16_t s : a.samples) {
+    if (std::abs(int{s}) < kSilent) {
+      if (++quiet == gap) ++pauses;
+    } else {
+      quiet = 0;
+    }
+  }
+  EXPECT_GE(pauses, static_cast<size_t>(count / 40)) << count << " words";
 }
