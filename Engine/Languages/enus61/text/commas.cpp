@@ -18,17 +18,13 @@ namespace enus61 {
 namespace {
 
 using phrase_words::end_of;
+using phrase_words::move_right_over_marks;
 using phrase_words::Reader;
 using phrase_words::start_of;
 
 // No stretch holds more comma segments than this.
 constexpr int kMaxSegments = 20000;
 
-template <class P>
-void move_right_over_marks(rvm::Rule& r, const P& p, int32_t stream) {
-  if (p.get(r) == 0) return;
-  r.pointer_over_marks(p, stream, rvm::rightwards, p);
-}
 
 // ---------------------------------------------------------------------------
 // The walk over the comma segments of a stretch.

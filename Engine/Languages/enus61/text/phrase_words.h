@@ -13,6 +13,14 @@
 
 namespace enus61::phrase_words {
 
+// The pointer moved right over the marks of the stream at it, up to the
+// one just before the next token; a null pointer stays null.
+template <class P>
+void move_right_over_marks(rvm::Rule& r, const P& p, int32_t stream) {
+  if (p.get(r) == 0) return;
+  r.pointer_over_marks(p, stream, rvm::rightwards, p);
+}
+
 // A word token's edges.
 inline uint32_t start_of(uint32_t word) { return word == 0 ? 0 : rvm::tok_left(word); }
 inline uint32_t end_of(uint32_t word) { return word == 0 ? 0 : rvm::tok_right(word); }
