@@ -396,7 +396,7 @@ TEST(ProgramData, DataThatTheProgramCannotHoldIsRefusedWithFileAndLine) {
       {"set s 1 inp ab ab az\n", "x.data:1: set s lists ab twice"},
       {"set s 1 inp az ab ab\n", "x.data:1: letter z is not in stream inp"},
       {"set s 1 inp\n", "x.data:1: set s has no members"},
-      {"set s 1 inp a_\n", "x.data:1: letter _ cannot stand in a key (value 0)"},
+      {"actions d 1 inp\nentry a_ x\n", "x.data:2: letter _ cannot stand in a key (value 0)"},
       {"set s 1 inp a\nset t 1 inp b\n", "x.data:2: set number 1 is taken by s"},
       {"actions d 1 inp\nentry a x\nentry a y\n", "x.data:3: dictionary d has key a twice"},
       {"actions d 1 inp\nliteral v phone n\n", "x.data:2: dictionary d has no entries"},
