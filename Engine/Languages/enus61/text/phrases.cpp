@@ -827,7 +827,7 @@ bool insert_comma_phrase(rvm::Rule& r, const CommaPhraseInsertUses& u, rvm::PtrV
     if (!(r.scan(at, u.inp, rvm::leftwards) && r.over_token() && r.keep_scan(at))) break;
   }
   r.call(u.values, first);
-  r.call(u.insert, first, end, before, after);
+  r.call(u.insert, first, last, before, after);
   return true;
 }
 
