@@ -73,7 +73,10 @@ bool insert_pause_durs(rvm::Rule& r, const PauseDursUses& u) {
     const bool is_pause = r.text(u.pause) && r.keep_scan(e);
     if (!is_pause) r.scan(q, u.phone, rvm::rightwards, rvm::unfenced) && r.over_token() && r.keep_scan(e);
     bool timed = false;
-    if (is_pause) timed = r.scan(q, u.ms, rvm::rightwards, rvm::unfenced) && r.token_next(u.ms);
+    // Timed already: an Ms token directly after the pause's start, not
+    // one further on past marks (the words after it are timed first when
+    // the pause stands inside the sentence).
+    if (is_pause) timed = r.on_stream(q.get(), u.ms) && rvm::is_token(r.step(q.get(), u.ms));
     if (is_pause && !timed) {
       const bool voice_change = r.scan(q, u.phone, rvm::rightwards, rvm::unfenced) && r.is(u.vc);
       int32_t a = 0;

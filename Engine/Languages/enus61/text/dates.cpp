@@ -51,7 +51,7 @@ constexpr char kDayConnectors[] = "day.connector.and day.connector.or day.connec
   X(Action, m_october, "months:october")                  \
   X(Action, m_november, "months:november")                  \
   X(Action, m_december, "months:december")                  \
-  X(Set, month_words, "day_after_word")                  \
+  X(Set, month_words, "month_names")                  \
   X(Text, copy_joint, "date.copy_joint")                 \
   X(Text, day_the, "day.before_word")                    \
   X(Text, list_separator, "day.list_separator")          \

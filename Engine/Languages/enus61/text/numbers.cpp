@@ -111,7 +111,7 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Text, range_from, "range.from")                       \
   X(Text, range_between, "range.between")                 \
   X(Set, after_range, "range_after")                      \
-  X(Set, before_range, "day_after_word")                    \
+  X(Set, before_range, "month_names")                    \
   X(Text, point, "number.point")                          \
   X(Text, point_word, "number.point_word")                \
   X(Text, gap, "number.gap")                              \

@@ -5,6 +5,7 @@
 // is built in the current phrase variable and written to the chart as one
 // intonation-phrase token, with a pause phone at the break.
 #include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Languages/enus61/text/phrase_words.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
@@ -15,6 +16,8 @@
 
 namespace enus61 {
 namespace {
+
+using phrase_words::move_right_over_marks;
 
 constexpr int kMaxWalk = 200000;
 
@@ -28,11 +31,6 @@ void word_boundary(rvm::Rule& r, const P& p, int32_t stream, rvm::Dir d) {
   r.left_to_context(stream, d);
   r.left_over_marks(stream, d);
   r.keep_left(p);
-}
-template <class P>
-void move_right_over_marks(rvm::Rule& r, const P& p, int32_t stream) {
-  if (p.get(r) == 0) return;
-  r.pointer_over_marks(p, stream, rvm::rightwards, p);
 }
 
 // ---------------------------------------------------------------------------
@@ -829,7 +827,7 @@ bool insert_comma_phrase(rvm::Rule& r, const CommaPhraseInsertUses& u, rvm::PtrV
     if (!(r.scan(at, u.inp, rvm::leftwards) && r.over_token() && r.keep_scan(at))) break;
   }
   r.call(u.values, first);
-  r.call(u.insert, first, end, before, after);
+  r.call(u.insert, first, last, before, after);
   return true;
 }
 

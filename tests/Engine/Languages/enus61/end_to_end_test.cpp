@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -669,16 +670,17 @@ TEST(UsEnglishEndToEnd, ANasalMurmursAndItsVowelIsVoicedFromItsOnset) {
 
 // Speech after a pause inside a request rises from silence as the first
 // sentence does, whatever sounds first (here a g's release after its
-// closure, and a fricative): at each restart after at least 150 ms of
-// silence (longer than any stop closure, shorter than the pauses after a
-// sentence and a semicolon), the first 5 ms stay below 5 % of full scale.
+// closure, and a fricative): at each restart after at least 200 ms of
+// silence (longer than any stop closure and than a comma's pause of 150
+// ms, shorter than the pauses after a sentence and a semicolon), the first
+// 5 ms stay below 5 % of full scale.
 TEST(UsEnglishEndToEnd, SpeechAfterAPauseStartsFromSilenceWithoutAClick) {
   for (const char* text : {"The birch canoe slid on the smooth planks. Glue the sheet to the dark blue background.",
                            "Well, we walked along the shore; then, at noon, we ate."}) {
     for (int32_t rate : {11025, 22050}) {
       SCOPED_TRACE(std::string(text) + " at " + std::to_string(rate));
       const Audio a = speak(1, text, rate);
-      const size_t gap = static_cast<size_t>(rate) * 150 / 1000, window = static_cast<size_t>(rate) / 200;
+      const size_t gap = static_cast<size_t>(rate) * 200 / 1000, window = static_cast<size_t>(rate) / 200;
       size_t quiet = 0, restarts = 0;
       bool sounded = false;
       for (size_t i = 0; i < a.samples.size(); ++i) {
@@ -699,4 +701,32 @@ TEST(UsEnglishEndToEnd, SpeechAfterAPauseStartsFromSilenceWithoutAClick) {
       EXPECT_EQ(restarts, 1u);
     }
   }
+}
+
+// A text of 20,000 characters without a single punctuation mark is spoken
+// whole, in bounded time: every word is there (at least 0.15 s of speech
+// each), and the break finders cut it into phrases, each with its pause.
+TEST(UsEnglishEndToEnd, TwentyThousandCharactersWithoutPunctuationAreSpokenWholeInBoundedTime) {
+  const char* const words[] = {"the", "man", "and", "his", "dog", "walked", "to", "the", "old", "house", "near",
+                               "the", "river", "because", "they", "wanted", "to", "see", "the", "boats", "but",
+                               "nobody", "was", "there", "so", "they", "went", "home", "with", "their", "friends"};
+  std::string text;
+  int count = 0;
+  for (int i = 0; text.size() < 20000; ++i, ++count) text += (text.empty() ? "" : " ") + std::string(words[i % 31]);
+  const auto start = std::chrono::steady_clock::now();
+  const Audio a = speak(1, text, 11025);
+  const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_LT(took, 60.0);
+  EXPECT_GT(a.seconds(), count * 0.15) << count << " words";
+  // Pauses of 100 ms or more inside the speech: at least one per 40 words.
+  const size_t gap = static_cast<size_t>(a.rate) / 10;
+  size_t quiet = 0, pauses = 0;
+  for (int16_t s : a.samples) {
+    if (std::abs(int{s}) < kSilent) {
+      if (++quiet == gap) ++pauses;
+    } else {
+      quiet = 0;
+    }
+  }
+  EXPECT_GE(pauses, static_cast<size_t>(count / 40)) << count << " words";
 }

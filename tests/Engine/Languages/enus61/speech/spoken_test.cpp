@@ -293,7 +293,7 @@ TEST_F(Spoken, AShortSentencesFramesLieInTheirRanges) {
 // released into the fricative of its place (t S, d Z), never as one
 // composite phone, for which no consonant rule writes a value; the
 // fricative half is fricated over its middle, and a j is voiced in its
-// fricative except before the sentence's closing pause.
+// fricative except before a pause.
 TEST_F(Spoken, ChAndJAreAStopReleasedIntoItsFricative) {
   struct Case {
     const char* text;
@@ -302,7 +302,9 @@ TEST_F(Spoken, ChAndJAreAStopReleasedIntoItsFricative) {
   const Case cases[] = {
       {"The birch canoe.", "C"},
       {"A chicken in the kitchen.", "CC"},
-      {"Juice, garbage, large and huge.", "vvvJ"},
+      // The j before a comma's pause and before the break of the series
+      // ("large and huge") loses its voice as before the closing pause.
+      {"Juice, garbage, large and huge.", "vJJJ"},
       {"The major chalbish jorblet.", "vCv"},  // the last two from the letter rules
   };
   for (const Case& c : cases) {

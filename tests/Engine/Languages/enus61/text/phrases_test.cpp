@@ -104,10 +104,8 @@ TEST_F(Phrases, EachSentenceIsClosedByItsMajorPhrase) {
     const char* phrase;  // name type nuc_tone phr_tone bound_tone bk_index wind_size
     int pause;
   } cases[] = {
-      // The comma rules (not built yet) load the ordinary defaults before
-      // the major phrase; until then a period's phrase keeps the type of
-      // the comma defaults it starts from.
-      {"It rained.", "1 , H l lb 2 0", 400},
+      // The comma rules load the ordinary defaults before the major phrase.
+      {"It rained.", "1 . H l lb 2 0", 400},
       {"Is it raining?", "1 ? L h hb 2 0", 400},      // yes/no
       {"Really??", "1 ?? L h hb 2 7", 400},           // doubled mark: a window of 7
       {"What is it?", "1 wh? H l lb 2 0", 400},       // wh-question: default tones
@@ -149,8 +147,8 @@ TEST_F(Phrases, WhatIsReadAfterASentenceEndIsKeptForTheNextSentence) {
   testing::internal::GetCapturedStderr();
   // "Dr." is a title read as a word: its period ends no sentence.
   EXPECT_EQ(seen, (std::vector<std::string>{"stop/undef/non | 1 ! LHS l lb 2 8",
-                                             "now/undef/non go/undef/non | 1 , H l lb 2 0",
-                                             "doctor/undef/non smith/undef/non came/undef/non | 1 , H l lb 2 0"}));
+                                             "now/undef/non go/undef/non | 1 . H l lb 2 0",
+                                             "doctor/undef/non smith/undef/non came/undef/non | 1 . H l lb 2 0"}));
 }
 
 TEST_F(Phrases, WordsCarryTheirCategoriesIntoThePhrases) {
@@ -161,18 +159,15 @@ TEST_F(Phrases, WordsCarryTheirCategoriesIntoThePhrases) {
   EXPECT_EQ(words(), "and/conj/coord what/wh/non is/aux/be it/pro/subj");
 }
 
-TEST_F(Phrases, CommasInsideTheSentenceBecomeBoundariesOfTheMajorPhrase) {
-  // The comma rules that make the comma phrases are not built yet: the
-  // commas leave boundaries after their words, and the major phrase runs
-  // from the last of them (the comma phrases before it are theirs).
+TEST_F(Phrases, EachCommaInsideTheSentenceClosesACommaPhrase) {
+  // The commas leave boundaries after their words; each segment before a
+  // comma becomes a comma phrase with its pause, and the major phrase runs
+  // from the last comma to the period.
   sentence("One, two, three.");
   EXPECT_EQ(words(), "one/undef/one two/undef/non three/undef/non");
-  const int phrase = stream("inton_phr");
-  EXPECT_TRUE(rvm::in_stream(in_, after_word(0), phrase));
-  EXPECT_TRUE(rvm::in_stream(in_, after_word(1), phrase));
-  ASSERT_EQ(chart_tokens("inton_phr").size(), 1u);
-  EXPECT_EQ(rvm::tok_left(chart_tokens("inton_phr")[0]), after_word(1));
-  EXPECT_EQ(phrases(), std::vector<std::string>{"1 , H l lb 2 0"});
+  ASSERT_EQ(chart_tokens("inton_phr").size(), 3u);
+  EXPECT_EQ(phrases(), (std::vector<std::string>{"1 , H l lb 1 0", "2 , H l lb 1 0", "3 . H l lb 2 0"}));
+  EXPECT_EQ(pauses(), (std::vector<int>{150, 150, 400}));
 }
 
 TEST_F(Phrases, AnInlinePhoneticBlockIsOneWordWithItsPhones) {
@@ -189,21 +184,23 @@ TEST_F(Phrases, AnInlinePhoneticBlockIsOneWordWithItsPhones) {
   EXPECT_EQ(phrases().size(), 1u);
 }
 
-TEST_F(Phrases, ACommaInsideQuotes) {
+TEST_F(Phrases, ACommaInsideQuotesClosesTheQuotationAndMakesTheRestAReportingClause) {
   sentence("\"Hi,\" she said.");
   EXPECT_EQ(words(), "hi/interj/non she/pro/subj said/undef/non");
-  EXPECT_TRUE(rvm::in_stream(in_, after_word(0), stream("inton_phr")));
-  ASSERT_EQ(chart_tokens("inton_phr").size(), 1u);
-  EXPECT_EQ(rvm::tok_left(chart_tokens("inton_phr")[0]), after_word(0));
-  EXPECT_EQ(rvm::tok_right(chart_tokens("inton_phr")[0]), after_word(2));
+  // The quotation is a comma phrase with a short pause; what follows it is
+  // spoken as a short reporting clause, low and unaccented.
+  ASSERT_EQ(chart_tokens("inton_phr").size(), 2u);
+  EXPECT_EQ(phrases(), (std::vector<std::string>{"1 , H l lb 1 0", "2 . noneZero l hb 2 0"}));
+  EXPECT_EQ(pauses(), (std::vector<int>{50, 400}));
 }
 
 TEST_F(Phrases, AnExclamationInsideQuotesClosesAPhraseOfItsOwn) {
   sentence("\"Go!\" he said.");
   // The mark does not end the sentence: the phrase over "go" is no
-  // sentence end, and the sentence goes on.
-  EXPECT_EQ(phrases(), (std::vector<std::string>{"1 ! LHS l lb 1 8", "2 , H l lb 2 0"}));
-  EXPECT_EQ(pauses(), (std::vector<int>{150, 400}));
+  // sentence end, and the sentence goes on. The closing quote after it
+  // shortens its pause and makes the rest a reporting clause.
+  EXPECT_EQ(phrases(), (std::vector<std::string>{"1 ! LHS l lb 1 8", "2 . noneZero l hb 2 0"}));
+  EXPECT_EQ(pauses(), (std::vector<int>{50, 400}));
 }
 
 TEST_F(Phrases, PhrasesAreNumberedFromOneInEverySentence) {
@@ -553,3 +550,258 @@ TEST_F(Phrases, AStretchWithoutWordsBuildsNoPhrase) {
 }
 
 }  // namespace
+
+TEST_F(Phrases, ACommaMakesAPhraseWithTheTonesAndPauseOfWhatItCloses) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> phrases;  // name type nuc_tone phr_tone bound_tone bk_index wind_size
+    std::vector<int> pauses;
+  } cases[] = {
+      // A plain comma: a phrase of its own and the default pause.
+      {"Yes, I know.", {"1 , H l lb 1 0", "2 . H l lb 2 0"}, {150, 400}},
+      {"We met, and we left.", {"1 , H l lb 1 0", "2 . H l lb 2 0"}, {150, 400}},
+      // What leaves the sentence open ends high: an introduction, an
+      // opening subordinate clause, a weekday before a month (and its
+      // pause is short).
+      {"However, we left.", {"1 , H l hb 1 0", "2 . H l lb 2 0"}, {150, 400}},
+      {"If you go, I will stay.", {"1 , H l hb 1 0", "2 . H l lb 2 0"}, {150, 400}},
+      {"On Monday, June came.", {"1 , H l hb 1 0", "2 . H l lb 2 0"}, {50, 400}},
+      // A tag question and a vocative: unaccented, after a short pause.
+      {"It is cold, isn't it?", {"1 , H l lb 1 0", "2 ? noneZero h hb 2 0"}, {50, 400}},
+      {"Come here, darling.", {"1 , H l lb 1 0", "2 . none l hb 2 0"}, {50, 400}},
+      {"Come here, my friend.", {"1 , H l lb 1 0", "2 . none l hb 2 0"}, {50, 400}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    sentence(c.text);
+    EXPECT_EQ(phrases(), c.phrases) << c.text;
+    EXPECT_EQ(pauses(), c.pauses) << c.text;
+  }
+}
+
+TEST_F(Phrases, ALongStretchWithoutPunctuationIsCutAtItsBreaks) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> phrases;
+    std::vector<int> pauses;
+  } cases[] = {
+      // Before the conjunctions that start a clause; the cut phrases end high.
+      {"I saw him and she saw me but nobody said anything to anyone at the party last night.",
+       {"1 , H l hb 1 0", "2 , H l hb 1 0", "3 . H l lb 2 0"},
+       {150, 150, 400}},
+      // Before a subordinator.
+      {"The old man walked slowly to the store because he wanted to buy some bread and milk.",
+       {"1 , H l hb 1 0", "2 . H l lb 2 0"},
+       {150, 400}},
+      // Six words are too few for a potential break.
+      {"I saw him but she left.", {"1 . H l lb 2 0"}, {400}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    sentence(c.text);
+    EXPECT_EQ(phrases(), c.phrases) << c.text;
+    EXPECT_EQ(pauses(), c.pauses) << c.text;
+  }
+  // The cut is where the finder put it: before "because".
+  SetUp();
+  sentence("The old man walked slowly to the store because he wanted to buy some bread and milk.");
+  ASSERT_EQ(chart_tokens("inton_phr").size(), 2u);
+  EXPECT_EQ(rvm::tok_right(chart_tokens("inton_phr")[0]), after_word(7));
+}
+
+// Words laid by hand for the comma and break rules: numbered as the word
+// builder numbers them, the stretch's ends made phrase boundaries and the
+// stretch's start and end the phrase variables.
+class PhraseRules : public Phrases {
+ protected:
+  void stretch(const char* text, const std::vector<std::pair<const char*, const char*>>& tags) {
+    lay(text, tags);
+    const std::vector<uint32_t> w = chart_tokens("word");
+    const rvm_stream_decl& d = enus61::kStreamTable[stream("word")];
+    const int name = rvm::field_number(enus61::manifest(), "word", "name");
+    for (std::size_t i = 0; i < w.size(); ++i)
+      pvv::store<int16_t>(rvm::tok_data(w[i]), d.field_offsets[name], static_cast<int16_t>(i));
+    last_ = static_cast<int>(w.size()) - 1;
+    for (uint32_t m : {before_word(0), after_word(last_)}) vdef_proj(in_, m, stream("inton_phr"));
+    set_ptr("phrase_start", before_word(0));
+    set_ptr("phrase_end", after_word(last_));
+    set_global("language", 1);
+  }
+  // The word's first letter as written in capitals.
+  void capital(int n) {
+    const int inp = stream("inp");
+    uint32_t x = before_word(n);
+    while (x != 0 && rvm::is_mark(x)) x = rvm::right(in_, x, inp);
+    const rvm_stream_decl& d = enus61::kStreamTable[inp];
+    const int f = rvm::field_number(enus61::manifest(), "inp", "letcase");
+    rvm::tok_data(x)[d.field_offsets[f]] = static_cast<uint8_t>(value("inp", "letcase", "upper"));
+  }
+  std::string priorities() const {
+    std::string out;
+    for (uint32_t t : chart_tokens("word")) out += (out.empty() ? "" : " ") + field_text(t, "word", "brk_priority");
+    return out;
+  }
+  void set_priority(int n, int16_t p) {
+    const rvm_stream_decl& d = enus61::kStreamTable[stream("word")];
+    const int f = rvm::field_number(enus61::manifest(), "word", "brk_priority");
+    pvv::store<int16_t>(rvm::tok_data(chart_tokens("word")[static_cast<std::size_t>(n)]), d.field_offsets[f], p);
+  }
+  int last_ = 0;
+};
+
+TEST_F(PhraseRules, CommasThatBreakNothingLoseTheirBoundary) {
+  using Tags = std::vector<std::pair<const char*, const char*>>;
+  struct Case {
+    const char* text;
+    Tags tags;
+    std::vector<int> capitals;
+    bool kept;
+  } cases[] = {
+      {"big red ball", {{"adj", "non"}, {"adj", "non"}, {"noun", "non"}}, {}, false},  // adjectives before a noun
+      {"big red", {{"adj", "non"}, {"adj", "non"}}, {}, true},                           // no noun after them
+      {"big dog", {{"adj", "non"}, {"noun", "non"}}, {}, true},
+      {"very very good", {{"adv", "very"}, {"adv", "very"}, {"adj", "non"}}, {}, false},
+      {"very good", {{"adv", "very"}, {"adj", "non"}}, {}, true},
+      {"smith jr", {{"noun", "proper"}, {"noun", "proper"}}, {1}, false},       // a title after a name
+      {"springfield illinois", {{"noun", "proper"}, {"noun", "proper"}}, {0, 1}, false},  // a city and its state
+      {"springfield new york", {{"noun", "proper"}, {"adj", "non"}, {"noun", "proper"}}, {0, 1}, false},
+      {"springfield illinois", {{"noun", "proper"}, {"noun", "proper"}}, {1}, true},  // the city not capitalised
+      {"boston new york city", {{"noun", "proper"}, {"adj", "non"}, {"noun", "proper"}, {"noun", "non"}}, {0, 1}, true},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    stretch(c.text, c.tags);
+    for (int n : c.capitals) capital(n);
+    vdef_proj(in_, after_word(0), stream("inton_phr"));  // the comma after the first word
+    set_global("phrase_prediction", 1);
+    ASSERT_EQ(run("handle_non_phrasal_commas"), 0) << c.text;
+    EXPECT_EQ(rvm::in_stream(in_, after_word(0), stream("inton_phr")), c.kept) << c.text;
+  }
+  // With phrase prediction off no comma is looked at.
+  SetUp();
+  stretch("big red ball", {{"adj", "non"}, {"adj", "non"}, {"noun", "non"}});
+  vdef_proj(in_, after_word(0), stream("inton_phr"));
+  set_global("phrase_prediction", 0);
+  EXPECT_EQ(run("handle_non_phrasal_commas"), 94);
+  EXPECT_TRUE(rvm::in_stream(in_, after_word(0), stream("inton_phr")));
+}
+
+TEST_F(PhraseRules, AReportingClauseNamesItsSpeakerAroundAReportingVerb) {
+  using Tags = std::vector<std::pair<const char*, const char*>>;
+  struct Case {
+    const char* text;
+    Tags tags;
+    int16_t context;  // 1 after a comma, 16 after an exclamation, 14 after a question
+    int16_t kind;     // the phrase kind given, 0 for none
+  } cases[] = {
+      {"he said", {{"pro", "subj"}, {"verb", "non"}}, 1, 1},
+      {"said the old captain", {{"verb", "non"}, {"det", "def"}, {"adj", "non"}, {"noun", "non"}}, 1, 1},
+      {"she said softly", {{"pro", "subj"}, {"verb", "non"}, {"adv", "non"}}, 1, 1},  // a trailing adverb
+      {"he told me", {{"pro", "subj"}, {"verb", "non"}, {"pro", "obj"}}, 1, 1},        // the closing object
+      {"according to anne", {{"verb", "ing"}, {"prep", "inf"}, {"noun", "proper"}}, 1, 1},
+      {"he said", {{"pro", "subj"}, {"verb", "non"}}, 14, 4},  // after a yes/no question
+      {"you cry", {{"pro", "subj"}, {"verb", "non"}}, 16, 1},
+      {"you cry", {{"pro", "subj"}, {"verb", "non"}}, 1, 0},  // crying reports only an exclamation
+      {"quoth he", {{"verb", "non"}, {"pro", "subj"}}, 1, 1},
+      {"he quoth", {{"pro", "subj"}, {"verb", "non"}}, 1, 0},   // only before the speaker
+      {"he ate", {{"pro", "subj"}, {"verb", "non"}}, 1, 0},     // no reporting verb
+      {"said anne bea cal dee", {{"verb", "non"}, {"noun", "proper"}, {"noun", "proper"}, {"noun", "proper"},
+                                 {"noun", "proper"}}, 1, 0},   // four names are no noun phrase
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    stretch(c.text, c.tags);
+    set_global("curr_phr_kind", 0);
+    const int32_t rc = run("said_phrase", ptr_cell(0, before_word(0)), ptr_cell(1, after_word(last_)),
+                           short_cell(2, c.context));
+    EXPECT_EQ(rc, c.kind != 0 ? 0 : 94) << c.text;
+    EXPECT_EQ(global("curr_phr_kind"), c.kind) << c.text;
+  }
+}
+
+TEST_F(PhraseRules, TheBreakFindersMarkTheWordsBeforeWhichAPhraseMayBreak) {
+  using Tags = std::vector<std::pair<const char*, const char*>>;
+  struct Case {
+    const char* text;
+    Tags tags;
+    const char* priorities;
+  } cases[] = {
+      // A verb after a subject that ends in a prepositional phrase.
+      {"the man in the hat left the room quickly",
+       {{"det", "def"}, {"noun", "non"}, {"prep", "non"}, {"det", "def"}, {"noun", "non"}, {"verb", "non"},
+        {"det", "def"}, {"noun", "non"}, {"adv", "non"}},
+       "0 0 0 0 0 2 0 0 0"},
+      // A conjunction before an auxiliary.
+      {"the dog barked loudly and was fed by the boy",
+       {{"det", "def"}, {"noun", "non"}, {"verb", "non"}, {"adv", "non"}, {"conj", "coord"}, {"aux", "be"},
+        {"verb", "ed"}, {"prep", "non"}, {"det", "def"}, {"noun", "non"}},
+       "0 0 0 0 2 0 0 0 0 0"},
+      // A preposition of three words carries one priority on all of them.
+      {"we spoke for hours with respect to the new plan today",
+       {{"pro", "subj"}, {"verb", "non"}, {"prep", "non"}, {"noun", "non"}, {"prep", "non"}, {"noun", "non"},
+        {"prep", "non"}, {"det", "def"}, {"adj", "non"}, {"noun", "non"}, {"adv", "non"}},
+       "0 0 0 0 2 2 2 0 0 0 0"},
+      // Two auxiliaries, the second a modal.
+      {"the people who have can help us with the work",
+       {{"det", "def"}, {"noun", "non"}, {"wh", "subj"}, {"aux", "hav"}, {"aux", "modal"}, {"verb", "non"},
+        {"pro", "obj"}, {"prep", "non"}, {"det", "def"}, {"noun", "non"}},
+       "0 0 3 0 2 0 0 0 0 0"},  // and a weaker break before the wh-word after a noun
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    stretch(c.text, c.tags);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run("mark_potential_phrase_breaks", ptr_cell(0, before_word(0)), ptr_cell(1, after_word(last_)),
+                  short_cell(2, 0)),
+              0)
+        << c.text;
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(priorities(), c.priorities) << c.text;
+  }
+  // Two adverbs around "but" stay together, and six words get no
+  // potential break at all: nothing is marked and the rule fails.
+  for (const char* text : {"he ran quickly but quietly to the old barn", "he ran quickly but quietly home"}) {
+    SetUp();
+    stretch(text, {{"pro", "subj"}, {"verb", "non"}, {"adv", "non"}, {"conj", "coord"}, {"adv", "non"},
+                   {"prep", "non"}, {"det", "def"}, {"adj", "non"}, {"noun", "non"}});
+    EXPECT_EQ(run("mark_potential_phrase_breaks", ptr_cell(0, before_word(0)), ptr_cell(1, after_word(last_)),
+                  short_cell(2, 0)),
+              94)
+        << text;
+  }
+}
+
+TEST_F(PhraseRules, BreaksAreMadeStrongestFirstWhereBothSidesKeepEnoughWords) {
+  struct Case {
+    std::vector<std::pair<int, int16_t>> marked;  // word, priority
+    std::vector<int> cut_after;                   // the words that end a cut phrase
+  } cases[] = {
+      {{{4, 2}}, {3}},
+      {{{4, 2}, {5, 2}}, {3}},          // of two neighbours only the left one
+      {{{4, 1}, {6, 2}}, {3}},          // the obligatory break leaves too few words before the second
+      {{{1, 1}}, {0}},                  // an obligatory break needs one word before it
+      {{{2, 2}}, {}},                   // a strong one three
+      {{{4, 3}}, {3}},                  // a weaker one four before and five after
+      {{{3, 3}}, {}},
+      {{{6, 4}}, {5}},                  // the weakest six on both sides
+      {{{7, 4}}, {}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    stretch("a b c d e f g h i j k l", {});
+    for (auto [w, p] : c.marked) set_priority(w, p);
+    defaults();
+    set_global("last_phr_num", 0);
+    set_global("phr_pause", 0);
+    ASSERT_EQ(run("insert_unpuncted_phrases", ptr_cell(0, before_word(0)), ptr_cell(1, after_word(last_)),
+                  short_cell(2, 4)),
+              0);
+    std::vector<int> cut;
+    for (uint32_t t : chart_tokens("inton_phr"))
+      for (int w = 0; w <= last_; ++w)
+        if (rvm::tok_right(t) == after_word(w)) cut.push_back(w);
+    EXPECT_EQ(cut, c.cut_after) << "first mark on word " << c.marked[0].first;
+    // Each cut phrase ends high.
+    for (const std::string& p : phrases()) EXPECT_NE(p.find(" hb "), std::string::npos) << p;
+  }
+}
