@@ -192,7 +192,8 @@ TEST_F(Phrases, AnInlinePhoneticBlockIsOneWordWithItsPhones) {
 
 TEST_F(Phrases, ACommaInsideQuotes) {
   sentence("\"Hi,\" she said.");
-  EXPECT_EQ(words(), "hi/interj/non she/pro/subj said/undef/non");
+  // said, after a subject, is its verb.
+  EXPECT_EQ(words(), "hi/interj/non she/pro/subj said/verb/non");
   EXPECT_TRUE(rvm::in_stream(in_, after_word(0), stream("inton_phr")));
   ASSERT_EQ(chart_tokens("inton_phr").size(), 1u);
   EXPECT_EQ(rvm::tok_left(chart_tokens("inton_phr")[0]), after_word(0));

@@ -2,9 +2,7 @@
 // chart as the word-building rules leave them (a word token over its
 // letters, a blank between words), run through the tagging driver, and
 // their categories, subcategories, numbers, stress levels, clitics and
-// phones read back. The deciders the driver calls later (disambiguation,
-// subcategories, the quote and hyphen tests) are not built yet; they fail
-// and name themselves, as every unbuilt rule does.
+// phones read back, after the driver's two disambiguation passes.
 #include <sstream>
 
 #include "tests/Engine/Languages/enus61/program_fixture.h"
@@ -128,9 +126,9 @@ TEST_F(Categories, CliticsAndPossessivesAreSetApartBeforeTheLookup) {
   const Case cases[] = {
       // A negated auxiliary is a dictionary word of its own.
       {"don't", "aux", "does", "negat", "d o n t", "root root"},
-      // The s clitic is set apart; the host keeps its category, and what
-      // the s is stays open for the contracted-s decider.
-      {"it's", "pro", "non", "no", "I t z", "root root suf"},
+      // The s clitic is set apart; the host keeps its category, and the
+      // dictionary's default reading of the s is the contracted is.
+      {"it's", "pro", "be", "auxil", "I t z", "root root suf"},
       {"john's", "undef", "non", "no", "z", "root root suf"},
       // A plural possessive keeps its s in the host.
       {"dogs'", "undef", "non", "no", "z", "root root suf"},
@@ -139,9 +137,10 @@ TEST_F(Categories, CliticsAndPossessivesAreSetApartBeforeTheLookup) {
       // subcategory.
       {"we'll", "pro", "modal", "auxil", "w i l", "root root suf"},
       {"i've", "pro", "hav", "auxil", "Y v", "root root suf"},
-      {"they'd", "pro", "hav_modal", "auxil", "D e d", "root root suf"},
+      // 'd with nothing after it is would.
+      {"they'd", "pro", "modal", "auxil", "D e d", "root root suf"},
       {"dog'll", "undef", "modal", "auxil", "x l", "root root suf"},
-      {"who'd", "wh", "hav_modal", "auxil", "h u d", "root root suf"},
+      {"who'd", "wh", "modal", "auxil", "h u d", "root root suf"},
       // Two auxiliaries: both split off, the outer one marks the word.
       {"you'd've", "pro", "hav", "auxil", "y u d x v", "root root suf suf"},
       // Not split: a digit host, a host of h alone, a third auxiliary. The
@@ -205,7 +204,7 @@ TEST_F(Categories, FunctionWordSetsMarkTheirClasses) {
   ASSERT_EQ(tag(), 0);
   EXPECT_EQ(value_of(0, "category"), "undef");
   EXPECT_EQ(value_of(1, "category"), "prep");
-  EXPECT_NE(log().find("rule assign_s_clitic_category is"), std::string::npos);
+  EXPECT_EQ(value_of(1, "subcat"), "be") << "the s clitic read as is";
 }
 
 TEST_F(Categories, DictionaryContextsDecideStressSubcategoryAndCategory) {
@@ -215,10 +214,16 @@ TEST_F(Categories, DictionaryContextsDecideStressSubcategoryAndCategory) {
   EXPECT_EQ(field(0, "stress_level"), -1);
   fresh();
   // to: a preposition after a listed word, else the mark of an infinitive.
+  // The last to has no verb after it: the second pass makes it a
+  // preposition.
   phrase({"due", "to", "want", "to"});
   ASSERT_EQ(tag(), 0);
   EXPECT_EQ(value_of(1, "subcat"), "non");
-  EXPECT_EQ(value_of(3, "subcat"), "inf");
+  EXPECT_EQ(value_of(3, "subcat"), "non");
+  fresh();
+  phrase({"want", "to", "be"});
+  ASSERT_EQ(tag(), 0);
+  EXPECT_EQ(value_of(1, "subcat"), "inf") << "a verb after it";
   fresh();
   phrase({"to", "dog"});
   ASSERT_EQ(tag(), 0);
@@ -291,7 +296,6 @@ TEST_F(Categories, TheDriverTagsUntaggedWordsAndRunsTwoPasses) {
   EXPECT_EQ(value_of(1, "category"), "noun");
   EXPECT_EQ(tokens("phone"), "z") << "no dictionary phones";
   std::string seen = log();
-  EXPECT_NE(seen.find("rule mark_subcategory is"), std::string::npos);
   EXPECT_EQ(global("gcat_mode"), 3);
   EXPECT_EQ(global("gcat_morph_mode"), 2);
   EXPECT_EQ(global("gcat_dict_flag"), 0);
@@ -325,18 +329,21 @@ TEST_F(Categories, TheDriverTagsUntaggedWordsAndRunsTwoPasses) {
 }
 
 TEST_F(Categories, ContentWordsGoThroughTheirTestsInOrder) {
-  // The adverb sets come before the category sets and the endings.
+  // The adverb sets come before the category sets and the endings; the
+  // passes then decide what tagging left open: early with no determiner
+  // before it is the adverb, and the one verb candidate of the phrase is
+  // its verb.
   phrase({"often", "early", "dog"});
   ASSERT_EQ(tag(), 0);
   EXPECT_EQ(value_of(0, "category"), "adv");
-  EXPECT_EQ(value_of(1, "category"), "adj_adv");
-  // A word no test catches stays untagged, after every test was tried.
-  EXPECT_EQ(value_of(2, "category"), "undef");
+  EXPECT_EQ(value_of(1, "category"), "adv");
+  EXPECT_EQ(value_of(2, "category"), "verb");
   const std::string seen = log();
   for (const char* rule : {"mark_verb_adj_from_sets", "mark_verb_by_ending", "mark_adj_by_rule"})
     EXPECT_NE(seen.find(std::string("rule ") + rule + " is"), std::string::npos) << rule;
   fresh();
-  // A spelled letter is a proper noun or adjective, singular.
+  // A spelled letter is a proper noun or adjective, singular; the second
+  // pass makes a proper noun-or-adjective a noun.
   phrase({"dog", "b"});
   {
     rvm::LangScope scope(&rvm_lang_enus61);
@@ -346,7 +353,7 @@ TEST_F(Categories, ContentWordsGoThroughTheirTestsInOrder) {
                      value("word", "subcat", "letname"), 0), 0);
   }
   ASSERT_EQ(tag(), 0);
-  EXPECT_EQ(value_of(1, "category"), "noun_adj");
+  EXPECT_EQ(value_of(1, "category"), "noun");
   EXPECT_EQ(value_of(1, "subcat"), "proper");
   EXPECT_EQ(value_of(1, "number"), "sg");
 }
@@ -373,3 +380,92 @@ TEST_F(Categories, ThePrintoutRunsOnlyAtLevelThree) {
 }
 
 }  // namespace
+
+// The subcategory stage after tagging: each ambiguous function word
+// decided by the words around it.
+TEST_F(Categories, AmbiguousSubcategoriesAreDecidedByTheirNeighbours) {
+  struct Case {
+    std::vector<std::string> words;
+    int at;
+    const char* category;
+    const char* subcat;
+    const char* number;
+  };
+  const Case cases[] = {
+      // 'd: had before a participle or been, did after how, else would.
+      {{"i'd", "been"}, 0, "pro", "hav", "sg"},
+      {{"how'd", "he"}, 0, "wh", "does", "nonapp"},
+      {{"i'd", "go"}, 0, "pro", "modal", "ambig"},
+      // her: the object at the phrase's end, the possessive opening a phrase
+      // before a word.
+      {{"we", "saw", "her"}, 2, "pro", "obj", "sg"},
+      {{"her", "dog", "ran"}, 0, "det", "poss", "nonapp"},
+      // you after a preposition is its object; before a preposition and a
+      // word too.
+      {{"for", "you"}, 1, "pro", "obj", "ambig"},
+      {{"you", "in", "time"}, 0, "pro", "obj", "ambig"},
+      // his: nominal at the phrase's end, else (second pass) the
+      // possessive determiner.
+      {{"it", "is", "his"}, 2, "pro", "nomposs", "nonapp"},
+      {{"his", "dog", "ran"}, 0, "det", "poss", "nonapp"},
+      // to with no verb after it is a preposition.
+      {{"went", "to", "the", "park"}, 1, "prep", "non", "nonapp"},
+  };
+  for (const Case& c : cases) {
+    phrase(c.words);
+    ASSERT_EQ(tag(), 0) << c.words[0];
+    EXPECT_EQ(value_of(c.at, "category"), c.category) << c.words[0] << " " << c.words.back();
+    EXPECT_EQ(value_of(c.at, "subcat"), c.subcat) << c.words[0] << " " << c.words.back();
+    EXPECT_EQ(value_of(c.at, "number"), c.number) << c.words[0] << " " << c.words.back();
+    fresh();
+  }
+}
+
+// The character tests around a word: quotes on both sides, a single
+// hyphen after it, the s clitic at its end.
+TEST_F(Categories, QuotesHyphensAndTheSCliticAreReadFromTheCharacters) {
+  struct Case {
+    const char* text;  // the word is the three characters after the first
+    const char* rule;
+    int32_t result;    // 0 holds, 94 does not
+  };
+  const Case cases[] = {
+      {"\"dog\"", "in_quotes", 0},          {"'dog'", "in_quotes", 0},
+      {"\x93" "dog\x94", "in_quotes", 0},   {"\"dog'", "in_quotes", 94},
+      {"\x94" "dog\x93", "in_quotes", 94},  {" dog", "in_quotes", 94},
+      {" dog-house", "followed_by_hyphen", 0}, {" dog- ", "followed_by_hyphen", 0},
+      {" dog--x", "followed_by_hyphen", 94},   {"-dog-x", "followed_by_hyphen", 94},
+      {" dog", "followed_by_hyphen", 94},
+  };
+  for (const Case& c : cases) {
+    insert_text(ptr("chart_start"), ptr("input_end"), c.text);
+    rvm::new_run(in_);
+    EXPECT_EQ(run(c.rule, ptr_cell(0, mark_after("inp", 1)), ptr_cell(1, mark_after("inp", 4))), c.result)
+        << c.rule << " " << c.text;
+    fresh();
+  }
+  // The clitic must be the s clitic and close the word; the choice says
+  // what it is.
+  struct Clitic {
+    const char* word;
+    int16_t choice;
+    int32_t result;
+    const char* subcat;
+    const char* contrac;
+  };
+  const Clitic clitics[] = {
+      {"dog's", 0, 0, "be", "auxil"},    {"dog's", 1, 0, "be_poss", "no"}, {"dog's", 2, 0, "be_poss_nom", "no"},
+      {"dog'd", 0, 94, "non", "no"},     {"dog'sx", 0, 94, "non", "no"},
+  };
+  for (const Clitic& c : clitics) {
+    phrase({c.word});
+    const int n = static_cast<int>(std::string(c.word).size());
+    EXPECT_EQ(run("assign_s_clitic_category", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 3)),
+                  ptr_cell(2, mark_after("inp", n)), short_cell(3, c.choice)),
+              c.result)
+        << c.word << " " << c.choice;
+    EXPECT_EQ(value_of(0, "subcat"), c.subcat) << c.word << " " << c.choice;
+    EXPECT_EQ(value_of(0, "contrac"), c.contrac) << c.word << " " << c.choice;
+    fresh();
+  }
+}
