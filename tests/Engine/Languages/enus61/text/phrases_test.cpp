@@ -148,15 +148,15 @@ TEST_F(Phrases, WhatIsReadAfterASentenceEndIsKeptForTheNextSentence) {
   }
   testing::internal::GetCapturedStderr();
   // The abbreviation rules are not built yet: "Dr." ends a sentence.
-  EXPECT_EQ(seen, (std::vector<std::string>{"stop/undef/non | 1 ! LHS l lb 2 8",
-                                             "now/undef/non go/undef/non | 1 , H l lb 2 0",
-                                             "dr/undef/non | 1 , H l lb 2 0",
-                                             "smith/undef/non came/undef/non | 1 , H l lb 2 0"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"stop/noun_verb/non | 1 ! LHS l lb 2 8",
+                                             "now/noun/non go/verb/non | 1 , H l lb 2 0",
+                                             "dr/noun/non | 1 , H l lb 2 0",
+                                             "smith/noun/non came/verb/ed | 1 , H l lb 2 0"}));
 }
 
 TEST_F(Phrases, WordsCarryTheirCategoriesIntoThePhrases) {
   sentence("Is it red or blue?");
-  EXPECT_EQ(words(), "is/aux/be it/pro/subj red/undef/non or/conj/coord blue/undef/non");
+  EXPECT_EQ(words(), "is/aux/be it/pro/subj red/adj/non or/conj/coord blue/adj/non");
   SetUp();
   sentence("And what is it?");
   EXPECT_EQ(words(), "and/conj/coord what/wh/non is/aux/be it/pro/subj");
@@ -167,7 +167,7 @@ TEST_F(Phrases, CommasInsideTheSentenceBecomeBoundariesOfTheMajorPhrase) {
   // commas leave boundaries after their words, and the major phrase runs
   // from the last of them (the comma phrases before it are theirs).
   sentence("One, two, three.");
-  EXPECT_EQ(words(), "one/undef/one two/undef/non three/undef/non");
+  EXPECT_EQ(words(), "one/undef/one two/noun_adj/non three/noun_adj/non");
   const int phrase = stream("inton_phr");
   EXPECT_TRUE(rvm::in_stream(in_, after_word(0), phrase));
   EXPECT_TRUE(rvm::in_stream(in_, after_word(1), phrase));
@@ -192,8 +192,8 @@ TEST_F(Phrases, AnInlinePhoneticBlockIsOneWordWithItsPhones) {
 
 TEST_F(Phrases, ACommaInsideQuotes) {
   sentence("\"Hi,\" she said.");
-  // said, after a subject, is its verb.
-  EXPECT_EQ(words(), "hi/interj/non she/pro/subj said/verb/non");
+  // said, a past form, is a verb.
+  EXPECT_EQ(words(), "hi/interj/non she/pro/subj said/verb/ed");
   EXPECT_TRUE(rvm::in_stream(in_, after_word(0), stream("inton_phr")));
   ASSERT_EQ(chart_tokens("inton_phr").size(), 1u);
   EXPECT_EQ(rvm::tok_left(chart_tokens("inton_phr")[0]), after_word(0));

@@ -129,9 +129,11 @@ TEST_F(Categories, CliticsAndPossessivesAreSetApartBeforeTheLookup) {
       // The s clitic is set apart; the host keeps its category, and the
       // dictionary's default reading of the s is the contracted is.
       {"it's", "pro", "be", "auxil", "I t z", "root root suf"},
-      {"john's", "undef", "non", "no", "z", "root root suf"},
+      // A host nothing else tags is a noun; 's ending the text is its
+      // nominal possessive.
+      {"john's", "noun", "nomposs", "no", "z", "root root suf"},
       // A plural possessive keeps its s in the host.
-      {"dogs'", "undef", "non", "no", "z", "root root suf"},
+      {"dogs'", "noun", "non", "no", "z", "root root suf"},
       // Auxiliaries after a pronoun host take their one-phone form, after
       // any other host their two-phone form; the word gets the auxiliary's
       // subcategory.
@@ -139,7 +141,7 @@ TEST_F(Categories, CliticsAndPossessivesAreSetApartBeforeTheLookup) {
       {"i've", "pro", "hav", "auxil", "Y v", "root root suf"},
       // 'd with nothing after it is would.
       {"they'd", "pro", "modal", "auxil", "D e d", "root root suf"},
-      {"dog'll", "undef", "modal", "auxil", "x l", "root root suf"},
+      {"dog'll", "noun", "modal", "auxil", "x l", "root root suf"},
       {"who'd", "wh", "modal", "auxil", "h u d", "root root suf"},
       // Two auxiliaries: both split off, the outer one marks the word.
       {"you'd've", "pro", "hav", "auxil", "y u d x v", "root root suf suf"},
@@ -147,7 +149,7 @@ TEST_F(Categories, CliticsAndPossessivesAreSetApartBeforeTheLookup) {
       // digit host's s is then cut off as an -s ending by the morph
       // analysis, which makes the word a noun or verb.
       {"2's", "noun_verb", "non", "no", "s", "root suf"},
-      {"h'll", "undef", "non", "no", "", "root"},
+      {"h'll", "verb", "non", "no", "", "root"},
   };
   for (const Case& c : cases) {
     phrase({"dog", c.word});
@@ -202,7 +204,7 @@ TEST_F(Categories, FunctionWordSetsMarkTheirClasses) {
   // the clitic is what the sets are asked about.
   phrase({"dog", "via's"});
   ASSERT_EQ(tag(), 0);
-  EXPECT_EQ(value_of(0, "category"), "undef");
+  EXPECT_EQ(value_of(0, "category"), "noun_verb");
   EXPECT_EQ(value_of(1, "category"), "prep");
   EXPECT_EQ(value_of(1, "subcat"), "be") << "the s clitic read as is";
 }
@@ -331,16 +333,13 @@ TEST_F(Categories, TheDriverTagsUntaggedWordsAndRunsTwoPasses) {
 TEST_F(Categories, ContentWordsGoThroughTheirTestsInOrder) {
   // The adverb sets come before the category sets and the endings; the
   // passes then decide what tagging left open: early with no determiner
-  // before it is the adverb, and the one verb candidate of the phrase is
-  // its verb.
+  // before it is the adverb, and dog, a noun or verb by its sets, stays
+  // open with nothing around it to decide.
   phrase({"often", "early", "dog"});
   ASSERT_EQ(tag(), 0);
   EXPECT_EQ(value_of(0, "category"), "adv");
   EXPECT_EQ(value_of(1, "category"), "adv");
-  EXPECT_EQ(value_of(2, "category"), "verb");
-  const std::string seen = log();
-  for (const char* rule : {"mark_verb_adj_from_sets", "mark_verb_by_ending", "mark_adj_by_rule"})
-    EXPECT_NE(seen.find(std::string("rule ") + rule + " is"), std::string::npos) << rule;
+  EXPECT_EQ(value_of(2, "category"), "noun_verb");
   fresh();
   // A spelled letter is a proper noun or adjective, singular; the second
   // pass makes a proper noun-or-adjective a noun.
@@ -466,6 +465,38 @@ TEST_F(Categories, QuotesHyphensAndTheSCliticAreReadFromTheCharacters) {
         << c.word << " " << c.choice;
     EXPECT_EQ(value_of(0, "subcat"), c.subcat) << c.word << " " << c.choice;
     EXPECT_EQ(value_of(0, "contrac"), c.contrac) << c.word << " " << c.choice;
+    fresh();
+  }
+}
+
+// Content words the dictionaries do not know, tagged by their sets and
+// endings (made-up stems, so that only the ending can decide).
+TEST_F(Categories, ContentWordsAreTaggedByTheirSetsAndEndings) {
+  struct Case {
+    const char* word;
+    const char* category;
+    const char* subcat;
+  };
+  const Case cases[] = {
+      {"blorfly", "adv", "ly"},     {"blorfize", "verb", "non"}, {"blorfness", "noun", "non"},
+      {"blorfous", "adj", "non"},   {"unblorf", "adj", "non"},   {"twofold", "adj", "non"},
+      // The adjective stems before their endings: happ-ier, wid-er, tall-er.
+      {"happier", "adj", "non"},    {"wider", "adj", "non"},     {"taller", "adj", "non"},
+  };
+  for (const Case& c : cases) {
+    phrase({"i", "saw", c.word});
+    ASSERT_EQ(tag(), 0) << c.word;
+    EXPECT_EQ(value_of(2, "category"), c.category) << c.word;
+    EXPECT_EQ(value_of(2, "subcat"), c.subcat) << c.word;
+    fresh();
+  }
+  // A past form the lexicon keeps whole and an irregular one are
+  // participles; after an auxiliary, verbs.
+  for (const char* participle : {"moved", "taken"}) {
+    phrase({"we", "have", participle});
+    ASSERT_EQ(tag(), 0) << participle;
+    EXPECT_EQ(value_of(2, "category"), "verb") << participle;
+    EXPECT_EQ(value_of(2, "subcat"), "ed") << participle;
     fresh();
   }
 }
