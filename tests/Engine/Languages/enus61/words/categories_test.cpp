@@ -500,3 +500,28 @@ TEST_F(Categories, ContentWordsAreTaggedByTheirSetsAndEndings) {
     fresh();
   }
 }
+
+// The words of the disambiguation dictionary: tagging only marks them, the
+// passes let each word's action decide.
+TEST_F(Categories, DisambiguationDictionaryWordsAreDecidedByTheirActions) {
+  phrase({"back"});
+  ASSERT_EQ(tag(), 0);
+  EXPECT_EQ(value_of(0, "category"), "disambigDict") << "one word: no pass";
+  fresh();
+  struct Case {
+    std::vector<std::string> words;
+    int at;
+    const char* category;
+  };
+  const Case cases[] = {
+      {{"come", "back", "soon"}, 1, "adv"},   {{"back", "the", "plan"}, 0, "verb"},
+      {{"someone", "else", "came"}, 1, "adj"}, {{"or", "else"}, 1, "adv"},
+      {{"the", "fast", "car"}, 1, "adj"},      {{"the", "work", "is"}, 1, "noun"},
+  };
+  for (const Case& c : cases) {
+    phrase(c.words);
+    ASSERT_EQ(tag(), 0) << c.words[c.at];
+    EXPECT_EQ(value_of(c.at, "category"), c.category) << c.words[0] << " " << c.words[c.at];
+    fresh();
+  }
+}
