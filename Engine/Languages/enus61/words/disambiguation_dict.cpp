@@ -33,7 +33,7 @@ constexpr rvm::Dir R = rvm::rightwards;
   X(Short, gcat_mode, "gcat_mode")                       \
   X(Short, gcat_mode_two, "gcat_mode_two")               \
   X(Short, stress_3, "stress_high")                      \
-  X(Short, stress_neg1, "unstressed2")                   \
+  X(Short, stress_neg1, "stress_default")                   \
   X(Ptr, arg1, "dict_match_start")                       \
   X(Ptr, arg2, "dict_match_end")                         \
   X(Ptr, major_end, "phrase_end")                        \

@@ -303,12 +303,12 @@ TEST_F(Categories, TheDriverTagsUntaggedWordsAndRunsTwoPasses) {
   EXPECT_EQ(global("gcat_dict_flag"), 0);
   fresh();
   // Words of a negative level are function words in the passes: an
-  // untagged one goes to the function-word disambiguation, a tagged one
-  // only to the subcategory.
+  // untagged one goes to the function-word disambiguation (that to its
+  // handler, not built yet), a tagged one only to the subcategory.
   phrase({"that", "the"});
   ASSERT_EQ(tag(), 0);
   seen = log();
-  EXPECT_NE(seen.find("rule disambiguate_functword is"), std::string::npos);
+  EXPECT_NE(seen.find("rule disambiguate_that is"), std::string::npos);
   EXPECT_EQ(seen.find("rule disambiguate_content_word is"), std::string::npos);
   fresh();
   // One word: tagging only, no pass.
@@ -524,4 +524,19 @@ TEST_F(Categories, DisambiguationDictionaryWordsAreDecidedByTheirActions) {
     EXPECT_EQ(value_of(c.at, "category"), c.category) << c.words[0] << " " << c.words[c.at];
     fresh();
   }
+}
+
+// does: the auxiliary, or the plural of doe with its own phones.
+TEST_F(Categories, DoesIsTheVerbOrThePluralOfDoe) {
+  phrase({"how", "many", "does"});
+  ASSERT_EQ(tag(), 0);
+  EXPECT_EQ(value_of(2, "category"), "noun");
+  EXPECT_EQ(value_of(2, "number"), "pl");
+  EXPECT_EQ(tokens("phone"), "h W d o z") << "how, then the noun";
+  fresh();
+  phrase({"he", "does", "it"});
+  ASSERT_EQ(tag(), 0);
+  EXPECT_EQ(value_of(1, "category"), "aux");
+  EXPECT_EQ(value_of(1, "subcat"), "does");
+  EXPECT_EQ(tokens("phone"), "h i d H z I t");
 }

@@ -1,0 +1,407 @@
+// Function-word disambiguation: the few function words that can also be
+// something else (does, must, can, still, while, am, being, get, may,
+// might, mine, till as nouns or verbs) are read from the words around
+// them, once in each pass; the dispatcher hands each to its handler by
+// its letters.
+#include <initializer_list>
+
+#include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Languages/enus61/words/context_steps.h"
+#include "Engine/Languages/enus61/words/word_values.h"
+#include "Engine/Runtime/program/rvm_form.h"
+
+namespace enus61 {
+namespace {
+
+using rvm::PtrVar;
+using rvm::Rule;
+using rvm::use::Text;
+using rvm::use::Value;
+constexpr rvm::Dir L = rvm::leftwards;
+constexpr rvm::Dir R = rvm::rightwards;
+constexpr Start S = Start::strict;
+
+#define FUNCTION_WORD_USES(X)                         \
+  X(Stream, inp, "inp")                               \
+  X(Stream, word, "word")                             \
+  X(Stream, morph, "morph")                           \
+  X(Stream, phrase, "inton_phr")                      \
+  X(Fence, fence, "inton_phr")                        \
+  WORD_VALUES(X)                                      \
+  X(Value, upper, "inp.letcase=upper")                \
+  X(Value, lower, "inp.letcase=lower")                \
+  X(Value, s_tim, "word.subcat=tim")                  \
+  X(Value, c_interj, "word.category=interj")          \
+  X(Field, stress_level, "word.stress_level")         \
+  X(Short, gcat_mode, "gcat_mode")                    \
+  X(Short, gcat_mode_two, "gcat_mode_two")            \
+  X(Short, stress_3, "stress_high")                   \
+  X(Short, stress_0, "unstressed")                    \
+  X(Short, stress_neg2, "stress_low")                 \
+  X(Ptr, cur_start, "word_start")                     \
+  X(Ptr, cur_end, "word_end")                         \
+  X(Ptr, left1_start, "prev_word_start")              \
+  X(Ptr, left1_end, "prev_word_end")                  \
+  X(Ptr, right1_start, "next_word_start")             \
+  X(Ptr, right1_end, "next_word_end")                 \
+  X(Ptr, anchor, "null_ptr")                          \
+  X(Rule, noun_context, "is_noun_from_context")       \
+  X(Rule, noun_adj_context, "is_noun_adj_from_context") \
+  X(Rule, mark_stress, "mark_word_stress")
+
+template <class U>
+struct Handler {
+  Rule& r;
+  const U& u;
+  PtrVar a, b;
+  Near near;
+  Handler(Rule& rule, const U& uses)
+      : r(rule), u(uses), a(rule.ptr_local()), b(rule.ptr_local()),
+        near(rule, uses.word, uses.inp, uses.phrase, uses.morph, rule.ptr_local()) {}
+
+  uint32_t self() const { return near.token(u.cur_start.get(r), R); }
+  uint32_t prev(Start s = Start::lenient) { return near.step_from(u.cur_start.get(r), a, L, s); }
+  uint32_t next(Start s = Start::lenient) { return near.step_from(u.cur_end.get(r), b, R, s); }
+  bool is(uint32_t t, const Value& v) const { return r.token_is(t, v); }
+  bool first_pass() const { return u.gcat_mode.get(r) == 1; }
+  bool mark(const Value& v) { return r.mark(v, u.cur_start, u.cur_end); }
+  bool marks(std::initializer_list<const Value*> values) {
+    for (const Value* v : values) mark(*v);
+    return true;
+  }
+  bool stress(const rvm::use::Short& level) {
+    const rvm::ShortVar v = r.short_local(level.get(r));
+    return r.call(u.mark_stress, u.cur_start, v);
+  }
+  // The stress level written as a plain mark, past the user's annotation.
+  void stress_directly(const rvm::use::Short& level) {
+    r.mark(u.stress_level, level.get(r), u.cur_start, u.cur_end);
+  }
+  bool noun_context() { return r.call(u.noun_context) || r.call(u.noun_adj_context); }
+  // The word between the pointers is spelled exactly as the literal.
+  template <class P, class Q>
+  bool spells(const P& start, const Q& end, const Text& t) {
+    return start.get(r) != u.anchor.get(r) && near.spelled(start, end.get(r), t);
+  }
+};
+
+// The nine handlers of one shape: the noun reading when the evidence
+// holds, else the function word's own.
+#define MIGHT_USES(X) FUNCTION_WORD_USES(X)
+RVM_USES(MightUses, MIGHT_USES);
+bool disambiguate_might(Rule& r, const MightUses& u) {
+  Handler<MightUses> h(r, u);
+  if (h.noun_context()) return h.marks({&u.c_noun, &u.n_sg}) && h.stress(u.stress_3);
+  return h.marks({&u.c_aux, &u.s_modal, &u.n_ambig}) && h.stress(u.stress_0);
+}
+
+#define TILL_USES(X) FUNCTION_WORD_USES(X)
+RVM_USES(TillUses, TILL_USES);
+bool disambiguate_till(Rule& r, const TillUses& u) {
+  Handler<TillUses> h(r, u);
+  if (h.noun_context()) return h.marks({&u.c_noun, &u.n_sg}) && h.stress(u.stress_3);
+  return h.mark(u.c_prep);
+}
+
+#define STILL_USES(X) FUNCTION_WORD_USES(X)
+RVM_USES(StillUses, STILL_USES);
+bool disambiguate_still(Rule& r, const StillUses& u) {
+  Handler<StillUses> h(r, u);
+  h.stress(u.stress_3);
+  if (h.noun_context()) return h.marks({&u.c_noun, &u.n_sg});
+  return h.marks({&u.c_adv, &u.s_tim});
+}
+
+#define MUST_USES(X) FUNCTION_WORD_USES(X)
+RVM_USES(MustUses, MUST_USES);
+bool disambiguate_must(Rule& r, const MustUses& u) {
+  Handler<MustUses> h(r, u);
+  if (h.is(h.prev(), u.s_indef)) return h.marks({&u.c_noun, &u.n_sg}) && h.stress(u.stress_3);
+  return h.marks({&u.c_aux, &u.s_modal, &u.n_ambig});
+}
+
+#define CAN_USES(X) FUNCTION_WORD_USES(X) X(Text, the, "function_word.the") X(Set, before_noun_can, "before_noun_can")
+RVM_USES(CanUses, CAN_USES);
+bool disambiguate_can(Rule& r, const CanUses& u) {
+  Handler<CanUses> h(r, u);
+  const bool noun = r.call(u.noun_adj_context) || r.call(u.noun_context) ||
+                    h.spells(u.left1_start, u.left1_end, u.the) ||
+                    (u.left1_start.get(r) != u.anchor.get(r) &&
+                     r.in_set(u.before_noun_can, u.inp, u.left1_start, u.left1_end));
+  if (noun) return h.mark(u.c_noun) && h.stress(u.stress_3);
+  h.marks({&u.c_aux, &u.s_modal});
+  h.stress_directly(u.stress_neg2);
+  return h.mark(u.n_ambig);
+}
+
+#define BEING_USES(X) FUNCTION_WORD_USES(X) X(Text, human, "function_word.human") X(Text, every, "function_word.every")
+RVM_USES(BeingUses, BEING_USES);
+bool disambiguate_being(Rule& r, const BeingUses& u) {
+  Handler<BeingUses> h(r, u);
+  const bool noun = (u.left1_start.get(r) != u.anchor.get(r) &&
+                     h.is(h.near.token(u.left1_start.get(r), R), u.c_det)) ||
+                    h.spells(u.left1_start, u.left1_end, u.human) || h.spells(u.left1_start, u.left1_end, u.every);
+  if (noun) return h.mark(u.c_noun) && h.stress(u.stress_3);
+  return h.marks({&u.c_aux, &u.s_be}) && h.stress(u.stress_0);
+}
+
+#define GET_USES(X) FUNCTION_WORD_USES(X)
+RVM_USES(GetUses, GET_USES);
+bool disambiguate_get(Rule& r, const GetUses& u) {
+  Handler<GetUses> h(r, u);
+  if (h.noun_context()) return h.marks({&u.c_noun, &u.n_sg}) && h.stress(u.stress_3);
+  h.marks({&u.c_verb, &u.n_ambig});
+  const uint32_t p = h.prev();
+  const bool negated = h.is(p, u.c_aux) && r.token_is_any(p, u.s_modal, u.s_does) && h.is(p, u.k_negat);
+  return h.stress(negated ? u.stress_3 : u.stress_0);
+}
+
+#define AM_USES(X)                          \
+  FUNCTION_WORD_USES(X)                     \
+  X(Text, uncle, "function_word.uncle")     \
+  X(Text, sam, "function_word.aunt")        \
+  X(Text, radio, "function_word.radio")
+RVM_USES(AmUses, AM_USES);
+// AM after a name, in capitals: the radio band or a name's part.
+bool disambiguate_am(Rule& r, const AmUses& u) {
+  Handler<AmUses> h(r, u);
+  const bool left1 = h.spells(u.left1_start, u.left1_end, u.uncle) || h.spells(u.left1_start, u.left1_end, u.sam) ||
+                     h.spells(u.left1_start, u.left1_end, u.radio);
+  const bool noun = left1 && h.is(h.prev(), u.s_proper) && r.scan(u.cur_start, u.inp, R) && r.is(u.upper);
+  if (noun) return h.mark(u.c_noun) && h.stress(u.stress_3);
+  h.marks({&u.c_aux, &u.s_be});
+  h.stress_directly(u.stress_neg2);
+  return h.mark(u.n_sg);
+}
+
+#define DOES_USES(X)                          \
+  FUNCTION_WORD_USES(X)                       \
+  X(Text, what, "function_word.what")         \
+  X(Text, when, "function_word.when")         \
+  X(Text, noun_phones, "function_word.does_noun")  \
+  X(Stream, phone, "phone")
+RVM_USES(DoesUses, DOES_USES);
+// does: the verb, or the plural of doe ("how many does").
+bool disambiguate_does(Rule& r, const DoesUses& u) {
+  Handler<DoesUses> h(r, u);
+  auto verb = [&] { return h.marks({&u.c_aux, &u.s_does, &u.n_sg}); };
+  const uint32_t p = h.prev();
+  const PtrVar p_start = h.a;
+  const PtrVar p_end = r.ptr_local();
+  p_end.set(r, h.near.past_gap(u.cur_start.get(r), L));
+  if (p != 0 && h.near.spelled(p_start, p_end.get(), u.what)) {
+    const uint32_t q = h.near.step(h.a, L);
+    if (h.is(q, u.s_def) || (h.is(q, u.c_quant) && h.is(q, u.s_neg))) return verb();
+  }
+  h.prev();
+  if (p != 0 && h.near.spelled(p_start, p_end.get(), u.when)) return verb();
+  if (h.is(p, u.c_dem) && h.is(p, u.n_sg)) {
+    h.prev();
+    if (h.near.boundary(h.a.get())) return verb();
+    const uint32_t q = h.near.step(h.a, L);
+    if (h.is(q, u.c_conj) && h.near.boundary(h.a.get())) return verb();
+  }
+  if (h.noun_context()) {
+    h.marks({&u.c_noun, &u.n_pl});
+    h.stress(u.stress_3);
+    // The category dictionary gave the word the verb's phones: the noun's
+    // take their place.
+    r.erase(u.phone, u.cur_start, u.cur_end);
+    r.insert(u.noun_phones, u.cur_start, u.cur_end);
+    return true;
+  }
+  return verb();
+}
+
+#define WHILE_USES(X) FUNCTION_WORD_USES(X) X(Ptr, phrase_end, "phrase_end") X(Text, away, "function_word.away")
+RVM_USES(WhileUses, WHILE_USES);
+bool disambiguate_while(Rule& r, const WhileUses& u) {
+  Handler<WhileUses> h(r, u);
+  u.phrase_end.set(r, r.context(u.cur_end.get(r), u.phrase));
+  const uint32_t p = h.prev(), n = h.next();
+  if (r.token_is_any(p, u.s_modal, u.s_does, u.s_inf) && n != 0 && h.spells(u.right1_start, u.right1_end, u.away)) {
+    h.marks({&u.c_verb, &u.n_ambig});
+    return h.stress(u.stress_3);
+  }
+  if (h.is(p, u.c_noun) && h.is(n, u.s_ing)) return h.marks({&u.c_conj, &u.s_subord});
+  bool noun = h.noun_context() || r.same(u.cur_end, u.phrase_end);
+  if (!noun && h.is(p, u.c_adj)) noun = h.is(h.near.step(h.a, L), u.c_det);
+  noun = noun || h.is(h.prev(), u.c_det);
+  if (noun) {
+    h.marks({&u.c_noun, &u.n_sg});
+    return h.stress(u.stress_3);
+  }
+  if (h.first_pass()) return true;
+  return h.marks({&u.c_conj, &u.s_subord});
+}
+
+#define MINE_USES(X)                              \
+  FUNCTION_WORD_USES(X)                           \
+  X(Text, ending, "function_word.mine_ending")    \
+  X(Text, shaft, "function_word.shaft")           \
+  X(Text, field, "function_word.field")           \
+  X(Set, before_noun_mine, "before_noun_mine")
+RVM_USES(MineUses, MINE_USES);
+// mine: the pronoun, the noun (a gold mine) or the verb (to mine coal).
+bool disambiguate_mine(Rule& r, const MineUses& u) {
+  Handler<MineUses> h(r, u);
+  h.stress(u.stress_3);
+  if (u.left1_start.get(r) == u.anchor.get(r)) return h.marks({&u.c_pro, &u.s_nomposs});
+  const uint32_t left1 = h.near.token(u.left1_start.get(r), R);
+  if (h.is(left1, u.c_det) && !h.is(left1, u.s_foreign) && !(r.scan(u.left1_end, u.inp, L) && r.text(u.ending)))
+    return h.marks({&u.c_noun, &u.n_sg});
+  if (r.in_set(u.before_noun_mine, u.inp, u.left1_start, u.left1_end)) return h.marks({&u.c_noun, &u.n_sg});
+  const uint32_t p = h.prev(), n = h.next();
+  if (r.token_is_any(p, u.s_inf, u.s_subj) && h.is(n, u.c_det) && !h.is(n, u.s_foreign))
+    return h.marks({&u.c_verb, &u.n_ambig});
+  if (h.spells(u.right1_start, u.right1_end, u.shaft) || h.spells(u.right1_start, u.right1_end, u.field))
+    return h.marks({&u.c_noun, &u.n_sg});
+  if (h.first_pass()) return true;
+  return h.marks({&u.c_pro, &u.s_nomposs});
+}
+
+#define MAY_USES(X)                               \
+  FUNCTION_WORD_USES(X)                           \
+  X(Value, question, "inton_phr.type=?")          \
+  X(Value, question2, "inton_phr.type=??")        \
+  X(Set, ordinals, "ordinal_numbers")             \
+  X(Text, day, "function_word.day")               \
+  X(Text, flower, "function_word.flo")            \
+  X(Rule, proper_name, "is_proper_name")
+RVM_USES(MayUses, MAY_USES);
+// May: the month or a name, or the modal.
+bool disambiguate_may(Rule& r, const MayUses& u) {
+  Handler<MayUses> h(r, u);
+  auto noun = [&] {
+    h.stress(u.stress_3);
+    return h.marks({&u.c_noun, &u.s_proper, &u.n_sg});
+  };
+  auto modal = [&] { return h.marks({&u.c_aux, &u.s_modal, &u.n_ambig}); };
+  if (!(r.scan(u.cur_start, u.inp, R) && r.is(u.upper) && r.over_token() && r.is(u.lower))) return modal();
+  if (r.call(u.proper_name, u.cur_start)) return noun();
+  const uint32_t phrase = r.next_token(r.context(u.cur_start.get(r), u.phrase, rvm::Dir::left), u.phrase);
+  if (r.token_is_any(phrase, u.question, u.question2)) return modal();
+  {
+    uint32_t n = h.next(S);
+    const PtrVar n_start = r.ptr_local();
+    n_start.set(r, h.near.past_gap(u.cur_end.get(r), R));
+    if (h.is(n, u.s_def)) {
+      n_start.set(r, h.near.past_gap(h.b.get(), R));
+      n = h.near.step(h.b, R, S);
+    }
+    if (h.is(n, u.s_num) || (n != 0 && r.in_set(u.ordinals, u.inp, n_start, h.b))) return noun();
+  }
+  {
+    const uint32_t n = h.next(S);
+    if (r.token_is_any(n, u.c_dem, u.c_adj)) {
+      const PtrVar m_start = r.ptr_local();
+      m_start.set(r, h.near.past_gap(h.b.get(), R));
+      const uint32_t m = h.near.step(h.b, R, S);
+      if (m != 0 && h.near.spelled(m_start, h.b.get(), u.day)) return noun();
+    }
+  }
+  if (h.next(S) != 0) {
+    h.a.set(r, h.near.past_gap(u.cur_end.get(r), R));
+    if (r.scan(h.a, u.inp, R) && r.text(u.flower)) return noun();
+  }
+  if (r.token_is_any(h.next(S), u.c_det, u.s_subj, u.s_subj_obj, u.c_dem, u.s_poss, u.c_adj, u.c_noun, u.s_nomposs,
+                     u.c_pro2, u.c_there))
+    return modal();
+  if (h.first_pass()) return true;
+  return noun();
+}
+
+#define FUNCTWORD_DISPATCH_USES(X)                  \
+  FUNCTION_WORD_USES(X)                             \
+  X(Texts, words, kFunctionWords)                   \
+  X(Text, one, "function_word.one")                 \
+  X(Text, ones_s, "function_word.s")                \
+  X(Rule, adjacent, "set_adjacent_word_ptrs")       \
+  X(Rule, h_that, "disambiguate_that")              \
+  X(Rule, h_like, "disambiguate_like")              \
+  X(Rule, h_does, "disambiguate_does")              \
+  X(Rule, h_will, "disambiguate_will")              \
+  X(Rule, h_must, "disambiguate_must")              \
+  X(Rule, h_can, "disambiguate_can")                \
+  X(Rule, h_still, "disambiguate_still")            \
+  X(Rule, h_while, "disambiguate_while")            \
+  X(Rule, h_am, "disambiguate_am")                  \
+  X(Rule, h_being, "disambiguate_being")            \
+  X(Rule, h_get, "disambiguate_get")                \
+  X(Rule, h_may, "disambiguate_may")                \
+  X(Rule, h_might, "disambiguate_might")            \
+  X(Rule, h_mine, "disambiguate_mine")              \
+  X(Rule, h_till, "disambiguate_till")              \
+  X(Rule, one_handler, "disambiguate_one")
+
+// The words the dispatcher knows, in the order it tries them (one has its
+// own test before till).
+constexpr char kFunctionWords[] =
+    "function_word.that function_word.like function_word.does function_word.will function_word.must "
+    "function_word.can function_word.still function_word.while function_word.am function_word.being "
+    "function_word.get function_word.may function_word.might function_word.mine function_word.till";
+RVM_USES(FunctwordDispatchUses, FUNCTWORD_DISPATCH_USES);
+
+bool disambig_eng_functword(Rule& r, const FunctwordDispatchUses& u, PtrVar start, PtrVar end) {
+  u.cur_start.set(r, start.get());
+  u.cur_end.set(r, end.get());
+  const rvm::ShortVar one_side = r.short_local(1);
+  r.call(u.adjacent, one_side, one_side);
+  const PtrVar after = r.ptr_local();
+  // The letters, then a morph boundary (a clitic may follow).
+  auto spelled = [&](std::initializer_list<const Text*> parts) {
+    if (!r.scan(start, u.inp, R)) return false;
+    for (const Text* t : parts)
+      if (!r.text(*t)) return false;
+    return r.keep_scan(after) && r.on_stream(after.get(), u.morph);
+  };
+  const rvm::use::Rule* handlers[] = {&u.h_that, &u.h_like,  &u.h_does, &u.h_will,  &u.h_must,
+                                       &u.h_can,  &u.h_still, &u.h_while, &u.h_am,   &u.h_being,
+                                       &u.h_get,  &u.h_may,   &u.h_might, &u.h_mine, &u.h_till};
+  int k = 0;
+  for (const Text& t : u.words) {
+    if (k < 15 && spelled({&t})) {
+      r.call(*handlers[k]);
+      return true;
+    }
+    if (k == 14 - 1) {
+      // one, then ones, before till.
+      if (spelled({&u.one}) || spelled({&u.one, &u.ones_s})) {
+        r.call(u.one_handler);
+        return true;
+      }
+    }
+    ++k;
+  }
+  return true;
+}
+
+#define FUNCTWORD_ENTRY_USES(X)             \
+  X(Short, language, "current_language")    \
+  X(Short, english, "lang_english")         \
+  X(Rule, eng, "disambig_eng_functword")
+RVM_USES(FunctwordEntryUses, FUNCTWORD_ENTRY_USES);
+
+bool disambiguate_functword(Rule& r, const FunctwordEntryUses& u, PtrVar start, PtrVar end) {
+  if (u.language.get(r) == u.english.get(r)) r.call(u.eng, start, end);
+  return true;
+}
+
+}  // namespace
+
+RVM_SHARED_LOCALS(disambiguate_might, 4);
+RVM_SHARED_LOCALS(disambiguate_till, 4);
+RVM_SHARED_LOCALS(disambiguate_still, 4);
+RVM_SHARED_LOCALS(disambiguate_must, 4);
+RVM_SHARED_LOCALS(disambiguate_can, 4);
+RVM_SHARED_LOCALS(disambiguate_being, 4);
+RVM_SHARED_LOCALS(disambiguate_get, 5);
+RVM_SHARED_LOCALS(disambiguate_am, 4);
+RVM_SHARED_LOCALS(disambiguate_does, 6);
+RVM_SHARED_LOCALS(disambiguate_while, 5);
+RVM_SHARED_LOCALS(disambiguate_mine, 4);
+RVM_SHARED_LOCALS(disambiguate_may, 8);
+RVM_SHARED_LOCALS(disambig_eng_functword, 4);
+RVM_SHARED(disambiguate_functword);
+
+}  // namespace enus61
