@@ -32,6 +32,8 @@ constexpr Start S = Start::strict;
   X(Value, lower, "inp.letcase=lower")                \
   X(Value, s_tim, "word.subcat=tim")                  \
   X(Value, c_interj, "word.category=interj")          \
+  X(Value, s_lik, "word.subcat=lik")                  \
+  X(Value, m_s, "morph.type=s")                       \
   X(Field, stress_level, "word.stress_level")         \
   X(Short, gcat_mode, "gcat_mode")                    \
   X(Short, gcat_mode_two, "gcat_mode_two")            \
@@ -64,6 +66,7 @@ struct Handler {
   uint32_t next(Start s = Start::lenient) { return near.step_from(u.cur_end.get(r), b, R, s); }
   bool is(uint32_t t, const Value& v) const { return r.token_is(t, v); }
   bool first_pass() const { return u.gcat_mode.get(r) == 1; }
+  bool last_pass() const { return u.gcat_mode.get(r) == u.gcat_mode_two.get(r); }
   bool mark(const Value& v) { return r.mark(v, u.cur_start, u.cur_end); }
   bool marks(std::initializer_list<const Value*> values) {
     for (const Value* v : values) mark(*v);
@@ -311,6 +314,242 @@ bool disambiguate_may(Rule& r, const MayUses& u) {
   return noun();
 }
 
+// ---------------------------------------------------------------------------
+// that, like and will.
+
+#define THAT_USES(X)                                 \
+  FUNCTION_WORD_USES(X)                              \
+  X(Text, much, "function_word.much")                \
+  X(Rule, clause_indicator, "is_clause_indicator")
+RVM_USES(ThatUses, THAT_USES);
+
+// that: the complementizer or the demonstrative.
+bool disambiguate_that(Rule& r, const ThatUses& u) {
+  Handler<ThatUses> h(r, u);
+  auto comp = [&] {
+    h.mark(u.c_comp);
+    h.stress_directly(u.stress_neg2);
+    return true;
+  };
+  auto dem = [&] { return h.marks({&u.c_dem, &u.n_sg}); };
+  // Over adverbs from at in the direction (strict): the first other word.
+  auto past_adverbs = [&](const PtrVar& at, rvm::Dir d) -> uint32_t {
+    for (int n = 0; n < rvm::Rule::kScanSteps; ++n) {
+      const uint32_t t = h.near.step(at, d, S);
+      if (!h.is(t, u.c_adv)) return t;
+    }
+    return 0;
+  };
+  // Over adjectives from at rightwards: a plural noun.
+  auto plural_noun_after = [&](const PtrVar& at, bool or_number) {
+    for (int n = 0; n < rvm::Rule::kScanSteps; ++n) {
+      const uint32_t t = h.near.step(at, R, S);
+      if (r.token_is_any(t, u.c_adj, u.c_noun_adj)) continue;
+      return h.is(t, u.c_noun) && (h.near.s_morph(at.get(), u.m_s) || (or_number && h.is(t, u.n_pl)));
+    }
+    return false;
+  };
+  const uint32_t p = h.prev(S), n = h.next(S);
+  if (h.first_pass() && h.is(p, u.c_prep)) {
+    const uint32_t q = h.near.step(h.a, L);
+    if (h.near.boundary(h.a.get()) || h.is(q, u.c_conj) || h.is(q, u.s_be)) {
+      dem();
+      h.stress_directly(u.stress_3);
+      return true;
+    }
+  }
+  if (r.token_is_any(n, u.c_det, u.c_pro, u.c_dem, u.c_pro2, u.c_not, u.s_that) ||
+      (h.is(n, u.c_noun) && h.is(n, u.n_pl)))
+    return comp();
+  if (h.is(n, u.c_there) && r.token_is_any(h.near.step(h.b, R, S), u.c_aux, u.c_verb)) return comp();
+  if (u.right1_start.get(r) != u.anchor.get(r) && r.call(u.clause_indicator, u.right1_start, u.right1_end))
+    return comp();
+  {
+    const uint32_t q = h.prev(S);
+    h.b.set(r, u.cur_end.get(r));
+    if (r.token_is_any(q, u.c_adj, u.c_noun, u.c_noun_adj) && r.token_is_any(past_adverbs(h.b, R), u.c_aux, u.c_verb))
+      return comp();
+  }
+  h.a.set(r, u.cur_start.get(r));
+  const bool after_verb = h.is(past_adverbs(h.a, L), u.c_verb);
+  if (after_verb) {
+    const uint32_t m = h.next(S);
+    const PtrVar m_start = r.ptr_local();
+    m_start.set(r, h.near.past_gap(u.cur_end.get(r), R));
+    if (h.is(m, u.c_quant) && h.near.spelled(m_start, h.b.get(), u.much)) {
+      const uint32_t after = h.near.step(h.b, R, S);
+      if (h.near.boundary(h.b.get()) || r.token_is_any(after, u.c_noun, u.c_adj, u.c_undef, u.c_noun_adj)) return dem();
+    }
+    const uint32_t m2 = h.next(S);
+    if (r.token_is_any(m2, u.s_proper, u.c_quant) || (h.is(m2, u.c_verb) && (h.is(m2, u.n_pl) || h.is(m2, u.s_ing))))
+      return comp();
+    h.b.set(r, u.cur_end.get(r));
+    if (plural_noun_after(h.b, false)) return comp();
+  }
+  if (r.token_is_any(h.prev(S), u.c_noun, u.c_pro)) {
+    h.b.set(r, u.cur_end.get(r));
+    if (plural_noun_after(h.b, true)) return comp();
+  }
+  if (h.first_pass()) return true;
+  return dem();
+}
+
+#define LIKE_USES(X)                           \
+  FUNCTION_WORD_USES(X)                        \
+  X(Ptr, handled_start, "handled_word_start")  \
+  X(Text, hyphen, "function_word.hyphen")      \
+  X(Text, it, "function_word.it")              \
+  X(Text, like, "function_word.like")          \
+  X(Text, a_t, "function_word.like_t")         \
+  X(Text, b_w, "function_word.like_w")         \
+  X(Text, c_th, "function_word.like_th")       \
+  X(Text, d_hat, "function_word.like_hat")     \
+  X(Text, was, "function_word.was")
+RVM_USES(LikeUses, LIKE_USES);
+
+// like: the verb, the preposition, a noun (the like) or an adjective.
+bool disambiguate_like(Rule& r, const LikeUses& u) {
+  Handler<LikeUses> h(r, u);
+  auto verb = [&] {
+    h.marks({&u.c_verb, &u.n_ambig});
+    return h.stress(u.stress_3);
+  };
+  if (r.scan(u.cur_start, u.inp, L, rvm::unfenced) && r.text(u.hyphen)) return h.mark(u.c_adj) && h.stress(u.stress_0);
+  const uint32_t p = h.prev();
+  if (h.is(p, u.s_def)) return h.marks({&u.c_noun, &u.n_sg}) && h.stress(u.stress_3);
+  if (r.token_is_any(p, u.s_modal, u.s_does) ||
+      (h.is(p, u.c_adv) && r.token_is_any(h.near.step(h.a, L), u.s_modal, u.s_does)))
+    return verb();
+  const uint32_t n = h.next(S);
+  if (r.token_is_any(n, u.s_inf, u.s_refl)) return verb();
+  const PtrVar n_start = r.ptr_local();
+  n_start.set(r, h.near.past_gap(u.cur_end.get(r), R));
+  if (n != 0 && h.near.spelled(n_start, h.b.get(), u.it)) {
+    const uint32_t m = h.near.step(h.b, R, S);
+    if ((h.near.boundary(h.b.get()) || r.token_is_any(m, u.s_inf, u.c_dem, u.c_conj)) && !h.is(h.prev(), u.c_verb))
+      return verb();
+  }
+  if (h.is(h.prev(), u.s_inf)) {
+    const uint32_t m = h.next(S);
+    const bool after = h.near.boundary(u.cur_end.get(r)) ||
+                       r.token_is_any(m, u.s_inf, u.s_obj, u.c_conj, u.c_prep) ||
+                       (h.is(m, u.c_dem) && !h.is(m, u.s_that)) || r.token_is_any(m, u.c_wh, u.s_ing);
+    const bool spelled = r.scan(u.cur_end, u.inp, R) && (r.text(u.a_t) || r.text(u.b_w) || r.text(u.c_th)) && r.text(u.d_hat);
+    if (after || spelled) return verb();
+  }
+  if (h.is(h.prev(), u.s_subj)) {
+    u.handled_start.set(r, h.a.get());
+    return verb();
+  }
+  if (h.spells(u.left1_start, u.left1_end, u.was)) {
+    h.stress(u.stress_0);
+    return true;
+  }
+  if (n != 0 && h.near.spelled(n_start, h.b.get(), u.it)) {
+    const PtrVar m_start = r.ptr_local();
+    m_start.set(r, h.near.past_gap(h.b.get(), R));
+    const uint32_t m = h.near.step(h.b, R, S);
+    if (m != 0 && h.near.spelled(m_start, h.b.get(), u.like)) {
+      r.mark(u.c_prep, m_start, h.b);
+      r.mark(u.s_lik, m_start, h.b);
+      return verb();
+    }
+  }
+  if (h.last_pass()) return h.marks({&u.c_prep, &u.s_lik});
+  return true;
+}
+
+constexpr char kWillNouns[] =
+    "function_word.free function_word.their function_word.his function_word.my function_word.your "
+    "function_word.good";
+
+#define WILL_USES(X)                                \
+  FUNCTION_WORD_USES(X)                             \
+  X(Texts, nouns, kWillNouns)                       \
+  X(Text, sheer, "function_word.sheer")             \
+  X(Set, ordinals, "ordinal_numbers")               \
+  X(Set, will_quantities, "will_quantities")        \
+  X(Rule, proper_name, "is_proper_name")
+RVM_USES(WillUses, WILL_USES);
+
+// will: the modal, or the noun (free will, his will).
+bool disambiguate_will(Rule& r, const WillUses& u) {
+  Handler<WillUses> h(r, u);
+  auto noun = [&] {
+    h.marks({&u.c_noun, &u.n_sg});
+    return h.stress(u.stress_3);
+  };
+  auto modal = [&] {
+    h.marks({&u.c_aux, &u.s_modal});
+    h.stress_directly(u.stress_neg2);
+    return h.mark(u.n_ambig);
+  };
+  // The word before the previous one.
+  const PtrVar l2_start = r.ptr_local(), l2_end = r.ptr_local();
+  l2_start.set(r, u.anchor.get(r));
+  l2_end.set(r, u.anchor.get(r));
+  if (h.prev() != 0) {
+    l2_end.set(r, h.near.past_gap(h.a.get(), L));
+    if (h.near.step(h.a, L) != 0) l2_start.set(r, h.a.get());
+    else l2_end.set(r, u.anchor.get(r));
+  }
+  if (u.left1_start.get(r) == u.anchor.get(r)) return modal();
+  {
+    const uint32_t n = h.next(S);
+    if (r.token_is_any(n, u.c_not, u.c_verb, u.c_aux) && !h.is(n, u.n_sg)) return modal();
+  }
+  {
+    const uint32_t p = h.prev(S);
+    if (h.is(p, u.s_that)) {
+      const uint32_t q = h.near.step(h.a, L);
+      if (r.token_is_any(q, u.c_conj, u.c_comp, u.c_wh) || h.near.boundary(h.a.get())) return modal();
+    }
+  }
+  if (h.noun_context()) return noun();
+  if (h.is(h.next(), u.s_that) && !r.token_is_any(h.prev(), u.c_conj, u.c_wh)) return noun();
+  const uint32_t left1 = h.near.token(u.left1_start.get(r), R);
+  if (h.is(left1, u.s_inf) || (h.is(left1, u.k_negat) && r.token_is_any(left1, u.s_modal, u.s_does))) return noun();
+  for (const Text& t : u.nouns)
+    if (h.spells(u.left1_start, u.left1_end, t)) return noun();
+  if (r.call(u.proper_name, u.cur_start)) {
+    h.mark(u.s_proper);
+    return noun();
+  }
+  if (h.is(h.prev(), u.c_adj) && h.is(h.near.step(h.a, L), u.s_indef) && h.near.boundary(u.cur_end.get(r)))
+    return noun();
+  if (l2_start.get() == u.anchor.get(r)) return h.first_pass() ? true : modal();
+  const uint32_t left2 = h.near.token(l2_start.get(), R);
+  auto determiner = [&](uint32_t t) { return (h.is(t, u.c_det) && !h.is(t, u.s_foreign)) || h.is(t, u.s_poss); };
+  if (determiner(left2) && (r.in_set(u.ordinals, u.inp, u.left1_start, u.left1_end) ||
+                            h.spells(u.left1_start, u.left1_end, u.sheer)))
+    return noun();
+  // The number pattern: a determiner, then numbers or quantities.
+  const bool w1_number = h.is(left1, u.s_num) || r.in_set(u.will_quantities, u.inp, u.left1_start, u.left1_end);
+  h.a.set(r, l2_start.get());
+  const PtrVar w3_start = r.ptr_local();
+  w3_start.set(r, r.context(h.a.get(), u.word));
+  const uint32_t w3 = h.near.step(h.a, L);
+  const PtrVar w3_end = r.ptr_local();
+  w3_end.set(r, h.near.past_gap(l2_start.get(), L));
+  w3_start.set(r, h.a.get());
+  const uint32_t before_w3 = w3 != 0 ? h.near.step(h.a, L) : 0;
+  bool placed = false, with_w3 = false;
+  if (w3 != 0 && determiner(before_w3) && w1_number) {
+    placed = true;
+    with_w3 = true;
+  } else if (determiner(w3) && w1_number) {
+    placed = true;
+  }
+  if (placed) {
+    const bool w3_num = !with_w3 || h.is(w3, u.s_num);
+    const bool w3_qty = !with_w3 || r.in_set(u.will_quantities, u.inp, w3_start, w3_end);
+    if (h.is(left2, u.s_num) && w3_num) return noun();
+    if (r.in_set(u.will_quantities, u.inp, l2_start, l2_end) && w3_qty) return noun();
+    return h.first_pass() ? true : modal();
+  }
+  return modal();
+}
+
 #define FUNCTWORD_DISPATCH_USES(X)                  \
   FUNCTION_WORD_USES(X)                             \
   X(Texts, words, kFunctionWords)                   \
@@ -401,6 +640,9 @@ RVM_SHARED_LOCALS(disambiguate_does, 6);
 RVM_SHARED_LOCALS(disambiguate_while, 5);
 RVM_SHARED_LOCALS(disambiguate_mine, 4);
 RVM_SHARED_LOCALS(disambiguate_may, 8);
+RVM_SHARED_LOCALS(disambiguate_that, 6);
+RVM_SHARED_LOCALS(disambiguate_like, 6);
+RVM_SHARED_LOCALS(disambiguate_will, 10);
 RVM_SHARED_LOCALS(disambig_eng_functword, 4);
 RVM_SHARED(disambiguate_functword);
 

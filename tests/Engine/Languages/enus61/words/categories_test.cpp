@@ -243,7 +243,7 @@ TEST_F(Categories, DictionaryContextsDecideStressSubcategoryAndCategory) {
   ASSERT_EQ(tag(), 0);
   EXPECT_EQ(field(1, "stress_level"), -2);
   EXPECT_EQ(value_of(2, "category"), "dem");
-  EXPECT_EQ(value_of(3, "category"), "undef");
+  EXPECT_EQ(value_of(3, "category"), "dem") << "that at the end: the demonstrative, in the second pass";
   EXPECT_EQ(value_of(3, "subcat"), "that");
   fresh();
   // A negated form with a syllabic n.
@@ -303,12 +303,13 @@ TEST_F(Categories, TheDriverTagsUntaggedWordsAndRunsTwoPasses) {
   EXPECT_EQ(global("gcat_dict_flag"), 0);
   fresh();
   // Words of a negative level are function words in the passes: an
-  // untagged one goes to the function-word disambiguation (that to its
-  // handler, not built yet), a tagged one only to the subcategory.
+  // untagged one goes to the function-word disambiguation (that before a
+  // determiner is the complementizer), a tagged one only to the
+  // subcategory.
   phrase({"that", "the"});
   ASSERT_EQ(tag(), 0);
   seen = log();
-  EXPECT_NE(seen.find("rule disambiguate_that is"), std::string::npos);
+  EXPECT_EQ(value_of(0, "category"), "comp");
   EXPECT_EQ(seen.find("rule disambiguate_content_word is"), std::string::npos);
   fresh();
   // One word: tagging only, no pass.
@@ -539,4 +540,25 @@ TEST_F(Categories, DoesIsTheVerbOrThePluralOfDoe) {
   EXPECT_EQ(value_of(1, "category"), "aux");
   EXPECT_EQ(value_of(1, "subcat"), "does");
   EXPECT_EQ(tokens("phone"), "h i d H z I t");
+}
+
+// that: the complementizer before a clause, the demonstrative otherwise.
+TEST_F(Categories, ThatIsTheComplementizerOrTheDemonstrative) {
+  struct Case {
+    std::vector<std::string> words;
+    int at;
+    const char* category;
+  };
+  const Case cases[] = {
+      {{"we", "know", "that", "he", "left"}, 2, "comp"},
+      {{"we", "know", "that", "the", "dog", "left"}, 2, "comp"},
+      {{"we", "want", "that", "much"}, 2, "dem"},
+      {{"we", "saw", "that"}, 2, "dem"},
+  };
+  for (const Case& c : cases) {
+    phrase(c.words);
+    ASSERT_EQ(tag(), 0) << c.words[c.at + 1 < static_cast<int>(c.words.size()) ? c.at + 1 : c.at];
+    EXPECT_EQ(value_of(c.at, "category"), c.category) << c.words[1] << " that " << c.words.back();
+    fresh();
+  }
 }
