@@ -550,6 +550,174 @@ bool disambiguate_will(Rule& r, const WillUses& u) {
   return modal();
 }
 
+// ---------------------------------------------------------------------------
+// The word one.
+
+#define ONE_USES(X)                                 \
+  FUNCTION_WORD_USES(X)                             \
+  X(Ptr, left2_start, "left2_word_start")           \
+  X(Ptr, left2_end, "left2_word_end")               \
+  X(Ptr, right2_end, "right2_word_end")             \
+  X(Ptr, major_start, "phrase_start")               \
+  X(Ptr, major_end, "phrase_end")
+
+// Whether the word (from its start to its end) ends in the literal, read
+// leftwards (given back to front).
+template <class H, class P>
+bool ends_in(H& h, Rule& r, const P& end, const Text& t) {
+  (void)h;
+  return r.scan(end, h.u.inp, L) && r.text(t);
+}
+
+#define NO_ONE_USES(X)                               \
+  ONE_USES(X)                                        \
+  X(Text, no, "one.no")                              \
+  X(Text, ones, "one.ones")                          \
+  X(Text, ones_clitic, "one.one_s_back")             \
+  X(Set, after_no_one, "after_no_one")
+RVM_USES(NoOneUses, NO_ONE_USES);
+
+// one after no: the pronoun (no one), a number (no ones), an adjective
+// (no one way).
+bool no_one_cases(Rule& r, const NoOneUses& u, PtrVar left1_start, PtrVar word_start, PtrVar right1_start,
+                  rvm::ShortVar level) {
+  Handler<NoOneUses> h(r, u);
+  if (!h.spells(left1_start, u.left1_end, u.no)) return false;
+  if (r.scan(word_start, u.inp, R) && r.text(u.ones)) {
+    level.set(r, u.stress_3.get(r));
+    return h.marks({&u.c_noun, &u.s_num});
+  }
+  if (right1_start.get() != u.anchor.get(r) && r.in_set(u.after_no_one, u.inp, right1_start, u.right1_end)) {
+    level.set(r, u.stress_3.get(r));
+    return h.mark(u.c_adj);
+  }
+  h.marks({&u.c_pro2, &u.s_quantif});
+  if (ends_in(h, r, u.cur_end, u.ones_clitic)) h.mark(u.s_be_poss_nom);
+  level.set(r, u.right1_end.get(r) == u.anchor.get(r) ? u.stress_0.get(r) : static_cast<int16_t>(-1));
+  return true;
+}
+
+constexpr char kOnesAfter[] = "one.little one.chosen one.good one.only";
+
+#define ALL_ONES_USES(X)                             \
+  ONE_USES(X)                                        \
+  X(Texts, after, kOnesAfter)                        \
+  X(Text, the_other, "one.the_other_back")           \
+  X(Text, last, "one.last")                          \
+  X(Text, who, "one.who")                            \
+  X(Text, m, "one.m")                                \
+  X(Text, which, "one.which")                        \
+  X(Text, that, "one.that")                          \
+  X(Text, ones_clitic_e, "one.one_s")                \
+  X(Text, s_f, "one.s")                              \
+  X(Rule, isit_number, "isit_number")
+RVM_USES(AllOnesUses, ALL_ONES_USES);
+
+// one after a quantifier, a number, the listed words or an adjective after
+// the: a number, a noun, or one's.
+bool handle_all_ones(Rule& r, const AllOnesUses& u, PtrVar left1_start, PtrVar word_start, PtrVar,
+                     rvm::ShortVar level) {
+  Handler<AllOnesUses> h(r, u);
+  if (left1_start.get() == u.anchor.get(r)) return false;
+  int16_t value = u.stress_3.get(r);
+  const uint32_t left1 = h.near.token(left1_start.get(), R);
+  bool holds = false;
+  for (const Text& t : u.after) holds = holds || h.spells(left1_start, u.left1_end, t);
+  holds = holds || h.is(left1, u.c_quant);
+  if (!holds) {
+    // "the other" ending at left1's end, from a word boundary.
+    const PtrVar at = r.ptr_local();
+    holds = r.scan(u.left1_end, u.inp, L) && r.text(u.the_other) && r.keep_scan(at) && r.on_stream(at.get(), u.word);
+  }
+  if (!holds) {
+    h.a.set(r, left1_start.get());
+    const uint32_t before = h.near.step(h.a, L);
+    if (h.is(before, u.s_def) && h.spells(left1_start, u.left1_end, u.last)) {
+      const rvm::ShortVar v = r.short_local(u.stress_3.get(r));
+      r.call(u.mark_stress, left1_start, v);
+      holds = true;
+    }
+  }
+  holds = holds || r.call(u.isit_number, left1_start, u.left1_end);
+  if (!holds && !h.is(left1, u.c_verb) && !h.is(left1, u.s_hav) && h.is(h.self(), u.s_one) && h.next(S) != 0) {
+    const PtrVar n_start = r.ptr_local();
+    n_start.set(r, h.near.past_gap(u.cur_end.get(r), R));
+    holds = h.near.spelled(n_start, h.b.get(), u.who) || h.near.literal_word(n_start, {&u.who, &u.m}, R) ||
+            h.near.spelled(n_start, h.b.get(), u.which) || h.near.spelled(n_start, h.b.get(), u.that);
+  }
+  if (!holds && r.token_is_any(left1, u.c_undef, u.c_adj)) {
+    h.a.set(r, left1_start.get());
+    const uint32_t before = h.near.step(h.a, L);
+    holds = h.is(before, u.s_def) || (h.is(before, u.s_only) && h.is(h.near.step(h.a, L), u.s_def));
+    if (holds) value = u.right1_start.get(r) == u.anchor.get(r) ? u.stress_0.get(r) : static_cast<int16_t>(-1);
+  }
+  if (!holds) return false;
+  if (h.near.spelled(word_start, u.cur_end.get(r), u.ones_clitic_e)) h.marks({&u.c_det, &u.s_poss});
+  else if (r.scan(u.cur_end, u.inp, L) && r.text(u.s_f)) h.marks({&u.c_noun, &u.s_num});
+  else h.marks({&u.c_noun_adj, &u.s_num});
+  level.set(r, value);
+  return true;
+}
+
+#define DISAMBIGUATE_ONE_USES(X)                     \
+  ONE_USES(X)                                        \
+  X(Text, ones_back, "one.ones_back")                \
+  X(Text, and_only, "one.and_only")                  \
+  X(Text, clitic_back, "one.clitic_back")            \
+  X(Text, comma, "one.comma")                        \
+  X(Rule, no_one, "no_one_cases")                    \
+  X(Rule, all_ones, "handle_all_ones")               \
+  X(Rule, sg_one, "handle_sg_one")                   \
+  X(Rule, noun_vs_adj, "noun_vs_adj")
+RVM_USES(DisambiguateOneUses, DISAMBIGUATE_ONE_USES);
+
+bool disambiguate_one(Rule& r, const DisambiguateOneUses& u) {
+  Handler<DisambiguateOneUses> h(r, u);
+  if (u.gcat_mode.get(r) != u.gcat_mode_two.get(r)) return true;
+  if (u.left1_start.get(r) != u.anchor.get(r)) {
+    h.a.set(r, u.left1_start.get(r));
+    if (h.near.step(h.a, L) != 0) {
+      u.left2_start.set(r, h.a.get());
+      u.left2_end.set(r, h.near.past_gap(u.left1_start.get(r), L));
+    }
+  }
+  if (u.right1_end.get(r) != u.anchor.get(r)) {
+    h.b.set(r, u.right1_end.get(r));
+    if (h.near.step(h.b, R, S) != 0) u.right2_end.set(r, h.b.get());
+  }
+  const rvm::ShortVar level = r.short_local(0);
+  bool decided = r.call(u.no_one, u.left1_start, u.cur_start, u.right1_start, level) ||
+                 r.call(u.all_ones, u.left1_start, u.cur_start, u.right1_start, level);
+  if (!decided && r.scan(u.cur_end, u.inp, L) && r.text(u.ones_back)) {
+    h.marks({&u.c_noun, &u.s_num});
+    const bool and_only = h.next(S) != 0 && h.near.step(h.b, R, S) != 0 && r.scan(u.right1_start, u.inp, R) &&
+                          r.text(u.and_only) && r.at(h.b);
+    level.set(r, and_only ? u.stress_3.get(r) : u.stress_0.get(r));
+    decided = true;
+  }
+  if (!decided && r.scan(u.cur_end, u.inp, L) && r.text(u.clitic_back)) {
+    level.set(r, u.stress_0.get(r));
+    decided = true;
+  }
+  if (!decided && h.near.reaches(u.cur_start.get(r), u.major_start.get(r)) &&
+      (h.near.reaches(u.cur_end.get(r), u.major_end.get(r)) ||
+       (r.scan(u.cur_end, u.inp, R) && r.text(u.comma)))) {
+    h.marks({&u.c_noun, &u.s_num});
+    decided = true;
+  }
+  if (!decided) {
+    if (r.call(u.sg_one, u.cur_start, u.cur_end, level)) {
+      h.marks({&u.c_noun_adj, &u.s_num});
+    } else {
+      level.set(r, u.stress_0.get(r));
+      h.mark(u.c_pro);
+    }
+  }
+  if (r.token_is_any(h.self(), u.c_noun_adj, u.c_pro)) r.call(u.noun_vs_adj);
+  r.call(u.mark_stress, u.cur_start, level);
+  return true;
+}
+
 #define FUNCTWORD_DISPATCH_USES(X)                  \
   FUNCTION_WORD_USES(X)                             \
   X(Texts, words, kFunctionWords)                   \
@@ -643,6 +811,9 @@ RVM_SHARED_LOCALS(disambiguate_may, 8);
 RVM_SHARED_LOCALS(disambiguate_that, 6);
 RVM_SHARED_LOCALS(disambiguate_like, 6);
 RVM_SHARED_LOCALS(disambiguate_will, 10);
+RVM_SHARED_LOCALS(no_one_cases, 4);
+RVM_SHARED_LOCALS(handle_all_ones, 6);
+RVM_SHARED_LOCALS(disambiguate_one, 5);
 RVM_SHARED_LOCALS(disambig_eng_functword, 4);
 RVM_SHARED(disambiguate_functword);
 

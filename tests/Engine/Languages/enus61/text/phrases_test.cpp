@@ -167,7 +167,8 @@ TEST_F(Phrases, CommasInsideTheSentenceBecomeBoundariesOfTheMajorPhrase) {
   // commas leave boundaries after their words, and the major phrase runs
   // from the last of them (the comma phrases before it are theirs).
   sentence("One, two, three.");
-  EXPECT_EQ(words(), "one/undef/one two/noun_adj/non three/noun_adj/non");
+  // one opening its phrase before a comma is the number.
+  EXPECT_EQ(words(), "one/noun/num two/noun_adj/non three/noun_adj/non");
   const int phrase = stream("inton_phr");
   EXPECT_TRUE(rvm::in_stream(in_, after_word(0), phrase));
   EXPECT_TRUE(rvm::in_stream(in_, after_word(1), phrase));

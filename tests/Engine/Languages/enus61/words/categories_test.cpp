@@ -562,3 +562,26 @@ TEST_F(Categories, ThatIsTheComplementizerOrTheDemonstrative) {
     fresh();
   }
 }
+
+// one: the pronoun after no, a number noun in the plural or opening its
+// phrase, a noun after the listed words.
+TEST_F(Categories, OneIsReadFromTheWordsAroundIt) {
+  struct Case {
+    std::vector<std::string> words;
+    int at;
+    const char* category;
+    const char* subcat;
+  };
+  const Case cases[] = {
+      {{"no", "one", "came"}, 1, "pro2", "quantif"},
+      {{"the", "little", "ones", "slept"}, 2, "noun", "num"},
+      {{"the", "only", "one"}, 2, "noun", "num"},
+  };
+  for (const Case& c : cases) {
+    phrase(c.words);
+    ASSERT_EQ(tag(), 0) << c.words[c.at];
+    EXPECT_EQ(value_of(c.at, "category"), c.category) << c.words[c.at - 1] << " " << c.words[c.at];
+    EXPECT_EQ(value_of(c.at, "subcat"), c.subcat) << c.words[c.at - 1] << " " << c.words[c.at];
+    fresh();
+  }
+}
