@@ -4,6 +4,7 @@
 // them, once in each pass; the dispatcher hands each to its handler by
 // its letters.
 #include <initializer_list>
+#include <iterator>
 
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/words/context_steps.h"
@@ -659,6 +660,180 @@ bool handle_all_ones(Rule& r, const AllOnesUses& u, PtrVar left1_start, PtrVar w
   return true;
 }
 
+constexpr char kOneShortWords[] = "one.n_or one.n_to one.n_than one.n_plus one.n_and";
+constexpr char kOneAfterOf[] = "one.them one.you one.ours one.hers";
+constexpr char kOneAfterLeft2One[] = "one.n_and one.n_to one.in one.out one.n_or one.another";
+
+#define SG_ONE_USES(X)                               \
+  ONE_USES(X)                                        \
+  X(Ptr, left3_start, "left3_word_start")            \
+  X(Ptr, left3_end, "left3_word_end")                \
+  X(Ptr, right2_start, "right2_word_start")          \
+  X(Ptr, right3_start, "right3_word_start")          \
+  X(Ptr, right3_end, "right3_word_end")              \
+  X(Texts, short_words, kOneShortWords)              \
+  X(Texts, after_of, kOneAfterOf)                    \
+  X(Texts, after_left2_one, kOneAfterLeft2One)       \
+  X(Text, by, "one.by")                              \
+  X(Text, a1, "one.day")                             \
+  X(Text, a2, "one.after")                           \
+  X(Text, of, "one.of")                              \
+  X(Text, other, "one.other")                        \
+  X(Text, any, "one.any")                            \
+  X(Text, g1, "one.wi")                              \
+  X(Text, g2, "one.ho")                              \
+  X(Text, g3, "one.s")                               \
+  X(Text, on, "one.on")                              \
+  X(Text, at_least, "one.at_least")                  \
+  X(Text, hun, "one.hun")                            \
+  X(Text, point, "one.point")                        \
+  X(Text, and_only, "one.one_and_only")              \
+  X(Text, every_back, "one.every_back")              \
+  X(Set, single, "single_one_before")                \
+  X(Set, ranges, "one_range_words")                  \
+  X(Set, nouns_after, "nouns_after_one")             \
+  X(Set, numbers_after, "numbers_after_one")         \
+  X(Set, after_or, "words_after_one_or")             \
+  X(Rule, proper_name, "is_proper_name")             \
+  X(Rule, num_expr, "isit_num_expr")                 \
+  X(Rule, isit_number, "isit_number")
+RVM_USES(SgOneUses, SG_ONE_USES);
+
+// The contexts in which one is a stressed singular number or noun.
+bool handle_sg_one(Rule& r, const SgOneUses& u, PtrVar word_start, PtrVar word_end, rvm::ShortVar level) {
+  Handler<SgOneUses> h(r, u);
+  // The neighbours afresh: three words on each side.
+  struct Span {
+    uint32_t start = 0, end = 0;
+    uint32_t token = 0;
+  } left[3], right[3];
+  h.a.set(r, word_start.get());
+  for (auto& w : left) {
+    const uint32_t end = h.near.past_gap(h.a.get(), L);
+    w.token = h.near.step(h.a, L);
+    if (w.token == 0) break;
+    w.start = h.a.get();
+    w.end = end;
+  }
+  h.b.set(r, word_end.get());
+  for (auto& w : right) {
+    const uint32_t start = h.near.past_gap(h.b.get(), R);
+    w.token = h.near.step(h.b, R, S);
+    if (w.token == 0) break;
+    w.start = start;
+    w.end = h.b.get();
+  }
+  const rvm::use::Ptr* starts[] = {&u.left1_start, &u.left2_start, &u.left3_start};
+  const rvm::use::Ptr* ends[] = {&u.left1_end, &u.left2_end, &u.left3_end};
+  for (int k = 0; k < 3; ++k)
+    if (left[k].token != 0) {
+      starts[k]->set(r, left[k].start);
+      ends[k]->set(r, left[k].end);
+    }
+  const rvm::use::Ptr* rstarts[] = {&u.right1_start, &u.right2_start, &u.right3_start};
+  const rvm::use::Ptr* rends[] = {&u.right1_end, &u.right2_end, &u.right3_end};
+  for (int k = 0; k < 3; ++k)
+    if (right[k].token != 0) {
+      rstarts[k]->set(r, right[k].start);
+      rends[k]->set(r, right[k].end);
+    }
+  const PtrVar x = r.ptr_local(), y = r.ptr_local();
+  auto is_lit = [&](const Span& w, const Text& t) {
+    if (w.token == 0) return false;
+    x.set(r, w.start);
+    return h.near.spelled(x, w.end, t);
+  };
+  auto begins = [&](const Span& w, const Text& t) {
+    if (w.token == 0) return false;
+    x.set(r, w.start);
+    return r.scan(x, u.inp, R) && r.text(t);
+  };
+  auto in_set = [&](const Span& w, const rvm::use::Set& set) {
+    if (w.token == 0) return false;
+    x.set(r, w.start);
+    y.set(r, w.end);
+    return r.in_set(set, u.inp, x, y);
+  };
+  auto number = [&](const Span& w, const rvm::use::Rule& rule) {
+    if (w.token == 0) return false;
+    x.set(r, w.start);
+    y.set(r, w.end);
+    return r.call(rule, x, y);
+  };
+  auto any_of = [&](const Span& w, const rvm::use::Texts& ts, int count) {
+    int k = 0;
+    for (const Text& t : ts) {
+      if (k++ >= count) break;
+      if (is_lit(w, t)) return true;
+    }
+    return false;
+  };
+  auto holds = [&] {
+    if (r.call(u.proper_name, word_start)) return true;
+    if (number(right[0], u.num_expr)) return true;
+    if (h.is(left[0].token, u.s_only) && !h.is(left[1].token, u.s_def)) return true;
+    if ((is_lit(left[0], u.a1) || is_lit(left[0], u.a2)) && is_lit(right[0], u.by)) return true;
+    if (h.is(left[1].token, u.s_one)) {
+      for (const Text& t : u.after_left2_one)
+        if (begins(left[0], t)) {
+          x.set(r, left[1].start);
+          const rvm::ShortVar v = r.short_local(u.stress_3.get(r));
+          r.call(u.mark_stress, x, v);
+          return true;
+        }
+    }
+    if (h.is(right[0].token, u.s_of) && h.is(right[1].token, u.c_pro) && h.is(right[1].token, u.s_obj) &&
+        r.token_is_any(right[1].token, u.n_pl, u.n_ambig))
+      return true;
+    if (h.is(left[0].token, u.s_coord)) return true;
+    if (right[1].token != 0 && is_lit(right[0], u.of) && any_of(right[1], u.after_of, 4)) return true;
+    if (left[1].token != 0 && !is_lit(right[0], u.by)) {
+      bool hit = false;
+      for (const Text* f : {&u.other, &u.any}) {
+        if (hit || !begins(left[1], *f)) continue;
+        const bool joined = r.text(u.g1) || (begins(left[1], *f) && r.text(u.g2)) || (begins(left[1], *f) && r.text(u.g3));
+        hit = !joined && (is_lit(left[0], u.by) || is_lit(left[0], u.on) || any_of(left[0], u.short_words, 1));
+      }
+      if (!hit) {
+        x.set(r, left[1].start);
+        hit = r.scan(x, u.inp, R) && r.text(u.at_least) && r.keep_scan(y) && r.only_marks_to(u.inp, y, u.left1_end, R);
+      }
+      if (hit || in_set(left[0], u.single)) return true;
+    }
+    if (left[2].token != 0 && in_set(left[1], u.ranges) && any_of(left[0], u.short_words, 4) &&
+        number(left[2], u.num_expr))
+      return true;
+    if (in_set(right[0], u.nouns_after) || (in_set(right[0], u.numbers_after) && !begins(right[0], u.hun)))
+      return true;
+    if (is_lit(right[0], u.point)) return true;
+    return false;
+  };
+  bool found = holds();
+  if (!found) {
+    // one and only opening its phrase; after every, never.
+    x.set(r, word_start.get());
+    if (h.near.boundary(word_start.get()) && r.scan(x, u.inp, R) && r.text(u.and_only) && r.keep_scan(y) &&
+        r.on_stream(y.get(), u.word)) {
+      found = true;
+    } else if (h.near.ends_before(word_start.get(), u.every_back)) {
+      return false;
+    }
+  }
+  if (!found && right[0].token != 0) {
+    for (int k = 0; k < 2 && !found; ++k) {
+      if (!is_lit(right[0], *std::next(u.short_words.begin(), k == 0 ? 0 : 2))) continue;
+      found = right[1].token != 0 && (h.is(right[1].token, u.s_num) || in_set(right[1], u.after_or));
+    }
+  }
+  found = found || (in_set(right[0], u.single) && number(right[1], u.isit_number)) ||
+          (in_set(right[0], u.ranges) && any_of(right[1], u.short_words, 4) && number(right[2], u.isit_number)) ||
+          (in_set(left[0], u.single) && any_of(right[0], u.short_words, 5) && number(right[1], u.isit_number));
+  if (!found) found = left[2].token != 0 && any_of(left[0], u.short_words, 5);
+  if (!found) return false;
+  level.set(r, u.stress_3.get(r));
+  return true;
+}
+
 #define DISAMBIGUATE_ONE_USES(X)                     \
   ONE_USES(X)                                        \
   X(Text, ones_back, "one.ones_back")                \
@@ -811,6 +986,7 @@ RVM_SHARED_LOCALS(disambiguate_may, 8);
 RVM_SHARED_LOCALS(disambiguate_that, 6);
 RVM_SHARED_LOCALS(disambiguate_like, 6);
 RVM_SHARED_LOCALS(disambiguate_will, 10);
+RVM_SHARED_LOCALS(handle_sg_one, 10);
 RVM_SHARED_LOCALS(no_one_cases, 4);
 RVM_SHARED_LOCALS(handle_all_ones, 6);
 RVM_SHARED_LOCALS(disambiguate_one, 5);

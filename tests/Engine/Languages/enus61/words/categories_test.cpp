@@ -576,6 +576,9 @@ TEST_F(Categories, OneIsReadFromTheWordsAroundIt) {
       {{"no", "one", "came"}, 1, "pro2", "quantif"},
       {{"the", "little", "ones", "slept"}, 2, "noun", "num"},
       {{"the", "only", "one"}, 2, "noun", "num"},
+      // A stressed singular number: one of them, one more day.
+      {{"we", "saw", "one", "of", "them"}, 2, "noun", "num"},
+      {{"we", "want", "one", "more", "day"}, 2, "noun", "num"},
   };
   for (const Case& c : cases) {
     phrase(c.words);
