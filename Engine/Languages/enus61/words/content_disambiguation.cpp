@@ -5,7 +5,6 @@
 // pass, whose defaults decide a few more.
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/words/context_steps.h"
-#include "Engine/Languages/enus61/words/word_values.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace enus61 {
@@ -19,17 +18,8 @@ constexpr rvm::Dir R = rvm::rightwards;
 constexpr Start S = Start::strict;
 
 #define DECIDER_USES(X)                                \
-  X(Stream, inp, "inp")                                \
-  X(Stream, word, "word")                              \
-  X(Stream, morph, "morph")                            \
-  X(Stream, phrase, "inton_phr")                       \
+  CURRENT_WORD_USES(X)                                 \
   X(Fence, fence, "inton_phr")                         \
-  WORD_VALUES(X)                                       \
-  X(Value, m_s, "morph.type=s")                        \
-  X(Short, gcat_mode, "gcat_mode")                     \
-  X(Short, gcat_mode_two, "gcat_mode_two")             \
-  X(Ptr, cur_start, "word_start")                      \
-  X(Ptr, cur_end, "word_end")                          \
   X(Rule, noun_context, "is_noun_from_context")        \
   X(Rule, verb_context, "is_verb_from_context")        \
   X(Rule, adj_context, "is_adj_from_context")          \
@@ -40,24 +30,12 @@ constexpr Start S = Start::strict;
   X(Rule, plural_verb, "is_plural_verb")
 
 template <class U>
-struct Word {
-  Rule& r;
-  const U& u;
-  PtrVar a, b;
-  Near near;
-  Word(Rule& rule, const U& uses)
-      : r(rule), u(uses), a(rule.ptr_local()), b(rule.ptr_local()),
-        near(rule, uses.word, uses.inp, uses.phrase, uses.morph, rule.ptr_local()) {}
-  uint32_t self() const { return near.token(u.cur_start.get(r), R); }
-  bool is(uint32_t t, const Value& v) const { return r.token_is(t, v); }
-  bool last_pass() const { return u.gcat_mode.get(r) == u.gcat_mode_two.get(r); }
-  uint32_t prev(Start s = Start::lenient) { return near.step_from(u.cur_start.get(r), a, L, s); }
-  uint32_t next(Start s = Start::lenient) { return near.step_from(u.cur_end.get(r), b, R, s); }
-  bool mark(const Value& v) { return r.mark(v, u.cur_start, u.cur_end); }
-  bool test(const rvm::use::Rule& rule) { return r.call(rule); }
+struct Word : CurrentWord<U> {
+  using CurrentWord<U>::CurrentWord;
+  bool test(const rvm::use::Rule& rule) { return this->r.call(rule); }
   void noun() {
-    mark(u.c_noun);
-    r.call(u.plural_noun, u.cur_start, u.cur_end);
+    this->mark(this->u.c_noun);
+    this->r.call(this->u.plural_noun, this->u.cur_start, this->u.cur_end);
   }
 };
 

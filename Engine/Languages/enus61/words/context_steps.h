@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "Engine/Languages/enus61/words/word_values.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace enus61 {
@@ -82,6 +83,45 @@ class Near {
   int32_t phrase_;
   int32_t morph_;
   rvm::PtrVar scratch_;
+};
+
+// The rows of a use-list that the current word's frame below reads: the
+// streams, the word values, the s morph, the pass and the current word.
+#define CURRENT_WORD_USES(X)                   \
+  X(Stream, inp, "inp")                        \
+  X(Stream, word, "word")                      \
+  X(Stream, morph, "morph")                    \
+  X(Stream, phrase, "inton_phr")               \
+  WORD_VALUES(X)                               \
+  X(Value, m_s, "morph.type=s")                \
+  X(Short, gcat_mode, "gcat_mode")             \
+  X(Short, gcat_mode_two, "gcat_mode_two")     \
+  X(Ptr, cur_start, "word_start")              \
+  X(Ptr, cur_end, "word_end")
+
+// The current word of a disambiguation rule: its token, its neighbours
+// (a and b keep the far edges of the last ones found), the pass, marks.
+template <class U>
+struct CurrentWord {
+  rvm::Rule& r;
+  const U& u;
+  rvm::PtrVar a, b;
+  Near near;
+
+  CurrentWord(rvm::Rule& rule, const U& uses)
+      : r(rule), u(uses), a(rule.ptr_local()), b(rule.ptr_local()),
+        near(rule, uses.word, uses.inp, uses.phrase, uses.morph, rule.ptr_local()) {}
+
+  uint32_t start() const { return u.cur_start.get(r); }
+  uint32_t end() const { return u.cur_end.get(r); }
+  uint32_t self() const { return near.token(start(), rvm::rightwards); }
+  bool is(uint32_t t, const rvm::use::Value& v) const { return r.token_is(t, v); }
+  bool first_pass() const { return u.gcat_mode.get(r) == 1; }
+  bool last_pass() const { return u.gcat_mode.get(r) == u.gcat_mode_two.get(r); }
+  // The previous and next words, into a and b.
+  uint32_t prev(Start s = Start::lenient) { return near.step_from(start(), a, rvm::leftwards, s); }
+  uint32_t next(Start s = Start::lenient) { return near.step_from(end(), b, rvm::rightwards, s); }
+  bool mark(const rvm::use::Value& v) { return r.mark(v, u.cur_start, u.cur_end); }
 };
 
 }  // namespace enus61

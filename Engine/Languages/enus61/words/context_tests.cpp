@@ -5,7 +5,6 @@
 // decides.
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/words/context_steps.h"
-#include "Engine/Languages/enus61/words/word_values.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace enus61 {
@@ -20,16 +19,7 @@ constexpr rvm::Dir R = rvm::rightwards;
 constexpr Start S = Start::strict;
 
 #define CONTEXT_USES(X)                        \
-  X(Stream, inp, "inp")                        \
-  X(Stream, word, "word")                      \
-  X(Stream, morph, "morph")                    \
-  X(Stream, phrase, "inton_phr")               \
-  WORD_VALUES(X)                               \
-  X(Value, m_s, "morph.type=s")                \
-  X(Short, gcat_mode, "gcat_mode")             \
-  X(Short, gcat_mode_two, "gcat_mode_two")     \
-  X(Ptr, cur_start, "word_start")              \
-  X(Ptr, cur_end, "word_end")                  \
+  CURRENT_WORD_USES(X)                         \
   X(Ptr, major_start, "phrase_start")          \
   X(Ptr, major_end, "phrase_end")              \
   X(Ptr, left1_start, "prev_word_start")       \
@@ -40,21 +30,17 @@ constexpr Start S = Start::strict;
 // The frame of a context test: the current word (or the word given), its
 // neighbours and the pass.
 template <class U>
-struct Context {
-  Rule& r;
-  const U& u;
-  PtrVar a, b, c;
-  Near near;
+struct Context : CurrentWord<U> {
+  using CurrentWord<U>::r;
+  using CurrentWord<U>::u;
+  using CurrentWord<U>::near;
+  using CurrentWord<U>::start;
+  using CurrentWord<U>::end;
+  using CurrentWord<U>::is;
+  rvm::PtrVar c;
 
-  Context(Rule& rule, const U& uses)
-      : r(rule), u(uses), a(rule.ptr_local()), b(rule.ptr_local()), c(rule.ptr_local()),
-        near(rule, uses.word, uses.inp, uses.phrase, uses.morph, rule.ptr_local()) {}
+  Context(Rule& rule, const U& uses) : CurrentWord<U>(rule, uses), c(rule.ptr_local()) {}
 
-  bool last_pass() const { return u.gcat_mode.get(r) == u.gcat_mode_two.get(r); }
-  bool first_pass() const { return u.gcat_mode.get(r) == 1; }
-  uint32_t start() const { return u.cur_start.get(r); }
-  uint32_t end() const { return u.cur_end.get(r); }
-  uint32_t self() const { return near.token(start(), R); }
   // The previous and next words of the current word, at on their far edge.
   uint32_t prev(const PtrVar& at, Start s = Start::lenient) { return near.step_from(start(), at, L, s); }
   uint32_t next(const PtrVar& at, Start s = Start::lenient) { return near.step_from(end(), at, R, s); }
@@ -77,7 +63,6 @@ struct Context {
     if (near.reaches(at.get(), u.major_start.get(r))) return true;
     return r.token_is(near.step(at, L, S), u.c_conj) && near.reaches(at.get(), u.major_start.get(r));
   }
-  bool is(uint32_t t, const Value& v) const { return r.token_is(t, v); }
 };
 
 // ---------------------------------------------------------------------------

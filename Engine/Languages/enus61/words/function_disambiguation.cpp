@@ -8,7 +8,6 @@
 
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/words/context_steps.h"
-#include "Engine/Languages/enus61/words/word_values.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace enus61 {
@@ -23,26 +22,17 @@ constexpr rvm::Dir R = rvm::rightwards;
 constexpr Start S = Start::strict;
 
 #define FUNCTION_WORD_USES(X)                         \
-  X(Stream, inp, "inp")                               \
-  X(Stream, word, "word")                             \
-  X(Stream, morph, "morph")                           \
-  X(Stream, phrase, "inton_phr")                      \
+  CURRENT_WORD_USES(X)                                \
   X(Fence, fence, "inton_phr")                        \
-  WORD_VALUES(X)                                      \
   X(Value, upper, "inp.letcase=upper")                \
   X(Value, lower, "inp.letcase=lower")                \
   X(Value, s_tim, "word.subcat=tim")                  \
   X(Value, c_interj, "word.category=interj")          \
   X(Value, s_lik, "word.subcat=lik")                  \
-  X(Value, m_s, "morph.type=s")                       \
   X(Field, stress_level, "word.stress_level")         \
-  X(Short, gcat_mode, "gcat_mode")                    \
-  X(Short, gcat_mode_two, "gcat_mode_two")            \
   X(Short, stress_3, "stress_high")                   \
   X(Short, stress_0, "unstressed")                    \
   X(Short, stress_neg2, "stress_low")                 \
-  X(Ptr, cur_start, "word_start")                     \
-  X(Ptr, cur_end, "word_end")                         \
   X(Ptr, left1_start, "prev_word_start")              \
   X(Ptr, left1_end, "prev_word_end")                  \
   X(Ptr, right1_start, "next_word_start")             \
@@ -53,22 +43,12 @@ constexpr Start S = Start::strict;
   X(Rule, mark_stress, "mark_word_stress")
 
 template <class U>
-struct Handler {
-  Rule& r;
-  const U& u;
-  PtrVar a, b;
-  Near near;
-  Handler(Rule& rule, const U& uses)
-      : r(rule), u(uses), a(rule.ptr_local()), b(rule.ptr_local()),
-        near(rule, uses.word, uses.inp, uses.phrase, uses.morph, rule.ptr_local()) {}
-
-  uint32_t self() const { return near.token(u.cur_start.get(r), R); }
-  uint32_t prev(Start s = Start::lenient) { return near.step_from(u.cur_start.get(r), a, L, s); }
-  uint32_t next(Start s = Start::lenient) { return near.step_from(u.cur_end.get(r), b, R, s); }
-  bool is(uint32_t t, const Value& v) const { return r.token_is(t, v); }
-  bool first_pass() const { return u.gcat_mode.get(r) == 1; }
-  bool last_pass() const { return u.gcat_mode.get(r) == u.gcat_mode_two.get(r); }
-  bool mark(const Value& v) { return r.mark(v, u.cur_start, u.cur_end); }
+struct Handler : CurrentWord<U> {
+  using CurrentWord<U>::CurrentWord;
+  using CurrentWord<U>::r;
+  using CurrentWord<U>::u;
+  using CurrentWord<U>::near;
+  using CurrentWord<U>::mark;
   bool marks(std::initializer_list<const Value*> values) {
     for (const Value* v : values) mark(*v);
     return true;
