@@ -7,7 +7,7 @@
 # --listening adds what the listening check (bench/listening/listen.py)
 # needs: the speech recogniser, its US English model and sox.
 set -euo pipefail
-packages=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev unicode-data unicode-cldr-core python3
+packages=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev unicode-data unicode-cldr-core wordnet-base python3
   nlohmann-json3-dev libxml2-dev libicu-dev)
 for arg in "$@"; do
   case "$arg" in

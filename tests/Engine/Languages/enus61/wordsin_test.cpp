@@ -95,7 +95,9 @@ TEST_F(Wordsin, AnnotationsAndPhoneticBlocksLeaveTheirTokens) {
       {"Say `[bEt] it.", "b E t I t #", "", 0, 0, 0, 50, "`[.1bEF]"},  // the t flaps before the next word's vowel
       {"`v3 Yes.", "#", "", 5, 0, 1, 22, ""},
       {"`vh70 Yes.", "#", "", 5, 0, 0, 70, ""},
-      {"`q9 Yes.", "#", "", 5, -1, 0, 50, ""},  // no annotation of that kind: read as characters, then Yes
+      // No annotation of that kind: read as characters (back quote queue
+      // nine), then Yes, which the number before it leaves unaccented.
+      {"`q9 Yes.", "#", "", 0, -1, 0, 50, ""},
   };
   for (const Case& c : cases) {
     TearDown();

@@ -302,9 +302,10 @@ TEST_F(Spoken, ChAndJAreAStopReleasedIntoItsFricative) {
   const Case cases[] = {
       {"The birch canoe.", "C"},
       {"A chicken in the kitchen.", "CC"},
-      // The j before a comma's pause and before the break of the series
-      // ("large and huge") loses its voice as before the closing pause.
-      {"Juice, garbage, large and huge.", "vJJJ"},
+      // The j before a comma's pause loses its voice as before the closing
+      // pause; "large and huge", two adjectives, has no break between them,
+      // and the j of large keeps its voice before the vowel of and.
+      {"Juice, garbage, large and huge.", "vJvJ"},
       {"The major chalbish jorblet.", "vCv"},  // the last two from the letter rules
   };
   for (const Case& c : cases) {

@@ -146,14 +146,14 @@ TEST_F(Phrases, WhatIsReadAfterASentenceEndIsKeptForTheNextSentence) {
   }
   testing::internal::GetCapturedStderr();
   // "Dr." is a title read as a word: its period ends no sentence.
-  EXPECT_EQ(seen, (std::vector<std::string>{"stop/undef/non | 1 ! LHS l lb 2 8",
-                                             "now/undef/non go/undef/non | 1 . H l lb 2 0",
-                                             "doctor/undef/non smith/undef/non came/undef/non | 1 . H l lb 2 0"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"stop/noun_verb/non | 1 ! LHS l lb 2 8",
+                                             "now/noun/non go/verb/non | 1 . H l lb 2 0",
+                                             "doctor/noun_verb/proper smith/noun/non came/verb_adj/ed | 1 . H l lb 2 0"}));
 }
 
 TEST_F(Phrases, WordsCarryTheirCategoriesIntoThePhrases) {
   sentence("Is it red or blue?");
-  EXPECT_EQ(words(), "is/aux/be it/pro/subj red/undef/non or/conj/coord blue/undef/non");
+  EXPECT_EQ(words(), "is/aux/be it/pro/subj red/adj/non or/conj/coord blue/adj/non");
   SetUp();
   sentence("And what is it?");
   EXPECT_EQ(words(), "and/conj/coord what/wh/non is/aux/be it/pro/subj");
@@ -164,7 +164,7 @@ TEST_F(Phrases, EachCommaInsideTheSentenceClosesACommaPhrase) {
   // comma becomes a comma phrase with its pause, and the major phrase runs
   // from the last comma to the period.
   sentence("One, two, three.");
-  EXPECT_EQ(words(), "one/undef/one two/undef/non three/undef/non");
+  EXPECT_EQ(words(), "one/noun/num two/noun_adj/non three/noun_adj/non");
   ASSERT_EQ(chart_tokens("inton_phr").size(), 3u);
   EXPECT_EQ(phrases(), (std::vector<std::string>{"1 , H l lb 1 0", "2 , H l lb 1 0", "3 . H l lb 2 0"}));
   EXPECT_EQ(pauses(), (std::vector<int>{150, 150, 400}));
@@ -186,7 +186,7 @@ TEST_F(Phrases, AnInlinePhoneticBlockIsOneWordWithItsPhones) {
 
 TEST_F(Phrases, ACommaInsideQuotesClosesTheQuotationAndMakesTheRestAReportingClause) {
   sentence("\"Hi,\" she said.");
-  EXPECT_EQ(words(), "hi/interj/non she/pro/subj said/undef/non");
+  EXPECT_EQ(words(), "hi/interj/non she/pro/subj said/verb/ed");
   // The quotation is a comma phrase with a short pause; what follows it is
   // spoken as a short reporting clause, low and unaccented.
   ASSERT_EQ(chart_tokens("inton_phr").size(), 2u);

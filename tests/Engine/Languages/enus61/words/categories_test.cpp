@@ -2,9 +2,7 @@
 // chart as the word-building rules leave them (a word token over its
 // letters, a blank between words), run through the tagging driver, and
 // their categories, subcategories, numbers, stress levels, clitics and
-// phones read back. The deciders the driver calls later (disambiguation,
-// subcategories, the quote and hyphen tests) are not built yet; they fail
-// and name themselves, as every unbuilt rule does.
+// phones read back, after the driver's two disambiguation passes.
 #include <sstream>
 
 #include "tests/Engine/Languages/enus61/program_fixture.h"
@@ -128,27 +126,30 @@ TEST_F(Categories, CliticsAndPossessivesAreSetApartBeforeTheLookup) {
   const Case cases[] = {
       // A negated auxiliary is a dictionary word of its own.
       {"don't", "aux", "does", "negat", "d o n t", "root root"},
-      // The s clitic is set apart; the host keeps its category, and what
-      // the s is stays open for the contracted-s decider.
-      {"it's", "pro", "non", "no", "I t z", "root root suf"},
-      {"john's", "undef", "non", "no", "z", "root root suf"},
+      // The s clitic is set apart; the host keeps its category, and the
+      // dictionary's default reading of the s is the contracted is.
+      {"it's", "pro", "be", "auxil", "I t z", "root root suf"},
+      // A host nothing else tags is a noun; 's ending the text is its
+      // nominal possessive.
+      {"john's", "noun", "nomposs", "no", "z", "root root suf"},
       // A plural possessive keeps its s in the host.
-      {"dogs'", "undef", "non", "no", "z", "root root suf"},
+      {"dogs'", "noun", "non", "no", "z", "root root suf"},
       // Auxiliaries after a pronoun host take their one-phone form, after
       // any other host their two-phone form; the word gets the auxiliary's
       // subcategory.
       {"we'll", "pro", "modal", "auxil", "w i l", "root root suf"},
       {"i've", "pro", "hav", "auxil", "Y v", "root root suf"},
-      {"they'd", "pro", "hav_modal", "auxil", "D e d", "root root suf"},
-      {"dog'll", "undef", "modal", "auxil", "x l", "root root suf"},
-      {"who'd", "wh", "hav_modal", "auxil", "h u d", "root root suf"},
+      // 'd with nothing after it is would.
+      {"they'd", "pro", "modal", "auxil", "D e d", "root root suf"},
+      {"dog'll", "noun", "modal", "auxil", "x l", "root root suf"},
+      {"who'd", "wh", "modal", "auxil", "h u d", "root root suf"},
       // Two auxiliaries: both split off, the outer one marks the word.
       {"you'd've", "pro", "hav", "auxil", "y u d x v", "root root suf suf"},
       // Not split: a digit host, a host of h alone, a third auxiliary. The
       // digit host's s is then cut off as an -s ending by the morph
       // analysis, which makes the word a noun or verb.
       {"2's", "noun_verb", "non", "no", "s", "root suf"},
-      {"h'll", "undef", "non", "no", "", "root"},
+      {"h'll", "verb", "non", "no", "", "root"},
   };
   for (const Case& c : cases) {
     phrase({"dog", c.word});
@@ -203,9 +204,9 @@ TEST_F(Categories, FunctionWordSetsMarkTheirClasses) {
   // the clitic is what the sets are asked about.
   phrase({"dog", "via's"});
   ASSERT_EQ(tag(), 0);
-  EXPECT_EQ(value_of(0, "category"), "undef");
+  EXPECT_EQ(value_of(0, "category"), "noun_verb");
   EXPECT_EQ(value_of(1, "category"), "prep");
-  EXPECT_NE(log().find("rule assign_s_clitic_category is"), std::string::npos);
+  EXPECT_EQ(value_of(1, "subcat"), "be") << "the s clitic read as is";
 }
 
 TEST_F(Categories, DictionaryContextsDecideStressSubcategoryAndCategory) {
@@ -215,10 +216,16 @@ TEST_F(Categories, DictionaryContextsDecideStressSubcategoryAndCategory) {
   EXPECT_EQ(field(0, "stress_level"), -1);
   fresh();
   // to: a preposition after a listed word, else the mark of an infinitive.
+  // The last to has no verb after it: the second pass makes it a
+  // preposition.
   phrase({"due", "to", "want", "to"});
   ASSERT_EQ(tag(), 0);
   EXPECT_EQ(value_of(1, "subcat"), "non");
-  EXPECT_EQ(value_of(3, "subcat"), "inf");
+  EXPECT_EQ(value_of(3, "subcat"), "non");
+  fresh();
+  phrase({"want", "to", "be"});
+  ASSERT_EQ(tag(), 0);
+  EXPECT_EQ(value_of(1, "subcat"), "inf") << "a verb after it";
   fresh();
   phrase({"to", "dog"});
   ASSERT_EQ(tag(), 0);
@@ -236,7 +243,7 @@ TEST_F(Categories, DictionaryContextsDecideStressSubcategoryAndCategory) {
   ASSERT_EQ(tag(), 0);
   EXPECT_EQ(field(1, "stress_level"), -2);
   EXPECT_EQ(value_of(2, "category"), "dem");
-  EXPECT_EQ(value_of(3, "category"), "undef");
+  EXPECT_EQ(value_of(3, "category"), "dem") << "that at the end: the demonstrative, in the second pass";
   EXPECT_EQ(value_of(3, "subcat"), "that");
   fresh();
   // A negated form with a syllabic n.
@@ -291,18 +298,18 @@ TEST_F(Categories, TheDriverTagsUntaggedWordsAndRunsTwoPasses) {
   EXPECT_EQ(value_of(1, "category"), "noun");
   EXPECT_EQ(tokens("phone"), "z") << "no dictionary phones";
   std::string seen = log();
-  EXPECT_NE(seen.find("rule mark_subcategory is"), std::string::npos);
   EXPECT_EQ(global("gcat_mode"), 3);
   EXPECT_EQ(global("gcat_morph_mode"), 2);
   EXPECT_EQ(global("gcat_dict_flag"), 0);
   fresh();
   // Words of a negative level are function words in the passes: an
-  // untagged one goes to the function-word disambiguation, a tagged one
-  // only to the subcategory.
+  // untagged one goes to the function-word disambiguation (that before a
+  // determiner is the complementizer), a tagged one only to the
+  // subcategory.
   phrase({"that", "the"});
   ASSERT_EQ(tag(), 0);
   seen = log();
-  EXPECT_NE(seen.find("rule disambiguate_functword is"), std::string::npos);
+  EXPECT_EQ(value_of(0, "category"), "comp");
   EXPECT_EQ(seen.find("rule disambiguate_content_word is"), std::string::npos);
   fresh();
   // One word: tagging only, no pass.
@@ -325,18 +332,18 @@ TEST_F(Categories, TheDriverTagsUntaggedWordsAndRunsTwoPasses) {
 }
 
 TEST_F(Categories, ContentWordsGoThroughTheirTestsInOrder) {
-  // The adverb sets come before the category sets and the endings.
+  // The adverb sets come before the category sets and the endings; the
+  // passes then decide what tagging left open: early with no determiner
+  // before it is the adverb, and dog, a noun or verb by its sets, stays
+  // open with nothing around it to decide.
   phrase({"often", "early", "dog"});
   ASSERT_EQ(tag(), 0);
   EXPECT_EQ(value_of(0, "category"), "adv");
-  EXPECT_EQ(value_of(1, "category"), "adj_adv");
-  // A word no test catches stays untagged, after every test was tried.
-  EXPECT_EQ(value_of(2, "category"), "undef");
-  const std::string seen = log();
-  for (const char* rule : {"mark_verb_adj_from_sets", "mark_verb_by_ending", "mark_adj_by_rule"})
-    EXPECT_NE(seen.find(std::string("rule ") + rule + " is"), std::string::npos) << rule;
+  EXPECT_EQ(value_of(1, "category"), "adv");
+  EXPECT_EQ(value_of(2, "category"), "noun_verb");
   fresh();
-  // A spelled letter is a proper noun or adjective, singular.
+  // A spelled letter is a proper noun or adjective, singular; the second
+  // pass makes a proper noun-or-adjective a noun.
   phrase({"dog", "b"});
   {
     rvm::LangScope scope(&rvm_lang_enus61);
@@ -346,7 +353,7 @@ TEST_F(Categories, ContentWordsGoThroughTheirTestsInOrder) {
                      value("word", "subcat", "letname"), 0), 0);
   }
   ASSERT_EQ(tag(), 0);
-  EXPECT_EQ(value_of(1, "category"), "noun_adj");
+  EXPECT_EQ(value_of(1, "category"), "noun");
   EXPECT_EQ(value_of(1, "subcat"), "proper");
   EXPECT_EQ(value_of(1, "number"), "sg");
 }
@@ -373,3 +380,211 @@ TEST_F(Categories, ThePrintoutRunsOnlyAtLevelThree) {
 }
 
 }  // namespace
+
+// The subcategory stage after tagging: each ambiguous function word
+// decided by the words around it.
+TEST_F(Categories, AmbiguousSubcategoriesAreDecidedByTheirNeighbours) {
+  struct Case {
+    std::vector<std::string> words;
+    int at;
+    const char* category;
+    const char* subcat;
+    const char* number;
+  };
+  const Case cases[] = {
+      // 'd: had before a participle or been, did after how, else would.
+      {{"i'd", "been"}, 0, "pro", "hav", "sg"},
+      {{"how'd", "he"}, 0, "wh", "does", "nonapp"},
+      {{"i'd", "go"}, 0, "pro", "modal", "ambig"},
+      // her: the object at the phrase's end, the possessive opening a phrase
+      // before a word.
+      {{"we", "saw", "her"}, 2, "pro", "obj", "sg"},
+      {{"her", "dog", "ran"}, 0, "det", "poss", "nonapp"},
+      // you after a preposition is its object; before a preposition and a
+      // word too.
+      {{"for", "you"}, 1, "pro", "obj", "ambig"},
+      {{"you", "in", "time"}, 0, "pro", "obj", "ambig"},
+      // his: nominal at the phrase's end, else (second pass) the
+      // possessive determiner.
+      {{"it", "is", "his"}, 2, "pro", "nomposs", "nonapp"},
+      {{"his", "dog", "ran"}, 0, "det", "poss", "nonapp"},
+      // to with no verb after it is a preposition.
+      {{"went", "to", "the", "park"}, 1, "prep", "non", "nonapp"},
+  };
+  for (const Case& c : cases) {
+    phrase(c.words);
+    ASSERT_EQ(tag(), 0) << c.words[0];
+    EXPECT_EQ(value_of(c.at, "category"), c.category) << c.words[0] << " " << c.words.back();
+    EXPECT_EQ(value_of(c.at, "subcat"), c.subcat) << c.words[0] << " " << c.words.back();
+    EXPECT_EQ(value_of(c.at, "number"), c.number) << c.words[0] << " " << c.words.back();
+    fresh();
+  }
+}
+
+// The character tests around a word: quotes on both sides, a single
+// hyphen after it, the s clitic at its end.
+TEST_F(Categories, QuotesHyphensAndTheSCliticAreReadFromTheCharacters) {
+  struct Case {
+    const char* text;  // the word is the three characters after the first
+    const char* rule;
+    int32_t result;    // 0 holds, 94 does not
+  };
+  const Case cases[] = {
+      {"\"dog\"", "in_quotes", 0},          {"'dog'", "in_quotes", 0},
+      {"\x93" "dog\x94", "in_quotes", 0},   {"\"dog'", "in_quotes", 94},
+      {"\x94" "dog\x93", "in_quotes", 94},  {" dog", "in_quotes", 94},
+      {" dog-house", "followed_by_hyphen", 0}, {" dog- ", "followed_by_hyphen", 0},
+      {" dog--x", "followed_by_hyphen", 94},   {"-dog-x", "followed_by_hyphen", 94},
+      {" dog", "followed_by_hyphen", 94},
+  };
+  for (const Case& c : cases) {
+    insert_text(ptr("chart_start"), ptr("input_end"), c.text);
+    rvm::new_run(in_);
+    EXPECT_EQ(run(c.rule, ptr_cell(0, mark_after("inp", 1)), ptr_cell(1, mark_after("inp", 4))), c.result)
+        << c.rule << " " << c.text;
+    fresh();
+  }
+  // The clitic must be the s clitic and close the word; the choice says
+  // what it is.
+  struct Clitic {
+    const char* word;
+    int16_t choice;
+    int32_t result;
+    const char* subcat;
+    const char* contrac;
+  };
+  const Clitic clitics[] = {
+      {"dog's", 0, 0, "be", "auxil"},    {"dog's", 1, 0, "be_poss", "no"}, {"dog's", 2, 0, "be_poss_nom", "no"},
+      {"dog'd", 0, 94, "non", "no"},     {"dog'sx", 0, 94, "non", "no"},
+  };
+  for (const Clitic& c : clitics) {
+    phrase({c.word});
+    const int n = static_cast<int>(std::string(c.word).size());
+    EXPECT_EQ(run("assign_s_clitic_category", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 3)),
+                  ptr_cell(2, mark_after("inp", n)), short_cell(3, c.choice)),
+              c.result)
+        << c.word << " " << c.choice;
+    EXPECT_EQ(value_of(0, "subcat"), c.subcat) << c.word << " " << c.choice;
+    EXPECT_EQ(value_of(0, "contrac"), c.contrac) << c.word << " " << c.choice;
+    fresh();
+  }
+}
+
+// Content words the dictionaries do not know, tagged by their sets and
+// endings (made-up stems, so that only the ending can decide).
+TEST_F(Categories, ContentWordsAreTaggedByTheirSetsAndEndings) {
+  struct Case {
+    const char* word;
+    const char* category;
+    const char* subcat;
+  };
+  const Case cases[] = {
+      {"blorfly", "adv", "ly"},     {"blorfize", "verb", "non"}, {"blorfness", "noun", "non"},
+      {"blorfous", "adj", "non"},   {"unblorf", "adj", "non"},   {"twofold", "adj", "non"},
+      // The adjective stems before their endings: happ-ier, wid-er, tall-er.
+      {"happier", "adj", "non"},    {"wider", "adj", "non"},     {"taller", "adj", "non"},
+  };
+  for (const Case& c : cases) {
+    phrase({"i", "saw", c.word});
+    ASSERT_EQ(tag(), 0) << c.word;
+    EXPECT_EQ(value_of(2, "category"), c.category) << c.word;
+    EXPECT_EQ(value_of(2, "subcat"), c.subcat) << c.word;
+    fresh();
+  }
+  // A past form the lexicon keeps whole and an irregular one are
+  // participles; after an auxiliary, verbs.
+  for (const char* participle : {"moved", "taken"}) {
+    phrase({"we", "have", participle});
+    ASSERT_EQ(tag(), 0) << participle;
+    EXPECT_EQ(value_of(2, "category"), "verb") << participle;
+    EXPECT_EQ(value_of(2, "subcat"), "ed") << participle;
+    fresh();
+  }
+}
+
+// The words of the disambiguation dictionary: tagging only marks them, the
+// passes let each word's action decide.
+TEST_F(Categories, DisambiguationDictionaryWordsAreDecidedByTheirActions) {
+  phrase({"back"});
+  ASSERT_EQ(tag(), 0);
+  EXPECT_EQ(value_of(0, "category"), "disambigDict") << "one word: no pass";
+  fresh();
+  struct Case {
+    std::vector<std::string> words;
+    int at;
+    const char* category;
+  };
+  const Case cases[] = {
+      {{"come", "back", "soon"}, 1, "adv"},   {{"back", "the", "plan"}, 0, "verb"},
+      {{"someone", "else", "came"}, 1, "adj"}, {{"or", "else"}, 1, "adv"},
+      {{"the", "fast", "car"}, 1, "adj"},      {{"the", "work", "is"}, 1, "noun"},
+  };
+  for (const Case& c : cases) {
+    phrase(c.words);
+    ASSERT_EQ(tag(), 0) << c.words[c.at];
+    EXPECT_EQ(value_of(c.at, "category"), c.category) << c.words[0] << " " << c.words[c.at];
+    fresh();
+  }
+}
+
+// does: the auxiliary, or the plural of doe with its own phones.
+TEST_F(Categories, DoesIsTheVerbOrThePluralOfDoe) {
+  phrase({"how", "many", "does"});
+  ASSERT_EQ(tag(), 0);
+  EXPECT_EQ(value_of(2, "category"), "noun");
+  EXPECT_EQ(value_of(2, "number"), "pl");
+  EXPECT_EQ(tokens("phone"), "h W d o z") << "how, then the noun";
+  fresh();
+  phrase({"he", "does", "it"});
+  ASSERT_EQ(tag(), 0);
+  EXPECT_EQ(value_of(1, "category"), "aux");
+  EXPECT_EQ(value_of(1, "subcat"), "does");
+  EXPECT_EQ(tokens("phone"), "h i d H z I t");
+}
+
+// that: the complementizer before a clause, the demonstrative otherwise.
+TEST_F(Categories, ThatIsTheComplementizerOrTheDemonstrative) {
+  struct Case {
+    std::vector<std::string> words;
+    int at;
+    const char* category;
+  };
+  const Case cases[] = {
+      {{"we", "know", "that", "he", "left"}, 2, "comp"},
+      {{"we", "know", "that", "the", "dog", "left"}, 2, "comp"},
+      {{"we", "want", "that", "much"}, 2, "dem"},
+      {{"we", "saw", "that"}, 2, "dem"},
+  };
+  for (const Case& c : cases) {
+    phrase(c.words);
+    ASSERT_EQ(tag(), 0) << c.words[c.at + 1 < static_cast<int>(c.words.size()) ? c.at + 1 : c.at];
+    EXPECT_EQ(value_of(c.at, "category"), c.category) << c.words[1] << " that " << c.words.back();
+    fresh();
+  }
+}
+
+// one: the pronoun after no, a number noun in the plural or opening its
+// phrase, a noun after the listed words.
+TEST_F(Categories, OneIsReadFromTheWordsAroundIt) {
+  struct Case {
+    std::vector<std::string> words;
+    int at;
+    const char* category;
+    const char* subcat;
+  };
+  const Case cases[] = {
+      {{"no", "one", "came"}, 1, "pro2", "quantif"},
+      {{"the", "little", "ones", "slept"}, 2, "noun", "num"},
+      {{"the", "only", "one"}, 2, "noun", "num"},
+      // A stressed singular number: one of them, one more day.
+      {{"we", "saw", "one", "of", "them"}, 2, "noun", "num"},
+      {{"we", "want", "one", "more", "day"}, 2, "noun", "num"},
+  };
+  for (const Case& c : cases) {
+    phrase(c.words);
+    ASSERT_EQ(tag(), 0) << c.words[c.at];
+    EXPECT_EQ(value_of(c.at, "category"), c.category) << c.words[c.at - 1] << " " << c.words[c.at];
+    EXPECT_EQ(value_of(c.at, "subcat"), c.subcat) << c.words[c.at - 1] << " " << c.words[c.at];
+    fresh();
+  }
+}

@@ -124,8 +124,8 @@ struct Case {
   const char* morphs;  // after the word-level pass
 };
 
-// Words of every dictionary through both passes, and words that no
-// dictionary knows: set aside for the homograph data ("object"),
+// Words of every dictionary through both passes (a homograph root,
+// "object", read alone as the noun), and words that no dictionary knows:
 // capitalised (keys are compared exactly), unknown.
 TEST_F(Dictionaries, WordsThroughBothPasses) {
   const Case cases[] = {
@@ -137,7 +137,7 @@ TEST_F(Dictionaries, WordsThroughBothPasses) {
       {"tokyo", "root:rootdict", "t o k i o", 102, "root:dict"},
       {"o'clock", "root:rootdict", "x k l a k", 1, "root:dict"},
       {"'til", "root:rootdict", "t I l", 1, "root:dict"},
-      {"object", "root:no", "", 0, "root:no"},
+      {"object", "root:rootdict", "a b J E k t", 10, "root:dict"},
       {"Boston", "root:no", "", 0, "root:no"},
       {"blorf", "root:no", "", 0, "root:no"},
   };

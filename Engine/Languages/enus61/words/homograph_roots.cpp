@@ -1,0 +1,174 @@
+// The homograph roots: roots the lexicon spells alike and reads two ways,
+// the reading chosen by the part of speech the root's word reads as
+// (object the noun and to object, close the adjective and to close). Each
+// root's action says which test decides: noun or verb, verb or
+// adjective, noun or adjective; the chosen reading's phones go over the
+// root and its stress pattern is recorded for the word-stress rules.
+// While the tagger asks (lookup_only) a hit only answers.
+#include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Runtime/program/rvm_form.h"
+
+namespace enus61 {
+namespace {
+
+using rvm::PtrVar;
+using rvm::Rule;
+
+// root, then the stress patterns of its first and second reading (the
+// verb and the noun; the verb and the adjective; the noun and the
+// adjective).
+#define NOUN_VERB_ROOTS(R, X) \
+  R(X, abuse, 1, 1) \
+  R(X, addict, 1, 12) \
+  R(X, address, 1, 12) \
+  R(X, affix, 1, 10) \
+  R(X, ally, 1, 10) \
+  R(X, attribute, 12, 102) \
+  R(X, combat, 1, 10) \
+  R(X, commune, 1, 10) \
+  R(X, compact, 1, 10) \
+  R(X, compound, 1, 10) \
+  R(X, conduct, 1, 10) \
+  R(X, conflict, 1, 10) \
+  R(X, console, 1, 10) \
+  R(X, contest, 1, 10) \
+  R(X, contract, 1, 12) \
+  R(X, contrast, 1, 10) \
+  R(X, convert, 1, 10) \
+  R(X, convict, 1, 10) \
+  R(X, decrease, 1, 12) \
+  R(X, defect, 1, 10) \
+  R(X, desert, 1, 10) \
+  R(X, digest, 1, 10) \
+  R(X, discount, 1, 10) \
+  R(X, escort, 1, 10) \
+  R(X, estimate, 102, 100) \
+  R(X, excuse, 1, 1) \
+  R(X, exploit, 21, 12) \
+  R(X, extract, 1, 12) \
+  R(X, ferment, 1, 10) \
+  R(X, import, 21, 12) \
+  R(X, incline, 21, 10) \
+  R(X, increase, 21, 12) \
+  R(X, insert, 21, 12) \
+  R(X, insult, 21, 12) \
+  R(X, object, 1, 10) \
+  R(X, permit, 1, 12) \
+  R(X, pervert, 1, 10) \
+  R(X, present, 1, 10) \
+  R(X, produce, 1, 10) \
+  R(X, progress, 1, 12) \
+  R(X, project, 1, 10) \
+  R(X, protest, 1, 12) \
+  R(X, rebel, 1, 10) \
+  R(X, refund, 1, 12) \
+  R(X, refuse, 1, 12) \
+  R(X, reject, 1, 10) \
+  R(X, segment, 21, 10) \
+  R(X, subject, 1, 10) \
+  R(X, survey, 1, 12) \
+  R(X, suspect, 1, 12) \
+  R(X, torment, 1, 12) \
+  R(X, transfer, 1, 10) \
+  R(X, transport, 1, 10) \
+  R(X, use, 1, 1)
+#define VERB_ADJ_ROOTS(R, X) \
+  R(X, alternate, 102, 100) \
+  R(X, appropriate, 102, 100) \
+  R(X, approximate, 102, 100) \
+  R(X, associate, 102, 100) \
+  R(X, close, 1, 1) \
+  R(X, deliberate, 102, 100) \
+  R(X, delegate, 102, 100) \
+  R(X, duplicate, 102, 100) \
+  R(X, elaborate, 102, 10) \
+  R(X, graduate, 102, 100) \
+  R(X, intimate, 102, 100) \
+  R(X, moderate, 102, 100) \
+  R(X, separate, 102, 100)
+#define NOUN_ADJ_ROOTS(R, X) \
+  R(X, content, 10, 1) \
+  R(X, minute, 10, 1)
+
+#define ROOT_USES_ROW(X, w, ...) \
+  X(Action, a_##w, "homograph_roots:" #w) X(Text, first_##w, "homog_root." #w ".first") X(Text, second_##w, "homog_root." #w ".second")
+
+#define HOMOG_ROOTS_USES(X)                     \
+  X(Stream, inp, "inp")                         \
+  X(Fence, phrase, "inton_phr")                 \
+  X(Dictionary, dict, "homograph_roots")        \
+  X(Short, lookup_only, "lookup_only")          \
+  X(Int, stress_pattern, "stress_pattern")      \
+  X(Ptr, entry_start, "dict_match_start")       \
+  X(Ptr, entry_end, "dict_match_end")           \
+  X(Short, reading, "nva_reading")              \
+  X(Short, reading_noun, "reading_noun")        \
+  X(Short, reading_verb, "reading_verb")        \
+  X(Short, reading_adj, "reading_adj")          \
+  X(Rule, noun_verb, "test_noun_verb")          \
+  X(Rule, verb_adj, "test_verb_adj")            \
+  X(Rule, noun_adj, "test_noun_adj")            \
+  NOUN_VERB_ROOTS(ROOT_USES_ROW, X)             \
+  VERB_ADJ_ROOTS(ROOT_USES_ROW, X)              \
+  NOUN_ADJ_ROOTS(ROOT_USES_ROW, X)
+RVM_USES(HomogRootsUses, HOMOG_ROOTS_USES);
+#undef ROOT_USES_ROW
+
+// The test that decides, and the reading it gives for the first phones.
+enum class Kind : uint8_t { noun_verb, verb_adj, noun_adj };
+struct Root {
+  const rvm::use::Action* action;
+  const rvm::use::Text* first;
+  const rvm::use::Text* second;
+  int32_t first_stress;
+  int32_t second_stress;
+  Kind kind;
+};
+
+bool homog_roots(Rule& r, const HomogRootsUses& u, PtrVar entry_start, PtrVar entry_end, PtrVar, PtrVar) {
+  const int32_t code = r.lookup(u.dict, entry_start, entry_end);
+  if (code < 0) return false;
+  if (u.lookup_only.get(r) == 1) return true;
+  u.entry_start.set(r, entry_start.get());
+  u.entry_end.set(r, entry_end.get());
+#define ROOT_ROW(K, w, s1, s2) Root{&u.a_##w, &u.first_##w, &u.second_##w, s1, s2, Kind::K},
+#define NV(_x, w, s1, s2) ROOT_ROW(noun_verb, w, s1, s2)
+#define VA(_x, w, s1, s2) ROOT_ROW(verb_adj, w, s1, s2)
+#define NA(_x, w, s1, s2) ROOT_ROW(noun_adj, w, s1, s2)
+  const Root roots[] = {NOUN_VERB_ROOTS(NV, _) VERB_ADJ_ROOTS(VA, _) NOUN_ADJ_ROOTS(NA, _)};
+#undef NV
+#undef VA
+#undef NA
+#undef ROOT_ROW
+  for (const Root& root : roots) {
+    if (*root.action != code) continue;
+    // The first reading is the verb's, the verb's and the noun's; the
+    // second the noun's, the adjective's and the adjective's.
+    bool first = false;
+    switch (root.kind) {
+      case Kind::noun_verb:
+        r.call(u.noun_verb, u.entry_start, u.entry_end);
+        first = u.reading.get(r) == u.reading_verb.get(r);
+        break;
+      case Kind::verb_adj:
+        r.call(u.verb_adj, u.entry_start, u.entry_end);
+        first = u.reading.get(r) != u.reading_adj.get(r);
+        break;
+      case Kind::noun_adj:
+        r.call(u.noun_adj, u.entry_start, u.entry_end);
+        first = u.reading.get(r) != u.reading_adj.get(r);
+        break;
+    }
+    if (!r.insert(first ? *root.first : *root.second, u.entry_start, u.entry_end)) return false;
+    const int32_t stress = first ? root.first_stress : root.second_stress;
+    if (stress != 0) u.stress_pattern.set(r, stress);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+RVM_SHARED(homog_roots);
+
+}  // namespace enus61

@@ -1,0 +1,76 @@
+// The values of the word stream that the rules deciding a word from its
+// neighbours name, one use-list macro for all of them.
+#pragma once
+
+// The word-stream values the deciders read, for their use-lists.
+#define WORD_VALUES(X)                          \
+  X(Value, c_undef, "word.category=undef")         \
+  X(Value, c_adj, "word.category=adj")             \
+  X(Value, c_adv, "word.category=adv")             \
+  X(Value, c_aux, "word.category=aux")             \
+  X(Value, c_comp, "word.category=comp")           \
+  X(Value, c_conj, "word.category=conj")           \
+  X(Value, c_dem, "word.category=dem")             \
+  X(Value, c_det, "word.category=det")             \
+  X(Value, c_not, "word.category=not")             \
+  X(Value, c_noun, "word.category=noun")           \
+  X(Value, c_other, "word.category=other")         \
+  X(Value, c_prep, "word.category=prep")           \
+  X(Value, c_pro, "word.category=pro")             \
+  X(Value, c_pro2, "word.category=pro2")           \
+  X(Value, c_quant, "word.category=quant")         \
+  X(Value, c_there, "word.category=there")         \
+  X(Value, c_verb, "word.category=verb")           \
+  X(Value, c_wh, "word.category=wh")               \
+  X(Value, c_adj_adv, "word.category=adj_adv")     \
+  X(Value, c_noun_verb, "word.category=noun_verb") \
+  X(Value, c_noun_adj, "word.category=noun_adj")   \
+  X(Value, c_verb_adj, "word.category=verb_adj")   \
+  X(Value, s_non, "word.subcat=non")               \
+  X(Value, s_as, "word.subcat=as")                 \
+  X(Value, s_be, "word.subcat=be")                 \
+  X(Value, s_def, "word.subcat=def")               \
+  X(Value, s_does, "word.subcat=does")             \
+  X(Value, s_ed, "word.subcat=ed")                 \
+  X(Value, s_hav, "word.subcat=hav")               \
+  X(Value, s_foreign, "word.subcat=foreign")       \
+  X(Value, s_inf, "word.subcat=inf")               \
+  X(Value, s_ing, "word.subcat=ing")               \
+  X(Value, s_modal, "word.subcat=modal")           \
+  X(Value, s_neg, "word.subcat=neg")               \
+  X(Value, s_nomposs, "word.subcat=nomposs")       \
+  X(Value, s_obj, "word.subcat=obj")               \
+  X(Value, s_one, "word.subcat=one")               \
+  X(Value, s_poss, "word.subcat=poss")             \
+  X(Value, s_so, "word.subcat=so")                 \
+  X(Value, s_subj, "word.subcat=subj")             \
+  X(Value, s_subord, "word.subcat=subord")         \
+  X(Value, s_such, "word.subcat=such")             \
+  X(Value, s_than, "word.subcat=than")             \
+  X(Value, s_that, "word.subcat=that")             \
+  X(Value, s_too, "word.subcat=too")               \
+  X(Value, s_hav_modal, "word.subcat=hav_modal")   \
+  X(Value, s_be_poss, "word.subcat=be_poss")       \
+  X(Value, s_be_poss_nom, "word.subcat=be_poss_nom") \
+  X(Value, s_obj_poss, "word.subcat=obj_poss")     \
+  X(Value, s_poss_nom, "word.subcat=poss_nom")     \
+  X(Value, s_subj_obj, "word.subcat=subj_obj")     \
+  X(Value, k_no, "word.contrac=no")                \
+  X(Value, k_auxil, "word.contrac=auxil")          \
+  X(Value, n_sg, "word.number=sg")                 \
+  X(Value, n_ambig, "word.number=ambig")         \
+  X(Value, n_nonapp, "word.number=nonapp")       \
+  X(Value, n_pl, "word.number=pl")               \
+  X(Value, k_negat, "word.contrac=negat")        \
+  X(Value, s_coord, "word.subcat=coord")         \
+  X(Value, s_of, "word.subcat=of")               \
+  X(Value, s_num, "word.subcat=num")             \
+  X(Value, s_very, "word.subcat=very")           \
+  X(Value, s_only, "word.subcat=only")           \
+  X(Value, s_proper, "word.subcat=proper")       \
+  X(Value, s_refl, "word.subcat=refl")           \
+  X(Value, s_quantif, "word.subcat=quantif")     \
+  X(Value, s_indef, "word.subcat=indef")         \
+  X(Value, c_postpos, "word.category=postpos")   \
+  X(Value, c_disambig, "word.category=disambigDict") \
+  X(Value, c_noun_verb_adj, "word.category=noun_verb_adj")

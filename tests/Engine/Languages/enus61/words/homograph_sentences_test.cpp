@@ -1,0 +1,60 @@
+// Homograph roots in sentences, through the engine's phonetic printout:
+// each homograph gets the phones and stress of the reading its sentence
+// decides.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Shared/Bridge/pv_bridge.h"
+
+namespace {
+
+constexpr int32_t kUsEnglish = 0x10000;
+
+// The phone blocks of the text's printout ("`[.0xb.1JEkt]": syllables
+// with their stress, then their phones), one per word, in order.
+std::vector<std::string> word_phones(const char* text) {
+  std::vector<char> out(1 << 16);
+  if (pv_text_phonemes_lang(text, kUsEnglish, out.data(), static_cast<int32_t>(out.size())) < 0) return {};
+  const std::string printout(out.data());
+  std::vector<std::string> words;
+  for (std::size_t at = printout.find("`["); at != std::string::npos; at = printout.find("`[", at)) {
+    const std::size_t end = printout.find(']', at);
+    if (end == std::string::npos) break;
+    words.push_back(printout.substr(at + 2, end - at - 2));
+    at = end;
+  }
+  return words;
+}
+
+TEST(HomographSentences, EachHomographGetsTheReadingItsSentenceDecides) {
+  struct Case {
+    const char* text;
+    std::vector<std::pair<int, const char*>> expected;  // word index, its block
+  };
+  const Case cases[] = {
+      // Noun or verb: the verb stressed late, the noun early.
+      {"I object to the object.", {{1, ".0xb.1JEkt"}, {4, ".1ab.0JEkt"}}},
+      {"They present a present.", {{1, ".0pri.1zEnt"}, {3, ".1prE.0zxnt"}}},
+      {"We will not refuse the refuse.", {{3, ".0rx.1fyuz"}, {5, ".1rE.2fyuz"}}},
+      {"Estimate the estimate.", {{0, ".1E.0stx.2met"}, {2, ".1E.0stx.0mxt"}}},
+      // Verb or adjective.
+      {"Please close the door; it is close.", {{1, ".1kloz"}, {6, ".1klos"}}},
+      {"Separate the separate piles.", {{0, ".1sE.0pR.2et"}, {2, ".1sE.0pR.0Xt"}}},
+      // Noun or adjective.
+      {"I have a minute.", {{3, ".1mI.0nxt"}}},
+      // does: the auxiliary, or the plural of doe.
+      {"Does he know how many does?", {{0, ".0dHz"}, {5, ".1doz"}}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> words = word_phones(c.text);
+    for (const auto& [at, phones] : c.expected) {
+      ASSERT_LT(static_cast<std::size_t>(at), words.size()) << c.text;
+      EXPECT_EQ(words[static_cast<std::size_t>(at)], phones) << c.text << " word " << at;
+    }
+  }
+}
+
+}  // namespace

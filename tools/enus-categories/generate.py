@@ -1,0 +1,184 @@
+#!/usr/bin/env python3
+"""Writes the US English content-word category sets
+(Engine/Languages/enus61/words/category_sets.data) from WordNet 3.0
+(Debian package wordnet-base, /usr/share/wordnet) and the program's
+lexicon: a word's parts of speech are those WordNet lists it under with at
+least one sense tagged in its corpus (or the only one it lists), and only
+words the lexicon knows are kept. Run it after the lexicon or WordNet
+changes; the build never runs it.
+
+  tools/enus-categories/generate.py [--wordnet DIR]
+"""
+import argparse
+import os
+import re
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+PROGRAM = os.path.join(ROOT, "Engine", "Languages", "enus61")
+OUT = os.path.join(PROGRAM, "words", "category_sets.data")
+WORD = re.compile(r"^[a-z]{2,}$")
+VOWELS = re.compile(r"[aeiouy]+")
+
+
+def lexicon_words():
+    words = set()
+    folder = os.path.join(PROGRAM, "lexicon")
+    for name in sorted(os.listdir(folder)):
+        if not name.endswith(".lex"):
+            continue
+        with open(os.path.join(folder, name), encoding="latin-1") as f:
+            for line in f:
+                if line.startswith("#") or line.startswith("lexicon "):
+                    continue
+                key = line.split(" ", 1)[0]
+                if WORD.match(key):
+                    words.add(key)
+    return words
+
+
+def wordnet_pos(wordnet):
+    """lemma -> {pos: tagged sense count}"""
+    found = {}
+    for pos, name in (("n", "noun"), ("v", "verb"), ("a", "adj"), ("r", "adv")):
+        with open(os.path.join(wordnet, "index." + name), encoding="latin-1") as f:
+            for line in f:
+                if line.startswith(" "):
+                    continue
+                fields = line.split()
+                lemma = fields[0]
+                if not WORD.match(lemma):
+                    continue
+                pointers = int(fields[3])
+                tagged = int(fields[5 + pointers])
+                found.setdefault(lemma, {})[pos] = tagged
+    return found
+
+
+def exceptions(wordnet, name):
+    forms = {}
+    with open(os.path.join(wordnet, name + ".exc"), encoding="latin-1") as f:
+        for line in f:
+            fields = line.split()
+            if len(fields) >= 2 and WORD.match(fields[0]):
+                forms[fields[0]] = fields[1]
+    return forms
+
+
+def parts_of_speech(entry):
+    """The parts of speech that count: tagged ones, or all when none is."""
+    tagged = {p for p, n in entry.items() if n > 0}
+    return tagged if tagged else set(entry)
+
+
+def write_set(out, name, number, members, comment):
+    out.append("# " + comment)
+    members = sorted(members)
+    out.append("set %s %d inp" % (name, number))
+    line = "+"
+    for m in members:
+        if len(line) + len(m) + 1 > 78:
+            out.append(line)
+            line = "+"
+        line += " " + m
+    if line != "+":
+        out.append(line)
+    out.append("")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--wordnet", default="/usr/share/wordnet")
+    args = parser.parse_args()
+    known = lexicon_words()
+    wn = wordnet_pos(args.wordnet)
+    verb_forms = exceptions(args.wordnet, "verb")
+    sets = {k: set() for k in ("nva", "va", "na", "nv", "a", "n", "v", "cmp", "e", "y")}
+    verbs = {l for l, e in wn.items() if "v" in e}
+
+    def verb_inflection(word):
+        """A past form, participle or -ing form of a verb: the tagger finds
+        it through its root and its ending."""
+        if word in verb_forms:
+            return verb_forms[word] != word
+        for ending in ("ed", "ing"):
+            if word.endswith(ending) and len(word) > len(ending) + 2:
+                stem = word[: -len(ending)]
+                candidates = {stem, stem + "e"}
+                if len(stem) > 2 and stem[-1] == stem[-2]:
+                    candidates.add(stem[:-1])
+                if stem.endswith("i"):
+                    candidates.add(stem[:-1] + "y")
+                if candidates & verbs:
+                    return True
+        return False
+
+    for lemma, entry in wn.items():
+        if lemma not in known or verb_inflection(lemma):
+            continue
+        pos = parts_of_speech(entry) - {"r"}
+        n, v, a = "n" in pos, "v" in pos, "a" in pos
+        if n and v and a:
+            sets["nva"].add(lemma)
+        elif v and a:
+            sets["va"].add(lemma)
+        elif n and a:
+            sets["na"].add(lemma)
+        elif n and v:
+            sets["nv"].add(lemma)
+        elif a:
+            syllables = len(VOWELS.findall(lemma[:-1] if lemma.endswith("e") else lemma))
+            if syllables == 1 and lemma.endswith("e") and len(lemma) > 2:
+                sets["e"].add(lemma[:-1])
+            elif syllables == 2 and lemma.endswith("y") and len(lemma) > 3:
+                sets["y"].add(lemma[:-1])
+            elif syllables == 1 and not lemma.endswith(("e", "y")):
+                sets["cmp"].add(lemma)
+            else:
+                sets["a"].add(lemma)
+        elif n:
+            sets["n"].add(lemma)
+        elif v:
+            sets["v"].add(lemma)
+    # Irregular forms of verbs (not -ing, not -s): past tenses and
+    # participles; those that are nouns too read as noun or verb.
+    irregular = {f for f, base in verb_forms.items()
+                 if f in known and f != base and not f.endswith("ing") and f != base + "s" and f != base + "es"}
+    noun_forms = {f for f in irregular if f in wn and "n" in parts_of_speech(wn[f])}
+    # -ing adjectives: the root before -ing.
+    ing_adjectives = {l[:-3] for l, e in wn.items()
+                      if l.endswith("ing") and len(l) > 5 and "a" in parts_of_speech(e) and l in known}
+    out = [
+        "# The content-word category sets of the US English word-category stage.",
+        "# Generated by tools/enus-categories/generate.py from WordNet 3.0 (Debian",
+        "# wordnet-base; WordNet 3.0 licence, Princeton University) and the",
+        "# program's lexicon; do not edit by hand.",
+        "",
+    ]
+    write_set(out, "noun_verb_adj_roots", 265, sets["nva"], "Roots that are nouns, verbs and adjectives.")
+    write_set(out, "verb_adj_roots", 266, sets["va"], "Roots that are verbs and adjectives.")
+    write_set(out, "noun_adj_roots", 287, sets["na"], "Roots that are nouns and adjectives.")
+    write_set(out, "noun_verb_roots", 286, sets["nv"] - noun_forms, "Roots that are nouns and verbs.")
+    write_set(out, "adjective_roots", 264, sets["a"], "Roots that are adjectives only.")
+    write_set(out, "graded_adjective_stems", 263, sets["cmp"],
+              "One-syllable adjectives, alone or before the comparative ending.")
+    write_set(out, "e_adjective_stems", 262, sets["e"],
+              "One-syllable adjectives in -e, without it (before e, er, est).")
+    write_set(out, "y_adjective_stems", 261, sets["y"],
+              "Two-syllable adjectives in -y, without it (before y, ier, iest).")
+    write_set(out, "noun_words", 285, sets["n"], "Words that are nouns only.")
+    write_set(out, "verb_roots", 278, sets["v"], "Roots that are verbs only.")
+    write_set(out, "past_noun_roots", 281, noun_forms, "Irregular past forms that are nouns too.")
+    write_set(out, "past_forms", 282, irregular - noun_forms, "Irregular past forms and participles.")
+    # The lexicon keeps many regular past forms whole, so the tagger finds
+    # no -ed morph in them: they are listed too.
+    regular = {w for w in known if w.endswith("ed") and verb_inflection(w) and w not in irregular}
+    write_set(out, "participles", 280, irregular | regular,
+              "Past participles and past forms: the irregular ones, and the regular ones the lexicon keeps whole.")
+    write_set(out, "ing_adjective_roots", 267, ing_adjectives, "Roots whose -ing form is an adjective.")
+    with open(OUT, "w", encoding="latin-1") as f:
+        f.write("\n".join(out))
+
+
+if __name__ == "__main__":
+    main()
