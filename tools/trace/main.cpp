@@ -9,8 +9,10 @@
 // one the runtime's registry binds for the dialect. The text reaches the
 // program as it does from a voice of the engine: prepared by the bridge
 // (format characters dropped, Windows-1252 for the single-byte languages,
-// backquotes blanked, the US English prepass) and with the generation
-// driver's clock rewrite; what the program writes back in Windows-1252 is
+// backquotes blanked, the US English prepass), with the generation
+// driver's clock rewrite, and escaped as the synthesis thread escapes it
+// (a backslash or caret of the text reaches the rules as a character, not
+// as an escape of the program's input); what the program writes back in Windows-1252 is
 // printed as UTF-8. By default each
 // sentence's phonetic printout (what the program writes on "sprout") is
 // printed on a line of its own. The options add, before it:
@@ -57,6 +59,7 @@
 #include "Engine/Runtime/program/rvm_start.h"
 #include "Engine/Runtime/rules/rvm_backtrack.h"
 #include "Engine/Runtime/rules/rvm_values.h"
+#include "Engine/Services/romanizer.h"
 #include "Shared/Bridge/pv_bridge_internal.h"
 #include "tools/printable.h"
 #include "tools/phones/phones.h"
@@ -142,20 +145,44 @@ class Program {
   const rvm::Manifest* m_;
 };
 
+// The synthesis thread's own preparation of a dialect without a romanizer:
+// its manager maps the bytes and escapes what the program's input would
+// otherwise take as an escape or the end of the text. This engine is no
+// old-style one.
+int32_t new_style_engine(void*) { return 0; }
+
+bool escaped_text(const std::string& text, int32_t dialect, const rvm_lang* record, std::string* out) {
+  if (rz_available((dialect >> 16) & 0xFF, dialect & 0xFF) != 0) {
+    *out = text;
+    return true;
+  }
+  static const rz_owner_ops owner = {nullptr, nullptr, &new_style_engine};
+  alignas(rz_manager) unsigned char memory[sizeof(rz_manager)];
+  rz_manager* m = rz_ctor(memory, nullptr, &owner);
+  rvm::LangScope scope(record);
+  char* prepared = nullptr;
+  const int32_t annotated = pv_bridge::pv_voice_tags_on.load() != 0 ? 1 : 0;
+  const bool ok = rz_processText(m, text.data(), static_cast<int32_t>(text.size()), annotated, &prepared) == 0;
+  if (ok) *out = prepared != nullptr ? prepared : "";
+  rz_dtor(m);
+  return ok;
+}
+
 // The text as a voice of the engine hands it to the dialect's program: the
-// bridge's preparation, then the generation driver's clock rewrite. False
-// when memory runs out.
-bool engine_text(const std::string& text, int32_t dialect, std::string* out) {
+// bridge's preparation, the generation driver's clock rewrite, then the
+// synthesis thread's escapes. False when memory runs out.
+bool engine_text(const std::string& text, int32_t dialect, const rvm_lang* record, std::string* out) {
   char* prepared = pv_prepare_text(text.c_str(), dialect);
   if (prepared == nullptr) return false;
   char* rewritten = nullptr;
   uint64_t* map = nullptr;
   const int32_t rc = kavro61_clock_text(prepared, 1, dialect, &rewritten, &map);
-  if (rc >= 0) *out = rc > 0 ? rewritten : prepared;
+  std::string driven;
+  if (rc >= 0) driven = rc > 0 ? rewritten : prepared;
   std::free(prepared);
   pvv_arena_free(rewritten);
   pvv_arena_free(map);
-  return rc >= 0;
+  return rc >= 0 && escaped_text(driven, dialect, record, out);
 }
 
 class Trace {
@@ -561,7 +588,7 @@ int main(int argc, char** argv) {
     }
   }
 
-  if (!engine_text(o.text, dialect, &o.text)) {
+  if (!engine_text(o.text, dialect, record, &o.text)) {
     complain("no memory for the text");
     return kFailed;
   }

@@ -65,6 +65,20 @@ TEST_F(Input, SentencesBecomeTokensWithTheirCounts) {
   SetUp();
 }
 
+// A sentence that ends inside one input token ends at a count boundary of
+// its own: the token's count is split there, the left part ending as many
+// characters earlier as the right part holds.
+TEST_F(Input, ACountTokenIsSplitWhereASentenceEndsInsideIt) {
+  read_all("abc.def gh");
+  ASSERT_EQ(counts(), (std::vector<std::string>{"abc.def=7", " gh=11"}));
+  EXPECT_EQ(run("divide_char_count_token", ptr_cell(0, mark_after("inp", 4))), 0);
+  EXPECT_EQ(counts(), (std::vector<std::string>{"abc.=4", "def=7", " gh=11"}));
+  // At a boundary there is nothing to split.
+  EXPECT_EQ(run("divide_char_count_token", ptr_cell(0, mark_after("inp", 7))), 94);
+  EXPECT_EQ(counts(), (std::vector<std::string>{"abc.=4", "def=7", " gh=11"}));
+  EXPECT_EQ(rvmErrorThrown(in_), 0);
+}
+
 TEST_F(Input, BlankRunsMakeOneSeparatorAndTwoOrMoreLeaveTwoBlanksMore) {
   read_all("ab  cd e");
   EXPECT_EQ(letters(), "ab   cd e ") << "the separator and the two blanks a run leaves";
@@ -290,6 +304,31 @@ TEST_F(SentenceLoop, CompleteSentencesOnlyLeavesATextWithoutAnEndPending) {
   EXPECT_EQ(rvmErrorThrown(in_), 0);
 }
 
+
+// A point that ends a sentence inside one input token (at the tokenizer's
+// hundred-character cut, or inside a long token) ends that sentence there;
+// the words after it are spoken as the next sentence.
+TEST_F(SentenceLoop, TheTextAfterASentenceEndInsideAnInputTokenIsSpoken) {
+  const std::string cases[] = {std::string(99, 'a') + ".b more text here.",
+                               "Visit abc." + std::string(300, 'x') + ".org today. More text here."};
+  for (const std::string& text : cases) {
+    SetUp();
+    set_global("spr_output_on", 1);
+    write_input(text.c_str());
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run("process_input", short_cell(0, 0)), 0);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(rvmErrorThrown(in_), 0) << text;
+    char out[65536] = {};
+    uint32_t count = 0;
+    spkLinkDataToSPK(rvm::linkbuf_of(in_)->link_a, out, sizeof out - 1, &count);
+    const std::string spoken(out, count);
+    for (const char* word : {"[.1mcr]", "[.1tEkst]", "[.1hir]"})
+      EXPECT_NE(spoken.find(word), std::string::npos) << text.substr(0, 12) << ": " << word;
+    TearDown();
+  }
+  SetUp();
+}
 }  // namespace
 
 namespace {
