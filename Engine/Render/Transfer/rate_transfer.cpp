@@ -16,6 +16,7 @@
 #endif
 
 #include "Engine/Render/Transfer/transfer_internal.h"
+#include "Engine/Render/libm_memo.h"
 
 namespace kavro::transfer {
 
@@ -30,10 +31,15 @@ struct Coefficients {
   double aa;  // a squared
 };
 
-Coefficients resonator(double frequency, double bandwidth, double rate) {
-  const double r = std::exp(-std::numbers::pi * bandwidth / rate);
+// The tract gains' exponentials and cosines, kept per thread.
+struct TractTag;
+using TractMemos = kavro::ExpCosMemo;
+TractMemos& tract_memos() { return kavro::exp_cos_memo<TractTag>(); }
+
+Coefficients resonator(double frequency, double bandwidth, double rate, TractMemos& m) {
+  const double r = m.exp(-std::numbers::pi * bandwidth / rate, [](double x) { return std::exp(x); });
   Coefficients k;
-  k.b = 2.0 * r * std::cos(2.0 * std::numbers::pi * frequency / rate);
+  k.b = 2.0 * r * m.cos(2.0 * std::numbers::pi * frequency / rate, [](double x) { return std::cos(x); });
   k.c = -r * r;
   k.a = 1.0 - k.b - k.c;
   k.aa = k.a * k.a;
@@ -183,11 +189,12 @@ void tract_gains(const kavro_transfer_cascade* cascade, uint32_t classic_count, 
   const int classic_n = static_cast<int>(std::clamp<uint32_t>(classic_count, 1, 5));
   const int frame_n = static_cast<int>(std::clamp<int64_t>(cascade->formant_count, 0, 8));
 
+  TractMemos& memo = tract_memos();
   Coefficients classic[8], output[8];
   for (int i = 0; i < 8; ++i) {
     const kavro_core_pair& p = cascade->formants[i];
-    if (i < classic_n) classic[i] = resonator(p.frequency, p.bandwidth, cr);
-    if (i < frame_n) output[i] = resonator(p.frequency, p.bandwidth, fs);
+    if (i < classic_n) classic[i] = resonator(p.frequency, p.bandwidth, cr, memo);
+    if (i < frame_n) output[i] = resonator(p.frequency, p.bandwidth, fs, memo);
   }
   // Pole/zero pairs: nasal then tracheal. A zero equal to its pole cancels
   // it exactly, so such a pair is left out of both products.
@@ -198,10 +205,10 @@ void tract_gains(const kavro_transfer_cascade* cascade, uint32_t classic_count, 
   for (int j = 0; j < 2; ++j) {
     cancels[j] = same_pair(*poles[j], *zeros[j]);
     if (cancels[j]) continue;  // neither enters the gains
-    pole_c[j] = resonator(poles[j]->frequency, poles[j]->bandwidth, cr);
-    pole_o[j] = resonator(poles[j]->frequency, poles[j]->bandwidth, fs);
-    zero_c[j] = resonator(zeros[j]->frequency, zeros[j]->bandwidth, cr);
-    zero_o[j] = resonator(zeros[j]->frequency, zeros[j]->bandwidth, fs);
+    pole_c[j] = resonator(poles[j]->frequency, poles[j]->bandwidth, cr, memo);
+    pole_o[j] = resonator(poles[j]->frequency, poles[j]->bandwidth, fs, memo);
+    zero_c[j] = resonator(zeros[j]->frequency, zeros[j]->bandwidth, cr, memo);
+    zero_o[j] = resonator(zeros[j]->frequency, zeros[j]->bandwidth, fs, memo);
   }
 
   const float nyquist = classic_rate / 2.0f;
@@ -282,7 +289,8 @@ void tract_gains(const kavro_transfer_cascade* cascade, uint32_t classic_count, 
     const double f = grid->frequency[k];
     double gain = work[k];
     if (!std::isfinite(gain)) gain = 1.0;
-    const double fade = 0.5 * (1.0 + std::cos(std::numbers::pi * (f - lo) / (hi - lo)));
+    const double fade =
+        0.5 * (1.0 + memo.cos(std::numbers::pi * (f - lo) / (hi - lo), [](double x) { return std::cos(x); }));
     work[k] = std::exp(fade * std::log(std::max(gain, 1e-12)));
   }
   std::fill(work + below, work + kBins, 1.0);
