@@ -133,10 +133,11 @@ TractFits::Slot& tract_fit_slot(const float* key) {
     fits.reset(new TractFits);
     for (TractFits::Slot& s : fits->slot) s.used = false;
   }
-  uint64_t h = 14695981039346656037ull;  // FNV-1a over the key's bytes
-  const auto* bytes = reinterpret_cast<const unsigned char*>(key);
-  for (size_t i = 0; i < kTractKeyFloats * sizeof(float); ++i) h = (h ^ bytes[i]) * 1099511628211ull;
-  return fits->slot[(h ^ (h >> 32)) % TractFits::kSlots];
+  uint32_t words[kTractKeyFloats];
+  std::memcpy(words, key, sizeof(words));
+  uint64_t h = 14695981039346656037ull;  // FNV-1a over the key's words
+  for (uint32_t w : words) h = (h ^ w) * 1099511628211ull;
+  return fits->slot[(h ^ (h >> 29)) % TractFits::kSlots];
 }
 
 bool same_pair(const kavro_core_pair& a, const kavro_core_pair& b) {
