@@ -1,5 +1,6 @@
 // Klatt resonators, antiresonators and the cascade branch.
 #include "Engine/Render/kavro_core.h"
+#include "Engine/Render/libm_memo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +11,8 @@
 #endif
 
 namespace {
+
+struct ResonatorTag;
 
 constexpr float kTimerFloor = 0.00001f;
 constexpr float kAudibleFloor = 0.0001f;
@@ -178,9 +181,14 @@ int32_t kavro_core_timing_set(kavro_core_timing* t, float rate) {
 
 void kavro_core_resonator_coefficients(const kavro_core_timing* t, float frequency, float bandwidth,
                                        float* a, float* b, float* c) {
-  const double r = std::exp(-static_cast<double>(t->pi_over_rate) * bandwidth);
-  const float cc = static_cast<float>(-std::exp(-static_cast<double>(t->two_pi_over_rate) * bandwidth));
-  const float bb = static_cast<float>(2.0 * r * std::cos(static_cast<double>(t->two_pi_over_rate) * frequency));
+  // Called for every resonator of every frame, most with the formant or
+  // bandwidth of the frame before: the library's answers are kept.
+  kavro::ExpCosMemo& m = kavro::exp_cos_memo<ResonatorTag>();
+  const auto exp = [](double x) { return std::exp(x); };
+  const double r = m.exp(-static_cast<double>(t->pi_over_rate) * bandwidth, exp);
+  const float cc = static_cast<float>(-m.exp(-static_cast<double>(t->two_pi_over_rate) * bandwidth, exp));
+  const float bb = static_cast<float>(
+      2.0 * r * m.cos(static_cast<double>(t->two_pi_over_rate) * frequency, [](double x) { return std::cos(x); }));
   *b = bb;
   *c = cc;
   *a = 1.0f - bb - cc;

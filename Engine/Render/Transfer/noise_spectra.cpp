@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <numbers>
 
 #if defined(__SSE2__)
@@ -54,6 +55,11 @@ cplx unit_point(double f, double rate) {
   return cplx(std::cos(phase), std::sin(phase));
 }
 
+// The bypass is low-passed when the bank colours it below its design rate.
+bool bypass_lowpassed(const kavro_core_parallel_bank* bank) {
+  return bank->colour_rate > 0.0f && bank->colour_rate < bank->designed_rate;
+}
+
 }  // namespace
 
 cplx section_response(const double* q, cplx z) {
@@ -62,7 +68,7 @@ cplx section_response(const double* q, cplx z) {
 
 cplx noise_response_bypass(const kavro_core_parallel_bank* bank, cplx z) {
   cplx bypass = static_cast<double>(bank->bypass_gain);
-  if (bank->colour_rate > 0.0f && bank->colour_rate < bank->designed_rate) {
+  if (bypass_lowpassed(bank)) {
     for (const kavro_core_biquad& s : bank->lowpass) {
       const double q[5] = {s.b0, s.b1, s.b2, s.a1, s.a2};
       bypass *= section_response(q, z);
@@ -95,13 +101,76 @@ cplx noise_response(const kavro_core_parallel_bank* bank, cplx z) {
   return cplx(hr, hi);
 }
 
+namespace {
+
+// The bypass's low-pass sections answered at a run of points. The sections
+// are a bank's fixed design for its pair of rates while the fits run over
+// the same few runs of bin points, so the sections' responses (a complex
+// division each) are kept per thread for the last few designs and runs;
+// only the gains are multiplied in per fit.
+struct SectionRun {
+  bool used = false;
+  int count = 0;
+  double q[2][5];  // the sections' coefficients (their running state apart)
+  cplx z[kBins];
+  cplx response[2][kBins];
+};
+
+struct SectionRuns {
+  static constexpr int kRuns = 8;
+  SectionRun run[kRuns];
+  int next = 0;
+};
+
+const SectionRun& section_run(const kavro_core_parallel_bank* bank, const cplx* z, int count) {
+  thread_local std::unique_ptr<SectionRuns> runs;
+  if (!runs) runs = std::make_unique<SectionRuns>();
+  double q[2][5];
+  for (int s = 0; s < 2; ++s) {
+    const kavro_core_biquad& b = bank->lowpass[s];
+    q[s][0] = b.b0, q[s][1] = b.b1, q[s][2] = b.b2, q[s][3] = b.a1, q[s][4] = b.a2;
+  }
+  for (const SectionRun& r : runs->run)
+    if (r.used && r.count == count && std::memcmp(r.q, q, sizeof(q)) == 0 &&
+        std::memcmp(r.z, z, count * sizeof(cplx)) == 0)
+      return r;
+  SectionRun& r = runs->run[runs->next];
+  runs->next = (runs->next + 1) % SectionRuns::kRuns;
+  r.used = true;
+  r.count = count;
+  std::memcpy(r.q, q, sizeof(q));
+  std::copy(z, z + count, r.z);
+  for (int s = 0; s < 2; ++s)
+    for (int k = 0; k < count; ++k) r.response[s][k] = section_response(r.q[s], z[k]);
+  return r;
+}
+
+// noise_response_bypass at `count` points (at most kBins), the same bits.
+void bypass_run(const kavro_core_parallel_bank* bank, const cplx* z, int count, cplx* out) {
+  const cplx gain = static_cast<double>(bank->bypass_gain);
+  if (!bypass_lowpassed(bank)) {
+    std::fill(out, out + count, gain);
+    return;
+  }
+  const SectionRun& r = section_run(bank, z, count);
+  for (int k = 0; k < count; ++k) {
+    cplx bypass = gain;
+    bypass *= r.response[0][k];
+    bypass *= r.response[1][k];
+    bypass *= bank->lowpass_norm;
+    out[k] = bypass;
+  }
+}
+
+}  // namespace
+
 #if defined(__x86_64__)
 namespace {
 
 // noise_power for four points at a time with 256-bit vectors, lane by lane
 // the operations of noise_response; answers the points done.
 __attribute__((target("avx"))) int noise_power_avx(const kavro_core_parallel_bank* bank, const cplx* z, int count,
-                                                    double* power) {
+                                                    const cplx* bypass_at, double* power) {
   const int n = std::clamp(bank->count, 0, 8);
   const bool bypass = bank->bypass_gain != 0.0f;
   int k = 0;
@@ -115,8 +184,7 @@ __attribute__((target("avx"))) int noise_power_avx(const kavro_core_parallel_ban
     const __m256d z2i = _mm256_mul_pd(_mm256_mul_pd(_mm256_set1_pd(2.0), zr), zi);
     __m256d hr = _mm256_setzero_pd(), hi_ = _mm256_setzero_pd();
     if (bypass) {
-      cplx h[4];
-      for (int q = 0; q < 4; ++q) h[q] = noise_response_bypass(bank, z[k + q]);
+      const cplx* h = bypass_at + k;
       hr = _mm256_add_pd(hr, _mm256_setr_pd(h[0].real(), h[1].real(), h[2].real(), h[3].real()));
       hi_ = _mm256_add_pd(hi_, _mm256_setr_pd(h[0].imag(), h[1].imag(), h[2].imag(), h[3].imag()));
     }
@@ -139,18 +207,20 @@ __attribute__((target("avx"))) int noise_power_avx(const kavro_core_parallel_ban
 }  // namespace
 #endif
 
-void noise_power(const kavro_core_parallel_bank* bank, const cplx* z, int count, double* power) {
-  if (bank == nullptr) {
-    std::fill(power, power + count, 0.0);
-    return;
-  }
+namespace {
+
+// noise_power for at most kBins points.
+void noise_power_run(const kavro_core_parallel_bank* bank, const cplx* z, int count, double* power) {
+  // The bypass, rarely there, at every point first.
+  cplx bypass_at[kBins];
+  if (bank->bypass_gain != 0.0f) bypass_run(bank, z, count, bypass_at);
   int k = 0;
 #if defined(__x86_64__)
-  if (wide_lanes()) k = noise_power_avx(bank, z, count, power);
+  if (wide_lanes()) k = noise_power_avx(bank, z, count, bypass_at, power);
 #endif
 #if defined(__SSE2__)
   // Two points at a time, each lane with the operations of noise_response in
-  // their order (the bypass, rarely there, point by point).
+  // their order.
   const int n = std::clamp(bank->count, 0, 8);
   const bool bypass = bank->bypass_gain != 0.0f;
   for (; k + 2 <= count; k += 2) {
@@ -161,7 +231,7 @@ void noise_power(const kavro_core_parallel_bank* bank, const cplx* z, int count,
     const __m128d z2i = _mm_mul_pd(_mm_mul_pd(_mm_set1_pd(2.0), zr), zi);
     __m128d hr = _mm_setzero_pd(), hi = _mm_setzero_pd();
     if (bypass) {
-      const cplx h0 = noise_response_bypass(bank, z[k]), h1 = noise_response_bypass(bank, z[k + 1]);
+      const cplx h0 = bypass_at[k], h1 = bypass_at[k + 1];
       hr = _mm_add_pd(hr, _mm_set_pd(h1.real(), h0.real()));  // 0 + bypass, as h += bypass
       hi = _mm_add_pd(hi, _mm_set_pd(h1.imag(), h0.imag()));
     }
@@ -179,6 +249,17 @@ void noise_power(const kavro_core_parallel_bank* bank, const cplx* z, int count,
   }
 #endif
   for (; k < count; ++k) power[k] = std::norm(noise_response(bank, z[k]));
+}
+
+}  // namespace
+
+void noise_power(const kavro_core_parallel_bank* bank, const cplx* z, int count, double* power) {
+  if (bank == nullptr) {
+    std::fill(power, power + std::max(count, 0), 0.0);
+    return;
+  }
+  for (int done = 0; done < count; done += kBins)
+    noise_power_run(bank, z + done, std::min(kBins, count - done), power + done);
 }
 
 double profile_power(const kavro_noise_profile* p, double f) {

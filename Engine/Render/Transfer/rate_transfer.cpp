@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <numbers>
 
 #include <atomic>
@@ -16,6 +17,7 @@
 #endif
 
 #include "Engine/Render/Transfer/transfer_internal.h"
+#include "Engine/Render/libm_memo.h"
 
 namespace kavro::transfer {
 
@@ -30,10 +32,15 @@ struct Coefficients {
   double aa;  // a squared
 };
 
-Coefficients resonator(double frequency, double bandwidth, double rate) {
-  const double r = std::exp(-std::numbers::pi * bandwidth / rate);
+// The tract gains' exponentials and cosines, kept per thread.
+struct TractTag;
+using TractMemos = kavro::ExpCosMemo;
+TractMemos& tract_memos() { return kavro::exp_cos_memo<TractTag>(); }
+
+Coefficients resonator(double frequency, double bandwidth, double rate, TractMemos& m) {
+  const double r = m.exp(-std::numbers::pi * bandwidth / rate, [](double x) { return std::exp(x); });
   Coefficients k;
-  k.b = 2.0 * r * std::cos(2.0 * std::numbers::pi * frequency / rate);
+  k.b = 2.0 * r * m.cos(2.0 * std::numbers::pi * frequency / rate, [](double x) { return std::cos(x); });
   k.c = -r * r;
   k.a = 1.0 - k.b - k.c;
   k.aa = k.a * k.a;
@@ -99,6 +106,39 @@ __attribute__((target("avx"))) int tract_ratio_avx(const TractGrid* grid, const 
   return k;
 }
 #endif
+
+// Tract fits already made on this thread, by their key: a vowel or steady
+// state met again (the same formants, bandwidths and pairs bit for bit)
+// takes its taps from here instead of a fresh fit. The key holds every
+// input of the fit, so the taps are the ones the fit would make. Direct
+// mapped by a hash of the key; a slot's fit gives way to the next that maps
+// there.
+constexpr int kTractKeyFloats = 29;
+
+struct TractFits {
+  static constexpr int kSlots = 2048;
+  struct Slot {
+    bool used;
+    float key[kTractKeyFloats];
+    float taps[kTaps];
+  };
+  Slot slot[kSlots];
+};
+
+TractFits::Slot& tract_fit_slot(const float* key) {
+  thread_local std::unique_ptr<TractFits> fits;
+  if (!fits) {
+    // Only the flags need clearing: a slot's key and taps are read once it
+    // is used.
+    fits.reset(new TractFits);
+    for (TractFits::Slot& s : fits->slot) s.used = false;
+  }
+  uint32_t words[kTractKeyFloats];
+  std::memcpy(words, key, sizeof(words));
+  uint64_t h = 14695981039346656037ull;  // FNV-1a over the key's words
+  for (uint32_t w : words) h = (h ^ w) * 1099511628211ull;
+  return fits->slot[(h ^ (h >> 29)) % TractFits::kSlots];
+}
 
 bool same_pair(const kavro_core_pair& a, const kavro_core_pair& b) {
   return std::memcmp(&a, &b, sizeof(kavro_core_pair)) == 0;
@@ -183,11 +223,12 @@ void tract_gains(const kavro_transfer_cascade* cascade, uint32_t classic_count, 
   const int classic_n = static_cast<int>(std::clamp<uint32_t>(classic_count, 1, 5));
   const int frame_n = static_cast<int>(std::clamp<int64_t>(cascade->formant_count, 0, 8));
 
+  TractMemos& memo = tract_memos();
   Coefficients classic[8], output[8];
   for (int i = 0; i < 8; ++i) {
     const kavro_core_pair& p = cascade->formants[i];
-    if (i < classic_n) classic[i] = resonator(p.frequency, p.bandwidth, cr);
-    if (i < frame_n) output[i] = resonator(p.frequency, p.bandwidth, fs);
+    if (i < classic_n) classic[i] = resonator(p.frequency, p.bandwidth, cr, memo);
+    if (i < frame_n) output[i] = resonator(p.frequency, p.bandwidth, fs, memo);
   }
   // Pole/zero pairs: nasal then tracheal. A zero equal to its pole cancels
   // it exactly, so such a pair is left out of both products.
@@ -198,10 +239,10 @@ void tract_gains(const kavro_transfer_cascade* cascade, uint32_t classic_count, 
   for (int j = 0; j < 2; ++j) {
     cancels[j] = same_pair(*poles[j], *zeros[j]);
     if (cancels[j]) continue;  // neither enters the gains
-    pole_c[j] = resonator(poles[j]->frequency, poles[j]->bandwidth, cr);
-    pole_o[j] = resonator(poles[j]->frequency, poles[j]->bandwidth, fs);
-    zero_c[j] = resonator(zeros[j]->frequency, zeros[j]->bandwidth, cr);
-    zero_o[j] = resonator(zeros[j]->frequency, zeros[j]->bandwidth, fs);
+    pole_c[j] = resonator(poles[j]->frequency, poles[j]->bandwidth, cr, memo);
+    pole_o[j] = resonator(poles[j]->frequency, poles[j]->bandwidth, fs, memo);
+    zero_c[j] = resonator(zeros[j]->frequency, zeros[j]->bandwidth, cr, memo);
+    zero_o[j] = resonator(zeros[j]->frequency, zeros[j]->bandwidth, fs, memo);
   }
 
   const float nyquist = classic_rate / 2.0f;
@@ -282,7 +323,8 @@ void tract_gains(const kavro_transfer_cascade* cascade, uint32_t classic_count, 
     const double f = grid->frequency[k];
     double gain = work[k];
     if (!std::isfinite(gain)) gain = 1.0;
-    const double fade = 0.5 * (1.0 + std::cos(std::numbers::pi * (f - lo) / (hi - lo)));
+    const double fade =
+        0.5 * (1.0 + memo.cos(std::numbers::pi * (f - lo) / (hi - lo), [](double x) { return std::cos(x); }));
     work[k] = std::exp(fade * std::log(std::max(gain, 1e-12)));
   }
   std::fill(work + below, work + kBins, 1.0);
@@ -308,7 +350,7 @@ extern "C" void kavro_rate_transfer_prepare(kavro_rate_transfer_state* tract, co
   if (output_rate >= 16000.0f && output_rate != tract->prepared_rate) prepare_colour(tract, output_rate);
   const uint32_t count = (classic_formant_count >= 1 && classic_formant_count <= 5) ? classic_formant_count : 5;
 
-  float key[29];
+  float key[kTractKeyFloats];
   key[0] = output_rate;
   key[1] = classic_rate;
   key[2] = static_cast<float>(count);
@@ -326,7 +368,17 @@ extern "C" void kavro_rate_transfer_prepare(kavro_rate_transfer_state* tract, co
   key[28] = 0.0f;
   if (tract->active && std::memcmp(key, tract->fit_key, sizeof(key)) == 0) return;
   std::memcpy(tract->fit_key, key, sizeof(key));
+  TractFits::Slot& made = tract_fit_slot(key);
+  if (made.used && std::memcmp(made.key, key, sizeof(key)) == 0) {
+    tract->tap_count = 129;
+    std::memcpy(tract->taps_target, made.taps, sizeof(made.taps));
+    ramp_start(tract, ramp_1ms(output_rate));
+    return;
+  }
   fit_tract(tract, cascade, count, output_rate, classic_rate);
+  made.used = true;
+  std::memcpy(made.key, key, sizeof(key));
+  std::memcpy(made.taps, tract->taps_target, sizeof(made.taps));
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // banks configured by the renderer itself.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "tests/Engine/Render/Transfer/transfer_test_util.h"
@@ -151,6 +152,23 @@ TEST(NoiseSpectra, BankResponseIsTheRenderersBank) {
     }
   }
   reset_fir_path();
+
+  // The low-pass sections' responses are kept from call to call: another
+  // bypass gain, another low-pass design on the same points, and another
+  // run of as many points are each answered afresh.
+  kavro_core_parallel_bank louder = k;
+  louder.bypass_gain = 3e-3f;
+  kavro_core_parallel_bank other = bank(48000, 16000, f, b, a, 3, 1e-4f);
+  ASSERT_NE(std::memcmp(other.lowpass, k.lowpass, sizeof(k.lowpass)), 0);
+  struct Case {
+    const kavro_core_parallel_bank* bank;
+    int first;
+  };
+  for (const Case& c : {Case{&k, 0}, Case{&louder, 0}, Case{&other, 0}, Case{&k, 1}, Case{&other, 1}, Case{&k, 0}}) {
+    std::vector<double> power(256, -1.0);
+    noise_power(c.bank, z.data() + c.first, 256, power.data());
+    for (int i = 0; i < 256; ++i) ASSERT_EQ(power[i], std::norm(noise_response(c.bank, z[c.first + i]))) << i;
+  }
 }
 
 TEST(ClassicBandwidthFit, NoFitLeavesTheRecordUntouched) {

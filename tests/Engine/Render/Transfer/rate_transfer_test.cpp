@@ -98,6 +98,28 @@ TEST(RateTransferPrepare, RefitsOnlyWhenTheCascadeChanges) {
   EXPECT_NE(std::memcmp(before.taps_target, r->taps_target, sizeof(r->taps_target)), 0);
 }
 
+TEST(RateTransferPrepare, ACascadeMetAgainTakesTheTapsOfAFreshFit) {
+  for (float rate : {22050.0f, 48000.0f}) {
+    const kavro_transfer_cascade c = vowel();
+    kavro_transfer_cascade other = c;
+    other.formants[1] = {1500, 90};
+    auto r = record();
+    kavro_rate_transfer_prepare(r.get(), &c, 5, rate, 11025);
+    kavro_rate_transfer_prepare(r.get(), &other, 5, rate, 11025);
+    kavro_rate_transfer_state between = *r;
+    kavro_rate_transfer_prepare(r.get(), &c, 5, rate, 11025);
+    // As a fit from the same state would leave the record.
+    fit_tract(&between, &c, 5, rate, 11025);
+    std::memcpy(between.fit_key, r->fit_key, sizeof(between.fit_key));
+    EXPECT_EQ(std::memcmp(&between, r.get(), sizeof(between)), 0) << rate;
+    // Another classic count is another fit.
+    kavro_rate_transfer_prepare(r.get(), &c, 4, rate, 11025);
+    auto four = record();
+    fit_tract(four.get(), &c, 4, rate, 11025);
+    EXPECT_EQ(std::memcmp(four->taps_target, r->taps_target, sizeof(r->taps_target)), 0) << rate;
+  }
+}
+
 TEST(RateTransferProcess, NewFitMidRampContinuesFromCurrentTapsAndEndsOnTarget) {
   auto r = record();
   kavro_transfer_cascade c = vowel();
