@@ -424,7 +424,11 @@ bool convert_numbers(rvm::Rule& r, const NumberUses& u, rvm::PtrVar start, rvm::
   return true;
 }
 
-bool convert_large_numbers(rvm::Rule& r, const NumberUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+// The groups are walked with a position of the rule's own: a rule hands its
+// arguments back, and the caller's start moved past the groups left the
+// token's words before its last group unbuilt.
+bool convert_large_numbers(rvm::Rule& r, const NumberUses& u, rvm::PtrVar number_start, rvm::PtrVar end) {
+  const rvm::PtrVar start = at(r, number_start.get());
   for (int guard = 0; guard < 16; ++guard) {
     const int16_t n = u.digit_count.get(r);
     if (n < 4) {

@@ -1,0 +1,52 @@
+// Written forms through the road a caller's text takes (the bridge's
+// printout of a dialect: the text prepared as a voice hands it over, then
+// the generation driver and the program), against the phones each word
+// gets. Numbers and abbreviations were each right on their own and lost
+// words once they met on this road.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Shared/Bridge/pv_bridge.h"
+
+namespace {
+
+constexpr int32_t kUsEnglish = 0x10000;
+
+// The phones of each word of the printout, stress and syllable marks left
+// out, one word to a blank.
+std::string phones(const char* text) {
+  std::vector<char> buffer(1 << 16);
+  const int32_t n = pv_text_phonemes_lang(text, kUsEnglish, buffer.data(), static_cast<int32_t>(buffer.size()));
+  if (n < 0) return "error " + std::to_string(n);
+  const std::string printout(buffer.data());
+  std::string out;
+  for (std::size_t at = printout.find("`["); at != std::string::npos; at = printout.find("`[", at)) {
+    const std::size_t end = printout.find(']', at);
+    if (end == std::string::npos) break;
+    if (!out.empty()) out += ' ';
+    for (std::size_t i = at + 2; i < end; ++i)
+      if (printout[i] != '.' && (printout[i] < '0' || printout[i] > '9')) out += printout[i];
+    at = end;
+  }
+  return out;
+}
+
+struct Form {
+  const char* text;
+  const char* phones;
+};
+
+// Every group of a number with separators is spoken, not only the last.
+TEST(Enus61Road, NumberGroupsAllReachTheWords) {
+  const Form forms[] = {
+      {"I have 1,500 dollars.", "Y hAv wHn TAwzxnd fYv hHndrxd dalRz"},
+      {"It is 1,000,000 now.", "XF Xz wHn mIlyxn nAw"},
+      {"Pay 1,234,567 now.", "pe wHn mIlyxn tu hHndrxd TRdi fcr TAwzxnd fYv hHndrxd sIksti sEvxn nAw"},
+      {"On 1/2-2003 we met.", "xn wHn slAS tu hYfxn tu TAwzxnd Tri wi mEt"},
+  };
+  for (const Form& f : forms) EXPECT_EQ(phones(f.text), f.phones) << f.text;
+}
+
+}  // namespace
