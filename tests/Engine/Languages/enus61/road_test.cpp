@@ -49,4 +49,13 @@ TEST(Enus61Road, NumberGroupsAllReachTheWords) {
   for (const Form& f : forms) EXPECT_EQ(phones(f.text), f.phones) << f.text;
 }
 
+// A dash right before a number is its sign.
+TEST(Enus61Road, ADashBeforeANumberIsMinus) {
+  const Form forms[] = {
+      {"-3.75", "mYnxs Tri pOnt sEvxn fYv"},
+      {"It was -3.75 degrees.", "Xt wxz mYnxs Tri pOnt sEvxn fYv dXgriz"},
+  };
+  for (const Form& f : forms) EXPECT_EQ(phones(f.text), f.phones) << f.text;
+}
+
 }  // namespace
