@@ -49,6 +49,17 @@ TEST(Enus61Road, NumberGroupsAllReachTheWords) {
   for (const Form& f : forms) EXPECT_EQ(phones(f.text), f.phones) << f.text;
 }
 
+// An ordinal suffix joins the last number word over the zeros and
+// separators the number readers leave behind it.
+TEST(Enus61Road, AnOrdinalSuffixJoinsTheLastNumberWord) {
+  const Form forms[] = {
+      {"We won 100th place.", "wi wHn wHn hHndrxdT ples"},
+      {"We won 1,000th place.", "wi wHn wHn TAwzxndT ples"},
+      {"We won 1,001st place.", "wi wHn wHn TAwzxnd fRst ples"},
+  };
+  for (const Form& f : forms) EXPECT_EQ(phones(f.text), f.phones) << f.text;
+}
+
 // A dash right before a number is its sign.
 TEST(Enus61Road, ADashBeforeANumberIsMinus) {
   const Form forms[] = {
