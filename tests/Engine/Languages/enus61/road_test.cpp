@@ -38,33 +38,26 @@ struct Form {
   const char* phones;
 };
 
-// Every group of a number with separators is spoken, not only the last.
-TEST(Enus61Road, NumberGroupsAllReachTheWords) {
+TEST(Enus61Road, WrittenFormsSpeakEveryWord) {
   const Form forms[] = {
+      // Every group of a number with separators is spoken, not only the last.
       {"I have 1,500 dollars.", "Y hAv wHn TAwzxnd fYv hHndrxd dalRz"},
       {"It is 1,000,000 now.", "XF Xz wHn mIlyxn nAw"},
       {"Pay 1,234,567 now.", "pe wHn mIlyxn tu hHndrxd TRdi fcr TAwzxnd fYv hHndrxd sIksti sEvxn nAw"},
       {"On 1/2-2003 we met.", "xn wHn slAS tu hYfxn tu TAwzxnd Tri wi mEt"},
-  };
-  for (const Form& f : forms) EXPECT_EQ(phones(f.text), f.phones) << f.text;
-}
-
-// An ordinal suffix joins the last number word over the zeros and
-// separators the number readers leave behind it.
-TEST(Enus61Road, AnOrdinalSuffixJoinsTheLastNumberWord) {
-  const Form forms[] = {
+      // An ordinal suffix joins the last number word over the zeros and
+      // separators the number readers leave behind it.
       {"We won 100th place.", "wi wHn wHn hHndrxdT ples"},
       {"We won 1,000th place.", "wi wHn wHn TAwzxndT ples"},
       {"We won 1,001st place.", "wi wHn wHn TAwzxnd fRst ples"},
-  };
-  for (const Form& f : forms) EXPECT_EQ(phones(f.text), f.phones) << f.text;
-}
-
-// A dash right before a number is its sign.
-TEST(Enus61Road, ADashBeforeANumberIsMinus) {
-  const Form forms[] = {
+      // A dash right before a number is its sign.
       {"-3.75", "mYnxs Tri pOnt sEvxn fYv"},
       {"It was -3.75 degrees.", "Xt wxz mYnxs Tri pOnt sEvxn fYv dXgriz"},
+      // Money, telephone numbers, dates and times keep all their words.
+      {"He owes $1,000,000.50 now.", "hi oz wHn mIlyxn dalRz xnd fIfti sEnts nAw"},
+      {"(555) 123-4567", "fYv fYv fYv wHn tu Tri fcr fYv sIks sEvxn"},
+      {"July 4, 1776", "JulY fcrT sEvxntin sEvxnti sIks"},
+      {"at 10:30 a.m.", "xt tEn TRdi e Em"},
   };
   for (const Form& f : forms) EXPECT_EQ(phones(f.text), f.phones) << f.text;
 }
