@@ -661,15 +661,44 @@ class PhonePrinter {
   PhonePrinter(int32_t dialect, const pv_phones::PhoneMap& map, const Options& o)
       : dialect_(dialect), map_(map), o_(o) {}
 
-  // Prints the lines of a sentence; false when the engine gave no
-  // printout (failure() says why).
+  // Takes the next sentence the text's punctuation shows. Whether the
+  // program ends a sentence there is its own decision ("Dr. Smith" goes
+  // on, and "Dr." alone reads otherwise), so two are printed apart only
+  // when the engine's printout of them apart is its printout of them
+  // together (words, stresses and all); otherwise they are held as one.
+  // The phones are then always those the engine speaks for the whole text;
+  // a sentence whose last word reads by the next one ("Elm St." before a
+  // capital) shares its line with the next.
+  // False when the engine gave no printout (failure() says why).
   bool sentence(const std::string& text) {
-    if (!printout(text)) return false;
-    const pv_phones::Words words = pv_phones::printout_phones(buffer_.data(), map_);
-    if (words.empty()) return true;
-    if (o_.phonemes) std::printf("%s\n", pv_phones::phone_line(words, map_, false, &unmapped_).c_str());
-    if (o_.ipa) std::printf("%s\n", pv_phones::phone_line(words, map_, true, &unmapped_).c_str());
+    if (held_.empty()) {
+      held_ = text;
+      return true;
+    }
+    std::vector<std::string> apart, second, together;
+    if (!marks_of(held_, &apart) || !marks_of(text, &second)) return false;
+    // The settings the printout opens with come once.
+    size_t settings = 0;
+    while (settings < apart.size() && settings < second.size() && apart[settings] == second[settings] &&
+           !word_mark(apart[settings]))
+      ++settings;
+    apart.insert(apart.end(), second.begin() + static_cast<std::ptrdiff_t>(settings), second.end());
+    const std::string both = held_ + text;
+    if (!marks_of(both, &together)) return false;
+    if (apart == together || both.size() > TextPieces::kMaxPiece) {
+      print(held_);
+      held_ = text;
+    } else {
+      held_ = both;
+    }
     return true;
+  }
+
+  // Prints the sentence still held; false as sentence().
+  bool finish() {
+    const bool ok = held_.empty() || print(held_);
+    held_.clear();
+    return ok;
   }
 
   // The dialect's printout of text in buffer_, which grows to hold it;
@@ -687,6 +716,42 @@ class PhonePrinter {
   const std::vector<std::string>& unmapped() const { return unmapped_; }
 
  private:
+  // A word's phones ("`[...") or its stress ("`0", "`2").
+  static bool word_mark(const std::string& m) {
+    return m.size() >= 2 && m[0] == '`' && (m[1] == '[' || (m[1] >= '0' && m[1] <= '9'));
+  }
+
+  // The printout of a text, mark by mark.
+  bool marks_of(const std::string& text, std::vector<std::string>* marks) {
+    if (!printout(text)) return false;
+    marks->clear();
+    for (const char* p = buffer_.data(); *p != '\0';) {
+      while (*p == ' ') ++p;
+      const char* e = p;
+      while (*e != '\0' && *e != ' ') ++e;
+      if (e > p) marks->emplace_back(p, e);
+      p = e;
+    }
+    return true;
+  }
+
+  bool words_of(const std::string& text, pv_phones::Words* words) {
+    if (!printout(text)) return false;
+    *words = pv_phones::printout_phones(buffer_.data(), map_);
+    return true;
+  }
+
+  // Prints the lines of a sentence.
+  bool print(const std::string& text) {
+    pv_phones::Words words;
+    if (!words_of(text, &words)) return false;
+    if (words.empty()) return true;
+    if (o_.phonemes) std::printf("%s\n", pv_phones::phone_line(words, map_, false, &unmapped_).c_str());
+    if (o_.ipa) std::printf("%s\n", pv_phones::phone_line(words, map_, true, &unmapped_).c_str());
+    return true;
+  }
+
+  std::string held_;
   int32_t dialect_;
   const pv_phones::PhoneMap& map_;
   const Options& o_;
@@ -745,6 +810,11 @@ int print_phones(const Options& o, int32_t dialect, const Language* language, Te
         return kFailed;
       }
     }
+  }
+  if (!printer.finish()) {
+    complain("the engine failed to give the phones of " + language_name + " (status " +
+             std::to_string(printer.failure()) + ")");
+    return kFailed;
   }
   if (std::fflush(stdout) != 0) {
     complain(std::string("standard output: cannot write: ") + std::strerror(errno));

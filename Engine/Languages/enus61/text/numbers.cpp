@@ -349,12 +349,14 @@ bool trailing_suffix(rvm::Rule& r, const NumberUses& u, rvm::PtrVar number_end, 
           try_alt(nullptr, u.suffix_s, false) || try_alt(nullptr, u.suffix_S, true);
   if (!found) return false;
   // What the number reader left between its last word and the suffix goes,
-  // so that the suffix joins the word. A digit no reader replaced is no
-  // such gap: the walk stops there, so that the number is not lost.
+  // so that the suffix joins the word: the group separators and the zeros
+  // the cardinal readers leave unread ("100th", "1,000th"). Any other digit
+  // no reader replaced is no such gap: the walk stops there, so that the
+  // number is not lost.
   uint32_t p = from;
   bool passed = false, unread = false;
   for (uint32_t c; (c = char_before(r, u.inp, p)) != 0 && !r.token_is(c, u.letter_type);) {
-    if (r.token_is(c, u.digit_type)) {
+    if (r.token_is(c, u.digit_type) && digit_value(r, u, c) != 0) {
       unread = true;
       break;
     }
@@ -424,7 +426,11 @@ bool convert_numbers(rvm::Rule& r, const NumberUses& u, rvm::PtrVar start, rvm::
   return true;
 }
 
-bool convert_large_numbers(rvm::Rule& r, const NumberUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+// The groups are walked with a position of the rule's own: a rule hands its
+// arguments back, and the caller's start moved past the groups left the
+// token's words before its last group unbuilt.
+bool convert_large_numbers(rvm::Rule& r, const NumberUses& u, rvm::PtrVar number_start, rvm::PtrVar end) {
+  const rvm::PtrVar start = at(r, number_start.get());
   for (int guard = 0; guard < 16; ++guard) {
     const int16_t n = u.digit_count.get(r);
     if (n < 4) {

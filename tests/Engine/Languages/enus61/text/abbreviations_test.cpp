@@ -137,7 +137,7 @@ TEST_F(Abbreviations, ACharacterIsNamedByItsContext) {
   } cases[] = {
       {"-", nullptr, nullptr, "hyphen "},
       {"-", "hyphen_use", "hyphen_between_numbers", "to "},
-      {"-", "digit_string_kind", "dash_kind", "dash "},
+      {"-", "digit_string_kind", "dash_kind", "minus "},
       {"/", nullptr, nullptr, "slash "},
       {"/", "slash_use", "slash_use_measure", "per "},
       {"0", nullptr, nullptr, "zero "},

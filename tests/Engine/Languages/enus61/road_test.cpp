@@ -1,0 +1,65 @@
+// Written forms through the road a caller's text takes (the bridge's
+// printout of a dialect: the text prepared as a voice hands it over, then
+// the generation driver and the program), against the phones each word
+// gets. Numbers and abbreviations were each right on their own and lost
+// words once they met on this road.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Shared/Bridge/pv_bridge.h"
+
+namespace {
+
+constexpr int32_t kUsEnglish = 0x10000;
+
+// The phones of each word of the printout, stress and syllable marks left
+// out, one word to a blank.
+std::string phones(const char* text) {
+  std::vector<char> buffer(1 << 16);
+  const int32_t n = pv_text_phonemes_lang(text, kUsEnglish, buffer.data(), static_cast<int32_t>(buffer.size()));
+  if (n < 0) return "error " + std::to_string(n);
+  const std::string printout(buffer.data());
+  std::string out;
+  for (std::size_t at = printout.find("`["); at != std::string::npos; at = printout.find("`[", at)) {
+    const std::size_t end = printout.find(']', at);
+    if (end == std::string::npos) break;
+    if (!out.empty()) out += ' ';
+    for (std::size_t i = at + 2; i < end; ++i)
+      if (printout[i] != '.' && (printout[i] < '0' || printout[i] > '9')) out += printout[i];
+    at = end;
+  }
+  return out;
+}
+
+struct Form {
+  const char* text;
+  const char* phones;
+};
+
+TEST(Enus61Road, WrittenFormsSpeakEveryWord) {
+  const Form forms[] = {
+      // Every group of a number with separators is spoken, not only the last.
+      {"I have 1,500 dollars.", "Y hAv wHn TAwzxnd fYv hHndrxd dalRz"},
+      {"It is 1,000,000 now.", "XF Xz wHn mIlyxn nAw"},
+      {"Pay 1,234,567 now.", "pe wHn mIlyxn tu hHndrxd TRdi fcr TAwzxnd fYv hHndrxd sIksti sEvxn nAw"},
+      {"On 1/2-2003 we met.", "xn wHn slAS tu hYfxn tu TAwzxnd Tri wi mEt"},
+      // An ordinal suffix joins the last number word over the zeros and
+      // separators the number readers leave behind it.
+      {"We won 100th place.", "wi wHn wHn hHndrxdT ples"},
+      {"We won 1,000th place.", "wi wHn wHn TAwzxndT ples"},
+      {"We won 1,001st place.", "wi wHn wHn TAwzxnd fRst ples"},
+      // A dash right before a number is its sign.
+      {"-3.75", "mYnxs Tri pOnt sEvxn fYv"},
+      {"It was -3.75 degrees.", "Xt wxz mYnxs Tri pOnt sEvxn fYv dXgriz"},
+      // Money, telephone numbers, dates and times keep all their words.
+      {"He owes $1,000,000.50 now.", "hi oz wHn mIlyxn dalRz xnd fIfti sEnts nAw"},
+      {"(555) 123-4567", "fYv fYv fYv wHn tu Tri fcr fYv sIks sEvxn"},
+      {"July 4, 1776", "JulY fcrT sEvxntin sEvxnti sIks"},
+      {"at 10:30 a.m.", "xt tEn TRdi e Em"},
+  };
+  for (const Form& f : forms) EXPECT_EQ(phones(f.text), f.phones) << f.text;
+}
+
+}  // namespace
