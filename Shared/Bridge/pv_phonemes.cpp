@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Engine/Command/generation/kavro61_generate.h"
+#include "Engine/Command/generation/kavro61_worker.h"
 #include "Shared/Bridge/pv_bridge_internal.h"
 
 namespace {
@@ -54,7 +55,13 @@ int32_t pv_text_phonemes_lang(const char* text, int32_t dialect, char* dst, int3
   std::string printout;
   const kavro61_request request = kavro61::phoneme_request(dialect, prepared, 100);
   kavro61_result result{};
+  // The text is read with the switches a voice of the bridge speaks with
+  // (its dictionaries on, phrase prediction as the bridge's switch says),
+  // so the phones are the ones its audio says.
+  const int32_t dictionary_phrase[2] = {0, pv_phrase_prediction()};
+  const pvv_text_options previous = kavro61_text_options_scope(dictionary_phrase, 0);
   const int32_t rc = kavro61_generate_phonemes(&request, &result, &append, &printout);
+  kavro61::text_options_restore(previous);
   std::free(prepared);
   if (rc != 0) return -2;
   try {

@@ -16,11 +16,7 @@ constexpr int32_t kUsEnglish = 0x10000;
 
 // The phones of each word of the printout, stress and syllable marks left
 // out, one word to a blank.
-std::string phones(const char* text) {
-  std::vector<char> buffer(1 << 16);
-  const int32_t n = pv_text_phonemes_lang(text, kUsEnglish, buffer.data(), static_cast<int32_t>(buffer.size()));
-  if (n < 0) return "error " + std::to_string(n);
-  const std::string printout(buffer.data());
+std::string phones_of(const std::string& printout) {
   std::string out;
   for (std::size_t at = printout.find("`["); at != std::string::npos; at = printout.find("`[", at)) {
     const std::size_t end = printout.find(']', at);
@@ -31,6 +27,13 @@ std::string phones(const char* text) {
     at = end;
   }
   return out;
+}
+
+std::string phones(const char* text) {
+  std::vector<char> buffer(1 << 16);
+  const int32_t n = pv_text_phonemes_lang(text, kUsEnglish, buffer.data(), static_cast<int32_t>(buffer.size()));
+  if (n < 0) return "error " + std::to_string(n);
+  return phones_of(buffer.data());
 }
 
 struct Form {
@@ -60,6 +63,30 @@ TEST(Enus61Road, WrittenFormsSpeakEveryWord) {
       {"at 10:30 a.m.", "xt tEn TRdi e Em"},
   };
   for (const Form& f : forms) EXPECT_EQ(phones(f.text), f.phones) << f.text;
+}
+
+}  // namespace
+
+namespace {
+
+// The printout reads the text with the switches the bridge's voices speak
+// with: phrase prediction breaks a long sentence where the switch is on,
+// as the audio of a voice does, and not where it is off.
+TEST(Enus61Road, ThePrintoutReadsWithTheBridgesPhrasePrediction) {
+  const char* text = "A large size in stockings is hard to sell.";
+  auto printout = [&] {
+    std::vector<char> buffer(1 << 12);
+    EXPECT_GE(pv_text_phonemes_lang(text, kUsEnglish, buffer.data(), static_cast<int32_t>(buffer.size())), 0);
+    return std::string(buffer.data());
+  };
+  const int32_t was = pv_phrase_prediction();
+  pv_set_phrase_prediction(1);
+  const std::string on = printout();
+  pv_set_phrase_prediction(0);
+  const std::string off = printout();
+  pv_set_phrase_prediction(was);
+  EXPECT_NE(on, off) << "the switch does not reach the printout";
+  EXPECT_EQ(phones(text), was != 0 ? phones_of(on) : phones_of(off));
 }
 
 }  // namespace
