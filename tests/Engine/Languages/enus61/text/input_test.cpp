@@ -117,6 +117,41 @@ TEST_F(Input, ASentenceKeepsItsFirstCountThroughTaggingAndReportsIt) {
   SetUp();
 }
 
+// Through the whole sentence loop the reports of a text of several
+// sentences reach each sentence's first word and the text's end.
+TEST_F(Input, EverySentencesFirstWordIsReported) {
+  struct Case {
+    const char* text;
+    std::vector<int32_t> ends;  // counts some report must reach: first words, the end
+  } cases[] = {
+      {"One two, three four. Five six.", {3, 25, 31}},
+      {"Is it raining? Yes.", {2, 14, 20}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    write_input(c.text);
+    reported_words.clear();
+    rvm_linkbuf* link = rvm::linkbuf_of(in_);
+    link->word_callback.function = reinterpret_cast<rvm_generic_fn>(+[](int32_t w, void*) -> int32_t {
+      reported_words.push_back(w);
+      return 0;
+    });
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run("process_input", short_cell(0, 0)), 0) << c.text;
+    testing::internal::GetCapturedStderr();
+    link->word_callback.function = nullptr;
+    EXPECT_EQ(rvmErrorThrown(in_), 0) << c.text;
+    std::vector<int32_t> reached;
+    for (int32_t w : reported_words)
+      if (w != 0) reached.push_back((reached.empty() ? 0 : reached.back()) + w);
+    for (int32_t end : c.ends)
+      EXPECT_NE(std::find(reached.begin(), reached.end(), end), reached.end())
+          << c.text << ": no report reaches " << end << ", reports reach " << testing::PrintToString(reached);
+    TearDown();
+  }
+  SetUp();
+}
+
 TEST_F(Input, BlankRunsMakeOneSeparatorAndTwoOrMoreLeaveTwoBlanksMore) {
   read_all("ab  cd e");
   EXPECT_EQ(letters(), "ab   cd e ") << "the separator and the two blanks a run leaves";
