@@ -75,7 +75,31 @@ TEST_F(Input, SentencesBecomeTokensWithTheirCounts) {
 // report ends on a token's end, and together they reach the last count.
 std::vector<int32_t> reported_words;
 
-TEST_F(Input, ASentenceKeepsItsFirstCountThroughTaggingAndReportsIt) {
+class Reports : public Input {
+ protected:
+  // Runs a rule with the engine's word reports collected; how far the
+  // text stood at each report that moved it on.
+  template <class... P>
+  std::vector<int32_t> reached_by(const char* name, P... params) {
+    reported_words.clear();
+    rvm_linkbuf* link = rvm::linkbuf_of(in_);
+    link->word_callback.function = reinterpret_cast<rvm_generic_fn>(+[](int32_t w, void*) -> int32_t {
+      reported_words.push_back(w);
+      return 0;
+    });
+    testing::internal::CaptureStderr();
+    run(name, params...);
+    testing::internal::GetCapturedStderr();
+    link->word_callback.function = nullptr;
+    EXPECT_EQ(rvmErrorThrown(in_), 0);
+    std::vector<int32_t> reached;
+    for (int32_t w : reported_words)
+      if (w != 0) reached.push_back((reached.empty() ? 0 : reached.back()) + w);
+    return reached;
+  }
+};
+
+TEST_F(Reports, ASentenceKeepsItsFirstCountThroughTaggingAndReportsIt) {
   struct Case {
     const char* text;
     std::vector<std::string> tokens;
@@ -91,24 +115,10 @@ TEST_F(Input, ASentenceKeepsItsFirstCountThroughTaggingAndReportsIt) {
     read_sentence(c.text);
     EXPECT_EQ(global("sentence_complete"), 1) << c.text;
     EXPECT_EQ(counts(ptr("chart_start"), ptr("input_end")), c.tokens) << c.text;
-    reported_words.clear();
-    rvm_linkbuf* link = rvm::linkbuf_of(in_);
-    link->word_callback.function = reinterpret_cast<rvm_generic_fn>(+[](int32_t w, void*) -> int32_t {
-      reported_words.push_back(w);
-      return 0;
-    });
-    testing::internal::CaptureStderr();
-    run("apply_rules");
-    testing::internal::GetCapturedStderr();
-    link->word_callback.function = nullptr;
-    EXPECT_EQ(rvmErrorThrown(in_), 0) << c.text;
-    std::vector<int32_t> reached;  // how far the text stood at each report
-    for (int32_t w : reported_words) {
-      if (w == 0) continue;
-      reached.push_back((reached.empty() ? 0 : reached.back()) + w);
-      EXPECT_NE(std::find(c.ends.begin(), c.ends.end(), reached.back()), c.ends.end())
-          << c.text << ": a report ending inside a token, at " << reached.back();
-    }
+    const std::vector<int32_t> reached = reached_by("apply_rules");
+    for (int32_t at : reached)
+      EXPECT_NE(std::find(c.ends.begin(), c.ends.end(), at), c.ends.end())
+          << c.text << ": a report ending inside a token, at " << at;
     ASSERT_FALSE(reached.empty()) << c.text;
     EXPECT_EQ(reached.front(), c.ends.front()) << c.text << ": the first word's report";
     EXPECT_EQ(reached.back(), c.ends.back()) << c.text << ": the whole text reported";
@@ -119,7 +129,7 @@ TEST_F(Input, ASentenceKeepsItsFirstCountThroughTaggingAndReportsIt) {
 
 // Through the whole sentence loop the reports of a text of several
 // sentences reach each sentence's first word and the text's end.
-TEST_F(Input, EverySentencesFirstWordIsReported) {
+TEST_F(Reports, EverySentencesFirstWordIsReported) {
   struct Case {
     const char* text;
     std::vector<int32_t> ends;  // counts some report must reach: first words, the end
@@ -130,20 +140,7 @@ TEST_F(Input, EverySentencesFirstWordIsReported) {
   for (const Case& c : cases) {
     SetUp();
     write_input(c.text);
-    reported_words.clear();
-    rvm_linkbuf* link = rvm::linkbuf_of(in_);
-    link->word_callback.function = reinterpret_cast<rvm_generic_fn>(+[](int32_t w, void*) -> int32_t {
-      reported_words.push_back(w);
-      return 0;
-    });
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(run("process_input", short_cell(0, 0)), 0) << c.text;
-    testing::internal::GetCapturedStderr();
-    link->word_callback.function = nullptr;
-    EXPECT_EQ(rvmErrorThrown(in_), 0) << c.text;
-    std::vector<int32_t> reached;
-    for (int32_t w : reported_words)
-      if (w != 0) reached.push_back((reached.empty() ? 0 : reached.back()) + w);
+    const std::vector<int32_t> reached = reached_by("process_input", short_cell(0, 0));
     for (int32_t end : c.ends)
       EXPECT_NE(std::find(reached.begin(), reached.end(), end), reached.end())
           << c.text << ": no report reaches " << end << ", reports reach " << testing::PrintToString(reached);
