@@ -369,9 +369,15 @@ class Trace {
       x = rvm::tok_right(n);
     }
   }
-  // The characters of the input stream from one mark to another.
+  // The characters of the input stream from one mark to another. A mark of
+  // another stream need not stand on the input stream (a later sentence's
+  // first count token starts where the blank before its word was taken
+  // off it): the walk then starts at the first input mark after it.
   std::string chars(uint32_t from, uint32_t to) const {
     const int inp = p_.stream("inp");
+    for (uint32_t steps = 0; from != 0 && from != to && !rvm::in_stream(in_, from, inp) && steps < 200000; ++steps)
+      from = rvm::spine_right(in_, from);
+    if (from == 0 || from == to) return {};
     std::string out;
     walk(inp, from, to, [](uint32_t) {}, [&](uint32_t t) { out += field_text(inp, t, "name"); });
     return out;

@@ -1,6 +1,8 @@
 // The US English input stage over text written into "wordsin": tokens and
 // their counts, sentence ends, the tokenizer's special characters, and the
 // per-sentence and per-token resets.
+#include <algorithm>
+
 #include "tests/Engine/Languages/enus61/program_fixture.h"
 
 namespace {
@@ -16,12 +18,13 @@ class Input : public enus61_test::Program {
     }
     testing::internal::GetCapturedStderr();
   }
-  // Each count token as "characters=count".
-  std::vector<std::string> counts() const {
+  // Each count token as "characters=count", from a mark (the chart's
+  // start by default) to another (or to the end of the stream).
+  std::vector<std::string> counts(uint32_t from = 0, uint32_t to = 0) const {
     std::vector<std::string> out;
     const int cc = stream("char_count"), inp = stream("inp");
     const rvm_chart_state* c = rvm::chart(in_);
-    for (uint32_t x = c->start_mark; x != 0 && out.size() < 100;) {
+    for (uint32_t x = from != 0 ? from : c->start_mark; x != 0 && x != to && out.size() < 100;) {
       const uint32_t n = rvm::right(in_, x, cc);
       if (n == 0) break;
       if (rvm::is_mark(n)) {
@@ -77,6 +80,87 @@ TEST_F(Input, ACountTokenIsSplitWhereASentenceEndsInsideIt) {
   EXPECT_EQ(run("divide_char_count_token", ptr_cell(0, mark_after("inp", 7))), 94);
   EXPECT_EQ(counts(), (std::vector<std::string>{"abc.=4", "def=7", " gh=11"}));
   EXPECT_EQ(rvmErrorThrown(in_), 0);
+}
+
+// A whole sentence read, normalized and tagged keeps every input token's
+// count between the chart's start and the input's end, the first word's
+// included. The speech stage then reports to the engine how far the text
+// has been spoken: the first report is the first word's count, every
+// report ends on a token's end, and together they reach the last count.
+std::vector<int32_t> reported_words;
+
+class Reports : public Input {
+ protected:
+  // Runs a rule with the engine's word reports collected; how far the
+  // text stood at each report that moved it on.
+  template <class... P>
+  std::vector<int32_t> reached_by(const char* name, P... params) {
+    reported_words.clear();
+    rvm_linkbuf* link = rvm::linkbuf_of(in_);
+    link->word_callback.function = reinterpret_cast<rvm_generic_fn>(+[](int32_t w, void*) -> int32_t {
+      reported_words.push_back(w);
+      return 0;
+    });
+    testing::internal::CaptureStderr();
+    run(name, params...);
+    testing::internal::GetCapturedStderr();
+    link->word_callback.function = nullptr;
+    EXPECT_EQ(rvmErrorThrown(in_), 0);
+    std::vector<int32_t> reached;
+    for (int32_t w : reported_words)
+      if (w != 0) reached.push_back((reached.empty() ? 0 : reached.back()) + w);
+    return reached;
+  }
+};
+
+TEST_F(Reports, ASentenceKeepsItsFirstCountThroughTaggingAndReportsIt) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> tokens;
+    std::vector<int32_t> ends;  // the counts at the tokens' ends
+  } cases[] = {
+      {"Hello, world.", {"hello,=6", " world.=14"}, {6, 14}},
+      {"Hello world.", {"hello=5", " world.=13"}, {5, 13}},
+      {"One two, three four.", {"one=3", " two,=8", " three=14", " four.=21"}, {3, 8, 14, 21}},
+      {"Big dogs run.", {"big=3", " dogs=8", " run.=14"}, {3, 8, 14}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    read_sentence(c.text);
+    EXPECT_EQ(global("sentence_complete"), 1) << c.text;
+    EXPECT_EQ(counts(ptr("chart_start"), ptr("input_end")), c.tokens) << c.text;
+    const std::vector<int32_t> reached = reached_by("apply_rules");
+    for (int32_t at : reached)
+      EXPECT_NE(std::find(c.ends.begin(), c.ends.end(), at), c.ends.end())
+          << c.text << ": a report ending inside a token, at " << at;
+    ASSERT_FALSE(reached.empty()) << c.text;
+    EXPECT_EQ(reached.front(), c.ends.front()) << c.text << ": the first word's report";
+    EXPECT_EQ(reached.back(), c.ends.back()) << c.text << ": the whole text reported";
+    TearDown();
+  }
+  SetUp();
+}
+
+// Through the whole sentence loop the reports of a text of several
+// sentences reach each sentence's first word and the text's end.
+TEST_F(Reports, EverySentencesFirstWordIsReported) {
+  struct Case {
+    const char* text;
+    std::vector<int32_t> ends;  // counts some report must reach: first words, the end
+  } cases[] = {
+      {"One two, three four. Five six.", {3, 25, 31}},
+      {"Is it raining? Yes.", {2, 14, 20}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    write_input(c.text);
+    const std::vector<int32_t> reached = reached_by("process_input", short_cell(0, 0));
+    for (int32_t end : c.ends)
+      EXPECT_NE(std::find(reached.begin(), reached.end(), end), reached.end())
+          << c.text << ": no report reaches " << end << ", reports reach " << testing::PrintToString(reached);
+    TearDown();
+  }
+  SetUp();
 }
 
 TEST_F(Input, BlankRunsMakeOneSeparatorAndTwoOrMoreLeaveTwoBlanksMore) {
