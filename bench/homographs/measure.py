@@ -42,8 +42,8 @@ def main():
             line = line.rstrip("\n")
             if not line:
                 continue
-            sentence, spec, reading = line.split("|")
-            word, occurrence = spec.split("#")
+            sentence, target, reading = line.split("|")
+            word, occurrence = target.split("#")
             homographs.add(word)
             expected = readings.get((word, reading), reading)
             out = subprocess.run([SPEAK, "--phonemes", sentence], capture_output=True, text=True).stdout
