@@ -197,13 +197,13 @@ TEST_F(PhraseStress, PhrasesWithoutANuclearToneOnlyLoseStress) {
     EXPECT_EQ(levels(), c.after) << c.tone;
     EXPECT_EQ(name_of("inton_phr", 0, "nuc_tone"), c.tone);
     // The English word rules do not run for them.
-    EXPECT_EQ(log().find("have_words"), std::string::npos) << c.tone;
+    EXPECT_EQ(log().find("stress_at_phr_boundary"), std::string::npos) << c.tone;
     fresh();
   }
   nouns({3, 0, 3});
   rvm::new_run(in_);
   ASSERT_EQ(stress_phrase(), 0);
-  EXPECT_NE(log().find("have_words"), std::string::npos);
+  EXPECT_NE(log().find("stress_at_phr_boundary"), std::string::npos);
 }
 
 TEST_F(PhraseStress, TheWalkVisitsEveryWordOfItsPhraseAndNoOther) {
@@ -220,7 +220,7 @@ TEST_F(PhraseStress, TheWalkVisitsEveryWordOfItsPhraseAndNoOther) {
 }
 
 TEST_F(PhraseStress, EachWordIsOfferedToTheHandlersItsConditionsName) {
-  // The handlers are not built yet: a handler the walk calls names itself.
+  // A handler not built yet names itself when the walk calls it.
   struct Case {
     HandWord word;
     const char* called;
@@ -231,11 +231,10 @@ TEST_F(PhraseStress, EachWordIsOfferedToTheHandlersItsConditionsName) {
       {{"go", 3, "noun"}, "handle_titles", "handle_short_verbs"},
       {{"neither", 3, "adv"}, "handle_either_or", "handle_phr_initial_funct_wds"},
       {{"gotten", 0, "verb"}, "handle_get", "handle_short_verbs"},
-      {{"gots", 0, "verb"}, "handle_have_been", "handle_get"},
+      {{"gots", 0, "verb"}, "handle_dem", "handle_get"},
       {{"since", 0, "conj", "subord"}, "handle_since", "handle_just"},
-      {{"is", 0, "aux", "be"}, "handle_phr_final_be", "handle_get"},
+      {{"is", 0, "aux", "be"}, "handle_always_and_never", "handle_get"},
       {{"with", 0, "prep"}, "prepositions_vs_particles", "handle_phr_initial_funct_wds"},
-      {{"to", -2, "prep", "inf"}, "handle_non_reduction_of_preps", "prepositions_vs_particles"},
       {{"ab", 3, "noun", "non", "str"}, "stress_at_phr_boundary", "compound_destress"},
   };
   for (const Case& c : cases) {
@@ -249,6 +248,13 @@ TEST_F(PhraseStress, EachWordIsOfferedToTheHandlersItsConditionsName) {
     EXPECT_EQ(seen.find(std::string("rule ") + c.not_called + " is"), std::string::npos) << c.word.text << ": " << c.not_called;
     fresh();
   }
+  // A reduced infinitive marker goes to the unreduced-preposition handler,
+  // not to the particle test, and that handler ends the word.
+  sentence({{{{"dog", 3, "noun"}, {"to", -2, "prep", "inf"}}}});
+  rvm::new_run(in_);
+  ASSERT_EQ(stress_phrase(), 0);
+  EXPECT_EQ(log().find("rule prepositions_vs_particles is"), std::string::npos);
+  EXPECT_EQ(log().find("rule handle_phr_initial_funct_wds is"), std::string::npos);
 }
 
 TEST_F(PhraseStress, MarkingAndLoweringLeaveUserStressedWordsAlone) {

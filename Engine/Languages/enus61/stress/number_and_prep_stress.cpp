@@ -1,0 +1,261 @@
+// Two kinds of small word whose stress the words around them decide: the
+// arithmetic words between numbers ("ten plus five", "divided by two"),
+// which lose it to the numbers; and the prepositions tagging left reduced,
+// which keep a full vowel where an American does not reduce them (at the
+// end of a phrase, before a pronoun, stranded: "what are you looking at").
+#include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Languages/enus61/stress/phrase_words.h"
+#include "Engine/Runtime/program/rvm_form.h"
+
+namespace enus61 {
+namespace {
+
+using stress::PhraseWords;
+using stress::Word;
+
+// ---------------------------------------------------------------------------
+// Arithmetic words.
+
+constexpr char kMathPairEnds[] = "math.by math.into math.to math.from";
+constexpr char kMathKeptStarts[] = "math.keep_over math.keep_times";
+constexpr char kMathThirdStarts[] = "math.third_add math.third_count";
+constexpr char kMathThirdNot[] = "math.third_not_re math.third_not_ry";
+
+#define MATH_WORDS_USES(X)                      \
+  X(Stream, word, "word")                       \
+  X(Fence, phrase, "inton_phr")                 \
+  X(Stream, inp, "inp")                         \
+  X(Field, stress_level, "word.stress_level")   \
+  X(Short, unstressed, "unstressed")            \
+  X(Ptr, cur_word_start, "cur_word_start")      \
+  X(Ptr, cur_word_end, "cur_word_end")          \
+  X(Ptr, resume, "stress_resume_ptr")           \
+  X(Value, indef, "word.subcat=indef")          \
+  X(Set, linking, "math_words_before_number")   \
+  X(Set, verbs, "math_words_before_preposition") \
+  X(Texts, pair_ends, kMathPairEnds)            \
+  X(Texts, kept, kMathKeptStarts)               \
+  X(Text, up_to, "math.up_to")                  \
+  X(Texts, third, kMathThirdStarts)             \
+  X(Texts, third_not, kMathThirdNot)            \
+  X(Rule, isit_number, "isit_number")           \
+  X(Rule, mark, "mark_word_stress")
+RVM_USES(MathWordsUses, MATH_WORDS_USES);
+
+bool handle_math_words(rvm::Rule& r, const MathWordsUses& u) {
+  if (!r.call(u.isit_number, u.cur_word_start, u.cur_word_end)) return false;
+  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  const int16_t zero = u.unstressed.get(r);
+  const Word prev1 = w.left_of(u.cur_word_start.get(r));
+  if (!prev1) return false;
+  if (w.in_set(prev1, u.linking)) {
+    w.mark(prev1, zero);
+    // A linking word that is also something else ("over", "times") is
+    // still visited, so its own handlers may raise it again.
+    bool kept = false;
+    for (const rvm::use::Text& t : u.kept) kept = kept || w.begins(prev1, t);
+    if (!kept) u.resume.set(r, prev1.start);
+    return true;
+  }
+  if (!w.exactly_any(prev1, u.pair_ends)) return false;
+  const Word prev2 = w.before(prev1);
+  if (!prev2) return false;
+  if (w.in_set(prev2, u.verbs)) {
+    w.mark(prev2, zero);
+    u.resume.set(r, prev2.start);
+    return true;
+  }
+  if (!w.spells(prev2.start, prev1.end, u.up_to)) return false;
+  w.mark(prev2, zero);
+  const Word prev3 = w.before(prev2);
+  if (prev3 && !w.is(w.before(prev3), u.indef)) {
+    for (const rvm::use::Text& start : u.third) {
+      if (!w.begins(prev3, start)) continue;
+      bool excluded = false;
+      for (const rvm::use::Text& t : u.third_not) excluded = excluded || w.begins_with(prev3, {&start, &t});
+      if (excluded) break;
+      w.mark(prev3, zero);
+      u.resume.set(r, prev3.start);
+      return true;
+    }
+  }
+  // The driver's next word is "up" itself.
+  u.resume.set(r, prev2.end);
+  return true;
+}
+
+
+// ---------------------------------------------------------------------------
+// Prepositions that keep a full vowel.
+
+constexpr char kPrepsBeforeIt[] = "prep.to prep.for prep.in prep.of";
+constexpr char kStressedFinalPreps[] =
+    "prep.final.alongside prep.final.outside prep.final.opposite prep.final.inside";
+constexpr char kPrepsStressingNext[] = "prep.next.without prep.next.throughout prep.next.within prep.next.through";
+constexpr char kLightNextWords[] = "prep.light_next.that prep.light_next.this";
+constexpr char kSuchMuch[] = "prep.such prep.much";
+
+#define NON_REDUCTION_USES(X)                        \
+  X(Stream, word, "word")                            \
+  X(Fence, phrase, "inton_phr")                      \
+  X(Stream, inp, "inp")                              \
+  X(Field, stress_level, "word.stress_level")        \
+  X(Short, stressed, "stress_high")                  \
+  X(Short, unstressed, "unstressed")                 \
+  X(Short, light, "stress_default")                  \
+  X(Ptr, prev_start, "prev_word_start")              \
+  X(Ptr, prev_end, "prev_word_end")                  \
+  X(Ptr, next_start, "next_word_start")              \
+  X(Ptr, next_end, "next_word_end")                  \
+  X(Value, letter, "inp.character_type=letter")      \
+  X(Value, as, "word.subcat=as")                     \
+  X(Value, of, "word.subcat=of")                     \
+  X(Value, be, "word.subcat=be")                     \
+  X(Value, hav, "word.subcat=hav")                   \
+  X(Value, does, "word.subcat=does")                 \
+  X(Value, modal, "word.subcat=modal")               \
+  X(Value, lik, "word.subcat=lik")                   \
+  X(Value, foreign, "word.subcat=foreign")           \
+  X(Value, ly, "word.subcat=ly")                     \
+  X(Value, ing, "word.subcat=ing")                   \
+  X(Value, inf, "word.subcat=inf")                   \
+  X(Value, prep, "word.category=prep")               \
+  X(Value, conj, "word.category=conj")               \
+  X(Value, adv, "word.category=adv")                 \
+  X(Value, verb, "word.category=verb")               \
+  X(Value, aux, "word.category=aux")                 \
+  X(Value, wh_question, "inton_phr.type=wh?")        \
+  X(Text, into_i, "prep.into_i")                     \
+  X(Text, into_o, "prep.into_o")                     \
+  X(Text, into_rest, "prep.into_rest")               \
+  X(Text, joint, "prep.joint")                       \
+  X(Texts, before_it, kPrepsBeforeIt)                \
+  X(Text, it, "prep.it")                             \
+  X(Text, to, "prep.to")                             \
+  X(Text, in, "prep.in")                             \
+  X(Text, of_, "prep.of")                            \
+  X(Texts, such_much, kSuchMuch)                     \
+  X(Text, ing_end, "prep.ing")                         \
+  X(Texts, light_next, kLightNextWords)              \
+  X(Texts, stressed_final, kStressedFinalPreps)      \
+  X(Texts, stressing_next, kPrepsStressingNext)      \
+  X(Text, light_prep, "prep.light")                  \
+  X(Rule, into_and_onto, "handle_into_and_onto")     \
+  X(Rule, mark, "mark_word_stress")
+RVM_USES(NonReductionUses, NON_REDUCTION_USES);
+
+bool handle_non_reduction_of_preps(rvm::Rule& r, const NonReductionUses& u, rvm::PtrVar phrase_start,
+                                   rvm::PtrVar phrase_end, rvm::PtrVar prep_start, rvm::PtrVar prep_end) {
+  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  const Word p = w.at(prep_start.get());
+  if (!p) return true;
+  const int16_t light = u.light.get(r);
+  const Word prev = w.before(p);
+  const Word next = w.at(u.next_start.get(r));
+  // Into and onto after a verb of motion take the verb's stress; the
+  // neighbour pointers keep the previous word only when they do.
+  if (prev && (w.begins_with(p, {&u.into_i, &u.into_rest}) || w.begins_with(p, {&u.into_o, &u.into_rest}))) {
+    const uint32_t old_start = u.prev_start.get(r), old_end = u.prev_end.get(r);
+    u.prev_start.set(r, prev.start);
+    u.prev_end.set(r, prev.end);
+    if (r.call(u.into_and_onto)) {
+      w.mark(p, light);
+      return true;
+    }
+    u.prev_start.set(r, old_start);
+    u.prev_end.set(r, old_end);
+  }
+  // Joined to the word before by a hyphen, not to the word after:
+  // "hand-in".
+  const rvm::PtrVar at = r.ptr_local(p.start);
+  auto joined_before = [&] {
+    return r.scan(at, u.inp, rvm::leftwards) && r.text(u.joint) && r.is(u.letter);
+  };
+  auto joined_after = [&] {
+    at.set(r, p.end);
+    return r.scan(at, u.inp, rvm::rightwards) && r.text(u.joint) && r.is(u.letter);
+  };
+  if (joined_before() && !joined_after()) {
+    w.mark(p, u.unstressed.get(r));
+    return true;
+  }
+  auto below_zero = [&](const Word& x) { return x && w.level(x) < 0; };
+  if (w.exactly_any(p, u.before_it) && w.exactly(next, u.it)) return w.mark(p, light), true;
+  if (below_zero(prev) && (w.exactly(p, u.of_) || w.exactly(p, u.in)) && below_zero(next)) return w.mark(p, light), true;
+  if (w.begins_phrase(p) && w.exactly(p, u.of_)) return w.mark(p, light), true;
+  const bool as = w.is(p, u.as);
+  if (as && below_zero(next)) {
+    for (const rvm::use::Text& t : u.such_much)
+      if (w.ends_with(prev, t)) return w.mark(p, light), true;
+  }
+  const bool final_word = p.end == phrase_end.get() || w.ends_phrase(p);
+  if (as) {
+    // "as of", "as in", or ending the phrase.
+    if (w.is(next, u.of) || w.exactly(next, u.in) || final_word) w.mark(p, light);
+    return true;
+  }
+  if (w.is_any(next, {&u.be, &u.hav, &u.does}) && w.ends_with(next, u.ing_end)) return true;
+  const bool light_context =
+      final_word || (w.is(next, u.prep) && !w.is_any(next, {&u.lik, &u.foreign})) || w.is(next, u.conj) ||
+      (w.is(next, u.adv) && !w.is(next, u.ly)) || (w.is(next, u.verb) && !w.is(next, u.ing)) ||
+      (w.is(next, u.aux) && w.is_any(next, {&u.be, &u.hav, &u.does, &u.modal}));
+  if (!light_context) return true;
+  if (w.exactly_any(next, u.light_next)) return true;
+  if (w.is(p, u.inf) || (w.exactly(p, u.to) && w.is(next, u.verb))) return true;
+  const uint32_t phrase = r.next_token(phrase_start.get(), u.phrase);
+  if (w.exactly_any(p, u.stressed_final) && !r.token_is(phrase, u.wh_question)) return w.mark(p, u.stressed.get(r)), true;
+  if (w.exactly_any(p, u.stressing_next)) return w.mark(next, u.stressed.get(r)), true;
+  w.mark(p, w.exactly(p, u.light_prep) ? light : u.unstressed.get(r));
+  return true;
+}
+
+#define INTO_ONTO_USES(X)                          \
+  X(Stream, word, "word")                          \
+  X(Fence, phrase, "inton_phr")                    \
+  X(Stream, inp, "inp")                            \
+  X(Field, stress_level, "word.stress_level")      \
+  X(Short, stressed, "stress_high")                \
+  X(Ptr, cur_word_start, "cur_word_start")         \
+  X(Ptr, prev_start, "prev_word_start")            \
+  X(Ptr, prev_end, "prev_word_end")                \
+  X(Value, noun, "word.category=noun")             \
+  X(Value, verb, "word.category=verb")             \
+  X(Value, aux, "word.category=aux")               \
+  X(Value, pro, "word.category=pro")               \
+  X(Value, not_, "word.category=not")              \
+  X(Value, be, "word.subcat=be")                   \
+  X(Text, into_i, "prep.into_i")                   \
+  X(Text, into_o, "prep.into_o")                   \
+  X(Set, into_verbs, "verbs_before_into")          \
+  X(Set, onto_verbs, "verbs_before_onto")          \
+  X(Rule, find_root, "find_root")                  \
+  X(Rule, mark, "mark_word_stress")
+RVM_USES(IntoOntoUses, INTO_ONTO_USES);
+
+bool handle_into_and_onto(rvm::Rule& r, const IntoOntoUses& u) {
+  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  const rvm::PtrVar root_end = r.ptr_local(u.prev_end.get(r));
+  r.call(u.find_root, root_end, u.prev_end);
+  const Word prev = w.at(u.prev_start.get(r));
+  const Word cur = w.at(u.cur_word_start.get(r));
+  if (!prev || !cur || w.is(prev, u.noun)) return false;
+  auto root_in = [&](const rvm::use::Set& set) { return r.in_set(set, u.inp, u.prev_start, root_end); };
+  if ((w.begins(cur, u.into_i) && root_in(u.into_verbs)) || (w.begins(cur, u.into_o) && root_in(u.onto_verbs))) {
+    r.mark(u.verb, u.prev_start, u.prev_end);
+    w.mark(cur, u.stressed.get(r));
+    return true;
+  }
+  if ((w.is(prev, u.aux) && w.is(prev, u.be)) || (w.is(prev, u.pro) && w.is(prev, u.be)) || w.is(prev, u.not_)) {
+    w.mark(cur, u.stressed.get(r));
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+RVM_SHARED_LOCALS(handle_math_words, 16);
+RVM_SHARED_LOCALS(handle_non_reduction_of_preps, 16);
+RVM_SHARED_LOCALS(handle_into_and_onto, 16);
+
+}  // namespace enus61
