@@ -1,0 +1,174 @@
+// The construction handlers of the phrase-stress walk, over phrases laid
+// on the chart by hand and over sentences read from text: pairs of
+// phrases that differ only in what the handler looks at, the word that
+// takes the nucleus (level 5) and its accent value.
+#include "tests/Engine/Languages/enus61/stress/stress_fixture.h"
+
+namespace {
+
+using enus61_test::HandPhrase;
+using enus61_test::HandWord;
+
+class Constructions : public enus61_test::StressChart {
+ protected:
+  void fresh() {
+    TearDown();
+    SetUp();
+  }
+  struct Case {
+    const char* what;
+    HandPhrase phrase;
+    std::vector<int> after;
+  };
+  // Each phrase through the whole walk, then its levels.
+  void walk(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+      sentence({c.phrase});
+      ASSERT_EQ(stress_phrase(), 0) << c.what;
+      EXPECT_EQ(levels(), c.after) << c.what;
+      fresh();
+    }
+  }
+  // The phones laid on the chart (the hand-laid words have none of their
+  // own).
+  std::size_t phones() { return chart_tokens("phone").size(); }
+};
+
+const HandWord kI{"i", -1, "pro", "subj"}, kWe{"we", -1, "pro", "subj"}, kHe{"he", -2, "pro", "subj"};
+const HandWord kYou{"you", -1, "pro", "subj_obj"}, kIt{"it", -2, "pro", "obj"};
+const HandWord kHave{"have", -1, "aux", "hav"}, kTo{"to", -2, "prep", "inf"};
+
+TEST_F(Constructions, HaveIsReducedAsAnAuxiliaryAndSaysFInHaveTo) {
+  walk({
+      {"has before a participle", {{kHe, {"has", -1, "aux", "hav"}, {"gone", 3, "verb", "ed"}}}, {-2, -2, 5}},
+      {"has before an object", {{kHe, {"has", -1, "aux", "hav"}, {"cars", 3}}}, {-2, -1, 5}},
+      {"has, an adverb, a participle", {{kHe, {"has", -1, "aux", "hav"}, {"often", 3, "adv"}, {"gone", 3, "verb", "ed"}}},
+       {-2, -2, 3, 5}},
+      {"has, a subject, a participle",
+       {{{"where", -1, "wh"}, {"has", -1, "aux", "hav"}, kHe, {"gone", 3, "verb", "ed"}}, "wh?"},
+       {-1, -2, -2, 5}},
+      {"have opening the phrase", {{kHave, kYou, {"gone", 3, "verb", "ed"}}, "?"}, {-1, -1, 5}},
+      {"have before been", {{kI, kHave, {"been", -1, "aux", "be"}, {"here", 3, "adv"}}}, {-1, -2, -1, 5}},
+      {"having before been", {{kI, {"having", -1, "aux", "hav"}, {"been", -1, "aux", "be"}, {"here", 3, "adv"}}},
+       {-1, -1, -1, 5}},
+  });
+  // "I have to go", "I have two": only obligation gets the phones of have.
+  sentence({{{kI, kHave, kTo, {"go", 3, "verb"}}}});
+  ASSERT_EQ(stress_phrase(), 0);
+  EXPECT_EQ(phones(), 3u);
+  EXPECT_EQ(rvm::tok_left(chart_tokens("phone").front()), word_marks_[1].first);
+  EXPECT_EQ(levels(), (std::vector<int>{-1, -1, -2, 5}));
+  fresh();
+  sentence({{{kI, kHave, {"two", 3, "undef", "num"}}}});
+  ASSERT_EQ(stress_phrase(), 0);
+  EXPECT_EQ(phones(), 0u);
+  EXPECT_EQ(levels(), (std::vector<int>{-1, -1, 5}));
+}
+
+TEST_F(Constructions, ArithmeticWordsGiveTheirStressToTheNumbers) {
+  const HandWord ten{"ten", 3, "undef", "num"}, five{"five", 3, "undef", "num"};
+  walk({
+      {"ten plus five", {{ten, {"plus", 3, "prep"}, five}}, {3, 0, 5}},
+      {"ten apples five", {{ten, {"apples", 3}, five}}, {3, 3, 5}},
+      {"divided by five", {{{"divided", 3, "verb", "ed"}, {"by", -2, "prep"}, five}}, {0, -2, 5}},
+      {"count up to five", {{{"count", 3, "verb"}, {"up", 3, "adv"}, {"to", -2, "prep"}, five}}, {0, 0, -2, 5}},
+      {"country up to five", {{{"country", 3}, {"up", 3, "adv"}, {"to", -2, "prep"}, five}}, {3, 0, -2, 5}},
+  });
+}
+
+TEST_F(Constructions, AFunctionWordEndingThePhraseKeepsItsStress) {
+  const HandWord where{"where", -1, "wh"}, is{"is", -2, "aux", "be"}, are{"are", -2, "aux", "be"};
+  walk({
+      // The auxiliary of a question before its weak pronoun.
+      {"where is he", {{where, is, kHe}, "wh?"}, {-1, 5, -2}},
+      {"where is tom", {{where, is, {"tom", 3}}, "wh?"}, {-1, -2, 5}},
+      {"how much is it", {{{"how", -1, "wh"}, {"much", 0, "quant"}, is, kIt}, "wh?"}, {-1, 0, 5, -2}},
+      // be after its subject.
+      {"who you are", {{kI, {"know", 3, "verb"}, {"who", -1, "wh", "subj"}, kYou, are}}, {-1, 3, -1, -1, 5}},
+      {"who you saw", {{kI, {"know", 3, "verb"}, {"who", -1, "wh", "subj"}, kYou, {"saw", 3, "verb"}}},
+       {-1, 3, -1, -1, 5}},
+      // have before a left-out verb.
+      {"we have to", {{kWe, kHave, kTo}}, {-1, 5, -2}},
+      {"we have two", {{kWe, kHave, {"two", 3, "undef", "num"}}}, {-1, -1, 5}},
+      {"I couldn't have", {{kI, {"couldn't", -1, "aux", "modal", "none", "negat"}, kHave}}, {-1, -1, 5}},
+      // The pronoun, or the word before it.
+      {"what about you", {{{"what", -1, "wh"}, {"about", -1, "prep"}, {"you", -1, "pro", "obj"}}, "wh?"}, {-1, -1, 5}},
+      {"what about it", {{{"what", -1, "wh"}, {"about", -1, "prep"}, kIt}, "wh?"}, {-1, 5, -2}},
+      {"you and me", {{kYou, {"and", -2, "conj", "coord"}, {"me", -2, "pro", "obj"}}}, {-1, -2, 5}},
+      {"it was i", {{kIt, {"was", -2, "aux", "be"}, {"i", -2, "pro", "subj"}}}, {-2, -2, 5}},
+      {"was it i", {{{"was", -2, "aux", "be"}, kIt, {"i", -2, "pro", "subj"}}, "?"}, {-2, -2, 5}},
+  });
+}
+
+// Called as the particle test and the time-word rule call it: the
+// preposition between the marks, the next word in the neighbour pointers.
+TEST_F(Constructions, AReducedPrepositionKeepsAFullVowelWhereNothingFollowsIt) {
+  struct Prep {
+    const char* what;
+    std::vector<HandWord> words;  // the preposition is the last but one or the last
+    int prep;
+    int level;
+  };
+  const HandWord looking{"looking", 3, "verb", "ing"}, at{"at", -2, "prep"};
+  const Prep cases[] = {
+      {"stranded at the end", {kYou, looking, at}, 2, 0},
+      {"before a noun", {kYou, looking, at, {"tom", 3}}, 2, -2},
+      {"before it", {kYou, looking, {"to", -2, "prep"}, kIt}, 2, -1},
+      {"joined by a hyphen", {{"hand-", 3}, {"in", -2, "prep"}}, 1, 0},
+      {"as ending the phrase", {{"same", 3, "adj"}, {"as", -2, "conj", "as"}}, 1, -1},
+      {"as inside the phrase", {{"same", 3, "adj"}, {"as", -2, "conj", "as"}, {"tom", 3}}, 1, -2},
+      {"a stranded outside", {{"one", 3}, {"outside", -2, "prep"}}, 1, 3},
+      {"a stranded from", {{"one", 3}, {"from", -2, "prep"}}, 1, -1},
+  };
+  for (const Prep& c : cases) {
+    sentence({{c.words}});
+    const auto [start, end] = word_marks_[c.prep];
+    const std::size_t next = static_cast<std::size_t>(c.prep) + 1;
+    set_ptr("next_word_start", next < word_marks_.size() ? word_marks_[next].first : ptr("null_ptr"));
+    set_ptr("next_word_end", next < word_marks_.size() ? word_marks_[next].second : ptr("null_ptr"));
+    EXPECT_EQ(run("handle_non_reduction_of_preps", ptr_cell(0, starts_[0]), ptr_cell(1, ends_[0]), ptr_cell(2, start),
+                  ptr_cell(3, end)),
+              0)
+        << c.what;
+    EXPECT_EQ(level(c.prep), c.level) << c.what;
+    fresh();
+  }
+  // into after a verb of motion shares its stress, and makes it a verb.
+  sentence({{{kHe, {"jump", 3, "undef"}, {"into", -2, "prep"}, {"it", -2, "pro", "obj"}}}});
+  set_ptr("cur_word_start", word_marks_[2].first);
+  set_ptr("next_word_start", word_marks_[3].first);
+  set_ptr("next_word_end", word_marks_[3].second);
+  EXPECT_EQ(run("handle_non_reduction_of_preps", ptr_cell(0, starts_[0]), ptr_cell(1, ends_[0]),
+                ptr_cell(2, word_marks_[2].first), ptr_cell(3, word_marks_[2].second)),
+            0);
+  EXPECT_EQ(level(2), -1);
+  EXPECT_EQ(name_of("word", 1, "category"), "verb");
+  EXPECT_EQ(ptr("prev_word_start"), word_marks_[1].first);
+}
+
+// Sentences read from text: the nucleus and its accent value, where the
+// tagging gives the words the categories the handlers read.
+TEST_F(Constructions, ReadSentencesTakeTheirNucleusWhereTheConstructionPutsIt) {
+  struct Read {
+    const char* text;
+    int nucleus;
+    const char* accent;
+  };
+  const Read cases[] = {
+      {"Where is he?", 1, "h"},
+      {"I know who you are.", 4, "h"},
+      {"We have to.", 1, "h"},
+      {"We have two.", 2, "h"},
+      {"What about you?", 2, "h"},
+  };
+  for (const Read& c : cases) {
+    read_sentence(c.text);
+    ASSERT_GT(chart_tokens("word").size(), static_cast<std::size_t>(c.nucleus)) << c.text;
+    for (int k = 0; k < static_cast<int>(chart_tokens("word").size()); ++k)
+      EXPECT_EQ(level(k) == 5, k == c.nucleus) << c.text << ": word " << k;
+    EXPECT_EQ(name_of("word", c.nucleus, "acc_valu"), c.accent) << c.text;
+    fresh();
+  }
+}
+
+}  // namespace
