@@ -171,4 +171,46 @@ TEST_F(Constructions, ReadSentencesTakeTheirNucleusWhereTheConstructionPutsIt) {
   }
 }
 
+TEST_F(Constructions, GetIsStressedWhereItEndsItsClause) {
+  const HandWord got{"got", 0, "verb", "get"};
+  walk({
+      {"we got", {{kWe, got}}, {-1, 5}},
+      {"he got it", {{kHe, got, kIt}}, {-2, 5, -2}},
+      {"we got up", {{kWe, got, {"up", 0, "adv"}}}, {-1, 5, 0}},
+      {"the dog got", {{{"the", -2, "det", "def"}, {"dog", 3}, got}}, {-2, 5, 0}},
+  });
+}
+
+// Called as the short-verb handler calls it, for the verb as the current
+// word.
+TEST_F(Constructions, AShortVerbAfterAModalLosesItsStressUnlessItEndsThePhrase) {
+  struct Verb {
+    const char* what;
+    std::vector<HandWord> words;  // the verb is the third
+    int level;
+  };
+  const HandWord can{"can", -1, "aux", "modal"}, go{"go", 3, "verb"};
+  const Verb cases[] = {
+      {"I can go there", {kI, can, go, {"there", 3, "adv"}}, 0},
+      {"I can go", {kI, can, go}, 3},
+      {"I can go with it", {kI, can, go, {"with", -2, "prep"}, kIt}, 3},
+      {"to go there", {{"want", 3, "verb"}, {"to", -2, "prep", "inf"}, go, {"there", 3, "adv"}}, 0},
+      {"we go home", {{"so", -1, "adv", "so"}, kWe, go, {"home", 3}}, 0},
+  };
+  for (const Verb& c : cases) {
+    sentence({{c.words}});
+    set_ptr("cur_word_start", word_marks_[2].first);
+    set_ptr("cur_word_end", word_marks_[2].second);
+    EXPECT_EQ(run("destress_short_verbs", ptr_cell(0, ends_[0])), 0) << c.what;
+    EXPECT_EQ(level(2), c.level) << c.what;
+    fresh();
+  }
+  // Nothing before it that leaves it unstressed: the rule fails.
+  sentence({{{{"dogs", 3}, {"big", 3, "adj"}, go}}});
+  set_ptr("cur_word_start", word_marks_[2].first);
+  set_ptr("cur_word_end", word_marks_[2].second);
+  EXPECT_EQ(run("destress_short_verbs", ptr_cell(0, ends_[0])), 94);
+  EXPECT_EQ(level(2), 3);
+}
+
 }  // namespace
