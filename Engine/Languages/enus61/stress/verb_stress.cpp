@@ -249,9 +249,197 @@ bool destress_short_verbs(rvm::Rule& r, const DestressShortUses& u, rvm::PtrVar 
   return true;
 }
 
+
+// ---------------------------------------------------------------------------
+// Modals and auxiliaries in short constructions.
+
+constexpr char kFeelWellWords[] = "aux.well aux.good aux.great";
+constexpr char kAuxAfterModal[] = "aux.be aux.do aux.have";
+constexpr char kAuxAfterBe[] = "aux.been_back aux.ing_back";
+constexpr char kAuxAfterHave[] = "aux.had aux.been aux.done";
+
+#define MODALS_USES(X)                           \
+  X(Stream, word, "word")                        \
+  X(Fence, phrase, "inton_phr")                  \
+  X(Stream, inp, "inp")                          \
+  X(Field, stress_level, "word.stress_level")    \
+  X(Short, stressed, "stress_high")              \
+  X(Short, unstressed, "unstressed")             \
+  X(Ptr, cur_word_start, "cur_word_start")       \
+  X(Ptr, resume, "stress_resume_ptr")            \
+  X(Value, aux, "word.category=aux")             \
+  X(Value, pro2, "word.category=pro2")           \
+  X(Value, dem, "word.category=dem")             \
+  X(Value, adv, "word.category=adv")             \
+  X(Value, conj, "word.category=conj")           \
+  X(Value, comp, "word.category=comp")           \
+  X(Value, not_, "word.category=not")            \
+  X(Value, modal, "word.subcat=modal")           \
+  X(Value, does, "word.subcat=does")             \
+  X(Value, hav, "word.subcat=hav")               \
+  X(Value, be, "word.subcat=be")                 \
+  X(Value, that, "word.subcat=that")             \
+  X(Value, subj, "word.subcat=subj")             \
+  X(Value, subj_obj, "word.subcat=subj_obj")     \
+  X(Value, one, "word.subcat=one")               \
+  X(Value, coord, "word.subcat=coord")           \
+  X(Value, so, "word.subcat=so")                 \
+  X(Value, too, "word.subcat=too")               \
+  X(Value, negat, "word.contrac=negat")          \
+  X(Value, auxil, "word.contrac=auxil")          \
+  X(Value, vowel, "inp.letter_type=vow")         \
+  X(Value, glide, "inp.letter_type=glid")        \
+  X(Value, consonant, "inp.letter_type=con")     \
+  X(Set, kept_before, "words_before_final_modal") \
+  X(Set, feel_verbs, "verbs_of_feeling")         \
+  X(Text, left_a, "aux.left_w")                  \
+  X(Text, left_b, "aux.left_h")                  \
+  X(Text, left_tail, "aux.left_ever")            \
+  X(Texts, feel_well, kFeelWellWords)            \
+  X(Texts, after_modal, kAuxAfterModal)          \
+  X(Texts, after_be, kAuxAfterBe)                \
+  X(Texts, after_have, kAuxAfterHave)            \
+  X(Rule, mark, "mark_word_stress")
+RVM_USES(ModalsUses, MODALS_USES);
+
+// "whoever", "whatever", "however": w (or not), h, a vowel or glide, any
+// consonants, ever; the letters of the whole word.
+bool ever_word(rvm::Rule& r, const ModalsUses& u, PhraseWords& w, const Word& x) {
+  if (!x) return false;
+  const rvm::PtrVar at = r.ptr_local(), end = r.ptr_local(x.end);
+  for (bool with_w : {false, true}) {
+    at.set(r, x.start);
+    if (!r.scan(at, u.inp, rvm::rightwards)) return false;
+    if (with_w && !r.text(u.left_a)) continue;
+    if (!r.text(u.left_b)) continue;
+    if (!(r.is(u.vowel) || r.is(u.glide)) || !r.over_token()) continue;
+    for (int n = 0; n < 8; ++n) {
+      r.keep_scan(at);
+      if (r.text(u.left_tail) && r.at(end)) return true;
+      if (!(r.scan(at, u.inp, rvm::rightwards) && r.is(u.consonant) && r.over_token())) break;
+    }
+  }
+  (void)w;
+  return false;
+}
+
+bool handle_phr_final_modal(rvm::Rule& r, const ModalsUses& u, rvm::PtrVar phrase_end) {
+  (void)phrase_end;  // the fence: the phrase ends where the scans stop
+  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  const Word cur = w.at(u.cur_word_start.get(r));
+  const Word prev = w.before(cur);
+  if (!cur || !prev) return false;
+  auto full = [&](const Word& x, std::initializer_list<const rvm::use::Value*> v) {
+    return w.is(x, u.aux) && w.is_any(x, v) && !w.is(x, u.negat);
+  };
+  auto ends_or_then = [&](const Word& x, std::initializer_list<const rvm::use::Value*> v) {
+    return w.ends_phrase(x) || (full(w.after(x), v) && w.ends_phrase(w.after(x)));
+  };
+  const Word next = w.after(cur);
+  const bool form_a = w.is(cur, u.modal) && !w.is(cur, u.auxil) && full(next, {&u.hav}) &&
+                      ends_or_then(next, {&u.be, &u.does});
+  const bool form_b = w.is(cur, u.aux) && w.is_any(cur, {&u.modal, &u.does}) && ends_or_then(cur, {&u.be});
+  if (!form_a && !form_b) return false;
+  const Word prev2 = w.before(prev);
+  if (w.in_set(prev2, u.kept_before)) return true;
+  if (ever_word(r, u, w, prev2)) return u.resume.set(r, prev2.start);
+  const int16_t stressed = u.stressed.get(r);
+  if (w.is(prev, u.pro2) || (w.is(prev, u.dem) && !w.is(prev, u.that))) {
+    u.resume.set(r, prev.start);
+    return w.mark(cur, stressed), true;
+  }
+  auto subject = [&](const Word& x) { return w.is_any(x, {&u.subj, &u.subj_obj, &u.one}); };
+  const Word subj = subject(prev) ? prev : (w.is(prev, u.adv) && subject(prev2) ? prev2 : Word{});
+  if (subj) {
+    u.resume.set(r, subj.start);
+    return w.mark(cur, stressed), true;
+  }
+  if (w.is(prev, u.coord)) {
+    u.resume.set(r, prev.start);
+    return w.mark(cur, stressed), true;
+  }
+  return false;
+}
+
+// "I can't", "we don't": the negated modal after its subject.
+bool handle_modal_negat(rvm::Rule& r, const ModalsUses& u, rvm::PtrVar phrase_start) {
+  (void)phrase_start;
+  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  const Word cur = w.at(u.cur_word_start.get(r));
+  const Word prev = w.before(cur);
+  uint32_t reached = 0;
+  if (w.is_any(prev, {&u.subj, &u.one})) {
+    reached = prev.start;
+  } else if (w.is(prev, u.subj_obj)) {
+    const Word before = w.before(prev);
+    if (!before) reached = prev.start;
+    else if (w.is_any(before, {&u.conj, &u.comp}) && !w.before(before)) reached = before.start;
+  }
+  if (reached == 0) return false;
+  if (!(w.is(cur, u.aux) && w.is_any(cur, {&u.modal, &u.does}) && w.is(cur, u.negat))) return false;
+  u.resume.set(r, reached);
+  w.mark(cur, u.stressed.get(r));
+  return true;
+}
+
+// Two auxiliaries: the first takes the stress ("you could be", not
+// before be, do or have; "was being", "has been" not).
+bool handle_aux_aux(rvm::Rule& r, const ModalsUses& u) {
+  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  const Word cur = w.at(u.cur_word_start.get(r));
+  const Word prev = w.before(cur);
+  if (!cur || !prev) return false;
+  auto none = [&](auto&& listed, const rvm::use::Texts& ts) {
+    for (const rvm::use::Text& t : ts)
+      if (listed(t)) return false;
+    return true;
+  };
+  const bool aux = w.is(cur, u.aux);
+  const bool takes =
+      (w.is(cur, u.modal) && w.is(prev, u.modal)) ||
+      (aux && w.is(prev, u.modal) && none([&](const rvm::use::Text& t) { return w.exactly(cur, t); }, u.after_modal)) ||
+      (aux && w.is(prev, u.aux) && w.is(prev, u.be) &&
+       none([&](const rvm::use::Text& t) { return w.ends_with(cur, t); }, u.after_be)) ||
+      (aux && w.is(prev, u.aux) && w.is(prev, u.hav) &&
+       none([&](const rvm::use::Text& t) { return w.begins(cur, t); }, u.after_have));
+  if (!takes) return false;
+  u.resume.set(r, prev.start);
+  w.mark(prev, u.stressed.get(r));
+  return true;
+}
+
+// "I don't feel well": the word of well-being loses its stress to the verb.
+bool handle_dont_feel_well(rvm::Rule& r, const ModalsUses& u) {
+  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  const Word cur = w.at(u.cur_word_start.get(r));
+  if (!cur) return false;
+  for (bool with_modifier : {true, false}) {
+    Word modifier, at = cur;
+    if (with_modifier) {
+      modifier = w.before(cur);
+      if (!w.is_any(modifier, {&u.adv, &u.so, &u.too, &u.dem})) continue;
+      at = modifier;
+    }
+    const Word verb = w.before_gap(at);
+    const Word negation = w.before_gap(verb);
+    if (!verb || !(w.is(negation, u.negat) || w.is(negation, u.not_))) continue;
+    if (!w.exactly_any(cur, u.feel_well) || !w.in_set(verb, u.feel_verbs)) continue;
+    u.resume.set(r, verb.start);
+    const int16_t zero = u.unstressed.get(r);
+    w.mark(cur, zero);
+    if (modifier) w.mark(modifier, zero);
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 RVM_SHARED_LOCALS(handle_get, 16);
+RVM_SHARED_LOCALS(handle_phr_final_modal, 24);
+RVM_SHARED_LOCALS(handle_modal_negat, 16);
+RVM_SHARED_LOCALS(handle_aux_aux, 16);
+RVM_SHARED_LOCALS(handle_dont_feel_well, 16);
 RVM_SHARED_LOCALS(destress_short_verbs, 24);
 
 }  // namespace enus61

@@ -213,4 +213,18 @@ TEST_F(Constructions, AShortVerbAfterAModalLosesItsStressUnlessItEndsThePhrase) 
   EXPECT_EQ(level(2), 3);
 }
 
+TEST_F(Constructions, AModalOrAuxiliaryIsStressedWhereItStandsForTheVerb) {
+  const HandWord will{"will", -1, "aux", "modal"}, could{"could", -1, "aux", "modal"};
+  const HandWord cant{"can't", -1, "aux", "modal", "none", "negat"}, dont{"don't", -1, "aux", "does", "none", "negat"};
+  walk({
+      {"we will", {{kWe, will}}, {-1, 5}},
+      {"we will go", {{kWe, will, {"go", 3, "verb"}}}, {-1, -1, 5}},
+      {"as we will", {{{"as", -2, "conj", "as"}, kWe, will}}, {-2, -1, 5}},
+      {"you could be", {{kYou, could, {"be", -1, "aux", "be"}}}, {-1, 5, -1}},
+      {"I can't", {{kI, cant}}, {-1, 5}},
+      {"I don't feel well", {{kI, dont, {"feel", 3, "verb"}, {"well", 3, "adv"}}}, {-1, 3, 5, 0}},
+      {"I don't feel cold", {{kI, dont, {"feel", 3, "verb"}, {"cold", 3, "adj"}}}, {-1, 3, 3, 5}},
+  });
+}
+
 }  // namespace
