@@ -2,6 +2,8 @@
 // verbs that an auxiliary, a pronoun or a noun before them leaves
 // unstressed ("I can go there") unless the phrase ends on them or they
 // carry what follows ("where did you get it", "we got up").
+#include <vector>
+
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/stress/phrase_words.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -433,9 +435,348 @@ bool handle_dont_feel_well(rvm::Rule& r, const ModalsUses& u) {
   return false;
 }
 
+
+// ---------------------------------------------------------------------------
+// The auxiliary that ends a comparison or a clause of its own ("taller
+// than he is", "as fast as we can", "the way it was").
+
+constexpr char kComparedBefore[] = "comparison.more comparison.less";
+constexpr char kLinkingWords[] =
+    "comparison.how comparison.when comparison.why comparison.what comparison.whom comparison.where comparison.who";
+
+#define BETTER_THAN_USES(X)                        \
+  X(Stream, word, "word")                          \
+  X(Fence, phrase, "inton_phr")                    \
+  X(Stream, inp, "inp")                            \
+  X(Field, stress_level, "word.stress_level")      \
+  X(Short, stressed, "stress_high")                \
+  X(Short, unstressed, "unstressed")               \
+  X(Ptr, cur_word_start, "cur_word_start")         \
+  X(Ptr, resume, "stress_resume_ptr")              \
+  X(Value, aux, "word.category=aux")               \
+  X(Value, wh, "word.category=wh")                 \
+  X(Value, prep, "word.category=prep")             \
+  X(Value, conj, "word.category=conj")             \
+  X(Value, adj, "word.category=adj")               \
+  X(Value, quant, "word.category=quant")           \
+  X(Value, undef, "word.category=undef")           \
+  X(Value, verb, "word.category=verb")             \
+  X(Value, pro, "word.category=pro")               \
+  X(Value, than, "word.subcat=than")               \
+  X(Value, as, "word.subcat=as")                   \
+  X(Value, subord, "word.subcat=subord")           \
+  X(Value, lik, "word.subcat=lik")                 \
+  X(Value, non, "word.subcat=non")                 \
+  X(Value, be, "word.subcat=be")                   \
+  X(Value, does, "word.subcat=does")               \
+  X(Value, hav, "word.subcat=hav")                 \
+  X(Value, inf, "word.subcat=inf")                 \
+  X(Value, modal, "word.subcat=modal")             \
+  X(Value, subj, "word.subcat=subj")               \
+  X(Value, negat, "word.contrac=negat")            \
+  X(Texts, compared_before, kComparedBefore)       \
+  X(Texts, linking, kLinkingWords)                 \
+  X(Text, subject_aux, "comparison.would")         \
+  X(Text, subject_word, "comparison.you")          \
+  X(Text, not_subject, "comparison.th")            \
+  X(Rule, comparative, "is_comparative_adj")       \
+  X(Rule, mark, "mark_word_stress")
+RVM_USES(BetterThanUses, BETTER_THAN_USES);
+
+bool handle_better_than(rvm::Rule& r, const BetterThanUses& u, rvm::PtrVar phrase_end) {
+  (void)phrase_end;  // the phrase's end is found through its marks
+  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  const Word cw = w.at(u.cur_word_start.get(r));
+  if (!w.is(cw, u.aux) || w.is(cw, u.negat) || !w.ends_phrase(cw)) return false;
+  auto linking = [&](const Word& x) {
+    return w.is_any(x, {&u.than, &u.as, &u.wh, &u.subord}) || (w.is(x, u.prep) && w.is_any(x, {&u.lik, &u.non}));
+  };
+  // The words from the linking word's right to the auxiliary.
+  Word link = w.before(cw);
+  std::vector<Word> clause{cw};
+  for (int n = 0; link && !linking(link) && n < rvm::Rule::kScanSteps; ++n) {
+    clause.insert(clause.begin(), link);
+    link = w.before(link);
+  }
+  const Word k = w.before(link);
+  if (!link || !k) return false;
+  const rvm::PtrVar ks = r.ptr_local(k.start), ke = r.ptr_local(k.end);
+  const bool qualifies =
+      (w.is(link, u.than) && (r.call(u.comparative, ks, ke) || w.exactly_any(w.before(k), u.compared_before))) ||
+      (w.is_any(k, {&u.adj, &u.quant, &u.undef}) && w.is(w.before(k), u.as) && w.is(link, u.as)) ||
+      w.exactly_any(link, u.linking) || w.is(link, u.prep) || (w.is(link, u.conj) && w.is_any(cw, {&u.be, &u.does}));
+  if (!qualifies) return false;
+  const int16_t stressed = u.stressed.get(r);
+  // clause[0] is S, the last is the auxiliary.
+  for (std::size_t i = clause.size(); i-- > 1;) {
+    if (!w.is(clause[i], u.verb)) continue;
+    bool weak_after = true;
+    for (std::size_t j = i + 1; j < clause.size(); ++j) weak_after = weak_after && w.level(clause[j]) < 0;
+    if (weak_after) return u.resume.set(r, clause[i].start);
+  }
+  bool none_stressed = true;
+  for (const Word& x : clause) none_stressed = none_stressed && w.level(x) < stressed;
+  // From a place to the auxiliary: a word of the first kind or not, then
+  // one of the second or not, and with that the clause ends.
+  auto tail_fits = [&](std::size_t from, const rvm::use::Value& first, const rvm::use::Value& second_a,
+                       const rvm::use::Value& second_b) {
+    std::size_t i = from;
+    if (i < clause.size() && w.is(clause[i], first)) ++i;
+    if (i < clause.size() && w.is_any(clause[i], {&second_a, &second_b})) ++i;
+    return i == clause.size();
+  };
+  const Word s = clause.size() > 1 ? clause[0] : Word{};
+  // The subject before "would", or the modal, read from S or from the word
+  // after it.
+  for (std::size_t at : {std::size_t{0}, std::size_t{1}}) {
+    if (!none_stressed || !s || at >= clause.size()) break;
+    const Word first = clause[at];
+    if (w.is(first, u.subj) && at + 1 < clause.size() && w.exactly(clause[at + 1], u.subject_aux) &&
+        tail_fits(at + 2, u.hav, u.be, u.hav)) {
+      u.resume.set(r, first.start);
+      return w.mark(first, stressed), true;
+    }
+    if (w.is(first, u.modal) && !w.is(first, u.negat) &&
+        (tail_fits(at + 1, u.hav, u.be, u.hav) || tail_fits(at + 1, u.inf, u.be, u.hav))) {
+      u.resume.set(r, first.start);
+      return w.mark(first, stressed), true;
+    }
+  }
+  if (w.is(link, u.wh)) return false;
+  if (!s || !(w.is(s, u.subj) || w.exactly(s, u.subject_word)) || w.begins(s, u.not_subject)) return false;
+  const std::size_t between = clause.size() - 2;
+  auto weak = [&](std::size_t i) { return w.level(clause[i]) < 0; };
+  const bool direct = between == 0 || (between == 1 && weak(1));
+  const bool do_form =
+      w.is(cw, u.does) && (between == 0 || (between == 1 && weak(1)) ||
+                           (between == 2 && weak(1) && weak(2) && !w.is(clause[2], u.pro)));
+  if (!direct && !do_form) return false;
+  if (w.level(link) > 0) w.mark(link, u.unstressed.get(r));
+  u.resume.set(r, s.start);
+  w.mark(s, stressed);
+  return true;
+}
+
+
+// ---------------------------------------------------------------------------
+// do as an auxiliary and as a verb.
+
+constexpr char kDoLeftWords[] = "do.so do.how do.why do.whoever do.as do.nobody";
+constexpr char kDoRightWords[] = "do.it do.that do.this";
+constexpr char kInfLeftEndings[] = "do.have_back do.got_back do.were_going_back do.used_back";
+constexpr char kPronLeftWords[] = "do.get do.make do.got do.gotten";
+constexpr char kDoLeftSequences[] = "do.was do.get do.been do.got do.are do.were";
+
+#define DO_WORDS_USES(X)                              \
+  X(Stream, word, "word")                             \
+  X(Fence, phrase, "inton_phr")                       \
+  X(Stream, inp, "inp")                               \
+  X(Field, stress_level, "word.stress_level")         \
+  X(Short, stressed, "stress_high")                   \
+  X(Short, unstressed, "unstressed")                  \
+  X(Ptr, cur_word_start, "cur_word_start")            \
+  X(Ptr, prev_word_start, "prev_word_start")          \
+  X(Ptr, prev2_word_start, "prev2_word_start")        \
+  X(Ptr, next_word_start, "next_word_start")          \
+  X(Ptr, resume, "stress_resume_ptr")                 \
+  X(Value, aux, "word.category=aux")                  \
+  X(Value, adj, "word.category=adj")                  \
+  X(Value, adv, "word.category=adv")                  \
+  X(Value, quant, "word.category=quant")              \
+  X(Value, pro, "word.category=pro")                  \
+  X(Value, pro2, "word.category=pro2")                \
+  X(Value, wh, "word.category=wh")                    \
+  X(Value, dem, "word.category=dem")                  \
+  X(Value, not_, "word.category=not")                 \
+  X(Value, prep, "word.category=prep")                \
+  X(Value, there, "word.category=there")              \
+  X(Value, conj, "word.category=conj")                \
+  X(Value, noun, "word.category=noun")                \
+  X(Value, undef, "word.category=undef")              \
+  X(Value, verb, "word.category=verb")                \
+  X(Value, does, "word.subcat=does")                  \
+  X(Value, so, "word.subcat=so")                      \
+  X(Value, too, "word.subcat=too")                    \
+  X(Value, be, "word.subcat=be")                      \
+  X(Value, hav, "word.subcat=hav")                    \
+  X(Value, inf, "word.subcat=inf")                    \
+  X(Value, obj, "word.subcat=obj")                    \
+  X(Value, subj, "word.subcat=subj")                  \
+  X(Value, subj_obj, "word.subcat=subj_obj")          \
+  X(Value, than, "word.subcat=than")                  \
+  X(Value, coord, "word.subcat=coord")                \
+  X(Value, negat, "word.contrac=negat")               \
+  X(Value, auxil, "word.contrac=auxil")               \
+  X(Value, wh_question, "inton_phr.type=wh?")         \
+  X(Value, comma, "inton_phr.type=,")                 \
+  X(Text, do_, "do.do")                               \
+  X(Text, es, "do.es")                                \
+  X(Text, ing, "do.ing")                              \
+  X(Text, done, "do.done")                            \
+  X(Texts, left_words, kDoLeftWords)                  \
+  X(Text, left_pair, "do.how_much")                   \
+  X(Texts, right_words, kDoRightWords)                \
+  X(Text, right_word, "do.it")                        \
+  X(Text, left_word_6, "do.please")                   \
+  X(Texts, inf_left, kInfLeftEndings)                 \
+  X(Texts, pron_left, kPronLeftWords)                 \
+  X(Texts, left_sequences, kDoLeftSequences)          \
+  X(Text, left_word_3, "do.why")                      \
+  X(Set, weak_after, "words_after_weak_do")           \
+  X(Set, strong_before, "words_before_final_do")      \
+  X(Rule, better_than, "handle_better_than")          \
+  X(Rule, final_modal, "handle_phr_final_modal")      \
+  X(Rule, short_verbs, "destress_short_verbs")        \
+  X(Rule, mark, "mark_word_stress")
+RVM_USES(DoWordsUses, DO_WORDS_USES);
+
+bool handle_do_words(rvm::Rule& r, const DoWordsUses& u, rvm::PtrVar phrase_start, rvm::PtrVar phrase_end) {
+  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  const Word cur = w.at(u.cur_word_start.get(r));
+  if (!w.is(cur, u.does) || w.is(cur, u.negat)) return false;
+  const Word next = w.after(cur), prev = w.before(cur);
+  if (w.is_any(next, {&u.so, &u.too})) return false;
+  const int16_t stressed = u.stressed.get(r), zero = u.unstressed.get(r);
+  auto mark = [&](int16_t level) { return w.mark(cur, level), true; };
+  const uint32_t after_end = r.step(phrase_end.get(), u.phrase);
+  const uint32_t next_phrase =
+      after_end != 0 && r.next_token(phrase_end.get(), u.phrase) != after_end ? r.next_token(after_end, u.phrase) : 0;
+  const uint32_t phrase = r.next_token(phrase_start.get(), u.phrase);
+  if (r.call(u.better_than, phrase_end)) return true;
+  // "to do it", "has to do".
+  {
+    Word inf = prev;
+    if (w.is(inf, u.aux) && w.is(inf, u.be) && !w.is(inf, u.negat) && w.is(w.before(inf), u.inf)) inf = w.before(inf);
+    if (w.is(inf, u.inf) && w.before_gap(inf)) {
+      u.resume.set(r, inf.start);
+      for (const rvm::use::Text& t : u.inf_left)
+        if (w.reads_left(w.before_gap(inf).end, t)) return true;
+      if (next && w.level(next) > 0) return mark(zero);
+      return mark(stressed);
+    }
+  }
+  auto right_then_end = [&](const Word& x) { return w.exactly_any(x, u.right_words) && w.ends_phrase(x); };
+  auto pro2_then_end = [&](const Word& x) { return w.is(x, u.pro2) && w.ends_phrase(x); };
+  // "so do", "how much do": left as they are.
+  if (!w.begins(cur, u.done) && !right_then_end(next) && !pro2_then_end(next)) {
+    if (w.exactly_any(prev, u.left_words)) return u.resume.set(r, prev.start);
+    const Word prev2 = w.before(prev);
+    if (prev2 && w.spells(prev2.start, prev.end, u.left_pair)) return true;
+  }
+  // "so much do".
+  if (!w.begins_with(cur, {&u.do_, &u.es}) && !w.begins_with(cur, {&u.do_, &u.ing}) && next &&
+      w.is_any(prev, {&u.adj, &u.adv, &u.quant}) && w.is(w.before(prev), u.so) && !right_then_end(next) &&
+      !pro2_then_end(next))
+    return u.resume.set(r, w.before(prev).start);
+  // "Do what you like", "Do this".
+  if (w.begins_phrase(cur) && w.exactly(cur, u.do_) &&
+      (w.is_any(next, {&u.wh, &u.dem}) || w.begins(next, u.right_word)))
+    return mark(stressed);
+  if (!w.begins(cur, u.done) && w.exactly(prev, u.left_word_6) && right_then_end(next))
+    return u.resume.set(r, prev.start);
+  if (w.in_set(next, u.weak_after)) return mark(zero);
+  if (w.is(next, u.not_)) return true;
+  // After an object pronoun or a be-form: "have it done", "it was done".
+  {
+    auto tail = [&](Word at, Word& prep) {
+      Word p = w.after_gap(at);
+      if (w.is(p, u.prep)) {
+        prep = p;
+        at = p;
+      }
+      if (w.is(w.after(at), u.there)) at = w.after(at);
+      return at;
+    };
+    Word prep;
+    bool matched = false;
+    const Word pron = prev;
+    if (w.is_any(pron, {&u.obj, &u.subj_obj, &u.dem, &u.pro2}) && w.begins(cur, u.done)) {
+      const Word before = w.before(pron);
+      if ((w.is(before, u.aux) && w.is(before, u.hav) && !w.is(before, u.negat)) || w.exactly_any(before, u.pron_left)) {
+        u.resume.set(r, before.start);
+        tail(cur, prep);
+        matched = true;
+      }
+    }
+    if (!matched) {
+      prep = {};
+      tail(cur, prep);
+      // The previous word, across one blank: "was done", "got done".
+      const bool b1 = w.exactly_any(prev, u.left_sequences) && w.after_gap(prev).start == cur.start;
+      if (b1 && w.begins(cur, u.done)) {
+        u.resume.set(r, prev.start);
+        matched = true;
+      } else if ((w.is(prev, u.aux) && w.is(prev, u.be)) || w.exactly_any(prev, u.pron_left)) {
+        u.resume.set(r, prev.start);
+        matched = true;
+      }
+    }
+    if (matched) {
+      mark(stressed);
+      if (prep && w.level(prep) >= 0) w.mark(prep, zero);
+      if (w.is(prev, u.pro2)) w.mark(prev, zero);
+      return true;
+    }
+  }
+  // A comma phrase that opens a question whose next phrase asks it.
+  auto opens_wh_question = [&] {
+    if (!r.token_is(phrase, u.comma) || !r.token_is(next_phrase, u.wh_question)) return false;
+    Word first = w.right_of(phrase_start.get());
+    if (w.is_any(first, {&u.conj, &u.prep, &u.so})) first = w.after(first);
+    return w.is(first, u.wh);
+  };
+  const bool wh_question = r.token_is(phrase, u.wh_question) || opens_wh_question();
+  // Ending the phrase (or before a conjunction) outside a question: "they
+  // did", "than he does", "as it really does".
+  if ((w.ends_phrase(cur) || w.is(next, u.conj)) && !wh_question) {
+    Word at = cur;
+    if (w.is(prev, u.aux) && w.is_any(prev, {&u.be, &u.hav}) && !w.is(prev, u.negat)) at = prev;
+    const Word before = w.before_gap(at);
+    if (before) {
+      bool subject_then_wh = false;
+      for (Word x = prev; x && !subject_then_wh; x = w.before(x)) {
+        if (!(w.is(x, u.noun) || (w.is(x, u.pro) && (w.is_any(x, {&u.subj, &u.subj_obj}) || w.is(x, u.auxil))) ||
+              w.is(x, u.undef)))
+          continue;
+        for (Word y = w.before(x); y && !subject_then_wh; y = w.before(y)) subject_then_wh = w.is(y, u.wh);
+      }
+      if (w.is(prev, u.than) || subject_then_wh) return mark(stressed);
+      if (w.in_set(before, u.strong_before)) return mark(stressed);
+      if (r.call(u.final_modal, phrase_end)) return true;
+      return mark(zero);
+    }
+  }
+  // In a question after its question word: "what did you say".
+  if (wh_question) {
+    bool found = false;
+    for (Word x = prev; x; x = w.before(x)) {
+      if (w.is_any(x, {&u.aux, &u.verb}) && !w.is(x, u.wh)) break;
+      if (w.is(x, u.wh) && !w.is(x, u.does)) {
+        found = true;
+        for (Word y = w.before(x); y && found; y = w.before(y)) found = !w.is(y, u.wh);
+        break;
+      }
+    }
+    const bool subject_ends = w.is_any(next, {&u.subj, &u.subj_obj, &u.dem}) && w.ends_phrase(next);
+    if (found && !subject_ends) return true;
+  }
+  // "Do you", "Why do you", "and do they": opening a question.
+  {
+    const bool opens = w.begins_phrase(cur) ||
+                       ((w.is(prev, u.coord) || w.exactly(prev, u.left_word_3)) && w.begins_phrase(prev));
+    if (opens && w.is_any(next, {&u.subj, &u.subj_obj}) && !(w.exactly(next, u.right_word) && w.ends_phrase(next)))
+      return true;
+  }
+  mark(stressed);
+  if (w.is(prev, u.noun) && !w.ends_phrase(cur) && !w.is_any(next, {&u.conj, &u.verb})) r.call(u.short_verbs, phrase_end);
+  return true;
+}
+
 }  // namespace
 
 RVM_SHARED_LOCALS(handle_get, 16);
+RVM_SHARED_LOCALS(handle_do_words, 32);
+RVM_SHARED_LOCALS(handle_better_than, 24);
 RVM_SHARED_LOCALS(handle_phr_final_modal, 24);
 RVM_SHARED_LOCALS(handle_modal_negat, 16);
 RVM_SHARED_LOCALS(handle_aux_aux, 16);

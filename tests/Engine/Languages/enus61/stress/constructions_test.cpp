@@ -227,4 +227,17 @@ TEST_F(Constructions, AModalOrAuxiliaryIsStressedWhereItStandsForTheVerb) {
   });
 }
 
+TEST_F(Constructions, DoIsWeakBeforeItsSubjectAndStrongWhereItEndsTheClause) {
+  const HandWord did{"did", -1, "aux", "does"};
+  walk({
+      {"did you go", {{did, kYou, {"go", 3, "verb"}}, "?"}, {0, -1, 5}},
+      {"they did", {{{"they", -1, "pro", "subj"}, did}}, {-1, 5}},
+      {"he really did", {{kHe, {"really", 3, "adv"}, did}}, {-2, 3, 5}},
+      {"what did you say", {{{"what", -1, "wh"}, did, kYou, {"say", 3, "verb"}}, "wh?"}, {-1, 0, -1, 5}},
+      {"have it done", {{kHave, kIt, {"done", -1, "aux", "does"}}}, {-1, -2, 5}},
+      // Before so or too the rule leaves the do-word to the others.
+      {"did so", {{kHe, did, {"so", -1, "adv", "so"}}}, {-2, -1, 5}},
+  });
+}
+
 }  // namespace
