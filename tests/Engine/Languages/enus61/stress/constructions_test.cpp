@@ -240,4 +240,23 @@ TEST_F(Constructions, DoIsWeakBeforeItsSubjectAndStrongWhereItEndsTheClause) {
   });
 }
 
+TEST_F(Constructions, PronounsTakeOrGiveUpTheStressByWhatStandsAroundThem) {
+  const HandWord something{"something", -1, "pro2", "quantif"};
+  walk({
+      {"really something", {{kIt, {"is", -2, "aux", "be"}, {"really", 3, "adv"}, something}}, {-2, -2, 3, 5}},
+      {"I saw something", {{kI, {"saw", 3, "verb"}, something}}, {-1, 5, -1}},
+      {"something opening the phrase", {{something, {"fell", 3, "verb"}}}, {3, 5}},
+      {"he or she", {{kHe, {"or", -2, "conj", "coord"}, {"she", -1, "pro", "subj"}, {"went", 3, "verb"}}},
+       {0, -2, -1, 5}},
+      {"afraid of him", {{kI, {"am", -2, "aux", "be"}, {"afraid", 3, "adj"}, {"of", -2, "prep", "of"}, {"him", -1, "pro", "obj"}}},
+       {-1, -2, 5, -2, 0}},
+      // Not a listed adjective: the pronoun keeps its weak level.
+      {"proud of him", {{kI, {"am", -2, "aux", "be"}, {"proud", 3, "adj"}, {"of", -2, "prep", "of"}, {"him", -1, "pro", "obj"}}},
+       {-1, -2, 5, -2, -1}},
+      {"not me", {{{"not", 3, "not", "neg"}, {"me", -1, "pro", "obj"}}}, {3, 5}},
+      {"a friend of mine", {{{"a", -2, "det", "indef"}, {"friend", 3}, {"of", -2, "prep", "of"}, {"mine", 3, "pro", "nomposs"}}},
+       {-2, 5, -2, 0}},
+  });
+}
+
 }  // namespace

@@ -1,0 +1,167 @@
+// Pronouns in a phrase: the indefinite pronouns (something, someone) that
+// take the stress where nothing else in the phrase can ("that's really
+// something"), the personal pronouns a coordination or a fixed phrase
+// leaves unstressed ("he and I", "let me"), and the pronoun after not ("not
+// me") or after "of" ("a friend of mine").
+#include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Languages/enus61/stress/phrase_words.h"
+#include "Engine/Runtime/program/rvm_form.h"
+
+namespace enus61 {
+namespace {
+
+using stress::PhraseWords;
+using stress::Word;
+
+#define PRONOUNS_USES(X)                               \
+  X(Stream, word, "word")                              \
+  X(Fence, phrase, "inton_phr")                        \
+  X(Stream, inp, "inp")                                \
+  X(Field, stress_level, "word.stress_level")          \
+  X(Short, stressed, "stress_high")                    \
+  X(Short, unstressed, "unstressed")                   \
+  X(Ptr, cur_word_start, "cur_word_start")             \
+  X(Ptr, cur_word_end, "cur_word_end")                 \
+  X(Ptr, resume, "stress_resume_ptr")                  \
+  X(Value, pro, "word.category=pro")                   \
+  X(Value, pro2, "word.category=pro2")                 \
+  X(Value, dem, "word.category=dem")                   \
+  X(Value, not_, "word.category=not")                  \
+  X(Value, conj, "word.category=conj")                 \
+  X(Value, verb, "word.category=verb")                 \
+  X(Value, noun, "word.category=noun")                 \
+  X(Value, adj, "word.category=adj")                   \
+  X(Value, undef, "word.category=undef")               \
+  X(Value, be, "word.subcat=be")                       \
+  X(Value, does, "word.subcat=does")                   \
+  X(Value, hav, "word.subcat=hav")                     \
+  X(Value, subj, "word.subcat=subj")                   \
+  X(Value, obj, "word.subcat=obj")                     \
+  X(Value, subj_obj, "word.subcat=subj_obj")           \
+  X(Value, coord, "word.subcat=coord")                 \
+  X(Value, of, "word.subcat=of")                       \
+  X(Value, nomposs, "word.subcat=nomposs")             \
+  X(Value, contrac_no, "word.contrac=no")              \
+  X(Text, pro2_head, "pronoun.some")                   \
+  X(Text, pro2_pair, "pronoun.really_something")  \
+  X(Text, prev_head, "pronoun.witho")                  \
+  X(Text, prev_mid1, "pronoun.u")                      \
+  X(Text, prev_mid2, "pronoun.ou")                     \
+  X(Text, prev_end, "pronoun.t")                       \
+  X(Text, next_word, "pronoun.else")                   \
+  X(Text, between_pro2, "pronoun.or")             \
+  X(Text, coord_head, "pronoun.and")                   \
+  X(Text, keeps_head, "pronoun.th")                    \
+  X(Text, short_before, "pronoun.of")             \
+  X(Text, before_long, "pronoun.conscious")       \
+  X(Text, before_short, "pronoun.afraid")         \
+  X(Text, keeps_before_noun, "pronoun.her")            \
+  X(Rule, priority1, "priority1_str_situation")        \
+  X(Rule, mark, "mark_word_stress")
+RVM_USES(PronounsUses, PRONOUNS_USES);
+
+bool handle_pro2_cases(rvm::Rule& r, const PronounsUses& u, rvm::PtrVar phrase_end) {
+  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  const Word cur = w.at(u.cur_word_start.get(r));
+  if (!w.is(cur, u.pro2) || !w.begins(cur, u.pro2_head)) return false;
+  const int16_t stressed = u.stressed.get(r);
+  const Word prev = w.before(cur), next = w.after(cur);
+  auto stress = [&] { return w.mark(cur, stressed), true; };
+  // "that's really something".
+  if (prev && w.spells(prev.start, cur.end, u.pro2_pair) &&
+      r.only_marks_to(u.word, u.cur_word_end, phrase_end, rvm::rightwards)) {
+    u.resume.set(r, prev.start);
+    return stress();
+  }
+  if (w.begins_phrase(cur) || w.is(prev, u.conj)) return stress();
+  // "without something", unless "else" follows.
+  if (prev && (w.begins_with(prev, {&u.prev_head, &u.prev_mid1, &u.prev_end}, prev.end) ||
+               w.begins_with(prev, {&u.prev_head, &u.prev_mid2, &u.prev_end}, prev.end)) &&
+      !w.exactly(next, u.next_word)) {
+    u.resume.set(r, prev.start);
+    return stress();
+  }
+  // "something or other": two indefinites across "or".
+  if (w.exactly(prev, u.between_pro2) && w.is(w.before(prev), u.pro2) &&
+      w.begins(w.before(prev), u.pro2_head)) {
+    u.resume.set(r, w.before(prev).start);
+    return stress();
+  }
+  if (r.call(u.priority1, u.cur_word_start, u.cur_word_end)) return stress();
+  // "I saw something": the verb takes it.
+  if ((w.is(prev, u.verb) || (w.is_any(prev, {&u.be, &u.does, &u.hav}) && w.is(prev, u.contrac_no))) &&
+      (w.ends_phrase(cur) || w.is(next, u.conj))) {
+    u.resume.set(r, prev.start);
+    w.mark(prev, stressed);
+  }
+  return true;
+}
+
+bool handle_stressed_pronouns(rvm::Rule& r, const PronounsUses& u) {
+  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  const Word cur = w.at(u.cur_word_start.get(r));
+  if (!cur) return false;
+  const int16_t zero = u.unstressed.get(r);
+  auto lower = [&] { return w.mark(cur, zero), true; };
+  const Word next = w.after(cur), prev = w.before(cur);
+  // "he or she": a subject before a coordinator other than "and".
+  if (w.is(cur, u.subj) && w.is(next, u.coord) && !w.begins(next, u.coord_head)) return lower();
+  // "something and you": after "and" and an indefinite near the phrase's
+  // start.
+  if (w.is_any(cur, {&u.subj, &u.obj, &u.subj_obj}) && w.is(prev, u.coord)) {
+    const Word two = w.before(prev);
+    Word at = two;
+    int before = 0;
+    while (at && !w.begins_phrase(at) && before < 4) {
+      at = w.before(at);
+      ++before;
+    }
+    if (two && w.begins_phrase(at) && before <= 3) {
+      u.resume.set(r, prev.start);
+      if (w.begins(two, u.pro2_head) || !w.begins(prev, u.coord_head) || w.begins(cur, u.keeps_head)) return false;
+      if (w.is(two, u.pro2)) return lower();
+      return false;
+    }
+  }
+  // "afraid of him", "conscious of it".
+  if (w.is_any(cur, {&u.obj, &u.subj_obj}) && w.exactly(prev, u.short_before)) {
+    const Word two = w.before(prev);
+    if (w.exactly(two, u.before_long) || w.exactly(two, u.before_short)) {
+      if (w.begins(cur, u.keeps_head)) return false;
+      if (w.exactly(cur, u.keeps_before_noun) && w.is_any(next, {&u.noun, &u.adj, &u.undef})) return false;
+      u.resume.set(r, two.start);
+      return lower();
+    }
+  }
+  return false;
+}
+
+bool handle_not_me(rvm::Rule& r, const PronounsUses& u) {
+  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  const Word cur = w.at(u.cur_word_start.get(r));
+  const Word prev = w.before(cur);
+  if (!w.is(prev, u.not_) || !w.is_any(cur, {&u.pro, &u.dem}) || !w.ends_phrase(cur)) return false;
+  u.resume.set(r, prev.start);
+  w.mark(cur, u.stressed.get(r));
+  return true;
+}
+
+bool handle_of_mine(rvm::Rule& r, const PronounsUses& u) {
+  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  const Word cur = w.at(u.cur_word_start.get(r));
+  const Word of = w.before(cur);
+  const Word head = w.before(of);
+  if (!w.is(of, u.of) || !head || w.level(head) < u.stressed.get(r)) return false;
+  if (!(w.is(cur, u.pro) && w.is(cur, u.nomposs))) return false;
+  w.mark(cur, u.unstressed.get(r));
+  return true;
+}
+
+}  // namespace
+
+RVM_SHARED_LOCALS(handle_pro2_cases, 24);
+RVM_SHARED_LOCALS(handle_stressed_pronouns, 24);
+RVM_SHARED_LOCALS(handle_not_me, 16);
+RVM_SHARED_LOCALS(handle_of_mine, 16);
+
+}  // namespace enus61
