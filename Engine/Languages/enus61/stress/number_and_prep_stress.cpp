@@ -252,9 +252,148 @@ bool handle_into_and_onto(rvm::Rule& r, const IntoOntoUses& u) {
   return false;
 }
 
+
+// ---------------------------------------------------------------------------
+// Quantifiers.
+
+constexpr char kEachFollowers[] = "quant.one_after quant.bit_after quant.day_after";
+
+#define QUANT_USES(X)                              \
+  X(Stream, word, "word")                          \
+  X(Fence, phrase, "inton_phr")                    \
+  X(Stream, inp, "inp")                            \
+  X(Field, stress_level, "word.stress_level")      \
+  X(Short, stressed, "stress_high")                \
+  X(Short, unstressed, "unstressed")               \
+  X(Short, light, "stress_default")                \
+  X(Ptr, cur_word_start, "cur_word_start")         \
+  X(Ptr, cur_word_end, "cur_word_end")             \
+  X(Ptr, next_word_start, "next_word_start")       \
+  X(Ptr, resume, "stress_resume_ptr")              \
+  X(Value, quant, "word.category=quant")           \
+  X(Value, not_, "word.category=not")              \
+  X(Value, there, "word.category=there")           \
+  X(Value, conj, "word.category=conj")             \
+  X(Value, adv, "word.category=adv")               \
+  X(Value, prep, "word.category=prep")             \
+  X(Value, verb, "word.category=verb")             \
+  X(Value, aux, "word.category=aux")               \
+  X(Value, pro2, "word.category=pro2")             \
+  X(Value, noun, "word.category=noun")             \
+  X(Value, postpos, "word.category=postpos")       \
+  X(Value, some, "word.subcat=some")               \
+  X(Value, of, "word.subcat=of")                   \
+  X(Value, such, "word.subcat=such")               \
+  X(Value, be, "word.subcat=be")                   \
+  X(Value, modal, "word.subcat=modal")             \
+  X(Value, hav, "word.subcat=hav")                 \
+  X(Value, any, "word.subcat=any")                 \
+  X(Value, neg, "word.subcat=neg")                 \
+  X(Value, ly, "word.subcat=ly")                   \
+  X(Value, foreign, "word.subcat=foreign")         \
+  X(Value, inf, "word.subcat=inf")                 \
+  X(Value, negat, "word.contrac=negat")            \
+  X(Value, contrac_no, "word.contrac=no")          \
+  X(Value, auxil, "word.contrac=auxil")            \
+  X(Text, much, "quant.much")                      \
+  X(Text, most, "quant.mos")                       \
+  X(Text, each_word, "quant.each")                    \
+  X(Texts, each_followers, kEachFollowers)         \
+  X(Text, and_before, "quant.and")            \
+  X(Text, all_sorts, "quant.all_sorts")            \
+  X(Rule, mark, "mark_word_stress")
+RVM_USES(QuantUses, QUANT_USES);
+
+bool handle_quant(rvm::Rule& r, const QuantUses& u, rvm::PtrVar phrase_start, rvm::PtrVar phrase_end) {
+  (void)phrase_start;
+  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  const Word cur = w.at(u.cur_word_start.get(r));
+  if (!w.is(cur, u.quant)) return false;
+  const int16_t stressed = u.stressed.get(r);
+  const Word next = w.after(cur), prev = w.before(cur);
+  // "some of the", "some such".
+  if (w.is(cur, u.some) && ((w.is(next, u.of) && w.after(next)) || w.is(next, u.such))) {
+    const bool strong = w.begins_phrase(cur) || w.is(w.at(u.next_word_start.get(r)), u.such);
+    w.mark(cur, strong ? stressed : u.unstressed.get(r));
+    return true;
+  }
+  // "there are many": the quantifier after an existential there.
+  if (!w.begins(cur, u.much) && w.is(prev, u.be)) {
+    Word at = prev, leftmost = prev;
+    Word x = w.before(at);
+    if (w.is(x, u.not_)) leftmost = at = x, x = w.before(at);
+    if (w.is_any(x, {&u.modal, &u.hav})) leftmost = at = x, x = w.before(at);
+    if (w.is(x, u.there)) {
+      u.resume.set(r, leftmost.start);
+      if (cur.end == phrase_end.get()) w.mark(cur, u.unstressed.get(r));
+      return true;
+    }
+  }
+  if (w.is(cur, u.any) && (w.is(prev, u.negat) || w.is(prev, u.neg))) return true;
+  // "all or none": both quantifiers.
+  if (w.is(next, u.conj) && w.is(w.after(next), u.quant)) {
+    w.mark(cur, stressed);
+    w.mark(w.after(next), stressed);
+    return true;
+  }
+  // Before the phrase's end or a light word: "we have many", "enough for".
+  const bool light_after = w.ends_phrase(cur) || w.is(next, u.conj) || (w.is(next, u.adv) && !w.is(next, u.ly)) ||
+                           (w.is(next, u.prep) && !w.is_any(next, {&u.foreign, &u.of}));
+  if (light_after && prev && w.before(prev)) {
+    if (w.begins(cur, u.much)) return w.mark(cur, stressed), true;
+    w.mark(cur, u.light.get(r));
+    // The verb (or auxiliary) before it takes the stress instead.
+    Word v;
+    const Word before_prev = w.before(prev);
+    if (((w.is(prev, u.hav) && w.is(prev, u.contrac_no)) || w.is(prev, u.verb)) &&
+        (w.begins_phrase(prev) || w.is_any(before_prev, {&u.modal, &u.hav, &u.pro2, &u.auxil, &u.not_, &u.inf}))) {
+      v = prev;
+    } else {
+      Word aux = w.is(prev, u.prep) && w.level(prev) < 0 && w.is(before_prev, u.aux) ? before_prev
+                 : w.is(prev, u.aux)                                                 ? prev
+                                                                                     : Word{};
+      bool weak_before = true;
+      for (Word x = w.before(aux); aux && x; x = w.before(x)) weak_before = weak_before && w.level(x) < 0;
+      if (aux && weak_before) v = aux;
+    }
+    if (v) {
+      u.resume.set(r, v.start);
+      w.mark(v, stressed);
+      const Word n = w.before(v);
+      if (w.is(n, u.not_) && w.is(v, u.hav) && w.is(v, u.contrac_no)) {
+        u.resume.set(r, n.start);
+        w.mark(n, u.light.get(r));
+      }
+    }
+    return true;
+  }
+  // "and all sorts of".
+  {
+    const Word n1 = w.after(cur);
+    const Word before = w.before(cur);
+    if (w.exactly(before, u.and_before) && w.after_gap(before).start == cur.start && n1 &&
+        w.spells(cur.start, n1.end, u.all_sorts))
+      return w.mark(cur, stressed), true;
+  }
+  // "each one of", "each day ago".
+  if (w.exactly(cur, u.each_word)) {
+    bool of_phrase = false;
+    for (const rvm::use::Text& t : u.each_followers)
+      of_phrase = of_phrase || (w.exactly(next, t) && w.is(w.after(next), u.of));
+    if (of_phrase || (w.is(next, u.noun) && w.is(w.after(next), u.postpos))) return w.mark(cur, stressed), true;
+  }
+  // "Much remains", "Each has".
+  if ((w.begins_phrase(cur) || w.is(prev, u.conj)) && (w.exactly(cur, u.each_word) || w.exactly(cur, u.much)) &&
+      w.is_any(next, {&u.aux, &u.verb}))
+    return w.mark(cur, stressed), true;
+  if (w.begins(cur, u.most)) w.mark(cur, stressed);
+  return true;
+}
+
 }  // namespace
 
 RVM_SHARED_LOCALS(handle_math_words, 16);
+RVM_SHARED_LOCALS(handle_quant, 24);
 RVM_SHARED_LOCALS(handle_non_reduction_of_preps, 16);
 RVM_SHARED_LOCALS(handle_into_and_onto, 16);
 

@@ -259,4 +259,18 @@ TEST_F(Constructions, PronounsTakeOrGiveUpTheStressByWhatStandsAroundThem) {
   });
 }
 
+TEST_F(Constructions, AQuantifierAtTheEndGivesItsStressToTheVerb) {
+  const HandWord many{"many", 0, "quant"};
+  walk({
+      {"we have many", {{kWe, {"have", -1, "aux", "hav"}, many}}, {-1, 5, -1}},
+      {"we have many friends", {{kWe, {"have", -1, "aux", "hav"}, many, {"friends", 3}}}, {-1, -1, 0, 5}},
+      {"thanks very much", {{{"thanks", 3}, {"very", -1, "adv"}, {"much", 0, "quant"}}}, {3, -1, 5}},
+      {"all or none", {{{"all", 0, "quant"}, {"or", -2, "conj", "coord"}, {"none", 0, "quant"}}}, {3, -2, 5}},
+      {"some of the boys", {{{"some", -2, "quant", "some"}, {"of", -2, "prep", "of"}, {"the", -2, "det", "def"}, {"boys", 3}}},
+       {3, -2, -2, 5}},
+      {"not any", {{kI, {"have", -1, "aux", "hav"}, {"not", -1, "not", "neg"}, {"any", -1, "quant", "any"}}},
+       {-1, -2, -1, 5}},
+  });
+}
+
 }  // namespace
