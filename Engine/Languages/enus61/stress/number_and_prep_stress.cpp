@@ -390,9 +390,122 @@ bool handle_quant(rvm::Rule& r, const QuantUses& u, rvm::PtrVar phrase_start, rv
   return true;
 }
 
+
+// ---------------------------------------------------------------------------
+// thing and things.
+
+constexpr char kBadBefore[] = "thing.too_back thing.not_back thing.very_back";
+
+#define THINGS_USES(X)                              \
+  X(Stream, word, "word")                           \
+  X(Fence, phrase, "inton_phr")                     \
+  X(Stream, inp, "inp")                             \
+  X(Field, stress_level, "word.stress_level")       \
+  X(Short, stressed, "stress_high")                 \
+  X(Short, unstressed, "unstressed")                \
+  X(Ptr, cur_word_start, "cur_word_start")          \
+  X(Ptr, cur_word_end, "cur_word_end")              \
+  X(Ptr, resume, "stress_resume_ptr")               \
+  X(Value, of, "word.subcat=of")                    \
+  X(Value, def, "word.subcat=def")                  \
+  X(Value, dem, "word.category=dem")                \
+  X(Value, conj, "word.category=conj")              \
+  X(Value, prep, "word.category=prep")              \
+  X(Value, adj, "word.category=adj")                \
+  X(Value, wh, "word.category=wh")                  \
+  X(Value, noun, "word.category=noun")              \
+  X(Value, be, "word.subcat=be")                    \
+  X(Value, does, "word.subcat=does")                \
+  X(Value, modal, "word.subcat=modal")              \
+  X(Value, poss, "word.subcat=poss")                \
+  X(Value, num, "word.subcat=num")                  \
+  X(Value, one, "word.subcat=one")                  \
+  X(Value, that, "word.subcat=that")                \
+  X(Value, auxil, "word.contrac=auxil")             \
+  X(Value, str, "word.annot=str")                   \
+  X(Set, kinds, "kind_words_before_of")             \
+  X(Set, keeps, "words_keeping_thing_stressed")     \
+  X(Text, thing, "thing.thing")                     \
+  X(Text, things, "thing.things")                   \
+  X(Text, all, "thing.all")                         \
+  X(Text, little, "thing.little")                   \
+  X(Text, such, "thing.such")                       \
+  X(Text, good, "thing.a_good_back")                \
+  X(Text, bad, "thing.bad_back")                    \
+  X(Texts, bad_before, kBadBefore)                  \
+  X(Text, sad, "thing.a_sad_back")                  \
+  X(Rule, superlative, "is_superlative_adj")        \
+  X(Rule, mark, "mark_word_stress")
+RVM_USES(ThingsUses, THINGS_USES);
+
+bool handle_things(rvm::Rule& r, const ThingsUses& u, rvm::PtrVar phrase_end) {
+  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  const Word cur = w.at(u.cur_word_start.get(r));
+  const Word prev1 = w.before(cur), prev2 = w.before(prev1), prev3 = w.before(prev2);
+  const int16_t zero = u.unstressed.get(r), stressed = u.stressed.get(r);
+  const bool five = w.exactly(cur, u.thing), six = !five && w.exactly(cur, u.things);
+  const bool at_end = cur && cur.end == phrase_end.get();
+  // "the kind of thing", "this sort of things".
+  if ((five || six) && w.is(prev1, u.of) && w.in_set(prev2, u.kinds) && (w.is(prev3, u.def) || w.is(prev3, u.dem))) {
+    u.resume.set(r, prev3.start);
+    w.mark(prev2, zero);
+    w.mark(cur, zero);
+    r.mark(u.str, u.cur_word_start, u.cur_word_end);
+    const Word lead = w.before(prev3);
+    if (w.is(prev3, u.dem) && (w.begins_phrase(prev3) || (w.begins_phrase(lead) && w.is_any(lead, {&u.conj, &u.prep}))))
+      w.mark(prev3, stressed);
+    return true;
+  }
+  if (six && !w.begins_phrase(cur)) {
+    r.mark(u.noun, u.cur_word_start, u.cur_word_end);
+    if (w.is(prev1, u.be) && at_end) return true;
+    if (w.exactly(prev1, u.all) || w.exactly(prev1, u.little)) return true;
+    if (w.is(prev1, u.adj) || w.is_any(prev1, {&u.poss, &u.num})) return true;
+    if (w.is(prev1, u.dem) && w.is(prev2, u.of) && w.is(prev3, u.one) && at_end) return true;
+    w.mark(cur, zero);
+    // "Such things happen".
+    if ((w.begins_phrase(prev1) || w.is_any(prev2, {&u.conj, &u.that, &u.wh})) && w.exactly(prev1, u.such) && !at_end) {
+      u.resume.set(r, prev1.start);
+      w.mark(prev1, stressed);
+    }
+    return true;
+  }
+  if (!five) return false;
+  if ((w.is(prev1, u.def) || w.is(prev1, u.dem)) && at_end) return w.mark(cur, zero), true;
+  if (w.is(prev2, u.def)) {
+    u.resume.set(r, prev2.start);
+    if (w.in_set(prev1, u.keeps)) return true;
+    const rvm::PtrVar a = r.ptr_local(prev1.start), b = r.ptr_local(prev1.end);
+    if (!r.call(u.superlative, a, b)) return w.mark(cur, zero), true;
+    const Word next = w.after(cur);
+    if (w.is_any(next, {&u.be, &u.does, &u.modal}) && !w.is(next, u.auxil)) w.mark(cur, zero);
+    return true;
+  }
+  // "a good thing", "too bad a thing", "a sad thing".
+  if (prev1) {
+    const rvm::PtrVar at = r.ptr_local();
+    auto from_word_mark = [&](std::initializer_list<const rvm::use::Text*> parts) {
+      at.set(r, prev1.end);
+      if (!r.scan(at, u.inp, rvm::leftwards)) return false;
+      for (const rvm::use::Text* t : parts)
+        if (!r.text(*t)) return false;
+      return r.keep_scan(at) && r.on_stream(at.get(), u.word);
+    };
+    bool found = from_word_mark({&u.good});
+    for (const rvm::use::Text& t : u.bad_before) found = found || from_word_mark({&u.bad, &t});
+    found = found || from_word_mark({&u.sad});
+    if (found) {
+      u.resume.set(r, at.get());
+      return w.mark(cur, zero), true;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 RVM_SHARED_LOCALS(handle_math_words, 16);
+RVM_SHARED_LOCALS(handle_things, 24);
 RVM_SHARED_LOCALS(handle_quant, 24);
 RVM_SHARED_LOCALS(handle_non_reduction_of_preps, 16);
 RVM_SHARED_LOCALS(handle_into_and_onto, 16);

@@ -273,4 +273,18 @@ TEST_F(Constructions, AQuantifierAtTheEndGivesItsStressToTheVerb) {
   });
 }
 
+TEST_F(Constructions, ThingGivesItsStressToTheWordsThatSayWhatKind) {
+  const HandWord thing{"thing", 3}, things{"things", 3};
+  walk({
+      {"a good thing", {{{"a", -2, "det", "indef"}, {"good", 3, "adj"}, thing}}, {-2, 5, 0}},
+      {"a green thing", {{{"a", -2, "det", "indef"}, {"green", 3, "adj"}, thing}}, {-2, 3, 5}},
+      {"the same thing", {{{"the", -2, "det", "def"}, {"same", 3, "adj"}, thing}}, {-2, 5, 0}},
+      {"the real thing", {{{"the", -2, "det", "def"}, {"real", 3, "adj"}, thing}}, {-2, 3, 5}},
+      {"this kind of thing",
+       {{{"this", -1, "dem"}, {"kind", 3}, {"of", -2, "prep", "of"}, thing}},
+       {5, 0, -2, 0}},
+      {"such things happen", {{{"such", -1, "det", "such"}, things, {"happen", 3, "verb"}}}, {3, 0, 5}},
+  });
+}
+
 }  // namespace
