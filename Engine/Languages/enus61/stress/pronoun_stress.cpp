@@ -157,9 +157,95 @@ bool handle_of_mine(rvm::Rule& r, const PronounsUses& u) {
   return true;
 }
 
+
+// ---------------------------------------------------------------------------
+// Coordinated pairs: both words of "he and she", "here and there", "this
+// and that", "in and out", "could or would" are stressed.
+
+#define PAIRS_USES(X)                                \
+  X(Stream, word, "word")                            \
+  X(Fence, phrase, "inton_phr")                      \
+  X(Stream, inp, "inp")                              \
+  X(Field, stress_level, "word.stress_level")        \
+  X(Short, stressed, "stress_high")                  \
+  X(Ptr, cur_word_start, "cur_word_start")           \
+  X(Ptr, cur_word_end, "cur_word_end")               \
+  X(Ptr, prev_start, "prev_word_start")              \
+  X(Ptr, prev2_start, "prev2_word_start")            \
+  X(Ptr, prev2_end, "prev2_word_end")                \
+  X(Ptr, resume, "stress_resume_ptr")                \
+  X(Value, there, "word.category=there")             \
+  X(Value, pro, "word.category=pro")                 \
+  X(Value, dem, "word.category=dem")                 \
+  X(Value, prep, "word.category=prep")               \
+  X(Value, aux, "word.category=aux")                 \
+  X(Value, subj, "word.subcat=subj")                 \
+  X(Value, obj, "word.subcat=obj")                   \
+  X(Value, poss, "word.subcat=poss")                 \
+  X(Value, nomposs, "word.subcat=nomposs")           \
+  X(Value, non, "word.subcat=non")                   \
+  X(Value, lik, "word.subcat=lik")                   \
+  X(Value, inf, "word.subcat=inf")                   \
+  X(Value, modal, "word.subcat=modal")               \
+  X(Value, contrac_no, "word.contrac=no")            \
+  X(Value, auxil, "word.contrac=auxil")              \
+  X(Value, negat, "word.contrac=negat")              \
+  X(Text, and_, "pair.and")                          \
+  X(Text, or_, "pair.or")                            \
+  X(Text, n, "pair.n")                               \
+  X(Text, here_h, "pair.h")                          \
+  X(Text, there_t, "pair.t")                         \
+  X(Text, you, "pair.you")                           \
+  X(Text, i, "pair.i")                               \
+  X(Text, me, "pair.me")                             \
+  X(Text, her, "pair.her")                           \
+  X(Rule, same_inp, "same_inp")                      \
+  X(Rule, mark, "mark_word_stress")
+RVM_USES(PairsUses, PAIRS_USES);
+
+bool handle_this_and_that(rvm::Rule& r, const PairsUses& u) {
+  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  const Word cur = w.at(u.cur_word_start.get(r));
+  const Word coord = w.before(cur);
+  const Word first = w.before(coord);
+  if (!cur || !coord || !first || u.prev2_start.get(r) == 0) return false;
+  if (!(w.exactly(coord, u.and_) || w.exactly(coord, u.or_) || w.begins_with(coord, {&u.n, &u.or_}, coord.end)))
+    return false;
+  auto both = [&](std::initializer_list<const rvm::use::Value*> values) {
+    for (const rvm::use::Value* v : values)
+      if (!w.is(cur, *v) || !w.is(first, *v)) return false;
+    return true;
+  };
+  uint32_t from = first.start;
+  bool pair = (both({&u.there}) && w.begins(first, u.here_h) && w.begins(cur, u.there_t)) || both({&u.pro, &u.subj}) ||
+              (w.exactly(cur, u.you) && w.is(first, u.pro) && w.is(first, u.subj));
+  if (!pair && both({&u.pro, &u.obj})) {
+    const rvm::PtrVar a = r.ptr_local(cur.start), b = r.ptr_local(cur.end);
+    pair = !r.call(u.same_inp, u.prev2_start, u.prev2_end, a, b);
+  }
+  // "you and I", "you and me" opening the phrase.
+  if (!pair && w.is(cur, u.pro) && w.exactly(first, u.you) && (w.exactly(cur, u.i) || w.exactly(cur, u.me)) &&
+      w.begins_phrase(first))
+    pair = true;
+  if (!pair)
+    pair = ((w.is(cur, u.poss) || w.exactly(cur, u.her)) && w.is_any(first, {&u.poss, &u.nomposs})) ||
+           (w.is(first, u.dem) && w.is(first, u.non) && w.is(first, u.contrac_no) && w.is(cur, u.dem) &&
+            w.ends_phrase(cur)) ||
+           (w.is(cur, u.prep) && !w.is_any(cur, {&u.lik, &u.inf}) && w.is(first, u.prep) && !w.is(first, u.lik)) ||
+           both({&u.aux, &u.modal, &u.auxil}) || both({&u.aux, &u.modal, &u.contrac_no}) ||
+           both({&u.aux, &u.modal, &u.negat});
+  if (!pair) return false;
+  u.resume.set(r, from);
+  const int16_t stressed = u.stressed.get(r);
+  w.mark(cur, stressed);
+  w.mark(first, stressed);
+  return true;
+}
+
 }  // namespace
 
 RVM_SHARED_LOCALS(handle_pro2_cases, 24);
+RVM_SHARED_LOCALS(handle_this_and_that, 16);
 RVM_SHARED_LOCALS(handle_stressed_pronouns, 24);
 RVM_SHARED_LOCALS(handle_not_me, 16);
 RVM_SHARED_LOCALS(handle_of_mine, 16);

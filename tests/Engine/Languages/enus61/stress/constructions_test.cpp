@@ -94,7 +94,7 @@ TEST_F(Constructions, AFunctionWordEndingThePhraseKeepsItsStress) {
       // The pronoun, or the word before it.
       {"what about you", {{{"what", -1, "wh"}, {"about", -1, "prep"}, {"you", -1, "pro", "obj"}}, "wh?"}, {-1, -1, 5}},
       {"what about it", {{{"what", -1, "wh"}, {"about", -1, "prep"}, kIt}, "wh?"}, {-1, 5, -2}},
-      {"you and me", {{kYou, {"and", -2, "conj", "coord"}, {"me", -2, "pro", "obj"}}}, {-1, -2, 5}},
+      {"you and me", {{kYou, {"and", -2, "conj", "coord"}, {"me", -2, "pro", "obj"}}}, {3, -2, 5}},
       {"it was i", {{kIt, {"was", -2, "aux", "be"}, {"i", -2, "pro", "subj"}}}, {-2, -2, 5}},
       {"was it i", {{{"was", -2, "aux", "be"}, kIt, {"i", -2, "pro", "subj"}}, "?"}, {-2, -2, 5}},
   });
@@ -246,7 +246,7 @@ TEST_F(Constructions, PronounsTakeOrGiveUpTheStressByWhatStandsAroundThem) {
       {"really something", {{kIt, {"is", -2, "aux", "be"}, {"really", 3, "adv"}, something}}, {-2, -2, 3, 5}},
       {"I saw something", {{kI, {"saw", 3, "verb"}, something}}, {-1, 5, -1}},
       {"something opening the phrase", {{something, {"fell", 3, "verb"}}}, {3, 5}},
-      {"he or she", {{kHe, {"or", -2, "conj", "coord"}, {"she", -1, "pro", "subj"}, {"went", 3, "verb"}}},
+      {"he but she", {{kHe, {"but", -2, "conj", "coord"}, {"she", -1, "pro", "subj"}, {"went", 3, "verb"}}},
        {0, -2, -1, 5}},
       {"afraid of him", {{kI, {"am", -2, "aux", "be"}, {"afraid", 3, "adj"}, {"of", -2, "prep", "of"}, {"him", -1, "pro", "obj"}}},
        {-1, -2, 5, -2, 0}},
@@ -284,6 +284,23 @@ TEST_F(Constructions, ThingGivesItsStressToTheWordsThatSayWhatKind) {
        {{{"this", -1, "dem"}, {"kind", 3}, {"of", -2, "prep", "of"}, thing}},
        {5, 0, -2, 0}},
       {"such things happen", {{{"such", -1, "det", "such"}, things, {"happen", 3, "verb"}}}, {3, 0, 5}},
+  });
+}
+
+TEST_F(Constructions, BothWordsOfACoordinatedPairAreStressed) {
+  const HandWord and_{"and", -2, "conj", "coord"};
+  walk({
+      {"he and she", {{{"then", 3, "adv"}, kHe, and_, {"she", -1, "pro", "subj"}}}, {3, 3, -2, 5}},
+      // The same pronoun twice is no pair; the second is stressed after "and".
+      {"him and him", {{{"saw", 3, "verb"}, {"him", -1, "pro", "obj"}, and_, {"him", -1, "pro", "obj"}}}, {3, -1, -2, 5}},
+      {"him and her", {{{"saw", 3, "verb"}, {"him", -1, "pro", "obj"}, and_, {"her", -1, "pro", "obj"}}}, {3, 3, -2, 5}},
+      {"this and that", {{{"this", -1, "dem"}, and_, {"that", -1, "dem", "that"}}}, {3, -2, 5}},
+      {"this and that one", {{{"this", -1, "dem"}, and_, {"that", -1, "dem", "that"}, {"one", 3}}}, {-1, -2, -1, 5}},
+      {"he or she", {{kHe, {"or", -2, "conj", "coord"}, {"she", -1, "pro", "subj"}, {"went", 3, "verb"}}},
+       {3, -2, 3, 5}},
+      // but makes no pair, and the subject before it is unstressed.
+      {"he but she", {{{"then", 3, "adv"}, kHe, {"but", -2, "conj", "coord"}, {"she", -1, "pro", "subj"}}},
+       {3, 0, -2, 5}},
   });
 }
 
