@@ -304,4 +304,17 @@ TEST_F(Constructions, BothWordsOfACoordinatedPairAreStressed) {
   });
 }
 
+TEST_F(Constructions, NowAndThenAndTheFrequencyAdverbsMoveTheStress) {
+  const HandWord now{"now", -1, "adv"}, then{"then", -1, "adv"};
+  walk({
+      {"every now and then", {{{"every", 3, "quant"}, now, {"and", -2, "conj", "coord"}, then}}, {3, -1, -2, 5}},
+      {"I am leaving now", {{kI, {"am", -2, "aux", "be"}, {"leaving", 3, "verb", "ing"}, now}}, {-1, -2, 5, 0}},
+      {"for now", {{{"bye", 3}, {"for", -2, "prep"}, now}}, {3, -2, 5}},
+      {"now what", {{now, {"what", -1, "wh"}}, "wh?"}, {-1, 5}},
+      {"I always have", {{kI, {"always", 3, "adv"}, {"have", -1, "aux", "hav"}}}, {-1, 3, 5}},
+      {"I often have", {{kI, {"often", 3, "adv"}, {"have", -1, "aux", "hav"}}}, {-1, 5, -1}},
+      {"ever since", {{{"ever", 3, "adv"}, {"since", -2, "conj", "subord"}}}, {3, 5}},
+  });
+}
+
 }  // namespace

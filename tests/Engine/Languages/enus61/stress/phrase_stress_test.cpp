@@ -233,8 +233,8 @@ TEST_F(PhraseStress, EachWordIsOfferedToTheHandlersItsConditionsName) {
       // get ends the word: nothing after it in the list is offered it.
       {{"gotten", 0, "verb"}, nullptr, "handle_dem"},
       {{"gots", 0, "verb"}, "handle_dem", "handle_get"},
-      {{"since", 0, "conj", "subord"}, "handle_since", "handle_just"},
-      {{"is", 0, "aux", "be"}, "handle_always_and_never", "handle_get"},
+      {{"since", 0, "conj", "subord"}, nullptr, "handle_dem"},
+      {{"is", 0, "aux", "be"}, "handle_is_comma", "handle_get"},
       {{"with", 0, "prep"}, "prepositions_vs_particles", "handle_phr_initial_funct_wds"},
       {{"ab", 3, "noun", "non", "str"}, "stress_at_phr_boundary", "compound_destress"},
   };

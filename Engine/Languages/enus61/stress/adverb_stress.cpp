@@ -1,0 +1,200 @@
+// Adverbs of time and frequency beside the auxiliaries: now and then, which
+// take the stress where they end a clause or open one ("every now and
+// THEN", "THEN we left"), the auxiliary a frequency adverb leaves at the
+// end of a phrase ("I always HAVE"), and since as an adverb ("ever SINCE").
+#include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Languages/enus61/stress/phrase_words.h"
+#include "Engine/Runtime/program/rvm_form.h"
+
+namespace enus61 {
+namespace {
+
+using stress::PhraseWords;
+using stress::Word;
+
+constexpr char kNowNext[] = "adverb.just adverb.what adverb.here adverb.look";
+constexpr char kNowFinalAfter[] = "adverb.from adverb.for";
+
+#define NOW_THEN_USES(X)                           \
+  X(Stream, word, "word")                          \
+  X(Fence, phrase, "inton_phr")                    \
+  X(Stream, inp, "inp")                            \
+  X(Field, stress_level, "word.stress_level")      \
+  X(Short, stressed, "stress_high")                \
+  X(Short, unstressed, "unstressed")               \
+  X(Short, light, "stress_default")                \
+  X(Ptr, cur_word_start, "cur_word_start")         \
+  X(Ptr, next_word_start, "next_word_start")       \
+  X(Ptr, next_word_end, "next_word_end")           \
+  X(Ptr, prev_word_start, "prev_word_start")       \
+  X(Ptr, prev2_word_start, "prev2_word_start")     \
+  X(Ptr, sentence_start, "sentence_start_ptr")     \
+  X(Ptr, resume, "stress_resume_ptr")              \
+  X(Value, prep, "word.category=prep")             \
+  X(Value, conj, "word.category=conj")             \
+  X(Value, wh, "word.category=wh")                 \
+  X(Value, so, "word.subcat=so")                   \
+  X(Value, tim, "word.subcat=tim")                 \
+  X(Value, negat, "word.contrac=negat")            \
+  X(Value, wh_question, "inton_phr.type=wh?")      \
+  X(Text, now, "adverb.now")                       \
+  X(Text, then, "adverb.then")                     \
+  X(Text, sentence_mark, "adverb.semicolon")       \
+  X(Text, if_, "adverb.if")                        \
+  X(Text, because, "adverb.because")               \
+  X(Text, now_comma, "adverb.now_comma")           \
+  X(Texts, next_words, kNowNext)                   \
+  X(Texts, final_after, kNowFinalAfter)            \
+  X(Text, just, "adverb.just")                     \
+  X(Text, right, "adverb.right")                   \
+  X(Text, now_and_then, "adverb.now_and_then")     \
+  X(Rule, find_an_if, "find_an_if")                \
+  X(Rule, mark, "mark_word_stress")
+RVM_USES(NowThenUses, NOW_THEN_USES);
+
+bool handle_now_and_then(rvm::Rule& r, const NowThenUses& u, rvm::PtrVar phrase_start, rvm::PtrVar phrase_end) {
+  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  const Word cur = w.at(u.cur_word_start.get(r));
+  // The end of the phrase before this one: one step left on the phrases.
+  const uint32_t left = r.step(phrase_start.get(), u.phrase, rvm::leftwards);
+  const rvm::PtrVar previous_end = r.ptr_local(left != 0 && r.next_token(phrase_start.get(), u.phrase, rvm::leftwards) != left ? left : 0);
+  const bool now = w.exactly(cur, u.now), then = !now && w.exactly(cur, u.then);
+  if (!now && !then) return false;
+  const int16_t stressed = u.stressed.get(r);
+  const Word prev = w.before(cur), prev2 = w.before(prev), next = w.after(cur);
+  auto stress = [&](const Word& x) { return w.mark(x, stressed), true; };
+  if (then) {
+    if (w.begins_phrase(cur)) {
+      if (w.is(next, u.prep)) return true;
+      const bool strong_break =
+          previous_end.get() != 0 && r.scan(previous_end, u.inp, rvm::rightwards) && r.text(u.sentence_mark);
+      if (r.same(u.sentence_start, phrase_start) || strong_break) return stress(cur);
+      if (w.is_any(next, {&u.conj, &u.wh})) return true;
+      if (!r.call(u.find_an_if, previous_end)) stress(cur);
+      return true;
+    }
+    const Word first = w.right_of(phrase_start.get());
+    if (w.exactly(first, u.if_)) return true;
+    const Word second = w.after(first);
+    if (w.is(second, u.conj) && w.exactly(second, u.if_) &&
+        (w.is(first, u.conj) || w.is_any(first, {&u.so, &u.tim}) || w.exactly(first, u.then) ||
+         w.exactly(first, u.because)))
+      return true;
+  }
+  const bool last = w.ends_phrase(cur);
+  if (now && last && prev && prev2 && w.level(prev) <= 0 && w.level(prev2) <= 0) return stress(cur);
+  if (now && last && r.token_is(r.next_token(phrase_start.get(), u.phrase), u.wh_question)) return stress(cur);
+  if (now && w.begins_phrase(cur) && next) {
+    u.next_word_start.set(r, next.start);
+    u.next_word_end.set(r, next.end);
+    if (w.is(next, u.negat) || w.is(next, u.wh) || w.exactly_any(next, u.next_words) ||
+        (w.begins(cur, u.now_comma) && w.level(next) >= 0))
+      return stress(next);
+  }
+  if (!last) return stress(cur);
+  w.mark(cur, w.exactly_any(prev, u.final_after) ? stressed : u.unstressed.get(r));
+  // "right now", "just now"; "now and then".
+  if (w.exactly(prev, u.right) || w.exactly(prev, u.just)) {
+    u.resume.set(r, prev.start);
+    w.mark(prev, u.light.get(r));
+    w.mark(cur, stressed);
+  }
+  if (prev2 && w.spells(prev2.start, cur.end, u.now_and_then)) {
+    u.resume.set(r, prev2.start);
+    w.mark(prev2, u.light.get(r));
+    w.mark(cur, stressed);
+  }
+  (void)phrase_end;
+  return true;
+}
+
+constexpr char kFrequencyWords[] = "adverb.always adverb.never adverb.ever";
+
+#define ALWAYS_NEVER_USES(X)                       \
+  X(Stream, word, "word")                          \
+  X(Fence, phrase, "inton_phr")                    \
+  X(Stream, inp, "inp")                            \
+  X(Field, stress_level, "word.stress_level")      \
+  X(Short, stressed, "stress_high")                \
+  X(Ptr, cur_word_start, "cur_word_start")         \
+  X(Ptr, resume, "stress_resume_ptr")              \
+  X(Value, aux, "word.category=aux")               \
+  X(Value, be, "word.subcat=be")                   \
+  X(Value, hav, "word.subcat=hav")                 \
+  X(Value, modal, "word.subcat=modal")             \
+  X(Value, contrac_no, "word.contrac=no")          \
+  X(Value, negat, "word.contrac=negat")            \
+  X(Texts, frequency, kFrequencyWords)             \
+  X(Rule, mark, "mark_word_stress")
+RVM_USES(AlwaysNeverUses, ALWAYS_NEVER_USES);
+
+bool handle_always_and_never(rvm::Rule& r, const AlwaysNeverUses& u) {
+  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  const Word cur = w.at(u.cur_word_start.get(r));
+  const Word prev = w.before(cur);
+  if (!prev || !w.is_any(cur, {&u.be, &u.hav, &u.modal}) || !w.is(cur, u.contrac_no)) return false;
+  auto aux = [&](const Word& x, std::initializer_list<const rvm::use::Value*> v) {
+    return w.is(x, u.aux) && w.is_any(x, v) && !w.is(x, u.negat);
+  };
+  const Word a = w.after(cur), b = w.after(a);
+  const bool ends = w.ends_phrase(cur) || (aux(a, {&u.be}) && w.ends_phrase(a)) ||
+                    (aux(a, {&u.be, &u.hav}) && w.ends_phrase(a)) ||
+                    (aux(a, {&u.be, &u.hav}) && aux(b, {&u.be}) && w.ends_phrase(b));
+  if (!ends || !w.exactly_any(prev, u.frequency)) return false;
+  u.resume.set(r, prev.start);
+  w.mark(cur, u.stressed.get(r));
+  return true;
+}
+
+constexpr char kSinceBefore[] = "adverb.ever adverb.long";
+constexpr char kSinceAfter[] = "adverb.then adverb.when";
+
+#define SINCE_USES(X)                              \
+  X(Stream, word, "word")                          \
+  X(Fence, phrase, "inton_phr")                    \
+  X(Stream, inp, "inp")                            \
+  X(Field, stress_level, "word.stress_level")      \
+  X(Short, stressed, "stress_high")                \
+  X(Ptr, cur_word_start, "cur_word_start")         \
+  X(Ptr, resume, "stress_resume_ptr")              \
+  X(Value, aux, "word.category=aux")               \
+  X(Value, pro, "word.category=pro")               \
+  X(Value, hav, "word.subcat=hav")                 \
+  X(Value, modal, "word.subcat=modal")             \
+  X(Value, def, "word.subcat=def")                 \
+  X(Value, negat, "word.contrac=negat")            \
+  X(Text, since, "adverb.since")                   \
+  X(Texts, before, kSinceBefore)                   \
+  X(Texts, after, kSinceAfter)                     \
+  X(Set, objects, "times_since_governs")           \
+  X(Rule, mark, "mark_word_stress")
+RVM_USES(SinceUses, SINCE_USES);
+
+bool handle_since(rvm::Rule& r, const SinceUses& u) {
+  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  const Word cur = w.at(u.cur_word_start.get(r));
+  if (!w.exactly(cur, u.since)) return false;
+  const int16_t stressed = u.stressed.get(r);
+  const Word prev = w.before(cur), next = w.after(cur);
+  const bool after_have = (w.is(prev, u.hav) && !w.is(prev, u.negat)) || (w.is(prev, u.pro) && w.is(prev, u.modal));
+  Word object = w.is(next, u.def) && w.after(next) ? w.after(next) : next;
+  if (after_have && w.level(prev) < 0 && object) {
+    // "we have since left": an adverb; "we have since the war": a
+    // preposition, unless have is the auxiliary itself.
+    u.resume.set(r, prev.start);
+    if (!w.is(object, u.pro) && !w.in_set(object, u.objects)) w.mark(cur, stressed);
+    else if (w.is(prev, u.aux) && w.is(prev, u.hav)) w.mark(cur, stressed);
+    return true;
+  }
+  if (w.exactly_any(prev, u.before)) return w.mark(cur, stressed), true;
+  if (w.exactly_any(next, u.after)) w.mark(cur, stressed);
+  return true;
+}
+
+}  // namespace
+
+RVM_SHARED_LOCALS(handle_now_and_then, 24);
+RVM_SHARED_LOCALS(handle_always_and_never, 16);
+RVM_SHARED_LOCALS(handle_since, 16);
+
+}  // namespace enus61
