@@ -191,9 +191,93 @@ bool handle_since(rvm::Rule& r, const SinceUses& u) {
   return true;
 }
 
+
+// ---------------------------------------------------------------------------
+// Degree words and the fixed expressions around them.
+
+#define DEGREE_USES(X)                             \
+  X(Stream, word, "word")                          \
+  X(Fence, phrase, "inton_phr")                    \
+  X(Stream, inp, "inp")                            \
+  X(Field, stress_level, "word.stress_level")      \
+  X(Short, stressed, "stress_high")                \
+  X(Short, unstressed, "unstressed")               \
+  X(Ptr, cur_word_start, "cur_word_start")         \
+  X(Ptr, resume, "stress_resume_ptr")              \
+  X(Value, aux, "word.category=aux")               \
+  X(Value, conj, "word.category=conj")             \
+  X(Value, adv, "word.category=adv")               \
+  X(Value, prep, "word.category=prep")             \
+  X(Value, so, "word.subcat=so")                   \
+  X(Value, too, "word.subcat=too")                 \
+  X(Value, does, "word.subcat=does")               \
+  X(Value, lik, "word.subcat=lik")                 \
+  X(Value, obj, "word.subcat=obj")                 \
+  X(Value, subj_obj, "word.subcat=subj_obj")       \
+  X(Value, one, "word.subcat=one")                 \
+  X(Value, contrac_no, "word.contrac=no")          \
+  X(Text, and_, "degree.and")                      \
+  X(Text, forth, "stress.so_forth")                \
+  X(Text, at_least, "degree.at_least")             \
+  X(Rule, mark, "mark_word_stress")
+RVM_USES(DegreeUses, DEGREE_USES);
+
+// "so do I", "me too", "I did so".
+bool handle_so_and_too(rvm::Rule& r, const DegreeUses& u) {
+  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  const Word cur = w.at(u.cur_word_start.get(r));
+  const bool so = w.is(cur, u.so), too = !so && w.is(cur, u.too);
+  if (!so && !too) return false;
+  const int16_t stressed = u.stressed.get(r);
+  const Word prev = w.before(cur), next = w.after(cur);
+  if (w.is(prev, u.aux) && w.is(prev, u.contrac_no) && w.ends_phrase(cur)) {
+    u.resume.set(r, prev.start);
+    w.mark(prev, stressed);
+    if (!(w.is(prev, u.does) && so)) w.mark(cur, stressed);
+    return true;
+  }
+  if (too) {
+    // Between two stressed words it is a degree word ("far too big").
+    w.mark(cur, prev && w.level(prev) > 0 && next && w.level(next) > 0 ? u.unstressed.get(r) : stressed);
+    return true;
+  }
+  return !w.ends_phrase(cur);
+}
+
+// "and SO forth".
+bool handle_so_forth(rvm::Rule& r, const DegreeUses& u) {
+  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  const Word cur = w.at(u.cur_word_start.get(r));
+  const Word so = w.before(cur), and_ = w.before_gap(so);
+  if (!w.is(so, u.so) || !w.exactly(and_, u.and_) || !w.exactly(cur, u.forth)) return false;
+  const Word next = w.after(cur);
+  if (!(w.ends_phrase(cur) || w.is_any(next, {&u.conj, &u.adv, &u.lik}))) return false;
+  u.resume.set(r, and_.start);
+  w.mark(so, u.stressed.get(r));
+  w.mark(cur, u.unstressed.get(r));
+  return true;
+}
+
+// "at least" ending a phrase gives its stress to what it qualifies ("to
+// HIM at least").
+bool handle_at_least(rvm::Rule& r, const DegreeUses& u) {
+  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  const Word cur = w.at(u.cur_word_start.get(r));
+  const Word at = w.before(cur);
+  if (!at || !w.spells(at.start, cur.end, u.at_least) || !w.ends_phrase(cur)) return false;
+  u.resume.set(r, at.start);
+  w.mark(cur, u.unstressed.get(r));
+  const Word p2 = w.before(at);
+  if (w.is_any(p2, {&u.obj, &u.subj_obj, &u.one}) && w.is(w.before(p2), u.prep)) w.mark(p2, u.stressed.get(r));
+  return true;
+}
+
 }  // namespace
 
 RVM_SHARED_LOCALS(handle_now_and_then, 24);
+RVM_SHARED_LOCALS(handle_so_and_too, 16);
+RVM_SHARED_LOCALS(handle_so_forth, 16);
+RVM_SHARED_LOCALS(handle_at_least, 16);
 RVM_SHARED_LOCALS(handle_always_and_never, 16);
 RVM_SHARED_LOCALS(handle_since, 16);
 

@@ -235,8 +235,9 @@ TEST_F(Constructions, DoIsWeakBeforeItsSubjectAndStrongWhereItEndsTheClause) {
       {"he really did", {{kHe, {"really", 3, "adv"}, did}}, {-2, 3, 5}},
       {"what did you say", {{{"what", -1, "wh"}, did, kYou, {"say", 3, "verb"}}, "wh?"}, {-1, 0, -1, 5}},
       {"have it done", {{kHave, kIt, {"done", -1, "aux", "does"}}}, {-1, -2, 5}},
-      // Before so or too the rule leaves the do-word to the others.
-      {"did so", {{kHe, did, {"so", -1, "adv", "so"}}}, {-2, -1, 5}},
+      // Before so or too the do-word is left to the degree word's rule,
+      // which stresses it ("he DID so").
+      {"did so", {{kHe, did, {"so", -1, "adv", "so"}}}, {-2, 5, -1}},
   });
 }
 
@@ -314,6 +315,20 @@ TEST_F(Constructions, NowAndThenAndTheFrequencyAdverbsMoveTheStress) {
       {"I always have", {{kI, {"always", 3, "adv"}, {"have", -1, "aux", "hav"}}}, {-1, 3, 5}},
       {"I often have", {{kI, {"often", 3, "adv"}, {"have", -1, "aux", "hav"}}}, {-1, 5, -1}},
       {"ever since", {{{"ever", 3, "adv"}, {"since", -2, "conj", "subord"}}}, {3, 5}},
+  });
+}
+
+TEST_F(Constructions, DegreeWordsAndTheirFixedExpressions) {
+  const HandWord too{"too", -1, "adv", "too"};
+  walk({
+      {"me too", {{{"me", -1, "pro", "obj"}, too}}, {-1, 5}},
+      {"far too big", {{{"far", 3, "adv"}, too, {"big", 3, "adj"}}}, {3, 0, 5}},
+      {"I can too", {{kI, {"can", -1, "aux", "modal"}, too}}, {-1, 3, 5}},
+      {"and so forth", {{{"books", 3}, {"and", -2, "conj", "coord"}, {"so", -1, "adv", "so"}, {"forth", 3, "adv"}}},
+       {3, -2, 5, 0}},
+      {"to him at least",
+       {{{"talk", 3, "verb"}, {"to", -2, "prep"}, {"him", -1, "pro", "obj"}, {"at", -2, "prep"}, {"least", 3, "adv"}}},
+       {3, -2, 5, -2, 0}},
   });
 }
 
