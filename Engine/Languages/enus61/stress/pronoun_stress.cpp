@@ -242,9 +242,152 @@ bool handle_this_and_that(rvm::Rule& r, const PairsUses& u) {
   return true;
 }
 
+
+// ---------------------------------------------------------------------------
+// Fixed expressions: please at the end of a request, a function word
+// closing a comma phrase inside a list of them, "as is", "wait a minute".
+
+constexpr char kPleaseKeptAfter[] = "pronoun.of pair.you fixed.pret fixed.please";
+
+#define FIXED_USES(X)                                \
+  X(Stream, word, "word")                            \
+  X(Fence, phrase, "inton_phr")                      \
+  X(Stream, inp, "inp")                              \
+  X(Field, stress_level, "word.stress_level")        \
+  X(Short, stressed, "stress_high")                  \
+  X(Short, unstressed, "unstressed")                 \
+  X(Ptr, cur_word_start, "cur_word_start")           \
+  X(Ptr, prev_start, "prev_word_start")              \
+  X(Ptr, prev2_start, "prev2_word_start")            \
+  X(Ptr, prev2_end, "prev2_word_end")                \
+  X(Ptr, resume, "stress_resume_ptr")                \
+  X(Value, aux, "word.category=aux")                 \
+  X(Value, pro2, "word.category=pro2")               \
+  X(Value, conj, "word.category=conj")               \
+  X(Value, adv, "word.category=adv")                 \
+  X(Value, prep, "word.category=prep")               \
+  X(Value, postpos, "word.category=postpos")         \
+  X(Value, indef, "word.subcat=indef")               \
+  X(Value, of, "word.subcat=of")                     \
+  X(Value, auxil, "word.contrac=auxil")              \
+  X(Value, comma, "inton_phr.type=,")                \
+  X(Text, please, "fixed.please")                    \
+  X(Texts, please_kept, kPleaseKeptAfter)            \
+  X(Text, pret, "fixed.pret")                        \
+  X(Text, ty, "fixed.ty")                            \
+  X(Text, or_, "fixed.or")                           \
+  X(Text, as_is, "stress.as_is")                     \
+  X(Set, time_words, "short_time_words")             \
+  X(Text, inute, "fixed.inute_back")                 \
+  X(Text, second, "fixed.second_back")               \
+  X(Text, minut, "fixed.minut")                      \
+  X(Text, seco, "fixed.second")                      \
+  X(Text, for_, "fixed.for")                         \
+  X(Rule, mark, "mark_word_stress")
+RVM_USES(FixedUses, FIXED_USES);
+
+// "Sit down, please": the request keeps its stress on the verb.
+bool handle_please(rvm::Rule& r, const FixedUses& u) {
+  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  const Word cur = w.at(u.cur_word_start.get(r));
+  const Word prev = w.before(cur);
+  if (!w.exactly(cur, u.please) || !prev || w.is(prev, u.aux) || w.exactly_any(prev, u.please_kept) ||
+      w.begins_with(prev, {&u.pret, &u.ty}, prev.end) || !w.ends_phrase(cur))
+    return false;
+  w.mark(cur, u.unstressed.get(r));
+  return true;
+}
+
+// "if it is, or, ...": a function word closing one comma phrase of a run.
+bool handle_is_comma(rvm::Rule& r, const FixedUses& u, rvm::PtrVar phrase_start, rvm::PtrVar phrase_end) {
+  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  const Word cur = w.at(u.cur_word_start.get(r));
+  if (!(w.is(cur, u.aux) || (w.is(cur, u.auxil) && !w.is(cur, u.pro2)) || w.exactly(cur, u.or_))) return false;
+  if (!r.only_marks_to(u.word, r.ptr_local(cur.end), phrase_end, rvm::rightwards)) return false;
+  const uint32_t after_end = r.step(phrase_end.get(), u.phrase);
+  const uint32_t next_phrase =
+      after_end != 0 && r.next_token(phrase_end.get(), u.phrase) != after_end ? r.next_token(after_end, u.phrase) : 0;
+  if (!r.token_is(r.next_token(phrase_start.get(), u.phrase), u.comma) || !r.token_is(next_phrase, u.comma))
+    return false;
+  w.mark(cur, u.stressed.get(r));
+  return true;
+}
+
+// "as IS" ending a phrase.
+bool handle_as_is(rvm::Rule& r, const FixedUses& u) {
+  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  const Word cur = w.at(u.cur_word_start.get(r));
+  const Word prev = w.before(cur);
+  if (!prev || !w.ends_phrase(cur)) return false;
+  // The literal is read leftwards from the word's end, back to the
+  // previous word's start.
+  const rvm::PtrVar at = r.ptr_local(cur.end);
+  if (!(r.scan(at, u.inp, rvm::leftwards) && r.text(u.as_is) && r.keep_scan(at)) || at.get() != prev.start) return false;
+  u.resume.set(r, prev.start);
+  w.mark(prev, u.unstressed.get(r));
+  w.mark(cur, u.stressed.get(r));
+  return true;
+}
+
+// "wait a minute", "for a second": the time word after an indefinite
+// article is unstressed where it closes the expression.
+bool handle_wait_a_minute(rvm::Rule& r, const FixedUses& u) {
+  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  const Word cur = w.at(u.cur_word_start.get(r));
+  if (!cur) return false;
+  Word time_word, article;
+  for (const Word& candidate : {cur, w.before(cur)}) {
+    const Word a = w.before(candidate);
+    if (candidate && w.is(a, u.indef)) {
+      time_word = candidate;
+      article = a;
+      break;
+    }
+  }
+  const Word before = w.before(article);
+  if (!article || !before) return false;
+  // The stretch from the time word to the current word is a listed one.
+  const rvm::PtrVar a = r.ptr_local(time_word.start), b = r.ptr_local(cur.end);
+  if (!r.in_set(u.time_words, u.inp, a, b)) return false;
+  const Word next = w.after(cur);
+  const bool closes = w.ends_phrase(cur) || w.is_any(next, {&u.conj, &u.adv, &u.prep});
+  const bool minute = w.ends_with(cur, u.inute);
+  if (!minute && !closes) return false;
+  u.prev_start.set(r, article.start);
+  u.prev2_start.set(r, before.start);
+  u.prev2_end.set(r, before.end);
+  const int16_t zero = u.unstressed.get(r);
+  if (w.ends_with(cur, u.second) &&
+      (w.ends_phrase(cur) || w.is_any(next, {&u.conj, &u.adv}) || (w.is(next, u.prep) && !w.is(next, u.of)))) {
+    w.mark(cur, zero);
+    u.resume.set(r, article.start);
+    return true;
+  }
+  u.resume.set(r, article.start);
+  if (!minute) return true;
+  if (w.begins(time_word, u.minut) || w.begins(time_word, u.seco)) {
+    if (closes) return w.mark(cur, zero), true;
+    if (w.exactly(before, u.for_)) {
+      u.resume.set(r, before.start);
+      return w.mark(cur, zero), true;
+    }
+    if (w.is(article, u.postpos)) w.mark(time_word, zero);
+    return true;
+  }
+  if (w.exactly(before, u.for_)) {
+    u.resume.set(r, before.start);
+    if (closes) w.mark(cur, zero);
+  }
+  return true;
+}
+
 }  // namespace
 
 RVM_SHARED_LOCALS(handle_pro2_cases, 24);
+RVM_SHARED_LOCALS(handle_please, 16);
+RVM_SHARED_LOCALS(handle_is_comma, 16);
+RVM_SHARED_LOCALS(handle_as_is, 16);
+RVM_SHARED_LOCALS(handle_wait_a_minute, 24);
 RVM_SHARED_LOCALS(handle_this_and_that, 16);
 RVM_SHARED_LOCALS(handle_stressed_pronouns, 24);
 RVM_SHARED_LOCALS(handle_not_me, 16);

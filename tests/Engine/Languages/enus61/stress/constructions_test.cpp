@@ -332,4 +332,20 @@ TEST_F(Constructions, DegreeWordsAndTheirFixedExpressions) {
   });
 }
 
+TEST_F(Constructions, FixedExpressionsPutTheStressWhereTheyAlwaysHaveIt) {
+  const HandWord a{"a", -2, "det", "indef"};
+  walk({
+      {"sit down please", {{{"sit", 3, "verb"}, {"down", 3, "adv"}, {"please", 3, "verb"}}}, {3, 5, 0}},
+      {"if you please", {{{"if", -2, "conj"}, kYou, {"please", 3, "verb"}}}, {-2, -1, 5}},
+      {"sold as is", {{{"sold", 3, "verb"}, {"as", -2, "conj", "as"}, {"is", -2, "aux", "be"}}}, {3, 0, 5}},
+      {"wait a minute", {{{"wait", 3, "verb"}, a, {"minute", 3}}}, {5, -2, 0}},
+      {"wait a week", {{{"wait", 3, "verb"}, a, {"week", 3}}}, {3, -2, 5}},
+  });
+  // A function word closing a comma phrase before another.
+  sentence({{{{"whether", -2, "conj"}, {"or", -2, "conj", "coord"}}, ",", "H"},
+            {{{"not", 3, "not"}, {"soon", 3, "adv"}}, ",", "H"}});
+  ASSERT_EQ(stress_phrase(0), 0);
+  EXPECT_EQ(levels()[1], 5);
+}
+
 }  // namespace

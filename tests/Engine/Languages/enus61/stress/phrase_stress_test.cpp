@@ -234,7 +234,7 @@ TEST_F(PhraseStress, EachWordIsOfferedToTheHandlersItsConditionsName) {
       {{"gotten", 0, "verb"}, nullptr, "handle_dem"},
       {{"gots", 0, "verb"}, "handle_dem", "handle_get"},
       {{"since", 0, "conj", "subord"}, nullptr, "handle_dem"},
-      {{"is", 0, "aux", "be"}, "handle_is_comma", "handle_get"},
+      {{"is", 0, "aux", "be"}, "handle_phr_initial_funct_wds", "handle_get"},
       {{"with", 0, "prep"}, "prepositions_vs_particles", "handle_phr_initial_funct_wds"},
       {{"ab", 3, "noun", "non", "str"}, "stress_at_phr_boundary", "compound_destress"},
   };
