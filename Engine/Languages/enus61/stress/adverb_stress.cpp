@@ -272,9 +272,81 @@ bool handle_at_least(rvm::Rule& r, const DegreeUses& u) {
   return true;
 }
 
+
+// ---------------------------------------------------------------------------
+// A time word after the word before it: the time word loses its stress to
+// an auxiliary there ("what DID you do yesterday", "where IS he now"), and
+// a reduced preposition before it is reconsidered.
+
+#define TIME_WORDS_USES(X)                               \
+  X(Stream, word, "word")                                \
+  X(Fence, phrase, "inton_phr")                          \
+  X(Stream, inp, "inp")                                  \
+  X(Field, stress_level, "word.stress_level")            \
+  X(Short, stressed, "stress_high")                      \
+  X(Short, unstressed, "unstressed")                     \
+  X(Short, reduced, "stress_low")                        \
+  X(Ptr, cur_word_start, "cur_word_start")               \
+  X(Ptr, next_start, "next_word_start")                  \
+  X(Ptr, next_end, "next_word_end")                      \
+  X(Value, aux, "word.category=aux")                     \
+  X(Value, pro, "word.category=pro")                     \
+  X(Value, wh, "word.category=wh")                       \
+  X(Value, prep, "word.category=prep")                   \
+  X(Value, does, "word.subcat=does")                     \
+  X(Value, be, "word.subcat=be")                         \
+  X(Value, subj, "word.subcat=subj")                     \
+  X(Value, subj_obj, "word.subcat=subj_obj")             \
+  X(Value, one, "word.subcat=one")                       \
+  X(Value, negat, "word.contrac=negat")                  \
+  X(Rule, non_reduction, "handle_non_reduction_of_preps") \
+  X(Rule, one_to_one, "convert_1_to_one")                \
+  X(Rule, mark, "mark_word_stress")
+RVM_USES(TimeWordsUses, TIME_WORDS_USES);
+
+bool destress_time_words(rvm::Rule& r, const TimeWordsUses& u, rvm::PtrVar phrase_start, rvm::PtrVar left_start,
+                         rvm::PtrVar left_end) {
+  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  w.mark(w.at(u.cur_word_start.get(r)), u.unstressed.get(r));
+  const Word left = w.at(left_start.get());
+  const int16_t stressed = u.stressed.get(r);
+  if (w.is(left, u.aux) && w.is(left, u.does) && !w.is(left, u.negat)) {
+    w.mark(left, stressed);
+  } else if (left) {
+    for (bool pronoun : {false, true}) {
+      Word be = w.at(left_start.get());
+      if (pronoun) {
+        if (!w.is(be, u.pro)) continue;
+        be = w.before(be);
+      }
+      if (!(w.is(be, u.aux) && w.is(be, u.be) && !w.is(be, u.negat))) continue;
+      if (!w.is_any(w.before(be), {&u.wh, &u.subj, &u.subj_obj})) continue;
+      left_start.set(r, be.start);
+      left_end.set(r, be.end);
+      w.mark(be, stressed);
+      break;
+    }
+  }
+  const Word now_left = w.at(left_start.get());
+  const Word after = w.after_gap(now_left);
+  if (w.is(now_left, u.prep) && w.level(now_left) == u.reduced.get(r) && after) {
+    u.next_start.set(r, after.start);
+    u.next_end.set(r, after.end);
+    r.call(u.non_reduction, phrase_start, left_end, left_start, left_end);
+  }
+  const Word one = w.after_gap(w.at(left_start.get()));
+  if (w.is(one, u.one)) {
+    u.next_start.set(r, one.start);
+    u.next_end.set(r, one.end);
+    r.call(u.one_to_one, u.next_start, u.next_end);
+  }
+  return true;
+}
+
 }  // namespace
 
 RVM_SHARED_LOCALS(handle_now_and_then, 24);
+RVM_SHARED_LOCALS(destress_time_words, 16);
 RVM_SHARED_LOCALS(handle_so_and_too, 16);
 RVM_SHARED_LOCALS(handle_so_forth, 16);
 RVM_SHARED_LOCALS(handle_at_least, 16);

@@ -348,4 +348,37 @@ TEST_F(Constructions, FixedExpressionsPutTheStressWhereTheyAlwaysHaveIt) {
   EXPECT_EQ(levels()[1], 5);
 }
 
+// Called as the time-adverbial handler calls it, with the word before the
+// time word as the left word.
+TEST_F(Constructions, ATimeWordGivesItsStressToTheAuxiliaryBeforeIt) {
+  struct Time {
+    const char* what;
+    std::vector<HandWord> words;  // the time word is the last
+    int raised;                   // the word raised to 3, or -1
+  };
+  const HandWord now{"now", 3, "adv"};
+  const Time cases[] = {
+      {"where is he now", {{"where", -1, "wh"}, {"is", -2, "aux", "be"}, kHe, now}, 1},
+      {"did they today", {{"did", -1, "aux", "does"}, {"today", 3, "adv"}}, 0},
+      {"didn't today", {{"didn't", -1, "aux", "does", "none", "negat"}, {"today", 3, "adv"}}, -1},
+      {"is he now", {{"is", -2, "aux", "be"}, kHe, now}, -1},
+  };
+  for (const Time& c : cases) {
+    sentence({{c.words}});
+    const int last = static_cast<int>(c.words.size()) - 1;
+    set_ptr("cur_word_start", word_marks_[last].first);
+    set_ptr("cur_word_end", word_marks_[last].second);
+    EXPECT_EQ(run("destress_time_words", ptr_cell(0, starts_[0]), ptr_cell(1, word_marks_[last - 1].first),
+                  ptr_cell(2, word_marks_[last - 1].second)),
+              0)
+        << c.what;
+    EXPECT_EQ(level(last), 0) << c.what;
+    for (int k = 0; k < last; ++k) EXPECT_EQ(level(k) == 3, k == c.raised) << c.what << ": word " << k;
+    // The left word handed back is the auxiliary raised.
+    const int left = c.raised >= 0 ? c.raised : last - 1;
+    EXPECT_EQ(pvv::load<uint32_t>(cells_ + 8, 4), word_marks_[left].first) << c.what;
+    fresh();
+  }
+}
+
 }  // namespace
