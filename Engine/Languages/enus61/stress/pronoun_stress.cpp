@@ -381,9 +381,157 @@ bool handle_wait_a_minute(rvm::Rule& r, const FixedUses& u) {
   return true;
 }
 
+
+// ---------------------------------------------------------------------------
+// Demonstrative constructions: "THIS one", "this TIME", "not THIS", "feel
+// that way".
+
+#define DEMONSTRATIVES_USES(X)                       \
+  X(Stream, word, "word")                            \
+  X(Fence, phrase, "inton_phr")                      \
+  X(Stream, inp, "inp")                              \
+  X(Field, stress_level, "word.stress_level")        \
+  X(Short, stressed, "stress_high")                  \
+  X(Short, unstressed, "unstressed")                 \
+  X(Ptr, cur_word_start, "cur_word_start")           \
+  X(Ptr, prev2_start, "prev2_word_start")            \
+  X(Ptr, prev2_end, "prev2_word_end")                \
+  X(Ptr, resume, "stress_resume_ptr")                \
+  X(Value, aux, "word.category=aux")                 \
+  X(Value, pro, "word.category=pro")                 \
+  X(Value, pro2, "word.category=pro2")               \
+  X(Value, dem, "word.category=dem")                 \
+  X(Value, verb, "word.category=verb")               \
+  X(Value, undef, "word.category=undef")             \
+  X(Value, conj, "word.category=conj")               \
+  X(Value, quant, "word.category=quant")             \
+  X(Value, prep, "word.category=prep")               \
+  X(Value, one, "word.subcat=one")                   \
+  X(Value, that, "word.subcat=that")                 \
+  X(Value, be, "word.subcat=be")                     \
+  X(Value, modal, "word.subcat=modal")               \
+  X(Value, hav, "word.subcat=hav")                   \
+  X(Value, does, "word.subcat=does")                 \
+  X(Value, subj, "word.subcat=subj")                 \
+  X(Value, subj_obj, "word.subcat=subj_obj")         \
+  X(Value, tim, "word.subcat=tim")                   \
+  X(Value, neg, "word.subcat=neg")                   \
+  X(Value, so, "word.subcat=so")                     \
+  X(Value, ed, "word.subcat=ed")                     \
+  X(Value, auxil, "word.contrac=auxil")              \
+  X(Value, negat, "word.contrac=negat")              \
+  X(Text, this_, "dem.this")                         \
+  X(Text, of, "dem.of")                              \
+  X(Text, got, "dem.got")                            \
+  X(Text, time, "dem.time")                          \
+  X(Text, not_, "dem.not")                           \
+  X(Text, nt, "dem.nt_back")                         \
+  X(Text, way, "dem.way")                            \
+  X(Text, that_, "dem.that")                         \
+  X(Text, look, "dem.lo")                            \
+  X(Text, seem, "dem.se")                            \
+  X(Set, do_verbs, "verbs_before_that_way")          \
+  X(Rule, copula, "is_copula_verb")                  \
+  X(Rule, mark, "mark_word_stress")
+RVM_USES(DemonstrativesUses, DEMONSTRATIVES_USES);
+
+bool handle_this_one(rvm::Rule& r, const DemonstrativesUses& u) {
+  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  const Word cur = w.at(u.cur_word_start.get(r));
+  const Word prev = w.before(cur);
+  if (!prev || !w.is(cur, u.one) || w.level(cur) != 0) return false;
+  const int16_t stressed = u.stressed.get(r);
+  auto raise = [&](const Word& x, uint32_t resume) {
+    u.resume.set(r, resume);
+    w.mark(x, stressed);
+    return true;
+  };
+  if (w.exactly(prev, u.this_) && !w.exactly(w.after(cur), u.of)) return raise(prev, prev.start);
+  if (w.is(prev, u.that) && w.ends_phrase(cur)) return raise(prev, prev.start);
+  if (u.prev2_start.get(r) == 0 || !w.ends_phrase(cur)) return true;
+  auto subject = [&](const Word& x) { return w.is_any(x, {&u.subj, &u.subj_obj, &u.dem}); };
+  // "it could be one", "it is one".
+  if (w.is(prev, u.be)) {
+    const Word m = w.before(prev);
+    if (w.is(m, u.modal) && !w.is(m, u.auxil) && subject(w.before(m))) return raise(m, w.before(m).start);
+    if (subject(m)) return raise(m, m.start);
+  }
+  // "I have got one", "you got one".
+  for (bool with_got : {true, false}) {
+    Word at = with_got ? prev : cur;
+    if (with_got && !w.exactly(prev, u.got)) continue;
+    Word h = w.before(at);
+    if (!(w.is(h, u.aux) && w.is(h, u.hav))) continue;
+    Word s = w.before(h);
+    if (w.is(s, u.does) && w.is(s, u.negat)) s = w.before(s);
+    if (w.is_any(s, {&u.subj, &u.subj_obj})) return raise(prev, s.start);
+  }
+  if (w.exactly(prev, u.got)) {
+    Word p = w.before(prev);
+    if (w.is(p, u.tim)) p = w.before(p);
+    if (w.is_any(p, {&u.pro, &u.pro2})) return raise(prev, p.start);
+  }
+  return true;
+}
+
+bool handle_this_time(rvm::Rule& r, const DemonstrativesUses& u) {
+  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  const Word cur = w.at(u.cur_word_start.get(r));
+  const Word prev = w.before(cur);
+  if (!w.exactly(cur, u.time) || !w.exactly(prev, u.this_) || !w.ends_phrase(cur)) return false;
+  const Word before = w.before(prev);
+  const int16_t zero = u.unstressed.get(r);
+  if (w.is(before, u.conj) || w.is(before, u.neg)) {
+    w.mark(prev, u.stressed.get(r));
+    return w.mark(cur, zero), true;
+  }
+  if (w.is_any(before, {&u.quant, &u.prep})) return false;
+  w.mark(cur, zero);
+  return true;
+}
+
+bool handle_not_this(rvm::Rule& r, const DemonstrativesUses& u) {
+  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  const Word cur = w.at(u.cur_word_start.get(r));
+  const Word prev = w.before_gap(cur);
+  if (!(w.exactly(prev, u.not_) || w.ends_with(prev, u.nt))) return false;
+  if (!w.is_any(cur, {&u.so, &u.pro, &u.dem}) || !w.ends_phrase(cur)) return false;
+  u.resume.set(r, prev.start);
+  w.mark(cur, u.stressed.get(r));
+  return true;
+}
+
+bool handle_that_way(rvm::Rule& r, const DemonstrativesUses& u) {
+  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  const Word cur = w.at(u.cur_word_start.get(r));
+  const Word prev = w.before_gap(cur);
+  if (!w.exactly(cur, u.way) || !(w.exactly(prev, u.that_) || w.exactly(prev, u.this_))) return false;
+  const Word two = w.before(prev);
+  if (!((w.is(two, u.aux) && w.is(two, u.be)) || (w.is(two, u.pro) && w.is(two, u.be)) || w.is_any(two, {&u.verb, &u.undef})))
+    return false;
+  if (!w.ends_phrase(cur)) return false;
+  u.resume.set(r, two.start);
+  const int16_t stressed = u.stressed.get(r), zero = u.unstressed.get(r);
+  const rvm::PtrVar a = r.ptr_local(two.start), b = r.ptr_local(two.end);
+  if (w.begins(two, u.look) || w.begins(two, u.seem) || r.call(u.copula, a, b) ||
+      (w.is(two, u.ed) && w.is(w.before(two), u.be))) {
+    w.mark(two, stressed);
+    return w.mark(cur, zero), true;
+  }
+  if (!w.in_set(two, u.do_verbs)) return false;
+  w.mark(prev, stressed);
+  if (w.level(two) > 0) w.mark(two, zero);
+  w.mark(cur, zero);
+  return true;
+}
+
 }  // namespace
 
 RVM_SHARED_LOCALS(handle_pro2_cases, 24);
+RVM_SHARED_LOCALS(handle_this_one, 16);
+RVM_SHARED_LOCALS(handle_this_time, 16);
+RVM_SHARED_LOCALS(handle_not_this, 16);
+RVM_SHARED_LOCALS(handle_that_way, 16);
 RVM_SHARED_LOCALS(handle_please, 16);
 RVM_SHARED_LOCALS(handle_is_comma, 16);
 RVM_SHARED_LOCALS(handle_as_is, 16);

@@ -381,4 +381,20 @@ TEST_F(Constructions, ATimeWordGivesItsStressToTheAuxiliaryBeforeIt) {
   }
 }
 
+TEST_F(Constructions, DemonstrativesTakeTheStressFromTheWordsTheyPointWith) {
+  const HandWord this_{"this", -1, "dem"};
+  walk({
+      {"I want this one", {{kI, {"want", 3, "verb"}, this_, {"one", 0, "noun", "one"}}}, {-1, 3, 5, 0}},
+      // Before of, this leaves one as it is; the final pronoun after the
+      // unstressed of takes the stress.
+      {"this one of them", {{this_, {"one", 0, "noun", "one"}, {"of", -2, "prep", "of"}, {"them", -1, "pro", "obj"}}},
+       {-1, 0, -2, 5}},
+      {"not this time", {{{"not", 3, "not", "neg"}, this_, {"time", 3}}}, {3, 5, 0}},
+      {"at this time", {{{"at", -2, "prep"}, this_, {"time", 3}}}, {-2, -1, 5}},
+      {"not this", {{kI, {"want", 3, "verb"}, {"not", 3, "not", "neg"}, this_}}, {-1, 3, 3, 5}},
+      {"I feel that way", {{kI, {"feel", 3, "verb"}, {"that", -1, "dem", "that"}, {"way", 3}}}, {-1, 5, -1, 0}},
+      {"do it that way", {{{"do", 3, "verb"}, {"that", -1, "dem", "that"}, {"way", 3}}}, {0, 5, 0}},
+  });
+}
+
 }  // namespace
