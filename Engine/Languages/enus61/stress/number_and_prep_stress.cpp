@@ -188,7 +188,7 @@ bool handle_non_reduction_of_preps(rvm::Rule& r, const NonReductionUses& u, rvm:
     for (const rvm::use::Text& t : u.such_much)
       if (w.ends_with(prev, t)) return w.mark(p, light), true;
   }
-  const bool final_word = p.end == phrase_end.get() || w.ends_phrase(p);
+  const bool final_word = prep_end.get() == phrase_end.get() || w.ends_phrase(p);
   if (as) {
     // "as of", "as in", or ending the phrase.
     if (w.is(next, u.of) || w.exactly(next, u.in) || final_word) w.mark(p, light);

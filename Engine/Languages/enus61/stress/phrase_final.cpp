@@ -347,10 +347,6 @@ bool handle_phr_final_pronoun_be(rvm::Rule& r, const PronounBeUses& u, rvm::PtrV
   PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
   const Word cur = w.at(u.cur_word_start.get(r));
   if (!cur || !w.ends_phrase(cur)) return false;
-  const uint32_t after_end = r.step(phrase_end.get(), u.phrase);
-  // The next phrase, read from the empty mark after this one's end.
-  const uint32_t next_phrase =
-      after_end != 0 && r.next_token(phrase_end.get(), u.phrase) != after_end ? r.next_token(after_end, u.phrase) : 0;
   const uint32_t phrase = r.next_token(phrase_start.get(), u.phrase);
   auto reduced = [&](const Word& x) { return x && w.level(x) < 0; };
   Word pronoun, front;
@@ -387,12 +383,9 @@ bool handle_phr_final_pronoun_be(rvm::Rule& r, const PronounBeUses& u, rvm::PtrV
   u.resume.set(r, front.start);
   const int16_t stressed = u.stressed.get(r);
   const bool question = r.token_is_any(phrase, u.question, u.question2, u.wh_question);
-  // A comma phrase that opens a question: "so where, ...".
   auto opens_wh_question = [&] {
-    if (!r.token_is(phrase, u.comma) || !r.token_is(next_phrase, u.wh_question)) return false;
-    Word first = w.right_of(phrase_start.get());
-    if (w.is_any(first, {&u.so, &u.prep, &u.conj}) && w.is(w.after(first), u.wh)) return true;
-    return w.is(first, u.wh);
+    return w.opens_wh_question(phrase_start.get(), phrase_end.get(), u.comma, u.wh_question, {&u.so, &u.prep, &u.conj},
+                               u.wh);
   };
   auto settle = [&] {
     if (w.is(front, u.wh) && reduced(front)) {

@@ -111,6 +111,25 @@ class PhraseWords {
     return r_.in_set(set, inp_, a_, b_);
   }
 
+  // The phrase token that starts at the phrase's start mark; and the one
+  // after the phrase that ends at the mark, read from the empty mark after
+  // it (none when the next phrase touches this one).
+  uint32_t phrase_at(uint32_t start) const { return r_.next_token(start, phrase_); }
+  uint32_t phrase_after(uint32_t end) const {
+    const uint32_t after = r_.step(end, phrase_);
+    return after != 0 && r_.next_token(end, phrase_) != after ? r_.next_token(after, phrase_) : 0;
+  }
+  // A comma phrase that opens a question its next phrase asks ("so where,
+  // ...?"): its first word a question word, after a conjunction, a
+  // preposition or so or not.
+  bool opens_wh_question(uint32_t start, uint32_t end, const rvm::use::Value& comma, const rvm::use::Value& wh_question,
+                         std::initializer_list<const rvm::use::Value*> openers, const rvm::use::Value& wh) {
+    if (!r_.token_is(phrase_at(start), comma) || !r_.token_is(phrase_after(end), wh_question)) return false;
+    Word first = right_of(start);
+    if (is_any(first, openers)) first = after(first);
+    return is(first, wh);
+  }
+
   // Gives the word a level through mark_word_stress.
   void mark(const Word& w, int16_t level) {
     if (!w) return;

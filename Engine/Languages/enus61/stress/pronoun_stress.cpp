@@ -304,10 +304,7 @@ bool handle_is_comma(rvm::Rule& r, const FixedUses& u, rvm::PtrVar phrase_start,
   const Word cur = w.at(u.cur_word_start.get(r));
   if (!(w.is(cur, u.aux) || (w.is(cur, u.auxil) && !w.is(cur, u.pro2)) || w.exactly(cur, u.or_))) return false;
   if (!r.only_marks_to(u.word, r.ptr_local(cur.end), phrase_end, rvm::rightwards)) return false;
-  const uint32_t after_end = r.step(phrase_end.get(), u.phrase);
-  const uint32_t next_phrase =
-      after_end != 0 && r.next_token(phrase_end.get(), u.phrase) != after_end ? r.next_token(after_end, u.phrase) : 0;
-  if (!r.token_is(r.next_token(phrase_start.get(), u.phrase), u.comma) || !r.token_is(next_phrase, u.comma))
+  if (!r.token_is(w.phrase_at(phrase_start.get()), u.comma) || !r.token_is(w.phrase_after(phrase_end.get()), u.comma))
     return false;
   w.mark(cur, u.stressed.get(r));
   return true;

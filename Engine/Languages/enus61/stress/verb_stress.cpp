@@ -638,9 +638,6 @@ bool handle_do_words(rvm::Rule& r, const DoWordsUses& u, rvm::PtrVar phrase_star
   if (w.is_any(next, {&u.so, &u.too})) return false;
   const int16_t stressed = u.stressed.get(r), zero = u.unstressed.get(r);
   auto mark = [&](int16_t level) { return w.mark(cur, level), true; };
-  const uint32_t after_end = r.step(phrase_end.get(), u.phrase);
-  const uint32_t next_phrase =
-      after_end != 0 && r.next_token(phrase_end.get(), u.phrase) != after_end ? r.next_token(after_end, u.phrase) : 0;
   const uint32_t phrase = r.next_token(phrase_start.get(), u.phrase);
   if (r.call(u.better_than, phrase_end)) return true;
   // "to do it", "has to do".
@@ -718,12 +715,9 @@ bool handle_do_words(rvm::Rule& r, const DoWordsUses& u, rvm::PtrVar phrase_star
       return true;
     }
   }
-  // A comma phrase that opens a question whose next phrase asks it.
   auto opens_wh_question = [&] {
-    if (!r.token_is(phrase, u.comma) || !r.token_is(next_phrase, u.wh_question)) return false;
-    Word first = w.right_of(phrase_start.get());
-    if (w.is_any(first, {&u.conj, &u.prep, &u.so})) first = w.after(first);
-    return w.is(first, u.wh);
+    return w.opens_wh_question(phrase_start.get(), phrase_end.get(), u.comma, u.wh_question, {&u.conj, &u.prep, &u.so},
+                               u.wh);
   };
   const bool wh_question = r.token_is(phrase, u.wh_question) || opens_wh_question();
   // Ending the phrase (or before a conjunction) outside a question: "they
