@@ -766,9 +766,196 @@ bool handle_do_words(rvm::Rule& r, const DoWordsUses& u, rvm::PtrVar phrase_star
   return true;
 }
 
+
+// ---------------------------------------------------------------------------
+// The short verbs the walk finds stressed: what keeps their stress, what
+// makes them nouns, and otherwise the destressing above.
+
+constexpr char kShortPairs[] = "short.make_do short.let_go short.let_be";
+constexpr char kInitialShort[] = "short.come short.go short.let";
+
+#define SHORT_VERBS_USES(X)                              \
+  X(Stream, word, "word")                                \
+  X(Fence, phrase, "inton_phr")                          \
+  X(Stream, inp, "inp")                                  \
+  X(Stream, morph, "morph")                              \
+  X(Field, stress_level, "word.stress_level")            \
+  X(Short, stressed, "stress_high")                      \
+  X(Short, unstressed, "unstressed")                     \
+  X(Short, light, "stress_default")                      \
+  X(Ptr, cur_word_start, "cur_word_start")               \
+  X(Ptr, cur_word_end, "cur_word_end")                   \
+  X(Ptr, prev_start, "prev_word_start")                  \
+  X(Ptr, prev_end, "prev_word_end")                      \
+  X(Ptr, prev2_start, "prev2_word_start")                \
+  X(Ptr, prev2_end, "prev2_word_end")                    \
+  X(Ptr, resume, "stress_resume_ptr")                    \
+  X(Value, aux, "word.category=aux")                     \
+  X(Value, verb, "word.category=verb")                   \
+  X(Value, noun, "word.category=noun")                   \
+  X(Value, undef, "word.category=undef")                 \
+  X(Value, prep, "word.category=prep")                   \
+  X(Value, adv, "word.category=adv")                     \
+  X(Value, conj, "word.category=conj")                   \
+  X(Value, dem, "word.category=dem")                     \
+  X(Value, det, "word.category=det")                     \
+  X(Value, pro2, "word.category=pro2")                   \
+  X(Value, coord, "word.subcat=coord")                   \
+  X(Value, ing, "word.subcat=ing")                       \
+  X(Value, ed, "word.subcat=ed")                         \
+  X(Value, be, "word.subcat=be")                         \
+  X(Value, modal, "word.subcat=modal")                   \
+  X(Value, inf, "word.subcat=inf")                       \
+  X(Value, so, "word.subcat=so")                         \
+  X(Value, of, "word.subcat=of")                         \
+  X(Value, negat, "word.contrac=negat")                  \
+  X(Value, sg, "word.number=sg")                         \
+  X(Value, pl, "word.number=pl")                         \
+  X(Set, short_verbs, "short_verbs")                     \
+  X(Set, nouns_before_of, "short_verbs_as_nouns_before_of") \
+  X(Set, after_dem, "short_verbs_kept_after_demonstrative") \
+  X(Set, not_before_prep, "short_verbs_weak_before_preposition") \
+  X(Text, but, "short.but")                              \
+  X(Text, be_going, "short.be_going")                    \
+  X(Texts, pairs, kShortPairs)                           \
+  X(Text, have, "short.have")                            \
+  X(Texts, initial, kInitialShort)                       \
+  X(Text, h, "short.h")                                  \
+  X(Text, ave, "short.ave")                              \
+  X(Text, how_do_you_do, "short.how_do_you_do")          \
+  X(Text, plural, "short_verb.suffix")                   \
+  X(Text, homograph, "short.live")                       \
+  X(Text, root_morph, "short.root_morph")                \
+  X(Text, of_form, "short.take")                         \
+  X(Text, verb_noun, "short.have_a_say")                 \
+  X(Text, left_context, "short.should")                  \
+  X(Text, ing_context, "short.keep")                     \
+  X(Text, next_form, "short.about")                      \
+  X(Text, name_form, "short.called")                     \
+  X(Text, particle_a1, "short.t")                        \
+  X(Text, particle_a2, "short.a")                        \
+  X(Text, particle_a2b, "short.oo")                      \
+  X(Text, particle_a3, "short.k")                        \
+  X(Text, particle_b1, "short.p")                        \
+  X(Text, particle_b2, "short.g")                        \
+  X(Text, particle_a, "short.up")                        \
+  X(Text, particle_b, "short.on")                        \
+  X(Rule, same_tense, "are_same_tense")                  \
+  X(Rule, homog_roots, "homog_roots")                    \
+  X(Rule, named, "handle_named")                         \
+  X(Rule, destress, "destress_short_verbs")              \
+  X(Rule, mark, "mark_word_stress")
+RVM_USES(ShortVerbsUses, SHORT_VERBS_USES);
+
+bool handle_short_verbs(rvm::Rule& r, const ShortVerbsUses& u, rvm::PtrVar phrase_end) {
+  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  const Word cur = w.at(u.cur_word_start.get(r));
+  if (!cur) return true;
+  const Word prev = w.before(cur), prev2 = w.before(prev), next = w.after(cur);
+  auto retag = [&](const rvm::use::Value& v) { r.mark(v, u.cur_word_start, u.cur_word_end); };
+  auto stressed_word = [&](const Word& x) { return x && w.level(x) > 0; };
+  auto ends_in_s = [&](const Word& x) { return w.ends_with(x, u.plural); };
+  // Steps that keep the verb from the destressing; each answers whether it
+  // held.
+  auto kept = [&]() -> bool {
+    // "come and go", "keep and make": two short verbs of one tense.
+    if (w.is(prev, u.coord) && !w.exactly(prev, u.but) && w.in_set(prev2, u.short_verbs) &&
+        r.call(u.same_tense, u.prev2_start, u.cur_word_start)) {
+      u.resume.set(r, prev2.start);
+      if (w.is(prev2, u.noun) && w.is(prev2, u.ing) && w.begins_phrase(prev2)) {
+        retag(u.noun);
+      } else {
+        r.mark(u.verb, u.prev2_start, u.prev2_end);
+        retag(u.verb);
+      }
+      return true;
+    }
+    // "is be going to": light before its verb after a be.
+    if (next && w.spells(cur.start, next.end, u.be_going)) {
+      const Word then = w.after(next);
+      const bool verbal = (w.is(then, u.aux) && !w.is(then, u.negat) && !w.is(then, u.modal)) || w.is(then, u.verb);
+      // A be directly before it, or one or two words further left.
+      bool be_before = false;
+      Word x = prev;
+      for (int k = 0; k < 3 && x && !be_before; ++k, x = w.before(x)) be_before = w.is(x, u.be);
+      if (verbal && be_before) return w.mark(cur, u.light.get(r)), true;
+    }
+    // "make do", "let go", "let be".
+    for (const rvm::use::Text& t : u.pairs)
+      if (prev && w.spells(prev.start, cur.end, t)) return u.resume.set(r, prev.start);
+    // "have to go": the verb after obligation keeps its stress.
+    if (w.is(prev, u.inf) && w.exactly(w.before_gap(prev), u.have)) return true;
+    if (w.is(next, u.prep) && stressed_word(next) && !w.in_set(cur, u.not_before_prep)) return true;
+    if ((w.begins_phrase(cur) || w.is_any(prev, {&u.adv, &u.conj, &u.so})) && w.exactly_any(cur, u.initial) &&
+        stressed_word(next))
+      return w.mark(cur, u.unstressed.get(r)), true;
+    if (w.is(prev, u.modal) && !w.is(prev, u.negat) && w.begins_with(cur, {&u.h, &u.ave}, cur.end)) return true;
+    if (prev2 && w.ends_phrase(cur)) {
+      const Word p3 = w.before(prev2);
+      if (p3 && w.spells(p3.start, cur.end, u.how_do_you_do)) return u.resume.set(r, p3.start);
+    }
+    if (w.is(prev, u.dem) && w.is(prev, u.sg) && w.is(cur, u.ing)) return true;
+    if (w.is(prev, u.ing) && !w.is(prev, u.noun) && ends_in_s(cur)) return retag(u.noun), true;
+    if (w.begins(cur, u.homograph)) {
+      const rvm::PtrVar root_end = r.ptr_local();
+      root_end.set(r, cur.start);
+      if (r.scan(root_end, u.inp, rvm::rightwards) && r.text(u.homograph) && r.keep_scan(root_end) &&
+          (root_end.get() == cur.end || (r.text(u.plural) && r.at(u.cur_word_end)))) {
+        r.call(u.homog_roots, u.cur_word_start, root_end, u.cur_word_start, u.cur_word_end);
+        r.insert(u.root_morph, u.cur_word_start, root_end);
+        if (w.is(cur, u.verb)) r.call(u.destress, phrase_end);
+        return true;
+      }
+    }
+    if (w.is(prev, u.verb) && w.begins(cur, u.of_form) && w.is(next, u.of)) return retag(u.noun), true;
+    if (prev2 && w.spells(prev2.start, cur.end, u.verb_noun)) {
+      u.resume.set(r, prev.start);
+      r.mark(u.verb, u.prev_start, u.prev_end);
+      return retag(u.noun), true;
+    }
+    if (w.exactly(prev, u.left_context)) {
+      u.resume.set(r, prev.start);
+      return retag(u.verb), true;
+    }
+    if (w.is(next, u.of) && w.in_set(cur, u.nouns_before_of)) return retag(u.noun), true;
+    if (w.is(cur, u.ing)) {
+      const Word p = w.is(prev, u.det) ? w.before(prev) : prev;
+      if (w.exactly(p, u.ing_context)) return true;
+    }
+    if (w.exactly(next, u.next_form)) return retag(u.verb), true;
+    if (w.exactly(cur, u.name_form) && r.call(u.named)) return true;
+    if (w.is(prev, u.dem) && w.is(prev, u.sg) && !w.is(cur, u.ed) && !ends_in_s(cur)) {
+      retag(u.noun);
+      r.mark(u.sg, u.cur_word_start, u.cur_word_end);
+      return true;
+    }
+    if (w.is(prev, u.dem) && w.is(prev, u.pl) && ends_in_s(cur)) {
+      retag(u.noun);
+      r.mark(u.pl, u.cur_word_start, u.cur_word_end);
+      return true;
+    }
+    if (w.is(prev, u.dem) && w.is(cur, u.undef) && w.in_set(cur, u.after_dem)) return true;
+    return false;
+  };
+  if (!kept()) r.call(u.destress, phrase_end);
+  // A verb and its particle before a determiner: "take up the", "put on
+  // a"; the particle follows the verb's stress.
+  const Word particle = w.after(cur);
+  const Word after = w.after(particle);
+  if (w.is_any(cur, {&u.verb, &u.undef}) && particle && w.is_any(after, {&u.det, &u.pro2})) {
+    const bool a = (w.begins_with(cur, {&u.particle_a1, &u.particle_a2, &u.particle_a3}) ||
+                    w.begins_with(cur, {&u.particle_a1, &u.particle_a2b, &u.particle_a3})) &&
+                   w.exactly(particle, u.particle_a);
+    const bool b = (w.begins(cur, u.particle_b1) || w.begins(cur, u.particle_b2)) && w.exactly(particle, u.particle_b);
+    if (a || b) w.mark(particle, w.level(cur) > 0 ? u.stressed.get(r) : u.unstressed.get(r));
+  }
+  return true;
+}
+
 }  // namespace
 
 RVM_SHARED_LOCALS(handle_get, 16);
+RVM_SHARED_LOCALS(handle_short_verbs, 32);
 RVM_SHARED_LOCALS(handle_do_words, 32);
 RVM_SHARED_LOCALS(handle_better_than, 24);
 RVM_SHARED_LOCALS(handle_phr_final_modal, 24);

@@ -397,4 +397,18 @@ TEST_F(Constructions, DemonstrativesTakeTheStressFromTheWordsTheyPointWith) {
   });
 }
 
+TEST_F(Constructions, AStressedShortVerbKeepsItsStressWhereItCarriesTheClause) {
+  const HandWord can{"can", -1, "aux", "modal"};
+  walk({
+      {"I can go there", {{kI, can, {"go", 3, "verb"}, {"there", 3, "adv"}}}, {-1, -1, 0, 5}},
+      {"I have to go", {{kI, kHave, kTo, {"go", 3, "verb"}}}, {-1, -1, -2, 5}},
+      {"come here", {{{"come", 3, "verb"}, {"here", 3, "adv"}}}, {0, 5}},
+      {"make do", {{kWe, {"make", 3, "verb"}, {"do", 3, "verb"}}}, {-1, 3, 5}},
+      // Unstressed words around it keep the verb; its particle follows it.
+      {"I can take up the case", {{kI, can, {"take", 3, "verb"}, {"up", 0, "adv"}, {"the", -2, "det", "def"}, {"case", 3}}},
+       {-1, -1, 3, 3, -2, 5}},
+      {"go about", {{kI, can, {"go", 3, "verb"}, {"about", 3, "adv"}, {"it", -2, "pro", "obj"}}}, {-1, -1, 3, 5, -2}},
+  });
+}
+
 }  // namespace
