@@ -343,9 +343,167 @@ bool destress_time_words(rvm::Rule& r, const TimeWordsUses& u, rvm::PtrVar phras
   return true;
 }
 
+
+// ---------------------------------------------------------------------------
+// Time adverbials: a time word at the end of its clause gives its stress to
+// the word before it ("we LEFT yesterday", "the NEXT day") unless a fixed
+// phrase keeps it ("last NIGHT").
+
+constexpr char kNightBefore[] = "time.every time.this time.at time.by time.all time.last time.until";
+
+#define TIME_ADVERBIALS_USES(X)                           \
+  X(Stream, word, "word")                                 \
+  X(Fence, phrase, "inton_phr")                           \
+  X(Stream, inp, "inp")                                   \
+  X(Field, stress_level, "word.stress_level")             \
+  X(Short, stressed, "stress_high")                       \
+  X(Short, unstressed, "unstressed")                      \
+  X(Ptr, cur_word_start, "cur_word_start")                \
+  X(Ptr, cur_word_end, "cur_word_end")                    \
+  X(Ptr, prev_start, "prev_word_start")                   \
+  X(Ptr, prev_end, "prev_word_end")                       \
+  X(Ptr, prev2_start, "prev2_word_start")                 \
+  X(Ptr, prev2_end, "prev2_word_end")                     \
+  X(Ptr, resume, "stress_resume_ptr")                     \
+  X(Value, adv, "word.category=adv")                      \
+  X(Value, adj, "word.category=adj")                      \
+  X(Value, noun, "word.category=noun")                    \
+  X(Value, prep, "word.category=prep")                    \
+  X(Value, conj, "word.category=conj")                    \
+  X(Value, not_, "word.category=not")                     \
+  X(Value, verb_adj, "word.category=verb_adj")            \
+  X(Value, there, "word.category=there")                  \
+  X(Value, dem, "word.category=dem")                      \
+  X(Value, wh, "word.category=wh")                        \
+  X(Value, undef, "word.category=undef")                  \
+  X(Value, that, "word.subcat=that")                      \
+  X(Value, ing, "word.subcat=ing")                        \
+  X(Value, ed, "word.subcat=ed")                          \
+  X(Value, be, "word.subcat=be")                          \
+  X(Value, ly, "word.subcat=ly")                          \
+  X(Value, tim, "word.subcat=tim")                        \
+  X(Value, modal, "word.subcat=modal")                    \
+  X(Value, some, "word.subcat=some")                      \
+  X(Value, one, "word.subcat=one")                        \
+  X(Value, non, "word.subcat=non")                        \
+  X(Set, time_words, "time_words")                        \
+  X(Set, blocking, "words_before_kept_time_word")         \
+  X(Set, times_blocking, "words_before_kept_times")       \
+  X(Text, times, "time.times")                            \
+  X(Text, many_more, "time.many_more")                    \
+  X(Text, afternoons, "time.afternoons")                  \
+  X(Text, the_evening, "time.the_evening_back")           \
+  X(Text, night, "time.night_back")                       \
+  X(Text, afternoon, "time.afternoon_back")               \
+  X(Texts, night_before, kNightBefore)                    \
+  X(Text, tomorrow, "time.tomorrow")                      \
+  X(Text, before, "time.before")                          \
+  X(Text, day, "time.day")                                \
+  X(Text, s, "time.s")                                    \
+  X(Text, very, "time.very_back")                         \
+  X(Text, hyphen, "time.hyphen")                          \
+  X(Text, from, "time.from")                              \
+  X(Text, from_back, "time.from_back")                    \
+  X(Text, at, "time.at")                                  \
+  X(Text, the, "time.the")                                \
+  X(Text, ne, "time.ne")                                  \
+  X(Rule, destress_time_words, "destress_time_words")     \
+  X(Rule, one_to_one, "convert_1_to_one")                 \
+  X(Rule, mark, "mark_word_stress")
+RVM_USES(TimeAdverbialsUses, TIME_ADVERBIALS_USES);
+
+bool handle_time_adverbials(rvm::Rule& r, const TimeAdverbialsUses& u, rvm::PtrVar phrase_start) {
+  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  const Word cur = w.at(u.cur_word_start.get(r));
+  if (!cur) return false;
+  const Word p1 = w.before(cur), p2 = w.before(p1), next = w.after(cur);
+  const int16_t zero = u.unstressed.get(r), stressed = u.stressed.get(r);
+  auto lower = [&](const Word& x) { w.mark(x, zero); };
+  auto time_words = [&](const rvm::use::Ptr& start, const rvm::use::Ptr& end) {
+    return r.call(u.destress_time_words, phrase_start, start, end);
+  };
+  const bool final_word = w.ends_phrase(cur);
+  const bool closes = final_word || w.is_any(next, {&u.adv, &u.prep, &u.that, &u.conj, &u.ing});
+  if (p1 && closes && w.in_set(cur, u.time_words)) {
+    r.mark(u.adv, u.cur_word_start, u.cur_word_end);
+    if (w.exactly(cur, u.afternoons)) return false;
+    const rvm::PtrVar at = r.ptr_local(cur.end);
+    if (r.scan(at, u.inp, rvm::leftwards) && r.text(u.the_evening) && r.keep_scan(at) && r.on_stream(at.get(), u.word))
+      return false;
+    if ((w.ends_with(cur, u.night) || w.ends_with(cur, u.afternoon)) && final_word) {
+      // "last night", "every afternoon" keep the time word's stress.
+      if (w.exactly_any(w.before_gap(cur), u.night_before)) return false;
+      if (w.is(p1, u.be) || w.is_any(p1, {&u.not_, &u.prep, &u.conj}) || (w.is(p1, u.verb_adj) && w.is(p1, u.ed)))
+        return false;
+      lower(cur);
+      return true;
+    }
+    if (w.begins(cur, u.tomorrow) || w.exactly(p1, u.before)) {
+      time_words(u.prev_start, u.prev_end);
+      u.resume.set(r, u.prev_start.get(r));
+      return true;
+    }
+    if (w.in_set(p1, u.blocking)) return false;
+    if (!(w.level(p1) >= stressed && (w.is(p1, u.noun) || w.is(p1, u.adj) || (w.is(p1, u.adv) && !w.is(p1, u.ly)))))
+      return false;
+    lower(cur);
+    if (!w.is(p1, u.noun)) u.resume.set(r, p1.start);
+    return true;
+  }
+  if (w.exactly(cur, u.times)) {
+    if (w.in_set(p1, u.times_blocking)) return true;
+    if (p2 && w.spells(p2.start, p1.end, u.many_more)) return u.resume.set(r, p2.start);
+    if (w.begins_phrase(cur) || w.is(p1, u.tim) || w.is(p1, u.conj)) return true;
+    if (w.is(p1, u.there) || (w.is(p1, u.be) && w.is(p2, u.modal) && w.is(w.before(p2), u.there))) return true;
+    if (w.is(p1, u.be) && w.is(p2, u.there)) return true;
+    if (p1 && w.level(p1) <= 0 && final_word) return u.resume.set(r, p1.start);
+    time_words(u.prev_start, u.prev_end);
+    return true;
+  }
+  // "one day", "some days", "that day".
+  if (!(w.exactly(cur, u.day) || w.begins_with(cur, {&u.day, &u.s}, cur.end))) return false;
+  if (!(w.is(p1, u.some) || w.is(p1, u.one) || (w.is(p1, u.dem) && w.is(p1, u.non)))) return false;
+  r.mark(u.noun, u.cur_word_start, u.cur_word_end);
+  r.call(u.one_to_one, u.prev_start, u.prev_end);
+  {
+    const rvm::PtrVar at = r.ptr_local(p1.end);
+    // "every day": the driver goes on inside "every", before its "very".
+    if (r.scan(at, u.inp, rvm::leftwards) && r.text(u.very) && r.keep_scan(at)) return u.resume.set(r, at.get());
+  }
+  if (w.is(p1, u.one) && w.is(p2, u.prep)) return u.resume.set(r, p2.start);
+  if (w.is(p1, u.one)) {
+    // "from one day", "from-one-day".
+    const Word from = w.before_gap(p1);
+    if (w.exactly(from, u.from)) return u.resume.set(r, from.start);
+    const rvm::PtrVar at = r.ptr_local(p1.start);
+    if (r.scan(at, u.inp, rvm::leftwards) && r.text(u.hyphen) && r.text(u.from_back) && r.keep_scan(at) &&
+        r.on_stream(at.get(), u.word))
+      return u.resume.set(r, at.get());
+  }
+  const Word p3 = w.before(p2);
+  if (p2 && p3 && !w.is(p2, u.prep) && (final_word || w.is_any(next, {&u.adv, &u.conj, &u.prep, &u.that, &u.wh, &u.ing}))) {
+    time_words(u.prev2_start, u.prev2_end);
+    if (!w.is(p1, u.dem)) lower(p1);
+    u.resume.set(r, p1.start);
+    const Word left = w.at(u.prev2_start.get(r));
+    if (!w.is_any(left, {&u.there, &u.undef, &u.noun})) u.resume.set(r, left.start);
+    return true;
+  }
+  lower(cur);
+  const Word before = w.before(p1);
+  if (w.begins_phrase(p1) || w.is(before, u.conj) || w.is_any(before, {&u.tim, &u.that})) {
+    w.mark(p1, stressed);
+  } else if ((w.exactly(before, u.at) || w.exactly(before, u.the)) && w.begins(p1, u.ne)) {
+    u.resume.set(r, before.start);
+    w.mark(p1, stressed);
+  }
+  return true;
+}
+
 }  // namespace
 
 RVM_SHARED_LOCALS(handle_now_and_then, 24);
+RVM_SHARED_LOCALS(handle_time_adverbials, 24);
 RVM_SHARED_LOCALS(destress_time_words, 16);
 RVM_SHARED_LOCALS(handle_so_and_too, 16);
 RVM_SHARED_LOCALS(handle_so_forth, 16);

@@ -481,7 +481,7 @@ bool handle_phr_final_pronoun_be(rvm::Rule& r, const PronounBeUses& u, rvm::PtrV
   X(Text, object_tail_3, "final_pronoun.object_tail_3") \
   X(Text, object_whole, "final_pronoun.object_whole") \
   X(Text, coord_head, "final_pronoun.coord_head")    \
-  X(Set, after_coord_object, "words_after_coordinated_object") \
+  X(Set, after_coord_object, "time_words") \
   X(Rule, same_inp, "same_inp")                      \
   X(Rule, mark, "mark_word_stress")
 RVM_USES(FinalPronounUses, FINAL_PRONOUN_USES);

@@ -411,4 +411,18 @@ TEST_F(Constructions, AStressedShortVerbKeepsItsStressWhereItCarriesTheClause) {
   });
 }
 
+TEST_F(Constructions, ATimeWordEndingItsClauseGivesUpItsStress) {
+  const HandWord yesterday{"yesterday", 3, "noun"}, night{"night", 3, "noun"};
+  walk({
+      {"we saw a film yesterday", {{kWe, {"saw", 3, "verb"}, {"a", -2, "det", "indef"}, {"film", 3}, yesterday}},
+       {-1, 3, -2, 5, 0}},
+      {"he left last night", {{kHe, {"left", 3, "verb"}, {"last", 3, "adj"}, night}}, {-2, 3, 3, 5}},
+      {"he left at night", {{kHe, {"left", 3, "verb"}, {"at", -2, "prep"}, night}}, {-2, 3, -2, 5}},
+      // tomorrow gives its stress away, and the preposition before it keeps
+      // a full vowel at level 0.
+      {"wait until tomorrow", {{{"wait", 3, "verb"}, {"until", -2, "prep"}, {"tomorrow", 3, "noun"}}}, {5, 0, 0}},
+      {"one day we left", {{{"one", 3, "adj", "one"}, {"day", 3}, kWe, {"left", 3, "verb"}}}, {3, 0, -1, 5}},
+  });
+}
+
 }  // namespace
