@@ -339,7 +339,7 @@ bool handle_quant(rvm::Rule& r, const QuantUses& u, rvm::PtrVar phrase_start, rv
   // Before the phrase's end or a light word: "we have many", "enough for".
   const bool light_after = w.ends_phrase(cur) || w.is(next, u.conj) || (w.is(next, u.adv) && !w.is(next, u.ly)) ||
                            (w.is(next, u.prep) && !w.is_any(next, {&u.foreign, &u.of}));
-  if (light_after && prev && w.before(prev)) {
+  if (light_after && prev) {
     if (w.begins(cur, u.much)) return w.mark(cur, stressed), true;
     w.mark(cur, u.light.get(r));
     // The verb (or auxiliary) before it takes the stress instead.

@@ -264,6 +264,8 @@ TEST_F(Constructions, AQuantifierAtTheEndGivesItsStressToTheVerb) {
   const HandWord many{"many", 0, "quant"};
   walk({
       {"we have many", {{kWe, {"have", -1, "aux", "hav"}, many}}, {-1, 5, -1}},
+      // The second word of its phrase is not its first.
+      {"take many", {{{"take", 3, "verb"}, many}}, {5, -1}},
       {"we have many friends", {{kWe, {"have", -1, "aux", "hav"}, many, {"friends", 3}}}, {-1, -1, 0, 5}},
       {"thanks very much", {{{"thanks", 3}, {"very", -1, "adv"}, {"much", 0, "quant"}}}, {3, -1, 5}},
       {"all or none", {{{"all", 0, "quant"}, {"or", -2, "conj", "coord"}, {"none", 0, "quant"}}}, {3, -2, 5}},
