@@ -82,7 +82,7 @@ bool have_words(rvm::Rule& r, const HaveWordsUses& u, rvm::PtrVar phrase_start, 
       }
       continue;
     }
-    const Word before = w.before_gap(h);
+    const Word before = w.before(h);
     const bool reduce =
         // "what have the children done"
         (w.is(before, u.wh) &&
