@@ -53,7 +53,7 @@ constexpr char kNowFinalAfter[] = "adverb.from adverb.for";
 RVM_USES(NowThenUses, NOW_THEN_USES);
 
 bool handle_now_and_then(rvm::Rule& r, const NowThenUses& u, rvm::PtrVar phrase_start, rvm::PtrVar phrase_end) {
-  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  PhraseWords w(r, u);
   const Word cur = w.at(u.cur_word_start.get(r));
   // The end of the phrase before this one: one step left on the phrases.
   const uint32_t left = r.step(phrase_start.get(), u.phrase, rvm::leftwards);
@@ -129,7 +129,7 @@ constexpr char kFrequencyWords[] = "adverb.always adverb.never adverb.ever";
 RVM_USES(AlwaysNeverUses, ALWAYS_NEVER_USES);
 
 bool handle_always_and_never(rvm::Rule& r, const AlwaysNeverUses& u) {
-  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  PhraseWords w(r, u);
   const Word cur = w.at(u.cur_word_start.get(r));
   const Word prev = w.before(cur);
   if (!prev || !w.is_any(cur, {&u.be, &u.hav, &u.modal}) || !w.is(cur, u.contrac_no)) return false;
@@ -171,7 +171,7 @@ constexpr char kSinceAfter[] = "adverb.then adverb.when";
 RVM_USES(SinceUses, SINCE_USES);
 
 bool handle_since(rvm::Rule& r, const SinceUses& u) {
-  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  PhraseWords w(r, u);
   const Word cur = w.at(u.cur_word_start.get(r));
   if (!w.exactly(cur, u.since)) return false;
   const int16_t stressed = u.stressed.get(r);
@@ -224,7 +224,7 @@ RVM_USES(DegreeUses, DEGREE_USES);
 
 // "so do I", "me too", "I did so".
 bool handle_so_and_too(rvm::Rule& r, const DegreeUses& u) {
-  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  PhraseWords w(r, u);
   const Word cur = w.at(u.cur_word_start.get(r));
   const bool so = w.is(cur, u.so), too = !so && w.is(cur, u.too);
   if (!so && !too) return false;
@@ -246,7 +246,7 @@ bool handle_so_and_too(rvm::Rule& r, const DegreeUses& u) {
 
 // "and SO forth".
 bool handle_so_forth(rvm::Rule& r, const DegreeUses& u) {
-  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  PhraseWords w(r, u);
   const Word cur = w.at(u.cur_word_start.get(r));
   const Word so = w.before(cur), and_ = w.before_gap(so);
   if (!w.is(so, u.so) || !w.exactly(and_, u.and_) || !w.exactly(cur, u.forth)) return false;
@@ -261,7 +261,7 @@ bool handle_so_forth(rvm::Rule& r, const DegreeUses& u) {
 // "at least" ending a phrase gives its stress to what it qualifies ("to
 // HIM at least").
 bool handle_at_least(rvm::Rule& r, const DegreeUses& u) {
-  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  PhraseWords w(r, u);
   const Word cur = w.at(u.cur_word_start.get(r));
   const Word at = w.before(cur);
   if (!at || !w.spells(at.start, cur.end, u.at_least) || !w.ends_phrase(cur)) return false;
@@ -306,7 +306,7 @@ RVM_USES(TimeWordsUses, TIME_WORDS_USES);
 
 bool destress_time_words(rvm::Rule& r, const TimeWordsUses& u, rvm::PtrVar phrase_start, rvm::PtrVar left_start,
                          rvm::PtrVar left_end) {
-  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  PhraseWords w(r, u);
   w.mark(w.at(u.cur_word_start.get(r)), u.unstressed.get(r));
   const Word left = w.at(left_start.get());
   const int16_t stressed = u.stressed.get(r);
@@ -413,7 +413,7 @@ constexpr char kNightBefore[] = "time.every time.this time.at time.by time.all t
 RVM_USES(TimeAdverbialsUses, TIME_ADVERBIALS_USES);
 
 bool handle_time_adverbials(rvm::Rule& r, const TimeAdverbialsUses& u, rvm::PtrVar phrase_start) {
-  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  PhraseWords w(r, u);
   const Word cur = w.at(u.cur_word_start.get(r));
   if (!cur) return false;
   const Word p1 = w.before(cur), p2 = w.before(p1), next = w.after(cur);

@@ -48,7 +48,7 @@ using stress::Word;
 RVM_USES(HaveWordsUses, HAVE_WORDS_USES);
 
 bool have_words(rvm::Rule& r, const HaveWordsUses& u, rvm::PtrVar phrase_start, rvm::PtrVar phrase_end) {
-  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  PhraseWords w(r, u);
   (void)phrase_end;  // the fence ends the walk where the phrase ends
   const rvm::PtrVar from = r.ptr_local(), to = r.ptr_local();
   auto have = [&](const Word& x) { return w.is(x, u.aux) && w.is(x, u.hav) && !w.is(x, u.negat); };

@@ -44,7 +44,7 @@ RVM_USES(MathWordsUses, MATH_WORDS_USES);
 
 bool handle_math_words(rvm::Rule& r, const MathWordsUses& u) {
   if (!r.call(u.isit_number, u.cur_word_start, u.cur_word_end)) return false;
-  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  PhraseWords w(r, u);
   const int16_t zero = u.unstressed.get(r);
   const Word prev1 = w.left_of(u.cur_word_start.get(r));
   if (!prev1) return false;
@@ -146,7 +146,7 @@ RVM_USES(NonReductionUses, NON_REDUCTION_USES);
 
 bool handle_non_reduction_of_preps(rvm::Rule& r, const NonReductionUses& u, rvm::PtrVar phrase_start,
                                    rvm::PtrVar phrase_end, rvm::PtrVar prep_start, rvm::PtrVar prep_end) {
-  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  PhraseWords w(r, u);
   const Word p = w.at(prep_start.get());
   if (!p) return true;
   const int16_t light = u.light.get(r);
@@ -233,7 +233,7 @@ bool handle_non_reduction_of_preps(rvm::Rule& r, const NonReductionUses& u, rvm:
 RVM_USES(IntoOntoUses, INTO_ONTO_USES);
 
 bool handle_into_and_onto(rvm::Rule& r, const IntoOntoUses& u) {
-  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  PhraseWords w(r, u);
   const rvm::PtrVar root_end = r.ptr_local(u.prev_end.get(r));
   r.call(u.find_root, root_end, u.prev_end);
   const Word prev = w.at(u.prev_start.get(r));
@@ -306,7 +306,7 @@ RVM_USES(QuantUses, QUANT_USES);
 
 bool handle_quant(rvm::Rule& r, const QuantUses& u, rvm::PtrVar phrase_start, rvm::PtrVar phrase_end) {
   (void)phrase_start;
-  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  PhraseWords w(r, u);
   const Word cur = w.at(u.cur_word_start.get(r));
   if (!w.is(cur, u.quant)) return false;
   const int16_t stressed = u.stressed.get(r);
@@ -439,7 +439,7 @@ constexpr char kBadBefore[] = "thing.too_back thing.not_back thing.very_back";
 RVM_USES(ThingsUses, THINGS_USES);
 
 bool handle_things(rvm::Rule& r, const ThingsUses& u, rvm::PtrVar phrase_end) {
-  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  PhraseWords w(r, u);
   const Word cur = w.at(u.cur_word_start.get(r));
   const Word prev1 = w.before(cur), prev2 = w.before(prev1), prev3 = w.before(prev2);
   const int16_t zero = u.unstressed.get(r), stressed = u.stressed.get(r);

@@ -54,7 +54,7 @@ using stress::Word;
 RVM_USES(WhFinalAuxUses, WH_FINAL_AUX_USES);
 
 bool handle_wh_phr_final_aux(rvm::Rule& r, const WhFinalAuxUses& u, rvm::PtrVar phrase_end) {
-  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  PhraseWords w(r, u);
   const Word cur = w.at(u.cur_word_start.get(r));
   if (!cur) return false;
   const int16_t stressed = u.stressed.get(r);
@@ -211,7 +211,7 @@ bool handle_wh_phr_final_aux(rvm::Rule& r, const WhFinalAuxUses& u, rvm::PtrVar 
 RVM_USES(FinalBeUses, FINAL_BE_USES);
 
 bool handle_phr_final_be(rvm::Rule& r, const FinalBeUses& u) {
-  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  PhraseWords w(r, u);
   const Word cur = w.at(u.cur_word_start.get(r));
   if (!cur) return false;
   const int16_t stressed = u.stressed.get(r);
@@ -283,7 +283,7 @@ bool handle_phr_final_be(rvm::Rule& r, const FinalBeUses& u) {
 
 // "I have to": the verb after the marker left out.
 bool handle_phr_final_infinitive(rvm::Rule& r, const FinalBeUses& u) {
-  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  PhraseWords w(r, u);
   const Word cur = w.at(u.cur_word_start.get(r));
   auto full = [&](const Word& x, const rvm::use::Value& v) { return w.is(x, u.aux) && w.is(x, v) && !w.is(x, u.negat); };
   if (!full(cur, u.hav)) return false;
@@ -344,7 +344,7 @@ RVM_USES(PronounBeUses, PRONOUN_BE_USES);
 
 bool handle_phr_final_pronoun_be(rvm::Rule& r, const PronounBeUses& u, rvm::PtrVar phrase_start,
                                  rvm::PtrVar phrase_end) {
-  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  PhraseWords w(r, u);
   const Word cur = w.at(u.cur_word_start.get(r));
   if (!cur || !w.ends_phrase(cur)) return false;
   const uint32_t phrase = r.next_token(phrase_start.get(), u.phrase);
@@ -487,7 +487,7 @@ bool handle_phr_final_pronoun_be(rvm::Rule& r, const PronounBeUses& u, rvm::PtrV
 RVM_USES(FinalPronounUses, FINAL_PRONOUN_USES);
 
 bool handle_phr_final_pronoun(rvm::Rule& r, const FinalPronounUses& u, rvm::PtrVar phrase_start) {
-  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  PhraseWords w(r, u);
   const Word cur = w.at(u.cur_word_start.get(r));
   if (!cur) return false;
   const int16_t stressed = u.stressed.get(r);
@@ -606,7 +606,7 @@ bool handle_phr_final_pronoun(rvm::Rule& r, const FinalPronounUses& u, rvm::PtrV
 RVM_USES(HaveBeenUses, HAVE_BEEN_USES);
 
 bool handle_have_been(rvm::Rule& r, const HaveBeenUses& u, rvm::PtrVar phrase_start, rvm::PtrVar phrase_end) {
-  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  PhraseWords w(r, u);
   const Word cur = w.at(u.cur_word_start.get(r));
   if (!cur) return false;
   const int16_t stressed = u.stressed.get(r);

@@ -36,6 +36,11 @@ class PhraseWords {
         c_(r.ptr_local()),
         level_cell_(r.short_local()) {}
 
+  // From a handler's use-list, which names these six as word, inp, phrase,
+  // stress_level and mark.
+  template <class Uses>
+  PhraseWords(rvm::Rule& r, const Uses& u) : PhraseWords(r, u.word, u.inp, u.phrase, u.stress_level, u.mark) {}
+
   // The word next to a mark, rightwards or leftwards, inside the phrase.
   Word right_of(uint32_t from) { return cross(from, rvm::rightwards); }
   Word left_of(uint32_t from) { return cross(from, rvm::leftwards); }

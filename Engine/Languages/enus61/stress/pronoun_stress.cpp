@@ -61,7 +61,7 @@ using stress::Word;
 RVM_USES(PronounsUses, PRONOUNS_USES);
 
 bool handle_pro2_cases(rvm::Rule& r, const PronounsUses& u, rvm::PtrVar phrase_end) {
-  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  PhraseWords w(r, u);
   const Word cur = w.at(u.cur_word_start.get(r));
   if (!w.is(cur, u.pro2) || !w.begins(cur, u.pro2_head)) return false;
   const int16_t stressed = u.stressed.get(r);
@@ -98,7 +98,7 @@ bool handle_pro2_cases(rvm::Rule& r, const PronounsUses& u, rvm::PtrVar phrase_e
 }
 
 bool handle_stressed_pronouns(rvm::Rule& r, const PronounsUses& u) {
-  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  PhraseWords w(r, u);
   const Word cur = w.at(u.cur_word_start.get(r));
   if (!cur) return false;
   const int16_t zero = u.unstressed.get(r);
@@ -137,7 +137,7 @@ bool handle_stressed_pronouns(rvm::Rule& r, const PronounsUses& u) {
 }
 
 bool handle_not_me(rvm::Rule& r, const PronounsUses& u) {
-  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  PhraseWords w(r, u);
   const Word cur = w.at(u.cur_word_start.get(r));
   const Word prev = w.before(cur);
   if (!w.is(prev, u.not_) || !w.is_any(cur, {&u.pro, &u.dem}) || !w.ends_phrase(cur)) return false;
@@ -147,7 +147,7 @@ bool handle_not_me(rvm::Rule& r, const PronounsUses& u) {
 }
 
 bool handle_of_mine(rvm::Rule& r, const PronounsUses& u) {
-  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  PhraseWords w(r, u);
   const Word cur = w.at(u.cur_word_start.get(r));
   const Word of = w.before(cur);
   const Word head = w.before(of);
@@ -204,7 +204,7 @@ bool handle_of_mine(rvm::Rule& r, const PronounsUses& u) {
 RVM_USES(PairsUses, PAIRS_USES);
 
 bool handle_this_and_that(rvm::Rule& r, const PairsUses& u) {
-  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  PhraseWords w(r, u);
   const Word cur = w.at(u.cur_word_start.get(r));
   const Word coord = w.before(cur);
   const Word first = w.before(coord);
@@ -288,7 +288,7 @@ RVM_USES(FixedUses, FIXED_USES);
 
 // "Sit down, please": the request keeps its stress on the verb.
 bool handle_please(rvm::Rule& r, const FixedUses& u) {
-  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  PhraseWords w(r, u);
   const Word cur = w.at(u.cur_word_start.get(r));
   const Word prev = w.before(cur);
   if (!w.exactly(cur, u.please) || !prev || w.is(prev, u.aux) || w.exactly_any(prev, u.please_kept) ||
@@ -300,7 +300,7 @@ bool handle_please(rvm::Rule& r, const FixedUses& u) {
 
 // "if it is, or, ...": a function word closing one comma phrase of a run.
 bool handle_is_comma(rvm::Rule& r, const FixedUses& u, rvm::PtrVar phrase_start, rvm::PtrVar phrase_end) {
-  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  PhraseWords w(r, u);
   const Word cur = w.at(u.cur_word_start.get(r));
   if (!(w.is(cur, u.aux) || (w.is(cur, u.auxil) && !w.is(cur, u.pro2)) || w.exactly(cur, u.or_))) return false;
   if (!r.only_marks_to(u.word, r.ptr_local(cur.end), phrase_end, rvm::rightwards)) return false;
@@ -312,7 +312,7 @@ bool handle_is_comma(rvm::Rule& r, const FixedUses& u, rvm::PtrVar phrase_start,
 
 // "as IS" ending a phrase.
 bool handle_as_is(rvm::Rule& r, const FixedUses& u) {
-  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  PhraseWords w(r, u);
   const Word cur = w.at(u.cur_word_start.get(r));
   const Word prev = w.before(cur);
   if (!prev || !w.ends_phrase(cur)) return false;
@@ -329,7 +329,7 @@ bool handle_as_is(rvm::Rule& r, const FixedUses& u) {
 // "wait a minute", "for a second": the time word after an indefinite
 // article is unstressed where it closes the expression.
 bool handle_wait_a_minute(rvm::Rule& r, const FixedUses& u) {
-  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  PhraseWords w(r, u);
   const Word cur = w.at(u.cur_word_start.get(r));
   if (!cur) return false;
   Word time_word, article;
@@ -433,7 +433,7 @@ bool handle_wait_a_minute(rvm::Rule& r, const FixedUses& u) {
 RVM_USES(DemonstrativesUses, DEMONSTRATIVES_USES);
 
 bool handle_this_one(rvm::Rule& r, const DemonstrativesUses& u) {
-  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  PhraseWords w(r, u);
   const Word cur = w.at(u.cur_word_start.get(r));
   const Word prev = w.before(cur);
   if (!prev || !w.is(cur, u.one) || w.level(cur) != 0) return false;
@@ -472,7 +472,7 @@ bool handle_this_one(rvm::Rule& r, const DemonstrativesUses& u) {
 }
 
 bool handle_this_time(rvm::Rule& r, const DemonstrativesUses& u) {
-  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  PhraseWords w(r, u);
   const Word cur = w.at(u.cur_word_start.get(r));
   const Word prev = w.before(cur);
   if (!w.exactly(cur, u.time) || !w.exactly(prev, u.this_) || !w.ends_phrase(cur)) return false;
@@ -488,7 +488,7 @@ bool handle_this_time(rvm::Rule& r, const DemonstrativesUses& u) {
 }
 
 bool handle_not_this(rvm::Rule& r, const DemonstrativesUses& u) {
-  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  PhraseWords w(r, u);
   const Word cur = w.at(u.cur_word_start.get(r));
   const Word prev = w.before_gap(cur);
   if (!(w.exactly(prev, u.not_) || w.ends_with(prev, u.nt))) return false;
@@ -499,7 +499,7 @@ bool handle_not_this(rvm::Rule& r, const DemonstrativesUses& u) {
 }
 
 bool handle_that_way(rvm::Rule& r, const DemonstrativesUses& u) {
-  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  PhraseWords w(r, u);
   const Word cur = w.at(u.cur_word_start.get(r));
   const Word prev = w.before_gap(cur);
   if (!w.exactly(cur, u.way) || !(w.exactly(prev, u.that_) || w.exactly(prev, u.this_))) return false;

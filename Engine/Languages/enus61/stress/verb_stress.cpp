@@ -54,7 +54,7 @@ constexpr char kGetPlainPreps[] = "get.up get.to";
 RVM_USES(GetUses, GET_USES);
 
 bool handle_get(rvm::Rule& r, const GetUses& u) {
-  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  PhraseWords w(r, u);
   const Word get = w.at(u.cur_word_start.get(r));
   if (!w.exactly_any(get, u.forms)) return false;
   const int16_t stressed = u.stressed.get(r);
@@ -165,7 +165,7 @@ bool handle_get(rvm::Rule& r, const GetUses& u) {
 RVM_USES(DestressShortUses, DESTRESS_SHORT_USES);
 
 bool destress_short_verbs(rvm::Rule& r, const DestressShortUses& u, rvm::PtrVar phrase_end) {
-  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  PhraseWords w(r, u);
   const Word verb = w.at(u.cur_word_start.get(r));
   if (!verb) return false;
   const int16_t zero = u.unstressed.get(r), stressed = u.stressed.get(r);
@@ -327,7 +327,7 @@ bool ever_word(rvm::Rule& r, const ModalsUses& u, PhraseWords& w, const Word& x)
 
 bool handle_phr_final_modal(rvm::Rule& r, const ModalsUses& u, rvm::PtrVar phrase_end) {
   (void)phrase_end;  // the fence: the phrase ends where the scans stop
-  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  PhraseWords w(r, u);
   const Word cur = w.at(u.cur_word_start.get(r));
   const Word prev = w.before(cur);
   if (!cur || !prev) return false;
@@ -366,7 +366,7 @@ bool handle_phr_final_modal(rvm::Rule& r, const ModalsUses& u, rvm::PtrVar phras
 // "I can't", "we don't": the negated modal after its subject.
 bool handle_modal_negat(rvm::Rule& r, const ModalsUses& u, rvm::PtrVar phrase_start) {
   (void)phrase_start;
-  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  PhraseWords w(r, u);
   const Word cur = w.at(u.cur_word_start.get(r));
   const Word prev = w.before(cur);
   uint32_t reached = 0;
@@ -387,7 +387,7 @@ bool handle_modal_negat(rvm::Rule& r, const ModalsUses& u, rvm::PtrVar phrase_st
 // Two auxiliaries: the first takes the stress ("you could be", not
 // before be, do or have; "was being", "has been" not).
 bool handle_aux_aux(rvm::Rule& r, const ModalsUses& u) {
-  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  PhraseWords w(r, u);
   const Word cur = w.at(u.cur_word_start.get(r));
   const Word prev = w.before(cur);
   if (!cur || !prev) return false;
@@ -412,7 +412,7 @@ bool handle_aux_aux(rvm::Rule& r, const ModalsUses& u) {
 
 // "I don't feel well": the word of well-being loses its stress to the verb.
 bool handle_dont_feel_well(rvm::Rule& r, const ModalsUses& u) {
-  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  PhraseWords w(r, u);
   const Word cur = w.at(u.cur_word_start.get(r));
   if (!cur) return false;
   for (bool with_modifier : {true, false}) {
@@ -485,7 +485,7 @@ RVM_USES(BetterThanUses, BETTER_THAN_USES);
 
 bool handle_better_than(rvm::Rule& r, const BetterThanUses& u, rvm::PtrVar phrase_end) {
   (void)phrase_end;  // the phrase's end is found through its marks
-  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  PhraseWords w(r, u);
   const Word cw = w.at(u.cur_word_start.get(r));
   if (!w.is(cw, u.aux) || w.is(cw, u.negat) || !w.ends_phrase(cw)) return false;
   auto linking = [&](const Word& x) {
@@ -631,7 +631,7 @@ constexpr char kDoLeftSequences[] = "do.was do.get do.been do.got do.are do.were
 RVM_USES(DoWordsUses, DO_WORDS_USES);
 
 bool handle_do_words(rvm::Rule& r, const DoWordsUses& u, rvm::PtrVar phrase_start, rvm::PtrVar phrase_end) {
-  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  PhraseWords w(r, u);
   const Word cur = w.at(u.cur_word_start.get(r));
   if (!w.is(cur, u.does) || w.is(cur, u.negat)) return false;
   const Word next = w.after(cur), prev = w.before(cur);
@@ -848,7 +848,7 @@ constexpr char kInitialShort[] = "short.come short.go short.let";
 RVM_USES(ShortVerbsUses, SHORT_VERBS_USES);
 
 bool handle_short_verbs(rvm::Rule& r, const ShortVerbsUses& u, rvm::PtrVar phrase_end) {
-  PhraseWords w(r, u.word, u.inp, u.phrase, u.stress_level, u.mark);
+  PhraseWords w(r, u);
   const Word cur = w.at(u.cur_word_start.get(r));
   if (!cur) return true;
   const Word prev = w.before(cur), prev2 = w.before(prev), next = w.after(cur);
