@@ -83,6 +83,11 @@ TEST_F(Constructions, AFunctionWordEndingThePhraseKeepsItsStress) {
       {"where is he", {{where, is, kHe}, "wh?"}, {-1, 5, -2}},
       {"where is tom", {{where, is, {"tom", 3}}, "wh?"}, {-1, -2, 5}},
       {"how much is it", {{{"how", -1, "wh"}, {"much", 0, "quant"}, is, kIt}, "wh?"}, {-1, 0, 5, -2}},
+      // A doubly reduced final be gets part of its stress back, no more.
+      {"the dog is", {{{"the", -2, "det", "def"}, {"dog", 3}, is}}, {-2, 5, -1}},
+      // be after an infinitive marker after a noun.
+      {"a way to be", {{{"a", -2, "det", "indef"}, {"way", 3}, {"to", -2, "prep", "inf"}, {"be", -2, "aux", "be"}}},
+       {-2, 3, -2, 5}},
       // be after its subject.
       {"who you are", {{kI, {"know", 3, "verb"}, {"who", -1, "wh", "subj"}, kYou, are}}, {-1, 3, -1, -1, 5}},
       {"who you saw", {{kI, {"know", 3, "verb"}, {"who", -1, "wh", "subj"}, kYou, {"saw", 3, "verb"}}},
