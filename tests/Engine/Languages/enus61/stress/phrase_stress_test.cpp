@@ -2,8 +2,8 @@
 // takes the nuclear accent in statements, questions and lists, the levels
 // around an emphasised or user-stressed nucleus, its accent value, the
 // phrases without a nuclear tone, the walk's reach, and the primitives.
-// The word handlers not built yet fail and name themselves, so the words
-// they would settle keep the levels tagging gave them.
+// The word handlers the walk offers each word are not built yet: they fail
+// and name themselves, so the words keep the levels tagging gave them.
 #include "tests/Engine/Languages/enus61/stress/stress_fixture.h"
 
 namespace {
@@ -197,13 +197,13 @@ TEST_F(PhraseStress, PhrasesWithoutANuclearToneOnlyLoseStress) {
     EXPECT_EQ(levels(), c.after) << c.tone;
     EXPECT_EQ(name_of("inton_phr", 0, "nuc_tone"), c.tone);
     // The English word rules do not run for them.
-    EXPECT_EQ(log().find("have_words"), std::string::npos) << c.tone;
+    EXPECT_EQ(log().find("stress_at_phr_boundary"), std::string::npos) << c.tone;
     fresh();
   }
   nouns({3, 0, 3});
   rvm::new_run(in_);
   ASSERT_EQ(stress_phrase(), 0);
-  EXPECT_NE(log().find("have_words"), std::string::npos);
+  EXPECT_NE(log().find("stress_at_phr_boundary"), std::string::npos);
 }
 
 TEST_F(PhraseStress, TheWalkVisitsEveryWordOfItsPhraseAndNoOther) {
@@ -220,27 +220,24 @@ TEST_F(PhraseStress, TheWalkVisitsEveryWordOfItsPhraseAndNoOther) {
 }
 
 TEST_F(PhraseStress, EachWordIsOfferedToTheHandlersItsConditionsName) {
-  // A handler not built yet names itself when the walk calls it; the
-  // built ones are seen through the unbuilt handlers they call or that
-  // come after them (with: the preposition dispatcher asks the coordinated
-  // pair first; neither, either ... or's word, is settled in the handlers'
-  // own tests).
+  // A handler not built yet names itself when the walk calls it.
   struct Case {
     HandWord word;
     const char* called;
     const char* not_called;
   };
   const Case cases[] = {
-      {{"go", 3, "verb"}, "handle_short_verbs", "handle_phr_initial_funct_wds"},
-      {{"go", 3, "noun"}, "handle_wait_a_minute", "handle_short_verbs"},
-      {{"neither", 3, "adv"}, "have_words", ""},
-      {{"gotten", 0, "verb"}, "handle_get", "handle_short_verbs"},
-      {{"gots", 0, "verb"}, "handle_have_been", "handle_get"},
-      {{"since", 0, "conj", "subord"}, "handle_since", "handle_just"},
-      {{"is", 0, "aux", "be"}, "handle_phr_final_be", "handle_get"},
-      {{"with", 0, "prep"}, "handle_this_and_that", "handle_have_been"},
-      {{"tu", -2, "prep", "inf"}, "handle_non_reduction_of_preps", "handle_this_and_that"},
-      {{"ab", 3, "noun", "non", "str"}, "", "compound_destress"},
+      // A stressed short verb goes to its handler, which ends the word.
+      {{"go", 3, "verb"}, nullptr, "handle_phr_initial_funct_wds"},
+      {{"go", 3, "noun"}, "handle_titles", "handle_short_verbs"},
+      {{"neither", 3, "adv"}, "handle_either_or", "handle_phr_initial_funct_wds"},
+      // get ends the word: nothing after it in the list is offered it.
+      {{"gotten", 0, "verb"}, nullptr, "handle_dem"},
+      {{"gots", 0, "verb"}, "handle_dem", "handle_get"},
+      {{"since", 0, "conj", "subord"}, nullptr, "handle_dem"},
+      {{"is", 0, "aux", "be"}, "handle_phr_initial_funct_wds", "handle_get"},
+      {{"with", 0, "prep"}, "prepositions_vs_particles", "handle_phr_initial_funct_wds"},
+      {{"ab", 3, "noun", "non", "str"}, "stress_at_phr_boundary", "compound_destress"},
   };
   for (const Case& c : cases) {
     HandWord first{"dog", 3, "noun"};
@@ -249,12 +246,18 @@ TEST_F(PhraseStress, EachWordIsOfferedToTheHandlersItsConditionsName) {
     rvm::new_run(in_);
     ASSERT_EQ(stress_phrase(), 0) << c.word.text;
     const std::string seen = log();
-    if (*c.called != 0)
+    if (c.called != nullptr)
       EXPECT_NE(seen.find(std::string("rule ") + c.called + " is"), std::string::npos) << c.word.text << ": " << c.called;
-    if (*c.not_called != 0)
-      EXPECT_EQ(seen.find(std::string("rule ") + c.not_called + " is"), std::string::npos) << c.word.text << ": " << c.not_called;
+    EXPECT_EQ(seen.find(std::string("rule ") + c.not_called + " is"), std::string::npos) << c.word.text << ": " << c.not_called;
     fresh();
   }
+  // A reduced infinitive marker goes to the unreduced-preposition handler,
+  // not to the particle test, and that handler ends the word.
+  sentence({{{{"dog", 3, "noun"}, {"to", -2, "prep", "inf"}}}});
+  rvm::new_run(in_);
+  ASSERT_EQ(stress_phrase(), 0);
+  EXPECT_EQ(log().find("rule prepositions_vs_particles is"), std::string::npos);
+  EXPECT_EQ(log().find("rule handle_phr_initial_funct_wds is"), std::string::npos);
 }
 
 TEST_F(PhraseStress, MarkingAndLoweringLeaveUserStressedWordsAlone) {

@@ -534,7 +534,7 @@ TEST_F(Phrases, BuildingTheMajorPhraseOfAStretch) {
     EXPECT_EQ(rvm::tok_left(chart_tokens("inton_phr")[0]), before_word(0)) << what;
     EXPECT_EQ(rvm::tok_right(chart_tokens("inton_phr")[0]), after_word(1)) << what;
     EXPECT_EQ(global("sentence_complete"), c.complete) << what;
-    EXPECT_EQ(log.find("have_words") != std::string::npos, c.stress_pass) << what << log;
+    EXPECT_EQ(log.find("stress_at_phr_boundary") != std::string::npos, c.stress_pass) << what << log;
     // The next stretch starts after the blanks that follow the punctuation.
     EXPECT_EQ(ptr("phrase_start"), mark_after("inp", 7)) << what;
   }
