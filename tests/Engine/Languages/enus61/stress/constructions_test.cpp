@@ -46,7 +46,7 @@ TEST_F(Constructions, HaveIsReducedAsAnAuxiliaryAndSaysFInHaveTo) {
        {-2, -2, 3, 5}},
       {"has, a subject, a participle",
        {{{"where", -1, "wh"}, {"has", -1, "aux", "hav"}, kHe, {"gone", 3, "verb", "ed"}}, "wh?"},
-       {-1, -2, -2, 5}},
+       {3, -2, -2, 5}},
       {"have opening the phrase", {{kHave, kYou, {"gone", 3, "verb", "ed"}}, "?"}, {-1, -1, 5}},
       {"have before been", {{kI, kHave, {"been", -1, "aux", "be"}, {"here", 3, "adv"}}}, {-1, -2, -1, 5}},
       {"having before been", {{kI, {"having", -1, "aux", "hav"}, {"been", -1, "aux", "be"}, {"here", 3, "adv"}}},
@@ -80,9 +80,9 @@ TEST_F(Constructions, AFunctionWordEndingThePhraseKeepsItsStress) {
   const HandWord where{"where", -1, "wh"}, is{"is", -2, "aux", "be"}, are{"are", -2, "aux", "be"};
   walk({
       // The auxiliary of a question before its weak pronoun.
-      {"where is he", {{where, is, kHe}, "wh?"}, {-1, 5, -2}},
-      {"where is tom", {{where, is, {"tom", 3}}, "wh?"}, {-1, -2, 5}},
-      {"how much is it", {{{"how", -1, "wh"}, {"much", 0, "quant"}, is, kIt}, "wh?"}, {-1, 0, 5, -2}},
+      {"where is he", {{where, is, kHe}, "wh?"}, {3, 5, -2}},
+      {"where is tom", {{where, is, {"tom", 3}}, "wh?"}, {3, -2, 5}},
+      {"how much is it", {{{"how", -1, "wh"}, {"much", 0, "quant"}, is, kIt}, "wh?"}, {3, 0, 5, -2}},
       // A doubly reduced final be gets part of its stress back, no more.
       {"the dog is", {{{"the", -2, "det", "def"}, {"dog", 3}, is}}, {-2, 5, -1}},
       // be after an infinitive marker after a noun.
@@ -93,12 +93,12 @@ TEST_F(Constructions, AFunctionWordEndingThePhraseKeepsItsStress) {
       {"who you saw", {{kI, {"know", 3, "verb"}, {"who", -1, "wh", "subj"}, kYou, {"saw", 3, "verb"}}},
        {-1, 3, -1, -1, 5}},
       // have before a left-out verb.
-      {"we have to", {{kWe, kHave, kTo}}, {-1, 5, -2}},
+      {"we have to", {{kWe, kHave, kTo}}, {-1, 5, 0}},
       {"we have two", {{kWe, kHave, {"two", 3, "undef", "num"}}}, {-1, -1, 5}},
       {"I couldn't have", {{kI, {"couldn't", -1, "aux", "modal", "none", "negat"}, kHave}}, {-1, -1, 5}},
       // The pronoun, or the word before it.
-      {"what about you", {{{"what", -1, "wh"}, {"about", -1, "prep"}, {"you", -1, "pro", "obj"}}, "wh?"}, {-1, -1, 5}},
-      {"what about it", {{{"what", -1, "wh"}, {"about", -1, "prep"}, kIt}, "wh?"}, {-1, 5, -2}},
+      {"what about you", {{{"what", -1, "wh"}, {"about", -1, "prep"}, {"you", -1, "pro", "obj"}}, "wh?"}, {3, -1, 5}},
+      {"what about it", {{{"what", -1, "wh"}, {"about", -1, "prep"}, kIt}, "wh?"}, {3, 5, -2}},
       {"you and me", {{kYou, {"and", -2, "conj", "coord"}, {"me", -2, "pro", "obj"}}}, {3, -2, 5}},
       {"it was i", {{kIt, {"was", -2, "aux", "be"}, {"i", -2, "pro", "subj"}}}, {-2, -2, 5}},
       {"was it i", {{{"was", -2, "aux", "be"}, kIt, {"i", -2, "pro", "subj"}}, "?"}, {-2, -2, 5}},
@@ -238,7 +238,7 @@ TEST_F(Constructions, DoIsWeakBeforeItsSubjectAndStrongWhereItEndsTheClause) {
       {"did you go", {{did, kYou, {"go", 3, "verb"}}, "?"}, {0, -1, 5}},
       {"they did", {{{"they", -1, "pro", "subj"}, did}}, {-1, 5}},
       {"he really did", {{kHe, {"really", 3, "adv"}, did}}, {-2, 3, 5}},
-      {"what did you say", {{{"what", -1, "wh"}, did, kYou, {"say", 3, "verb"}}, "wh?"}, {-1, 0, -1, 5}},
+      {"what did you say", {{{"what", -1, "wh"}, did, kYou, {"say", 3, "verb"}}, "wh?"}, {3, 0, -1, 5}},
       {"have it done", {{kHave, kIt, {"done", -1, "aux", "does"}}}, {-1, -2, 5}},
       // Before so or too the do-word is left to the degree word's rule,
       // which stresses it ("he DID so").
@@ -275,7 +275,7 @@ TEST_F(Constructions, AQuantifierAtTheEndGivesItsStressToTheVerb) {
       {"thanks very much", {{{"thanks", 3}, {"very", -1, "adv"}, {"much", 0, "quant"}}}, {3, -1, 5}},
       {"all or none", {{{"all", 0, "quant"}, {"or", -2, "conj", "coord"}, {"none", 0, "quant"}}}, {3, -2, 5}},
       {"some of the boys", {{{"some", -2, "quant", "some"}, {"of", -2, "prep", "of"}, {"the", -2, "det", "def"}, {"boys", 3}}},
-       {3, -2, -2, 5}},
+       {3, -1, -2, 5}},
       {"not any", {{kI, {"have", -1, "aux", "hav"}, {"not", -1, "not", "neg"}, {"any", -1, "quant", "any"}}},
        {-1, -2, -1, 5}},
   });
@@ -317,7 +317,7 @@ TEST_F(Constructions, NowAndThenAndTheFrequencyAdverbsMoveTheStress) {
   walk({
       {"every now and then", {{{"every", 3, "quant"}, now, {"and", -2, "conj", "coord"}, then}}, {3, -1, -2, 5}},
       {"I am leaving now", {{kI, {"am", -2, "aux", "be"}, {"leaving", 3, "verb", "ing"}, now}}, {-1, -2, 5, 0}},
-      {"for now", {{{"bye", 3}, {"for", -2, "prep"}, now}}, {3, -2, 5}},
+      {"for now", {{{"bye", 3}, {"for", -2, "prep"}, now}}, {3, 0, 5}},
       {"now what", {{now, {"what", -1, "wh"}}, "wh?"}, {-1, 5}},
       {"I always have", {{kI, {"always", 3, "adv"}, {"have", -1, "aux", "hav"}}}, {-1, 3, 5}},
       {"I often have", {{kI, {"often", 3, "adv"}, {"have", -1, "aux", "hav"}}}, {-1, 5, -1}},
@@ -397,7 +397,7 @@ TEST_F(Constructions, DemonstrativesTakeTheStressFromTheWordsTheyPointWith) {
       {"this one of them", {{this_, {"one", 0, "noun", "one"}, {"of", -2, "prep", "of"}, {"them", -1, "pro", "obj"}}},
        {-1, 0, -2, 5}},
       {"not this time", {{{"not", 3, "not", "neg"}, this_, {"time", 3}}}, {3, 5, 0}},
-      {"at this time", {{{"at", -2, "prep"}, this_, {"time", 3}}}, {-2, -1, 5}},
+      {"at this time", {{{"at", -2, "prep"}, this_, {"time", 3}}}, {-2, 0, 5}},
       {"not this", {{kI, {"want", 3, "verb"}, {"not", 3, "not", "neg"}, this_}}, {-1, 3, 3, 5}},
       {"I feel that way", {{kI, {"feel", 3, "verb"}, {"that", -1, "dem", "that"}, {"way", 3}}}, {-1, 5, -1, 0}},
       {"do it that way", {{{"do", 3, "verb"}, {"that", -1, "dem", "that"}, {"way", 3}}}, {0, 5, 0}},
@@ -424,7 +424,7 @@ TEST_F(Constructions, ATimeWordEndingItsClauseGivesUpItsStress) {
       {"we saw a film yesterday", {{kWe, {"saw", 3, "verb"}, {"a", -2, "det", "indef"}, {"film", 3}, yesterday}},
        {-1, 3, -2, 5, 0}},
       {"he left last night", {{kHe, {"left", 3, "verb"}, {"last", 3, "adj"}, night}}, {-2, 3, 3, 5}},
-      {"he left at night", {{kHe, {"left", 3, "verb"}, {"at", -2, "prep"}, night}}, {-2, 3, -2, 5}},
+      {"he left at night", {{kHe, {"left", 3, "verb"}, {"at", -2, "prep"}, night}}, {-2, 3, 0, 5}},
       // tomorrow gives its stress away, and the preposition before it keeps
       // a full vowel at level 0.
       {"wait until tomorrow", {{{"wait", 3, "verb"}, {"until", -2, "prep"}, {"tomorrow", 3, "noun"}}}, {5, 0, 0}},

@@ -2,8 +2,6 @@
 // takes the nuclear accent in statements, questions and lists, the levels
 // around an emphasised or user-stressed nucleus, its accent value, the
 // phrases without a nuclear tone, the walk's reach, and the primitives.
-// The word handlers the walk offers each word are not built yet: they fail
-// and name themselves, so the words keep the levels tagging gave them.
 #include "tests/Engine/Languages/enus61/stress/stress_fixture.h"
 
 namespace {
@@ -178,17 +176,19 @@ TEST_F(PhraseStress, TheNucleusTakesItsAccentFromTheToneUnlessTheUserGaveOne) {
 }
 
 TEST_F(PhraseStress, PhrasesWithoutANuclearToneOnlyLoseStress) {
+  // "maybe" opening a phrase is stressed by the boundary rule whenever the
+  // English word rules run: here they must not.
   struct Case {
     const char* tone;
     std::vector<HandWord> words;
     std::vector<int> after;
   };
   const Case cases[] = {
-      {"none", {{"ant", -1}}, {0}},
+      {"none", {{"maybe", -1}}, {0}},
       {"none", {{"ant", 3}}, {3}},
       {"noneZero", {{"ant", 3}}, {0}},
       {"noneZero", {{"ant", 3, "noun", "non", "str"}}, {3}},
-      {"noneZero", {{"ant", 3}, {"bee", 0}, {"cat", -1}}, {0, 0, -1}},
+      {"noneZero", {{"maybe", -1}, {"ant", 3}, {"bee", 0}}, {-1, 0, 0}},
   };
   for (const Case& c : cases) {
     sentence({{c.words, ".", c.tone}});
@@ -196,14 +196,12 @@ TEST_F(PhraseStress, PhrasesWithoutANuclearToneOnlyLoseStress) {
     ASSERT_EQ(stress_phrase(), 0);
     EXPECT_EQ(levels(), c.after) << c.tone;
     EXPECT_EQ(name_of("inton_phr", 0, "nuc_tone"), c.tone);
-    // The English word rules do not run for them.
-    EXPECT_EQ(log().find("stress_at_phr_boundary"), std::string::npos) << c.tone;
     fresh();
   }
-  nouns({3, 0, 3});
+  sentence({{{{"maybe", -1}, {"ant", 3}, {"bee", 0}}, ".", "H"}});
   rvm::new_run(in_);
   ASSERT_EQ(stress_phrase(), 0);
-  EXPECT_NE(log().find("stress_at_phr_boundary"), std::string::npos);
+  EXPECT_EQ(level(0), 3);
 }
 
 TEST_F(PhraseStress, TheWalkVisitsEveryWordOfItsPhraseAndNoOther) {
@@ -220,24 +218,24 @@ TEST_F(PhraseStress, TheWalkVisitsEveryWordOfItsPhraseAndNoOther) {
 }
 
 TEST_F(PhraseStress, EachWordIsOfferedToTheHandlersItsConditionsName) {
-  // A handler not built yet names itself when the walk calls it.
+  // Each word after "dog", and the levels the walk leaves: the entry its
+  // conditions name settles it.
   struct Case {
+    const char* what;
     HandWord word;
-    const char* called;
-    const char* not_called;
+    std::vector<int> after;
   };
   const Case cases[] = {
-      // A stressed short verb goes to its handler, which ends the word.
-      {{"go", 3, "verb"}, nullptr, "handle_phr_initial_funct_wds"},
-      {{"go", 3, "noun"}, "handle_titles", "handle_short_verbs"},
-      {{"neither", 3, "adv"}, "handle_either_or", "handle_phr_initial_funct_wds"},
-      // get ends the word: nothing after it in the list is offered it.
-      {{"gotten", 0, "verb"}, nullptr, "handle_dem"},
-      {{"gots", 0, "verb"}, "handle_dem", "handle_get"},
-      {{"since", 0, "conj", "subord"}, nullptr, "handle_dem"},
-      {{"is", 0, "aux", "be"}, "handle_phr_initial_funct_wds", "handle_get"},
-      {{"with", 0, "prep"}, "prepositions_vs_particles", "handle_phr_initial_funct_wds"},
-      {{"ab", 3, "noun", "non", "str"}, "stress_at_phr_boundary", "compound_destress"},
+      {"a stressed short verb closing the phrase keeps its stress", {"go", 3, "verb"}, {3, 5}},
+      {"a stressed noun, past the short-verb entry", {"go", 3, "noun"}, {3, 5}},
+      {"neither without or after it keeps its stress", {"neither", 3, "adv"}, {3, 5}},
+      {"get closing the phrase after a noun", {"gotten", 0, "verb"}, {5, 0}},
+      {"no form of get", {"gots", 0, "verb"}, {5, 0}},
+      {"since closing the phrase", {"since", 0, "conj", "subord"}, {5, 0}},
+      {"be after a noun", {"is", 0, "aux", "be"}, {5, 0}},
+      {"a stranded preposition", {"with", 0, "prep"}, {5, 0}},
+      {"a user-stressed word is skipped by the handlers", {"ab", 3, "noun", "non", "str"}, {3, 5}},
+      {"a stranded infinitive marker after a noun", {"to", -2, "prep", "inf"}, {5, 0}},
   };
   for (const Case& c : cases) {
     HandWord first{"dog", 3, "noun"};
@@ -245,19 +243,9 @@ TEST_F(PhraseStress, EachWordIsOfferedToTheHandlersItsConditionsName) {
     sentence({{{first, c.word}}});
     rvm::new_run(in_);
     ASSERT_EQ(stress_phrase(), 0) << c.word.text;
-    const std::string seen = log();
-    if (c.called != nullptr)
-      EXPECT_NE(seen.find(std::string("rule ") + c.called + " is"), std::string::npos) << c.word.text << ": " << c.called;
-    EXPECT_EQ(seen.find(std::string("rule ") + c.not_called + " is"), std::string::npos) << c.word.text << ": " << c.not_called;
+    EXPECT_EQ(levels(), c.after) << c.word.text << ": " << c.what;
     fresh();
   }
-  // A reduced infinitive marker goes to the unreduced-preposition handler,
-  // not to the particle test, and that handler ends the word.
-  sentence({{{{"dog", 3, "noun"}, {"to", -2, "prep", "inf"}}}});
-  rvm::new_run(in_);
-  ASSERT_EQ(stress_phrase(), 0);
-  EXPECT_EQ(log().find("rule prepositions_vs_particles is"), std::string::npos);
-  EXPECT_EQ(log().find("rule handle_phr_initial_funct_wds is"), std::string::npos);
 }
 
 TEST_F(PhraseStress, MarkingAndLoweringLeaveUserStressedWordsAlone) {
