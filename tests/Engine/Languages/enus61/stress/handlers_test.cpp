@@ -308,6 +308,15 @@ TEST_F(Handlers, AConditionalClauseIsFoundBackToTheStopCharacter) {
     sentence(c.phrases);
     EXPECT_EQ(run("find_an_if", ptr_cell(0, ends_.back())), c.found) << c.phrases.size();
   }
+  // A sentence's first phrase has no phrase before it: the search from the
+  // end of none fails, and raises no rule error.
+  TearDown();
+  SetUp();
+  sentence({{{{"then", 3, "adv"}, {"stay", 3, "verb"}}}});
+  EXPECT_EQ(run("find_an_if", ptr_cell(0, ptr("null_ptr"))), 94);
+  EXPECT_EQ(rvmErrorThrown(in_), 0);
+  EXPECT_EQ(run("find_an_if", ptr_cell(0, ends_.back())), 94);
+  EXPECT_EQ(rvmErrorThrown(in_), 0);
 }
 
 }  // namespace
