@@ -218,32 +218,43 @@ TEST_F(PhraseStress, TheWalkVisitsEveryWordOfItsPhraseAndNoOther) {
 }
 
 TEST_F(PhraseStress, EachWordIsOfferedToTheHandlersItsConditionsName) {
-  // Each word after "dog", and the levels the walk leaves: the entry its
-  // conditions name settles it.
+  // Pairs of phrases that differ only in what an entry's condition reads:
+  // the handler's mark shows on the word it was offered and not on the other.
   struct Case {
     const char* what;
-    HandWord word;
+    std::vector<HandWord> words;
     std::vector<int> after;
   };
+  const HandWord i{"i", -1, "pro", "subj"}, can{"can", -1, "aux", "modal"}, there{"there", 3, "adv"};
+  const HandWord we{"we", -1, "pro", "subj"};
   const Case cases[] = {
-      {"a stressed short verb closing the phrase keeps its stress", {"go", 3, "verb"}, {3, 5}},
-      {"a stressed noun, past the short-verb entry", {"go", 3, "noun"}, {3, 5}},
-      {"neither without or after it keeps its stress", {"neither", 3, "adv"}, {3, 5}},
-      {"get closing the phrase after a noun", {"gotten", 0, "verb"}, {5, 0}},
-      {"no form of get", {"gots", 0, "verb"}, {5, 0}},
-      {"since closing the phrase", {"since", 0, "conj", "subord"}, {5, 0}},
-      {"be after a noun", {"is", 0, "aux", "be"}, {5, 0}},
-      {"a stranded preposition", {"with", 0, "prep"}, {5, 0}},
-      {"a user-stressed word is skipped by the handlers", {"ab", 3, "noun", "non", "str"}, {3, 5}},
-      {"a stranded infinitive marker after a noun", {"to", -2, "prep", "inf"}, {5, 0}},
+      {"a stressed short verb after a modal goes to the short-verb handler", {i, can, {"go", 3, "verb"}, there},
+       {-1, -1, 0, 5}},
+      {"a stressed noun is no short verb", {i, can, {"go", 3, "noun"}, there}, {-1, -1, 3, 5}},
+      {"neither before nor goes to the either-or handler",
+       {{"neither", 3, "adv"}, {"tea", 3}, {"nor", -2, "conj", "coord"}, {"coffee", 3}},
+       {0, 3, -2, 5}},
+      {"a form of get before its particle goes to the get handler", {we, {"gotten", 0, "verb"}, {"up", 0, "adv"}},
+       {-1, 5, 0}},
+      {"no form of get", {we, {"gots", 0, "verb"}, {"up", 0, "adv"}}, {-1, 0, 5}},
+      {"since goes to its own handler", {{"ever", 3, "adv"}, {"since", -2, "conj", "subord"}}, {3, 5}},
+      {"another conjunction does not", {{"ever", 3, "adv"}, {"sinks", -2, "conj", "subord"}}, {5, -2}},
+      {"a preposition goes to the particle test", {we, {"came", 3, "verb"}, {"with", -2, "prep"}}, {-1, 5, 0}},
+      {"the same word as an adverb does not", {we, {"came", 3, "verb"}, {"with", -2, "adv"}}, {-1, 5, -2}},
+      {"an opening both is stressed", {{"both", -1, "quant"}, {"dogs", 3}, {"ran", 3, "verb"}}, {3, 3, 5}},
+      {"a user-stressed word is left alone",
+       {{"both", -1, "quant", "non", "str"}, {"dogs", 3}, {"ran", 3, "verb"}},
+       {-1, 3, 5}},
+      {"a compound gives its stress to its first word", {{"the", -2, "det", "def"}, {"bus", 3}, {"stop", 3}}, {-2, 5, 0}},
+      {"a user-stressed word ends its step before the compound test",
+       {{"the", -2, "det", "def"}, {"bus", 3}, {"stop", 3, "noun", "non", "str"}},
+       {-2, 3, 5}},
   };
   for (const Case& c : cases) {
-    HandWord first{"dog", 3, "noun"};
-    if (std::string(c.word.annot) == "str") first.annot = "str";
-    sentence({{{first, c.word}}});
+    sentence({{c.words}});
     rvm::new_run(in_);
-    ASSERT_EQ(stress_phrase(), 0) << c.word.text;
-    EXPECT_EQ(levels(), c.after) << c.word.text << ": " << c.what;
+    ASSERT_EQ(stress_phrase(), 0) << c.what;
+    EXPECT_EQ(levels(), c.after) << c.what;
     fresh();
   }
 }
