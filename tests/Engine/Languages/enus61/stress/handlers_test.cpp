@@ -221,18 +221,11 @@ TEST_F(Handlers, DemonstrativesTakeTheStressAfterSoAndAWhQuestionsBe) {
       {"it is that: after be in a statement it stays",
        {{"it", -2, "pro", "subj"}, {"is", -2, "aux", "be"}, {"that", -1, "dem"}},
        {-2, -2, 5}},
+      // The final be after its subject pronoun takes the nucleus.
+      {"that way: before a noun the demonstrative among unstressed words",
+       {{"in", -2, "prep"}, {"that", -1, "dem"}, {"way", 0}, {"it", -2, "pro", "subj"}, {"is", -2, "aux", "be"}},
+       {-2, 3, 0, -2, 5}},
   });
-}
-
-TEST_F(Handlers, ADemonstrativeAmongUnstressedWordsTakesTheStress) {
-  // "in that way it is": the final be after its subject pronoun takes the
-  // nucleus, and the phrase's end gives it its own accent.
-  words_ = {"in", "that", "way", "it", "is"};
-  sentence({{{{"in", -2, "prep"}, {"that", -1, "dem"}, {"way", 0}, {"it", -2, "pro", "subj"}, {"is", -2, "aux", "be"}},
-             ".",
-             "L"}});
-  ASSERT_EQ(stress_phrase(), 0);
-  EXPECT_EQ(levels(), (std::vector<int>{-2, 3, 0, -2, 5}));
 }
 
 TEST_F(Handlers, OnAndInByTheirFixedPhrasesAndTheirVerbs) {
