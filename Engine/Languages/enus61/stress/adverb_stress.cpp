@@ -28,7 +28,7 @@ constexpr char kNowFinalAfter[] = "adverb.from adverb.for";
   X(Ptr, next_word_end, "next_word_end")           \
   X(Ptr, prev_word_start, "prev_word_start")       \
   X(Ptr, prev2_word_start, "prev2_word_start")     \
-  X(Ptr, sentence_start, "sentence_start_ptr")     \
+  X(Ptr, sentence_start, "sentence_origin")       \
   X(Ptr, resume, "stress_resume_ptr")              \
   X(Value, prep, "word.category=prep")             \
   X(Value, conj, "word.category=conj")             \

@@ -28,7 +28,7 @@ constexpr char kGetPlainPreps[] = "get.up get.to";
   X(Short, stressed, "stress_high")                 \
   X(Ptr, cur_word_start, "cur_word_start")          \
   X(Ptr, next_word_start, "next_word_start")        \
-  X(Ptr, sentence_start, "sentence_start_ptr")      \
+  X(Ptr, sentence_start, "sentence_origin")        \
   X(Value, subj, "word.subcat=subj")                \
   X(Value, subj_obj, "word.subcat=subj_obj")        \
   X(Value, obj, "word.subcat=obj")                  \

@@ -176,6 +176,18 @@ TEST_F(Constructions, ReadSentencesTakeTheirNucleusWhereTheConstructionPutsIt) {
   }
 }
 
+// The sentence-initial get is told by where its sentence begins, in the
+// second sentence of a text as in the first.
+TEST_F(Constructions, GetOpeningItsSentenceIsStressed) {
+  for (const char* text : {"Get the book.", "We get the book."}) {
+    read_sentence(text);
+    ASSERT_GE(chart_tokens("word").size(), 3u) << text;
+    const int get = std::string(text) == "Get the book." ? 0 : 1;
+    EXPECT_EQ(level(get) > 0, get == 0) << text << ": " << level(get);
+    fresh();
+  }
+}
+
 TEST_F(Constructions, GetIsStressedWhereItEndsItsClause) {
   const HandWord got{"got", 0, "verb", "get"};
   walk({
