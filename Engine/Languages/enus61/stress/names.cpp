@@ -151,6 +151,8 @@ RVM_USES(FindIfUses, FIND_IF_USES);
 // clause. A stop character after a boundary ends the search.
 bool find_an_if(rvm::Rule& r, const FindIfUses& u, rvm::PtrVar from) {
   const rvm::PtrVar v = r.ptr_local(), stop = r.ptr_local(), w = r.ptr_local();
+  // No phrase ends before a sentence's first phrase: nothing to search.
+  if (from.get() == 0) return false;
   if (!r.pointer_over_marks(from, u.phrases, rvm::leftwards, v)) v.set(r, from.get());
   if (!r.pointer_over_marks(u.text_start, u.phrases, rvm::leftwards, stop)) stop.set(r, u.text_start.get(r));
   WordLook k(r, u.word, u.inp, u.phrases);

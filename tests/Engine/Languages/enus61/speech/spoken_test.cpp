@@ -449,5 +449,37 @@ TEST_F(Spoken, ThePhraseStressRulesPlaceTheNucleusAndItsHighTarget) {
   }
 }
 
+// The phrase stress moves the nuclear accent's peak: "we HAVE to" (have
+// stranded before its left-out verb) against "we have TWO". The F0 in the
+// middle of have's vowel is higher where have is the nucleus, and in "we
+// have two" the peak lies after have.
+TEST_F(Spoken, TheNuclearPeakFollowsThePhraseStress) {
+  struct Heard {
+    int32_t in_have, highest_time, have_end;
+  };
+  auto hear = [&](const char* text) {
+    TearDown();
+    SetUp();
+    speak(text);
+    Heard h{};
+    const std::vector<Point> f0 = track(0);
+    const std::vector<Timed> t = timed();
+    // have's vowel (its h is folded into the vowel's onset), the only A.
+    for (std::size_t i = 0; i + 1 < t.size(); ++i)
+      if (t[i].name == "A") {
+        h.in_have = at(f0, (t[i].start + t[i].end) / 2);
+        h.have_end = t[i + 1].end;
+      }
+    h.highest_time = std::max_element(f0.begin(), f0.end(), [](Point a, Point b) { return a.value < b.value; })->time;
+    return h;
+  };
+  const Heard stranded = hear("We have to."), object = hear("We have two.");
+  ASSERT_GT(stranded.have_end, 0);
+  ASSERT_GT(object.have_end, 0);
+  EXPECT_GT(stranded.in_have, object.in_have);
+  EXPECT_LE(stranded.highest_time, stranded.have_end);
+  EXPECT_GT(object.highest_time, object.have_end);
+}
+
 }  // namespace
 }  // namespace enus61_test

@@ -67,7 +67,7 @@ TEST_F(Handlers, AParticleTakesTheStressThatAPrepositionGivesToItsObject) {
        {3, 0, -2, 5}},
       {"get out of here keeps out; one out of ten loses it",
        {{"get", 3, "verb"}, {"out", 3, "prep"}, {"of", -2, "prep", "of"}, {"here", 3, "adv"}},
-       {3, 3, -2, 5}},
+       {3, 3, 0, 5}},
       {"one out of ten",
        {{"one", 3, "noun", "one"}, {"out", 3, "prep"}, {"of", -2, "prep", "of"}, {"ten", 3, "noun", "num"}},
        {3, 0, -2, 5}},
@@ -110,7 +110,7 @@ TEST_F(Handlers, AReflexiveAfterAVerbIsReducedAndKeepsItsStressElsewhere) {
        {-1, 5, -2, -1}},
       {"a modal before a preposition is used without its verb",
        {{"i", -1, "pro", "subj"}, {"can", -1, "aux", "modal"}, {"on", -2, "prep"}},
-       {-1, 5, -2}},
+       {-1, 5, 0}},
   });
 }
 
@@ -221,9 +221,10 @@ TEST_F(Handlers, DemonstrativesTakeTheStressAfterSoAndAWhQuestionsBe) {
       {"it is that: after be in a statement it stays",
        {{"it", -2, "pro", "subj"}, {"is", -2, "aux", "be"}, {"that", -1, "dem"}},
        {-2, -2, 5}},
+      // The final be after its subject pronoun takes the nucleus.
       {"that way: before a noun the demonstrative among unstressed words",
        {{"in", -2, "prep"}, {"that", -1, "dem"}, {"way", 0}, {"it", -2, "pro", "subj"}, {"is", -2, "aux", "be"}},
-       {-2, 5, 0, -2, -2}},
+       {-2, 3, 0, -2, 5}},
   });
 }
 
@@ -237,16 +238,16 @@ TEST_F(Handlers, OnAndInByTheirFixedPhrasesAndTheirVerbs) {
        {3, -2, 5, 0}},
       {"from then on",
        {{"from", -2, "prep"}, {"then", 3, "adv"}, {"on", -2, "prep"}},
-       {-2, 3, 5}},
-      {"we rely on: a stranded preposition stays",
+       {-1, 3, 5}},
+      {"we rely on: a stranded preposition keeps its full vowel",
        {{"we", -2, "pro", "subj"}, {"rely", 3, "verb"}, {"on", -2, "prep"}},
-       {-2, 5, -2}},
+       {-2, 5, 0}},
       {"let him in: the verb two back",
        {{"let", 3, "verb"}, {"him", -2, "pro", "obj"}, {"in", -2, "prep"}},
        {3, -2, 5}},
-      {"a cat in: after a noun phrase in stays",
+      {"a cat in: after a noun phrase in is no particle, only stranded",
        {{"the", -2, "det", "def"}, {"cat", 3}, {"in", -2, "prep"}},
-       {-2, 5, -2}},
+       {-2, 5, 0}},
   });
 }
 
@@ -300,6 +301,15 @@ TEST_F(Handlers, AConditionalClauseIsFoundBackToTheStopCharacter) {
     sentence(c.phrases);
     EXPECT_EQ(run("find_an_if", ptr_cell(0, ends_.back())), c.found) << c.phrases.size();
   }
+  // A sentence's first phrase has no phrase before it: the search from the
+  // end of none fails, and raises no rule error.
+  TearDown();
+  SetUp();
+  sentence({{{{"then", 3, "adv"}, {"stay", 3, "verb"}}}});
+  EXPECT_EQ(run("find_an_if", ptr_cell(0, ptr("null_ptr"))), 94);
+  EXPECT_EQ(rvmErrorThrown(in_), 0);
+  EXPECT_EQ(run("find_an_if", ptr_cell(0, ends_.back())), 94);
+  EXPECT_EQ(rvmErrorThrown(in_), 0);
 }
 
 }  // namespace

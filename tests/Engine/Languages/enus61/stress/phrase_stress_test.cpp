@@ -2,8 +2,6 @@
 // takes the nuclear accent in statements, questions and lists, the levels
 // around an emphasised or user-stressed nucleus, its accent value, the
 // phrases without a nuclear tone, the walk's reach, and the primitives.
-// The word handlers not built yet fail and name themselves, so the words
-// they would settle keep the levels tagging gave them.
 #include "tests/Engine/Languages/enus61/stress/stress_fixture.h"
 
 namespace {
@@ -178,17 +176,19 @@ TEST_F(PhraseStress, TheNucleusTakesItsAccentFromTheToneUnlessTheUserGaveOne) {
 }
 
 TEST_F(PhraseStress, PhrasesWithoutANuclearToneOnlyLoseStress) {
+  // "maybe" opening a phrase is stressed by the boundary rule whenever the
+  // English word rules run: here they must not.
   struct Case {
     const char* tone;
     std::vector<HandWord> words;
     std::vector<int> after;
   };
   const Case cases[] = {
-      {"none", {{"ant", -1}}, {0}},
+      {"none", {{"maybe", -1}}, {0}},
       {"none", {{"ant", 3}}, {3}},
       {"noneZero", {{"ant", 3}}, {0}},
       {"noneZero", {{"ant", 3, "noun", "non", "str"}}, {3}},
-      {"noneZero", {{"ant", 3}, {"bee", 0}, {"cat", -1}}, {0, 0, -1}},
+      {"noneZero", {{"maybe", -1}, {"ant", 3}, {"bee", 0}}, {-1, 0, 0}},
   };
   for (const Case& c : cases) {
     sentence({{c.words, ".", c.tone}});
@@ -196,14 +196,12 @@ TEST_F(PhraseStress, PhrasesWithoutANuclearToneOnlyLoseStress) {
     ASSERT_EQ(stress_phrase(), 0);
     EXPECT_EQ(levels(), c.after) << c.tone;
     EXPECT_EQ(name_of("inton_phr", 0, "nuc_tone"), c.tone);
-    // The English word rules do not run for them.
-    EXPECT_EQ(log().find("have_words"), std::string::npos) << c.tone;
     fresh();
   }
-  nouns({3, 0, 3});
+  sentence({{{{"maybe", -1}, {"ant", 3}, {"bee", 0}}, ".", "H"}});
   rvm::new_run(in_);
   ASSERT_EQ(stress_phrase(), 0);
-  EXPECT_NE(log().find("have_words"), std::string::npos);
+  EXPECT_EQ(level(0), 3);
 }
 
 TEST_F(PhraseStress, TheWalkVisitsEveryWordOfItsPhraseAndNoOther) {
@@ -220,39 +218,43 @@ TEST_F(PhraseStress, TheWalkVisitsEveryWordOfItsPhraseAndNoOther) {
 }
 
 TEST_F(PhraseStress, EachWordIsOfferedToTheHandlersItsConditionsName) {
-  // A handler not built yet names itself when the walk calls it; the
-  // built ones are seen through the unbuilt handlers they call or that
-  // come after them (with: the preposition dispatcher asks the coordinated
-  // pair first; neither, either ... or's word, is settled in the handlers'
-  // own tests).
+  // Pairs of phrases that differ only in what an entry's condition reads:
+  // the handler's mark shows on the word it was offered and not on the other.
   struct Case {
-    HandWord word;
-    const char* called;
-    const char* not_called;
+    const char* what;
+    std::vector<HandWord> words;
+    std::vector<int> after;
   };
+  const HandWord i{"i", -1, "pro", "subj"}, can{"can", -1, "aux", "modal"}, there{"there", 3, "adv"};
+  const HandWord we{"we", -1, "pro", "subj"};
   const Case cases[] = {
-      {{"go", 3, "verb"}, "handle_short_verbs", "handle_phr_initial_funct_wds"},
-      {{"go", 3, "noun"}, "handle_wait_a_minute", "handle_short_verbs"},
-      {{"neither", 3, "adv"}, "have_words", ""},
-      {{"gotten", 0, "verb"}, "handle_get", "handle_short_verbs"},
-      {{"gots", 0, "verb"}, "handle_have_been", "handle_get"},
-      {{"since", 0, "conj", "subord"}, "handle_since", "handle_just"},
-      {{"is", 0, "aux", "be"}, "handle_phr_final_be", "handle_get"},
-      {{"with", 0, "prep"}, "handle_this_and_that", "handle_have_been"},
-      {{"tu", -2, "prep", "inf"}, "handle_non_reduction_of_preps", "handle_this_and_that"},
-      {{"ab", 3, "noun", "non", "str"}, "", "compound_destress"},
+      {"a stressed short verb after a modal goes to the short-verb handler", {i, can, {"go", 3, "verb"}, there},
+       {-1, -1, 0, 5}},
+      {"a stressed noun is no short verb", {i, can, {"go", 3, "noun"}, there}, {-1, -1, 3, 5}},
+      {"neither before nor goes to the either-or handler",
+       {{"neither", 3, "adv"}, {"tea", 3}, {"nor", -2, "conj", "coord"}, {"coffee", 3}},
+       {0, 3, -2, 5}},
+      {"a form of get before its particle goes to the get handler", {we, {"gotten", 0, "verb"}, {"up", 0, "adv"}},
+       {-1, 5, 0}},
+      {"no form of get", {we, {"gots", 0, "verb"}, {"up", 0, "adv"}}, {-1, 0, 5}},
+      {"since goes to its own handler", {{"ever", 3, "adv"}, {"since", -2, "conj", "subord"}}, {3, 5}},
+      {"another conjunction does not", {{"ever", 3, "adv"}, {"sinks", -2, "conj", "subord"}}, {5, -2}},
+      {"a preposition goes to the particle test", {we, {"came", 3, "verb"}, {"with", -2, "prep"}}, {-1, 5, 0}},
+      {"the same word as an adverb does not", {we, {"came", 3, "verb"}, {"with", -2, "adv"}}, {-1, 5, -2}},
+      {"an opening both is stressed", {{"both", -1, "quant"}, {"dogs", 3}, {"ran", 3, "verb"}}, {3, 3, 5}},
+      {"a user-stressed word is left alone",
+       {{"both", -1, "quant", "non", "str"}, {"dogs", 3}, {"ran", 3, "verb"}},
+       {-1, 3, 5}},
+      {"a compound gives its stress to its first word", {{"the", -2, "det", "def"}, {"bus", 3}, {"stop", 3}}, {-2, 5, 0}},
+      {"a user-stressed word ends its step before the compound test",
+       {{"the", -2, "det", "def"}, {"bus", 3}, {"stop", 3, "noun", "non", "str"}},
+       {-2, 3, 5}},
   };
   for (const Case& c : cases) {
-    HandWord first{"dog", 3, "noun"};
-    if (std::string(c.word.annot) == "str") first.annot = "str";
-    sentence({{{first, c.word}}});
+    sentence({{c.words}});
     rvm::new_run(in_);
-    ASSERT_EQ(stress_phrase(), 0) << c.word.text;
-    const std::string seen = log();
-    if (*c.called != 0)
-      EXPECT_NE(seen.find(std::string("rule ") + c.called + " is"), std::string::npos) << c.word.text << ": " << c.called;
-    if (*c.not_called != 0)
-      EXPECT_EQ(seen.find(std::string("rule ") + c.not_called + " is"), std::string::npos) << c.word.text << ": " << c.not_called;
+    ASSERT_EQ(stress_phrase(), 0) << c.what;
+    EXPECT_EQ(levels(), c.after) << c.what;
     fresh();
   }
 }

@@ -510,33 +510,34 @@ TEST_F(Phrases, BuildingTheMajorPhraseOfAStretch) {
   struct Case {
     int16_t punct, language;
     int16_t complete;  // delimited as a sentence
-    bool stress_pass;  // the phrase-level stress pass ran
+    bool stress_pass;  // the English phrase-stress walk ran
   } cases[] = {{13, 1, 1, true}, {12, 1, 1, true}, {1, 1, 0, true}, {13, 6, 1, false}, {13, 8, 1, false}};
   for (const Case& c : cases) {
     SetUp();
-    insert_text(ptr("chart_start"), ptr("input_end"), "a b.   c");
-    insert_word(ptr("chart_start"), mark_after("inp", 1));
-    insert_word(mark_after("inp", 2), mark_after("inp", 3));
+    // "maybe" opening a phrase is stressed by the walk's phrase-edge rule.
+    insert_text(ptr("chart_start"), ptr("input_end"), "maybe b.   c");
+    insert_word(ptr("chart_start"), mark_after("inp", 5));
+    insert_word(mark_after("inp", 6), mark_after("inp", 7));
     set_ptr("phrase_start", ptr("chart_start"));
     set_global("punct_type", c.punct);
     set_global("language", c.language);
     set_global("sentence_complete", 0);
     rvm::new_run(in_);
     testing::internal::CaptureStderr();
-    EXPECT_EQ(run("build_phrases", ptr_cell(0, mark_after("inp", 3)), ptr_cell(1, mark_after("inp", 4))), 0);
+    EXPECT_EQ(run("build_phrases", ptr_cell(0, mark_after("inp", 7)), ptr_cell(1, mark_after("inp", 8))), 0);
     testing::internal::GetCapturedStderr();
-    char out[4096] = {};
-    uint32_t count = 0;
-    spkLinkDataToSPK(rvm::linkbuf_of(in_)->link_b, out, sizeof out - 1, &count);
-    const std::string log(out, count);
     const std::string what = std::to_string(c.punct) + "/" + std::to_string(c.language);
     ASSERT_EQ(chart_tokens("inton_phr").size(), 1u) << what;
     EXPECT_EQ(rvm::tok_left(chart_tokens("inton_phr")[0]), before_word(0)) << what;
     EXPECT_EQ(rvm::tok_right(chart_tokens("inton_phr")[0]), after_word(1)) << what;
     EXPECT_EQ(global("sentence_complete"), c.complete) << what;
-    EXPECT_EQ(log.find("have_words") != std::string::npos, c.stress_pass) << what << log;
+    const rvm_stream_decl& d = enus61::kStreamTable[stream("word")];
+    const int f = rvm::field_number(enus61::manifest(), "word", "stress_level");
+    const int32_t opening =
+        rvm::read_scalar(rvm::tok_data(chart_tokens("word")[0]) + d.field_offsets[f], d.fields[f].type);
+    EXPECT_EQ(opening > 0, c.stress_pass) << what << ": " << opening;
     // The next stretch starts after the blanks that follow the punctuation.
-    EXPECT_EQ(ptr("phrase_start"), mark_after("inp", 7)) << what;
+    EXPECT_EQ(ptr("phrase_start"), mark_after("inp", 11)) << what;
   }
 }
 

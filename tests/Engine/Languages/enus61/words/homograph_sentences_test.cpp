@@ -45,8 +45,9 @@ TEST(HomographSentences, EachHomographGetsTheReadingItsSentenceDecides) {
       {"Separate the separate piles.", {{0, ".1sE.0pR.2et"}, {2, ".1sE.0pR.0Xt"}}},
       // Noun or adjective.
       {"I have a minute.", {{3, ".1mI.0nxt"}}},
-      // does: the auxiliary, or the plural of doe.
-      {"Does he know how many does?", {{0, ".0dHz"}, {5, ".1doz"}}},
+      // does: the auxiliary, or the plural of doe. The auxiliary before
+      // its subject pronoun is unstressed at 0 and keeps its full vowel.
+      {"Does he know how many does?", {{0, ".1dHz"}, {5, ".1doz"}}},
   };
   for (const Case& c : cases) {
     const std::vector<std::string> words = word_phones(c.text);

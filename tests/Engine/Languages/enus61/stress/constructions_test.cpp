@@ -1,0 +1,447 @@
+// The construction handlers of the phrase-stress walk, over phrases laid
+// on the chart by hand and over sentences read from text: pairs of
+// phrases that differ only in what the handler looks at, the word that
+// takes the nucleus (level 5) and its accent value.
+#include "tests/Engine/Languages/enus61/stress/stress_fixture.h"
+
+namespace {
+
+using enus61_test::HandPhrase;
+using enus61_test::HandWord;
+
+class Constructions : public enus61_test::StressChart {
+ protected:
+  void fresh() {
+    TearDown();
+    SetUp();
+  }
+  struct Case {
+    const char* what;
+    HandPhrase phrase;
+    std::vector<int> after;
+  };
+  // Each phrase through the whole walk, then its levels.
+  void walk(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+      sentence({c.phrase});
+      ASSERT_EQ(stress_phrase(), 0) << c.what;
+      EXPECT_EQ(levels(), c.after) << c.what;
+      fresh();
+    }
+  }
+  // The phones laid on the chart (the hand-laid words have none of their
+  // own).
+  std::size_t phones() { return chart_tokens("phone").size(); }
+};
+
+const HandWord kI{"i", -1, "pro", "subj"}, kWe{"we", -1, "pro", "subj"}, kHe{"he", -2, "pro", "subj"};
+const HandWord kYou{"you", -1, "pro", "subj_obj"}, kIt{"it", -2, "pro", "obj"};
+const HandWord kHave{"have", -1, "aux", "hav"}, kTo{"to", -2, "prep", "inf"};
+
+TEST_F(Constructions, HaveIsReducedAsAnAuxiliaryAndSaysFInHaveTo) {
+  walk({
+      {"has before a participle", {{kHe, {"has", -1, "aux", "hav"}, {"gone", 3, "verb", "ed"}}}, {-2, -2, 5}},
+      {"has before an object", {{kHe, {"has", -1, "aux", "hav"}, {"cars", 3}}}, {-2, -1, 5}},
+      {"has, an adverb, a participle", {{kHe, {"has", -1, "aux", "hav"}, {"often", 3, "adv"}, {"gone", 3, "verb", "ed"}}},
+       {-2, -2, 3, 5}},
+      {"has, a subject, a participle",
+       {{{"where", -1, "wh"}, {"has", -1, "aux", "hav"}, kHe, {"gone", 3, "verb", "ed"}}, "wh?"},
+       {3, -2, -2, 5}},
+      {"have opening the phrase", {{kHave, kYou, {"gone", 3, "verb", "ed"}}, "?"}, {-1, -1, 5}},
+      {"have before been", {{kI, kHave, {"been", -1, "aux", "be"}, {"here", 3, "adv"}}}, {-1, -2, -1, 5}},
+      {"having before been", {{kI, {"having", -1, "aux", "hav"}, {"been", -1, "aux", "be"}, {"here", 3, "adv"}}},
+       {-1, -1, -1, 5}},
+  });
+  // "I have to go", "I have two": only obligation gets the phones of have.
+  sentence({{{kI, kHave, kTo, {"go", 3, "verb"}}}});
+  ASSERT_EQ(stress_phrase(), 0);
+  EXPECT_EQ(phones(), 3u);
+  EXPECT_EQ(rvm::tok_left(chart_tokens("phone").front()), word_marks_[1].first);
+  EXPECT_EQ(levels(), (std::vector<int>{-1, -1, -2, 5}));
+  fresh();
+  sentence({{{kI, kHave, {"two", 3, "undef", "num"}}}});
+  ASSERT_EQ(stress_phrase(), 0);
+  EXPECT_EQ(phones(), 0u);
+  EXPECT_EQ(levels(), (std::vector<int>{-1, -1, 5}));
+}
+
+TEST_F(Constructions, ArithmeticWordsGiveTheirStressToTheNumbers) {
+  const HandWord ten{"ten", 3, "undef", "num"}, five{"five", 3, "undef", "num"};
+  walk({
+      {"ten plus five", {{ten, {"plus", 3, "prep"}, five}}, {3, 0, 5}},
+      {"ten apples five", {{ten, {"apples", 3}, five}}, {3, 3, 5}},
+      {"divided by five", {{{"divided", 3, "verb", "ed"}, {"by", -2, "prep"}, five}}, {0, -2, 5}},
+      {"count up to five", {{{"count", 3, "verb"}, {"up", 3, "adv"}, {"to", -2, "prep"}, five}}, {0, 0, -2, 5}},
+      {"country up to five", {{{"country", 3}, {"up", 3, "adv"}, {"to", -2, "prep"}, five}}, {3, 0, -2, 5}},
+  });
+}
+
+TEST_F(Constructions, AFunctionWordEndingThePhraseKeepsItsStress) {
+  const HandWord where{"where", -1, "wh"}, is{"is", -2, "aux", "be"}, are{"are", -2, "aux", "be"};
+  walk({
+      // The auxiliary of a question before its weak pronoun.
+      {"where is he", {{where, is, kHe}, "wh?"}, {3, 5, -2}},
+      {"where is tom", {{where, is, {"tom", 3}}, "wh?"}, {3, -2, 5}},
+      {"how much is it", {{{"how", -1, "wh"}, {"much", 0, "quant"}, is, kIt}, "wh?"}, {3, 0, 5, -2}},
+      // A doubly reduced final be gets part of its stress back, no more.
+      {"the dog is", {{{"the", -2, "det", "def"}, {"dog", 3}, is}}, {-2, 5, -1}},
+      // be after an infinitive marker after a noun.
+      {"a way to be", {{{"a", -2, "det", "indef"}, {"way", 3}, {"to", -2, "prep", "inf"}, {"be", -2, "aux", "be"}}},
+       {-2, 3, -2, 5}},
+      // be after its subject.
+      {"who you are", {{kI, {"know", 3, "verb"}, {"who", -1, "wh", "subj"}, kYou, are}}, {-1, 3, -1, -1, 5}},
+      {"who you saw", {{kI, {"know", 3, "verb"}, {"who", -1, "wh", "subj"}, kYou, {"saw", 3, "verb"}}},
+       {-1, 3, -1, -1, 5}},
+      // have before a left-out verb.
+      {"we have to", {{kWe, kHave, kTo}}, {-1, 5, 0}},
+      {"we have two", {{kWe, kHave, {"two", 3, "undef", "num"}}}, {-1, -1, 5}},
+      {"I couldn't have", {{kI, {"couldn't", -1, "aux", "modal", "none", "negat"}, kHave}}, {-1, -1, 5}},
+      // The pronoun, or the word before it.
+      {"what about you", {{{"what", -1, "wh"}, {"about", -1, "prep"}, {"you", -1, "pro", "obj"}}, "wh?"}, {3, -1, 5}},
+      {"what about it", {{{"what", -1, "wh"}, {"about", -1, "prep"}, kIt}, "wh?"}, {3, 5, -2}},
+      {"you and me", {{kYou, {"and", -2, "conj", "coord"}, {"me", -2, "pro", "obj"}}}, {3, -2, 5}},
+      {"it was i", {{kIt, {"was", -2, "aux", "be"}, {"i", -2, "pro", "subj"}}}, {-2, -2, 5}},
+      {"was it i", {{{"was", -2, "aux", "be"}, kIt, {"i", -2, "pro", "subj"}}, "?"}, {-2, -2, 5}},
+  });
+}
+
+// Called as the particle test and the time-word rule call it: the
+// preposition between the marks, the next word in the neighbour pointers.
+TEST_F(Constructions, AReducedPrepositionKeepsAFullVowelWhereNothingFollowsIt) {
+  struct Prep {
+    const char* what;
+    std::vector<HandWord> words;  // the preposition is the last but one or the last
+    int prep;
+    int level;
+  };
+  const HandWord looking{"looking", 3, "verb", "ing"}, at{"at", -2, "prep"};
+  const Prep cases[] = {
+      {"stranded at the end", {kYou, looking, at}, 2, 0},
+      {"before a noun", {kYou, looking, at, {"tom", 3}}, 2, -2},
+      {"before it", {kYou, looking, {"to", -2, "prep"}, kIt}, 2, -1},
+      {"joined by a hyphen", {{"hand-", 3}, {"in", -2, "prep"}}, 1, 0},
+      {"as ending the phrase", {{"same", 3, "adj"}, {"as", -2, "conj", "as"}}, 1, -1},
+      {"as inside the phrase", {{"same", 3, "adj"}, {"as", -2, "conj", "as"}, {"tom", 3}}, 1, -2},
+      {"a stranded outside", {{"one", 3}, {"outside", -2, "prep"}}, 1, 3},
+      {"a stranded from", {{"one", 3}, {"from", -2, "prep"}}, 1, -1},
+  };
+  for (const Prep& c : cases) {
+    sentence({{c.words}});
+    const auto [start, end] = word_marks_[c.prep];
+    const std::size_t next = static_cast<std::size_t>(c.prep) + 1;
+    set_ptr("next_word_start", next < word_marks_.size() ? word_marks_[next].first : ptr("null_ptr"));
+    set_ptr("next_word_end", next < word_marks_.size() ? word_marks_[next].second : ptr("null_ptr"));
+    EXPECT_EQ(run("handle_non_reduction_of_preps", ptr_cell(0, starts_[0]), ptr_cell(1, ends_[0]), ptr_cell(2, start),
+                  ptr_cell(3, end)),
+              0)
+        << c.what;
+    EXPECT_EQ(level(c.prep), c.level) << c.what;
+    fresh();
+  }
+  // into after a verb of motion shares its stress, and makes it a verb.
+  sentence({{{kHe, {"jump", 3, "undef"}, {"into", -2, "prep"}, {"it", -2, "pro", "obj"}}}});
+  set_ptr("cur_word_start", word_marks_[2].first);
+  set_ptr("next_word_start", word_marks_[3].first);
+  set_ptr("next_word_end", word_marks_[3].second);
+  EXPECT_EQ(run("handle_non_reduction_of_preps", ptr_cell(0, starts_[0]), ptr_cell(1, ends_[0]),
+                ptr_cell(2, word_marks_[2].first), ptr_cell(3, word_marks_[2].second)),
+            0);
+  EXPECT_EQ(level(2), -1);
+  EXPECT_EQ(name_of("word", 1, "category"), "verb");
+  EXPECT_EQ(ptr("prev_word_start"), word_marks_[1].first);
+}
+
+// Sentences read from text: the nucleus and its accent value, where the
+// tagging gives the words the categories the handlers read.
+TEST_F(Constructions, ReadSentencesTakeTheirNucleusWhereTheConstructionPutsIt) {
+  struct Read {
+    const char* text;
+    int nucleus;
+    const char* accent;
+  };
+  const Read cases[] = {
+      {"Where is he?", 1, "h"},
+      {"I know who you are.", 4, "h"},
+      {"We have to.", 1, "h"},
+      {"We have two.", 2, "h"},
+      {"What about you?", 2, "h"},
+  };
+  for (const Read& c : cases) {
+    read_sentence(c.text);
+    ASSERT_GT(chart_tokens("word").size(), static_cast<std::size_t>(c.nucleus)) << c.text;
+    for (int k = 0; k < static_cast<int>(chart_tokens("word").size()); ++k)
+      EXPECT_EQ(level(k) == 5, k == c.nucleus) << c.text << ": word " << k;
+    EXPECT_EQ(name_of("word", c.nucleus, "acc_valu"), c.accent) << c.text;
+    fresh();
+  }
+}
+
+// The sentence-initial get is told by where its sentence begins, in the
+// second sentence of a text as in the first.
+TEST_F(Constructions, GetOpeningItsSentenceIsStressed) {
+  for (const char* text : {"Get the book.", "We get the book."}) {
+    read_sentence(text);
+    ASSERT_GE(chart_tokens("word").size(), 3u) << text;
+    const int get = std::string(text) == "Get the book." ? 0 : 1;
+    EXPECT_EQ(level(get) > 0, get == 0) << text << ": " << level(get);
+    fresh();
+  }
+}
+
+TEST_F(Constructions, GetIsStressedWhereItEndsItsClause) {
+  const HandWord got{"got", 0, "verb", "get"};
+  walk({
+      {"we got", {{kWe, got}}, {-1, 5}},
+      {"he got it", {{kHe, got, kIt}}, {-2, 5, -2}},
+      {"we got up", {{kWe, got, {"up", 0, "adv"}}}, {-1, 5, 0}},
+      {"the dog got", {{{"the", -2, "det", "def"}, {"dog", 3}, got}}, {-2, 5, 0}},
+  });
+}
+
+// Called as the short-verb handler calls it, for the verb as the current
+// word.
+TEST_F(Constructions, AShortVerbAfterAModalLosesItsStressUnlessItEndsThePhrase) {
+  struct Verb {
+    const char* what;
+    std::vector<HandWord> words;  // the verb is the third
+    int level;
+  };
+  const HandWord can{"can", -1, "aux", "modal"}, go{"go", 3, "verb"};
+  const Verb cases[] = {
+      {"I can go there", {kI, can, go, {"there", 3, "adv"}}, 0},
+      {"I can go", {kI, can, go}, 3},
+      {"I can go with it", {kI, can, go, {"with", -2, "prep"}, kIt}, 3},
+      {"to go there", {{"want", 3, "verb"}, {"to", -2, "prep", "inf"}, go, {"there", 3, "adv"}}, 0},
+      {"we go home", {{"so", -1, "adv", "so"}, kWe, go, {"home", 3}}, 0},
+  };
+  for (const Verb& c : cases) {
+    sentence({{c.words}});
+    set_ptr("cur_word_start", word_marks_[2].first);
+    set_ptr("cur_word_end", word_marks_[2].second);
+    EXPECT_EQ(run("destress_short_verbs", ptr_cell(0, ends_[0])), 0) << c.what;
+    EXPECT_EQ(level(2), c.level) << c.what;
+    fresh();
+  }
+  // Nothing before it that leaves it unstressed: the rule fails.
+  sentence({{{{"dogs", 3}, {"big", 3, "adj"}, go}}});
+  set_ptr("cur_word_start", word_marks_[2].first);
+  set_ptr("cur_word_end", word_marks_[2].second);
+  EXPECT_EQ(run("destress_short_verbs", ptr_cell(0, ends_[0])), 94);
+  EXPECT_EQ(level(2), 3);
+}
+
+TEST_F(Constructions, AModalOrAuxiliaryIsStressedWhereItStandsForTheVerb) {
+  const HandWord will{"will", -1, "aux", "modal"}, could{"could", -1, "aux", "modal"};
+  const HandWord cant{"can't", -1, "aux", "modal", "none", "negat"}, dont{"don't", -1, "aux", "does", "none", "negat"};
+  walk({
+      {"we will", {{kWe, will}}, {-1, 5}},
+      {"we will go", {{kWe, will, {"go", 3, "verb"}}}, {-1, -1, 5}},
+      {"as we will", {{{"as", -2, "conj", "as"}, kWe, will}}, {-2, -1, 5}},
+      {"you could be", {{kYou, could, {"be", -1, "aux", "be"}}}, {-1, 5, -1}},
+      {"I can't", {{kI, cant}}, {-1, 5}},
+      {"I don't feel well", {{kI, dont, {"feel", 3, "verb"}, {"well", 3, "adv"}}}, {-1, 3, 5, 0}},
+      {"I don't feel cold", {{kI, dont, {"feel", 3, "verb"}, {"cold", 3, "adj"}}}, {-1, 3, 3, 5}},
+  });
+}
+
+TEST_F(Constructions, DoIsWeakBeforeItsSubjectAndStrongWhereItEndsTheClause) {
+  const HandWord did{"did", -1, "aux", "does"};
+  walk({
+      {"did you go", {{did, kYou, {"go", 3, "verb"}}, "?"}, {0, -1, 5}},
+      {"they did", {{{"they", -1, "pro", "subj"}, did}}, {-1, 5}},
+      {"he really did", {{kHe, {"really", 3, "adv"}, did}}, {-2, 3, 5}},
+      {"what did you say", {{{"what", -1, "wh"}, did, kYou, {"say", 3, "verb"}}, "wh?"}, {3, 0, -1, 5}},
+      {"have it done", {{kHave, kIt, {"done", -1, "aux", "does"}}}, {-1, -2, 5}},
+      // Before so or too the do-word is left to the degree word's rule,
+      // which stresses it ("he DID so").
+      {"did so", {{kHe, did, {"so", -1, "adv", "so"}}}, {-2, 5, -1}},
+  });
+}
+
+TEST_F(Constructions, PronounsTakeOrGiveUpTheStressByWhatStandsAroundThem) {
+  const HandWord something{"something", -1, "pro2", "quantif"};
+  walk({
+      {"really something", {{kIt, {"is", -2, "aux", "be"}, {"really", 3, "adv"}, something}}, {-2, -2, 3, 5}},
+      {"I saw something", {{kI, {"saw", 3, "verb"}, something}}, {-1, 5, -1}},
+      {"something opening the phrase", {{something, {"fell", 3, "verb"}}}, {3, 5}},
+      {"he but she", {{kHe, {"but", -2, "conj", "coord"}, {"she", -1, "pro", "subj"}, {"went", 3, "verb"}}},
+       {0, -2, -1, 5}},
+      {"afraid of him", {{kI, {"am", -2, "aux", "be"}, {"afraid", 3, "adj"}, {"of", -2, "prep", "of"}, {"him", -1, "pro", "obj"}}},
+       {-1, -2, 5, -2, 0}},
+      // Not a listed adjective: the pronoun keeps its weak level.
+      {"proud of him", {{kI, {"am", -2, "aux", "be"}, {"proud", 3, "adj"}, {"of", -2, "prep", "of"}, {"him", -1, "pro", "obj"}}},
+       {-1, -2, 5, -2, -1}},
+      {"not me", {{{"not", 3, "not", "neg"}, {"me", -1, "pro", "obj"}}}, {3, 5}},
+      {"a friend of mine", {{{"a", -2, "det", "indef"}, {"friend", 3}, {"of", -2, "prep", "of"}, {"mine", 3, "pro", "nomposs"}}},
+       {-2, 5, -2, 0}},
+  });
+}
+
+TEST_F(Constructions, AQuantifierAtTheEndGivesItsStressToTheVerb) {
+  const HandWord many{"many", 0, "quant"};
+  walk({
+      {"we have many", {{kWe, {"have", -1, "aux", "hav"}, many}}, {-1, 5, -1}},
+      // The second word of its phrase is not its first.
+      {"take many", {{{"take", 3, "verb"}, many}}, {5, -1}},
+      {"we have many friends", {{kWe, {"have", -1, "aux", "hav"}, many, {"friends", 3}}}, {-1, -1, 0, 5}},
+      {"thanks very much", {{{"thanks", 3}, {"very", -1, "adv"}, {"much", 0, "quant"}}}, {3, -1, 5}},
+      {"all or none", {{{"all", 0, "quant"}, {"or", -2, "conj", "coord"}, {"none", 0, "quant"}}}, {3, -2, 5}},
+      {"some of the boys", {{{"some", -2, "quant", "some"}, {"of", -2, "prep", "of"}, {"the", -2, "det", "def"}, {"boys", 3}}},
+       {3, -1, -2, 5}},
+      {"not any", {{kI, {"have", -1, "aux", "hav"}, {"not", -1, "not", "neg"}, {"any", -1, "quant", "any"}}},
+       {-1, -2, -1, 5}},
+  });
+}
+
+TEST_F(Constructions, ThingGivesItsStressToTheWordsThatSayWhatKind) {
+  const HandWord thing{"thing", 3}, things{"things", 3};
+  walk({
+      {"a good thing", {{{"a", -2, "det", "indef"}, {"good", 3, "adj"}, thing}}, {-2, 5, 0}},
+      {"a green thing", {{{"a", -2, "det", "indef"}, {"green", 3, "adj"}, thing}}, {-2, 3, 5}},
+      {"the same thing", {{{"the", -2, "det", "def"}, {"same", 3, "adj"}, thing}}, {-2, 5, 0}},
+      {"the real thing", {{{"the", -2, "det", "def"}, {"real", 3, "adj"}, thing}}, {-2, 3, 5}},
+      {"this kind of thing",
+       {{{"this", -1, "dem"}, {"kind", 3}, {"of", -2, "prep", "of"}, thing}},
+       {5, 0, -2, 0}},
+      {"such things happen", {{{"such", -1, "det", "such"}, things, {"happen", 3, "verb"}}}, {3, 0, 5}},
+  });
+}
+
+TEST_F(Constructions, BothWordsOfACoordinatedPairAreStressed) {
+  const HandWord and_{"and", -2, "conj", "coord"};
+  walk({
+      {"he and she", {{{"then", 3, "adv"}, kHe, and_, {"she", -1, "pro", "subj"}}}, {3, 3, -2, 5}},
+      // The same pronoun twice is no pair; the second is stressed after "and".
+      {"him and him", {{{"saw", 3, "verb"}, {"him", -1, "pro", "obj"}, and_, {"him", -1, "pro", "obj"}}}, {3, -1, -2, 5}},
+      {"him and her", {{{"saw", 3, "verb"}, {"him", -1, "pro", "obj"}, and_, {"her", -1, "pro", "obj"}}}, {3, 3, -2, 5}},
+      {"this and that", {{{"this", -1, "dem"}, and_, {"that", -1, "dem", "that"}}}, {3, -2, 5}},
+      {"this and that one", {{{"this", -1, "dem"}, and_, {"that", -1, "dem", "that"}, {"one", 3}}}, {-1, -2, -1, 5}},
+      {"he or she", {{kHe, {"or", -2, "conj", "coord"}, {"she", -1, "pro", "subj"}, {"went", 3, "verb"}}},
+       {3, -2, 3, 5}},
+      // but makes no pair, and the subject before it is unstressed.
+      {"he but she", {{{"then", 3, "adv"}, kHe, {"but", -2, "conj", "coord"}, {"she", -1, "pro", "subj"}}},
+       {3, 0, -2, 5}},
+  });
+}
+
+TEST_F(Constructions, NowAndThenAndTheFrequencyAdverbsMoveTheStress) {
+  const HandWord now{"now", -1, "adv"}, then{"then", -1, "adv"};
+  walk({
+      {"every now and then", {{{"every", 3, "quant"}, now, {"and", -2, "conj", "coord"}, then}}, {3, -1, -2, 5}},
+      {"I am leaving now", {{kI, {"am", -2, "aux", "be"}, {"leaving", 3, "verb", "ing"}, now}}, {-1, -2, 5, 0}},
+      {"for now", {{{"bye", 3}, {"for", -2, "prep"}, now}}, {3, 0, 5}},
+      {"now what", {{now, {"what", -1, "wh"}}, "wh?"}, {-1, 5}},
+      {"I always have", {{kI, {"always", 3, "adv"}, {"have", -1, "aux", "hav"}}}, {-1, 3, 5}},
+      {"I often have", {{kI, {"often", 3, "adv"}, {"have", -1, "aux", "hav"}}}, {-1, 5, -1}},
+      {"ever since", {{{"ever", 3, "adv"}, {"since", -2, "conj", "subord"}}}, {3, 5}},
+  });
+}
+
+TEST_F(Constructions, DegreeWordsAndTheirFixedExpressions) {
+  const HandWord too{"too", -1, "adv", "too"};
+  walk({
+      {"me too", {{{"me", -1, "pro", "obj"}, too}}, {-1, 5}},
+      {"far too big", {{{"far", 3, "adv"}, too, {"big", 3, "adj"}}}, {3, 0, 5}},
+      {"I can too", {{kI, {"can", -1, "aux", "modal"}, too}}, {-1, 3, 5}},
+      {"and so forth", {{{"books", 3}, {"and", -2, "conj", "coord"}, {"so", -1, "adv", "so"}, {"forth", 3, "adv"}}},
+       {3, -2, 5, 0}},
+      {"to him at least",
+       {{{"talk", 3, "verb"}, {"to", -2, "prep"}, {"him", -1, "pro", "obj"}, {"at", -2, "prep"}, {"least", 3, "adv"}}},
+       {3, -2, 5, -2, 0}},
+  });
+}
+
+TEST_F(Constructions, FixedExpressionsPutTheStressWhereTheyAlwaysHaveIt) {
+  const HandWord a{"a", -2, "det", "indef"};
+  walk({
+      {"sit down please", {{{"sit", 3, "verb"}, {"down", 3, "adv"}, {"please", 3, "verb"}}}, {3, 5, 0}},
+      {"if you please", {{{"if", -2, "conj"}, kYou, {"please", 3, "verb"}}}, {-2, -1, 5}},
+      {"sold as is", {{{"sold", 3, "verb"}, {"as", -2, "conj", "as"}, {"is", -2, "aux", "be"}}}, {3, 0, 5}},
+      {"wait a minute", {{{"wait", 3, "verb"}, a, {"minute", 3}}}, {5, -2, 0}},
+      {"wait a week", {{{"wait", 3, "verb"}, a, {"week", 3}}}, {3, -2, 5}},
+  });
+  // A function word closing a comma phrase before another.
+  sentence({{{{"whether", -2, "conj"}, {"or", -2, "conj", "coord"}}, ",", "H"},
+            {{{"not", 3, "not"}, {"soon", 3, "adv"}}, ",", "H"}});
+  ASSERT_EQ(stress_phrase(0), 0);
+  EXPECT_EQ(levels()[1], 5);
+}
+
+// Called as the time-adverbial handler calls it, with the word before the
+// time word as the left word.
+TEST_F(Constructions, ATimeWordGivesItsStressToTheAuxiliaryBeforeIt) {
+  struct Time {
+    const char* what;
+    std::vector<HandWord> words;  // the time word is the last
+    int raised;                   // the word raised to 3, or -1
+  };
+  const HandWord now{"now", 3, "adv"};
+  const Time cases[] = {
+      {"where is he now", {{"where", -1, "wh"}, {"is", -2, "aux", "be"}, kHe, now}, 1},
+      {"did they today", {{"did", -1, "aux", "does"}, {"today", 3, "adv"}}, 0},
+      {"didn't today", {{"didn't", -1, "aux", "does", "none", "negat"}, {"today", 3, "adv"}}, -1},
+      {"is he now", {{"is", -2, "aux", "be"}, kHe, now}, -1},
+  };
+  for (const Time& c : cases) {
+    sentence({{c.words}});
+    const int last = static_cast<int>(c.words.size()) - 1;
+    set_ptr("cur_word_start", word_marks_[last].first);
+    set_ptr("cur_word_end", word_marks_[last].second);
+    EXPECT_EQ(run("destress_time_words", ptr_cell(0, starts_[0]), ptr_cell(1, word_marks_[last - 1].first),
+                  ptr_cell(2, word_marks_[last - 1].second)),
+              0)
+        << c.what;
+    EXPECT_EQ(level(last), 0) << c.what;
+    for (int k = 0; k < last; ++k) EXPECT_EQ(level(k) == 3, k == c.raised) << c.what << ": word " << k;
+    // The left word handed back is the auxiliary raised.
+    const int left = c.raised >= 0 ? c.raised : last - 1;
+    EXPECT_EQ(pvv::load<uint32_t>(cells_ + 8, 4), word_marks_[left].first) << c.what;
+    fresh();
+  }
+}
+
+TEST_F(Constructions, DemonstrativesTakeTheStressFromTheWordsTheyPointWith) {
+  const HandWord this_{"this", -1, "dem"};
+  walk({
+      {"I want this one", {{kI, {"want", 3, "verb"}, this_, {"one", 0, "noun", "one"}}}, {-1, 3, 5, 0}},
+      // Before of, this leaves one as it is; the final pronoun after the
+      // unstressed of takes the stress.
+      {"this one of them", {{this_, {"one", 0, "noun", "one"}, {"of", -2, "prep", "of"}, {"them", -1, "pro", "obj"}}},
+       {-1, 0, -2, 5}},
+      {"not this time", {{{"not", 3, "not", "neg"}, this_, {"time", 3}}}, {3, 5, 0}},
+      {"at this time", {{{"at", -2, "prep"}, this_, {"time", 3}}}, {-2, 0, 5}},
+      {"not this", {{kI, {"want", 3, "verb"}, {"not", 3, "not", "neg"}, this_}}, {-1, 3, 3, 5}},
+      {"I feel that way", {{kI, {"feel", 3, "verb"}, {"that", -1, "dem", "that"}, {"way", 3}}}, {-1, 5, -1, 0}},
+      {"do it that way", {{{"do", 3, "verb"}, {"that", -1, "dem", "that"}, {"way", 3}}}, {0, 5, 0}},
+  });
+}
+
+TEST_F(Constructions, AStressedShortVerbKeepsItsStressWhereItCarriesTheClause) {
+  const HandWord can{"can", -1, "aux", "modal"};
+  walk({
+      {"I can go there", {{kI, can, {"go", 3, "verb"}, {"there", 3, "adv"}}}, {-1, -1, 0, 5}},
+      {"I have to go", {{kI, kHave, kTo, {"go", 3, "verb"}}}, {-1, -1, -2, 5}},
+      {"come here", {{{"come", 3, "verb"}, {"here", 3, "adv"}}}, {0, 5}},
+      {"make do", {{kWe, {"make", 3, "verb"}, {"do", 3, "verb"}}}, {-1, 3, 5}},
+      // Unstressed words around it keep the verb; its particle follows it.
+      {"I can take up the case", {{kI, can, {"take", 3, "verb"}, {"up", 0, "adv"}, {"the", -2, "det", "def"}, {"case", 3}}},
+       {-1, -1, 3, 3, -2, 5}},
+      {"go about", {{kI, can, {"go", 3, "verb"}, {"about", 3, "adv"}, {"it", -2, "pro", "obj"}}}, {-1, -1, 3, 5, -2}},
+  });
+}
+
+TEST_F(Constructions, ATimeWordEndingItsClauseGivesUpItsStress) {
+  const HandWord yesterday{"yesterday", 3, "noun"}, night{"night", 3, "noun"};
+  walk({
+      {"we saw a film yesterday", {{kWe, {"saw", 3, "verb"}, {"a", -2, "det", "indef"}, {"film", 3}, yesterday}},
+       {-1, 3, -2, 5, 0}},
+      {"he left last night", {{kHe, {"left", 3, "verb"}, {"last", 3, "adj"}, night}}, {-2, 3, 3, 5}},
+      {"he left at night", {{kHe, {"left", 3, "verb"}, {"at", -2, "prep"}, night}}, {-2, 3, 0, 5}},
+      // tomorrow gives its stress away, and the preposition before it keeps
+      // a full vowel at level 0.
+      {"wait until tomorrow", {{{"wait", 3, "verb"}, {"until", -2, "prep"}, {"tomorrow", 3, "noun"}}}, {5, 0, 0}},
+      {"one day we left", {{{"one", 3, "adj", "one"}, {"day", 3}, kWe, {"left", 3, "verb"}}}, {3, 0, -1, 5}},
+  });
+}
+
+}  // namespace
