@@ -494,8 +494,10 @@ void vinitflds(int32_t s, void* data, const void* value) {
   const int16_t t = d->fields[0].type;
   if (t == kTypeEnum8) row = *static_cast<const uint8_t*>(value);
   if (t == kTypeEnum16) row = pvv::load<int16_t>(value);
-  // A negative index names no row; reading before the table is no answer.
-  if (row < 0) return;
+  // The table has a row per value of field 0: an index outside them (a
+  // negative one, or a byte no value of the field has) names no row, and
+  // reading before or past the table is no answer.
+  if (row < 0 || (d->fields[0].value_count > 0 && row >= d->fields[0].value_count)) return;
   std::memcpy(data, static_cast<const unsigned char*>(d->feature_table) + static_cast<std::ptrdiff_t>(d->feature_row_size) * row,
               static_cast<std::size_t>(d->feature_length));
 }

@@ -139,6 +139,12 @@ TEST_F(Chart, FeatureRowsFollowTheFieldZeroValue) {
   EXPECT_EQ(data[0], 2);
   EXPECT_EQ(pvv::load<int16_t>(data + 2), 20) << "count from the feature row";
   EXPECT_EQ(pvv::load<int16_t>(data + 4), 9) << "stress from the default data";
+  // A byte that is no value of the field names no row: nothing is read past
+  // the table, and the default data stand.
+  const uint8_t none = 7;
+  vinitflds(kWord, data, &none);
+  EXPECT_EQ(data[0], 7);
+  EXPECT_EQ(pvv::load<int16_t>(data + 2), 7) << "count from the default data";
   EXPECT_EQ(STMTYP(kMs), rvm::kTypeShort);
 }
 
