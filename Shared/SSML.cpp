@@ -11,6 +11,8 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <unordered_map>
+#include <utility>
 
 #include "Shared/UnicodeText.h"
 
@@ -32,19 +34,48 @@ std::string utf8(const UnicodeString& s) {
 // match steps ICU gives up and the step returns its input unchanged.
 constexpr int32_t kRegexTimeLimit = 200;
 
-std::unique_ptr<icu::RegexMatcher> matcher(const char* pattern, uint32_t flags,
-                                           const UnicodeString& input) {
+// Compiled once per thread: a request with thousands of tags asks for the
+// same few expressions thousands of times. A pattern that cannot be built
+// is remembered as nothing.
+const icu::RegexPattern* compiled(const std::string& pattern, uint32_t flags) {
+  thread_local std::unordered_map<std::string, std::unique_ptr<icu::RegexPattern>> cache;
+  std::string key = std::to_string(flags) + ":" + pattern;
+  auto found = cache.find(key);
+  if (found != cache.end()) return found->second.get();
   UErrorCode status = U_ZERO_ERROR;
-  auto m = std::make_unique<icu::RegexMatcher>(UnicodeString::fromUTF8(pattern), input, flags,
-                                               status);
+  UParseError parse;
+  std::unique_ptr<icu::RegexPattern> made(
+      icu::RegexPattern::compile(UnicodeString::fromUTF8(pattern), flags, parse, status));
+  if (U_FAILURE(status)) made.reset();
+  return cache.emplace(std::move(key), std::move(made)).first->second.get();
+}
+
+std::unique_ptr<icu::RegexMatcher> matcher(const std::string& pattern, uint32_t flags,
+                                           const UnicodeString& input) {
+  const icu::RegexPattern* compiledPattern = compiled(pattern, flags);
+  if (!compiledPattern) return nullptr;
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::RegexMatcher> m(compiledPattern->matcher(input, status));
   if (U_FAILURE(status)) return nullptr;
   m->setTimeLimit(kRegexTimeLimit, status);
   return m;
 }
 
+// Every occurrence of `from` replaced, in one pass (ICU's own replacement
+// moves the tail at each occurrence).
+UnicodeString replacing(const UnicodeString& s, const UnicodeString& from, const UnicodeString& to) {
+  UnicodeString out;
+  int32_t copied = 0;
+  for (int32_t at = s.indexOf(from); at >= 0; at = s.indexOf(from, copied)) {
+    out.append(s, copied, at - copied).append(to);
+    copied = at + from.length();
+  }
+  return out.append(s, copied, s.length() - copied);
+}
+
 // Every match of the pattern replaced by what `with` makes of it; nothing
 // when the expression cannot be built or runs out of time.
-std::optional<UnicodeString> replaceAll(const char* pattern, uint32_t flags,
+std::optional<UnicodeString> replaceAll(const std::string& pattern, uint32_t flags,
                                         const UnicodeString& input,
                                         const std::function<UnicodeString(icu::RegexMatcher&)>& with) {
   auto m = matcher(pattern, flags, input);
@@ -221,7 +252,7 @@ Tag parseTag(const std::string& inner) {
 std::optional<std::string> attribute(const std::string& name, const std::string& attrs) {
   std::string pattern = "\\b" + name + "\\s*=\\s*[\"']([^\"']*)[\"']";
   UnicodeString input = u(attrs);
-  auto m = matcher(pattern.c_str(), UREGEX_CASE_INSENSITIVE, input);
+  auto m = matcher(pattern, UREGEX_CASE_INSENSITIVE, input);
   if (!m) return std::nullopt;
   UErrorCode status = U_ZERO_ERROR;
   if (!m->find(status) || U_FAILURE(status)) return std::nullopt;
@@ -231,11 +262,10 @@ std::optional<std::string> attribute(const std::string& name, const std::string&
 std::string decodeEntities(const std::string& text) {
   if (text.find('&') == std::string::npos) return text;
   UnicodeString s = u(text);
-  s.findAndReplace(u"&quot;", u"\"")
-      .findAndReplace(u"&apos;", u"'")
-      .findAndReplace(u"&lt;", u"<")
-      .findAndReplace(u"&gt;", u">")
-      .findAndReplace(u"&nbsp;", u" ");
+  for (auto [from, to] : {std::pair{u"&quot;", u"\""}, std::pair{u"&apos;", u"'"},
+                          std::pair{u"&lt;", u"<"}, std::pair{u"&gt;", u">"},
+                          std::pair{u"&nbsp;", u" "}})
+    s = replacing(s, from, to);
   auto numeric = replaceAll("&#(x?)([0-9A-Fa-f]{1,6});", 0, s, [](icu::RegexMatcher& m) {
     bool hex = group(m, 1).length() > 0;
     std::string digits = utf8(group(m, 2));
@@ -247,7 +277,7 @@ std::string decodeEntities(const std::string& text) {
     return UnicodeString(static_cast<UChar32>(v));
   });
   if (numeric) s = *numeric;
-  s.findAndReplace(u"&amp;", u"&");
+  s = replacing(s, u"&amp;", u"&");
   return utf8(s);
 }
 
@@ -289,7 +319,7 @@ std::string spellOutSayAs(const std::string& text) {
     } else {
       joined = chars;
     }
-    joined.findAndReplace(u"&", u"&amp;").findAndReplace(u"<", u"&lt;").findAndReplace(u">", u"&gt;");
+    joined = replacing(replacing(replacing(joined, u"&", u"&amp;"), u"<", u"&lt;"), u">", u"&gt;");
     return UnicodeString(u" ").append(joined).append(u" ");
   });
   return out ? utf8(*out) : text;
