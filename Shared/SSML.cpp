@@ -282,7 +282,8 @@ std::string decodeEntities(const std::string& text) {
 }
 
 std::string clean(const std::string& text) {
-  UnicodeString s = u(decodeEntities(text));
+  // A NUL, written or decoded, would end the text where the engine reads it.
+  UnicodeString s = replacing(u(decodeEntities(text)), UnicodeString(static_cast<UChar32>(0)), UnicodeString());
   if (auto spaced = replaceAll("\\s+", 0, s, [](icu::RegexMatcher&) { return UnicodeString(u" "); }))
     s = *spaced;
   return text::trimmed(utf8(s), true);

@@ -113,6 +113,7 @@ TEST(SSMLSegments, EntitiesAfterTags) {
   // A NUL would cut off the rest of the text where the engine reads it.
   EXPECT_EQ(decodeEntities("a&#0;b&#x0000;c"), "abc");
   EXPECT_EQ(clean("  a\t\n b&nbsp;&nbsp;c \n"), "a b c");
+  EXPECT_EQ(clean(std::string("a\0b", 3)), "ab");
 }
 
 TEST(SSMLSegments, TagsAndAttributes) {
