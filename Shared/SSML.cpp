@@ -172,7 +172,9 @@ class Scanner {
     int32_t pos = 0;
     const int32_t n = text_.length();
     while (pos < n) {
-      if (text_.charAt(pos) == u'<') {
+      int32_t next = clusterEnd(pos);
+      // A "<" carrying a combining mark is a character of the text.
+      if (text_.charAt(pos) == u'<' && next == pos + 1) {
         int32_t close = closingOf(pos);
         if (close >= 0) {
           UnicodeString inner;
@@ -182,7 +184,6 @@ class Scanner {
           continue;
         }
       }
-      int32_t next = clusterEnd(pos);
       UnicodeString cluster;
       text_.extractBetween(pos, next, cluster);
       onChar(cluster);

@@ -84,6 +84,7 @@ TEST(SSMLSegments, OtherElementsOnlySeparateWords) {
   expectSegments("a<!-- <break/> comment -->b<?pi x?>c", {{"a b c"}});
   // A "<" that nothing closes is text.
   expectSegments("1 < 2", {{"1 < 2"}});
+  expectSegments("1 <\xCC\xB8 2 >", {{"1 <\xCC\xB8 2 >"}});
   expectSegments("a <!-- never closed > b", {{"a <!-- never closed > b"}});
 }
 
