@@ -433,12 +433,13 @@ std::optional<long long> breakTimeMs(const std::string& attrs) {
   if (!time) return std::nullopt;
   std::string t = trimSpacesTabs(lower(*time));
   std::optional<double> ms;
-  if (endsWith(t, "ms") && (ms = number(t.substr(0, t.size() - 2)))) {
-  } else if (endsWith(t, "s") && (ms = number(t.substr(0, t.size() - 1)))) {
-    *ms *= 1000;
-  } else {
-    ms = number(t);
+  if (endsWith(t, "ms")) ms = number(t.substr(0, t.size() - 2));
+  if (!ms && endsWith(t, "s")) {
+    ms = number(t.substr(0, t.size() - 1));
+    if (ms) *ms *= 1000;
   }
+  // A bare number means milliseconds.
+  if (!ms) ms = number(t);
   if (!ms) return std::nullopt;
   return roundedWithin(*ms, 0, 2000);
 }
