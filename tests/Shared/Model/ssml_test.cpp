@@ -93,6 +93,8 @@ TEST(SSMLSegments, SayAsSpellsOut) {
   EXPECT_EQ(spellOutSayAs("<SAY-AS interpret-as='Letters'>a<b/>&amp;c</say-as>"), " a, &amp;, c ");
   EXPECT_EQ(spellOutSayAs("<say-as interpret-as='spell-out'>e\xCC\x81t</say-as>"),
             " e\xCC\x81, t ");
+  // Spelled-out markup characters stay text and open no tag.
+  expectSegments("<say-as interpret-as='characters'>&lt;b&gt;</say-as>", {{"<, b, >"}});
   // Other types read as their content.
   expectSegments("<say-as interpret-as='date'>2024</say-as>", {{"2024"}});
 }
@@ -152,6 +154,7 @@ TEST(SSMLSegments, HostileInputEndsQuickly) {
   EXPECT_EQ(d[0].prosody.semitones, 12);
   std::string sayAs = "<say-as interpret-as='characters'>";
   for (int i = 0; i < 20000; ++i) sayAs += "<say-as interpret-as='letters'>";
+  EXPECT_EQ(spellOutSayAs(sayAs), sayAs);
   segments(sayAs);
   EXPECT_EQ(segments("\xFF\xFEok\xC3").size(), 1u);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
