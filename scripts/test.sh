@@ -44,10 +44,11 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 TSAN_OPTIONS=halt_on_error=1 \
   run_tree tsan --label threads -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DPV_SANITIZE=thread
 
-# Short fuzzing runs over Unicode admission and the annotation reader
-# (libFuzzer needs clang).
+# Short fuzzing runs over Unicode admission, the annotation reader and the
+# SSML reader (libFuzzer needs clang).
 fuzz_target() {
   local target="$1" binary="$2" corpus="$3" seconds="$4"
+  shift 4
   local build="$root/build/fuzz"
   echo "== fuzz: $target for ${seconds}s"
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
@@ -55,7 +56,7 @@ fuzz_target() {
   cmake --build "$build" -j "$jobs" --target "$target"
   local work log="$build/$target.log"
   work="$(mktemp -d)"
-  if "$build/$binary" -max_total_time="$seconds" "$work" "$root/$corpus" >"$log" 2>&1; then
+  if "$build/$binary" -max_total_time="$seconds" "$@" "$work" "$root/$corpus" >"$log" 2>&1; then
     tail -n 2 "$log"
     all_passed=$((all_passed + 1))
   else
@@ -66,6 +67,8 @@ fuzz_target() {
 }
 fuzz_target fuzz_admission tests/Engine/Text/fuzz/fuzz_admission tests/Engine/Text/fuzz/corpus 30
 fuzz_target fuzz_inline tests/Engine/Text/fuzz/fuzz_inline tests/Engine/Text/fuzz/inline_corpus 30
+fuzz_target fuzz_ssml tests/Shared/Model/fuzz/fuzz_ssml tests/Shared/Model/fuzz/corpus 30 \
+  -timeout=10 -rss_limit_mb=2048
 
 [ "$all_failed" -eq 0 ] || status=1
 echo "${all_passed} passed, ${all_failed} failed"

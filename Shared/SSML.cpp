@@ -1,0 +1,627 @@
+#include "Shared/SSML.h"
+
+#include <unicode/brkiter.h>
+#include <unicode/regex.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+
+#include "Shared/UnicodeText.h"
+
+namespace parlandor::SSML {
+
+namespace {
+
+using icu::UnicodeString;
+
+UnicodeString u(const std::string& utf8) { return UnicodeString::fromUTF8(utf8); }
+
+std::string utf8(const UnicodeString& s) {
+  std::string out;
+  s.toUTF8String(out);
+  return out;
+}
+
+// Hostile input can make a backtracking expression slow; past this many
+// match steps ICU gives up and the step returns its input unchanged.
+constexpr int32_t kRegexTimeLimit = 200;
+
+// Compiled once per thread: a request with thousands of tags asks for the
+// same few expressions thousands of times. A pattern that cannot be built
+// is remembered as nothing.
+const icu::RegexPattern* compiled(const std::string& pattern, uint32_t flags) {
+  thread_local std::unordered_map<std::string, std::unique_ptr<icu::RegexPattern>> cache;
+  std::string key = std::to_string(flags) + ":" + pattern;
+  auto found = cache.find(key);
+  if (found != cache.end()) return found->second.get();
+  UErrorCode status = U_ZERO_ERROR;
+  UParseError parse;
+  std::unique_ptr<icu::RegexPattern> made(
+      icu::RegexPattern::compile(UnicodeString::fromUTF8(pattern), flags, parse, status));
+  if (U_FAILURE(status)) made.reset();
+  return cache.emplace(std::move(key), std::move(made)).first->second.get();
+}
+
+std::unique_ptr<icu::RegexMatcher> matcher(const std::string& pattern, uint32_t flags,
+                                           const UnicodeString& input) {
+  const icu::RegexPattern* compiledPattern = compiled(pattern, flags);
+  if (!compiledPattern) return nullptr;
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::RegexMatcher> m(compiledPattern->matcher(input, status));
+  if (U_FAILURE(status)) return nullptr;
+  m->setTimeLimit(kRegexTimeLimit, status);
+  return m;
+}
+
+// Every occurrence of `from` replaced, in one pass (ICU's own replacement
+// moves the tail at each occurrence).
+UnicodeString replacing(const UnicodeString& s, const UnicodeString& from, const UnicodeString& to) {
+  UnicodeString out;
+  int32_t copied = 0;
+  for (int32_t at = s.indexOf(from); at >= 0; at = s.indexOf(from, copied)) {
+    out.append(s, copied, at - copied).append(to);
+    copied = at + from.length();
+  }
+  return out.append(s, copied, s.length() - copied);
+}
+
+// Every match of the pattern replaced by what `with` makes of it; nothing
+// when the expression cannot be built or runs out of time.
+std::optional<UnicodeString> replaceAll(const std::string& pattern, uint32_t flags,
+                                        const UnicodeString& input,
+                                        const std::function<UnicodeString(icu::RegexMatcher&)>& with) {
+  auto m = matcher(pattern, flags, input);
+  if (!m) return std::nullopt;
+  UnicodeString out;
+  int32_t copied = 0;
+  UErrorCode status = U_ZERO_ERROR;
+  while (m->find(status) && U_SUCCESS(status)) {
+    int32_t start = m->start(status);
+    int32_t end = m->end(status);
+    out.append(input, copied, start - copied);
+    out.append(with(*m));
+    copied = end;
+  }
+  if (U_FAILURE(status)) return std::nullopt;
+  out.append(input, copied, input.length() - copied);
+  return out;
+}
+
+UnicodeString group(icu::RegexMatcher& m, int32_t n) {
+  UErrorCode status = U_ZERO_ERROR;
+  UnicodeString g = m.group(n, status);
+  return U_SUCCESS(status) ? g : UnicodeString();
+}
+
+std::string lower(const std::string& s) {
+  std::string out = s;
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+std::string trimSpacesTabs(const std::string& s) {
+  size_t b = s.find_first_not_of(" \t");
+  if (b == std::string::npos) return {};
+  size_t e = s.find_last_not_of(" \t");
+  return s.substr(b, e - b + 1);
+}
+
+bool endsWith(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+bool startsWithSign(const std::string& s) { return !s.empty() && (s[0] == '+' || s[0] == '-'); }
+
+// A decimal number as written in attribute values: an optional sign, then
+// digits with a fraction and exponent. NaN is no number here: it would
+// slip through every limit.
+std::optional<double> number(const std::string& s) {
+  if (s.empty()) return std::nullopt;
+  size_t at = startsWithSign(s) ? 1 : 0;
+  if (at == s.size() || s[at] == '+' || s[at] == '-') return std::nullopt;
+  double v = 0;
+  auto [end, ec] = std::from_chars(s.data() + at, s.data() + s.size(), v);
+  if (end != s.data() + s.size() || std::isnan(v)) return std::nullopt;
+  if (ec == std::errc::result_out_of_range) {
+    // Beyond a double: infinite, or zero for a hugely negative exponent.
+    size_t e = s.find_first_of("eE", at);
+    v = e != std::string::npos && e + 1 < s.size() && s[e + 1] == '-'
+            ? 0.0
+            : std::numeric_limits<double>::infinity();
+  } else if (ec != std::errc()) {
+    return std::nullopt;
+  }
+  return s[0] == '-' ? -v : v;
+}
+
+// Rounded half away from zero and limited as a double first, so that an
+// infinite or huge value converts safely.
+long long roundedWithin(double v, double lo, double hi) {
+  return static_cast<long long>(std::round(std::clamp(v, lo, hi)));
+}
+
+double semitonesOfRatio(double r) { return r >= 0.5 ? 12 * std::log2(std::min(r, 2.0)) : -12; }
+
+bool isWhite(UChar32 c) { return u_isUWhiteSpace(c) || c == 0x85 || c == 0x2028 || c == 0x2029; }
+
+// The tags of a text and the characters (grapheme clusters) between them.
+// A "<" opens a tag only when something closes it; otherwise it is text.
+// The closers are searched forwards once, so a text of many unclosed "<"
+// stays a single pass.
+class Scanner {
+ public:
+  explicit Scanner(const UnicodeString& text) : text_(text) {
+    UErrorCode status = U_ZERO_ERROR;
+    clusters_.reset(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status)) clusters_.reset();
+    if (clusters_) clusters_->setText(text_);
+  }
+
+  // Calls onTag for each tag and onChar for each cluster of text.
+  void run(const std::function<void(const Tag&)>& onTag,
+           const std::function<void(const UnicodeString&)>& onChar) {
+    int32_t pos = 0;
+    const int32_t n = text_.length();
+    while (pos < n) {
+      int32_t next = clusterEnd(pos);
+      // A "<" carrying a combining mark is a character of the text.
+      if (text_.charAt(pos) == u'<' && next == pos + 1) {
+        int32_t close = closingOf(pos);
+        if (close >= 0) {
+          UnicodeString inner;
+          text_.extractBetween(pos + 1, close, inner);
+          onTag(parseTag(utf8(inner)));
+          pos = close + 1;
+          continue;
+        }
+      }
+      UnicodeString cluster;
+      text_.extractBetween(pos, next, cluster);
+      onChar(cluster);
+      pos = next;
+    }
+  }
+
+ private:
+  int32_t clusterEnd(int32_t pos) {
+    if (clusters_) {
+      int32_t next = clusters_->following(pos);
+      if (next != icu::BreakIterator::DONE && next > pos) return next;
+    }
+    return pos + U16_LENGTH(text_.char32At(pos));
+  }
+
+  // The index of the ">" that closes the "<" at pos, or -1.
+  int32_t closingOf(int32_t pos) {
+    static const UnicodeString open(u"<!--");
+    static const UnicodeString close(u"-->");
+    if (text_.compare(pos, 4, open) == 0) {
+      if (commentEnd_ == -2) return -1;
+      if (commentEnd_ == -1 || commentEnd_ < pos + 4) {
+        int32_t at = text_.indexOf(close, pos + 4);
+        commentEnd_ = at < 0 ? -2 : at;
+        if (at < 0) return -1;
+      }
+      return commentEnd_ + 2;
+    }
+    if (gt_ == -2) return -1;
+    if (gt_ == -1 || gt_ <= pos) {
+      int32_t at = text_.indexOf(u'>', pos + 1);
+      gt_ = at < 0 ? -2 : at;
+    }
+    return gt_ == -2 ? -1 : gt_;
+  }
+
+  const UnicodeString& text_;
+  std::unique_ptr<icu::BreakIterator> clusters_;
+  int32_t gt_ = -1;          // next ">" found so far; -2 none left
+  int32_t commentEnd_ = -1;  // next "-->" found so far; -2 none left
+};
+
+}  // namespace
+
+Tag parseTag(const std::string& inner) {
+  Tag tag;
+  size_t at = inner.find_first_not_of(" \t\r\n\f\v");
+  if (at == std::string::npos) return tag;
+  if (inner[at] == '!' || inner[at] == '?') {
+    tag.attrs = inner;
+    return tag;
+  }
+  if (inner[at] == '/') {
+    tag.isEnd = true;
+    ++at;
+  }
+  size_t end = inner.find_first_of(" \t\r\n\f\v/", at);
+  if (end == std::string::npos) end = inner.size();
+  std::string name = utf8(u(inner.substr(at, end - at)).toLower(icu::Locale::getRoot()));
+  size_t colon = name.rfind(':');
+  tag.name = colon == std::string::npos ? name : name.substr(colon + 1);
+  tag.attrs = inner.substr(end);
+  return tag;
+}
+
+std::optional<std::string> attribute(const std::string& name, const std::string& attrs) {
+  std::string pattern = "\\b" + name + "\\s*=\\s*[\"']([^\"']*)[\"']";
+  UnicodeString input = u(attrs);
+  auto m = matcher(pattern, UREGEX_CASE_INSENSITIVE, input);
+  if (!m) return std::nullopt;
+  UErrorCode status = U_ZERO_ERROR;
+  if (!m->find(status) || U_FAILURE(status)) return std::nullopt;
+  return utf8(group(*m, 1));
+}
+
+std::string decodeEntities(const std::string& text) {
+  if (text.find('&') == std::string::npos) return text;
+  UnicodeString s = u(text);
+  for (auto [from, to] : {std::pair{u"&quot;", u"\""}, std::pair{u"&apos;", u"'"},
+                          std::pair{u"&lt;", u"<"}, std::pair{u"&gt;", u">"},
+                          std::pair{u"&nbsp;", u" "}})
+    s = replacing(s, from, to);
+  auto numeric = replaceAll("&#(x?)([0-9A-Fa-f]{1,6});", 0, s, [](icu::RegexMatcher& m) {
+    bool hex = group(m, 1).length() > 0;
+    std::string digits = utf8(group(m, 2));
+    uint32_t v = 0;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v, hex ? 16 : 10);
+    bool whole = ec == std::errc() && end == digits.data() + digits.size();
+    // U+0000 would end the text where the engine reads it: dropped too.
+    if (!whole || v == 0 || v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF)) return UnicodeString();
+    return UnicodeString(static_cast<UChar32>(v));
+  });
+  if (numeric) s = *numeric;
+  s = replacing(s, u"&amp;", u"&");
+  return utf8(s);
+}
+
+std::string clean(const std::string& text) {
+  // A NUL, written or decoded, would end the text where the engine reads it.
+  UnicodeString s = replacing(u(decodeEntities(text)), UnicodeString(static_cast<UChar32>(0)), UnicodeString());
+  if (auto spaced = replaceAll("\\s+", 0, s, [](icu::RegexMatcher&) { return UnicodeString(u" "); }))
+    s = *spaced;
+  return text::trimmed(utf8(s), true);
+}
+
+std::string spellOutSayAs(const std::string& text) {
+  static const char* kSayAs =
+      "<say-as\\b[^>]*interpret-as\\s*=\\s*[\"'](?:characters|spell-out|letters)[\"'][^>]*>(.*?)</"
+      "say-as>";
+  UnicodeString input = u(text);
+  auto out = replaceAll(kSayAs, UREGEX_CASE_INSENSITIVE | UREGEX_DOTALL, input,
+                        [](icu::RegexMatcher& m) {
+    UnicodeString content = group(m, 1);
+    auto untagged = replaceAll("<[^>]*>", 0, content,
+                               [](icu::RegexMatcher&) { return UnicodeString(); });
+    UnicodeString decoded = u(decodeEntities(utf8(untagged ? *untagged : content)));
+    UnicodeString chars;
+    for (int32_t i = 0; i < decoded.length();) {
+      UChar32 c = decoded.char32At(i);
+      if (!isWhite(c)) chars.append(c);
+      i += U16_LENGTH(c);
+    }
+    UnicodeString joined;
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> it(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    if (U_SUCCESS(status) && chars.length() > 0) {
+      it->setText(chars);
+      int32_t start = it->first();
+      for (int32_t end = it->next(); end != icu::BreakIterator::DONE; start = end, end = it->next()) {
+        if (joined.length() > 0) joined.append(u", ");
+        joined.append(chars, start, end - start);
+      }
+    } else {
+      joined = chars;
+    }
+    joined = replacing(replacing(replacing(joined, u"&", u"&amp;"), u"<", u"&lt;"), u">", u"&gt;");
+    return UnicodeString(u" ").append(joined).append(u" ");
+  });
+  return out ? utf8(*out) : text;
+}
+
+bool isDigitsOnly(const std::string& text) {
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || (c >= '0' && c <= '9'); });
+}
+
+std::vector<Segment> mergingDigitRuns(const std::vector<Segment>& segments) {
+  std::vector<Segment> out;
+  for (const Segment& seg : segments) {
+    if (!out.empty()) {
+      Segment& last = out.back();
+      if (!last.pause.hasBreak && last.pause.boundary != Boundary::none &&
+          last.prosody == seg.prosody && isDigitsOnly(last.text) && isDigitsOnly(seg.text)) {
+        last.text += " " + seg.text;
+        last.pause = seg.pause;
+        last.prosody = seg.prosody;
+        continue;
+      }
+    }
+    out.push_back(seg);
+  }
+  return out;
+}
+
+std::vector<Segment> segments(const std::string& ssml) {
+  UnicodeString s = u(spellOutSayAs(ssml));
+  std::vector<Segment> out;
+  std::vector<Prosody> stack{Prosody{}};
+  UnicodeString buffer;
+  bool open = false;
+  bool pendingBreak = false;
+  Pause pause;
+  Prosody current;
+
+  auto emit = [&](Boundary boundary) {
+    Pause p = pause;
+    p.boundary = boundary;
+    out.push_back(Segment{clean(utf8(buffer)), p, current});
+  };
+  auto restart = [&] {
+    buffer.remove();
+    pause = Pause{};
+    pendingBreak = false;
+    open = true;
+    current = stack.back();
+  };
+
+  Scanner(s).run(
+      [&](const Tag& tag) {
+        if (tag.name == "break") {
+          if (tag.isEnd) {
+            buffer.append(u' ');
+            return;
+          }
+          if (auto ms = breakTimeMs(tag.attrs))
+            pause.timeMs += *ms;
+          else
+            pause.strengthMs += breakStrengthMs(tag.attrs);
+          pause.hasBreak = true;
+          pendingBreak = true;
+        } else if (tag.name == "s") {
+          if (pause.boundary != Boundary::paragraph) pause.boundary = Boundary::sentence;
+          buffer.append(u' ');
+        } else if (tag.name == "p") {
+          pause.boundary = Boundary::paragraph;
+          buffer.append(u' ');
+        } else if (tag.name == "prosody") {
+          if (!tag.isEnd) {
+            Prosody next = scoped(tag.attrs, stack.back());
+            if (!endsWith(trimSpacesTabs(tag.attrs), "/")) stack.push_back(next);
+          } else if (stack.size() > 1) {
+            stack.pop_back();
+          }
+          buffer.append(u' ');
+        } else {
+          buffer.append(u' ');
+        }
+      },
+      [&](const UnicodeString& cluster) {
+        if (!isWhite(cluster.char32At(0))) {
+          const Prosody& top = stack.back();
+          if (pendingBreak) {
+            emit(pause.boundary);
+            restart();
+          } else if (pause.boundary != Boundary::none) {
+            // A boundary before any text has no effect.
+            if (open) emit(pause.boundary);
+            restart();
+          } else if (!open) {
+            open = true;
+            current = top;
+          } else if (!(top == current)) {
+            emit(Boundary::none);
+            restart();
+          }
+        }
+        buffer.append(cluster);
+      });
+  if (open || pendingBreak) emit(Boundary::none);
+  return mergingDigitRuns(out);
+}
+
+std::optional<long long> breakTimeMs(const std::string& attrs) {
+  auto time = attribute("time", attrs);
+  if (!time) return std::nullopt;
+  std::string t = trimSpacesTabs(lower(*time));
+  std::optional<double> ms;
+  if (endsWith(t, "ms")) ms = number(t.substr(0, t.size() - 2));
+  if (!ms && endsWith(t, "s")) {
+    ms = number(t.substr(0, t.size() - 1));
+    if (ms) *ms *= 1000;
+  }
+  // A bare number means milliseconds.
+  if (!ms) ms = number(t);
+  if (!ms) return std::nullopt;
+  return roundedWithin(*ms, 0, 2000);
+}
+
+long long breakStrengthMs(const std::string& attrs) {
+  auto strength = attribute("strength", attrs);
+  if (!strength) return 300;
+  std::string s = lower(*strength);
+  if (s == "none") return 0;
+  if (s == "x-weak") return 100;
+  if (s == "weak") return 200;
+  if (s == "medium") return 350;
+  if (s == "strong") return 500;
+  if (s == "x-strong") return 800;
+  return 300;
+}
+
+std::optional<Value> pitchValue(const std::string& value) {
+  std::string v = lower(trimSpacesTabs(value));
+  if (v.empty()) return std::nullopt;
+  if (v == "x-low") return Value{12 * std::log2(0.7), false};
+  if (v == "low") return Value{12 * std::log2(0.85), false};
+  if (v == "medium" || v == "default") return Value{0, false};
+  if (v == "high") return Value{12 * std::log2(1.15), false};
+  if (v == "x-high") return Value{12 * std::log2(1.3), false};
+  if (endsWith(v, "st")) {
+    if (auto n = number(v.substr(0, v.size() - 2))) return Value{std::clamp(*n, -12.0, 12.0), true};
+    return std::nullopt;
+  }
+  if (endsWith(v, "%")) {
+    auto n = number(v.substr(0, v.size() - 1));
+    if (!n) return std::nullopt;
+    if (startsWithSign(v)) return Value{semitonesOfRatio(1 + *n / 100), true};
+    if (*n <= 0) return Value{0, false};
+    return Value{semitonesOfRatio(*n / 100), false};
+  }
+  return std::nullopt;
+}
+
+std::optional<Value> volumeValue(const std::string& value) {
+  std::string v = lower(trimSpacesTabs(value));
+  if (v.empty()) return std::nullopt;
+  if (v == "silent") return Value{0, false};
+  if (v == "x-soft") return Value{0.25, false};
+  if (v == "soft") return Value{0.5, false};
+  if (v == "medium" || v == "default" || v == "loud" || v == "x-loud") return Value{1, false};
+  if (endsWith(v, "db")) {
+    if (auto n = number(v.substr(0, v.size() - 2))) return Value{std::pow(10.0, *n / 20), true};
+    return std::nullopt;
+  }
+  if (endsWith(v, "%")) {
+    auto n = number(v.substr(0, v.size() - 1));
+    if (!n) return std::nullopt;
+    if (startsWithSign(v)) return Value{std::max(0.0, 1 + *n / 100), true};
+    return Value{std::max(0.0, *n / 100), false};
+  }
+  if (auto n = number(v)) return Value{std::max(0.0, *n / 100), false};
+  return std::nullopt;
+}
+
+Prosody scoped(const std::string& attrs, const Prosody& enclosing) {
+  Prosody p = enclosing;
+  if (auto a = attribute("pitch", attrs))
+    if (auto v = pitchValue(*a))
+      p.semitones = std::clamp(v->relative ? p.semitones + v->value : v->value, -12.0, 12.0);
+  if (auto a = attribute("range", attrs))
+    if (auto v = pitchValue(*a)) {
+      double m = std::exp2(v->value / 12);
+      p.range = std::clamp(v->relative ? p.range * m : m, 0.5, 2.0);
+    }
+  if (auto a = attribute("volume", attrs))
+    if (auto v = volumeValue(*a))
+      p.volume = std::clamp(v->relative ? p.volume * v->value : v->value, 0.0, 1.0);
+  return p;
+}
+
+bool endsSentence(const std::string& text) {
+  UnicodeString s = u(text);
+  for (int32_t i = s.length(); i > 0;) {
+    UChar32 c = s.char32At(i - 1);
+    i -= U16_LENGTH(c);
+    if (isWhite(c)) continue;
+    switch (c) {
+      case 0x22: case 0x27: case 0x29: case 0x5D: case 0x7D: case 0x201D: case 0x2019: case 0xBB:
+        continue;
+      default:
+        return c == '.' || c == '!' || c == '?' || c == 0x2026;
+    }
+  }
+  return false;
+}
+
+long long scaled(long long ms, double speed) {
+  if (ms <= 0) return 0;
+  if (!std::isfinite(speed) || speed <= 0) speed = 1;
+  if (speed == 1) return ms;
+  double e = speed < 1 ? -0.4 : -0.9;
+  constexpr double kMax = 9.0e18;
+  return roundedWithin(static_cast<double>(ms) * std::pow(speed, e), 0, kMax);
+}
+
+std::string safeValue(const std::string& value) {
+  static const std::string kKept =
+      "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ.+%-";
+  std::string out;
+  for (char c : value) {
+    if (out.size() == 16) break;
+    if (kKept.find(c) != std::string::npos) out += c;
+  }
+  return out.empty() ? "?" : out;
+}
+
+std::string prosodyShape(const std::string& ssml) {
+  UnicodeString s = u(ssml);
+  std::vector<std::string> tokens;
+  size_t dropped = 0;
+  long long depth = 0;
+  auto add = [&](std::string token) {
+    if (tokens.size() < 40)
+      tokens.push_back(std::move(token));
+    else
+      ++dropped;
+  };
+  Scanner(s).run(
+      [&](const Tag& tag) {
+        if (tag.name == "prosody") {
+          if (tag.isEnd) {
+            add("/P");
+            depth = std::max(0LL, depth - 1);
+            return;
+          }
+          std::string token = "P" + std::to_string(depth) + "{";
+          bool first = true;
+          for (const char* name : {"pitch", "range", "volume", "rate"}) {
+            if (auto v = attribute(name, tag.attrs)) {
+              token += (first ? "" : " ") + std::string(name) + "=" + safeValue(*v);
+              first = false;
+            }
+          }
+          add(token + "}");
+          std::string trimmed = tag.attrs;
+          trimmed.erase(trimmed.find_last_not_of(' ') + 1);
+          if (!endsWith(trimmed, "/")) ++depth;
+        } else if (!tag.isEnd) {
+          if (tag.name == "s") add("S");
+          else if (tag.name == "p") add("Para");
+          else if (tag.name == "break") add("B");
+        }
+      },
+      [](const UnicodeString&) {});
+  if (dropped > 0) tokens.push_back("...+" + std::to_string(dropped));
+  if (tokens.empty()) return "none";
+  std::string out;
+  for (const auto& t : tokens) out += (out.empty() ? "" : " ") + t;
+  return out;
+}
+
+std::string textSkeleton(const std::vector<Segment>& segments) {
+  std::string out;
+  bool firstSegment = true;
+  for (const Segment& seg : segments) {
+    if (!firstSegment) out += '|';
+    firstSegment = false;
+    UnicodeString t = u(seg.text);
+    char previous = 0;
+    for (int32_t i = 0; i < t.length();) {
+      UChar32 c = t.char32At(i);
+      i += U16_LENGTH(c);
+      char cls;
+      if (isWhite(c)) cls = '_';
+      else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) cls = 'a';
+      else if (c >= '0' && c <= '9') cls = '9';
+      else if (c > 0x20 && c < 0x7F) cls = static_cast<char>(c);
+      else if (c < 0x80) cls = '?';
+      else cls = '*';
+      bool collapses = cls == 'a' || cls == '9' || cls == '_' || cls == '*';
+      if (!collapses || cls != previous) out += cls;
+      previous = cls;
+    }
+  }
+  if (out.size() > 120) out = out.substr(0, 120) + "...";
+  return out.empty() ? "none" : out;
+}
+
+}  // namespace parlandor::SSML

@@ -1,0 +1,75 @@
+// The SSML of a speech request, read into what the engine speaks: segments
+// of plain text, each with the silence after it and the prosody it is
+// spoken under. A tolerant scanner, not an XML parser: no input is
+// rejected, elements it does not know only separate words, and nothing is
+// kept between calls. Text is UTF-8 in and out; bad UTF-8 is replaced
+// before it is read.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace parlandor::SSML {
+
+struct Tag {
+  std::string name;   // local name in lower case; empty for <!..> and <?..>
+  bool isEnd = false;
+  std::string attrs;  // the rest after the name, as written ("/" kept)
+};
+
+enum class Boundary { none, sentence, paragraph };  // in order of strength
+
+struct Pause {
+  long long timeMs = 0;      // explicit break times
+  long long strengthMs = 0;  // strengths of breaks without a usable time
+  bool hasBreak = false;
+  Boundary boundary = Boundary::none;
+  bool operator==(const Pause&) const = default;
+};
+
+struct Prosody {
+  double semitones = 0;  // offset from the voice's pitch, -12..12
+  double range = 1;      // pitch-range factor, 0.5..2
+  double volume = 1;     // factor, 0..1
+  bool operator==(const Prosody&) const = default;
+};
+
+struct Segment {
+  std::string text;
+  Pause pause;
+  Prosody prosody;
+};
+
+// A pitch or volume value; relative ones modify the enclosing scope.
+struct Value {
+  double value = 0;
+  bool relative = false;
+};
+
+std::vector<Segment> segments(const std::string& ssml);
+std::string spellOutSayAs(const std::string& text);
+Tag parseTag(const std::string& inner);
+std::optional<std::string> attribute(const std::string& name, const std::string& attrs);
+std::string decodeEntities(const std::string& text);
+std::string clean(const std::string& text);
+bool isDigitsOnly(const std::string& text);
+std::vector<Segment> mergingDigitRuns(const std::vector<Segment>& segments);
+
+std::optional<long long> breakTimeMs(const std::string& attrs);
+long long breakStrengthMs(const std::string& attrs);
+std::optional<Value> pitchValue(const std::string& value);
+std::optional<Value> volumeValue(const std::string& value);
+Prosody scoped(const std::string& attrs, const Prosody& enclosing);
+
+// Pause timing: whether a text ends a sentence, and a pause length at a
+// speaking speed factor.
+bool endsSentence(const std::string& text);
+long long scaled(long long ms, double speed);
+
+// Log summaries that reveal nothing of the request's text.
+std::string safeValue(const std::string& value);
+std::string prosodyShape(const std::string& ssml);
+std::string textSkeleton(const std::vector<Segment>& segments);
+
+}  // namespace parlandor::SSML

@@ -1,0 +1,288 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Shared/SSML.h"
+
+namespace {
+
+using namespace parlandor::SSML;
+
+// A segment written compactly: text, time, strength, break, boundary and
+// the three prosody numbers.
+struct Want {
+  std::string text;
+  long long timeMs = 0;
+  long long strengthMs = 0;
+  bool hasBreak = false;
+  Boundary boundary = Boundary::none;
+  Prosody prosody{};
+};
+
+void expectSegments(const std::string& ssml, const std::vector<Want>& want) {
+  SCOPED_TRACE(ssml);
+  auto got = segments(ssml);
+  ASSERT_EQ(got.size(), want.size());
+  for (size_t i = 0; i < want.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(got[i].text, want[i].text);
+    EXPECT_EQ(got[i].pause.timeMs, want[i].timeMs);
+    EXPECT_EQ(got[i].pause.strengthMs, want[i].strengthMs);
+    EXPECT_EQ(got[i].pause.hasBreak, want[i].hasBreak);
+    EXPECT_EQ(got[i].pause.boundary, want[i].boundary);
+    EXPECT_NEAR(got[i].prosody.semitones, want[i].prosody.semitones, 1e-9);
+    EXPECT_NEAR(got[i].prosody.range, want[i].prosody.range, 1e-9);
+    EXPECT_NEAR(got[i].prosody.volume, want[i].prosody.volume, 1e-9);
+  }
+}
+
+// A segment of the given text with an empty pause and the base prosody.
+Segment text(std::string t) {
+  Segment s;
+  s.text = std::move(t);
+  return s;
+}
+
+constexpr Boundary kSentence = Boundary::sentence;
+constexpr Boundary kParagraph = Boundary::paragraph;
+
+TEST(SSMLSegments, BreaksBoundariesAndProsody) {
+  expectSegments("<speak><break time=\"500ms\"/>Hello</speak>",
+                 {{"", 500, 0, true}, {"Hello"}});
+  expectSegments("Hello <break/> world", {{"Hello", 0, 300, true}, {"world"}});
+  expectSegments("Hi<break time='1s'/><break strength='weak'/><break time='250'/>there",
+                 {{"Hi", 1250, 200, true}, {"there"}});
+  expectSegments("<s>One.</s><s>Two.</s>", {{"One.", 0, 0, false, kSentence}, {"Two."}});
+  expectSegments("<s>One.</s><p/><s>Two.</s>", {{"One.", 0, 0, false, kParagraph}, {"Two."}});
+  expectSegments("<p>One.</p><p>Two.</p>", {{"One.", 0, 0, false, kParagraph}, {"Two."}});
+  expectSegments("One.<p/><s/>Two.", {{"One.", 0, 0, false, kParagraph}, {"Two."}});
+  expectSegments("a <prosody pitch=\"+2st\">b c</prosody> d",
+                 {{"a"}, {"b c", 0, 0, false, Boundary::none, {2, 1, 1}}, {"d"}});
+  // Nested scopes build on each other; a stray end tag stops at the base.
+  expectSegments("<prosody volume='50%'><prosody volume='-50%'>q</prosody>r</prosody></prosody>s",
+                 {{"q", 0, 0, false, Boundary::none, {0, 1, 0.25}},
+                  {"r", 0, 0, false, Boundary::none, {0, 1, 0.5}},
+                  {"s"}});
+  expectSegments("a <prosody pitch='+5st'/> b</prosody> c", {{"a b c"}});
+  // A boundary before any text or after the last one has no effect.
+  expectSegments("<speak><p><s>Only</s></p></speak>", {{"Only"}});
+  expectSegments("Text<break time='2s'/>", {{"Text", 2000, 0, true}});
+}
+
+TEST(SSMLSegments, EmptyAndSilentRequests) {
+  expectSegments("", {});
+  expectSegments("  <speak>\n <p> </p> <emphasis/> </speak> ", {});
+  expectSegments("<speak><break strength='strong'/></speak>", {{"", 0, 500, true}});
+}
+
+TEST(SSMLSegments, OtherElementsOnlySeparateWords) {
+  expectSegments("<emphasis>big</emphasis><sub alias='Doctor'>Dr.</sub>x<foo:bar a='1'>y</foo:bar>",
+                 {{"big Dr. x y"}});
+  expectSegments("a<!-- <break/> comment -->b<?pi x?>c", {{"a b c"}});
+  // A "<" that nothing closes is text.
+  expectSegments("1 < 2", {{"1 < 2"}});
+  expectSegments("1 <\xCC\xB8 2 >", {{"1 <\xCC\xB8 2 >"}});
+  expectSegments("a <!-- never closed > b", {{"a <!-- never closed > b"}});
+}
+
+TEST(SSMLSegments, SayAsSpellsOut) {
+  expectSegments("x <say-as interpret-as=\"characters\">AB C</say-as> y", {{"x A, B, C y"}});
+  EXPECT_EQ(spellOutSayAs("<SAY-AS interpret-as='Letters'>a<b/>&amp;c</say-as>"), " a, &amp;, c ");
+  EXPECT_EQ(spellOutSayAs("<say-as interpret-as='spell-out'>e\xCC\x81t</say-as>"),
+            " e\xCC\x81, t ");
+  // Spelled-out markup characters stay text and open no tag.
+  expectSegments("<say-as interpret-as='characters'>&lt;b&gt;</say-as>", {{"<, b, >"}});
+  // Other types read as their content.
+  expectSegments("<say-as interpret-as='date'>2024</say-as>", {{"2024"}});
+}
+
+TEST(SSMLSegments, DigitRunsJoinAcrossSentences) {
+  expectSegments("<s>123</s><s>456</s>", {{"123 456"}});
+  expectSegments("<s>123</s><s>456</s><s>789</s>.", {{"123 456 789", 0, 0, false, kSentence}, {"."}});
+  // A break, different prosody or a word keeps them apart.
+  expectSegments("123<break/><s>456</s>", {{"123", 0, 300, true, kSentence}, {"456"}});
+  expectSegments("<s>123</s><prosody pitch='+1st'>456</prosody>",
+                 {{"123", 0, 0, false, kSentence}, {"456", 0, 0, false, Boundary::none, {1, 1, 1}}});
+  expectSegments("<s>12a</s><s>456</s>", {{"12a", 0, 0, false, kSentence}, {"456"}});
+}
+
+TEST(SSMLSegments, EntitiesAfterTags) {
+  expectSegments("a &lt;break/&gt; b", {{"a <break/> b"}});
+  EXPECT_EQ(decodeEntities("&#65;&#x41;&#X41;&#6A;&#xD800;&#x110000;"), "AA&#X41;");
+  EXPECT_EQ(decodeEntities("&amp;lt; &quot;&apos;&nbsp;&gt;"), "&lt; \"' >");
+  // A NUL would cut off the rest of the text where the engine reads it.
+  EXPECT_EQ(decodeEntities("a&#0;b&#x0000;c"), "abc");
+  EXPECT_EQ(clean("  a\t\n b&nbsp;&nbsp;c \n"), "a b c");
+  EXPECT_EQ(clean(std::string("a\0b", 3)), "ab");
+}
+
+TEST(SSMLSegments, TagsAndAttributes) {
+  struct Case {
+    std::string inner, name;
+    bool isEnd;
+    std::string attrs;
+  };
+  for (const Case& c : std::vector<Case>{{"break time='1s'/", "break", false, " time='1s'/"},
+                                         {"/Prosody", "prosody", true, ""},
+                                         {" ssml:S/", "s", false, "/"},
+                                         {"!-- x --", "", false, "!-- x --"},
+                                         {"?xml version='1.0'?", "", false, "?xml version='1.0'?"},
+                                         {"   ", "", false, ""}}) {
+    Tag t = parseTag(c.inner);
+    EXPECT_EQ(t.name, c.name) << c.inner;
+    EXPECT_EQ(t.isEnd, c.isEnd) << c.inner;
+    EXPECT_EQ(t.attrs, c.attrs) << c.inner;
+  }
+  EXPECT_EQ(attribute("time", " TIME = \"2s\" strength='weak'"), "2s");
+  EXPECT_EQ(attribute("strength", " time='2s' strength='weak'"), "weak");
+  EXPECT_EQ(attribute("time", " overtime='2s'"), std::nullopt);
+  EXPECT_EQ(attribute("time", " time=2s"), std::nullopt);
+}
+
+TEST(SSMLSegments, HostileInputEndsQuickly) {
+  auto start = std::chrono::steady_clock::now();
+  std::string many_lt(200000, '<');
+  EXPECT_EQ(segments(many_lt).size(), 1u);
+  std::string deep;
+  for (int i = 0; i < 20000; ++i) deep += "<prosody pitch='+1st'>";
+  deep += "x";
+  auto d = segments(deep);
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_EQ(d[0].prosody.semitones, 12);
+  std::string sayAs = "<say-as interpret-as='characters'>";
+  for (int i = 0; i < 20000; ++i) sayAs += "<say-as interpret-as='letters'>";
+  EXPECT_EQ(spellOutSayAs(sayAs), sayAs);
+  segments(sayAs);
+  EXPECT_EQ(segments("\xFF\xFEok\xC3").size(), 1u);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+}
+
+TEST(SSMLValues, BreakTimesAndStrengths) {
+  struct Case {
+    std::string attrs;
+    std::optional<long long> time;
+    long long strength;
+  };
+  for (const Case& c : std::vector<Case>{{" time='1.5s'", 1500, 300},
+                                         {" time='250ms'", 250, 300},
+                                         {" time=' 250 '", 250, 300},
+                                         {" time='3s'", 2000, 300},
+                                         {" time='-5ms'", 0, 300},
+                                         {" time='0.0005s'", 1, 300},
+                                         {" time='2.5'", 3, 300},
+                                         {" time='1e400s'", 2000, 300},
+                                         {" time='-inf'", 0, 300},
+                                         {" time='nan'", std::nullopt, 300},
+                                         {" time='long' strength='X-Strong'", std::nullopt, 800},
+                                         {" strength='none'", std::nullopt, 0},
+                                         {" strength='x-weak'", std::nullopt, 100},
+                                         {" strength='medium'", std::nullopt, 350},
+                                         {" strength='loud'", std::nullopt, 300}}) {
+    EXPECT_EQ(breakTimeMs(c.attrs), c.time) << c.attrs;
+    EXPECT_EQ(breakStrengthMs(c.attrs), c.strength) << c.attrs;
+  }
+}
+
+TEST(SSMLValues, PitchAndVolume) {
+  struct Case {
+    std::string text;
+    std::optional<Value> want;
+  };
+  auto check = [](const char* what, auto parse, const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+      auto got = parse(c.text);
+      ASSERT_EQ(got.has_value(), c.want.has_value()) << what << " " << c.text;
+      if (!got) continue;
+      EXPECT_NEAR(got->value, c.want->value, 1e-3) << what << " " << c.text;
+      EXPECT_EQ(got->relative, c.want->relative) << what << " " << c.text;
+    }
+  };
+  check("pitch", pitchValue,
+        {{"+10%", Value{1.650, true}},
+         {"-60%", Value{-12, true}},
+         {"+200%", Value{12, true}},
+         {"150%", Value{7.020, false}},
+         {"0%", Value{0, false}},
+         {"3st", Value{3, true}},
+         {" -20ST ", Value{-12, true}},
+         {"X-Low", Value{-6.1749, false}},
+         {"high", Value{2.4196, false}},
+         {"default", Value{0, false}},
+         {"200Hz", std::nullopt},
+         {"", std::nullopt},
+         {"5", std::nullopt}});
+  check("volume", volumeValue,
+        {{"+6dB", Value{1.995, true}},
+         {"-50%", Value{0.5, true}},
+         {"-150%", Value{0, true}},
+         {"50", Value{0.5, false}},
+         {"+10", Value{0.1, false}},
+         {"-10", Value{0, false}},
+         {"x-soft", Value{0.25, false}},
+         {"x-loud", Value{1, false}},
+         {"quiet", std::nullopt}});
+}
+
+TEST(SSMLValues, ScopesLimitTheirNumbers) {
+  Prosody base;
+  Prosody p = scoped(" volume='+6dB' pitch='x-high' range='+12st'", base);
+  EXPECT_NEAR(p.semitones, 4.5421, 1e-4);
+  EXPECT_NEAR(p.range, 2, 1e-12);
+  EXPECT_NEAR(p.volume, 1, 1e-12);
+  Prosody q = scoped(" pitch='+10st' range='-24st' volume='soft' rate='fast'", p);
+  EXPECT_NEAR(q.semitones, 12, 1e-12);
+  EXPECT_NEAR(q.range, 1, 1e-12);
+  EXPECT_NEAR(q.volume, 0.5, 1e-12);
+  Prosody r = scoped(" pitch='200Hz' volume='loud-ish'", q);
+  EXPECT_EQ(r, q);
+}
+
+TEST(SSMLValues, PauseTiming) {
+  EXPECT_TRUE(endsSentence("Really?\xE2\x80\x9D  "));
+  EXPECT_TRUE(endsSentence("Wait\xE2\x80\xA6)"));
+  EXPECT_FALSE(endsSentence("As follows:"));
+  EXPECT_FALSE(endsSentence(" \"' "));
+  struct Case {
+    long long ms;
+    double speed;
+    long long want;
+  };
+  for (const Case& c : std::vector<Case>{{380, 2.0, 204},
+                                         {380, 0.5, 501},
+                                         {0, 2.0, 0},
+                                         {-5, 2.0, 0},
+                                         {380, 1.0, 380},
+                                         {380, NAN, 380},
+                                         {380, -1, 380},
+                                         {380, INFINITY, 380},
+                                         {150, 3.0, 56}}) {
+    EXPECT_EQ(scaled(c.ms, c.speed), c.want) << c.ms << " at " << c.speed;
+  }
+}
+
+TEST(SSMLValues, LogSummaries) {
+  EXPECT_EQ(safeValue("+10% <x>\"; rm -rf"), "+10%xrm-rf");
+  EXPECT_EQ(safeValue("0123456789abcdefghij"), "0123456789abcdef");
+  EXPECT_EQ(safeValue("\xC3\xA9 !"), "?");
+  EXPECT_EQ(prosodyShape("plain < text"), "none");
+  EXPECT_EQ(prosodyShape("<speak><s>a<break/></s><p>"
+                         "<prosody rate='fast' pitch='+2st' foo='1'>b<prosody volume='x\"y'/>"
+                         "<prosody range=\"low\" volume='soft'>c</prosody></prosody></prosody>"
+                         "<!-- <s> --></p></speak>"),
+            "S B Para P0{pitch=+2st rate=fast} P1{volume=x} P1{range=low volume=soft} /P /P /P");
+  std::string many;
+  for (int i = 0; i < 45; ++i) many += "<break/>";
+  std::string want;
+  for (int i = 0; i < 40; ++i) want += "B ";
+  EXPECT_EQ(prosodyShape(many), want + "...+5");
+  EXPECT_EQ(textSkeleton({text("Hello, world!"), text("42")}), "a,_a!|9");
+  EXPECT_EQ(textSkeleton({text("\xC3\xA9t\xC3\xA9 \xE2\x80\x94\xE2\x80\x94 \x01\x01"), text("")}),
+            "*a*_*_??|");
+  EXPECT_EQ(textSkeleton({}), "none");
+  EXPECT_EQ(textSkeleton({text(std::string(130, '.'))}), std::string(120, '.') + "...");
+}
+
+}  // namespace
