@@ -176,7 +176,7 @@ bool assign_acoustic_vals(rvm::Rule& r, const AssignUses& u) {
   X(Ptr, syll_left, "syll_left_ptr") \
   X(Ptr, syll_right, "syll_right_ptr") \
   X(Ptr, origin, "sentence_origin_ptr") \
-  X(Ptr, sentence_start, "sentence_start_ptr") \
+  X(Ptr, chart_start, "chart_start") \
   X(Ptr, left, "seg_left_ptr") \
   X(Ptr, right, "seg_right_ptr") \
   X(Ptr, word_scan, "word_scan_ptr") \
@@ -199,15 +199,18 @@ RVM_USES(GenerateUses, GENERATE_USES);
 bool generate_acoustic_vals(rvm::Rule& r, const GenerateUses& u) {
   const rvm::PtrVar range_start = r.ptr_local(), loop_end = r.ptr_local();
   // The voice is read again at every word; the sentence's first syllable
-  // reports where the text stands and has the pause before it spoken.
+  // reports where the text stands and has the pause before it spoken. That
+  // pause (one the text asks for ahead of its first word) lies between the
+  // chart's start and the first word, where the sentence's origin stands:
+  // it is found from the chart's start.
   if (u.syll_in_word.get(r) == 1) {
     r.call(u.klattparms);
     r.call(u.word_defaults);
     if (u.syll_left.get(r) != 0 && u.syll_left.get(r) == u.origin.get(r)) {
       const rvm::PtrVar text_at = r.ptr_local();
-      one_phone(r, u.sentence_start, u.phone, rvm::rightwards, text_at);
+      one_phone(r, u.chart_start, u.phone, rvm::rightwards, text_at);
       if (r.scan(text_at, u.char_count, rvm::leftwards) && r.keep_scan(text_at)) r.call(u.text_index, text_at);
-      r.call(u.handle_pause, u.sentence_start);
+      r.call(u.handle_pause, u.chart_start);
     }
   }
   r.call(u.init_syll);

@@ -220,6 +220,13 @@ bool handle_pause(rvm::Rule& r, const HandlePauseUses& u, rvm::PtrVar pos) {
   r.load_left(at);
   if (!r.left_to_context_if_any(u.word, rvm::rightwards)) return false;
   r.keep_left(w);
+  // A pause ahead of the sentence's first word (or of none) starts at the
+  // chart's start, a boundary of every stream: its loop runs to the word
+  // boundary after it, not to the one it starts on.
+  if (r.same(w, at)) {
+    const uint32_t next = r.step(static_cast<uint32_t>(w.get()), u.word);
+    if (next != 0 && rvm::is_mark(next)) rvm::set_var_word(w.at, static_cast<int32_t>(next));
+  }
   // 3. the pause runs
   for (int guard = 0; guard < 256 && !r.same(at, w); ++guard) {
     if (!is_pause(at)) {

@@ -488,9 +488,12 @@ bool reset_sent_vars(rvm::Rule& r, const ResetSentUses& u) {
   // The speech and acoustic stages start the sentence's time axis at 0,
   // with nothing pending from the sentence before; synthesis keeps going
   // between the ranges it is handed (the range tail).
-  for (const auto* p : {&u.nuc_syll_end, &u.sentence_final, &u.phrase_ptr}) p->set(r, uint32_t{0});
+  // The sentence ends where the input read so far does: the range that
+  // reaches it reports the sentence's end to a phoneme listener.
+  for (const auto* p : {&u.nuc_syll_end, &u.phrase_ptr}) p->set(r, uint32_t{0});
   u.time_ref_ptr.set(r, u.chart_start.get(r));
   u.block_end.set(r, u.input_end.get(r));
+  u.sentence_final.set(r, u.input_end.get(r));
   for (const auto* t : {&u.prev_time_ref, &u.seg_start_time, &u.time_ref, &u.trans_end_time, &u.syll_start_time,
                         &u.syll_end_time, &u.last_f0_time})
     t->set(r, rvm::Real());

@@ -98,6 +98,23 @@ TEST(LongSpeech, APauseLongerThanTheClockLeavesTheWordsAfterItSpoken) {
   }
 }
 
+// A pause asked for after a sentence is spoken whether more words follow
+// it or not, and is silence: nothing of the next sentence's first sound
+// reaches into it.
+TEST(LongSpeech, APauseBetweenSentencesIsSpokenAndSilent) {
+  const Spoken plain = speak("Hi.", true), trailing = speak("Hi. `p500", true), between = speak("Hi. `p500 sit.", true),
+               alone = speak("Hi. sit.", true);
+  EXPECT_NEAR(seconds(trailing) - seconds(plain), 0.5, 0.02) << "the pause after the last sentence";
+  EXPECT_NEAR(seconds(between) - seconds(alone), 0.5, 0.02);
+  // The stretch where the second sentence starts in the sentences without
+  // the pause is, with it, the pause's middle.
+  const std::size_t from = plain.samples.size() + kRate / 10, to = plain.samples.size() + 4 * kRate / 10;
+  ASSERT_LT(to, between.samples.size());
+  int peak = 0;
+  for (std::size_t i = from; i < to; ++i) peak = std::max(peak, std::abs(int{between.samples[i]}));
+  EXPECT_LT(peak, 50) << "sound inside the pause";
+}
+
 // One word whose speech passes the clock cannot be placed on it: the
 // request fails with its own detail instead of reporting success for the
 // part it could speak.

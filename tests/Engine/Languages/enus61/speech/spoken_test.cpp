@@ -181,6 +181,26 @@ TEST_F(Spoken, APauseBetweenWordsKeepsItsLength) {
   EXPECT_GT(p[1].second, 69) << "longer than the same vowel inside the phrase";
 }
 
+// A pause the text asks for ahead of the sentence's first word is spoken as
+// the pause it is, before the word: silent over its length, the word's
+// phones after it at their own times.
+TEST_F(Spoken, APauseBeforeTheFirstWordIsSilentBeforeIt) {
+  speak("`p300 `[.1sIt].");
+  const std::vector<Timed> phones = timed();
+  ASSERT_GE(phones.size(), 2u);
+  EXPECT_EQ(phones[0].name, "#");
+  EXPECT_EQ(phones[0].end, 300);
+  EXPECT_EQ(phones[1].name, "s");
+  EXPECT_EQ(phones[1].start, 301) << "after the pause and its 1 ms transition";
+  const std::vector<Point> av = track(19), ah = track(20), af = track(21);
+  for (int32_t t : {0, 150, 299}) {
+    EXPECT_EQ(at(af, t), 0) << "frication at " << t << " ms, inside the pause";
+    EXPECT_EQ(at(ah, t), 0) << t << " ms";
+    EXPECT_EQ(at(av, t), 0) << t << " ms";
+  }
+  EXPECT_GT(at(af, 356), 40) << "the s after it";
+}
+
 // The F0 targets of the last word's nucleus, at their time percentages of
 // its acoustic nucleus (208 ms, from the end of the b's burst): a statement
 // ends in a low phrase tone at 70 % and a lower boundary tone at 99 %; a

@@ -270,9 +270,9 @@ TEST_F(Input, TheTokenResetKeepsThePreviousKindAndClearsTheFlags) {
   EXPECT_EQ(global("lone_digit_pending"), 1);
 }
 
-// Each sentence's speech starts its time axis at 0 and hands its ranges to
-// synthesis with the 10000 ms tail that keeps the synthesizer going
-// between them.
+// Each sentence's speech starts its time axis at 0, ends where the input
+// read so far ends, and hands its ranges to synthesis with the 10000 ms
+// tail that keeps the synthesizer going between them.
 TEST_F(Input, TheSentenceResetStartsTheSpeechStagesTimeAxis) {
   for (const char* t : {"prev_time_ref", "seg_start_time", "time_ref", "seg_trans_end_time", "syll_start_time",
                         "syll_end_time", "last_f0_time"})
@@ -288,6 +288,7 @@ TEST_F(Input, TheSentenceResetStartsTheSpeechStagesTimeAxis) {
   EXPECT_EQ(global("vowel_hiatus_carry"), 0);
   EXPECT_EQ(ptr("nuc_syll_end_ptr"), 0u);
   EXPECT_EQ(ptr("time_ref_ptr"), ptr("chart_start"));
+  EXPECT_EQ(ptr("sentence_final_ptr"), ptr("input_end")) << "where the sentence's last range ends";
 }
 
 TEST_F(Input, TwoSpacesInOneInputTokenBecomeOne) {
