@@ -3,13 +3,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "Engine/Command/generation/kavro61_generate.h"
+#include "Engine/Command/generation/kavro61_worker.h"
 #include "Engine/Runtime/dictionaries/rvm_dict.h"
 #include "Engine/Runtime/memory/pvv_context.h"
 #include "Engine/Text/inline_tag.h"
 #include "Engine/Text/text_pipeline.h"
+#include "Engine/Text/word_segmentation.h"
 
 namespace {
 
@@ -67,6 +70,39 @@ bool cjk(int32_t dialect) {
   return n == 6 || n == 8 || n == 10;
 }
 
+int32_t collect(void* data, const char* text, uint64_t length) {
+  auto* s = static_cast<std::string*>(data);
+  if (s->size() + length >= 4096) return 1;  // beyond one word's room: refused
+  s->append(text, length);
+  return 0;
+}
+
+// One word read by the dialect's rule program: its phonetic printout must
+// be exactly one block, which is handed back as "`[...]".
+int word_reader(int32_t dialect, const char* word, std::size_t length, char* out, std::size_t out_size,
+                std::size_t* out_length) {
+  if (word == nullptr || out == nullptr || out_length == nullptr) return -1;
+  if (length == 0 || length > 255) return 0;
+  const std::string text(word, length);
+  if (text.find_first_of("`[]\\") != std::string::npos) return 0;
+  std::string printout;
+  const kavro61_request request = kavro61::phoneme_request(dialect, text.c_str(), 100);
+  kavro61_result result{};
+  if (kavro61_generate_phonemes(&request, &result, &collect, &printout) != 0) return 0;
+  std::size_t a = printout.find_first_not_of(" \t\r\n");
+  std::size_t b = printout.find_last_not_of(" \t\r\n");
+  if (a == std::string::npos) return 0;
+  std::string inside = printout.substr(a, b - a + 1);
+  if (inside.size() >= 2 && inside.front() == '[' && inside.back() == ']') inside = inside.substr(1, inside.size() - 2);
+  if (inside.empty() || inside.find_first_of("[]` ") != std::string::npos) return 0;
+  const std::string block = "`[" + inside + "]";
+  if (block.size() >= 2048) return 0;
+  *out_length = block.size();
+  if (block.size() + 1 > out_size) return -2;
+  std::memcpy(out, block.c_str(), block.size() + 1);
+  return 1;
+}
+
 }  // namespace
 
 extern "C" int32_t kavro_language_rules_render(int32_t dialect, const char* text, std::size_t length,
@@ -79,8 +115,20 @@ extern "C" int32_t kavro_language_rules_render(int32_t dialect, const char* text
   if (session == nullptr || pcm == nullptr) return -1;
   const int32_t generation_at_start = __atomic_load_n(&session->generation, __ATOMIC_ACQUIRE);
   kavro_pipeline_run run;
+  // The segmentation options of the render: its two switches and guard map,
+  // and the rule program as the reader of single words.
+  kavro_wordseg_options segmentation{};
+  if (const kavro61_options* o = kavro61_options_current(); o != nullptr) {
+    segmentation.english = o->segment_switches[0];
+    segmentation.case_split = o->segment_switches[1];
+    segmentation.guard = o->guard_map;
+    segmentation.guard_length = o->text_length;
+  }
+  segmentation.reader = &word_reader;
+  const kavro_wordseg_options previous_segmentation = kavro_wordseg_options_scope(&segmentation);
   int32_t r = kavro_text_pipeline_prepare(dialect, text, length, voice_tags, volume, words_per_minute, voice,
                                           index_positions, index_count, marks, mark_count, &run);
+  kavro_wordseg_options_scope(&previous_segmentation);
   if (r != 0) return r;
 
   kavro_capture capture;
