@@ -328,6 +328,17 @@ unsigned byte_category(unsigned char c) {
   return 0;
 }
 
+// The lower-case form of a single-byte letter (Windows-1252), the byte
+// itself otherwise.
+unsigned char fold_byte(unsigned char c, bool utf8) {
+  if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
+  if (utf8 || c < 0x80) return c;
+  if (c == 0x8A || c == 0x8C || c == 0x8E) return static_cast<unsigned char>(c + 0x10);
+  if (c == 0x9F) return 0xFF;
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 0x20);
+  return c;
+}
+
 // UTF-8 working text (Mandarin, Japanese, Korean, Greek): the bytes of a
 // multi-byte character count as uncased word characters, so that a word is
 // never cut inside a character.
@@ -406,7 +417,8 @@ std::string initialism_plural_block(int32_t dialect, const char* w, std::size_t 
     if (!read_block(dialect, w + k, 1, &block)) return {};
     const std::string inside = block.substr(2, block.size() - 3);
     if (inside.empty() || inside.find_first_of("[`") != std::string::npos) return {};
-    if (k != 0) result += ' ';
+    // The letters follow each other inside the one block: the phonetic
+    // reader takes no blank there.
     result += inside;
   }
   if (english(dialect)) {
@@ -430,49 +442,6 @@ bool read_block(int32_t dialect, const char* w, std::size_t n, std::string* bloc
   return block->size() >= 3 && block->compare(0, 2, "`[") == 0 && block->back() == ']';
 }
 
-// Parts that are all words of two or more lower-case letters.
-bool only_words(std::string_view parts) {
-  std::size_t count = 0, run = 0;
-  for (char c : std::string(parts) + " ") {
-    if (c == ' ') {
-      if (run < 2) return false;
-      ++count;
-      run = 0;
-    } else if (c >= 'a' && c <= 'z') {
-      ++run;
-    } else {
-      return false;
-    }
-  }
-  return count >= 2;
-}
-
-// One block of the parts read one by one; every part after the first
-// gives up its primary stress to a secondary one.
-std::string compound_block(int32_t dialect, std::string_view parts) {
-  if (!only_words(parts)) return {};
-  std::string result = "`[";
-  std::size_t p = 0;
-  bool first = true;
-  while (p <= parts.size()) {
-    std::size_t q = parts.find(' ', p);
-    if (q == std::string_view::npos) q = parts.size();
-    std::string block;
-    if (!read_block(dialect, parts.data() + p, q - p, &block)) return {};
-    std::string inside = block.substr(2, block.size() - 3);
-    if (!first) {
-      const std::size_t stress = inside.find(".1");
-      if (stress != std::string::npos) inside[stress + 1] = '2';
-    }
-    result += inside;
-    first = false;
-    p = q + 1;
-  }
-  result += ']';
-  if (result.size() >= 8191) return {};
-  return result;
-}
-
 std::string without_syllable_marks(std::string_view b) {
   std::string r;
   for (std::size_t k = 0; k < b.size(); ++k) {
@@ -485,10 +454,20 @@ std::string without_syllable_marks(std::string_view b) {
   return r;
 }
 
-// The rules already read the whole word with the block's phones.
-bool native_matches(int32_t dialect, const char* w, std::size_t n, std::string_view block) {
-  std::string whole;
-  return read_block(dialect, w, n, &whole) && without_syllable_marks(whole) == without_syllable_marks(block);
+// The rules already read the whole word with the phones of the parts.
+bool native_matches(int32_t dialect, const char* w, std::size_t n, std::string_view parts) {
+  std::string whole, joined;
+  if (!read_block(dialect, w, n, &whole)) return false;
+  std::size_t p = 0;
+  while (p <= parts.size()) {
+    std::size_t q = parts.find(' ', p);
+    if (q == std::string_view::npos) q = parts.size();
+    std::string block;
+    if (!read_block(dialect, parts.data() + p, q - p, &block)) return false;
+    joined += block.substr(2, block.size() - 3);
+    p = q + 1;
+  }
+  return without_syllable_marks(whole.substr(2, whole.size() - 3)) == without_syllable_marks(joined);
 }
 
 bool marker_inside(int64_t first, int64_t end, const int64_t* markers, std::size_t count) {
@@ -531,6 +510,39 @@ bool wordseg_plural_acronym(const char* text, std::size_t start, std::size_t end
   return capitals >= 2;
 }
 
+int wordseg_dictionary(const char* word, std::size_t length, int english_word, int utf8, int abbreviations_off) {
+  if (g_options.dictionary == nullptr || g_options.lookup == nullptr || word == nullptr || length == 0 ||
+      length > 128)
+    return 0;
+  auto known = [](int32_t volume, const std::string& key) {
+    return g_options.lookup(g_options.dictionary, volume, key.c_str()) != nullptr;
+  };
+  const std::string w(word, length);
+  if (known(0, w) || (abbreviations_off == 0 && known(2, w))) return 1;
+  std::string folded;
+  bool lower = false, upper = false;
+  for (std::size_t k = 0; k < w.size(); ++k) {
+    const auto c = static_cast<unsigned char>(w[k]);
+    const unsigned cat = utf8 && c >= 0x80 ? 0 : byte_category(c);
+    lower = lower || (cat & kLower) != 0;
+    upper = upper || (cat & kUpper) != 0;
+    folded += static_cast<char>(fold_byte(c, utf8 != 0));
+  }
+  if (english_word == 0 || lower || !upper) {
+    if (known(1, folded)) return 1;
+    if (english_word == 0) return 0;
+  }
+  for (std::string_view e : kEndings) {
+    if (!ends(folded, e) || folded.size() - e.size() <= 2) continue;
+    const std::string stem = folded.substr(0, folded.size() - e.size());
+    if (known(1, stem) || known(1, stem + "e")) return 1;
+    if (stem.size() >= 2 && stem[stem.size() - 1] == stem[stem.size() - 2] &&
+        known(1, stem.substr(0, stem.size() - 1)))
+      return 1;
+  }
+  return 0;
+}
+
 int wordseg_input(char** text, int64_t** offsets, std::size_t* length, int32_t dialect, const int64_t* markers,
                   std::size_t marker_count) {
   if (text == nullptr || offsets == nullptr || length == nullptr || *text == nullptr || *offsets == nullptr) return -1;
@@ -546,6 +558,7 @@ int wordseg_input(char** text, int64_t** offsets, std::size_t* length, int32_t d
   Out out;
   bool changed = false;
   uint32_t style = 0;
+  int abbreviations_off = g_options.abbreviations_off;
   char parts[512];
   std::size_t pos = 0;
   while (pos < n) {
@@ -553,6 +566,7 @@ int wordseg_input(char** text, int64_t** offsets, std::size_t* length, int32_t d
     kavro_inline_tag_read(&tag, t + pos, n - pos, 1);
     if (tag.length != 0) {
       if (tag.type == KAVRO_TAG_TEXT_MODE) style = tag.value;
+      if (tag.type == KAVRO_TAG_DICTIONARY) abbreviations_off = static_cast<int>(tag.value);
       out.put(t + pos, tag.length, o + pos);
       pos += tag.length;
       continue;
@@ -565,6 +579,14 @@ int wordseg_input(char** text, int64_t** offsets, std::size_t* length, int32_t d
     }
     const std::size_t s = pos;
     while (pos < n && (category_at(t, pos, utf8) & kWord) != 0 && t[pos] != '_') ++pos;
+    // A dictionary entry may run on over punctuation ("e.g.", "C++").
+    if (g_options.dictionary != nullptr && pos < n && static_cast<unsigned char>(t[pos]) > ' ') {
+      std::size_t end = s;
+      while (end < n && end - s < 128 && static_cast<unsigned char>(t[end]) >= '!' && t[end] != '`') ++end;
+      std::size_t token = end;
+      while (token > pos && std::strchr(",.;:!?)]}", t[token - 1]) != nullptr) --token;
+      if (token > pos && wordseg_dictionary(t + s, token - s, en, utf8, abbreviations_off) == 1) pos = token;
+    }
     const std::size_t e = pos;
     const char* w = t + s;
     const std::size_t wn = e - s;
@@ -573,12 +595,16 @@ int wordseg_input(char** text, int64_t** offsets, std::size_t* length, int32_t d
       out.put_fixed(by, o[s]);
       changed = true;
     };
-    if (guarded(o[s], o[e]) || marker_inside(o[s], o[e], markers, marker_count)) {
+    if (guarded(o[s], o[e]) || marker_inside(o[s], o[e], markers, marker_count) ||
+        wordseg_dictionary(w, wn, en, utf8, abbreviations_off) == 1) {
       copy();
       continue;
     }
     if (wordseg_plural_acronym(t, s, e, utf8 ? 1 : 0)) {
-      const std::string block = initialism_plural_block(dialect, w, wn);
+      std::size_t stem = 0;
+      plural_stem(w, wn, &stem);
+      const std::string block =
+          wordseg_dictionary(w, stem, en, utf8, abbreviations_off) == 1 ? "" : initialism_plural_block(dialect, w, wn);
       if (!block.empty())
         replace(block);
       else
@@ -594,18 +620,14 @@ int wordseg_input(char** text, int64_t** offsets, std::size_t* length, int32_t d
       std::string whole;
       const bool counts = ascii && kavro_wordseg_english(w, wn, dialect == 0x10001, parts, sizeof parts) == 1 &&
                           (has_lower(t, s, e, false) || read_block(dialect, w, wn, &whole));
+      // The parts are handed on as words, each read with its own stress
+      // (a word's block from the rules carries no syllables to join), unless
+      // the rules already read the whole word with the parts' phones.
       if (counts) {
-        const std::string block = compound_block(dialect, parts);
-        if (!block.empty()) {
-          if (native_matches(dialect, w, wn, block))
-            copy();
-          else
-            replace(block);
-        } else if (only_words(parts)) {
+        if (native_matches(dialect, w, wn, parts))
           copy();
-        } else {
+        else
           replace(parts);
-        }
         continue;
       }
     }
@@ -618,7 +640,10 @@ int wordseg_input(char** text, int64_t** offsets, std::size_t* length, int32_t d
         out.put_fixed(" ", o[k]);
         changed = true;
         const bool after_lower = (category_at(t, k - 1, utf8) & kLower) != 0;
-        if (after_lower && wordseg_plural_acronym(t, k, e, utf8 ? 1 : 0)) {
+        std::size_t stem = 0;
+        if (after_lower && wordseg_plural_acronym(t, k, e, utf8 ? 1 : 0) && plural_stem(t + k, e - k, &stem) &&
+            wordseg_dictionary(t + k, e - k, en, utf8, abbreviations_off) == 0 &&
+            wordseg_dictionary(t + k, stem, en, utf8, abbreviations_off) == 0) {
           const std::string block = initialism_plural_block(dialect, t + k, e - k);
           if (!block.empty()) {
             out.put_fixed(block, o[k]);

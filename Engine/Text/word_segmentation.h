@@ -15,14 +15,23 @@ extern "C" {
 typedef int (*kavro_word_reader)(int32_t dialect, const char* word, std::size_t length, char* out,
                                  std::size_t out_size, std::size_t* out_length);
 
+// Looks a key up in one volume of a user dictionary set (0 main, 1 roots,
+// 2 abbreviations): its value, or null.
+typedef const char* (*kavro_dictionary_lookup)(void* set, int32_t volume, const char* key);
+
 // The segmentation options of the thread: English segmentation, case
-// splitting, the guard mask over the input (may be null) and the reader.
+// splitting, the guard mask over the input (may be null), the reader, and
+// the user dictionaries (may be absent) with the instance's abbreviation
+// switch (1: the abbreviation volume is not consulted).
 struct kavro_wordseg_options {
   int32_t english;
   int32_t case_split;
   const unsigned char* guard;
   uint64_t guard_length;
   kavro_word_reader reader;
+  void* dictionary;
+  kavro_dictionary_lookup lookup;
+  int32_t abbreviations_off;
 };
 
 // Installs the options of the thread and returns the previous ones.
@@ -36,6 +45,10 @@ int wordseg_input(char** text, int64_t** offsets, std::size_t* length, int32_t d
 // Glued-word cut of an English word of at most 32 letters: 1 and the parts
 // separated by blanks, 0 not cut, -1 bad argument or out too small.
 int kavro_wordseg_english(const char* word, std::size_t length, int uk, char* out, std::size_t out_size);
+
+// 1 when the user dictionaries know the word (as it stands, folded, or as a
+// root with an English ending), else 0.
+int wordseg_dictionary(const char* word, std::size_t length, int english, int utf8, int abbreviations_off);
 
 // The plural-initialism test: ends in "s" (or "es" after e) and the rest is
 // capitals and marks with at least two capitals.

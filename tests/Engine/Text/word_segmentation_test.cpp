@@ -35,9 +35,19 @@ struct Segmented {
   int rc;
 };
 
+// A user dictionary: "OSes" in the main volume, "xbox" among the roots.
+const char* fake_lookup(void*, int32_t volume, const char* key) {
+  const std::string k = key;
+  if (volume == 0 && k == "OSes") return "os";
+  if (volume == 1 && k == "xbox") return "xbox";
+  return nullptr;
+}
+
 Segmented segment(const std::string& in, int english, int case_split, std::vector<int64_t> markers = {},
-            kavro_word_reader reader = &fake_reader) {
-  const kavro_wordseg_options options{english, case_split, nullptr, 0, reader};
+                  kavro_word_reader reader = &fake_reader, bool dictionary = false) {
+  static int set = 0;
+  const kavro_wordseg_options options{english, case_split, nullptr, 0, reader,
+                                      dictionary ? &set : nullptr, &fake_lookup, 0};
   const kavro_wordseg_options previous = kavro_wordseg_options_scope(&options);
   auto* t = static_cast<char*>(std::malloc(in.size() + 1));
   auto* o = static_cast<int64_t*>(std::malloc((in.size() + 1) * sizeof(int64_t)));
@@ -62,13 +72,14 @@ TEST(WordSegmentation, InputCases) {
   } const cases[] = {
       // A plural initialism whose plural is a syllable of its own is
       // spelled with it, switches or not; the rules read the others.
-      {"two OSes here", 0, 0, "two `[.1o .1EsXz] here"},
-      {"BOXes", 1, 1, "`[.1bi .1o .1EksXz]"},
+      {"two OSes here", 0, 0, "two `[.1o.1EsXz] here"},
+      {"BOXes", 1, 1, "`[.1bi.1o.1EksXz]"},
       {"CDs URLs", 1, 1, "CDs URLs"},
       {"QXs", 0, 0, "QXs"},  // Q has no block in the fixture: kept
-      // Glued words: one block, the later parts with secondary stress.
-      {"thankyou", 1, 0, "`[.1TAGk.2yu]"},
-      {"wordsegmentation", 1, 0, "`[.1wRd.2sEg.0mEn.2te.0SXn]"},
+      // Glued words become their parts.
+      {"thankyou", 1, 0, "thank you"},
+      {"wordsegmentation", 1, 0, "word segmentation"},
+      {"thankyou", 1, 1, "thank you"},
       {"thankyou", 0, 0, "thankyou"},
       // Known words and words the rules cannot read stay.
       {"thank you", 1, 0, "thank you"},
@@ -106,9 +117,16 @@ TEST(WordSegmentation, MarkerInsideAWordKeepsIt) {
   EXPECT_EQ(segment("ok iPhone", 0, 1, {3}).text, "ok i Phone");
 }
 
-TEST(WordSegmentation, WithoutAReaderOnlyTextChanges) {
-  EXPECT_EQ(segment("thankyou OSes", 1, 1, {}, nullptr).text, "thankyou OSes");
+TEST(WordSegmentation, WithoutAReaderNoBlockIsMade) {
+  EXPECT_EQ(segment("thankyou OSes", 1, 1, {}, nullptr).text, "thank you OSes");
   EXPECT_EQ(segment("iPhoneCase", 1, 1, {}, nullptr).text, "i Phone Case");
+}
+
+TEST(WordSegmentation, UserDictionaryWordsStay) {
+  EXPECT_EQ(segment("two OSes", 1, 1, {}, &fake_reader, true).text, "two OSes");
+  // Known as a root with a regular ending, and in any case.
+  EXPECT_EQ(segment("XBoxes", 0, 1, {}, &fake_reader, true).text, "XBoxes");
+  EXPECT_EQ(segment("XBoxes", 0, 1, {}, &fake_reader, false).text, "X Boxes");
 }
 
 TEST(WordSegmentation, EnglishCuts) {
