@@ -1,5 +1,7 @@
 #include "Engine/Text/word_segmentation.h"
 
+#include "Engine/Text/text_pipeline.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -127,6 +129,22 @@ TEST(WordSegmentation, UserDictionaryWordsStay) {
   // Known as a root with a regular ending, and in any case.
   EXPECT_EQ(segment("XBoxes", 0, 1, {}, &fake_reader, true).text, "XBoxes");
   EXPECT_EQ(segment("XBoxes", 0, 1, {}, &fake_reader, false).text, "X Boxes");
+}
+
+TEST(WordSegmentation, ThePipelineRunsTheStep) {
+  const kavro_wordseg_options options{0, 1, nullptr, 0, &fake_reader, nullptr, nullptr, 0};
+  const kavro_wordseg_options previous = kavro_wordseg_options_scope(&options);
+  kavro_render_voice v{};
+  v.pitch = 50;
+  v.speed = 50;
+  const std::string text = "my iPhoneCase and iPhone";
+  const int64_t index = 8;  // inside the first word, which stays whole
+  kavro_pipeline_run run;
+  ASSERT_EQ(kavro_text_pipeline_prepare(kUs, text.data(), text.size(), 1, 100, 0, &v, &index, 1, nullptr, 0, &run), 0);
+  kavro_wordseg_options_scope(&previous);
+  const std::string got(run.text, run.length);
+  EXPECT_NE(got.find("iPhoneCase and i Phone"), std::string::npos) << got;
+  kavro_text_pipeline_release(&run);
 }
 
 TEST(WordSegmentation, EnglishCuts) {
