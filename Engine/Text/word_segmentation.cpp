@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "Engine/Text/cp1252.h"
 #include "Engine/Text/inline_tag.h"
 
 #define PV_WORDSEG_BLOB(sym, file)                                           \
@@ -26,6 +27,8 @@
 
 PV_WORDSEG_BLOB(pv_wordseg_known, "wordseg_known.txt")
 PV_WORDSEG_BLOB(pv_wordseg_pieces, "wordseg_pieces.txt")
+PV_WORDSEG_BLOB(pv_wordseg_categories, "wordseg_categories.tsv")
+PV_WORDSEG_BLOB(pv_wordseg_casefolds, "wordseg_casefolds.tsv")
 
 namespace {
 
@@ -316,36 +319,115 @@ namespace {
 
 constexpr unsigned kLower = 1, kUpper = 2, kMark = 4, kWord = 8;
 
-// Letter classes of a Windows-1252 byte (the single-byte working text).
-unsigned byte_category(unsigned char c) {
-  if (c >= 'a' && c <= 'z') return kLower | kWord;
-  if (c >= 'A' && c <= 'Z') return kUpper | kWord;
-  if ((c >= '0' && c <= '9') || c == '\'' || c == '_') return kWord;
-  if (c == 0x8A || c == 0x8C || c == 0x8E || c == 0x9F) return kUpper | kWord;
-  if (c == 0x83 || c == 0x9A || c == 0x9C || c == 0x9E || c == 0xAA || c == 0xB5 || c == 0xBA) return kLower | kWord;
-  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return kUpper | kWord;
-  if (c >= 0xDF && c != 0xF7) return kLower | kWord;
-  return 0;
+struct CategoryRange {
+  uint32_t first, last;
+  unsigned flags;
+};
+
+// Rows of a generated table: tab-separated fields, "#" lines skipped.
+template <typename Row>
+void read_rows(const char* begin, const char* end, Row row) {
+  std::string_view all(begin, static_cast<std::size_t>(end - begin));
+  std::size_t p = 0;
+  while (p < all.size()) {
+    std::size_t e = all.find('\n', p);
+    if (e == std::string_view::npos) e = all.size();
+    const std::string line(all.substr(p, e - p));
+    if (!line.empty() && line[0] != '#' && line[0] != '\0') row(line);
+    p = e + 1;
+  }
 }
 
-// The lower-case form of a single-byte letter (Windows-1252), the byte
-// itself otherwise.
-unsigned char fold_byte(unsigned char c, bool utf8) {
-  if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
-  if (utf8 || c < 0x80) return c;
-  if (c == 0x8A || c == 0x8C || c == 0x8E) return static_cast<unsigned char>(c + 0x10);
-  if (c == 0x9F) return 0xFF;
-  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 0x20);
-  return c;
+const std::vector<CategoryRange>& category_ranges() {
+  static const std::vector<CategoryRange> ranges = [] {
+    std::vector<CategoryRange> r;
+    read_rows(pv_wordseg_categories_begin, pv_wordseg_categories_end, [&](const std::string& line) {
+      char* next = nullptr;
+      const auto first = static_cast<uint32_t>(std::strtoul(line.c_str(), &next, 16));
+      const auto last = static_cast<uint32_t>(std::strtoul(next, &next, 16));
+      r.push_back({first, last, static_cast<unsigned>(std::strtoul(next, nullptr, 10))});
+    });
+    return r;
+  }();
+  return ranges;
 }
 
-// UTF-8 working text (Mandarin, Japanese, Korean, Greek): the bytes of a
-// multi-byte character count as uncased word characters, so that a word is
-// never cut inside a character.
+const std::vector<std::pair<uint32_t, std::string>>& case_folds() {
+  static const std::vector<std::pair<uint32_t, std::string>> folds = [] {
+    std::vector<std::pair<uint32_t, std::string>> r;
+    read_rows(pv_wordseg_casefolds_begin, pv_wordseg_casefolds_end, [&](const std::string& line) {
+      char* next = nullptr;
+      const auto cp = static_cast<uint32_t>(std::strtoul(line.c_str(), &next, 16));
+      std::string folded;
+      while (*next != '\0') {
+        char* after = nullptr;
+        const auto f = static_cast<uint32_t>(std::strtoul(next, &after, 16));
+        if (after == next) break;
+        char bytes[4];
+        folded.append(bytes, static_cast<std::size_t>(pv::text::put_utf8(bytes, f) - bytes));
+        next = after;
+      }
+      r.emplace_back(cp, folded);
+    });
+    return r;
+  }();
+  return folds;
+}
+
+// The code point of the UTF-8 character that holds byte pos (a stray byte
+// stands for itself).
+uint32_t utf8_at(const char* t, std::size_t pos) {
+  std::size_t s = pos;
+  for (int back = 0; back < 3 && s > 0 && (static_cast<unsigned char>(t[s]) & 0xC0) == 0x80; ++back) --s;
+  const auto lead = static_cast<unsigned char>(t[s]);
+  int need = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+  uint32_t cp = need == 3 ? lead & 0x07u : need == 2 ? lead & 0x0Fu : need == 1 ? lead & 0x1Fu : lead;
+  std::size_t k = s + 1;
+  for (; need > 0; --need, ++k) {
+    const auto c = static_cast<unsigned char>(t[k]);
+    if ((c & 0xC0) != 0x80) return static_cast<unsigned char>(t[pos]);
+    cp = (cp << 6) | (c & 0x3Fu);
+  }
+  if (k <= pos) return static_cast<unsigned char>(t[pos]);
+  return cp;
+}
+
+}  // namespace
+
+extern "C" unsigned kavro_wordseg_category(uint32_t cp);
+extern "C" std::size_t kavro_wordseg_casefold(uint32_t cp, char* out);
+
+namespace {
+
+// The letter classes of the character at pos: single-byte text is read as
+// Windows-1252, the text of Mandarin, Japanese, Korean and Greek as UTF-8
+// (every byte of a character has the character's classes).
 unsigned category_at(const char* text, std::size_t pos, bool utf8) {
   const auto c = static_cast<unsigned char>(text[pos]);
-  if (utf8 && c >= 0x80) return kWord;
-  return byte_category(c);
+  if (!utf8 || c < 0x80) return kavro_wordseg_category(pv::text::cp1252_code_point(c));
+  return kavro_wordseg_category(utf8_at(text, pos));
+}
+
+// A byte that continues a UTF-8 character (never the place of a boundary).
+bool continues(const char* t, std::size_t pos, bool utf8) {
+  return utf8 && (static_cast<unsigned char>(t[pos]) & 0xC0) == 0x80;
+}
+
+unsigned byte_category(unsigned char c) { return kavro_wordseg_category(pv::text::cp1252_code_point(c)); }
+
+// The case-folded form of a single-byte letter, kept as it is when the
+// folding has no single Windows-1252 byte (a UTF-8 byte is folded only in
+// the ASCII range).
+unsigned char fold_byte(unsigned char c, bool utf8) {
+  if (utf8 && c >= 0x80) return c;
+  char folded[12];
+  const std::size_t n = kavro_wordseg_casefold(pv::text::cp1252_code_point(c), folded);
+  std::size_t used = 0;
+  if (n == 0) return c;
+  const uint32_t cp = utf8_at(folded, 0);
+  used = (static_cast<unsigned char>(folded[0]) < 0x80) ? 1 : (static_cast<unsigned char>(folded[0]) >= 0xE0 ? 3 : 2);
+  const int b = pv::text::cp1252_byte(cp);
+  return used == n && b > 0 ? static_cast<unsigned char>(b) : c;
 }
 
 bool read_block(int32_t dialect, const char* w, std::size_t n, std::string* block);
@@ -376,15 +458,15 @@ bool plural_stem(const char* w, std::size_t n, std::size_t* stem) {
 // is followed by a lower-case letter, unless the capitals from the run's
 // start to the word end are a plural initialism ("URLs").
 bool case_boundary(const char* t, std::size_t s, std::size_t e, std::size_t k, bool utf8) {
-  if (k == s || (category_at(t, k, utf8) & kUpper) == 0) return false;
+  if (k == s || continues(t, k, utf8) || (category_at(t, k, utf8) & kUpper) == 0) return false;
   std::size_t p = k;
   do --p;
-  while (p > s && (category_at(t, p, utf8) & kMark) != 0);
+  while (p > s && (continues(t, p, utf8) || (category_at(t, p, utf8) & kMark) != 0));
   const unsigned prev = category_at(t, p, utf8);
   if ((prev & kLower) != 0) return true;
   if ((prev & kUpper) == 0) return false;
   std::size_t q = k + 1;
-  while (q < e && (category_at(t, q, utf8) & kMark) != 0) ++q;
+  while (q < e && (continues(t, q, utf8) || (category_at(t, q, utf8) & kMark) != 0)) ++q;
   if (q >= e || (category_at(t, q, utf8) & kLower) == 0) return false;
   std::size_t run = p;
   while (run > s && (category_at(t, run - 1, utf8) & kUpper) != 0) --run;
@@ -672,6 +754,29 @@ int wordseg_input(char** text, int64_t** offsets, std::size_t* length, int32_t d
   *offsets = no;
   *length = out.bytes.size();
   return 0;
+}
+
+}  // extern "C"
+
+extern "C" {
+
+unsigned kavro_wordseg_category(uint32_t cp) {
+  const auto& r = category_ranges();
+  auto it = std::upper_bound(r.begin(), r.end(), cp, [](uint32_t c, const CategoryRange& x) { return c < x.first; });
+  if (it == r.begin()) return 0;
+  --it;
+  return cp <= it->last ? it->flags : 0;
+}
+
+std::size_t kavro_wordseg_casefold(uint32_t cp, char* out) {
+  if (cp > 0x10FFFF || out == nullptr) return 0;
+  const auto& f = case_folds();
+  auto it = std::lower_bound(f.begin(), f.end(), cp, [](const auto& x, uint32_t c) { return x.first < c; });
+  if (it != f.end() && it->first == cp) {
+    std::memcpy(out, it->second.data(), it->second.size());
+    return it->second.size();
+  }
+  return static_cast<std::size_t>(pv::text::put_utf8(out, cp) - out);
 }
 
 }  // extern "C"

@@ -50,6 +50,13 @@ int kavro_wordseg_english(const char* word, std::size_t length, int uk, char* ou
 // root with an English ending), else 0.
 int wordseg_dictionary(const char* word, std::size_t length, int english, int utf8, int abbreviations_off);
 
+// The letter classes of a code point: 1 lower-case letter, 2 upper-case,
+// 4 combining mark, 8 word character; 0 outside all ranges.
+unsigned kavro_wordseg_category(uint32_t cp);
+// Writes the full case folding of a code point as UTF-8 (at most 12 bytes)
+// and returns its length; 0 above U+10FFFF.
+std::size_t kavro_wordseg_casefold(uint32_t cp, char* out);
+
 // The plural-initialism test: ends in "s" (or "es" after e) and the rest is
 // capitals and marks with at least two capitals.
 bool wordseg_plural_acronym(const char* text, std::size_t start, std::size_t end, int utf8);

@@ -46,7 +46,7 @@ const char* fake_lookup(void*, int32_t volume, const char* key) {
 }
 
 Segmented segment(const std::string& in, int english, int case_split, std::vector<int64_t> markers = {},
-                  kavro_word_reader reader = &fake_reader, bool dictionary = false) {
+                  kavro_word_reader reader = &fake_reader, bool dictionary = false, int32_t dialect = kUs) {
   static int set = 0;
   const kavro_wordseg_options options{english, case_split, nullptr, 0, reader,
                                       dictionary ? &set : nullptr, &fake_lookup, 0};
@@ -57,7 +57,7 @@ Segmented segment(const std::string& in, int english, int case_split, std::vecto
   for (std::size_t i = 0; i <= in.size(); ++i) o[i] = static_cast<int64_t>(i);
   std::size_t n = in.size();
   Segmented r;
-  r.rc = wordseg_input(&t, &o, &n, kUs, markers.data(), markers.size());
+  r.rc = wordseg_input(&t, &o, &n, dialect, markers.data(), markers.size());
   r.text.assign(t, n);
   r.offsets.assign(o, o + n + 1);
   std::free(t);
@@ -172,6 +172,21 @@ TEST(WordSegmentation, EnglishCuts) {
   }
   char small[4];
   EXPECT_EQ(kavro_wordseg_english("thankyou", 8, 0, small, sizeof small), -1);
+}
+
+TEST(WordSegmentation, UnicodeClassesAndFolding) {
+  EXPECT_EQ(kavro_wordseg_category('a'), 9u);
+  EXPECT_EQ(kavro_wordseg_category(0x0393), 10u);  // Greek capital gamma
+  EXPECT_EQ(kavro_wordseg_category(0x0301), 12u);  // combining acute
+  EXPECT_EQ(kavro_wordseg_category('-'), 0u);
+  char out[12];
+  EXPECT_EQ(std::string(out, kavro_wordseg_casefold(0xDF, out)), "ss");
+  EXPECT_EQ(std::string(out, kavro_wordseg_casefold('Q', out)), "q");
+  EXPECT_EQ(kavro_wordseg_casefold(0x110000, out), 0u);
+  // Mixed case in UTF-8 text is split between characters, never inside one.
+  EXPECT_EQ(segment("αβΓδ", 0, 1, {}, &fake_reader, false, 0x120000).text, "αβ Γδ");
+  // Single-byte text is read as Windows-1252.
+  EXPECT_EQ(segment("\xE9\xC9t\xE9", 0, 1).text, "\xE9 \xC9t\xE9");
 }
 
 TEST(WordSegmentation, PluralAcronym) {
