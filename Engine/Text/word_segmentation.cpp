@@ -11,24 +11,12 @@
 
 #include "Engine/Text/cp1252.h"
 #include "Engine/Text/inline_tag.h"
+#include "Engine/Text/text_blob.h"
 
-#define PV_WORDSEG_BLOB(sym, file)                                           \
-  __asm__(".pushsection .rodata\n"                                          \
-          ".balign 16\n"                                                    \
-          ".globl " #sym "_begin\n"                                         \
-          ".hidden " #sym "_begin\n" #sym "_begin:\n"                       \
-          ".incbin \"" PV_TEXT_DATA_DIR "/" file "\"\n"                    \
-          ".globl " #sym "_end\n"                                           \
-          ".hidden " #sym "_end\n" #sym "_end:\n"                           \
-          ".byte 0\n"                                                       \
-          ".popsection\n");                                                 \
-  extern "C" const char sym##_begin[];                                      \
-  extern "C" const char sym##_end[];
-
-PV_WORDSEG_BLOB(pv_wordseg_known, "wordseg_known.txt")
-PV_WORDSEG_BLOB(pv_wordseg_pieces, "wordseg_pieces.txt")
-PV_WORDSEG_BLOB(pv_wordseg_categories, "wordseg_categories.tsv")
-PV_WORDSEG_BLOB(pv_wordseg_casefolds, "wordseg_casefolds.tsv")
+PV_TEXT_BLOB(pv_wordseg_known, "wordseg_known.txt")
+PV_TEXT_BLOB(pv_wordseg_pieces, "wordseg_pieces.txt")
+PV_TEXT_BLOB(pv_wordseg_categories, "wordseg_categories.tsv")
+PV_TEXT_BLOB(pv_wordseg_casefolds, "wordseg_casefolds.tsv")
 
 namespace {
 
