@@ -203,11 +203,14 @@ TEST(WordSegmentation, LongAndGluedTextInBoundedTime) {
   std::string glued;
   while (glued.size() < 5000) glued += "thankyouwordsegmentation";
   glued.resize(5000);
+  std::string cases;
+  while (cases.size() < 10000) cases += "ABc";
   const std::string mixed = "αβγ thankyou 中文 iPhone";
   const auto start = std::chrono::steady_clock::now();
   const Segmented a = segment(letters, 1, 1);
   const Segmented b = segment(glued, 1, 1);
   const Segmented c = segment(mixed, 1, 1);
+  const Segmented d = segment(cases, 1, 1);
   const auto ms =
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
   EXPECT_LT(ms, 2000);
@@ -216,6 +219,8 @@ TEST(WordSegmentation, LongAndGluedTextInBoundedTime) {
   EXPECT_EQ(b.text, glued);
   EXPECT_NE(c.text.find("αβγ"), std::string::npos);
   EXPECT_NE(c.text.find("中文"), std::string::npos);
+  EXPECT_EQ(d.text.substr(0, 9), "A Bc A Bc");
+  EXPECT_EQ(d.text.size(), cases.size() + cases.size() / 3 * 2 - 1);
 }
 
 }  // namespace
