@@ -1,19 +1,7 @@
 // The text tables are plain-text files of Engine/Text/data, compiled into the
 // library as they stand so the engine needs no data files at run time.
+#include "Engine/Text/text_blob.h"
 #include "Engine/Text/text_tables.h"
-
-#define PV_TEXT_BLOB(sym, file)                                              \
-  __asm__(".pushsection .rodata\n"                                          \
-          ".balign 16\n"                                                    \
-          ".globl " #sym "_begin\n"                                         \
-          ".hidden " #sym "_begin\n" #sym "_begin:\n"                       \
-          ".incbin \"" PV_TEXT_DATA_DIR "/" file "\"\n"                    \
-          ".globl " #sym "_end\n"                                           \
-          ".hidden " #sym "_end\n" #sym "_end:\n"                           \
-          ".byte 0\n"                                                       \
-          ".popsection\n");                                                 \
-  extern "C" const char sym##_begin[];                                      \
-  extern "C" const char sym##_end[];
 
 PV_TEXT_BLOB(pv_text_names, "names.tsv")
 PV_TEXT_BLOB(pv_text_local_names, "local_names.tsv")

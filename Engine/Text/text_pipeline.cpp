@@ -9,6 +9,7 @@
 #include "Engine/Text/inline_tag.h"
 #include "Engine/Text/input_reading.h"
 #include "Engine/Text/voice_controls.h"
+#include "Engine/Text/word_segmentation.h"
 
 namespace {
 
@@ -309,8 +310,13 @@ int prepare(int32_t dialect, const char* text, std::size_t length, int voice_tag
   const int read = english_input(text, length, voice_tags, g.cjk || g.greek ? 1 : 0, &w.text, &w.offsets, &w.length);
   if (read == -2) return -3;
   if (read != 0) return -1;
-  // Glued words are segmented here (word-segmentation input) once the
-  // segmentation of US English exists; until then no dialect takes it.
+  // Word segmentation: a word holding an index position or parameter mark
+  // strictly inside it is kept, so the markers are handed over by source.
+  {
+    std::vector<int64_t> markers(index_positions, index_positions + index_count);
+    for (std::size_t j = 0; j < mark_count; ++j) markers.push_back(marks[j].source_offset);
+    if (wordseg_input(&w.text, &w.offsets, &w.length, dialect, markers.data(), markers.size()) != 0) return -3;
+  }
   // The German compact input goes here once the German rules exist.
   if (voice_tags && !g.cjk && normalize_word_voice_controls(&w.text, &w.offsets, &w.length, g.greek ? 1 : 0) != 0)
     return -3;

@@ -527,6 +527,52 @@ def main():
         flag_rows.append(("%04X" % cp, "%04X" % bits))
     write("native_flags.tsv", "code point, bit set of the dialects that read it natively", flag_rows)
     write("latin_bases.tsv", "code point, base letter", latin_base_rows(names))
+
+    # --- Word segmentation: letter classes and case folding ---------------
+    # Flags: 1 lower-case letter, 2 upper-case (or title-case) letter, 4
+    # combining mark, 8 word character (letters, digits, apostrophe, "_",
+    # marks). Runs of code points with equal flags become one range.
+    def seg_flags(cp):
+        c = category.get(cp, "")
+        f = 0
+        if c == "Ll":
+            f |= 1
+        if c in ("Lu", "Lt"):
+            f |= 2
+        if c.startswith("M"):
+            f |= 4
+        if c.startswith("L") or c.startswith("M") or c == "Nd" or cp in (0x27, 0x5F):
+            f |= 8
+        return f
+    ranges, start, last, flags = [], None, None, 0
+    spans = []  # UnicodeData gives large blocks as a First and a Last line
+    for cp in sorted(category):
+        if names.get(cp, "").endswith(", Last>"):
+            spans.extend((c, cp) for c in range(spans[-1][0] + 1, cp + 1))
+        else:
+            spans.append((cp, cp))
+    for cp, like in spans:
+        f = seg_flags(like)
+        if start is not None and f == flags and cp == last + 1:
+            last = cp
+            continue
+        if start is not None and flags:
+            ranges.append(("%04X" % start, "%04X" % last, "%d" % flags))
+        start, last, flags = cp, cp, f
+    if start is not None and flags:
+        ranges.append(("%04X" % start, "%04X" % last, "%d" % flags))
+    write("wordseg_categories.tsv", "first, last code point, flags (1 lower, 2 upper, 4 mark, 8 word)", ranges)
+    folds = []
+    with open(os.path.join(args.ucd, "CaseFolding.txt"), encoding="utf-8") as f:
+        for line in f:
+            line = line.split("#", 1)[0].strip()
+            if not line:
+                continue
+            code, status, mapping = [x.strip() for x in line.split(";")[:3]]
+            if status in ("C", "F"):
+                folds.append(("%04X" % int(code, 16), " ".join("%04X" % int(m, 16) for m in mapping.split())))
+    folds.sort(key=lambda r: int(r[0], 16))
+    write("wordseg_casefolds.tsv", "code point, its full case folding (statuses C and F)", folds)
     print("written to", out)
 
 

@@ -3,13 +3,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "Engine/Command/generation/kavro61_generate.h"
+#include "Engine/Command/generation/kavro61_worker.h"
 #include "Engine/Runtime/dictionaries/rvm_dict.h"
+#include "Engine/Services/engine_wrapper.h"
 #include "Engine/Runtime/memory/pvv_context.h"
 #include "Engine/Text/inline_tag.h"
+#include "Engine/Text/spr_notation.h"
 #include "Engine/Text/text_pipeline.h"
+#include "Engine/Text/word_segmentation.h"
 
 namespace {
 
@@ -67,6 +72,51 @@ bool cjk(int32_t dialect) {
   return n == 6 || n == 8 || n == 10;
 }
 
+int32_t collect(void* data, const char* text, uint64_t length) {
+  auto* s = static_cast<std::string*>(data);
+  if (s->size() + length >= 4096) return 1;  // beyond one word's room: refused
+  s->append(text, length);
+  return 0;
+}
+
+const char* dictionary_lookup(void* set, int32_t volume, const char* key) {
+  return es_engsynDictLookup(nullptr, static_cast<rvm_dict_set*>(set), volume, key);
+}
+
+// One word read by the dialect's rule program. Its phonetic printout is
+// the phones of the word, blank-separated, with "|" between words; a word
+// the rules read as one word becomes the block "`[.1...]" (the printout
+// carries no syllables, so the word is one stressed syllable run), checked
+// by the phonetic reader before it is handed back.
+int word_reader(int32_t dialect, const char* word, std::size_t length, char* out, std::size_t out_size,
+                std::size_t* out_length) {
+  if (word == nullptr || out == nullptr || out_length == nullptr) return -1;
+  if (length == 0 || length > 255) return 0;
+  const std::string text(word, length);
+  if (text.find_first_of("`[]\\") != std::string::npos) return 0;
+  std::string printout;
+  const kavro61_request request = kavro61::phoneme_request(dialect, text.c_str(), 100);
+  kavro61_result result{};
+  if (kavro61_generate_phonemes(&request, &result, &collect, &printout) != 0) return 0;
+  std::string phones;
+  for (const char c : printout) {
+    if (c == '|' || c == '[' || c == ']' || c == '`') return 0;  // more than one word, or a block of its own
+    if (c != ' ' && c != '\t' && c != '\r' && c != '\n') phones += c;
+  }
+  if (phones.empty()) return 0;
+  const std::string block = "`[.1" + phones + "]";
+  if (block.size() >= 2048) return 0;
+  kavro_english_phone* parsed = nullptr;
+  std::size_t count = 0, error = 0;
+  if (pv::text::parse_english(block.data(), block.size(), &parsed, &count, &error, dialect == 0x10001 ? 1 : 0) != 0)
+    return 0;
+  std::free(parsed);
+  *out_length = block.size();
+  if (block.size() + 1 > out_size) return -2;
+  std::memcpy(out, block.c_str(), block.size() + 1);
+  return 1;
+}
+
 }  // namespace
 
 extern "C" int32_t kavro_language_rules_render(int32_t dialect, const char* text, std::size_t length,
@@ -79,8 +129,23 @@ extern "C" int32_t kavro_language_rules_render(int32_t dialect, const char* text
   if (session == nullptr || pcm == nullptr) return -1;
   const int32_t generation_at_start = __atomic_load_n(&session->generation, __ATOMIC_ACQUIRE);
   kavro_pipeline_run run;
+  // The segmentation options of the render: its two switches and guard map,
+  // and the rule program as the reader of single words.
+  kavro_wordseg_options segmentation{};
+  if (const kavro61_options* o = kavro61_options_current(); o != nullptr) {
+    segmentation.english = o->segment_switches[0];
+    segmentation.case_split = o->segment_switches[1];
+    segmentation.guard = o->guard_map;
+    segmentation.guard_length = o->text_length;
+    segmentation.dictionary = o->dictionary;
+    segmentation.abbreviations_off = o->dictionary_off;
+  }
+  segmentation.lookup = &dictionary_lookup;
+  segmentation.reader = &word_reader;
+  const kavro_wordseg_options previous_segmentation = kavro_wordseg_options_scope(&segmentation);
   int32_t r = kavro_text_pipeline_prepare(dialect, text, length, voice_tags, volume, words_per_minute, voice,
                                           index_positions, index_count, marks, mark_count, &run);
+  kavro_wordseg_options_scope(&previous_segmentation);
   if (r != 0) return r;
 
   kavro_capture capture;

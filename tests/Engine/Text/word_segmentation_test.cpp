@@ -1,0 +1,226 @@
+#include "Engine/Text/word_segmentation.h"
+
+#include "Engine/Text/text_pipeline.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int32_t kUs = 0x10000;
+
+// A rule program in miniature: a few words and letters with their blocks.
+int fake_reader(int32_t, const char* word, std::size_t length, char* out, std::size_t size, std::size_t* got) {
+  static const std::map<std::string, std::string> blocks = {
+      {"thank", "`[.1TAGk]"}, {"you", "`[.1yu]"},     {"word", "`[.1wRd]"},
+      {"segmentation", "`[.2sEg.0mEn.1te.0SXn]"},     {"C", "`[.1si]"},
+      {"D", "`[.1di]"},       {"U", "`[.1yu]"},       {"R", "`[.1ar]"},
+      {"L", "`[.1El]"},       {"A", "`[.1e]"},        {"B", "`[.1bi]"},
+      {"O", "`[.1o]"},        {"S", "`[.1Es]"},       {"X", "`[.1Eks]"}};
+  const auto it = blocks.find(std::string(word, length));
+  if (it == blocks.end()) return 0;
+  *got = it->second.size();
+  if (*got + 1 > size) return -2;
+  std::memcpy(out, it->second.c_str(), *got + 1);
+  return 1;
+}
+
+struct Segmented {
+  std::string text;
+  std::vector<int64_t> offsets;
+  int rc;
+};
+
+// A user dictionary: "OSes" in the main volume, "xbox" among the roots.
+const char* fake_lookup(void*, int32_t volume, const char* key) {
+  const std::string k = key;
+  if (volume == 0 && k == "OSes") return "os";
+  if (volume == 1 && k == "xbox") return "xbox";
+  return nullptr;
+}
+
+Segmented segment(const std::string& in, int english, int case_split, std::vector<int64_t> markers = {},
+                  kavro_word_reader reader = &fake_reader, bool dictionary = false, int32_t dialect = kUs) {
+  static int set = 0;
+  const kavro_wordseg_options options{english, case_split, nullptr, 0, reader,
+                                      dictionary ? &set : nullptr, &fake_lookup, 0};
+  const kavro_wordseg_options previous = kavro_wordseg_options_scope(&options);
+  auto* t = static_cast<char*>(std::malloc(in.size() + 1));
+  auto* o = static_cast<int64_t*>(std::malloc((in.size() + 1) * sizeof(int64_t)));
+  std::memcpy(t, in.c_str(), in.size() + 1);
+  for (std::size_t i = 0; i <= in.size(); ++i) o[i] = static_cast<int64_t>(i);
+  std::size_t n = in.size();
+  Segmented r;
+  r.rc = wordseg_input(&t, &o, &n, dialect, markers.data(), markers.size());
+  r.text.assign(t, n);
+  r.offsets.assign(o, o + n + 1);
+  std::free(t);
+  std::free(o);
+  kavro_wordseg_options_scope(&previous);
+  return r;
+}
+
+TEST(WordSegmentation, InputCases) {
+  struct Case {
+    const char* in;
+    int english, case_split;
+    const char* out;
+  } const cases[] = {
+      // A plural initialism whose plural is a syllable of its own is
+      // spelled with it, switches or not; the rules read the others.
+      {"two OSes here", 0, 0, "two `[.1o.1EsXz] here"},
+      {"BOXes", 1, 1, "`[.1bi.1o.1EksXz]"},
+      {"CDs URLs", 1, 1, "CDs URLs"},
+      {"QXs", 0, 0, "QXs"},  // Q has no block in the fixture: kept
+      // Glued words become their parts.
+      {"thankyou", 1, 0, "thank you"},
+      {"wordsegmentation", 1, 0, "word segmentation"},
+      {"thankyou", 1, 1, "thank you"},
+      {"thankyou", 0, 0, "thankyou"},
+      // Known words and words the rules cannot read stay.
+      {"thank you", 1, 0, "thank you"},
+      {"bookshelf", 1, 0, "bookshelf"},
+      // Mixed case.
+      {"iPhoneCase", 0, 1, "i Phone Case"},
+      {"HTMLParser", 0, 1, "HTML Parser"},
+      {"iPhoneCase", 0, 0, "iPhoneCase"},
+      // Under a text style nothing changes.
+      {"`ts1 iPhoneCase", 0, 1, "`ts1 iPhoneCase"},
+  };
+  for (const Case& c : cases) {
+    const Segmented r = segment(c.in, c.english, c.case_split);
+    EXPECT_EQ(r.rc, 0) << c.in;
+    EXPECT_EQ(r.text, c.out) << c.in << " english " << c.english << " case " << c.case_split;
+  }
+}
+
+TEST(WordSegmentation, SourceOffsetsFollowTheWords) {
+  const Segmented r = segment("xx iPhone", 0, 1);
+  ASSERT_EQ(r.text, "xx i Phone");
+  // The inserted blank takes the offset of the capital behind it.
+  EXPECT_EQ((std::vector<int64_t>{0, 1, 2, 3, 4, 4, 5, 6, 7, 8, 9}), r.offsets);
+  const Segmented p = segment("a OSes", 0, 0);
+  EXPECT_EQ(p.offsets[2], 2);
+  EXPECT_EQ(p.offsets[p.text.size() - 1], 2);
+  EXPECT_EQ(p.offsets.back(), 6);
+}
+
+TEST(WordSegmentation, MarkerInsideAWordKeepsIt) {
+  EXPECT_EQ(segment("thankyou", 1, 1, {3}).text, "thankyou");
+  EXPECT_EQ(segment("iPhoneCase", 1, 1, {6}).text, "iPhoneCase");
+  EXPECT_EQ(segment("ok OSes", 1, 1, {4}).text, "ok OSes");
+  // A marker at the word's start is not inside it.
+  EXPECT_EQ(segment("ok iPhone", 0, 1, {3}).text, "ok i Phone");
+}
+
+TEST(WordSegmentation, WithoutAReaderNoBlockIsMade) {
+  EXPECT_EQ(segment("thankyou OSes", 1, 1, {}, nullptr).text, "thank you OSes");
+  EXPECT_EQ(segment("iPhoneCase", 1, 1, {}, nullptr).text, "i Phone Case");
+}
+
+TEST(WordSegmentation, UserDictionaryWordsStay) {
+  EXPECT_EQ(segment("two OSes", 1, 1, {}, &fake_reader, true).text, "two OSes");
+  // Known as a root with a regular ending, and in any case.
+  EXPECT_EQ(segment("XBoxes", 0, 1, {}, &fake_reader, true).text, "XBoxes");
+  EXPECT_EQ(segment("XBoxes", 0, 1, {}, &fake_reader, false).text, "X Boxes");
+}
+
+TEST(WordSegmentation, ThePipelineRunsTheStep) {
+  const kavro_wordseg_options options{0, 1, nullptr, 0, &fake_reader, nullptr, nullptr, 0};
+  const kavro_wordseg_options previous = kavro_wordseg_options_scope(&options);
+  kavro_render_voice v{};
+  v.pitch = 50;
+  v.speed = 50;
+  const std::string text = "my iPhoneCase and iPhone";
+  const int64_t index = 8;  // inside the first word, which stays whole
+  kavro_pipeline_run run;
+  ASSERT_EQ(kavro_text_pipeline_prepare(kUs, text.data(), text.size(), 1, 100, 0, &v, &index, 1, nullptr, 0, &run), 0);
+  kavro_wordseg_options_scope(&previous);
+  const std::string got(run.text, run.length);
+  EXPECT_NE(got.find("iPhoneCase and i Phone"), std::string::npos) << got;
+  kavro_text_pipeline_release(&run);
+}
+
+TEST(WordSegmentation, EnglishCuts) {
+  struct Case {
+    const char* word;
+    int rc;
+    const char* parts;
+  } const cases[] = {
+      {"thankyou", 1, "thank you"},
+      {"metrictons", 1, "metric tons"},
+      {"thank", 0, ""},       // a known word
+      {"thanked", 0, ""},     // a known word with a regular ending
+      {"bcdfg", 0, ""},       // no vowel
+      {"xiv", 0, ""},         // a roman numeral
+      {"a", 0, ""},           // a single letter
+      {"thank-you", 0, ""},   // not a letter inside
+      {"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", -1, ""},  // 33 letters
+  };
+  for (const Case& c : cases) {
+    char out[256] = "";
+    EXPECT_EQ(kavro_wordseg_english(c.word, std::strlen(c.word), 0, out, sizeof out), c.rc) << c.word;
+    if (c.rc == 1) {
+      EXPECT_STREQ(out, c.parts) << c.word;
+    }
+  }
+  char small[4];
+  EXPECT_EQ(kavro_wordseg_english("thankyou", 8, 0, small, sizeof small), -1);
+}
+
+TEST(WordSegmentation, UnicodeClassesAndFolding) {
+  EXPECT_EQ(kavro_wordseg_category('a'), 9u);
+  EXPECT_EQ(kavro_wordseg_category(0x0393), 10u);  // Greek capital gamma
+  EXPECT_EQ(kavro_wordseg_category(0x0301), 12u);  // combining acute
+  EXPECT_EQ(kavro_wordseg_category('-'), 0u);
+  char out[12];
+  EXPECT_EQ(std::string(out, kavro_wordseg_casefold(0xDF, out)), "ss");
+  EXPECT_EQ(std::string(out, kavro_wordseg_casefold('Q', out)), "q");
+  EXPECT_EQ(kavro_wordseg_casefold(0x110000, out), 0u);
+  // Mixed case in UTF-8 text is split between characters, never inside one.
+  EXPECT_EQ(segment("αβΓδ", 0, 1, {}, &fake_reader, false, 0x120000).text, "αβ Γδ");
+  // Single-byte text is read as Windows-1252.
+  EXPECT_EQ(segment("\xE9\xC9t\xE9", 0, 1).text, "\xE9 \xC9t\xE9");
+}
+
+TEST(WordSegmentation, PluralAcronym) {
+  const char* text = "CDsURLsBOXesaBsÉTs";
+  EXPECT_TRUE(wordseg_plural_acronym(text, 0, 3, 0));
+  EXPECT_TRUE(wordseg_plural_acronym(text, 3, 7, 0));
+  EXPECT_TRUE(wordseg_plural_acronym(text, 7, 12, 0));
+  EXPECT_FALSE(wordseg_plural_acronym(text, 12, 15, 0));  // a lower-case letter
+  EXPECT_FALSE(wordseg_plural_acronym(text, 1, 3, 0));   // one capital
+}
+
+TEST(WordSegmentation, LongAndGluedTextInBoundedTime) {
+  const std::string letters(10000, 'a');
+  std::string glued;
+  while (glued.size() < 5000) glued += "thankyouwordsegmentation";
+  glued.resize(5000);
+  std::string cases;
+  while (cases.size() < 10000) cases += "ABc";
+  const std::string mixed = "αβγ thankyou 中文 iPhone";
+  const auto start = std::chrono::steady_clock::now();
+  const Segmented a = segment(letters, 1, 1);
+  const Segmented b = segment(glued, 1, 1);
+  const Segmented c = segment(mixed, 1, 1);
+  const Segmented d = segment(cases, 1, 1);
+  const auto ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_LT(ms, 2000);
+  // Words beyond a cut's reach are kept whole: nothing lost.
+  EXPECT_EQ(a.text, letters);
+  EXPECT_EQ(b.text, glued);
+  EXPECT_NE(c.text.find("αβγ"), std::string::npos);
+  EXPECT_NE(c.text.find("中文"), std::string::npos);
+  EXPECT_EQ(d.text.substr(0, 9), "A Bc A Bc");
+  EXPECT_EQ(d.text.size(), cases.size() + cases.size() / 3 * 2 - 1);
+}
+
+}  // namespace
