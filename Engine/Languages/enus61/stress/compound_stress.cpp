@@ -3,6 +3,7 @@
 // names and fixed expressions that do not follow that pattern ("Main
 // Street", "Kansas City", "ice cream", "in order that") are recognised
 // first and stressed as they are said.
+#include <array>
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/stress/word_look.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -77,7 +78,10 @@ bool noun_cmpnd2(rvm::Rule& r, const NounCmpnd2Uses& u, rvm::PtrVar key_start, r
                  rvm::PtrVar other_end, rvm::ShortVar result) {
   const int32_t action = r.lookup(u.dict, key_start, key_end);
   if (action < 0) return false;
-  std::initializer_list<const rvm::use::Set*> sets;
+  // The sets of the action, in the order they are tried (a held array: a
+  // braced list assigned to an initializer_list would not outlive its
+  // statement).
+  std::array<const rvm::use::Set*, 3> sets{};
   if (action == u.store)
     sets = {&u.common, &u.store_firsts};
   else if (action == u.station)
@@ -91,7 +95,7 @@ bool noun_cmpnd2(rvm::Rule& r, const NounCmpnd2Uses& u, rvm::PtrVar key_start, r
   else
     return false;
   for (const rvm::use::Set* s : sets)
-    if (r.in_set(*s, u.inp, other_start, other_end)) {
+    if (s != nullptr && r.in_set(*s, u.inp, other_start, other_end)) {
       result.set(r, 1);
       break;
     }

@@ -299,7 +299,9 @@ TEST_F(Spoken, AShortSentencesFramesLieInTheirRanges) {
       EXPECT_EQ(at(af, closure), 0) << p.name << " closure";
       EXPECT_EQ(at(ah, closure), 0) << p.name << " closure";
       EXPECT_EQ(burst, p.name == "k" ? 10 : 0) << p.name;
-      if (burst != 0) EXPECT_GT(at(af, p.end - burst / 2), 0) << p.name << " burst";
+      if (burst != 0) {
+        EXPECT_GT(at(af, p.end - burst / 2), 0) << p.name << " burst";
+      }
     } else if (p.name == "#") {
       EXPECT_EQ(at(av, mid), 0) << where;
       EXPECT_EQ(at(af, mid), 0) << where;
@@ -465,7 +467,9 @@ TEST_F(Spoken, ThePhraseStressRulesPlaceTheNucleusAndItsHighTarget) {
     bool inside = false;
     for (const Timed& p : phones)
       if (p.name == c.vowel && top.time >= p.start && top.time <= p.end + 30) inside = true;
-    if (std::string(c.text).back() == '.') EXPECT_TRUE(inside) << c.text << ": the top target at " << top.time;
+    if (std::string(c.text).back() == '.') {
+      EXPECT_TRUE(inside) << c.text << ": the top target at " << top.time;
+    }
   }
 }
 

@@ -29,7 +29,9 @@ class Handlers : public enus61_test::StressChart {
     ASSERT_EQ(stress_phrase(), 0) << c.what;
     EXPECT_EQ(levels(), c.levels) << c.what;
     for (std::size_t k = 0; k < c.levels.size(); ++k)
-      if (c.levels[k] == 5) EXPECT_EQ(name_of("word", static_cast<int>(k), "acc_valu"), "l") << c.what;
+      if (c.levels[k] == 5) {
+        EXPECT_EQ(name_of("word", static_cast<int>(k), "acc_valu"), "l") << c.what;
+      }
   }
   // The word's first letter upper case, the others lower case.
   void capitalise(int k) {

@@ -152,7 +152,9 @@ TEST_F(Abbreviations, ACharacterIsNamedByItsContext) {
     if (c.global != nullptr) set_global(c.global, global(c.value));
     const int32_t rc = run_quietly("char_name", ptr_cell(0, ptr("chart_start")), ptr_cell(1, mark_after("inp", 1)));
     EXPECT_EQ(rc, c.after == nullptr ? 94 : 0) << c.text << " " << (c.global ? c.global : "");
-    if (c.after != nullptr) EXPECT_EQ(letters(), c.after) << c.text << " " << (c.global ? c.global : "");
+    if (c.after != nullptr) {
+      EXPECT_EQ(letters(), c.after) << c.text << " " << (c.global ? c.global : "");
+    }
   }
   // The number sign: number before a digit, pound joined to what it
   // follows otherwise.
