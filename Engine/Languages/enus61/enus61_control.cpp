@@ -271,7 +271,9 @@ RVM_USES(LangVarsUses, LANG_VARS_USES);
 
 #define INIT_VARS_USES(X)                              \
   X(TokenField, stress_level, "word_var.stress_level") \
+  X(TokenField, start_level, "word_var_2.stress_level") \
   X(Short, start_stress, "start_stress_level")         \
+  X(Short, stress_high, "stress_high")                 \
   X(TokenField, bk_index, "phr_var.bk_index")          \
   X(TokenField, type_2, "phr_var_2.type")              \
   X(TokenField, bk_index_2, "phr_var_2.bk_index")      \
@@ -307,6 +309,12 @@ RVM_USES(LangVarsUses, LANG_VARS_USES);
 RVM_USES(InitVarsUses, INIT_VARS_USES);
 
 bool init_vars(rvm::Rule& r, const InitVarsUses& u) {
+  // A word starts stressed (the word stress default is the high level):
+  // the function-word marking lowers the words it knows, so a content word
+  // keeps its stress and can carry its phrase's nucleus. The starting
+  // values every new word is filled from hold it, as the current word does.
+  u.start_stress.set(r, u.stress_high.get(r));
+  u.start_level.set(r, u.start_stress.get(r));
   u.stress_level.set(r, u.start_stress.get(r));
   u.bk_index.set(r, 1);
   u.type_2.set(r, 1);

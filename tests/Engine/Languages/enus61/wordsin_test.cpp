@@ -92,12 +92,12 @@ TEST_F(Wordsin, AnnotationsAndPhoneticBlocksLeaveTheirTokens) {
       {"`p300 Yes.", "# #", "300", 5, 0, 0, 50, ""},
       {"`p40000 Yes.", "# # #", "32767 7233", 5, 0, 0, 50, ""},
       {"`4 Say it.", "I t #", "", 7, 0, 0, 50, ""},
-      {"Say `[bEt] it.", "b E t I t #", "", 0, 0, 0, 50, "`[.1bEF]"},  // the t flaps before the next word's vowel
+      {"Say `[bEt] it.", "b E t I t #", "", 3, 0, 0, 50, "`[.1bEF]"},  // the t flaps before the next word's vowel
       {"`v3 Yes.", "#", "", 5, 0, 1, 22, ""},
       {"`vh70 Yes.", "#", "", 5, 0, 0, 70, ""},
       // No annotation of that kind: read as characters (back quote queue
-      // nine), then Yes, which the number before it leaves unaccented.
-      {"`q9 Yes.", "#", "", 0, -1, 0, 50, ""},
+      // nine), then Yes, the nucleus.
+      {"`q9 Yes.", "#", "", 5, -1, 0, 50, ""},
   };
   for (const Case& c : cases) {
     TearDown();
@@ -129,7 +129,7 @@ TEST_F(Wordsin, EveryWordsPhonesAreInsertedOnceWhileTheWindowsLookAhead) {
   // the others come from the word-level rules as the windows move on.
   EXPECT_EQ(phones(), "D x t x D x #");
   const std::string spr = printout();
-  const std::string words = "`[.1bIg] `0 `[.1dcg] `2 `[.1rAn] `00 `[.0tx] `00 `[.0Dx] `0 `[.1rEd] `0 `[.1barn]";
+  const std::string words = "`[.1bIg] `[.1dcg] `[.1rAn] `00 `[.0tx] `00 `[.0Dx] `[.1rEd] `2 `[.1barn]";
   ASSERT_GE(spr.size(), words.size()) << spr;
   EXPECT_NE(spr.find(words), std::string::npos) << spr;
   std::size_t blocks = 0;
