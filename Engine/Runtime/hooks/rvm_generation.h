@@ -143,12 +143,17 @@ struct kavro61_generation {
 
 // The part of delta characters the rules report consumed that is the
 // request's own text: parameter text the engine slipped in before it counts
-// against the generation's skip first, which it uses up.
+// against the generation's skip first. kavro61_take_skip also uses the skip
+// up.
+inline uint64_t kavro61_text_part(uint64_t skip_count, int32_t delta) {
+  const uint64_t d = delta > 0 ? static_cast<uint64_t>(delta) : 0;
+  return d > skip_count ? d - skip_count : 0;
+}
 inline uint64_t kavro61_take_skip(kavro61_generation* g, int32_t delta) {
-  uint64_t d = delta > 0 ? static_cast<uint64_t>(delta) : 0;
-  const uint64_t skipped = d < g->skip_count ? d : g->skip_count;
-  g->skip_count -= skipped;
-  return d - skipped;
+  const uint64_t text = kavro61_text_part(g->skip_count, delta);
+  const uint64_t d = delta > 0 ? static_cast<uint64_t>(delta) : 0;
+  g->skip_count -= d - text;
+  return text;
 }
 
 constexpr int32_t kavro61_not_word_mark = -2;

@@ -42,8 +42,7 @@ extern "C" void kavro61_text_consumed(void* instance, int32_t chars) {
 extern "C" int64_t kavro61_text_position_at(void* instance, int32_t delta) {
   const kavro61_generation* g = rvm_hooks::running(instance);
   if (g == nullptr || g->request->phoneme_mode != 0) return -1;
-  const uint64_t d = delta > 0 ? static_cast<uint64_t>(delta) : 0;
-  return static_cast<int64_t>(g->text_position + (d > g->skip_count ? d - g->skip_count : 0));
+  return static_cast<int64_t>(g->text_position + kavro61_text_part(g->skip_count, delta));
 }
 
 extern "C" void kavro61_source_begin(void* instance) {

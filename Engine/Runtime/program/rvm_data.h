@@ -149,6 +149,13 @@ bool parse_data(const char* text, std::size_t length, DataStore* out, std::strin
 // checksum of the whole is for the builder, which checks each image it
 // writes (binding does not read every byte twice).
 std::string data_image(const DataStore& store, const StreamDecl* streams, int stream_count);
+// The checksum the build's packed images carry (64-bit FNV-1a), continued
+// from h over more bytes.
+inline uint64_t image_checksum(const void* data, std::size_t size, uint64_t h = 0xcbf29ce484222325ull) {
+  const auto* p = static_cast<const unsigned char*>(data);
+  for (std::size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 1099511628211ull;
+  return h;
+}
 bool is_data_image(const char* data, std::size_t size);
 bool data_image_intact(const char* image, std::size_t size);
 // False with error "<file>: <what>" for bytes that are no image, are

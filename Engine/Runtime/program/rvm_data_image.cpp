@@ -13,25 +13,19 @@ constexpr char kMagic[8] = {'P', 'V', 'D', 'A', 'T', 'A', '1', '\0'};
 // Magic, image size, stream fingerprint, checksum of the body.
 constexpr std::size_t kHeader = 8 + 8 + 8 + 8;
 
-uint64_t fnv1a(const void* data, std::size_t size, uint64_t h = 0xcbf29ce484222325ull) {
-  const auto* p = static_cast<const unsigned char*>(data);
-  for (std::size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 1099511628211ull;
-  return h;
-}
-
-uint64_t text_hash(const char* s, uint64_t h) { return fnv1a(s == nullptr ? "" : s, s == nullptr ? 1 : std::strlen(s) + 1, h); }
+uint64_t text_hash(const char* s, uint64_t h) { return image_checksum(s == nullptr ? "" : s, s == nullptr ? 1 : std::strlen(s) + 1, h); }
 
 // What the parser resolved names against: every stream, field and value
 // name in order. An image made against other streams is stale.
 uint64_t streams_hash(const StreamDecl* streams, int count) {
-  uint64_t h = fnv1a(&count, sizeof count);
+  uint64_t h = image_checksum(&count, sizeof count);
   for (int s = 0; s < count; ++s) {
     h = text_hash(streams[s].name, h);
-    h = fnv1a(&streams[s].field_count, sizeof streams[s].field_count, h);
+    h = image_checksum(&streams[s].field_count, sizeof streams[s].field_count, h);
     for (int f = 0; f < streams[s].field_count; ++f) {
       const FieldDecl& d = streams[s].fields[f];
       h = text_hash(d.name, h);
-      h = fnv1a(&d.value_count, sizeof d.value_count, h);
+      h = image_checksum(&d.value_count, sizeof d.value_count, h);
       for (int v = 0; d.values != nullptr && v < d.value_count; ++v) h = text_hash(d.values[v], h);
     }
   }
@@ -166,7 +160,7 @@ std::string data_image(const DataStore& store, const StreamDecl* streams, int st
   Writer head;
   head.put<uint64_t>(kHeader + w.out.size());
   head.put<uint64_t>(streams_hash(streams, stream_count));
-  head.put<uint64_t>(fnv1a(w.out.data(), w.out.size()));
+  head.put<uint64_t>(image_checksum(w.out.data(), w.out.size()));
   return image + head.out + w.out;
 }
 
@@ -178,7 +172,7 @@ bool data_image_intact(const char* image, std::size_t size) {
   uint64_t sum = 0;
   if (!is_data_image(image, size) || size < kHeader) return false;
   std::memcpy(&sum, image + 24, sizeof sum);
-  return sum == fnv1a(image + kHeader, size - kHeader);
+  return sum == image_checksum(image + kHeader, size - kHeader);
 }
 
 bool read_data_image(const char* image, std::size_t size, DataStore* out, std::string* error,

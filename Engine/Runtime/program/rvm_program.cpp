@@ -79,11 +79,10 @@ struct Index {
   std::unordered_map<std::string_view, GlobalEntry> globals;
   std::unordered_map<std::string_view, int> rules;
   std::unordered_map<std::string_view, int> symbols;
-  std::unordered_map<std::string, int32_t> numbers;  // "kind:name"
-  // The declarations of each "kind:name", which a body's use marks used:
-  // a program declares thousands, and each use would otherwise compare
-  // its name with all of them.
-  std::unordered_map<std::string, std::vector<int>> number_decls;
+  // The declarations of each "kind:name", the first giving the number: a
+  // body's use marks them all used, and a program declares thousands, so
+  // each use would otherwise compare its name with all of them.
+  std::unordered_map<std::string, std::vector<int>> numbers;
   std::unordered_map<std::string_view, int> tables;
 
   explicit Index(const rvm::Manifest& m) {
@@ -102,11 +101,8 @@ struct Index {
     }
     for (int i = 0; i < m.rule_count; ++i) rules.emplace(m.rules[i].name, i);
     for (int i = 0; i < m.symbol_count; ++i) symbols.emplace(m.symbols[i].name, i);
-    for (int i = 0; i < m.number_count; ++i) {
-      std::string key = std::string(kind_word(m.numbers[i].kind)) + ":" + (m.numbers[i].name ? m.numbers[i].name : "");
-      numbers.emplace(key, m.numbers[i].number);
-      if (m.numbers[i].name != nullptr) number_decls[key].push_back(i);
-    }
+    for (int i = 0; i < m.number_count; ++i)
+      numbers[std::string(kind_word(m.numbers[i].kind)) + ":" + m.numbers[i].name].push_back(i);
     for (int i = 0; i < m.table_count; ++i) tables.emplace(m.tables[i].name, i);
   }
 
@@ -381,10 +377,8 @@ bool resolve(BindContext& c, const rvm::Need& n, rvm::Resolved* out) {
       const std::string key = std::string(kind_word(n.kind)) + ":" + named;
       const auto it = c.ix.numbers.find(key);
       if (it == c.ix.numbers.end()) break;
-      out->number = it->second;
-      if (n.name != nullptr)
-        if (const auto d = c.ix.number_decls.find(key); d != c.ix.number_decls.end())
-          for (int i : d->second) c.number_used[static_cast<std::size_t>(i)] = true;
+      out->number = c.m.numbers[it->second.front()].number;
+      for (int i : it->second) c.number_used[static_cast<std::size_t>(i)] = true;
       break;
     }
   }

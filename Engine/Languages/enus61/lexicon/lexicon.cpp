@@ -1,5 +1,7 @@
 #include "Engine/Languages/enus61/lexicon/lexicon.h"
 
+#include "Engine/Runtime/program/rvm_data.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -219,15 +221,9 @@ namespace {
 constexpr char kMagic[8] = {'P', 'V', 'L', 'E', 'X', 'B', '1', '\0'};
 constexpr std::size_t kHeader = 48;
 
-uint64_t fnv1a(const void* data, std::size_t size, uint64_t h = 0xcbf29ce484222325ull) {
-  const auto* p = static_cast<const unsigned char*>(data);
-  for (std::size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 1099511628211ull;
-  return h;
-}
-
 uint64_t phone_names_hash(const char* const* names, int count) {
-  uint64_t h = fnv1a(&count, sizeof count);
-  for (int v = 0; v < count; ++v) h = fnv1a(names[v], std::strlen(names[v]) + 1, h);
+  uint64_t h = rvm::image_checksum(&count, sizeof count);
+  for (int v = 0; v < count; ++v) h = rvm::image_checksum(names[v], std::strlen(names[v]) + 1, h);
   return h;
 }
 
@@ -279,7 +275,7 @@ std::string Lexicon::image(const char* const* phone_names, int phone_name_count)
     phone_at += r.phone_count;
     std::memcpy(out.data() + rows_at + i * sizeof(Row), &r, sizeof r);
   }
-  write_at<uint64_t>(&out, 40, fnv1a(out.data() + kHeader, out.size() - kHeader));
+  write_at<uint64_t>(&out, 40, rvm::image_checksum(out.data() + kHeader, out.size() - kHeader));
   return out;
 }
 
@@ -289,7 +285,7 @@ bool Lexicon::is_image(const char* data, std::size_t size) {
 
 bool Lexicon::image_intact(const char* image, std::size_t size) {
   return is_image(image, size) && size >= kHeader &&
-         read_at<uint64_t>(image, 40) == fnv1a(image + kHeader, size - kHeader);
+         read_at<uint64_t>(image, 40) == rvm::image_checksum(image + kHeader, size - kHeader);
 }
 
 bool Lexicon::attach(const char* image, std::size_t size, const char* const* phone_names, int phone_name_count,
