@@ -1,6 +1,7 @@
 #include "Platform/clock.h"
 
 #include <chrono>
+#include <vector>
 
 namespace parlandor::platform {
 namespace {
@@ -20,6 +21,10 @@ Clock& clock() {
 
 void set_clock(std::shared_ptr<Clock> clock) {
   std::lock_guard<std::mutex> lock(g_mutex);
+  // A thread may still be waiting on the clock it was handed: a replaced
+  // clock is kept for the rest of the process.
+  static auto* retired = new std::vector<std::shared_ptr<Clock>>;
+  if (g_clock) retired->push_back(g_clock);
   g_clock = std::move(clock);
 }
 

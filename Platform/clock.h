@@ -23,7 +23,8 @@ class Clock {
 // The process's clock: the steady clock unless a test put another in.
 Clock& clock();
 // Replaces the process's clock; null restores the steady clock. Call it
-// before anything that waits is made.
+// before anything that waits is made. A replaced clock lives on for the
+// threads that may still wait on it.
 void set_clock(std::shared_ptr<Clock> clock);
 
 class SteadyClock final : public Clock {

@@ -192,7 +192,9 @@ TEST_F(Provider, SpeaksUSEnglishAndFinishes) {
   for (float f : *pcm) peak = std::max(peak, std::fabs(f));
   EXPECT_GT(peak, 0.05f);
   ASSERT_TRUE(eventually([&] { return !logged("done voice=tovin rc=0").empty(); }));
+  // No stored settings: the preset's, at the normal speed.
   EXPECT_EQ(logged("request voice=tovin segments=2 rateFraction=0.50 rateSource=default hz=11025 told: ").size(), 1u);
+  EXPECT_EQ(logged(" speed=50 vol=").size(), 1u);
   const std::string status = statusFile();
   EXPECT_NE(status.find(" voice=tovin segments=2 rateSource=default hz=11025 au=1 "), std::string::npos) << status;
   EXPECT_NE(status.find(" skel=a|a "), std::string::npos) << status;
@@ -251,6 +253,25 @@ TEST_F(Provider, ACancelBeforeAWorkerIsFreeSkipsTheJob) {
   EXPECT_NE(status.find(" voice=tovin skipped: cancelled before the engine was free au=1 auAgeS="),
             std::string::npos)
       << status;
+}
+
+TEST_F(Provider, AHostThatStopsPullingIsNotedAndReleasingTheUnitEndsThePause) {
+  auto clock = std::make_shared<platform::VirtualClock>();
+  platform::set_clock(clock);
+  auto u = unit();
+  u->synthesizeSpeechRequest({"<speak>A host that pauses in the middle of this sentence.</speak>", tovin()});
+  ASSERT_TRUE(eventually([&] { return u->stream().state().queued > 0; }));
+  for (int i = 0; i < 12; ++i) {
+    clock->advance(0.25);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ASSERT_TRUE(eventually([&] { return !logged("voice=tovin pause started: no pull for ").empty(); }));
+  u.reset();
+  const auto ended = logged("voice=tovin pause ended: audio unit released after 3.0s (");
+  ASSERT_EQ(ended.size(), 1u);
+  const std::string status = statusFile();
+  EXPECT_NE(status.find("Z voice=tovin pause started: no pull for "), std::string::npos) << status;
+  EXPECT_NE(status.find(" of audio freed) heldS=0.0 footprintMB="), std::string::npos) << status;
 }
 
 }  // namespace
