@@ -5,12 +5,13 @@
 
 namespace parlandor::platform {
 namespace {
-std::mutex g_mutex;
-std::shared_ptr<Clock> g_clock;
+// Never destroyed: threads that outlive main() still read the clock.
+std::mutex& g_mutex = *new std::mutex;
+std::shared_ptr<Clock>& g_clock = *new std::shared_ptr<Clock>;
 
 Clock& steady() {
-  static SteadyClock clock;
-  return clock;
+  static SteadyClock* clock = new SteadyClock;
+  return *clock;
 }
 }  // namespace
 

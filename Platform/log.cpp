@@ -7,8 +7,9 @@
 
 namespace parlandor::platform {
 namespace {
-std::mutex g_mutex;
-std::function<void(const LogRecord&)> g_capture;
+// Never destroyed: threads that outlive main() may still log.
+std::mutex& g_mutex = *new std::mutex;
+std::function<void(const LogRecord&)>& g_capture = *new std::function<void(const LogRecord&)>;
 
 void emit(LogRecord record) {
   std::lock_guard<std::mutex> lock(g_mutex);

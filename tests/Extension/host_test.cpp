@@ -2,6 +2,7 @@
 // voice list, requests at once, a refused bus rate, cancel and release.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <thread>
 
 #include "tests/temp_container.h"
@@ -90,6 +91,20 @@ TEST_F(Host, ReleasingAUnitMidUtteranceEndsIt) {
   other->synthesizeSpeechRequest({"<speak>Still fine.</speak>", ""});
   p.arm();
   ASSERT_TRUE(p.takeUtterance(60));
+}
+
+TEST_F(Host, ARealTimeHostPullsAtPlaybackSpeed) {
+  auto u = unit();
+  host::RenderPuller p(*u, 512, host::Pacing::realTime);
+  const auto t0 = std::chrono::steady_clock::now();
+  u->synthesizeSpeechRequest({"<speak>Hi.</speak>", ""});
+  p.arm();
+  const auto pcm = p.takeUtterance(60);
+  ASSERT_TRUE(pcm);
+  const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  const double lasts = static_cast<double>(pcm->size()) / u->outputBus().format().sampleRate;
+  EXPECT_GT(took, lasts * 0.9);
+  EXPECT_LT(took, lasts + 2);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // How far a producer runs ahead of its host, the ceilings of held audio,
 // the give-up after ten minutes, and the engine threads a paused
 // utterance hands back, all on a virtual clock.
+#include <array>
 #include <atomic>
 #include <set>
 #include <thread>
@@ -85,7 +86,11 @@ TEST_F(PausePolicy, AtTheCeilingItWaitsThenGivesUpTenMinutesAfterTheLastPull) {
   advance(10);
   p.thread.join();
   EXPECT_EQ(p.result, 0);
-  EXPECT_EQ(notes.count("pause gave up making the rest after 600."), 1u);
+  // (The producer looks at the clock between its steps, so the seconds
+  // it reports may be a step or two past 600.)
+  const auto gaveUp = notes.matching("pause gave up making the rest after 60");
+  ASSERT_EQ(gaveUp.size(), 1u);
+  EXPECT_NE(gaveUp[0].find("s at the memory ceiling (300."), std::string::npos) << gaveUp[0];
   EXPECT_EQ(notes.count("memory ceiling reached"), 1u);
   EXPECT_LE(s->queued(), PCMStream::kUtteranceCeiling + PCMStream::kChunkSamples);
 }
@@ -113,44 +118,68 @@ TEST_F(PausePolicy, PausedUtterancesShareTheProcessCeiling) {
   EXPECT_EQ(PCMStream::held(), 0);
 }
 
-// Runs jobs on the engine's threads that hold them until released.
+TEST_F(PausePolicy, TheMonitorNotesAPauseOnceTheEngineIsDone) {
+  auto s = PCMStream::make(22050, notes.sink());
+  const uint64_t gen = s->begin("v", std::nullopt);
+  ASSERT_TRUE(s->appendSilence(gen, 5000));
+  s->finish(gen);
+  advance(3);
+  ASSERT_TRUE(eventually([&] { return notes.count("pause started") == 1; }));
+  const auto started = notes.matching("pause started");
+  EXPECT_NE(started[0].find("s, 5.0s unread, engine done with it"), std::string::npos) << started[0];
+  advance(3);
+  EXPECT_EQ(notes.count("pause started"), 1u);
+  // The next pull ends the pause and wakes the monitor for the next one.
+  float out[100];
+  s->read(out, 100, 0);
+  EXPECT_EQ(notes.count("pause ended: resumed after 6.0s (5.0s unread)"), 1u);
+  advance(3);
+  ASSERT_TRUE(eventually([&] { return notes.count("pause started") == 2; }));
+}
+
+// Runs jobs on the engine's threads that hold them until released. The
+// jobs share the gate, so it outlives the test if a thread is slow to
+// leave.
 class Pool : public pvtest::VirtualTime {
  protected:
-  std::mutex m;
-  std::condition_variable cv;
-  bool release = false;
-  std::set<std::string> names;
+  struct Gate {
+    std::mutex m;
+    std::condition_variable cv;
+    bool release = false;
+    std::set<std::string> names;
+  };
+  std::shared_ptr<Gate> gate = std::make_shared<Gate>();
   std::function<void()> blocking() {
-    return [this] {
-      std::unique_lock<std::mutex> lock(m);
-      names.insert(parlandor::platform::current_thread_name());
-      cv.wait(lock, [this] { return release; });
+    return [gate = gate] {
+      std::unique_lock<std::mutex> lock(gate->m);
+      gate->names.insert(parlandor::platform::current_thread_name());
+      gate->cv.wait(lock, [&] { return gate->release; });
     };
   }
+  std::set<std::string> names() {
+    std::lock_guard<std::mutex> lock(gate->m);
+    return gate->names;
+  }
   void TearDown() override {
-    std::lock_guard<std::mutex> lock(m);
-    release = true;
-    cv.notify_all();
+    std::lock_guard<std::mutex> lock(gate->m);
+    gate->release = true;
+    gate->cv.notify_all();
   }
 };
 
 TEST_F(Pool, ThreadsAreMadeOnlyWhenNoIdleOneCanTakeTheJob) {
   EngineThread& pool = EngineThread::shared();
-  std::atomic<int> ran{0};
-  pool.async([&] { ++ran; });
+  auto ran = std::make_shared<std::atomic<int>>(0);
+  pool.async([ran] { ++*ran; });
   ASSERT_TRUE(eventually([&] { return pool.load().waiting == 1; }));
-  pool.async([&] { ++ran; });
-  ASSERT_TRUE(eventually([&] { return ran == 2 && pool.load().waiting == 1; }));
+  pool.async([ran] { ++*ran; });
+  ASSERT_TRUE(eventually([&] { return *ran == 2 && pool.load().waiting == 1; }));
   EXPECT_EQ(pool.load().threads, 1);
   for (int i = 0; i < 6; ++i) pool.async(blocking());
-  ASSERT_TRUE(eventually([&] {
-    std::lock_guard<std::mutex> lock(m);
-    return names.size() == 4;
-  }));
+  ASSERT_TRUE(eventually([&] { return names().size() == 4; }));
   EXPECT_EQ(pool.load().threads, 4);
   EXPECT_EQ(pool.load().queued, 2);
-  std::unique_lock<std::mutex> lock(m);
-  EXPECT_EQ(names, (std::set<std::string>{"org.parlandor.voices.engine.1", "org.parlandor.voices.engine.2",
+  EXPECT_EQ(names(), (std::set<std::string>{"org.parlandor.voices.engine.1", "org.parlandor.voices.engine.2",
                                           "org.parlandor.voices.engine.3", "org.parlandor.voices.engine.4"}));
   EXPECT_EQ(parlandor::platform::os_thread_name("org.parlandor.voices.engine.4"), "voices.engine.4");
 }
@@ -159,10 +188,10 @@ TEST_F(Pool, NewSpeechTakesTheThreadOfTheLongestPausedUtterance) {
   EngineThread& pool = EngineThread::shared();
   // Four producers at 22050 Hz whose hosts last pulled 5 s, 2 s and
   // 0.5 s (twice) ago. The clock stands still from then on, so the pause
-  // monitor never ticks and only the fifth job asks for a thread.
+  // monitor never ticks and only new jobs ask for a thread.
   std::vector<std::shared_ptr<PCMStream>> s;
   std::vector<uint64_t> gens;
-  std::atomic<int> finished[4] = {};
+  auto finished = std::make_shared<std::array<std::atomic<int>, 4>>();
   for (int i = 0; i < 4; ++i) {
     s.push_back(PCMStream::make(22050, notes.sink()));
     gens.push_back(s[i]->begin("v" + std::to_string(i), std::nullopt));
@@ -175,26 +204,48 @@ TEST_F(Pool, NewSpeechTakesTheThreadOfTheLongestPausedUtterance) {
   s[2]->read(out, 0, 0);
   s[3]->read(out, 0, 0);
   advance(0.5);
-  for (int i = 0; i < 4; ++i) {
-    pool.async([&, i] {
-      s[i]->setProducing(gens[i]);
-      finished[i] = s[i]->appendSilence(gens[i], 600000) ? 1 : 2;
-      s[i]->clearProducing(gens[i]);
+  auto producer = [&](int i) {
+    pool.async([stream = s[i], gen = gens[i], finished, i] {
+      stream->setProducing(gen);
+      const bool made = stream->appendSilence(gen, 600000);
+      stream->clearProducing(gen);
+      (*finished)[static_cast<size_t>(i)] = made ? 1 : 2;
     });
-  }
-  ASSERT_TRUE(eventually([&] { return notes.count("pause: memory ceiling") == 2; }));
-  ASSERT_TRUE(eventually([&] { return s[2]->queued() > 441000 && s[3]->queued() > 441000; }));
-  std::atomic<bool> fifth{false};
-  pool.async([&] { fifth = true; });
-  ASSERT_TRUE(eventually([&] { return fifth.load(); }));
-  EXPECT_EQ(finished[0], 2);
+  };
+  // The two paused ones fill memory to the ceilings, the third waits 20 s
+  // ahead of its host.
+  producer(0);
+  ASSERT_TRUE(eventually([&] { return notes.count("voice=v0 pause: memory ceiling") == 1; }));
+  producer(1);
+  ASSERT_TRUE(eventually([&] { return notes.count("voice=v1 pause: memory ceiling") == 1; }));
+  producer(2);
+  ASSERT_TRUE(eventually([&] { return s[2]->queued() > 441000; }));
+  // The call that makes the fourth thread finds every thread busy: the
+  // longest-paused producer gives its thread up at once.
+  producer(3);
+  ASSERT_TRUE(eventually([&] { return (*finished)[0] == 2; }));
   EXPECT_EQ(notes.count("voice=v0 pause gave up making the rest after 5.0s: every engine thread was busy, it gave "
                         "its own up for new speech"),
             1u);
+  ASSERT_TRUE(eventually([&] { return pool.load().waiting == 1; }));
+  // An idle thread takes the next job: no one yields.
+  auto ran = std::make_shared<std::atomic<int>>(0);
+  pool.async([ran] { ++*ran; });
+  ASSERT_TRUE(eventually([&] { return *ran == 1 && pool.load().waiting == 1; }));
   EXPECT_EQ(notes.count("gave its own up"), 1u);
-  for (int i = 1; i < 4; ++i) EXPECT_EQ(finished[i], 0);
+  // All four busy again, a new job takes the thread of the one unpulled
+  // for 2 s; those pulled 0.5 s ago are never chosen.
+  pool.async(blocking());
+  ASSERT_TRUE(eventually([&] { return pool.load().waiting == 0 && names().size() == 1; }));
+  pool.async([ran] { ++*ran; });
+  ASSERT_TRUE(eventually([&] { return *ran == 2; }));
+  EXPECT_EQ((*finished)[1], 2);
+  EXPECT_EQ(notes.count("voice=v1 pause gave up making the rest after 2.0s: every engine thread was busy"), 1u);
+  EXPECT_EQ(notes.count("gave its own up"), 2u);
+  EXPECT_EQ((*finished)[2], 0);
+  EXPECT_EQ((*finished)[3], 0);
   for (auto& x : s) x->cancel(PCMStream::Ending::cancelled);
-  ASSERT_TRUE(eventually([&] { return finished[1] == 2 && finished[2] == 2 && finished[3] == 2; }));
+  ASSERT_TRUE(eventually([&] { return (*finished)[2] == 2 && (*finished)[3] == 2; }));
 }
 
 }  // namespace

@@ -225,21 +225,26 @@ TEST_F(Provider, ANewerRequestDropsTheOlderAudio) {
 
 TEST_F(Provider, ACancelBeforeAWorkerIsFreeSkipsTheJob) {
   auto u = unit();
-  std::mutex m;
-  std::condition_variable cv;
-  bool release = false;
+  // Four jobs hold every engine thread; they share the gate, so it
+  // outlives the test if one is slow to leave.
+  struct Gate {
+    std::mutex m;
+    std::condition_variable cv;
+    bool release = false;
+  };
+  auto gate = std::make_shared<Gate>();
   for (int i = 0; i < 4; ++i)
-    EngineThread::shared().async([&] {
-      std::unique_lock<std::mutex> lock(m);
-      cv.wait(lock, [&] { return release; });
+    EngineThread::shared().async([gate] {
+      std::unique_lock<std::mutex> lock(gate->m);
+      gate->cv.wait(lock, [&] { return gate->release; });
     });
   ASSERT_TRUE(eventually([] { return EngineThread::shared().load().queued == 0; }));
   u->synthesizeSpeechRequest({"<speak>Never heard.</speak>", tovin()});
   u->cancelSpeechRequest();
   {
-    std::lock_guard<std::mutex> lock(m);
-    release = true;
-    cv.notify_all();
+    std::lock_guard<std::mutex> lock(gate->m);
+    gate->release = true;
+    gate->cv.notify_all();
   }
   ASSERT_TRUE(eventually([&] { return !logged("skipped voice=tovin: cancelled before the engine was free").empty(); }));
   std::vector<float> out(512);
