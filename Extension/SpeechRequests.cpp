@@ -1,6 +1,8 @@
 // A speech request becomes a rate, a voice setting, engine switches, SSML
 // segments and one job on the engine's threads; a new stream generation
 // drops whatever an older request still had queued.
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <map>
 
@@ -46,9 +48,10 @@ ParlandorVoicesProvider::RateChoice ParlandorVoicesProvider::rateFraction(const 
   std::lock_guard<std::mutex> lock(g_rateLock);
   const auto p = platform::first_match_group(R"(\brate\s*=\s*["']([0-9]+(?:\.[0-9]+)?)%)", ssml, 1);
   if (p) {
-    char* end = nullptr;
-    const double percent = std::strtod(p->c_str(), &end);
-    if (end != p->c_str() && std::isfinite(percent)) {
+    // from_chars: a host's locale must not turn the period into a comma.
+    double percent = 0;
+    const auto [end, ec] = std::from_chars(p->data(), p->data() + p->size(), percent);
+    if (ec == std::errc() && end != p->data() && std::isfinite(percent)) {
       double fraction = percent <= 100 ? percent / 100 * 0.5 : 0.5 + (percent - 100) / 300 * 0.5;
       fraction = std::clamp(fraction, 0.0, 1.0);
       g_lastFractionByVoice[voiceSlug] = {fraction, now};

@@ -29,8 +29,9 @@ platform::SerialQueue& statusQueue() {
 }  // namespace
 
 const platform::Logger& logger() {
-  static const platform::Logger log(bundleIdentifier(), "Provider");
-  return log;
+  // Never destroyed: engine threads may still log while the process ends.
+  static const auto* log = new platform::Logger(bundleIdentifier(), "Provider");
+  return *log;
 }
 
 std::string path() {
