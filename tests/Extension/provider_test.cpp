@@ -279,4 +279,23 @@ TEST_F(Provider, AHostThatStopsPullingIsNotedAndReleasingTheUnitEndsThePause) {
   EXPECT_NE(status.find(" of audio freed) heldS=0.0 footprintMB="), std::string::npos) << status;
 }
 
+TEST_F(Provider, ThousandsOfBreaksAreHeldToTheCeilingOfAPausedHost) {
+  auto clock = std::make_shared<platform::VirtualClock>();
+  platform::set_clock(clock);
+  auto u = unit();
+  std::string ssml = "<speak>Hello";
+  for (int i = 0; i < 10000; ++i) ssml += "<break time=\"2s\"/>";
+  u->synthesizeSpeechRequest({ssml + "there.</speak>", tovin()});
+  for (int i = 0; i < 12; ++i) {
+    clock->advance(0.25);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ASSERT_TRUE(eventually([&] { return !logged("voice=tovin pause: memory ceiling reached").empty(); }));
+  EXPECT_LE(u->stream().state().queued, PCMStream::kUtteranceCeiling + PCMStream::kChunkSamples);
+  EXPECT_EQ(PCMStream::held(), u->stream().state().queued);
+  u->cancelSpeechRequest();
+  ASSERT_TRUE(eventually([&] { return !logged("done voice=tovin rc=1 ").empty(); }));
+  EXPECT_EQ(PCMStream::held(), 0);
+}
+
 }  // namespace
