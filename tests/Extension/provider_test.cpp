@@ -48,6 +48,13 @@ class Provider : public ::testing::Test {
     return pvtest::TempContainer::read(StatusLog::path());
   }
   static std::string tovin() { return "org.parlandor.voices.tovin"; }
+  // The host pulls nothing while the virtual clock moves on.
+  static void unpulledFor(platform::VirtualClock& clock, double seconds) {
+    for (double t = 0; t < seconds; t += 0.25) {
+      clock.advance(0.25);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  }
 
   pvtest::TempContainer box;
   std::mutex logMutex;
@@ -266,10 +273,7 @@ TEST_F(Provider, AHostThatStopsPullingIsNotedAndReleasingTheUnitEndsThePause) {
   auto u = unit();
   u->synthesizeSpeechRequest({"<speak>A host that pauses in the middle of this sentence.</speak>", tovin()});
   ASSERT_TRUE(eventually([&] { return u->stream().state().queued > 0; }));
-  for (int i = 0; i < 12; ++i) {
-    clock->advance(0.25);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
+  unpulledFor(*clock, 3);
   ASSERT_TRUE(eventually([&] { return !logged("voice=tovin pause started: no pull for ").empty(); }));
   u.reset();
   const auto ended = logged("voice=tovin pause ended: audio unit released after 3.0s (");
@@ -286,10 +290,7 @@ TEST_F(Provider, ThousandsOfBreaksAreHeldToTheCeilingOfAPausedHost) {
   std::string ssml = "<speak>Hello";
   for (int i = 0; i < 10000; ++i) ssml += "<break time=\"2s\"/>";
   u->synthesizeSpeechRequest({ssml + "there.</speak>", tovin()});
-  for (int i = 0; i < 12; ++i) {
-    clock->advance(0.25);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
+  unpulledFor(*clock, 3);
   ASSERT_TRUE(eventually([&] { return !logged("voice=tovin pause: memory ceiling reached").empty(); }));
   EXPECT_LE(u->stream().state().queued, PCMStream::kUtteranceCeiling + PCMStream::kChunkSamples);
   EXPECT_EQ(PCMStream::held(), u->stream().state().queued);
