@@ -13,6 +13,7 @@
 
 #include "Platform/files.h"
 #include "Shared/WAVFile.h"
+#include "tools/printable.h"
 #include "tools/provider-host/host.h"
 
 namespace {
@@ -71,7 +72,7 @@ int main(int argc, char** argv) {
   if (!file.empty()) {
     const auto bytes = platform::read_file(file);
     if (!bytes) {
-      std::fprintf(stderr, "provider-host: cannot read %s\n", file.c_str());
+      std::fprintf(stderr, "provider-host: cannot read %s\n", pv_tools::printable(file, 200).c_str());
       return 1;
     }
     ssml = *bytes;
@@ -80,7 +81,7 @@ int main(int argc, char** argv) {
   std::string error;
   auto lib = host::ProviderLibrary::load(library, &error);
   if (!lib) {
-    std::fprintf(stderr, "provider-host: %s\n", error.c_str());
+    std::fprintf(stderr, "provider-host: %s\n", pv_tools::printable(error, 300).c_str());
     return 1;
   }
   provider::Error made;
@@ -94,7 +95,7 @@ int main(int argc, char** argv) {
   if (!voiceWanted.empty()) {
     const auto v = host::findVoice(voices, voiceWanted);
     if (!v) {
-      std::fprintf(stderr, "provider-host: no voice %s\n", voiceWanted.c_str());
+      std::fprintf(stderr, "provider-host: no voice %s\n", pv_tools::printable(voiceWanted).c_str());
       return 1;
     }
     identifier = v->identifier;
@@ -124,7 +125,7 @@ int main(int argc, char** argv) {
   }
   const auto wav = WAVFile::data(pcm, static_cast<int64_t>(rate));
   if (!wav || !platform::write_atomically(out, std::string(wav->begin(), wav->end()), 0644)) {
-    std::fprintf(stderr, "provider-host: cannot write %s\n", out.c_str());
+    std::fprintf(stderr, "provider-host: cannot write %s\n", pv_tools::printable(out, 200).c_str());
     return 1;
   }
   std::fprintf(stderr, "provider-host: %zu samples at %.0f Hz\n", pcm.size(), rate);
