@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "Platform/icu_regex.h"
 #include "Shared/UnicodeText.h"
 
 namespace parlandor::SSML {
@@ -30,35 +31,9 @@ std::string utf8(const UnicodeString& s) {
   return out;
 }
 
-// Hostile input can make a backtracking expression slow; past this many
-// match steps ICU gives up and the step returns its input unchanged.
-constexpr int32_t kRegexTimeLimit = 200;
-
-// Compiled once per thread: a request with thousands of tags asks for the
-// same few expressions thousands of times. A pattern that cannot be built
-// is remembered as nothing.
-const icu::RegexPattern* compiled(const std::string& pattern, uint32_t flags) {
-  thread_local std::unordered_map<std::string, std::unique_ptr<icu::RegexPattern>> cache;
-  std::string key = std::to_string(flags) + ":" + pattern;
-  auto found = cache.find(key);
-  if (found != cache.end()) return found->second.get();
-  UErrorCode status = U_ZERO_ERROR;
-  UParseError parse;
-  std::unique_ptr<icu::RegexPattern> made(
-      icu::RegexPattern::compile(UnicodeString::fromUTF8(pattern), flags, parse, status));
-  if (U_FAILURE(status)) made.reset();
-  return cache.emplace(std::move(key), std::move(made)).first->second.get();
-}
-
 std::unique_ptr<icu::RegexMatcher> matcher(const std::string& pattern, uint32_t flags,
                                            const UnicodeString& input) {
-  const icu::RegexPattern* compiledPattern = compiled(pattern, flags);
-  if (!compiledPattern) return nullptr;
-  UErrorCode status = U_ZERO_ERROR;
-  std::unique_ptr<icu::RegexMatcher> m(compiledPattern->matcher(input, status));
-  if (U_FAILURE(status)) return nullptr;
-  m->setTimeLimit(kRegexTimeLimit, status);
-  return m;
+  return platform::regex_matcher(pattern, flags, input);
 }
 
 // Every occurrence of `from` replaced, in one pass (ICU's own replacement
@@ -539,6 +514,23 @@ long long scaled(long long ms, double speed) {
   double e = speed < 1 ? -0.4 : -0.9;
   constexpr double kMax = 9.0e18;
   return roundedWithin(static_cast<double>(ms) * std::pow(speed, e), 0, kMax);
+}
+
+long long breakPauseMs(const Pause& pause, double ratio) {
+  return pause.timeMs + (pause.strengthMs > 0 ? scaled(pause.strengthMs, ratio) : 0);
+}
+
+long long boundaryPauseMs(Boundary boundary, const std::string& text, double ratio, BoundaryPauses setting) {
+  long long w = 0;
+  if (boundary == Boundary::sentence)
+    w = endsSentence(text) ? std::max(scaled(380, ratio), 90LL) : std::max(scaled(150, ratio), 50LL);
+  else if (boundary == Boundary::paragraph)
+    w = std::max(scaled(450, ratio), 90LL);
+  else
+    return 0;
+  if (setting == BoundaryPauses::normal) return w;
+  const double kept = setting == BoundaryPauses::short_ ? 0.5 : 0.25;
+  return std::max(std::llround(static_cast<double>(w) * kept), 30LL);
 }
 
 std::string safeValue(const std::string& value) {

@@ -35,6 +35,11 @@ struct Prosody {
   bool operator==(const Prosody&) const = default;
 };
 
+// How much of the pauses between a request's sentences and paragraphs
+// stays (the setting "SSML.BoundaryPauses"); raw values "normal",
+// "short", "minimal".
+enum class BoundaryPauses { normal, short_, minimal };
+
 struct Segment {
   std::string text;
   Pause pause;
@@ -66,6 +71,12 @@ Prosody scoped(const std::string& attrs, const Prosody& enclosing);
 // speaking speed factor.
 bool endsSentence(const std::string& text);
 long long scaled(long long ms, double speed);
+// The silence a segment's breaks ask for at the engine's speed ratio:
+// the times as written, the strengths scaled like pauses.
+long long breakPauseMs(const Pause& pause, double ratio);
+// The pause a sentence or paragraph boundary after `text` gets at the
+// speed ratio, shortened as the setting says; 0 for no boundary.
+long long boundaryPauseMs(Boundary boundary, const std::string& text, double ratio, BoundaryPauses setting);
 
 // Log summaries that reveal nothing of the request's text.
 std::string safeValue(const std::string& value);

@@ -1,5 +1,7 @@
 #include "Shared/SpeechRate.h"
 
+#include "Platform/log.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -16,9 +18,7 @@ double factor(double fraction) {
 std::string describe(double fraction) {
   const double x = factor(fraction);
   if (std::fabs(x - 1.0) < 0.03) return "normal speed";
-  char buf[32];
-  const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, 1);
-  return std::string(buf, r.ptr) + " times normal";
+  return platform::fixed(x, 1) + " times normal";
 }
 
 }  // namespace parlandor::SpeechRate

@@ -18,6 +18,7 @@
 #include "Platform/settings_suite.h"
 #include "Shared/Bridge/pv_bridge.h"
 #include "Shared/DictionarySource.h"
+#include "Shared/SSML.h"
 #include "Shared/VoiceCatalog.h"
 
 namespace parlandor {
@@ -38,11 +39,6 @@ struct VoiceSettings {
 
 enum class ToneSetting { off, bright, custom };
 enum class PauseSetting { never, end, always };  // the case index is the engine's pause mode
-namespace SSML {
-// How much of the pauses between a request's sentences and paragraphs
-// stays; raw values "normal", "short", "minimal".
-enum class BoundaryPauses { normal, short_, minimal };
-}  // namespace SSML
 
 const char* rawValue(ToneSetting v);
 const char* rawValue(PauseSetting v);

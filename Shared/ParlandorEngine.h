@@ -1,0 +1,68 @@
+// The one place the front ends hold the engine's voice handles: a small
+// pool of idle handles per voice, speaking SSML segments with their own
+// prosody and the pauses between them, and the record of the dictionaries
+// and the engine error of the last utterance.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Shared/Bridge/pv_bridge.h"
+#include "Shared/SSML.h"
+#include "Shared/VoiceCatalog.h"
+#include "Shared/VoiceSettingsStore.h"
+
+namespace parlandor {
+
+class ParlandorEngine {
+ public:
+  // A block of samples; false stops the utterance.
+  using PCMBody = std::function<bool(const int16_t* samples, size_t count)>;
+  // A silence in milliseconds; false stops the utterance.
+  using SilenceBody = std::function<bool(long long ms)>;
+
+  static ParlandorEngine& shared();
+
+  VoiceSettings presetSettings(const ParlandorVoiceDef& voice);
+  // The voice parameters the engine really uses for the request.
+  static VoiceSettings effectiveSettings(const pv_request& request);
+  // The request a segment is spoken with: its prosody on top of the
+  // request's, each limited to what the engine takes.
+  static pv_request segmentRequest(const pv_request& request, const SSML::Prosody& prosody);
+
+  // 0 spoken, 1 stopped by a callback, -1 when a segment failed (the
+  // others are still spoken).
+  int32_t speak(const std::vector<SSML::Segment>& segments, const ParlandorVoiceDef& voice,
+                const VoiceSettings& settings, const pv_request& request, SSML::BoundaryPauses boundaries,
+                const PCMBody& onPCM, const SilenceBody& silences);
+
+  std::string dictionarySummary();
+  std::optional<std::pair<int32_t, int32_t>> lastError();
+
+  // The settings page's own calls.
+  std::optional<std::vector<int16_t>> synthesize(const std::string& text, const ParlandorVoiceDef& voice,
+                                                 const pv_request& request);
+  void releaseIdle();
+  std::string engineVoiceName(const ParlandorVoiceDef& voice);
+
+  size_t idleCount();
+  static constexpr size_t maxIdle = 3;
+
+ private:
+  pv_voice* checkout(const ParlandorVoiceDef& voice);
+  void checkin(const ParlandorVoiceDef& voice, pv_voice* handle);
+  void record(pv_voice* handle);
+  int32_t speakOne(pv_voice* handle, const std::string& text, const pv_request& request, const PCMBody& body);
+
+  std::mutex lock_;
+  std::vector<std::pair<std::string, pv_voice*>> idle_;  // oldest first
+  pv_dict_report lastDictReport_{0, -1, -1, 0, 0};
+  std::optional<std::pair<int32_t, int32_t>> lastError_;
+};
+
+}  // namespace parlandor

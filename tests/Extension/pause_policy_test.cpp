@@ -1,0 +1,251 @@
+// How far a producer runs ahead of its host, the ceilings of held audio,
+// the give-up after ten minutes, and the engine threads a paused
+// utterance hands back, all on a virtual clock.
+#include <array>
+#include <atomic>
+#include <set>
+#include <thread>
+
+#include "Extension/EngineThread.h"
+#include "Extension/PCMStream.h"
+#include "Platform/threads.h"
+#include "tests/Extension/stream_fixture.h"
+
+namespace {
+
+using parlandor::EngineThread;
+using parlandor::PCMStream;
+using pvtest::eventually;
+
+class PausePolicy : public pvtest::VirtualTime {
+ protected:
+  // A producer that writes `ms` of silence on its own thread.
+  struct Producer {
+    std::atomic<int> result{-1};
+    std::thread thread;
+    ~Producer() {
+      if (thread.joinable()) thread.join();
+    }
+  };
+  void produce(Producer& p, const std::shared_ptr<PCMStream>& s, uint64_t gen, long long ms) {
+    p.thread = std::thread([&p, s, gen, ms] { p.result = s->appendSilence(gen, ms) ? 1 : 0; });
+  }
+  static bool waitingAt(const std::shared_ptr<PCMStream>& s, int64_t atLeast) {
+    return eventually([&] { return s->queued() >= atLeast; });
+  }
+};
+
+TEST_F(PausePolicy, AProducerStaysTwentySecondsAheadOfAPullingHost) {
+  auto s = PCMStream::make(22050, notes.sink());
+  const uint64_t gen = s->begin("v", std::nullopt);
+  Producer p;
+  produce(p, s, gen, 60000);
+  ASSERT_TRUE(waitingAt(s, 441000));
+  std::vector<float> out(2048);
+  for (int i = 0; i < 12; ++i) {
+    s->read(out.data(), 2048, 0);
+    advance(0.25);
+    EXPECT_LE(s->queued(), 441000 + 65536);
+  }
+  EXPECT_EQ(p.result, -1);  // still waiting for room
+  EXPECT_TRUE(notes.lines().empty());
+  s->cancel(PCMStream::Ending::cancelled);
+  p.thread.join();
+  EXPECT_EQ(p.result, 0);
+}
+
+TEST_F(PausePolicy, APausedHostLetsTheRestGoIntoMemoryOnce) {
+  auto s = PCMStream::make(22050, notes.sink());
+  const uint64_t gen = s->begin("v", std::nullopt);
+  Producer p;
+  produce(p, s, gen, 25000);
+  ASSERT_TRUE(waitingAt(s, 441000));
+  advance(3);
+  p.thread.join();
+  EXPECT_EQ(p.result, 1);
+  EXPECT_EQ(s->queued(), 551250);
+  EXPECT_EQ(notes.count("pause started: no pull for "), 1u);
+  const auto ahead = notes.matching("making the rest");
+  ASSERT_EQ(ahead.size(), 1u);
+  EXPECT_NE(ahead[0].find(", ceiling 300s)"), std::string::npos) << ahead[0];
+}
+
+TEST_F(PausePolicy, AtTheCeilingItWaitsThenGivesUpTenMinutesAfterTheLastPull) {
+  auto s = PCMStream::make(22050, notes.sink());
+  const uint64_t gen = s->begin("v", std::nullopt);
+  advance(3);
+  Producer p;
+  // 10,000 breaks of 2 s add up to 20,000 s of silence.
+  produce(p, s, gen, 20000000);
+  ASSERT_TRUE(eventually([&] { return notes.count("memory ceiling reached") == 1; }));
+  EXPECT_GE(s->queued(), PCMStream::kUtteranceCeiling);
+  EXPECT_LE(s->queued(), PCMStream::kUtteranceCeiling + PCMStream::kChunkSamples);
+  EXPECT_EQ(PCMStream::held(), s->queued());
+  advance(590);
+  EXPECT_EQ(p.result, -1);
+  advance(10);
+  p.thread.join();
+  EXPECT_EQ(p.result, 0);
+  // (The producer looks at the clock between its steps, so the seconds
+  // it reports may be a step or two past 600.)
+  const auto gaveUp = notes.matching("pause gave up making the rest after 60");
+  ASSERT_EQ(gaveUp.size(), 1u);
+  EXPECT_NE(gaveUp[0].find("s at the memory ceiling (300."), std::string::npos) << gaveUp[0];
+  EXPECT_EQ(notes.count("memory ceiling reached"), 1u);
+  EXPECT_LE(s->queued(), PCMStream::kUtteranceCeiling + PCMStream::kChunkSamples);
+}
+
+TEST_F(PausePolicy, PausedUtterancesShareTheProcessCeiling) {
+  std::vector<std::shared_ptr<PCMStream>> streams;
+  std::vector<uint64_t> gens;
+  for (int i = 0; i < 3; ++i) {
+    streams.push_back(PCMStream::make(22050, notes.sink()));
+    gens.push_back(streams.back()->begin("v" + std::to_string(i), std::nullopt));
+  }
+  advance(3);
+  Producer p[3];
+  for (int i = 0; i < 3; ++i) {
+    produce(p[i], streams[i], gens[i], 400000);
+    ASSERT_TRUE(eventually([&] { return notes.count("voice=v" + std::to_string(i) + " pause: memory ceiling") == 1; }));
+  }
+  // The first two fill the process; the third, finding it full, keeps no
+  // more than the 20 s any producer may run ahead.
+  EXPECT_LE(streams[0]->queued() + streams[1]->queued(), PCMStream::kProcessCeiling + PCMStream::kChunkSamples);
+  EXPECT_LE(streams[2]->queued(), 441000 + PCMStream::kChunkSamples);
+  EXPECT_EQ(PCMStream::held(), streams[0]->queued() + streams[1]->queued() + streams[2]->queued());
+  for (auto& s : streams) s->cancel(PCMStream::Ending::cancelled);
+  for (auto& x : p) x.thread.join();
+  EXPECT_EQ(PCMStream::held(), 0);
+}
+
+TEST_F(PausePolicy, TheMonitorNotesAPauseOnceTheEngineIsDone) {
+  auto s = PCMStream::make(22050, notes.sink());
+  const uint64_t gen = s->begin("v", std::nullopt);
+  ASSERT_TRUE(s->appendSilence(gen, 5000));
+  s->finish(gen);
+  advance(3);
+  ASSERT_TRUE(eventually([&] { return notes.count("pause started") == 1; }));
+  const auto started = notes.matching("pause started");
+  EXPECT_NE(started[0].find("s, 5.0s unread, engine done with it"), std::string::npos) << started[0];
+  advance(3);
+  EXPECT_EQ(notes.count("pause started"), 1u);
+  // The next pull ends the pause and wakes the monitor for the next one.
+  float out[100];
+  s->read(out, 100, 0);
+  EXPECT_EQ(notes.count("pause ended: resumed after 6.0s (5.0s unread)"), 1u);
+  advance(3);
+  ASSERT_TRUE(eventually([&] { return notes.count("pause started") == 2; }));
+}
+
+// Runs jobs on the engine's threads that hold them until released. The
+// jobs share the gate, so it outlives the test if a thread is slow to
+// leave.
+class Pool : public pvtest::VirtualTime {
+ protected:
+  struct Gate {
+    std::mutex m;
+    std::condition_variable cv;
+    bool release = false;
+    std::set<std::string> names;
+  };
+  std::shared_ptr<Gate> gate = std::make_shared<Gate>();
+  std::function<void()> blocking() {
+    return [gate = gate] {
+      std::unique_lock<std::mutex> lock(gate->m);
+      gate->names.insert(parlandor::platform::current_thread_name());
+      gate->cv.wait(lock, [&] { return gate->release; });
+    };
+  }
+  std::set<std::string> names() {
+    std::lock_guard<std::mutex> lock(gate->m);
+    return gate->names;
+  }
+  void TearDown() override {
+    std::lock_guard<std::mutex> lock(gate->m);
+    gate->release = true;
+    gate->cv.notify_all();
+  }
+};
+
+TEST_F(Pool, ThreadsAreMadeOnlyWhenNoIdleOneCanTakeTheJob) {
+  EngineThread& pool = EngineThread::shared();
+  auto ran = std::make_shared<std::atomic<int>>(0);
+  pool.async([ran] { ++*ran; });
+  ASSERT_TRUE(eventually([&] { return pool.load().waiting == 1; }));
+  pool.async([ran] { ++*ran; });
+  ASSERT_TRUE(eventually([&] { return *ran == 2 && pool.load().waiting == 1; }));
+  EXPECT_EQ(pool.load().threads, 1);
+  for (int i = 0; i < 6; ++i) pool.async(blocking());
+  ASSERT_TRUE(eventually([&] { return names().size() == 4; }));
+  EXPECT_EQ(pool.load().threads, 4);
+  EXPECT_EQ(pool.load().queued, 2);
+  EXPECT_EQ(names(), (std::set<std::string>{"org.parlandor.voices.engine.1", "org.parlandor.voices.engine.2",
+                                          "org.parlandor.voices.engine.3", "org.parlandor.voices.engine.4"}));
+  EXPECT_EQ(parlandor::platform::os_thread_name("org.parlandor.voices.engine.4"), "voices.engine.4");
+}
+
+TEST_F(Pool, NewSpeechTakesTheThreadOfTheLongestPausedUtterance) {
+  EngineThread& pool = EngineThread::shared();
+  // Four producers at 22050 Hz whose hosts last pulled 5 s, 2 s and
+  // 0.5 s (twice) ago. The clock stands still from then on, so the pause
+  // monitor never ticks and only new jobs ask for a thread.
+  std::vector<std::shared_ptr<PCMStream>> s;
+  std::vector<uint64_t> gens;
+  auto finished = std::make_shared<std::array<std::atomic<int>, 4>>();
+  for (int i = 0; i < 4; ++i) {
+    s.push_back(PCMStream::make(22050, notes.sink()));
+    gens.push_back(s[i]->begin("v" + std::to_string(i), std::nullopt));
+  }
+  float out[1];
+  s[0]->read(out, 0, 0);
+  advance(3);
+  s[1]->read(out, 0, 0);
+  advance(1.5);
+  s[2]->read(out, 0, 0);
+  s[3]->read(out, 0, 0);
+  advance(0.5);
+  auto producer = [&](int i) {
+    pool.async([stream = s[i], gen = gens[i], finished, i] {
+      stream->setProducing(gen);
+      const bool made = stream->appendSilence(gen, 600000);
+      stream->clearProducing(gen);
+      (*finished)[static_cast<size_t>(i)] = made ? 1 : 2;
+    });
+  };
+  // The two paused ones fill memory to the ceilings, the third waits 20 s
+  // ahead of its host.
+  producer(0);
+  ASSERT_TRUE(eventually([&] { return notes.count("voice=v0 pause: memory ceiling") == 1; }));
+  producer(1);
+  ASSERT_TRUE(eventually([&] { return notes.count("voice=v1 pause: memory ceiling") == 1; }));
+  producer(2);
+  ASSERT_TRUE(eventually([&] { return s[2]->queued() > 441000; }));
+  // The call that makes the fourth thread finds every thread busy: the
+  // longest-paused producer gives its thread up at once.
+  producer(3);
+  ASSERT_TRUE(eventually([&] { return (*finished)[0] == 2; }));
+  EXPECT_EQ(notes.count("voice=v0 pause gave up making the rest after 5.0s: every engine thread was busy, it gave "
+                        "its own up for new speech"),
+            1u);
+  ASSERT_TRUE(eventually([&] { return pool.load().waiting == 1; }));
+  // An idle thread takes the next job: no one yields.
+  auto ran = std::make_shared<std::atomic<int>>(0);
+  pool.async([ran] { ++*ran; });
+  ASSERT_TRUE(eventually([&] { return *ran == 1 && pool.load().waiting == 1; }));
+  EXPECT_EQ(notes.count("gave its own up"), 1u);
+  // All four busy again, a new job takes the thread of the one unpulled
+  // for 2 s; those pulled 0.5 s ago are never chosen.
+  pool.async(blocking());
+  ASSERT_TRUE(eventually([&] { return pool.load().waiting == 0 && names().size() == 1; }));
+  pool.async([ran] { ++*ran; });
+  ASSERT_TRUE(eventually([&] { return *ran == 2; }));
+  EXPECT_EQ((*finished)[1], 2);
+  EXPECT_EQ(notes.count("voice=v1 pause gave up making the rest after 2.0s: every engine thread was busy"), 1u);
+  EXPECT_EQ(notes.count("gave its own up"), 2u);
+  EXPECT_EQ((*finished)[2], 0);
+  EXPECT_EQ((*finished)[3], 0);
+  for (auto& x : s) x->cancel(PCMStream::Ending::cancelled);
+  ASSERT_TRUE(eventually([&] { return (*finished)[2] == 2 && (*finished)[3] == 2; }));
+}
+
+}  // namespace

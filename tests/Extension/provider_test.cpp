@@ -1,0 +1,302 @@
+// The provider's audio unit with the real engine: rates, render, voices,
+// requests, cancel and replacement.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "Extension/EngineThread.h"
+#include "Extension/ParlandorVoicesProvider.h"
+#include "Extension/StatusLog.h"
+#include "Platform/log.h"
+#include "Shared/VoiceSettingsStore.h"
+#include "tests/Extension/stream_fixture.h"
+#include "tests/temp_container.h"
+#include "tools/provider-host/host.h"
+
+namespace {
+
+using namespace parlandor;
+using pvtest::eventually;
+
+class Provider : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("PARLANDOR_EXTENSION_STATE", (box.root() + "/state").c_str(), 1);
+    platform::set_log_capture([this](const platform::LogRecord& r) {
+      std::lock_guard<std::mutex> lock(logMutex);
+      log.push_back((r.level == platform::LogLevel::error ? "E " : "") + r.message);
+    });
+  }
+  void TearDown() override { platform::set_log_capture(nullptr); }
+  std::unique_ptr<ParlandorVoicesProvider> unit() {
+    provider::Error error;
+    auto u = ParlandorVoicesProvider::make({}, &error);
+    EXPECT_TRUE(u);
+    return u;
+  }
+  std::vector<std::string> logged(const std::string& part) {
+    std::lock_guard<std::mutex> lock(logMutex);
+    std::vector<std::string> out;
+    for (auto& l : log)
+      if (l.find(part) != std::string::npos) out.push_back(l);
+    return out;
+  }
+  std::string statusFile() {
+    StatusLog::flush();
+    return pvtest::TempContainer::read(StatusLog::path());
+  }
+  static std::string tovin() { return "org.parlandor.voices.tovin"; }
+  // The host pulls nothing while the virtual clock moves on.
+  static void unpulledFor(platform::VirtualClock& clock, double seconds) {
+    for (double t = 0; t < seconds; t += 0.25) {
+      clock.advance(0.25);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  }
+
+  pvtest::TempContainer box;
+  std::mutex logMutex;
+  std::vector<std::string> log;
+};
+
+TEST_F(Provider, RateFractionsAndTheirMemory) {
+  struct Case {
+    const char* ssml;
+    double fraction;
+    double factor;
+  };
+  const Case cases[] = {
+      {"<prosody rate=\"200%\">x</prosody>", 0.5 + 100.0 / 300 * 0.5, std::pow(3, 0.6)},
+      {"<prosody RATE = '50%'>x</prosody>", 0.25, std::pow(3, -0.5)},
+      {"<prosody rate=\"100%\">x</prosody>", 0.5, 1},
+      {"<prosody rate=\"650.5%\">x</prosody>", 1, std::pow(3, 1.8)},
+      {"<prosody rate=\"0%\">x</prosody>", 0, 1 / 3.0},
+  };
+  double t = 100;
+  for (const Case& c : cases) {
+    const auto r = ParlandorVoicesProvider::rateFraction(c.ssml, "tovin", t += 10);
+    EXPECT_NEAR(r.fraction, c.fraction, 1e-9) << c.ssml;
+    EXPECT_EQ(r.source, "ssml");
+    EXPECT_NEAR(ParlandorVoicesProvider::speedFactor(r.fraction), c.factor, 1e-9) << c.ssml;
+  }
+  ParlandorVoicesProvider::rateFraction("<prosody rate='200%'>x</prosody>", "tovin", 1000);
+  const auto same = ParlandorVoicesProvider::rateFraction("<speak>x</speak>", "tovin", 1002);
+  EXPECT_EQ(same.source, "voiceMemory");
+  EXPECT_NEAR(same.fraction, 0.6667, 1e-4);
+  EXPECT_EQ(ParlandorVoicesProvider::rateFraction("x", "marisel", 1002.5).source, "anyMemory");
+  // A remembered rate is not recorded again: its window runs from 1000.
+  EXPECT_EQ(ParlandorVoicesProvider::rateFraction("x", "tovin", 1003.5).source, "default");
+  EXPECT_EQ(ParlandorVoicesProvider::rateFraction("x", "tovin", 1003.5).fraction, 0.5);
+  // Keywords and numbers without "%" do not count.
+  EXPECT_EQ(ParlandorVoicesProvider::rateFraction("<prosody rate=\"fast\">x</prosody>", "tovin", 2000).source,
+            "default");
+  EXPECT_EQ(ParlandorVoicesProvider::rateFraction("<prosody rate=\"150\">x</prosody>", "tovin", 3000).source,
+            "default");
+}
+
+TEST_F(Provider, RenderFillsTheBufferAndFlagsTheEnd) {
+  auto u = unit();
+  PCMStream& s = u->stream();
+  const uint64_t gen = s.begin("v", std::nullopt);
+  std::vector<int16_t> in(100, 16384);
+  ASSERT_TRUE(s.append(gen, in.data(), in.size()));
+  std::vector<float> out(600, 7.0f);
+  provider::AudioBufferList list;
+  list.buffers.push_back({1, 512 * 4, out.data()});
+  uint32_t flags = 5;
+  EXPECT_EQ(u->render(flags, 512, list), 0);
+  EXPECT_EQ(list.buffers[0].dataByteSize, 512u * 4);
+  EXPECT_EQ(flags, 5u);
+  EXPECT_EQ(out[99], 0.5f);
+  EXPECT_EQ(out[100], 0.0f);
+  EXPECT_EQ(out[511], 0.0f);
+  EXPECT_EQ(out[512], 7.0f);
+
+  ASSERT_TRUE(s.append(gen, in.data(), in.size()));
+  s.finish(gen);
+  list.buffers[0].dataByteSize = 512 * 4;
+  EXPECT_EQ(u->render(flags, 512, list), 0);
+  EXPECT_EQ(list.buffers[0].dataByteSize, 400u);
+  EXPECT_EQ(flags, provider::kOfflineRenderComplete);
+
+  // A frame count larger than the buffer writes only what the buffer holds.
+  std::fill(out.begin(), out.end(), 7.0f);
+  list.buffers[0].dataByteSize = 100 * 4;
+  flags = 0;
+  u->render(flags, 100000, list);
+  EXPECT_EQ(out[99], 0.0f);
+  EXPECT_EQ(out[100], 7.0f);
+  // No buffer, nothing done.
+  list.buffers[0].data = nullptr;
+  EXPECT_EQ(u->render(flags, 512, list), 0);
+}
+
+TEST_F(Provider, PublishesEveryCatalogueVoice) {
+  auto u = unit();
+  const auto voices = u->speechVoices();
+  ASSERT_EQ(voices.size(), 112u);
+  EXPECT_EQ(voices, u->speechVoices());
+  EXPECT_EQ(voices[0].identifier, tovin());
+  EXPECT_EQ(voices[0].name, "Tovin (Kavro)");
+  EXPECT_EQ(voices[0].primaryLanguages, std::vector<std::string>{"en-US"});
+  EXPECT_EQ(voices[1].gender, provider::VoiceGender::female);
+  const auto zh = host::findVoice(voices, "tovin_zhcn");
+  ASSERT_TRUE(zh);
+  EXPECT_EQ(zh->supportedLanguages, (std::vector<std::string>{"zh-CN", "zh-TW"}));
+}
+
+TEST_F(Provider, TheBusFollowsTheSettingWhileNotAllocatedAndTheHostAlways) {
+  auto store = VoiceSettingsStore::make();
+  auto u = unit();
+  EXPECT_EQ(u->outputBus().format().sampleRate, 11025);
+  EXPECT_EQ(u->outputBus().format().formatFlags, 0x29u);
+  store->setSampleRate(22050);
+  EXPECT_EQ(u->syncRateToSetting("request"), 22050);
+  EXPECT_EQ(u->outputBus().format().sampleRate, 22050);
+  EXPECT_EQ(logged("rate 11025 -> 22050 (request)").size(), 1u);
+
+  ASSERT_FALSE(u->allocateRenderResources());
+  store->setSampleRate(44100);
+  EXPECT_EQ(u->syncRateToSetting("request"), 22050);
+  EXPECT_EQ(u->auSummary(22050).substr(0, 5), "au=1 ");
+  EXPECT_NE(u->auSummary(22050).find(" alloc=1 wantHz=44100"), std::string::npos) << u->auSummary(22050);
+
+  // The host moves the bus itself: followed, and with resources
+  // released the same sync moves it on to the setting.
+  u->outputBus().setFormat(*provider::AudioFormat::floatMono(48000, nullptr));
+  u->deallocateRenderResources();
+  EXPECT_EQ(u->syncRateToSetting("request"), 44100);
+  const auto lines = logged("audio unit 1 ");
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[lines.size() - 2], "audio unit 1 bus set to 48000 by the host (was 22050)");
+  EXPECT_EQ(lines.back(), "audio unit 1 rate 48000 -> 44100 (request)");
+
+  // A refused rate keeps the old one.
+  u->outputBus().setPolicy([](const provider::AudioFormat&) { return provider::Error{-1, "no"}; });
+  store->setSampleRate(8000);
+  EXPECT_EQ(u->syncRateToSetting("request"), 44100);
+  EXPECT_EQ(logged("E audio unit 1 could not take rate 8000: no").size(), 1u);
+
+  const std::string status = statusFile();
+  EXPECT_NE(status.find(" au=1 made: setting=11025 bus=11025\n"), std::string::npos) << status;
+  EXPECT_NE(status.find(" au=1 allocate 1: bus before=22050 setting=22050 -> bus=22050\n"), std::string::npos);
+  EXPECT_NE(status.find(" au=1 the host set the bus to 48000 (it was 22050)\n"), std::string::npos);
+}
+
+TEST_F(Provider, SpeaksUSEnglishAndFinishes) {
+  auto u = unit();
+  host::RenderPuller puller(*u, 512, host::Pacing::offline);
+  const auto t0 = std::chrono::steady_clock::now();
+  u->synthesizeSpeechRequest({"<speak><s>Speech</s><s>button</s></speak>", tovin()});
+  EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(2));
+  puller.arm();
+  const auto pcm = puller.takeUtterance(60);
+  ASSERT_TRUE(pcm);
+  EXPECT_GT(pcm->size(), 11025u / 4);
+  float peak = 0;
+  for (float f : *pcm) peak = std::max(peak, std::fabs(f));
+  EXPECT_GT(peak, 0.05f);
+  ASSERT_TRUE(eventually([&] { return !logged("done voice=tovin rc=0").empty(); }));
+  // No stored settings: the preset's, at the normal speed.
+  EXPECT_EQ(logged("request voice=tovin segments=2 rateFraction=0.50 rateSource=default hz=11025 told: ").size(), 1u);
+  EXPECT_EQ(logged(" speed=50 vol=").size(), 1u);
+  const std::string status = statusFile();
+  EXPECT_NE(status.find(" voice=tovin segments=2 rateSource=default hz=11025 au=1 "), std::string::npos) << status;
+  EXPECT_NE(status.find(" skel=a|a "), std::string::npos) << status;
+}
+
+TEST_F(Provider, ANewerRequestDropsTheOlderAudio) {
+  auto u = unit();
+  host::RenderPuller puller(*u, 512, host::Pacing::offline);
+  u->synthesizeSpeechRequest({"<speak>Second.</speak>", tovin()});
+  puller.arm();
+  const auto alone = puller.takeUtterance(60);
+  ASSERT_TRUE(alone);
+
+  // Unpulled, the first request is cut off by the second: none of its
+  // audio, nor its closing silence, reaches the second's.
+  u->synthesizeSpeechRequest(
+      {"<speak>A much longer first request that goes on for a good while before it ends.</speak>", tovin()});
+  ASSERT_TRUE(eventually([&] { return u->stream().state().queued > 0; }));
+  u->synthesizeSpeechRequest({"<speak>Second.</speak>", tovin()});
+  puller.arm();
+  const auto second = puller.takeUtterance(60);
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->size(), alone->size());
+  EXPECT_EQ(*second, *alone);
+  ASSERT_TRUE(eventually([&] { return logged("done voice=tovin rc=").size() == 3; }));
+  EXPECT_EQ(logged("done voice=tovin rc=1 ").size(), 1u);
+}
+
+TEST_F(Provider, ACancelBeforeAWorkerIsFreeSkipsTheJob) {
+  auto u = unit();
+  // Four jobs hold every engine thread; they share the gate, so it
+  // outlives the test if one is slow to leave.
+  struct Gate {
+    std::mutex m;
+    std::condition_variable cv;
+    bool release = false;
+  };
+  auto gate = std::make_shared<Gate>();
+  for (int i = 0; i < 4; ++i)
+    EngineThread::shared().async([gate] {
+      std::unique_lock<std::mutex> lock(gate->m);
+      gate->cv.wait(lock, [&] { return gate->release; });
+    });
+  ASSERT_TRUE(eventually([] { return EngineThread::shared().load().queued == 0; }));
+  u->synthesizeSpeechRequest({"<speak>Never heard.</speak>", tovin()});
+  u->cancelSpeechRequest();
+  {
+    std::lock_guard<std::mutex> lock(gate->m);
+    gate->release = true;
+    gate->cv.notify_all();
+  }
+  ASSERT_TRUE(eventually([&] { return !logged("skipped voice=tovin: cancelled before the engine was free").empty(); }));
+  std::vector<float> out(512);
+  provider::AudioBufferList list;
+  list.buffers.push_back({1, 512 * 4, out.data()});
+  uint32_t flags = 0;
+  u->render(flags, 512, list);
+  EXPECT_EQ(list.buffers[0].dataByteSize, 0u);
+  EXPECT_EQ(flags, provider::kOfflineRenderComplete);
+  const std::string status = statusFile();
+  EXPECT_NE(status.find(" voice=tovin skipped: cancelled before the engine was free au=1 auAgeS="),
+            std::string::npos)
+      << status;
+}
+
+TEST_F(Provider, AHostThatStopsPullingIsNotedAndReleasingTheUnitEndsThePause) {
+  auto clock = std::make_shared<platform::VirtualClock>();
+  platform::set_clock(clock);
+  auto u = unit();
+  u->synthesizeSpeechRequest({"<speak>A host that pauses in the middle of this sentence.</speak>", tovin()});
+  ASSERT_TRUE(eventually([&] { return u->stream().state().queued > 0; }));
+  unpulledFor(*clock, 3);
+  ASSERT_TRUE(eventually([&] { return !logged("voice=tovin pause started: no pull for ").empty(); }));
+  u.reset();
+  const auto ended = logged("voice=tovin pause ended: audio unit released after 3.0s (");
+  ASSERT_EQ(ended.size(), 1u);
+  const std::string status = statusFile();
+  EXPECT_NE(status.find("Z voice=tovin pause started: no pull for "), std::string::npos) << status;
+  EXPECT_NE(status.find(" of audio freed) heldS=0.0 footprintMB="), std::string::npos) << status;
+}
+
+TEST_F(Provider, ThousandsOfBreaksAreHeldToTheCeilingOfAPausedHost) {
+  auto clock = std::make_shared<platform::VirtualClock>();
+  platform::set_clock(clock);
+  auto u = unit();
+  std::string ssml = "<speak>Hello";
+  for (int i = 0; i < 10000; ++i) ssml += "<break time=\"2s\"/>";
+  u->synthesizeSpeechRequest({ssml + "there.</speak>", tovin()});
+  unpulledFor(*clock, 3);
+  ASSERT_TRUE(eventually([&] { return !logged("voice=tovin pause: memory ceiling reached").empty(); }));
+  EXPECT_LE(u->stream().state().queued, PCMStream::kUtteranceCeiling + PCMStream::kChunkSamples);
+  EXPECT_EQ(PCMStream::held(), u->stream().state().queued);
+  u->cancelSpeechRequest();
+  ASSERT_TRUE(eventually([&] { return !logged("done voice=tovin rc=1 ").empty(); }));
+  EXPECT_EQ(PCMStream::held(), 0);
+}
+
+}  // namespace

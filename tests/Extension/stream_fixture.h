@@ -1,0 +1,77 @@
+// A virtual clock for the process and a note sink, for the tests of the
+// provider's streams, pool and pause policy. Each test runs in a process
+// of its own, so the clock is set before anything reads it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Platform/clock.h"
+
+namespace pvtest {
+
+class Notes {
+ public:
+  std::function<void(const std::string&)> sink() {
+    return [this](const std::string& s) {
+      std::lock_guard<std::mutex> lock(mutex_);
+      lines_.push_back(s);
+    };
+  }
+  std::vector<std::string> lines() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return lines_;
+  }
+  // The lines holding `part`, in order.
+  std::vector<std::string> matching(const std::string& part) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::vector<std::string> out;
+    for (const auto& l : lines_)
+      if (l.find(part) != std::string::npos) out.push_back(l);
+    return out;
+  }
+  size_t count(const std::string& part) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return static_cast<size_t>(std::count_if(lines_.begin(), lines_.end(),
+                                             [&](const std::string& l) { return l.find(part) != std::string::npos; }));
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<std::string> lines_;
+};
+
+// Waits in real time (at most 20 s) until the condition holds.
+inline bool eventually(const std::function<bool()>& condition) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+class VirtualTime : public ::testing::Test {
+ protected:
+  void SetUp() override { parlandor::platform::set_clock(clock); }
+  void TearDown() override {}
+  // Moves time on in steps, so that waiters see every quarter second.
+  void advance(double seconds) {
+    for (double left = seconds; left > 0; left -= 0.25) {
+      clock->advance(std::min(left, 0.25));
+      std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+  }
+  std::shared_ptr<parlandor::platform::VirtualClock> clock = std::make_shared<parlandor::platform::VirtualClock>();
+  Notes notes;
+};
+
+}  // namespace pvtest

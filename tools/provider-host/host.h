@@ -1,0 +1,80 @@
+// An in-process host of a speech provider: loads a provider library (or
+// takes a factory directly), makes audio units, and pulls their audio on a
+// render thread of its own, as fast as it can, in real time, or not at all
+// while the test holds it stalled.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Extension/ProviderAPI.h"
+
+namespace parlandor::host {
+
+class ProviderLibrary {
+ public:
+  // Nothing and the reason when the library or its entry cannot be had.
+  static std::unique_ptr<ProviderLibrary> load(const std::string& path, std::string* error);
+  ~ProviderLibrary();
+  provider::AudioUnitFactory& factory() { return *factory_; }
+
+ private:
+  ProviderLibrary(void* handle, provider::AudioUnitFactory* factory) : handle_(handle), factory_(factory) {}
+  void* handle_;
+  provider::AudioUnitFactory* factory_;
+};
+
+enum class Pacing {
+  offline,   // every render at once
+  realTime,  // one buffer's duration between renders, on the process's clock
+};
+
+// Pulls one unit's audio on its own render thread.
+class RenderPuller {
+ public:
+  RenderPuller(provider::AudioUnit& unit, uint32_t frames, Pacing pacing);
+  ~RenderPuller();
+  RenderPuller(const RenderPuller&) = delete;
+  RenderPuller& operator=(const RenderPuller&) = delete;
+
+  // Starts pulling an utterance (call it once a request was handed
+  // over): renders follow until one reports it complete.
+  void arm();
+  // A stalled puller makes no render calls until it is resumed.
+  void setStalled(bool stalled);
+  // Waits (in real time, at most `seconds`) for a render to report the
+  // utterance complete; nothing when it did not. Returns the samples of
+  // every render since the last take.
+  std::optional<std::vector<float>> takeUtterance(double seconds);
+  // Samples pulled so far of the current utterance.
+  size_t pulled();
+  int64_t renders();
+
+ private:
+  void loop();
+
+  provider::AudioUnit& unit_;
+  const uint32_t frames_;
+  const Pacing pacing_;
+  std::mutex mutex_;
+  std::condition_variable cv_;
+  std::vector<float> samples_;
+  bool armed_ = false;
+  bool complete_ = false;
+  bool stalled_ = false;
+  bool stopping_ = false;
+  int64_t renders_ = 0;
+  std::thread thread_;
+};
+
+// The voice whose identifier is `wanted` or ends in "." + `wanted`.
+std::optional<provider::ProviderVoice> findVoice(const std::vector<provider::ProviderVoice>& voices,
+                                                 const std::string& wanted);
+
+}  // namespace parlandor::host

@@ -1,0 +1,133 @@
+// provider-host: speaks SSML through the provider library, as a host
+// would, into a WAV file. The provider's log goes to stderr.
+//
+//   provider-host [--voice ID] [--library PATH] [--stall SECONDS] [--frames N]
+//                 [--realtime] (--file SSML-FILE | SSML) OUT.wav
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+
+#include "Platform/files.h"
+#include "Shared/WAVFile.h"
+#include "tools/printable.h"
+#include "tools/provider-host/host.h"
+
+namespace {
+
+int usage() {
+  std::fprintf(stderr,
+               "usage: provider-host [--voice ID] [--library PATH] [--stall SECONDS] [--frames N] [--realtime]\n"
+               "                     (--file SSML-FILE | SSML) OUT.wav\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace parlandor;
+  std::string voiceWanted, library = PV_PROVIDER_LIBRARY, ssml, file, out;
+  double stall = 0;
+  uint32_t frames = 512;
+  bool realTime = false;
+  bool haveText = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    auto value = [&](std::string& into) {
+      if (i + 1 >= argc) return false;
+      into = argv[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--voice") {
+      if (!value(voiceWanted)) return usage();
+    } else if (a == "--library") {
+      if (!value(library)) return usage();
+    } else if (a == "--file") {
+      if (!value(file)) return usage();
+      haveText = true;
+    } else if (a == "--stall") {
+      if (!value(v)) return usage();
+      stall = std::strtod(v.c_str(), nullptr);
+      if (!(stall >= 0) || stall > 3600) return usage();
+    } else if (a == "--frames") {
+      if (!value(v)) return usage();
+      frames = static_cast<uint32_t>(std::strtoul(v.c_str(), nullptr, 10));
+      if (frames < 1 || frames > 65536) return usage();
+    } else if (a == "--realtime") {
+      realTime = true;
+    } else if (!haveText) {
+      ssml = a;
+      haveText = true;
+    } else if (out.empty()) {
+      out = a;
+    } else {
+      return usage();
+    }
+  }
+  if (!haveText || out.empty()) return usage();
+  if (!file.empty()) {
+    const auto bytes = platform::read_file(file);
+    if (!bytes) {
+      std::fprintf(stderr, "provider-host: cannot read %s\n", pv_tools::printable(file, 200).c_str());
+      return 1;
+    }
+    ssml = *bytes;
+  }
+
+  std::string error;
+  auto lib = host::ProviderLibrary::load(library, &error);
+  if (!lib) {
+    std::fprintf(stderr, "provider-host: %s\n", pv_tools::printable(error, 300).c_str());
+    return 1;
+  }
+  provider::Error made;
+  auto unit = lib->factory().createAudioUnit({}, &made);
+  if (!unit) {
+    std::fprintf(stderr, "provider-host: no audio unit: %s\n", made.description.c_str());
+    return 1;
+  }
+  const auto voices = unit->speechVoices();
+  std::string identifier = voices.empty() ? std::string() : voices.front().identifier;
+  if (!voiceWanted.empty()) {
+    const auto v = host::findVoice(voices, voiceWanted);
+    if (!v) {
+      std::fprintf(stderr, "provider-host: no voice %s\n", pv_tools::printable(voiceWanted).c_str());
+      return 1;
+    }
+    identifier = v->identifier;
+  }
+  if (auto e = unit->allocateRenderResources()) {
+    std::fprintf(stderr, "provider-host: allocation failed: %s\n", e->description.c_str());
+    return 1;
+  }
+  const double rate = unit->outputBus().format().sampleRate;
+  host::RenderPuller puller(*unit, frames, realTime ? host::Pacing::realTime : host::Pacing::offline);
+  unit->synthesizeSpeechRequest({ssml, identifier});
+  puller.arm();
+  if (stall > 0) {
+    // A host that stops pulling once the first audio came.
+    while (puller.pulled() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    puller.setStalled(true);
+    std::this_thread::sleep_for(std::chrono::duration<double>(stall));
+    puller.setStalled(false);
+  }
+  const auto samples = puller.takeUtterance(24 * 3600.0);
+  if (!samples) return 1;
+  std::vector<int16_t> pcm;
+  pcm.reserve(samples->size());
+  for (float f : *samples) {
+    const float x = f * 32768.0f;
+    pcm.push_back(static_cast<int16_t>(x >= 32767.0f ? 32767 : x <= -32768.0f ? -32768 : x));
+  }
+  const auto wav = WAVFile::data(pcm, static_cast<int64_t>(rate));
+  if (!wav || !platform::write_atomically(out, std::string(wav->begin(), wav->end()), 0644)) {
+    std::fprintf(stderr, "provider-host: cannot write %s\n", pv_tools::printable(out, 200).c_str());
+    return 1;
+  }
+  std::fprintf(stderr, "provider-host: %zu samples at %.0f Hz\n", pcm.size(), rate);
+  return 0;
+}
