@@ -196,17 +196,9 @@ void DictionaryUpdater::refreshInstalled() {
   } else {
     installedTag_ = store_.dictionaryTag();
     installedPublished_ = store_.dictionaryPublished();
-    counts_.clear();
-    if (const auto list = store_.defaults().object("dict.counts"); list && list->is_array()) {
-      for (const auto& n : *list) {
-        const auto v = platform::SettingsSuite::as_integer(&n);
-        if (!v) {
-          counts_.clear();
-          break;
-        }
-        counts_.push_back(*v);
-      }
-    }
+    const auto all = store_.communityCounts();  // "dict.counts" when it is a list of integers
+    const auto us = all.find(PARLANDOR_US_ENGLISH().code);
+    counts_ = us == all.end() ? std::vector<int64_t>{} : us->second;
   }
   changed();
 }

@@ -23,19 +23,12 @@ using Clock = std::chrono::steady_clock;
 
 double ms_since(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
 
-long peak_kib() {
+// A "Vm...:" line of /proc/self/status in KiB.
+long status_kib(const std::string& key) {
   std::ifstream in("/proc/self/status");
   std::string line;
   while (std::getline(in, line))
-    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
-  return -1;
-}
-
-long resident_kib() {
-  std::ifstream in("/proc/self/status");
-  std::string line;
-  while (std::getline(in, line))
-    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    if (line.rfind(key + ":", 0) == 0) return std::stol(line.substr(key.size() + 1));
   return -1;
 }
 
@@ -109,7 +102,7 @@ int main() {
     std::filesystem::create_directories(folder);
     const auto snapshot = fetcher.latest(*DictionarySource::parse("bench/big"));
     std::ofstream("/proc/self/clear_refs") << "5";  // restarts the peak from the current size
-    const long start = resident_kib();
+    const long start = status_kib("VmRSS");
     std::string outcome = "no failure";
     const auto t = Clock::now();
     try {
@@ -118,7 +111,7 @@ int main() {
       outcome = DictionaryUpdater::describe(std::current_exception());
     }
     std::printf("80 MiB file: %s after %.1f ms, peak %.2f MiB above the start, %zu files left\n", outcome.c_str(),
-                ms_since(t), (peak_kib() - start) / 1024.0,
+                ms_since(t), (status_kib("VmHWM") - start) / 1024.0,
                 static_cast<size_t>(std::distance(std::filesystem::directory_iterator(folder),
                                                   std::filesystem::directory_iterator())));
   }

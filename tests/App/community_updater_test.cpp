@@ -206,6 +206,9 @@ TEST_F(Updater, ASourceChangedDuringADownloadIsFollowedUp) {
   serve(double_, {"Tarnwick07/AltQorTTSDictionaries", "", "", {{"ENUmain.dic", "a\tb\n"}}});
   main_.sync([&] { updater_->updateNow(); });
   while (status().rfind("Downloading", 0) != 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  // Activation meanwhile cleans nothing up and starts no check.
+  main_.sync([&] { updater_->appBecameActive(); });
+  EXPECT_EQ(folders(), (std::vector<std::string>{".incoming-v2.1-1700000000"}));
   act([](auto& u) { u.setSource(DictionarySourceChoice::alternative); });
   EXPECT_EQ(statuses_, (std::vector<std::string>{"Checking...", "Downloading 2.1...", "",
                                                  "Downloaded QorTTSDictionaries by larkspire 2.1.", "Checking...",
@@ -242,6 +245,19 @@ TEST_F(Updater, LinksAndTheSwitch) {
   act([](auto& u) { u.setEnabled(false); });
   EXPECT_EQ(folders().size(), 1u);
   EXPECT_EQ(checks(), 1);
+}
+
+TEST_F(Updater, TagsGiveVisibleFolderNames) {
+  serve(double_, {"o/r", ".1", "", {{"ENUmain.dic", "a\tb\n"}}});
+  act([](auto& u) { u.setCustomLink("o/r"); });
+  EXPECT_EQ(status(), "Updated to .1.");
+  EXPECT_EQ(folders(), (std::vector<std::string>{"1-1700000000"}));
+  serve(double_, {"o/r", "beta 7 (rc)", "", {{"ENUmain.dic", "a\tb\n"}}});
+  clock_.advance(1);
+  act([](auto& u) { u.updateNow(); });
+  EXPECT_EQ(status(), "Updated to beta 7 (rc).");
+  act([](auto& u) { u.appBecameActive(); });  // the ".1" copy is seen, and superseded
+  EXPECT_EQ(folders(), (std::vector<std::string>{"beta7rc-1700000001"}));
 }
 
 TEST_F(Updater, TheScheduleStartsRunsWhenDue) {

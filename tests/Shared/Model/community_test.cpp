@@ -41,6 +41,20 @@ TEST(DictionarySource, WebHostIsConfiguration) {
   EXPECT_EQ(DictionarySource::parse(" https://www.github.com/Owner/Repo.git?x=1#y "), (DictionarySource{"Owner", "Repo"}));
 }
 
+TEST(DictionarySource, ParseLimits) {
+  const std::string o39(39, 'o'), r100(100, 'r');
+  const std::pair<std::string, std::optional<DictionarySource>> rows[] = {
+      {o39 + "/r", DictionarySource{o39, "r"}},      {o39 + "o/r", std::nullopt},
+      {"o/" + r100, DictionarySource{"o", r100}},     {"o/" + r100 + "r", std::nullopt},
+      {"https://owner/repo", DictionarySource{"owner", "repo"}},
+      {"owner/.git", std::nullopt},                   {"owner/.", std::nullopt},
+      {"o.wner/repo", std::nullopt},                  {"öwner/repo", std::nullopt},
+      {"owner/rëpo", std::nullopt},                   {"github.com:22/owner/repo", std::nullopt},
+  };
+  for (const auto& [text, want] : rows) EXPECT_EQ(DictionarySource::parse(text), want) << text;
+  EXPECT_NE(DictionarySource::parse("Owner/Repo"), DictionarySource::parse("owner/repo"));
+}
+
 TEST(DictionaryLayout, Classify) {
   using R = std::optional<std::pair<std::string, K>>;
   const std::pair<const char*, R> rows[] = {
