@@ -45,12 +45,6 @@ std::string upper(std::string s) {
   return s;
 }
 
-std::vector<std::string> usable_files() {
-  std::vector<std::string> out;
-  for (const auto k : kAllDictionaryKinds) out.push_back(communityFileName("ENU", k));
-  return out;
-}
-
 std::optional<std::string> last_component(const std::optional<std::string>& path) {
   if (!path) return std::nullopt;
   return fs::path(*path).filename().string();
@@ -186,7 +180,7 @@ void DictionaryUpdater::refreshInstalled() {
     DictionaryCopies::migrate(*base, store_, now2001());
     const auto source = store_.dictionarySource();
     DictionaryCopies::activateKeptCopy(source ? std::optional<std::string>(source->text()) : std::nullopt, *base,
-                                       store_, usable_files());
+                                       store_, PronunciationDictionary::files());
   }
   refreshDownloaded();
   if (!PronunciationDictionary::installedFolder(store_)) {

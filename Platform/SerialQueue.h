@@ -42,10 +42,8 @@ class SerialQueue {
   std::shared_ptr<WorkItem> asyncAfter(double seconds, Job job);
   // Runs job on the queue and waits for it (never from the queue itself).
   void sync(const Job& job);
-  bool isCurrent() const { return std::this_thread::get_id() == thread_.get_id(); }
   // Jobs waiting to run now, not counting delayed ones or the running one.
   size_t pending() const;
-  const std::string& name() const { return name_; }
 
  private:
   struct Timed {

@@ -151,7 +151,7 @@ int64_t size(const std::string& folder) {
 }
 
 void write(const DictionaryCopyInfo& info, const std::string& folder) {
-  if (!platform::write_atomically(folder + "/" + kInfoFile, info.json(), 0644))
+  if (!platform::write_atomically(folder + "/" + kInfoFile, info.json()))
     throw std::system_error(errno, std::generic_category(), "writing the dictionary description");
 }
 
