@@ -216,6 +216,19 @@ TEST_F(Updater, ASourceChangedDuringADownloadIsFollowedUp) {
   EXPECT_EQ(checks(), 2);
 }
 
+// Activation ignores the letter case of the selected source; the copy is
+// recorded under the selection's spelling.
+TEST_F(Updater, ActivationIgnoresLetterCase) {
+  serve(double_, {"o/r", "1", "", {{"ENUmain.dic", "a\tb\n"}}});
+  double_.set("/raw/o/r/1/ENUmain.dic", {200, "a\tb\n", "", 0, 0.2});
+  main_.sync([&] { updater_->setCustomLink("o/r"); });
+  while (status().rfind("Downloading", 0) != 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  act([](auto& u) { u.setCustomLink("O/R"); });
+  EXPECT_EQ(status(), "Updated to 1.");
+  EXPECT_EQ(store_->installedDictionarySource(), "O/R");
+  EXPECT_EQ(checks(), 1);  // the set in force serves the new spelling: no follow-up
+}
+
 TEST_F(Updater, LinksAndTheSwitch) {
   store_->defaults().set("dict.enabled", false);
   serve(double_, {"Some-One/my.repo_v-2", "1", "", {{"ENUmain.dic", "a\tb\n"}}});
