@@ -23,18 +23,6 @@ std::string configured(const char* variable, const char* fallback) {
   return v != nullptr && *v != '\0' ? v : fallback;
 }
 
-std::vector<std::string> pieces(const std::string& path) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  while (start <= path.size()) {
-    size_t slash = path.find('/', start);
-    if (slash == std::string::npos) slash = path.size();
-    if (slash > start) out.push_back(path.substr(start, slash - start));
-    start = slash + 1;
-  }
-  return out;
-}
-
 const nlohmann::json* member(const nlohmann::json& j, const char* key) {
   if (!j.is_object()) return nullptr;
   const auto it = j.find(key);
@@ -111,7 +99,7 @@ std::string DictionaryFetcher::api(const DictionarySource& source, const std::st
 
 std::string DictionaryFetcher::rawURL(const DictionarySnapshot& snapshot, const std::string& path) {
   std::string url = rawBase() + snapshot.source.owner + "/" + snapshot.source.repo + "/" + encode(snapshot.ref);
-  for (const auto& p : pieces(path)) url += "/" + encode(p);
+  for (const auto& p : pathPieces(path)) url += "/" + encode(p);
   return url;
 }
 
@@ -185,7 +173,7 @@ std::map<std::string, std::vector<int64_t>> DictionaryFetcher::download(const Di
           continue;
         }
         const std::string& path = it->second;
-        const std::string name = pieces(path).back();
+        const std::string name = pathPieces(path).back();
         // The file's name here comes from the prefix and the kind, never
         // from the repository's path.
         const std::string destination = folder + "/" + file_name(prefix, kind);

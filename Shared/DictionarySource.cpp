@@ -17,19 +17,6 @@ std::string lower(std::string s) {
   return s;
 }
 
-std::vector<std::string> pieces(const std::string& s) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  while (start <= s.size()) {
-    const size_t slash = s.find('/', start);
-    const size_t end = slash == std::string::npos ? s.size() : slash;
-    if (end > start) out.push_back(s.substr(start, end - start));
-    if (slash == std::string::npos) break;
-    start = slash + 1;
-  }
-  return out;
-}
-
 bool drop_prefix(std::string& s, const std::string& prefix) {
   if (lower(s.substr(0, prefix.size())) != prefix) return false;
   s.erase(0, prefix.size());
@@ -52,6 +39,19 @@ bool valid_repo(const std::string& s) {
 
 }  // namespace
 
+std::vector<std::string> pathPieces(const std::string& s) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  while (start <= s.size()) {
+    const size_t slash = s.find('/', start);
+    const size_t end = slash == std::string::npos ? s.size() : slash;
+    if (end > start) out.push_back(s.substr(start, end - start));
+    if (slash == std::string::npos) break;
+    start = slash + 1;
+  }
+  return out;
+}
+
 std::string repositoryHost() {
   const char* env = std::getenv("PARLANDOR_DICT_WEB_HOST");
   return env != nullptr && *env != '\0' ? lower(env) : std::string("github.com");
@@ -68,11 +68,11 @@ std::optional<DictionarySource> DictionarySource::parse(const std::string& input
     if (!drop_prefix(s, "https://")) drop_prefix(s, "http://");
     drop_prefix(s, "www.");
     if (!drop_prefix(s, host + "/")) {
-      const auto first = pieces(s);
+      const auto first = pathPieces(s);
       if (!first.empty() && first.front().find_first_of(".:") != std::string::npos) return std::nullopt;
     }
   }
-  const auto parts = pieces(s);
+  const auto parts = pathPieces(s);
   if (parts.size() < 2) return std::nullopt;
   std::string repo = parts[1];
   if (repo.size() >= 4 && lower(repo.substr(repo.size() - 4)) == ".git") repo.erase(repo.size() - 4);
@@ -83,7 +83,7 @@ std::optional<DictionarySource> DictionarySource::parse(const std::string& input
 std::string DictionarySource::displayName(const std::string& text) {
   for (const auto& set : {defaultSet(), alternativeSet()})
     if (lower(text) == lower(set.text())) return set.repo + " by " + set.owner;
-  const auto parts = pieces(text);
+  const auto parts = pathPieces(text);
   return parts.size() == 2 ? parts[1] + " by " + parts[0] : text;
 }
 
@@ -117,7 +117,7 @@ DictionarySetLayout find(const std::vector<std::string>& paths) {
   };
   std::map<std::string, std::map<std::string, Folder>> found;  // prefix -> folder -> files
   for (const auto& path : sorted) {
-    const auto parts = pieces(path);
+    const auto parts = pathPieces(path);
     if (parts.empty()) continue;
     if (std::any_of(parts.begin(), parts.end() - 1, [](const std::string& p) { return p[0] == '.'; })) continue;
     const auto kind = classify(parts.back());

@@ -53,6 +53,10 @@ struct DictionarySourceError : std::exception {
   const char* what() const noexcept override { return "community dictionary failure"; }
 };
 
+// The "/"-separated pieces of a repository path or source text, empty
+// pieces dropped.
+std::vector<std::string> pathPieces(const std::string& text);
+
 // Where a set's dictionary files lie: per language prefix (upper case) the
 // repository path of each kind found, all from one folder.
 using DictionarySetLayout = std::map<std::string, std::map<DictionaryKind, std::string>>;
