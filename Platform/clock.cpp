@@ -61,4 +61,33 @@ void VirtualClock::advance(double seconds) {
   now_ += seconds;
 }
 
+namespace {
+class SystemWallClock final : public WallClock {
+ public:
+  double now() const override {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+  }
+};
+}  // namespace
+
+const WallClock& WallClock::system() {
+  static const SystemWallClock* clock = new SystemWallClock;
+  return *clock;
+}
+
+double ManualWallClock::now() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return now_;
+}
+
+void ManualWallClock::set(double t) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  now_ = t;
+}
+
+void ManualWallClock::advance(double seconds) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  now_ += seconds;
+}
+
 }  // namespace parlandor::platform

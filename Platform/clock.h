@@ -49,4 +49,29 @@ class VirtualClock final : public Clock {
   double now_;
 };
 
+// The time of day, for what is dated rather than waited for (the last
+// dictionary check, the names of downloaded copies): seconds since
+// 1970-01-01 UTC. Injectable apart from the monotonic clock above, which
+// may not move with the calendar.
+class WallClock {
+ public:
+  virtual ~WallClock() = default;
+  virtual double now() const = 0;
+  // The machine's calendar time.
+  static const WallClock& system();
+};
+
+// A calendar that stands still until a test sets or advances it.
+class ManualWallClock final : public WallClock {
+ public:
+  explicit ManualWallClock(double start) : now_(start) {}
+  double now() const override;
+  void set(double t);
+  void advance(double seconds);
+
+ private:
+  mutable std::mutex mutex_;
+  double now_;
+};
+
 }  // namespace parlandor::platform

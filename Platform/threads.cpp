@@ -81,6 +81,11 @@ void SerialQueue::sync(std::function<void()> work) {
   doneCv.wait(lock, [&] { return done; });
 }
 
+size_t SerialQueue::pending() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return now_.size();
+}
+
 void SerialQueue::loop() {
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {

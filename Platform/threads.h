@@ -57,13 +57,15 @@ class SerialQueue {
   // Runs the work on the queue and returns when it has run: everything
   // queued before it has run too.
   void sync(std::function<void()> work);
+  // Work waiting to run now, not counting delayed work or the piece running.
+  size_t pending() const;
 
  private:
   void start();
   void loop();
 
   std::string label_;
-  std::mutex mutex_;
+  mutable std::mutex mutex_;
   std::condition_variable cv_;
   std::deque<std::shared_ptr<WorkItem>> now_;
   std::multimap<std::pair<double, uint64_t>, std::shared_ptr<WorkItem>> later_;

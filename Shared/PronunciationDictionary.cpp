@@ -81,6 +81,12 @@ std::optional<std::string> baseURL() {
   return *c + "/Library/Dictionaries";
 }
 
+std::vector<std::string> files() {
+  std::vector<std::string> out;
+  for (const auto k : kAllDictionaryKinds) out.push_back(communityFileName("ENU", k));
+  return out;
+}
+
 std::optional<std::string> installedFolder(const VoiceSettingsStore& store) {
   const auto name = store.defaults().string("dict.folder");
   if (!name || name->empty()) return std::nullopt;
@@ -95,8 +101,8 @@ std::optional<std::string> installedFolder(const VoiceSettingsStore& store) {
   const auto source = store.dictionarySource();
   if (!source || store.installedDictionarySource() != source->text()) return std::nullopt;
   const std::string folder = *base + "/" + *name;
-  for (auto k : kAllDictionaryKinds)
-    if (platform::is_regular_file(folder + "/" + communityFileName("ENU", k))) return folder;
+  for (const auto& f : files())
+    if (platform::is_regular_file(folder + "/" + f)) return folder;
   return std::nullopt;
 }
 

@@ -24,6 +24,8 @@ std::optional<std::string> userDirectoryURL(const ParlandorLanguage& language);
 // <container>/Library/Dictionaries.
 std::optional<std::string> baseURL();
 
+// The US English file names by which a copy counts as a usable set.
+std::vector<std::string> files();
 // The installed set's folder when it is the chosen source's, "dict.folder"
 // names a copy inside the base and it holds a US English file.
 std::optional<std::string> installedFolder(const VoiceSettingsStore& store);

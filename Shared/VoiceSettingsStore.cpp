@@ -269,6 +269,33 @@ std::string VoiceSettingsStore::installedDictionarySource() const {
   return defaults_->string("dict.installedSource").value_or(DictionarySource::defaultSet().text());
 }
 
+void VoiceSettingsStore::setDictionaryPublished(std::optional<double> date) {
+  if (date) defaults_->set_date("dict.published", *date);
+  else defaults_->remove("dict.published");
+}
+
+void VoiceSettingsStore::setInstalledDictionarySource(const std::string& source) {
+  defaults_->set("dict.installedSource", source);
+}
+
+std::optional<std::string> VoiceSettingsStore::dictionaryFolder() const { return defaults_->string("dict.folder"); }
+
+void VoiceSettingsStore::setDictionaryFolder(const std::optional<std::string>& name) {
+  if (name) defaults_->set("dict.folder", *name);
+  else defaults_->remove("dict.folder");
+}
+
+std::optional<std::string> VoiceSettingsStore::dictionaryTag() const { return defaults_->string("dict.tag"); }
+
+void VoiceSettingsStore::setDictionaryTag(const std::optional<std::string>& tag) {
+  if (tag) defaults_->set("dict.tag", *tag);
+  else defaults_->remove("dict.tag");
+}
+
+int64_t VoiceSettingsStore::dictionaryLayout() const { return defaults_->integer("dict.layout").value_or(0); }
+
+void VoiceSettingsStore::setDictionaryLayout(int64_t layout) { defaults_->set("dict.layout", layout); }
+
 std::string VoiceSettingsStore::countsKey(const ParlandorLanguage& language) {
   return language == PARLANDOR_US_ENGLISH() ? "dict.counts" : "dict.counts." + language.code;
 }

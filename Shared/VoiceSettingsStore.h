@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Platform/settings_suite.h"
+#include "Shared/DictionaryCopies.h"
 #include "Shared/Bridge/pv_bridge.h"
 #include "Shared/DictionarySource.h"
 #include "Shared/SSML.h"
@@ -51,7 +52,7 @@ bool available();
 std::string label(int32_t rate);
 }  // namespace OutputSampleRate
 
-class VoiceSettingsStore {
+class VoiceSettingsStore : public DictionaryActiveState {
  public:
   VoiceSettingsStore(std::shared_ptr<platform::SettingsSuite> defaults, bool isShared);
 
@@ -89,11 +90,19 @@ class VoiceSettingsStore {
   void setDictionarySourceChoice(DictionarySourceChoice c);
   std::optional<DictionarySource> dictionarySource() const;
   bool phrasePredictionEnabled() const;
-  std::optional<double> dictionaryPublished() const;  // seconds since 2001
+  std::optional<double> dictionaryPublished() const override;  // seconds since 2001
+  void setDictionaryPublished(std::optional<double> date) override;
   std::optional<double> dictionaryLastCheck() const;
-  std::string installedDictionarySource() const;
-  std::map<std::string, std::vector<int64_t>> communityCounts() const;
-  void setCommunityCounts(const std::map<std::string, std::vector<int64_t>>& counts);
+  std::string installedDictionarySource() const override;
+  void setInstalledDictionarySource(const std::string& source) override;
+  std::optional<std::string> dictionaryFolder() const override;
+  void setDictionaryFolder(const std::optional<std::string>& name) override;
+  std::optional<std::string> dictionaryTag() const override;
+  void setDictionaryTag(const std::optional<std::string>& tag) override;
+  int64_t dictionaryLayout() const override;  // 0 when absent
+  void setDictionaryLayout(int64_t layout) override;
+  std::map<std::string, std::vector<int64_t>> communityCounts() const override;
+  void setCommunityCounts(const std::map<std::string, std::vector<int64_t>>& counts) override;
   // The key of a community language's counts.
   static std::string countsKey(const ParlandorLanguage& language);
 
