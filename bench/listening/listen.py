@@ -27,8 +27,8 @@ resampling moves the word error rate of ten sentences by several points).
 
 Last measured (enus:1 at 22050 Hz; word error rate, phone recall, and the
 recall of stops, affricates, fricatives, nasals, h, approximants and
-vowels): Harvard list 1 80.0%, 49.6%: 21.2, 0, 52.8, 5.3, 0, 81.2, 67.0%;
-sentences.txt 75.3%, 45.1%: 20.8, 0, 37.5, 15.2, 0, 83.3, 70.5%.
+vowels): Harvard list 1 71.2%, 53.1%: 25.0, 28.6, 49.1, 5.3, 0, 81.2, 74.7%;
+sentences.txt 75.3%, 51.4%: 20.8, 50.0, 45.8, 9.1, 0, 95.8, 76.2%.
 """
 
 import argparse

@@ -144,7 +144,10 @@ RVM_USES(SilenceUses, SILENCE_USES);
 
 bool define_all_params_for_silence(rvm::Rule& r, const SilenceUses& u, rvm::PtrVar, rvm::PtrVar, rvm::RealVar start,
                                    rvm::RealVar end) {
-  u.cur_sr.set(r, u.input_sr.get(r));
+  // The input's voice keeps its rate for the silence; an input voice that
+  // was never set (no rate) leaves the voice in force alone, which a rate of
+  // 0 would silence: synthesis hands nothing over at no rate.
+  if (u.input_sr.get(r) != 0) u.cur_sr.set(r, u.input_sr.get(r));
   const rvm::IntVar track = r.int_local(), value = r.int_local();
   const auto& values = u.silence[SilenceParams::pause].values;
   for (int p = 0; p < values.size(); ++p) {

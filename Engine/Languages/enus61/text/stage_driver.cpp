@@ -73,6 +73,7 @@ bool run_text_module(rvm::Rule& r, const TextModuleUses& u) {
   X(Ptr, rvm_start, "rvm_start")            \
   X(Ptr, tm_word, "tm_word")                \
   X(Ptr, tm_word_end, "tm_word_end")        \
+  X(Ptr, chunk_end, "chunk_end_ptr")        \
   X(Short, environment, "environment_mode") \
   X(Short, no_speech, "env_no_speech")      \
   X(Rule, symbolic, "init_symbolic_vars")   \
@@ -97,6 +98,9 @@ bool apply_rules(rvm::Rule& r, const ApplyRulesUses& u) {
       r.over_token();
       r.keep_scan(u.tm_word_end);
       r.call(u.text_module);
+      // The stretch handed to the speech stage ends after this word: the
+      // acoustic rules tell a phone that ends it by this position.
+      rvm::set_var_word(u.chunk_end.cell(r), static_cast<int32_t>(u.tm_word_end.get(r)));
       if (u.environment.get(r) != u.no_speech.get(r)) r.call(u.speech);
       // On to the next word position: over the word and up to the next
       // word token.
@@ -139,6 +143,7 @@ bool speak_sentence_words(void* in, std::string* lacking) {
                                     std::pair{"global rvm_start", handle("rvm_start") != -1},
                                     std::pair{"global tm_word", handle("tm_word") != -1},
                                     std::pair{"global tm_word_end", handle("tm_word_end") != -1},
+                                    std::pair{"global chunk_end_ptr", handle("chunk_end_ptr") != -1},
                                     std::pair{"global environment_mode", handle("environment_mode") != -1},
                                     std::pair{"global env_no_speech", handle("env_no_speech") != -1}})
     if (!found) missing += (missing.empty() ? "" : ", ") + std::string(name);
@@ -159,6 +164,7 @@ bool speak_sentence_words(void* in, std::string* lacking) {
     rvm::set_int(in, handle("tm_word"), static_cast<int32_t>(rvm::tok_left(n)));
     rvm::set_int(in, handle("tm_word_end"), static_cast<int32_t>(rvm::tok_right(n)));
     run(text_module);
+    rvm::set_int(in, handle("chunk_end_ptr"), static_cast<int32_t>(rvm::tok_right(n)));
     if (rvm::get_short(in, handle("environment_mode")) != rvm::get_short(in, handle("env_no_speech")))
       run(speech);
     x = static_cast<uint32_t>(rvm::get_int(in, handle("tm_word_end")));

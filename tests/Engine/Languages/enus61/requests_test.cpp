@@ -214,3 +214,16 @@ TEST(PhoneticBlocks, TheByteNamedIsWhereTheBlockBegins) {
 }
 
 }  // namespace
+
+// A text that is nothing but a pause annotation is that much silence: a
+// caller who sends one between its own requests gets the gap it asked for.
+TEST(LongSpeech, APauseAloneIsItsLengthOfSilence) {
+  for (const char* text : {"`p300", "`p300 ", " `p300 ."}) {
+    const Spoken s = speak(text, true);
+    EXPECT_EQ(s.result, 0) << text;
+    EXPECT_NEAR(seconds(s), 0.3, 0.02) << text;
+    int peak = 0;
+    for (int16_t v : s.samples) peak = std::max(peak, std::abs(int{v}));
+    EXPECT_LT(peak, 50) << text;
+  }
+}

@@ -510,5 +510,26 @@ TEST_F(Spoken, TheNuclearPeakFollowsThePhraseStress) {
   EXPECT_GT(object.highest_time, object.have_end);
 }
 
+// A d that ends its word ends the stretch the sentence loop hands to the
+// speech stage: its burst is the word-final one, none before y or w, 42
+// before r, 55 otherwise (53 inside a stretch).
+TEST_F(Spoken, AWordFinalDHasTheFinalBurst) {
+  const struct {
+    const char* text;
+    int32_t burst;
+  } cases[] = {{"`[.1bad] `[.1yam].", 0}, {"`[.1bad] `[.1ram].", 42}, {"`[.1bad] `[.1lam].", 55}};
+  for (const auto& c : cases) {
+    SetUp();
+    speak(c.text);
+    const std::vector<Timed> phones = timed();
+    ASSERT_GE(phones.size(), 3u) << c.text;
+    ASSERT_EQ(phones[2].name, "d") << c.text;
+    const std::vector<Point> af = track(21);
+    int32_t peak = 0;
+    for (int32_t t = phones[2].start; t <= phones[2].end; ++t) peak = std::max(peak, at(af, t));
+    EXPECT_EQ(peak, c.burst) << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace enus61_test
