@@ -29,7 +29,15 @@ class Provider : public ::testing::Test {
       log.push_back((r.level == platform::LogLevel::error ? "E " : "") + r.message);
     });
   }
-  void TearDown() override { platform::set_log_capture(nullptr); }
+  void TearDown() override {
+    // Engine threads are detached: a test that ends while one still works
+    // on its job would let the process's exit destroy what that job reads.
+    EXPECT_TRUE(eventually([] {
+      const EngineThread::Load l = EngineThread::shared().load();
+      return l.queued == 0 && l.waiting == l.threads;
+    }));
+    platform::set_log_capture(nullptr);
+  }
   std::unique_ptr<ParlandorVoicesProvider> unit() {
     provider::Error error;
     auto u = ParlandorVoicesProvider::make({}, &error);

@@ -227,18 +227,19 @@ bool RvmProc_registerLanguages(rvm::Rule& r, const RegisterLangUses& u) {
 RVM_USES(ConstantsUses, CONSTANTS_USES);
 
 // The constant globals and their values, resolved once against the
-// program's manifest.
+// program's manifest. Never destroyed: a host's detached engine threads
+// may still start an instance while the process exits.
 struct ConstantCell {
   int32_t handle;
   int32_t value;
 };
 const std::vector<ConstantCell>& constant_cells() {
-  static const std::vector<ConstantCell> cells = [] {
+  static const std::vector<ConstantCell>& cells = *new std::vector<ConstantCell>([] {
     std::vector<ConstantCell> out;
     for (int i = 0; i < constant_count(); ++i)
       out.push_back({rvm::global_handle(manifest(), constants()[i].name), constants()[i].value});
     return out;
-  }();
+  }());
   return cells;
 }
 
