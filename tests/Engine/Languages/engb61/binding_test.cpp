@@ -236,6 +236,34 @@ TEST(Record, TheConfigurationTextIsUsEnglishsWithTheProgramsOwnSection) {
   EXPECT_EQ(gb_phonemes, us_phonemes);
 }
 
+// The rule table: 1033 rows, the program's own rules and the natively run
+// ones at the places the program's tables give them, the rules that do
+// nothing in this program empty, and US English's General American phone
+// rules left out.
+TEST(Record, TheRuleTableHoldsItsRowsAtTheirRecordNumbers) {
+  bind_both();
+  const rvm::ProgramRules& p = engb61::program_rules();
+  ASSERT_EQ(p.rule_count, 1033);
+  EXPECT_EQ(rvm_lang_engb61.rule_count, 1033);
+  struct Row {
+    const char* name;
+    int record;
+  };
+  const Row rows[] = {{"reset_lang_sent_vars", 63}, {"print_prompt", 68},      {"insert_dur", 97},
+                      {"add_filtered_val", 118},    {"doFNZ", 123},            {"extend_vals", 125},
+                      {"count_input", 220},         {"RvmProc_main", 271},     {"space", 292},
+                      {"test_stress_annot", 413},   {"in_syllable", 442},      {"nasalize_eng_vow", 578},
+                      {"eng_legal_final_cons", 765}, {"UK_vow_r_to_r", 834},   {"handle_UK_A", 879},
+                      {"legal_initial_consonants", 926}, {"UK_vals", 1001},    {"UK_ph_i", 1002},
+                      {"UK_ph_m", 1022},            {"UK_ph_x", 1023},         {"add_UK_phones", 1030}};
+  for (const Row& r : rows) EXPECT_EQ(engb61::rule_index(r.name), r.record) << r.name;
+  for (const char* name : {"reset_lang_sent_vars", "print_prompt", "extend_vals", "RvmProc_main",
+                           "RvmProc_getInputCharCount", "print_streamarrays_from_rvm"})
+    EXPECT_EQ(p.kinds[engb61::rule_index(name)], rvm::RowKind::empty) << name;
+  EXPECT_EQ(engb61::rule_index("ga_ph_i"), -1);
+  EXPECT_EQ(engb61::rule_index("get_GA_nuc_AV"), -1);
+}
+
 TEST(Unwritten, AnEntryPointNotWrittenYetFailsSaysSoAndIsCounted) {
   bind_both();
   rvm::LangScope scope(&rvm_lang_engb61);
