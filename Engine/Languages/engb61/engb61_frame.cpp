@@ -75,9 +75,45 @@ bool size_filter(rvm::Rule& r, const SizeFilterUses& u, rvm::ShortVar selector, 
   return true;
 }
 
+// The voice presets: ten rows of eight values in the order the voice rules
+// read them, from the program's data, into the 80 globals of the table.
+#define VOICE_COLUMNS(C) \
+  C(value, gender) C(value, pitch) C(value, speed) C(value, volume) C(value, head_size) C(value, pitch_range) \
+  C(value, roughness) C(value, breathiness)
+#define VOICE_ROWS(R)                                                                                         \
+  R(p0, "preset0") R(p1, "preset1") R(p2, "preset2") R(p3, "preset3") R(p4, "preset4") R(p5, "preset5") \
+  R(p6, "preset6") R(p7, "preset7") R(p8, "preset8") R(p9, "preset9")
+RVM_TABLE(VoicePresets, VOICE_COLUMNS, VOICE_ROWS);
+#define VOICE_ROW_USES(X, n)                                                                       \
+  X(Short, v##n##_1, "voice_" #n "_1") X(Short, v##n##_2, "voice_" #n "_2")                     \
+  X(Short, v##n##_3, "voice_" #n "_3") X(Short, v##n##_4, "voice_" #n "_4")                     \
+  X(Short, v##n##_5, "voice_" #n "_5") X(Short, v##n##_6, "voice_" #n "_6")                     \
+  X(Short, v##n##_7, "voice_" #n "_7") X(Short, v##n##_8, "voice_" #n "_8")
+#define VOICE_USES(X)                                                                              \
+  X(Table<VoicePresets>, presets, "voice_presets")                                                  \
+  VOICE_ROW_USES(X, 1) VOICE_ROW_USES(X, 2) VOICE_ROW_USES(X, 3) VOICE_ROW_USES(X, 4) VOICE_ROW_USES(X, 5) \
+  VOICE_ROW_USES(X, 6) VOICE_ROW_USES(X, 7) VOICE_ROW_USES(X, 8) VOICE_ROW_USES(X, 9) VOICE_ROW_USES(X, 10)
+RVM_USES(VoiceUses, VOICE_USES);
+
+bool set_voice_param_constants(rvm::Rule& r, const VoiceUses& u) {
+#define VOICE_ROW_CELLS(n) {&u.v##n##_1, &u.v##n##_2, &u.v##n##_3, &u.v##n##_4, &u.v##n##_5, &u.v##n##_6, &u.v##n##_7, &u.v##n##_8}
+  const rvm::use::Short* const cells[VoicePresets::row_count][8] = {
+      VOICE_ROW_CELLS(1), VOICE_ROW_CELLS(2), VOICE_ROW_CELLS(3), VOICE_ROW_CELLS(4), VOICE_ROW_CELLS(5),
+      VOICE_ROW_CELLS(6), VOICE_ROW_CELLS(7), VOICE_ROW_CELLS(8), VOICE_ROW_CELLS(9), VOICE_ROW_CELLS(10)};
+#undef VOICE_ROW_CELLS
+  for (int row = 0; row < VoicePresets::row_count; ++row) {
+    const VoicePresets::Values& p = u.presets[static_cast<VoicePresets::Row>(row)];
+    const int16_t values[8] = {p.gender, p.pitch, p.speed, p.volume,
+                               p.head_size, p.pitch_range, p.roughness, p.breathiness};
+    for (int c = 0; c < 8; ++c) cells[row][c]->set(r, values[c]);
+  }
+  return true;
+}
+
 }  // namespace
 
 RVM_SHARED(init_eng_vars);
+RVM_SHARED(set_voice_param_constants);
 RVM_SHARED(set_eng_global_constants);
 RVM_SHARED(size_filter);
 

@@ -264,7 +264,10 @@ TEST(Record, TheRuleTableHoldsItsRowsAtTheirRecordNumbers) {
   EXPECT_EQ(engb61::rule_index("get_GA_nuc_AV"), -1);
 }
 
-TEST(Unwritten, AnEntryPointNotWrittenYetFailsSaysSoAndIsCounted) {
+// The start runs US English's start rules, which reach the program's own
+// set-up (the voice presets, the British variety) and name the rules the
+// program has not written yet, once each, on the error log.
+TEST(Start, TheStartSetsTheProgramUpAndNamesTheRulesNotWrittenYet) {
   bind_both();
   rvm::LangScope scope(&rvm_lang_engb61);
   void* in = rvm_new();
@@ -272,10 +275,21 @@ TEST(Unwritten, AnEntryPointNotWrittenYetFailsSaysSoAndIsCounted) {
   ASSERT_EQ(jynwinMainDLL(in, 1, nullptr), 1);
   const int64_t before = rvm::unwritten_rule_runs();
   testing::internal::CaptureStderr();
-  EXPECT_EQ(rvm_lang_engb61.proc_start(in), pvv::kRuleFailed);
+  EXPECT_EQ(rvm_lang_engb61.proc_start(in), 0);
   const std::string said = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(rvm::unwritten_rule_runs(), before + 1);
-  EXPECT_NE(said.find("engb61: the rule RvmProc_start is not built yet"), std::string::npos) << said;
+  EXPECT_GT(rvm::unwritten_rule_runs(), before);
+  EXPECT_NE(said.find("engb61: the rule tok_dict is not built yet"), std::string::npos) << said;
+  const rvm::Manifest& m = engb61::manifest();
+  const auto get = [&](const char* name) { return rvm::get_short(in, rvm::global_handle(m, name)); };
+  // Presets 0, 2 and 9 (rows 1, 3 and 10): gender, pitch ... breathiness.
+  EXPECT_EQ(get("voice_1_2"), 65);
+  EXPECT_EQ(get("voice_3_2"), 81);
+  EXPECT_EQ(get("voice_3_8"), 50);
+  EXPECT_EQ(get("voice_10_2"), 74);
+  EXPECT_EQ(get("voice_10_6"), 35);
+  EXPECT_EQ(get("english_variety"), get("variety_uk"));
+  EXPECT_EQ(get("variety_uk"), 1);
+  EXPECT_EQ(get("current_language"), get("lang_english"));
   rvm_delete(in);
 }
 
