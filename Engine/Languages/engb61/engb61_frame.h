@@ -69,6 +69,7 @@ RVM_SHARED_DECL(process_input);
 RVM_SHARED_DECL(punctuation);
 RVM_SHARED_DECL(quote_mark);
 RVM_SHARED_DECL(read_end);
+RVM_SHARED_DECL(register_eng_phones);
 RVM_SHARED_DECL(reset_phrase_vars);
 RVM_SHARED_DECL(reset_sent_vars);
 RVM_SHARED_DECL(reset_token_vars);

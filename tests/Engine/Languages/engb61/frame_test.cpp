@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
+#include <vector>
 #include <memory>
 
 #include "Engine/Languages/engb61/engb61_program.h"
@@ -17,6 +19,16 @@
 #include "tests/Engine/Languages/engb61/programs.h"
 
 namespace {
+
+// The rows the program hands to the engine's phoneme registration, which
+// keeps nothing and answers -1.
+std::vector<std::vector<int16_t>> g_phonemes;
+uintptr_t spy_phoneme(const uintptr_t* args) {
+  std::vector<int16_t> row;
+  for (int k = 4; k < 19; ++k) row.push_back(rvm::var_short(pvv::at(static_cast<uint32_t>(args[k]))));
+  g_phonemes.push_back(row);
+  return static_cast<uintptr_t>(-1);
+}
 
 class Frame : public ::testing::Test {
  protected:
@@ -97,6 +109,29 @@ TEST_F(Frame, ThePassStartsInEnglishInTheBritishVariety) {
   EXPECT_EQ(get("mode"), 1);
   // Nothing to do, and done.
   for (const char* empty : {"reset_eng_sent_vars", "extend_vals"}) EXPECT_EQ(run(empty), pvv::kRuleSucceeded) << empty;
+}
+
+// 38 registrations, the phonemes of the configuration text in its order
+// (the schwa and L, no flap), counted whatever the engine answers.
+TEST_F(Frame, ThePhonemesAreRegisteredAsTheConfigurationListsThem) {
+  const rvm_lang& r = rvm_lang_engb61;
+  rvm_link_fn* slot = nullptr;
+  const rvm::Manifest& m = engb61::manifest();
+  for (int i = 1; i <= m.stub_count + m.link_count; ++i)
+    if (std::strcmp(r.link_names[i], "registerPhoneme") == 0) slot = const_cast<rvm_link_fn*>(&r.link[i]);
+  ASSERT_NE(slot, nullptr);
+  const rvm_link_fn engine = *slot;
+  *slot = spy_phoneme;
+  g_phonemes.clear();
+  set("phoneme_count", 5);
+  EXPECT_EQ(run("register_eng_phones", {short_var(0, 1), short_var(1, 1)}), pvv::kRuleSucceeded);
+  *slot = engine;
+  EXPECT_EQ(get("phoneme_count"), 43);
+  ASSERT_EQ(g_phonemes.size(), 38u);
+  EXPECT_EQ(g_phonemes[0], (std::vector<int16_t>{64, 0, 0, 0, 0, 0, 0, 75, 150, 128, 140, 150, 130, 150, 100}));
+  EXPECT_EQ(g_phonemes[7][0], 76);
+  EXPECT_EQ(g_phonemes[37], (std::vector<int16_t>{164, 0, 0, 0, 0, 0, 0, 0, 170, 128, 0, 0, 0, 0, 0}));
+  for (const auto& row : g_phonemes) EXPECT_NE(row[0], 70) << "no flap";
 }
 
 TEST_F(Frame, TheHeadSizeFilterScalesByTheVoice) {
