@@ -5,10 +5,12 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 #include <memory>
 
 #include "Engine/Languages/engb61/engb61_program.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/memory/pvv_arena.h"
 #include "Engine/Runtime/memory/pvv_frames.h"
 #include "Engine/Runtime/memory/pvv_ref.h"
@@ -67,6 +69,30 @@ class Frame : public ::testing::Test {
     return c;
   }
   int16_t short_value(int i) const { return rvm::var_short(cells_ + 8 * i); }
+  void* ptr_var(int i, uint32_t mark) {
+    unsigned char* c = cells_ + 8 * i;
+    rvm::set_var_type(c, rvm::kTypePointer);
+    pvv::store<uint32_t>(c, 4, mark);
+    return c;
+  }
+  // The characters of text on the input stream from the chart's start; the
+  // marks before each character and after the last.
+  std::vector<uint32_t> letters(const std::string& text) {
+    const rvm::Manifest& m = engb61::manifest();
+    const int inp = rvm::stream_number(m, "inp");
+    uint32_t last = rvm::chart(in_)->start_mark;
+    const uint32_t end = rvm::chart(in_)->end_mark;
+    std::vector<uint32_t> marks{last};
+    for (char c : text) {
+      const uint32_t next = pvv::ref(vins_sync(in_, inp, last, end));
+      unsigned char value[2] = {static_cast<unsigned char>(rvm::value_number(m, "inp", "name", std::string(1, c).c_str())), 0};
+      const rvm_value_ref ref{value, rvm::field_type(inp, 0), 0};
+      EXPECT_EQ(vins_tok(in_, inp, last, next, &ref), 1);
+      last = next;
+      marks.push_back(next);
+    }
+    return marks;
+  }
   int32_t run(const char* rule, std::initializer_list<void*> params = {}) {
     const int index = engb61::rule_index(rule);
     EXPECT_GE(index, 0) << rule;
@@ -132,6 +158,18 @@ TEST_F(Frame, ThePhonemesAreRegisteredAsTheConfigurationListsThem) {
   EXPECT_EQ(g_phonemes[7][0], 76);
   EXPECT_EQ(g_phonemes[37], (std::vector<int16_t>{164, 0, 0, 0, 0, 0, 0, 0, 170, 128, 0, 0, 0, 0, 0}));
   for (const auto& row : g_phonemes) EXPECT_NE(row[0], 70) << "no flap";
+}
+
+// A single hyphen makes a hyphenated prefix, at the input's end too; two
+// in a row do not.
+TEST_F(Frame, AHyphenatedPrefixHasOneHyphen) {
+  const std::vector<uint32_t> m = letters("co-op--x-");
+  const struct {
+    int at;
+    int32_t result;
+  } cases[] = {{2, pvv::kRuleSucceeded}, {5, pvv::kRuleFailed}, {6, pvv::kRuleSucceeded},
+               {8, pvv::kRuleSucceeded}, {0, pvv::kRuleFailed}};
+  for (const auto& c : cases) EXPECT_EQ(run("hyphenated_prefix", {ptr_var(0, m[c.at])}), c.result) << c.at;
 }
 
 TEST_F(Frame, TheHeadSizeFilterScalesByTheVoice) {
