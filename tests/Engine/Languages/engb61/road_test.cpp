@@ -9,10 +9,12 @@
 
 #include "Engine/Languages/engb61/engb61_program.h"
 #include "Engine/Languages/enus61/enus61_program.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/io/rvm_logio.h"
 #include "Engine/Runtime/kernels/rvm_kernel.h"
 #include "Engine/Runtime/memory/pvv_context.h"
 #include "Engine/Runtime/memory/pvv_frames.h"
+#include "Engine/Runtime/memory/pvv_ref.h"
 #include "Engine/Runtime/program/rvm_instance.h"
 #include "Engine/Runtime/program/rvm_start.h"
 #include "Engine/Runtime/rules/rvm_backtrack.h"
@@ -44,6 +46,34 @@ class Started {
     return rvm::get_short(in_, h);
   }
   void* in() const { return in_; }
+  int32_t run(const char* rule) {
+    const uint32_t self = pvv::ref(in_);
+    return rvm_run_rule(in_, &engb61::program_rules().rules[engb61::rule_index(rule)], &self, 1);
+  }
+  // The characters on the input stream from the chart's start to the
+  // input's end, and the letter types of the apostrophes among them.
+  std::string input(std::string* apostrophe_types = nullptr) {
+    const rvm::Manifest& m = *rvm::program_manifest(lang_);
+    const int inp = rvm::stream_number(m, "inp"), type = rvm::field_number(m, "inp", "letter_type");
+    const rvm_stream_decl* d = rvm::stream_decl(inp);
+    const uint32_t end = static_cast<uint32_t>(rvm::get_int(in_, rvm::global_handle(m, "input_end")));
+    std::string out;
+    uint32_t x = static_cast<uint32_t>(rvm::get_int(in_, rvm::global_handle(m, "chart_start")));
+    for (int steps = 0; x != 0 && x != end && steps < 100000; ++steps) {
+      const uint32_t n = rvm::right(in_, x, inp);
+      if (n == 0) break;
+      if (rvm::is_mark(n)) {
+        x = n;
+        continue;
+      }
+      const unsigned char* data = rvm::tok_data(n);
+      const std::string c = d->fields[0].value_names[data[d->field_offsets[0]]];
+      out += c;
+      if (c == "'" && apostrophe_types != nullptr) *apostrophe_types += d->fields[type].value_names[data[d->field_offsets[type]]];
+      x = rvm::tok_right(n);
+    }
+    return out;
+  }
   rvm_lang* lang() const { return lang_; }
 
  private:
@@ -56,6 +86,35 @@ class Road : public ::testing::Test {
  protected:
   void SetUp() override { engb61_test::bind_both(); }
 };
+
+// The tokenizer's characters: a blank separates tokens, a run of two or
+// more leaves two separators, the acute accent is read as an apostrophe of
+// its own letter type, and a token stops at 100 characters.
+TEST_F(Road, TheTokenizerReadsBlankRunsAndTheAcute) {
+  const struct {
+    std::string text, input, apostrophes;
+  } cases[] = {
+      {"ab cd", "ab cd", ""},        {"ab  cd", "ab  cd", ""},       {"ab     cd", "ab  cd", ""},
+      {"it\xb4s", "it's", "acute_acc"}, {"it's", "it's", "undefined"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    Started s(&rvm_lang_engb61);
+    ASSERT_TRUE(s.write(c.text));
+    s.run("reset_sent_vars");
+    for (int call = 0; call < 20 && s.run("get_tok") == 0; ++call) {
+    }
+    std::string types;
+    EXPECT_EQ(s.input(&types), c.input);
+    EXPECT_EQ(types, c.apostrophes);
+  }
+  Started s(&rvm_lang_engb61);
+  ASSERT_TRUE(s.write(std::string(150, 'a')));
+  s.run("reset_sent_vars");
+  ASSERT_EQ(s.run("get_tok"), 0);
+  EXPECT_EQ(s.get("token_cut"), 1);
+  EXPECT_EQ(s.input().size(), 100u);
+}
 
 // 40,000 characters between flushes: the count of characters read holds at
 // 32767 instead of wrapping round to a negative position.
