@@ -89,13 +89,18 @@ class Road : public ::testing::Test {
 
 // The tokenizer's characters: a blank separates tokens, a run of two or
 // more leaves two separators, the acute accent is read as an apostrophe of
-// its own letter type, and a token stops at 100 characters.
-TEST_F(Road, TheTokenizerReadsBlankRunsAndTheAcute) {
+// its own letter type, an escape makes the next character literal, and a
+// token stops at 100 characters.
+TEST_F(Road, TheTokenizerReadsBlankRunsTheAcuteAndEscapes) {
   const struct {
     std::string text, input, apostrophes;
   } cases[] = {
       {"ab cd", "ab cd", ""},        {"ab  cd", "ab  cd", ""},       {"ab     cd", "ab  cd", ""},
       {"it\xb4s", "it's", "acute_acc"}, {"it's", "it's", "undefined"},
+      // The escape, which reaches the program as a doubled backslash: it
+      // makes the next character literal, a second escape or the end's
+      // character too.
+      {"a\\\\\\\\b", "a\\b", ""}, {"a\\\\b", "ab", ""}, {"a\\\\^b", "a^b", ""}
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
