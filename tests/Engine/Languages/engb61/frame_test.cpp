@@ -160,6 +160,32 @@ TEST_F(Frame, ThePhonemesAreRegisteredAsTheConfigurationListsThem) {
   for (const auto& row : g_phonemes) EXPECT_NE(row[0], 70) << "no flap";
 }
 
+// The voice filter of the female tract raises F4 only in a segment with
+// an F4 target of its own (onset or offset above 0), and F5 likewise.
+TEST_F(Frame, TheVoiceFilterRaisesF4AndF5OnlyWithTargetsOfTheirOwn) {
+  voice("hed_size", 50);
+  voice("vocal_tract", 1);
+  voice("sr", 11025);
+  set("head_size_pct", 100);
+  const struct {
+    int16_t f4_start, f4_end, f5_start, f5_end, channel, value, result;
+  } cases[] = {
+      {-1, 3600, -1, 0, 4, 2000, 2400},  // F4's offset target: raised
+      {-1, 0, -1, 0, 4, 2000, 2000},     // no F4 target
+      {-1, 3600, -1, 0, 5, 2000, 2000},  // no F5 target
+      {0, 0, 3500, 0, 5, 2000, 2400},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "channel " << c.channel << " F4 " << c.f4_start << "/" << c.f4_end);
+    set("F4_start", c.f4_start);
+    set("F4_end", c.f4_end);
+    set("F5_start", c.f5_start);
+    set("F5_end", c.f5_end);
+    EXPECT_EQ(run("run_filters", {short_var(0, c.channel), short_var(1, c.value)}), pvv::kRuleSucceeded);
+    EXPECT_EQ(short_value(1), c.result);
+  }
+}
+
 // A single hyphen makes a hyphenated prefix, at the input's end too; two
 // in a row do not.
 TEST_F(Frame, AHyphenatedPrefixHasOneHyphen) {
