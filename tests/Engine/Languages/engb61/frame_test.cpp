@@ -186,6 +186,27 @@ TEST_F(Frame, TheVoiceFilterRaisesF4AndF5OnlyWithTargetsOfTheirOwn) {
   }
 }
 
+// Listed words take their British stress pattern; others are refused and
+// leave the pattern as it was.
+TEST_F(Frame, TheStressExceptionsGiveTheirPatterns) {
+  const std::vector<uint32_t> m = letters("ballet magazine table organise weekday");
+  const int32_t pattern = handle("stress_pattern");
+  const struct {
+    int from, to;
+    int32_t result, pattern;
+  } cases[] = {{0, 6, pvv::kRuleSucceeded, 10},
+               {7, 15, pvv::kRuleSucceeded, 201},
+               {16, 21, pvv::kRuleFailed, 7},
+               {22, 30, pvv::kRuleSucceeded, 102},
+               {31, 38, pvv::kRuleSucceeded, 12},
+               {0, 3, pvv::kRuleFailed, 7}};  // a part of a listed word
+  for (const auto& c : cases) {
+    rvm::set_int(in_, pattern, 7);
+    EXPECT_EQ(run("UK_except_stress", {ptr_var(0, m[c.from]), ptr_var(1, m[c.to])}), c.result) << c.from;
+    EXPECT_EQ(rvm::get_int(in_, pattern), c.pattern) << c.from;
+  }
+}
+
 // A single hyphen makes a hyphenated prefix, at the input's end too; two
 // in a row do not.
 TEST_F(Frame, AHyphenatedPrefixHasOneHyphen) {
