@@ -71,6 +71,7 @@ RVM_SHARED_DECL(punctuation);
 RVM_SHARED_DECL(quote_mark);
 RVM_SHARED_DECL(read_end);
 RVM_SHARED_DECL(register_eng_phones);
+RVM_SHARED_DECL(doF);
 RVM_SHARED_DECL(hyphenated_prefix);
 RVM_SHARED_DECL(run_filters);
 RVM_SHARED_DECL(is_prep_phrase);

@@ -6,16 +6,19 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 #include <memory>
 
 #include "Engine/Languages/engb61/engb61_program.h"
+#include "Engine/Runtime/acoustic/rvm_stream_array.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/memory/pvv_arena.h"
 #include "Engine/Runtime/memory/pvv_frames.h"
 #include "Engine/Runtime/memory/pvv_ref.h"
 #include "Engine/Runtime/program/rvm_instance.h"
 #include "Engine/Runtime/program/rvm_start.h"
+#include "Engine/Runtime/rules/rvm_real.h"
 #include "Engine/Runtime/rules/rvm_values.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
 #include "tests/Engine/Languages/engb61/programs.h"
@@ -204,6 +207,42 @@ TEST_F(Frame, TheStressExceptionsGiveTheirPatterns) {
     rvm::set_int(in_, pattern, 7);
     EXPECT_EQ(run("UK_except_stress", {ptr_var(0, m[c.from]), ptr_var(1, m[c.to])}), c.result) << c.from;
     EXPECT_EQ(rvm::get_int(in_, pattern), c.pattern) << c.from;
+  }
+}
+
+// A formant's targets on a segment: onset and offset on a long one, their
+// average at both ends on a short one (under 16 ms), the onset held over
+// the segment when the offset is -1, nothing for 0 and 0.
+TEST_F(Frame, TheFormantTargetsOfASegment) {
+  ASSERT_EQ(stmarray_new(in_), 0);
+  ASSERT_EQ(createStreamArrays(in_, rvm_tracks::kStandardCount), 1);
+  voice("hed_size", 50);
+  voice("vocal_tract", 0);
+  voice("sr", 11025);
+  rvm::set_int(in_, handle("seg_start_time"), rvm::Real(100).word());
+  rvm::set_int(in_, handle("seg_end_time"), rvm::Real(200).word());
+  using Points = std::vector<std::pair<int32_t, int32_t>>;
+  // Each case on a track of its own (F1 to F4), since a track takes no
+  // point before its last.
+  const struct {
+    int16_t track;
+    int32_t duration;
+    int16_t onset, offset;
+    Points points;  // time in ms, value
+  } cases[] = {
+      {1, 16, 700, 800, {{100, 700}, {200, 800}}},
+      {2, 15, 700, 800, {{100, 750}, {200, 750}}},
+      {3, 40, 700, -1, {{100, 700}, {200, 700}}},
+      {4, 40, 0, 0, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.duration << " ms, " << c.onset << "/" << c.offset);
+    rvm::set_int(in_, handle("phone_dur"), rvm::Real(c.duration).word());
+    ASSERT_EQ(run("doF", {short_var(0, c.track), short_var(1, c.onset), short_var(2, c.offset)}), pvv::kRuleSucceeded);
+    Points got;
+    int32_t time = 0, value = 0;
+    while (arrayStreamNextVal(in_, c.track, &time, &value) == 1) got.emplace_back(time, value);
+    EXPECT_EQ(got, c.points);
   }
 }
 
