@@ -73,6 +73,7 @@ RVM_SHARED_DECL(read_end);
 RVM_SHARED_DECL(register_eng_phones);
 RVM_SHARED_DECL(doF);
 RVM_SHARED_DECL(hyphenated_prefix);
+RVM_SHARED_DECL(nasalize_eng_vow);
 RVM_SHARED_DECL(run_filters);
 RVM_SHARED_DECL(is_prep_phrase);
 RVM_SHARED_DECL(reset_phrase_vars);
