@@ -272,6 +272,7 @@ TEST(Record, TheRuleTableHoldsItsRowsAtTheirRecordNumbers) {
 // and letter type.
 TEST(Record, TheCharacterListHasTheMakeUpOfTheRules) {
   bind_both();
+  rvm::LangScope scope(&rvm_lang_engb61);
   const rvm::Manifest& m = engb61::manifest();
   const int inp = rvm::stream_number(m, "inp");
   const rvm_stream_decl& d = *rvm::stream_decl(inp);
