@@ -1,12 +1,14 @@
 // The UK English language record, its manifest and binder, and the
 // module's set-up of an instance.
 #include <cstdio>
+#include <map>
 #include <mutex>
 #include <string>
 
 #include "Engine/Languages/engb61/engb61.h"
 #include "Engine/Languages/engb61/engb61_program.h"
 #include "Engine/Languages/enus61/enus61_program.h"
+#include "Engine/Runtime/kernels/rvm_kernel.h"
 #include "Engine/Runtime/memory/pvv_arena.h"
 #include "Engine/Runtime/program/rvm_data.h"
 #include "Engine/Runtime/program/rvm_instance.h"
@@ -70,6 +72,10 @@ const rvm::Manifest& manifest() {
     out.stream_count = enus61::kStreamCount;
     out.globals = globals();
     out.global_count = global_count();
+    // The runtime operations the rules call, in the shapes US English's
+    // bodies call them.
+    out.links = enus61::links();
+    out.link_count = enus61::link_count();
     out.symbols = d.tables.symbols.data();
     out.symbol_count = static_cast<int>(d.tables.symbols.size());
     out.numbers = d.tables.numbers.data();
@@ -78,7 +84,10 @@ const rvm::Manifest& manifest() {
     out.table_count = static_cast<int>(d.tables.tables.size());
     out.ini_text = reinterpret_cast<const unsigned char*>(ini_text().data());
     out.ini_size = static_cast<int32_t>(ini_text().size());
-    return rvm::with_rules(out, program_rules());
+    // No caller runs the program's rules by link index: its link entries
+    // are the operations alone, numbered as in US English, whose bodies
+    // call them.
+    return rvm::with_rules(out, program_rules(), false);
   }();
   return m;
 }
@@ -89,7 +98,11 @@ bool bind_with(const rvm::Manifest& m, rvm_lang* record, rvm::ProgramTables& tab
     return false;
   }
   record->authored_stores = program_data().tables.stores;
-  return rvm::bind_program(m, record, tables, error);
+  // The input counts run US English's kernels, on the same roles where
+  // this program keeps them.
+  static std::map<const rvm_lang*, rvm::KernelLayouts> layouts;
+  return rvm::bind_program(m, record, tables, error) &&
+         rvm::bind_kernel_layouts(m, record, rvm::kEnglishLayouts, &layouts[record], error);
 }
 
 namespace {

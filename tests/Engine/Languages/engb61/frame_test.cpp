@@ -1,0 +1,372 @@
+// The UK English module frame's rules on a started instance of the
+// program: the sentence count, the start values and constants, and the
+// head-size filter of the acoustic values.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+#include <memory>
+
+#include "Engine/Languages/engb61/engb61_program.h"
+#include "Engine/Runtime/acoustic/rvm_stream_array.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/memory/pvv_arena.h"
+#include "Engine/Runtime/memory/pvv_frames.h"
+#include "Engine/Runtime/memory/pvv_ref.h"
+#include "Engine/Runtime/program/rvm_instance.h"
+#include "Engine/Runtime/program/rvm_start.h"
+#include "Engine/Runtime/rules/rvm_real.h"
+#include "Engine/Runtime/rules/rvm_values.h"
+#include "Engine/Runtime/rules/rvm_vars.h"
+#include "tests/Engine/Languages/engb61/programs.h"
+
+namespace {
+
+// The rows the program hands to the engine's phoneme registration, which
+// keeps nothing and answers -1.
+std::vector<std::vector<int16_t>> g_phonemes;
+uintptr_t spy_phoneme(const uintptr_t* args) {
+  std::vector<int16_t> row;
+  for (int k = 4; k < 19; ++k) row.push_back(rvm::var_short(pvv::at(static_cast<uint32_t>(args[k]))));
+  g_phonemes.push_back(row);
+  return static_cast<uintptr_t>(-1);
+}
+
+class Frame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engb61_test::bind_both();
+    scope_.reset();  // a scope made again restores the language it found
+    scope_ = std::make_unique<rvm::LangScope>(&rvm_lang_engb61);
+    in_ = rvm_new();
+    ASSERT_NE(in_, nullptr);
+    ASSERT_EQ(jynwinMainDLL(in_, 1, nullptr), 1);
+    cells_ = static_cast<unsigned char*>(pvv_arena_calloc(1, 8 * 4));
+    rvm::new_run(in_);
+  }
+  void TearDown() override {
+    pvv_arena_free(cells_);
+    rvm_delete(in_);
+  }
+  int32_t handle(const char* name) {
+    const int32_t h = rvm::global_handle(engb61::manifest(), name);
+    EXPECT_NE(h, -1) << name;
+    return h;
+  }
+  void set(const char* name, int16_t v) { rvm::set_short(in_, handle(name), v); }
+  int16_t get(const char* name) { return rvm::get_short(in_, handle(name)); }
+  // A field of the current voice's record.
+  void voice(const char* field, int16_t v) {
+    const rvm::Manifest& m = engb61::manifest();
+    const int s = rvm::stream_number(m, "klatt");
+    const rvm_stream_decl* d = rvm::stream_decl(s);
+    auto* record = rvm::var_data(static_cast<unsigned char*>(rvm::global_value(in_, handle("cur_klatt"))));
+    pvv::store<int16_t>(record + d->field_offsets[rvm::field_number(m, "klatt", field)], v);
+  }
+  void* short_var(int i, int16_t v) {
+    unsigned char* c = cells_ + 8 * i;
+    rvm::set_var_type(c, rvm::kTypeShort);
+    rvm::set_var_short(c, v);
+    return c;
+  }
+  int16_t short_value(int i) const { return rvm::var_short(cells_ + 8 * i); }
+  void* ptr_var(int i, uint32_t mark) {
+    unsigned char* c = cells_ + 8 * i;
+    rvm::set_var_type(c, rvm::kTypePointer);
+    pvv::store<uint32_t>(c, 4, mark);
+    return c;
+  }
+  // Phones with their default features from the chart's start, each word
+  // a token of the word stream; the marks at the words' edges.
+  std::vector<uint32_t> words(const std::vector<std::vector<const char*>>& phones) {
+    const rvm::Manifest& m = engb61::manifest();
+    const int ph = rvm::stream_number(m, "phone"), word = rvm::stream_number(m, "word");
+    const rvm_stream_decl& decl = *rvm::stream_decl(ph);
+    uint32_t last = rvm::chart(in_)->start_mark;
+    const uint32_t end = rvm::chart(in_)->end_mark;
+    std::vector<uint32_t> edges{last};
+    EXPECT_EQ(vdef_proj(in_, last, word), 1);
+    for (const auto& w : phones) {
+      for (const char* name : w) {
+        const uint32_t next = pvv::ref(vins_sync(in_, ph, last, end));
+        const int code = rvm::value_number(m, "phone", "name", name);
+        unsigned char value[2] = {static_cast<unsigned char>(code), 0};
+        const rvm_value_ref ref{value, rvm::field_type(ph, 0), 0};
+        EXPECT_EQ(vins_tok(in_, ph, last, next, &ref), 1);
+        unsigned char* d = rvm::tok_data(rvm::right(in_, last, ph));
+        const auto* features = static_cast<const unsigned char*>(decl.feature_table) + decl.feature_row_size * code;
+        for (int i = 0; i < 6; ++i) d[i] = features[i];
+        last = next;
+      }
+      EXPECT_EQ(vdef_proj(in_, last, word), 1);
+      unsigned char n[2] = {static_cast<unsigned char>(edges.size()), 0};
+      const rvm_value_ref ref{n, rvm::field_type(word, 0), 0};
+      EXPECT_EQ(vins_tok(in_, word, edges.back(), last, &ref), 1);
+      edges.push_back(last);
+    }
+    return edges;
+  }
+  // The phones from the chart's start, with each one's diaph_ghost.
+  std::string phones() {
+    const rvm::Manifest& m = engb61::manifest();
+    const int ph = rvm::stream_number(m, "phone"), ghost = rvm::field_number(m, "phone", "diaph_ghost");
+    const rvm_stream_decl* d = rvm::stream_decl(ph);
+    std::string out;
+    for (uint32_t x = rvm::chart(in_)->start_mark, steps = 0; x != 0 && steps < 1000; ++steps) {
+      const uint32_t n = rvm::right(in_, x, ph);
+      if (n == 0) break;
+      if (rvm::is_mark(n)) {
+        x = n;
+        continue;
+      }
+      const unsigned char* data = rvm::tok_data(n);
+      out += std::string(out.empty() ? "" : " ") + d->fields[0].value_names[data[d->field_offsets[0]]];
+      const std::string g = d->fields[ghost].value_names[data[d->field_offsets[ghost]]];
+      if (g != "undefined") out += "(" + g + ")";
+      x = rvm::tok_right(n);
+    }
+    return out;
+  }
+  // The characters of text on the input stream from the chart's start; the
+  // marks before each character and after the last.
+  std::vector<uint32_t> letters(const std::string& text) {
+    const rvm::Manifest& m = engb61::manifest();
+    const int inp = rvm::stream_number(m, "inp");
+    uint32_t last = rvm::chart(in_)->start_mark;
+    const uint32_t end = rvm::chart(in_)->end_mark;
+    std::vector<uint32_t> marks{last};
+    for (char c : text) {
+      const uint32_t next = pvv::ref(vins_sync(in_, inp, last, end));
+      unsigned char value[2] = {static_cast<unsigned char>(rvm::value_number(m, "inp", "name", std::string(1, c).c_str())), 0};
+      const rvm_value_ref ref{value, rvm::field_type(inp, 0), 0};
+      EXPECT_EQ(vins_tok(in_, inp, last, next, &ref), 1);
+      last = next;
+      marks.push_back(next);
+    }
+    return marks;
+  }
+  int32_t run(const char* rule, std::initializer_list<void*> params = {}) {
+    const int index = engb61::rule_index(rule);
+    EXPECT_GE(index, 0) << rule;
+    uint32_t words[8] = {pvv::ref(in_)};
+    int n = 1;
+    for (void* p : params) words[n++] = pvv::ref(p);
+    return rvm_run_rule(in_, &engb61::program_rules().rules[index], words, n);
+  }
+
+  std::unique_ptr<rvm::LangScope> scope_;
+  void* in_ = nullptr;
+  unsigned char* cells_ = nullptr;
+};
+
+// The count goes up to 999, or from 1001 up to 1999, and stays at 0.
+TEST_F(Frame, TheOutputFileNumberCountsUpToItsLimits) {
+  const struct {
+    int16_t before, after;
+  } cases[] = {{0, 0}, {1, 2}, {998, 999}, {999, 999}, {1000, 1000}, {1001, 1002}, {1998, 1999}, {1999, 1999}, {-5, -4}};
+  for (const auto& c : cases) {
+    set("output_file_number", c.before);
+    EXPECT_EQ(run("increment_output_file_number"), pvv::kRuleSucceeded);
+    EXPECT_EQ(get("output_file_number"), c.after) << c.before;
+  }
+}
+
+TEST_F(Frame, ThePassStartsInEnglishInTheBritishVariety) {
+  set("lang_english", 1);
+  ASSERT_EQ(run("set_eng_global_constants"), pvv::kRuleSucceeded);
+  EXPECT_EQ(get("variety_us"), 0);
+  EXPECT_EQ(get("variety_uk"), 1);
+  EXPECT_EQ(get("dict_src_internal"), 1);
+  EXPECT_EQ(get("dict_src_words"), 2);
+  set("current_language", 7);
+  ASSERT_EQ(run("init_eng_vars"), pvv::kRuleSucceeded);
+  EXPECT_EQ(get("english_variety"), 1);
+  // The names the shared rules give the same roles.
+  EXPECT_EQ(get("eng_dialect"), 1);
+  EXPECT_EQ(get("dialect"), 1);
+  EXPECT_EQ(get("mode"), 1);
+  // Nothing to do, and done.
+  for (const char* empty : {"reset_eng_sent_vars", "extend_vals"}) EXPECT_EQ(run(empty), pvv::kRuleSucceeded) << empty;
+}
+
+// 38 registrations, the phonemes of the configuration text in its order
+// (the schwa and L, no flap), counted whatever the engine answers.
+TEST_F(Frame, ThePhonemesAreRegisteredAsTheConfigurationListsThem) {
+  const rvm_lang& r = rvm_lang_engb61;
+  rvm_link_fn* slot = nullptr;
+  const rvm::Manifest& m = engb61::manifest();
+  for (int i = 1; i <= m.stub_count + m.link_count; ++i)
+    if (std::strcmp(r.link_names[i], "registerPhoneme") == 0) slot = const_cast<rvm_link_fn*>(&r.link[i]);
+  ASSERT_NE(slot, nullptr);
+  const rvm_link_fn engine = *slot;
+  *slot = spy_phoneme;
+  g_phonemes.clear();
+  set("phoneme_count", 5);
+  EXPECT_EQ(run("register_eng_phones", {short_var(0, 1), short_var(1, 1)}), pvv::kRuleSucceeded);
+  *slot = engine;
+  EXPECT_EQ(get("phoneme_count"), 43);
+  ASSERT_EQ(g_phonemes.size(), 38u);
+  EXPECT_EQ(g_phonemes[0], (std::vector<int16_t>{64, 0, 0, 0, 0, 0, 0, 75, 150, 128, 140, 150, 130, 150, 100}));
+  EXPECT_EQ(g_phonemes[7][0], 76);
+  EXPECT_EQ(g_phonemes[37], (std::vector<int16_t>{164, 0, 0, 0, 0, 0, 0, 0, 170, 128, 0, 0, 0, 0, 0}));
+  for (const auto& row : g_phonemes) EXPECT_NE(row[0], 70) << "no flap";
+}
+
+// The voice filter of the female tract raises F4 only in a segment with
+// an F4 target of its own (onset or offset above 0), and F5 likewise.
+TEST_F(Frame, TheVoiceFilterRaisesF4AndF5OnlyWithTargetsOfTheirOwn) {
+  voice("hed_size", 50);
+  voice("vocal_tract", 1);
+  voice("sr", 11025);
+  set("head_size_pct", 100);
+  const struct {
+    int16_t f4_start, f4_end, f5_start, f5_end, channel, value, result;
+  } cases[] = {
+      {-1, 3600, -1, 0, 4, 2000, 2400},  // F4's offset target: raised
+      {-1, 0, -1, 0, 4, 2000, 2000},     // no F4 target
+      {-1, 3600, -1, 0, 5, 2000, 2000},  // no F5 target
+      {0, 0, 3500, 0, 5, 2000, 2400},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "channel " << c.channel << " F4 " << c.f4_start << "/" << c.f4_end);
+    set("F4_start", c.f4_start);
+    set("F4_end", c.f4_end);
+    set("F5_start", c.f5_start);
+    set("F5_end", c.f5_end);
+    EXPECT_EQ(run("run_filters", {short_var(0, c.channel), short_var(1, c.value)}), pvv::kRuleSucceeded);
+    EXPECT_EQ(short_value(1), c.result);
+  }
+}
+
+// Listed words take their British stress pattern; others are refused and
+// leave the pattern as it was.
+TEST_F(Frame, TheStressExceptionsGiveTheirPatterns) {
+  const std::vector<uint32_t> m = letters("ballet magazine table organise weekday");
+  const int32_t pattern = handle("stress_pattern");
+  const struct {
+    int from, to;
+    int32_t result, pattern;
+  } cases[] = {{0, 6, pvv::kRuleSucceeded, 10},
+               {7, 15, pvv::kRuleSucceeded, 201},
+               {16, 21, pvv::kRuleFailed, 7},
+               {22, 30, pvv::kRuleSucceeded, 102},
+               {31, 38, pvv::kRuleSucceeded, 12},
+               {0, 3, pvv::kRuleFailed, 7}};  // a part of a listed word
+  for (const auto& c : cases) {
+    rvm::set_int(in_, pattern, 7);
+    EXPECT_EQ(run("UK_except_stress", {ptr_var(0, m[c.from]), ptr_var(1, m[c.to])}), c.result) << c.from;
+    EXPECT_EQ(rvm::get_int(in_, pattern), c.pattern) << c.from;
+  }
+}
+
+// A formant's targets on a segment: onset and offset on a long one, their
+// average at both ends on a short one (under 16 ms), the onset held over
+// the segment when the offset is -1, nothing for 0 and 0.
+TEST_F(Frame, TheFormantTargetsOfASegment) {
+  ASSERT_EQ(stmarray_new(in_), 0);
+  ASSERT_EQ(createStreamArrays(in_, rvm_tracks::kStandardCount), 1);
+  voice("hed_size", 50);
+  voice("vocal_tract", 0);
+  voice("sr", 11025);
+  rvm::set_int(in_, handle("seg_start_time"), rvm::Real(100).word());
+  rvm::set_int(in_, handle("seg_end_time"), rvm::Real(200).word());
+  using Points = std::vector<std::pair<int32_t, int32_t>>;
+  // Each case on a track of its own (F1 to F4), since a track takes no
+  // point before its last.
+  const struct {
+    int16_t track;
+    int32_t duration;
+    int16_t onset, offset;
+    Points points;  // time in ms, value
+  } cases[] = {
+      {1, 16, 700, 800, {{100, 700}, {200, 800}}},
+      {2, 15, 700, 800, {{100, 750}, {200, 750}}},
+      {3, 40, 700, -1, {{100, 700}, {200, 700}}},
+      {4, 40, 0, 0, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.duration << " ms, " << c.onset << "/" << c.offset);
+    rvm::set_int(in_, handle("phone_dur"), rvm::Real(c.duration).word());
+    ASSERT_EQ(run("doF", {short_var(0, c.track), short_var(1, c.onset), short_var(2, c.offset)}), pvv::kRuleSucceeded);
+    Points got;
+    int32_t time = 0, value = 0;
+    while (arrayStreamNextVal(in_, c.track, &time, &value) == 1) got.emplace_back(time, value);
+    EXPECT_EQ(got, c.points);
+  }
+}
+
+// A word-final t or d after a vowel, r or glide becomes a flap before a
+// word that begins with a vowel, within the phrase; an h between them goes
+// only where the next word's h can go, else nothing changes.
+TEST_F(Frame, AWordFinalTOrDBecomesAFlapBeforeAVowel) {
+  const struct {
+    std::vector<std::vector<const char*>> words;
+    int32_t result;
+    const char* phones;
+  } cases[] = {
+      {{{"I", "t"}, {"I", "z"}}, pvv::kRuleSucceeded, "I F(+t) I z"},
+      {{{"b", "E", "r", "d"}, {"A", "n"}}, pvv::kRuleSucceeded, "b E r F(+d) A n"},
+      {{{"k", "E", "p", "t"}, {"I", "t"}}, pvv::kRuleFailed, "k E p t I t"},      // after a consonant
+      {{{"I", "t"}, {"t", "u"}}, pvv::kRuleFailed, "I t t u"},                    // before a consonant
+      {{{"I", "t"}, {"h", "I", "z"}}, pvv::kRuleSucceeded, "I t h I z"},          // an h that stays
+      {{{"I", "s"}, {"I", "z"}}, pvv::kRuleFailed, "I s I z"},                    // no t or d
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.phones);
+    TearDown();
+    SetUp();
+    const std::vector<uint32_t> w = words(c.words);
+    EXPECT_EQ(run("word_final_flap", {ptr_var(0, w[0]), ptr_var(1, w[1]), ptr_var(2, w[1]), ptr_var(3, w[2])}),
+              c.result);
+    EXPECT_EQ(phones(), c.phones);
+  }
+}
+
+// A single hyphen makes a hyphenated prefix, at the input's end too; two
+// in a row do not.
+TEST_F(Frame, AHyphenatedPrefixHasOneHyphen) {
+  const std::vector<uint32_t> m = letters("co-op--x-");
+  const struct {
+    int at;
+    int32_t result;
+  } cases[] = {{2, pvv::kRuleSucceeded}, {5, pvv::kRuleFailed}, {6, pvv::kRuleSucceeded},
+               {8, pvv::kRuleSucceeded}, {0, pvv::kRuleFailed}};
+  for (const auto& c : cases) EXPECT_EQ(run("hyphenated_prefix", {ptr_var(0, m[c.at])}), c.result) << c.at;
+}
+
+TEST_F(Frame, TheHeadSizeFilterScalesByTheVoice) {
+  const struct {
+    int16_t selector, value, head_pct, hed_size, vocal_tract, tract, result;
+  } cases[] = {
+      {0, 1234, 100, 50, 0, 0, 1234},    // the formants at a neutral head
+      {5, 1000, 85, 50, 0, 0, 850},
+      {3, -7, 50, 50, 0, 0, -3},         // toward zero
+      {9, 5000, 100, 50, 0, 0, 5000},    // no cap without a tract of its own
+      {9, 5000, 100, 30, 1, 0, 3000},
+      {9, 2000, 100, 40, 1, 0, 3000},    // 3200, capped
+      {9, 1000, 100, 45, 1, 0, 1600},
+      {9, -5, 100, 45, 1, 0, -8},
+      {10, 100, 100, 40, 0, 0, 800},
+      {10, 100, 100, 39, 0, 0, 100},
+      {10, 100, 100, 40, 0, 1, 100},
+      {10, 5000, 100, 40, 0, 0, 32767},  // held at the edge, not wrapped negative
+      {10, -5000, 100, 40, 0, 0, -32768},
+      {6, 100, 100, 40, 1, 0, 100},
+      {8, 100, 100, 40, 1, 0, 100},
+      {11, 100, 100, 40, 1, 0, 100},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "selector " << c.selector << " value " << c.value);
+    set("head_size_pct", c.head_pct);
+    set("tract_sel", c.tract);
+    voice("hed_size", c.hed_size);
+    voice("vocal_tract", c.vocal_tract);
+    EXPECT_EQ(run("size_filter", {short_var(0, c.selector), short_var(1, c.value)}), pvv::kRuleSucceeded);
+    EXPECT_EQ(short_value(1), c.result);
+  }
+}
+
+}  // namespace
