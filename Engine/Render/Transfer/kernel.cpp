@@ -587,11 +587,18 @@ __attribute__((target("avx"))) inline void sincos_quad(__m256d x, __m256d* sin_o
   *cos_out = _mm256_xor_pd(_mm256_blendv_pd(cs, sn, swap), cos_sign);
 }
 
-// The kernel's logarithms (k = 0..259) and rotations with them.
+// The kernel's logarithms (k = 0..259) and rotations with them. A tract
+// fit's gains are exactly 1 above the classic band (most of the bins at the
+// higher rates), so four unit magnitudes store their zeros without the
+// series.
 __attribute__((target("avx"))) void logs_avx(const double* mag, double* logs) {
   for (int k = 0; k < kBins + 3; k += 4) {
     const __m256d m = _mm256_loadu_pd(mag + k);
     const __m256d unit = _mm256_cmp_pd(m, _mm256_set1_pd(1.0), _CMP_EQ_OQ);
+    if (_mm256_movemask_pd(unit) == 0xF) {
+      _mm256_storeu_pd(logs + k, _mm256_setzero_pd());
+      continue;
+    }
     _mm256_storeu_pd(logs + k, _mm256_andnot_pd(unit, log_quad(m)));
   }
 }
@@ -636,7 +643,7 @@ void causal_kernel(kavro_rate_transfer_state* record, double* work, int normalis
   for (int k = 0; k < kBins && !avx; k += 2) {
     const __m128d m = _mm_load_pd(mag + k);
     const __m128d unit = _mm_cmpeq_pd(m, _mm_set1_pd(1.0));
-    _mm_store_pd(logs + k, _mm_andnot_pd(unit, log_pair(m)));
+    _mm_store_pd(logs + k, _mm_movemask_pd(unit) == 0x3 ? _mm_setzero_pd() : _mm_andnot_pd(unit, log_pair(m)));
   }
 #else
   for (int k = 0; k < kBins; ++k) logs[k] = mag[k] == 1.0 ? 0.0 : std::log(mag[k]);
