@@ -235,8 +235,8 @@ struct ConstantCell {
 const std::vector<ConstantCell>& constant_cells() {
   static const std::vector<ConstantCell> cells = [] {
     std::vector<ConstantCell> out;
-    for (int i = 0; i < constant_count(); ++i)
-      out.push_back({rvm::global_handle(manifest(), constants()[i].name), constants()[i].value});
+    const rvm::GlobalHandles handles(manifest());
+    for (int i = 0; i < constant_count(); ++i) out.push_back({handles(constants()[i].name), constants()[i].value});
     return out;
   }();
   return cells;

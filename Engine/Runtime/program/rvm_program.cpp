@@ -70,13 +70,9 @@ const char* code_word(uint8_t code) {
 
 // The manifest's names in hash maps, made once per binding.
 struct Index {
-  struct GlobalEntry {
-    int32_t handle;
-    const char* canonical;  // set when the name is an alias
-  };
   std::unordered_map<std::string_view, int> streams;
   std::unordered_map<std::string, int> fields;  // "stream.field"
-  std::unordered_map<std::string_view, GlobalEntry> globals;
+  rvm::GlobalHandles globals;
   std::unordered_map<std::string_view, int> rules;
   std::unordered_map<std::string_view, int> symbols;
   // The declarations of each "kind:name", the first giving the number: a
@@ -85,19 +81,11 @@ struct Index {
   std::unordered_map<std::string, std::vector<int>> numbers;
   std::unordered_map<std::string_view, int> tables;
 
-  explicit Index(const rvm::Manifest& m) {
+  explicit Index(const rvm::Manifest& m) : globals(m) {
     for (int i = 0; i < m.stream_count; ++i) {
       streams.emplace(m.streams[i].name, i);
       for (int f = 0; f < m.streams[i].field_count; ++f)
         fields.emplace(std::string(m.streams[i].name) + "." + m.streams[i].fields[f].name, f);
-    }
-    int per_code[256] = {};
-    for (int i = 0; i < m.global_count; ++i) {
-      const rvm::GlobalDecl& g = m.globals[i];
-      const auto h = static_cast<int32_t>((static_cast<uint32_t>(g.code) << 24) | per_code[g.code]++);
-      globals.emplace(g.name, GlobalEntry{h, nullptr});
-      if (g.aliases != nullptr)
-        for (const char* const* a = g.aliases; *a != nullptr; ++a) globals.emplace(*a, GlobalEntry{h, g.name});
     }
     for (int i = 0; i < m.rule_count; ++i) rules.emplace(m.rules[i].name, i);
     for (int i = 0; i < m.symbol_count; ++i) symbols.emplace(m.symbols[i].name, i);
@@ -292,23 +280,23 @@ bool resolve(BindContext& c, const rvm::Need& n, rvm::Resolved* out) {
       break;
     }
     case rvm::NeedKind::Global: {
-      const auto it = c.ix.globals.find(named);
-      if (it == c.ix.globals.end()) break;
-      const auto code = static_cast<uint8_t>(static_cast<uint32_t>(it->second.handle) >> 24);
+      const rvm::GlobalHandles::Entry* it = c.ix.globals.find(named);
+      if (it == nullptr) break;
+      const auto code = static_cast<uint8_t>(static_cast<uint32_t>(it->handle) >> 24);
       if (code != n.code) {
         c.say(std::string(c.rule_name) + " needs global " + named + " as a " + code_word(n.code) + ", the program has a " +
               code_word(code));
         return false;
       }
-      out->number = it->second.handle;
+      out->number = it->handle;
       if (code == rvm::kCodeCompound) {
         int k = 0;
         for (int i = 0; i < c.m.global_count; ++i)
-          if (c.m.globals[i].code == rvm::kCodeCompound && k++ == (it->second.handle & 0xFFFFFF))
+          if (c.m.globals[i].code == rvm::kCodeCompound && k++ == (it->handle & 0xFFFFFF))
             out->stream = c.m.globals[i].stream == nullptr ? -1 : c.ix.stream(c.m.globals[i].stream);
       }
-      if (it->second.canonical != nullptr)
-        c.aliases.push_back(std::string(c.rule_name) + ": " + named + " is " + it->second.canonical);
+      if (it->canonical != nullptr)
+        c.aliases.push_back(std::string(c.rule_name) + ": " + named + " is " + it->canonical);
       return true;
     }
     case rvm::NeedKind::TokenField: {
@@ -316,21 +304,19 @@ bool resolve(BindContext& c, const rvm::Need& n, rvm::Resolved* out) {
       // that has the field.
       const std::size_t dot = named.find('.');
       if (dot == std::string::npos) break;
-      const auto it = c.ix.globals.find(std::string_view(named).substr(0, dot));
-      if (it == c.ix.globals.end() ||
-          static_cast<uint8_t>(static_cast<uint32_t>(it->second.handle) >> 24) != rvm::kCodeCompound)
-        break;
+      const rvm::GlobalHandles::Entry* it = c.ix.globals.find(std::string_view(named).substr(0, dot));
+      if (it == nullptr || static_cast<uint8_t>(static_cast<uint32_t>(it->handle) >> 24) != rvm::kCodeCompound) break;
       int k = 0;
       for (int i = 0; i < c.m.global_count && out->stream < 0; ++i)
-        if (c.m.globals[i].code == rvm::kCodeCompound && k++ == (it->second.handle & 0xFFFFFF))
+        if (c.m.globals[i].code == rvm::kCodeCompound && k++ == (it->handle & 0xFFFFFF))
           out->stream = c.m.globals[i].stream == nullptr ? -1 : c.ix.stream(c.m.globals[i].stream);
       if (out->stream < 0) break;
       const auto f = c.ix.fields.find(std::string(c.m.streams[out->stream].name) + named.substr(dot));
       if (f == c.ix.fields.end()) break;
       out->field = f->second;
-      out->number = it->second.handle;  // a handle's code makes it negative: no "missing" check below
-      if (it->second.canonical != nullptr)
-        c.aliases.push_back(std::string(c.rule_name) + ": " + named.substr(0, dot) + " is " + it->second.canonical);
+      out->number = it->handle;  // a handle's code makes it negative: no "missing" check below
+      if (it->canonical != nullptr)
+        c.aliases.push_back(std::string(c.rule_name) + ": " + named.substr(0, dot) + " is " + it->canonical);
       return true;
     }
     case rvm::NeedKind::Rule: {
@@ -452,6 +438,29 @@ int32_t global_handle(const Manifest& m, const char* name) {
     ++per_code[g.code];
   }
   return -1;
+}
+
+GlobalHandles::GlobalHandles(const Manifest& m) {
+  int per_code[256] = {};
+  // In declaration order, a name's first global kept: the one global_handle
+  // finds first.
+  for (int i = 0; i < m.global_count; ++i) {
+    const GlobalDecl& g = m.globals[i];
+    const auto h = static_cast<int32_t>((static_cast<uint32_t>(g.code) << 24) | per_code[g.code]++);
+    if (g.name != nullptr) map_.emplace(g.name, Entry{h, nullptr});
+    if (g.aliases != nullptr)
+      for (const char* const* a = g.aliases; *a != nullptr; ++a) map_.emplace(*a, Entry{h, g.name});
+  }
+}
+
+const GlobalHandles::Entry* GlobalHandles::find(std::string_view name) const {
+  const auto it = map_.find(name);
+  return it == map_.end() ? nullptr : &it->second;
+}
+
+int32_t GlobalHandles::operator()(const char* name) const {
+  const Entry* e = name == nullptr ? nullptr : find(name);
+  return e == nullptr ? -1 : e->handle;
 }
 
 void* global_value(void* instance, int32_t handle) {
