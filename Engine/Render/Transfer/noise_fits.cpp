@@ -149,7 +149,16 @@ int32_t fit_classic(kavro_rate_transfer_state* record, const kavro_core_parallel
   while (below_classic > 0 && !at_or_below(below_classic - 1)) --below_classic;
   double output_power[kBins], classic_power[kBins];
   noise_power(output, clock->z_output, kBins, output_power);
-  noise_power(classic, clock->z_11025, below_classic, classic_power);
+  // A bank of real coefficients answers at conj z as at z, so above the
+  // classic Nyquist frequency its power repeats the power at 11025 Hz less
+  // the frequency. Where the bin at or below 11025 Hz is 11025 Hz itself
+  // (22050 and 44100 Hz), that frequency is bin `top` less k: the bank is
+  // evaluated up to the classic Nyquist bin and mirrored above it.
+  const int top = below_classic - 1;
+  const bool mirrored = top > 0 && fs * top / kPoints == 11025.0;
+  noise_power(classic, clock->z_11025, mirrored ? top / 2 + 1 : below_classic, classic_power);
+  if (mirrored)
+    for (int k = top / 2 + 1; k <= top; ++k) classic_power[k] = classic_power[top - k];
   // Bins the classic bank was not evaluated at take no part: pc is 0 there.
   std::fill(classic_power + below_classic, classic_power + kBins, 0.0);
   const ClassicBins bins{output_power, classic_power, power, clock->colour, fs, s2, fs / 11025.0};
