@@ -92,6 +92,13 @@ struct Index {
   std::unordered_map<std::string_view, int> tables;
 
   explicit Index(const rvm::Manifest& m) : globals(m) {
+    // Room for every name at once: a program has thousands of them.
+    auto room = [](auto& map, int count) { map.reserve(static_cast<std::size_t>(count > 0 ? count : 0)); };
+    room(streams, m.stream_count);
+    room(rules, m.rule_count);
+    room(symbols, m.symbol_count);
+    room(numbers, m.number_count);
+    room(tables, m.table_count);
     fields.resize(static_cast<std::size_t>(m.stream_count > 0 ? m.stream_count : 0));
     for (int i = 0; i < m.stream_count; ++i) {
       // The first stream of a name is the one a need names.
@@ -468,6 +475,7 @@ int32_t global_handle(const Manifest& m, const char* name) {
 }
 
 GlobalHandles::GlobalHandles(const Manifest& m) {
+  map_.reserve(static_cast<std::size_t>(m.global_count > 0 ? m.global_count : 0));
   int per_code[256] = {};
   // In declaration order, a name's first global kept: the one global_handle
   // finds first.
