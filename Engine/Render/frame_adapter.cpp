@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#endif
+
 #include "Engine/Render/kavro_render.h"
 
 namespace {
@@ -26,7 +30,16 @@ extern "C" {
 int32_t kavro_frame_adapter_map(const kavro_model_frame* model, int32_t formant_count, kavro_core_frame* out) {
   if (formant_count < 1 || formant_count > 8 || model == nullptr || out == nullptr) return -1;
   const float* v = model->v;
-  for (int i = 0; i < KV_COUNT; ++i)
+  int i = 0;
+#if defined(__SSE2__)
+  // Four values at a time: x - x is 0 for a finite x and not a number for
+  // an infinity or a NaN.
+  for (; i + 4 <= KV_COUNT; i += 4) {
+    const __m128 x = _mm_loadu_ps(v + i), d = _mm_sub_ps(x, x);
+    if (_mm_movemask_ps(_mm_cmpord_ps(d, d)) != 0xF) return -1;
+  }
+#endif
+  for (; i < KV_COUNT; ++i)
     if (!std::isfinite(v[i])) return -1;
   if (!(v[KV_UI] > 0.0f)) return -1;
   if (v[KV_FL] < 0.0f) return -1;
@@ -36,7 +49,7 @@ int32_t kavro_frame_adapter_map(const kavro_model_frame* model, int32_t formant_
   if (!whole(v[KV_AH]) || std::fabs(v[KV_AH]) > 400.0f) return -1;
   if (!whole(v[KV_AF]) || v[KV_AF] < 0.0f || v[KV_AF] > 400.0f) return -1;
   if (v[KV_AV] >= 1.0f && (!(v[KV_F0] > 0.0f) || v[KV_OQ] < 0.0f || v[KV_OQ] > 100.0f)) return -1;
-  for (int i = KV_FNP; i <= KV_BTZ; ++i)
+  for (i = KV_FNP; i <= KV_BTZ; ++i)
     if (v[i] < 0.0f) return -1;
   for (int k = 0; k < 8; ++k) {
     if (v[kFormantF[k]] < 0.0f || v[kFormantB[k]] < 0.0f || v[KV_B1F + k] < 0.0f) return -1;

@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
-# Instructions per second of audio for the whole US English pipeline, and
-# the renderer's share, counted exactly by callgrind: a paragraph run minus
-# a one-word run (which takes out start-up, binding and the voice), divided
-# by the paragraph's extra audio. Run by hand:
+# Instructions per second of audio for the whole US English pipeline and
+# its parts (the renderer, the tract fits, the noise fits), counted exactly
+# by callgrind: a paragraph run minus a one-word run (which takes out
+# start-up, binding and the voice), divided by the paragraph's extra audio.
+# Then, in the same run, the one-word process's instructions, the first
+# audio of a voice in process (its first call, binding included, and a
+# later one) and of a `parlandor-speak --stdout` process, and the peak
+# resident memory. Run by hand:
 #
 #   bench/enus61_pipeline/cost.sh [BUILD_DIR] [RATE...]
 #
 # BUILD_DIR is a tree configured with -DPV_BUILD_BENCH=ON (default
-# build/bench); the rates default to 22050 and 48000.
+# build/bench); the rates default to 22050 and 48000. Times are wall
+# times on a shared machine: indications only.
 set -euo pipefail
 
 build=${1:-build/bench}
@@ -15,35 +20,83 @@ shift || true
 rates=("$@")
 [ ${#rates[@]} -gt 0 ] || rates=(22050 48000)
 tool="$build/bench/enus61_pipeline/enus61_pipeline_bench"
+speak="$build/tools/speak/parlandor-speak"
 [ -x "$tool" ] || { echo "cost.sh: no $tool (configure with -DPV_BUILD_BENCH=ON and build it)" >&2; exit 1; }
 command -v valgrind >/dev/null || { echo "cost.sh: valgrind is needed" >&2; exit 1; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Runs the tool under callgrind; prints "instructions samples renderer".
+# Inclusive instructions of the first function whose name is $2 in the
+# annotation $1 (0 when it was not reached).
+inclusive() {
+  awk -v name="$2" '$0 ~ ":" name " \\[" && !done { gsub(",", "", $1); print $1; done = 1 } END { if (!done) print 0 }' "$1"
+}
+
+# Runs the tool under callgrind; prints "instructions samples renderer
+# tract noise".
 count() {
   trap - EXIT  # a subshell: the work folder belongs to the script
-  local out="$work/cg.out" log="$work/log"
+  local out="$work/cg.out" log="$work/log" ann="$work/ann"
   valgrind --tool=callgrind --callgrind-out-file="$out" "$tool" "$@" >"$log" 2>&1 ||
     { cat "$log" >&2; exit 1; }
-  local total samples render
+  local total samples
   total=$(awk '/^(summary|totals):/ { print $2; exit }' "$out")
   samples=$(awk '/^run 1:/ { print $3; exit }' "$log")
-  render=$(callgrind_annotate --inclusive=yes "$out" 2>/dev/null |
-    awk '/kavro_session_render_frames/ && !done { gsub(",", "", $1); print $1; done = 1 }')
-  echo "$total ${samples:-0} ${render:-0}"
+  callgrind_annotate --inclusive=yes "$out" >"$ann" 2>/dev/null || true
+  local noise=$(( $(inclusive "$ann" kavro_rate_transfer_prepare_classic_bandwidth) +
+                  $(inclusive "$ann" kavro_rate_transfer_prepare_noise_mix_profile) ))
+  echo "$total ${samples:-0} $(inclusive "$ann" kavro_session_render_frames) $(inclusive "$ann" kavro_rate_transfer_prepare) $noise"
 }
 
 for rate in "${rates[@]}"; do
-  read -r long_i long_s long_r < <(count --rate "$rate")
-  read -r short_i short_s short_r < <(count --rate "$rate" --text "Hello.")
-  awk -v li="$long_i" -v ls="$long_s" -v lr="$long_r" -v si="$short_i" -v ss="$short_s" -v sr="$short_r" \
+  read -r long_i long_s long_r long_t long_n < <(count --rate "$rate")
+  read -r short_i short_s short_r short_t short_n < <(count --rate "$rate" --text "Hello.")
+  awk -v li="$long_i" -v ls="$long_s" -v lr="$long_r" -v lt="$long_t" -v ln="$long_n" \
+      -v si="$short_i" -v ss="$short_s" -v sr="$short_r" -v st="$short_t" -v sn="$short_n" \
       -v rate="$rate" 'BEGIN {
     audio = (ls - ss) / rate;
     if (audio <= 0) { printf "%d Hz: no audio beyond the one-word run\n", rate; exit 1 }
     per = (li - si) / audio / 1e6; rper = (lr - sr) / audio / 1e6;
-    printf "%d Hz: %.2f M instructions per second of audio (renderer %.2f M, %.0f%%; rules and the rest %.2f M); paragraph %.2f s of audio, one-word run %.1f M instructions in all\n",
-           rate, per, rper, 100 * rper / per, per - rper, ls / rate, si / 1e6
+    tper = (lt - st) / audio / 1e6; nper = (ln - sn) / audio / 1e6;
+    printf "%d Hz: %.2f M instructions per second of audio (renderer %.2f M, %.0f%%, of it tract fits %.2f M and noise fits %.2f M; rules and the rest %.2f M); paragraph %.2f s of audio, one-word run %.1f M instructions in all\n",
+           rate, per, rper, 100 * rper / per, tper, nper, per - rper, ls / rate, si / 1e6
   }'
 done
+
+# One word through the command-line tool, as a user starts it.
+if [ -x "$speak" ]; then
+  valgrind --tool=callgrind --callgrind-out-file="$work/speak.out" "$speak" -w "$work/x.wav" -- "Hello." \
+    >"$work/speak.log" 2>&1 || { cat "$work/speak.log" >&2; exit 1; }
+  awk '/^(summary|totals):/ { printf "one-word process (parlandor-speak -w x.wav -- \"Hello.\"): %.1f M instructions\n", $2 / 1e6; exit }' \
+    "$work/speak.out"
+fi
+
+# Wall times and memory of native runs at the first rate.
+"$tool" --rate "${rates[0]}" --runs 2 >"$work/native.log"
+awk '/^run 1:/ { sub(/.*first audio after /, ""); first = $1 } /^run 2:/ { sub(/.*first audio after /, ""); later = $1 }
+     /^peak resident:/ { sub(/^peak resident: /, ""); peak = $0 }
+     END { printf "first audio in process: %s ms on a voice'"'"'s first call (binding included), %s ms later\npeak resident: %s\n", first, later, peak }' \
+  "$work/native.log"
+if [ -x "$speak" ] && command -v python3 >/dev/null; then
+  python3 - "$speak" "${rates[0]}" <<'PY'
+import statistics, subprocess, sys, time
+speak, rate = sys.argv[1], sys.argv[2]
+runs = []
+for _ in range(15):
+    start = time.perf_counter()
+    p = subprocess.Popen([speak, "--stdout", "--sample-rate", rate, "--", "Hello."],
+                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    got = 0
+    while got < 46:  # the 44-byte header and a first sample
+        chunk = p.stdout.read1(4096)
+        if not chunk:
+            break
+        got += len(chunk)
+    runs.append((time.perf_counter() - start) * 1000.0)
+    p.stdout.read()
+    p.wait()
+print("first audio per process (parlandor-speak --stdout): best %.1f ms, median %.1f ms of %d runs"
+      % (min(runs), statistics.median(runs), len(runs)))
+PY
+fi

@@ -167,7 +167,10 @@ int pack_lexicons(const fs::path& out_dir, EmbeddedSource& out, int count, char*
     }
     const std::string image = lexicon.image(names, name_count);
     enus61::Lexicon packed;
-    bool ok = packed.attach(image.data(), image.size(), names, name_count, &error, file.c_str()) &&
+    // Read back with every check, the key order too: binding trusts the
+    // order of an embedded image.
+    bool ok = packed.attach(image.data(), image.size(), names, name_count, &error, file.c_str(),
+                            enus61::Lexicon::KeyOrder::check) &&
               enus61::Lexicon::image_intact(image.data(), image.size()) && packed.size() == lexicon.size() &&
               packed.name() == lexicon.name() && packed.number() == lexicon.number();
     for (std::size_t e = 0; ok && e < lexicon.size(); ++e) ok = same(lexicon.at(e), packed.at(e));

@@ -247,8 +247,12 @@ const std::vector<ConstantCell>& constant_cells() {
   auto [at, fresh] = by_program.try_emplace(lang);
   if (fresh) {
     const rvm::Manifest* m = rvm::program_manifest(lang);
-    for (int i = 0; i < constant_count(); ++i)
-      at->second.push_back({m == nullptr ? -1 : rvm::global_handle(*m, constants()[i].name), constants()[i].value});
+    if (m == nullptr) {
+      for (int i = 0; i < constant_count(); ++i) at->second.push_back({-1, constants()[i].value});
+    } else {
+      const rvm::GlobalHandles handles(*m);
+      for (int i = 0; i < constant_count(); ++i) at->second.push_back({handles(constants()[i].name), constants()[i].value});
+    }
   }
   return at->second;
 }

@@ -454,11 +454,20 @@ void inverse_real_transform(const double* re, const double* im, double* out, int
 namespace {
 
 #if defined(__SSE2__)
+// The kernel's series are as long as its taps need: the taps end as
+// floats (24 bits), and a logarithm or rotation within 2e-11 moves a tap by
+// far less than its rounding. The logarithm's series in s^2 (below) stops
+// at s^11, the sine's at r^11 and the cosine's at r^12.
+constexpr int kLogTop = 11;
+constexpr double kSin[5] = {-1.0 / 6.0, 1.0 / 120.0, -1.0 / 5040.0, 1.0 / 362880.0, -1.0 / 39916800.0};
+constexpr double kCos[6] = {-1.0 / 2.0,    1.0 / 24.0,        -1.0 / 720.0,
+                            1.0 / 40320.0, -1.0 / 3628800.0,  1.0 / 479001600.0};
+
 // Natural logarithm of two positive normal doubles: x = 2^e m with m in
 // [sqrt(1/2), sqrt(2)), ln m = 2 atanh(s) with s = (m - 1) / (m + 1),
-// |s| < 0.172, by its series up to s^17 (the rest is below 4e-16), and
-// e ln 2 added in two parts. Within a few units in the last place of the
-// library's, in plain arithmetic, so the same bits on every x86-64.
+// |s| < 0.172, by its series up to s^11 (the rest is below 2e-11), and
+// e ln 2 added in two parts. In plain arithmetic, so the same bits on every
+// x86-64.
 inline __m128d log_pair(__m128d x) {
   const __m128i bits = _mm_castpd_si128(x);
   __m128i e = _mm_sub_epi64(_mm_srli_epi64(bits, 52), _mm_set1_epi64x(1023));
@@ -471,9 +480,9 @@ inline __m128d log_pair(__m128d x) {
   const __m128d one = _mm_set1_pd(1.0);
   const __m128d s = _mm_div_pd(_mm_sub_pd(m, one), _mm_add_pd(m, one));
   const __m128d s2 = _mm_mul_pd(s, s);
-  __m128d p = _mm_set1_pd(1.0 / 17.0);
-#pragma GCC unroll 8
-  for (int i = 15; i >= 1; i -= 2) p = _mm_add_pd(_mm_mul_pd(p, s2), _mm_set1_pd(1.0 / i));
+  __m128d p = _mm_set1_pd(1.0 / kLogTop);
+#pragma GCC unroll 5
+  for (int i = kLogTop - 2; i >= 1; i -= 2) p = _mm_add_pd(_mm_mul_pd(p, s2), _mm_set1_pd(1.0 / i));
   const __m128d lm = _mm_mul_pd(_mm_add_pd(s, s), p);
   // ln 2 in two parts; the first has its low bits clear, so e times it is exact.
   constexpr double kLn2High = 6.93147180369123816490e-01;
@@ -482,8 +491,8 @@ inline __m128d log_pair(__m128d x) {
 }
 
 // Sine and cosine of two doubles of moderate size: x = n pi/2 + r with
-// |r| <= pi/4 (pi/2 taken in three parts), Taylor series to r^15 and r^16
-// (the next terms are below 1e-16), then the quadrant n mod 4 swaps and
+// |r| <= pi/4 (pi/2 taken in three parts), Taylor series to r^11 and r^12
+// (the next terms are below 1e-11), then the quadrant n mod 4 swaps and
 // negates.
 inline void sincos_pair(__m128d x, __m128d* sin_out, __m128d* cos_out) {
   constexpr double kPio2a = 1.57079632673412561417e+00;
@@ -495,18 +504,13 @@ inline void sincos_pair(__m128d x, __m128d* sin_out, __m128d* cos_out) {
   r = _mm_sub_pd(r, _mm_mul_pd(nd, _mm_set1_pd(kPio2b)));
   r = _mm_sub_pd(r, _mm_mul_pd(nd, _mm_set1_pd(kPio2c)));
   const __m128d r2 = _mm_mul_pd(r, r);
-  constexpr double kSin[7] = {-1.0 / 6.0,         1.0 / 120.0,         -1.0 / 5040.0,          1.0 / 362880.0,
-                              -1.0 / 39916800.0,  1.0 / 6227020800.0,  -1.0 / 1307674368000.0};
-  constexpr double kCos[8] = {-1.0 / 2.0,          1.0 / 24.0,          -1.0 / 720.0,
-                              1.0 / 40320.0,       -1.0 / 3628800.0,    1.0 / 479001600.0,
-                              -1.0 / 87178291200.0, 1.0 / 20922789888000.0};
-  __m128d ps = _mm_set1_pd(kSin[6]);
-#pragma GCC unroll 6
-  for (int i = 5; i >= 0; --i) ps = _mm_add_pd(_mm_mul_pd(ps, r2), _mm_set1_pd(kSin[i]));
+  __m128d ps = _mm_set1_pd(kSin[4]);
+#pragma GCC unroll 4
+  for (int i = 3; i >= 0; --i) ps = _mm_add_pd(_mm_mul_pd(ps, r2), _mm_set1_pd(kSin[i]));
   const __m128d sn = _mm_add_pd(r, _mm_mul_pd(_mm_mul_pd(r, r2), ps));
-  __m128d pc = _mm_set1_pd(kCos[7]);
-#pragma GCC unroll 7
-  for (int i = 6; i >= 0; --i) pc = _mm_add_pd(_mm_mul_pd(pc, r2), _mm_set1_pd(kCos[i]));
+  __m128d pc = _mm_set1_pd(kCos[5]);
+#pragma GCC unroll 5
+  for (int i = 4; i >= 0; --i) pc = _mm_add_pd(_mm_mul_pd(pc, r2), _mm_set1_pd(kCos[i]));
   const __m128d cs = _mm_add_pd(_mm_set1_pd(1.0), _mm_mul_pd(r2, pc));
   // Quadrant: n odd swaps sine and cosine; bit 1 of n negates the sine,
   // bit 1 of n + 1 the cosine.
@@ -539,9 +543,9 @@ __attribute__((target("avx"))) inline __m256d log_quad(__m256d x) {
   const __m256d one = _mm256_set1_pd(1.0);
   const __m256d s = _mm256_div_pd(_mm256_sub_pd(m, one), _mm256_add_pd(m, one));
   const __m256d s2 = _mm256_mul_pd(s, s);
-  __m256d p = _mm256_set1_pd(1.0 / 17.0);
-#pragma GCC unroll 8
-  for (int i = 15; i >= 1; i -= 2) p = _mm256_add_pd(_mm256_mul_pd(p, s2), _mm256_set1_pd(1.0 / i));
+  __m256d p = _mm256_set1_pd(1.0 / kLogTop);
+#pragma GCC unroll 5
+  for (int i = kLogTop - 2; i >= 1; i -= 2) p = _mm256_add_pd(_mm256_mul_pd(p, s2), _mm256_set1_pd(1.0 / i));
   const __m256d lm = _mm256_mul_pd(_mm256_add_pd(s, s), p);
   constexpr double kLn2High = 6.93147180369123816490e-01;
   constexpr double kLn2Low = 1.90821492927058770002e-10;
@@ -561,18 +565,13 @@ __attribute__((target("avx"))) inline void sincos_quad(__m256d x, __m256d* sin_o
   r = _mm256_sub_pd(r, _mm256_mul_pd(nd, _mm256_set1_pd(kPio2b)));
   r = _mm256_sub_pd(r, _mm256_mul_pd(nd, _mm256_set1_pd(kPio2c)));
   const __m256d r2 = _mm256_mul_pd(r, r);
-  constexpr double kSin[7] = {-1.0 / 6.0,         1.0 / 120.0,         -1.0 / 5040.0,          1.0 / 362880.0,
-                              -1.0 / 39916800.0,  1.0 / 6227020800.0,  -1.0 / 1307674368000.0};
-  constexpr double kCos[8] = {-1.0 / 2.0,          1.0 / 24.0,          -1.0 / 720.0,
-                              1.0 / 40320.0,       -1.0 / 3628800.0,    1.0 / 479001600.0,
-                              -1.0 / 87178291200.0, 1.0 / 20922789888000.0};
-  __m256d ps = _mm256_set1_pd(kSin[6]);
-#pragma GCC unroll 6
-  for (int i = 5; i >= 0; --i) ps = _mm256_add_pd(_mm256_mul_pd(ps, r2), _mm256_set1_pd(kSin[i]));
+  __m256d ps = _mm256_set1_pd(kSin[4]);
+#pragma GCC unroll 4
+  for (int i = 3; i >= 0; --i) ps = _mm256_add_pd(_mm256_mul_pd(ps, r2), _mm256_set1_pd(kSin[i]));
   const __m256d sn = _mm256_add_pd(r, _mm256_mul_pd(_mm256_mul_pd(r, r2), ps));
-  __m256d pc = _mm256_set1_pd(kCos[7]);
-#pragma GCC unroll 7
-  for (int i = 6; i >= 0; --i) pc = _mm256_add_pd(_mm256_mul_pd(pc, r2), _mm256_set1_pd(kCos[i]));
+  __m256d pc = _mm256_set1_pd(kCos[5]);
+#pragma GCC unroll 5
+  for (int i = 4; i >= 0; --i) pc = _mm256_add_pd(_mm256_mul_pd(pc, r2), _mm256_set1_pd(kCos[i]));
   const __m256d cs = _mm256_add_pd(_mm256_set1_pd(1.0), _mm256_mul_pd(r2, pc));
   const __m256d q = _mm256_sub_pd(nd, _mm256_mul_pd(_mm256_set1_pd(4.0),
                                                     _mm256_floor_pd(_mm256_mul_pd(nd, _mm256_set1_pd(0.25)))));
@@ -587,11 +586,18 @@ __attribute__((target("avx"))) inline void sincos_quad(__m256d x, __m256d* sin_o
   *cos_out = _mm256_xor_pd(_mm256_blendv_pd(cs, sn, swap), cos_sign);
 }
 
-// The kernel's logarithms (k = 0..259) and rotations with them.
+// The kernel's logarithms (k = 0..259) and rotations with them. A tract
+// fit's gains are exactly 1 above the classic band (most of the bins at the
+// higher rates), so four unit magnitudes store their zeros without the
+// series.
 __attribute__((target("avx"))) void logs_avx(const double* mag, double* logs) {
   for (int k = 0; k < kBins + 3; k += 4) {
     const __m256d m = _mm256_loadu_pd(mag + k);
     const __m256d unit = _mm256_cmp_pd(m, _mm256_set1_pd(1.0), _CMP_EQ_OQ);
+    if (_mm256_movemask_pd(unit) == 0xF) {
+      _mm256_storeu_pd(logs + k, _mm256_setzero_pd());
+      continue;
+    }
     _mm256_storeu_pd(logs + k, _mm256_andnot_pd(unit, log_quad(m)));
   }
 }
@@ -636,7 +642,7 @@ void causal_kernel(kavro_rate_transfer_state* record, double* work, int normalis
   for (int k = 0; k < kBins && !avx; k += 2) {
     const __m128d m = _mm_load_pd(mag + k);
     const __m128d unit = _mm_cmpeq_pd(m, _mm_set1_pd(1.0));
-    _mm_store_pd(logs + k, _mm_andnot_pd(unit, log_pair(m)));
+    _mm_store_pd(logs + k, _mm_movemask_pd(unit) == 0x3 ? _mm_setzero_pd() : _mm_andnot_pd(unit, log_pair(m)));
   }
 #else
   for (int k = 0; k < kBins; ++k) logs[k] = mag[k] == 1.0 ? 0.0 : std::log(mag[k]);

@@ -7,6 +7,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "Engine/Render/Transfer/transfer_internal.h"
 
 namespace kavro::transfer {
@@ -62,6 +66,60 @@ double filtered_power(const kavro_rate_transfer_state* record, const double* pow
   return v;
 }
 
+// The classic fit's per-bin values, bins k..end, four at a time with
+// 256-bit vectors where the processor has them and one at a time after:
+// each lane does the scalar operations in their order, so the bits are the
+// same either way. (std::max(x, y) is y > x ? y : x with y the floor, as
+// _mm256_max_pd(y, x) is; std::min(x, 4) likewise.)
+struct ClassicBins {
+  const double* output_power;
+  const double* classic_power;
+  const double* power;
+  const double* colour;
+  double fs, s2, classic_scale;  // classic_scale = fs / 11025
+};
+
+// po, pc and the largest po (NaNs passed over, as std::max(pmax, po) does).
+#if defined(__x86_64__)
+__attribute__((target("avx"))) int classic_powers_avx(const ClassicBins& b, double* po, double* pc, double* pmax) {
+  const __m256d fs = _mm256_set1_pd(b.fs), s2 = _mm256_set1_pd(b.s2), scale = _mm256_set1_pd(b.classic_scale);
+  const __m256d points = _mm256_set1_pd(kPoints), edge = _mm256_set1_pd(11025.0);
+  const __m256d shape = _mm256_set1_pd(0.7943282347242815), step = _mm256_set1_pd(4.0);
+  __m256d kv = _mm256_setr_pd(0.0, 1.0, 2.0, 3.0), top = _mm256_set1_pd(*pmax);
+  int k = 0;
+  for (; k + 4 <= kBins; k += 4, kv = _mm256_add_pd(kv, step)) {
+    const __m256d f = _mm256_div_pd(_mm256_mul_pd(fs, kv), points);
+    const __m256d o = _mm256_mul_pd(
+        _mm256_mul_pd(_mm256_div_pd(_mm256_loadu_pd(b.output_power + k), s2), _mm256_loadu_pd(b.power + k)), shape);
+    const __m256d c = _mm256_mul_pd(
+        _mm256_div_pd(_mm256_mul_pd(scale, _mm256_loadu_pd(b.classic_power + k)), s2), _mm256_loadu_pd(b.colour + k));
+    _mm256_storeu_pd(po + k, o);
+    _mm256_storeu_pd(pc + k, _mm256_and_pd(_mm256_cmp_pd(f, edge, _CMP_LE_OQ), c));
+    top = _mm256_max_pd(o, top);
+  }
+  alignas(32) double lanes[4];
+  _mm256_store_pd(lanes, top);
+  for (const double v : lanes) *pmax = std::max(*pmax, v);
+  return k;
+}
+
+// work[k] = min(max(sqrt(target / max(po, floor)), 0.0001), 4) with
+// target = pc + scale hb.
+__attribute__((target("avx"))) int classic_gains_avx(const double* pc, const double* hb, const double* po,
+                                                     double scale, double floor, double* target, double* work) {
+  const __m256d sc = _mm256_set1_pd(scale), fl = _mm256_set1_pd(floor);
+  const __m256d low = _mm256_set1_pd(0.0001), high = _mm256_set1_pd(4.0);
+  int k = 0;
+  for (; k + 4 <= kBins; k += 4) {
+    const __m256d t = _mm256_add_pd(_mm256_loadu_pd(pc + k), _mm256_mul_pd(sc, _mm256_loadu_pd(hb + k)));
+    _mm256_storeu_pd(target + k, t);
+    const __m256d g = _mm256_sqrt_pd(_mm256_div_pd(t, _mm256_max_pd(fl, _mm256_loadu_pd(po + k))));
+    _mm256_storeu_pd(work + k, _mm256_min_pd(high, _mm256_max_pd(low, g)));
+  }
+  return k;
+}
+#endif
+
 int32_t fit_classic(kavro_rate_transfer_state* record, const kavro_core_parallel_bank* classic,
                     const kavro_core_parallel_bank* output, const kavro_noise_profile* profile, float output_rate,
                     float amount, double amount_high, double level) {
@@ -91,16 +149,33 @@ int32_t fit_classic(kavro_rate_transfer_state* record, const kavro_core_parallel
   while (below_classic > 0 && !at_or_below(below_classic - 1)) --below_classic;
   double output_power[kBins], classic_power[kBins];
   noise_power(output, clock->z_output, kBins, output_power);
-  noise_power(classic, clock->z_11025, below_classic, classic_power);
-  for (int k = 0; k < kBins; ++k) {
+  // A bank of real coefficients answers at conj z as at z, so above the
+  // classic Nyquist frequency its power repeats the power at 11025 Hz less
+  // the frequency. Where the bin at or below 11025 Hz is 11025 Hz itself
+  // (22050 and 44100 Hz), that frequency is bin `top` less k: the bank is
+  // evaluated up to the classic Nyquist bin and mirrored above it.
+  const int top = below_classic - 1;
+  const bool mirrored = top > 0 && fs * top / kPoints == 11025.0;
+  noise_power(classic, clock->z_11025, mirrored ? top / 2 + 1 : below_classic, classic_power);
+  if (mirrored)
+    for (int k = top / 2 + 1; k <= top; ++k) classic_power[k] = classic_power[top - k];
+  // Bins the classic bank was not evaluated at take no part: pc is 0 there.
+  std::fill(classic_power + below_classic, classic_power + kBins, 0.0);
+  const ClassicBins bins{output_power, classic_power, power, clock->colour, fs, s2, fs / 11025.0};
+  int k = 0;
+#if defined(__x86_64__)
+  if (wide_lanes()) k = classic_powers_avx(bins, po, pc, &pmax);
+#endif
+  for (; k < kBins; ++k) {
     const double f = fs * k / kPoints;
     po[k] = output_power[k] / s2 * power[k] * 0.7943282347242815;
-    pc[k] = f <= 11025.0 ? (fs / 11025.0) * classic_power[k] / s2 * clock->colour[k] : 0.0;
-    if (f <= 4600.0) {
-      c46 += bin_weight(k) * pc[k];
-      o46 += bin_weight(k) * po[k];
-    }
+    pc[k] = f <= 11025.0 ? bins.classic_scale * classic_power[k] / s2 * clock->colour[k] : 0.0;
     pmax = std::max(pmax, po[k]);
+  }
+  // The sums in bin order.
+  for (k = 0; k < kBins && fs * k / kPoints <= 4600.0; ++k) {
+    c46 += bin_weight(k) * pc[k];
+    o46 += bin_weight(k) * po[k];
   }
   if (!(c46 > 0.0) || !(o46 > 0.0)) return 0;
 
@@ -120,14 +195,20 @@ int32_t fit_classic(kavro_rate_transfer_state* record, const kavro_core_parallel
   const double limit = c46 * amount * cap;
   const double scale = (record->high_band_limit && shb > limit) ? limit / shb : 1.0;
 
-  double work[kPoints];
+  double work[kPoints], target[kBins];
   double sc_all = 0.0, st = 0.0;
   const double floor = 1e-8 * pmax;
-  for (int k = 0; k < kBins; ++k) {
-    const double target = pc[k] + scale * hb[k];
+  k = 0;
+#if defined(__x86_64__)
+  if (wide_lanes()) k = classic_gains_avx(pc, hb, po, scale, floor, target, work);
+#endif
+  for (; k < kBins; ++k) {
+    target[k] = pc[k] + scale * hb[k];
+    work[k] = std::min(std::max(std::sqrt(target[k] / std::max(po[k], floor)), 0.0001), 4.0);
+  }
+  for (k = 0; k < kBins; ++k) {
     sc_all += bin_weight(k) * pc[k];
-    st += bin_weight(k) * target;
-    work[k] = std::min(std::max(std::sqrt(target / std::max(po[k], floor)), 0.0001), 4.0);
+    st += bin_weight(k) * target[k];
   }
   causal_kernel(record, work, 0);
 

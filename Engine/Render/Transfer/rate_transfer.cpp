@@ -724,7 +724,19 @@ extern "C" void kavro_rate_transfer_process(kavro_rate_transfer_state* r, float*
       double steps[kRunChunk];
       convolve_run(r->taps_target, taps, r->delay, r->ring_index, x + i, n, y, r->taps_step, steps);
       const uint32_t left = r->ramp_left;
-      for (size_t j = 0; j < n; ++j) {
+      size_t j = 0;
+#if defined(__SSE2__)
+      // Two samples at a time; a sample with no steps to go subtracts
+      // nothing (not a zero product, which could turn -0 into +0).
+      for (; j + 2 <= n; j += 2) {
+        const double first = static_cast<double>(left - static_cast<uint32_t>(j) - 1);
+        const __m128d to_go = _mm_set_pd(first - 1.0, first);
+        const __m128d some = _mm_cmpgt_pd(to_go, _mm_setzero_pd());
+        const __m128d less = _mm_and_pd(some, _mm_mul_pd(to_go, _mm_loadu_pd(steps + j)));
+        _mm_storeu_pd(y + j, _mm_sub_pd(_mm_loadu_pd(y + j), less));
+      }
+#endif
+      for (; j < n; ++j) {
         const uint32_t to_go = left - static_cast<uint32_t>(j) - 1;
         if (to_go > 0) y[j] -= static_cast<double>(to_go) * steps[j];
       }
@@ -733,7 +745,17 @@ extern "C" void kavro_rate_transfer_process(kavro_rate_transfer_state* r, float*
         std::memcpy(r->taps_current, r->taps_target, sizeof(r->taps_current));
       } else {
         const double back = r->ramp_left;
-        for (int k = 0; k < kTaps; ++k)
+        int k = 0;
+#if defined(__SSE2__)
+        // Two taps at a time, each with the double operations below.
+        for (; k + 2 <= kTaps; k += 2) {
+          const __m128d target = _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r->taps_target + k))));
+          const __m128d step = _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r->taps_step + k))));
+          const __m128 now = _mm_cvtpd_ps(_mm_sub_pd(target, _mm_mul_pd(_mm_set1_pd(back), step)));
+          _mm_storel_epi64(reinterpret_cast<__m128i*>(r->taps_current + k), _mm_castps_si128(now));
+        }
+#endif
+        for (; k < kTaps; ++k)
           r->taps_current[k] = static_cast<float>(r->taps_target[k] - back * r->taps_step[k]);
       }
     }

@@ -65,8 +65,10 @@ int32_t place_of(const Manifest& m, int index) {
   std::size_t pos = kGlobalsStart;
   for (int i = 0; i < m.global_count; ++i) {
     const GlobalDecl& g = m.globals[i];
-    rvm_compound c{stream_number(m, g.stream), g.size};
-    const CellPlace place = place_cell(pos, g.code, g.code == kCodeCompound ? &c : nullptr);
+    // Only a compound's cell depends on its stream.
+    const bool compound = g.code == kCodeCompound;
+    rvm_compound c{compound ? stream_number(m, g.stream) : -1, g.size};
+    const CellPlace place = place_cell(pos, g.code, compound ? &c : nullptr);
     if (i == index) return static_cast<int32_t>(place.at - kGlobalsStart);
     pos = place.at + place.bytes;
   }

@@ -70,45 +70,64 @@ const char* code_word(uint8_t code) {
 
 // The manifest's names in hash maps, made once per binding.
 struct Index {
-  struct GlobalEntry {
-    int32_t handle;
-    const char* canonical;  // set when the name is an alias
-  };
   std::unordered_map<std::string_view, int> streams;
-  std::unordered_map<std::string, int> fields;  // "stream.field"
-  std::unordered_map<std::string_view, GlobalEntry> globals;
+  std::vector<std::unordered_map<std::string_view, int>> fields;  // of each stream, by name
+  rvm::GlobalHandles globals;
   std::unordered_map<std::string_view, int> rules;
   std::unordered_map<std::string_view, int> symbols;
-  // The declarations of each "kind:name", the first giving the number: a
+  // The declarations of each kind and name, the first giving the number: a
   // body's use marks them all used, and a program declares thousands, so
   // each use would otherwise compare its name with all of them.
-  std::unordered_map<std::string, std::vector<int>> numbers;
+  struct NumberKey {
+    rvm::NeedKind kind;
+    std::string_view name;
+    bool operator==(const NumberKey&) const = default;
+  };
+  struct NumberHash {
+    std::size_t operator()(const NumberKey& k) const {
+      return std::hash<std::string_view>{}(k.name) * 31 + static_cast<std::size_t>(k.kind);
+    }
+  };
+  std::unordered_map<NumberKey, std::vector<int>, NumberHash> numbers;
   std::unordered_map<std::string_view, int> tables;
 
-  explicit Index(const rvm::Manifest& m) {
+  explicit Index(const rvm::Manifest& m) : globals(m) {
+    // Room for every name at once: a program has thousands of them.
+    auto room = [](auto& map, int count) { map.reserve(static_cast<std::size_t>(count > 0 ? count : 0)); };
+    room(streams, m.stream_count);
+    room(rules, m.rule_count);
+    room(symbols, m.symbol_count);
+    room(numbers, m.number_count);
+    room(tables, m.table_count);
+    fields.resize(static_cast<std::size_t>(m.stream_count > 0 ? m.stream_count : 0));
     for (int i = 0; i < m.stream_count; ++i) {
-      streams.emplace(m.streams[i].name, i);
-      for (int f = 0; f < m.streams[i].field_count; ++f)
-        fields.emplace(std::string(m.streams[i].name) + "." + m.streams[i].fields[f].name, f);
-    }
-    int per_code[256] = {};
-    for (int i = 0; i < m.global_count; ++i) {
-      const rvm::GlobalDecl& g = m.globals[i];
-      const auto h = static_cast<int32_t>((static_cast<uint32_t>(g.code) << 24) | per_code[g.code]++);
-      globals.emplace(g.name, GlobalEntry{h, nullptr});
-      if (g.aliases != nullptr)
-        for (const char* const* a = g.aliases; *a != nullptr; ++a) globals.emplace(*a, GlobalEntry{h, g.name});
+      // The first stream of a name is the one a need names.
+      if (!streams.emplace(m.streams[i].name, i).second) continue;
+      for (int f = 0; f < m.streams[i].field_count; ++f) fields[static_cast<std::size_t>(i)].emplace(m.streams[i].fields[f].name, f);
     }
     for (int i = 0; i < m.rule_count; ++i) rules.emplace(m.rules[i].name, i);
     for (int i = 0; i < m.symbol_count; ++i) symbols.emplace(m.symbols[i].name, i);
     for (int i = 0; i < m.number_count; ++i)
-      numbers[std::string(kind_word(m.numbers[i].kind)) + ":" + m.numbers[i].name].push_back(i);
+      numbers[NumberKey{m.numbers[i].kind, m.numbers[i].name}].push_back(i);
     for (int i = 0; i < m.table_count; ++i) tables.emplace(m.tables[i].name, i);
   }
 
   int stream(std::string_view name) const {
     const auto it = streams.find(name);
     return it == streams.end() ? -1 : it->second;
+  }
+  // The field of "stream.field" (its stream in *stream), or -1.
+  int field(std::string_view stream_field, int* stream_out) const {
+    const std::size_t dot = stream_field.find('.');
+    const int s = stream(stream_field.substr(0, dot == std::string_view::npos ? stream_field.size() : dot));
+    if (s < 0 || dot == std::string_view::npos) return -1;
+    *stream_out = s;
+    return field_of(s, stream_field.substr(dot + 1));
+  }
+  int field_of(int s, std::string_view name) const {
+    const auto& of = fields[static_cast<std::size_t>(s)];
+    const auto it = of.find(name);
+    return it == of.end() ? -1 : it->second;
   }
 };
 
@@ -145,11 +164,11 @@ bool resolve_symbol(BindContext& c, std::string_view name, rvm::Resolved* out) {
 }
 
 // "PL85..PL100": the prefix and the two numbers.
-bool split_family(const std::string& named, std::string* prefix, int* first, int* last, int* width) {
+bool split_family(std::string_view named, std::string* prefix, int* first, int* last, int* width) {
   const std::size_t dots = named.find("..");
   if (dots == std::string::npos) return false;
-  const std::string a = named.substr(0, dots);
-  const std::string b = named.substr(dots + 2);
+  const std::string a(named.substr(0, dots));
+  const std::string b(named.substr(dots + 2));
   std::size_t digits = a.size();
   while (digits > 0 && a[digits - 1] >= '0' && a[digits - 1] <= '9') --digits;
   if (digits == a.size() || b.empty() || b.substr(0, digits) != a.substr(0, digits)) return false;
@@ -166,17 +185,17 @@ bool split_family(const std::string& named, std::string* prefix, int* first, int
 
 // "x.hydro x.thermo x.micro": literals named one by one, in the order a
 // body walks them; every member the program lacks is named.
-bool resolve_list(BindContext& c, const std::string& named, rvm::Resolved* out) {
+bool resolve_list(BindContext& c, std::string_view named, rvm::Resolved* out) {
   out->first = 0;
   out->number = 0;
   bool all = true;
   for (std::size_t at = named.find_first_not_of(' '); at != std::string::npos; at = named.find_first_not_of(' ', at)) {
     const std::size_t end = std::min(named.find(' ', at), named.size());
-    const std::string name = named.substr(at, end - at);
+    const std::string_view name = named.substr(at, end - at);
     at = end;
     rvm::Resolved member;
     if (!resolve_symbol(c, name, &member)) {
-      c.say(std::string(c.rule_name) + " needs symbol " + name + " of its list");
+      c.say(std::string(c.rule_name) + " needs symbol " + std::string(name) + " of its list");
       all = false;
     }
     out->members.push_back(member);
@@ -267,7 +286,7 @@ bool resolve_table(BindContext& c, const rvm::Need& n, rvm::Resolved* out) {
 // Resolves one need into out; false (with the reason said) when the
 // program lacks it.
 bool resolve(BindContext& c, const rvm::Need& n, rvm::Resolved* out) {
-  const std::string named = n.name == nullptr ? "" : n.name;
+  const std::string_view named = n.name == nullptr ? "" : n.name;
   switch (n.kind) {
     case rvm::NeedKind::Stream:
       out->number = c.ix.stream(named);
@@ -275,40 +294,42 @@ bool resolve(BindContext& c, const rvm::Need& n, rvm::Resolved* out) {
     case rvm::NeedKind::Field:
     case rvm::NeedKind::Value: {
       const std::size_t eq = named.find('=');
-      const std::string field = n.kind == rvm::NeedKind::Value ? named.substr(0, eq) : named;
+      const std::string_view field = n.kind == rvm::NeedKind::Value ? named.substr(0, eq) : named;
       if (n.kind == rvm::NeedKind::Value && eq == std::string::npos) break;
-      const auto f = c.ix.fields.find(field);
-      if (f == c.ix.fields.end()) break;
-      out->stream = c.ix.stream(std::string_view(field).substr(0, field.find('.')));
-      out->field = f->second;
+      int stream = -1;
+      const int f = c.ix.field(field, &stream);
+      if (f < 0) break;
+      out->stream = stream;
+      out->field = f;
       if (n.kind == rvm::NeedKind::Field) {
-        out->number = f->second;
+        out->number = f;
         break;
       }
       const rvm::FieldDecl& fd = c.m.streams[out->stream].fields[out->field];
-      const std::string value = named.substr(eq + 1);
+      const std::string_view value = named.substr(eq + 1);
       for (int i = 0; fd.values != nullptr && i < fd.value_count && out->number < 0; ++i)
         if (value == fd.values[i]) out->number = i;
       break;
     }
     case rvm::NeedKind::Global: {
-      const auto it = c.ix.globals.find(named);
-      if (it == c.ix.globals.end()) break;
-      const auto code = static_cast<uint8_t>(static_cast<uint32_t>(it->second.handle) >> 24);
+      const rvm::GlobalHandles::Entry* it = c.ix.globals.find(named);
+      if (it == nullptr) break;
+      const auto code = static_cast<uint8_t>(static_cast<uint32_t>(it->handle) >> 24);
       if (code != n.code) {
-        c.say(std::string(c.rule_name) + " needs global " + named + " as a " + code_word(n.code) + ", the program has a " +
+        c.say(std::string(c.rule_name) + " needs global " + std::string(named) + " as a " + code_word(n.code) +
+              ", the program has a " +
               code_word(code));
         return false;
       }
-      out->number = it->second.handle;
+      out->number = it->handle;
       if (code == rvm::kCodeCompound) {
         int k = 0;
         for (int i = 0; i < c.m.global_count; ++i)
-          if (c.m.globals[i].code == rvm::kCodeCompound && k++ == (it->second.handle & 0xFFFFFF))
+          if (c.m.globals[i].code == rvm::kCodeCompound && k++ == (it->handle & 0xFFFFFF))
             out->stream = c.m.globals[i].stream == nullptr ? -1 : c.ix.stream(c.m.globals[i].stream);
       }
-      if (it->second.canonical != nullptr)
-        c.aliases.push_back(std::string(c.rule_name) + ": " + named + " is " + it->second.canonical);
+      if (it->canonical != nullptr)
+        c.aliases.push_back(std::string(c.rule_name) + ": " + std::string(named) + " is " + it->canonical);
       return true;
     }
     case rvm::NeedKind::TokenField: {
@@ -316,21 +337,21 @@ bool resolve(BindContext& c, const rvm::Need& n, rvm::Resolved* out) {
       // that has the field.
       const std::size_t dot = named.find('.');
       if (dot == std::string::npos) break;
-      const auto it = c.ix.globals.find(std::string_view(named).substr(0, dot));
-      if (it == c.ix.globals.end() ||
-          static_cast<uint8_t>(static_cast<uint32_t>(it->second.handle) >> 24) != rvm::kCodeCompound)
-        break;
+      const rvm::GlobalHandles::Entry* it = c.ix.globals.find(named.substr(0, dot));
+      if (it == nullptr || static_cast<uint8_t>(static_cast<uint32_t>(it->handle) >> 24) != rvm::kCodeCompound) break;
       int k = 0;
       for (int i = 0; i < c.m.global_count && out->stream < 0; ++i)
-        if (c.m.globals[i].code == rvm::kCodeCompound && k++ == (it->second.handle & 0xFFFFFF))
+        if (c.m.globals[i].code == rvm::kCodeCompound && k++ == (it->handle & 0xFFFFFF))
           out->stream = c.m.globals[i].stream == nullptr ? -1 : c.ix.stream(c.m.globals[i].stream);
       if (out->stream < 0) break;
-      const auto f = c.ix.fields.find(std::string(c.m.streams[out->stream].name) + named.substr(dot));
-      if (f == c.ix.fields.end()) break;
-      out->field = f->second;
-      out->number = it->second.handle;  // a handle's code makes it negative: no "missing" check below
-      if (it->second.canonical != nullptr)
-        c.aliases.push_back(std::string(c.rule_name) + ": " + named.substr(0, dot) + " is " + it->second.canonical);
+      // The stream by its name, as "stream.field" would find it.
+      const int s = c.ix.stream(c.m.streams[out->stream].name);
+      const int f = s < 0 ? -1 : c.ix.field_of(s, named.substr(dot + 1));
+      if (f < 0) break;
+      out->field = f;
+      out->number = it->handle;  // a handle's code makes it negative: no "missing" check below
+      if (it->canonical != nullptr)
+        c.aliases.push_back(std::string(c.rule_name) + ": " + std::string(named.substr(0, dot)) + " is " + it->canonical);
       return true;
     }
     case rvm::NeedKind::Rule: {
@@ -350,7 +371,7 @@ bool resolve(BindContext& c, const rvm::Need& n, rvm::Resolved* out) {
       int last = 0;
       int width = 0;
       if (!split_family(named, &prefix, &first, &last, &width)) {
-        c.say(std::string(c.rule_name) + " names family " + named + ", which is not of the form PL85..PL100");
+        c.say(std::string(c.rule_name) + " names family " + std::string(named) + ", which is not of the form PL85..PL100");
         return false;
       }
       out->first = first;
@@ -361,7 +382,7 @@ bool resolve(BindContext& c, const rvm::Need& n, rvm::Resolved* out) {
         std::string number = std::to_string(k);
         if (static_cast<int>(number.size()) < width) number.insert(0, static_cast<std::size_t>(width) - number.size(), '0');
         if (!resolve_symbol(c, prefix + number, &member)) {
-          c.say(std::string(c.rule_name) + " needs symbol " + prefix + number + " of family " + named);
+          c.say(std::string(c.rule_name) + " needs symbol " + prefix + number + " of family " + std::string(named));
           all = false;
         }
         out->members.push_back(member);
@@ -374,8 +395,7 @@ bool resolve(BindContext& c, const rvm::Need& n, rvm::Resolved* out) {
     case rvm::NeedKind::Set:
     case rvm::NeedKind::Dictionary:
     case rvm::NeedKind::Action: {
-      const std::string key = std::string(kind_word(n.kind)) + ":" + named;
-      const auto it = c.ix.numbers.find(key);
+      const auto it = c.ix.numbers.find(Index::NumberKey{n.kind, named});
       if (it == c.ix.numbers.end()) break;
       out->number = c.m.numbers[it->second.front()].number;
       for (int i : it->second) c.number_used[static_cast<std::size_t>(i)] = true;
@@ -452,6 +472,30 @@ int32_t global_handle(const Manifest& m, const char* name) {
     ++per_code[g.code];
   }
   return -1;
+}
+
+GlobalHandles::GlobalHandles(const Manifest& m) {
+  map_.reserve(static_cast<std::size_t>(m.global_count > 0 ? m.global_count : 0));
+  int per_code[256] = {};
+  // In declaration order, a name's first global kept: the one global_handle
+  // finds first.
+  for (int i = 0; i < m.global_count; ++i) {
+    const GlobalDecl& g = m.globals[i];
+    const auto h = static_cast<int32_t>((static_cast<uint32_t>(g.code) << 24) | per_code[g.code]++);
+    if (g.name != nullptr) map_.emplace(g.name, Entry{h, nullptr});
+    if (g.aliases != nullptr)
+      for (const char* const* a = g.aliases; *a != nullptr; ++a) map_.emplace(*a, Entry{h, g.name});
+  }
+}
+
+const GlobalHandles::Entry* GlobalHandles::find(std::string_view name) const {
+  const auto it = map_.find(name);
+  return it == map_.end() ? nullptr : &it->second;
+}
+
+int32_t GlobalHandles::operator()(const char* name) const {
+  const Entry* e = name == nullptr ? nullptr : find(name);
+  return e == nullptr ? -1 : e->handle;
 }
 
 void* global_value(void* instance, int32_t handle) {

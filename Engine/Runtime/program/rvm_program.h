@@ -24,6 +24,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -324,6 +326,25 @@ int value_number(const Manifest& m, const char* stream, const char* field, const
 // A global handle: (layout code << 24) | index among the globals of that
 // code; -1 when absent.
 int32_t global_handle(const Manifest& m, const char* name);
+
+// The handles of a manifest's globals by their names and aliases in one
+// hash map, for a caller that looks up many (global_handle walks every
+// global for each name). Answers as global_handle does; `canonical` is the
+// global's own name when the name looked up is an alias of it, else null.
+class GlobalHandles {
+ public:
+  struct Entry {
+    int32_t handle;
+    const char* canonical;
+  };
+  explicit GlobalHandles(const Manifest& m);
+  // Null when absent.
+  const Entry* find(std::string_view name) const;
+  int32_t operator()(const char* name) const;
+
+ private:
+  std::unordered_map<std::string_view, Entry> map_;
+};
 
 // The value of a global (its cell + 4, or + 2 for a short) from its handle.
 void* global_value(void* instance, int32_t handle);

@@ -29,6 +29,7 @@ TEST(FrameAdapter, AcceptsAndRejects) {
       {"b3 -1", KV_B3, -1, false},      {"b6f -1", KV_B1F + 5, -1, false}, {"a2f 401", KV_A1F + 1, 401, false},
       {"a2f 2.5", KV_A1F + 1, 2.5f, false}, {"atv inf", KV_ATV, inf, false},
       {"anv nan", KV_ANV, std::nanf(""), false}, {"df1 unused", KV_DF1, -5, true},
+      {"a2v -inf", KV_A1V + 1, -inf, false},
   };
   for (const AdapterCase& c : cases) {
     kavro_model_frame m = vowel_model();

@@ -9,6 +9,10 @@
 #include <limits>
 #include <memory>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace enus61 {
 
 namespace {
@@ -289,7 +293,7 @@ bool Lexicon::image_intact(const char* image, std::size_t size) {
 }
 
 bool Lexicon::attach(const char* image, std::size_t size, const char* const* phone_names, int phone_name_count,
-                     std::string* error, const char* file) {
+                     std::string* error, const char* file, KeyOrder order) {
   clear();
   auto fail = [&](const std::string& what) {
     if (error) *error = std::string(file ? file : "lexicon") + ": " + what;
@@ -310,22 +314,34 @@ bool Lexicon::attach(const char* image, std::size_t size, const char* const* pho
     return fail("the packed lexicon was made for other phones than the program's; build the program again to pack it anew");
   const auto* keys = reinterpret_cast<const uint8_t*>(image + keys_at);
   const auto* phones = reinterpret_cast<const uint8_t*>(image + phones_at);
-  // Every row within the bytes and the keys in order, so that a lookup
-  // reads nothing outside the image and its binary search holds.
+  // Every row within the bytes, so that a lookup reads nothing outside the
+  // image, and the keys in order, so that its binary search holds.
   std::string_view previous;
+  const bool check_order = order == KeyOrder::check;
   for (uint64_t i = 0; i < count; ++i) {
     Row r;
     std::memcpy(&r, image + rows_at + i * sizeof(Row), sizeof r);
     if (r.key_length == 0 || r.phone_count == 0 || r.key + uint64_t{r.key_length} > key_bytes ||
         r.phones + uint64_t{r.phone_count} > phone_bytes)
       return fail("the packed lexicon is damaged: row " + std::to_string(i) + " points outside it");
+    if (!check_order) continue;
     const std::string_view key(reinterpret_cast<const char*>(keys + r.key), r.key_length);
     if (i > 0 && key <= previous)
       return fail("the packed lexicon is damaged: row " + std::to_string(i) + " is out of key order");
     previous = key;
   }
   uint8_t highest = 0;
-  for (uint64_t i = 0; i < phone_bytes; ++i) highest = std::max(highest, phones[i]);
+  uint64_t i = 0;
+#if defined(__SSE2__)
+  // Sixteen phone values at a time.
+  __m128i top = _mm_setzero_si128();
+  for (; i + 16 <= phone_bytes; i += 16)
+    top = _mm_max_epu8(top, _mm_loadu_si128(reinterpret_cast<const __m128i*>(phones + i)));
+  alignas(16) uint8_t lanes[16];
+  _mm_store_si128(reinterpret_cast<__m128i*>(lanes), top);
+  for (const uint8_t v : lanes) highest = std::max(highest, v);
+#endif
+  for (; i < phone_bytes; ++i) highest = std::max(highest, phones[i]);
   if (phone_bytes > 0 && highest >= phone_name_count)
     return fail("the packed lexicon is damaged: a phone value beyond the program's phones");
   name_.assign(image + kHeader, name_length);

@@ -48,12 +48,19 @@ class Lexicon {
   std::string image(const char* const* phone_names, int phone_name_count) const;
   // True when the bytes begin as an image does.
   static bool is_image(const char* data, std::size_t size);
+  // Whether attach checks the order of the keys: always, or not for an
+  // image the packer wrote, which attached it with the check before it was
+  // embedded (the order walk compares every key with the one before it,
+  // the largest part of binding a dictionary of 100,000 entries).
+  enum class KeyOrder { check, checked_when_packed };
   // Uses an image in place (it must outlive the dictionary): its header
-  // and every row are checked, nothing is copied. False with error
-  // "<file>: <what>" for bytes that are no image, are damaged, or were
-  // packed for other phone names than these; the dictionary is then empty.
+  // and every row are checked, and the key order as `order` says; nothing
+  // is copied. False with error "<file>: <what>" for bytes that are no
+  // image, are damaged, or were packed for other phone names than these;
+  // the dictionary is then empty. Keys out of order make lookups miss,
+  // never read outside the image.
   bool attach(const char* image, std::size_t size, const char* const* phone_names, int phone_name_count,
-              std::string* error, const char* file = "lexicon");
+              std::string* error, const char* file = "lexicon", KeyOrder order = KeyOrder::check);
   // The image's own checksum over everything after its header: the
   // packer checks each image it writes; binding does not read every byte.
   static bool image_intact(const char* image, std::size_t size);

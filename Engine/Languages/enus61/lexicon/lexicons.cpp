@@ -107,7 +107,9 @@ bool load_lexicons(const rvm::EmbeddedFile* files, const rvm::StreamDecl* stream
       return false;
     }
     Lexicon lexicon;
-    const bool ready = packed ? lexicon.attach(f->text, f->size, p->fields[0].values, p->fields[0].value_count, error, f->name)
+    // An embedded image is the packer's, which checked its key order.
+    const bool ready = packed ? lexicon.attach(f->text, f->size, p->fields[0].values, p->fields[0].value_count, error,
+                                               f->name, Lexicon::KeyOrder::checked_when_packed)
                               : lexicon.load(f->text, f->size, p->fields[0].values, p->fields[0].value_count, error, f->name);
     if (!ready) return false;
     if (out->by_number(lexicon.number()) != nullptr) {

@@ -174,15 +174,31 @@ TEST(Lexicon, RefusesADamagedOrStaleImage) {
       {high_phone, kPhones, "damaged: a phone value beyond the program's phones"},
       {image, other.data(), "made for other phones than the program's; build the program again"},
   };
+  using Order = enus61::Lexicon::KeyOrder;
   for (const auto& c : cases) {
-    enus61::Lexicon lex;
-    error.clear();
-    EXPECT_FALSE(lex.attach(c.bytes.data(), c.bytes.size(), c.phones, kPhoneCount, &error, "t.lex")) << c.error;
-    EXPECT_NE(error.find(c.error), std::string::npos) << error;
-    EXPECT_EQ(lex.size(), 0u);
-    EXPECT_FALSE(lex.find("a", nullptr));
+    // An image the packer checked skips only the order walk: every other
+    // fault is still refused.
+    for (const Order order : {Order::check, Order::checked_when_packed}) {
+      if (order == Order::checked_when_packed && std::string_view(c.error).find("key order") != std::string_view::npos)
+        continue;
+      enus61::Lexicon lex;
+      error.clear();
+      EXPECT_FALSE(lex.attach(c.bytes.data(), c.bytes.size(), c.phones, kPhoneCount, &error, "t.lex", order))
+          << c.error;
+      EXPECT_NE(error.find(c.error), std::string::npos) << error;
+      EXPECT_EQ(lex.size(), 0u);
+      EXPECT_FALSE(lex.find("a", nullptr));
+    }
   }
   EXPECT_FALSE(enus61::Lexicon::image_intact(high_phone.data(), high_phone.size()));
+  // Keys out of order in an image taken as checked make lookups miss and
+  // read nothing outside it.
+  enus61::Lexicon unordered;
+  ASSERT_TRUE(unordered.attach(swapped.data(), swapped.size(), kPhones, kPhoneCount, &error, "t.lex",
+                               Order::checked_when_packed))
+      << error;
+  for (std::size_t i = 0; i < text.size(); ++i) unordered.find(text.at(i).key, nullptr);
+  EXPECT_FALSE(unordered.find("zzz", nullptr));
 }
 
 // The checked-in dictionaries load, hold what the generator wrote, and
