@@ -61,6 +61,14 @@ TEST(Enus61Road, WrittenFormsSpeakEveryWord) {
       {"(555) 123-4567", "fYv fYv fYv wHn tu Tri fcr fYv sIks sEvxn"},
       {"July 4, 1776", "JulY fcrT sEvxntin sEvxnti sIks"},
       {"at 10:30 a.m.", "xt tEn TRdi e Em"},
+      // A drive's colon is read and ends no sentence, with a path behind
+      // it or too little of one (the engine hands a blank over after
+      // every backslash).
+      {"Open C:/Temp/notes.txt now.", "opxn si kolxn slAS tEmp slAS nots dat ti Eks ti nAw"},
+      {"Open C:\\Temp\\notes.txt now.", "opxn si kolxn bAkslAS tEmp bAkslAS nots dat ti Eks ti nAw"},
+      {"Go to C:/ now.", "go FX si kolxn slAS nAw"},
+      // After a disk word the colon is the drive letter's and is not read.
+      {"Open drive C: now.", "opxn drYv si nAw"},
   };
   for (const Form& f : forms) EXPECT_EQ(phones(f.text), f.phones) << f.text;
 }
