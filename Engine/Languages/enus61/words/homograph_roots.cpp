@@ -41,6 +41,7 @@ using rvm::Rule;
   R(X, desert, 1, 10) \
   R(X, digest, 1, 10) \
   R(X, discount, 1, 10) \
+  R(X, dove, 1, 1) \
   R(X, escort, 1, 10) \
   R(X, estimate, 102, 100) \
   R(X, excuse, 1, 1) \
@@ -60,6 +61,8 @@ using rvm::Rule;
   R(X, progress, 1, 12) \
   R(X, project, 1, 10) \
   R(X, protest, 1, 12) \
+  R(X, read, 1, 1) \
+  R(X, record, 1, 10) \
   R(X, rebel, 1, 10) \
   R(X, refund, 1, 12) \
   R(X, refuse, 1, 12) \
@@ -84,6 +87,7 @@ using rvm::Rule;
   R(X, elaborate, 102, 10) \
   R(X, graduate, 102, 100) \
   R(X, intimate, 102, 100) \
+  R(X, live, 1, 1) \
   R(X, moderate, 102, 100) \
   R(X, separate, 102, 100)
 #define NOUN_ADJ_ROOTS(R, X) \
