@@ -141,6 +141,27 @@ TEST_F(Reports, ASentenceKeepsItsFirstCountThroughTaggingAndReportsIt) {
   SetUp();
 }
 
+// Each word is reported at its own end as it is spoken, the word before a
+// comma too: the pause the comma makes does not fold that word into the
+// next one's report.
+TEST_F(Reports, EveryWordIsReportedAtItsOwnEnd) {
+  struct Case {
+    const char* text;
+    std::vector<int32_t> reached;
+  } cases[] = {
+      {"One two, three four.", {3, 8, 14, 21}},
+      {"Yes, I know.", {4, 6, 13}},
+      {"Big dogs run.", {3, 8, 14}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    read_sentence(c.text);
+    EXPECT_EQ(reached_by("apply_rules"), c.reached) << c.text;
+    TearDown();
+  }
+  SetUp();
+}
+
 // Through the whole sentence loop the reports of a text of several
 // sentences reach each sentence's first word and the text's end.
 TEST_F(Reports, EverySentencesFirstWordIsReported) {
