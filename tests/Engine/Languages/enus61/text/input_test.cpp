@@ -162,19 +162,56 @@ TEST_F(Reports, EveryWordIsReportedAtItsOwnEnd) {
   SetUp();
 }
 
+// A token cut at a hundred characters goes on after a separator of the
+// tokenizer's own, which no character of the text stands for: the counts,
+// and the reports, of the rest of the token and of what follows it are
+// those of the text (the last count takes in the blank the reader ends the
+// text with, as every text's does).
+TEST_F(Reports, TheSeparatorOfAHundredCharacterCutIsNotCounted) {
+  struct Case {
+    std::string text;
+    std::vector<int32_t> ends;
+  } cases[] = {
+      {"go " + std::string(150, 'a') + " end now.", {2, 153, 157, 163}},
+      {std::string(150, 'a') + " end now.", {150, 154, 160}},
+      {"go " + std::string(250, 'a') + " end now.", {2, 253, 257, 263}},
+      {"go " + std::string(150, 'a') + ". End now.", {2, 154, 158}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    read_sentence(c.text.c_str());
+    std::vector<int32_t> ends;
+    for (const std::string& t : counts(ptr("chart_start"), ptr("input_end")))
+      ends.push_back(std::stoi(t.substr(t.rfind('=') + 1)));
+    EXPECT_EQ(ends, c.ends) << c.text.substr(0, 8) << testing::PrintToString(counts());
+    const std::vector<int32_t> reached = reached_by("apply_rules");
+    ASSERT_FALSE(reached.empty()) << c.text.substr(0, 8);
+    EXPECT_NE(std::find(ends.begin(), ends.end(), reached.back()), ends.end())
+        << c.text.substr(0, 8) << ": a report ending inside a token, at " << reached.back();
+    TearDown();
+  }
+  SetUp();
+}
+
 // Through the whole sentence loop the reports of a text of several
 // sentences reach each sentence's first word and the text's end.
 TEST_F(Reports, EverySentencesFirstWordIsReported) {
   struct Case {
-    const char* text;
+    std::string text;
     std::vector<int32_t> ends;  // counts some report must reach: first words, the end
   } cases[] = {
       {"One two, three four. Five six.", {3, 25, 31}},
       {"Is it raining? Yes.", {2, 14, 20}},
+      {"Go " + std::string(150, 'a') + ". End now. Yes.", {2, 154, 158, 169}},
+      {"Go " + std::string(250, 'a') + " b. End now.", {2, 253, 256, 260, 266}},
+      {"Go " + std::string(100, 'a') + " b. End now.", {2, 103, 106, 110, 116}},
+      {"Go " + std::string(101, 'a') + " b. End now.", {2, 104, 107, 111, 117}},
+      {"Go " + std::string(200, 'a') + " b. End now.", {2, 203, 206, 210, 216}},
+      {std::string(99, 'a') + "b, c. End now.", {101, 104, 108, 114}},
   };
   for (const Case& c : cases) {
     SetUp();
-    write_input(c.text);
+    write_input(c.text.c_str());
     const std::vector<int32_t> reached = reached_by("process_input", short_cell(0, 0));
     for (int32_t end : c.ends)
       EXPECT_NE(std::find(reached.begin(), reached.end(), end), reached.end())
