@@ -452,6 +452,7 @@ bool increment_output_file_number(rvm::Rule& r, const OutputNumberUses& u) {
   X(Ptr, span_mark, "span_mark")                         \
   X(Short, pending, "token_pending")                     \
   X(Short, pause_only, "pause_only")                     \
+  X(Short, forced, "forced_syn_request")                 \
   X(Short, counted, "counted_chars")                     \
   X(Short, complete, "sentence_complete")                \
   X(Token, word, "word_template")                        \
@@ -480,7 +481,10 @@ bool reset_sent_vars(rvm::Rule& r, const ResetSentUses& u) {
   u.sentence_start.set(r, u.chart_start.get(r));
   u.count_mark.set(r, u.chart_start.get(r));
   u.sentence_end.set(r, uint32_t{0});
-  for (const auto* g : {&u.pending, &u.pause_only, &u.counted, &u.complete}) g->set(r, int16_t{0});
+  // The request of a sentence cut at the length limit is that sentence's:
+  // left standing, every token after it would be cut as a sentence of its
+  // own.
+  for (const auto* g : {&u.pending, &u.pause_only, &u.counted, &u.complete, &u.forced}) g->set(r, int16_t{0});
   u.cut.set(r, u.chart_start.get(r));
   const rvm_stream_decl* d = rvm::stream_decl(u.word.stream);
   std::memcpy(static_cast<unsigned char*>(u.word.cell(r)) + 4, static_cast<unsigned char*>(u.word_start.cell(r)) + 4,

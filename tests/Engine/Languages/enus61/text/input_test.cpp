@@ -448,6 +448,32 @@ TEST_F(SentenceLoop, CompleteSentencesOnlyLeavesATextWithoutAnEndPending) {
 }
 
 
+// A token spelled character by character is cut into sentences at the
+// length limit; the sentence after the last cut takes the words that
+// follow the token up to their own sentence end, and the next sentence is
+// one sentence again (the cut's request is the cut sentence's own).
+TEST_F(SentenceLoop, TheWordsAfterATokenCutAtTheLengthLimitKeepTheirSentences) {
+  auto sentences = [&](const std::string& text) {
+    SetUp();
+    write_input(text.c_str());
+    set_global("output_file_number", 1);  // counts the sentences from 1
+    const int32_t before = global("output_file_number");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run("process_input", short_cell(0, 0)), 0);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(rvmErrorThrown(in_), 0) << text.substr(0, 12);
+    const int32_t made = global("output_file_number") - before;
+    TearDown();
+    return made;
+  };
+  for (const std::string token : {std::string(1200, 'x'), std::string(1200, '1')}) {
+    const int32_t alone = sentences("Go " + token + ".");
+    EXPECT_GT(alone, 1) << token.substr(0, 1) << ": the token is cut at the length limit";
+    EXPECT_EQ(sentences("Go " + token + " then more words here. Next one here."), alone + 1) << token.substr(0, 1);
+  }
+  SetUp();
+}
+
 // A point that ends a sentence inside one input token (at the tokenizer's
 // hundred-character cut, or inside a long token) ends that sentence there;
 // the words after it are spoken as the next sentence.
