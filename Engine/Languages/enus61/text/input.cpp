@@ -751,9 +751,13 @@ bool normalize_walk(rvm::Rule& r, const NormalizeUses& u, rvm::PtrVar p1, rvm::P
   u.reached.set(r, int16_t{0});
   r.call(u.count_input, u.total);
   t.set(r, p1.get());
-  const uint32_t limit = p2.get();
   for (int guard = 0; guard < 200000; ++guard) {
-    if (t.get() == 0 || t.get() == limit) return true;
+    // The walk ends at the cut, also when a handler deleted the characters
+    // before it (the period of an initial) so that the walk stands before
+    // the cut with only marks between: going on, it would read the token
+    // after the cut, whose right context has not been read yet (J. R. Smith
+    // was cut at R. as if the input ended there).
+    if (t.get() == 0 || !r.token_between(t.get(), p2.get(), u.inp)) return true;
     if (r.next_token(t.get(), u.inp) == 0) return true;
     r.call(u.reset_token, t);
     r.call(u.merge, t);

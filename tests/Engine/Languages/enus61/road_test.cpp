@@ -98,3 +98,18 @@ TEST(Enus61Road, ThePrintoutReadsWithTheBridgesPhrasePrediction) {
 }
 
 }  // namespace
+
+namespace {
+
+// Initials before a name run on into it, with no sentence end (and so no
+// break) after any of them, as the text is handed over on the road.
+TEST(Enus61Road, InitialsRunOnIntoTheName) {
+  std::vector<char> buffer(1 << 12);
+  ASSERT_GE(pv_text_phonemes_lang("J. R. R. Tolkien wrote it.", kUsEnglish, buffer.data(),
+                                  static_cast<int32_t>(buffer.size())),
+            0);
+  const std::string printout(buffer.data());
+  EXPECT_NE(printout.find("`[.1Je] `[.1ar] `[.1ar] `[.1tcl"), std::string::npos) << printout;
+}
+
+}  // namespace

@@ -428,7 +428,23 @@ TEST_F(Normalize, ARunOnTextIsCutOnceItHoldsAThousandCharacters) {
 
 namespace {
 
-class SentenceLoop : public enus61_test::Program {};
+class SentenceLoop : public enus61_test::Program {
+ protected:
+  // How many sentences the whole sentence loop makes of the text, on an
+  // instance of its own.
+  int32_t sentences(const std::string& text) {
+    SetUp();
+    write_input(text.c_str());
+    set_global("output_file_number", 1);  // counts the sentences from 1
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run("process_input", short_cell(0, 0)), 0);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(rvmErrorThrown(in_), 0) << text.substr(0, 12);
+    const int32_t made = global("output_file_number") - 1;
+    TearDown();
+    return made;
+  }
+};
 
 TEST_F(SentenceLoop, CompleteSentencesOnlyLeavesATextWithoutAnEndPending) {
   write_input("no end here");
@@ -453,24 +469,24 @@ TEST_F(SentenceLoop, CompleteSentencesOnlyLeavesATextWithoutAnEndPending) {
 // follow the token up to their own sentence end, and the next sentence is
 // one sentence again (the cut's request is the cut sentence's own).
 TEST_F(SentenceLoop, TheWordsAfterATokenCutAtTheLengthLimitKeepTheirSentences) {
-  auto sentences = [&](const std::string& text) {
-    SetUp();
-    write_input(text.c_str());
-    set_global("output_file_number", 1);  // counts the sentences from 1
-    const int32_t before = global("output_file_number");
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(run("process_input", short_cell(0, 0)), 0);
-    testing::internal::GetCapturedStderr();
-    EXPECT_EQ(rvmErrorThrown(in_), 0) << text.substr(0, 12);
-    const int32_t made = global("output_file_number") - before;
-    TearDown();
-    return made;
-  };
   for (const std::string token : {std::string(1200, 'x'), std::string(1200, '1')}) {
     const int32_t alone = sentences("Go " + token + ".");
     EXPECT_GT(alone, 1) << token.substr(0, 1) << ": the token is cut at the length limit";
     EXPECT_EQ(sentences("Go " + token + " then more words here. Next one here."), alone + 1) << token.substr(0, 1);
   }
+  SetUp();
+}
+
+// Initials before a name keep the sentence; a period before a word that
+// opens sentences, or after a word, ends it. (The period of an initial is
+// taken out of the text: the walk still stops at the cut behind it and
+// does not read on into a token whose right context is not read yet.)
+TEST_F(SentenceLoop, InitialsBeforeANameKeepTheSentence) {
+  const std::pair<const char*, int32_t> cases[] = {
+      {"J. R. R. Tolkien wrote it.", 1}, {"J. R. Smith came.", 1},   {"I met J. Smith. He left.", 2},
+      {"Plan A. Then B.", 2},            {"Hello world. Bye now.", 2},
+  };
+  for (const auto& [text, n] : cases) EXPECT_EQ(sentences(text), n) << text;
   SetUp();
 }
 
