@@ -47,8 +47,11 @@ TEST(HomographSentences, EachHomographGetsTheReadingItsSentenceDecides) {
       {"I have a minute.", {{3, ".1mI.0nxt"}}},
       // Roots that were whole-word homographs, decided by their category:
       // the verb record and the noun, the past of dive and the bird, the
-      // verb live and the adjective, read as a verb (its past).
+      // verb live and the adjective, read as a verb: its past, but the
+      // bare verb after a modal, a do-word or to.
       {"I will record the record.", {{2, ".0rx.1kcrd"}, {4, ".1rE.0kRd"}}},
+      {"I will read what I read yesterday.", {{2, ".1rid"}, {5, ".1rEd"}}},
+      {"I want to read.", {{3, ".1rid"}}},
       {"The dove dove.", {{1, ".1dHv"}, {2, ".1dov"}}},
       {"They live here.", {{1, ".1lIv"}}},
       {"They saw a live show.", {{3, ".1lYv"}}},
