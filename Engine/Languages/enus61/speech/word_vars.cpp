@@ -242,6 +242,7 @@ RVM_SHARED_LOCALS(init_word_vars, 2);
   X(Stream, phone, "phone")                      \
   X(Stream, syllable, "syllable")                \
   X(Stream, char_count, "char_count")            \
+  X(Stream, word, "word")                        \
   X(Ptr, word_end, "word_end_ptr")               \
   X(Ptr, syll_word_start, "syll_word_start_ptr") \
   X(Ptr, syll_word_end, "syll_word_end_ptr")     \
@@ -298,6 +299,28 @@ bool run_speech_module(rvm::Rule& r, const SpeechModuleUses& u) {
   // 5, 6.
   r.load_left(pause);
   if (r.left_to_context_if_any(u.char_count, rvm::leftwards)) r.keep_left(text);
+  // A word whose count token goes on only with punctuation after it (two,
+  // in "one two, three") is reported at that token's end: moved left, the
+  // report would fall back to the word before, and the word would be
+  // reported with the next one. A token that holds further words (the
+  // words of a number) is still reported when its last word is spoken.
+  const rvm::PtrVar right = r.ptr_local(), next_left = r.ptr_local();
+  r.load_left(pause);
+  if (text.get() != 0 && r.left_to_context_if_any(u.char_count, rvm::rightwards)) {
+    r.keep_left(right);
+    // The sentence's last word keeps the report the sentence's end makes.
+    const uint32_t next = r.next_token(u.word_end.get(r), u.word);
+    bool own = false;
+    if (next != 0) {
+      next_left.set(r, rvm::tok_left(next));
+      r.load_left(next_left);
+      if (r.left_to_context_if_any(u.char_count, rvm::leftwards)) {
+        r.keep_left(next_left);
+        own = r.same(next_left, right);
+      }
+    }
+    if (own && !r.same(right, text)) text.set(r, right.get());
+  }
   if (text.get() != 0) r.call(u.text_index, text);
   r.call(u.pause, pause);
   return true;

@@ -457,6 +457,7 @@ bool increment_output_file_number(rvm::Rule& r, const OutputNumberUses& u) {
   X(Ptr, span_mark, "span_mark")                         \
   X(Short, pending, "token_pending")                     \
   X(Short, pause_only, "pause_only")                     \
+  X(Short, forced, "forced_syn_request")                 \
   X(Short, counted, "counted_chars")                     \
   X(Short, complete, "sentence_complete")                \
   X(Token, word, "word_template")                        \
@@ -485,7 +486,10 @@ bool reset_sent_vars(rvm::Rule& r, const ResetSentUses& u) {
   u.sentence_start.set(r, u.chart_start.get(r));
   u.count_mark.set(r, u.chart_start.get(r));
   u.sentence_end.set(r, uint32_t{0});
-  for (const auto* g : {&u.pending, &u.pause_only, &u.counted, &u.complete}) g->set(r, int16_t{0});
+  // The request of a sentence cut at the length limit is that sentence's:
+  // left standing, every token after it would be cut as a sentence of its
+  // own.
+  for (const auto* g : {&u.pending, &u.pause_only, &u.counted, &u.complete, &u.forced}) g->set(r, int16_t{0});
   u.cut.set(r, u.chart_start.get(r));
   const rvm_stream_decl* d = rvm::stream_decl(u.word.stream);
   std::memcpy(static_cast<unsigned char*>(u.word.cell(r)) + 4, static_cast<unsigned char*>(u.word_start.cell(r)) + 4,
@@ -752,9 +756,13 @@ bool normalize_walk(rvm::Rule& r, const NormalizeUses& u, rvm::PtrVar p1, rvm::P
   u.reached.set(r, int16_t{0});
   r.call(u.count_input, u.total);
   t.set(r, p1.get());
-  const uint32_t limit = p2.get();
   for (int guard = 0; guard < 200000; ++guard) {
-    if (t.get() == 0 || t.get() == limit) return true;
+    // The walk ends at the cut, also when a handler deleted the characters
+    // before it (the period of an initial) so that the walk stands before
+    // the cut with only marks between: going on, it would read the token
+    // after the cut, whose right context has not been read yet (J. R. Smith
+    // was cut at R. as if the input ended there).
+    if (t.get() == 0 || !r.token_between(t.get(), p2.get(), u.inp)) return true;
     if (r.next_token(t.get(), u.inp) == 0) return true;
     r.call(u.reset_token, t);
     r.call(u.merge, t);

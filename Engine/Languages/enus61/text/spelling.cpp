@@ -298,12 +298,28 @@ bool spell_out_alphanum(rvm::Rule& r, const SpellOutUses& u, rvm::PtrVar start, 
   X(Rule, trailing_period, "process_trailing_period") \
   X(Rule, end_of_sentence, "end_of_sentence")      \
   X(Text, period, "period")                        \
-  X(Rule, disk_word, "preceding_disk_word")
+  X(Rule, disk_word, "preceding_disk_word")       \
+  X(Value, slash, "inp.name=/")                    \
+  X(Value, backslash, "inp.name=\\")
 RVM_USES(SingleLetterUses, SINGLE_LETTER_USES);
 
 bool single_letter(rvm::Rule& r, const SingleLetterUses& u, rvm::PtrVar start, rvm::PtrVar end) {
   if (!(r.scan(start, u.inp, rvm::rightwards) && r.over_token() && r.at(end))) return false;
   u.reading.set(r, u.read_as_letter.get(r));
+  const int16_t language = u.language.get(r);
+  const bool drive_language =
+      language == u.english.get(r) || language == u.french.get(r) || language == u.german.get(r);
+  if (drive_language) {
+    // A drive before a path separator with too little path behind it to
+    // be a path (C:/, C:/x, C:\ before the blank that follows every
+    // backslash): the colon is the drive's and is read with its letter, as
+    // a path reads it; left alone it would end the sentence.
+    const rvm::PtrVar after = r.ptr_local();
+    after.set(r, end.get());
+    if (r.consume(u.drive_mark, after) && r.scan(after, u.inp, rvm::rightwards) && r.token_next(u.inp) &&
+        (r.is(u.slash) || r.is(u.backslash)) && !r.call(u.disk_word, start))
+      end.set(r, after.get());
+  }
   r.call(u.single_chars, start, end);
   const rvm::PtrVar none = r.ptr_local();
   none.set(r, u.nil.get(r));
@@ -316,8 +332,7 @@ bool single_letter(rvm::Rule& r, const SingleLetterUses& u, rvm::PtrVar start, r
     if (r.consume(u.period, after) && !r.call(u.end_of_sentence, end)) r.erase(u.inp, end, after);
     return true;
   }
-  const int16_t language = u.language.get(r);
-  if (language == u.english.get(r) || language == u.french.get(r) || language == u.german.get(r)) {
+  if (drive_language) {
     // "drive C:": the colon belongs to the letter and is not read.
     const rvm::PtrVar after = r.ptr_local();
     after.set(r, end.get());
@@ -365,6 +380,7 @@ bool set_letter_name_wordcats(rvm::Rule& r, const LetterNameUses& u) {
   X(Value, s, "inp.name=s")              \
   X(Text, separator, "token_separator")  \
   X(Text, period, "period")              \
+  X(Text, drive_mark, "letters.drive_mark") \
   X(Rule, acrotest, "acrotest")          \
   X(Rule, spell_out, "spell_out_sequence") \
   X(Rule, letter_names, "set_letter_name_wordcats")
@@ -392,13 +408,16 @@ bool acronym(rvm::Rule& r, const AcronymUses& u, rvm::PtrVar start, rvm::PtrVar 
     found = capitals_back_to_start(caps_end, 1);
   }
   if (!found) return false;
-  // One capital with a period is an initial (J. R. Smith): the lone-letter
-  // reader takes it with its period.
+  // One capital with a period is an initial (J. R. Smith), one with a
+  // colon a drive (C:): the lone-letter reader takes it with its mark.
   const rvm::PtrVar after_one = r.ptr_local();
   after_one.set(r, start.get());
   if (caps_end.get() == end.get() && r.scan(after_one, u.inp, rvm::rightwards) && r.over_token() &&
-      r.keep_scan(after_one) && after_one.get() == end.get() && r.consume(u.period, after_one))
-    return false;
+      r.keep_scan(after_one) && after_one.get() == end.get()) {
+    const rvm::PtrVar mark = r.ptr_local();
+    mark.set(r, after_one.get());
+    if (r.consume(u.period, after_one) || r.consume(u.drive_mark, mark)) return false;
+  }
   if (!r.call(u.acrotest, start, caps_end)) return false;
   r.call(u.spell_out, start, caps_end);
   // The plural s joins the last letter's name (CDs: see dees), so the

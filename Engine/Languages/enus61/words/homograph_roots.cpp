@@ -41,6 +41,7 @@ using rvm::Rule;
   R(X, desert, 1, 10) \
   R(X, digest, 1, 10) \
   R(X, discount, 1, 10) \
+  R(X, dove, 1, 1) \
   R(X, escort, 1, 10) \
   R(X, estimate, 102, 100) \
   R(X, excuse, 1, 1) \
@@ -60,6 +61,8 @@ using rvm::Rule;
   R(X, progress, 1, 12) \
   R(X, project, 1, 10) \
   R(X, protest, 1, 12) \
+  R(X, read, 1, 1) \
+  R(X, record, 1, 10) \
   R(X, rebel, 1, 10) \
   R(X, refund, 1, 12) \
   R(X, refuse, 1, 12) \
@@ -84,6 +87,7 @@ using rvm::Rule;
   R(X, elaborate, 102, 10) \
   R(X, graduate, 102, 100) \
   R(X, intimate, 102, 100) \
+  R(X, live, 1, 1) \
   R(X, moderate, 102, 100) \
   R(X, separate, 102, 100)
 #define NOUN_ADJ_ROOTS(R, X) \
@@ -95,6 +99,14 @@ using rvm::Rule;
 
 #define HOMOG_ROOTS_USES(X)                     \
   X(Stream, inp, "inp")                         \
+  X(Stream, word, "word")                       \
+  X(Value, s_modal, "word.subcat=modal")        \
+  X(Value, s_does, "word.subcat=does")          \
+  X(Value, s_inf, "word.subcat=inf")            \
+  X(Value, c_adv, "word.category=adv")          \
+  X(Value, c_not, "word.category=not")          \
+  X(Value, s_subj, "word.subcat=subj")          \
+  X(Value, s_subj_obj, "word.subcat=subj_obj")  \
   X(Fence, phrase, "inton_phr")                 \
   X(Dictionary, dict, "homograph_roots")        \
   X(Short, lookup_only, "lookup_only")          \
@@ -149,6 +161,22 @@ bool homog_roots(Rule& r, const HomogRootsUses& u, PtrVar entry_start, PtrVar en
       case Kind::noun_verb:
         r.call(u.noun_verb, u.entry_start, u.entry_end);
         first = u.reading.get(r) == u.reading_verb.get(r);
+        // The verb read is its past (r E d), but after a modal, a do-word
+        // or to it is the bare verb, whose reading is the present's (will
+        // read, to read), also with a negation, an adverb or the subject
+        // of a question between (did not read, would you rather read).
+        if (first && root.action == &u.a_read) {
+          uint32_t at = r.context(u.entry_start.get(r), u.word.number, rvm::Dir::left);
+          for (int words = 0; words < 4 && at != 0; ++words) {
+            const uint32_t before = r.token_before(at, u.word.number, u.phrase.number);
+            if (r.token_is_any(before, u.s_modal, u.s_does, u.s_inf)) {
+              first = false;
+              break;
+            }
+            if (!r.token_is_any(before, u.c_adv, u.c_not, u.s_subj, u.s_subj_obj)) break;
+            at = rvm::tok_left(before);
+          }
+        }
         break;
       case Kind::verb_adj:
         r.call(u.verb_adj, u.entry_start, u.entry_end);

@@ -46,16 +46,18 @@ using rvm::Rule;
 #define STRESSED_FORM_ROWS(R, X) R(X, just, 0)
 // The previous word spells the letters: P and the first pattern, else Q
 // and the second. Matched by a scan of the letters with or without the
-// phrase fence, or by a change of stream from the word stream.
-#define PREVIOUS_UNFENCED_ROWS(R, X) R(X, dove, 0, 0)
-#define PREVIOUS_FENCED_ROWS(R, X) R(X, record, 0, 21)
+// phrase fence, or by a change of stream from the word stream. The keys
+// these kinds had (dove, record) and two of the letters after the span
+// (live, read) are homograph roots, which their category decides.
+#define PREVIOUS_UNFENCED_ROWS(R, X)
+#define PREVIOUS_FENCED_ROWS(R, X)
 // The second kind gives its pattern before its phones.
 #define PREVIOUS_CHANGE_ROWS(R, X) R(X, upset, 21, 0)
 #define PREVIOUS_CHANGE_STRESS_FIRST_ROWS(R, X) R(X, invalid, 10, 210)
 
 // The letters after the span (a root before its suffix or a compound's
 // second part) are the word's literal: P, else Q.
-#define FOLLOWING_ROWS(R, X) R(X, wind) R(X, live) R(X, read)
+#define FOLLOWING_ROWS(R, X) R(X, wind)
 
 #define HOMOGRAPH_ROWS(R, X)                                                                                 \
   US_ONLY_ROWS(R, X) US_READING_ROWS(R, X) US_STRESS_ROWS(R, X) TWO_PIECE_ROWS(R, X) CATEGORY_ROWS(R, X)          \

@@ -10,9 +10,12 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "Shared/Bridge/pv_bridge.h"
 
@@ -730,3 +733,37 @@ TEST(UsEnglishEndToEnd, TwentyThousandCharactersWithoutPunctuationAreSpokenWhole
   }
   EXPECT_GE(pauses, static_cast<size_t>(count / 40)) << count << " words";
 }
+
+namespace {
+
+// The user's dictionaries reach the US English rules: a word entry replaces
+// the word by its translation, read as text, and a root entry gives the
+// root its translation; either way the word is spoken as the entry says.
+TEST(UsEnglishEndToEnd, TheUsersWordAndRootEntriesAreSpoken) {
+  auto file = [](const char* name, const std::string& content) {
+    const std::string path = ::testing::TempDir() + "enus61-" + std::to_string(::getpid()) + "-" + name;
+    std::ofstream(path, std::ios::binary) << content;
+    return path;
+  };
+  const std::string words = file("words.txt", "tomato\tpotatoes and gravy\n");
+  const std::string roots = file("roots.txt", "tomato\tpotato\n");
+  const std::vector<int16_t> plain = speak(1, "I like tomato.", 11025).samples;
+  struct Case {
+    const std::string* main;
+    const std::string* root;
+    const char* as;
+  } cases[] = {{&words, nullptr, "I like potatoes and gravy."}, {nullptr, &roots, "I like potato."}};
+  for (const Case& c : cases) {
+    ASSERT_EQ(pv_dict_configure_user_lang(kUsEnglish, c.main != nullptr ? c.main->c_str() : nullptr,
+                                          c.root != nullptr ? c.root->c_str() : nullptr, nullptr),
+              0);
+    const std::vector<int16_t> with_entry = speak(1, "I like tomato.", 11025).samples;
+    ASSERT_EQ(pv_dict_configure_user_lang(kUsEnglish, nullptr, nullptr, nullptr), 0);
+    EXPECT_NE(with_entry, plain) << c.as;
+    EXPECT_EQ(with_entry.size(), speak(1, c.as, 11025).samples.size()) << c.as;
+  }
+  std::remove(words.c_str());
+  std::remove(roots.c_str());
+}
+
+}  // namespace

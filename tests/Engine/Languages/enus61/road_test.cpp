@@ -61,6 +61,14 @@ TEST(Enus61Road, WrittenFormsSpeakEveryWord) {
       {"(555) 123-4567", "fYv fYv fYv wHn tu Tri fcr fYv sIks sEvxn"},
       {"July 4, 1776", "JulY fcrT sEvxntin sEvxnti sIks"},
       {"at 10:30 a.m.", "xt tEn TRdi e Em"},
+      // A drive's colon is read and ends no sentence, with a path behind
+      // it or too little of one (the engine hands a blank over after
+      // every backslash).
+      {"Open C:/Temp/notes.txt now.", "opxn si kolxn slAS tEmp slAS nots dat ti Eks ti nAw"},
+      {"Open C:\\Temp\\notes.txt now.", "opxn si kolxn bAkslAS tEmp bAkslAS nots dat ti Eks ti nAw"},
+      {"Go to C:/ now.", "go FX si kolxn slAS nAw"},
+      // After a disk word the colon is the drive letter's and is not read.
+      {"Open drive C: now.", "opxn drYv si nAw"},
   };
   for (const Form& f : forms) EXPECT_EQ(phones(f.text), f.phones) << f.text;
 }
@@ -87,6 +95,21 @@ TEST(Enus61Road, ThePrintoutReadsWithTheBridgesPhrasePrediction) {
   pv_set_phrase_prediction(was);
   EXPECT_NE(on, off) << "the switch does not reach the printout";
   EXPECT_EQ(phones(text), was != 0 ? phones_of(on) : phones_of(off));
+}
+
+}  // namespace
+
+namespace {
+
+// Initials before a name run on into it, with no sentence end (and so no
+// break) after any of them, as the text is handed over on the road.
+TEST(Enus61Road, InitialsRunOnIntoTheName) {
+  std::vector<char> buffer(1 << 12);
+  ASSERT_GE(pv_text_phonemes_lang("J. R. R. Tolkien wrote it.", kUsEnglish, buffer.data(),
+                                  static_cast<int32_t>(buffer.size())),
+            0);
+  const std::string printout(buffer.data());
+  EXPECT_NE(printout.find("`[.1Je] `[.1ar] `[.1ar] `[.1tcl"), std::string::npos) << printout;
 }
 
 }  // namespace

@@ -227,28 +227,28 @@ TEST_F(Abbreviations, TokenEditsAtWordEnds) {
 TEST_F(Abbreviations, ALongRunOfInitialsIsSpokenWholeInBoundedTime) {
   std::string text;
   for (int i = 0; i < 1000; ++i) text += "a.b.c.d.e.f.";
+  // The whole sentence loop, with every sentence's phonetic printout
+  // collected: the run is cut into sentences at the length limit, and the
+  // last of them is spoken when the input ends.
+  set_global("spr_output_on", 1);
   write_input(text.c_str());
   testing::internal::CaptureStderr();
   const auto begin = std::chrono::steady_clock::now();
-  run("reset_sent_vars");
-  run("get_tok");
-  int a = 0, f = 0, dots = 0;
-  for (int i = 0; i < 20000 && global("reached_input_end") == 0; ++i) {
-    run("get_input");
-    run("normalize_text", ptr_cell(0, ptr("sentence_start")), ptr_cell(1, ptr("sentence_cut")));
-    if (global("sentence_complete") != 1) continue;
-    const std::string words = " " + spoken() + " ";
-    for (size_t p = 0; (p = words.find(" ay ", p)) != std::string::npos; ++p) ++a;
-    for (size_t p = 0; (p = words.find(" ef ", p)) != std::string::npos; ++p) ++f;
-    for (size_t p = 0; (p = words.find(" dot ", p)) != std::string::npos; ++p) ++dots;
-    run("apply_rules");
-    run("reset_sent_vars");
-  }
-  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(run("process_input", short_cell(0, 0)), 0);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-  EXPECT_EQ(a, 1000) << "every letter is named";
-  EXPECT_EQ(f, 1000);
-  EXPECT_EQ(dots, 0) << "the periods of initials are not read";
+  testing::internal::GetCapturedStderr();
+  std::vector<char> out(1 << 20);
+  uint32_t count = 0;
+  spkLinkDataToSPK(rvm::linkbuf_of(in_)->link_a, out.data(), static_cast<uint32_t>(out.size() - 1), &count);
+  const std::string printout(out.data(), count);
+  auto times = [&](const char* block) {
+    int n = 0;
+    for (size_t p = 0; (p = printout.find(block, p)) != std::string::npos; ++p) ++n;
+    return n;
+  };
+  EXPECT_EQ(times("[.1e]"), 1000) << "every letter is named";
+  EXPECT_EQ(times("[.1Ef]"), 1000);
+  EXPECT_EQ(times("[.1dat]"), 0) << "the periods of initials are not read";
   EXPECT_LT(seconds, 60.0);
 }
 

@@ -141,19 +141,77 @@ TEST_F(Reports, ASentenceKeepsItsFirstCountThroughTaggingAndReportsIt) {
   SetUp();
 }
 
+// Each word is reported at its own end as it is spoken, the word before a
+// comma too: the pause the comma makes does not fold that word into the
+// next one's report.
+TEST_F(Reports, EveryWordIsReportedAtItsOwnEnd) {
+  struct Case {
+    const char* text;
+    std::vector<int32_t> reached;
+  } cases[] = {
+      {"One two, three four.", {3, 8, 14, 21}},
+      {"Yes, I know.", {4, 6, 13}},
+      {"Big dogs run.", {3, 8, 14}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    read_sentence(c.text);
+    EXPECT_EQ(reached_by("apply_rules"), c.reached) << c.text;
+    TearDown();
+  }
+  SetUp();
+}
+
+// A token cut at a hundred characters goes on after a separator of the
+// tokenizer's own, which no character of the text stands for: the counts,
+// and the reports, of the rest of the token and of what follows it are
+// those of the text (the last count takes in the blank the reader ends the
+// text with, as every text's does).
+TEST_F(Reports, TheSeparatorOfAHundredCharacterCutIsNotCounted) {
+  struct Case {
+    std::string text;
+    std::vector<int32_t> ends;
+  } cases[] = {
+      {"go " + std::string(150, 'a') + " end now.", {2, 153, 157, 163}},
+      {std::string(150, 'a') + " end now.", {150, 154, 160}},
+      {"go " + std::string(250, 'a') + " end now.", {2, 253, 257, 263}},
+      {"go " + std::string(150, 'a') + ". End now.", {2, 154, 158}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    read_sentence(c.text.c_str());
+    std::vector<int32_t> ends;
+    for (const std::string& t : counts(ptr("chart_start"), ptr("input_end")))
+      ends.push_back(std::stoi(t.substr(t.rfind('=') + 1)));
+    EXPECT_EQ(ends, c.ends) << c.text.substr(0, 8) << testing::PrintToString(counts());
+    const std::vector<int32_t> reached = reached_by("apply_rules");
+    ASSERT_FALSE(reached.empty()) << c.text.substr(0, 8);
+    EXPECT_NE(std::find(ends.begin(), ends.end(), reached.back()), ends.end())
+        << c.text.substr(0, 8) << ": a report ending inside a token, at " << reached.back();
+    TearDown();
+  }
+  SetUp();
+}
+
 // Through the whole sentence loop the reports of a text of several
 // sentences reach each sentence's first word and the text's end.
 TEST_F(Reports, EverySentencesFirstWordIsReported) {
   struct Case {
-    const char* text;
+    std::string text;
     std::vector<int32_t> ends;  // counts some report must reach: first words, the end
   } cases[] = {
       {"One two, three four. Five six.", {3, 25, 31}},
       {"Is it raining? Yes.", {2, 14, 20}},
+      {"Go " + std::string(150, 'a') + ". End now. Yes.", {2, 154, 158, 169}},
+      {"Go " + std::string(250, 'a') + " b. End now.", {2, 253, 256, 260, 266}},
+      {"Go " + std::string(100, 'a') + " b. End now.", {2, 103, 106, 110, 116}},
+      {"Go " + std::string(101, 'a') + " b. End now.", {2, 104, 107, 111, 117}},
+      {"Go " + std::string(200, 'a') + " b. End now.", {2, 203, 206, 210, 216}},
+      {std::string(99, 'a') + "b, c. End now.", {101, 104, 108, 114}},
   };
   for (const Case& c : cases) {
     SetUp();
-    write_input(c.text);
+    write_input(c.text.c_str());
     const std::vector<int32_t> reached = reached_by("process_input", short_cell(0, 0));
     for (int32_t end : c.ends)
       EXPECT_NE(std::find(reached.begin(), reached.end(), end), reached.end())
@@ -370,7 +428,23 @@ TEST_F(Normalize, ARunOnTextIsCutOnceItHoldsAThousandCharacters) {
 
 namespace {
 
-class SentenceLoop : public enus61_test::Program {};
+class SentenceLoop : public enus61_test::Program {
+ protected:
+  // How many sentences the whole sentence loop makes of the text, on an
+  // instance of its own.
+  int32_t sentences(const std::string& text) {
+    SetUp();
+    write_input(text.c_str());
+    set_global("output_file_number", 1);  // counts the sentences from 1
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run("process_input", short_cell(0, 0)), 0);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(rvmErrorThrown(in_), 0) << text.substr(0, 12);
+    const int32_t made = global("output_file_number") - 1;
+    TearDown();
+    return made;
+  }
+};
 
 TEST_F(SentenceLoop, CompleteSentencesOnlyLeavesATextWithoutAnEndPending) {
   write_input("no end here");
@@ -389,6 +463,32 @@ TEST_F(SentenceLoop, CompleteSentencesOnlyLeavesATextWithoutAnEndPending) {
   EXPECT_EQ(rvmErrorThrown(in_), 0);
 }
 
+
+// A token spelled character by character is cut into sentences at the
+// length limit; the sentence after the last cut takes the words that
+// follow the token up to their own sentence end, and the next sentence is
+// one sentence again (the cut's request is the cut sentence's own).
+TEST_F(SentenceLoop, TheWordsAfterATokenCutAtTheLengthLimitKeepTheirSentences) {
+  for (const std::string token : {std::string(1200, 'x'), std::string(1200, '1')}) {
+    const int32_t alone = sentences("Go " + token + ".");
+    EXPECT_GT(alone, 1) << token.substr(0, 1) << ": the token is cut at the length limit";
+    EXPECT_EQ(sentences("Go " + token + " then more words here. Next one here."), alone + 1) << token.substr(0, 1);
+  }
+  SetUp();
+}
+
+// Initials before a name keep the sentence; a period before a word that
+// opens sentences, or after a word, ends it. (The period of an initial is
+// taken out of the text: the walk still stops at the cut behind it and
+// does not read on into a token whose right context is not read yet.)
+TEST_F(SentenceLoop, InitialsBeforeANameKeepTheSentence) {
+  const std::pair<const char*, int32_t> cases[] = {
+      {"J. R. R. Tolkien wrote it.", 1}, {"J. R. Smith came.", 1},   {"I met J. Smith. He left.", 2},
+      {"Plan A. Then B.", 2},            {"Hello world. Bye now.", 2},
+  };
+  for (const auto& [text, n] : cases) EXPECT_EQ(sentences(text), n) << text;
+  SetUp();
+}
 
 // A point that ends a sentence inside one input token (at the tokenizer's
 // hundred-character cut, or inside a long token) ends that sentence there;

@@ -588,3 +588,32 @@ TEST_F(Categories, OneIsReadFromTheWordsAroundIt) {
     fresh();
   }
 }
+
+// The modals, am and will come to the category dictionary untagged, so
+// that their handlers read them from the words around them: the modal or
+// auxiliary reading (can, am and will at the low level the handlers write
+// past any annotation, might unstressed), or the noun (a can, a must).
+TEST_F(Categories, ModalsAndAmAreDecidedByTheirHandlers) {
+  struct Case {
+    std::vector<std::string> words;
+    int at;
+    const char* category;
+    const char* subcat;
+    int stress;
+  };
+  const Case cases[] = {
+      {{"i", "can", "go"}, 1, "aux", "modal", -2},   {{"open", "the", "can"}, 2, "noun", "modal", 3},
+      {{"you", "may"}, 1, "aux", "modal", -2},       {{"i", "am", "here"}, 1, "aux", "be", -2},
+      {{"it", "will", "rain"}, 1, "aux", "modal", -2}, {{"his", "will", "is"}, 1, "noun", "modal", 3},
+      {{"he", "must", "go"}, 1, "aux", "modal", -1}, {{"a", "must", "for"}, 1, "noun", "modal", 3},
+      {{"it", "might", "rain"}, 1, "aux", "modal", 0},
+  };
+  for (const Case& c : cases) {
+    phrase(c.words);
+    ASSERT_EQ(tag(), 0) << c.words[c.at];
+    EXPECT_EQ(value_of(c.at, "category"), c.category) << c.words[0] << " " << c.words[c.at];
+    EXPECT_EQ(value_of(c.at, "subcat"), c.subcat) << c.words[0] << " " << c.words[c.at];
+    EXPECT_EQ(field(c.at, "stress_level"), c.stress) << c.words[0] << " " << c.words[c.at];
+    fresh();
+  }
+}

@@ -45,6 +45,17 @@ TEST(HomographSentences, EachHomographGetsTheReadingItsSentenceDecides) {
       {"Separate the separate piles.", {{0, ".1sE.0pR.2et"}, {2, ".1sE.0pR.0Xt"}}},
       // Noun or adjective.
       {"I have a minute.", {{3, ".1mI.0nxt"}}},
+      // Roots that were whole-word homographs, decided by their category:
+      // the verb record and the noun, the past of dive and the bird, the
+      // verb live and the adjective, read as a verb: its past, but the
+      // bare verb after a modal, a do-word or to.
+      {"I will record the record.", {{2, ".0rx.1kcrd"}, {4, ".1rE.0kRd"}}},
+      {"I will read what I read yesterday.", {{2, ".1rid"}, {5, ".1rEd"}}},
+      {"I want to read.", {{3, ".1rid"}}},
+      {"The dove dove.", {{1, ".1dHv"}, {2, ".1dov"}}},
+      {"They live here.", {{1, ".1lIv"}}},
+      {"They saw a live show.", {{3, ".1lYv"}}},
+      {"I read it yesterday.", {{1, ".1rEF"}}},
       // does: the auxiliary, or the plural of doe. The auxiliary before
       // its subject pronoun is unstressed at 0 and keeps its full vowel.
       {"Does he know how many does?", {{0, ".1dHz"}, {5, ".1doz"}}},

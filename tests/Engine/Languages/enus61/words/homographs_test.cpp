@@ -158,12 +158,6 @@ TEST_F(Homographs, ReadingsInContext) {
       {"baton rouge", 0, nullptr, 0, "b x t a n", 0},
       {"a baton", 1, nullptr, 0, "b x t a n", 0},
       // The previous word.
-      {"they dove in", 1, nullptr, 0, "d o v", 0},
-      {"a dove", 1, nullptr, 0, "d H v", 0},
-      {"dove", 0, nullptr, 0, "d H v", 0},
-      {"the record", 1, nullptr, 0, "r E k R d", 0},
-      {"record it", 0, nullptr, 0, "r x k c r d", 21},
-      {"theme record", 1, nullptr, 0, "r x k c r d", 21},
       {"was invalid", 1, nullptr, 0, "I n v A l X d", 10},
       {"an invalid", 1, nullptr, 0, "I n v x l X d", 210},
       {"was upset", 1, nullptr, 0, "x p s E t", 21},
@@ -172,14 +166,14 @@ TEST_F(Homographs, ReadingsInContext) {
   for (const Case& c : cases) check(c);
 }
 
-// The letters after a span (a root before its ending): winding,
-// livestock, readiness, and the words alone.
+// The letters after a span (a root before its ending): winding, and the
+// word alone. dove, record, live and read are homograph roots, decided by
+// their category (homograph_sentences_test.cpp): no longer keys here.
 TEST_F(Homographs, LettersAfterTheSpan) {
   const struct {
     const char* text;
     const char* phones;
-  } cases[] = {{"winding", "w Y n d"}, {"wind", "w I n d"},   {"livestock", "l Y v"},
-               {"live", "l I v"},      {"readiness", "r E d"}, {"read", "r i d"}};
+  } cases[] = {{"winding", "w Y n d"}, {"wind", "w I n d"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     restart();
@@ -194,10 +188,8 @@ TEST_F(Homographs, LettersAfterTheSpan) {
 // next word ("Rouge"), look across.
 TEST_F(Homographs, PhraseBoundaries) {
   const Case cases[] = {
-      {"the|record", 1, nullptr, 0, "r x k c r d", 21},
       {"was|upset", 1, nullptr, 0, "H p s E t", 0},
       {"was|invalid", 1, nullptr, 0, "I n v x l X d", 210},
-      {"they|dove", 1, nullptr, 0, "d o v", 0},
       {"baton|Rouge", 0, nullptr, 0, "b A t x n", 10},
   };
   for (const Case& c : cases) check(c);
