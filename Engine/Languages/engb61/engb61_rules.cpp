@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "Engine/Languages/engb61/engb61_program.h"
+#include "Engine/Languages/engb61/text/text_rules.h"
 #include "Engine/Languages/english/intonation/intonation_rules.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
 #include "Engine/Runtime/memory/pvv_ref.h"
@@ -36,6 +37,92 @@ namespace engb61 {
   X(todo, extend_vals, -) \
   X(todo, increment_output_file_number, -) \
   X(todo, reset_sent_vars, -) \
+  /* Digit strings: the readings tried in turn, the cardinals, decimals, fractions and ordinals; */ \
+  /* a hundreds group takes the British conjunction. */ \
+  X(shared, convert_lang_digits_to_words, ::enus61::convert_lang_digits_to_words_rule) \
+  X(shared, lang_hyphen_between_nums, ::enus61::lang_hyphen_between_nums_rule) \
+  X(shared, convert_double, ::enus61::convert_double_rule) \
+  X(shared, convert_hundreds, ::enus61::convert_hundreds_rule) \
+  X(shared, convert_single_digit, ::enus61::convert_single_digit_rule) \
+  X(shared, insert_lang_large_number, ::enus61::insert_lang_large_number_rule) \
+  X(shared, add_point_digits, ::enus61::add_point_digits_rule) \
+  X(shared, convert_digits_to_words, ::enus61::convert_digits_to_words_rule) \
+  X(shared, convert_eng_digits_to_words, ::enus61::convert_eng_digits_to_words_rule) \
+  X(shared, hyphen_between_nums, ::enus61::hyphen_between_nums_rule) \
+  X(shared, eng_hyphen_between_nums, ::enus61::eng_hyphen_between_nums_rule) \
+  X(shared, process_trailing_letters, ::enus61::process_trailing_letters_rule) \
+  X(shared, trailing_suffix, ::enus61::trailing_suffix_rule) \
+  X(shared, convert_digits, ::enus61::convert_digits_rule) \
+  X(shared, count_digits, ::enus61::count_digits_rule) \
+  X(shared, count_eng_digits, ::enus61::count_eng_digits_rule) \
+  X(shared, get_number_info, ::enus61::get_number_info_rule) \
+  X(shared, reset_enum_ptr, ::enus61::reset_enum_ptr_rule) \
+  X(shared, convert_numbers, ::enus61::convert_numbers_rule) \
+  X(shared, convert_large_numbers, ::enus61::convert_large_numbers_rule) \
+  X(shared, insert_eng_large_number, ::enus61::insert_eng_large_number_rule) \
+  X(shared, convert_eng_hundreds, ::engb61::convert_eng_hundreds_rule) \
+  X(shared, convert_eng_double, ::enus61::convert_eng_double_rule) \
+  X(shared, convert_eng_teens, ::enus61::convert_eng_teens_rule) \
+  X(shared, convert_eng_single_digit, ::enus61::convert_eng_single_digit_rule) \
+  X(shared, insert_single_digit, ::enus61::insert_single_digit_rule) \
+  X(shared, spell_out_large_num, ::enus61::spell_out_large_num_rule) \
+  X(shared, convert_zero_digit, ::enus61::convert_zero_digit_rule) \
+  X(shared, add_eng_point_digits, ::enus61::add_eng_point_digits_rule) \
+  X(shared, insert_point_digits, ::enus61::insert_point_digits_rule) \
+  X(shared, convert_to_eng_ordinal, ::enus61::convert_to_eng_ordinal_rule) \
+  X(shared, convert_eng_fraction, ::enus61::convert_eng_fraction_rule) \
+  /* Dates, days of the month (the British day word before the ordinal), years and clock times. */ \
+  X(shared, string_to_short, ::enus61::string_to_short_rule) \
+  X(shared, is_valid_date, ::enus61::is_valid_date_rule) \
+  X(shared, eng_months, ::enus61::eng_months_rule) \
+  X(shared, convert_1_or_2_digits, ::enus61::convert_1_or_2_digits_rule) \
+  X(shared, copy_string, ::enus61::copy_string_rule) \
+  X(shared, copy_token, ::enus61::copy_token_rule) \
+  X(shared, convert_eng_date, ::enus61::convert_eng_date_rule) \
+  X(shared, convert_to_day_of_month, ::engb61::convert_to_day_of_month_rule) \
+  X(shared, convert_eng_day_of_month, ::enus61::convert_eng_day_of_month_rule) \
+  X(shared, valid_year_sequence, ::enus61::valid_year_sequence_rule) \
+  X(shared, convert_to_eng_year, ::enus61::convert_to_eng_year_rule) \
+  X(shared, identify_eng_year, ::enus61::identify_eng_year_rule) \
+  X(shared, convert_eng_time, ::enus61::convert_eng_time_rule) \
+  /* Money: currency signs and codes, amounts with their unit and subunit words; no telephone numbers. */ \
+  X(shared, get_dollar_type, ::enus61::get_dollar_type_rule) \
+  X(shared, get_currency_type, ::enus61::get_currency_type_rule) \
+  X(shared, mark_non_letter, ::enus61::mark_non_letter_rule) \
+  X(shared, handle_medial_currency_type, ::enus61::handle_medial_currency_type_rule) \
+  X(shared, handle_postposed_currency, ::enus61::handle_postposed_currency_rule) \
+  X(shared, is_prenominal_modifier, ::enus61::is_prenominal_modifier_rule) \
+  X(shared, insert_nationality, ::enus61::insert_nationality_rule) \
+  X(shared, add_eng_currency_units, ::enus61::add_eng_currency_units_rule) \
+  X(shared, add_eng_subunits, ::enus61::add_eng_subunits_rule) \
+  X(shared, convert_eng_monetary_digits, ::enus61::convert_eng_monetary_digits_rule) \
+  X(shared, convert_eng_monetary_exp, ::enus61::convert_eng_monetary_exp_rule) \
+  X(shared, eng_monetary_exp, ::enus61::eng_monetary_exp_rule) \
+  X(shared, monetary_exp, ::enus61::monetary_exp_rule) \
+  X(shared, convert_monetary_exp, ::enus61::convert_monetary_exp_rule) \
+  X(shared, convert_phone_number, ::enus61::convert_phone_number_rule) \
+  X(shared, convert_eng_phone_number, ::engb61::convert_eng_phone_number_rule) \
+  /* Character names: British letter names, the spelling alphabet, British sign names. */ \
+  X(shared, char_name, ::engb61::char_name_rule) \
+  X(shared, eng_char_name, ::engb61::eng_char_name_rule) \
+  /* The word finders the readers look around with, and the space before a word. */ \
+  X(shared, end_of_word, ::enus61::end_of_word_rule) \
+  X(shared, find_next_word, ::enus61::find_next_word_rule) \
+  X(shared, find_previous_word, ::enus61::find_previous_word_rule) \
+  X(shared, separate_tokens, ::enus61::separate_tokens_rule) \
+  X(shared, insert_space, ::enus61::insert_space_rule) \
+  X(shared, token_to_digit, ::enus61::token_to_digit_rule) \
+  /* Rules the readers call that are not written yet. */ \
+  X(todo, three_letter_extension, -) \
+  X(todo, in_quotes, -) \
+  X(todo, abbr, -) \
+  X(todo, convert_to_lowercase, -) \
+  X(todo, delete_inp_from_left, -) \
+  X(todo, process_trailing_period, -) \
+  X(todo, single_chars, -) \
+  X(todo, spell_out_alphanum, -) \
+  X(todo, spell_out_sequence, -) \
+  X(todo, convert_SSN, -) \
   /* The intonation's native functions: an F0 point, and two counts over the chart. */ \
   X(kernel, addStreamArrayPtVal, &::rvm::native::addStreamArrayPtVal) \
   X(kernel, in_syllable, &::rvm::native::in_syllable) \

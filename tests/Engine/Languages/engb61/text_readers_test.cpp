@@ -1,0 +1,199 @@
+// The UK English readers of digit strings and single characters, run on a
+// chart of the program's own: the text is written into the input stream,
+// one reader runs over it, and the words it leaves there are compared with
+// the British reading (one hundred and five, the twenty-first, fourteen
+// hundred hours, zed, full stop). Impossible dates and times fall to the
+// number readers.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "Engine/Languages/engb61/engb61_program.h"
+#include "Engine/Languages/enus61/enus61_program.h"
+#include "Engine/Runtime/chart/rvm_access.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/memory/pvv_arena.h"
+#include "Engine/Runtime/memory/pvv_frames.h"
+#include "Engine/Runtime/memory/pvv_ref.h"
+#include "Engine/Runtime/program/rvm_instance.h"
+#include "Engine/Runtime/program/rvm_start.h"
+#include "Engine/Runtime/rules/rvm_values.h"
+#include "Engine/Runtime/rules/rvm_vars.h"
+#include "tests/Engine/Languages/engb61/programs.h"
+
+namespace {
+
+class Readers : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engb61_test::bind_both();
+    scope_ = std::make_unique<rvm::LangScope>(&rvm_lang_engb61);
+    in_ = rvm_new();
+    ASSERT_NE(in_, nullptr);
+    ASSERT_EQ(jynwinMainDLL(in_, 1, nullptr), 1);
+    cells_ = static_cast<unsigned char*>(pvv_arena_calloc(1, 8 * 4));
+    // The constants the program sets at its start, those it has.
+    const enus61::GlobalConstant* k = enus61::constants();
+    for (int i = 0; i < enus61::constant_count(); ++i) {
+      const int32_t h = rvm::global_handle(engb61::manifest(), k[i].name);
+      if (h != -1 && (static_cast<uint32_t>(h) >> 24) == rvm::kCodeShort)
+        rvm::set_short(in_, h, static_cast<int16_t>(k[i].value));
+    }
+    set("current_language", get("lang_english"));
+    set("dialect", get("dialect_other"));
+    set("year_mode", 1);
+  }
+  void TearDown() override {
+    rvm_delete(in_);
+    pvv_arena_free(cells_);
+    scope_.reset();
+  }
+
+  int32_t handle(const char* name) {
+    const int32_t h = rvm::global_handle(engb61::manifest(), name);
+    EXPECT_NE(h, -1) << name;
+    return h;
+  }
+  void set(const char* name, int16_t v) { rvm::set_short(in_, handle(name), v); }
+  int16_t get(const char* name) { return rvm::get_short(in_, handle(name)); }
+  void set_ptr(const char* name, uint32_t mark) { pvv::store<uint32_t>(rvm::global_value(in_, handle(name)), mark); }
+  uint32_t start() const { return rvm::chart(in_)->start_mark; }
+  uint32_t end() const { return rvm::chart(in_)->end_mark; }
+  int inp() const { return rvm::stream_number(engb61::manifest(), "inp"); }
+
+  // The chart emptied and the text written into inp, one token a character.
+  void text(const std::string& t) {
+    initrvm(in_, 0, nullptr);
+    ASSERT_EQ(insert_string(in_, inp(), end(), t.c_str()), 1) << t;
+    set_ptr("input_end", end());
+    set_ptr("rvm_start", start());
+    set_ptr("chart_start", start());
+  }
+  void* ptr(int i, uint32_t mark) {
+    unsigned char* c = cells_ + 8 * i;
+    rvm::set_var_type(c, rvm::kTypePointer);
+    rvm::set_var_word(c, static_cast<int32_t>(mark));
+    return c;
+  }
+  // The rule run with pointer arguments at the given marks.
+  int32_t run(const char* rule, std::vector<uint32_t> marks) {
+    const int index = engb61::rule_index(rule);
+    EXPECT_GE(index, 0) << rule;
+    std::vector<uint32_t> words{pvv::ref(in_)};
+    for (size_t i = 0; i < marks.size(); ++i) words.push_back(pvv::ref(ptr(static_cast<int>(i), marks[i])));
+    return rvm_run_rule(in_, &rvm_lang_engb61.rules[index], words.data(), static_cast<int32_t>(words.size()));
+  }
+  // The words on the input: its runs of letters (what is left of the
+  // digits and signs is no letter and makes no word).
+  std::string input() const {
+    std::string out;
+    const rvm_stream_decl& d = enus61::kStreamTable[inp()];
+    for (uint32_t x = start(); x != 0 && out.size() < 10000;) {
+      const uint32_t n = rvm::right(in_, x, inp());
+      if (n == 0) break;
+      if (!rvm::is_mark(n)) {
+        const int v = rvm::read_scalar(rvm::tok_data(n) + d.field_offsets[0], d.fields[0].type);
+        const char* name = d.fields[0].value_names[v];
+        const bool letter = name[0] != 0 && name[1] == 0 && std::isalpha(static_cast<unsigned char>(name[0]));
+        const char c = letter ? name[0] : ' ';
+        if (c != ' ' || (!out.empty() && out.back() != ' ')) out += c;
+      }
+      x = rvm::is_mark(n) ? n : rvm::tok_right(n);
+    }
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    while (!out.empty() && out.front() == ' ') out.erase(0, 1);
+    return out;
+  }
+  // A digit string read by the digit reader, as the words on the input.
+  std::string digits(const std::string& t) {
+    text(t);
+    EXPECT_EQ(run("convert_eng_digits_to_words", {start(), end()}), 0) << t;
+    return input();
+  }
+  // The character the text holds, named.
+  std::string named(const std::string& t, int32_t* rc = nullptr) {
+    text(t);
+    const int32_t got = run("eng_char_name", {start(), end()});
+    if (rc != nullptr) *rc = got;
+    return input();
+  }
+
+  std::unique_ptr<rvm::LangScope> scope_;
+  void* in_ = nullptr;
+  unsigned char* cells_ = nullptr;
+};
+
+struct Case {
+  const char* text;
+  const char* words;
+};
+
+TEST_F(Readers, DigitStringsReadTheBritishWay) {
+  const Case cases[] = {
+      // Cardinals: "and" before the last two digits of a hundreds group,
+      // none after a whole hundred, none for a group of zeros.
+      {"105", "one hundred and five"},
+      {"100", "one hundred"},
+      {"342", "three hundred and forty two"},
+      {"1005", "one thousand and five"},
+      {"2000000", "two million"},
+      {"7", "seven"},
+      // Years are read in pairs; a year with 0 in its third place names it.
+      {"2024", "twenty twenty four"},
+      {"1905", "nineteen o five"},
+      // Clock times: a whole hour from 13 on takes its 24-hour word.
+      {"14:00", "fourteen hundred hours"},
+      {"9:30", "nine thirty"},
+      {"10:05", "ten o five"},
+      // Impossible times fall to the number readers.
+      {"25:61", "twenty five sixty one"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(digits(c.text), c.words) << c.text;
+}
+
+TEST_F(Readers, DatesAndDaysOfTheMonth) {
+  const Case cases[] = {
+      // An all-digit date is read in the order written, day or month first.
+      {"12/05/2003", "twelve five two thousand and three"},
+      {"31/12/99", "thirty one twelve ninety nine"},
+      // A day before a month is read after it, as the British day word and
+      // its ordinal; the year in pairs.
+      {"21 March", "March the twenty first"},
+      {"3-Mar-2024", "march the third twenty twenty four"},
+      // An impossible date falls to the number readers.
+      {"31/02", "thirty one"},
+      {"13/13/99", "thirteen"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(digits(c.text), c.words) << c.text;
+}
+
+TEST_F(Readers, CharactersGetBritishNames) {
+  const Case cases[] = {
+      {"z", "zed"}, {"Z", "zed"}, {".", "full stop"}, {"%", "per cent"}, {"b", "bee"},
+      {"7", "seven"}, {"\xA3", "pound"}, {"!", "exclamation mark"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(named(c.text), c.words) << c.text;
+  // The third spelling mode names letters by the spelling alphabet.
+  set("spellout_mode", get("spell_mode_3"));
+  EXPECT_EQ(named("z"), "zulu");
+  EXPECT_EQ(named("B"), "bravo");
+  // The first admits only letters, digits and fractions: a sign is
+  // refused and left as it was.
+  set("spellout_mode", get("spell_mode_1"));
+  int32_t rc = 0;
+  EXPECT_EQ(named(",", &rc), "");
+  EXPECT_NE(rc, 0);
+  EXPECT_EQ(named("q"), "cue");
+}
+
+TEST_F(Readers, ACharacterWithoutANameOrASpanOfTwoIsRefused) {
+  int32_t rc = 0;
+  EXPECT_EQ(named("ab", &rc), "ab");
+  EXPECT_NE(rc, 0);
+  EXPECT_EQ(named("\x81", &rc), "");
+  EXPECT_NE(rc, 0);
+}
+
+}  // namespace
