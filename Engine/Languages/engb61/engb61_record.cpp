@@ -1,12 +1,14 @@
 // The UK English language record, its manifest and binder, and the
 // module's set-up of an instance.
 #include <cstdio>
+#include <map>
 #include <mutex>
 #include <string>
 
 #include "Engine/Languages/engb61/engb61.h"
 #include "Engine/Languages/engb61/engb61_program.h"
 #include "Engine/Languages/enus61/enus61_program.h"
+#include "Engine/Runtime/kernels/rvm_kernel.h"
 #include "Engine/Runtime/memory/pvv_arena.h"
 #include "Engine/Runtime/program/rvm_data.h"
 #include "Engine/Runtime/program/rvm_instance.h"
@@ -89,7 +91,11 @@ bool bind_with(const rvm::Manifest& m, rvm_lang* record, rvm::ProgramTables& tab
     return false;
   }
   record->authored_stores = program_data().tables.stores;
-  return rvm::bind_program(m, record, tables, error);
+  // The input counts run US English's kernels, on the same roles where
+  // this program keeps them.
+  static std::map<const rvm_lang*, rvm::KernelLayouts> layouts;
+  return rvm::bind_program(m, record, tables, error) &&
+         rvm::bind_kernel_layouts(m, record, rvm::kEnglishLayouts, &layouts[record], error);
 }
 
 namespace {

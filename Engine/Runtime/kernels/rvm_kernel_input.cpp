@@ -1,6 +1,9 @@
 // Kernels that count input: tokens between positions, normalized and
 // unnormalized character counts, words in a range, and single-token tests
 // on the input stream.
+#include <algorithm>
+#include <cstdint>
+
 #include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/chart/rvm_scan.h"
 #include "Engine/Runtime/kernels/rvm_kernel.h"
@@ -33,12 +36,16 @@ int space_code(void* in) {
   return -1;
 }
 
+// Counts are kept in 16 bits: past 32767 characters between flushes a
+// count holds at the edge rather than wrapping to a negative position.
+int16_t held16(int32_t v) { return static_cast<int16_t>(std::clamp<int32_t>(v, INT16_MIN, INT16_MAX)); }
+
 }  // namespace
 
 namespace rvm {
 
 int32_t count_range(void* in, uint32_t a, uint32_t b, int stream, int32_t initial) {
-  if (a == b) return static_cast<int16_t>(initial);
+  if (a == b) return held16(initial);
   a = over_marks_right(in, a, stream);
   b = over_marks_right(in, b, stream);
   int32_t count = initial;
@@ -53,7 +60,7 @@ int32_t count_range(void* in, uint32_t a, uint32_t b, int stream, int32_t initia
     ++count;
     x = over_marks_right(in, tok_right(n), stream);
   }
-  return static_cast<int16_t>(count);
+  return held16(count);
 }
 
 // How many characters of the caller's text a chart position stands for.
@@ -64,7 +71,7 @@ int32_t count_unnormalized(void* in, uint32_t position, int32_t base, const rvm_
       kernel_scan_from(in, position, kStreamInput, true)) {
     KernelWalk walk(in);
     for (;;) {
-      if (chart(in)->scan.position == input_end) return static_cast<int16_t>(base);
+      if (chart(in)->scan.position == input_end) return held16(base);
       if (vscanadv(in, 1, 1) == 0) break;
       walk.step();
     }
@@ -77,8 +84,8 @@ int32_t count_unnormalized(void* in, uint32_t position, int32_t base, const rvm_
   if (m != 0 && !in_stream(in, m, kStreamCharCount)) m = vgetsc(in, 1, 1, m, kStreamCharCount);
   const uint32_t token = m == 0 ? 0 : kernel_token_beside(in, m, kStreamCharCount, false);
   const int32_t c = token == 0 ? 0 : pvv::load<int16_t>(tok_data(token));
-  if (n != 0) return static_cast<int16_t>(u + base - c);
-  return static_cast<int16_t>(token != 0 ? u - c : u);
+  if (n != 0) return held16(u + base - c);
+  return held16(token != 0 ? u - c : u);
 }
 
 }  // namespace rvm
@@ -92,8 +99,8 @@ void update_normalized(void* in, const rvm_input_layout* layout) {
   const uint32_t current = global_pointer(in, layout->entry[kInCurrent]);
   if (last != 0 && current != 0)
     set_global_short(in, layout->entry[kInNormalized],
-                     static_cast<int16_t>(count_range(in, last, current, kStreamInput,
-                                                      global_short(in, layout->entry[kInNormalized]))));
+                     held16(count_range(in, last, current, kStreamInput,
+                                        global_short(in, layout->entry[kInNormalized]))));
   set_global_word(in, layout->entry[kInLastCounted], static_cast<int32_t>(current));
 }
 
@@ -144,8 +151,8 @@ int32_t kavro61_input_total(void* instance, uint32_t count_var, const rvm_input_
   if (count_var == 0 || !arg_int(instance, count_var, &unused)) return kKernelFail;
   update_normalized(instance, layout);
   const uint32_t current = global_pointer(instance, layout->entry[kInCurrent]);
-  set_result_short(count_var, count_unnormalized(instance, current, 0, layout, input_end_of(instance)) +
-                                  global_short(instance, layout->entry[kInNormalized]));
+  set_result_short(count_var, held16(count_unnormalized(instance, current, 0, layout, input_end_of(instance)) +
+                                     global_short(instance, layout->entry[kInNormalized])));
   return 0;
 }
 

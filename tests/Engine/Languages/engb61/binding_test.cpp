@@ -236,7 +236,38 @@ TEST(Record, TheConfigurationTextIsUsEnglishsWithTheProgramsOwnSection) {
   EXPECT_EQ(gb_phonemes, us_phonemes);
 }
 
-TEST(Unwritten, AnEntryPointNotWrittenYetFailsSaysSoAndIsCounted) {
+// The rule table: 1033 rows, the program's own rules and the natively run
+// ones at the places the program's tables give them, the rules that do
+// nothing in this program empty, and US English's General American phone
+// rules left out.
+TEST(Record, TheRuleTableHoldsItsRowsAtTheirRecordNumbers) {
+  bind_both();
+  const rvm::ProgramRules& p = engb61::program_rules();
+  ASSERT_EQ(p.rule_count, 1033);
+  EXPECT_EQ(rvm_lang_engb61.rule_count, 1033);
+  struct Row {
+    const char* name;
+    int record;
+  };
+  const Row rows[] = {{"reset_lang_sent_vars", 63}, {"print_prompt", 68},      {"insert_dur", 97},
+                      {"add_filtered_val", 118},    {"doFNZ", 123},            {"extend_vals", 125},
+                      {"count_input", 220},         {"RvmProc_main", 271},     {"space", 292},
+                      {"test_stress_annot", 413},   {"in_syllable", 442},      {"nasalize_eng_vow", 578},
+                      {"eng_legal_final_cons", 765}, {"UK_vow_r_to_r", 834},   {"handle_UK_A", 879},
+                      {"legal_initial_consonants", 926}, {"UK_vals", 1001},    {"UK_ph_i", 1002},
+                      {"UK_ph_m", 1022},            {"UK_ph_x", 1023},         {"add_UK_phones", 1030}};
+  for (const Row& r : rows) EXPECT_EQ(engb61::rule_index(r.name), r.record) << r.name;
+  for (const char* name : {"reset_lang_sent_vars", "print_prompt", "extend_vals", "RvmProc_main",
+                           "RvmProc_getInputCharCount", "print_streamarrays_from_rvm"})
+    EXPECT_EQ(p.kinds[engb61::rule_index(name)], rvm::RowKind::empty) << name;
+  EXPECT_EQ(engb61::rule_index("ga_ph_i"), -1);
+  EXPECT_EQ(engb61::rule_index("get_GA_nuc_AV"), -1);
+}
+
+// The start runs US English's start rules, which reach the program's own
+// set-up (the voice presets, the British variety) and name the rules the
+// program has not written yet, once each, on the error log.
+TEST(Start, TheStartSetsTheProgramUpAndNamesTheRulesNotWrittenYet) {
   bind_both();
   rvm::LangScope scope(&rvm_lang_engb61);
   void* in = rvm_new();
@@ -244,10 +275,21 @@ TEST(Unwritten, AnEntryPointNotWrittenYetFailsSaysSoAndIsCounted) {
   ASSERT_EQ(jynwinMainDLL(in, 1, nullptr), 1);
   const int64_t before = rvm::unwritten_rule_runs();
   testing::internal::CaptureStderr();
-  EXPECT_EQ(rvm_lang_engb61.proc_start(in), pvv::kRuleFailed);
+  EXPECT_EQ(rvm_lang_engb61.proc_start(in), 0);
   const std::string said = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(rvm::unwritten_rule_runs(), before + 1);
-  EXPECT_NE(said.find("engb61: the rule RvmProc_start is not built yet"), std::string::npos) << said;
+  EXPECT_GT(rvm::unwritten_rule_runs(), before);
+  EXPECT_NE(said.find("engb61: the rule tok_dict is not built yet"), std::string::npos) << said;
+  const rvm::Manifest& m = engb61::manifest();
+  const auto get = [&](const char* name) { return rvm::get_short(in, rvm::global_handle(m, name)); };
+  // Presets 0, 2 and 9 (rows 1, 3 and 10): gender, pitch ... breathiness.
+  EXPECT_EQ(get("voice_1_2"), 65);
+  EXPECT_EQ(get("voice_3_2"), 81);
+  EXPECT_EQ(get("voice_3_8"), 50);
+  EXPECT_EQ(get("voice_10_2"), 74);
+  EXPECT_EQ(get("voice_10_6"), 35);
+  EXPECT_EQ(get("english_variety"), get("variety_uk"));
+  EXPECT_EQ(get("variety_uk"), 1);
+  EXPECT_EQ(get("current_language"), get("lang_english"));
   rvm_delete(in);
 }
 

@@ -57,6 +57,24 @@ TEST_P(Input, NormalizedCountsMoveTheLastCountedPosition) {
   EXPECT_EQ(short_of(total), 15);
 }
 
+// 40,000 characters between flushes: the 16-bit counts hold at 32767
+// rather than wrapping round to a negative position.
+TEST_P(Input, CountsPastSixteenBitsHoldAtTheirEdge) {
+  const std::vector<uint32_t> m = text(std::string(40000, 'a'));
+  const uint32_t count = var(2, rvm::kTypeShort, 0);
+  EXPECT_EQ(count_args(in_, ptr(0, m[0]), ptr(1, m[40000]), count, kInp, 0), 0);
+  EXPECT_EQ(short_of(count), 32767);
+  set_word("count_mark", static_cast<int32_t>(m[0]));
+  set_word("sentence_start", static_cast<int32_t>(m[40000]));
+  set_short("counted_chars", 0);
+  EXPECT_EQ(kavro61_input_normalized(in_, input()), 0);
+  EXPECT_EQ(get_short("counted_chars"), 32767);
+  set_word("input_end", static_cast<int32_t>(m[40000]));
+  const uint32_t total = var(3, rvm::kTypeShort, 0);
+  EXPECT_EQ(kavro61_input_total(in_, total, input()), 0);
+  EXPECT_EQ(short_of(total), 32767);
+}
+
 TEST_P(Input, TheSingleStretchCountFailsBeforeCountingHasAStart) {
   const std::vector<uint32_t> m = text("ab");
   set_word("count_mark", 0);

@@ -1,0 +1,134 @@
+// The UK English module frame's rules on a started instance of the
+// program: the sentence count, the start values and constants, and the
+// head-size filter of the acoustic values.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "Engine/Languages/engb61/engb61_program.h"
+#include "Engine/Runtime/memory/pvv_arena.h"
+#include "Engine/Runtime/memory/pvv_frames.h"
+#include "Engine/Runtime/memory/pvv_ref.h"
+#include "Engine/Runtime/program/rvm_instance.h"
+#include "Engine/Runtime/program/rvm_start.h"
+#include "Engine/Runtime/rules/rvm_values.h"
+#include "Engine/Runtime/rules/rvm_vars.h"
+#include "tests/Engine/Languages/engb61/programs.h"
+
+namespace {
+
+class Frame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engb61_test::bind_both();
+    scope_ = std::make_unique<rvm::LangScope>(&rvm_lang_engb61);
+    in_ = rvm_new();
+    ASSERT_NE(in_, nullptr);
+    ASSERT_EQ(jynwinMainDLL(in_, 1, nullptr), 1);
+    cells_ = static_cast<unsigned char*>(pvv_arena_calloc(1, 8 * 4));
+    rvm::new_run(in_);
+  }
+  void TearDown() override {
+    pvv_arena_free(cells_);
+    rvm_delete(in_);
+  }
+  int32_t handle(const char* name) {
+    const int32_t h = rvm::global_handle(engb61::manifest(), name);
+    EXPECT_NE(h, -1) << name;
+    return h;
+  }
+  void set(const char* name, int16_t v) { rvm::set_short(in_, handle(name), v); }
+  int16_t get(const char* name) { return rvm::get_short(in_, handle(name)); }
+  // A field of the current voice's record.
+  void voice(const char* field, int16_t v) {
+    const rvm::Manifest& m = engb61::manifest();
+    const int s = rvm::stream_number(m, "klatt");
+    const rvm_stream_decl* d = rvm::stream_decl(s);
+    auto* record = rvm::var_data(static_cast<unsigned char*>(rvm::global_value(in_, handle("cur_klatt"))));
+    pvv::store<int16_t>(record + d->field_offsets[rvm::field_number(m, "klatt", field)], v);
+  }
+  void* short_var(int i, int16_t v) {
+    unsigned char* c = cells_ + 8 * i;
+    rvm::set_var_type(c, rvm::kTypeShort);
+    rvm::set_var_short(c, v);
+    return c;
+  }
+  int16_t short_value(int i) const { return rvm::var_short(cells_ + 8 * i); }
+  int32_t run(const char* rule, std::initializer_list<void*> params = {}) {
+    const int index = engb61::rule_index(rule);
+    EXPECT_GE(index, 0) << rule;
+    uint32_t words[8] = {pvv::ref(in_)};
+    int n = 1;
+    for (void* p : params) words[n++] = pvv::ref(p);
+    return rvm_run_rule(in_, &engb61::program_rules().rules[index], words, n);
+  }
+
+  std::unique_ptr<rvm::LangScope> scope_;
+  void* in_ = nullptr;
+  unsigned char* cells_ = nullptr;
+};
+
+// The count goes up to 999, or from 1001 up to 1999, and stays at 0.
+TEST_F(Frame, TheOutputFileNumberCountsUpToItsLimits) {
+  const struct {
+    int16_t before, after;
+  } cases[] = {{0, 0}, {1, 2}, {998, 999}, {999, 999}, {1000, 1000}, {1001, 1002}, {1998, 1999}, {1999, 1999}, {-5, -4}};
+  for (const auto& c : cases) {
+    set("output_file_number", c.before);
+    EXPECT_EQ(run("increment_output_file_number"), pvv::kRuleSucceeded);
+    EXPECT_EQ(get("output_file_number"), c.after) << c.before;
+  }
+}
+
+TEST_F(Frame, ThePassStartsInEnglishInTheBritishVariety) {
+  set("lang_english", 1);
+  ASSERT_EQ(run("set_eng_global_constants"), pvv::kRuleSucceeded);
+  EXPECT_EQ(get("variety_us"), 0);
+  EXPECT_EQ(get("variety_uk"), 1);
+  EXPECT_EQ(get("dict_src_internal"), 1);
+  EXPECT_EQ(get("dict_src_words"), 2);
+  set("current_language", 7);
+  ASSERT_EQ(run("init_eng_vars"), pvv::kRuleSucceeded);
+  EXPECT_EQ(get("english_variety"), 1);
+  // The names the shared rules give the same roles.
+  EXPECT_EQ(get("eng_dialect"), 1);
+  EXPECT_EQ(get("dialect"), 1);
+  EXPECT_EQ(get("mode"), 1);
+  // Nothing to do, and done.
+  for (const char* empty : {"reset_eng_sent_vars", "extend_vals"}) EXPECT_EQ(run(empty), pvv::kRuleSucceeded) << empty;
+}
+
+TEST_F(Frame, TheHeadSizeFilterScalesByTheVoice) {
+  const struct {
+    int16_t selector, value, head_pct, hed_size, vocal_tract, tract, result;
+  } cases[] = {
+      {0, 1234, 100, 50, 0, 0, 1234},    // the formants at a neutral head
+      {5, 1000, 85, 50, 0, 0, 850},
+      {3, -7, 50, 50, 0, 0, -3},         // toward zero
+      {9, 5000, 100, 50, 0, 0, 5000},    // no cap without a tract of its own
+      {9, 5000, 100, 30, 1, 0, 3000},
+      {9, 2000, 100, 40, 1, 0, 3000},    // 3200, capped
+      {9, 1000, 100, 45, 1, 0, 1600},
+      {9, -5, 100, 45, 1, 0, -8},
+      {10, 100, 100, 40, 0, 0, 800},
+      {10, 100, 100, 39, 0, 0, 100},
+      {10, 100, 100, 40, 0, 1, 100},
+      {10, 5000, 100, 40, 0, 0, 32767},  // held at the edge, not wrapped negative
+      {10, -5000, 100, 40, 0, 0, -32768},
+      {6, 100, 100, 40, 1, 0, 100},
+      {8, 100, 100, 40, 1, 0, 100},
+      {11, 100, 100, 40, 1, 0, 100},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "selector " << c.selector << " value " << c.value);
+    set("head_size_pct", c.head_pct);
+    set("tract_sel", c.tract);
+    voice("hed_size", c.hed_size);
+    voice("vocal_tract", c.vocal_tract);
+    EXPECT_EQ(run("size_filter", {short_var(0, c.selector), short_var(1, c.value)}), pvv::kRuleSucceeded);
+    EXPECT_EQ(short_value(1), c.result);
+  }
+}
+
+}  // namespace
