@@ -69,6 +69,7 @@ RVM_SHARED_DECL(find_previous_word);
 RVM_SHARED_DECL(separate_tokens);
 RVM_SHARED_DECL(insert_space);
 RVM_SHARED_DECL(token_to_digit);
+RVM_SHARED_DECL(single_chars);
 // Money.
 RVM_SHARED_DECL(get_dollar_type);
 RVM_SHARED_DECL(get_currency_type);

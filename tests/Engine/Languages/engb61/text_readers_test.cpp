@@ -63,18 +63,31 @@ class Readers : public ::testing::Test {
   uint32_t end() const { return rvm::chart(in_)->end_mark; }
   int inp() const { return rvm::stream_number(engb61::manifest(), "inp"); }
 
-  // The chart emptied and the text written into inp, one token a character.
+  // A fresh instance with the text written into inp, one token a
+  // character, so that nothing of the last text (nor an error it raised)
+  // stays.
   void text(const std::string& t) {
-    initrvm(in_, 0, nullptr);
+    const int16_t mode = get("spellout_mode");
+    TearDown();
+    SetUp();
+    set("spellout_mode", mode);
     ASSERT_EQ(insert_string(in_, inp(), end(), t.c_str()), 1) << t;
     set_ptr("input_end", end());
     set_ptr("rvm_start", start());
     set_ptr("chart_start", start());
+    // What the token reset clears before each token.
+    for (const char* g : {"number_kind", "singular_amount", "prenominal_amount", "token_kind"}) set(g, 0);
   }
   void* ptr(int i, uint32_t mark) {
     unsigned char* c = cells_ + 8 * i;
     rvm::set_var_type(c, rvm::kTypePointer);
     rvm::set_var_word(c, static_cast<int32_t>(mark));
+    return c;
+  }
+  void* short_var(int i, int16_t v) {
+    unsigned char* c = cells_ + 8 * i;
+    rvm::set_var_type(c, rvm::kTypeShort);
+    rvm::set_var_short(c, v);
     return c;
   }
   // The rule run with pointer arguments at the given marks.
@@ -96,7 +109,8 @@ class Readers : public ::testing::Test {
       if (!rvm::is_mark(n)) {
         const int v = rvm::read_scalar(rvm::tok_data(n) + d.field_offsets[0], d.fields[0].type);
         const char* name = d.fields[0].value_names[v];
-        const bool letter = name[0] != 0 && name[1] == 0 && std::isalpha(static_cast<unsigned char>(name[0]));
+        const int type = rvm::read_scalar(rvm::tok_data(n) + d.field_offsets[3], d.fields[3].type);
+        const bool letter = type == 1 && name[0] != 0 && name[1] == 0 && std::isalpha(static_cast<unsigned char>(name[0]));
         const char c = letter ? name[0] : ' ';
         if (c != ' ' || (!out.empty() && out.back() != ' ')) out += c;
       }
@@ -110,6 +124,29 @@ class Readers : public ::testing::Test {
   std::string digits(const std::string& t) {
     text(t);
     EXPECT_EQ(run("convert_eng_digits_to_words", {start(), end()}), 0) << t;
+    return input();
+  }
+  // A text read by one rule over the whole of it.
+  std::string words_of(const std::string& t, const char* rule) {
+    text(t);
+    EXPECT_EQ(run(rule, {start(), end()}), 0) << t;
+    return input();
+  }
+  // An amount after a one-character currency sign, read as the character
+  // handler reads it: the money reader from after the sign, with the sign's
+  // currency kind.
+  std::string sign_amount(const std::string& t, const char* kind) {
+    text(t);
+    uint32_t after_sign = rvm::right(in_, start(), inp());
+    while (after_sign != 0 && rvm::is_mark(after_sign)) after_sign = rvm::right(in_, after_sign, inp());
+    after_sign = rvm::tok_right(after_sign);
+    void* a = ptr(0, after_sign);
+    void* b = ptr(1, after_sign);
+    void* k = short_var(2, get(kind));
+    void* d = short_var(3, 0);
+    const int index = engb61::rule_index("convert_monetary_exp");
+    std::vector<uint32_t> words{pvv::ref(in_), pvv::ref(a), pvv::ref(b), pvv::ref(k), pvv::ref(d)};
+    EXPECT_EQ(rvm_run_rule(in_, &rvm_lang_engb61.rules[index], words.data(), 5), 0) << t;
     return input();
   }
   // The character the text holds, named.
@@ -143,6 +180,9 @@ TEST_F(Readers, DigitStringsReadTheBritishWay) {
       // Years are read in pairs; a year with 0 in its third place names it.
       {"2024", "twenty twenty four"},
       {"1905", "nineteen o five"},
+      // Decimals digit by digit; a leading zero spells the digits out.
+      {"3.14", "three point one four"},
+      {"007", "zero zero seven"},
       // Clock times: a whole hour from 13 on takes its 24-hour word.
       {"14:00", "fourteen hundred hours"},
       {"9:30", "nine thirty"},
@@ -167,6 +207,24 @@ TEST_F(Readers, DatesAndDaysOfTheMonth) {
       {"13/13/99", "thirteen"},
   };
   for (const Case& c : cases) EXPECT_EQ(digits(c.text), c.words) << c.text;
+}
+
+TEST_F(Readers, Money) {
+  // A sign before the amount, as the character handler hands it on (the
+  // pound sign's kind, the amount after it): pounds and pence, one pound
+  // singular.
+  const Case signed_amounts[] = {
+      {"\xA3" "5.50", "five pounds and fifty pence"},
+      {"\xA3" "1", "one pound"},
+      {"\xA3" "20", "twenty pounds"},
+  };
+  for (const Case& c : signed_amounts) EXPECT_EQ(sign_amount(c.text, "ck_sign"), c.words) << c.text;
+  // A dollar of a country takes its nationality word; a code after the
+  // amount names its currency. The letters of a code stay for the letter
+  // reader to pass over.
+  EXPECT_EQ(words_of("US$20", "monetary_exp"), "US twenty u s dollars");
+  EXPECT_EQ(digits("12.50 USD"), "twelve u s dollars and fifty cents USD");
+  EXPECT_EQ(digits("12 GBP"), "twelve pounds sterling GBP");
 }
 
 TEST_F(Readers, CharactersGetBritishNames) {
