@@ -12,6 +12,7 @@ RVM_SHARED_DECL(convert_to_day_of_month);
 RVM_SHARED_DECL(convert_eng_phone_number);
 RVM_SHARED_DECL(char_name);
 RVM_SHARED_DECL(eng_char_name);
+RVM_SHARED_DECL(convert_to_lowercase);
 
 }  // namespace engb61
 
@@ -70,6 +71,10 @@ RVM_SHARED_DECL(separate_tokens);
 RVM_SHARED_DECL(insert_space);
 RVM_SHARED_DECL(token_to_digit);
 RVM_SHARED_DECL(single_chars);
+RVM_SHARED_DECL(mark_u_con);
+RVM_SHARED_DECL(process_zip_code);
+RVM_SHARED_DECL(find_next_token);
+RVM_SHARED_DECL(insert_non_phrase_pause);
 // Money.
 RVM_SHARED_DECL(get_dollar_type);
 RVM_SHARED_DECL(get_currency_type);

@@ -6,7 +6,6 @@
 // number readers.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -110,7 +109,7 @@ class Readers : public ::testing::Test {
         const int v = rvm::read_scalar(rvm::tok_data(n) + d.field_offsets[0], d.fields[0].type);
         const char* name = d.fields[0].value_names[v];
         const int type = rvm::read_scalar(rvm::tok_data(n) + d.field_offsets[3], d.fields[3].type);
-        const bool letter = type == 1 && name[0] != 0 && name[1] == 0 && std::isalpha(static_cast<unsigned char>(name[0]));
+        const bool letter = type == 1 && name[0] != 0 && name[1] == 0;
         const char c = letter ? name[0] : ' ';
         if (c != ' ' || (!out.empty() && out.back() != ' ')) out += c;
       }
@@ -125,6 +124,28 @@ class Readers : public ::testing::Test {
     text(t);
     EXPECT_EQ(run("convert_eng_digits_to_words", {start(), end()}), 0) << t;
     return input();
+  }
+  // The mark after the n-th character of the input.
+  uint32_t after_char(int n) const {
+    uint32_t x = start();
+    for (int i = 0; i < n && x != 0;) {
+      const uint32_t y = rvm::right(in_, x, inp());
+      if (y == 0) return 0;
+      if (!rvm::is_mark(y)) ++i;
+      x = rvm::is_mark(y) ? y : rvm::tok_right(y);
+    }
+    return x;
+  }
+  // A field of the n-th character (from 1), as its value's name.
+  std::string field_of(int n, const char* field) const {
+    const rvm_stream_decl& d = enus61::kStreamTable[inp()];
+    const int f = rvm::field_number(engb61::manifest(), "inp", field);
+    uint32_t x = after_char(n - 1);
+    uint32_t y = rvm::right(in_, x, inp());
+    while (y != 0 && rvm::is_mark(y)) y = rvm::right(in_, y, inp());
+    if (y == 0) return "";
+    const int v = rvm::read_scalar(rvm::tok_data(y) + d.field_offsets[f], d.fields[f].type);
+    return d.fields[f].value_names[v];
   }
   // A text read by one rule over the whole of it.
   std::string words_of(const std::string& t, const char* rule) {
@@ -225,6 +246,48 @@ TEST_F(Readers, Money) {
   EXPECT_EQ(words_of("US$20", "monetary_exp"), "US twenty u s dollars");
   EXPECT_EQ(digits("12.50 USD"), "twelve u s dollars and fifty cents USD");
   EXPECT_EQ(digits("12 GBP"), "twelve pounds sterling GBP");
+}
+
+TEST_F(Readers, LoweringASpanKeepsItsCapitalsMarked) {
+  text("A\xC9" "b1.Z");
+  EXPECT_EQ(run("convert_to_lowercase", {start(), end()}), 0);
+  EXPECT_EQ(input(), "a\xE9" "b z");
+  for (int n : {1, 2, 6}) EXPECT_EQ(field_of(n, "letcase"), "upper") << n;
+  EXPECT_EQ(field_of(1, "character_type"), "letter");
+  EXPECT_EQ(field_of(3, "letcase"), "lower");
+  // Equal marks lower nothing, and the span ends where it is told.
+  text("AB");
+  EXPECT_EQ(run("convert_to_lowercase", {after_char(1), after_char(1)}), 0);
+  EXPECT_EQ(run("convert_to_lowercase", {start(), after_char(1)}), 0);
+  EXPECT_EQ(input(), "aB");
+}
+
+TEST_F(Readers, AUAfterQIsAConsonantBeforeAVowel) {
+  text("queen");
+  EXPECT_EQ(run("mark_u_con", {after_char(1), after_char(2)}), 0);
+  EXPECT_EQ(field_of(2, "letter_type"), "con");
+  text("bun");
+  EXPECT_EQ(run("mark_u_con", {after_char(1), after_char(2)}), 0);
+  EXPECT_EQ(field_of(2, "letter_type"), "vow");
+}
+
+TEST_F(Readers, AZipCodeAfterAStateIsSpelled) {
+  const Case cases[] = {
+      {"CA 94105", "CA nine four one zero five"},
+      {"CA. 94105-1234", "CA nine four one zero five one two three four"},
+  };
+  for (const Case& c : cases) {
+    text(c.text);
+    EXPECT_EQ(run("process_zip_code", {after_char(2), end()}), 0) << c.text;
+    EXPECT_EQ(input(), c.words) << c.text;
+    EXPECT_EQ(get("number_kind"), get("zip_code_kind")) << c.text;
+  }
+  // Four or six digits are no ZIP code, and nothing is read.
+  for (const char* s : {"CA 9410", "CA 941050"}) {
+    text(s);
+    EXPECT_NE(run("process_zip_code", {after_char(2), end()}), 0) << s;
+    EXPECT_EQ(input(), "CA") << s;
+  }
 }
 
 TEST_F(Readers, CharactersGetBritishNames) {
