@@ -18,7 +18,7 @@ constexpr int kMaxSpan = 100000;
   X(Stream, inp, "inp")                         \
   X(Value, letter, "inp.character_type=letter") \
   X(Value, upper, "inp.letcase=upper")          \
-  X(Field, name, "inp.name")                    \
+  X(Value, small_a, "inp.name=a")               \
   X(Text, capitals, "lowercase.capitals")       \
   X(Text, smalls, "lowercase.smalls")
 RVM_USES(LowercaseUses, LOWERCASE_USES);
@@ -26,6 +26,7 @@ RVM_USES(LowercaseUses, LOWERCASE_USES);
 // Each capital of the character list has its small letter at the same
 // place of the second list; the first capital that matches decides.
 bool convert_to_lowercase(rvm::Rule& r, const LowercaseUses& u, rvm::PtrVar from, rvm::PtrVar to) {
+  const rvm::PtrVar a = r.ptr_local(), b = r.ptr_local();
   uint32_t cur = from.get();
   for (int steps = 0; steps < kMaxSpan && cur != 0 && cur != to.get(); ++steps) {
     const uint32_t c = char_after(r, u.inp, cur);
@@ -34,8 +35,12 @@ bool convert_to_lowercase(rvm::Rule& r, const LowercaseUses& u, rvm::PtrVar from
       const int32_t name = r.token_name(c, u.inp);
       for (int k = 0; k < u.capitals.count && k < u.smalls.count; ++k) {
         if (u.capitals.data()[k] != name) continue;
-        const rvm::PtrVar a = r.ptr_local(before(c)), b = r.ptr_local(past(c));
-        r.mark(u.name, u.smalls.data()[k], a, b);
+        a.set(r, before(c));
+        b.set(r, past(c));
+        // The small letter's name, in the name field the small a has.
+        rvm::use::Value small = u.small_a;
+        small.value = u.smalls.data()[k];
+        r.mark(small, a, b);
         break;
       }
     }

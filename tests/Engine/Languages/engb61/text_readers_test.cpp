@@ -274,7 +274,7 @@ TEST_F(Readers, AUAfterQIsAConsonantBeforeAVowel) {
 TEST_F(Readers, AZipCodeAfterAStateIsSpelled) {
   const Case cases[] = {
       {"CA 94105", "CA nine four one zero five"},
-      {"CA. 94105-1234", "CA nine four one zero five one two three four"},
+      {"CA. 94105-1234", "CA nine four one zero five dash one two three four"},
   };
   for (const Case& c : cases) {
     text(c.text);
