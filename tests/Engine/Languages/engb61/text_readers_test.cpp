@@ -221,7 +221,7 @@ TEST_F(Readers, DatesAndDaysOfTheMonth) {
       {"31/12/99", "thirty one twelve ninety nine"},
       // A day before a month is read after it, as the British day word and
       // its ordinal; the year in pairs.
-      {"21 March", "March the twenty first"},
+      {"21 March", "march the twenty first"},
       {"3-Mar-2024", "march the third twenty twenty four"},
       // An impossible date falls to the number readers.
       {"31/02", "thirty one"},
