@@ -6,7 +6,10 @@
 // The list holds one canonical name per role, with the other names the
 // program's rules give the same role as its aliases: first the globals of
 // the intonation and the chart's anchors, then every role of the stages
-// the program shares with US English, then the text stage's own roles.
+// the program shares with US English. Where a UK name is US English's name
+// of another role it stays US English's (max_sentence_chars is the 500
+// characters read ahead, max_read_chars; the 1000 that force a sentence
+// are forced_sentence_chars).
 #include "Engine/Languages/engb61/engb61_program.h"
 
 namespace engb61 {
@@ -63,7 +66,7 @@ const char* const kAliases_cur_stretch_fac[] = {"speed_factor_1", nullptr};
 const char* const kAliases_next_stretch_fac[] = {"speed_factor_2", nullptr};
 const char* const kAliases_lang_code_2[] = {"spanish", "lang_spanish", nullptr};
 const char* const kAliases_variety_us[] = {"dialect_us", "dialect_default", nullptr};
-const char* const kAliases_variety_uk[] = {"dialect_uk", "dialect_other", nullptr};
+const char* const kAliases_variety_uk[] = {"dialect_uk", "dialect_other", "own_variety", nullptr};
 const char* const kAliases_english_variety[] = {"eng_dialect", "dialect", nullptr};
 const char* const kAliases_root_code_1[] = {"dict_src_internal", "root_hit", nullptr};
 const char* const kAliases_root_code_2[] = {"dict_src_words", "word_hit", nullptr};
@@ -215,6 +218,8 @@ const char* const kAliases_next2_word_end[] = {"right2_word_end", nullptr};
 const char* const kAliases_next3_word_start[] = {"right3_word_start", nullptr};
 const char* const kAliases_next3_word_end[] = {"right3_word_end", nullptr};
 const char* const kAliases_handled_word_start[] = {"stress_resume_ptr", nullptr};
+const char* const kAliases_max_sentence_chars[] = {"max_read_chars", nullptr};
+const char* const kAliases_reached_input_end[] = {"at_input_end", nullptr};
 
 const rvm::GlobalDecl kGlobals[] = {
     // The globals of the intonation stage and the chart's anchors.
@@ -417,7 +422,7 @@ const rvm::GlobalDecl kGlobals[] = {
     {"sentence_complete", rvm::kCodeShort, nullptr, 0, kAliases_sentence_complete},
     {"pause_only", rvm::kCodeShort, nullptr, 0, kAliases_pause_only},
     {"forced_syn_request", rvm::kCodeShort, nullptr, 0, kAliases_forced_syn_request},
-    {"max_sentence_chars", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"max_sentence_chars", rvm::kCodeShort, nullptr, 0, kAliases_max_sentence_chars},
     {"max_token_chars", rvm::kCodeShort, nullptr, 0, nullptr},
     {"forced_sentence_chars", rvm::kCodeShort, nullptr, 0, kAliases_forced_sentence_chars},
     {"mode2_min_first", rvm::kCodeShort, nullptr, 0, nullptr},
@@ -724,7 +729,7 @@ const rvm::GlobalDecl kGlobals[] = {
     {"phone_ptr2", rvm::kCodePointer, nullptr, 0, nullptr},
     {"char_pending", rvm::kCodeShort, nullptr, 0, nullptr},
     {"sentence_char_total", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"reached_input_end", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"reached_input_end", rvm::kCodeShort, nullptr, 0, kAliases_reached_input_end},
     {"reproc_active", rvm::kCodeShort, nullptr, 0, nullptr},
     {"letters_done", rvm::kCodeShort, nullptr, 0, kAliases_letters_done},
     {"user_dict_error_seen", rvm::kCodeShort, nullptr, 0, kAliases_user_dict_error_seen},
@@ -992,20 +997,6 @@ const rvm::GlobalDecl kGlobals[] = {
     {"max_brk_level", rvm::kCodeShort, nullptr, 0, nullptr},
     {"min_words_for_brks", rvm::kCodeShort, nullptr, 0, nullptr},
     {"min_words_from_brk", rvm::kCodeShort, nullptr, 0, nullptr},
-    // The text stage's own roles.
-    {"read_end", rvm::kCodePointer, nullptr, 0, nullptr},
-    {"normalized_end", rvm::kCodePointer, nullptr, 0, nullptr},
-    {"counted_end", rvm::kCodePointer, nullptr, 0, nullptr},
-    {"pending_break", rvm::kCodePointer, nullptr, 0, nullptr},
-    {"at_input_end", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"sentence_delimited", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"spr_word_pending", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"max_read_chars", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"phrase_break_limit", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"letter_token_kind", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"phrase_break_kind", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"phrase_break_comma", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"text_seen", rvm::kCodeShort, nullptr, 0, nullptr},
 };
 
 }  // namespace

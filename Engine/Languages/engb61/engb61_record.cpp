@@ -72,6 +72,10 @@ const rvm::Manifest& manifest() {
     out.stream_count = enus61::kStreamCount;
     out.globals = globals();
     out.global_count = global_count();
+    // The runtime operations the rules call, in the shapes US English's
+    // bodies call them.
+    out.links = enus61::links();
+    out.link_count = enus61::link_count();
     out.symbols = d.tables.symbols.data();
     out.symbol_count = static_cast<int>(d.tables.symbols.size());
     out.numbers = d.tables.numbers.data();
@@ -80,7 +84,10 @@ const rvm::Manifest& manifest() {
     out.table_count = static_cast<int>(d.tables.tables.size());
     out.ini_text = reinterpret_cast<const unsigned char*>(ini_text().data());
     out.ini_size = static_cast<int32_t>(ini_text().size());
-    return rvm::with_rules(out, program_rules());
+    // No caller runs the program's rules by link index: its link entries
+    // are the operations alone, numbered as in US English, whose bodies
+    // call them.
+    return rvm::with_rules(out, program_rules(), false);
   }();
   return m;
 }

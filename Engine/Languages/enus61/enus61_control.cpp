@@ -2,6 +2,8 @@
 // the constants and start values of the module globals, the reset of the
 // chart between sentences, sentence creation and the end of the input.
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <vector>
 
 #include "Engine/Languages/enus61/enus61_frame.h"
@@ -12,6 +14,7 @@
 #include "Engine/Runtime/memory/pvv_fatal.h"
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/program/rvm_lang.h"
+#include "Engine/Runtime/program/rvm_program.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
 
 namespace enus61 {
@@ -21,11 +24,13 @@ namespace enus61 {
 
 int32_t call_link(rvm::Rule& r, const char* name, const uint32_t* args, int count) {
   const rvm_lang* lang = rvm_lang_in_force();
-  // The entries follow the stubs in the link table.
+  // The entries follow the stubs in the link table of the program running
+  // the rule, which binds the body.
+  const rvm::Manifest* m = rvm::program_manifest(lang);
   int index = -1;
-  for (int i = 0; i < link_count(); ++i)
-    if (std::strcmp(links()[i].name, name) == 0) {
-      index = 1 + manifest().stub_count + i;
+  for (int i = 0; m != nullptr && i < m->link_count; ++i)
+    if (std::strcmp(m->links[i].name, name) == 0) {
+      index = 1 + m->stub_count + i;
       break;
     }
   if (index < 0 || lang->link == nullptr) pvv_fatal("pvv: %s has no link entry %s\n", lang->module_name, name);
@@ -227,22 +232,28 @@ bool RvmProc_registerLanguages(rvm::Rule& r, const RegisterLangUses& u) {
 RVM_USES(ConstantsUses, CONSTANTS_USES);
 
 // The constant globals and their values, resolved once against the
-// program's manifest.
+// manifest of each program that binds the body (-1 for a constant the
+// program has no global for).
 struct ConstantCell {
   int32_t handle;
   int32_t value;
 };
 const std::vector<ConstantCell>& constant_cells() {
-  static const std::vector<ConstantCell> cells = [] {
-    std::vector<ConstantCell> out;
+  static std::mutex lock;
+  static std::map<const rvm_lang*, std::vector<ConstantCell>> by_program;
+  const rvm_lang* lang = rvm_lang_in_force();
+  const std::lock_guard<std::mutex> hold(lock);
+  auto [at, fresh] = by_program.try_emplace(lang);
+  if (fresh) {
+    const rvm::Manifest* m = rvm::program_manifest(lang);
     for (int i = 0; i < constant_count(); ++i)
-      out.push_back({rvm::global_handle(manifest(), constants()[i].name), constants()[i].value});
-    return out;
-  }();
-  return cells;
+      at->second.push_back({m == nullptr ? -1 : rvm::global_handle(*m, constants()[i].name), constants()[i].value});
+  }
+  return at->second;
 }
 
 void store_constant(rvm::Rule& r, const ConstantCell& c) {
+  if (c.handle == -1) return;
   const int code = static_cast<int>(static_cast<uint32_t>(c.handle) >> 24);
   if (code == rvm::kCodeShort)
     r.native(rvm::set_short, c.handle, static_cast<int16_t>(c.value));

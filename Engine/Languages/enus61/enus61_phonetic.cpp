@@ -19,7 +19,8 @@ using rvm::Rule;
 using rvm::ShortVar;
 
 // The symbol table: the symbol characters, the phone of each entry and its
-// flags (1 syllabic, 2 only in the program's own dialect), in test order.
+// flags (1 syllabic, 2 only in the program's own variety of English), in
+// test order.
 #define SYMBOLS_USES(X)                   \
   X(Stream, inp, "inp")                   \
   X(Stream, phone, "phone")               \
@@ -29,11 +30,11 @@ using rvm::ShortVar;
   X(Value, son, "phone.sonority=son")     \
   X(Value, vow, "phone.class=vow")        \
   X(Short, dialect, "dialect")            \
-  X(Short, dialect_us, "dialect_default")
+  X(Short, own, "own_variety")
 RVM_USES(SymbolsUses, SYMBOLS_USES);
 
 bool insert_eng_spr_phone(Rule& r, const SymbolsUses& u, PtrVar from, PtrVar to) {
-  const bool own_dialect = u.dialect.get(r) == u.dialect_us.get(r);
+  const bool own_dialect = u.dialect.get(r) == u.own.get(r);
   for (int k = 0; k < u.symbols.count && k < u.phones.count; ++k) {
     const uint8_t flags = u.flags.data()[k];
     if ((flags & 2) != 0 && !own_dialect) continue;

@@ -3,6 +3,7 @@
 // character into the input stream, cut into sentences, normalized token by
 // token through the chain of token handlers, built into words, and each
 // complete sentence is handed to the stage driver.
+#include <algorithm>
 #include <cstring>
 
 #include "Engine/Languages/enus61/enus61_frame.h"
@@ -100,7 +101,11 @@ bool gettok(rvm::Rule& r, const GettokUses& u) {
   u.continues.set(r, int16_t{0});
   u.token_end.set(r, u.input_end.get(r));
   auto name = [&] { return field_word(ch, u.inp_name); };
-  auto count = [&](int delta) { u.chars.set(r, static_cast<int16_t>(u.chars.get(r) + delta)); };
+  // The count of characters read is 16-bit: past 32767 between flushes it
+  // holds there rather than wrapping to a negative position.
+  auto count = [&](int delta) {
+    u.chars.set(r, static_cast<int16_t>(std::clamp<int32_t>(u.chars.get(r) + delta, INT16_MIN, INT16_MAX)));
+  };
   auto read = [&] {
     if (!r.read_token(kFileWordsin, ch)) set_field(r, ch, u.inp_name, rvm::kTypeShort, u.end_value.value);
   };

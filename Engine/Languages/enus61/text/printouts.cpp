@@ -298,7 +298,10 @@ bool lang_specific_SPR(rvm::Rule& r, const LangSprUses& u, rvm::PtrVar p1, rvm::
   X(Stream, syllable, "syllable")    \
   X(Field, name, "phone.name")       \
   X(Value, vow, "phone.class=vow")   \
-  X(Value, after_h, "phone.after=h")
+  X(Value, after_h, "phone.after=h") \
+  X(Value, epenthetic, "phone.diaph_ghost=epen") \
+  X(Short, variety, "dialect")       \
+  X(Short, british, "dialect_other")
 RVM_USES(EngSprUses, ENG_SPR_USES);
 
 // One phone's symbol: "h" first before aspiration, the pairs that print as
@@ -332,6 +335,13 @@ bool print_eng_SPR(rvm::Rule& r, const EngSprUses& u, rvm::PtrVar p1, rvm::PtrVa
   const bool in_syllable = next != 0 && !r.on_stream(after, u.syllable);
   const rvm::SprPiece piece = rvm::spr_piece(rvm::SprProgram::English, self, next != 0 ? &second : nullptr, in_syllable);
   std::string text = piece.h_first ? "h" : "";
+  // In British English a phone before an epenthetic one is written alone,
+  // and the epenthetic phone is passed over.
+  if (u.variety.get(r) == u.british.get(r) && next != 0 && r.token_is(next, u.epenthetic)) {
+    p2.set(r, rvm::tok_right(next));
+    write(r, text + names_between(at, after));
+    return true;
+  }
   if (piece.pair) {
     p2.set(r, rvm::tok_right(next));
     write(r, text + piece.symbol);

@@ -265,20 +265,17 @@ TEST(Record, TheRuleTableHoldsItsRowsAtTheirRecordNumbers) {
 }
 
 // The start runs US English's start rules, which reach the program's own
-// set-up (the voice presets, the British variety) and name the rules the
-// program has not written yet, once each, on the error log.
-TEST(Start, TheStartSetsTheProgramUpAndNamesTheRulesNotWrittenYet) {
+// set-up (the voice presets, the British variety, the constants in the
+// program's own globals) and no rule not written yet.
+TEST(Start, TheStartSetsTheProgramUp) {
   bind_both();
   rvm::LangScope scope(&rvm_lang_engb61);
   void* in = rvm_new();
   ASSERT_NE(in, nullptr);
   ASSERT_EQ(jynwinMainDLL(in, 1, nullptr), 1);
   const int64_t before = rvm::unwritten_rule_runs();
-  testing::internal::CaptureStderr();
   EXPECT_EQ(rvm_lang_engb61.proc_start(in), 0);
-  const std::string said = testing::internal::GetCapturedStderr();
-  EXPECT_GT(rvm::unwritten_rule_runs(), before);
-  EXPECT_NE(said.find("engb61: the rule tok_dict is not built yet"), std::string::npos) << said;
+  EXPECT_EQ(rvm::unwritten_rule_runs(), before);
   const rvm::Manifest& m = engb61::manifest();
   const auto get = [&](const char* name) { return rvm::get_short(in, rvm::global_handle(m, name)); };
   // Presets 0, 2 and 9 (rows 1, 3 and 10): gender, pitch ... breathiness.
@@ -290,6 +287,11 @@ TEST(Start, TheStartSetsTheProgramUpAndNamesTheRulesNotWrittenYet) {
   EXPECT_EQ(get("english_variety"), get("variety_uk"));
   EXPECT_EQ(get("variety_uk"), 1);
   EXPECT_EQ(get("current_language"), get("lang_english"));
+  // Two of the constants US English's constant rule sets, where this
+  // program keeps them.
+  EXPECT_EQ(get("max_read_chars"), 500);
+  EXPECT_EQ(get("forced_sentence_chars"), 1000);
+  EXPECT_EQ(get("mode_1"), 1);
   rvm_delete(in);
 }
 
