@@ -75,6 +75,11 @@ RVM_SHARED_DECL(mark_u_con);
 RVM_SHARED_DECL(process_zip_code);
 RVM_SHARED_DECL(find_next_token);
 RVM_SHARED_DECL(insert_non_phrase_pause);
+RVM_SHARED_DECL(letter_sequence);
+RVM_SHARED_DECL(hyphen);
+RVM_SHARED_DECL(slash);
+RVM_SHARED_DECL(three_letter_extension);
+RVM_SHARED_DECL(misc_chars);
 // Money.
 RVM_SHARED_DECL(get_dollar_type);
 RVM_SHARED_DECL(get_currency_type);
