@@ -44,8 +44,8 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 TSAN_OPTIONS=halt_on_error=1 \
   run_tree tsan --label threads -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DPV_SANITIZE=thread
 
-# Short fuzzing runs over Unicode admission, the annotation reader and the
-# SSML reader (libFuzzer needs clang).
+# Short fuzzing runs over Unicode admission, the annotation reader, the
+# SSML reader and the UK English text stage (libFuzzer needs clang).
 fuzz_target() {
   local target="$1" binary="$2" corpus="$3" seconds="$4"
   shift 4
@@ -69,6 +69,8 @@ fuzz_target fuzz_admission tests/Engine/Text/fuzz/fuzz_admission tests/Engine/Te
 fuzz_target fuzz_inline tests/Engine/Text/fuzz/fuzz_inline tests/Engine/Text/fuzz/inline_corpus 30
 fuzz_target fuzz_ssml tests/Shared/Model/fuzz/fuzz_ssml tests/Shared/Model/fuzz/corpus 30 \
   -timeout=10 -rss_limit_mb=2048
+fuzz_target fuzz_engb_text tests/Engine/Languages/engb61/fuzz/fuzz_engb_text tests/Engine/Languages/engb61/fuzz/corpus 30 \
+  -timeout=10
 
 [ "$all_failed" -eq 0 ] || status=1
 echo "${all_passed} passed, ${all_failed} failed"

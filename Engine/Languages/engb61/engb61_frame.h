@@ -69,6 +69,9 @@ RVM_SHARED_DECL(process_input);
 RVM_SHARED_DECL(punctuation);
 RVM_SHARED_DECL(quote_mark);
 RVM_SHARED_DECL(read_end);
+RVM_SHARED_DECL(register_eng_phones);
+RVM_SHARED_DECL(hyphenated_prefix);
+RVM_SHARED_DECL(is_prep_phrase);
 RVM_SHARED_DECL(reset_phrase_vars);
 RVM_SHARED_DECL(reset_sent_vars);
 RVM_SHARED_DECL(reset_token_vars);
@@ -86,3 +89,8 @@ RVM_SHARED_DECL(span_inverted_punct);
 RVM_SHARED_DECL(spellout_mode_anno);
 RVM_SHARED_DECL(text_index);
 }  // namespace enus61
+
+namespace enus61::speech {
+RVM_SHARED_DECL(delete_h_of_funct_word);
+RVM_SHARED_DECL(delete_phone_from_right);
+}  // namespace enus61::speech

@@ -1,7 +1,8 @@
 // The UK English program's declaration list: one row per rule.
 //
-// The program binds US English's intonation bodies as they are, against
-// its own globals and data, and runs the three native functions they call.
+// The program binds US English's bodies as they are, against its own
+// globals and data (the frame, the text stage's road, the intonation), and
+// runs the native functions and kernels they call.
 // Nine of its intonation rules have UK bodies of their own (insert_f0,
 // set_f0_range_ptrs, set_f0_wind_and_base, init_syll_inton_vars,
 // eng_position_t_ptrs, insert_target_t3, eng_boundary_tone and the nuclear

@@ -2,11 +2,17 @@
 // lookup in the voice table, the rules that apply one voice parameter to
 // the voice in force (reporting it to the engine), a whole preset, and the
 // short pause put before speech whose voice character changed.
+#include <array>
+#include <cstdlib>
 #include <cstring>
+#include <map>
+#include <mutex>
+#include <vector>
 
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/enus61_program.h"
 #include "Engine/Runtime/program/rvm_form.h"
+#include "Engine/Runtime/program/rvm_lang.h"
 #include "Engine/Runtime/rules/rvm_speed_dial.h"
 
 namespace enus61 {
@@ -16,31 +22,37 @@ namespace {
 
 // ---------------------------------------------------------------------------
 // Phonemes. The rows are the phoneme items of the default configuration
-// text, read from it once: the rule hands the engine the same inventory the
-// engine reads for itself.
+// text of the program running the rule, read from it once per program: the
+// rule hands the engine the same inventory the engine reads for itself.
 
 struct PhonemeRows {
-  int16_t value[37][15];
-  int count = 0;
+  std::vector<std::array<int16_t, 15>> value;
 };
 
 const PhonemeRows& phoneme_rows() {
-  static const PhonemeRows rows = [] {
-    PhonemeRows out{};
-    for (const char* item : kIniPhonemes) {
+  static std::mutex lock;
+  static std::map<const rvm_lang*, PhonemeRows> by_program;
+  const rvm_lang* lang = rvm_lang_in_force();
+  const std::lock_guard<std::mutex> hold(lock);
+  auto [at, fresh] = by_program.try_emplace(lang);
+  if (fresh && lang != nullptr && lang->ini_text != nullptr) {
+    const char* text = reinterpret_cast<const char*>(lang->ini_text);
+    for (int32_t i = 0; i < lang->ini_size; i += static_cast<int32_t>(std::strlen(text + i)) + 1) {
+      const char* item = text + i;
+      if (std::strncmp(item, "Phoneme", 7) != 0) continue;
       const char* p = std::strchr(item, '=');
-      if (p == nullptr || out.count >= 37) continue;
+      if (p == nullptr) continue;
       ++p;
+      std::array<int16_t, 15> row{};
       for (int k = 0; k < 15; ++k) {
         char* end = nullptr;
-        out.value[out.count][k] = static_cast<int16_t>(std::strtol(p, &end, 10));
+        row[static_cast<std::size_t>(k)] = static_cast<int16_t>(std::strtol(p, &end, 10));
         p = end;
       }
-      ++out.count;
+      at->second.value.push_back(row);
     }
-    return out;
-  }();
-  return rows;
+  }
+  return at->second;
 }
 
 #define REGISTER_PHONES_USES(X) X(Short, counter, "phoneme_counter")
@@ -50,10 +62,10 @@ bool register_eng_phones(rvm::Rule& r, const RegisterPhonesUses& u, rvm::ShortVa
   rvm::ShortVar values[15];
   for (auto& v : values) v = r.short_local();
   const PhonemeRows& rows = phoneme_rows();
-  for (int n = 0; n < rows.count; ++n) {
+  for (const auto& row : rows.value) {
     // The engine's answer never stops the registration.
     r.test([&] {
-      for (int k = 0; k < 15; ++k) values[k].set(r, rows.value[n][k]);
+      for (int k = 0; k < 15; ++k) values[k].set(r, row[static_cast<std::size_t>(k)]);
       uint32_t args[19] = {r.instance_ref(), language.offset(), dialect.offset(), u.counter.offset(r)};
       for (int k = 0; k < 15; ++k) args[4 + k] = values[k].offset();
       return call_link(r, "registerPhoneme", args, 19) == 0;

@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
 #include <memory>
 
 #include "Engine/Languages/engb61/engb61_program.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/memory/pvv_arena.h"
 #include "Engine/Runtime/memory/pvv_frames.h"
 #include "Engine/Runtime/memory/pvv_ref.h"
@@ -17,6 +21,16 @@
 #include "tests/Engine/Languages/engb61/programs.h"
 
 namespace {
+
+// The rows the program hands to the engine's phoneme registration, which
+// keeps nothing and answers -1.
+std::vector<std::vector<int16_t>> g_phonemes;
+uintptr_t spy_phoneme(const uintptr_t* args) {
+  std::vector<int16_t> row;
+  for (int k = 4; k < 19; ++k) row.push_back(rvm::var_short(pvv::at(static_cast<uint32_t>(args[k]))));
+  g_phonemes.push_back(row);
+  return static_cast<uintptr_t>(-1);
+}
 
 class Frame : public ::testing::Test {
  protected:
@@ -55,6 +69,30 @@ class Frame : public ::testing::Test {
     return c;
   }
   int16_t short_value(int i) const { return rvm::var_short(cells_ + 8 * i); }
+  void* ptr_var(int i, uint32_t mark) {
+    unsigned char* c = cells_ + 8 * i;
+    rvm::set_var_type(c, rvm::kTypePointer);
+    pvv::store<uint32_t>(c, 4, mark);
+    return c;
+  }
+  // The characters of text on the input stream from the chart's start; the
+  // marks before each character and after the last.
+  std::vector<uint32_t> letters(const std::string& text) {
+    const rvm::Manifest& m = engb61::manifest();
+    const int inp = rvm::stream_number(m, "inp");
+    uint32_t last = rvm::chart(in_)->start_mark;
+    const uint32_t end = rvm::chart(in_)->end_mark;
+    std::vector<uint32_t> marks{last};
+    for (char c : text) {
+      const uint32_t next = pvv::ref(vins_sync(in_, inp, last, end));
+      unsigned char value[2] = {static_cast<unsigned char>(rvm::value_number(m, "inp", "name", std::string(1, c).c_str())), 0};
+      const rvm_value_ref ref{value, rvm::field_type(inp, 0), 0};
+      EXPECT_EQ(vins_tok(in_, inp, last, next, &ref), 1);
+      last = next;
+      marks.push_back(next);
+    }
+    return marks;
+  }
   int32_t run(const char* rule, std::initializer_list<void*> params = {}) {
     const int index = engb61::rule_index(rule);
     EXPECT_GE(index, 0) << rule;
@@ -97,6 +135,41 @@ TEST_F(Frame, ThePassStartsInEnglishInTheBritishVariety) {
   EXPECT_EQ(get("mode"), 1);
   // Nothing to do, and done.
   for (const char* empty : {"reset_eng_sent_vars", "extend_vals"}) EXPECT_EQ(run(empty), pvv::kRuleSucceeded) << empty;
+}
+
+// 38 registrations, the phonemes of the configuration text in its order
+// (the schwa and L, no flap), counted whatever the engine answers.
+TEST_F(Frame, ThePhonemesAreRegisteredAsTheConfigurationListsThem) {
+  const rvm_lang& r = rvm_lang_engb61;
+  rvm_link_fn* slot = nullptr;
+  const rvm::Manifest& m = engb61::manifest();
+  for (int i = 1; i <= m.stub_count + m.link_count; ++i)
+    if (std::strcmp(r.link_names[i], "registerPhoneme") == 0) slot = const_cast<rvm_link_fn*>(&r.link[i]);
+  ASSERT_NE(slot, nullptr);
+  const rvm_link_fn engine = *slot;
+  *slot = spy_phoneme;
+  g_phonemes.clear();
+  set("phoneme_count", 5);
+  EXPECT_EQ(run("register_eng_phones", {short_var(0, 1), short_var(1, 1)}), pvv::kRuleSucceeded);
+  *slot = engine;
+  EXPECT_EQ(get("phoneme_count"), 43);
+  ASSERT_EQ(g_phonemes.size(), 38u);
+  EXPECT_EQ(g_phonemes[0], (std::vector<int16_t>{64, 0, 0, 0, 0, 0, 0, 75, 150, 128, 140, 150, 130, 150, 100}));
+  EXPECT_EQ(g_phonemes[7][0], 76);
+  EXPECT_EQ(g_phonemes[37], (std::vector<int16_t>{164, 0, 0, 0, 0, 0, 0, 0, 170, 128, 0, 0, 0, 0, 0}));
+  for (const auto& row : g_phonemes) EXPECT_NE(row[0], 70) << "no flap";
+}
+
+// A single hyphen makes a hyphenated prefix, at the input's end too; two
+// in a row do not.
+TEST_F(Frame, AHyphenatedPrefixHasOneHyphen) {
+  const std::vector<uint32_t> m = letters("co-op--x-");
+  const struct {
+    int at;
+    int32_t result;
+  } cases[] = {{2, pvv::kRuleSucceeded}, {5, pvv::kRuleFailed}, {6, pvv::kRuleSucceeded},
+               {8, pvv::kRuleSucceeded}, {0, pvv::kRuleFailed}};
+  for (const auto& c : cases) EXPECT_EQ(run("hyphenated_prefix", {ptr_var(0, m[c.at])}), c.result) << c.at;
 }
 
 TEST_F(Frame, TheHeadSizeFilterScalesByTheVoice) {
