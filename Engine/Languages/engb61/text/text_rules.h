@@ -13,6 +13,7 @@ RVM_SHARED_DECL(convert_eng_phone_number);
 RVM_SHARED_DECL(char_name);
 RVM_SHARED_DECL(eng_char_name);
 RVM_SHARED_DECL(convert_to_lowercase);
+RVM_SHARED_DECL(eng_legal_initial_cons);
 
 }  // namespace engb61
 

@@ -271,6 +271,32 @@ TEST_F(Readers, AUAfterQIsAConsonantBeforeAVowel) {
   EXPECT_EQ(field_of(2, "letter_type"), "vow");
 }
 
+TEST_F(Readers, ARunOfConsonantsThatMayBeginAWord) {
+  struct Onset {
+    const char* text;
+    bool legal;
+  };
+  const Onset cases[] = {
+      // No run, one consonant, a consonant at the end of the input.
+      {"a", true}, {"1", true}, {"-", true}, {"ba", true}, {"b", true},
+      // Two: a stop and a liquid; the exceptions of the stops (kn, ps)
+      // still pass the later tests; two stops fail.
+      {"bla", true}, {"kne", true}, {"psi", true}, {"bt", false}, {"wra", true}, {"lm", false},
+      // Three and four: str, thr, chr and schm; spl is not among them.
+      {"stra", true}, {"thr", true}, {"chri", true}, {"spl", false}, {"schma", true},
+      // Five consonants fail even where the first four are the cluster of four.
+      {"schmr", false},
+      // Capitals match no consonant of the test: two pass, three fail.
+      {"NT", true}, {"BBC", false},
+  };
+  for (const Onset& c : cases) {
+    text(c.text);
+    EXPECT_EQ(run("eng_legal_initial_cons", {start()}) == 0, c.legal) << c.text;
+  }
+  text("");
+  EXPECT_EQ(run("eng_legal_initial_cons", {start()}), 0);
+}
+
 TEST_F(Readers, AZipCodeAfterAStateIsSpelled) {
   const Case cases[] = {
       {"CA 94105", "CA nine four one zero five"},
