@@ -81,6 +81,8 @@ RVM_SHARED_DECL(hyphen);
 RVM_SHARED_DECL(slash);
 RVM_SHARED_DECL(three_letter_extension);
 RVM_SHARED_DECL(misc_chars);
+RVM_SHARED_DECL(single_letter);
+RVM_SHARED_DECL(preceding_disk_word);
 // Money.
 RVM_SHARED_DECL(get_dollar_type);
 RVM_SHARED_DECL(get_currency_type);
