@@ -83,6 +83,11 @@ RVM_SHARED_DECL(three_letter_extension);
 RVM_SHARED_DECL(misc_chars);
 RVM_SHARED_DECL(single_letter);
 RVM_SHARED_DECL(preceding_disk_word);
+RVM_SHARED_DECL(acronym);
+RVM_SHARED_DECL(acrotest);
+RVM_SHARED_DECL(eng_acrotest);
+RVM_SHARED_DECL(spell_out_sequence);
+RVM_SHARED_DECL(set_letter_name_wordcats);
 // Money.
 RVM_SHARED_DECL(get_dollar_type);
 RVM_SHARED_DECL(get_currency_type);
