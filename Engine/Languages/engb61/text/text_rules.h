@@ -88,6 +88,7 @@ RVM_SHARED_DECL(acrotest);
 RVM_SHARED_DECL(eng_acrotest);
 RVM_SHARED_DECL(spell_out_sequence);
 RVM_SHARED_DECL(set_letter_name_wordcats);
+RVM_SHARED_DECL(delete_inp_from_left);
 // Money.
 RVM_SHARED_DECL(get_dollar_type);
 RVM_SHARED_DECL(get_currency_type);
