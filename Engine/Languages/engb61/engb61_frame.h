@@ -9,6 +9,7 @@ RVM_SHARED_DECL(init_eng_vars);
 RVM_SHARED_DECL(set_eng_global_constants);
 RVM_SHARED_DECL(size_filter);
 RVM_SHARED_DECL(set_voice_param_constants);
+RVM_SHARED_DECL(UK_except_stress);
 }  // namespace engb61
 
 // US English's bodies that the declaration list binds as they are.
@@ -70,7 +71,10 @@ RVM_SHARED_DECL(punctuation);
 RVM_SHARED_DECL(quote_mark);
 RVM_SHARED_DECL(read_end);
 RVM_SHARED_DECL(register_eng_phones);
+RVM_SHARED_DECL(doF);
 RVM_SHARED_DECL(hyphenated_prefix);
+RVM_SHARED_DECL(nasalize_eng_vow);
+RVM_SHARED_DECL(run_filters);
 RVM_SHARED_DECL(is_prep_phrase);
 RVM_SHARED_DECL(reset_phrase_vars);
 RVM_SHARED_DECL(reset_sent_vars);

@@ -6,6 +6,8 @@
 #include "Engine/Languages/enus61/acoustic/tracks.h"
 
 #include <cstdint>
+#include <map>
+#include <mutex>
 
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/enus61_program.h"
@@ -14,6 +16,7 @@
 #include "Engine/Runtime/hooks/rvm_rule_hooks.h"
 #include "Engine/Runtime/kernels/rvm_kernel.h"
 #include "Engine/Runtime/program/rvm_form.h"
+#include "Engine/Runtime/program/rvm_lang.h"
 #include "Engine/Runtime/program/rvm_program.h"
 #include "Engine/Runtime/rules/rvm_values.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
@@ -23,10 +26,40 @@ namespace acoustic {
 
 namespace {
 
+// What the filter reads, resolved once against each program that runs it.
+struct FilterPlaces {
+  int32_t voice;                                       // the voice record's global
+  int32_t head, tract, sr;                             // fields of the voice record
+  int32_t offset, f4_start, f4_end, f5_start, f5_end;  // globals
+};
+const FilterPlaces& filter_places() {
+  // A thread keeps the last program's places at hand: a run asks for the
+  // same program's again and again.
+  thread_local const rvm_lang* last_lang = nullptr;
+  thread_local const FilterPlaces* last = nullptr;
+  const rvm_lang* lang = rvm_lang_in_force();
+  if (last != nullptr && lang == last_lang) return *last;
+  static std::mutex lock;
+  static std::map<const rvm_lang*, FilterPlaces> by_program;
+  const std::lock_guard<std::mutex> hold(lock);
+  auto [at, fresh] = by_program.try_emplace(lang);
+  if (fresh) {
+    const rvm::Manifest& m = lang != nullptr && rvm::program_manifest(lang) != nullptr ? *rvm::program_manifest(lang)
+                                                                                       : manifest();
+    at->second = FilterPlaces{rvm::global_handle(m, "klatt_settings"), rvm::field_number(m, "klatt", "hed_size"),
+                              rvm::field_number(m, "klatt", "vocal_tract"), rvm::field_number(m, "klatt", "sr"),
+                              rvm::global_handle(m, "size_filter_offset"), rvm::global_handle(m, "F4_start"),
+                              rvm::global_handle(m, "F4_end"),   rvm::global_handle(m, "F5_start"),
+                              rvm::global_handle(m, "F5_end")};
+  }
+  last_lang = lang;
+  last = &at->second;
+  return *last;
+}
+
 // A field of the voice record, read as the rules read it.
-int32_t voice_field(void* in, int32_t field) {
-  static const int32_t handle = rvm::global_handle(manifest(), "klatt_settings");
-  void* cell = rvm::global_value(in, handle);
+int32_t voice_field(void* in, const FilterPlaces& p, int32_t field) {
+  void* cell = rvm::global_value(in, p.voice);
   rvm::set_var_selector(cell, static_cast<int16_t>(field));
   rvm_value_ref ref{};
   vinitloc_new(&ref, cell);
@@ -34,30 +67,14 @@ int32_t voice_field(void* in, int32_t field) {
   return rvm::read_scalar(ref.data, ref.type);
 }
 
-// What the filter reads, resolved once against the program.
-struct FilterPlaces {
-  int32_t head, tract, sr;                               // fields of the voice record
-  int32_t offset, f4_start, f4_end, f5_start, f5_end;  // globals
-};
-const FilterPlaces& filter_places() {
-  static const FilterPlaces p = [] {
-    const rvm::Manifest& m = manifest();
-    return FilterPlaces{rvm::field_number(m, "klatt", "hed_size"), rvm::field_number(m, "klatt", "vocal_tract"),
-                        rvm::field_number(m, "klatt", "sr"),       rvm::global_handle(m, "size_filter_offset"),
-                        rvm::global_handle(m, "F4_start"),         rvm::global_handle(m, "F4_end"),
-                        rvm::global_handle(m, "F5_start"),         rvm::global_handle(m, "F5_end")};
-  }();
-  return p;
-}
-
 }  // namespace
 
 int32_t filter_endpoint(void* in, int32_t track, int32_t value) {
   const FilterPlaces& p = filter_places();
   kavro_voice_filter v{};
-  v.head_size = voice_field(in, p.head);
-  v.female = voice_field(in, p.tract);
-  v.rate = voice_field(in, p.sr);
+  v.head_size = voice_field(in, p, p.head);
+  v.female = voice_field(in, p, p.tract);
+  v.rate = voice_field(in, p, p.sr);
   v.formant_scale = rvm::get_short(in, p.offset);
   // The female tract's F4 and F5 are raised only in a segment with targets
   // of its own there.

@@ -6,16 +6,19 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 #include <memory>
 
 #include "Engine/Languages/engb61/engb61_program.h"
+#include "Engine/Runtime/acoustic/rvm_stream_array.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/memory/pvv_arena.h"
 #include "Engine/Runtime/memory/pvv_frames.h"
 #include "Engine/Runtime/memory/pvv_ref.h"
 #include "Engine/Runtime/program/rvm_instance.h"
 #include "Engine/Runtime/program/rvm_start.h"
+#include "Engine/Runtime/rules/rvm_real.h"
 #include "Engine/Runtime/rules/rvm_values.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
 #include "tests/Engine/Languages/engb61/programs.h"
@@ -158,6 +161,89 @@ TEST_F(Frame, ThePhonemesAreRegisteredAsTheConfigurationListsThem) {
   EXPECT_EQ(g_phonemes[7][0], 76);
   EXPECT_EQ(g_phonemes[37], (std::vector<int16_t>{164, 0, 0, 0, 0, 0, 0, 0, 170, 128, 0, 0, 0, 0, 0}));
   for (const auto& row : g_phonemes) EXPECT_NE(row[0], 70) << "no flap";
+}
+
+// The voice filter of the female tract raises F4 only in a segment with
+// an F4 target of its own (onset or offset above 0), and F5 likewise.
+TEST_F(Frame, TheVoiceFilterRaisesF4AndF5OnlyWithTargetsOfTheirOwn) {
+  voice("hed_size", 50);
+  voice("vocal_tract", 1);
+  voice("sr", 11025);
+  set("head_size_pct", 100);
+  const struct {
+    int16_t f4_start, f4_end, f5_start, f5_end, channel, value, result;
+  } cases[] = {
+      {-1, 3600, -1, 0, 4, 2000, 2400},  // F4's offset target: raised
+      {-1, 0, -1, 0, 4, 2000, 2000},     // no F4 target
+      {-1, 3600, -1, 0, 5, 2000, 2000},  // no F5 target
+      {0, 0, 3500, 0, 5, 2000, 2400},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "channel " << c.channel << " F4 " << c.f4_start << "/" << c.f4_end);
+    set("F4_start", c.f4_start);
+    set("F4_end", c.f4_end);
+    set("F5_start", c.f5_start);
+    set("F5_end", c.f5_end);
+    EXPECT_EQ(run("run_filters", {short_var(0, c.channel), short_var(1, c.value)}), pvv::kRuleSucceeded);
+    EXPECT_EQ(short_value(1), c.result);
+  }
+}
+
+// Listed words take their British stress pattern; others are refused and
+// leave the pattern as it was.
+TEST_F(Frame, TheStressExceptionsGiveTheirPatterns) {
+  const std::vector<uint32_t> m = letters("ballet magazine table organise weekday");
+  const int32_t pattern = handle("stress_pattern");
+  const struct {
+    int from, to;
+    int32_t result, pattern;
+  } cases[] = {{0, 6, pvv::kRuleSucceeded, 10},
+               {7, 15, pvv::kRuleSucceeded, 201},
+               {16, 21, pvv::kRuleFailed, 7},
+               {22, 30, pvv::kRuleSucceeded, 102},
+               {31, 38, pvv::kRuleSucceeded, 12},
+               {0, 3, pvv::kRuleFailed, 7}};  // a part of a listed word
+  for (const auto& c : cases) {
+    rvm::set_int(in_, pattern, 7);
+    EXPECT_EQ(run("UK_except_stress", {ptr_var(0, m[c.from]), ptr_var(1, m[c.to])}), c.result) << c.from;
+    EXPECT_EQ(rvm::get_int(in_, pattern), c.pattern) << c.from;
+  }
+}
+
+// A formant's targets on a segment: onset and offset on a long one, their
+// average at both ends on a short one (under 16 ms), the onset held over
+// the segment when the offset is -1, nothing for 0 and 0.
+TEST_F(Frame, TheFormantTargetsOfASegment) {
+  ASSERT_EQ(stmarray_new(in_), 0);
+  ASSERT_EQ(createStreamArrays(in_, rvm_tracks::kStandardCount), 1);
+  voice("hed_size", 50);
+  voice("vocal_tract", 0);
+  voice("sr", 11025);
+  rvm::set_int(in_, handle("seg_start_time"), rvm::Real(100).word());
+  rvm::set_int(in_, handle("seg_end_time"), rvm::Real(200).word());
+  using Points = std::vector<std::pair<int32_t, int32_t>>;
+  // Each case on a track of its own (F1 to F4), since a track takes no
+  // point before its last.
+  const struct {
+    int16_t track;
+    int32_t duration;
+    int16_t onset, offset;
+    Points points;  // time in ms, value
+  } cases[] = {
+      {1, 16, 700, 800, {{100, 700}, {200, 800}}},
+      {2, 15, 700, 800, {{100, 750}, {200, 750}}},
+      {3, 40, 700, -1, {{100, 700}, {200, 700}}},
+      {4, 40, 0, 0, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.duration << " ms, " << c.onset << "/" << c.offset);
+    rvm::set_int(in_, handle("phone_dur"), rvm::Real(c.duration).word());
+    ASSERT_EQ(run("doF", {short_var(0, c.track), short_var(1, c.onset), short_var(2, c.offset)}), pvv::kRuleSucceeded);
+    Points got;
+    int32_t time = 0, value = 0;
+    while (arrayStreamNextVal(in_, c.track, &time, &value) == 1) got.emplace_back(time, value);
+    EXPECT_EQ(got, c.points);
+  }
 }
 
 // A single hyphen makes a hyphenated prefix, at the input's end too; two
