@@ -89,6 +89,11 @@ RVM_SHARED_DECL(eng_acrotest);
 RVM_SHARED_DECL(spell_out_sequence);
 RVM_SHARED_DECL(set_letter_name_wordcats);
 RVM_SHARED_DECL(delete_inp_from_left);
+RVM_SHARED_DECL(find_enclitic_to_left);
+RVM_SHARED_DECL(find_enclitic_to_right);
+RVM_SHARED_DECL(find_eng_enclitic_to_left);
+RVM_SHARED_DECL(find_eng_enclitic_to_right);
+RVM_SHARED_DECL(reset_right_endptr);
 // Money.
 RVM_SHARED_DECL(get_dollar_type);
 RVM_SHARED_DECL(get_currency_type);
