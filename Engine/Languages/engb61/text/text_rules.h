@@ -94,6 +94,13 @@ RVM_SHARED_DECL(find_enclitic_to_right);
 RVM_SHARED_DECL(find_eng_enclitic_to_left);
 RVM_SHARED_DECL(find_eng_enclitic_to_right);
 RVM_SHARED_DECL(reset_right_endptr);
+RVM_SHARED_DECL(eng_hyphenated_word);
+RVM_SHARED_DECL(normalize_letters);
+RVM_SHARED_DECL(normalize_eng_letters);
+RVM_SHARED_DECL(process_trailing_period);
+RVM_SHARED_DECL(process_final_apostrophe);
+RVM_SHARED_DECL(process_final_parenthetical);
+RVM_SHARED_DECL(delete_inp_from_right);
 // Money.
 RVM_SHARED_DECL(get_dollar_type);
 RVM_SHARED_DECL(get_currency_type);
