@@ -101,6 +101,25 @@ RVM_SHARED_DECL(process_trailing_period);
 RVM_SHARED_DECL(process_final_apostrophe);
 RVM_SHARED_DECL(process_final_parenthetical);
 RVM_SHARED_DECL(delete_inp_from_right);
+// Abbreviations.
+RVM_SHARED_DECL(abbreviation);
+RVM_SHARED_DECL(abbr);
+RVM_SHARED_DECL(user_abbr_dict);
+RVM_SHARED_DECL(eng_abbr);
+RVM_SHARED_DECL(is_day_of_week_abbr);
+RVM_SHARED_DECL(is_month_abbr);
+RVM_SHARED_DECL(ambig_abbr);
+RVM_SHARED_DECL(is_sg_abbr);
+RVM_SHARED_DECL(add_eng_plural);
+RVM_SHARED_DECL(is_measure_abbr);
+RVM_SHARED_DECL(is_title_abbr);
+RVM_SHARED_DECL(is_direction_abbr);
+RVM_SHARED_DECL(abbr_before_num);
+RVM_SHARED_DECL(precedes_number);
+RVM_SHARED_DECL(delete_comma_sync);
+RVM_SHARED_DECL(is_state_abbr);
+RVM_SHARED_DECL(find_preceding_city_name);
+RVM_SHARED_DECL(state_abbr_not_initials);
 // Money.
 RVM_SHARED_DECL(get_dollar_type);
 RVM_SHARED_DECL(get_currency_type);
