@@ -7,9 +7,12 @@
 // program's rules give the same role as its aliases: first the globals of
 // the intonation and the chart's anchors, then every role of the stages
 // the program shares with US English. Where a UK name is US English's name
-// of another role it stays US English's (max_sentence_chars is the 500
-// characters read ahead, max_read_chars; the 1000 that force a sentence
-// are forced_sentence_chars).
+// of another role it stays US English's, and a UK body names the role by
+// US English's name:
+//   the UK name          is held by          which is under the UK name
+//   max_sentence_chars   forced_sentence_chars  max_read_chars (500)
+//   sentence_start       sentence_origin        normalized_end, normalized_to
+//   token_start          span_mark              token_begin
 #include "Engine/Languages/engb61/engb61_program.h"
 
 namespace engb61 {
@@ -28,7 +31,7 @@ const char* const kAliases_phr_final_word[] = {"lengthen_flag", nullptr};
 const char* const kAliases_word_stress_level[] = {"lengthen_gate_upper", nullptr};
 const char* const kAliases_syll_num_in_word[] = {"syll_in_word", nullptr};
 const char* const kAliases_accent_syll_pos[] = {"lengthen_gate_equal_2", nullptr};
-const char* const kAliases_null_ptr[] = {"nil_ptr", "sentence_anchor", "null_pointer", nullptr};
+const char* const kAliases_null_ptr[] = {"nil_ptr", "sentence_anchor", "null_pointer", "no_position", nullptr};
 const char* const kAliases_sent_start_ptr[] = {"sentence_origin", "sentence_origin_ptr", nullptr};
 const char* const kAliases_word_start_ptr[] = {"tm_word", "word_scan_ptr", nullptr};
 const char* const kAliases_word_end_ptr[] = {"tm_word_end", nullptr};
@@ -40,10 +43,10 @@ const char* const kAliases_last_accent_ptr[] = {"accent_result", nullptr};
 const char* const kAliases_cur_voice[] = {"cur_klatt", "klatt_var", "klatt_template", "klatt_settings", "current_voice", nullptr};
 const char* const kAliases_prev_voice[] = {"klatt_var_2", nullptr};
 const char* const kAliases_next_voice[] = {"klatt_var_3", nullptr};
-const char* const kAliases_rvm_start[] = {"rvm_begin", "block_start_ptr", nullptr};
+const char* const kAliases_rvm_start[] = {"rvm_begin", "block_start_ptr", "input_start", nullptr};
 const char* const kAliases_input_end[] = {"inp_end", nullptr};
-const char* const kAliases_count_mark[] = {"count_from", nullptr};
-const char* const kAliases_token_end[] = {"sentence_limit", "block_end_ptr", nullptr};
+const char* const kAliases_count_mark[] = {"count_from", "counted_end", nullptr};
+const char* const kAliases_token_end[] = {"sentence_limit", "block_end_ptr", "end_report_pos", nullptr};
 const char* const kAliases_sentence_stop[] = {"sent_end_ptr", nullptr};
 const char* const kAliases_phrase_start[] = {"span_mark", nullptr};
 const char* const kAliases_reproc_string_end[] = {"End_reproc_string", nullptr};
@@ -87,7 +90,7 @@ const char* const kAliases_phonetic_input[] = {"spr_input_flag", nullptr};
 const char* const kAliases_input_char_count[] = {"tokenizer_char_count", "chars_read", nullptr};
 const char* const kAliases_reported_char_count[] = {"input_count", nullptr};
 const char* const kAliases_counted_chars[] = {"normalized_count", nullptr};
-const char* const kAliases_sentence_complete[] = {"sent_delimited", nullptr};
+const char* const kAliases_sentence_complete[] = {"sent_delimited", "sentence_delimited", nullptr};
 const char* const kAliases_pause_only[] = {"no_words", "input_ended", nullptr};
 const char* const kAliases_forced_syn_request[] = {"forced_syn", "forced_synthesis", nullptr};
 const char* const kAliases_forced_sentence_chars[] = {"char_limit", nullptr};
@@ -99,10 +102,10 @@ const char* const kAliases_tk_number[] = {"token_kind_number", nullptr};
 const char* const kAliases_ptk_slash[] = {"token_kind_slash", nullptr};
 const char* const kAliases_tk_number_hyphen[] = {"token_kind_number_hyphen", nullptr};
 const char* const kAliases_ptk_longdash[] = {"token_kind_dash", nullptr};
-const char* const kAliases_phrase_end_class[] = {"punct_type", nullptr};
+const char* const kAliases_phrase_end_class[] = {"punct_type", "phrase_break_kind", nullptr};
 const char* const kAliases_pe_question_phrase[] = {"inner_quest_punct", nullptr};
 const char* const kAliases_pe_other_phrase[] = {"inner_exclam_punct", nullptr};
-const char* const kAliases_pe_sentence_min[] = {"sent_punct_min", nullptr};
+const char* const kAliases_pe_sentence_min[] = {"sent_punct_min", "phrase_break_limit", nullptr};
 const char* const kAliases_pe_semicolon[] = {"semicolon_punct", nullptr};
 const char* const kAliases_pe_period[] = {"phr_class_period", "period_punct", nullptr};
 const char* const kAliases_pe_multi_question[] = {"quest2_punct", nullptr};
@@ -220,6 +223,14 @@ const char* const kAliases_next3_word_end[] = {"right3_word_end", nullptr};
 const char* const kAliases_handled_word_start[] = {"stress_resume_ptr", nullptr};
 const char* const kAliases_max_sentence_chars[] = {"max_read_chars", nullptr};
 const char* const kAliases_reached_input_end[] = {"at_input_end", nullptr};
+const char* const kAliases_input_exhausted[] = {"input_done", nullptr};
+const char* const kAliases_token_pending[] = {"text_seen", nullptr};
+const char* const kAliases_token_continues[] = {"delimiter_seen", nullptr};
+const char* const kAliases_input_end_hits[] = {"end_count", nullptr};
+const char* const kAliases_token_start[] = {"token_begin", nullptr};
+const char* const kAliases_sentence_end[] = {"break_pos", nullptr};
+const char* const kAliases_sentence_start[] = {"normalized_to", "normalized_end", nullptr};
+const char* const kAliases_sentence_cut[] = {"read_end", nullptr};
 
 const rvm::GlobalDecl kGlobals[] = {
     // The globals of the intonation stage and the chart's anchors.
@@ -317,11 +328,11 @@ const rvm::GlobalDecl kGlobals[] = {
     // with the names the UK rules use for the same role.
     {"rvm_start", rvm::kCodePointer, nullptr, 0, kAliases_rvm_start},
     {"input_end", rvm::kCodePointer, nullptr, 0, kAliases_input_end},
-    {"sentence_start", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"sentence_start", rvm::kCodePointer, nullptr, 0, kAliases_sentence_start},
     {"count_mark", rvm::kCodePointer, nullptr, 0, kAliases_count_mark},
-    {"sentence_cut", rvm::kCodePointer, nullptr, 0, nullptr},
-    {"sentence_end", rvm::kCodePointer, nullptr, 0, nullptr},
-    {"token_start", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"sentence_cut", rvm::kCodePointer, nullptr, 0, kAliases_sentence_cut},
+    {"sentence_end", rvm::kCodePointer, nullptr, 0, kAliases_sentence_end},
+    {"token_start", rvm::kCodePointer, nullptr, 0, kAliases_token_start},
     {"token_end", rvm::kCodePointer, nullptr, 0, kAliases_token_end},
     {"sentence_stop", rvm::kCodePointer, nullptr, 0, kAliases_sentence_stop},
     {"phrase_start", rvm::kCodePointer, nullptr, 0, kAliases_phrase_start},
@@ -414,10 +425,10 @@ const rvm::GlobalDecl kGlobals[] = {
     {"input_char_count", rvm::kCodeShort, nullptr, 0, kAliases_input_char_count},
     {"reported_char_count", rvm::kCodeShort, nullptr, 0, kAliases_reported_char_count},
     {"counted_chars", rvm::kCodeShort, nullptr, 0, kAliases_counted_chars},
-    {"input_exhausted", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"input_end_hits", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"token_pending", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"token_continues", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"input_exhausted", rvm::kCodeShort, nullptr, 0, kAliases_input_exhausted},
+    {"input_end_hits", rvm::kCodeShort, nullptr, 0, kAliases_input_end_hits},
+    {"token_pending", rvm::kCodeShort, nullptr, 0, kAliases_token_pending},
+    {"token_continues", rvm::kCodeShort, nullptr, 0, kAliases_token_continues},
     {"token_cut", rvm::kCodeShort, nullptr, 0, nullptr},
     {"sentence_complete", rvm::kCodeShort, nullptr, 0, kAliases_sentence_complete},
     {"pause_only", rvm::kCodeShort, nullptr, 0, kAliases_pause_only},

@@ -39,6 +39,7 @@ class Frame : public ::testing::Test {
  protected:
   void SetUp() override {
     engb61_test::bind_both();
+    scope_.reset();  // a scope made again restores the language it found
     scope_ = std::make_unique<rvm::LangScope>(&rvm_lang_engb61);
     in_ = rvm_new();
     ASSERT_NE(in_, nullptr);
@@ -77,6 +78,57 @@ class Frame : public ::testing::Test {
     rvm::set_var_type(c, rvm::kTypePointer);
     pvv::store<uint32_t>(c, 4, mark);
     return c;
+  }
+  // Phones with their default features from the chart's start, each word
+  // a token of the word stream; the marks at the words' edges.
+  std::vector<uint32_t> words(const std::vector<std::vector<const char*>>& phones) {
+    const rvm::Manifest& m = engb61::manifest();
+    const int ph = rvm::stream_number(m, "phone"), word = rvm::stream_number(m, "word");
+    const rvm_stream_decl& decl = *rvm::stream_decl(ph);
+    uint32_t last = rvm::chart(in_)->start_mark;
+    const uint32_t end = rvm::chart(in_)->end_mark;
+    std::vector<uint32_t> edges{last};
+    EXPECT_EQ(vdef_proj(in_, last, word), 1);
+    for (const auto& w : phones) {
+      for (const char* name : w) {
+        const uint32_t next = pvv::ref(vins_sync(in_, ph, last, end));
+        const int code = rvm::value_number(m, "phone", "name", name);
+        unsigned char value[2] = {static_cast<unsigned char>(code), 0};
+        const rvm_value_ref ref{value, rvm::field_type(ph, 0), 0};
+        EXPECT_EQ(vins_tok(in_, ph, last, next, &ref), 1);
+        unsigned char* d = rvm::tok_data(rvm::right(in_, last, ph));
+        const auto* features = static_cast<const unsigned char*>(decl.feature_table) + decl.feature_row_size * code;
+        for (int i = 0; i < 6; ++i) d[i] = features[i];
+        last = next;
+      }
+      EXPECT_EQ(vdef_proj(in_, last, word), 1);
+      unsigned char n[2] = {static_cast<unsigned char>(edges.size()), 0};
+      const rvm_value_ref ref{n, rvm::field_type(word, 0), 0};
+      EXPECT_EQ(vins_tok(in_, word, edges.back(), last, &ref), 1);
+      edges.push_back(last);
+    }
+    return edges;
+  }
+  // The phones from the chart's start, with each one's diaph_ghost.
+  std::string phones() {
+    const rvm::Manifest& m = engb61::manifest();
+    const int ph = rvm::stream_number(m, "phone"), ghost = rvm::field_number(m, "phone", "diaph_ghost");
+    const rvm_stream_decl* d = rvm::stream_decl(ph);
+    std::string out;
+    for (uint32_t x = rvm::chart(in_)->start_mark, steps = 0; x != 0 && steps < 1000; ++steps) {
+      const uint32_t n = rvm::right(in_, x, ph);
+      if (n == 0) break;
+      if (rvm::is_mark(n)) {
+        x = n;
+        continue;
+      }
+      const unsigned char* data = rvm::tok_data(n);
+      out += std::string(out.empty() ? "" : " ") + d->fields[0].value_names[data[d->field_offsets[0]]];
+      const std::string g = d->fields[ghost].value_names[data[d->field_offsets[ghost]]];
+      if (g != "undefined") out += "(" + g + ")";
+      x = rvm::tok_right(n);
+    }
+    return out;
   }
   // The characters of text on the input stream from the chart's start; the
   // marks before each character and after the last.
@@ -243,6 +295,33 @@ TEST_F(Frame, TheFormantTargetsOfASegment) {
     int32_t time = 0, value = 0;
     while (arrayStreamNextVal(in_, c.track, &time, &value) == 1) got.emplace_back(time, value);
     EXPECT_EQ(got, c.points);
+  }
+}
+
+// A word-final t or d after a vowel, r or glide becomes a flap before a
+// word that begins with a vowel, within the phrase; an h between them goes
+// only where the next word's h can go, else nothing changes.
+TEST_F(Frame, AWordFinalTOrDBecomesAFlapBeforeAVowel) {
+  const struct {
+    std::vector<std::vector<const char*>> words;
+    int32_t result;
+    const char* phones;
+  } cases[] = {
+      {{{"I", "t"}, {"I", "z"}}, pvv::kRuleSucceeded, "I F(+t) I z"},
+      {{{"b", "E", "r", "d"}, {"A", "n"}}, pvv::kRuleSucceeded, "b E r F(+d) A n"},
+      {{{"k", "E", "p", "t"}, {"I", "t"}}, pvv::kRuleFailed, "k E p t I t"},      // after a consonant
+      {{{"I", "t"}, {"t", "u"}}, pvv::kRuleFailed, "I t t u"},                    // before a consonant
+      {{{"I", "t"}, {"h", "I", "z"}}, pvv::kRuleSucceeded, "I t h I z"},          // an h that stays
+      {{{"I", "s"}, {"I", "z"}}, pvv::kRuleFailed, "I s I z"},                    // no t or d
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.phones);
+    TearDown();
+    SetUp();
+    const std::vector<uint32_t> w = words(c.words);
+    EXPECT_EQ(run("word_final_flap", {ptr_var(0, w[0]), ptr_var(1, w[1]), ptr_var(2, w[1]), ptr_var(3, w[2])}),
+              c.result);
+    EXPECT_EQ(phones(), c.phones);
   }
 }
 
