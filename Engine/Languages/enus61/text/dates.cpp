@@ -73,6 +73,7 @@ constexpr char kDayConnectors[] = "day.connector.and day.connector.or day.connec
   X(Short, year_number, "year_number")                   \
   X(Short, time_number, "time_number")                   \
   X(Short, year_mode, "year_mode")                       \
+  X(Short, digit_count, "digit_count")                   \
   X(Rule, end_of_word, "end_of_word")                    \
   X(Rule, previous_word, "find_previous_word")           \
   X(Rule, single_chars, "single_chars")                  \
@@ -227,10 +228,13 @@ void read_year(rvm::Rule& r, const DateUses& u, uint32_t year_start, uint32_t en
     return;
   }
   const rvm::PtrVar mid = at(r, advance(r, u.inp, year_start, 2));
-  if (r.call(u.valid_year, mid))
+  if (r.call(u.valid_year, mid)) {
     r.call(u.to_year, ys, mid, ye);
-  else
+  } else {
+    // The cardinal reader reads as many digits as it is told.
+    u.digit_count.set(r, int16_t{4});
     r.call(u.large, ys, ye);
+  }
 }
 
 bool convert_eng_date(rvm::Rule& r, const DateUses& u, rvm::PtrVar start, rvm::PtrVar end) {

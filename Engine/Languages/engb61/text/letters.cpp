@@ -1,0 +1,121 @@
+// Letters on the input: a span lowered for the readers that look words up
+// (only the letter's name changes: it stays marked as written in upper
+// case, so the rules after it still know that it was a capital), and
+// whether a run of consonants may begin an English word.
+#include <initializer_list>
+
+#include "Engine/Languages/engb61/text/text_rules.h"
+#include "Engine/Languages/enus61/text/number_chart.h"
+#include "Engine/Runtime/program/rvm_form.h"
+
+namespace engb61 {
+namespace {
+
+using namespace ::enus61::numbers;
+
+// Far more characters than a sentence holds: a span that does not end by
+// then is a fault of the chart, and the walk stops.
+constexpr int kMaxSpan = 100000;
+
+#define LOWERCASE_USES(X)                       \
+  X(Stream, inp, "inp")                         \
+  X(Value, letter, "inp.character_type=letter") \
+  X(Value, upper, "inp.letcase=upper")          \
+  X(Value, small_a, "inp.name=a")               \
+  X(Text, capitals, "lowercase.capitals")       \
+  X(Text, smalls, "lowercase.smalls")
+RVM_USES(LowercaseUses, LOWERCASE_USES);
+
+// Each capital of the character list has its small letter at the same
+// place of the second list; the first capital that matches decides.
+bool convert_to_lowercase(rvm::Rule& r, const LowercaseUses& u, rvm::PtrVar from, rvm::PtrVar to) {
+  const rvm::PtrVar a = r.ptr_local(), b = r.ptr_local();
+  uint32_t cur = from.get();
+  for (int steps = 0; steps < kMaxSpan && cur != 0 && cur != to.get(); ++steps) {
+    const uint32_t c = char_after(r, u.inp, cur);
+    if (c == 0) break;
+    if (r.token_is(c, u.letter) && r.token_is(c, u.upper)) {
+      const int32_t name = r.token_name(c, u.inp);
+      for (int k = 0; k < u.capitals.count && k < u.smalls.count; ++k) {
+        if (u.capitals.data()[k] != name) continue;
+        a.set(r, before(c));
+        b.set(r, past(c));
+        // The small letter's name, in the name field the small a has.
+        rvm::use::Value small = u.small_a;
+        small.value = u.smalls.data()[k];
+        r.mark(small, a, b);
+        break;
+      }
+    }
+    // The walk stops at the span's end even where marks of other streams
+    // stand between the last character and it.
+    if (r.next_token(to.get(), u.inp) == c) break;
+    cur = past(c);
+  }
+  return true;
+}
+
+
+// The consonant letters the word-initial cluster test compares, by the
+// number the test gives them (cons1 ... cons20); which letters they are is
+// the program's data.
+constexpr char kConsonants[] =
+    "onset.cons1 onset.cons2 onset.cons3 onset.cons4 onset.cons5 onset.cons6 onset.cons7 onset.cons8 "
+    "onset.cons9 onset.cons10 onset.cons11 onset.cons12 onset.cons13 onset.cons14 onset.cons15 onset.cons16 "
+    "onset.cons17 onset.cons18 onset.cons19 onset.cons20";
+
+#define ONSET_USES(X)                    \
+  X(Stream, inp, "inp")                  \
+  X(Value, con, "inp.letter_type=con")   \
+  X(Texts, cons, kConsonants)
+RVM_USES(OnsetUses, ONSET_USES);
+
+// Whether the run of consonants at a mark may begin an English word. The
+// run is measured first; its letters are then compared with the program's
+// lower-case consonants, so a capital counts in the run's length and
+// matches none of them.
+bool eng_legal_initial_cons(rvm::Rule& r, const OnsetUses& u, rvm::PtrVar at) {
+  // The run's letters, as the number of the consonant each is (0: none).
+  int run[5] = {};
+  int n = 0;
+  uint32_t p = at.get();
+  for (uint32_t c; n < 5 && (c = char_after(r, u.inp, p)) != 0 && r.token_is(c, u.con); p = past(c)) {
+    const int32_t name = r.token_name(c, u.inp);
+    for (int k = 0; k < 20; ++k)
+      if (u.cons[k].count == 1 && u.cons[k].data()[0] == name) run[n] = k + 1;
+    ++n;
+  }
+  if (n <= 1) return true;
+  auto one_of = [](int letter, std::initializer_list<int> set) {
+    for (int s : set)
+      if (letter == s) return true;
+    return false;
+  };
+  const int x = run[0], y = run[1], z = run[2];
+  auto pair = [&](int a, int b) { return x == a && y == b; };
+  if (n == 2) {
+    if (one_of(x, {1, 2, 3, 4, 5, 6}) && one_of(y, {1, 7, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13}) &&
+        !(pair(6, 9) || pair(3, 9) || pair(5, 12) || pair(5, 13) || pair(4, 12)))
+      return false;
+    if (one_of(x, {14, 15, 9, 8, 16}) && !(pair(16, 15) || pair(16, 17) || pair(15, 17))) return false;
+    if (one_of(x, {13, 10, 14, 17}) && one_of(y, {12, 13, 10, 11, 17, 1, 2, 3, 7, 4, 5, 6, 8, 9, 18})) return false;
+    if (x == 12 && one_of(y, {1, 2, 3, 7, 4, 5, 6, 8, 9, 18})) return false;
+    if (x == 7 && !one_of(y, {17, 14, 15, 13})) return false;
+    if (one_of(x, {19, 18, 20})) return false;
+    return !one_of(y, {19, 20});
+  }
+  if (n == 3) {
+    if (one_of(x, {7, 4, 5}) && y == 17 && one_of(z, {14, 15}) && !(x == 5 && z == 14)) return true;
+    return x == 12 && ((one_of(y, {4, 7}) && one_of(z, {17, 14, 15})) || (one_of(y, {17, 5}) && one_of(z, {14, 15}))) &&
+           !(y == 5 && z == 14);
+  }
+  // Four letters, exactly: the one cluster of four.
+  return n == 4 && x == 12 && y == 7 && z == 17 && one_of(run[3], {14, 8, 9, 15, 16});
+}
+
+}  // namespace
+
+RVM_SHARED_LOCALS(convert_to_lowercase, 4);
+RVM_SHARED(eng_legal_initial_cons);
+
+}  // namespace engb61
