@@ -162,6 +162,10 @@ const rvm::GlobalDecl kGlobals[] = {
     // The word in hand, its stress domain, scratch marks and the phonetic printout.
     {"cur_word_start", rvm::kCodePointer, nullptr, 0, kAliases_cur_word_start},
     {"cur_word_end", rvm::kCodePointer, nullptr, 0, kAliases_cur_word_end},
+    // The word-level rules' copies of the word's marks (the end moves to
+    // the start of an adverb ending).
+    {"sym_word_start", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"sym_word_end", rvm::kCodePointer, nullptr, 0, nullptr},
     {"root_start", rvm::kCodePointer, nullptr, 0, nullptr},
     {"root_end", rvm::kCodePointer, nullptr, 0, nullptr},
     {"tmp_ptr1", rvm::kCodePointer, nullptr, 0, nullptr},

@@ -1,7 +1,7 @@
 // The Castilian Spanish program's declaration list: one row per rule, in
 // rule-table order, grouped by stage.
 //
-// The module variables' hooks and rules are written; every other row is
+// The module variables' hooks and rules and the letter rules are written; every other row is
 // declared and not written yet: it fails, says so and is counted. The
 // rules the program shares with other programs are `todo` here until the
 // issue that binds them names their bodies (a `shared` row naming the
@@ -10,6 +10,7 @@
 
 #include "Engine/Languages/eses61/eses61_program.h"
 #include "Engine/Languages/eses61/frame/module_vars.h"
+#include "Engine/Languages/eses61/letters/letters.h"
 
 namespace eses61 {
 
@@ -180,13 +181,13 @@ namespace eses61 {
   X(todo, mark_past_part, -) \
   X(todo, mark_verbs, -) \
   /* Letter to sound. */ \
-  X(todo, apply_span_c_cedilla_rules, -) \
-  X(todo, apply_span_c_rules, -) \
-  X(todo, apply_span_l_rules, -) \
-  X(todo, apply_span_u_rules, -) \
-  X(todo, apply_span_y_rules, -) \
-  X(todo, apply_span_z_rules, -) \
-  X(todo, generate_span_diaphons, -) \
+  X(shared, apply_span_c_cedilla_rules, ::eses61::letters::apply_span_c_cedilla_rules_rule) \
+  X(shared, apply_span_c_rules, ::eses61::letters::apply_span_c_rules_rule) \
+  X(shared, apply_span_l_rules, ::eses61::letters::apply_span_l_rules_rule) \
+  X(shared, apply_span_u_rules, ::eses61::letters::apply_span_u_rules_rule) \
+  X(shared, apply_span_y_rules, ::eses61::letters::apply_span_y_rules_rule) \
+  X(shared, apply_span_z_rules, ::eses61::letters::apply_span_z_rules_rule) \
+  X(shared, generate_span_diaphons, ::eses61::letters::generate_span_diaphons_rule) \
   /* Syllables and word stress. */ \
   X(todo, accented_vowel, -) \
   X(todo, assign_span_stress, -) \
@@ -370,27 +371,27 @@ namespace eses61 {
   X(todo, word_level_rules, -) \
   /* Letter to sound: diaphone generation and letter rules. */ \
   X(todo, apply_span, -) \
-  X(todo, apply_span_a_rules, -) \
-  X(todo, apply_span_d_rules, -) \
-  X(todo, apply_span_e_rules, -) \
-  X(todo, apply_span_enye_rules, -) \
-  X(todo, apply_span_f_rules, -) \
-  X(todo, apply_span_g_rules, -) \
-  X(todo, apply_span_h_rules, -) \
-  X(todo, apply_span_i_rules, -) \
-  X(todo, apply_span_j_rules, -) \
-  X(todo, apply_span_k_rules, -) \
-  X(todo, apply_span_m_rules, -) \
-  X(todo, apply_span_n_rules, -) \
-  X(todo, apply_span_o_rules, -) \
-  X(todo, apply_span_p_rules, -) \
-  X(todo, apply_span_q_rules, -) \
-  X(todo, apply_span_r_rules, -) \
-  X(todo, apply_span_s_rules, -) \
-  X(todo, apply_span_t_rules, -) \
-  X(todo, apply_span_v_rules, -) \
-  X(todo, apply_span_w_rules, -) \
-  X(todo, apply_span_x_rules, -) \
+  X(shared, apply_span_a_rules, ::eses61::letters::apply_span_a_rules_rule) \
+  X(shared, apply_span_d_rules, ::eses61::letters::apply_span_d_rules_rule) \
+  X(shared, apply_span_e_rules, ::eses61::letters::apply_span_e_rules_rule) \
+  X(shared, apply_span_enye_rules, ::eses61::letters::apply_span_enye_rules_rule) \
+  X(shared, apply_span_f_rules, ::eses61::letters::apply_span_f_rules_rule) \
+  X(shared, apply_span_g_rules, ::eses61::letters::apply_span_g_rules_rule) \
+  X(shared, apply_span_h_rules, ::eses61::letters::apply_span_h_rules_rule) \
+  X(shared, apply_span_i_rules, ::eses61::letters::apply_span_i_rules_rule) \
+  X(shared, apply_span_j_rules, ::eses61::letters::apply_span_j_rules_rule) \
+  X(shared, apply_span_k_rules, ::eses61::letters::apply_span_k_rules_rule) \
+  X(shared, apply_span_m_rules, ::eses61::letters::apply_span_m_rules_rule) \
+  X(shared, apply_span_n_rules, ::eses61::letters::apply_span_n_rules_rule) \
+  X(shared, apply_span_o_rules, ::eses61::letters::apply_span_o_rules_rule) \
+  X(shared, apply_span_p_rules, ::eses61::letters::apply_span_p_rules_rule) \
+  X(shared, apply_span_q_rules, ::eses61::letters::apply_span_q_rules_rule) \
+  X(shared, apply_span_r_rules, ::eses61::letters::apply_span_r_rules_rule) \
+  X(shared, apply_span_s_rules, ::eses61::letters::apply_span_s_rules_rule) \
+  X(shared, apply_span_t_rules, ::eses61::letters::apply_span_t_rules_rule) \
+  X(shared, apply_span_v_rules, ::eses61::letters::apply_span_v_rules_rule) \
+  X(shared, apply_span_w_rules, ::eses61::letters::apply_span_w_rules_rule) \
+  X(shared, apply_span_x_rules, ::eses61::letters::apply_span_x_rules_rule) \
   /* Syllables. */ \
   X(todo, find_last_syll, -) \
   X(todo, get_numRootSylls, -) \

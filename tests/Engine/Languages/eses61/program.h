@@ -59,3 +59,84 @@ class Instance : public ::testing::Test {
 };
 
 }  // namespace eses61_test
+
+#include <vector>
+
+#include "Engine/Runtime/chart/rvm_access.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/chart/rvm_edit.h"
+#include "Engine/Runtime/chart/rvm_pointers.h"
+#include "Engine/Runtime/memory/pvv_arena.h"
+#include "Engine/Runtime/rules/rvm_values.h"
+#include "Engine/Runtime/rules/rvm_vars.h"
+
+namespace eses61_test {
+
+// An instance whose chart holds one word, as the word stage finds it: its
+// letters on inp (Windows-1252), a word token over them, and the word
+// marks of the word in hand set to its ends.
+class WordChart : public Instance {
+ protected:
+  void SetUp() override {
+    Instance::SetUp();
+    cells_ = static_cast<unsigned char*>(pvv_arena_calloc(8, 8));
+  }
+  void TearDown() override {
+    pvv_arena_free(cells_);
+    Instance::TearDown();
+  }
+  void set_ptr(const char* name, uint32_t mark) {
+    rvm::set_int(in_, rvm::global_handle(eses61::manifest(), name), static_cast<int32_t>(mark));
+  }
+  uint32_t ptr_cell(int i, uint32_t mark) {
+    unsigned char* c = cells_ + 8 * i;
+    rvm::set_var_type(c, rvm::kTypePointer);
+    pvv::store<uint32_t>(c, 4, mark);
+    return pvv::ref(c);
+  }
+  int value(int s, const char* field, const std::string& v) const {
+    return rvm::value_number(eses61::manifest(), eses61::kStreamTable[s].name, field, v.c_str());
+  }
+  void lay(const std::string& word) {
+    rvm::LangScope scope(&rvm_lang_eses61);
+    initrvm(in_, 0, nullptr);
+    const uint32_t start = rvm::chart(in_)->start_mark, end = rvm::chart(in_)->end_mark;
+    std::vector<uint8_t> letters;
+    for (char c : word) letters.push_back(static_cast<uint8_t>(value(eses61::kInp, "name", std::string(1, c))));
+    lpta_rpta_loadp(in_, pvv::at(ptr_cell(6, start)), pvv::at(ptr_cell(7, end)));
+    ASSERT_EQ(insert_2pt_s(in_, eses61::kInp, static_cast<int32_t>(letters.size()), letters.data(), 0), 0) << word;
+    const int16_t one = 1;
+    lpta_rpta_loadp(in_, pvv::at(ptr_cell(6, start)), pvv::at(ptr_cell(7, end)));
+    ASSERT_EQ(insert_2pt_i(in_, eses61::kWord, 1, reinterpret_cast<const uint8_t*>(&one), 0), 0);
+    for (const char* g : {"cur_word_start", "sym_word_start"}) set_ptr(g, start);
+    for (const char* g : {"cur_word_end", "sym_word_end"}) set_ptr(g, end);
+  }
+  // The tokens of a stream from the chart's start, by their name fields.
+  std::vector<int32_t> names(int s) const {
+    std::vector<int32_t> out;
+    const rvm_stream_decl& d = eses61::kStreamTable[s];
+    for (uint32_t x = rvm::chart(in_)->start_mark; x != 0 && out.size() < 200;) {
+      const uint32_t n = rvm::right(in_, x, s);
+      if (n == 0) break;
+      if (rvm::is_mark(n)) {
+        x = n;
+        continue;
+      }
+      out.push_back(rvm::read_scalar(rvm::tok_data(n) + d.field_offsets[0], d.fields[0].type));
+      x = rvm::tok_right(n);
+    }
+    return out;
+  }
+  // The phones, blank-separated.
+  std::string phones() const {
+    std::string out;
+    for (int32_t v : names(eses61::kPhone)) {
+      if (!out.empty()) out += ' ';
+      out += eses61::kStreamTable[eses61::kPhone].fields[0].value_names[v];
+    }
+    return out;
+  }
+  unsigned char* cells_ = nullptr;
+};
+
+}  // namespace eses61_test
