@@ -134,6 +134,7 @@ const rvm::GlobalDecl kGlobals[] = {
     {"spr_word_pending", rvm::kCodeShort, nullptr, 0, nullptr},
     // The word in hand.
     {"word_syll_count", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"num_sylls", rvm::kCodeShort, nullptr, 0, nullptr},
     {"dict_word_found", rvm::kCodeShort, nullptr, 0, nullptr},
     {"dict_stress_found", rvm::kCodeShort, nullptr, 0, nullptr},
     // The pause annotation's shortest pause.
@@ -182,6 +183,8 @@ const rvm::GlobalDecl kGlobals[] = {
     {"phr_vals", rvm::kCodeCompound, "inton_phr", 0, kAliases_phr_vals},
     // The voice in force.
     {"cur_voice", rvm::kCodeCompound, "klatt", 0, nullptr},
+    // The syllable the stress rules put in place of a syllable.
+    {"syll_var", rvm::kCodeCompound, "syllable", 0, nullptr},
 };
 
 }  // namespace

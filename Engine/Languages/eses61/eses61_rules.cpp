@@ -1,7 +1,8 @@
 // The Castilian Spanish program's declaration list: one row per rule, in
 // rule-table order, grouped by stage.
 //
-// The module variables' hooks and rules and the letter rules are written; every other row is
+// The module variables' hooks and rules, the letter rules, the syllables
+// and the word stress are written; every other row is
 // declared and not written yet: it fails, says so and is counted. The
 // rules the program shares with other programs are `todo` here until the
 // issue that binds them names their bodies (a `shared` row naming the
@@ -11,6 +12,13 @@
 #include "Engine/Languages/eses61/eses61_program.h"
 #include "Engine/Languages/eses61/frame/module_vars.h"
 #include "Engine/Languages/eses61/letters/letters.h"
+#include "Engine/Languages/eses61/stress/stress.h"
+#include "Engine/Languages/eses61/syllables/syllables.h"
+
+// US English's body of the rule the stress rules share with it.
+namespace enus61 {
+RVM_SHARED_DECL(insert_stress);
+}  // namespace enus61
 
 namespace eses61 {
 
@@ -189,18 +197,18 @@ namespace eses61 {
   X(shared, apply_span_z_rules, ::eses61::letters::apply_span_z_rules_rule) \
   X(shared, generate_span_diaphons, ::eses61::letters::generate_span_diaphons_rule) \
   /* Syllables and word stress. */ \
-  X(todo, accented_vowel, -) \
-  X(todo, assign_span_stress, -) \
+  X(shared, accented_vowel, ::eses61::stress::accented_vowel_rule) \
+  X(shared, assign_span_stress, ::eses61::stress::assign_span_stress_rule) \
   X(todo, assign_span_suffix_stress, -) \
-  X(todo, assign_span_syll_init_con, -) \
+  X(shared, assign_span_syll_init_con, ::eses61::syllables::assign_span_syll_init_con_rule) \
   X(todo, break_into_span_morphs, -) \
-  X(todo, break_into_span_syllables, -) \
-  X(todo, create_span_syllables, -) \
+  X(shared, break_into_span_syllables, ::eses61::syllables::break_into_span_syllables_rule) \
+  X(shared, create_span_syllables, ::eses61::syllables::create_span_syllables_rule) \
   X(todo, init_current_word_ptrs, -) \
-  X(todo, insert_stress, -) \
+  X(shared, insert_stress, ::enus61::insert_stress_rule) \
   X(todo, mark_adverb_ending, -) \
-  X(todo, span_final_str, -) \
-  X(todo, span_penult_str, -) \
+  X(shared, span_final_str, ::eses61::stress::span_final_str_rule) \
+  X(shared, span_penult_str, ::eses61::stress::span_penult_str_rule) \
   X(todo, span_symbolic_rules, -) \
   /* Word dictionary. */ \
   X(todo, insert_userdict_root, -) \
@@ -395,9 +403,9 @@ namespace eses61 {
   /* Syllables. */ \
   X(todo, find_last_syll, -) \
   X(todo, get_numRootSylls, -) \
-  X(todo, syll_adjust_span_acc, -) \
+  X(shared, syll_adjust_span_acc, ::eses61::syllables::syll_adjust_span_acc_rule) \
   /* Word stress. */ \
-  X(todo, span_dictassigned_stress, -) \
+  X(shared, span_dictassigned_stress, ::eses61::stress::span_dictassigned_stress_rule) \
   /* Nucleus duration assignment. */ \
   X(todo, add_cast_dur, -) \
   X(todo, add_dur, -) \

@@ -140,3 +140,49 @@ class WordChart : public Instance {
 };
 
 }  // namespace eses61_test
+
+namespace eses61_test {
+
+// The word in hand through the word road as far as it is built: letters,
+// syllables, and the stress of a word of two syllables or more.
+class WordRoad : public WordChart {
+ protected:
+  // The word's syllables, "." between them, "'" before the stressed one.
+  std::string syllables(const std::string& word) {
+    lay(word);
+    EXPECT_EQ(run("generate_span_diaphons"), 0) << word;
+    EXPECT_EQ(run("create_span_syllables"), 0) << word;
+    if (global("num_sylls") >= 2) run("assign_span_stress");
+    return shown();
+  }
+  std::string shown() const {
+    rvm::LangScope scope(&rvm_lang_eses61);
+    const rvm_stream_decl& ph = eses61::kStreamTable[eses61::kPhone];
+    std::string out;
+    for (uint32_t x = rvm::chart(in_)->start_mark; x != 0;) {
+      const uint32_t n = rvm::right(in_, x, eses61::kSyllable);
+      if (n == 0) break;
+      if (rvm::is_mark(n)) {
+        x = n;
+        continue;
+      }
+      if (!out.empty()) out += '.';
+      if (rvm::read_scalar(rvm::tok_data(n), rvm::kTypeShort) == 1) out += '\'';
+      const uint32_t end = rvm::tok_right(n);
+      for (uint32_t y = rvm::tok_left(n); y != 0 && y != end;) {
+        const uint32_t p = rvm::right(in_, y, eses61::kPhone);
+        if (p == 0) break;
+        if (rvm::is_mark(p)) {
+          y = p;
+          continue;
+        }
+        out += ph.fields[0].value_names[rvm::read_scalar(rvm::tok_data(p) + ph.field_offsets[0], ph.fields[0].type)];
+        y = rvm::tok_right(p);
+      }
+      x = end;
+    }
+    return out;
+  }
+};
+
+}  // namespace eses61_test
