@@ -9,7 +9,7 @@ namespace {
 
 #define LETTERS_USES(X)                                                                                            \
   X(Stream, inp, "inp") X(Stream, phone, "phone") X(Streams, fence, "letters.fence")                               \
-  X(Value, vow, "inp.letter_type=vow") X(Value, name_i, "inp.name=i")                                             \
+  X(Value, vow, "inp.letter_type=vow") X(Value, con, "inp.letter_type=con") X(Value, name_i, "inp.name=i")                                             \
   X(Ptr, word_start, "cur_word_start") X(Ptr, word_end, "cur_word_end") X(Ptr, sym_start, "sym_word_start")        \
   X(Ptr, sym_end, "sym_word_end") X(Set, x_as_j, "letters.x_as_j") X(Set, vowels_apart, "letters.vowels_apart")    \
   X(Text, b, "letters.b") X(Text, c, "letters.c") X(Text, c_cedilla, "letters.c_cedilla") X(Text, d, "letters.d")  \
@@ -33,7 +33,7 @@ namespace {
   X(Text, ph_j, "letters.phone_j") X(Text, ph_L, "letters.phone_L") X(Text, ph_l, "letters.phone_l")               \
   X(Text, ph_m, "letters.phone_m") X(Text, ph_n, "letters.phone_n") X(Text, ph_N, "letters.phone_N")               \
   X(Text, ph_p, "letters.phone_p") X(Text, ph_r, "letters.phone_r") X(Text, ph_R, "letters.phone_R")               \
-  X(Text, ph_t, "letters.phone_t") X(Text, ph_k_s, "letters.phone_k_s") X(Text, ph_Y, "letters.phone_Y")           \
+  X(Text, ph_t, "letters.phone_t") X(Text, ph_k_s, "letters.phone_k_s") X(Text, ph_k_w, "letters.phone_k_w") X(Text, ph_Y, "letters.phone_Y")           \
   X(Rule, rule_a, "apply_span_a_rules") X(Rule, rule_c, "apply_span_c_rules")                                      \
   X(Rule, rule_c_cedilla, "apply_span_c_cedilla_rules") X(Rule, rule_d, "apply_span_d_rules")                      \
   X(Rule, rule_e, "apply_span_e_rules") X(Rule, rule_f, "apply_span_f_rules") X(Rule, rule_g, "apply_span_g_rules") \
@@ -75,6 +75,12 @@ class Letter {
   bool next_vowel(bool not_i = false) {
     return !last() && r_.scan(b_, u_.inp, rvm::rightwards) && r_.token_next(u_.inp) && r_.is(u_.vow) &&
            !(not_i && r_.is(u_.name_i));
+  }
+  bool prev_vowel() {
+    return !first() && r_.scan(a_, u_.inp, rvm::leftwards) && r_.token_next(u_.inp) && r_.is(u_.vow);
+  }
+  bool next_consonant() {
+    return !last() && r_.scan(b_, u_.inp, rvm::rightwards) && r_.token_next(u_.inp) && r_.is(u_.con);
   }
   bool after_next_vowel() {
     return !last() && r_.scan(b_, u_.inp, rvm::rightwards) && r_.over_token() && r_.token_next(u_.inp) &&
@@ -146,28 +152,31 @@ LETTER_RULE(apply_span_i_rules) {
   if (l.when([&] { return l.next_vowel(true) && l.put(u.ph_y); })) return true;
   return l.put(u.ph_i);
 }
-// u: the diaeresis and a vowel after it make the glide; the accented u
-// stays a vowel.
+// u: a glide before a vowel letter other than u; the accented u and the
+// u with the diaeresis that no g took stay vowels.
 LETTER_RULE(apply_span_u_rules) {
   Letter l(r, u, a, b);
-  if (l.when([&] { return l.is(u.u_acute) && l.put(u.ph_u); })) return true;
-  if (l.when([&] { return l.is(u.u_diaeresis) && l.put(u.ph_w); })) return true;
-  if (l.when([&] { return l.next_vowel() && l.put(u.ph_w); })) return true;
+  if (l.when([&] { return (l.is(u.u_acute) || l.is(u.u_diaeresis)) && l.put(u.ph_u); })) return true;
+  if (l.when([&] { return l.next_vowel() && !l.next(u.u) && l.put(u.ph_w); })) return true;
   return l.put(u.ph_u);
 }
-// y: a consonant before a vowel, a glide after one at the word's end, and
-// a vowel alone or before a consonant (y, muy before a pause aside).
+// y: the glide after a vowel at the word's end or before a consonant, the
+// consonant after or before a vowel, else the vowel.
 LETTER_RULE(apply_span_y_rules) {
   Letter l(r, u, a, b);
-  if (l.when([&] { return l.next_vowel() && l.put(u.ph_Y); })) return true;
-  if (l.when([&] { return !l.first() && l.last() && l.put(u.ph_y); })) return true;
+  if (l.when([&] { return l.prev_vowel() && (l.last() || l.next_consonant()) && l.put(u.ph_y); })) return true;
+  if (l.when([&] { return (l.prev_vowel() || l.next_vowel()) && l.put(u.ph_Y); })) return true;
   return l.put(u.ph_i);
 }
-// c: ch is the affricate; before e and i the interdental of Castilian.
+// c: the interdental of Castilian before e and i, the affricate of ch,
+// and k with the glide before ua, uo and ui (the vowel is left to its own
+// rule).
 LETTER_RULE(apply_span_c_rules) {
   Letter l(r, u, a, b);
+  if (l.when([&] { return l.next_any({&u.e, &u.i, &u.e_acute, &u.i_acute}) && l.put(u.ph_T); })) return true;
   if (l.when([&] { return l.next(u.h) && l.take(u.h) && l.put(u.ph_C); })) return true;
-  if (l.when([&] { return l.next_any({&u.e, &u.e_acute, &u.i, &u.i_acute}) && l.put(u.ph_T); })) return true;
+  if (l.when([&] { return l.next(u.u) && l.after_next({&u.a, &u.o, &u.i}) && l.take(u.u) && l.put(u.ph_k_w); }))
+    return true;
   return l.put(u.ph_k);
 }
 // d. The Greek path of this rule comes with the Greek program.

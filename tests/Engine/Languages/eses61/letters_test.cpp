@@ -43,6 +43,8 @@ TEST_F(Letters, EachLetterReadsByItsNeighbours) {
       {"guitarra", "g i t a R a"},
       {"ping\374ino", "p i n g w i n o"},
       {"cuando", "k w a n d o"},
+      {"cuidar", "k w i d a r"},
+      {"duunviro", "d u u n b i r o"},
       {"gato", "g a t o"},
       {"gente", "j e n t e"},
       {"girar", "j i r a r"},
@@ -66,6 +68,8 @@ TEST_F(Letters, EachLetterReadsByItsNeighbours) {
       {"yo", "Y o"},
       {"rey", "R e y"},
       {"y", "i"},
+      {"ayer", "a Y e r"},
+      {"muy", "m u y"},
       // b and v alike; h silent; j; x.
       {"vaca", "b a k a"},
       {"beber", "b e b e r"},
