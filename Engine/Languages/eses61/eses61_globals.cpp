@@ -33,6 +33,11 @@ const char* const kAliases_category_passes[] = {"gcat_npasses", nullptr};
 const char* const kAliases_empty_mark[] = {"null_mark", nullptr};
 const char* const kAliases_chart_start[] = {"chart_start_mark", nullptr};
 const char* const kAliases_chart_end[] = {"chart_end_mark", nullptr};
+const char* const kAliases_word_syll_count[] = {"num_sylls", nullptr};
+const char* const kAliases_dict_word_found[] = {"dict_word_flag", nullptr};
+const char* const kAliases_dict_stress_found[] = {"dict_stress_flag", nullptr};
+const char* const kAliases_root_start[] = {"sym_word_start", nullptr};
+const char* const kAliases_root_end[] = {"sym_word_end", nullptr};
 const char* const kAliases_cur_word_start[] = {"curr_word_start", nullptr};
 const char* const kAliases_cur_word_end[] = {"curr_word_end", nullptr};
 const char* const kAliases_phr_vals[] = {"currPhr", nullptr};
@@ -133,10 +138,14 @@ const rvm::GlobalDecl kGlobals[] = {
     {"spr_vowel_count", rvm::kCodeShort, nullptr, 0, nullptr},
     {"spr_word_pending", rvm::kCodeShort, nullptr, 0, nullptr},
     // The word in hand.
-    {"word_syll_count", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"num_sylls", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"dict_word_found", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"dict_stress_found", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"word_syll_count", rvm::kCodeShort, nullptr, 0, kAliases_word_syll_count},
+    {"dict_word_found", rvm::kCodeShort, nullptr, 0, kAliases_dict_word_found},
+    {"dict_stress_found", rvm::kCodeShort, nullptr, 0, kAliases_dict_stress_found},
+    // The word in hand came as phonetic input; a user-dictionary entry was
+    // put in for it; the morph step's flag.
+    {"spr_word_flag", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"userdict_word_flag", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"span_morph_flag", rvm::kCodeShort, nullptr, 0, nullptr},
     // The pause annotation's shortest pause.
     {"pause_min_len", rvm::kCodeInteger, nullptr, 0, nullptr},
     // The pause scale, in percent.
@@ -163,12 +172,13 @@ const rvm::GlobalDecl kGlobals[] = {
     // The word in hand, its stress domain, scratch marks and the phonetic printout.
     {"cur_word_start", rvm::kCodePointer, nullptr, 0, kAliases_cur_word_start},
     {"cur_word_end", rvm::kCodePointer, nullptr, 0, kAliases_cur_word_end},
-    // The word-level rules' copies of the word's marks (the end moves to
-    // the start of an adverb ending).
-    {"sym_word_start", rvm::kCodePointer, nullptr, 0, nullptr},
-    {"sym_word_end", rvm::kCodePointer, nullptr, 0, nullptr},
-    {"root_start", rvm::kCodePointer, nullptr, 0, nullptr},
-    {"root_end", rvm::kCodePointer, nullptr, 0, nullptr},
+    // The word's stress domain: its start moves to the start of the root
+    // being syllabified, its end to the start of an adverb ending.
+    {"root_start", rvm::kCodePointer, nullptr, 0, kAliases_root_start},
+    {"root_end", rvm::kCodePointer, nullptr, 0, kAliases_root_end},
+    // The phone in hand of the Castilian phone conversion.
+    {"curr_phone_start", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"curr_phone_end", rvm::kCodePointer, nullptr, 0, nullptr},
     {"tmp_ptr1", rvm::kCodePointer, nullptr, 0, nullptr},
     {"tmp_ptr2", rvm::kCodePointer, nullptr, 0, nullptr},
     {"spr_pos", rvm::kCodePointer, nullptr, 0, nullptr},

@@ -1,8 +1,8 @@
 // The Castilian Spanish program's declaration list: one row per rule, in
 // rule-table order, grouped by stage.
 //
-// The module variables' hooks and rules, the letter rules, the syllables
-// and the word stress are written; every other row is
+// The module variables' hooks and rules and the word road (the word-level
+// driver, the letter rules, the syllables and the word stress) are written; every other row is
 // declared and not written yet: it fails, says so and is counted. The
 // rules the program shares with other programs are `todo` here until the
 // issue that binds them names their bodies (a `shared` row naming the
@@ -14,6 +14,7 @@
 #include "Engine/Languages/eses61/letters/letters.h"
 #include "Engine/Languages/eses61/stress/stress.h"
 #include "Engine/Languages/eses61/syllables/syllables.h"
+#include "Engine/Languages/eses61/word/word.h"
 
 // US English's body of the rule the stress rules share with it.
 namespace enus61 {
@@ -199,17 +200,17 @@ namespace eses61 {
   /* Syllables and word stress. */ \
   X(shared, accented_vowel, ::eses61::stress::accented_vowel_rule) \
   X(shared, assign_span_stress, ::eses61::stress::assign_span_stress_rule) \
-  X(todo, assign_span_suffix_stress, -) \
+  X(shared, assign_span_suffix_stress, ::eses61::word::assign_span_suffix_stress_rule) \
   X(shared, assign_span_syll_init_con, ::eses61::syllables::assign_span_syll_init_con_rule) \
-  X(todo, break_into_span_morphs, -) \
+  X(shared, break_into_span_morphs, ::eses61::word::break_into_span_morphs_rule) \
   X(shared, break_into_span_syllables, ::eses61::syllables::break_into_span_syllables_rule) \
   X(shared, create_span_syllables, ::eses61::syllables::create_span_syllables_rule) \
   X(todo, init_current_word_ptrs, -) \
   X(shared, insert_stress, ::enus61::insert_stress_rule) \
-  X(todo, mark_adverb_ending, -) \
+  X(shared, mark_adverb_ending, ::eses61::word::mark_adverb_ending_rule) \
   X(shared, span_final_str, ::eses61::stress::span_final_str_rule) \
   X(shared, span_penult_str, ::eses61::stress::span_penult_str_rule) \
-  X(todo, span_symbolic_rules, -) \
+  X(shared, span_symbolic_rules, ::eses61::word::span_symbolic_rules_rule) \
   /* Word dictionary. */ \
   X(todo, insert_userdict_root, -) \
   X(todo, internal_dict_lookup, -) \
@@ -372,9 +373,9 @@ namespace eses61 {
   X(todo, delete_inp_from_left, -) \
   X(todo, insert_span_gender, -) \
   /* Word-level driver. */ \
-  X(todo, assign_user_stress, -) \
-  X(todo, break_into_cast_phones, -) \
-  X(todo, symbolic_rules, -) \
+  X(shared, assign_user_stress, ::eses61::word::assign_user_stress_rule) \
+  X(shared, break_into_cast_phones, ::eses61::word::break_into_cast_phones_rule) \
+  X(shared, symbolic_rules, ::eses61::word::symbolic_rules_rule) \
   X(todo, user_rootdict, -) \
   X(todo, word_level_rules, -) \
   /* Letter to sound: diaphone generation and letter rules. */ \

@@ -28,69 +28,66 @@ std::vector<uint32_t> phones_between(rvm::Rule& r, int32_t phone, uint32_t from,
   return out;
 }
 
-// A phone of the literal's phones.
-bool named_any(const rvm::Rule& r, uint32_t token, const rvm::use::Field& name, const rvm::use::Text& phones) {
-  const int32_t v = r.field(token, name);
-  for (int i = 0; i < phones.count; ++i)
-    if (phones.data()[i] == v) return true;
-  return false;
-}
-
-#define ONSET_USES(X)                                                                                 \
-  X(Stream, phone, "phone") X(Field, name, "phone.name") X(Value, vow, "phone.class=vow")              \
-  X(Value, glide, "phone.manner_of_artic=glid") X(Text, first, "syllables.cluster_first")             \
-  X(Text, first_before_r, "syllables.cluster_first_before_r") X(Text, second, "syllables.cluster_second") \
-  X(Value, r_phone, "phone.name=r")
+#define ONSET_USES(X)                                                                               \
+  X(Stream, phone, "phone") X(Field, name, "phone.name") X(Value, vow, "phone.class=vow")            \
+  X(Value, con, "phone.class=con") X(Value, glide, "phone.manner_of_artic=glid")                     \
+  X(Value, tap, "phone.manner_of_artic=tap") X(Value, liquid, "phone.manner_of_artic=liq")           \
+  X(Value, stop, "phone.manner_of_artic=stop") X(Value, voiced, "phone.voicing=voic")                \
+  X(Text, s, "syllables.s") X(Text, f, "syllables.f") X(Text, t, "syllables.t") X(Text, d, "syllables.d") \
+  X(Text, l, "syllables.l")
 RVM_USES(OnsetUses, ONSET_USES);
 
-// The first onset phone of the vowel at place v of the phones: the
-// consonant before it, a glide before it with the consonant before that,
-// and a stop or f before r or l.
+// Where the syllable of the vowel at place v of the word's phones begins
+// (place 0 is the root's start). Only consonants before the first vowel:
+// they all begin its syllable. Else the first onset shape that ends at the
+// vowel, read leftwards: s and a voiceless stop with an optional tap; a
+// stop or f with a liquid or tap; one consonant; one glide, each shape
+// with an optional glide before the vowel. t or d before l is no onset.
 template <class U>
 std::size_t onset_start(rvm::Rule& r, const U& u, const std::vector<uint32_t>& ph, std::size_t v) {
-  std::size_t k = v;
-  auto consonant = [&](std::size_t i) { return !r.token_is(ph[i], u.vow); };
-  if (k > 0 && consonant(k - 1) && r.token_is(ph[k - 1], u.glide)) {
-    // A glide after a vowel closes that vowel's syllable.
-    if (k - 1 == 0 || consonant(k - 2)) --k;
-    else return k;
-  }
-  if (k > 0 && consonant(k - 1) && !r.token_is(ph[k - 1], u.glide)) {
-    --k;
-    if (k > 0 && consonant(k - 1) && named_any(r, ph[k], u.name, u.second) &&
-        (named_any(r, ph[k - 1], u.name, u.first) ||
-         (r.token_is(ph[k], u.r_phone) && named_any(r, ph[k - 1], u.name, u.first_before_r))))
-      --k;
-  }
-  return k;
+  auto con = [&](std::size_t i) { return r.token_is(ph[i], u.con); };
+  auto is = [&](std::size_t i, const rvm::use::Value& x) { return r.token_is(ph[i], x); };
+  auto named = [&](std::size_t i, const rvm::use::Text& t) { return r.token_named(ph[i], t); };
+  bool only_con = true;
+  for (std::size_t i = 0; i < v; ++i) only_con = only_con && con(i);
+  if (only_con) return 0;
+  auto after_glide = [&] { return v > 0 && is(v - 1, u.glide) ? v - 1 : v; };
+  auto split = [&](std::size_t i) { return (named(i, u.t) || named(i, u.d)) && named(i + 1, u.l); };
+  // s, voiceless stop, optional tap.
+  std::size_t k = after_glide();
+  if (k > 0 && is(k - 1, u.tap)) --k;
+  if (k >= 2 && is(k - 1, u.stop) && !is(k - 1, u.voiced) && named(k - 2, u.s) && !split(k - 2)) return k - 2;
+  // A stop or f, then a liquid or tap.
+  k = after_glide();
+  if (k >= 2 && (is(k - 1, u.liquid) || is(k - 1, u.tap)) && (is(k - 2, u.stop) || named(k - 2, u.f)) && !split(k - 2))
+    return k - 2;
+  // One consonant that is no glide; one glide.
+  k = after_glide();
+  if (k >= 1 && con(k - 1) && !is(k - 1, u.glide)) return k - 1;
+  if (v >= 1 && is(v - 1, u.glide)) return v - 1;
+  return v;
 }
 
-// The mark where the syllable of the vowel after the mark begins.
-bool assign_span_syll_init_con(rvm::Rule& r, const OnsetUses& u, PtrVar vowel, PtrVar result) {
-  const uint32_t at = vowel.get();
-  std::vector<uint32_t> before;
-  for (uint32_t x = at; x != 0 && before.size() < 8;) {
-    const uint32_t n = r.step(x, u.phone, rvm::leftwards);
-    if (n == 0) break;
-    if (rvm::is_mark(n)) {
-      x = n;
-      continue;
-    }
-    if (r.token_is(n, u.vow) && !before.empty()) break;
-    before.insert(before.begin(), n);
-    x = rvm::tok_left(n);
-  }
+#define INIT_CON_USES(X) ONSET_USES(X) X(Ptr, root_start, "root_start") X(Streams, fence, "syllables.fence")
+RVM_USES(InitConUses, INIT_CON_USES);
+
+// The mark where the syllable of the vowel right after the mark begins,
+// in the stretch that starts at root_start.
+bool assign_span_syll_init_con(rvm::Rule& r, const InitConUses& u, PtrVar vowel, PtrVar onset) {
+  r.fence(u.fence);
+  const uint32_t start = u.root_start.get(r), at = vowel.get();
+  std::vector<uint32_t> ph = phones_between(r, u.phone, start, at);
   const uint32_t v = r.next_token(at, u.phone);
-  if (v == 0 || !r.token_is(v, u.vow)) return false;
-  before.push_back(v);
-  const std::size_t k = onset_start(r, u, before, before.size() - 1);
-  return result.set(r, rvm::tok_left(before[k]));
+  if (v == 0 || !r.token_is(v, u.vow)) return onset.set(r, at);
+  ph.push_back(v);
+  const std::size_t k = onset_start(r, u, ph, ph.size() - 1);
+  return onset.set(r, k == 0 ? start : rvm::tok_left(ph[k]));
 }
 
 #define SYLLABLES_USES(X)                                                                                  \
   ONSET_USES(X) X(Stream, syllable, "syllable") X(Streams, fence, "syllables.fence")                        \
   X(Field, stress_level, "word.stress_level") X(Stream, word, "word") X(Value, interrog, "word.subcat=interrog") \
-  X(Short, count, "num_sylls") X(Ptr, word_start, "cur_word_start") X(Token, var, "syll_var")              \
+  X(Short, count, "word_syll_count") X(Ptr, word_start, "cur_word_start") X(Token, var, "syll_var")              \
   X(Text, unstressed, "syllables.unstressed") X(Text, single, "syllables.single_stressed")                  \
   X(Rule, adjust, "syll_adjust_span_acc")
 RVM_USES(SyllablesUses, SYLLABLES_USES);
@@ -128,17 +125,36 @@ bool break_into_span_syllables(rvm::Rule& r, const SyllablesUses& u, PtrVar s, P
   return true;
 }
 
-#define CREATE_USES(X)                                                                                \
-  X(Short, count, "num_sylls") X(Ptr, start, "sym_word_start") X(Ptr, end, "sym_word_end")           \
+#define CREATE_USES(X)                                                                                   \
+  X(Stream, morph, "morph") X(Value, root, "morph.name=root") X(Value, suffix, "morph.name=suf")            \
+  X(Short, count, "word_syll_count") X(Ptr, root_start, "root_start") X(Ptr, word_start, "cur_word_start")   \
   X(Ptr, word_end, "cur_word_end") X(Rule, syllables, "break_into_span_syllables")
 RVM_USES(CreateUses, CREATE_USES);
 
-// The word is one stretch: its syllables run to its end, past an adverb
-// ending that the morph step marked (the ending's syllables are its own).
+// Each root of the word with the suffixes right after it is one stretch;
+// root_start ends at the start of the word's last root. Morphs that are
+// no root and follow none are not syllabified.
 bool create_span_syllables(rvm::Rule& r, const CreateUses& u) {
   u.count.set(r, int16_t{0});
-  const PtrVar s = r.ptr_local(u.start.get(r)), e = r.ptr_local(u.word_end.get(r));
-  r.call(u.syllables, s, e);
+  const uint32_t end = u.word_end.get(r);
+  const PtrVar s = r.ptr_local(), e = r.ptr_local();
+  for (uint32_t x = u.word_start.get(r), guard = 0; x != 0 && x != end && guard < 256; ++guard) {
+    const uint32_t m = r.next_token(x, u.morph);
+    if (m == 0 || !r.token_is(m, u.root)) {
+      if (m == 0) break;
+      x = rvm::tok_right(m);
+      continue;
+    }
+    uint32_t unit_end = rvm::tok_right(m);
+    for (uint32_t next = r.next_token(unit_end, u.morph); next != 0 && r.token_is(next, u.suffix) && unit_end != end;
+         next = r.next_token(unit_end, u.morph))
+      unit_end = rvm::tok_right(next);
+    u.root_start.set(r, rvm::tok_left(m));
+    s.set(r, rvm::tok_left(m));
+    e.set(r, unit_end);
+    r.call(u.syllables, s, e);
+    x = unit_end;
+  }
   return true;
 }
 

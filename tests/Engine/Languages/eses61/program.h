@@ -108,8 +108,17 @@ class WordChart : public Instance {
     const int16_t one = 1;
     lpta_rpta_loadp(in_, pvv::at(ptr_cell(6, start)), pvv::at(ptr_cell(7, end)));
     ASSERT_EQ(insert_2pt_i(in_, eses61::kWord, 1, reinterpret_cast<const uint8_t*>(&one), 0), 0);
+    set_word_stress(1);
     for (const char* g : {"cur_word_start", "sym_word_start"}) set_ptr(g, start);
     for (const char* g : {"cur_word_end", "sym_word_end"}) set_ptr(g, end);
+  }
+  // The word token's stress level (a content word's, as the category stage
+  // leaves it, unless a test sets another).
+  void set_word_stress(int16_t level) {
+    rvm::LangScope scope(&rvm_lang_eses61);
+    const uint32_t w = rvm::right(in_, rvm::chart(in_)->start_mark, eses61::kWord);
+    ASSERT_TRUE(rvm::is_token(w));
+    pvv::store<int16_t>(rvm::tok_data(w) + eses61::kStreamTable[eses61::kWord].field_offsets[6], level);
   }
   // The tokens of a stream from the chart's start, by their name fields.
   std::vector<int32_t> names(int s) const {
@@ -143,16 +152,21 @@ class WordChart : public Instance {
 
 namespace eses61_test {
 
-// The word in hand through the word road as far as it is built: letters,
-// syllables, and the stress of a word of two syllables or more.
+// The word in hand through the word road: morphs, letters, syllables,
+// stress and the Castilian phones. The dictionaries it asks first are not
+// built yet and say so on standard error, which is kept from the output.
 class WordRoad : public WordChart {
  protected:
+  int32_t road() {
+    testing::internal::CaptureStderr();
+    const int32_t rc = run("span_symbolic_rules");
+    testing::internal::GetCapturedStderr();
+    return rc;
+  }
   // The word's syllables, "." between them, "'" before the stressed one.
   std::string syllables(const std::string& word) {
     lay(word);
-    EXPECT_EQ(run("generate_span_diaphons"), 0) << word;
-    EXPECT_EQ(run("create_span_syllables"), 0) << word;
-    if (global("num_sylls") >= 2) run("assign_span_stress");
+    EXPECT_EQ(road(), 0) << word;
     return shown();
   }
   std::string shown() const {

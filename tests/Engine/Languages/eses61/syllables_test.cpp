@@ -22,8 +22,10 @@ TEST_F(Road, SyllablesTakeTheirOnsets) {
       {"tiene", "'tye.ne"},
       {"aire", "'ay.re"},
       {"perro", "'pe.Ro"},
-      {"instante", "ins.'tan.te"},
-      {"construir", "kons.'trwir"},
+      // s and a voiceless stop begin a syllable, inside a word too.
+      {"instante", "in.'stan.te"},
+      {"construir", "kon.'strwir"},
+      {"isla", "'iz.la"},
   };
   for (const auto& c : cases) EXPECT_EQ(syllables(c.word), c.shown) << c.word;
 }
@@ -56,12 +58,8 @@ TEST_F(Road, TheStressFallsByTheAccentOrTheWordsEnd) {
 TEST_F(Road, AWordOfOneSyllableIsStressedUnlessItIsDestressed) {
   EXPECT_EQ(syllables("sol"), "'sol");
   lay("el");
-  rvm::LangScope scope(&rvm_lang_eses61);
-  const uint32_t word = rvm::right(in_, rvm::chart(in_)->start_mark, eses61::kWord);
-  ASSERT_TRUE(rvm::is_token(word));
-  pvv::store<int16_t>(rvm::tok_data(word) + eses61::kStreamTable[eses61::kWord].field_offsets[6], int16_t{-1});
-  ASSERT_EQ(run("generate_span_diaphons"), 0);
-  ASSERT_EQ(run("create_span_syllables"), 0);
+  set_word_stress(-1);
+  ASSERT_EQ(road(), 0);
   EXPECT_EQ(shown(), "el");
 }
 
