@@ -4,6 +4,8 @@
 // instance rather than ending the process.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,21 @@ TEST(Record, TheProgramBindsWithItsOwnStreamsAndRuleTable) {
   // Word is stream 2 and phone stream 4, unlike US English.
   EXPECT_STREQ(eses61::kStreamTable[eses61::kWord].name, "word");
   EXPECT_STREQ(eses61::kStreamTable[eses61::kPhone].name, "phone");
+}
+
+// Binding the program again, as a record of its own, takes well under the
+// 20 ms the program aims at (a generous bound: sanitizer builds are slower).
+TEST(Record, BindingIsQuick) {
+  bind();
+  rvm_lang record{};
+  record.stream_table = rvm_lang_eses61.stream_table;
+  rvm::ProgramTables tables;
+  std::string error;
+  const auto t0 = std::chrono::steady_clock::now();
+  ASSERT_TRUE(eses61::bind_with(eses61::manifest(), &record, tables, &error)) << error;
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  std::printf("binding took %.2f ms\n", ms);
+  EXPECT_LT(ms, 200.0);
 }
 
 // The items of a configuration text.
