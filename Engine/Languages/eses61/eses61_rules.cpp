@@ -1,7 +1,8 @@
 // The Castilian Spanish program's declaration list: one row per rule, in
 // rule-table order, grouped by stage.
 //
-// The module variables' hooks and rules and the word road (the word-level
+// The module variables' hooks and rules, the letter normalisation and the
+// word road (the word-level
 // driver, the letter rules, the syllables and the word stress) are written; every other row is
 // declared and not written yet: it fails, says so and is counted. The
 // rules the program shares with other programs are `todo` here until the
@@ -14,6 +15,7 @@
 #include "Engine/Languages/eses61/letters/letters.h"
 #include "Engine/Languages/eses61/stress/stress.h"
 #include "Engine/Languages/eses61/syllables/syllables.h"
+#include "Engine/Languages/eses61/text/normalize.h"
 #include "Engine/Languages/eses61/word/word.h"
 
 // US English's body of the rule the stress rules share with it.
@@ -79,8 +81,8 @@ namespace eses61 {
   X(todo, shortdash, -) \
   X(todo, span_inverted_punct, -) \
   /* Letter normalization. */ \
-  X(todo, normalize_letters, -) \
-  X(todo, normalize_span_letters, -) \
+  X(shared, normalize_letters, ::eses61::text::normalize_letters_rule) \
+  X(shared, normalize_span_letters, ::eses61::text::normalize_span_letters_rule) \
   /* Abbreviations. */ \
   X(todo, abbr, -) \
   X(todo, abbreviation, -) \
