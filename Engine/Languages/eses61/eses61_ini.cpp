@@ -9,9 +9,9 @@
 namespace eses61 {
 namespace {
 
-const char* const kGeneral[] = {"[LanguageIndependent]", "Desc_Filter0=Qor SSML Filter",
+const char* const kGeneral[] = {"[LanguageIndependent]",    "Desc_Filter0=Qor SSML Filter",
                                 "Path_Filter0=spkssml.dll", "Path_Cat31=spkctts.dll",
-                                "LogPath=\\release",     "LogLevel=4"};
+                                "LogPath=\\release",        "LogLevel=4"};
 
 const char* const kSection[] = {
     "[2.0]",

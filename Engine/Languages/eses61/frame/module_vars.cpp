@@ -22,8 +22,10 @@ bool run_hook(rvm::Rule& r, const U& u) {
   return true;
 }
 
-#define INIT_SPAN_USES(X)                                                                   \
-  X(Short, lang, "cur_lang") X(Short, spanish, "span_lang") X(Short, dialect, "cur_dialect") \
+#define INIT_SPAN_USES(X)                  \
+  X(Short, lang, "cur_lang")               \
+  X(Short, spanish, "span_lang")           \
+  X(Short, dialect, "cur_dialect")         \
   X(Short, castilian, "castilian_dialect")
 RVM_USES(InitSpanUses, INIT_SPAN_USES);
 
@@ -34,12 +36,17 @@ bool init_span_vars(rvm::Rule& r, const InitSpanUses& u) {
   return true;
 }
 
-#define SPAN_CONSTANTS_USES(X)                                                                         \
-  X(Short, castilian, "castilian_dialect") X(Short, mexican, "mexican_dialect")                        \
-  X(Short, not_applicable, "gn_not_applicable") X(Short, none, "gn_none")                              \
-  X(Short, indicative, "mood_indicative") X(Short, conditional, "mood_conditional")                    \
-  X(Short, subjunctive, "mood_subjunctive") X(Short, words_first, "min_phrase_words_first")            \
-  X(Short, words_second, "min_phrase_words_second") X(Short, max_priority, "max_brk_priority")         \
+#define SPAN_CONSTANTS_USES(X)                      \
+  X(Short, castilian, "castilian_dialect")          \
+  X(Short, mexican, "mexican_dialect")              \
+  X(Short, not_applicable, "gn_not_applicable")     \
+  X(Short, none, "gn_none")                         \
+  X(Short, indicative, "mood_indicative")           \
+  X(Short, conditional, "mood_conditional")         \
+  X(Short, subjunctive, "mood_subjunctive")         \
+  X(Short, words_first, "min_phrase_words_first")   \
+  X(Short, words_second, "min_phrase_words_second") \
+  X(Short, max_priority, "max_brk_priority")        \
   X(Short, max_stress, "spr_max_stress")
 RVM_USES(SpanConstantsUses, SPAN_CONSTANTS_USES);
 
@@ -61,8 +68,10 @@ bool set_span_global_constants(rvm::Rule& r, const SpanConstantsUses& u) {
   return true;
 }
 
-#define RESET_LANG_USES(X) \
-  X(Short, lang, "cur_lang") X(Short, spanish, "span_lang") X(Rule, callee, "reset_span_sent_vars")
+#define RESET_LANG_USES(X)                \
+  X(Short, lang, "cur_lang")              \
+  X(Short, spanish, "span_lang")          \
+  X(Rule, callee, "reset_span_sent_vars")
 RVM_USES(ResetLangUses, RESET_LANG_USES);
 
 // A new sentence: the Spanish reset runs only while Spanish is in force.

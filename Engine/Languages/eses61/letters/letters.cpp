@@ -7,43 +7,118 @@
 namespace eses61::letters {
 namespace {
 
-#define LETTERS_USES(X)                                                                                            \
-  X(Stream, inp, "inp") X(Stream, phone, "phone") X(Streams, fence, "letters.fence")                               \
-  X(Value, vow, "inp.letter_type=vow") X(Value, con, "inp.letter_type=con") X(Value, name_i, "inp.name=i")                                             \
-  X(Ptr, word_start, "cur_word_start") X(Ptr, word_end, "cur_word_end") X(Ptr, sym_start, "sym_word_start")        \
-  X(Ptr, sym_end, "sym_word_end") X(Set, x_as_j, "letters.x_as_j") X(Set, vowels_apart, "letters.vowels_apart")    \
-  X(Text, b, "letters.b") X(Text, c, "letters.c") X(Text, c_cedilla, "letters.c_cedilla") X(Text, d, "letters.d")  \
-  X(Text, f, "letters.f") X(Text, g, "letters.g") X(Text, h, "letters.h") X(Text, j, "letters.j")                  \
-  X(Text, k, "letters.k") X(Text, l, "letters.l") X(Text, m, "letters.m") X(Text, n, "letters.n")                  \
-  X(Text, enye, "letters.enye") X(Text, p, "letters.p") X(Text, q, "letters.q") X(Text, r, "letters.r")            \
-  X(Text, s, "letters.s") X(Text, t, "letters.t") X(Text, v, "letters.v") X(Text, w, "letters.w")                  \
-  X(Text, x, "letters.x") X(Text, y, "letters.y") X(Text, z, "letters.z") X(Text, a, "letters.a")                  \
-  X(Text, a_acute, "letters.a_acute") X(Text, e, "letters.e") X(Text, e_acute, "letters.e_acute")                  \
-  X(Text, i, "letters.i") X(Text, i_acute, "letters.i_acute") X(Text, o, "letters.o")                              \
-  X(Text, o_acute, "letters.o_acute") X(Text, u, "letters.u") X(Text, u_acute, "letters.u_acute")                  \
-  X(Text, u_diaeresis, "letters.u_diaeresis") X(Text, ye, "letters.ye")                                            \
-  X(Text, ph_a, "letters.phone_a") X(Text, ph_a_y, "letters.phone_a_y") X(Text, ph_a_w, "letters.phone_a_w")       \
-  X(Text, ph_e, "letters.phone_e") X(Text, ph_e_y, "letters.phone_e_y") X(Text, ph_e_w, "letters.phone_e_w")       \
-  X(Text, ph_i, "letters.phone_i") X(Text, ph_y, "letters.phone_y") X(Text, ph_o, "letters.phone_o")               \
-  X(Text, ph_o_y, "letters.phone_o_y") X(Text, ph_o_w, "letters.phone_o_w") X(Text, ph_o_y_e, "letters.phone_o_y_e") \
-  X(Text, ph_u, "letters.phone_u") X(Text, ph_w, "letters.phone_w") X(Text, ph_b, "letters.phone_b")               \
-  X(Text, ph_C, "letters.phone_C") X(Text, ph_T, "letters.phone_T") X(Text, ph_k, "letters.phone_k")               \
-  X(Text, ph_s, "letters.phone_s") X(Text, ph_z, "letters.phone_z") X(Text, ph_d, "letters.phone_d")               \
-  X(Text, ph_f, "letters.phone_f") X(Text, ph_g, "letters.phone_g") X(Text, ph_g_w, "letters.phone_g_w")           \
-  X(Text, ph_j, "letters.phone_j") X(Text, ph_L, "letters.phone_L") X(Text, ph_l, "letters.phone_l")               \
-  X(Text, ph_m, "letters.phone_m") X(Text, ph_n, "letters.phone_n") X(Text, ph_N, "letters.phone_N")               \
-  X(Text, ph_p, "letters.phone_p") X(Text, ph_r, "letters.phone_r") X(Text, ph_R, "letters.phone_R")               \
-  X(Text, ph_t, "letters.phone_t") X(Text, ph_k_s, "letters.phone_k_s") X(Text, ph_k_w, "letters.phone_k_w") X(Text, ph_Y, "letters.phone_Y")           \
-  X(Rule, rule_a, "apply_span_a_rules") X(Rule, rule_c, "apply_span_c_rules")                                      \
-  X(Rule, rule_c_cedilla, "apply_span_c_cedilla_rules") X(Rule, rule_d, "apply_span_d_rules")                      \
-  X(Rule, rule_e, "apply_span_e_rules") X(Rule, rule_f, "apply_span_f_rules") X(Rule, rule_g, "apply_span_g_rules") \
-  X(Rule, rule_h, "apply_span_h_rules") X(Rule, rule_i, "apply_span_i_rules") X(Rule, rule_j, "apply_span_j_rules") \
-  X(Rule, rule_k, "apply_span_k_rules") X(Rule, rule_l, "apply_span_l_rules") X(Rule, rule_m, "apply_span_m_rules") \
-  X(Rule, rule_n, "apply_span_n_rules") X(Rule, rule_enye, "apply_span_enye_rules")                                \
-  X(Rule, rule_o, "apply_span_o_rules") X(Rule, rule_p, "apply_span_p_rules") X(Rule, rule_q, "apply_span_q_rules") \
-  X(Rule, rule_r, "apply_span_r_rules") X(Rule, rule_s, "apply_span_s_rules") X(Rule, rule_t, "apply_span_t_rules") \
-  X(Rule, rule_u, "apply_span_u_rules") X(Rule, rule_v, "apply_span_v_rules") X(Rule, rule_w, "apply_span_w_rules") \
-  X(Rule, rule_x, "apply_span_x_rules") X(Rule, rule_y, "apply_span_y_rules") X(Rule, rule_z, "apply_span_z_rules")
+#define LETTERS_USES(X)                                 \
+  X(Stream, inp, "inp")                                 \
+  X(Stream, phone, "phone")                             \
+  X(Streams, fence, "letters.fence")                    \
+  X(Value, vow, "inp.letter_type=vow")                  \
+  X(Value, con, "inp.letter_type=con")                  \
+  X(Value, name_i, "inp.name=i")                        \
+  X(Ptr, word_start, "cur_word_start")                  \
+  X(Ptr, word_end, "cur_word_end")                      \
+  X(Ptr, sym_start, "sym_word_start")                   \
+  X(Ptr, sym_end, "sym_word_end")                       \
+  X(Set, x_as_j, "letters.x_as_j")                      \
+  X(Set, vowels_apart, "letters.vowels_apart")          \
+  X(Text, b, "letters.b")                               \
+  X(Text, c, "letters.c")                               \
+  X(Text, c_cedilla, "letters.c_cedilla")               \
+  X(Text, d, "letters.d")                               \
+  X(Text, f, "letters.f")                               \
+  X(Text, g, "letters.g")                               \
+  X(Text, h, "letters.h")                               \
+  X(Text, j, "letters.j")                               \
+  X(Text, k, "letters.k")                               \
+  X(Text, l, "letters.l")                               \
+  X(Text, m, "letters.m")                               \
+  X(Text, n, "letters.n")                               \
+  X(Text, enye, "letters.enye")                         \
+  X(Text, p, "letters.p")                               \
+  X(Text, q, "letters.q")                               \
+  X(Text, r, "letters.r")                               \
+  X(Text, s, "letters.s")                               \
+  X(Text, t, "letters.t")                               \
+  X(Text, v, "letters.v")                               \
+  X(Text, w, "letters.w")                               \
+  X(Text, x, "letters.x")                               \
+  X(Text, y, "letters.y")                               \
+  X(Text, z, "letters.z")                               \
+  X(Text, a, "letters.a")                               \
+  X(Text, a_acute, "letters.a_acute")                   \
+  X(Text, e, "letters.e")                               \
+  X(Text, e_acute, "letters.e_acute")                   \
+  X(Text, i, "letters.i")                               \
+  X(Text, i_acute, "letters.i_acute")                   \
+  X(Text, o, "letters.o")                               \
+  X(Text, o_acute, "letters.o_acute")                   \
+  X(Text, u, "letters.u")                               \
+  X(Text, u_acute, "letters.u_acute")                   \
+  X(Text, u_diaeresis, "letters.u_diaeresis")           \
+  X(Text, ye, "letters.ye")                             \
+  X(Text, ph_a, "letters.phone_a")                      \
+  X(Text, ph_a_y, "letters.phone_a_y")                  \
+  X(Text, ph_a_w, "letters.phone_a_w")                  \
+  X(Text, ph_e, "letters.phone_e")                      \
+  X(Text, ph_e_y, "letters.phone_e_y")                  \
+  X(Text, ph_e_w, "letters.phone_e_w")                  \
+  X(Text, ph_i, "letters.phone_i")                      \
+  X(Text, ph_y, "letters.phone_y")                      \
+  X(Text, ph_o, "letters.phone_o")                      \
+  X(Text, ph_o_y, "letters.phone_o_y")                  \
+  X(Text, ph_o_w, "letters.phone_o_w")                  \
+  X(Text, ph_o_y_e, "letters.phone_o_y_e")              \
+  X(Text, ph_u, "letters.phone_u")                      \
+  X(Text, ph_w, "letters.phone_w")                      \
+  X(Text, ph_b, "letters.phone_b")                      \
+  X(Text, ph_C, "letters.phone_C")                      \
+  X(Text, ph_T, "letters.phone_T")                      \
+  X(Text, ph_k, "letters.phone_k")                      \
+  X(Text, ph_s, "letters.phone_s")                      \
+  X(Text, ph_z, "letters.phone_z")                      \
+  X(Text, ph_d, "letters.phone_d")                      \
+  X(Text, ph_f, "letters.phone_f")                      \
+  X(Text, ph_g, "letters.phone_g")                      \
+  X(Text, ph_g_w, "letters.phone_g_w")                  \
+  X(Text, ph_j, "letters.phone_j")                      \
+  X(Text, ph_L, "letters.phone_L")                      \
+  X(Text, ph_l, "letters.phone_l")                      \
+  X(Text, ph_m, "letters.phone_m")                      \
+  X(Text, ph_n, "letters.phone_n")                      \
+  X(Text, ph_N, "letters.phone_N")                      \
+  X(Text, ph_p, "letters.phone_p")                      \
+  X(Text, ph_r, "letters.phone_r")                      \
+  X(Text, ph_R, "letters.phone_R")                      \
+  X(Text, ph_t, "letters.phone_t")                      \
+  X(Text, ph_k_s, "letters.phone_k_s")                  \
+  X(Text, ph_k_w, "letters.phone_k_w")                  \
+  X(Text, ph_Y, "letters.phone_Y")                      \
+  X(Rule, rule_a, "apply_span_a_rules")                 \
+  X(Rule, rule_c, "apply_span_c_rules")                 \
+  X(Rule, rule_c_cedilla, "apply_span_c_cedilla_rules") \
+  X(Rule, rule_d, "apply_span_d_rules")                 \
+  X(Rule, rule_e, "apply_span_e_rules")                 \
+  X(Rule, rule_f, "apply_span_f_rules")                 \
+  X(Rule, rule_g, "apply_span_g_rules")                 \
+  X(Rule, rule_h, "apply_span_h_rules")                 \
+  X(Rule, rule_i, "apply_span_i_rules")                 \
+  X(Rule, rule_j, "apply_span_j_rules")                 \
+  X(Rule, rule_k, "apply_span_k_rules")                 \
+  X(Rule, rule_l, "apply_span_l_rules")                 \
+  X(Rule, rule_m, "apply_span_m_rules")                 \
+  X(Rule, rule_n, "apply_span_n_rules")                 \
+  X(Rule, rule_enye, "apply_span_enye_rules")           \
+  X(Rule, rule_o, "apply_span_o_rules")                 \
+  X(Rule, rule_p, "apply_span_p_rules")                 \
+  X(Rule, rule_q, "apply_span_q_rules")                 \
+  X(Rule, rule_r, "apply_span_r_rules")                 \
+  X(Rule, rule_s, "apply_span_s_rules")                 \
+  X(Rule, rule_t, "apply_span_t_rules")                 \
+  X(Rule, rule_u, "apply_span_u_rules")                 \
+  X(Rule, rule_v, "apply_span_v_rules")                 \
+  X(Rule, rule_w, "apply_span_w_rules")                 \
+  X(Rule, rule_x, "apply_span_x_rules")                 \
+  X(Rule, rule_y, "apply_span_y_rules")                 \
+  X(Rule, rule_z, "apply_span_z_rules")
 RVM_USES(LettersUses, LETTERS_USES);
 
 using rvm::PtrVar;

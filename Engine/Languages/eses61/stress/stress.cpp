@@ -3,6 +3,9 @@
 // of a word ending in a vowel, n or s, else the last.
 #include "Engine/Languages/eses61/stress/stress.h"
 
+#include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Languages/eses61/eses61_chart.h"
+
 namespace eses61::stress {
 namespace {
 
@@ -26,15 +29,13 @@ uint32_t syllable_of(rvm::Rule& r, const U& u, uint32_t left) {
 // Gives the syllable token t the stress value.
 template <class U>
 bool stress(rvm::Rule& r, const U& u, uint32_t t, int16_t value) {
-  if (t == 0) return false;
-  r.fresh_token(u.var.cell(r), value);
-  r.place_left(rvm::tok_left(t));
-  r.place_right(rvm::tok_right(t));
-  return r.native(insert_2ptv, u.syllable, u.var.cell(r), 0) == 0;
+  return t != 0 && enus61::insert_syllable(r, u.syllable, u.var, rvm::tok_left(t), rvm::tok_right(t), value);
 }
 
-#define LAST_USES(X)                                                                            \
-  X(Stream, syllable, "syllable") X(Ptr, end, "sym_word_end") X(Token, var, "syll_var")        \
+#define LAST_USES(X)                 \
+  X(Stream, syllable, "syllable")    \
+  X(Ptr, end, "sym_word_end")        \
+  X(Token, var, "syll_var")          \
   X(Text, primary, "stress.primary")
 RVM_USES(LastUses, LAST_USES);
 
@@ -52,61 +53,60 @@ bool span_penult_str(rvm::Rule& r, const LastUses& u) {
   return stress(r, u, penult, u.primary.short_value());
 }
 
-#define ACCENT_USES(X)                                                                           \
-  X(Stream, inp, "inp") X(Stream, phone, "phone") X(Stream, syllable, "syllable")               \
-  X(Value, accent, "inp.accent=yes") X(Ptr, start, "cur_word_start") X(Ptr, end, "cur_word_end") \
-  X(Short, dict_word, "dict_word_found") X(Token, var, "syll_var") X(Text, primary, "stress.primary")
+#define ACCENT_USES(X)                   \
+  X(Stream, inp, "inp")                  \
+  X(Stream, phone, "phone")              \
+  X(Stream, syllable, "syllable")        \
+  X(Value, accent, "inp.accent=yes")     \
+  X(Ptr, start, "cur_word_start")        \
+  X(Ptr, end, "cur_word_end")            \
+  X(Short, dict_word, "dict_word_found") \
+  X(Token, var, "syll_var")              \
+  X(Text, primary, "stress.primary")
 RVM_USES(AccentUses, ACCENT_USES);
 
 // The syllable of the letter with the written accent: the syllable that
 // holds the letter's start.
 bool accented_vowel(rvm::Rule& r, const AccentUses& u) {
   if (u.dict_word.get(r) == 1) return false;
-  const uint32_t end = u.end.get(r);
-  for (uint32_t x = u.start.get(r); x != 0 && x != end;) {
-    const uint32_t n = r.step(x, u.inp);
-    if (n == 0) break;
-    if (rvm::is_mark(n)) {
-      x = n;
-      continue;
-    }
-    if (r.token_is(n, u.accent)) {
-      return stress(r, u, syllable_of(r, u, rvm::tok_left(n)), u.primary.short_value());
-    }
-    x = rvm::tok_right(n);
-  }
+  for (const uint32_t n : tokens_between(r, u.inp, u.start.get(r), u.end.get(r)))
+    if (r.token_is(n, u.accent)) return stress(r, u, syllable_of(r, u, rvm::tok_left(n)), u.primary.short_value());
   return false;
 }
 
-#define DICT_USES(X)                                                                              \
-  X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Value, vow, "phone.class=vow")      \
-  X(Field, stress, "phone.stress") X(Ptr, start, "cur_word_start") X(Ptr, end, "cur_word_end")    \
-  X(Token, var, "syll_var") X(Text, primary, "stress.primary")
+#define DICT_USES(X)                 \
+  X(Stream, phone, "phone")          \
+  X(Stream, syllable, "syllable")    \
+  X(Value, vow, "phone.class=vow")   \
+  X(Field, stress, "phone.stress")   \
+  X(Ptr, start, "cur_word_start")    \
+  X(Ptr, end, "cur_word_end")        \
+  X(Token, var, "syll_var")          \
+  X(Text, primary, "stress.primary")
 RVM_USES(DictUses, DICT_USES);
 
 // The dictionary's stress: every vowel it marks 1.
 bool span_dictassigned_stress(rvm::Rule& r, const DictUses& u) {
-  const uint32_t end = u.end.get(r);
-  for (uint32_t x = u.start.get(r); x != 0 && x != end;) {
-    const uint32_t n = r.step(x, u.phone);
-    if (n == 0) break;
-    if (rvm::is_mark(n)) {
-      x = n;
-      continue;
-    }
+  for (const uint32_t n : tokens_between(r, u.phone, u.start.get(r), u.end.get(r)))
     if (r.token_is(n, u.vow) && r.field(n, u.stress) == 1)
       stress(r, u, syllable_of(r, u, rvm::tok_left(n)), u.primary.short_value());
-    x = rvm::tok_right(n);
-  }
   return true;
 }
 
-#define SPAN_STRESS_USES(X)                                                                         \
-  X(Stream, phone, "phone") X(Value, vow, "phone.class=vow") X(Field, name, "phone.name")          \
-  X(Ptr, stem_end, "sym_word_end") X(Ptr, word_end, "cur_word_end") X(Short, dict_stress, "dict_stress_found") \
-  X(Text, n, "stress.n") X(Text, s, "stress.s") X(Rule, suffix, "assign_span_suffix_stress")        \
-  X(Rule, dictionary, "span_dictassigned_stress") X(Rule, accent, "accented_vowel")                 \
-  X(Rule, penult, "span_penult_str") X(Rule, last, "span_final_str")
+#define SPAN_STRESS_USES(X)                       \
+  X(Stream, phone, "phone")                       \
+  X(Value, vow, "phone.class=vow")                \
+  X(Field, name, "phone.name")                    \
+  X(Ptr, stem_end, "sym_word_end")                \
+  X(Ptr, word_end, "cur_word_end")                \
+  X(Short, dict_stress, "dict_stress_found")      \
+  X(Text, n, "stress.n")                          \
+  X(Text, s, "stress.s")                          \
+  X(Rule, suffix, "assign_span_suffix_stress")    \
+  X(Rule, dictionary, "span_dictassigned_stress") \
+  X(Rule, accent, "accented_vowel")               \
+  X(Rule, penult, "span_penult_str")              \
+  X(Rule, last, "span_final_str")
 RVM_USES(SpanStressUses, SPAN_STRESS_USES);
 
 // Suffix, dictionary, written accent, then the default by the stem's last

@@ -5,7 +5,7 @@
 
 namespace eses61::stress {
 
-extern const rvm::SharedRule assign_span_stress_rule, span_penult_str_rule, span_final_str_rule,
-    accented_vowel_rule, span_dictassigned_stress_rule;
+extern const rvm::SharedRule assign_span_stress_rule, span_penult_str_rule, span_final_str_rule, accented_vowel_rule,
+    span_dictassigned_stress_rule;
 
 }  // namespace eses61::stress

@@ -6,34 +6,28 @@
 
 #include <vector>
 
+#include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Languages/eses61/eses61_chart.h"
+
 namespace eses61::syllables {
 namespace {
 
 using rvm::PtrVar;
 
-// The phones of the stretch from one mark to another, in order; the walk
-// stops at the stretch's end or the stream's.
-std::vector<uint32_t> phones_between(rvm::Rule& r, int32_t phone, uint32_t from, uint32_t to) {
-  std::vector<uint32_t> out;
-  for (uint32_t x = from; x != 0 && x != to && out.size() < 4096;) {
-    const uint32_t n = r.step(x, phone);
-    if (n == 0) break;
-    if (rvm::is_mark(n)) {
-      x = n;
-      continue;
-    }
-    out.push_back(n);
-    x = rvm::tok_right(n);
-  }
-  return out;
-}
-
-#define ONSET_USES(X)                                                                               \
-  X(Stream, phone, "phone") X(Field, name, "phone.name") X(Value, vow, "phone.class=vow")            \
-  X(Value, con, "phone.class=con") X(Value, glide, "phone.manner_of_artic=glid")                     \
-  X(Value, tap, "phone.manner_of_artic=tap") X(Value, liquid, "phone.manner_of_artic=liq")           \
-  X(Value, stop, "phone.manner_of_artic=stop") X(Value, voiced, "phone.voicing=voic")                \
-  X(Text, s, "syllables.s") X(Text, f, "syllables.f") X(Text, t, "syllables.t") X(Text, d, "syllables.d") \
+#define ONSET_USES(X)                           \
+  X(Stream, phone, "phone")                     \
+  X(Field, name, "phone.name")                  \
+  X(Value, vow, "phone.class=vow")              \
+  X(Value, con, "phone.class=con")              \
+  X(Value, glide, "phone.manner_of_artic=glid") \
+  X(Value, tap, "phone.manner_of_artic=tap")    \
+  X(Value, liquid, "phone.manner_of_artic=liq") \
+  X(Value, stop, "phone.manner_of_artic=stop")  \
+  X(Value, voiced, "phone.voicing=voic")        \
+  X(Text, s, "syllables.s")                     \
+  X(Text, f, "syllables.f")                     \
+  X(Text, t, "syllables.t")                     \
+  X(Text, d, "syllables.d")                     \
   X(Text, l, "syllables.l")
 RVM_USES(OnsetUses, ONSET_USES);
 
@@ -68,7 +62,10 @@ std::size_t onset_start(rvm::Rule& r, const U& u, const std::vector<uint32_t>& p
   return v;
 }
 
-#define INIT_CON_USES(X) ONSET_USES(X) X(Ptr, root_start, "root_start") X(Streams, fence, "syllables.fence")
+#define INIT_CON_USES(X)               \
+  ONSET_USES(X)                        \
+  X(Ptr, root_start, "root_start")     \
+  X(Streams, fence, "syllables.fence")
 RVM_USES(InitConUses, INIT_CON_USES);
 
 // The mark where the syllable of the vowel right after the mark begins,
@@ -76,7 +73,7 @@ RVM_USES(InitConUses, INIT_CON_USES);
 bool assign_span_syll_init_con(rvm::Rule& r, const InitConUses& u, PtrVar vowel, PtrVar onset) {
   r.fence(u.fence);
   const uint32_t start = u.root_start.get(r), at = vowel.get();
-  std::vector<uint32_t> ph = phones_between(r, u.phone, start, at);
+  std::vector<uint32_t> ph = tokens_between(r, u.phone, start, at);
   const uint32_t v = r.next_token(at, u.phone);
   if (v == 0 || !r.token_is(v, u.vow)) return onset.set(r, at);
   ph.push_back(v);
@@ -84,27 +81,27 @@ bool assign_span_syll_init_con(rvm::Rule& r, const InitConUses& u, PtrVar vowel,
   return onset.set(r, k == 0 ? start : rvm::tok_left(ph[k]));
 }
 
-#define SYLLABLES_USES(X)                                                                                  \
-  ONSET_USES(X) X(Stream, syllable, "syllable") X(Streams, fence, "syllables.fence")                        \
-  X(Field, stress_level, "word.stress_level") X(Stream, word, "word") X(Value, interrog, "word.subcat=interrog") \
-  X(Short, count, "word_syll_count") X(Ptr, word_start, "cur_word_start") X(Token, var, "syll_var")              \
-  X(Text, unstressed, "syllables.unstressed") X(Text, single, "syllables.single_stressed")                  \
+#define SYLLABLES_USES(X)                      \
+  ONSET_USES(X)                                \
+  X(Stream, syllable, "syllable")              \
+  X(Streams, fence, "syllables.fence")         \
+  X(Field, stress_level, "word.stress_level")  \
+  X(Stream, word, "word")                      \
+  X(Value, interrog, "word.subcat=interrog")   \
+  X(Short, count, "word_syll_count")           \
+  X(Ptr, word_start, "cur_word_start")         \
+  X(Token, var, "syll_var")                    \
+  X(Text, unstressed, "syllables.unstressed")  \
+  X(Text, single, "syllables.single_stressed") \
   X(Rule, adjust, "syll_adjust_span_acc")
 RVM_USES(SyllablesUses, SYLLABLES_USES);
-
-bool put_syllable(rvm::Rule& r, const SyllablesUses& u, uint32_t from, uint32_t to, int16_t value) {
-  r.fresh_token(u.var.cell(r), value);
-  r.place_left(from);
-  r.place_right(to);
-  return r.native(insert_2ptv, u.syllable, u.var.cell(r), 0) == 0;
-}
 
 bool break_into_span_syllables(rvm::Rule& r, const SyllablesUses& u, PtrVar s, PtrVar e) {
   r.fence(u.fence);
   const uint32_t from = s.get(), to = e.get();
   if (from == 0 || to == 0) return false;
   if (!r.on_stream(to, u.phone)) r.add_mark(u.phone, to);
-  const std::vector<uint32_t> ph = phones_between(r, u.phone, from, to);
+  const std::vector<uint32_t> ph = tokens_between(r, u.phone, from, to);
   // The syllable marks: the stretch's start, then where each later vowel's
   // syllable begins, then its end.
   std::vector<uint32_t> marks = {from};
@@ -118,17 +115,22 @@ bool break_into_span_syllables(rvm::Rule& r, const SyllablesUses& u, PtrVar s, P
   u.count.set(r, static_cast<int16_t>(u.count.get(r) + vowels));
   const uint32_t word = r.next_token(from, u.word);
   const bool stressed_word = word != 0 && r.field(word, u.stress_level) >= 0;
-  const int16_t value =
-      u.count.get(r) == 1 && stressed_word ? u.single.short_value() : u.unstressed.short_value();
-  for (std::size_t i = marks.size() - 1; i > 0; --i) put_syllable(r, u, marks[i - 1], marks[i], value);
+  const int16_t value = u.count.get(r) == 1 && stressed_word ? u.single.short_value() : u.unstressed.short_value();
+  for (std::size_t i = marks.size() - 1; i > 0; --i)
+    enus61::insert_syllable(r, u.syllable, u.var, marks[i - 1], marks[i], value);
   if (r.token_is(word, u.interrog)) r.call(u.adjust, s, e);
   return true;
 }
 
-#define CREATE_USES(X)                                                                                   \
-  X(Stream, morph, "morph") X(Value, root, "morph.name=root") X(Value, suffix, "morph.name=suf")            \
-  X(Short, count, "word_syll_count") X(Ptr, root_start, "root_start") X(Ptr, word_start, "cur_word_start")   \
-  X(Ptr, word_end, "cur_word_end") X(Rule, syllables, "break_into_span_syllables")
+#define CREATE_USES(X)                            \
+  X(Stream, morph, "morph")                       \
+  X(Value, root, "morph.name=root")               \
+  X(Value, suffix, "morph.name=suf")              \
+  X(Short, count, "word_syll_count")              \
+  X(Ptr, root_start, "root_start")                \
+  X(Ptr, word_start, "cur_word_start")            \
+  X(Ptr, word_end, "cur_word_end")                \
+  X(Rule, syllables, "break_into_span_syllables")
 RVM_USES(CreateUses, CREATE_USES);
 
 // Each root of the word with the suffixes right after it is one stretch;

@@ -5,7 +5,7 @@
 
 namespace eses61::syllables {
 
-extern const rvm::SharedRule create_span_syllables_rule, break_into_span_syllables_rule,
-    assign_span_syll_init_con_rule, syll_adjust_span_acc_rule;
+extern const rvm::SharedRule create_span_syllables_rule, break_into_span_syllables_rule, assign_span_syll_init_con_rule,
+    syll_adjust_span_acc_rule;
 
 }  // namespace eses61::syllables

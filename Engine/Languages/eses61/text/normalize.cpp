@@ -8,8 +8,10 @@ namespace {
 
 using rvm::PtrVar;
 
-#define NORMALIZE_LETTERS_USES(X) \
-  X(Short, lang, "cur_lang") X(Short, spanish, "span_lang") X(Rule, callee, "normalize_span_letters")
+#define NORMALIZE_LETTERS_USES(X)           \
+  X(Short, lang, "cur_lang")                \
+  X(Short, spanish, "span_lang")            \
+  X(Rule, callee, "normalize_span_letters")
 RVM_USES(NormalizeLettersUses, NORMALIZE_LETTERS_USES);
 
 // The hook of the shared text rules: the Castilian rewriting runs only
@@ -32,10 +34,16 @@ constexpr char kTable[] =
     "normalize.s_caron normalize.to_s normalize.sharp_s normalize.to_ss normalize.eth normalize.to_d "
     "normalize.thorn normalize.to_t";
 
-#define NORMALIZE_SPAN_USES(X)                                                                             \
-  X(Stream, inp, "inp") X(Text, apostrophe, "normalize.apostrophe") X(Text, u_diaeresis, "normalize.u_diaeresis") \
-  X(Text, e, "normalize.e") X(Text, e_acute, "normalize.e_acute") X(Text, i, "normalize.i")                  \
-  X(Text, i_acute, "normalize.i_acute") X(Text, to_u, "normalize.to_u") X(Texts, table, kTable)
+#define NORMALIZE_SPAN_USES(X)                  \
+  X(Stream, inp, "inp")                         \
+  X(Text, apostrophe, "normalize.apostrophe")   \
+  X(Text, u_diaeresis, "normalize.u_diaeresis") \
+  X(Text, e, "normalize.e")                     \
+  X(Text, e_acute, "normalize.e_acute")         \
+  X(Text, i, "normalize.i")                     \
+  X(Text, i_acute, "normalize.i_acute")         \
+  X(Text, to_u, "normalize.to_u")               \
+  X(Texts, table, kTable)
 RVM_USES(NormalizeSpanUses, NORMALIZE_SPAN_USES);
 
 bool normalize_span_letters(rvm::Rule& r, const NormalizeSpanUses& u, PtrVar start, PtrVar end) {

@@ -5,13 +5,18 @@
 
 #include <vector>
 
+#include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Languages/eses61/eses61_chart.h"
+
 namespace eses61::word {
 namespace {
 
 using rvm::PtrVar;
 
-#define SYMBOLIC_USES(X) \
-  X(Short, lang, "cur_lang") X(Short, spanish, "span_lang") X(Rule, callee, "span_symbolic_rules")
+#define SYMBOLIC_USES(X)                 \
+  X(Short, lang, "cur_lang")             \
+  X(Short, spanish, "span_lang")         \
+  X(Rule, callee, "span_symbolic_rules")
 RVM_USES(SymbolicUses, SYMBOLIC_USES);
 
 // The language gate of the shared word loop.
@@ -21,14 +26,25 @@ bool symbolic_rules(rvm::Rule& r, const SymbolicUses& u) {
   return true;
 }
 
-#define SPAN_SYMBOLIC_USES(X)                                                                            \
-  X(Streams, fence, "word.fence") X(Ptr, word_start, "cur_word_start") X(Ptr, word_end, "cur_word_end")  \
-  X(Ptr, root_start, "root_start") X(Ptr, root_end, "root_end") X(Short, dict, "dict_word_found")        \
-  X(Short, spr, "spr_word_flag") X(Short, userdict, "userdict_word_flag") X(Short, morph, "span_morph_flag") \
-  X(Short, sylls, "word_syll_count") X(Short, dialect, "cur_dialect") X(Short, castilian, "castilian_dialect") \
-  X(Rule, morphs, "break_into_span_morphs") X(Rule, letters, "generate_span_diaphons")                    \
-  X(Rule, syllables, "create_span_syllables") X(Rule, user_stress, "assign_user_stress")                  \
-  X(Rule, stress, "assign_span_stress") X(Rule, cast, "break_into_cast_phones")
+#define SPAN_SYMBOLIC_USES(X)                 \
+  X(Streams, fence, "word.fence")             \
+  X(Ptr, word_start, "cur_word_start")        \
+  X(Ptr, word_end, "cur_word_end")            \
+  X(Ptr, root_start, "root_start")            \
+  X(Ptr, root_end, "root_end")                \
+  X(Short, dict, "dict_word_found")           \
+  X(Short, spr, "spr_word_flag")              \
+  X(Short, userdict, "userdict_word_flag")    \
+  X(Short, morph, "span_morph_flag")          \
+  X(Short, sylls, "word_syll_count")          \
+  X(Short, dialect, "cur_dialect")            \
+  X(Short, castilian, "castilian_dialect")    \
+  X(Rule, morphs, "break_into_span_morphs")   \
+  X(Rule, letters, "generate_span_diaphons")  \
+  X(Rule, syllables, "create_span_syllables") \
+  X(Rule, user_stress, "assign_user_stress")  \
+  X(Rule, stress, "assign_span_stress")       \
+  X(Rule, cast, "break_into_cast_phones")
 RVM_USES(SpanSymbolicUses, SPAN_SYMBOLIC_USES);
 
 // The word's steps in their order; the result of each is not the driver's.
@@ -56,10 +72,16 @@ bool span_symbolic_rules(rvm::Rule& r, const SpanSymbolicUses& u) {
   return true;
 }
 
-#define MORPHS_USES(X)                                                                                   \
-  X(Streams, fence, "word.fence") X(Ptr, word_start, "cur_word_start") X(Ptr, word_end, "cur_word_end")  \
-  X(Short, dict, "dict_word_found") X(Short, dict_stress, "dict_stress_found") X(Short, morph, "span_morph_flag") \
-  X(Text, root, "word.root_morph") X(Rule, user_root, "user_rootdict") X(Rule, words, "span_words")        \
+#define MORPHS_USES(X)                       \
+  X(Streams, fence, "word.fence")            \
+  X(Ptr, word_start, "cur_word_start")       \
+  X(Ptr, word_end, "cur_word_end")           \
+  X(Short, dict, "dict_word_found")          \
+  X(Short, dict_stress, "dict_stress_found") \
+  X(Short, morph, "span_morph_flag")         \
+  X(Text, root, "word.root_morph")           \
+  X(Rule, user_root, "user_rootdict")        \
+  X(Rule, words, "span_words")               \
   X(Rule, adverb, "mark_adverb_ending")
 RVM_USES(MorphsUses, MORPHS_USES);
 
@@ -79,11 +101,19 @@ bool break_into_span_morphs(rvm::Rule& r, const MorphsUses& u) {
   return true;
 }
 
-#define ADVERB_USES(X)                                                                                     \
-  X(Streams, fence, "word.fence") X(Stream, inp, "inp") X(Stream, phrase, "inton_phr")                     \
-  X(Stream, word, "word") X(Value, adv, "word.category=adv") X(Field, stress_level, "word.stress_level")   \
-  X(Value, vow, "inp.letter_type=vow") X(Ptr, word_start, "cur_word_start") X(Ptr, word_end, "cur_word_end") \
-  X(Ptr, root_end, "root_end") X(Text, ending, "word.adverb_ending") X(Set, not_adverbs, "word.not_adverbs")
+#define ADVERB_USES(X)                        \
+  X(Streams, fence, "word.fence")             \
+  X(Stream, inp, "inp")                       \
+  X(Stream, phrase, "inton_phr")              \
+  X(Stream, word, "word")                     \
+  X(Value, adv, "word.category=adv")          \
+  X(Field, stress_level, "word.stress_level") \
+  X(Value, vow, "inp.letter_type=vow")        \
+  X(Ptr, word_start, "cur_word_start")        \
+  X(Ptr, word_end, "cur_word_end")            \
+  X(Ptr, root_end, "root_end")                \
+  X(Text, ending, "word.adverb_ending")       \
+  X(Set, not_adverbs, "word.not_adverbs")
 RVM_USES(AdverbUses, ADVERB_USES);
 
 // An adverb, or a word that is a phrase by itself, ending in the adverb
@@ -97,17 +127,7 @@ bool mark_adverb_ending(rvm::Rule& r, const AdverbUses& u) {
   if (w == 0 || !(alone || r.token_is(w, u.adv))) return false;
   if (r.field(w, u.stress_level) == 0) return false;
   // The word's letters; the ending is its last five, after a vowel letter.
-  std::vector<uint32_t> letters;
-  for (uint32_t x = start, n = 0; x != 0 && x != end && n < 512; ++n) {
-    const uint32_t t = r.step(x, u.inp);
-    if (t == 0) break;
-    if (rvm::is_mark(t)) {
-      x = t;
-      continue;
-    }
-    letters.push_back(t);
-    x = rvm::tok_right(t);
-  }
+  const std::vector<uint32_t> letters = tokens_between(r, u.inp, start, end);
   const std::size_t n = letters.size(), k = static_cast<std::size_t>(u.ending.count);
   if (n <= k) return true;
   const PtrVar at = r.ptr_local(rvm::tok_left(letters[n - k])), after = r.ptr_local();
@@ -121,18 +141,17 @@ bool mark_adverb_ending(rvm::Rule& r, const AdverbUses& u) {
   return true;
 }
 
-#define SUFFIX_USES(X)                                                                                    \
-  X(Stream, inp, "inp") X(Stream, syllable, "syllable") X(Value, adv, "word.category=adv")                \
-  X(Ptr, word_start, "cur_word_start") X(Text, ending, "word.adverb_ending") X(Set, not_adverbs, "word.not_adverbs") \
-  X(Token, var, "syll_var") X(Text, primary, "stress.primary") X(Text, unstressed, "syllables.unstressed")
+#define SUFFIX_USES(X)                        \
+  X(Stream, inp, "inp")                       \
+  X(Stream, syllable, "syllable")             \
+  X(Value, adv, "word.category=adv")          \
+  X(Ptr, word_start, "cur_word_start")        \
+  X(Text, ending, "word.adverb_ending")       \
+  X(Set, not_adverbs, "word.not_adverbs")     \
+  X(Token, var, "syll_var")                   \
+  X(Text, primary, "stress.primary")          \
+  X(Text, unstressed, "syllables.unstressed")
 RVM_USES(SuffixUses, SUFFIX_USES);
-
-bool put_syllable(rvm::Rule& r, const SuffixUses& u, uint32_t from, uint32_t to, int16_t value) {
-  r.fresh_token(u.var.cell(r), value);
-  r.place_left(from);
-  r.place_right(to);
-  return r.native(insert_2ptv, u.syllable, u.var.cell(r), 0) == 0;
-}
 
 // The adverb ending's first syllable carries a stress of its own, its last
 // none; the word is an adverb.
@@ -145,14 +164,21 @@ bool assign_span_suffix_stress(rvm::Rule& r, const SuffixUses& u, PtrVar suffix,
   const uint32_t last = end == 0 ? 0 : r.token_before(end, u.syllable);
   const uint32_t penult = last == 0 ? 0 : r.token_before(rvm::tok_left(last), u.syllable);
   if (penult == 0) return true;
-  if (!put_syllable(r, u, rvm::tok_left(penult), rvm::tok_left(last), u.primary.short_value())) return false;
-  if (!put_syllable(r, u, rvm::tok_left(last), end, u.unstressed.short_value())) return false;
+  if (!enus61::insert_syllable(r, u.syllable, u.var, rvm::tok_left(penult), rvm::tok_left(last),
+                               u.primary.short_value()))
+    return false;
+  if (!enus61::insert_syllable(r, u.syllable, u.var, rvm::tok_left(last), end, u.unstressed.short_value()))
+    return false;
   return r.mark(u.adv, u.word_start, word_end);
 }
 
-#define USER_STRESS_USES(X)                                                                              \
-  X(Stream, phone, "phone") X(Stream, syllable, "syllable") X(Field, name, "syllable.name")              \
-  X(Field, stress, "phone.stress") X(Value, vow, "phone.class=vow") X(Short, sylls, "word_syll_count")
+#define USER_STRESS_USES(X)          \
+  X(Stream, phone, "phone")          \
+  X(Stream, syllable, "syllable")    \
+  X(Field, name, "syllable.name")    \
+  X(Field, stress, "phone.stress")   \
+  X(Value, vow, "phone.class=vow")   \
+  X(Short, sylls, "word_syll_count")
 RVM_USES(UserStressUses, USER_STRESS_USES);
 
 // A word given phonetically: each syllable takes the stress its vowel was
@@ -161,43 +187,38 @@ RVM_USES(UserStressUses, USER_STRESS_USES);
 bool assign_user_stress(rvm::Rule& r, const UserStressUses& u, PtrVar s, PtrVar e) {
   r.clear_fence();
   int32_t k = 0;
-  const uint32_t end = e.get();
   const PtrVar a = r.ptr_local(), b = r.ptr_local();
-  for (uint32_t x = s.get(), n = 0; x != 0 && x != end && n < 256; ++n) {
-    const uint32_t syll = r.next_token(x, u.syllable);
-    if (syll == 0) break;
-    const uint32_t after = rvm::tok_right(syll);
-    for (uint32_t y = rvm::tok_left(syll), m = 0; y != 0 && y != after && m < 256; ++m) {
-      const uint32_t p = r.step(y, u.phone);
-      if (p == 0) break;
-      if (rvm::is_mark(p)) {
-        y = p;
-        continue;
-      }
+  for (const uint32_t syll : tokens_between(r, u.syllable, s.get(), e.get())) {
+    // The stress of the syllable's first vowel; a syllable without one
+    // keeps the stress in hand.
+    for (const uint32_t p : tokens_between(r, u.phone, rvm::tok_left(syll), rvm::tok_right(syll)))
       if (r.token_is(p, u.vow)) {
         k = r.field(p, u.stress);
         break;
       }
-      y = rvm::tok_right(p);
-    }
     const int16_t sylls = u.sylls.get(r);
-    const bool keep = (sylls == 1 && k == 1) || (sylls >= 2 && k < 1);
-    if (!keep) {
-      a.set(r, rvm::tok_left(syll));
-      b.set(r, after);
-      r.mark(u.name, k, a, b);
-    }
-    x = after;
+    if ((sylls == 1 && k == 1) || (sylls >= 2 && k < 1)) continue;
+    a.set(r, rvm::tok_left(syll));
+    b.set(r, rvm::tok_right(syll));
+    r.mark(u.name, k, a, b);
   }
   return true;
 }
 
-#define CAST_USES(X)                                                                                     \
-  X(Stream, phone, "phone") X(Value, con, "phone.class=con") X(Value, vow, "phone.class=vow")            \
-  X(Value, glide_class, "phone.class=glide")                                                             \
-  X(Value, ghost, "phone.diaph_ghost=+C") X(Ptr, word_start, "cur_word_start") X(Ptr, word_end, "cur_word_end") \
-  X(Ptr, at, "curr_phone_start") X(Ptr, after, "curr_phone_end") X(Text, affricate, "word.affricate")    \
-  X(Text, parts, "word.affricate_parts") X(Text, palatal, "word.palatal") X(Text, palatal_affricate, "word.palatal_affricate")
+#define CAST_USES(X)                                   \
+  X(Stream, phone, "phone")                            \
+  X(Value, con, "phone.class=con")                     \
+  X(Value, vow, "phone.class=vow")                     \
+  X(Value, glide_class, "phone.class=glide")           \
+  X(Value, ghost, "phone.diaph_ghost=+C")              \
+  X(Ptr, word_start, "cur_word_start")                 \
+  X(Ptr, word_end, "cur_word_end")                     \
+  X(Ptr, at, "curr_phone_start")                       \
+  X(Ptr, after, "curr_phone_end")                      \
+  X(Text, affricate, "word.affricate")                 \
+  X(Text, parts, "word.affricate_parts")               \
+  X(Text, palatal, "word.palatal")                     \
+  X(Text, palatal_affricate, "word.palatal_affricate")
 RVM_USES(CastUses, CAST_USES);
 
 // Castilian: the affricate ch is laid out as its two phones, marked as
@@ -205,29 +226,17 @@ RVM_USES(CastUses, CAST_USES);
 // (the previous word's last phone counts) is the affricate.
 bool break_into_cast_phones(rvm::Rule& r, const CastUses& u) {
   r.clear_fence();
-  const uint32_t end = u.word_end.get(r);
-  for (uint32_t x = u.word_start.get(r), n = 0; x != 0 && x != end && n < 512; ++n) {
-    const uint32_t p = r.step(x, u.phone);
-    if (p == 0) break;
-    if (rvm::is_mark(p)) {
-      x = p;
-      continue;
-    }
-    const uint32_t right = rvm::tok_right(p);
-    if (!r.token_is(p, u.con)) {
-      x = right;
-      continue;
-    }
+  for (const uint32_t p : tokens_between(r, u.phone, u.word_start.get(r), u.word_end.get(r))) {
+    if (!r.token_is(p, u.con)) continue;
     u.at.set(r, rvm::tok_left(p));
-    u.after.set(r, right);
+    u.after.set(r, rvm::tok_right(p));
     if (r.token_named(p, u.affricate)) {
       if (r.insert(u.parts, u.at, u.after)) r.mark(u.ghost, u.at, u.after);
     } else if (r.token_named(p, u.palatal)) {
       const uint32_t before = r.token_before(rvm::tok_left(p), u.phone);
-      const bool after_vowel = r.token_is(before, u.vow) || r.token_is(before, u.glide_class);
-      if (!after_vowel) r.insert(u.palatal_affricate, u.at, u.after);
+      if (!r.token_is(before, u.vow) && !r.token_is(before, u.glide_class))
+        r.insert(u.palatal_affricate, u.at, u.after);
     }
-    x = u.after.get(r);
   }
   return true;
 }

@@ -24,7 +24,8 @@ class LetterAccuracy : public eses61_test::WordChart {
     lay(word);
     run("generate_span_diaphons");
     std::vector<std::string> out;
-    for (int32_t v : names(eses61::kPhone)) out.emplace_back(eses61::kStreamTable[eses61::kPhone].fields[0].value_names[v]);
+    for (int32_t v : names(eses61::kPhone))
+      out.emplace_back(eses61::kStreamTable[eses61::kPhone].fields[0].value_names[v]);
     return out;
   }
 };
@@ -57,9 +58,11 @@ TEST_F(LetterAccuracy, TheFiguresOnTheHeldOutWordsDoNotWorsen) {
     }
   }
   const double n = static_cast<double>(list.size());
-  const double figures[4] = {100.0 * strict / phones, 100.0 * fold / phones, 100.0 * right / n, 100.0 * right_folded / n};
-  std::printf("words %zu (skipped %d): phone error %.2f%% strict, %.2f%% folded; words right %.2f%% strict, %.2f%% folded\n",
-              list.size(), skipped, figures[0], figures[1], figures[2], figures[3]);
+  const double figures[4] = {100.0 * strict / phones, 100.0 * fold / phones, 100.0 * right / n,
+                             100.0 * right_folded / n};
+  std::printf(
+      "words %zu (skipped %d): phone error %.2f%% strict, %.2f%% folded; words right %.2f%% strict, %.2f%% folded\n",
+      list.size(), skipped, figures[0], figures[1], figures[2], figures[3]);
   if (other != nullptr) return;
   std::ifstream in(here + "/letter_figures.txt");
   std::string line;

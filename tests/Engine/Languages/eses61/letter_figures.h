@@ -16,7 +16,7 @@
 namespace eses61_test {
 
 struct ListEntry {
-  std::string word;      // Windows-1252
+  std::string word;  // Windows-1252
   std::vector<std::string> phones;
 };
 
@@ -24,11 +24,10 @@ struct ListEntry {
 // counted in skipped.
 inline std::vector<ListEntry> read_list(const std::string& path, int* skipped) {
   static const std::map<std::string, std::string> kIpa = {
-      {"a", "a"}, {"e", "e"}, {"i", "i"},  {"o", "o"},  {"u", "u"},  {"j", "y"}, {"w", "w"}, {"p", "p"},
-      {"t", "t"}, {"k", "k"}, {"b", "b"},  {"d", "d"},  {"g", "g"},  {"ɡ", "g"}, {"β", "B"}, {"ð", "D"},
-      {"ɣ", "G"}, {"f", "f"}, {"s", "s"},  {"z", "z"},  {"θ", "T"},  {"x", "j"}, {"ʃ", "S"}, {"ʒ", "Z"},
-      {"tʃ", "C"}, {"ʎ", "L"}, {"ʝ", "Y"}, {"m", "m"},  {"n", "n"},  {"ɲ", "N"}, {"ŋ", "ng"}, {"ɾ", "r"},
-      {"r", "R"}, {"l", "l"}};
+      {"a", "a"}, {"e", "e"}, {"i", "i"}, {"o", "o"},  {"u", "u"}, {"j", "y"}, {"w", "w"},  {"p", "p"}, {"t", "t"},
+      {"k", "k"}, {"b", "b"}, {"d", "d"}, {"g", "g"},  {"ɡ", "g"}, {"β", "B"}, {"ð", "D"},  {"ɣ", "G"}, {"f", "f"},
+      {"s", "s"}, {"z", "z"}, {"θ", "T"}, {"x", "j"},  {"ʃ", "S"}, {"ʒ", "Z"}, {"tʃ", "C"}, {"ʎ", "L"}, {"ʝ", "Y"},
+      {"m", "m"}, {"n", "n"}, {"ɲ", "N"}, {"ŋ", "ng"}, {"ɾ", "r"}, {"r", "R"}, {"l", "l"}};
   std::vector<ListEntry> out;
   std::ifstream in(path);
   std::string line;
@@ -72,17 +71,18 @@ inline std::vector<ListEntry> read_list(const std::string& path, int* skipped) {
       }
       ok = found;
     }
-    if (ok && !e.word.empty()) out.push_back(e);
-    else ++*skipped;
+    if (ok && !e.word.empty())
+      out.push_back(e);
+    else
+      ++*skipped;
   }
   return out;
 }
 
 // The phone's class for the folded comparison.
 inline std::string folded(const std::string& p) {
-  static const std::map<std::string, std::string> kFold = {{"B", "b"}, {"D", "d"}, {"G", "g"}, {"z", "s"},
-                                                            {"m", "n"}, {"N", "n"}, {"ng", "n"}, {"y", "i"},
-                                                            {"w", "u"}};
+  static const std::map<std::string, std::string> kFold = {{"B", "b"}, {"D", "d"},  {"G", "g"}, {"z", "s"}, {"m", "n"},
+                                                           {"N", "n"}, {"ng", "n"}, {"y", "i"}, {"w", "u"}};
   const auto it = kFold.find(p);
   return it == kFold.end() ? p : it->second;
 }

@@ -20,8 +20,8 @@ TEST_F(Vars, TheSpanishConstantsOverrideTheSharedDefaults) {
   const struct {
     const char* name;
     int16_t value;
-  } cases[] = {{"castilian_dialect", 0}, {"mexican_dialect", 1},  {"gn_not_applicable", 3},
-               {"gn_none", 9},           {"mood_indicative", 1},  {"mood_conditional", 2},
+  } cases[] = {{"castilian_dialect", 0}, {"mexican_dialect", 1},        {"gn_not_applicable", 3},
+               {"gn_none", 9},           {"mood_indicative", 1},        {"mood_conditional", 2},
                {"mood_subjunctive", 3},  {"min_phrase_words_first", 1}, {"min_phrase_words_second", 2},
                {"max_brk_priority", 5},  {"spr_max_stress", 1}};
   for (const auto& c : cases) EXPECT_EQ(global(c.name), c.value) << c.name;

@@ -95,7 +95,8 @@ TEST_F(Normalize, EveryLetterLeftByTheNormalisationHasARule) {
     ++letters;
     const std::string letter = d.fields[0].value_names[v];
     lay(letter);
-    ASSERT_EQ(run("normalize_letters", ptr_cell(0, rvm::chart(in_)->start_mark), ptr_cell(1, rvm::chart(in_)->end_mark)), 0);
+    ASSERT_EQ(
+        run("normalize_letters", ptr_cell(0, rvm::chart(in_)->start_mark), ptr_cell(1, rvm::chart(in_)->end_mark)), 0);
     // The word's marks again, over what the normalisation left.
     const std::string left = this->letters();
     if (left.empty()) continue;

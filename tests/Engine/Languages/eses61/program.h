@@ -52,9 +52,7 @@ class Instance : public ::testing::Test {
     EXPECT_NE(h, -1) << name;
     return rvm::get_short(in_, h);
   }
-  void set_global(const char* name, int16_t v) {
-    rvm::set_short(in_, rvm::global_handle(eses61::manifest(), name), v);
-  }
+  void set_global(const char* name, int16_t v) { rvm::set_short(in_, rvm::global_handle(eses61::manifest(), name), v); }
   void* in_ = nullptr;
 };
 

@@ -88,10 +88,12 @@ TEST(Record, TheGlobalsFitTheInstanceAndAnswerToTheirAliases) {
   const struct {
     const char* canonical;
     const char* alias;
-  } cases[] = {{"cur_lang", "curr_lang"},         {"cur_lang", "language"},        {"cur_dialect", "span_dialect"},
-               {"cur_dialect", "dialect"},        {"span_lang", "lang_spanish"},    {"castilian_dialect", "cast_dialect_val"},
-               {"gn_either", "gender_ambig"},     {"gn_none", "gn_keep"},           {"mood_indicative", "mood_indic"},
-               {"empty_mark", "null_mark"},       {"chart_start", "chart_start_mark"}};
+  } cases[] = {{"cur_lang", "curr_lang"},          {"cur_lang", "language"},
+               {"cur_dialect", "span_dialect"},    {"cur_dialect", "dialect"},
+               {"span_lang", "lang_spanish"},      {"castilian_dialect", "cast_dialect_val"},
+               {"gn_either", "gender_ambig"},      {"gn_none", "gn_keep"},
+               {"mood_indicative", "mood_indic"},  {"empty_mark", "null_mark"},
+               {"chart_start", "chart_start_mark"}};
   for (const auto& c : cases) {
     EXPECT_NE(rvm::global_handle(m, c.canonical), -1) << c.canonical;
     EXPECT_EQ(rvm::global_handle(m, c.alias), rvm::global_handle(m, c.canonical)) << c.alias;

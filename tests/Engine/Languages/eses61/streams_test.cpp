@@ -30,7 +30,8 @@ struct Token {
     const int i = field_index(s, f);
     const unsigned char* p = data + kStreamTable[s].field_offsets[i];
     int32_t v = 0;
-    if (kStreamTable[s].fields[i].type == -5) std::memcpy(&v, p, 4);
+    if (kStreamTable[s].fields[i].type == -5)
+      std::memcpy(&v, p, 4);
     else if (kStreamTable[s].fields[i].type == -4) {
       int16_t w = 0;
       std::memcpy(&w, p, 2);
@@ -82,9 +83,9 @@ TEST_F(Streams, FreshTokensTakeTheirStreamsDefaults) {
   const struct {
     const char* field;
     int32_t value;
-  } voice[] = {{"gain_fac", 100},      {"stretch_fac", 100},    {"sr", 11025},           {"hed_size", 50},
-               {"PSgain", 20200},      {"Rangeval", 30},        {"Midline", 11891500},   {"BDeclnLevel", -9999},
-               {"BDeclnScale", -9999}, {"ADeclnLevel", -9999},  {"ADeclnScale", -9999}};
+  } voice[] = {{"gain_fac", 100},      {"stretch_fac", 100},   {"sr", 11025},         {"hed_size", 50},
+               {"PSgain", 20200},      {"Rangeval", 30},       {"Midline", 11891500}, {"BDeclnLevel", -9999},
+               {"BDeclnScale", -9999}, {"ADeclnLevel", -9999}, {"ADeclnScale", -9999}};
   for (const auto& c : voice) EXPECT_EQ(klatt.number(c.field), c.value) << c.field;
 }
 
@@ -120,12 +121,18 @@ TEST_F(Streams, TheCharacterListGivesEachClassItsFeatures) {
     const char* letter;
     const char* accent;
   } cases[] = {
-      {"a", "lower", "letter", "vow", "~yes"},      {"U", "upper", "letter", "vow", "~yes"},
-      {"\361", "lower", "letter", "con", "~yes"},   {"\321", "upper", "letter", "con", "~yes"},
-      {"y", "lower", "letter", "glid", "~yes"},     {"Y", "upper", "letter", "glid", "~yes"},
-      {"\341", "lower", "letter", "vow", "yes"},    {"\332", "upper", "letter", "vow", "yes"},
-      {"\374", "lower", "letter", "vow", "~yes"},   {"\340", "lower", "letter", "vow", "~yes"},
-      {"\346", "lower", "letter", "vow", "~yes"},   {"\337", "lower", "letter", "con", "~yes"},
+      {"a", "lower", "letter", "vow", "~yes"},
+      {"U", "upper", "letter", "vow", "~yes"},
+      {"\361", "lower", "letter", "con", "~yes"},
+      {"\321", "upper", "letter", "con", "~yes"},
+      {"y", "lower", "letter", "glid", "~yes"},
+      {"Y", "upper", "letter", "glid", "~yes"},
+      {"\341", "lower", "letter", "vow", "yes"},
+      {"\332", "upper", "letter", "vow", "yes"},
+      {"\374", "lower", "letter", "vow", "~yes"},
+      {"\340", "lower", "letter", "vow", "~yes"},
+      {"\346", "lower", "letter", "vow", "~yes"},
+      {"\337", "lower", "letter", "con", "~yes"},
       {"'", "undefined", "letter", "undefined", "~yes"},
       {"7", "undefined", "digit", "undefined", "~yes"},
       {"\275", "undefined", "fraction", "undefined", "~yes"},
