@@ -95,7 +95,8 @@ class WordChart : public Instance {
   int value(int s, const char* field, const std::string& v) const {
     return rvm::value_number(eses61::manifest(), eses61::kStreamTable[s].name, field, v.c_str());
   }
-  void lay(const std::string& word) {
+  // With one_word false the letters get no word token (a test lays its own).
+  void lay(const std::string& word, bool one_word = true) {
     rvm::LangScope scope(&rvm_lang_eses61);
     initrvm(in_, 0, nullptr);
     const uint32_t start = rvm::chart(in_)->start_mark, end = rvm::chart(in_)->end_mark;
@@ -103,6 +104,7 @@ class WordChart : public Instance {
     for (char c : word) letters.push_back(static_cast<uint8_t>(value(eses61::kInp, "name", std::string(1, c))));
     lpta_rpta_loadp(in_, pvv::at(ptr_cell(6, start)), pvv::at(ptr_cell(7, end)));
     ASSERT_EQ(insert_2pt_s(in_, eses61::kInp, static_cast<int32_t>(letters.size()), letters.data(), 0), 0) << word;
+    if (!one_word) return;
     const int16_t one = 1;
     lpta_rpta_loadp(in_, pvv::at(ptr_cell(6, start)), pvv::at(ptr_cell(7, end)));
     ASSERT_EQ(insert_2pt_i(in_, eses61::kWord, 1, reinterpret_cast<const uint8_t*>(&one), 0), 0);

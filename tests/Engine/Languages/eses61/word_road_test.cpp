@@ -83,3 +83,114 @@ TEST_F(Road, CastilianLaysOutTheAffricatesMexicanKeepsThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// A word given phonetically: its phones and root morph are on the chart
+// with the stress written on its vowels. The driver gives it no morph step
+// and no letter rules, cuts its syllables and takes their stress from the
+// vowels, a word of one syllable included.
+class PhoneticWord : public Road {
+ protected:
+  void lay_phonetic(const std::string& letters, const std::vector<std::string>& phones,
+                    const std::vector<int16_t>& stress) {
+    lay(letters);
+    rvm::LangScope scope(&rvm_lang_eses61);
+    const uint32_t start = rvm::chart(in_)->start_mark, end = rvm::chart(in_)->end_mark;
+    std::vector<uint8_t> names;
+    for (const std::string& p : phones) names.push_back(static_cast<uint8_t>(value(eses61::kPhone, "name", p)));
+    lpta_rpta_loadp(in_, pvv::at(ptr_cell(6, start)), pvv::at(ptr_cell(7, end)));
+    ASSERT_EQ(insert_2pt_s(in_, eses61::kPhone, static_cast<int32_t>(names.size()), names.data(), 0), 0);
+    const uint8_t root = static_cast<uint8_t>(value(eses61::kMorph, "name", "root"));
+    lpta_rpta_loadp(in_, pvv::at(ptr_cell(6, start)), pvv::at(ptr_cell(7, end)));
+    ASSERT_EQ(insert_2pt_s(in_, eses61::kMorph, 1, &root, 0), 0);
+    const rvm_stream_decl& d = eses61::kStreamTable[eses61::kPhone];
+    std::size_t k = 0;
+    for (uint32_t x = start; x != 0 && k < stress.size();) {
+      const uint32_t n = rvm::right(in_, x, eses61::kPhone);
+      if (n == 0) break;
+      if (rvm::is_mark(n)) {
+        x = n;
+        continue;
+      }
+      pvv::store<int16_t>(rvm::tok_data(n) + d.field_offsets[8], stress[k++]);
+      x = rvm::tok_right(n);
+    }
+    set_global("spr_word_flag", 1);
+  }
+};
+
+TEST_F(PhoneticWord, TakesItsStressFromItsVowelsAndNoLetterRules) {
+  // The letters would read otherwise: the phones given are kept.
+  lay_phonetic("qasa", {"k", "a", "s", "a"}, {0, 1, 0, 0});
+  ASSERT_EQ(road(), 0);
+  EXPECT_EQ(phones(), "k a s a");
+  EXPECT_TRUE(names(eses61::kMorph).size() == 1u);
+  EXPECT_EQ(shown(), "'ka.sa");
+  // Stress on the second vowel only.
+  lay_phonetic("casa", {"k", "a", "s", "a"}, {0, 0, 0, 1});
+  ASSERT_EQ(road(), 0);
+  EXPECT_EQ(shown(), "ka.'sa");
+  // One syllable: a primary stress keeps the syllable rule's value, an
+  // unstressed vowel makes the word unstressed.
+  lay_phonetic("sol", {"s", "o", "l"}, {0, 1, 0});
+  ASSERT_EQ(road(), 0);
+  EXPECT_EQ(shown(), "'sol");
+  lay_phonetic("sol", {"s", "o", "l"}, {0, 0, 0});
+  ASSERT_EQ(road(), 0);
+  EXPECT_EQ(shown(), "sol");
+}
+
+}  // namespace
+
+namespace {
+
+// Two words on the chart, each read in turn as the word loop reads them.
+class TwoWords : public Road {
+ protected:
+  uint32_t after_letters(int k) const {
+    uint32_t x = rvm::chart(in_)->start_mark;
+    for (int seen = 0; seen < k && x != 0;) {
+      const uint32_t n = rvm::right(in_, x, eses61::kInp);
+      if (n == 0) return 0;
+      if (rvm::is_mark(n)) {
+        x = n;
+        continue;
+      }
+      x = rvm::tok_right(n);
+      ++seen;
+    }
+    return x;
+  }
+  void read_words(const std::string& first, const std::string& second) {
+    lay(first + " " + second, false);
+    rvm::LangScope scope(&rvm_lang_eses61);
+    const int n1 = static_cast<int>(first.size()), n2 = n1 + 1 + static_cast<int>(second.size());
+    const uint32_t marks[4] = {after_letters(0), after_letters(n1), after_letters(n1 + 1), after_letters(n2)};
+    const int16_t one = 1;
+    for (int w = 0; w < 2; ++w) {
+      lpta_rpta_loadp(in_, pvv::at(ptr_cell(6, marks[2 * w])), pvv::at(ptr_cell(7, marks[2 * w + 1])));
+      ASSERT_EQ(insert_2pt_i(in_, eses61::kWord, 1, reinterpret_cast<const uint8_t*>(&one), 0), 0);
+      // A content word's stress, as the category stage leaves it.
+      const uint32_t t = rvm::right(in_, marks[2 * w], eses61::kWord);
+      ASSERT_TRUE(rvm::is_token(t));
+      pvv::store<int16_t>(rvm::tok_data(t) + eses61::kStreamTable[eses61::kWord].field_offsets[6], int16_t{1});
+    }
+    for (int w = 0; w < 2; ++w) {
+      set_ptr("cur_word_start", marks[2 * w]);
+      set_ptr("cur_word_end", marks[2 * w + 1]);
+      ASSERT_EQ(road(), 0);
+    }
+  }
+};
+
+// The palatal at a word's start looks at the previous word's last phone.
+TEST_F(TwoWords, TheCastilianPalatalLooksAcrossTheWordsEdge) {
+  set_global("cur_dialect", 0);
+  read_words("mi", "yeso");
+  EXPECT_EQ(phones(), "m i Y e s o");
+  read_words("el", "yeso");
+  EXPECT_EQ(phones(), "e l L e s o");
+}
+
+}  // namespace
