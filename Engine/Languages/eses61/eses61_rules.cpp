@@ -1,8 +1,8 @@
 // The Castilian Spanish program's declaration list: one row per rule, in
 // rule-table order, grouped by stage.
 //
-// The module variables' hooks and rules, the letter normalisation and the
-// word road (the word-level
+// The module variables' hooks and rules, the letter normalisation, the
+// digit counter and the number driver with their hooks, and the word road (the word-level
 // driver, the letter rules, the syllables and the word stress) are written; every other row is
 // declared and not written yet: it fails, says so and is counted. The
 // rules the program shares with other programs are `todo` here until the
@@ -13,6 +13,7 @@
 #include "Engine/Languages/eses61/eses61_program.h"
 #include "Engine/Languages/eses61/frame/module_vars.h"
 #include "Engine/Languages/eses61/letters/letters.h"
+#include "Engine/Languages/eses61/numbers/cardinals.h"
 #include "Engine/Languages/eses61/stress/stress.h"
 #include "Engine/Languages/eses61/syllables/syllables.h"
 #include "Engine/Languages/eses61/text/normalize.h"
@@ -106,11 +107,11 @@ namespace eses61 {
   X(todo, span_char_name, -) \
   /* Cardinal numbers. */ \
   X(todo, add_gender_to_hundreds, -) \
-  X(todo, convert_hundreds, -) \
-  X(todo, convert_lang_digits_to_words, -) \
-  X(todo, convert_millions, -) \
-  X(todo, convert_numbers, -) \
-  X(todo, convert_single_digit, -) \
+  X(shared, convert_hundreds, ::eses61::numbers::convert_hundreds_rule) \
+  X(shared, convert_lang_digits_to_words, ::eses61::numbers::convert_lang_digits_to_words_rule) \
+  X(shared, convert_millions, ::eses61::numbers::convert_millions_rule) \
+  X(shared, convert_numbers, ::eses61::numbers::convert_numbers_rule) \
+  X(shared, convert_single_digit, ::eses61::numbers::convert_single_digit_rule) \
   X(todo, convert_span_digits_to_words, -) \
   X(todo, convert_span_hundreds, -) \
   X(todo, convert_span_millions, -) \
@@ -118,8 +119,8 @@ namespace eses61 {
   X(todo, convert_span_teens, -) \
   X(todo, convert_span_thousands, -) \
   X(todo, convert_span_twenties, -) \
-  X(todo, convert_thousands, -) \
-  X(todo, count_digits, -) \
+  X(shared, convert_thousands, ::eses61::numbers::convert_thousands_rule) \
+  X(shared, count_digits, ::eses61::numbers::count_digits_rule) \
   X(todo, determine_span_gender, -) \
   X(todo, get_number_info, -) \
   X(todo, insert_hundreds_ending, -) \
@@ -134,7 +135,7 @@ namespace eses61 {
   /* Two-digit groups, decimal digits and fractions. */ \
   X(todo, add_gender_to_span_fraction, -) \
   X(todo, add_span_point_digits, -) \
-  X(todo, convert_double, -) \
+  X(shared, convert_double, ::eses61::numbers::convert_double_rule) \
   X(todo, convert_span_double, -) \
   X(todo, convert_span_fraction, -) \
   X(todo, process_span_fraction, -) \

@@ -3,23 +3,17 @@
 // their letters, every other character kept.
 #include "Engine/Languages/eses61/text/normalize.h"
 
+#include "Engine/Languages/eses61/frame/hooks.h"
+
 namespace eses61::text {
 namespace {
 
 using rvm::PtrVar;
 
-#define NORMALIZE_LETTERS_USES(X)           \
-  X(Short, lang, "cur_lang")                \
-  X(Short, spanish, "span_lang")            \
-  X(Rule, callee, "normalize_span_letters")
+// The hook of the shared text rules (lowercase_and_normalize, the letter
+// strings).
+#define NORMALIZE_LETTERS_USES(X) SPANISH_HOOK_USES(X, "normalize_span_letters")
 RVM_USES(NormalizeLettersUses, NORMALIZE_LETTERS_USES);
-
-// The hook of the shared text rules: the Castilian rewriting runs only
-// while Castilian is in force, and its result is not the hook's.
-bool normalize_letters(rvm::Rule& r, const NormalizeLettersUses& u, PtrVar start, PtrVar end) {
-  if (u.lang.get(r) == u.spanish.get(r)) r.call(u.callee, start, end);
-  return true;
-}
 
 // The table, in its test order: each source character, then its letters.
 // The list is read by place, two members to an entry.
@@ -78,7 +72,7 @@ bool normalize_span_letters(rvm::Rule& r, const NormalizeSpanUses& u, PtrVar sta
 
 }  // namespace
 
-RVM_SHARED(normalize_letters);
+RVM_SHARED_AS(normalize_letters, frame::spanish_hook<NormalizeLettersUses>);
 RVM_SHARED_LOCALS(normalize_span_letters, 2);
 
 }  // namespace eses61::text
