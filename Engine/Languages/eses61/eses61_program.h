@@ -3,6 +3,7 @@
 // its tests.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -50,6 +51,10 @@ struct ProgramData {
   bool ok = false;
 };
 const ProgramData& program_data();
+// A data file's text, written in UTF-8, in the program's character code
+// (Windows-1252); false, with the file and line in error, at a character
+// that code lacks or a broken sequence.
+bool narrow_data_text(const char* text, std::size_t size, const char* file, std::string* out, std::string* error);
 
 const rvm::Manifest& manifest();
 

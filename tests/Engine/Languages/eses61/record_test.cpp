@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,22 @@ TEST(Record, BindingIsQuick) {
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
   std::printf("binding took %.2f ms\n", ms);
   EXPECT_LT(ms, 200.0);
+}
+
+// The data files are UTF-8; the binder narrows them to Windows-1252 and
+// refuses, by line, a character that code lacks.
+TEST(Record, TheDataTextIsNarrowedToTheProgramsCharacterCode) {
+  std::string out, error;
+  ASSERT_TRUE(eses61::narrow_data_text("a\xC3\xA1\xE2\x82\xAC\xC5\xBE\n", 9, "x.data", &out, &error)) << error;
+  EXPECT_EQ(out, "a\xE1\x80\x9E\n");
+  const struct {
+    const char* text;
+    const char* error;
+  } refused[] = {{"a\nb\n\xC5\x82", "x.data:3: "}, {"\xC3", "x.data:1: "}, {"\xE1\x80", "x.data:1: "}, {"\x80", "x.data:1: "}};
+  for (const auto& c : refused) {
+    EXPECT_FALSE(eses61::narrow_data_text(c.text, std::strlen(c.text), "x.data", &out, &error)) << c.text;
+    EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+  }
 }
 
 // The items of a configuration text.
