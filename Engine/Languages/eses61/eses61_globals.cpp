@@ -33,6 +33,7 @@ const char* const kAliases_category_passes[] = {"gcat_npasses", nullptr};
 const char* const kAliases_empty_mark[] = {"null_mark", nullptr};
 const char* const kAliases_chart_start[] = {"chart_start_mark", nullptr};
 const char* const kAliases_chart_end[] = {"chart_end_mark", nullptr};
+const char* const kAliases_text_start_mark[] = {"rvm_begin", nullptr};
 const char* const kAliases_word_syll_count[] = {"num_sylls", nullptr};
 const char* const kAliases_dict_word_found[] = {"dict_word_flag", nullptr};
 const char* const kAliases_dict_stress_found[] = {"dict_stress_flag", nullptr};
@@ -157,6 +158,8 @@ const rvm::GlobalDecl kGlobals[] = {
     {"chart_end", rvm::kCodePointer, nullptr, 0, kAliases_chart_end},
     // The input and the tokenizer's marks.
     {"input_end", rvm::kCodePointer, nullptr, 0, nullptr},
+    // The start of the text being read, before which no word gap goes.
+    {"text_start_mark", rvm::kCodePointer, nullptr, 0, kAliases_text_start_mark},
     {"prompt_mark", rvm::kCodePointer, nullptr, 0, nullptr},
     {"word_start_mark", rvm::kCodePointer, nullptr, 0, nullptr},
     {"sent_text_start", rvm::kCodePointer, nullptr, 0, nullptr},

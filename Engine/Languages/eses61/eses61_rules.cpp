@@ -14,14 +14,16 @@
 #include "Engine/Languages/eses61/frame/module_vars.h"
 #include "Engine/Languages/eses61/letters/letters.h"
 #include "Engine/Languages/eses61/numbers/cardinals.h"
+#include "Engine/Languages/eses61/numbers/readers.h"
 #include "Engine/Languages/eses61/stress/stress.h"
 #include "Engine/Languages/eses61/syllables/syllables.h"
 #include "Engine/Languages/eses61/text/normalize.h"
 #include "Engine/Languages/eses61/word/word.h"
 
-// US English's body of the rule the stress rules share with it.
+// US English's bodies of the rules the stress and number rules share with it.
 namespace enus61 {
 RVM_SHARED_DECL(insert_stress);
+RVM_SHARED_DECL(insert_space);
 }  // namespace enus61
 
 namespace eses61 {
@@ -99,34 +101,34 @@ namespace eses61 {
   X(todo, span_legal_final_cons, -) \
   X(todo, span_legal_initial_cons, -) \
   /* Character names and single letters. */ \
-  X(todo, char_name, -) \
+  X(shared, char_name, ::eses61::numbers::char_name_rule) \
   X(todo, mark_word_stress, -) \
   X(todo, process_hostname, -) \
   X(todo, process_pathname, -) \
   X(todo, single_letter, -) \
-  X(todo, span_char_name, -) \
+  X(shared, span_char_name, ::eses61::numbers::span_char_name_rule) \
   /* Cardinal numbers. */ \
-  X(todo, add_gender_to_hundreds, -) \
+  X(shared, add_gender_to_hundreds, ::eses61::numbers::add_gender_to_hundreds_rule) \
   X(shared, convert_hundreds, ::eses61::numbers::convert_hundreds_rule) \
   X(shared, convert_lang_digits_to_words, ::eses61::numbers::convert_lang_digits_to_words_rule) \
   X(shared, convert_millions, ::eses61::numbers::convert_millions_rule) \
   X(shared, convert_numbers, ::eses61::numbers::convert_numbers_rule) \
   X(shared, convert_single_digit, ::eses61::numbers::convert_single_digit_rule) \
   X(todo, convert_span_digits_to_words, -) \
-  X(todo, convert_span_hundreds, -) \
-  X(todo, convert_span_millions, -) \
-  X(todo, convert_span_single_digit, -) \
-  X(todo, convert_span_teens, -) \
-  X(todo, convert_span_thousands, -) \
-  X(todo, convert_span_twenties, -) \
+  X(shared, convert_span_hundreds, ::eses61::numbers::convert_span_hundreds_rule) \
+  X(shared, convert_span_millions, ::eses61::numbers::convert_span_millions_rule) \
+  X(shared, convert_span_single_digit, ::eses61::numbers::convert_span_single_digit_rule) \
+  X(shared, convert_span_teens, ::eses61::numbers::convert_span_teens_rule) \
+  X(shared, convert_span_thousands, ::eses61::numbers::convert_span_thousands_rule) \
+  X(shared, convert_span_twenties, ::eses61::numbers::convert_span_twenties_rule) \
   X(shared, convert_thousands, ::eses61::numbers::convert_thousands_rule) \
   X(shared, count_digits, ::eses61::numbers::count_digits_rule) \
   X(todo, determine_span_gender, -) \
   X(todo, get_number_info, -) \
-  X(todo, insert_hundreds_ending, -) \
+  X(shared, insert_hundreds_ending, ::eses61::numbers::insert_hundreds_ending_rule) \
   X(todo, lang_hyphen_between_nums, -) \
   X(todo, reset_enum_ptr, -) \
-  X(todo, span_1, -) \
+  X(shared, span_1, ::eses61::numbers::span_1_rule) \
   X(todo, span_hyphen_between_nums, -) \
   /* Dates. */ \
   X(todo, convert_span_date, -) \
@@ -136,7 +138,7 @@ namespace eses61 {
   X(todo, add_gender_to_span_fraction, -) \
   X(todo, add_span_point_digits, -) \
   X(shared, convert_double, ::eses61::numbers::convert_double_rule) \
-  X(todo, convert_span_double, -) \
+  X(shared, convert_span_double, ::eses61::numbers::convert_span_double_rule) \
   X(todo, convert_span_fraction, -) \
   X(todo, process_span_fraction, -) \
   /* Ordinals and Roman numerals. */ \
@@ -584,7 +586,7 @@ namespace eses61 {
   X(todo, find_next_word, -) \
   X(todo, find_previous_word, -) \
   X(todo, insert_phrase, -) \
-  X(todo, insert_space, -) \
+  X(shared, insert_space, ::enus61::insert_space_rule) \
   X(todo, precedes_number, -) \
   X(todo, set_phrase_defaults, -) \
   X(todo, user_dict_error, -) \

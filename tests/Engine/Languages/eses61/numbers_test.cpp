@@ -86,25 +86,74 @@ TEST_F(Numbers, TheCounterSkipsGroupSeparatorsAndStopsAtTheDecimals) {
   EXPECT_EQ(global("digit_count"), 0);
 }
 
-// The driver hands the number to the reader of its count; the readers are
-// not built yet, so each names itself.
-TEST_F(Numbers, TheCountPicksTheReader) {
+// The driver hands the number to the reader of its count: cardinals up to
+// twelve digits read in Spanish words, thirteen digits and more go to the
+// speller (not built yet: it names itself).
+TEST_F(Numbers, CardinalsReadInSpanishWords) {
+  set_global("gn_masc", 1);
+  set_global("gn_fem", 2);
+  set_global("tt_slash", 4);
   const struct {
-    int count;
-    const char* reader;
-  } cases[] = {{1, "convert_span_single_digit"}, {2, "convert_span_double"},   {3, "convert_span_hundreds"},
-               {4, "convert_span_thousands"},    {6, "convert_span_thousands"}, {7, "convert_span_millions"},
-               {12, "convert_span_millions"},    {13, "spell_out_large_num"},   {20, "spell_out_large_num"}};
+    const char* digits;
+    const char* words;
+  } cases[] = {
+      {"0", "cero"},
+      {"1", "uno"},
+      {"7", "siete"},
+      {"10", "diez"},
+      {"15", "quince"},
+      {"16", "diecis\xe9is"},
+      {"20", "veinte"},
+      {"21", "veintiuno"},
+      {"22", "veintid\xf3s"},
+      {"26", "veintis\xe9is"},
+      {"30", "treinta"},
+      {"31", "treinta y uno"},
+      {"47", "cuarenta y siete"},
+      {"05", "cinco"},
+      {"100", "cien"},
+      {"101", "ciento uno"},
+      {"115", "ciento quince"},
+      {"199", "ciento noventa y nueve"},
+      // A hundreds word waits for the noun's gender (the agreement pass).
+      {"200", "doscient"},
+      {"500", "quinient"},
+      {"777", "setecient setenta y siete"},
+      {"1000", "mil"},
+      {"1.000", "mil"},
+      {"1001", "mil uno"},
+      {"2024", "dos mil veinticuatro"},
+      {"21000", "veintiuno mil"},
+      {"100000", "cien mil"},
+      {"1000000", "un mill\xf3n"},
+      {"1.000.000", "un mill\xf3n"},
+      {"2000000", "dos millones"},
+      // Beyond six digits hundreds take the masculine ending; in the lower
+      // six digits they wait for the noun's gender.
+      {"1200000", "un mill\xf3n doscient mil"},
+      {"21000000", "veintiun millones"},
+      {"123456789", "ciento veintitr\xe9s millones cuatrocient cincuenta y seis mil setecient ochenta y nueve"},
+      {"300000000", "trescientos millones"},
+      {"999999999999", "novecient noventa y nueve mil novecient noventa y nueve millones novecient noventa y nueve mil "
+                       "novecient noventa y nueve"},
+  };
   for (const auto& c : cases) {
-    lay("1", false);
-    set_global("digit_count", static_cast<int16_t>(c.count));
-    rvm::new_run(in_);
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(run("convert_numbers", ptr_cell(0, rvm::chart(in_)->start_mark), ptr_cell(1, rvm::chart(in_)->end_mark)), 0);
-    const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_NE(said.find(std::string("the rule ") + c.reader + " is not built yet"), std::string::npos)
-        << c.count << ": " << said;
+    lay(c.digits, false);
+    rvm::LangScope scope(&rvm_lang_eses61);
+    // The number opens the text: no word gap goes before it.
+    set_ptr("text_start_mark", rvm::chart(in_)->start_mark);
+    const uint32_t a = ptr_cell(0, rvm::chart(in_)->start_mark), b = ptr_cell(1, rvm::chart(in_)->end_mark);
+    ASSERT_EQ(run("count_digits", a, b), 0) << c.digits;
+    ASSERT_EQ(run("convert_numbers", a, b), 0) << c.digits;
+    EXPECT_EQ(letters(), c.words) << c.digits;
   }
+  lay("1234567890123", false);
+  set_global("digit_count", 13);
+  rvm::new_run(in_);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run("convert_numbers", ptr_cell(0, rvm::chart(in_)->start_mark), ptr_cell(1, rvm::chart(in_)->end_mark)), 0);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("the rule spell_out_large_num is not built yet"), std::string::npos) << said;
 }
 
 }  // namespace
