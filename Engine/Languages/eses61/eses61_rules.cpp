@@ -14,16 +14,19 @@
 #include "Engine/Languages/eses61/frame/module_vars.h"
 #include "Engine/Languages/eses61/letters/letters.h"
 #include "Engine/Languages/eses61/numbers/cardinals.h"
+#include "Engine/Languages/eses61/numbers/dates.h"
 #include "Engine/Languages/eses61/numbers/readers.h"
 #include "Engine/Languages/eses61/stress/stress.h"
 #include "Engine/Languages/eses61/syllables/syllables.h"
 #include "Engine/Languages/eses61/text/normalize.h"
+#include "Engine/Languages/eses61/text/words.h"
 #include "Engine/Languages/eses61/word/word.h"
 
 // US English's bodies of the rules the stress and number rules share with it.
 namespace enus61 {
 RVM_SHARED_DECL(insert_stress);
 RVM_SHARED_DECL(insert_space);
+RVM_SHARED_DECL(convert_1_or_2_digits);
 }  // namespace enus61
 
 namespace eses61 {
@@ -68,7 +71,7 @@ namespace eses61 {
   X(todo, beg_of_word, -) \
   X(todo, build_words, -) \
   X(todo, create_final_sync, -) \
-  X(todo, end_of_word, -) \
+  X(shared, end_of_word, ::eses61::text::end_of_word_rule) \
   X(todo, gettok, -) \
   X(todo, init_word, -) \
   X(todo, normalize_text, -) \
@@ -131,7 +134,7 @@ namespace eses61 {
   X(shared, span_1, ::eses61::numbers::span_1_rule) \
   X(todo, span_hyphen_between_nums, -) \
   /* Dates. */ \
-  X(todo, convert_span_date, -) \
+  X(shared, convert_span_date, ::eses61::numbers::convert_span_date_rule) \
   /* Clock times. */ \
   X(todo, convert_span_time, -) \
   /* Two-digit groups, decimal digits and fractions. */ \
@@ -560,7 +563,7 @@ namespace eses61 {
   /* Shared with the US English program: input, tokens and numbers. */ \
   X(todo, URL, -) \
   X(todo, build_phrase_final_structure, -) \
-  X(todo, convert_1_or_2_digits, -) \
+  X(shared, convert_1_or_2_digits, ::enus61::convert_1_or_2_digits_rule) \
   X(todo, convert_digits, -) \
   X(todo, ellipsis, -) \
   X(todo, email_address, -) \

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "Engine/Runtime/memory/pvv_frames.h"
+
 #include "tests/Engine/Languages/eses61/program.h"
 
 namespace {
@@ -154,6 +156,43 @@ TEST_F(Numbers, CardinalsReadInSpanishWords) {
   EXPECT_EQ(run("convert_numbers", ptr_cell(0, rvm::chart(in_)->start_mark), ptr_cell(1, rvm::chart(in_)->end_mark)), 0);
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_NE(said.find("the rule spell_out_large_num is not built yet"), std::string::npos) << said;
+}
+
+// Numeric dates: either separator, used twice; day, month's name, year of
+// four digits by the thousands reader, of two after its own word.
+TEST_F(Numbers, DatesReadAsDayMonthAndYear) {
+  set_global("gn_masc", 1);
+  set_global("gn_fem", 2);
+  set_global("tt_slash", 4);
+  const struct {
+    const char* text;
+    const char* words;  // null: not a date, nothing changed
+  } cases[] = {
+      {"12/10/1492", "el doce de octubre de mil cuatrocientos noventa y dos"},
+      {"1/1/2000", "el primero de enero de dos mil"},
+      {"01.05.99", "el primero de mayo del noventa y nueve"},
+      {"25.12.2024", "el veinticinco de diciembre de dos mil veinticuatro"},
+      // A month with a leading zero: the zero is no part of what is read.
+      {"05/03/2024", "el cinco de marzo de dos mil veinticuatro"},
+      {"31/02/2023", "el treinta y uno de febrero de dos mil veintitr\xe9s"},
+      // Two different separators, a year run on by a digit or by letters,
+      // a month of one and a second digit past twelve: no date.
+      {"12/10.1492", nullptr},
+      {"12/10/14921", nullptr},
+      {"12/10/1492a", nullptr},
+      {"1/13/2000", nullptr},
+  };
+  for (const auto& c : cases) {
+    lay(c.text, false);
+    rvm::LangScope scope(&rvm_lang_eses61);
+    set_ptr("text_start_mark", rvm::chart(in_)->start_mark);
+    set_ptr("input_end", rvm::chart(in_)->end_mark);
+    set_global("num_type", 0);
+    const uint32_t a = ptr_cell(0, rvm::chart(in_)->start_mark), b = ptr_cell(1, rvm::chart(in_)->end_mark);
+    EXPECT_EQ(run("convert_span_date", a, b), c.words == nullptr ? pvv::kRuleFailed : 0) << c.text;
+    EXPECT_EQ(letters(), c.words == nullptr ? c.text : c.words) << c.text;
+    if (c.words != nullptr) EXPECT_EQ(global("num_type"), 3) << c.text;
+  }
 }
 
 }  // namespace

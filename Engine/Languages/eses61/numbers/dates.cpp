@@ -1,0 +1,114 @@
+// A numeric date (day, separator, month, the same separator, year of four
+// or two digits) read as the article, the day, the month's name and the
+// year: 12/10/1492 is el doce de octubre de mil cuatrocientos noventa y
+// dos.
+#include "Engine/Languages/eses61/numbers/dates.h"
+
+#include <vector>
+
+#include "Engine/Languages/eses61/eses61_chart.h"
+#include "Engine/Languages/eses61/numbers/readers.h"
+
+namespace eses61::numbers {
+namespace {
+
+using rvm::PtrVar;
+
+#define DATE_USES(X)                                  \
+  X(Stream, inp, "inp")                               \
+  X(Short, num_type, "num_type")                      \
+  X(Short, count, "digit_count")                      \
+  X(Texts, digit, "numbers.digit0..numbers.digit9")   \
+  X(Text, group, "numbers.group_separator")           \
+  X(Text, slash, "dates.slash")                       \
+  X(Text, first_day, "dates.first_day")               \
+  X(Text, article, "dates.article")                   \
+  X(Text, link, "dates.link")                         \
+  X(Texts, month, "dates.month1..dates.month12")      \
+  X(Text, year_word, "dates.year_word")               \
+  X(Text, short_year_word, "dates.short_year_word")   \
+  X(Rule, end_of_word, "end_of_word")                 \
+  X(Rule, one_or_two, "convert_1_or_2_digits")        \
+  X(Rule, thousands, "convert_span_thousands")        \
+  X(Rule, two, "convert_span_double")                 \
+  X(Rule, space, "insert_space")
+RVM_USES(DateUses, DATE_USES);
+
+struct Shape {
+  int day = 0, month = 0, year = 0;  // their digits
+};
+
+bool convert_span_date(rvm::Rule& r, const DateUses& u, PtrVar start, PtrVar end) {
+  // The tokens from start, as digit values (-1 for any other token).
+  std::vector<uint32_t> t;
+  for (uint32_t x = r.next_token(start.get(), u.inp); x != 0 && t.size() < 12; x = r.next_token(rvm::tok_right(x), u.inp))
+    t.push_back(x);
+  auto val = [&](std::size_t i) {
+    if (i >= t.size()) return -1;
+    for (int k = 0; k <= 9; ++k)
+      if (r.token_named(t[i], u.digit[k])) return k;
+    return -1;
+  };
+  auto separator = [&](std::size_t i) { return i < t.size() && (r.token_named(t[i], u.group) || r.token_named(t[i], u.slash)); };
+  const PtrVar at = r.ptr_local();
+  // The first shape that holds: day of two digits or one, month of two
+  // (1 and 0, 1 or 2; or 0 and a digit) or one, the year of four or two.
+  Shape s;
+  bool found = false;
+  for (int day : {2, 1}) {
+    if (found) break;
+    if (val(0) < 0 || (day == 2 && val(1) < 0) || !separator(day)) continue;
+    const std::size_t m = day + 1;
+    for (int alt = 0; alt < 3 && !found; ++alt) {
+      int month = 0;
+      if (alt == 0 && val(m) == 1 && val(m + 1) >= 0 && val(m + 1) <= 2) month = 2;
+      if (alt == 1 && val(m) == 0 && val(m + 1) >= 0) month = 2;
+      if (alt == 2 && val(m) >= 0) month = 1;
+      if (month == 0) continue;
+      const std::size_t sep2 = m + month;
+      if (sep2 >= t.size() || r.token_name(t[sep2], u.inp) != r.token_name(t[day], u.inp)) continue;
+      for (int year : {4, 2}) {
+        bool digits = true;
+        for (int k = 0; k < year; ++k) digits = digits && val(sep2 + 1 + k) >= 0;
+        if (!digits || val(sep2 + 1 + year) >= 0) continue;
+        at.set(r, rvm::tok_right(t[sep2 + year]));
+        if (!r.call(u.end_of_word, at)) continue;
+        s = {day, month, year};
+        found = true;
+        break;
+      }
+    }
+  }
+  if (!found) return false;
+  const std::size_t m = s.day + 1, y = m + s.month + 1;
+  const int month = s.month == 2 && val(m) == 1 ? 10 + val(m + 1) : (s.month == 2 ? val(m + 1) : val(m));
+  const PtrVar day_end = r.ptr_local(rvm::tok_right(t[s.day - 1])), month_start = r.ptr_local(rvm::tok_left(t[m]));
+  const PtrVar year_start = r.ptr_local(rvm::tok_left(t[y]));
+  end.set(r, rvm::tok_right(t[y + s.year - 1]));
+  u.num_type.set(r, kDate);
+  const bool first = (s.day == 1 && val(0) == 1) || (s.day == 2 && val(0) == 0 && val(1) == 1);
+  if (first) r.insert(u.first_day, start, day_end);
+  else r.call(u.one_or_two, start, day_end);
+  r.insert_after(u.article, start);
+  r.insert(u.link, day_end, month_start);
+  // The month's name replaces its digits and the second separator, a
+  // leading zero included: left out, the zero would be read as a digit.
+  if (month >= 1) r.insert(u.month[month], month_start, year_start);
+  else r.erase(u.inp, month_start, year_start);
+  if (s.year == 4) {
+    r.insert_before(u.year_word, year_start);
+    u.count.set(r, int16_t{4});
+    r.call(u.thousands, year_start, end);
+  } else {
+    r.insert_before(u.short_year_word, year_start);
+    r.call(u.two, year_start, end);
+  }
+  r.call(u.space, start);
+  return true;
+}
+
+}  // namespace
+
+RVM_SHARED_LOCALS(convert_span_date, 8);
+
+}  // namespace eses61::numbers
