@@ -136,7 +136,7 @@ namespace eses61 {
   /* Dates. */ \
   X(shared, convert_span_date, ::eses61::numbers::convert_span_date_rule) \
   /* Clock times. */ \
-  X(todo, convert_span_time, -) \
+  X(shared, convert_span_time, ::eses61::numbers::convert_span_time_rule) \
   /* Two-digit groups, decimal digits and fractions. */ \
   X(todo, add_gender_to_span_fraction, -) \
   X(todo, add_span_point_digits, -) \

@@ -107,8 +107,113 @@ bool convert_span_date(rvm::Rule& r, const DateUses& u, PtrVar start, PtrVar end
   return true;
 }
 
+#define TIME_USES(X)                                \
+  X(Stream, inp, "inp")                             \
+  X(Short, num_type, "num_type")                    \
+  X(Short, is_one, "num_is_one")                    \
+  X(Ptr, text_start, "text_start_mark")             \
+  X(Texts, digit, "numbers.digit0..numbers.digit9") \
+  X(Text, group, "numbers.group_separator")         \
+  X(Text, colon, "numbers.colon")                   \
+  X(Text, blank, "blank")                           \
+  X(Text, zero_hour, "times.zero_hour")             \
+  X(Text, article_one, "times.article_one")         \
+  X(Text, article, "times.article")                 \
+  X(Text, article_before, "times.article_before")   \
+  X(Text, conjunction, "times.conjunction")         \
+  X(Text, half, "times.half")                       \
+  X(Text, half_words, "times.half_words")           \
+  X(Text, am, "times.am")                           \
+  X(Text, am_upper, "times.am_upper")               \
+  X(Text, pm, "times.pm")                           \
+  X(Text, pm_upper, "times.pm_upper")               \
+  X(Text, morning, "times.morning")                 \
+  X(Text, night, "times.night")                     \
+  X(Text, afternoon, "times.afternoon")             \
+  X(Rule, end_of_word, "end_of_word")               \
+  X(Rule, single, "convert_span_single_digit")      \
+  X(Rule, two, "convert_span_double")
+RVM_USES(TimeUses, TIME_USES);
+
+// A clock time (hours, the group separator or a colon, two digits of
+// minutes) read as the article, the hour (feminine), y and the minutes,
+// then the part of the day of a following am or pm: 13:45 is las trece y
+// cuarenta y cinco.
+bool convert_span_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end) {
+  std::vector<uint32_t> t;
+  for (uint32_t x = r.next_token(start.get(), u.inp); x != 0 && t.size() < 6; x = r.next_token(rvm::tok_right(x), u.inp))
+    t.push_back(x);
+  auto val = [&](std::size_t i) {
+    if (i >= t.size()) return -1;
+    for (int k = 0; k <= 9; ++k)
+      if (r.token_named(t[i], u.digit[k])) return k;
+    return -1;
+  };
+  auto separator = [&](std::size_t i) { return i < t.size() && (r.token_named(t[i], u.group) || r.token_named(t[i], u.colon)); };
+  // The hour: 0, 1 or 2 and a digit, or one digit.
+  std::size_t hour = 0;
+  if (val(0) >= 0 && val(0) <= 2 && val(1) >= 0 && separator(2)) hour = 2;
+  else if (val(0) >= 0 && separator(1)) hour = 1;
+  if (hour == 0 || val(hour + 1) < 0 || val(hour + 2) < 0 || val(hour + 3) >= 0) return false;
+  const int h = hour == 2 ? 10 * val(0) + val(1) : val(0);
+  const bool zeros = hour == 2 && h == 0 && val(0) == 0;
+  const int minutes = 10 * val(hour + 1) + val(hour + 2);
+  const PtrVar hour_end = r.ptr_local(rvm::tok_right(t[hour - 1])), minute_start = r.ptr_local(rvm::tok_right(t[hour]));
+  end.set(r, rvm::tok_right(t[hour + 2]));
+  u.num_type.set(r, kTime);
+  if (h == 1) u.is_one.set(r, int16_t{1});
+  // The minutes first, while the hour's marks still bound its digits.
+  if (minutes == 0) {
+    r.erase(u.inp, hour_end, end);
+  } else {
+    const bool half = r.scan(minute_start, u.inp, rvm::rightwards) && r.text(u.half);
+    // The conjunction takes the separator's place.
+    r.insert(u.conjunction, hour_end, minute_start);
+    if (half) r.insert(u.half_words, minute_start, end);
+    else r.call(u.two, minute_start, end);
+  }
+  if (zeros) r.insert(u.zero_hour, start, hour_end);
+  else if (hour == 1) r.call(u.single, start, hour_end);
+  else r.call(u.two, start, hour_end);
+  // The article, unless the text has it before the time.
+  bool said = false;
+  const uint32_t gap = r.token_before(start.get(), u.inp);
+  if (gap != 0 && r.token_named(gap, u.blank)) {
+    // The letters before the gap spell the article, a word of its own.
+    uint32_t m = rvm::tok_left(gap);
+    said = true;
+    for (int k = u.article_before.count - 1; k >= 0 && said; --k) {
+      const uint32_t c = r.token_before(m, u.inp);
+      said = c != 0 && r.token_name(c, u.inp) == u.article_before.data()[k];
+      if (said) m = rvm::tok_left(c);
+    }
+    const uint32_t left = said ? r.token_before(m, u.inp) : 0;
+    said = said && (left == 0 || r.token_named(left, u.blank) || r.only_marks_between(u.text_start.get(r), m, u.inp));
+  }
+  if (!said) {
+    r.insert_after(u.is_one.get(r) == 1 ? u.article_one : u.article, start);
+    u.is_one.set(r, int16_t{0});
+  }
+  // The part of the day: am, or pm by the hour.
+  const uint32_t next = r.next_token(end.get(), u.inp);
+  if (next != 0 && r.token_named(next, u.blank)) {
+    const PtrVar from = r.ptr_local(rvm::tok_right(next)), to = r.ptr_local(rvm::tok_right(next));
+    for (const rvm::use::Text* suffix : {&u.am, &u.am_upper, &u.pm, &u.pm_upper}) {
+      to.set(r, from.get());
+      if (!r.consume(*suffix, to) || !r.call(u.end_of_word, to)) continue;
+      const bool morning = suffix == &u.am || suffix == &u.am_upper;
+      const bool night = h == 9 || h == 10 || h == 11 || h > 20;
+      r.insert(morning ? u.morning : (night ? u.night : u.afternoon), from, to);
+      end.set(r, to.get());
+      break;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 RVM_SHARED_LOCALS(convert_span_date, 8);
+RVM_SHARED_LOCALS(convert_span_time, 8);
 
 }  // namespace eses61::numbers

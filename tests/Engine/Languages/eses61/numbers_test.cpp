@@ -195,4 +195,57 @@ TEST_F(Numbers, DatesReadAsDayMonthAndYear) {
   }
 }
 
+// Clock times: the feminine article and hour, y and the minutes, and the
+// part of the day of a following am or pm.
+TEST_F(Numbers, ClockTimesReadWithTheirArticleAndPartOfTheDay) {
+  set_global("gn_masc", 1);
+  set_global("gn_fem", 2);
+  set_global("tt_slash", 4);
+  const struct {
+    const char* text;
+    const char* words;  // null: no time, nothing changed
+  } cases[] = {
+      {"13:45", "las trece y cuarenta y cinco"},
+      {"1:05", "la una y cinco"},
+      {"01:30", "la una y media"},
+      {"21:10", "las veintiuna y diez"},
+      {"7.00", "las siete"},
+      {"00:15", "las cero y quince"},
+      {"0:15", "las cero y quince"},
+      {"9:15 pm", "las nueve y quince de la noche"},
+      {"5:15 pm", "las cinco y quince de la tarde"},
+      {"8:20 am", "las ocho y veinte de la ma\xf1" "ana"},
+      {"8:20 amo", "las ocho y veinte amo"},
+      {"a las 8:20", "a las ocho y veinte"},
+      {"13:4", nullptr},
+      {"13:456", nullptr},
+      {"32:45", nullptr},
+  };
+  for (const auto& c : cases) {
+    lay(c.text, false);
+    rvm::LangScope scope(&rvm_lang_eses61);
+    set_ptr("text_start_mark", rvm::chart(in_)->start_mark);
+    set_ptr("input_end", rvm::chart(in_)->end_mark);
+    set_global("num_type", 0);
+    // The time starts after the words before it.
+    const std::string text = c.text;
+    const std::size_t at = text.rfind(' ', text.find_first_of("0123456789"));
+    uint32_t from = rvm::chart(in_)->start_mark;
+    if (at != std::string::npos && at < text.find_first_of("0123456789")) {
+      for (std::size_t k = 0; k <= at;) {
+        const uint32_t n = rvm::right(in_, from, eses61::kInp);
+        if (rvm::is_mark(n)) {
+          from = n;
+          continue;
+        }
+        from = rvm::tok_right(n);
+        ++k;
+      }
+    }
+    const uint32_t a = ptr_cell(0, from), b = ptr_cell(1, rvm::chart(in_)->end_mark);
+    EXPECT_EQ(run("convert_span_time", a, b), c.words == nullptr ? pvv::kRuleFailed : 0) << c.text;
+    EXPECT_EQ(letters(), c.words == nullptr ? c.text : c.words) << c.text;
+  }
+}
+
 }  // namespace
