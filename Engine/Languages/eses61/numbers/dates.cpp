@@ -34,22 +34,29 @@ using rvm::PtrVar;
   X(Rule, space, "insert_space")
 RVM_USES(DateUses, DATE_USES);
 
+// The first tokens of the input from a mark, and a digit's value at a
+// place among them (-1 past them or for no digit).
+struct Tokens {
+  const rvm::Rule& r;
+  const rvm::use::Texts& digits;
+  std::vector<uint32_t> t;
+  Tokens(const rvm::Rule& rule, int32_t inp, const rvm::use::Texts& d, uint32_t from, std::size_t n) : r(rule), digits(d) {
+    for (uint32_t x = r.next_token(from, inp); x != 0 && t.size() < n; x = r.next_token(rvm::tok_right(x), inp))
+      t.push_back(x);
+  }
+  int val(std::size_t i) const { return i < t.size() ? digit_value(r, digits, t[i]) : -1; }
+  bool named(std::size_t i, const rvm::use::Text& x) const { return i < t.size() && r.token_named(t[i], x); }
+};
+
 struct Shape {
   int day = 0, month = 0, year = 0;  // their digits
 };
 
 bool convert_span_date(rvm::Rule& r, const DateUses& u, PtrVar start, PtrVar end) {
-  // The tokens from start, as digit values (-1 for any other token).
-  std::vector<uint32_t> t;
-  for (uint32_t x = r.next_token(start.get(), u.inp); x != 0 && t.size() < 12; x = r.next_token(rvm::tok_right(x), u.inp))
-    t.push_back(x);
-  auto val = [&](std::size_t i) {
-    if (i >= t.size()) return -1;
-    for (int k = 0; k <= 9; ++k)
-      if (r.token_named(t[i], u.digit[k])) return k;
-    return -1;
-  };
-  auto separator = [&](std::size_t i) { return i < t.size() && (r.token_named(t[i], u.group) || r.token_named(t[i], u.slash)); };
+  const Tokens tokens(r, u.inp, u.digit, start.get(), 12);
+  const std::vector<uint32_t>& t = tokens.t;
+  auto val = [&](std::size_t i) { return tokens.val(i); };
+  auto separator = [&](std::size_t i) { return tokens.named(i, u.group) || tokens.named(i, u.slash); };
   const PtrVar at = r.ptr_local();
   // The first shape that holds: day of two digits or one, month of two
   // (1 and 0, 1 or 2; or 0 and a digit) or one, the year of four or two.
@@ -140,16 +147,10 @@ RVM_USES(TimeUses, TIME_USES);
 // then the part of the day of a following am or pm: 13:45 is las trece y
 // cuarenta y cinco.
 bool convert_span_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end) {
-  std::vector<uint32_t> t;
-  for (uint32_t x = r.next_token(start.get(), u.inp); x != 0 && t.size() < 6; x = r.next_token(rvm::tok_right(x), u.inp))
-    t.push_back(x);
-  auto val = [&](std::size_t i) {
-    if (i >= t.size()) return -1;
-    for (int k = 0; k <= 9; ++k)
-      if (r.token_named(t[i], u.digit[k])) return k;
-    return -1;
-  };
-  auto separator = [&](std::size_t i) { return i < t.size() && (r.token_named(t[i], u.group) || r.token_named(t[i], u.colon)); };
+  const Tokens tokens(r, u.inp, u.digit, start.get(), 6);
+  const std::vector<uint32_t>& t = tokens.t;
+  auto val = [&](std::size_t i) { return tokens.val(i); };
+  auto separator = [&](std::size_t i) { return tokens.named(i, u.group) || tokens.named(i, u.colon); };
   // The hour: 0, 1 or 2 and a digit, or one digit.
   std::size_t hour = 0;
   if (val(0) >= 0 && val(0) <= 2 && val(1) >= 0 && separator(2)) hour = 2;

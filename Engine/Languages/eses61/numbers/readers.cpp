@@ -72,12 +72,7 @@ RVM_USES(ReadersUses, READERS_USES);
 
 #define READER(name, ...) bool name(rvm::Rule& r, const ReadersUses& u, __VA_ARGS__)
 
-// The digit's value, or -1 for a token that is no digit.
-int value_of(const rvm::Rule& r, const ReadersUses& u, uint32_t token) {
-  for (int k = 0; k <= 9; ++k)
-    if (r.token_named(token, u.digit[k])) return k;
-  return -1;
-}
+int value_of(const rvm::Rule& r, const ReadersUses& u, uint32_t token) { return digit_value(r, u.digit, token); }
 uint32_t token_after(const rvm::Rule& r, const ReadersUses& u, uint32_t mark) { return r.next_token(mark, u.inp); }
 // The token after the token t.
 uint32_t following(const rvm::Rule& r, const ReadersUses& u, uint32_t t) {
@@ -395,6 +390,12 @@ bool char_name(rvm::Rule& r, const CharNameHookUses& u, PtrVar left, PtrVar righ
 }
 
 }  // namespace
+
+int digit_value(const rvm::Rule& r, const rvm::use::Texts& digits, uint32_t token) {
+  for (int k = 0; k <= 9; ++k)
+    if (r.token_named(token, digits[k])) return k;
+  return -1;
+}
 
 RVM_SHARED_LOCALS(convert_span_single_digit, 2);
 RVM_SHARED_LOCALS(convert_span_teens, 2);

@@ -15,6 +15,10 @@ constexpr int16_t kTime = 9;
 constexpr int16_t kRoman = 10;
 constexpr int16_t kDecimal = 12;
 
+// The value of a digit token by the program's digit literals (the family
+// of ten, by value); -1 for a token that is no digit.
+int digit_value(const rvm::Rule& r, const rvm::use::Texts& digits, uint32_t token);
+
 extern const rvm::SharedRule convert_span_single_digit_rule, convert_span_teens_rule, convert_span_twenties_rule,
     span_1_rule, convert_span_double_rule, convert_span_hundreds_rule, add_gender_to_hundreds_rule,
     insert_hundreds_ending_rule, convert_span_thousands_rule, convert_span_millions_rule, char_name_rule,

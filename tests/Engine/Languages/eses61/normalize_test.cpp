@@ -16,28 +16,6 @@ class Normalize : public eses61_test::WordChart {
     set_global("span_lang", 2);
     set_global("cur_lang", 2);
   }
-  // The input's letters.
-  std::string letters() const {
-    std::string out;
-    for (int32_t v : names(eses61::kInp)) out += eses61::kStreamTable[eses61::kInp].fields[0].value_names[v];
-    return out;
-  }
-  // The mark after the first k letters.
-  uint32_t after(int k) const {
-    rvm::LangScope scope(&rvm_lang_eses61);
-    uint32_t x = rvm::chart(in_)->start_mark;
-    for (int seen = 0; seen < k && x != 0;) {
-      const uint32_t n = rvm::right(in_, x, eses61::kInp);
-      if (n == 0) return 0;
-      if (rvm::is_mark(n)) {
-        x = n;
-        continue;
-      }
-      x = rvm::tok_right(n);
-      ++seen;
-    }
-    return x;
-  }
   std::string normalized(const std::string& text, int from = 0, int to = -1) {
     lay(text);
     const uint32_t a = ptr_cell(0, after(from)), b = ptr_cell(1, to < 0 ? rvm::chart(in_)->end_mark : after(to));

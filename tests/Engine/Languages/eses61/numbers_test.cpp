@@ -20,11 +20,9 @@ class Numbers : public eses61_test::WordChart {
     set_global("lang_english", 1);
     set_global("lang_chinese", 6);
     set_global("lang_korean", 10);
-  }
-  std::string letters() const {
-    std::string out;
-    for (int32_t v : names(eses61::kInp)) out += eses61::kStreamTable[eses61::kInp].fields[0].value_names[v];
-    return out;
+    set_global("gn_masc", 1);
+    set_global("gn_fem", 2);
+    set_global("tt_slash", 4);
   }
   template <class... P>
   int32_t run(const char* rule, P... params) {
@@ -92,9 +90,6 @@ TEST_F(Numbers, TheCounterSkipsGroupSeparatorsAndStopsAtTheDecimals) {
 // twelve digits read in Spanish words, thirteen digits and more go to the
 // speller (not built yet: it names itself).
 TEST_F(Numbers, CardinalsReadInSpanishWords) {
-  set_global("gn_masc", 1);
-  set_global("gn_fem", 2);
-  set_global("tt_slash", 4);
   const struct {
     const char* digits;
     const char* words;
@@ -161,9 +156,6 @@ TEST_F(Numbers, CardinalsReadInSpanishWords) {
 // Numeric dates: either separator, used twice; day, month's name, year of
 // four digits by the thousands reader, of two after its own word.
 TEST_F(Numbers, DatesReadAsDayMonthAndYear) {
-  set_global("gn_masc", 1);
-  set_global("gn_fem", 2);
-  set_global("tt_slash", 4);
   const struct {
     const char* text;
     const char* words;  // null: not a date, nothing changed
@@ -198,9 +190,6 @@ TEST_F(Numbers, DatesReadAsDayMonthAndYear) {
 // Clock times: the feminine article and hour, y and the minutes, and the
 // part of the day of a following am or pm.
 TEST_F(Numbers, ClockTimesReadWithTheirArticleAndPartOfTheDay) {
-  set_global("gn_masc", 1);
-  set_global("gn_fem", 2);
-  set_global("tt_slash", 4);
   const struct {
     const char* text;
     const char* words;  // null: no time, nothing changed

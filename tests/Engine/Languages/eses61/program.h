@@ -136,6 +136,27 @@ class WordChart : public Instance {
     }
     return out;
   }
+  // The input's letters, as text.
+  std::string letters() const {
+    std::string out;
+    for (int32_t v : names(eses61::kInp)) out += eses61::kStreamTable[eses61::kInp].fields[0].value_names[v];
+    return out;
+  }
+  // The mark after the first k letters.
+  uint32_t after(int k) const {
+    uint32_t x = rvm::chart(in_)->start_mark;
+    for (int seen = 0; seen < k && x != 0;) {
+      const uint32_t n = rvm::right(in_, x, eses61::kInp);
+      if (n == 0) return 0;
+      if (rvm::is_mark(n)) {
+        x = n;
+        continue;
+      }
+      x = rvm::tok_right(n);
+      ++seen;
+    }
+    return x;
+  }
   // The phones, blank-separated.
   std::string phones() const {
     std::string out;

@@ -148,25 +148,11 @@ namespace {
 // Two words on the chart, each read in turn as the word loop reads them.
 class TwoWords : public Road {
  protected:
-  uint32_t after_letters(int k) const {
-    uint32_t x = rvm::chart(in_)->start_mark;
-    for (int seen = 0; seen < k && x != 0;) {
-      const uint32_t n = rvm::right(in_, x, eses61::kInp);
-      if (n == 0) return 0;
-      if (rvm::is_mark(n)) {
-        x = n;
-        continue;
-      }
-      x = rvm::tok_right(n);
-      ++seen;
-    }
-    return x;
-  }
   void read_words(const std::string& first, const std::string& second) {
     lay(first + " " + second, false);
     rvm::LangScope scope(&rvm_lang_eses61);
     const int n1 = static_cast<int>(first.size()), n2 = n1 + 1 + static_cast<int>(second.size());
-    const uint32_t marks[4] = {after_letters(0), after_letters(n1), after_letters(n1 + 1), after_letters(n2)};
+    const uint32_t marks[4] = {after(0), after(n1), after(n1 + 1), after(n2)};
     const int16_t one = 1;
     for (int w = 0; w < 2; ++w) {
       lpta_rpta_loadp(in_, pvv::at(ptr_cell(6, marks[2 * w])), pvv::at(ptr_cell(7, marks[2 * w + 1])));
