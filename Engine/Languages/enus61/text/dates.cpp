@@ -173,7 +173,15 @@ bool eng_months(rvm::Rule& r, const DateUses& u, rvm::PtrVar left, rvm::PtrVar r
   return false;
 }
 
-bool convert_1_or_2_digits(rvm::Rule& r, const DateUses& u, rvm::PtrVar from, rvm::PtrVar to) {
+// One digit by its name, two as a group; it needs nothing else of the date
+// rules, so other programs bind it with their own readers.
+#define ONE_OR_TWO_USES(X)         \
+  X(Stream, inp, "inp")            \
+  X(Rule, char_name, "char_name") \
+  X(Rule, double_, "convert_double")
+RVM_USES(OneOrTwoUses, ONE_OR_TWO_USES);
+
+bool convert_1_or_2_digits(rvm::Rule& r, const OneOrTwoUses& u, rvm::PtrVar from, rvm::PtrVar to) {
   if (chars_between(r, u.inp, from.get(), to.get()) == 1)
     r.call(u.char_name, from, to);
   else

@@ -1,0 +1,72 @@
+// The Castilian Spanish program's own view of itself: its declaration
+// list, streams, globals, data and manifest, for the program's files and
+// its tests.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/program/rvm_data.h"
+#include "Engine/Runtime/program/rvm_form.h"
+#include "Engine/Runtime/program/rvm_lang.h"
+#include "Engine/Runtime/program/rvm_program.h"
+
+extern const rvm::EmbeddedFile eses61_data_files[];
+
+namespace eses61 {
+
+constexpr int32_t kDialect = 0x20000;
+constexpr int32_t kInstanceSize = 4256;
+constexpr int kStreamCount = 9;
+// The streams by number: the word is stream 2 and the phone stream 4.
+enum Stream { kCharCount, kInp, kWord, kMorph, kPhone, kIntonPhr, kKlatt, kSyllable, kMs };
+
+// The declaration list's rule table, stubs and bindings.
+const rvm::ProgramRules& program_rules();
+// The row of a rule name; -1 when the program has no such rule.
+int rule_index(const char* name);
+// Points the record's six entry points at their rows.
+void set_entry_points(rvm_lang* record);
+
+// The chart's stream table and the manifest's view of it.
+extern rvm_stream_decl kStreamTable[kStreamCount];
+extern const rvm::StreamDecl kManifestStreams[kStreamCount];
+// Stores the name-feature sizes of the input and phone streams.
+void stream_sizes(rvm_lang* record);
+
+const rvm::GlobalDecl* globals();
+int global_count();
+
+// The default configuration text (items ended by NUL, 0xFF and NUL last).
+const std::string& ini_text();
+
+// The program's data files, parsed into one store; ok false (with the
+// file, line and fault in error) when one of them is bad.
+struct ProgramData {
+  rvm::DataStore store;
+  rvm::DataTables tables;
+  std::string error;
+  bool ok = false;
+};
+const ProgramData& program_data();
+// A data file's text, written in UTF-8, in the program's character code
+// (Windows-1252); false, with the file and line in error, at a character
+// that code lacks or a broken sequence.
+bool narrow_data_text(const char* text, std::size_t size, const char* file, std::string* out, std::string* error);
+
+const rvm::Manifest& manifest();
+
+// Binds record as the program with the manifest m (the program's own, or
+// one a test has changed); false, with the faults in error and the record
+// left unbound, when its data does not read or a body lacks something.
+bool bind_with(const rvm::Manifest& m, rvm_lang* record, rvm::ProgramTables& tables, std::string* error);
+
+// Module set-up of an instance: US English's frame with the program's own
+// dictionary file, and the program's word sets and dictionaries.
+int link_new(void* instance);
+int set_dict_new(void* instance);
+void set_dict_delete(void* instance);
+
+}  // namespace eses61

@@ -1,0 +1,698 @@
+// The Castilian Spanish program's declaration list: one row per rule, in
+// rule-table order, grouped by stage.
+//
+// The module variables' hooks and rules, the letter normalisation, the
+// digit counter and the number driver with their hooks, and the word road (the word-level
+// driver, the letter rules, the syllables and the word stress) are written; every other row is
+// declared and not written yet: it fails, says so and is counted. The
+// rules the program shares with other programs are `todo` here until the
+// issue that binds them names their bodies (a `shared` row naming the
+// body where it lives, never a copy).
+#include <string_view>
+
+#include "Engine/Languages/eses61/eses61_program.h"
+#include "Engine/Languages/eses61/frame/module_vars.h"
+#include "Engine/Languages/eses61/letters/letters.h"
+#include "Engine/Languages/eses61/numbers/cardinals.h"
+#include "Engine/Languages/eses61/numbers/dates.h"
+#include "Engine/Languages/eses61/numbers/readers.h"
+#include "Engine/Languages/eses61/stress/stress.h"
+#include "Engine/Languages/eses61/syllables/syllables.h"
+#include "Engine/Languages/eses61/text/normalize.h"
+#include "Engine/Languages/eses61/text/words.h"
+#include "Engine/Languages/eses61/word/word.h"
+
+// US English's bodies of the rules the stress and number rules share with it.
+namespace enus61 {
+RVM_SHARED_DECL(insert_stress);
+RVM_SHARED_DECL(insert_space);
+RVM_SHARED_DECL(convert_1_or_2_digits);
+}  // namespace enus61
+
+namespace eses61 {
+
+#define ESES61_RULES(X) \
+  /* The entry points, and the two rules of the table no entry point runs. */ \
+  X(todo, RvmProc_start, -) \
+  X(todo, RvmProc_end, -) \
+  X(todo, RvmProc_flush, -) \
+  X(todo, RvmProc_process_sentences, -) \
+  X(todo, RvmProc_process_remaining, -) \
+  X(todo, RvmProc_main, -) \
+  X(todo, RvmProc_registerLanguages, -) \
+  X(todo, RvmProc_getInputCharCount, -) \
+  /* The annotation dispatch's reading of an unusable annotation. */ \
+  X(todo, single_chars_token, -) \
+  /* Registration and module variables. */ \
+  X(shared, init_lang_vars, ::eses61::frame::init_lang_vars_rule) \
+  X(todo, init_platform, -) \
+  X(shared, init_span_vars, ::eses61::frame::init_span_vars_rule) \
+  X(empty, print_streamarrays_from_rvm, -) \
+  X(todo, register_span_phones, -) \
+  X(shared, reset_lang_sent_vars, ::eses61::frame::reset_lang_sent_vars_rule) \
+  X(empty, reset_span_sent_vars, -) \
+  X(shared, set_lang_global_constants, ::eses61::frame::set_lang_global_constants_rule) \
+  X(shared, set_span_global_constants, ::eses61::frame::set_span_global_constants_rule) \
+  /* Voice, emphasis and pause annotations. */ \
+  X(todo, emphasis_anno, -) \
+  X(todo, insert_voice_change_pause, -) \
+  X(todo, pause_anno, -) \
+  /* Phonetic input. */ \
+  X(todo, handle_SPR, -) \
+  X(todo, insert_span_spr_phone, -) \
+  X(todo, insert_spr_phone, -) \
+  /* Phonetic printouts. */ \
+  X(todo, lang_specific_SPR, -) \
+  X(todo, print_after_word_chars, -) \
+  X(todo, print_span_SPR, -) \
+  X(todo, print_spr, -) \
+  X(todo, print_word_stress, -) \
+  /* Tokenizer and words. */ \
+  X(todo, beg_of_word, -) \
+  X(todo, build_words, -) \
+  X(todo, create_final_sync, -) \
+  X(shared, end_of_word, ::eses61::text::end_of_word_rule) \
+  X(todo, gettok, -) \
+  X(todo, init_word, -) \
+  X(todo, normalize_text, -) \
+  X(todo, separate_tokens, -) \
+  X(todo, span_tok_dict, -) \
+  X(todo, tok_dict, -) \
+  /* Punctuation, dashes and brackets. */ \
+  X(todo, longdash, -) \
+  X(todo, parenthesis, -) \
+  X(todo, process_final_parenthetical, -) \
+  X(todo, punctuation, -) \
+  X(todo, read_punct_by_name, -) \
+  X(todo, shortdash, -) \
+  X(todo, span_inverted_punct, -) \
+  /* Letter normalization. */ \
+  X(shared, normalize_letters, ::eses61::text::normalize_letters_rule) \
+  X(shared, normalize_span_letters, ::eses61::text::normalize_span_letters_rule) \
+  /* Abbreviations. */ \
+  X(todo, abbr, -) \
+  X(todo, abbreviation, -) \
+  X(todo, letter_sequence, -) \
+  X(todo, span_abbr, -) \
+  X(todo, three_letter_extension, -) \
+  X(todo, user_abbr_dict, -) \
+  /* Acronyms and letter strings. */ \
+  X(todo, acronym, -) \
+  X(todo, acrotest, -) \
+  X(todo, is_proper_name, -) \
+  X(todo, span_acrotest, -) \
+  X(todo, span_legal_final_cons, -) \
+  X(todo, span_legal_initial_cons, -) \
+  /* Character names and single letters. */ \
+  X(shared, char_name, ::eses61::numbers::char_name_rule) \
+  X(todo, mark_word_stress, -) \
+  X(todo, process_hostname, -) \
+  X(todo, process_pathname, -) \
+  X(todo, single_letter, -) \
+  X(shared, span_char_name, ::eses61::numbers::span_char_name_rule) \
+  /* Cardinal numbers. */ \
+  X(shared, add_gender_to_hundreds, ::eses61::numbers::add_gender_to_hundreds_rule) \
+  X(shared, convert_hundreds, ::eses61::numbers::convert_hundreds_rule) \
+  X(shared, convert_lang_digits_to_words, ::eses61::numbers::convert_lang_digits_to_words_rule) \
+  X(shared, convert_millions, ::eses61::numbers::convert_millions_rule) \
+  X(shared, convert_numbers, ::eses61::numbers::convert_numbers_rule) \
+  X(shared, convert_single_digit, ::eses61::numbers::convert_single_digit_rule) \
+  X(todo, convert_span_digits_to_words, -) \
+  X(shared, convert_span_hundreds, ::eses61::numbers::convert_span_hundreds_rule) \
+  X(shared, convert_span_millions, ::eses61::numbers::convert_span_millions_rule) \
+  X(shared, convert_span_single_digit, ::eses61::numbers::convert_span_single_digit_rule) \
+  X(shared, convert_span_teens, ::eses61::numbers::convert_span_teens_rule) \
+  X(shared, convert_span_thousands, ::eses61::numbers::convert_span_thousands_rule) \
+  X(shared, convert_span_twenties, ::eses61::numbers::convert_span_twenties_rule) \
+  X(shared, convert_thousands, ::eses61::numbers::convert_thousands_rule) \
+  X(shared, count_digits, ::eses61::numbers::count_digits_rule) \
+  X(todo, determine_span_gender, -) \
+  X(todo, get_number_info, -) \
+  X(shared, insert_hundreds_ending, ::eses61::numbers::insert_hundreds_ending_rule) \
+  X(todo, lang_hyphen_between_nums, -) \
+  X(todo, reset_enum_ptr, -) \
+  X(shared, span_1, ::eses61::numbers::span_1_rule) \
+  X(todo, span_hyphen_between_nums, -) \
+  /* Dates. */ \
+  X(shared, convert_span_date, ::eses61::numbers::convert_span_date_rule) \
+  /* Clock times. */ \
+  X(shared, convert_span_time, ::eses61::numbers::convert_span_time_rule) \
+  /* Two-digit groups, decimal digits and fractions. */ \
+  X(todo, add_gender_to_span_fraction, -) \
+  X(todo, add_span_point_digits, -) \
+  X(shared, convert_double, ::eses61::numbers::convert_double_rule) \
+  X(shared, convert_span_double, ::eses61::numbers::convert_span_double_rule) \
+  X(todo, convert_span_fraction, -) \
+  X(todo, process_span_fraction, -) \
+  /* Ordinals and Roman numerals. */ \
+  X(todo, add_gend_to_span_roman_num, -) \
+  X(todo, assign_gend_to_span_roman_num, -) \
+  X(todo, convert_roman_num, -) \
+  X(todo, convert_roman_num_to_ordinal, -) \
+  X(todo, convert_span_ordinal, -) \
+  X(todo, convert_span_roman_num, -) \
+  /* Money. */ \
+  X(todo, add_span_currency_units, -) \
+  X(todo, add_span_subunits, -) \
+  X(todo, assign_gender_to_currency, -) \
+  X(todo, convert_monetary_exp, -) \
+  X(todo, convert_span_monetary_exp, -) \
+  X(todo, monetary_exp, -) \
+  X(todo, span_monetary_exp, -) \
+  /* Plural agreement after numbers. */ \
+  X(todo, add_span_plural, -) \
+  X(todo, is_span_plural, -) \
+  X(todo, preceding_span_sing, -) \
+  /* Word-category dictionary and content words. */ \
+  X(todo, mark_function_word, -) \
+  X(todo, mark_nouns, -) \
+  X(todo, mark_span_content_word, -) \
+  X(todo, odd_gender_nouns, -) \
+  X(todo, word_category_dictionary, -) \
+  /* Category disambiguation. */ \
+  X(todo, compare_gender, -) \
+  X(todo, compare_number, -) \
+  X(todo, disambig_past_part, -) \
+  X(todo, disambiguate_functword, -) \
+  X(todo, disambiguate_para, -) \
+  X(todo, disambiguate_si, -) \
+  X(todo, disambiguate_sobre, -) \
+  X(todo, noun_vs_verb, -) \
+  X(todo, pro_vs_content, -) \
+  X(todo, verb_matches_prep, -) \
+  /* Clitics. */ \
+  X(todo, mark_clitics, -) \
+  X(todo, spot_clitic, -) \
+  /* Verb recognition. */ \
+  X(todo, get_gender_number, -) \
+  X(todo, is_ar_verb, -) \
+  X(todo, is_ar_verb_ending, -) \
+  X(todo, is_er_verb, -) \
+  X(todo, is_er_verb_ending, -) \
+  X(todo, is_imperative, -) \
+  X(todo, is_inf, -) \
+  X(todo, is_ir_verb, -) \
+  X(todo, is_ir_verb_ending, -) \
+  X(todo, is_ir_verb_stem, -) \
+  X(todo, is_irregular_verb, -) \
+  X(todo, mark_past_part, -) \
+  X(todo, mark_verbs, -) \
+  /* Letter to sound. */ \
+  X(shared, apply_span_c_cedilla_rules, ::eses61::letters::apply_span_c_cedilla_rules_rule) \
+  X(shared, apply_span_c_rules, ::eses61::letters::apply_span_c_rules_rule) \
+  X(shared, apply_span_l_rules, ::eses61::letters::apply_span_l_rules_rule) \
+  X(shared, apply_span_u_rules, ::eses61::letters::apply_span_u_rules_rule) \
+  X(shared, apply_span_y_rules, ::eses61::letters::apply_span_y_rules_rule) \
+  X(shared, apply_span_z_rules, ::eses61::letters::apply_span_z_rules_rule) \
+  X(shared, generate_span_diaphons, ::eses61::letters::generate_span_diaphons_rule) \
+  /* Syllables and word stress. */ \
+  X(shared, accented_vowel, ::eses61::stress::accented_vowel_rule) \
+  X(shared, assign_span_stress, ::eses61::stress::assign_span_stress_rule) \
+  X(shared, assign_span_suffix_stress, ::eses61::word::assign_span_suffix_stress_rule) \
+  X(shared, assign_span_syll_init_con, ::eses61::syllables::assign_span_syll_init_con_rule) \
+  X(shared, break_into_span_morphs, ::eses61::word::break_into_span_morphs_rule) \
+  X(shared, break_into_span_syllables, ::eses61::syllables::break_into_span_syllables_rule) \
+  X(shared, create_span_syllables, ::eses61::syllables::create_span_syllables_rule) \
+  X(todo, init_current_word_ptrs, -) \
+  X(shared, insert_stress, ::enus61::insert_stress_rule) \
+  X(shared, mark_adverb_ending, ::eses61::word::mark_adverb_ending_rule) \
+  X(shared, span_final_str, ::eses61::stress::span_final_str_rule) \
+  X(shared, span_penult_str, ::eses61::stress::span_penult_str_rule) \
+  X(shared, span_symbolic_rules, ::eses61::word::span_symbolic_rules_rule) \
+  /* Word dictionary. */ \
+  X(todo, insert_userdict_root, -) \
+  X(todo, internal_dict_lookup, -) \
+  X(todo, span_words, -) \
+  /* Phrase building. */ \
+  X(todo, adjust_prev_phr_pause, -) \
+  X(todo, begins_verb_phrase, -) \
+  X(todo, entry_phrase_to_left, -) \
+  X(todo, find_lang_obligatory_phrase, -) \
+  X(todo, isitWH, -) \
+  X(todo, mark_potential_phrase_breaks, -) \
+  X(todo, paren_phrase, -) \
+  X(todo, prep_phrase, -) \
+  X(todo, vocative_phrase, -) \
+  /* Commas and unpunctuated phrases. */ \
+  X(todo, comma_before_conj, -) \
+  X(todo, delete_comma_sync, -) \
+  X(todo, insert_unpuncted_phrases, -) \
+  X(todo, inside_orig_inp_token, -) \
+  X(todo, lang_non_phrasal_comma, -) \
+  X(todo, phrase_level_printouts, -) \
+  X(todo, print_normalized_inp, -) \
+  /* Phrase-level accent and stress adjustment. */ \
+  X(todo, adjust_lg_specific_accents, -) \
+  X(todo, adjust_numbers, -) \
+  X(todo, adjust_word_stress, -) \
+  /* Word-category driver. */ \
+  X(todo, build_phrases, -) \
+  X(todo, disambig_span_content_word, -) \
+  X(todo, disambig_span_functword, -) \
+  X(todo, disambiguate_content_word, -) \
+  X(todo, init_gcat_vars, -) \
+  X(todo, init_word_ptrs, -) \
+  X(todo, is_spr, -) \
+  X(todo, mark_content_word, -) \
+  X(todo, mark_span_subcategory, -) \
+  X(todo, mark_subcategory, -) \
+  X(todo, mark_word_categories, -) \
+  X(todo, span_funct_words, -) \
+  /* Function words. */ \
+  X(todo, in_quotes, -) \
+  X(todo, mark_gender_number, -) \
+  X(todo, process_function_successes, -) \
+  X(todo, span_funct_dict, -) \
+  /* Disambiguation dispatch. */ \
+  X(todo, aux_vs_verb, -) \
+  X(todo, det_vs_pro, -) \
+  X(todo, disambig_inf, -) \
+  X(todo, disambiguate_algo, -) \
+  X(todo, disambiguate_como, -) \
+  X(todo, disambiguate_contra, -) \
+  X(todo, disambiguate_fuera, -) \
+  X(todo, disambiguate_mucho, -) \
+  X(todo, disambiguate_segun, -) \
+  X(todo, disambiguate_tanto, -) \
+  X(todo, is_adj, -) \
+  X(todo, is_noun, -) \
+  X(todo, noun_vs_adj, -) \
+  /* Noun or adjective. */ \
+  X(todo, match_gender_number, -) \
+  /* Adjective and adverb endings, ambiguous gender. */ \
+  X(todo, get_context_gender, -) \
+  X(todo, mark_adjs, -) \
+  X(todo, mark_adverbs, -) \
+  /* Verb marking and regular verb stems and endings. */ \
+  X(todo, is_ar_verb_stem, -) \
+  X(todo, is_er_verb_stem, -) \
+  /* Irregular verb forms. */ \
+  X(todo, is_ir_go_verb, -) \
+  X(todo, is_span_ar_irregular, -) \
+  X(todo, is_span_er_irregular, -) \
+  X(todo, is_span_ir_irregular, -) \
+  /* Imperatives, infinitives and present participles. */ \
+  X(todo, is_cliticizable_stem, -) \
+  X(todo, is_pres_part, -) \
+  /* Verb stems before enclitics and written-accent changes. */ \
+  X(todo, deaccent_vowel, -) \
+  X(todo, reaccent_vowel, -) \
+  /* Verbs of saying and exclaiming. */ \
+  X(todo, is_exclam_verb, -) \
+  X(todo, is_quot_verb, -) \
+  X(todo, span_said_phrase, -) \
+  /* Sentence and phrase-building driver. */ \
+  X(todo, adjust_words_in_phrase, -) \
+  X(todo, apply_comma_phr_rules, -) \
+  X(todo, assign_major_phr_features, -) \
+  X(todo, assign_sent_final_features, -) \
+  X(todo, create_sentence, -) \
+  X(todo, delimit_major_phrase, -) \
+  X(todo, delimit_sentence, -) \
+  X(todo, forced_synthesis, -) \
+  X(todo, handle_end_of_rvm, -) \
+  X(todo, insert_major_phrase, -) \
+  X(todo, period_phrase, -) \
+  X(todo, project_word_boundary_sync, -) \
+  X(todo, reset_token_vars, -) \
+  /* Potential phrase breaks. */ \
+  X(todo, coord_conj, -) \
+  X(todo, find_lang_potential_phrase, -) \
+  X(todo, find_span_potential_phrase, -) \
+  X(todo, misc_phrase, -) \
+  X(todo, noun_phrase, -) \
+  X(todo, relpro, -) \
+  X(todo, subord_conj, -) \
+  X(todo, test_left_context, -) \
+  X(todo, verb_phrase, -) \
+  /* Potential breaks at coordinating conjunctions. */ \
+  X(todo, coordinated_NPs, -) \
+  X(todo, same_inp, -) \
+  /* Comma rules and obligatory breaks. */ \
+  X(todo, apply_lang_comma_rules, -) \
+  X(todo, apply_span_comma_rules, -) \
+  X(todo, comma_at_end_quote, -) \
+  X(todo, comma_before_short_adverbial, -) \
+  X(todo, find_span_obligatory_phrase, -) \
+  X(todo, follows_end_quote, -) \
+  X(todo, handle_non_phrasal_commas, -) \
+  X(todo, insert_comma_phrase, -) \
+  X(todo, reset_phrase_vars, -) \
+  X(todo, sent_initial_imperative, -) \
+  X(todo, span_non_phrasal_comma, -) \
+  /* Post-comma phrases and reporting clauses. */ \
+  X(todo, is_noun_phrase, -) \
+  X(todo, post_comma_phrase, -) \
+  X(todo, said_phrase, -) \
+  X(todo, set_said_phr_vals, -) \
+  X(todo, span_post_comma_phrase, -) \
+  X(todo, tag_phrase, -) \
+  /* Phrase-level word stress and nuclear accent. */ \
+  X(todo, adjust_accents, -) \
+  X(todo, demote_word, -) \
+  X(todo, get_nuclear_accent, -) \
+  X(todo, mark_nuclear_accent, -) \
+  /* Destressing rules of the phrase. */ \
+  X(todo, adjust_span_word_stress, -) \
+  X(todo, destress_city_names, -) \
+  X(todo, destress_nps, -) \
+  X(todo, destress_number_pairs, -) \
+  X(todo, get_end_of_noun_series, -) \
+  X(todo, span_specific_word_cases, -) \
+  X(todo, stress_phr_init_verbs, -) \
+  /* Phrase features and question types. */ \
+  X(todo, absval, -) \
+  X(todo, assign_alt_quest_features, -) \
+  X(todo, assign_currPhr_vals, -) \
+  X(todo, assign_unpuncted_phr_vals, -) \
+  X(todo, insert_unpuncted_phrase, -) \
+  X(todo, isitAlt, -) \
+  X(todo, isit_span_Alt, -) \
+  X(todo, isit_span_WH, -) \
+  X(todo, question_phrase, -) \
+  X(todo, set_min_token_vals, -) \
+  /* Gender and number of words. */ \
+  X(todo, get_number, -) \
+  /* Gender agreement of number words and ordinals. */ \
+  X(todo, adjust_num_in_ordinal, -) \
+  X(todo, adjust_num_in_span_ordinal, -) \
+  X(todo, assign_gender_to_number, -) \
+  X(todo, assign_gender_to_span_number, -) \
+  X(todo, delete_inp_from_left, -) \
+  X(todo, insert_span_gender, -) \
+  /* Word-level driver. */ \
+  X(shared, assign_user_stress, ::eses61::word::assign_user_stress_rule) \
+  X(shared, break_into_cast_phones, ::eses61::word::break_into_cast_phones_rule) \
+  X(shared, symbolic_rules, ::eses61::word::symbolic_rules_rule) \
+  X(todo, user_rootdict, -) \
+  X(todo, word_level_rules, -) \
+  /* Letter to sound: diaphone generation and letter rules. */ \
+  X(todo, apply_span, -) \
+  X(shared, apply_span_a_rules, ::eses61::letters::apply_span_a_rules_rule) \
+  X(shared, apply_span_d_rules, ::eses61::letters::apply_span_d_rules_rule) \
+  X(shared, apply_span_e_rules, ::eses61::letters::apply_span_e_rules_rule) \
+  X(shared, apply_span_enye_rules, ::eses61::letters::apply_span_enye_rules_rule) \
+  X(shared, apply_span_f_rules, ::eses61::letters::apply_span_f_rules_rule) \
+  X(shared, apply_span_g_rules, ::eses61::letters::apply_span_g_rules_rule) \
+  X(shared, apply_span_h_rules, ::eses61::letters::apply_span_h_rules_rule) \
+  X(shared, apply_span_i_rules, ::eses61::letters::apply_span_i_rules_rule) \
+  X(shared, apply_span_j_rules, ::eses61::letters::apply_span_j_rules_rule) \
+  X(shared, apply_span_k_rules, ::eses61::letters::apply_span_k_rules_rule) \
+  X(shared, apply_span_m_rules, ::eses61::letters::apply_span_m_rules_rule) \
+  X(shared, apply_span_n_rules, ::eses61::letters::apply_span_n_rules_rule) \
+  X(shared, apply_span_o_rules, ::eses61::letters::apply_span_o_rules_rule) \
+  X(shared, apply_span_p_rules, ::eses61::letters::apply_span_p_rules_rule) \
+  X(shared, apply_span_q_rules, ::eses61::letters::apply_span_q_rules_rule) \
+  X(shared, apply_span_r_rules, ::eses61::letters::apply_span_r_rules_rule) \
+  X(shared, apply_span_s_rules, ::eses61::letters::apply_span_s_rules_rule) \
+  X(shared, apply_span_t_rules, ::eses61::letters::apply_span_t_rules_rule) \
+  X(shared, apply_span_v_rules, ::eses61::letters::apply_span_v_rules_rule) \
+  X(shared, apply_span_w_rules, ::eses61::letters::apply_span_w_rules_rule) \
+  X(shared, apply_span_x_rules, ::eses61::letters::apply_span_x_rules_rule) \
+  /* Syllables. */ \
+  X(todo, find_last_syll, -) \
+  X(todo, get_numRootSylls, -) \
+  X(shared, syll_adjust_span_acc, ::eses61::syllables::syll_adjust_span_acc_rule) \
+  /* Word stress. */ \
+  X(shared, span_dictassigned_stress, ::eses61::stress::span_dictassigned_stress_rule) \
+  /* Nucleus duration assignment. */ \
+  X(todo, add_cast_dur, -) \
+  X(todo, add_dur, -) \
+  X(todo, adjust_single_word, -) \
+  X(todo, assign_cast_start_dur, -) \
+  X(todo, assign_nuc_durs, -) \
+  X(todo, assign_span_nuc_durs, -) \
+  X(todo, assign_span_start_dur, -) \
+  X(todo, cast_conext_adjust, -) \
+  X(todo, conext_adjust, -) \
+  X(todo, distribute_nucdur, -) \
+  X(todo, find_span_nucleus, -) \
+  X(todo, phrase_final_dur, -) \
+  X(todo, secondary_stress_short, -) \
+  X(todo, setdur, -) \
+  X(todo, shorten_unstress, -) \
+  X(todo, spec_adjust_dur, -) \
+  X(todo, syll_phone_adjust, -) \
+  X(todo, word_stress_adjust_dur, -) \
+  X(todo, word_syll_adjust, -) \
+  /* Consonant duration rules. */ \
+  X(todo, span_cons_durs, -) \
+  X(todo, span_ph, -) \
+  X(todo, span_ph_B_dur, -) \
+  X(todo, span_ph_G_dur, -) \
+  X(todo, span_ph_R_dur, -) \
+  X(todo, span_ph_T_dur, -) \
+  X(todo, span_ph_b_dur, -) \
+  X(todo, span_ph_d_dur, -) \
+  X(todo, span_ph_glot_dur, -) \
+  X(todo, span_ph_l_dur, -) \
+  X(todo, span_ph_m_dur, -) \
+  X(todo, span_ph_n_dur, -) \
+  X(todo, span_ph_ng_dur, -) \
+  X(todo, span_ph_p_dur, -) \
+  X(todo, span_ph_r_dur, -) \
+  X(todo, span_ph_s_dur, -) \
+  X(todo, span_ph_w_dur, -) \
+  X(todo, span_ph_z_dur, -) \
+  /* Pause durations and focus stretching. */ \
+  X(todo, delete_voice_change_pause, -) \
+  X(todo, insert_dur, -) \
+  X(todo, insert_pause_durs, -) \
+  X(todo, stretch_focus, -) \
+  /* Transition durations and transition features. */ \
+  X(todo, get_span_trans_dur, -) \
+  X(todo, get_span_trill_trans_dur, -) \
+  X(todo, get_spanl_high_pal_trans_dur, -) \
+  X(todo, get_trans_dur, -) \
+  X(todo, span_trans_features, -) \
+  /* Nucleus and acoustic nucleus of the syllable. */ \
+  X(todo, find_acoustic_nuc, -) \
+  X(todo, find_nucleus, -) \
+  X(todo, get_stanspan_non_vowels, -) \
+  X(todo, scale_word_final_trans, -) \
+  X(todo, which_get_non_vowels, -) \
+  /* Tone rules and F0 target values. */ \
+  X(todo, span_first_postnucl_accent, -) \
+  X(todo, span_postnucl_high_tone, -) \
+  /* Phrase-initial F0. */ \
+  X(todo, span_phr_initial_F0, -) \
+  /* Voice bar and frication amplitude. */ \
+  X(todo, addStreamArrayPtVal, -) \
+  X(todo, addStreamArraySsVal, -) \
+  X(todo, doAF, -) \
+  X(todo, do_voice_bar, -) \
+  X(todo, span_ph_r, -) \
+  /* Consonant target dispatcher. */ \
+  X(todo, adjust_AH_AF_for_TLv_w, -) \
+  X(todo, con_vals, -) \
+  X(todo, insert_acoustic_vals, -) \
+  X(todo, span_con_vals, -) \
+  X(todo, span_ph_B, -) \
+  X(todo, span_ph_D, -) \
+  X(todo, span_ph_G, -) \
+  X(todo, span_ph_L, -) \
+  X(todo, span_ph_N, -) \
+  X(todo, span_ph_R, -) \
+  X(todo, span_ph_S, -) \
+  X(todo, span_ph_T, -) \
+  X(todo, span_ph_Y, -) \
+  X(todo, span_ph_Z, -) \
+  X(todo, span_ph_b, -) \
+  X(todo, span_ph_d, -) \
+  X(todo, span_ph_f, -) \
+  X(todo, span_ph_g, -) \
+  X(todo, span_ph_j, -) \
+  X(todo, span_ph_k, -) \
+  X(todo, span_ph_l, -) \
+  X(todo, span_ph_m, -) \
+  X(todo, span_ph_n, -) \
+  X(todo, span_ph_ng, -) \
+  X(todo, span_ph_p, -) \
+  X(todo, span_ph_s, -) \
+  X(todo, span_ph_t, -) \
+  X(todo, span_ph_w, -) \
+  X(todo, span_ph_y, -) \
+  X(todo, span_ph_z, -) \
+  /* Fricative and palatal approximant targets. */ \
+  X(todo, cast_ph_j, -) \
+  X(todo, cast_ph_s, -) \
+  X(todo, do_non_son_amps, -) \
+  X(todo, mex_ph_j, -) \
+  X(todo, modulate_noise, -) \
+  X(todo, span_dental_Fv, -) \
+  X(todo, span_high_pal_Fv, -) \
+  X(todo, span_intd_Fv, -) \
+  X(todo, span_labial_Fv, -) \
+  X(todo, span_pal_Fv, -) \
+  X(todo, span_velar_Fv, -) \
+  X(todo, stanspan_ph_y, -) \
+  /* Dental stop and approximant targets. */ \
+  X(todo, doAV, -) \
+  X(todo, final_voiced_release, -) \
+  /* Trill, tap and dental nasal targets. */ \
+  X(todo, add_TL_to_trill, -) \
+  X(todo, modulate_nas_AV, -) \
+  X(todo, span_trill_Fv, -) \
+  /* Labial and palatal formant loci. */ \
+  X(todo, span_coart_Fv, -) \
+  /* Non-sonorant source amplitudes. */ \
+  X(todo, do_fric_amps, -) \
+  X(todo, do_pt_voicing, -) \
+  X(todo, modulate_burst, -) \
+  /* Lenition and double-phone removal. */ \
+  X(todo, lenition, -) \
+  X(todo, no_span_double_phone, -) \
+  X(todo, span_phrase_level_rules, -) \
+  X(todo, syneresis, -) \
+  /* Shared with the US English program: module frame, control and annotations. */ \
+  X(todo, SPR_anno, -) \
+  X(todo, apply_speed_val, -) \
+  X(todo, assign_prestored_voice_vals, -) \
+  X(todo, between_proper_names, -) \
+  X(todo, delete_invalid_SPR, -) \
+  X(todo, find_pair_of_single_quotes, -) \
+  X(todo, handle_invalid_anno, -) \
+  X(todo, init_vars, -) \
+  X(todo, lowercase_and_normalize, -) \
+  X(todo, mark_spr_syll_vals, -) \
+  X(todo, process_annotation, -) \
+  X(todo, string_to_number, -) \
+  X(todo, vocal_tract_anno, -) \
+  X(todo, voice_feature_anno, -) \
+  X(todo, wpm_anno, -) \
+  /* Shared with the US English program: input, tokens and numbers. */ \
+  X(todo, URL, -) \
+  X(todo, build_phrase_final_structure, -) \
+  X(shared, convert_1_or_2_digits, ::enus61::convert_1_or_2_digits_rule) \
+  X(todo, convert_digits, -) \
+  X(todo, ellipsis, -) \
+  X(todo, email_address, -) \
+  X(todo, get_tok, -) \
+  X(todo, in_brackets, -) \
+  X(todo, init_ptr_End_reproc_string, -) \
+  X(todo, insert_word, -) \
+  X(todo, interpret_single_char_modes, -) \
+  X(todo, mark_non_letter, -) \
+  X(todo, merge_adjacent_spaces, -) \
+  X(todo, misc_chars, -) \
+  X(todo, print_between_word_chars, -) \
+  X(todo, printouts, -) \
+  X(todo, process_input, -) \
+  X(todo, quote_mark, -) \
+  X(todo, slash, -) \
+  X(todo, spell_out_large_num, -) \
+  X(todo, string_to_short, -) \
+  X(todo, text_index, -) \
+  X(todo, tok_lookup, -) \
+  /* Shared with the US English program: letters, abbreviations and phrase building. */ \
+  X(todo, delete_inp_from_right, -) \
+  X(todo, find_next_word, -) \
+  X(todo, find_previous_word, -) \
+  X(todo, insert_phrase, -) \
+  X(shared, insert_space, ::enus61::insert_space_rule) \
+  X(todo, precedes_number, -) \
+  X(todo, set_phrase_defaults, -) \
+  X(todo, user_dict_error, -) \
+  /* Shared with the US English program: part-of-speech tagging. */ \
+  X(todo, print_interword_chars, -) \
+  /* Shared with the US English program: durations and intonation. */ \
+  X(todo, adjust_AV_for_fem_voice, -) \
+  X(todo, first_postnucl_accent, -) \
+  X(todo, generate_intonation, -) \
+  X(todo, init_nuclwrd_vars, -) \
+  X(todo, init_phr_feature_vars, -) \
+  X(todo, init_phrase_vars, -) \
+  X(todo, init_word_inton_vars, -) \
+  /* Shared with the UK English program: module frame and text normalization. */ \
+  X(todo, convert_to_lowercase, -) \
+  X(todo, count_chars, -) \
+  X(todo, count_input, -) \
+  X(todo, mark_uppercase, -) \
+  X(todo, set_voice_param_constants, -) \
+  X(todo, space, -) \
+  /* Shared with the UK English program: word categories and phrasing. */ \
+  X(todo, num_tokens_in_range, -) \
+  /* Shared with the UK English program: durations, intonation and acoustics. */ \
+  X(todo, do_release, -) \
+  X(todo, do_son_amps, -) \
+  X(todo, init_phrase_inton_vars, -) \
+  X(todo, insert_burst_dur, -) \
+  /* Shared with the German program: module frame, annotations and text normalization. */ \
+  X(todo, isLegalWord, -) \
+  X(todo, process_trailing_period, -) \
+  X(todo, register_SAPI_voices, -) \
+  X(todo, register_voices, -) \
+  X(todo, reset_sent_vars, -) \
+  X(todo, reset_word_vals, -) \
+  X(todo, set_global_constants, -) \
+  X(todo, setup_lang_reg, -) \
+  /* Shared with the German program: durations, pauses and intonation. */ \
+  X(todo, generate_durations, -) \
+  X(todo, insert_transitions, -) \
+  /* Shared with the French program: module frame, annotations and text normalization. */ \
+  X(todo, apostrophe, -) \
+  X(todo, convert_digits_to_words, -) \
+  X(todo, convert_roman_nums, -) \
+  X(todo, copy_string, -) \
+  X(todo, end_of_sentence, -) \
+  X(todo, hyphen_between_nums, -) \
+  X(todo, is_pathname, -) \
+  X(todo, single_chars, -) \
+  X(todo, skip_delimiters, -) \
+  X(todo, skip_punct_and_delimiters, -) \
+  X(todo, token_to_number, -) \
+  /* Shared with the French program: durations and intonation. */ \
+  X(todo, insert_f0, -) \
+  X(todo, num_words_in_range, -) \
+  /* Shared with the French program: acoustic parameters. */ \
+  X(todo, generate_acoustic_vals, -) \
+  /* The drivers of the program's own stages: word categories, phrasing, stress and letter to sound. */ \
+  X(todo, adjust_span_accents, -) \
+  X(todo, find_unpuncted_phrases, -) \
+  /* The drivers of the program's own stages: durations, intonation and acoustic parameters. */ \
+  X(todo, cast_shorten_unstress, -) \
+  X(todo, get_nuc_AV, -) \
+  X(todo, get_stanspan_nuc_AV, -) \
+  X(todo, high_tone, -) \
+  X(todo, init_syll_vars, -) \
+  X(todo, init_word_vars, -) \
+  X(todo, insert_target_t3, -) \
+  X(todo, nucl_f0, -) \
+  X(todo, nucl_low_star_high_tone, -) \
+  X(todo, phr_initial_F0, -) \
+  X(todo, phrase_tone, -) \
+  X(todo, position_t_ptrs, -) \
+  X(todo, realize_prenucl_tone, -) \
+  X(todo, set_first_postnuc_value, -) \
+  X(todo, span_boundary_tone, -) \
+  X(todo, span_low_tone, -) \
+  X(todo, span_nucl_high_star_low_tone, -) \
+  X(todo, span_nucl_low_tone, -) \
+  X(todo, span_postnucl_f0, -) \
+  X(todo, stanspan_ph_a, -) \
+  X(todo, stanspan_ph_o, -) \
+  X(todo, stanspan_vals, -) \
+  /* Shared with the Brazilian Portuguese program: module frame, text normalization and letter to sound. */ \
+  X(todo, print_prompt, -)
+RVM_PROGRAM(EsEs, ESES61_RULES);
+
+const rvm::ProgramRules& program_rules() { return EsEs_program; }
+
+int rule_index(const char* name) {
+  if (name == nullptr) return -1;
+  for (int i = 0; i < EsEs::rule_count; ++i)
+    if (std::string_view(EsEs_decl::names[i]) == name) return i;
+  return -1;
+}
+
+// Each entry point runs its row on the instance as a new run.
+void set_entry_points(rvm_lang* record) {
+  record->proc_start = &rvm::entry_wrapper<EsEs_decl::rules, EsEs::RvmProc_start>;
+  record->proc_end = &rvm::entry_wrapper<EsEs_decl::rules, EsEs::RvmProc_end>;
+  record->proc_flush = &rvm::entry_wrapper<EsEs_decl::rules, EsEs::RvmProc_flush>;
+  record->proc_process_sentences = &rvm::entry_wrapper<EsEs_decl::rules, EsEs::RvmProc_process_sentences>;
+  record->proc_process_remaining = &rvm::entry_wrapper<EsEs_decl::rules, EsEs::RvmProc_process_remaining>;
+  record->proc_main = &rvm::entry_wrapper<EsEs_decl::rules, EsEs::RvmProc_main>;
+}
+
+}  // namespace eses61

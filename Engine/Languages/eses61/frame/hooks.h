@@ -1,0 +1,24 @@
+// The language hooks through which shared rules reach the Spanish rules:
+// while Castilian is in force the hook runs its Spanish rule on the
+// caller's two marks, ignores its result and succeeds, writing the second
+// mark back; for another language it does nothing and succeeds.
+#pragma once
+
+#include "Engine/Runtime/program/rvm_form.h"
+
+// A hook's use-list: the language in force, the Spanish code and the
+// Spanish rule.
+#define SPANISH_HOOK_USES(X, name) \
+  X(Short, lang, "cur_lang")       \
+  X(Short, spanish, "span_lang")   \
+  X(Rule, callee, name)
+
+namespace eses61::frame {
+
+template <class U>
+bool spanish_hook(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end) {
+  if (u.lang.get(r) == u.spanish.get(r)) r.call(u.callee, start, end);
+  return true;
+}
+
+}  // namespace eses61::frame

@@ -1,0 +1,220 @@
+// A numeric date (day, separator, month, the same separator, year of four
+// or two digits) read as the article, the day, the month's name and the
+// year: 12/10/1492 is el doce de octubre de mil cuatrocientos noventa y
+// dos.
+#include "Engine/Languages/eses61/numbers/dates.h"
+
+#include <vector>
+
+#include "Engine/Languages/eses61/eses61_chart.h"
+#include "Engine/Languages/eses61/numbers/readers.h"
+
+namespace eses61::numbers {
+namespace {
+
+using rvm::PtrVar;
+
+#define DATE_USES(X)                                  \
+  X(Stream, inp, "inp")                               \
+  X(Short, num_type, "num_type")                      \
+  X(Short, count, "digit_count")                      \
+  X(Texts, digit, "numbers.digit0..numbers.digit9")   \
+  X(Text, group, "numbers.group_separator")           \
+  X(Text, slash, "dates.slash")                       \
+  X(Text, first_day, "dates.first_day")               \
+  X(Text, article, "dates.article")                   \
+  X(Text, link, "dates.link")                         \
+  X(Texts, month, "dates.month1..dates.month12")      \
+  X(Text, year_word, "dates.year_word")               \
+  X(Text, short_year_word, "dates.short_year_word")   \
+  X(Rule, end_of_word, "end_of_word")                 \
+  X(Rule, one_or_two, "convert_1_or_2_digits")        \
+  X(Rule, thousands, "convert_span_thousands")        \
+  X(Rule, two, "convert_span_double")                 \
+  X(Rule, space, "insert_space")
+RVM_USES(DateUses, DATE_USES);
+
+// The first tokens of the input from a mark, and a digit's value at a
+// place among them (-1 past them or for no digit).
+struct Tokens {
+  const rvm::Rule& r;
+  const rvm::use::Texts& digits;
+  std::vector<uint32_t> t;
+  Tokens(const rvm::Rule& rule, int32_t inp, const rvm::use::Texts& d, uint32_t from, std::size_t n) : r(rule), digits(d) {
+    for (uint32_t x = r.next_token(from, inp); x != 0 && t.size() < n; x = r.next_token(rvm::tok_right(x), inp))
+      t.push_back(x);
+  }
+  int val(std::size_t i) const { return i < t.size() ? digit_value(r, digits, t[i]) : -1; }
+  bool named(std::size_t i, const rvm::use::Text& x) const { return i < t.size() && r.token_named(t[i], x); }
+};
+
+struct Shape {
+  int day = 0, month = 0, year = 0;  // their digits
+};
+
+bool convert_span_date(rvm::Rule& r, const DateUses& u, PtrVar start, PtrVar end) {
+  const Tokens tokens(r, u.inp, u.digit, start.get(), 12);
+  const std::vector<uint32_t>& t = tokens.t;
+  auto val = [&](std::size_t i) { return tokens.val(i); };
+  auto separator = [&](std::size_t i) { return tokens.named(i, u.group) || tokens.named(i, u.slash); };
+  const PtrVar at = r.ptr_local();
+  // The first shape that holds: day of two digits or one, month of two
+  // (1 and 0, 1 or 2; or 0 and a digit) or one, the year of four or two.
+  Shape s;
+  bool found = false;
+  for (int day : {2, 1}) {
+    if (found) break;
+    if (val(0) < 0 || (day == 2 && val(1) < 0) || !separator(day)) continue;
+    const std::size_t m = day + 1;
+    for (int alt = 0; alt < 3 && !found; ++alt) {
+      int month = 0;
+      if (alt == 0 && val(m) == 1 && val(m + 1) >= 0 && val(m + 1) <= 2) month = 2;
+      if (alt == 1 && val(m) == 0 && val(m + 1) >= 0) month = 2;
+      if (alt == 2 && val(m) >= 0) month = 1;
+      if (month == 0) continue;
+      const std::size_t sep2 = m + month;
+      if (sep2 >= t.size() || r.token_name(t[sep2], u.inp) != r.token_name(t[day], u.inp)) continue;
+      for (int year : {4, 2}) {
+        bool digits = true;
+        for (int k = 0; k < year; ++k) digits = digits && val(sep2 + 1 + k) >= 0;
+        if (!digits || val(sep2 + 1 + year) >= 0) continue;
+        at.set(r, rvm::tok_right(t[sep2 + year]));
+        if (!r.call(u.end_of_word, at)) continue;
+        s = {day, month, year};
+        found = true;
+        break;
+      }
+    }
+  }
+  if (!found) return false;
+  const std::size_t m = s.day + 1, y = m + s.month + 1;
+  const int month = s.month == 2 && val(m) == 1 ? 10 + val(m + 1) : (s.month == 2 ? val(m + 1) : val(m));
+  const PtrVar day_end = r.ptr_local(rvm::tok_right(t[s.day - 1])), month_start = r.ptr_local(rvm::tok_left(t[m]));
+  const PtrVar year_start = r.ptr_local(rvm::tok_left(t[y]));
+  end.set(r, rvm::tok_right(t[y + s.year - 1]));
+  u.num_type.set(r, kDate);
+  const bool first = (s.day == 1 && val(0) == 1) || (s.day == 2 && val(0) == 0 && val(1) == 1);
+  if (first) r.insert(u.first_day, start, day_end);
+  else r.call(u.one_or_two, start, day_end);
+  r.insert_after(u.article, start);
+  r.insert(u.link, day_end, month_start);
+  // The month's name replaces its digits and the second separator, a
+  // leading zero included: left out, the zero would be read as a digit.
+  if (month >= 1) r.insert(u.month[month], month_start, year_start);
+  else r.erase(u.inp, month_start, year_start);
+  if (s.year == 4) {
+    r.insert_before(u.year_word, year_start);
+    u.count.set(r, int16_t{4});
+    r.call(u.thousands, year_start, end);
+  } else {
+    r.insert_before(u.short_year_word, year_start);
+    r.call(u.two, year_start, end);
+  }
+  r.call(u.space, start);
+  return true;
+}
+
+#define TIME_USES(X)                                \
+  X(Stream, inp, "inp")                             \
+  X(Short, num_type, "num_type")                    \
+  X(Short, is_one, "num_is_one")                    \
+  X(Ptr, text_start, "text_start_mark")             \
+  X(Texts, digit, "numbers.digit0..numbers.digit9") \
+  X(Text, group, "numbers.group_separator")         \
+  X(Text, colon, "numbers.colon")                   \
+  X(Text, blank, "blank")                           \
+  X(Text, zero_hour, "times.zero_hour")             \
+  X(Text, article_one, "times.article_one")         \
+  X(Text, article, "times.article")                 \
+  X(Text, article_before, "times.article_before")   \
+  X(Text, conjunction, "times.conjunction")         \
+  X(Text, half, "times.half")                       \
+  X(Text, half_words, "times.half_words")           \
+  X(Text, am, "times.am")                           \
+  X(Text, am_upper, "times.am_upper")               \
+  X(Text, pm, "times.pm")                           \
+  X(Text, pm_upper, "times.pm_upper")               \
+  X(Text, morning, "times.morning")                 \
+  X(Text, night, "times.night")                     \
+  X(Text, afternoon, "times.afternoon")             \
+  X(Rule, end_of_word, "end_of_word")               \
+  X(Rule, single, "convert_span_single_digit")      \
+  X(Rule, two, "convert_span_double")
+RVM_USES(TimeUses, TIME_USES);
+
+// A clock time (hours, the group separator or a colon, two digits of
+// minutes) read as the article, the hour (feminine), y and the minutes,
+// then the part of the day of a following am or pm: 13:45 is las trece y
+// cuarenta y cinco.
+bool convert_span_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end) {
+  const Tokens tokens(r, u.inp, u.digit, start.get(), 6);
+  const std::vector<uint32_t>& t = tokens.t;
+  auto val = [&](std::size_t i) { return tokens.val(i); };
+  auto separator = [&](std::size_t i) { return tokens.named(i, u.group) || tokens.named(i, u.colon); };
+  // The hour: 0, 1 or 2 and a digit, or one digit.
+  std::size_t hour = 0;
+  if (val(0) >= 0 && val(0) <= 2 && val(1) >= 0 && separator(2)) hour = 2;
+  else if (val(0) >= 0 && separator(1)) hour = 1;
+  if (hour == 0 || val(hour + 1) < 0 || val(hour + 2) < 0 || val(hour + 3) >= 0) return false;
+  const int h = hour == 2 ? 10 * val(0) + val(1) : val(0);
+  const bool zeros = hour == 2 && h == 0 && val(0) == 0;
+  const int minutes = 10 * val(hour + 1) + val(hour + 2);
+  const PtrVar hour_end = r.ptr_local(rvm::tok_right(t[hour - 1])), minute_start = r.ptr_local(rvm::tok_right(t[hour]));
+  end.set(r, rvm::tok_right(t[hour + 2]));
+  u.num_type.set(r, kTime);
+  if (h == 1) u.is_one.set(r, int16_t{1});
+  // The minutes first, while the hour's marks still bound its digits.
+  if (minutes == 0) {
+    r.erase(u.inp, hour_end, end);
+  } else {
+    const bool half = r.scan(minute_start, u.inp, rvm::rightwards) && r.text(u.half);
+    // The conjunction takes the separator's place.
+    r.insert(u.conjunction, hour_end, minute_start);
+    if (half) r.insert(u.half_words, minute_start, end);
+    else r.call(u.two, minute_start, end);
+  }
+  if (zeros) r.insert(u.zero_hour, start, hour_end);
+  else if (hour == 1) r.call(u.single, start, hour_end);
+  else r.call(u.two, start, hour_end);
+  // The article, unless the text has it before the time.
+  bool said = false;
+  const uint32_t gap = r.token_before(start.get(), u.inp);
+  if (gap != 0 && r.token_named(gap, u.blank)) {
+    // The letters before the gap spell the article, a word of its own.
+    uint32_t m = rvm::tok_left(gap);
+    said = true;
+    for (int k = u.article_before.count - 1; k >= 0 && said; --k) {
+      const uint32_t c = r.token_before(m, u.inp);
+      said = c != 0 && r.token_name(c, u.inp) == u.article_before.data()[k];
+      if (said) m = rvm::tok_left(c);
+    }
+    const uint32_t left = said ? r.token_before(m, u.inp) : 0;
+    said = said && (left == 0 || r.token_named(left, u.blank) || r.only_marks_between(u.text_start.get(r), m, u.inp));
+  }
+  if (!said) {
+    r.insert_after(u.is_one.get(r) == 1 ? u.article_one : u.article, start);
+    u.is_one.set(r, int16_t{0});
+  }
+  // The part of the day: am, or pm by the hour.
+  const uint32_t next = r.next_token(end.get(), u.inp);
+  if (next != 0 && r.token_named(next, u.blank)) {
+    const PtrVar from = r.ptr_local(rvm::tok_right(next)), to = r.ptr_local(rvm::tok_right(next));
+    for (const rvm::use::Text* suffix : {&u.am, &u.am_upper, &u.pm, &u.pm_upper}) {
+      to.set(r, from.get());
+      if (!r.consume(*suffix, to) || !r.call(u.end_of_word, to)) continue;
+      const bool morning = suffix == &u.am || suffix == &u.am_upper;
+      const bool night = h == 9 || h == 10 || h == 11 || h > 20;
+      r.insert(morning ? u.morning : (night ? u.night : u.afternoon), from, to);
+      end.set(r, to.get());
+      break;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+RVM_SHARED_LOCALS(convert_span_date, 8);
+RVM_SHARED_LOCALS(convert_span_time, 8);
+
+}  // namespace eses61::numbers

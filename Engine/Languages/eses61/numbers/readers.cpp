@@ -1,0 +1,413 @@
+// The readers of cardinal numbers. Each replaces the digits between its
+// marks on the input by the words they read as; the marks stay around the
+// words. Ordinal readings come with the ordinal rules, the only ones that
+// set num_type to the ordinal kind; the readers refuse that kind until
+// then.
+#include "Engine/Languages/eses61/numbers/readers.h"
+
+#include "Engine/Languages/eses61/frame/hooks.h"
+
+namespace eses61::numbers {
+namespace {
+
+using rvm::PtrVar;
+using Text = rvm::use::Text;
+
+#define DIGIT_NAMES "numbers.digit0..numbers.digit9"
+#define READERS_USES(X)                                    \
+  X(Stream, inp, "inp")                                    \
+  X(Value, fraction, "inp.character_type=fraction")        \
+  X(Value, letter, "inp.character_type=letter")            \
+  X(Value, gendr, "word.reproc=gendr")                     \
+  X(TokenField, reproc, "cur_word.reproc")                 \
+  X(Short, num_type, "num_type")                           \
+  X(Short, num_gender, "num_gender")                       \
+  X(Short, count, "digit_count")                           \
+  X(Short, last_token, "last_token_type")                  \
+  X(Short, slash_token, "tt_slash")                        \
+  X(Short, masc, "gn_masc")                                \
+  X(Short, fem, "gn_fem")                                  \
+  X(Texts, digit, DIGIT_NAMES)                             \
+  X(Texts, teen, "numbers.teen0..numbers.teen9")           \
+  X(Texts, combining, "numbers.unit_combining2..numbers.unit_combining9") \
+  X(Texts, tens, "numbers.tens3..numbers.tens9")           \
+  X(Text, blank, "blank")                                  \
+  X(Text, group, "numbers.group_separator")                \
+  X(Text, colon, "numbers.colon")                          \
+  X(Text, slash, "numbers.slash")                          \
+  X(Text, twenty, "numbers.twenty")                        \
+  X(Text, twenty_combining, "numbers.twenty_combining")    \
+  X(Text, joiner, "numbers.joiner")                        \
+  X(Text, conjunction, "numbers.conjunction")              \
+  X(Text, one_short, "numbers.one_short")                  \
+  X(Text, one_masculine, "numbers.one_masculine")          \
+  X(Text, one_feminine, "numbers.one_feminine")            \
+  X(Text, one_in_full, "numbers.one_in_full")              \
+  X(Set, one_in_full_before, "numbers.one_in_full_before") \
+  X(Text, hundred, "numbers.hundred")                      \
+  X(Text, hundred_and, "numbers.hundred_and")              \
+  X(Text, hundreds5, "numbers.hundreds5")                  \
+  X(Text, hundreds7, "numbers.hundreds7")                  \
+  X(Text, hundreds9, "numbers.hundreds9")                  \
+  X(Text, hundreds_suffix, "numbers.hundreds_suffix")      \
+  X(Text, masculine, "numbers.masculine")                  \
+  X(Text, feminine, "numbers.feminine")                    \
+  X(Text, thousand, "numbers.thousand")                    \
+  X(Text, million, "numbers.million")                      \
+  X(Text, millions, "numbers.millions")                    \
+  X(Ptr, text_start, "text_start_mark")                    \
+  X(Rule, space, "insert_space")                           \
+  X(Rule, char_name, "span_char_name")                     \
+  X(Rule, single, "convert_span_single_digit")             \
+  X(Rule, teens, "convert_span_teens")                     \
+  X(Rule, twenties, "convert_span_twenties")               \
+  X(Rule, one, "span_1")                                   \
+  X(Rule, two, "convert_span_double")                      \
+  X(Rule, hundreds, "convert_span_hundreds")               \
+  X(Rule, gender, "add_gender_to_hundreds")                \
+  X(Rule, ending, "insert_hundreds_ending")                \
+  X(Rule, thousands, "convert_span_thousands")             \
+  X(Rule, roman_gender, "add_gend_to_span_roman_num")
+RVM_USES(ReadersUses, READERS_USES);
+
+#define READER(name, ...) bool name(rvm::Rule& r, const ReadersUses& u, __VA_ARGS__)
+
+int value_of(const rvm::Rule& r, const ReadersUses& u, uint32_t token) { return digit_value(r, u.digit, token); }
+uint32_t token_after(const rvm::Rule& r, const ReadersUses& u, uint32_t mark) { return r.next_token(mark, u.inp); }
+// The token after the token t.
+uint32_t following(const rvm::Rule& r, const ReadersUses& u, uint32_t t) {
+  return t == 0 ? 0 : r.next_token(rvm::tok_right(t), u.inp);
+}
+// Removes the input's tokens between two marks (digits that read as
+// nothing, a group separator read past): none of them may be read later.
+void drop(rvm::Rule& r, const ReadersUses& u, uint32_t from, uint32_t to) {
+  if (from == 0 || to == 0 || from == to) return;
+  const PtrVar a = r.ptr_local(from), b = r.ptr_local(to);
+  r.erase(u.inp, a, b);
+}
+
+READER(convert_span_single_digit, PtrVar start, PtrVar end) {
+  if (u.num_type.get(r) == kOrdinal) return false;
+  r.call(u.char_name, start, end);
+  return true;
+}
+
+READER(convert_span_teens, PtrVar tens, PtrVar end) {
+  if (u.num_type.get(r) == kOrdinal) return false;
+  const int k = value_of(r, u, r.token_before(end.get(), u.inp));
+  if (k < 0) return false;
+  r.insert(u.teen[k], tens, end);
+  r.call(u.space, tens);
+  return true;
+}
+
+READER(convert_span_twenties, PtrVar tens, PtrVar unit, PtrVar end) {
+  const int k = value_of(r, u, token_after(r, u, unit.get()));
+  if (k < 0) return false;
+  if (k == 0) {
+    r.insert(u.twenty, tens, end);
+  } else {
+    r.insert(u.twenty_combining, tens, unit);
+    if (k == 1) r.call(u.one, unit, end);
+    else r.insert(u.combining[k], unit, end);
+  }
+  r.call(u.space, tens);
+  return true;
+}
+
+// One: the short form, completed by what the number counts.
+READER(span_1, PtrVar start, PtrVar end) {
+  if (!r.insert(u.one_short, start, end)) return false;
+  const int16_t kind = u.num_type.get(r);
+  int16_t gender = 0;
+  if (kind == kMoney) {
+    gender = u.num_gender.get(r);
+  } else if (kind == kTime) {
+    gender = u.fem.get(r);
+  } else if (kind == kDate || kind == kDecimal) {
+    gender = 0;
+  } else if (u.count.get(r) >= 7) {
+    return true;
+  } else if (kind == kRoman) {
+    r.call(u.roman_gender, start, end);
+    return true;
+  } else {
+    const uint32_t next = token_after(r, u, end.get());
+    if (r.token_named(next, u.blank) || r.token_is(next, u.fraction)) {
+      if (u.last_token.get(r) != u.slash_token.get(r)) {
+        // The next word: its letters after the gap.
+        uint32_t last = 0;
+        for (uint32_t t = following(r, u, next); t != 0 && r.token_is(t, u.letter); t = following(r, u, t)) last = t;
+        const PtrVar ws = r.ptr_local(rvm::tok_right(next)), we = r.ptr_local(last == 0 ? 0 : rvm::tok_right(last));
+        if (last != 0 && r.in_set(u.one_in_full_before, u.inp, ws, we)) return r.insert(u.one_in_full, start, end);
+        // The word it counts comes later: the agreement pass decides.
+        return u.reproc.set(r, u.gendr.value);
+      }
+      gender = 0;
+    }
+  }
+  if (gender == 0) r.insert_before(u.one_masculine, end);
+  else if (gender == u.fem.get(r)) r.insert_before(u.one_feminine, end);
+  return true;
+}
+
+// Two digits: a leading null digit reads the second alone, the teens and
+// twenties have words of their own, the other tens take the unit after
+// the conjunction.
+READER(convert_span_double, PtrVar a, PtrVar b) {
+  const uint32_t first = token_after(r, u, a.get()), second = following(r, u, first);
+  const int k = value_of(r, u, first), unit = value_of(r, u, second);
+  if (k < 0 || unit < 0) return false;
+  const PtrVar c = r.ptr_local(rvm::tok_right(first));
+  if (k == 0) {
+    drop(r, u, a.get(), c.get());
+    r.call(u.single, a, b);
+    r.call(u.space, a);
+    return true;
+  }
+  if (k == 1) return r.call(u.teens, a, b), true;
+  if (u.num_type.get(r) == kOrdinal) return false;
+  if (k == 2) return r.call(u.twenties, a, c, b), true;
+  if (!r.insert(u.tens[k], a, c)) return false;
+  if (unit == 0) {
+    drop(r, u, c.get(), b.get());
+  } else {
+    r.insert_before(u.joiner, c);
+    r.insert_before(u.conjunction, c);
+    r.call(u.single, c, b);
+  }
+  r.call(u.space, a);
+  return true;
+}
+
+READER(insert_hundreds_ending, PtrVar units, rvm::ShortVar gender) {
+  r.insert_before(gender.get() == u.masc.get(r) ? u.masculine : u.feminine, units);
+  return true;
+}
+
+// A hundreds word's ending: the gender of money, the masculine of a date,
+// a clock, a large number or a slash reading; else the agreement pass
+// decides it.
+READER(add_gender_to_hundreds, PtrVar units, PtrVar end, rvm::ShortVar gender) {
+  if (u.num_type.get(r) == kMoney) return r.call(u.ending, units, gender), true;
+  const uint32_t at_end = token_after(r, u, end.get());
+  if (u.count.get(r) > 6 || u.num_type.get(r) == kDate || r.token_named(at_end, u.colon) ||
+      r.token_named(at_end, u.slash) || u.last_token.get(r) == u.slash_token.get(r)) {
+    const rvm::ShortVar masc = r.short_local(u.masc.get(r));
+    r.call(u.ending, units, masc);
+    return true;
+  }
+  return u.reproc.set(r, u.gendr.value);
+}
+
+READER(convert_span_hundreds, PtrVar start, PtrVar end) {
+  if (u.num_type.get(r) == kOrdinal) return false;
+  const uint32_t d1 = token_after(r, u, start.get()), d2 = following(r, u, d1), d3 = following(r, u, d2);
+  const int h = value_of(r, u, d1), t = value_of(r, u, d2), n = value_of(r, u, d3);
+  if (h < 0 || t < 0 || n < 0) return false;
+  const PtrVar units = r.ptr_local(rvm::tok_right(d1));
+  if (h == 0 && t == 0 && n == 0) return drop(r, u, start.get(), end.get()), true;
+  if (h == 0) {
+    drop(r, u, start.get(), units.get());
+    r.call(u.two, start, end);
+    return true;
+  }
+  if (h == 1 && t == 0 && n == 0) {
+    r.insert(u.hundred, start, end);
+  } else {
+    if (h == 1) {
+      r.insert(u.hundred_and, start, units);
+    } else {
+      if (h == 5) {
+        r.insert(u.hundreds5, start, units);
+      } else {
+        if (h == 7) r.insert(u.hundreds7, start, units);
+        else if (h == 9) r.insert(u.hundreds9, start, units);
+        else r.call(u.char_name, start, units);
+        r.insert_before(u.hundreds_suffix, units);
+      }
+      const rvm::ShortVar gender = r.short_local(u.num_gender.get(r));
+      r.call(u.gender, units, end, gender);
+    }
+    if (t == 0 && n == 0) {
+      drop(r, u, units.get(), end.get());
+    } else {
+      r.insert_before(u.joiner, units);
+      r.call(u.two, units, end);
+    }
+  }
+  // A word gap before the hundreds, once their words are in place.
+  r.call(u.space, start);
+  return true;
+}
+
+// The mark n digits (and the group separators among them) left of end.
+uint32_t digits_back(const rvm::Rule& r, const ReadersUses& u, uint32_t end, int groups) {
+  uint32_t at = end;
+  for (int g = 0; g < groups; ++g) {
+    if (g > 0) {
+      const uint32_t sep = r.token_before(at, u.inp);
+      if (r.token_named(sep, u.group)) at = rvm::tok_left(sep);
+    }
+    for (int k = 0; k < 3; ++k) {
+      const uint32_t t = r.token_before(at, u.inp);
+      if (t == 0) return 0;
+      at = rvm::tok_left(t);
+    }
+  }
+  return at;
+}
+// A word of the number put just left of a mark, with a word gap before it
+// unless the text starts there or a gap is there already.
+void put_word(rvm::Rule& r, const ReadersUses& u, const Text& word, const PtrVar& at) {
+  r.insert_before(word, at);
+  uint32_t m = at.get();
+  for (int k = 0; k < word.count && m != 0; ++k) {
+    const uint32_t t = r.token_before(m, u.inp);
+    m = t == 0 ? 0 : rvm::tok_left(t);
+  }
+  if (m == 0 || r.only_marks_between(u.text_start.get(r), m, u.inp)) return;
+  const PtrVar before = r.ptr_local(m);
+  r.call(u.space, before);
+}
+// The group separator at a mark is read past: removed.
+void past_separator(rvm::Rule& r, const ReadersUses& u, uint32_t at) {
+  const uint32_t sep = token_after(r, u, at);
+  if (r.token_named(sep, u.group)) drop(r, u, at, rvm::tok_right(sep));
+}
+// The number begins with three null digits.
+bool leading_zeros(const rvm::Rule& r, const ReadersUses& u, uint32_t start) {
+  uint32_t t = token_after(r, u, start);
+  for (int k = 0; k < 3; ++k, t = following(r, u, t))
+    if (value_of(r, u, t) != 0) return false;
+  return true;
+}
+
+READER(convert_span_thousands, PtrVar start, PtrVar end) {
+  if (u.num_type.get(r) == kOrdinal) return false;
+  const uint32_t g = digits_back(r, u, end.get(), 1);
+  if (g == 0) return false;
+  const uint32_t sep = r.token_before(g, u.inp);
+  const PtrVar group = r.ptr_local(r.token_named(sep, u.group) ? rvm::tok_left(sep) : g);
+  const bool zeros = leading_zeros(r, u, start.get());
+  const int16_t n = u.count.get(r);
+  if (n == 6) r.call(u.hundreds, start, group);
+  else if (n == 5) r.call(u.two, start, group);
+  else if (n == 4) {
+    const uint32_t d = token_after(r, u, start.get());
+    if (value_of(r, u, d) == 1) drop(r, u, start.get(), group.get());
+    else r.call(u.char_name, start, group);
+  }
+  if (!zeros) put_word(r, u, u.thousand, group);
+  past_separator(r, u, group.get());
+  r.call(u.hundreds, group, end);
+  return true;
+}
+
+READER(convert_span_millions, PtrVar start, PtrVar end) {
+  if (u.num_type.get(r) == kOrdinal) return false;
+  const uint32_t g = digits_back(r, u, end.get(), 2);
+  if (g == 0) return false;
+  const uint32_t sep = r.token_before(g, u.inp);
+  const PtrVar mgroup = r.ptr_local(r.token_named(sep, u.group) ? rvm::tok_left(sep) : g);
+  const bool zeros = leading_zeros(r, u, start.get());
+  const int16_t n = u.count.get(r);
+  if (n > 9) {
+    u.count.set(r, static_cast<int16_t>(n - 6));
+    r.call(u.thousands, start, mgroup);
+    u.count.set(r, static_cast<int16_t>(u.count.get(r) + 6));
+  } else if (n == 9) {
+    r.call(u.hundreds, start, mgroup);
+  } else if (n == 8) {
+    r.call(u.two, start, mgroup);
+  } else if (value_of(r, u, token_after(r, u, start.get())) == 1) {
+    r.insert(u.one_short, start, mgroup);
+  } else {
+    r.call(u.char_name, start, mgroup);
+  }
+  if (!zeros) {
+    // The singular after the short form of one alone.
+    const uint32_t b1 = r.token_before(mgroup.get(), u.inp), b2 = b1 == 0 ? 0 : r.token_before(rvm::tok_left(b1), u.inp);
+    const uint32_t b3 = b2 == 0 ? 0 : r.token_before(rvm::tok_left(b2), u.inp);
+    const bool one = b1 != 0 && b2 != 0 && r.token_name(b2, u.inp) == u.one_short.data()[0] &&
+                     r.token_name(b1, u.inp) == u.one_short.data()[1] && (b3 == 0 || r.token_named(b3, u.blank));
+    put_word(r, u, one ? u.million : u.millions, mgroup);
+  }
+  past_separator(r, u, mgroup.get());
+  u.count.set(r, int16_t{6});
+  r.call(u.thousands, mgroup, end);
+  return true;
+}
+
+#define CN_ROW(X, n) X(Action, a_##n, "char_names:" #n) X(Text, n_##n, "char." #n)
+#define CN_NAMES(R, X)                                                                                              \
+  R(X, zero) R(X, two) R(X, three) R(X, four) R(X, five) R(X, six) R(X, seven) R(X, eight) R(X, nine) R(X, a)       \
+  R(X, b) R(X, c) R(X, d) R(X, e) R(X, f) R(X, g) R(X, h) R(X, i) R(X, j) R(X, k) R(X, l) R(X, m) R(X, n) R(X, enye) \
+  R(X, o) R(X, p) R(X, q) R(X, r) R(X, s) R(X, t) R(X, u) R(X, v) R(X, w) R(X, x) R(X, y) R(X, z)
+#define CHAR_NAME_USES(X)                           \
+  X(Stream, inp, "inp")                             \
+  X(Dictionary, names, "char_names")                \
+  X(Value, letter, "inp.character_type=letter")     \
+  X(Value, digit, "inp.character_type=digit")       \
+  X(Value, fraction, "inp.character_type=fraction") \
+  X(Short, spell_mode, "spell_mode")                \
+  X(Action, a_one, "char_names:one")                \
+  X(Rule, space, "insert_space")                    \
+  X(Rule, one, "span_1")                            \
+  CN_NAMES(CN_ROW, X)
+RVM_USES(CharNameUses, CHAR_NAME_USES);
+
+// The character between the marks by its name; the digit one by the word
+// for one in its gender. A character without a name is not named, nor,
+// while an alphanumeric string is spelled, one that is no letter, digit
+// or fraction.
+bool span_char_name(rvm::Rule& r, const CharNameUses& u, PtrVar left, PtrVar right) {
+  const int32_t action = r.lookup(u.names, left, right);
+  if (action < 0) return false;
+  if (u.spell_mode.get(r) == 1) {
+    const uint32_t t = r.next_token(left.get(), u.inp);
+    if (!r.token_is(t, u.letter) && !r.token_is(t, u.digit) && !r.token_is(t, u.fraction)) return false;
+  }
+  if (action == u.a_one) return r.call(u.one, left, right);
+  const Text* name = nullptr;
+#define CN_CASE(X, n) \
+  if (action == u.a_##n) name = &u.n_##n;
+  CN_NAMES(CN_CASE, X)
+#undef CN_CASE
+  if (name == nullptr || !r.insert(*name, left, right)) return false;
+  r.call(u.space, left);
+  return true;
+}
+
+#define CHAR_NAME_HOOK_USES(X) SPANISH_HOOK_USES(X, "span_char_name")
+RVM_USES(CharNameHookUses, CHAR_NAME_HOOK_USES);
+
+// The test hook of the shared text rules: for Castilian the name or the
+// failure; for another language nothing.
+bool char_name(rvm::Rule& r, const CharNameHookUses& u, PtrVar left, PtrVar right) {
+  if (u.lang.get(r) != u.spanish.get(r)) return true;
+  return r.call(u.callee, left, right);
+}
+
+}  // namespace
+
+int digit_value(const rvm::Rule& r, const rvm::use::Texts& digits, uint32_t token) {
+  for (int k = 0; k <= 9; ++k)
+    if (r.token_named(token, digits[k])) return k;
+  return -1;
+}
+
+RVM_SHARED_LOCALS(convert_span_single_digit, 2);
+RVM_SHARED_LOCALS(convert_span_teens, 2);
+RVM_SHARED_LOCALS(convert_span_twenties, 2);
+RVM_SHARED_LOCALS(span_1, 4);
+RVM_SHARED_LOCALS(convert_span_double, 8);
+RVM_SHARED_LOCALS(convert_span_hundreds, 10);
+RVM_SHARED_LOCALS(add_gender_to_hundreds, 2);
+RVM_SHARED(insert_hundreds_ending);
+RVM_SHARED_LOCALS(convert_span_thousands, 10);
+RVM_SHARED_LOCALS(convert_span_millions, 12);
+RVM_SHARED(span_char_name);
+RVM_SHARED(char_name);
+
+}  // namespace eses61::numbers

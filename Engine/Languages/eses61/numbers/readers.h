@@ -1,0 +1,27 @@
+// The readers of cardinal numbers: units, teens, twenties, two-digit
+// groups, hundreds, thousands and millions, the word for one and the
+// hundreds' gender, and the character names the digits are read by.
+#pragma once
+
+#include "Engine/Runtime/program/rvm_form.h"
+
+namespace eses61::numbers {
+
+// The kinds of number construct num_type holds.
+constexpr int16_t kDate = 3;
+constexpr int16_t kOrdinal = 5;
+constexpr int16_t kMoney = 7;
+constexpr int16_t kTime = 9;
+constexpr int16_t kRoman = 10;
+constexpr int16_t kDecimal = 12;
+
+// The value of a digit token by the program's digit literals (the family
+// of ten, by value); -1 for a token that is no digit.
+int digit_value(const rvm::Rule& r, const rvm::use::Texts& digits, uint32_t token);
+
+extern const rvm::SharedRule convert_span_single_digit_rule, convert_span_teens_rule, convert_span_twenties_rule,
+    span_1_rule, convert_span_double_rule, convert_span_hundreds_rule, add_gender_to_hundreds_rule,
+    insert_hundreds_ending_rule, convert_span_thousands_rule, convert_span_millions_rule, char_name_rule,
+    span_char_name_rule;
+
+}  // namespace eses61::numbers

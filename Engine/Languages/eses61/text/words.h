@@ -1,0 +1,10 @@
+// The word-boundary test the text rules use.
+#pragma once
+
+#include "Engine/Runtime/program/rvm_form.h"
+
+namespace eses61::text {
+
+extern const rvm::SharedRule end_of_word_rule;
+
+}  // namespace eses61::text

@@ -1,0 +1,254 @@
+// The word-level rules: for the word in hand its morphs (the dictionaries,
+// else one root morph), its letters' phones, its syllables and its stress,
+// then, in Castilian, the conversion of some phones.
+#include "Engine/Languages/eses61/word/word.h"
+
+#include <vector>
+
+#include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Languages/eses61/eses61_chart.h"
+
+namespace eses61::word {
+namespace {
+
+using rvm::PtrVar;
+
+#define SYMBOLIC_USES(X)                 \
+  X(Short, lang, "cur_lang")             \
+  X(Short, spanish, "span_lang")         \
+  X(Rule, callee, "span_symbolic_rules")
+RVM_USES(SymbolicUses, SYMBOLIC_USES);
+
+// The language gate of the shared word loop.
+bool symbolic_rules(rvm::Rule& r, const SymbolicUses& u) {
+  r.clear_fence();
+  if (u.lang.get(r) == u.spanish.get(r)) r.call(u.callee);
+  return true;
+}
+
+#define SPAN_SYMBOLIC_USES(X)                 \
+  X(Streams, fence, "word.fence")             \
+  X(Ptr, word_start, "cur_word_start")        \
+  X(Ptr, word_end, "cur_word_end")            \
+  X(Ptr, root_start, "root_start")            \
+  X(Ptr, root_end, "root_end")                \
+  X(Short, dict, "dict_word_found")           \
+  X(Short, spr, "spr_word_flag")              \
+  X(Short, userdict, "userdict_word_flag")    \
+  X(Short, morph, "span_morph_flag")          \
+  X(Short, sylls, "word_syll_count")          \
+  X(Short, dialect, "cur_dialect")            \
+  X(Short, castilian, "castilian_dialect")    \
+  X(Rule, morphs, "break_into_span_morphs")   \
+  X(Rule, letters, "generate_span_diaphons")  \
+  X(Rule, syllables, "create_span_syllables") \
+  X(Rule, user_stress, "assign_user_stress")  \
+  X(Rule, stress, "assign_span_stress")       \
+  X(Rule, cast, "break_into_cast_phones")
+RVM_USES(SpanSymbolicUses, SPAN_SYMBOLIC_USES);
+
+// The word's steps in their order; the result of each is not the driver's.
+bool span_symbolic_rules(rvm::Rule& r, const SpanSymbolicUses& u) {
+  r.clear_fence();
+  u.root_start.set(r, u.word_start.get(r));
+  u.root_end.set(r, u.word_end.get(r));
+  r.fence(u.fence);
+  // A word given phonetically, or whose phones the dictionary gave, gets
+  // no letter rules.
+  if (u.dict.get(r) == 0 && u.spr.get(r) == 0) {
+    r.call(u.morphs);
+    if (u.dict.get(r) == 0 && u.spr.get(r) == 0) r.call(u.letters);
+  }
+  r.call(u.syllables);
+  if (u.spr.get(r) == 1 && u.morph.get(r) == 0) {
+    const PtrVar s = r.ptr_local(u.root_start.get(r)), e = r.ptr_local(u.root_end.get(r));
+    r.call(u.user_stress, s, e);
+  } else if (u.sylls.get(r) >= 2) {
+    r.call(u.stress);
+  }
+  if (u.dialect.get(r) == u.castilian.get(r)) r.call(u.cast);
+  u.dict.set(r, int16_t{0});
+  u.userdict.set(r, int16_t{0});
+  return true;
+}
+
+#define MORPHS_USES(X)                       \
+  X(Streams, fence, "word.fence")            \
+  X(Ptr, word_start, "cur_word_start")       \
+  X(Ptr, word_end, "cur_word_end")           \
+  X(Short, dict, "dict_word_found")          \
+  X(Short, dict_stress, "dict_stress_found") \
+  X(Short, morph, "span_morph_flag")         \
+  X(Text, root, "word.root_morph")           \
+  X(Rule, user_root, "user_rootdict")        \
+  X(Rule, words, "span_words")               \
+  X(Rule, adverb, "mark_adverb_ending")
+RVM_USES(MorphsUses, MORPHS_USES);
+
+// The user root dictionary, else the word dictionary, else one root morph
+// over the whole word.
+bool break_into_span_morphs(rvm::Rule& r, const MorphsUses& u) {
+  r.fence(u.fence);
+  for (const auto* g : {&u.dict_stress, &u.dict, &u.morph}) g->set(r, int16_t{0});
+  const PtrVar s = r.ptr_local(u.word_start.get(r)), e = r.ptr_local(u.word_end.get(r));
+  if (r.call(u.user_root, s, e)) {
+    r.call(u.adverb);
+    return true;
+  }
+  if (r.call(u.words, s, e)) return true;
+  if (!r.insert(u.root, u.word_start, u.word_end)) return false;
+  r.call(u.adverb);
+  return true;
+}
+
+#define ADVERB_USES(X)                        \
+  X(Streams, fence, "word.fence")             \
+  X(Stream, inp, "inp")                       \
+  X(Stream, phrase, "inton_phr")              \
+  X(Stream, word, "word")                     \
+  X(Value, adv, "word.category=adv")          \
+  X(Field, stress_level, "word.stress_level") \
+  X(Value, vow, "inp.letter_type=vow")        \
+  X(Ptr, word_start, "cur_word_start")        \
+  X(Ptr, word_end, "cur_word_end")            \
+  X(Ptr, root_end, "root_end")                \
+  X(Text, ending, "word.adverb_ending")       \
+  X(Set, not_adverbs, "word.not_adverbs")
+RVM_USES(AdverbUses, ADVERB_USES);
+
+// An adverb, or a word that is a phrase by itself, ending in the adverb
+// ending after a vowel letter: its stress domain ends where the ending
+// begins.
+bool mark_adverb_ending(rvm::Rule& r, const AdverbUses& u) {
+  r.fence(u.fence);
+  const uint32_t start = u.word_start.get(r), end = u.word_end.get(r);
+  const uint32_t w = r.next_token(start, u.word);
+  const bool alone = r.on_stream(start, u.phrase) && r.on_stream(end, u.phrase);
+  if (w == 0 || !(alone || r.token_is(w, u.adv))) return false;
+  if (r.field(w, u.stress_level) == 0) return false;
+  // The word's letters; the ending is its last five, after a vowel letter.
+  const std::vector<uint32_t> letters = tokens_between(r, u.inp, start, end);
+  const std::size_t n = letters.size(), k = static_cast<std::size_t>(u.ending.count);
+  if (n <= k) return true;
+  const PtrVar at = r.ptr_local(rvm::tok_left(letters[n - k])), after = r.ptr_local();
+  if (!(r.scan(at, u.inp, rvm::rightwards) && r.text(u.ending) && r.keep_scan(after) && r.same(after, u.word_end)))
+    return true;
+  // A word that only ends so (demente) keeps its whole word as its stress
+  // domain: narrowed, its stem alone would be left without a stress.
+  if (r.in_set(u.not_adverbs, u.inp, u.word_start, u.word_end)) return true;
+  for (std::size_t i = 0; i < n - k; ++i)
+    if (r.token_is(letters[i], u.vow)) return u.root_end.set(r, at.get());
+  return true;
+}
+
+#define SUFFIX_USES(X)                        \
+  X(Stream, inp, "inp")                       \
+  X(Stream, syllable, "syllable")             \
+  X(Value, adv, "word.category=adv")          \
+  X(Ptr, word_start, "cur_word_start")        \
+  X(Text, ending, "word.adverb_ending")       \
+  X(Set, not_adverbs, "word.not_adverbs")     \
+  X(Token, var, "syll_var")                   \
+  X(Text, primary, "stress.primary")          \
+  X(Text, unstressed, "syllables.unstressed")
+RVM_USES(SuffixUses, SUFFIX_USES);
+
+// The adverb ending's first syllable carries a stress of its own, its last
+// none; the word is an adverb.
+bool assign_span_suffix_stress(rvm::Rule& r, const SuffixUses& u, PtrVar suffix, PtrVar word_end) {
+  const PtrVar after = r.ptr_local();
+  if (!(r.scan(suffix, u.inp, rvm::rightwards) && r.text(u.ending) && r.keep_scan(after) && r.same(after, word_end)))
+    return true;
+  if (r.in_set(u.not_adverbs, u.inp, u.word_start, word_end)) return true;
+  const uint32_t end = r.context(word_end.get(), u.syllable, rvm::leftwards);
+  const uint32_t last = end == 0 ? 0 : r.token_before(end, u.syllable);
+  const uint32_t penult = last == 0 ? 0 : r.token_before(rvm::tok_left(last), u.syllable);
+  if (penult == 0) return true;
+  if (!enus61::insert_syllable(r, u.syllable, u.var, rvm::tok_left(penult), rvm::tok_left(last),
+                               u.primary.short_value()))
+    return false;
+  if (!enus61::insert_syllable(r, u.syllable, u.var, rvm::tok_left(last), end, u.unstressed.short_value()))
+    return false;
+  return r.mark(u.adv, u.word_start, word_end);
+}
+
+#define USER_STRESS_USES(X)          \
+  X(Stream, phone, "phone")          \
+  X(Stream, syllable, "syllable")    \
+  X(Field, name, "syllable.name")    \
+  X(Field, stress, "phone.stress")   \
+  X(Value, vow, "phone.class=vow")   \
+  X(Short, sylls, "word_syll_count")
+RVM_USES(UserStressUses, USER_STRESS_USES);
+
+// A word given phonetically: each syllable takes the stress its vowel was
+// given, a word of one syllable only a stress other than primary, a longer
+// word only stresses from primary up.
+bool assign_user_stress(rvm::Rule& r, const UserStressUses& u, PtrVar s, PtrVar e) {
+  r.clear_fence();
+  int32_t k = 0;
+  const PtrVar a = r.ptr_local(), b = r.ptr_local();
+  for (const uint32_t syll : tokens_between(r, u.syllable, s.get(), e.get())) {
+    // The stress of the syllable's first vowel; a syllable without one
+    // keeps the stress in hand.
+    for (const uint32_t p : tokens_between(r, u.phone, rvm::tok_left(syll), rvm::tok_right(syll)))
+      if (r.token_is(p, u.vow)) {
+        k = r.field(p, u.stress);
+        break;
+      }
+    const int16_t sylls = u.sylls.get(r);
+    if ((sylls == 1 && k == 1) || (sylls >= 2 && k < 1)) continue;
+    a.set(r, rvm::tok_left(syll));
+    b.set(r, rvm::tok_right(syll));
+    r.mark(u.name, k, a, b);
+  }
+  return true;
+}
+
+#define CAST_USES(X)                                   \
+  X(Stream, phone, "phone")                            \
+  X(Value, con, "phone.class=con")                     \
+  X(Value, vow, "phone.class=vow")                     \
+  X(Value, glide_class, "phone.class=glide")           \
+  X(Value, ghost, "phone.diaph_ghost=+C")              \
+  X(Ptr, word_start, "cur_word_start")                 \
+  X(Ptr, word_end, "cur_word_end")                     \
+  X(Ptr, at, "curr_phone_start")                       \
+  X(Ptr, after, "curr_phone_end")                      \
+  X(Text, affricate, "word.affricate")                 \
+  X(Text, parts, "word.affricate_parts")               \
+  X(Text, palatal, "word.palatal")                     \
+  X(Text, palatal_affricate, "word.palatal_affricate")
+RVM_USES(CastUses, CAST_USES);
+
+// Castilian: the affricate ch is laid out as its two phones, marked as
+// one; the palatal y after a phone that is neither a vowel nor a glide
+// (the previous word's last phone counts) is the affricate.
+bool break_into_cast_phones(rvm::Rule& r, const CastUses& u) {
+  r.clear_fence();
+  for (const uint32_t p : tokens_between(r, u.phone, u.word_start.get(r), u.word_end.get(r))) {
+    if (!r.token_is(p, u.con)) continue;
+    u.at.set(r, rvm::tok_left(p));
+    u.after.set(r, rvm::tok_right(p));
+    if (r.token_named(p, u.affricate)) {
+      if (r.insert(u.parts, u.at, u.after)) r.mark(u.ghost, u.at, u.after);
+    } else if (r.token_named(p, u.palatal)) {
+      const uint32_t before = r.token_before(rvm::tok_left(p), u.phone);
+      if (!r.token_is(before, u.vow) && !r.token_is(before, u.glide_class))
+        r.insert(u.palatal_affricate, u.at, u.after);
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+RVM_SHARED(symbolic_rules);
+RVM_SHARED_LOCALS(span_symbolic_rules, 4);
+RVM_SHARED_LOCALS(break_into_span_morphs, 4);
+RVM_SHARED_LOCALS(mark_adverb_ending, 2);
+RVM_SHARED_LOCALS(assign_span_suffix_stress, 2);
+RVM_SHARED_LOCALS(assign_user_stress, 2);
+RVM_SHARED(break_into_cast_phones);
+
+}  // namespace eses61::word

@@ -1,0 +1,240 @@
+// The digit counter and the number driver: separators before exactly three
+// digits are skipped (a comma written for the point is rewritten), the
+// decimals stop the count, and the count picks the reader.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Engine/Runtime/memory/pvv_frames.h"
+
+#include "tests/Engine/Languages/eses61/program.h"
+
+namespace {
+
+class Numbers : public eses61_test::WordChart {
+ protected:
+  void SetUp() override {
+    WordChart::SetUp();
+    set_global("span_lang", 2);
+    set_global("cur_lang", 2);
+    set_global("lang_english", 1);
+    set_global("lang_chinese", 6);
+    set_global("lang_korean", 10);
+    set_global("gn_masc", 1);
+    set_global("gn_fem", 2);
+    set_global("tt_slash", 4);
+  }
+  template <class... P>
+  int32_t run(const char* rule, P... params) {
+    rvm::LangScope scope(&rvm_lang_eses61);
+    const uint32_t words[] = {pvv::ref(in_), static_cast<uint32_t>(params)...};
+    return rvm_run_rule(in_, &eses61::program_rules().rules[eses61::rule_index(rule)], words, sizeof...(P) + 1);
+  }
+  // The letters before the mark in cell i.
+  int before(int i) const {
+    const uint32_t at = pvv::load<uint32_t>(cells_ + 8 * i, 4);
+    rvm::LangScope scope(&rvm_lang_eses61);
+    int k = 0;
+    for (uint32_t x = rvm::chart(in_)->start_mark; x != 0 && x != at;) {
+      const uint32_t n = rvm::right(in_, x, eses61::kInp);
+      if (n == 0) return -1;
+      if (rvm::is_mark(n)) {
+        x = n;
+        continue;
+      }
+      x = rvm::tok_right(n);
+      ++k;
+    }
+    return k;
+  }
+};
+
+TEST_F(Numbers, TheCounterSkipsGroupSeparatorsAndStopsAtTheDecimals) {
+  const struct {
+    const char* text;
+    int count;
+    int end;  // letters before the mark the counter gives back
+    const char* after;
+  } cases[] = {
+      {"1.000.000", 7, 9, "1.000.000"},
+      // A comma before exactly three digits with no point before it parts
+      // thousands: it is rewritten to the point.
+      {"1,000", 4, 5, "1.000"},
+      // With a point before it, the comma begins the decimals.
+      {"1.000,500", 4, 5, "1.000,500"},
+      {"3,14", 1, 1, "3,14"},
+      {"1,0000", 1, 1, "1,0000"},
+      {"1.00", 1, 1, "1.00"},
+      {"25 euros", 2, 2, "25 euros"},
+      {"123456789012", 12, 12, "123456789012"},
+      {"x", 0, 0, "x"},
+  };
+  for (const auto& c : cases) {
+    lay(c.text, false);
+    rvm::LangScope scope(&rvm_lang_eses61);
+    const uint32_t a = ptr_cell(0, rvm::chart(in_)->start_mark), b = ptr_cell(1, rvm::chart(in_)->end_mark);
+    ASSERT_EQ(run("count_digits", a, b), 0) << c.text;
+    EXPECT_EQ(global("digit_count"), c.count) << c.text;
+    EXPECT_EQ(global("last_digit_count"), c.count) << c.text;
+    EXPECT_EQ(before(1), c.end) << c.text;
+    EXPECT_EQ(letters(), c.after) << c.text;
+  }
+  // English, Chinese and Korean count nothing here.
+  set_global("cur_lang", 1);
+  lay("123", false);
+  ASSERT_EQ(run("count_digits", ptr_cell(0, rvm::chart(in_)->start_mark), ptr_cell(1, rvm::chart(in_)->end_mark)), 0);
+  EXPECT_EQ(global("digit_count"), 0);
+}
+
+// The driver hands the number to the reader of its count: cardinals up to
+// twelve digits read in Spanish words, thirteen digits and more go to the
+// speller (not built yet: it names itself).
+TEST_F(Numbers, CardinalsReadInSpanishWords) {
+  const struct {
+    const char* digits;
+    const char* words;
+  } cases[] = {
+      {"0", "cero"},
+      {"1", "uno"},
+      {"7", "siete"},
+      {"10", "diez"},
+      {"15", "quince"},
+      {"16", "diecis\xe9is"},
+      {"20", "veinte"},
+      {"21", "veintiuno"},
+      {"22", "veintid\xf3s"},
+      {"26", "veintis\xe9is"},
+      {"30", "treinta"},
+      {"31", "treinta y uno"},
+      {"47", "cuarenta y siete"},
+      {"05", "cinco"},
+      {"100", "cien"},
+      {"101", "ciento uno"},
+      {"115", "ciento quince"},
+      {"199", "ciento noventa y nueve"},
+      // A hundreds word waits for the noun's gender (the agreement pass).
+      {"200", "doscient"},
+      {"500", "quinient"},
+      {"777", "setecient setenta y siete"},
+      {"1000", "mil"},
+      {"1.000", "mil"},
+      {"1001", "mil uno"},
+      {"2024", "dos mil veinticuatro"},
+      {"21000", "veintiuno mil"},
+      {"100000", "cien mil"},
+      {"1000000", "un mill\xf3n"},
+      {"1.000.000", "un mill\xf3n"},
+      {"2000000", "dos millones"},
+      // Beyond six digits hundreds take the masculine ending; in the lower
+      // six digits they wait for the noun's gender.
+      {"1200000", "un mill\xf3n doscient mil"},
+      {"21000000", "veintiun millones"},
+      {"123456789", "ciento veintitr\xe9s millones cuatrocient cincuenta y seis mil setecient ochenta y nueve"},
+      {"300000000", "trescientos millones"},
+      {"999999999999", "novecient noventa y nueve mil novecient noventa y nueve millones novecient noventa y nueve mil "
+                       "novecient noventa y nueve"},
+  };
+  for (const auto& c : cases) {
+    lay(c.digits, false);
+    rvm::LangScope scope(&rvm_lang_eses61);
+    // The number opens the text: no word gap goes before it.
+    set_ptr("text_start_mark", rvm::chart(in_)->start_mark);
+    const uint32_t a = ptr_cell(0, rvm::chart(in_)->start_mark), b = ptr_cell(1, rvm::chart(in_)->end_mark);
+    ASSERT_EQ(run("count_digits", a, b), 0) << c.digits;
+    ASSERT_EQ(run("convert_numbers", a, b), 0) << c.digits;
+    EXPECT_EQ(letters(), c.words) << c.digits;
+  }
+  lay("1234567890123", false);
+  set_global("digit_count", 13);
+  rvm::new_run(in_);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run("convert_numbers", ptr_cell(0, rvm::chart(in_)->start_mark), ptr_cell(1, rvm::chart(in_)->end_mark)), 0);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("the rule spell_out_large_num is not built yet"), std::string::npos) << said;
+}
+
+// Numeric dates: either separator, used twice; day, month's name, year of
+// four digits by the thousands reader, of two after its own word.
+TEST_F(Numbers, DatesReadAsDayMonthAndYear) {
+  const struct {
+    const char* text;
+    const char* words;  // null: not a date, nothing changed
+  } cases[] = {
+      {"12/10/1492", "el doce de octubre de mil cuatrocientos noventa y dos"},
+      {"1/1/2000", "el primero de enero de dos mil"},
+      {"01.05.99", "el primero de mayo del noventa y nueve"},
+      {"25.12.2024", "el veinticinco de diciembre de dos mil veinticuatro"},
+      // A month with a leading zero: the zero is no part of what is read.
+      {"05/03/2024", "el cinco de marzo de dos mil veinticuatro"},
+      {"31/02/2023", "el treinta y uno de febrero de dos mil veintitr\xe9s"},
+      // Two different separators, a year run on by a digit or by letters,
+      // a month of one and a second digit past twelve: no date.
+      {"12/10.1492", nullptr},
+      {"12/10/14921", nullptr},
+      {"12/10/1492a", nullptr},
+      {"1/13/2000", nullptr},
+  };
+  for (const auto& c : cases) {
+    lay(c.text, false);
+    rvm::LangScope scope(&rvm_lang_eses61);
+    set_ptr("text_start_mark", rvm::chart(in_)->start_mark);
+    set_ptr("input_end", rvm::chart(in_)->end_mark);
+    set_global("num_type", 0);
+    const uint32_t a = ptr_cell(0, rvm::chart(in_)->start_mark), b = ptr_cell(1, rvm::chart(in_)->end_mark);
+    EXPECT_EQ(run("convert_span_date", a, b), c.words == nullptr ? pvv::kRuleFailed : 0) << c.text;
+    EXPECT_EQ(letters(), c.words == nullptr ? c.text : c.words) << c.text;
+    if (c.words != nullptr) EXPECT_EQ(global("num_type"), 3) << c.text;
+  }
+}
+
+// Clock times: the feminine article and hour, y and the minutes, and the
+// part of the day of a following am or pm.
+TEST_F(Numbers, ClockTimesReadWithTheirArticleAndPartOfTheDay) {
+  const struct {
+    const char* text;
+    const char* words;  // null: no time, nothing changed
+  } cases[] = {
+      {"13:45", "las trece y cuarenta y cinco"},
+      {"1:05", "la una y cinco"},
+      {"01:30", "la una y media"},
+      {"21:10", "las veintiuna y diez"},
+      {"7.00", "las siete"},
+      {"00:15", "las cero y quince"},
+      {"0:15", "las cero y quince"},
+      {"9:15 pm", "las nueve y quince de la noche"},
+      {"5:15 pm", "las cinco y quince de la tarde"},
+      {"8:20 am", "las ocho y veinte de la ma\xf1" "ana"},
+      {"8:20 amo", "las ocho y veinte amo"},
+      {"a las 8:20", "a las ocho y veinte"},
+      {"13:4", nullptr},
+      {"13:456", nullptr},
+      {"32:45", nullptr},
+  };
+  for (const auto& c : cases) {
+    lay(c.text, false);
+    rvm::LangScope scope(&rvm_lang_eses61);
+    set_ptr("text_start_mark", rvm::chart(in_)->start_mark);
+    set_ptr("input_end", rvm::chart(in_)->end_mark);
+    set_global("num_type", 0);
+    // The time starts after the words before it.
+    const std::string text = c.text;
+    const std::size_t at = text.rfind(' ', text.find_first_of("0123456789"));
+    uint32_t from = rvm::chart(in_)->start_mark;
+    if (at != std::string::npos && at < text.find_first_of("0123456789")) {
+      for (std::size_t k = 0; k <= at;) {
+        const uint32_t n = rvm::right(in_, from, eses61::kInp);
+        if (rvm::is_mark(n)) {
+          from = n;
+          continue;
+        }
+        from = rvm::tok_right(n);
+        ++k;
+      }
+    }
+    const uint32_t a = ptr_cell(0, from), b = ptr_cell(1, rvm::chart(in_)->end_mark);
+    EXPECT_EQ(run("convert_span_time", a, b), c.words == nullptr ? pvv::kRuleFailed : 0) << c.text;
+    EXPECT_EQ(letters(), c.words == nullptr ? c.text : c.words) << c.text;
+  }
+}
+
+}  // namespace

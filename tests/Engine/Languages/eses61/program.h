@@ -1,0 +1,223 @@
+// The Castilian Spanish program registered and bound, as the engine binds
+// it, for the program's tests (the engine library does not register it
+// yet), and small readers of its instances and tokens.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "Engine/Languages/enus61/enus61.h"
+#include "Engine/Languages/eses61/eses61.h"
+#include "Engine/Languages/eses61/eses61_program.h"
+#include "Engine/Runtime/memory/pvv_ref.h"
+#include "Engine/Runtime/program/rvm_instance.h"
+#include "Engine/Runtime/program/rvm_start.h"
+
+namespace eses61_test {
+
+inline void bind() {
+  ASSERT_EQ(rvm_lang_register_enus61(), 0);
+  ASSERT_EQ(rvm_lang_register_eses61(), 0);
+  rvm_lang_bind_all();
+  ASSERT_EQ(rvm_lang_eses61.id, eses61::kDialect);
+}
+
+// A started instance of the program, deleted with the fixture.
+class Instance : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    bind();
+    rvm::LangScope scope(&rvm_lang_eses61);
+    in_ = rvm_new();
+    ASSERT_NE(in_, nullptr);
+    ASSERT_EQ(jynwinMainDLL(in_, 1, nullptr), 1);
+  }
+  void TearDown() override {
+    rvm::LangScope scope(&rvm_lang_eses61);
+    if (in_ != nullptr) rvm_delete(in_);
+  }
+  int32_t run(const char* rule) {
+    rvm::LangScope scope(&rvm_lang_eses61);
+    const int index = eses61::rule_index(rule);
+    EXPECT_GE(index, 0) << rule;
+    const uint32_t self = pvv::ref(in_);
+    return rvm_run_rule(in_, &eses61::program_rules().rules[index], &self, 1);
+  }
+  int16_t global(const char* name) {
+    const int32_t h = rvm::global_handle(eses61::manifest(), name);
+    EXPECT_NE(h, -1) << name;
+    return rvm::get_short(in_, h);
+  }
+  void set_global(const char* name, int16_t v) { rvm::set_short(in_, rvm::global_handle(eses61::manifest(), name), v); }
+  void* in_ = nullptr;
+};
+
+}  // namespace eses61_test
+
+#include <vector>
+
+#include "Engine/Runtime/chart/rvm_access.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/chart/rvm_edit.h"
+#include "Engine/Runtime/chart/rvm_pointers.h"
+#include "Engine/Runtime/memory/pvv_arena.h"
+#include "Engine/Runtime/rules/rvm_values.h"
+#include "Engine/Runtime/rules/rvm_vars.h"
+
+namespace eses61_test {
+
+// An instance whose chart holds one word, as the word stage finds it: its
+// letters on inp (Windows-1252), a word token over them, and the word
+// marks of the word in hand set to its ends.
+class WordChart : public Instance {
+ protected:
+  void SetUp() override {
+    Instance::SetUp();
+    cells_ = static_cast<unsigned char*>(pvv_arena_calloc(8, 8));
+  }
+  void TearDown() override {
+    pvv_arena_free(cells_);
+    Instance::TearDown();
+  }
+  void set_ptr(const char* name, uint32_t mark) {
+    rvm::set_int(in_, rvm::global_handle(eses61::manifest(), name), static_cast<int32_t>(mark));
+  }
+  uint32_t ptr_cell(int i, uint32_t mark) {
+    unsigned char* c = cells_ + 8 * i;
+    rvm::set_var_type(c, rvm::kTypePointer);
+    pvv::store<uint32_t>(c, 4, mark);
+    return pvv::ref(c);
+  }
+  int value(int s, const char* field, const std::string& v) const {
+    return rvm::value_number(eses61::manifest(), eses61::kStreamTable[s].name, field, v.c_str());
+  }
+  // With one_word false the letters get no word token (a test lays its own).
+  void lay(const std::string& word, bool one_word = true) {
+    rvm::LangScope scope(&rvm_lang_eses61);
+    initrvm(in_, 0, nullptr);
+    const uint32_t start = rvm::chart(in_)->start_mark, end = rvm::chart(in_)->end_mark;
+    std::vector<uint8_t> letters;
+    for (char c : word) letters.push_back(static_cast<uint8_t>(value(eses61::kInp, "name", std::string(1, c))));
+    lpta_rpta_loadp(in_, pvv::at(ptr_cell(6, start)), pvv::at(ptr_cell(7, end)));
+    ASSERT_EQ(insert_2pt_s(in_, eses61::kInp, static_cast<int32_t>(letters.size()), letters.data(), 0), 0) << word;
+    if (!one_word) return;
+    const int16_t one = 1;
+    lpta_rpta_loadp(in_, pvv::at(ptr_cell(6, start)), pvv::at(ptr_cell(7, end)));
+    ASSERT_EQ(insert_2pt_i(in_, eses61::kWord, 1, reinterpret_cast<const uint8_t*>(&one), 0), 0);
+    set_word_stress(1);
+    for (const char* g : {"cur_word_start", "sym_word_start"}) set_ptr(g, start);
+    for (const char* g : {"cur_word_end", "sym_word_end"}) set_ptr(g, end);
+  }
+  // The word token's stress level (a content word's, as the category stage
+  // leaves it, unless a test sets another).
+  void set_word_stress(int16_t level) {
+    rvm::LangScope scope(&rvm_lang_eses61);
+    const uint32_t w = rvm::right(in_, rvm::chart(in_)->start_mark, eses61::kWord);
+    ASSERT_TRUE(rvm::is_token(w));
+    pvv::store<int16_t>(rvm::tok_data(w) + eses61::kStreamTable[eses61::kWord].field_offsets[6], level);
+  }
+  // The tokens of a stream from the chart's start, by their name fields.
+  std::vector<int32_t> names(int s) const {
+    std::vector<int32_t> out;
+    const rvm_stream_decl& d = eses61::kStreamTable[s];
+    for (uint32_t x = rvm::chart(in_)->start_mark; x != 0 && out.size() < 200;) {
+      const uint32_t n = rvm::right(in_, x, s);
+      if (n == 0) break;
+      if (rvm::is_mark(n)) {
+        x = n;
+        continue;
+      }
+      out.push_back(rvm::read_scalar(rvm::tok_data(n) + d.field_offsets[0], d.fields[0].type));
+      x = rvm::tok_right(n);
+    }
+    return out;
+  }
+  // The input's letters, as text.
+  std::string letters() const {
+    std::string out;
+    for (int32_t v : names(eses61::kInp)) out += eses61::kStreamTable[eses61::kInp].fields[0].value_names[v];
+    return out;
+  }
+  // The mark after the first k letters.
+  uint32_t after(int k) const {
+    uint32_t x = rvm::chart(in_)->start_mark;
+    for (int seen = 0; seen < k && x != 0;) {
+      const uint32_t n = rvm::right(in_, x, eses61::kInp);
+      if (n == 0) return 0;
+      if (rvm::is_mark(n)) {
+        x = n;
+        continue;
+      }
+      x = rvm::tok_right(n);
+      ++seen;
+    }
+    return x;
+  }
+  // The phones, blank-separated.
+  std::string phones() const {
+    std::string out;
+    for (int32_t v : names(eses61::kPhone)) {
+      if (!out.empty()) out += ' ';
+      out += eses61::kStreamTable[eses61::kPhone].fields[0].value_names[v];
+    }
+    return out;
+  }
+  unsigned char* cells_ = nullptr;
+};
+
+}  // namespace eses61_test
+
+namespace eses61_test {
+
+// The word in hand through the word road: morphs, letters, syllables,
+// stress and the Castilian phones. The dictionaries it asks first are not
+// built yet and say so on standard error, which is kept from the output.
+class WordRoad : public WordChart {
+ protected:
+  int32_t road() {
+    testing::internal::CaptureStderr();
+    const int32_t rc = run("span_symbolic_rules");
+    testing::internal::GetCapturedStderr();
+    return rc;
+  }
+  // The word's syllables, "." between them, "'" before the stressed one.
+  std::string syllables(const std::string& word) {
+    lay(word);
+    EXPECT_EQ(road(), 0) << word;
+    return shown();
+  }
+  std::string shown() const {
+    rvm::LangScope scope(&rvm_lang_eses61);
+    const rvm_stream_decl& ph = eses61::kStreamTable[eses61::kPhone];
+    std::string out;
+    for (uint32_t x = rvm::chart(in_)->start_mark; x != 0;) {
+      const uint32_t n = rvm::right(in_, x, eses61::kSyllable);
+      if (n == 0) break;
+      if (rvm::is_mark(n)) {
+        x = n;
+        continue;
+      }
+      if (!out.empty()) out += '.';
+      if (rvm::read_scalar(rvm::tok_data(n), rvm::kTypeShort) == 1) out += '\'';
+      const uint32_t end = rvm::tok_right(n);
+      for (uint32_t y = rvm::tok_left(n); y != 0 && y != end;) {
+        const uint32_t p = rvm::right(in_, y, eses61::kPhone);
+        if (p == 0) break;
+        if (rvm::is_mark(p)) {
+          y = p;
+          continue;
+        }
+        out += ph.fields[0].value_names[rvm::read_scalar(rvm::tok_data(p) + ph.field_offsets[0], ph.fields[0].type)];
+        y = rvm::tok_right(p);
+      }
+      x = end;
+    }
+    return out;
+  }
+};
+
+}  // namespace eses61_test
