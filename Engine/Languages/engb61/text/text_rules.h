@@ -14,6 +14,7 @@ RVM_SHARED_DECL(char_name);
 RVM_SHARED_DECL(eng_char_name);
 RVM_SHARED_DECL(convert_to_lowercase);
 RVM_SHARED_DECL(eng_legal_initial_cons);
+RVM_SHARED_DECL(eng_abbr);
 
 }  // namespace engb61
 
@@ -78,6 +79,9 @@ RVM_SHARED_DECL(find_next_token);
 RVM_SHARED_DECL(insert_non_phrase_pause);
 RVM_SHARED_DECL(letter_sequence);
 RVM_SHARED_DECL(hyphen);
+RVM_SHARED_DECL(longdash);
+RVM_SHARED_DECL(shortdash);
+RVM_SHARED_DECL(in_quotes);
 RVM_SHARED_DECL(slash);
 RVM_SHARED_DECL(three_letter_extension);
 RVM_SHARED_DECL(misc_chars);
@@ -120,6 +124,10 @@ RVM_SHARED_DECL(delete_comma_sync);
 RVM_SHARED_DECL(is_state_abbr);
 RVM_SHARED_DECL(find_preceding_city_name);
 RVM_SHARED_DECL(state_abbr_not_initials);
+RVM_SHARED_DECL(user_dict_error);
+RVM_SHARED_DECL(slash_before_measure);
+RVM_SHARED_DECL(find_prev_word_optional_comma);
+RVM_SHARED_DECL(is_hyphenated_word);
 // Money.
 RVM_SHARED_DECL(get_dollar_type);
 RVM_SHARED_DECL(get_currency_type);

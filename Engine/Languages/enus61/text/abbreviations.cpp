@@ -8,6 +8,7 @@
 
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/text/abbreviations.inc"
+#include "Engine/Languages/enus61/text/eng_abbr.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
 #include "Engine/Runtime/dictionaries/rvm_dict_chart.h"
@@ -230,204 +231,18 @@ bool user_abbr_dict(rvm::Rule& r, const UserAbbrUses& u, rvm::PtrVar start, rvm:
 }
 
 // ---------------------------------------------------------------------------
-// The program's abbreviation dictionary.
+// The program's abbreviation dictionary: the shared reader (eng_abbr.h)
+// bound against this program's action list.
 
-enum class Kind {
-  plain,
-  mode1,
-  title,
-  not_ambiguous,
-  before_number,
-  measure,
-  weekday,
-  month,
-  direction,
-  state,
-  state_or_word,
-  state_or_not_initials,
-  title_or_street,
-  first_word,
-  not_hyphenated,
-  measure_sg_or_pl,
-  two_words,
-  before_number_period
-};
-
-#define ABBR_ONE_USE(X, a, kind, n) X(Action, a_##a, "abbreviations:" #a) X(Text, e_##a, "abbr." #a)
-#define ABBR_TWO_USE(X, a, kind, n) ABBR_ONE_USE(X, a, kind, n) X(Text, e2_##a, "abbr." #a ".2")
-
-#define ENG_ABBR_USES(X)                                      \
-  X(Stream, inp, "inp")                                       \
-  X(Dictionary, dict, "abbreviations")                        \
-  X(Value, digit, "inp.character_type=digit")                 \
-  X(Value, upper, "inp.letcase=upper")                        \
-  X(Ptr, span_start, "dict_match_start")                      \
-  X(Ptr, span_end, "dict_match_end")                          \
-  X(Ptr, nil, "nil_ptr")                                      \
-  X(Short, abbr_kind, "abbr_kind")                            \
-  X(Short, title_abbr, "title_abbr")                          \
-  X(Short, state_abbr, "state_abbr")                          \
-  X(Short, token_kind, "token_kind")                          \
-  X(Short, prev_token_kind, "prev_token_kind")                \
-  X(Short, number_kind, "tk_number")                          \
-  X(Short, slash_kind, "ptk_slash")                           \
-  X(Text, veto, "abbr.code_mark")                             \
-  X(Rule, is_state, "is_state_abbr")                          \
-  X(Rule, not_initials, "state_abbr_not_initials")            \
-  X(Rule, ambiguous, "ambig_abbr")                            \
-  X(Rule, plural, "add_eng_plural")                           \
-  X(Rule, singular, "is_sg_abbr")                             \
-  X(Text, blank, "blank")                                     \
-  X(Rule, is_title, "is_title_abbr")                          \
-  X(Rule, is_direction, "is_direction_abbr")                  \
-  X(Rule, is_day, "is_day_of_week_abbr")                      \
-  X(Rule, is_month, "is_month_abbr")                          \
-  X(Rule, precedes_number, "precedes_number")                 \
-  X(Rule, before_num, "abbr_before_num")                      \
-  X(Rule, previous, "find_previous_word")                     \
-  X(Rule, is_measure, "is_measure_abbr")                      \
-  X(Rule, zip, "process_zip_code")                            \
-  X(Rule, comma_sync, "delete_comma_sync")                    \
-  X(Rule, hyphenated, "is_hyphenated_word")                   \
-  ABBREVIATION_ONE_READING(ABBR_ONE_USE, X)                   \
-  ABBREVIATION_TWO_READINGS(ABBR_TWO_USE, X)
+#define ENG_ABBR_USES(X)                                                          \
+  ENG_ABBR_COMMON_USES(X)                                                         \
+  ABBREVIATION_ONE_READING(ENG_ABBR_ONE_USE, X)                                   \
+  ABBREVIATION_TWO_READINGS(ENG_ABBR_TWO_USE, X)
 RVM_USES(EngAbbrUses, ENG_ABBR_USES);
 
-struct AbbrEntry {
-  const rvm::use::Action* action;
-  const rvm::use::Text* first;
-  const rvm::use::Text* second;
-  Kind kind;
-  int16_t number;
-};
-
-// The expansion the entry's test allows at this place, or null when the
-// test refuses it. The tests that mark the abbreviation's kind do so
-// themselves; extension receives how far a test read past the span.
-const rvm::use::Text* expansion(rvm::Rule& r, const EngAbbrUses& u, const AbbrEntry& e, const rvm::PtrVar& start,
-                                const rvm::PtrVar& end, const rvm::PtrVar& ext_end, const rvm::PtrVar& extension,
-                                bool& plural) {
-  const rvm::ShortVar number = r.short_local(e.number);
-  switch (e.kind) {
-    case Kind::plain:
-      return e.first;
-    case Kind::mode1:
-      u.abbr_kind.set(r, u.title_abbr.get(r));
-      return e.first;
-    case Kind::title:
-      return r.call(u.is_title, ext_end) ? e.first : nullptr;
-    case Kind::not_ambiguous:
-      return r.call(u.ambiguous, end) ? nullptr : e.first;
-    case Kind::before_number: {
-      const rvm::PtrVar out = r.ptr_local();
-      return r.call(u.precedes_number, end, out) ? e.first : nullptr;
-    }
-    case Kind::before_number_period:
-      // No. 5, but not "no 5 people".
-      return r.call(u.before_num, end) ? e.first : nullptr;
-    case Kind::measure:
-    case Kind::measure_sg_or_pl: {
-      const int16_t kind = u.token_kind.get(r), prev = u.prev_token_kind.get(r);
-      bool measure = kind == u.number_kind.get(r) || prev == u.number_kind.get(r) || prev == u.slash_kind.get(r);
-      const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local();
-      if (!measure && r.call(u.previous, s, e2, start)) measure = r.call(u.is_measure, e2, extension);
-      if (!measure) return nullptr;
-      if (e.kind == Kind::measure_sg_or_pl) return r.call(u.singular, start) ? e.first : e.second;
-      plural = true;
-      return e.first;
-    }
-    case Kind::two_words:
-      plural = true;
-      return e.first;
-    case Kind::weekday:
-      return r.call(u.is_day, start, end, extension, number) ? e.first : nullptr;
-    case Kind::month:
-      return r.call(u.is_month, start, end, number) ? e.first : nullptr;
-    case Kind::direction:
-      return r.call(u.is_direction, start, end, ext_end) ? e.first : nullptr;
-    case Kind::state:
-      return r.call(u.is_state, start, end, extension, number) ? e.first : nullptr;
-    case Kind::state_or_word:
-      if (r.call(u.is_state, start, end, extension, number)) return e.first;
-      if (r.call(u.ambiguous, end)) return nullptr;
-      u.abbr_kind.set(r, u.state_abbr.get(r));
-      return e.first;
-    case Kind::state_or_not_initials:
-      return r.call(u.is_state, start, end, extension, number) || r.call(u.not_initials, start, end) ? e.first
-                                                                                                     : nullptr;
-    case Kind::not_hyphenated:
-      // a-ha is left to the hyphenated-word reader.
-      return r.call(u.hyphenated, end) ? nullptr : e.first;
-    case Kind::first_word: {
-      // A capital A opening the sentence is the article; after a word,
-      // the letter (grade A).
-      const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local();
-      return r.call(u.previous, s, e2, start) ? nullptr : e.first;
-    }
-    case Kind::title_or_street: {
-      // After a capitalised name (Elm St., Oak Dr.) the street reading.
-      const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local();
-      const bool named = r.call(u.previous, s, e2, start) && next_is(r, u.inp, s, u.upper);
-      return !named && r.call(u.is_title, ext_end) ? e.first : e.second;
-    }
-  }
-  return nullptr;
-}
-
 bool eng_abbr(rvm::Rule& r, const EngAbbrUses& u, rvm::PtrVar start, rvm::PtrVar end, rvm::PtrVar ext_end) {
-  const int32_t code = r.lookup(u.dict, start, end);
-  if (code < 0) return false;
-  u.span_start.set(r, start.get());
-  u.span_end.set(r, end.get());
-  // Capitals before a mark and a digit are a code (AL-1), no abbreviation.
-  const rvm::PtrVar p = r.ptr_local();
-  p.set(r, end.get());
-  if (r.consume(u.veto, p) && next_is(r, u.inp, p, u.digit)) {
-    bool capitals = r.scan(end, u.inp, rvm::leftwards);
-    for (int n = 0; capitals && n < kMaxRun && !r.at(start); ++n)
-      capitals = r.token_next(u.inp) && r.is(u.upper) && r.over_token();
-    if (capitals) return false;
-  }
-  const rvm::IntVar capital = r.int_local(next_is(r, u.inp, start, u.upper) ? 1 : 0);
-#define ABBR_ONE_ENTRY(X, a, kind, n) AbbrEntry{&u.a_##a, &u.e_##a, nullptr, Kind::kind, n},
-#define ABBR_TWO_ENTRY(X, a, kind, n) AbbrEntry{&u.a_##a, &u.e_##a, &u.e2_##a, Kind::kind, n},
-  const AbbrEntry entries[] = {ABBREVIATION_ONE_READING(ABBR_ONE_ENTRY, X)
-                                   ABBREVIATION_TWO_READINGS(ABBR_TWO_ENTRY, X)};
-#undef ABBR_ONE_ENTRY
-#undef ABBR_TWO_ENTRY
-  const AbbrEntry* entry = nullptr;
-  for (const AbbrEntry& e : entries)
-    if (*e.action == code) entry = &e;
-  if (entry == nullptr) return false;
-  const rvm::PtrVar extension = r.ptr_local();
-  extension.set(r, u.nil.get(r));
-  bool plural = false;
-  const rvm::use::Text* text = expansion(r, u, *entry, start, end, ext_end, extension, plural);
-  if (text == nullptr) return false;
-  if (!r.insert(*text, u.span_start, u.span_end)) return false;
-  if (plural) r.call(u.plural, u.span_start, u.span_end);
-  if (entry->kind == Kind::two_words) {
-    // The second word after the first's plural; the span ends where it
-    // ended, and its first letter keeps its case.
-    r.insert_before(u.blank, u.span_end);
-    r.insert_before(*entry->second, u.span_end);
-    return true;
-  }
-  // The common tail: a capital stays a capital, a state takes its zip
-  // code and loses the comma boundary before it, and the span reaches as
-  // far as a test read.
-  if (capital.get() == 1) r.native(kavro61_input_uppercase, u.span_start.offset(r), capital.offset());
-  if (u.abbr_kind.get(r) == u.state_abbr.get(r)) {
-    if (extension.get() != u.nil.get(r))
-      u.span_end.set(r, extension.get());
-    else
-      r.call(u.zip, u.span_end, u.span_end);
-    r.call(u.comma_sync, u.span_start);
-  } else if (extension.get() != u.nil.get(r)) {
-    u.span_end.set(r, extension.get());
-  }
-  end.set(r, u.span_end.get(r));
-  return true;
+  const abbr_reader::Entry entries[] = {ENG_ABBR_ENTRIES(u, ABBREVIATION_ONE_READING, ABBREVIATION_TWO_READINGS)};
+  return abbr_reader::read(r, u, entries, start, end, ext_end);
 }
 
 #define NEXT_TOKEN_USES(X)    \

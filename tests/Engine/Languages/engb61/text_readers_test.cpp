@@ -343,4 +343,70 @@ TEST_F(Readers, ACharacterWithoutANameOrASpanOfTwoIsRefused) {
   EXPECT_NE(rc, 0);
 }
 
+// A lone dash: a break like a comma between blanks, named before a number
+// it stands apart from (with the number kind of a dash), named between
+// quotation marks, and silent before a word.
+TEST_F(Readers, ALoneDashIsABreakANameOrNothing) {
+  struct DashCase {
+    const char* text;
+    int dash;  // the dash's place, from 1
+    const char* words;
+    bool comma;
+    bool dash_number;
+  };
+  const DashCase cases[] = {
+      {"a - b", 3, "a b", true, false},
+      {"a -5", 3, "a minus", false, true},
+      {"a \"-\" b", 4, "a dash b", false, false},
+      {"a -b", 3, "a b", false, false},
+  };
+  for (const DashCase& c : cases) {
+    text(c.text);
+    set("phrase_end_class", 0);
+    // This chart has no word stream, so the nearest word boundary to the
+    // left is the chart's start: the text is taken to begin past it, as if
+    // a word stood before the dash (the dash that opens a text is a case of
+    // the trace table).
+    set_ptr("rvm_start", 0);
+    EXPECT_EQ(run("shortdash", {after_char(c.dash - 1), after_char(c.dash)}), 0) << c.text;
+    EXPECT_EQ(input(), c.words) << c.text;
+    EXPECT_EQ(get("phrase_end_class") == get("pe_comma"), c.comma) << c.text;
+    EXPECT_EQ(get("token_kind") == get("token_kind_dash"), c.comma) << c.text;
+    EXPECT_EQ(get("number_kind") == get("dash_number"), c.dash_number) << c.text;
+  }
+}
+
+// A British abbreviation read by its context: a unit only after a number,
+// the bare meridiem only after a number (I am stays a word), a title only
+// before a name.
+TEST_F(Readers, BritishAbbreviationsByTheirContext) {
+  struct AbbrCase {
+    const char* text;
+    int from, to;  // the abbreviation's characters, from 1
+    bool after_number;
+    const char* words;  // empty: not read
+  };
+  const AbbrCase cases[] = {
+      {"5 cwt", 3, 5, true, "hundredweight"},
+      {"I am", 3, 4, false, ""},
+      {"5 am", 3, 4, true, "ay em"},
+      {"Cllr Jones", 1, 4, false, "councillor Jones"},
+      {"Cllr jones", 1, 4, false, ""},
+      {"Hants", 1, 5, false, "hampshire"},
+  };
+  for (const AbbrCase& c : cases) {
+    text(c.text);
+    if (c.after_number) set("prev_token_kind", get("tk_number"));
+    const std::string before = input();
+    const int32_t rc = run("eng_abbr", {after_char(c.from - 1), after_char(c.to), after_char(c.to)});
+    if (c.words[0] == 0) {
+      EXPECT_NE(rc, 0) << c.text;
+      EXPECT_EQ(input(), before) << c.text;
+    } else {
+      EXPECT_EQ(rc, 0) << c.text;
+      EXPECT_NE(input().find(c.words), std::string::npos) << c.text << ": " << input();
+    }
+  }
+}
+
 }  // namespace
