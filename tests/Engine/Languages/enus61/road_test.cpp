@@ -61,6 +61,9 @@ TEST(Enus61Road, WrittenFormsSpeakEveryWord) {
       {"(555) 123-4567", "fYv fYv fYv wHn tu Tri fcr fYv sIks sEvxn"},
       {"July 4, 1776", "JulY fcrT sEvxntin sEvxnti sIks"},
       {"at 10:30 a.m.", "xt tEn TRdi e Em"},
+      // A zero in a year or the minutes is the word o between the others.
+      {"In 1905 we left.", "Xn nYntin o fYv wi lEft"},
+      {"At 7:05 we left.", "xt sEvxn o fYv wi lEft"},
       // A drive's colon is read and ends no sentence, with a path behind
       // it or too little of one (the engine hands a blank over after
       // every backslash).
