@@ -58,6 +58,9 @@ TEST(Enus61Road, WrittenFormsSpeakEveryWord) {
       {"It was -3.75 degrees.", "Xt wxz mYnxs Tri pOnt sEvxn fYv dXgriz"},
       // Money, telephone numbers, dates and times keep all their words.
       {"He owes $1,000,000.50 now.", "hi oz wHn mIlyxn dalRz xnd fIfti sEnts nAw"},
+      // A currency code after the amount is said once, in the unit words.
+      {"It costs 12.50 USD.", "Xt kasts twElv yu Es dalRz xnd fIfti sEnts"},
+      {"It costs 12.50 USD today.", "Xt kasts twElv yu Es dalRz xnd fIfti sEnts txde"},
       {"(555) 123-4567", "fYv fYv fYv wHn tu Tri fcr fYv sIks sEvxn"},
       {"July 4, 1776", "JulY fcrT sEvxntin sEvxnti sIks"},
       {"at 10:30 a.m.", "xt tEn TRdi e Em"},
