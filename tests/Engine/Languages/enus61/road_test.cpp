@@ -4,14 +4,12 @@
 // gets. Numbers and abbreviations were each right on their own and lost
 // words once they met on this road.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "Shared/Bridge/pv_bridge.h"
+#include "tests/Engine/Languages/enus61/user_entries.h"
 
 namespace {
 
@@ -128,31 +126,17 @@ namespace {
 // The printout shows what a voice says: the user's word and root entries
 // are applied to it as they are to speech.
 TEST(Enus61Road, ThePrintoutAppliesTheUsersDictionaries) {
-  auto file = [](const char* name, const std::string& content) {
-    const std::string path = ::testing::TempDir() + "enus61-road-" + std::to_string(::getpid()) + "-" + name;
-    std::ofstream(path, std::ios::binary) << content;
-    return path;
-  };
-  const std::string words = file("words.txt", "tomato\tpotatoes and gravy\n");
-  const std::string roots = file("roots.txt", "tomato\tpotato\n");
-  const std::string plain = phones("I like tomato.");
-  struct Case {
-    const std::string* main;
-    const std::string* root;
-    const char* as;
-  } cases[] = {{&words, nullptr, "I like potatoes and gravy."}, {nullptr, &roots, "I like potato."}};
-  for (const Case& c : cases) {
-    ASSERT_EQ(pv_dict_configure_user_lang(kUsEnglish, c.main != nullptr ? c.main->c_str() : nullptr,
-                                          c.root != nullptr ? c.root->c_str() : nullptr, nullptr),
-              0);
-    const std::string with_entry = phones("I like tomato.");
-    ASSERT_EQ(pv_dict_configure_user_lang(kUsEnglish, nullptr, nullptr, nullptr), 0);
+  const enus61_test::UserEntries entries;
+  const char* const sentence = enus61_test::kUserEntrySentence;
+  const std::string plain = phones(sentence);
+  for (const auto& c : enus61_test::UserEntries::kCases) {
+    ASSERT_TRUE(entries.configure(c)) << c.as;
+    const std::string with_entry = phones(sentence);
+    ASSERT_TRUE(enus61_test::UserEntries::clear());
     EXPECT_NE(with_entry, plain) << c.as;
     EXPECT_EQ(with_entry, phones(c.as)) << c.as;
   }
-  EXPECT_EQ(phones("I like tomato."), plain);
-  std::remove(words.c_str());
-  std::remove(roots.c_str());
+  EXPECT_EQ(phones(sentence), plain);
 }
 
 }  // namespace
