@@ -9,7 +9,11 @@
 
 #include "Engine/Command/generation/kavro61_generate.h"
 #include "Engine/Command/generation/kavro61_worker.h"
+#include "Engine/Command/interface/spk_dict.h"
+#include "Engine/Command/interface/spk_instance.h"
 #include "Shared/Bridge/pv_bridge_internal.h"
+#include "Shared/Bridge/pv_dict.h"
+#include "Shared/Bridge/pv_voice.h"
 
 namespace {
 
@@ -57,11 +61,30 @@ int32_t pv_text_phonemes_lang(const char* text, int32_t dialect, char* dst, int3
   kavro61_result result{};
   // The text is read with the switches a voice of the bridge speaks with
   // (its dictionaries on, phrase prediction as the bridge's switch says),
-  // so the phones are the ones its audio says.
+  // so the phones are the ones its audio says. The user's and the
+  // community's dictionaries come in as a voice's do: built for the words
+  // of the text into a command-interface dictionary of an instance of the
+  // printout's own, whose worker then reads the text.
+  spk_instance* instance = spkNewEx(dialect);
+  if (instance == nullptr) {
+    std::free(prepared);
+    return -1;
+  }
+  pv_voice_dict dictionary{};
+  pv_voice_prepare_dict(kVoiceDictOps, instance, dialect, dictionary, prepared);
+  kavro61_worker* worker = nullptr;
+  if (dictionary.dict != nullptr && (worker = spk::instance_worker(instance)) == nullptr) {
+    spkDelete(instance);
+    std::free(prepared);
+    return -1;
+  }
+  kavro61_worker* const owner = kavro61_worker_scope(worker);
   const int32_t dictionary_phrase[2] = {0, pv_phrase_prediction()};
   const pvv_text_options previous = kavro61_text_options_scope(dictionary_phrase, 0);
   const int32_t rc = kavro61_generate_phonemes(&request, &result, &append, &printout);
   kavro61::text_options_restore(previous);
+  kavro61_worker_scope(owner);
+  spkDelete(instance);  // with its dictionary and worker
   std::free(prepared);
   if (rc != 0) return -2;
   try {

@@ -14,6 +14,13 @@
 #include "Shared/Bridge/pv_dict.h"
 #include "Shared/Bridge/pv_voice.h"
 
+namespace pv_bridge {
+// The per-voice dictionary build works through the command interface's
+// dictionary functions.
+const pv_dict_ops kVoiceDictOps = {&spkNewDict,  &spkSetDict,    &spkDeleteDict,
+                                   &spkLoadDict, &spkDictLookup, &spkUpdateDict};
+}  // namespace pv_bridge
+
 namespace {
 
 using namespace pv_bridge;
@@ -23,11 +30,6 @@ void free_voice(pv_voice* voice) {
   if (voice->instance != nullptr) spkDelete(voice->instance);
   std::free(voice);
 }
-
-// The per-voice dictionary build works through the command interface's
-// dictionary functions.
-const pv_dict_ops kDictOps = {&spkNewDict,    &spkSetDict,    &spkDeleteDict,
-                              &spkLoadDict,   &spkDictLookup, &spkUpdateDict};
 
 // Sends the tone fields that differ from what the voice last sent.
 bool send_tone(pv_voice* voice, int32_t word) {
@@ -172,7 +174,7 @@ extern "C" PV_EXPORT int32_t pv_voice_speak(pv_voice* voice, const char* text, c
   }
   if (tags != 0 && spkGetParam(s, 2) != 0) spkSetParam(s, 2, 0);
 
-  pv_voice_prepare_dict(kDictOps, s, voice->dialect, voice->dict, prepared);
+  pv_voice_prepare_dict(kVoiceDictOps, s, voice->dialect, voice->dict, prepared);
 
   voice->callback = callback;
   voice->user = user;

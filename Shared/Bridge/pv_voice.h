@@ -9,6 +9,9 @@
 namespace pv_bridge {
 // Samples of the voice's output buffer, the most one callback receives.
 inline constexpr int32_t kVoiceBlock = 2048;
+// The command interface's dictionary functions, as a voice's dictionary
+// build uses them.
+extern const pv_dict_ops kVoiceDictOps;
 }  // namespace pv_bridge
 
 struct pv_voice {

@@ -83,6 +83,10 @@ const char* dictionary_lookup(void* set, int32_t volume, const char* key) {
   return es_engsynDictLookup(nullptr, static_cast<rvm_dict_set*>(set), volume, key);
 }
 
+}  // namespace
+
+namespace kavro61 {
+
 // One word read by the dialect's rule program. Its phonetic printout is
 // the phones of the word, blank-separated, with "|" between words; a word
 // the rules read as one word becomes the block "`[.1...]" (the printout
@@ -97,7 +101,14 @@ int word_reader(int32_t dialect, const char* word, std::size_t length, char* out
   std::string printout;
   const kavro61_request request = kavro61::phoneme_request(dialect, text.c_str(), 100);
   kavro61_result result{};
-  if (kavro61_generate_phonemes(&request, &result, &collect, &printout) != 0) return 0;
+  // The words are read while the render's request is being prepared, on
+  // the render's thread, whose worker holds a handle warmed for that
+  // request: they run on a handle of their own, so that the worker is
+  // left as it was.
+  kavro61_worker* const owner = kavro61_worker_scope(nullptr);
+  const int32_t rc = kavro61_generate_phonemes(&request, &result, &collect, &printout);
+  kavro61_worker_scope(owner);
+  if (rc != 0) return 0;
   std::string phones;
   for (const char c : printout) {
     if (c == '|' || c == '[' || c == ']' || c == '`') return 0;  // more than one word, or a block of its own
@@ -117,7 +128,7 @@ int word_reader(int32_t dialect, const char* word, std::size_t length, char* out
   return 1;
 }
 
-}  // namespace
+}  // namespace kavro61
 
 extern "C" int32_t kavro_language_rules_render(int32_t dialect, const char* text, std::size_t length,
                                                int32_t voice_tags, int32_t volume, int32_t words_per_minute,
@@ -141,7 +152,7 @@ extern "C" int32_t kavro_language_rules_render(int32_t dialect, const char* text
     segmentation.abbreviations_off = o->dictionary_off;
   }
   segmentation.lookup = &dictionary_lookup;
-  segmentation.reader = &word_reader;
+  segmentation.reader = &kavro61::word_reader;
   const kavro_wordseg_options previous_segmentation = kavro_wordseg_options_scope(&segmentation);
   int32_t r = kavro_text_pipeline_prepare(dialect, text, length, voice_tags, volume, words_per_minute, voice,
                                           index_positions, index_count, marks, mark_count, &run);

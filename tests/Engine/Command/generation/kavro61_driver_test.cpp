@@ -14,6 +14,7 @@
 #include "Engine/Command/generation/kavro61_bank.h"
 #include "Engine/Command/generation/kavro61_generate.h"
 #include "Engine/Command/generation/kavro61_worker.h"
+#include "Engine/Command/generation/rules_render.h"
 #include "Engine/Languages/dede61/dede61_final.h"
 #include "Engine/Runtime/dictionaries/rvm_dict.h"
 #include "Engine/Runtime/memory/pvv_arena.h"
@@ -115,6 +116,38 @@ TEST_F(Driver, PlainRequestsKeepAWarmHandle) {
   kavro61_request tagged = request("`vs60 ab");
   ASSERT_EQ(kavro61_generate(&tagged, &result), 0);
   EXPECT_EQ(worker_->prepared, 0);
+}
+
+// The word segmentation reads single words while a render's request is
+// being prepared, on the render's thread and under its worker: the worker
+// keeps the handle it warmed for that request, still warm for it.
+TEST_F(Driver, AWordReadForTheSegmentationLeavesTheWorkerAsItWas) {
+  kavro61_options options{};
+  options.segment_switches[0] = 1;
+  options.segment_switches[1] = 1;
+  const kavro61_options* outer = kavro61_options_scope(&options);
+  kavro61_result result{};
+  kavro61_request r = request("ab ca");
+  ASSERT_EQ(kavro61_generate(&r, &result), 0);
+  eo_handle* kept = worker_->handle;
+  ASSERT_NE(kept, nullptr);
+  ASSERT_EQ(worker_->prepared, 1);
+  const int32_t phoneme_mode = worker_->phoneme_mode, rate = worker_->engine_rate;
+  for (const char* word : {"ab", "CDs", "ca"}) {
+    char out[256];
+    std::size_t n = 0;
+    kavro61::word_reader(0x10000, word, std::strlen(word), out, sizeof out, &n);
+    EXPECT_EQ(pvv_tls.owner_worker, worker_) << word;
+    EXPECT_EQ(worker_->handle, kept) << word;
+    EXPECT_EQ(worker_->prepared, 1) << word;
+    EXPECT_EQ(worker_->phoneme_mode, phoneme_mode) << word;
+    EXPECT_EQ(worker_->engine_rate, rate) << word;
+  }
+  const int frames = seen_.frames;
+  ASSERT_EQ(kavro61_generate(&r, &result), 0);
+  EXPECT_EQ(worker_->handle, kept);
+  EXPECT_EQ(seen_.frames - frames, frames);  // the same speech as the first time
+  kavro61_options_scope(outer);
 }
 
 TEST_F(Driver, RefusedFrameEndsTheRunWithStatusTwo) {

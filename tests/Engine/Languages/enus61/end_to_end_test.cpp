@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "Shared/Bridge/pv_bridge.h"
+#include "tests/Engine/Languages/enus61/user_entries.h"
 
 namespace {
 
@@ -740,30 +741,16 @@ namespace {
 // the word by its translation, read as text, and a root entry gives the
 // root its translation; either way the word is spoken as the entry says.
 TEST(UsEnglishEndToEnd, TheUsersWordAndRootEntriesAreSpoken) {
-  auto file = [](const char* name, const std::string& content) {
-    const std::string path = ::testing::TempDir() + "enus61-" + std::to_string(::getpid()) + "-" + name;
-    std::ofstream(path, std::ios::binary) << content;
-    return path;
-  };
-  const std::string words = file("words.txt", "tomato\tpotatoes and gravy\n");
-  const std::string roots = file("roots.txt", "tomato\tpotato\n");
-  const std::vector<int16_t> plain = speak(1, "I like tomato.", 11025).samples;
-  struct Case {
-    const std::string* main;
-    const std::string* root;
-    const char* as;
-  } cases[] = {{&words, nullptr, "I like potatoes and gravy."}, {nullptr, &roots, "I like potato."}};
-  for (const Case& c : cases) {
-    ASSERT_EQ(pv_dict_configure_user_lang(kUsEnglish, c.main != nullptr ? c.main->c_str() : nullptr,
-                                          c.root != nullptr ? c.root->c_str() : nullptr, nullptr),
-              0);
-    const std::vector<int16_t> with_entry = speak(1, "I like tomato.", 11025).samples;
-    ASSERT_EQ(pv_dict_configure_user_lang(kUsEnglish, nullptr, nullptr, nullptr), 0);
+  const enus61_test::UserEntries entries;
+  const char* const sentence = enus61_test::kUserEntrySentence;
+  const std::vector<int16_t> plain = speak(1, sentence, 11025).samples;
+  for (const auto& c : enus61_test::UserEntries::kCases) {
+    ASSERT_TRUE(entries.configure(c)) << c.as;
+    const std::vector<int16_t> with_entry = speak(1, sentence, 11025).samples;
+    ASSERT_TRUE(enus61_test::UserEntries::clear());
     EXPECT_NE(with_entry, plain) << c.as;
     EXPECT_EQ(with_entry.size(), speak(1, c.as, 11025).samples.size()) << c.as;
   }
-  std::remove(words.c_str());
-  std::remove(roots.c_str());
 }
 
 }  // namespace

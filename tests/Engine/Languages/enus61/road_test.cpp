@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Shared/Bridge/pv_bridge.h"
+#include "tests/Engine/Languages/enus61/user_entries.h"
 
 namespace {
 
@@ -58,9 +59,15 @@ TEST(Enus61Road, WrittenFormsSpeakEveryWord) {
       {"It was -3.75 degrees.", "Xt wxz mYnxs Tri pOnt sEvxn fYv dXgriz"},
       // Money, telephone numbers, dates and times keep all their words.
       {"He owes $1,000,000.50 now.", "hi oz wHn mIlyxn dalRz xnd fIfti sEnts nAw"},
+      // A currency code after the amount is said once, in the unit words.
+      {"It costs 12.50 USD.", "Xt kasts twElv yu Es dalRz xnd fIfti sEnts"},
+      {"It costs 12.50 USD today.", "Xt kasts twElv yu Es dalRz xnd fIfti sEnts txde"},
       {"(555) 123-4567", "fYv fYv fYv wHn tu Tri fcr fYv sIks sEvxn"},
       {"July 4, 1776", "JulY fcrT sEvxntin sEvxnti sIks"},
       {"at 10:30 a.m.", "xt tEn TRdi e Em"},
+      // A zero in a year or the minutes is the word o between the others.
+      {"In 1905 we left.", "Xn nYntin o fYv wi lEft"},
+      {"At 7:05 we left.", "xt sEvxn o fYv wi lEft"},
       // A drive's colon is read and ends no sentence, with a path behind
       // it or too little of one (the engine hands a blank over after
       // every backslash).
@@ -110,6 +117,26 @@ TEST(Enus61Road, InitialsRunOnIntoTheName) {
             0);
   const std::string printout(buffer.data());
   EXPECT_NE(printout.find("`[.1Je] `[.1ar] `[.1ar] `[.1tcl"), std::string::npos) << printout;
+}
+
+}  // namespace
+
+namespace {
+
+// The printout shows what a voice says: the user's word and root entries
+// are applied to it as they are to speech.
+TEST(Enus61Road, ThePrintoutAppliesTheUsersDictionaries) {
+  const enus61_test::UserEntries entries;
+  const char* const sentence = enus61_test::kUserEntrySentence;
+  const std::string plain = phones(sentence);
+  for (const auto& c : enus61_test::UserEntries::kCases) {
+    ASSERT_TRUE(entries.configure(c)) << c.as;
+    const std::string with_entry = phones(sentence);
+    ASSERT_TRUE(enus61_test::UserEntries::clear());
+    EXPECT_NE(with_entry, plain) << c.as;
+    EXPECT_EQ(with_entry, phones(c.as)) << c.as;
+  }
+  EXPECT_EQ(phones(sentence), plain);
 }
 
 }  // namespace
