@@ -131,8 +131,13 @@ TEST_F(Numbers, CardinalsReadInSpanishWords) {
       {"21000000", "veintiun millones"},
       {"123456789", "ciento veintitr\xe9s millones cuatrocient cincuenta y seis mil setecient ochenta y nueve"},
       {"300000000", "trescientos millones"},
-      {"999999999999", "novecient noventa y nueve mil novecient noventa y nueve millones novecient noventa y nueve mil "
-                       "novecient noventa y nueve"},
+      // Ten to twelve digits: the millions part is read as thousands, and
+      // its hundreds still count millions (masculine).
+      {"999999999999", "novecientos noventa y nueve mil novecientos noventa y nueve millones novecient noventa y nueve "
+                       "mil novecient noventa y nueve"},
+      {"200.000.000.000", "doscientos mil millones"},
+      {"1.200.300.400", "mil doscientos millones trescient mil cuatrocient"},
+      {"2.500.000.200", "dos mil quinientos millones doscient"},
   };
   for (const auto& c : cases) {
     lay(c.digits, false);
