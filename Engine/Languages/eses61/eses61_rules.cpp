@@ -139,7 +139,7 @@ namespace eses61 {
   X(shared, convert_span_time, ::eses61::numbers::convert_span_time_rule) \
   /* Two-digit groups, decimal digits and fractions. */ \
   X(todo, add_gender_to_span_fraction, -) \
-  X(todo, add_span_point_digits, -) \
+  X(shared, add_span_point_digits, ::eses61::numbers::add_span_point_digits_rule) \
   X(shared, convert_double, ::eses61::numbers::convert_double_rule) \
   X(shared, convert_span_double, ::eses61::numbers::convert_span_double_rule) \
   X(todo, convert_span_fraction, -) \

@@ -185,13 +185,27 @@ READER(insert_hundreds_ending, PtrVar units, rvm::ShortVar gender) {
   return true;
 }
 
+// Six or more digits still to read after a mark (group separators
+// between them skipped): the hundreds before it count millions. The
+// millions reader hands a ten- to twelve-digit number's millions part to
+// the thousands reader with a count of four to six, so the count alone
+// cannot tell them from the lower six digits.
+bool counts_millions(const rvm::Rule& r, const ReadersUses& u, uint32_t end) {
+  int digits = 0;
+  for (uint32_t t = token_after(r, u, end); t != 0 && digits < 6; t = following(r, u, t)) {
+    if (value_of(r, u, t) >= 0) ++digits;
+    else if (!r.token_named(t, u.group)) break;
+  }
+  return digits >= 6;
+}
+
 // A hundreds word's ending: the gender of money, the masculine of a date,
-// a clock, a large number or a slash reading; else the agreement pass
-// decides it.
+// a clock, a large number (the millions: their noun is masculine) or a
+// slash reading; else the agreement pass decides it.
 READER(add_gender_to_hundreds, PtrVar units, PtrVar end, rvm::ShortVar gender) {
   if (u.num_type.get(r) == kMoney) return r.call(u.ending, units, gender), true;
   const uint32_t at_end = token_after(r, u, end.get());
-  if (u.count.get(r) > 6 || u.num_type.get(r) == kDate || r.token_named(at_end, u.colon) ||
+  if (u.count.get(r) > 6 || counts_millions(r, u, end.get()) || u.num_type.get(r) == kDate || r.token_named(at_end, u.colon) ||
       r.token_named(at_end, u.slash) || u.last_token.get(r) == u.slash_token.get(r)) {
     const rvm::ShortVar masc = r.short_local(u.masc.get(r));
     r.call(u.ending, units, masc);

@@ -131,8 +131,13 @@ TEST_F(Numbers, CardinalsReadInSpanishWords) {
       {"21000000", "veintiun millones"},
       {"123456789", "ciento veintitr\xe9s millones cuatrocient cincuenta y seis mil setecient ochenta y nueve"},
       {"300000000", "trescientos millones"},
-      {"999999999999", "novecient noventa y nueve mil novecient noventa y nueve millones novecient noventa y nueve mil "
-                       "novecient noventa y nueve"},
+      // Ten to twelve digits: the millions part is read as thousands, and
+      // its hundreds still count millions (masculine).
+      {"999999999999", "novecientos noventa y nueve mil novecientos noventa y nueve millones novecient noventa y nueve "
+                       "mil novecient noventa y nueve"},
+      {"200.000.000.000", "doscientos mil millones"},
+      {"1.200.300.400", "mil doscientos millones trescient mil cuatrocient"},
+      {"2.500.000.200", "dos mil quinientos millones doscient"},
   };
   for (const auto& c : cases) {
     lay(c.digits, false);
@@ -151,6 +156,54 @@ TEST_F(Numbers, CardinalsReadInSpanishWords) {
   EXPECT_EQ(run("convert_numbers", ptr_cell(0, rvm::chart(in_)->start_mark), ptr_cell(1, rvm::chart(in_)->end_mark)), 0);
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_NE(said.find("the rule spell_out_large_num is not built yet"), std::string::npos) << said;
+}
+
+// The decimals after the integer part: the separator's word, then two
+// decimals as a group, three as hundreds; any other run is spelled digit
+// by digit, which waits for the character reader.
+TEST_F(Numbers, DecimalsReadAfterTheSeparatorsWord) {
+  const struct {
+    const char* text;
+    int result;
+    const char* words;
+    bool spelled;  // handed to the character reader
+  } cases[] = {
+      {"3,14", 0, "tres coma catorce", false},
+      {"2,50", 0, "dos coma cincuenta", false},
+      {"3,21", 0, "tres coma veintiuno", false},
+      {"1.000,125", 0, "mil coma ciento veinticinco", false},
+      {"0,99", 0, "cero coma noventa y nueve", false},
+      // A point before other than three digits begins the decimals too.
+      {"1.75", 0, "uno coma setenta y cinco", false},
+      {"3,5", 0, "tres coma 5", true},
+      {"3,05", 0, "tres coma 05", true},
+      {"3,00", 0, "tres coma 00", true},
+      {"3,1416", 0, "tres coma 1416", true},
+      // No digits after the separator, or no separator: no decimals.
+      {"3,x", 94, "tres,x", false},
+      {"3 x", 94, "tres x", false},
+  };
+  for (const auto& c : cases) {
+    lay(c.text, false);
+    rvm::LangScope scope(&rvm_lang_eses61);
+    set_ptr("text_start_mark", rvm::chart(in_)->start_mark);
+    set_global("num_type", 0);
+    set_global("prev_token_type", 0);
+    rvm::new_run(in_);  // an unbuilt rule reports itself once a run
+    const uint32_t a = ptr_cell(0, rvm::chart(in_)->start_mark), b = ptr_cell(1, rvm::chart(in_)->end_mark);
+    ASSERT_EQ(run("count_digits", a, b), 0) << c.text;
+    ASSERT_EQ(run("convert_numbers", a, b), 0) << c.text;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run("add_span_point_digits", b, b), c.result) << c.text;
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(letters(), c.words) << c.text;
+    EXPECT_EQ(said.find("the rule single_chars is not built yet") != std::string::npos, c.spelled) << c.text << said;
+    if (c.result == 0) {
+      EXPECT_EQ(global("num_type"), 12) << c.text;
+      EXPECT_EQ(global("prev_token_type"), 3) << c.text;
+      EXPECT_EQ(before(1), static_cast<int>(std::string(c.words).size())) << c.text;
+    }
+  }
 }
 
 // Numeric dates: either separator, used twice; day, month's name, year of

@@ -1,0 +1,57 @@
+// The digits after a decimal separator: the separator read as its word,
+// then two decimals as a group, three as hundreds, and any other run (one
+// decimal, four or more, or one that begins with the null digit) digit by
+// digit.
+#include "Engine/Languages/eses61/numbers/readers.h"
+
+namespace eses61::numbers {
+namespace {
+
+using rvm::PtrVar;
+
+#define DECIMALS_USES(X)                                        \
+  X(Stream, inp, "inp")                                         \
+  X(Value, digit, "inp.character_type=digit")                   \
+  X(Short, num_type, "num_type")                                \
+  X(Short, prev_token_type, "prev_token_type")                  \
+  X(Texts, digits, "numbers.digit0..numbers.digit9")            \
+  X(Text, decimal, "numbers.decimal_separator")                 \
+  X(Text, other_decimal, "numbers.other_decimal_separator")     \
+  X(Text, point_word, "numbers.point_word")                     \
+  X(Rule, two, "convert_span_double")                           \
+  X(Rule, hundreds, "convert_span_hundreds")                    \
+  X(Rule, spell, "single_chars")
+RVM_USES(DecimalsUses, DECIMALS_USES);
+
+// The kind of token a number's reading leaves for the next token's
+// readers.
+constexpr int16_t kNumberToken = 3;
+
+bool add_span_point_digits(rvm::Rule& r, const DecimalsUses& u, PtrVar a, PtrVar b) {
+  const uint32_t sep = r.next_token(a.get(), u.inp);
+  if (sep == 0 || !(r.token_named(sep, u.decimal) || r.token_named(sep, u.other_decimal))) return false;
+  const PtrVar c = r.ptr_local(rvm::tok_right(sep)), end = r.ptr_local(c.get());
+  int digits = 0;
+  bool all_null = true;
+  for (uint32_t t = r.next_token(c.get(), u.inp); t != 0 && r.token_is(t, u.digit);
+       t = r.next_token(rvm::tok_right(t), u.inp)) {
+    ++digits;
+    if (digit_value(r, u.digits, t) != 0) all_null = false;
+    end.set(r, rvm::tok_right(t));
+  }
+  if (digits == 0) return false;
+  u.num_type.set(r, kDecimal);
+  if (!r.insert(u.point_word, a, c)) return false;
+  const bool leads_null = digit_value(r, u.digits, r.next_token(c.get(), u.inp)) == 0;
+  if (!all_null && !leads_null && digits == 2) r.call(u.two, c, end);
+  else if (!all_null && !leads_null && digits == 3) r.call(u.hundreds, c, end);
+  else r.call(u.spell, c, end);
+  u.prev_token_type.set(r, kNumberToken);
+  return b.set(r, end.get());
+}
+
+}  // namespace
+
+RVM_SHARED_LOCALS(add_span_point_digits, 2);
+
+}  // namespace eses61::numbers
