@@ -87,7 +87,9 @@ class Fetch : public ::testing::Test {
 
   pvtest::TempContainer box_;
   ServiceDouble double_;
-  platform::HttpSession session_{{2, 10}};
+  // Short enough for the slow answer to time out, long enough for the
+  // 80 MiB body on a loaded machine.
+  platform::HttpSession session_{{2, 60}};
   DictionaryFetcher fetcher_{session_, "Kavro-Linux"};
   std::string folder_ = box_.root();
   DictionaryFetcher::Count count_ = [](const std::string& p) -> int64_t { return pv_dict_count_entries(p.c_str()); };

@@ -1,5 +1,6 @@
 // The stream between an engine job and the render calls: generations,
 // chunks, float reads and the notes of a cancel after a pause.
+#include <atomic>
 #include <thread>
 
 #include "Extension/PCMStream.h"
@@ -27,8 +28,17 @@ TEST_F(Stream, AShortReadWaitsItsTimeThenGivesWhatThereIs) {
   ASSERT_TRUE(s->append(gen, in.data(), in.size()));
   std::vector<float> out(512, 9.0f);
   PCMStream::ReadResult r{};
-  std::thread reader([&] { r = s->read(out.data(), 512, 0.25); });
-  advance(0.5);
+  std::atomic<bool> finished{false};
+  std::thread reader([&] {
+    r = s->read(out.data(), 512, 0.25);
+    finished = true;
+  });
+  // The reader may start its wait before or after time moves on: move it
+  // on until the read ends, so that its 0.25 s always pass.
+  EXPECT_TRUE(pvtest::eventually([&] {
+    advance(0.05);
+    return finished.load();
+  }));
   reader.join();
   EXPECT_EQ(r.count, 100);
   EXPECT_FALSE(r.done);
