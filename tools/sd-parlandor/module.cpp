@@ -47,21 +47,6 @@ std::string signedNumber(double v) {
   return (n >= 0 ? "+" : "") + std::to_string(n);
 }
 
-std::string xmlEscaped(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&apos;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
-
 std::string lowerAscii(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;
@@ -101,7 +86,7 @@ std::string withProsody(const std::string& ssml, const std::string& element) {
   const size_t open = findTag(ssml, "speak");
   const size_t openEnd = open == std::string::npos ? open : ssml.find('>', open);
   if (open == std::string::npos || openEnd == std::string::npos || ssml[openEnd - 1] == '/')
-    return "<speak>" + element + xmlEscaped(ssml) + "</prosody></speak>";
+    return "<speak>" + element + SSML::escaped(ssml) + "</prosody></speak>";
   const size_t close = ssml.rfind("</speak");
   std::string out = ssml.substr(0, openEnd + 1) + element;
   if (close == std::string::npos || close < openEnd) return out + ssml.substr(openEnd + 1) + "</prosody>";
@@ -161,7 +146,7 @@ std::vector<std::string> markNames(const std::string& ssml) {
 }
 
 std::string charSsml(const std::string& character) {
-  return "<speak><say-as interpret-as=\"characters\">" + xmlEscaped(character) + "</say-as></speak>";
+  return "<speak><say-as interpret-as=\"characters\">" + SSML::escaped(character) + "</say-as></speak>";
 }
 
 std::string keySsml(const std::string& key) {
@@ -171,7 +156,7 @@ std::string keySsml(const std::string& key) {
   if (u.countChar32() == 1) return charSsml(key);
   std::string words;
   for (char c : key) words += (c == '_' ? ' ' : c);
-  return "<speak>" + xmlEscaped(words) + "</speak>";
+  return "<speak>" + SSML::escaped(words) + "</speak>";
 }
 
 std::string validUtf8(const std::string& text) {
