@@ -23,6 +23,7 @@
 #include "Shared/AppGroup.h"
 #include "Shared/Bridge/pv_bridge.h"
 #include "Shared/ParlandorEngine.h"
+#include "Shared/PronunciationDictionary.h"
 #include "Shared/VoiceCatalog.h"
 #include "Shared/VoiceSettingsStore.h"
 #include "Shared/WAVFile.h"
@@ -99,13 +100,8 @@ void writeWav(const std::string& name, const std::vector<int16_t>& samples, int6
 
 int64_t frames(const std::optional<std::vector<int16_t>>& r) { return r ? static_cast<int64_t>(r->size()) : -1; }
 
-void enginePass() {
-  const ParlandorVoiceDef& voice = PARLANDOR_VOICES().front();
-  const double memStart = memoryMB();
-  const double t0 = now();
-  const VoiceSettings settings = settingsOf(voice);
-  const double memInstance = memoryMB();
-  const double t1 = now();
+// The request of the in-process passes: neutral prosody at 11025 Hz.
+pv_request inProcessRequest(const VoiceSettings& settings) {
   pv_request request{};
   request.voice = settings.cParams();
   request.prosody.speed = 1.0;
@@ -113,6 +109,17 @@ void enginePass() {
   request.prosody.range = 1.0;
   request.prosody.volume = 1.0;
   request.sample_rate = 11025;
+  return request;
+}
+
+void enginePass() {
+  const ParlandorVoiceDef& voice = PARLANDOR_VOICES().front();
+  const double memStart = memoryMB();
+  const double t0 = now();
+  const VoiceSettings settings = settingsOf(voice);
+  const double memInstance = memoryMB();
+  const double t1 = now();
+  const pv_request request = inProcessRequest(settings);
   const auto first = ParlandorEngine::shared().synthesize(HELLO, voice, request);
   const double t2 = now();
   const double memSpoken = memoryMB();
@@ -321,6 +328,173 @@ void enumerate(int attempt) {
     p.synth = newSynth();
     p.index = 0;
     next();
+  });
+}
+
+bool dictEnabled() { return store().defaults().boolean("dict.enabled").value_or(false); }
+
+void dictionaryPass() {
+  const ParlandorVoiceDef& voice = PARLANDOR_VOICES().front();
+  const pv_request request = inProcessRequest(settingsOf(voice));
+  const std::string phrase = "iPhone and iMessage";
+  const bool wasOn = dictEnabled();
+  store().defaults().set("dict.enabled", false);
+  PronunciationDictionary::configureEngine(nullptr, nullptr, store());
+  ParlandorEngine::shared().releaseIdle();
+  const auto off = ParlandorEngine::shared().synthesize(phrase, voice, request);
+  store().defaults().set("dict.enabled", true);
+  const double tc0 = now();
+  const bool configured = PronunciationDictionary::configureEngine(nullptr, nullptr, store());
+  const double tc1 = now();
+  ParlandorEngine::shared().releaseIdle();
+  const auto on = ParlandorEngine::shared().synthesize(phrase, voice, request);
+  const double tc2 = now();
+  const bool differ = static_cast<bool>(off) != static_cast<bool>(on) || (off && on && *off != *on);
+  report(std::string("PVSELFTEST dictionary inproc configured=") + (configured ? "yes" : "no") +
+         " rootTable=" + d(pv_dict_root_entries()) + " configure=" + f(tc1 - tc0, 3) +
+         "s firstUtteranceWithLoad=" + f(tc2 - tc1, 3) + "s off.frames=" + d(frames(off)) +
+         " on.frames=" + d(frames(on)) + " differ=" + (differ ? "yes" : "no") + " " +
+         ParlandorEngine::shared().dictionarySummary());
+  store().defaults().set("dict.enabled", wasOn);
+  PronunciationDictionary::configureEngine(nullptr, nullptr, store());
+}
+
+// Waits for the updater on the main loop: 0.8 s, then while it is busy
+// 0.5 s at a time, at most 240 times.
+void settle(std::function<void()> then, int waits = -1) {
+  const double delay = waits < 0 ? 0.8 : 0.5;
+  mainQueue().asyncAfter(delay, [then = std::move(then), waits] {
+    if (DictionaryUpdater::shared().isBusy() && waits + 1 < 240) {
+      settle(then, waits + 1);
+      return;
+    }
+    then();
+  });
+}
+
+std::string countsText(const std::vector<int64_t>& counts) {
+  std::string out = "[";
+  for (size_t i = 0; i < counts.size(); ++i) out += (i ? ", " : "") + d(counts[i]);
+  return out + "]";
+}
+
+std::string countsMapText(const std::map<std::string, std::vector<int64_t>>& counts) {
+  if (counts.empty()) return "[:]";
+  std::string out = "[";
+  bool first = true;
+  for (const auto& [language, list] : counts) {
+    out += (first ? "\"" : ", \"") + language + "\": " + countsText(list);
+    first = false;
+  }
+  return out + "]";
+}
+
+std::string stateText() {
+  DictionaryUpdater& u = DictionaryUpdater::shared();
+  std::string listed = "[";
+  for (size_t i = 0; i < u.downloaded().size(); ++i)
+    listed += (i ? ", \"" : "\"") + u.downloaded()[i].spokenLabel() + "\"";
+  listed += "]";
+  return "folder=" + store().dictionaryFolder().value_or("none") + " source=" + store().installedDictionarySource() +
+         " tag=" + store().dictionaryTag().value_or("none") + " counts=" + countsMapText(store().communityCounts()) +
+         " checks=" + d(u.checks()) + " status=\"" + u.status() + "\" listed=" + listed;
+}
+
+std::string lastComponent(const std::optional<std::string>& path) {
+  if (!path) return {};
+  return std::filesystem::path(*path).filename().string();
+}
+
+// The copies pass's values, kept between its waits.
+struct Copies {
+  bool wasEnabled = false;
+  DictionarySourceChoice wasChoice = DictionarySourceChoice::larkspire;
+  std::optional<std::string> folderA, tagA, folderB;
+  std::map<std::string, std::vector<int64_t>> countsA;
+  int64_t checksBefore = 0;
+  int ok = 0, failed = 0;
+  void check(bool passed, const std::string& text) {
+    (passed ? ok : failed) += 1;
+    report(std::string("PVSELFTEST copies ") + (passed ? "ok" : "FAIL") + " " + text);
+  }
+};
+
+std::optional<DownloadedDictionary> listedCopy(const std::optional<std::string>& id) {
+  if (!id) return std::nullopt;
+  for (const auto& e : DictionaryUpdater::shared().downloaded())
+    if (e.id == *id) return e;
+  return std::nullopt;
+}
+
+void copiesPass(std::function<void()> done) {
+  auto c = std::make_shared<Copies>();
+  DictionaryUpdater& u = DictionaryUpdater::shared();
+  c->wasEnabled = dictEnabled();
+  c->wasChoice = store().dictionarySourceChoice();
+  report(std::string("PVSELFTEST copies start enabled=") + flag(c->wasEnabled) + " choice=" + rawValue(c->wasChoice) +
+         " " + stateText());
+  store().defaults().set("dict.enabled", true);
+  u.setSource(DictionarySourceChoice::larkspire);
+  auto afterDefault = [c, done] {
+    DictionaryUpdater& u = DictionaryUpdater::shared();
+    c->folderA = store().dictionaryFolder();
+    c->tagA = store().dictionaryTag();
+    c->countsA = store().communityCounts();
+    report("PVSELFTEST copies larkspire " + stateText());
+    c->check(c->folderA && c->tagA && PronunciationDictionary::installedFolder(store()), "larkspire in force");
+    u.setSource(DictionarySourceChoice::alternative);
+    settle([c, done] {
+      DictionaryUpdater& u = DictionaryUpdater::shared();
+      report("PVSELFTEST copies alternative " + stateText());
+      c->folderB = store().dictionaryFolder();
+      c->check(c->folderB && (!c->folderA || *c->folderB != *c->folderA) &&
+                   store().installedDictionarySource() == "Tarnwick07/AltQorTTSDictionaries" &&
+                   PronunciationDictionary::installedFolder(store()),
+               "AltQorTTSDictionaries in force, in a folder of its own");
+      c->check(c->folderA && listedCopy(c->folderA), "larkspire's copy kept and listed");
+      c->checksBefore = u.checks();
+      u.setSource(DictionarySourceChoice::larkspire);
+      const auto folder = PronunciationDictionary::installedFolder(store());
+      c->check(store().dictionaryFolder() == c->folderA && store().dictionaryTag() == c->tagA &&
+                   store().communityCounts() == c->countsA &&
+                   (folder ? std::optional(lastComponent(folder)) : std::nullopt) == c->folderA,
+               "switching back: larkspire's copy in force at once, its version and counts restored");
+      settle([c, done] {
+        DictionaryUpdater& u = DictionaryUpdater::shared();
+        report("PVSELFTEST copies back " + stateText());
+        c->check(u.checks() == c->checksBefore && !u.isBusy(), "no GitHub check, no download for the switch back");
+        const auto alt = listedCopy(c->folderB);
+        c->check(alt && alt->name == "AltQorTTSDictionaries by Tarnwick07",
+                 "Alt listed: " + (alt ? alt->spokenLabel() : std::string("-")));
+        if (alt) {
+          u.remove(*alt);
+          const auto base = PronunciationDictionary::baseURL();
+          std::error_code ec;
+          const bool gone = base && !std::filesystem::exists(std::filesystem::path(*base) / alt->id, ec);
+          const std::string want = "Removed " + (alt->isKnown ? alt->name : std::string("unknown dictionary")) + ".";
+          c->check(gone && !listedCopy(alt->id) && u.status() == want, "Alt removed: \"" + u.status() + "\"");
+        }
+        const auto folder = PronunciationDictionary::installedFolder(store());
+        c->check((folder ? std::optional(lastComponent(folder)) : std::nullopt) == c->folderA,
+                 "larkspire still in force");
+        store().defaults().set("dict.enabled", c->wasEnabled);
+        u.setSource(c->wasChoice);
+        settle([c, done] {
+          report(std::string("PVSELFTEST copies restored enabled=") + flag(dictEnabled()) +
+                 " choice=" + rawValue(store().dictionarySourceChoice()) + " " + stateText());
+          report("PVSELFTEST copies result ok=" + d(c->ok) + " failed=" + d(c->failed));
+          done();
+        });
+      });
+    });
+  };
+  settle([afterDefault] {
+    if (!DictionaryUpdater::shared().installedTag()) {
+      DictionaryUpdater::shared().updateNow();
+      settle(afterDefault);
+    } else {
+      afterDefault();
+    }
   });
 }
 
@@ -603,11 +777,25 @@ void run() {
       report("PVSELFTEST preset " + v.slug + " engineName=\"" + ParlandorEngine::shared().engineVoiceName(v) +
              "\" " + ParlandorEngine::shared().presetSettings(v).summary());
     reloadVoiceList();
-    if (hasArgument("-pvDictCopiesSelfTest") || hasArgument("-pvDictSelfTest")) {
-      // Not built yet: said, counted as a failure, and the test ends.
-      report("PVSELFTEST copies FAIL the dictionary passes are not built yet");
-      report("PVSELFTEST done cases=0");
-      terminateSoon();
+    if (hasArgument("-pvDictCopiesSelfTest")) {
+      copiesPass([] {
+        report("PVSELFTEST done cases=0");
+        terminateSoon();
+      });
+      return;
+    }
+    if (hasArgument("-pvDictSelfTest")) {
+      DictionaryUpdater::shared().updateNow();
+      settle([] {
+        // "dict.counts" is the US English entry of the counts.
+        const auto all = store().communityCounts();
+        const auto us = all.find(PARLANDOR_US_ENGLISH().code);
+        report("PVSELFTEST dictionary update: " + DictionaryUpdater::shared().status() + " installed=" +
+               store().dictionaryTag().value_or("none") + " counts=" +
+               countsText(us == all.end() ? std::vector<int64_t>{} : us->second));
+        dictionaryPass();
+        enumerate(1);
+      });
       return;
     }
     enumerate(1);

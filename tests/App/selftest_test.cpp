@@ -14,6 +14,7 @@
 
 #include "App/SelfTest.h"
 #include "Shared/VoiceSettingsStore.h"
+#include "tests/App/community_sets.h"
 #include "tests/temp_container.h"
 
 namespace st = parlandor::SelfTest;
@@ -198,18 +199,46 @@ TEST(SelfTestRun, SoundArgumentsActAlone) {
       {"-pvSelfTest -pvResetSound -pvSetRate 8000", 0,
        {"PVSELFTEST reset sound: was rate=11025 equalizer=off treble=0 mellow=false pauses=never voPauses=normal, "
         "now rate=11025 equalizer=off treble=0 mellow=false pauses=never voPauses=normal"}},
-      {"-pvSelfTest -pvDictCopiesSelfTest -pvDictSelfTest -pvToneSelfTest", 0, {}},
   };
   for (const auto& c : cases) {
     const Launch r = launch(c.arguments);
     EXPECT_EQ(r.exit, c.exit) << c.arguments;
-    if (c.arguments.find("Copies") != std::string::npos) {
-      // Not built yet: it says so as a failure and ends like the pass.
-      EXPECT_EQ(r.lines.back(), "PVSELFTEST done cases=0");
-      EXPECT_EQ(matching(r, "^PVSELFTEST copies FAIL ").size(), 1u);
-      EXPECT_TRUE(matching(r, "^PVSELFTEST start case=").empty());
-      continue;
-    }
     EXPECT_EQ(r.lines, c.lines) << c.arguments;
   }
+}
+
+// The dictionary passes against the loopback double of the code-hosting
+// service (its address reaches the program through the environment).
+TEST(SelfTestRun, DictionaryCopiesPass) {
+  container();
+  pvtest::ServiceDouble service;
+  serve(service, pvtest::defaultSet());
+  serve(service, {"Tarnwick07/AltQorTTSDictionaries", "", "2023-01-02T03:04:05Z", {{"ENUmain.dic", "a\tb\n"}}});
+  // The copies pass wins over the other pass arguments.
+  const Launch r = launch("-pvSelfTest -pvDictCopiesSelfTest -pvDictSelfTest -pvToneSelfTest");
+  EXPECT_EQ(r.exit, 0);
+  EXPECT_EQ(matching(r, "^PVSELFTEST copies start enabled=false choice=larkspire ").size(), 1u);
+  EXPECT_EQ(matching(r, "^PVSELFTEST copies ok ").size(), 8u);
+  EXPECT_TRUE(matching(r, "FAIL").empty());
+  EXPECT_EQ(matching(r, "^PVSELFTEST copies result ok=8 failed=0$").size(), 1u);
+  EXPECT_EQ(matching(r, "^PVSELFTEST copies restored enabled=false choice=larkspire ").size(), 1u);
+  EXPECT_TRUE(matching(r, "^PVSELFTEST (start case|voices)").empty());
+  ASSERT_FALSE(r.lines.empty());
+  EXPECT_EQ(r.lines.back(), "PVSELFTEST done cases=0");
+}
+
+TEST(SelfTestRun, DictionaryUpdateAndInProcessPass) {
+  container();
+  pvtest::ServiceDouble service;
+  auto set = pvtest::defaultSet();
+  set.files["dicts/ENUmain.dic"] += "iPhone\tEYE-bawl\n";
+  serve(service, set);
+  const Launch r = launch("-pvSelfTest -pvDictSelfTest");
+  EXPECT_EQ(r.exit, 0);
+  EXPECT_EQ(matching(r, "^PVSELFTEST dictionary update: .* installed=v2\\.1 counts=\\[").size(), 1u);
+  const auto inproc = matching(r, "^PVSELFTEST dictionary inproc configured=yes .* differ=yes ");
+  EXPECT_EQ(inproc.size(), 1u) << testing::PrintToString(matching(r, "dictionary"));
+  EXPECT_FALSE(parlandor::VoiceSettingsStore::shared().defaults().boolean("dict.enabled").value_or(false));
+  ASSERT_FALSE(r.lines.empty());
+  EXPECT_EQ(r.lines.back(), "PVSELFTEST done cases=11");
 }
