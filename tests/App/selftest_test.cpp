@@ -230,12 +230,13 @@ TEST(SelfTestRun, DictionaryCopiesPass) {
 TEST(SelfTestRun, DictionaryUpdateAndInProcessPass) {
   container();
   pvtest::ServiceDouble service;
-  auto set = pvtest::defaultSet();
+  // A release of its own, so that it is downloaded whatever ran before.
+  auto set = pvtest::defaultSet("v2.2");
   set.files["dicts/ENUmain.dic"] += "iPhone\tEYE-bawl\n";
   serve(service, set);
   const Launch r = launch("-pvSelfTest -pvDictSelfTest");
   EXPECT_EQ(r.exit, 0);
-  EXPECT_EQ(matching(r, "^PVSELFTEST dictionary update: .* installed=v2\\.1 counts=\\[").size(), 1u);
+  EXPECT_EQ(matching(r, "^PVSELFTEST dictionary update: .* installed=v2\\.2 counts=\\[").size(), 1u);
   const auto inproc = matching(r, "^PVSELFTEST dictionary inproc configured=yes .* differ=yes ");
   EXPECT_EQ(inproc.size(), 1u) << testing::PrintToString(matching(r, "dictionary"));
   EXPECT_FALSE(parlandor::VoiceSettingsStore::shared().defaults().boolean("dict.enabled").value_or(false));
