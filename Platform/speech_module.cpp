@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
@@ -18,9 +19,7 @@ extern char** environ;
 namespace parlandor::platform {
 namespace {
 
-double monotonic() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
+double monotonic() { return LineReader::monotonic(); }
 
 bool isCode(const std::string& l) {
   return l.size() >= 4 && std::isdigit(static_cast<unsigned char>(l[0])) &&
@@ -146,10 +145,14 @@ void SpeechModuleClient::closeInput() {
 void SpeechModuleClient::closeOutput() {
   if (out_ >= 0) close(out_);
   out_ = -1;
-  ended_ = true;
+  reader_.end();
 }
 
-std::optional<std::string> SpeechModuleClient::line(double deadline) {
+double LineReader::monotonic() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+std::optional<std::string> LineReader::next(double deadline, const std::function<bool()>& giveUp) {
   for (;;) {
     const size_t lf = buffer_.find('\n');
     if (lf != std::string::npos) {
@@ -157,15 +160,14 @@ std::optional<std::string> SpeechModuleClient::line(double deadline) {
       buffer_.erase(0, lf + 1);
       return l;
     }
-    if (ended_) return std::nullopt;
+    if (ended_ || (giveUp && giveUp())) return std::nullopt;
     const double left = deadline - monotonic();
     if (left <= 0) return std::nullopt;
-    pollfd p{out_, POLLIN, 0};
-    const int r = poll(&p, 1, static_cast<int>(left * 1000) + 1);
-    if (r < 0 && errno == EINTR) continue;
-    if (r <= 0) continue;
+    pollfd p{fd_, POLLIN, 0};
+    const int r = poll(&p, 1, static_cast<int>(std::min(left, 0.2) * 1000) + 1);
+    if (r <= 0) continue;  // EINTR or a slice without input
     char chunk[65536];
-    const ssize_t n = read(out_, chunk, sizeof chunk);
+    const ssize_t n = read(fd_, chunk, sizeof chunk);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       ended_ = true;
@@ -179,7 +181,7 @@ std::optional<ModuleMessage> SpeechModuleClient::next(double seconds) {
   const double deadline = monotonic() + seconds;
   ModuleMessage m;
   for (;;) {
-    auto l = line(deadline);
+    auto l = reader_.next(deadline);
     if (!l) return std::nullopt;
     if (!isCode(*l)) continue;  // not the protocol; a test sees it by the missing reply
     const int code = std::atoi(l->substr(0, 3).c_str());

@@ -7,6 +7,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -31,6 +32,25 @@ std::string escapeAudioBytes(const void* data, size_t size);
 std::string unescapeAudioBytes(const std::string& escaped);
 // A body line that holds only dots gets one more dot; ends with ".".
 std::string dotStuffed(const std::string& body);
+
+// Lines (without their LF) read from a file descriptor with poll.
+class LineReader {
+ public:
+  explicit LineReader(int fd) : fd_(fd) {}
+  // The next line; nothing at the end of the input, at `deadline` (seconds
+  // on the steady clock), or once `giveUp` says so (asked at least every
+  // 200 ms).
+  std::optional<std::string> next(double deadline, const std::function<bool()>& giveUp = {});
+  bool ended() const { return ended_; }
+  void end() { ended_ = true; }
+  void setFd(int fd) { fd_ = fd; }
+  static double monotonic();
+
+ private:
+  int fd_;
+  std::string buffer_;
+  bool ended_ = false;
+};
 
 class SpeechModuleClient {
  public:
@@ -64,18 +84,16 @@ class SpeechModuleClient {
   // The exit status once the module ended within `seconds`; -1 otherwise,
   // -2 when a signal ended it.
   int wait(double seconds);
-  bool outputEnded() const { return ended_; }
+  bool outputEnded() const { return reader_.ended(); }
   pid_t pid() const { return pid_; }
 
  private:
-  SpeechModuleClient(pid_t pid, int in, int out) : pid_(pid), in_(in), out_(out) {}
-  std::optional<std::string> line(double deadline);
+  SpeechModuleClient(pid_t pid, int in, int out) : pid_(pid), in_(in), out_(out), reader_(out) {}
 
   pid_t pid_;
   int in_;
   int out_;
-  std::string buffer_;
-  bool ended_ = false;
+  LineReader reader_;
   bool reaped_ = false;
   int status_ = 0;
 };

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "Platform/log.h"
 #include "Platform/speech_module.h"
@@ -172,7 +173,7 @@ std::vector<std::string> voiceLines() {
   return lines;
 }
 
-Module::Module(provider::AudioUnitFactory& factory, int in, int out) : factory_(factory), in_(in), out_(out) {}
+Module::Module(provider::AudioUnitFactory& factory, int in, int out) : factory_(factory), out_(out), input_(in) {}
 
 Module::~Module() {
   interrupt(Ending::stop);
@@ -180,29 +181,9 @@ Module::~Module() {
 }
 
 std::optional<std::string> Module::readLine() {
-  for (;;) {
-    const size_t lf = inBuffer_.find('\n');
-    if (lf != std::string::npos) {
-      std::string l = inBuffer_.substr(0, lf);
-      inBuffer_.erase(0, lf + 1);
-      return l;
-    }
-    if (inEnded_ || outBroken_) return std::nullopt;
-    char chunk[65536];
-    // Polled, so that a server that stopped reading our output is noticed
-    // even while it keeps our input open.
-    pollfd p{in_, POLLIN, 0};
-    const int r = poll(&p, 1, 200);
-    if (r < 0 && errno == EINTR) continue;
-    if (r <= 0) continue;
-    const ssize_t n = read(in_, chunk, sizeof chunk);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      inEnded_ = true;
-      continue;
-    }
-    inBuffer_.append(chunk, static_cast<size_t>(n));
-  }
+  // A server that stopped reading our output is noticed even while it
+  // keeps our input open.
+  return input_.next(std::numeric_limits<double>::infinity(), [this] { return outBroken_.load(); });
 }
 
 std::optional<std::string> Module::readBody(bool settings) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Extension/ProviderAPI.h"
+#include "Platform/speech_module.h"
 #include "Shared/VoiceCatalog.h"
 
 namespace parlandor::sd {
@@ -64,9 +65,8 @@ class Module {
 
   provider::AudioUnitFactory& factory_;
   std::unique_ptr<provider::AudioUnit> unit_;
-  int in_, out_;
-  std::string inBuffer_;
-  bool inEnded_ = false;
+  int out_;
+  platform::LineReader input_;
   Settings settings_;
   bool serverAudio_ = false;
 
