@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "Platform/speech_module.h"
+#include "Shared/ListenMarker.h"
+#include "Shared/UserDictionary.h"
 #include "Shared/VoiceSettingsStore.h"
 #include "tests/temp_container.h"
 #include "tools/sd-parlandor/module.h"
@@ -339,4 +341,25 @@ TEST_F(Harness, EndOfInputOrOutputEndsTheModuleCleanly) {
     m->closeOutput();
     EXPECT_EQ(m->wait(10), 0);
   }
+}
+
+// The settings page and the module share one settings file: a listen
+// marker posted here makes the module speak the word once without the
+// user's entry for it.
+TEST_F(Harness, TheListenMarkerCrossesToTheModule) {
+  using namespace parlandor;
+  UserDictionaryStore(container().group() + "/Library/UserDictionary")
+      .save({{DictionaryKind::word, "zorbix", "banana split sundae"}});
+  auto m = start();
+  ASSERT_TRUE(m);
+  const std::string text = "<speak>zorbix</speak>";
+  ASSERT_EQ(speak(*m, text), 200);
+  const int64_t with = events(*m).samples;
+  ListenMarker::post(ListenMarker::make(PARLANDOR_US_ENGLISH().code, "zorbix", false), VoiceSettingsStore::shared());
+  ASSERT_EQ(speak(*m, text), 200);
+  const int64_t without = events(*m).samples;
+  ASSERT_EQ(speak(*m, text), 200);
+  const int64_t again = events(*m).samples;
+  EXPECT_NE(with, without);
+  EXPECT_EQ(with, again);  // once per marker
 }
