@@ -318,10 +318,11 @@ void enumerate(int attempt) {
       for (size_t at; (at = n.find(" (Kavro)")) != std::string::npos;) n.erase(at, 8);
       names.push_back(n);
     }
+    // Another vendor's voice that a user could take for one of ours.
     for (const auto& v : all)
       if (v.identifier.find(bundleIdentifier()) == std::string::npos &&
           std::find(names.begin(), names.end(), v.name) != names.end())
-        report("PVSELFTEST apple-voice-with-same-name id=" + v.identifier + " name=\"" + v.name +
+        report("PVSELFTEST other-voice-with-same-name id=" + v.identifier + " name=\"" + v.name +
                "\" language=" + v.language);
     Pass& p = pass();
     p.systemVoices = ours;

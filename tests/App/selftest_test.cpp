@@ -149,7 +149,7 @@ TEST(SelfTestRun, BaseCasesThroughTheModule) {
   EXPECT_EQ(matching(r, "^PVSELFTEST preset ").size(), 8u);
   EXPECT_EQ(matching(r, "^PVSELFTEST voices attempt=1 total=113 ours=112$").size(), 1u);
   EXPECT_EQ(matching(r, "^PVSELFTEST voice id=").size(), 112u);
-  EXPECT_EQ(matching(r, "^PVSELFTEST apple-voice-with-same-name id=\\S+ name=\"Tovin\" language=en-US$").size(), 1u);
+  EXPECT_EQ(matching(r, "^PVSELFTEST other-voice-with-same-name id=\\S+ name=\"Tovin\" language=en-US$").size(), 1u);
   EXPECT_TRUE(matching(r, "FAIL|TIMEOUT").empty());
   auto cases = caseLines(r);
   EXPECT_EQ(cases.size(), 11u);
