@@ -186,6 +186,40 @@ TEST(SelfTestRun, SampleRatesReachTheModule) {
   EXPECT_EQ(r.lines.back(), "PVSELFTEST done cases=5");
 }
 
+TEST(SelfTestRun, ToneRate816AndComparisonLists) {
+  struct List {
+    std::string argument;
+    std::vector<std::pair<std::string, std::string>> rates;  // case, rate of its audio
+    std::string lastSetting;
+  } lists[] = {
+      {"-pvToneSelfTest",
+       {{"tone_flat_22k", "22050"}, {"tone_treble12_22k_same_synth", "22050"},
+        {"tone_back_defaults_11k_new_synth", "11025"}},
+       "PVSELFTEST defaults restored: rate=11025 equalizer=off treble=0 mellow=false pauses=never voPauses=normal"},
+      {"-pvRate816SelfTest",
+       {{"r816_8k_new_synth", "8000"}, {"r816_16k_new_synth", "16000"}, {"r816_8k_again_new_synth", "8000"}},
+       "PVSELFTEST his rate restored: rate=22050 equalizer=off treble=0 mellow=false pauses=never voPauses=normal"},
+      {"-pvCompareSelfTest",
+       {{"cmp_11025_fox", "11025"}, {"cmp_22050_prose", "22050"}, {"cmp_48000_iphone", "48000"}},
+       "PVSELFTEST rate setting now 11025 updateSpeechVoices=true"},
+  };
+  container();
+  for (const auto& list : lists) {
+    // The user's own rate, which the 8/16 kHz list puts back.
+    parlandor::VoiceSettingsStore::shared().setSampleRate(22050);
+    const Launch r = launch("-pvSelfTest " + list.argument);
+    EXPECT_EQ(r.exit, 0) << list.argument;
+    EXPECT_TRUE(matching(r, "FAIL|TIMEOUT").empty()) << list.argument;
+    auto cases = caseLines(r);
+    st::setArguments({"-pvSelfTest", list.argument});
+    EXPECT_EQ(cases.size(), st::casesForArguments().size()) << list.argument;
+    for (const auto& [name, rate] : list.rates) EXPECT_EQ(cases[name]["rate"], rate) << name;
+    ASSERT_GE(r.lines.size(), 2u);
+    EXPECT_EQ(r.lines[r.lines.size() - 2], list.lastSetting) << list.argument;
+    EXPECT_EQ(r.lines.back(), "PVSELFTEST done cases=" + std::to_string(cases.size()));
+  }
+}
+
 TEST(SelfTestRun, SoundArgumentsActAlone) {
   struct Case {
     std::string arguments;
