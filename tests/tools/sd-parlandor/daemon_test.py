@@ -106,7 +106,7 @@ class Client:
         if kind in (self.speechd.CallbackType.END, self.speechd.CallbackType.CANCEL):
             self.done.set()
 
-    def say(self, text, ssml=False, stop_after=None):
+    def say(self, text, ssml=False, stop_after=None, stop_with="stop"):
         self.events = []
         self.done.clear()
         self.c.set_data_mode(self.speechd.DataMode.SSML if ssml else self.speechd.DataMode.TEXT)
@@ -115,7 +115,7 @@ class Client:
                              event_types=(ct.BEGIN, ct.END, ct.CANCEL, ct.INDEX_MARK))
         if stop_after is not None:
             time.sleep(stop_after)
-            self.c.stop()
+            getattr(self.c, stop_with)()
         self.done.wait(30)
         time.sleep(0.3)  # the capture file's last writes
         return [e.lower() if isinstance(e, str) and e in ("begin", "end", "cancel") else e for e in self.events]
@@ -200,6 +200,8 @@ def run(speechd, capture, failures):
     long = " ".join(["This sentence is one of many in a very long paragraph."] * 200)
     ev = c.say(long, stop_after=0.5)
     check(ev[:1] == ["begin"] and ev[-1:] == ["cancel"], "stop after 0.5 s %r" % ev)
+    ev = c.say(long, stop_after=0.2, stop_with="cancel")
+    check(ev[:1] == ["begin"] and ev[-1:] == ["cancel"], "cancel after 0.2 s %r" % ev)
     ev = c.say(text)
     check(ev == ["begin", "end"], "speak after cancel %r" % ev)
 
