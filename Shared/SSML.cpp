@@ -235,6 +235,21 @@ std::optional<std::string> attribute(const std::string& name, const std::string&
   return utf8(group(*m, 1));
 }
 
+std::string escaped(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      case '\'': out += "&apos;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
 std::string decodeEntities(const std::string& text) {
   if (text.find('&') == std::string::npos) return text;
   UnicodeString s = u(text);

@@ -57,6 +57,8 @@ std::string spellOutSayAs(const std::string& text);
 Tag parseTag(const std::string& inner);
 std::optional<std::string> attribute(const std::string& name, const std::string& attrs);
 std::string decodeEntities(const std::string& text);
+// Text with &, <, >, " and ' as entities, for SSML a host writes.
+std::string escaped(const std::string& text);
 std::string clean(const std::string& text);
 bool isDigitsOnly(const std::string& text);
 std::vector<Segment> mergingDigitRuns(const std::vector<Segment>& segments);

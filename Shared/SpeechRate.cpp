@@ -21,4 +21,11 @@ std::string describe(double fraction) {
   return platform::fixed(x, 1) + " times normal";
 }
 
+double percentOfFraction(double fraction) {
+  double f = fraction;
+  if (!(f > 0)) f = 0;
+  if (f >= 1) f = 1;
+  return f <= 0.5 ? 200.0 * f : 100.0 + 600.0 * (f - 0.5);
+}
+
 }  // namespace parlandor::SpeechRate

@@ -11,5 +11,9 @@ double factor(double fraction);
 // "normal speed" within 3% of normal, else e.g. "2.7 times normal" (a
 // period as decimal separator in every locale).
 std::string describe(double fraction);
+// The SSML rate percentage a speech request reads back as `fraction`
+// (50% is 0.25, 100% is 0.5, 400% is 1): what hosts that know a fraction
+// write into a request's prosody.
+double percentOfFraction(double fraction);
 
 }  // namespace parlandor::SpeechRate

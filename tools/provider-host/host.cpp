@@ -108,6 +108,14 @@ void RenderPuller::loop() {
   }
 }
 
+void appendPcm16(const float* samples, size_t count, std::vector<int16_t>& out) {
+  out.reserve(out.size() + count);
+  for (size_t i = 0; i < count; ++i) {
+    const float x = samples[i] * 32768.0f;
+    out.push_back(static_cast<int16_t>(x >= 32767.0f ? 32767 : x <= -32768.0f ? -32768 : x));
+  }
+}
+
 std::optional<provider::ProviderVoice> findVoice(const std::vector<provider::ProviderVoice>& voices,
                                                  const std::string& wanted) {
   for (const auto& v : voices) {

@@ -73,6 +73,9 @@ class RenderPuller {
   std::thread thread_;
 };
 
+// Float samples of a render as 16-bit PCM (x 32768, clamped).
+void appendPcm16(const float* samples, size_t count, std::vector<int16_t>& out);
+
 // The voice whose identifier is `wanted` or ends in "." + `wanted`.
 std::optional<provider::ProviderVoice> findVoice(const std::vector<provider::ProviderVoice>& voices,
                                                  const std::string& wanted);

@@ -118,11 +118,7 @@ int main(int argc, char** argv) {
   const auto samples = puller.takeUtterance(24 * 3600.0);
   if (!samples) return 1;
   std::vector<int16_t> pcm;
-  pcm.reserve(samples->size());
-  for (float f : *samples) {
-    const float x = f * 32768.0f;
-    pcm.push_back(static_cast<int16_t>(x >= 32767.0f ? 32767 : x <= -32768.0f ? -32768 : x));
-  }
+  host::appendPcm16(samples->data(), samples->size(), pcm);
   const auto wav = WAVFile::data(pcm, static_cast<int64_t>(rate));
   if (!wav || !platform::write_atomically(out, std::string(wav->begin(), wav->end()), 0644)) {
     std::fprintf(stderr, "provider-host: cannot write %s\n", pv_tools::printable(out, 200).c_str());

@@ -1,0 +1,279 @@
+// The self test: its measurements and sound-setting operations in-process,
+// then parlandor-voices run with its launch arguments in a private
+// container and its report read line by line.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "App/SelfTest.h"
+#include "Shared/VoiceSettingsStore.h"
+#include "tests/App/community_sets.h"
+#include "tests/temp_container.h"
+
+namespace st = parlandor::SelfTest;
+
+namespace {
+
+pvtest::TempContainer& container() {
+  static pvtest::TempContainer c;
+  return c;
+}
+
+struct Launch {
+  int exit = -1;
+  std::vector<std::string> lines;  // stdout
+  std::string report;              // the report file
+};
+
+// parlandor-voices with the arguments, in the test's container.
+Launch launch(const std::string& arguments) {
+  container();
+  setenv("PARLANDOR_SD_MODULE", PV_SD_MODULE, 1);
+  Launch r;
+  std::string command = std::string(PV_APP) + " " + arguments + " 2>>" + container().root() + "/app.log";
+  FILE* p = popen(command.c_str(), "r");
+  if (!p) return r;
+  char buf[8192];
+  std::string out;
+  while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+  const int status = pclose(p);
+  r.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -2;
+  std::istringstream in(out);
+  for (std::string l; std::getline(in, l);) r.lines.push_back(l);
+  r.report = pvtest::TempContainer::read(st::documentsFolder() + "/selftest-report.txt");
+  return r;
+}
+
+std::vector<std::string> matching(const Launch& r, const std::string& pattern) {
+  std::vector<std::string> out;
+  const std::regex re(pattern);
+  for (const auto& l : r.lines)
+    if (std::regex_search(l, re)) out.push_back(l);
+  return out;
+}
+
+// The measurement line of each case, by name: its key=value items.
+std::map<std::string, std::map<std::string, std::string>> caseLines(const Launch& r) {
+  std::map<std::string, std::map<std::string, std::string>> out;
+  for (const auto& l : matching(r, "^PVSELFTEST case=\\S+ end=")) {
+    std::istringstream in(l.substr(11));
+    std::map<std::string, std::string> kv;
+    for (std::string item; in >> item;) {
+      const size_t eq = item.find('=');
+      if (eq != std::string::npos) kv[item.substr(0, eq)] = item.substr(eq + 1);
+    }
+    out[kv["case"]] = kv;
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST(SelfTestMeasures, ZeroCrossingsAndRateOfAFormat) {
+  struct Case {
+    std::vector<int16_t> samples;
+    double rate, hz;
+  } cases[] = {
+      {{100, -100, 100, -100, 100}, 5, 2},
+      {{100, 0, 0, -100}, 5, 0},
+      {{100, 0, -100, 0, 100}, 3, 1},
+      {{}, 11025, 0},
+  };
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(st::zeroCrossingHz(c.samples, c.rate), c.hz);
+  struct Rate {
+    const char* description;
+    int64_t rate;
+  } rates[] = {{"rate=22050 ch=1 fmt=3 interleaved=false", 22050}, {"-", 11025}, {"rate=", 11025},
+               {"rate=22k ch=1", 11025}, {"rate=48000", 48000}};
+  for (const auto& r : rates) EXPECT_EQ(st::rateOfDescription(r.description), r.rate) << r.description;
+}
+
+TEST(SelfTestSound, SummaryResetAndRate) {
+  container();
+  auto& store = parlandor::VoiceSettingsStore::shared();
+  st::resetSound();
+  EXPECT_EQ(st::soundSummary(), "rate=11025 equalizer=off treble=0 mellow=false pauses=never voPauses=normal");
+  store.defaults().set("tone.trebleDB", 40);
+  EXPECT_NE(st::soundSummary().find(" treble=12 "), std::string::npos);
+  store.defaults().set("tone.trebleDB", -40);
+  EXPECT_NE(st::soundSummary().find(" treble=-12 "), std::string::npos);
+  st::setRate(22050, false);
+  EXPECT_EQ(store.sampleRate(), 22050);
+  st::setRate(11025, false);
+  EXPECT_FALSE(store.defaults().integer("output.rateHz"));
+  st::setTone("custom", 12, true);
+  st::resetSound();
+  EXPECT_EQ(st::soundSummary(), "rate=11025 equalizer=off treble=0 mellow=false pauses=never voPauses=normal");
+}
+
+TEST(SelfTestCases, ListsTheArgumentsChoose) {
+  st::setArguments({"-pvSelfTest"});
+  EXPECT_EQ(st::casesForArguments().size(), 11u);
+  st::setArguments({"-pvSelfTest", "-pvCompareSelfTest", "-pvRateSelfTest"});
+  EXPECT_EQ(st::casesForArguments().front().name, "rate_11k_first");
+  st::setArguments({"-pvCompareSelfTest", "-pvSelfTest"});
+  const auto cmp = st::casesForArguments();
+  ASSERT_EQ(cmp.size(), 15u);
+  EXPECT_EQ(cmp.front().name, "cmp_11025_fox");
+  EXPECT_EQ(cmp.back().name, "cmp_48000_prose");
+  for (size_t i = 0; i < cmp.size(); ++i) {
+    EXPECT_EQ(static_cast<bool>(cmp[i].before), i % 5 == 0) << i;
+    EXPECT_EQ(cmp[i].settle, i % 5 == 0 ? 2.0 : 0.0) << i;
+    EXPECT_EQ(static_cast<bool>(cmp[i].after), i == 14) << i;
+  }
+  st::setArguments({"-pvToneSelfTest", "-pvRate816SelfTest", "-pvSelfTest"});
+  EXPECT_EQ(st::casesForArguments().size(), 3u);
+  st::setArguments({"-pvToneSelfTest", "-pvSelfTest"});
+  const auto tone = st::casesForArguments();
+  ASSERT_EQ(tone.size(), 5u);
+  EXPECT_FALSE(tone[2].newSynth);
+}
+
+TEST(SelfTestRun, BaseCasesThroughTheModule) {
+  const Launch r = launch("-pvSelfTest");
+  EXPECT_EQ(r.exit, 0);
+  ASSERT_FALSE(r.lines.empty());
+  EXPECT_EQ(r.lines.front().rfind("PVSELFTEST start engine=", 0), 0u);
+  std::string all;
+  for (const auto& l : r.lines) all += l + "\n";
+  EXPECT_EQ(r.report, all);  // the report holds this run's lines only
+  const auto engine = matching(r, "^PVSELFTEST engine tovin settings\\[.*speed=50 .*\\] open=.* identical=yes  memMB");
+  EXPECT_EQ(engine.size(), 1u);
+  EXPECT_EQ(matching(r, "^PVSELFTEST preset ").size(), 8u);
+  EXPECT_EQ(matching(r, "^PVSELFTEST voices attempt=1 total=113 ours=112$").size(), 1u);
+  EXPECT_EQ(matching(r, "^PVSELFTEST voice id=").size(), 112u);
+  EXPECT_EQ(matching(r, "^PVSELFTEST other-voice-with-same-name id=\\S+ name=\"Tovin\" language=en-US$").size(), 1u);
+  EXPECT_TRUE(matching(r, "FAIL|TIMEOUT").empty());
+  auto cases = caseLines(r);
+  EXPECT_EQ(cases.size(), 11u);
+  st::setArguments({"-pvSelfTest"});
+  for (const auto& c : st::casesForArguments()) {
+    ASSERT_EQ(cases.count(c.name), 1u) << c.name;
+    EXPECT_EQ(cases[c.name]["end"], "emptyBuffer") << c.name;
+    EXPECT_GT(std::stol(cases[c.name]["frames"]), 5000) << c.name;
+    EXPECT_EQ(cases[c.name]["rate"], "11025") << c.name;
+    EXPECT_TRUE(std::filesystem::exists(st::documentsFolder() + "/selftest-" + c.name + ".wav")) << c.name;
+  }
+  // Rates as set: the slow case is slow, the ones after it are not.
+  const long normal = std::stol(cases["tovin_default"]["frames"]);
+  EXPECT_GT(std::stol(cases["tovin_slow"]["frames"]), normal * 13 / 10);
+  EXPECT_EQ(std::stol(cases["tovin_after_slow"]["frames"]), normal);
+  EXPECT_EQ(std::stol(cases["tovin_after_wait"]["frames"]), normal);
+  EXPECT_EQ(matching(r, "^PVSELFTEST set orvan settings: .*pitch=30 ").size(), 1u);
+  EXPECT_EQ(matching(r, "^PVSELFTEST dictionary restored to false$").size(), 1u);
+  EXPECT_EQ(r.lines.back(), "PVSELFTEST done cases=11");
+  EXPECT_TRUE(std::filesystem::exists(st::documentsFolder() + "/selftest-inproc-tovin.wav"));
+}
+
+TEST(SelfTestRun, SampleRatesReachTheModule) {
+  const Launch r = launch("-pvSelfTest -pvRateSelfTest");
+  EXPECT_EQ(r.exit, 0);
+  auto cases = caseLines(r);
+  const std::pair<const char*, const char*> want[] = {{"rate_11k_first", "11025"},
+                                                      {"rate_22k_new_synth", "22050"},
+                                                      {"rate_48k_new_synth", "48000"},
+                                                      {"rate_16k_same_synth", "16000"},
+                                                      {"rate_back_11k_new_synth", "11025"}};
+  for (const auto& [name, rate] : want) EXPECT_EQ(cases[name]["rate"], rate) << name;
+  EXPECT_EQ(matching(r, "^PVSELFTEST rate setting now 11025 updateSpeechVoices=true$").size(), 2u);
+  EXPECT_EQ(r.lines.back(), "PVSELFTEST done cases=5");
+}
+
+TEST(SelfTestRun, ToneRate816AndComparisonLists) {
+  struct List {
+    std::string argument;
+    std::vector<std::pair<std::string, std::string>> rates;  // case, rate of its audio
+    std::string lastSetting;
+  } lists[] = {
+      {"-pvToneSelfTest",
+       {{"tone_flat_22k", "22050"}, {"tone_treble12_22k_same_synth", "22050"},
+        {"tone_back_defaults_11k_new_synth", "11025"}},
+       "PVSELFTEST defaults restored: rate=11025 equalizer=off treble=0 mellow=false pauses=never voPauses=normal"},
+      {"-pvRate816SelfTest",
+       {{"r816_8k_new_synth", "8000"}, {"r816_16k_new_synth", "16000"}, {"r816_8k_again_new_synth", "8000"}},
+       "PVSELFTEST his rate restored: rate=22050 equalizer=off treble=0 mellow=false pauses=never voPauses=normal"},
+      {"-pvCompareSelfTest",
+       {{"cmp_11025_fox", "11025"}, {"cmp_22050_prose", "22050"}, {"cmp_48000_iphone", "48000"}},
+       "PVSELFTEST rate setting now 11025 updateSpeechVoices=true"},
+  };
+  container();
+  for (const auto& list : lists) {
+    // The user's own rate, which the 8/16 kHz list puts back.
+    parlandor::VoiceSettingsStore::shared().setSampleRate(22050);
+    const Launch r = launch("-pvSelfTest " + list.argument);
+    EXPECT_EQ(r.exit, 0) << list.argument;
+    EXPECT_TRUE(matching(r, "FAIL|TIMEOUT").empty()) << list.argument;
+    auto cases = caseLines(r);
+    st::setArguments({"-pvSelfTest", list.argument});
+    EXPECT_EQ(cases.size(), st::casesForArguments().size()) << list.argument;
+    for (const auto& [name, rate] : list.rates) EXPECT_EQ(cases[name]["rate"], rate) << name;
+    ASSERT_GE(r.lines.size(), 2u);
+    EXPECT_EQ(r.lines[r.lines.size() - 2], list.lastSetting) << list.argument;
+    EXPECT_EQ(r.lines.back(), "PVSELFTEST done cases=" + std::to_string(cases.size()));
+  }
+}
+
+TEST(SelfTestRun, SoundArgumentsActAlone) {
+  struct Case {
+    std::string arguments;
+    int exit;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"-pvSetRate 22050", 0, {"PVSELFTEST set rate: was 11025, now 22050"}},
+      {"-pvSetRate 12345", 0, {"PVSELFTEST set rate: was 22050, now 11025"}},
+      {"-pvSetRate fast", 2, {}},
+      {"-pvSetRate", 2, {}},
+      {"-pvSelfTest -pvResetSound -pvSetRate 8000", 0,
+       {"PVSELFTEST reset sound: was rate=11025 equalizer=off treble=0 mellow=false pauses=never voPauses=normal, "
+        "now rate=11025 equalizer=off treble=0 mellow=false pauses=never voPauses=normal"}},
+  };
+  for (const auto& c : cases) {
+    const Launch r = launch(c.arguments);
+    EXPECT_EQ(r.exit, c.exit) << c.arguments;
+    EXPECT_EQ(r.lines, c.lines) << c.arguments;
+  }
+}
+
+// The dictionary passes against the loopback double of the code-hosting
+// service (its address reaches the program through the environment).
+TEST(SelfTestRun, DictionaryCopiesPass) {
+  container();
+  pvtest::ServiceDouble service;
+  serve(service, pvtest::defaultSet());
+  serve(service, {"Tarnwick07/AltQorTTSDictionaries", "", "2023-01-02T03:04:05Z", {{"ENUmain.dic", "a\tb\n"}}});
+  // The copies pass wins over the other pass arguments.
+  const Launch r = launch("-pvSelfTest -pvDictCopiesSelfTest -pvDictSelfTest -pvToneSelfTest");
+  EXPECT_EQ(r.exit, 0);
+  EXPECT_EQ(matching(r, "^PVSELFTEST copies start enabled=false choice=larkspire ").size(), 1u);
+  EXPECT_EQ(matching(r, "^PVSELFTEST copies ok ").size(), 8u);
+  EXPECT_TRUE(matching(r, "FAIL").empty());
+  EXPECT_EQ(matching(r, "^PVSELFTEST copies result ok=8 failed=0$").size(), 1u);
+  EXPECT_EQ(matching(r, "^PVSELFTEST copies restored enabled=false choice=larkspire ").size(), 1u);
+  EXPECT_TRUE(matching(r, "^PVSELFTEST (start case|voices)").empty());
+  ASSERT_FALSE(r.lines.empty());
+  EXPECT_EQ(r.lines.back(), "PVSELFTEST done cases=0");
+}
+
+TEST(SelfTestRun, DictionaryUpdateAndInProcessPass) {
+  container();
+  pvtest::ServiceDouble service;
+  // A release of its own, so that it is downloaded whatever ran before.
+  auto set = pvtest::defaultSet("v2.2");
+  set.files["dicts/ENUmain.dic"] += "iPhone\tEYE-bawl\n";
+  serve(service, set);
+  const Launch r = launch("-pvSelfTest -pvDictSelfTest");
+  EXPECT_EQ(r.exit, 0);
+  EXPECT_EQ(matching(r, "^PVSELFTEST dictionary update: .* installed=v2\\.2 counts=\\[").size(), 1u);
+  const auto inproc = matching(r, "^PVSELFTEST dictionary inproc configured=yes .* differ=yes ");
+  EXPECT_EQ(inproc.size(), 1u) << testing::PrintToString(matching(r, "dictionary"));
+  EXPECT_FALSE(parlandor::VoiceSettingsStore::shared().defaults().boolean("dict.enabled").value_or(false));
+  ASSERT_FALSE(r.lines.empty());
+  EXPECT_EQ(r.lines.back(), "PVSELFTEST done cases=11");
+}

@@ -1,0 +1,365 @@
+// sd_parlandor: the SET mapping and SSML handling, then the module itself
+// spawned over pipes and driven as speech-dispatcher drives it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "Platform/speech_module.h"
+#include "Shared/ListenMarker.h"
+#include "Shared/UserDictionary.h"
+#include "Shared/VoiceSettingsStore.h"
+#include "tests/temp_container.h"
+#include "tools/sd-parlandor/module.h"
+
+using parlandor::platform::ModuleMessage;
+using parlandor::platform::SpeechModuleClient;
+namespace sd = parlandor::sd;
+
+TEST(SdMapping, SetValuesBecomeOneProsodyElement) {
+  struct Case {
+    sd::Settings set;
+    std::string element;
+  } cases[] = {
+      {{}, R"(<prosody rate="100%" pitch="+0%" range="+0%" volume="100%">)"},
+      {{{"rate", "-100"}, {"pitch", "-100"}, {"pitch_range", "-50"}, {"volume", "-100"}},
+       R"(<prosody rate="0%" pitch="-100%" range="-50%" volume="0%">)"},
+      {{{"rate", "-50"}, {"pitch", "20"}, {"volume", "-30"}},
+       R"(<prosody rate="50%" pitch="+20%" range="+0%" volume="70%">)"},
+      // Above the middle the rate runs to 400%, which reads back as the top.
+      {{{"rate", "100"}, {"volume", "100"}}, R"(<prosody rate="400%" pitch="+0%" range="+0%" volume="100%">)"},
+      {{{"rate", "50"}}, R"(<prosody rate="250%" pitch="+0%" range="+0%" volume="100%">)"},
+      // Out of range and unreadable values.
+      {{{"rate", "900"}, {"pitch", "fast"}, {"volume", "nan"}},
+       R"(<prosody rate="400%" pitch="+0%" range="+0%" volume="100%">)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(sd::prosodyElement(c.set), c.element);
+}
+
+TEST(SdMapping, ProsodyOpensRightAfterSpeak) {
+  const std::string p = "<P>";
+  struct Case {
+    std::string in, out;
+  } cases[] = {
+      {"<speak>Hi.</speak>", "<speak><P>Hi.</prosody></speak>"},
+      {"<?xml version=\"1.0\"?>\n<speak version=\"1.0\" xml:lang=\"en\">A <mark name=\"m\"/>b</speak>\n",
+       "<?xml version=\"1.0\"?>\n<speak version=\"1.0\" xml:lang=\"en\"><P>A <mark name=\"m\"/>b</prosody></speak>\n"},
+      {"<speak>no end", "<speak><P>no end</prosody>"},
+      {"plain & <text>", "<speak><P>plain &amp; &lt;text&gt;</prosody></speak>"},
+      {"<speaker>x</speaker>", "<speak><P>&lt;speaker&gt;x&lt;/speaker&gt;</prosody></speak>"},
+      {"<speak/>", "<speak><P>&lt;speak/&gt;</prosody></speak>"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(sd::withProsody(c.in, p), c.out) << c.in;
+}
+
+TEST(SdMapping, VoiceFromNameOrTypeAndLanguage) {
+  struct Case {
+    sd::Settings set;
+    std::string slug;
+  } cases[] = {
+      {{}, "tovin"},
+      {{{"language", "c"}, {"voice", "female1"}}, "marisel"},
+      {{{"language", "en-us"}, {"voice", "MALE3"}}, "orvan"},
+      {{{"language", "en"}, {"voice", "child_male"}}, "pimmy"},
+      {{{"language", "en-gb"}, {"voice", "male2"}}, "brasko_engb"},
+      {{{"language", "de"}, {"voice", "female2"}}, "liselle_dede"},
+      {{{"language", "de-at"}, {"voice", "female3"}}, "nonella_dede"},
+      {{{"language", "xx-yy"}, {"voice", "female1"}}, "marisel"},
+      {{{"language", "en-gb"}, {"voice", "alien"}}, "tovin_engb"},
+      // A name wins over type and language; an unknown name does not.
+      {{{"language", "de"}, {"voice", "male1"}, {"synthesis_voice", "nonello"}}, "nonello"},
+      {{{"language", "de"}, {"synthesis_voice", "nobody"}}, "tovin_dede"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(sd::chooseVoice(c.set).slug, c.slug);
+  // Tags the catalogue does not list as they stand.
+  struct Tag {
+    const char *tag, *bcp47;
+  } tags[] = {{"fr-ca", "fr-CA"}, {"es-419", "es-MX"}, {"es-mx", "es-MX"}, {"es", "es-ES"},
+              {"zh-tw", "zh-CN"}, {"en", "en-US"},     {"pt", "pt-BR"}};
+  for (const auto& t : tags) {
+    auto l = sd::languageFor(t.tag);
+    if (!l) continue;  // not served by this engine build
+    EXPECT_EQ(l->bcp47, t.bcp47) << t.tag;
+  }
+  EXPECT_FALSE(sd::languageFor("c"));
+  EXPECT_FALSE(sd::languageFor(""));
+}
+
+TEST(SdMapping, MarksCharKeysAndBadUtf8) {
+  EXPECT_EQ(sd::markNames("<speak>a<mark name=\"__spd_0\"/> <mark name='m&amp;1' /><marker name=\"no\"/>b</speak>"),
+            (std::vector<std::string>{"__spd_0", "m&1"}));
+  EXPECT_EQ(sd::charSsml("<"), "<speak><say-as interpret-as=\"characters\">&lt;</say-as></speak>");
+  EXPECT_EQ(sd::keySsml("a"), sd::charSsml("a"));
+  EXPECT_EQ(sd::keySsml("ü"), sd::charSsml("ü"));
+  EXPECT_EQ(sd::keySsml("shift_page_down"), "<speak>shift page down</speak>");
+  EXPECT_EQ(sd::validUtf8("a\xff" "b\xc3"), "a\xef\xbf\xbd" "b\xef\xbf\xbd");
+  EXPECT_EQ(sd::validUtf8("ok é"), "ok é");
+}
+
+TEST(SdMapping, AudioEscapingRoundTrips) {
+  const std::string raw = std::string("a\n}\x5d\x7d\n\0z", 9);
+  const std::string esc = parlandor::platform::escapeAudioBytes(raw.data(), raw.size());
+  EXPECT_EQ(esc.find('\n'), std::string::npos);
+  EXPECT_EQ(esc, std::string("a\x7d\x2a\x7d\x5d\x5d\x7d\x5d\x7d\x2a\0z", 13));
+  EXPECT_EQ(parlandor::platform::unescapeAudioBytes(esc), raw);
+  EXPECT_EQ(parlandor::platform::dotStuffed("a\n.\n..\nb"), "a\n..\n...\nb\n.\n");
+}
+
+namespace {
+
+// The module with a private container, as the server runs it.
+class Harness : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    container();
+    parlandor::VoiceSettingsStore::shared().setSampleRate(22050);
+  }
+
+  std::unique_ptr<SpeechModuleClient> start(bool init = true) {
+    std::string error;
+    auto m = SpeechModuleClient::spawn(PV_SD_MODULE, {"parlandor.conf"}, container().root() + "/module.log", &error);
+    EXPECT_TRUE(m) << error;
+    if (m && init) {
+      auto r = m->command("INIT", 20);
+      EXPECT_TRUE(r && r->code == 299) << log();
+      r = m->commandWithBody("AUDIO", "audio_output_method=server", 5);
+      EXPECT_TRUE(r && r->code == 203);
+    }
+    return m;
+  }
+
+  // SET then SPEAK (or CHAR, KEY); the reply to the body.
+  static int speak(SpeechModuleClient& m, const std::string& body, const sd::Settings& set = {},
+                   const std::string& command = "SPEAK") {
+    std::string kv;
+    for (const auto& [k, v] : set) kv += k + "=" + v + "\n";
+    auto r = m.commandWithBody("SET", kv + "voice=male1\nlanguage=en-us", 5);
+    if (!r || r->code != 203) return -1;
+    r = m.commandWithBody(command, body, 10);
+    return r ? r->code : -1;
+  }
+
+  struct Events {
+    std::vector<int> codes;  // without the 705s
+    std::vector<std::string> marks;
+    int64_t samples = 0, rate = 0, chunks = 0;
+    int last = 0;
+  };
+  // Events until the message ends (702, 703, 704).
+  static Events events(SpeechModuleClient& m, double seconds = 60) {
+    Events e;
+    while (auto msg = m.next(seconds)) {
+      if (msg->code == 705) {
+        e.samples += static_cast<int64_t>(msg->samples.size());
+        e.rate = msg->sampleRate();
+        ++e.chunks;
+        EXPECT_EQ(msg->audioKeys["num_samples"], std::to_string(msg->samples.size()));
+        continue;
+      }
+      e.codes.push_back(msg->code);
+      if (msg->code == 700 && !msg->lines.empty()) e.marks.push_back(msg->lines[0]);
+      if (msg->code >= 702 && msg->code <= 704) {
+        e.last = msg->code;
+        break;
+      }
+    }
+    return e;
+  }
+
+  std::string log() { return pvtest::TempContainer::read(container().root() + "/module.log"); }
+
+  // One container for the program: the settings store is made once per
+  // process, and the module shares its file.
+  static pvtest::TempContainer& container() {
+    static pvtest::TempContainer c;
+    return c;
+  }
+};
+
+double now() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+TEST_F(Harness, SessionCommandsAndVoiceList) {
+  auto m = start(false);
+  ASSERT_TRUE(m);
+  auto r = m->command("INIT", 20);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->code, 299);
+  EXPECT_EQ(r->last, "OK LOADED SUCCESSFULLY");
+  r = m->commandWithBody("AUDIO", "audio_output_method=alsa", 5);
+  EXPECT_TRUE(r && r->code == 400);
+  r = m->commandWithBody("AUDIO", "audio_output_method=server\naudio_alsa_device=NULL", 5);
+  EXPECT_TRUE(r && r->code == 203 && r->last == "OK AUDIO INITIALIZED");
+  r = m->commandWithBody("LOGLEVEL", "log_level=5", 5);
+  EXPECT_TRUE(r && r->code == 203);
+  r = m->command("LIST VOICES", 5);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->code, 200);
+  EXPECT_EQ(r->last, "OK VOICE LIST SENT");
+  EXPECT_EQ(r->lines.size(), parlandor::ALL_PARLANDOR_VOICES().size());
+  EXPECT_EQ(r->lines.at(0), "tovin\ten-US\tmale");
+  EXPECT_EQ(r->lines.at(2), "pimmy\ten-US\tchild");
+  r = m->command("FROBNICATE", 5);
+  EXPECT_TRUE(r && r->code / 100 == 3);
+  r = m->command("SOUND_ICON", 5);
+  EXPECT_TRUE(r && r->code / 100 == 3);
+  r = m->command("QUIT", 5);
+  EXPECT_TRUE(r && r->code == 210);
+  EXPECT_EQ(m->wait(10), 0);
+}
+
+TEST_F(Harness, MessagesGiveBeginAudioMarksEnd) {
+  auto m = start();
+  ASSERT_TRUE(m);
+  struct Case {
+    std::string command, body;
+    std::vector<std::string> marks;
+    bool audio;
+  } cases[] = {
+      {"SPEAK", "<speak>Hello there.</speak>", {}, true},
+      {"SPEAK", "<speak>Alpha.<mark name=\"__spd_0\"/> <mark name=\"m1\"/>Beta <break time=\"200ms\"/> gamma.</speak>",
+       {"__spd_0", "m1"}, true},
+      // A body line of a lone dot arrives dot-stuffed and is text again.
+      {"SPEAK", "<speak>\n.\nOne\n..\n</speak>", {}, true},
+      {"SPEAK", "<speak></speak>", {}, false},
+      {"SPEAK", "<speak>bad \xff\xfe bytes</speak>", {}, true},
+      {"SPEAK", "<speak><unclosed>words & more", {}, true},
+      {"CHAR", "x", {}, true},
+      {"KEY", "shift_a", {}, true},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(speak(*m, c.body, {}, c.command), 200) << c.body;
+    const Events e = events(*m);
+    ASSERT_FALSE(e.codes.empty()) << c.body;
+    EXPECT_EQ(e.codes.front(), 701) << c.body;
+    EXPECT_EQ(e.last, 702) << c.body;
+    EXPECT_EQ(e.marks, c.marks) << c.body;
+    EXPECT_EQ(e.samples > 2205, c.audio) << c.body << " samples=" << e.samples;
+    if (e.chunks > 0) {
+      EXPECT_EQ(e.rate, 22050);
+    }
+  }
+}
+
+TEST_F(Harness, SetRateAndOutputRateReachTheNextMessage) {
+  auto m = start();
+  ASSERT_TRUE(m);
+  const std::string text = "<speak>The quick brown fox jumps over the lazy dog.</speak>";
+  ASSERT_EQ(speak(*m, text), 200);
+  const Events normal = events(*m);
+  ASSERT_EQ(speak(*m, text, {{"rate", "100"}}), 200);
+  const Events fast = events(*m);
+  EXPECT_LT(fast.samples * 2, normal.samples) << normal.samples << " " << fast.samples;
+  // The settings page changes the output rate: the next message follows.
+  // SET values hold until they are set again.
+  parlandor::VoiceSettingsStore::shared().setSampleRate(16000);
+  ASSERT_EQ(speak(*m, text, {{"rate", "0"}}), 200);
+  const Events resampled = events(*m);
+  EXPECT_EQ(resampled.rate, 16000);
+  EXPECT_NEAR(static_cast<double>(resampled.samples) / 16000, static_cast<double>(normal.samples) / 22050, 0.1);
+}
+
+TEST_F(Harness, StopAndPauseEndAMessageAtOnce) {
+  auto m = start();
+  ASSERT_TRUE(m);
+  std::string paragraph = "<speak>";
+  for (int i = 0; i < 40; ++i) paragraph += "This sentence is one of many in a long paragraph. ";
+  paragraph += "</speak>";
+  for (const auto& [command, ending] : {std::pair{"STOP", 703}, std::pair{"PAUSE", 704}}) {
+    ASSERT_EQ(speak(*m, paragraph), 200);
+    auto first = m->next(10);
+    ASSERT_TRUE(first && first->code == 701);
+    ASSERT_TRUE(m->send(command));
+    const Events e = events(*m, 10);
+    EXPECT_EQ(e.last, ending);
+    EXPECT_TRUE(e.marks.empty());
+    EXPECT_EQ(std::count(e.codes.begin(), e.codes.end(), 702), 0);
+  }
+  // A STOP with nothing speaking is no error and gets no reply; the next
+  // message speaks to its end.
+  ASSERT_TRUE(m->send("STOP"));
+  ASSERT_EQ(speak(*m, "<speak>After the stop.</speak>"), 200);
+  EXPECT_EQ(events(*m).last, 702);
+}
+
+TEST_F(Harness, AHugeMessageStreamsAndStops) {
+  auto m = start();
+  ASSERT_TRUE(m);
+  std::string body = "<speak>";
+  while (body.size() < (1u << 20)) body += "Words upon words, and more words still. ";
+  body += "</speak>";
+  const double t0 = now();
+  ASSERT_EQ(speak(*m, body), 200);
+  auto first = m->next(20);
+  ASSERT_TRUE(first && first->code == 701);
+  auto audio = m->next(20);
+  ASSERT_TRUE(audio && audio->code == 705);
+  EXPECT_LT(now() - t0, 10.0);
+  ASSERT_TRUE(m->send("STOP"));
+  EXPECT_EQ(events(*m, 20).last, 703);
+}
+
+TEST_F(Harness, AnUnbuiltLanguageEndsTheMessage) {
+  auto m = start();
+  ASSERT_TRUE(m);
+  // Every language of the catalogue gets an end, whether its program is
+  // built or not.
+  for (const auto& l : parlandor::PARLANDOR_LANGUAGES()) {
+    std::string kv = "language=" + l.bcp47 + "\nvoice=female1";
+    auto r = m->commandWithBody("SET", kv, 5);
+    ASSERT_TRUE(r && r->code == 203);
+    r = m->commandWithBody("SPEAK", "<speak>1 2 3</speak>", 10);
+    ASSERT_TRUE(r && r->code == 200);
+    EXPECT_EQ(events(*m).last, 702) << l.bcp47;
+  }
+}
+
+TEST_F(Harness, EndOfInputOrOutputEndsTheModuleCleanly) {
+  std::string paragraph = "<speak>";
+  for (int i = 0; i < 40; ++i) paragraph += "A sentence to keep the module busy for a while. ";
+  paragraph += "</speak>";
+  {
+    auto m = start();
+    ASSERT_TRUE(m);
+    ASSERT_EQ(speak(*m, paragraph), 200);
+    m->closeInput();
+    EXPECT_EQ(m->wait(10), 0);
+  }
+  {
+    auto m = start();
+    ASSERT_TRUE(m);
+    ASSERT_EQ(speak(*m, paragraph), 200);
+    ASSERT_TRUE(m->next(10));
+    // The server stops reading: the module's next write fails and it ends
+    // with no signal, although its input stays open.
+    m->closeOutput();
+    EXPECT_EQ(m->wait(10), 0);
+  }
+}
+
+// The settings page and the module share one settings file: a listen
+// marker posted here makes the module speak the word once without the
+// user's entry for it.
+TEST_F(Harness, TheListenMarkerCrossesToTheModule) {
+  using namespace parlandor;
+  UserDictionaryStore(container().group() + "/Library/UserDictionary")
+      .save({{DictionaryKind::word, "zorbix", "banana split sundae"}});
+  auto m = start();
+  ASSERT_TRUE(m);
+  const std::string text = "<speak>zorbix</speak>";
+  ASSERT_EQ(speak(*m, text), 200);
+  const int64_t with = events(*m).samples;
+  ListenMarker::post(ListenMarker::make(PARLANDOR_US_ENGLISH().code, "zorbix", false), VoiceSettingsStore::shared());
+  ASSERT_EQ(speak(*m, text), 200);
+  const int64_t without = events(*m).samples;
+  ASSERT_EQ(speak(*m, text), 200);
+  const int64_t again = events(*m).samples;
+  EXPECT_NE(with, without);
+  EXPECT_EQ(with, again);  // once per marker
+}

@@ -1,0 +1,402 @@
+#include "tools/sd-parlandor/module.h"
+
+#include <poll.h>
+#include <unistd.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+#include "Platform/log.h"
+#include "Platform/speech_module.h"
+#include "Shared/SSML.h"
+#include "Shared/SpeechRate.h"
+#include "Shared/UnicodeText.h"
+#include "tools/provider-host/host.h"
+
+namespace parlandor::sd {
+namespace {
+
+const platform::Logger& log() {
+  static const platform::Logger logger(bundleIdentifier(), "Module");
+  return logger;
+}
+
+constexpr uint32_t kBlockFrames = 1024;
+
+// A SET number clamped to -100..100; 0 when missing or not a number.
+double setValue(const Settings& s, const std::string& key) {
+  auto it = s.find(key);
+  if (it == s.end()) return 0;
+  char* end = nullptr;
+  const double v = std::strtod(it->second.c_str(), &end);
+  if (end == it->second.c_str() || !std::isfinite(v)) return 0;
+  return std::clamp(v, -100.0, 100.0);
+}
+
+std::string number(double v) {
+  // Whole percentages are plenty; a period in every locale.
+  return std::to_string(static_cast<long>(std::lround(v)));
+}
+
+std::string signedNumber(double v) {
+  const long n = std::lround(v);
+  return (n >= 0 ? "+" : "") + std::to_string(n);
+}
+
+std::string lowerAscii(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// Position of `<name` followed by a space, '>' or '/', from `from`.
+size_t findTag(const std::string& s, const std::string& name, size_t from = 0) {
+  for (size_t at = s.find("<" + name, from); at != std::string::npos; at = s.find("<" + name, at + 1)) {
+    const size_t after = at + 1 + name.size();
+    if (after < s.size() && (s[after] == '>' || s[after] == '/' || std::isspace(static_cast<unsigned char>(s[after]))))
+      return at;
+  }
+  return std::string::npos;
+}
+
+// The voices of a language in preset order: tovin, marisel, pimmy, brasko,
+// orvan, liselle, nonella, nonello.
+size_t presetIndexOfType(const std::string& type) {
+  static const std::map<std::string, size_t> table = {
+      {"male1", 0}, {"female1", 1}, {"child_male", 2}, {"child_female", 2},
+      {"male2", 3}, {"male3", 4},   {"female2", 5},    {"female3", 6},
+  };
+  auto it = table.find(lowerAscii(type));
+  return it == table.end() ? 0 : it->second;
+}
+
+}  // namespace
+
+std::string prosodyElement(const Settings& s) {
+  const double fraction = (setValue(s, "rate") + 100) / 200;
+  return "<prosody rate=\"" + number(SpeechRate::percentOfFraction(fraction)) + "%\" pitch=\"" +
+         signedNumber(setValue(s, "pitch")) + "%\" range=\"" + signedNumber(setValue(s, "pitch_range")) +
+         "%\" volume=\"" + number(std::min(100.0, 100 + setValue(s, "volume"))) + "%\">";
+}
+
+std::string withProsody(const std::string& ssml, const std::string& element) {
+  const size_t open = findTag(ssml, "speak");
+  const size_t openEnd = open == std::string::npos ? open : ssml.find('>', open);
+  if (open == std::string::npos || openEnd == std::string::npos || ssml[openEnd - 1] == '/')
+    return "<speak>" + element + SSML::escaped(ssml) + "</prosody></speak>";
+  const size_t close = ssml.rfind("</speak");
+  std::string out = ssml.substr(0, openEnd + 1) + element;
+  if (close == std::string::npos || close < openEnd) return out + ssml.substr(openEnd + 1) + "</prosody>";
+  return out + ssml.substr(openEnd + 1, close - openEnd - 1) + "</prosody>" + ssml.substr(close);
+}
+
+std::optional<ParlandorLanguage> languageFor(const std::string& tag) {
+  const std::string t = lowerAscii(tag);
+  if (t.empty() || t == "c" || t == "null" || t == "none") return std::nullopt;
+  const auto& languages = PARLANDOR_LANGUAGES();
+  for (const auto& l : languages) {
+    if (lowerAscii(l.bcp47) == t) return l;
+    for (const auto& also : l.alsoFor)
+      if (lowerAscii(also) == t) return l;
+  }
+  const std::string primary = t.substr(0, t.find_first_of("-_"));
+  // Latin American Spanish as a region group; every other tag by its
+  // primary language, the first row of it in table order.
+  if (primary == "es" && t.size() > 3 && t != "es-es")
+    for (const auto& l : languages)
+      if (l.bcp47 == "es-MX") return l;
+  for (const auto& l : languages)
+    if (lowerAscii(l.bcp47.substr(0, l.bcp47.find('-'))) == primary) return l;
+  return std::nullopt;
+}
+
+ParlandorVoiceDef chooseVoice(const Settings& s) {
+  auto named = s.find("synthesis_voice");
+  if (named != s.end())
+    for (const auto& v : ALL_PARLANDOR_VOICES())
+      if (lowerAscii(v.slug) == lowerAscii(named->second)) return v;
+  auto lang = s.find("language");
+  std::optional<ParlandorLanguage> language = lang == s.end() ? std::nullopt : languageFor(lang->second);
+  if (!language) {
+    if (lang != s.end() && lowerAscii(lang->second) != "c")
+      log().notice("no voices for language " + SSML::safeValue(lang->second) + "; speaking US English");
+    language = PARLANDOR_US_ENGLISH();
+  }
+  auto type = s.find("voice");
+  const auto voices = VoiceCatalog::voices(*language);
+  const size_t index = type == s.end() ? 0 : presetIndexOfType(type->second);
+  if (voices.empty()) return PARLANDOR_VOICES().front();
+  return voices[std::min(index, voices.size() - 1)];
+}
+
+std::vector<std::string> markNames(const std::string& ssml) {
+  std::vector<std::string> names;
+  for (size_t at = findTag(ssml, "mark"); at != std::string::npos; at = findTag(ssml, "mark", at + 1)) {
+    const size_t end = ssml.find('>', at);
+    if (end == std::string::npos) break;
+    std::string inner = ssml.substr(at + 1, end - at - 1);
+    if (!inner.empty() && inner.back() == '/') inner.pop_back();
+    const SSML::Tag tag = SSML::parseTag(inner);
+    if (auto name = SSML::attribute("name", tag.attrs)) names.push_back(SSML::decodeEntities(*name));
+  }
+  return names;
+}
+
+std::string charSsml(const std::string& character) {
+  return "<speak><say-as interpret-as=\"characters\">" + SSML::escaped(character) + "</say-as></speak>";
+}
+
+std::string keySsml(const std::string& key) {
+  // A key of one character is spelled; a named key ("shift_a", "space")
+  // is said as its words.
+  icu::UnicodeString u = icu::UnicodeString::fromUTF8(key);
+  if (u.countChar32() == 1) return charSsml(key);
+  std::string words;
+  for (char c : key) words += (c == '_' ? ' ' : c);
+  return "<speak>" + SSML::escaped(words) + "</speak>";
+}
+
+std::string validUtf8(const std::string& text) {
+  std::string out;
+  icu::UnicodeString::fromUTF8(text).toUTF8String(out);
+  return out;
+}
+
+std::vector<std::string> voiceLines() {
+  std::vector<std::string> lines;
+  for (const auto& v : ALL_PARLANDOR_VOICES())
+    lines.push_back(v.slug + "\t" + v.language.bcp47 + "\t" + (v.child ? "child" : v.female ? "female" : "male"));
+  return lines;
+}
+
+Module::Module(provider::AudioUnitFactory& factory, int in, int out) : factory_(factory), out_(out), input_(in) {}
+
+Module::~Module() {
+  interrupt(Ending::stop);
+  joinPump();
+}
+
+std::optional<std::string> Module::readLine() {
+  // A server that stopped reading our output is noticed even while it
+  // keeps our input open.
+  return input_.next(std::numeric_limits<double>::infinity(), [this] { return outBroken_.load(); });
+}
+
+std::optional<std::string> Module::readBody(bool settings) {
+  std::string body;
+  bool first = true;
+  for (;;) {
+    auto l = readLine();
+    if (!l) return std::nullopt;
+    if (*l == ".") return body;
+    // A body line of dots came with one more.
+    if (!settings && l->size() > 1 && l->find_first_not_of('.') == std::string::npos) l->erase(0, 1);
+    if (!first) body += '\n';
+    body += *l;
+    first = false;
+  }
+}
+
+bool Module::writeLocked(const std::string& bytes) {
+  size_t done = 0;
+  while (!outBroken_ && done < bytes.size()) {
+    const ssize_t n = ::write(out_, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (!outBroken_.exchange(true)) log().error("the server closed the module's output; ending");
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return !outBroken_;
+}
+
+bool Module::write(const std::string& bytes) {
+  std::lock_guard<std::mutex> lock(outLock_);
+  return writeLocked(bytes);
+}
+
+void Module::interrupt(Ending ending) {
+  std::lock_guard<std::mutex> lock(stateLock_);
+  if (!speaking_ || ending_ != Ending::none) return;
+  ending_ = ending;
+  if (unit_) unit_->cancelSpeechRequest();
+}
+
+void Module::joinPump() {
+  if (pump_.joinable()) pump_.join();
+}
+
+void Module::speak(const std::string& ssml) {
+  const ParlandorVoiceDef voice = chooseVoice(settings_);
+  std::string request = withProsody(validUtf8(ssml), prosodyElement(settings_));
+  std::vector<std::string> marks = markNames(request);
+  {
+    // The server waits for the end of one message before it sends the
+    // next; a second one while speaking is its error.
+    bool busy;
+    {
+      std::lock_guard<std::mutex> lock(stateLock_);
+      busy = speaking_;
+    }
+    if (busy) {
+      reply("301 ERR ALREADY SPEAKING");
+      return;
+    }
+  }
+  joinPump();
+  {
+    std::lock_guard<std::mutex> lock(stateLock_);
+    speaking_ = true;
+    ending_ = Ending::none;
+  }
+  // No event may precede this reply: the pump starts after it.
+  if (!reply("200 OK SPEAKING")) return;
+  pump_ = std::thread(&Module::pump, this, std::move(request), publishedIdentifier(voice), std::move(marks));
+}
+
+void Module::pump(std::string ssml, std::string voiceId, std::vector<std::string> marks) {
+  // Resources are allocated for each message, so the bus follows the
+  // output rate setting from one message to the next.
+  if (auto error = unit_->allocateRenderResources())
+    log().error("render resources: " + error->description);
+  const auto rate = static_cast<int64_t>(unit_->outputBus().format().sampleRate);
+  unit_->synthesizeSpeechRequest({ssml, voiceId});
+  {
+    // A STOP that came while the request was handed over.
+    std::lock_guard<std::mutex> lock(stateLock_);
+    if (ending_ != Ending::none) unit_->cancelSpeechRequest();
+  }
+  bool begun = false;
+  auto begin = [&] {
+    if (!begun) begun = write("701 BEGIN\n");
+  };
+  std::vector<float> block(kBlockFrames);
+  std::vector<int16_t> pcm;
+  for (;;) {
+    uint32_t flags = 0;
+    provider::AudioBufferList list;
+    list.buffers.push_back({1, kBlockFrames * 4, block.data()});
+    unit_->render(flags, kBlockFrames, list);
+    const uint32_t count = list.buffers[0].dataByteSize / 4;
+    if (count > 0) {
+      pcm.clear();
+      host::appendPcm16(block.data(), count, pcm);
+      std::string event = "705-bits=16\n705-num_channels=1\n705-sample_rate=" + std::to_string(rate) +
+                          "\n705-num_samples=" + std::to_string(count) + "\n705-big_endian=0\n705-AUDIO";
+      event += '\0';
+      event += platform::escapeAudioBytes(pcm.data(), pcm.size() * 2);
+      event += "\n705 AUDIO\n";
+      begin();
+      if (!write(event)) break;
+    }
+    if (flags == provider::kOfflineRenderComplete || outBroken_) break;
+  }
+  unit_->deallocateRenderResources();
+  begin();
+  std::lock_guard<std::mutex> out(outLock_);
+  std::lock_guard<std::mutex> state(stateLock_);
+  if (ending_ == Ending::stop) {
+    writeLocked("703 STOP\n");
+  } else if (ending_ == Ending::pause) {
+    writeLocked("704 PAUSE\n");
+  } else {
+    // The SSML reader makes a mark a word separator, so where a mark falls
+    // in the audio is not known: the marks follow the message's audio.
+    for (const auto& m : marks) writeLocked("700-" + m + "\n700 INDEX MARK\n");
+    writeLocked("702 END\n");
+  }
+  speaking_ = false;
+}
+
+int Module::run() {
+  for (;;) {
+    auto line = readLine();
+    if (!line) break;
+    std::string command = *line;
+    while (!command.empty() && (command.back() == '\r' || command.back() == ' ')) command.pop_back();
+    const std::string upper = [&] {
+      std::string u = command;
+      for (char& c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      return u;
+    }();
+    if (upper == "INIT") {
+      provider::Error error;
+      if (!unit_) unit_ = factory_.createAudioUnit({}, &error);
+      if (unit_)
+        reply("299-parlandor: " + std::to_string(ALL_PARLANDOR_VOICES().size()) + " voices\n299 OK LOADED SUCCESSFULLY");
+      else
+        reply("399-parlandor: " + error.description + "\n399 ERR CANT INIT MODULE");
+    } else if (upper == "AUDIO" || upper == "LOGLEVEL") {
+      reply(upper == "AUDIO" ? "207 OK RECEIVING AUDIO SETTINGS" : "207 OK RECEIVING LOGLEVEL SETTINGS");
+      auto body = readBody(true);
+      if (!body) break;
+      if (upper == "LOGLEVEL") {
+        reply("203 OK LOGLEVEL SET");
+        continue;
+      }
+      serverAudio_ = body->find("audio_output_method=server") != std::string::npos;
+      // The module has no audio output of its own: the server plays.
+      reply(serverAudio_ ? "203 OK AUDIO INITIALIZED" : "400 ERR ONLY SERVER AUDIO");
+    } else if (upper == "SET") {
+      reply("203 OK RECEIVING SETTINGS");
+      auto body = readBody(true);
+      if (!body) break;
+      size_t start = 0;
+      while (start < body->size()) {
+        size_t end = body->find('\n', start);
+        if (end == std::string::npos) end = body->size();
+        const std::string kv = body->substr(start, end - start);
+        start = end + 1;
+        const size_t eq = kv.find('=');
+        if (eq == std::string::npos) continue;
+        const std::string key = kv.substr(0, eq), value = kv.substr(eq + 1);
+        if (value == "NULL" || value.empty())
+          settings_.erase(key);
+        else
+          settings_[key] = value;
+      }
+      reply("203 OK SETTINGS RECEIVED");
+    } else if (upper == "SPEAK" || upper == "CHAR" || upper == "KEY") {
+      if (!unit_) {
+        reply("401 ERR NOT YET INITIALIZED");
+        continue;
+      }
+      reply("202 OK RECEIVING MESSAGE");
+      auto body = readBody(false);
+      if (!body) break;
+      if (upper == "SPEAK")
+        speak(*body);
+      else if (upper == "CHAR")
+        speak(charSsml(validUtf8(*body)));
+      else
+        speak(keySsml(validUtf8(*body)));
+    } else if (upper == "STOP") {
+      interrupt(Ending::stop);
+    } else if (upper == "PAUSE") {
+      // Mark positions are not known, so a pause ends the message at once.
+      interrupt(Ending::pause);
+    } else if (upper == "LIST VOICES") {
+      std::string out;
+      for (const auto& l : voiceLines()) out += "200-" + l + "\n";
+      reply(out + "200 OK VOICE LIST SENT");
+    } else if (upper == "QUIT") {
+      interrupt(Ending::stop);
+      joinPump();
+      reply("210 OK QUIT");
+      return 0;
+    } else {
+      reply("300 ERR UNKNOWN COMMAND");
+    }
+  }
+  // End of input (or a closed output): stop speaking and end quietly.
+  interrupt(Ending::stop);
+  joinPump();
+  return 0;
+}
+
+}  // namespace parlandor::sd

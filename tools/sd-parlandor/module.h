@@ -1,0 +1,82 @@
+// sd_parlandor, the speech-dispatcher output module: speaks the module
+// protocol on two file descriptors and hosts the provider library's audio
+// unit, sending its audio back to the server as audio events.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Extension/ProviderAPI.h"
+#include "Platform/speech_module.h"
+#include "Shared/VoiceCatalog.h"
+
+namespace parlandor::sd {
+
+// The server's SET values as last received; "NULL" values are removed.
+using Settings = std::map<std::string, std::string>;
+
+// The prosody element the SET values become (rate, pitch, pitch_range
+// and volume, each -100..100, 0 when missing or unreadable).
+std::string prosodyElement(const Settings& settings);
+// The SSML with the element opened right after <speak> and closed before
+// </speak>; text without a <speak> element is escaped and wrapped.
+std::string withProsody(const std::string& ssml, const std::string& element);
+// The voice the settings name: a synthesis_voice slug wins, else the voice
+// type within the language (US English for none or an unknown one).
+ParlandorVoiceDef chooseVoice(const Settings& settings);
+// The available language a lower-case tag names, if any.
+std::optional<ParlandorLanguage> languageFor(const std::string& tag);
+// The names of the SSML's <mark/> elements, in order.
+std::vector<std::string> markNames(const std::string& ssml);
+// SSML of a CHAR message (the character, spelled) and of a KEY message
+// (the key's name, its parts separated by spaces).
+std::string charSsml(const std::string& character);
+std::string keySsml(const std::string& key);
+// Invalid UTF-8 sequences replaced by U+FFFD.
+std::string validUtf8(const std::string& text);
+// One "200-..." line of LIST VOICES per voice, without the code.
+std::vector<std::string> voiceLines();
+
+class Module {
+ public:
+  Module(provider::AudioUnitFactory& factory, int in, int out);
+  ~Module();
+  // Serves commands until QUIT or the end of the input; the exit code.
+  int run();
+
+ private:
+  enum class Ending { none, stop, pause };
+
+  std::optional<std::string> readLine();
+  std::optional<std::string> readBody(bool settings);
+  bool write(const std::string& bytes);  // takes the output lock
+  bool writeLocked(const std::string& bytes);
+  bool reply(const std::string& line) { return write(line + "\n"); }
+  void speak(const std::string& ssml);
+  void pump(std::string ssml, std::string voiceId, std::vector<std::string> marks);
+  void interrupt(Ending ending);
+  void joinPump();
+
+  provider::AudioUnitFactory& factory_;
+  std::unique_ptr<provider::AudioUnit> unit_;
+  int out_;
+  platform::LineReader input_;
+  Settings settings_;
+  bool serverAudio_ = false;
+
+  std::mutex outLock_;  // all of stdout
+  std::atomic<bool> outBroken_{false};
+
+  std::mutex stateLock_;
+  bool speaking_ = false;
+  Ending ending_ = Ending::none;
+  std::thread pump_;
+};
+
+}  // namespace parlandor::sd
