@@ -10,6 +10,7 @@
 // body where it lives, never a copy).
 #include <string_view>
 
+#include "Engine/Languages/enus61/enus61_bodies.h"
 #include "Engine/Languages/eses61/eses61_program.h"
 #include "Engine/Languages/eses61/frame/module_vars.h"
 #include "Engine/Languages/eses61/letters/letters.h"
@@ -71,7 +72,7 @@ namespace eses61 {
   X(todo, insert_voice_change_pause, -) \
   X(todo, pause_anno, -) \
   /* Phonetic input. */ \
-  X(todo, handle_SPR, -) \
+  X(shared, handle_SPR, ::eses61::phonetic::handle_SPR_rule) \
   X(shared, insert_span_spr_phone, ::eses61::phonetic::insert_span_spr_phone_rule) \
   X(shared, insert_spr_phone, ::eses61::phonetic::insert_spr_phone_rule) \
   /* Phonetic printouts. */ \
@@ -566,12 +567,12 @@ namespace eses61 {
   X(todo, apply_speed_val, -) \
   X(todo, assign_prestored_voice_vals, -) \
   X(todo, between_proper_names, -) \
-  X(todo, delete_invalid_SPR, -) \
-  X(todo, find_pair_of_single_quotes, -) \
+  X(shared, delete_invalid_SPR, ::enus61::delete_invalid_SPR_rule) \
+  X(shared, find_pair_of_single_quotes, ::enus61::find_pair_of_single_quotes_rule) \
   X(todo, handle_invalid_anno, -) \
   X(todo, init_vars, -) \
   X(todo, lowercase_and_normalize, -) \
-  X(todo, mark_spr_syll_vals, -) \
+  X(shared, mark_spr_syll_vals, ::enus61::mark_spr_syll_vals_rule) \
   X(todo, process_annotation, -) \
   X(todo, string_to_number, -) \
   X(todo, vocal_tract_anno, -) \
@@ -657,7 +658,7 @@ namespace eses61 {
   X(todo, single_chars, -) \
   X(todo, skip_delimiters, -) \
   X(todo, skip_punct_and_delimiters, -) \
-  X(todo, token_to_number, -) \
+  X(function, token_to_number, &::enus61::token_to_number) \
   /* Shared with the French program: durations and intonation. */ \
   X(todo, insert_f0, -) \
   X(todo, num_words_in_range, -) \
