@@ -33,6 +33,8 @@ const char* const kAliases_category_passes[] = {"gcat_npasses", nullptr};
 const char* const kAliases_empty_mark[] = {"null_mark", "null_ptr", nullptr};
 const char* const kAliases_chart_start[] = {"chart_start_mark", nullptr};
 const char* const kAliases_cur_char[] = {"inp_var", nullptr};
+const char* const kAliases_pause_rate_scale[] = {"duration_stretch", nullptr};
+const char* const kAliases_spell_mode[] = {"spellout_mode", nullptr};
 const char* const kAliases_phoneme_count[] = {"phoneme_counter", nullptr};
 const char* const kAliases_chart_end[] = {"chart_end_mark", nullptr};
 const char* const kAliases_text_start_mark[] = {"rvm_begin", nullptr};
@@ -115,7 +117,7 @@ const rvm::GlobalDecl kGlobals[] = {
     {"abbr_no_sentence_end", rvm::kCodeShort, nullptr, 0, nullptr},
     {"reproc_state", rvm::kCodeShort, nullptr, 0, nullptr},
     {"reproc_path", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"spell_mode", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"spell_mode", rvm::kCodeShort, nullptr, 0, kAliases_spell_mode},
     {"slash_before_measure", rvm::kCodeShort, nullptr, 0, nullptr},
     {"num_range_hyphen", rvm::kCodeShort, nullptr, 0, nullptr},
     {"abbr_expand_on", rvm::kCodeShort, nullptr, 0, nullptr},
@@ -152,7 +154,7 @@ const rvm::GlobalDecl kGlobals[] = {
     // The pause annotation's shortest pause.
     {"pause_min_len", rvm::kCodeInteger, nullptr, 0, nullptr},
     // The pause scale, in percent.
-    {"pause_rate_scale", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"pause_rate_scale", rvm::kCodeReal, nullptr, 0, kAliases_pause_rate_scale},
     // The null mark, then the chart's bounding marks: the runtime keeps the
     // chart's start and end in the second and third pointer globals.
     {"empty_mark", rvm::kCodePointer, nullptr, 0, kAliases_empty_mark},
@@ -211,6 +213,8 @@ const rvm::GlobalDecl kGlobals[] = {
     {"user_dict_main", rvm::kCodeShort, nullptr, 0, nullptr},
     {"user_dict_root", rvm::kCodeShort, nullptr, 0, nullptr},
     {"user_dict_abbr", rvm::kCodeShort, nullptr, 0, nullptr},
+    // The length of a pause annotation's piece.
+    {"ms_var", rvm::kCodeCompound, "Ms", 0, nullptr},
 };
 
 }  // namespace

@@ -70,7 +70,7 @@ namespace eses61 {
   /* Voice, emphasis and pause annotations. */ \
   X(todo, emphasis_anno, -) \
   X(todo, insert_voice_change_pause, -) \
-  X(todo, pause_anno, -) \
+  X(shared, pause_anno, ::enus61::pause_anno_rule) \
   /* Phonetic input. */ \
   X(shared, handle_SPR, ::eses61::phonetic::handle_SPR_rule) \
   X(shared, insert_span_spr_phone, ::eses61::phonetic::insert_span_spr_phone_rule) \
@@ -563,18 +563,19 @@ namespace eses61 {
   X(shared, init_rvm, ::enus61::init_rvm_rule) \
   X(shared, read_end, ::enus61::read_end_rule) \
   X(shared, delete_2_more, ::enus61::delete_2_more_rule) \
+  X(shared, token_to_digit, ::enus61::token_to_digit_rule) \
   X(todo, SPR_anno, -) \
   X(todo, apply_speed_val, -) \
   X(todo, assign_prestored_voice_vals, -) \
   X(todo, between_proper_names, -) \
   X(shared, delete_invalid_SPR, ::enus61::delete_invalid_SPR_rule) \
   X(shared, find_pair_of_single_quotes, ::enus61::find_pair_of_single_quotes_rule) \
-  X(todo, handle_invalid_anno, -) \
+  X(shared, handle_invalid_anno, ::enus61::handle_invalid_anno_rule) \
   X(todo, init_vars, -) \
   X(todo, lowercase_and_normalize, -) \
   X(shared, mark_spr_syll_vals, ::enus61::mark_spr_syll_vals_rule) \
   X(todo, process_annotation, -) \
-  X(todo, string_to_number, -) \
+  X(shared, string_to_number, ::enus61::string_to_number_rule) \
   X(todo, vocal_tract_anno, -) \
   X(todo, voice_feature_anno, -) \
   X(todo, wpm_anno, -) \
