@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "Engine/Languages/enus61/enus61_bodies.h"
+#include "Engine/Languages/eses61/annotations/emphasis.h"
 #include "Engine/Languages/eses61/eses61_program.h"
 #include "Engine/Languages/eses61/frame/module_vars.h"
 #include "Engine/Languages/eses61/letters/letters.h"
@@ -68,7 +69,7 @@ namespace eses61 {
   X(shared, set_lang_global_constants, ::eses61::frame::set_lang_global_constants_rule) \
   X(shared, set_span_global_constants, ::eses61::frame::set_span_global_constants_rule) \
   /* Voice, emphasis and pause annotations. */ \
-  X(todo, emphasis_anno, -) \
+  X(shared, emphasis_anno, ::eses61::annotations::emphasis_anno_rule) \
   X(todo, insert_voice_change_pause, -) \
   X(shared, pause_anno, ::enus61::pause_anno_rule) \
   /* Phonetic input. */ \
