@@ -6,6 +6,7 @@
 // no symbol for them, and a block that uses one is refused whole.
 #include "Engine/Languages/eses61/phonetic/phonetic.h"
 
+#include "Engine/Languages/enus61/phonetic_block.h"
 #include "Engine/Runtime/chart/rvm_scan.h"
 
 namespace eses61::phonetic {
@@ -56,122 +57,44 @@ bool insert_spr_phone(Rule& r, const SprHookUses& u, PtrVar from, PtrVar to) {
   return r.call(u.callee, from, to);
 }
 
-// When the item left of `at` on the phone stream is another boundary and
-// the run of boundaries there does not reach the chart's start, `at`
-// leaves the stream: the boundaries a digit or a skipped character left
-// close up.
-void close_up(Rule& r, int32_t phone, uint32_t at, uint32_t chart_start) {
-  if (at == 0 || !r.on_stream(at, phone)) return;
-  uint32_t x = r.step(at, phone, rvm::leftwards);
-  if (!rvm::is_mark(x)) return;
-  while (rvm::is_mark(x) && x != chart_start) x = r.step(x, phone, rvm::leftwards);
-  if (rvm::is_token(x)) r.remove_mark(phone, at);
-}
-
-#define HANDLE_SPR_USES(X)                      \
-  X(Stream, inp, "inp")                         \
-  X(Stream, phone, "phone")                     \
-  X(Stream, morph, "morph")                     \
-  X(Text, close, "spr.close")                   \
-  X(Text, skip, "spr.skip")                     \
-  X(Text, root, "spr.root")                     \
-  X(Value, digit, "inp.character_type=digit")   \
-  X(Value, vow, "phone.class=vow")              \
-  X(Field, stress, "phone.stress")              \
-  X(Short, max_stress, "spr_max_stress")        \
+#define HANDLE_SPR_USES(X)                         \
+  X(Stream, inp, "inp")                            \
+  X(Stream, phone, "phone")                        \
+  X(Stream, morph, "morph")                        \
+  X(Text, close, "spr.close")                      \
+  X(Text, separator, "spr.skip")                   \
+  X(Text, root, "spr.root")                        \
+  X(Value, digit, "inp.character_type=digit")      \
+  X(Value, vow, "phone.class=vow")                 \
+  X(Field, stress, "phone.stress")                 \
+  X(Short, max_stress, "spr_max_stress")           \
   X(Short, from_dictionary, "spr_from_dictionary") \
-  X(Short, vowel_count, "spr_vowel_count")      \
-  X(Short, word_pending, "spr_word_pending")    \
-  X(Short, number, "anno_number")               \
-  X(Token, digit_token, "anno_token")           \
-  X(Ptr, vowel_start, "tmp_ptr1")               \
-  X(Ptr, vowel_end, "tmp_ptr2")                 \
-  X(Ptr, chart_start, "chart_start")            \
-  X(Rule, end_of_word, "end_of_word")           \
-  X(Rule, token_to_number, "token_to_number")   \
-  X(Rule, quotes, "find_pair_of_single_quotes") \
-  X(Rule, insert_phone, "insert_spr_phone")     \
-  X(Rule, mark_syll, "mark_spr_syll_vals")      \
+  X(Short, vowel_count, "spr_vowel_count")         \
+  X(Short, word_pending, "spr_word_pending")       \
+  X(Short, number, "anno_number")                  \
+  X(Token, scratch, "anno_token")                  \
+  X(Ptr, vowel_start, "tmp_ptr1")                  \
+  X(Ptr, vowel_end, "tmp_ptr2")                    \
+  X(Ptr, chart_start, "chart_start")               \
+  X(Rule, end_of_word, "end_of_word")              \
+  X(Rule, token_to_number, "token_to_number")      \
+  X(Rule, quotes, "find_pair_of_single_quotes")    \
+  X(Rule, insert_phone, "insert_spr_phone")        \
+  X(Rule, mark_syll, "mark_spr_syll_vals")         \
   X(Rule, delete_invalid, "delete_invalid_SPR")
 RVM_USES(HandleSprUses, HANDLE_SPR_USES);
+
+// Spanish marks primary stress only; a block read, from the text or a
+// dictionary, leaves its word to be made over it.
+int16_t block_dictionary_mode(Rule& r, const HandleSprUses& u) { return u.from_dictionary.get(r); }
+int16_t block_max_stress(Rule& r, const HandleSprUses& u) { return u.max_stress.get(r); }
+void block_read(Rule& r, const HandleSprUses& u, PtrVar, PtrVar, ShortVar) { u.word_pending.set(r, int16_t{1}); }
 
 // handle_SPR(start, open, end, mode): the block whose first symbol follows
 // `open`. A block that breaks a rule leaves no phone and fails, so that its
 // caller reads the text as it stands.
 bool handle_SPR(Rule& r, const HandleSprUses& u, PtrVar start, PtrVar open, PtrVar end, ShortVar mode) {
-  const ShortVar pending = r.short_local(-1), primary = r.short_local(0), spare = r.short_local(0);
-  const PtrVar last = r.ptr_local(), cur = r.ptr_local(), sym_end = r.ptr_local(), next = r.ptr_local(),
-               stop = r.ptr_local();
-  // The closing character, after at least one character. An empty block
-  // is refused as it stands: searching on past its closing character would
-  // read the text after it as phones.
-  if (r.scan(open, u.inp, rvm::rightwards) && r.text(u.close)) return false;
-  if (!(r.scan(open, u.inp, rvm::rightwards) && r.over_token() && r.keep_scan(last))) return false;
-  while (!(r.scan(last, u.inp, rvm::rightwards) && r.text(u.close) && r.keep_scan(end)))
-    if (!(r.scan(last, u.inp, rvm::rightwards) && r.over_token() && r.keep_scan(last))) return false;
-  // A dictionary's block ends on a morph boundary, the text's at a word
-  // end; nothing is changed before this test.
-  if (mode.get() == u.from_dictionary.get(r) ? !r.scan(end, u.morph, rvm::rightwards) : !r.call(u.end_of_word, end))
-    return false;
-  r.add_mark(u.phone, start);
-  r.add_mark(u.phone, end);
-  pending.set(r, -1);
-  primary.set(r, 0);
-  u.vowel_count.set(r, int16_t{0});
-  r.pointer_over_marks(open, u.inp, rvm::rightwards, cur);
-  r.pointer_over_marks(last, u.inp, rvm::rightwards, stop);
-  auto invalid = [&] {
-    r.call(u.delete_invalid, start, end);
-    return false;
-  };
-  while (!r.same(cur, stop)) {
-    if (!(r.scan(cur, u.inp, rvm::rightwards) && r.over_token() && r.keep_scan(sym_end))) return invalid();
-    next.set(r, sym_end.get());
-    if (r.scan(cur, u.inp, rvm::rightwards) && r.text(u.skip)) {
-      // makes nothing
-    } else if (r.scan(cur, u.inp, rvm::rightwards) && r.is(u.digit)) {
-      // A stress digit belongs to the next vowel; Spanish marks primary
-      // stress only.
-      r.over_token();
-      r.keep_token(u.digit_token);
-      r.call(u.token_to_number, u.digit_token, u.number);
-      if (u.number.get(r) > u.max_stress.get(r)) return invalid();
-      pending.set(r, u.number.get(r));
-    } else {
-      if (!r.call(u.quotes, cur, sym_end, next)) return invalid();
-      if (!r.call(u.insert_phone, cur, sym_end)) return invalid();
-      if (r.scan(cur, u.phone, rvm::rightwards) && r.is(u.vow)) {
-        u.vowel_count.set(r, static_cast<int16_t>(u.vowel_count.get(r) + 1));
-        r.call(u.mark_syll, cur, sym_end, pending, primary, spare);
-      }
-    }
-    close_up(r, u.phone, cur.get(), u.chart_start.get(r));
-    cur.set(r, next.get());
-  }
-  // One vowel takes the primary stress when it has none; several need one
-  // that has it.
-  const int16_t vowels = u.vowel_count.get(r);
-  if (vowels == 0) return invalid();
-  if (vowels == 1) {
-    r.scan(start, u.phone, rvm::rightwards);
-    while (!r.is(u.vow))
-      if (!r.over_token()) return invalid();
-    r.keep_scan(u.vowel_start);
-    r.over_token();
-    r.keep_scan(u.vowel_end);
-    if (r.scan(u.vowel_start, u.phone, rvm::rightwards) && r.field_eq(u.stress, -1))
-      r.mark(u.stress, 1, u.vowel_start, u.vowel_end);
-  } else if (primary.get() != 1) {
-    return invalid();
-  }
-  // The block's phones reach its bounds, under one root morph.
-  const uint32_t first = r.step(start.get(), u.phone);
-  if (rvm::is_mark(first) && first != end.get()) r.remove_mark(u.phone, first);
-  const uint32_t before_end = r.step(end.get(), u.phone, rvm::leftwards);
-  if (rvm::is_mark(before_end) && before_end != start.get()) r.remove_mark(u.phone, before_end);
-  if (!r.insert(u.root, start, end)) return false;
-  u.word_pending.set(r, int16_t{1});
-  return true;
+  return enus61::phonetic_block::read(r, u, start, open, end, mode);
 }
 
 }  // namespace
