@@ -135,7 +135,9 @@ TEST_F(Emphasis, TheLevelStepAccentAndMarkOfTheWord) {
     ASSERT_EQ(emphasis(c.text, c.level_before, c.annot_before, &end_at), 0) << c.text;
     EXPECT_EQ(get("stress_level"), c.level) << c.text;
     EXPECT_EQ(get("d_step"), named("d_step", c.d_step)) << c.text;
-    if (*c.acc_valu != 0) EXPECT_EQ(get("acc_valu"), named("acc_valu", c.acc_valu)) << c.text;
+    if (*c.acc_valu != 0) {
+      EXPECT_EQ(get("acc_valu"), named("acc_valu", c.acc_valu)) << c.text;
+    }
     EXPECT_EQ(get("annot"), named("annot", c.annot)) << c.text;
     // The annotation ends before its closing blank.
     EXPECT_EQ(end_at, static_cast<int>(std::string(c.text).size()) - 1) << c.text;
