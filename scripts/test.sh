@@ -71,6 +71,8 @@ fuzz_target fuzz_ssml tests/Shared/Model/fuzz/fuzz_ssml tests/Shared/Model/fuzz/
   -timeout=10 -rss_limit_mb=2048
 fuzz_target fuzz_engb_text tests/Engine/Languages/engb61/fuzz/fuzz_engb_text tests/Engine/Languages/engb61/fuzz/corpus 30 \
   -timeout=10
+fuzz_target fuzz_eses_anno tests/Engine/Languages/eses61/fuzz/fuzz_eses_anno tests/Engine/Languages/eses61/fuzz/corpus 30 \
+  -timeout=10
 
 [ "$all_failed" -eq 0 ] || status=1
 echo "${all_passed} passed, ${all_failed} failed"

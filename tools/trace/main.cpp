@@ -48,6 +48,7 @@
 
 #include "Engine/Command/generation/kavro61_clock.h"
 #include "Engine/Languages/engb61/engb61.h"
+#include "Engine/Languages/eses61/eses61.h"
 #include "Engine/Languages/enus61/enus61_program.h"
 #include "Engine/Runtime/acoustic/rvm_stream_array.h"
 #include "Engine/Runtime/chart/rvm_access.h"
@@ -570,9 +571,11 @@ int main(int argc, char** argv) {
   const pv_tools::Language* language = pv_tools::language_of(names, dialect);
   const std::string language_name = language != nullptr ? language->name : pv_tools::dialect_hex(dialect);
 
-  // UK English does not speak yet, so the engine library leaves it out;
-  // the tool traces it all the same.
+  // UK English and Castilian Spanish do not speak yet, so the engine
+  // library leaves them out; the tool traces them all the same (and names
+  // what a program still lacks for the trace).
   rvm_lang_register_engb61();
+  rvm_lang_register_eses61();
   rvm_lang_bind_all();
   const rvm_lang* record = rvm_lang_by_id(dialect);
   const rvm::Manifest* manifest = record != nullptr ? rvm::program_manifest(record) : nullptr;

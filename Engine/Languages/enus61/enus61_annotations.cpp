@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <mutex>
 
 #include "Engine/Languages/enus61/enus61_bodies.h"
 #include "Engine/Languages/enus61/enus61_program.h"
@@ -18,6 +20,8 @@
 #include "Engine/Runtime/hooks/rvm_rule_hooks.h"
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/program/rvm_instance.h"
+#include "Engine/Runtime/program/rvm_lang.h"
+#include "Engine/Runtime/program/rvm_program.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
 
 namespace enus61 {
@@ -621,14 +625,26 @@ bool pause_anno(Rule& r, const PauseUses& u, PtrVar start, PtrVar body, PtrVar e
 int32_t token_to_number(void* instance, uint32_t, uint32_t token, uint32_t value) {
   if (instance == nullptr || token == 0 || value == 0) return kRuleFailed;
   if (rvm::header(instance)->machine_state == 0 || rvmErrorThrown(instance) != 0) return kRuleFailed;
-  // The digit characters "0".."9" of the inp stream, found by name once;
-  // the token is compared with each in turn.
-  static const auto digits = [] {
-    std::array<int32_t, 10> v{};
-    const char names[] = "0123456789";
-    for (int d = 0; d <= 9; ++d) v[d] = rvm::value_number(manifest(), "inp", "name", std::string(1, names[d]).c_str());
-    return v;
-  }();
+  // The digit characters "0".."9" of the inp stream of the program in
+  // force (each program that binds the function has its own character
+  // list), found by name once per program; the token is compared with each
+  // in turn. Never destroyed: a detached engine thread may still read them
+  // while the process exits.
+  static std::mutex& lock = *new std::mutex;
+  static auto& by_program = *new std::map<const rvm_lang*, std::array<int32_t, 10>>;
+  std::array<int32_t, 10> digits{};
+  {
+    const rvm_lang* lang = rvm_lang_in_force();
+    const std::lock_guard<std::mutex> hold(lock);
+    auto [at, fresh] = by_program.try_emplace(lang);
+    if (fresh) {
+      const rvm::Manifest* m = rvm::program_manifest(lang);
+      const char names[] = "0123456789";
+      for (int d = 0; d <= 9; ++d)
+        at->second[d] = rvm::value_number(m != nullptr ? *m : manifest(), "inp", "name", std::string(1, names[d]).c_str());
+    }
+    digits = at->second;
+  }
   void* var = pvv::at(token);
   if (rvm::var_type(var) < 0) return kRuleFailed;
   const int32_t name = rvm::token_variable_field(var, 0);

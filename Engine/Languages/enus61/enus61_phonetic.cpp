@@ -5,6 +5,7 @@
 
 #include "Engine/Languages/enus61/enus61_bodies.h"
 #include "Engine/Languages/enus61/enus61_program.h"
+#include "Engine/Languages/enus61/phonetic_block.h"
 #include "Engine/Runtime/chart/rvm_access.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
@@ -109,23 +110,6 @@ bool delete_invalid_SPR(Rule& r, const DeleteInvalidUses& u, PtrVar from, PtrVar
   return r.erase(u.phone, from, to);
 }
 
-// Removes the mark from stream s; the items on both sides become
-// neighbours.
-void remove_mark(rvm::Rule& r, int32_t s, uint32_t mark) {
-  r.place_left(mark);
-  r.native(delete_1pt, s);
-}
-
-// When the item left of at on stream s is a mark and a token lies further
-// left before the chart's left mark, at leaves the stream.
-void close_gap(rvm::Rule& r, int32_t s, uint32_t at, uint32_t chart_left) {
-  if (at == 0 || !r.on_stream(at, s)) return;
-  uint32_t x = r.step(at, s, rvm::leftwards);
-  if (!rvm::is_mark(x)) return;
-  while (rvm::is_mark(x) && x != chart_left) x = r.step(x, s, rvm::leftwards);
-  if (rvm::is_token(x)) remove_mark(r, s, at);
-}
-
 // handle_SPR(start, open, end, mode): one phonetic block.
 #define HANDLE_SPR_USES(X)                      \
   X(Stream, inp, "inp")                         \
@@ -156,88 +140,19 @@ void close_gap(rvm::Rule& r, int32_t s, uint32_t at, uint32_t chart_left) {
   X(Short, spr_pending, "spr_pending")
 RVM_USES(HandleSprUses, HANDLE_SPR_USES);
 
-bool handle_SPR(Rule& r, const HandleSprUses& u, PtrVar start, PtrVar open, PtrVar end, ShortVar mode) {
-  const ShortVar pending = r.short_local(-1);
-  const ShortVar primary = r.short_local(0);
-  const ShortVar spare = r.short_local(0);
-  const PtrVar last = r.ptr_local(), cur = r.ptr_local(), sym_end = r.ptr_local(), next = r.ptr_local(),
-               stop = r.ptr_local();
-  u.vowel_count.set(r, 0);
-  // 2. The closing character, after the first symbol position. An empty
-  // block is refused as it stands: searching on past its closing character
-  // would read the text after it as phones.
-  if (r.scan(open, u.inp, rvm::rightwards) && r.text(u.close)) return false;
-  if (!(r.scan(open, u.inp, rvm::rightwards) && r.over_token() && r.keep_scan(last))) return false;
-  while (!(r.scan(last, u.inp, rvm::rightwards) && r.text(u.close) && r.keep_scan(end)))
-    if (!(r.scan(last, u.inp, rvm::rightwards) && r.over_token() && r.keep_scan(last))) return false;
-  // 3. Where the block ends: on a morph mark (a dictionary entry), or at a
-  // word end (an annotation).
-  if (mode.get() == 1 ? !r.scan(end, u.morph, rvm::rightwards) : !r.call(u.end_of_word, end)) return false;
-  // 4. The block's bounds on the phone stream; the symbols' range.
-  r.add_mark(u.phone, start);
-  r.add_mark(u.phone, end);
-  r.pointer_over_marks(open, u.inp, rvm::rightwards, cur);
-  r.pointer_over_marks(last, u.inp, rvm::rightwards, stop);
-  auto invalid = [&] {
-    r.call(u.delete_invalid, start, end);
-    return false;
-  };
-  // 5. The symbols.
-  while (!r.same(cur, stop)) {
-    if (!(r.scan(cur, u.inp, rvm::rightwards) && r.over_token() && r.keep_scan(sym_end))) return invalid();
-    next.set(r, sym_end.get());
-    if (r.scan(cur, u.inp, rvm::rightwards) && r.text(u.separator)) {
-      // a separator makes nothing
-    } else if (r.scan(cur, u.inp, rvm::rightwards) && r.is(u.digit)) {
-      r.over_token();
-      r.keep_token(u.scratch);
-      r.call(u.token_to_number, u.scratch, u.number);
-      if (u.number.get(r) > 2) return invalid();
-      pending.set(r, u.number.get(r));
-    } else {
-      if (!r.call(u.quotes, cur, sym_end, next)) return invalid();
-      if (!r.call(u.insert_phone, cur, sym_end)) return invalid();
-      if (r.scan(cur, u.phone, rvm::rightwards) && r.is(u.vow)) {
-        u.vowel_count.set(r, u.vowel_count.get(r) + 1);
-        r.call(u.mark_syll, cur, sym_end, pending, primary, spare);
-      }
-    }
-    // Tidy the phone stream: an empty span left of the symbol (after a
-    // digit or a separator) closes up onto the phone before it.
-    close_gap(r, u.phone, cur.get(), u.chart_start.get(r));
-    cur.set(r, next.get());
-  }
-  // 6. The vowels: one takes primary stress when it has none; more need
-  // one with primary stress.
-  const int16_t vowels = u.vowel_count.get(r);
-  if (vowels == 0) return invalid();
-  if (vowels == 1) {
-    r.scan(start, u.phone, rvm::rightwards);
-    while (!r.is(u.vow))
-      if (!r.over_token()) return invalid();
-    r.keep_scan(u.vowel_start);
-    r.over_token();
-    r.keep_scan(u.vowel_end);
-    if (r.scan(u.vowel_start, u.phone, rvm::rightwards) && r.field_eq(u.stress, -1)) {
-      r.mark(u.stress, 1, u.vowel_start, u.vowel_end);
-    }
-  } else if (primary.get() != 1) {
-    return invalid();
-  }
-  // 8. A valid block: its phones reach its bounds, one root morph over
-  // it, its phones given.
-  const uint32_t first = r.step(start.get(), u.phone);
-  if (rvm::is_mark(first) && first != end.get()) remove_mark(r, u.phone, first);
-  const uint32_t last_mark = r.step(end.get(), u.phone, rvm::leftwards);
-  if (rvm::is_mark(last_mark) && last_mark != start.get()) remove_mark(r, u.phone, last_mark);
-  if (!r.insert(u.root, start, end)) return false;
+// A dictionary's block has mode 1; a stress digit goes up to 2; a block
+// read marks the input phonetic, waits for its word when it came in the
+// text, and English marks its phones as given.
+int16_t block_dictionary_mode(Rule&, const HandleSprUses&) { return 1; }
+int16_t block_max_stress(Rule&, const HandleSprUses&) { return 2; }
+void block_read(Rule& r, const HandleSprUses& u, PtrVar start, PtrVar end, ShortVar mode) {
   u.phonetic_input.set(r, 1);
-  // Inline phonetic text: word building makes one word of these phones.
   if (mode.get() == 0) u.spr_pending.set(r, int16_t{1});
-  if (u.language.get(r) == u.english.get(r)) {
-    r.mark(u.spr, start, end);
-  }
-  return true;
+  if (u.language.get(r) == u.english.get(r)) r.mark(u.spr, start, end);
+}
+
+bool handle_SPR(Rule& r, const HandleSprUses& u, PtrVar start, PtrVar open, PtrVar end, ShortVar mode) {
+  return phonetic_block::read(r, u, start, open, end, mode);
 }
 
 }  // namespace

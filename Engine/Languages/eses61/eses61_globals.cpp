@@ -30,8 +30,12 @@ const char* const kAliases_zero_stress[] = {"stress_level_0", nullptr};
 const char* const kAliases_stress_reduced[] = {"stress_level_m1", nullptr};
 const char* const kAliases_category_pass[] = {"gcat_pass", nullptr};
 const char* const kAliases_category_passes[] = {"gcat_npasses", nullptr};
-const char* const kAliases_empty_mark[] = {"null_mark", nullptr};
+const char* const kAliases_empty_mark[] = {"null_mark", "null_ptr", nullptr};
 const char* const kAliases_chart_start[] = {"chart_start_mark", nullptr};
+const char* const kAliases_cur_char[] = {"inp_var", nullptr};
+const char* const kAliases_pause_rate_scale[] = {"duration_stretch", nullptr};
+const char* const kAliases_spell_mode[] = {"spellout_mode", nullptr};
+const char* const kAliases_phoneme_count[] = {"phoneme_counter", nullptr};
 const char* const kAliases_chart_end[] = {"chart_end_mark", nullptr};
 const char* const kAliases_text_start_mark[] = {"rvm_begin", nullptr};
 const char* const kAliases_word_syll_count[] = {"num_sylls", nullptr};
@@ -89,7 +93,7 @@ const rvm::GlobalDecl kGlobals[] = {
     {"max_brk_priority", rvm::kCodeShort, nullptr, 0, nullptr},
     {"unpuncted_phrasing", rvm::kCodeShort, nullptr, 0, nullptr},
     // The registration's running phoneme number.
-    {"phoneme_count", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"phoneme_count", rvm::kCodeShort, nullptr, 0, kAliases_phoneme_count},
     // The tokenizer and the normalization.
     {"char_pending", rvm::kCodeShort, nullptr, 0, nullptr},
     {"chars_read", rvm::kCodeShort, nullptr, 0, nullptr},
@@ -113,7 +117,7 @@ const rvm::GlobalDecl kGlobals[] = {
     {"abbr_no_sentence_end", rvm::kCodeShort, nullptr, 0, nullptr},
     {"reproc_state", rvm::kCodeShort, nullptr, 0, nullptr},
     {"reproc_path", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"spell_mode", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"spell_mode", rvm::kCodeShort, nullptr, 0, kAliases_spell_mode},
     {"slash_before_measure", rvm::kCodeShort, nullptr, 0, nullptr},
     {"num_range_hyphen", rvm::kCodeShort, nullptr, 0, nullptr},
     {"abbr_expand_on", rvm::kCodeShort, nullptr, 0, nullptr},
@@ -150,7 +154,7 @@ const rvm::GlobalDecl kGlobals[] = {
     // The pause annotation's shortest pause.
     {"pause_min_len", rvm::kCodeInteger, nullptr, 0, nullptr},
     // The pause scale, in percent.
-    {"pause_rate_scale", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"pause_rate_scale", rvm::kCodeReal, nullptr, 0, kAliases_pause_rate_scale},
     // The null mark, then the chart's bounding marks: the runtime keeps the
     // chart's start and end in the second and third pointer globals.
     {"empty_mark", rvm::kCodePointer, nullptr, 0, kAliases_empty_mark},
@@ -187,7 +191,7 @@ const rvm::GlobalDecl kGlobals[] = {
     {"spr_pos", rvm::kCodePointer, nullptr, 0, nullptr},
     {"spr_next", rvm::kCodePointer, nullptr, 0, nullptr},
     // The character being read and the one an annotation converts.
-    {"cur_char", rvm::kCodeCompound, "inp", 0, nullptr},
+    {"cur_char", rvm::kCodeCompound, "inp", 0, kAliases_cur_char},
     {"anno_token", rvm::kCodeCompound, "inp", 0, nullptr},
     // The word being built and a word at its defaults.
     {"cur_word", rvm::kCodeCompound, "word", 0, nullptr},
@@ -198,6 +202,19 @@ const rvm::GlobalDecl kGlobals[] = {
     {"cur_voice", rvm::kCodeCompound, "klatt", 0, nullptr},
     // The syllable the stress rules put in place of a syllable.
     {"syll_var", rvm::kCodeCompound, "syllable", 0, nullptr},
+    // The frame's input: the character count read and reported, the count
+    // record of the input, the mark where the token being read begins, the
+    // output mode, and the handles of the user dictionaries.
+    {"input_char_count", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"reported_char_count", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"char_count_var", rvm::kCodeCompound, "char_count", 0, nullptr},
+    {"token_start", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"output_mode", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"user_dict_main", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"user_dict_root", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"user_dict_abbr", rvm::kCodeShort, nullptr, 0, nullptr},
+    // The length of a pause annotation's piece.
+    {"ms_var", rvm::kCodeCompound, "Ms", 0, nullptr},
 };
 
 }  // namespace

@@ -111,6 +111,10 @@ const rvm::Manifest& manifest() {
     out.stream_count = kStreamCount;
     out.globals = globals();
     out.global_count = global_count();
+    // The runtime operations the rules call, in the shapes US English's
+    // bodies call them.
+    out.links = enus61::links();
+    out.link_count = enus61::link_count();
     out.symbols = d.tables.symbols.data();
     out.symbol_count = static_cast<int>(d.tables.symbols.size());
     out.numbers = d.tables.numbers.data();

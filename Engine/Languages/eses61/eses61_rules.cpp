@@ -10,20 +10,35 @@
 // body where it lives, never a copy).
 #include <string_view>
 
+#include "Engine/Languages/enus61/enus61_bodies.h"
+#include "Engine/Languages/eses61/annotations/emphasis.h"
 #include "Engine/Languages/eses61/eses61_program.h"
 #include "Engine/Languages/eses61/frame/module_vars.h"
 #include "Engine/Languages/eses61/letters/letters.h"
 #include "Engine/Languages/eses61/numbers/cardinals.h"
 #include "Engine/Languages/eses61/numbers/dates.h"
 #include "Engine/Languages/eses61/numbers/readers.h"
+#include "Engine/Languages/eses61/phonetic/phonetic.h"
 #include "Engine/Languages/eses61/stress/stress.h"
 #include "Engine/Languages/eses61/syllables/syllables.h"
 #include "Engine/Languages/eses61/text/normalize.h"
 #include "Engine/Languages/eses61/text/words.h"
 #include "Engine/Languages/eses61/word/word.h"
 
-// US English's bodies of the rules the stress and number rules share with it.
+// US English's bodies that the program binds as they are: the entry points
+// and the start, and the rules the stress and number rules share with it.
 namespace enus61 {
+RVM_SHARED_DECL(RvmProc_start);
+RVM_SHARED_DECL(RvmProc_end);
+RVM_SHARED_DECL(RvmProc_flush);
+RVM_SHARED_DECL(RvmProc_process_sentences);
+RVM_SHARED_DECL(RvmProc_process_remaining);
+RVM_SHARED_DECL(init_platform);
+RVM_SHARED_DECL(close_platform);
+RVM_SHARED_DECL(init_rvm);
+RVM_SHARED_DECL(read_end);
+RVM_SHARED_DECL(delete_2_more);
+RVM_SHARED_DECL(register_eng_phones);
 RVM_SHARED_DECL(insert_stress);
 RVM_SHARED_DECL(insert_space);
 RVM_SHARED_DECL(convert_1_or_2_digits);
@@ -33,11 +48,11 @@ namespace eses61 {
 
 #define ESES61_RULES(X) \
   /* The entry points, and the two rules of the table no entry point runs. */ \
-  X(todo, RvmProc_start, -) \
-  X(todo, RvmProc_end, -) \
-  X(todo, RvmProc_flush, -) \
-  X(todo, RvmProc_process_sentences, -) \
-  X(todo, RvmProc_process_remaining, -) \
+  X(shared, RvmProc_start, ::enus61::RvmProc_start_rule) \
+  X(shared, RvmProc_end, ::enus61::RvmProc_end_rule) \
+  X(shared, RvmProc_flush, ::enus61::RvmProc_flush_rule) \
+  X(shared, RvmProc_process_sentences, ::enus61::RvmProc_process_sentences_rule) \
+  X(shared, RvmProc_process_remaining, ::enus61::RvmProc_process_remaining_rule) \
   X(todo, RvmProc_main, -) \
   X(todo, RvmProc_registerLanguages, -) \
   X(todo, RvmProc_getInputCharCount, -) \
@@ -45,22 +60,22 @@ namespace eses61 {
   X(todo, single_chars_token, -) \
   /* Registration and module variables. */ \
   X(shared, init_lang_vars, ::eses61::frame::init_lang_vars_rule) \
-  X(todo, init_platform, -) \
+  X(shared, init_platform, ::enus61::init_platform_rule) \
   X(shared, init_span_vars, ::eses61::frame::init_span_vars_rule) \
   X(empty, print_streamarrays_from_rvm, -) \
-  X(todo, register_span_phones, -) \
+  X(shared, register_span_phones, ::enus61::register_eng_phones_rule) \
   X(shared, reset_lang_sent_vars, ::eses61::frame::reset_lang_sent_vars_rule) \
   X(empty, reset_span_sent_vars, -) \
   X(shared, set_lang_global_constants, ::eses61::frame::set_lang_global_constants_rule) \
   X(shared, set_span_global_constants, ::eses61::frame::set_span_global_constants_rule) \
   /* Voice, emphasis and pause annotations. */ \
-  X(todo, emphasis_anno, -) \
+  X(shared, emphasis_anno, ::eses61::annotations::emphasis_anno_rule) \
   X(todo, insert_voice_change_pause, -) \
-  X(todo, pause_anno, -) \
+  X(shared, pause_anno, ::enus61::pause_anno_rule) \
   /* Phonetic input. */ \
-  X(todo, handle_SPR, -) \
-  X(todo, insert_span_spr_phone, -) \
-  X(todo, insert_spr_phone, -) \
+  X(shared, handle_SPR, ::eses61::phonetic::handle_SPR_rule) \
+  X(shared, insert_span_spr_phone, ::eses61::phonetic::insert_span_spr_phone_rule) \
+  X(shared, insert_spr_phone, ::eses61::phonetic::insert_spr_phone_rule) \
   /* Phonetic printouts. */ \
   X(todo, lang_specific_SPR, -) \
   X(todo, print_after_word_chars, -) \
@@ -545,18 +560,23 @@ namespace eses61 {
   X(todo, span_phrase_level_rules, -) \
   X(todo, syneresis, -) \
   /* Shared with the US English program: module frame, control and annotations. */ \
+  X(shared, close_platform, ::enus61::close_platform_rule) \
+  X(shared, init_rvm, ::enus61::init_rvm_rule) \
+  X(shared, read_end, ::enus61::read_end_rule) \
+  X(shared, delete_2_more, ::enus61::delete_2_more_rule) \
+  X(shared, token_to_digit, ::enus61::token_to_digit_rule) \
   X(todo, SPR_anno, -) \
   X(todo, apply_speed_val, -) \
   X(todo, assign_prestored_voice_vals, -) \
   X(todo, between_proper_names, -) \
-  X(todo, delete_invalid_SPR, -) \
-  X(todo, find_pair_of_single_quotes, -) \
-  X(todo, handle_invalid_anno, -) \
+  X(shared, delete_invalid_SPR, ::enus61::delete_invalid_SPR_rule) \
+  X(shared, find_pair_of_single_quotes, ::enus61::find_pair_of_single_quotes_rule) \
+  X(shared, handle_invalid_anno, ::enus61::handle_invalid_anno_rule) \
   X(todo, init_vars, -) \
   X(todo, lowercase_and_normalize, -) \
-  X(todo, mark_spr_syll_vals, -) \
+  X(shared, mark_spr_syll_vals, ::enus61::mark_spr_syll_vals_rule) \
   X(todo, process_annotation, -) \
-  X(todo, string_to_number, -) \
+  X(shared, string_to_number, ::enus61::string_to_number_rule) \
   X(todo, vocal_tract_anno, -) \
   X(todo, voice_feature_anno, -) \
   X(todo, wpm_anno, -) \
@@ -624,7 +644,7 @@ namespace eses61 {
   X(todo, register_voices, -) \
   X(todo, reset_sent_vars, -) \
   X(todo, reset_word_vals, -) \
-  X(todo, set_global_constants, -) \
+  X(shared, set_global_constants, ::eses61::frame::set_global_constants_rule) \
   X(todo, setup_lang_reg, -) \
   /* Shared with the German program: durations, pauses and intonation. */ \
   X(todo, generate_durations, -) \
@@ -640,7 +660,7 @@ namespace eses61 {
   X(todo, single_chars, -) \
   X(todo, skip_delimiters, -) \
   X(todo, skip_punct_and_delimiters, -) \
-  X(todo, token_to_number, -) \
+  X(function, token_to_number, &::enus61::token_to_number) \
   /* Shared with the French program: durations and intonation. */ \
   X(todo, insert_f0, -) \
   X(todo, num_words_in_range, -) \

@@ -80,8 +80,84 @@ bool reset_lang_sent_vars(rvm::Rule& r, const ResetLangUses& u) {
   return true;
 }
 
+// The shared constants of the module, stored at every start; the
+// language's own constants follow, then the phrase-length addends in force
+// are summed, so a language that changes an addend changes the sum too.
+#define GLOBAL_CONSTANTS_USES(X)                      \
+  X(Short, english, "lang_english")                   \
+  X(Short, spanish, "span_lang")                      \
+  X(Short, french, "lang_french")                     \
+  X(Short, german, "lang_german")                     \
+  X(Short, italian, "lang_italian")                   \
+  X(Short, chinese, "lang_chinese")                   \
+  X(Short, portuguese, "lang_portuguese")             \
+  X(Short, japanese, "lang_japanese")                 \
+  X(Short, finnish, "lang_finnish")                   \
+  X(Short, korean, "lang_korean")                     \
+  X(Short, tt_number, "tt_number")                    \
+  X(Short, tt_slash, "tt_slash")                      \
+  X(Short, zero_stress, "zero_stress")                \
+  X(Short, stress_reduced, "stress_reduced")          \
+  X(Short, masc, "gn_masc")                           \
+  X(Short, fem, "gn_fem")                             \
+  X(Short, sg, "gn_sg")                               \
+  X(Short, pl, "gn_pl")                               \
+  X(Short, either, "gn_either")                       \
+  X(Short, words_first, "min_phrase_words_first")     \
+  X(Short, words_second, "min_phrase_words_second")   \
+  X(Short, min_words, "phrase_break_min_words")       \
+  X(Short, min_after, "phrase_break_min_after")       \
+  X(Short, max_priority, "max_brk_priority")          \
+  X(Short, max_stress, "spr_max_stress")              \
+  X(Short, from_dictionary, "spr_from_dictionary")    \
+  X(Short, from_annotation, "spr_from_annotation")    \
+  X(Int, pause_min_len, "pause_min_len")              \
+  X(Short, pause_min_fill, "pause_min_fill")          \
+  X(Short, pause_50, "pause_dur_50")                  \
+  X(Short, max_token_chars, "max_token_chars")        \
+  X(Short, paren_break, "paren_break")                \
+  X(Short, reproc_path, "reproc_path")                \
+  X(Short, category_passes, "category_passes")        \
+  X(Rule, voice_constants, "set_voice_param_constants") \
+  X(Rule, lang, "set_lang_global_constants")
+RVM_USES(GlobalConstantsUses, GLOBAL_CONSTANTS_USES);
+
+bool set_global_constants(rvm::Rule& r, const GlobalConstantsUses& u) {
+  const rvm::use::Short* languages[] = {&u.english, &u.spanish,    &u.french,   &u.german,  &u.italian,
+                                        &u.chinese, &u.portuguese, &u.japanese, &u.finnish, &u.korean};
+  for (int16_t k = 0; k < 10; ++k) languages[k]->set(r, static_cast<int16_t>(k + 1));
+  u.tt_number.set(r, int16_t{3});
+  u.tt_slash.set(r, int16_t{4});
+  u.zero_stress.set(r, int16_t{0});
+  u.stress_reduced.set(r, int16_t{-1});
+  u.masc.set(r, int16_t{1});
+  u.fem.set(r, int16_t{2});
+  u.sg.set(r, int16_t{1});
+  u.pl.set(r, int16_t{2});
+  u.either.set(r, int16_t{5});
+  u.words_first.set(r, int16_t{3});
+  u.words_second.set(r, int16_t{4});
+  u.min_after.set(r, int16_t{2});
+  u.max_priority.set(r, int16_t{4});
+  u.max_stress.set(r, int16_t{2});
+  u.from_dictionary.set(r, int16_t{1});
+  u.from_annotation.set(r, int16_t{0});
+  u.pause_min_len.set(r, int32_t{3});
+  u.pause_min_fill.set(r, int16_t{3});
+  u.pause_50.set(r, int16_t{50});
+  u.max_token_chars.set(r, int16_t{100});
+  u.paren_break.set(r, int16_t{2});
+  u.reproc_path.set(r, int16_t{2});
+  u.category_passes.set(r, int16_t{2});
+  r.call(u.voice_constants);
+  r.call(u.lang);
+  u.min_words.set(r, static_cast<int16_t>(u.words_first.get(r) + u.words_second.get(r)));
+  return true;
+}
+
 }  // namespace
 
+RVM_SHARED(set_global_constants);
 RVM_SHARED_AS(init_lang_vars, run_hook<InitLangUses>);
 RVM_SHARED(init_span_vars);
 RVM_SHARED_AS(set_lang_global_constants, run_hook<SetLangUses>);

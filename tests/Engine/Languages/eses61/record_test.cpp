@@ -125,10 +125,10 @@ TEST(Unwritten, AnEntryPointNotWrittenYetFailsSaysSoAndIsCounted) {
   ASSERT_EQ(jynwinMainDLL(in, 1, nullptr), 1);
   const int64_t before = rvm::unwritten_rule_runs();
   testing::internal::CaptureStderr();
-  EXPECT_EQ(rvm_lang_eses61.proc_start(in), pvv::kRuleFailed);
+  EXPECT_EQ(rvm_lang_eses61.proc_main(in), pvv::kRuleFailed);
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_EQ(rvm::unwritten_rule_runs(), before + 1);
-  EXPECT_NE(said.find("eses61: the rule RvmProc_start is not built yet"), std::string::npos) << said;
+  EXPECT_NE(said.find("eses61: the rule RvmProc_main is not built yet"), std::string::npos) << said;
   rvm_delete(in);
 }
 
