@@ -21,6 +21,13 @@ namespace parlandor {
 
 class ParlandorEngine {
  public:
+  ParlandorEngine() = default;
+  ParlandorEngine(const ParlandorEngine&) = delete;
+  ParlandorEngine& operator=(const ParlandorEngine&) = delete;
+  // A wrapper that goes away closes the handles it kept for reuse (the
+  // process-wide one never goes away).
+  ~ParlandorEngine() { releaseIdle(); }
+
   // A block of samples; false stops the utterance.
   using PCMBody = std::function<bool(const int16_t* samples, size_t count)>;
   // A silence in milliseconds; false stops the utterance.

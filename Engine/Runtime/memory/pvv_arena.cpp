@@ -10,6 +10,17 @@
 
 #include "Engine/Runtime/memory/pvv_fatal.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define PVV_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PVV_LEAK_CHECKED 1
+#endif
+#endif
+#ifdef PVV_LEAK_CHECKED
+#include <sanitizer/lsan_interface.h>
+#endif
+
 extern "C" {
 unsigned char* pvv_arena_base = nullptr;
 std::size_t pvv_arena_size = 0;
@@ -83,6 +94,12 @@ void open_locked(std::size_t size) {
   }
   pvv_arena_base = static_cast<unsigned char*>(m);
   pvv_arena_size = size;
+#ifdef PVV_LEAK_CHECKED
+  // The leak checker looks for pointers only in memory it knows; the
+  // engine keeps heap pointers in its arena (a voice a host keeps for
+  // reuse holds its buffers there until the process ends).
+  __lsan_register_root_region(m, size);
+#endif
   if (std::getenv("PVV_ARENA_TRACE") != nullptr)
     std::fprintf(stderr, "pvv: arena at %p, %lu bytes\n", m, static_cast<unsigned long>(size));
   auto* b = reinterpret_cast<ArenaBlock*>(pvv_arena_base + 16);
@@ -267,6 +284,9 @@ void* pvv_low_alloc(std::size_t n) {
         continue;
       }
       g_low_base = static_cast<unsigned char*>(m);
+#ifdef PVV_LEAK_CHECKED
+      __lsan_register_root_region(m, kLowRegionSize);
+#endif
       auto* h = reinterpret_cast<LowHeader*>(g_low_base);
       h->next = nullptr;
       h->capacity = kLowRegionSize - kLowHeader;
