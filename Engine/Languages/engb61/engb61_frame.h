@@ -112,6 +112,7 @@ RVM_SHARED_DECL(skip_punct_and_delimiters);
 RVM_SHARED_DECL(build_phrase_final_structure);
 RVM_SHARED_DECL(in_brackets);
 RVM_SHARED_DECL(delete_2_more);
+RVM_SHARED_DECL(project_word_boundary_sync);
 }  // namespace enus61
 
 namespace enus61::speech {
