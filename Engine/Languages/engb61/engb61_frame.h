@@ -93,6 +93,26 @@ RVM_SHARED_DECL(single_chars_to_punct);
 RVM_SHARED_DECL(span_inverted_punct);
 RVM_SHARED_DECL(spellout_mode_anno);
 RVM_SHARED_DECL(text_index);
+RVM_SHARED_DECL(delimit_sentence);
+RVM_SHARED_DECL(delimit_major_phrase);
+RVM_SHARED_DECL(assign_currPhr_vals);
+RVM_SHARED_DECL(tok_dict);
+RVM_SHARED_DECL(tok_lookup);
+RVM_SHARED_DECL(tok_dict_entry);
+RVM_SHARED_DECL(email_address);
+RVM_SHARED_DECL(URL);
+RVM_SHARED_DECL(user_dict_error);
+RVM_SHARED_DECL(spell_out_alphanum);
+RVM_SHARED_DECL(init_word);
+RVM_SHARED_DECL(phr_prediction_anno);
+RVM_SHARED_DECL(dict_anno);
+RVM_SHARED_DECL(handle_invalid_anno);
+RVM_SHARED_DECL(read_punct_by_name);
+RVM_SHARED_DECL(skip_punct_and_delimiters);
+RVM_SHARED_DECL(build_phrase_final_structure);
+RVM_SHARED_DECL(in_brackets);
+RVM_SHARED_DECL(delete_2_more);
+RVM_SHARED_DECL(project_word_boundary_sync);
 }  // namespace enus61
 
 namespace enus61::speech {
