@@ -1,6 +1,7 @@
 #include "App/SettingsServer.h"
 
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -53,6 +54,12 @@ std::string SettingsServer::newToken() {
 SettingsServer::SettingsServer(Setup setup)
     : setup_(std::move(setup)), token_(setup_.token.empty() ? newToken() : setup_.token),
       server_(std::make_unique<httplib::Server>()) {
+  // The library's default also sets SO_REUSEPORT, which would let a second
+  // program share our port silently; a port in use must fail to bind.
+  server_->set_socket_options([](socket_t sock) {
+    int yes = 1;
+    ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
   routes();
 }
 
