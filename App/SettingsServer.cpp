@@ -170,7 +170,7 @@ void SettingsServer::routes() {
                          {"X-Content-Type-Options", "nosniff"},
                          {"Referrer-Policy", "no-referrer"},
                          {"Content-Security-Policy",
-                          "default-src 'self'; script-src 'unsafe-inline'; style-src 'unsafe-inline'; "
+                          "default-src 'self'; script-src 'unsafe-inline'; style-src 'unsafe-inline'; img-src data:; "
                           "media-src 'self' blob:; connect-src 'self'; frame-ancestors 'none'"}});
   s.Get("/", [](const httplib::Request&, httplib::Response& res) {
     res.set_content(settingsPage(), "text/html; charset=utf-8");

@@ -8,7 +8,8 @@
 # needs: the speech recogniser, its US English model and sox.
 set -euo pipefail
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev unicode-data unicode-cldr-core wordnet-base python3
-  nlohmann-json3-dev libxml2-dev libicu-dev libcurl4-openssl-dev libcpp-httplib-dev)
+  nlohmann-json3-dev libxml2-dev libicu-dev libcurl4-openssl-dev libcpp-httplib-dev
+  chromium chromium-driver python3-selenium curl)
 for arg in "$@"; do
   case "$arg" in
     --listening) packages+=(pocketsphinx pocketsphinx-en-us sox) ;;

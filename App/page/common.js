@@ -21,14 +21,20 @@ const pv = (() => {
     if (!r.ok) throw new Error((await r.json()).error);
     return { state: await r.json(), after: r.headers.get('X-Event-Sequence') || '0' };
   }
-  async function act(base, action, render) {
-    const r = await fetch(q(base + '/action'), {
-      method: 'POST', headers: { 'Content-Type': 'application/json' }, body: JSON.stringify(action),
-    });
-    const body = await r.json();
-    if (!r.ok) { console.warn(body.error); return null; }
-    if (render) render(body);
-    return body;
+  // Actions go one at a time, in the order the user made them; what they
+  // change comes back as events, in the server's order.
+  let queue = Promise.resolve();
+  function act(base, action) {
+    const send = async () => {
+      const r = await fetch(q(base + '/action'), {
+        method: 'POST', headers: { 'Content-Type': 'application/json' }, body: JSON.stringify(action),
+      });
+      const body = await r.json();
+      if (!r.ok) { console.warn(body.error); return null; }
+      return body;
+    };
+    queue = queue.then(send, send);
+    return queue;
   }
   function events(after, handlers) {
     const source = new EventSource(q('/api/events', '&after=' + after));
@@ -54,7 +60,8 @@ const pv = (() => {
   }
   // Sets a control's value unless the user is on it.
   function value(el, v) {
-    if (document.activeElement === el && el.tagName === 'TEXTAREA') return;
+    // Text the user is typing is theirs until they leave the field.
+    if (document.activeElement === el && (el.tagName === 'TEXTAREA' || ['text', 'search'].includes(el.type))) return;
     if (el.type === 'checkbox') el.checked = !!v; else if (String(el.value) !== String(v)) el.value = v;
   }
   function options(select, rows) {

@@ -2,10 +2,14 @@
 // server's state.
 (() => {
   const { $, value, options } = pv;
-  const act = (action) => pv.act('/api/editor', action, render);
+  const act = (action) => pv.act('/api/editor', action);
   let audioSeen = null;
 
   function rows(listId, list) {
+    // Drawn again only when they change, so focus stays on the row in use.
+    const key = JSON.stringify(list);
+    if ($(listId).dataset.rows === key) return;
+    $(listId).dataset.rows = key;
     $(listId).replaceChildren(...list.map((r) => {
       const li = document.createElement('li');
       li.className = 'entry';

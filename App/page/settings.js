@@ -2,7 +2,7 @@
 // user's changes back as actions.
 (() => {
   const { $, value, options } = pv;
-  const act = (action) => pv.act('/api', action, render);
+  const act = (action) => pv.act('/api', action);
   let audioSeen = null;
   let pressedAt = null;
   window.pvFigures = { start: performance.now() };
@@ -35,6 +35,9 @@
 
   function dictionaryRows(rows, busy) {
     const list = $('dict-rows');
+    const key = JSON.stringify([rows, busy]);
+    if (list.dataset.rows === key) return;  // focus stays on the row in use
+    list.dataset.rows = key;
     list.className = 'rows';
     list.replaceChildren(...rows.map((r) => {
       const li = document.createElement('li');
