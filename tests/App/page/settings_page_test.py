@@ -53,7 +53,7 @@ class Program:
         env.pop('DBUS_SESSION_BUS_ADDRESS', None)
         self.process = subprocess.Popen([PROGRAM, *args], env=env, stdout=subprocess.PIPE,
                                         stderr=subprocess.PIPE, text=True)
-        self.launched = time.monotonic()
+        self.launched = time.time()
         line = self.process.stdout.readline()
         match = re.match(r'Parlandor Voices: (http://127\.0\.0\.1:(\d+)/\?token=([0-9a-f]+))$', line.strip())
         if not match:
@@ -85,8 +85,6 @@ class PageTest(unittest.TestCase):
     def setUp(self):
         self.container = tempfile.mkdtemp(prefix='pv-page-')
         self.addCleanup(shutil.rmtree, self.container, True)
-        self.program = Program(self.container)
-        self.addCleanup(self.program.stop)
         options = webdriver.ChromeOptions()
         for a in ('--headless=new', '--disable-gpu', '--autoplay-policy=no-user-gesture-required',
                   '--disable-dev-shm-usage', '--no-first-run', '--use-fake-device-for-media-stream'):
@@ -96,8 +94,13 @@ class PageTest(unittest.TestCase):
         options.binary_location = '/usr/bin/chromium'
         self.driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
         self.addCleanup(self.driver.quit)
+        # The browser first, so that launch-to-drawn counts the program and the page only.
+        self.program = Program(self.container)
+        self.addCleanup(self.program.stop)
         self.driver.get(self.program.address)
         self.wait_for(lambda: self.driver.execute_script('return window.pvState !== undefined'))
+        drawn = self.driver.execute_script('return (performance.timeOrigin + window.pvFigures.firstDrawn) / 1000')
+        self.launch_to_drawn = drawn - self.program.launched
 
     # --- finding and reading --------------------------------------------
     def wait_for(self, condition, timeout=10):
@@ -195,6 +198,7 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.state()['preview']['status'], '')
         if FIGURES:
             f = self.driver.execute_script('return window.pvFigures')
+            print('figure: launch to first state drawn %.0f ms' % (self.launch_to_drawn * 1000), file=sys.stderr)
             print('figure: Preview pressed to playback started %.0f ms (22050 Hz)' % f['previewToPlayback'],
                   file=sys.stderr)
 
