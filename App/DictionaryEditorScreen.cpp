@@ -18,22 +18,11 @@ std::string key(const DictionaryEntry& e) {
   return e.kind == DictionaryKind::root ? text::lowercased(e.word) : e.word;
 }
 
-const json& member(const json& action, const char* name) {
-  auto it = action.find(name);
-  if (it == action.end()) throw ActionError(400, std::string("missing \"") + name + "\"");
-  return *it;
-}
-std::string textOf(const json& v) {
-  if (!v.is_string()) throw ActionError(400, "expected a text");
-  return v.get<std::string>();
-}
-bool booleanOf(const json& v) {
-  if (!v.is_boolean()) throw ActionError(400, "expected true or false");
-  return v.get<bool>();
-}
+using ActionParts::member;
+
 std::optional<DictionaryKind> kindOf(const json& v) {
   if (v.is_null()) return std::nullopt;
-  auto k = dictionaryKind(textOf(v));
+  auto k = dictionaryKind(ActionParts::text(v));
   if (!k) throw ActionError(400, "unknown kind " + v.dump());
   return k;
 }
@@ -117,8 +106,8 @@ std::string DictionaryEditorScreen::footerText() const {
 }
 
 DictionaryEntry DictionaryEditorScreen::find(const json& action, bool& mine) const {
-  mine = booleanOf(member(action, "mine"));
-  const std::string id = textOf(member(action, "id"));
+  mine = ActionParts::boolean(member(action, "mine"));
+  const std::string id = ActionParts::text(member(action, "id"));
   const auto& list = mine ? model_.mine() : model_.community();
   auto it = std::find_if(list.begin(), list.end(), [&](const DictionaryEntry& e) { return e.id() == id; });
   if (it == list.end()) throw ActionError(404, "no entry shown with that id");
@@ -223,30 +212,22 @@ void DictionaryEditorScreen::listen() {
 
 void DictionaryEditorScreen::act(const json& action) {
   if (!action.is_object()) throw ActionError(400, "an action is an object");
-  const std::string name = textOf(member(action, "action"));
+  const std::string name = ActionParts::text(member(action, "action"));
   auto value = [&]() -> const json& { return member(action, "value"); };
   auto needSheet = [&] {
     if (!sheet_) throw ActionError(409, "no entry is open");
   };
 
   if (name == "open") {  // the page opened from the settings screen's shown voice
-    const std::string code = textOf(member(action, "language"));
     const json& index = member(action, "voice");
-    auto& list = PARLANDOR_LANGUAGES();
-    auto it = std::find_if(list.begin(), list.end(), [&](const ParlandorLanguage& l) { return l.code == code; });
-    if (it == list.end()) throw ActionError(404, "no language \"" + code + "\"");
-    auto voices = VoiceCatalog::voices(*it);
+    auto voices = VoiceCatalog::voices(ActionParts::language(ActionParts::text(member(action, "language"))));
     if (!index.is_number_integer() || index.get<int64_t>() < 0 || index.get<size_t>() >= voices.size())
       throw ActionError(404, "no voice " + index.dump());
     open(voices[index.get<size_t>()]);
   } else if (name == "language") {
-    const std::string code = textOf(value());
-    auto& list = PARLANDOR_LANGUAGES();
-    auto it = std::find_if(list.begin(), list.end(), [&](const ParlandorLanguage& l) { return l.code == code; });
-    if (it == list.end()) throw ActionError(404, "no language \"" + code + "\"");
-    model_.setLanguage(*it);
+    model_.setLanguage(ActionParts::language(ActionParts::text(value())));
   } else if (name == "query") {
-    model_.setQuery(textOf(value()));
+    model_.setQuery(ActionParts::text(value()));
   } else if (name == "show") {
     model_.setKindFilter(kindOf(value()));
   } else if (name == "add") {
@@ -277,7 +258,7 @@ void DictionaryEditorScreen::act(const json& action) {
       if (message) announce(*message);
     });
   } else if (name == "playbackError") {
-    const std::string message = "Playback error: " + textOf(value());
+    const std::string message = "Playback error: " + ActionParts::text(value());
     if (sheet_) {
       sheet_->problem = message;
       say(message);
@@ -289,10 +270,10 @@ void DictionaryEditorScreen::act(const json& action) {
   } else if (name == "word") {
     needSheet();
     if (sheet_->original && communityVersion(*sheet_->original)) throw ActionError(409, "the word cannot be changed");
-    sheet_->word = textOf(value());
+    sheet_->word = ActionParts::text(value());
   } else if (name == "replacement") {
     needSheet();
-    sheet_->replacement = textOf(value());
+    sheet_->replacement = ActionParts::text(value());
   } else if (name == "kind") {
     needSheet();
     if (sheet_->original) throw ActionError(409, "the kind of an entry cannot be changed");

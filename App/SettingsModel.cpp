@@ -26,29 +26,14 @@ constexpr std::array<DictionarySourceChoice, 3> kSources{DictionarySourceChoice:
 constexpr std::array<DictionaryUpdateFrequency, 3> kFrequencies{
     DictionaryUpdateFrequency::daily, DictionaryUpdateFrequency::weekly, DictionaryUpdateFrequency::monthly};
 
-const json& member(const json& action, const char* name) {
-  auto it = action.find(name);
-  if (it == action.end()) throw ActionError(400, std::string("missing \"") + name + "\"");
-  return *it;
-}
-bool boolean(const json& v) {
-  if (!v.is_boolean()) throw ActionError(400, "expected true or false");
-  return v.get<bool>();
-}
-double number(const json& v) {
-  if (!v.is_number()) throw ActionError(400, "expected a number");
-  double d = v.get<double>();
-  if (!std::isfinite(d)) throw ActionError(400, "expected a number");
-  return d;
-}
-std::string textOf(const json& v) {
-  if (!v.is_string()) throw ActionError(400, "expected a text");
-  return v.get<std::string>();
-}
+using ActionParts::boolean;
+using ActionParts::member;
+using ActionParts::number;
+
 // A raw value of one of the enumerations above.
 template <typename E, size_t N>
 E choice(const json& v, const std::array<E, N>& cases) {
-  std::string raw = textOf(v);
+  std::string raw = ActionParts::text(v);
   for (E e : cases)
     if (raw == rawValue(e)) return e;
   throw ActionError(400, "unknown value \"" + raw + "\"");
@@ -65,6 +50,39 @@ std::string replaceAll(std::string s, const std::string& what, const std::string
 }
 
 }  // namespace
+
+namespace ActionParts {
+
+const json& member(const json& action, const char* name) {
+  auto it = action.find(name);
+  if (it == action.end()) throw ActionError(400, std::string("missing \"") + name + "\"");
+  return *it;
+}
+
+bool boolean(const json& v) {
+  if (!v.is_boolean()) throw ActionError(400, "expected true or false");
+  return v.get<bool>();
+}
+
+double number(const json& v) {
+  if (!v.is_number()) throw ActionError(400, "expected a number");
+  double d = v.get<double>();
+  if (!std::isfinite(d)) throw ActionError(400, "expected a number");
+  return d;
+}
+
+std::string text(const json& v) {
+  if (!v.is_string()) throw ActionError(400, "expected a text");
+  return v.get<std::string>();
+}
+
+const ParlandorLanguage& language(const std::string& code) {
+  for (const auto& l : PARLANDOR_LANGUAGES())
+    if (l.code == code) return l;
+  throw ActionError(404, "no language \"" + code + "\"");
+}
+
+}  // namespace ActionParts
 
 const std::vector<SettingsModel::Dial>& SettingsModel::dials() {
   static const std::vector<Dial> list{
@@ -234,15 +252,11 @@ void SettingsModel::changed() {
 
 void SettingsModel::act(const json& action) {
   if (!action.is_object()) throw ActionError(400, "an action is an object");
-  const std::string name = textOf(member(action, "action"));
+  const std::string name = ActionParts::text(member(action, "action"));
   auto value = [&]() -> const json& { return member(action, "value"); };
 
   if (name == "language") {
-    std::string code = textOf(value());
-    auto& list = PARLANDOR_LANGUAGES();
-    auto it = std::find_if(list.begin(), list.end(), [&](const ParlandorLanguage& l) { return l.code == code; });
-    if (it == list.end()) throw ActionError(404, "no language \"" + code + "\"");
-    language_ = *it;
+    language_ = ActionParts::language(ActionParts::text(value()));
     loadVoice();
   } else if (name == "voice") {
     double i = number(value());
@@ -251,7 +265,7 @@ void SettingsModel::act(const json& action) {
     voiceIndex_ = static_cast<size_t>(i);
     loadVoice();
   } else if (name == "dial") {
-    std::string field = textOf(member(action, "field"));
+    std::string field = ActionParts::text(member(action, "field"));
     auto& list = dials();
     auto it = std::find_if(list.begin(), list.end(), [&](const Dial& d) { return field == d.field; });
     if (it == list.end()) throw ActionError(404, "no dial \"" + field + "\"");
@@ -265,13 +279,13 @@ void SettingsModel::act(const json& action) {
     previewRate_ = std::clamp(number(value()), 0.0, 1.0);
     changed();
   } else if (name == "text") {
-    text_ = textOf(value());
+    text_ = ActionParts::text(value());
     changed();
   } else if (name == "preview") {
     if (isBusy_ || trimmed(text_).empty()) throw ActionError(409, "Preview is not available now");
     preview();
   } else if (name == "playbackError") {
-    status_ = "Playback error: " + textOf(value());
+    status_ = "Playback error: " + ActionParts::text(value());
     changed();
   } else if (name == "sampleRate") {
     double r = number(value());
@@ -321,10 +335,10 @@ void SettingsModel::act(const json& action) {
     dictionary_.setSource(dictSource_);
     changed();
   } else if (name == "dictCustomLink") {  // typing: nothing leaves the screen
-    dictCustomLink_ = textOf(value());
+    dictCustomLink_ = ActionParts::text(value());
     changed();
   } else if (name == "dictUseLink") {  // submitting the field or "Use this link"
-    if (action.contains("value")) dictCustomLink_ = textOf(value());
+    if (action.contains("value")) dictCustomLink_ = ActionParts::text(value());
     dictionary_.setCustomLink(dictCustomLink_);
     changed();
   } else if (name == "dictAutoUpdate") {
@@ -340,7 +354,7 @@ void SettingsModel::act(const json& action) {
     dictionary_.updateNow();
     changed();
   } else if (name == "dictRemove") {
-    std::string id = textOf(value());
+    std::string id = ActionParts::text(value());
     if (dictionary_.isBusy()) throw ActionError(409, "Busy");
     auto list = dictionary_.downloaded();
     auto it = std::find_if(list.begin(), list.end(), [&](const DownloadedDictionary& d) { return d.id == id; });

@@ -77,6 +77,17 @@ class ActionError : public std::runtime_error {
   int status_;
 };
 
+// The parts of an action the screens read; each throws ActionError(400)
+// for a missing or mistyped part.
+namespace ActionParts {
+const nlohmann::json& member(const nlohmann::json& action, const char* name);
+bool boolean(const nlohmann::json& v);
+double number(const nlohmann::json& v);
+std::string text(const nlohmann::json& v);
+// The available language with that code; ActionError(404) when none.
+const ParlandorLanguage& language(const std::string& code);
+}  // namespace ActionParts
+
 // A text the screen reader should say, in a speech language when it has one.
 struct Announcement {
   std::string text;
