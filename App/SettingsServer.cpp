@@ -84,7 +84,10 @@ bool SettingsServer::bind(int port, std::string& error) {
 }
 
 void SettingsServer::start() {
-  thread_ = std::thread([this] { server_->listen_after_bind(); });
+  thread_ = std::thread([this] {
+    server_->listen_after_bind();
+    listening_ = false;
+  });
 }
 
 void SettingsServer::stop() {
@@ -93,7 +96,12 @@ void SettingsServer::stop() {
     stopping_ = true;
   }
   cv_.notify_all();
-  if (server_) server_->stop();
+  // A stop that comes before the listening thread has begun to listen is
+  // not seen by it, so ask again until the thread is done.
+  while (thread_.joinable() && listening_) {
+    server_->stop();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   if (thread_.joinable()) thread_.join();
 }
 

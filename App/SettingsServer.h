@@ -10,6 +10,7 @@
 // other sites posting to us).
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -86,6 +87,7 @@ class SettingsServer {
   std::string token_;
   std::unique_ptr<httplib::Server> server_;
   std::thread thread_;
+  std::atomic<bool> listening_{true};  // until the listening thread returns
   int port_ = 0;
 
   std::mutex mutex_;

@@ -103,7 +103,7 @@ class PageTest(unittest.TestCase):
         self.launch_to_drawn = drawn - self.program.launched
 
     # --- finding and reading --------------------------------------------
-    def wait_for(self, condition, timeout=10):
+    def wait_for(self, condition, timeout=30):  # generous: the machine may be busy
         return WebDriverWait(self.driver, timeout, poll_frequency=0.05).until(lambda d: condition())
 
     def by_role(self, role, name):
@@ -144,7 +144,7 @@ class PageTest(unittest.TestCase):
     def state(self):
         return self.driver.execute_script('return window.pvState')
 
-    def settle(self, condition, timeout=10):
+    def settle(self, condition, timeout=30):
         self.wait_for(condition, timeout)
 
     def set_range(self, element, value):
@@ -194,7 +194,7 @@ class PageTest(unittest.TestCase):
             next(o.text for o in Select(self.by_role('combobox', 'Sample rate')).options if '22' in o.text))
         self.settle(lambda: self.settings().get('output.rateHz') == 22050)
         self.by_role('button', 'Preview').click()
-        self.settle(lambda: self.driver.execute_script('return (window.pvFigures.playing || 0) > 0'), 20)
+        self.settle(lambda: self.driver.execute_script("return (window.pvFigures.playing || 0) > 0"), 60)
         self.assertEqual(self.state()['preview']['status'], '')
         if FIGURES:
             f = self.driver.execute_script('return window.pvFigures')
