@@ -20,8 +20,16 @@ std::string filled(std::string html, const char* script) {
     const size_t at = html.find(mark);
     if (at != std::string::npos) html.replace(at, mark.size(), body);
   };
-  put("@@STYLE@@", page::style_css);
-  put("@@COMMON@@", page::common_js);
+  // What both pages share: the head's settings and style, and the two
+  // live regions with the script that speaks through them.
+  put("@@HEAD@@", (std::string("<meta charset=\"utf-8\">\n<meta name=\"viewport\" content=\"width=device-width, "
+                               "initial-scale=1\">\n<link rel=\"icon\" href=\"data:,\">\n<style>") +
+                   page::style_css + "</style>")
+                      .c_str());
+  put("@@COMMON@@", (std::string("<div class=\"live\" aria-live=\"polite\" id=\"live-a\"></div>\n"
+                                 "<div class=\"live\" aria-live=\"polite\" id=\"live-b\"></div>\n<script>") +
+                     page::common_js + "</script>")
+                        .c_str());
   put("@@SCRIPT@@", script);
   return html;
 }

@@ -108,6 +108,15 @@ class EditorModelTest : public ::testing::Test {
       return done;
     }));
   }
+  // Waits for a completion that the main loop delivers.
+  template <typename T>
+  bool arrived(const std::optional<T>& result) {
+    return eventually([&] {
+      bool done = false;
+      onMain([&] { done = result.has_value(); });
+      return done;
+    });
+  }
   uint64_t runs() {
     uint64_t n = 0;
     onMain([&] { n = model_->filterRuns(); });
@@ -248,11 +257,7 @@ TEST_F(EditorModelTest, ListenSpeaksTheDraftThroughATemporaryFolder) {
     model_->listen("kavro", entry("kavro", "kay vro"), mine, PARLANDOR_VOICES().at(0),
                    [&](DictionaryEditorModel::Samples s) { got = s; });
   });
-  ASSERT_TRUE(eventually([&] {
-    bool done = false;
-    onMain([&] { done = got.has_value(); });
-    return done;
-  }));
+  ASSERT_TRUE(arrived(got));
   ASSERT_TRUE(*got);
   EXPECT_FALSE((*got)->empty());
   // The draft's volumes replace the user's for the one synthesis, then the
@@ -307,11 +312,7 @@ TEST_F(EditorModelTest, ComparisonWithoutAScreenReaderPlaysBeforeAnnouncerAfter)
     model_->listenComparison(entry("lorry", "truck"), true, PARLANDOR_VOICES().at(2),
                              [&](std::optional<std::string> r) { result = r; });
   });
-  ASSERT_TRUE(eventually([&] {
-    bool done = false;
-    onMain([&] { done = result.has_value(); });
-    return done;
-  }));
+  ASSERT_TRUE(arrived(result));
   EXPECT_EQ(*result, std::nullopt);
   std::vector<std::string> opens, speaks;
   for (const auto& l : pvtest::recorded()) {
@@ -341,11 +342,7 @@ TEST_F(EditorModelTest, ComparisonWithoutAScreenReaderPlaysBeforeAnnouncerAfter)
     model_->listenComparison(entry("lorry", "truck"), true, PARLANDOR_VOICES().at(2),
                              [&](std::optional<std::string> r) { result = r; });
   });
-  ASSERT_TRUE(eventually([&] {
-    bool done = false;
-    onMain([&] { done = result.has_value(); });
-    return done;
-  }));
+  ASSERT_TRUE(arrived(result));
   EXPECT_EQ(*result, std::optional<std::string>("Could not speak lorry."));
 }
 
