@@ -9,7 +9,8 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev unicode-data unicode-cldr-core wordnet-base python3
   nlohmann-json3-dev libxml2-dev libicu-dev libcurl4-openssl-dev libcpp-httplib-dev
-  speech-dispatcher speech-dispatcher-audio-plugins python3-speechd sox)
+  speech-dispatcher speech-dispatcher-audio-plugins python3-speechd sox
+  chromium chromium-driver python3-selenium curl)
 for arg in "$@"; do
   case "$arg" in
     --listening) packages+=(pocketsphinx pocketsphinx-en-us sox) ;;

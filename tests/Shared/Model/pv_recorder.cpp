@@ -10,6 +10,10 @@ std::vector<std::string>& recorded() {
   static std::vector<std::string> calls;
   return calls;
 }
+FakeEngine& fakeEngine() {
+  static FakeEngine f;
+  return f;
+}
 }  // namespace pvtest
 
 namespace {
@@ -32,6 +36,10 @@ int32_t pv_lang_index(int32_t dialect) {
   return -1;
 }
 int32_t pv_sample_rate_native(int32_t) { return 1; }
+int32_t pv_engine_present(void) { return pvtest::fakeEngine().present; }
+const char* pv_engine_description(void) { return "stand-in engine"; }
+int32_t pv_tone_available(void) { return pvtest::fakeEngine().toneAvailable; }
+int32_t pv_pause_mode_available(void) { return pvtest::fakeEngine().pauseModeAvailable; }
 void pv_set_voice_tags(int32_t on) { note("voice_tags " + std::to_string(on)); }
 void pv_set_phrase_prediction(int32_t on) { note("phrase_prediction " + std::to_string(on)); }
 void pv_set_pause_mode(int32_t mode) { note("pause_mode " + std::to_string(mode)); }

@@ -7,4 +7,11 @@
 
 namespace pvtest {
 std::vector<std::string>& recorded();
+// What the stand-in says of the engine build.
+struct FakeEngine {
+  int32_t present = 1;
+  int32_t toneAvailable = 1;
+  int32_t pauseModeAvailable = 1;
+};
+FakeEngine& fakeEngine();
 }

@@ -1,0 +1,394 @@
+"""The settings page in a real browser: headless Chromium driven by
+Selenium, one program and one temporary container per test. Elements are
+found by their role and accessible name, results read from the page, its
+live regions and the settings file. The token, Host and Origin checks and
+the launch rules are tried with curl against the same program.
+
+Run with Debian's /usr/bin/python3 (it has python3-selenium):
+  settings_page_test.py --program build/dev/App/parlandor-voices [--figures]
+"""
+import argparse
+import json
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+from selenium import webdriver
+from selenium.common.exceptions import StaleElementReferenceException
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import Select, WebDriverWait
+
+PROGRAM = None
+FIGURES = False
+
+# Where each role's elements can be; the role and name are the browser's own.
+CANDIDATES = {
+    'combobox': 'select',
+    'slider': 'input[type=range]',
+    'checkbox': 'input[type=checkbox]',
+    'button': 'button',
+    'heading': 'h1, h2, h3',
+    'textbox': 'textarea, input[type=text]',
+    'searchbox': 'input[type=search]',
+    'link': 'a',
+    'dialog': 'dialog',
+    'alertdialog': 'dialog',
+    'group': '[role=group]',
+}
+
+
+class Program:
+    """parlandor-voices on its own container, its address read from its output."""
+
+    def __init__(self, container, *args):
+        env = dict(os.environ, PARLANDOR_GROUP_CONTAINER=container)
+        env.pop('DBUS_SESSION_BUS_ADDRESS', None)
+        self.process = subprocess.Popen([PROGRAM, *args], env=env, stdout=subprocess.PIPE,
+                                        stderr=subprocess.PIPE, text=True)
+        self.launched = time.time()
+        line = self.process.stdout.readline()
+        match = re.match(r'Parlandor Voices: (http://127\.0\.0\.1:(\d+)/\?token=([0-9a-f]+))$', line.strip())
+        if not match:
+            self.stop()
+            raise AssertionError('no address printed: %r %r' % (line, self.process.stderr.read()))
+        self.address, self.port, self.token = match.group(1), int(match.group(2)), match.group(3)
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.send_signal(signal.SIGTERM)
+            try:
+                self.process.wait(5)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        self.process.stdout.close()
+        self.process.stderr.close()
+
+
+def curl(*args):
+    """The status code and body of one curl call."""
+    out = subprocess.run(['curl', '-s', '-w', '\n%{http_code}', *args], capture_output=True, text=True,
+                         timeout=10).stdout
+    body, _, code = out.rpartition('\n')
+    return int(code), body
+
+
+class PageTest(unittest.TestCase):
+    def setUp(self):
+        self.container = tempfile.mkdtemp(prefix='pv-page-')
+        self.addCleanup(shutil.rmtree, self.container, True)
+        options = webdriver.ChromeOptions()
+        for a in ('--headless=new', '--disable-gpu', '--autoplay-policy=no-user-gesture-required',
+                  '--disable-dev-shm-usage', '--no-first-run', '--use-fake-device-for-media-stream'):
+            options.add_argument(a)
+        if os.geteuid() == 0:
+            options.add_argument('--no-sandbox')
+        options.binary_location = '/usr/bin/chromium'
+        self.driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+        self.addCleanup(self.driver.quit)
+        # The browser first, so that launch-to-drawn counts the program and the page only.
+        self.program = Program(self.container)
+        self.addCleanup(self.program.stop)
+        self.driver.get(self.program.address)
+        self.wait_for(lambda: self.driver.execute_script('return window.pvState !== undefined'))
+        drawn = self.driver.execute_script('return (performance.timeOrigin + window.pvFigures.firstDrawn) / 1000')
+        self.launch_to_drawn = drawn - self.program.launched
+
+    # --- finding and reading --------------------------------------------
+    def wait_for(self, condition, timeout=30):  # generous: the machine may be busy
+        return WebDriverWait(self.driver, timeout, poll_frequency=0.05).until(lambda d: condition())
+
+    def by_role(self, role, name):
+        for _ in range(5):  # a list drawn anew meanwhile: look again
+            try:
+                for element in self.driver.find_elements(By.CSS_SELECTOR, CANDIDATES[role]):
+                    if element.aria_role == role and element.accessible_name == name and element.is_displayed():
+                        return element
+                break
+            except StaleElementReferenceException:
+                continue
+        raise AssertionError('no %s named %r' % (role, name))
+
+    def shown(self, role, name):
+        try:
+            self.by_role(role, name)
+            return True
+        except AssertionError:
+            return False
+
+    def settings(self):
+        path = os.path.join(self.container, 'Library', 'Preferences')
+        for root, _, files in os.walk(self.container):
+            for f in files:
+                if f.endswith('.json') and 'Dictionar' not in root:
+                    with open(os.path.join(root, f)) as h:
+                        try:
+                            data = json.load(h)
+                        except ValueError:
+                            continue
+                    if isinstance(data, dict):
+                        return data
+        return {}
+
+    def announced(self):
+        return self.driver.execute_script('return window.pvAnnounced || []')
+
+    def state(self):
+        return self.driver.execute_script('return window.pvState')
+
+    def settle(self, condition, timeout=30):
+        self.wait_for(condition, timeout)
+
+    def set_range(self, element, value):
+        self.driver.execute_script(
+            "arguments[0].value = arguments[1]; arguments[0].dispatchEvent(new Event('input'));"
+            "arguments[0].dispatchEvent(new Event('change'));", element, value)
+
+    # --- the settings screen --------------------------------------------
+    def test_sections_and_voice_dials(self):
+        headings = [h.get_attribute('textContent') for h in self.driver.find_elements(By.CSS_SELECTOR, 'h1, h2')]
+        self.assertEqual(headings, ['Kavro Voices', 'Voice', 'Voice settings', 'Preview',
+                                    'Pronunciation dictionary', 'This build'])
+        self.assertEqual(Select(self.by_role('combobox', 'Language')).first_selected_option.text,
+                         'English (United States)')
+        head = self.by_role('slider', 'Head size')
+        self.assertEqual(head.get_attribute('aria-valuetext'), '50 of 100')
+        speed = self.by_role('slider', 'Speed at the default rate')
+        self.assertEqual(speed.get_attribute('aria-valuetext'), '50 of 250')
+        caption = self.driver.find_element(By.CSS_SELECTOR, '#dial-speed-box .caption')
+        self.assertEqual(caption.text, 'Speed at the default rate: 50 of 250')
+        self.assertEqual(caption.get_attribute('aria-hidden'), 'true')
+        reset = self.by_role('button', 'Reset to defaults')
+        self.assertFalse(reset.is_enabled())
+        self.assertEqual(self.by_role('textbox', 'Text to speak').get_attribute('value'),
+                         'This is Tovin, natively on Linux.')
+        self.assertNotIn('voice.tovin', self.settings())
+
+        self.set_range(head, 70)
+        self.settle(lambda: 'voice.tovin' in self.settings())
+        self.settle(lambda: reset.is_enabled())
+        self.assertEqual(head.get_attribute('aria-valuetext'), '70 of 100')
+        reset.click()
+        self.settle(lambda: 'voice.tovin' not in self.settings())
+        self.settle(lambda: not reset.is_enabled())
+
+        rate = self.by_role('slider', 'Speaking rate')
+        self.set_range(rate, 0.35)
+        self.settle(lambda: rate.get_attribute('aria-valuetext').startswith('35 percent, '))
+
+        text = self.by_role('textbox', 'Text to speak')
+        text.clear()
+        text.send_keys('   ')
+        self.settle(lambda: not self.by_role('button', 'Preview').is_enabled())
+
+    def test_preview_plays_in_the_browser(self):
+        Select(self.by_role('combobox', 'Sample rate')).select_by_visible_text(
+            next(o.text for o in Select(self.by_role('combobox', 'Sample rate')).options if '22' in o.text))
+        self.settle(lambda: self.settings().get('output.rateHz') == 22050)
+        self.by_role('button', 'Preview').click()
+        self.settle(lambda: self.driver.execute_script("return (window.pvFigures.playing || 0) > 0"), 60)
+        self.assertEqual(self.state()['preview']['status'], '')
+        if FIGURES:
+            f = self.driver.execute_script('return window.pvFigures')
+            print('figure: launch to first state drawn %.0f ms' % (self.launch_to_drawn * 1000), file=sys.stderr)
+            print('figure: Preview pressed to playback started %.0f ms (22050 Hz)' % f['previewToPlayback'],
+                  file=sys.stderr)
+
+    def test_output_options(self):
+        self.assertFalse(self.shown('checkbox', 'Mellow mode'), 'not at 11025 Hz')
+        rate = Select(self.by_role('combobox', 'Sample rate'))
+        labels = [o.text for o in rate.options]
+        self.assertEqual(len(labels), 7)
+        rate.select_by_index(2)  # 16000
+        self.settle(lambda: self.shown('checkbox', 'Mellow mode'))
+        self.assertFalse(self.shown('slider', 'Treble'))
+        Select(self.by_role('combobox', 'Equalizer')).select_by_visible_text('Custom')
+        self.settle(lambda: self.shown('slider', 'Treble'))
+        treble = self.by_role('slider', 'Treble')
+        self.set_range(treble, 3)
+        self.settle(lambda: treble.get_attribute('aria-valuetext') == 'plus 3 decibels')
+        self.assertEqual(self.driver.find_element(By.ID, 'treble-caption').text, 'Treble: +3 dB')
+        Select(self.by_role('combobox', 'Equalizer')).select_by_visible_text('Off')
+        self.settle(lambda: not self.shown('slider', 'Treble'))
+        s = self.settings()
+        self.assertNotIn('tone.equalizer', s)
+        self.assertEqual(s.get('tone.trebleDB'), 3)
+
+        phrase = self.by_role('checkbox', 'Phrase prediction')
+        self.assertTrue(phrase.is_selected())
+        phrase.click()
+        self.settle(lambda: self.settings().get('engine.phrasePrediction') is False)
+        self.by_role('checkbox', 'Enable backquote voice tags').click()
+        self.settle(lambda: self.settings().get('engine.voiceTags') is True)
+        Select(self.by_role('combobox', 'Shorten pauses')).select_by_visible_text('Only at end of text')
+        self.settle(lambda: self.settings().get('engine.shortenPauses') == 'end')
+        Select(self.by_role('combobox', 'Screen reader pauses')).select_by_visible_text('Minimal')
+        self.settle(lambda: self.settings().get('engine.voiceOverPauses') == 'minimal')
+        self.assertTrue(self.driver.find_element(By.ID, 'engine').text.startswith('Speech engine: '))
+
+    def test_dictionary_section(self):
+        self.assertFalse(self.shown('heading', 'Downloaded dictionaries'))
+        Select(self.by_role('combobox', 'Dictionary source')).select_by_visible_text('Custom')
+        self.settle(lambda: self.shown('textbox', 'GitHub link'))
+        use = self.by_role('button', 'Use this link')
+        self.assertFalse(use.is_enabled())
+        link = self.by_role('textbox', 'GitHub link')
+        link.send_keys('not a link')
+        self.settle(lambda: use.is_enabled())
+        use.click()
+        # The updater answers through its status, which is shown and announced.
+        self.settle(lambda: self.driver.find_element(By.ID, 'dict-status').is_displayed())
+        status = self.driver.find_element(By.ID, 'dict-status').text
+        self.settle(lambda: status in [a['text'] for a in self.announced()])
+        Select(self.by_role('combobox', 'Dictionary source')).select_by_index(0)
+        self.settle(lambda: not self.shown('textbox', 'GitHub link'))
+        self.assertFalse(self.shown('combobox', 'Check for updates'))
+        self.by_role('checkbox', 'Update automatically').click()
+        self.settle(lambda: self.shown('combobox', 'Check for updates'))
+
+    def test_two_tabs_see_each_others_changes(self):
+        first = self.driver.current_window_handle
+        self.driver.switch_to.new_window('tab')
+        self.driver.get(self.program.address)
+        self.wait_for(lambda: self.driver.execute_script('return window.pvState !== undefined'))
+        self.by_role('checkbox', 'Enable backquote voice tags').click()
+        self.driver.switch_to.window(first)
+        self.settle(lambda: self.by_role('checkbox', 'Enable backquote voice tags').is_selected())
+        self.assertIs(self.settings().get('engine.voiceTags'), True)
+
+    # --- the dictionary editor ------------------------------------------
+    def open_editor(self):
+        self.by_role('link', 'Dictionary entries').click()
+        self.wait_for(lambda: '/editor' in self.driver.current_url)
+        self.wait_for(lambda: self.driver.execute_script(
+            'return window.pvState !== undefined && window.pvState.loading === false'))
+
+    def test_editor_add_duplicate_and_delete(self):
+        self.open_editor()
+        self.assertTrue(self.shown('heading', 'Your entries, 0'))
+        self.assertEqual(self.driver.find_element(By.ID, 'mine-empty').text, 'None yet.')
+        self.assertTrue(self.driver.find_element(By.ID, 'footer').text.startswith(
+            'Your entries always apply, and updates never change them.'))
+        search = self.by_role('searchbox', 'Search words')
+        search.send_keys('  kavro  ')
+        self.by_role('button', 'Add a word').click()
+        self.settle(lambda: self.shown('dialog', 'Add a word'))
+        self.assertEqual(self.by_role('textbox', 'Word').get_attribute('value'), 'kavro')
+        self.assertEqual(Select(self.by_role('combobox', 'Kind')).first_selected_option.text, 'Whole word')
+        self.by_role('textbox', 'Pronounced as').send_keys('kah vro')
+        self.by_role('button', 'Save').click()
+        self.settle(lambda: not self.shown('dialog', 'Add a word'))
+        self.settle(lambda: 'Added kavro.' in [a['text'] for a in self.announced()])
+        search.send_keys(Keys.CONTROL, 'a')
+        search.send_keys(Keys.DELETE)
+        self.settle(lambda: self.shown('heading', 'Your entries, 1'))
+        self.by_role('button', 'Add a word').click()
+        self.settle(lambda: self.shown('dialog', 'Add a word'))
+        self.by_role('textbox', 'Word').send_keys('kavro')
+        self.by_role('textbox', 'Pronounced as').send_keys('kay vro')
+        self.by_role('button', 'Save').click()
+        self.settle(lambda: self.shown('alertdialog', 'Already an entry for kavro'))
+        self.assertEqual(self.driver.find_element(By.ID, 'duplicate-message').text,
+                         'Pronounced kah vro. Edit it instead?')
+        self.by_role('button', 'Edit existing').click()
+        self.settle(lambda: self.shown('dialog', 'Edit kavro'))
+        self.settle(lambda: 'Editing kavro.' in [a['text'] for a in self.announced()])
+        self.assertEqual(self.by_role('textbox', 'Pronounced as').get_attribute('value'), 'kay vro')
+        self.by_role('button', 'Save').click()
+        self.settle(lambda: 'Saved kavro.' in [a['text'] for a in self.announced()])
+        self.by_role('button', 'Delete kavro').click()
+        self.settle(lambda: 'Deleted kavro.' in [a['text'] for a in self.announced()])
+        self.settle(lambda: self.shown('heading', 'Your entries, 0'))
+
+    def test_editor_save_problems_are_shown_and_announced(self):
+        self.open_editor()
+        self.by_role('button', 'Add a word').click()
+        self.settle(lambda: self.shown('dialog', 'Add a word'))
+        self.assertFalse(self.by_role('button', 'Listen').is_enabled())
+        self.by_role('button', 'Save').click()
+        self.settle(lambda: self.driver.find_element(By.ID, 'sheet-problem').is_displayed())
+        problem = self.driver.find_element(By.ID, 'sheet-problem').text
+        self.assertIn(problem, [a['text'] for a in self.announced()])
+        before = len(self.announced())
+        self.by_role('button', 'Cancel').click()
+        self.settle(lambda: not self.shown('dialog', 'Add a word'))
+        time.sleep(0.2)
+        self.assertEqual(len(self.announced()), before, 'Cancel announces nothing')
+        self.assertEqual(self.driver.find_element(By.ID, 'status').text, '')
+
+
+class LaunchTest(unittest.TestCase):
+    def setUp(self):
+        self.container = tempfile.mkdtemp(prefix='pv-launch-')
+        self.addCleanup(shutil.rmtree, self.container, True)
+
+    def test_token_host_and_origin_checks(self):
+        p = Program(self.container)
+        self.addCleanup(p.stop)
+        base = 'http://127.0.0.1:%d' % p.port
+        t = '?token=' + p.token
+        self.assertEqual(curl(base + '/')[0], 403)
+        self.assertEqual(curl(base + '/?token=nope')[0], 403)
+        self.assertEqual(curl(base + '/' + t)[0], 200)
+        self.assertEqual(curl('-H', 'Host: attacker.example:%d' % p.port, base + '/' + t)[0], 421)
+        change = ['-X', 'POST', '-H', 'Content-Type: application/json', '-d', '{"action":"voiceTags","value":true}']
+        self.assertEqual(curl(*change, base + '/api/action' + t)[0], 403)
+        self.assertEqual(curl(*change, '-H', 'Origin: http://attacker.example', base + '/api/action' + t)[0], 403)
+        self.assertEqual(curl(*change, '-H', 'Origin: ' + base, base + '/api/action' + t)[0], 200)
+        code, body = curl('-X', 'POST', '-H', 'Origin: ' + base, '-d', '{"action":"language","value":"xx"}',
+                          base + '/api/action' + t)
+        self.assertEqual((code, json.loads(body)['error']), (404, 'no language "xx"'))
+
+    def test_second_launch_and_busy_port(self):
+        p = Program(self.container)
+        self.addCleanup(p.stop)
+        env = dict(os.environ, PARLANDOR_GROUP_CONTAINER=self.container)
+        second = subprocess.run([PROGRAM], env=env, capture_output=True, text=True, timeout=10)
+        self.assertEqual(second.returncode, 1)
+        self.assertEqual(second.stdout.strip(), 'Parlandor Voices is already running at ' + p.address)
+        other = tempfile.mkdtemp(prefix='pv-launch-')
+        self.addCleanup(shutil.rmtree, other, True)
+        env['PARLANDOR_GROUP_CONTAINER'] = other
+        busy = subprocess.run([PROGRAM, '--port', str(p.port)], env=env, capture_output=True, text=True, timeout=10)
+        self.assertEqual(busy.returncode, 1)
+        self.assertEqual(busy.stderr.strip().count('\n'), 0)
+        self.assertIn('in use', busy.stderr)
+
+    def test_without_a_browser_it_still_serves(self):
+        env_path = os.environ.get('PATH', '')
+        os.environ['PATH'] = tempfile.mkdtemp(prefix='pv-nopath-')
+        try:
+            p = Program(self.container, '--open')
+        finally:
+            os.environ['PATH'] = env_path
+        self.addCleanup(p.stop)
+        self.assertEqual(curl('http://127.0.0.1:%d/?token=%s' % (p.port, p.token))[0], 200)
+
+    def test_the_self_test_runs_after_the_start_up_and_ends_the_program(self):
+        env = dict(os.environ, PARLANDOR_GROUP_CONTAINER=self.container)
+        r = subprocess.run([PROGRAM, '-pvSelfTest'], env=env, capture_output=True, text=True, timeout=240)
+        self.assertEqual(r.returncode, 0)
+        self.assertIn('PVSELFTEST start engine=', r.stdout)
+        self.assertIn('PVSELFTEST done cases=', r.stdout)
+
+
+def main():
+    global PROGRAM, FIGURES
+    parser = argparse.ArgumentParser()
+    parser.add_argument('--program', required=True)
+    parser.add_argument('--figures', action='store_true')
+    args, rest = parser.parse_known_args()
+    PROGRAM, FIGURES = os.path.abspath(args.program), args.figures
+    unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
+
+
+if __name__ == '__main__':
+    main()
