@@ -84,11 +84,13 @@ void DictionaryEditorModel::load() {
   auto store = userStore();
   auto community = setup_.communityEntries;
   auto* main = setup_.main;
+  const auto alive = alive_;
   setup_.worker->async([=, this] {
     auto found = community(l);
     auto user = store ? store->load() : std::vector<DictionaryEntry>{};
     DictionaryCatalog loaded(found, user);
     main->async([=, this] {
+      if (!*alive) return;  // the model went away meanwhile
       if (!(language_ == l)) return;  // a newer load publishes its own
       catalog_ = loaded;
       communityInstalled_ = !found.empty();
@@ -100,6 +102,11 @@ void DictionaryEditorModel::load() {
   changed();
 }
 
+DictionaryEditorModel::~DictionaryEditorModel() {
+  *alive_ = false;
+  if (filterTask_) filterTask_->cancel();
+}
+
 void DictionaryEditorModel::scheduleFilter(bool immediately) {
   if (filterTask_) filterTask_->cancel();
   const DictionaryCatalog taken = catalog_;
@@ -109,9 +116,11 @@ void DictionaryEditorModel::scheduleFilter(bool immediately) {
   auto* main = setup_.main;
   // A newer filter cancels this one before it starts; once started, its
   // rows are dropped on the main loop when a newer one was asked for.
+  const auto alive = alive_;
   filterTask_ = setup_.worker->asyncAfter(immediately ? 0.0 : 0.25, [=, this] {
     auto rows = taken.rows(q, k);
     main->async([=, this] {
+      if (!*alive) return;  // the model went away meanwhile
       if (generation != filterGeneration_) return;
       mine_ = rows.mine;
       community_ = rows.community;
@@ -235,6 +244,7 @@ void DictionaryEditorModel::listenComparison(const DictionaryEntry& entry, bool 
   const std::string word = entry.word;
   VoiceSettingsStore* store = &store_;
   auto* main = setup_.main;
+  const auto alive = alive_;
   setup_.worker->async([=, this] {
     auto root = auditionFolder("dictionary-listen-");
     std::vector<std::string> withoutPaths, withPaths;
@@ -260,6 +270,7 @@ void DictionaryEditorModel::listenComparison(const DictionaryEntry& entry, bool 
     PronunciationDictionary::configureEngine(nullptr, nullptr, *store);
     removeFolder(root);
     main->async([=, this] {
+      if (!*alive) return;  // the model went away meanwhile
       if (!before || !nowPronounced || !after || before->empty() || after->empty()) {
         done("Could not speak " + word + ".");
         return;

@@ -36,6 +36,9 @@ class DictionaryEditorModel {
   };
 
   explicit DictionaryEditorModel(Setup setup);
+  // Work not started yet is called off, and work posted back later does
+  // nothing: either would write into the model.
+  ~DictionaryEditorModel();
   DictionaryEditorModel(const DictionaryEditorModel&) = delete;
   DictionaryEditorModel& operator=(const DictionaryEditorModel&) = delete;
 
@@ -99,6 +102,9 @@ class DictionaryEditorModel {
   bool communityInstalled_ = false;
   ParlandorLanguage language_;
   std::shared_ptr<platform::WorkItem> filterTask_;
+  // Read and cleared on the main loop: work posted back after the model
+  // is destroyed does nothing.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   uint64_t filterGeneration_ = 0;
   uint64_t filterRuns_ = 0;
   std::function<void()> changed_;

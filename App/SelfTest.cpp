@@ -58,8 +58,13 @@ void unbufferedStdout() { std::setvbuf(stdout, nullptr, _IONBF, 0); }
 
 // Ends the process 0.5 s from now: the engine's threads live as long as
 // the process, so no static destructor runs behind them.
+void endSynthesizer();
+
 void terminateSoon() {
   mainQueue().asyncAfter(0.5, [] {
+    // The synthesizer's delivery thread and its module end first, so the
+    // process leaves no thread and no module behind.
+    endSynthesizer();
     std::fflush(stdout);
     _exit(0);
   });
@@ -162,6 +167,8 @@ Pass& pass() {
   static auto* p = new Pass;
   return *p;
 }
+
+void endSynthesizer() { pass().synth.reset(); }
 
 void next();
 void endCurrent(const std::string& reason);

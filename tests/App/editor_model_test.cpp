@@ -87,9 +87,12 @@ class EditorModelTest : public ::testing::Test {
     });
   }
   void TearDown() override {
+    // The model goes on the main loop, after the work queued for it.
     worker_.sync([] {});
     main_.sync([] {});
-    model_.reset();
+    main_.sync([&] { model_.reset(); });
+    worker_.sync([] {});
+    main_.sync([] {});
     fs::remove_all(dir_);
     ::unsetenv("XDG_RUNTIME_DIR");
   }

@@ -62,6 +62,7 @@ class SettingsModelTest : public ::testing::Test {
     pvtest::fakeEngine() = {};
   }
   void TearDown() override {
+    main_.sync([] {});
     model_.reset();
     std::filesystem::remove_all(dir_);
   }
@@ -126,8 +127,10 @@ TEST_F(SettingsModelTest, StartUpRunsItsStepsInOrder) {
   EXPECT_EQ(log_, (std::vector<std::string>{"arguments", "active", "reload", "selftest"}));
   EXPECT_FALSE(stored("output.sampleRate"));
   EXPECT_EQ(stored("output.rateHz"), json(22050));
-  EXPECT_EQ(m.text(), "This is Tovin, natively on Linux.");
-  EXPECT_FALSE(m.loading());
+  onMain([&] {
+    EXPECT_EQ(m.text(), "This is Tovin, natively on Linux.");
+    EXPECT_FALSE(m.loading());
+  });
 
   // Back in the foreground only the dictionaries are looked at again.
   log_.clear();
