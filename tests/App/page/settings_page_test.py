@@ -117,6 +117,19 @@ class PageTest(unittest.TestCase):
                 continue
         raise AssertionError('no %s named %r' % (role, name))
 
+    def press(self, role, name):
+        # The page draws from the server's events, so an element found a
+        # moment ago may have been drawn anew: find it again and press it.
+        deadline = time.monotonic() + 5
+        while True:
+            try:
+                self.by_role(role, name).click()
+                return
+            except (StaleElementReferenceException, AssertionError):
+                if time.monotonic() > deadline:
+                    raise
+                time.sleep(0.05)
+
     def shown(self, role, name):
         try:
             self.by_role(role, name)
@@ -193,7 +206,7 @@ class PageTest(unittest.TestCase):
         Select(self.by_role('combobox', 'Sample rate')).select_by_visible_text(
             next(o.text for o in Select(self.by_role('combobox', 'Sample rate')).options if '22' in o.text))
         self.settle(lambda: self.settings().get('output.rateHz') == 22050)
-        self.by_role('button', 'Preview').click()
+        self.press('button', 'Preview')
         self.settle(lambda: self.driver.execute_script("return (window.pvFigures.playing || 0) > 0"), 60)
         self.assertEqual(self.state()['preview']['status'], '')
         if FIGURES:
@@ -226,7 +239,7 @@ class PageTest(unittest.TestCase):
         self.assertTrue(phrase.is_selected())
         phrase.click()
         self.settle(lambda: self.settings().get('engine.phrasePrediction') is False)
-        self.by_role('checkbox', 'Enable backquote voice tags').click()
+        self.press('checkbox', 'Enable backquote voice tags')
         self.settle(lambda: self.settings().get('engine.voiceTags') is True)
         Select(self.by_role('combobox', 'Shorten pauses')).select_by_visible_text('Only at end of text')
         self.settle(lambda: self.settings().get('engine.shortenPauses') == 'end')
@@ -251,7 +264,7 @@ class PageTest(unittest.TestCase):
         Select(self.by_role('combobox', 'Dictionary source')).select_by_index(0)
         self.settle(lambda: not self.shown('textbox', 'GitHub link'))
         self.assertFalse(self.shown('combobox', 'Check for updates'))
-        self.by_role('checkbox', 'Update automatically').click()
+        self.press('checkbox', 'Update automatically')
         self.settle(lambda: self.shown('combobox', 'Check for updates'))
 
     def test_two_tabs_see_each_others_changes(self):
@@ -259,14 +272,14 @@ class PageTest(unittest.TestCase):
         self.driver.switch_to.new_window('tab')
         self.driver.get(self.program.address)
         self.wait_for(lambda: self.driver.execute_script('return window.pvState !== undefined'))
-        self.by_role('checkbox', 'Enable backquote voice tags').click()
+        self.press('checkbox', 'Enable backquote voice tags')
         self.driver.switch_to.window(first)
         self.settle(lambda: self.by_role('checkbox', 'Enable backquote voice tags').is_selected())
         self.assertIs(self.settings().get('engine.voiceTags'), True)
 
     # --- the dictionary editor ------------------------------------------
     def open_editor(self):
-        self.by_role('link', 'Dictionary entries').click()
+        self.press('link', 'Dictionary entries')
         self.wait_for(lambda: '/editor' in self.driver.current_url)
         self.wait_for(lambda: self.driver.execute_script(
             'return window.pvState !== undefined && window.pvState.loading === false'))
@@ -279,46 +292,46 @@ class PageTest(unittest.TestCase):
             'Your entries always apply, and updates never change them.'))
         search = self.by_role('searchbox', 'Search words')
         search.send_keys('  kavro  ')
-        self.by_role('button', 'Add a word').click()
+        self.press('button', 'Add a word')
         self.settle(lambda: self.shown('dialog', 'Add a word'))
         self.assertEqual(self.by_role('textbox', 'Word').get_attribute('value'), 'kavro')
         self.assertEqual(Select(self.by_role('combobox', 'Kind')).first_selected_option.text, 'Whole word')
         self.by_role('textbox', 'Pronounced as').send_keys('kah vro')
-        self.by_role('button', 'Save').click()
+        self.press('button', 'Save')
         self.settle(lambda: not self.shown('dialog', 'Add a word'))
         self.settle(lambda: 'Added kavro.' in [a['text'] for a in self.announced()])
         search.send_keys(Keys.CONTROL, 'a')
         search.send_keys(Keys.DELETE)
         self.settle(lambda: self.shown('heading', 'Your entries, 1'))
-        self.by_role('button', 'Add a word').click()
+        self.press('button', 'Add a word')
         self.settle(lambda: self.shown('dialog', 'Add a word'))
         self.by_role('textbox', 'Word').send_keys('kavro')
         self.by_role('textbox', 'Pronounced as').send_keys('kay vro')
-        self.by_role('button', 'Save').click()
+        self.press('button', 'Save')
         self.settle(lambda: self.shown('alertdialog', 'Already an entry for kavro'))
         self.assertEqual(self.driver.find_element(By.ID, 'duplicate-message').text,
                          'Pronounced kah vro. Edit it instead?')
-        self.by_role('button', 'Edit existing').click()
+        self.press('button', 'Edit existing')
         self.settle(lambda: self.shown('dialog', 'Edit kavro'))
         self.settle(lambda: 'Editing kavro.' in [a['text'] for a in self.announced()])
         self.assertEqual(self.by_role('textbox', 'Pronounced as').get_attribute('value'), 'kay vro')
-        self.by_role('button', 'Save').click()
+        self.press('button', 'Save')
         self.settle(lambda: 'Saved kavro.' in [a['text'] for a in self.announced()])
-        self.by_role('button', 'Delete kavro').click()
+        self.press('button', 'Delete kavro')
         self.settle(lambda: 'Deleted kavro.' in [a['text'] for a in self.announced()])
         self.settle(lambda: self.shown('heading', 'Your entries, 0'))
 
     def test_editor_save_problems_are_shown_and_announced(self):
         self.open_editor()
-        self.by_role('button', 'Add a word').click()
+        self.press('button', 'Add a word')
         self.settle(lambda: self.shown('dialog', 'Add a word'))
         self.assertFalse(self.by_role('button', 'Listen').is_enabled())
-        self.by_role('button', 'Save').click()
+        self.press('button', 'Save')
         self.settle(lambda: self.driver.find_element(By.ID, 'sheet-problem').is_displayed())
         problem = self.driver.find_element(By.ID, 'sheet-problem').text
         self.assertIn(problem, [a['text'] for a in self.announced()])
         before = len(self.announced())
-        self.by_role('button', 'Cancel').click()
+        self.press('button', 'Cancel')
         self.settle(lambda: not self.shown('dialog', 'Add a word'))
         time.sleep(0.2)
         self.assertEqual(len(self.announced()), before, 'Cancel announces nothing')
