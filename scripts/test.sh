@@ -69,10 +69,11 @@ fuzz_target fuzz_admission tests/Engine/Text/fuzz/fuzz_admission tests/Engine/Te
 fuzz_target fuzz_inline tests/Engine/Text/fuzz/fuzz_inline tests/Engine/Text/fuzz/inline_corpus 30
 fuzz_target fuzz_ssml tests/Shared/Model/fuzz/fuzz_ssml tests/Shared/Model/fuzz/corpus 30 \
   -timeout=10 -rss_limit_mb=2048
-fuzz_target fuzz_engb_text tests/Engine/Languages/engb61/fuzz/fuzz_engb_text tests/Engine/Languages/engb61/fuzz/corpus 30 \
-  -timeout=10
-fuzz_target fuzz_eses_anno tests/Engine/Languages/eses61/fuzz/fuzz_eses_anno tests/Engine/Languages/eses61/fuzz/corpus 30 \
-  -timeout=10
+# The UK English and Castilian Spanish targets (fuzz_engb_text,
+# fuzz_eses_anno) take the US English program with them, which clang 14
+# does not compile yet (lambdas that capture structured bindings); until
+# it does, their harnesses replay the seed corpora as tests of every other
+# build.
 
 [ "$all_failed" -eq 0 ] || status=1
 echo "${all_passed} passed, ${all_failed} failed"
