@@ -529,19 +529,23 @@ std::string documentsFolder() {
 }
 
 void report(const std::string& line) {
-  std::fwrite(line.data(), 1, line.size(), stdout);
-  std::fputc('\n', stdout);
   static std::mutex reportLock;
   std::lock_guard<std::mutex> lock(reportLock);
+  // One write per line, under the lock that orders the report file: the
+  // program's own address line is printed from another thread and must
+  // not land inside a report line, and both copies keep one order.
+  const std::string whole = line + "\n";
+  std::fwrite(whole.data(), 1, whole.size(), stdout);
+  std::fflush(stdout);
   const std::string path = documentsFolder() + "/selftest-report.txt";
   std::ofstream out(path, std::ios::binary | std::ios::in | std::ios::ate);
   if (out.is_open()) {
-    out << line << "\n";
+    out << whole;
     return;
   }
   std::error_code ec;
   std::filesystem::create_directories(documentsFolder(), ec);
-  platform::write_atomically(path, line + "\n", 0644);
+  platform::write_atomically(path, whole, 0644);
 }
 
 std::string soundSummary() {

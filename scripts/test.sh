@@ -75,6 +75,17 @@ fuzz_target fuzz_ssml tests/Shared/Model/fuzz/fuzz_ssml tests/Shared/Model/fuzz/
 # it does, their harnesses replay the seed corpora as tests of every other
 # build.
 
+# The failures again at the end, where a reader of the run's last lines
+# sees them: each failed test with the first lines of what it printed.
+if [ "$all_failed" -ne 0 ]; then
+  echo "== failures"
+  for log in "$root"/build/{main,asan,tsan}/ctest.log; do
+    [ -f "$log" ] || continue
+    grep -E '^[[:space:]]+[0-9]+ - .*\((Failed|Timeout|SEGFAULT|Subprocess aborted|Exception|Child aborted|Not Run)\)' "$log" |
+      sed "s|^|$(basename "$(dirname "$log")"): |" || true
+    grep -E -A6 ': Failure$|^==[0-9]+==ERROR|WARNING: ThreadSanitizer|runtime error:' "$log" | cut -c1-300 | head -n 60 || true
+  done
+fi
 [ "$all_failed" -eq 0 ] || status=1
 echo "${all_passed} passed, ${all_failed} failed"
 exit $status

@@ -46,7 +46,9 @@ class SettingsServerTest : public ::testing::Test {
 
   httplib::Client client() {
     httplib::Client c("127.0.0.1", port_);
-    c.set_read_timeout(5, 0);
+    // Generous: a loaded test machine can stall a thread for seconds, and a
+    // timed-out action would still land after the count was read.
+    c.set_read_timeout(60, 0);
     return c;
   }
   std::string withToken(const std::string& path) { return path + "?token=" + server_->token(); }
@@ -114,11 +116,14 @@ TEST_F(SettingsServerTest, ChangesNeedOurOriginAndAWellFormedAction) {
 
 TEST_F(SettingsServerTest, ActionsFromTwoPagesEachLandWhole) {
   std::vector<std::thread> pages;
+  std::vector<int> statuses[2];
   for (int p = 0; p < 2; ++p)
-    pages.emplace_back([this] {
-      for (int i = 0; i < 40; ++i) post(R"({"action":"add"})", origin());
+    pages.emplace_back([this, &statuses, p] {
+      for (int i = 0; i < 40; ++i) statuses[p].push_back(post(R"({"action":"add"})", origin()));
     });
   for (auto& t : pages) t.join();
+  for (const auto& page : statuses)
+    for (int status : page) EXPECT_EQ(status, 200);
   EXPECT_EQ(count_, 80);
 }
 
@@ -139,7 +144,7 @@ TEST_F(SettingsServerTest, EventsReachAnOpenStream) {
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   server_->publish("settings", {{"count", 5}});
   server_->publish("announce", {{"text", "Added kavro."}, {"lang", ""}});
-  for (int i = 0; i < 500 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  for (int i = 0; i < 3000 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_TRUE(done);
   reader.join();
   EXPECT_NE(received.find("event: settings\ndata: {\"count\":5}\n\n"), std::string::npos);
