@@ -83,14 +83,12 @@ void DictionaryEditorModel::load() {
   const ParlandorLanguage l = language_;
   auto store = userStore();
   auto community = setup_.communityEntries;
-  auto* main = setup_.main;
-  const auto alive = alive_;
+  auto back = backOnMain();
   setup_.worker->async([=, this] {
     auto found = community(l);
     auto user = store ? store->load() : std::vector<DictionaryEntry>{};
     DictionaryCatalog loaded(found, user);
-    main->async([=, this] {
-      if (!*alive) return;  // the model went away meanwhile
+    back([=, this] {
       if (!(language_ == l)) return;  // a newer load publishes its own
       catalog_ = loaded;
       communityInstalled_ = !found.empty();
@@ -100,6 +98,14 @@ void DictionaryEditorModel::load() {
     });
   });
   changed();
+}
+
+std::function<void(std::function<void()>)> DictionaryEditorModel::backOnMain() const {
+  return [main = setup_.main, alive = alive_](std::function<void()> step) {
+    main->async([alive, step = std::move(step)] {
+      if (*alive) step();  // else the model went away meanwhile
+    });
+  };
 }
 
 DictionaryEditorModel::~DictionaryEditorModel() {
@@ -113,14 +119,12 @@ void DictionaryEditorModel::scheduleFilter(bool immediately) {
   const std::string q = query_;
   const auto k = kindFilter_;
   const uint64_t generation = ++filterGeneration_;
-  auto* main = setup_.main;
   // A newer filter cancels this one before it starts; once started, its
   // rows are dropped on the main loop when a newer one was asked for.
-  const auto alive = alive_;
+  auto back = backOnMain();
   filterTask_ = setup_.worker->asyncAfter(immediately ? 0.0 : 0.25, [=, this] {
     auto rows = taken.rows(q, k);
-    main->async([=, this] {
-      if (!*alive) return;  // the model went away meanwhile
+    back([=, this] {
       if (generation != filterGeneration_) return;
       mine_ = rows.mine;
       community_ = rows.community;
@@ -243,8 +247,7 @@ void DictionaryEditorModel::listenComparison(const DictionaryEntry& entry, bool 
   const ParlandorLanguage l = language_;
   const std::string word = entry.word;
   VoiceSettingsStore* store = &store_;
-  auto* main = setup_.main;
-  const auto alive = alive_;
+  auto back = backOnMain();
   setup_.worker->async([=, this] {
     auto root = auditionFolder("dictionary-listen-");
     std::vector<std::string> withoutPaths, withPaths;
@@ -269,8 +272,7 @@ void DictionaryEditorModel::listenComparison(const DictionaryEntry& entry, bool 
     Samples after = engine.synthesize(word, v, request);
     PronunciationDictionary::configureEngine(nullptr, nullptr, *store);
     removeFolder(root);
-    main->async([=, this] {
-      if (!*alive) return;  // the model went away meanwhile
+    back([=, this] {
       if (!before || !nowPronounced || !after || before->empty() || after->empty()) {
         done("Could not speak " + word + ".");
         return;

@@ -91,6 +91,9 @@ class DictionaryEditorModel {
   std::optional<UserDictionaryStore> userStore() const;
   std::pair<ParlandorVoiceDef, pv_request> audition(const ParlandorVoiceDef& v) const;
   void changed();
+  // A poster, taken on the main loop and carried to a worker, that runs a
+  // step back on the main loop only while this model still lives.
+  std::function<void(std::function<void()>)> backOnMain() const;
 
   Setup setup_;
   VoiceSettingsStore& store_;
