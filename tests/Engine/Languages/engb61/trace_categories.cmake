@@ -3,13 +3,10 @@
 #   -DTRACE=path -DVOICE=engb -DTEXT=text -DEXPECT="word=cat/sub/level ..."
 # A word that occurs more than once is named with its place, counted from 0
 # in the sentence (to#7=prep/inf/-2).
-execute_process(COMMAND ${TRACE} -v ${VOICE} --words "${TEXT}" RESULT_VARIABLE code OUTPUT_VARIABLE out
-                ERROR_VARIABLE err)
-if(NOT code EQUAL 0)
-  message(FATAL_ERROR "parlandor-trace ended with ${code}:\n${out}${err}")
-endif()
-string(REGEX MATCHALL "words:[^\n]*" lines "${out}")
-string(JOIN " " shown ${lines})
+include(${CMAKE_CURRENT_LIST_DIR}/trace_run.cmake)
+trace_lines(--words "words:" sentences)
+list(JOIN sentences " " shown)
+set(shown " ${shown}")
 string(REGEX REPLACE " +" ";" items "${EXPECT}")
 set(wrong "")
 foreach(item IN LISTS items)
