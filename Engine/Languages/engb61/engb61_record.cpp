@@ -1,6 +1,7 @@
 // The UK English language record, its manifest and binder, and the
 // module's set-up of an instance.
 #include <cstdio>
+#include <initializer_list>
 #include <map>
 #include <mutex>
 #include <string>
@@ -52,9 +53,12 @@ const ProgramData& program_data() {
     p.ok = true;
     // Every data file of the folder, in name order, into one store, read
     // against the streams the program shares with US English.
-    for (const rvm::EmbeddedFile* f = engb61_data_files; p.ok && f->name != nullptr; ++f)
-      p.ok = rvm::parse_data(f->text, f->size, &p.store, &p.error, enus61::kManifestStreams, enus61::kStreamCount,
-                             f->name);
+    // US English's word sets that serve both programs come after them.
+    for (const rvm::EmbeddedFile* files :
+         {engb61_data_files, engb61_shared_word_files, engb61_shared_disambiguation_files})
+      for (const rvm::EmbeddedFile* f = files; p.ok && f->name != nullptr; ++f)
+        p.ok = rvm::parse_data(f->text, f->size, &p.store, &p.error, enus61::kManifestStreams,
+                               enus61::kStreamCount, f->name);
     rvm::data_tables(p.store, &p.tables);
     return p;
   }();

@@ -15,6 +15,8 @@
 #include "Engine/Languages/engb61/engb61_frame.h"
 #include "Engine/Languages/engb61/engb61_program.h"
 #include "Engine/Languages/engb61/text/text_rules.h"
+#include "Engine/Languages/engb61/text/phrase_rules.h"
+#include "Engine/Languages/engb61/words/word_rules.h"
 #include "Engine/Languages/enus61/acoustic/tracks.h"
 #include "Engine/Languages/english/intonation/intonation_rules.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"

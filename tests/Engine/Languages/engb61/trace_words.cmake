@@ -3,18 +3,13 @@
 #   -DTRACE=path -DVOICE=engb -DTEXT=text -DWORDS=word word ...
 # or, with -DSENTENCES="a b / c d", the words of each sentence, the
 # sentences joined by " / ".
-execute_process(COMMAND ${TRACE} -v ${VOICE} --words "${TEXT}" RESULT_VARIABLE code OUTPUT_VARIABLE out
-                ERROR_VARIABLE err)
-if(NOT code EQUAL 0)
-  message(FATAL_ERROR "parlandor-trace ended with ${code}:\n${out}${err}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/trace_run.cmake)
+trace_lines(--words "words:" lines)
 set(words "")
 set(sentences "")
-string(REGEX MATCHALL "words:[^\n]*" lines "${out}")
 foreach(line IN LISTS lines)
-  string(REGEX REPLACE "^words:" "" line "${line}")
   string(REGEX REPLACE "\\([^)]*\\)" "" line "${line}")
-  string(APPEND words "${line}")
+  string(APPEND words " ${line}")
   string(REGEX REPLACE " +" " " line "${line}")
   string(STRIP "${line}" line)
   if(NOT sentences STREQUAL "")
