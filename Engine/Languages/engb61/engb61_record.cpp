@@ -133,7 +133,7 @@ int rvm_lang_register_engb61() {
     r.symbol_ref = &g_symbols;
     // The streams are US English's own declarations.
     r.stream_table = enus61::kStreamTable;
-    r.stream_sizes = enus61::stream_sizes;
+    r.stream_sizes = enus61::kStreams.sizes;
     r.link_new = link_new;
     r.link_delete = enus61::link_delete;
     r.set_dict_new = set_dict_new;

@@ -13,6 +13,7 @@
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/program/rvm_lang.h"
 #include "Engine/Runtime/program/rvm_program.h"
+#include "Engine/Runtime/program/rvm_record.h"
 
 extern const rvm::EmbeddedFile enus61_data_files[];
 // The store the data texts make, packed by the build (enus61.data).
@@ -59,7 +60,8 @@ bool speak_sentence_words(void* instance, std::string* lacking = nullptr);
 // Declarations.
 extern rvm_stream_decl kStreamTable[kStreamCount];
 extern const rvm::StreamDecl kManifestStreams[kStreamCount];
-void stream_sizes(rvm_lang* record);
+// The streams as the record names them (another program may name them too).
+extern const rvm::ProgramStreams kStreams;
 const rvm::GlobalDecl* globals();
 int global_count();
 // The constant globals with the values the program's constants give them:

@@ -33,21 +33,7 @@ const char* const kFileNames[12] = {"pgmin",   "pgmout", "cmdin",  "cmdout",    
 const char kDictionaryFile[8] = "enu.ddl";
 
 const std::string& ini_text() {
-  static const std::string text = [] {
-    std::string t;
-    auto add = [&t](const char* item) {
-      t += item;
-      t += '\0';
-    };
-    for (const char* item : kIniFirst) add(item);
-    t += "\n\n\n\n";
-    for (const char* item : kIniSecond) add(item);
-    for (const char* item : kIniPresets) add(item);
-    for (const char* item : kIniPhonemes) add(item);
-    t += '\xFF';
-    t += '\0';
-    return t;
-  }();
+  static const std::string text = rvm::configuration_text(kIniSection, kIniPresets, kIniPhonemes);
   return text;
 }
 
@@ -234,7 +220,7 @@ int rvm_lang_register_enus61() {
     r.display_name = "enus61";
     r.symbol_ref = &g_symbols;
     r.stream_table = kStreamTable;
-    r.stream_sizes = stream_sizes;
+    r.stream_sizes = kStreams.sizes;
     r.link_new = link_new;
     r.link_delete = link_delete;
     r.set_dict_new = set_dict_new;

@@ -12,6 +12,7 @@
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/program/rvm_lang.h"
 #include "Engine/Runtime/program/rvm_program.h"
+#include "Engine/Runtime/program/rvm_record.h"
 
 extern const rvm::EmbeddedFile eses61_data_files[];
 
@@ -33,8 +34,10 @@ void set_entry_points(rvm_lang* record);
 // The chart's stream table and the manifest's view of it.
 extern rvm_stream_decl kStreamTable[kStreamCount];
 extern const rvm::StreamDecl kManifestStreams[kStreamCount];
-// Stores the name-feature sizes of the input and phone streams.
-void stream_sizes(rvm_lang* record);
+// The streams as the record names them: the table, the manifest's view and
+// the sizing procedure, which stores the name-feature sizes of the input
+// and phone streams.
+extern const rvm::ProgramStreams kStreams;
 
 const rvm::GlobalDecl* globals();
 int global_count();

@@ -164,7 +164,7 @@ int rvm_lang_register_eses61() {
     r.display_name = "eses61";
     r.symbol_ref = &g_symbols;
     r.stream_table = kStreamTable;
-    r.stream_sizes = stream_sizes;
+    r.stream_sizes = kStreams.sizes;
     r.link_new = link_new;
     r.link_delete = enus61::link_delete;
     r.set_dict_new = set_dict_new;
