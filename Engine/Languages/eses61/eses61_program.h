@@ -45,14 +45,8 @@ int global_count();
 // The default configuration text (items ended by NUL, 0xFF and NUL last).
 const std::string& ini_text();
 
-// The program's data files, parsed into one store; ok false (with the
-// file, line and fault in error) when one of them is bad.
-struct ProgramData {
-  rvm::DataStore store;
-  rvm::DataTables tables;
-  std::string error;
-  bool ok = false;
-};
+// The program's data files, parsed into one store.
+using ProgramData = rvm::ProgramData;
 const ProgramData& program_data();
 // A data file's text, written in UTF-8, in the program's character code
 // (Windows-1252); false, with the file and line in error, at a character
@@ -66,10 +60,8 @@ const rvm::Manifest& manifest();
 // left unbound, when its data does not read or a body lacks something.
 bool bind_with(const rvm::Manifest& m, rvm_lang* record, rvm::ProgramTables& tables, std::string* error);
 
-// Module set-up of an instance: US English's frame with the program's own
-// dictionary file, and the program's word sets and dictionaries.
-int link_new(void* instance);
-int set_dict_new(void* instance);
-void set_dict_delete(void* instance);
+// The program's tables, which the runtime's record builder makes the
+// record from.
+extern const rvm::ProgramRecord kRecord;
 
 }  // namespace eses61
