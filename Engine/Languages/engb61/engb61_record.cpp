@@ -10,13 +10,9 @@
 namespace engb61 {
 
 const ProgramData& program_data() {
-  static const ProgramData d = [] {
-    ProgramData p;
-    // Every data file of the folder, in name order, into one store, read
-    // against the streams the program shares with US English.
-    rvm::read_data_files(engb61_data_files, enus61::kStreams, nullptr, &p);
-    return p;
-  }();
+  // Every data file of the folder, in name order, into one store, read
+  // against the streams the program shares with US English.
+  static const ProgramData d = rvm::read_data_files(engb61_data_files, enus61::kStreams);
   return d;
 }
 

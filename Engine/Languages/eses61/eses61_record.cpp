@@ -41,13 +41,9 @@ bool narrow_data_text(const char* text, std::size_t size, const char* file, std:
 }
 
 const ProgramData& program_data() {
-  static const ProgramData d = [] {
-    ProgramData p;
-    // Every data file of the folder and its stage folders, in name order,
-    // into one store, each narrowed to the program's character code first.
-    rvm::read_data_files(eses61_data_files, kStreams, narrow_data_text, &p);
-    return p;
-  }();
+  // Every data file of the folder and its stage folders, in name order,
+  // into one store, each narrowed to the program's character code first.
+  static const ProgramData d = rvm::read_data_files(eses61_data_files, kStreams, narrow_data_text);
   return d;
 }
 

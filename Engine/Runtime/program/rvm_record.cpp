@@ -36,22 +36,22 @@ std::string configuration_text(std::span<const char* const> section, std::span<c
   return t;
 }
 
-void read_data_files(const EmbeddedFile* files, const ProgramStreams& streams, TextNarrowing narrow,
-                     ProgramData* out) {
-  out->ok = true;
+ProgramData read_data_files(const EmbeddedFile* files, const ProgramStreams& streams, TextNarrowing narrow) {
+  ProgramData d;
+  d.ok = true;
   std::string narrowed;
-  for (const EmbeddedFile* f = files; out->ok && f->name != nullptr; ++f) {
+  for (const EmbeddedFile* f = files; d.ok && f->name != nullptr; ++f) {
     const char* text = f->text;
     std::size_t size = f->size;
     if (narrow != nullptr) {
-      out->ok = narrow(f->text, f->size, f->name, &narrowed, &out->error);
+      d.ok = narrow(f->text, f->size, f->name, &narrowed, &d.error);
       text = narrowed.data();
       size = narrowed.size();
     }
-    out->ok = out->ok &&
-              parse_data(text, size, &out->store, &out->error, streams.manifest, streams.count, f->name);
+    d.ok = d.ok && parse_data(text, size, &d.store, &d.error, streams.manifest, streams.count, f->name);
   }
-  data_tables(out->store, &out->tables);
+  data_tables(d.store, &d.tables);
+  return d;
 }
 
 Manifest make_manifest(const ProgramRecord& p) {

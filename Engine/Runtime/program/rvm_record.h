@@ -102,8 +102,8 @@ using TextNarrowing = bool (*)(const char* text, std::size_t size, const char* f
 // Parses every file of the list (ended by a null name), in its order, into
 // one store against the streams, each narrowed first where narrow is given;
 // the first bad file ends the reading.
-void read_data_files(const EmbeddedFile* files, const ProgramStreams& streams, TextNarrowing narrow,
-                     ProgramData* out);
+ProgramData read_data_files(const EmbeddedFile* files, const ProgramStreams& streams,
+                            TextNarrowing narrow = nullptr);
 
 // ---------------------------------------------------------------------------
 // A program's record.
