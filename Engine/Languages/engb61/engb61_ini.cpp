@@ -7,20 +7,20 @@
 #include <string>
 
 #include "Engine/Languages/engb61/engb61_program.h"
+#include "Engine/Runtime/program/rvm_record.h"
 
 namespace engb61 {
 namespace {
-
-const char* const kGeneral[] = {"[LanguageIndependent]", "Desc_Filter0=Qor SSML Filter",
-                                "Path_Filter0=spkssml.dll", "Path_Cat31=spkctts.dll",
-                                "LogPath=\\release",     "LogLevel=4"};
 
 const char* const kSection[] = {
     "[1.1]",
     "Path=spkengb61.syn",
     "Version=6.1",
-    // The voice presets: gender, head size, pitch baseline, pitch
-    // fluctuation, roughness, breathiness, speed, volume.
+};
+
+// The voice presets: gender, head size, pitch baseline, pitch fluctuation,
+// roughness, breathiness, speed, volume.
+const char* const kPresets[] = {
     "Voice1=0 50 65 30 0 0 50 92",
     "Voice2=1 50 81 30 0 50 50 100",
     "Voice3=1 22 93 35 0 0 50 90",
@@ -29,8 +29,11 @@ const char* const kSection[] = {
     "Voice6=1 56 89 35 0 40 70 95",
     "Voice7=1 45 68 30 3 40 50 90",
     "Voice8=0 30 61 44 18 20 50 90",
-    // The phonemes: the character code of the phone's symbol, then its
-    // fourteen values.
+};
+
+// The phonemes: the character code of the phone's symbol, then its fourteen
+// values.
+const char* const kPhonemes[] = {
     "Phoneme0=64 0 0 0 0 0 0 75 150 128 140 150 130 150 100",
     "Phoneme1=65 0 0 0 0 0 0 75 150 128 100 130 175 200 125",
     "Phoneme2=68 0 0 0 0 0 0 50 100 128 25 130 130 180 125",
@@ -74,15 +77,7 @@ const char* const kSection[] = {
 }  // namespace
 
 const std::string& ini_text() {
-  static const std::string text = [] {
-    std::string t;
-    for (const char* item : kGeneral) t.append(item).push_back('\0');
-    t += "\n\n\n\n";
-    for (const char* item : kSection) t.append(item).push_back('\0');
-    t += '\xFF';
-    t += '\0';
-    return t;
-  }();
+  static const std::string text = rvm::configuration_text(kSection, kPresets, kPhonemes);
   return text;
 }
 

@@ -10,6 +10,7 @@
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/program/rvm_lang.h"
 #include "Engine/Runtime/program/rvm_program.h"
+#include "Engine/Runtime/program/rvm_record.h"
 
 extern const rvm::EmbeddedFile engb61_data_files[];
 // US English's content-word sets and category-disambiguation data, which
@@ -35,14 +36,8 @@ int global_count();
 // The default configuration text (items ended by NUL, 0xFF and NUL last).
 const std::string& ini_text();
 
-// The program's data files, parsed into one store; ok false (with the
-// file, line and fault in error) when one of them is bad.
-struct ProgramData {
-  rvm::DataStore store;
-  rvm::DataTables tables;
-  std::string error;
-  bool ok = false;
-};
+// The program's data files, parsed into one store.
+using ProgramData = rvm::ProgramData;
 const ProgramData& program_data();
 
 const rvm::Manifest& manifest();
@@ -51,5 +46,9 @@ const rvm::Manifest& manifest();
 // one a test has changed); false, with the faults in error and the record
 // left unbound, when its data does not read or a body lacks something.
 bool bind_with(const rvm::Manifest& m, rvm_lang* record, rvm::ProgramTables& tables, std::string* error);
+
+// The program's tables, which the runtime's record builder makes the
+// record from.
+extern const rvm::ProgramRecord kRecord;
 
 }  // namespace engb61

@@ -13,6 +13,7 @@
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/program/rvm_lang.h"
 #include "Engine/Runtime/program/rvm_program.h"
+#include "Engine/Runtime/program/rvm_record.h"
 
 extern const rvm::EmbeddedFile enus61_data_files[];
 // The store the data texts make, packed by the build (enus61.data).
@@ -59,7 +60,8 @@ bool speak_sentence_words(void* instance, std::string* lacking = nullptr);
 // Declarations.
 extern rvm_stream_decl kStreamTable[kStreamCount];
 extern const rvm::StreamDecl kManifestStreams[kStreamCount];
-void stream_sizes(rvm_lang* record);
+// The streams as the record names them (another program may name them too).
+extern const rvm::ProgramStreams kStreams;
 const rvm::GlobalDecl* globals();
 int global_count();
 // The constant globals with the values the program's constants give them:
@@ -84,15 +86,11 @@ const std::string& ini_text();
 // speed, volume, head size, pitch fluctuation, roughness, breathiness).
 const int16_t (&voice_table())[10][8];
 
-// The program's data files, parsed into one store; ok false (with the
+// The program's data files, parsed into one store, and its pronouncing
+// dictionaries, whose numbers are among the tables'; ok false (with the
 // file, line and fault in error) when one of them is bad.
-struct ProgramData {
-  rvm::DataStore store;
-  rvm::DataTables tables;
-  // The pronouncing dictionaries; their numbers are among the tables'.
+struct ProgramData : rvm::ProgramData {
   LexiconSet lexicons;
-  std::string error;
-  bool ok = false;
 };
 const ProgramData& program_data();
 
@@ -105,21 +103,8 @@ const rvm::Manifest& manifest();
 bool bind_with(rvm_lang* record, const rvm::KernelLayoutDecl& layouts, rvm::ProgramTables& tables,
                rvm::KernelLayouts* bound, std::string* error);
 
-// Module set-up. link_new_with takes its blocks from alloc (calloc-like),
-// so that a failure part-way can be tried; link_new uses the arena.
-using Alloc = void* (*)(std::size_t count, std::size_t size);
-int link_new_with(void* instance, Alloc alloc);
-int link_new(void* instance);
-void link_delete(void* instance);
-int set_dict_new(void* instance);
-void set_dict_delete(void* instance);
-int act_dict_new(void* instance);
-void act_dict_delete(void* instance);
-
-// The module data the set-up copies, process-wide.
-extern const char* const kFileNames[12];
-extern const char kDictionaryFile[8];
-constexpr int kSpareSets = 75;
-constexpr int kSpareActions = 1;
+// The program's tables, which the runtime's record builder makes the
+// record from.
+extern const rvm::ProgramRecord kRecord;
 
 }  // namespace enus61

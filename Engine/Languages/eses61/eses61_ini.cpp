@@ -5,20 +5,20 @@
 #include <string>
 
 #include "Engine/Languages/eses61/eses61_program.h"
+#include "Engine/Runtime/program/rvm_record.h"
 
 namespace eses61 {
 namespace {
-
-const char* const kGeneral[] = {"[LanguageIndependent]",    "Desc_Filter0=Qor SSML Filter",
-                                "Path_Filter0=spkssml.dll", "Path_Cat31=spkctts.dll",
-                                "LogPath=\\release",        "LogLevel=4"};
 
 const char* const kSection[] = {
     "[2.0]",
     "Path=spkeses61.syn",
     "Version=6.1",
-    // The voice presets: gender, head size, pitch baseline, pitch
-    // fluctuation, roughness, breathiness, speed, volume.
+};
+
+// The voice presets: gender, head size, pitch baseline, pitch fluctuation,
+// roughness, breathiness, speed, volume.
+const char* const kPresets[] = {
     "Voice1=0 50 65 30 0 0 50 92",
     "Voice2=1 50 81 30 0 50 50 100",
     "Voice3=1 22 93 35 0 0 50 90",
@@ -27,9 +27,12 @@ const char* const kSection[] = {
     "Voice6=1 56 89 35 0 40 70 95",
     "Voice7=1 45 68 30 3 40 50 90",
     "Voice8=0 30 61 44 18 20 50 90",
-    // The 33 phonemes: the phone's symbol as seven character codes
-    // (zero-padded), then its eight parameters; the registration hands the
-    // engine the same rows in the same order.
+};
+
+// The 33 phonemes: the phone's symbol as seven character codes (zero-padded),
+// then its eight parameters; the registration hands the engine the same rows
+// in the same order.
+const char* const kPhonemes[] = {
     "Phoneme0=66 0 0 0 0 0 0 10 100 128 25 130 0 0 200",
     "Phoneme1=67 0 0 0 0 0 0 75 125 128 100 130 130 0 200",
     "Phoneme2=68 0 0 0 0 0 0 50 100 128 25 130 130 180 125",
@@ -68,15 +71,7 @@ const char* const kSection[] = {
 }  // namespace
 
 const std::string& ini_text() {
-  static const std::string text = [] {
-    std::string t;
-    for (const char* item : kGeneral) t.append(item).push_back('\0');
-    t += "\n\n\n\n";
-    for (const char* item : kSection) t.append(item).push_back('\0');
-    t += '\xFF';
-    t += '\0';
-    return t;
-  }();
+  static const std::string text = rvm::configuration_text(kSection, kPresets, kPhonemes);
   return text;
 }
 

@@ -12,6 +12,7 @@
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/program/rvm_lang.h"
 #include "Engine/Runtime/program/rvm_program.h"
+#include "Engine/Runtime/program/rvm_record.h"
 
 extern const rvm::EmbeddedFile eses61_data_files[];
 
@@ -33,8 +34,10 @@ void set_entry_points(rvm_lang* record);
 // The chart's stream table and the manifest's view of it.
 extern rvm_stream_decl kStreamTable[kStreamCount];
 extern const rvm::StreamDecl kManifestStreams[kStreamCount];
-// Stores the name-feature sizes of the input and phone streams.
-void stream_sizes(rvm_lang* record);
+// The streams as the record names them: the table, the manifest's view and
+// the sizing procedure, which stores the name-feature sizes of the input
+// and phone streams.
+extern const rvm::ProgramStreams kStreams;
 
 const rvm::GlobalDecl* globals();
 int global_count();
@@ -42,14 +45,8 @@ int global_count();
 // The default configuration text (items ended by NUL, 0xFF and NUL last).
 const std::string& ini_text();
 
-// The program's data files, parsed into one store; ok false (with the
-// file, line and fault in error) when one of them is bad.
-struct ProgramData {
-  rvm::DataStore store;
-  rvm::DataTables tables;
-  std::string error;
-  bool ok = false;
-};
+// The program's data files, parsed into one store.
+using ProgramData = rvm::ProgramData;
 const ProgramData& program_data();
 // A data file's text, written in UTF-8, in the program's character code
 // (Windows-1252); false, with the file and line in error, at a character
@@ -63,10 +60,8 @@ const rvm::Manifest& manifest();
 // left unbound, when its data does not read or a body lacks something.
 bool bind_with(const rvm::Manifest& m, rvm_lang* record, rvm::ProgramTables& tables, std::string* error);
 
-// Module set-up of an instance: US English's frame with the program's own
-// dictionary file, and the program's word sets and dictionaries.
-int link_new(void* instance);
-int set_dict_new(void* instance);
-void set_dict_delete(void* instance);
+// The program's tables, which the runtime's record builder makes the
+// record from.
+extern const rvm::ProgramRecord kRecord;
 
 }  // namespace eses61

@@ -123,18 +123,18 @@ TEST_F(Instance, AFailingLinkSetUpFreesWhatItMade) {
     g_calls = 0;
     auto* in = static_cast<unsigned char*>(pvv_arena_calloc(1, enus61::kInstanceSize));
     ASSERT_NE(in, nullptr);
-    EXPECT_EQ(enus61::link_new_with(in, failing_calloc), g_fail_at <= 5 ? -2 : 0) << g_fail_at;
-    enus61::link_delete(in);
+    EXPECT_EQ(rvm::frame_new(in, enus61::kRecord, failing_calloc), g_fail_at <= 5 ? -2 : 0) << g_fail_at;
+    rvm::frame_delete(in);
     const rvm_header* h = rvm::header(in);
     EXPECT_EQ(h->scan_list[0] | h->stream_positions[0] | h->scan_flags[0] | h->set_descriptors |
                   h->action_descriptors,
               0u);
-    enus61::link_delete(in);  // a second deletion finds nothing to free
+    rvm::frame_delete(in);  // a second deletion finds nothing to free
     pvv_arena_free(in);
   }
-  enus61::link_delete(nullptr);
-  enus61::set_dict_delete(nullptr);
-  enus61::act_dict_delete(nullptr);
+  rvm::frame_delete(nullptr);
+  rvm::sets_delete(nullptr);
+  rvm::actions_delete(nullptr);
 }
 
 TEST_F(Instance, AFailedLinkSetUpMakesNoInstance) {
@@ -144,7 +144,7 @@ TEST_F(Instance, AFailedLinkSetUpMakesNoInstance) {
   rvm_lang_enus61.link_new = [](void* in) {
     g_calls = 0;
     g_fail_at = 4;
-    return enus61::link_new_with(in, failing_calloc);
+    return rvm::frame_new(in, enus61::kRecord, failing_calloc);
   };
   EXPECT_EQ(rvm_new(), nullptr);
   rvm_lang_enus61.link_new = saved;

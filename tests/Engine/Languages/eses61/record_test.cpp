@@ -12,6 +12,7 @@
 
 #include "Engine/Runtime/memory/pvv_arena.h"
 #include "Engine/Runtime/memory/pvv_frames.h"
+#include "Engine/Languages/enus61/enus61_program.h"
 #include "tests/Engine/Languages/eses61/program.h"
 
 namespace {
@@ -38,6 +39,48 @@ TEST(Record, TheProgramBindsWithItsOwnStreamsAndRuleTable) {
   // Word is stream 2 and phone stream 4, unlike US English.
   EXPECT_STREQ(eses61::kStreamTable[eses61::kWord].name, "word");
   EXPECT_STREQ(eses61::kStreamTable[eses61::kPhone].name, "phone");
+}
+
+// The instance set-up and the stream sizing are the runtime's for every
+// program; the dictionary file and the feature sizes are each program's
+// own, also with another program's instance made beside it.
+TEST(Record, AnInstanceKeepsTheProgramsOwnDictionaryFileAndFeatureSizes) {
+  bind();
+  // Sizes lost from the table are stored again when an instance starts.
+  eses61::kStreamTable[eses61::kInp].feature_row_size = 0;
+  eses61::kStreamTable[eses61::kPhone].feature_length = 0;
+  void* es = nullptr;
+  void* us = nullptr;
+  {
+    rvm::LangScope scope(&rvm_lang_eses61);
+    es = rvm_new();
+    ASSERT_NE(es, nullptr);
+    ASSERT_EQ(jynwinMainDLL(es, 1, nullptr), 1);
+  }
+  {
+    rvm::LangScope scope(&rvm_lang_enus61);
+    us = rvm_new();
+    ASSERT_NE(us, nullptr);
+    ASSERT_EQ(jynwinMainDLL(us, 1, nullptr), 1);
+  }
+  const rvm_header* h = rvm::header(es);
+  EXPECT_STREQ(static_cast<const char*>(pvv::at(h->dictionary_name)), "esp.ddl");
+  EXPECT_STREQ(static_cast<const char*>(pvv::at(rvm::header(us)->dictionary_name)), "enu.ddl");
+  EXPECT_EQ(h->stream_count, eses61::kStreamCount);
+  EXPECT_EQ(h->file_names, rvm::header(us)->file_names) << "one process-wide copy of the logical files";
+  // The input names carry four features, the phones seven; US English's
+  // table keeps its own three and eight.
+  EXPECT_EQ(eses61::kStreamTable[eses61::kInp].feature_row_size, 4);
+  EXPECT_EQ(eses61::kStreamTable[eses61::kPhone].feature_length, 7);
+  EXPECT_EQ(eses61::kStreamTable[eses61::kWord].feature_row_size, 0);
+  EXPECT_EQ(enus61::kStreamTable[1].feature_row_size, 3);
+  EXPECT_EQ(enus61::kStreamTable[2].feature_length, 8);
+  {
+    rvm::LangScope scope(&rvm_lang_eses61);
+    rvm_delete(es);
+  }
+  rvm::LangScope scope(&rvm_lang_enus61);
+  rvm_delete(us);
 }
 
 // Binding the program again, as a record of its own, takes well under the
