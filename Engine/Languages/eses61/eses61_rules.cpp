@@ -22,6 +22,7 @@
 #include "Engine/Languages/eses61/stress/stress.h"
 #include "Engine/Languages/eses61/syllables/syllables.h"
 #include "Engine/Languages/eses61/text/normalize.h"
+#include "Engine/Languages/eses61/text/punctuation.h"
 #include "Engine/Languages/eses61/text/words.h"
 #include "Engine/Languages/eses61/word/word.h"
 
@@ -42,6 +43,47 @@ RVM_SHARED_DECL(register_eng_phones);
 RVM_SHARED_DECL(insert_stress);
 RVM_SHARED_DECL(insert_space);
 RVM_SHARED_DECL(convert_1_or_2_digits);
+RVM_SHARED_DECL(get_tok);
+RVM_SHARED_DECL(gettok);
+RVM_SHARED_DECL(text_index);
+RVM_SHARED_DECL(reset_sent_vars);
+RVM_SHARED_DECL(process_input);
+RVM_SHARED_DECL(reset_token_vars);
+RVM_SHARED_DECL(merge_adjacent_spaces);
+RVM_SHARED_DECL(init_ptr_End_reproc_string);
+RVM_SHARED_DECL(forced_synthesis);
+RVM_SHARED_DECL(normalize_text);
+RVM_SHARED_DECL(handle_end_of_rvm);
+RVM_SHARED_DECL(create_final_sync);
+RVM_SHARED_DECL(build_words);
+RVM_SHARED_DECL(insert_word);
+RVM_SHARED_DECL(reset_word_vals);
+RVM_SHARED_DECL(letter_sequence);
+RVM_SHARED_DECL(convert_to_lowercase);
+RVM_SHARED_DECL(skip_delimiters);
+RVM_SHARED_DECL(skip_punct_and_delimiters);
+RVM_SHARED_DECL(build_phrase_final_structure);
+RVM_SHARED_DECL(project_word_boundary_sync);
+RVM_SHARED_DECL(delimit_sentence);
+RVM_SHARED_DECL(delimit_major_phrase);
+RVM_SHARED_DECL(insert_major_phrase);
+RVM_SHARED_DECL(build_phrases);
+RVM_SHARED_DECL(create_sentence);
+RVM_SHARED_DECL(get_input);
+RVM_SHARED_DECL(no_readin);
+RVM_SHARED_DECL(potential_sent_end);
+RVM_SHARED_DECL(insert_char_count);
+RVM_SHARED_DECL(increment_output_file_number);
+RVM_SHARED_DECL(clear_rvm);
+RVM_SHARED_DECL(no_words_in_rvm);
+RVM_SHARED_DECL(apply_rules);
+RVM_SHARED_DECL(init_vars);
+RVM_SHARED_DECL(init_symbolic_vars);
+RVM_SHARED_DECL(init_tm_vars);
+RVM_SHARED_DECL(get_indices);
+RVM_SHARED_DECL(run_text_module);
+RVM_SHARED_DECL(reset_endptr);
+RVM_SHARED_DECL(reset_right_endptr);
 }  // namespace enus61
 
 namespace eses61 {
@@ -76,6 +118,32 @@ namespace eses61 {
   X(shared, handle_SPR, ::eses61::phonetic::handle_SPR_rule) \
   X(shared, insert_span_spr_phone, ::eses61::phonetic::insert_span_spr_phone_rule) \
   X(shared, insert_spr_phone, ::eses61::phonetic::insert_spr_phone_rule) \
+  /* The sentence loop: reading the input, the sentence's end and its words. */ \
+  X(shared, get_input, ::enus61::get_input_rule) \
+  X(shared, no_readin, ::enus61::no_readin_rule) \
+  X(shared, potential_sent_end, ::enus61::potential_sent_end_rule) \
+  X(shared, insert_char_count, ::enus61::insert_char_count_rule) \
+  X(shared, increment_output_file_number, ::enus61::increment_output_file_number_rule) \
+  X(shared, clear_rvm, ::enus61::clear_rvm_rule) \
+  X(shared, no_words_in_rvm, ::enus61::no_words_in_rvm_rule) \
+  X(shared, apply_rules, ::enus61::apply_rules_rule) \
+  X(shared, get_indices, ::enus61::get_indices_rule) \
+  X(shared, run_text_module, ::enus61::run_text_module_rule) \
+  X(shared, reset_endptr, ::enus61::reset_endptr_rule) \
+  X(shared, reset_right_endptr, ::enus61::reset_right_endptr_rule) \
+  X(todo, handle_pause, -) \
+  X(shared, init_symbolic_vars, ::enus61::init_symbolic_vars_rule) \
+  X(shared, init_tm_vars, ::enus61::init_tm_vars_rule) \
+  X(todo, phrase_level_rules, -) \
+  X(todo, run_speech_module, -) \
+  X(todo, divide_char_count_token, -) \
+  X(todo, set_specific_word_stress, -) \
+  /* The shared letter-sequence reader's other readings (the English ones never reached here). */ \
+  X(todo, eng_hyphenated_word, -) \
+  X(todo, find_enclitic_to_left, -) \
+  X(todo, process_final_apostrophe, -) \
+  X(todo, spell_out_alphanum, -) \
+  X(todo, spell_out_sequence, -) \
   /* Phonetic printouts. */ \
   X(todo, lang_specific_SPR, -) \
   X(todo, print_after_word_chars, -) \
@@ -84,12 +152,12 @@ namespace eses61 {
   X(todo, print_word_stress, -) \
   /* Tokenizer and words. */ \
   X(todo, beg_of_word, -) \
-  X(todo, build_words, -) \
-  X(todo, create_final_sync, -) \
+  X(shared, build_words, ::enus61::build_words_rule) \
+  X(shared, create_final_sync, ::enus61::create_final_sync_rule) \
   X(shared, end_of_word, ::eses61::text::end_of_word_rule) \
-  X(todo, gettok, -) \
-  X(todo, init_word, -) \
-  X(todo, normalize_text, -) \
+  X(shared, gettok, ::enus61::gettok_rule) \
+  X(shared, init_word, ::eses61::text::init_word_rule) \
+  X(shared, normalize_text, ::enus61::normalize_text_rule) \
   X(todo, separate_tokens, -) \
   X(todo, span_tok_dict, -) \
   X(todo, tok_dict, -) \
@@ -97,17 +165,19 @@ namespace eses61 {
   X(todo, longdash, -) \
   X(todo, parenthesis, -) \
   X(todo, process_final_parenthetical, -) \
-  X(todo, punctuation, -) \
+  X(shared, punctuation, ::eses61::text::punctuation_rule) \
   X(todo, read_punct_by_name, -) \
   X(todo, shortdash, -) \
-  X(todo, span_inverted_punct, -) \
+  X(todo, hyphen, -) \
+  X(todo, bracket, -) \
+  X(shared, span_inverted_punct, ::eses61::text::span_inverted_punct_rule) \
   /* Letter normalization. */ \
   X(shared, normalize_letters, ::eses61::text::normalize_letters_rule) \
   X(shared, normalize_span_letters, ::eses61::text::normalize_span_letters_rule) \
   /* Abbreviations. */ \
   X(todo, abbr, -) \
   X(todo, abbreviation, -) \
-  X(todo, letter_sequence, -) \
+  X(shared, letter_sequence, ::enus61::letter_sequence_rule) \
   X(todo, span_abbr, -) \
   X(todo, three_letter_extension, -) \
   X(todo, user_abbr_dict, -) \
@@ -261,7 +331,7 @@ namespace eses61 {
   X(todo, adjust_numbers, -) \
   X(todo, adjust_word_stress, -) \
   /* Word-category driver. */ \
-  X(todo, build_phrases, -) \
+  X(shared, build_phrases, ::enus61::build_phrases_rule) \
   X(todo, disambig_span_content_word, -) \
   X(todo, disambig_span_functword, -) \
   X(todo, disambiguate_content_word, -) \
@@ -321,15 +391,15 @@ namespace eses61 {
   X(todo, apply_comma_phr_rules, -) \
   X(todo, assign_major_phr_features, -) \
   X(todo, assign_sent_final_features, -) \
-  X(todo, create_sentence, -) \
-  X(todo, delimit_major_phrase, -) \
-  X(todo, delimit_sentence, -) \
-  X(todo, forced_synthesis, -) \
-  X(todo, handle_end_of_rvm, -) \
-  X(todo, insert_major_phrase, -) \
+  X(shared, create_sentence, ::enus61::create_sentence_rule) \
+  X(shared, delimit_major_phrase, ::enus61::delimit_major_phrase_rule) \
+  X(shared, delimit_sentence, ::enus61::delimit_sentence_rule) \
+  X(shared, forced_synthesis, ::enus61::forced_synthesis_rule) \
+  X(shared, handle_end_of_rvm, ::enus61::handle_end_of_rvm_rule) \
+  X(shared, insert_major_phrase, ::enus61::insert_major_phrase_rule) \
   X(todo, period_phrase, -) \
-  X(todo, project_word_boundary_sync, -) \
-  X(todo, reset_token_vars, -) \
+  X(shared, project_word_boundary_sync, ::enus61::project_word_boundary_sync_rule) \
+  X(shared, reset_token_vars, ::enus61::reset_token_vars_rule) \
   /* Potential phrase breaks. */ \
   X(todo, coord_conj, -) \
   X(todo, find_lang_potential_phrase, -) \
@@ -572,7 +642,7 @@ namespace eses61 {
   X(shared, delete_invalid_SPR, ::enus61::delete_invalid_SPR_rule) \
   X(shared, find_pair_of_single_quotes, ::enus61::find_pair_of_single_quotes_rule) \
   X(shared, handle_invalid_anno, ::enus61::handle_invalid_anno_rule) \
-  X(todo, init_vars, -) \
+  X(shared, init_vars, ::enus61::init_vars_rule) \
   X(todo, lowercase_and_normalize, -) \
   X(shared, mark_spr_syll_vals, ::enus61::mark_spr_syll_vals_rule) \
   X(todo, process_annotation, -) \
@@ -582,27 +652,27 @@ namespace eses61 {
   X(todo, wpm_anno, -) \
   /* Shared with the US English program: input, tokens and numbers. */ \
   X(todo, URL, -) \
-  X(todo, build_phrase_final_structure, -) \
+  X(shared, build_phrase_final_structure, ::enus61::build_phrase_final_structure_rule) \
   X(shared, convert_1_or_2_digits, ::enus61::convert_1_or_2_digits_rule) \
   X(todo, convert_digits, -) \
   X(todo, ellipsis, -) \
   X(todo, email_address, -) \
-  X(todo, get_tok, -) \
+  X(shared, get_tok, ::enus61::get_tok_rule) \
   X(todo, in_brackets, -) \
-  X(todo, init_ptr_End_reproc_string, -) \
-  X(todo, insert_word, -) \
+  X(shared, init_ptr_End_reproc_string, ::enus61::init_ptr_End_reproc_string_rule) \
+  X(shared, insert_word, ::enus61::insert_word_rule) \
   X(todo, interpret_single_char_modes, -) \
   X(todo, mark_non_letter, -) \
-  X(todo, merge_adjacent_spaces, -) \
+  X(shared, merge_adjacent_spaces, ::enus61::merge_adjacent_spaces_rule) \
   X(todo, misc_chars, -) \
   X(todo, print_between_word_chars, -) \
   X(todo, printouts, -) \
-  X(todo, process_input, -) \
+  X(shared, process_input, ::enus61::process_input_rule) \
   X(todo, quote_mark, -) \
   X(todo, slash, -) \
   X(todo, spell_out_large_num, -) \
   X(todo, string_to_short, -) \
-  X(todo, text_index, -) \
+  X(shared, text_index, ::enus61::text_index_rule) \
   X(todo, tok_lookup, -) \
   /* Shared with the US English program: letters, abbreviations and phrase building. */ \
   X(todo, delete_inp_from_right, -) \
@@ -624,7 +694,7 @@ namespace eses61 {
   X(todo, init_phrase_vars, -) \
   X(todo, init_word_inton_vars, -) \
   /* Shared with the UK English program: module frame and text normalization. */ \
-  X(todo, convert_to_lowercase, -) \
+  X(shared, convert_to_lowercase, ::enus61::convert_to_lowercase_rule) \
   X(todo, count_chars, -) \
   X(todo, count_input, -) \
   X(todo, mark_uppercase, -) \
@@ -642,8 +712,8 @@ namespace eses61 {
   X(todo, process_trailing_period, -) \
   X(todo, register_SAPI_voices, -) \
   X(todo, register_voices, -) \
-  X(todo, reset_sent_vars, -) \
-  X(todo, reset_word_vals, -) \
+  X(shared, reset_sent_vars, ::enus61::reset_sent_vars_rule) \
+  X(shared, reset_word_vals, ::enus61::reset_word_vals_rule) \
   X(shared, set_global_constants, ::eses61::frame::set_global_constants_rule) \
   X(todo, setup_lang_reg, -) \
   /* Shared with the German program: durations, pauses and intonation. */ \
@@ -658,8 +728,8 @@ namespace eses61 {
   X(todo, hyphen_between_nums, -) \
   X(todo, is_pathname, -) \
   X(todo, single_chars, -) \
-  X(todo, skip_delimiters, -) \
-  X(todo, skip_punct_and_delimiters, -) \
+  X(shared, skip_delimiters, ::enus61::skip_delimiters_rule) \
+  X(shared, skip_punct_and_delimiters, ::enus61::skip_punct_and_delimiters_rule) \
   X(function, token_to_number, &::enus61::token_to_number) \
   /* Shared with the French program: durations and intonation. */ \
   X(todo, insert_f0, -) \
