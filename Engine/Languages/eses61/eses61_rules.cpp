@@ -78,6 +78,7 @@ RVM_SHARED_DECL(clear_rvm);
 RVM_SHARED_DECL(no_words_in_rvm);
 RVM_SHARED_DECL(apply_rules);
 RVM_SHARED_DECL(init_vars);
+RVM_SHARED_DECL(is_spr);
 RVM_SHARED_DECL(init_symbolic_vars);
 RVM_SHARED_DECL(init_tm_vars);
 RVM_SHARED_DECL(get_indices);
@@ -337,7 +338,7 @@ namespace eses61 {
   X(todo, disambiguate_content_word, -) \
   X(todo, init_gcat_vars, -) \
   X(todo, init_word_ptrs, -) \
-  X(todo, is_spr, -) \
+  X(shared, is_spr, ::enus61::is_spr_rule) \
   X(todo, mark_content_word, -) \
   X(todo, mark_span_subcategory, -) \
   X(todo, mark_subcategory, -) \
@@ -470,7 +471,7 @@ namespace eses61 {
   X(shared, break_into_cast_phones, ::eses61::word::break_into_cast_phones_rule) \
   X(shared, symbolic_rules, ::eses61::word::symbolic_rules_rule) \
   X(todo, user_rootdict, -) \
-  X(todo, word_level_rules, -) \
+  X(shared, word_level_rules, ::eses61::word::word_level_rules_rule) \
   /* Letter to sound: diaphone generation and letter rules. */ \
   X(todo, apply_span, -) \
   X(shared, apply_span_a_rules, ::eses61::letters::apply_span_a_rules_rule) \
