@@ -80,6 +80,9 @@ const char* const kAliases_sent_left_word[] = {"phrase_start", "span_mark", null
 const char* const kAliases_sent_last_word[] = {"phrase_end", nullptr};
 const char* const kAliases_abbr_expand_on[] = {"abbr_dict_switch", nullptr};
 const char* const kAliases_sentence_complete[] = {"sent_delimited", nullptr};
+const char* const kAliases_letters_kind[] = {"tk_letters", nullptr};
+const char* const kAliases_tt_number[] = {"tk_number", nullptr};
+const char* const kAliases_single_char_kind[] = {"tk_single_char", "spelled_kind", nullptr};
 const rvm::GlobalDecl kGlobals[] = {
     // The language in force, the Spanish code and the other languages' codes,
     // which the shared rules compare with.
@@ -140,7 +143,7 @@ const rvm::GlobalDecl kGlobals[] = {
     {"paren_break", rvm::kCodeShort, nullptr, 0, nullptr},
     {"prev_token_type", rvm::kCodeShort, nullptr, 0, kAliases_prev_token_type},
     {"last_token_type", rvm::kCodeShort, nullptr, 0, kAliases_last_token_type},
-    {"tt_number", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"tt_number", rvm::kCodeShort, nullptr, 0, kAliases_tt_number},
     {"tt_slash", rvm::kCodeShort, nullptr, 0, nullptr},
     {"token_char_count", rvm::kCodeShort, nullptr, 0, nullptr},
     {"user_dict_bad", rvm::kCodeShort, nullptr, 0, kAliases_user_dict_bad},
@@ -191,7 +194,10 @@ const rvm::GlobalDecl kGlobals[] = {
     {"pe_sentence_min", rvm::kCodeShort, nullptr, 0, kAliases_pe_sentence_min},
     {"max_sentence_chars", rvm::kCodeShort, nullptr, 0, nullptr},
     {"forced_sentence_chars", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"letters_kind", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"letters_kind", rvm::kCodeShort, nullptr, 0, kAliases_letters_kind},
+    {"single_char_kind", rvm::kCodeShort, nullptr, 0, kAliases_single_char_kind},
+    {"spell_mode_off", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"spell_mode_2", rvm::kCodeShort, nullptr, 0, nullptr},
     {"read_as_word", rvm::kCodeShort, nullptr, 0, nullptr},
     {"env_no_speech", rvm::kCodeShort, nullptr, 0, nullptr},
     {"spr_output_on", rvm::kCodeShort, nullptr, 0, nullptr},

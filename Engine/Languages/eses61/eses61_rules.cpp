@@ -19,6 +19,7 @@
 #include "Engine/Languages/eses61/numbers/dates.h"
 #include "Engine/Languages/eses61/numbers/readers.h"
 #include "Engine/Languages/eses61/phonetic/phonetic.h"
+#include "Engine/Languages/eses61/printouts/printouts.h"
 #include "Engine/Languages/eses61/stress/stress.h"
 #include "Engine/Languages/eses61/syllables/syllables.h"
 #include "Engine/Languages/eses61/text/normalize.h"
@@ -77,6 +78,16 @@ RVM_SHARED_DECL(increment_output_file_number);
 RVM_SHARED_DECL(clear_rvm);
 RVM_SHARED_DECL(no_words_in_rvm);
 RVM_SHARED_DECL(apply_rules);
+RVM_SHARED_DECL(single_chars);
+RVM_SHARED_DECL(single_chars_forced_syn);
+RVM_SHARED_DECL(single_chars_to_punct);
+RVM_SHARED_DECL(single_chars_token);
+RVM_SHARED_DECL(process_annotation);
+RVM_SHARED_DECL(SPR_anno);
+RVM_SHARED_DECL(is_afterslash_char);
+RVM_SHARED_DECL(legal_end_of_anno);
+RVM_SHARED_DECL(printouts);
+RVM_SHARED_DECL(print_between_word_chars);
 RVM_SHARED_DECL(init_vars);
 RVM_SHARED_DECL(is_spr);
 RVM_SHARED_DECL(init_symbolic_vars);
@@ -100,7 +111,7 @@ namespace eses61 {
   X(todo, RvmProc_registerLanguages, -) \
   X(todo, RvmProc_getInputCharCount, -) \
   /* The annotation dispatch's reading of an unusable annotation. */ \
-  X(todo, single_chars_token, -) \
+  X(shared, single_chars_token, ::enus61::single_chars_token_rule) \
   /* Registration and module variables. */ \
   X(shared, init_lang_vars, ::eses61::frame::init_lang_vars_rule) \
   X(shared, init_platform, ::enus61::init_platform_rule) \
@@ -146,11 +157,11 @@ namespace eses61 {
   X(todo, spell_out_alphanum, -) \
   X(todo, spell_out_sequence, -) \
   /* Phonetic printouts. */ \
-  X(todo, lang_specific_SPR, -) \
-  X(todo, print_after_word_chars, -) \
-  X(todo, print_span_SPR, -) \
-  X(todo, print_spr, -) \
-  X(todo, print_word_stress, -) \
+  X(shared, lang_specific_SPR, ::eses61::printouts::lang_specific_SPR_rule) \
+  X(shared, print_after_word_chars, ::eses61::printouts::print_after_word_chars_rule) \
+  X(shared, print_span_SPR, ::eses61::printouts::print_span_SPR_rule) \
+  X(shared, print_spr, ::eses61::printouts::print_spr_rule) \
+  X(shared, print_word_stress, ::eses61::printouts::print_word_stress_rule) \
   /* Tokenizer and words. */ \
   X(todo, beg_of_word, -) \
   X(shared, build_words, ::enus61::build_words_rule) \
@@ -636,7 +647,16 @@ namespace eses61 {
   X(shared, read_end, ::enus61::read_end_rule) \
   X(shared, delete_2_more, ::enus61::delete_2_more_rule) \
   X(shared, token_to_digit, ::enus61::token_to_digit_rule) \
-  X(todo, SPR_anno, -) \
+  X(shared, SPR_anno, ::enus61::SPR_anno_rule) \
+  X(shared, is_afterslash_char, ::enus61::is_afterslash_char_rule) \
+  X(shared, legal_end_of_anno, ::enus61::legal_end_of_anno_rule) \
+  X(todo, phr_final_anno, -) \
+  X(todo, phr_prediction_anno, -) \
+  X(todo, textnorm_anno, -) \
+  X(todo, environment_anno, -) \
+  X(todo, voice_anno, -) \
+  X(todo, word_accent_anno, -) \
+  X(todo, dict_anno, -) \
   X(todo, apply_speed_val, -) \
   X(todo, assign_prestored_voice_vals, -) \
   X(todo, between_proper_names, -) \
@@ -646,7 +666,7 @@ namespace eses61 {
   X(shared, init_vars, ::enus61::init_vars_rule) \
   X(todo, lowercase_and_normalize, -) \
   X(shared, mark_spr_syll_vals, ::enus61::mark_spr_syll_vals_rule) \
-  X(todo, process_annotation, -) \
+  X(shared, process_annotation, ::enus61::process_annotation_rule) \
   X(shared, string_to_number, ::enus61::string_to_number_rule) \
   X(todo, vocal_tract_anno, -) \
   X(todo, voice_feature_anno, -) \
@@ -666,8 +686,8 @@ namespace eses61 {
   X(todo, mark_non_letter, -) \
   X(shared, merge_adjacent_spaces, ::enus61::merge_adjacent_spaces_rule) \
   X(todo, misc_chars, -) \
-  X(todo, print_between_word_chars, -) \
-  X(todo, printouts, -) \
+  X(shared, print_between_word_chars, ::enus61::print_between_word_chars_rule) \
+  X(shared, printouts, ::enus61::printouts_rule) \
   X(shared, process_input, ::enus61::process_input_rule) \
   X(todo, quote_mark, -) \
   X(todo, slash, -) \
@@ -728,7 +748,10 @@ namespace eses61 {
   X(todo, end_of_sentence, -) \
   X(todo, hyphen_between_nums, -) \
   X(todo, is_pathname, -) \
-  X(todo, single_chars, -) \
+  X(shared, single_chars, ::enus61::single_chars_rule) \
+  X(shared, single_chars_forced_syn, ::enus61::single_chars_forced_syn_rule) \
+  X(shared, single_chars_to_punct, ::enus61::single_chars_to_punct_rule) \
+  X(todo, single_chars_count_inp, -) \
   X(shared, skip_delimiters, ::enus61::skip_delimiters_rule) \
   X(shared, skip_punct_and_delimiters, ::enus61::skip_punct_and_delimiters_rule) \
   X(function, token_to_number, &::enus61::token_to_number) \

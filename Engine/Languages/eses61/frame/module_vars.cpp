@@ -125,6 +125,9 @@ bool reset_lang_sent_vars(rvm::Rule& r, const ResetLangUses& u) {
   X(Short, forced_chars, "forced_sentence_chars")     \
   X(Short, letters_kind, "letters_kind")              \
   X(Short, read_as_word, "read_as_word")              \
+  X(Short, single_char_kind, "single_char_kind")      \
+  X(Short, spell_off, "spell_mode_off")               \
+  X(Short, spell_token, "spell_mode_2")               \
   X(Short, stress_high, "stress_high")                \
   X(Short, true_value, "true_value")                  \
   X(Rule, voice_constants, "set_voice_param_constants") \
@@ -169,6 +172,11 @@ bool set_global_constants(rvm::Rule& r, const GlobalConstantsUses& u) {
   u.forced_chars.set(r, int16_t{1000});
   u.letters_kind.set(r, int16_t{1});
   u.read_as_word.set(r, int16_t{1});
+  // A span read character by character, and the spelling modes: none, and
+  // a whole token spelled.
+  u.single_char_kind.set(r, int16_t{2});
+  u.spell_off.set(r, int16_t{0});
+  u.spell_token.set(r, int16_t{2});
   // A new word starts at the high stress level, which the function words
   // lower; the set-up's switches are turned on with the true value.
   u.stress_high.set(r, int16_t{3});

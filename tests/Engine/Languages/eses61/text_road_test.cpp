@@ -16,7 +16,7 @@ namespace {
 // What the loop made of one sentence: its words, blank-separated, and its
 // input with "|" at every phrase boundary inside it.
 struct Sentence {
-  std::string words, phrases;
+  std::string words, phrases, printout;
 };
 
 class TextRoad : public eses61_test::Instance {
@@ -25,6 +25,7 @@ class TextRoad : public eses61_test::Instance {
     Instance::SetUp();
     rvm::LangScope scope(&rvm_lang_eses61);
     ASSERT_EQ(rvm_lang_eses61.proc_start(in_), 0);
+    set_global("spr_output_on", 1);
     cells_ = static_cast<unsigned char*>(pvv_arena_calloc(2, 8));
   }
   void TearDown() override {
@@ -69,12 +70,25 @@ class TextRoad : public eses61_test::Instance {
         continue;
       }
       call("apply_rules");
+      if (!out_.empty()) out_.back().printout = drain();
       if (!pending()) break;
       call("reset_sent_vars");
     }
     return pending() || global("input_exhausted") == 0;
   }
 
+  // What the printouts wrote since the last drain.
+  std::string drain() {
+    std::string text;
+    char buffer[4096];
+    for (;;) {
+      uint32_t count = 0;
+      spkLinkDataToSPK(rvm::linkbuf_of(in_)->link_a, buffer, sizeof buffer - 1, &count);
+      if (count == 0) break;
+      text.append(buffer, count);
+    }
+    return text;
+  }
   template <class... P>
   int32_t call(const char* name, P... params) {
     const int index = eses61::rule_index(name);
@@ -194,6 +208,17 @@ TEST_F(TextRoad, CommasAndInvertedMarksEndPhrasesInsideTheSentence) {
   EXPECT_EQ(s[2].words, "y t\xfa");
   EXPECT_NE(s[2].phrases.find("\xbf"), std::string::npos) << s[2].phrases;
   EXPECT_EQ(s[2].phrases.find("\xbf" "y"), std::string::npos) << s[2].phrases;
+}
+
+// The printout writes each word in the phonetic blocks' notation: its
+// stress mark (none for the only word of its phrase), its syllables with
+// their stress values, its phones (the affricate as one symbol), then the
+// punctuation after it.
+TEST_F(TextRoad, ThePrintoutWritesEachWordInTheBlocksNotation) {
+  const std::vector<Sentence> s = read("Mucho, chico. \xbf" "C\xf3mo est\xe1s?");
+  ASSERT_EQ(s.size(), 2u);
+  EXPECT_EQ(s[0].printout, " `[.1mu.0Co], `[.1Ci.0ko].");
+  EXPECT_EQ(s[1].printout, " `3 `[.1ko.0mo] `3 `[.0e.1stas]?");
 }
 
 }  // namespace
