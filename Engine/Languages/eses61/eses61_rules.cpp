@@ -1,9 +1,12 @@
 // The Castilian Spanish program's declaration list: one row per rule, in
 // rule-table order, grouped by stage.
 //
-// The module variables' hooks and rules, the letter normalisation, the
-// digit counter and the number driver with their hooks, and the word road (the word-level
-// driver, the letter rules, the syllables and the word stress) are written; every other row is
+// The module variables' hooks and rules, the punctuation, the start of a
+// new word, the phonetic printout, the letter normalisation, the digit
+// counter and the number driver with their hooks, and the word road (the
+// word loop and the word-level driver, the letter rules, the syllables and
+// the word stress) are written, and the sentence loop binds US English's
+// bodies; every other row is
 // declared and not written yet: it fails, says so and is counted. The
 // rules the program shares with other programs are `todo` here until the
 // issue that binds them names their bodies (a `shared` row naming the
@@ -78,6 +81,8 @@ RVM_SHARED_DECL(increment_output_file_number);
 RVM_SHARED_DECL(clear_rvm);
 RVM_SHARED_DECL(no_words_in_rvm);
 RVM_SHARED_DECL(apply_rules);
+RVM_SHARED_DECL(in_quotes);
+RVM_SHARED_DECL(in_brackets);
 RVM_SHARED_DECL(single_chars);
 RVM_SHARED_DECL(single_chars_forced_syn);
 RVM_SHARED_DECL(single_chars_to_punct);
@@ -174,14 +179,14 @@ namespace eses61 {
   X(todo, span_tok_dict, -) \
   X(todo, tok_dict, -) \
   /* Punctuation, dashes and brackets. */ \
-  X(todo, longdash, -) \
-  X(todo, parenthesis, -) \
-  X(todo, process_final_parenthetical, -) \
+  X(shared, longdash, ::eses61::text::longdash_rule) \
+  X(shared, parenthesis, ::eses61::text::parenthesis_rule) \
+  X(shared, process_final_parenthetical, ::eses61::text::process_final_parenthetical_rule) \
   X(shared, punctuation, ::eses61::text::punctuation_rule) \
-  X(todo, read_punct_by_name, -) \
-  X(todo, shortdash, -) \
-  X(todo, hyphen, -) \
-  X(todo, bracket, -) \
+  X(shared, read_punct_by_name, ::eses61::text::read_punct_by_name_rule) \
+  X(shared, shortdash, ::eses61::text::shortdash_rule) \
+  X(shared, hyphen, ::eses61::text::hyphen_rule) \
+  X(shared, bracket, ::eses61::text::bracket_rule) \
   X(shared, span_inverted_punct, ::eses61::text::span_inverted_punct_rule) \
   /* Letter normalization. */ \
   X(shared, normalize_letters, ::eses61::text::normalize_letters_rule) \
@@ -356,7 +361,7 @@ namespace eses61 {
   X(todo, mark_word_categories, -) \
   X(todo, span_funct_words, -) \
   /* Function words. */ \
-  X(todo, in_quotes, -) \
+  X(shared, in_quotes, ::enus61::in_quotes_rule) \
   X(todo, mark_gender_number, -) \
   X(todo, process_function_successes, -) \
   X(todo, span_funct_dict, -) \
@@ -679,7 +684,7 @@ namespace eses61 {
   X(todo, ellipsis, -) \
   X(todo, email_address, -) \
   X(shared, get_tok, ::enus61::get_tok_rule) \
-  X(todo, in_brackets, -) \
+  X(shared, in_brackets, ::enus61::in_brackets_rule) \
   X(shared, init_ptr_End_reproc_string, ::enus61::init_ptr_End_reproc_string_rule) \
   X(shared, insert_word, ::enus61::insert_word_rule) \
   X(todo, interpret_single_char_modes, -) \

@@ -221,4 +221,33 @@ TEST_F(TextRoad, ThePrintoutWritesEachWordInTheBlocksNotation) {
   EXPECT_EQ(s[1].printout, " `3 `[.1ko.0mo] `3 `[.0e.1stas]?");
 }
 
+// A spaced dash or a run of dashes is a pause, and so is a parenthesis;
+// a hyphen inside a word parts it into words; a parenthesised ending glued
+// to a word joins it; a bracketed part loses its brackets and is read (the
+// word before it was built already).
+TEST_F(TextRoad, DashesParenthesesAndBracketsPauseOrJoin) {
+  const struct {
+    const char* text;  // Windows-1252
+    const char* words;
+    const char* phrases;
+  } cases[] = {
+      {"Uno - dos.", "uno dos", "uno| - |dos|."},
+      {"Uno -- dos.", "uno dos", "uno| -- |dos|."},
+      // The phrase's end mark stands between the parenthesis and the word.
+      {"Vino (ayer) tarde.", "vino ayer tarde", "vino| (\xa7|ayer|) |tarde|."},
+      {"Un texto hispano-\xe1rabe.", "un texto hispano \xe1rabe", "un texto hispano-\xe1rabe|."},
+      {"Los ni\xf1o(s) y amigo(a).", "los ni\xf1os y amigoa", "los ni\xf1os y amigoa|."},
+      {"Las palabra[s].", "las palabra s", "las palabras|."},
+  };
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    if (HasFatalFailure()) return;
+    const std::vector<Sentence> s = read(c.text);
+    ASSERT_EQ(s.size(), 1u) << c.text;
+    EXPECT_EQ(s[0].words, c.words) << c.text;
+    EXPECT_EQ(s[0].phrases, c.phrases) << c.text;
+  }
+}
+
 }  // namespace
