@@ -190,6 +190,9 @@ TEST_F(TextRoad, TheTextIsCutIntoSentencesOfWords) {
       {"Uno; dos: tres.", "[uno][dos][tres]"},
       {"\xbfVienes?, pregunt\xf3 Ana.", "[vienes pregunt\xf3 ana]"},
       {"Hola, amigo", "[hola amigo]"},
+      // The apostrophe, a letter the normalisation deletes, leaves a span
+      // of nothing: the words after it are built when their turn comes.
+      {"'! e :x%", "[e x]"},
   };
   for (const auto& c : cases) {
     TearDown();
