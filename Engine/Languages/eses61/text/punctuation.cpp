@@ -128,9 +128,7 @@ bool span_inverted_punct(rvm::Rule& r, const InvertedUses& u, rvm::PtrVar start,
     r.call(u.single_chars, start, end);
     return true;
   }
-  const bool phrase_before =
-      r.scan(start, u.word, rvm::leftwards) && r.token_next(u.word) && r.scan(start, u.phrase, rvm::leftwards);
-  if (!phrase_before) r.call(u.final_structure, end);
+  if (!enus61::phrase_defined_before(r, u, start)) r.call(u.final_structure, end);
   return true;
 }
 
@@ -141,12 +139,6 @@ struct Around {
 };
 Around around(const rvm::Rule& r, int32_t inp, uint32_t start, uint32_t end) {
   return {r.token_before(start, inp), r.next_token(end, inp)};
-}
-
-// A phrase boundary already stands at the word boundary before the mark.
-template <class U>
-bool phrase_before(rvm::Rule& r, const U& u, const rvm::PtrVar& at) {
-  return r.scan(at, u.word, rvm::leftwards) && r.token_next(u.word) && r.scan(at, u.phrase, rvm::leftwards);
 }
 
 #define BY_NAME_USES(X)                         \
@@ -237,7 +229,8 @@ bool longdash(rvm::Rule& r, const LongdashUses& u, rvm::PtrVar start, rvm::PtrVa
   u.token_type.set(r, kDashToken);
   r.call(u.skip_delimiters, end);
   const uint32_t next = r.next_token(end.get(), u.inp);
-  if ((next == 0 || !r.token_is(next, u.punct)) && !phrase_before(r, u, start)) r.call(u.final_structure, end);
+  if ((next == 0 || !r.token_is(next, u.punct)) && !enus61::phrase_defined_before(r, u, start))
+    r.call(u.final_structure, end);
   return true;
 }
 
@@ -305,11 +298,12 @@ bool parenthesis(rvm::Rule& r, const ParenthesisUses& u, rvm::PtrVar start, rvm:
   r.call(u.skip_delimiters, end);
   if (r.token_named(t, u.close)) r.call(u.end_of_sentence, end);
   u.pending.set(r, u.paren_break.get(r));
-  if (!phrase_before(r, u, start)) r.call(u.final_structure, end);
+  if (!enus61::phrase_defined_before(r, u, start)) r.call(u.final_structure, end);
   return true;
 }
 
-constexpr char kEndings[] = "punct.ending_as punct.ending_os punct.ending_es punct.ending_a punct.ending_o punct.ending_s";
+constexpr char kEndings[] =
+    "punct.ending_as punct.ending_os punct.ending_es punct.ending_a punct.ending_o punct.ending_s";
 
 #define FINAL_PARENTHETICAL_USES(X)          \
   X(Stream, inp, "inp")                      \
