@@ -32,6 +32,14 @@ inline void set_field(rvm::Rule& r, const rvm::use::Token& t, const rvm::use::Fi
 int32_t field_word(const void* variable, int32_t field);
 inline int32_t field_word(const void* variable, const rvm::use::Field& f) { return field_word(variable, f.field); }
 
+// An intonation-phrase boundary is already defined at the word just left
+// of tok: a mark there needs no second phrase end. The uses name the word
+// and phrase streams word and phrase.
+template <class U>
+bool phrase_defined_before(rvm::Rule& r, const U& u, const rvm::PtrVar& tok) {
+  return r.scan(tok, u.word, rvm::leftwards) && r.token_next(u.word) && r.scan(tok, u.phrase, rvm::leftwards);
+}
+
 // A token variable of the stream in the rule's local cells from first on
 // (a token takes several cells), all zero.
 class TokenLocal {

@@ -11,9 +11,9 @@
 namespace eses61 {
 namespace {
 
-const char* const kAliases_cur_lang[] = {"curr_lang", "language", nullptr};
+const char* const kAliases_cur_lang[] = {"current_language", "curr_lang", "language", nullptr};
 const char* const kAliases_cur_dialect[] = {"span_dialect", "dialect", nullptr};
-const char* const kAliases_span_lang[] = {"lang_spanish", nullptr};
+const char* const kAliases_span_lang[] = {"spanish", "lang_spanish", nullptr};
 const char* const kAliases_castilian_dialect[] = {"cast_dialect_val", nullptr};
 const char* const kAliases_mexican_dialect[] = {"mex_dialect_val", nullptr};
 const char* const kAliases_gn_not_applicable[] = {"gn_not_applic", nullptr};
@@ -32,12 +32,12 @@ const char* const kAliases_category_pass[] = {"gcat_pass", nullptr};
 const char* const kAliases_category_passes[] = {"gcat_npasses", nullptr};
 const char* const kAliases_empty_mark[] = {"null_mark", "null_ptr", nullptr};
 const char* const kAliases_chart_start[] = {"chart_start_mark", nullptr};
-const char* const kAliases_cur_char[] = {"inp_var", nullptr};
+const char* const kAliases_cur_char[] = {"input_char", "inp_var", nullptr};
 const char* const kAliases_pause_rate_scale[] = {"duration_stretch", nullptr};
 const char* const kAliases_spell_mode[] = {"spellout_mode", nullptr};
 const char* const kAliases_phoneme_count[] = {"phoneme_counter", nullptr};
 const char* const kAliases_chart_end[] = {"chart_end_mark", nullptr};
-const char* const kAliases_text_start_mark[] = {"rvm_begin", nullptr};
+const char* const kAliases_text_start_mark[] = {"rvm_start", "rvm_begin", nullptr};
 const char* const kAliases_word_syll_count[] = {"num_sylls", nullptr};
 const char* const kAliases_dict_word_found[] = {"dict_word_flag", nullptr};
 const char* const kAliases_dict_stress_found[] = {"dict_stress_flag", nullptr};
@@ -45,23 +45,58 @@ const char* const kAliases_root_start[] = {"sym_word_start", nullptr};
 const char* const kAliases_root_end[] = {"sym_word_end", nullptr};
 const char* const kAliases_cur_word_start[] = {"curr_word_start", nullptr};
 const char* const kAliases_cur_word_end[] = {"curr_word_end", nullptr};
-const char* const kAliases_phr_vals[] = {"currPhr", nullptr};
-const char* const kAliases_pending_phrase_break[] = {"pending_phr_type", nullptr};
+const char* const kAliases_phr_vals[] = {"phr_var", "currPhr", nullptr};
+const char* const kAliases_pending_phrase_break[] = {"phrase_end_class", "punct_type", "pending_phr_type", nullptr};
 
+const char* const kAliases_lang_english[] = {"english", nullptr};
+const char* const kAliases_lang_french[] = {"french", nullptr};
+const char* const kAliases_lang_german[] = {"german", nullptr};
+const char* const kAliases_lang_italian[] = {"italian", nullptr};
+const char* const kAliases_lang_chinese[] = {"chinese", nullptr};
+const char* const kAliases_lang_portuguese[] = {"portuguese", nullptr};
+const char* const kAliases_lang_japanese[] = {"japanese", nullptr};
+const char* const kAliases_lang_finnish[] = {"finnish", nullptr};
+const char* const kAliases_lang_korean[] = {"korean", nullptr};
+const char* const kAliases_end_of_text[] = {"input_exhausted", nullptr};
+const char* const kAliases_end_of_text_count[] = {"input_end_hits", nullptr};
+const char* const kAliases_sentence_has_chars[] = {"token_pending", nullptr};
+const char* const kAliases_token_ended[] = {"token_continues", nullptr};
+const char* const kAliases_prev_token_type[] = {"token_kind", nullptr};
+const char* const kAliases_last_token_type[] = {"prev_token_kind", nullptr};
+const char* const kAliases_sent_text_start[] = {"sentence_origin", nullptr};
+const char* const kAliases_major_phrase_start[] = {"sentence_end", nullptr};
+const char* const kAliases_token_end[] = {"sentence_limit", "block_end_ptr", nullptr};
+const char* const kAliases_cur_word[] = {"word_var", "word_template", nullptr};
+const char* const kAliases_default_word[] = {"word_var_2", "word_start_template", nullptr};
+const char* const kAliases_cur_voice[] = {"klatt_var", "klatt_template", nullptr};
+const char* const kAliases_spr_word_pending[] = {"spr_pending", nullptr};
+const char* const kAliases_user_dict_bad[] = {"user_dict_error_seen", nullptr};
+const char* const kAliases_letter_seq_reading[] = {"letters_done", "letter_reading", nullptr};
+const char* const kAliases_slash_before_measure[] = {"slash_before_measure_seen", nullptr};
+const char* const kAliases_output_mode[] = {"environment_mode", nullptr};
+const char* const kAliases_input_char_count[] = {"chars_read", nullptr};
+const char* const kAliases_pe_sentence_min[] = {"sent_punct_min", nullptr};
+const char* const kAliases_sent_left_word[] = {"phrase_start", "span_mark", nullptr};
+const char* const kAliases_sent_last_word[] = {"phrase_end", nullptr};
+const char* const kAliases_abbr_expand_on[] = {"abbr_dict_switch", nullptr};
+const char* const kAliases_sentence_complete[] = {"sent_delimited", nullptr};
+const char* const kAliases_letters_kind[] = {"tk_letters", nullptr};
+const char* const kAliases_tt_number[] = {"tk_number", nullptr};
+const char* const kAliases_single_char_kind[] = {"tk_single_char", "spelled_kind", nullptr};
 const rvm::GlobalDecl kGlobals[] = {
     // The language in force, the Spanish code and the other languages' codes,
     // which the shared rules compare with.
     {"cur_lang", rvm::kCodeShort, nullptr, 0, kAliases_cur_lang},
     {"span_lang", rvm::kCodeShort, nullptr, 0, kAliases_span_lang},
-    {"lang_english", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"lang_french", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"lang_german", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"lang_italian", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"lang_chinese", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"lang_portuguese", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"lang_japanese", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"lang_finnish", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"lang_korean", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"lang_english", rvm::kCodeShort, nullptr, 0, kAliases_lang_english},
+    {"lang_french", rvm::kCodeShort, nullptr, 0, kAliases_lang_french},
+    {"lang_german", rvm::kCodeShort, nullptr, 0, kAliases_lang_german},
+    {"lang_italian", rvm::kCodeShort, nullptr, 0, kAliases_lang_italian},
+    {"lang_chinese", rvm::kCodeShort, nullptr, 0, kAliases_lang_chinese},
+    {"lang_portuguese", rvm::kCodeShort, nullptr, 0, kAliases_lang_portuguese},
+    {"lang_japanese", rvm::kCodeShort, nullptr, 0, kAliases_lang_japanese},
+    {"lang_finnish", rvm::kCodeShort, nullptr, 0, kAliases_lang_finnish},
+    {"lang_korean", rvm::kCodeShort, nullptr, 0, kAliases_lang_korean},
     // The dialect in force and the two dialects' codes.
     {"cur_dialect", rvm::kCodeShort, nullptr, 0, kAliases_cur_dialect},
     {"castilian_dialect", rvm::kCodeShort, nullptr, 0, kAliases_castilian_dialect},
@@ -96,31 +131,30 @@ const rvm::GlobalDecl kGlobals[] = {
     {"phoneme_count", rvm::kCodeShort, nullptr, 0, kAliases_phoneme_count},
     // The tokenizer and the normalization.
     {"char_pending", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"chars_read", rvm::kCodeShort, nullptr, 0, nullptr},
     {"token_cut", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"token_ended", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"end_of_text", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"end_of_text_count", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"sentence_has_chars", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"sentence_complete", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"token_ended", rvm::kCodeShort, nullptr, 0, kAliases_token_ended},
+    {"end_of_text", rvm::kCodeShort, nullptr, 0, kAliases_end_of_text},
+    {"end_of_text_count", rvm::kCodeShort, nullptr, 0, kAliases_end_of_text_count},
+    {"sentence_has_chars", rvm::kCodeShort, nullptr, 0, kAliases_sentence_has_chars},
+    {"sentence_complete", rvm::kCodeShort, nullptr, 0, kAliases_sentence_complete},
     {"reached_input_end", rvm::kCodeShort, nullptr, 0, nullptr},
     {"max_token_chars", rvm::kCodeShort, nullptr, 0, nullptr},
     {"pending_phrase_break", rvm::kCodeShort, nullptr, 0, kAliases_pending_phrase_break},
     {"paren_break", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"prev_token_type", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"last_token_type", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"tt_number", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"prev_token_type", rvm::kCodeShort, nullptr, 0, kAliases_prev_token_type},
+    {"last_token_type", rvm::kCodeShort, nullptr, 0, kAliases_last_token_type},
+    {"tt_number", rvm::kCodeShort, nullptr, 0, kAliases_tt_number},
     {"tt_slash", rvm::kCodeShort, nullptr, 0, nullptr},
     {"token_char_count", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"user_dict_bad", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"letter_seq_reading", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"user_dict_bad", rvm::kCodeShort, nullptr, 0, kAliases_user_dict_bad},
+    {"letter_seq_reading", rvm::kCodeShort, nullptr, 0, kAliases_letter_seq_reading},
     {"abbr_no_sentence_end", rvm::kCodeShort, nullptr, 0, nullptr},
     {"reproc_state", rvm::kCodeShort, nullptr, 0, nullptr},
     {"reproc_path", rvm::kCodeShort, nullptr, 0, nullptr},
     {"spell_mode", rvm::kCodeShort, nullptr, 0, kAliases_spell_mode},
-    {"slash_before_measure", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"slash_before_measure", rvm::kCodeShort, nullptr, 0, kAliases_slash_before_measure},
     {"num_range_hyphen", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"abbr_expand_on", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"abbr_expand_on", rvm::kCodeShort, nullptr, 0, kAliases_abbr_expand_on},
     {"user_abbr_dict_on", rvm::kCodeShort, nullptr, 0, nullptr},
     // The number being read.
     {"num_type", rvm::kCodeShort, nullptr, 0, nullptr},
@@ -141,7 +175,7 @@ const rvm::GlobalDecl kGlobals[] = {
     {"spr_from_dictionary", rvm::kCodeShort, nullptr, 0, nullptr},
     {"spr_from_annotation", rvm::kCodeShort, nullptr, 0, nullptr},
     {"spr_vowel_count", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"spr_word_pending", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"spr_word_pending", rvm::kCodeShort, nullptr, 0, kAliases_spr_word_pending},
     // The word in hand.
     {"word_syll_count", rvm::kCodeShort, nullptr, 0, kAliases_word_syll_count},
     {"dict_word_found", rvm::kCodeShort, nullptr, 0, kAliases_dict_word_found},
@@ -151,6 +185,64 @@ const rvm::GlobalDecl kGlobals[] = {
     {"spr_word_flag", rvm::kCodeShort, nullptr, 0, nullptr},
     {"userdict_word_flag", rvm::kCodeShort, nullptr, 0, nullptr},
     {"span_morph_flag", rvm::kCodeShort, nullptr, 0, nullptr},
+    // The sentence loop: the phrase-end kinds it compares with, the
+    // sentence lengths at which it stops reading and cuts, the kind of a
+    // span of letters and its reading as a word, the output switches, and
+    // the per-token and per-sentence state of the shared input rules.
+    {"pe_comma", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"pe_period", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"pe_sentence_min", rvm::kCodeShort, nullptr, 0, kAliases_pe_sentence_min},
+    {"max_sentence_chars", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"forced_sentence_chars", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"letters_kind", rvm::kCodeShort, nullptr, 0, kAliases_letters_kind},
+    {"single_char_kind", rvm::kCodeShort, nullptr, 0, kAliases_single_char_kind},
+    {"spell_mode_off", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"spell_mode_2", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"read_as_word", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"env_no_speech", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"spr_output_on", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"comma_hold", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"forced_syn_request", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"sentence_char_total", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"counted_chars", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"pause_only", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"output_file_number", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"vowel_hiatus_carry", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"reproc_active", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"abbr_entry_rejected", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"abbr_mode", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"hyphen_reading", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"lone_digit_mark", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"lone_digit_pending", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"number_kind", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"singular_amount", rvm::kCodeShort, nullptr, 0, nullptr},
+    // The times of the sentence's speech, which the sentence reset clears.
+    {"prev_time_ref", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"seg_start_time", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"time_ref", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"seg_trans_end_time", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"syll_start_time", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"syll_end_time", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"last_f0_time", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"range_tail", rvm::kCodeReal, nullptr, 0, nullptr},
+    // The set-up's start values: the stress a new word starts with (the
+    // high level), the year reading, the true value and the switches
+    // init_vars turns on, and the values it starts at zero.
+    {"stress_high", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"start_stress_level", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"true_value", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"year_mode", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"start_flag_one", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"phr_prediction", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"start_switch", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"user_dict_switch", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"start_four", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"start_zero_a", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"start_zero_b", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"start_zero_c", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"start_zero_d", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"start_zero_e", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"start_zero_f", rvm::kCodeShort, nullptr, 0, nullptr},
     // The pause annotation's shortest pause.
     {"pause_min_len", rvm::kCodeInteger, nullptr, 0, nullptr},
     // The pause scale, in percent.
@@ -166,8 +258,8 @@ const rvm::GlobalDecl kGlobals[] = {
     {"text_start_mark", rvm::kCodePointer, nullptr, 0, kAliases_text_start_mark},
     {"prompt_mark", rvm::kCodePointer, nullptr, 0, nullptr},
     {"word_start_mark", rvm::kCodePointer, nullptr, 0, nullptr},
-    {"sent_text_start", rvm::kCodePointer, nullptr, 0, nullptr},
-    {"major_phrase_start", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"sent_text_start", rvm::kCodePointer, nullptr, 0, kAliases_sent_text_start},
+    {"major_phrase_start", rvm::kCodePointer, nullptr, 0, kAliases_major_phrase_start},
     {"major_phrase_end", rvm::kCodePointer, nullptr, 0, nullptr},
     {"token_sync", rvm::kCodePointer, nullptr, 0, nullptr},
     {"gettok_start", rvm::kCodePointer, nullptr, 0, nullptr},
@@ -175,7 +267,31 @@ const rvm::GlobalDecl kGlobals[] = {
     {"last_span_end", rvm::kCodePointer, nullptr, 0, nullptr},
     {"final_sync", rvm::kCodePointer, nullptr, 0, nullptr},
     {"ext_mark", rvm::kCodePointer, nullptr, 0, nullptr},
-    {"token_end", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"token_end", rvm::kCodePointer, nullptr, 0, kAliases_token_end},
+    // The sentence loop's marks: where normalization has come to, where
+    // the input counts from, where the sentence is cut and stops, the
+    // words the major phrase begins and ends with, the word the stages
+    // are at, and the marks of the sentence's speech the reset clears.
+    {"sentence_start", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"count_mark", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"sentence_cut", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"sentence_stop", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"sent_left_word", rvm::kCodePointer, nullptr, 0, kAliases_sent_left_word},
+    {"sent_last_word", rvm::kCodePointer, nullptr, 0, kAliases_sent_last_word},
+    {"closing_stretch_start", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"closing_stretch_end", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"reproc_end", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"tm_word", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"tm_word_end", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"chunk_end_ptr", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"word_rules_start", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"word_rules_end", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"phrase_rules_start", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"phrase_rules_end", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"nuc_syll_end_ptr", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"phrase_ptr", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"time_ref_ptr", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"sentence_final_ptr", rvm::kCodePointer, nullptr, 0, nullptr},
     // The word in hand, its stress domain, scratch marks and the phonetic printout.
     {"cur_word_start", rvm::kCodePointer, nullptr, 0, kAliases_cur_word_start},
     {"cur_word_end", rvm::kCodePointer, nullptr, 0, kAliases_cur_word_end},
@@ -194,22 +310,24 @@ const rvm::GlobalDecl kGlobals[] = {
     {"cur_char", rvm::kCodeCompound, "inp", 0, kAliases_cur_char},
     {"anno_token", rvm::kCodeCompound, "inp", 0, nullptr},
     // The word being built and a word at its defaults.
-    {"cur_word", rvm::kCodeCompound, "word", 0, nullptr},
-    {"default_word", rvm::kCodeCompound, "word", 0, nullptr},
+    {"cur_word", rvm::kCodeCompound, "word", 0, kAliases_cur_word},
+    {"default_word", rvm::kCodeCompound, "word", 0, kAliases_default_word},
     // The phrase being built.
     {"phr_vals", rvm::kCodeCompound, "inton_phr", 0, kAliases_phr_vals},
+    // A phrase at the values the set-up starts every phrase with.
+    {"phr_var_2", rvm::kCodeCompound, "inton_phr", 0, nullptr},
     // The voice in force.
-    {"cur_voice", rvm::kCodeCompound, "klatt", 0, nullptr},
+    {"cur_voice", rvm::kCodeCompound, "klatt", 0, kAliases_cur_voice},
     // The syllable the stress rules put in place of a syllable.
     {"syll_var", rvm::kCodeCompound, "syllable", 0, nullptr},
     // The frame's input: the character count read and reported, the count
     // record of the input, the mark where the token being read begins, the
     // output mode, and the handles of the user dictionaries.
-    {"input_char_count", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"input_char_count", rvm::kCodeShort, nullptr, 0, kAliases_input_char_count},
     {"reported_char_count", rvm::kCodeShort, nullptr, 0, nullptr},
     {"char_count_var", rvm::kCodeCompound, "char_count", 0, nullptr},
     {"token_start", rvm::kCodePointer, nullptr, 0, nullptr},
-    {"output_mode", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"output_mode", rvm::kCodeShort, nullptr, 0, kAliases_output_mode},
     {"user_dict_main", rvm::kCodeShort, nullptr, 0, nullptr},
     {"user_dict_root", rvm::kCodeShort, nullptr, 0, nullptr},
     {"user_dict_abbr", rvm::kCodeShort, nullptr, 0, nullptr},

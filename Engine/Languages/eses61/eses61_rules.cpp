@@ -1,9 +1,12 @@
 // The Castilian Spanish program's declaration list: one row per rule, in
 // rule-table order, grouped by stage.
 //
-// The module variables' hooks and rules, the letter normalisation, the
-// digit counter and the number driver with their hooks, and the word road (the word-level
-// driver, the letter rules, the syllables and the word stress) are written; every other row is
+// The module variables' hooks and rules, the punctuation, the start of a
+// new word, the phonetic printout, the letter normalisation, the digit
+// counter and the number driver with their hooks, and the word road (the
+// word loop and the word-level driver, the letter rules, the syllables and
+// the word stress) are written, and the sentence loop binds US English's
+// bodies; every other row is
 // declared and not written yet: it fails, says so and is counted. The
 // rules the program shares with other programs are `todo` here until the
 // issue that binds them names their bodies (a `shared` row naming the
@@ -19,9 +22,11 @@
 #include "Engine/Languages/eses61/numbers/dates.h"
 #include "Engine/Languages/eses61/numbers/readers.h"
 #include "Engine/Languages/eses61/phonetic/phonetic.h"
+#include "Engine/Languages/eses61/printouts/printouts.h"
 #include "Engine/Languages/eses61/stress/stress.h"
 #include "Engine/Languages/eses61/syllables/syllables.h"
 #include "Engine/Languages/eses61/text/normalize.h"
+#include "Engine/Languages/eses61/text/punctuation.h"
 #include "Engine/Languages/eses61/text/words.h"
 #include "Engine/Languages/eses61/word/word.h"
 
@@ -42,6 +47,60 @@ RVM_SHARED_DECL(register_eng_phones);
 RVM_SHARED_DECL(insert_stress);
 RVM_SHARED_DECL(insert_space);
 RVM_SHARED_DECL(convert_1_or_2_digits);
+RVM_SHARED_DECL(get_tok);
+RVM_SHARED_DECL(gettok);
+RVM_SHARED_DECL(text_index);
+RVM_SHARED_DECL(reset_sent_vars);
+RVM_SHARED_DECL(process_input);
+RVM_SHARED_DECL(reset_token_vars);
+RVM_SHARED_DECL(merge_adjacent_spaces);
+RVM_SHARED_DECL(init_ptr_End_reproc_string);
+RVM_SHARED_DECL(forced_synthesis);
+RVM_SHARED_DECL(normalize_text);
+RVM_SHARED_DECL(handle_end_of_rvm);
+RVM_SHARED_DECL(create_final_sync);
+RVM_SHARED_DECL(build_words);
+RVM_SHARED_DECL(insert_word);
+RVM_SHARED_DECL(reset_word_vals);
+RVM_SHARED_DECL(letter_sequence);
+RVM_SHARED_DECL(convert_to_lowercase);
+RVM_SHARED_DECL(skip_delimiters);
+RVM_SHARED_DECL(skip_punct_and_delimiters);
+RVM_SHARED_DECL(build_phrase_final_structure);
+RVM_SHARED_DECL(project_word_boundary_sync);
+RVM_SHARED_DECL(delimit_sentence);
+RVM_SHARED_DECL(delimit_major_phrase);
+RVM_SHARED_DECL(insert_major_phrase);
+RVM_SHARED_DECL(build_phrases);
+RVM_SHARED_DECL(create_sentence);
+RVM_SHARED_DECL(get_input);
+RVM_SHARED_DECL(no_readin);
+RVM_SHARED_DECL(potential_sent_end);
+RVM_SHARED_DECL(insert_char_count);
+RVM_SHARED_DECL(increment_output_file_number);
+RVM_SHARED_DECL(clear_rvm);
+RVM_SHARED_DECL(no_words_in_rvm);
+RVM_SHARED_DECL(apply_rules);
+RVM_SHARED_DECL(in_quotes);
+RVM_SHARED_DECL(in_brackets);
+RVM_SHARED_DECL(single_chars);
+RVM_SHARED_DECL(single_chars_forced_syn);
+RVM_SHARED_DECL(single_chars_to_punct);
+RVM_SHARED_DECL(single_chars_token);
+RVM_SHARED_DECL(process_annotation);
+RVM_SHARED_DECL(SPR_anno);
+RVM_SHARED_DECL(is_afterslash_char);
+RVM_SHARED_DECL(legal_end_of_anno);
+RVM_SHARED_DECL(printouts);
+RVM_SHARED_DECL(print_between_word_chars);
+RVM_SHARED_DECL(init_vars);
+RVM_SHARED_DECL(is_spr);
+RVM_SHARED_DECL(init_symbolic_vars);
+RVM_SHARED_DECL(init_tm_vars);
+RVM_SHARED_DECL(get_indices);
+RVM_SHARED_DECL(run_text_module);
+RVM_SHARED_DECL(reset_endptr);
+RVM_SHARED_DECL(reset_right_endptr);
 }  // namespace enus61
 
 namespace eses61 {
@@ -57,7 +116,7 @@ namespace eses61 {
   X(todo, RvmProc_registerLanguages, -) \
   X(todo, RvmProc_getInputCharCount, -) \
   /* The annotation dispatch's reading of an unusable annotation. */ \
-  X(todo, single_chars_token, -) \
+  X(shared, single_chars_token, ::enus61::single_chars_token_rule) \
   /* Registration and module variables. */ \
   X(shared, init_lang_vars, ::eses61::frame::init_lang_vars_rule) \
   X(shared, init_platform, ::enus61::init_platform_rule) \
@@ -76,38 +135,66 @@ namespace eses61 {
   X(shared, handle_SPR, ::eses61::phonetic::handle_SPR_rule) \
   X(shared, insert_span_spr_phone, ::eses61::phonetic::insert_span_spr_phone_rule) \
   X(shared, insert_spr_phone, ::eses61::phonetic::insert_spr_phone_rule) \
+  /* The sentence loop: reading the input, the sentence's end and its words. */ \
+  X(shared, get_input, ::enus61::get_input_rule) \
+  X(shared, no_readin, ::enus61::no_readin_rule) \
+  X(shared, potential_sent_end, ::enus61::potential_sent_end_rule) \
+  X(shared, insert_char_count, ::enus61::insert_char_count_rule) \
+  X(shared, increment_output_file_number, ::enus61::increment_output_file_number_rule) \
+  X(shared, clear_rvm, ::enus61::clear_rvm_rule) \
+  X(shared, no_words_in_rvm, ::enus61::no_words_in_rvm_rule) \
+  X(shared, apply_rules, ::enus61::apply_rules_rule) \
+  X(shared, get_indices, ::enus61::get_indices_rule) \
+  X(shared, run_text_module, ::enus61::run_text_module_rule) \
+  X(shared, reset_endptr, ::enus61::reset_endptr_rule) \
+  X(shared, reset_right_endptr, ::enus61::reset_right_endptr_rule) \
+  X(todo, handle_pause, -) \
+  X(shared, init_symbolic_vars, ::enus61::init_symbolic_vars_rule) \
+  X(shared, init_tm_vars, ::enus61::init_tm_vars_rule) \
+  X(todo, phrase_level_rules, -) \
+  X(todo, run_speech_module, -) \
+  X(todo, divide_char_count_token, -) \
+  X(todo, set_specific_word_stress, -) \
+  /* The shared letter-sequence reader's other readings (the English ones never reached here). */ \
+  X(todo, eng_hyphenated_word, -) \
+  X(todo, find_enclitic_to_left, -) \
+  X(todo, process_final_apostrophe, -) \
+  X(todo, spell_out_alphanum, -) \
+  X(todo, spell_out_sequence, -) \
   /* Phonetic printouts. */ \
-  X(todo, lang_specific_SPR, -) \
-  X(todo, print_after_word_chars, -) \
-  X(todo, print_span_SPR, -) \
-  X(todo, print_spr, -) \
-  X(todo, print_word_stress, -) \
+  X(shared, lang_specific_SPR, ::eses61::printouts::lang_specific_SPR_rule) \
+  X(shared, print_after_word_chars, ::eses61::printouts::print_after_word_chars_rule) \
+  X(shared, print_span_SPR, ::eses61::printouts::print_span_SPR_rule) \
+  X(shared, print_spr, ::eses61::printouts::print_spr_rule) \
+  X(shared, print_word_stress, ::eses61::printouts::print_word_stress_rule) \
   /* Tokenizer and words. */ \
   X(todo, beg_of_word, -) \
-  X(todo, build_words, -) \
-  X(todo, create_final_sync, -) \
+  X(shared, build_words, ::enus61::build_words_rule) \
+  X(shared, create_final_sync, ::enus61::create_final_sync_rule) \
   X(shared, end_of_word, ::eses61::text::end_of_word_rule) \
-  X(todo, gettok, -) \
-  X(todo, init_word, -) \
-  X(todo, normalize_text, -) \
+  X(shared, gettok, ::enus61::gettok_rule) \
+  X(shared, init_word, ::eses61::text::init_word_rule) \
+  X(shared, normalize_text, ::enus61::normalize_text_rule) \
   X(todo, separate_tokens, -) \
   X(todo, span_tok_dict, -) \
   X(todo, tok_dict, -) \
   /* Punctuation, dashes and brackets. */ \
-  X(todo, longdash, -) \
-  X(todo, parenthesis, -) \
-  X(todo, process_final_parenthetical, -) \
-  X(todo, punctuation, -) \
-  X(todo, read_punct_by_name, -) \
-  X(todo, shortdash, -) \
-  X(todo, span_inverted_punct, -) \
+  X(shared, longdash, ::eses61::text::longdash_rule) \
+  X(shared, parenthesis, ::eses61::text::parenthesis_rule) \
+  X(shared, process_final_parenthetical, ::eses61::text::process_final_parenthetical_rule) \
+  X(shared, punctuation, ::eses61::text::punctuation_rule) \
+  X(shared, read_punct_by_name, ::eses61::text::read_punct_by_name_rule) \
+  X(shared, shortdash, ::eses61::text::shortdash_rule) \
+  X(shared, hyphen, ::eses61::text::hyphen_rule) \
+  X(shared, bracket, ::eses61::text::bracket_rule) \
+  X(shared, span_inverted_punct, ::eses61::text::span_inverted_punct_rule) \
   /* Letter normalization. */ \
   X(shared, normalize_letters, ::eses61::text::normalize_letters_rule) \
   X(shared, normalize_span_letters, ::eses61::text::normalize_span_letters_rule) \
   /* Abbreviations. */ \
   X(todo, abbr, -) \
   X(todo, abbreviation, -) \
-  X(todo, letter_sequence, -) \
+  X(shared, letter_sequence, ::enus61::letter_sequence_rule) \
   X(todo, span_abbr, -) \
   X(todo, three_letter_extension, -) \
   X(todo, user_abbr_dict, -) \
@@ -261,20 +348,20 @@ namespace eses61 {
   X(todo, adjust_numbers, -) \
   X(todo, adjust_word_stress, -) \
   /* Word-category driver. */ \
-  X(todo, build_phrases, -) \
+  X(shared, build_phrases, ::enus61::build_phrases_rule) \
   X(todo, disambig_span_content_word, -) \
   X(todo, disambig_span_functword, -) \
   X(todo, disambiguate_content_word, -) \
   X(todo, init_gcat_vars, -) \
   X(todo, init_word_ptrs, -) \
-  X(todo, is_spr, -) \
+  X(shared, is_spr, ::enus61::is_spr_rule) \
   X(todo, mark_content_word, -) \
   X(todo, mark_span_subcategory, -) \
   X(todo, mark_subcategory, -) \
   X(todo, mark_word_categories, -) \
   X(todo, span_funct_words, -) \
   /* Function words. */ \
-  X(todo, in_quotes, -) \
+  X(shared, in_quotes, ::enus61::in_quotes_rule) \
   X(todo, mark_gender_number, -) \
   X(todo, process_function_successes, -) \
   X(todo, span_funct_dict, -) \
@@ -321,15 +408,15 @@ namespace eses61 {
   X(todo, apply_comma_phr_rules, -) \
   X(todo, assign_major_phr_features, -) \
   X(todo, assign_sent_final_features, -) \
-  X(todo, create_sentence, -) \
-  X(todo, delimit_major_phrase, -) \
-  X(todo, delimit_sentence, -) \
-  X(todo, forced_synthesis, -) \
-  X(todo, handle_end_of_rvm, -) \
-  X(todo, insert_major_phrase, -) \
+  X(shared, create_sentence, ::enus61::create_sentence_rule) \
+  X(shared, delimit_major_phrase, ::enus61::delimit_major_phrase_rule) \
+  X(shared, delimit_sentence, ::enus61::delimit_sentence_rule) \
+  X(shared, forced_synthesis, ::enus61::forced_synthesis_rule) \
+  X(shared, handle_end_of_rvm, ::enus61::handle_end_of_rvm_rule) \
+  X(shared, insert_major_phrase, ::enus61::insert_major_phrase_rule) \
   X(todo, period_phrase, -) \
-  X(todo, project_word_boundary_sync, -) \
-  X(todo, reset_token_vars, -) \
+  X(shared, project_word_boundary_sync, ::enus61::project_word_boundary_sync_rule) \
+  X(shared, reset_token_vars, ::enus61::reset_token_vars_rule) \
   /* Potential phrase breaks. */ \
   X(todo, coord_conj, -) \
   X(todo, find_lang_potential_phrase, -) \
@@ -400,7 +487,7 @@ namespace eses61 {
   X(shared, break_into_cast_phones, ::eses61::word::break_into_cast_phones_rule) \
   X(shared, symbolic_rules, ::eses61::word::symbolic_rules_rule) \
   X(todo, user_rootdict, -) \
-  X(todo, word_level_rules, -) \
+  X(shared, word_level_rules, ::eses61::word::word_level_rules_rule) \
   /* Letter to sound: diaphone generation and letter rules. */ \
   X(todo, apply_span, -) \
   X(shared, apply_span_a_rules, ::eses61::letters::apply_span_a_rules_rule) \
@@ -565,44 +652,53 @@ namespace eses61 {
   X(shared, read_end, ::enus61::read_end_rule) \
   X(shared, delete_2_more, ::enus61::delete_2_more_rule) \
   X(shared, token_to_digit, ::enus61::token_to_digit_rule) \
-  X(todo, SPR_anno, -) \
+  X(shared, SPR_anno, ::enus61::SPR_anno_rule) \
+  X(shared, is_afterslash_char, ::enus61::is_afterslash_char_rule) \
+  X(shared, legal_end_of_anno, ::enus61::legal_end_of_anno_rule) \
+  X(todo, phr_final_anno, -) \
+  X(todo, phr_prediction_anno, -) \
+  X(todo, textnorm_anno, -) \
+  X(todo, environment_anno, -) \
+  X(todo, voice_anno, -) \
+  X(todo, word_accent_anno, -) \
+  X(todo, dict_anno, -) \
   X(todo, apply_speed_val, -) \
   X(todo, assign_prestored_voice_vals, -) \
   X(todo, between_proper_names, -) \
   X(shared, delete_invalid_SPR, ::enus61::delete_invalid_SPR_rule) \
   X(shared, find_pair_of_single_quotes, ::enus61::find_pair_of_single_quotes_rule) \
   X(shared, handle_invalid_anno, ::enus61::handle_invalid_anno_rule) \
-  X(todo, init_vars, -) \
+  X(shared, init_vars, ::enus61::init_vars_rule) \
   X(todo, lowercase_and_normalize, -) \
   X(shared, mark_spr_syll_vals, ::enus61::mark_spr_syll_vals_rule) \
-  X(todo, process_annotation, -) \
+  X(shared, process_annotation, ::enus61::process_annotation_rule) \
   X(shared, string_to_number, ::enus61::string_to_number_rule) \
   X(todo, vocal_tract_anno, -) \
   X(todo, voice_feature_anno, -) \
   X(todo, wpm_anno, -) \
   /* Shared with the US English program: input, tokens and numbers. */ \
   X(todo, URL, -) \
-  X(todo, build_phrase_final_structure, -) \
+  X(shared, build_phrase_final_structure, ::enus61::build_phrase_final_structure_rule) \
   X(shared, convert_1_or_2_digits, ::enus61::convert_1_or_2_digits_rule) \
   X(todo, convert_digits, -) \
   X(todo, ellipsis, -) \
   X(todo, email_address, -) \
-  X(todo, get_tok, -) \
-  X(todo, in_brackets, -) \
-  X(todo, init_ptr_End_reproc_string, -) \
-  X(todo, insert_word, -) \
+  X(shared, get_tok, ::enus61::get_tok_rule) \
+  X(shared, in_brackets, ::enus61::in_brackets_rule) \
+  X(shared, init_ptr_End_reproc_string, ::enus61::init_ptr_End_reproc_string_rule) \
+  X(shared, insert_word, ::enus61::insert_word_rule) \
   X(todo, interpret_single_char_modes, -) \
   X(todo, mark_non_letter, -) \
-  X(todo, merge_adjacent_spaces, -) \
+  X(shared, merge_adjacent_spaces, ::enus61::merge_adjacent_spaces_rule) \
   X(todo, misc_chars, -) \
-  X(todo, print_between_word_chars, -) \
-  X(todo, printouts, -) \
-  X(todo, process_input, -) \
+  X(shared, print_between_word_chars, ::enus61::print_between_word_chars_rule) \
+  X(shared, printouts, ::enus61::printouts_rule) \
+  X(shared, process_input, ::enus61::process_input_rule) \
   X(todo, quote_mark, -) \
   X(todo, slash, -) \
   X(todo, spell_out_large_num, -) \
   X(todo, string_to_short, -) \
-  X(todo, text_index, -) \
+  X(shared, text_index, ::enus61::text_index_rule) \
   X(todo, tok_lookup, -) \
   /* Shared with the US English program: letters, abbreviations and phrase building. */ \
   X(todo, delete_inp_from_right, -) \
@@ -624,7 +720,7 @@ namespace eses61 {
   X(todo, init_phrase_vars, -) \
   X(todo, init_word_inton_vars, -) \
   /* Shared with the UK English program: module frame and text normalization. */ \
-  X(todo, convert_to_lowercase, -) \
+  X(shared, convert_to_lowercase, ::enus61::convert_to_lowercase_rule) \
   X(todo, count_chars, -) \
   X(todo, count_input, -) \
   X(todo, mark_uppercase, -) \
@@ -642,8 +738,8 @@ namespace eses61 {
   X(todo, process_trailing_period, -) \
   X(todo, register_SAPI_voices, -) \
   X(todo, register_voices, -) \
-  X(todo, reset_sent_vars, -) \
-  X(todo, reset_word_vals, -) \
+  X(shared, reset_sent_vars, ::enus61::reset_sent_vars_rule) \
+  X(shared, reset_word_vals, ::enus61::reset_word_vals_rule) \
   X(shared, set_global_constants, ::eses61::frame::set_global_constants_rule) \
   X(todo, setup_lang_reg, -) \
   /* Shared with the German program: durations, pauses and intonation. */ \
@@ -657,9 +753,12 @@ namespace eses61 {
   X(todo, end_of_sentence, -) \
   X(todo, hyphen_between_nums, -) \
   X(todo, is_pathname, -) \
-  X(todo, single_chars, -) \
-  X(todo, skip_delimiters, -) \
-  X(todo, skip_punct_and_delimiters, -) \
+  X(shared, single_chars, ::enus61::single_chars_rule) \
+  X(shared, single_chars_forced_syn, ::enus61::single_chars_forced_syn_rule) \
+  X(shared, single_chars_to_punct, ::enus61::single_chars_to_punct_rule) \
+  X(todo, single_chars_count_inp, -) \
+  X(shared, skip_delimiters, ::enus61::skip_delimiters_rule) \
+  X(shared, skip_punct_and_delimiters, ::enus61::skip_punct_and_delimiters_rule) \
   X(function, token_to_number, &::enus61::token_to_number) \
   /* Shared with the French program: durations and intonation. */ \
   X(todo, insert_f0, -) \

@@ -10,13 +10,6 @@
 namespace enus61 {
 namespace {
 
-// An intonation-phrase boundary is already defined at the word just left
-// of tok: a mark there needs no second phrase end.
-template <class U>
-bool phrase_defined_before(rvm::Rule& r, const U& u, const rvm::PtrVar& tok) {
-  return r.scan(tok, u.word, rvm::leftwards) && r.token_next(u.word) && r.scan(tok, u.phrase, rvm::leftwards);
-}
-
 #define BEG_OF_WORD_USES(X)                \
   X(Stream, inp, "inp")                    \
   X(Value, slash, "inp.name=/")            \

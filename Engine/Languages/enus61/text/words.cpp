@@ -146,9 +146,13 @@ bool build_words(rvm::Rule& r, const BuildWordsUses& u, rvm::PtrVar t, rvm::PtrV
     r.call(u.insert, t, end);
     u.spr_pending.set(r, int16_t{0});
   } else {
-    // The walk stops at E; each run of letters before it is one word.
+    // The walk stops at E; each run of letters before it is one word. It
+    // stops where only marks stand before E too: a span whose characters a
+    // rule deleted (Castilian drops an apostrophe) ends at a mark beside
+    // the walk's own, and scanning on read the text after it as words.
     w.set(r, t.get());
-    while (w.get() != e.get() && r.scan(w, u.inp, rvm::rightwards, rvm::unfenced) && r.token_next(u.inp)) {
+    while (r.token_between(w.get(), e.get(), u.inp) && r.scan(w, u.inp, rvm::rightwards, rvm::unfenced) &&
+           r.token_next(u.inp)) {
       if (!r.is(u.letter)) {
         r.over_token();
         r.keep_scan(w);

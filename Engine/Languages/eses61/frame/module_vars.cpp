@@ -118,6 +118,18 @@ bool reset_lang_sent_vars(rvm::Rule& r, const ResetLangUses& u) {
   X(Short, paren_break, "paren_break")                \
   X(Short, reproc_path, "reproc_path")                \
   X(Short, category_passes, "category_passes")        \
+  X(Short, pe_comma, "pe_comma")                      \
+  X(Short, pe_period, "pe_period")                    \
+  X(Short, pe_sentence_min, "pe_sentence_min")        \
+  X(Short, max_sentence_chars, "max_sentence_chars")  \
+  X(Short, forced_chars, "forced_sentence_chars")     \
+  X(Short, letters_kind, "letters_kind")              \
+  X(Short, read_as_word, "read_as_word")              \
+  X(Short, single_char_kind, "single_char_kind")      \
+  X(Short, spell_off, "spell_mode_off")               \
+  X(Short, spell_token, "spell_mode_2")               \
+  X(Short, stress_high, "stress_high")                \
+  X(Short, true_value, "true_value")                  \
   X(Rule, voice_constants, "set_voice_param_constants") \
   X(Rule, lang, "set_lang_global_constants")
 RVM_USES(GlobalConstantsUses, GLOBAL_CONSTANTS_USES);
@@ -149,6 +161,26 @@ bool set_global_constants(rvm::Rule& r, const GlobalConstantsUses& u) {
   u.paren_break.set(r, int16_t{2});
   u.reproc_path.set(r, int16_t{2});
   u.category_passes.set(r, int16_t{2});
+  // The phrase-end kinds of a comma and a period, the least kind that ends
+  // a sentence, the sentence length at which reading stops to look for an
+  // end and the one at which the sentence is cut, and the kind of a span
+  // of letters with its reading as a word.
+  u.pe_comma.set(r, int16_t{1});
+  u.pe_period.set(r, int16_t{13});
+  u.pe_sentence_min.set(r, int16_t{11});
+  u.max_sentence_chars.set(r, int16_t{500});
+  u.forced_chars.set(r, int16_t{1000});
+  u.letters_kind.set(r, int16_t{1});
+  u.read_as_word.set(r, int16_t{1});
+  // A span read character by character, and the spelling modes: none, and
+  // a whole token spelled.
+  u.single_char_kind.set(r, int16_t{2});
+  u.spell_off.set(r, int16_t{0});
+  u.spell_token.set(r, int16_t{2});
+  // A new word starts at the high stress level, which the function words
+  // lower; the set-up's switches are turned on with the true value.
+  u.stress_high.set(r, int16_t{3});
+  u.true_value.set(r, int16_t{1});
   r.call(u.voice_constants);
   r.call(u.lang);
   u.min_words.set(r, static_cast<int16_t>(u.words_first.get(r) + u.words_second.get(r)));

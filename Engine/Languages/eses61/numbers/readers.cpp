@@ -382,7 +382,13 @@ bool span_char_name(rvm::Rule& r, const CharNameUses& u, PtrVar left, PtrVar rig
     const uint32_t t = r.next_token(left.get(), u.inp);
     if (!r.token_is(t, u.letter) && !r.token_is(t, u.digit) && !r.token_is(t, u.fraction)) return false;
   }
-  if (action == u.a_one) return r.call(u.one, left, right);
+  // One is named by what it counts; spelled among other names it needs its
+  // word gap as they do ("uno cuatro uno seis").
+  if (action == u.a_one) {
+    if (!r.call(u.one, left, right)) return false;
+    r.call(u.space, left);
+    return true;
+  }
   const Text* name = nullptr;
 #define CN_CASE(X, n) \
   if (action == u.a_##n) name = &u.n_##n;

@@ -1,7 +1,12 @@
 // The word-boundary test: a word ends at a mark when punctuation, a
 // delimiter, the input's end or the word-end character follows it, also
-// after a run of the trailing character. It moves nothing.
+// after a run of the trailing character. It moves nothing. And the record
+// every new word starts from.
 #include "Engine/Languages/eses61/text/words.h"
+
+#include <cstring>
+
+#include "Engine/Languages/enus61/enus61_frame.h"
 
 namespace eses61::text {
 namespace {
@@ -29,8 +34,30 @@ bool end_of_word(rvm::Rule& r, const EndOfWordUses& u, rvm::PtrVar at) {
   return false;
 }
 
+#define INIT_WORD_USES(X)          \
+  X(Token, word, "cur_word")       \
+  X(Token, start, "default_word")  \
+  X(Field, name, "word.name")      \
+  X(Field, reproc, "word.reproc")
+RVM_USES(InitWordUses, INIT_WORD_USES);
+
+// The next word starts at the defaults, numbered after the word before,
+// and keeps that word's reprocessing state: the words of one rewritten
+// token are all read as rewritten.
+bool init_word(rvm::Rule& r, const InitWordUses& u) {
+  const int32_t number = enus61::field_word(u.word.cell(r), u.name);
+  const int32_t reproc = enus61::field_word(u.word.cell(r), u.reproc);
+  const rvm_stream_decl* d = rvm::stream_decl(u.word.stream);
+  std::memcpy(static_cast<unsigned char*>(u.word.cell(r)) + 4, static_cast<const unsigned char*>(u.start.cell(r)) + 4,
+              static_cast<std::size_t>(d->data_length));
+  enus61::set_field(r, u.word, u.name, rvm::kTypeShort, number + 1);
+  enus61::set_field(r, u.word, u.reproc, rvm::kTypeShort, reproc);
+  return true;
+}
+
 }  // namespace
 
 RVM_SHARED(end_of_word);
+RVM_SHARED(init_word);
 
 }  // namespace eses61::text

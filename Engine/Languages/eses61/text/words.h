@@ -1,4 +1,4 @@
-// The word-boundary test the text rules use.
+// The word-boundary test the text rules use, and the start of a new word.
 #pragma once
 
 #include "Engine/Runtime/program/rvm_form.h"
@@ -6,5 +6,6 @@
 namespace eses61::text {
 
 extern const rvm::SharedRule end_of_word_rule;
+extern const rvm::SharedRule init_word_rule;
 
 }  // namespace eses61::text

@@ -241,6 +241,39 @@ bool break_into_cast_phones(rvm::Rule& r, const CastUses& u) {
   return true;
 }
 
+#define WORD_LEVEL_USES(X)                 \
+  X(Stream, word, "word")                  \
+  X(Ptr, word_start, "cur_word_start")     \
+  X(Ptr, word_end, "cur_word_end")         \
+  X(Short, spr, "spr_word_flag")           \
+  X(Rule, is_spr, "is_spr")                \
+  X(Rule, symbolic, "symbolic_rules")
+RVM_USES(WordLevelUses, WORD_LEVEL_USES);
+
+// Every word between the two marks through the word road, left to right,
+// each marked while it is in hand when its text is a phonetic block. The
+// loop runs on the word's start itself, so a rule of the road that moves
+// it moves the loop.
+bool word_level_rules(rvm::Rule& r, const WordLevelUses& u, rvm::PtrVar first, rvm::PtrVar last) {
+  rvm::Walk walk = r.walk();
+  const rvm::PtrVar scratch = r.ptr_local();
+  const uint32_t stop = r.before_token(last.get(), u.word);
+  u.word_start.set(r, r.before_token(first.get(), u.word));
+  while (u.word_start.get(r) != stop) {
+    const uint32_t token = r.token_after(u.word_start.get(r), u.word);
+    if (token == 0) break;
+    u.word_end.set(r, rvm::tok_right(token));
+    if (r.call(u.is_spr, u.word_start, scratch)) u.spr.set(r, int16_t{1});
+    r.call(u.symbolic);
+    u.spr.set(r, int16_t{0});
+    const uint32_t done = r.token_after(u.word_start.get(r), u.word);
+    if (done == 0) break;
+    u.word_start.set(r, r.before_token(rvm::tok_right(done), u.word));
+    walk.step();
+  }
+  return true;
+}
+
 }  // namespace
 
 RVM_SHARED(symbolic_rules);
@@ -250,5 +283,6 @@ RVM_SHARED_LOCALS(mark_adverb_ending, 2);
 RVM_SHARED_LOCALS(assign_span_suffix_stress, 2);
 RVM_SHARED_LOCALS(assign_user_stress, 2);
 RVM_SHARED(break_into_cast_phones);
+RVM_SHARED_LOCALS(word_level_rules, 1);
 
 }  // namespace eses61::word

@@ -160,28 +160,27 @@ TEST_F(Numbers, CardinalsReadInSpanishWords) {
 
 // The decimals after the integer part: the separator's word, then two
 // decimals as a group, three as hundreds; any other run is spelled digit
-// by digit, which waits for the character reader.
+// by digit by the character reader.
 TEST_F(Numbers, DecimalsReadAfterTheSeparatorsWord) {
   const struct {
     const char* text;
     int result;
     const char* words;
-    bool spelled;  // handed to the character reader
   } cases[] = {
-      {"3,14", 0, "tres coma catorce", false},
-      {"2,50", 0, "dos coma cincuenta", false},
-      {"3,21", 0, "tres coma veintiuno", false},
-      {"1.000,125", 0, "mil coma ciento veinticinco", false},
-      {"0,99", 0, "cero coma noventa y nueve", false},
+      {"3,14", 0, "tres coma catorce"},
+      {"2,50", 0, "dos coma cincuenta"},
+      {"3,21", 0, "tres coma veintiuno"},
+      {"1.000,125", 0, "mil coma ciento veinticinco"},
+      {"0,99", 0, "cero coma noventa y nueve"},
       // A point before other than three digits begins the decimals too.
-      {"1.75", 0, "uno coma setenta y cinco", false},
-      {"3,5", 0, "tres coma 5", true},
-      {"3,05", 0, "tres coma 05", true},
-      {"3,00", 0, "tres coma 00", true},
-      {"3,1416", 0, "tres coma 1416", true},
+      {"1.75", 0, "uno coma setenta y cinco"},
+      {"3,5", 0, "tres coma cinco"},
+      {"3,05", 0, "tres coma cero cinco"},
+      {"3,00", 0, "tres coma cero cero"},
+      {"3,1416", 0, "tres coma uno cuatro uno seis"},
       // No digits after the separator, or no separator: no decimals.
-      {"3,x", 94, "tres,x", false},
-      {"3 x", 94, "tres x", false},
+      {"3,x", 94, "tres,x"},
+      {"3 x", 94, "tres x"},
   };
   for (const auto& c : cases) {
     lay(c.text, false);
@@ -195,9 +194,8 @@ TEST_F(Numbers, DecimalsReadAfterTheSeparatorsWord) {
     ASSERT_EQ(run("convert_numbers", a, b), 0) << c.text;
     testing::internal::CaptureStderr();
     EXPECT_EQ(run("add_span_point_digits", b, b), c.result) << c.text;
-    const std::string said = testing::internal::GetCapturedStderr();
+    testing::internal::GetCapturedStderr();
     EXPECT_EQ(letters(), c.words) << c.text;
-    EXPECT_EQ(said.find("the rule single_chars is not built yet") != std::string::npos, c.spelled) << c.text << said;
     if (c.result == 0) {
       EXPECT_EQ(global("num_type"), 12) << c.text;
       EXPECT_EQ(global("prev_token_type"), 3) << c.text;

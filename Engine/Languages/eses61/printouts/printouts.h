@@ -1,0 +1,13 @@
+// The phonetic printout of a sentence: its words in the notation of the
+// phonetic blocks, with their stress marks, syllables and phone symbols,
+// and the punctuation between them.
+#pragma once
+
+#include "Engine/Runtime/program/rvm_form.h"
+
+namespace eses61::printouts {
+
+extern const rvm::SharedRule print_spr_rule, lang_specific_SPR_rule, print_span_SPR_rule, print_word_stress_rule,
+    print_after_word_chars_rule;
+
+}  // namespace eses61::printouts

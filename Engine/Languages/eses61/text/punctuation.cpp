@@ -1,0 +1,398 @@
+// Punctuation: a punctuation mark is read by name, or it sets the kind of
+// phrase or sentence end it makes (pending_phrase_break), after which the
+// marks and delimiters behind it are skipped and the phrase's end is made
+// explicit. Kinds from 11 up end the sentence: a period 13, a question 14
+// (15 for a run), an exclamation 16 (17 for a run), a semicolon 12; a
+// comma 1; a question or exclamation inside the sentence 3 or 4.
+#include "Engine/Languages/eses61/text/punctuation.h"
+
+#include "Engine/Languages/enus61/enus61_frame.h"
+
+namespace eses61::text {
+namespace {
+
+constexpr int16_t kPunctuationToken = 10;
+constexpr int kMaxRun = 4096;
+
+#define PUNCTUATION_USES(X)                                \
+  X(Stream, inp, "inp")                                    \
+  X(Stream, word, "word")                                  \
+  X(Value, punct, "inp.character_type=punct")              \
+  X(Text, period, "punct.period")                          \
+  X(Text, period2, "punct.period2")                        \
+  X(Text, question, "punct.question")                      \
+  X(Text, exclamation, "punct.exclamation")                \
+  X(Text, semicolon, "punct.semicolon")                    \
+  X(Text, comma, "punct.comma")                            \
+  X(Short, token_type, "prev_token_type")                  \
+  X(Short, pending, "pending_phrase_break")                \
+  X(Short, comma_hold, "comma_hold")                       \
+  X(Ptr, input_end, "input_end")                           \
+  X(Streams, phrase_only, "phrase_stream")                 \
+  X(Rule, by_name, "read_punct_by_name")                   \
+  X(Rule, end_of_sentence, "end_of_sentence")              \
+  X(Rule, skip_punct, "skip_punct_and_delimiters")         \
+  X(Rule, final_structure, "build_phrase_final_structure")
+RVM_USES(PunctuationUses, PUNCTUATION_USES);
+
+bool punctuation(rvm::Rule& r, const PunctuationUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  const uint32_t first = r.next_token(start.get(), u.inp);
+  if (first == 0 || !r.token_is(first, u.punct)) return false;
+  end.set(r, rvm::tok_right(first));
+  u.token_type.set(r, kPunctuationToken);
+  if (r.call(u.by_name, start, end)) return true;
+
+  // Moves end over a run of the mark that follows it; true when the run
+  // was not empty.
+  auto run_of = [&](const rvm::use::Text& mark) {
+    bool any = false;
+    for (int n = 0; n < kMaxRun; ++n) {
+      const uint32_t t = r.next_token(end.get(), u.inp);
+      if (t == 0 || !r.token_named(t, mark)) break;
+      end.set(r, rvm::tok_right(t));
+      any = true;
+    }
+    return any;
+  };
+  auto next_is = [&](const rvm::use::Text& mark) {
+    const uint32_t t = r.next_token(end.get(), u.inp);
+    return t != 0 && r.token_named(t, mark);
+  };
+  int16_t kind = u.pending.get(r);
+  if (r.token_named(first, u.period) || r.token_named(first, u.period2)) {
+    kind = 13;
+  } else if (r.token_named(first, u.question)) {
+    kind = run_of(u.question) ? 15 : 14;
+    // A question the sentence goes on after: a comma behind it
+    // ("¿Vienes?, preguntó"), or what the sentence-end test finds around
+    // it.
+    if (next_is(u.comma)) {
+      run_of(u.comma);
+      kind = 3;
+    } else if (r.call(u.end_of_sentence, start)) {
+      kind = 3;
+    }
+  } else if (r.token_named(first, u.exclamation)) {
+    kind = run_of(u.exclamation) ? 17 : 16;
+    if (run_of(u.question)) kind = 15;
+    if (r.call(u.end_of_sentence, start)) kind = kind == 15 ? 3 : 4;
+  } else if (r.token_named(first, u.semicolon)) {
+    kind = 12;
+  } else if (r.token_named(first, u.comma)) {
+    kind = 1;
+  }
+  u.pending.set(r, kind);
+  r.call(u.skip_punct, end);
+  r.call(u.final_structure, end);
+  // A comma at the end of the text read so far: whether it ends a phrase
+  // is known when more text comes, so its boundary is left to the phrase
+  // stream's projection at the last word before it.
+  if (u.pending.get(r) == 1 && end.get() == u.input_end.get(r) && u.comma_hold.get(r) == 0) {
+    u.pending.set(r, int16_t{0});
+    const rvm::PtrVar at = r.ptr_local();
+    if (r.scan(start, u.word, rvm::leftwards, rvm::unfenced) && r.keep_scan(at)) {
+      const uint32_t project[4] = {r.instance_ref(), static_cast<uint32_t>(u.phrase_only.count),
+                                   pvv::ref(const_cast<uint8_t*>(u.phrase_only.data())), at.offset()};
+      enus61::call_link(r, "proj_def_mult", project, 4);
+    }
+  }
+  // A period directly followed by a comma is a comma.
+  if (u.pending.get(r) == 13 && next_is(u.comma)) u.pending.set(r, int16_t{1});
+  return true;
+}
+
+#define INVERTED_USES(X)                                   \
+  X(Stream, inp, "inp")                                    \
+  X(Stream, word, "word")                                  \
+  X(Stream, phrase, "inton_phr")                           \
+  X(Text, question, "punct.inverted_question")             \
+  X(Text, exclamation, "punct.inverted_exclamation")       \
+  X(Ptr, input_end, "input_end")                           \
+  X(Rule, single_chars, "single_chars")                    \
+  X(Rule, final_structure, "build_phrase_final_structure")
+RVM_USES(InvertedUses, INVERTED_USES);
+
+// The opening marks say nothing; they end the phrase before them, unless
+// one already ends at the word before. At the end of the text read so far
+// nothing follows them yet that they could open: they are read by name.
+bool span_inverted_punct(rvm::Rule& r, const InvertedUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  uint32_t x = start.get();
+  for (int n = 0; n < kMaxRun; ++n) {
+    const uint32_t t = r.next_token(x, u.inp);
+    if (t == 0 || !(r.token_named(t, u.question) || r.token_named(t, u.exclamation))) break;
+    x = rvm::tok_right(t);
+  }
+  if (x == start.get()) return false;
+  end.set(r, x);
+  if (end.get() == u.input_end.get(r)) {
+    r.call(u.single_chars, start, end);
+    return true;
+  }
+  if (!enus61::phrase_defined_before(r, u, start)) r.call(u.final_structure, end);
+  return true;
+}
+
+// The characters either side of a span: the one before its start and the
+// one after its end (0 where there is none).
+struct Around {
+  uint32_t before, next;
+};
+Around around(const rvm::Rule& r, int32_t inp, uint32_t start, uint32_t end) {
+  return {r.token_before(start, inp), r.next_token(end, inp)};
+}
+
+#define BY_NAME_USES(X)                         \
+  X(Stream, inp, "inp")                         \
+  X(Value, punct, "inp.character_type=punct")   \
+  X(Value, digit, "inp.character_type=digit")   \
+  X(Value, letter, "inp.character_type=letter") \
+  X(Value, upper, "inp.letcase=upper")          \
+  X(Ptr, text_start, "text_start_mark")         \
+  X(Ptr, input_end, "input_end")                \
+  X(Rule, end_of_word, "end_of_word")           \
+  X(Rule, in_quotes, "in_quotes")               \
+  X(Rule, in_brackets, "in_brackets")           \
+  X(Rule, single_chars, "single_chars")
+RVM_USES(ByNameUses, BY_NAME_USES);
+
+// Punctuation is read by its name inside a word (a.b), alone as the whole
+// text, after a capital that a letter follows, before digits, and inside
+// quotes or brackets; otherwise it phrases.
+bool read_punct_by_name(rvm::Rule& r, const ByNameUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  uint32_t x = start.get();
+  for (int n = 0; n < kMaxRun; ++n) {
+    const uint32_t t = r.next_token(x, u.inp);
+    if (t == 0 || !r.token_is(t, u.punct)) break;
+    x = rvm::tok_right(t);
+  }
+  if (x == start.get()) return false;
+  const rvm::PtrVar after = r.ptr_local(x);
+  const auto [before, next] = around(r, u.inp, start.get(), x);
+  const bool alone = r.only_marks_between(u.text_start.get(r), start.get(), u.inp) && x == u.input_end.get(r);
+  const bool after_capital = before != 0 && r.token_is(before, u.upper) && next != 0 && r.token_is(next, u.letter);
+  const bool by_name = !r.call(u.end_of_word, after) || alone || after_capital ||
+                       (next != 0 && r.token_is(next, u.digit)) || r.call(u.in_quotes, start, after) ||
+                       r.call(u.in_brackets, start, after);
+  if (!by_name) return false;
+  r.call(u.single_chars, start, after);
+  end.set(r, after.get());
+  return true;
+}
+
+#define HYPHEN_USES(X)                          \
+  X(Stream, inp, "inp")                         \
+  X(Value, letter, "inp.character_type=letter") \
+  X(Text, hyphen, "punct.hyphen")               \
+  X(Text, dash, "punct.dash")                   \
+  X(Rule, end_of_word, "end_of_word")           \
+  X(Rule, shortdash, "shortdash")               \
+  X(Rule, longdash, "longdash")
+RVM_USES(HyphenUses, HYPHEN_USES);
+
+// A dash joins word material (a hyphen after a letter that ends a word, or
+// a single hyphen before a letter): the short dash's rules decide; any
+// other dash (a run of them, a spaced dash, one ending the text) is a
+// pause.
+bool hyphen(rvm::Rule& r, const HyphenUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  uint32_t x = start.get();
+  int run = 0;
+  bool first_is_hyphen = false;
+  for (; run < kMaxRun; ++run) {
+    const uint32_t t = r.next_token(x, u.inp);
+    if (t == 0 || !(r.token_named(t, u.hyphen) || r.token_named(t, u.dash))) break;
+    if (run == 0) first_is_hyphen = r.token_named(t, u.hyphen);
+    x = rvm::tok_right(t);
+  }
+  if (run == 0) return false;
+  end.set(r, x);
+  const auto [before, next] = around(r, u.inp, start.get(), x);
+  const bool letter_before = before != 0 && r.token_is(before, u.letter);
+  const bool trailing = letter_before && r.call(u.end_of_word, end);
+  const bool inside = run == 1 && first_is_hyphen && next != 0 && r.token_is(next, u.letter);
+  return r.call((trailing || inside) && run == 1 ? u.shortdash : u.longdash, start, end);
+}
+
+#define LONGDASH_USES(X)                                   \
+  X(Stream, inp, "inp")                                    \
+  X(Stream, word, "word")                                  \
+  X(Stream, phrase, "inton_phr")                           \
+  X(Value, punct, "inp.character_type=punct")              \
+  X(Short, token_type, "prev_token_type")                  \
+  X(Rule, skip_delimiters, "skip_delimiters")              \
+  X(Rule, final_structure, "build_phrase_final_structure")
+RVM_USES(LongdashUses, LONGDASH_USES);
+
+constexpr int16_t kDashToken = 13;
+
+// A dash as a pause: the phrase ends at it.
+bool longdash(rvm::Rule& r, const LongdashUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  u.token_type.set(r, kDashToken);
+  r.call(u.skip_delimiters, end);
+  const uint32_t next = r.next_token(end.get(), u.inp);
+  if ((next == 0 || !r.token_is(next, u.punct)) && !enus61::phrase_defined_before(r, u, start))
+    r.call(u.final_structure, end);
+  return true;
+}
+
+#define SHORTDASH_USES(X)                       \
+  X(Stream, inp, "inp")                         \
+  X(Value, digit, "inp.character_type=digit")   \
+  X(Short, token_type, "prev_token_type")       \
+  X(Short, pending, "pending_phrase_break")     \
+  X(Short, num_type, "num_type")                \
+  X(Ptr, input_end, "input_end")                \
+  X(Rule, in_quotes, "in_quotes")               \
+  X(Rule, single_chars, "single_chars")
+RVM_USES(ShortdashUses, SHORTDASH_USES);
+
+constexpr int16_t kDashNumber = 6;
+
+// A hyphen in quotes or between digits is read by its name; one that ends
+// the text read so far is a comma's pause. A hyphen inside a word joins
+// its parts, which are read as words (the rule fails and the walk passes
+// over it).
+bool shortdash(rvm::Rule& r, const ShortdashUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  const auto [before, next] = around(r, u.inp, start.get(), end.get());
+  const bool digits = before != 0 && next != 0 && r.token_is(before, u.digit) && r.token_is(next, u.digit);
+  if (digits || r.call(u.in_quotes, start, end)) {
+    u.num_type.set(r, kDashNumber);
+    r.call(u.single_chars, start, end);
+    return true;
+  }
+  if (end.get() == u.input_end.get(r)) {
+    u.token_type.set(r, kDashToken);
+    u.pending.set(r, int16_t{1});
+    return true;
+  }
+  return false;
+}
+
+#define PARENTHESIS_USES(X)                                \
+  X(Stream, inp, "inp")                                    \
+  X(Stream, word, "word")                                  \
+  X(Stream, phrase, "inton_phr")                           \
+  X(Value, letter, "inp.character_type=letter")            \
+  X(Text, open, "punct.open_paren")                        \
+  X(Text, close, "punct.close_paren")                      \
+  X(Short, pending, "pending_phrase_break")                \
+  X(Short, paren_break, "paren_break")                     \
+  X(Rule, in_quotes, "in_quotes")                          \
+  X(Rule, single_chars, "single_chars")                    \
+  X(Rule, skip_delimiters, "skip_delimiters")              \
+  X(Rule, end_of_sentence, "end_of_sentence")              \
+  X(Rule, final_structure, "build_phrase_final_structure")
+RVM_USES(ParenthesisUses, PARENTHESIS_USES);
+
+// A parenthesis in quotes, or glued between letters, is read by its name;
+// otherwise it is a pause of its own kind.
+bool parenthesis(rvm::Rule& r, const ParenthesisUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  const uint32_t t = r.next_token(start.get(), u.inp);
+  if (t == 0 || !(r.token_named(t, u.open) || r.token_named(t, u.close))) return false;
+  end.set(r, rvm::tok_right(t));
+  const auto [before, next] = around(r, u.inp, start.get(), end.get());
+  const bool glued = before != 0 && next != 0 && r.token_is(before, u.letter) && r.token_is(next, u.letter);
+  if (glued || r.call(u.in_quotes, start, end)) {
+    r.call(u.single_chars, start, end);
+    return true;
+  }
+  r.call(u.skip_delimiters, end);
+  if (r.token_named(t, u.close)) r.call(u.end_of_sentence, end);
+  u.pending.set(r, u.paren_break.get(r));
+  if (!enus61::phrase_defined_before(r, u, start)) r.call(u.final_structure, end);
+  return true;
+}
+
+constexpr char kEndings[] =
+    "punct.ending_as punct.ending_os punct.ending_es punct.ending_a punct.ending_o punct.ending_s";
+
+#define FINAL_PARENTHETICAL_USES(X)          \
+  X(Stream, inp, "inp")                      \
+  X(Text, open, "punct.open_paren")          \
+  X(Text, close, "punct.close_paren")        \
+  X(Texts, endings, kEndings)                \
+  X(Rule, end_of_word, "end_of_word")
+RVM_USES(FinalParentheticalUses, FINAL_PARENTHETICAL_USES);
+
+// A parenthesised ending glued to a word (amigo(a), niño(s)) loses its
+// parentheses and is read as part of the word.
+bool process_final_parenthetical(rvm::Rule& r, const FinalParentheticalUses& u, rvm::PtrVar end) {
+  const uint32_t open = r.next_token(end.get(), u.inp);
+  if (open == 0 || !r.token_named(open, u.open)) return false;
+  const rvm::PtrVar at = r.ptr_local(), after = r.ptr_local(), from = r.ptr_local(), to = r.ptr_local();
+  for (const rvm::use::Text& ending : u.endings) {
+    at.set(r, rvm::tok_right(open));
+    if (!(r.scan(at, u.inp, rvm::rightwards) && r.text(ending) && r.keep_scan(at))) continue;
+    const uint32_t close = r.next_token(at.get(), u.inp);
+    if (close == 0 || !r.token_named(close, u.close)) continue;
+    after.set(r, rvm::tok_right(close));
+    if (!r.call(u.end_of_word, after)) continue;
+    from.set(r, rvm::tok_left(close));
+    r.erase(u.inp, from, after);
+    to.set(r, rvm::tok_right(open));
+    after.set(r, end.get());
+    r.erase(u.inp, after, to);
+    end.set(r, from.get());
+    return true;
+  }
+  return false;
+}
+
+#define BRACKET_USES(X)                         \
+  X(Stream, inp, "inp")                         \
+  X(Value, letter, "inp.character_type=letter") \
+  X(Value, digit, "inp.character_type=digit")   \
+  X(Text, open, "punct.open_bracket")           \
+  X(Text, close, "punct.close_bracket")         \
+  X(Short, token_type, "prev_token_type")       \
+  X(Short, letters_kind, "letters_kind")        \
+  X(Rule, single_chars, "single_chars")
+RVM_USES(BracketUses, BRACKET_USES);
+
+constexpr int16_t kNumberToken = 3;
+
+// A bracketed part glued to a word (palabra[s]) loses its brackets; a
+// bracket a letter or a digit touches is read by its name; any other is
+// passed over.
+bool bracket(rvm::Rule& r, const BracketUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  const uint32_t t = r.next_token(start.get(), u.inp);
+  if (t == 0 || !(r.token_named(t, u.open) || r.token_named(t, u.close))) return false;
+  end.set(r, rvm::tok_right(t));
+  const auto [before, next] = around(r, u.inp, start.get(), end.get());
+  auto is = [&](uint32_t x, const rvm::use::Value& v) { return x != 0 && r.token_is(x, v); };
+  if (r.token_named(t, u.open) && is(before, u.letter)) {
+    // letters [ letters ] letters, or letters [ letters ] at the word's end
+    uint32_t x = rvm::tok_right(t), inside = 0;
+    for (uint32_t n = r.next_token(x, u.inp); n != 0 && r.token_is(n, u.letter) && inside < kMaxRun;
+         n = r.next_token(x, u.inp), ++inside)
+      x = rvm::tok_right(n);
+    const uint32_t close = r.next_token(x, u.inp);
+    if (inside > 0 && close != 0 && r.token_named(close, u.close)) {
+      // The word before is already built: the letters inside are read as a
+      // word of their own, so that none of them is lost.
+      const rvm::PtrVar a = r.ptr_local(rvm::tok_left(close)), b = r.ptr_local(rvm::tok_right(close));
+      r.erase(u.inp, a, b);
+      const rvm::PtrVar c = r.ptr_local(start.get()), d = r.ptr_local(rvm::tok_right(t));
+      r.erase(u.inp, c, d);
+      end.set(r, a.get());
+      u.token_type.set(r, u.letters_kind.get(r));
+      return true;
+    }
+  }
+  const bool touched = is(before, u.letter) || is(before, u.digit) || is(next, u.letter) || is(next, u.digit);
+  if ((u.token_type.get(r) == kNumberToken && is(next, u.digit)) || touched) r.call(u.single_chars, start, end);
+  return true;
+}
+
+}  // namespace
+
+RVM_SHARED(punctuation);
+RVM_SHARED(span_inverted_punct);
+RVM_SHARED(read_punct_by_name);
+RVM_SHARED(hyphen);
+RVM_SHARED(longdash);
+RVM_SHARED(shortdash);
+RVM_SHARED(parenthesis);
+RVM_SHARED_LOCALS(bracket, 4);
+RVM_SHARED_LOCALS(process_final_parenthetical, 6);
+
+}  // namespace eses61::text

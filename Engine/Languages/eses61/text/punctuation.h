@@ -1,0 +1,15 @@
+// Punctuation: the phrase or sentence end a mark makes, the inverted marks
+// that open a Castilian question or exclamation, dashes, parentheses, brackets
+// and a parenthesised ending glued to a word.
+#pragma once
+
+#include "Engine/Runtime/program/rvm_form.h"
+
+namespace eses61::text {
+
+extern const rvm::SharedRule punctuation_rule;
+extern const rvm::SharedRule span_inverted_punct_rule;
+extern const rvm::SharedRule read_punct_by_name_rule, hyphen_rule, longdash_rule, shortdash_rule, parenthesis_rule,
+    process_final_parenthetical_rule, bracket_rule;
+
+}  // namespace eses61::text

@@ -1,0 +1,256 @@
+// The text road: a Castilian text read through the sentence loop (the
+// tokenizer, the normalization with its punctuation, the words and the
+// phrase driver) into its sentences, each with its words and phrases.
+#include <string>
+#include <vector>
+
+#include "Engine/Runtime/chart/rvm_access.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/io/rvm_logio.h"
+#include "Engine/Runtime/memory/pvv_arena.h"
+#include "Engine/Runtime/rules/rvm_values.h"
+#include "tests/Engine/Languages/eses61/program.h"
+
+namespace {
+
+// What the loop made of one sentence: its words, blank-separated, and its
+// input with "|" at every phrase boundary inside it.
+struct Sentence {
+  std::string words, phrases, printout;
+};
+
+class TextRoad : public eses61_test::Instance {
+ protected:
+  void SetUp() override {
+    Instance::SetUp();
+    rvm::LangScope scope(&rvm_lang_eses61);
+    ASSERT_EQ(rvm_lang_eses61.proc_start(in_), 0);
+    set_global("spr_output_on", 1);
+    cells_ = static_cast<unsigned char*>(pvv_arena_calloc(2, 8));
+  }
+  void TearDown() override {
+    pvv_arena_free(cells_);
+    Instance::TearDown();
+  }
+
+  // The text (Windows-1252) through the loop the engine's input rule runs,
+  // as often as text is left; the rules not written yet say so on standard
+  // error, which is kept from the output.
+  std::vector<Sentence> read(const std::string& text) {
+    rvm::LangScope scope(&rvm_lang_eses61);
+    out_.clear();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(spkLinkDataFromSPK(rvm::linkbuf_of(in_)->link_a, text.c_str()), 1);
+    for (int pass = 0; pass < 50 && pass_once(); ++pass) {
+    }
+    testing::internal::GetCapturedStderr();
+    return out_;
+  }
+
+ private:
+  bool pass_once() {
+    set_global("input_exhausted", 0);
+    if (!pending()) {
+      call("reset_sent_vars");
+      if (call("get_tok") != 0) return false;
+    }
+    set_global("input_end_hits", 0);
+    for (int guard = 0; guard < 1000; ++guard) {
+      if (rvmErrorThrown(in_) != 0) return false;
+      call("get_input");
+      call("normalize_text", cell(0, ptr("sentence_start")), cell(1, ptr("sentence_cut")));
+      if (global("sentence_complete") == 1) out_.push_back(chart());
+      if (call("no_words_in_rvm") == 0) break;
+      if (global("sentence_complete") == 0) {
+        set_ptr("sentence_end", 0);
+        if (global("input_exhausted") == 1 && ptr("sentence_start") == ptr("input_end")) {
+          out_.push_back(chart());
+          return false;
+        }
+        continue;
+      }
+      call("apply_rules");
+      if (!out_.empty()) out_.back().printout = drain();
+      if (!pending()) break;
+      call("reset_sent_vars");
+    }
+    return pending() || global("input_exhausted") == 0;
+  }
+
+  // What the printouts wrote since the last drain.
+  std::string drain() {
+    std::string text;
+    char buffer[4096];
+    for (;;) {
+      uint32_t count = 0;
+      spkLinkDataToSPK(rvm::linkbuf_of(in_)->link_a, buffer, sizeof buffer - 1, &count);
+      if (count == 0) break;
+      text.append(buffer, count);
+    }
+    return text;
+  }
+  template <class... P>
+  int32_t call(const char* name, P... params) {
+    const int index = eses61::rule_index(name);
+    EXPECT_GE(index, 0) << name;
+    const uint32_t words[] = {pvv::ref(in_), static_cast<uint32_t>(params)...};
+    return rvm_run_rule(in_, &eses61::program_rules().rules[index], words, static_cast<int32_t>(sizeof...(P) + 1));
+  }
+  uint32_t ptr(const char* name) const {
+    return static_cast<uint32_t>(rvm::get_int(in_, rvm::global_handle(eses61::manifest(), name)));
+  }
+  void set_ptr(const char* name, uint32_t v) {
+    rvm::set_int(in_, rvm::global_handle(eses61::manifest(), name), static_cast<int32_t>(v));
+  }
+  uint32_t cell(int i, uint32_t mark) {
+    unsigned char* c = cells_ + 8 * i;
+    rvm::set_var_type(c, rvm::kTypePointer);
+    pvv::store<uint32_t>(c, 4, mark);
+    return pvv::ref(c);
+  }
+  bool pending() const {
+    for (uint32_t x = ptr("chart_start"); x != 0 && x != ptr("input_end");) {
+      const uint32_t n = rvm::right(in_, x, eses61::kInp);
+      if (n == 0) return false;
+      if (!rvm::is_mark(n)) return true;
+      x = n;
+    }
+    return false;
+  }
+  static std::string name_of(uint32_t token) {
+    const rvm_stream_decl& d = eses61::kStreamTable[eses61::kInp];
+    return d.fields[0].value_names[rvm::read_scalar(rvm::tok_data(token) + d.field_offsets[0], d.fields[0].type)];
+  }
+  // The input's characters from one mark to another; a mark off the input
+  // stream starts at the first input mark after it.
+  std::string chars(uint32_t from, uint32_t to) const {
+    for (int steps = 0; from != 0 && from != to && !rvm::in_stream(in_, from, eses61::kInp) && steps < 100000; ++steps)
+      from = rvm::spine_right(in_, from);
+    std::string out;
+    for (uint32_t x = from; x != 0 && x != to;) {
+      const uint32_t n = rvm::right(in_, x, eses61::kInp);
+      if (n == 0) break;
+      if (rvm::is_mark(n)) {
+        x = n;
+        continue;
+      }
+      out += name_of(n);
+      x = rvm::tok_right(n);
+    }
+    return out;
+  }
+  Sentence chart() const {
+    Sentence s;
+    const uint32_t start = ptr("chart_start"), end = ptr("input_end");
+    for (uint32_t x = start; x != 0 && x != end;) {
+      const uint32_t n = rvm::right(in_, x, eses61::kWord);
+      if (n == 0) break;
+      if (rvm::is_mark(n)) {
+        x = n;
+        continue;
+      }
+      s.words += (s.words.empty() ? "" : " ") + chars(rvm::tok_left(n), rvm::tok_right(n));
+      x = rvm::tok_right(n);
+    }
+    for (uint32_t x = start; x != 0 && x != end;) {
+      if (x != start && rvm::in_stream(in_, x, eses61::kIntonPhr)) s.phrases += "|";
+      const uint32_t n = rvm::right(in_, x, eses61::kInp);
+      if (n == 0) break;
+      if (rvm::is_mark(n)) {
+        x = n;
+        continue;
+      }
+      s.phrases += name_of(n);
+      x = rvm::tok_right(n);
+    }
+    return s;
+  }
+
+  unsigned char* cells_ = nullptr;
+  std::vector<Sentence> out_;
+};
+
+std::string words_of(const std::vector<Sentence>& v) {
+  std::string out;
+  for (const Sentence& s : v) out += "[" + s.words + "]";
+  return out;
+}
+
+// Sentences end at a period, a question or exclamation, a semicolon and a
+// colon; a question followed by a comma, and a comma, go on. Each
+// sentence's words are built from its letters, lowered.
+TEST_F(TextRoad, TheTextIsCutIntoSentencesOfWords) {
+  const struct {
+    const char* text;  // Windows-1252
+    const char* sentences;
+  } cases[] = {
+      {"Hola. \xbf" "C\xf3mo est\xe1s? Bien, gracias.", "[hola][c\xf3mo est\xe1s][bien gracias]"},
+      {"\xa1Qu\xe9 bien! Ya voy.", "[qu\xe9 bien][ya voy]"},
+      {"\xa1\xa1Ya!! \xbfY t\xfa??? Nada.", "[ya][y t\xfa][nada]"},
+      {"Uno; dos: tres.", "[uno][dos][tres]"},
+      {"\xbfVienes?, pregunt\xf3 Ana.", "[vienes pregunt\xf3 ana]"},
+      {"Hola, amigo", "[hola amigo]"},
+      // The apostrophe, a letter the normalisation deletes, leaves a span
+      // of nothing: the words after it are built when their turn comes.
+      {"'! e :x%", "[e x]"},
+  };
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(words_of(read(c.text)), c.sentences) << c.text;
+  }
+}
+
+// A comma ends a phrase inside its sentence; the inverted marks open one
+// and say nothing (they make no word).
+TEST_F(TextRoad, CommasAndInvertedMarksEndPhrasesInsideTheSentence) {
+  const std::vector<Sentence> s = read("Bien, gracias. Dijo: \xbfy t\xfa?");
+  ASSERT_EQ(s.size(), 3u);
+  EXPECT_EQ(s[0].phrases.substr(0, 7), "bien|, ") << s[0].phrases;
+  EXPECT_EQ(s[2].words, "y t\xfa");
+  EXPECT_NE(s[2].phrases.find("\xbf"), std::string::npos) << s[2].phrases;
+  EXPECT_EQ(s[2].phrases.find("\xbf" "y"), std::string::npos) << s[2].phrases;
+}
+
+// The printout writes each word in the phonetic blocks' notation: its
+// stress mark (none for the only word of its phrase), its syllables with
+// their stress values, its phones (the affricate as one symbol), then the
+// punctuation after it.
+TEST_F(TextRoad, ThePrintoutWritesEachWordInTheBlocksNotation) {
+  const std::vector<Sentence> s = read("Mucho, chico. \xbf" "C\xf3mo est\xe1s?");
+  ASSERT_EQ(s.size(), 2u);
+  EXPECT_EQ(s[0].printout, " `[.1mu.0Co], `[.1Ci.0ko].");
+  EXPECT_EQ(s[1].printout, " `3 `[.1ko.0mo] `3 `[.0e.1stas]?");
+}
+
+// A spaced dash or a run of dashes is a pause, and so is a parenthesis;
+// a hyphen inside a word parts it into words; a parenthesised ending glued
+// to a word joins it; a bracketed part loses its brackets and is read (the
+// word before it was built already).
+TEST_F(TextRoad, DashesParenthesesAndBracketsPauseOrJoin) {
+  const struct {
+    const char* text;  // Windows-1252
+    const char* words;
+    const char* phrases;
+  } cases[] = {
+      {"Uno - dos.", "uno dos", "uno| - |dos|."},
+      {"Uno -- dos.", "uno dos", "uno| -- |dos|."},
+      // The phrase's end mark stands between the parenthesis and the word.
+      {"Vino (ayer) tarde.", "vino ayer tarde", "vino| (\xa7|ayer|) |tarde|."},
+      {"Un texto hispano-\xe1rabe.", "un texto hispano \xe1rabe", "un texto hispano-\xe1rabe|."},
+      {"Los ni\xf1o(s) y amigo(a).", "los ni\xf1os y amigoa", "los ni\xf1os y amigoa|."},
+      {"Las palabra[s].", "las palabra s", "las palabras|."},
+  };
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    if (HasFatalFailure()) return;
+    const std::vector<Sentence> s = read(c.text);
+    ASSERT_EQ(s.size(), 1u) << c.text;
+    EXPECT_EQ(s[0].words, c.words) << c.text;
+    EXPECT_EQ(s[0].phrases, c.phrases) << c.text;
+  }
+}
+
+}  // namespace
