@@ -129,6 +129,12 @@ const rvm::GlobalDecl kGlobals[] = {
     {"digit_count", rvm::kCodeShort, nullptr, 0, nullptr},
     {"last_digit_count", rvm::kCodeShort, nullptr, 0, nullptr},
     {"gender_from_context", rvm::kCodeShort, nullptr, 0, nullptr},
+    // The currencies of the money rules.
+    {"currency_dollar", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"currency_pound", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"currency_peseta", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"currency_euro", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"currency_peso", rvm::kCodeShort, nullptr, 0, nullptr},
     // The word categories and the phrase being built.
     {"category_pass", rvm::kCodeShort, nullptr, 0, kAliases_category_pass},
     {"category_passes", rvm::kCodeShort, nullptr, 0, kAliases_category_passes},

@@ -17,10 +17,14 @@
 #include "Engine/Languages/eses61/letters/letters.h"
 #include "Engine/Languages/eses61/numbers/cardinals.h"
 #include "Engine/Languages/eses61/numbers/dates.h"
+#include "Engine/Languages/eses61/numbers/money.h"
+#include "Engine/Languages/eses61/numbers/ordinals.h"
+#include "Engine/Languages/eses61/numbers/plural.h"
 #include "Engine/Languages/eses61/numbers/readers.h"
 #include "Engine/Languages/eses61/phonetic/phonetic.h"
 #include "Engine/Languages/eses61/stress/stress.h"
 #include "Engine/Languages/eses61/syllables/syllables.h"
+#include "Engine/Languages/eses61/text/acronyms.h"
 #include "Engine/Languages/eses61/text/normalize.h"
 #include "Engine/Languages/eses61/text/words.h"
 #include "Engine/Languages/eses61/word/word.h"
@@ -42,6 +46,11 @@ RVM_SHARED_DECL(register_eng_phones);
 RVM_SHARED_DECL(insert_stress);
 RVM_SHARED_DECL(insert_space);
 RVM_SHARED_DECL(convert_1_or_2_digits);
+RVM_SHARED_DECL(find_previous_word);
+RVM_SHARED_DECL(find_next_word);
+RVM_SHARED_DECL(convert_digits);
+RVM_SHARED_DECL(get_number_info);
+RVM_SHARED_DECL(reset_enum_ptr);
 }  // namespace enus61
 
 namespace eses61 {
@@ -113,11 +122,11 @@ namespace eses61 {
   X(todo, user_abbr_dict, -) \
   /* Acronyms and letter strings. */ \
   X(todo, acronym, -) \
-  X(todo, acrotest, -) \
-  X(todo, is_proper_name, -) \
-  X(todo, span_acrotest, -) \
-  X(todo, span_legal_final_cons, -) \
-  X(todo, span_legal_initial_cons, -) \
+  X(shared, acrotest, ::eses61::text::acrotest_rule) \
+  X(shared, is_proper_name, ::eses61::text::is_proper_name_rule) \
+  X(shared, span_acrotest, ::eses61::text::span_acrotest_rule) \
+  X(shared, span_legal_final_cons, ::eses61::text::span_legal_final_cons_rule) \
+  X(shared, span_legal_initial_cons, ::eses61::text::span_legal_initial_cons_rule) \
   /* Character names and single letters. */ \
   X(shared, char_name, ::eses61::numbers::char_name_rule) \
   X(todo, mark_word_stress, -) \
@@ -142,10 +151,10 @@ namespace eses61 {
   X(shared, convert_thousands, ::eses61::numbers::convert_thousands_rule) \
   X(shared, count_digits, ::eses61::numbers::count_digits_rule) \
   X(todo, determine_span_gender, -) \
-  X(todo, get_number_info, -) \
+  X(shared, get_number_info, ::enus61::get_number_info_rule) \
   X(shared, insert_hundreds_ending, ::eses61::numbers::insert_hundreds_ending_rule) \
   X(todo, lang_hyphen_between_nums, -) \
-  X(todo, reset_enum_ptr, -) \
+  X(shared, reset_enum_ptr, ::enus61::reset_enum_ptr_rule) \
   X(shared, span_1, ::eses61::numbers::span_1_rule) \
   X(todo, span_hyphen_between_nums, -) \
   /* Dates. */ \
@@ -160,24 +169,24 @@ namespace eses61 {
   X(todo, convert_span_fraction, -) \
   X(todo, process_span_fraction, -) \
   /* Ordinals and Roman numerals. */ \
-  X(todo, add_gend_to_span_roman_num, -) \
-  X(todo, assign_gend_to_span_roman_num, -) \
-  X(todo, convert_roman_num, -) \
-  X(todo, convert_roman_num_to_ordinal, -) \
-  X(todo, convert_span_ordinal, -) \
-  X(todo, convert_span_roman_num, -) \
+  X(shared, add_gend_to_span_roman_num, ::eses61::numbers::add_gend_to_span_roman_num_rule) \
+  X(shared, assign_gend_to_span_roman_num, ::eses61::numbers::assign_gend_to_span_roman_num_rule) \
+  X(shared, convert_roman_num, ::eses61::numbers::convert_roman_num_rule) \
+  X(shared, convert_roman_num_to_ordinal, ::eses61::numbers::convert_roman_num_to_ordinal_rule) \
+  X(shared, convert_span_ordinal, ::eses61::numbers::convert_span_ordinal_rule) \
+  X(shared, convert_span_roman_num, ::eses61::numbers::convert_span_roman_num_rule) \
   /* Money. */ \
-  X(todo, add_span_currency_units, -) \
-  X(todo, add_span_subunits, -) \
-  X(todo, assign_gender_to_currency, -) \
-  X(todo, convert_monetary_exp, -) \
-  X(todo, convert_span_monetary_exp, -) \
-  X(todo, monetary_exp, -) \
-  X(todo, span_monetary_exp, -) \
+  X(shared, add_span_currency_units, ::eses61::numbers::add_span_currency_units_rule) \
+  X(shared, add_span_subunits, ::eses61::numbers::add_span_subunits_rule) \
+  X(shared, assign_gender_to_currency, ::eses61::numbers::assign_gender_to_currency_rule) \
+  X(shared, convert_monetary_exp, ::eses61::numbers::convert_monetary_exp_rule) \
+  X(shared, convert_span_monetary_exp, ::eses61::numbers::convert_span_monetary_exp_rule) \
+  X(shared, monetary_exp, ::eses61::numbers::monetary_exp_rule) \
+  X(shared, span_monetary_exp, ::eses61::numbers::span_monetary_exp_rule) \
   /* Plural agreement after numbers. */ \
-  X(todo, add_span_plural, -) \
-  X(todo, is_span_plural, -) \
-  X(todo, preceding_span_sing, -) \
+  X(shared, add_span_plural, ::eses61::numbers::add_span_plural_rule) \
+  X(shared, is_span_plural, ::eses61::numbers::is_span_plural_rule) \
+  X(shared, preceding_span_sing, ::eses61::numbers::preceding_span_sing_rule) \
   /* Word-category dictionary and content words. */ \
   X(todo, mark_function_word, -) \
   X(todo, mark_nouns, -) \
@@ -584,7 +593,7 @@ namespace eses61 {
   X(todo, URL, -) \
   X(todo, build_phrase_final_structure, -) \
   X(shared, convert_1_or_2_digits, ::enus61::convert_1_or_2_digits_rule) \
-  X(todo, convert_digits, -) \
+  X(shared, convert_digits, ::enus61::convert_digits_rule) \
   X(todo, ellipsis, -) \
   X(todo, email_address, -) \
   X(todo, get_tok, -) \
@@ -606,8 +615,8 @@ namespace eses61 {
   X(todo, tok_lookup, -) \
   /* Shared with the US English program: letters, abbreviations and phrase building. */ \
   X(todo, delete_inp_from_right, -) \
-  X(todo, find_next_word, -) \
-  X(todo, find_previous_word, -) \
+  X(shared, find_next_word, ::enus61::find_next_word_rule) \
+  X(shared, find_previous_word, ::enus61::find_previous_word_rule) \
   X(todo, insert_phrase, -) \
   X(shared, insert_space, ::enus61::insert_space_rule) \
   X(todo, precedes_number, -) \
@@ -652,7 +661,7 @@ namespace eses61 {
   /* Shared with the French program: module frame, annotations and text normalization. */ \
   X(todo, apostrophe, -) \
   X(todo, convert_digits_to_words, -) \
-  X(todo, convert_roman_nums, -) \
+  X(shared, convert_roman_nums, ::eses61::numbers::convert_roman_nums_rule) \
   X(todo, copy_string, -) \
   X(todo, end_of_sentence, -) \
   X(todo, hyphen_between_nums, -) \

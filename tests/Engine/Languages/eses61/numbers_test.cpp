@@ -11,25 +11,8 @@
 
 namespace {
 
-class Numbers : public eses61_test::WordChart {
+class Numbers : public eses61_test::NumberChart {
  protected:
-  void SetUp() override {
-    WordChart::SetUp();
-    set_global("span_lang", 2);
-    set_global("cur_lang", 2);
-    set_global("lang_english", 1);
-    set_global("lang_chinese", 6);
-    set_global("lang_korean", 10);
-    set_global("gn_masc", 1);
-    set_global("gn_fem", 2);
-    set_global("tt_slash", 4);
-  }
-  template <class... P>
-  int32_t run(const char* rule, P... params) {
-    rvm::LangScope scope(&rvm_lang_eses61);
-    const uint32_t words[] = {pvv::ref(in_), static_cast<uint32_t>(params)...};
-    return rvm_run_rule(in_, &eses61::program_rules().rules[eses61::rule_index(rule)], words, sizeof...(P) + 1);
-  }
   // The letters before the mark in cell i.
   int before(int i) const {
     const uint32_t at = pvv::load<uint32_t>(cells_ + 8 * i, 4);
