@@ -17,6 +17,7 @@
 #include "Engine/Languages/eses61/letters/letters.h"
 #include "Engine/Languages/eses61/numbers/cardinals.h"
 #include "Engine/Languages/eses61/numbers/dates.h"
+#include "Engine/Languages/eses61/numbers/fractions.h"
 #include "Engine/Languages/eses61/numbers/money.h"
 #include "Engine/Languages/eses61/numbers/ordinals.h"
 #include "Engine/Languages/eses61/numbers/plural.h"
@@ -48,6 +49,7 @@ RVM_SHARED_DECL(insert_space);
 RVM_SHARED_DECL(convert_1_or_2_digits);
 RVM_SHARED_DECL(find_previous_word);
 RVM_SHARED_DECL(find_next_word);
+RVM_SHARED_DECL(copy_string);
 RVM_SHARED_DECL(convert_digits);
 RVM_SHARED_DECL(get_number_info);
 RVM_SHARED_DECL(reset_enum_ptr);
@@ -150,7 +152,7 @@ namespace eses61 {
   X(shared, convert_span_twenties, ::eses61::numbers::convert_span_twenties_rule) \
   X(shared, convert_thousands, ::eses61::numbers::convert_thousands_rule) \
   X(shared, count_digits, ::eses61::numbers::count_digits_rule) \
-  X(todo, determine_span_gender, -) \
+  X(shared, determine_span_gender, ::eses61::numbers::determine_span_gender_rule) \
   X(shared, get_number_info, ::enus61::get_number_info_rule) \
   X(shared, insert_hundreds_ending, ::eses61::numbers::insert_hundreds_ending_rule) \
   X(todo, lang_hyphen_between_nums, -) \
@@ -162,12 +164,12 @@ namespace eses61 {
   /* Clock times. */ \
   X(shared, convert_span_time, ::eses61::numbers::convert_span_time_rule) \
   /* Two-digit groups, decimal digits and fractions. */ \
-  X(todo, add_gender_to_span_fraction, -) \
+  X(shared, add_gender_to_span_fraction, ::eses61::numbers::add_gender_to_span_fraction_rule) \
   X(shared, add_span_point_digits, ::eses61::numbers::add_span_point_digits_rule) \
   X(shared, convert_double, ::eses61::numbers::convert_double_rule) \
   X(shared, convert_span_double, ::eses61::numbers::convert_span_double_rule) \
-  X(todo, convert_span_fraction, -) \
-  X(todo, process_span_fraction, -) \
+  X(shared, convert_span_fraction, ::eses61::numbers::convert_span_fraction_rule) \
+  X(shared, process_span_fraction, ::eses61::numbers::process_span_fraction_rule) \
   /* Ordinals and Roman numerals. */ \
   X(shared, add_gend_to_span_roman_num, ::eses61::numbers::add_gend_to_span_roman_num_rule) \
   X(shared, assign_gend_to_span_roman_num, ::eses61::numbers::assign_gend_to_span_roman_num_rule) \
@@ -662,7 +664,7 @@ namespace eses61 {
   X(todo, apostrophe, -) \
   X(todo, convert_digits_to_words, -) \
   X(shared, convert_roman_nums, ::eses61::numbers::convert_roman_nums_rule) \
-  X(todo, copy_string, -) \
+  X(shared, copy_string, ::enus61::copy_string_rule) \
   X(todo, end_of_sentence, -) \
   X(todo, hyphen_between_nums, -) \
   X(todo, is_pathname, -) \

@@ -110,7 +110,7 @@ bool assign_gend_to_span_roman_num(rvm::Rule& r, const AssignUses& u, PtrVar a, 
   u.from_context.set(r, int16_t{1});
   const PtrVar ps = r.ptr_local(), pe = r.ptr_local(), ns = r.ptr_local(), ne = r.ptr_local();
   auto from_next = [&] {
-    if (r.call(u.next, ns, ne, b)) r.call(u.gender, ns, ne);
+    if (r.call(u.next, b, ns, ne)) r.call(u.gender, ns, ne);
     else u.from_context.set(r, int16_t{0});
   };
   if (!r.call(u.previous, ps, pe, a)) {
@@ -122,7 +122,7 @@ bool assign_gend_to_span_roman_num(rvm::Rule& r, const AssignUses& u, PtrVar a, 
   } else if (spells(r, u.inp, ps.get(), pe.get(), u.feminine_word)) {
     u.num_gender.set(r, u.fem.get(r));
   } else if (spells(r, u.inp, ps.get(), pe.get(), u.next_decides)) {
-    if (r.call(u.next, ns, ne, b)) r.call(u.gender, ns, ne);
+    if (r.call(u.next, b, ns, ne)) r.call(u.gender, ns, ne);
   } else {
     r.call(u.gender, ps, pe);
     u.from_context.set(r, int16_t{0});
@@ -207,7 +207,7 @@ bool convert_span_roman_num(rvm::Rule& r, const RomanUses& u, PtrVar a, PtrVar b
                 !(u.sent_start.get(r) != 0 && r.only_marks_between(u.sent_start.get(r), ps.get(), u.inp));
       context = context || r.in_set(u.before_ordinal, u.inp, ps, pe);
     }
-    if (!context && r.call(u.next, ns, ne, b)) context = r.in_set(u.after_ordinal, u.inp, ns, ne);
+    if (!context && r.call(u.next, b, ns, ne)) context = r.in_set(u.after_ordinal, u.inp, ns, ne);
     if (context) return r.call(u.to_ordinal, a, b);
   }
   if (r.token_named(first, u.roman[0]) || r.token_named(first, u.roman[1])) return r.call(u.to_ordinal, a, b);
