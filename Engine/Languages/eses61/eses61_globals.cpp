@@ -35,6 +35,9 @@ const char* const kAliases_chart_start[] = {"chart_start_mark", nullptr};
 const char* const kAliases_cur_char[] = {"inp_var", nullptr};
 const char* const kAliases_pause_rate_scale[] = {"duration_stretch", nullptr};
 const char* const kAliases_spell_mode[] = {"spellout_mode", nullptr};
+const char* const kAliases_spell_mode_off[] = {"spell_off", nullptr};
+const char* const kAliases_spell_mode_alnum[] = {"spell_alnum", nullptr};
+const char* const kAliases_spell_mode_tokens[] = {"spell_tokens", nullptr};
 const char* const kAliases_phoneme_count[] = {"phoneme_counter", nullptr};
 const char* const kAliases_chart_end[] = {"chart_end_mark", nullptr};
 const char* const kAliases_text_start_mark[] = {"rvm_begin", nullptr};
@@ -118,6 +121,10 @@ const rvm::GlobalDecl kGlobals[] = {
     {"reproc_state", rvm::kCodeShort, nullptr, 0, nullptr},
     {"reproc_path", rvm::kCodeShort, nullptr, 0, nullptr},
     {"spell_mode", rvm::kCodeShort, nullptr, 0, kAliases_spell_mode},
+    // The spelling modes: none, an alphanumeric string, a token.
+    {"spell_mode_off", rvm::kCodeShort, nullptr, 0, kAliases_spell_mode_off},
+    {"spell_mode_alnum", rvm::kCodeShort, nullptr, 0, kAliases_spell_mode_alnum},
+    {"spell_mode_tokens", rvm::kCodeShort, nullptr, 0, kAliases_spell_mode_tokens},
     {"slash_before_measure", rvm::kCodeShort, nullptr, 0, nullptr},
     {"num_range_hyphen", rvm::kCodeShort, nullptr, 0, nullptr},
     {"abbr_expand_on", rvm::kCodeShort, nullptr, 0, nullptr},

@@ -50,6 +50,9 @@ RVM_SHARED_DECL(convert_1_or_2_digits);
 RVM_SHARED_DECL(find_previous_word);
 RVM_SHARED_DECL(find_next_word);
 RVM_SHARED_DECL(copy_string);
+RVM_SHARED_DECL(spell_out_large_num);
+RVM_SHARED_DECL(spell_out_alphanum);
+RVM_SHARED_DECL(spell_out_sequence);
 RVM_SHARED_DECL(convert_digits);
 RVM_SHARED_DECL(get_number_info);
 RVM_SHARED_DECL(reset_enum_ptr);
@@ -611,7 +614,7 @@ namespace eses61 {
   X(todo, process_input, -) \
   X(todo, quote_mark, -) \
   X(todo, slash, -) \
-  X(todo, spell_out_large_num, -) \
+  X(shared, spell_out_large_num, ::enus61::spell_out_large_num_rule) \
   X(todo, string_to_short, -) \
   X(todo, text_index, -) \
   X(todo, tok_lookup, -) \
@@ -622,6 +625,8 @@ namespace eses61 {
   X(todo, insert_phrase, -) \
   X(shared, insert_space, ::enus61::insert_space_rule) \
   X(todo, precedes_number, -) \
+  X(shared, spell_out_alphanum, ::enus61::spell_out_alphanum_rule) \
+  X(shared, spell_out_sequence, ::enus61::spell_out_sequence_rule) \
   X(todo, set_phrase_defaults, -) \
   X(todo, user_dict_error, -) \
   /* Shared with the US English program: part-of-speech tagging. */ \

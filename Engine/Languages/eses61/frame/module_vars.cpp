@@ -52,7 +52,10 @@ bool init_span_vars(rvm::Rule& r, const InitSpanUses& u) {
   X(Short, pound, "currency_pound")                 \
   X(Short, peseta, "currency_peseta")               \
   X(Short, euro, "currency_euro")                   \
-  X(Short, peso, "currency_peso")
+  X(Short, peso, "currency_peso")                   \
+  X(Short, spell_off, "spell_mode_off")             \
+  X(Short, spell_alnum, "spell_mode_alnum")         \
+  X(Short, spell_tokens, "spell_mode_tokens")
 RVM_USES(SpanConstantsUses, SPAN_CONSTANTS_USES);
 
 // Spanish looks for a potential phrase break in shorter phrases than the
@@ -77,6 +80,10 @@ bool set_span_global_constants(rvm::Rule& r, const SpanConstantsUses& u) {
   u.peseta.set(r, int16_t{6});
   u.euro.set(r, int16_t{7});
   u.peso.set(r, int16_t{13});
+  // The spelling modes the character names test.
+  u.spell_off.set(r, int16_t{0});
+  u.spell_alnum.set(r, int16_t{1});
+  u.spell_tokens.set(r, int16_t{2});
   return true;
 }
 

@@ -389,7 +389,19 @@ READER(convert_span_millions, PtrVar start, PtrVar end) {
 #define CN_NAMES(R, X)                                                                                              \
   R(X, zero) R(X, two) R(X, three) R(X, four) R(X, five) R(X, six) R(X, seven) R(X, eight) R(X, nine) R(X, a)       \
   R(X, b) R(X, c) R(X, d) R(X, e) R(X, f) R(X, g) R(X, h) R(X, i) R(X, j) R(X, k) R(X, l) R(X, m) R(X, n) R(X, enye) \
-  R(X, o) R(X, p) R(X, q) R(X, r) R(X, s) R(X, t) R(X, u) R(X, v) R(X, w) R(X, x) R(X, y) R(X, z)
+  R(X, o) R(X, p) R(X, q) R(X, r) R(X, s) R(X, t) R(X, u) R(X, v) R(X, w) R(X, x) R(X, y) R(X, z)                   \
+  R(X, a_acute) R(X, e_acute) R(X, i_acute) R(X, o_acute) R(X, u_acute) R(X, u_diaeresis) R(X, at) R(X, hash)       \
+  R(X, percent) R(X, ampersand) R(X, plus) R(X, equals) R(X, asterisk) R(X, period) R(X, comma) R(X, colon)        \
+  R(X, semicolon) R(X, question) R(X, question_open) R(X, exclamation) R(X, exclamation_open) R(X, paren_open)     \
+  R(X, paren_close) R(X, bracket_open) R(X, bracket_close) R(X, brace_open) R(X, brace_close) R(X, quote)           \
+  R(X, underscore) R(X, backslash) R(X, less) R(X, greater) R(X, bar) R(X, tilde) R(X, caret) R(X, angle_open)     \
+  R(X, angle_close) R(X, section) R(X, copyright) R(X, registered) R(X, times) R(X, divided) R(X, plus_minus)       \
+  R(X, middle_dot) R(X, half) R(X, quarter) R(X, three_quarters) R(X, yen) R(X, cent)
+// Names said only while a string is spelled: in a text these marks are
+// read otherwise or not at all.
+#define CN_SPELLED(R, X) R(X, apostrophe) R(X, ordinal_masculine) R(X, ordinal_feminine) R(X, grave)
+// Names that count: after a number other than one they take the plural.
+#define CN_COUNTED(R, X) R(X, euro) R(X, dollar) R(X, pound) R(X, degree)
 #define CHAR_NAME_USES(X)                           \
   X(Stream, inp, "inp")                             \
   X(Dictionary, names, "char_names")                \
@@ -397,10 +409,21 @@ READER(convert_span_millions, PtrVar start, PtrVar end) {
   X(Value, digit, "inp.character_type=digit")       \
   X(Value, fraction, "inp.character_type=fraction") \
   X(Short, spell_mode, "spell_mode")                \
+  X(Short, slash_before_measure, "slash_before_measure") \
+  X(Short, range_hyphen, "num_range_hyphen")        \
+  X(Short, num_type, "num_type")                    \
   X(Action, a_one, "char_names:one")                \
+  X(Action, a_slash, "char_names:slash")            \
+  X(Text, n_slash, "char.slash")                    \
+  X(Text, n_slash_measure, "char.slash_measure")    \
+  X(Action, a_hyphen, "char_names:hyphen")          \
+  X(Text, n_hyphen, "char.hyphen")                  \
+  X(Text, n_hyphen_range, "char.hyphen_range")      \
+  X(Text, n_hyphen_dash, "char.hyphen_dash")        \
   X(Rule, space, "insert_space")                    \
   X(Rule, one, "span_1")                            \
-  CN_NAMES(CN_ROW, X)
+  X(Rule, plural, "add_span_plural")                \
+  CN_NAMES(CN_ROW, X) CN_SPELLED(CN_ROW, X) CN_COUNTED(CN_ROW, X)
 RVM_USES(CharNameUses, CHAR_NAME_USES);
 
 // The character between the marks by its name; the digit one by the word
@@ -416,11 +439,30 @@ bool span_char_name(rvm::Rule& r, const CharNameUses& u, PtrVar left, PtrVar rig
   }
   if (action == u.a_one) return r.call(u.one, left, right);
   const Text* name = nullptr;
+  bool counted = false;
 #define CN_CASE(X, n) \
   if (action == u.a_##n) name = &u.n_##n;
   CN_NAMES(CN_CASE, X)
+  if (u.spell_mode.get(r) != 0) {
+    CN_SPELLED(CN_CASE, X)
+  }
 #undef CN_CASE
+#define CN_COUNTED_CASE(X, n)  \
+  if (action == u.a_##n) {     \
+    name = &u.n_##n;           \
+    counted = true;            \
+  }
+  CN_COUNTED(CN_COUNTED_CASE, X)
+#undef CN_COUNTED_CASE
+  // A slash before a unit reads por (km/h); a hyphen between numbers a
+  // (1-5), in a short-dash construct menos.
+  if (action == u.a_slash) name = u.slash_before_measure.get(r) == 1 ? &u.n_slash_measure : &u.n_slash;
+  if (action == u.a_hyphen) {
+    name = u.range_hyphen.get(r) == 1 ? &u.n_hyphen_range : u.num_type.get(r) == kShortDash ? &u.n_hyphen_dash
+                                                                                         : &u.n_hyphen;
+  }
   if (name == nullptr || !r.insert(*name, left, right)) return false;
+  if (counted) r.call(u.plural, left, right);
   r.call(u.space, left);
   return true;
 }

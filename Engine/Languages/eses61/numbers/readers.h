@@ -10,6 +10,7 @@ namespace eses61::numbers {
 // The kinds of number construct num_type holds.
 constexpr int16_t kDate = 3;
 constexpr int16_t kOrdinal = 5;
+constexpr int16_t kShortDash = 6;
 constexpr int16_t kMoney = 7;
 constexpr int16_t kTime = 9;
 constexpr int16_t kRoman = 10;

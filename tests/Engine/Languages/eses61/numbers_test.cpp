@@ -71,7 +71,7 @@ TEST_F(Numbers, TheCounterSkipsGroupSeparatorsAndStopsAtTheDecimals) {
 
 // The driver hands the number to the reader of its count: cardinals up to
 // twelve digits read in Spanish words, thirteen digits and more go to the
-// speller (not built yet: it names itself).
+// speller, character by character.
 TEST_F(Numbers, CardinalsReadInSpanishWords) {
   const struct {
     const char* digits;
@@ -138,7 +138,10 @@ TEST_F(Numbers, CardinalsReadInSpanishWords) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(run("convert_numbers", ptr_cell(0, rvm::chart(in_)->start_mark), ptr_cell(1, rvm::chart(in_)->end_mark)), 0);
   const std::string said = testing::internal::GetCapturedStderr();
-  EXPECT_NE(said.find("the rule spell_out_large_num is not built yet"), std::string::npos) << said;
+  // Spelled character by character in the alphanumeric mode, which is
+  // left again afterwards.
+  EXPECT_NE(said.find("the rule single_chars is not built yet"), std::string::npos) << said;
+  EXPECT_EQ(global("spell_mode"), 0);
 }
 
 // The decimals after the integer part: the separator's word, then two
