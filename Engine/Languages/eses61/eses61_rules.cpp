@@ -25,10 +25,12 @@
 #include "Engine/Languages/eses61/phonetic/phonetic.h"
 #include "Engine/Languages/eses61/stress/stress.h"
 #include "Engine/Languages/eses61/syllables/syllables.h"
+#include "Engine/Languages/eses61/text/abbreviations.h"
 #include "Engine/Languages/eses61/text/acronyms.h"
 #include "Engine/Languages/eses61/text/normalize.h"
 #include "Engine/Languages/eses61/text/words.h"
 #include "Engine/Languages/eses61/word/word.h"
+#include "Engine/Runtime/kernels/rvm_kernel_entries.h"
 
 // US English's bodies that the program binds as they are: the entry points
 // and the start, and the rules the stress and number rules share with it.
@@ -119,10 +121,10 @@ namespace eses61 {
   X(shared, normalize_letters, ::eses61::text::normalize_letters_rule) \
   X(shared, normalize_span_letters, ::eses61::text::normalize_span_letters_rule) \
   /* Abbreviations. */ \
-  X(todo, abbr, -) \
+  X(shared, abbr, ::eses61::text::abbr_rule) \
   X(todo, abbreviation, -) \
   X(todo, letter_sequence, -) \
-  X(todo, span_abbr, -) \
+  X(shared, span_abbr, ::eses61::text::span_abbr_rule) \
   X(todo, three_letter_extension, -) \
   X(todo, user_abbr_dict, -) \
   /* Acronyms and letter strings. */ \
@@ -643,7 +645,7 @@ namespace eses61 {
   X(todo, convert_to_lowercase, -) \
   X(todo, count_chars, -) \
   X(todo, count_input, -) \
-  X(todo, mark_uppercase, -) \
+  X(kernel, mark_uppercase, &::rvm::native::mark_uppercase) \
   X(todo, set_voice_param_constants, -) \
   X(todo, space, -) \
   /* Shared with the UK English program: word categories and phrasing. */ \
