@@ -148,7 +148,7 @@ namespace eses61 {
   X(shared, convert_millions, ::eses61::numbers::convert_millions_rule) \
   X(shared, convert_numbers, ::eses61::numbers::convert_numbers_rule) \
   X(shared, convert_single_digit, ::eses61::numbers::convert_single_digit_rule) \
-  X(todo, convert_span_digits_to_words, -) \
+  X(shared, convert_span_digits_to_words, ::eses61::numbers::convert_span_digits_to_words_rule) \
   X(shared, convert_span_hundreds, ::eses61::numbers::convert_span_hundreds_rule) \
   X(shared, convert_span_millions, ::eses61::numbers::convert_span_millions_rule) \
   X(shared, convert_span_single_digit, ::eses61::numbers::convert_span_single_digit_rule) \

@@ -276,4 +276,29 @@ TEST_F(Numbers, ClockTimesReadWithTheirArticleAndPartOfTheDay) {
   }
 }
 
+// The digit token goes to the reading of what it is: money, an ordinal,
+// a date, a clock time, else a number with its decimals.
+TEST_F(Numbers, ADigitTokenIsReadAsWhatItIs) {
+  const struct {
+    const char* text;
+    const char* words;
+  } cases[] = {
+      {"25 \x80", "veinticinco euros"},
+      {"1.000.000 \x80", "un mill\xf3n de euros"},
+      {"2.\xaa", "segunda"},
+      {"12/10/1492", "el doce de octubre de mil cuatrocientos noventa y dos"},
+      {"13:45", "las trece y cuarenta y cinco"},
+      {"3,14", "tres coma catorce"},
+      {"123", "ciento veintitr\xe9s"},
+  };
+  for (const auto& c : cases) {
+    lay_words(c.text);
+    rvm::LangScope scope(&rvm_lang_eses61);
+    for (const char* g : {"num_type", "num_gender", "num_is_one", "prev_token_type"}) set_global(g, 0);
+    const uint32_t a = ptr_cell(0, rvm::chart(in_)->start_mark), b = ptr_cell(1, rvm::chart(in_)->end_mark);
+    EXPECT_EQ(run("convert_lang_digits_to_words", a, b), 0) << c.text;
+    EXPECT_EQ(letters(), c.words) << c.text;
+  }
+}
+
 }  // namespace
