@@ -182,18 +182,6 @@ constexpr char kFeminineEndings[] = "gender.end_cion gender.end_sion gender.end_
   X(Rule, plural, "is_span_plural")
 RVM_USES(GenderWordUses, GENDER_WORD_USES);
 
-// The word's last letters spell the literal.
-bool ends_in(const rvm::Rule& r, int32_t inp, uint32_t a, uint32_t b, const Text& t) {
-  uint32_t at = b;
-  for (int k = t.count - 1; k >= 0; --k) {
-    if (at == a) return false;
-    const uint32_t tok = r.token_before(at, inp);
-    if (tok == 0 || r.token_name(tok, inp) != t.data()[k]) return false;
-    at = rvm::tok_left(tok);
-  }
-  return true;
-}
-
 // The gender of a noun, from its sets and its ending (the singular's: a
 // plural is read by its stem): -a and the abstract endings feminine, -o
 // and the rest masculine.
@@ -212,7 +200,7 @@ bool determine_span_gender(rvm::Rule& r, const GenderWordUses& u, PtrVar start, 
   // Plurals in -es are read on the word (ciudades: -dad), those in -s on
   // the stem (horas: -a).
   auto ending = [&](const Text& t) {
-    return ends_in(r, u.inp, start.get(), stem.get(), t) || ends_in(r, u.inp, start.get(), end.get(), t);
+    return ends_with(r, u.inp, start.get(), stem.get(), t) != 0 || ends_with(r, u.inp, start.get(), end.get(), t) != 0;
   };
   bool fem = false;
   if (in(u.feminine) || (u.dialect.get(r) == u.castilian.get(r) && in(u.castilian_feminine))) {

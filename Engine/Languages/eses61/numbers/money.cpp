@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "Engine/Languages/eses61/frame/hooks.h"
 #include "Engine/Languages/eses61/numbers/plural.h"
 #include "Engine/Languages/eses61/numbers/readers.h"
 
@@ -93,19 +94,8 @@ bool after_millions(const rvm::Rule& r, const UnitsUses& u, uint32_t x) {
     at = rvm::tok_left(t);
   }
   for (const Text* ending : {&u.million_one, &u.million_many}) {
-    uint32_t m = at;
-    bool ok = true;
-    for (int k = ending->count - 1; k >= 0 && ok; --k) {
-      const uint32_t t = r.token_before(m, u.inp);
-      ok = t != 0 && r.token_name(t, u.inp) == ending->data()[k];
-      if (ok) m = rvm::tok_left(t);
-    }
-    for (int k = u.million_stem.count - 1; k >= 0 && ok; --k) {
-      const uint32_t t = r.token_before(m, u.inp);
-      ok = t != 0 && r.token_name(t, u.inp) == u.million_stem.data()[k];
-      if (ok) m = rvm::tok_left(t);
-    }
-    if (ok) return true;
+    const uint32_t stem_end = ends_with(r, u.inp, 0, at, *ending);
+    if (stem_end != 0 && ends_with(r, u.inp, 0, stem_end, u.million_stem) != 0) return true;
   }
   return false;
 }
@@ -169,17 +159,6 @@ bool add_span_subunits(rvm::Rule& r, const UnitsUses& u, PtrVar x, ShortVar curr
 RVM_USES(MoneyUses, MONEY_USES);
 
 constexpr int16_t kNumberToken = 3;
-
-// The mark after the literal's tokens from at, or 0 when they do not
-// follow.
-uint32_t past_text(const rvm::Rule& r, int32_t inp, uint32_t at, const Text& t) {
-  for (int k = 0; k < t.count && at != 0; ++k) {
-    const uint32_t tok = r.next_token(at, inp);
-    if (tok == 0 || r.token_name(tok, inp) != t.data()[k]) return 0;
-    at = rvm::tok_right(tok);
-  }
-  return at;
-}
 
 // The mark after n digits from at, or 0.
 uint32_t past_digits(const rvm::Rule& r, const MoneyUses& u, uint32_t at, int n) {
@@ -393,27 +372,25 @@ bool convert_monetary_exp(rvm::Rule& r, const ConvertHookUses& u, PtrVar start, 
   X(Rule, reader, "convert_span_monetary_exp")
 RVM_USES(LetterFormUses, LETTER_FORM_USES);
 
-uint32_t past_code(const rvm::Rule& r, int32_t inp, uint32_t at, const Text& t) { return past_text(r, inp, at, t); }
-
 // A dollar amount led by its code in letters (USD 5, US$ 5).
 bool span_monetary_exp(rvm::Rule& r, const LetterFormUses& u, PtrVar a, PtrVar b) {
   std::vector<uint32_t> starts;
-  if (const uint32_t c = past_code(r, u.inp, a.get(), u.code); c != 0) {
-    uint32_t last = past_code(r, u.inp, c, u.code_last);
+  if (const uint32_t c = past_text(r, u.inp, a.get(), u.code); c != 0) {
+    uint32_t last = past_text(r, u.inp, c, u.code_last);
     if (last == 0) {
-      const uint32_t between = past_code(r, u.inp, c, u.code_between);
-      if (between != 0) last = past_code(r, u.inp, between, u.code_last);
+      const uint32_t between = past_text(r, u.inp, c, u.code_between);
+      if (between != 0) last = past_text(r, u.inp, between, u.code_last);
     }
     if (last != 0) {
-      const uint32_t g = past_code(r, u.inp, last, u.group);
+      const uint32_t g = past_text(r, u.inp, last, u.group);
       const uint32_t after = g == 0 ? 0 : r.next_token(g, u.inp);
       if (g != 0 && !(after != 0 && r.token_is(after, u.letter))) starts.push_back(g);
       starts.push_back(last);
     }
   }
-  if (const uint32_t c = past_code(r, u.inp, a.get(), u.prefix_right); c != 0) {
+  if (const uint32_t c = past_text(r, u.inp, a.get(), u.prefix_right); c != 0) {
     uint32_t at = c;
-    if (const uint32_t more = past_code(r, u.inp, at, u.prefix_more); more != 0) at = more;
+    if (const uint32_t more = past_text(r, u.inp, at, u.prefix_more); more != 0) at = more;
     starts.push_back(at);
   }
   for (const uint32_t start : starts) {
@@ -428,16 +405,8 @@ bool span_monetary_exp(rvm::Rule& r, const LetterFormUses& u, PtrVar a, PtrVar b
   return false;
 }
 
-#define LETTER_HOOK_USES(X)      \
-  X(Short, lang, "cur_lang")     \
-  X(Short, spanish, "span_lang") \
-  X(Rule, callee, "span_monetary_exp")
+#define LETTER_HOOK_USES(X) SPANISH_HOOK_USES(X, "span_monetary_exp")
 RVM_USES(LetterHookUses, LETTER_HOOK_USES);
-
-bool monetary_exp(rvm::Rule& r, const LetterHookUses& u, PtrVar start, PtrVar end) {
-  if (u.lang.get(r) != u.spanish.get(r)) return true;
-  return r.call(u.callee, start, end);
-}
 
 }  // namespace
 
@@ -447,6 +416,6 @@ RVM_SHARED(add_span_subunits);
 RVM_SHARED_LOCALS(convert_span_monetary_exp, 20);
 RVM_SHARED(convert_monetary_exp);
 RVM_SHARED_LOCALS(span_monetary_exp, 30);
-RVM_SHARED(monetary_exp);
+RVM_SHARED_AS(monetary_exp, (frame::spanish_test_hook<LetterHookUses>));
 
 }  // namespace eses61::numbers

@@ -33,14 +33,8 @@ bool spells_any(const rvm::Rule& r, const SingUses& u, const PtrVar& a, const Pt
 // A stem from the list followed by the ending, and nothing more.
 bool stem_and_ending(const rvm::Rule& r, const SingUses& u, uint32_t a, uint32_t b) {
   for (const rvm::use::Text& stem : u.tens_stem) {
-    uint32_t at = a;
-    bool ok = true;
-    for (int k = 0; k < stem.count && ok; ++k) {
-      const uint32_t t = r.next_token(at, u.inp);
-      ok = t != 0 && r.token_name(t, u.inp) == stem.data()[k];
-      if (ok) at = rvm::tok_right(t);
-    }
-    if (ok && spells(r, u.inp, at, b, u.tens_ending)) return true;
+    const uint32_t at = past_text(r, u.inp, a, stem);
+    if (at != 0 && spells(r, u.inp, at, b, u.tens_ending)) return true;
   }
   return false;
 }
@@ -93,18 +87,6 @@ bool add_span_plural(rvm::Rule& r, const PluralUses& u, PtrVar a, PtrVar b) {
   X(Text, before_letter, "plural.before_letter")
 RVM_USES(IsPluralUses, IS_PLURAL_USES);
 
-// The word's last tokens spell the literal: the mark before them, or 0.
-uint32_t ends_with(const rvm::Rule& r, int32_t inp, uint32_t a, uint32_t b, const rvm::use::Text& t) {
-  uint32_t at = b;
-  for (int k = t.count - 1; k >= 0; --k) {
-    if (at == a || r.only_marks_between(a, at, inp)) return 0;
-    const uint32_t tok = r.token_before(at, inp);
-    if (tok == 0 || r.token_name(tok, inp) != t.data()[k]) return 0;
-    at = rvm::tok_left(tok);
-  }
-  return at;
-}
-
 // A plural form: b comes back at the end of its stem.
 bool is_span_plural(rvm::Rule& r, const IsPluralUses& u, PtrVar a, PtrVar b) {
   if (ends_with(r, u.inp, a.get(), b.get(), u.singular_ending) != 0 && r.in_set(u.singular_words, u.inp, a, b))
@@ -120,15 +102,30 @@ bool is_span_plural(rvm::Rule& r, const IsPluralUses& u, PtrVar a, PtrVar b) {
 
 }  // namespace
 
-bool spells(const rvm::Rule& r, int32_t inp, uint32_t from, uint32_t to, const rvm::use::Text& t) {
-  if (from == 0 || to == 0) return false;
-  uint32_t at = from;
-  for (int k = 0; k < t.count; ++k) {
+uint32_t ends_with(const rvm::Rule& r, int32_t inp, uint32_t a, uint32_t b, const rvm::use::Text& t) {
+  uint32_t at = b;
+  for (int k = t.count - 1; k >= 0; --k) {
+    if (a != 0 && (at == a || r.only_marks_between(a, at, inp))) return 0;
+    const uint32_t tok = r.token_before(at, inp);
+    if (tok == 0 || r.token_name(tok, inp) != t.data()[k]) return 0;
+    at = rvm::tok_left(tok);
+  }
+  return at;
+}
+
+uint32_t past_text(const rvm::Rule& r, int32_t inp, uint32_t at, const rvm::use::Text& t) {
+  for (int k = 0; k < t.count && at != 0; ++k) {
     const uint32_t tok = r.next_token(at, inp);
-    if (tok == 0 || r.token_name(tok, inp) != t.data()[k]) return false;
+    if (tok == 0 || r.token_name(tok, inp) != t.data()[k]) return 0;
     at = rvm::tok_right(tok);
   }
-  return at == to || r.only_marks_between(at, to, inp);
+  return at;
+}
+
+bool spells(const rvm::Rule& r, int32_t inp, uint32_t from, uint32_t to, const rvm::use::Text& t) {
+  if (from == 0 || to == 0) return false;
+  const uint32_t at = past_text(r, inp, from, t);
+  return at != 0 && (at == to || r.only_marks_between(at, to, inp));
 }
 
 RVM_SHARED_LOCALS(preceding_span_sing, 10);

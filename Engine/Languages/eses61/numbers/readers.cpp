@@ -470,12 +470,6 @@ bool span_char_name(rvm::Rule& r, const CharNameUses& u, PtrVar left, PtrVar rig
 #define CHAR_NAME_HOOK_USES(X) SPANISH_HOOK_USES(X, "span_char_name")
 RVM_USES(CharNameHookUses, CHAR_NAME_HOOK_USES);
 
-// The test hook of the shared text rules: for Castilian the name or the
-// failure; for another language nothing.
-bool char_name(rvm::Rule& r, const CharNameHookUses& u, PtrVar left, PtrVar right) {
-  if (u.lang.get(r) != u.spanish.get(r)) return true;
-  return r.call(u.callee, left, right);
-}
 
 }  // namespace
 
@@ -496,6 +490,8 @@ RVM_SHARED(insert_hundreds_ending);
 RVM_SHARED_LOCALS(convert_span_thousands, 10);
 RVM_SHARED_LOCALS(convert_span_millions, 12);
 RVM_SHARED(span_char_name);
-RVM_SHARED(char_name);
+// The test hook of the shared text rules: for Castilian the name or the
+// failure; for another language nothing.
+RVM_SHARED_AS(char_name, (frame::spanish_test_hook<CharNameHookUses>));
 
 }  // namespace eses61::numbers

@@ -5,6 +5,7 @@
 // its context's gender.
 #include <string>
 
+#include "Engine/Languages/eses61/frame/hooks.h"
 #include "Engine/Languages/eses61/numbers/ordinals.h"
 #include "Engine/Languages/eses61/numbers/plural.h"
 #include "Engine/Languages/eses61/numbers/readers.h"
@@ -149,17 +150,9 @@ bool add_gend_to_span_roman_num(rvm::Rule& r, const AddUses& u, PtrVar x) {
     return true;
   }
   if (u.from_context.get(r) == 1) {
-    for (const Text& stem : u.apocope_stems) {
-      uint32_t at = x.get();
-      bool ok = true;
-      for (const Text* part : {&u.apocope_ending, &stem})
-        for (int k = part->count - 1; k >= 0 && ok; --k) {
-          const uint32_t t = r.token_before(at, u.inp);
-          ok = t != 0 && r.token_name(t, u.inp) == part->data()[k];
-          if (ok) at = rvm::tok_left(t);
-        }
-      if (ok) return true;
-    }
+    const uint32_t stem_end = ends_with(r, u.inp, 0, x.get(), u.apocope_ending);
+    for (const Text& stem : u.apocope_stems)
+      if (stem_end != 0 && ends_with(r, u.inp, 0, stem_end, stem) != 0) return true;
   }
   r.insert_before(u.masculine, x);
   return true;
@@ -223,16 +216,8 @@ bool convert_span_roman_num(rvm::Rule& r, const RomanUses& u, PtrVar a, PtrVar b
   return true;
 }
 
-#define ROMAN_HOOK_USES(X)       \
-  X(Short, lang, "cur_lang")     \
-  X(Short, spanish, "span_lang") \
-  X(Rule, callee, "convert_span_roman_num")
+#define ROMAN_HOOK_USES(X) SPANISH_HOOK_USES(X, "convert_span_roman_num")
 RVM_USES(RomanHookUses, ROMAN_HOOK_USES);
-
-bool convert_roman_num(rvm::Rule& r, const RomanHookUses& u, PtrVar start, PtrVar end) {
-  if (u.lang.get(r) != u.spanish.get(r)) return true;
-  return r.call(u.callee, start, end);
-}
 
 }  // namespace
 
@@ -241,6 +226,6 @@ RVM_SHARED(convert_roman_num_to_ordinal);
 RVM_SHARED_LOCALS(assign_gend_to_span_roman_num, 4);
 RVM_SHARED(add_gend_to_span_roman_num);
 RVM_SHARED_LOCALS(convert_span_roman_num, 4);
-RVM_SHARED(convert_roman_num);
+RVM_SHARED_AS(convert_roman_num, (frame::spanish_test_hook<RomanHookUses>));
 
 }  // namespace eses61::numbers

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "Engine/Languages/eses61/frame/hooks.h"
+
 namespace eses61::text {
 namespace {
 
@@ -166,20 +168,12 @@ bool is_proper_name(rvm::Rule& r, const ProperUses& u, PtrVar p) {
   return true;
 }
 
-#define ACROTEST_HOOK_USES(X)    \
-  X(Short, lang, "cur_lang")     \
-  X(Short, spanish, "span_lang") \
-  X(Rule, callee, "span_acrotest")
+#define ACROTEST_HOOK_USES(X) SPANISH_HOOK_USES(X, "span_acrotest")
 RVM_USES(AcrotestHookUses, ACROTEST_HOOK_USES);
-
-bool acrotest(rvm::Rule& r, const AcrotestHookUses& u, PtrVar left, PtrVar right) {
-  if (u.lang.get(r) != u.spanish.get(r)) return true;
-  return r.call(u.callee, left, right);
-}
 
 }  // namespace
 
-RVM_SHARED(acrotest);
+RVM_SHARED_AS(acrotest, (frame::spanish_test_hook<AcrotestHookUses>));
 RVM_SHARED(span_acrotest);
 RVM_SHARED(span_legal_initial_cons);
 RVM_SHARED(span_legal_final_cons);
