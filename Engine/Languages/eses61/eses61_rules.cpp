@@ -52,6 +52,7 @@ RVM_SHARED_DECL(convert_1_or_2_digits);
 RVM_SHARED_DECL(find_previous_word);
 RVM_SHARED_DECL(find_next_word);
 RVM_SHARED_DECL(copy_string);
+RVM_SHARED_DECL(mark_word_stress);
 RVM_SHARED_DECL(spell_out_large_num);
 RVM_SHARED_DECL(spell_out_alphanum);
 RVM_SHARED_DECL(spell_out_sequence);
@@ -136,7 +137,7 @@ namespace eses61 {
   X(shared, span_legal_initial_cons, ::eses61::text::span_legal_initial_cons_rule) \
   /* Character names and single letters. */ \
   X(shared, char_name, ::eses61::numbers::char_name_rule) \
-  X(todo, mark_word_stress, -) \
+  X(shared, mark_word_stress, ::enus61::mark_word_stress_rule) \
   X(todo, process_hostname, -) \
   X(todo, process_pathname, -) \
   X(todo, single_letter, -) \

@@ -72,4 +72,28 @@ TEST_F(CharNames, TheSlashAndTheHyphenReadByTheirContext) {
   EXPECT_EQ(letters(), "menos");
 }
 
+// A word's stress level is set unless an annotation gave it its stress.
+TEST_F(CharNames, AWordsStressIsSetUnlessAnAnnotationGaveIt) {
+  const rvm_stream_decl& d = eses61::kStreamTable[eses61::kWord];
+  auto word = [&] { return rvm::tok_data(rvm::right(in_, rvm::chart(in_)->start_mark, eses61::kWord)); };
+  for (const char* annot : {"none", "acc", "str", "str_acc"}) {
+    lay("casa");
+    rvm::LangScope scope(&rvm_lang_eses61);
+    const auto v = static_cast<uint8_t>(value(eses61::kWord, "annot", annot));
+    word()[d.field_offsets[9]] = v;  // a one-byte field
+    unsigned char* level = cells_ + 8 * 2;
+    rvm::set_var_type(level, rvm::kTypeShort);
+    rvm::set_var_short(level, 3);
+    EXPECT_EQ(run("mark_word_stress", ptr_cell(0, rvm::chart(in_)->start_mark), pvv::ref(level)), 0) << annot;
+    const bool kept = std::string(annot).rfind("str", 0) == 0;
+    EXPECT_EQ(rvm::read_scalar(word() + d.field_offsets[6], d.fields[6].type), kept ? 1 : 3) << annot;
+  }
+  // No word at the mark: nothing to do.
+  lay("casa", false);
+  unsigned char* level = cells_ + 8 * 2;
+  rvm::set_var_type(level, rvm::kTypeShort);
+  rvm::set_var_short(level, 3);
+  EXPECT_EQ(run("mark_word_stress", ptr_cell(0, rvm::chart(in_)->start_mark), pvv::ref(level)), 0);
+}
+
 }  // namespace
