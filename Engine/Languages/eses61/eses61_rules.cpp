@@ -123,10 +123,10 @@ namespace eses61 {
   X(shared, normalize_span_letters, ::eses61::text::normalize_span_letters_rule) \
   /* Abbreviations. */ \
   X(shared, abbr, ::eses61::text::abbr_rule) \
-  X(todo, abbreviation, -) \
+  X(shared, abbreviation, ::eses61::text::abbreviation_rule) \
   X(todo, letter_sequence, -) \
   X(shared, span_abbr, ::eses61::text::span_abbr_rule) \
-  X(todo, three_letter_extension, -) \
+  X(shared, three_letter_extension, ::eses61::text::three_letter_extension_rule) \
   X(todo, user_abbr_dict, -) \
   /* Acronyms and letter strings. */ \
   X(todo, acronym, -) \
@@ -644,7 +644,7 @@ namespace eses61 {
   X(todo, init_word_inton_vars, -) \
   /* Shared with the UK English program: module frame and text normalization. */ \
   X(todo, convert_to_lowercase, -) \
-  X(todo, count_chars, -) \
+  X(kernel, count_chars, &::rvm::native::count_chars) \
   X(todo, count_input, -) \
   X(kernel, mark_uppercase, &::rvm::native::mark_uppercase) \
   X(todo, set_voice_param_constants, -) \

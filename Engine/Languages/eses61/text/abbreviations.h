@@ -6,6 +6,6 @@
 
 namespace eses61::text {
 
-extern const rvm::SharedRule abbr_rule, span_abbr_rule;
+extern const rvm::SharedRule abbr_rule, span_abbr_rule, abbreviation_rule, three_letter_extension_rule;
 
 }  // namespace eses61::text

@@ -78,4 +78,54 @@ TEST_F(Abbreviations, TheHookReadsCastilianOnly) {
   EXPECT_EQ(letters(), "se\xf1or");
 }
 
+// The driver: switched off, or inside a path, nothing is expanded; else
+// the table's reading, with the letters counted and the reading noted.
+// The user's dictionary and the trailing period's rule are not built yet
+// and name themselves.
+TEST_F(Abbreviations, TheDriverExpandsWhenSwitchedOnAndOutsideAPath) {
+  set_global("reproc_path", 2);
+  auto drive = [&](const char* text, int right) {
+    lay_words(text);
+    rvm::new_run(in_);
+    testing::internal::CaptureStderr();
+    const int32_t rc = run("abbreviation", ptr_cell(0, after(0)), ptr_cell(1, after(right)), ptr_cell(2, after(right)));
+    testing::internal::GetCapturedStderr();
+    return rc;
+  };
+  set_global("abbr_expand_on", 0);
+  EXPECT_EQ(drive("Sr", 2), pvv::kRuleFailed);
+  EXPECT_EQ(letters(), "Sr");
+  set_global("abbr_expand_on", 1);
+  set_global("reproc_state", 2);
+  EXPECT_EQ(drive("Sr", 2), pvv::kRuleFailed);
+  EXPECT_EQ(letters(), "Sr");
+  set_global("reproc_state", 0);
+  EXPECT_EQ(drive("Sr.", 2), 0);
+  EXPECT_EQ(letters(), "se\xf1or.");
+  EXPECT_EQ(global("token_char_count"), 2);
+  EXPECT_EQ(global("letter_seq_reading"), 2);
+  // The candidate end must end the word.
+  EXPECT_EQ(drive("Sr3", 2), pvv::kRuleFailed);
+}
+
+TEST_F(Abbreviations, AFileExtensionMarksThePathAndIsNoAbbreviation) {
+  set_global("reproc_path", 2);
+  const struct {
+    const char* text;
+    bool extension;
+  } cases[] = {{".pdf", true}, {".pdf ya", true}, {".pdfx", false}, {".\xf1am", false}, {"pdf", false}, {".pd", false}};
+  for (const auto& c : cases) {
+    lay_words(c.text);
+    set_global("reproc_state", 0);
+    set_global("spell_mode", 0);
+    EXPECT_EQ(run("three_letter_extension", ptr_cell(0, after(0)), ptr_cell(1, after(0))),
+              c.extension ? 0 : pvv::kRuleFailed)
+        << c.text;
+    EXPECT_EQ(global("reproc_state"), c.extension ? 2 : 0) << c.text;
+  }
+  lay_words(".pdf");
+  set_global("spell_mode", 1);
+  EXPECT_EQ(run("three_letter_extension", ptr_cell(0, after(0)), ptr_cell(1, after(0))), pvv::kRuleFailed);
+}
+
 }  // namespace
