@@ -140,7 +140,7 @@ namespace eses61 {
   X(shared, mark_word_stress, ::enus61::mark_word_stress_rule) \
   X(todo, process_hostname, -) \
   X(todo, process_pathname, -) \
-  X(todo, single_letter, -) \
+  X(shared, single_letter, ::eses61::numbers::single_letter_rule) \
   X(shared, span_char_name, ::eses61::numbers::span_char_name_rule) \
   /* Cardinal numbers. */ \
   X(shared, add_gender_to_hundreds, ::eses61::numbers::add_gender_to_hundreds_rule) \

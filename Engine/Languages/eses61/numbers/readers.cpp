@@ -471,6 +471,23 @@ bool span_char_name(rvm::Rule& r, const CharNameUses& u, PtrVar left, PtrVar rig
 RVM_USES(CharNameHookUses, CHAR_NAME_HOOK_USES);
 
 
+#define SINGLE_LETTER_USES(X)                   \
+  X(Stream, inp, "inp")                         \
+  X(Rule, spell, "single_chars")                \
+  X(Rule, trailing_period, "process_trailing_period")
+RVM_USES(SingleLetterUses, SINGLE_LETTER_USES);
+
+// A token of one character is read as that character, with a period
+// after it as its own; any other span is left to the other readings.
+bool single_letter(rvm::Rule& r, const SingleLetterUses& u, PtrVar left, PtrVar right) {
+  const uint32_t t = r.next_token(left.get(), u.inp);
+  if (t == 0 || !r.only_marks_between(rvm::tok_right(t), right.get(), u.inp)) return false;
+  r.call(u.spell, left, right);
+  const PtrVar result = r.ptr_local(right.get());
+  r.call(u.trailing_period, left, right, result);
+  return true;
+}
+
 }  // namespace
 
 int digit_value(const rvm::Rule& r, const rvm::use::Texts& digits, uint32_t token) {
@@ -490,6 +507,7 @@ RVM_SHARED(insert_hundreds_ending);
 RVM_SHARED_LOCALS(convert_span_thousands, 10);
 RVM_SHARED_LOCALS(convert_span_millions, 12);
 RVM_SHARED(span_char_name);
+RVM_SHARED_LOCALS(single_letter, 1);
 // The test hook of the shared text rules: for Castilian the name or the
 // failure; for another language nothing.
 RVM_SHARED_AS(char_name, (frame::spanish_test_hook<CharNameHookUses>));

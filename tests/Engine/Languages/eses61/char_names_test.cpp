@@ -96,4 +96,18 @@ TEST_F(CharNames, AWordsStressIsSetUnlessAnAnnotationGaveIt) {
   EXPECT_EQ(run("mark_word_stress", ptr_cell(0, rvm::chart(in_)->start_mark), pvv::ref(level)), 0);
 }
 
+// One character is read as itself (by the character reader of the text
+// road); two are no single letter, and nothing is read.
+TEST_F(CharNames, ASingleLetterIsOneCharacterOnly) {
+  lay("ab", false);
+  rvm::new_run(in_);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run("single_letter", ptr_cell(0, after(0)), ptr_cell(1, after(2))), pvv::kRuleFailed);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(letters(), "ab");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run("single_letter", ptr_cell(0, after(0)), ptr_cell(1, after(1))), 0);
+  testing::internal::GetCapturedStderr();
+}
+
 }  // namespace

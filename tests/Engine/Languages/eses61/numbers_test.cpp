@@ -138,9 +138,10 @@ TEST_F(Numbers, CardinalsReadInSpanishWords) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(run("convert_numbers", ptr_cell(0, rvm::chart(in_)->start_mark), ptr_cell(1, rvm::chart(in_)->end_mark)), 0);
   const std::string said = testing::internal::GetCapturedStderr();
-  // Spelled character by character in the alphanumeric mode, which is
-  // left again afterwards.
-  EXPECT_NE(said.find("the rule single_chars is not built yet"), std::string::npos) << said;
+  // Spelled character by character in the alphanumeric mode (by the
+  // character reader of the text road), which is left again afterwards.
+  EXPECT_EQ(said.find("the rule spell_out_large_num is not built yet"), std::string::npos) << said;
+  EXPECT_EQ(said.find("the rule spell_out_alphanum is not built yet"), std::string::npos) << said;
   EXPECT_EQ(global("spell_mode"), 0);
 }
 
