@@ -141,6 +141,7 @@ bool add_span_subunits(rvm::Rule& r, const UnitsUses& u, PtrVar x, ShortVar curr
   X(Text, prefix_more, "money.prefix_more")             \
   X(Text, euro_symbol, "money.euro_symbol")             \
   X(Text, peseta_symbol, "money.peseta_symbol")         \
+  X(Text, dollar_symbol, "money.dollar_symbol")         \
   X(Text, one_word, "money.one")                        \
   X(Text, feminine, "money.feminine")                   \
   X(Text, zero_word, "money.zero")                      \
@@ -204,6 +205,10 @@ bool rest_of_shape(rvm::Rule& r, const MoneyUses& u, Shape& s, int16_t currency,
     } else if (const uint32_t p = past_text(r, u.inp, at, u.peseta_symbol); p != 0) {
       s.currency = u.peseta.get(r);
       s.code_end = p;
+    } else if (const uint32_t d = past_text(r, u.inp, at, u.dollar_symbol); d != 0) {
+      // The dollar's sign after the amount, as Spanish writes it (3,50 $).
+      s.currency = u.dollar.get(r);
+      s.code_end = d;
     } else {
       return false;
     }

@@ -98,6 +98,11 @@ TEST_F(Money, AmountsReadWithTheirUnitsAndSubunits) {
       {"2.000.000 \x80", "dos millones de euros"},
       {"2.500.000 \x80", "dos millones quinientos mil euros"},
       {"1.500 \x80", "mil quinientos euros"},
+      {"3,50 $", "tres d\xf3lares con cincuenta centavos"},
+      {"1 $", "un d\xf3lar"},
+      // The peseta is feminine.
+      {"200 pts", "doscientas pesetas"},
+      {"1 pts", "una peseta"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(read(c.text), 0) << c.text << said;
