@@ -78,13 +78,15 @@ bool convert_span_ordinal(rvm::Rule& r, const OrdinalUses& u, PtrVar a, PtrVar b
   if (fem) {
     bool changed = false;
     uint32_t at = n.get();
+    const PtrVar from = r.ptr_local(), to = r.ptr_local();
     for (int guard = 0; guard < 256 && at != a.get(); ++guard) {
       const uint32_t t = r.token_before(at, u.inp);
       if (t == 0) break;
       const uint32_t after = r.next_token(rvm::tok_right(t), u.inp);
       const bool word_end = after == 0 || !r.token_is(after, u.letter);
       if (r.token_is(t, u.letter) && word_end && r.token_named(t, u.masculine_final)) {
-        const PtrVar from = r.ptr_local(rvm::tok_left(t)), to = r.ptr_local(rvm::tok_right(t));
+        from.set(r, rvm::tok_left(t));
+        to.set(r, rvm::tok_right(t));
         r.insert(u.feminine_final, from, to);
         changed = true;
         at = from.get();
@@ -100,6 +102,6 @@ bool convert_span_ordinal(rvm::Rule& r, const OrdinalUses& u, PtrVar a, PtrVar b
 
 }  // namespace
 
-RVM_SHARED_LOCALS(convert_span_ordinal, 24);
+RVM_SHARED_LOCALS(convert_span_ordinal, 4);
 
 }  // namespace eses61::numbers

@@ -34,6 +34,10 @@ TEST_F(Ordinals, DigitsAndAnIndicatorReadAsOrdinalWords) {
       {"700.\xba", "setecent\xe9simo"},
       {"1000.\xba", "mil\xe9simo"},
       {"1.000.\xba", "mil\xe9simo"},
+      // Every word of a long feminine ordinal is feminine.
+      {"999.999.999.999.\xaa",
+       "novecent\xe9sima nonag\xe9sima novena mil\xe9sima novecent\xe9sima nonag\xe9sima novena "
+       "millon\xe9sima novecent\xe9sima nonag\xe9sima novena mil\xe9sima novecent\xe9sima nonag\xe9sima novena"},
       // A group of other than three digits, zero, no indicator, or more
       // letters after it: no ordinal.
       {"1.00.\xba", nullptr},
